@@ -37,10 +37,10 @@ const Construction Constructions[] = {
                  {"half side", [] { return ill5_26::HalfSide; }, 115.47}}},
     // 5.27: the rectangle of the base, the turned 1, C'', O, 2' and B'', D''.
     {"5.27", 20, {{"B'y", [] { return ty[2]; }, 484.43}, {"A'y", [] { return ty[4]; }, 344.43},
-                  {"A''y", [] { return ill5_27::AfY; }, 38}, {"1'x", [] { return ill5_27::Turned1X; }, 85.93},
+                  {"A''y", [] { return ill5_27::AFrontY; }, 38}, {"1'x", [] { return ill5_27::Turned1X; }, 85.93},
                   {"1'y", [] { return ill5_27::Turned1Y; }, 450.51},
-                  {"slope", [] { return ill5_27::SlopeACf; }, -1.1270},
-                  {"C''y", [] { return ill5_27::CfY; }, 240.87}, {"O'x", [] { return tx[5]; }, 200},
+                  {"slope", [] { return ill5_27::SlopeACFront; }, -1.1270},
+                  {"C''y", [] { return ill5_27::CFrontY; }, 240.87}, {"O'x", [] { return tx[5]; }, 200},
                   {"O'y", [] { return ty[5]; }, 391.21}, {"O''y", [] { return tz[5]; }, 139.43},
                   {"2'x", [] { return ill5_27::Point2X; }, 248.46}, {"B''y", [] { return tz[2]; }, 60.95},
                   {"D''y", [] { return tz[3]; }, 217.92}}},
@@ -83,7 +83,7 @@ TEST(Rhombus5_27, SidesAreEqualAndTheDiagonalRisesAt45) {
          [] {
              // Corners in space: x, depth (horizontal y), height.
              auto at = [](int i, double height) { return std::vector<double>{tx[i], ty[i], OriginY - height}; };
-             const auto a = at(4, ill5_27::AfY), b = at(2, tz[2]), c = at(1, ill5_27::CfY), d = at(3, tz[3]);
+             const auto a = at(4, ill5_27::AFrontY), b = at(2, tz[2]), c = at(1, ill5_27::CFrontY), d = at(3, tz[3]);
              auto len = [](const std::vector<double>& p, const std::vector<double>& q) {
                  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
                                   (p[2] - q[2]) * (p[2] - q[2]));

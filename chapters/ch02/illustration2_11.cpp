@@ -43,7 +43,7 @@ constexpr Brush SoughtBrush = PaleGreenBrush;
 // after: in variant 1 the sides AB and BC, in variant 2 the line a (both
 // views) and k' with the front view of the line through 1 and 2 on it, in
 // variant 3 the horizontal and frontal traces.
-double FirstLineFront, FirstLinePlan, SecondLineFront, SecondLinePlan;
+double SlopeFirstLineFront, SlopeFirstLinePlan, SlopeSecondLineFront, SlopeSecondLinePlan;
 
 void MarksM(int k) {
     Select(ThinPen(DarkBlue));
@@ -102,12 +102,12 @@ void Step0() {
 
 void Step1() {
     using namespace TriangleScene;
-    FirstLineFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
-    FirstLinePlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
-    const Pt step = SlopeVector(FirstLineFront, 150 * Sy());
+    SlopeFirstLineFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
+    SlopeFirstLinePlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
+    const Pt step = SlopeVector(SlopeFirstLineFront, 150 * Sy());
     tx[K] = tx[M] - step.x;
     tz[K] = tz[M] - step.y;
-    ty[K] = ty[M] + (tx[K] - tx[M]) * FirstLinePlan;
+    ty[K] = ty[M] + (tx[K] - tx[M]) * SlopeFirstLinePlan;
     SegmentBoth(M, K);
     WhiteMarks(K);
     LabelsIn(BlackText, 20, Times, Italic, {{tx[K], tz[K], -28, 0, "K ''"}, {tx[K], ty[K], -8, -24, "K '"}});
@@ -116,12 +116,12 @@ void Step1() {
 
 void Step2() {
     using namespace TriangleScene;
-    SecondLineFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
-    SecondLinePlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
-    const Pt step = SlopeVector(SecondLineFront, 100 * Sy());
+    SlopeSecondLineFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
+    SlopeSecondLinePlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
+    const Pt step = SlopeVector(SlopeSecondLineFront, 100 * Sy());
     tx[L] = tx[M] + step.x;
     tz[L] = tz[M] + step.y;
-    ty[L] = ty[M] + (tx[L] - tx[M]) * SecondLinePlan;
+    ty[L] = ty[M] + (tx[L] - tx[M]) * SlopeSecondLinePlan;
     SegmentBoth(M, L);
     WhiteMarks(L);
     LabelsIn(BlackText, 20, Times, Italic, {{tx[L], tz[L], -5, 4, "L''"}, {tx[L], ty[L], 0, -22, "L'"}});
@@ -139,16 +139,16 @@ void Step4() {
     using namespace TriangleScene;
     const double parallelFront = (tz[L] - tz[K]) / (tx[L] - tx[K]);
     const double parallelPlan = (ty[L] - ty[K]) / (tx[L] - tx[K]);
-    const Pt mkFrontOnBC = IntersectLines({tx[B], tz[B]}, SecondLineFront, {tx[M], tz[M]}, FirstLineFront);
+    const Pt mkFrontOnBC = IntersectLines({tx[B], tz[B]}, SlopeSecondLineFront, {tx[M], tz[M]}, SlopeFirstLineFront);
     tx[MKFrontOnBC] = mkFrontOnBC.x;
     tz[MKFrontOnBC] = mkFrontOnBC.y;
-    const Pt klFrontOnBC = IntersectLines({tx[B], tz[B]}, SecondLineFront, {tx[K], tz[K]}, parallelFront);
+    const Pt klFrontOnBC = IntersectLines({tx[B], tz[B]}, SlopeSecondLineFront, {tx[K], tz[K]}, parallelFront);
     tx[KLFrontOnBC] = klFrontOnBC.x;
     tz[KLFrontOnBC] = klFrontOnBC.y;
-    const Pt mkPlanOnBC = IntersectLines({tx[B], ty[B]}, SecondLinePlan, {tx[M], ty[M]}, FirstLinePlan);
+    const Pt mkPlanOnBC = IntersectLines({tx[B], ty[B]}, SlopeSecondLinePlan, {tx[M], ty[M]}, SlopeFirstLinePlan);
     tx[MKPlanOnBC] = mkPlanOnBC.x;
     ty[MKPlanOnBC] = mkPlanOnBC.y;
-    const Pt klPlanOnBC = IntersectLines({tx[B], ty[B]}, SecondLinePlan, {tx[K], ty[K]}, parallelPlan);
+    const Pt klPlanOnBC = IntersectLines({tx[B], ty[B]}, SlopeSecondLinePlan, {tx[K], ty[K]}, parallelPlan);
     tx[KLPlanOnBC] = klPlanOnBC.x;
     ty[KLPlanOnBC] = klPlanOnBC.y;
     // In the frontal view ABC lies in front of MKL, in the horizontal view
@@ -173,25 +173,25 @@ void Step5() {
     StoreViewPoint(AStart, 120, 320, 90);
     StoreViewPoint(AEnd, 320, 420, 240);
     StoreViewPoint(BStart, 150, 400, 40);
-    FirstLineFront = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
-    FirstLinePlan = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
+    SlopeFirstLineFront = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
+    SlopeFirstLinePlan = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
     tx[BEnd] = 350 * Sx();
-    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * FirstLineFront;
-    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * FirstLinePlan;
+    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * SlopeFirstLineFront;
+    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * SlopeFirstLinePlan;
     StoreViewPoint(M, 80, 440, 180);
 
     // The two parallelograms of the given plane.
     POINT f[4], h[4];
     f[0] = {Trunc(tx[AStart] - 40 * Sx()), Trunc(tz[AStart] - 10 * Sy())};
     f[1] = {Trunc(tx[AEnd] + 3 * Sx()),
-            Trunc(tz[AStart] + 3 * Sy() + (tx[AEnd] - tx[AStart] + 28 * Sx()) * FirstLineFront)};
+            Trunc(tz[AStart] + 3 * Sy() + (tx[AEnd] - tx[AStart] + 28 * Sx()) * SlopeFirstLineFront)};
     f[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * Sy())};
     f[2] = {f[1].x + f[3].x - f[0].x, f[1].y + f[3].y - f[0].y};
     h[0] = {Trunc(tx[AStart] - 40 * Sx()), Trunc(ty[AStart] - 35 * Sy())};
     h[1] = {Trunc(tx[AEnd] + 3 * Sx()),
-            Trunc(ty[AStart] - 35 * Sy() + (tx[AEnd] + 43 * Sx() - tx[AStart]) * FirstLinePlan)};
+            Trunc(ty[AStart] - 35 * Sy() + (tx[AEnd] + 43 * Sx() - tx[AStart]) * SlopeFirstLinePlan)};
     h[3] = {Trunc(tx[BStart]), Trunc(ty[BStart] + 10 * Sy())};
-    h[2] = {f[2].x, Trunc(ty[BStart] + 10 * Sy() + (f[2].x - tx[BStart]) * FirstLinePlan)};
+    h[2] = {f[2].x, Trunc(ty[BStart] + 10 * Sy() + (f[2].x - tx[BStart]) * SlopeFirstLinePlan)};
 
     ClearScreen();
     Select(ThinPen(White));
@@ -217,7 +217,7 @@ void Step6() {
     ty[KLineStart] = 460 * Sy();
     tx[KLineEnd] = 340 * Sx();
     ty[KLineEnd] = 330 * Sy();
-    SecondLinePlan = (ty[KLineStart] - ty[KLineEnd]) / (tx[KLineStart] - tx[KLineEnd]);
+    SlopeSecondLinePlan = (ty[KLineStart] - ty[KLineEnd]) / (tx[KLineStart] - tx[KLineEnd]);
     Line(LinePen, tx[KLineStart], ty[KLineStart], tx[KLineEnd], ty[KLineEnd]);
     LabelsIn(BlackText, 21, Times, Italic, {{tx[KLineEnd], ty[KLineEnd], -9, 11, "k '"}});
     Text2_11Page3();
@@ -225,17 +225,17 @@ void Step6() {
 
 void Step7() {
     using namespace ParallelsScene;
-    const Pt kLineOnAPlan = IntersectLines({tx[AStart], ty[AStart]}, FirstLinePlan, {tx[KLineStart], ty[KLineStart]},
-                                           SecondLinePlan);
+    const Pt kLineOnAPlan = IntersectLines({tx[AStart], ty[AStart]}, SlopeFirstLinePlan,
+                                           {tx[KLineStart], ty[KLineStart]}, SlopeSecondLinePlan);
     tx[KLineOnA] = kLineOnAPlan.x;
     ty[KLineOnA] = kLineOnAPlan.y;
-    tz[KLineOnA] = tz[AStart] + (tx[KLineOnA] - tx[AStart]) * FirstLineFront;
-    const Pt kLineOnBPlan = IntersectLines({tx[BStart], ty[BStart]}, FirstLinePlan, {tx[KLineStart], ty[KLineStart]},
-                                           SecondLinePlan);
+    tz[KLineOnA] = tz[AStart] + (tx[KLineOnA] - tx[AStart]) * SlopeFirstLineFront;
+    const Pt kLineOnBPlan = IntersectLines({tx[BStart], ty[BStart]}, SlopeFirstLinePlan,
+                                           {tx[KLineStart], ty[KLineStart]}, SlopeSecondLinePlan);
     tx[KLineOnB] = kLineOnBPlan.x;
     ty[KLineOnB] = kLineOnBPlan.y;
-    tz[KLineOnB] = tz[BStart] + (tx[KLineOnB] - tx[BStart]) * FirstLineFront;
-    SecondLineFront = (tz[KLineOnB] - tz[KLineOnA]) / (tx[KLineOnB] - tx[KLineOnA]);
+    tz[KLineOnB] = tz[BStart] + (tx[KLineOnB] - tx[BStart]) * SlopeFirstLineFront;
+    SlopeSecondLineFront = (tz[KLineOnB] - tz[KLineOnA]) / (tx[KLineOnB] - tx[KLineOnA]);
     Select(LinkPen);
     TwoViewLink(KLineOnA);
     TwoViewLink(KLineOnB);
@@ -253,7 +253,7 @@ void Step7() {
 
 void Step8() {
     using namespace ParallelsScene;
-    const Pt step = SlopeVector(SecondLineFront, 65 * Sy());
+    const Pt step = SlopeVector(SlopeSecondLineFront, 65 * Sy());
     tx[KLineFrontStart] = tx[KLineOnA] + step.x;
     tz[KLineFrontStart] = tz[KLineOnA] + step.y;
     tx[KLineFrontEnd] = tx[KLineOnB] - step.x;
@@ -265,10 +265,10 @@ void Step8() {
 
 void Step9() {
     using namespace ParallelsScene;
-    const Pt step = SlopeVector(FirstLinePlan, 100 * Sy());
+    const Pt step = SlopeVector(SlopeFirstLinePlan, 100 * Sy());
     tx[L] = tx[M] + step.x;
     ty[L] = ty[M] + step.y;
-    tz[L] = tz[M] + (tx[L] - tx[M]) * FirstLineFront;
+    tz[L] = tz[M] + (tx[L] - tx[M]) * SlopeFirstLineFront;
     Line(LinePen, tx[M], ty[M], tx[L], ty[L]);
     Line(LinePen, tx[M], tz[M], tx[L], tz[L]);
     WhiteMarks(L);
@@ -277,10 +277,10 @@ void Step9() {
 
 void Step10() {
     using namespace ParallelsScene;
-    const Pt step = SlopeVector(SecondLineFront, 160 * Sy());
+    const Pt step = SlopeVector(SlopeSecondLineFront, 160 * Sy());
     tx[K] = tx[L] - step.x;
     tz[K] = tz[L] - step.y;
-    ty[K] = ty[L] + (tx[K] - tx[L]) * SecondLinePlan;
+    ty[K] = ty[L] + (tx[K] - tx[L]) * SlopeSecondLinePlan;
     Line(LinePen, tx[L], tz[L], tx[K], tz[K]);
     Line(LinePen, tx[L], ty[L], tx[K], ty[K]);
     WhiteMarks(K);
@@ -313,8 +313,8 @@ void Step13() {
     ty[HTraceEnd] = OriginY + 170 * Sy();
     tx[TracesMeet] = 150 * Sx();
     StoreViewPoint(M, 100, 390, 170);
-    FirstLinePlan = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
-    SecondLineFront = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
+    SlopeFirstLinePlan = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    SlopeSecondLineFront = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
     ClearScreen();
     ProjectionAxis(400 * Sx(), AxisPen);
     Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
@@ -333,7 +333,7 @@ void Step14() {
     using namespace TracesScene;
     tx[HEnd] = tx[M] + 90 * Sx();
     tz[HEnd] = tz[M];
-    ty[HEnd] = ty[M] + 90 * Sx() * FirstLinePlan;
+    ty[HEnd] = ty[M] + 90 * Sx() * SlopeFirstLinePlan;
     Line(LinePen, tx[M], tz[M], tx[HEnd] + 30 * Sx(), tz[M]);
     Line(LinePen, tx[M], ty[M], tx[HEnd], ty[HEnd]);
     LabelsIn(BlackText, 21, Times, Italic, {{tx[HEnd], ty[HEnd], -40, -20, "h'"}, {tx[HEnd], tz[M], -40, 4, "h''"}});
@@ -344,7 +344,7 @@ void Step15() {
     using namespace TracesScene;
     tx[FEnd] = tx[M] + 120 * Sx();
     ty[FEnd] = ty[M];
-    tz[FEnd] = tz[M] + 120 * Sx() * SecondLineFront;
+    tz[FEnd] = tz[M] + 120 * Sx() * SlopeSecondLineFront;
     DrawLine(tx[M], ty[M], tx[FEnd] + 40 * Sx(), ty[M]);
     DrawLine(tx[M], tz[M], tx[FEnd], tz[FEnd]);
     LabelsIn(BlackText, 19, Times, Italic, {{tx[HEnd], ty[M], -12, -24, "f '"}, {tx[HEnd], tz[FEnd], -18, 20, "f ''"}});

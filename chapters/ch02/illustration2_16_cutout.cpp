@@ -25,7 +25,7 @@ enum : int { S, A, B, C, K, M, LevelOnSC, LOnSAC, SKOnBase = 9, KOnSBC, LOnSA, K
 
 // The slope of A'C' (step 31), to which the cut's lines in the plan run
 // parallel.
-double AcPlanSlope;
+double SlopeACPlan;
 
 void LeaderLine(double x, double y, double dx1, double dy1, double dx2) {
     PathXY(LeaderPen, {x, y, x + dx1 * Sx(), y + dy1 * Sy(), x + dx2 * Sx(), y + dy1 * Sy()});
@@ -112,8 +112,8 @@ void Step30() {
 
 void Step31() {
     using namespace CutoutScene;
-    AcPlanSlope = (ty[C] - ty[A]) / (tx[C] - tx[A]);
-    ty[LOnSAC] = ty[LevelOnSC] + (tx[K] - tx[LevelOnSC]) * AcPlanSlope;
+    SlopeACPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
+    ty[LOnSAC] = ty[LevelOnSC] + (tx[K] - tx[LevelOnSC]) * SlopeACPlan;
     PathXY(AuxPen, {tx[LevelOnSC], ty[LevelOnSC], tx[K], ty[LevelOnSC]});
     PathXY(AuxPen, {tx[LevelOnSC], ty[LevelOnSC], tx[K], ty[LOnSAC]});
     PathXY(ThickLinkPen, {tx[K], tz[M], tx[K], ty[LOnSAC]});
@@ -139,7 +139,7 @@ void Step32() {
 
 void Step33() {
     using namespace CutoutScene;
-    ty[SKOnBase] = ty[A] + (tx[SKOnBase] - tx[A]) * AcPlanSlope;
+    ty[SKOnBase] = ty[A] + (tx[SKOnBase] - tx[A]) * SlopeACPlan;
     PathXY(ThickLinkPen, {tx[SKOnBase], tz[A], tx[SKOnBase], ty[SKOnBase]});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], ty[B]}});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
@@ -205,8 +205,8 @@ void Step38() {
 void Step39() {
     using namespace CutoutScene;
     const double mid = 200 * Sx();
-    ty[LOnSA] = ty[LevelOnSC] + (mid - tx[LevelOnSC]) * AcPlanSlope;
-    ty[KOnSA] = ty[K] + (mid - tx[K]) * AcPlanSlope;
+    ty[LOnSA] = ty[LevelOnSC] + (mid - tx[LevelOnSC]) * SlopeACPlan;
+    ty[KOnSA] = ty[K] + (mid - tx[K]) * SlopeACPlan;
     PathXY(ErasePen, {tx[S], ty[KOnSA], tx[S], ty[LOnSA]});
     PathXY(EdgePen, {tx[K], ty[LOnSAC], mid, ty[LOnSA]});
     PathXY(EdgePen, {tx[K], ty[K], mid, ty[KOnSA]});

@@ -25,7 +25,7 @@ namespace {
 enum : int { O, A, B, K };
 }
 
-void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
+void SegmentInDesignUnits(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
 
 }  // namespace ill2_17
 
@@ -49,8 +49,8 @@ void Step0() {
     DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, SecondToFirst);
     Select(HiddenPen);
     DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, FirstToSecond);
-    SegD(ProjectingPen, 570, 80, 570, 215);
-    SegD(ProjectingPen, 670, 80, 670, 215);
+    SegmentInDesignUnits(ProjectingPen, 570, 80, 570, 215);
+    SegmentInDesignUnits(ProjectingPen, 670, 80, 670, 215);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     const double arrowX = Sx(700), arrowY = Sy(40), arrowLength = Sy(14);
@@ -67,8 +67,8 @@ void Step0() {
     Path(ThinPen(Green), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
     for (const auto& centre : views) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(centre[0]), Sy(centre[1])}});
     for (const auto& centre : views) {
-        SegD(CentrePen, centre[0] - 105, centre[1], centre[0] + 105, centre[1]);
-        SegD(CentrePen, centre[0], centre[1] - 105, centre[0], centre[1] + 105);
+        SegmentInDesignUnits(CentrePen, centre[0] - 105, centre[1], centre[0] + 105, centre[1]);
+        SegmentInDesignUnits(CentrePen, centre[0], centre[1] - 105, centre[0], centre[1] + 105);
     }
     LabelsIn(BlackText, 20, Times, Italic,
              {{Sx(130), Sy(155), 9, 4, "C ''"},
@@ -86,7 +86,7 @@ void Step1() {
     const double ah = 215 + 15 * std::sin(a);
     const double a0 = 52 + 15 * std::sin(a);
     const double a1 = 108 + 15 * std::sin(a);
-    SegD(ProjectingPen, ax, ah, ax, a0);
+    SegmentInDesignUnits(ProjectingPen, ax, ah, ax, a0);
     Dots(ThinPen(Red), ColorBrush(White), {{Sx(ax), Sy(a1)}}, 2);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(ah)}}, 2);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(a0)}}, 2);
@@ -97,23 +97,25 @@ void Step1() {
 }
 
 // ------------------------------------------------------------ the two views
-double OX() { return tx[O]; }
-double OF() { return tz[O]; }
-double OH() { return ty[O]; }
+double Ox() { return tx[O]; }
+double OFrontY() { return tz[O]; }
+double OPlanY() { return ty[O]; }
 
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     Select(OutlinePen);
-    EllipseOutline({OX(), OH()}, Sx(SphereRadius), Sy(SphereRadius));
-    EllipseOutline({OX(), OF()}, Sx(SphereRadius), Sy(SphereRadius));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{OX(), OH()}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{OX(), OF()}});
-    for (double cy : {OH(), OF()}) {
-        Line(CentrePen, OX() - Sx(120), cy, OX() + Sx(120), cy);
-        Line(CentrePen, OX(), cy - Sy(120), OX(), cy + Sy(120));
+    EllipseOutline({Ox(), OPlanY()}, Sx(SphereRadius), Sy(SphereRadius));
+    EllipseOutline({Ox(), OFrontY()}, Sx(SphereRadius), Sy(SphereRadius));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ox(), OPlanY()}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ox(), OFrontY()}});
+    for (double cy : {OPlanY(), OFrontY()}) {
+        Line(CentrePen, Ox() - Sx(120), cy, Ox() + Sx(120), cy);
+        Line(CentrePen, Ox(), cy - Sy(120), Ox(), cy + Sy(120));
     }
 }
-void LabelCentreO() { LabelsIn(BlackText, 20, Times, Italic, {{OX(), OF(), 9, 4, "O ''"}, {OX(), OH(), 9, 4, "O '"}}); }
+void LabelCentreO() {
+    LabelsIn(BlackText, 20, Times, Italic, {{Ox(), OFrontY(), 9, 4, "O ''"}, {Ox(), OPlanY(), 9, 4, "O '"}});
+}
 
 void Step2() {
     ClearScreen();
@@ -122,7 +124,7 @@ void Step2() {
     tz[O] = Sy(140);
     SphereRadius = 110;
     SphereViews();
-    LabelsIn(BlackText, 20, Times, Italic, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
+    LabelsIn(BlackText, 20, Times, Italic, {{Ox(), OFrontY(), 9, 4, "C ''"}, {Ox(), OPlanY(), 9, 4, "C '"}});
     Text2_17Page2();
 }
 
@@ -130,10 +132,10 @@ void Step2() {
 // its top view.
 void SphereParallel(double h) {
     const double r = std::sqrt(110.0 * 110.0 - h * h);
-    SegD(ThickLinkPen, 170 - r, 140 - h, 170 - r, 420);
-    SegD(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
+    SegmentInDesignUnits(ThickLinkPen, 170 - r, 140 - h, 170 - r, 420);
+    SegmentInDesignUnits(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
     Select(OutlinePen);
-    EllipseOutline({OX(), OH()}, Sx(r), Sy(r));
+    EllipseOutline({Ox(), OPlanY()}, Sx(r), Sy(r));
 }
 
 void Step8() {
@@ -155,14 +157,14 @@ void Step9() {
 
 void Step10() {
     ParallelRadius = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
-    SegD(OutlinePen, 170 - ParallelRadius, 80, 170 + ParallelRadius, 80);
+    SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 80, 170 + ParallelRadius, 80);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
 }
 
 void Step11() {
-    SegD(ThickLinkPen, 170 - ParallelRadius, 80, 170 - ParallelRadius, 420);
+    SegmentInDesignUnits(ThickLinkPen, 170 - ParallelRadius, 80, 170 - ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
+    EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
     Text2_17Page3(3);
 }
 
@@ -176,10 +178,10 @@ void Step12() {
 }
 
 void Step13() {
-    SegD(ThickLinkPen, 170 + ParallelRadius, 50, 170 + ParallelRadius, 420);
+    SegmentInDesignUnits(ThickLinkPen, 170 + ParallelRadius, 50, 170 + ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
-    SegD(OutlinePen, 170 - ParallelRadius, 50, 170 + ParallelRadius, 50);
+    EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
+    SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 50, 170 + ParallelRadius, 50);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
     Text2_17Page3(4);
 }
@@ -201,25 +203,25 @@ void Step14() {
 }
 
 void Step15() {
-    const double ax = Sx(tx[A]), af = Sy(tz[A]);
+    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     ParallelRadius = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
-    SegD(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}});
+    SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}});
 }
 
 void Step16() {
-    SegD(ThickLinkPen, 170 - ParallelRadius, 65, 170 - ParallelRadius, 420);
+    SegmentInDesignUnits(ThickLinkPen, 170 - ParallelRadius, 65, 170 - ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
+    EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
 }
 
 void Step17() {
-    const double ax = Sx(tx[A]), af = Sy(tz[A]);
+    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     const double d = std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
     ty[A] = 420 + d;
     ty[B] = 420 - d;
-    Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
+    Line(ThickLinkPen, ax, aFrontY, ax, Sy(ty[A]));
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
     LabelsIn(BlackText, 20, Times, Italic, {{ax, Sy(ty[A]), 6, -19, "A'"}, {ax, Sy(ty[B]), 5, -2, "B'"}});
     Text2_17Page4(1);
     Text2_17Page4(2);
@@ -232,22 +234,22 @@ void Step18() {
 }
 
 void Step19() {
-    const double ax = Sx(tx[A]), af = Sy(tz[A]);
+    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     Select(OutlinePen);
-    EllipseOutline({OX(), OF()}, Sx(85), Sy(85));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}});
+    EllipseOutline({Ox(), OFrontY()}, Sx(85), Sy(85));
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}});
 }
 
 void Step20() {
-    SegD(ThickLinkPen, 85, 140, 85, ty[A]);
-    SegD(OutlinePen, 85, ty[A], 255, ty[A]);
-    SegD(OutlinePen, 85, ty[B], 255, ty[B]);
+    SegmentInDesignUnits(ThickLinkPen, 85, 140, 85, ty[A]);
+    SegmentInDesignUnits(OutlinePen, 85, ty[A], 255, ty[A]);
+    SegmentInDesignUnits(OutlinePen, 85, ty[B], 255, ty[B]);
 }
 
 void Step21() {
-    const double ax = Sx(tx[A]), af = Sy(tz[A]);
-    Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
+    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
+    Line(ThickLinkPen, ax, aFrontY, ax, Sy(ty[A]));
+    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
     LabelsIn(BlackText, 20, Times, Italic, {{ax, Sy(ty[A]), 6, -22, "A'"}, {ax, Sy(ty[B]), 6, 3, "B'"}});
     Text2_17Page4(5);
 }
@@ -260,8 +262,8 @@ void ParallelOfStep() {
 
 // The equator (the parallel at height 0): its link and its frontal view.
 void Step6() {
-    SegD(ThickLinkPen, 60, 140, 60, 420);
-    SegD(OutlinePen, 60, 140, 280, 140);
+    SegmentInDesignUnits(ThickLinkPen, 60, 140, 60, 420);
+    SegmentInDesignUnits(OutlinePen, 60, 140, 280, 140);
 }
 
 // The parallels as far below the equator as those of steps 3-5 lie above
@@ -269,7 +271,7 @@ void Step6() {
 void Step7() {
     for (double h : {100.0, 80.0, 40.0}) {
         const double r = std::sqrt(110.0 * 110.0 - h * h);
-        SegD(ThickPen(Magenta), 170 - r, 140 + h, 170 + r, 140 + h);
+        SegmentInDesignUnits(ThickPen(Magenta), 170 - r, 140 + h, 170 + r, 140 + h);
     }
 }
 

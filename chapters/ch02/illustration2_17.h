@@ -20,7 +20,7 @@ constexpr Pen BarPen = ThinPen(Black);
 
 // A line in a pen from design values (Line(pen, x1, y1, x2, y2) from
 // device pixels).
-void SegD(Pen pen, double x1, double y1, double x2, double y2);
+void SegmentInDesignUnits(Pen pen, double x1, double y1, double x2, double y2);
 
 // The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
 // (_cone.cpp).

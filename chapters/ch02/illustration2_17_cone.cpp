@@ -75,10 +75,10 @@ void FirstCone() {
     Line(OutlinePen, rx, ry, BaseCentreX, ApexY);
     Line(OutlinePen, lx, ly, BaseCentreX, ApexY);
     PictorialArcs(BaseCentreY, BaseAxisX, BaseAxisY);
-    SegD(CentrePen, 20, 410, 240, 410);
-    SegD(CentrePen, 130, 300, 130, 520);
-    SegD(CentrePen, 130, 50, 130, 280);
-    SegD(CentrePen, 370, 50, 370, 280);
+    SegmentInDesignUnits(CentrePen, 20, 410, 240, 410);
+    SegmentInDesignUnits(CentrePen, 130, 300, 130, 520);
+    SegmentInDesignUnits(CentrePen, 130, 50, 130, 280);
+    SegmentInDesignUnits(CentrePen, 370, 50, 370, 280);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[S], ty[S]}});
     LabelsIn(BlackText, 19, Times, Italic,
              {{BaseCentreX, ApexY, 5, -17, "S"},
@@ -124,7 +124,7 @@ void ConeGenerators() {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(top[j][0]), Sy(270)}});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(profileX[j]), Sy(270)}});
     }
-    SegD(ConstantPen, 380, 420, 260, 300);
+    SegmentInDesignUnits(ConstantPen, 380, 420, 260, 300);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(DevX(135), DevY(414), DevX(153), DevY(429));
@@ -148,10 +148,10 @@ void ConeGenerators() {
 void ConeParallels() {
     using namespace FirstConeScene;
     const double r5 = 100.0 * 160 / 210, r6 = 100.0 * 110 / 210;
-    SegD(OutlinePen, 130 - r5, 220, 130 + r5, 220);
-    SegD(OutlinePen, 130 - r6, 170, 130 + r6, 170);
-    SegD(OutlinePen, 370 - r5, 220, 370 + r5, 220);
-    SegD(OutlinePen, 370 - r6, 170, 370 + r6, 170);
+    SegmentInDesignUnits(OutlinePen, 130 - r5, 220, 130 + r5, 220);
+    SegmentInDesignUnits(OutlinePen, 130 - r6, 170, 130 + r6, 170);
+    SegmentInDesignUnits(OutlinePen, 370 - r5, 220, 370 + r5, 220);
+    SegmentInDesignUnits(OutlinePen, 370 - r6, 170, 370 + r6, 170);
     Select(OutlinePen);
     EllipseOutline({tx[S], ty[S]}, Sx(r5), Sy(r5));
     EllipseOutline({tx[S], ty[S]}, Sx(r6), Sy(r6));
@@ -167,8 +167,8 @@ void ConeParallels() {
                                     -TangentSlope, TangentSlope, SecondToSecond);
     }
     for (const auto& p : {std::pair{r5, 220.0}, {r6, 170.0}}) {
-        SegD(ProjectingPen, 130 - p.first, p.second, 130 - p.first, 410);
-        SegD(ProjectingPen, 130 + p.first, p.second, 370 - p.first, p.second);
+        SegmentInDesignUnits(ProjectingPen, 130 - p.first, p.second, 130 - p.first, 410);
+        SegmentInDesignUnits(ProjectingPen, 130 + p.first, p.second, 370 - p.first, p.second);
     }
     Select(ThinPen(DarkBlue));
     for (const auto& p : {std::pair{130 - r5, 220.0},
@@ -200,9 +200,9 @@ void SecondCone(double labelDx, double labelDy) {
     Path(OutlinePen,
          {{tx[S], tz[S]}, {Sx(70), tz[GeneratorFoot]}, PixelPt(DevX(310), Trunc(tz[GeneratorFoot])), {tx[S], tz[S]}});
     EllipseOutline({tx[S], ty[S]}, Sx(120), Sy(120));
-    SegD(CentrePen, 60, 410, 320, 410);
-    SegD(CentrePen, 190, 280, 190, 540);
-    SegD(CentrePen, 190, 10, 190, 270);
+    SegmentInDesignUnits(CentrePen, 60, 410, 320, 410);
+    SegmentInDesignUnits(CentrePen, 190, 280, 190, 540);
+    SegmentInDesignUnits(CentrePen, 190, 10, 190, 270);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[S], ty[S]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
     LabelsIn(BlackText, 19, Times, Italic,
@@ -268,7 +268,7 @@ void Step48() {
 
 void Step49() {
     using namespace SecondConeScene;
-    SegD(ThickLinkPen, 110, 180, 110, 410);
+    SegmentInDesignUnits(ThickLinkPen, 110, 180, 110, 410);
     Select(OutlinePen);
     EllipseOutline({tx[S], ty[S]}, Sx(80), Sy(80));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(110), Sy(180)}});

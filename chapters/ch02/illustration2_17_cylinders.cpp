@@ -58,10 +58,10 @@ void Step22() {
     EllipseOutline({Sx(110), Sy(377)}, Sx(77), Sy(77));
     DrawRectangle(DevX(33), DevY(250), DevX(187), DevY(50));
     DrawRectangle(DevX(227), DevY(250), DevX(381), DevY(50));
-    SegD(CentrePen, 23, 377, 197, 377);
-    SegD(CentrePen, 110, 290, 110, 464);
-    SegD(CentrePen, 110, 260, 110, 40);
-    SegD(CentrePen, 304, 260, 304, 40);
+    SegmentInDesignUnits(CentrePen, 23, 377, 197, 377);
+    SegmentInDesignUnits(CentrePen, 110, 290, 110, 464);
+    SegmentInDesignUnits(CentrePen, 110, 260, 110, 40);
+    SegmentInDesignUnits(CentrePen, 304, 260, 304, 40);
     ShadeLitDisk(DevX(650), DevY(140), DevX(58.5), DevY(190), 1, 1, 245, 255, 255);
     Text2_17Page5();
 }
@@ -83,13 +83,13 @@ void Step24() {
     ADepth = std::sqrt(77.0 * 77.0 - 45.0 * 45.0);
     ty[A] = AFront();
     ty[ABack] = ABehind();
-    SegD(OutlinePen, 65, 50, 65, 250);
+    SegmentInDesignUnits(OutlinePen, 65, 50, 65, 250);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}});
     Text2_17Page6(1);
 }
 
 void Step25() {
-    SegD(ThickLinkPen, 65, 250, 65, AFront());
+    SegmentInDesignUnits(ThickLinkPen, 65, 250, 65, AFront());
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
     Line(BarPen, Sx(46), Sy(ABehind() - 16), Sx(60), Sy(ABehind() - 16));
     LabelsIn(BlackText, 20, Times, Italic,
@@ -98,22 +98,22 @@ void Step25() {
 
 void Step26() {
     Path(ThickLinkPen, {{Sx(197), Sy(377)}, {Sx(304), Sy(377)}, PixelPt(DevX(304), DevY(260))});
-    SegD(ConstantPen, 227, 300, 381, 454);
+    SegmentInDesignUnits(ConstantPen, 227, 300, 381, 454);
 }
 
 void Step27() {
     const double back = 304 - ADepth, front = 304 + ADepth;
     Path(ThickLinkPen, {{Sx(65), Sy(ABehind())}, {Sx(back), Sy(ABehind())}, PixelPt(DevX(back), DevY(250))});
     Path({{Sx(65), Sy(AFront())}, {Sx(front), Sy(AFront())}, PixelPt(DevX(front), DevY(250))});
-    SegD(OutlinePen, back, 250, back, 50);
-    SegD(OutlinePen, front, 250, front, 50);
+    SegmentInDesignUnits(OutlinePen, back, 250, back, 50);
+    SegmentInDesignUnits(OutlinePen, front, 250, front, 50);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
     Text2_17Page6(2);
 }
 
 void Step28() {
     const double back = 304 - ADepth, front = 304 + ADepth;
-    SegD(ThickLinkPen, 65, 160, front, 160);
+    SegmentInDesignUnits(ThickLinkPen, 65, 160, front, 160);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
     Line(BarPen, Sx(back + 6), Sy(137), Sx(back + 29), Sy(137));
     LabelsIn(BlackText, 20, Times, Italic,

@@ -16,10 +16,10 @@
 
 namespace {
 
-// The box being drawn.
-double BoxX = 0, BoxY = 0;
+// The left edge of the box being drawn and its middle (the level of the axis).
+double BoxLeft = 0, BoxMiddleY = 0;
 
-Pt BoxPt(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
+Pt BoxPt(double x, double y) { return {BoxLeft + x * Sx(), BoxMiddleY + y * Sy()}; }
 Pt PointBetween(Pt a, Pt b, double ta) { return {ta * a.x + (1 - ta) * b.x, ta * a.y + (1 - ta) * b.y}; }
 // The point of line ab at device x.
 Pt PointAtX(Pt a, Pt b, double x) { return {x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)}; }
@@ -66,7 +66,7 @@ void BoxLabels(std::initializer_list<BoxLabel> labels) {
     SelectTextColour(BlackText);
     for (const BoxLabel& l : labels) {
         SelectFont(0, Trunc(l.h * Sy()), l.font == Gr ? Symbol : Times, l.font == It ? Italic : Regular);
-        TextAt(Trunc(BoxX + l.x * Sx()), Trunc(BoxY + l.y * Sy()), l.text);
+        TextAt(Trunc(BoxLeft + l.x * Sx()), Trunc(BoxMiddleY + l.y * Sy()), l.text);
         ReleaseFont();
     }
 }
@@ -85,12 +85,12 @@ void Heading(const char* first, Pt secondAt, const char* second, Pt letterAt, do
 }
 
 void UseBox4(int k) {
-    BoxX = Answers.slot4Left[k];
-    BoxY = Answers.slot4Top[k] + Answers.slot4Height / 2;
+    BoxLeft = Answers.slot4Left[k];
+    BoxMiddleY = Answers.slot4Top[k] + Answers.slot4Height / 2;
 }
 void UseBox6(int k) {
-    BoxX = Answers.slot6Left[k];
-    BoxY = Answers.slot6MidY[k];
+    BoxLeft = Answers.slot6Left[k];
+    BoxMiddleY = Answers.slot6MidY[k];
 }
 
 // ------------------------------------------------------------ question 3
@@ -99,7 +99,7 @@ void UseBox6(int k) {
 void Q3Box1() {
     const Pt x = BoxPt(50, 0), f = BoxPt(170, -84), h = BoxPt(146, 90);
     const Pt n2 = PointBetween(x, f, 0.6);
-    const Pt n1 = {n2.x, BoxY};
+    const Pt n1 = {n2.x, BoxMiddleY};
     Line(ThickPen(Black), x, f);
     Line(ThickPen(Black), x, h);
     Line(ThickPen(Black), n2, {BoxPt(168, 0).x, n2.y});
@@ -177,8 +177,8 @@ void Q3Box3() {
 void Q3Box4() {
     const Pt x = BoxPt(188, 0), f = BoxPt(32, -85), h = BoxPt(86, 89);
     const Pt m1 = PointBetween(h, x, 0.6);
-    const Pt m2 = {m1.x, BoxY};
-    const Pt n1 = {m2.x - (x.x - m2.x), BoxY};
+    const Pt m2 = {m1.x, BoxMiddleY};
+    const Pt n1 = {m2.x - (x.x - m2.x), BoxMiddleY};
     const Pt n2 = PointAtX(x, f, n1.x);
     Line(ThickPen(Black), x, f);
     Line(ThickPen(Black), x, h);
@@ -232,7 +232,7 @@ void Q4Box2() {
     const Pt f = BoxPt(50, -60), x = BoxPt(160, 0);
     const Pt h = {f.x + 20 * Sx(), BoxPt(0, 67).y};
     const Pt a2 = PointBetween(x, f, 0.35);
-    const Pt a1 = {a2.x, BoxY};
+    const Pt a1 = {a2.x, BoxMiddleY};
     TracesFXH(f, x, h);
     Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
     Line(ThinPen(Black), a2, a1);

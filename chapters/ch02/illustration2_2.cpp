@@ -60,11 +60,11 @@ enum : int { A = 1, B, C, K = 10, L, M, N, MongeEnd = 19, KProfile, LProfile, MP
 
 // The triangle's sides: AB, CB and CA in both views, set with the
 // triangle and read by the steps that put points and lines on it.
-double AbFront, AbPlan, AcPlan, BcFront, CbFront, CbPlan, CaFront, CaPlan;
+double SlopeABFront, SlopeABPlan, SlopeACPlan, SlopeBCFront, SlopeCBFront, SlopeCBPlan, SlopeCAFront, SlopeCAPlan;
 // The plan of the line m through N (problem 2, step 5).
-double MPlan;
+double SlopeMPlan;
 // The given parallels of problem 3, both views (step 10).
-double ParallelsFront, ParallelsPlan;
+double SlopeParallelsFront, SlopeParallelsPlan;
 // The triangles A''B''C'' and A'B'C' in whole pixels, set with the
 // triangle and filled by the steps that redraw it.
 POINT TriangleFront[3], TrianglePlan[3];
@@ -85,8 +85,8 @@ void PointAtShare(int k, int from, int to, double t) {
 // by the share `over` of ba: (1 + over) a - over b.
 double Beyond(double a, double b, double over) { return (1 + over) * a - over * b; }
 
-double SlopeH(int p, int q) { return (ty[q] - ty[p]) / (tx[q] - tx[p]); }
-double SlopeF(int p, int q) { return (tz[q] - tz[p]) / (tx[q] - tx[p]); }
+double PlanSlope(int p, int q) { return (ty[q] - ty[p]) / (tx[q] - tx[p]); }
+double FrontSlope(int p, int q) { return (tz[q] - tz[p]) / (tx[q] - tx[p]); }
 
 // The triangles A''B''C'' and A'B'C' from the entries of A, B and C.
 void StoreTriangles() {
@@ -157,33 +157,33 @@ void ComputeParallelLines() {
     using namespace ParallelLinesScene;
     PointAtShare(Line1OnAB, B, A, Line1ShareOfBA);
     PointAtShare(Line1OnCB, B, C, Line1ShareOfBC);
-    const double parallelFront = SlopeF(Line1OnAB, Line1OnCB);
-    AbFront = SlopeF(A, B);
-    AbPlan = SlopeH(A, B);
-    CbFront = SlopeF(C, B);
-    CbPlan = SlopeH(C, B);
-    CaFront = SlopeF(C, A);
-    CaPlan = SlopeH(C, A);
-    const Pt line2OnABFront = IntersectLines({tx[B], tz[B]}, AbFront,
+    const double parallelFront = FrontSlope(Line1OnAB, Line1OnCB);
+    SlopeABFront = FrontSlope(A, B);
+    SlopeABPlan = PlanSlope(A, B);
+    SlopeCBFront = FrontSlope(C, B);
+    SlopeCBPlan = PlanSlope(C, B);
+    SlopeCAFront = FrontSlope(C, A);
+    SlopeCAPlan = PlanSlope(C, A);
+    const Pt line2OnABFront = IntersectLines({tx[B], tz[B]}, SlopeABFront,
                                              {tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY}, parallelFront);
     tx[Line2OnAB] = line2OnABFront.x;
     tz[Line2OnAB] = line2OnABFront.y;
-    ty[Line2OnAB] = ty[B] + (tx[Line2OnAB] - tx[B]) * AbPlan;
-    const Pt line2OnCBFront = IntersectLines({tx[B], tz[B]}, CbFront,
+    ty[Line2OnAB] = ty[B] + (tx[Line2OnAB] - tx[B]) * SlopeABPlan;
+    const Pt line2OnCBFront = IntersectLines({tx[B], tz[B]}, SlopeCBFront,
                                              {tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY}, parallelFront);
     tx[Line2OnCB] = line2OnCBFront.x;
     tz[Line2OnCB] = line2OnCBFront.y;
-    ty[Line2OnCB] = ty[B] + (tx[Line2OnCB] - tx[B]) * CbPlan;
-    const Pt line3OnCAFront = IntersectLines({tx[C], tz[C]}, CaFront,
+    ty[Line2OnCB] = ty[B] + (tx[Line2OnCB] - tx[B]) * SlopeCBPlan;
+    const Pt line3OnCAFront = IntersectLines({tx[C], tz[C]}, SlopeCAFront,
                                              {tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY}, parallelFront);
     tx[Line3OnCA] = line3OnCAFront.x;
     tz[Line3OnCA] = line3OnCAFront.y;
-    ty[Line3OnCA] = ty[C] + (tx[Line3OnCA] - tx[C]) * CaPlan;
-    const Pt line3OnCBFront = IntersectLines({tx[C], tz[C]}, CbFront,
+    ty[Line3OnCA] = ty[C] + (tx[Line3OnCA] - tx[C]) * SlopeCAPlan;
+    const Pt line3OnCBFront = IntersectLines({tx[C], tz[C]}, SlopeCBFront,
                                              {tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY}, parallelFront);
     tx[Line3OnCB] = line3OnCBFront.x;
     tz[Line3OnCB] = line3OnCBFront.y;
-    ty[Line3OnCB] = ty[C] + (tx[Line3OnCB] - tx[C]) * CbPlan;
+    ty[Line3OnCB] = ty[C] + (tx[Line3OnCB] - tx[C]) * SlopeCBPlan;
 }
 
 void FrontalLine(int p, int q) {
@@ -262,12 +262,12 @@ void Step0() {
 
 void Step1() {
     using namespace LineScene;
-    AbFront = SlopeF(A, B);
-    const double acFront = SlopeF(A, C);
-    AbPlan = SlopeH(A, B);
-    AcPlan = SlopeH(A, C);
-    const double mFront = SlopeF(MStart, MEnd);
-    const Pt mOnABFront = IntersectLines({tx[A], tz[A]}, AbFront, {tx[MStart], tz[MStart]}, mFront);
+    SlopeABFront = FrontSlope(A, B);
+    const double acFront = FrontSlope(A, C);
+    SlopeABPlan = PlanSlope(A, B);
+    SlopeACPlan = PlanSlope(A, C);
+    const double mFront = FrontSlope(MStart, MEnd);
+    const Pt mOnABFront = IntersectLines({tx[A], tz[A]}, SlopeABFront, {tx[MStart], tz[MStart]}, mFront);
     tx[MOnAB] = mOnABFront.x;
     tz[MOnAB] = mOnABFront.y;
     const Pt mOnACFront = IntersectLines({tx[A], tz[A]}, acFront, {tx[MStart], tz[MStart]}, mFront);
@@ -281,8 +281,8 @@ void Step1() {
 
 void Step2() {
     using namespace LineScene;
-    ty[MOnAB] = ty[A] + (tx[MOnAB] - tx[A]) * AbPlan;
-    ty[MOnAC] = ty[A] + (tx[MOnAC] - tx[A]) * AcPlan;
+    ty[MOnAB] = ty[A] + (tx[MOnAB] - tx[A]) * SlopeABPlan;
+    ty[MOnAC] = ty[A] + (tx[MOnAC] - tx[A]) * SlopeACPlan;
     Line(ThickLinkPen, {tx[MOnAB], tz[MOnAB]}, {tx[MOnAB], ty[MOnAB]});
     Line(ThickLinkPen, {tx[MOnAC], tz[MOnAC]}, {tx[MOnAC], ty[MOnAC]});
     FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
@@ -294,7 +294,7 @@ void Step2() {
 
 void Step3() {
     using namespace LineScene;
-    const double mPlan = SlopeH(MOnAB, MOnAC);
+    const double mPlan = PlanSlope(MOnAB, MOnAC);
     ty[MStart] = ty[MOnAB] + (tx[MStart] - tx[MOnAB]) * mPlan;
     ty[MEnd] = ty[MOnAB] + (tx[MEnd] - tx[MOnAB]) * mPlan;
     HorizontalLine(MStart, MEnd);
@@ -322,9 +322,9 @@ void Step5() {
     using namespace PointScene;
     tx[MStart] = 60 * ScaleX;
     ty[MStart] = 420 * ScaleY;
-    MPlan = SlopeH(MStart, N);
+    SlopeMPlan = PlanSlope(MStart, N);
     tx[MEnd] = 330 * ScaleX;
-    ty[MEnd] = ty[MStart] + (tx[MEnd] - tx[MStart]) * MPlan;
+    ty[MEnd] = ty[MStart] + (tx[MEnd] - tx[MStart]) * SlopeMPlan;
     HorizontalLine(MStart, MEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(22, Italic, {{tx[MStart], ty[MStart], -30, 5, "m '"}});
@@ -332,12 +332,12 @@ void Step5() {
 
 void Step6() {
     using namespace PointScene;
-    const Pt mOnABPlan = IntersectLines({tx[A], ty[A]}, AbPlan, {tx[N], ty[N]}, MPlan);
+    const Pt mOnABPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[N], ty[N]}, SlopeMPlan);
     tx[MOnAB] = mOnABPlan.x;
     ty[MOnAB] = mOnABPlan.y;
-    const double bcPlan = SlopeH(B, C);
-    BcFront = SlopeF(B, C);
-    const Pt mOnBCPlan = IntersectLines({tx[B], ty[B]}, bcPlan, {tx[N], ty[N]}, MPlan);
+    const double bcPlan = PlanSlope(B, C);
+    SlopeBCFront = FrontSlope(B, C);
+    const Pt mOnBCPlan = IntersectLines({tx[B], ty[B]}, bcPlan, {tx[N], ty[N]}, SlopeMPlan);
     tx[MOnBC] = mOnBCPlan.x;
     ty[MOnBC] = mOnBCPlan.y;
     RedDot({tx[MOnAB], ty[MOnAB]});
@@ -347,8 +347,8 @@ void Step6() {
 
 void Step7() {
     using namespace PointScene;
-    tz[MOnAB] = tz[A] + (tx[MOnAB] - tx[A]) * AbFront;
-    tz[MOnBC] = tz[B] + (tx[MOnBC] - tx[B]) * BcFront;
+    tz[MOnAB] = tz[A] + (tx[MOnAB] - tx[A]) * SlopeABFront;
+    tz[MOnBC] = tz[B] + (tx[MOnBC] - tx[B]) * SlopeBCFront;
     Line(ThickLinkPen, {tx[MOnAB], ty[MOnAB]}, {tx[MOnAB], tz[MOnAB]});
     Line(ThickLinkPen, {tx[MOnBC], ty[MOnBC]}, {tx[MOnBC], tz[MOnBC]});
     FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
@@ -360,7 +360,7 @@ void Step7() {
 
 void Step8() {
     using namespace PointScene;
-    const double mFront = SlopeF(MOnAB, MOnBC);
+    const double mFront = FrontSlope(MOnAB, MOnBC);
     tz[N] = tz[MOnAB] + (tx[N] - tx[MOnAB]) * mFront;
     tz[MStart] = tz[MOnAB] + (tx[MStart] - tx[MOnAB]) * mFront;
     tz[MEnd] = tz[MOnAB] + (tx[MEnd] - tx[MOnAB]) * mFront;
@@ -386,11 +386,11 @@ void Step10() {
     StoreDesignPoint(BStart, 90, 440, 230);
     tx[N] = 230 * ScaleX;
     tz[N] = 160 * ScaleY;
-    ParallelsFront = SlopeF(AStart, AEnd);
-    ParallelsPlan = SlopeH(AStart, AEnd);
+    SlopeParallelsFront = FrontSlope(AStart, AEnd);
+    SlopeParallelsPlan = PlanSlope(AStart, AEnd);
     tx[BEnd] = 330 * ScaleX;
-    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * ParallelsPlan;
-    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * ParallelsFront;
+    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * SlopeParallelsPlan;
+    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * SlopeParallelsFront;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     // Blank the drawing of problem 2: up to x 405 above the lines of
@@ -426,11 +426,11 @@ constexpr double AuxFrontOverhang = 0.2, AuxPlanOverhangPastB = 0.65, AuxPlanOve
 void Step11() {
     using namespace ParallelsScene;
     PointAtShare(AuxOnA, AEnd, AStart, AuxShareOfA);
-    const double auxFront = SlopeF(N, AuxOnA);
-    const Pt auxOnBFront = IntersectLines({tx[BStart], tz[BStart]}, ParallelsFront, {tx[N], tz[N]}, auxFront);
+    const double auxFront = FrontSlope(N, AuxOnA);
+    const Pt auxOnBFront = IntersectLines({tx[BStart], tz[BStart]}, SlopeParallelsFront, {tx[N], tz[N]}, auxFront);
     tx[AuxOnB] = auxOnBFront.x;
     tz[AuxOnB] = auxOnBFront.y;
-    ty[AuxOnB] = ty[BStart] + (tx[AuxOnB] - tx[BStart]) * ParallelsPlan;
+    ty[AuxOnB] = ty[BStart] + (tx[AuxOnB] - tx[BStart]) * SlopeParallelsPlan;
     tx[AuxFrontPastA] = Beyond(tx[AuxOnA], tx[N], AuxFrontOverhang);
     tz[AuxFrontPastA] = Beyond(tz[AuxOnA], tz[N], AuxFrontOverhang);
     tx[AuxFrontPastN] = Beyond(tx[N], tx[AuxOnA], AuxFrontOverhang);
@@ -459,7 +459,7 @@ void Step13() {
     ty[AuxPlanPastB] = Beyond(ty[AuxOnB], ty[AuxOnA], AuxPlanOverhangPastB);
     tx[AuxPlanPastA] = Beyond(tx[AuxOnA], tx[AuxOnB], AuxPlanOverhangPastA);
     ty[AuxPlanPastA] = Beyond(ty[AuxOnA], ty[AuxOnB], AuxPlanOverhangPastA);
-    const double auxPlan = SlopeH(AuxPlanPastB, AuxPlanPastA);
+    const double auxPlan = PlanSlope(AuxPlanPastB, AuxPlanPastA);
     ty[N] = ty[AuxPlanPastB] + (tx[N] - tx[AuxPlanPastB]) * auxPlan;
     HorizontalLine(AuxPlanPastB, AuxPlanPastA);
     RedDot({tx[AuxOnA], ty[AuxOnA]});
@@ -603,17 +603,17 @@ void Step24() {
 void Step25() {
     using namespace ProfileScene;
     tx[K] = tx[A] + 100 * ScaleX;
-    tz[K] = tz[A] + (tx[K] - tx[A]) * AbFront;
-    ty[K] = ty[A] + (tx[K] - tx[A]) * AbPlan;
+    tz[K] = tz[A] + (tx[K] - tx[A]) * SlopeABFront;
+    ty[K] = ty[A] + (tx[K] - tx[A]) * SlopeABPlan;
     tx[L] = tx[K];
-    tz[L] = tz[A] + (tx[L] - tx[A]) * CaFront;
-    ty[L] = ty[A] + (tx[L] - tx[A]) * CaPlan;
+    tz[L] = tz[A] + (tx[L] - tx[A]) * SlopeCAFront;
+    ty[L] = ty[A] + (tx[L] - tx[A]) * SlopeCAPlan;
     tx[M] = tx[A] + 180 * ScaleX;
-    tz[M] = tz[A] + (tx[M] - tx[A]) * CaFront;
-    ty[M] = ty[A] + (tx[M] - tx[A]) * CaPlan;
+    tz[M] = tz[A] + (tx[M] - tx[A]) * SlopeCAFront;
+    ty[M] = ty[A] + (tx[M] - tx[A]) * SlopeCAPlan;
     tx[N] = tx[M];
-    tz[N] = tz[B] + (tx[N] - tx[B]) * CbFront;
-    ty[N] = ty[B] + (tx[N] - tx[B]) * CbPlan;
+    tz[N] = tz[B] + (tx[N] - tx[B]) * SlopeCBFront;
+    ty[N] = ty[B] + (tx[N] - tx[B]) * SlopeCBPlan;
     ClearScreen();
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);

@@ -22,7 +22,7 @@ constexpr Pen ThroughAPen = ThickPen(Teal);
 // The auxiliary line BF in both views (step 1); the front view of the line
 // from A through the vertex's auxiliary point (the third step of a
 // vertex's run), on which the fourth finds the vertex.
-double BFFront, BFPlan, ThroughAFront;
+double SlopeBFFront, SlopeBFPlan, SlopeThroughAFront;
 // The hexagon in whole pixels: its plan, and its frontal projection, whose
 // corners C'', D'', E'' the runs of the vertices find (step 17).
 POINT FigurePlan[6], FigureFront[6];
@@ -70,7 +70,7 @@ void VertexRunStep(const Run& r, int part) {
     switch (part) {
     case 0: {
         const double throughAPlan = (ty[p] - ty[A]) / (tx[p] - tx[A]);
-        const Pt kPlan = IntersectLines({tx[A], ty[A]}, throughAPlan, {tx[B], ty[B]}, BFPlan);
+        const Pt kPlan = IntersectLines({tx[A], ty[A]}, throughAPlan, {tx[B], ty[B]}, SlopeBFPlan);
         tx[k] = kPlan.x;
         ty[k] = kPlan.y;
         Line(ThroughAPen, tx[A], ty[A], tx[p], ty[p]);
@@ -81,22 +81,22 @@ void VertexRunStep(const Run& r, int part) {
         break;
     }
     case 1:
-        tz[k] = tz[B] + (tx[k] - tx[B]) * BFFront;
+        tz[k] = tz[B] + (tx[k] - tx[B]) * SlopeBFFront;
         Line(ThickLinkPen, tx[k], ty[k], tx[k], tz[k]);
         RedDot({tx[k], ty[k]});
         RedDot({tx[k], tz[k]});
         Labels(16, Regular, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
-        ThroughAFront = (tz[k] - tz[A]) / (tx[k] - tx[A]);
+        SlopeThroughAFront = (tz[k] - tz[A]) / (tx[k] - tx[A]);
         tx[end] = 400 * ScaleX;
-        tz[end] = tz[A] + (tx[end] - tx[A]) * ThroughAFront;
+        tz[end] = tz[A] + (tx[end] - tx[A]) * SlopeThroughAFront;
         Line(ThroughAPen, tx[A], tz[A], tx[end], tz[end]);
         RedDot({tx[k], tz[k]});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
         break;
     case 3:
-        tz[p] = tz[A] + (tx[p] - tx[A]) * ThroughAFront;
+        tz[p] = tz[A] + (tx[p] - tx[A]) * SlopeThroughAFront;
         Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], tz[p]}});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], ty[p]}});
@@ -158,8 +158,8 @@ void Step0() {
 }
 
 void Step1() {
-    BFFront = (tz[F] - tz[B]) / (tx[F] - tx[B]);
-    BFPlan = (ty[F] - ty[B]) / (tx[F] - tx[B]);
+    SlopeBFFront = (tz[F] - tz[B]) / (tx[F] - tx[B]);
+    SlopeBFPlan = (ty[F] - ty[B]) / (tx[F] - tx[B]);
     Line(AuxLinePen, tx[B], tz[B], tx[F], tz[F]);
     Line(AuxLinePen, tx[B], ty[B], tx[F], ty[F]);
     for (int k : {B, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});

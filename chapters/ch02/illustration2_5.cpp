@@ -21,7 +21,7 @@ enum : int { HorizontalOnAB, A, B, C, FrontalOnBC = 10, HProjA = 21, HProjB, HPr
 // horizontal through C and the front view of its frontal through A, set
 // with the plane (step 0, and the card) and read by the steps that hatch
 // the plane with level lines.
-double AbFront, AbPlan, BcFront, BcPlan, HorizontalPlan, FrontalFront;
+double SlopeABFront, SlopeABPlan, SlopeBCFront, SlopeBCPlan, SlopeHorizontalPlan, SlopeFrontalFront;
 // The planes' triangles in whole pixels: ABC's plan from 0 and its front
 // view from 3, the horizontally projecting planes' from 10, the frontally
 // projecting plane's from 20.
@@ -116,17 +116,17 @@ void BlankBelowParagraph() {
 
 // The plane ABC (steps 0 and the card): its two views as triangles 0 and
 // 3, and the point 1 where the horizontal through C meets AB, with the
-// slopes of AB in both views (AbFront, AbPlan) and of the horizontal's plan
-// (HorizontalPlan).
+// slopes of AB in both views (SlopeABFront, SlopeABPlan) and of the
+// horizontal's plan (SlopeHorizontalPlan).
 void SetGeneralPlane() {
     StoreTriangle(0, A, false);
     StoreTriangle(3, A, true);
-    AbFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
-    AbPlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
+    SlopeABFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
+    SlopeABPlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
     tz[HorizontalOnAB] = tz[C];
-    tx[HorizontalOnAB] = tx[A] + (tz[C] - tz[A]) / AbFront;
-    ty[HorizontalOnAB] = ty[A] + (tx[HorizontalOnAB] - tx[A]) * AbPlan;
-    HorizontalPlan = (ty[C] - ty[HorizontalOnAB]) / (tx[C] - tx[HorizontalOnAB]);
+    tx[HorizontalOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeABFront;
+    ty[HorizontalOnAB] = ty[A] + (tx[HorizontalOnAB] - tx[A]) * SlopeABPlan;
+    SlopeHorizontalPlan = (ty[C] - ty[HorizontalOnAB]) / (tx[C] - tx[HorizontalOnAB]);
 }
 
 // Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
@@ -182,9 +182,9 @@ void Card2_5() {
     ClipToTriangles({0});
     Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) {
-        double x = tx[A] + (y - tz[A]) / AbFront;
-        double py = ty[A] + (x - tx[A]) * AbPlan;
-        DrawLine(x, py, 380 * ScaleX, py + (380 * ScaleX - x) * HorizontalPlan);
+        double x = tx[A] + (y - tz[A]) / SlopeABFront;
+        double py = ty[A] + (x - tx[A]) * SlopeABPlan;
+        DrawLine(x, py, 380 * ScaleX, py + (380 * ScaleX - x) * SlopeHorizontalPlan);
     }
     RemoveClip();
 }
@@ -199,11 +199,11 @@ void Step0() {
     SetPoint(B, 150, 240, 260);
     SetPoint(C, 310, 30, 70);
     SetGeneralPlane();
-    BcPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
-    BcFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
-    tx[FrontalOnBC] = tx[B] + (ty[A] - ty[B]) / BcPlan;
-    tz[FrontalOnBC] = tz[C] + (tx[FrontalOnBC] - tx[C]) * BcFront;
-    FrontalFront = (tz[A] - tz[FrontalOnBC]) / (tx[A] - tx[FrontalOnBC]);
+    SlopeBCPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
+    SlopeBCFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
+    tx[FrontalOnBC] = tx[B] + (ty[A] - ty[B]) / SlopeBCPlan;
+    tz[FrontalOnBC] = tz[C] + (tx[FrontalOnBC] - tx[C]) * SlopeBCFront;
+    SlopeFrontalFront = (tz[A] - tz[FrontalOnBC]) / (tx[A] - tx[FrontalOnBC]);
     SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();
@@ -218,9 +218,9 @@ void Step1() {
 void Step2() {
     ClipToTriangles({0});
     for (double y = tz[A] - 10 * ScaleY; y > tz[B]; y -= 10 * ScaleY) {
-        double x = tx[A] + (y - tz[A]) / AbFront;
-        double py = ty[A] + (x - tx[A]) * AbPlan;
-        DrawLine(x, py, tx[C], py + (tx[C] - x) * HorizontalPlan);
+        double x = tx[A] + (y - tz[A]) / SlopeABFront;
+        double py = ty[A] + (x - tx[A]) * SlopeABPlan;
+        DrawLine(x, py, tx[C], py + (tx[C] - x) * SlopeHorizontalPlan);
     }
     RemoveClip();
     Line(ThickLinkPen, tx[HorizontalOnAB], tz[HorizontalOnAB], tx[HorizontalOnAB], ty[HorizontalOnAB]);
@@ -297,9 +297,9 @@ void Step10() {
 void Step11() {
     ClipToTriangles({3});
     for (double y = ty[C]; y < ty[B]; y += 10 * ScaleY) {
-        double x = tx[B] + (y - ty[B]) / BcPlan;
-        double pz = tz[B] + (x - tx[B]) * BcFront;
-        DrawLine(x, pz, tx[A], pz + (tx[A] - x) * FrontalFront);
+        double x = tx[B] + (y - ty[B]) / SlopeBCPlan;
+        double pz = tz[B] + (x - tx[B]) * SlopeBCFront;
+        DrawLine(x, pz, tx[A], pz + (tx[A] - x) * SlopeFrontalFront);
     }
     RemoveClip();
     Line(ThickLinkPen, tx[FrontalOnBC], tz[FrontalOnBC], tx[FrontalOnBC], ty[A]);

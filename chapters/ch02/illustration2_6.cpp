@@ -76,9 +76,9 @@ const Drawing Pictorial(DevicePixels);
 // The two-view values and the pictorial corners of a plane: offsets of
 // its pictorial corners from the origin O (design units).
 struct Plane {
-    double tracesMeetX;  // x where both traces meet the axis (TracesMeet)
-    double fx, fz;       // end of the frontal trace
-    double hx, hy;       // end of the horizontal trace
+    double tracesMeetX;             // x where both traces meet the axis (TracesMeet)
+    double fTraceEndX, fTraceEndZ;  // end of the frontal trace
+    double hTraceEndX, hTraceEndY;  // end of the horizontal trace
     double corner[4][2];
     int outline[4];  // the pictorial outline as a polyline of points
     int outlineCount;
@@ -164,10 +164,10 @@ void LabelBase(int plane) {
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
     tx[TracesMeet] = Sx(p.tracesMeetX);
-    tx[FTraceEnd] = Sx(p.fx);
-    tz[FTraceEnd] = Sy(p.fz);
-    tx[HTraceEnd] = Sx(p.hx);
-    ty[HTraceEnd] = Sy(p.hy);
+    tx[FTraceEnd] = Sx(p.fTraceEndX);
+    tz[FTraceEnd] = Sy(p.fTraceEndZ);
+    tx[HTraceEnd] = Sx(p.hTraceEndX);
+    ty[HTraceEnd] = Sy(p.hTraceEndY);
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.

@@ -40,7 +40,7 @@ enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA = 10, OnB, 
 
 // The views of the line m, set where each problem gives it; the line a of
 // problem 2 in both views (step 13).
-double MFront, MPlan, AFront, APlan;
+double SlopeMFront, SlopeMPlan, SlopeAFront, SlopeAPlan;
 // The plane's outline in whole pixels: its front view and its plan (the
 // triangle of problem 1, the patch of the parallels of problem 2).
 POINT FrontOutline[4], PlanOutline[4];
@@ -211,12 +211,12 @@ void Step0() {
 
 void Step1() {
     using namespace TriangleScene;
-    MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    tx[TraceEnd] = tx[MEnd] + (OriginY - tz[MEnd]) / MFront;
+    SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    tx[TraceEnd] = tx[MEnd] + (OriginY - tz[MEnd]) / SlopeMFront;
     ty[TraceEnd] = OriginY + 270 * ScaleY;
     tx[OnAB] = tx[MStart] - 50 * ScaleX;
-    tz[OnAB] = LineYAt(tx[MStart], tz[MStart], MFront, tx[OnAB]);
+    tz[OnAB] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[OnAB]);
     Path(AuxPen, {{tx[MEnd], tz[MEnd]}, {tx[TraceEnd], OriginY}, {tx[TraceEnd], ty[TraceEnd]}});
     DrawLine(tx[MStart], tz[MStart], tx[OnAB], tz[OnAB]);
 }
@@ -227,8 +227,8 @@ void Step2() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    MeetInBothViews(front, plan, OnAB, {MStart, MFront}, {A, abFront}, {A, abPlan});
-    MeetInBothViews(front, plan, OnAC, {MStart, MFront}, {A, acFront}, {A, acPlan});
+    MeetInBothViews(front, plan, OnAB, {MStart, SlopeMFront}, {A, abFront}, {A, abPlan});
+    MeetInBothViews(front, plan, OnAC, {MStart, SlopeMFront}, {A, acFront}, {A, acPlan});
     RedDot({tx[OnAB], tz[OnAB]});
     RedDot({tx[OnAC], tz[OnAC]});
     Labels(16, Times, Regular, {{tx[OnAB], tz[OnAB], -10, -20, "1''"}, {tx[OnAC], tz[OnAC], -5, -20, "2''"}});
@@ -251,7 +251,7 @@ void Step3() {
 void Step4() {
     using namespace TriangleScene;
     const double line12Plan = Slope(tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
-    MeetInBothViews(plan, front, N, {MStart, MPlan}, {OnAB, line12Plan}, {MStart, MFront});
+    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {OnAB, line12Plan}, {MStart, SlopeMFront});
     Line(AuxPen, tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(20, Times, Italic, {{tx[N], ty[N], -5, 5, "N '"}});
@@ -276,7 +276,7 @@ void Step7() {
     using namespace TriangleScene;
     // Competing points on the linking line through 1'': the point of AB
     // and the point of m below it.
-    ty[OnMBelowAB] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[OnAB]);
+    ty[OnMBelowAB] = LineYAt(tx[MStart], ty[MStart], SlopeMPlan, tx[OnAB]);
     Line(LinkPen, tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
     RedDot({tx[OnAB], tz[OnAB]});
     Dot(tx[OnAB], ty[OnAB], 3);
@@ -315,8 +315,8 @@ void Step10() {
     // and the point of BC above it.
     const double bcPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
     const double bcFront = Slope(tx[B], tz[B], tx[C], tz[C]);
-    MeetInBothViews(plan, front, OnBC, {MStart, MPlan}, {B, bcPlan}, {B, bcFront});
-    tz[OnMBelowBC] = LineYAt(tx[MStart], tz[MStart], MFront, tx[OnBC]);
+    MeetInBothViews(plan, front, OnBC, {MStart, SlopeMPlan}, {B, bcPlan}, {B, bcFront});
+    tz[OnMBelowBC] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[OnBC]);
     Line(LinkPen, tx[OnBC], ty[OnBC], tx[OnBC], tz[OnBC]);
     Select(PointPen);
     SightArrow(tx[OnBC], tz[OnBC], -45, -70, -55, 4, true);
@@ -357,26 +357,27 @@ void Step13() {
     StoreAxisPoint(BStart, 130, 230, 160);
     StoreAxisPoint(MStart, 90, 80, 250);
     StoreAxisPoint(MEnd, 340, 130, 40);
-    AFront = Slope(tx[AStart], tz[AStart], tx[AEnd], tz[AEnd]);
-    APlan = Slope(tx[AStart], ty[AStart], tx[AEnd], ty[AEnd]);
+    SlopeAFront = Slope(tx[AStart], tz[AStart], tx[AEnd], tz[AEnd]);
+    SlopeAPlan = Slope(tx[AStart], ty[AStart], tx[AEnd], ty[AEnd]);
     tx[BEnd] = 330 * ScaleX;
-    PointAtX(front, BEnd, BStart, AFront, tx[BEnd]);
-    PointAtX(plan, BEnd, BStart, APlan, tx[BEnd]);
-    MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    PointAtX(front, BEnd, BStart, SlopeAFront, tx[BEnd]);
+    PointAtX(plan, BEnd, BStart, SlopeAPlan, tx[BEnd]);
+    SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     FrontOutline[0] = {Trunc(tx[AStart] - 40 * ScaleX), Trunc(tz[AStart] - 10 * ScaleY)};
     // clang-format off
     FrontOutline[1] = {Trunc(tx[AEnd] + 3 * ScaleX),
-                  Trunc(tz[AStart] + 3 * ScaleY + (tx[AEnd] - tx[AStart] + 28 * ScaleX) * AFront)};
+                  Trunc(tz[AStart] + 3 * ScaleY + (tx[AEnd] - tx[AStart] + 28 * ScaleX) * SlopeAFront)};
     // clang-format on
     FrontOutline[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * ScaleY)};
     FrontOutline[2] = {FrontOutline[1].x + FrontOutline[3].x - FrontOutline[0].x,
                        FrontOutline[1].y + FrontOutline[3].y - FrontOutline[0].y};
     PlanOutline[0] = {FrontOutline[0].x, Trunc(ty[AStart] - 35 * ScaleY)};
     PlanOutline[1] = {FrontOutline[1].x,
-                      Trunc(ty[AStart] - 35 * ScaleY + (tx[AEnd] + 43 * ScaleX - tx[AStart]) * APlan)};
+                      Trunc(ty[AStart] - 35 * ScaleY + (tx[AEnd] + 43 * ScaleX - tx[AStart]) * SlopeAPlan)};
     PlanOutline[3] = {Trunc(tx[BStart]), Trunc(ty[BStart] + 10 * ScaleY)};
-    PlanOutline[2] = {FrontOutline[2].x, Trunc(ty[BStart] + 10 * ScaleY + (FrontOutline[2].x - tx[BStart]) * APlan)};
+    PlanOutline[2] = {FrontOutline[2].x,
+                      Trunc(ty[BStart] + 10 * ScaleY + (FrontOutline[2].x - tx[BStart]) * SlopeAPlan)};
     ClearDrawingAndAxis();
     DrawPatches();
     DrawParallels();
@@ -388,7 +389,7 @@ void Step13() {
 
 void Step14() {
     using namespace ParallelsScene;
-    tx[TraceEnd] = tx[MStart] + (OriginY - ty[MStart]) / MPlan;
+    tx[TraceEnd] = tx[MStart] + (OriginY - ty[MStart]) / SlopeMPlan;
     tx[MPlanStart] = 1.2 * tx[MStart] - 0.2 * tx[MEnd];
     ty[MPlanStart] = 1.2 * ty[MStart] - 0.2 * ty[MEnd];
     Path(AuxPen, {{tx[MEnd], ty[MEnd]}, {tx[TraceEnd], OriginY}, {tx[TraceEnd], OriginY - 160 * ScaleY}});
@@ -397,8 +398,8 @@ void Step14() {
 
 void Step15() {
     using namespace ParallelsScene;
-    MeetInBothViews(plan, front, OnA, {MStart, MPlan}, {AStart, APlan}, {AStart, AFront});
-    MeetInBothViews(plan, front, OnB, {MStart, MPlan}, {BStart, APlan}, {BStart, AFront});
+    MeetInBothViews(plan, front, OnA, {MStart, SlopeMPlan}, {AStart, SlopeAPlan}, {AStart, SlopeAFront});
+    MeetInBothViews(plan, front, OnB, {MStart, SlopeMPlan}, {BStart, SlopeAPlan}, {BStart, SlopeAFront});
     RedDot({tx[OnA], ty[OnA]});
     Dot(tx[OnB], ty[OnB], 3);
     Labels(16, Times, Regular, {{tx[OnA], ty[OnA], -5, 6, "2'"}, {tx[OnB], ty[OnB], -5, 5, "1'"}});
@@ -419,7 +420,7 @@ void Step16() {
 void Step17() {
     using namespace ParallelsScene;
     const double line12Front = Slope(tx[OnA], tz[OnA], tx[OnB], tz[OnB]);
-    MeetInBothViews(front, plan, N, {OnA, line12Front}, {MStart, MFront}, {MStart, MPlan});
+    MeetInBothViews(front, plan, N, {OnA, line12Front}, {MStart, SlopeMFront}, {MStart, SlopeMPlan});
     Line(AuxPen, tx[OnB], tz[OnB], tx[OnA], tz[OnA]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Labels(20, Times, Italic, {{tx[N], tz[N], 2, -23, "N ''"}});
@@ -435,10 +436,11 @@ void Step18() {
 
 void Step19() {
     using namespace ParallelsScene;
-    ty[HiddenPlanStart] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[OnB] - 6 * ScaleX);
-    const Pt mMeetsBFront = IntersectLines({tx[MStart], tz[MStart]}, MFront, {tx[BStart], tz[BStart]}, AFront);
+    ty[HiddenPlanStart] = LineYAt(tx[MStart], ty[MStart], SlopeMPlan, tx[OnB] - 6 * ScaleX);
+    const Pt mMeetsBFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeMFront, {tx[BStart], tz[BStart]},
+                                           SlopeAFront);
     tx[MMeetsBFront] = mMeetsBFront.x;
-    tz[HiddenFrontStart] = LineYAt(tx[MStart], tz[MStart], MFront, tx[MMeetsBFront] + 17 * ScaleX);
+    tz[HiddenFrontStart] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[MMeetsBFront] + 17 * ScaleX);
     ClearDrawingAndAxis();
     Select(GivenPen);
     DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);

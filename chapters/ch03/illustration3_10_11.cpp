@@ -247,7 +247,7 @@ namespace {
 
 // The views of the line m (set with the figure), on which its meeting
 // points with the pyramid's faces lie.
-double MFront, MPlan;
+double SlopeMFront, SlopeMPlan;
 
 // The point table: the apex S11, the base corners A to C, the ends M1 and
 // M2 of the line m, TraceX (its x alone) where the frontal trace of the
@@ -335,12 +335,12 @@ void StartTriangularPyramid() {
     StoreAxisPoint(S11, 210, 210, 150);
     StoreAxisPoint(M1, 80, 180, 240);
     StoreAxisPoint(M2, 360, 30, 110);
-    MPlan = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
-    MFront = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
+    SlopeMPlan = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
+    SlopeMFront = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
     for (int i = 0; i < 3; ++i) {
         const double edgeFront = (tz[S11] - OriginY) / (tx[S11] - tx[A + i]);
         const double edgePlan = (ty[S11] - ty[A + i]) / (tx[S11] - tx[A + i]);
-        const Pt sectionFront = IntersectLines({tx[S11], tz[S11]}, edgeFront, {tx[M1], tz[M1]}, MFront);
+        const Pt sectionFront = IntersectLines({tx[S11], tz[S11]}, edgeFront, {tx[M1], tz[M1]}, SlopeMFront);
         tx[Section1 + i] = sectionFront.x;
         tz[Section1 + i] = sectionFront.y;
         ty[Section1 + i] = ty[S11] + (tx[Section1 + i] - tx[S11]) * edgePlan;
@@ -403,7 +403,7 @@ void Step0() {
 
 void Step1() {
     using namespace TriangleScene;
-    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / MFront;
+    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / SlopeMFront;
     Path(AuxPen, {{tx[M2], tz[M2]}, {tx[TraceX], OriginY}, {tx[TraceX], 550 * ScaleY}});
 }
 
@@ -433,14 +433,14 @@ void Step5() {
     using namespace TriangleScene;
     const double side12Plan = Slope(tx[Section1], ty[Section1], tx[Section2], ty[Section2]);
     const double side23Plan = Slope(tx[Section2], ty[Section2], tx[Section3], ty[Section3]);
-    const Pt pmPlan = IntersectLines({tx[M1], ty[M1]}, MPlan, {tx[Section2], ty[Section2]}, side12Plan);
+    const Pt pmPlan = IntersectLines({tx[M1], ty[M1]}, SlopeMPlan, {tx[Section2], ty[Section2]}, side12Plan);
     tx[PM] = pmPlan.x;
     ty[PM] = pmPlan.y;
-    const Pt pnPlan = IntersectLines({tx[M1], ty[M1]}, MPlan, {tx[Section2], ty[Section2]}, side23Plan);
+    const Pt pnPlan = IntersectLines({tx[M1], ty[M1]}, SlopeMPlan, {tx[Section2], ty[Section2]}, side23Plan);
     tx[PN] = pnPlan.x;
     ty[PN] = pnPlan.y;
-    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * MFront;
-    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * MFront;
+    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * SlopeMFront;
+    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * SlopeMFront;
     Select(SoughtPen);
     Select(ColorBrush(White));
     Dot(tx[PM], ty[PM], 3);

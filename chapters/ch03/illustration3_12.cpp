@@ -13,7 +13,7 @@ namespace {
 
 // Where the plane's traces meet the axis, and their slopes; the front
 // view of the edge SA (all set with the pyramid).
-double TracesMeetX, HorizontalTraceSlope, FrontalTraceSlope, SaFront;
+double TracesMeetX, HorizontalTraceSlope, FrontalTraceSlope, SlopeSAFront;
 
 constexpr Pen CommonPen = ThickPen(Olive);
 
@@ -103,9 +103,9 @@ void StartPyramid() {
     TracesMeetX = 30 * ScaleX;
     HorizontalTraceSlope = (ty[HEnd] - OriginY) / (tx[HEnd] - TracesMeetX);
     FrontalTraceSlope = (tz[FEnd] - OriginY) / (tx[FEnd] - TracesMeetX);
-    SaFront = (tz[S] - OriginY) / (tx[S] - tx[A]);
+    SlopeSAFront = (tz[S] - OriginY) / (tx[S] - tx[A]);
     const double scFront = (tz[S] - OriginY) / (tx[S] - tx[C]);
-    const Pt point1Front = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, SaFront);
+    const Pt point1Front = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, SlopeSAFront);
     tx[P1] = point1Front.x;
     tz[P1] = point1Front.y;
     const Pt fcFront = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, scFront);
@@ -257,7 +257,7 @@ void Step4() {
     const Pt kPlan = IntersectLines({tx[A], ty[P2]}, line2Plan, {tx[A], ty[A]}, saPlan);
     tx[K] = kPlan.x;
     ty[K] = kPlan.y;
-    tz[K] = tz[S] + (tx[K] - tx[S]) * SaFront;
+    tz[K] = tz[S] + (tx[K] - tx[S]) * SlopeSAFront;
     Line(CommonPen, tx[A], ty[P2], tx[P1] - 1, OriginY);
     KLeader();
     Select(PointPen);

@@ -15,7 +15,7 @@ namespace {
 // DE and EF in the plan (all set with the figure); the front view of AC
 // (step 9), on which step 13 finds N and N1.
 double DPlanX, DPlanY, EPlanX, EPlanY, FPlanX, FPlanY;
-double EdgeFront, EdgePlan, FaceDEPlan, FaceEFPlan, AcFront;
+double SlopeEdgeFront, SlopeEdgePlan, SlopeFaceDEPlan, SlopeFaceEFPlan, SlopeACFront;
 
 // The height of the right prism's upper base D''E''F'' in the frontal view
 // (its lower base stands on the axis at OriginY), set with the figure.
@@ -143,10 +143,10 @@ void StartIntersection() {
         tz[A1 + k] = tz[A + k] - 50 * ScaleX;
         ty[A1 + k] = ty[A + k] + 65 * ScaleX;
     }
-    EdgeFront = (tz[A1] - tz[A]) / (tx[A1] - tx[A]);
-    EdgePlan = (ty[A1] - ty[A]) / (tx[A1] - tx[A]);
-    FaceDEPlan = Slope(DPlanX, DPlanY, EPlanX, EPlanY);
-    FaceEFPlan = Slope(EPlanX, EPlanY, FPlanX, FPlanY);
+    SlopeEdgeFront = (tz[A1] - tz[A]) / (tx[A1] - tx[A]);
+    SlopeEdgePlan = (ty[A1] - ty[A]) / (tx[A1] - tx[A]);
+    SlopeFaceDEPlan = Slope(DPlanX, DPlanY, EPlanX, EPlanY);
+    SlopeFaceEFPlan = Slope(EPlanX, EPlanY, FPlanX, FPlanY);
 }
 
 const TextLine PageLines[] = {
@@ -227,14 +227,14 @@ void Step3() {
 }
 
 void Step4() {
-    HorizontalMeet(P1, B, EdgePlan, DPlanX, DPlanY, FaceDEPlan);
-    HorizontalMeet(P2, B, EdgePlan, EPlanX, EPlanY, FaceEFPlan);
-    HorizontalMeet(P3, C, EdgePlan, EPlanX, EPlanY, FaceEFPlan);
-    HorizontalMeet(P4, C, EdgePlan, DPlanX, DPlanY, FaceDEPlan);
-    tz[BB1AtD] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XD));
-    tz[CC1AtD] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XD));
-    tz[BB1AtF] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XF));
-    tz[CC1AtF] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XF));
+    HorizontalMeet(P1, B, SlopeEdgePlan, DPlanX, DPlanY, SlopeFaceDEPlan);
+    HorizontalMeet(P2, B, SlopeEdgePlan, EPlanX, EPlanY, SlopeFaceEFPlan);
+    HorizontalMeet(P3, C, SlopeEdgePlan, EPlanX, EPlanY, SlopeFaceEFPlan);
+    HorizontalMeet(P4, C, SlopeEdgePlan, DPlanX, DPlanY, SlopeFaceDEPlan);
+    tz[BB1AtD] = LineYAt(tx[B], tz[B], SlopeEdgeFront, Sx(XD));
+    tz[CC1AtD] = LineYAt(tx[C], tz[C], SlopeEdgeFront, Sx(XD));
+    tz[BB1AtF] = LineYAt(tx[B], tz[B], SlopeEdgeFront, Sx(XF));
+    tz[CC1AtF] = LineYAt(tx[C], tz[C], SlopeEdgeFront, Sx(XF));
     Select(ErasePen);
     Vertical(XD, RightPrismTopY, OriginY);
     Vertical(XF, RightPrismTopY, OriginY);
@@ -269,8 +269,8 @@ void Step5() {
 }
 
 void Step6() {
-    for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], EdgeFront, tx[k]);
-    for (int k : {P3, P4}) tz[k] = LineYAt(tx[C], tz[C], EdgeFront, tx[k]);
+    for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], SlopeEdgeFront, tx[k]);
+    for (int k : {P3, P4}) tz[k] = LineYAt(tx[C], tz[C], SlopeEdgeFront, tx[k]);
     Select(LinkPen);
     for (int k : {P1, P4, P2, P3}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
     Select(PointPen);
@@ -288,10 +288,10 @@ void Step7() { Dot(EPlanX, EPlanY); }
 void Step8() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    HorizontalMeet(L, A, abPlan, EPlanX, EPlanY, EdgePlan);
-    HorizontalMeet(L1, A1, abPlan, EPlanX, EPlanY, EdgePlan);
-    HorizontalMeet(N, A, acPlan, EPlanX, EPlanY, EdgePlan);
-    HorizontalMeet(N1, A1, acPlan, EPlanX, EPlanY, EdgePlan);
+    HorizontalMeet(L, A, abPlan, EPlanX, EPlanY, SlopeEdgePlan);
+    HorizontalMeet(L1, A1, abPlan, EPlanX, EPlanY, SlopeEdgePlan);
+    HorizontalMeet(N, A, acPlan, EPlanX, EPlanY, SlopeEdgePlan);
+    HorizontalMeet(N1, A1, acPlan, EPlanX, EPlanY, SlopeEdgePlan);
     HorizontalIn(ThickPen(Teal), L, L1);
     Select(PointPen);
     Dot(EPlanX, EPlanY);
@@ -304,7 +304,7 @@ void Step8() {
 
 void Step9() {
     const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    AcFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     tz[L] = LineYAt(tx[A], tz[A], abFront, tx[L]);
     tz[L1] = LineYAt(tx[A1], tz[A1], abFront, tx[L1]);
     Select(LinkPen);
@@ -321,7 +321,7 @@ void Step9() {
 void Step10() {
     tx[P5] = EPlanX;
     ty[P5] = EPlanY;
-    tz[P5] = tz[L] + (EPlanX - tx[L]) * EdgeFront;
+    tz[P5] = tz[L] + (EPlanX - tx[L]) * SlopeEdgeFront;
     Select(ColorBrush(Red));
     Dot(tx[P5], tz[P5]);
     Labels(16, Times, Regular, {{tx[P5], tz[P5], -17, -14, "5''"}});
@@ -366,8 +366,8 @@ void Step12() {
 }
 
 void Step13() {
-    tz[N] = LineYAt(tx[A], tz[A], AcFront, tx[N]);
-    tz[N1] = LineYAt(tx[A1], tz[A1], AcFront, tx[N1]);
+    tz[N] = LineYAt(tx[A], tz[A], SlopeACFront, tx[N]);
+    tz[N1] = LineYAt(tx[A1], tz[A1], SlopeACFront, tx[N1]);
     Select(LinkPen);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
     FrontalIn(ThickPen(Teal), N1, N);
@@ -380,7 +380,7 @@ void Step13() {
 }
 
 void Step14() {
-    tz[P6] = tz[N1] + (EPlanX - tx[N1]) * EdgeFront;
+    tz[P6] = tz[N1] + (EPlanX - tx[N1]) * SlopeEdgeFront;
     Select(ColorBrush(Red));
     Dot(tx[P5], tz[P6]);
     Labels(16, Times, Regular, {{tx[P5], tz[P6], 5, -18, "6''"}});

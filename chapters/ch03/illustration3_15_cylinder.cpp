@@ -113,7 +113,7 @@ void SecondTraceLabels() {
 
 // Points 1 to 7 of the ellipse in both views.
 struct TwoViews {
-    double hx, hy, fx, fy;
+    double planX, planY, frontX, frontY;
 };
 TwoViews CylinderPoint(int n) {
     using namespace SectionScene;
@@ -145,8 +145,8 @@ void LabelPoints(std::initializer_list<int> points, Views views) {
     for (int n : points) {
         const TwoViews p = CylinderPoint(n);
         const PointLabel* l = PointLabels[n - 1];
-        if (views & PlanView) Label(p.hx, p.hy, l[0].dx, l[0].dy, l[0].text);
-        if (views & FrontView) Label(p.fx, p.fy, l[1].dx, l[1].dy, l[1].text);
+        if (views & PlanView) Label(p.planX, p.planY, l[0].dx, l[0].dy, l[0].text);
+        if (views & FrontView) Label(p.frontX, p.frontY, l[1].dx, l[1].dy, l[1].text);
     }
     ReleaseFont();
 }
@@ -154,27 +154,27 @@ void LabelPoints(std::initializer_list<int> points, Views views) {
 void MarkPoints(std::initializer_list<int> points, Views views) {
     for (int n : points) {
         const TwoViews p = CylinderPoint(n);
-        if (views & PlanView) Dots(ThinPen(Red), NoBrush, {{p.hx, p.hy}});
-        if (views & FrontView) Dots(ThinPen(Red), NoBrush, {{p.fx, p.fy}});
+        if (views & PlanView) Dots(ThinPen(Red), NoBrush, {{p.planX, p.planY}});
+        if (views & FrontView) Dots(ThinPen(Red), NoBrush, {{p.frontX, p.frontY}});
     }
 }
 
 // The frontal line through point n: from n' to h' at the device point
-// (hx, hy), the linking line up to the axis, and on to n''.
-void FrontalLine(int n, double hx, double hy) {
+// (onHX, onHY), the linking line up to the axis, and on to n''.
+void FrontalLine(int n, double onHX, double onHY) {
     const TwoViews p = CylinderPoint(n);
     Select(ThickPen(Teal));
-    DrawLine(p.hx, p.hy, hx, hy);
+    DrawLine(p.planX, p.planY, onHX, onHY);
     Select(EmeraldPen);
-    DrawLine(hx, hy, hx, OriginY);
+    DrawLine(onHX, onHY, onHX, OriginY);
     Select(ThickPen(Teal));
-    DrawLine(hx, OriginY, p.fx, p.fy);
+    DrawLine(onHX, OriginY, p.frontX, p.frontY);
 }
 
 void LinkPoint(int n) {
     const TwoViews p = CylinderPoint(n);
     Select(EmeraldPen);
-    DrawLine(p.hx, p.hy, p.fx, p.fy);
+    DrawLine(p.planX, p.planY, p.frontX, p.frontY);
 }
 
 // The redraw of steps 16-19: frame, centre lines, marks and labels of the

@@ -20,20 +20,20 @@
 
 namespace quiz3_17 {
 
-// The origin of the drawing being drawn.
-inline double BoxX = 0, BoxY = 0;
+// The origin of the drawing being drawn: its box's left edge and middle.
+inline double BoxLeft = 0, BoxMiddleY = 0;
 
 inline void UseBox6(int k) {
-    BoxX = Answers.slot6Left[k];
-    BoxY = Answers.slot6MidY[k];
+    BoxLeft = Answers.slot6Left[k];
+    BoxMiddleY = Answers.slot6MidY[k];
 }
 inline void UseBox4(int k) {
-    BoxX = Answers.slot4Left[k];
-    BoxY = Answers.slot4MidY[k];
+    BoxLeft = Answers.slot4Left[k];
+    BoxMiddleY = Answers.slot4MidY[k];
 }
 
-inline Pt BoxPt(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
-inline Pt BoxOrigin() { return {BoxX, BoxY}; }
+inline Pt BoxPt(double x, double y) { return {BoxLeft + x * Sx(), BoxMiddleY + y * Sy()}; }
+inline Pt BoxOrigin() { return {BoxLeft, BoxMiddleY}; }
 // A point of space: its frontal (f) and horizontal (h) projections.
 struct Sp {
     Pt f, h;
@@ -54,7 +54,7 @@ inline Pt OnLineAtY(Pt a, Pt b, double y) { return OnLineAtY(a, Slope(a, b), y);
 // ta * a + tb * b, coordinate by coordinate.
 inline Pt WeightedSum(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb * b.x, ta * a.y + tb * b.y}; }
 // The point of the axis below or above p.
-inline Pt AxisFoot(Pt p) { return {p.x, BoxY}; }
+inline Pt AxisFoot(Pt p) { return {p.x, BoxMiddleY}; }
 
 // The pens and brushes of the drawings' roles.  Traces, lines, edges and
 // outlines are ThickPen(Black); axis, linking and construction lines and marks

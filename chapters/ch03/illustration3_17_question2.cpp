@@ -13,8 +13,8 @@ void Q2Drawing1() {
     UseBox6(1);
     const Pt f = BoxPt(165, -65), x = BoxPt(110, 0), h = BoxPt(25, 60);
     const Sp p = S3(170, -25, 7);
-    const double kh = Slope(x, h);
-    const Pt q = OnLineAtY(p.h, kh, BoxPt(0, 70).y);
+    const double slopePlan = Slope(x, h);
+    const Pt q = OnLineAtY(p.h, slopePlan, BoxPt(0, 70).y);
     const Pt aF = OnLineAtY(x, f, BoxPt(0, -25).y);
     const Pt aH = OnLineAtX(p.h, q, aF.x);
 
@@ -74,7 +74,7 @@ void Q2Drawing3() {
     Path({nF, nH, aH, aF});
     Dots({aF, aH}, 3);
     Labels(20, Times, Italic,
-           {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel({q.f.x, BoxY}, -20, -53, "a''"),
+           {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel({q.f.x, BoxMiddleY}, -20, -53, "a''"),
             BoxLabel(q.h, -30, -30, "a'"), BoxLabel(aF, -23, 4, "A''"), BoxLabel(aH, -12, 4, "A'")});
     Labels(14, Times, Regular, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
 }

@@ -90,17 +90,17 @@ void Q3Drawing3() {
     const Pt fW = BoxPt(140, -72), xW = BoxPt(30, 0), hW = BoxPt(150, 120 * s);
     const Pt nF = Meet(fS, Slope(fS, xS), fW, (-10 * Sy()) / (33 * Sx()));
     const Pt nH = AxisFoot(nF);
-    const double kh = Slope(xS, hS);
+    const double slopePlan = Slope(xS, hS);
 
     Select(ThickPen(Black));
     Path({fS, xS, hS});
     Path({fW, xW, hW});
     Select(Result);
-    Line(nH, PointAtX(nH, kh, BoxPt(190, 0).x));
+    Line(nH, PointAtX(nH, slopePlan, BoxPt(190, 0).x));
     Line(nF, {BoxPt(190, 0).x, nF.y});
     Select(Extension);
     Line(nF, {nF.x - 45 * Sx(), nF.y});
-    Line(nH, PointAtX(nH, kh, nH.x - 45 * Sx()));
+    Line(nH, PointAtX(nH, slopePlan, nH.x - 45 * Sx()));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);

@@ -13,14 +13,14 @@ void Q4Drawing1() {
     UseBox4(1);
     const Pt base[3] = {BoxPt(55, 15), BoxPt(105, 70), BoxPt(150, 35)};
     const Pt f = BoxPt(10, -90), x = BoxPt(220, 0), h = BoxPt(140, 90);
-    const double kf = Slope(x, f), kh = Slope(x, h);
+    const double slopeFront = Slope(x, f), slopePlan = Slope(x, h);
     Pt t1[3], t0[3], cut[3];
     for (int i = 0; i < 3; ++i) {
-        t1[i] = OnLineAtY(x, kh, base[i].y);
+        t1[i] = OnLineAtY(x, slopePlan, base[i].y);
         t0[i] = AxisFoot(t1[i]);
-        cut[i] = {base[i].x, BoxY + (base[i].x - t1[i].x) * kf};
+        cut[i] = {base[i].x, BoxMiddleY + (base[i].x - t1[i].x) * slopeFront};
     }
-    const Pt fa = PointAtX(x, kf, BoxPt(55, 0).x), fc = PointAtX(x, kf, BoxPt(150, 0).x);
+    const Pt fa = PointAtX(x, slopeFront, BoxPt(55, 0).x), fc = PointAtX(x, slopeFront, BoxPt(150, 0).x);
 
     Select(ThinErasePen);
     Select(Section);
@@ -58,15 +58,15 @@ void Q4Drawing2() {
     // The edge each vertex's frontal line is carried to.
     const double edgeX[4] = {80, 40, 130, 160};
     const Pt f = BoxPt(10, -93), x = BoxPt(223, 0), h = BoxPt(130, 93);
-    const double kf = Slope(x, f), kh = Slope(x, h);
+    const double slopeFront = Slope(x, f), slopePlan = Slope(x, h);
     Pt t1[4], t0[4], cut[4];
     for (int i = 0; i < 4; ++i) {
-        t1[i] = OnLineAtY(x, kh, base[i].y);
+        t1[i] = OnLineAtY(x, slopePlan, base[i].y);
         t0[i] = AxisFoot(t1[i]);
         const double ex = BoxPt(edgeX[i], 0).x;
-        cut[i] = {ex, BoxY + (ex - t0[i].x) * kf};
+        cut[i] = {ex, BoxMiddleY + (ex - t0[i].x) * slopeFront};
     }
-    const Pt f1 = PointAtX(x, kf, BoxPt(40, 0).x), f4 = PointAtX(x, kf, BoxPt(160, 0).x);
+    const Pt f1 = PointAtX(x, slopeFront, BoxPt(40, 0).x), f4 = PointAtX(x, slopeFront, BoxPt(160, 0).x);
 
     Select(ThinErasePen);
     Select(Section);
@@ -177,8 +177,8 @@ void Q4Drawing4() {
     Dots({p1F, p3F, {BoxPt(110, 0).x, g}, p1H, p3H, oneF, oneH, p2H, p4H}, 2);
     Labels(18, Times, Italic,
            {BoxLabel(BoxOrigin(), 199, 62, "h"), BoxLabel(f, 26, -13, "f"), BoxLabel(s.f, 11, -6, "S''"),
-            BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxX, g}, 174, -17, "''")});
-    Labels(19, Times, Regular, {BoxLabel({BoxX, g}, 164, -17, "Г")});
+            BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxLeft, g}, 174, -17, "''")});
+    Labels(19, Times, Regular, {BoxLabel({BoxLeft, g}, 164, -17, "Г")});
     Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 209, 71, "0"), BoxLabel(f, 32, -3, "0")});
     Labels(16, Times, Regular, {BoxLabel(oneF, -11, -16, "1''"), BoxLabel(oneH, -9, 2, "1'")});
 }

@@ -38,7 +38,7 @@ enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Poin
 
 // The views of the line m and the slope of the plane's frontal trace, set
 // with the figure of each plane of 3.2.
-double MFront, MPlan, FrontalTraceSlope;
+double SlopeMFront, SlopeMPlan, FrontalTraceSlope;
 
 constexpr Pen LevelLinkPen = EmeraldPen;
 constexpr Pen ParallelPen = ThickPen(Teal);
@@ -100,18 +100,18 @@ void LabelsOfProblem(int problem) {
 // with its horizontal projection on h0'.
 void SlopesAndPoint2() {
     using namespace TracedPlaneScene;
-    MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
     const double horizontalTrace = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
-    tx[Point2] = tx[MStart] + (OriginY - tz[MStart]) / MFront;
+    tx[Point2] = tx[MStart] + (OriginY - tz[MStart]) / SlopeMFront;
     ty[Point2] = LineYAt(tx[TracesMeet], OriginY, horizontalTrace, tx[Point2]);
 }
 // The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void FindPoint1() {
     using namespace TracedPlaneScene;
     const Pt point1Front = IntersectLines({tx[TracesMeet], OriginY}, FrontalTraceSlope, {tx[MStart], tz[MStart]},
-                                          MFront);
+                                          SlopeMFront);
     tx[Point1] = point1Front.x;
     tz[Point1] = point1Front.y;
 }
@@ -119,7 +119,7 @@ void FindPoint1() {
 void FindN() {
     using namespace TracedPlaneScene;
     const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[Point2]);
-    MeetInBothViews(plan, front, N, {MStart, MPlan}, {Point2, line12Plan}, {MStart, MFront});
+    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {Point2, line12Plan}, {MStart, SlopeMFront});
 }
 void Auxiliary(double down) {
     using namespace TracedPlaneScene;
@@ -428,10 +428,10 @@ void Step14() {
 
 void Step15() {
     using namespace TracedPlaneScene;
-    MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    tx[Point2] = tx[MStart] + (OriginY - tz[MStart]) / MFront;
-    tx[Point1] = tx[MStart] + (tz[ParallelTraces] - tz[MStart]) / MFront;
+    SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    tx[Point2] = tx[MStart] + (OriginY - tz[MStart]) / SlopeMFront;
+    tx[Point1] = tx[MStart] + (tz[ParallelTraces] - tz[MStart]) / SlopeMFront;
     Path(AuxPen, {{tx[MStart], tz[MStart]}, {tx[Point2], OriginY}, {tx[Point2], OriginY + 140 * ScaleY}});
 }
 
@@ -460,10 +460,10 @@ void Step18() {
 void Step19() {
     using namespace TracedPlaneScene;
     const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[ParallelTraces]);
-    const Pt nPlan = IntersectLines({tx[MStart], ty[MStart]}, MPlan, {tx[Point1], OriginY}, line12Plan);
+    const Pt nPlan = IntersectLines({tx[MStart], ty[MStart]}, SlopeMPlan, {tx[Point1], OriginY}, line12Plan);
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
-    tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
+    tz[N] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
     Labels(20, Times, Italic, {{tx[N], ty[N], -10, 8, "N '"}});
 }
@@ -518,7 +518,7 @@ namespace {
 
 // The slopes of the plane's traces and of the plan of the horizontal m
 // (step 1).
-double FrontalTraceSlope, HorizontalTraceSlope, MPlan;
+double FrontalTraceSlope, HorizontalTraceSlope, SlopeMPlan;
 
 void Step0() {
     using namespace LevelPlaneScene;
@@ -547,7 +547,7 @@ void Step1() {
     using namespace LevelPlaneScene;
     FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
     HorizontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
-    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     const Pt point1Front = IntersectLines({0, tz[MStart]}, 0, {tx[TracesMeet], OriginY}, FrontalTraceSlope);
     tx[Point1] = point1Front.x;
     tz[Point1] = tz[MStart];
@@ -574,7 +574,7 @@ void Step3() {
 
 void Step4() {
     using namespace LevelPlaneScene;
-    const Pt aPlan = IntersectLines({tx[Point1], OriginY}, HorizontalTraceSlope, {tx[MStart], ty[MStart]}, MPlan);
+    const Pt aPlan = IntersectLines({tx[Point1], OriginY}, HorizontalTraceSlope, {tx[MStart], ty[MStart]}, SlopeMPlan);
     tx[A] = aPlan.x;
     ty[A] = aPlan.y;
     tz[A] = tz[MStart];

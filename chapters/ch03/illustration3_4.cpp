@@ -13,9 +13,9 @@ namespace {
 
 // The line of the first plane being met (AB, then AC) in both views; the
 // sides DF and EF of the second plane in both views (step 1).
-double LineFront, LinePlan, DfFront, DfPlan, EfFront, EfPlan;
+double SlopeLineFront, SlopeLinePlan, SlopeDFFront, SlopeDFPlan, SlopeEFFront, SlopeEFPlan;
 // The plans of AC (step 15) and AB (step 16) for the competing points.
-double AcPlan, AbPlan;
+double SlopeACPlan, SlopeABPlan;
 
 constexpr Pen SectionPen = ThickPen(Red);
 constexpr Brush FirstBrush = PlaneQuadBrush;
@@ -125,14 +125,14 @@ void Step0() {
 }
 
 void Step1() {
-    LineFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    LinePlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    DfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
-    DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
-    EfFront = Slope(tx[E], tz[E], tx[F], tz[F]);
-    EfPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
-    MeetInBothViews(front, plan, P1, {A, LineFront}, {F, DfFront}, {F, DfPlan});
-    MeetInBothViews(front, plan, P2, {A, LineFront}, {F, EfFront}, {F, EfPlan});
+    SlopeLineFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeLinePlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    SlopeDFFront = Slope(tx[D], tz[D], tx[F], tz[F]);
+    SlopeDFPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
+    SlopeEFFront = Slope(tx[E], tz[E], tx[F], tz[F]);
+    SlopeEFPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
+    MeetInBothViews(front, plan, P1, {A, SlopeLineFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
+    MeetInBothViews(front, plan, P2, {A, SlopeLineFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
     RedDot({tx[P1], tz[P1]});
     Dot(tx[P2], tz[P2], 3);
     Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
@@ -151,7 +151,7 @@ void Step2() {
 
 void Step3() {
     const double line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
-    MeetInBothViews(plan, front, L, {A, LinePlan}, {P1, line12Plan}, {A, LineFront});
+    MeetInBothViews(plan, front, L, {A, SlopeLinePlan}, {P1, line12Plan}, {A, SlopeLineFront});
     Select(SectionPen);
     HorizontalSegment(P1, P2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
@@ -175,10 +175,10 @@ void Step5() {
 }
 
 void Step6() {
-    LineFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    LinePlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    MeetInBothViews(front, plan, P3, {A, LineFront}, {F, DfFront}, {F, DfPlan});
-    MeetInBothViews(front, plan, P4, {A, LineFront}, {F, EfFront}, {F, EfPlan});
+    SlopeLineFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    SlopeLinePlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    MeetInBothViews(front, plan, P3, {A, SlopeLineFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
+    MeetInBothViews(front, plan, P4, {A, SlopeLineFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
     RedDot({tx[P3], tz[P3]});
     Dot(tx[P4], tz[P4], 3);
     Labels(16, Times, Regular, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
@@ -197,7 +197,7 @@ void Step7() {
 
 void Step8() {
     const double line34Plan = Slope(tx[P3], ty[P3], tx[P4], ty[P4]);
-    MeetInBothViews(plan, front, N, {A, LinePlan}, {P3, line34Plan}, {A, LineFront});
+    MeetInBothViews(plan, front, N, {A, SlopeLinePlan}, {P3, line34Plan}, {A, SlopeLineFront});
     Select(SectionPen);
     HorizontalSegment(P3, P4);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
@@ -285,11 +285,11 @@ void Step14() {
 
 void Step15() {
     // Competing points 6 on AC and DF: one horizontal projection, 6'.
-    AcPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
+    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    SlopeDFPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
     const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     const double dfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
-    MeetInBothViews(plan, front, P6, {A, AcPlan}, {D, DfPlan}, {D, dfFront});
+    MeetInBothViews(plan, front, P6, {A, SlopeACPlan}, {D, SlopeDFPlan}, {D, dfFront});
     tz[P6OnAC] = LineYAt(tx[A], tz[A], acFront, tx[P6]);
     const double x1 = tx[P1];
     const double x6 = tx[P6];
@@ -312,8 +312,8 @@ void Step15() {
 }
 
 void Step16() {
-    AbPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const Pt abMeetsDFPlan = IntersectLines({tx[A], ty[A]}, AbPlan, {tx[D], ty[D]}, DfPlan);
+    SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const Pt abMeetsDFPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[D], ty[D]}, SlopeDFPlan);
     tx[ABMeetsDF] = abMeetsDFPlan.x;
     ty[ABMeetsDF] = abMeetsDFPlan.y;
     Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
@@ -326,10 +326,10 @@ void Step16() {
 
 void Step17() {
     const double dePlan = Slope(tx[D], ty[D], tx[E], ty[E]);
-    const Pt abMeetsDEPlan = IntersectLines({tx[A], ty[A]}, AbPlan, {tx[D], ty[D]}, dePlan);
+    const Pt abMeetsDEPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[D], ty[D]}, dePlan);
     tx[ABMeetsDE] = abMeetsDEPlan.x;
     ty[ABMeetsDE] = abMeetsDEPlan.y;
-    const Pt acMeetsDEPlan = IntersectLines({tx[A], ty[A]}, AcPlan, {tx[D], ty[D]}, dePlan);
+    const Pt acMeetsDEPlan = IntersectLines({tx[A], ty[A]}, SlopeACPlan, {tx[D], ty[D]}, dePlan);
     tx[ACMeetsDE] = acMeetsDEPlan.x;
     ty[ACMeetsDE] = acMeetsDEPlan.y;
     Select(ErasePen);

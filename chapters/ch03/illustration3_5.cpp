@@ -9,7 +9,7 @@ namespace {
 
 // The lines a and b of the first plane (step 2) and the parallels m, n of
 // the second (step 0, one pair of slopes for both), in both views.
-double AFront, APlan, BFront, BPlan, MFront, MPlan;
+double SlopeAFront, SlopeAPlan, SlopeBFront, SlopeBPlan, SlopeMFront, SlopeMPlan;
 
 constexpr Pen LevelPen = ThickPen(Red);
 
@@ -32,19 +32,19 @@ enum : int {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// Point k of the line through point p with slopes kf (frontal) and kh
-// (horizontal) at the level z.
-void AtLevel(int k, int p, double kf, double kh, double z) {
-    tx[k] = tx[p] + (z - tz[p]) / kf;
+// Point k of the line through point p with the slopes slopeFront and slopePlan
+// at the level z.
+void AtLevel(int k, int p, double slopeFront, double slopePlan, double z) {
+    tx[k] = tx[p] + (z - tz[p]) / slopeFront;
     tz[k] = z;
-    ty[k] = LineYAt(tx[p], ty[p], kh, tx[k]);
+    ty[k] = LineYAt(tx[p], ty[p], slopePlan, tx[k]);
 }
 // The four section points k..k+3 of a, b, n and m at the level z.
 void SectionPointsAtLevel(int k, double z) {
-    AtLevel(k, ABMeet, AFront, APlan, z);
-    AtLevel(k + 1, ABMeet, BFront, BPlan, z);
-    AtLevel(k + 2, NStart, MFront, MPlan, z);
-    AtLevel(k + 3, MStart, MFront, MPlan, z);
+    AtLevel(k, ABMeet, SlopeAFront, SlopeAPlan, z);
+    AtLevel(k + 1, ABMeet, SlopeBFront, SlopeBPlan, z);
+    AtLevel(k + 2, NStart, SlopeMFront, SlopeMPlan, z);
+    AtLevel(k + 3, MStart, SlopeMFront, SlopeMPlan, z);
 }
 void LinksOfFour(int k) {
     Select(LinkPen);
@@ -99,11 +99,11 @@ void Step0() {
     StoreAxisPoint(NStart, 520, 200, 135);
     StoreAxisPoint(NEnd, 670, 10, 95);
     StoreAxisPoint(MStart, 620, 210, 55);
-    MFront = Slope(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
-    MPlan = Slope(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
+    SlopeMFront = Slope(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
+    SlopeMPlan = Slope(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
     tx[MEnd] = 770 * ScaleX;
-    tz[MEnd] = LineYAt(tx[MStart], tz[MStart], MFront, tx[MEnd]);
-    ty[MEnd] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[MEnd]);
+    tz[MEnd] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[MEnd]);
+    ty[MEnd] = LineYAt(tx[MStart], ty[MStart], SlopeMPlan, tx[MEnd]);
     ProjectionAxis(ScreenWidth, AxisPen);
     Path(GivenPen, {{tx[AEnd], tz[AEnd]}, {tx[ABMeet], tz[ABMeet]}, {tx[BEnd], tz[BEnd]}});
     Path({{tx[AEnd], ty[AEnd]}, {tx[ABMeet], ty[ABMeet]}, {tx[BEnd], ty[BEnd]}});
@@ -135,10 +135,10 @@ void Step1() {
 }
 
 void Step2() {
-    AFront = Slope(tx[ABMeet], tz[ABMeet], tx[AEnd], tz[AEnd]);
-    APlan = Slope(tx[ABMeet], ty[ABMeet], tx[AEnd], ty[AEnd]);
-    BFront = Slope(tx[ABMeet], tz[ABMeet], tx[BEnd], tz[BEnd]);
-    BPlan = Slope(tx[ABMeet], ty[ABMeet], tx[BEnd], ty[BEnd]);
+    SlopeAFront = Slope(tx[ABMeet], tz[ABMeet], tx[AEnd], tz[AEnd]);
+    SlopeAPlan = Slope(tx[ABMeet], ty[ABMeet], tx[AEnd], ty[AEnd]);
+    SlopeBFront = Slope(tx[ABMeet], tz[ABMeet], tx[BEnd], tz[BEnd]);
+    SlopeBPlan = Slope(tx[ABMeet], ty[ABMeet], tx[BEnd], ty[BEnd]);
     SectionPointsAtLevel(Point1, tz[Level1]);
     Select(ColorBrush(White));
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});

@@ -16,7 +16,8 @@ namespace {
 // The sides of the triangles in both views, set by the steps that first
 // meet them (BC, EF, DF by step 1, AC by step 6), and the plan of the
 // line through 1 and 2 (step 1).
-double BcFront, BcPlan, EfFront, EfPlan, DfFront, DfPlan, AcFront, AcPlan, Line12Plan;
+double SlopeBCFront, SlopeBCPlan, SlopeEFFront, SlopeEFPlan, SlopeDFFront, SlopeDFPlan, SlopeACFront, SlopeACPlan,
+    Slope12Plan;
 
 constexpr Pen FirstAuxPen = ThickPen(Magenta);
 constexpr Pen FirstAuxMarkPen = ThinPen(Magenta);
@@ -149,15 +150,15 @@ void Step0() {
 }
 
 void Step1() {
-    BcFront = Slope(tx[B], tz[B], tx[C], tz[C]);
-    BcPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
-    EfFront = Slope(tx[E], tz[E], tx[F], tz[F]);
-    EfPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
-    DfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
-    DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
-    MeetInBothViews(front, plan, P1, {C, BcFront}, {F, EfFront}, {F, EfPlan});
-    MeetInBothViews(front, plan, P2, {C, BcFront}, {F, DfFront}, {F, DfPlan});
-    Line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
+    SlopeBCFront = Slope(tx[B], tz[B], tx[C], tz[C]);
+    SlopeBCPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
+    SlopeEFFront = Slope(tx[E], tz[E], tx[F], tz[F]);
+    SlopeEFPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
+    SlopeDFFront = Slope(tx[D], tz[D], tx[F], tz[F]);
+    SlopeDFPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
+    MeetInBothViews(front, plan, P1, {C, SlopeBCFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
+    MeetInBothViews(front, plan, P2, {C, SlopeBCFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
+    Slope12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
     Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     Labels(16, Times, Regular, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
@@ -179,7 +180,7 @@ void Step3() {
 }
 
 void Step4() {
-    MeetInBothViews(plan, front, N, {C, BcPlan}, {P1, Line12Plan}, {C, BcFront});
+    MeetInBothViews(plan, front, N, {C, SlopeBCPlan}, {P1, Slope12Plan}, {C, SlopeBCFront});
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     Labels(16, Times, Regular, {{tx[N], ty[N], -6, 5, "3'"}});
@@ -194,10 +195,10 @@ void Step5() {
 }
 
 void Step6() {
-    AcFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    AcPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    MeetInBothViews(front, plan, P5, {F, DfFront}, {C, BcFront}, {C, BcPlan});
-    MeetInBothViews(front, plan, P4, {F, DfFront}, {C, AcFront}, {C, AcPlan});
+    SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    MeetInBothViews(front, plan, P5, {F, SlopeDFFront}, {C, SlopeBCFront}, {C, SlopeBCPlan});
+    MeetInBothViews(front, plan, P4, {F, SlopeDFFront}, {C, SlopeACFront}, {C, SlopeACPlan});
     Select(SecondAuxPen);
     FrontalSegment(D, F);
     Select(ColorBrush(White));
@@ -216,7 +217,7 @@ void Step7() {
 
 void Step8() {
     const double line54Plan = Slope(tx[P5], ty[P5], tx[P4], ty[P4]);
-    MeetInBothViews(plan, front, P6, {P5, line54Plan}, {F, DfPlan}, {F, DfFront});
+    MeetInBothViews(plan, front, P6, {P5, line54Plan}, {F, SlopeDFPlan}, {F, SlopeDFFront});
     Select(GivenPen);
     HorizontalSegment(F, P6);
     Select(SecondAuxPen);
@@ -303,7 +304,7 @@ void Step14() {
 }
 
 void Step15() {
-    tz[ACFrontAtD] = AtD(A, AcFront, true);
+    tz[ACFrontAtD] = AtD(A, SlopeACFront, true);
     Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
     Select(GivenPen);
     DrawLine(tx[D], tz[D], tx[D], tz[ACFrontAtD]);
@@ -313,11 +314,11 @@ void Step15() {
 }
 
 void Step16() {
-    ty[ACPlanAtD] = AtD(A, AcPlan, false);
-    const Pt acMeetsEFPlan = IntersectLines({tx[A], ty[A]}, AcPlan, {tx[E], ty[E]}, EfPlan);
+    ty[ACPlanAtD] = AtD(A, SlopeACPlan, false);
+    const Pt acMeetsEFPlan = IntersectLines({tx[A], ty[A]}, SlopeACPlan, {tx[E], ty[E]}, SlopeEFPlan);
     tx[ACMeetsEF] = acMeetsEFPlan.x;
     ty[ACMeetsEF] = acMeetsEFPlan.y;
-    const Pt bcMeetsEFPlan = IntersectLines({tx[C], ty[C]}, BcPlan, {tx[E], ty[E]}, EfPlan);
+    const Pt bcMeetsEFPlan = IntersectLines({tx[C], ty[C]}, SlopeBCPlan, {tx[E], ty[E]}, SlopeEFPlan);
     tx[BCMeetsEF] = bcMeetsEFPlan.x;
     ty[BCMeetsEF] = bcMeetsEFPlan.y;
     Select(ErasePen);

@@ -7,25 +7,25 @@
 
 ViewPoint PointOfLineAt(const ViewPoint& a, const ViewPoint& c, double x) {
     const double t = (x - a.x) / (a.x - c.x);
-    return {x, a.f + t * (a.f - c.f), a.h + t * (a.h - c.h)};
+    return {x, a.frontY + t * (a.frontY - c.frontY), a.planY + t * (a.planY - c.planY)};
 }
 
 ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoint& c) {
-    const double kABh = (a.h - b.h) / (a.x - b.x);
-    const double kABf = (a.f - b.f) / (a.x - b.x);
+    const double slopeABPlan = (a.planY - b.planY) / (a.x - b.x);
+    const double slopeABFront = (a.frontY - b.frontY) / (a.x - b.x);
     ViewPoint two;
-    two.x = a.x + (c.h - a.h) / kABh;
-    two.h = c.h;
-    two.f = a.f + (two.x - a.x) * kABf;
+    two.x = a.x + (c.planY - a.planY) / slopeABPlan;
+    two.planY = c.planY;
+    two.frontY = a.frontY + (two.x - a.x) * slopeABFront;
     return two;
 }
 
 void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
     Select(ThinPen(White));
-    DrawLine(p.x, p.f, p.x, p.h);
+    DrawLine(p.x, p.frontY, p.x, p.planY);
     Select(PlaneQuadPen);
-    DrawLine(p.x, p.f, onAC.x, onAC.f);
-    DrawLine(p.x, p.h, onAC.x, onAC.h);
+    DrawLine(p.x, p.frontY, onAC.x, onAC.frontY);
+    DrawLine(p.x, p.planY, onAC.x, onAC.planY);
     ProjectionAxis(Sx(400));
 }
 

@@ -7,7 +7,7 @@
 // A point in both views: its x and its frontal and horizontal y (device
 // pixels).
 struct ViewPoint {
-    double x, f, h;
+    double x, frontY, planY;
 };
 
 // The point of the line through a and c, in both views, at the device x.

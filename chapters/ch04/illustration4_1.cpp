@@ -17,30 +17,30 @@ constexpr COLORREF PlumText = 6566555;  // (155, 50, 100)
 // A point of the two-view drawing: its x, the y of its frontal projection
 // (P'') and the y of its horizontal projection (P'), device pixels.
 struct ViewPoint {
-    double x, f, h;
+    double x, frontY, planY;
 };
 
 ViewPoint A, B, L;
 double MeasureX;        // the measuring line x_m
 double SlopeF, SlopeH;  // slopes of A''B'' and A'B'
-double B0x, B0y, A0x, A0y;
+// The free ends of the right triangles' legs: the depth difference set off
+// square to A''B'' at B'', the height difference square to A'B' at A'.
+double DepthLegEndFrontX, DepthLegEndFrontY, HeightLegEndPlanX, HeightLegEndPlanY;
 
 ViewPoint AxisPoint(double x, double above, double below) {
     return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
 }
 
-void MarkF(const ViewPoint& p) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{p.x, p.f}}); }
-void MarkH(const ViewPoint& p) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{p.x, p.h}}); }
 
 // Both projections of AB and their marks.
 void Segment() {
     Select(ThickPen(Violet));
-    DrawLine(A.x, A.f, B.x, B.f);
-    DrawLine(A.x, A.h, B.x, B.h);
-    MarkF(A);
-    MarkH(A);
-    MarkF(B);
-    MarkH(B);
+    DrawLine(A.x, A.frontY, B.x, B.frontY);
+    DrawLine(A.x, A.planY, B.x, B.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
 }
 
 // Axis, both projections of AB and their marks.
@@ -53,12 +53,12 @@ void GivenSegment() {
 // it (ThinPen(DarkGreen)) and the leg between them (ThickPen(Red)), the plans marked.
 void DepthDifference() {
     Select(ThinPen(DarkGreen));
-    DrawLine(A.x, A.h, MeasureX, A.h);
-    DrawLine(B.x, B.h, MeasureX, B.h);
+    DrawLine(A.x, A.planY, MeasureX, A.planY);
+    DrawLine(B.x, B.planY, MeasureX, B.planY);
     Select(ThickPen(Red));
-    DrawLine(MeasureX, A.h, MeasureX, B.h);
-    MarkH(A);
-    MarkH(B);
+    DrawLine(MeasureX, A.planY, MeasureX, B.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
 }
 
 void ClearLeft400() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
@@ -193,119 +193,124 @@ void Step0() {
     SelectTextColour(BlackText);
     Labels(21, Times, Regular, {{0, 0, 12, 255, "X"}});
     Labels(21, Times, Italic,
-           {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"}, {B.x, B.f, 5, -23, "B''"}});
+           {{A.x, A.planY, -5, -23, "A'"},
+            {B.x, B.planY, 5, 5, "B'"},
+            {A.x, A.frontY, -17, 3, "A''"},
+            {B.x, B.frontY, 5, -23, "B''"}});
     Text4_1Page1();
 }
 
 void Step1() {
     DepthDifference();
-    DeltaLabel(MeasureX - Sx(36), B.h - Sy(75), "y");
+    DeltaLabel(MeasureX - Sx(36), B.planY - Sy(75), "y");
 }
 
 void Step2() {
-    double mx = 0;
-    double my = 0;
-    SlopeF = Slope(A.x, A.f, B.x, B.f);
-    const Pt normal = SlopeVector(-1 / SlopeF, B.h - A.h);
-    B0x = B.x - normal.x;
-    B0y = B.f - normal.y;
+    double legMiddleX = 0;
+    double legMiddleY = 0;
+    SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
+    const Pt normal = SlopeVector(-1 / SlopeF, B.planY - A.planY);
+    DepthLegEndFrontX = B.x - normal.x;
+    DepthLegEndFrontY = B.frontY - normal.y;
     Select(ThickPen(Red));
-    DrawLine(B.x, B.f, B0x, B0y);
-    MarkF(B);
-    RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, -1, -1, 13, 0, 1, 1), Sy(2));
-    mx = 0.5 * (B.x + B0x);
-    my = 0.5 * (B.f + B0y);
-    DeltaLabel(mx + Sx(14), my - Sy(12), "y");
+    DrawLine(B.x, B.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
+    RightAngleSign(CornersAlongSlopes({B.x, B.frontY}, -1 / SlopeF, SlopeF, -1, -1, 13, 0, 1, 1), Sy(2));
+    legMiddleX = 0.5 * (B.x + DepthLegEndFrontX);
+    legMiddleY = 0.5 * (B.frontY + DepthLegEndFrontY);
+    DeltaLabel(legMiddleX + Sx(14), legMiddleY - Sy(12), "y");
 }
 
 void Step3() {
-    const double kT = Slope(A.x, A.f, B0x, B0y);
+    const double trueLengthSlope = Slope(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, B0x, B0y);
-    MarkF(A);
-    TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
+    DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    TrueLength(0.5 * (A.x + DepthLegEndFrontX), 0.5 * (A.frontY + DepthLegEndFrontY), -55, -5);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, FirstToFirst);
-    Labels(21, Symbol, Italic, {{A.x, A.f, 18, -43, "b"}});
+    DrawCircleArcBetweenSlopes(A.x, A.frontY, Sy(25), SlopeF, trueLengthSlope, FirstToFirst);
+    Labels(21, Symbol, Italic, {{A.x, A.frontY, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
 
 void Step4() {
     Select(ThinPen(DarkGreen));
-    DrawLine(A.x, A.f, MeasureX, A.f);
-    DrawLine(B.x, B.f, MeasureX, B.f);
+    DrawLine(A.x, A.frontY, MeasureX, A.frontY);
+    DrawLine(B.x, B.frontY, MeasureX, B.frontY);
     Select(ThickPen(Magenta));
-    DrawLine(MeasureX, A.f, MeasureX, B.f);
-    MarkF(A);
-    MarkF(B);
-    DeltaLabel(MeasureX - Sx(36), B.f + Sy(50), "z", 22);
+    DrawLine(MeasureX, A.frontY, MeasureX, B.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
+    DeltaLabel(MeasureX - Sx(36), B.frontY + Sy(50), "z", 22);
 }
 
 void Step5() {
-    double mx = 0;
-    double my = 0;
-    SlopeH = Slope(A.x, A.h, B.x, B.h);
-    const Pt normal = SlopeVector(-1 / SlopeH, A.f - B.f);
-    A0x = A.x - normal.x;
-    A0y = A.h - normal.y;
+    double legMiddleX = 0;
+    double legMiddleY = 0;
+    SlopeH = Slope(A.x, A.planY, B.x, B.planY);
+    const Pt normal = SlopeVector(-1 / SlopeH, A.frontY - B.frontY);
+    HeightLegEndPlanX = A.x - normal.x;
+    HeightLegEndPlanY = A.planY - normal.y;
     Select(ThickPen(Magenta));
-    DrawLine(A.x, A.h, A0x, A0y);
-    RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
-    mx = 0.5 * (A.x + A0x);
-    my = 0.5 * (A.h + A0y);
-    DeltaLabel(mx - Sx(26), my - Sy(12), "z", 22);
-    MarkH(A);
+    DrawLine(A.x, A.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    RightAngleSign(CornersAlongSlopes({A.x, A.planY}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
+    legMiddleX = 0.5 * (A.x + HeightLegEndPlanX);
+    legMiddleY = 0.5 * (A.planY + HeightLegEndPlanY);
+    DeltaLabel(legMiddleX - Sx(26), legMiddleY - Sy(12), "z", 22);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
 }
 
 void Step6() {
-    const double kT = Slope(B.x, B.h, A0x, A0y);
+    const double trueLengthSlope = Slope(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Teal));
-    DrawLine(B.x, B.h, A0x, A0y);
-    MarkH(B);
+    DrawLine(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, SecondToSecond);
-    TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
-    Labels(22, Symbol, Italic, {{B.x, B.h, -45, -35, "a"}});
+    DrawCircleArcBetweenSlopes(B.x, B.planY, Sy(30), SlopeH, trueLengthSlope, SecondToSecond);
+    TrueLength(0.5 * (HeightLegEndPlanX + B.x), 0.5 * (HeightLegEndPlanY + B.planY), -45, 5);
+    Labels(22, Symbol, Italic, {{B.x, B.planY, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
 }
 
 void Step7() {
-    A = {Sx(100), OriginY - Sy(150), A.h};
-    B = {Sx(260), OriginY - Sy(50), B.h};
+    A = {Sx(100), OriginY - Sy(150), A.planY};
+    B = {Sx(260), OriginY - Sy(50), B.planY};
     ClearLeft400();
     GivenSegment();
-    LabelsIn(
-        BlackText, 21, Times, Italic,
-        {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, 10, -5, "B''"}});
+    LabelsIn(BlackText, 21, Times, Italic,
+             {{A.x, A.planY, -5, -23, "A'"},
+              {B.x, B.planY, 10, -5, "B'"},
+              {A.x, A.frontY, -5, -23, "A''"},
+              {B.x, B.frontY, 10, -5, "B''"}});
 }
 
 void Step8() {
     MeasureX = Sx(70);
     DepthDifference();
-    DeltaLabel(MeasureX + Sx(9), B.h - Sy(75), "y");
+    DeltaLabel(MeasureX + Sx(9), B.planY - Sy(75), "y");
 }
 
 void Step9() {
-    double mx = 0;
-    double my = 0;
-    SlopeF = Slope(A.x, A.f, B.x, B.f);
-    const Pt normal = SlopeVector(-1 / SlopeF, B.h - A.h);
-    B0x = B.x + normal.x;
-    B0y = B.f + normal.y;
+    double legMiddleX = 0;
+    double legMiddleY = 0;
+    SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
+    const Pt normal = SlopeVector(-1 / SlopeF, B.planY - A.planY);
+    DepthLegEndFrontX = B.x + normal.x;
+    DepthLegEndFrontY = B.frontY + normal.y;
     Select(ThickPen(Red));
-    DrawLine(B.x, B.f, B0x, B0y);
-    MarkF(B);
-    RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, 1, -1, 13, 1, 1), Sy(2));
-    mx = 0.5 * (B.x + B0x);
-    my = 0.5 * (B.f + B0y);
-    DeltaLabel(mx + Sx(14), my, "y");
+    DrawLine(B.x, B.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
+    RightAngleSign(CornersAlongSlopes({B.x, B.frontY}, -1 / SlopeF, SlopeF, 1, -1, 13, 1, 1), Sy(2));
+    legMiddleX = 0.5 * (B.x + DepthLegEndFrontX);
+    legMiddleY = 0.5 * (B.frontY + DepthLegEndFrontY);
+    DeltaLabel(legMiddleX + Sx(14), legMiddleY, "y");
 }
 
 void Step10() {
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, B0x, B0y);
-    MarkF(A);
-    TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -35, -25);
+    DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    TrueLength(0.5 * (A.x + DepthLegEndFrontX), 0.5 * (A.frontY + DepthLegEndFrontY), -35, -25);
 }
 
 // ------------------------------------------------------------- case 3
@@ -314,82 +319,84 @@ void Step11() {
     B = AxisPoint(260, -50, -170);
     ClearLeft400();
     GivenSegment();
-    LabelsIn(
-        BlackText, 21, Times, Italic,
-        {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, -5, 5, "B''"}});
+    LabelsIn(BlackText, 21, Times, Italic,
+             {{A.x, A.planY, -12, 5, "A'"},
+              {B.x, B.planY, 5, -22, "B'"},
+              {A.x, A.frontY, -5, -23, "A''"},
+              {B.x, B.frontY, -5, 5, "B''"}});
 }
 
 void Step12() {
-    SlopeF = Slope(A.x, A.f, B.x, B.f);
-    SlopeH = Slope(A.x, A.h, B.x, B.h);
-    L.x = A.x + (OriginY - A.h) / SlopeH;
-    L.h = OriginY;
-    L.f = A.f + (L.x - A.x) * SlopeF;
+    SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
+    SlopeH = Slope(A.x, A.planY, B.x, B.planY);
+    L.x = A.x + (OriginY - A.planY) / SlopeH;
+    L.planY = OriginY;
+    L.frontY = A.frontY + (L.x - A.x) * SlopeF;
     Select(ThinPen(Green));
-    DrawLine(L.x, L.h, L.x, L.f);
+    DrawLine(L.x, L.planY, L.x, L.frontY);
     Select(ThickPen(White));
-    DrawLine(A.x, A.f, B.x, B.f);
-    DrawLine(A.x, A.h, B.x, B.h);
+    DrawLine(A.x, A.frontY, B.x, B.frontY);
+    DrawLine(A.x, A.planY, B.x, B.planY);
     Select(ThickPen(Violet));
-    DrawLine(A.x, A.f, L.x, L.f);
-    DrawLine(A.x, A.h, L.x, L.h);
+    DrawLine(A.x, A.frontY, L.x, L.frontY);
+    DrawLine(A.x, A.planY, L.x, L.planY);
     Select(DashedPen(Blue));
-    DrawLine(B.x, B.f, L.x, L.f);
-    DrawLine(B.x, B.h, L.x, L.h);
-    MarkF(A);
-    MarkH(A);
-    MarkF(B);
-    MarkH(B);
-    MarkF(L);
-    MarkH(L);
-    LabelsIn(BlackText, 21, Times, Italic, {{L.x, L.h, -2, 5, "L'"}, {L.x, L.f, -2, -25, "L''"}});
+    DrawLine(B.x, B.frontY, L.x, L.frontY);
+    DrawLine(B.x, B.planY, L.x, L.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.planY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{L.x, L.planY, -2, 5, "L'"}, {L.x, L.frontY, -2, -25, "L''"}});
     Text4_1Page2();
 }
 
 void Step13() {
     Select(ThickPen(White));
-    DrawLine(L.x, L.h, L.x, L.f);
-    MarkF(L);
-    MarkH(L);
+    DrawLine(L.x, L.planY, L.x, L.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.planY}});
 }
 
 void Step14() {
     MeasureX = B.x + Sx(30);
     Select(ThinPen(DarkGreen));
-    DrawLine(A.x, A.f, MeasureX, A.f);
-    DrawLine(B.x, B.f, MeasureX, B.f);
+    DrawLine(A.x, A.frontY, MeasureX, A.frontY);
+    DrawLine(B.x, B.frontY, MeasureX, B.frontY);
     Select(ThickPen(Red));
-    DrawLine(MeasureX, A.f, MeasureX, B.f);
-    MarkF(A);
-    MarkF(B);
+    DrawLine(MeasureX, A.frontY, MeasureX, B.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
     SelectTextColour(BlackText);
-    DeltaLabel(MeasureX + Sx(9), B.f - Sy(95), "z");
+    DeltaLabel(MeasureX + Sx(9), B.frontY - Sy(95), "z");
 }
 
 void Step15() {
-    double mx = 0;
-    double my = 0;
-    const Pt normal = SlopeVector(-1 / SlopeH, B.f - A.f);
-    A0x = A.x + normal.x;
-    A0y = A.h + normal.y;
+    double legMiddleX = 0;
+    double legMiddleY = 0;
+    const Pt normal = SlopeVector(-1 / SlopeH, B.frontY - A.frontY);
+    HeightLegEndPlanX = A.x + normal.x;
+    HeightLegEndPlanY = A.planY + normal.y;
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, A0x, A0y);
-    MarkH(A);
-    RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, 1, 1, 13, 1, 1), Sy(2));
-    mx = 0.5 * (A.x + A0x);
-    my = 0.5 * (A.h + A0y);
-    DeltaLabel(mx + Sx(4), my - Sy(5), "z");
+    DrawLine(A.x, A.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    RightAngleSign(CornersAlongSlopes({A.x, A.planY}, -1 / SlopeH, SlopeH, 1, 1, 13, 1, 1), Sy(2));
+    legMiddleX = 0.5 * (A.x + HeightLegEndPlanX);
+    legMiddleY = 0.5 * (A.planY + HeightLegEndPlanY);
+    DeltaLabel(legMiddleX + Sx(4), legMiddleY - Sy(5), "z");
 }
 
 void Step16() {
-    const double kT = Slope(B.x, B.h, A0x, A0y);
+    const double trueLengthSlope = Slope(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Teal));
-    DrawLine(B.x, B.h, A0x, A0y);
+    DrawLine(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, SecondToSecond);
-    MarkH(B);
-    TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
-    Labels(22, Symbol, Italic, {{B.x, B.h, -30, 65, "a"}});
+    DrawCircleArcBetweenSlopes(B.x, B.planY, Sy(70), SlopeH, trueLengthSlope, SecondToSecond);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
+    TrueLength(0.5 * (B.x + HeightLegEndPlanX), 0.5 * (B.planY + HeightLegEndPlanY), 5, 75);
+    Labels(22, Symbol, Italic, {{B.x, B.planY, -30, 65, "a"}});
 }
 
 // clang-format off

@@ -10,13 +10,14 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;  // x, frontal y, horizontal y (device pixels)
+    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint A, B, C, One, Two, M, N, L, K;
 POINT FrontCorners[3], TopCorners[3];
-double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
-double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
+double SlopeBCFront, SlopeBCPlan, SlopeH, HEndY, SlopeF, FEndY;
+double HeightDifferenceMN, HeightLegEndPlanX, HeightLegEndPlanY, SlopeHypotenuseMN, MeasureX, DepthDifferenceLK,
+    DepthLegEndFrontX, DepthLegEndFrontY, SlopeHypotenuseLK;
 
 void ViewTriangles() {
     Select(ThickPen(DarkBlue));
@@ -27,31 +28,33 @@ void ViewTriangles() {
 
 void VertexMarks() {
     for (const ViewPoint* p : {&A, &B, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{p->x, p->h}, {p->x, p->f}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{p->x, p->planY}, {p->x, p->frontY}});
     }
 }
 
 void VertexLabels() {
     LabelsIn(BlackText, 20, Times, Italic,
-             {{A.x, A.f, -23, -12, "A''"},
-              {A.x, A.h, -22, -12, "A'"},
-              {B.x, B.f, 7, -15, "B''"},
-              {B.x, B.h, -10, -20, "B'"},
-              {C.x, C.f, 7, -5, "C ''"},
-              {C.x, C.h, 7, -5, "C '"}});
+             {{A.x, A.frontY, -23, -12, "A''"},
+              {A.x, A.planY, -22, -12, "A'"},
+              {B.x, B.frontY, 7, -15, "B''"},
+              {B.x, B.planY, -10, -20, "B'"},
+              {C.x, C.frontY, 7, -5, "C ''"},
+              {C.x, C.planY, 7, -5, "C '"}});
 }
 
 void LabelsMN() {
     LabelsIn(BlackText, 19, Times, Italic,
-             {{M.x, M.h, -5, 5, "M '"},
-              {N.x, N.h, -25, -12, "N '"},
-              {M.x, M.f, -28, 1, "M ''"},
-              {N.x, N.f, -8, -20, "N ''"}});
+             {{M.x, M.planY, -5, 5, "M '"},
+              {N.x, N.planY, -25, -12, "N '"},
+              {M.x, M.frontY, -28, 1, "M ''"},
+              {N.x, N.frontY, -8, -20, "N ''"}});
 }
 void LabelsLK() {
-    LabelsIn(
-        BlackText, 19, Times, Italic,
-        {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+    LabelsIn(BlackText, 19, Times, Italic,
+             {{L.x, L.planY, -10, 3, "L'"},
+              {K.x, K.planY, 7, -20, "K '"},
+              {L.x, L.frontY, -26, 0, "L''"},
+              {K.x, K.frontY, 5, -18, "K ''"}});
 }
 void LabelH() { LabelsIn(BlackText, 20, Times, Italic, {{C.x, HEndY, -40, 10, "h'"}}); }
 
@@ -63,11 +66,11 @@ void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter)
 
 void ArcAlpha() {
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, FirstToFirst);
+    DrawCircleArcBetweenSlopes(N.x, N.planY, Sy(37), -1 / SlopeH, SlopeHypotenuseMN, FirstToFirst);
 }
 void ArcBeta() {
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, FirstToFirst);
+    DrawCircleArcBetweenSlopes(L.x, L.frontY, Sy(27), SlopeHypotenuseLK, -1 / SlopeF, FirstToFirst);
 }
 
 // ------------------------------------------------------------ text pages
@@ -197,8 +200,8 @@ void Step0() {
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            TopCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
-            FrontCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            TopCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
+            FrontCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
         }
     }
     ProjectionAxis(Sx(410));
@@ -211,81 +214,84 @@ void Step0() {
 // ------------------------------------------------------------- alpha
 void Step1() {
     const double sx = Sx();
-    SlopeBCf = Slope(B.x, B.f, C.x, C.f);
-    SlopeBCh = Slope(B.x, B.h, C.x, C.h);
-    One.x = B.x + (A.f - B.f) / SlopeBCf;
-    One.f = A.f;
-    One.h = B.h + (One.x - B.x) * SlopeBCh;
-    SlopeH = Slope(A.x, A.h, One.x, One.h);
-    HEndY = A.h + (C.x - 25 * sx - A.x) * SlopeH;
+    SlopeBCFront = Slope(B.x, B.frontY, C.x, C.frontY);
+    SlopeBCPlan = Slope(B.x, B.planY, C.x, C.planY);
+    One.x = B.x + (A.frontY - B.frontY) / SlopeBCFront;
+    One.frontY = A.frontY;
+    One.planY = B.planY + (One.x - B.x) * SlopeBCPlan;
+    SlopeH = Slope(A.x, A.planY, One.x, One.planY);
+    HEndY = A.planY + (C.x - 25 * sx - A.x) * SlopeH;
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, C.x - 25 * sx, A.f);
-    DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+    DrawLine(A.x, A.frontY, C.x - 25 * sx, A.frontY);
+    DrawLine(A.x, A.planY, C.x - 25 * sx, HEndY);
     Select(EmeraldPen);
-    DrawLine(One.x, One.h, One.x, One.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}, {One.x, One.f}, {One.x, One.h}});
-    LabelsIn(BlackText, 20, Times, Italic, {{C.x, A.f, -44, 3, "h''"}});
+    DrawLine(One.x, One.planY, One.x, One.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{A.x, A.frontY}, {A.x, A.planY}, {One.x, One.frontY}, {One.x, One.planY}});
+    LabelsIn(BlackText, 20, Times, Italic, {{C.x, A.frontY, -44, 3, "h''"}});
     LabelH();
     Text4_10Page2();
 }
 
 void Step2() {
     M.x = 0.6 * A.x + 0.4 * C.x;
-    M.h = 0.6 * A.h + 0.4 * C.h;
-    const Pt nPoint = IntersectLines({M.x, M.h}, -1 / SlopeH, {A.x, A.h}, Slope(A.x, A.h, B.x, B.h));
+    M.planY = 0.6 * A.planY + 0.4 * C.planY;
+    const Pt nPoint = IntersectLines({M.x, M.planY}, -1 / SlopeH, {A.x, A.planY}, Slope(A.x, A.planY, B.x, B.planY));
     N.x = nPoint.x;
-    N.h = nPoint.y;
+    N.planY = nPoint.y;
     Select(ThickPen(Red));
-    DrawLine(M.x, M.h, N.x, N.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}});
-    LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}});
+    DrawLine(M.x, M.planY, N.x, N.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}, {N.x, N.planY}});
+    LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.planY, -5, 5, "M '"}, {N.x, N.planY, -25, -12, "N '"}});
 }
 
 void Step3() {
-    M.f = A.f + (M.x - A.x) * Slope(A.x, A.f, C.x, C.f);
-    N.f = A.f + (N.x - A.x) * Slope(A.x, A.f, B.x, B.f);
+    M.frontY = A.frontY + (M.x - A.x) * Slope(A.x, A.frontY, C.x, C.frontY);
+    N.frontY = A.frontY + (N.x - A.x) * Slope(A.x, A.frontY, B.x, B.frontY);
     Select(EmeraldPen);
-    DrawLine(N.x, N.h, N.x, N.f);
-    DrawLine(M.x, M.h, M.x, M.f);
+    DrawLine(N.x, N.planY, N.x, N.frontY);
+    DrawLine(M.x, M.planY, M.x, M.frontY);
     Select(ThickPen(Red));
-    DrawLine(M.x, M.f, N.x, N.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}});
-    LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.f, -28, 1, "M ''"}, {N.x, N.f, -8, -20, "N ''"}});
+    DrawLine(M.x, M.frontY, N.x, N.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}, {N.x, N.planY}, {M.x, M.frontY}, {N.x, N.frontY}});
+    LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.frontY, -28, 1, "M ''"}, {N.x, N.frontY, -8, -20, "N ''"}});
 }
 
 void Step4() {
     const double sx = Sx();
     const double sy = Sy();
-    Dz = M.f - N.f;
-    const Pt step = SlopeVector(SlopeH, Dz);
-    M0x = M.x + step.x, M0y = M.h + step.y;
+    HeightDifferenceMN = M.frontY - N.frontY;
+    const Pt step = SlopeVector(SlopeH, HeightDifferenceMN);
+    HeightLegEndPlanX = M.x + step.x, HeightLegEndPlanY = M.planY + step.y;
     Select(EmeraldPen);
-    DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
-    DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
+    DrawLine(M.x, M.frontY, C.x + 10 * sx, M.frontY);
+    DrawLine(N.x, N.frontY, C.x + 10 * sx, N.frontY);
     Select(ThickPen(Magenta));
-    DrawLine(C.x + 10 * sx, M.f, C.x + 10 * sx, N.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}, {N.x, N.f}});
-    DeltaLabel2(C.x + 19 * sx, M.f - 35 * sy, C.x + 35 * sx, M.f - 50 * sy, "z");
+    DrawLine(C.x + 10 * sx, M.frontY, C.x + 10 * sx, N.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}, {N.x, N.frontY}});
+    DeltaLabel2(C.x + 19 * sx, M.frontY - 35 * sy, C.x + 35 * sx, M.frontY - 50 * sy, "z");
 }
 
 void Step5() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.h, M0x, M0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
+    DrawLine(M.x, M.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}});
     Select(ThinPen(Black));
-    DrawLine(C.x + 3 * sx, M.f - 48 * sy, C.x + 17 * sx, M.f - 52 * sy);
-    const double mx = 0.5 * (M.x + M0x), my = 0.5 * (M.h + M0y);
-    DrawLine(mx - 7 * sx, my - 3 * sy, mx + 7 * sx, my + 3 * sy);
+    DrawLine(C.x + 3 * sx, M.frontY - 48 * sy, C.x + 17 * sx, M.frontY - 52 * sy);
+    const double heightLegMiddleX = 0.5 * (M.x + HeightLegEndPlanX),
+                 heightLegMiddleY = 0.5 * (M.planY + HeightLegEndPlanY);
+    DrawLine(heightLegMiddleX - 7 * sx, heightLegMiddleY - 3 * sy, heightLegMiddleX + 7 * sx,
+             heightLegMiddleY + 3 * sy);
 }
 
 void Step6() {
-    SlopeTa = Slope(N.x, N.h, M0x, M0y);
+    SlopeHypotenuseMN = Slope(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Red));
-    DrawLine(N.x, N.h, M0x, M0y);
+    DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     ArcAlpha();
-    Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
+    Labels(20, Symbol, Italic, {{N.x, N.planY, 31, 15, "a"}});
 }
 
 void Step7() {
@@ -295,18 +301,20 @@ void Step7() {
     ProjectionAxis(Sx(400));
     ViewTriangles();
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+    DrawLine(A.x, A.planY, C.x - 25 * sx, HEndY);
     Select(ThickPen(Red));
-    DrawLine(M.x, M.h, N.x, N.h);
-    DrawLine(M.x, M.f, N.x, N.f);
-    DrawLine(N.x, N.h, M0x, M0y);
+    DrawLine(M.x, M.planY, N.x, N.planY);
+    DrawLine(M.x, M.frontY, N.x, N.frontY);
+    DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.h, M0x, M0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}});
+    DrawLine(M.x, M.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{M.x, M.planY}, {N.x, N.planY}, {M.x, M.frontY}, {N.x, N.frontY}, {One.x, One.planY}});
     VertexMarks();
     ArcAlpha();
-    DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
-    Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
+    DeltaLabel2(HeightLegEndPlanX - 42 * sx, HeightLegEndPlanY + 38 * sy, HeightLegEndPlanX - 29 * sx,
+                HeightLegEndPlanY + 23 * sy, "z");
+    Labels(20, Symbol, Italic, {{N.x, N.planY, 31, 15, "a"}});
     VertexLabels();
     LabelH();
     LabelsMN();
@@ -315,43 +323,44 @@ void Step7() {
 // -------------------------------------------------------------- beta
 void Step8() {
     const double sx = Sx();
-    Two.x = B.x + (A.h - B.h) / SlopeBCh;
-    Two.h = A.h;
-    Two.f = B.f + (Two.x - B.x) * SlopeBCf;
-    SlopeF = Slope(A.x, A.f, Two.x, Two.f);
-    FEndY = A.f + (C.x + 20 * sx - A.x) * SlopeF;
+    Two.x = B.x + (A.planY - B.planY) / SlopeBCPlan;
+    Two.planY = A.planY;
+    Two.frontY = B.frontY + (Two.x - B.x) * SlopeBCFront;
+    SlopeF = Slope(A.x, A.frontY, Two.x, Two.frontY);
+    FEndY = A.frontY + (C.x + 20 * sx - A.x) * SlopeF;
     Select(ThickPen(Olive));
-    DrawLine(A.x, A.h, C.x + 20 * sx, A.h);
-    DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
+    DrawLine(A.x, A.planY, C.x + 20 * sx, A.planY);
+    DrawLine(A.x, A.frontY, C.x + 20 * sx, FEndY);
     Select(EmeraldPen);
-    DrawLine(Two.x, Two.h, Two.x, Two.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}, {Two.x, Two.h}, {Two.x, Two.f}});
-    LabelsIn(BlackText, 19, Times, Italic, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.h, 5, 3, "f '"}});
+    DrawLine(Two.x, Two.planY, Two.x, Two.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{A.x, A.frontY}, {A.x, A.planY}, {Two.x, Two.planY}, {Two.x, Two.frontY}});
+    LabelsIn(BlackText, 19, Times, Italic, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.planY, 5, 3, "f '"}});
     Text4_10Page3();
 }
 
 void Step9() {
     L.x = 0.43 * A.x + 0.57 * C.x;
-    L.f = 0.43 * A.f + 0.57 * C.f;
-    const Pt kPoint = IntersectLines({L.x, L.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
+    L.frontY = 0.43 * A.frontY + 0.57 * C.frontY;
+    const Pt kPoint = IntersectLines({L.x, L.frontY}, -1 / SlopeF, {B.x, B.frontY}, SlopeBCFront);
     K.x = kPoint.x;
-    K.f = kPoint.y;
+    K.frontY = kPoint.y;
     Select(ThickPen(Red));
-    DrawLine(L.x, L.f, K.x, K.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}, {K.x, K.f}});
-    LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
+    DrawLine(L.x, L.frontY, K.x, K.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}, {K.x, K.frontY}});
+    LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.frontY, -26, 0, "L''"}, {K.x, K.frontY, 5, -18, "K ''"}});
 }
 
 void Step10() {
-    L.h = 0.43 * A.h + 0.57 * C.h;
-    K.h = B.h + (K.x - B.x) * SlopeBCh;
+    L.planY = 0.43 * A.planY + 0.57 * C.planY;
+    K.planY = B.planY + (K.x - B.x) * SlopeBCPlan;
     Select(EmeraldPen);
-    DrawLine(L.x, L.f, L.x, L.h);
-    DrawLine(K.x, K.f, K.x, K.h);
+    DrawLine(L.x, L.frontY, L.x, L.planY);
+    DrawLine(K.x, K.frontY, K.x, K.planY);
     Select(ThickPen(Red));
-    DrawLine(L.x, L.h, K.x, K.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}, {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
-    LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}});
+    DrawLine(L.x, L.planY, K.x, K.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}, {K.x, K.frontY}, {L.x, L.planY}, {K.x, K.planY}});
+    LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.planY, -10, 3, "L'"}, {K.x, K.planY, 7, -20, "K '"}});
 }
 
 void Step11() {
@@ -359,37 +368,38 @@ void Step11() {
     const double sy = Sy();
     MeasureX = C.x + 30 * sx;
     Select(EmeraldPen);
-    DrawLine(L.x, L.h, MeasureX, L.h);
-    DrawLine(K.x, K.h, MeasureX, K.h);
+    DrawLine(L.x, L.planY, MeasureX, L.planY);
+    DrawLine(K.x, K.planY, MeasureX, K.planY);
     Select(ThickPen(Magenta));
-    DrawLine(MeasureX, L.h, MeasureX, K.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.h}, {K.x, K.h}});
-    DeltaLabel2(MeasureX + 9 * sx, L.h - 80 * sy, MeasureX + 25 * sx, L.h - 95 * sy, "y");
+    DrawLine(MeasureX, L.planY, MeasureX, K.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.planY}, {K.x, K.planY}});
+    DeltaLabel2(MeasureX + 9 * sx, L.planY - 80 * sy, MeasureX + 25 * sx, L.planY - 95 * sy, "y");
 }
 
 void Step12() {
     const double sx = Sx();
     const double sy = Sy();
-    Dy = L.h - K.h;
-    const Pt step = SlopeVector(SlopeF, Dy);
-    K0x = K.x + step.x, K0y = K.f + step.y;
-    const double ty = L.h - 0.65 * Dy;
-    const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
+    DepthDifferenceLK = L.planY - K.planY;
+    const Pt step = SlopeVector(SlopeF, DepthDifferenceLK);
+    DepthLegEndFrontX = K.x + step.x, DepthLegEndFrontY = K.frontY + step.y;
+    const double depthTickY = L.planY - 0.65 * DepthDifferenceLK;
+    const double depthLegMiddleX = 0.5 * (K.x + DepthLegEndFrontX),
+                 depthLegMiddleY = 0.5 * (K.frontY + DepthLegEndFrontY);
     Select(ThickPen(Magenta));
-    DrawLine(K.x, K.f, K0x, K0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}});
+    DrawLine(K.x, K.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.frontY}});
     Select(ThinPen(Black));
-    DrawLine(MeasureX - 7 * sx, ty - 2 * sy, MeasureX + 7 * sx, ty + 2 * sy);
-    DrawLine(nx - 7 * sx, ny + 3 * sy, nx + 7 * sx, ny - 3 * sy);
+    DrawLine(MeasureX - 7 * sx, depthTickY - 2 * sy, MeasureX + 7 * sx, depthTickY + 2 * sy);
+    DrawLine(depthLegMiddleX - 7 * sx, depthLegMiddleY + 3 * sy, depthLegMiddleX + 7 * sx, depthLegMiddleY - 3 * sy);
 }
 
 void Step13() {
-    SlopeTb = Slope(L.x, L.f, K0x, K0y);
+    SlopeHypotenuseLK = Slope(L.x, L.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Select(ThickPen(Red));
-    DrawLine(L.x, L.f, K0x, K0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.f}});
+    DrawLine(L.x, L.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}});
     ArcBeta();
-    Labels(19, Symbol, Italic, {{L.x, L.f, 25, -36, "b"}});
+    Labels(19, Symbol, Italic, {{L.x, L.frontY, 25, -36, "b"}});
 }
 
 // ------------------------------------------------------ final picture
@@ -401,39 +411,41 @@ void Step14() {
     ProjectionAxis(Sx(400));
     ViewTriangles();
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
+    DrawLine(A.x, A.planY, C.x - 25 * sx, HEndY);
     Select(ThickPen(Olive));
-    DrawLine(A.x, A.f, C.x + 20 * sx, FEndY);
+    DrawLine(A.x, A.frontY, C.x + 20 * sx, FEndY);
     Select(ThickPen(Red));
-    DrawLine(M.x, M.h, N.x, N.h);
-    DrawLine(M.x, M.f, N.x, N.f);
-    DrawLine(N.x, N.h, M0x, M0y);
-    DrawLine(L.x, L.h, K.x, K.h);
-    DrawLine(L.x, L.f, K.x, K.f);
-    DrawLine(L.x, L.f, K0x, K0y);
+    DrawLine(M.x, M.planY, N.x, N.planY);
+    DrawLine(M.x, M.frontY, N.x, N.frontY);
+    DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    DrawLine(L.x, L.planY, K.x, K.planY);
+    DrawLine(L.x, L.frontY, K.x, K.frontY);
+    DrawLine(L.x, L.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.h, M0x, M0y);
-    DrawLine(K.x, K.f, K0x, K0y);
+    DrawLine(M.x, M.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    DrawLine(K.x, K.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{M.x, M.h},
-          {N.x, N.h},
-          {M.x, M.f},
-          {N.x, N.f},
-          {One.x, One.h},
-          {Two.x, Two.f},
-          {L.x, L.f},
-          {K.x, K.f},
-          {L.x, L.h},
-          {K.x, K.h}});
+         {{M.x, M.planY},
+          {N.x, N.planY},
+          {M.x, M.frontY},
+          {N.x, N.frontY},
+          {One.x, One.planY},
+          {Two.x, Two.frontY},
+          {L.x, L.frontY},
+          {K.x, K.frontY},
+          {L.x, L.planY},
+          {K.x, K.planY}});
     VertexMarks();
     ArcAlpha();
     ArcBeta();
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
-    DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
-    Labels(20, Symbol, Italic, {{N.x, N.h, 31, 15, "a"}});
-    Labels(20, Symbol, Italic, {{L.x, L.f, 25, -36, "b"}});
-    LabelsIn(BlackText, 22, Times, Italic, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
+    DrawTriangleSign(Trunc(HeightLegEndPlanX - 42 * sx), Trunc(HeightLegEndPlanY + 38 * sy), Trunc(10 * sy));
+    DrawTriangleSign(Trunc(DepthLegEndFrontX - 100 * sx), Trunc(DepthLegEndFrontY - 45 * sy), Trunc(10 * sy));
+    Labels(20, Symbol, Italic, {{N.x, N.planY, 31, 15, "a"}});
+    Labels(20, Symbol, Italic, {{L.x, L.frontY, 25, -36, "b"}});
+    LabelsIn(
+        BlackText, 22, Times, Italic,
+        {{HeightLegEndPlanX, HeightLegEndPlanY, -29, 23, "z"}, {DepthLegEndFrontX, DepthLegEndFrontY, -87, -60, "y"}});
     VertexLabels();
     LabelH();
     LabelsIn(BlackText, 20, Times, Italic, {{C.x, FEndY, 6, -29, "f ''"}});

@@ -10,12 +10,13 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;  // x, frontal y, horizontal y (device pixels)
+    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint A, B, C, One, Two;
-double SlopeBCh, SlopeBCf, SlopeF, SlopeH, FEndY, HEndY, EndX;
-double SxX, Fx, Fy, Hx, Hy;  // example 2: the traces' common point and ends
+double SlopeBCPlan, SlopeBCFront, SlopeF, SlopeH, FEndY, HEndY, LineAEndX;
+double TracesMeetX, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX,
+    PlanTraceEndY;  // example 2: the traces' common point on the axis and their far ends
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -148,8 +149,8 @@ void Step0() {
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            plan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
-            front[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            plan[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
+            front[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
         }
     }
     Select(ThickPen(DarkBlue));
@@ -157,137 +158,145 @@ void Step0() {
     DrawPolygon(plan, 3);
     DrawPolygon(front, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
+         {{A.x, A.planY}, {A.x, A.frontY}, {B.x, B.planY}, {B.x, B.frontY}, {C.x, C.planY}, {C.x, C.frontY}});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
-           {{A.x, A.f, -23, -12, "A''"},
-            {A.x, A.h, -25, -10, "A'"},
-            {B.x, B.f, 7, -15, "B''"},
-            {B.x, B.h, -10, -20, "B'"},
-            {C.x, C.f, 7, -5, "C ''"},
-            {C.x, C.h, 7, -5, "C '"}});
+           {{A.x, A.frontY, -23, -12, "A''"},
+            {A.x, A.planY, -25, -10, "A'"},
+            {B.x, B.frontY, 7, -15, "B''"},
+            {B.x, B.planY, -10, -20, "B'"},
+            {C.x, C.frontY, 7, -5, "C ''"},
+            {C.x, C.planY, 7, -5, "C '"}});
     Text4_11Page1();
     Text4_11Page2();
 }
 
 void Step1() {
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.h, C.x, A.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
-    Labels(22, Times, Italic, {{C.x, A.h, 5, -10, "f '"}});
+    DrawLine(A.x, A.planY, C.x, A.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    Labels(22, Times, Italic, {{C.x, A.planY, 5, -10, "f '"}});
     Text4_11Page3();
 }
 
 void Step2() {
-    SlopeBCh = (B.h - C.h) / (B.x - C.x);
-    SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    const Pt onePlan = IntersectLines({B.x, B.h}, SlopeBCh, {A.x, A.h}, 0);
-    One = {onePlan.x, 0, A.h};
-    One.f = (One.x - B.x) * SlopeBCf + B.f;
-    SlopeF = (A.f - One.f) / (A.x - One.x);
-    FEndY = A.f + (C.x - A.x) * SlopeF;
+    SlopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
+    SlopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
+    const Pt onePlan = IntersectLines({B.x, B.planY}, SlopeBCPlan, {A.x, A.planY}, 0);
+    One = {onePlan.x, 0, A.planY};
+    One.frontY = (One.x - B.x) * SlopeBCFront + B.frontY;
+    SlopeF = (A.frontY - One.frontY) / (A.x - One.x);
+    FEndY = A.frontY + (C.x - A.x) * SlopeF;
     Select(EmeraldPen);
-    DrawLine(One.x, One.h, One.x, One.f);
+    DrawLine(One.x, One.planY, One.x, One.frontY);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, C.x, FEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h}, {One.x, One.f}, {A.x, A.f}});
+    DrawLine(A.x, A.frontY, C.x, FEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.planY}, {One.x, One.frontY}, {A.x, A.frontY}});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic, {{C.x, FEndY, 5, -10, "f ''"}});
-    Labels(16, Times, Regular, {{One.x, One.f, 6, -17, "1''"}, {One.x, One.h, 7, -17, "1'"}});
+    Labels(16, Times, Regular, {{One.x, One.frontY, 6, -17, "1''"}, {One.x, One.planY, 7, -17, "1'"}});
 }
 
 void Step3() {
     Select(ThickPen(Olive));
-    DrawLine(A.x, A.f, C.x, A.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
+    DrawLine(A.x, A.frontY, C.x, A.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{C.x, A.f, 5, -10, "h''"}});
+    Labels(22, Times, Italic, {{C.x, A.frontY, 5, -10, "h''"}});
 }
 
 void Step4() {
-    const Pt twoFront = IntersectLines({B.x, B.f}, SlopeBCf, {A.x, A.f}, 0);
-    Two = {twoFront.x, A.f, 0};
-    Two.h = (Two.x - B.x) * SlopeBCh + B.h;
-    SlopeH = (A.h - Two.h) / (A.x - Two.x);
-    HEndY = A.h + (C.x - A.x) * SlopeH;
+    const Pt twoFront = IntersectLines({B.x, B.frontY}, SlopeBCFront, {A.x, A.frontY}, 0);
+    Two = {twoFront.x, A.frontY, 0};
+    Two.planY = (Two.x - B.x) * SlopeBCPlan + B.planY;
+    SlopeH = (A.planY - Two.planY) / (A.x - Two.x);
+    HEndY = A.planY + (C.x - A.x) * SlopeH;
     Select(EmeraldPen);
-    DrawLine(Two.x, Two.f, Two.x, Two.h);
+    DrawLine(Two.x, Two.frontY, Two.x, Two.planY);
     Select(ThickPen(Olive));
-    DrawLine(A.x, A.h, C.x, HEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x, Two.h}, {A.x, A.h}});
+    DrawLine(A.x, A.planY, C.x, HEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x, Two.planY}, {A.x, A.planY}});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic, {{C.x, HEndY, 5, -10, "h'"}});
-    Labels(16, Times, Regular, {{Two.x, Two.f, 6, -17, "2''"}, {Two.x, Two.h, 8, -3, "2'"}});
+    Labels(16, Times, Regular, {{Two.x, Two.frontY, 6, -17, "2''"}, {Two.x, Two.planY, 8, -3, "2'"}});
 }
 
 void Step5() {
     const double sx = Sx();
-    EndX = A.x - 50 * sx;
-    const double ey = A.f - (EndX - A.x) / SlopeF;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
-                   ColorBrush(Red));
+    LineAEndX = A.x - 50 * sx;
+    const double lineAEndY = A.frontY - (LineAEndX - A.x) / SlopeF;
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.frontY}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2),
+                   ThinPen(Red), ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.f, EndX, ey);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
+    DrawLine(A.x, A.frontY, LineAEndX, lineAEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
     SelectTextColour(RedText);
-    Labels(22, Times, Italic, {{EndX, ey, 18, -40, "a''"}});
+    Labels(22, Times, Italic, {{LineAEndX, lineAEndY, 18, -40, "a''"}});
 }
 
 void Step6() {
-    const double ey = A.h - (EndX - A.x) / SlopeH;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
+    const double lineAEndY = A.planY - (LineAEndX - A.x) / SlopeH;
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.planY}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
                    ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, EndX, ey);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
+    DrawLine(A.x, A.planY, LineAEndX, lineAEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
     SelectTextColour(RedText);
-    Labels(22, Times, Italic, {{EndX, ey, 30, 27, "a'"}});
+    Labels(22, Times, Italic, {{LineAEndX, lineAEndY, 30, 27, "a'"}});
 }
 
 void Step7() {
     const double sx = Sx();
     const double sy = Sy();
-    SxX = 340 * sx;
-    Fx = 50 * sx, Fy = OriginY - 170 * sy;
-    Hx = 130 * sx, Hy = OriginY + 260 * sy;
+    TracesMeetX = 340 * sx;
+    FrontTraceEndX = 50 * sx, FrontTraceEndY = OriginY - 170 * sy;
+    PlanTraceEndX = 130 * sx, PlanTraceEndY = OriginY + 260 * sy;
     A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
     ClearScreen();
     ProjectionAxis(400 * sx);
     Select(ThickPen(DarkBlue));
-    DrawLine(SxX, OriginY, Fx, Fy);
-    DrawLine(SxX, OriginY, Hx, Hy);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
+    DrawLine(TracesMeetX, OriginY, FrontTraceEndX, FrontTraceEndY);
+    DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic,
-           {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"}, {A.x, A.h, 1, 0, "A'"}});
-    Labels(15, Times, Regular, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
-    Labels(24, Symbol, Regular, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+           {{FrontTraceEndX, FrontTraceEndY, 20, -25, "f ''"},
+            {PlanTraceEndX, PlanTraceEndY, 15, 0, "h'"},
+            {A.x, A.frontY, 1, 0, "A''"},
+            {A.x, A.planY, 1, 0, "A'"}});
+    Labels(15, Times, Regular,
+           {{FrontTraceEndX, FrontTraceEndY, 28, -13, "0"}, {PlanTraceEndX, PlanTraceEndY, 27, 10, "0"}});
+    Labels(24, Symbol, Regular,
+           {{FrontTraceEndX, FrontTraceEndY, 45, -28, "(S)"}, {PlanTraceEndX, PlanTraceEndY, 38, -3, "(S)"}});
     Text4_11Page1();
     Text4_11Page4();
 }
 
 void Step8() {
     const double sy = Sy();
-    const double kh0 = (Hy - OriginY) / (Hx - SxX);
-    const double kf0 = (Fy - OriginY) / (Fx - SxX);
-    const Pt normal = SlopeVector(-1 / kh0, 215 * sy);
-    const double ehx = A.x - normal.x, ehy = A.h - normal.y;
-    const Pt normal2 = SlopeVector(-1 / kf0, 215 * sy);
-    const double efx = A.x - normal2.x, efy = A.f - normal2.y;
-    const Pt foot = IntersectLines({A.x, A.h}, -1 / kh0, {Hx, Hy}, kh0);
-    const double khx = foot.x, khy = foot.y;
-    const Pt foot2 = IntersectLines({A.x, A.f}, -1 / kf0, {Fx, Fy}, kf0);
-    const double kfx = foot2.x, kfy = foot2.y;
-    RightAngleSign(CornersOfSlopeVectors({khx, khy}, {-1 / kh0, 1}, {kh0, 1}, 15, 1, 1), Sy(2), ThinPen(Red),
-                   ColorBrush(Red));
-    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, {-1 / kf0, 1}, {kf0, 1}, 15, 1, 1), Sy(2), ThinPen(Red),
-                   ColorBrush(Red));
+    const double slopePlanTrace = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
+    const double slopeFrontTrace = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
+    const Pt normal = SlopeVector(-1 / slopePlanTrace, 215 * sy);
+    const double aPlanEndX = A.x - normal.x, aPlanEndY = A.planY - normal.y;
+    const Pt normal2 = SlopeVector(-1 / slopeFrontTrace, 215 * sy);
+    const double aFrontEndX = A.x - normal2.x, aFrontEndY = A.frontY - normal2.y;
+    const Pt foot = IntersectLines({A.x, A.planY}, -1 / slopePlanTrace, {PlanTraceEndX, PlanTraceEndY}, slopePlanTrace);
+    const double planFootX = foot.x, planFootY = foot.y;
+    const Pt foot2 = IntersectLines({A.x, A.frontY}, -1 / slopeFrontTrace, {FrontTraceEndX, FrontTraceEndY},
+                                    slopeFrontTrace);
+    const double frontFootX = foot2.x, frontFootY = foot2.y;
+    RightAngleSign(
+        CornersOfSlopeVectors({planFootX, planFootY}, {-1 / slopePlanTrace, 1}, {slopePlanTrace, 1}, 15, 1, 1), Sy(2),
+        ThinPen(Red), ColorBrush(Red));
+    RightAngleSign(
+        CornersOfSlopeVectors({frontFootX, frontFootY}, {-1 / slopeFrontTrace, 1}, {slopeFrontTrace, 1}, 15, 1, 1),
+        Sy(2), ThinPen(Red), ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, ehx, ehy);
-    DrawLine(A.x, A.f, efx, efy);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
+    DrawLine(A.x, A.planY, aPlanEndX, aPlanEndY);
+    DrawLine(A.x, A.frontY, aFrontEndX, aFrontEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
     SelectTextColour(RedText);
-    Labels(24, Times, Italic, {{A.x, A.f, -65, 45, "a''"}, {A.x, A.h, -65, -35, "a'"}});
+    Labels(24, Times, Italic, {{A.x, A.frontY, -65, 45, "a''"}, {A.x, A.planY, -65, -35, "a'"}});
     Text4_11Page5();
 }
 

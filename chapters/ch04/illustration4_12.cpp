@@ -19,25 +19,27 @@ bool FrontalDrawn = false;
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     WipeLink(p, onAC);
     Select(ThickPen(Violet));
-    DrawLine(M1.x, M1.f, M2.x, M2.f);
-    DrawLine(M1.x, M1.h, M2.x, M2.h);
-    DrawLine(A.x, A.f, C.x, C.f);
-    DrawLine(A.x, A.h, C.x, C.h);
+    DrawLine(M1.x, M1.frontY, M2.x, M2.frontY);
+    DrawLine(M1.x, M1.planY, M2.x, M2.planY);
+    DrawLine(A.x, A.frontY, C.x, C.frontY);
+    DrawLine(A.x, A.planY, C.x, C.planY);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, C.x, A.f);
-    DrawLine(A.x, A.h, C.x, HEndY);
+    DrawLine(A.x, A.frontY, C.x, A.frontY);
+    DrawLine(A.x, A.planY, C.x, HEndY);
     if (FrontalDrawn) {
         Select(ThickPen(Olive));
-        DrawLine(C.x, C.f, Sx(105), FEndY);
-        DrawLine(C.x, C.h, Sx(105), C.h);
+        DrawLine(C.x, C.frontY, Sx(105), FEndY);
+        DrawLine(C.x, C.planY, Sx(105), C.planY);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->frontY}, {v->x, v->planY}});
     }
 }
 
-void MarksOf1() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}}); }
-void MarksOf2() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}}); }
+void MarksOf1() {
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.planY + Sy()}, {One.x + Sx(), One.frontY + Sy()}});
+}
+void MarksOf2() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x + Sx(), Two.planY}}); }
 
 // ------------------------------------------------------------ text pages
 
@@ -110,8 +112,8 @@ void Step0() {
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            front[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-            plan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            front[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
+            plan[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
         }
     }
     ProjectionAxis(Sx(400));
@@ -119,42 +121,42 @@ void Step0() {
     Select(PlaneQuadBrush);
     DrawPolygon(front, 3);
     DrawPolygon(plan, 3);
-    DrawLine(M1.x, M1.f, M2.x, M2.f);
-    DrawLine(M1.x, M1.h, M2.x, M2.h);
+    DrawLine(M1.x, M1.frontY, M2.x, M2.frontY);
+    DrawLine(M1.x, M1.planY, M2.x, M2.planY);
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->frontY}, {v->x, v->planY}});
     }
     LabelsIn(BlackText, 21, Times, Italic,
-             {{A.x, A.h, -18, -15, "A'"},
-              {B.x, B.h, -8, 3, "B'"},
-              {C.x, C.h, 3, 0, "C '"},
-              {M2.x, M2.h, -15, -33, "m'"},
-              {A.x, A.f, -25, -13, "A''"},
-              {B.x, B.f, 5, -18, "B''"},
-              {C.x, C.f, 6, -5, "C ''"},
-              {M2.x, M2.f, -15, -25, "m''"}});
+             {{A.x, A.planY, -18, -15, "A'"},
+              {B.x, B.planY, -8, 3, "B'"},
+              {C.x, C.planY, 3, 0, "C '"},
+              {M2.x, M2.planY, -15, -33, "m'"},
+              {A.x, A.frontY, -25, -13, "A''"},
+              {B.x, B.frontY, 5, -18, "B''"},
+              {C.x, C.frontY, 6, -5, "C ''"},
+              {M2.x, M2.frontY, -15, -25, "m''"}});
     Text4_12Page1();
     Text4_12Page2();
 }
 
 void Step1() {
-    const double kBCf = (B.f - C.f) / (B.x - C.x);
-    const double kBCh = (B.h - C.h) / (B.x - C.x);
-    One.x = B.x + (A.f - B.f) / kBCf;
-    One.f = A.f;
-    One.h = B.h + (One.x - B.x) * kBCh;
-    SlopeH = (One.h - A.h) / (One.x - A.x);
-    HEndY = A.h + (C.x - A.x) * SlopeH;
+    const double slopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
+    const double slopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
+    One.x = B.x + (A.frontY - B.frontY) / slopeBCFront;
+    One.frontY = A.frontY;
+    One.planY = B.planY + (One.x - B.x) * slopeBCPlan;
+    SlopeH = (One.planY - A.planY) / (One.x - A.x);
+    HEndY = A.planY + (C.x - A.x) * SlopeH;
     OnAC1 = PointOfLineAt(A, C, One.x);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, C.x, A.f);
-    DrawLine(A.x, A.h, C.x, HEndY);
+    DrawLine(A.x, A.frontY, C.x, A.frontY);
+    DrawLine(A.x, A.planY, C.x, HEndY);
     Select(EmeraldPen);
-    DrawLine(One.x, One.f, One.x, One.h);
+    DrawLine(One.x, One.frontY, One.x, One.planY);
     MarksOf1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
-    LabelsIn(BlackText, 16, Times, Regular, {{One.x, One.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
-    LabelsIn(BlackText, 21, Times, Italic, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.f, 0, 0, "h''"}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
+    LabelsIn(BlackText, 16, Times, Regular, {{One.x, One.frontY, 2, -20, "1''"}, {One.x, One.planY, -7, 6, "1'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.frontY, 0, 0, "h''"}});
 }
 
 void Step2() {
@@ -165,19 +167,19 @@ void Step2() {
 void Step3() {
     const double sx = Sx();
     Two = FrontalPointOnAB(A, B, C);
-    SlopeF = (Two.f - C.f) / (Two.x - C.x);
-    FEndY = C.f + (105 * sx - C.x) * SlopeF;
+    SlopeF = (Two.frontY - C.frontY) / (Two.x - C.x);
+    FEndY = C.frontY + (105 * sx - C.x) * SlopeF;
     OnAC2 = PointOfLineAt(A, C, Two.x);
     Select(ThickPen(Olive));
-    DrawLine(C.x, C.f, 105 * sx, FEndY);
-    DrawLine(C.x, C.h, 105 * sx, C.h);
+    DrawLine(C.x, C.frontY, 105 * sx, FEndY);
+    DrawLine(C.x, C.planY, 105 * sx, C.planY);
     FrontalDrawn = true;
     Select(EmeraldPen);
-    DrawLine(Two.x, Two.h, Two.x, Two.f);
+    DrawLine(Two.x, Two.planY, Two.x, Two.frontY);
     MarksOf2();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
-    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, Two.h, -10, 4, "2'"}});
-    LabelsIn(BlackText, 21, Times, Italic, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.h, -20, -10, "f '"}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {C.x, C.planY}});
+    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.frontY, -3, -23, "2''"}, {Two.x, Two.planY, -10, 4, "2'"}});
+    LabelsIn(BlackText, 21, Times, Italic, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.planY, -20, -10, "f '"}});
 }
 
 void Step4() {
@@ -187,32 +189,32 @@ void Step4() {
 }
 
 void Step5() {
-    K = {0.5 * (M1.x + M2.x), 0.5 * (M1.f + M2.f), 0.5 * (M1.h + M2.h)};
+    K = {0.5 * (M1.x + M2.x), 0.5 * (M1.frontY + M2.frontY), 0.5 * (M1.planY + M2.planY)};
     Select(EmeraldPen);
-    DrawLine(K.x, K.h, K.x, K.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}, {K.x, K.h}});
-    LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.f, -18, -24, "K ''"}, {K.x, K.h, 11, -14, "K '"}});
+    DrawLine(K.x, K.planY, K.x, K.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.frontY}, {K.x, K.planY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.frontY, -18, -24, "K ''"}, {K.x, K.planY, 11, -14, "K '"}});
 }
 
 void Step6() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeF, 150 * sy);
-    const double f1x = K.x - normal.x, f1y = K.f - normal.y;
+    const double f1x = K.x - normal.x, f1y = K.frontY - normal.y;
     const Pt normal2 = SlopeVector(-1 / SlopeF, 60 * sy);
-    const double f2x = K.x + normal2.x, f2y = K.f + normal2.y;
+    const double f2x = K.x + normal2.x, f2y = K.frontY + normal2.y;
     const Pt normal3 = SlopeVector(-1 / SlopeH, 135 * sy);
-    const double h1x = K.x - normal3.x, h1y = K.h - normal3.y;
+    const double h1x = K.x - normal3.x, h1y = K.planY - normal3.y;
     const Pt normal4 = SlopeVector(-1 / SlopeH, 60 * sy);
-    const double h2x = K.x + normal4.x, h2y = K.h + normal4.y;
-    const Pt foot = IntersectLines({K.x, K.f}, -1 / SlopeF, {C.x, C.f}, SlopeF);
+    const double h2x = K.x + normal4.x, h2y = K.planY + normal4.y;
+    const Pt foot = IntersectLines({K.x, K.frontY}, -1 / SlopeF, {C.x, C.frontY}, SlopeF);
     RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, 1, 1), Sy(2));
-    const Pt foot2 = IntersectLines({K.x, K.h}, -1 / SlopeH, {A.x, A.h}, SlopeH);
+    const Pt foot2 = IntersectLines({K.x, K.planY}, -1 / SlopeH, {A.x, A.planY}, SlopeH);
     RightAngleSign(CornersOfSlopeVectors({foot2.x, foot2.y}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
     Select(ThickPen(DarkBlue));
     DrawLine(f2x, f2y, f1x, f1y);
     DrawLine(h2x, h2y, h1x, h1y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.f}, {K.x, K.h}});
-    LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.h, -23, 30, "n'"}, {K.x, K.f, -32, 30, "n''"}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.frontY}, {K.x, K.planY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.planY, -23, 30, "n'"}, {K.x, K.frontY, -32, 30, "n''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

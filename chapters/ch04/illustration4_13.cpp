@@ -10,8 +10,9 @@
 namespace {
 
 ViewPoint A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N;
-double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, SlopeMN;
-double NfEndX, NfEndY, NhEndX, NhEndY, M0x, M0y;
+double SlopeBCFront, SlopeBCPlan, SlopeH, HEndY, SlopeF, FEndY, SlopeACFront, SlopeACPlan, SlopeMN;
+double PerpendicularFrontEndX, PerpendicularFrontEndY, PerpendicularPlanEndX, PerpendicularPlanEndY, HeightLegEndPlanX,
+    HeightLegEndPlanY;
 bool HDrawn = false, FDrawn = false;
 // The triangle's corners in whole pixels, set by the first step.
 POINT TriangleFront[3], TrianglePlan[3];
@@ -29,42 +30,44 @@ void TriangleViews() {
 void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     WipeLink(p, onAC);
     Select(ThickPen(DarkBlue));
-    DrawLine(A.x, A.f, C.x, C.f);
-    DrawLine(A.x, A.h, C.x, C.h);
+    DrawLine(A.x, A.frontY, C.x, C.frontY);
+    DrawLine(A.x, A.planY, C.x, C.planY);
     Select(ThickPen(Teal));
     if (HDrawn) {
-        DrawLine(A.x, A.f, Sx(305), A.f);
-        DrawLine(A.x, A.h, Sx(305), HEndY);
+        DrawLine(A.x, A.frontY, Sx(305), A.frontY);
+        DrawLine(A.x, A.planY, Sx(305), HEndY);
     }
     Select(ThickPen(Olive));
     if (FDrawn) {
-        DrawLine(C.x, C.h, Sx(105), C.h);
-        DrawLine(C.x, C.f, Sx(105), FEndY);
+        DrawLine(C.x, C.planY, Sx(105), C.planY);
+        DrawLine(C.x, C.frontY, Sx(105), FEndY);
     }
     for (const ViewPoint* v : {&A, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->frontY}, {v->x, v->planY}});
     }
 }
 
-void MarksOf1() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}}); }
+void MarksOf1() {
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.planY + Sy()}, {One.x + Sx(), One.frontY + Sy()}});
+}
 
 void LabelsOfABCAndM(double h) {
     SelectTextColour(BlackText);
     Labels(h, Italic,
-           {{A.x, A.h, -18, -15, "A'"},
-            {B.x, B.h, -8, 3, "B'"},
-            {C.x, C.h, 3, 0, "C '"},
-            {M.x, M.h, -15, -24, "M '"},
-            {A.x, A.f, -25, -13, "A''"},
-            {B.x, B.f, -5, -21, "B''"},
-            {C.x, C.f, 6, -5, "C ''"},
-            {M.x, M.f, -15, -24, "M ''"}});
+           {{A.x, A.planY, -18, -15, "A'"},
+            {B.x, B.planY, -8, 3, "B'"},
+            {C.x, C.planY, 3, 0, "C '"},
+            {M.x, M.planY, -15, -24, "M '"},
+            {A.x, A.frontY, -25, -13, "A''"},
+            {B.x, B.frontY, -5, -21, "B''"},
+            {C.x, C.frontY, 6, -5, "C ''"},
+            {M.x, M.frontY, -15, -24, "M ''"}});
 }
 
 void GivenMarks() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}, {M.x, M.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}, {M.x, M.planY}});
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->f}, {v->x, v->h}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->frontY}, {v->x, v->planY}});
     }
 }
 
@@ -100,8 +103,8 @@ void Step0() {
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            TriangleFront[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-            TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            TriangleFront[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
+            TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
         }
     }
     ProjectionAxis(Sx(400));
@@ -113,147 +116,148 @@ void Step0() {
 
 void Step1() {
     const double sx = Sx();
-    SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    SlopeBCh = (B.h - C.h) / (B.x - C.x);
-    One.x = B.x + (A.f - B.f) / SlopeBCf;
-    One.f = A.f;
-    One.h = B.h + (One.x - B.x) * SlopeBCh;
+    SlopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
+    SlopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
+    One.x = B.x + (A.frontY - B.frontY) / SlopeBCFront;
+    One.frontY = A.frontY;
+    One.planY = B.planY + (One.x - B.x) * SlopeBCPlan;
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, 305 * sx, A.f);
+    DrawLine(A.x, A.frontY, 305 * sx, A.frontY);
     SelectTextColour(BlackText);
-    Labels(21, Italic, {{305 * sx, A.f, 0, 0, "h''"}});
+    Labels(21, Italic, {{305 * sx, A.frontY, 0, 0, "h''"}});
 }
 
 void Step2() {
-    Line(LinkPen, One.x, One.f, One.x, One.h);
+    Line(LinkPen, One.x, One.frontY, One.x, One.planY);
     MarksOf1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}});
-    Labels(16, Regular, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    Labels(16, Regular, {{One.x, A.frontY, 2, -20, "1''"}, {One.x, One.planY, -7, 6, "1'"}});
 }
 
 void Step3() {
     const double sx = Sx();
     const double sy = Sy();
-    SlopeH = (One.h - A.h) / (One.x - A.x);
-    HEndY = A.h + (305 * sx - A.x) * SlopeH;
+    SlopeH = (One.planY - A.planY) / (One.x - A.x);
+    HEndY = A.planY + (305 * sx - A.x) * SlopeH;
     OnAC1 = PointOfLineAt(A, C, One.x);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.h, 305 * sx, HEndY);
+    DrawLine(A.x, A.planY, 305 * sx, HEndY);
     HDrawn = true;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.h + sy}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.planY + sy}, {A.x, A.planY}});
     Labels(21, Italic, {{305 * sx, HEndY, 0, 0, "h'"}});
     Sleep(500);
     RemoveLink(One, OnAC1);
     MarksOf1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
 }
 
 void Step4() {
     const double sx = Sx();
     Two = FrontalPointOnAB(A, B, C);
     Select(ThickPen(Olive));
-    DrawLine(C.x, C.h, 105 * sx, C.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}});
-    Labels(19, Italic, {{105 * sx, C.h, -20, -10, "f '"}});
+    DrawLine(C.x, C.planY, 105 * sx, C.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.planY}});
+    Labels(19, Italic, {{105 * sx, C.planY, -20, -10, "f '"}});
 }
 
 void Step5() {
-    Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x, Two.h}});
-    Labels(16, Regular, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
+    Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x, Two.planY}});
+    Labels(16, Regular, {{Two.x, Two.frontY, -3, -23, "2''"}, {Two.x, C.planY, -10, 4, "2'"}});
 }
 
 void Step6() {
     const double sx = Sx();
-    SlopeF = (Two.f - C.f) / (Two.x - C.x);
-    FEndY = C.f + (105 * sx - C.x) * SlopeF;
+    SlopeF = (Two.frontY - C.frontY) / (Two.x - C.x);
+    FEndY = C.frontY + (105 * sx - C.x) * SlopeF;
     OnAC2 = PointOfLineAt(A, C, Two.x);
     Select(ThickPen(Olive));
-    DrawLine(C.x, C.f, 105 * sx, FEndY);
+    DrawLine(C.x, C.frontY, 105 * sx, FEndY);
     FDrawn = true;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {C.x, C.f}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {C.x, C.frontY}});
     Labels(19, Italic, {{105 * sx, FEndY, -20, -10, "f ''"}});
     Sleep(500);
     RemoveLink(Two, OnAC2);
     MarksOf1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.f}, {Two.x, Two.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x, Two.planY}});
 }
 
 void Step7() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeF, 240 * sy);
-    NfEndX = M.x - normal.x, NfEndY = M.f - normal.y;
+    PerpendicularFrontEndX = M.x - normal.x, PerpendicularFrontEndY = M.frontY - normal.y;
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.f, NfEndX, NfEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}});
-    const Pt foot = IntersectLines({C.x, C.f}, SlopeF, {M.x, M.f}, -1 / SlopeF);
+    DrawLine(M.x, M.frontY, PerpendicularFrontEndX, PerpendicularFrontEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}});
+    const Pt foot = IntersectLines({C.x, C.frontY}, SlopeF, {M.x, M.frontY}, -1 / SlopeF);
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
 }
 
 void Step8() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeH, 230 * sy);
-    NhEndX = M.x - normal.x, NhEndY = M.h - normal.y;
+    PerpendicularPlanEndX = M.x - normal.x, PerpendicularPlanEndY = M.planY - normal.y;
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.h, NhEndX, NhEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
-    const Pt foot = IntersectLines({A.x, A.h}, SlopeH, {M.x, M.h}, -1 / SlopeH);
+    DrawLine(M.x, M.planY, PerpendicularPlanEndX, PerpendicularPlanEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}});
+    const Pt foot = IntersectLines({A.x, A.planY}, SlopeH, {M.x, M.planY}, -1 / SlopeH);
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
     Select(ColorBrush(White));
 }
 
 void Step9() {
     const double sy = Sy();
-    const double xX = M.x - (OriginY - M.f) * SlopeF;
+    const double perpendicularAxisX = M.x - (OriginY - M.frontY) * SlopeF;
     Select(ThickPen(Red));
-    DrawLine(NfEndX, NfEndY, xX, OriginY);
-    PathTo({xX, OriginY + 30 * sy});
+    DrawLine(PerpendicularFrontEndX, PerpendicularFrontEndY, perpendicularAxisX, OriginY);
+    PathTo({perpendicularAxisX, OriginY + 30 * sy});
 }
 
 void Step10() {
     const double sx = Sx();
     const double sy = Sy();
-    SlopeACf = (A.f - C.f) / (A.x - C.x);
-    SlopeACh = (A.h - C.h) / (A.x - C.x);
-    const Pt foot = IntersectLines({M.x, M.f}, -1 / SlopeF, {A.x, A.f}, SlopeACf);
-    P4 = {foot.x, foot.y, A.h + (foot.x - A.x) * SlopeACh};
-    const Pt foot2 = IntersectLines({M.x, M.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
-    P3 = {foot2.x, foot2.y, B.h + (foot2.x - B.x) * SlopeBCh};
-    Dots(ThinPen(Red), ColorBrush(Red), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
-    Labels(16, Regular, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
+    SlopeACFront = (A.frontY - C.frontY) / (A.x - C.x);
+    SlopeACPlan = (A.planY - C.planY) / (A.x - C.x);
+    const Pt foot = IntersectLines({M.x, M.frontY}, -1 / SlopeF, {A.x, A.frontY}, SlopeACFront);
+    P4 = {foot.x, foot.y, A.planY + (foot.x - A.x) * SlopeACPlan};
+    const Pt foot2 = IntersectLines({M.x, M.frontY}, -1 / SlopeF, {B.x, B.frontY}, SlopeBCFront);
+    P3 = {foot2.x, foot2.y, B.planY + (foot2.x - B.x) * SlopeBCPlan};
+    Dots(ThinPen(Red), ColorBrush(Red), {{P3.x + sx, P3.frontY + sy}, {P4.x, P4.frontY}});
+    Labels(16, Regular, {{P3.x, P3.frontY, 10, -7, "3''"}, {P4.x, P4.frontY, -9, -21, "4''"}});
 }
 
 void Step11() {
     const double sx = Sx();
     const double sy = Sy();
-    Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
-    Line(LinkPen, P4.x, P4.f, P4.x, P4.h);
-    Dots(ThinPen(Red), ColorBrush(Red), {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
-    Labels(16, Regular, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
+    Line(LinkPen, P3.x, P3.frontY, P3.x, P3.planY);
+    Line(LinkPen, P4.x, P4.frontY, P4.x, P4.planY);
+    Dots(ThinPen(Red), ColorBrush(Red),
+         {{P3.x, P3.planY + sy}, {P4.x, P4.planY}, {P3.x + sx, P3.frontY + sy}, {P4.x, P4.frontY}});
+    Labels(16, Regular, {{P3.x, P3.planY, -6, 4, "3'"}, {P4.x, P4.planY, 5, -17, "4'"}});
 }
 
 void Step12() {
-    const double slopeP3P4 = (P3.h - P4.h) / (P3.x - P4.x);
-    const Pt foot = IntersectLines({M.x, M.h}, -1 / SlopeH, {P4.x, P4.h}, slopeP3P4);
+    const double slopeP3P4 = (P3.planY - P4.planY) / (P3.x - P4.x);
+    const Pt foot = IntersectLines({M.x, M.planY}, -1 / SlopeH, {P4.x, P4.planY}, slopeP3P4);
     N = {foot.x, 0, foot.y};
-    N.f = M.f - (N.x - M.x) / SlopeF;
+    N.frontY = M.frontY - (N.x - M.x) / SlopeF;
     Select(ThickPen(Red));
-    DrawLine(P4.x, P4.h, P3.x, P3.h);
+    DrawLine(P4.x, P4.planY, P3.x, P3.planY);
 }
 
 void Step13() {
     const double sx = Sx();
     const double sy = Sy();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.h + sy}});
-    Labels(19, Italic, {{N.x, N.h, -25, -8, "N '"}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.planY + sy}});
+    Labels(19, Italic, {{N.x, N.planY, -25, -8, "N '"}});
 }
 
 void Step14() {
     const double sx = Sx();
     const double sy = Sy();
-    Line(LinkPen, N.x + sx, N.h, N.x + sx, N.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.f + sy}});
-    Labels(19, Italic, {{N.x, N.f, -25, -15, "N ''"}});
+    Line(LinkPen, N.x + sx, N.planY, N.x + sx, N.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.frontY + sy}});
+    Labels(19, Italic, {{N.x, N.frontY, -25, -15, "N ''"}});
 }
 
 void Step15() {
@@ -262,48 +266,48 @@ void Step15() {
     ProjectionAxis(Sx(400));
     TriangleViews();
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.f, N.x, N.f);
-    DrawLine(M.x, M.h, N.x, N.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}, {N.x, N.h}});
+    DrawLine(M.x, M.frontY, N.x, N.frontY);
+    DrawLine(M.x, M.planY, N.x, N.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}, {N.x, N.planY}});
     GivenMarks();
     LabelsOfABCAndM(20);
-    Labels(20, Italic, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
+    Labels(20, Italic, {{N.x, N.planY, -25, -15, "N '"}, {N.x, N.frontY, -25, -15, "N ''"}});
 }
 
 void Step16() {
     const double sx = Sx();
     const double sy = Sy();
     Select(EmeraldPen);
-    DrawLine(M.x, M.f, M.x + 35 * sx, M.f);
-    DrawLine(N.x, N.f, M.x + 35 * sx, N.f);
+    DrawLine(M.x, M.frontY, M.x + 35 * sx, M.frontY);
+    DrawLine(N.x, N.frontY, M.x + 35 * sx, N.frontY);
     Select(ThickPen(Magenta));
-    DrawLine(M.x + 35 * sx, N.f, M.x + 35 * sx, M.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}, {N.x, N.f}});
+    DrawLine(M.x + 35 * sx, N.frontY, M.x + 35 * sx, M.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}, {N.x, N.frontY}});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.f - 45 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{M.x, N.f, 13, -60, "z"}});
+    DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.frontY - 45 * sy), Trunc(10 * sy));
+    Labels(22, Italic, {{M.x, N.frontY, 13, -60, "z"}});
 }
 
 void Step17() {
     const double sx = Sx();
     const double sy = Sy();
-    SlopeMN = (N.h - M.h) / (N.x - M.x);
-    const Pt normal = SlopeVector(-1 / SlopeMN, N.f - M.f);
-    M0x = M.x + normal.x, M0y = M.h + normal.y;
+    SlopeMN = (N.planY - M.planY) / (N.x - M.x);
+    const Pt normal = SlopeVector(-1 / SlopeMN, N.frontY - M.frontY);
+    HeightLegEndPlanX = M.x + normal.x, HeightLegEndPlanY = M.planY + normal.y;
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.h, M0x, M0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}});
-    RightAngleSign(CornersAlongSlopes({M.x, M.h}, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), Sy(2));
+    DrawLine(M.x, M.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}});
+    RightAngleSign(CornersAlongSlopes({M.x, M.planY}, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), Sy(2));
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{M.x, M.h, 53, 5, "z"}});
+    DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.planY + 20 * sy), Trunc(10 * sy));
+    Labels(22, Italic, {{M.x, M.planY, 53, 5, "z"}});
 }
 
 void Step18() {
     Select(ThickPen(DarkRed));
-    DrawLine(N.x, N.h, M0x, M0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}});
-    Labels(22, Italic, {{N.x, N.h, 100, -35, "| M N |"}});
+    DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.planY}});
+    Labels(22, Italic, {{N.x, N.planY, 100, -35, "| M N |"}});
 }
 
 // clang-format off

@@ -9,29 +9,30 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;  // x, frontal y, horizontal y (device pixels)
+    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint E1, E2, M, One, Two, N;
-double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
+double SlopeAFront, SlopeAPlan, HEndX, HEndY, APlanMeetsAxisX, FEndX, FEndY, Slope12Front, Slope12Plan,
+    DepthLegEndFrontX, DepthLegEndFrontY;
 
 void MarksOfM(Colour brush) {
-    Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.f}}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.h}}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.frontY}}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.planY}}, 3);
 }
 
 void LineA(Pen pen) {
     Select(pen);
-    DrawLine(E1.x, E1.f, E2.x, E2.f);
-    DrawLine(E1.x, E1.h, E2.x, E2.h);
+    DrawLine(E1.x, E1.frontY, E2.x, E2.frontY);
+    DrawLine(E1.x, E1.planY, E2.x, E2.planY);
 }
 
 void LevelLines() {
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.f, FEndX, FEndY);
-    DrawLine(M.x, M.h, FEndX, M.h);
-    DrawLine(M.x, M.h, HEndX, HEndY);
-    DrawLine(M.x, M.f, HEndX, M.f);
+    DrawLine(M.x, M.frontY, FEndX, FEndY);
+    DrawLine(M.x, M.planY, FEndX, M.planY);
+    DrawLine(M.x, M.planY, HEndX, HEndY);
+    DrawLine(M.x, M.frontY, HEndX, M.frontY);
 }
 
 // clang-format off
@@ -72,41 +73,42 @@ void Step0() {
     MarksOfM(DarkBlue);
     SelectTextColour(BlackText);
     Labels(22, Italic,
-           {{E1.x, E1.h, -22, -15, "a'"},
-            {E1.x, E1.f, -30, -15, "a''"},
-            {M.x, M.h, -38, -10, "M '"},
-            {M.x, M.f, -15, -24, "M ''"}});
+           {{E1.x, E1.planY, -22, -15, "a'"},
+            {E1.x, E1.frontY, -30, -15, "a''"},
+            {M.x, M.planY, -38, -10, "M '"},
+            {M.x, M.frontY, -15, -24, "M ''"}});
     Text4_14Page1();
 }
 
 void Step1() {
     const double sy = Sy();
-    SlopeAf = (E2.f - E1.f) / (E2.x - E1.x);
-    SlopeAh = (E2.h - E1.h) / (E2.x - E1.x);
+    SlopeAFront = (E2.frontY - E1.frontY) / (E2.x - E1.x);
+    SlopeAPlan = (E2.planY - E1.planY) / (E2.x - E1.x);
     HEndY = OriginY + 10 * sy;
-    HEndX = M.x - (HEndY - M.h) * SlopeAh;
-    AxisX = E1.x + (OriginY - E1.h) / SlopeAh;
+    HEndX = M.x - (HEndY - M.planY) * SlopeAPlan;
+    APlanMeetsAxisX = E1.x + (OriginY - E1.planY) / SlopeAPlan;
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.h, HEndX, HEndY);
-    DrawLine(M.x, M.f, HEndX, M.f);
+    DrawLine(M.x, M.planY, HEndX, HEndY);
+    DrawLine(M.x, M.frontY, HEndX, M.frontY);
     MarksOfM(White);
-    Labels(22, Italic, {{HEndX, M.f, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
+    Labels(22, Italic, {{HEndX, M.frontY, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
 }
 
 void Step2() {
     const double sy = Sy();
     FEndY = OriginY - 40 * sy;
-    FEndX = M.x - (FEndY - M.f) * SlopeAf;
+    FEndX = M.x - (FEndY - M.frontY) * SlopeAFront;
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.f, FEndX, FEndY);
-    DrawLine(M.x, M.h, FEndX, M.h);
+    DrawLine(M.x, M.frontY, FEndX, FEndY);
+    DrawLine(M.x, M.planY, FEndX, M.planY);
     MarksOfM(White);
-    Labels(19, Italic, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.h, -20, 5, "f '"}});
+    Labels(19, Italic, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.planY, -20, 5, "f '"}});
 }
 
 void Step3() {
-    const POINT front[3] = {{Trunc(M.x), Trunc(M.f)}, {Trunc(HEndX), Trunc(M.f)}, {Trunc(FEndX), Trunc(FEndY)}};
-    const POINT plan[3] = {{Trunc(M.x), Trunc(M.h)}, {Trunc(HEndX), Trunc(HEndY)}, {Trunc(FEndX), Trunc(M.h)}};
+    const POINT front[3] = {
+        {Trunc(M.x), Trunc(M.frontY)}, {Trunc(HEndX), Trunc(M.frontY)}, {Trunc(FEndX), Trunc(FEndY)}};
+    const POINT plan[3] = {{Trunc(M.x), Trunc(M.planY)}, {Trunc(HEndX), Trunc(HEndY)}, {Trunc(FEndX), Trunc(M.planY)}};
     Select(ThinPen(DarkBlue));
     Select(PaleGreenBrush);
     DrawPolygon(front, 3);
@@ -119,51 +121,52 @@ void Step3() {
 void Step4() {
     const double sy = Sy();
     Select(ThickPen(Red));
-    DrawLine(E2.x, E2.h, AxisX, OriginY);
-    PathTo({AxisX, OriginY - 20 * sy});
+    DrawLine(E2.x, E2.planY, APlanMeetsAxisX, OriginY);
+    PathTo({APlanMeetsAxisX, OriginY - 20 * sy});
 }
 
 void Step5() {
-    const double kH = (M.h - HEndY) / (FEndX - HEndX);
-    const double kF = (FEndY - M.f) / (FEndX - HEndX);
-    const Pt foot = IntersectLines({M.x, M.h}, -1 / SlopeAh, {E1.x, E1.h}, SlopeAh);
-    One = {foot.x, M.f, foot.y};
-    const Pt twoPlan = IntersectLines({HEndX, HEndY}, kH, {E1.x, E1.h}, SlopeAh);
+    const double kH = (M.planY - HEndY) / (FEndX - HEndX);
+    const double kF = (FEndY - M.frontY) / (FEndX - HEndX);
+    const Pt foot = IntersectLines({M.x, M.planY}, -1 / SlopeAPlan, {E1.x, E1.planY}, SlopeAPlan);
+    One = {foot.x, M.frontY, foot.y};
+    const Pt twoPlan = IntersectLines({HEndX, HEndY}, kH, {E1.x, E1.planY}, SlopeAPlan);
     Two = {twoPlan.x, FEndY + (twoPlan.x - FEndX) * kF, twoPlan.y};
-    Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.h}, {Two.x, Two.h}});
-    Labels(16, Regular, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.planY}, {Two.x, Two.planY}});
+    Labels(16, Regular, {{One.x, One.planY, -9, 8, "1'"}, {Two.x, Two.planY, 15, -7, "2'"}});
 }
 
 void Step6() {
     const double sy = Sy();
-    Line(LinkPen, One.x, One.h, One.x, One.f);
-    Line(LinkPen, Two.x, Two.h, Two.x, Two.f + 25 * sy);
-    Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
-    Labels(16, Regular, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
+    Line(LinkPen, One.x, One.planY, One.x, One.frontY);
+    Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY + 25 * sy);
+    Dots(ThinPen(Red), ColorBrush(Red),
+         {{One.x, One.frontY}, {Two.x, Two.frontY}, {One.x, One.planY}, {Two.x, Two.planY}});
+    Labels(16, Regular, {{One.x, One.frontY, -18, -18, "1''"}, {Two.x, Two.frontY, -7, 6, "2''"}});
 }
 
 void Step7() {
-    Slope12f = (Two.f - One.f) / (Two.x - One.x);
-    Slope12h = (Two.h - One.h) / (Two.x - One.x);
-    const Pt nFront = IntersectLines({E1.x, E1.f}, SlopeAf, {One.x, One.f}, Slope12f);
-    N = {nFront.x, nFront.y, One.h + (nFront.x - One.x) * Slope12h};
+    Slope12Front = (Two.frontY - One.frontY) / (Two.x - One.x);
+    Slope12Plan = (Two.planY - One.planY) / (Two.x - One.x);
+    const Pt nFront = IntersectLines({E1.x, E1.frontY}, SlopeAFront, {One.x, One.frontY}, Slope12Front);
+    N = {nFront.x, nFront.y, One.planY + (nFront.x - One.x) * Slope12Plan};
     Select(ThickPen(Red));
-    DrawLine(Two.x, Two.f, One.x, One.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});
-    Labels(21, Italic, {{N.x, N.f, 12, -8, "N ''"}});
+    DrawLine(Two.x, Two.frontY, One.x, One.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}});
+    Labels(21, Italic, {{N.x, N.frontY, 12, -8, "N ''"}});
 }
 
 void Step8() {
-    Line(LinkPen, N.x, N.f, N.x, N.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}, {N.x, N.f}});
-    Labels(21, Italic, {{N.x, N.h, -27, -15, "N '"}});
+    Line(LinkPen, N.x, N.frontY, N.x, N.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.planY}, {N.x, N.frontY}});
+    Labels(21, Italic, {{N.x, N.planY, -27, -15, "N '"}});
 }
 
 void Step9() {
     Select(ThickPen(Violet));
-    DrawLine(N.x, N.f, M.x, M.f);
-    DrawLine(N.x, N.h, M.x, M.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.h}, {N.x, N.f}});
+    DrawLine(N.x, N.frontY, M.x, M.frontY);
+    DrawLine(N.x, N.planY, M.x, M.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.planY}, {N.x, N.frontY}});
     MarksOfM(White);
 }
 
@@ -172,17 +175,17 @@ void Step10() {
     WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
     LineA(ThickPen(Violet));
-    DrawLine(N.x, N.f, M.x, M.f);
-    DrawLine(N.x, N.h, M.x, M.h);
+    DrawLine(N.x, N.frontY, M.x, M.frontY);
+    DrawLine(N.x, N.planY, M.x, M.planY);
     MarksOfM(White);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}, {N.x, N.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}, {N.x, N.planY}});
     SelectTextColour(BlackText);
-    Labels(22, Italic, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
+    Labels(22, Italic, {{E1.x, E1.planY, -22, -15, "a'"}, {E1.x, E1.frontY, -30, -15, "a''"}});
     Labels(20, Italic,
-           {{M.x, M.h, -32, -10, "M '"},
-            {M.x, M.f, -15, -24, "M ''"},
-            {N.x, N.h, -10, -24, "N '"},
-            {N.x, N.f, -10, 10, "N ''"}});
+           {{M.x, M.planY, -32, -10, "M '"},
+            {M.x, M.frontY, -15, -24, "M ''"},
+            {N.x, N.planY, -10, -24, "N '"},
+            {N.x, N.frontY, -10, 10, "N ''"}});
 }
 
 void Step11() {
@@ -190,35 +193,35 @@ void Step11() {
     const double sy = Sy();
     const double x = E2.x + 20 * sx;
     Select(EmeraldPen);
-    DrawLine(N.x, N.h, x, N.h);
-    DrawLine(M.x, M.h, x, M.h);
+    DrawLine(N.x, N.planY, x, N.planY);
+    DrawLine(M.x, M.planY, x, M.planY);
     Select(ThickPen(Magenta));
-    DrawLine(x, M.h, x, N.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.h}, {N.x, N.h}});
+    DrawLine(x, M.planY, x, N.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}, {N.x, N.planY}});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.h - 40 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{E2.x, M.h, 3, -55, "y"}});
+    DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.planY - 40 * sy), Trunc(10 * sy));
+    Labels(22, Italic, {{E2.x, M.planY, 3, -55, "y"}});
 }
 
 void Step12() {
     const double sx = Sx();
     const double sy = Sy();
-    const double kMN = (N.f - M.f) / (N.x - M.x);
-    const Pt normal = SlopeVector(-1 / kMN, M.h - N.h);
-    M0x = M.x - normal.x, M0y = M.f - normal.y;
+    const double slopeMNFront = (N.frontY - M.frontY) / (N.x - M.x);
+    const Pt normal = SlopeVector(-1 / slopeMNFront, M.planY - N.planY);
+    DepthLegEndFrontX = M.x - normal.x, DepthLegEndFrontY = M.frontY - normal.y;
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.f, M0x, M0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.f}});
+    DrawLine(M.x, M.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(M0x + 17 * sx), Trunc(M.f - 5 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{M0x, M.f, 33, -20, "y"}});
+    DrawTriangleSign(Trunc(DepthLegEndFrontX + 17 * sx), Trunc(M.frontY - 5 * sy), Trunc(10 * sy));
+    Labels(22, Italic, {{DepthLegEndFrontX, M.frontY, 33, -20, "y"}});
 }
 
 void Step13() {
     Select(ThickPen(Teal));
-    DrawLine(N.x, N.f, M0x, M0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.f}});
-    Labels(19, Italic, {{M0x, M0y, 0, 27, "| M N |"}});
+    DrawLine(N.x, N.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}});
+    Labels(19, Italic, {{DepthLegEndFrontX, DepthLegEndFrontY, 0, 27, "| M N |"}});
 }
 
 // clang-format off

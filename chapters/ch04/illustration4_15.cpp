@@ -9,13 +9,15 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;  // x, frontal y, horizontal y (device pixels)
+    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint A, B, C, P1, P2, N, P3a, P3, P4a, P4;
-double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
-double HX1, HX2, FX1, FX2;
-double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
+double SlopeABFront, SlopeABPlan, SlopeBCFront, SlopeBCPlan, SlopeH, SlopeF;
+double HStartX, HEndX, FStartX, FEndX;
+// The ends of the normal n in the plan (n') and in the front view (n''), the
+// left one and the right one.
+Pt NormalPlanLeft, NormalPlanRight, NormalFrontLeft, NormalFrontRight;
 // The triangle's corners in whole pixels, set by the first step.
 POINT TriangleFront[3], TrianglePlan[3];
 
@@ -29,19 +31,19 @@ void Base() {
 
 void VertexDots() {
     for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(DarkBlue), NoBrush, {{v->x, v->h}, {v->x, v->f}});
+        Dots(ThinPen(DarkBlue), NoBrush, {{v->x, v->planY}, {v->x, v->frontY}});
     }
 }
 
 void VertexLabels() {
     SelectTextColour(BlackText);
     Labels(22, Italic,
-           {{A.x, A.h, -16, -20, "A'"},
-            {B.x, B.h, 6, -6, "B'"},
-            {C.x, C.h, 8, -13, "C '"},
-            {A.x, A.f, -27, -6, "A''"},
-            {B.x, B.f, -17, -20, "B''"},
-            {C.x, C.f, 8, -10, "C ''"}});
+           {{A.x, A.planY, -16, -20, "A'"},
+            {B.x, B.planY, 6, -6, "B'"},
+            {C.x, C.planY, 8, -13, "C '"},
+            {A.x, A.frontY, -27, -6, "A''"},
+            {B.x, B.frontY, -17, -20, "B''"},
+            {C.x, C.frontY, 8, -10, "C ''"}});
 }
 
 void ClearAndBase() {
@@ -51,11 +53,12 @@ void ClearAndBase() {
 }
 
 void MidpointDots() {
-    Dots(ThinPen(DarkBlue), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
+    Dots(ThinPen(DarkBlue), NoBrush,
+         {{P1.x, P1.frontY}, {P2.x, P2.frontY}, {P1.x, P1.planY}, {P2.x + Sx(), P2.planY + Sy()}});
 }
 
 ViewPoint MidViewPoint(const ViewPoint& p, const ViewPoint& q) {
-    return {0.5 * (p.x + q.x), 0.5 * (p.f + q.f), 0.5 * (p.h + q.h)};
+    return {0.5 * (p.x + q.x), 0.5 * (p.frontY + q.frontY), 0.5 * (p.planY + q.planY)};
 }
 
 const TextLine Page1Lines[] = {
@@ -119,8 +122,8 @@ void Step0() {
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            TriangleFront[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-            TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            TriangleFront[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
+            TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
         }
     }
     Base();
@@ -132,169 +135,180 @@ void Step0() {
 void Step1() {
     P1 = MidViewPoint(A, B);
     P2 = MidViewPoint(B, C);
-    Dots(ThinPen(DarkBlue), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{P1.x, P1.frontY}, {P2.x, P2.frontY}});
     Select(ThinPen(Black));
     const ViewPoint single[] = {MidViewPoint(P1, B), MidViewPoint(P1, A)};
-    for (const ViewPoint& t : single) Tick({t.x, t.f}, -8, -3, 8, 3);
+    for (const ViewPoint& t : single) Tick({t.x, t.frontY}, -8, -3, 8, 3);
     const ViewPoint twice[] = {MidViewPoint(P2, B), MidViewPoint(P2, C)};
     for (const ViewPoint& t : twice) {
-        Tick({t.x, t.f}, -10, 0, 6, -6);
-        Tick({t.x, t.f}, -5, 6, 11, 0);
+        Tick({t.x, t.frontY}, -10, 0, 6, -6);
+        Tick({t.x, t.frontY}, -5, 6, 11, 0);
     }
-    Labels(16, Regular, {{P1.x, P1.f, -15, -17, "1''"}, {P2.x, P2.f, 10, -12, "2''"}});
+    Labels(16, Regular, {{P1.x, P1.frontY, -15, -17, "1''"}, {P2.x, P2.frontY, 10, -12, "2''"}});
     Text4_15Page2();
 }
 
 void Step2() {
-    Line(LinkPen, P1.x, P1.f, P1.x, P1.h);
-    Line(LinkPen, P2.x, P2.f, P2.x, P2.h);
+    Line(LinkPen, P1.x, P1.frontY, P1.x, P1.planY);
+    Line(LinkPen, P2.x, P2.frontY, P2.x, P2.planY);
     Select(BoxFrontBrush);
     MidpointDots();
-    Labels(16, Regular, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
+    Labels(16, Regular, {{P1.x, P1.planY, -20, -5, "1'"}, {P2.x, P2.planY, 10, -5, "2'"}});
 }
 
 void Step3() {
     Select(ThickPen(Magenta));
-    DrawLine(C.x, C.f, P1.x, P1.f);
-    DrawLine(C.x, C.h, P1.x, P1.h);
-    DrawLine(A.x, A.f, P2.x, P2.f);
-    DrawLine(A.x, A.h, P2.x, P2.h);
+    DrawLine(C.x, C.frontY, P1.x, P1.frontY);
+    DrawLine(C.x, C.planY, P1.x, P1.planY);
+    DrawLine(A.x, A.frontY, P2.x, P2.frontY);
+    DrawLine(A.x, A.planY, P2.x, P2.planY);
     Select(BoxFrontBrush);
     MidpointDots();
     VertexDots();
 }
 
 void Step4() {
-    const Pt nFront = IntersectLines({A.x, A.f}, (P2.f - A.f) / (P2.x - A.x), {C.x, C.f}, (P1.f - C.f) / (P1.x - C.x));
+    const Pt nFront = IntersectLines({A.x, A.frontY}, (P2.frontY - A.frontY) / (P2.x - A.x), {C.x, C.frontY},
+                                     (P1.frontY - C.frontY) / (P1.x - C.x));
     N.x = nFront.x;
-    N.f = nFront.y;
-    const Pt nPlan = IntersectLines({A.x, A.h}, (P2.h - A.h) / (P2.x - A.x), {C.x, C.h}, (P1.h - C.h) / (P1.x - C.x));
-    N.h = nPlan.y;
-    Line(LinkPen, N.x, N.f, N.x, N.h);
+    N.frontY = nFront.y;
+    const Pt nPlan = IntersectLines({A.x, A.planY}, (P2.planY - A.planY) / (P2.x - A.x), {C.x, C.planY},
+                                    (P1.planY - C.planY) / (P1.x - C.x));
+    N.planY = nPlan.y;
+    Line(LinkPen, N.x, N.frontY, N.x, N.planY);
     Select(BoxFrontBrush);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}, {N.x, N.f}});
-    Labels(19, Italic, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.planY}, {N.x, N.frontY}});
+    Labels(19, Italic, {{N.x, N.frontY, -5, -22, "N ''"}, {N.x, N.planY, -10, 5, "N '"}});
 }
 
 void Step5() {
     ClearAndBase();
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}, {N.x, N.h}});
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}, {N.x, N.planY}});
     VertexDots();
     VertexLabels();
-    Labels(19, Italic, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
+    Labels(19, Italic, {{N.x, N.frontY, 7, -20, "N ''"}, {N.x, N.planY, -5, 8, "N '"}});
 }
 
 void Step6() {
     const double sx = Sx();
-    SlopeABf = (A.f - B.f) / (A.x - B.x);
-    SlopeABh = (A.h - B.h) / (A.x - B.x);
-    SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    SlopeBCh = (B.h - C.h) / (B.x - C.x);
-    P3a.x = B.x + (N.f - B.f) / SlopeABf, P3a.f = N.f;
-    P3.x = B.x + (N.f - B.f) / SlopeBCf, P3.f = N.f;
-    HX1 = P3a.x - 50 * sx, HX2 = P3.x + 90 * sx;
+    SlopeABFront = (A.frontY - B.frontY) / (A.x - B.x);
+    SlopeABPlan = (A.planY - B.planY) / (A.x - B.x);
+    SlopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
+    SlopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
+    P3a.x = B.x + (N.frontY - B.frontY) / SlopeABFront, P3a.frontY = N.frontY;
+    P3.x = B.x + (N.frontY - B.frontY) / SlopeBCFront, P3.frontY = N.frontY;
+    HStartX = P3a.x - 50 * sx, HEndX = P3.x + 90 * sx;
     Select(ThickPen(Olive));
-    DrawLine(HX1, N.f, HX2, N.f);
-    Dots(ThinPen(DarkBlue), NoBrush, {{P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}});
-    Labels(22, Italic, {{HX2, N.f, -10, -22, "h''"}});
+    DrawLine(HStartX, N.frontY, HEndX, N.frontY);
+    Dots(ThinPen(DarkBlue), NoBrush, {{P3a.x, P3a.frontY}, {P3.x, P3.frontY}, {N.x, N.frontY}});
+    Labels(22, Italic, {{HEndX, N.frontY, -10, -22, "h''"}});
 }
 
 void Step7() {
-    P3a.h = B.h + (P3a.x - B.x) * SlopeABh;
-    P3.h = B.h + (P3.x - B.x) * SlopeBCh;
-    SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
-    Line(LinkPen, P3a.x, P3a.f, P3a.x, P3a.h);
-    Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
+    P3a.planY = B.planY + (P3a.x - B.x) * SlopeABPlan;
+    P3.planY = B.planY + (P3.x - B.x) * SlopeBCPlan;
+    SlopeH = (P3.planY - P3a.planY) / (P3.x - P3a.x);
+    Line(LinkPen, P3a.x, P3a.frontY, P3a.x, P3a.planY);
+    Line(LinkPen, P3.x, P3.frontY, P3.x, P3.planY);
     Select(ThickPen(Olive));
-    DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
+    DrawLine(HStartX, N.planY + (HStartX - N.x) * SlopeH, HEndX, N.planY + (HEndX - N.x) * SlopeH);
     Dots(ThinPen(DarkBlue), NoBrush,
-         {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
-    Labels(16, Regular, {{P3.x, P3.f, 3, -20, "3''"}, {P3.x, P3.h, 1, 5, "3'"}});
-    Labels(22, Italic, {{HX2, N.h + (HX2 - N.x) * SlopeH, -10, -25, "h'"}});
+         {{P3a.x, P3a.planY},
+          {P3.x, P3.planY},
+          {P3a.x, P3a.frontY},
+          {P3.x, P3.frontY},
+          {N.x, N.frontY},
+          {N.x, N.planY}});
+    Labels(16, Regular, {{P3.x, P3.frontY, 3, -20, "3''"}, {P3.x, P3.planY, 1, 5, "3'"}});
+    Labels(22, Italic, {{HEndX, N.planY + (HEndX - N.x) * SlopeH, -10, -25, "h'"}});
 }
 
 void Step8() {
     const double sy = Sy();
-    const Crossings nPlanNormalEnds = PointsAlong({N.x, N.h}, -1 / SlopeH, 130 * sy);
-    NhX1 = nPlanNormalEnds.a.x, NhY1 = nPlanNormalEnds.a.y, NhX2 = nPlanNormalEnds.b.x, NhY2 = nPlanNormalEnds.b.y;
-    RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
+    const Crossings nPlanNormalEnds = PointsAlong({N.x, N.planY}, -1 / SlopeH, 130 * sy);
+    NormalPlanLeft.x = nPlanNormalEnds.a.x, NormalPlanLeft.y = nPlanNormalEnds.a.y,
+    NormalPlanRight.x = nPlanNormalEnds.b.x, NormalPlanRight.y = nPlanNormalEnds.b.y;
+    RightAngleSign(CornersOfSlopeVectors({N.x, N.planY}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
-    DrawLine(NhX1, NhY1, NhX2, NhY2);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}});
-    Labels(22, Italic, {{NhX1, NhY1, -10, -30, "n'"}});
+    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.planY}});
+    Labels(22, Italic, {{NormalPlanLeft.x, NormalPlanLeft.y, -10, -30, "n'"}});
 }
 
 void Step9() {
     const double sx = Sx();
-    P4a.x = B.x + (N.h - B.h) / SlopeABh, P4a.h = N.h;
-    P4.x = B.x + (N.h - B.h) / SlopeBCh, P4.h = N.h;
-    P4a.f = B.f + (P4a.x - B.x) * SlopeABf;
-    P4.f = B.f + (P4.x - B.x) * SlopeBCf;
-    FX1 = P4a.x - 50 * sx, FX2 = P4.x + 90 * sx;
+    P4a.x = B.x + (N.planY - B.planY) / SlopeABPlan, P4a.planY = N.planY;
+    P4.x = B.x + (N.planY - B.planY) / SlopeBCPlan, P4.planY = N.planY;
+    P4a.frontY = B.frontY + (P4a.x - B.x) * SlopeABFront;
+    P4.frontY = B.frontY + (P4.x - B.x) * SlopeBCFront;
+    FStartX = P4a.x - 50 * sx, FEndX = P4.x + 90 * sx;
     Select(ThickPen(Teal));
-    DrawLine(FX1, N.h, FX2, N.h);
-    Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.h}, {N.x, N.h}});
-    Labels(16, Regular, {{P4.x, P4.h, 1, 5, "4'"}});
-    Labels(21, Italic, {{FX2, N.h, -12, 4, "f '"}});
+    DrawLine(FStartX, N.planY, FEndX, N.planY);
+    Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.planY}, {N.x, N.planY}});
+    Labels(16, Regular, {{P4.x, P4.planY, 1, 5, "4'"}});
+    Labels(21, Italic, {{FEndX, N.planY, -12, 4, "f '"}});
 }
 
 void Step10() {
-    SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
-    Line(LinkPen, P4.x, P4.h, P4.x, P4.f);
+    SlopeF = (P4.frontY - P4a.frontY) / (P4.x - P4a.x);
+    Line(LinkPen, P4.x, P4.planY, P4.x, P4.frontY);
     Select(ThickPen(Teal));
-    DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
-    Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
-    Labels(16, Regular, {{P4.x, P4.f, 3, -20, "4''"}});
-    Labels(21, Italic, {{FX2, N.f + (FX2 - N.x) * SlopeF, -15, -30, "f ''"}});
+    DrawLine(FStartX, N.frontY + (FStartX - N.x) * SlopeF, FEndX, N.frontY + (FEndX - N.x) * SlopeF);
+    Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.frontY}, {P4.x, P4.planY}, {N.x, N.frontY}});
+    Labels(16, Regular, {{P4.x, P4.frontY, 3, -20, "4''"}});
+    Labels(21, Italic, {{FEndX, N.frontY + (FEndX - N.x) * SlopeF, -15, -30, "f ''"}});
 }
 
 void Step11() {
     const double sy = Sy();
-    const Crossings nFrontNormalEnds = PointsAlong({N.x, N.f}, -1 / SlopeF, 130 * sy);
-    NfX1 = nFrontNormalEnds.a.x, NfY1 = nFrontNormalEnds.a.y, NfX2 = nFrontNormalEnds.b.x, NfY2 = nFrontNormalEnds.b.y;
-    RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
+    const Crossings nFrontNormalEnds = PointsAlong({N.x, N.frontY}, -1 / SlopeF, 130 * sy);
+    NormalFrontLeft.x = nFrontNormalEnds.a.x, NormalFrontLeft.y = nFrontNormalEnds.a.y,
+    NormalFrontRight.x = nFrontNormalEnds.b.x, NormalFrontRight.y = nFrontNormalEnds.b.y;
+    RightAngleSign(CornersOfSlopeVectors({N.x, N.frontY}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
-    DrawLine(NfX1, NfY1, NfX2, NfY2);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}});
-    Labels(22, Italic, {{NfX2, NfY2, 0, 10, "n''"}});
+    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}});
+    Labels(22, Italic, {{NormalFrontRight.x, NormalFrontRight.y, 0, 10, "n''"}});
 }
 
 void Step12() {
     ClearAndBase();
     Select(ThickPen(DarkBlue));
-    DrawLine(NhX1, NhY1, NhX2, NhY2);
-    DrawLine(NfX1, NfY1, NfX2, NfY2);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}, {N.x, N.h}});
+    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
+    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}, {N.x, N.planY}});
     VertexDots();
     VertexLabels();
-    Labels(22, Italic, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
-    Labels(21, Italic, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
+    Labels(
+        22, Italic,
+        {{NormalPlanLeft.x, NormalPlanLeft.y, -10, -30, "n'"}, {NormalFrontRight.x, NormalFrontRight.y, 0, 10, "n''"}});
+    Labels(21, Italic, {{N.x, N.frontY, 8, -19, "N ''"}, {N.x, N.planY, 10, -7, "N '"}});
 }
 
 void Step13() {
-    const Pt foot = IntersectLines({N.x, N.f}, -1 / SlopeF, {B.x, B.f}, SlopeBCf);
+    const Pt foot = IntersectLines({N.x, N.frontY}, -1 / SlopeF, {B.x, B.frontY}, SlopeBCFront);
     Select(ThickPen(White));
-    DrawLine(NfX1, NfY1, NfX2, NfY2);
+    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
     Select(ThickPen(DarkBlue));
-    DrawLine(NfX1, NfY1, N.x, N.f);
-    DrawLine(foot.x, foot.y, NfX2, NfY2);
+    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, N.x, N.frontY);
+    DrawLine(foot.x, foot.y, NormalFrontRight.x, NormalFrontRight.y);
     Select(DashedPen(Blue));
-    DrawLine(foot.x, foot.y, N.x, N.f);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.f}});
+    DrawLine(foot.x, foot.y, N.x, N.frontY);
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}});
 }
 
 void Step14() {
-    const Pt foot = IntersectLines({N.x, N.h}, -1 / SlopeH, {A.x, A.h}, SlopeABh);
+    const Pt foot = IntersectLines({N.x, N.planY}, -1 / SlopeH, {A.x, A.planY}, SlopeABPlan);
     Select(ThickPen(White));
-    DrawLine(NhX1, NhY1, NhX2, NhY2);
+    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
     Select(ThickPen(DarkBlue));
-    DrawLine(NhX2, NhY2, N.x, N.h);
-    DrawLine(NhX1, NhY1, foot.x, foot.y);
+    DrawLine(NormalPlanRight.x, NormalPlanRight.y, N.x, N.planY);
+    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, foot.x, foot.y);
     Select(DashedPen(Blue));
-    DrawLine(foot.x, foot.y, N.x, N.h);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.h}});
+    DrawLine(foot.x, foot.y, N.x, N.planY);
+    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.planY}});
 }
 
 // clang-format off

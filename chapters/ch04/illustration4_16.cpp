@@ -10,11 +10,11 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;  // x, frontal y, horizontal y (device pixels)
+    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
-double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
+double SlopeAFront, SlopeBFront, SlopeAPlan, SlopeBPlan, FEndX, FEndY;
 
 const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность ."}};
 const TextLine Page2Lines[] = {
@@ -92,106 +92,107 @@ void Step0() {
     P2 = {380 * sx, 30 * sy, 335 * sy};
     Q1 = {80 * sx, 40 * sy, 346 * sy};
     Q2 = {255 * sx, 247 * sy, 0};
-    SlopeAf = (P2.f - P1.f) / (P2.x - P1.x);
-    SlopeBf = (Q2.f - Q1.f) / (Q2.x - Q1.x);
-    SlopeAh = (P2.h - P1.h) / (P2.x - P1.x);
-    const Pt kFront = IntersectLines({P1.x, P1.f}, SlopeAf, {Q1.x, Q1.f}, SlopeBf);
-    K = {kFront.x, kFront.y, P1.h + (kFront.x - P1.x) * SlopeAh};
-    SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
-    Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
+    SlopeAFront = (P2.frontY - P1.frontY) / (P2.x - P1.x);
+    SlopeBFront = (Q2.frontY - Q1.frontY) / (Q2.x - Q1.x);
+    SlopeAPlan = (P2.planY - P1.planY) / (P2.x - P1.x);
+    const Pt kFront = IntersectLines({P1.x, P1.frontY}, SlopeAFront, {Q1.x, Q1.frontY}, SlopeBFront);
+    K = {kFront.x, kFront.y, P1.planY + (kFront.x - P1.x) * SlopeAPlan};
+    SlopeBPlan = (K.planY - Q1.planY) / (K.x - Q1.x);
+    Q2.planY = Q1.planY + (Q2.x - Q1.x) * SlopeBPlan;
     ProjectionAxis(OriginX);
-    Line(LinkPen, K.x, K.f, K.x, K.h);
+    Line(LinkPen, K.x, K.frontY, K.x, K.planY);
     Select(ThickPen(DarkBlue));
-    DrawLine(P1.x, P1.f, P2.x, P2.f);
-    DrawLine(Q1.x, Q1.f, Q2.x, Q2.f);
-    DrawLine(P1.x, P1.h, P2.x, P2.h);
-    DrawLine(Q1.x, Q1.h, Q2.x, Q2.h);
+    DrawLine(P1.x, P1.frontY, P2.x, P2.frontY);
+    DrawLine(Q1.x, Q1.frontY, Q2.x, Q2.frontY);
+    DrawLine(P1.x, P1.planY, P2.x, P2.planY);
+    DrawLine(Q1.x, Q1.planY, Q2.x, Q2.planY);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawCircle(K.x + sx, K.f, 3 * sx);
-    DrawCircle(K.x + sx, K.h + sy, 3 * sx);
+    DrawCircle(K.x + sx, K.frontY, 3 * sx);
+    DrawCircle(K.x + sx, K.planY + sy, 3 * sx);
     SelectTextColour(BlackText);
     Labels(21, Italic,
-           {{P1.x, P1.f, 20, -10, "a''"},
-            {P1.x, P1.h, 20, -10, "a'"},
-            {Q1.x, Q1.f, 27, 0, "b''"},
-            {Q1.x, Q1.h, 30, 0, "b'"}});
+           {{P1.x, P1.frontY, 20, -10, "a''"},
+            {P1.x, P1.planY, 20, -10, "a'"},
+            {Q1.x, Q1.frontY, 27, 0, "b''"},
+            {Q1.x, Q1.planY, 30, 0, "b'"}});
     Text4_16Page1();
 }
 
 void Step1() {
     const double sx = Sx();
     A.x = 355 * sx;
-    A.f = P1.f + (A.x - P1.x) * SlopeAf;
-    A.h = P1.h + (A.x - P1.x) * SlopeAh;
+    A.frontY = P1.frontY + (A.x - P1.x) * SlopeAFront;
+    A.planY = P1.planY + (A.x - P1.x) * SlopeAPlan;
     Select(ThinPen(Green));
-    DrawLine(A.x, A.f, A.x, A.h);
-    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
-    Labels(21, Italic, {{A.x, A.f, 9, -5, "A''"}, {A.x, A.h, 9, -3, "A'"}});
+    DrawLine(A.x, A.frontY, A.x, A.planY);
+    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    Labels(21, Italic, {{A.x, A.frontY, 9, -5, "A''"}, {A.x, A.planY, 9, -3, "A'"}});
     Text4_16Page2();
 }
 
 void Step2() {
     const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeBf, 223 * sy);
-    FEndX = A.x - normal.x, FEndY = A.f - normal.y;
-    const Pt foot = IntersectLines({A.x, A.f}, -1 / SlopeBf, {Q1.x, Q1.f}, SlopeBf);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBf, 1}, {SlopeBf, 1}, 13), Sy(2));
+    const Pt normal = SlopeVector(-1 / SlopeBFront, 223 * sy);
+    FEndX = A.x - normal.x, FEndY = A.frontY - normal.y;
+    const Pt foot = IntersectLines({A.x, A.frontY}, -1 / SlopeBFront, {Q1.x, Q1.frontY}, SlopeBFront);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBFront, 1}, {SlopeBFront, 1}, 13), Sy(2));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.f, FEndX, FEndY);
-    DrawLine(A.x, A.h, FEndX, A.h);
-    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
-    const double mx = 0.4 * A.x + 0.6 * FEndX, my = 0.4 * A.f + 0.6 * FEndY;
-    Labels(21, Italic, {{mx, my, -15, 12, "f ''"}, {mx, A.h, -20, -20, "f '"}});
+    DrawLine(A.x, A.frontY, FEndX, FEndY);
+    DrawLine(A.x, A.planY, FEndX, A.planY);
+    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    const double mx = 0.4 * A.x + 0.6 * FEndX, my = 0.4 * A.frontY + 0.6 * FEndY;
+    Labels(21, Italic, {{mx, my, -15, 12, "f ''"}, {mx, A.planY, -20, -20, "f '"}});
 }
 
 void Step3() {
     const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeBh, 236 * sy);
-    One = {A.x - normal.x, A.f, A.h - normal.y};
-    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeBh, {Q1.x, Q1.h}, SlopeBh);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBh, 1}, {SlopeBh, 1}, 13), Sy(2));
+    const Pt normal = SlopeVector(-1 / SlopeBPlan, 236 * sy);
+    One = {A.x - normal.x, A.frontY, A.planY - normal.y};
+    const Pt foot = IntersectLines({A.x, A.planY}, -1 / SlopeBPlan, {Q1.x, Q1.planY}, SlopeBPlan);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBPlan, 1}, {SlopeBPlan, 1}, 13), Sy(2));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, One.x, One.h);
-    DrawLine(A.x, A.f, One.x, One.f);
-    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
-    const double mx = 0.4 * A.x + 0.6 * One.x, my = 0.4 * A.h + 0.6 * One.h;
-    Labels(21, Italic, {{mx, my, 0, 3, "h'"}, {mx, A.f, -20, -23, "h''"}});
+    DrawLine(A.x, A.planY, One.x, One.planY);
+    DrawLine(A.x, A.frontY, One.x, One.frontY);
+    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    const double mx = 0.4 * A.x + 0.6 * One.x, my = 0.4 * A.planY + 0.6 * One.planY;
+    Labels(21, Italic, {{mx, my, 0, 3, "h'"}, {mx, A.frontY, -20, -23, "h''"}});
 }
 
 void Step4() {
-    S.x = 0.5 * (A.x + K.x), S.f = 0.5 * (A.f + K.f);
-    const double k1S = (S.f - One.f) / (S.x - One.x);
-    const Pt foot = IntersectLines({One.x, One.f}, k1S, {A.x, A.f}, -1 / SlopeBf);
-    Two = {foot.x, foot.y, A.h};
-    Line(LinkPen, One.x, One.h, One.x, One.f);
-    Line(LinkPen, Two.x, Two.f, Two.x, Two.h);
+    S.x = 0.5 * (A.x + K.x), S.frontY = 0.5 * (A.frontY + K.frontY);
+    const double k1S = (S.frontY - One.frontY) / (S.x - One.x);
+    const Pt foot = IntersectLines({One.x, One.frontY}, k1S, {A.x, A.frontY}, -1 / SlopeBFront);
+    Two = {foot.x, foot.y, A.planY};
+    Line(LinkPen, One.x, One.planY, One.x, One.frontY);
+    Line(LinkPen, Two.x, Two.frontY, Two.x, Two.planY);
     Select(ThickPen(Red));
-    DrawLine(One.x, One.h, Two.x, Two.h);
-    DrawLine(One.x, One.f, Two.x, Two.f);
-    Dots(ThinPen(Red), ColorBrush(White), {{One.x, One.h}, {Two.x, Two.f}, {One.x, One.f}, {Two.x, Two.h}});
+    DrawLine(One.x, One.planY, Two.x, Two.planY);
+    DrawLine(One.x, One.frontY, Two.x, Two.frontY);
+    Dots(ThinPen(Red), ColorBrush(White),
+         {{One.x, One.planY}, {Two.x, Two.frontY}, {One.x, One.frontY}, {Two.x, Two.planY}});
     Labels(16, Regular,
-           {{Two.x, Two.f, 6, 0, "2''"},
-            {One.x, One.f, -8, -21, "1''"},
-            {Two.x, Two.h, 5, -19, "2'"},
-            {One.x, One.h, -8, 5, "1'"}});
+           {{Two.x, Two.frontY, 6, 0, "2''"},
+            {One.x, One.frontY, -8, -21, "1''"},
+            {Two.x, Two.planY, 5, -19, "2'"},
+            {One.x, One.planY, -8, 5, "1'"}});
 }
 
 void Step5() {
     const double sy = Sy();
-    const double k12 = (Two.h - One.h) / (Two.x - One.x);
-    const Pt sPoint = IntersectLines({One.x, One.h}, k12, {A.x, A.h}, SlopeAh);
-    S.h = sPoint.y;
+    const double k12 = (Two.planY - One.planY) / (Two.x - One.x);
+    const Pt sPoint = IntersectLines({One.x, One.planY}, k12, {A.x, A.planY}, SlopeAPlan);
+    S.planY = sPoint.y;
     const double shx = sPoint.x;
-    Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.f}, {shx, S.h + sy}});
-    Labels(21, Italic, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
+    Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.frontY}, {shx, S.planY + sy}});
+    Labels(21, Italic, {{S.x, S.frontY, -4, -25, "S ''"}, {shx, S.planY, -40, -18, "(?)S '"}});
     Text4_16Page3();
 }
 
 void Step6() {
     const double sy = Sy();
-    Line(LinkPen, S.x, S.f, S.x, S.h + 10 * sy);
-    Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.f}});
+    Line(LinkPen, S.x, S.frontY, S.x, S.planY + 10 * sy);
+    Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.frontY}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

@@ -9,30 +9,31 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;  // x, frontal y, horizontal y (device pixels)
+    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
-double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
+double SlopeH, SlopeM1M2Plan, SlopeM1M2Front, LineAEndX, LineAEndPlanY, H1EndX, H1EndY, Line12EndFrontX,
+    Line12EndFrontY, LineAEndFrontY;
 
 void GivenLinesMH() {
     ProjectionAxis(OriginX);
     Select(ThickPen(DarkBlue));
-    DrawLine(M1.x, M1.f, M2.x, M2.f);
-    DrawLine(M1.x, M1.h, M2.x, M2.h);
-    DrawLine(H1.x, H1.f, H2.x, H2.f);
-    DrawLine(H1.x, H1.h, H2.x, H2.h);
+    DrawLine(M1.x, M1.frontY, M2.x, M2.frontY);
+    DrawLine(M1.x, M1.planY, M2.x, M2.planY);
+    DrawLine(H1.x, H1.frontY, H2.x, H2.frontY);
+    DrawLine(H1.x, H1.planY, H2.x, H2.planY);
 }
 
 void LabelsOfAAndLinesMH() {
     SelectTextColour(BlackText);
     Labels(21, Italic,
-           {{A.x, A.f, 12, -15, "A''"},
-            {A.x, A.h, 12, -10, "A'"},
-            {M1.x, M1.f, 0, 0, "m''"},
-            {M1.x, M1.h, 0, 0, "m'"},
-            {H1.x, H1.f, 15, -22, "h''"},
-            {H1.x, H1.h, 15, 5, "h'"}});
+           {{A.x, A.frontY, 12, -15, "A''"},
+            {A.x, A.planY, 12, -10, "A'"},
+            {M1.x, M1.frontY, 0, 0, "m''"},
+            {M1.x, M1.planY, 0, 0, "m'"},
+            {H1.x, H1.frontY, 15, -22, "h''"},
+            {H1.x, H1.planY, 15, 5, "h'"}});
 }
 
 // ------------------------------------------------------------ text pages
@@ -133,116 +134,118 @@ void Step0() {
     H1 = {310 * sx, 152 * sy, 398 * sy};
     H2 = {418 * sx, 152 * sy, 362 * sy};
     GivenLinesMH();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
     LabelsOfAAndLinesMH();
     Text4_17Page1();
 }
 
 void Step1() {
     const double sy = Sy();
-    SlopeH = (H2.h - H1.h) / (H2.x - H1.x);
+    SlopeH = (H2.planY - H1.planY) / (H2.x - H1.x);
     const Pt normal = SlopeVector(-1 / SlopeH, 150 * sy);
-    EaX = A.x - normal.x, EaY = A.h - normal.y;
+    LineAEndX = A.x - normal.x, LineAEndPlanY = A.planY - normal.y;
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, EaX, EaY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
-    Labels(21, Italic, {{EaX, EaY, 37, 72, "a'"}});
+    DrawLine(A.x, A.planY, LineAEndX, LineAEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    Labels(21, Italic, {{LineAEndX, LineAEndPlanY, 37, 72, "a'"}});
     Text4_17Page2();
 }
 
 void Step2() {
     const double sy = Sy();
-    SlopeMh = (M2.h - M1.h) / (M2.x - M1.x);
-    const Pt normal = SlopeVector(-1 / SlopeMh, 250 * sy);
-    H1EndX = A.x - normal.x, H1EndY = A.h - normal.y;
-    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeMh, {M1.x, M1.h}, SlopeMh);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMh, 1}, {SlopeMh, 1}, 13), Sy(2));
+    SlopeM1M2Plan = (M2.planY - M1.planY) / (M2.x - M1.x);
+    const Pt normal = SlopeVector(-1 / SlopeM1M2Plan, 250 * sy);
+    H1EndX = A.x - normal.x, H1EndY = A.planY - normal.y;
+    const Pt foot = IntersectLines({A.x, A.planY}, -1 / SlopeM1M2Plan, {M1.x, M1.planY}, SlopeM1M2Plan);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeM1M2Plan, 1}, {SlopeM1M2Plan, 1}, 13), Sy(2));
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.h, H1EndX, H1EndY);
-    DrawLine(A.x, A.f, H1EndX, A.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
-    Labels(21, Italic, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.f, 5, -26, "h''"}});
-    Labels(15, Regular, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.f, 16, -17, "1"}});
+    DrawLine(A.x, A.planY, H1EndX, H1EndY);
+    DrawLine(A.x, A.frontY, H1EndX, A.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
+    Labels(21, Italic, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.frontY, 5, -26, "h''"}});
+    Labels(15, Regular, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.frontY, 16, -17, "1"}});
     Text4_17Page3();
 }
 
 void Step3() {
     const double sy = Sy();
-    SlopeMf = (M2.f - M1.f) / (M2.x - M1.x);
-    const Pt normal = SlopeVector(-1 / SlopeMf, 160 * sy);
-    One = {A.x - normal.x, A.f - normal.y, A.h};
-    const Pt foot = IntersectLines({A.x, A.f}, -1 / SlopeMf, {M1.x, M1.f}, SlopeMf);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMf, 1}, {SlopeMf, 1}, 13, 0, 1), Sy(2));
+    SlopeM1M2Front = (M2.frontY - M1.frontY) / (M2.x - M1.x);
+    const Pt normal = SlopeVector(-1 / SlopeM1M2Front, 160 * sy);
+    One = {A.x - normal.x, A.frontY - normal.y, A.planY};
+    const Pt foot = IntersectLines({A.x, A.frontY}, -1 / SlopeM1M2Front, {M1.x, M1.frontY}, SlopeM1M2Front);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeM1M2Front, 1}, {SlopeM1M2Front, 1}, 13, 0, 1),
+                   Sy(2));
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, One.x, One.f);
-    DrawLine(A.x, A.h, One.x, One.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {A.x, A.f}});
-    Labels(21, Italic, {{One.x, One.f, 30, 8, "f ''"}, {One.x, One.h, 30, 3, "f '"}});
-    Labels(15, Regular, {{One.x, One.f, 37, 19, "1"}, {One.x, One.h, 37, 14, "1"}});
+    DrawLine(A.x, A.frontY, One.x, One.frontY);
+    DrawLine(A.x, A.planY, One.x, One.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
+    Labels(21, Italic, {{One.x, One.frontY, 30, 8, "f ''"}, {One.x, One.planY, 30, 3, "f '"}});
+    Labels(15, Regular, {{One.x, One.frontY, 37, 19, "1"}, {One.x, One.planY, 37, 14, "1"}});
 }
 
 void Step4() {
     const double sx = Sx();
     const double sy = Sy();
-    B.h = OriginY + 144 * sy;
-    B.x = A.x - (B.h - A.h) * SlopeH;
-    const double k1B = (B.h - One.h) / (B.x - One.x);
-    const Pt foot = IntersectLines({B.x, B.h}, k1B, {A.x, A.h}, -1 / SlopeMh);
-    Two = {foot.x, A.f, foot.y};
-    const double k12 = (Two.f - One.f) / (Two.x - One.x);
-    const Pt step = SlopeVector(k12, 260 * sy);
-    E12x = One.x + step.x, E12y = One.f + step.y;
+    B.planY = OriginY + 144 * sy;
+    B.x = A.x - (B.planY - A.planY) * SlopeH;
+    const double slope1BPlan = (B.planY - One.planY) / (B.x - One.x);
+    const Pt foot = IntersectLines({B.x, B.planY}, slope1BPlan, {A.x, A.planY}, -1 / SlopeM1M2Plan);
+    Two = {foot.x, A.frontY, foot.y};
+    const double slope12Front = (Two.frontY - One.frontY) / (Two.x - One.x);
+    const Pt step = SlopeVector(slope12Front, 260 * sy);
+    Line12EndFrontX = One.x + step.x, Line12EndFrontY = One.frontY + step.y;
     Select(ThickPen(Teal));
-    DrawLine(One.x, One.h, B.x, B.h);
-    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});
-    Labels(21, Italic, {{B.x, B.h, 10, -20, "B'"}});
-    Labels(16, Regular, {{One.x, One.h, -15, 3, "1'"}, {Two.x, Two.h, -5, 7, "2'"}});
+    DrawLine(One.x, One.planY, B.x, B.planY);
+    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.planY}, {B.x + sx, B.planY}, {Two.x + sx, Two.planY}});
+    Labels(21, Italic, {{B.x, B.planY, 10, -20, "B'"}});
+    Labels(16, Regular, {{One.x, One.planY, -15, 3, "1'"}, {Two.x, Two.planY, -5, 7, "2'"}});
     Text4_17Page4();
 }
 
 void Step5() {
     const double sx = Sx();
-    Line(LinkPen, One.x, One.h, One.x, One.f);
-    Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
-    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
-    Labels(16, Regular, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
+    Line(LinkPen, One.x, One.planY, One.x, One.frontY);
+    Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY);
+    Dots(ThinPen(Teal), ColorBrush(White),
+         {{One.x, One.frontY}, {Two.x, Two.frontY}, {One.x, One.planY}, {Two.x + sx, Two.planY}});
+    Labels(16, Regular, {{One.x, One.frontY, -22, -2, "1''"}, {Two.x, Two.frontY, -18, 4, "2''"}});
 }
 
 void Step6() {
     Select(ThickPen(Teal));
-    DrawLine(One.x, One.f, E12x, E12y);
-    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.f}});
+    DrawLine(One.x, One.frontY, Line12EndFrontX, Line12EndFrontY);
+    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.frontY}});
 }
 
 void Step7() {
     const double sx = Sx();
     const double sy = Sy();
-    B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
-    Line(LinkPen, B.x, B.h, B.x, B.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
-    Labels(21, Italic, {{B.x, B.f, 10, -10, "B''"}});
+    B.frontY = One.frontY + (B.x - One.x) * (Two.frontY - One.frontY) / (Two.x - One.x);
+    Line(LinkPen, B.x, B.planY, B.x, B.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.frontY + sy}, {B.x + sx, B.planY}});
+    Labels(21, Italic, {{B.x, B.frontY, 10, -10, "B''"}});
 }
 
 void Step8() {
     const double sx = Sx();
     const double sy = Sy();
-    const double ka = (B.f - A.f) / (B.x - A.x);
-    EaFy = A.f + (EaX - A.x) * ka;
+    const double slopeABFront = (B.frontY - A.frontY) / (B.x - A.x);
+    LineAEndFrontY = A.frontY + (LineAEndX - A.x) * slopeABFront;
     Select(ThickPen(Red));
-    DrawLine(A.x, A.f, EaX, EaFy);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.f + sy}, {A.x, A.f}});
-    Labels(21, Italic, {{A.x, A.f, -5, 27, "a''"}});
+    DrawLine(A.x, A.frontY, LineAEndX, LineAEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.frontY + sy}, {A.x, A.frontY}});
+    Labels(21, Italic, {{A.x, A.frontY, -5, 27, "a''"}});
 }
 
 void Step9() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     GivenLinesMH();
     Select(ThickPen(Red));
-    DrawLine(A.x, A.f, EaX, EaFy);
-    DrawLine(A.x, A.h, EaX, EaY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
+    DrawLine(A.x, A.frontY, LineAEndX, LineAEndFrontY);
+    DrawLine(A.x, A.planY, LineAEndX, LineAEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
     LabelsOfAAndLinesMH();
-    Labels(21, Italic, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
+    Labels(21, Italic, {{LineAEndX, LineAEndPlanY, 37, 72, "a'"}, {A.x, A.frontY, -5, 27, "a''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -16,7 +16,7 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int A = 1, B = 2, B0 = 3;
+constexpr int A = 1, B = 2, LegEndAtB = 3;
 // The slopes of A''B'' and of the hypotenuse at 40 degrees to it.
 double SlopeAB, SlopeHypotenuse;
 
@@ -123,26 +123,27 @@ void Step1() {
 }
 
 void Step2() {
-    const Pt b0Front = IntersectLines({tx[A], tz[A]}, SlopeHypotenuse, {tx[B], tz[B]}, -1 / SlopeAB);
-    tx[B0] = b0Front.x;
-    tz[B0] = b0Front.y;
-    front.Line(ThickPen(Magenta), B, B0);
+    const Pt legEndFront = IntersectLines({tx[A], tz[A]}, SlopeHypotenuse, {tx[B], tz[B]}, -1 / SlopeAB);
+    tx[LegEndAtB] = legEndFront.x;
+    tz[LegEndAtB] = legEndFront.y;
+    front.Line(ThickPen(Magenta), B, LegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}),
                    Sy(2));
 }
 
 void Step3() {
-    front.Dots(ThinPen(Red), ColorBrush(White), {B0});
-    const double mx = Mid(tx[B], tx[B0]);
-    const double my = Mid(tz[B], tz[B0]);
+    front.Dots(ThinPen(Red), ColorBrush(White), {LegEndAtB});
+    const double mx = Mid(tx[B], tx[LegEndAtB]);
+    const double my = Mid(tz[B], tz[LegEndAtB]);
     Select(ThinPen(Black));
     DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
-    Labels(21, Times, Italic, {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[B0]), Mid(tz[A], tz[B0]), -50, -20, "| AB |"}});
+    Labels(21, Times, Italic,
+           {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[LegEndAtB]), Mid(tz[A], tz[LegEndAtB]), -50, -20, "| AB |"}});
 }
 
 void Step4() {
-    const double depthDifference = std::hypot(tx[B0] - tx[B], tz[B0] - tz[B]);
+    const double depthDifference = std::hypot(tx[LegEndAtB] - tx[B], tz[LegEndAtB] - tz[B]);
     ty[B] = ty[A] + depthDifference;
     Line(ThickPen(Magenta), tx[B], ty[A], tx[B], ty[B]);
     Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);

@@ -10,11 +10,11 @@
 namespace {
 
 // The spatial picture: C, its projection C' and the ends A, B in П.
-double Cx, Cy, Cpx, Cpy, Ax, Ay, Bx, By;
-double SlopeCA, SlopeCB, SlopeCpA, SlopeCpB;
-// A two-view drawing: the point C on f (x, frontal y, horizontal y), the
-// end of a, the slope of f''.
-double Vx, Vf, Vh, Ex, Ef, Eh, SlopeF;
+double Cx, Cy, CPrimeX, CPrimeY, Ax, Ay, Bx, By;
+double SlopeCA, SlopeCB, SlopeCPrimeA, SlopeCPrimeB;
+// A two-view drawing: the vertex C on f (its x, its y in the front view and
+// in the plan), the far end of a, the slope of f''.
+double VertexX, VertexFrontY, VertexPlanY, LineAEndX, LineAEndFrontY, LineAEndPlanY, SlopeOfFFront;
 // The plane's outline in whole pixels: drawn by one step, wiped by the next.
 POINT PlaneOutline[4];
 
@@ -24,14 +24,15 @@ void PlaneCorners(double x0, double x3) {
 }
 
 // A given line of the two-view drawing, its frontal line f and the line a.
-void LinesOfDrawing(double fx1, double fy1, double fx2, double fy2, double fh) {
+void LinesOfDrawing(double fStartX, double fFrontStartY, double fEndX, double fFrontEndY, double fPlanY) {
     Select(ThickPen(DarkBlue));
-    DrawLine(fx1 * Sx(), fy1 * Sy(), fx2 * Sx(), fy2 * Sy());
-    DrawLine(fx1 * Sx(), fh * Sy(), fx2 * Sx(), fh * Sy());
-    DrawLine(Vx, Vf, Ex, Ef);
-    DrawLine(Vx, Vh, Ex, Eh);
-    Labels(20, Times, Italic, {{fx1 * Sx(), fy1 * Sy(), -17, -20, "f ''"}, {fx1 * Sx(), fh * Sy(), -10, -22, "f '"}});
-    Labels(22, Times, Italic, {{Ex, Ef, -17, -20, "a''"}, {Ex, Eh, -10, 3, "a'"}});
+    DrawLine(fStartX * Sx(), fFrontStartY * Sy(), fEndX * Sx(), fFrontEndY * Sy());
+    DrawLine(fStartX * Sx(), fPlanY * Sy(), fEndX * Sx(), fPlanY * Sy());
+    DrawLine(VertexX, VertexFrontY, LineAEndX, LineAEndFrontY);
+    DrawLine(VertexX, VertexPlanY, LineAEndX, LineAEndPlanY);
+    Labels(20, Times, Italic,
+           {{fStartX * Sx(), fFrontStartY * Sy(), -17, -20, "f ''"}, {fStartX * Sx(), fPlanY * Sy(), -10, -22, "f '"}});
+    Labels(22, Times, Italic, {{LineAEndX, LineAEndFrontY, -17, -20, "a''"}, {LineAEndX, LineAEndPlanY, -10, 3, "a'"}});
 }
 
 // theta with its primes and subscript at a point plus the offsets.
@@ -283,13 +284,13 @@ void Step0() {
     SetCaption("   4.2  Ортогональная  проекция  угла");
     PlaneCorners(100, 10);
     Cx = Sx(370), Cy = Sy(150);
-    Cpx = Sx(370), Cpy = Sy(370);
+    CPrimeX = Sx(370), CPrimeY = Sy(370);
     Ax = Sx(100), Ay = Sy(390);
     Bx = Sx(230), By = Sy(460);
     SlopeCA = Slope(Cx, Cy, Ax, Ay);
     SlopeCB = Slope(Cx, Cy, Bx, By);
-    SlopeCpA = Slope(Cpx, Cpy, Ax, Ay);
-    SlopeCpB = Slope(Cpx, Cpy, Bx, By);
+    SlopeCPrimeA = Slope(CPrimeX, CPrimeY, Ax, Ay);
+    SlopeCPrimeB = Slope(CPrimeX, CPrimeY, Bx, By);
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, PlaneOutline, 4);
     Select(ThickPen(DarkBlue));
     DrawLine(Cx, Cy, Ax, Ay);
@@ -306,24 +307,25 @@ void Step0() {
 
 void Step1() {
     Select(ThickPen(Red));
-    DrawLine(Cpx, Cpy, Ax, Ay);
-    DrawLine(Cpx, Cpy, Bx, By);
+    DrawLine(CPrimeX, CPrimeY, Ax, Ay);
+    DrawLine(CPrimeX, CPrimeY, Bx, By);
     Select(ThinPen(DarkGreen));
-    DrawLine(Cx, Cy, Cpx, Cpy);
+    DrawLine(Cx, Cy, CPrimeX, CPrimeY);
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(Cpx, Cpy, Sx(40), Sy(15), SlopeCpA, SlopeCpB, SecondToSecond);
-    DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCpA, SlopeCA, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCpB, SlopeCB, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(CPrimeX, CPrimeY, Sx(40), Sy(15), SlopeCPrimeA, SlopeCPrimeB, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCPrimeA, SlopeCA, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCPrimeB, SlopeCB, FirstToFirst);
     // The plane's colours cover the old labels A and B.
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
     DrawRectangle(Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
     DrawRectangle(Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {Cpx, Cpy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {CPrimeX, CPrimeY}});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {Cpx, Cpy, -5, 5, "C '"}});
-    Labels(24, Symbol, Italic, {{Cpx, Cpy, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
-    Labels(24, Times, Italic, {{Cpx, Cpy, -45, 7, "'"}});
+    Labels(22, Times, Italic,
+           {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {CPrimeX, CPrimeY, -5, 5, "C '"}});
+    Labels(24, Symbol, Italic, {{CPrimeX, CPrimeY, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
+    Labels(24, Times, Italic, {{CPrimeX, CPrimeY, -45, 7, "'"}});
     Text4_2Page2();
 }
 
@@ -348,11 +350,11 @@ void Step3() {
 // ------------------------------------------------ two-view drawings
 void Step4() {
     OriginY = Sy(280);
-    SlopeF = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
-    Vx = Sx(110);
-    Vf = Sy(210) + (Vx - Sx(50)) * SlopeF;
-    Vh = Sy(360);
-    Ex = Sx(80), Ef = OriginY - Sy(220), Eh = OriginY + Sy(180);
+    SlopeOfFFront = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
+    VertexX = Sx(110);
+    VertexFrontY = Sy(210) + (VertexX - Sx(50)) * SlopeOfFFront;
+    VertexPlanY = Sy(360);
+    LineAEndX = Sx(80), LineAEndFrontY = OriginY - Sy(220), LineAEndPlanY = OriginY + Sy(180);
     Select(ThickPen(White));
     Select(ColorBrush(White));
     DrawPolygon(PlaneOutline, 4);
@@ -362,12 +364,12 @@ void Step4() {
     SelectTextColour(BlackText);
     LinesOfDrawing(50, 210, 150, 80, 360);
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, 0, SecondToFirst);
-    DrawTheta(Vx, Vf, {-40, -20, "''", -26, -21, "2", -27, -6});
-    DrawTheta(Vx, Vf, {-7, -45, "''", 7, -46, "1", 6, -31});
-    DrawTheta(Vx, Vh, {5, 5, "'", 19, 4, "1", 18, 19});
-    DrawTheta(Vx, Vh, {-34, 5, "'", -20, 4, "2", -21, 19});
+    DrawEllipseArcBetweenSlopes(VertexX, VertexFrontY, Sy(12), Sy(12), SlopeOfFFront, SlopeOfFFront, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(VertexX, VertexPlanY, Sy(12), Sy(12), 0, 0, SecondToFirst);
+    DrawTheta(VertexX, VertexFrontY, {-40, -20, "''", -26, -21, "2", -27, -6});
+    DrawTheta(VertexX, VertexFrontY, {-7, -45, "''", 7, -46, "1", 6, -31});
+    DrawTheta(VertexX, VertexPlanY, {5, 5, "'", 19, 4, "1", 18, 19});
+    DrawTheta(VertexX, VertexPlanY, {-34, 5, "'", -20, 4, "2", -21, 19});
     // theta''2 > theta2 > 90 degrees, above the axis at the left.
     DrawTheta(0, OriginY, {60, -50, "''", 74, -49, "2", 73, -36});
     DrawTheta(0, OriginY, {107, -50, nullptr, 0, 0, "2", 120, -36});
@@ -378,23 +380,28 @@ void Step4() {
 }
 
 void Step5() {
-    SlopeF = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
-    Vx = Sx(310);
-    Vf = Sy(200) + (Vx - Sx(210)) * SlopeF;
-    Vh = Sy(340);
-    Ex = Sx(260);
-    Ef = Vf - (Ex - Vx) / SlopeF;
-    Eh = Sy(460);
+    SlopeOfFFront = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
+    VertexX = Sx(310);
+    VertexFrontY = Sy(200) + (VertexX - Sx(210)) * SlopeOfFFront;
+    VertexPlanY = Sy(340);
+    LineAEndX = Sx(260);
+    LineAEndFrontY = VertexFrontY - (LineAEndX - VertexX) / SlopeOfFFront;
+    LineAEndPlanY = Sy(460);
     LinesOfDrawing(210, 200, 390, 120, 340);
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), SecondToSecond);
+    DrawEllipseArcBetweenSlopes(VertexX, VertexFrontY, Sy(12), Sy(12), -1 / SlopeOfFFront, SlopeOfFFront,
+                                FirstToSecond);
+    DrawEllipseArcBetweenSlopes(VertexX, VertexPlanY, Sy(12), Sy(12), 0,
+                                Slope(VertexX, VertexPlanY, LineAEndX, LineAEndPlanY), SecondToSecond);
     Labels(22, Times, Italic,
-           {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"}, {0, OriginY, 330, -90, "f"}});
+           {{VertexX, VertexFrontY, -26, -21, "''"},
+            {VertexX, VertexPlanY, -20, 4, "'"},
+            {0, OriginY, 290, -90, "a"},
+            {0, OriginY, 330, -90, "f"}});
     Select(ThinPen(Black));
     DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
-    Labels(24, Symbol, Italic, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});
-    Labels(15, Times, Regular, {{Vx, Vf, -27, -6, "2"}, {Vx, Vh, -21, 19, "2"}});
+    Labels(24, Symbol, Italic, {{VertexX, VertexFrontY, -40, -20, "q"}, {VertexX, VertexPlanY, -34, 5, "q"}});
+    Labels(15, Times, Regular, {{VertexX, VertexFrontY, -27, -6, "2"}, {VertexX, VertexPlanY, -21, 19, "2"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Text4_2Page4};

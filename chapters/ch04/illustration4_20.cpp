@@ -113,7 +113,6 @@ void RedrawCrossed(bool withSection) {
     }
 }
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(Red), ColorBrush(Red), {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenLineAndA() {
@@ -133,14 +132,14 @@ void GivenLineAndA() {
 void FirstSolution() {
     front.Line(ThickPen(DarkBlue), A, L);
     plan.Line(ThickPen(DarkBlue), A, L);
-    RedPoint(L, false);
-    RedPoint(L, true);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
 }
 void SecondSolution() {
     front.Line(ThickPen(DarkBlue), A, K);
     plan.Line(ThickPen(DarkBlue), A, K);
-    RedPoint(K, false);
-    RedPoint(K, true);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
 }
 void SolutionLabels() {
     Labels(21, Times, Italic,
@@ -348,8 +347,8 @@ void Step13() {
     tz[K] = lCrossings.b.y;
     ty[L] = ty[F1];
     ty[K] = ty[F1];
-    RedPoint(L, true);
-    RedPoint(K, true);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     front.Labels(20, Times, Italic, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
 }
 
@@ -358,17 +357,17 @@ void Step14() {
     RedrawCrossed(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    RedPoint(L, true);
-    RedPoint(K, true);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
 }
 
 void Step15() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
-    RedPoint(L, false);
-    RedPoint(K, false);
-    RedPoint(L, true);
-    RedPoint(K, true);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
 }
 
@@ -378,10 +377,10 @@ void Step16() {
     RedrawCrossed(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    RedPoint(L, false);
-    RedPoint(K, false);
-    RedPoint(L, true);
-    RedPoint(K, true);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
 }
 
 void Step17() {

@@ -15,11 +15,11 @@ namespace {
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int K = 1, L = 2, M = 3, A = 4, B = 5, C = 6;
-constexpr int P1 = 7, FarF = 8, P2 = 9, FarH = 10, P3 = 11, FootF = 12, EndF = 13;
-constexpr int End1 = 14, End2 = 15, FootH = 16;
+constexpr int P1 = 7, FEnd = 8, P2 = 9, HEnd = 10, P3 = 11, FootOnF = 12, NFrontEnd = 13;
+constexpr int NPlanFarEnd = 14, NPlanEndPastB = 15, FootOnH = 16;
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 // The slopes of KLM's frontal f'' and horizontal h', and of A'C'.
-double SlopeF, SlopeH, SlopeACh;
+double SlopeF, SlopeH, SlopeACPlan;
 constexpr Brush TriangleBrush = PaleGreenBrush;
 
 const TextLine Page1Lines[] = {
@@ -155,14 +155,14 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeLMh = Slope(tx[L], ty[L], tx[M], ty[M]);
-    const double slopeLMf = Slope(tx[L], tz[L], tx[M], tz[M]);
-    tx[P1] = tx[L] + (ty[K] - ty[L]) / slopeLMh;
+    const double slopeLMPlan = Slope(tx[L], ty[L], tx[M], ty[M]);
+    const double slopeLMFront = Slope(tx[L], tz[L], tx[M], tz[M]);
+    tx[P1] = tx[L] + (ty[K] - ty[L]) / slopeLMPlan;
     ty[P1] = ty[K];
-    PointAtX(front, P1, L, slopeLMf, tx[P1]);
+    PointAtX(front, P1, L, slopeLMFront, tx[P1]);
     SlopeF = Slope(tx[K], tz[K], tx[P1], tz[P1]);
-    tx[FarF] = tx[P1] + 150 * ScaleX;
-    PointAtX(front, FarF, K, SlopeF, tx[FarF]);
+    tx[FEnd] = tx[P1] + 150 * ScaleX;
+    PointAtX(front, FEnd, K, SlopeF, tx[FEnd]);
     plan.Line(ThickPen(Olive), K, P1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, K});
     plan.Labels(16, Times, Regular, {{P1, 8, -13, "1'"}});
@@ -171,7 +171,7 @@ void Step1() {
 
 void Step2() {
     Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
-    front.Line(ThickPen(Olive), K, FarF);
+    front.Line(ThickPen(Olive), K, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -180,14 +180,14 @@ void Step2() {
 }
 
 void Step3() {
-    const double slopeKLf = Slope(tx[K], tz[K], tx[L], tz[L]);
-    const double slopeKLh = Slope(tx[K], ty[K], tx[L], ty[L]);
-    tx[P2] = tx[L] + (tz[M] - tz[L]) / slopeKLf;
+    const double slopeKLFront = Slope(tx[K], tz[K], tx[L], tz[L]);
+    const double slopeKLPlan = Slope(tx[K], ty[K], tx[L], ty[L]);
+    tx[P2] = tx[L] + (tz[M] - tz[L]) / slopeKLFront;
     tz[P2] = tz[M];
-    PointAtX(plan, P2, L, slopeKLh, tx[P2]);
+    PointAtX(plan, P2, L, slopeKLPlan, tx[P2]);
     SlopeH = Slope(tx[P2], ty[P2], tx[M], ty[M]);
-    tx[FarH] = tx[M] + 100 * ScaleX;
-    PointAtX(plan, FarH, P2, SlopeH, tx[FarH]);
+    tx[HEnd] = tx[M] + 100 * ScaleX;
+    PointAtX(plan, HEnd, P2, SlopeH, tx[HEnd]);
     front.Line(ThickPen(Teal), M, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
     front.Labels(16, Times, Regular, {{P2, -15, -15, "2''"}});
@@ -195,39 +195,39 @@ void Step3() {
 
 void Step4() {
     Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
-    plan.Line(ThickPen(Teal), FarH, P2);
+    plan.Line(ThickPen(Teal), HEnd, P2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const double px = Mid(tx[P2], tx[M]);
-    const double py = Mid(ty[P2], ty[M]);
+    const double hMiddleX = Mid(tx[P2], tx[M]);
+    const double hMiddleY = Mid(ty[P2], ty[M]);
     Select(ThinPen(Black));
-    DrawLine(px, py, px - 25 * ScaleX, py + 60 * ScaleY);
-    PathTo({px - 50 * ScaleX, py + 60 * ScaleY});
+    DrawLine(hMiddleX, hMiddleY, hMiddleX - 25 * ScaleX, hMiddleY + 60 * ScaleY);
+    PathTo({hMiddleX - 50 * ScaleX, hMiddleY + 60 * ScaleY});
     plan.Labels(16, Times, Regular, {{P2, -20, -15, "2'"}});
-    Labels(22, Times, Italic, {{px, py, -45, 38, "h'"}});
+    Labels(22, Times, Italic, {{hMiddleX, hMiddleY, -45, 38, "h'"}});
 }
 
 void Step5() {
-    const double slopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
-    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
-    const Pt p3Front = IntersectLines({tx[B], tz[B]}, -1 / SlopeF, {tx[A], tz[A]}, slopeACf);
+    const double slopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    const Pt p3Front = IntersectLines({tx[B], tz[B]}, -1 / SlopeF, {tx[A], tz[A]}, slopeACFront);
     tx[P3] = p3Front.x;
     tz[P3] = p3Front.y;
     const Pt footFront = IntersectLines({tx[B], tz[B]}, -1 / SlopeF, {tx[K], tz[K]}, SlopeF);
-    tx[FootF] = footFront.x;
-    tz[FootF] = footFront.y;
-    tx[EndF] = tx[FootF] - 17 * ScaleX;
-    tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / SlopeF;
-    RightAngleSign(CornersAlong(front.Stored(FootF), {-1 / SlopeF, -1}, {SlopeF, -1}, Sy(13)), Sy(2));
-    front.Line(ThickPen(Red), B, EndF);
+    tx[FootOnF] = footFront.x;
+    tz[FootOnF] = footFront.y;
+    tx[NFrontEnd] = tx[FootOnF] - 17 * ScaleX;
+    tz[NFrontEnd] = tz[B] - (tx[NFrontEnd] - tx[B]) / SlopeF;
+    RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / SlopeF, -1}, {SlopeF, -1}, Sy(13)), Sy(2));
+    front.Line(ThickPen(Red), B, NFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, B});
     front.Labels(16, Times, Regular, {{P3, 2, -19, "3''"}});
     front.Labels(21, Times, Italic, {{P3, 23, 20, "n''"}});
 }
 
 void Step6() {
-    PointAtX(plan, P3, A, SlopeACh, tx[P3]);
+    PointAtX(plan, P3, A, SlopeACPlan, tx[P3]);
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
@@ -235,14 +235,14 @@ void Step6() {
 }
 
 void Step7() {
-    plan.Set(End1, AlongSide(plan.Stored(P3), -1 / SlopeH, 160 * ScaleY, 1));
-    plan.Set(End2, AlongSide(plan.Stored(P3), -1 / SlopeH, 90 * ScaleY, -1));
+    plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / SlopeH, 160 * ScaleY, 1));
+    plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / SlopeH, 90 * ScaleY, -1));
     const Pt footPlan = IntersectLines({tx[P3], ty[P3]}, -1 / SlopeH, {tx[M], ty[M]}, SlopeH);
-    tx[FootH] = footPlan.x;
-    ty[FootH] = footPlan.y;
-    plan.Line(ThickPen(Red), End1, End2);
+    tx[FootOnH] = footPlan.x;
+    ty[FootOnH] = footPlan.y;
+    plan.Line(ThickPen(Red), NPlanFarEnd, NPlanEndPastB);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
-    RightAngleSign(CornersAlong(plan.Stored(FootH), {-1 / SlopeH, -1}, {SlopeH, 1}, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(plan.Stored(FootOnH), {-1 / SlopeH, -1}, {SlopeH, 1}, Sy(13)), Sy(2));
     plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
 }
 
@@ -264,8 +264,8 @@ void Step10() {
     FillTriangle(TriangleBrush, A, B, C, false);
     FillTriangle(TriangleBrush, A, B, C, true);
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
-    plan.Line(ThickPen(Red), B, End2);
-    front.Line(ThickPen(Red), B, EndF);
+    plan.Line(ThickPen(Red), B, NPlanEndPastB);
+    front.Line(ThickPen(Red), B, NFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
     plan.Labels(16, Times, Regular, {{P3, 10, -12, "3'"}});

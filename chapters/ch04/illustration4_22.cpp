@@ -14,11 +14,11 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int A = 1, B = 2, L = 3, P1 = 4, P2 = 5, T0 = 6, MS = 7, ME = 8;
+constexpr int A = 1, B = 2, L = 3, P1 = 4, P2 = 5, TraceOnAxis = 6, MFrontStart = 7, MFrontEnd = 8;
 constexpr Brush FieldBrush = FaintBlueBrush;
 // The slopes of A'B' and A''B'' and of the trace of S on the horizontal
 // plane.
-double SlopeABh, SlopeABf, SlopeS;
+double SlopeABPlan, SlopeABFront, SlopeS;
 
 const TextLine Page1Lines[] = {
     {515, 20, "В плоскости"},
@@ -40,7 +40,6 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(Red), ColorBrush(White), {i}); }
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {
@@ -94,15 +93,15 @@ void Step0() {
     tx[B] = 315 * ScaleX;
     tz[B] = 50 * ScaleY;
     ty[B] = 505 * ScaleY;
-    tx[T0] = 415 * ScaleX;
-    ty[T0] = OriginY;
+    tx[TraceOnAxis] = 415 * ScaleX;
+    ty[TraceOnAxis] = OriginY;
     Select(ThinPen(White));
     Select(FieldBrush);
     DrawRectangle(0, 0, DevX(415), DevY(295));
     ProjectionAxis(450 * ScaleX);
     plan.Line(ThickPen(DarkBlue), A, B);
     front.Line(A, B);
-    DrawLine(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
+    DrawLine(105 * ScaleX, 505 * ScaleY, tx[TraceOnAxis], ty[TraceOnAxis]);
     PathTo(PixelPt(DevX(415), DevY(15)));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -147,75 +146,76 @@ void Step1() {
 }
 
 void Step2() {
-    SlopeABh = Slope(tx[A], ty[A], tx[B], ty[B]);
-    SlopeABf = Slope(tx[A], tz[A], tx[B], tz[B]);
-    LineThroughL(tz[L], -1 / SlopeABf, -70, 90);
+    SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    LineThroughL(tz[L], -1 / SlopeABFront, -70, 90);
     LineThroughL(ty[L], 0, -120, 130);
-    RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABf, -1}, {SlopeABf, 1}, Sy(15)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABFront, -1}, {SlopeABFront, 1}, Sy(15)), Sy(2));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(21, Times, Italic,
-           {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABf, 23, -5, "f ''"}, {tx[L], ty[L], -140, -13, "f '"}});
+    Labels(
+        21, Times, Italic,
+        {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABFront, 23, -5, "f ''"}, {tx[L], ty[L], -140, -13, "f '"}});
 }
 
 void Step3() {
-    RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABh, -1}, {SlopeABh, 1}, Sy(15)), Sy(2));
-    LineThroughL(ty[L], -1 / SlopeABh, -75, 65);
+    RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABPlan, -1}, {SlopeABPlan, 1}, Sy(15)), Sy(2));
+    LineThroughL(ty[L], -1 / SlopeABPlan, -75, 65);
     LineThroughL(tz[L], 0, -115, 135);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     Labels(22, Times, Italic,
-           {{tx[L], tz[L], 145, -10, "h''"}, {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABh, 18, -20, "h'"}});
+           {{tx[L], tz[L], 145, -10, "h''"}, {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABPlan, 18, -20, "h'"}});
 }
 
 void Step4() {
-    SlopeS = Slope(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
+    SlopeS = Slope(105 * ScaleX, 505 * ScaleY, tx[TraceOnAxis], ty[TraceOnAxis]);
     ty[P1] = ty[L];
-    tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / SlopeS;
-    tz[P1] = tz[L] - (tx[P1] - tx[L]) / SlopeABf;
-    const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABh, {tx[T0], ty[T0]}, SlopeS);
+    tx[P1] = tx[TraceOnAxis] + (ty[P1] - ty[TraceOnAxis]) / SlopeS;
+    tz[P1] = tz[L] - (tx[P1] - tx[L]) / SlopeABFront;
+    const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABPlan, {tx[TraceOnAxis], ty[TraceOnAxis]}, SlopeS);
     tx[P2] = p2Plan.x;
     ty[P2] = p2Plan.y;
     tz[P2] = tz[L];
-    RedPoint(P1, false);
-    RedPoint(P2, false);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Labels(16, Times, Regular, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
     Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
-    RedPoint(P1, true);
-    RedPoint(P2, true);
-    RedPoint(P1, false);
-    RedPoint(P2, false);
+    front.Dots(ThinPen(Red), ColorBrush(White), {P1});
+    front.Dots(ThinPen(Red), ColorBrush(White), {P2});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
     front.Labels(16, Times, Regular, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
 }
 
 void Step6() {
-    const double slopeM = Slope(tx[P2], tz[P2], tx[P1], tz[P1]);
-    tx[MS] = tx[P2] - 70 * ScaleX;
-    tx[ME] = tx[P1] + 56 * ScaleX;
-    tz[MS] = LineYAt(tx[P2], tz[P2], slopeM, tx[MS]);
-    tz[ME] = LineYAt(tx[P2], tz[P2], slopeM, tx[ME]);
-    front.Line(ThickPen(Red), MS, ME);
-    RedPoint(P1, true);
-    RedPoint(P2, true);
-    RedPoint(P1, false);
-    RedPoint(P2, false);
-    front.Labels(23, Times, Italic, {{MS, 10, -15, "m''"}});
+    const double slopeMFront = Slope(tx[P2], tz[P2], tx[P1], tz[P1]);
+    tx[MFrontStart] = tx[P2] - 70 * ScaleX;
+    tx[MFrontEnd] = tx[P1] + 56 * ScaleX;
+    tz[MFrontStart] = LineYAt(tx[P2], tz[P2], slopeMFront, tx[MFrontStart]);
+    tz[MFrontEnd] = LineYAt(tx[P2], tz[P2], slopeMFront, tx[MFrontEnd]);
+    front.Line(ThickPen(Red), MFrontStart, MFrontEnd);
+    front.Dots(ThinPen(Red), ColorBrush(White), {P1});
+    front.Dots(ThinPen(Red), ColorBrush(White), {P2});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
+    front.Labels(23, Times, Italic, {{MFrontStart, 10, -15, "m''"}});
 }
 
 void Step7() {
-    const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABh, {tx[T0], ty[T0]}, SlopeS);
+    const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABPlan, {tx[TraceOnAxis], ty[TraceOnAxis]}, SlopeS);
     tx[P2] = p2Plan.x;
     ty[P2] = p2Plan.y;
-    ty[MS] = LineYAt(tx[T0], ty[T0], SlopeS, tx[MS]);
-    ty[ME] = LineYAt(tx[T0], ty[T0], SlopeS, tx[ME]);
-    plan.Line(ThickPen(Red), MS, ME);
-    RedPoint(P2, false);
-    RedPoint(P1, false);
-    plan.Labels(23, Times, Italic, {{MS, 5, -35, "m'"}});
+    ty[MFrontStart] = LineYAt(tx[TraceOnAxis], ty[TraceOnAxis], SlopeS, tx[MFrontStart]);
+    ty[MFrontEnd] = LineYAt(tx[TraceOnAxis], ty[TraceOnAxis], SlopeS, tx[MFrontEnd]);
+    plan.Line(ThickPen(Red), MFrontStart, MFrontEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
+    plan.Labels(23, Times, Italic, {{MFrontStart, 5, -35, "m'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

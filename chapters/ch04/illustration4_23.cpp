@@ -18,27 +18,23 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, B0 = 6, C0 = 7, Q = 8, B1 = 9, K = 10, L = 11;
-constexpr int T1 = 12, T2 = 13, Eh = 14, Ef = 15, P1 = 16, H = 17, P2 = 18, F = 19;
-constexpr int Nf = 20, V1 = 21, Nh = 22, V2 = 23, P3 = 24, P4 = 25, M = 26;
+constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, DepthLegEndAtB = 6, DepthLegEndAtC = 7, TrueACLabelPoint = 8,
+              BOnTrueAC = 9, K = 10, L = 11;
+constexpr int TildeOnBL = 12, TildeOnLC = 13, BisectorPlanEnd = 14, BisectorFrontEnd = 15, P1 = 16, H = 17, P2 = 18,
+              F = 19;
+constexpr int LineAFrontEnd = 20, FootOnF = 21, LineAPlanEnd = 22, FootOnH = 23, P3 = 24, P4 = 25, M = 26;
 constexpr Brush TriangleBrush = BoxFrontBrush;
 
 // The vertices of the triangles B''A''K'' and B'A'K', kept from step 9 to
 // step 13, which fills them again.
-POINT TriangleF[3], TriangleH[3];
+POINT TriangleFront[3], TrianglePlan[3];
 // Slopes (device pixels) of A''C'' and A'C', of the bisector b'' and b', of
 // the perpendicular a' and a'', of the horizontal h' and the frontal f'', of
 // m' and m''; the true length |AB|.
-double SlopeACf, SlopeACh, SlopeBf, SlopeBh, SlopeAh, SlopeAf, SlopeH, SlopeF, SlopeMh, SlopeMf;
-double TrueAB;
+double SlopeACFront, SlopeACPlan, SlopeBisectorFront, SlopeBisectorPlan, SlopeLineAPlan, SlopeLineAFront, SlopeH,
+    SlopeF, SlopeMPlan, SlopeMFront;
+double TrueLengthAB;
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
-void Markers(std::initializer_list<int> ids, bool frontal) {
-    (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), ids);
-}
-void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
-    (frontal ? front : plan).Labels(16, Times, Regular, {{i, dx, dy, text}});
-}
 
 // The angle and the line m with their markers.
 void GivenTriangleAndM() {
@@ -47,8 +43,8 @@ void GivenTriangleAndM() {
     front.Path({B, A, C});
     front.Line(M1, M2);
     plan.Line(M1, M2);
-    Markers({B, A, C}, true);
-    Markers({B, A, C}, false);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
 }
 // The labels of the given data; the label of A'' stands aDx right of it.
 void LabelsOfMAndABC(double aDx) {
@@ -66,21 +62,22 @@ void LabelsOfMAndABC(double aDx) {
 
 void BisectorLabels(double h) {
     Labels(h, Times, Italic,
-           {{tx[Eh] - 16 * ScaleX, tz[Ef], 0, -20, "b''"}, {tx[Ef] - 23 * ScaleX, ty[Eh], 0, -12, "b'"}});
+           {{tx[BisectorPlanEnd] - 16 * ScaleX, tz[BisectorFrontEnd], 0, -20, "b''"},
+            {tx[BisectorFrontEnd] - 23 * ScaleX, ty[BisectorPlanEnd], 0, -12, "b'"}});
 }
 
 void Tildes() {
     SelectFont(320, Trunc(30 * ScaleY), Times, Italic);
-    TextAt(Trunc(tx[T1] - 15 * ScaleX), Trunc(tz[T1] - 14 * ScaleY), "~");
-    TextAt(Trunc(tx[T2] - 30 * ScaleX), Trunc(tz[T2] - 34 * ScaleY), "~");
+    TextAt(Trunc(tx[TildeOnBL] - 15 * ScaleX), Trunc(tz[TildeOnBL] - 14 * ScaleY), "~");
+    TextAt(Trunc(tx[TildeOnLC] - 30 * ScaleX), Trunc(tz[TildeOnLC] - 34 * ScaleY), "~");
     ReleaseFont();
 }
 
 void FillTriangles() {
     Select(ThickPen(DarkBlue));
     Select(TriangleBrush);
-    DrawPolygon(TriangleF, 3);
-    DrawPolygon(TriangleH, 3);
+    DrawPolygon(TriangleFront, 3);
+    DrawPolygon(TrianglePlan, 3);
 }
 
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
@@ -267,30 +264,31 @@ void Step2() {
     Line(LinkPen, tx[B], ty[B], legBX, ty[B]);
     Line(LinkPen, tx[A], ty[A], legBX, ty[A]);
     Line(ThickPen(Magenta), legBX, ty[A], legBX, ty[B]);
-    Marker(B, false);
-    Marker(A, false);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Text4_23Page3(0);
 }
 
 void Step3() {
-    const double slopeABf = Slope(tx[B], tz[B], tx[A], tz[A]);
-    const Crossings b0Crossings = PointsAlong({tx[B], tz[B]}, -1 / slopeABf, ty[B] - ty[A]);
-    tx[B0] = b0Crossings.a.x;
-    tz[B0] = b0Crossings.a.y;
-    TrueAB = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
-    front.Line(ThickPen(Magenta), B, B0);
+    const double slopeABFront = Slope(tx[B], tz[B], tx[A], tz[A]);
+    const Crossings depthLegEndsAtB = PointsAlong({tx[B], tz[B]}, -1 / slopeABFront, ty[B] - ty[A]);
+    tx[DepthLegEndAtB] = depthLegEndsAtB.a.x;
+    tz[DepthLegEndAtB] = depthLegEndsAtB.a.y;
+    TrueLengthAB = std::hypot(tx[DepthLegEndAtB] - tx[A], tz[DepthLegEndAtB] - tz[A]);
+    front.Line(ThickPen(Magenta), B, DepthLegEndAtB);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double gx = Mid(tx[B], tx[B0]);
-    const double gy = Mid(tz[B], tz[B0]);
-    DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
-    const double g = Mid(ty[B], ty[A]);
-    DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
-    RightAngleSign(CornersAlong(front.Stored(B), {-1 / slopeABf, -1}, {slopeABf, 1}, Sy(13), {.dotDx = 1}), Sy(2));
-    front.Line(ThickPen(Olive), A, B0);
-    Marker(B, true);
-    Marker(A, true);
-    front.Labels(20, Times, Italic, {{B0, 50, -15, "| AB |"}});
+    const double legMiddleX = Mid(tx[B], tx[DepthLegEndAtB]);
+    const double legMiddleY = Mid(tz[B], tz[DepthLegEndAtB]);
+    DrawLine(legMiddleX - 7 * ScaleX, legMiddleY, legMiddleX + 7 * ScaleX, legMiddleY);
+    const double linkLegMiddleY = Mid(ty[B], ty[A]);
+    DrawLine(tx[B] - 42 * ScaleX, linkLegMiddleY - 2 * ScaleY, tx[B] - 28 * ScaleX, linkLegMiddleY + 2 * ScaleY);
+    RightAngleSign(CornersAlong(front.Stored(B), {-1 / slopeABFront, -1}, {slopeABFront, 1}, Sy(13), {.dotDx = 1}),
+                   Sy(2));
+    front.Line(ThickPen(Olive), A, DepthLegEndAtB);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(20, Times, Italic, {{DepthLegEndAtB, 50, -15, "| AB |"}});
 }
 
 void Step4() {
@@ -298,112 +296,114 @@ void Step4() {
     Line(LinkPen, tx[C], ty[C], legCX, ty[C]);
     Line(LinkPen, tx[A], ty[A], legCX, ty[A]);
     Line(ThickPen(Magenta), legCX, ty[A], legCX, ty[C]);
-    Marker(A, false);
-    Marker(C, false);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
 void Step5() {
-    SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
-    const Crossings c0Crossings = PointsAlong({tx[C], tz[C]}, -1 / SlopeACf, ty[C] - ty[A]);
-    tx[C0] = c0Crossings.b.x;
-    tz[C0] = c0Crossings.b.y;
-    tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
-    tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
-    front.Line(ThickPen(Magenta), C, C0);
-    front.Line(ThickPen(Teal), A, C0);
+    SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    const Crossings depthLegEndsAtC = PointsAlong({tx[C], tz[C]}, -1 / SlopeACFront, ty[C] - ty[A]);
+    tx[DepthLegEndAtC] = depthLegEndsAtC.b.x;
+    tz[DepthLegEndAtC] = depthLegEndsAtC.b.y;
+    tx[TrueACLabelPoint] = 0.12 * tx[A] + 0.88 * tx[DepthLegEndAtC];
+    tz[TrueACLabelPoint] = 0.12 * tz[A] + 0.88 * tz[DepthLegEndAtC];
+    front.Line(ThickPen(Magenta), C, DepthLegEndAtC);
+    front.Line(ThickPen(Teal), A, DepthLegEndAtC);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double gx = Mid(tx[C], tx[C0]);
-    const double gy = Mid(tz[C], tz[C0]);
-    DrawLine(gx - 4 * ScaleX, gy - 5 * ScaleY, gx + 10 * ScaleX, gy + 1 * ScaleY);
-    DrawLine(gx - 10 * ScaleX, gy - 1 * ScaleY, gx + 4 * ScaleX, gy + 5 * ScaleY);
-    const double g = Mid(ty[C], ty[A]);
-    DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
-    DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
-    RightAngleSign(CornersAlong(front.Stored(C), {-1 / SlopeACf, 1}, {SlopeACf, -1}, Sy(13), {.dotDx = 1}), Sy(2));
+    const double legMiddleX = Mid(tx[C], tx[DepthLegEndAtC]);
+    const double legMiddleY = Mid(tz[C], tz[DepthLegEndAtC]);
+    DrawLine(legMiddleX - 4 * ScaleX, legMiddleY - 5 * ScaleY, legMiddleX + 10 * ScaleX, legMiddleY + 1 * ScaleY);
+    DrawLine(legMiddleX - 10 * ScaleX, legMiddleY - 1 * ScaleY, legMiddleX + 4 * ScaleX, legMiddleY + 5 * ScaleY);
+    const double linkLegMiddleY = Mid(ty[C], ty[A]);
+    DrawLine(tx[C] + 23 * ScaleX, linkLegMiddleY - 5 * ScaleY, tx[C] + 37 * ScaleX, linkLegMiddleY - 1 * ScaleY);
+    DrawLine(tx[C] + 23 * ScaleX, linkLegMiddleY + 1 * ScaleY, tx[C] + 37 * ScaleX, linkLegMiddleY + 5 * ScaleY);
+    RightAngleSign(CornersAlong(front.Stored(C), {-1 / SlopeACFront, 1}, {SlopeACFront, -1}, Sy(13), {.dotDx = 1}),
+                   Sy(2));
     Select(ThinPen(Black));
-    DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
-    PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
-    Marker(A, true);
-    Marker(C, true);
-    front.Labels(20, Times, Italic, {{Q, -47, -122, "| AC |"}});
+    DrawLine(tx[TrueACLabelPoint], tz[TrueACLabelPoint], tx[TrueACLabelPoint] - 50 * ScaleX,
+             tz[TrueACLabelPoint] - 100 * ScaleY);
+    PathTo({tx[TrueACLabelPoint] - 2 * ScaleX, tz[TrueACLabelPoint] - 100 * ScaleY});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Labels(20, Times, Italic, {{TrueACLabelPoint, -47, -122, "| AC |"}});
 }
 
 void Step6() {
-    const double slopeAC0 = Slope(tx[A], tz[A], tx[C0], tz[C0]);
-    const Crossings b1Crossings = PointsAlong({tx[A], tz[A]}, slopeAC0, TrueAB);
-    tx[B1] = b1Crossings.b.x;
-    tz[B1] = b1Crossings.b.y;
-    front.Line(ThickPen(Olive), A, B1);
-    Marker(A, true);
-    front.Labels(20, Times, Italic, {{B1, -80, -63, "| AB |"}});
+    const double slopeTrueAC = Slope(tx[A], tz[A], tx[DepthLegEndAtC], tz[DepthLegEndAtC]);
+    const Crossings pointsAtTrueABFromA = PointsAlong({tx[A], tz[A]}, slopeTrueAC, TrueLengthAB);
+    tx[BOnTrueAC] = pointsAtTrueABFromA.b.x;
+    tz[BOnTrueAC] = pointsAtTrueABFromA.b.y;
+    front.Line(ThickPen(Olive), A, BOnTrueAC);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(20, Times, Italic, {{BOnTrueAC, -80, -63, "| AB |"}});
 }
 
 void Step7() {
-    const Pt kFront = IntersectLines({tx[B1], tz[B1]}, -1 / SlopeACf, {tx[A], tz[A]}, SlopeACf);
+    const Pt kFront = IntersectLines({tx[BOnTrueAC], tz[BOnTrueAC]}, -1 / SlopeACFront, {tx[A], tz[A]}, SlopeACFront);
     tx[K] = kFront.x;
     tz[K] = kFront.y;
-    front.Line(ThickPen(Magenta), B1, K);
-    Marker(K, true);
+    front.Line(ThickPen(Magenta), BOnTrueAC, K);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{K, -2, -24, "K''"}});
 }
 
 void Step8() {
-    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
-    PointAtX(plan, K, A, SlopeACh, tx[K]);
+    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    PointAtX(plan, K, A, SlopeACPlan, tx[K]);
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
-    Marker(K, true);
-    Marker(K, false);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Labels(20, Times, Italic, {{K, 5, -20, "K'"}});
 }
 
 void Step9() {
     const int ids[3] = {B, A, K};
     for (int k = 0; k < 3; ++k) {
-        TriangleF[k] = {Trunc(tx[ids[k]]), Trunc(tz[ids[k]])};
-        TriangleH[k] = {Trunc(tx[ids[k]]), Trunc(ty[ids[k]])};
+        TriangleFront[k] = {Trunc(tx[ids[k]]), Trunc(tz[ids[k]])};
+        TrianglePlan[k] = {Trunc(tx[ids[k]]), Trunc(ty[ids[k]])};
     }
     FillTriangles();
-    Markers({K, B, A}, true);
-    Markers({K, B, A}, false);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, B, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, B, A});
 }
 
 void Step10() {
     tx[L] = Mid(tx[B], tx[K]);
     tz[L] = Mid(tz[B], tz[K]);
     ty[L] = Mid(ty[B], ty[K]);
-    SlopeBf = Slope(tx[A], tz[A], tx[L], tz[L]);
-    SlopeBh = Slope(tx[A], ty[A], tx[L], ty[L]);
-    tx[T1] = Mid(tx[B], tx[L]);
-    tz[T1] = Mid(tz[B], tz[L]);
-    tx[T2] = Mid(tx[L], tx[C]);
-    tz[T2] = Mid(tz[L], tz[C]);
-    Marker(L, true);
+    SlopeBisectorFront = Slope(tx[A], tz[A], tx[L], tz[L]);
+    SlopeBisectorPlan = Slope(tx[A], ty[A], tx[L], ty[L]);
+    tx[TildeOnBL] = Mid(tx[B], tx[L]);
+    tz[TildeOnBL] = Mid(tz[B], tz[L]);
+    tx[TildeOnLC] = Mid(tx[L], tx[C]);
+    tz[TildeOnLC] = Mid(tz[L], tz[C]);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(20, Times, Italic, {{L, 4, 7, "L''"}});
     Tildes();
 }
 
 void Step11() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
-    Marker(L, false);
-    Marker(L, true);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Labels(20, Times, Italic, {{L, 0, 5, "L'"}});
 }
 
 void Step12() {
-    const Crossings ehCrossings = PointsAlong({tx[A], ty[A]}, SlopeBh, 200 * ScaleY);
-    tx[Eh] = ehCrossings.a.x;
-    ty[Eh] = ehCrossings.a.y;
-    const Crossings efCrossings = PointsAlong({tx[A], tz[A]}, SlopeBf, 190 * ScaleY);
-    tx[Ef] = efCrossings.a.x;
-    tz[Ef] = efCrossings.a.y;
-    SlopeAh = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
-    SlopeAf = Slope(tx[A], tz[A], tx[Ef], tz[Ef]);
-    plan.Line(ThickPen(Red), A, Eh);
-    front.Line(ThickPen(Red), A, Ef);
-    Markers({L, A}, false);
-    Markers({L, A}, true);
+    const Crossings bisectorPlanEnds = PointsAlong({tx[A], ty[A]}, SlopeBisectorPlan, 200 * ScaleY);
+    tx[BisectorPlanEnd] = bisectorPlanEnds.a.x;
+    ty[BisectorPlanEnd] = bisectorPlanEnds.a.y;
+    const Crossings bisectorFrontEnds = PointsAlong({tx[A], tz[A]}, SlopeBisectorFront, 190 * ScaleY);
+    tx[BisectorFrontEnd] = bisectorFrontEnds.a.x;
+    tz[BisectorFrontEnd] = bisectorFrontEnds.a.y;
+    SlopeLineAPlan = Slope(tx[A], ty[A], tx[BisectorPlanEnd], ty[BisectorPlanEnd]);
+    SlopeLineAFront = Slope(tx[A], tz[A], tx[BisectorFrontEnd], tz[BisectorFrontEnd]);
+    plan.Line(ThickPen(Red), A, BisectorPlanEnd);
+    front.Line(ThickPen(Red), A, BisectorFrontEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, A});
     BisectorLabels(20);
 }
 
@@ -414,13 +414,13 @@ void Step13() {
     plan.Line(K, C);
     front.Line(M1, M2);
     plan.Line(M1, M2);
-    plan.Line(ThickPen(Red), A, Eh);
-    front.Line(A, Ef);
-    Markers({B, A, C}, true);
-    Markers({B, A, C, K}, false);
-    Markers({K}, true);
-    Markers({L}, false);
-    Markers({L}, true);
+    plan.Line(ThickPen(Red), A, BisectorPlanEnd);
+    front.Line(A, BisectorFrontEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C, K});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     LabelsOfMAndABC(10);
     BisectorLabels(21);
     Labels(21, Times, Italic,
@@ -437,9 +437,9 @@ void Step13() {
 
 void Step14() {
     tz[P1] = tz[B];
-    tx[P1] = tx[A] + (tz[B] - tz[A]) / SlopeACf;
-    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
-    PointAtX(plan, P1, A, SlopeACh, tx[P1]);
+    tx[P1] = tx[A] + (tz[B] - tz[A]) / SlopeACFront;
+    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    PointAtX(plan, P1, A, SlopeACPlan, tx[P1]);
     SlopeH = Slope(tx[B], ty[B], tx[P1], ty[P1]);
     tx[H] = tx[P1] + 80 * ScaleX;
     tz[H] = tz[B];
@@ -447,17 +447,17 @@ void Step14() {
     Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
     front.Line(ThinPen(DarkBlue), B, H);
     plan.Line(B, H);
-    Markers({P1, B}, true);
-    Markers({P1, B}, false);
-    ViewLabel(P1, true, 4, -19, "1''");
-    ViewLabel(P1, false, 4, -20, "1'");
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
+    front.Labels(16, Times, Regular, {{P1, 4, -19, "1''"}});
+    plan.Labels(16, Times, Regular, {{P1, 4, -20, "1'"}});
     Labels(20, Times, Italic, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
 }
 
 void Step15() {
     ty[P2] = ty[B];
-    tx[P2] = tx[A] + (ty[B] - ty[A]) / SlopeACh;
-    PointAtX(front, P2, A, SlopeACf, tx[P2]);
+    tx[P2] = tx[A] + (ty[B] - ty[A]) / SlopeACPlan;
+    PointAtX(front, P2, A, SlopeACFront, tx[P2]);
     SlopeF = Slope(tx[B], tz[B], tx[P2], tz[P2]);
     tx[F] = tx[P2] + 90 * ScaleX;
     ty[F] = ty[B];
@@ -465,48 +465,49 @@ void Step15() {
     Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
     plan.Line(ThinPen(DarkBlue), B, F);
     front.Line(B, F);
-    Markers({P2, B}, true);
-    Markers({P2, B}, false);
-    ViewLabel(P2, true, 4, -18, "2''");
-    ViewLabel(P2, false, 4, -18, "2'");
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
+    front.Labels(16, Times, Regular, {{P2, 4, -18, "2''"}});
+    plan.Labels(16, Times, Regular, {{P2, 4, -18, "2'"}});
     Labels(20, Times, Italic, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
 }
 
 void Step16() {
-    const Crossings nfCrossings = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 170 * ScaleY);
-    tx[Nf] = nfCrossings.a.x;
-    tz[Nf] = nfCrossings.a.y;
-    const Pt v1Front = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
-    tx[V1] = v1Front.x;
-    tz[V1] = v1Front.y;
-    RightAngleSign(CornersAlong(front.Stored(V1), {-1 / SlopeF, 1}, {SlopeF, 1}, Sy(13), {.dotDx = 1}), Sy(2));
-    front.Line(ThickPen(Red), A, Nf);
-    Marker(A, true);
-    front.Labels(21, Times, Italic, {{Nf, 8, -15, "a''"}});
+    const Crossings lineAFrontEnds = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 170 * ScaleY);
+    tx[LineAFrontEnd] = lineAFrontEnds.a.x;
+    tz[LineAFrontEnd] = lineAFrontEnds.a.y;
+    const Pt footOnFFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
+    tx[FootOnF] = footOnFFront.x;
+    tz[FootOnF] = footOnFFront.y;
+    RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / SlopeF, 1}, {SlopeF, 1}, Sy(13), {.dotDx = 1}), Sy(2));
+    front.Line(ThickPen(Red), A, LineAFrontEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
 }
 
 void Step17() {
-    const Crossings nhCrossings = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 185 * ScaleY);
-    tx[Nh] = nhCrossings.b.x;
-    ty[Nh] = nhCrossings.b.y;
-    const Pt v2Plan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[B], ty[B]}, SlopeH);
-    tx[V2] = v2Plan.x;
-    ty[V2] = v2Plan.y;
-    plan.Line(ThickPen(Red), A, Nh);
-    RightAngleSign(CornersAlong(plan.Stored(V2), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}),
+    const Crossings lineAPlanEnds = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 185 * ScaleY);
+    tx[LineAPlanEnd] = lineAPlanEnds.b.x;
+    ty[LineAPlanEnd] = lineAPlanEnds.b.y;
+    const Pt footOnHPlan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[B], ty[B]}, SlopeH);
+    tx[FootOnH] = footOnHPlan.x;
+    ty[FootOnH] = footOnHPlan.y;
+    plan.Line(ThickPen(Red), A, LineAPlanEnd);
+    RightAngleSign(CornersAlong(plan.Stored(FootOnH), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}),
                    Sy(2));
-    Marker(A, false);
-    plan.Labels(21, Times, Italic, {{Nh, 8, -15, "a'"}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
 }
 
 void Step18() {
     ClearWithAxis(450, 390);
-    front.Line(ThickPen(Red), A, Nf);
-    plan.Line(A, Nh);
-    plan.Line(A, Eh);
-    front.Line(A, Ef);
+    front.Line(ThickPen(Red), A, LineAFrontEnd);
+    plan.Line(A, LineAPlanEnd);
+    plan.Line(A, BisectorPlanEnd);
+    front.Line(A, BisectorFrontEnd);
     GivenTriangleAndM();
-    Labels(21, Times, Italic, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
+    Labels(21, Times, Italic,
+           {{tx[LineAPlanEnd], ty[LineAPlanEnd], 8, -15, "a'"}, {tx[LineAFrontEnd], tz[LineAFrontEnd], 8, -15, "a''"}});
     LabelsOfMAndABC(8);
     BisectorLabels(21);
     Text4_23Page1();
@@ -516,45 +517,45 @@ void Step18() {
 }
 
 void Step19() {
-    SlopeMh = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
-    SlopeMf = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
-    const Pt p3Plan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[M1], ty[M1]}, SlopeMh);
+    SlopeMPlan = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
+    SlopeMFront = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
+    const Pt p3Plan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[M1], ty[M1]}, SlopeMPlan);
     tx[P3] = p3Plan.x;
     ty[P3] = p3Plan.y;
     tz[P3] = tz[A] - (tx[P3] - tx[A]) / SlopeF;
-    const Pt p4Plan = IntersectLines({tx[A], ty[A]}, SlopeAh, {tx[M1], ty[M1]}, SlopeMh);
+    const Pt p4Plan = IntersectLines({tx[A], ty[A]}, SlopeLineAPlan, {tx[M1], ty[M1]}, SlopeMPlan);
     tx[P4] = p4Plan.x;
     ty[P4] = p4Plan.y;
-    PointAtX(front, P4, A, SlopeAf, tx[P4]);
-    Markers({P3, P4}, false);
-    ViewLabel(P3, false, 5, -18, "3'");
-    ViewLabel(P4, false, -16, -19, "4'");
+    PointAtX(front, P4, A, SlopeLineAFront, tx[P4]);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
+    plan.Labels(16, Times, Regular, {{P3, 5, -18, "3'"}});
+    plan.Labels(16, Times, Regular, {{P4, -16, -19, "4'"}});
 }
 
 void Step20() {
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     Line(LinkPen, tx[P4], tz[P4], tx[P4], ty[P4]);
     front.Line(ThickPen(Red), A, P3);
-    Markers({P3, P4, A}, true);
-    ViewLabel(P3, true, 8, -10, "3''");
-    ViewLabel(P4, true, 8, -8, "4''");
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4, A});
+    front.Labels(16, Times, Regular, {{P3, 8, -10, "3''"}});
+    front.Labels(16, Times, Regular, {{P4, 8, -8, "4''"}});
 }
 
 void Step21() {
     const double slope34 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
-    const Pt mFront = IntersectLines({tx[M1], tz[M1]}, SlopeMf, {tx[P3], tz[P3]}, slope34);
+    const Pt mFront = IntersectLines({tx[M1], tz[M1]}, SlopeMFront, {tx[P3], tz[P3]}, slope34);
     tx[M] = mFront.x;
     tz[M] = mFront.y;
-    PointAtX(plan, M, M1, SlopeMh, tx[M]);
+    PointAtX(plan, M, M1, SlopeMPlan, tx[M]);
     front.Line(ThickPen(Magenta), P4, P3);
-    Marker(M, true);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     front.Labels(20, Times, Italic, {{M, -28, -21, "M ''"}});
 }
 
 void Step22() {
     Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
-    Marker(M, false);
-    Marker(M, true);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     plan.Labels(20, Times, Italic, {{M, -15, 4, "M '"}});
 }
 

@@ -24,10 +24,6 @@ constexpr Brush FieldBrush = BoxFrontBrush;
 // the ratio construction are parallel.
 double SlopeTrace, SlopeKK1;
 
-void HollowMark(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
-void PointH(int i) { plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
-void PointF(int i) { front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
-
 void TracesThroughT0() {
     Select(ThickPen(DarkBlue));
     plan.Line(T, T0);
@@ -44,11 +40,11 @@ void AuxiliaryFigure() {
     Select(ThickPen(Red));
     DrawLine(ax, ay, nx, ny);
     PathTo({bx, by});
-    HollowMark(ax, ay);
-    HollowMark(bx, by);
-    HollowMark(kx, ky);
-    HollowMark(lx, ly);
-    HollowMark(nx, ny);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ax, ay}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{bx, by}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{kx, ky}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{lx, ly}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{nx, ny}});
     RightAngleSign(
         {{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
         2 * ScaleY);
@@ -175,10 +171,10 @@ void Step0() {
     tz[B] = 120 * ScaleY;
     ProjectionAxis(400 * ScaleX);
     TracesThroughT0();
-    PointH(A);
-    PointF(A);
-    PointH(B);
-    PointF(B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
     Labels(21, Times, Italic,
            {{tx[A], ty[A], -10, 4, "A'"},
@@ -206,10 +202,10 @@ void Step2() {
     RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, Sy(15), {.dotDy = 1}), Sy(2));
     plan.Line(ThickPen(Teal), B, L);
     plan.Line(ThickPen(Teal), A, K);
-    PointH(K);
-    PointH(L);
-    PointH(B);
-    PointH(A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Labels(21, Times, Italic, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
 }
 
@@ -220,12 +216,12 @@ void Step3() {
     Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
     front.Line(ThickPen(Teal), K, A);
     front.Line(ThickPen(Teal), L, B);
-    PointF(A);
-    PointF(B);
-    PointF(K);
-    PointF(L);
-    PointH(K);
-    PointH(L);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(21, Times, Italic, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
 }
 
@@ -236,9 +232,9 @@ void Step4() {
     ty[K1] = k1Crossings.b.y;
     plan.Line(ThickPen(Olive), B, K1);
     plan.Line(ThickPen(Olive), A, K);
-    PointH(K1);
-    PointH(A);
-    PointH(K);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Select(ThinPen(Black));
     for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
         const double mx = Mid(tx[p], tx[q]);
@@ -252,8 +248,8 @@ void Step4() {
 void Step5() {
     SlopeKK1 = Slope(tx[K], ty[K], tx[K1], ty[K1]);
     plan.Line(ThickPen(Olive), K, K1);
-    PointH(K);
-    PointH(K1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
 }
 
 void Step6() {
@@ -261,8 +257,8 @@ void Step6() {
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
     plan.Line(ThickPen(Olive), B, N);
-    PointH(B);
-    PointH(N);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     BlendPlanPoint(U1, 0.25, N, B);
     BlendPlanPoint(U2, 0.17, N, B);
     BlendPlanPoint(V1, 0.25, K, K1);
@@ -275,31 +271,31 @@ void Step6() {
 void Step7() {
     plan.Line(ThickPen(Red), A, N);
     plan.Line(B, N);
-    PointH(B);
-    PointH(N);
-    PointH(A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 void Step8() {
     front.Line(ThickPen(DarkBlue), K, L);
-    PointF(L);
-    PointF(K);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
 }
 
 void Step9() {
     tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    PointH(N);
-    PointF(N);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Labels(21, Times, Italic, {{N, -32, 2, "N ''"}});
 }
 
 void Step10() {
     Select(ThickPen(Red));
     front.Path({A, N, B});
-    PointF(A);
-    PointF(B);
-    PointF(N);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
 }
 
 void Step11() {
@@ -312,8 +308,8 @@ void Step11() {
     plan.Path({A, N, B});
     front.Path({A, N, B});
     for (int i : {A, B, N}) {
-        PointH(i);
-        PointF(i);
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
     Labels(21, Times, Italic,
            {{tx[A], ty[A], -10, 4, "A'"},

@@ -20,7 +20,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // Problem 1.
 constexpr int F = 1, X = 2, H = 3, A = 4, K = 5, A1 = 6, P = 7;
 // Problem 2 (A shares its slot with problem 1's point).
-constexpr int B = 8, C = 9, L = 10, P1 = 11, Eh = 12, P2 = 13, Ef = 14, P3 = 15, P4 = 16, N = 17;
+constexpr int B = 8, C = 9, L = 10, P1 = 11, NormalPlanEnd = 12, P2 = 13, NormalFrontEnd = 14, P3 = 15, P4 = 16, N = 17;
 constexpr int L1 = 18, T1 = 19, T2 = 20;
 constexpr Brush TriangleBrush = BoxFrontBrush;
 
@@ -29,11 +29,8 @@ constexpr Brush TriangleBrush = BoxFrontBrush;
 POINT Corners[6];
 // Problem 1: the slope of the plane's frontal trace.  Problem 2: the slopes
 // of A'B', A''B'', A'C', A''C'', of the horizontal h' and the frontal f''.
-double SlopeTrace, SlopeABh, SlopeABf, SlopeACh, SlopeACf, SlopeH, SlopeF;
+double SlopeTrace, SlopeABPlan, SlopeABFront, SlopeACPlan, SlopeACFront, SlopeH, SlopeF;
 
-void RedOpenDot(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
-void MarkH(int i) { plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
-void MarkF(int i) { front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
 void TracesFXH() {
@@ -58,11 +55,11 @@ void CornerTriangles() {
 }
 
 void GivenMarks() {
-    MarkF(L);
-    MarkH(L);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     for (int i : {A, B, C}) {
-        MarkH(i);
-        MarkF(i);
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
 }
 
@@ -78,7 +75,7 @@ void LabelsOfABCL() {
             {tx[L], ty[L], -12, 6, "L'"}});
 }
 
-void Perpendiculars() { plan.Line(ThickPen(Red), L, Eh); }
+void Perpendiculars() { plan.Line(ThickPen(Red), L, NormalPlanEnd); }
 
 void L1Labels() {
     Labels(21, Times, Italic, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
@@ -223,8 +220,8 @@ void Step0() {
     StoreAxisPoint(A, 140, 210, 105);
     ProjectionAxis(410.0 * ScaleX);
     TracesFXH();
-    MarkF(A);
-    MarkH(A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
     NamesOfTracesFH("f ''", "h'", -95, -78);
@@ -242,8 +239,8 @@ void Step1() {
     RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, Sy(13)), Sy(2));
     front.Line(ThickPen(Red), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
-    MarkF(A);
-    MarkH(A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Text4_25Page2();
 }
 
@@ -254,15 +251,15 @@ void Step2() {
     Select(ThinPen(Black));
     Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
     Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
-    MarkF(A1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     front.Labels(22, Times, Italic, {{A1, 5, -26, "A''"}});
     front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
 }
 
 void Step3() {
     Connect(A1);
-    MarkH(A1);
-    MarkF(A1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     plan.Labels(22, Times, Italic, {{A1, -2, 4, "A'"}});
     plan.Labels(16, Times, Regular, {{A1, 11, 15, "1"}});
 }
@@ -271,10 +268,10 @@ void Step4() {
     Erase(400);
     ProjectionAxis(400.0 * ScaleX);
     TracesFXH();
-    MarkF(A);
-    MarkH(A);
-    MarkF(A1);
-    MarkH(A1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     Labels(22, Times, Italic,
            {{tx[A1], tz[A1], 5, -26, "A''"},
             {tx[A1], ty[A1], -2, 4, "A'"},
@@ -305,29 +302,29 @@ void Step5() {
 }
 
 void Step6() {
-    SlopeABf = Slope(tx[A], tz[A], tx[B], tz[B]);
-    SlopeABh = Slope(tx[A], ty[A], tx[B], ty[B]);
+    SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     tz[P1] = tz[C];
-    tx[P1] = tx[A] + (tz[P1] - tz[A]) / SlopeABf;
-    PointAtX(plan, P1, A, SlopeABh, tx[P1]);
+    tx[P1] = tx[A] + (tz[P1] - tz[A]) / SlopeABFront;
+    PointAtX(plan, P1, A, SlopeABPlan, tx[P1]);
     Connect(P1);
     plan.Line(ThickPen(Teal), C, P1);
     DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
-    MarkF(P1);
-    MarkH(P1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     Labels(22, Times, Italic, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
     Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
 }
 
 void Step7() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    const Crossings ehCrossings = PointsAlong({tx[L], ty[L]}, -1 / SlopeH, 280 * ScaleY);
-    tx[Eh] = ehCrossings.b.x;
-    ty[Eh] = ehCrossings.b.y;
+    const Crossings normalPlanEnds = PointsAlong({tx[L], ty[L]}, -1 / SlopeH, 280 * ScaleY);
+    tx[NormalPlanEnd] = normalPlanEnds.b.x;
+    ty[NormalPlanEnd] = normalPlanEnds.b.y;
     const Pt foot = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[C], ty[C]}, SlopeH);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, Sy(13)), Sy(2));
     Perpendiculars();
-    plan.Labels(22, Times, Italic, {{Eh, -5, 7, "n'"}});
+    plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
 void Step8() {
@@ -337,34 +334,34 @@ void Step8() {
     Perpendiculars();
     GivenMarks();
     LabelsOfABCL();
-    plan.Labels(22, Times, Italic, {{Eh, -5, 7, "n'"}});
+    plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
 void Step9() {
-    SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
-    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
+    SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P2] = ty[B];
-    tx[P2] = tx[A] + (ty[P2] - ty[A]) / SlopeACh;
-    PointAtX(front, P2, A, SlopeACf, tx[P2]);
+    tx[P2] = tx[A] + (ty[P2] - ty[A]) / SlopeACPlan;
+    PointAtX(front, P2, A, SlopeACFront, tx[P2]);
     Connect(P2, 1);
     Line(ThickPen(Teal), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
     front.Line(B, P2);
-    MarkH(P2);
-    MarkF(P2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     Labels(21, Times, Italic, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
     Labels(16, Times, Regular, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
 }
 
 void Step10() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    const Crossings efCrossings = PointsAlong({tx[L], tz[L]}, -1 / SlopeF, 250 * ScaleY);
-    tx[Ef] = efCrossings.b.x;
-    tz[Ef] = efCrossings.b.y;
+    const Crossings normalFrontEnds = PointsAlong({tx[L], tz[L]}, -1 / SlopeF, 250 * ScaleY);
+    tx[NormalFrontEnd] = normalFrontEnds.b.x;
+    tz[NormalFrontEnd] = normalFrontEnds.b.y;
     const Pt foot = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
-    front.Line(ThickPen(Red), L, Ef);
-    MarkF(L);
-    front.Labels(22, Times, Italic, {{Ef, -30, -5, "n''"}});
+    front.Line(ThickPen(Red), L, NormalFrontEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
 }
 
 void Step11() {
@@ -372,33 +369,35 @@ void Step11() {
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     Perpendiculars();
-    front.Line(ThickPen(Red), L, Ef);
+    front.Line(ThickPen(Red), L, NormalFrontEnd);
     GivenMarks();
     LabelsOfABCL();
-    Labels(22, Times, Italic, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
+    Labels(22, Times, Italic,
+           {{tx[NormalPlanEnd], ty[NormalPlanEnd], -5, 7, "n'"},
+            {tx[NormalFrontEnd], tz[NormalFrontEnd], -30, -5, "n''"}});
 }
 
 void Step12() {
-    const Pt p3Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeACf);
+    const Pt p3Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeACFront);
     tx[P3] = p3Front.x;
     tz[P3] = p3Front.y;
-    ty[P3] = (tx[P3] - tx[C]) * SlopeACh + ty[C];
-    const Pt p4Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeABf);
+    ty[P3] = (tx[P3] - tx[C]) * SlopeACPlan + ty[C];
+    const Pt p4Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeABFront);
     tx[P4] = p4Front.x;
     tz[P4] = p4Front.y;
-    ty[P4] = (tx[P4] - tx[A]) * SlopeABh + ty[A];
-    MarkF(P3);
-    MarkF(P4);
+    ty[P4] = (tx[P4] - tx[A]) * SlopeABPlan + ty[A];
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
 }
 
 void Step13() {
     Connect(P3, 1);
     Connect(P4, 1);
-    MarkH(P3);
-    MarkH(P4);
-    MarkF(P3);
-    MarkF(P4);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     plan.Labels(16, Times, Regular, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
 }
 
@@ -409,16 +408,16 @@ void Step14() {
     ty[N] = nPlan.y;
     tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;
     plan.Line(ThickPen(DarkBlue), P4, P3);
-    MarkH(P3);
-    MarkH(P4);
-    RedOpenDot(tx[N], ty[N]);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
     plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
 }
 
 void Step15() {
     Connect(N);
-    RedOpenDot(tx[N], tz[N]);
-    RedOpenDot(tx[N], ty[N]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
     front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
@@ -429,8 +428,8 @@ void Step16() {
     front.Line(ThickPen(Red), L, N);
     plan.Line(L, N);
     GivenMarks();
-    RedOpenDot(tx[N], tz[N]);
-    RedOpenDot(tx[N], ty[N]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
     LabelsOfABCL();
     Labels(21, Times, Italic, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
     Labels(22, Times, Italic, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
@@ -446,8 +445,8 @@ void Step17() {
     Select(ThinPen(Black));
     Tick(front.At(T1), -8, 2, 8, -2);
     Tick(front.At(T2), -8, 2, 8, -2);
-    MarkF(L1);
-    RedOpenDot(tx[N], tz[N]);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
     front.Labels(21, Times, Italic, {{L1, 10, -11, "L''"}});
     front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
@@ -460,9 +459,9 @@ void Step18() {
         DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
         DrawLine(tx[t] - 3 * ScaleX, ty[t] - 7 * ScaleY, tx[t] + 13 * ScaleX, ty[t] - 3 * ScaleY);
     }
-    MarkH(L1);
-    MarkF(L1);
-    RedOpenDot(tx[N], ty[N]);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
     plan.Labels(21, Times, Italic, {{L1, 10, -11, "L'"}});
     plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
@@ -471,8 +470,8 @@ void Step19() {
     Erase(410);
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
-    MarkF(L1);
-    MarkH(L1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     GivenMarks();
     LabelsOfABCL();
     L1Labels();

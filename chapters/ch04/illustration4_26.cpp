@@ -16,18 +16,22 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int A = 1, B = 2, C = 3, Pa = 4, Qa = 5, Pb = 6, Qb = 7, P1 = 8, Eh = 9, P2 = 10, Ef = 11;
+constexpr int A = 1, B = 2, C = 3, LineAStart = 4, LineAEnd = 5, LineBStart = 6, LineBEnd = 7, P1 = 8, HEnd = 9,
+              P2 = 10, FEnd = 11;
 constexpr int P3 = 12;  // points 3 to 8 are P3 .. P3 + 5
-constexpr int KA = 18, A1 = 21, TA = 24;
+// From FeetOfABC the feet on the line 3'6' of the perpendiculars to h' from
+// A', B' and C', from A1 the mirror images of A, B and C, from TicksOfABC
+// two tick points for each vertex.
+constexpr int FeetOfABC = 18, A1 = 21, TicksOfABC = 24;
 constexpr Brush TriangleBrush = PlaneQuadBrush;
 constexpr Brush StripBrush = MistBrush;
 
 // The corner lists: the triangles A'B'C', A''B''C'', A1'B1'C1', A1''B1''C1''
-// and the plane's strips Pa Qa Qb Pb in both views.
-POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
+// and the plane's strips between the parallels a and b in both views.
+POINT TrianglePlan[3], TriangleFront[3], ImagePlan[3], ImageFront[3], StripPlan[4], StripFront[4];
 // The slopes of a'' and b'' and of a' and b' (the lines are parallel), of the
 // horizontal h' and the frontal f''.
-double SlopeParallelsF, SlopeParallelsH, SlopeH, SlopeF;
+double SlopeParallelsFront, SlopeParallelsPlan, SlopeH, SlopeF;
 
 void LowAxis() { Line(ThinPen(Black), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
@@ -44,12 +48,12 @@ void FilledTriangle(const POINT* list) {
 void Plane() {
     Select(ThinPen(White));
     Select(StripBrush);
-    DrawPolygon(StripH, 4);
-    DrawPolygon(StripF, 4);
-    plan.Line(ThickPen(DarkBlue), Pa, Qa);
-    front.Line(Pa, Qa);
-    plan.Line(Pb, Qb);
-    front.Line(Pb, Qb);
+    DrawPolygon(StripPlan, 4);
+    DrawPolygon(StripFront, 4);
+    plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
+    front.Line(LineAStart, LineAEnd);
+    plan.Line(LineBStart, LineBEnd);
+    front.Line(LineBStart, LineBEnd);
 }
 
 void LabelsOfTriangleABC(bool first) {
@@ -61,10 +65,10 @@ void LabelsOfTriangleABC(bool first) {
             {tx[B], ty[B], 0, 2, first ? "B '" : "B'"},
             {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
     Labels(21, Times, Italic,
-           {{tx[Qa], ty[Qa], 10, -12, "a'"},
-            {tx[Qb], ty[Qb], 10, -12, "b'"},
-            {tx[Qa], tz[Qa], 10, -12, "a''"},
-            {tx[Qb], tz[Qb], 10, first ? -15.0 : -12.0, "b''"}});
+           {{tx[LineAEnd], ty[LineAEnd], 10, -12, "a'"},
+            {tx[LineBEnd], ty[LineBEnd], 10, -12, "b'"},
+            {tx[LineAEnd], tz[LineAEnd], 10, -12, "a''"},
+            {tx[LineBEnd], tz[LineBEnd], 10, first ? -15.0 : -12.0, "b''"}});
 }
 
 void NewLabelsH() {
@@ -177,21 +181,21 @@ void Step0() {
     StoreAxisPoint(A, 246, 24, 50);
     StoreAxisPoint(B, 279, 90, 112);
     StoreAxisPoint(C, 350, 74, 33);
-    StoreAxisPoint(Pa, 92, 123, 22);
-    StoreAxisPoint(Qa, 257, 211, 154);
-    StoreAxisPoint(Pb, 114, 68, 110);
-    SlopeParallelsF = Slope(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
-    SlopeParallelsH = Slope(tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
-    tx[Qb] = 279 * ScaleX;
-    PointAtX(front, Qb, Pb, SlopeParallelsF, tx[Qb]);
-    PointAtX(plan, Qb, Pb, SlopeParallelsH, tx[Qb]);
-    CornersOfEntries(TriangleH, {A, B, C}, false);
-    CornersOfEntries(TriangleF, {A, B, C}, true);
-    CornersOfEntries(StripH, {Pa, Qa, Qb, Pb}, false);
-    CornersOfEntries(StripF, {Pa, Qa, Qb, Pb}, true);
+    StoreAxisPoint(LineAStart, 92, 123, 22);
+    StoreAxisPoint(LineAEnd, 257, 211, 154);
+    StoreAxisPoint(LineBStart, 114, 68, 110);
+    SlopeParallelsFront = Slope(tx[LineAStart], tz[LineAStart], tx[LineAEnd], tz[LineAEnd]);
+    SlopeParallelsPlan = Slope(tx[LineAStart], ty[LineAStart], tx[LineAEnd], ty[LineAEnd]);
+    tx[LineBEnd] = 279 * ScaleX;
+    PointAtX(front, LineBEnd, LineBStart, SlopeParallelsFront, tx[LineBEnd]);
+    PointAtX(plan, LineBEnd, LineBStart, SlopeParallelsPlan, tx[LineBEnd]);
+    CornersOfEntries(TrianglePlan, {A, B, C}, false);
+    CornersOfEntries(TriangleFront, {A, B, C}, true);
+    CornersOfEntries(StripPlan, {LineAStart, LineAEnd, LineBEnd, LineBStart}, false);
+    CornersOfEntries(StripFront, {LineAStart, LineAEnd, LineBEnd, LineBStart}, true);
     LowAxis();
-    FilledTriangle(TriangleH);
-    FilledTriangle(TriangleF);
+    FilledTriangle(TrianglePlan);
+    FilledTriangle(TriangleFront);
     Plane();
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(true);
@@ -199,45 +203,46 @@ void Step0() {
 }
 
 void Step1() {
-    tz[P1] = tz[Qb];
-    tx[P1] = (tz[P1] - tz[Pa]) / SlopeParallelsF + tx[Pa];
-    ty[P1] = (tx[P1] - tx[Pa]) * SlopeParallelsH + ty[Pa];
-    SlopeH = Slope(tx[Qb], ty[Qb], tx[P1], ty[P1]);
-    tx[Eh] = tx[P1] - 30 * ScaleX;
-    ty[Eh] = (tx[Eh] - tx[P1]) * SlopeH + ty[P1];
-    Line(ThickPen(Teal), tx[Eh], tz[P1], tx[Qb], tz[Qb]);
-    plan.Line(Eh, Qb);
+    tz[P1] = tz[LineBEnd];
+    tx[P1] = (tz[P1] - tz[LineAStart]) / SlopeParallelsFront + tx[LineAStart];
+    ty[P1] = (tx[P1] - tx[LineAStart]) * SlopeParallelsPlan + ty[LineAStart];
+    SlopeH = Slope(tx[LineBEnd], ty[LineBEnd], tx[P1], ty[P1]);
+    tx[HEnd] = tx[P1] - 30 * ScaleX;
+    ty[HEnd] = (tx[HEnd] - tx[P1]) * SlopeH + ty[P1];
+    Line(ThickPen(Teal), tx[HEnd], tz[P1], tx[LineBEnd], tz[LineBEnd]);
+    plan.Line(HEnd, LineBEnd);
     Connect(P1);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], tz[P1]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], ty[P1]}});
-    Labels(21, Times, Italic, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
+    Labels(21, Times, Italic, {{tx[HEnd], tz[P1], 0, -22, "h''"}, {tx[HEnd], ty[HEnd], 3, -20, "h'"}});
     Labels(16, Times, Regular, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
     Text4_26Page2();
 }
 
 void Step2() {
-    ty[P2] = ty[Qa];
-    tx[P2] = (ty[P2] - ty[Pb]) / SlopeParallelsH + tx[Pb];
-    tz[P2] = (tx[P2] - tx[Pb]) * SlopeParallelsF + tz[Pb];
-    SlopeF = Slope(tx[Qa], tz[Qa], tx[P2], tz[P2]);
-    tx[Ef] = tx[P2] - 35 * ScaleX;
-    tz[Ef] = (tx[Ef] - tx[P2]) * SlopeF + tz[P2];
-    Line(ThickPen(Olive), tx[Ef], ty[P2], tx[Qa], ty[Qa]);
-    front.Line(Ef, Qa);
+    ty[P2] = ty[LineAEnd];
+    tx[P2] = (ty[P2] - ty[LineBStart]) / SlopeParallelsPlan + tx[LineBStart];
+    tz[P2] = (tx[P2] - tx[LineBStart]) * SlopeParallelsFront + tz[LineBStart];
+    SlopeF = Slope(tx[LineAEnd], tz[LineAEnd], tx[P2], tz[P2]);
+    tx[FEnd] = tx[P2] - 35 * ScaleX;
+    tz[FEnd] = (tx[FEnd] - tx[P2]) * SlopeF + tz[P2];
+    Line(ThickPen(Olive), tx[FEnd], ty[P2], tx[LineAEnd], ty[LineAEnd]);
+    front.Line(FEnd, LineAEnd);
     Connect(P2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], tz[P2]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], ty[P2]}});
-    Labels(19, Times, Italic, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
+    Labels(19, Times, Italic, {{tx[FEnd], tz[FEnd], -6, 2, "f ''"}, {tx[FEnd] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
     Labels(16, Times, Regular, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
 }
 
 void Step3() {
     Select(ThickPen(Red));
     for (int v : {A, B, C}) {
-        const Pt foot2 = IntersectLines({tx[Pb], ty[Pb]}, SlopeParallelsH, {tx[v], ty[v]}, -1 / SlopeH);
+        const Pt foot2 = IntersectLines({tx[LineBStart], ty[LineBStart]}, SlopeParallelsPlan, {tx[v], ty[v]},
+                                        -1 / SlopeH);
         DrawLine(tx[v], ty[v], foot2.x, foot2.y);
     }
-    const Pt foot3 = IntersectLines({tx[Qb], ty[Qb]}, SlopeH, {tx[A], ty[A]}, -1 / SlopeH);
+    const Pt foot3 = IntersectLines({tx[LineBEnd], ty[LineBEnd]}, SlopeH, {tx[A], ty[A]}, -1 / SlopeH);
     // The small sign at the foot: size 9, its dot of radius 1.
     RightAngleSign(CornersAlong(foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9 * ScaleY, {.dotDx = 1, .dotDy = 1}),
                    1 * ScaleY);
@@ -246,18 +251,20 @@ void Step3() {
 void Step4() {
     int k = 0;
     for (int v : {A, B, C}) {
-        const Pt foot2 = IntersectLines({tx[Pa], tz[Pa]}, SlopeParallelsF, {tx[v], tz[v]}, -1 / SlopeF);
+        const Pt foot2 = IntersectLines({tx[LineAStart], tz[LineAStart]}, SlopeParallelsFront, {tx[v], tz[v]},
+                                        -1 / SlopeF);
         tx[P3 + k] = foot2.x;
         tz[P3 + k] = foot2.y;
-        ty[P3 + k] = (tx[P3 + k] - tx[Pa]) * SlopeParallelsH + ty[Pa];
-        const Pt foot3 = IntersectLines({tx[Pb], tz[Pb]}, SlopeParallelsF, {tx[v], tz[v]}, -1 / SlopeF);
+        ty[P3 + k] = (tx[P3 + k] - tx[LineAStart]) * SlopeParallelsPlan + ty[LineAStart];
+        const Pt foot3 = IntersectLines({tx[LineBStart], tz[LineBStart]}, SlopeParallelsFront, {tx[v], tz[v]},
+                                        -1 / SlopeF);
         tx[P3 + 3 + k] = foot3.x;
         tz[P3 + 3 + k] = foot3.y;
-        ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * SlopeParallelsH + ty[Pb];
+        ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[LineBStart]) * SlopeParallelsPlan + ty[LineBStart];
         front.Line(ThickPen(Red), v, P3 + k);
         ++k;
     }
-    const Pt foot4 = IntersectLines({tx[Qa], tz[Qa]}, SlopeF, {tx[C], tz[C]}, -1 / SlopeF);
+    const Pt foot4 = IntersectLines({tx[LineAEnd], tz[LineAEnd]}, SlopeF, {tx[C], tz[C]}, -1 / SlopeF);
     // The small sign at the foot, its corner moved by (1, -1).
     RightAngleSign(
         CornersAlong(foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9 * ScaleY, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}),
@@ -300,9 +307,9 @@ void Step8() {
     int k = 0;
     for (int v : {A, B, C}) {
         const Pt foot = IntersectLines({tx[v], ty[v]}, -1 / SlopeH, {tx[P3 + k], ty[P3 + k]}, slopeCut);
-        tx[KA + k] = foot.x;
-        ty[KA + k] = foot.y;
-        Dots(ThinPen(Magenta), ColorBrush(White), {{tx[KA + k], ty[KA + k]}});
+        tx[FeetOfABC + k] = foot.x;
+        ty[FeetOfABC + k] = foot.y;
+        Dots(ThinPen(Magenta), ColorBrush(White), {{tx[FeetOfABC + k], ty[FeetOfABC + k]}});
         ++k;
     }
 }
@@ -310,41 +317,41 @@ void Step8() {
 void Step9() {
     Erase();
     LowAxis();
-    FilledTriangle(TriangleH);
-    FilledTriangle(TriangleF);
+    FilledTriangle(TrianglePlan);
+    FilledTriangle(TriangleFront);
     Plane();
     Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
-    for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
-    for (int k = 0; k < 3; ++k) Dots(ThinPen(Magenta), ColorBrush(White), {{tx[KA + k], ty[KA + k]}});
+    for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[FeetOfABC + k], ty[FeetOfABC + k]);
+    for (int k = 0; k < 3; ++k) Dots(ThinPen(Magenta), ColorBrush(White), {{tx[FeetOfABC + k], ty[FeetOfABC + k]}});
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(false);
 }
 
 void Step10() {
     for (int k = 0; k < 3; ++k) {
-        tx[A1 + k] = 2 * tx[KA + k] - tx[A + k];
-        ty[A1 + k] = 2 * ty[KA + k] - ty[A + k];
+        tx[A1 + k] = 2 * tx[FeetOfABC + k] - tx[A + k];
+        ty[A1 + k] = 2 * ty[FeetOfABC + k] - ty[A + k];
         tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / SlopeF;
     }
-    CornersOfEntries(ImageH, {A1, A1 + 1, A1 + 2}, false);
-    CornersOfEntries(ImageF, {A1, A1 + 1, A1 + 2}, true);
+    CornersOfEntries(ImagePlan, {A1, A1 + 1, A1 + 2}, false);
+    CornersOfEntries(ImageFront, {A1, A1 + 1, A1 + 2}, true);
     // Tick points on the horizontal view: two for each vertex.
     const double w[6] = {0.55, 0.5, 0.6, 0.45, 0.5, 0.45};
     for (int k = 0; k < 3; ++k) {
-        const int v = A + k, kk = KA + k, img = A1 + k;
-        tx[TA + 2 * k] = w[2 * k] * tx[v] + (1 - w[2 * k]) * tx[kk];
-        ty[TA + 2 * k] = w[2 * k] * ty[v] + (1 - w[2 * k]) * ty[kk];
-        tx[TA + 2 * k + 1] = w[2 * k + 1] * tx[kk] + (1 - w[2 * k + 1]) * tx[img];
-        ty[TA + 2 * k + 1] = w[2 * k + 1] * ty[kk] + (1 - w[2 * k + 1]) * ty[img];
+        const int v = A + k, footIndex = FeetOfABC + k, imageIndex = A1 + k;
+        tx[TicksOfABC + 2 * k] = w[2 * k] * tx[v] + (1 - w[2 * k]) * tx[footIndex];
+        ty[TicksOfABC + 2 * k] = w[2 * k] * ty[v] + (1 - w[2 * k]) * ty[footIndex];
+        tx[TicksOfABC + 2 * k + 1] = w[2 * k + 1] * tx[footIndex] + (1 - w[2 * k + 1]) * tx[imageIndex];
+        ty[TicksOfABC + 2 * k + 1] = w[2 * k + 1] * ty[footIndex] + (1 - w[2 * k + 1]) * ty[imageIndex];
     }
-    FilledTriangle(ImageH);
+    FilledTriangle(ImagePlan);
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) DrawLine(tx[KA + k], ty[KA + k], tx[A1 + k], ty[A1 + k]);
-    for (int k = 0; k < 3; ++k) Dots(ThinPen(Magenta), ColorBrush(White), {{tx[KA + k], ty[KA + k]}});
+    for (int k = 0; k < 3; ++k) DrawLine(tx[FeetOfABC + k], ty[FeetOfABC + k], tx[A1 + k], ty[A1 + k]);
+    for (int k = 0; k < 3; ++k) Dots(ThinPen(Magenta), ColorBrush(White), {{tx[FeetOfABC + k], ty[FeetOfABC + k]}});
     Select(ThinPen(Black));
     for (int t = 0; t < 6; ++t) {
-        const double x = tx[TA + t], y = ty[TA + t];
+        const double x = tx[TicksOfABC + t], y = ty[TicksOfABC + t];
         const int strokes = t / 2 + 1;
         for (int s = 0; s < strokes; ++s)
             DrawLine(x + (-7 + 5 * s) * ScaleX, y + (-2 - 3 * s) * ScaleY, x + (7 + 5 * s) * ScaleX,
@@ -354,7 +361,7 @@ void Step10() {
 }
 
 void Step11() {
-    FilledTriangle(ImageF);
+    FilledTriangle(ImageFront);
     Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) Connect(A1 + k);
@@ -365,10 +372,10 @@ void Step11() {
 void Step12() {
     Erase();
     LowAxis();
-    FilledTriangle(TriangleH);
-    FilledTriangle(TriangleF);
-    FilledTriangle(ImageH);
-    FilledTriangle(ImageF);
+    FilledTriangle(TrianglePlan);
+    FilledTriangle(TriangleFront);
+    FilledTriangle(ImagePlan);
+    FilledTriangle(ImageFront);
     Plane();
     LabelsOfTriangleABC(false);
     NewLabelsH();

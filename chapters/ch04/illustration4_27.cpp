@@ -15,17 +15,13 @@ namespace {
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
-constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 17, G2 = 18, N = 19;
-constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
+constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, ABar = 16, TickOnAK = 17, TickOnKABar = 18, N = 19;
+constexpr int LineKPlanEnd = 20, LineLPlanEnd = 21, LineKFrontEnd = 22, LineLFrontEnd = 23, FLeaderPoint = 24,
+              HLeaderPoint = 25;
 // The slopes of the lines a and b in both views, of the plane's horizontal
 // h' and frontal f''.
-double SlopeAh, SlopeAf, SlopeBf, SlopeBh, SlopeH, SlopeF;
+double SlopeAPlan, SlopeAFront, SlopeBFront, SlopeBPlan, SlopeH, SlopeF;
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
-void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 2); }
-void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
-    (frontal ? front : plan).Labels(16, Times, Regular, {{i, dx, dy, text}});
-}
 void BothViews(Pen pen, int i, int j) {
     plan.Line(pen, i, j);
     front.Line(i, j);
@@ -38,20 +34,20 @@ void ClearToAxis400() {
 
 // The lines a and b, the points A, B and S, and their labels; the labels of
 // A', A'' and B'' stand at the offsets given.
-void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
+void GivenLinesAB(double aPlanLabelDx, double aPlanLabelDy, double aFrontLabelDx, double bFrontLabelDx) {
     BothViews(ThickPen(DarkBlue), A1, A2);
     BothViews(ThickPen(DarkBlue), B1, B2);
-    Marker(A, true);
-    Marker(A, false);
-    Marker(B, true);
-    Marker(B, false);
-    Small(S, false);
-    Small(S, true);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
     SelectTextColour(BlackText);
     Labels(21, Times, Italic,
-           {{tx[A], tz[A], aFx, -20, "A''"},
-            {tx[B], tz[B], bFx, -20, "B''"},
-            {tx[A], ty[A], aHx, aHy, "A'"},
+           {{tx[A], tz[A], aFrontLabelDx, -20, "A''"},
+            {tx[B], tz[B], bFrontLabelDx, -20, "B''"},
+            {tx[A], ty[A], aPlanLabelDx, aPlanLabelDy, "A'"},
             {tx[B], ty[B], -20, 4, "B'"},
             {tx[A2], tz[A2], -25, 14, "a''"},
             {tx[B2], tz[B2], -17, 19, "b''"},
@@ -146,15 +142,15 @@ void Step0() {
     StoreAxisPoint(A2, 400, 261, 231);
     StoreAxisPoint(B1, 175, 87, 216);
     StoreAxisPoint(B2, 371, 290, 0);
-    SlopeAh = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
-    SlopeAf = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
-    SlopeBf = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
-    const Pt sFront = IntersectLines({tx[A1], tz[A1]}, SlopeAf, {tx[B1], tz[B1]}, SlopeBf);
+    SlopeAPlan = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
+    SlopeAFront = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
+    SlopeBFront = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
+    const Pt sFront = IntersectLines({tx[A1], tz[A1]}, SlopeAFront, {tx[B1], tz[B1]}, SlopeBFront);
     tx[S] = sFront.x;
     tz[S] = sFront.y;
-    PointAtX(plan, S, A1, SlopeAh, tx[S]);
-    SlopeBh = Slope(tx[B1], ty[B1], tx[S], ty[S]);
-    PointAtX(plan, B2, B1, SlopeBh, tx[B2]);
+    PointAtX(plan, S, A1, SlopeAPlan, tx[S]);
+    SlopeBPlan = Slope(tx[B1], ty[B1], tx[S], ty[S]);
+    PointAtX(plan, B2, B1, SlopeBPlan, tx[B2]);
     ProjectionAxis(400 * ScaleX);
     GivenLinesAB(-20, 4, -22, -22);
     Text4_27Page1();
@@ -162,74 +158,75 @@ void Step0() {
 
 void Step1() {
     ty[F] = ty[B2];
-    tx[F] = tx[A1] + (ty[B2] - ty[A1]) / SlopeAh;
-    PointAtX(front, F, A1, SlopeAf, tx[F]);
-    tx[Gf] = Mid(tx[F], tx[B2]);
-    tz[Gf] = Mid(tz[F], tz[B2]);
+    tx[F] = tx[A1] + (ty[B2] - ty[A1]) / SlopeAPlan;
+    PointAtX(front, F, A1, SlopeAFront, tx[F]);
+    tx[FLeaderPoint] = Mid(tx[F], tx[B2]);
+    tz[FLeaderPoint] = Mid(tz[F], tz[B2]);
     Connect(F);
     BothViews(ThickPen(Teal), F, B2);
-    Marker(F, false);
-    Marker(F, true);
-    Small(B2, false);
-    Small(B2, true);
-    LeaderFrom(tx[Gf], tz[Gf], -20, -40, -50, -40);
-    ViewLabel(F, false, -5, 4, "1'");
-    ViewLabel(F, true, -15, 8, "1''");
-    Labels(21, Times, Italic, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2}, 2);
+    LeaderFrom(tx[FLeaderPoint], tz[FLeaderPoint], -20, -40, -50, -40);
+    plan.Labels(16, Times, Regular, {{F, -5, 4, "1'"}});
+    front.Labels(16, Times, Regular, {{F, -15, 8, "1''"}});
+    Labels(21, Times, Italic,
+           {{tx[FLeaderPoint], tz[FLeaderPoint], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
     Text4_27Page2();
 }
 
 void Step2() {
     tz[H] = tz[A1];
-    tx[H] = tx[B1] + (tz[A1] - tz[B1]) / SlopeBf;
-    PointAtX(plan, H, B1, SlopeBh, tx[H]);
-    tx[Gh] = 0.7 * tx[A1] + 0.3 * tx[H];
-    ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
+    tx[H] = tx[B1] + (tz[A1] - tz[B1]) / SlopeBFront;
+    PointAtX(plan, H, B1, SlopeBPlan, tx[H]);
+    tx[HLeaderPoint] = 0.7 * tx[A1] + 0.3 * tx[H];
+    ty[HLeaderPoint] = 0.7 * ty[A1] + 0.3 * ty[H];
     Connect(H);
     BothViews(ThickPen(Magenta), H, A1);
-    Marker(H, false);
-    Marker(H, true);
-    Small(A1, false);
-    Small(A1, true);
-    LeaderFrom(tx[Gh], ty[Gh], -60, 30, -80, 30);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {H});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {H});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
+    LeaderFrom(tx[HLeaderPoint], ty[HLeaderPoint], -60, 30, -80, 30);
     LeaderFrom(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
-    ViewLabel(H, false, 5, 2, "2'");
-    ViewLabel(H, true, -15, -18, "2''");
-    Labels(21, Times, Italic, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
+    plan.Labels(16, Times, Regular, {{H, 5, 2, "2'"}});
+    front.Labels(16, Times, Regular, {{H, -15, -18, "2''"}});
+    Labels(21, Times, Italic, {{tx[HLeaderPoint], ty[HLeaderPoint], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
 }
 
 void Step3() {
     SlopeH = Slope(tx[A1], ty[A1], tx[H], ty[H]);
     SlopeF = Slope(tx[B2], tz[B2], tx[F], tz[F]);
-    const Crossings ekhCrossings = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 155 * ScaleY);
-    tx[Ekh] = ekhCrossings.b.x;
-    ty[Ekh] = ekhCrossings.b.y;
-    const Crossings elhCrossings = PointsAlong({tx[B], ty[B]}, -1 / SlopeH, 135 * ScaleY);
-    tx[Elh] = elhCrossings.b.x;
-    ty[Elh] = elhCrossings.b.y;
+    const Crossings lineKPlanEnds = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 155 * ScaleY);
+    tx[LineKPlanEnd] = lineKPlanEnds.b.x;
+    ty[LineKPlanEnd] = lineKPlanEnds.b.y;
+    const Crossings lineLPlanEnds = PointsAlong({tx[B], ty[B]}, -1 / SlopeH, 135 * ScaleY);
+    tx[LineLPlanEnd] = lineLPlanEnds.b.x;
+    ty[LineLPlanEnd] = lineLPlanEnds.b.y;
     const Pt foot = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[A1], ty[A1]}, SlopeH);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13)), Sy(2));
-    plan.Line(ThickPen(Red), A, Ekh);
-    plan.Line(B, Elh);
-    Marker(A, false);
-    Marker(B, false);
-    plan.Labels(22, Times, Italic, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
+    plan.Line(ThickPen(Red), A, LineKPlanEnd);
+    plan.Line(B, LineLPlanEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Labels(22, Times, Italic, {{LineKPlanEnd, -7, 8, "k'"}, {LineLPlanEnd, -2, 6, "l'"}});
 }
 
 void Step4() {
-    const Crossings ekfCrossings = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 205 * ScaleY);
-    tx[Ekf] = ekfCrossings.b.x;
-    tz[Ekf] = ekfCrossings.b.y;
-    const Crossings elfCrossings = PointsAlong({tx[B], tz[B]}, -1 / SlopeF, 185 * ScaleY);
-    tx[Elf] = elfCrossings.b.x;
-    tz[Elf] = elfCrossings.b.y;
+    const Crossings lineKFrontEnds = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 205 * ScaleY);
+    tx[LineKFrontEnd] = lineKFrontEnds.b.x;
+    tz[LineKFrontEnd] = lineKFrontEnds.b.y;
+    const Crossings lineLFrontEnds = PointsAlong({tx[B], tz[B]}, -1 / SlopeF, 185 * ScaleY);
+    tx[LineLFrontEnd] = lineLFrontEnds.b.x;
+    tz[LineLFrontEnd] = lineLFrontEnds.b.y;
     const Pt foot = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B2], tz[B2]}, SlopeF);
     RightAngleSign(CornersAlong(foot, {-1 / SlopeF, -1}, {SlopeF, 1}, Sy(13), {.dotDy = 1}), Sy(2));
-    front.Line(ThickPen(Red), A, Ekf);
-    front.Line(B, Elf);
-    Marker(A, true);
-    Marker(B, true);
-    front.Labels(22, Times, Italic, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
+    front.Line(ThickPen(Red), A, LineKFrontEnd);
+    front.Line(B, LineLFrontEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Labels(22, Times, Italic, {{LineKFrontEnd, -7, 3, "k''"}, {LineLFrontEnd, -2, 3, "l''"}});
 }
 
 void Step5() {
@@ -239,17 +236,17 @@ void Step5() {
         tz[p] = pFront.y;
         PointAtX(plan, p, ref, kh, tx[p]);
     };
-    pointOnNormal(R, A1, SlopeAf, A1, SlopeAh, A);
-    pointOnNormal(P3, B1, SlopeBf, B1, SlopeBh, A);
-    pointOnNormal(P4, A1, SlopeAf, A1, SlopeAh, B);
-    pointOnNormal(P5, B1, SlopeBf, B1, SlopeBh, B);
+    pointOnNormal(R, A1, SlopeAFront, A1, SlopeAPlan, A);
+    pointOnNormal(P3, B1, SlopeBFront, B1, SlopeBPlan, A);
+    pointOnNormal(P4, A1, SlopeAFront, A1, SlopeAPlan, B);
+    pointOnNormal(P5, B1, SlopeBFront, B1, SlopeBPlan, B);
     front.Line(ThickPen(DarkBlue), A1, P4);
     front.Line(B1, P5);
     front.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
-    Small(A1, true);
-    ViewLabel(P3, true, 10, -8, "3''");
-    ViewLabel(P4, true, -1, -19, "4''");
-    ViewLabel(P5, true, 10, -8, "5''");
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
+    front.Labels(16, Times, Regular, {{P3, 10, -8, "3''"}});
+    front.Labels(16, Times, Regular, {{P4, -1, -19, "4''"}});
+    front.Labels(16, Times, Regular, {{P5, 10, -8, "5''"}});
 }
 
 void Step6() {
@@ -260,10 +257,10 @@ void Step6() {
     plan.Line(B1, P5);
     plan.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
     front.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
-    Small(A1, false);
-    ViewLabel(P3, false, 3, 3, "3'");
-    ViewLabel(P4, false, -18, -5, "4'");
-    ViewLabel(P5, false, 2, 3, "5'");
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
+    plan.Labels(16, Times, Regular, {{P3, 3, 3, "3'"}});
+    plan.Labels(16, Times, Regular, {{P4, -18, -5, "4'"}});
+    plan.Labels(16, Times, Regular, {{P5, 2, 3, "5'"}});
 }
 
 void Step7() {
@@ -278,8 +275,8 @@ void Step7() {
     tz[L] = tz[B] - (tx[L] - tx[B]) / SlopeF;
     plan.Line(ThickPen(Red), P3, K);
     plan.Line(P5, L);
-    Marker(K, false);
-    Marker(L, false);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
     plan.Labels(20, Times, Italic, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
 }
@@ -287,19 +284,19 @@ void Step7() {
 void Step8() {
     Connect(K);
     Connect(L);
-    Marker(K, false);
-    Marker(L, false);
-    Marker(K, true);
-    Marker(L, true);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(20, Times, Italic, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
 }
 
 void Step9() {
     BothViews(ThickPen(Purple), K, L);
-    Marker(K, false);
-    Marker(L, false);
-    Marker(K, true);
-    Marker(L, true);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
 }
 
 void Step10() {
@@ -310,8 +307,8 @@ void Step10() {
     BothViews(ThickPen(Red), A, K);
     BothViews(ThickPen(Red), B, L);
     for (int i : {K, L}) {
-        Marker(i, false);
-        Marker(i, true);
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
     GivenLinesAB(-6, 6, -22, -22);
     Labels(20, Times, Italic,
@@ -322,55 +319,56 @@ void Step10() {
 }
 
 void Step11() {
-    tx[Ab] = 2 * tx[K] - tx[A];
-    ty[Ab] = 2 * ty[K] - ty[A];
-    tz[Ab] = 2 * tz[K] - tz[A];
-    tx[G1] = Mid(tx[A], tx[K]);
-    ty[G1] = Mid(ty[A], ty[K]);
-    tz[G1] = Mid(tz[A], tz[K]);
-    tx[G2] = Mid(tx[K], tx[Ab]);
-    ty[G2] = Mid(ty[K], ty[Ab]);
-    tz[G2] = Mid(tz[K], tz[Ab]);
-    BothViews(ThickPen(Red), K, Ab);
-    Marker(K, false);
-    Marker(Ab, false);
-    Marker(K, true);
-    Marker(Ab, true);
+    tx[ABar] = 2 * tx[K] - tx[A];
+    ty[ABar] = 2 * ty[K] - ty[A];
+    tz[ABar] = 2 * tz[K] - tz[A];
+    tx[TickOnAK] = Mid(tx[A], tx[K]);
+    ty[TickOnAK] = Mid(ty[A], ty[K]);
+    tz[TickOnAK] = Mid(tz[A], tz[K]);
+    tx[TickOnKABar] = Mid(tx[K], tx[ABar]);
+    ty[TickOnKABar] = Mid(ty[K], ty[ABar]);
+    tz[TickOnKABar] = Mid(tz[K], tz[ABar]);
+    BothViews(ThickPen(Red), K, ABar);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
     Select(ThinPen(Black));
-    for (int g : {G1, G2}) {
+    for (int g : {TickOnAK, TickOnKABar}) {
         DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
         DrawLine(tx[g] - 5 * ScaleX, tz[g] + 7 * ScaleY, tx[g] + 5 * ScaleX, tz[g] - 7 * ScaleY);
         DrawLine(tx[g], tz[g] + 12 * ScaleY, tx[g] + 10 * ScaleX, tz[g] - 2 * ScaleY);
     }
-    DrawLine(tx[Ab], tz[Ab] - 25 * ScaleY, tx[Ab] + 20 * ScaleX, tz[Ab] - 25 * ScaleY);
-    DrawLine(tx[Ab], ty[Ab] + 6 * ScaleY, tx[Ab] + 17 * ScaleX, ty[Ab] + 6 * ScaleY);
-    Labels(21, Times, Italic, {{tx[Ab], tz[Ab], 0, -26, "A''"}, {tx[Ab], ty[Ab], 0, 5, "A'"}});
+    DrawLine(tx[ABar], tz[ABar] - 25 * ScaleY, tx[ABar] + 20 * ScaleX, tz[ABar] - 25 * ScaleY);
+    DrawLine(tx[ABar], ty[ABar] + 6 * ScaleY, tx[ABar] + 17 * ScaleX, ty[ABar] + 6 * ScaleY);
+    Labels(21, Times, Italic, {{tx[ABar], tz[ABar], 0, -26, "A''"}, {tx[ABar], ty[ABar], 0, 5, "A'"}});
 }
 
 void Step12() {
-    const double kl = Slope(tx[K], ty[K], tx[L], ty[L]);
-    const Pt nPlan = IntersectLines({tx[K], ty[K]}, kl, {tx[Ab], ty[Ab]}, Slope(tx[Ab], ty[Ab], tx[B], ty[B]));
+    const double slopeKLPlan = Slope(tx[K], ty[K], tx[L], ty[L]);
+    const Pt nPlan = IntersectLines({tx[K], ty[K]}, slopeKLPlan, {tx[ABar], ty[ABar]},
+                                    Slope(tx[ABar], ty[ABar], tx[B], ty[B]));
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
-    const Pt nFront = IntersectLines({tx[K], tz[K]}, Slope(tx[K], tz[K], tx[L], tz[L]), {tx[Ab], tz[Ab]},
-                                     Slope(tx[Ab], tz[Ab], tx[B], tz[B]));
+    const Pt nFront = IntersectLines({tx[K], tz[K]}, Slope(tx[K], tz[K], tx[L], tz[L]), {tx[ABar], tz[ABar]},
+                                     Slope(tx[ABar], tz[ABar], tx[B], tz[B]));
     tz[N] = nFront.y;
-    BothViews(ThickPen(Purple), B, Ab);
-    for (int i : {K, Ab, N}) {
-        Marker(i, false);
-        Marker(i, true);
+    BothViews(ThickPen(Purple), B, ABar);
+    for (int i : {K, ABar, N}) {
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
-    Marker(B, true);
-    Marker(B, false);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Labels(20, Times, Italic, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 
 void Step13() {
     BothViews(ThickPen(Purple), A, N);
-    Marker(A, true);
-    Marker(A, false);
-    Marker(N, false);
-    Marker(N, true);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
 }
 
 void Step14() {
@@ -380,8 +378,8 @@ void Step14() {
     Select(ThickPen(Purple));
     plan.Path({A, N, B});
     front.Path({A, N, B});
-    Marker(N, false);
-    Marker(N, true);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     GivenLinesAB(-6, 6, -20, -20);
     Labels(20, Times, Italic, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }

@@ -21,10 +21,6 @@ constexpr Pen LinkThick = ThickPen(Green);
 // step of either illustration.
 double SlopeS, SlopeW;
 
-void OpenViewPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
-void OpenViewPoints(std::initializer_list<int> ids, bool frontal) {
-    for (int i : ids) OpenViewPoint(i, frontal);
-}
 
 // The frontal traces from the far end of one face through the edge point to
 // the far end of the other, and the horizontal projection of the edge.
@@ -44,9 +40,9 @@ void NamesOfFarTraces(int farS, int farW) {
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
 // slope k, with the foot f of the perpendicular (frontal view).
 void Mirror(int p, int on, double k, int f, int m) {
-    const Pt fFront = IntersectLines({tx[p], tz[p]}, -1 / k, {tx[on], tz[on]}, k);
-    tx[f] = fFront.x;
-    tz[f] = fFront.y;
+    const Pt footFront = IntersectLines({tx[p], tz[p]}, -1 / k, {tx[on], tz[on]}, k);
+    tx[f] = footFront.x;
+    tz[f] = footFront.y;
     tx[m] = 2 * tx[f] - tx[p];
     tz[m] = 2 * tz[f] - tz[p];
 }
@@ -82,7 +78,8 @@ void Overbar(double x, double y, double dx, double dy, double length) {
 }
 
 // ------------------------------------------------------------------ 4.28
-constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 7, Bb = 8, L28 = 11, K28 = 12;
+constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FootOfA28 = 5, ABar28 = 6, FootOfB28 = 7, BBar28 = 8,
+              L28 = 11, K28 = 12;
 
 // The names of the faces' traces and of A and B in both views.
 void NamesOfTracesAndOfAB() {
@@ -138,8 +135,8 @@ const double Page28Bars[][3] = {
 };
 
 // ------------------------------------------------------------------ 4.29
-constexpr int S29 = 1, E29 = 2, W29 = 3, A29 = 4, B29 = 5, F29 = 6, Ab29 = 7, C29 = 8, Db = 9;
-constexpr int FD = 10, D29 = 11, End29 = 12, EndH29 = 13;
+constexpr int S29 = 1, E29 = 2, W29 = 3, A29 = 4, B29 = 5, F29 = 6, ABar29 = 7, C29 = 8, DBar29 = 9;
+constexpr int FootOfD29 = 10, D29 = 11, MirrorRayEnd29 = 12, MirrorRayPlanEnd29 = 13;
 
 // clang-format off
 const TextLine Page29Lines1[] = {
@@ -226,85 +223,85 @@ void Step0() {
     SlopeW = Slope(tx[E28], tz[E28], tx[W28], tz[W28]);
     TracesAtEdge(S28, E28, W28);
     ProjectionAxis(410 * ScaleX);
-    OpenViewPoints({A28, B28}, true);
-    OpenViewPoints({A28, B28}, false);
-    OpenViewPoint(E28, true);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E28});
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
     Text4_28Page1();
 }
 
 void Step1() {
-    Mirror(A28, E28, SlopeS, FA, Ab);
-    Mirror(B28, E28, SlopeW, FB, Bb);
-    front.Line(ThickPen(Teal), A28, Ab);
-    front.Line(B28, Bb);
-    Overbar(tx[Ab], tz[Ab], -27, -10, 19);
-    Overbar(tx[Bb], tz[Bb], -5, -25, 20);
-    EqualHalves(A28, FA, Ab, false);
-    EqualHalves(B28, FB, Bb, true);
-    RightAngleSign(CornersAlong(front.Stored(FA), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
-    RightAngleSign(CornersAlong(front.Stored(FB), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
-    OpenViewPoints({A28, B28, FA, FB, Ab, Bb}, true);
-    Labels(20, Times, Italic, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
+    Mirror(A28, E28, SlopeS, FootOfA28, ABar28);
+    Mirror(B28, E28, SlopeW, FootOfB28, BBar28);
+    front.Line(ThickPen(Teal), A28, ABar28);
+    front.Line(B28, BBar28);
+    Overbar(tx[ABar28], tz[ABar28], -27, -10, 19);
+    Overbar(tx[BBar28], tz[BBar28], -5, -25, 20);
+    EqualHalves(A28, FootOfA28, ABar28, false);
+    EqualHalves(B28, FootOfB28, BBar28, true);
+    RightAngleSign(CornersAlong(front.Stored(FootOfA28), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(FootOfB28), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28, FootOfA28, FootOfB28, ABar28, BBar28});
+    Labels(20, Times, Italic, {{tx[ABar28], tz[ABar28], -27, -10, "A''"}, {tx[BBar28], tz[BBar28], -5, -25, "B''"}});
     Text4_28Page2();
 }
 
 void Step2() {
-    const double slopeMirrors = Slope(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
-    const Pt l28Front = IntersectLines({tx[E28], tz[E28]}, SlopeS, {tx[Ab], tz[Ab]}, slopeMirrors);
+    const double slopeMirrors = Slope(tx[ABar28], tz[ABar28], tx[BBar28], tz[BBar28]);
+    const Pt l28Front = IntersectLines({tx[E28], tz[E28]}, SlopeS, {tx[ABar28], tz[ABar28]}, slopeMirrors);
     tx[L28] = l28Front.x;
     tz[L28] = l28Front.y;
-    const Pt k28Front = IntersectLines({tx[E28], tz[E28]}, SlopeW, {tx[Ab], tz[Ab]}, slopeMirrors);
+    const Pt k28Front = IntersectLines({tx[E28], tz[E28]}, SlopeW, {tx[ABar28], tz[ABar28]}, slopeMirrors);
     tx[K28] = k28Front.x;
     tz[K28] = k28Front.y;
-    front.Line(ThickPen(Teal), Ab, Bb);
-    OpenViewPoints({Ab, Bb, L28, K28}, true);
+    front.Line(ThickPen(Teal), ABar28, BBar28);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28, L28, K28});
     Labels(20, Times, Italic, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
 }
 
 void Step3() {
     RayThroughBreakPoints(true);
-    OpenViewPoints({A28, B28}, true);
-    OpenViewPoints({A28, B28}, false);
-    OpenViewPoints({L28, K28}, true);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
 }
 
 void Step4() {
-    ty[Ab] = ty[A28];
-    ty[Bb] = ty[B28];
-    plan.Line(ThickPen(Teal), A28, Ab);
-    plan.Line(B28, Bb);
-    Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
-    DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
-    OpenViewPoints({A28, B28}, true);
-    OpenViewPoints({A28, B28}, false);
-    OpenViewPoints({Ab, Bb}, true);
-    OpenViewPoints({Ab, Bb}, false);
-    Overbar(tx[Ab], ty[Ab], -23, -10, 15);
-    Overbar(tx[Bb], ty[Bb], -7, 7, 15);
-    Labels(20, Times, Italic, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
+    ty[ABar28] = ty[A28];
+    ty[BBar28] = ty[B28];
+    plan.Line(ThickPen(Teal), A28, ABar28);
+    plan.Line(B28, BBar28);
+    Line(LinkThick, tx[ABar28], tz[ABar28], tx[ABar28], ty[ABar28]);
+    DrawLine(tx[BBar28], tz[BBar28], tx[BBar28], ty[BBar28]);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28});
+    Overbar(tx[ABar28], ty[ABar28], -23, -10, 15);
+    Overbar(tx[BBar28], ty[BBar28], -7, 7, 15);
+    Labels(20, Times, Italic, {{tx[ABar28], ty[ABar28], -23, -10, "A'"}, {tx[BBar28], ty[BBar28], -7, 7, "B'"}});
 }
 
 void Step5() {
-    const double slopeRayH = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
-    ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * slopeRayH;
-    ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * slopeRayH;
-    plan.Line(ThickPen(Teal), Ab, Bb);
-    OpenViewPoints({Ab, Bb}, false);
+    const double slopeRayH = (ty[B28] - ty[A28]) / (tx[BBar28] - tx[ABar28]);
+    ty[L28] = ty[A28] + (tx[L28] - tx[ABar28]) * slopeRayH;
+    ty[K28] = ty[A28] + (tx[K28] - tx[ABar28]) * slopeRayH;
+    plan.Line(ThickPen(Teal), ABar28, BBar28);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28});
 }
 
 void Step6() {
     Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
     DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
-    OpenViewPoints({L28, K28}, false);
-    OpenViewPoints({L28, K28}, true);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
     Labels(20, Times, Italic, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
 }
 
 void Step7() {
     RayThroughBreakPoints(false);
-    OpenViewPoints({L28, K28, A28, B28}, false);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28, A28, B28});
 }
 
 void Step8() {
@@ -313,9 +310,9 @@ void Step8() {
     RayThroughBreakPoints(true);
     RayThroughBreakPoints(false);
     ProjectionAxis(410 * ScaleX);
-    OpenViewPoints({A28, B28, L28, K28}, true);
-    OpenViewPoints({A28, B28, L28, K28}, false);
-    OpenViewPoint(E28, true);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28, L28, K28});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28, L28, K28});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E28});
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
     Labels(20, Times, Italic,
@@ -364,9 +361,9 @@ void Step0() {
     TracesAtEdge(S29, E29, W29);
     front.Line(ThickPen(Red), A29, B29);
     plan.Line(A29, B29);
-    OpenViewPoints({A29, B29}, true);
-    OpenViewPoints({A29, B29}, false);
-    OpenViewPoint(E29, true);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A29, B29});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A29, B29});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E29});
     SelectTextColour(BlackText);
     NamesOfFarTraces(S29, W29);
     SelectFont(0, Trunc(24 * ScaleY), Symbol, Regular);
@@ -381,111 +378,111 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror(A29, S29, SlopeS, F29, Ab29);
-    front.Line(ThickPen(Teal), A29, Ab29);
-    Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
-    EqualHalves(A29, F29, Ab29, false);
+    Mirror(A29, S29, SlopeS, F29, ABar29);
+    front.Line(ThickPen(Teal), A29, ABar29);
+    Overbar(tx[ABar29], tz[ABar29], -3, -22, 20);
+    EqualHalves(A29, F29, ABar29, false);
     RightAngleSign(CornersAlong(front.Stored(F29), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
-    OpenViewPoints({Ab29, A29}, true);
-    front.Labels(20, Times, Italic, {{Ab29, -3, -22, "A''"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, A29});
+    front.Labels(20, Times, Italic, {{ABar29, -3, -22, "A''"}});
     Text4_29Page2();
 }
 
 void Step2() {
-    front.Line(ThickPen(Teal), Ab29, B29);
-    OpenViewPoints({Ab29, B29}, true);
+    front.Line(ThickPen(Teal), ABar29, B29);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, B29});
 }
 
 void Step3() {
-    const double slopeReflected = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
-    const Pt c29Front = IntersectLines({tx[E29], tz[E29]}, SlopeW, {tx[Ab29], tz[Ab29]}, slopeReflected);
+    const double slopeReflected = (tz[ABar29] - tz[B29]) / (tx[ABar29] - tx[B29]);
+    const Pt c29Front = IntersectLines({tx[E29], tz[E29]}, SlopeW, {tx[ABar29], tz[ABar29]}, slopeReflected);
     tx[C29] = c29Front.x;
     tz[C29] = c29Front.y;
     front.Line(ThickPen(Red), B29, C29);
-    OpenViewPoints({B29, C29}, true);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B29, C29});
     front.Labels(20, Times, Italic, {{C29, 4, 2, "C''"}});
 }
 
 void Step4() {
-    tx[Db] = 1.6 * tx[C29] - 0.6 * tx[B29];
-    tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
-    front.Line(ThickPen(Teal), C29, Db);
-    Overbar(tx[Db], tz[Db], -5, -24, 20);
-    OpenViewPoints({Db, C29}, true);
-    front.Labels(20, Times, Italic, {{Db, -5, -24, "D''"}});
+    tx[DBar29] = 1.6 * tx[C29] - 0.6 * tx[B29];
+    tz[DBar29] = 1.6 * tz[C29] - 0.6 * tz[B29];
+    front.Line(ThickPen(Teal), C29, DBar29);
+    Overbar(tx[DBar29], tz[DBar29], -5, -24, 20);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29, C29});
+    front.Labels(20, Times, Italic, {{DBar29, -5, -24, "D''"}});
 }
 
 void Step5() {
-    Mirror(Db, E29, SlopeW, FD, D29);
-    front.Line(ThickPen(Teal), Db, D29);
-    EqualHalves(Db, FD, D29, true);
-    RightAngleSign(CornersAlong(front.Stored(FD), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
-    OpenViewPoints({Db, D29}, true);
+    Mirror(DBar29, E29, SlopeW, FootOfD29, D29);
+    front.Line(ThickPen(Teal), DBar29, D29);
+    EqualHalves(DBar29, FootOfD29, D29, true);
+    RightAngleSign(CornersAlong(front.Stored(FootOfD29), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29, D29});
     front.Labels(20, Times, Italic, {{D29, 0, -22, "D''"}});
 }
 
 void Step6() {
-    tx[End29] = 1.5 * tx[D29] - 0.5 * tx[C29];
-    tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
+    tx[MirrorRayEnd29] = 1.5 * tx[D29] - 0.5 * tx[C29];
+    tz[MirrorRayEnd29] = 1.5 * tz[D29] - 0.5 * tz[C29];
     Select(ThickPen(Red));
-    front.Path({C29, D29, End29});
-    OpenViewPoints({D29, C29}, true);
+    front.Path({C29, D29, MirrorRayEnd29});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29, C29});
 }
 
 void Step7() {
-    ty[Ab29] = ty[A29];
-    Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
-    plan.Line(ThickPen(Teal), A29, Ab29);
-    Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
-    OpenViewPoint(A29, false);
-    OpenViewPoint(Ab29, true);
-    OpenViewPoint(Ab29, false);
-    plan.Labels(20, Times, Italic, {{Ab29, -3, 5, "A'"}});
+    ty[ABar29] = ty[A29];
+    Line(LinkThick, tx[ABar29], tz[ABar29], tx[ABar29], ty[ABar29]);
+    plan.Line(ThickPen(Teal), A29, ABar29);
+    Overbar(tx[ABar29], ty[ABar29], -3, 6, 15);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A29});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29});
+    plan.Labels(20, Times, Italic, {{ABar29, -3, 5, "A'"}});
 }
 
 void Step8() {
-    plan.Line(ThickPen(Teal), Ab29, B29);
-    OpenViewPoints({Ab29, B29}, false);
+    plan.Line(ThickPen(Teal), ABar29, B29);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, B29});
 }
 
 void Step9() {
-    SlopeRayH = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
-    ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * SlopeRayH;
+    SlopeRayH = (ty[B29] - ty[A29]) / (tx[B29] - tx[ABar29]);
+    ty[C29] = ty[A29] + (tx[C29] - tx[ABar29]) * SlopeRayH;
     Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
     plan.Line(ThickPen(Red), B29, C29);
-    OpenViewPoint(C29, false);
-    OpenViewPoint(C29, true);
-    OpenViewPoint(B29, false);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C29});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C29});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B29});
     plan.Labels(20, Times, Italic, {{C29, -3, 2, "C'"}});
 }
 
 void Step10() {
-    ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * SlopeRayH;
-    Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
-    plan.Line(ThickPen(Teal), C29, Db);
-    Overbar(tx[Db], ty[Db], -5, 6, 15);
-    OpenViewPoint(C29, false);
-    OpenViewPoint(Db, true);
-    OpenViewPoint(Db, false);
-    plan.Labels(20, Times, Italic, {{Db, -5, 6, "D'"}});
+    ty[DBar29] = ty[A29] + (tx[DBar29] - tx[ABar29]) * SlopeRayH;
+    Line(LinkThick, tx[DBar29], tz[DBar29], tx[DBar29], ty[DBar29]);
+    plan.Line(ThickPen(Teal), C29, DBar29);
+    Overbar(tx[DBar29], ty[DBar29], -5, 6, 15);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C29});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29});
+    plan.Labels(20, Times, Italic, {{DBar29, -5, 6, "D'"}});
 }
 
 void Step11() {
-    ty[D29] = ty[Db];
+    ty[D29] = ty[DBar29];
     Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
-    plan.Line(ThickPen(Teal), Db, D29);
-    OpenViewPoint(D29, true);
-    OpenViewPoint(Db, false);
-    OpenViewPoint(D29, false);
+    plan.Line(ThickPen(Teal), DBar29, D29);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29});
     plan.Labels(20, Times, Italic, {{D29, -25, -5, "D'"}});
 }
 
 void Step12() {
-    tx[EndH29] = 1.6 * tx[D29] - 0.6 * tx[C29];
-    ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
+    tx[MirrorRayPlanEnd29] = 1.6 * tx[D29] - 0.6 * tx[C29];
+    ty[MirrorRayPlanEnd29] = 1.6 * ty[D29] - 0.6 * ty[C29];
     Select(ThickPen(Red));
-    plan.Path({C29, D29, EndH29});
-    OpenViewPoints({D29, C29}, false);
+    plan.Path({C29, D29, MirrorRayPlanEnd29});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29, C29});
 }
 
 // clang-format off

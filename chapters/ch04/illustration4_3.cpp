@@ -10,18 +10,20 @@ namespace {
 
 // Device points: ends of f'' and f', the apex, the foot D'', the base ends
 // (x, frontal y) and the midpoints of the two halves.
-double F1x, F1y, F2x, F2y, HorizY;
-double Ax, Af, Ah;
-double SlopeF, Dx, Dy;
-double Bx, Bf, Cx, Cf;
-double M1x, M1y, M2x, M2y;
+double FStartX, FFrontStartY, FEndX, FFrontEndY, FPlanY;
+double Ax, AFrontY, APlanY;
+double SlopeF, DFrontX, DFrontY;
+double Bx, BFrontY, Cx, CFrontY;
+double MidBDX, MidBDY, MidDCX, MidDCY;
 
-void RightAngleAtD() { RightAngleSign(CornersAlongSlopes({Dx, Dy}, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), Sy(2)); }
+void RightAngleAtD() {
+    RightAngleSign(CornersAlongSlopes({DFrontX, DFrontY}, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), Sy(2));
+}
 
 void HalvesTicks() {
     Select(ThickPen(Red));
-    Tick({M1x, M1y}, -9, -3, 9, 3);
-    Tick({M2x, M2y}, -9, -3, 9, 3);
+    Tick({MidBDX, MidBDY}, -9, -3, 9, 3);
+    Tick({MidDCX, MidDCY}, -9, -3, 9, 3);
 }
 
 // Each page opens with its heading in blue; the text follows in black, the
@@ -89,15 +91,15 @@ namespace {
 void Step0() {
     SetCaption("   4.3  Равнобедренный  треугольник");
     OriginY = Sy(280);
-    F1x = Sx(60), F1y = OriginY - Sy(40);
-    F2x = Sx(330), F2y = OriginY - Sy(250);
-    HorizY = OriginY + Sy(55);
-    Ax = Sx(275), Af = OriginY - Sy(40), Ah = OriginY + Sy(230);
+    FStartX = Sx(60), FFrontStartY = OriginY - Sy(40);
+    FEndX = Sx(330), FFrontEndY = OriginY - Sy(250);
+    FPlanY = OriginY + Sy(55);
+    Ax = Sx(275), AFrontY = OriginY - Sy(40), APlanY = OriginY + Sy(230);
     ProjectionAxis(Sx(400));
     Select(ThickPen(DarkBlue));
-    DrawLine(F1x, HorizY, F2x, HorizY);
-    DrawLine(F1x, F1y, F2x, F2y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Af}, {Ax, Ah}});
+    DrawLine(FStartX, FPlanY, FEndX, FPlanY);
+    DrawLine(FStartX, FFrontStartY, FEndX, FFrontEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, AFrontY}, {Ax, APlanY}});
     // The given length |BC| in the text column.
     Select(ThickPen(Red));
     DrawLine(Sx(510), Sy(60), Sx(770), Sy(60));
@@ -106,20 +108,22 @@ void Step0() {
     DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
     SelectTextColour(BlackText);
     Labels(21, Times, Regular, {{0, 0, 615, 35, "| BC |"}});
-    LabelsIn(
-        BlackText, 21, Times, Italic,
-        {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"}, {F1x, F1y, -10, 5, "f ''"}});
+    LabelsIn(BlackText, 21, Times, Italic,
+             {{Ax, AFrontY, -10, 5, "A''"},
+              {Ax, APlanY, -10, 5, "A'"},
+              {FStartX, FPlanY, -10, 5, "f '"},
+              {FStartX, FFrontStartY, -10, 5, "f ''"}});
     Text4_3Page1();
 }
 
 void Step1() {
-    SlopeF = (F2y - F1y) / (F2x - F1x);
-    const Pt dPoint = IntersectLines({F1x, F1y}, SlopeF, {Ax, Af}, -1 / SlopeF);
-    Dx = dPoint.x;
-    Dy = dPoint.y;
+    SlopeF = (FFrontEndY - FFrontStartY) / (FEndX - FStartX);
+    const Pt dPoint = IntersectLines({FStartX, FFrontStartY}, SlopeF, {Ax, AFrontY}, -1 / SlopeF);
+    DFrontX = dPoint.x;
+    DFrontY = dPoint.y;
     Select(ThickPen(Teal));
-    DrawLine(Ax, Af, Dx, Dy);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Af}, {Dx, Dy}});
+    DrawLine(Ax, AFrontY, DFrontX, DFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, AFrontY}, {DFrontX, DFrontY}});
     RightAngleAtD();
     Text4_3Page2();
 }
@@ -128,67 +132,67 @@ void Step2() {
     // Half the base along f'', 130 design units as a device vector
     // scaled once more by the factors.
     const Pt step = SlopeVector(SlopeF, 130);
-    Bx = Dx - step.x * Sx(), Bf = Dy - step.y * Sy();
-    Cx = Dx + step.x * Sx(), Cf = Dy + step.y * Sy();
-    M1x = 0.5 * (Dx + Bx), M1y = 0.5 * (Dy + Bf);
-    M2x = 0.5 * (Dx + Cx), M2y = 0.5 * (Dy + Cf);
+    Bx = DFrontX - step.x * Sx(), BFrontY = DFrontY - step.y * Sy();
+    Cx = DFrontX + step.x * Sx(), CFrontY = DFrontY + step.y * Sy();
+    MidBDX = 0.5 * (DFrontX + Bx), MidBDY = 0.5 * (DFrontY + BFrontY);
+    MidDCX = 0.5 * (DFrontX + Cx), MidDCY = 0.5 * (DFrontY + CFrontY);
     Select(ThickPen(White));
-    DrawLine(F1x, F1y, F2x, F2y);
+    DrawLine(FStartX, FFrontStartY, FEndX, FFrontEndY);
     Select(ThickPen(DarkBlue));
-    DrawLine(F1x, F1y, Bx, Bf);
-    DrawLine(F2x, F2y, Cx, Cf);
+    DrawLine(FStartX, FFrontStartY, Bx, BFrontY);
+    DrawLine(FEndX, FFrontEndY, Cx, CFrontY);
     Select(ThickPen(Red));
-    DrawLine(Bx, Bf, Cx, Cf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
+    DrawLine(Bx, BFrontY, Cx, CFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Cx, CFrontY}, {DFrontX, DFrontY}});
     HalvesTicks();
     LabelsIn(BlackText, 21, Times, Italic,
-             {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
+             {{Bx, BFrontY, -20, -20, "B''"}, {Cx, CFrontY, -20, -20, "C ''"}, {DFrontX, DFrontY, -50, -25, "| BC |"}});
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    DrawLine(Bx, Bf, Ax, Af);
-    PathTo({Cx, Cf});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}, {Ax, Af}});
+    DrawLine(Bx, BFrontY, Ax, AFrontY);
+    PathTo({Cx, CFrontY});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Cx, CFrontY}, {DFrontX, DFrontY}, {Ax, AFrontY}});
 }
 
 void Step4() {
     Select(ThinPen(Green));
-    DrawLine(Bx, Bf, Bx, HorizY);
-    DrawLine(Cx, Cf, Cx, HorizY);
+    DrawLine(Bx, BFrontY, Bx, FPlanY);
+    DrawLine(Cx, CFrontY, Cx, FPlanY);
     Select(ThickPen(White));
-    DrawLine(F1x, HorizY, F2x, HorizY);
+    DrawLine(FStartX, FPlanY, FEndX, FPlanY);
     Select(ThickPen(Red));
-    DrawLine(Bx, HorizY, Cx, HorizY);
+    DrawLine(Bx, FPlanY, Cx, FPlanY);
     Select(ThickPen(DarkBlue));
-    DrawLine(F1x, HorizY, Bx, HorizY);
-    DrawLine(F2x, HorizY, Cx, HorizY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Cx, Cf}, {Bx, HorizY}, {Cx, HorizY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, HorizY, 5, -22, "B'"}, {Cx, HorizY, -25, -22, "C '"}});
+    DrawLine(FStartX, FPlanY, Bx, FPlanY);
+    DrawLine(FEndX, FPlanY, Cx, FPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Cx, CFrontY}, {Bx, FPlanY}, {Cx, FPlanY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, FPlanY, 5, -22, "B'"}, {Cx, FPlanY, -25, -22, "C '"}});
 }
 
 void Step5() {
     Select(ThickPen(DarkBlue));
-    DrawLine(Bx, HorizY, Ax, Ah);
-    PathTo({Cx, HorizY});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}});
+    DrawLine(Bx, FPlanY, Ax, APlanY);
+    PathTo({Cx, FPlanY});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, FPlanY}, {Cx, FPlanY}, {Ax, APlanY}});
 }
 
 void Step6() {
     Select(ThickPen(White));
-    DrawLine(Bx, Bf, Bx, HorizY);
-    DrawLine(Cx, Cf, Cx, HorizY);
+    DrawLine(Bx, BFrontY, Bx, FPlanY);
+    DrawLine(Cx, CFrontY, Cx, FPlanY);
     // The erased lines of connection crossed the axis.
     ProjectionAxis(Sx(400));
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    PolygonOf({{Ax, Af}, {Bx, Bf}, {Cx, Cf}});
-    PolygonOf({{Ax, Ah}, {Bx, HorizY}, {Cx, HorizY}});
+    PolygonOf({{Ax, AFrontY}, {Bx, BFrontY}, {Cx, CFrontY}});
+    PolygonOf({{Ax, APlanY}, {Bx, FPlanY}, {Cx, FPlanY}});
     Select(ThickPen(Teal));
-    DrawLine(Ax, Af, Dx, Dy);
+    DrawLine(Ax, AFrontY, DFrontX, DFrontY);
     RightAngleAtD();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Bx, HorizY}, {Cx, HorizY}, {Ax, Ah}, {Bx, Bf}, {Cx, Cf}, {Ax, Af}, {Dx, Dy}});
+         {{Bx, FPlanY}, {Cx, FPlanY}, {Ax, APlanY}, {Bx, BFrontY}, {Cx, CFrontY}, {Ax, AFrontY}, {DFrontX, DFrontY}});
     HalvesTicks();
 }
 

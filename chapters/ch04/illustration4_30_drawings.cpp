@@ -1,8 +1,9 @@
 // Exercise 4.30: the four small two-view drawings of each of questions 2 to
 // 8, drawing k in answer box k wherever the layout has put that box.  A point
-// (x, h, d) of a drawing has its frontal projection at (L + x, M - h) and its
-// horizontal projection at (L + x, M + d), L the left edge of the box and M
-// its middle (the level of the drawing's axis), all in design units.
+// (x, h, d) of a drawing has its frontal projection at (BoxLeft + x,
+// BoxMiddleY - h) and its horizontal projection at (BoxLeft + x,
+// BoxMiddleY + d), BoxLeft the left edge of the box and BoxMiddleY its middle
+// (the level of the drawing's axis), all in design units.
 #include <cmath>
 #include <vector>
 
@@ -19,15 +20,15 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen ObjectPen = ThickPen(Black);
 
-double L = 0, M = 0;  // the box's left edge and middle, device pixels
+double BoxLeft = 0, BoxMiddleY = 0;  // the box's left edge and middle, device pixels
 
 void UseSlot(int k) {
-    L = Answers.slot4Left[k];
-    M = Answers.slot4MidY[k];
+    BoxLeft = Answers.slot4Left[k];
+    BoxMiddleY = Answers.slot4MidY[k];
 }
-double SlotX(double x) { return L + x * ScaleX; }
-double SlotUp(double h) { return M - h * ScaleY; }
-double SlotDown(double d) { return M + d * ScaleY; }
+double SlotX(double x) { return BoxLeft + x * ScaleX; }
+double SlotUp(double h) { return BoxMiddleY - h * ScaleY; }
+double SlotDown(double d) { return BoxMiddleY + d * ScaleY; }
 
 // Point i of the drawing: frontal projection (tx, tz), horizontal (tx, ty).
 void PlacePoint(int i, double x, double h, double d) {
@@ -37,13 +38,11 @@ void PlacePoint(int i, double x, double h, double d) {
 }
 
 void SlotAxis(double from = 10, double to = -10) {
-    const double end = to < 0 ? L + Answers.slot4Width + to * ScaleX : SlotX(to);
-    Line(ThinPen(Black), SlotX(from), M, end, M);
+    const double end = to < 0 ? BoxLeft + Answers.slot4Width + to * ScaleX : SlotX(to);
+    Line(ThinPen(Black), SlotX(from), BoxMiddleY, end, BoxMiddleY);
 }
 void ShortAxis() { SlotAxis(15, 225); }
 
-void FrontLine(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
-void PlanLine(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
 // Link ticks from both projections of i towards the axis, len units long.
 void LinkTicks(int i, double len = 10) {
     Line(ThinPen(Black), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
@@ -53,7 +52,6 @@ void LinkTicks(int i, double len = 10) {
 void Hollow(double x, double y, Brush brush = ColorBrush(White), double r = 2) {
     Dots(ThinPen(Black), brush, {{x, y}}, r);
 }
-void Solid(double x, double y, double r = 2) { Dots(ThinPen(Black), ColorBrush(Black), {{x, y}}, r); }
 void HollowBoth(int i, Brush brush = ColorBrush(White), double r = 2) {
     Hollow(tx[i], tz[i], brush, r);
     Hollow(tx[i], ty[i], brush, r);
@@ -78,7 +76,7 @@ void RightAngleTowards(Pt f, Pt a, Pt b, bool dotAtP1 = false) {
     const double p3x = f.x + (b.x - f.x) / lb * s, p3y = f.y + (b.y - f.y) / lb * s;
     const double p2x = p1x + p3x - f.x, p2y = p1y + p3y - f.y;
     RightAngleSign({{p1x, p1y}, {p2x, p2y}, {p3x, p3y}, {Mid(p1x, p3x), Mid(p1y, p3y)}}, Sy(1.5));
-    if (dotAtP1) Solid(p1x, p1y, 1.5);
+    if (dotAtP1) Dots(ThinPen(Black), ColorBrush(Black), {{p1x, p1y}}, 1.5);
 }
 
 // The perpendicular from point p to the line through q of slope k in one
@@ -128,8 +126,8 @@ enum : int { A, B };
 // hollow marks.
 void TickedSegment() {
     using namespace SegmentAB;
-    FrontLine(A, B);
-    PlanLine(A, B);
+    front.Line(ObjectPen, A, B);
+    plan.Line(ObjectPen, A, B);
     SlotAxis();
     LinkTicks(A);
     LinkTicks(B);
@@ -153,11 +151,11 @@ void Q2(int k) {
     case 2:
         PlacePoint(A, 120, 85, 30);
         PlacePoint(B, 120, 10, 30);
-        FrontLine(A, B);
+        front.Line(ObjectPen, A, B);
         SlotAxis();
         Hollow(tx[A], tz[A]);
         Hollow(tx[B], tz[B]);
-        Solid(tx[A], ty[A]);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[A], ty[A]}}, 2);
         Name(tx[A], tz[A], 6, -12, "A''", 20);
         Name(tx[B], tz[B], 6, -12, "B''", 20);
         Name(tx[A], ty[A], 8, -4, "A' = B'", 20);
@@ -165,8 +163,8 @@ void Q2(int k) {
     case 3:
         PlacePoint(A, 120, 85, 70);
         PlacePoint(B, 120, 10, 30);
-        FrontLine(A, B);
-        PlanLine(A, B);
+        front.Line(ObjectPen, A, B);
+        plan.Line(ObjectPen, A, B);
         SlotAxis();
         HollowBoth(A);
         HollowBoth(B);
@@ -212,10 +210,10 @@ void Q3(int k) {
         PlacePoint(ARight, 200, 80, 85);
         PlacePoint(BLeft, 30, 80, 15);
         PlacePoint(BRight, 210, 30, 60);
-        FrontLine(ALeft, ARight);
-        PlanLine(ALeft, ARight);
-        FrontLine(BLeft, BRight);
-        PlanLine(BLeft, BRight);
+        front.Line(ObjectPen, ALeft, ARight);
+        plan.Line(ObjectPen, ALeft, ARight);
+        front.Line(ObjectPen, BLeft, BRight);
+        plan.Line(ObjectPen, BLeft, BRight);
         SlotAxis();
         Name(tx[ARight], tz[ARight], 2, -20, "a''", 20);
         Name(tx[ARight], ty[ARight], 2, -10, "a'", 20);
@@ -227,11 +225,11 @@ void Q3(int k) {
         using namespace UprightLinesMN;
         PlacePoint(MTop, 70, 85, 20);
         PlacePoint(NTop, 150, 85, 75);
-        Line(ObjectPen, tx[MTop], tz[MTop], tx[MTop], M);
-        Line(ObjectPen, tx[NTop], tz[NTop], tx[NTop], M);
+        Line(ObjectPen, tx[MTop], tz[MTop], tx[MTop], BoxMiddleY);
+        Line(ObjectPen, tx[NTop], tz[NTop], tx[NTop], BoxMiddleY);
         SlotAxis();
-        Solid(tx[MTop], ty[MTop]);
-        Solid(tx[NTop], ty[NTop]);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[MTop], ty[MTop]}}, 2);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[NTop], ty[NTop]}}, 2);
         Name(tx[MTop], tz[MTop], 5, -8, "m''", 20);
         Name(tx[MTop], ty[MTop], 6, -4, "m'", 20);
         Name(tx[NTop], tz[NTop], 5, -8, "n''", 20);
@@ -244,10 +242,10 @@ void Q3(int k) {
         PlacePoint(MRight, 185, 25, 80);
         PlacePoint(NLeft, 55, 75, 10);
         PlacePoint(NRight, 215, 75, 50);
-        FrontLine(MLeft, MRight);
-        PlanLine(MLeft, MRight);
-        FrontLine(NLeft, NRight);
-        PlanLine(NLeft, NRight);
+        front.Line(ObjectPen, MLeft, MRight);
+        plan.Line(ObjectPen, MLeft, MRight);
+        front.Line(ObjectPen, NLeft, NRight);
+        plan.Line(ObjectPen, NLeft, NRight);
         SlotAxis();
         Name(tx[MLeft], tz[MLeft], 0, -22, "m''", 20);
         Name(tx[MRight], ty[MRight], -20, 0, "m'", 20);
@@ -261,8 +259,8 @@ void Q3(int k) {
         PlacePoint(ARight, 210, 50, 85);
         PlacePoint(BLeft, 40, 45, 30);
         PlacePoint(BRight, 190, 80, 85);
-        FrontLine(ALeft, ARight);
-        FrontLine(BLeft, BRight);
+        front.Line(ObjectPen, ALeft, ARight);
+        front.Line(ObjectPen, BLeft, BRight);
         Line(ObjectPen, SlotX(40), SlotDown(30), SlotX(210), SlotDown(85));
         SlotAxis();
         Name(tx[ARight], tz[ARight], -10, 2, "a''", 20);
@@ -293,8 +291,8 @@ void Q4(int k) {
         using namespace HorizontalHAndB;
         PlacePoint(HLeft, 50, 39, 91);
         PlacePoint(HRight, 180, 39, 6);
-        FrontLine(HLeft, HRight);
-        PlanLine(HLeft, HRight);
+        front.Line(ObjectPen, HLeft, HRight);
+        plan.Line(ObjectPen, HLeft, HRight);
         BlendPoint(K, 0.5, HLeft, HRight);
         const double slopeH = Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]);
         PlacePoint(BEnd, 141, 65, 0);
@@ -314,8 +312,8 @@ void Q4(int k) {
         const double xm = SlotX(50) + 50 * ScaleY;
         Line(ObjectPen, SlotX(50), SlotUp(85), SlotX(190), SlotUp(20));
         Line(ObjectPen, SlotX(50), SlotDown(39), SlotX(190), SlotDown(39));
-        Line(ObjectPen, xm, SlotDown(90), xm, M);
-        Solid(xm, SlotUp(45));
+        Line(ObjectPen, xm, SlotDown(90), xm, BoxMiddleY);
+        Dots(ThinPen(Black), ColorBrush(Black), {{xm, SlotUp(45)}}, 2);
         Name(SlotX(190), SlotUp(20), 2, -18, "f ''", 21);
         Name(SlotX(190), SlotDown(39), 2, -12, "f '", 21);
         Name(xm, SlotUp(45), 6, -8, "m''", 21);
@@ -326,16 +324,16 @@ void Q4(int k) {
         using namespace LinesAAndB;
         PlacePoint(ALeft, 45, 7, 40);
         PlacePoint(ARight, 175, 87, 92);
-        FrontLine(ALeft, ARight);
-        PlanLine(ALeft, ARight);
+        front.Line(ObjectPen, ALeft, ARight);
+        plan.Line(ObjectPen, ALeft, ARight);
         BlendPoint(Crossing, 0.35, ALeft, ARight);
         const double slopeF = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
         const double slopeH = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
         tx[BEnd] = tx[Crossing] + 26 * ScaleX;
         tz[BEnd] = LineYAt(tx[Crossing], tz[Crossing], -1 / slopeF, tx[BEnd]);
         ty[BEnd] = LineYAt(tx[Crossing], ty[Crossing], -1 / slopeH, tx[BEnd]);
-        FrontLine(Crossing, BEnd);
-        PlanLine(Crossing, BEnd);
+        front.Line(ObjectPen, Crossing, BEnd);
+        plan.Line(ObjectPen, Crossing, BEnd);
         LinkTicks(Crossing, 15);
         HollowBoth(Crossing, ColorBrush(White), 3);
         RightAngleTowards({tx[Crossing], ty[Crossing]}, {tx[ARight], ty[ARight]}, {tx[BEnd], ty[BEnd]});
@@ -348,10 +346,10 @@ void Q4(int k) {
     }
     case 4: {
         const double xm = SlotX(90) + 60 * ScaleY;
-        Line(ObjectPen, SlotX(90), SlotDown(75), SlotX(90), M);
-        Solid(SlotX(90), SlotUp(65));
-        Line(ObjectPen, xm, SlotUp(85), xm, M);
-        Solid(xm, SlotDown(25));
+        Line(ObjectPen, SlotX(90), SlotDown(75), SlotX(90), BoxMiddleY);
+        Dots(ThinPen(Black), ColorBrush(Black), {{SlotX(90), SlotUp(65)}}, 2);
+        Line(ObjectPen, xm, SlotUp(85), xm, BoxMiddleY);
+        Dots(ThinPen(Black), ColorBrush(Black), {{xm, SlotDown(25)}}, 2);
         Name(SlotX(90), SlotUp(65), -28, -10, "n''", 21);
         Name(SlotX(90), SlotDown(75), -22, -12, "n'", 21);
         Name(xm, SlotUp(85), 6, -4, "m''", 21);
@@ -385,19 +383,19 @@ void Q5(int k) {
     case 1: {
         using namespace LineAAndTracedPlane;
         const double ox = SlotX(170);
-        Line(ObjectPen, ox, M, SlotX(40), SlotUp(87));
-        Line(ObjectPen, ox, M, SlotX(70), SlotDown(80));
-        const double slopeF = Slope(ox, M, SlotX(40), SlotUp(87));
-        const double slopeH = Slope(ox, M, SlotX(70), SlotDown(80));
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(40), SlotUp(87));
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(70), SlotDown(80));
+        const double slopeF = Slope(ox, BoxMiddleY, SlotX(40), SlotUp(87));
+        const double slopeH = Slope(ox, BoxMiddleY, SlotX(70), SlotDown(80));
         PlacePoint(LineAStart, 160, 75, 80);
         tx[LineAEnd] = SlotX(110);
         tz[LineAEnd] = LineYAt(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
         ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
-        FrontLine(LineAStart, LineAEnd);
-        PlanLine(LineAStart, LineAEnd);
-        Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {ox, M}, slopeF);
+        front.Line(ObjectPen, LineAStart, LineAEnd);
+        plan.Line(ObjectPen, LineAStart, LineAEnd);
+        Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {ox, BoxMiddleY}, slopeF);
         RightAngleTowards(foot, {SlotX(40), SlotUp(87)}, {tx[LineAStart], tz[LineAStart]});
-        foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {ox, M}, slopeH);
+        foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {ox, BoxMiddleY}, slopeH);
         RightAngleTowards(foot, {SlotX(70), SlotDown(80)}, {tx[LineAStart], ty[LineAStart]});
         SlotAxis();
         Name(tx[LineAEnd], tz[LineAEnd], -20, -12, "a''", 21);
@@ -431,8 +429,8 @@ void Q5(int k) {
         tx[LineAEnd] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
         tz[LineAEnd] = LineYAt(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
         ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
-        FrontLine(LineAStart, LineAEnd);
-        PlanLine(LineAStart, LineAEnd);
+        front.Line(ObjectPen, LineAStart, LineAEnd);
+        plan.Line(ObjectPen, LineAStart, LineAEnd);
         Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {tx[fa], tz[fa]}, slopeF);
         RightAngleTowards(foot, {tx[fb], tz[fb]}, {tx[LineAStart], tz[LineAStart]});
         foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {tx[ha], ty[ha]}, slopeH);
@@ -467,18 +465,18 @@ void Q5(int k) {
                     ObjectPen, DoneButtonBrush);
         FillPolygon({tx[ALeft], ty[ALeft], tx[ARight], ty[ARight], tx[BRight], ty[BRight], tx[BLeft], ty[BLeft]},
                     ObjectPen, DoneButtonBrush);
-        FrontLine(ALeft, ARight);
-        PlanLine(ALeft, ARight);
-        FrontLine(BLeft, BRight);
-        PlanLine(BLeft, BRight);
+        front.Line(ObjectPen, ALeft, ARight);
+        plan.Line(ObjectPen, ALeft, ARight);
+        front.Line(ObjectPen, BLeft, BRight);
+        plan.Line(ObjectPen, BLeft, BRight);
         const double slopeF = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
         const double slopeH = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
         PlacePoint(MStart, 150, 5, 90);
         tx[MEnd] = SlotX(120);
         tz[MEnd] = LineYAt(tx[MStart], tz[MStart], -1 / slopeF, tx[MEnd]);
         ty[MEnd] = LineYAt(tx[MStart], ty[MStart], -1 / slopeH, tx[MEnd]);
-        FrontLine(MStart, MEnd);
-        PlanLine(MStart, MEnd);
+        front.Line(ObjectPen, MStart, MEnd);
+        plan.Line(ObjectPen, MStart, MEnd);
         Pt foot = FootOnto({tx[MStart], tz[MStart]}, {tx[BLeft], tz[BLeft]}, slopeF);
         RightAngleTowards(foot, {tx[BRight], tz[BRight]}, {tx[MStart], tz[MStart]});
         foot = FootOnto({tx[MStart], ty[MStart]}, {tx[ALeft], ty[ALeft]}, slopeH);
@@ -533,10 +531,10 @@ void Q6(int k) {
         PlacePoint(ARight, 180, 80, 35);
         PlacePoint(BLeft, 45, 15, 75);
         PlacePoint(BRight, 210, 50, 75);
-        FrontLine(ALeft, ARight);
-        PlanLine(ALeft, ARight);
-        FrontLine(BLeft, BRight);
-        PlanLine(BLeft, BRight);
+        front.Line(ObjectPen, ALeft, ARight);
+        plan.Line(ObjectPen, ALeft, ARight);
+        front.Line(ObjectPen, BLeft, BRight);
+        plan.Line(ObjectPen, BLeft, BRight);
         Name(tx[ARight], tz[ARight], -18, -20, "a''", 20);
         Name(tx[BRight], tz[BRight], -14, -22, "b''", 20);
         Name(tx[ARight], ty[ARight], 2, -12, "a'", 20);
@@ -548,10 +546,10 @@ void Q6(int k) {
         PlacePoint(Vertex, 40, 20, 20);
         PlacePoint(FEnd, 160, 80, 20);
         PlacePoint(HEnd, 190, 20, 80);
-        FrontLine(Vertex, FEnd);
-        PlanLine(Vertex, FEnd);
-        FrontLine(Vertex, HEnd);
-        PlanLine(Vertex, HEnd);
+        front.Line(ObjectPen, Vertex, FEnd);
+        plan.Line(ObjectPen, Vertex, FEnd);
+        front.Line(ObjectPen, Vertex, HEnd);
+        plan.Line(ObjectPen, Vertex, HEnd);
         SlotAxis();
         Line(ThinPen(Black), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
         HollowBoth(Vertex, DoneButtonBrush);
@@ -563,12 +561,12 @@ void Q6(int k) {
     }
     case 4: {
         using namespace FrontalF;
-        Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), M);
-        Solid(SlotX(160), SlotDown(40));
+        Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), BoxMiddleY);
+        Dots(ThinPen(Black), ColorBrush(Black), {{SlotX(160), SlotDown(40)}}, 2);
         PlacePoint(FLeft, 50, 20, 60);
         PlacePoint(FRight, 200, 70, 60);
-        FrontLine(FLeft, FRight);
-        PlanLine(FLeft, FRight);
+        front.Line(ObjectPen, FLeft, FRight);
+        plan.Line(ObjectPen, FLeft, FRight);
         SlotAxis();
         Name(tx[FRight], tz[FRight], -4, -24, "f ''", 20);
         Name(tx[FRight], ty[FRight], -12, -22, "f '", 20);
@@ -608,13 +606,13 @@ void Q7(int k) {
         using namespace PointOnLineA;
         PlacePoint(ALeft, 40, 30, 35);
         PlacePoint(ARight, 190, 80, 75);
-        FrontLine(ALeft, ARight);
-        PlanLine(ALeft, ARight);
+        front.Line(ObjectPen, ALeft, ARight);
+        plan.Line(ObjectPen, ALeft, ARight);
         BlendPoint(Point1, 0.7, ALeft, ARight);  // the point 1, 0.3 of the way from the first point
         const double px = tx[Point1], pyF = tz[Point1], pyH = SlotDown(5);
         Line(ThickPen(DarkGreen), tx[Point1], ty[Point1], px, pyH);
-        Solid(px, pyF, 3);
-        Solid(px, pyH, 3);
+        Dots(ThinPen(Black), ColorBrush(Black), {{px, pyF}}, 3);
+        Dots(ThinPen(Black), ColorBrush(Black), {{px, pyH}}, 3);
         Hollow(tx[Point1], ty[Point1], ColorBrush(White), 3);
         Name(px, pyF, -10, -24, "P''", 20);
         Name(px, pyH, 5, -20, "P'", 20);
@@ -625,12 +623,12 @@ void Q7(int k) {
     }
     case 2: {
         using namespace PointP;
-        Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), M);
-        Solid(SlotX(120), SlotDown(40));
+        Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), BoxMiddleY);
+        Dots(ThinPen(Black), ColorBrush(Black), {{SlotX(120), SlotDown(40)}}, 2);
         PlacePoint(P, 100, 50, 70);
         Line(ThickPen(DarkGreen), tx[P], ty[P], SlotX(120), SlotDown(40));
-        Solid(tx[P], tz[P]);
-        Solid(tx[P], ty[P]);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}}, 2);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], ty[P]}}, 2);
         SlotAxis();
         Name(tx[P], tz[P], -26, -12, "P''", 20);
         Name(tx[P], ty[P], -18, -4, "P'", 20);
@@ -643,8 +641,8 @@ void Q7(int k) {
         PlacePoint(ALeft, 80, 85, 85);
         PlacePoint(ARight, 150, 10, 20);
         PlacePoint(P, 160, 55, 77);  // P
-        FrontLine(ALeft, ARight);
-        PlanLine(ALeft, ARight);
+        front.Line(ObjectPen, ALeft, ARight);
+        plan.Line(ObjectPen, ALeft, ARight);
         const double ka2 = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
         const double ka1 = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
         // h through P: h'' level, h' perpendicular to a'; f: f'' perpendicular
@@ -689,8 +687,8 @@ void Q7(int k) {
         plan.Line(ThinPen(Black), Point2, Point1);
         plan.Line(ThinPen(Black), P, Point3);
         front.Line(ThinPen(Black), P, Point3);
-        Solid(tx[P], tz[P]);
-        Solid(tx[P], ty[P]);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}}, 2);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], ty[P]}}, 2);
         for (int i : {Point1, Point2, Point3}) HollowBoth(i, ColorBrush(White), 3);
         Name(tx[P], tz[P], 5, -18, "P''", 20);
         Name(tx[P], ty[P], 5, -4, "P'", 20);
@@ -709,8 +707,8 @@ void Q7(int k) {
         PlacePoint(HLeft, 40, 40, 25);
         PlacePoint(HRight, 180, 40, 80);
         PlacePoint(P, 130, 70, 10);
-        FrontLine(HLeft, HRight);
-        PlanLine(HLeft, HRight);
+        front.Line(ObjectPen, HLeft, HRight);
+        plan.Line(ObjectPen, HLeft, HRight);
         const Pt foot = FootOnto({tx[P], ty[P]}, {tx[HLeft], ty[HLeft]},
                                  Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]));
         tx[Point1] = foot.x;
@@ -719,8 +717,8 @@ void Q7(int k) {
         plan.Line(ThickPen(DarkGreen), P, Point1);
         front.Line(ThinPen(Black), P, Point1);
         Line(ThinPen(Black), tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
-        Solid(tx[P], ty[P]);
-        Solid(tx[P], tz[P]);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], ty[P]}}, 2);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}}, 2);
         HollowBoth(Point1, ColorBrush(White), 3);
         Name(tx[P], tz[P], 5, -18, "P''", 20);
         Name(tx[P], ty[P], 5, -18, "P'", 20);
@@ -757,18 +755,18 @@ void Q8(int k) {
     switch (k) {
     case 1: {
         const double ox = SlotX(180);
-        Line(ObjectPen, ox, M, SlotX(60), SlotUp(75));
-        Line(ObjectPen, ox, M, SlotX(100), SlotDown(90));
-        const double kf = Slope(ox, M, SlotX(60), SlotUp(75));
-        const double kh = Slope(ox, M, SlotX(100), SlotDown(90));
-        const double sx = SlotX(150) + (M - SlotUp(85)) * kf;  // f0(S) meets the axis
-        Line(ObjectPen, SlotX(150), SlotUp(85), sx, M);
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(60), SlotUp(75));
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(100), SlotDown(90));
+        const double kf = Slope(ox, BoxMiddleY, SlotX(60), SlotUp(75));
+        const double kh = Slope(ox, BoxMiddleY, SlotX(100), SlotDown(90));
+        const double sx = SlotX(150) + (BoxMiddleY - SlotUp(85)) * kf;  // f0(S) meets the axis
+        Line(ObjectPen, SlotX(150), SlotUp(85), sx, BoxMiddleY);
         const double ex = SlotX(195);
-        Line(ObjectPen, sx, M, ex, LineYAt(sx, M, -1 / kh, ex));
+        Line(ObjectPen, sx, BoxMiddleY, ex, LineYAt(sx, BoxMiddleY, -1 / kh, ex));
         TraceName(SlotX(60), SlotUp(75), -4, -24, "f", "(Q)");
         TraceName(SlotX(100), SlotDown(90), -20, -10, "h", "(Q)");
         TraceName(SlotX(150), SlotUp(85), 4, -10, "f", "(S)");
-        TraceName(ex, LineYAt(sx, M, -1 / kh, ex), -18, 2, "h", "(S)");
+        TraceName(ex, LineYAt(sx, BoxMiddleY, -1 / kh, ex), -18, 2, "h", "(S)");
         break;
     }
     case 2: {
@@ -787,7 +785,7 @@ void Q8(int k) {
         TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
         TriangleF(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
         TriangleH(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
-        FrontLine(SFrontalEnd, SVertex, DottedPen(Blue));
+        front.Line(DottedPen(Blue), SFrontalEnd, SVertex);
         for (int i = SVertex; i <= QApex; ++i) HollowBoth(i);
         PlaneName(tx[SHorizontalEnd] - 10 * ScaleX, tz[SHorizontalEnd] - 30 * ScaleY, "S", "''");
         PlaneName(tx[SHorizontalEnd] - 30 * ScaleX, ty[SHorizontalEnd] - 24 * ScaleY, "S", "'");
@@ -798,11 +796,11 @@ void Q8(int k) {
     case 3: {
         using namespace TriangleSAndTracedQ;
         const double ox = SlotX(120);
-        const double hx = SlotX(20), hy = M + 75 * ScaleX;
-        Line(ObjectPen, ox, M, SlotX(170), SlotUp(85));
-        Line(ObjectPen, ox, M, hx, hy);
-        const double kf = Slope(ox, M, SlotX(170), SlotUp(85));
-        const double kh = Slope(ox, M, hx, hy);
+        const double hx = SlotX(20), hy = BoxMiddleY + 75 * ScaleX;
+        Line(ObjectPen, ox, BoxMiddleY, SlotX(170), SlotUp(85));
+        Line(ObjectPen, ox, BoxMiddleY, hx, hy);
+        const double kf = Slope(ox, BoxMiddleY, SlotX(170), SlotUp(85));
+        const double kh = Slope(ox, BoxMiddleY, hx, hy);
         PlacePoint(SVertex, 150, 40, 10);
         tx[SHorizontalEnd] = SlotX(210);
         tz[SHorizontalEnd] = SlotUp(40);
@@ -841,26 +839,26 @@ void Q8(int k) {
         FillPolygon({tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd], tx[SOppositeEnd], tz[SOppositeEnd],
                      tx[SOppositeStart], tz[SOppositeStart]},
                     ThinPen(Black), ColorBrush(White));
-        FrontLine(SSideStart, SSideEnd);
-        FrontLine(SOppositeStart, SOppositeEnd);
+        front.Line(ObjectPen, SSideStart, SSideEnd);
+        front.Line(ObjectPen, SOppositeStart, SOppositeEnd);
         FillPolygon({tx[QSideStart], ty[QSideStart], tx[QSideEnd], ty[QSideEnd], tx[QOppositeEnd], ty[QOppositeEnd],
                      tx[QOppositeStart], ty[QOppositeStart]},
                     ObjectPen, ColorBrush(White));
         FillPolygon({tx[QSideStart], tz[QSideStart], tx[QSideEnd], tz[QSideEnd], tx[QOppositeEnd], tz[QOppositeEnd],
                      tx[QOppositeStart], tz[QOppositeStart]},
                     ObjectPen, ColorBrush(White));
-        FrontLine(QSideStart, QSideEnd);
-        PlanLine(QSideStart, QSideEnd);
-        FrontLine(QOppositeStart, QOppositeEnd);
-        PlanLine(QOppositeStart, QOppositeEnd);
+        front.Line(ObjectPen, QSideStart, QSideEnd);
+        plan.Line(ObjectPen, QSideStart, QSideEnd);
+        front.Line(ObjectPen, QOppositeStart, QOppositeEnd);
+        plan.Line(ObjectPen, QOppositeStart, QOppositeEnd);
         FillPolygon({tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd], tx[SOppositeEnd], ty[SOppositeEnd],
                      tx[SOppositeStart], ty[SOppositeStart]},
                     ObjectPen, ColorBrush(White));
-        PlanLine(SOppositeStart, SOppositeEnd);
-        PlanLine(SSideStart, SSideEnd);
-        FrontLine(SOppositeStart, SOppositeEnd, DottedPen(Blue));
-        PlanLine(QSideStart, QSideEnd, DottedPen(Blue));
-        PlanLine(QOppositeStart, QOppositeEnd, DottedPen(Blue));
+        plan.Line(ObjectPen, SOppositeStart, SOppositeEnd);
+        plan.Line(ObjectPen, SSideStart, SSideEnd);
+        front.Line(DottedPen(Blue), SOppositeStart, SOppositeEnd);
+        plan.Line(DottedPen(Blue), QSideStart, QSideEnd);
+        plan.Line(DottedPen(Blue), QOppositeStart, QOppositeEnd);
         PlaneName(tx[SSideStart] - 4 * ScaleX, tz[SSideStart] - 34 * ScaleY, "S", "''");
         PlaneName(tx[SSideStart] - 4 * ScaleX, ty[SSideStart] + 4 * ScaleY, "S", "'");
         PlaneName(tx[QOppositeStart] + 4 * ScaleX, tz[QOppositeStart] - 30 * ScaleY, "Q", "''");

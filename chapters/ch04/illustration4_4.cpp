@@ -10,18 +10,18 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;  // x, frontal y, horizontal y (device pixels)
+    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
 };
 
-double H1x, H1h, H2x, H2h, HorizF;  // ends of h' and the height of h''
+double HStartX, HPlanStartY, HEndX, HPlanEndY, HFrontY;  // ends of h' and the height of h''
 ViewPoint A, B, C, D;
-double SlopeH, SlopeAB, B0x, B0y, TrueAB;
+double SlopeH, SlopeAB, DepthLegEndFrontX, DepthLegEndFrontY, TrueLengthAB;
 
 void TrueLengthLabel(double x, double y, double dx, double dy) {
     Labels(20, Times, Italic, {{x, y, dx, dy, "| AB |"}});
 }
 
-void RightAngleAtB() { RightAngleSign(CornersAlongSlopes({B.x, B.h}, -1 / SlopeH, SlopeH, 1, 1, 15), Sy(2)); }
+void RightAngleAtB() { RightAngleSign(CornersAlongSlopes({B.x, B.planY}, -1 / SlopeH, SlopeH, 1, 1, 15), Sy(2)); }
 
 const TextLine Page1Lines[] = {
     {513, 292, "Построить квадрат  ABCD,  сто-"},
@@ -85,146 +85,155 @@ namespace {
 void Step0() {
     SetCaption("   4.4  Построить  квадрат");
     OriginY = Sy(240);
-    H1x = Sx(60), H1h = OriginY + Sy(45);
-    H2x = Sx(350), H2h = OriginY + Sy(300);
-    HorizF = OriginY - Sy(60);
+    HStartX = Sx(60), HPlanStartY = OriginY + Sy(45);
+    HEndX = Sx(350), HPlanEndY = OriginY + Sy(300);
+    HFrontY = OriginY - Sy(60);
     A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
     ProjectionAxis(Sx(420));
     Select(ThickPen(DarkBlue));
-    DrawLine(H1x, HorizF, H2x, HorizF);
-    DrawLine(H1x, H1h, H2x, H2h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
-    LabelsIn(
-        BlackText, 22, Times, Italic,
-        {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"}, {A.x, A.f, -4, -25, "A''"}});
+    DrawLine(HStartX, HFrontY, HEndX, HFrontY);
+    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    LabelsIn(BlackText, 22, Times, Italic,
+             {{HStartX, HPlanStartY, 1, 20, "h'"},
+              {HStartX, HFrontY, 5, 5, "h''"},
+              {A.x, A.planY, 11, -21, "A'"},
+              {A.x, A.frontY, -4, -25, "A''"}});
     Text4_4Page1();
 }
 
 void Step1() {
-    SlopeH = (H2h - H1h) / (H2x - H1x);
-    const Pt foot = IntersectLines({A.x, A.h}, -1 / SlopeH, {H1x, H1h}, SlopeH);
-    B = {foot.x, HorizF, foot.y};
+    SlopeH = (HPlanEndY - HPlanStartY) / (HEndX - HStartX);
+    const Pt foot = IntersectLines({A.x, A.planY}, -1 / SlopeH, {HStartX, HPlanStartY}, SlopeH);
+    B = {foot.x, HFrontY, foot.y};
     Select(ThickPen(DarkBlue));
-    DrawLine(A.x, A.h, B.x, B.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {B.x, B.h}});
+    DrawLine(A.x, A.planY, B.x, B.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {B.x, B.planY}});
     RightAngleAtB();
-    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.h, -22, 7, "B'"}});
+    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.planY, -22, 7, "B'"}});
     Text4_4Page2();
 }
 
 void Step2() {
     Select(ThinPen(Green));
-    DrawLine(B.x, B.f, B.x, B.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.h}, {B.x, B.f}});
-    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.f, 9, 4, "B''"}});
+    DrawLine(B.x, B.frontY, B.x, B.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}, {B.x, B.frontY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.frontY, 9, 4, "B''"}});
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    DrawLine(B.x, B.f, A.x, A.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {B.x, B.f}});
+    DrawLine(B.x, B.frontY, A.x, A.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
 }
 
 void Step4() {
     Select(ThinPen(Green));
-    DrawLine(A.x, A.h, B.x, A.h);
+    DrawLine(A.x, A.planY, B.x, A.planY);
     Select(ThickPen(Red));
-    DrawLine(B.x, B.h, B.x, A.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}, {B.x, B.h}});
-    DeltaLabel(B.x - Sx(31), A.h + Sy(45), "y", 22);
+    DrawLine(B.x, B.planY, B.x, A.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {B.x, B.planY}});
+    DeltaLabel(B.x - Sx(31), A.planY + Sy(45), "y", 22);
 }
 
 void Step5() {
-    SlopeAB = (A.f - B.f) / (A.x - B.x);
-    const Pt normal = SlopeVector(-1 / SlopeAB, B.h - A.h);
-    B0x = B.x - normal.x;
-    B0y = B.f - normal.y;
+    SlopeAB = (A.frontY - B.frontY) / (A.x - B.x);
+    const Pt normal = SlopeVector(-1 / SlopeAB, B.planY - A.planY);
+    DepthLegEndFrontX = B.x - normal.x;
+    DepthLegEndFrontY = B.frontY - normal.y;
     Select(ThickPen(Red));
-    DrawLine(B.x, B.f, B0x, B0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.f}});
-    RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeAB, SlopeAB, -1, 1, 15), Sy(2));
-    DeltaLabel(B0x + Sx(11), B0y + Sy(37), "y", 22);
+    DrawLine(B.x, B.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
+    RightAngleSign(CornersAlongSlopes({B.x, B.frontY}, -1 / SlopeAB, SlopeAB, -1, 1, 15), Sy(2));
+    DeltaLabel(DepthLegEndFrontX + Sx(11), DepthLegEndFrontY + Sy(37), "y", 22);
 }
 
 void Step6() {
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.f, B0x, B0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {B.x, B.f}});
-    TrueLengthLabel(B0x, B0y, 35, -62);
+    DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
+    TrueLengthLabel(DepthLegEndFrontX, DepthLegEndFrontY, 35, -62);
 }
 
 void Step7() {
-    TrueAB = SegmentLength(A.x, A.f, B0x, B0y);
-    const Pt step = SlopeVector(SlopeH, TrueAB);
-    C = {B.x + step.x, HorizF, B.h + step.y};
+    TrueLengthAB = SegmentLength(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    const Pt step = SlopeVector(SlopeH, TrueLengthAB);
+    C = {B.x + step.x, HFrontY, B.planY + step.y};
     Select(ThickPen(White));
-    DrawLine(H1x, H1h, H2x, H2h);
+    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
     Select(ThickPen(DarkBlue));
-    DrawLine(H1x, H1h, B.x, B.h);
-    DrawLine(H2x, H2h, C.x, C.h);
+    DrawLine(HStartX, HPlanStartY, B.x, B.planY);
+    DrawLine(HEndX, HPlanEndY, C.x, C.planY);
     Select(ThickPen(Teal));
-    DrawLine(B.x, B.h, C.x, C.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}, {B.x, B.h}});
-    TrueLengthLabel(B.x, B.h, 20, 60);
-    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.h, -22, 7, "C '"}});
+    DrawLine(B.x, B.planY, C.x, C.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.planY}, {B.x, B.planY}});
+    TrueLengthLabel(B.x, B.planY, 20, 60);
+    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.planY, -22, 7, "C '"}});
 }
 
 void Step8() {
     Select(ThinPen(Green));
-    DrawLine(C.x, C.h, C.x, C.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
-    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.f, 9, 4, "C ''"}});
+    DrawLine(C.x, C.planY, C.x, C.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {C.x, C.planY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.frontY, 9, 4, "C ''"}});
 }
 
 void Step9() {
-    const Pt foot = IntersectLines({C.x, C.h}, -1 / SlopeH, {A.x, A.h}, SlopeH);
-    D = {foot.x, A.f, foot.y};
+    const Pt foot = IntersectLines({C.x, C.planY}, -1 / SlopeH, {A.x, A.planY}, SlopeH);
+    D = {foot.x, A.frontY, foot.y};
     Select(ThickPen(DarkBlue));
-    DrawLine(C.x, C.h, D.x, D.h);
-    PathTo({A.x, A.h});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{D.x, D.h}, {C.x, C.h}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.h, -5, 5, "D '"}});
+    DrawLine(C.x, C.planY, D.x, D.planY);
+    PathTo({A.x, A.planY});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{D.x, D.planY}, {C.x, C.planY}, {A.x, A.planY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.planY, -5, 5, "D '"}});
 }
 
 void Step10() {
     Select(ThickPen(DarkBlue));
-    DrawLine(C.x, C.f, D.x, D.f);
-    PathTo({A.x, A.f});
+    DrawLine(C.x, C.frontY, D.x, D.frontY);
+    PathTo({A.x, A.frontY});
     Select(ThinPen(Green));
-    DrawLine(D.x, D.h, D.x, D.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {D.x, D.h}});
-    LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.f, -4, -25, "D ''"}});
+    DrawLine(D.x, D.planY, D.x, D.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {D.x, D.frontY}, {C.x, C.frontY}, {D.x, D.planY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.frontY, -4, -25, "D ''"}});
 }
 
 void Step11() {
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     ProjectionAxis(Sx(420));
     Select(ThickPen(DarkBlue));
-    DrawLine(H1x, HorizF, H2x, HorizF);
-    DrawLine(H1x, H1h, H2x, H2h);
+    DrawLine(HStartX, HFrontY, HEndX, HFrontY);
+    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
     Select(PlaneQuadBrush);
     const ViewPoint* corners[] = {&A, &B, &C, &D};
     POINT plan[4], front[4];
     for (int k = 0; k < 4; ++k) {
-        plan[k] = {Trunc(corners[k]->x), Trunc(corners[k]->h)};
-        front[k] = {Trunc(corners[k]->x), Trunc(corners[k]->f)};
+        plan[k] = {Trunc(corners[k]->x), Trunc(corners[k]->planY)};
+        front[k] = {Trunc(corners[k]->x), Trunc(corners[k]->frontY)};
     }
     DrawPolygon(plan, 4);
     DrawPolygon(front, 4);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
+         {{A.x, A.frontY},
+          {D.x, D.frontY},
+          {C.x, C.frontY},
+          {B.x, B.frontY},
+          {D.x, D.planY},
+          {B.x, B.planY},
+          {C.x, C.planY},
+          {A.x, A.planY}});
     LabelsIn(BlackText, 22, Times, Italic,
-             {{H1x, H1h, 1, 20, "h'"},
-              {H1x, HorizF, 5, 5, "h''"},
-              {A.x, A.h, 11, -21, "A'"},
-              {B.x, B.h, -22, 7, "B'"},
-              {C.x, C.h, -22, 7, "C '"},
-              {D.x, D.h, -5, 5, "D '"},
-              {A.x, A.f, -4, -25, "A''"},
-              {D.x, D.f, -4, -25, "D ''"},
-              {B.x - 10, B.f, 9, 4, "B''"},
-              {C.x - 20, C.f, 9, 4, "C ''"}});
-    TrueLengthLabel(B.x, B.h, 20, 60);
+             {{HStartX, HPlanStartY, 1, 20, "h'"},
+              {HStartX, HFrontY, 5, 5, "h''"},
+              {A.x, A.planY, 11, -21, "A'"},
+              {B.x, B.planY, -22, 7, "B'"},
+              {C.x, C.planY, -22, 7, "C '"},
+              {D.x, D.planY, -5, 5, "D '"},
+              {A.x, A.frontY, -4, -25, "A''"},
+              {D.x, D.frontY, -4, -25, "D ''"},
+              {B.x - 10, B.frontY, 9, 4, "B''"},
+              {C.x - 20, C.frontY, 9, 4, "C ''"}});
+    TrueLengthLabel(B.x, B.planY, 20, 60);
     RightAngleAtB();
     Labels(21, Times, Regular, {{Sx(10), OriginY, 0, -22, "X"}});
 }

@@ -10,23 +10,29 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;  // x, frontal y, horizontal y (device pixels)
+    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
 };
 
-double F1x, F1y, F2x, F2y, H1y, H2y;  // a'' and a' (both from F1x to F2x)
-double GivenX1, GivenX2, GivenY;      // the given length in the text column
-double SlopeF, SlopeH, SlopeT;
+double LineAStartX, LineAFrontStartY, LineAEndX, LineAFrontEndY, LineAPlanStartY,
+    LineAPlanEndY;                                        // a'' and a' (both over one x range)
+double GivenLengthStartX, GivenLengthEndX, GivenLengthY;  // the given length in the text column
+double SlopeF, SlopeH, SlopeTrueAC;
 ViewPoint A, B, C;
-double C0x, C0y, B0x, B0y, QacX, QacY, QabX, QabY;
+// The height leg's end at C', B on the true-length hypotenuse, the leader
+// points of |AC| and |AB|.
+double HeightLegEndPlanX, HeightLegEndPlanY, BOnTrueACPlanX, BOnTrueACPlanY, TrueACLeaderX, TrueACLeaderY,
+    TrueABLeaderX, TrueABLeaderY;
 
-ViewPoint OnLineA(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
+ViewPoint OnLineA(double x) {
+    return {x, LineAFrontStartY + (x - LineAStartX) * SlopeF, LineAPlanStartY + (x - LineAStartX) * SlopeH};
+}
 
 void GivenLength() {
     Select(ThickPen(Red));
-    DrawLine(GivenX1, GivenY, GivenX2, GivenY);
+    DrawLine(GivenLengthStartX, GivenLengthY, GivenLengthEndX, GivenLengthY);
     Select(ThinPen(Red));
-    DrawLine(GivenX1, GivenY - Sy(3), GivenX1, GivenY + Sy(3));
-    DrawLine(GivenX2, GivenY - Sy(3), GivenX2, GivenY + Sy(3));
+    DrawLine(GivenLengthStartX, GivenLengthY - Sy(3), GivenLengthStartX, GivenLengthY + Sy(3));
+    DrawLine(GivenLengthEndX, GivenLengthY - Sy(3), GivenLengthEndX, GivenLengthY + Sy(3));
 }
 
 // The leader from its foot Q up and to the right, with its label.
@@ -89,150 +95,153 @@ namespace {
 void Step0() {
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
     OriginY = Sy(280);
-    F1x = Sx(80), F2x = Sx(340);
-    F1y = OriginY - Sy(50), F2y = OriginY - Sy(200);
-    H1y = OriginY + Sy(30), H2y = OriginY + Sy(260);
-    GivenX1 = Sx(70), GivenX2 = Sx(240), GivenY = OriginY - Sy(230);
+    LineAStartX = Sx(80), LineAEndX = Sx(340);
+    LineAFrontStartY = OriginY - Sy(50), LineAFrontEndY = OriginY - Sy(200);
+    LineAPlanStartY = OriginY + Sy(30), LineAPlanEndY = OriginY + Sy(260);
+    GivenLengthStartX = Sx(70), GivenLengthEndX = Sx(240), GivenLengthY = OriginY - Sy(230);
     Select(ThickPen(Violet));
-    DrawLine(F1x, F1y, F2x, F2y);
-    DrawLine(F1x, H1y, F2x, H2y);
+    DrawLine(LineAStartX, LineAFrontStartY, LineAEndX, LineAFrontEndY);
+    DrawLine(LineAStartX, LineAPlanStartY, LineAEndX, LineAPlanEndY);
     GivenLength();
     LabelsIn(BlackText, 22, Times, Italic,
-             {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"}, {GivenX1, GivenY, 40, -27, "| AB |"}});
+             {{LineAStartX, LineAPlanStartY, -22, -15, "a'"},
+              {LineAStartX, LineAFrontStartY, -30, -15, "a''"},
+              {GivenLengthStartX, GivenLengthY, 40, -27, "| AB |"}});
     Text4_5Page1();
 }
 
 void Step1() {
-    SlopeF = (F2y - F1y) / (F2x - F1x);
-    SlopeH = (H2y - H1y) / (F2x - F1x);
+    SlopeF = (LineAFrontEndY - LineAFrontStartY) / (LineAEndX - LineAStartX);
+    SlopeH = (LineAPlanEndY - LineAPlanStartY) / (LineAEndX - LineAStartX);
     A = OnLineA(Sx(120));
     Select(ThinPen(Green));
-    DrawLine(A.x, A.f, A.x, A.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.f}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, Times, Italic, {{A.x, A.f, -22, -18, "A''"}, {A.x, A.h, -25, -3, "A'"}});
+    DrawLine(A.x, A.frontY, A.x, A.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{A.x, A.frontY, -22, -18, "A''"}, {A.x, A.planY, -25, -3, "A'"}});
     Text4_5Page2();
 }
 
 void Step2() {
     C = OnLineA(Sx(290));
     Select(ThinPen(Green));
-    DrawLine(C.x, C.f, C.x, C.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {C.x, C.h}});
-    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.f, -22, -18, "C ''"}, {C.x, C.h, -27, 3, "C '"}});
+    DrawLine(C.x, C.frontY, C.x, C.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {C.x, C.planY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.frontY, -22, -18, "C ''"}, {C.x, C.planY, -27, 3, "C '"}});
 }
 
 void Step3() {
     Select(ThinPen(Green));
-    DrawLine(A.x, A.f, C.x, A.f);
+    DrawLine(A.x, A.frontY, C.x, A.frontY);
     Select(ThickPen(Magenta));
-    DrawLine(C.x, A.f, C.x, C.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.f}, {A.x, A.f}});
+    DrawLine(C.x, A.frontY, C.x, C.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {A.x, A.frontY}});
     Select(ThinPen(Black));
-    DrawTriangleSign(DevX(297), Trunc(A.f - Sy(40)), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, Times, Italic, {{0, A.f, 315, -56, "z"}});
+    DrawTriangleSign(DevX(297), Trunc(A.frontY - Sy(40)), Trunc(Sy(10)));
+    LabelsIn(BlackText, 22, Times, Italic, {{0, A.frontY, 315, -56, "z"}});
 }
 
 void Step4() {
-    const Pt normal = SlopeVector(-1 / SlopeH, A.f - C.f);
-    C0x = C.x + normal.x;
-    C0y = C.h + normal.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, A.frontY - C.frontY);
+    HeightLegEndPlanX = C.x + normal.x;
+    HeightLegEndPlanY = C.planY + normal.y;
     Select(ThickPen(Magenta));
-    DrawLine(C.x, C.h, C0x, C0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.h}});
+    DrawLine(C.x, C.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.planY}});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawTriangleSign(Trunc(C0x - Sx(25)), Trunc(C0y + Sy(40)), Trunc(Sy(10)));
+    DrawTriangleSign(Trunc(HeightLegEndPlanX - Sx(25)), Trunc(HeightLegEndPlanY + Sy(40)), Trunc(Sy(10)));
     const Pt normal2 = SlopeVector(-1 / SlopeH, Sx(13));
     const double ux = normal2.x, uy = normal2.y;
     const Pt step = SlopeVector(SlopeH, Sx(13));
-    RightAngleSign(CornersOfVectors({C.x, C.h}, {ux, uy}, {step.x, step.y}, 0, 0), Sy(2));
-    LabelsIn(BlackText, 22, Times, Italic, {{C0x, C0y, -7, 24, "z"}});
+    RightAngleSign(CornersOfVectors({C.x, C.planY}, {ux, uy}, {step.x, step.y}, 0, 0), Sy(2));
+    LabelsIn(BlackText, 22, Times, Italic, {{HeightLegEndPlanX, HeightLegEndPlanY, -7, 24, "z"}});
 }
 
 void Step5() {
-    SlopeT = (C0y - A.h) / (C0x - A.x);
-    const Pt step = SlopeVector(SlopeT, Sx(50));
-    QacX = C0x - step.x;
-    QacY = C0y - step.y;
+    SlopeTrueAC = (HeightLegEndPlanY - A.planY) / (HeightLegEndPlanX - A.x);
+    const Pt step = SlopeVector(SlopeTrueAC, Sx(50));
+    TrueACLeaderX = HeightLegEndPlanX - step.x;
+    TrueACLeaderY = HeightLegEndPlanY - step.y;
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.h, C0x, C0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
-    LeaderWithText(QacX, QacY, "| AC |");
+    DrawLine(A.x, A.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    LeaderWithText(TrueACLeaderX, TrueACLeaderY, "| AC |");
 }
 
 void Step6() {
-    const Pt step = SlopeVector(SlopeT, GivenX2 - GivenX1);
-    B0x = A.x + step.x;
-    B0y = A.h + step.y;
-    QabX = 0.5 * (A.x + B0x);
-    QabY = 0.5 * (A.h + B0y);
+    const Pt step = SlopeVector(SlopeTrueAC, GivenLengthEndX - GivenLengthStartX);
+    BOnTrueACPlanX = A.x + step.x;
+    BOnTrueACPlanY = A.planY + step.y;
+    TrueABLeaderX = 0.5 * (A.x + BOnTrueACPlanX);
+    TrueABLeaderY = 0.5 * (A.planY + BOnTrueACPlanY);
     Select(ThickPen(White));
-    DrawLine(A.x, A.h, C0x, C0y);
+    DrawLine(A.x, A.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, B0x, B0y);
+    DrawLine(A.x, A.planY, BOnTrueACPlanX, BOnTrueACPlanY);
     Select(ThickPen(Teal));
-    DrawLine(B0x, B0y, C0x, C0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B0x, B0y}});
+    DrawLine(BOnTrueACPlanX, BOnTrueACPlanY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{BOnTrueACPlanX, BOnTrueACPlanY}});
     // The erased hypotenuse crossed a' at A'.
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.h}});
-    LeaderWithText(QabX, QabY, "| AB |");
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    LeaderWithText(TrueABLeaderX, TrueABLeaderY, "| AB |");
 }
 
 void Step7() {
-    const Pt foot = IntersectLines({B0x, B0y}, -1 / SlopeH, {A.x, A.h}, SlopeH);
-    B = {foot.x, A.f + (foot.x - A.x) * SlopeF, foot.y};
+    const Pt foot = IntersectLines({BOnTrueACPlanX, BOnTrueACPlanY}, -1 / SlopeH, {A.x, A.planY}, SlopeH);
+    B = {foot.x, A.frontY + (foot.x - A.x) * SlopeF, foot.y};
     Select(ThickPen(Magenta));
-    DrawLine(B0x, B0y, B.x, B.h);
+    DrawLine(BOnTrueACPlanX, BOnTrueACPlanY, B.x, B.planY);
     Select(ThickPen(White));
-    DrawLine(F1x, H1y, F2x, H2y);
+    DrawLine(LineAStartX, LineAPlanStartY, LineAEndX, LineAPlanEndY);
     Select(ThickPen(DarkBlue));
-    DrawLine(F1x, H1y, A.x, A.h);
-    DrawLine(F2x, H2y, B.x, B.h);
+    DrawLine(LineAStartX, LineAPlanStartY, A.x, A.planY);
+    DrawLine(LineAEndX, LineAPlanEndY, B.x, B.planY);
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, B.x, B.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B0x, B0y}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.h, -18, 5, "B'"}});
+    DrawLine(A.x, A.planY, B.x, B.planY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{BOnTrueACPlanX, BOnTrueACPlanY}, {B.x, B.planY}, {C.x, C.planY}, {A.x, A.planY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.planY, -18, 5, "B'"}});
 }
 
 void Step8() {
     Select(ThinPen(Green));
-    DrawLine(B.x, B.h, B.x, B.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.f}, {B.x, B.h}});
-    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.f, -10, -25, "B''"}});
+    DrawLine(B.x, B.planY, B.x, B.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}, {B.x, B.planY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.frontY, -10, -25, "B''"}});
 }
 
 void Step9() {
     Select(ThickPen(White));
-    DrawLine(F1x, F1y, F2x, F2y);
+    DrawLine(LineAStartX, LineAFrontStartY, LineAEndX, LineAFrontEndY);
     Select(ThickPen(DarkBlue));
-    DrawLine(F1x, F1y, A.x, A.f);
-    DrawLine(F2x, F2y, B.x, B.f);
+    DrawLine(LineAStartX, LineAFrontStartY, A.x, A.frontY);
+    DrawLine(LineAEndX, LineAFrontEndY, B.x, B.frontY);
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, B.x, B.h);
-    DrawLine(A.x, A.f, B.x, B.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.f}, {C.x, C.f}, {A.x, A.f}});
+    DrawLine(A.x, A.planY, B.x, B.planY);
+    DrawLine(A.x, A.frontY, B.x, B.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}, {C.x, C.frontY}, {A.x, A.frontY}});
 }
 
 void Step10() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     Select(ThickPen(Violet));
-    DrawLine(F1x, F1y, A.x, A.f);
-    DrawLine(F1x, H1y, A.x, A.h);
-    DrawLine(F2x, F2y, B.x, B.f);
-    DrawLine(F2x, H2y, B.x, B.h);
+    DrawLine(LineAStartX, LineAFrontStartY, A.x, A.frontY);
+    DrawLine(LineAStartX, LineAPlanStartY, A.x, A.planY);
+    DrawLine(LineAEndX, LineAFrontEndY, B.x, B.frontY);
+    DrawLine(LineAEndX, LineAPlanEndY, B.x, B.planY);
     GivenLength();
     Select(ThickPen(Red));
-    DrawLine(A.x, A.h, B.x, B.h);
-    DrawLine(A.x, A.f, B.x, B.f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
+    DrawLine(A.x, A.planY, B.x, B.planY);
+    DrawLine(A.x, A.frontY, B.x, B.frontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}, {B.x, B.frontY}, {A.x, A.frontY}, {A.x, A.planY}});
     LabelsIn(BlackText, 22, Times, Italic,
-             {{F1x, H1y, -22, -15, "a'"},
-              {F1x, F1y, -30, -15, "a''"},
-              {GivenX1, GivenY, 50, -27, "| AB |"},
-              {A.x, A.f, -22, -18, "A''"},
-              {A.x, A.h, -30, 3, "A'"},
-              {B.x, B.h, -18, 5, "B'"},
-              {B.x, B.f, -10, -25, "B''"}});
+             {{LineAStartX, LineAPlanStartY, -22, -15, "a'"},
+              {LineAStartX, LineAFrontStartY, -30, -15, "a''"},
+              {GivenLengthStartX, GivenLengthY, 50, -27, "| AB |"},
+              {A.x, A.frontY, -22, -18, "A''"},
+              {A.x, A.planY, -30, 3, "A'"},
+              {B.x, B.planY, -18, 5, "B'"},
+              {B.x, B.frontY, -10, -25, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -7,9 +7,9 @@
 
 namespace {
 
-double Ax, Bx, Bf, Bh;  // A on the axis; B (frontal and horizontal y)
-double SlopeAB, B0x, B0y, TrueAB, Cx;
-double Dx, Df, Dh, SlopeDF, SlopeDH, Ex, Ef, Eh;
+double Ax, Bx, BFrontY, BPlanY;  // A on the axis; B
+double SlopeAB, DepthLegEndFrontX, DepthLegEndFrontY, TrueLengthAB, Cx;
+double Dx, DFrontY, DPlanY, SlopeADFront, SlopeADPlan, BisectorEndX, BisectorFrontEndY, BisectorPlanEndY;
 
 void DepthSign() {
     Select(ThinPen(Black));
@@ -53,54 +53,54 @@ void Step0() {
     SetCaption("   4.6  Биссектриса угла");
     OriginY = Sy(320);
     Ax = Sx(120);
-    Bx = Sx(310), Bf = OriginY - Sy(115), Bh = OriginY + Sy(225);
+    Bx = Sx(310), BFrontY = OriginY - Sy(115), BPlanY = OriginY + Sy(225);
     ProjectionAxis(Sx(520));
     Select(ThickPen(Violet));
-    DrawLine(Ax, OriginY, Bx, Bf);
-    DrawLine(Ax, OriginY, Bx, Bh);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+    DrawLine(Ax, OriginY, Bx, BFrontY);
+    DrawLine(Ax, OriginY, Bx, BPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BPlanY}, {Bx, BFrontY}});
     LabelsIn(BlackText, 22, Times, Italic,
-             {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"}, {Bx, Bh, 11, -10, "B'"}});
+             {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, BFrontY, 10, -20, "B''"}, {Bx, BPlanY, 11, -10, "B'"}});
     Text4_6Page1();
 }
 
 void Step1() {
     Select(ThickPen(Magenta));
-    DrawLine(Bx, Bh, Bx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
+    DrawLine(Bx, BPlanY, Bx, OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
     DepthSign();
     LabelsIn(BlackText, 22, Times, Italic, {{Bx, OriginY, -16, 105, "y"}});
     Text4_6Page2();
 }
 
 void Step2() {
-    SlopeAB = (Bf - OriginY) / (Bx - Ax);
-    const Pt normal = SlopeVector(-1 / SlopeAB, Bh - OriginY);
-    B0x = Bx - normal.x;
-    B0y = Bf - normal.y;
+    SlopeAB = (BFrontY - OriginY) / (Bx - Ax);
+    const Pt normal = SlopeVector(-1 / SlopeAB, BPlanY - OriginY);
+    DepthLegEndFrontX = Bx - normal.x;
+    DepthLegEndFrontY = BFrontY - normal.y;
     Select(ThickPen(Magenta));
-    DrawLine(Bx, Bf, B0x, B0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}});
+    DrawLine(Bx, BFrontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, Times, Italic, {{Bx, Bf, -36, -120, "y"}});
+    DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(BFrontY - Sy(105)), Trunc(Sy(10)));
+    LabelsIn(BlackText, 22, Times, Italic, {{Bx, BFrontY, -36, -120, "y"}});
     const Pt normal2 = SlopeVector(-1 / SlopeAB, Sy(13));
     const double ux = -normal2.x, uy = -normal2.y;
     const Pt step = SlopeVector(SlopeAB, Sy(13));
-    RightAngleSign(CornersOfVectors({Bx, Bf}, {ux, uy}, {-step.x, -step.y}, 0, 0), Sy(2));
+    RightAngleSign(CornersOfVectors({Bx, BFrontY}, {ux, uy}, {-step.x, -step.y}, 0, 0), Sy(2));
 }
 
 void Step3() {
     Select(ThickPen(Red));
-    DrawLine(Ax, OriginY, B0x, B0y);
+    DrawLine(Ax, OriginY, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}});
-    LabelsIn(RedText, 22, Times, Italic, {{B0x, B0y, -87, 130, "| AB |"}});
+    LabelsIn(RedText, 22, Times, Italic, {{DepthLegEndFrontX, DepthLegEndFrontY, -87, 130, "| AB |"}});
 }
 
 void Step4() {
-    TrueAB = SegmentLength(Ax, OriginY, B0x, B0y);
-    Cx = Ax + TrueAB;
+    TrueLengthAB = SegmentLength(Ax, OriginY, DepthLegEndFrontX, DepthLegEndFrontY);
+    Cx = Ax + TrueLengthAB;
     Select(ThickPen(Red));
     DrawLine(Ax, OriginY, Cx, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}});
@@ -110,27 +110,27 @@ void Step4() {
 
 void Step5() {
     Select(ThickPen(DarkBlue));
-    DrawLine(Bx, Bf, Cx, OriginY);
-    DrawLine(Bx, Bh, Cx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+    DrawLine(Bx, BFrontY, Cx, OriginY);
+    DrawLine(Bx, BPlanY, Cx, OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, BPlanY}, {Bx, BFrontY}});
 }
 
 void Step6() {
     Select(ThickPen(DarkBlue));
     Select(FaintLavenderBrush);
     // clang-format off
-    const POINT rhombus[4] = {{Trunc(Ax), Trunc(OriginY)}, {Trunc(Bx), Trunc(Bf)}, {Trunc(Cx), Trunc(OriginY)},
-                              {Trunc(Bx), Trunc(Bh)}};
+    const POINT rhombus[4] = {{Trunc(Ax), Trunc(OriginY)}, {Trunc(Bx), Trunc(BFrontY)}, {Trunc(Cx), Trunc(OriginY)},
+                              {Trunc(Bx), Trunc(BPlanY)}};
     // clang-format on
     DrawPolygon(rhombus, 4);
     Select(ThickPen(Red));
     DrawLine(Ax, OriginY, Cx, OriginY);
     Select(ThickPen(Violet));
-    DrawLine(Ax, OriginY, Bx, Bf);
-    DrawLine(Ax, OriginY, Bx, Bh);
+    DrawLine(Ax, OriginY, Bx, BFrontY);
+    DrawLine(Ax, OriginY, Bx, BPlanY);
     Select(ThickPen(Magenta));
-    DrawLine(Bx, Bh, Bx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
+    DrawLine(Bx, BPlanY, Bx, OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, BPlanY}, {Bx, BFrontY}});
     DepthSign();
     LabelsIn(RedText, 22, Times, Italic, {{Cx, OriginY, -200, 5, "| AB |"}});
     LabelsIn(BlackText, 22, Times, Italic, {{Bx, OriginY, -16, 105, "y"}});
@@ -138,33 +138,35 @@ void Step6() {
 
 void Step7() {
     Dx = 0.5 * (Bx + Cx);
-    Df = 0.5 * (Bf + OriginY);
-    Dh = 0.5 * (Bh + OriginY);
+    DFrontY = 0.5 * (BFrontY + OriginY);
+    DPlanY = 0.5 * (BPlanY + OriginY);
     Select(ThickPen(Black));
-    const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (Bf + Df)}, {0.5 * (Dx + Cx), 0.5 * (Df + OriginY)}};
+    const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (BFrontY + DFrontY)},
+                               {0.5 * (Dx + Cx), 0.5 * (DFrontY + OriginY)}};
     for (const auto& m : mids) DrawLine(m[0] - Sx(8), m[1] + Sy(2), m[0] + Sx(8), m[1] - Sy(2));
-    Dots(ThinPen(Red), ColorBrush(White), {{Dx, Df}});
-    LabelsIn(BlackText, 22, Times, Italic, {{Dx, Df, 0, -25, "D''"}});
+    Dots(ThinPen(Red), ColorBrush(White), {{Dx, DFrontY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Dx, DFrontY, 0, -25, "D''"}});
 }
 
 void Step8() {
-    SlopeDF = (Df - OriginY) / (Dx - Ax);
-    SlopeDH = (Dh - OriginY) / (Dx - Ax);
-    Ex = Sx(440);
-    Ef = Df + (Ex - Dx) * SlopeDF;
-    Eh = Dh + (Ex - Dx) * SlopeDH;
+    SlopeADFront = (DFrontY - OriginY) / (Dx - Ax);
+    SlopeADPlan = (DPlanY - OriginY) / (Dx - Ax);
+    BisectorEndX = Sx(440);
+    BisectorFrontEndY = DFrontY + (BisectorEndX - Dx) * SlopeADFront;
+    BisectorPlanEndY = DPlanY + (BisectorEndX - Dx) * SlopeADPlan;
     Select(ThinPen(DarkGreen));
-    DrawLine(Dx, Df, Dx, Dh);
-    Dots(ThinPen(Red), ColorBrush(White), {{Dx, Df}, {Dx, Dh}});
-    LabelsIn(BlackText, 22, Times, Italic, {{Dx, Dh, -2, 8, "D'"}});
+    DrawLine(Dx, DFrontY, Dx, DPlanY);
+    Dots(ThinPen(Red), ColorBrush(White), {{Dx, DFrontY}, {Dx, DPlanY}});
+    LabelsIn(BlackText, 22, Times, Italic, {{Dx, DPlanY, -2, 8, "D'"}});
 }
 
 void Step9() {
     Select(ThickPen(Teal));
-    DrawLine(Ax, OriginY, Ex, Ef);
-    DrawLine(Ax, OriginY, Ex, Eh);
-    Dots(ThinPen(Red), ColorBrush(White), {{Dx, Dh}, {Dx, Df}});
-    LabelsIn(BlackText, 22, Times, Italic, {{Ex, Ef, -2, 8, "b''"}, {Ex, Eh, -2, 8, "b'"}});
+    DrawLine(Ax, OriginY, BisectorEndX, BisectorFrontEndY);
+    DrawLine(Ax, OriginY, BisectorEndX, BisectorPlanEndY);
+    Dots(ThinPen(Red), ColorBrush(White), {{Dx, DPlanY}, {Dx, DFrontY}});
+    LabelsIn(BlackText, 22, Times, Italic,
+             {{BisectorEndX, BisectorFrontEndY, -2, 8, "b''"}, {BisectorEndX, BisectorPlanEndY, -2, 8, "b'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -72,9 +72,14 @@ const PlaneSpec Planes[3] = {
 
 // The state of the plane on the drawing (device pixels).
 const PlaneSpec* P = &Planes[0];
-double Ax, Fx, Fy, Hx, Hy, SlopeFt, SlopeHt;
-double Bx, Bf, Cx, Ch, TrueAB, TrueAC, Height, SlopeBC, B0x, B0y, TrueBC, Mx, My;
-double BsX, BsY, CsX, AsX, AsY, T1x, T1y, T2x, T2y, M1x, M1y, M2x, M2y;
+// A on the axis, the traces' far ends; B on the front trace, C on the plan
+// trace and the right triangle giving |BC|; the triangle ABC in true shape
+// (the T points) with the ticks on its sides and on AB'' and AC'.
+double Ax, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY, SlopeFrontTrace, SlopePlanTrace;
+double Bx, BFrontY, Cx, CPlanY, TrueLengthAB, TrueLengthAC, HeightOfB, SlopeBC, HeightLegEndX, HeightLegEndY,
+    TrueLengthBC, TrueBCMidX, TrueBCMidY;
+double BTrueX, BTrueY, CTrueX, ATrueX, ATrueY, TickTrueBAX, TickTrueBAY, TickTrueCAX, TickTrueCAY, TickABX, TickABY,
+    TickACX, TickACY;
 
 // The Greek names (the plane's S, the angle's alpha) in the Symbol face.
 void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, Symbol, Regular, labels); }
@@ -86,9 +91,13 @@ void WipeDrawing() {
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
 void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
-    LabelsIn(BlackText, 22, Times, Italic, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, hName.dx, hName.dy, "h'"}});
-    Labels(15, Times, Regular, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, hZero.dx, hZero.dy, "0"}});
-    Sigma({{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, hSigma.dx, hSigma.dy, "(S)"}});
+    LabelsIn(
+        BlackText, 22, Times, Italic,
+        {{FrontTraceEndX, FrontTraceEndY, 20, -25, "f ''"}, {PlanTraceEndX, PlanTraceEndY, hName.dx, hName.dy, "h'"}});
+    Labels(15, Times, Regular,
+           {{FrontTraceEndX, FrontTraceEndY, 28, -13, "0"}, {PlanTraceEndX, PlanTraceEndY, hZero.dx, hZero.dy, "0"}});
+    Sigma({{FrontTraceEndX, FrontTraceEndY, 45, -28, "(S)"},
+           {PlanTraceEndX, PlanTraceEndY, hSigma.dx, hSigma.dy, "(S)"}});
 }
 
 void TickAt(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
@@ -102,8 +111,8 @@ void DeltaZ(double signX, double signY, double zX, double zY) {
 void ProjectionsFilled() {
     Select(ThickPen(DarkBlue));
     Select(CreamBrush);
-    PolygonOf({{Ax, OriginY}, {Bx, Bf}, {Cx, OriginY}});
-    PolygonOf({{Ax, OriginY}, {Cx, Ch}, {Bx, OriginY}});
+    PolygonOf({{Ax, OriginY}, {Bx, BFrontY}, {Cx, OriginY}});
+    PolygonOf({{Ax, OriginY}, {Cx, CPlanY}, {Bx, OriginY}});
 }
 
 // Steps k = 0..9 of plane n (0..2).
@@ -112,43 +121,43 @@ void PlaneStep(int n, int k) {
     switch (k) {
     case 0:
         if (n > 0) WipeDrawing();
-        Fx = P->fx * Sx(), Fy = OriginY + P->fdy * Sy();
-        Hx = P->hx * Sx(), Hy = OriginY + P->hdy * Sy();
+        FrontTraceEndX = P->fx * Sx(), FrontTraceEndY = OriginY + P->fdy * Sy();
+        PlanTraceEndX = P->hx * Sx(), PlanTraceEndY = OriginY + P->hdy * Sy();
         if (P->ax < 0) {
-            const double k1 = (Fy - Hy) / (Fx - Hx);
-            Ax = Fx + (OriginY - Fy) / k1;
+            const double slopeTraces = (FrontTraceEndY - PlanTraceEndY) / (FrontTraceEndX - PlanTraceEndX);
+            Ax = FrontTraceEndX + (OriginY - FrontTraceEndY) / slopeTraces;
         } else {
             Ax = P->ax * Sx();
         }
         ProjectionAxis(Sx(400));
         Select(ThickPen(DarkBlue));
         if (n == 2) {
-            DrawLine(Fx, Fy, Hx, Hy);
+            DrawLine(FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY);
         } else {
-            DrawLine(Ax, OriginY, Fx, Fy);
-            DrawLine(Ax, OriginY, Hx, Hy);
+            DrawLine(Ax, OriginY, FrontTraceEndX, FrontTraceEndY);
+            DrawLine(Ax, OriginY, PlanTraceEndX, PlanTraceEndY);
         }
         NamesOfTraces(P->hName, P->hZero, P->hSigma);
         if (n == 0) Text4_7Page1(0);
         break;
     case 1:
-        SlopeFt = (Fy - OriginY) / (Fx - Ax);
-        SlopeHt = (Hy - OriginY) / (Hx - Ax);
-        Bx = P->bx * Sx(), Bf = OriginY + (Bx - Ax) * SlopeFt;
-        Cx = P->cx * Sx(), Ch = OriginY + (Cx - Ax) * SlopeHt;
-        TrueAB = SegmentLength(Ax, OriginY, Bx, Bf);
-        TrueAC = SegmentLength(Ax, OriginY, Cx, Ch);
-        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
+        SlopeFrontTrace = (FrontTraceEndY - OriginY) / (FrontTraceEndX - Ax);
+        SlopePlanTrace = (PlanTraceEndY - OriginY) / (PlanTraceEndX - Ax);
+        Bx = P->bx * Sx(), BFrontY = OriginY + (Bx - Ax) * SlopeFrontTrace;
+        Cx = P->cx * Sx(), CPlanY = OriginY + (Cx - Ax) * SlopePlanTrace;
+        TrueLengthAB = SegmentLength(Ax, OriginY, Bx, BFrontY);
+        TrueLengthAC = SegmentLength(Ax, OriginY, Cx, CPlanY);
+        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, BFrontY}, {Cx, CPlanY}, {Ax, OriginY}});
         LabelsIn(BlackText, 22, Times, Italic,
                  {{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
-                  {Bx, Bf, -65, -17, "B = B''"},
-                  {Cx, Ch, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
+                  {Bx, BFrontY, -65, -17, "B = B''"},
+                  {Cx, CPlanY, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
         if (n == 0) Text4_7Page2(0);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        DrawLine(Bx, Bf, Bx, OriginY);
-        DrawLine(Cx, Ch, Cx, OriginY);
+        DrawLine(Bx, BFrontY, Bx, OriginY);
+        DrawLine(Cx, CPlanY, Cx, OriginY);
         Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}});
         LabelsIn(
             BlackText, 22, Times, Italic,
@@ -158,9 +167,9 @@ void PlaneStep(int n, int k) {
         ProjectionsFilled();
         if (!P->relabelA) {
             Select(ThinPen(DarkGreen));
-            DrawLine(Cx, Ch, Cx, OriginY);
+            DrawLine(Cx, CPlanY, Cx, OriginY);
         }
-        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}, {Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}, {Bx, BFrontY}, {Cx, CPlanY}, {Ax, OriginY}});
         if (P->relabelA) LabelsIn(BlackText, 22, Times, Italic, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
         else
             LabelsIn(
@@ -169,18 +178,18 @@ void PlaneStep(int n, int k) {
         break;
     case 4:
         Select(ThickPen(Magenta));
-        DrawLine(Bx, Bf, Bx, OriginY);
+        DrawLine(Bx, BFrontY, Bx, OriginY);
         DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
                OriginY + P->z4Dy * Sy());
         break;
     case 5: {
-        Height = OriginY - Bf;
-        SlopeBC = (Ch - OriginY) / (Cx - Bx);
-        const Pt normal = SlopeVector(-1 / SlopeBC, Height);
-        B0x = Bx + normal.x;
-        B0y = OriginY + normal.y;
+        HeightOfB = OriginY - BFrontY;
+        SlopeBC = (CPlanY - OriginY) / (Cx - Bx);
+        const Pt normal = SlopeVector(-1 / SlopeBC, HeightOfB);
+        HeightLegEndX = Bx + normal.x;
+        HeightLegEndY = OriginY + normal.y;
         Select(ThickPen(Magenta));
-        DrawLine(Bx, OriginY, B0x, B0y);
+        DrawLine(Bx, OriginY, HeightLegEndX, HeightLegEndY);
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
         DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
@@ -188,56 +197,58 @@ void PlaneStep(int n, int k) {
         break;
     }
     case 6:
-        Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
+        TrueBCMidX = 0.5 * (Cx + HeightLegEndX), TrueBCMidY = 0.5 * (CPlanY + HeightLegEndY);
         Select(ThickPen(Red));
-        DrawLine(Cx, Ch, B0x, B0y);
-        LabelsIn(BlackText, 22, Times, Italic, {{Mx, My, 10, 0, "| BC |"}});
+        DrawLine(Cx, CPlanY, HeightLegEndX, HeightLegEndY);
+        LabelsIn(BlackText, 22, Times, Italic, {{TrueBCMidX, TrueBCMidY, 10, 0, "| BC |"}});
         break;
     case 7:
-        BsX = P->baseX * Sx(), BsY = P->baseY * Sy();
-        TrueBC = SegmentLength(Cx, Ch, B0x, B0y);
-        CsX = BsX + TrueBC;
+        BTrueX = P->baseX * Sx(), BTrueY = P->baseY * Sy();
+        TrueLengthBC = SegmentLength(Cx, CPlanY, HeightLegEndX, HeightLegEndY);
+        CTrueX = BTrueX + TrueLengthBC;
         Select(ThickPen(Red));
-        DrawLine(BsX, BsY, CsX, BsY);
-        LabelsIn(BlackText, 22, Times, Italic, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        DrawLine(BTrueX, BTrueY, CTrueX, BTrueY);
+        LabelsIn(BlackText, 22, Times, Italic, {{BTrueX, BTrueY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     case 8: {
-        const Crossings asCrossings = IntersectCircles({BsX, BsY}, TrueAB, {CsX, BsY}, TrueAC);
-        AsX = asCrossings.b.x, AsY = asCrossings.b.y;
-        T1x = 0.6 * BsX + 0.4 * AsX, T1y = 0.6 * BsY + 0.4 * AsY;
-        T2x = 0.6 * CsX + 0.4 * AsX, T2y = T1y;
-        M1x = 0.5 * (Ax + Bx), M1y = 0.5 * (OriginY + Bf);
-        M2x = 0.5 * (Ax + Cx), M2y = 0.5 * (OriginY + Ch);
+        const Crossings aTrueCandidates = IntersectCircles({BTrueX, BTrueY}, TrueLengthAB, {CTrueX, BTrueY},
+                                                           TrueLengthAC);
+        ATrueX = aTrueCandidates.b.x, ATrueY = aTrueCandidates.b.y;
+        TickTrueBAX = 0.6 * BTrueX + 0.4 * ATrueX, TickTrueBAY = 0.6 * BTrueY + 0.4 * ATrueY;
+        TickTrueCAX = 0.6 * CTrueX + 0.4 * ATrueX, TickTrueCAY = TickTrueBAY;
+        TickABX = 0.5 * (Ax + Bx), TickABY = 0.5 * (OriginY + BFrontY);
+        TickACX = 0.5 * (Ax + Cx), TickACY = 0.5 * (OriginY + CPlanY);
         Select(ThickPen(Red));
         Select(CreamBrush);
-        PolygonOf({{BsX, BsY}, {CsX, BsY}, {AsX, AsY}});
+        PolygonOf({{BTrueX, BTrueY}, {CTrueX, BTrueY}, {ATrueX, ATrueY}});
         Select(ThickPen(DarkBlue));
-        DrawLine(BsX, BsY, AsX, AsY);
-        DrawLine(CsX, BsY, AsX, AsY);
+        DrawLine(BTrueX, BTrueY, ATrueX, ATrueY);
+        DrawLine(CTrueX, BTrueY, ATrueX, ATrueY);
         Select(ThinPen(DarkBlue));
-        TickAt(T1x, T1y, P->t1);
-        TickAt(M1x, M1y, P->m1);
-        TickAt(T2x, T2y, P->t2a);
-        TickAt(T2x, T2y, P->t2b);
-        TickAt(M2x, M2y, P->m2a);
-        TickAt(M2x, M2y, P->m2b);
+        TickAt(TickTrueBAX, TickTrueBAY, P->t1);
+        TickAt(TickABX, TickABY, P->m1);
+        TickAt(TickTrueCAX, TickTrueCAY, P->t2a);
+        TickAt(TickTrueCAX, TickTrueCAY, P->t2b);
+        TickAt(TickACX, TickACY, P->m2a);
+        TickAt(TickACX, TickACY, P->m2b);
         LabelsIn(BlackText, 22, Times, Italic,
-                 {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"}, {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
-        if (n == 0) LabelsIn(BlackText, 22, Times, Italic, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+                 {{ATrueX, ATrueY, P->ca.dx, P->ca.dy, "| CA |"}, {ATrueX, ATrueY, P->ba.dx, P->ba.dy, "| BA |"}});
+        if (n == 0)
+            LabelsIn(BlackText, 22, Times, Italic, {{BTrueX, BTrueY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     }
     case 9: {
-        const double kAB = (BsY - AsY) / (BsX - AsX);
-        const double kAC = (BsY - AsY) / (CsX - AsX);
+        const double kAB = (BTrueY - ATrueY) / (BTrueX - ATrueX);
+        const double kAC = (BTrueY - ATrueY) / (CTrueX - ATrueX);
         if (n == 0) {
-            Dots(ThinPen(Red), ColorBrush(Red), {{AsX, AsY}, {BsX, BsY}, {CsX, BsY}});
+            Dots(ThinPen(Red), ColorBrush(Red), {{ATrueX, ATrueY}, {BTrueX, BTrueY}, {CTrueX, BTrueY}});
         }
         Select(ThinPen(Black));
-        DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, SecondToFirst);
+        DrawCircleArcBetweenSlopes(ATrueX, ATrueY, P->arcR * Sy(), kAB, kAC, SecondToFirst);
         if (n == 0)
             LabelsIn(BlackText, 22, Times, Italic,
-                     {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"}, {CsX, BsY, 8, -10, "C"}});
-        Sigma({{AsX, AsY, P->alpha.dx, P->alpha.dy, "a"}});
+                     {{ATrueX, ATrueY, -2, -24, "A"}, {BTrueX, BTrueY, -18, -10, "B"}, {CTrueX, BTrueY, 8, -10, "C"}});
+        Sigma({{ATrueX, ATrueY, P->alpha.dx, P->alpha.dy, "a"}});
         break;
     }
     default: break;
@@ -248,15 +259,15 @@ void PlaneStep(int n, int k) {
 void ProjectingPlane() {
     WipeDrawing();
     Ax = Sx(160);
-    Fx = Sx(310), Fy = OriginY - Sy(150);
-    Hx = Sx(160), Hy = OriginY + Sy(200);
-    SlopeFt = (Fy - OriginY) / (Fx - Ax);
+    FrontTraceEndX = Sx(310), FrontTraceEndY = OriginY - Sy(150);
+    PlanTraceEndX = Sx(160), PlanTraceEndY = OriginY + Sy(200);
+    SlopeFrontTrace = (FrontTraceEndY - OriginY) / (FrontTraceEndX - Ax);
     ProjectionAxis(Sx(400));
     Select(ThickPen(DarkBlue));
-    DrawLine(Fx, Fy, Ax, OriginY);
-    PathTo({Hx, Hy});
+    DrawLine(FrontTraceEndX, FrontTraceEndY, Ax, OriginY);
+    PathTo({PlanTraceEndX, PlanTraceEndY});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, FirstToFirst);
+    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFrontTrace, FirstToFirst);
     NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 

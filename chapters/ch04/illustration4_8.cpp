@@ -13,11 +13,13 @@ namespace {
 Pt O, E1, E2, E3, E4, X, Y, Z;
 double SlopeXZ, SlopeXY;
 // The line of greatest slope in the pictorial view.
-Pt A, B, Ap, Bp;
-double SlopeAB, SlopeProj;
+Pt A, B, AProjected, BProjected;
+double SlopeAB, SlopeProjectedAB;
 // A two-view drawing.
-double AxisY, SlopeH, SlopeF, Delta, SlopeHyp;
-Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;  // 1: horizontal projection, 2: frontal
+double AxisY, SlopeH, SlopeF, LegLength, SlopeHypotenuse;
+// The traces meet on the axis; the right triangle on AB has its leg (the
+// difference of heights or depths) from B to LegEnd.
+Pt TracesMeet, HEnd, FEnd, APlan, AFront, BPlan, BFront, LegEnd;
 
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
 Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
@@ -47,17 +49,17 @@ void PictorialView() {
 }
 
 // The axis and traces of a two-view drawing; slopes of both traces.
-void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
+void TracesDrawing(double tracesMeetX, double hEndX, double hEndY, double fEndX, double fEndY) {
     AxisY = Sy(410);
-    Xv = {xX * Sx(), AxisY};
-    HEnd = {hx * Sx(), hy * Sy()};
-    FEnd = {fx * Sx(), fy * Sy()};
-    SlopeH = Slope(Xv, HEnd);
-    SlopeF = Slope(Xv, FEnd);
+    TracesMeet = {tracesMeetX * Sx(), AxisY};
+    HEnd = {hEndX * Sx(), hEndY * Sy()};
+    FEnd = {fEndX * Sx(), fEndY * Sy()};
+    SlopeH = Slope(TracesMeet, HEnd);
+    SlopeF = Slope(TracesMeet, FEnd);
     Select(ThickPen(Black));
     DrawLine(Sx(510), AxisY, Sx(770), AxisY);
     Select(ThickPen(DarkBlue));
-    Line(HEnd, Xv);
+    Line(HEnd, TracesMeet);
     PathTo(FEnd);
 }
 
@@ -133,33 +135,33 @@ void Step1() {
 }
 
 void Step2() {
-    Bp = {B.x, X.y};
-    SlopeProj = Slope(A, Bp);
+    BProjected = {B.x, X.y};
+    SlopeProjectedAB = Slope(A, BProjected);
     Select(EmeraldPen);
-    Line(B, Bp);
+    Line(B, BProjected);
     Select(ThickPen(Red));
-    Line(A, Bp);
-    LabelsIn(BlackText, 21, Times, Italic, {{Bp.x, Bp.y, -5, 5, "B '"}});
+    Line(A, BProjected);
+    LabelsIn(BlackText, 21, Times, Italic, {{BProjected.x, BProjected.y, -5, 5, "B '"}});
 }
 
-void Step3() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProj, 1}, 15), Sy(2)); }
+void Step3() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProjectedAB, 1}, 15), Sy(2)); }
 
 void Step4() {
     const double sx = Sx();
     const double sy = Sy();
-    Ap = {A.x - (A.y - X.y) * sx / sy, X.y};
+    AProjected = {A.x - (A.y - X.y) * sx / sy, X.y};
     Select(EmeraldPen);
-    Line(A, Ap);
+    Line(A, AProjected);
     Select(ThinPen(Red));
-    Line(Ap, B);
-    LabelsIn(BlackText, 21, Times, Italic, {{Ap.x, Ap.y, -15, -20, "A''"}});
+    Line(AProjected, B);
+    LabelsIn(BlackText, 21, Times, Italic, {{AProjected.x, AProjected.y, -15, -20, "A''"}});
 }
 
 void Step5() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProjectedAB, SlopeAB, FirstToFirst);
     Labels(23, Symbol, Italic, {{A.x, A.y, 20, -45, "a"}});
 }
 
@@ -167,41 +169,42 @@ void Step5() {
 void Step6() {
     const double sx = Sx();
     TracesDrawing(550, 680, 550, 750, 330);
-    A1 = {Xv.x + 70 * sx, AxisY + 70 * sx * SlopeH};
-    A2 = {A1.x, AxisY};
-    B1 = {A1.x - SlopeH * (AxisY - A1.y), AxisY};
-    B2 = {B1.x, AxisY + (B1.x - Xv.x) * SlopeF};
-    Delta = AxisY - B2.y;
-    const Pt step = SlopeVector(SlopeH, Delta);
-    B0 = {B1.x + step.x, B1.y + step.y};
-    SlopeHyp = Slope(A1, B0);
+    APlan = {TracesMeet.x + 70 * sx, AxisY + 70 * sx * SlopeH};
+    AFront = {APlan.x, AxisY};
+    BPlan = {APlan.x - SlopeH * (AxisY - APlan.y), AxisY};
+    BFront = {BPlan.x, AxisY + (BPlan.x - TracesMeet.x) * SlopeF};
+    LegLength = AxisY - BFront.y;
+    const Pt step = SlopeVector(SlopeH, LegLength);
+    LegEnd = {BPlan.x + step.x, BPlan.y + step.y};
+    SlopeHypotenuse = Slope(APlan, LegEnd);
     Select(ThickPen(Red));
-    Line(A1, B1);
-    LabelsIn(BlackText, 17, Times, Italic, {{A1.x, A1.y, -20, 0, "A'"}, {B1.x, B1.y, 5, -20, "B'"}});
+    Line(APlan, BPlan);
+    LabelsIn(BlackText, 17, Times, Italic, {{APlan.x, APlan.y, -20, 0, "A'"}, {BPlan.x, BPlan.y, 5, -20, "B'"}});
 }
 
 void Step7() {
     Select(EmeraldPen);
-    Line(A1, A2);
-    Line(B1, B2);
+    Line(APlan, AFront);
+    Line(BPlan, BFront);
     Select(ThickPen(Red));
-    Line(B2, A2);
-    LabelsIn(BlackText, 17, Times, Italic, {{A2.x, A2.y, -7, -20, "A''"}, {B2.x, B2.y, -5, -20, "B''"}});
+    Line(BFront, AFront);
+    LabelsIn(BlackText, 17, Times, Italic,
+             {{AFront.x, AFront.y, -7, -20, "A''"}, {BFront.x, BFront.y, -5, -20, "B''"}});
 }
 
 void Step8() {
     const double sy = Sy();
     Select(ThinPen(Magenta));
-    Line(B1, B0);
-    Line(B1, B2);
+    Line(BPlan, LegEnd);
+    Line(BPlan, BFront);
     Select(ThickPen(Black));
-    Stroke(WeightedPoint(B1, B0, 0.5), -6, 2, 6, -2);
-    Stroke(WeightedPoint(B1, B2, 0.5), -6, -2, 6, 2);
+    Stroke(WeightedPoint(BPlan, LegEnd, 0.5), -6, 2, 6, -2);
+    Stroke(WeightedPoint(BPlan, BFront, 0.5), -6, -2, 6, 2);
     Select(ThickPen(Red));
-    Line(A1, B0);
+    Line(APlan, LegEnd);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, FirstToFirst);
-    Labels(20, Symbol, Italic, {{A1.x, A1.y, 30, -30, "a"}});
+    DrawCircleArcBetweenSlopes(APlan.x, APlan.y, 30 * sy, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    Labels(20, Symbol, Italic, {{APlan.x, APlan.y, 30, -30, "a"}});
 }
 
 void Step9() {
@@ -223,31 +226,31 @@ void Step9() {
 void Step10() {
     const double sx = Sx();
     const double sy = Sy();
-    Bp = {B.x - (B.y - O.y) * sx / sy, O.y};
-    SlopeProj = Slope(A, Bp);
+    BProjected = {B.x - (B.y - O.y) * sx / sy, O.y};
+    SlopeProjectedAB = Slope(A, BProjected);
     Select(EmeraldPen);
-    Line(B, Bp);
+    Line(B, BProjected);
     Select(ThickPen(Red));
-    Line(Bp, A);
-    LabelsIn(BlackText, 21, Times, Italic, {{Bp.x, X.y, -5, -20, "B ''"}});
+    Line(BProjected, A);
+    LabelsIn(BlackText, 21, Times, Italic, {{BProjected.x, X.y, -5, -20, "B ''"}});
 }
 
-void Step11() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProj, 1}, 15), Sy(2)); }
+void Step11() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProjectedAB, 1}, 15), Sy(2)); }
 
 void Step12() {
-    Ap = {A.x, X.y};
+    AProjected = {A.x, X.y};
     Select(EmeraldPen);
-    Line(A, Ap);
+    Line(A, AProjected);
     Select(ThinPen(Red));
-    Line(B, Ap);
-    LabelsIn(BlackText, 21, Times, Italic, {{Ap.x, Ap.y, -15, 1, "A'"}});
+    Line(B, AProjected);
+    LabelsIn(BlackText, 21, Times, Italic, {{AProjected.x, AProjected.y, -15, 1, "A'"}});
 }
 
 void Step13() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProjectedAB, SecondToSecond);
     Labels(19, Symbol, Italic, {{A.x, A.y, 80, 27, "b"}});
 }
 
@@ -255,41 +258,41 @@ void Step13() {
 void Step14() {
     const double sx = Sx();
     TracesDrawing(540, 670, 550, 740, 320);
-    A2 = {Xv.x + 100 * sx, AxisY + 100 * sx * SlopeF};
-    A1 = {A2.x, AxisY};
-    B2 = {A2.x - SlopeF * (AxisY - A2.y), AxisY};
-    B1 = {B2.x, AxisY + (B2.x - Xv.x) * SlopeH};
-    Delta = B1.y - AxisY;
-    const Pt step = SlopeVector(SlopeF, Delta);
-    B0 = {B2.x + step.x, B2.y + step.y};
-    SlopeHyp = Slope(A2, B0);
+    AFront = {TracesMeet.x + 100 * sx, AxisY + 100 * sx * SlopeF};
+    APlan = {AFront.x, AxisY};
+    BFront = {AFront.x - SlopeF * (AxisY - AFront.y), AxisY};
+    BPlan = {BFront.x, AxisY + (BFront.x - TracesMeet.x) * SlopeH};
+    LegLength = BPlan.y - AxisY;
+    const Pt step = SlopeVector(SlopeF, LegLength);
+    LegEnd = {BFront.x + step.x, BFront.y + step.y};
+    SlopeHypotenuse = Slope(AFront, LegEnd);
     Select(ThickPen(Red));
-    Line(A2, B2);
-    LabelsIn(BlackText, 17, Times, Italic, {{A2.x, A2.y, -15, -18, "A''"}, {B2.x, B2.y, 7, 3, "B''"}});
+    Line(AFront, BFront);
+    LabelsIn(BlackText, 17, Times, Italic, {{AFront.x, AFront.y, -15, -18, "A''"}, {BFront.x, BFront.y, 7, 3, "B''"}});
 }
 
 void Step15() {
     Select(EmeraldPen);
-    Line(A2, A1);
-    Line(B2, B1);
+    Line(AFront, APlan);
+    Line(BFront, BPlan);
     Select(ThickPen(Red));
-    Line(B1, A1);
-    LabelsIn(BlackText, 17, Times, Italic, {{A1.x, A1.y, -17, 3, "A'"}, {B1.x, B1.y, 8, -10, "B'"}});
+    Line(BPlan, APlan);
+    LabelsIn(BlackText, 17, Times, Italic, {{APlan.x, APlan.y, -17, 3, "A'"}, {BPlan.x, BPlan.y, 8, -10, "B'"}});
 }
 
 void Step16() {
     const double sy = Sy();
     Select(ThinPen(Magenta));
-    Line(B2, B0);
-    Line(B2, B1);
+    Line(BFront, LegEnd);
+    Line(BFront, BPlan);
     Select(ThickPen(Black));
-    Stroke(WeightedPoint(B2, B0, 0.5), -6, -4, 6, 4);
-    Stroke(WeightedPoint(B2, B1, 0.5), -6, -2, 6, 2);
+    Stroke(WeightedPoint(BFront, LegEnd, 0.5), -6, -4, 6, 4);
+    Stroke(WeightedPoint(BFront, BPlan, 0.5), -6, -2, 6, 2);
     Select(ThickPen(Red));
-    Line(A2, B0);
+    Line(AFront, LegEnd);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, FirstToFirst);
-    Labels(20, Symbol, Italic, {{A2.x, A2.y, 20, 5, "b"}});
+    DrawCircleArcBetweenSlopes(AFront.x, AFront.y, 20 * sy, -1 / SlopeF, SlopeHypotenuse, FirstToFirst);
+    Labels(20, Symbol, Italic, {{AFront.x, AFront.y, 20, 5, "b"}});
 }
 
 // clang-format off

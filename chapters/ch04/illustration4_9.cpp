@@ -9,25 +9,29 @@
 
 namespace {
 
-double Xx, Fx, Fy, Hx, Hy;  // the traces: their common point and ends
-double SlopeH, SlopeF, SlopeT;
-double Ax, Ah;      // A' (A'' lies on the axis)
-double Bx, Bh, Bf;  // B' and B''
-double Ox1, Oy1;    // the point 1' of example 3
-double FEndY, Dz, B0x, B0y;
+double TracesMeetX, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX,
+    PlanTraceEndY;  // the traces: their common point and ends
+double SlopeH, SlopeF, SlopeHypotenuse;
+double Ax, APlanY;           // A' (A'' lies on the axis)
+double Bx, BPlanY, BFrontY;  // B' and B''
+double OnePlanX, OnePlanY;   // the point 1' of example 3
+double FEndY, HeightDifference, HeightLegEndPlanX, HeightLegEndPlanY;
 // The corner of step 2, kept for erasing it at step 7.
-double Q1x, Q1y, Q2x, Q2y, Q3x, Q3y, QDx, QDy;
+double CornerOnNormalX, CornerOnNormalY, CornerOuterX, CornerOuterY, CornerOnHX, CornerOnHY, CornerDotX, CornerDotY;
 
 void TraceLabelsFH() {
-    LabelsIn(BlackText, 22, Times, Italic, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}});
-    Labels(15, Times, Regular, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
-    Labels(24, Symbol, Regular, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
+    LabelsIn(BlackText, 22, Times, Italic,
+             {{FrontTraceEndX, FrontTraceEndY, 20, -25, "f ''"}, {PlanTraceEndX, PlanTraceEndY, 15, 0, "h'"}});
+    Labels(15, Times, Regular,
+           {{FrontTraceEndX, FrontTraceEndY, 28, -13, "0"}, {PlanTraceEndX, PlanTraceEndY, 27, 10, "0"}});
+    Labels(24, Symbol, Regular,
+           {{FrontTraceEndX, FrontTraceEndY, 45, -28, "(S)"}, {PlanTraceEndX, PlanTraceEndY, 38, -3, "(S)"}});
 }
 
 void PlaneTraces() {
     Select(ThickPen(DarkBlue));
-    DrawLine(Fx, Fy, Xx, OriginY);
-    PathTo({Hx, Hy});
+    DrawLine(FrontTraceEndX, FrontTraceEndY, TracesMeetX, OriginY);
+    PathTo({PlanTraceEndX, PlanTraceEndY});
 }
 
 // The drawing half is cleared a few units past x 400, where the hypotenuse
@@ -47,8 +51,8 @@ struct CornerNudges {
 
 // The right-angle corner at v between the perpendicular to h0' and h0':
 // P1 = V + su u + its nudge, P2 = P1 + sw w + its nudge, P3 = V + sw w, the
-// dot at the midpoint of P1 and P3 plus its nudge.  Kept in Q.. for the
-// erase of step 7.
+// dot at the midpoint of P1 and P3 plus its nudge.  Kept in Corner.. for
+// the erase of step 7.
 void RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
     const double vx = v.x, vy = v.y;
     const double p1n = nudge.first, p2nx = nudge.cornerX, p2npx = nudge.cornerPx, dotn = nudge.dot;
@@ -56,11 +60,16 @@ void RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
     const double ux = normal.x, uy = normal.y;
     const Pt step = SlopeVector(SlopeH, Sy(13));
     const double wx = step.x, wy = step.y;
-    Q1x = vx + su * ux + p1n * Sx(), Q1y = vy + su * uy + p1n * Sy();
-    Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
-    Q3x = vx + sw * wx, Q3y = vy + sw * wy;
-    QDx = 0.5 * (Q1x + Q3x) + dotn * Sx(), QDy = 0.5 * (Q1y + Q3y) + dotn * Sy();
-    RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, Sy(2));
+    CornerOnNormalX = vx + su * ux + p1n * Sx(), CornerOnNormalY = vy + su * uy + p1n * Sy();
+    CornerOuterX = CornerOnNormalX + sw * wx + p2nx * Sx(), CornerOuterY = CornerOnNormalY + sw * wy + p2npx;
+    CornerOnHX = vx + sw * wx, CornerOnHY = vy + sw * wy;
+    CornerDotX = 0.5 * (CornerOnNormalX + CornerOnHX) + dotn * Sx(),
+    CornerDotY = 0.5 * (CornerOnNormalY + CornerOnHY) + dotn * Sy();
+    RightAngleSign({{CornerOnNormalX, CornerOnNormalY},
+                    {CornerOuterX, CornerOuterY},
+                    {CornerOnHX, CornerOnHY},
+                    {CornerDotX, CornerDotY}},
+                   Sy(2));
 }
 
 void DeltaZ(double gx, double gy, double zx, double zy, double h) {
@@ -177,9 +186,9 @@ void Step0() {
     const double sy = Sy();
     SetCaption("   4.9  Наклон  плоскости");
     OriginY = 250 * sy;
-    Xx = 70 * sx;
-    Fx = 350 * sx, Fy = OriginY - 140 * sy;
-    Hx = 320 * sx, Hy = OriginY + 280 * sy;
+    TracesMeetX = 70 * sx;
+    FrontTraceEndX = 350 * sx, FrontTraceEndY = OriginY - 140 * sy;
+    PlanTraceEndX = 320 * sx, PlanTraceEndY = OriginY + 280 * sy;
     ProjectionAxis(Sx(400), ThickPen(Black));
     PlaneTraces();
     SelectTextColour(BlackText);
@@ -189,187 +198,196 @@ void Step0() {
 
 void Step1() {
     const double sx = Sx();
-    SlopeH = (Hy - OriginY) / (Hx - Xx);
-    Ax = 180 * sx, Ah = OriginY + (Ax - Xx) * SlopeH;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, Ah, -25, 0, "A'"}});
+    SlopeH = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
+    Ax = 180 * sx, APlanY = OriginY + (Ax - TracesMeetX) * SlopeH;
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, APlanY, -25, 0, "A'"}});
     Text4_9Page2();
 }
 
 void Step2() {
-    Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
+    Bx = Ax - (OriginY - APlanY) * SlopeH, BPlanY = OriginY;
     Select(ThickPen(DarkBlue));
-    DrawLine(Ax, Ah, Bx, Bh);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
-    RightAngleOnH({Ax, Ah}, 1, 1);
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bh, 8, -24, "B'"}});
+    DrawLine(Ax, APlanY, Bx, BPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}, {Ax, APlanY}});
+    RightAngleOnH({Ax, APlanY}, 1, 1);
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, 8, -24, "B'"}});
 }
 
 void Step3() {
-    SlopeF = (Fy - OriginY) / (Fx - Xx);
-    Bf = OriginY + (Bx - Xx) * SlopeF;
+    SlopeF = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
+    BFrontY = OriginY + (Bx - TracesMeetX) * SlopeF;
     Select(ThinPen(Green));
-    DrawLine(Ax, Ah, Ax, OriginY);
-    DrawLine(Bx, Bh, Bx, Bf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Ax, OriginY}, {Bx, Bh}, {Ax, Ah}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -20, -24, "A''"}, {Bx, Bf, -10, -27, "B''"}});
+    DrawLine(Ax, APlanY, Ax, OriginY);
+    DrawLine(Bx, BPlanY, Bx, BFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Ax, OriginY}, {Bx, BPlanY}, {Ax, APlanY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -20, -24, "A''"}, {Bx, BFrontY, -10, -27, "B''"}});
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
-    DrawLine(Bx, Bf, Ax, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Ax, OriginY}});
+    DrawLine(Bx, BFrontY, Ax, OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Ax, OriginY}});
 }
 
 void Step5() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
-    DrawLine(Bx, Bh, Bx, Bf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, Bh}});
+    DrawLine(Bx, BPlanY, Bx, BFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Bx, BPlanY}});
     DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
 }
 
 void Step6() {
     const double sx = Sx();
     const double sy = Sy();
-    Dz = OriginY - Bf;
-    const Pt step2 = SlopeVector(SlopeH, Dz);
-    B0x = Bx + step2.x, B0y = Bh + step2.y;
+    HeightDifference = OriginY - BFrontY;
+    const Pt step2 = SlopeVector(SlopeH, HeightDifference);
+    HeightLegEndPlanX = Bx + step2.x, HeightLegEndPlanY = BPlanY + step2.y;
     Select(ThickPen(Magenta));
-    DrawLine(Bx, Bh, B0x, B0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
+    DrawLine(Bx, BPlanY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
     // Keep the corner at A' of step 2 for its erase.
-    const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
-    RightAngleOnH({Bx, Bh}, -1, 1, {1, 0, 0, 1});
-    Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
+    const double keptOnNormalX = CornerOnNormalX, keptOnNormalY = CornerOnNormalY, keptOuterX = CornerOuterX,
+                 keptOuterY = CornerOuterY, keptOnHX = CornerOnHX, keptOnHY = CornerOnHY, keptDotX = CornerDotX,
+                 keptDotY = CornerDotY;
+    RightAngleOnH({Bx, BPlanY}, -1, 1, {1, 0, 0, 1});
+    CornerOnNormalX = keptOnNormalX, CornerOnNormalY = keptOnNormalY, CornerOuterX = keptOuterX,
+    CornerOuterY = keptOuterY, CornerOnHX = keptOnHX, CornerOnHY = keptOnHY, CornerDotX = keptDotX,
+    CornerDotY = keptDotY;
     DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
 }
 
 void Step7() {
     const double sy = Sy();
-    SlopeT = (B0y - Ah) / (B0x - Ax);
-    RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, 2 * sy, ThinPen(White), ColorBrush(White));
+    SlopeHypotenuse = (HeightLegEndPlanY - APlanY) / (HeightLegEndPlanX - Ax);
+    RightAngleSign({{CornerOnNormalX, CornerOnNormalY},
+                    {CornerOuterX, CornerOuterY},
+                    {CornerOnHX, CornerOnHY},
+                    {CornerDotX, CornerDotY}},
+                   2 * sy, ThinPen(White), ColorBrush(White));
     // The erased corner touched A'B' and h0'.
     PlaneTraces();
-    DrawLine(Ax, Ah, Bx, Bh);
+    DrawLine(Ax, APlanY, Bx, BPlanY);
     Select(ThickPen(Red));
-    DrawLine(Ax, Ah, B0x, B0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}, {Bx, Bh}});
+    DrawLine(Ax, APlanY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}, {Bx, BPlanY}});
 }
 
 void Step8() {
     const double sy = Sy();
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, FirstToFirst);
-    Alpha(Ax, Ah, 30, -35, 22);
+    DrawCircleArcBetweenSlopes(Ax, APlanY, 30 * sy, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    Alpha(Ax, APlanY, 30, -35, 22);
 }
 
 // ----------------------------------------------------------- example 2
 void Step9() {
     const double sx = Sx();
     const double sy = Sy();
-    Fx = 370 * sx, Fy = OriginY - 180 * sy;
-    Hx = 60 * sx, Hy = OriginY + 250 * sy;
+    FrontTraceEndX = 370 * sx, FrontTraceEndY = OriginY - 180 * sy;
+    PlanTraceEndX = 60 * sx, PlanTraceEndY = OriginY + 250 * sy;
     NewExample();
     Select(ThickPen(DarkBlue));
-    DrawLine(Fx, Fy, Hx, Hy);
+    DrawLine(FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY);
     TraceLabelsFH();
     Text4_9Page3();
 }
 
 void Step10() {
     const double sx = Sx();
-    SlopeH = (Hy - Fy) / (Hx - Fx);
-    Ax = 190 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, Ah, 8, -6, "A'"}});
+    SlopeH = (PlanTraceEndY - FrontTraceEndY) / (PlanTraceEndX - FrontTraceEndX);
+    Ax = 190 * sx, APlanY = PlanTraceEndY + (Ax - PlanTraceEndX) * SlopeH;
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, APlanY, 8, -6, "A'"}});
 }
 
 void Step11() {
-    Bx = Ax - (OriginY - Ah) * SlopeH, Bh = OriginY;
+    Bx = Ax - (OriginY - APlanY) * SlopeH, BPlanY = OriginY;
     Select(ThickPen(DarkBlue));
-    DrawLine(Ax, Ah, Bx, Bh);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
-    RightAngleOnH({Ax, Ah}, -1, -1);
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bh, -10, -25, "B'"}});
+    DrawLine(Ax, APlanY, Bx, BPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}, {Ax, APlanY}});
+    RightAngleOnH({Ax, APlanY}, -1, -1);
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, -10, -25, "B'"}});
 }
 
 void Step12() {
-    Bf = Hy + (Bx - Hx) * SlopeH;
+    BFrontY = PlanTraceEndY + (Bx - PlanTraceEndX) * SlopeH;
     Select(ThinPen(DarkGreen));
-    DrawLine(Ax, Ah, Ax, OriginY);
-    DrawLine(Bx, Bh, Bx, Bf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, 0, -25, "A''"}, {Bx, Bf, -2, 4, "B''"}});
+    DrawLine(Ax, APlanY, Ax, OriginY);
+    DrawLine(Bx, BPlanY, Bx, BFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BFrontY}, {Bx, BPlanY}, {Ax, APlanY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, 0, -25, "A''"}, {Bx, BFrontY, -2, 4, "B''"}});
 }
 
 void Step13() {
     Select(ThickPen(DarkBlue));
-    DrawLine(Ax, OriginY, Bx, Bf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bf}});
+    DrawLine(Ax, OriginY, Bx, BFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BFrontY}});
 }
 
 void Step14() {
     Select(ThickPen(White));
-    DrawLine(Ax, OriginY, Bx, Bf);
-    DrawLine(Ax, Ah, Bx, Bh);
+    DrawLine(Ax, OriginY, Bx, BFrontY);
+    DrawLine(Ax, APlanY, Bx, BPlanY);
     Select(DashedPen(Blue));
-    DrawLine(Ax, OriginY, Bx, Bf);
-    DrawLine(Ax, Ah, Bx, Bh);
+    DrawLine(Ax, OriginY, Bx, BFrontY);
+    DrawLine(Ax, APlanY, Bx, BPlanY);
     // The corner at A' stood on the erased A'B'.
-    RightAngleOnH({Ax, Ah}, -1, -1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
+    RightAngleOnH({Ax, APlanY}, -1, -1);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BFrontY}, {Bx, BPlanY}, {Ax, APlanY}});
 }
 
 void Step15() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
-    DrawLine(Bx, Bf, Bx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, Bh}});
+    DrawLine(Bx, BFrontY, Bx, OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Bx, BPlanY}});
     DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
 }
 
 void Step16() {
     const double sx = Sx();
     const double sy = Sy();
-    Dz = Bf - OriginY;
-    const Pt step = SlopeVector(SlopeH, Dz);
-    B0x = Ax + step.x, B0y = Ah + step.y;
+    HeightDifference = BFrontY - OriginY;
+    const Pt step = SlopeVector(SlopeH, HeightDifference);
+    HeightLegEndPlanX = Ax + step.x, HeightLegEndPlanY = APlanY + step.y;
     Select(ThickPen(White));
-    DrawLine(Fx, Fy, Hx, Hy);
+    DrawLine(FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY);
     Select(ThickPen(DarkBlue));
-    DrawLine(Ax, Ah, Hx, Hy);
-    DrawLine(B0x, B0y, Fx, Fy);
+    DrawLine(Ax, APlanY, PlanTraceEndX, PlanTraceEndY);
+    DrawLine(HeightLegEndPlanX, HeightLegEndPlanY, FrontTraceEndX, FrontTraceEndY);
     Select(ThickPen(Magenta));
-    DrawLine(Ax, Ah, B0x, B0y);
-    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{B0x + sx, B0y}}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Ax, Ah}});
-    DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
+    DrawLine(Ax, APlanY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{HeightLegEndPlanX + sx, HeightLegEndPlanY}}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Ax, APlanY}});
+    DeltaZ(HeightLegEndPlanX - 33 * sx, HeightLegEndPlanY + 66 * sy, HeightLegEndPlanX - 17 * sx,
+           HeightLegEndPlanY + 50 * sy, 22);
 }
 
 void Step17() {
     Select(ThickPen(Red));
-    DrawLine(B0x, B0y, Bx, Bh);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
+    DrawLine(HeightLegEndPlanX, HeightLegEndPlanY, Bx, BPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
 }
 
 void Step18() {
     const double sx = Sx();
     const double sy = Sy();
-    SlopeT = (B0y - Bh) / (B0x - Bx);
+    SlopeHypotenuse = (HeightLegEndPlanY - BPlanY) / (HeightLegEndPlanX - Bx);
     Select(ThickPen(White));
     DrawLine(Bx, OriginY, Bx + 60 * sx, OriginY);
     // The erase took pixels of the two sides of the angle near B'.
     Select(ThickPen(Red));
-    DrawLine(B0x, B0y, Bx, Bh);
+    DrawLine(HeightLegEndPlanX, HeightLegEndPlanY, Bx, BPlanY);
     Select(DashedPen(Blue));
-    DrawLine(Ax, Ah, Bx, Bh);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
+    DrawLine(Ax, APlanY, Bx, BPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, FirstToFirst);
-    Alpha(Bx, Bh, 30, -10, 23);
+    DrawCircleArcBetweenSlopes(Bx, BPlanY, 25 * sy, -1 / SlopeH, SlopeHypotenuse, FirstToFirst);
+    Alpha(Bx, BPlanY, 30, -10, 23);
 }
 
 // ----------------------------------------------------------- example 3
@@ -377,9 +395,9 @@ void Step19() {
     const double sx = Sx();
     const double sy = Sy();
     OriginY = 240 * sy;
-    Xx = 170 * sx;
-    Fx = 350 * sx, Fy = OriginY - 150 * sy;
-    Hx = 50 * sx, Hy = OriginY + 260 * sy;
+    TracesMeetX = 170 * sx;
+    FrontTraceEndX = 350 * sx, FrontTraceEndY = OriginY - 150 * sy;
+    PlanTraceEndX = 50 * sx, PlanTraceEndY = OriginY + 260 * sy;
     NewExample();
     PlaneTraces();
     TraceLabelsFH();
@@ -388,112 +406,112 @@ void Step19() {
 
 void Step20() {
     const double sx = Sx();
-    SlopeH = (Hy - OriginY) / (Hx - Xx);
-    Ax = 145 * sx, Ah = Hy + (Ax - Hx) * SlopeH;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, Ah, -23, -11, "A'"}});
+    SlopeH = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
+    Ax = 145 * sx, APlanY = PlanTraceEndY + (Ax - PlanTraceEndX) * SlopeH;
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Ax, APlanY, -23, -11, "A'"}});
 }
 
 void Step21() {
     const double sx = Sx();
-    Bx = 300 * sx, Bh = Ah - (Bx - Ax) / SlopeH;
+    Bx = 300 * sx, BPlanY = APlanY - (Bx - Ax) / SlopeH;
     Select(ThickPen(DarkBlue));
-    DrawLine(Ax, Ah, Bx, Bh);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}, {Ax, Ah}});
-    RightAngleOnH({Ax, Ah}, 1, 1, {1, 1, 1, 1});
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bh, 5, 0, "B'"}});
+    DrawLine(Ax, APlanY, Bx, BPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}, {Ax, APlanY}});
+    RightAngleOnH({Ax, APlanY}, 1, 1, {1, 1, 1, 1});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, 5, 0, "B'"}});
 }
 
 void Step22() {
     Select(ThinPen(DarkGreen));
-    DrawLine(Ax, Ah, Ax, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Ax, Ah}});
+    DrawLine(Ax, APlanY, Ax, OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Ax, APlanY}});
     LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -12, -22, "A''"}});
 }
 
 void Step23() {
-    Ox1 = (Bh - OriginY) / SlopeH + Xx, Oy1 = Bh;
+    OnePlanX = (BPlanY - OriginY) / SlopeH + TracesMeetX, OnePlanY = BPlanY;
     Select(ThickPen(Teal));
-    DrawLine(Bx, Bh, Ox1, Oy1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1 + 1, Oy1}, {Bx, Bh}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bh, -100, 3, "f '"}});
-    Labels(16, Times, Regular, {{Ox1, Oy1, 2, 5, "1'"}});
+    DrawLine(Bx, BPlanY, OnePlanX, OnePlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OnePlanX + 1, OnePlanY}, {Bx, BPlanY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, -100, 3, "f '"}});
+    Labels(16, Times, Regular, {{OnePlanX, OnePlanY, 2, 5, "1'"}});
 }
 
 void Step24() {
     Select(ThinPen(DarkGreen));
-    DrawLine(Ox1, Oy1, Ox1, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1 + 1, Oy1}, {Ox1, OriginY}});
-    Labels(16, Times, Regular, {{Ox1, OriginY, -10, -22, "1''"}});
+    DrawLine(OnePlanX, OnePlanY, OnePlanX, OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OnePlanX + 1, OnePlanY}, {OnePlanX, OriginY}});
+    Labels(16, Times, Regular, {{OnePlanX, OriginY, -10, -22, "1''"}});
 }
 
 void Step25() {
     const double sx = Sx();
-    SlopeF = (Fy - OriginY) / (Fx - Xx);
-    FEndY = OriginY + (350 * sx - Ox1) * SlopeF;
+    SlopeF = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
+    FEndY = OriginY + (350 * sx - OnePlanX) * SlopeF;
     Select(ThickPen(Teal));
-    DrawLine(Ox1, OriginY, 350 * sx, FEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ox1, OriginY}});
+    DrawLine(OnePlanX, OriginY, 350 * sx, FEndY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OnePlanX, OriginY}});
     LabelsIn(BlackText, 21, Times, Italic, {{350 * sx, FEndY, -150, 95, "f ''"}});
 }
 
 void Step26() {
-    Bf = OriginY + (Bx - Ox1) * SlopeF;
+    BFrontY = OriginY + (Bx - OnePlanX) * SlopeF;
     Select(ThinPen(DarkGreen));
-    DrawLine(Bx, Bh, Bx, Bf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, Bh}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, Bf, -20, -20, "B''"}});
+    DrawLine(Bx, BPlanY, Bx, BFrontY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Bx, BPlanY}});
+    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BFrontY, -20, -20, "B''"}});
 }
 
 void Step28() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
-    DrawLine(Bx, Bf, Bx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bf}, {Bx, OriginY}});
+    DrawLine(Bx, BFrontY, Bx, OriginY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Bx, OriginY}});
     DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
 }
 
 void Step29() {
     const double sx = Sx();
     const double sy = Sy();
-    Dz = OriginY - Bf;
-    const Pt step = SlopeVector(SlopeH, Dz);
-    B0x = Bx - step.x, B0y = Bh - step.y;
+    HeightDifference = OriginY - BFrontY;
+    const Pt step = SlopeVector(SlopeH, HeightDifference);
+    HeightLegEndPlanX = Bx - step.x, HeightLegEndPlanY = BPlanY - step.y;
     Select(ThickPen(Magenta));
-    DrawLine(Bx, Bh, B0x, B0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, Bh}});
+    DrawLine(Bx, BPlanY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
     DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
 }
 
 void Step30() {
     Select(ThickPen(Red));
-    DrawLine(Ax, Ah, B0x, B0y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ah}});
+    DrawLine(Ax, APlanY, HeightLegEndPlanX, HeightLegEndPlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
 }
 
 void Step31() {
     const double sy = Sy();
-    SlopeT = (B0y - Ah) / (B0x - Ax);
+    SlopeHypotenuse = (HeightLegEndPlanY - APlanY) / (HeightLegEndPlanX - Ax);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, FirstToFirst);
-    Alpha(Ax, Ah, 20, 15, 23);
+    DrawCircleArcBetweenSlopes(Ax, APlanY, 30 * sy, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    Alpha(Ax, APlanY, 20, 15, 23);
 }
 
 // ----------------------------------------------------------- example 4
 void Step32() {
     const double sx = Sx();
     const double sy = Sy();
-    Xx = 100 * sx;
-    Fx = 330 * sx, Fy = OriginY - 210 * sy;
-    Hx = 100 * sx, Hy = OriginY + 250 * sy;
-    const double kX = (Fy - OriginY) / (Fx - Xx);
+    TracesMeetX = 100 * sx;
+    FrontTraceEndX = 330 * sx, FrontTraceEndY = OriginY - 210 * sy;
+    PlanTraceEndX = 100 * sx, PlanTraceEndY = OriginY + 250 * sy;
+    const double kX = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
     NewExample();
     PlaneTraces();
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, FirstToFirst);
+    DrawCircleArcBetweenSlopes(TracesMeetX, OriginY, 32 * sy, 0, kX, FirstToFirst);
     TraceLabelsFH();
-    Alpha(Xx, OriginY, 35, -28, 23);
+    Alpha(TracesMeetX, OriginY, 35, -28, 23);
     Text4_9Page5();
 }
 

@@ -15,7 +15,7 @@ void Illustration5_27();
 // 5.27: the height of A'', the turned point 1, the slope of A''C'' and the
 // height of C'', the x of 2'.
 namespace ill5_27 {
-extern double AfY, Turned1X, Turned1Y, SlopeACf, CfY, Point2X;
+extern double AFrontY, Turned1X, Turned1Y, SlopeACFront, CFrontY, Point2X;
 }  // namespace ill5_27
 // The given parallelepiped of 5.27 with its labels.
 void Illustration5_27Parallelepiped();

@@ -47,10 +47,9 @@ double SlopeSegmentH, SlopeSegmentNew;
 // (its axis X1 runs perpendicular to it) and of the triangle's edge view on
 // the new frontal plane (its axis X2 runs parallel to it); its two views in
 // whole pixels.
-double SlopeTriangleABf, SlopeTriangleABh, SlopeH, SlopeEdge;
+double SlopeTriangleABFront, SlopeTriangleABPlan, SlopeH, SlopeEdge;
 POINT TriangleFront[3], TrianglePlan[3];
 
-void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
 void StoreTriangle(int a, int b, int c, bool frontal, POINT* corners) {
     const int ids[3] = {a, b, c};
@@ -170,8 +169,8 @@ void ComputeProblem2() {
     ty[C] = OriginY + 175 * ScaleY;
     StoreTriangle(A, B, C, true, TriangleFront);
     StoreTriangle(A, B, C, false, TrianglePlan);
-    SlopeTriangleABf = Slope(tx[A], tz[A], tx[B], tz[B]);
-    SlopeTriangleABh = Slope(tx[A], ty[A], tx[B], ty[B]);
+    SlopeTriangleABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeTriangleABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     tx[HEnd] = 40 * ScaleX;
 }
 
@@ -211,7 +210,7 @@ void Step0() {
 
 void Step1() {
     using namespace Segment;
-    TableLine(AxisPen, X1Start, X1End);
+    plan.Line(AxisPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{X1Start, -11, 6, "X"}});
     plan.Labels(14, Times, Regular, {{X1Start, 3, 16, "1"}});
 }
@@ -230,7 +229,7 @@ void Step2() {
     EqualLengthTicks(tx[AOnX1], ty[AOnX1], tx[A1], ty[A1], 2, TickStrokes::Slanted);
     EqualLengthTicks(tx[B], tz[B], tx[B], OriginY, 1, TickStrokes::ForUpright);
     EqualLengthTicks(tx[BOnX1], ty[BOnX1], tx[B1], ty[B1], 1, TickStrokes::Slanted);
-    TableLine(GivenPen, A1, B1);
+    plan.Line(GivenPen, A1, B1);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1}, FloatScaled{3});
@@ -241,14 +240,14 @@ void Step2() {
 
 void Step3() {
     using namespace Segment;
-    TableLine(AxisPen, X2Start, X2End);
+    plan.Line(AxisPen, X2Start, X2End);
     plan.Labels(20, Times, Regular, {{X2End, -11, -29, "X"}});
     plan.Labels(14, Times, Regular, {{X2End, 3, -19, "2"}});
 }
 
 void Step4() {
     using namespace Segment;
-    TableLine(LinkPen, B1, B1OnX2);
+    plan.Line(LinkPen, B1, B1OnX2);
     Select(ThinPen(Teal));
     EqualLengthTicks(tx[A], ty[A], tx[AOnX1], ty[AOnX1], 3, TickStrokes::Slanted);
     EqualLengthTicks(tx[B], ty[B], tx[BOnX1], ty[BOnX1], 3, TickStrokes::Slanted);
@@ -288,8 +287,8 @@ void Step5() {
 
 void Step6() {
     using namespace Triangle;
-    tx[HOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeTriangleABf + ScaleX;
-    ty[HOnAB] = ty[A] + SlopeTriangleABh * (tx[HOnAB] - tx[A]) + ScaleX;
+    tx[HOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeTriangleABFront + ScaleX;
+    ty[HOnAB] = ty[A] + SlopeTriangleABPlan * (tx[HOnAB] - tx[A]) + ScaleX;
     SlopeH = Slope(tx[HOnAB], ty[HOnAB], tx[C], ty[C]);
     ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);
     Line(LinkPen, tx[HOnAB], tz[C], tx[HOnAB], ty[HOnAB]);
@@ -311,9 +310,9 @@ void Step7() {
     ty[X1Start] = ty[COnX1] + normal.y;
     tx[X1End] = tx[COnX1] - normal.x;
     ty[X1End] = ty[COnX1] - normal.y;
-    TableLine(AxisPen, X1Start, X1End);
+    plan.Line(AxisPen, X1Start, X1End);
     RightAngleSign(RightAngleCornersAtFoot(tx[COnX1], ty[COnX1], SlopeH, false, 0), Sy(2));
-    TableLine(ThickPen(Teal), C, COnX1);
+    plan.Line(ThickPen(Teal), C, COnX1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
     plan.Labels(20, Times, Regular, {{X1End, -25, -5, "X"}});
     plan.Labels(14, Times, Regular, {{X1End, -12, 5, "1"}});
@@ -323,8 +322,8 @@ void Step8() {
     using namespace Triangle;
     plan.Meet(AOnX1, A, SlopeH, X1Start, -1 / SlopeH);
     plan.Meet(BOnX1, B, SlopeH, X1Start, -1 / SlopeH);
-    TableLine(LinkPen, A, AOnX1);
-    TableLine(LinkPen, B, BOnX1);
+    plan.Line(LinkPen, A, AOnX1);
+    plan.Line(LinkPen, B, BOnX1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
 }
 
@@ -338,7 +337,7 @@ void Step9() {
     plan.Line(BOnX1, B1);
     plan.Line(COnX1, C1);
     for (int i = A; i <= C; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
-    TableLine(GivenPen, A1, B1);
+    plan.Line(GivenPen, A1, B1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1}, FloatScaled{3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C}, FloatScaled{3});
     plan.Labels(21, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C ''"}});
@@ -358,7 +357,7 @@ void Step10() {
     ty[X2Start] = ty[A1OnX2] - step.y;
     tx[X2End] = tx[B1OnX2] + 2 * step.x;
     ty[X2End] = ty[B1OnX2] + 2 * step.y;
-    TableLine(AxisPen, X2Start, X2End);
+    plan.Line(AxisPen, X2Start, X2End);
     plan.Labels(20, Times, Regular, {{X2End, -15, -27, "X"}});
     plan.Labels(14, Times, Regular, {{X2End, 0, -17, "2"}});
 }

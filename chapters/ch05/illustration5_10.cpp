@@ -235,10 +235,10 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeABf = front.Slope(B, A);
-    const double slopeABh = plan.Slope(B, A);
-    tx[K] = tx[A] + (tz[C] - tz[A]) / slopeABf;
-    PointAtX(plan, K, A, slopeABh, tx[K]);
+    const double slopeABFront = front.Slope(B, A);
+    const double slopeABPlan = plan.Slope(B, A);
+    tx[K] = tx[A] + (tz[C] - tz[A]) / slopeABFront;
+    PointAtX(plan, K, A, slopeABPlan, tx[K]);
     SlopeH = plan.Slope(K, C);
     tz[K] = ty[C] + (tx[A] - tx[C]) * SlopeH;
     Select(ThickPen(Teal));

@@ -21,13 +21,13 @@ enum : int {
 
 // The slopes of a' (the axis X1 runs parallel to it) and a'', and of a''1
 // (the axis X2 runs perpendicular to it); b is parallel to a.
-double SlopeAh, SlopeAf, SlopeA1;
+double SlopeAPlan, SlopeAFront, SlopeA1;
 
 // Point k of b at device x, on b'' and b'.
 void OnB(int k, double x) {
     tx[k] = x;
-    tz[k] = tz[B1] + (x - tx[B1]) * SlopeAf;
-    ty[k] = ty[B1] + (x - tx[B1]) * SlopeAh;
+    tz[k] = tz[B1] + (x - tx[B1]) * SlopeAFront;
+    ty[k] = ty[B1] + (x - tx[B1]) * SlopeAPlan;
 }
 
 // The points carried to the first new view: (point, its foot, its new view).
@@ -63,8 +63,8 @@ void Step0() {
     tx[A2] = 210 * ScaleX;
     tz[A2] = 100 * ScaleY;
     ty[A2] = 250 * ScaleY;
-    SlopeAh = plan.Slope(A1, A2);
-    SlopeAf = front.Slope(A1, A2);
+    SlopeAPlan = plan.Slope(A1, A2);
+    SlopeAFront = front.Slope(A1, A2);
     tx[B1] = 90 * ScaleX;
     tz[B1] = 100 * ScaleY;
     ty[B1] = 425 * ScaleY;
@@ -88,10 +88,10 @@ void Step0() {
 
 void Step1() {
     const double px = tx[B1] + 10 * ScaleX, py = ty[B1] + 40 * ScaleY;
-    const Pt step = SlopeVector(SlopeAh, 270);
+    const Pt step = SlopeVector(SlopeAPlan, 270);
     tx[X1End] = px + ScaleX * step.x;
     ty[X1End] = py + ScaleY * step.y;
-    const Pt step2 = SlopeVector(SlopeAh, 20);
+    const Pt step2 = SlopeVector(SlopeAPlan, 20);
     tx[X1Start] = px - ScaleX * step2.x;
     ty[X1Start] = py - ScaleY * step2.y;
     Select(AxisPen);
@@ -104,8 +104,8 @@ void Step2() {
     OnB(B3, tx[B1] + 20 * ScaleX);
     OnB(B4, tx[B2] - 12 * ScaleX);
     for (const auto& carried : Carried) {
-        plan.Meet(carried[1], carried[0], -1 / SlopeAh, X1Start, SlopeAh);
-        const Pt normal = SlopeVector(-1 / SlopeAh, OriginY - tz[carried[0]]);
+        plan.Meet(carried[1], carried[0], -1 / SlopeAPlan, X1Start, SlopeAPlan);
+        const Pt normal = SlopeVector(-1 / SlopeAPlan, OriginY - tz[carried[0]]);
         tx[carried[2]] = tx[carried[1]] + normal.x;
         ty[carried[2]] = ty[carried[1]] + normal.y;
     }

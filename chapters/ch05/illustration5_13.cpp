@@ -30,9 +30,8 @@ enum : int {
 
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).
-double SlopeAh, SlopeA1;
+double SlopeAPlan, SlopeA1;
 
-void Ring(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
 
 // The right-angle mark at the corner (tx[corner], ty[corner]) with sides of slopes k
 // and -1/k, its first corner on the larger-x side or the smaller; its
@@ -92,12 +91,12 @@ void Step0() {
 }
 
 void Step1() {
-    SlopeAh = plan.Slope(Point1, Point2);
-    PointAlong(plan, X1Through, Point1, -1 / SlopeAh, 140 * ScaleY, LargerX);
+    SlopeAPlan = plan.Slope(Point1, Point2);
+    PointAlong(plan, X1Through, Point1, -1 / SlopeAPlan, 140 * ScaleY, LargerX);
     tx[X1Start] = tx[X1Through] - 50 * ScaleX;
     tx[X1End] = tx[X1Through] + 170 * ScaleX;
-    PointAtX(plan, X1Start, X1Through, SlopeAh, tx[X1Start]);
-    PointAtX(plan, X1End, X1Through, SlopeAh, tx[X1End]);
+    PointAtX(plan, X1Start, X1Through, SlopeAPlan, tx[X1Start]);
+    PointAtX(plan, X1End, X1Through, SlopeAPlan, tx[X1End]);
     plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -20, -5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -6, 4, "1"}});
@@ -106,8 +105,8 @@ void Step1() {
 void Step2() {
     for (int i = 0; i < 4; ++i) {
         const int p = Point1 + i, foot = Point1OnX1 + i, view = Point1View1 + i;
-        front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAh, {tx[X1Start], ty[X1Start]}, SlopeAh));
-        PointAlong(front, view, foot, -1 / SlopeAh, OriginY - tz[p], LargerX);
+        front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAPlan, {tx[X1Start], ty[X1Start]}, SlopeAPlan));
+        PointAlong(front, view, foot, -1 / SlopeAPlan, OriginY - tz[p], LargerX);
         Select(ThinPen(Green));
         DrawLine(tx[p], ty[p], tx[foot], tz[foot]);
         DrawLine(tx[p], ty[p], tx[p], OriginY);
@@ -191,7 +190,7 @@ void Step5() {
     plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
     plan.Line(ThickPen(Red), AView2, B2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
-    Ring(tx[B2], ty[B2]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B2], ty[B2]}});
     RightAngleSign(SignCornersAt(B2, slopeB2, true), Sy(2));
     plan.Labels(23, Times, Italic, {{AView2, -40, 17, "d"}});
 }
@@ -205,8 +204,8 @@ void Step7() {
     const double slopeB1 = front.Slope(Point4View1, Point3View1);
     plan.Set(B1, Meet({tx[B2], ty[B2]}, SlopeA1, {tx[Point3View1], tz[Point3View1]}, slopeB1));
     plan.Line(ThinPen(Green), B2, B1);
-    Ring(tx[B1], ty[B1]);
-    Ring(tx[B2], ty[B2]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B2], ty[B2]}});
     plan.Labels(21, Times, Italic, {{B1, 4, 2, "B''"}});
     plan.Labels(14, Times, Regular, {{B1, 16, 12, "1"}});
 }
@@ -215,16 +214,16 @@ void Step8() {
     plan.Set(A1, Meet({tx[B1], ty[B1]}, -1 / SlopeA1, {tx[Point1View1], tz[Point1View1]}, SlopeA1));
     RightAngleSign(SignCornersAt(A1, SlopeA1, false), Sy(2));
     plan.Line(ThickPen(Red), B1, A1);
-    Ring(tx[B1], ty[B1]);
-    Ring(tx[A1], ty[A1]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[A1], ty[A1]}});
     plan.Labels(21, Times, Italic, {{A1, -10, -27, "A''"}});
     plan.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
 }
 
 void Step9() {
-    const double slopeBh = plan.Slope(Point4, Point3);
-    plan.Meet(B, B1, -1 / SlopeAh, Point3, slopeBh);
-    plan.Meet(A, A1, -1 / SlopeAh, Point1, SlopeAh);
+    const double slopeBPlan = plan.Slope(Point4, Point3);
+    plan.Meet(B, B1, -1 / SlopeAPlan, Point3, slopeBPlan);
+    plan.Meet(A, A1, -1 / SlopeAPlan, Point1, SlopeAPlan);
     Select(ThinPen(Green));
     plan.Line(B1, B);
     plan.Line(A1, A);
@@ -235,10 +234,10 @@ void Step9() {
 }
 
 void Step10() {
-    const double slopeAf = front.Slope(Point2, Point1);
-    const double slopeBf = front.Slope(Point4, Point3);
-    PointAtX(front, A, Point1, slopeAf, tx[A]);
-    PointAtX(front, B, Point3, slopeBf, tx[B]);
+    const double slopeAFront = front.Slope(Point2, Point1);
+    const double slopeBFront = front.Slope(Point4, Point3);
+    PointAtX(front, A, Point1, slopeAFront, tx[A]);
+    PointAtX(front, B, Point3, slopeBFront, tx[B]);
     Select(ThinPen(Green));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
     DrawLine(tx[B], ty[B], tx[B], tz[B]);

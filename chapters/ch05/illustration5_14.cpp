@@ -33,8 +33,6 @@ enum : int {
 // and of the plane's edge view in the new frontal view.
 double SlopeH, SlopeEdge;
 
-void RedRing(double x, double y) { Dots(ThinPen(Red), ColorBrush(White), {{x, y}}); }
-void BlueRing(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -98,16 +96,16 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeABh = plan.Slope(C, B);
-    const double slopeABf = front.Slope(C, B);
-    tx[One] = tx[C] + (tz[A] - tz[C]) / slopeABf;
-    PointAtX(plan, One, C, slopeABh, tx[One]);
+    const double slopeABPlan = plan.Slope(C, B);
+    const double slopeABFront = front.Slope(C, B);
+    tx[One] = tx[C] + (tz[A] - tz[C]) / slopeABFront;
+    PointAtX(plan, One, C, slopeABPlan, tx[One]);
     Line(EmeraldPen, tx[One], tz[A], tx[One], ty[One]);
     Select(ThickPen(Teal));
     DrawLine(tx[A], tz[A], tx[One], tz[A]);
     plan.Line(A, One);
-    BlueRing(tx[A], ty[A]);
-    BlueRing(tx[A], tz[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     Labels(21, Times, Italic, {{tx[One], tz[A], 50, -22, "h''"}, {tx[One], ty[B], 50, 68, "h'"}});
@@ -160,7 +158,7 @@ void Step3() {
 void Step4() {
     plan.Meet(N1, L1, -1 / SlopeEdge, B1, SlopeEdge);
     plan.Line(ThickPen(Red), L1, N1);
-    RedRing(tx[N1], ty[N1]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N1], ty[N1]}});
     Select(ThinPen(DarkBlue));
     Dot(plan.At(L1), FloatScaled{3});
     PointAlong(plan, N1SignSide, N1, -1 / SlopeEdge, 13 * ScaleY, LargerX);
@@ -180,8 +178,8 @@ void Step5() {
     ty[NLinkEnd] = 1.1 * ty[N] - 0.1 * ty[N1];
     plan.Line(ThinPen(Green), NLinkEnd, N1);
     plan.Line(ThickPen(Red), N, L);
-    RedRing(tx[N], ty[N]);
-    RedRing(tx[N1], ty[N1]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N1], ty[N1]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}});
     PointAlong(plan, NSignSide, N, SlopeH, 13 * ScaleY, LargerX);
     PointAlong(plan, NSignOtherSide, N, -1 / SlopeH, 13 * ScaleY, LargerX);
@@ -201,9 +199,9 @@ void Step6() {
     plan.Line(N1OnX1, N1);
     DrawLine(tx[N], OriginY, tx[N], tz[N]);
     front.Line(ThickPen(Red), L, N);
-    RedRing(tx[N], ty[N]);
-    RedRing(tx[N], tz[N]);
-    RedRing(tx[N1], ty[N1]);
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N1], ty[N1]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
     front.Labels(21, Times, Italic, {{N, -25, -15, "N ''"}});
 }

@@ -30,8 +30,6 @@ enum : int {
 double SlopeH;
 POINT TriangleFront[3], TrianglePlan[3];
 
-void WhiteDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
-void Carry(int i, int foot, double height) { PointAlong(plan, i, foot, SlopeH, height, LargerX); }
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
@@ -42,8 +40,8 @@ void DrawGiven() {
     DrawPolygon(TrianglePlan, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], tz[D]}});
-    for (int i = A; i <= C; ++i) WhiteDot(tx[i], ty[i]);
-    for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
+    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}});
+    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}});
     Labels(20, Times, Italic,
            {{tx[A], tz[A], -18, -18, "A''"},
             {tx[B], tz[B], 5, -17, "B''"},
@@ -127,15 +125,15 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeBCf = front.Slope(B, C);
-    const double slopeBCh = plan.Slope(B, C);
-    tx[One] = tx[B] + (tz[A] - tz[B]) / slopeBCf;
-    ty[One] = LineYAt(tx[B], ty[B], slopeBCh, tx[One]);
+    const double slopeBCFront = front.Slope(B, C);
+    const double slopeBCPlan = plan.Slope(B, C);
+    tx[One] = tx[B] + (tz[A] - tz[B]) / slopeBCFront;
+    ty[One] = LineYAt(tx[B], ty[B], slopeBCPlan, tx[One]);
     SlopeH = plan.Slope(A, One);
     tx[HOnX1] = tx[C] + 50 * ScaleX;
     ty[HOnX1] = LineYAt(tx[A], ty[A], SlopeH, tx[HOnX1]);
     Line(ThickPen(Olive), tx[A], tz[A], tx[C] + 10 * ScaleX, tz[A]);
-    WhiteDot(tx[A], tz[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
     Labels(21, Times, Italic, {{tx[C] + 20 * ScaleX, tz[A], 0, -10, "h''"}});
     Labels(16, Times, Regular, {{tx[One], tz[A], 2, -18, "1''"}});
@@ -147,7 +145,7 @@ void Step2() {
     Line(ThinPen(Green), tx[One], tz[A], tx[One], ty[One]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    WhiteDot(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     plan.Labels(16, Times, Regular, {{One, 5, -16, "1'"}});
     plan.Labels(21, Times, Italic, {{HOnX1, -40, -50, "h'"}});
 }
@@ -179,15 +177,15 @@ void Step4() {
     plan.Line(B, BOnX1);
     plan.Line(C, COnX1);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
-    WhiteDot(tx[B], ty[B]);
-    WhiteDot(tx[C], ty[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
 }
 
 void Step5() {
-    Carry(D1, DOnX1, OriginY - tz[D]);
-    Carry(A1, HOnX1, OriginY - tz[A]);
-    Carry(B1, BOnX1, OriginY - tz[B]);
-    Carry(C1, COnX1, OriginY - tz[C]);
+    PointAlong(plan, D1, DOnX1, SlopeH, OriginY - tz[D], LargerX);
+    PointAlong(plan, A1, HOnX1, SlopeH, OriginY - tz[A], LargerX);
+    PointAlong(plan, B1, BOnX1, SlopeH, OriginY - tz[B], LargerX);
+    PointAlong(plan, C1, COnX1, SlopeH, OriginY - tz[C], LargerX);
     Select(ThickPen(Magenta));
     plan.Line(DOnX1, D1);
     plan.Line(BOnX1, B1);
@@ -195,8 +193,8 @@ void Step5() {
     plan.Line(HOnX1, A1);
     for (int i : {D, B, C, A}) DrawLine(tx[i], tz[i], tx[i], OriginY);
     plan.Line(ThickPen(DarkBlue), B1, C1);
-    for (int i = A1; i <= C1; ++i) WhiteDot(tx[i], ty[i]);
-    for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
+    for (int i = A1; i <= C1; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}});
+    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D1], ty[D1]}});
     plan.Labels(20, Times, Italic,
                 {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
@@ -218,9 +216,9 @@ void Step7() {
 }
 
 void Step8() {
-    const double slopeABf = front.Slope(B, A);
+    const double slopeABFront = front.Slope(B, A);
     tx[FTraceTop] = 200 * ScaleX;
-    tz[FTraceTop] = LineYAt(tx[TracesMeet], OriginY, slopeABf, tx[FTraceTop]);
+    tz[FTraceTop] = LineYAt(tx[TracesMeet], OriginY, slopeABFront, tx[FTraceTop]);
     Select(ThickPen(DarkBlue));
     DrawLine(tx[TracesMeet], OriginY, tx[FTraceTop], tz[FTraceTop]);
     FrontalName();

@@ -28,7 +28,7 @@ enum : int {
 
 // The slopes of A''B'' and A'B', of ABC's horizontal h' (the axis X1 runs
 // perpendicular to it) and of ABC's edge view S'' in the new frontal view.
-double SlopeABf, SlopeABh, SlopeH, SlopeEdge;
+double SlopeABFront, SlopeABPlan, SlopeH, SlopeEdge;
 
 void WeighPoints(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
@@ -132,8 +132,8 @@ void Step0() {
         defFront[i] = {Trunc(tx[D + i]), Trunc(tz[D + i])};
         defPlan[i] = {Trunc(tx[D + i]), Trunc(ty[D + i])};
     }
-    SlopeABf = front.Slope(A, B);
-    SlopeABh = plan.Slope(A, B);
+    SlopeABFront = front.Slope(A, B);
+    SlopeABPlan = plan.Slope(A, B);
     ProjectionAxis(380 * ScaleX);
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
@@ -165,9 +165,9 @@ void Step0() {
 }
 
 void Step1() {
-    tx[One] = tx[A] + (tz[C] - tz[A]) / SlopeABf;
+    tx[One] = tx[A] + (tz[C] - tz[A]) / SlopeABFront;
     tz[One] = tz[C];
-    ty[One] = LineYAt(tx[A], ty[A], SlopeABh, tx[One]);
+    ty[One] = LineYAt(tx[A], ty[A], SlopeABPlan, tx[One]);
     SlopeH = plan.Slope(C, One);
     tx[HEnd] = tx[One] - 80 * ScaleX;
     ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);

@@ -126,7 +126,7 @@ void Step0() {
 
 void Step1() {
     PlanLengthAB = std::hypot(ty[B] - ty[A], tx[B] - tx[A]);
-    const double slopeABh = plan.Slope(A, B);
+    const double slopeABPlan = plan.Slope(A, B);
     tx[BTurned] = tx[A] + PlanLengthAB;
     tx[MidPlan] = (tx[A] + tx[B]) / 2;
     ty[MidPlan] = (ty[A] + ty[B]) / 2;
@@ -134,7 +134,7 @@ void Step1() {
     Line(ThickPen(DarkBlue), tx[A], ty[A], tx[BTurned], ty[A]);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], PlanLengthAB, slopeABh, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], PlanLengthAB, slopeABPlan, 0, FirstToFirst);
     Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
     Line(DashDotPen(Red), tx[A], Sy(50), tx[A], OriginY);
@@ -157,10 +157,10 @@ void Step3() {
     // A window much narrower than 4:3 makes A'B' longer than the given
     // length: the root then counts as zero.
     tz[BTurned] = tz[A] - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
-    const double slopeABf = front.Slope(A, BTurned);
+    const double slopeABFront = front.Slope(A, BTurned);
     tx[MidTurned] = (tx[A] + tx[BTurned]) / 2;
     tz[MidTurned] = (tz[A] + tz[BTurned]) / 2;
-    const Crossings arcMarks = PointsAlong({tx[BTurned], tz[BTurned]}, Quotient(-1, slopeABf), 40 * ScaleY);
+    const Crossings arcMarks = PointsAlong({tx[BTurned], tz[BTurned]}, Quotient(-1, slopeABFront), 40 * ScaleY);
     front.Set(ArcEndMark, arcMarks.a);
     front.Set(ArcStartMark, arcMarks.b);
     const double slopeArcEnd = front.Slope(A, ArcEndMark);

@@ -236,11 +236,11 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeABf = front.Slope(A, B);
-    const double slopeABh = plan.Slope(A, B);
+    const double slopeABFront = front.Slope(A, B);
+    const double slopeABPlan = plan.Slope(A, B);
     tz[One] = tz[C];
-    tx[One] = tx[A] + (tz[C] - tz[A]) / slopeABf;
-    PointAtX(plan, One, A, slopeABh, tx[One]);
+    tx[One] = tx[A] + (tz[C] - tz[A]) / slopeABFront;
+    PointAtX(plan, One, A, slopeABPlan, tx[One]);
     Select(ThickPen(Teal));
     DrawLine(tx[C], tz[C], tx[One] - Sx(50), tz[C]);
     plan.Line(C, One);
@@ -269,11 +269,11 @@ void Step2() {
 }
 
 void Step3() {
-    const double slopeBAh = plan.Slope(C, B);
-    const double slopeBAf = front.Slope(C, B);
+    const double slopeBAPlan = plan.Slope(C, B);
+    const double slopeBAFront = front.Slope(C, B);
     ty[Two] = ty[A];
-    tx[Two] = tx[B] + (ty[A] - ty[B]) / slopeBAh;
-    PointAtX(front, Two, B, slopeBAf, tx[Two]);
+    tx[Two] = tx[B] + (ty[A] - ty[B]) / slopeBAPlan;
+    PointAtX(front, Two, B, slopeBAFront, tx[Two]);
     SlopeF = front.Slope(A, Two);
     tx[FEnd] = tx[Two] + Sx(60);
     PointAtX(front, FEnd, A, SlopeF, tx[FEnd]);

@@ -33,7 +33,7 @@ enum : int {
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
 // The slopes of A'B' (the first new axis runs parallel to it) and of AB in
 // the first new view (the second new axis runs perpendicular to it).
-double SlopeABh, SlopeAB1;
+double SlopeABPlan, SlopeAB1;
 
 void Offset(int i, double x, double y, double k, double r, double sign = 1) {
     const Pt step = SlopeVector(k, r);
@@ -149,9 +149,9 @@ void Step0() {
     StoreAxisPoint(B, 215, 30, 25);
     StoreAxisPoint(C, 180, 155, 105);
     StoreAxisPoint(D, 294, 65, 80);
-    const double slopeBCf = front.Slope(B, C);
-    const double slopeADf = front.Slope(A, D);
-    front.Meet(CrossBCAD, B, slopeBCf, A, slopeADf);
+    const double slopeBCFront = front.Slope(B, C);
+    const double slopeADFront = front.Slope(A, D);
+    front.Meet(CrossBCAD, B, slopeBCFront, A, slopeADFront);
     Line(ThinPen(Black), Sx(5), OriginY, Sx(330), OriginY);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
@@ -180,27 +180,27 @@ void Step0() {
 }
 
 void Step1() {
-    SlopeABh = plan.Slope(A, B);
+    SlopeABPlan = plan.Slope(A, B);
     tx[X1Start] = tx[A] + Sx(25);
     ty[X1Start] = ty[A] + Sy(140);
     ty[X1End] = ty[B] + Sy(55);
-    tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeABh;
+    tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeABPlan;
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -10, 5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 6, 14, "1"}});
 }
 
 void Step2() {
-    for (int i = 0; i < 4; ++i) plan.Meet(AOnX1 + i, A + i, -1 / SlopeABh, X1Start, SlopeABh);
+    for (int i = 0; i < 4; ++i) plan.Meet(AOnX1 + i, A + i, -1 / SlopeABPlan, X1Start, SlopeABPlan);
     Select(ThinPen(DarkGreen));
     for (int i = 0; i < 4; ++i) plan.Line(A + i, AOnX1 + i);
-    RightSign(AOnX1, SlopeABh, {LargerX, SmallerX, SmallerX}, SignOnX1);
+    RightSign(AOnX1, SlopeABPlan, {LargerX, SmallerX, SmallerX}, SignOnX1);
     for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
 }
 
 void Step3() {
     for (int i = 0; i < 4; ++i) {
-        const Crossings ends = PointsAlong({tx[AOnX1 + i], ty[AOnX1 + i]}, -1 / SlopeABh, OriginY - tz[A + i]);
+        const Crossings ends = PointsAlong({tx[AOnX1 + i], ty[AOnX1 + i]}, -1 / SlopeABPlan, OriginY - tz[A + i]);
         plan.Set(A1 + i, ends.b);
         tz[StrokesOfA + i] = (tz[A + i] + OriginY) / 2;
         SetMidpoint(StrokesOfA + i, A1 + i, AOnX1 + i);

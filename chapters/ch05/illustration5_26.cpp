@@ -27,7 +27,7 @@ enum : int { A = 1, B, C };
 // The x of O, the centre of the circle through B and C; the y of B'' and C''
 // in the turned position; the triangle's views in whole pixels, kept for
 // the redraws.
-double CentreX, BfY, CfY;
+double CentreX, BTurnedFrontY, CTurnedFrontY;
 POINT TriangleFront[3], TrianglePlan[3];
 
 // Point marks: ThinPen(DarkBlue) over the brush in force.
@@ -202,8 +202,8 @@ void Step2() {
     CircleRadius = 2 * (plan.X(B) - plan.X(A)) / 3;
     CentreX = plan.X(A) + CircleRadius;
     HalfSide = std::sqrt(CircleRadius * CircleRadius - CircleRadius * CircleRadius * 0.25);
-    BfY = front.Y(A) - HalfSide;
-    CfY = front.Y(A) + HalfSide;
+    BTurnedFrontY = front.Y(A) - HalfSide;
+    CTurnedFrontY = front.Y(A) + HalfSide;
     Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, front.Y(A)}});
     Labels(21, Times, Italic, {{CentreX, front.Y(A), 0, -22, "O"}});
     SelectTextColour(RedText);
@@ -225,42 +225,42 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(Teal));
-    DrawLine(plan.X(B), tz[B], plan.X(B), BfY);
-    DrawLine(plan.X(B), tz[C], plan.X(B), CfY);
-    MarkAt(plan.X(B), BfY);
-    MarkAt(plan.X(B), CfY);
+    DrawLine(plan.X(B), tz[B], plan.X(B), BTurnedFrontY);
+    DrawLine(plan.X(B), tz[C], plan.X(B), CTurnedFrontY);
+    MarkAt(plan.X(B), BTurnedFrontY);
+    MarkAt(plan.X(B), CTurnedFrontY);
     MarkAt(plan.X(B), tz[B]);
     MarkAt(plan.X(B), tz[C]);
     Select(ThinPen(Black));
-    DrawLine(plan.X(B) + 8 * ScaleX, BfY - 18 * ScaleY, plan.X(B) + 29 * ScaleX, BfY - 18 * ScaleY);
-    DrawLine(plan.X(B) + 10 * ScaleX, CfY + 3 * ScaleY, plan.X(B) + 33 * ScaleX, CfY + 3 * ScaleY);
+    DrawLine(plan.X(B) + 8 * ScaleX, BTurnedFrontY - 18 * ScaleY, plan.X(B) + 29 * ScaleX, BTurnedFrontY - 18 * ScaleY);
+    DrawLine(plan.X(B) + 10 * ScaleX, CTurnedFrontY + 3 * ScaleY, plan.X(B) + 33 * ScaleX, CTurnedFrontY + 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(21, Times, Regular, {{plan.X(B), BfY, 10, -18, "B''"}, {plan.X(B), CfY, 10, 3, "C ''"}});
+    Labels(21, Times, Regular, {{plan.X(B), BTurnedFrontY, 10, -18, "B''"}, {plan.X(B), CTurnedFrontY, 10, 3, "C ''"}});
 }
 
 void Step5() {
     Select(ThickPen(Teal));
-    DrawLine(plan.X(A), front.Y(A), plan.X(B), BfY);
-    DrawLine(plan.X(A), front.Y(A), plan.X(B), CfY);
-    MarkAt(plan.X(B), BfY);
-    MarkAt(plan.X(B), CfY);
+    DrawLine(plan.X(A), front.Y(A), plan.X(B), BTurnedFrontY);
+    DrawLine(plan.X(A), front.Y(A), plan.X(B), CTurnedFrontY);
+    MarkAt(plan.X(B), BTurnedFrontY);
+    MarkAt(plan.X(B), CTurnedFrontY);
     MarkAt(plan.X(A), front.Y(A));
 }
 
 void Step6() { Labels(21, Times, Italic, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
 
 void Step7() {
-    const double lengthBC = CfY - BfY;
+    const double lengthBC = CTurnedFrontY - BTurnedFrontY;
     const double slopeAC = (tz[C] - front.Y(A)) / (tx[C] - plan.X(A));
-    const Crossings kCrossings = IntersectLineCircle({tx[C], tz[C]}, lengthBC, {plan.X(A), front.Y(A)}, -1 / slopeAC);
-    KX = kCrossings.a.x;
-    KY = kCrossings.a.y;
+    const Crossings kCandidates = IntersectLineCircle({tx[C], tz[C]}, lengthBC, {plan.X(A), front.Y(A)}, -1 / slopeAC);
+    KX = kCandidates.a.x;
+    KY = kCandidates.a.y;
     Line(ThickPen(Teal), tx[C], tz[C], KX, KY);
     Line(ThickPen(DarkBlue), plan.X(A), front.Y(A), KX, KY);
     MarkAt(plan.X(A), front.Y(A));
     MarkAt(tx[C], tz[C]);
     Select(ThickPen(Black));
-    double mx = (plan.X(A) + plan.X(B)) / 2, my = (front.Y(A) + BfY) / 2;
+    double mx = (plan.X(A) + plan.X(B)) / 2, my = (front.Y(A) + BTurnedFrontY) / 2;
     DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
     mx = (tx[C] + KX) / 2;
     my = (tz[C] + KY) / 2;

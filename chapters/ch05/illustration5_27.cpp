@@ -9,7 +9,7 @@
 #include "kit/drawing.h"
 
 namespace ill5_27 {
-double AfY, Turned1X, Turned1Y, SlopeACf, CfY, Point2X;
+double AFrontY, Turned1X, Turned1Y, SlopeACFront, CFrontY, Point2X;
 }  // namespace ill5_27
 
 using namespace ill5_27;
@@ -21,7 +21,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // The point table: plans in tx/ty, front views in tx/tz.  The lateral
 // edges c, b, d, a (entries C, B, D, A: x and plan y; tz[A] keeps the top
 // of the box, tz[B] and tz[D] the heights of B'' and D''; A'' and C'' are at
-// AfY and CfY), the midpoint O of AC, the ends of the frontal f2 through
+// AFrontY and CFrontY), the midpoint O of AC, the ends of the frontal f2 through
 // the point 2; the ticks on A'C' either side of O' (step 11 keeps the
 // right-angle sign at O' from the first tick's entry on, step 12 the one at
 // O'' from SignAtOFront on).
@@ -32,13 +32,13 @@ enum : int {
 // clang-format on
 double BoxTop() { return tz[A]; }
 double Ox() { return tx[O]; }
-double OyF() { return tz[O]; }
-double OyH() { return ty[O]; }
+double OFrontY() { return tz[O]; }
+double OPlanY() { return ty[O]; }
 
 // The x where the frontal f through A meets the axis; the slope of A'C'; the
 // ends of f1' and f1''; the base rectangle in whole pixels, set by the first
 // step.
-double FrontalFootX, SlopeACh, F1EndX, F1EndY;
+double FrontalFootX, SlopeACPlan, F1EndX, F1EndY;
 POINT BaseCorners[4];
 
 // Point marks: ThinPen(Red) over the brush in force.
@@ -299,13 +299,13 @@ void Step1() {
 
 void Step2() {
     FrontalFootX = 60 * ScaleX;
-    AfY = OriginY - (tx[A] - FrontalFootX);
-    RedMarkAt(tx[A], AfY);
-    Labels(21, Times, Italic, {{tx[A], AfY, 10, -5, "A''"}});
+    AFrontY = OriginY - (tx[A] - FrontalFootX);
+    RedMarkAt(tx[A], AFrontY);
+    Labels(21, Times, Italic, {{tx[A], AFrontY, 10, -5, "A''"}});
 }
 
 void Step3() {
-    Line(ThickPen(Magenta), FrontalFootX, OriginY, tx[A], AfY);
+    Line(ThickPen(Magenta), FrontalFootX, OriginY, tx[A], AFrontY);
     MarkAt(tx[A], ty[A]);
     WhiteMark(FrontalFootX, OriginY);
     Select(ThinPen(Black));
@@ -334,12 +334,12 @@ void Step4() {
 }
 
 void Step5() {
-    SlopeACh = plan.Slope(C, A);
-    const Crossings turned1Crossings = PointsAlong({tx[A], ty[A]}, SlopeACh, tx[A] - FrontalFootX);
-    Turned1X = turned1Crossings.a.x;
-    Turned1Y = turned1Crossings.a.y;
+    SlopeACPlan = plan.Slope(C, A);
+    const Crossings turned1Candidates = PointsAlong({tx[A], ty[A]}, SlopeACPlan, tx[A] - FrontalFootX);
+    Turned1X = turned1Candidates.a.x;
+    Turned1Y = turned1Candidates.a.y;
     Select(ThinPen(DarkGreen));
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], tx[A] - FrontalFootX, 0, SlopeACh, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], tx[A] - FrontalFootX, 0, SlopeACPlan, SecondToSecond);
     Line(ThickPen(Red), tx[A], ty[A], Turned1X, Turned1Y);
     RedMarkAt(tx[A], ty[A]);
     MarkAt(tx[C], ty[C]);
@@ -358,9 +358,9 @@ void Step6() {
 }
 
 void Step7() {
-    SlopeACf = (AfY - OriginY) / (tx[A] - Turned1X);
-    CfY = OriginY + (tx[C] - Turned1X) * SlopeACf;
-    Line(ThickPen(Red), Turned1X, OriginY, tx[A], AfY);
+    SlopeACFront = (AFrontY - OriginY) / (tx[A] - Turned1X);
+    CFrontY = OriginY + (tx[C] - Turned1X) * SlopeACFront;
+    Line(ThickPen(Red), Turned1X, OriginY, tx[A], AFrontY);
     WhiteMark(Turned1X, OriginY);
     MarkAt(Turned1X, Turned1Y);
     Line(ThinPen(Black), tx[C] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[C] + 83 * ScaleX, OriginY - 95 * ScaleY);
@@ -368,69 +368,69 @@ void Step7() {
 }
 
 void Step8() {
-    RedMarkAt(tx[C], CfY);
-    Labels(21, Times, Italic, {{tx[C], CfY, 5, -2, "C ''"}});
+    RedMarkAt(tx[C], CFrontY);
+    Labels(21, Times, Italic, {{tx[C], CFrontY, 5, -2, "C ''"}});
 }
 
 void Step9() {
     tx[O] = (tx[C] + tx[A]) / 2;
-    tz[O] = (CfY + AfY) / 2;
+    tz[O] = (CFrontY + AFrontY) / 2;
     ty[O] = (ty[A] + ty[C]) / 2;
     tx[TickOnOC] = 0.75 * tx[C] + 0.25 * tx[A];
     ty[TickOnOC] = 0.75 * ty[C] + 0.25 * ty[A];
     tx[TickOnOA] = 0.25 * tx[C] + 0.75 * tx[A];
     ty[TickOnOA] = 0.25 * ty[C] + 0.75 * ty[A];
-    Line(ThinPen(DarkGreen), Ox(), OyF(), Ox(), OyH());
+    Line(ThinPen(DarkGreen), Ox(), OFrontY(), Ox(), OPlanY());
     Select(ThinPen(Black));
-    DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
-    PathTo({Ox() - 33 * ScaleX, OyF() - 20 * ScaleY});
+    DrawLine(Ox(), OFrontY(), Ox() - 10 * ScaleX, OFrontY() - 20 * ScaleY);
+    PathTo({Ox() - 33 * ScaleX, OFrontY() - 20 * ScaleY});
     for (int i : {TickOnOC, TickOnOA})
         DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
-    RedMarkAt(Ox(), OyF());
-    MarkAt(Ox(), OyH());
-    Labels(20, Times, Italic, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
+    RedMarkAt(Ox(), OFrontY());
+    MarkAt(Ox(), OPlanY());
+    Labels(20, Times, Italic, {{Ox(), OFrontY(), -32, -40, "O ''"}, {Ox(), OPlanY(), -28, -12, "O '"}});
     Text5_27Page3(1);
     Text5_27Page4(0);
 }
 
 void Step10() {
-    Line(ThinPen(White), Ox(), OyF(), Ox(), OyH());
-    Line(ThinPen(LightGrey), Ox(), OyH(), Ox(), OyH() - 51 * ScaleY);
-    DrawLine(Ox(), OyF(), Ox(), OriginY);
+    Line(ThinPen(White), Ox(), OFrontY(), Ox(), OPlanY());
+    Line(ThinPen(LightGrey), Ox(), OPlanY(), Ox(), OPlanY() - 51 * ScaleY);
+    DrawLine(Ox(), OFrontY(), Ox(), OriginY);
     // The erased link took the axis pixel under it: the axis is whole again.
     Line(ThinPen(Black), Ox(), OriginY, Ox() + 1, OriginY);
-    RedMarkAt(Ox(), OyF());
-    MarkAt(Ox(), OyH());
+    RedMarkAt(Ox(), OFrontY());
+    MarkAt(Ox(), OPlanY());
 }
 
 void Step11() {
     const double h1EndX = tx[A] - 10 * ScaleX;
-    const double h1EndY = OyH() - (h1EndX - Ox()) / SlopeACh;
-    RightAngleSign(RightAngleCornersInto(plan, SignAtOPlan, O, SlopeACh, 13 * ScaleY, 1), Sy(2));
+    const double h1EndY = OPlanY() - (h1EndX - Ox()) / SlopeACPlan;
+    RightAngleSign(RightAngleCornersInto(plan, SignAtOPlan, O, SlopeACPlan, 13 * ScaleY, 1), Sy(2));
     Select(ThickPen(Olive));
-    DrawLine(Ox(), OyF(), tx[A] + 40 * ScaleX, OyF());
-    DrawLine(Ox(), OyH(), h1EndX, h1EndY);
-    RedMarkAt(Ox(), OyF());
-    MarkAt(Ox(), OyH());
-    Labels(21, Times, Italic, {{tx[A], OyF(), 25, -25, "h''"}, {h1EndX, h1EndY, 5, -25, "h'"}});
-    Labels(15, Times, Regular, {{tx[A], OyF(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
+    DrawLine(Ox(), OFrontY(), tx[A] + 40 * ScaleX, OFrontY());
+    DrawLine(Ox(), OPlanY(), h1EndX, h1EndY);
+    RedMarkAt(Ox(), OFrontY());
+    MarkAt(Ox(), OPlanY());
+    Labels(21, Times, Italic, {{tx[A], OFrontY(), 25, -25, "h''"}, {h1EndX, h1EndY, 5, -25, "h'"}});
+    Labels(15, Times, Regular, {{tx[A], OFrontY(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
 }
 
 void Step12() {
     F1EndX = tx[A] + 30 * ScaleX;
-    F1EndY = OyF() - (F1EndX - Ox()) / SlopeACf;
-    RightAngleSign(RightAngleCornersInto(front, SignAtOFront, O, SlopeACf, 13 * ScaleY, 1), Sy(2));
+    F1EndY = OFrontY() - (F1EndX - Ox()) / SlopeACFront;
+    RightAngleSign(RightAngleCornersInto(front, SignAtOFront, O, SlopeACFront, 13 * ScaleY, 1), Sy(2));
     Select(ThickPen(Teal));
-    DrawLine(Ox(), OyH(), F1EndX, OyH());
-    DrawLine(Ox(), OyF(), F1EndX, F1EndY);
-    RedMarkAt(Ox(), OyF());
-    MarkAt(Ox(), OyH());
-    Labels(21, Times, Italic, {{F1EndX, F1EndY, -7, -32, "f ''"}, {F1EndX, OyH(), -7, 2, "f '"}});
-    Labels(15, Times, Regular, {{F1EndX, F1EndY, -1, -22, "1"}, {F1EndX, OyH(), -1, 12, "1"}});
+    DrawLine(Ox(), OPlanY(), F1EndX, OPlanY());
+    DrawLine(Ox(), OFrontY(), F1EndX, F1EndY);
+    RedMarkAt(Ox(), OFrontY());
+    MarkAt(Ox(), OPlanY());
+    Labels(21, Times, Italic, {{F1EndX, F1EndY, -7, -32, "f ''"}, {F1EndX, OPlanY(), -7, 2, "f '"}});
+    Labels(15, Times, Regular, {{F1EndX, F1EndY, -1, -22, "1"}, {F1EndX, OPlanY(), -1, 12, "1"}});
 }
 
 void Step13() {
-    const Pt point2 = IntersectLines({Ox(), OyH()}, -1 / SlopeACh, {0, ty[B]}, 0);
+    const Pt point2 = IntersectLines({Ox(), OPlanY()}, -1 / SlopeACPlan, {0, ty[B]}, 0);
     Point2X = point2.x;
     Line(ThickPen(Teal), tx[B], ty[B], F1EndX, ty[B]);
     MarkAt(tx[B], ty[B]);
@@ -444,63 +444,63 @@ void Step14() {
 }
 
 void Step15() {
-    Line(ThinPen(DarkGreen), Point2X, ty[B], Point2X, OyF());
-    MarkAt(Point2X, OyF());
+    Line(ThinPen(DarkGreen), Point2X, ty[B], Point2X, OFrontY());
+    MarkAt(Point2X, OFrontY());
     MarkAt(Point2X, ty[B]);
-    Labels(16, Times, Regular, {{Point2X, OyF(), -2, -20, "2''"}});
+    Labels(16, Times, Regular, {{Point2X, OFrontY(), -2, -20, "2''"}});
 }
 
 void Step16() {
-    const Crossings ends = PointsAlong({Point2X, OyF()}, -1 / SlopeACf, 130 * ScaleY);
+    const Crossings ends = PointsAlong({Point2X, OFrontY()}, -1 / SlopeACFront, 130 * ScaleY);
     plan.Set(F2Start, ends.a);
     plan.Set(F2End, ends.b);
     plan.Line(ThickPen(Teal), F2Start, F2End);
-    MarkAt(Point2X, OyF());
+    MarkAt(Point2X, OFrontY());
     Labels(21, Times, Italic, {{F1EndX, F1EndY, 8, -62, "f ''"}});
     Labels(15, Times, Regular, {{F1EndX, F1EndY, 15, -52, "2"}});
 }
 
 void Step17() {
-    tz[B] = OyF() - (tx[B] - Point2X) / SlopeACf;
+    tz[B] = OFrontY() - (tx[B] - Point2X) / SlopeACFront;
     MarkAt(tx[B], tz[B]);
     front.Labels(21, Times, Italic, {{B, 6, -22, "B''"}});
 }
 
 void Step18() {
-    Line(ThinPen(White), Point2X, ty[B], Point2X, OyF());
-    Line(ThinPen(LightGrey), Point2X, OyF(), Point2X, OriginY);
-    DrawLine(Point2X, OriginY + 30 * ScaleY, Point2X, OyH());
+    Line(ThinPen(White), Point2X, ty[B], Point2X, OFrontY());
+    Line(ThinPen(LightGrey), Point2X, OFrontY(), Point2X, OriginY);
+    DrawLine(Point2X, OriginY + 30 * ScaleY, Point2X, OPlanY());
     // What the erased link crossed: the axis pixel, the pixel of f1' at
     // its end, the red dot at 2' and the label of D' beside it.
     Line(ThinPen(Black), Point2X, OriginY, Point2X + 1, OriginY);
-    Line(ThickPen(Teal), Point2X - 1, OyH(), Point2X + 2, OyH());
+    Line(ThickPen(Teal), Point2X - 1, OPlanY(), Point2X + 2, OPlanY());
     MarkAt(Point2X, ty[B]);
     plan.Labels(21, Times, Italic, {{D, 7, -17, "D '"}});
 }
 
 void Step19() {
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[C], CfY, tx[B], tz[B]);
-    PathTo({tx[A], AfY});
+    DrawLine(tx[C], CFrontY, tx[B], tz[B]);
+    PathTo({tx[A], AFrontY});
     MarkAt(tx[B], tz[B]);
-    MarkAt(tx[A], AfY);
-    MarkAt(tx[C], CfY);
+    MarkAt(tx[A], AFrontY);
+    MarkAt(tx[C], CFrontY);
 }
 
 void Step20() {
-    const double slopeBA = (AfY - tz[B]) / (tx[A] - tx[B]);
-    tz[D] = CfY + (tx[D] - tx[C]) * slopeBA;
-    Line(DashedPen(Blue), tx[C], CfY, tx[D], tz[D]);
+    const double slopeBA = (AFrontY - tz[B]) / (tx[A] - tx[B]);
+    tz[D] = CFrontY + (tx[D] - tx[C]) * slopeBA;
+    Line(DashedPen(Blue), tx[C], CFrontY, tx[D], tz[D]);
     MarkAt(tx[D], tz[D]);
-    MarkAt(tx[C], CfY);
+    MarkAt(tx[C], CFrontY);
     MarkAt(tx[D], ty[D]);
     front.Labels(21, Times, Italic, {{D, 6, 3, "D ''"}});
 }
 
 void Step21() {
-    Line(DashedPen(Blue), tx[D], tz[D], tx[A], AfY);
+    Line(DashedPen(Blue), tx[D], tz[D], tx[A], AFrontY);
     MarkAt(tx[D], tz[D]);
-    MarkAt(tx[A], AfY);
+    MarkAt(tx[A], AFrontY);
     Text5_27Page4(0);
     Text5_27Page5();
 }
@@ -509,20 +509,20 @@ void Step22() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Illustration5_27Parallelepiped();
     Select(DashedPen(Blue));
-    DrawLine(tx[C], CfY, tx[D], tz[D]);
-    DrawLine(tx[D], tz[D], tx[A], AfY);
+    DrawLine(tx[C], CFrontY, tx[D], tz[D]);
+    DrawLine(tx[D], tz[D], tx[A], AFrontY);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[B], tz[B], tx[C], CfY);
-    DrawLine(tx[B], tz[B], tx[A], AfY);
+    DrawLine(tx[B], tz[B], tx[C], CFrontY);
+    DrawLine(tx[B], tz[B], tx[A], AFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(C), plan.At(B), plan.At(D), plan.At(A)}, FloatScaled{3});
-    Dot(tx[C], CfY, FloatScaled{3});
+    Dot(tx[C], CFrontY, FloatScaled{3});
     Dot(front.At(B), FloatScaled{3});
     Dot(front.At(D), FloatScaled{3});
-    Dot(tx[A], AfY, FloatScaled{3});
+    Dot(tx[A], AFrontY, FloatScaled{3});
     Labels(21, Times, Italic,
-           {{tx[A], AfY, 10, -5, "A''"},
+           {{tx[A], AFrontY, 10, -5, "A''"},
             {tx[B], tz[B], 5, -23, "B''"},
-            {tx[C], CfY, 8, 0, "C ''"},
+            {tx[C], CFrontY, 8, 0, "C ''"},
             {tx[D], tz[D], 6, 3, "D ''"}});
 }
 

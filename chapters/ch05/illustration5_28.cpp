@@ -73,11 +73,11 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeAf = front.Slope(AEnd, A);
-    const double slopeAh = plan.Slope(AEnd, A);
+    const double slopeAFront = front.Slope(AEnd, A);
+    const double slopeAPlan = plan.Slope(AEnd, A);
     tz[Two] = tz[One];
-    tx[Two] = tx[A] + (tz[Two] - tz[A]) / slopeAf;
-    PointAtX(plan, Two, A, slopeAh, tx[Two]);
+    tx[Two] = tx[A] + (tz[Two] - tz[A]) / slopeAFront;
+    PointAtX(plan, Two, A, slopeAPlan, tx[Two]);
     tx[HEnd] = tx[Two] - 70 * ScaleX;
     Line(ThickPen(Teal), tx[One], tz[One], tx[HEnd], tz[Two]);
     PointRing(ThinPen(Red), tx[One], tz[One]);

@@ -90,11 +90,11 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeBCf = front.Slope(B, C);
-    const double slopeBCh = plan.Slope(B, C);
+    const double slopeBCFront = front.Slope(B, C);
+    const double slopeBCPlan = plan.Slope(B, C);
     tz[One] = tz[A];
-    tx[One] = tx[C] + (tz[A] - tz[C]) / slopeBCf;
-    PointAtX(plan, One, C, slopeBCh, tx[One]);
+    tx[One] = tx[C] + (tz[A] - tz[C]) / slopeBCFront;
+    PointAtX(plan, One, C, slopeBCPlan, tx[One]);
     const double slopeH = plan.Slope(One, A);
     const double hEndY = ty[A] + (tx[C] - tx[A]) * slopeH;
     Select(ThickPen(DarkBlue));

@@ -879,10 +879,10 @@ void Step18() {
         SceneCorners[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
         SceneCorners[4 + i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
     }
-    const double slopeCBf = front.Slope(C, B);
-    const double slopeCBh = plan.Slope(C, B);
-    tx[L] = (tz[A] - tz[B]) / slopeCBf + tx[B];
-    ty[L] = (tx[L] - tx[B]) * slopeCBh + ty[B];
+    const double slopeCBFront = front.Slope(C, B);
+    const double slopeCBPlan = plan.Slope(C, B);
+    tx[L] = (tz[A] - tz[B]) / slopeCBFront + tx[B];
+    ty[L] = (tx[L] - tx[B]) * slopeCBPlan + ty[B];
     const double slopeAL = plan.Slope(A, L);
     tx[HEnd] = tx[C];
     ty[HEnd] = (tx[HEnd] - tx[A]) * slopeAL + ty[A];

@@ -19,7 +19,6 @@ const Drawing plan(DevicePixels);
 // h' (B'' and C'' on h''), and the end of the base circle's drawn arc.
 enum : int { HStart, HEnd, A, One, B, ArcEnd, C };
 
-void BluePoint(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
 
 const TextLine Page1Lines[] = {
     {490, 20, "Из  точки  A  провести  до  прямой  h"},
@@ -81,8 +80,8 @@ void DrawFinalPicture() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
-    BluePoint(tx[A], tz[A]);
-    BluePoint(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
 }
 
 }  // namespace
@@ -106,8 +105,8 @@ void Step0() {
     DrawLine(tx[HStart], tz[HStart], tx[HEnd], tz[HStart]);
     plan.Line(HStart, HEnd);
     Line(EmeraldPen, tx[A], ty[A], tx[A], tz[A]);
-    BluePoint(tx[A], tz[A]);
-    BluePoint(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
     SelectTextColour(BlackText);
     Labels(19, Times, Italic,
            {{tx[A], ty[A], 10, -12, "A'"},
@@ -126,8 +125,8 @@ void Step1() {
     DrawLine(tx[A], ty[A], tx[One], ty[A]);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[One], tz[HStart], 25 * ScaleY, 0, slope30, FirstToFirst);
-    BluePoint(tx[A], tz[A]);
-    BluePoint(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
     Line(EmeraldPen, tx[One], ty[A], tx[One], tz[HStart]);
     Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}});
     Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], ty[A]}});
@@ -159,7 +158,7 @@ void Step3() {
     plan.Line(A, B);
     plan.Line(A, C);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
-    BluePoint(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
 }
 
 void Step4() {
@@ -173,7 +172,7 @@ void Step4() {
 void Step5() {
     Line(ThickPen(Red), tx[A], tz[A], tx[B], tz[HStart]);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
-    BluePoint(tx[A], tz[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
 }
 
 void Step6() {
@@ -186,7 +185,7 @@ void Step6() {
 void Step7() {
     Line(ThickPen(Red), tx[A], tz[A], tx[C], tz[HStart]);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
-    BluePoint(tx[A], tz[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
 }
 
 void Step8() {

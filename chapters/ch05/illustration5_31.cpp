@@ -28,9 +28,8 @@ enum : int {
 // clang-format on
 
 // The length of the frontal projection of the segment of n; the slope of n'.
-double FrontLength, SlopeNh;
+double FrontLength, SlopeNPlan;
 
-void BluePoint(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -160,8 +159,8 @@ void Step0() {
     SetCaption("   5.31  Построить  направленную  плоскость");
     OriginY = 280 * ScaleY;
     StoreAxisPoint(A, 150, 160, 170);
-    BluePoint(tx[A], tz[A]);
-    BluePoint(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
     SelectTextColour(BlackText);
     Labels(21, Times, Italic, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 3, "A'"}});
     Text5_31Page1();
@@ -184,8 +183,8 @@ void Step1() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[FrontalEnd], tz[FrontalEnd], 60 * ScaleY, 0, slopeAlpha1, FirstToFirst);
     DrawCircleArcBetweenSlopes(tx[HorizontalEnd], ty[HorizontalEnd], 65 * ScaleY, slopeBeta1, 0, FirstToFirst);
-    BluePoint(tx[A], tz[A]);
-    BluePoint(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
     Labels(21, Times, Italic, {{tx[A], tz[A], -45, 12, "d"}, {tx[A], ty[A], -53, -20, "d"}});
     Labels(20, Symbol, Regular,
            {{tx[FrontalEnd], tz[FrontalEnd], 58, -40, "a"}, {tx[HorizontalEnd], ty[HorizontalEnd], 68, 3, "b"}});
@@ -238,21 +237,21 @@ void Step5() {
 }
 
 void Step6() {
-    const double slopeNf = front.Slope(A, One);
-    SlopeNh = plan.Slope(A, One);
+    const double slopeNFront = front.Slope(A, One);
+    SlopeNPlan = plan.Slope(A, One);
     tx[B] = tx[A] + 140 * ScaleX;
-    tz[B] = tz[A] - (tx[B] - tx[A]) / slopeNf;
+    tz[B] = tz[A] - (tx[B] - tx[A]) / slopeNFront;
     tx[C] = tx[A] + 200 * ScaleX;
-    ty[C] = ty[A] - (tx[C] - tx[A]) / SlopeNh;
+    ty[C] = ty[A] - (tx[C] - tx[A]) / SlopeNPlan;
     Select(ThickPen(DarkBlue));
     front.Line(A, B);
     DrawLine(tx[A], ty[A], tx[B], ty[A]);
-    RightAngleSign(RightAngleCornersInto(front, SignAtAFront, A, slopeNf, 14 * ScaleY), Sy(2));
+    RightAngleSign(RightAngleCornersInto(front, SignAtAFront, A, slopeNFront, 14 * ScaleY), Sy(2));
     Labels(20, Times, Italic, {{tx[B], tz[B], -40, -57, "f ''"}, {tx[B], ty[A], -50, 3, "f '"}});
 }
 
 void Step7() {
-    RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNh, 14 * ScaleY), Sy(2));
+    RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNPlan, 14 * ScaleY), Sy(2));
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);
     DrawLine(tx[A], tz[A], tx[C], tz[A]);

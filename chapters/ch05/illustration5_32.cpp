@@ -38,18 +38,8 @@ enum : int {
 // The slopes of m'' and m', of the frontal f'' through A (the axis X1 runs
 // perpendicular to it) and of the plane's edge view in the first new view
 // (the axis X2 runs parallel to it).
-double SlopeMf, SlopeMh, SlopeF, SlopeEdge;
+double SlopeMFront, SlopeMPlan, SlopeF, SlopeEdge;
 
-void BlueDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{x, y}}); }
-void WhiteDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}); }
-// Point i at distance r from point centre (tx, tz) along slope k, larger or
-// smaller x.
-void AlongAt(int i, int centre, double r, double k, bool larger) {
-    const Crossings ends = PointsAlong({tx[centre], tz[centre]}, k, r);
-    tx[i] = larger ? ends.b.x : ends.a.x;
-    tz[i] = larger ? ends.b.y : ends.a.y;
-}
-void FrontLine(int i, int j) { front.Line(i, j); }
 
 // The x correction of both pages: -15 pixels up to ScaleY 1.15.
 double NarrowPageShift() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
@@ -109,12 +99,12 @@ void DrawFinalPicture() {
     plan.Line(A, C);
     front.Line(A, B);
     front.Line(A, C);
-    WhiteDot(tx[C], tz[C]);
-    WhiteDot(tx[B], tz[B]);
-    WhiteDot(tx[B], ty[B]);
-    WhiteDot(tx[C], ty[C]);
-    BlueDot(tx[A], tz[A]);
-    BlueDot(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
     Labels(19, Times, Italic,
            {{tx[A], tz[A], -2, 1, "A''"},
             {tx[A], ty[A], 8, -10, "A'"},
@@ -149,8 +139,8 @@ void Step0() {
     Select(ThickPen(DarkBlue));
     front.Line(MStart, MEnd);
     plan.Line(MStart, MEnd);
-    BlueDot(tx[A], tz[A]);
-    BlueDot(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
     ProjectionAxis(250 * ScaleX);
     SelectTextColour(BlackText);
     Labels(19, Times, Italic,
@@ -162,38 +152,38 @@ void Step0() {
 }
 
 void Step1() {
-    SlopeMf = front.Slope(MStart, MEnd);
-    SlopeMh = plan.Slope(MStart, MEnd);
+    SlopeMFront = front.Slope(MStart, MEnd);
+    SlopeMPlan = plan.Slope(MStart, MEnd);
     ty[One] = ty[A];
-    tx[One] = tx[MStart] + (ty[A] - ty[MStart]) / SlopeMh;
-    PointAtX(front, One, MStart, SlopeMf, tx[One]);
+    tx[One] = tx[MStart] + (ty[A] - ty[MStart]) / SlopeMPlan;
+    PointAtX(front, One, MStart, SlopeMFront, tx[One]);
     Select(ThickPen(Purple));
     front.Line(A, One);
     plan.Line(A, One);
     Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
-    BlueDot(tx[A], ty[A]);
-    BlueDot(tx[A], tz[A]);
-    WhiteDot(tx[One], ty[One]);
-    WhiteDot(tx[One], tz[One]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[One]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], tz[One]}});
     Labels(16, Times, Regular, {{tx[One], tz[One], -18, -10, "1''"}, {tx[One], ty[One], -18, -8, "1'"}});
     Text5_32Page2();
 }
 
 void Step2() {
     SlopeF = front.Slope(One, A);
-    AlongAt(AOnX1, A, 50 * ScaleY, SlopeF, true);
-    AlongAt(X1Start, AOnX1, 110 * ScaleY, -1 / SlopeF, false);
-    AlongAt(X1End, AOnX1, 60 * ScaleY, -1 / SlopeF, true);
+    PointAlong(front, AOnX1, A, SlopeF, 50 * ScaleY, LargerX);
+    PointAlong(front, X1Start, AOnX1, -1 / SlopeF, 110 * ScaleY, SmallerX);
+    PointAlong(front, X1End, AOnX1, -1 / SlopeF, 60 * ScaleY, LargerX);
     Select(ThinPen(Black));
-    FrontLine(X1Start, X1End);
+    front.Line(X1Start, X1End);
 }
 
 void Step3() {
     front.Meet(MStartOnX1, MStart, SlopeF, AOnX1, -1 / SlopeF);
     front.Meet(MEndOnX1, MEnd, SlopeF, AOnX1, -1 / SlopeF);
-    AlongAt(MStart1, MStartOnX1, ty[MStart] - OriginY, SlopeF, true);
-    AlongAt(MEnd1, MEndOnX1, ty[MEnd] - OriginY, SlopeF, true);
-    AlongAt(A1, AOnX1, ty[A] - OriginY, SlopeF, true);
+    PointAlong(front, MStart1, MStartOnX1, SlopeF, ty[MStart] - OriginY, LargerX);
+    PointAlong(front, MEnd1, MEndOnX1, SlopeF, ty[MEnd] - OriginY, LargerX);
+    PointAlong(front, A1, AOnX1, SlopeF, ty[A] - OriginY, LargerX);
     Select(EmeraldPen);
     DrawLine(tx[MStart], ty[MStart], tx[MStart], tz[MStart]);
     PathTo({tx[MStartOnX1], tz[MStartOnX1]});
@@ -201,11 +191,11 @@ void Step3() {
     DrawLine(tx[MEnd], ty[MEnd], tx[MEnd], tz[MEnd]);
     PathTo({tx[MEndOnX1], tz[MEndOnX1]});
     PathTo({tx[MEnd1], tz[MEnd1]});
-    FrontLine(A, A1);
-    BlueDot(tx[A], tz[A]);
-    BlueDot(tx[A1], tz[A1]);
+    front.Line(A, A1);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A1], tz[A1]}});
     Select(ThickPen(DarkBlue));
-    FrontLine(MStart1, MEnd1);
+    front.Line(MStart1, MEnd1);
     WhiteRectPx(tx[MEnd1] - 40 * ScaleX, tz[MEnd1] - 12 * ScaleY, tx[MEnd1] - 12 * ScaleX, tz[MEnd1] + 10 * ScaleY);
     front.Labels(19, Times, Italic, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
     front.Labels(14, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
@@ -213,11 +203,11 @@ void Step3() {
 
 void Step4() {
     SlopeEdge = front.Slope(MEnd1, MStart1);
-    AlongAt(A1OnX2, A1, 60 * ScaleY, -1 / SlopeEdge, true);
-    AlongAt(X2Start, A1OnX2, 80 * ScaleY, SlopeEdge, false);
-    AlongAt(X2End, A1OnX2, 160 * ScaleY, SlopeEdge, true);
+    PointAlong(front, A1OnX2, A1, -1 / SlopeEdge, 60 * ScaleY, LargerX);
+    PointAlong(front, X2Start, A1OnX2, SlopeEdge, 80 * ScaleY, SmallerX);
+    PointAlong(front, X2End, A1OnX2, SlopeEdge, 160 * ScaleY, LargerX);
     Select(ThinPen(Black));
-    FrontLine(X2Start, X2End);
+    front.Line(X2Start, X2End);
 }
 
 void Step5() {
@@ -226,19 +216,19 @@ void Step5() {
     const double depthM1 = std::hypot(tx[MStart] - tx[MStartOnX1], tz[MStart] - tz[MStartOnX1]);
     const double depthM2 = std::hypot(tx[MEnd] - tx[MEndOnX1], tz[MEnd] - tz[MEndOnX1]);
     const double depthA = std::hypot(tx[A] - tx[AOnX1], tz[A] - tz[AOnX1]);
-    AlongAt(MStart2, MStart1OnX2, depthM1, -1 / SlopeEdge, true);
-    AlongAt(MEnd2, MEnd1OnX2, depthM2, -1 / SlopeEdge, true);
-    AlongAt(A2, A1OnX2, depthA, -1 / SlopeEdge, true);
+    PointAlong(front, MStart2, MStart1OnX2, -1 / SlopeEdge, depthM1, LargerX);
+    PointAlong(front, MEnd2, MEnd1OnX2, -1 / SlopeEdge, depthM2, LargerX);
+    PointAlong(front, A2, A1OnX2, -1 / SlopeEdge, depthA, LargerX);
     Select(EmeraldPen);
-    FrontLine(MStart1, MStart1OnX2);
-    FrontLine(MEnd1, MEnd1OnX2);
-    FrontLine(A1, A1OnX2);
-    FrontLine(MStart1OnX2, MStart2);
-    FrontLine(MEnd1OnX2, MEnd2);
-    FrontLine(A1OnX2, A2);
+    front.Line(MStart1, MStart1OnX2);
+    front.Line(MEnd1, MEnd1OnX2);
+    front.Line(A1, A1OnX2);
+    front.Line(MStart1OnX2, MStart2);
+    front.Line(MEnd1OnX2, MEnd2);
+    front.Line(A1OnX2, A2);
     Select(ThickPen(DarkBlue));
-    FrontLine(MStart2, MEnd2);
-    BlueDot(tx[A2], tz[A2]);
+    front.Line(MStart2, MEnd2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A2], tz[A2]}});
     front.Labels(19, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
     front.Labels(14, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
@@ -249,19 +239,19 @@ void Step6() {
     const double tan65 = std::tan(Radians(65));
     const double heightA = std::hypot(tx[A2] - tx[AFootOnM2], tz[A2] - tz[AFootOnM2]);
     const double offset = heightA / tan65;
-    AlongAt(B2, AFootOnM2, offset, SlopeM2, false);
-    AlongAt(C2, AFootOnM2, offset, SlopeM2, true);
+    PointAlong(front, B2, AFootOnM2, SlopeM2, offset, SmallerX);
+    PointAlong(front, C2, AFootOnM2, SlopeM2, offset, LargerX);
     SlopeAB2 = front.Slope(B2, A2);
     SlopeAC2 = front.Slope(C2, A2);
     Select(ThickPen(Red));
-    FrontLine(A2, B2);
-    FrontLine(A2, C2);
+    front.Line(A2, B2);
+    front.Line(A2, C2);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[B2], tz[B2], 20 * ScaleY, SlopeM2, SlopeAB2, FirstToSecond);
     DrawCircleArcBetweenSlopes(tx[C2], tz[C2], 20 * ScaleY, SlopeAC2, SlopeM2, SecondToSecond);
-    BlueDot(tx[A2], tz[A2]);
-    WhiteDot(tx[B2], tz[B2]);
-    WhiteDot(tx[C2], tz[C2]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A2], tz[A2]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B2], tz[B2]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C2], tz[C2]}});
     front.Labels(19, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
     front.Labels(19, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
     front.Labels(14, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
@@ -271,29 +261,29 @@ void Step7() {
     front.Meet(B1, B2, -1 / SlopeEdge, MStart1, SlopeEdge);
     front.Meet(C1, C2, -1 / SlopeEdge, MStart1, SlopeEdge);
     Select(EmeraldPen);
-    FrontLine(B2, B1);
-    FrontLine(C2, C1);
-    for (int i = B2; i <= C1; ++i) WhiteDot(tx[i], tz[i]);
+    front.Line(B2, B1);
+    front.Line(C2, C1);
+    for (int i = B2; i <= C1; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}});
     front.Labels(19, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
     front.Labels(14, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
 void Step8() {
     for (int k = 0; k < 2; ++k) {
-        front.Meet(B + k, B1 + k, SlopeF, MStart, SlopeMf);
-        ty[B + k] = ty[MStart] + (tx[B + k] - tx[MStart]) * SlopeMh;
+        front.Meet(B + k, B1 + k, SlopeF, MStart, SlopeMFront);
+        ty[B + k] = ty[MStart] + (tx[B + k] - tx[MStart]) * SlopeMPlan;
     }
     Select(EmeraldPen);
-    FrontLine(B1, B);
-    FrontLine(C1, C);
+    front.Line(B1, B);
+    front.Line(C1, C);
     Select(ThickPen(Red));
-    FrontLine(A, B);
-    FrontLine(A, C);
-    BlueDot(tx[A], tz[A]);
-    WhiteDot(tx[C], tz[C]);
-    WhiteDot(tx[B], tz[B]);
-    WhiteDot(tx[B1], tz[B1]);
-    WhiteDot(tx[C1], tz[C1]);
+    front.Line(A, B);
+    front.Line(A, C);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B1], tz[B1]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C1], tz[C1]}});
     front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
@@ -304,11 +294,11 @@ void Step9() {
     Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Line(A, C);
-    BlueDot(tx[A], ty[A]);
-    WhiteDot(tx[C], tz[C]);
-    WhiteDot(tx[B], tz[B]);
-    WhiteDot(tx[B], ty[B]);
-    WhiteDot(tx[C], ty[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 

@@ -288,8 +288,8 @@ void Step0() {
 
 void Step1() {
     using namespace LevelLineTurn;
-    const double slopeBCf = front.Slope(B, C);
-    tx[Fixed1] = tx[B] + (tz[A] - tz[B]) / slopeBCf;
+    const double slopeBCFront = front.Slope(B, C);
+    tx[Fixed1] = tx[B] + (tz[A] - tz[B]) / slopeBCFront;
     Line(AxisLinePen, tx[A], tz[A], tx[HEnd], tz[A]);
     OpenPoint(tx[Fixed1], tz[A]);
     OpenPoint(tx[A], tz[A]);
@@ -299,8 +299,8 @@ void Step1() {
 
 void Step2() {
     using namespace LevelLineTurn;
-    const double slopeBCh = plan.Slope(B, C);
-    PointAtX(plan, Fixed1, B, slopeBCh, tx[Fixed1]);
+    const double slopeBCPlan = plan.Slope(B, C);
+    PointAtX(plan, Fixed1, B, slopeBCPlan, tx[Fixed1]);
     SlopeH = plan.Slope(A, Fixed1);
     PointAtX(plan, HEnd, A, SlopeH, tx[HEnd]);
     Line(LinkPen, tx[Fixed1], tz[A], tx[Fixed1], ty[Fixed1]);

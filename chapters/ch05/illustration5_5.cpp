@@ -53,7 +53,6 @@ POINT Corners[29];
 void PointMark(double x, double y, double lift = 0) {
     Dots(ThinPen(Red), ColorBrush(White), {{x, y - lift * ScaleY}}, FloatScaled{3});
 }
-void AxisMark(double x, double r) { Dots(ThinPen(Green), ColorBrush(Green), {{x, OriginY}}, r); }
 void OMark(double dx, double dy) {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{PivotX, OriginY}}, FloatScaled{3});
     Labels(20, Times, Italic, {{PivotX, OriginY, dx, dy, "O''"}});
@@ -263,7 +262,7 @@ void RotatePair(double l, double x, double half, bool pair, double lift, double 
     DrawLine(x, CylinderPlanY + half - lift * ScaleY, rx, CylinderPlanY + half - lift * ScaleY);
     if (pair) DrawLine(x, CylinderPlanY - half, rx, CylinderPlanY - half);
     Line(ThinPen(Green), rx, OriginY, rx, CylinderPlanY + half);
-    AxisMark(rx, axisR);
+    Dots(ThinPen(Green), ColorBrush(Green), {{rx, OriginY}}, axisR);
 }
 
 // The lines of the rotated points of scene 2 parallel to the axis, again.
@@ -396,7 +395,7 @@ void Step5() {
     RotationArc(radius, TraceSlope);
     DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Line(ThinPen(Green), RotX(k), OriginY, RotX(k), SecH(k));
-    AxisMark(RotX(k), 2);
+    Dots(ThinPen(Green), ColorBrush(Green), {{RotX(k), OriginY}}, 2);
     PointMark(RotX(k), SecH(k));
     PointMark(SecX(k), SecH(k));
     PointMark(SecX(k), SecF(k));

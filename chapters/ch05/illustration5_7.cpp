@@ -33,8 +33,6 @@ constexpr Brush FaceBrush = CreamBrush;
 // and the turned frontal trace.
 double SlopeH0, SlopeF0, SlopeF0Turned;
 
-void VertexDot(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}, FloatScaled{3}); }
-void AuxDot(double x, double y) { Dots(ThinPen(Red), ColorBrush(Red), {{x, y}}, 2); }
 void FaceTriangle(int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
     POINT corners[3];
@@ -92,7 +90,7 @@ void Step0() {
     DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
     PathTo({tx[HTraceEnd], ty[HTraceEnd]});
     FaceTriangle(A, B, C, false);
-    for (int i = A; i <= C; ++i) VertexDot(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{A, -20, -4, "A'"}, {B, -20, 0, "B'"}, {C, 5, 2, "C '"}});
     Labels(20, Times, Italic,
@@ -117,10 +115,10 @@ void Step1() {
     }
     Select(LinkPen);
     for (int i = 0; i < 3; ++i) DrawLine(tx[One + i], tz[A + i], tx[One + i], OriginY);
-    for (int i = 0; i < 3; ++i) AuxDot(tx[One + i], OriginY);
-    for (int i = 0; i < 3; ++i) AuxDot(tx[One + i], tz[A + i]);
-    for (int i = 0; i < 3; ++i) VertexDot(tx[A + i], tz[A + i]);
-    for (int i = 0; i < 3; ++i) VertexDot(tx[A + i], ty[A + i]);
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{tx[One + i], OriginY}}, 2);
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{tx[One + i], tz[A + i]}}, 2);
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], tz[A + i]}}, FloatScaled{3});
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}}, FloatScaled{3});
     front.Labels(19, Times, Italic, {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C ''"}});
     Labels(16, Times, Regular,
            {{tx[One], OriginY, 3, -18, "1'"},
@@ -140,8 +138,8 @@ void Step2() {
     Line(LinkPen, tx[Three], OriginY, tx[ThreeTurned], ty[ThreeTurned]);
     Select(ThinPen(Magenta));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
-    AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
-    AuxDot(tx[Three], OriginY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ThreeTurned], ty[ThreeTurned]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Three], OriginY}}, 2);
     BarLabel(plan.At(ThreeTurned), 6, -4, "3", 7);
 }
 
@@ -149,7 +147,7 @@ void Step3() {
     tx[FTraceTurnedEnd] = tx[TracesMeet] + 140 * ScaleX;
     ty[FTraceTurnedEnd] = OriginY + (tx[FTraceTurnedEnd] - tx[TracesMeet]) * SlopeF0Turned;
     Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceTurnedEnd], ty[FTraceTurnedEnd]);
-    AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ThreeTurned], ty[ThreeTurned]}}, 2);
     BarLabel(plan.At(FTraceTurnedEnd), -18, 2, "f", 12);
     plan.Labels(15, Times, Regular, {{FTraceTurnedEnd, -9, 12, "0"}});
 }
@@ -157,58 +155,58 @@ void Step3() {
 void Step4() {
     LevelEnd(LevelThreeEnd, ThreeTurned, -130);
     plan.Line(LevelPen, ThreeTurned, LevelThreeEnd);
-    AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ThreeTurned], ty[ThreeTurned]}}, 2);
 }
 
 void Step5() {
     plan.Meet(CTurned, ThreeTurned, SlopeH0, C, -1 / SlopeH0);
     plan.Line(LinkPen, C, CTurned);
-    VertexDot(tx[CTurned], ty[CTurned]);
-    VertexDot(tx[C], ty[C]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CTurned], ty[CTurned]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}}, FloatScaled{3});
     BarLabel(plan.At(CTurned), 6, 2, "C", 13);
 }
 
 void Step6() {
     plan.Set(TwoTurned, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {tx[Two], OriginY}, -1 / SlopeH0));
     Line(LinkPen, tx[Two], OriginY, tx[TwoTurned], ty[TwoTurned]);
-    AuxDot(tx[TwoTurned], ty[TwoTurned]);
-    AuxDot(tx[Two], OriginY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[TwoTurned], ty[TwoTurned]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Two], OriginY}}, 2);
     BarLabel(plan.At(TwoTurned), 6, -4, "2", 7);
 }
 
 void Step7() {
     LevelEnd(LevelTwoEnd, TwoTurned, -80);
     plan.Line(LevelPen, TwoTurned, LevelTwoEnd);
-    AuxDot(tx[TwoTurned], ty[TwoTurned]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[TwoTurned], ty[TwoTurned]}}, 2);
 }
 
 void Step8() {
     plan.Meet(BTurned, TwoTurned, SlopeH0, B, -1 / SlopeH0);
     plan.Line(LinkPen, B, BTurned);
-    VertexDot(tx[BTurned], ty[BTurned]);
-    VertexDot(tx[B], ty[B]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[BTurned]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}}, FloatScaled{3});
     BarLabel(plan.At(BTurned), -6, 4, "B", 13);
 }
 
 void Step9() {
     plan.Set(OneTurned, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {tx[One], OriginY}, -1 / SlopeH0));
     Line(LinkPen, tx[One], OriginY, tx[OneTurned], ty[OneTurned]);
-    AuxDot(tx[OneTurned], ty[OneTurned]);
-    AuxDot(tx[One], OriginY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[OneTurned], ty[OneTurned]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], OriginY}}, 2);
     BarLabel(plan.At(OneTurned), 6, -4, "1", 7);
 }
 
 void Step10() {
     LevelEnd(LevelOneEnd, OneTurned, 40);
     plan.Line(LevelPen, OneTurned, LevelOneEnd);
-    AuxDot(tx[OneTurned], ty[OneTurned]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[OneTurned], ty[OneTurned]}}, 2);
 }
 
 void Step11() {
     plan.Meet(ATurned, OneTurned, SlopeH0, A, -1 / SlopeH0);
     plan.Line(LinkPen, A, ATurned);
-    VertexDot(tx[ATurned], ty[ATurned]);
-    VertexDot(tx[A], ty[A]);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], ty[ATurned]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}}, FloatScaled{3});
     BarLabel(plan.At(ATurned), 6, 2, "A", 13);
 }
 
@@ -222,15 +220,15 @@ void Step12() {
     plan.Line(TwoTurned, LevelTwoEnd);
     plan.Line(OneTurned, LevelOneEnd);
     for (const auto& p : Perpendiculars) {
-        VertexDot(tx[p[1]], ty[p[1]]);
-        VertexDot(tx[p[0]], ty[p[0]]);
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p[1]], ty[p[1]]}}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p[0]], ty[p[0]]}}, FloatScaled{3});
     }
-    AuxDot(tx[OneTurned], ty[OneTurned]);
-    AuxDot(tx[One], OriginY);
-    AuxDot(tx[TwoTurned], ty[TwoTurned]);
-    AuxDot(tx[Two], OriginY);
-    AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
-    AuxDot(tx[Three], OriginY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[OneTurned], ty[OneTurned]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], OriginY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[TwoTurned], ty[TwoTurned]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Two], OriginY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ThreeTurned], ty[ThreeTurned]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Three], OriginY}}, 2);
 }
 
 // clang-format off

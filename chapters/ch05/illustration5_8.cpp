@@ -46,8 +46,6 @@ POINT RestoredPoints[36];
 // pixels, kept for the final picture.
 POINT PlanEllipse[251], FrontEllipse[251];
 
-void RedPoint3(double x, double y) { Dots(ThinPen(Red), ColorBrush(Red), {{x, y}}, FloatScaled{3}); }
-void BlueMark(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}, FloatScaled{3}); }
 
 void FrontalBarTrace() {
     Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
@@ -130,9 +128,10 @@ void ComputeCycle(int cycle) {
 
 void DrawHorizontalBar(int cycle) {
     plan.Line(HorizontalPen, KCoincided, NCoincided);
-    RedPoint3(tx[KCoincided], ty[KCoincided]);
-    if (Cycles[cycle].pair) RedPoint3(tx[MateCoincided], ty[MateCoincided]);
-    BlueMark(tx[NCoincided], ty[NCoincided]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[KCoincided], ty[KCoincided]}}, FloatScaled{3});
+    if (Cycles[cycle].pair)
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[MateCoincided], ty[MateCoincided]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[NCoincided], ty[NCoincided]}}, FloatScaled{3});
 }
 
 // Phase 1-5 of cycle c: the rabatted horizontal, N's path, h' and h'', K's
@@ -145,16 +144,16 @@ void CyclePhase(int cycle, int phase) {
         Select(PathPen);
         DrawLine(tx[NCoincided], ty[NCoincided], tx[N], OriginY);
         DrawLine(tx[N], OriginY, tx[N], tz[K]);
-        BlueMark(tx[N], OriginY);
-        BlueMark(tx[N], tz[K]);
-        BlueMark(tx[NCoincided], ty[NCoincided]);
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], OriginY}}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[K]}}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[NCoincided], ty[NCoincided]}}, FloatScaled{3});
         break;
     case 3:
         Select(HorizontalPen);
         DrawLine(tx[N], OriginY, tx[HEnd], ty[HEnd]);
         DrawLine(tx[N], tz[K], tx[HEnd], tz[K]);
-        BlueMark(tx[N], OriginY);
-        BlueMark(tx[N], tz[K]);
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], OriginY}}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[K]}}, FloatScaled{3});
         break;
     case 4:
         Select(PathPen);
@@ -164,14 +163,14 @@ void CyclePhase(int cycle, int phase) {
             plan.Line(MateCoincided, Mate);
             DrawLine(tx[Mate], ty[Mate], tx[Mate], tz[Mate]);
         }
-        RedPoint3(tx[K], ty[K]);
-        RedPoint3(tx[K], tz[K]);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], ty[K]}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], tz[K]}}, FloatScaled{3});
         if (pair) {
-            RedPoint3(tx[Mate], ty[Mate]);
-            RedPoint3(tx[Mate], tz[Mate]);
+            Dots(ThinPen(Red), ColorBrush(Red), {{tx[Mate], ty[Mate]}}, FloatScaled{3});
+            Dots(ThinPen(Red), ColorBrush(Red), {{tx[Mate], tz[Mate]}}, FloatScaled{3});
         }
-        RedPoint3(tx[KCoincided], ty[KCoincided]);
-        if (pair) RedPoint3(tx[MateCoincided], ty[MateCoincided]);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[KCoincided], ty[KCoincided]}}, FloatScaled{3});
+        if (pair) Dots(ThinPen(Red), ColorBrush(Red), {{tx[MateCoincided], ty[MateCoincided]}}, FloatScaled{3});
         break;
     case 5: {
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
@@ -179,7 +178,8 @@ void CyclePhase(int cycle, int phase) {
         FilledCircle();
         FrontalBarTrace();
         const int n = Cycles[cycle].j + (pair ? 2 : 1);
-        for (int k = 0; k < 3 * n; ++k) RedPoint3(RestoredPoints[k].x, RestoredPoints[k].y);
+        for (int k = 0; k < 3 * n; ++k)
+            Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(RestoredPoints[k])}, FloatScaled{3});
         FrontalBarLabel();
         break;
     }
@@ -286,8 +286,8 @@ void Step1() {
     tx[A] = tx[TracesMeet] - 66 * ScaleX;
     tz[A] = OriginY + (tx[A] - tx[TracesMeet]) * SlopeF0;
     Line(PathPen, tx[A], tz[A], tx[A], OriginY);
-    RedPoint3(tx[A], tz[A]);
-    RedPoint3(tx[A], OriginY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], OriginY}}, FloatScaled{3});
     Labels(21, Times, Italic, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
     Text5_8Page2();
 }
@@ -303,16 +303,16 @@ void Step2() {
     Select(PathPen);
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
     DrawLine(tx[A], OriginY, tx[ACoincided], ty[ACoincided]);
-    RedPoint3(tx[ACoincided], ty[ACoincided]);
-    RedPoint3(tx[A], tz[A]);
-    RedPoint3(tx[A], OriginY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ACoincided], ty[ACoincided]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], OriginY}}, FloatScaled{3});
     LabelBar({tx[ACoincided], ty[ACoincided]}, 14, 25, -7);
     plan.Labels(21, Times, Italic, {{ACoincided, 13, -8, "A"}});
 }
 
 void Step3() {
     FrontalBarTrace();
-    RedPoint3(tx[ACoincided], ty[ACoincided]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ACoincided], ty[ACoincided]}}, FloatScaled{3});
     FrontalBarLabel();
 }
 
@@ -339,7 +339,7 @@ void CycleStep() {
     const int cycle = s < 12 ? 0 : 1 + (s - 12) / 5;
     const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
     if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(cycle);
-    if (s == 6) RedPoint3(tx[KCoincided], ty[KCoincided]);
+    if (s == 6) Dots(ThinPen(Red), ColorBrush(Red), {{tx[KCoincided], ty[KCoincided]}}, FloatScaled{3});
     else CyclePhase(cycle, phase);
 }
 
@@ -352,7 +352,7 @@ void Step42() {
         FrontEllipse[i] = {Trunc(tx[K]), Trunc(tz[K])};
     }
     DrawEllipses();
-    for (int k = 0; k < 36; ++k) RedPoint3(RestoredPoints[k].x, RestoredPoints[k].y);
+    for (int k = 0; k < 36; ++k) Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(RestoredPoints[k])}, FloatScaled{3});
 }
 
 void Step43() {

@@ -48,9 +48,6 @@ enum : int {
 // perpendicular to it).
 double SlopeF, SlopeX1, SlopeN1;
 
-void RedCircle(double x, double y) { Dots(ThinPen(Red), ColorBrush(Red), {{x, y}}, FloatScaled{3}); }
-void GivenCircle(double x, double y) { Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, y}}, FloatScaled{3}); }
-void TurnedCircle(double x, double y) { Dots(ThinPen(Teal), ColorBrush(White), {{x, y}}, FloatScaled{3}); }
 
 // The end of a right-angle sign's side: `side` units (times ScaleY) from the
 // vertex v along the slope k, towards the larger or the smaller x.
@@ -189,8 +186,8 @@ void DrawGiven2(double axisEnd) {
     front.Line(NStart, NEnd);
     plan.Line(A, B);
     front.Line(A, B);
-    for (int i : {A, B}) GivenCircle(tx[i], ty[i]);
-    for (int i : {A, B}) GivenCircle(tx[i], tz[i]);
+    for (int i : {A, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
+    for (int i : {A, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, Italic, {{tx[NStart], ty[NStart], 8, -30, "n'"}, {tx[NStart], tz[NStart], 8, 21, "n''"}});
 }
@@ -243,8 +240,8 @@ void Step0() {
     Select(ThickPen(DarkBlue));
     plan.Line(FStart, FEnd);
     front.Line(FStart, FEnd);
-    RedCircle(tx[A], ty[A]);
-    RedCircle(tx[A], tz[A]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
     Text5_9Page1();
     SelectTextColour(BlackText);
     Labels(20, Regular, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
@@ -307,9 +304,9 @@ void Step3() {
     Tick({tx[A], tickY}, -9, -5, 9, -1);
     Tick({turnMidX, turnMidY}, -6, -6, 12, 2);
     Tick({turnMidX, turnMidY}, -12, -2, 6, 6);
-    RedCircle(tx[ANew], ty[ANew]);
-    RedCircle(tx[A], ty[A]);
-    RedCircle(tx[A], tz[A]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ANew], ty[ANew]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
     LabelBar({tx[ANew], ty[ANew]}, 0, 15, 6);
     plan.Labels(20, Times, Italic, {{ANew, -2, 5, "A'"}});
 }
@@ -332,8 +329,8 @@ void Step4() {
     DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], 20 * ScaleY, slopeToA, slopeTurned, SecondToFirst);
     plan.Line(FNew, ANew);
     plan.Line(FNew, A1New);
-    RedCircle(tx[A1New], ty[A1New]);
-    RedCircle(tx[ANew], ty[ANew]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ANew], ty[ANew]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.At(FNew)}, FloatScaled{3});
     LabelBar({tx[A1New], ty[A1New]}, 11, 26, -10);
     plan.Labels(20, Times, Italic, {{A1New, 9, -11, "A'"}});
@@ -347,9 +344,9 @@ void Step5() {
     SignAtNormal({tx[A1FootOnF], tz[A1FootOnF]}, SlopeF, LargerX, 13, SignDot::OnDiagonal);
     Line(ThickPen(Green), tx[A1], tz[A1], tx[A1New], ty[A1New]);
     front.Line(ThickPen(Teal), PathEnd, A);
-    RedCircle(tx[A1New], ty[A1New]);
-    RedCircle(tx[A1], tz[A1]);
-    RedCircle(tx[A], tz[A]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1], tz[A1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
     Arrow(0.4 * tx[A1] + 0.6 * tx[A1OnX1], 0.4 * tz[A1] + 0.6 * tz[A1OnX1], SlopeF, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
@@ -371,9 +368,9 @@ void Step6() {
     Tick({m6x, m6y}, -6, -6, 12, 2);
     Tick({m6x, m6y}, -12, -2, 6, 6);
     Tick({m6x, m6y}, -18, 2, 0, 10);
-    RedCircle(tx[A1], ty[A1]);
-    RedCircle(tx[A1], tz[A1]);
-    RedCircle(tx[A1New], ty[A1New]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1], ty[A1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1], tz[A1]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}}, FloatScaled{3});
     plan.Labels(20, Times, Italic, {{A1, 9, -11, "A'"}});
     plan.Labels(14, Times, Regular, {{A1, 21, -1, "1"}});
 }
@@ -426,9 +423,9 @@ void Step10() {
     Select(ThickPen(DarkBlue));
     plan.Line(NStartView1, NEndView1);
     plan.Line(AView1, BView1);
-    for (int i : {A, B}) GivenCircle(tx[i], ty[i]);
-    for (int i : {A, B}) GivenCircle(tx[i], tz[i]);
-    for (int i : {AView1, BView1}) GivenCircle(tx[i], ty[i]);
+    for (int i : {A, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
+    for (int i : {A, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
+    for (int i : {AView1, BView1}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
     LabelBar({tx[NStartView1], ty[NStartView1]}, 12, 30, -6);
     LabelBar({tx[BView1], ty[BView1]}, -26, -10, -6);
     LabelBar({tx[AView1], ty[AView1]}, -13, 3, 6);
@@ -468,7 +465,8 @@ void Step12() {
     for (int i = 0; i < 4; ++i) plan.Line(NStart + i, NStartOnX1 + i);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
     plan.Line(ThickPen(DarkBlue), AView2, BView2);
-    for (int i : {AView2, BView2, AView1, BView1}) GivenCircle(tx[i], ty[i]);
+    for (int i : {AView2, BView2, AView1, BView1})
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
     for (double dy : {-5.0, -8.0}) LabelBar({tx[NView2], ty[NView2]}, -21, -10, dy);
     for (double dy : {-19.0, -22.0}) LabelBar({tx[AView2], ty[AView2]}, -1, 11, dy);
     for (double dy : {-21.0, -24.0}) LabelBar({tx[BView2], ty[BView2]}, -1, 11, dy);
@@ -508,10 +506,10 @@ void Step13() {
     for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(NView2, i);
     Tick({tx[NView2], ty[NView2]}, -5, -26, -5, -110);
     PathTo({tx[NView2] - 25 * ScaleX, ty[NView2] - 110 * ScaleY});
-    TurnedCircle(tx[A1View2], ty[A1View2]);
-    TurnedCircle(tx[B1View2], ty[B1View2]);
-    GivenCircle(tx[AView2], ty[AView2]);
-    GivenCircle(tx[BView2], ty[BView2]);
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[A1View2], ty[A1View2]}}, FloatScaled{3});
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[B1View2], ty[B1View2]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AView2], ty[AView2]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BView2], ty[BView2]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
     Select(ThinPen(Black));
     Tick({tx[MidAB], ty[MidAB]}, -7, -4, 7, 4);
@@ -538,7 +536,8 @@ void Step14() {
     Select(ThinPen(Red));
     plan.Line(A1View1, AView1);
     plan.Line(B1View1, BView1);
-    for (int i : {A1View1, B1View1, A1View2, B1View2}) TurnedCircle(tx[i], ty[i]);
+    for (int i : {A1View1, B1View1, A1View2, B1View2})
+        Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
     SignAtNormal({tx[AFootOnN], ty[AFootOnN]}, SlopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
     SignAtNormal({tx[BFootOnN], ty[BFootOnN]}, SlopeN1, SmallerX, 11, SignDot::BetweenEnds);
     LabelBar({tx[A1View1], ty[A1View1]}, 14, 30, -8);
@@ -577,7 +576,7 @@ void Step15() {
     plan.Line(A1OnX1, A1);
     plan.Line(B1OnX1, B1);
     plan.Line(ThickPen(Teal), A1, B1);
-    for (int i : {A1, B1, A1View1, B1View1}) TurnedCircle(tx[i], ty[i]);
+    for (int i : {A1, B1, A1View1, B1View1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
     plan.Labels(19, Times, Italic, {{A1, -18, -9, "A'"}, {B1, 6, -12, "B'"}});
     plan.Labels(14, Times, Regular, {{A1, -7, 1, "1"}, {B1, 16, -2, "1"}});
 }
@@ -599,8 +598,8 @@ void Step16() {
     ArrowUp(tx[A1], tz[A1Arrow]);
     ArrowUp(tx[B1], tz[B1Arrow]);
     front.Line(ThickPen(Teal), A1, B1);
-    for (int i : {A1, B1}) TurnedCircle(tx[i], ty[i]);
-    for (int i : {A1, B1}) TurnedCircle(tx[i], tz[i]);
+    for (int i : {A1, B1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
+    for (int i : {A1, B1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
     front.Labels(19, Times, Italic, {{A1, -22, -9, "A''"}, {B1, 5, 4, "B''"}});
     front.Labels(14, Times, Regular, {{A1, -11, 1, "1"}, {B1, 15, 14, "1"}});
 }
@@ -614,8 +613,8 @@ void Step17() {
     Select(ThickPen(Teal));
     front.Line(A1, B1);
     plan.Line(A1, B1);
-    for (int i : {A1, B1}) TurnedCircle(tx[i], ty[i]);
-    for (int i : {A1, B1}) TurnedCircle(tx[i], tz[i]);
+    for (int i : {A1, B1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
+    for (int i : {A1, B1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
     TurnedLabels();
     Labels(19, Italic,
            {{tx[A], ty[A], 6, -18, "A'"},
