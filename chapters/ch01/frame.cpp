@@ -43,12 +43,6 @@ double TallScreenTextShift(double units) {
     return TextShiftX;
 }
 
-void PrintPieceAt(double x, double y, double correction, int height, FontStyle style, const char* text) {
-    SelectFont(0, height, Times, style);
-    TextAt(Trunc(x * Sx() + correction), Trunc(y * Sy()), text);
-    ReleaseFont();
-}
-
 void OffsetEntry(int i, int from, double dx, double dy) {
     tx[i] = tx[from] + dx * Sx();
     ty[i] = ty[from] + dy * Sy();

@@ -29,10 +29,6 @@ void DrawingAxisNames(bool all);
 // (truncated) above ScaleY 1.65, else 0; returns it.
 double TallScreenTextShift(double units);
 
-// Text in Times of a cell height in pixels at design (x, y), x corrected by
-// a pixel amount: a single piece set into a page line.
-void PrintPieceAt(double x, double y, double correction, int height, FontStyle style, const char* text);
-
 // Entry i := entry `from` plus a design offset (tx, ty); the label `text`
 // at entry e plus a design offset, in the font selected.
 void OffsetEntry(int i, int from, double dx, double dy);

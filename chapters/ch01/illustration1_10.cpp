@@ -586,6 +586,18 @@ const TextLine Page1Black[] = {
     {405, 300, "дому из двух отрезков,  AB  и  CD, являясь, таким"},
     {405, 320, "образом,  их  пересечением."},
 };
+// The first page: the violet paragraphs on intersecting and skew segments,
+// then the black lines on the drawing's crossing N.
+constexpr COLORREF PageViolet = 6553700;  // (100, 0, 100)
+const PageBlock Page1Runs[] = {
+    {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page1Black, .shift = WholeShift(0, 0, 0, 0, -15)},
+};
+const PageDescription Page1 = {.height = FixedHeight(20.5),
+                               .colour = PageViolet,
+                               .lines = Page1Violet,
+                               .shift = WholeShift(0, 0, 0, 0, -15),
+                               .runs = Page1Runs};
+MORLIN_PAGE("1.10", Page1);
 const TextLine Page2[] = {
     {430, 280, "На рис. пересечения одноимённых проекций не"},
     {410, 300, "находятся в проекционной связи, так что отрезки"},
@@ -666,21 +678,7 @@ void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proport
 
 }  // namespace
 
-void Text1_10Page1() {
-    if (TextHidden == 1) return;
-    constexpr COLORREF PageViolet = 6553700;  // (100, 0, 100)
-    SelectTextColour(PageViolet);
-    const double shift = TallScreenTextShift(15);
-    SelectFont(0, ScaledFontHeight(20.5), Times, Regular);
-    for (const TextLine& l : Page1Violet) {
-        TextAt(Trunc(l.x * (double)ScaleX + shift), Trunc(l.y * (double)ScaleY), l.text);
-    }
-    SelectTextColour(BlackText);
-    for (const TextLine& l : Page1Black) {
-        TextAt(Trunc(l.x * (double)ScaleX + shift), Trunc(l.y * (double)ScaleY), l.text);
-    }
-    ReleaseFont();
-}
+void Text1_10Page1() { PrintPage(Page1); }
 void Text1_10Page2() { PrintBody(Page2); }
 void Text1_10Page3() { PrintBody(Page3); }
 void Text1_10Page4() { PrintBody(Page4); }

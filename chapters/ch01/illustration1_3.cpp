@@ -632,9 +632,6 @@ namespace {
 
 void ClearTextFrom(double x, double y) { WhiteRectPx(x * Sx(), y * Sy(), ScreenWidth, ScreenHeight); }
 
-// The device x before which every line of a page ends.
-double RightMargin() { return 795 * Sx(); }
-
 // A subscript digit at design y after the last П of a body line written
 // with the page's shift, a design unit after the letter's ink.  Its fixed
 // place (design x plus a correction by band) stands 7 to 19 units clear
@@ -642,14 +639,6 @@ double RightMargin() { return 795 * Sx(); }
 void Subscript(double y, int height, const char* digit, const TextLine& line, int bodyH, double shift) {
     PieceAfterText({bodyH, Times, Regular}, Trunc(line.x * Sx() + shift), line.text, "П", {height, Times, Regular},
                    digit, y * Sy(), 1);
-}
-
-// A line that continues a piece written at the line's start (design x
-// lineX): its distance into the line follows the text's own scale.
-void PrintAfter(double lineX, const TextLine& line, int height, FontStyle style, double shift) {
-    SelectFont(0, height, Times, style);
-    TextAt(Trunc(PageX(lineX, line.x) + shift), Trunc(line.y * Sy()), line.text);
-    ReleaseFont();
 }
 
 int Body21() { return ScaledFontHeight(21); }
@@ -668,16 +657,69 @@ const PageDescription Page1 = {.height = Body21Rule,
                                .title = {550, 340, "Эпюр Монжа", 27, BlackText}};
 MORLIN_PAGE("1.3", Page1);
 
+// The page on the lines of connection: its last line names the coordinates
+// in italic a word space after its words, the bracket close after them.
+// clang-format off
+const TextLine Page8Lines[] = {
+    {425, 370, "На эпюре Монжа проекции точки согласованы"},
+    {410, 390, "линиями связи, перпендикулярными координат-"},
+    {410, 410, "ным  осям.  По любым  двум проекциям точки с"},
+    {410, 430, "помощью линий  связи  можно  найти третью её"},
+    {410, 450, "проекцию и определить положение точки в про-"},
+};
+const SetLine Page8Coordinates[] = {
+    {410, 410, 470, BlackText, {{RunFont::Body, 0, "странстве (т.е. найти числовые значения"},
+                                {RunFont::Italic, 5, "x, y, z"},
+                                {RunFont::Body, 1, ")."}}},
+};
+// clang-format on
+const PageDescription Page8 = {.height = BodyHRule,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .shift = TallShift(-5),
+                               .setsTextFontHeight = true,
+                               .setLines = Page8Coordinates};
+MORLIN_PAGE("1.3", Page8);
+
+// The coordinates taken positive, the reason a word space after them.
 const TextLine Page9Lines[] = {
     {435, 490, "Без умаления  общности можно считать,  что"},
     {410, 530, "гранник  мы  выбираем по своему усмотрению."},
 };
+// clang-format off
+const SetLine Page9Positive[] = {
+    {410, 410, 510, BlackText, {{RunFont::Italic, 0, "x, y, z > 0,"},
+                                {RunFont::Body, 5, "так как декартов координатный трёх-"}}},
+};
+// clang-format on
 const PageDescription Page9 = {.height = BodyHRule,
                                .colour = BlackText,
                                .lines = Page9Lines,
                                .shift = TallShift(-5),
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page9Positive};
 MORLIN_PAGE("1.3", Page9);
+
+// The same sentence opening the page on negative coordinates.
+const TextLine Page10Lines[] = {
+    {445, 370, "Без умаления общности можно считать,  что"},
+    {410, 410, "гранник  мы  выбираем по своему усмотрению."},
+    {435, 430, "Однако точки с отрицательными координата-"},
+    {410, 450, "ми  также  можно  изображать на эпюре."},
+};
+// clang-format off
+const SetLine Page10Positive[] = {
+    {410, 410, 390, BlackText, {{RunFont::Body, 0, "x, y, z > 0,"},
+                                {RunFont::Body, 5, "так как декартов координатный трёх-"}}},
+};
+// clang-format on
+const PageDescription Page10 = {.height = BodyHRule,
+                                .colour = BlackText,
+                                .lines = Page10Lines,
+                                .shift = TallShift(-5),
+                                .setsTextFontHeight = true,
+                                .setLines = Page10Positive};
+MORLIN_PAGE("1.3", Page10);
 
 const TextLine Page11Lines[] = {
     {425, 370, "Точки с отрицательными координатами можно"},
@@ -770,56 +812,15 @@ void Text1_3Page7() { PrintPage(Page7); }
 void Text1_3Page8() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
-    SelectTextColour(BlackText);
-    TextFontHeight = static_cast<short>(BodyH());
-    const double d = TallScreenShift(-5);
-    static const TextLine Lines[] = {
-        {425, 370, "На эпюре Монжа проекции точки согласованы"},
-        {410, 390, "линиями связи, перпендикулярными координат-"},
-        {410, 410, "ным  осям.  По любым  двум проекциям точки с"},
-        {410, 430, "помощью линий  связи  можно  найти третью её"},
-        {410, 450, "проекцию и определить положение точки в про-"},
-        {410, 470, "странстве (т.е. найти числовые значения"},
-    };
-    PrintLines(Lines, TextFontHeight, Times, Regular, d);
-    // The coordinates and the closing bracket after the last line, at their
-    // places where they end left of the margin; otherwise both move left
-    // together, the least way, but no closer to the line than a blank.
-    const double c5 = BandShift(30, 14, 15, 0, 20);
-    const double letters = PageX(410, 716) + c5, bracket = PageX(410, 758) + c5;
-    const PageFont upright = {TextFontHeight, Times, Regular}, italic = {TextFontHeight, Times, Italic};
-    const double lo = TextInk(upright, Trunc(Lines[5].x * Sx() + d), Lines[5].text).right + 5 * Sx();
-    const InkSpan close = TextInk(upright, Trunc(bracket), ").");
-    const InkSpan coords = TextInk(italic, Trunc(letters), "x, y, z");
-    const double a = coords.left - letters, b = close.right - letters;
-    const double move = FitSpanInto(letters, a, b, lo, RightMargin()) - letters;
-    PrintPieceAt(758, 470, bracket - 758 * Sx() + move, TextFontHeight, Regular, ").");
-    PrintPieceAt(716, 470, letters - 716 * Sx() + move, TextFontHeight, Italic, "x, y, z");
+    PrintPage(Page8);
 }
 
-void Text1_3Page9() {
-    if (!PrintPage(Page9)) return;
-    const double d = TallScreenShift(-5);
-    PrintAfter(410, {495, 510, "так как декартов координатный трёх-"}, TextFontHeight, Regular, d);
-    static const TextLine ItalicLine[] = {{410, 510, "x, y, z > 0,"}};
-    PrintLines(ItalicLine, TextFontHeight, Times, Italic, d);
-}
+void Text1_3Page9() { PrintPage(Page9); }
 
 void Text1_3Page10() {
     if (TextHidden == 1) return;
     ClearTextFrom(400, 370);
-    SelectTextColour(BlackText);
-    TextFontHeight = static_cast<short>(BodyH());
-    const double d = TallScreenShift(-5);
-    static const TextLine Lines[] = {
-        {445, 370, "Без умаления общности можно считать,  что"},
-        {410, 410, "гранник  мы  выбираем по своему усмотрению."},
-        {435, 430, "Однако точки с отрицательными координата-"},
-        {410, 450, "ми  также  можно  изображать на эпюре."},
-    };
-    PrintLines(Lines, TextFontHeight, Times, Regular, d);
-    PrintAfter(410, {495, 390, "так как декартов координатный трёх-"}, TextFontHeight, Regular, d);
-    PrintPieceAt(410, 390, d, TextFontHeight, Regular, "x, y, z > 0,");
+    PrintPage(Page10);
 }
 
 void Text1_3Page11() { PrintPage(Page11); }
@@ -844,6 +845,27 @@ void PrintHiddenLinesPage(double up, double shift) {
         lines[i] = {Hidden1_3[i].x, Hidden1_3[i].y - up, Hidden1_3[i].text};
     PrintLines(lines, TextFontHeight, Times, Regular, shift);
 }
+
+// The page on the segment that crosses П1: the words after the subscript
+// follow its ink.
+const TextLine Page13Lines[] = {
+    {430, 490, "На рис. в точке С(С', C'') отрезок АВ пересека-"},
+    {410, 530, "венно здесь все его проекции - штриховые."},
+};
+// clang-format off
+const SetLine Page13Crossing[] = {
+    {410, 410, 510, BlackText, {{RunFont::Body, 0, "ет плоскость П"},
+                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 9},
+                                {RunFont::Body, 1, ",  скрываясь  за ней.  Соответст-"}}},
+};
+// clang-format on
+const PageDescription Page13 = {.height = BodyHRule,
+                                .colour = BlackText,
+                                .lines = Page13Lines,
+                                .shift = TallShift(-10),
+                                .setsTextFontHeight = true,
+                                .setLines = Page13Crossing};
+MORLIN_PAGE("1.3", Page13);
 }  // namespace
 
 void Text1_3Page12() {
@@ -866,16 +888,6 @@ void Text1_3Page13() {
     ClearTextFrom(400, 370);
     SelectTextColour(BlackText);
     TextFontHeight = static_cast<short>(BodyH());
-    static const TextLine Lines[] = {
-        {430, 490, "На рис. в точке С(С', C'') отрезок АВ пересека-"},
-        {410, 510, "ет плоскость П"},
-        {410, 530, "венно здесь все его проекции - штриховые."},
-    };
-    // The words after П keep their distance into the line in the text's scale.
-    static const TextLine After = {539, 510, ",  скрываясь  за ней.  Соответст-"};
-    const double d = TallScreenShift(-10);
-    PrintHiddenLinesPage(40, d);
-    PrintLines(Lines, TextFontHeight, Times, Regular, d);
-    PrintAfter(410, After, TextFontHeight, Regular, d);
-    Subscript(519, ScaledFontHeight(16), "1", Lines[1], TextFontHeight, d);
+    PrintHiddenLinesPage(40, TallScreenShift(-10));
+    PrintPage(Page13);
 }

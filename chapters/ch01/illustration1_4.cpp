@@ -846,6 +846,42 @@ const PageDescription Page1 = {.height = FixedHeight(21),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page1);
 
+// The page on the cut along Y: the planes П1 and П3 turned through 90° about
+// X and Z onto П2.  Each subscript touches its П, each degree ring stands
+// just after its 90, and the words after them a word space on.
+constexpr SetFont Subscript = {FixedHeight(16), Times, Regular};
+const TextLine Page2Lines[] = {
+    {430, 370, "Горизонтальная и профильная проекции габа-"},
+    {410, 390, "ритного параллелепипеда предстают в деформи-"},
+    {410, 410, "рованном виде, так как расположены к лучу зре-"},
+    {410, 430, "ния не под прямым углом."},
+    {435, 450, "Выполним разрез вдоль оси  Y,  и  повернём"},
+    {410, 510, "ченном эпюре проекции видны  без  искажений,"},
+    {410, 530, "обусловленных направлением луча зрения."},
+};
+// clang-format off
+const SetLine Page2Turns[] = {
+    {410, 410, 470, BlackText, {{RunFont::Body, 0, "пл. П"},
+                                {Subscript, 1, "1", 7},
+                                {RunFont::Body, 5, "на 90"},
+                                DegreeRing(4, 5),
+                                {RunFont::Body, 12, "вокруг оси X, а пл. П"},
+                                {Subscript, 1, "3", 7},
+                                {RunFont::Body, 5, "на 90"},
+                                DegreeRing(4, 5),
+                                {RunFont::Body, 12, "во-"}}},
+    {410, 410, 490, BlackText, {{RunFont::Body, 0, "круг оси  Z  - до совмещения c пл. П"},
+                                {Subscript, 1, "2", 7},
+                                {RunFont::Body, 1, ". На полу-"}}},
+};
+// clang-format on
+const PageDescription Page2 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Turns};
+MORLIN_PAGE("1.4", Page2);
+
 const TextLine Page3Word[] = {{570, 30, "epure(франц.) - улучшенный."}};
 const TextLine Page3Lines[] = {
     {592, 55, "Г. Монж в своей  книге"},
@@ -892,46 +928,8 @@ void Text1_4Page1() { PrintPage(Page1); }
 
 void Text1_4Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(ScaledFontHeight(20.5));
     ClearTextArea();
-    static const TextLine Lines[] = {
-        {430, 370, "Горизонтальная и профильная проекции габа-"},
-        {410, 390, "ритного параллелепипеда предстают в деформи-"},
-        {410, 410, "рованном виде, так как расположены к лучу зре-"},
-        {410, 430, "ния не под прямым углом."},
-        {435, 450, "Выполним разрез вдоль оси  Y,  и  повернём"},
-        {410, 470, "пл. П   на 90"},
-        {410, 490, "круг оси  Z  - до совмещения c пл. П   . На полу-"},
-        {410, 510, "ченном эпюре проекции видны  без  искажений,"},
-        {410, 530, "обусловленных направлением луча зрения."},
-    };
-    PrintLines(Lines, TextFontHeight, Times, Regular, 0);
-    // The pieces inside the sixth line keep their distance into the line in
-    // the scale of the text (on 16:9 windows the text grows with ScaleY).
-    const double s = Sx(), t = Sy();
-    const TextLine around = {520, 470, "вокруг оси X, а пл. П"};
-    const double aroundX = Trunc(PageX(410, around.x));
-    SelectFont(0, TextFontHeight, Times, Regular);
-    TextAt(aroundX, Trunc(around.y * t), around.text);
-    ReleaseFont();
-    const double shift = BandShift(2, -12, -20, -23, 1);
-    PrintPieceAt(707, 470, PageX(410, 707) - 707 * s + shift, TextFontHeight, Regular, "на 90   во-");
-    // The subscripts follow their П a design unit after its ink: their fixed
-    // places stand 4 to 21 units clear of the letter in this face.  The
-    // degree signs stay at their places where those lie 1 to 4 units after
-    // the digits of their 90, otherwise at the nearer of those.
-    const double pieceX = Trunc(PageX(410, 707) + shift);
-    const PageFont body = {TextFontHeight, Times, Regular}, sub = {ScaledFontHeight(16), Times, Regular};
-    const InkSpan piece = TextInk(body, pieceX, "на 90");
-    const double ninety = TextInk(body, Trunc(Lines[5].x * s), Lines[5].text).right;
-    PieceAfterText(body, Trunc(Lines[5].x * s), Lines[5].text, "П", sub, "1", 477 * t, 1);
-    PieceAfterText(body, aroundX, around.text, "П", sub, "3", 477 * t, 1);
-    PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "2", 497 * t, 1);
-    Select(ThinPen(Black));
-    const double r = 3 * t;
-    auto ring = [&](double x, double end) { return FitSpanInto(x, -r, r, end + s, end + 4 * s + 2 * r); };
-    DrawCircle(ring(508 * s + BandShift(5, 0, -3, -4, 7), ninety), 475 * t, r);
-    DrawCircle(ring(PageX(410, 750) + BandShift(3, -11, -20, -23, 5), piece.right), 475 * t, r);
+    PrintPage(Page2);
 }
 
 void Text1_4Page3() { PrintPage(Page3); }

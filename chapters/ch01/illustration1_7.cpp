@@ -775,6 +775,34 @@ const PageDescription Page3 = {.height = FixedHeight(20.5),
                                .shift = TallShift(-10)};
 MORLIN_PAGE("1.7", Page3);
 
+// The page on the horizontal trace.  The subscript 1 of each П touches its
+// letter, and the words after it stand a word space after its ink.
+constexpr SetFont Subscript = {FixedHeight(15), Times, Regular};
+const TextLine Page5Lines[] = {
+    {430, 240, "Чтобы найти горизонтальный след, достаточно"},
+    {405, 260, "продолжить  фронтальную  проекцию  прямой  до"},
+    {405, 280, "пересечения с осью  X.  Именно в этой точке  уда-"},
+    {405, 320, "проекцию горизонтального следа прямой находим"},
+    {405, 340, "с  помощью  линии  связи."},
+    {405, 380, "на  плоскостью  проекций  и  поэтому  невидима."},
+};
+// clang-format off
+const SetLine Page5Subscripted[] = {
+    {405, 405, 300, BlackText, {{RunFont::Body, 0, "ление  прямой  от  П"},
+                                {Subscript, 1, "1", 8},
+                                {RunFont::Body, 5, "равно  0.   Горизонтальную"}}},
+    {430, 430, 360, BlackText, {{RunFont::Body, 0, "После прохождения через  П"},
+                                {Subscript, 1, "1", 8},
+                                {RunFont::Body, 5, "прямая заслоне-"}}},
+};
+// clang-format on
+const PageDescription Page5 = {.height = TwoLevelHeight(20.5, 19.5),
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .setLines = Page5Subscripted};
+MORLIN_PAGE("1.7", Page5);
+
 const TextLine Page6Lines[] = {
     {429, 405, "Аналогично находится фронтальный след с той"},
     {405, 425, "лишь разницей,  что  его  определяет пересечение"},
@@ -851,37 +879,7 @@ void Text1_7Page2() { PrintPage(Page2); }
 void Text1_7Page3() { PrintPage(Page3); }
 void Text1_7Page4() { PrintPage(Page4); }
 
-void Text1_7Page5() {
-    if (TextHidden == 1) return;
-    const double s = Sx(), t = Sy();
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
-    static const TextLine Lines[] = {
-        {430, 240, "Чтобы найти горизонтальный след, достаточно"},
-        {405, 260, "продолжить  фронтальную  проекцию  прямой  до"},
-        {405, 280, "пересечения с осью  X.  Именно в этой точке  уда-"},
-        {405, 300, "ление  прямой  от  П"},
-        {405, 320, "проекцию горизонтального следа прямой находим"},
-        {405, 340, "с  помощью  линии  связи."},
-        {430, 360, "После прохождения через  П"},
-        {405, 380, "на  плоскостью  проекций  и  поэтому  невидима."},
-    };
-    SelectFont(0, TextFontHeight, Times, Regular);
-    for (const TextLine& l : Lines) TextAt(Trunc(l.x * s), Trunc(l.y * t), l.text);
-    const double firstShift = BandShift(3, -4, -8, -10, -5);
-    // (the pieces keep their distance into the line in the text's own scale)
-    const double firstX = Trunc(PageX(405, 582) + firstShift);
-    TextAt(firstX, Trunc(300 * t), "равно  0.   Горизонтальную");
-    const double secondShift = BandShift(3, -1, -8, -12, -7);
-    const double secondX = Trunc(PageX(430, 665) + secondShift);
-    TextAt(secondX, Trunc(360 * t), "прямая заслоне-");
-    ReleaseFont();
-    // The subscripts of П follow the letter a design unit after its ink:
-    // their fixed places stand 8 to 10 units clear of it in this face.
-    const PageFont body = {TextFontHeight, Times, Regular}, sub = {ScaledFontHeight(15), Times, Regular};
-    PieceAfterText(body, Trunc(Lines[3].x * s), Lines[3].text, "П", sub, "1", 308 * t, 1);
-    PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "1", 368 * t, 1);
-}
-
+void Text1_7Page5() { PrintPage(Page5); }
 void Text1_7Page6() { PrintPage(Page6); }
 void Text1_7Page7() { PrintPage(Page7); }
 void Text1_7Page8() { PrintPage(Page8); }

@@ -407,18 +407,28 @@ MORLIN_PAGE("1.9", Page5);
 
 }  // namespace
 
+// The three formulas a, b ⊥ Πk => a || b under the page's lines: the
+// perpendicular sign a word space after the letters, П a word space after
+// the sign, its subscript touching it, and the conclusion a word space
+// after the subscript.
 void Text1_9Page1() {
     if (!PrintPage(Page1)) return;
     static const char* const Subs[3] = {"1", "2", "3"};
     const double s = Sx(), t = Sy();
+    const PageFont letters = {ScaledFontHeight(21), Times, Italic}, body = {ScaledFontHeight(21), Times, Regular},
+                   sub = {ScaledFontHeight(16), Times, Regular};
+    const double signSize = 15 * t;
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
-        PrintPieceAt(490, y, 0, ScaledFontHeight(21), Italic, "a , b");
+        const double lettersX = Trunc(490 * s);
+        PrintPiece(letters, lettersX, y * t, "a , b");
+        const double signX = TextInk(letters, lettersX, "a , b").right + 5 * s;
         Select(ThinPen(Black));
-        DrawPerpSign(532 * s, (y + 16) * t, 15 * t);
-        PrintPieceAt(555, y, 0, ScaledFontHeight(21), Regular, "П");
-        PrintPieceAt(571, y + 7, 0, ScaledFontHeight(16), Regular, Subs[k]);
-        PrintPieceAt(585, y, 0, ScaledFontHeight(21), Italic, "=>  a | | b");
+        DrawPerpSign(signX, (y + 16) * t, signSize);
+        const double planeX = Trunc(signX + signSize + 5 * s - TextInk(body, 0, "П").left);
+        PrintPiece(body, planeX, y * t, "П");
+        const double subX = PieceAfterText(body, planeX, "П", "П", sub, Subs[k], (y + 7) * t, 1);
+        PieceAfterText(sub, subX, Subs[k], Subs[k], letters, "=>  a | | b", y * t, 5);
     }
 }
 
