@@ -24,7 +24,7 @@ enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
 enum { F = 10, H, V, E, S1, G1, G2, T };
 
 double R;
-double Rf;  // the circle in which the frontal plane cuts the sphere
+double RadiusOfFrontalSection;  // the circle in which the frontal plane cuts the sphere
 // The slopes of lines, each in the view its name says:
 double FrontN;   // n''
 double PlanN;    // n'
@@ -170,10 +170,10 @@ void Step9() {
     tx[K3] = pointsS1AndK3.b.x;
     ty[K3] = AxisY;
     tz[K3] = tz[O];
-    Rf = tx[O] - tx[S1];
+    RadiusOfFrontalSection = tx[O] - tx[S1];
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, tx[O] + Rf * cos30, tz[O] - Rf * sin30);
-    h.Set(G2, tx[O] + (Rf + 25) * cos30, tz[O] - (Rf + 25) * sin30);
+    h.Set(G1, tx[O] + RadiusOfFrontalSection * cos30, tz[O] - RadiusOfFrontalSection * sin30);
+    h.Set(G2, tx[O] + (RadiusOfFrontalSection + 25) * cos30, tz[O] - (RadiusOfFrontalSection + 25) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
@@ -181,7 +181,7 @@ void Step9() {
     Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
     Line(LinkPen, h.At(K3), v.At(K3));
     Select(ThickPen(DarkBlue));
-    v.Circle(O, Rf);
+    v.Circle(O, RadiusOfFrontalSection);
     h.Line(S1, K3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -224,7 +224,8 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings pointsA1And2 = IntersectLineCircle({tx[O], tz[O]}, Rf, {tx[K4], tz[K4]}, -1 / FrontN);
+    const Crossings pointsA1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfFrontalSection, {tx[K4], tz[K4]},
+                                                       -1 / FrontN);
     tx[A1] = pointsA1And2.a.x;
     tz[A1] = pointsA1And2.a.y;
     tx[A2] = pointsA1And2.b.x;
