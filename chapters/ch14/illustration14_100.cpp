@@ -32,9 +32,9 @@ double RadiusRPlusD;          // the concentric sphere, R + d
 double RadiusOfLevelCircleA;  // the horizontal circle through A
 double RadiusOfM;             // the circle m
 // The slopes of lines, each in the view its name says:
-double SlopeOfFFront;  // f''
-double SlopeOfKFront;  // k'', perpendicular to f''
-double SlopeOfKPlan;   // k'
+double FrontSlopeF;  // f''
+double FrontSlopeK;  // k'', perpendicular to f''
+double PlanSlopeK;   // k'
 
 
 // The sphere in both views with its centre lines, and the frontal f.
@@ -128,11 +128,11 @@ void Step4() {
 }
 
 void Step5() {
-    SlopeOfFFront = v.Slope(F1, F2);
-    SlopeOfKFront = -1 / SlopeOfFFront;
-    h.Set(N, PointAlong(v.Stored(A), SlopeOfKFront, 265, LargerX));
-    h.Set(Foot, IntersectLines({tx[A], tz[A]}, SlopeOfKFront, {tx[F2], tz[F2]}, SlopeOfFFront));
-    RightAngleSign(CornersOnRoots(h.At(Foot), SlopeOfFFront, SlopeOfKFront, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    FrontSlopeF = v.Slope(F1, F2);
+    FrontSlopeK = -1 / FrontSlopeF;
+    h.Set(N, PointAlong(v.Stored(A), FrontSlopeK, 265, LargerX));
+    h.Set(Foot, IntersectLines({tx[A], tz[A]}, FrontSlopeK, {tx[F2], tz[F2]}, FrontSlopeF));
+    RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), Sy(2));
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -140,8 +140,8 @@ void Step5() {
 }
 
 void Step6() {
-    h.Set(U1, PointAlong(v.Stored(F2), SlopeOfKFront, 250, SmallerX));
-    h.Set(U2, PointAlong(v.Stored(F2), SlopeOfKFront, 60, LargerX));
+    h.Set(U1, PointAlong(v.Stored(F2), FrontSlopeK, 250, SmallerX));
+    h.Set(U2, PointAlong(v.Stored(F2), FrontSlopeK, 60, LargerX));
     Select(ThinPen(Black));
     h.Line(U1, U2);
     Line(Dev(10, ty[O]), h.At(F1));
@@ -152,8 +152,8 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(D, IntersectLines({tx[A], tz[A]}, SlopeOfFFront, {tx[F2], tz[F2]}, SlopeOfKFront));
-    h.Set(A4, PointAlong(h.Stored(D), SlopeOfFFront, ty[O] - ty[A], SmallerX));
+    h.Set(D, IntersectLines({tx[A], tz[A]}, FrontSlopeF, {tx[F2], tz[F2]}, FrontSlopeK));
+    h.Set(A4, PointAlong(h.Stored(D), FrontSlopeF, ty[O] - ty[A], SmallerX));
     Line(LinkPen, v.At(A), h.At(A4));
     Select(ThickPen(Green));
     h.Line(D, A4);
@@ -164,7 +164,7 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfSphere, {tx[A], tz[A]}, SlopeOfKFront);
+    const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfSphere, {tx[A], tz[A]}, FrontSlopeK);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     Line(ThickPen(White), v.At(A), h.At(N));
@@ -177,13 +177,13 @@ void Step8() {
 }
 
 void Step9() {
-    h.Set(O4, IntersectLines({tx[O], tz[O]}, SlopeOfFFront, {tx[F2], tz[F2]}, SlopeOfKFront));
+    h.Set(O4, IntersectLines({tx[O], tz[O]}, FrontSlopeF, {tx[F2], tz[F2]}, FrontSlopeK));
     RadiusOfM = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
-    const Crossings pointsT1And2 = PointsAlong({tx[O4], ty[O4]}, SlopeOfKFront, RadiusOfM);
+    const Crossings pointsT1And2 = PointsAlong({tx[O4], ty[O4]}, FrontSlopeK, RadiusOfM);
     h.Set(T1, pointsT1And2.a);
     h.Set(T2, pointsT1And2.b);
-    h.Set(C, IntersectLines({tx[O], tz[O]}, SlopeOfFFront, {tx[A], tz[A]}, SlopeOfKFront));
-    RightAngleSign(CornersOnRoots(h.At(C), SlopeOfFFront, SlopeOfKFront, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    h.Set(C, IntersectLines({tx[O], tz[O]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK));
+    RightAngleSign(CornersOnRoots(h.At(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
     Select(LinkPen);
@@ -199,7 +199,7 @@ void Step9() {
 
 void Step10() {
     h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], RadiusOfM, RadiusOfM, tx[A4], ty[A4]).b);
-    h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, SlopeOfKFront));
+    h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, FrontSlopeK));
     h.Line(ThickPen(DarkBlue), A4, P14);
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
@@ -210,7 +210,7 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt k1Front = IntersectLines({tx[P14], ty[P14]}, SlopeOfFFront, {tx[A], tz[A]}, SlopeOfKFront);
+    const Pt k1Front = IntersectLines({tx[P14], ty[P14]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK);
     h.Set(K1, k1Front.x, ty[O]);
     tz[K1] = k1Front.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
@@ -227,11 +227,11 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt pointK = IntersectLines({tx[K4], ty[K4]}, SlopeOfFFront, {tx[A], tz[A]}, SlopeOfKFront);
+    const Pt pointK = IntersectLines({tx[K4], ty[K4]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK);
     tx[K] = pointK.x;
     tz[K] = pointK.y;
-    SlopeOfKPlan = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
-    ty[K] = (tx[K] - tx[A]) * SlopeOfKPlan + ty[A];
+    PlanSlopeK = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
+    ty[K] = (tx[K] - tx[A]) * PlanSlopeK + ty[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});

@@ -43,8 +43,8 @@ double RadiusOfA;        // the circle a
 double RadiusOfSigma;    // the sphere Σ
 double DistanceSO1Plan;  // |S'O1'|
 double ContourSlope;     // the right contour generator
-double SlopeOfKPlan;     // k'
-double SlopeOfKFront;    // k''
+double PlanSlopeK;       // k'
+double FrontSlopeK;      // k''
 
 
 void Step0() {
@@ -209,8 +209,8 @@ void Step6() {
 }
 
 void Step7() {
-    SlopeOfKPlan = h.Slope(S, O1);
-    const Crossings oneCrossings = PointsAlong({tx[S], ty[S]}, SlopeOfKPlan, RadiusOfConeBase);
+    PlanSlopeK = h.Slope(S, O1);
+    const Crossings oneCrossings = PointsAlong({tx[S], ty[S]}, PlanSlopeK, RadiusOfConeBase);
     tx[One] = oneCrossings.b.x;
     ty[One] = oneCrossings.b.y;
     tz[One] = tz[BaseL];
@@ -271,11 +271,11 @@ void Step11() {
 }
 
 void Step12() {
-    SlopeOfKFront = v.Slope(S, One);
-    const Pt pointK = IntersectLines({tx[S], tz[S]}, SlopeOfKFront, {0, tz[Two]}, 0);
+    FrontSlopeK = v.Slope(S, One);
+    const Pt pointK = IntersectLines({tx[S], tz[S]}, FrontSlopeK, {0, tz[Two]}, 0);
     tx[K] = pointK.x;
     tz[K] = pointK.y;
-    PointAtX(h, K, S, SlopeOfKPlan, tx[K]);
+    PointAtX(h, K, S, PlanSlopeK, tx[K]);
     v.Line(ThickPen(Red), Two, K);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{K, -25, -10, "K''"}});

@@ -17,9 +17,9 @@ double Reach;           // 1.3 R
 double ConeBaseRadius;  // the radius of the cone's base about O (G's distance from O along x)
 double CircleM;         // the section m by the vertical plane through AB
 double HeightB;         // B'' at B̄'s height above X1
-double SlopeABPlan;     // A'B'
-double SlopeOfKNew;     // k̄, to which m̄'s tangent is parallel
-double SlopeOfKFront;   // k''
+double PlanSlopeAB;     // A'B'
+double NewSlopeK;       // k̄, to which m̄'s tangent is parallel
+double FrontSlopeK;     // k''
 
 // The table in design units: tx, ty the plan and the new view, tx, tz the
 // frontal view.
@@ -127,7 +127,7 @@ void Step1() {
     tz[S] = tz[O];
     plan.Set(G, IntersectLineCircle({tx[S], ty[S]}, 2 * Reach, {0, ty[O]}, 0).b);
     ConeBaseRadius = tx[G] - tx[O];
-    SlopeABPlan = plan.Slope(A, B);
+    PlanSlopeAB = plan.Slope(A, B);
     const double w = Radians(15);
     const Pt mid = {tx[G] - 25 * std::cos(w), ty[O] + 25 * std::sin(w)};
     const double r = RadiusOfSphere, x = tx[O], y = ty[O];
@@ -164,7 +164,7 @@ void Step2() {
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void Step3() {
-    plan.Set(K, IntersectLines({tx[S], ty[S]}, SlopeABPlan, {0, ty[O]}, 0));
+    plan.Set(K, IntersectLines({tx[S], ty[S]}, PlanSlopeAB, {0, ty[O]}, 0));
     plan.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
@@ -180,12 +180,12 @@ void Step4() {
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
 void Step5() {
-    plan.Set(ONew, PointAlong(plan.Stored(O), -1 / SlopeABPlan, 150, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(ONew), SlopeABPlan, 150, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ONew), SlopeABPlan, 210, LargerX));
-    plan.Set(SNew, Meet(plan.Stored(S), -1 / SlopeABPlan, plan.Stored(ONew), SlopeABPlan));
-    plan.Set(KLinkOnX1, Meet(plan.Stored(K), -1 / SlopeABPlan, plan.Stored(ONew), SlopeABPlan));
-    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / SlopeABPlan, tz[O] - tz[K], LargerX));
+    plan.Set(ONew, PointAlong(plan.Stored(O), -1 / PlanSlopeAB, 150, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanSlopeAB, 150, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanSlopeAB, 210, LargerX));
+    plan.Set(SNew, Meet(plan.Stored(S), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
+    plan.Set(KLinkOnX1, Meet(plan.Stored(K), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
+    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanSlopeAB, tz[O] - tz[K], LargerX));
     plan.Line(AxisPen, X1Start, X1End);
     Select(LinkPen);
     plan.Line(S, SNew);
@@ -205,8 +205,8 @@ void Step5() {
 
 // The section m of the sphere by the vertical plane through AB.
 void Step6() {
-    plan.Set(Q, IntersectLineCircle({tx[O], ty[O]}, RadiusOfSphere, {tx[A], ty[A]}, SlopeABPlan).a);
-    plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / SlopeABPlan, plan.Stored(ONew), SlopeABPlan));
+    plan.Set(Q, IntersectLineCircle({tx[O], ty[O]}, RadiusOfSphere, {tx[A], ty[A]}, PlanSlopeAB).a);
+    plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     CircleM = std::hypot(tx[ONew] - tx[MNewStart], ty[ONew] - ty[MNewStart]);
     plan.Set(MNewEnd, 2 * tx[ONew] - tx[MNewStart], 2 * ty[ONew] - ty[MNewStart]);
     Select(LinkPen);
@@ -221,10 +221,10 @@ void Step6() {
 
 // T̄: the tangent point of m̄ parallel to k̄.
 void Step7() {
-    SlopeOfKNew = plan.Slope(SNew, KNew);
-    plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / SlopeOfKNew, CircleM, LargerX));
-    plan.Meet(TRadiusOnK, ONew, -1 / SlopeOfKNew, SNew, SlopeOfKNew);
-    RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / SlopeOfKNew, SlopeOfKNew, 11, {LargerX, LargerX, LargerX}),
+    NewSlopeK = plan.Slope(SNew, KNew);
+    plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewSlopeK, CircleM, LargerX));
+    plan.Meet(TRadiusOnK, ONew, -1 / NewSlopeK, SNew, NewSlopeK);
+    RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewSlopeK, NewSlopeK, 11, {LargerX, LargerX, LargerX}),
                    Sy(2));
     LabelBar(plan.At(TNew), 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
@@ -234,8 +234,8 @@ void Step7() {
 
 // B̄ on the tangent, below B'.
 void Step8() {
-    plan.Meet(BNew, TNew, SlopeOfKNew, B, -1 / SlopeABPlan);
-    plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), SlopeOfKNew, 70, SmallerX));
+    plan.Meet(BNew, TNew, NewSlopeK, B, -1 / PlanSlopeAB);
+    plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewSlopeK, 70, SmallerX));
     plan.Line(LinkPen, B, BNew);
     plan.Line(EdgePen, TangentEnd, BNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(B), plan.At(BNew)});
@@ -246,7 +246,7 @@ void Step8() {
 
 // B'' at the height of B̄ above X1.
 void Step9() {
-    plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / SlopeABPlan, plan.Stored(ONew), SlopeABPlan));
+    plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     HeightB = std::hypot(tx[BLinkOnX1] - tx[BNew], ty[BLinkOnX1] - ty[BNew]);
     tz[B] = tz[O] - HeightB;
     Line(LinkPen, plan.At(B), Dev(tx[B], tz[O]));
@@ -259,8 +259,8 @@ void Step9() {
 
 // A'' on the line through B'' parallel to k''.
 void Step10() {
-    SlopeOfKFront = (tz[K] - tz[O]) / (tx[K] - tx[O]);
-    PointAtX(front, A, B, SlopeOfKFront, tx[A]);
+    FrontSlopeK = (tz[K] - tz[O]) / (tx[K] - tx[O]);
+    PointAtX(front, A, B, FrontSlopeK, tx[A]);
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, A, B);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), front.At(B)});
@@ -269,8 +269,8 @@ void Step10() {
 
 // The point of contact T in both views.
 void Step11() {
-    plan.Meet(T, A, SlopeABPlan, TNew, -1 / SlopeABPlan);
-    PointAtX(front, T, A, SlopeOfKFront, tx[T]);
+    plan.Meet(T, A, PlanSlopeAB, TNew, -1 / PlanSlopeAB);
+    PointAtX(front, T, A, FrontSlopeK, tx[T]);
     Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew), plan.At(T), front.At(T)});
     plan.Labels(19, Times, Italic, {{T, -20, -11, "T'"}});

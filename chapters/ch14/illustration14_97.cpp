@@ -28,10 +28,10 @@ enum {
 
 double RadiusOfSphere;
 // The slopes of lines, each in the view its name says:
-double SlopeACPlan;    // A'C'
-double SlopeOfBFront;  // b''
-double SlopeOfBPlan;   // b'
-double SlopeOfBNew;    // b on П4
+double PlanSlopeAC;  // A'C'
+double FrontSlopeB;  // b''
+double PlanSlopeB;   // b'
+double NewSlopeB;    // b on П4
 constexpr double AxisY = 140;
 
 
@@ -79,8 +79,8 @@ void Step0() {
 }
 
 void Step1() {
-    SlopeACPlan = h.Slope(A, C);
-    h.Set(D, PointAlong({tx[A], ty[A]}, SlopeACPlan, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), LargerX));
+    PlanSlopeAC = h.Slope(A, C);
+    h.Set(D, PointAlong({tx[A], ty[A]}, PlanSlopeAC, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), LargerX));
     tz[D] = AxisY;
     h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
@@ -134,9 +134,9 @@ void Step5() {
 }
 
 void Step6() {
-    SlopeOfBFront = v.Slope(A, K1);
-    SlopeOfBPlan = h.Slope(A, K1);
-    h.Set(E1, PointAlong({tx[A], tz[A]}, SlopeOfBFront, 290, LargerX));
+    FrontSlopeB = v.Slope(A, K1);
+    PlanSlopeB = h.Slope(A, K1);
+    h.Set(E1, PointAlong({tx[A], tz[A]}, FrontSlopeB, 290, LargerX));
     h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
     Select(ThickPen(Red));
     Line(v.At(A), h.At(E1));
@@ -152,9 +152,9 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(Abar, PointAlong({tx[A], ty[A]}, -1 / SlopeOfBPlan, 125, SmallerX));
-    h.Set(S1, PointAlong({tx[Abar], ty[Abar]}, SlopeOfBPlan, 30, SmallerX));
-    h.Set(S2, PointAlong({tx[Abar], ty[Abar]}, SlopeOfBPlan, 335, LargerX));
+    h.Set(Abar, PointAlong({tx[A], ty[A]}, -1 / PlanSlopeB, 125, SmallerX));
+    h.Set(S1, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 30, SmallerX));
+    h.Set(S2, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 335, LargerX));
     Select(ThinPen(Black));
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
@@ -170,10 +170,10 @@ void Step7() {
 }
 
 void Step8() {
-    h.Meet(F1, K1, -1 / SlopeOfBPlan, Abar, SlopeOfBPlan);
-    h.Set(K1bar, PointAlong({tx[F1], ty[F1]}, -1 / SlopeOfBPlan, tz[K1] - AxisY, SmallerX));
+    h.Meet(F1, K1, -1 / PlanSlopeB, Abar, PlanSlopeB);
+    h.Set(K1bar, PointAlong({tx[F1], ty[F1]}, -1 / PlanSlopeB, tz[K1] - AxisY, SmallerX));
     h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
-    h.Meet(Obar2, O, -1 / SlopeOfBPlan, Abar, SlopeOfBPlan);
+    h.Meet(Obar2, O, -1 / PlanSlopeB, Abar, PlanSlopeB);
     Select(LinkPen);
     h.Line(K1, F1);
     h.Line(O, Obar2);
@@ -198,12 +198,12 @@ void Step8() {
 }
 
 void Step9() {
-    SlopeOfBNew = h.Slope(Abar, K1bar);
-    h.Set(P3, PointAlong({tx[Obar2], ty[Obar2]}, SlopeOfBNew, 70, LargerX));
-    const Crossings pointsS3And4 = PointsAlong({tx[P3], ty[P3]}, -1 / SlopeOfBNew, 125);
+    NewSlopeB = h.Slope(Abar, K1bar);
+    h.Set(P3, PointAlong({tx[Obar2], ty[Obar2]}, NewSlopeB, 70, LargerX));
+    const Crossings pointsS3And4 = PointsAlong({tx[P3], ty[P3]}, -1 / NewSlopeB, 125);
     h.Set(S3, pointsS3And4.a);
     h.Set(S4, pointsS3And4.b);
-    h.Meet(P2, K1bar, SlopeOfBNew, P3, -1 / SlopeOfBNew);
+    h.Meet(P2, K1bar, NewSlopeB, P3, -1 / NewSlopeB);
     Select(LinkPen);
     h.Line(E3, P2);
     h.Line(Obar2, P3);
@@ -268,16 +268,16 @@ void Step13() {
 }
 
 void Step14() {
-    h.Set(P4, PointAlong({tx[P2], ty[P2]}, -1 / SlopeOfBNew, tx[Lbar1] - 570, LargerX));
+    h.Set(P4, PointAlong({tx[P2], ty[P2]}, -1 / NewSlopeB, tx[Lbar1] - 570, LargerX));
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
 void Step15() {
-    const Crossings pointsQ1And2 = PointsAlong({tx[Obar2], ty[Obar2]}, -1 / SlopeOfBNew, RadiusOfSphere + 10);
+    const Crossings pointsQ1And2 = PointsAlong({tx[Obar2], ty[Obar2]}, -1 / NewSlopeB, RadiusOfSphere + 10);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
-    h.Meet(Lbar2, Q1, -1 / SlopeOfBNew, P4, SlopeOfBNew);
+    h.Meet(Lbar2, Q1, -1 / NewSlopeB, P4, NewSlopeB);
     h.Line(CentreLine, Q1, Q2);
     h.Line(LinkPen, P4, Lbar2);
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
@@ -287,8 +287,8 @@ void Step15() {
 }
 
 void Step16() {
-    h.Meet(F2, Abar, SlopeOfBPlan, Lbar2, -1 / SlopeOfBPlan);
-    const Crossings pointsToL = PointsAlong({tx[F2], ty[F2]}, -1 / SlopeOfBPlan, 530 - ty[Lbar1]);
+    h.Meet(F2, Abar, PlanSlopeB, Lbar2, -1 / PlanSlopeB);
+    const Crossings pointsToL = PointsAlong({tx[F2], ty[F2]}, -1 / PlanSlopeB, 530 - ty[Lbar1]);
     tx[L] = pointsToL.b.x;
     ty[L] = pointsToL.b.y;
     h.Line(LinkPen, Lbar2, F2);
