@@ -14,8 +14,10 @@ namespace {
 
 // Design values of the construction (computed at step 0).
 double RadiusOfSphere, R1, R2, ProfileOffset, FrontCentreY;
-double ProfileLeftX, ProfileRightX, OutTop, OutBot, R1Top, R1Bot, R2Top, R2Bot, FrTop, FrBot;
-double OutL, OutR, R1L, R1R, R2L, R2R, UpperPlaneOfR1Y, LowerPlaneOfR1Y, L5, L6, Z7, Z8;
+double ProfileLeftX, ProfileRightX, OutlineAtProfileTopY, OutlineAtProfileBottomY, R1AtProfileTopY, R1AtProfileBottomY,
+    R2AtProfileTopY, R2AtProfileBottomY, FrontalPlaneTopY, FrontalPlaneBottomY;
+double OutlineAtFrontalLeftX, OutlineAtFrontalRightX, R1AtFrontalLeftX, R1AtFrontalRightX, Point6LeftX, Point6RightX,
+    UpperPlaneOfR1Y, LowerPlaneOfR1Y, RadiusOfFrontalSection, RadiusOfArcThrough6, Points6And7FrontY, Points8And9FrontY;
 constexpr double CentreX = 200, PlanCentreY = 420;
 
 void ComputeCutOuts() {
@@ -29,30 +31,30 @@ void ComputeCutOuts() {
     const double ya = std::sqrt(RadiusOfSphere * RadiusOfSphere - ProfileOffset * ProfileOffset),
                  ra = std::sqrt(R1 * R1 - ProfileOffset * ProfileOffset),
                  rb = std::sqrt(R2 * R2 - ProfileOffset * ProfileOffset);
-    OutTop = PlanCentreY - ya;
-    OutBot = PlanCentreY + ya;
-    R1Top = PlanCentreY - ra;
-    R1Bot = PlanCentreY + ra;
-    R2Top = PlanCentreY - rb;
-    R2Bot = PlanCentreY + rb;
+    OutlineAtProfileTopY = PlanCentreY - ya;
+    OutlineAtProfileBottomY = PlanCentreY + ya;
+    R1AtProfileTopY = PlanCentreY - ra;
+    R1AtProfileBottomY = PlanCentreY + ra;
+    R2AtProfileTopY = PlanCentreY - rb;
+    R2AtProfileBottomY = PlanCentreY + rb;
     const double yb = 0.38 * RadiusOfSphere;
-    FrTop = PlanCentreY - yb;
-    FrBot = PlanCentreY + yb;
+    FrontalPlaneTopY = PlanCentreY - yb;
+    FrontalPlaneBottomY = PlanCentreY + yb;
     const double xe = std::sqrt(RadiusOfSphere * RadiusOfSphere - yb * yb), xf = std::sqrt(R1 * R1 - yb * yb);
     const double xg = std::sqrt(R2 * R2 - ra * ra);
-    OutL = CentreX - xe;
-    OutR = CentreX + xe;
-    R1L = CentreX - xf;
-    R1R = CentreX + xf;
-    R2L = CentreX - xg;
-    R2R = CentreX + xg;
+    OutlineAtFrontalLeftX = CentreX - xe;
+    OutlineAtFrontalRightX = CentreX + xe;
+    R1AtFrontalLeftX = CentreX - xf;
+    R1AtFrontalRightX = CentreX + xf;
+    Point6LeftX = CentreX - xg;
+    Point6RightX = CentreX + xg;
     const double h1 = std::sqrt(RadiusOfSphere * RadiusOfSphere - R1 * R1);
     UpperPlaneOfR1Y = FrontCentreY - h1;
     LowerPlaneOfR1Y = FrontCentreY + h1;
-    L5 = CentreX - OutL;
-    L6 = std::sqrt(h1 * h1 + ProfileOffset * ProfileOffset);
-    Z7 = FrontCentreY + std::sqrt(L6 * L6 - xg * xg);
-    Z8 = FrontCentreY - ya;
+    RadiusOfFrontalSection = CentreX - OutlineAtFrontalLeftX;
+    RadiusOfArcThrough6 = std::sqrt(h1 * h1 + ProfileOffset * ProfileOffset);
+    Points6And7FrontY = FrontCentreY + std::sqrt(RadiusOfArcThrough6 * RadiusOfArcThrough6 - xg * xg);
+    Points8And9FrontY = FrontCentreY - ya;
 }
 
 // The arc of the circle (cx, cy, r) counterclockwise from the direction of
@@ -74,31 +76,34 @@ void CutOutNumbers(std::initializer_list<OffsetLabel> labels) {
 OffsetLabel NumberAt(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
 
 void OutlineArcs() {
-    SphereArc(PlanCentreY, RadiusOfSphere, ProfileRightX, OutTop, ProfileLeftX, OutTop);
-    SphereArc(PlanCentreY, RadiusOfSphere, ProfileLeftX, OutBot, ProfileRightX, OutBot);
-    SphereArc(PlanCentreY, RadiusOfSphere, OutL, FrTop, OutL, FrBot);
-    SphereArc(PlanCentreY, RadiusOfSphere, OutR, FrBot, OutR, FrTop);
+    SphereArc(PlanCentreY, RadiusOfSphere, ProfileRightX, OutlineAtProfileTopY, ProfileLeftX, OutlineAtProfileTopY);
+    SphereArc(PlanCentreY, RadiusOfSphere, ProfileLeftX, OutlineAtProfileBottomY, ProfileRightX,
+              OutlineAtProfileBottomY);
+    SphereArc(PlanCentreY, RadiusOfSphere, OutlineAtFrontalLeftX, FrontalPlaneTopY, OutlineAtFrontalLeftX,
+              FrontalPlaneBottomY);
+    SphereArc(PlanCentreY, RadiusOfSphere, OutlineAtFrontalRightX, FrontalPlaneBottomY, OutlineAtFrontalRightX,
+              FrontalPlaneTopY);
 }
 
 void HorizontalView() {
     Select(ThickPen(DarkBlue));
     OutlineArcs();
-    Line(Dev(ProfileLeftX, OutTop), Dev(ProfileLeftX, OutBot));
-    Line(Dev(ProfileRightX, OutTop), Dev(ProfileRightX, OutBot));
-    Line(Dev(OutL, FrTop), Dev(R1L, FrTop));
-    Line(Dev(OutR, FrTop), Dev(R1R, FrTop));
-    Line(Dev(OutL, FrBot), Dev(R1L, FrBot));
-    Line(Dev(OutR, FrBot), Dev(R1R, FrBot));
-    SphereArc(PlanCentreY, R1, ProfileLeftX, R1Top, ProfileLeftX, R1Bot);
-    SphereArc(PlanCentreY, R1, ProfileRightX, R1Bot, ProfileRightX, R1Top);
-    SphereArc(PlanCentreY, R2, ProfileLeftX, R2Top, R2L, R1Top);
-    SphereArc(PlanCentreY, R2, R2L, R1Bot, ProfileLeftX, R2Bot);
-    SphereArc(PlanCentreY, R2, ProfileRightX, R2Bot, R2R, R1Bot);
-    SphereArc(PlanCentreY, R2, R2R, R1Top, ProfileRightX, R2Top);
-    Line(Dev(ProfileLeftX, R1Top), Dev(R2L, R1Top));
-    Line(Dev(ProfileRightX, R1Top), Dev(R2R, R1Top));
-    Line(Dev(ProfileLeftX, R1Bot), Dev(R2L, R1Bot));
-    Line(Dev(ProfileRightX, R1Bot), Dev(R2R, R1Bot));
+    Line(Dev(ProfileLeftX, OutlineAtProfileTopY), Dev(ProfileLeftX, OutlineAtProfileBottomY));
+    Line(Dev(ProfileRightX, OutlineAtProfileTopY), Dev(ProfileRightX, OutlineAtProfileBottomY));
+    Line(Dev(OutlineAtFrontalLeftX, FrontalPlaneTopY), Dev(R1AtFrontalLeftX, FrontalPlaneTopY));
+    Line(Dev(OutlineAtFrontalRightX, FrontalPlaneTopY), Dev(R1AtFrontalRightX, FrontalPlaneTopY));
+    Line(Dev(OutlineAtFrontalLeftX, FrontalPlaneBottomY), Dev(R1AtFrontalLeftX, FrontalPlaneBottomY));
+    Line(Dev(OutlineAtFrontalRightX, FrontalPlaneBottomY), Dev(R1AtFrontalRightX, FrontalPlaneBottomY));
+    SphereArc(PlanCentreY, R1, ProfileLeftX, R1AtProfileTopY, ProfileLeftX, R1AtProfileBottomY);
+    SphereArc(PlanCentreY, R1, ProfileRightX, R1AtProfileBottomY, ProfileRightX, R1AtProfileTopY);
+    SphereArc(PlanCentreY, R2, ProfileLeftX, R2AtProfileTopY, Point6LeftX, R1AtProfileTopY);
+    SphereArc(PlanCentreY, R2, Point6LeftX, R1AtProfileBottomY, ProfileLeftX, R2AtProfileBottomY);
+    SphereArc(PlanCentreY, R2, ProfileRightX, R2AtProfileBottomY, Point6RightX, R1AtProfileBottomY);
+    SphereArc(PlanCentreY, R2, Point6RightX, R1AtProfileTopY, ProfileRightX, R2AtProfileTopY);
+    Line(Dev(ProfileLeftX, R1AtProfileTopY), Dev(Point6LeftX, R1AtProfileTopY));
+    Line(Dev(ProfileRightX, R1AtProfileTopY), Dev(Point6RightX, R1AtProfileTopY));
+    Line(Dev(ProfileLeftX, R1AtProfileBottomY), Dev(Point6LeftX, R1AtProfileBottomY));
+    Line(Dev(ProfileRightX, R1AtProfileBottomY), Dev(Point6RightX, R1AtProfileBottomY));
 }
 
 void CentreLinesAt(double cy) {
@@ -151,93 +156,99 @@ void Step2() {
 }
 
 void Step3() {
-    LinkLine(R1L, FrTop, UpperPlaneOfR1Y);
-    LinkLine(OutL, FrTop, FrontCentreY);
+    LinkLine(R1AtFrontalLeftX, FrontalPlaneTopY, UpperPlaneOfR1Y);
+    LinkLine(OutlineAtFrontalLeftX, FrontalPlaneTopY, FrontCentreY);
     Select(ThickPen(DarkBlue));
-    Line(Dev(CentreX - R1, UpperPlaneOfR1Y), Dev(R1L, UpperPlaneOfR1Y));
-    SphereArc(FrontCentreY, L5, R1L, UpperPlaneOfR1Y, OutL, FrontCentreY);
+    Line(Dev(CentreX - R1, UpperPlaneOfR1Y), Dev(R1AtFrontalLeftX, UpperPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalLeftX, UpperPlaneOfR1Y, OutlineAtFrontalLeftX,
+              FrontCentreY);
     HollowMark(CentreX - R1, UpperPlaneOfR1Y);
-    HollowMark(R1L, FrTop);
-    HollowMark(R1L, UpperPlaneOfR1Y);
-    HollowMark(OutL, FrTop);
-    HollowMark(OutL, FrontCentreY);
-    CutOutNumbers({NumberAt(R1L + 5, UpperPlaneOfR1Y - 10, "3''"), NumberAt(R1L + 3, FrTop + 2, "3'"),
-                   NumberAt(OutL + 5, FrTop + 2, "4'"), NumberAt(OutL + 4, 148, "4''")});
+    HollowMark(R1AtFrontalLeftX, FrontalPlaneTopY);
+    HollowMark(R1AtFrontalLeftX, UpperPlaneOfR1Y);
+    HollowMark(OutlineAtFrontalLeftX, FrontalPlaneTopY);
+    HollowMark(OutlineAtFrontalLeftX, FrontCentreY);
+    CutOutNumbers({NumberAt(R1AtFrontalLeftX + 5, UpperPlaneOfR1Y - 10, "3''"),
+                   NumberAt(R1AtFrontalLeftX + 3, FrontalPlaneTopY + 2, "3'"),
+                   NumberAt(OutlineAtFrontalLeftX + 5, FrontalPlaneTopY + 2, "4'"),
+                   NumberAt(OutlineAtFrontalLeftX + 4, 148, "4''")});
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX - RadiusOfSphere, FrontCentreY, CentreX - R1, LowerPlaneOfR1Y);
-    SphereArc(FrontCentreY, L5, OutL, FrontCentreY, R1L, LowerPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, OutlineAtFrontalLeftX, FrontCentreY, R1AtFrontalLeftX,
+              LowerPlaneOfR1Y);
     HollowMark(CentreX - RadiusOfSphere, FrontCentreY);
-    HollowMark(OutL, FrontCentreY);
+    HollowMark(OutlineAtFrontalLeftX, FrontCentreY);
     HollowMark(CentreX - R1, LowerPlaneOfR1Y);
-    HollowMark(R1L, LowerPlaneOfR1Y);
+    HollowMark(R1AtFrontalLeftX, LowerPlaneOfR1Y);
 }
 
 void Step5() {
-    LinkLine(ProfileLeftX, OutTop, LowerPlaneOfR1Y);
+    LinkLine(ProfileLeftX, OutlineAtProfileTopY, LowerPlaneOfR1Y);
     Select(ThickPen(DarkBlue));
-    Line(Dev(R1L, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
-    HollowMark(R1L, LowerPlaneOfR1Y);
+    Line(Dev(R1AtFrontalLeftX, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
+    HollowMark(R1AtFrontalLeftX, LowerPlaneOfR1Y);
     HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
-    HollowMark(ProfileLeftX, R1Top);
-    CutOutNumbers({NumberAt(173, LowerPlaneOfR1Y - 8, "5''"), NumberAt(173, R1Top - 8, "5'")});
+    HollowMark(ProfileLeftX, R1AtProfileTopY);
+    CutOutNumbers({NumberAt(173, LowerPlaneOfR1Y - 8, "5''"), NumberAt(173, R1AtProfileTopY - 8, "5'")});
 }
 
 void Step6() {
-    LinkLine(R2L, R1Top, Z7);
+    LinkLine(Point6LeftX, R1AtProfileTopY, Points6And7FrontY);
     Select(ThickPen(DarkBlue));
-    SphereArc(FrontCentreY, L6, R2L, Z7, ProfileLeftX, LowerPlaneOfR1Y);
-    HollowMark(R2L, R1Top);
-    HollowMark(R2L, Z7);
+    SphereArc(FrontCentreY, RadiusOfArcThrough6, Point6LeftX, Points6And7FrontY, ProfileLeftX, LowerPlaneOfR1Y);
+    HollowMark(Point6LeftX, R1AtProfileTopY);
+    HollowMark(Point6LeftX, Points6And7FrontY);
     HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
-    CutOutNumbers({NumberAt(R2L - 4, Z7 - 18, "6''"), NumberAt(R2L - 4, R1Top + 3, "6'")});
+    CutOutNumbers({NumberAt(Point6LeftX - 4, Points6And7FrontY - 18, "6''"),
+                   NumberAt(Point6LeftX - 4, R1AtProfileTopY + 3, "6'")});
 }
 
 void Step7() {
-    LinkLine(ProfileLeftX, LowerPlaneOfR1Y, Z7);
+    LinkLine(ProfileLeftX, LowerPlaneOfR1Y, Points6And7FrontY);
     Select(ThickPen(DarkBlue));
-    Line(Dev(R2L, Z7), Dev(ProfileLeftX, Z7));
-    HollowMark(ProfileLeftX, R2Top);
-    HollowMark(R2L, Z7);
-    HollowMark(ProfileLeftX, Z7);
+    Line(Dev(Point6LeftX, Points6And7FrontY), Dev(ProfileLeftX, Points6And7FrontY));
+    HollowMark(ProfileLeftX, R2AtProfileTopY);
+    HollowMark(Point6LeftX, Points6And7FrontY);
+    HollowMark(ProfileLeftX, Points6And7FrontY);
     HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
-    CutOutNumbers({NumberAt(173, Z7 - 8, "7''"), NumberAt(173, R2Top - 8, "7'")});
+    CutOutNumbers({NumberAt(173, Points6And7FrontY - 8, "7''"), NumberAt(173, R2AtProfileTopY - 8, "7'")});
 }
 
 void Step8() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(ProfileLeftX, Z7), Dev(ProfileLeftX, Z8));
-    HollowMark(ProfileLeftX, Z8);
+    Line(Dev(ProfileLeftX, Points6And7FrontY), Dev(ProfileLeftX, Points8And9FrontY));
+    HollowMark(ProfileLeftX, Points8And9FrontY);
     HollowMark(ProfileLeftX, PlanCentreY);
-    HollowMark(ProfileLeftX, Z7);
-    CutOutNumbers({NumberAt(173, Z8 + 2, "8''"), NumberAt(173, 422, "8'")});
+    HollowMark(ProfileLeftX, Points6And7FrontY);
+    CutOutNumbers({NumberAt(173, Points8And9FrontY + 2, "8''"), NumberAt(173, 422, "8'")});
 }
 
 void Step9() {
     Select(ThickPen(DarkBlue));
-    SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Z8, ProfileLeftX, Z8);
-    HollowMark(ProfileRightX, Z8);
+    SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Points8And9FrontY, ProfileLeftX, Points8And9FrontY);
+    HollowMark(ProfileRightX, Points8And9FrontY);
     HollowMark(ProfileRightX, PlanCentreY);
-    HollowMark(ProfileLeftX, Z8);
-    CutOutNumbers({NumberAt(216, Z8 + 2, "9''"), NumberAt(239, 422, "9'")});
+    HollowMark(ProfileLeftX, Points8And9FrontY);
+    CutOutNumbers({NumberAt(216, Points8And9FrontY + 2, "9''"), NumberAt(239, 422, "9'")});
 }
 
 void Step10() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(ProfileRightX, Z8), Dev(ProfileRightX, Z7));
-    Line(Dev(ProfileRightX, Z7), Dev(R2R, Z7));
-    SphereArc(FrontCentreY, L6, ProfileRightX, LowerPlaneOfR1Y, R2R, Z7);
-    Line(Dev(R1R, LowerPlaneOfR1Y), Dev(ProfileRightX, LowerPlaneOfR1Y));
-    HollowMark(ProfileRightX, Z8);
+    Line(Dev(ProfileRightX, Points8And9FrontY), Dev(ProfileRightX, Points6And7FrontY));
+    Line(Dev(ProfileRightX, Points6And7FrontY), Dev(Point6RightX, Points6And7FrontY));
+    SphereArc(FrontCentreY, RadiusOfArcThrough6, ProfileRightX, LowerPlaneOfR1Y, Point6RightX, Points6And7FrontY);
+    Line(Dev(R1AtFrontalRightX, LowerPlaneOfR1Y), Dev(ProfileRightX, LowerPlaneOfR1Y));
+    HollowMark(ProfileRightX, Points8And9FrontY);
 }
 
 void Step11() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1R, UpperPlaneOfR1Y));
+    Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1AtFrontalRightX, UpperPlaneOfR1Y));
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX + R1, LowerPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
-    SphereArc(FrontCentreY, L5, R1R, LowerPlaneOfR1Y, R1R, UpperPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalRightX, LowerPlaneOfR1Y, R1AtFrontalRightX,
+              UpperPlaneOfR1Y);
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, LowerPlaneOfR1Y, CentreX + R1, LowerPlaneOfR1Y);
     HollowMark(CentreX - R1, LowerPlaneOfR1Y);
 }
@@ -246,18 +257,22 @@ void Step12() {
     ClearScreen();
     HorizontalView();
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, UpperPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
-    SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Z8, ProfileLeftX, Z8);
-    Line(Dev(CentreX - R1, UpperPlaneOfR1Y), Dev(R1L, UpperPlaneOfR1Y));
-    SphereArc(FrontCentreY, L5, R1L, UpperPlaneOfR1Y, R1L, LowerPlaneOfR1Y);
-    Line(Dev(R1L, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
-    SphereArc(FrontCentreY, L6, R2L, Z7, ProfileLeftX, LowerPlaneOfR1Y);
-    Path({Dev(R2L, Z7), Dev(ProfileLeftX, Z7), Dev(ProfileLeftX, Z8)});
-    Path({Dev(ProfileRightX, Z8), Dev(ProfileRightX, Z7), Dev(R2R, Z7)});
-    SphereArc(FrontCentreY, L6, ProfileRightX, LowerPlaneOfR1Y, R2R, Z7);
-    Line(Dev(ProfileRightX, LowerPlaneOfR1Y), Dev(R1R, LowerPlaneOfR1Y));
-    Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1R, UpperPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Points8And9FrontY, ProfileLeftX, Points8And9FrontY);
+    Line(Dev(CentreX - R1, UpperPlaneOfR1Y), Dev(R1AtFrontalLeftX, UpperPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalLeftX, UpperPlaneOfR1Y, R1AtFrontalLeftX,
+              LowerPlaneOfR1Y);
+    Line(Dev(R1AtFrontalLeftX, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfArcThrough6, Point6LeftX, Points6And7FrontY, ProfileLeftX, LowerPlaneOfR1Y);
+    Path({Dev(Point6LeftX, Points6And7FrontY), Dev(ProfileLeftX, Points6And7FrontY),
+          Dev(ProfileLeftX, Points8And9FrontY)});
+    Path({Dev(ProfileRightX, Points8And9FrontY), Dev(ProfileRightX, Points6And7FrontY),
+          Dev(Point6RightX, Points6And7FrontY)});
+    SphereArc(FrontCentreY, RadiusOfArcThrough6, ProfileRightX, LowerPlaneOfR1Y, Point6RightX, Points6And7FrontY);
+    Line(Dev(ProfileRightX, LowerPlaneOfR1Y), Dev(R1AtFrontalRightX, LowerPlaneOfR1Y));
+    Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1AtFrontalRightX, UpperPlaneOfR1Y));
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX + R1, LowerPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
-    SphereArc(FrontCentreY, L5, R1R, LowerPlaneOfR1Y, R1R, UpperPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalRightX, LowerPlaneOfR1Y, R1AtFrontalRightX,
+              UpperPlaneOfR1Y);
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, LowerPlaneOfR1Y, CentreX + R1, LowerPlaneOfR1Y);
     CentreLinesAt(PlanCentreY);
     CentreLinesAt(FrontCentreY);
