@@ -103,9 +103,9 @@ void CylinderStanding(bool second) {
 // ----------------------------------------------------------- scenes 3 and 4
 // A directrix in Monge's drawing: the horizontal and the frontal ellipse.
 struct MongeDirectrix {
-    Pt h, f;  // centres
-    double ha, hb, fa, fb;
-    Pt p2h, p3h, p2f, p3f;
+    Pt planCentre, frontCentre;
+    double planHalfWidth, planHalfHeight, frontHalfWidth, frontHalfHeight;
+    Pt end2Plan, end3Plan, end2Front, end3Front;
 };
 MongeDirectrix D3, D4;
 Pt SPlan, SFront, AFrontCone, APlanCone, P1FrontCone, P1PlanCone;
@@ -116,25 +116,31 @@ Pt ArrowSFrontTail, ArrowSFrontTip, ArrowSPlanTail, ArrowSPlanTip, ArrowSFrontBa
 double SlopeOfSPlan, SlopeOfSFront;
 
 double UpperY(const MongeDirectrix& d, double x) {
-    return d.h.y - (d.hb / d.ha) * ClampedRoot(d.ha * d.ha - (d.h.x - x) * (d.h.x - x));
+    return d.planCentre.y -
+           (d.planHalfHeight / d.planHalfWidth) *
+               ClampedRoot(d.planHalfWidth * d.planHalfWidth - (d.planCentre.x - x) * (d.planCentre.x - x));
 }
 double LowerY(const MongeDirectrix& d, double x) {
-    return d.f.y + (d.fb / d.fa) * ClampedRoot(d.fa * d.fa - (d.f.x - x) * (d.f.x - x));
+    return d.frontCentre.y +
+           (d.frontHalfHeight / d.frontHalfWidth) *
+               ClampedRoot(d.frontHalfWidth * d.frontHalfWidth - (d.frontCentre.x - x) * (d.frontCentre.x - x));
 }
 
 void SetEnds(MongeDirectrix& d, double x2, double x3) {
-    d.p2h = {x2, UpperY(d, x2)};
-    d.p3h = {x3, UpperY(d, x3)};
-    d.p2f = {x2, LowerY(d, x2)};
-    d.p3f = {x3, LowerY(d, x3)};
+    d.end2Plan = {x2, UpperY(d, x2)};
+    d.end3Plan = {x3, UpperY(d, x3)};
+    d.end2Front = {x2, LowerY(d, x2)};
+    d.end3Front = {x3, LowerY(d, x3)};
 }
 
 void DrawDirectrix(const MongeDirectrix& d) {
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(d.h.x, d.h.y, d.ha, d.hb, Slope(d.h.x, d.h.y, d.p3h.x, d.p3h.y),
-                                Slope(d.h.x, d.h.y, d.p2h.x, d.p2h.y), FirstToFirst);
-    DrawEllipseArcBetweenSlopes(d.f.x, d.f.y, d.fa, d.fb, Slope(d.f.x, d.f.y, d.p2f.x, d.p2f.y),
-                                Slope(d.f.x, d.f.y, d.p3f.x, d.p3f.y), SecondToSecond);
+    DrawEllipseArcBetweenSlopes(d.planCentre.x, d.planCentre.y, d.planHalfWidth, d.planHalfHeight,
+                                Slope(d.planCentre.x, d.planCentre.y, d.end3Plan.x, d.end3Plan.y),
+                                Slope(d.planCentre.x, d.planCentre.y, d.end2Plan.x, d.end2Plan.y), FirstToFirst);
+    DrawEllipseArcBetweenSlopes(d.frontCentre.x, d.frontCentre.y, d.frontHalfWidth, d.frontHalfHeight,
+                                Slope(d.frontCentre.x, d.frontCentre.y, d.end2Front.x, d.end2Front.y),
+                                Slope(d.frontCentre.x, d.frontCentre.y, d.end3Front.x, d.end3Front.y), SecondToSecond);
 }
 
 }  // namespace
@@ -274,23 +280,24 @@ void Step8() {
     DrawLine(0, Sy(300), Sx(450), Sy(300));
     DrawDirectrix(D3);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {SPlan, SFront}, 2);
-    Line(D3.p2h, SPlan);
-    Line(D3.p3h, SPlan);
-    Line(D3.p2f, SFront);
-    Line(D3.p3f, SFront);
+    Line(D3.end2Plan, SPlan);
+    Line(D3.end3Plan, SPlan);
+    Line(D3.end2Front, SFront);
+    Line(D3.end3Front, SFront);
     Dots(ThinPen(Red), ColorBrush(Red), {AFrontCone});
     SelectTextColour(BlackText);
     Labels(22, Italic,
-           {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"},
+           {{D3.end3Plan.x, D3.end3Plan.y, -40, -12, "m'"},
             {SPlan.x, SPlan.y, 0, 4, "S '"},
             {AFrontCone.x, AFrontCone.y, -20, -22, "A''"},
-            {D3.p3f.x, D3.p3f.y, -40, -10, "m''"},
+            {D3.end3Front.x, D3.end3Front.y, -40, -10, "m''"},
             {SFront.x, SFront.y, -6, -23, "S ''"}});
     Text8_6Page3();
 }
 
 void Step9() {
-    const Crossings p1FrontConeCrossings = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, SFront.x, SFront.y,
+    const Crossings p1FrontConeCrossings = IntersectLineEllipse(D3.frontCentre.x, D3.frontCentre.y, D3.frontHalfWidth,
+                                                                D3.frontHalfHeight, SFront.x, SFront.y,
                                                                 Slope(SFront.x, SFront.y, AFrontCone.x, AFrontCone.y));
     P1FrontCone = {p1FrontConeCrossings.b.x, p1FrontConeCrossings.b.y};
     Select(ThinPen(DarkBlue));
@@ -323,15 +330,15 @@ void Step12() {
 
 void Step13() {
     D4 = D3;
-    D4.h = MovedBy(D3.h, 200, 30);
-    D4.f = MovedBy(D3.f, 200, 0);
+    D4.planCentre = MovedBy(D3.planCentre, 200, 30);
+    D4.frontCentre = MovedBy(D3.frontCentre, 200, 0);
     SetEnds(D4, Sx(240), Sx(400));
     EPlan = MovedBy(SPlan, 90, -30);
     EFront = MovedBy(SFront, 90, 30);
-    SlopeOfSPlan = Slope(D4.p2h.x, D4.p2h.y, EPlan.x, EPlan.y);
-    SlopeOfSFront = Slope(D4.p2f.x, D4.p2f.y, EFront.x, EFront.y);
-    Generator3EndPlan = {D4.p3h.x + EPlan.x - D4.p2h.x, D4.p3h.y + EPlan.y - D4.p2h.y};
-    Generator3EndFront = {D4.p3f.x + EFront.x - D4.p2f.x, D4.p3f.y + EFront.y - D4.p2f.y};
+    SlopeOfSPlan = Slope(D4.end2Plan.x, D4.end2Plan.y, EPlan.x, EPlan.y);
+    SlopeOfSFront = Slope(D4.end2Front.x, D4.end2Front.y, EFront.x, EFront.y);
+    Generator3EndPlan = {D4.end3Plan.x + EPlan.x - D4.end2Plan.x, D4.end3Plan.y + EPlan.y - D4.end2Plan.y};
+    Generator3EndFront = {D4.end3Front.x + EFront.x - D4.end2Front.x, D4.end3Front.y + EFront.y - D4.end2Front.y};
     APlanCylinder = MovedBy(APlanCone, 210, 50);
     ArrowSFrontTail = Dev(450, 30);
     ArrowSFrontTip = {Sx(435), ArrowSFrontTail.y - Sx(15) * SlopeOfSFront};
@@ -347,25 +354,26 @@ void Step13() {
     DrawLine(ArrowSPlanTail.x + Sx(10), ArrowSPlanTail.y + Sy(1), ArrowSPlanTail.x + Sx(20), ArrowSPlanTail.y + Sy(1));
     DrawDirectrix(D4);
     Select(ThinPen(DarkBlue));
-    Line(D4.p2h, EPlan);
-    Line(D4.p2f, EFront);
-    Line(D4.p3h, Generator3EndPlan);
-    Line(D4.p3f, Generator3EndFront);
+    Line(D4.end2Plan, EPlan);
+    Line(D4.end2Front, EFront);
+    Line(D4.end3Plan, Generator3EndPlan);
+    Line(D4.end3Front, Generator3EndFront);
     Select(ThinPen(Red));
     DrawCircle(APlanCylinder.x, APlanCylinder.y, 3 * ScaleY);
     Labels(22, Italic,
-           {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"},
+           {{D4.end3Plan.x, D4.end3Plan.y, -38, -12, "m'"},
             {APlanCylinder.x, APlanCylinder.y, 12, -14, "A'"},
-            {D4.p3f.x, D4.p3f.y, -38, -10, "m''"},
+            {D4.end3Front.x, D4.end3Front.y, -38, -10, "m''"},
             {ArrowSFrontTail.x, ArrowSFrontTail.y, 10, -10, "s ''"},
             {ArrowSPlanTail.x, ArrowSPlanTail.y, 10, -3, "s '"}});
 }
 
 void Step14() {
-    const Crossings p1PlanCylinderCrossings = IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, APlanCylinder.x,
-                                                                   APlanCylinder.y, SlopeOfSPlan);
+    const Crossings p1PlanCylinderCrossings = IntersectLineEllipse(D4.planCentre.x, D4.planCentre.y, D4.planHalfWidth,
+                                                                   D4.planHalfHeight, APlanCylinder.x, APlanCylinder.y,
+                                                                   SlopeOfSPlan);
     P1PlanCylinder = {p1PlanCylinderCrossings.a.x, p1PlanCylinderCrossings.a.y};
-    Generator1EndPlan = {P1PlanCylinder.x + EPlan.x - D4.p2h.x, P1PlanCylinder.y + EPlan.y - D4.p2h.y};
+    Generator1EndPlan = {P1PlanCylinder.x + EPlan.x - D4.end2Plan.x, P1PlanCylinder.y + EPlan.y - D4.end2Plan.y};
     Select(ThinPen(DarkBlue));
     Line(P1PlanCylinder, Generator1EndPlan);
     Select(ThinPen(Magenta));

@@ -13,7 +13,7 @@ namespace {
 struct Ellipse {
     double cx, cy, a, b;
 };
-Ellipse M, E1, E2, MFrontEllipse, MPlanEllipse;
+Ellipse CurveMEllipse, ForwardLimitEllipse, BackwardLimitEllipse, MFrontEllipse, MPlanEllipse;
 double SheetPointX[50], SheetPointY[50];
 
 // The slope of the tangent of an ellipse at its point (x, y).
@@ -41,18 +41,18 @@ void ArcBetween(const Ellipse& e, int i, int j, int which) {
 }
 
 void ComputeSheet() {
-    M = {Sx(400), Sy(264), Sx(160), Sy(172)};
-    E1 = {Sx(340), Sy(264), Sx(320), Sy(275)};
-    E2 = {Sx(340), Sy(264), Sx(300), Sy(255)};
+    CurveMEllipse = {Sx(400), Sy(264), Sx(160), Sy(172)};
+    ForwardLimitEllipse = {Sx(340), Sy(264), Sx(320), Sy(275)};
+    BackwardLimitEllipse = {Sx(340), Sy(264), Sx(300), Sy(255)};
     for (int i = 0; i <= 9; ++i) {
         const double t = Radians(105 + 20 * i);
-        SheetPointX[i] = M.cx + M.a * std::cos(t);
-        SheetPointY[i] = M.cy - M.b * std::sin(t);
-        const double k = TangentSlope(M, SheetPointX[i], SheetPointY[i]);
-        MeetEllipse(10 + i, E1, SheetPointX[i], SheetPointY[i], k, true);
-        MeetEllipse(20 + i, E2, SheetPointX[i], SheetPointY[i], k, i == 9);
+        SheetPointX[i] = CurveMEllipse.cx + CurveMEllipse.a * std::cos(t);
+        SheetPointY[i] = CurveMEllipse.cy - CurveMEllipse.b * std::sin(t);
+        const double k = TangentSlope(CurveMEllipse, SheetPointX[i], SheetPointY[i]);
+        MeetEllipse(10 + i, ForwardLimitEllipse, SheetPointX[i], SheetPointY[i], k, true);
+        MeetEllipse(20 + i, BackwardLimitEllipse, SheetPointX[i], SheetPointY[i], k, i == 9);
     }
-    MeetEllipse(30, E2, SheetPointX[0], SheetPointY[0],
+    MeetEllipse(30, BackwardLimitEllipse, SheetPointX[0], SheetPointY[0],
                 Slope(SheetPointX[0], SheetPointY[0], SheetPointX[10], SheetPointY[10]), true);
     MeetOfLines(31, 8, 18, 9, 29);
     for (int i = 1; i <= 6; ++i) MeetOfLines(40 + i, i, 20 + i, 0, 10);
@@ -67,8 +67,11 @@ void AxesAndCurveM() {
     DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
     Select(ThickPen(DarkBlue));
     const double t = Radians(290);
-    DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
-                                Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), FirstToSecond);
+    DrawEllipseArcBetweenSlopes(
+        CurveMEllipse.cx, CurveMEllipse.cy, CurveMEllipse.a, CurveMEllipse.b, 100,
+        Slope(CurveMEllipse.cx, CurveMEllipse.cy, CurveMEllipse.cx + CurveMEllipse.a * std::cos(t),
+              CurveMEllipse.cy - CurveMEllipse.b * std::sin(t)),
+        FirstToSecond);
 }
 
 // What stands in the first picture under the backward halves: the axes,
@@ -78,7 +81,7 @@ void SheetStanding(bool edge) {
     AxesAndCurveM();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
-    if (edge) ArcBetween(E1, 10, 18, 1);
+    if (edge) ArcBetween(ForwardLimitEllipse, 10, 18, 1);
     for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic, {{0, 0, 255, 244, "m"}});
@@ -121,24 +124,24 @@ void Step3() {
 
 void Step4() {
     Select(ThinPen(DarkBlue));
-    ArcBetween(E1, 10, 18, 1);
-    ArcBetween(E2, 20, 29, 1);
+    ArcBetween(ForwardLimitEllipse, 10, 18, 1);
+    ArcBetween(BackwardLimitEllipse, 20, 29, 1);
 }
 
 void Step5() {
     Select(ThinPen(White));
-    ArcBetween(E2, 20, 29, 1);
+    ArcBetween(BackwardLimitEllipse, 20, 29, 1);
     SegmentBetween(20, 0);
     SegmentBetween(29, 9);
     for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, i);
     SheetStanding(true);
     Select(DashedPen(Blue));
     for (int i = 7; i <= 8; ++i) SegmentBetween(i, 20 + i);
-    ArcBetween(E2, 30, 29, 1);
+    ArcBetween(BackwardLimitEllipse, 30, 29, 1);
     SegmentBetween(31, 29);
     for (int i = 1; i <= 6; ++i) SegmentBetween(40 + i, i);
     Select(ThinPen(DarkBlue));
-    ArcBetween(E2, 20, 30, 0);
+    ArcBetween(BackwardLimitEllipse, 20, 30, 0);
     SegmentBetween(20, 0);
     SegmentBetween(31, 9);
     for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, 40 + i);
