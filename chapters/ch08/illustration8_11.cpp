@@ -15,7 +15,7 @@ namespace {
 constexpr int StepCount = 13;
 
 
-double X, Yc, L;
+double AxisX, PlanCentreY, GeneratorLength;
 int Position;  // the generator's position counter
 
 // The frontal views of the helices, whole device pixels: the outer one (the
@@ -34,7 +34,7 @@ int Helix(double r, double a0, double base, double h, HelixPoints& into, int cou
     for (;; ++k) {
         const double y = base - k * h;
         if (count > 0 ? k >= count : !(y > 9)) break;
-        into[k] = {Trunc(X + Sy(r) * std::cos(a0 + 0.025 * Pi * k)), Trunc(Sy(y))};
+        into[k] = {Trunc(AxisX + Sy(r) * std::cos(a0 + 0.025 * Pi * k)), Trunc(Sy(y))};
     }
     return k;
 }
@@ -43,12 +43,12 @@ int Helix(double r, double a0, double base, double h, HelixPoints& into, int cou
 void CentreDot() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawCircle(X, Yc, 2 * ScaleY);
+    DrawCircle(AxisX, PlanCentreY, 2 * ScaleY);
 }
 
 void HelixAxis(double bottom) {
     Select(CentrePen);
-    DrawLine(X, 0, X, Sy(bottom));
+    DrawLine(AxisX, 0, AxisX, Sy(bottom));
 }
 
 void PartialClearing() {
@@ -67,18 +67,18 @@ double ClosedRise() { return Oblique ? 13.125 : 12.5; }
 void ClosedGenerator(int j) {
     const double a = j * Pi / 8;
     const double y = Sy(ClosedBase() - ClosedRise() * j);
-    double ox = X + L * std::cos(a);
-    if (j == 12 || j == 20) ox = X;
-    double hy = Yc + L * std::sin(a);
-    if (Oblique && j == 24) hy = Yc;
-    if (Oblique) DrawLine(ox, y, X, y - 1.1 * L);
-    else DrawLine(X, y, ox, y);
-    DrawLine(X, Yc, ox, hy);
+    double ox = AxisX + GeneratorLength * std::cos(a);
+    if (j == 12 || j == 20) ox = AxisX;
+    double hy = PlanCentreY + GeneratorLength * std::sin(a);
+    if (Oblique && j == 24) hy = PlanCentreY;
+    if (Oblique) DrawLine(ox, y, AxisX, y - 1.1 * GeneratorLength);
+    else DrawLine(AxisX, y, ox, y);
+    DrawLine(AxisX, PlanCentreY, ox, hy);
     Dot(ox, y, FloatScaled{3});
-    Dot(j == 12 || j == 20 ? X : X + (L - ScaleX) * std::cos(a), hy, FloatScaled{3});
+    Dot(j == 12 || j == 20 ? AxisX : AxisX + (GeneratorLength - ScaleX) * std::cos(a), hy, FloatScaled{3});
 }
 
-void DirectorGenerator(int j) { DrawLine(X, Sy(274), X + Sy(60) * std::cos(j * Pi / 8), Sy(340)); }
+void DirectorGenerator(int j) { DrawLine(AxisX, Sy(274), AxisX + Sy(60) * std::cos(j * Pi / 8), Sy(340)); }
 
 bool ClosedCanAdvance(int j) { return ClosedBase() - ClosedRise() * j > 14; }
 
@@ -87,7 +87,8 @@ void OpenGenerator(int k) {
     const double t = 0.025 * Pi * k;
     const double ox = OuterHelix[k].x, oy = OuterHelix[k].y;
     const double ix = InnerHelix[k].x, iy = InnerHelix[k].y;
-    const double ohy = Yc + Sy(120) * std::sin(-Pi / 6 + t), ihy = Yc + Sy(60) * std::sin(1.5 * Pi + t);
+    const double ohy = PlanCentreY + Sy(120) * std::sin(-Pi / 6 + t),
+                 ihy = PlanCentreY + Sy(60) * std::sin(1.5 * Pi + t);
     DrawLine(ox, oy, ix, iy);
     DrawLine(ox, ohy, ix, ihy);
     Dot(ox, oy, FloatScaled{3});
@@ -100,9 +101,9 @@ void OpenPicture(int innerPoints) {
     PartialClearing();
     HelixAxis(287);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({X, Yc}, Sy(120));
+    EllipseOutline({AxisX, PlanCentreY}, Sy(120));
     DrawPointPath(OuterHelix.data(), 112);
-    EllipseOutline({X, Yc}, Sy(60));
+    EllipseOutline({AxisX, PlanCentreY}, Sy(60));
     DrawPointPath(InnerHelix.data(), innerPoints);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -110,8 +111,8 @@ void OpenPicture(int innerPoints) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     DrawLine(0, Sy(297), Sx(340), Sy(297));
-    DrawCircle(X, Yc, 2 * ScaleY);
-    for (double r : {120.0, -120.0, 60.0, -60.0}) DrawLine(X + Sy(r), 0, X + Sy(r), Sy(287));
+    DrawCircle(AxisX, PlanCentreY, 2 * ScaleY);
+    for (double r : {120.0, -120.0, 60.0, -60.0}) DrawLine(AxisX + Sy(r), 0, AxisX + Sy(r), Sy(287));
     Select(ColorBrush(White));
     Position = 0;
 }
@@ -122,7 +123,7 @@ void ObliqueStanding() {
     Select(ThinPen(Black));
     DrawLine(0, Sy(340), Sx(320), Sy(340));
     Select(ThickPen(DarkBlue));
-    EllipseOutline({X, Yc}, L);
+    EllipseOutline({AxisX, PlanCentreY}, GeneratorLength);
     Helix(100, 0, 340, 2.625, OuterHelix, 0);
     DrawPointPath(OuterHelix.data(), 127);
     Select(ThinPen(DarkBlue));
@@ -141,17 +142,17 @@ void Illustration8_11() {
     switch (StepIndex) {
     case 0: {
         SetCaption("    8.11  Геликоиды");
-        X = Sx(170);
-        L = Sy(120);
-        Yc = Sy(429);
+        AxisX = Sx(170);
+        GeneratorLength = Sy(120);
+        PlanCentreY = Sy(429);
         Oblique = false;
         const int n = Helix(120, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
         DrawLine(0, Sy(297), Sx(340), Sy(297));
-        DrawCircle(X, Yc, 2 * ScaleY);
+        DrawCircle(AxisX, PlanCentreY, 2 * ScaleY);
         Select(ThickPen(DarkBlue));
-        EllipseOutline({X, Yc}, L);
+        EllipseOutline({AxisX, PlanCentreY}, GeneratorLength);
         DrawPointPath(OuterHelix.data(), n);
         HelixAxis(287);
         Select(ThinPen(Red));
@@ -174,7 +175,7 @@ void Illustration8_11() {
     case 2: {
         const int n = Helix(90, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Red));
-        EllipseOutline({X, Yc}, Sy(90));
+        EllipseOutline({AxisX, PlanCentreY}, Sy(90));
         DrawPointPath(OuterHelix.data(), n);
         Text8_11Page2();
         break;
@@ -184,11 +185,11 @@ void Illustration8_11() {
         const double r = StepIndex == 3 ? 90 : 60;
         int n = Helix(r, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(DarkBlue));
-        EllipseOutline({X, Yc}, Sy(r));
+        EllipseOutline({AxisX, PlanCentreY}, Sy(r));
         DrawPointPath(OuterHelix.data(), n);
         n = Helix(r - 30, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Red));
-        EllipseOutline({X, Yc}, Sy(r - 30));
+        EllipseOutline({AxisX, PlanCentreY}, Sy(r - 30));
         DrawPointPath(OuterHelix.data(), n);
         break;
     }
@@ -197,34 +198,34 @@ void Illustration8_11() {
         for (int j = 0; j <= 22; ++j) {
             const double y = 287 - 12.5 * j;
             if (!(y > 9)) break;
-            DrawLine(X, Sy(y), X + Sy(30) * std::cos(j * Pi / 8), Sy(y));
+            DrawLine(AxisX, Sy(y), AxisX + Sy(30) * std::cos(j * Pi / 8), Sy(y));
         }
         // The white strokes began on the axis: it is drawn again.
         HelixAxis(287);
         Select(ThickPen(DarkBlue));
         Select(ColorBrush(White));
-        DrawCircle(X, Yc, Sy(30));
+        DrawCircle(AxisX, PlanCentreY, Sy(30));
         const int n = Helix(30, 0, 287, 2.5, OuterHelix, 0);
         DrawPointPath(OuterHelix.data(), n);
         Select(ThinPen(DarkBlue));
-        for (double y : {237.0, 137.0, 37.0}) Dot(X, Sy(y), FloatScaled{3});
+        for (double y : {237.0, 137.0, 37.0}) Dot(AxisX, Sy(y), FloatScaled{3});
         CentreDot();
         break;
     }
     case 6: {
         Oblique = true;
-        L = Sy(100);
-        Yc = Sy(454);
+        GeneratorLength = Sy(100);
+        PlanCentreY = Sy(454);
         const int n = Helix(100, 0, 340, 2.625, OuterHelix, 0);
         PartialClearing();
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
         DrawLine(0, Sy(340), Sx(320), Sy(340));
-        DrawCircle(X, Yc, 2 * ScaleY);
-        Path({{X - Sy(60), Sy(340)}, {X, Sy(274)}, {X + Sy(60), Sy(340)}});
-        EllipseOutline({X, Yc}, Sy(60));
+        DrawCircle(AxisX, PlanCentreY, 2 * ScaleY);
+        Path({{AxisX - Sy(60), Sy(340)}, {AxisX, Sy(274)}, {AxisX + Sy(60), Sy(340)}});
+        EllipseOutline({AxisX, PlanCentreY}, Sy(60));
         Select(ThickPen(DarkBlue));
-        EllipseOutline({X, Yc}, L);
+        EllipseOutline({AxisX, PlanCentreY}, GeneratorLength);
         DrawPointPath(OuterHelix.data(), n);
         HelixAxis(340);
         Select(ThinPen(Red));
@@ -252,16 +253,16 @@ void Illustration8_11() {
     case 8:
         Select(ThinPen(White));
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
-        EllipseOutline({X, Yc}, Sy(60));
+        EllipseOutline({AxisX, PlanCentreY}, Sy(60));
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
         HelixAxis(340);
         Select(ThinPen(DarkBlue));
-        Dot(X, Sy(77.5), FloatScaled{3});
+        Dot(AxisX, Sy(77.5), FloatScaled{3});
         Text8_11Page4();
         break;
     case 9:
-        Yc = Sy(429);
+        PlanCentreY = Sy(429);
         Helix(120, -Pi / 6, 287, 2.5, OuterHelix, 0);
         Helix(60, 1.5 * Pi, 287, 2.5, InnerHelix, 0);
         OpenPicture(112);

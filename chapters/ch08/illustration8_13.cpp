@@ -55,18 +55,25 @@ struct Two {
     Pt f, h;
 };
 
-double OriginY, Kp, Kpp, K12, K35, KL, KSigma, KOmega, R, LR, Kf, Kh, Bf, Bh;
+double OriginY, SlopeMNPlan, SlopeMNFront, Slope12Front, Slope35Front, Slope35NewPlan, SlopeSigmaNewFront,
+    SlopeOmegaNewFront, RadiusOfBase, LengthOfRadiusSegment, SlopeAxisFront, SlopeAxisPlan, MinorSemiAxisFront,
+    MinorSemiAxisPlan;
 Two K, M1, M2, N1, N2, A, B, C, P1, P2, P3, P4, P5, S, O;
-Pt X1s, X1e;
+Pt X1Start, X1End;
 // The sketch.
-Pt E, G, Os, T, F, H, Ss, Ks, I, J, U1, U2, Ma, Mb, Na, Nb, Ta, Tb, Tc;
+Pt E, G, OSketch, TouchSketch, F, H, SSketch, KSketch, I, J, U1, U2, MSketchStart, MSketchEnd, NSketchStart, NSketchEnd,
+    ASketch, BSketch, CSketch;
 constexpr double SketchA = 78, SketchB = 38;
-// The changes of plane: feet on X1 (a) and X2 (b), points on the new
-// planes (bar1 on the first, bar2 on the second).
-Pt A3, A5, A6, AA, AK, AS, AO, B6, BA, BK, BS, BO;
-Pt Bar3, Bar5, Bar6, BarA, BarK, Bar5b, Bar6b, BarAb, BarKb, W, BarSb, BarOb, V, Rs, BarS, BarO, X2a, X2b;
+// The changes of plane: the feet of the projection lines on X1 and X2, and
+// the points on the new planes (NewPlan replaces the horizontal plane,
+// NewFront then the frontal one).
+Pt Foot3OnX1, Foot5OnX1, Foot6OnX1, FootAOnX1, FootKOnX1, FootSOnX1, FootOOnX1, Foot6OnX2, FootAOnX2, FootKOnX2,
+    FootSOnX2, FootOOnX2;
+Pt P3NewPlan, P5NewPlan, P6NewPlan, ANewPlan, KNewPlan, P5NewFront, P6NewFront, ANewFront, KNewFront, OmegaEdgeEnd,
+    SNewFront, ONewFront, FarRimNewFront, RadiusSegmentStart, SNewPlan, ONewPlan, X2Start, X2End;
 // The base.
-Pt Mf1, Mf2, Mh1, Mh2, Q1, Q2, CK, CO, K3, O3, D1, D2, E1, E2;
+Pt MajorAxisFront1, MajorAxisFront2, MajorAxisPlan1, MajorAxisPlan2, AuxAxisStart, AuxAxisEnd, FootKOnAuxAxis,
+    FootOOnAuxAxis, KAuxView, OAuxView, RimAuxView1, RimAuxView2, MinorAxisFront1, MinorAxisFront2;
 
 Pt FootOnX(Pt p) { return {p.x, OriginY}; }
 
@@ -75,10 +82,10 @@ Two ViewsAt(double x, double height, double depth) {
 }
 
 // The foot of p on X1 and on X2.
-Pt FootX1(Pt p) { return Meet(X1s, K35, p, -1 / K35); }
-Pt FootX2(Pt p) { return Meet(Bar5, -1 / KL, p, KL); }
+Pt FootX1(Pt p) { return Meet(X1Start, Slope35Front, p, -1 / Slope35Front); }
+Pt FootX2(Pt p) { return Meet(P5NewPlan, -1 / Slope35NewPlan, p, Slope35NewPlan); }
 // A distance laid off from a foot on X1 across it (greater x).
-Pt OffX1(Pt foot, double d) { return PointAlong(foot, -1 / K35, d, LargerX); }
+Pt OffX1(Pt foot, double d) { return PointAlong(foot, -1 / Slope35Front, d, LargerX); }
 
 // ------------------------------------------------------- recurring parts
 // The axis X at this drawing's own OriginY.
@@ -122,9 +129,9 @@ void SketchPanels() {
     FilledPolygon(ThinPen(White), PanelOmega, {F, J, I, E});
 }
 void SketchLines() {
-    Line(ThickPen(DarkBlue), Ma, Mb);
-    Line(ThickPen(DarkBlue), Na, Nb);
-    Path(ThickPen(DarkBlue), {Ta, Tb, Tc, Ta});
+    Line(ThickPen(DarkBlue), MSketchStart, MSketchEnd);
+    Line(ThickPen(DarkBlue), NSketchStart, NSketchEnd);
+    Path(ThickPen(DarkBlue), {ASketch, BSketch, CSketch, ASketch});
 }
 void SketchLabel(Pt p, double dx, double dy, const char* text) {
     Labels(19, Times, Italic, {LabelOf(p, dx, dy, text)});
@@ -132,16 +139,18 @@ void SketchLabel(Pt p, double dx, double dy, const char* text) {
 
 // The radius shown at the top right.
 void RadiusSegment() {
-    Line(ThickPen(Red), Rs, Rs + Pt{LR, 0});
+    Line(ThickPen(Red), RadiusSegmentStart, RadiusSegmentStart + Pt{LengthOfRadiusSegment, 0});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {LabelOf(Rs, 35, 3, "R")});
+    Labels(19, Times, Italic, {LabelOf(RadiusSegmentStart, 35, 3, "R")});
 }
 
-// The ellipse of the base about c with the major semi-axis R along slope k
-// and the minor semi-axis b, into `ellipse` and drawn in the pen in force;
-// the contour generators from the apex to the points i and j.
-void BaseEllipse(BaseEllipsePoints& ellipse, Pt centre, double b, double k, Pt apex, int i, int j) {
-    EllipseToPoints(centre.x, centre.y, R, b, k, 100, ellipse.data());
+// The ellipse of the base about its centre with the major semi-axis
+// RadiusOfBase along majorAxisSlope and the given minor semi-axis, into
+// `ellipse` and drawn in the pen in force; the contour generators from the
+// apex to the points i and j.
+void BaseEllipse(BaseEllipsePoints& ellipse, Pt centre, double minorSemiAxis, double majorAxisSlope, Pt apex, int i,
+                 int j) {
+    EllipseToPoints(centre.x, centre.y, RadiusOfBase, minorSemiAxis, majorAxisSlope, 100, ellipse.data());
     DrawPointPath(ellipse);
     DrawLine(apex.x, apex.y, ellipse[i].x, ellipse[i].y);
     DrawLine(apex.x, apex.y, ellipse[j].x, ellipse[j].y);
@@ -163,10 +172,10 @@ void Step0() {
     A = ViewsAt(135, 115, 200);
     B = ViewsAt(220, 225, 10);
     C = ViewsAt(350, 0, 220);
-    Kp = Slope(M1.h, M2.h);
-    Kpp = Slope(M1.f, M2.f);
+    SlopeMNPlan = Slope(M1.h, M2.h);
+    SlopeMNFront = Slope(M1.f, M2.f);
     const double x = 160 * ScaleX;
-    N2 = {PointAtX(N1.f, Kpp, x), PointAtX(N1.h, Kp, x)};
+    N2 = {PointAtX(N1.f, SlopeMNFront, x), PointAtX(N1.h, SlopeMNPlan, x)};
     BaseAxisX();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
@@ -179,83 +188,87 @@ void Step0() {
 void Step1() {
     SelectTextColour(BlackText);
     E = {536 * ScaleX, 162 * ScaleY};
-    const double g = 198 * ScaleY, a20 = Radians(20);
-    G = E + Pt{-g * std::cos(a20), g * std::sin(a20)};
-    Os = E + Dev(46, 48);
-    const Crossings tangents = EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, E.x, E.y);
-    T = {tangents.a.x, tangents.a.y};
-    F = PointAlong(E, Slope(E, T), 258 * ScaleY, LargerX);
+    const double g = 198 * ScaleY, angle20 = Radians(20);
+    G = E + Pt{-g * std::cos(angle20), g * std::sin(angle20)};
+    OSketch = E + Dev(46, 48);
+    const Crossings tangents = EllipseTangentsFromPoint(OSketch.x, OSketch.y, SketchA * ScaleX, SketchB * ScaleY, E.x,
+                                                        E.y);
+    TouchSketch = {tangents.a.x, tangents.a.y};
+    F = PointAlong(E, Slope(E, TouchSketch), 258 * ScaleY, LargerX);
     H = G + (F - E);
-    Ss = Os - Dev(0, 132);
-    Ks = Os - Dev(0, 72);
-    I = PointAlong(E, Slope(T, Ss), Distance(T, Ss) + 36 * ScaleY, SmallerX);
+    SSketch = OSketch - Dev(0, 132);
+    KSketch = OSketch - Dev(0, 72);
+    I = PointAlong(E, Slope(TouchSketch, SSketch), Distance(TouchSketch, SSketch) + 36 * ScaleY, SmallerX);
     J = I + (F - E);
-    const Crossings tangents2 = EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, Ss.x, Ss.y);
-    U1 = {tangents2.a.x, tangents2.a.y};
-    U2 = {tangents2.b.x, tangents2.b.y};
-    Ma = G + Dev(78, 0);
-    Mb = G + Dev(108, -30);
-    Na = Ma + Dev(24, -6);
-    Nb = Mb + Dev(24, -6);
-    Ta = J + Dev(-60, 36);
-    Tb = J + Dev(-36, 24);
-    Tc = J + Dev(-12, 84);
+    const Crossings tangentsFromS = EllipseTangentsFromPoint(OSketch.x, OSketch.y, SketchA * ScaleX, SketchB * ScaleY,
+                                                             SSketch.x, SSketch.y);
+    U1 = {tangentsFromS.a.x, tangentsFromS.a.y};
+    U2 = {tangentsFromS.b.x, tangentsFromS.b.y};
+    MSketchStart = G + Dev(78, 0);
+    MSketchEnd = G + Dev(108, -30);
+    NSketchStart = MSketchStart + Dev(24, -6);
+    NSketchEnd = MSketchEnd + Dev(24, -6);
+    ASketch = J + Dev(-60, 36);
+    BSketch = J + Dev(-36, 24);
+    CSketch = J + Dev(-12, 84);
     SketchPanels();
     Line(ThickPen(Red), E, F);
     SketchLines();
-    KDots({Ks});
+    KDots({KSketch});
     SelectTextColour(BlackText);
-    SketchLabel(Ks, -20, -10, "K");
+    SketchLabel(KSketch, -20, -10, "K");
     Labels(21, Symbol, Regular, {LabelOf(G, 70, 15, "S")});
     Text8_13Page2();
 }
 
 void Step2() {
-    Line(DashDotPen(Black), Os, Ss);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
-    SketchLabel(Os, -15, 0, "O");
-    SketchLabel(Ss, 10, -10, "S");
+    Line(DashDotPen(Black), OSketch, SSketch);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch, SSketch + Dev(0, 1)}, FloatScaled{3});
+    SketchLabel(OSketch, -15, 0, "O");
+    SketchLabel(SSketch, 10, -10, "S");
 }
 
 void Step3() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Os.x, Os.y}, SketchA * ScaleX, SketchB * ScaleY);
-    Line(ThickPen(Red), Os, T);
-    Dots(ThinPen(Red), ColorBrush(White), {T}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Os}, FloatScaled{3});
-    SketchLabel(Os, 15, -20, "R");
+    EllipseOutline({OSketch.x, OSketch.y}, SketchA * ScaleX, SketchB * ScaleY);
+    Line(ThickPen(Red), OSketch, TouchSketch);
+    Dots(ThinPen(Red), ColorBrush(White), {TouchSketch}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch}, FloatScaled{3});
+    SketchLabel(OSketch, 15, -20, "R");
 }
 
 void Step4() {
     SelectTextColour(BlackText);
     SketchPanels();
-    const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
+    const double slopeOU1 = Slope(OSketch, U1), slopeOU2 = Slope(OSketch, U2);
     Select(DottedPen(Blue));
-    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, FirstToFirst);
-    Path(DottedPen(Blue), {Os, T, Ss});
+    DrawEllipseArcBetweenSlopes(OSketch.x, OSketch.y, SketchA * ScaleX, SketchB * ScaleY, slopeOU1, slopeOU2,
+                                FirstToFirst);
+    Path(DottedPen(Blue), {OSketch, TouchSketch, SSketch});
     Line(ThickPen(Red), E, F);
-    Line(DashDotPen(Black), Os, Ss);
+    Line(DashDotPen(Black), OSketch, SSketch);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, FirstToFirst);
-    Line(ThickPen(DarkBlue), Ss, U1);
-    Line(ThickPen(DarkBlue), Ss, U2);
+    DrawEllipseArcBetweenSlopes(OSketch.x, OSketch.y, SketchA * ScaleX, SketchB * ScaleY, slopeOU2, slopeOU1,
+                                FirstToFirst);
+    Line(ThickPen(DarkBlue), SSketch, U1);
+    Line(ThickPen(DarkBlue), SSketch, U2);
     SketchLines();
-    Dots(ThinPen(Red), ColorBrush(White), {T}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Os, Ss + Dev(0, 1)}, FloatScaled{3});
-    KDots({Ks});
+    Dots(ThinPen(Red), ColorBrush(White), {TouchSketch}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch, SSketch + Dev(0, 1)}, FloatScaled{3});
+    KDots({KSketch});
     SelectTextColour(BlackText);
-    SketchLabel(Os, -15, 0, "O");
-    SketchLabel(Ss, 10, -10, "S");
-    SketchLabel(Ks, -20, -10, "K");
-    SketchLabel(Os, 15, -20, "R");
+    SketchLabel(OSketch, -15, 0, "O");
+    SketchLabel(SSketch, 10, -10, "S");
+    SketchLabel(KSketch, -20, -10, "K");
+    SketchLabel(OSketch, 15, -20, "R");
 }
 
 void Step5() {
-    const double kab = Slope(A.h, B.h), kbc = Slope(B.h, C.h);
-    P1.h = Meet(M1.h, Kp, B.h, kab);
+    const double slopeABPlan = Slope(A.h, B.h), slopeBCPlan = Slope(B.h, C.h);
+    P1.h = Meet(M1.h, SlopeMNPlan, B.h, slopeABPlan);
     P1.f = PointAtX(A.f, Slope(A.f, B.f), P1.h.x);
-    P2.h = Meet(M1.h, Kp, B.h, kbc);
+    P2.h = Meet(M1.h, SlopeMNPlan, B.h, slopeBCPlan);
     P2.f = PointAtX(B.f, Slope(B.f, C.f), P2.h.x);
     Line(ThickPen(Teal), M2.h, P2.h);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P1.h, P2.h}, FloatScaled{3});
@@ -272,9 +285,9 @@ void Step6() {
 }
 
 void Step7() {
-    K12 = Slope(P1.f, P2.f);
-    P3.f = Meet(M1.f, Kpp, P1.f, K12);
-    P3.h = PointAtX(M1.h, Kp, P3.f.x);
+    Slope12Front = Slope(P1.f, P2.f);
+    P3.f = Meet(M1.f, SlopeMNFront, P1.f, Slope12Front);
+    P3.h = PointAtX(M1.h, SlopeMNPlan, P3.f.x);
     Line(ThinPen(DarkBlue), M2.f, P3.f);
     Dots(ThinPen(Red), ColorBrush(White), {P3.f}, FloatScaled{3});
     Labels(16, Times, Regular, {LabelOf(P3.f, 12, -6, "3''")});
@@ -287,7 +300,7 @@ void Step8() {
 }
 
 void Step9() {
-    P4.h = Meet(N1.h, Kp, A.h, Slope(A.h, C.h));
+    P4.h = Meet(N1.h, SlopeMNPlan, A.h, Slope(A.h, C.h));
     P4.f = PointAtX(A.f, Slope(A.f, C.f), P4.h.x);
     Line(ThickPen(Teal), N2.h, P4.h);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.h}, FloatScaled{3});
@@ -301,8 +314,8 @@ void Step10() {
 }
 
 void Step11() {
-    P5.f = Meet(N1.f, Kpp, P4.f, K12);
-    P5.h = PointAtX(N1.h, Kp, P5.f.x);
+    P5.f = Meet(N1.f, SlopeMNFront, P4.f, Slope12Front);
+    P5.h = PointAtX(N1.h, SlopeMNPlan, P5.f.x);
     Line(ThinPen(DarkBlue), P5.f, N2.f);
     Line(ThickPen(Teal), P5.f, P4.f);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.f}, FloatScaled{3});
@@ -317,10 +330,10 @@ void Step12() {
 }
 
 void Step14() {
-    K35 = Slope(P3.f, P5.f);
-    X1s = {C.f.x + 20 * ScaleX, OriginY};
-    X1e = PointAlong(X1s, K35, 280 * ScaleY, SmallerX);
-    Line(ThinPen(Black), X1s, X1e);  // the new axis X1
+    Slope35Front = Slope(P3.f, P5.f);
+    X1Start = {C.f.x + 20 * ScaleX, OriginY};
+    X1End = PointAlong(X1Start, Slope35Front, 280 * ScaleY, SmallerX);
+    Line(ThinPen(Black), X1Start, X1End);  // the new axis X1
 }
 
 // A clean picture of the given data with the line 3-5 (steps 15, 23).
@@ -329,7 +342,7 @@ void CleanPicture() {
     Text8_13Page1();
     Text8_13Page4();
     BaseAxisX();
-    Line(ThinPen(Black), X1s, X1e);  // the new axis X1
+    Line(ThinPen(Black), X1Start, X1End);  // the new axis X1
 }
 
 void Step15() {
@@ -343,242 +356,243 @@ void Step15() {
 }
 
 void Step16() {
-    A3 = FootX1(P3.f);
-    A5 = FootX1(P5.f);
-    Bar3 = OffX1(A3, P3.h.y - OriginY);
-    Bar5 = OffX1(A5, P5.h.y - OriginY);
+    Foot3OnX1 = FootX1(P3.f);
+    Foot5OnX1 = FootX1(P5.f);
+    P3NewPlan = OffX1(Foot3OnX1, P3.h.y - OriginY);
+    P5NewPlan = OffX1(Foot5OnX1, P5.h.y - OriginY);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(345 * ScaleX), 0, ScreenWidth, Trunc(295 * ScaleY));
-    Line(ThinPen(DarkGreen), P3.f, A3);
-    Line(ThinPen(DarkGreen), P5.f, A5);
+    Line(ThinPen(DarkGreen), P3.f, Foot3OnX1);
+    Line(ThinPen(DarkGreen), P5.f, Foot5OnX1);
     Line(ThinPen(DarkGreen), P3.f, FootOnX(P3.f));
     Line(ThinPen(DarkGreen), P5.f, FootOnX(P5.f));
     Line(ThinPen(Red), P3.h, FootOnX(P3.h));
     Line(ThinPen(Red), P5.h, FootOnX(P5.h));
-    Line(ThinPen(Red), A3, Bar3);
-    Line(ThinPen(Red), A5, Bar5);
-    Line(ThickPen(Red), Bar3, Bar5);
-    Dots(ThinPen(Red), ColorBrush(White), {P3.f, P5.f, P3.h, P5.h, Bar3, Bar5}, FloatScaled{3});
-    ReplacedPlaneBar(Bar3, -12, -2, 8);
-    ReplacedPlaneBar(Bar5, 10, 20, -13);
-    Line(ThinPen(Black), X1s, X1e);  // the new axis X1
-    Labels(16, Times, Regular, {LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
+    Line(ThinPen(Red), Foot3OnX1, P3NewPlan);
+    Line(ThinPen(Red), Foot5OnX1, P5NewPlan);
+    Line(ThickPen(Red), P3NewPlan, P5NewPlan);
+    Dots(ThinPen(Red), ColorBrush(White), {P3.f, P5.f, P3.h, P5.h, P3NewPlan, P5NewPlan}, FloatScaled{3});
+    ReplacedPlaneBar(P3NewPlan, -12, -2, 8);
+    ReplacedPlaneBar(P5NewPlan, 10, 20, -13);
+    Line(ThinPen(Black), X1Start, X1End);  // the new axis X1
+    Labels(16, Times, Regular, {LabelOf(P3NewPlan, -12, 8, "3'"), LabelOf(P5NewPlan, 10, -13, "5'")});
 }
 
 void Step17() {
-    A6 = FootX1(N1.f);
-    Bar6 = OffX1(A6, N1.h.y - OriginY);
-    Line(ThinPen(DarkGreen), N1.f, A6);
+    Foot6OnX1 = FootX1(N1.f);
+    P6NewPlan = OffX1(Foot6OnX1, N1.h.y - OriginY);
+    Line(ThinPen(DarkGreen), N1.f, Foot6OnX1);
     Line(ThinPen(DarkGreen), N1.f, FootOnX(N1.f));
     Line(ThinPen(Red), FootOnX(N1.h), N1.h);
-    Line(ThinPen(Red), A6, Bar6);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Bar6, N1.h, N1.f}, FloatScaled{3});
-    ReplacedPlaneBar(Bar6, -5, 5, 8);
+    Line(ThinPen(Red), Foot6OnX1, P6NewPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewPlan, N1.h, N1.f}, FloatScaled{3});
+    ReplacedPlaneBar(P6NewPlan, -5, 5, 8);
     Labels(16, Times, Regular,
-           {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'")});
+           {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(P6NewPlan, -5, 8, "6'")});
 }
 
 // Σ and Ω on the first new plane.
-void SigmaBar1() { FilledPolygon(ThinPen(White), PanelSigma, {Bar3, Bar5, Bar6}); }
-void OmegaBar1() { FilledPolygon(ThinPen(White), PanelOmega, {Bar3, Bar5, BarA}); }
+void SigmaBar1() { FilledPolygon(ThinPen(White), PanelSigma, {P3NewPlan, P5NewPlan, P6NewPlan}); }
+void OmegaBar1() { FilledPolygon(ThinPen(White), PanelOmega, {P3NewPlan, P5NewPlan, ANewPlan}); }
 
 void Step18() {
     SigmaBar1();
-    Line(ThickPen(Red), Bar3, Bar5);
-    Line(ThickPen(DarkBlue), Bar6, Bar5);
-    Line(ThickPen(DarkBlue), Bar6, Bar3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Bar6}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {Bar3, Bar5}, FloatScaled{3});
+    Line(ThickPen(Red), P3NewPlan, P5NewPlan);
+    Line(ThickPen(DarkBlue), P6NewPlan, P5NewPlan);
+    Line(ThickPen(DarkBlue), P6NewPlan, P3NewPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewPlan}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {P3NewPlan, P5NewPlan}, FloatScaled{3});
 }
 
 void Step19() {
-    AA = FootX1(A.f);
-    BarA = OffX1(AA, A.h.y - OriginY);
-    Line(ThinPen(DarkGreen), A.f, AA);
+    FootAOnX1 = FootX1(A.f);
+    ANewPlan = OffX1(FootAOnX1, A.h.y - OriginY);
+    Line(ThinPen(DarkGreen), A.f, FootAOnX1);
     Line(ThinPen(DarkGreen), A.f, FootOnX(A.f));
     Line(ThinPen(Red), FootOnX(A.h), A.h);
-    Line(ThinPen(Red), AA, BarA);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, BarA}, FloatScaled{3});
-    ReplacedPlaneBar(BarA, -5, 10, -20);
+    Line(ThinPen(Red), FootAOnX1, ANewPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, ANewPlan}, FloatScaled{3});
+    ReplacedPlaneBar(ANewPlan, -5, 10, -20);
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {LabelOf(BarA, -5, -20, "A'")});
+    Labels(19, Times, Italic, {LabelOf(ANewPlan, -5, -20, "A'")});
 }
 
 void Step20() {
     OmegaBar1();
-    Line(ThinPen(Red), AA, BarA);
-    Line(ThickPen(Red), Bar3, Bar5);
-    Line(ThickPen(DarkBlue), BarA, Bar5);
-    Line(ThickPen(DarkBlue), BarA, Bar3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {BarA}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {Bar3, Bar5}, FloatScaled{3});
+    Line(ThinPen(Red), FootAOnX1, ANewPlan);
+    Line(ThickPen(Red), P3NewPlan, P5NewPlan);
+    Line(ThickPen(DarkBlue), ANewPlan, P5NewPlan);
+    Line(ThickPen(DarkBlue), ANewPlan, P3NewPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewPlan}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {P3NewPlan, P5NewPlan}, FloatScaled{3});
 }
 
 void Step21() {
-    AK = FootX1(K.f);
-    BarK = OffX1(AK, K.h.y - OriginY);
-    Line(ThinPen(DarkGreen), K.f, AK);
+    FootKOnX1 = FootX1(K.f);
+    KNewPlan = OffX1(FootKOnX1, K.h.y - OriginY);
+    Line(ThinPen(DarkGreen), K.f, FootKOnX1);
     Line(ThinPen(DarkGreen), K.f, FootOnX(K.f));
     Line(ThinPen(Red), FootOnX(K.h), K.h);
-    Line(ThinPen(Red), AK, BarK);
-    KDots({BarK, K.h, K.f});
-    ReplacedPlaneBar(BarK, -15, 3, -19);
+    Line(ThinPen(Red), FootKOnX1, KNewPlan);
+    KDots({KNewPlan, K.h, K.f});
+    ReplacedPlaneBar(KNewPlan, -15, 3, -19);
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {LabelOf(BarK, -15, -19, "K'")});
+    Labels(19, Times, Italic, {LabelOf(KNewPlan, -15, -19, "K'")});
 }
 
 void Step22() {
-    KL = Slope(Bar3, Bar5);
-    X2a = Bar5 + Pt{-50 * ScaleX, 50 * ScaleX / KL};
-    X2b = Bar5 + Pt{50 * ScaleX, -50 * ScaleX / KL};
-    Line(ThinPen(Black), X2a, X2b);
-    Dots(ThinPen(Red), ColorBrush(White), {Bar5}, FloatScaled{3});
+    Slope35NewPlan = Slope(P3NewPlan, P5NewPlan);
+    X2Start = P5NewPlan + Pt{-50 * ScaleX, 50 * ScaleX / Slope35NewPlan};
+    X2End = P5NewPlan + Pt{50 * ScaleX, -50 * ScaleX / Slope35NewPlan};
+    Line(ThinPen(Black), X2Start, X2End);
+    Dots(ThinPen(Red), ColorBrush(White), {P5NewPlan}, FloatScaled{3});
 }
 
 void Step23() {
     CleanPicture();
-    Line(ThinPen(Black), X2a, X2b);
-    ReplacedPlaneBar(BarK, -15, 3, -19);
-    ReplacedPlaneBar(BarA, -5, 10, -20);
-    ReplacedPlaneBar(Bar6, -5, 5, 8);
-    ReplacedPlaneBar(Bar3, -12, -2, 8);
-    ReplacedPlaneBar(Bar5, 10, 20, -13);
-    KDots({K.h, K.f, BarK});
+    Line(ThinPen(Black), X2Start, X2End);
+    ReplacedPlaneBar(KNewPlan, -15, 3, -19);
+    ReplacedPlaneBar(ANewPlan, -5, 10, -20);
+    ReplacedPlaneBar(P6NewPlan, -5, 5, 8);
+    ReplacedPlaneBar(P3NewPlan, -12, -2, 8);
+    ReplacedPlaneBar(P5NewPlan, 10, 20, -13);
+    KDots({K.h, K.f, KNewPlan});
     SigmaBar1();
     OmegaBar1();
     GivenFigures(PanelOmega);
-    Line(ThickPen(DarkBlue), BarA, Bar5);
-    Line(ThickPen(DarkBlue), BarA, Bar3);
-    Line(ThickPen(DarkBlue), Bar6, Bar5);
-    Line(ThickPen(DarkBlue), Bar6, Bar3);
+    Line(ThickPen(DarkBlue), ANewPlan, P5NewPlan);
+    Line(ThickPen(DarkBlue), ANewPlan, P3NewPlan);
+    Line(ThickPen(DarkBlue), P6NewPlan, P5NewPlan);
+    Line(ThickPen(DarkBlue), P6NewPlan, P3NewPlan);
     Line(ThickPen(Red), P5.h, P3.h);
     Line(ThickPen(Red), P5.f, P3.f);
-    Line(ThickPen(Red), Bar3, Bar5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
+    Line(ThickPen(Red), P3NewPlan, P5NewPlan);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, ANewPlan, P6NewPlan, N1.h, N1.f},
+         FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f, P3.h, P3.f, P3NewPlan, P5NewPlan}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, Times, Italic,
            {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"),
             LabelOf(N1.h, 20, -8, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"),
             LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
-            LabelOf(K.f, -5, -24, "K''"), LabelOf(K.h, 2, 4, "K'"), LabelOf(BarK, -15, -19, "K'"),
-            LabelOf(BarA, -5, -20, "A'")});
+            LabelOf(K.f, -5, -24, "K''"), LabelOf(K.h, 2, 4, "K'"), LabelOf(KNewPlan, -15, -19, "K'"),
+            LabelOf(ANewPlan, -5, -20, "A'")});
     Labels35();
     Labels(16, Times, Regular,
-           {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'"),
-            LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
+           {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(P6NewPlan, -5, 8, "6'"),
+            LabelOf(P3NewPlan, -12, 8, "3'"), LabelOf(P5NewPlan, 10, -13, "5'")});
 }
 
 void Step24() {
-    B6 = FootX2(Bar6);
-    BA = FootX2(BarA);
-    BK = FootX2(BarK);
-    Bar5b = PointAlong(Bar5, KL, Distance(P5.f, A5), LargerX);
-    Bar6b = PointAlong(B6, KL, Distance(N1.f, A6), LargerX);
-    BarAb = PointAlong(BA, KL, Distance(A.f, AA), LargerX);
-    BarKb = PointAlong(BK, KL, Distance(K.f, AK), LargerX);
-    KSigma = Slope(Bar5b, Bar6b);
-    KOmega = Slope(Bar5b, BarAb);
-    W = PointAtX(Bar5b, KOmega, BarAb.x + 80 * ScaleX);
-    Line(EmeraldPen, Bar6, B6);
-    Line(EmeraldPen, BarA, BA);
-    Line(EmeraldPen, BarK, BK);
-    Line(EmeraldPen, Bar5, A5);
-    Line(EmeraldPen, Bar6, A6);
-    Line(EmeraldPen, BarA, AA);
-    Line(EmeraldPen, BarK, AK);
-    Line(ThinPen(Red), P5.f, A5);
-    Line(ThinPen(Red), N1.f, A6);
-    Line(ThinPen(Red), A.f, AA);
-    Line(ThinPen(Red), K.f, AK);
-    Line(ThinPen(Red), Bar5b, Bar5);
-    Line(ThinPen(Red), Bar6b, B6);
-    Line(ThinPen(Red), BarAb, BA);
-    Line(ThinPen(Red), BarKb, BK);
-    Line(ThickPen(DarkBlue), Bar5b, W);
-    Line(ThickPen(DarkBlue), Bar5b, Bar6b);
-    Dots(ThinPen(Red), ColorBrush(White), {Bar5b, Bar5, P5.h}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Bar6b, BarAb, Bar6, BarA, A.f, N1.f}, FloatScaled{3});
-    KDots({BarKb, BarK, K.h, K.f});
-    ReplacedPlaneBar(Bar5b, -5, 5, -20);
-    ReplacedPlaneBar(Bar6b, -2, 8, -22);
-    ReplacedPlaneBar(BarAb, -10, 10, -22);
-    ReplacedPlaneBar(BarKb, 1, 18, 5);
+    Foot6OnX2 = FootX2(P6NewPlan);
+    FootAOnX2 = FootX2(ANewPlan);
+    FootKOnX2 = FootX2(KNewPlan);
+    P5NewFront = PointAlong(P5NewPlan, Slope35NewPlan, Distance(P5.f, Foot5OnX1), LargerX);
+    P6NewFront = PointAlong(Foot6OnX2, Slope35NewPlan, Distance(N1.f, Foot6OnX1), LargerX);
+    ANewFront = PointAlong(FootAOnX2, Slope35NewPlan, Distance(A.f, FootAOnX1), LargerX);
+    KNewFront = PointAlong(FootKOnX2, Slope35NewPlan, Distance(K.f, FootKOnX1), LargerX);
+    SlopeSigmaNewFront = Slope(P5NewFront, P6NewFront);
+    SlopeOmegaNewFront = Slope(P5NewFront, ANewFront);
+    OmegaEdgeEnd = PointAtX(P5NewFront, SlopeOmegaNewFront, ANewFront.x + 80 * ScaleX);
+    Line(EmeraldPen, P6NewPlan, Foot6OnX2);
+    Line(EmeraldPen, ANewPlan, FootAOnX2);
+    Line(EmeraldPen, KNewPlan, FootKOnX2);
+    Line(EmeraldPen, P5NewPlan, Foot5OnX1);
+    Line(EmeraldPen, P6NewPlan, Foot6OnX1);
+    Line(EmeraldPen, ANewPlan, FootAOnX1);
+    Line(EmeraldPen, KNewPlan, FootKOnX1);
+    Line(ThinPen(Red), P5.f, Foot5OnX1);
+    Line(ThinPen(Red), N1.f, Foot6OnX1);
+    Line(ThinPen(Red), A.f, FootAOnX1);
+    Line(ThinPen(Red), K.f, FootKOnX1);
+    Line(ThinPen(Red), P5NewFront, P5NewPlan);
+    Line(ThinPen(Red), P6NewFront, Foot6OnX2);
+    Line(ThinPen(Red), ANewFront, FootAOnX2);
+    Line(ThinPen(Red), KNewFront, FootKOnX2);
+    Line(ThickPen(DarkBlue), P5NewFront, OmegaEdgeEnd);
+    Line(ThickPen(DarkBlue), P5NewFront, P6NewFront);
+    Dots(ThinPen(Red), ColorBrush(White), {P5NewFront, P5NewPlan, P5.h}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {P6NewFront, ANewFront, P6NewPlan, ANewPlan, A.f, N1.f}, FloatScaled{3});
+    KDots({KNewFront, KNewPlan, K.h, K.f});
+    ReplacedPlaneBar(P5NewFront, -5, 5, -20);
+    ReplacedPlaneBar(P6NewFront, -2, 8, -22);
+    ReplacedPlaneBar(ANewFront, -10, 10, -22);
+    ReplacedPlaneBar(KNewFront, 1, 18, 5);
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {LabelOf(Bar5b, -5, -20, "5''"), LabelOf(Bar6b, -2, -22, "6''")});
-    Labels(19, Times, Italic, {LabelOf(BarAb, -10, -22, "A''"), LabelOf(BarKb, -1, 5, "K''")});
+    Labels(16, Times, Regular, {LabelOf(P5NewFront, -5, -20, "5''"), LabelOf(P6NewFront, -2, -22, "6''")});
+    Labels(19, Times, Italic, {LabelOf(ANewFront, -10, -22, "A''"), LabelOf(KNewFront, -1, 5, "K''")});
 }
 
 void Step25() {
-    BarSb = Meet(Bar5b, KOmega, BarKb, -1 / KSigma);
-    BarOb = Meet(Bar5b, KSigma, BarKb, -1 / KSigma);
-    Line(DashDotPen(Black), BarSb, BarOb);
-    Dots(ThinPen(Red), ColorBrush(Red), {BarSb, BarOb}, FloatScaled{3});
-    ReplacedPlaneBar(BarSb, -5, 12, -22);
-    ReplacedPlaneBar(BarOb, 14, 32, -5);
-    Labels(19, Times, Italic, {LabelOf(BarSb, -5, -22, "S''"), LabelOf(BarOb, 14, -5, "O''")});
+    SNewFront = Meet(P5NewFront, SlopeOmegaNewFront, KNewFront, -1 / SlopeSigmaNewFront);
+    ONewFront = Meet(P5NewFront, SlopeSigmaNewFront, KNewFront, -1 / SlopeSigmaNewFront);
+    Line(DashDotPen(Black), SNewFront, ONewFront);
+    Dots(ThinPen(Red), ColorBrush(Red), {SNewFront, ONewFront}, FloatScaled{3});
+    ReplacedPlaneBar(SNewFront, -5, 12, -22);
+    ReplacedPlaneBar(ONewFront, 14, 32, -5);
+    Labels(19, Times, Italic, {LabelOf(SNewFront, -5, -22, "S''"), LabelOf(ONewFront, 14, -5, "O''")});
 }
 
 void Step26() {
-    V = {2 * BarOb.x - Bar5b.x, 2 * BarOb.y - Bar5b.y};
-    Path(ThickPen(Red), {Bar5b, BarSb, V, Bar5b});
-    Dots(ThinPen(Red), ColorBrush(White), {Bar5b}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {BarAb}, FloatScaled{3});
-    Labels(19, Times, Italic, {LabelOf(BarOb, -13, -40, "R")});
+    FarRimNewFront = {2 * ONewFront.x - P5NewFront.x, 2 * ONewFront.y - P5NewFront.y};
+    Path(ThickPen(Red), {P5NewFront, SNewFront, FarRimNewFront, P5NewFront});
+    Dots(ThinPen(Red), ColorBrush(White), {P5NewFront}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {ANewFront}, FloatScaled{3});
+    Labels(19, Times, Italic, {LabelOf(ONewFront, -13, -40, "R")});
 }
 
 void Step27() {
-    R = Distance(Bar5b, BarOb);
-    Rs = {650 * ScaleX, 30 * ScaleY};
-    LR = 1.1 * R;
+    RadiusOfBase = Distance(P5NewFront, ONewFront);
+    RadiusSegmentStart = {650 * ScaleX, 30 * ScaleY};
+    LengthOfRadiusSegment = 1.1 * RadiusOfBase;
     RadiusSegment();
     Text8_13Page5();
 }
 
 void Step28() {
-    BarS = Meet(BarSb, KL, BarK, -1 / KL);
-    BarO = Meet(BarOb, KL, BarK, -1 / KL);
-    Line(EmeraldPen, BarSb, BarS);
-    Line(EmeraldPen, BarOb, BarO);
-    Line(DashDotPen(Black), BarS, BarO);
-    ReplacedPlaneBar(BarS, -1, 13, 9);
-    ReplacedPlaneBar(BarO, -15, 0, 8);
-    Dots(ThinPen(Red), ColorBrush(Red), {BarS, BarO, BarSb, BarOb}, FloatScaled{3});
+    SNewPlan = Meet(SNewFront, Slope35NewPlan, KNewPlan, -1 / Slope35NewPlan);
+    ONewPlan = Meet(ONewFront, Slope35NewPlan, KNewPlan, -1 / Slope35NewPlan);
+    Line(EmeraldPen, SNewFront, SNewPlan);
+    Line(EmeraldPen, ONewFront, ONewPlan);
+    Line(DashDotPen(Black), SNewPlan, ONewPlan);
+    ReplacedPlaneBar(SNewPlan, -1, 13, 9);
+    ReplacedPlaneBar(ONewPlan, -15, 0, 8);
+    Dots(ThinPen(Red), ColorBrush(Red), {SNewPlan, ONewPlan, SNewFront, ONewFront}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {LabelOf(BarS, -2, 9, "S'"), LabelOf(BarO, -16, 8, "O'")});
+    Labels(19, Times, Italic, {LabelOf(SNewPlan, -2, 9, "S'"), LabelOf(ONewPlan, -16, 8, "O'")});
 }
 
 void Step29() {
-    BS = FootX2(BarS);
-    BO = FootX2(BarO);
-    AS = FootX1(BarS);
-    AO = FootX1(BarO);
-    S.f = PointAlong(AS, -1 / K35, Distance(BarSb, BS), SmallerX);
-    O.f = PointAlong(AO, -1 / K35, Distance(BarOb, BO), SmallerX);
-    Line(ThinPen(White), BarSb, BarS);
-    Line(EmeraldPen, BarS, BS);
-    Line(EmeraldPen, BarO, BO);
-    Line(EmeraldPen, BarS, AS);
-    Line(EmeraldPen, BarO, O.f);
-    Line(ThinPen(Red), BarSb, BS);
-    Line(ThinPen(Red), BarOb, BO);
-    Line(ThinPen(Red), S.f, AS);
+    FootSOnX2 = FootX2(SNewPlan);
+    FootOOnX2 = FootX2(ONewPlan);
+    FootSOnX1 = FootX1(SNewPlan);
+    FootOOnX1 = FootX1(ONewPlan);
+    S.f = PointAlong(FootSOnX1, -1 / Slope35Front, Distance(SNewFront, FootSOnX2), SmallerX);
+    O.f = PointAlong(FootOOnX1, -1 / Slope35Front, Distance(ONewFront, FootOOnX2), SmallerX);
+    Line(ThinPen(White), SNewFront, SNewPlan);
+    Line(EmeraldPen, SNewPlan, FootSOnX2);
+    Line(EmeraldPen, ONewPlan, FootOOnX2);
+    Line(EmeraldPen, SNewPlan, FootSOnX1);
+    Line(EmeraldPen, ONewPlan, O.f);
+    Line(ThinPen(Red), SNewFront, FootSOnX2);
+    Line(ThinPen(Red), ONewFront, FootOOnX2);
+    Line(ThinPen(Red), S.f, FootSOnX1);
     Line(DashDotPen(Black), O.f, S.f);
-    Dots(ThinPen(Red), ColorBrush(Red), {S.f, O.f, BarS, BarO}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {S.f, O.f, SNewPlan, ONewPlan}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, Times, Italic, {LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
 }
 
 void Step30() {
-    S.h = {S.f.x, OriginY + Distance(BarS, AS)};
-    O.h = {O.f.x, OriginY + Distance(BarO, AO)};
-    Line(ThinPen(White), O.f, BarO);
+    S.h = {S.f.x, OriginY + Distance(SNewPlan, FootSOnX1)};
+    O.h = {O.f.x, OriginY + Distance(ONewPlan, FootOOnX1)};
+    Line(ThinPen(White), O.f, ONewPlan);
     Line(EmeraldPen, S.f, S.h);
     Line(EmeraldPen, O.f, FootOnX(O.f));
-    Line(EmeraldPen, O.f, AO);
+    Line(EmeraldPen, O.f, FootOOnX1);
     Line(ThinPen(Red), O.h, FootOnX(O.h));
-    Line(ThinPen(Red), BarO, AO);
+    Line(ThinPen(Red), ONewPlan, FootOOnX1);
     Line(DashDotPen(Black), S.h, O.h);
     Dots(ThinPen(Red), ColorBrush(Red), {S.h, O.h, S.f, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -592,7 +606,7 @@ void Step31() {
     BaseAxisX();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
-    Line(ThickPen(Red), Rs, Rs + Pt{LR, 0});
+    Line(ThickPen(Red), RadiusSegmentStart, RadiusSegmentStart + Pt{LengthOfRadiusSegment, 0});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f, N1.h, N1.f}, FloatScaled{3});
     Line(DashDotPen(Black), S.h, O.h);
     Line(DashDotPen(Black), S.f, O.f);
@@ -604,18 +618,18 @@ void Step31() {
          LabelOf(N1.h, 25, -6, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, 7, -10, "B''"),
          LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
          LabelOf(K.f, -22, 2, "K''"), LabelOf(K.h, 2, 4, "K'"), LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"),
-         LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''"), LabelOf(Rs, 35, 3, "R")});
+         LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''"), LabelOf(RadiusSegmentStart, 35, 3, "R")});
 }
 
 void Step32() {
-    Kf = Slope(S.f, O.f);
-    Kh = Slope(S.h, O.h);
-    Mf1 = PointAlong(O.f, -1 / Kf, R, SmallerX);
-    Mf2 = PointAlong(O.f, -1 / Kf, R, LargerX);
-    Mh1 = PointAlong(O.h, -1 / Kh, R, SmallerX);
-    Mh2 = PointAlong(O.h, -1 / Kh, R, LargerX);
-    Line(ThickPen(Red), Mf1, Mf2);
-    Line(ThickPen(Red), Mh1, Mh2);
+    SlopeAxisFront = Slope(S.f, O.f);
+    SlopeAxisPlan = Slope(S.h, O.h);
+    MajorAxisFront1 = PointAlong(O.f, -1 / SlopeAxisFront, RadiusOfBase, SmallerX);
+    MajorAxisFront2 = PointAlong(O.f, -1 / SlopeAxisFront, RadiusOfBase, LargerX);
+    MajorAxisPlan1 = PointAlong(O.h, -1 / SlopeAxisPlan, RadiusOfBase, SmallerX);
+    MajorAxisPlan2 = PointAlong(O.h, -1 / SlopeAxisPlan, RadiusOfBase, LargerX);
+    Line(ThickPen(Red), MajorAxisFront1, MajorAxisFront2);
+    Line(ThickPen(Red), MajorAxisPlan1, MajorAxisPlan2);
 }
 
 void Step33() {
@@ -630,63 +644,63 @@ void Step33() {
 }
 
 void Step34() {
-    Q1 = PointAlong(Mf2, Kf, 100 * ScaleY, SmallerX);
-    Q2 = PointAlong(Mf2, Kf, 100 * ScaleY, LargerX);
-    Line(ThinPen(Black), Q1, Q2);
+    AuxAxisStart = PointAlong(MajorAxisFront2, SlopeAxisFront, 100 * ScaleY, SmallerX);
+    AuxAxisEnd = PointAlong(MajorAxisFront2, SlopeAxisFront, 100 * ScaleY, LargerX);
+    Line(ThinPen(Black), AuxAxisStart, AuxAxisEnd);
 }
 
 void Step35() {
-    CK = Meet(Mf2, Kf, K.f, -1 / Kf);
-    CO = Meet(Mf2, Kf, O.f, -1 / Kf);
-    K3 = PointAlong(CK, -1 / Kf, K.h.y - OriginY, LargerX);
-    O3 = PointAlong(CO, -1 / Kf, O.h.y - OriginY, LargerX);
+    FootKOnAuxAxis = Meet(MajorAxisFront2, SlopeAxisFront, K.f, -1 / SlopeAxisFront);
+    FootOOnAuxAxis = Meet(MajorAxisFront2, SlopeAxisFront, O.f, -1 / SlopeAxisFront);
+    KAuxView = PointAlong(FootKOnAuxAxis, -1 / SlopeAxisFront, K.h.y - OriginY, LargerX);
+    OAuxView = PointAlong(FootOOnAuxAxis, -1 / SlopeAxisFront, O.h.y - OriginY, LargerX);
     Line(ThinPen(Red), K.h, FootOnX(K.h));
     Line(ThinPen(Red), O.h, FootOnX(O.h));
-    Line(ThinPen(Red), K3, CK);
-    Line(ThinPen(Red), O3, CO);
+    Line(ThinPen(Red), KAuxView, FootKOnAuxAxis);
+    Line(ThinPen(Red), OAuxView, FootOOnAuxAxis);
     Line(EmeraldPen, K.f, FootOnX(K.f));
     Line(EmeraldPen, O.f, FootOnX(O.f));
-    Line(EmeraldPen, K.f, CK);
-    Line(DashDotPen(Black), K3, O3);
-    KDots({K.h, K.f, K3});
-    Dots(ThinPen(Red), ColorBrush(Red), {O.h, O.f, O3}, FloatScaled{3});
+    Line(EmeraldPen, K.f, FootKOnAuxAxis);
+    Line(DashDotPen(Black), KAuxView, OAuxView);
+    KDots({K.h, K.f, KAuxView});
+    Dots(ThinPen(Red), ColorBrush(Red), {O.h, O.f, OAuxView}, FloatScaled{3});
 }
 
 void Step36() {
-    const double k3 = Slope(K3, O3);
-    D1 = PointAlong(O3, -1 / k3, R, SmallerX);
-    D2 = PointAlong(O3, -1 / k3, R, LargerX);
-    Line(ThickPen(Red), D1, D2);
+    const double slopeAxisAuxView = Slope(KAuxView, OAuxView);
+    RimAuxView1 = PointAlong(OAuxView, -1 / slopeAxisAuxView, RadiusOfBase, SmallerX);
+    RimAuxView2 = PointAlong(OAuxView, -1 / slopeAxisAuxView, RadiusOfBase, LargerX);
+    Line(ThickPen(Red), RimAuxView1, RimAuxView2);
 }
 
 void Step37() {
-    E1 = Meet(D1, -1 / Kf, O.f, Kf);
-    E2 = Meet(D2, -1 / Kf, O.f, Kf);
-    Bf = Distance(E2, O.f);
-    Line(EmeraldPen, E1, D1);
-    Line(EmeraldPen, E2, D2);
-    Line(ThickPen(Red), E1, E2);
+    MinorAxisFront1 = Meet(RimAuxView1, -1 / SlopeAxisFront, O.f, SlopeAxisFront);
+    MinorAxisFront2 = Meet(RimAuxView2, -1 / SlopeAxisFront, O.f, SlopeAxisFront);
+    MinorSemiAxisFront = Distance(MinorAxisFront2, O.f);
+    Line(EmeraldPen, MinorAxisFront1, RimAuxView1);
+    Line(EmeraldPen, MinorAxisFront2, RimAuxView2);
+    Line(ThickPen(Red), MinorAxisFront1, MinorAxisFront2);
 }
 
 // The frontal and the horizontal ellipse of the base with their contour
 // generators, in the pen in force.
-void FrontalBase() { BaseEllipse(FrontalBaseEllipse, O.f, Bf, -1 / Kf, S.f, 185, 115); }
-void HorizontalBase() { BaseEllipse(HorizontalBaseEllipse, O.h, Bh, -1 / Kh, S.h, 10, 90); }
+void FrontalBase() { BaseEllipse(FrontalBaseEllipse, O.f, MinorSemiAxisFront, -1 / SlopeAxisFront, S.f, 185, 115); }
+void HorizontalBase() { BaseEllipse(HorizontalBaseEllipse, O.h, MinorSemiAxisPlan, -1 / SlopeAxisPlan, S.h, 10, 90); }
 
 // The minor axis of the horizontal ellipse, from an auxiliary view on a
-// plane parallel to S'O' through Mh2 (not drawn): its ends E3, E4.
-Pt E3, E4;
+// plane parallel to S'O' through MajorAxisPlan2 (not drawn): its ends MinorAxisPlan1, 2.
+Pt MinorAxisPlan1, MinorAxisPlan2;
 void HorizontalMinorAxis() {
-    const Pt dK = Meet(Mh2, Kh, K.h, -1 / Kh);
-    const Pt dO = Meet(Mh2, Kh, O.h, -1 / Kh);
-    const Pt k4 = PointAlong(dK, -1 / Kh, OriginY - K.f.y, LargerX);
-    const Pt o4 = PointAlong(dO, -1 / Kh, OriginY - O.f.y, LargerX);
-    const double kk = Slope(k4, o4);
-    const Pt d3 = PointAlong(o4, -1 / kk, R, SmallerX);
-    const Pt d4 = PointAlong(o4, -1 / kk, R, LargerX);
-    E3 = Meet(d3, -1 / Kh, O.h, Kh);
-    E4 = Meet(d4, -1 / Kh, O.h, Kh);
-    Bh = Distance(E3, O.h);
+    const Pt footKPlan = Meet(MajorAxisPlan2, SlopeAxisPlan, K.h, -1 / SlopeAxisPlan);
+    const Pt footOPlan = Meet(MajorAxisPlan2, SlopeAxisPlan, O.h, -1 / SlopeAxisPlan);
+    const Pt kPlanAuxView = PointAlong(footKPlan, -1 / SlopeAxisPlan, OriginY - K.f.y, LargerX);
+    const Pt oPlanAuxView = PointAlong(footOPlan, -1 / SlopeAxisPlan, OriginY - O.f.y, LargerX);
+    const double slopeAxisPlanAuxView = Slope(kPlanAuxView, oPlanAuxView);
+    const Pt rimPlanAuxView1 = PointAlong(oPlanAuxView, -1 / slopeAxisPlanAuxView, RadiusOfBase, SmallerX);
+    const Pt rimPlanAuxView2 = PointAlong(oPlanAuxView, -1 / slopeAxisPlanAuxView, RadiusOfBase, LargerX);
+    MinorAxisPlan1 = Meet(rimPlanAuxView1, -1 / SlopeAxisPlan, O.h, SlopeAxisPlan);
+    MinorAxisPlan2 = Meet(rimPlanAuxView2, -1 / SlopeAxisPlan, O.h, SlopeAxisPlan);
+    MinorSemiAxisPlan = Distance(MinorAxisPlan1, O.h);
 }
 
 void Step38() {
@@ -698,7 +712,7 @@ void Step39() {
     HorizontalMinorAxis();
     Select(ThickPen(Red));
     HorizontalBase();
-    DrawLine(E3.x, E3.y, E4.x, E4.y);
+    DrawLine(MinorAxisPlan1.x, MinorAxisPlan1.y, MinorAxisPlan2.x, MinorAxisPlan2.y);
 }
 
 void Step40() {

@@ -11,33 +11,34 @@
 namespace {
 
 
-double R, S1, Sh, Sf, Ground;
-Pt OFront, OPlan, MFront, MPlan, NFront, NPlan, Af0, Af1, Ah0, Ah1;
-Pt F1, P1, X1a, X1b, O1, M1, N1, P2, X2a, X2b, O2, A2, Sa, Ea, B2, A1, B1, APlan, BPlan, AFront, BFront;
-Pt Q1, Q2, K;
+double RadiusOfSphere, SlopeOfLineANewFront, SlopeOfLineAPlan, SlopeOfLineAFront, Ground;
+Pt OFront, OPlan, MFront, MPlan, NFront, NPlan, LineAFrontStart, LineAFrontEnd, LineAPlanStart, LineAPlanEnd;
+Pt FootOfOPlanOnLineA, X1Point, X1Start, X1End, ONewFront, MNewFront, NNewFront, X2Point, X2Start, X2End, ONewPlan,
+    ANewPlan, ArcStartNewPlan, ArcEndNewPlan, BNewPlan, ANewFront, BNewFront, APlan, BPlan, AFront, BFront;
+Pt RightAngleMarkStart, RightAngleMarkEnd, RightAngleMarkCorner;
 
 // The projection of a point on the new frontal plane: the foot on x1 of
 // the perpendicular from its horizontal projection, and its height set off
 // from there.
 Pt NewFrontal(Pt h, Pt f) {
-    const Pt foot = Meet(h, -1 / Sh, P1, Sh);
-    return PointAlong(foot, -1 / Sh, Ground - f.y, LargerX);
+    const Pt foot = Meet(h, -1 / SlopeOfLineAPlan, X1Point, SlopeOfLineAPlan);
+    return PointAlong(foot, -1 / SlopeOfLineAPlan, Ground - f.y, LargerX);
 }
 
 
 void CentreLinesAbout(Pt centre) {
     Select(DashDotPen(Black));
-    const double h = R + Sy(5);
+    const double h = RadiusOfSphere + Sy(5);
     DrawLine(centre.x - h, centre.y, centre.x + h, centre.y);
     DrawLine(centre.x, centre.y - h, centre.x, centre.y + h);
 }
 
 void GivenViews(double groundTo) {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({OFront.x, OFront.y}, R);
-    EllipseOutline({OPlan.x, OPlan.y}, R);
-    Line(Af0, Af1);
-    Line(Ah0, Ah1);
+    EllipseOutline({OFront.x, OFront.y}, RadiusOfSphere);
+    EllipseOutline({OPlan.x, OPlan.y}, RadiusOfSphere);
+    Line(LineAFrontStart, LineAFrontEnd);
+    Line(LineAPlanStart, LineAPlanEnd);
     Select(ColorBrush(DarkBlue));
     Dot(OPlan, 2);
     Dot(OFront, 2);
@@ -59,148 +60,153 @@ namespace {
 void Step0() {
     SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
     Ground = Sy(250);
-    R = 90 * ScaleY;
+    RadiusOfSphere = 90 * ScaleY;
     OFront = {Sx(140), Sy(95)};
     OPlan = {Sx(140), Sy(360)};
-    Af0 = {Sx(110), Sy(240)};
-    Af1 = {Sx(140) + R + Sx(70), Sy(120)};
-    Ah0 = {Sx(140), OPlan.y + R + Sy(75)};
-    Ah1 = {Sx(140) + R + Sx(70), Sy(340)};
-    Sf = Slope(Af0, Af1);
-    Sh = Slope(Ah0, Ah1);
-    MPlan = Ah0;
-    MFront = {MPlan.x, Af0.y + Sf * (MPlan.x - Af0.x)};
-    NPlan = Ah1;
-    NFront = Af1;
+    LineAFrontStart = {Sx(110), Sy(240)};
+    LineAFrontEnd = {Sx(140) + RadiusOfSphere + Sx(70), Sy(120)};
+    LineAPlanStart = {Sx(140), OPlan.y + RadiusOfSphere + Sy(75)};
+    LineAPlanEnd = {Sx(140) + RadiusOfSphere + Sx(70), Sy(340)};
+    SlopeOfLineAFront = Slope(LineAFrontStart, LineAFrontEnd);
+    SlopeOfLineAPlan = Slope(LineAPlanStart, LineAPlanEnd);
+    MPlan = LineAPlanStart;
+    MFront = {MPlan.x, LineAFrontStart.y + SlopeOfLineAFront * (MPlan.x - LineAFrontStart.x)};
+    NPlan = LineAPlanEnd;
+    NFront = LineAFrontEnd;
     GivenViews(10);
     Text8_15Page1();
 }
 
 void Step1() {
-    F1 = Meet(OPlan, -1 / Sh, Ah0, Sh);
-    P1 = PointAlong(F1, -1 / Sh, Sy(20), LargerX);
-    X1a = PointAlong(P1, Sh, Sy(140), SmallerX);
-    X1b = PointAlong(P1, Sh, Sy(140), LargerX);
+    FootOfOPlanOnLineA = Meet(OPlan, -1 / SlopeOfLineAPlan, LineAPlanStart, SlopeOfLineAPlan);
+    X1Point = PointAlong(FootOfOPlanOnLineA, -1 / SlopeOfLineAPlan, Sy(20), LargerX);
+    X1Start = PointAlong(X1Point, SlopeOfLineAPlan, Sy(140), SmallerX);
+    X1End = PointAlong(X1Point, SlopeOfLineAPlan, Sy(140), LargerX);
     Select(ThinPen(Black));
-    Line(X1a, X1b);
+    Line(X1Start, X1End);
     Text8_15Page2();
 }
 
 void Step2() {
-    O1 = NewFrontal(OPlan, OFront);
-    M1 = NewFrontal(MPlan, MFront);
-    N1 = NewFrontal(NPlan, NFront);
-    S1 = Slope(M1, N1);
+    ONewFront = NewFrontal(OPlan, OFront);
+    MNewFront = NewFrontal(MPlan, MFront);
+    NNewFront = NewFrontal(NPlan, NFront);
+    SlopeOfLineANewFront = Slope(MNewFront, NNewFront);
     Select(ThinPen(DarkGreen));
-    Path({OFront, OPlan, O1});
-    Path({OPlan, MPlan, M1});
-    Path({NFront, NPlan, N1});
+    Path({OFront, OPlan, ONewFront});
+    Path({OPlan, MPlan, MNewFront});
+    Path({NFront, NPlan, NNewFront});
     Select(ThinPen(DarkBlue));
-    Dot(O1, 2);
+    Dot(ONewFront, 2);
     Select(ThickPen(DarkBlue));
-    Line(M1, N1);
-    EllipseOutline({O1.x, O1.y}, R);
+    Line(MNewFront, NNewFront);
+    EllipseOutline({ONewFront.x, ONewFront.y}, RadiusOfSphere);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (Pt p : {NFront, NPlan, MFront, MPlan, M1, N1}) Dot(p, FloatScaled{3});
-    Labels(19, Times, Italic, {{O1.x, O1.y, -36, -10, "O''"}});
-    Labels(14, Times, Regular, {{O1.x, O1.y, -24, 0, "1"}});
-    Labels(19, Times, Italic, {{M1.x, M1.y, 40, -53, "a''"}});
-    Labels(14, Times, Regular, {{M1.x, M1.y, 51, -43, "1"}});
+    for (Pt p : {NFront, NPlan, MFront, MPlan, MNewFront, NNewFront}) Dot(p, FloatScaled{3});
+    Labels(19, Times, Italic, {{ONewFront.x, ONewFront.y, -36, -10, "O''"}});
+    Labels(14, Times, Regular, {{ONewFront.x, ONewFront.y, -24, 0, "1"}});
+    Labels(19, Times, Italic, {{MNewFront.x, MNewFront.y, 40, -53, "a''"}});
+    Labels(14, Times, Regular, {{MNewFront.x, MNewFront.y, 51, -43, "1"}});
 }
 
 void Step3() {
-    P2 = PointAlong(N1, S1, Sy(20), LargerX);
-    X2a = PointAlong(P2, -1 / S1, Sy(100), SmallerX);
-    X2b = PointAlong(P2, -1 / S1, Sy(100), LargerX);
+    X2Point = PointAlong(NNewFront, SlopeOfLineANewFront, Sy(20), LargerX);
+    X2Start = PointAlong(X2Point, -1 / SlopeOfLineANewFront, Sy(100), SmallerX);
+    X2End = PointAlong(X2Point, -1 / SlopeOfLineANewFront, Sy(100), LargerX);
     Select(ThinPen(Black));
-    Line(X2a, X2b);
+    Line(X2Start, X2End);
 }
 
 void Step4() {
-    const Pt foot = Meet(O1, S1, P2, -1 / S1);
-    O2 = PointAlong(foot, S1, std::hypot(OPlan.x - F1.x, OPlan.y - F1.y) + Sy(20), LargerX);
-    A2 = PointAlong(P2, S1, Sy(20), LargerX);
-    const Crossings saCrossings = IntersectLineCircle(O2, R, {O2.x, O2.y - Sy(25)}, -1 / S1);
-    Sa = {saCrossings.a.x, saCrossings.a.y};
-    const Crossings eaCrossings = IntersectLineCircle(O2, R, {O2.x, O2.y + Sy(20)}, S1);
-    Ea = {eaCrossings.a.x, eaCrossings.a.y};
+    const Pt foot = Meet(ONewFront, SlopeOfLineANewFront, X2Point, -1 / SlopeOfLineANewFront);
+    ONewPlan = PointAlong(foot, SlopeOfLineANewFront,
+                          std::hypot(OPlan.x - FootOfOPlanOnLineA.x, OPlan.y - FootOfOPlanOnLineA.y) + Sy(20), LargerX);
+    ANewPlan = PointAlong(X2Point, SlopeOfLineANewFront, Sy(20), LargerX);
+    const Crossings arcStartCrossings = IntersectLineCircle(ONewPlan, RadiusOfSphere, {ONewPlan.x, ONewPlan.y - Sy(25)},
+                                                            -1 / SlopeOfLineANewFront);
+    ArcStartNewPlan = {arcStartCrossings.a.x, arcStartCrossings.a.y};
+    const Crossings arcEndCrossings = IntersectLineCircle(ONewPlan, RadiusOfSphere, {ONewPlan.x, ONewPlan.y + Sy(20)},
+                                                          SlopeOfLineANewFront);
+    ArcEndNewPlan = {arcEndCrossings.a.x, arcEndCrossings.a.y};
     Select(ThinPen(DarkGreen));
-    Line(O1, O2);
-    Line(N1, A2);
+    Line(ONewFront, ONewPlan);
+    Line(NNewFront, ANewPlan);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(O1, 2);
-    Dot(O2, 2);
-    Dot(A2, FloatScaled{3});
+    Dot(ONewFront, 2);
+    Dot(ONewPlan, 2);
+    Dot(ANewPlan, FloatScaled{3});
     Select(ColorBrush(White));
-    Dot(N1, FloatScaled{3});
+    Dot(NNewFront, FloatScaled{3});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(O2, R, R), Sa, Ea);
-    Labels(19, Times, Italic, {{O2.x, O2.y, -11, 7, "O'"}});
-    Labels(14, Times, Regular, {{O2.x, O2.y, 1, 17, "2"}});
-    Labels(19, Times, Italic, {{A2.x, A2.y, -18, -28, "a'"}});
-    Labels(14, Times, Regular, {{A2.x, A2.y, -7, -18, "2"}});
+    DrawArc(CurveBox::AboutDevice(ONewPlan, RadiusOfSphere, RadiusOfSphere), ArcStartNewPlan, ArcEndNewPlan);
+    Labels(19, Times, Italic, {{ONewPlan.x, ONewPlan.y, -11, 7, "O'"}});
+    Labels(14, Times, Regular, {{ONewPlan.x, ONewPlan.y, 1, 17, "2"}});
+    Labels(19, Times, Italic, {{ANewPlan.x, ANewPlan.y, -18, -28, "a'"}});
+    Labels(14, Times, Regular, {{ANewPlan.x, ANewPlan.y, -7, -18, "2"}});
 }
 
 void Step5() {
-    const Crossings b2Crossings = PointsAlong(O2, Slope(O2, A2), R);
-    B2 = {b2Crossings.a.x, b2Crossings.a.y};
+    const Crossings bNewPlanCrossings = PointsAlong(ONewPlan, Slope(ONewPlan, ANewPlan), RadiusOfSphere);
+    BNewPlan = {bNewPlanCrossings.a.x, bNewPlanCrossings.a.y};
     Select(ThickPen(Teal));
-    Line(O2, A2);
+    Line(ONewPlan, ANewPlan);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(O2, 2);
+    Dot(ONewPlan, 2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(B2, FloatScaled{3});
-    Dot(A2, FloatScaled{3});
-    Labels(19, Times, Italic, {{B2.x, B2.y, 7, -21, "B'"}});
-    Labels(14, Times, Regular, {{B2.x, B2.y, 17, -11, "2"}});
-    Labels(19, Times, Italic, {{A2.x, A2.y, 2, -28, "= A'"}});
-    Labels(14, Times, Regular, {{A2.x, A2.y, 28, -18, "2"}});
+    Dot(BNewPlan, FloatScaled{3});
+    Dot(ANewPlan, FloatScaled{3});
+    Labels(19, Times, Italic, {{BNewPlan.x, BNewPlan.y, 7, -21, "B'"}});
+    Labels(14, Times, Regular, {{BNewPlan.x, BNewPlan.y, 17, -11, "2"}});
+    Labels(19, Times, Italic, {{ANewPlan.x, ANewPlan.y, 2, -28, "= A'"}});
+    Labels(14, Times, Regular, {{ANewPlan.x, ANewPlan.y, 28, -18, "2"}});
 }
 
 void Step6() {
-    A1 = Meet(O1, -1 / S1, M1, S1);
-    Q1 = PointAlong(A1, S1, Sy(10), LargerX);
-    Q2 = PointAlong(A1, -1 / S1, Sy(10), LargerX);
-    K = Meet(Q2, S1, Q1, -1 / S1);
+    ANewFront = Meet(ONewFront, -1 / SlopeOfLineANewFront, MNewFront, SlopeOfLineANewFront);
+    RightAngleMarkStart = PointAlong(ANewFront, SlopeOfLineANewFront, Sy(10), LargerX);
+    RightAngleMarkEnd = PointAlong(ANewFront, -1 / SlopeOfLineANewFront, Sy(10), LargerX);
+    RightAngleMarkCorner = Meet(RightAngleMarkEnd, SlopeOfLineANewFront, RightAngleMarkStart,
+                                -1 / SlopeOfLineANewFront);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({Q1, K, Q2});
-    Path({A1, {A1.x - Sx(10), A1.y - Sy(50)}, {A1.x + Sx(20), A1.y - Sy(50)}});
-    DrawCircle((Q1.x + Q2.x) / 2, (Q1.y + Q2.y) / 2, ScaleY);
+    Path({RightAngleMarkStart, RightAngleMarkCorner, RightAngleMarkEnd});
+    Path({ANewFront, {ANewFront.x - Sx(10), ANewFront.y - Sy(50)}, {ANewFront.x + Sx(20), ANewFront.y - Sy(50)}});
+    DrawCircle((RightAngleMarkStart.x + RightAngleMarkEnd.x) / 2, (RightAngleMarkStart.y + RightAngleMarkEnd.y) / 2,
+               ScaleY);
     Select(ThickPen(Teal));
-    Line(O1, A1);
+    Line(ONewFront, ANewFront);
     Select(ColorBrush(DarkBlue));
-    Dot(O1, 2);
+    Dot(ONewFront, 2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(A1, FloatScaled{3});
-    Labels(19, Times, Italic, {{A1.x, A1.y, -2, -74, "A''"}});
-    Labels(14, Times, Regular, {{A1.x, A1.y, 9, -64, "1"}});
+    Dot(ANewFront, FloatScaled{3});
+    Labels(19, Times, Italic, {{ANewFront.x, ANewFront.y, -2, -74, "A''"}});
+    Labels(14, Times, Regular, {{ANewFront.x, ANewFront.y, 9, -64, "1"}});
 }
 
 void Step7() {
-    B1 = Meet(B2, S1, A1, -1 / S1);
+    BNewFront = Meet(BNewPlan, SlopeOfLineANewFront, ANewFront, -1 / SlopeOfLineANewFront);
     Select(ThinPen(DarkGreen));
-    Line(B2, B1);
+    Line(BNewPlan, BNewFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(B2, FloatScaled{3});
-    Dot(B1, FloatScaled{3});
-    Labels(19, Times, Italic, {{B1.x, B1.y, 10, -6, "B''"}});
-    Labels(14, Times, Regular, {{B1.x, B1.y, 21, 4, "1"}});
+    Dot(BNewPlan, FloatScaled{3});
+    Dot(BNewFront, FloatScaled{3});
+    Labels(19, Times, Italic, {{BNewFront.x, BNewFront.y, 10, -6, "B''"}});
+    Labels(14, Times, Regular, {{BNewFront.x, BNewFront.y, 21, 4, "1"}});
 }
 
 void Step8() {
-    APlan = Meet(A1, -1 / Sh, MPlan, Sh);
+    APlan = Meet(ANewFront, -1 / SlopeOfLineAPlan, MPlan, SlopeOfLineAPlan);
     Select(ThinPen(DarkGreen));
-    Line(A1, APlan);
+    Line(ANewFront, APlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(A1, FloatScaled{3});
+    Dot(ANewFront, FloatScaled{3});
     Dot(APlan, FloatScaled{3});
     Labels(19, Times, Italic, {{APlan.x, APlan.y, 10, -13, "A'"}});
 }
@@ -217,18 +223,18 @@ void Step9() {
 }
 
 void Step10() {
-    BPlan = Meet(B1, -1 / Sh, OPlan, Slope(OPlan, APlan));
+    BPlan = Meet(BNewFront, -1 / SlopeOfLineAPlan, OPlan, Slope(OPlan, APlan));
     Select(ThinPen(DarkGreen));
-    Line(B1, BPlan);
+    Line(BNewFront, BPlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(BPlan, FloatScaled{3});
-    Dot(B1, FloatScaled{3});
+    Dot(BNewFront, FloatScaled{3});
     Labels(19, Times, Italic, {{BPlan.x, BPlan.y, -18, -26, "B'"}});
 }
 
 void Step11() {
-    AFront = {APlan.x, Af0.y + Sf * (APlan.x - Af0.x)};
+    AFront = {APlan.x, LineAFrontStart.y + SlopeOfLineAFront * (APlan.x - LineAFrontStart.x)};
     Select(ThinPen(DarkGreen));
     Line(APlan, AFront);
     Select(ThinPen(Red));

@@ -13,7 +13,7 @@ namespace {
 
 
 Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
-double AxisX, RimY, R, R1, Kp;
+double AxisX, RimY, RadiusOfParallelThroughC, R1, SlopeOfPipe;
 
 
 void UpperPart() { Path({P2, RimR, RimL, P1, P2}); }
@@ -40,8 +40,8 @@ void RimDimension() {
     DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
 }
 void PipeArrows() {
-    DrawArrowHead(W1.x, W1.y, -1 / Kp, 9 * ScaleY, 1, 2);
-    DrawArrowHead(W2.x, W2.y, -1 / Kp, 9 * ScaleY, 0, 2);
+    DrawArrowHead(W1.x, W1.y, -1 / SlopeOfPipe, 9 * ScaleY, 1, 2);
+    DrawArrowHead(W2.x, W2.y, -1 / SlopeOfPipe, 9 * ScaleY, 0, 2);
 }
 
 void PipeBreakLine() {
@@ -104,16 +104,16 @@ void Step1() {
 }
 
 void Step2() {
-    R = D1.x - AxisX;
+    RadiusOfParallelThroughC = D1.x - AxisX;
     Select(ThinPen(DarkGreen));
     DrawLine(D1.x, D1.y, D1.x, RimY);
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(AxisX, RimY, RadiusOfParallelThroughC, 0, 0, SecondToFirst);
     Labels(19, Times, Italic, {{AxisX, RimY, 52, 65, "R"}});
 }
 
 void Step3() {
-    R1 = ClampedRoot(R * R - (C.x - AxisX) * (C.x - AxisX));
+    R1 = ClampedRoot(RadiusOfParallelThroughC * RadiusOfParallelThroughC - (C.x - AxisX) * (C.x - AxisX));
     N = {C.x, RimY + R1};
     Select(ThinPen(DarkGreen));
     Line(C, N);
@@ -150,11 +150,11 @@ void Step5() {
 }
 
 void Step6() {
-    Kp = (T1.y - P1.y) / (T1.x - P1.x);
-    E1 = {Sx(40), P1.y + Kp * (Sx(40) - P1.x)};
-    E2 = {Sx(40), P2.y + Kp * (Sx(40) - P2.x)};
-    W1 = {E2.x + Sx(20), E2.y + Sx(20) * Kp};
-    const Pt foot = IntersectLines(E1, Kp, W1, -1 / Kp);
+    SlopeOfPipe = (T1.y - P1.y) / (T1.x - P1.x);
+    E1 = {Sx(40), P1.y + SlopeOfPipe * (Sx(40) - P1.x)};
+    E2 = {Sx(40), P2.y + SlopeOfPipe * (Sx(40) - P2.x)};
+    W1 = {E2.x + Sx(20), E2.y + Sx(20) * SlopeOfPipe};
+    const Pt foot = IntersectLines(E1, SlopeOfPipe, W1, -1 / SlopeOfPipe);
     W2 = {foot.x, foot.y};
     Select(ThickPen(DarkBlue));
     Line(P1, E1);
@@ -170,8 +170,8 @@ void Step6() {
 }
 
 void Step7() {
-    Z1 = {E1.x - Sx(10), C.y + Kp * (E1.x - Sx(10) - C.x)};
-    Z2 = {AxisX + Sx(10), C.y + Kp * (AxisX + Sx(10) - C.x)};
+    Z1 = {E1.x - Sx(10), C.y + SlopeOfPipe * (E1.x - Sx(10) - C.x)};
+    Z2 = {AxisX + Sx(10), C.y + SlopeOfPipe * (AxisX + Sx(10) - C.x)};
     Select(CentrePen);
     Line(Z1, Z2);
     Select(ThinPen(Red));

@@ -13,50 +13,54 @@ namespace {
 
 
 // Design values of the construction (computed at step 0).
-double R, R1, R2, Q, Fy;
-double XL, XR, OutTop, OutBot, R1Top, R1Bot, R2Top, R2Bot, FrTop, FrBot;
-double OutL, OutR, R1L, R1R, R2L, R2R, Up, Down, L5, L6, Z7, Z8;
-constexpr double Cx = 200, Hy = 420;
+double RadiusOfSphere, R1, R2, ProfileOffset, FrontCentreY;
+double ProfileLeftX, ProfileRightX, OutlineAtProfileTopY, OutlineAtProfileBottomY, R1AtProfileTopY, R1AtProfileBottomY,
+    R2AtProfileTopY, R2AtProfileBottomY, FrontalPlaneTopY, FrontalPlaneBottomY;
+double OutlineAtFrontalLeftX, OutlineAtFrontalRightX, R1AtFrontalLeftX, R1AtFrontalRightX, Point6LeftX, Point6RightX,
+    UpperPlaneOfR1Y, LowerPlaneOfR1Y, RadiusOfFrontalSection, RadiusOfArcThrough6, Points6And7FrontY, Points8And9FrontY;
+constexpr double CentreX = 200, PlanCentreY = 420;
 
 void ComputeCutOuts() {
-    R = 30 * 4.4;
-    R1 = 0.68 * R;
-    R2 = 0.65 * R + 0.35 * R1;
-    Q = R / 4;
-    Fy = Hy - 2 * R - 10;
-    XL = Cx - Q;
-    XR = Cx + Q;
-    const double ya = std::sqrt(R * R - Q * Q), ra = std::sqrt(R1 * R1 - Q * Q), rb = std::sqrt(R2 * R2 - Q * Q);
-    OutTop = Hy - ya;
-    OutBot = Hy + ya;
-    R1Top = Hy - ra;
-    R1Bot = Hy + ra;
-    R2Top = Hy - rb;
-    R2Bot = Hy + rb;
-    const double yb = 0.38 * R;
-    FrTop = Hy - yb;
-    FrBot = Hy + yb;
-    const double xe = std::sqrt(R * R - yb * yb), xf = std::sqrt(R1 * R1 - yb * yb);
+    RadiusOfSphere = 30 * 4.4;
+    R1 = 0.68 * RadiusOfSphere;
+    R2 = 0.65 * RadiusOfSphere + 0.35 * R1;
+    ProfileOffset = RadiusOfSphere / 4;
+    FrontCentreY = PlanCentreY - 2 * RadiusOfSphere - 10;
+    ProfileLeftX = CentreX - ProfileOffset;
+    ProfileRightX = CentreX + ProfileOffset;
+    const double ya = std::sqrt(RadiusOfSphere * RadiusOfSphere - ProfileOffset * ProfileOffset),
+                 ra = std::sqrt(R1 * R1 - ProfileOffset * ProfileOffset),
+                 rb = std::sqrt(R2 * R2 - ProfileOffset * ProfileOffset);
+    OutlineAtProfileTopY = PlanCentreY - ya;
+    OutlineAtProfileBottomY = PlanCentreY + ya;
+    R1AtProfileTopY = PlanCentreY - ra;
+    R1AtProfileBottomY = PlanCentreY + ra;
+    R2AtProfileTopY = PlanCentreY - rb;
+    R2AtProfileBottomY = PlanCentreY + rb;
+    const double yb = 0.38 * RadiusOfSphere;
+    FrontalPlaneTopY = PlanCentreY - yb;
+    FrontalPlaneBottomY = PlanCentreY + yb;
+    const double xe = std::sqrt(RadiusOfSphere * RadiusOfSphere - yb * yb), xf = std::sqrt(R1 * R1 - yb * yb);
     const double xg = std::sqrt(R2 * R2 - ra * ra);
-    OutL = Cx - xe;
-    OutR = Cx + xe;
-    R1L = Cx - xf;
-    R1R = Cx + xf;
-    R2L = Cx - xg;
-    R2R = Cx + xg;
-    const double h1 = std::sqrt(R * R - R1 * R1);
-    Up = Fy - h1;
-    Down = Fy + h1;
-    L5 = Cx - OutL;
-    L6 = std::sqrt(h1 * h1 + Q * Q);
-    Z7 = Fy + std::sqrt(L6 * L6 - xg * xg);
-    Z8 = Fy - ya;
+    OutlineAtFrontalLeftX = CentreX - xe;
+    OutlineAtFrontalRightX = CentreX + xe;
+    R1AtFrontalLeftX = CentreX - xf;
+    R1AtFrontalRightX = CentreX + xf;
+    Point6LeftX = CentreX - xg;
+    Point6RightX = CentreX + xg;
+    const double h1 = std::sqrt(RadiusOfSphere * RadiusOfSphere - R1 * R1);
+    UpperPlaneOfR1Y = FrontCentreY - h1;
+    LowerPlaneOfR1Y = FrontCentreY + h1;
+    RadiusOfFrontalSection = CentreX - OutlineAtFrontalLeftX;
+    RadiusOfArcThrough6 = std::sqrt(h1 * h1 + ProfileOffset * ProfileOffset);
+    Points6And7FrontY = FrontCentreY + std::sqrt(RadiusOfArcThrough6 * RadiusOfArcThrough6 - xg * xg);
+    Points8And9FrontY = FrontCentreY - ya;
 }
 
 // The arc of the circle (cx, cy, r) counterclockwise from the direction of
 // (x1, y1) to that of (x2, y2), x scaled by ScaleX and y by ScaleY.
 void SphereArc(double cy, double r, double x1, double y1, double x2, double y2) {
-    DrawArc(CurveBox::AboutDesign({Cx, cy}, r, r), Dev(x1, y1), Dev(x2, y2));
+    DrawArc(CurveBox::AboutDesign({CentreX, cy}, r, r), Dev(x1, y1), Dev(x2, y2));
 }
 // A hollow point mark in ThinPen(Red) at a design point.
 void HollowMark(double x, double y) {
@@ -72,37 +76,40 @@ void CutOutNumbers(std::initializer_list<OffsetLabel> labels) {
 OffsetLabel NumberAt(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
 
 void OutlineArcs() {
-    SphereArc(Hy, R, XR, OutTop, XL, OutTop);
-    SphereArc(Hy, R, XL, OutBot, XR, OutBot);
-    SphereArc(Hy, R, OutL, FrTop, OutL, FrBot);
-    SphereArc(Hy, R, OutR, FrBot, OutR, FrTop);
+    SphereArc(PlanCentreY, RadiusOfSphere, ProfileRightX, OutlineAtProfileTopY, ProfileLeftX, OutlineAtProfileTopY);
+    SphereArc(PlanCentreY, RadiusOfSphere, ProfileLeftX, OutlineAtProfileBottomY, ProfileRightX,
+              OutlineAtProfileBottomY);
+    SphereArc(PlanCentreY, RadiusOfSphere, OutlineAtFrontalLeftX, FrontalPlaneTopY, OutlineAtFrontalLeftX,
+              FrontalPlaneBottomY);
+    SphereArc(PlanCentreY, RadiusOfSphere, OutlineAtFrontalRightX, FrontalPlaneBottomY, OutlineAtFrontalRightX,
+              FrontalPlaneTopY);
 }
 
 void HorizontalView() {
     Select(ThickPen(DarkBlue));
     OutlineArcs();
-    Line(Dev(XL, OutTop), Dev(XL, OutBot));
-    Line(Dev(XR, OutTop), Dev(XR, OutBot));
-    Line(Dev(OutL, FrTop), Dev(R1L, FrTop));
-    Line(Dev(OutR, FrTop), Dev(R1R, FrTop));
-    Line(Dev(OutL, FrBot), Dev(R1L, FrBot));
-    Line(Dev(OutR, FrBot), Dev(R1R, FrBot));
-    SphereArc(Hy, R1, XL, R1Top, XL, R1Bot);
-    SphereArc(Hy, R1, XR, R1Bot, XR, R1Top);
-    SphereArc(Hy, R2, XL, R2Top, R2L, R1Top);
-    SphereArc(Hy, R2, R2L, R1Bot, XL, R2Bot);
-    SphereArc(Hy, R2, XR, R2Bot, R2R, R1Bot);
-    SphereArc(Hy, R2, R2R, R1Top, XR, R2Top);
-    Line(Dev(XL, R1Top), Dev(R2L, R1Top));
-    Line(Dev(XR, R1Top), Dev(R2R, R1Top));
-    Line(Dev(XL, R1Bot), Dev(R2L, R1Bot));
-    Line(Dev(XR, R1Bot), Dev(R2R, R1Bot));
+    Line(Dev(ProfileLeftX, OutlineAtProfileTopY), Dev(ProfileLeftX, OutlineAtProfileBottomY));
+    Line(Dev(ProfileRightX, OutlineAtProfileTopY), Dev(ProfileRightX, OutlineAtProfileBottomY));
+    Line(Dev(OutlineAtFrontalLeftX, FrontalPlaneTopY), Dev(R1AtFrontalLeftX, FrontalPlaneTopY));
+    Line(Dev(OutlineAtFrontalRightX, FrontalPlaneTopY), Dev(R1AtFrontalRightX, FrontalPlaneTopY));
+    Line(Dev(OutlineAtFrontalLeftX, FrontalPlaneBottomY), Dev(R1AtFrontalLeftX, FrontalPlaneBottomY));
+    Line(Dev(OutlineAtFrontalRightX, FrontalPlaneBottomY), Dev(R1AtFrontalRightX, FrontalPlaneBottomY));
+    SphereArc(PlanCentreY, R1, ProfileLeftX, R1AtProfileTopY, ProfileLeftX, R1AtProfileBottomY);
+    SphereArc(PlanCentreY, R1, ProfileRightX, R1AtProfileBottomY, ProfileRightX, R1AtProfileTopY);
+    SphereArc(PlanCentreY, R2, ProfileLeftX, R2AtProfileTopY, Point6LeftX, R1AtProfileTopY);
+    SphereArc(PlanCentreY, R2, Point6LeftX, R1AtProfileBottomY, ProfileLeftX, R2AtProfileBottomY);
+    SphereArc(PlanCentreY, R2, ProfileRightX, R2AtProfileBottomY, Point6RightX, R1AtProfileBottomY);
+    SphereArc(PlanCentreY, R2, Point6RightX, R1AtProfileTopY, ProfileRightX, R2AtProfileTopY);
+    Line(Dev(ProfileLeftX, R1AtProfileTopY), Dev(Point6LeftX, R1AtProfileTopY));
+    Line(Dev(ProfileRightX, R1AtProfileTopY), Dev(Point6RightX, R1AtProfileTopY));
+    Line(Dev(ProfileLeftX, R1AtProfileBottomY), Dev(Point6LeftX, R1AtProfileBottomY));
+    Line(Dev(ProfileRightX, R1AtProfileBottomY), Dev(Point6RightX, R1AtProfileBottomY));
 }
 
 void CentreLinesAt(double cy) {
     Select(CentrePen);
-    Line(Dev(Cx - R - 10, cy), Dev(Cx + R + 10, cy));
-    Line(Dev(Cx, cy - R - 5), Dev(Cx, cy + R + 5));
+    Line(Dev(CentreX - RadiusOfSphere - 10, cy), Dev(CentreX + RadiusOfSphere + 10, cy));
+    Line(Dev(CentreX, cy - RadiusOfSphere - 5), Dev(CentreX, cy + RadiusOfSphere + 5));
 }
 
 void LinkLine(double x, double y1, double y2) {
@@ -119,15 +126,15 @@ void Step0() {
     ComputeCutOuts();
     Select(ColorBrush(White));
     HorizontalView();
-    CentreLinesAt(Hy);
+    CentreLinesAt(PlanCentreY);
     Text8_17Page1();
 }
 
 void Step1() {
     Select(ThinPen(Red));
-    EllipseOutline({Cx * ScaleX, Fy * ScaleY}, R * ScaleX, R * ScaleY);
-    EllipseOutline({Cx * ScaleX, Hy * ScaleY}, R * ScaleX, R * ScaleY);
-    CentreLinesAt(Fy);
+    EllipseOutline({CentreX * ScaleX, FrontCentreY * ScaleY}, RadiusOfSphere * ScaleX, RadiusOfSphere * ScaleY);
+    EllipseOutline({CentreX * ScaleX, PlanCentreY * ScaleY}, RadiusOfSphere * ScaleX, RadiusOfSphere * ScaleY);
+    CentreLinesAt(FrontCentreY);
     Select(ThickPen(DarkBlue));
     OutlineArcs();
     SelectTextColour(BlackText);
@@ -136,129 +143,139 @@ void Step1() {
 }
 
 void Step2() {
-    LinkLine(Cx - R, Hy, Fy);
-    LinkLine(Cx - R1, Hy, Up);
+    LinkLine(CentreX - RadiusOfSphere, PlanCentreY, FrontCentreY);
+    LinkLine(CentreX - R1, PlanCentreY, UpperPlaneOfR1Y);
     Select(ThickPen(DarkBlue));
-    SphereArc(Fy, R, Cx - R1, Up, Cx - R, Fy);
-    HollowMark(Cx - R, Hy);
-    HollowMark(Cx - R, Fy);
-    HollowMark(Cx - R1, Hy);
-    HollowMark(Cx - R1, Up);
+    SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, UpperPlaneOfR1Y, CentreX - RadiusOfSphere, FrontCentreY);
+    HollowMark(CentreX - RadiusOfSphere, PlanCentreY);
+    HollowMark(CentreX - RadiusOfSphere, FrontCentreY);
+    HollowMark(CentreX - R1, PlanCentreY);
+    HollowMark(CentreX - R1, UpperPlaneOfR1Y);
     CutOutNumbers({NumberAt(53, 422, "1'"), NumberAt(51, 148, "1''"), NumberAt(95.24, 422, "2'"),
-                   NumberAt(93.24, Up - 10, "2''")});
+                   NumberAt(93.24, UpperPlaneOfR1Y - 10, "2''")});
 }
 
 void Step3() {
-    LinkLine(R1L, FrTop, Up);
-    LinkLine(OutL, FrTop, Fy);
+    LinkLine(R1AtFrontalLeftX, FrontalPlaneTopY, UpperPlaneOfR1Y);
+    LinkLine(OutlineAtFrontalLeftX, FrontalPlaneTopY, FrontCentreY);
     Select(ThickPen(DarkBlue));
-    Line(Dev(Cx - R1, Up), Dev(R1L, Up));
-    SphereArc(Fy, L5, R1L, Up, OutL, Fy);
-    HollowMark(Cx - R1, Up);
-    HollowMark(R1L, FrTop);
-    HollowMark(R1L, Up);
-    HollowMark(OutL, FrTop);
-    HollowMark(OutL, Fy);
-    CutOutNumbers({NumberAt(R1L + 5, Up - 10, "3''"), NumberAt(R1L + 3, FrTop + 2, "3'"),
-                   NumberAt(OutL + 5, FrTop + 2, "4'"), NumberAt(OutL + 4, 148, "4''")});
+    Line(Dev(CentreX - R1, UpperPlaneOfR1Y), Dev(R1AtFrontalLeftX, UpperPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalLeftX, UpperPlaneOfR1Y, OutlineAtFrontalLeftX,
+              FrontCentreY);
+    HollowMark(CentreX - R1, UpperPlaneOfR1Y);
+    HollowMark(R1AtFrontalLeftX, FrontalPlaneTopY);
+    HollowMark(R1AtFrontalLeftX, UpperPlaneOfR1Y);
+    HollowMark(OutlineAtFrontalLeftX, FrontalPlaneTopY);
+    HollowMark(OutlineAtFrontalLeftX, FrontCentreY);
+    CutOutNumbers({NumberAt(R1AtFrontalLeftX + 5, UpperPlaneOfR1Y - 10, "3''"),
+                   NumberAt(R1AtFrontalLeftX + 3, FrontalPlaneTopY + 2, "3'"),
+                   NumberAt(OutlineAtFrontalLeftX + 5, FrontalPlaneTopY + 2, "4'"),
+                   NumberAt(OutlineAtFrontalLeftX + 4, 148, "4''")});
 }
 
 void Step4() {
     Select(ThickPen(DarkBlue));
-    SphereArc(Fy, R, Cx - R, Fy, Cx - R1, Down);
-    SphereArc(Fy, L5, OutL, Fy, R1L, Down);
-    HollowMark(Cx - R, Fy);
-    HollowMark(OutL, Fy);
-    HollowMark(Cx - R1, Down);
-    HollowMark(R1L, Down);
+    SphereArc(FrontCentreY, RadiusOfSphere, CentreX - RadiusOfSphere, FrontCentreY, CentreX - R1, LowerPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, OutlineAtFrontalLeftX, FrontCentreY, R1AtFrontalLeftX,
+              LowerPlaneOfR1Y);
+    HollowMark(CentreX - RadiusOfSphere, FrontCentreY);
+    HollowMark(OutlineAtFrontalLeftX, FrontCentreY);
+    HollowMark(CentreX - R1, LowerPlaneOfR1Y);
+    HollowMark(R1AtFrontalLeftX, LowerPlaneOfR1Y);
 }
 
 void Step5() {
-    LinkLine(XL, OutTop, Down);
+    LinkLine(ProfileLeftX, OutlineAtProfileTopY, LowerPlaneOfR1Y);
     Select(ThickPen(DarkBlue));
-    Line(Dev(R1L, Down), Dev(XL, Down));
-    HollowMark(R1L, Down);
-    HollowMark(XL, Down);
-    HollowMark(XL, R1Top);
-    CutOutNumbers({NumberAt(173, Down - 8, "5''"), NumberAt(173, R1Top - 8, "5'")});
+    Line(Dev(R1AtFrontalLeftX, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
+    HollowMark(R1AtFrontalLeftX, LowerPlaneOfR1Y);
+    HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
+    HollowMark(ProfileLeftX, R1AtProfileTopY);
+    CutOutNumbers({NumberAt(173, LowerPlaneOfR1Y - 8, "5''"), NumberAt(173, R1AtProfileTopY - 8, "5'")});
 }
 
 void Step6() {
-    LinkLine(R2L, R1Top, Z7);
+    LinkLine(Point6LeftX, R1AtProfileTopY, Points6And7FrontY);
     Select(ThickPen(DarkBlue));
-    SphereArc(Fy, L6, R2L, Z7, XL, Down);
-    HollowMark(R2L, R1Top);
-    HollowMark(R2L, Z7);
-    HollowMark(XL, Down);
-    CutOutNumbers({NumberAt(R2L - 4, Z7 - 18, "6''"), NumberAt(R2L - 4, R1Top + 3, "6'")});
+    SphereArc(FrontCentreY, RadiusOfArcThrough6, Point6LeftX, Points6And7FrontY, ProfileLeftX, LowerPlaneOfR1Y);
+    HollowMark(Point6LeftX, R1AtProfileTopY);
+    HollowMark(Point6LeftX, Points6And7FrontY);
+    HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
+    CutOutNumbers({NumberAt(Point6LeftX - 4, Points6And7FrontY - 18, "6''"),
+                   NumberAt(Point6LeftX - 4, R1AtProfileTopY + 3, "6'")});
 }
 
 void Step7() {
-    LinkLine(XL, Down, Z7);
+    LinkLine(ProfileLeftX, LowerPlaneOfR1Y, Points6And7FrontY);
     Select(ThickPen(DarkBlue));
-    Line(Dev(R2L, Z7), Dev(XL, Z7));
-    HollowMark(XL, R2Top);
-    HollowMark(R2L, Z7);
-    HollowMark(XL, Z7);
-    HollowMark(XL, Down);
-    CutOutNumbers({NumberAt(173, Z7 - 8, "7''"), NumberAt(173, R2Top - 8, "7'")});
+    Line(Dev(Point6LeftX, Points6And7FrontY), Dev(ProfileLeftX, Points6And7FrontY));
+    HollowMark(ProfileLeftX, R2AtProfileTopY);
+    HollowMark(Point6LeftX, Points6And7FrontY);
+    HollowMark(ProfileLeftX, Points6And7FrontY);
+    HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
+    CutOutNumbers({NumberAt(173, Points6And7FrontY - 8, "7''"), NumberAt(173, R2AtProfileTopY - 8, "7'")});
 }
 
 void Step8() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(XL, Z7), Dev(XL, Z8));
-    HollowMark(XL, Z8);
-    HollowMark(XL, Hy);
-    HollowMark(XL, Z7);
-    CutOutNumbers({NumberAt(173, Z8 + 2, "8''"), NumberAt(173, 422, "8'")});
+    Line(Dev(ProfileLeftX, Points6And7FrontY), Dev(ProfileLeftX, Points8And9FrontY));
+    HollowMark(ProfileLeftX, Points8And9FrontY);
+    HollowMark(ProfileLeftX, PlanCentreY);
+    HollowMark(ProfileLeftX, Points6And7FrontY);
+    CutOutNumbers({NumberAt(173, Points8And9FrontY + 2, "8''"), NumberAt(173, 422, "8'")});
 }
 
 void Step9() {
     Select(ThickPen(DarkBlue));
-    SphereArc(Fy, R, XR, Z8, XL, Z8);
-    HollowMark(XR, Z8);
-    HollowMark(XR, Hy);
-    HollowMark(XL, Z8);
-    CutOutNumbers({NumberAt(216, Z8 + 2, "9''"), NumberAt(239, 422, "9'")});
+    SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Points8And9FrontY, ProfileLeftX, Points8And9FrontY);
+    HollowMark(ProfileRightX, Points8And9FrontY);
+    HollowMark(ProfileRightX, PlanCentreY);
+    HollowMark(ProfileLeftX, Points8And9FrontY);
+    CutOutNumbers({NumberAt(216, Points8And9FrontY + 2, "9''"), NumberAt(239, 422, "9'")});
 }
 
 void Step10() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(XR, Z8), Dev(XR, Z7));
-    Line(Dev(XR, Z7), Dev(R2R, Z7));
-    SphereArc(Fy, L6, XR, Down, R2R, Z7);
-    Line(Dev(R1R, Down), Dev(XR, Down));
-    HollowMark(XR, Z8);
+    Line(Dev(ProfileRightX, Points8And9FrontY), Dev(ProfileRightX, Points6And7FrontY));
+    Line(Dev(ProfileRightX, Points6And7FrontY), Dev(Point6RightX, Points6And7FrontY));
+    SphereArc(FrontCentreY, RadiusOfArcThrough6, ProfileRightX, LowerPlaneOfR1Y, Point6RightX, Points6And7FrontY);
+    Line(Dev(R1AtFrontalRightX, LowerPlaneOfR1Y), Dev(ProfileRightX, LowerPlaneOfR1Y));
+    HollowMark(ProfileRightX, Points8And9FrontY);
 }
 
 void Step11() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(Cx + R1, Up), Dev(R1R, Up));
-    SphereArc(Fy, R, Cx + R1, Down, Cx + R1, Up);
-    SphereArc(Fy, L5, R1R, Down, R1R, Up);
-    SphereArc(Fy, R, Cx - R1, Down, Cx + R1, Down);
-    HollowMark(Cx - R1, Down);
+    Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1AtFrontalRightX, UpperPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfSphere, CentreX + R1, LowerPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalRightX, LowerPlaneOfR1Y, R1AtFrontalRightX,
+              UpperPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, LowerPlaneOfR1Y, CentreX + R1, LowerPlaneOfR1Y);
+    HollowMark(CentreX - R1, LowerPlaneOfR1Y);
 }
 
 void Step12() {
     ClearScreen();
     HorizontalView();
-    SphereArc(Fy, R, Cx - R1, Up, Cx + R1, Up);
-    SphereArc(Fy, R, XR, Z8, XL, Z8);
-    Line(Dev(Cx - R1, Up), Dev(R1L, Up));
-    SphereArc(Fy, L5, R1L, Up, R1L, Down);
-    Line(Dev(R1L, Down), Dev(XL, Down));
-    SphereArc(Fy, L6, R2L, Z7, XL, Down);
-    Path({Dev(R2L, Z7), Dev(XL, Z7), Dev(XL, Z8)});
-    Path({Dev(XR, Z8), Dev(XR, Z7), Dev(R2R, Z7)});
-    SphereArc(Fy, L6, XR, Down, R2R, Z7);
-    Line(Dev(XR, Down), Dev(R1R, Down));
-    Line(Dev(Cx + R1, Up), Dev(R1R, Up));
-    SphereArc(Fy, R, Cx + R1, Down, Cx + R1, Up);
-    SphereArc(Fy, L5, R1R, Down, R1R, Up);
-    SphereArc(Fy, R, Cx - R1, Down, Cx + R1, Down);
-    CentreLinesAt(Hy);
-    CentreLinesAt(Fy);
+    SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, UpperPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Points8And9FrontY, ProfileLeftX, Points8And9FrontY);
+    Line(Dev(CentreX - R1, UpperPlaneOfR1Y), Dev(R1AtFrontalLeftX, UpperPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalLeftX, UpperPlaneOfR1Y, R1AtFrontalLeftX,
+              LowerPlaneOfR1Y);
+    Line(Dev(R1AtFrontalLeftX, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfArcThrough6, Point6LeftX, Points6And7FrontY, ProfileLeftX, LowerPlaneOfR1Y);
+    Path({Dev(Point6LeftX, Points6And7FrontY), Dev(ProfileLeftX, Points6And7FrontY),
+          Dev(ProfileLeftX, Points8And9FrontY)});
+    Path({Dev(ProfileRightX, Points8And9FrontY), Dev(ProfileRightX, Points6And7FrontY),
+          Dev(Point6RightX, Points6And7FrontY)});
+    SphereArc(FrontCentreY, RadiusOfArcThrough6, ProfileRightX, LowerPlaneOfR1Y, Point6RightX, Points6And7FrontY);
+    Line(Dev(ProfileRightX, LowerPlaneOfR1Y), Dev(R1AtFrontalRightX, LowerPlaneOfR1Y));
+    Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1AtFrontalRightX, UpperPlaneOfR1Y));
+    SphereArc(FrontCentreY, RadiusOfSphere, CentreX + R1, LowerPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalRightX, LowerPlaneOfR1Y, R1AtFrontalRightX,
+              UpperPlaneOfR1Y);
+    SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, LowerPlaneOfR1Y, CentreX + R1, LowerPlaneOfR1Y);
+    CentreLinesAt(PlanCentreY);
+    CentreLinesAt(FrontCentreY);
     Text8_17Page1();
     Text8_17Page2();
 }

@@ -15,15 +15,18 @@ std::array<POINT, 164> FrontalHalfMeridian;
 namespace {
 
 // The body (device pixels, computed at step 0).
-double BaseY, BigR, EquatorY, C1x, C2x, SmallR, NeckY, C3x, C4x, TopEdgeY;
-double BottomLeft, BottomRight, TopLeft, TopRight, AxisX, Ox, Oy;
-double EquatorR, BottomR, TopR, NeckR;
+double BaseY, RadiusOfBellyArc, EquatorY, RightBellyCentreX, LeftBellyCentreX, RadiusOfNeckArc, NeckY, RightNeckCentreX,
+    LeftNeckCentreX, TopEdgeY;
+double BottomLeft, BottomRight, TopLeft, TopRight, AxisX, PlanCentreX, PlanCentreY;
+double RadiusOfEquator, RadiusOfBottom, RadiusOfTopEdge, RadiusOfNeck;
 // The point A and the construction.
-double Afx, Afy, Ahx, Ahy, RadiusA, SlopeA;
-double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, Lx, Ly;
-double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
+double AFrontX, AFrontY, APlanX, APlanY, RadiusOfParallelA, SlopeOfMPlan;
+double P1PlanX, P1PlanY, P2PlanX, P2PlanY, P3PlanX, P3PlanY, P4PlanX, P4PlanY, P5PlanX, P5PlanY, P6PlanX, P6PlanY,
+    MLeaderX, MLeaderY;
+double P2UpperFrontY, P3LowerFrontY, RadiusOfParallel5, P5UpperFrontY, P5LowerFrontY, RadiusOfParallel6, P6UpperFrontY,
+    P6LowerFrontY;
 
-void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, SecondToFirst); }
+void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(PlanCentreX, PlanCentreY, r, 0, 0, SecondToFirst); }
 
 void PointNames(double x, double y, double dx, double dy, const char* text) {
     Labels(20, Times, Italic, {{x, y, dx, dy, text}});
@@ -34,67 +37,76 @@ void IndexNumber(double h, double x, double y, double dx, double dy, const char*
 
 void ComputeBody() {
     BaseY = 340 * ScaleY;
-    BigR = 160 * ScaleY;
-    EquatorY = BaseY - 0.55 * BigR;
-    C1x = 150 * ScaleX;
-    C2x = 210 * ScaleX;
-    SmallR = 70 * ScaleX;
+    RadiusOfBellyArc = 160 * ScaleY;
+    EquatorY = BaseY - 0.55 * RadiusOfBellyArc;
+    RightBellyCentreX = 150 * ScaleX;
+    LeftBellyCentreX = 210 * ScaleX;
+    RadiusOfNeckArc = 70 * ScaleX;
     NeckY = 80 * ScaleY;
-    const Crossings c3Crossings = IntersectLineCircle({C1x, EquatorY}, BigR + SmallR, {0, NeckY}, 0);
-    C3x = c3Crossings.b.x;
-    const Crossings c4Crossings = IntersectLineCircle({C2x, EquatorY}, BigR + SmallR, {0, NeckY}, 0);
-    C4x = c4Crossings.a.x;
-    TopEdgeY = NeckY - 0.8 * SmallR;
-    const Crossings bottomLeftCrossings = IntersectLineCircle({C2x, EquatorY}, BigR, {0, BaseY}, 0);
+    const Crossings rightNeckCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY},
+                                                             RadiusOfBellyArc + RadiusOfNeckArc, {0, NeckY}, 0);
+    RightNeckCentreX = rightNeckCrossings.b.x;
+    const Crossings leftNeckCrossings = IntersectLineCircle({LeftBellyCentreX, EquatorY},
+                                                            RadiusOfBellyArc + RadiusOfNeckArc, {0, NeckY}, 0);
+    LeftNeckCentreX = leftNeckCrossings.a.x;
+    TopEdgeY = NeckY - 0.8 * RadiusOfNeckArc;
+    const Crossings bottomLeftCrossings = IntersectLineCircle({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc,
+                                                              {0, BaseY}, 0);
     BottomLeft = bottomLeftCrossings.a.x;
-    const Crossings bottomRightCrossings = IntersectLineCircle({C1x, EquatorY}, BigR, {0, BaseY}, 0);
+    const Crossings bottomRightCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc,
+                                                               {0, BaseY}, 0);
     BottomRight = bottomRightCrossings.b.x;
-    const Crossings topLeftCrossings = IntersectLineCircle({C4x, NeckY}, SmallR, {0, TopEdgeY}, 0);
+    const Crossings topLeftCrossings = IntersectLineCircle({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, {0, TopEdgeY}, 0);
     TopLeft = topLeftCrossings.b.x;
-    const Crossings topRightCrossings = IntersectLineCircle({C3x, NeckY}, SmallR, {0, TopEdgeY}, 0);
+    const Crossings topRightCrossings = IntersectLineCircle({RightNeckCentreX, NeckY}, RadiusOfNeckArc, {0, TopEdgeY},
+                                                            0);
     TopRight = topRightCrossings.a.x;
     AxisX = 180 * ScaleX;
-    Ox = AxisX;
-    Oy = 400 * ScaleY;
-    EquatorR = 160 * ScaleY - 30 * ScaleX;
-    BottomR = (BottomRight - BottomLeft) / 2;
-    TopR = (TopRight - TopLeft) / 2;
-    NeckR = (C3x - SmallR) - AxisX;
-    Afx = 245 * ScaleX;
-    Afy = 150 * ScaleY;
+    PlanCentreX = AxisX;
+    PlanCentreY = 400 * ScaleY;
+    RadiusOfEquator = 160 * ScaleY - 30 * ScaleX;
+    RadiusOfBottom = (BottomRight - BottomLeft) / 2;
+    RadiusOfTopEdge = (TopRight - TopLeft) / 2;
+    RadiusOfNeck = (RightNeckCentreX - RadiusOfNeckArc) - AxisX;
+    AFrontX = 245 * ScaleX;
+    AFrontY = 150 * ScaleY;
 }
 
 // The outline of the body, its edges and the three parallels of the top
 // view, in the current pen.
 void BodyOutline() {
-    DrawCircleArcBetweenSlopes(C1x, EquatorY, BigR, Slope(C1x, EquatorY, BottomRight, BaseY),
-                               Slope(C1x, EquatorY, C3x, NeckY), FirstToFirst);
-    DrawCircleArcBetweenSlopes(C2x, EquatorY, BigR, Slope(C2x, EquatorY, C4x, NeckY),
-                               Slope(C2x, EquatorY, BottomLeft, BaseY), SecondToSecond);
-    DrawCircleArcBetweenSlopes(C3x, NeckY, SmallR, Slope(C3x, NeckY, TopRight, TopEdgeY),
-                               Slope(C1x, EquatorY, C3x, NeckY), SecondToSecond);
-    DrawCircleArcBetweenSlopes(C4x, NeckY, SmallR, Slope(C2x, EquatorY, C4x, NeckY),
-                               Slope(C4x, NeckY, TopLeft, TopEdgeY), FirstToFirst);
+    DrawCircleArcBetweenSlopes(RightBellyCentreX, EquatorY, RadiusOfBellyArc,
+                               Slope(RightBellyCentreX, EquatorY, BottomRight, BaseY),
+                               Slope(RightBellyCentreX, EquatorY, RightNeckCentreX, NeckY), FirstToFirst);
+    DrawCircleArcBetweenSlopes(LeftBellyCentreX, EquatorY, RadiusOfBellyArc,
+                               Slope(LeftBellyCentreX, EquatorY, LeftNeckCentreX, NeckY),
+                               Slope(LeftBellyCentreX, EquatorY, BottomLeft, BaseY), SecondToSecond);
+    DrawCircleArcBetweenSlopes(RightNeckCentreX, NeckY, RadiusOfNeckArc,
+                               Slope(RightNeckCentreX, NeckY, TopRight, TopEdgeY),
+                               Slope(RightBellyCentreX, EquatorY, RightNeckCentreX, NeckY), SecondToSecond);
+    DrawCircleArcBetweenSlopes(LeftNeckCentreX, NeckY, RadiusOfNeckArc,
+                               Slope(LeftBellyCentreX, EquatorY, LeftNeckCentreX, NeckY),
+                               Slope(LeftNeckCentreX, NeckY, TopLeft, TopEdgeY), FirstToFirst);
     DrawLine(BottomRight, BaseY, BottomLeft, BaseY);
     DrawLine(TopLeft, TopEdgeY, TopRight, TopEdgeY);
-    MeridianHalf(EquatorR);
-    MeridianHalf(TopR);
-    MeridianHalf(NeckR);
+    MeridianHalf(RadiusOfEquator);
+    MeridianHalf(RadiusOfTopEdge);
+    MeridianHalf(RadiusOfNeck);
 }
 
 // The hidden bottom circle and the centre lines.
 void VaseCentreLines() {
     Select(DashedPen(Blue));
-    MeridianHalf(BottomR);
+    MeridianHalf(RadiusOfBottom);
     Select(CentrePen);
-    DrawLine(Ox, Oy, AxisX - EquatorR - 25 * ScaleX, Oy);
-    DrawLine(Ox, Oy, AxisX + EquatorR + 25 * ScaleX, Oy);
+    DrawLine(PlanCentreX, PlanCentreY, AxisX - RadiusOfEquator - 25 * ScaleX, PlanCentreY);
+    DrawLine(PlanCentreX, PlanCentreY, AxisX + RadiusOfEquator + 25 * ScaleX, PlanCentreY);
     DrawLine(AxisX, BaseY + 10 * ScaleY, AxisX, TopEdgeY - 20 * ScaleY);
-    DrawLine(AxisX, Oy - 10 * ScaleY, AxisX, Oy + EquatorR + 20 * ScaleY);
+    DrawLine(AxisX, PlanCentreY - 10 * ScaleY, AxisX, PlanCentreY + RadiusOfEquator + 20 * ScaleY);
 }
 
-void LeaderOfA() { LeaderToShelf(Afx, Afy, 35, -15, 55); }
-void LeaderOfM() { LeaderToShelf(Lx, Ly, 50, -40, 70); }
+void LeaderOfA() { LeaderToShelf(AFrontX, AFrontY, 35, -15, 55); }
+void LeaderOfM() { LeaderToShelf(MLeaderX, MLeaderY, 50, -40, 70); }
 
 // ------------------------------------------------ the pairs of steps 6-20
 struct Parallel {
@@ -112,18 +124,38 @@ struct PointStep {
 };
 
 const Parallel Parallels[] = {
-    {6, &EquatorR, &EquatorY, {&EquatorY, nullptr}, ThickPen(DarkBlue), {&Oy, &EquatorY, nullptr}},
-    {8, &BottomR, &Y2, {&Y2, nullptr}, ThinPen(DarkBlue), {&Oy, &BaseY, &Y2}},
-    {10, &TopR, &TopEdgeY, {&Y3, nullptr}, ThinPen(DarkBlue), {&Oy, &TopEdgeY, &Y3}},
-    {12, &NeckR, &NeckY, {&NeckY, nullptr}, ThickPen(DarkBlue), {&Oy, &NeckY, nullptr}},
-    {16, &R5, &Y5, {&Y5b, &Y5}, ThickPen(Olive), {&Oy, &Y5, &Y5b}},
-    {19, &R6, &Y6, {&Y6b, &Y6}, ThickPen(Olive), {&Y6b, &Y6, &Oy}},
+    {6, &RadiusOfEquator, &EquatorY, {&EquatorY, nullptr}, ThickPen(DarkBlue), {&PlanCentreY, &EquatorY, nullptr}},
+    {8,
+     &RadiusOfBottom,
+     &P2UpperFrontY,
+     {&P2UpperFrontY, nullptr},
+     ThinPen(DarkBlue),
+     {&PlanCentreY, &BaseY, &P2UpperFrontY}},
+    {10,
+     &RadiusOfTopEdge,
+     &TopEdgeY,
+     {&P3LowerFrontY, nullptr},
+     ThinPen(DarkBlue),
+     {&PlanCentreY, &TopEdgeY, &P3LowerFrontY}},
+    {12, &RadiusOfNeck, &NeckY, {&NeckY, nullptr}, ThickPen(DarkBlue), {&PlanCentreY, &NeckY, nullptr}},
+    {16,
+     &RadiusOfParallel5,
+     &P5UpperFrontY,
+     {&P5LowerFrontY, &P5UpperFrontY},
+     ThickPen(Olive),
+     {&PlanCentreY, &P5UpperFrontY, &P5LowerFrontY}},
+    {19,
+     &RadiusOfParallel6,
+     &P6UpperFrontY,
+     {&P6LowerFrontY, &P6UpperFrontY},
+     ThickPen(Olive),
+     {&P6LowerFrontY, &P6UpperFrontY, &PlanCentreY}},
 };
 // clang-format off
 const PointStep Points[] = {
-    {7, &P1x, &P1y, {&EquatorY, nullptr}}, {9, &P2x, &P2y, {&BaseY, &Y2}},
-    {11, &P3x, &P3y, {&TopEdgeY, &Y3}},    {13, &P4x, &P4y, {&NeckY, nullptr}},
-    {17, &P5x, &P5y, {&Y5, &Y5b}},         {20, &P6x, &P6y, {&Y6, &Y6b}},
+    {7, &P1PlanX, &P1PlanY, {&EquatorY, nullptr}}, {9, &P2PlanX, &P2PlanY, {&BaseY, &P2UpperFrontY}},
+    {11, &P3PlanX, &P3PlanY, {&TopEdgeY, &P3LowerFrontY}},    {13, &P4PlanX, &P4PlanY, {&NeckY, nullptr}},
+    {17, &P5PlanX, &P5PlanY, {&P5UpperFrontY, &P5LowerFrontY}},         {20, &P6PlanX, &P6PlanY, {&P6UpperFrontY, &P6LowerFrontY}},
 };
 // clang-format on
 
@@ -133,7 +165,7 @@ double Highest(const PointStep& p) {
     return y;
 }
 
-void ParallelLine(const Parallel& p) { DrawLine(AxisX - *p.radius, Oy, AxisX - *p.radius, *p.upTo); }
+void ParallelLine(const Parallel& p) { DrawLine(AxisX - *p.radius, PlanCentreY, AxisX - *p.radius, *p.upTo); }
 void PointLine(const PointStep& p) { DrawLine(*p.x, *p.y, *p.x, Highest(p)); }
 
 void ParallelSegments(const Parallel& p) {
@@ -161,30 +193,30 @@ void DrawParallelStep(const Parallel& p) {
 void DrawPointStep(const PointStep& p) {
     Select(ThinPen(DarkGreen));
     PointLine(p);
-    if (p.step == 11) LeaderToShelf(P3x, Y3, 40, -40, 60);
+    if (p.step == 11) LeaderToShelf(P3PlanX, P3LowerFrontY, 40, -40, 60);
     PointRings(p);
     switch (p.step) {
-    case 7: IndexNumber(16, P1x, EquatorY, 5, 2, "1''"); break;
+    case 7: IndexNumber(16, P1PlanX, EquatorY, 5, 2, "1''"); break;
     case 9:
-        IndexNumber(16, P2x, Y2, 9, 1, "2''");
-        IndexNumber(15, P2x, BaseY, 3, 2, "2''");
-        IndexNumber(13, P2x, BaseY, 10, 10, "1");
+        IndexNumber(16, P2PlanX, P2UpperFrontY, 9, 1, "2''");
+        IndexNumber(15, P2PlanX, BaseY, 3, 2, "2''");
+        IndexNumber(13, P2PlanX, BaseY, 10, 10, "1");
         break;
     case 11:
-        IndexNumber(16, P3x, TopEdgeY, -3, -18, "3''");
-        IndexNumber(16, P3x, Y3, 44, -63, "3''");
-        IndexNumber(14, P3x, Y3, 51, -55, "1");
+        IndexNumber(16, P3PlanX, TopEdgeY, -3, -18, "3''");
+        IndexNumber(16, P3PlanX, P3LowerFrontY, 44, -63, "3''");
+        IndexNumber(14, P3PlanX, P3LowerFrontY, 51, -55, "1");
         break;
-    case 13: IndexNumber(16, P4x, NeckY, -18, 2, "4''"); break;
+    case 13: IndexNumber(16, P4PlanX, NeckY, -18, 2, "4''"); break;
     case 17:
-        IndexNumber(16, P5x, Y5, -17, 2, "5''");
-        IndexNumber(16, P5x, Y5b, -17, 1, "5''");
-        IndexNumber(13, P5x, Y5b, -10, 8, "1");
+        IndexNumber(16, P5PlanX, P5UpperFrontY, -17, 2, "5''");
+        IndexNumber(16, P5PlanX, P5LowerFrontY, -17, 1, "5''");
+        IndexNumber(13, P5PlanX, P5LowerFrontY, -10, 8, "1");
         break;
     case 20:
-        IndexNumber(16, P6x, Y6, -17, 2, "6''");
-        IndexNumber(16, P6x, Y6b, -21, 1, "6''");
-        IndexNumber(13, P6x, Y6b, -14, 8, "1");
+        IndexNumber(16, P6PlanX, P6UpperFrontY, -17, 2, "6''");
+        IndexNumber(16, P6PlanX, P6LowerFrontY, -21, 1, "6''");
+        IndexNumber(13, P6PlanX, P6LowerFrontY, -14, 8, "1");
         break;
     default: break;
     }
@@ -198,19 +230,19 @@ void RedrawStanding(int upTo) {
     BodyOutline();
     VaseCentreLines();
     Select(ThickPen(Teal));
-    DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
-    MeridianHalf(RadiusA);
+    DrawLine(AxisX + RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, AFrontY);
+    MeridianHalf(RadiusOfParallelA);
     if (upTo >= 4) {
         Select(ThickPen(Red));
-        DrawLine(P1x, P1y, P4x, P4y);
+        DrawLine(P1PlanX, P1PlanY, P4PlanX, P4PlanY);
     }
     if (upTo >= 15) {
         Select(ThickPen(Olive));
-        MeridianHalf(R5);
+        MeridianHalf(RadiusOfParallel5);
     }
     if (upTo >= 18) {
         Select(ThickPen(Olive));
-        MeridianHalf(R6);
+        MeridianHalf(RadiusOfParallel6);
     }
     for (const Parallel& p : Parallels)
         if (p.step <= upTo) ParallelSegments(p);
@@ -219,25 +251,25 @@ void RedrawStanding(int upTo) {
     for (const PointStep& p : Points)
         if (p.step <= upTo) PointRings(p);
     if (upTo >= 5) {
-        Dots(ThinPen(Red), ColorBrush(White), {{P1x, P1y}});
-        Dots(ThinPen(Red), ColorBrush(White), {{P2x, P2y}});
-        Dots(ThinPen(Red), ColorBrush(White), {{P3x, P3y}});
-        Dots(ThinPen(Red), ColorBrush(White), {{P4x, P4y}});
+        Dots(ThinPen(Red), ColorBrush(White), {{P1PlanX, P1PlanY}});
+        Dots(ThinPen(Red), ColorBrush(White), {{P2PlanX, P2PlanY}});
+        Dots(ThinPen(Red), ColorBrush(White), {{P3PlanX, P3PlanY}});
+        Dots(ThinPen(Red), ColorBrush(White), {{P4PlanX, P4PlanY}});
     }
-    if (upTo >= 15) Dots(ThinPen(Red), ColorBrush(White), {{P5x, P5y}});
-    if (upTo >= 18) Dots(ThinPen(Red), ColorBrush(White), {{P6x, P6y}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
+    if (upTo >= 15) Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
+    if (upTo >= 18) Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
 }
 
 // The frontal projections in the order of the broken line.
 void FrontalRings() {
     // clang-format off
-    const double xy[10][2] = {{P5x, Y5}, {P5x, Y5b}, {P6x, Y6}, {P6x, Y6b}, {P3x, TopEdgeY},
-                              {P3x, Y3}, {P4x, NeckY}, {P2x, BaseY}, {P2x, Y2}, {P1x, EquatorY}};
+    const double xy[10][2] = {{P5PlanX, P5UpperFrontY}, {P5PlanX, P5LowerFrontY}, {P6PlanX, P6UpperFrontY}, {P6PlanX, P6LowerFrontY}, {P3PlanX, TopEdgeY},
+                              {P3PlanX, P3LowerFrontY}, {P4PlanX, NeckY}, {P2PlanX, BaseY}, {P2PlanX, P2UpperFrontY}, {P1PlanX, EquatorY}};
     // clang-format on
     for (const auto& p : xy) Dots(ThinPen(Red), ColorBrush(White), {{p[0], p[1]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
 }
 
 // The broken line through the frontal projections, whole device pixels:
@@ -246,9 +278,9 @@ std::array<POINT, 11> FrontalBrokenLine;
 
 void FillBrokenLine() {
     // clang-format off
-    const double xy[11][2] = {{P3x, TopEdgeY}, {P5x, Y5}, {P4x, NeckY}, {P5x, Y5b}, {P3x, Y3},
-                              {Afx, Afy},      {P2x, Y2}, {P6x, Y6},    {P1x, EquatorY},
-                              {P6x, Y6b},      {P2x, BaseY}};
+    const double xy[11][2] = {{P3PlanX, TopEdgeY}, {P5PlanX, P5UpperFrontY}, {P4PlanX, NeckY}, {P5PlanX, P5LowerFrontY}, {P3PlanX, P3LowerFrontY},
+                              {AFrontX, AFrontY},      {P2PlanX, P2UpperFrontY}, {P6PlanX, P6UpperFrontY},    {P1PlanX, EquatorY},
+                              {P6PlanX, P6LowerFrontY},      {P2PlanX, BaseY}};
     // clang-format on
     for (int i = 0; i < 11; ++i) FrontalBrokenLine[i] = {Trunc(xy[i][0]), Trunc(xy[i][1])};
 }
@@ -257,30 +289,31 @@ void FillBrokenLine() {
 // about the neck, and the belly part on the left big circle, mirrored about
 // the equator.
 void FillMeridian() {
-    FrontalHalfMeridian[0] = PixelPoint({P3x, TopEdgeY});
+    FrontalHalfMeridian[0] = PixelPoint({P3PlanX, TopEdgeY});
     for (int i = 1; i <= 39; ++i) {
         const double t = 0.025 * i;
-        const double qx = t * P4x + (1 - t) * P3x, qy = t * P4y + (1 - t) * P3y;
-        const double p = std::hypot(qx - Ox, qy - Oy);
-        const double d = AxisX - p - C4x;
-        FrontalHalfMeridian[i] = PixelPoint({qx, NeckY - ClampedRoot(SmallR * SmallR - d * d)});
+        const double qx = t * P4PlanX + (1 - t) * P3PlanX, qy = t * P4PlanY + (1 - t) * P3PlanY;
+        const double p = std::hypot(qx - PlanCentreX, qy - PlanCentreY);
+        const double d = AxisX - p - LeftNeckCentreX;
+        FrontalHalfMeridian[i] = PixelPoint({qx, NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - d * d)});
     }
-    FrontalHalfMeridian[40] = PixelPoint({P4x, NeckY});
+    FrontalHalfMeridian[40] = PixelPoint({P4PlanX, NeckY});
     for (int j = 1; j <= 39; ++j) {
         const POINT& above = FrontalHalfMeridian[40 - j];
         FrontalHalfMeridian[40 + j] = {above.x, Trunc(2 * NeckY - above.y)};
     }
-    FrontalHalfMeridian[80] = PixelPoint({P3x - ScaleX, Y3});
-    FrontalHalfMeridian[81] = PixelPoint({Afx, Afy});
-    FrontalHalfMeridian[82] = PixelPoint({P2x, Y2});
+    FrontalHalfMeridian[80] = PixelPoint({P3PlanX - ScaleX, P3LowerFrontY});
+    FrontalHalfMeridian[81] = PixelPoint({AFrontX, AFrontY});
+    FrontalHalfMeridian[82] = PixelPoint({P2PlanX, P2UpperFrontY});
     for (int i = 1; i <= 40; ++i) {
         const double t = 0.025 * i;
-        const double qx = t * P1x + (1 - t) * P2x, qy = t * P1y + (1 - t) * P2y;
-        const double p = std::hypot(qx - Ox, qy - Oy);
-        const double d = AxisX - p - C2x;
-        FrontalHalfMeridian[82 + i] = PixelPoint({qx, EquatorY - ClampedRoot(BigR * BigR - d * d)});
+        const double qx = t * P1PlanX + (1 - t) * P2PlanX, qy = t * P1PlanY + (1 - t) * P2PlanY;
+        const double p = std::hypot(qx - PlanCentreX, qy - PlanCentreY);
+        const double d = AxisX - p - LeftBellyCentreX;
+        FrontalHalfMeridian[82 + i] = PixelPoint(
+            {qx, EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - d * d)});
     }
-    FrontalHalfMeridian[123] = PixelPoint({P1x, EquatorY});
+    FrontalHalfMeridian[123] = PixelPoint({P1PlanX, EquatorY});
     for (int j = 1; j <= 40; ++j) {
         const POINT& above = FrontalHalfMeridian[123 - j];
         FrontalHalfMeridian[123 + j] = {above.x, Trunc(2 * EquatorY - above.y)};
@@ -289,7 +322,7 @@ void FillMeridian() {
 
 // The point at distance r from O on the ray of slope SlopeA towards A.
 Pt PointOnRay(double r) {
-    const Crossings rayCrossings = PointsAlong({Ox, Oy}, SlopeA, r);
+    const Crossings rayCrossings = PointsAlong({PlanCentreX, PlanCentreY}, SlopeOfMPlan, r);
     return rayCrossings.b;
 }
 
@@ -304,78 +337,79 @@ void Step0() {
     Select(ThickPen(DarkBlue));
     BodyOutline();
     LeaderOfA();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
     VaseCentreLines();
-    PointNames(Afx, Afy, 41, -35, "A''");
+    PointNames(AFrontX, AFrontY, 41, -35, "A''");
     Text8_2Page1();
 }
 
 void Step1() {
-    const Crossings levelCrossings = IntersectLineCircle({C1x, EquatorY}, BigR, {0, Afy}, 0);
-    RadiusA = levelCrossings.b.x - AxisX;
-    Ahx = Afx;
+    const Crossings levelCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, {0, AFrontY},
+                                                         0);
+    RadiusOfParallelA = levelCrossings.b.x - AxisX;
+    APlanX = AFrontX;
     // Beyond a width-to-height ratio of 1.2976 the parallel through A''
     // no longer reaches the x of A'': A' then goes to the front point of
     // the parallel's circle at its nearest.
-    Ahy = Oy + ClampedRoot(RadiusA * RadiusA - (Afx - AxisX) * (Afx - AxisX));
+    APlanY = PlanCentreY + ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
     Select(ThinPen(DarkGreen));
-    DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
+    DrawLine(AxisX - RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, PlanCentreY);
     Select(ThickPen(Teal));
-    DrawLine(AxisX + RadiusA, Afy, AxisX - RadiusA, Afy);
-    MeridianHalf(RadiusA);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
-    Dots(ThinPen(Red), ColorBrush(White), {{AxisX - RadiusA, Afy}}, 2);
-    Dots(ThinPen(Red), ColorBrush(White), {{AxisX - RadiusA, Oy}}, 2);
+    DrawLine(AxisX + RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, AFrontY);
+    MeridianHalf(RadiusOfParallelA);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{AxisX - RadiusOfParallelA, AFrontY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(White), {{AxisX - RadiusOfParallelA, PlanCentreY}}, 2);
     Text8_2Page2();
 }
 
 void Step2() {
     Select(ThinPen(DarkGreen));
-    DrawLine(Afx, Afy, Ahx, Ahy);
-    LeaderToShelf(Ahx, Ahy, -20, 80, -40);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
-    PointNames(Ahx, Ahy, -35, 60, "A'");
+    DrawLine(AFrontX, AFrontY, APlanX, APlanY);
+    LeaderToShelf(APlanX, APlanY, -20, 80, -40);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    PointNames(APlanX, APlanY, -35, 60, "A'");
 }
 
 void Step3() {
     Select(ThinPen(White));
-    DrawLine(AxisX - RadiusA, Afy, AxisX - RadiusA, Oy);
-    DrawLine(Afx, Afy, Ahx, Ahy);
+    DrawLine(AxisX - RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, PlanCentreY);
+    DrawLine(AFrontX, AFrontY, APlanX, APlanY);
     RedrawStanding(2);
 }
 
 void Step4() {
-    SlopeA = Slope(Ox, Oy, Ahx, Ahy);
-    const Pt point1 = PointOnRay(EquatorR), point4 = PointOnRay(NeckR);
-    const Pt point3 = PointOnRay(TopR), point2 = PointOnRay(BottomR);
-    P1x = point1.x;
-    P1y = point1.y;
-    P4x = point4.x;
-    P4y = point4.y;
-    P3x = point3.x;
-    P3y = point3.y;
-    P2x = point2.x;
-    P2y = point2.y;
-    Lx = 0.9 * P1x + 0.1 * P4x;
-    Ly = 0.9 * P1y + 0.1 * P4y;
+    SlopeOfMPlan = Slope(PlanCentreX, PlanCentreY, APlanX, APlanY);
+    const Pt point1 = PointOnRay(RadiusOfEquator), point4 = PointOnRay(RadiusOfNeck);
+    const Pt point3 = PointOnRay(RadiusOfTopEdge), point2 = PointOnRay(RadiusOfBottom);
+    P1PlanX = point1.x;
+    P1PlanY = point1.y;
+    P4PlanX = point4.x;
+    P4PlanY = point4.y;
+    P3PlanX = point3.x;
+    P3PlanY = point3.y;
+    P2PlanX = point2.x;
+    P2PlanY = point2.y;
+    MLeaderX = 0.9 * P1PlanX + 0.1 * P4PlanX;
+    MLeaderY = 0.9 * P1PlanY + 0.1 * P4PlanY;
     LeaderOfM();
     Select(ThickPen(Red));
-    DrawLine(P1x, P1y, P4x, P4y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
-    PointNames(Lx, Ly, 55, -60, "m'");
+    DrawLine(P1PlanX, P1PlanY, P4PlanX, P4PlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
+    PointNames(MLeaderX, MLeaderY, 55, -60, "m'");
     Text8_2Page3();
 }
 
 void Step5() {
-    Dots(ThinPen(Red), ColorBrush(White), {{P1x, P1y}});
-    Dots(ThinPen(Red), ColorBrush(White), {{P2x, P2y}});
-    Dots(ThinPen(Red), ColorBrush(White), {{P3x, P3y}});
-    Dots(ThinPen(Red), ColorBrush(White), {{P4x, P4y}});
-    IndexNumber(16, P1x, P1y, 6, -3, "1'");
-    IndexNumber(16, P4x, P4y, -15, -14, "4'");
-    IndexNumber(15, P2x, P2y, -6, 3, "2'");
-    IndexNumber(15, P3x, P3y, -17, -7, "3'");
+    Dots(ThinPen(Red), ColorBrush(White), {{P1PlanX, P1PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P2PlanX, P2PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P3PlanX, P3PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White), {{P4PlanX, P4PlanY}});
+    IndexNumber(16, P1PlanX, P1PlanY, 6, -3, "1'");
+    IndexNumber(16, P4PlanX, P4PlanY, -15, -14, "4'");
+    IndexNumber(15, P2PlanX, P2PlanY, -6, 3, "2'");
+    IndexNumber(15, P3PlanX, P3PlanY, -17, -7, "3'");
 }
 
 void Step6() { DrawParallelStep(Parallels[0]); }
@@ -383,15 +417,15 @@ void Step6() { DrawParallelStep(Parallels[0]); }
 void Step7() { DrawPointStep(Points[0]); }
 
 void Step8() {
-    Y2 = 2 * EquatorY - BaseY;
+    P2UpperFrontY = 2 * EquatorY - BaseY;
     DrawParallelStep(Parallels[1]);
 }
 
 void Step9() { DrawPointStep(Points[1]); }
 
 void Step10() {
-    const double d = AxisX + TopR - C1x;
-    Y3 = EquatorY - ClampedRoot(BigR * BigR - d * d);
+    const double d = AxisX + RadiusOfTopEdge - RightBellyCentreX;
+    P3LowerFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - d * d);
     DrawParallelStep(Parallels[2]);
 }
 
@@ -411,38 +445,38 @@ void Step14() {
 }
 
 void Step15() {
-    P5x = 0.65 * P4x + 0.35 * P3x;
-    P5y = 0.65 * P4y + 0.35 * P3y;
-    R5 = std::hypot(P5x - Ox, P5y - Oy);
+    P5PlanX = 0.65 * P4PlanX + 0.35 * P3PlanX;
+    P5PlanY = 0.65 * P4PlanY + 0.35 * P3PlanY;
+    RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
     Select(ThickPen(Olive));
-    MeridianHalf(R5);
-    Dots(ThinPen(Red), ColorBrush(White), {{P5x, P5y}});
-    IndexNumber(15, P4x, P5y, 13, -9, "5'");
+    MeridianHalf(RadiusOfParallel5);
+    Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
+    IndexNumber(15, P4PlanX, P5PlanY, 13, -9, "5'");
 }
 
 void Step16() {
-    const double d = AxisX - R5 - C4x;
-    Y5 = NeckY - ClampedRoot(SmallR * SmallR - d * d);
-    Y5b = 2 * NeckY - Y5;
+    const double d = AxisX - RadiusOfParallel5 - LeftNeckCentreX;
+    P5UpperFrontY = NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - d * d);
+    P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
     DrawParallelStep(Parallels[4]);
 }
 
 void Step17() { DrawPointStep(Points[4]); }
 
 void Step18() {
-    P6x = (P1x + P2x) / 2;
-    P6y = (P1y + P2y) / 2;
-    R6 = std::hypot(P6x - Ox, P6y - Oy);
+    P6PlanX = (P1PlanX + P2PlanX) / 2;
+    P6PlanY = (P1PlanY + P2PlanY) / 2;
+    RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
     Select(ThickPen(Olive));
-    MeridianHalf(R6);
-    Dots(ThinPen(Red), ColorBrush(White), {{P6x, P6y}});
-    IndexNumber(15, P6x, P6y, -6, 3, "6'");
+    MeridianHalf(RadiusOfParallel6);
+    Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
+    IndexNumber(15, P6PlanX, P6PlanY, -6, 3, "6'");
 }
 
 void Step19() {
-    const double d = AxisX - R6 - C2x;
-    Y6 = EquatorY - ClampedRoot(BigR * BigR - d * d);
-    Y6b = 2 * EquatorY - Y6;
+    const double d = AxisX - RadiusOfParallel6 - LeftBellyCentreX;
+    P6UpperFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - d * d);
+    P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
     DrawParallelStep(Parallels[5]);
 }
 
@@ -455,8 +489,8 @@ void Step21() {
     PointLine(Points[4]);
     ParallelLine(Parallels[4]);
     RedrawStanding(20);
-    IndexNumber(15, P2x, BaseY, 3, 2, "2''");
-    IndexNumber(13, P2x, BaseY, 10, 10, "1");
+    IndexNumber(15, P2PlanX, BaseY, 3, 2, "2''");
+    IndexNumber(13, P2PlanX, BaseY, 10, 10, "1");
 }
 
 void Step22() {
@@ -475,7 +509,7 @@ void Step23() {
     Select(ColorBrush(White));
     DrawPointPath(FrontalHalfMeridian);
     FrontalRings();
-    PointNames(Afx, Afy, -3, 70, "m''");
+    PointNames(AFrontX, AFrontY, -3, 70, "m''");
 }
 
 void Step24() {
@@ -483,15 +517,15 @@ void Step24() {
     LeaderOfM();
     Select(ThickPen(DarkBlue));
     BodyOutline();
-    DrawLine(P1x, P1y, P4x, P4y);
+    DrawLine(P1PlanX, P1PlanY, P4PlanX, P4PlanY);
     DrawPointPath(FrontalHalfMeridian);
     VaseCentreLines();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
-    PointNames(Lx, Ly, 55, -60, "m'");
-    PointNames(Afx, Afy, -3, 70, "m''");
-    PointNames(Afx, Afy, -26, -5, "A''");
-    PointNames(Ahx, Ahy, -20, -3, "A'");
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    PointNames(MLeaderX, MLeaderY, 55, -60, "m'");
+    PointNames(AFrontX, AFrontY, -3, 70, "m''");
+    PointNames(AFrontX, AFrontY, -26, -5, "A''");
+    PointNames(APlanX, APlanY, -20, -3, "A'");
 }
 
 // clang-format off

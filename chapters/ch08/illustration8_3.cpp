@@ -17,7 +17,7 @@ namespace {
 double R, CentreY, X1, X2, X3;
 // The figure of the lower row being drawn: axis x, frontal and horizontal
 // centre, semi-axes.
-double Ax, Fy, Hy, SemiA, SemiB;
+double FigureAxisX, FigureFrontCentreY, FigurePlanCentreY, SemiA, SemiB;
 
 // The position of angle a on the circle of radius r about (cx, cy).
 Pt Position(double cx, double cy, double r, double a) { return {cx + r * std::cos(a), cy + r * std::sin(a)}; }
@@ -32,8 +32,8 @@ void SurfaceCentreCross(double x, double y) {
 template <class Meridian>
 void Diameters(double r, Meridian meridian, bool page) {
     for (int k = 1; k <= 5; ++k) {
-        const Pt p = Position(Ax, Hy, r, k * Pi / 6);
-        DrawLine(p.x, p.y, 2 * Ax - p.x, 2 * Hy - p.y);
+        const Pt p = Position(FigureAxisX, FigurePlanCentreY, r, k * Pi / 6);
+        DrawLine(p.x, p.y, 2 * FigureAxisX - p.x, 2 * FigurePlanCentreY - p.y);
         if (k <= 2) meridian(p.x);
         if (page) Text8_3Page3();
     }
@@ -45,45 +45,50 @@ void Ellipsoid(bool page) {
     Diameters(
         SemiA,
         [](double px) {
-            EllipseOutline({Ax, Fy}, std::fabs(px - Ax), SemiB);
+            EllipseOutline({FigureAxisX, FigureFrontCentreY}, std::fabs(px - FigureAxisX), SemiB);
         },
         page);
-    DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
-    DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
-    DrawLine(Ax - SemiA, Fy, Ax + SemiA, Fy);
+    DrawLine(FigureAxisX - SemiA, FigurePlanCentreY, FigureAxisX + SemiA, FigurePlanCentreY);
+    DrawLine(FigureAxisX, FigureFrontCentreY - SemiB, FigureAxisX, FigureFrontCentreY + SemiB);
+    DrawLine(FigureAxisX - SemiA, FigureFrontCentreY, FigureAxisX + SemiA, FigureFrontCentreY);
     const double d = SemiB * std::sqrt(1 - 0.75 * 0.75);
-    DrawLine(Ax - 0.75 * SemiA, Fy - d, Ax + 0.75 * SemiA, Fy - d);
-    DrawLine(Ax - 0.75 * SemiA, Fy + d, Ax + 0.75 * SemiA, Fy + d);
-    EllipseOutline({Ax, Hy}, 0.75 * SemiA);
+    DrawLine(FigureAxisX - 0.75 * SemiA, FigureFrontCentreY - d, FigureAxisX + 0.75 * SemiA, FigureFrontCentreY - d);
+    DrawLine(FigureAxisX - 0.75 * SemiA, FigureFrontCentreY + d, FigureAxisX + 0.75 * SemiA, FigureFrontCentreY + d);
+    EllipseOutline({FigureAxisX, FigurePlanCentreY}, 0.75 * SemiA);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Ax, Fy}, SemiA, SemiB);
-    EllipseOutline({Ax, Hy}, SemiA);
+    EllipseOutline({FigureAxisX, FigureFrontCentreY}, SemiA, SemiB);
+    EllipseOutline({FigureAxisX, FigurePlanCentreY}, SemiA);
 }
 
 // A parallel of half-length r at height y, and its circle in the top view.
-void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
+void ParallelPair(double r, double y) { DrawLine(FigureAxisX - r, y, FigureAxisX + r, y); }
 
 // The parallels of the lower row pass through points of the contour as
 // DrawParabola and DrawHyperbola draw it, whole pixels.
 void Paraboloid() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Ax, Hy}, SemiA);
+    EllipseOutline({FigureAxisX, FigurePlanCentreY}, SemiA);
     const double k = 2 * SemiB / (SemiA * SemiA);
-    DrawParabola(Ax, Fy + SemiB, Ax + SemiA, k, 300);
-    const POINT p1 = ParabolaBranchPoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 150);
-    const POINT p2 = ParabolaBranchPoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 250);
-    const double r1 = p1.x - Ax, y1 = p1.y;
-    const double r2 = p2.x - Ax, y2 = p2.y;
+    DrawParabola(FigureAxisX, FigureFrontCentreY + SemiB, FigureAxisX + SemiA, k, 300);
+    const POINT p1 = ParabolaBranchPoint(FigureAxisX, FigureFrontCentreY + SemiB, FigureAxisX + SemiA, k, 300, 150);
+    const POINT p2 = ParabolaBranchPoint(FigureAxisX, FigureFrontCentreY + SemiB, FigureAxisX + SemiA, k, 300, 250);
+    const double r1 = p1.x - FigureAxisX, y1 = p1.y;
+    const double r2 = p2.x - FigureAxisX, y2 = p2.y;
     Select(ThinPen(DarkBlue));
     Diameters(
-        SemiA, [](double px) { DrawParabola(Ax, Fy + SemiB, px, 2 * SemiB / ((px - Ax) * (px - Ax)), 300); }, false);
-    DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
-    DrawLine(Ax - SemiA, Fy - SemiB, Ax + SemiA, Fy - SemiB);
-    DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
+        SemiA,
+        [](double px) {
+            DrawParabola(FigureAxisX, FigureFrontCentreY + SemiB, px,
+                         2 * SemiB / ((px - FigureAxisX) * (px - FigureAxisX)), 300);
+        },
+        false);
+    DrawLine(FigureAxisX - SemiA, FigurePlanCentreY, FigureAxisX + SemiA, FigurePlanCentreY);
+    DrawLine(FigureAxisX - SemiA, FigureFrontCentreY - SemiB, FigureAxisX + SemiA, FigureFrontCentreY - SemiB);
+    DrawLine(FigureAxisX, FigureFrontCentreY - SemiB, FigureAxisX, FigureFrontCentreY + SemiB);
     ParallelPair(r1, y1);
     ParallelPair(r2, y2);
-    EllipseOutline({Ax, Hy}, r1);
-    EllipseOutline({Ax, Hy}, r2);
+    EllipseOutline({FigureAxisX, FigurePlanCentreY}, r1);
+    EllipseOutline({FigureAxisX, FigurePlanCentreY}, r2);
 }
 
 double RimY;
@@ -92,38 +97,38 @@ void TwoSheetHyperboloid() {
     const double rim = SemiA;  // R'
     const double a = 0.35 * rim, b = SemiB;
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Ax, Hy}, rim);
-    DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
-    const POINT p1 = HyperbolaBranchPoint(Ax, Fy, Ax + rim, a, b, 200, 75);
-    const POINT p2 = HyperbolaBranchPoint(Ax, Fy, Ax + rim, a, b, 200, 130);
-    const double r1 = p1.x - Ax, y1 = p1.y;
-    const double r2 = p2.x - Ax, y2 = p2.y;
+    EllipseOutline({FigureAxisX, FigurePlanCentreY}, rim);
+    DrawHyperbola(FigureAxisX, FigureFrontCentreY, FigureAxisX + rim, a, b, 200);
+    const POINT p1 = HyperbolaBranchPoint(FigureAxisX, FigureFrontCentreY, FigureAxisX + rim, a, b, 200, 75);
+    const POINT p2 = HyperbolaBranchPoint(FigureAxisX, FigureFrontCentreY, FigureAxisX + rim, a, b, 200, 130);
+    const double r1 = p1.x - FigureAxisX, y1 = p1.y;
+    const double r2 = p2.x - FigureAxisX, y2 = p2.y;
     // The rim is the curve's end at x offset R'.  The kit stops its points
     // when the summed steps pass the end, so the last point may be missing
     // from the curve; its height is taken as the kit would draw it.
-    RimY = Trunc(2 * Fy - Trunc(Fy - (b / a) * std::sqrt(a * a + rim * rim)));
+    RimY = Trunc(2 * FigureFrontCentreY - Trunc(FigureFrontCentreY - (b / a) * std::sqrt(a * a + rim * rim)));
     Select(ThinPen(DarkBlue));
     Diameters(
         rim,
         [](double px) {
-            const double h = ClampedRoot((RimY - Fy) * (RimY - Fy) - SemiB * SemiB);
+            const double h = ClampedRoot((RimY - FigureFrontCentreY) * (RimY - FigureFrontCentreY) - SemiB * SemiB);
             // On a client a few pixels high the truncated rim comes no further
             // from the centre than the vertex: no hyperbola reaches it.
             if (h == 0) return;
-            DrawHyperbola(Ax, Fy, px, SemiB * (px - Ax) / h, SemiB, 300);
+            DrawHyperbola(FigureAxisX, FigureFrontCentreY, px, SemiB * (px - FigureAxisX) / h, SemiB, 300);
         },
         false);
-    DrawLine(Ax, Fy + b, Ax, RimY);
-    DrawLine(Ax, Fy - b, Ax, 2 * Fy - RimY);
-    DrawLine(Ax - rim, Hy, Ax + rim, Hy);
+    DrawLine(FigureAxisX, FigureFrontCentreY + b, FigureAxisX, RimY);
+    DrawLine(FigureAxisX, FigureFrontCentreY - b, FigureAxisX, 2 * FigureFrontCentreY - RimY);
+    DrawLine(FigureAxisX - rim, FigurePlanCentreY, FigureAxisX + rim, FigurePlanCentreY);
     ParallelPair(rim, RimY);
     ParallelPair(r1, y1);
     ParallelPair(r2, y2);
-    ParallelPair(rim, 2 * Fy - RimY);
-    ParallelPair(r1, 2 * Fy - y1);
-    ParallelPair(r2, 2 * Fy - y2);
-    EllipseOutline({Ax, Hy}, r1);
-    EllipseOutline({Ax, Hy}, r2);
+    ParallelPair(rim, 2 * FigureFrontCentreY - RimY);
+    ParallelPair(r1, 2 * FigureFrontCentreY - y1);
+    ParallelPair(r2, 2 * FigureFrontCentreY - y2);
+    EllipseOutline({FigureAxisX, FigurePlanCentreY}, r1);
+    EllipseOutline({FigureAxisX, FigurePlanCentreY}, r2);
 }
 
 }  // namespace
@@ -207,9 +212,9 @@ void Step5() {
 }
 
 void Step6() {
-    Ax = X1 - Sx(18);
-    Fy = Sy(380);
-    Hy = Sy(485);
+    FigureAxisX = X1 - Sx(18);
+    FigureFrontCentreY = Sy(380);
+    FigurePlanCentreY = Sy(485);
     SemiA = 0.92 * R;
     SemiB = 0.62 * R;
     Select(ThinPen(Black));
@@ -220,21 +225,21 @@ void Step6() {
 void Step7() {
     SemiB = SemiA;
     SemiA = 0.65 * R;
-    Fy -= Sy(15);
-    Hy += Sy(10);
-    Ax += Sx(95);
+    FigureFrontCentreY -= Sy(15);
+    FigurePlanCentreY += Sy(10);
+    FigureAxisX += Sx(95);
     Ellipsoid(false);
 }
 
 void Step8() {
-    Ax += Sx(90);
-    Fy -= Sy(5);
+    FigureAxisX += Sx(90);
+    FigureFrontCentreY -= Sy(5);
     SemiA *= 1.2;
     Paraboloid();
 }
 
 void Step9() {
-    Ax += Sx(105);
+    FigureAxisX += Sx(105);
     SemiA = 50 * ScaleX;
     SemiB = 15 * ScaleY;
     TwoSheetHyperboloid();

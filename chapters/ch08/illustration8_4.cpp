@@ -11,61 +11,72 @@
 namespace {
 
 
-double GroundY, R, Sx0, Sy0, Sfy, Mx, My, Rho, Ahx, Ahy, EllA, EllB;
-double Xi[9], Yi[9], Zi[9], Ri[9], Mi[9];
+double GroundY, RadiusOfA, SPlanX, SPlanY, SFrontY, GeneratorArcCentreX, GeneratorArcCentreY, RadiusOfGeneratorArc,
+    APlanX, APlanY, GeneratorFrontHalfWidth, GeneratorFrontHalfHeight;
+double PointPlanX[9], PointPlanY[9], PointFrontY[9], PointRadius[9], PointMeridianX[9];
 int PointCounter;
 
-double HeightAt(double x) { return Sfy + EllB * ClampedRoot(EllA * EllA - (x - Ahx) * (x - Ahx)) / EllA; }
+double HeightAt(double x) {
+    return SFrontY + GeneratorFrontHalfHeight *
+                         ClampedRoot(GeneratorFrontHalfWidth * GeneratorFrontHalfWidth - (x - APlanX) * (x - APlanX)) /
+                         GeneratorFrontHalfWidth;
+}
 
 // The horizontal view of the generator point over the chord point P.
 Pt GeneratorPoint(double px, double py) {
-    const Crossings generatorCrossings = PointsAlong({Mx, My}, Slope(Mx, My, px, py), Rho);
+    const Crossings generatorCrossings = PointsAlong({GeneratorArcCentreX, GeneratorArcCentreY},
+                                                     Slope(GeneratorArcCentreX, GeneratorArcCentreY, px, py),
+                                                     RadiusOfGeneratorArc);
     return generatorCrossings.a;
 }
 
 void ComputeMeridian() {
     GroundY = 270 * ScaleY;
-    R = 220 * ScaleY;
-    Sx0 = 240 * ScaleX;
-    Sy0 = 320 * ScaleY;
-    Sfy = GroundY - R;
-    Mx = Sx0 + 210 * ScaleX;
-    My = Sy0 - 30 * ScaleY;
-    Rho = std::hypot(Mx - Sx0, My - Sy0);
-    const Crossings circlesMeet = IntersectCircles({Sx0, Sy0}, R, {Mx, My}, Rho);
-    Ahx = circlesMeet.b.x;
-    Ahy = circlesMeet.b.y;
-    EllA = Ahx - Sx0;
-    EllB = R;
+    RadiusOfA = 220 * ScaleY;
+    SPlanX = 240 * ScaleX;
+    SPlanY = 320 * ScaleY;
+    SFrontY = GroundY - RadiusOfA;
+    GeneratorArcCentreX = SPlanX + 210 * ScaleX;
+    GeneratorArcCentreY = SPlanY - 30 * ScaleY;
+    RadiusOfGeneratorArc = std::hypot(GeneratorArcCentreX - SPlanX, GeneratorArcCentreY - SPlanY);
+    const Crossings circlesMeet = IntersectCircles({SPlanX, SPlanY}, RadiusOfA,
+                                                   {GeneratorArcCentreX, GeneratorArcCentreY}, RadiusOfGeneratorArc);
+    APlanX = circlesMeet.b.x;
+    APlanY = circlesMeet.b.y;
+    GeneratorFrontHalfWidth = APlanX - SPlanX;
+    GeneratorFrontHalfHeight = RadiusOfA;
     for (int i = 1; i <= 8; ++i) {
         const double t = 0.13 * (i - 1);
-        const Pt generator = GeneratorPoint(t * Sx0 + (1 - t) * Ahx, t * Sy0 + (1 - t) * Ahy);
-        Xi[i] = generator.x;
-        Yi[i] = generator.y;
-        Zi[i] = HeightAt(Xi[i]);
-        Ri[i] = std::hypot(Xi[i] - Sx0, Yi[i] - Sy0);
-        Mi[i] = Sx0 + Ri[i];
+        const Pt generator = GeneratorPoint(t * SPlanX + (1 - t) * APlanX, t * SPlanY + (1 - t) * APlanY);
+        PointPlanX[i] = generator.x;
+        PointPlanY[i] = generator.y;
+        PointFrontY[i] = HeightAt(PointPlanX[i]);
+        PointRadius[i] = std::hypot(PointPlanX[i] - SPlanX, PointPlanY[i] - SPlanY);
+        PointMeridianX[i] = SPlanX + PointRadius[i];
     }
 }
 
 void GeneratorViews() {
-    DrawCircleArcBetweenSlopes(Mx, My, Rho, Slope(Mx, My, Sx0, Sy0), Slope(Mx, My, Ahx, Ahy), SecondToSecond);
-    DrawArc(CurveBox::AboutDevice({Ahx, Sfy}, EllA, EllB), {Ahx - EllA, Sfy}, {Ahx, Sfy + EllB});
+    DrawCircleArcBetweenSlopes(GeneratorArcCentreX, GeneratorArcCentreY, RadiusOfGeneratorArc,
+                               Slope(GeneratorArcCentreX, GeneratorArcCentreY, SPlanX, SPlanY),
+                               Slope(GeneratorArcCentreX, GeneratorArcCentreY, APlanX, APlanY), SecondToSecond);
+    DrawArc(CurveBox::AboutDevice({APlanX, SFrontY}, GeneratorFrontHalfWidth, GeneratorFrontHalfHeight),
+            {APlanX - GeneratorFrontHalfWidth, SFrontY}, {APlanX, SFrontY + GeneratorFrontHalfHeight});
 }
 
 void MeridianAxes() {
     Select(CentrePen);
-    DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
-    DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
+    DrawLine(SPlanX, 35 * ScaleY, SPlanX, 280 * ScaleY);
+    DrawLine(SPlanX - RadiusOfA - 10 * ScaleX, SPlanY, SPlanX + RadiusOfA + 15 * ScaleX, SPlanY);
 }
 
 void SALabels(double aDx) {
     SelectTextColour(BlackText);
     LabelFont(19, Times, Italic);
-    Label(Sx0, Sfy, 8, -8, "S''");
-    Label(Sx0, Sy0, 3, -20, "S'");
-    TextAt(Trunc(Ahx + aDx * ScaleX), Trunc(273 * ScaleY), "A''");
-    Label(Ahx, Ahy, -5, 3, "A'");
+    Label(SPlanX, SFrontY, 8, -8, "S''");
+    Label(SPlanX, SPlanY, 3, -20, "S'");
+    TextAt(Trunc(APlanX + aDx * ScaleX), Trunc(273 * ScaleY), "A''");
+    Label(APlanX, APlanY, -5, 3, "A'");
     ReleaseFont();
 }
 
@@ -74,10 +85,11 @@ void SALabels(double aDx) {
 void GivenDrawing(double aDx) {
     MeridianAxes();
     Select(ThinPen(Black));
-    DrawLine(0, GroundY, Sx0 + R + 10 * ScaleX, GroundY);
+    DrawLine(0, GroundY, SPlanX + RadiusOfA + 10 * ScaleX, GroundY);
     Select(ThickPen(DarkBlue));
     GeneratorViews();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{APlanX, APlanY}, {SPlanX, SPlanY}, {SPlanX, SFrontY}, {APlanX, GroundY}});
     SALabels(aDx);
 }
 
@@ -85,20 +97,26 @@ void GivenDrawing(double aDx) {
 // dots at both ends of each.
 void TurnToMeridian(int k) {
     Select(ThickPen(Red));
-    DrawLine(Xi[k], Zi[k], Mi[k], Zi[k]);
-    DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, Slope(Sx0, Sy0, Xi[k], Yi[k]), 0, FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
+    DrawLine(PointPlanX[k], PointFrontY[k], PointMeridianX[k], PointFrontY[k]);
+    DrawCircleArcBetweenSlopes(SPlanX, SPlanY, PointMeridianX[k] - SPlanX,
+                               Slope(SPlanX, SPlanY, PointPlanX[k], PointPlanY[k]), 0, FirstToFirst);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{PointPlanX[k], PointFrontY[k]},
+          {PointPlanX[k], PointPlanY[k]},
+          {PointMeridianX[k], SPlanY},
+          {PointMeridianX[k], PointFrontY[k]}});
 }
 
 // The main meridian's half, from the apex S'' down, whole device pixels.
 POINT Meridian[401];
 
 void MeridianCurve() {
-    Meridian[0] = {Trunc(Sx0), Trunc(Sfy)};
+    Meridian[0] = {Trunc(SPlanX), Trunc(SFrontY)};
     for (int k = 1; k <= 400; ++k) {
         const double t = 0.0025 * k;
-        const Pt generator = GeneratorPoint(t * Ahx + (1 - t) * Sx0, t * Ahy + (1 - t) * Sy0);
-        Meridian[k] = {Trunc(Sx0 + std::hypot(generator.x - Sx0, generator.y - Sy0)), Trunc(HeightAt(generator.x))};
+        const Pt generator = GeneratorPoint(t * APlanX + (1 - t) * SPlanX, t * APlanY + (1 - t) * SPlanY);
+        Meridian[k] = {Trunc(SPlanX + std::hypot(generator.x - SPlanX, generator.y - SPlanY)),
+                       Trunc(HeightAt(generator.x))};
     }
 }
 
@@ -117,8 +135,8 @@ void Step0() {
 void Step1() {
     const int i = PointCounter;
     Select(ThinPen(DarkGreen));
-    DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
-    DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
+    DrawLine(PointPlanX[i], PointPlanY[i], PointPlanX[i], PointFrontY[i]);
+    DrawLine(PointMeridianX[i], SPlanY, PointMeridianX[i], PointFrontY[i]);
     TurnToMeridian(i);
     if (i == 1) Text8_4Page2();
 }
@@ -126,8 +144,8 @@ void Step1() {
 void Step2() {
     const int i = PointCounter;
     Select(ThinPen(White));
-    DrawLine(Xi[i], Yi[i], Xi[i], Zi[i]);
-    DrawLine(Mi[i], Sy0, Mi[i], Zi[i]);
+    DrawLine(PointPlanX[i], PointPlanY[i], PointPlanX[i], PointFrontY[i]);
+    DrawLine(PointMeridianX[i], SPlanY, PointMeridianX[i], PointFrontY[i]);
     // The white lines cut every line, dot and label they crossed: the
     // drawing is put back as it stood.
     GivenDrawing(3);
@@ -142,32 +160,42 @@ void Step3() {
     MeridianCurve();
     Select(ThickPen(DarkBlue));
     DrawPointPath(Meridian);
-    DrawLine(Sx0, Sy0, Mi[1], Sy0);
+    DrawLine(SPlanX, SPlanY, PointMeridianX[1], SPlanY);
     for (int k = 1; k <= 8; ++k) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White),
+             {{PointPlanX[k], PointFrontY[k]},
+              {PointPlanX[k], PointPlanY[k]},
+              {PointMeridianX[k], SPlanY},
+              {PointMeridianX[k], PointFrontY[k]}});
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx0, Sy0}, {Sx0, Sfy}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{SPlanX, SPlanY}, {SPlanX, SFrontY}});
 }
 
 void Step4() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     DrawPointPath(Meridian);
-    for (POINT& m : Meridian) m.x = Trunc(2 * Sx0 - m.x);
+    for (POINT& m : Meridian) m.x = Trunc(2 * SPlanX - m.x);
     DrawPointPath(Meridian);
-    DrawCircleArcBetweenSlopes(Sx0, Sy0, R, 0, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(SPlanX, SPlanY, RadiusOfA, 0, 0, SecondToFirst);
     GeneratorViews();
     Select(CentrePen);
-    DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
-    DrawLine(Sx0, Sy0 - 10 * ScaleY, Sx0, Sy0 + R + 15 * ScaleY);
-    DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
+    DrawLine(SPlanX, 35 * ScaleY, SPlanX, 280 * ScaleY);
+    DrawLine(SPlanX, SPlanY - 10 * ScaleY, SPlanX, SPlanY + RadiusOfA + 15 * ScaleY);
+    DrawLine(SPlanX - RadiusOfA - 10 * ScaleX, SPlanY, SPlanX + RadiusOfA + 15 * ScaleX, SPlanY);
     Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 8; ++k) {
-        DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, 0, 0, SecondToFirst);
-        DrawLine(Mi[k], Zi[k], 2 * Sx0 - Mi[k], Zi[k]);
+        DrawCircleArcBetweenSlopes(SPlanX, SPlanY, PointMeridianX[k] - SPlanX, 0, 0, SecondToFirst);
+        DrawLine(PointMeridianX[k], PointFrontY[k], 2 * SPlanX - PointMeridianX[k], PointFrontY[k]);
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}, {Mi[1], Sy0}, {Mi[1], Zi[1]}, {2 * Sx0 - Mi[1], Zi[1]}});
+         {{APlanX, APlanY},
+          {SPlanX, SPlanY},
+          {SPlanX, SFrontY},
+          {APlanX, GroundY},
+          {PointMeridianX[1], SPlanY},
+          {PointMeridianX[1], PointFrontY[1]},
+          {2 * SPlanX - PointMeridianX[1], PointFrontY[1]}});
     SALabels(0);
     Text8_4Page1();
     Text8_4Page2();

@@ -21,18 +21,20 @@ void DimetricAxes() {
 }
 
 // ---------------------------------------------------------------- scene 1
-Pt Ec, M1, M2, S;
-double Ea, Eb;
+Pt ConeDirectrixCentre, M1, M2, S;
+double ConeDirectrixHalfWidth, ConeDirectrixHalfHeight;
 
 Pt OnDirectrix(double deg) {
     const double t = Radians(deg);
-    return {Ec.x + Ea * std::cos(t), Ec.y + Eb * std::sin(t)};
+    return {ConeDirectrixCentre.x + ConeDirectrixHalfWidth * std::cos(t),
+            ConeDirectrixCentre.y + ConeDirectrixHalfHeight * std::sin(t)};
 }
 
 void VisibleHalfOfM() {
     Select(ThickPen(DarkBlue));
     const double k = Slope(M1.x, M1.y, M2.x, M2.y);
-    DrawEllipseArcBetweenSlopes(Ec.x, Ec.y, Ea, Eb, k, k, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(ConeDirectrixCentre.x, ConeDirectrixCentre.y, ConeDirectrixHalfWidth,
+                                ConeDirectrixHalfHeight, k, k, SecondToFirst);
 }
 
 // What stands in scene 1 besides the sweeping line.
@@ -47,19 +49,20 @@ void ConeStanding() {
 }
 
 // ---------------------------------------------------------------- scene 2
-Pt C1, C2, N1, N2, T1, T2, Tail, Tip, H1, H2;
-double Unit, A1, B1, A2, B2, Kx, Km, Ks, Gen;
+Pt Ellipse1Centre, Ellipse2Centre, N1, N2, T1, T2, ArrowSTail, ArrowSTip, ArrowSBarb1, ArrowSBarb2;
+double Unit, Ellipse1HalfWidth, Ellipse1HalfHeight, Ellipse2HalfWidth, Ellipse2HalfHeight, SlopeOfAxisX, SlopeC2N2,
+    SlopeOfS, GeneratorLength;
 
 Pt OnEllipse1(double deg) {
     const double t = Radians(deg);
-    return {C1.x + A1 * std::cos(t), C1.y + B1 * std::sin(t)};
+    return {Ellipse1Centre.x + Ellipse1HalfWidth * std::cos(t), Ellipse1Centre.y + Ellipse1HalfHeight * std::sin(t)};
 }
 Pt OnEllipse2(double deg) {
     const double t = Radians(deg);
-    return {C2.x + A2 * std::cos(t), C2.y - B2 * std::sin(t)};
+    return {Ellipse2Centre.x + Ellipse2HalfWidth * std::cos(t), Ellipse2Centre.y - Ellipse2HalfHeight * std::sin(t)};
 }
 Pt GeneratorEnd(Pt p) {
-    const Crossings generatorCrossings = PointsAlong(p, Ks, Gen);
+    const Crossings generatorCrossings = PointsAlong(p, SlopeOfS, GeneratorLength);
     return {generatorCrossings.b.x, generatorCrossings.b.y};
 }
 
@@ -79,13 +82,15 @@ void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
 
 void Directrix2() {
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(C1.x, C1.y, A1, B1, Kx, Km, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(C2.x, C2.y, A2, B2, Kx, Km, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Ellipse1Centre.x, Ellipse1Centre.y, Ellipse1HalfWidth, Ellipse1HalfHeight, SlopeOfAxisX,
+                                SlopeC2N2, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(Ellipse2Centre.x, Ellipse2Centre.y, Ellipse2HalfWidth, Ellipse2HalfHeight, SlopeOfAxisX,
+                                SlopeC2N2, SecondToFirst);
 }
 
 void CylinderStanding(bool second) {
     Select(ThinPen(Black));
-    DrawArrow(Tail, Tip, H1, H2, 1, -1);
+    DrawArrow(ArrowSTail, ArrowSTip, ArrowSBarb1, ArrowSBarb2, 1, -1);
     DrawLine(T1.x - Sx(60), T1.y - Sy(11), T1.x - Sx(50), T1.y - Sy(11));
     DimetricAxes();
     Directrix2();
@@ -98,36 +103,44 @@ void CylinderStanding(bool second) {
 // ----------------------------------------------------------- scenes 3 and 4
 // A directrix in Monge's drawing: the horizontal and the frontal ellipse.
 struct MongeDirectrix {
-    Pt h, f;  // centres
-    double ha, hb, fa, fb;
-    Pt p2h, p3h, p2f, p3f;
+    Pt planCentre, frontCentre;
+    double planHalfWidth, planHalfHeight, frontHalfWidth, frontHalfHeight;
+    Pt end2Plan, end3Plan, end2Front, end3Front;
 };
 MongeDirectrix D3, D4;
-Pt SPlan, SFront, Af3, Ah3, One3f, One3h;
-Pt EPlan, EFront, Far3h, Far3f, Ah4, Af4, One4h, One4f, Far1h, Far1f;
-Pt Tail2, Tip2, Tail1, Tip1, G1, G2, G3, G4;
-double Kh, Kf;
+Pt SPlan, SFront, AFrontCone, APlanCone, P1FrontCone, P1PlanCone;
+Pt EPlan, EFront, Generator3EndPlan, Generator3EndFront, APlanCylinder, AFrontCylinder, P1PlanCylinder, P1FrontCylinder,
+    Generator1EndPlan, Generator1EndFront;
+Pt ArrowSFrontTail, ArrowSFrontTip, ArrowSPlanTail, ArrowSPlanTip, ArrowSFrontBarb1, ArrowSFrontBarb2, ArrowSPlanBarb1,
+    ArrowSPlanBarb2;
+double SlopeOfSPlan, SlopeOfSFront;
 
 double UpperY(const MongeDirectrix& d, double x) {
-    return d.h.y - (d.hb / d.ha) * ClampedRoot(d.ha * d.ha - (d.h.x - x) * (d.h.x - x));
+    return d.planCentre.y -
+           (d.planHalfHeight / d.planHalfWidth) *
+               ClampedRoot(d.planHalfWidth * d.planHalfWidth - (d.planCentre.x - x) * (d.planCentre.x - x));
 }
 double LowerY(const MongeDirectrix& d, double x) {
-    return d.f.y + (d.fb / d.fa) * ClampedRoot(d.fa * d.fa - (d.f.x - x) * (d.f.x - x));
+    return d.frontCentre.y +
+           (d.frontHalfHeight / d.frontHalfWidth) *
+               ClampedRoot(d.frontHalfWidth * d.frontHalfWidth - (d.frontCentre.x - x) * (d.frontCentre.x - x));
 }
 
 void SetEnds(MongeDirectrix& d, double x2, double x3) {
-    d.p2h = {x2, UpperY(d, x2)};
-    d.p3h = {x3, UpperY(d, x3)};
-    d.p2f = {x2, LowerY(d, x2)};
-    d.p3f = {x3, LowerY(d, x3)};
+    d.end2Plan = {x2, UpperY(d, x2)};
+    d.end3Plan = {x3, UpperY(d, x3)};
+    d.end2Front = {x2, LowerY(d, x2)};
+    d.end3Front = {x3, LowerY(d, x3)};
 }
 
 void DrawDirectrix(const MongeDirectrix& d) {
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(d.h.x, d.h.y, d.ha, d.hb, Slope(d.h.x, d.h.y, d.p3h.x, d.p3h.y),
-                                Slope(d.h.x, d.h.y, d.p2h.x, d.p2h.y), FirstToFirst);
-    DrawEllipseArcBetweenSlopes(d.f.x, d.f.y, d.fa, d.fb, Slope(d.f.x, d.f.y, d.p2f.x, d.p2f.y),
-                                Slope(d.f.x, d.f.y, d.p3f.x, d.p3f.y), SecondToSecond);
+    DrawEllipseArcBetweenSlopes(d.planCentre.x, d.planCentre.y, d.planHalfWidth, d.planHalfHeight,
+                                Slope(d.planCentre.x, d.planCentre.y, d.end3Plan.x, d.end3Plan.y),
+                                Slope(d.planCentre.x, d.planCentre.y, d.end2Plan.x, d.end2Plan.y), FirstToFirst);
+    DrawEllipseArcBetweenSlopes(d.frontCentre.x, d.frontCentre.y, d.frontHalfWidth, d.frontHalfHeight,
+                                Slope(d.frontCentre.x, d.frontCentre.y, d.end2Front.x, d.end2Front.y),
+                                Slope(d.frontCentre.x, d.frontCentre.y, d.end3Front.x, d.end3Front.y), SecondToSecond);
 }
 
 }  // namespace
@@ -137,13 +150,13 @@ namespace {
 void Step0() {
     SetCaption("    8.6  Конусы,  цилиндры");
     O = Dev(305, 310);
-    const double ax = Radians(7.166666666666667), ay = Radians(41.416666666666664);
-    XEnd = {O.x - Sx(300 * std::cos(ax)), O.y + Sy(300 * std::sin(ax))};
-    YEnd = {O.x + Sx(210 * std::cos(ay)), O.y + Sy(210 * std::sin(ay))};
+    const double angleOfAxisX = Radians(7.166666666666667), angleOfAxisY = Radians(41.416666666666664);
+    XEnd = {O.x - Sx(300 * std::cos(angleOfAxisX)), O.y + Sy(300 * std::sin(angleOfAxisX))};
+    YEnd = {O.x + Sx(210 * std::cos(angleOfAxisY)), O.y + Sy(210 * std::sin(angleOfAxisY))};
     ZEnd = {O.x, O.y - Sy(280)};
-    Ec = Dev(200, 420);
-    Ea = Sx(175);
-    Eb = Sy(115);
+    ConeDirectrixCentre = Dev(200, 420);
+    ConeDirectrixHalfWidth = Sx(175);
+    ConeDirectrixHalfHeight = Sy(115);
     M1 = OnDirectrix(175);
     M2 = OnDirectrix(355);
     S = Dev(160, 50);
@@ -182,28 +195,32 @@ void Step3() {
 
 void Step4() {
     Unit = 95 * ScaleY;
-    C1 = Dev(140, 450);
-    A1 = 1.07 * Unit;
-    B1 = 0.37 * Unit;
-    A2 = 0.7 * A1;
-    B2 = 0.7 * B1;
-    Kx = Slope(O.x, O.y, XEnd.x, XEnd.y);
-    const Crossings c2Crossings = PointsAlong(C1, Kx, 1.7 * Unit);
-    C2 = {c2Crossings.b.x, c2Crossings.b.y};
-    const double kd = Kx + 0.12;
-    const Crossings n1Crossings = IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
+    Ellipse1Centre = Dev(140, 450);
+    Ellipse1HalfWidth = 1.07 * Unit;
+    Ellipse1HalfHeight = 0.37 * Unit;
+    Ellipse2HalfWidth = 0.7 * Ellipse1HalfWidth;
+    Ellipse2HalfHeight = 0.7 * Ellipse1HalfHeight;
+    SlopeOfAxisX = Slope(O.x, O.y, XEnd.x, XEnd.y);
+    const Crossings c2Crossings = PointsAlong(Ellipse1Centre, SlopeOfAxisX, 1.7 * Unit);
+    Ellipse2Centre = {c2Crossings.b.x, c2Crossings.b.y};
+    const double slopeC1N1 = SlopeOfAxisX + 0.12;
+    const Crossings n1Crossings = IntersectLineEllipse(Ellipse1Centre.x, Ellipse1Centre.y, Ellipse1HalfWidth,
+                                                       Ellipse1HalfHeight, Ellipse1Centre.x, Ellipse1Centre.y,
+                                                       slopeC1N1);
     N1 = {n1Crossings.b.x, n1Crossings.b.y};
-    const Crossings n2Crossings = IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
+    const Crossings n2Crossings = IntersectLineEllipse(Ellipse2Centre.x, Ellipse2Centre.y, Ellipse2HalfWidth,
+                                                       Ellipse2HalfHeight, Ellipse2Centre.x, Ellipse2Centre.y,
+                                                       slopeC1N1);
     N2 = {n2Crossings.a.x, n2Crossings.a.y};
-    Km = Slope(C2.x, C2.y, N2.x, N2.y);
+    SlopeC2N2 = Slope(Ellipse2Centre.x, Ellipse2Centre.y, N2.x, N2.y);
     T1 = Dev(110, 50);
-    Ks = Slope(N1.x, N1.y, T1.x, T1.y);
-    Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
-    const Crossings t2Crossings = PointsAlong(N2, Ks, Gen);
+    SlopeOfS = Slope(N1.x, N1.y, T1.x, T1.y);
+    GeneratorLength = std::hypot(T1.x - N1.x, T1.y - N1.y);
+    const Crossings t2Crossings = PointsAlong(N2, SlopeOfS, GeneratorLength);
     T2 = {t2Crossings.b.x, t2Crossings.b.y};
-    Tail = Dev(70, 40);
-    Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
-    ArrowHeadPoints(Tail, Tip, 0.68, Ks, &H1, &H2);
+    ArrowSTail = Dev(70, 40);
+    ArrowSTip = {Sx(63), ArrowSTail.y + SlopeOfS * (Sx(63) - ArrowSTail.x)};
+    ArrowHeadPoints(ArrowSTail, ArrowSTip, 0.68, SlopeOfS, &ArrowSBarb1, &ArrowSBarb2);
     WhiteRectPx(0, 0, Trunc(YEnd.x), ScreenHeight);
     SelectTextColour(BlackText);
     CylinderStanding(false);
@@ -257,131 +274,137 @@ void Step8() {
     SetEnds(D3, Sx(40), Sx(200));
     SPlan = Dev(250, 530);
     SFront = Dev(250, 30);
-    Af3 = Dev(130, 190);
+    AFrontCone = Dev(130, 190);
     ClearScreen();
     Select(ThinPen(Black));
     DrawLine(0, Sy(300), Sx(450), Sy(300));
     DrawDirectrix(D3);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {SPlan, SFront}, 2);
-    Line(D3.p2h, SPlan);
-    Line(D3.p3h, SPlan);
-    Line(D3.p2f, SFront);
-    Line(D3.p3f, SFront);
-    Dots(ThinPen(Red), ColorBrush(Red), {Af3});
+    Line(D3.end2Plan, SPlan);
+    Line(D3.end3Plan, SPlan);
+    Line(D3.end2Front, SFront);
+    Line(D3.end3Front, SFront);
+    Dots(ThinPen(Red), ColorBrush(Red), {AFrontCone});
     SelectTextColour(BlackText);
     Labels(22, Italic,
-           {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"},
+           {{D3.end3Plan.x, D3.end3Plan.y, -40, -12, "m'"},
             {SPlan.x, SPlan.y, 0, 4, "S '"},
-            {Af3.x, Af3.y, -20, -22, "A''"},
-            {D3.p3f.x, D3.p3f.y, -40, -10, "m''"},
+            {AFrontCone.x, AFrontCone.y, -20, -22, "A''"},
+            {D3.end3Front.x, D3.end3Front.y, -40, -10, "m''"},
             {SFront.x, SFront.y, -6, -23, "S ''"}});
     Text8_6Page3();
 }
 
 void Step9() {
-    const Crossings one3fCrossings = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, SFront.x, SFront.y,
-                                                          Slope(SFront.x, SFront.y, Af3.x, Af3.y));
-    One3f = {one3fCrossings.b.x, one3fCrossings.b.y};
+    const Crossings p1FrontConeCrossings = IntersectLineEllipse(D3.frontCentre.x, D3.frontCentre.y, D3.frontHalfWidth,
+                                                                D3.frontHalfHeight, SFront.x, SFront.y,
+                                                                Slope(SFront.x, SFront.y, AFrontCone.x, AFrontCone.y));
+    P1FrontCone = {p1FrontConeCrossings.b.x, p1FrontConeCrossings.b.y};
     Select(ThinPen(DarkBlue));
-    Line(SFront, One3f);
-    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{One3f.x + ScaleX, One3f.y}}, 2);
-    Labels(19, Regular, {{One3f.x, One3f.y, -25, -4, "1' '"}});
+    Line(SFront, P1FrontCone);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1FrontCone.x + ScaleX, P1FrontCone.y}}, 2);
+    Labels(19, Regular, {{P1FrontCone.x, P1FrontCone.y, -25, -4, "1' '"}});
 }
 
 void Step10() {
-    One3h = {One3f.x, UpperY(D3, One3f.x)};
+    P1PlanCone = {P1FrontCone.x, UpperY(D3, P1FrontCone.x)};
     Select(ThinPen(DarkGreen));
-    Line(One3f, One3h);
-    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{One3h.x + ScaleX, One3h.y + ScaleY}}, 2);
-    Labels(19, Regular, {{One3h.x, One3h.y, -18, -14, "1'"}});
+    Line(P1FrontCone, P1PlanCone);
+    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1PlanCone.x + ScaleX, P1PlanCone.y + ScaleY}}, 2);
+    Labels(19, Regular, {{P1PlanCone.x, P1PlanCone.y, -18, -14, "1'"}});
 }
 
 void Step11() {
     Select(ThinPen(DarkBlue));
-    Line(One3h, SPlan);
+    Line(P1PlanCone, SPlan);
 }
 
 void Step12() {
-    Ah3 = {Af3.x, SPlan.y + Slope(SPlan.x, SPlan.y, One3h.x, One3h.y) * (Af3.x - SPlan.x)};
+    APlanCone = {AFrontCone.x,
+                 SPlan.y + Slope(SPlan.x, SPlan.y, P1PlanCone.x, P1PlanCone.y) * (AFrontCone.x - SPlan.x)};
     Select(ThinPen(DarkGreen));
-    Line(Af3, Ah3);
-    Dots(ThinPen(Red), ColorBrush(Red), {Ah3, Af3});
-    Labels(22, Italic, {{Ah3.x, Ah3.y, 12, -12, "A'"}});
+    Line(AFrontCone, APlanCone);
+    Dots(ThinPen(Red), ColorBrush(Red), {APlanCone, AFrontCone});
+    Labels(22, Italic, {{APlanCone.x, APlanCone.y, 12, -12, "A'"}});
 }
 
 void Step13() {
     D4 = D3;
-    D4.h = MovedBy(D3.h, 200, 30);
-    D4.f = MovedBy(D3.f, 200, 0);
+    D4.planCentre = MovedBy(D3.planCentre, 200, 30);
+    D4.frontCentre = MovedBy(D3.frontCentre, 200, 0);
     SetEnds(D4, Sx(240), Sx(400));
     EPlan = MovedBy(SPlan, 90, -30);
     EFront = MovedBy(SFront, 90, 30);
-    Kh = Slope(D4.p2h.x, D4.p2h.y, EPlan.x, EPlan.y);
-    Kf = Slope(D4.p2f.x, D4.p2f.y, EFront.x, EFront.y);
-    Far3h = {D4.p3h.x + EPlan.x - D4.p2h.x, D4.p3h.y + EPlan.y - D4.p2h.y};
-    Far3f = {D4.p3f.x + EFront.x - D4.p2f.x, D4.p3f.y + EFront.y - D4.p2f.y};
-    Ah4 = MovedBy(Ah3, 210, 50);
-    Tail2 = Dev(450, 30);
-    Tip2 = {Sx(435), Tail2.y - Sx(15) * Kf};
-    Tail1 = Dev(450, 520);
-    Tip1 = {Sx(435), Tail1.y - Sx(15) * Kh};
-    ArrowHeadPoints(Tail2, Tip2, 0.65, Kf, &G1, &G2);
-    ArrowHeadPoints(Tail1, Tip1, 0.65, Kh, &G3, &G4);
+    SlopeOfSPlan = Slope(D4.end2Plan.x, D4.end2Plan.y, EPlan.x, EPlan.y);
+    SlopeOfSFront = Slope(D4.end2Front.x, D4.end2Front.y, EFront.x, EFront.y);
+    Generator3EndPlan = {D4.end3Plan.x + EPlan.x - D4.end2Plan.x, D4.end3Plan.y + EPlan.y - D4.end2Plan.y};
+    Generator3EndFront = {D4.end3Front.x + EFront.x - D4.end2Front.x, D4.end3Front.y + EFront.y - D4.end2Front.y};
+    APlanCylinder = MovedBy(APlanCone, 210, 50);
+    ArrowSFrontTail = Dev(450, 30);
+    ArrowSFrontTip = {Sx(435), ArrowSFrontTail.y - Sx(15) * SlopeOfSFront};
+    ArrowSPlanTail = Dev(450, 520);
+    ArrowSPlanTip = {Sx(435), ArrowSPlanTail.y - Sx(15) * SlopeOfSPlan};
+    ArrowHeadPoints(ArrowSFrontTail, ArrowSFrontTip, 0.65, SlopeOfSFront, &ArrowSFrontBarb1, &ArrowSFrontBarb2);
+    ArrowHeadPoints(ArrowSPlanTail, ArrowSPlanTip, 0.65, SlopeOfSPlan, &ArrowSPlanBarb1, &ArrowSPlanBarb2);
     Select(ThinPen(Black));
-    DrawArrow(Tail2, Tip2, G1, G2, 2, 0);
-    DrawArrow(Tail1, Tip1, G3, G4, 2, 0);
-    DrawLine(Tail2.x + Sx(10), Tail2.y - Sy(6), Tail2.x + Sx(20), Tail2.y - Sy(6));
-    DrawLine(Tail1.x + Sx(10), Tail1.y + Sy(1), Tail1.x + Sx(20), Tail1.y + Sy(1));
+    DrawArrow(ArrowSFrontTail, ArrowSFrontTip, ArrowSFrontBarb1, ArrowSFrontBarb2, 2, 0);
+    DrawArrow(ArrowSPlanTail, ArrowSPlanTip, ArrowSPlanBarb1, ArrowSPlanBarb2, 2, 0);
+    DrawLine(ArrowSFrontTail.x + Sx(10), ArrowSFrontTail.y - Sy(6), ArrowSFrontTail.x + Sx(20),
+             ArrowSFrontTail.y - Sy(6));
+    DrawLine(ArrowSPlanTail.x + Sx(10), ArrowSPlanTail.y + Sy(1), ArrowSPlanTail.x + Sx(20), ArrowSPlanTail.y + Sy(1));
     DrawDirectrix(D4);
     Select(ThinPen(DarkBlue));
-    Line(D4.p2h, EPlan);
-    Line(D4.p2f, EFront);
-    Line(D4.p3h, Far3h);
-    Line(D4.p3f, Far3f);
+    Line(D4.end2Plan, EPlan);
+    Line(D4.end2Front, EFront);
+    Line(D4.end3Plan, Generator3EndPlan);
+    Line(D4.end3Front, Generator3EndFront);
     Select(ThinPen(Red));
-    DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
+    DrawCircle(APlanCylinder.x, APlanCylinder.y, 3 * ScaleY);
     Labels(22, Italic,
-           {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"},
-            {Ah4.x, Ah4.y, 12, -14, "A'"},
-            {D4.p3f.x, D4.p3f.y, -38, -10, "m''"},
-            {Tail2.x, Tail2.y, 10, -10, "s ''"},
-            {Tail1.x, Tail1.y, 10, -3, "s '"}});
+           {{D4.end3Plan.x, D4.end3Plan.y, -38, -12, "m'"},
+            {APlanCylinder.x, APlanCylinder.y, 12, -14, "A'"},
+            {D4.end3Front.x, D4.end3Front.y, -38, -10, "m''"},
+            {ArrowSFrontTail.x, ArrowSFrontTail.y, 10, -10, "s ''"},
+            {ArrowSPlanTail.x, ArrowSPlanTail.y, 10, -3, "s '"}});
 }
 
 void Step14() {
-    const Crossings one4hCrossings = IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
-    One4h = {one4hCrossings.a.x, one4hCrossings.a.y};
-    Far1h = {One4h.x + EPlan.x - D4.p2h.x, One4h.y + EPlan.y - D4.p2h.y};
+    const Crossings p1PlanCylinderCrossings = IntersectLineEllipse(D4.planCentre.x, D4.planCentre.y, D4.planHalfWidth,
+                                                                   D4.planHalfHeight, APlanCylinder.x, APlanCylinder.y,
+                                                                   SlopeOfSPlan);
+    P1PlanCylinder = {p1PlanCylinderCrossings.a.x, p1PlanCylinderCrossings.a.y};
+    Generator1EndPlan = {P1PlanCylinder.x + EPlan.x - D4.end2Plan.x, P1PlanCylinder.y + EPlan.y - D4.end2Plan.y};
     Select(ThinPen(DarkBlue));
-    Line(One4h, Far1h);
+    Line(P1PlanCylinder, Generator1EndPlan);
     Select(ThinPen(Magenta));
-    DrawCircle(One4h.x + ScaleX, One4h.y + ScaleY, 2 * ScaleY);
-    Labels(19, Regular, {{One4h.x, One4h.y, -17, -14, "1'"}});
+    DrawCircle(P1PlanCylinder.x + ScaleX, P1PlanCylinder.y + ScaleY, 2 * ScaleY);
+    Labels(19, Regular, {{P1PlanCylinder.x, P1PlanCylinder.y, -17, -14, "1'"}});
 }
 
 void Step15() {
-    One4f = {One4h.x, LowerY(D4, One4h.x)};
+    P1FrontCylinder = {P1PlanCylinder.x, LowerY(D4, P1PlanCylinder.x)};
     Select(ThinPen(DarkGreen));
-    Line(One4h, One4f);
+    Line(P1PlanCylinder, P1FrontCylinder);
     Select(ThinPen(Magenta));
-    DrawCircle(One4f.x + ScaleX, One4f.y, 2 * ScaleY);
-    Labels(19, Regular, {{One4f.x, One4f.y, -25, -4, "1' '"}});
+    DrawCircle(P1FrontCylinder.x + ScaleX, P1FrontCylinder.y, 2 * ScaleY);
+    Labels(19, Regular, {{P1FrontCylinder.x, P1FrontCylinder.y, -25, -4, "1' '"}});
 }
 
 void Step16() {
-    Far1f = {Far1h.x, One4f.y + Kf * (Far1h.x - One4f.x)};
+    Generator1EndFront = {Generator1EndPlan.x,
+                          P1FrontCylinder.y + SlopeOfSFront * (Generator1EndPlan.x - P1FrontCylinder.x)};
     Select(ThinPen(DarkBlue));
-    Line(One4f, Far1f);
+    Line(P1FrontCylinder, Generator1EndFront);
 }
 
 void Step17() {
-    Af4 = {Ah4.x, One4f.y + Kf * (Ah4.x - One4f.x)};
+    AFrontCylinder = {APlanCylinder.x, P1FrontCylinder.y + SlopeOfSFront * (APlanCylinder.x - P1FrontCylinder.x)};
     Select(ThinPen(DarkGreen));
-    Line(Ah4, Af4);
+    Line(APlanCylinder, AFrontCylinder);
     Select(ThinPen(Red));
-    DrawCircle(Af4.x, Af4.y, 3 * ScaleY);
-    DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
-    Labels(22, Italic, {{Af4.x, Af4.y, 12, -14, "A''"}});
+    DrawCircle(AFrontCylinder.x, AFrontCylinder.y, 3 * ScaleY);
+    DrawCircle(APlanCylinder.x, APlanCylinder.y, 3 * ScaleY);
+    Labels(22, Italic, {{AFrontCylinder.x, AFrontCylinder.y, 12, -14, "A''"}});
 }
 
 // clang-format off

@@ -13,8 +13,8 @@ namespace {
 struct Ellipse {
     double cx, cy, a, b;
 };
-Ellipse M, E1, E2, E3, E4;
-double Px[50], Py[50];
+Ellipse CurveMEllipse, ForwardLimitEllipse, BackwardLimitEllipse, MFrontEllipse, MPlanEllipse;
+double SheetPointX[50], SheetPointY[50];
 
 // The slope of the tangent of an ellipse at its point (x, y).
 double TangentSlope(const Ellipse& e, double x, double y) { return -(x - e.cx) * e.b * e.b / ((y - e.cy) * e.a * e.a); }
@@ -23,35 +23,37 @@ double TangentSlope(const Ellipse& e, double x, double y) { return -(x - e.cx) *
 // the second result of the solve (lower) or the first.
 void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool lower) {
     const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
-    Px[i] = lower ? crossings.b.x : crossings.a.x;
-    Py[i] = lower ? crossings.b.y : crossings.a.y;
+    SheetPointX[i] = lower ? crossings.b.x : crossings.a.x;
+    SheetPointY[i] = lower ? crossings.b.y : crossings.a.y;
 }
 void MeetOfLines(int i, int a, int a2, int b, int b2) {
-    const Pt crossing = IntersectLines({Px[a], Py[a]}, Slope(Px[a], Py[a], Px[a2], Py[a2]), {Px[b], Py[b]},
-                                       Slope(Px[b], Py[b], Px[b2], Py[b2]));
-    Px[i] = crossing.x;
-    Py[i] = crossing.y;
+    const Pt crossing = IntersectLines(
+        {SheetPointX[a], SheetPointY[a]}, Slope(SheetPointX[a], SheetPointY[a], SheetPointX[a2], SheetPointY[a2]),
+        {SheetPointX[b], SheetPointY[b]}, Slope(SheetPointX[b], SheetPointY[b], SheetPointX[b2], SheetPointY[b2]));
+    SheetPointX[i] = crossing.x;
+    SheetPointY[i] = crossing.y;
 }
-void SegmentBetween(int i, int j) { DrawLine(Px[i], Py[i], Px[j], Py[j]); }
+void SegmentBetween(int i, int j) { DrawLine(SheetPointX[i], SheetPointY[i], SheetPointX[j], SheetPointY[j]); }
 
 void ArcBetween(const Ellipse& e, int i, int j, int which) {
-    DrawEllipseArcBetweenSlopes(e.cx, e.cy, e.a, e.b, Slope(e.cx, e.cy, Px[i], Py[i]), Slope(e.cx, e.cy, Px[j], Py[j]),
-                                which);
+    DrawEllipseArcBetweenSlopes(e.cx, e.cy, e.a, e.b, Slope(e.cx, e.cy, SheetPointX[i], SheetPointY[i]),
+                                Slope(e.cx, e.cy, SheetPointX[j], SheetPointY[j]), which);
 }
 
 void ComputeSheet() {
-    M = {Sx(400), Sy(264), Sx(160), Sy(172)};
-    E1 = {Sx(340), Sy(264), Sx(320), Sy(275)};
-    E2 = {Sx(340), Sy(264), Sx(300), Sy(255)};
+    CurveMEllipse = {Sx(400), Sy(264), Sx(160), Sy(172)};
+    ForwardLimitEllipse = {Sx(340), Sy(264), Sx(320), Sy(275)};
+    BackwardLimitEllipse = {Sx(340), Sy(264), Sx(300), Sy(255)};
     for (int i = 0; i <= 9; ++i) {
         const double t = Radians(105 + 20 * i);
-        Px[i] = M.cx + M.a * std::cos(t);
-        Py[i] = M.cy - M.b * std::sin(t);
-        const double k = TangentSlope(M, Px[i], Py[i]);
-        MeetEllipse(10 + i, E1, Px[i], Py[i], k, true);
-        MeetEllipse(20 + i, E2, Px[i], Py[i], k, i == 9);
+        SheetPointX[i] = CurveMEllipse.cx + CurveMEllipse.a * std::cos(t);
+        SheetPointY[i] = CurveMEllipse.cy - CurveMEllipse.b * std::sin(t);
+        const double k = TangentSlope(CurveMEllipse, SheetPointX[i], SheetPointY[i]);
+        MeetEllipse(10 + i, ForwardLimitEllipse, SheetPointX[i], SheetPointY[i], k, true);
+        MeetEllipse(20 + i, BackwardLimitEllipse, SheetPointX[i], SheetPointY[i], k, i == 9);
     }
-    MeetEllipse(30, E2, Px[0], Py[0], Slope(Px[0], Py[0], Px[10], Py[10]), true);
+    MeetEllipse(30, BackwardLimitEllipse, SheetPointX[0], SheetPointY[0],
+                Slope(SheetPointX[0], SheetPointY[0], SheetPointX[10], SheetPointY[10]), true);
     MeetOfLines(31, 8, 18, 9, 29);
     for (int i = 1; i <= 6; ++i) MeetOfLines(40 + i, i, 20 + i, 0, 10);
 }
@@ -65,8 +67,11 @@ void AxesAndCurveM() {
     DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
     Select(ThickPen(DarkBlue));
     const double t = Radians(290);
-    DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
-                                Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), FirstToSecond);
+    DrawEllipseArcBetweenSlopes(
+        CurveMEllipse.cx, CurveMEllipse.cy, CurveMEllipse.a, CurveMEllipse.b, 100,
+        Slope(CurveMEllipse.cx, CurveMEllipse.cy, CurveMEllipse.cx + CurveMEllipse.a * std::cos(t),
+              CurveMEllipse.cy - CurveMEllipse.b * std::sin(t)),
+        FirstToSecond);
 }
 
 // What stands in the first picture under the backward halves: the axes,
@@ -76,14 +81,15 @@ void SheetStanding(bool edge) {
     AxesAndCurveM();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
-    if (edge) ArcBetween(E1, 10, 18, 1);
-    for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{Px[i], Py[i]}});
+    if (edge) ArcBetween(ForwardLimitEllipse, 10, 18, 1);
+    for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic, {{0, 0, 255, 244, "m"}});
 }
 
 // The second picture.
-double Mf70, Mf350, Mh70, Mh350, Afx, Afy, Onefx, Onefy, Ahx, Ahy, Onehx, Onehy, EndX, EndY, Ka;
+double MFrontLeftEndY, MFrontRightEndY, MPlanLeftEndY, MPlanRightEndY, AFrontX, AFrontY, P1FrontX, P1FrontY, APlanX,
+    APlanY, P1PlanX, P1PlanY, LineAFrontEndX, LineAFrontEndY, SlopeOfLineAPlan;
 
 }  // namespace
 
@@ -99,7 +105,7 @@ void Step0() {
 }
 
 void Step1() {
-    for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{Px[i], Py[i]}});
+    for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
 }
 
 void Step2() {
@@ -118,101 +124,112 @@ void Step3() {
 
 void Step4() {
     Select(ThinPen(DarkBlue));
-    ArcBetween(E1, 10, 18, 1);
-    ArcBetween(E2, 20, 29, 1);
+    ArcBetween(ForwardLimitEllipse, 10, 18, 1);
+    ArcBetween(BackwardLimitEllipse, 20, 29, 1);
 }
 
 void Step5() {
     Select(ThinPen(White));
-    ArcBetween(E2, 20, 29, 1);
+    ArcBetween(BackwardLimitEllipse, 20, 29, 1);
     SegmentBetween(20, 0);
     SegmentBetween(29, 9);
     for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, i);
     SheetStanding(true);
     Select(DashedPen(Blue));
     for (int i = 7; i <= 8; ++i) SegmentBetween(i, 20 + i);
-    ArcBetween(E2, 30, 29, 1);
+    ArcBetween(BackwardLimitEllipse, 30, 29, 1);
     SegmentBetween(31, 29);
     for (int i = 1; i <= 6; ++i) SegmentBetween(40 + i, i);
     Select(ThinPen(DarkBlue));
-    ArcBetween(E2, 20, 30, 0);
+    ArcBetween(BackwardLimitEllipse, 20, 30, 0);
     SegmentBetween(20, 0);
     SegmentBetween(31, 9);
     for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, 40 + i);
 }
 
 void Step6() {
-    E3 = {Sx(95), Sy(40), Sx(260), Sy(220)};
-    E4 = {Sx(80), Sy(520), Sx(280), Sy(185)};
-    auto lowerE3 = [](double x) {
-        return E3.cy + (E3.b / E3.a) * ClampedRoot(E3.a * E3.a - (x - E3.cx) * (x - E3.cx));
+    MFrontEllipse = {Sx(95), Sy(40), Sx(260), Sy(220)};
+    MPlanEllipse = {Sx(80), Sy(520), Sx(280), Sy(185)};
+    auto lowerMFrontY = [](double x) {
+        return MFrontEllipse.cy +
+               (MFrontEllipse.b / MFrontEllipse.a) *
+                   ClampedRoot(MFrontEllipse.a * MFrontEllipse.a - (x - MFrontEllipse.cx) * (x - MFrontEllipse.cx));
     };
-    auto upperE4 = [](double x) {
-        return E4.cy - (E4.b / E4.a) * ClampedRoot(E4.a * E4.a - (x - E4.cx) * (x - E4.cx));
+    auto upperMPlanY = [](double x) {
+        return MPlanEllipse.cy -
+               (MPlanEllipse.b / MPlanEllipse.a) *
+                   ClampedRoot(MPlanEllipse.a * MPlanEllipse.a - (x - MPlanEllipse.cx) * (x - MPlanEllipse.cx));
     };
-    Mf70 = lowerE3(Sx(70));
-    Mf350 = lowerE3(Sx(350));
-    Mh70 = upperE4(Sx(70));
-    Mh350 = upperE4(Sx(350));
-    Afx = Sx(410);
-    Afy = Sy(140);
+    MFrontLeftEndY = lowerMFrontY(Sx(70));
+    MFrontRightEndY = lowerMFrontY(Sx(350));
+    MPlanLeftEndY = upperMPlanY(Sx(70));
+    MPlanRightEndY = upperMPlanY(Sx(350));
+    AFrontX = Sx(410);
+    AFrontY = Sy(140);
     ClearScreen();
     Select(ThinPen(Black));
     DrawLine(0, Sy(300), Sx(500), Sy(300));
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(E3.cx, E3.cy, E3.a, E3.b, Slope(E3.cx, E3.cy, Sx(70), Mf70),
-                                Slope(E3.cx, E3.cy, Sx(350), Mf350), SecondToSecond);
-    DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
-                                Slope(E4.cx, E4.cy, Sx(70), Mh70), FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Afx, Afy}});
+    DrawEllipseArcBetweenSlopes(MFrontEllipse.cx, MFrontEllipse.cy, MFrontEllipse.a, MFrontEllipse.b,
+                                Slope(MFrontEllipse.cx, MFrontEllipse.cy, Sx(70), MFrontLeftEndY),
+                                Slope(MFrontEllipse.cx, MFrontEllipse.cy, Sx(350), MFrontRightEndY), SecondToSecond);
+    DrawEllipseArcBetweenSlopes(MPlanEllipse.cx, MPlanEllipse.cy, MPlanEllipse.a, MPlanEllipse.b,
+                                Slope(MPlanEllipse.cx, MPlanEllipse.cy, Sx(350), MPlanRightEndY),
+                                Slope(MPlanEllipse.cx, MPlanEllipse.cy, Sx(70), MPlanLeftEndY), FirstToFirst);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
     SelectTextColour(BlackText);
     Labels(22, Times, Italic,
-           {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
+           {{Sx(350), MFrontRightEndY, -50, 30, "m''"},
+            {AFrontX, AFrontY, -5, -25, "A''"},
+            {Sx(350), MPlanRightEndY, -53, -40, "m'"}});
     Text8_7Page2();
 }
 
 void Step7() {
-    const Crossings tangents = EllipseTangentsFromPoint(E3.cx, E3.cy, E3.a, E3.b, Afx, Afy);
-    Onefx = tangents.b.x;
-    Onefy = tangents.b.y;
-    EndX = Onefx - Sx(100);
-    EndY = Afy + Slope(Afx, Afy, Onefx, Onefy) * (EndX - Afx);
+    const Crossings tangents = EllipseTangentsFromPoint(MFrontEllipse.cx, MFrontEllipse.cy, MFrontEllipse.a,
+                                                        MFrontEllipse.b, AFrontX, AFrontY);
+    P1FrontX = tangents.b.x;
+    P1FrontY = tangents.b.y;
+    LineAFrontEndX = P1FrontX - Sx(100);
+    LineAFrontEndY = AFrontY + Slope(AFrontX, AFrontY, P1FrontX, P1FrontY) * (LineAFrontEndX - AFrontX);
     Select(ThinPen(DarkBlue));
-    DrawLine(Afx, Afy, EndX, EndY);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Onefx, Onefy}});
-    Labels(22, Times, Italic, {{Afx, Afy, -50, 25, "a''"}});
-    Labels(19, Times, Regular, {{Onefx, Onefy, -8, -25, "1' '"}});
+    DrawLine(AFrontX, AFrontY, LineAFrontEndX, LineAFrontEndY);
+    Dots(ThinPen(Red), ColorBrush(Red), {{P1FrontX, P1FrontY}});
+    Labels(22, Times, Italic, {{AFrontX, AFrontY, -50, 25, "a''"}});
+    Labels(19, Times, Regular, {{P1FrontX, P1FrontY, -8, -25, "1' '"}});
 }
 
 void Step8() {
-    Onehx = Onefx;
-    Onehy = E4.cy - (E4.b / E4.a) * ClampedRoot(E4.a * E4.a - (Onehx - E4.cx) * (Onehx - E4.cx));
+    P1PlanX = P1FrontX;
+    P1PlanY = MPlanEllipse.cy - (MPlanEllipse.b / MPlanEllipse.a) *
+                                    ClampedRoot(MPlanEllipse.a * MPlanEllipse.a -
+                                                (P1PlanX - MPlanEllipse.cx) * (P1PlanX - MPlanEllipse.cx));
     Select(ThinPen(DarkGreen));
-    DrawLine(Onefx, Onefy, Onehx, Onehy);
+    DrawLine(P1FrontX, P1FrontY, P1PlanX, P1PlanY);
     Select(ThinPen(Red));
-    DrawCircle(Onefx, Onefy, 3 * ScaleY);
-    DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
-    Labels(19, Times, Regular, {{Onehx, Onehy, -8, 5, "1'"}});
+    DrawCircle(P1FrontX, P1FrontY, 3 * ScaleY);
+    DrawCircle(P1PlanX, P1PlanY + ScaleY, 3 * ScaleY);
+    Labels(19, Times, Regular, {{P1PlanX, P1PlanY, -8, 5, "1'"}});
 }
 
 void Step9() {
-    Ka = TangentSlope(E4, Onehx, Onehy);
-    const double x1 = Onefx - Sx(100), x2 = Afx + Sx(50);
-    Ahx = Afx;
-    Ahy = Onehy + Ka * (Ahx - Onehx);
+    SlopeOfLineAPlan = TangentSlope(MPlanEllipse, P1PlanX, P1PlanY);
+    const double x1 = P1FrontX - Sx(100), x2 = AFrontX + Sx(50);
+    APlanX = AFrontX;
+    APlanY = P1PlanY + SlopeOfLineAPlan * (APlanX - P1PlanX);
     Select(ThinPen(DarkBlue));
-    DrawLine(x1, Onehy + Ka * (x1 - Onehx), x2, Onehy + Ka * (x2 - Onehx));
+    DrawLine(x1, P1PlanY + SlopeOfLineAPlan * (x1 - P1PlanX), x2, P1PlanY + SlopeOfLineAPlan * (x2 - P1PlanX));
     Select(ThinPen(Red));
-    DrawCircle(Onefx, Onefy, 3 * ScaleY);
-    DrawCircle(Onehx, Onehy + ScaleY, 3 * ScaleY);
-    Labels(22, Times, Italic, {{Afx, Ahy, -45, -42, "a'"}});
+    DrawCircle(P1FrontX, P1FrontY, 3 * ScaleY);
+    DrawCircle(P1PlanX, P1PlanY + ScaleY, 3 * ScaleY);
+    Labels(22, Times, Italic, {{AFrontX, APlanY, -45, -42, "a'"}});
 }
 
 void Step10() {
     Select(ThinPen(DarkGreen));
-    DrawLine(Afx, Afy, Ahx, Ahy);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ahx, Ahy}});
-    Labels(22, Times, Italic, {{Ahx, Ahy, -6, 7, "A'"}});
+    DrawLine(AFrontX, AFrontY, APlanX, APlanY);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
+    Labels(22, Times, Italic, {{APlanX, APlanY, -6, 7, "A'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

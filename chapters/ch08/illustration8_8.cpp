@@ -15,7 +15,7 @@ namespace {
 // spacing, with dots at their ends.
 void DrawSkewPlaneGenerators();
 
-double Edge, Depth, P0x, P0y, Q0x, Q0y, StepAx, StepAy, StepBx, StepBy;
+double Edge, Depth, FirstOnAX, FirstOnAY, FirstOnBX, FirstOnBY, StepAx, StepAy, StepBx, StepBy;
 int HalvingCounter;
 
 // A point of the Monge picture given by its horizontal view y (design): the
@@ -34,7 +34,7 @@ GeneratorPoint Through(double y) {
 double FrontalAt(const GeneratorPoint& g, double x) { return g.fa + (x - g.ha) * (g.fb - g.fa) / (g.hb - g.ha); }
 
 GeneratorPoint GenA, GenB;
-double AfY, BfY;
+double AFrontY, BFrontY;
 
 
 void DrawSkewPlaneGenerators() {
@@ -42,7 +42,7 @@ void DrawSkewPlaneGenerators() {
     StepAy /= 2;
     StepBx /= 2;
     StepBy /= 2;
-    double px = P0x + StepAx, py = P0y + StepAy, qx = Q0x + StepBx, qy = Q0y + StepBy;
+    double px = FirstOnAX + StepAx, py = FirstOnAY + StepAy, qx = FirstOnBX + StepBx, qy = FirstOnBY + StepBy;
     while (px < Sx(20) + Depth - StepAx / 2) {
         DrawLine(px, py, qx, qy);
         DrawCircle(px + ScaleX, py, 3 * ScaleY);
@@ -60,10 +60,10 @@ void Step0() {
     Edge = 335 * ScaleX;
     Depth = 0.45 * Edge / std::sqrt(2.0);
     const double fx = Sx(20), fy = Sy(150);
-    P0x = fx;
-    P0y = fy + Edge;
-    Q0x = fx + Depth + Edge;
-    Q0y = fy - Depth + Edge;
+    FirstOnAX = fx;
+    FirstOnAY = fy + Edge;
+    FirstOnBX = fx + Depth + Edge;
+    FirstOnBY = fy - Depth + Edge;
     StepAx = Depth;
     StepAy = -(Edge + Depth);
     StepBx = -Depth;
@@ -77,20 +77,20 @@ void Step0() {
     DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
     DrawLine(fx, fy + Edge, bx, by + Edge);
     Select(ThickPen(DarkBlue));
-    DrawLine(P0x, P0y, bx, by);
-    DrawLine(Q0x, Q0y, fx + Edge, fy);
+    DrawLine(FirstOnAX, FirstOnAY, bx, by);
+    DrawLine(FirstOnBX, FirstOnBY, fx + Edge, fy);
     SelectTextColour(BlackText);
-    Labels(23, Times, Italic, {{P0x, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {Q0x, Sy(150), -55, 70, "b"}});
-    Labels(25, Times, Regular, {{P0x, P0y, 150, 6, "П"}});
-    Labels(19, Times, Regular, {{P0x, P0y, 167, 17, "1"}});
+    Labels(23, Times, Italic, {{FirstOnAX, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {FirstOnBX, Sy(150), -55, 70, "b"}});
+    Labels(25, Times, Regular, {{FirstOnAX, FirstOnAY, 150, 6, "П"}});
+    Labels(19, Times, Regular, {{FirstOnAX, FirstOnAY, 167, 17, "1"}});
     Text8_8Page1();
 }
 
 void Step1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawLine(P0x, P0y, Q0x, Q0y);
-    DrawLine(P0x + Depth, Sy(150) - Depth, P0x + Edge, Sy(150));
+    DrawLine(FirstOnAX, FirstOnAY, FirstOnBX, FirstOnBY);
+    DrawLine(FirstOnAX + Depth, Sy(150) - Depth, FirstOnAX + Edge, Sy(150));
     HalvingCounter = 0;
 }
 
@@ -105,8 +105,8 @@ void Step2() {
 void Step3() {
     GenA = Through(360);
     GenB = Through(470);
-    AfY = FrontalAt(GenA, 220);
-    BfY = FrontalAt(GenB, 270);
+    AFrontY = FrontalAt(GenA, 220);
+    BFrontY = FrontalAt(GenB, 270);
     ClearScreen();
     Select(ThinPen(Black));
     DrawLine(0, Sy(280), Sx(470), Sy(280));
@@ -157,9 +157,9 @@ void Step6() {
 
 void Step7() {
     Select(EmeraldPen);
-    DrawLine(Sx(220), Sy(360), Sx(220), Sy(AfY));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(220), Sy(AfY) + ScaleY}, {Sx(220), Sy(360)}});
-    Labels(20, Times, Italic, {{Sx(220), Sy(AfY), -4, -22, "A''"}});
+    DrawLine(Sx(220), Sy(360), Sx(220), Sy(AFrontY));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(220), Sy(AFrontY) + ScaleY}, {Sx(220), Sy(360)}});
+    Labels(20, Times, Italic, {{Sx(220), Sy(AFrontY), -4, -22, "A''"}});
 }
 
 void Step8() {
@@ -189,9 +189,9 @@ void Step10() {
 
 void Step11() {
     Select(EmeraldPen);
-    DrawLine(Sx(270), Sy(470), Sx(270), Sy(BfY));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(270), Sy(BfY)}, {Sx(270), Sy(470)}});
-    Labels(20, Times, Italic, {{Sx(270), Sy(BfY), -4, -24, "B''"}});
+    DrawLine(Sx(270), Sy(470), Sx(270), Sy(BFrontY));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(270), Sy(BFrontY)}, {Sx(270), Sy(470)}});
+    Labels(20, Times, Italic, {{Sx(270), Sy(BFrontY), -4, -24, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

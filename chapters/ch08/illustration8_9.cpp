@@ -11,8 +11,8 @@
 
 namespace {
 
-Pt O, XEnd, YEnd, ZEnd, Z1, X1, C, Kx, Ky, Z2, X2;
-double Kxs, Kys, R, EllA, EllB;
+Pt O, XEnd, YEnd, ZEnd, Z1, X1, M2Centre, M2EndAlongX, M2EndAlongY, Z2, X2;
+double SlopeOfAxisX, SlopeOfAxisY, RadiusOfM1, M2HalfWidth, M2HalfHeight;
 // The points of m1 (points 125 to 175 of its ellipse), x and y in turn.
 int M1Points[102];
 bool Conoid;
@@ -32,10 +32,11 @@ Generator Make(double f) {
     Generator g;
     if (Conoid) g.q = {O.x + f * (X2.x - Z2.x), O.y + f * (X2.y - Z2.y)};
     else g.q = {O.x + f * (X1.x - O.x), O.y + f * (X1.y - O.y)};
-    const Crossings lCrossings = IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
+    const Crossings lCrossings = IntersectLineEllipse(M2Centre.x, M2Centre.y, M2HalfWidth, M2HalfHeight, g.q.x, g.q.y,
+                                                      SlopeOfAxisY);
     g.l = {lCrossings.b.x, lCrossings.b.y};
     const double d = std::hypot(g.q.x - O.x, g.q.y - O.y);
-    const double h = Conoid ? Sy(150) : ClampedRoot(R * R - d * d);
+    const double h = Conoid ? Sy(150) : ClampedRoot(RadiusOfM1 * RadiusOfM1 - d * d);
     g.u = {g.q.x, g.q.y - h};
     const double r = Sy(100), s = ClampedRoot(r * r - (r * f) * (r * f));
     g.mx = Sx(700) - r * f;
@@ -69,7 +70,10 @@ void ConoidAxes() {
     Line(O, YEnd);
 }
 
-void DirectrixM2() { DrawEllipseArcBetweenSlopes(C.x, C.y, EllA, EllB, Kxs, Kys, SecondToSecond); }
+void DirectrixM2() {
+    DrawEllipseArcBetweenSlopes(M2Centre.x, M2Centre.y, M2HalfWidth, M2HalfHeight, SlopeOfAxisX, SlopeOfAxisY,
+                                SecondToSecond);
+}
 
 void DirectrixM1() {
     DrawLine(M1Points[0], M1Points[1], M1Points[2], M1Points[3]);
@@ -83,13 +87,13 @@ void PictureLabels() {
     if (!Conoid) {
         Labels(22, Times, Italic,
                {{Z1.x, Z1.y, -157, 40, "m"},
-                {Kx.x, Kx.y, 100, 40, "m"},
+                {M2EndAlongX.x, M2EndAlongX.y, 100, 40, "m"},
                 {Sx(700) - Sy(102), Sy(400) - r + Sy(10), 0, 0, "m''"},
                 {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
         Labels(24, Symbol, Regular, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
         Labels(17, Times, Regular,
                {{Z1.x, Z1.y, -142, 50, "1"},
-                {Kx.x, Kx.y, 115, 50, "2"},
+                {M2EndAlongX.x, M2EndAlongX.y, 115, 50, "2"},
                 {O.x, O.y, 77, -128, "3"},
                 {Sx(700) - Sy(87), Sy(400) - r + Sy(21), 0, 0, "1"},
                 {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"},
@@ -97,13 +101,13 @@ void PictureLabels() {
     } else {
         Labels(22, Times, Italic,
                {{X2.x, X2.y, 80, -40, "m"},
-                {Kx.x, Kx.y, 100, 40, "m"},
+                {M2EndAlongX.x, M2EndAlongX.y, 100, 40, "m"},
                 {Sx(700) - r + Sx(40), Sy(330) - Sy(28), 0, 0, "m''"},
                 {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
         Labels(24, Symbol, Regular, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
         Labels(17, Times, Regular,
                {{X2.x, X2.y, 95, -30, "1"},
-                {Kx.x, Kx.y, 115, 50, "2"},
+                {M2EndAlongX.x, M2EndAlongX.y, 115, 50, "2"},
                 {O.x, O.y, 77, -128, "3"},
                 {Sx(700) - r + Sx(56), Sy(330) - Sy(17), 0, 0, "1"},
                 {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"},
@@ -123,12 +127,12 @@ void PictureStanding() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const Pt top = Conoid ? Z2 : Z1, side = Conoid ? X2 : X1;
-    Line(Conoid ? Z2 : Pt{double(M1Points[100]), double(M1Points[101])}, Ky);
-    Line(Conoid ? X2 : Pt{double(M1Points[0]), double(M1Points[1])}, Kx);
+    Line(Conoid ? Z2 : Pt{double(M1Points[100]), double(M1Points[101])}, M2EndAlongY);
+    Line(Conoid ? X2 : Pt{double(M1Points[0]), double(M1Points[1])}, M2EndAlongX);
     for (int i = 0; i < DrawnCount; ++i) PartC(Make(Drawn[i]));
     if (Extra > 0) PartC(Make(Extra));
     Select(ThinPen(DarkBlue));
-    for (Pt p : {top, side, Ky, Kx}) Dot(p, FloatScaled{3});
+    for (Pt p : {top, side, M2EndAlongY, M2EndAlongX}) Dot(p, FloatScaled{3});
     PictureLabels();
 }
 
@@ -174,27 +178,30 @@ void Step0() {
     DrawnCount = 0;
     Extra = 0;
     O = {Sx(300), Sy(400)};
-    const double a7 = Radians(7), a42 = Radians(42);
-    XEnd = {O.x - Sx(250 * std::cos(a7)), O.y + Sy(250 * std::sin(a7))};
-    YEnd = {O.x + Sx(210 * std::cos(a42)), O.y + Sy(210 * std::sin(a42))};
+    const double angleOfAxisX = Radians(7), angleOfAxisY = Radians(42);
+    XEnd = {O.x - Sx(250 * std::cos(angleOfAxisX)), O.y + Sy(250 * std::sin(angleOfAxisX))};
+    YEnd = {O.x + Sx(210 * std::cos(angleOfAxisY)), O.y + Sy(210 * std::sin(angleOfAxisY))};
     ZEnd = {O.x, Sy(180)};
-    Kxs = (XEnd.y - O.y) / (XEnd.x - O.x);
-    Kys = (YEnd.y - O.y) / (YEnd.x - O.x);
-    R = 200 * ScaleY;
-    Z1 = {O.x, O.y - R};
-    X1 = {O.x - R * std::cos(a7), O.y + R * std::sin(a7)};
-    const std::vector<POINT> ellipse = EllipsePoints(O.x, O.y, 1.06 * R, 0.94 * R, -1 / Kys, 100);
+    SlopeOfAxisX = (XEnd.y - O.y) / (XEnd.x - O.x);
+    SlopeOfAxisY = (YEnd.y - O.y) / (YEnd.x - O.x);
+    RadiusOfM1 = 200 * ScaleY;
+    Z1 = {O.x, O.y - RadiusOfM1};
+    X1 = {O.x - RadiusOfM1 * std::cos(angleOfAxisX), O.y + RadiusOfM1 * std::sin(angleOfAxisX)};
+    const std::vector<POINT> ellipse = EllipsePoints(O.x, O.y, 1.06 * RadiusOfM1, 0.94 * RadiusOfM1, -1 / SlopeOfAxisY,
+                                                     100);
     for (int i = 0; i < 51; ++i) {
         M1Points[2 * i] = ellipse[125 + i].x;
         M1Points[2 * i + 1] = ellipse[125 + i].y;
     }
-    C = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
-    EllA = 1.06 * R;
-    EllB = 0.35 * R;
-    const Crossings kxCrossings = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
-    Kx = {kxCrossings.b.x, kxCrossings.b.y};
-    const Crossings kyCrossings = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
-    Ky = {kyCrossings.b.x, kyCrossings.b.y};
+    M2Centre = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
+    M2HalfWidth = 1.06 * RadiusOfM1;
+    M2HalfHeight = 0.35 * RadiusOfM1;
+    const Crossings m2EndAlongXCrossings = IntersectLineEllipse(M2Centre.x, M2Centre.y, M2HalfWidth, M2HalfHeight,
+                                                                M2Centre.x, M2Centre.y, SlopeOfAxisX);
+    M2EndAlongX = {m2EndAlongXCrossings.b.x, m2EndAlongXCrossings.b.y};
+    const Crossings m2EndAlongYCrossings = IntersectLineEllipse(M2Centre.x, M2Centre.y, M2HalfWidth, M2HalfHeight,
+                                                                M2Centre.x, M2Centre.y, SlopeOfAxisY);
+    M2EndAlongY = {m2EndAlongYCrossings.b.x, m2EndAlongYCrossings.b.y};
     ConoidAxes();
     DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
@@ -209,9 +216,9 @@ void Step0() {
     DrawLine(Sx(700), Sy(300), Sx(700), Sy(540));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line({double(M1Points[100]), double(M1Points[101])}, Ky);
-    Line({double(M1Points[0]), double(M1Points[1])}, Kx);
-    for (Pt p : {Z1, X1, Ky, Kx}) Dot(p, FloatScaled{3});
+    Line({double(M1Points[100]), double(M1Points[101])}, M2EndAlongY);
+    Line({double(M1Points[0]), double(M1Points[1])}, M2EndAlongX);
+    for (Pt p : {Z1, X1, M2EndAlongY, M2EndAlongX}) Dot(p, FloatScaled{3});
     MongeMarks();
     PictureLabels();
     PictureCaption("Прямой  цилиндроид");
@@ -259,7 +266,7 @@ void Step6() {
     DrawnCount = 0;
     Extra = 0;
     Z2 = {O.x, O.y - Sy(150)};
-    const Crossings x2Crossings = PointsAlong(Z2, Kxs, R);
+    const Crossings x2Crossings = PointsAlong(Z2, SlopeOfAxisX, RadiusOfM1);
     X2 = {x2Crossings.a.x, x2Crossings.a.y};
     WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
     WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);
@@ -277,9 +284,9 @@ void Step6() {
     DrawLine(Sx(700), Sy(330), Sx(700), Sy(540));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(Z2, Ky);
-    Line(X2, Kx);
-    for (Pt p : {Z2, X2, Ky, Kx}) Dot(p, FloatScaled{3});
+    Line(Z2, M2EndAlongY);
+    Line(X2, M2EndAlongX);
+    for (Pt p : {Z2, X2, M2EndAlongY, M2EndAlongX}) Dot(p, FloatScaled{3});
     MongeMarks();
     PictureLabels();
     PictureCaption("Прямой  коноид");

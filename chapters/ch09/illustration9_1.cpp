@@ -30,8 +30,8 @@ enum : int {
 // the horizontally projecting plane through m cuts from the sphere.
 double SphereRadius, MFrontSlope, MPlanSlope, SectionRadius;
 
-// The unit normal n of m' (positive x), and the unit vector u along m'.
-double Nx, Ny;
+// The unit normal of m' (positive x).
+double NormalOfMPlanX, NormalOfMPlanY;
 
 const TextLine PageLines[] = {
     {448, 20, "Чтобы  найти  точки  пересечения"},
@@ -101,13 +101,13 @@ void Step2() {
     MFrontSlope = (tz[End2] - tz[End1]) / (tx[End2] - tx[End1]);
     MPlanSlope = (ty[End2] - ty[End1]) / (tx[End2] - tx[End1]);
     const Pt along = SlopeVector(-1 / MPlanSlope, 1);
-    Nx = along.x;
-    Ny = along.y;
+    NormalOfMPlanX = along.x;
+    NormalOfMPlanY = along.y;
     const double d = 0.7 * SphereRadius;
-    tx[Foot1] = tx[End1] + d * Nx;
-    ty[Foot1] = ty[End1] + d * Ny;
-    tx[Foot2] = tx[End2] + d * Nx;
-    ty[Foot2] = ty[End2] + d * Ny;
+    tx[Foot1] = tx[End1] + d * NormalOfMPlanX;
+    ty[Foot1] = ty[End1] + d * NormalOfMPlanY;
+    tx[Foot2] = tx[End2] + d * NormalOfMPlanX;
+    ty[Foot2] = ty[End2] + d * NormalOfMPlanY;
     const Pt along2 = SlopeVector(MPlanSlope, 40 * ScaleY);
     tx[X1Left] = tx[Foot1] - along2.x;
     ty[X1Left] = ty[Foot1] - along2.y;
@@ -120,10 +120,10 @@ void Step2() {
 
 void Step3() {
     const double hP = OriginY - tz[End1], hQ = OriginY - tz[End2];
-    tx[NewEnd1] = tx[Foot1] + hP * Nx;
-    ty[NewEnd1] = ty[Foot1] + hP * Ny;
-    tx[NewEnd2] = tx[Foot2] + hQ * Nx;
-    ty[NewEnd2] = ty[Foot2] + hQ * Ny;
+    tx[NewEnd1] = tx[Foot1] + hP * NormalOfMPlanX;
+    ty[NewEnd1] = ty[Foot1] + hP * NormalOfMPlanY;
+    tx[NewEnd2] = tx[Foot2] + hQ * NormalOfMPlanX;
+    ty[NewEnd2] = ty[Foot2] + hQ * NormalOfMPlanY;
     Select(ThinPen(Green));
     DrawLine(tx[End1], ty[End1], tx[Foot1], ty[Foot1]);
     DrawLine(tx[End2], ty[End2], tx[Foot2], ty[Foot2]);
@@ -142,8 +142,8 @@ void Step4() {
     const Pt cFoot = IntersectLines({tx[Foot1], ty[Foot1]}, MPlanSlope, {tx[C], ty[C]}, -1 / MPlanSlope);
     tx[CFoot] = cFoot.x;
     ty[CFoot] = cFoot.y;
-    tx[NewC] = tx[CFoot] + SphereRadius * Nx;
-    ty[NewC] = ty[CFoot] + SphereRadius * Ny;
+    tx[NewC] = tx[CFoot] + SphereRadius * NormalOfMPlanX;
+    ty[NewC] = ty[CFoot] + SphereRadius * NormalOfMPlanY;
     Select(ThinPen(Green));
     DrawLine(tx[C], ty[C], tx[CFoot], ty[CFoot]);
     DrawLine(tx[C], ty[C], tx[C], OriginY);
@@ -165,8 +165,8 @@ void Step5() {
     tx[Chord2] = chord1And2.b.x;
     ty[Chord2] = chord1And2.b.y;
     SectionRadius = std::hypot(tx[Chord2] - tx[Chord1], ty[Chord2] - ty[Chord1]) / 2;
-    tx[NormalReach] = 1.7 * SphereRadius * Nx;
-    ty[NormalReach] = 1.7 * SphereRadius * Ny;
+    tx[NormalReach] = 1.7 * SphereRadius * NormalOfMPlanX;
+    ty[NormalReach] = 1.7 * SphereRadius * NormalOfMPlanY;
     const Pt along = SlopeVector(MPlanSlope, 1.2 * SphereRadius);
     tx[AxisReach] = along.x;
     ty[AxisReach] = along.y;

@@ -63,10 +63,12 @@ double FootX, FootY;
 // in the new view from TracesMeetOnX1 through it, to (NewTraceEndX, NewTraceEndY).
 double Point1X, Point1Y, NewPoint1X, NewPoint1Y, NewTraceSlope, NewTraceEndX, NewTraceEndY;
 
-// The counters of the generator cycle (i, b) and of the back-projection
-// cycle (J, I, K, L), kept from press to press.
-int GenI = 0, GenB = GeneratorFar0;
-int BackJ = 0, BackI = PlanSectionGenerator0, BackK = SectionVisible0, BackL = FrontSectionGenerator0;
+// The counters of the generator cycle (the generator's entry and the first
+// of the three entries its carried points go into) and of the
+// back-projection cycle, kept from press to press.
+int GeneratorIndex = 0, GeneratorFarEntry = GeneratorFar0;
+int BackIndex = 0, BackPlanGenerator = PlanSectionGenerator0, BackSectionVisible = SectionVisible0,
+    BackFrontGenerator = FrontSectionGenerator0;
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -180,12 +182,12 @@ void RestoreFigure(int s) {
     if (s >= 15)
         Line(ThickPen(DarkBlue), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
     // The inner generators built so far (all seven once the cycle is over).
-    const int last = s < 16 ? -1 : (s <= 17 ? GenI : 6);
+    const int last = s < 16 ? -1 : (s <= 17 ? GeneratorIndex : 6);
     for (int i = 0; i <= last; ++i) {
         const int b = GeneratorFar0 + 3 * i;
         Line(ThinPen(DarkBlue), tx[b], ty[b], tx[b + 1], ty[b + 1]);
         Line(DashedPen(Blue), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
-        if (s > 17 || i < GenI) {
+        if (s > 17 || i < GeneratorIndex) {
             Select(ThinPen(Red));
             Select(ColorBrush(White));
             Dot(tx[b + 1], ty[b + 1], 2);
@@ -224,7 +226,7 @@ void RestoreFigure(int s) {
         Dot(tx[FrontSectionLeft], tz[FrontSectionLeft]);
     }
     if (s >= 27) {
-        const int lastJ = s <= 28 ? BackJ : 6;
+        const int lastJ = s <= 28 ? BackIndex : 6;
         for (int j = 0; j <= lastJ; ++j) {
             plan.Dot(SectionVisible0 + 2 * j);
             plan.Dot(SectionHidden0 + 2 * j);
@@ -474,12 +476,12 @@ void Step14() {
 
 void Step15() {
     Line(ThickPen(DarkBlue), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
-    GenI = 0;
-    GenB = GeneratorFar0;
+    GeneratorIndex = 0;
+    GeneratorFarEntry = GeneratorFar0;
 }
 
 void Step16() {
-    const int i = GenI, b = GenB;
+    const int i = GeneratorIndex, b = GeneratorFarEntry;
     OnAxis1(b, tx[i], ty[i]);
     OnDirectrix(b + 1, tx[i], ConoidDirectrix.y);
     OnAxis1(b + 2, tx[i], tz[i]);
@@ -493,7 +495,7 @@ void Step16() {
 
 void Step17() {
     const int s = StepIndex;
-    const int i = GenI, b = GenB;
+    const int i = GeneratorIndex, b = GeneratorFarEntry;
     Select(ThinPen(White));
     DrawLine(tx[i], ty[i], tx[b], ty[b]);
     DrawLine(tx[i], ConoidDirectrix.y, tx[b + 1], ty[b + 1]);
@@ -502,9 +504,9 @@ void Step17() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(tx[b + 1], ty[b + 1], 2);
-    if (GenI < 6) {
-        ++GenI;
-        GenB += 3;
+    if (GeneratorIndex < 6) {
+        ++GeneratorIndex;
+        GeneratorFarEntry += 3;
         GoToStep(StepIndex - 1);
     }
 }
@@ -633,33 +635,33 @@ void Step26() {
     BackHeight(SectionLeft);
     DrawLine(FootX, FootY, tx[PlanSectionLeft], tz[PlanSectionLeft]);
     DrawLine(tx[PlanSectionLeft], ty[PlanSectionLeft], tx[FrontSectionLeft], ty[FrontSectionLeft]);
-    BackJ = 0;
-    BackI = PlanSectionGenerator0;
-    BackK = SectionVisible0;
-    BackL = FrontSectionGenerator0;
+    BackIndex = 0;
+    BackPlanGenerator = PlanSectionGenerator0;
+    BackSectionVisible = SectionVisible0;
+    BackFrontGenerator = FrontSectionGenerator0;
     RestoreFigure(s);
 }
 
 void Step27() {
     const int s = StepIndex;
-    CarryBack(BackI, BackL, tx[BackJ], BackK + 1, BackK);
+    CarryBack(BackPlanGenerator, BackFrontGenerator, tx[BackIndex], BackSectionVisible + 1, BackSectionVisible);
     Select(ThinPen(Green));
-    DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
-    DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
+    DrawLine(tx[BackSectionVisible], ty[BackSectionVisible], tx[BackPlanGenerator], tz[BackPlanGenerator]);
+    DrawLine(tx[BackSectionVisible + 1], ty[BackSectionVisible + 1], tx[BackPlanGenerator], ty[BackPlanGenerator]);
     RestoreFigure(s);
 }
 
 void Step28() {
     const int s = StepIndex;
     Select(ThinPen(White));
-    DrawLine(tx[BackK], ty[BackK], tx[BackI], tz[BackI]);
-    DrawLine(tx[BackK + 1], ty[BackK + 1], tx[BackI], ty[BackI]);
+    DrawLine(tx[BackSectionVisible], ty[BackSectionVisible], tx[BackPlanGenerator], tz[BackPlanGenerator]);
+    DrawLine(tx[BackSectionVisible + 1], ty[BackSectionVisible + 1], tx[BackPlanGenerator], ty[BackPlanGenerator]);
     RestoreFigure(s);
-    if (BackJ < 6) {
-        ++BackI;
-        ++BackJ;
-        ++BackL;
-        BackK += 2;
+    if (BackIndex < 6) {
+        ++BackPlanGenerator;
+        ++BackIndex;
+        ++BackFrontGenerator;
+        BackSectionVisible += 2;
         GoToStep(StepIndex - 1);
     }
 }

@@ -61,8 +61,6 @@ void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(Red)
 void HollowPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
 void EraseDot(double x, double y) { DotIn(x, y, ThinPen(White), ColorBrush(White), 3); }
 void ApexDot(double x, double y) { DotIn(x, y, ThinPen(DarkBlue), ColorBrush(DarkBlue), 2); }
-void RedBranchDot(const Branch& branch, int j) { Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(branch[j])}, 3); }
-void EraseBranchDot(const Branch& branch, int j) { Dots(ThinPen(White), ColorBrush(White), {PixelPt(branch[j])}, 3); }
 
 void ConeApexLabels() {
     LabelFont(20, Times, Italic);
@@ -204,7 +202,8 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
 
 void SlotDots(int last) {
     for (int j = 0; j <= last; ++j)
-        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) RedBranchDot(*branch, j);
+        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB})
+            Dots(ThinPen(Red), ColorBrush(Red), {PixelPt((*branch)[j])}, 3);
 }
 
 // The six steps of auxiliary plane k (1-5).
@@ -246,14 +245,15 @@ void PlaneStep(int k, int phase) {
         Line(Dev(S1X, S1PlanY), Dev(TraceOn1bX, TraceOn1bY));
         HollowPointDot(TraceOn1aX, TraceOn1aY);
         HollowPointDot(TraceOn1bX, TraceOn1bY);
-        RedBranchDot(PlanA, k);
-        RedBranchDot(PlanB, k);
+        Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(PlanA[k])}, 3);
+        Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(PlanB[k])}, 3);
         break;
     case 4:
         Select(ThinPen(DarkGreen));
         DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
         DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
-        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) RedBranchDot(*branch, k);
+        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB})
+            Dots(ThinPen(Red), ColorBrush(Red), {PixelPt((*branch)[k])}, 3);
         break;
     default:
         Select(ThinPen(White));
@@ -269,13 +269,13 @@ void PlaneStep(int k, int phase) {
         Select(ThinPen(White));
         Line(Dev(S1X, S1PlanY), Dev(TraceOn1aX, TraceOn1aY));
         Line(Dev(S1X, S1PlanY), Dev(TraceOn1bX, TraceOn1bY));
-        EraseBranchDot(PlanA, k);
-        EraseBranchDot(PlanB, k);
+        Dots(ThinPen(White), ColorBrush(White), {PixelPt(PlanA[k])}, 3);
+        Dots(ThinPen(White), ColorBrush(White), {PixelPt(PlanB[k])}, 3);
         Select(ThinPen(White));
         DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
         DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
-        EraseBranchDot(FrontA, k);
-        EraseBranchDot(FrontB, k);
+        Dots(ThinPen(White), ColorBrush(White), {PixelPt(FrontA[k])}, 3);
+        Dots(ThinPen(White), ColorBrush(White), {PixelPt(FrontB[k])}, 3);
         DrawFigure();
         RedPointDot(PointKX, BaseY);
         RedPointDot(PointKX, PointKY);

@@ -96,13 +96,13 @@ constexpr double A1 = 82, B1 = 70, R2 = 60;
 enum View { Frontal, Horizontal, Foot };
 double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
 
-// The kit's RedDot at point k of the view.
-void RedDotInView(int k, View v, double r = 3) { RedDot(Pt{Sx(tx[k]), Sy(ViewY(k, v))}, r); }
+// Point k in the view, in device pixels.
+Pt PointInView(int k, View v) { return Pt{Sx(tx[k]), Sy(ViewY(k, v))}; }
 void RedDotsInBothViews(int k, double r = 3) {
-    RedDotInView(k, Frontal, r);
-    RedDotInView(k, Horizontal, r);
+    RedDot(PointInView(k, Frontal), r);
+    RedDot(PointInView(k, Horizontal), r);
 }
-void HollowDotInView(int k, View v) { Dots(ThinPen(Red), ColorBrush(White), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
+void HollowDotInView(int k, View v) { Dots(ThinPen(Red), ColorBrush(White), {PointInView(k, v)}, 3); }
 void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
 void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
 
@@ -507,9 +507,9 @@ void Step2() {
     Select(ThickPen(Purple));
     Line(Dev(tx[PointL], tz[PointL]), Dev(tx[TraceK1], OriginY));
     Line(Dev(tx[PointL], tz[PointL]), Dev(tx[TraceK2], OriginY));
-    RedDotInView(TraceK1, Foot);
-    RedDotInView(TraceK2, Foot);
-    RedDotInView(PointL, Frontal);
+    RedDot(PointInView(TraceK1, Foot));
+    RedDot(PointInView(TraceK2, Foot));
+    RedDot(PointInView(PointL, Frontal));
     Dots(ThinPen(White), ColorBrush(White), {{Sx(tx[TraceK2] + 6), Sy(OriginY - 12)}}, 12);
     LabelFont(20, Times, Italic);
     LabelInView(TraceK1, Foot, -18, -25, "K''");
@@ -532,10 +532,10 @@ void Step3() {
     HSegment(PointL, TraceK1);
     HSegment(PointL, TraceK2);
     for (int k : {17, 18}) {
-        RedDotInView(k, Horizontal);
-        RedDotInView(k, Foot);
+        RedDot(PointInView(k, Horizontal));
+        RedDot(PointInView(k, Foot));
     }
-    RedDotInView(PointL, Horizontal);
+    RedDot(PointInView(PointL, Horizontal));
     LabelFont(20, Times, Italic);
     LabelInView(TraceK1, Horizontal, 4, -24, "K'");
     LabelInView(TraceK2, Horizontal, 6, -24, "K'");
@@ -558,8 +558,8 @@ void Steps4To5() {
         FootLink(TraceK2);
     }
     for (int k : {17, 18}) {
-        RedDotInView(k, Horizontal);
-        RedDotInView(k, Foot);
+        RedDot(PointInView(k, Horizontal));
+        RedDot(PointInView(k, Foot));
     }
 }
 

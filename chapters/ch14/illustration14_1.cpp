@@ -19,9 +19,9 @@ namespace {
 Pt AxisStart, AxisEnd, FootO;
 double SphereRadius;   // the sphere on the diameter AB, half |A'B*|
 double SectionRadius;  // the circle the projecting plane of a cuts
-double FrontA;         // a''
-double PlanA;          // a', to which X1 is parallel
-double NewA;           // a's new projection
+double FrontSlopeA;    // a''
+double PlanSlopeA;     // a', to which X1 is parallel
+double NewSlopeA;      // a's new projection
 
 constexpr int StepCount = 15;
 
@@ -128,10 +128,10 @@ enum : int { LineAStart, LineAEnd, A, B, O, ONew = 6, LineAStartNew, LineAEndNew
 // clang-format on
 
 // Where the line through the device point p of slope k meets X1.
-Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanA, AxisStart, PlanA); }
+Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanSlopeA, AxisStart, PlanSlopeA); }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
-void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanA, OriginY - z, SmallerX)); }
+void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA, OriginY - z, SmallerX)); }
 
 void LineA() {
     f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
@@ -253,10 +253,10 @@ void Step4() {
 
 // The new axis X1 parallel to a', its name turned with it.
 void Step5() {
-    PlanA = h.Slope(LineAStart, LineAEnd);
+    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     AxisStart = {Sx(460), OriginY + Sy(140)};
     AxisEnd.y = Sy(480);
-    AxisEnd.x = (Sy(480) - AxisStart.y) / PlanA + AxisStart.x;
+    AxisEnd.x = (Sy(480) - AxisStart.y) / PlanSlopeA + AxisStart.x;
     Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectFont(-205, Trunc(21 * ScaleY), Times, Regular);
     Label(AxisStart.x, AxisStart.y, 0, -1, "X");
@@ -341,12 +341,12 @@ void Step9() {
 // The circle cut by the projecting plane of a, in true size in the new view.
 void Step10() {
     const Crossings sectionStartAndEnd = IntersectLineCircle({tx[O], ty[O]}, SphereRadius,
-                                                             {tx[LineAStart], ty[LineAStart]}, PlanA);
+                                                             {tx[LineAStart], ty[LineAStart]}, PlanSlopeA);
     h.Set(SectionStart, sectionStartAndEnd.a);
     h.Set(SectionEnd, sectionStartAndEnd.b);
-    NewA = h.Slope(LineAStartNew, LineAEndNew);
+    NewSlopeA = h.Slope(LineAStartNew, LineAEndNew);
     SectionRadius = std::hypot(tx[SectionEnd] - tx[SectionStart], ty[SectionEnd] - ty[SectionStart]) / 2;
-    const Crossings sectionStartNewAndEndNew = PointsAlong({tx[ONew], ty[ONew]}, PlanA, SectionRadius);
+    const Crossings sectionStartNewAndEndNew = PointsAlong({tx[ONew], ty[ONew]}, PlanSlopeA, SectionRadius);
     h.Set(SectionStartNew, sectionStartNewAndEndNew.a);
     h.Set(SectionEndNew, sectionStartNewAndEndNew.b);
     h.Line(EmeraldPen, SectionEnd, SectionEndNew);
@@ -361,7 +361,7 @@ void Step10() {
 
 void Step11() {
     const Crossings c2NewAnd1New = IntersectLineCircle({tx[ONew], ty[ONew]}, SectionRadius,
-                                                       {tx[LineAStartNew], ty[LineAStartNew]}, NewA);
+                                                       {tx[LineAStartNew], ty[LineAStartNew]}, NewSlopeA);
     h.Set(C1New, c2NewAnd1New.b);
     h.Set(C2New, c2NewAnd1New.a);
     Select(ThinPen(DarkBlue));
@@ -376,11 +376,11 @@ void Step11() {
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
 // to a''.
 void Step12() {
-    FrontA = f.Slope(LineAStart, LineAEnd);
+    FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     for (const int c : {C1New, C2New}) {
         const int into = c == C1New ? C1 : C2;
-        h.Meet(into, c, -1 / PlanA, LineAStart, PlanA);
-        tz[into] = (tx[into] - tx[LineAStart]) * FrontA + tz[LineAStart];
+        h.Meet(into, c, -1 / PlanSlopeA, LineAStart, PlanSlopeA);
+        tz[into] = (tx[into] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
     }
     Select(EmeraldPen);
     Path({h.At(C1New), h.At(C1), f.At(C1)});

@@ -27,31 +27,31 @@ enum { O, F1, F2, A, K1, K };
 // Points of one view.
 enum { L1 = 10, L2, H1, H2, N, Foot, U1, U2, D, A4, M1, M2, O4, T1, T2, C, K4, P14, E };
 
-double R;
-double Rd;  // R + d
-double Rh;  // the horizontal circle through A
-double Rm;  // the circle m
+double RadiusOfSphere;
+double RadiusRPlusD;          // the concentric sphere, R + d
+double RadiusOfLevelCircleA;  // the horizontal circle through A
+double RadiusOfM;             // the circle m
 // The slopes of lines, each in the view its name says:
-double FrontF;  // f''
-double FrontK;  // k'', perpendicular to f''
-double PlanK;   // k'
+double FrontSlopeF;  // f''
+double FrontSlopeK;  // k'', perpendicular to f''
+double PlanSlopeK;   // k'
 
 
 // The sphere in both views with its centre lines, and the frontal f.
 void GivenSphereAndLineF() {
     Select(ThickPen(DarkBlue));
-    h.Circle(O, R);
-    v.Circle(O, R);
+    h.Circle(O, RadiusOfSphere);
+    v.Circle(O, RadiusOfSphere);
     h.Line(F1, F2);
     v.Line(F1, F2);
     Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
+        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
     }
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
+        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
     }
 }
 
@@ -64,21 +64,22 @@ void LabelsOfSphereAndF() {
             {v.X(F2), v.Y(F2), -50, 0, "f ''"},
             {Sx(tx[F2] - 15), Sy(ty[O] - 23), 0, 0, "f '"}});
     Labels(20, Times, Regular,
-           {{Sx(tx[O] - R + 20), Sy(tz[O] - R - 5), 0, 0, "Ф''"}, {Sx(tx[O] - R + 5), Sy(ty[O] + R - 22), 0, 0, "Ф'"}});
+           {{Sx(tx[O] - RadiusOfSphere + 20), Sy(tz[O] - RadiusOfSphere - 5), 0, 0, "Ф''"},
+            {Sx(tx[O] - RadiusOfSphere + 5), Sy(ty[O] + RadiusOfSphere - 22), 0, 0, "Ф'"}});
 }
 
 void Step0() {
     SetCaption("    14.100  Касательная  к  сфере");
     const double u = 4.2;
-    R = 20 * u;
+    RadiusOfSphere = 20 * u;
     h.Set(O, 150, 343 + 30 * u);
     tz[O] = 343 - 30 * u;
-    h.Set(F1, tx[O] + R + 5 * u, ty[O]);
+    h.Set(F1, tx[O] + RadiusOfSphere + 5 * u, ty[O]);
     tz[F1] = 343 - 5 * u;
-    h.Set(F2, tx[F1] + 2 * R, ty[F1]);
+    h.Set(F2, tx[F1] + 2 * RadiusOfSphere, ty[F1]);
     tz[F2] = tz[O] + 5 * u;
     tx[A] = tx[O] + 5.55 * u;
-    tz[A] = tz[O] - R - 6 * u;
+    tz[A] = tz[O] - RadiusOfSphere - 6 * u;
     GivenSphereAndLineF();
     Select(LinkPen);
     Line(h.At(F1), v.At(F1));
@@ -89,12 +90,12 @@ void Step0() {
 }
 
 void Step1() {
-    Rd = 1.6 * R;
+    RadiusRPlusD = 1.6 * RadiusOfSphere;
     const double alpha = Radians(65);
-    h.Set(L1, tx[O] - std::cos(alpha) * Rd, tz[O] - std::sin(alpha) * Rd);
-    h.Set(L2, tx[O] - std::cos(alpha) * (Rd + 30), tz[O] - std::sin(alpha) * (Rd + 30));
+    h.Set(L1, tx[O] - std::cos(alpha) * RadiusRPlusD, tz[O] - std::sin(alpha) * RadiusRPlusD);
+    h.Set(L2, tx[O] - std::cos(alpha) * (RadiusRPlusD + 30), tz[O] - std::sin(alpha) * (RadiusRPlusD + 30));
     Select(ThickPen(Teal));
-    v.Circle(O, Rd);
+    v.Circle(O, RadiusRPlusD);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(L1), h.At(L2), {Sx(tx[L2] - 50), h.Y(L2)}});
@@ -104,7 +105,7 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings levelACrossings = IntersectLineCircle({tx[O], tz[O]}, Rd, {0, tz[A]}, 0);
+    const Crossings levelACrossings = IntersectLineCircle({tx[O], tz[O]}, RadiusRPlusD, {0, tz[A]}, 0);
     h.Set(H1, levelACrossings.a.x, tz[A]);
     h.Set(H2, levelACrossings.b.x, tz[A]);
     h.Line(ThickPen(Teal), H1, H2);
@@ -113,25 +114,25 @@ void Step2() {
 }
 
 void Step3() {
-    Rh = tx[H2] - tx[O];
+    RadiusOfLevelCircleA = tx[H2] - tx[O];
     Line(LinkPen, h.At(H1), Dev(tx[H1], ty[O]));
     Select(ThickPen(Teal));
-    h.Circle(O, Rh);
+    h.Circle(O, RadiusOfLevelCircleA);
 }
 
 void Step4() {
-    ty[A] = ty[O] - ClampedRoot(Rh * Rh - (tx[A] - tx[O]) * (tx[A] - tx[O]));
+    ty[A] = ty[O] - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA - (tx[A] - tx[O]) * (tx[A] - tx[O]));
     Line(LinkPen, Dev(tx[A], tz[A] + 20), h.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
 }
 
 void Step5() {
-    FrontF = v.Slope(F1, F2);
-    FrontK = -1 / FrontF;
-    h.Set(N, PointAlong(v.Stored(A), FrontK, 265, LargerX));
-    h.Set(Foot, IntersectLines({tx[A], tz[A]}, FrontK, {tx[F2], tz[F2]}, FrontF));
-    RightAngleSign(CornersOnRoots(h.At(Foot), FrontF, FrontK, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    FrontSlopeF = v.Slope(F1, F2);
+    FrontSlopeK = -1 / FrontSlopeF;
+    h.Set(N, PointAlong(v.Stored(A), FrontSlopeK, 265, LargerX));
+    h.Set(Foot, IntersectLines({tx[A], tz[A]}, FrontSlopeK, {tx[F2], tz[F2]}, FrontSlopeF));
+    RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), Sy(2));
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -139,8 +140,8 @@ void Step5() {
 }
 
 void Step6() {
-    h.Set(U1, PointAlong(v.Stored(F2), FrontK, 250, SmallerX));
-    h.Set(U2, PointAlong(v.Stored(F2), FrontK, 60, LargerX));
+    h.Set(U1, PointAlong(v.Stored(F2), FrontSlopeK, 250, SmallerX));
+    h.Set(U2, PointAlong(v.Stored(F2), FrontSlopeK, 60, LargerX));
     Select(ThinPen(Black));
     h.Line(U1, U2);
     Line(Dev(10, ty[O]), h.At(F1));
@@ -151,8 +152,8 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(D, IntersectLines({tx[A], tz[A]}, FrontF, {tx[F2], tz[F2]}, FrontK));
-    h.Set(A4, PointAlong(h.Stored(D), FrontF, ty[O] - ty[A], SmallerX));
+    h.Set(D, IntersectLines({tx[A], tz[A]}, FrontSlopeF, {tx[F2], tz[F2]}, FrontSlopeK));
+    h.Set(A4, PointAlong(h.Stored(D), FrontSlopeF, ty[O] - ty[A], SmallerX));
     Line(LinkPen, v.At(A), h.At(A4));
     Select(ThickPen(Green));
     h.Line(D, A4);
@@ -163,7 +164,7 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, R, {tx[A], tz[A]}, FrontK);
+    const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfSphere, {tx[A], tz[A]}, FrontSlopeK);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     Line(ThickPen(White), v.At(A), h.At(N));
@@ -176,13 +177,13 @@ void Step8() {
 }
 
 void Step9() {
-    h.Set(O4, IntersectLines({tx[O], tz[O]}, FrontF, {tx[F2], tz[F2]}, FrontK));
-    Rm = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
-    const Crossings pointsT1And2 = PointsAlong({tx[O4], ty[O4]}, FrontK, Rm);
+    h.Set(O4, IntersectLines({tx[O], tz[O]}, FrontSlopeF, {tx[F2], tz[F2]}, FrontSlopeK));
+    RadiusOfM = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
+    const Crossings pointsT1And2 = PointsAlong({tx[O4], ty[O4]}, FrontSlopeK, RadiusOfM);
     h.Set(T1, pointsT1And2.a);
     h.Set(T2, pointsT1And2.b);
-    h.Set(C, IntersectLines({tx[O], tz[O]}, FrontF, {tx[A], tz[A]}, FrontK));
-    RightAngleSign(CornersOnRoots(h.At(C), FrontF, FrontK, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    h.Set(C, IntersectLines({tx[O], tz[O]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK));
+    RightAngleSign(CornersOnRoots(h.At(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
     Select(LinkPen);
@@ -190,15 +191,15 @@ void Step9() {
     h.Line(M1, T1);
     h.Line(M2, T2);
     Select(ThickPen(DarkBlue));
-    h.Circle(O4, Rm);
+    h.Circle(O4, RadiusOfM);
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(O4)}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
 void Step10() {
-    h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], Rm, Rm, tx[A4], ty[A4]).b);
-    h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, FrontK));
+    h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], RadiusOfM, RadiusOfM, tx[A4], ty[A4]).b);
+    h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, FrontSlopeK));
     h.Line(ThickPen(DarkBlue), A4, P14);
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
@@ -209,7 +210,7 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt k1Front = IntersectLines({tx[P14], ty[P14]}, FrontF, {tx[A], tz[A]}, FrontK);
+    const Pt k1Front = IntersectLines({tx[P14], ty[P14]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK);
     h.Set(K1, k1Front.x, ty[O]);
     tz[K1] = k1Front.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
@@ -226,11 +227,11 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt pointK = IntersectLines({tx[K4], ty[K4]}, FrontF, {tx[A], tz[A]}, FrontK);
+    const Pt pointK = IntersectLines({tx[K4], ty[K4]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK);
     tx[K] = pointK.x;
     tz[K] = pointK.y;
-    PlanK = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
-    ty[K] = (tx[K] - tx[A]) * PlanK + ty[A];
+    PlanSlopeK = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
+    ty[K] = (tx[K] - tx[A]) * PlanSlopeK + ty[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
@@ -341,7 +342,7 @@ MORLIN_PAGE("14.100", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_100 = R;
+const double& SphereRadius14_100 = RadiusOfSphere;
 
 void Illustration14_100() { RunStep(Steps); }
 

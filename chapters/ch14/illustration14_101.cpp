@@ -26,14 +26,14 @@ enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e };
 
 double Rho;
 // The slopes of lines, each in the view its name says:
-double FrontF0;  // f0''
-double PlanH;    // h'
-double PlanB3;   // B'3̄', B'L'
-double PlanCS;   // C'S'
-double FrontBL;  // B''L''
-double FrontSA;  // S''A''
-double PlanSA;   // S'A'
-double Plan56;   // 5'6'
+double FrontSlopeF0;  // f0''
+double PlanSlopeH;    // h'
+double PlanSlopeB3;   // B'3̄', B'L'
+double PlanSlopeCS;   // C'S'
+double FrontSlopeBL;  // B''L''
+double FrontSlopeSA;  // S''A''
+double PlanSlopeSA;   // S'A'
+double PlanSlope56;   // 5'6'
 
 constexpr Brush LavenderBrush = ButtonBrush;
 
@@ -121,16 +121,16 @@ void Step3() {
 }
 
 void Step4() {
-    PlanH = h.Slope(K1, K2);
-    ty[H] = ty[K1] + PlanH * (tx[H] - tx[K1]);
+    PlanSlopeH = h.Slope(K1, K2);
+    ty[H] = ty[K1] + PlanSlopeH * (tx[H] - tx[K1]);
     h.Line(ThickPen(Purple), K1, H);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
 }
 
 void Step5() {
-    FrontF0 = v.Slope(B, F);
-    tx[P3] = tx[F] + (tz[K1] - tz[F]) / FrontF0;
+    FrontSlopeF0 = v.Slope(B, F);
+    tx[P3] = tx[F] + (tz[K1] - tz[F]) / FrontSlopeF0;
     tz[P3] = tz[K1];
     v.Line(ThickPen(Purple), H, P3);
     v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, FloatScaled{3});
@@ -148,7 +148,7 @@ void Step6() {
 
 void Step7() {
     Rho = tx[P3] - tx[B];
-    h.Set(P3bar, IntersectLineCircle({tx[B], ty[B]}, Rho, {tx[K1], ty[K1]}, PlanH).b);
+    h.Set(P3bar, IntersectLineCircle({tx[B], ty[B]}, Rho, {tx[K1], ty[K1]}, PlanSlopeH).b);
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
     h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, FloatScaled{3});
@@ -157,9 +157,9 @@ void Step7() {
 }
 
 void Step8() {
-    PlanB3 = h.Slope(B, P3bar);
-    PlanCS = h.Slope(C, S);
-    h.Meet(L, B, PlanB3, S, PlanCS);
+    PlanSlopeB3 = h.Slope(B, P3bar);
+    PlanSlopeCS = h.Slope(C, S);
+    h.Meet(L, B, PlanSlopeB3, S, PlanSlopeCS);
     h.Line(ThickPen(Teal), B, P3bar);
     LeaderShelf(h.At(L), 20, -25, 35, -25);
     Select(ThinPen(DarkBlue));
@@ -244,11 +244,11 @@ void Step12() {
 }
 
 void Step13() {
-    FrontBL = v.Slope(B, L);
-    h.Set(H1e, PointAlong(h.Stored(M4), -1 / PlanB3, 140, SmallerX));
-    h.Set(F1e, PointAlong(v.Stored(M4), -1 / FrontBL, 130, SmallerX));
-    RightAngleSign(CornersOnRoots(h.At(M4), PlanB3, -1 / PlanB3, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(M4), FrontBL, -1 / FrontBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
+    FrontSlopeBL = v.Slope(B, L);
+    h.Set(H1e, PointAlong(h.Stored(M4), -1 / PlanSlopeB3, 140, SmallerX));
+    h.Set(F1e, PointAlong(v.Stored(M4), -1 / FrontSlopeBL, 130, SmallerX));
+    RightAngleSign(CornersOnRoots(h.At(M4), PlanSlopeB3, -1 / PlanSlopeB3, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(Red));
     h.Line(M4, H1e);
     Line(v.At(M4), Dev(tx[H1e] - 20, tz[M4]));
@@ -272,13 +272,13 @@ void Step13() {
 }
 
 void Step14() {
-    FrontSA = v.Slope(S, A);
-    const Pt k5Front = IntersectLines({tx[S], tz[S]}, FrontSA, {tx[M4], tz[M4]}, -1 / FrontBL);
+    FrontSlopeSA = v.Slope(S, A);
+    const Pt k5Front = IntersectLines({tx[S], tz[S]}, FrontSlopeSA, {tx[M4], tz[M4]}, -1 / FrontSlopeBL);
     h.Set(K5, k5Front.x, ty[M4]);
     tz[K5] = k5Front.y;
-    tx[K6] = tx[S] + (tz[M4] - 16) / FrontSA;
+    tx[K6] = tx[S] + (tz[M4] - 16) / FrontSlopeSA;
     tz[K6] = tz[M4];
-    ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / PlanB3;
+    ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / PlanSlopeB3;
     v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, FloatScaled{3});
     v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
@@ -296,10 +296,10 @@ void Step15() {
 }
 
 void Step16() {
-    PlanSA = h.Slope(S, A);
-    Plan56 = h.Slope(K5, K6);
-    h.Meet(E, S, PlanSA, K5, Plan56);
-    tz[E] = 16 + (tx[E] - 330.8) * FrontSA;
+    PlanSlopeSA = h.Slope(S, A);
+    PlanSlope56 = h.Slope(K5, K6);
+    h.Meet(E, S, PlanSlopeSA, K5, PlanSlope56);
+    tz[E] = 16 + (tx[E] - 330.8) * FrontSlopeSA;
     LeaderShelf(h.At(E), 15, 40, 35, 40);
     h.Line(ThickPen(DarkGreen), K5, K6);
     h.Dots(ThinPen(DarkBlue), NoBrush, {E}, FloatScaled{3});
@@ -329,7 +329,7 @@ void Step18() {
 void Step19() { Restage(true); }
 
 void Step20() {
-    ty[A1] = 548.8 + (tx[A1] - 330.8) * PlanSA;
+    ty[A1] = 548.8 + (tx[A1] - 330.8) * PlanSlopeSA;
     Line(LinkPen, v.At(A1), h.At(A1));
     Select(ThinPen(DarkBlue));
     h.Dots({A1}, FloatScaled{3});

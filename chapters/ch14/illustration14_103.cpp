@@ -34,9 +34,9 @@ double LowerY;         // A'' on the lower level
 double UpperY;         // A' on the upper half of (O', λ1)
 double AlphaLegSlope;  // the legs O0-Pa and O0-Pb of the triangles of α and β
 double BetaLegSlope;
-double FrontN;     // n''
-double PlanN;      // n'
-double OppositeX;  // the x of the point opposite A across O
+double FrontSlopeN;  // n''
+double PlanSlopeN;   // n'
+double OppositeX;    // the x of the point opposite A across O
 
 
 void Step0() {
@@ -173,10 +173,10 @@ void Step7() {
 }
 
 void Step8() {
-    FrontN = v.Slope(A, O);
+    FrontSlopeN = v.Slope(A, O);
     tx[E] = 1.4 * OppositeX - 0.4 * tx[A];
     ty[E] = 1.4 * (2 * ty[O] - ty[A]) - 0.4 * ty[A];
-    tz[E] = (tx[E] - tx[O]) * FrontN + tz[O];
+    tz[E] = (tx[E] - tx[O]) * FrontSlopeN + tz[O];
     tx[Y] = 1.3 * tx[O] - 0.3 * tx[E];
     ty[Y] = 1.3 * ty[O] - 0.3 * ty[E];
     tz[Y] = 1.3 * tz[O] - 0.3 * tz[E];
@@ -189,13 +189,13 @@ void Step8() {
     v.Labels(20, Times, Italic, {{Y, -15, 5, "n''"}});
     h.Labels(20, Times, Italic, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
-    h.Set(T, PointAlong({tx[O], tz[O]}, FrontN, R, LargerX));
+    h.Set(T, PointAlong({tx[O], tz[O]}, FrontSlopeN, R, LargerX));
     HalfA = tx[T] - tx[O];
-    PlanN = h.Slope(O, E);
-    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], PlanN);
+    PlanSlopeN = h.Slope(O, E);
+    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], PlanSlopeN);
     tx[N] = onEllipse.a.x;
     ty[N] = onEllipse.a.y;
-    tz[N] = (tx[N] - tx[O]) * FrontN + tz[O];
+    tz[N] = (tx[N] - tx[O]) * FrontSlopeN + tz[O];
     Line(LinkPen, h.At(T), Dev(tx[T], ty[O]));
     Select(ThinPen(DarkBlue));
     const Pt o = h.At(O);
@@ -215,17 +215,17 @@ void Step9() {
 }
 
 void Step10() {
-    h.Set(F1, PointAlong(v.Stored(N), -1 / FrontN, 50, SmallerX));
-    h.Set(F2, PointAlong(v.Stored(N), -1 / FrontN, 150, LargerX));
-    h.Set(H1, PointAlong(h.Stored(N), -1 / PlanN, 60, SmallerX));
-    h.Set(H2, PointAlong(h.Stored(N), -1 / PlanN, 130, LargerX));
+    h.Set(F1, PointAlong(v.Stored(N), -1 / FrontSlopeN, 50, SmallerX));
+    h.Set(F2, PointAlong(v.Stored(N), -1 / FrontSlopeN, 150, LargerX));
+    h.Set(H1, PointAlong(h.Stored(N), -1 / PlanSlopeN, 60, SmallerX));
+    h.Set(H2, PointAlong(h.Stored(N), -1 / PlanSlopeN, 130, LargerX));
     Select(ThinPen(White));
     Line(h.At(N), v.At(N));
     Line(h.At(T), Dev(tx[T], ty[O]));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
-    RightAngleSign(CornersOnRoots(v.At(N), FrontN, -1 / FrontN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(N), PlanN, -1 / PlanN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     h.Line(F1, F2);

@@ -26,10 +26,10 @@ enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh
 
 double Height;  // the height of O above the axis
 // The slopes of lines, each in the view its name says:
-double FrontN;     // C''D'', n''
-double PlanN;      // C'D', n'
-double NewSigma;   // Σ on П4
-double NewLambda;  // Λ on П4
+double FrontSlopeN;     // C''D'', n''
+double PlanSlopeN;      // C'D', n'
+double NewSlopeSigma;   // Σ on П4
+double NewSlopeLambda;  // Λ on П4
 constexpr double AxisY = 180;
 
 
@@ -103,12 +103,12 @@ void Step3() {
 }
 
 void Step4() {
-    FrontN = v.Slope(C, D);
-    PlanN = h.Slope(C, D);
-    const Crossings pointsToN = PointsAlong({tx[A], tz[A]}, FrontN, 100);
+    FrontSlopeN = v.Slope(C, D);
+    PlanSlopeN = h.Slope(C, D);
+    const Crossings pointsToN = PointsAlong({tx[A], tz[A]}, FrontSlopeN, 100);
     tx[N] = pointsToN.b.x;
     tz[N] = pointsToN.b.y;
-    h.Set(Nh, PointAlong({tx[A], ty[A]}, PlanN, 95, LargerX));
+    h.Set(Nh, PointAlong({tx[A], ty[A]}, PlanSlopeN, 95, LargerX));
     Select(ThickPen(Teal));
     v.Line(A, N);
     h.Line(A, Nh);
@@ -120,12 +120,12 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(F1, PointAlong(v.Stored(A), -1 / FrontN, 200, SmallerX));
+    h.Set(F1, PointAlong(v.Stored(A), -1 / FrontSlopeN, 200, SmallerX));
     h.Set(F2, 1.3 * tx[A] - 0.3 * tx[F1], 1.3 * tz[A] - 0.3 * ty[F1]);
-    h.Set(H1, PointAlong(h.Stored(A), -1 / PlanN, 100, SmallerX));
+    h.Set(H1, PointAlong(h.Stored(A), -1 / PlanSlopeN, 100, SmallerX));
     h.Set(H2, 1.3 * tx[A] - 0.3 * tx[H1], 1.3 * ty[A] - 0.3 * ty[H1]);
-    RightAngleSign(CornersOnRoots(v.At(A), FrontN, -1 / FrontN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(A), PlanN, -1 / PlanN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(DarkBlue));
     h.Line(F1, F2);
     Line(Dev(tx[F2], tz[A]), Dev(tx[H1], tz[A]));
@@ -142,7 +142,7 @@ void Step5() {
 }
 
 void Step6() {
-    tx[K1] = tx[A] - (tz[M] - tz[A]) * FrontN;
+    tx[K1] = tx[A] - (tz[M] - tz[A]) * FrontSlopeN;
     tz[K1] = tz[M];
     ty[K1] = ty[A];
     Line(ThickPen(DarkBlue), v.At(M), Dev(tx[F1], tz[M]));
@@ -162,16 +162,16 @@ void Step7() {
 }
 
 void Step8() {
-    h.Set(E1, PointAlong(h.Stored(H1), PlanN, 120, SmallerX));
-    h.Set(E2, PointAlong(h.Stored(H1), PlanN, 140, LargerX));
+    h.Set(E1, PointAlong(h.Stored(H1), PlanSlopeN, 120, SmallerX));
+    h.Set(E2, PointAlong(h.Stored(H1), PlanSlopeN, 140, LargerX));
     h.Line(ThinPen(Black), E1, E2);
     Labels(20, Times, Regular, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
     h.Labels(15, Times, Regular, {{E2, 19, -9, "1"}});
 }
 
 void Step9() {
-    h.Meet(Kf, K1, -1 / PlanN, H1, PlanN);
-    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanN, tz[A] - tz[M], SmallerX));
+    h.Meet(Kf, K1, -1 / PlanSlopeN, H1, PlanSlopeN);
+    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, tz[A] - tz[M], SmallerX));
     Line(LinkPen, h.At(K1), h.At(Kf));
     Select(ThickPen(Green));
     h.Line(Kf, P14);
@@ -192,7 +192,7 @@ void Step10() {
 }
 
 void Step11() {
-    h.Meet(M4, M, -1 / PlanN, P14, PlanN);
+    h.Meet(M4, M, -1 / PlanSlopeN, P14, PlanSlopeN);
     Line(LinkPen, h.At(M), h.At(M4));
     h.Line(ThickPen(DarkBlue), P14, M4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {M, P14, M4}, FloatScaled{3});
@@ -206,17 +206,17 @@ void Step11() {
 }
 
 void Step12() {
-    NewSigma = h.Slope(H1, P14);
-    h.Set(T1, PointAlong(h.Stored(P14), NewSigma, 50, LargerX));
-    h.Set(T2, PointAlong(h.Stored(P14), PlanN, 50, LargerX));
+    NewSlopeSigma = h.Slope(H1, P14);
+    h.Set(T1, PointAlong(h.Stored(P14), NewSlopeSigma, 50, LargerX));
+    h.Set(T2, PointAlong(h.Stored(P14), PlanSlopeN, 50, LargerX));
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, Sx(50), Sy(50)), {h.X(T2), h.Y(T2)}, {h.X(T1), h.Y(T1)});
 }
 
 void Step13() {
     h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
-    NewLambda = h.Slope(T3, P14);
-    h.Meet(O4, P14, NewLambda, M, -1 / PlanN);
+    NewSlopeLambda = h.Slope(T3, P14);
+    h.Meet(O4, P14, NewSlopeLambda, M, -1 / PlanSlopeN);
     h.Set(L1, 1.1 * tx[O4] - 0.1 * tx[P14], 1.1 * ty[O4] - 0.1 * ty[P14]);
     h.Line(ThickPen(DarkBlue), P14, L1);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, FloatScaled{3});
@@ -230,7 +230,7 @@ void Step13() {
 }
 
 void Step14() {
-    h.Meet(Z, O4, -1 / PlanN, H1, PlanN);
+    h.Meet(Z, O4, -1 / PlanSlopeN, H1, PlanSlopeN);
     Height = std::hypot(tx[O4] - tx[Z], ty[O4] - ty[Z]);
     h.Set(O, tx[M], ty[M]);
     tz[O] = tz[A] - Height;

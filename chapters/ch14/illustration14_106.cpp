@@ -29,11 +29,11 @@ enum {
 };
 // clang-format on
 
-double D;       // d, the given length
-double FrontA;  // the slopes of a'', a', b'' and b'
-double PlanA;
-double FrontB;
-double PlanB;
+double D;            // d, the given length
+double FrontSlopeA;  // the slopes of a'', a', b'' and b'
+double PlanSlopeA;
+double FrontSlopeB;
+double PlanSlopeB;
 constexpr double AxisY = 210;
 
 
@@ -49,10 +49,10 @@ void Step0() {
     h.Set(B2e, tx[B2s] + 90 * m, ty[B2s] - 80 * m);
     h.Set(B1e, tx[A2e] - 5 * m, ty[B1s] - 40 * m);
     D = 30 * m;
-    FrontA = h.Slope(A2s, A2e);
-    PlanA = h.Slope(A1s, A1e);
-    FrontB = h.Slope(B2s, B2e);
-    PlanB = h.Slope(B1s, B1e);
+    FrontSlopeA = h.Slope(A2s, A2e);
+    PlanSlopeA = h.Slope(A1s, A1e);
+    FrontSlopeB = h.Slope(B2s, B2e);
+    PlanSlopeB = h.Slope(B1s, B1e);
     Select(ThickPen(DarkBlue));
     h.Line(A2s, A2e);
     h.Line(A1s, A1e);
@@ -66,8 +66,8 @@ void Step0() {
 }
 
 void Step1() {
-    h.Set(C2, IntersectLines({tx[A2s], ty[A2s]}, FrontA, {0, AxisY}, 0));
-    h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * PlanA);
+    h.Set(C2, IntersectLines({tx[A2s], ty[A2s]}, FrontSlopeA, {0, AxisY}, 0));
+    h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * PlanSlopeA);
     const double cos40 = std::cos(Radians(40)), sin40 = std::sin(Radians(40));
     h.Set(Q1, tx[C1] + D * cos40, ty[C1] + D * sin40);
     h.Set(Q2, tx[C1] + (D + 25) * cos40, ty[C1] + (D + 25) * sin40);
@@ -90,15 +90,15 @@ void Step1() {
 void Step2() {
     h.Set(E1f, tx[C2] - D, AxisY);
     h.Set(E2f, tx[C2] + D, AxisY);
-    h.Set(F1f, PointAlong(h.Stored(E1f), FrontA, 130 * 2.3, SmallerX));
-    h.Set(F2f, PointAlong(h.Stored(E2f), FrontA, 160 * 2.3, SmallerX));
-    h.Set(Gf, PointAlong(h.Stored(C2), FrontA, 150 * 2.3, SmallerX));
-    const Crossings e1hAnd2h = PointsAlong({tx[C1], ty[C1]}, -1 / PlanA, D);
+    h.Set(F1f, PointAlong(h.Stored(E1f), FrontSlopeA, 130 * 2.3, SmallerX));
+    h.Set(F2f, PointAlong(h.Stored(E2f), FrontSlopeA, 160 * 2.3, SmallerX));
+    h.Set(Gf, PointAlong(h.Stored(C2), FrontSlopeA, 150 * 2.3, SmallerX));
+    const Crossings e1hAnd2h = PointsAlong({tx[C1], ty[C1]}, -1 / PlanSlopeA, D);
     h.Set(E1h, e1hAnd2h.a);
     h.Set(E2h, e1hAnd2h.b);
-    h.Set(F1h, PointAlong(h.Stored(E1h), PlanA, 170 * 2.3, SmallerX));
-    h.Set(F2h, PointAlong(h.Stored(E2h), PlanA, 130 * 2.3, SmallerX));
-    h.Set(Gh, PointAlong(h.Stored(C1), PlanA, 165 * 2.3, SmallerX));
+    h.Set(F1h, PointAlong(h.Stored(E1h), PlanSlopeA, 170 * 2.3, SmallerX));
+    h.Set(F2h, PointAlong(h.Stored(E2h), PlanSlopeA, 130 * 2.3, SmallerX));
+    h.Set(Gh, PointAlong(h.Stored(C1), PlanSlopeA, 165 * 2.3, SmallerX));
     Select(ThickPen(Teal));
     h.Line(E1f, F1f);
     h.Line(E2f, F2f);
@@ -115,10 +115,10 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt pointK1 = IntersectLines({tx[B2s], ty[B2s]}, FrontB, {0, AxisY}, 0);
+    const Pt pointK1 = IntersectLines({tx[B2s], ty[B2s]}, FrontSlopeB, {0, AxisY}, 0);
     tx[K1] = pointK1.x;
     tz[K1] = pointK1.y;
-    PointAtX(h, K1, B1s, PlanB, tx[K1]);
+    PointAtX(h, K1, B1s, PlanSlopeB, tx[K1]);
     Select(ThickPen(DarkBlue));
     Line(h.At(B2s), v.At(K1));
     Line(h.At(B1s), h.At(K1));
@@ -135,7 +135,7 @@ void Step3() {
 void Step4() {
     tx[K2] = 0.9 * tx[B2e] + 0.1 * tx[B2s];
     tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
-    PointAtX(h, K2, B1s, PlanB, tx[K2]);
+    PointAtX(h, K2, B1s, PlanSlopeB, tx[K2]);
     Line(LinkPen, v.At(K2), h.At(K2));
     Select(ThinPen(DarkBlue));
     v.Dots({K2}, FloatScaled{3});
@@ -145,11 +145,11 @@ void Step4() {
 }
 
 void Step5() {
-    const Pt pointK3 = IntersectLines({tx[K2], tz[K2]}, FrontA, {0, AxisY}, 0);
+    const Pt pointK3 = IntersectLines({tx[K2], tz[K2]}, FrontSlopeA, {0, AxisY}, 0);
     tx[K3] = pointK3.x;
     tz[K3] = pointK3.y;
-    PointAtX(h, K3, K2, PlanA, tx[K3]);
-    h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * PlanA);
+    PointAtX(h, K3, K2, PlanSlopeA, tx[K3]);
+    h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * PlanSlopeA);
     Select(ThickPen(Teal));
     v.Line(K2, K3);
     Line(h.At(K2), h.At(Kend));
@@ -182,8 +182,8 @@ void Step7() {
 
 void Step8() {
     for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
-        h.Meet(into, from, PlanA, K1, PlanB);
-        tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * FrontB;
+        h.Meet(into, from, PlanSlopeA, K1, PlanSlopeB);
+        tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * FrontSlopeB;
     }
     Select(ThickPen(Teal));
     h.Line(P4, P6);
@@ -205,7 +205,7 @@ void Step9() {
 
 void Step10() {
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        const Pt onAFront = IntersectLines({tx[from], tz[from]}, 0, {tx[A2s], ty[A2s]}, FrontA);
+        const Pt onAFront = IntersectLines({tx[from], tz[from]}, 0, {tx[A2s], ty[A2s]}, FrontSlopeA);
         tx[into] = onAFront.x;
         tz[into] = onAFront.y;
     }
@@ -217,7 +217,7 @@ void Step10() {
 }
 
 void Step11() {
-    for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * PlanA;
+    for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * PlanSlopeA;
     Select(LinkPen);
     Line(v.At(P9), h.At(P9));
     Line(v.At(P10), h.At(P10));

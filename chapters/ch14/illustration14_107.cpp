@@ -24,12 +24,12 @@ enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
 enum { F = 10, H, V, E, S1, G1, G2, T };
 
 double R;
-double Rf;  // the circle in which the frontal plane cuts the sphere
+double RadiusOfFrontalSection;  // the circle in which the frontal plane cuts the sphere
 // The slopes of lines, each in the view its name says:
-double FrontN;   // n''
-double PlanN;    // n'
-double Front12;  // 1''2''
-double PlanAO;   // A'O'
+double FrontSlopeN;   // n''
+double PlanSlopeN;    // n'
+double FrontSlope12;  // 1''2''
+double PlanSlopeAO;   // A'O'
 constexpr double AxisY = 310;
 
 
@@ -62,18 +62,18 @@ void Step0() {
 }
 
 void Step1() {
-    FrontN = v.Slope(I1, I2);
-    PlanN = h.Slope(I1, I2);
-    h.Set(F, PointAlong(v.Stored(A), -1 / FrontN, 63 * 4.1, LargerX));
-    h.Set(H, PointAlong(h.Stored(A), -1 / PlanN, 60 * 4.1, LargerX));
-    h.Meet(K1, A, -1 / PlanN, I1, PlanN);
+    FrontSlopeN = v.Slope(I1, I2);
+    PlanSlopeN = h.Slope(I1, I2);
+    h.Set(F, PointAlong(v.Stored(A), -1 / FrontSlopeN, 63 * 4.1, LargerX));
+    h.Set(H, PointAlong(h.Stored(A), -1 / PlanSlopeN, 60 * 4.1, LargerX));
+    h.Meet(K1, A, -1 / PlanSlopeN, I1, PlanSlopeN);
     tz[K1] = tz[A];
-    tx[K2] = tx[I1] + (ty[A] - ty[I1]) / PlanN;
+    tx[K2] = tx[I1] + (ty[A] - ty[I1]) / PlanSlopeN;
     ty[K2] = ty[A];
-    tz[K2] = tz[A] - (tx[K2] - tx[A]) / FrontN;
-    h.Set(V, IntersectLines({tx[A], tz[A]}, -1 / FrontN, {tx[I1], tz[I1]}, FrontN));
-    RightAngleSign(CornersOnRoots(h.At(V), FrontN, -1 / FrontN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(K1), PlanN, -1 / PlanN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    tz[K2] = tz[A] - (tx[K2] - tx[A]) / FrontSlopeN;
+    h.Set(V, IntersectLines({tx[A], tz[A]}, -1 / FrontSlopeN, {tx[I1], tz[I1]}, FrontSlopeN));
+    RightAngleSign(CornersOnRoots(h.At(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(Teal));
     Line(h.At(A), Dev(tx[F] + 30, ty[A]));
     Line(v.At(A), h.At(F));
@@ -108,11 +108,11 @@ void Step3() {
 }
 
 void Step4() {
-    Front12 = v.Slope(K2, K1);
-    const Pt pointO = IntersectLines({tx[I1], tz[I1]}, FrontN, {tx[K1], tz[K1]}, Front12);
+    FrontSlope12 = v.Slope(K2, K1);
+    const Pt pointO = IntersectLines({tx[I1], tz[I1]}, FrontSlopeN, {tx[K1], tz[K1]}, FrontSlope12);
     tx[O] = pointO.x;
     tz[O] = pointO.y;
-    PointAtX(h, O, I1, PlanN, tx[O]);
+    PointAtX(h, O, I1, PlanSlopeN, tx[O]);
     v.Line(ThickPen(DarkBlue), K1, K2);
     v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
@@ -140,13 +140,13 @@ void Step6() {
 }
 
 void Step7() {
-    PlanAO = h.Slope(A, O);
+    PlanSlopeAO = h.Slope(A, O);
     const double delta = tz[A] - tz[O];
-    h.Set(E, PointAlong(h.Stored(A), -1 / PlanAO, delta, SmallerX));
+    h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO, delta, SmallerX));
     Select(ThickPen(Green));
     Line(v.At(O), Dev(tx[O], tz[A]));
     h.Line(A, E);
-    RightAngleSign(CornersOnRoots(h.At(A), PlanAO, -1 / PlanAO, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(Red), O, E);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -170,10 +170,10 @@ void Step9() {
     tx[K3] = pointsS1AndK3.b.x;
     ty[K3] = AxisY;
     tz[K3] = tz[O];
-    Rf = tx[O] - tx[S1];
+    RadiusOfFrontalSection = tx[O] - tx[S1];
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, tx[O] + Rf * cos30, tz[O] - Rf * sin30);
-    h.Set(G2, tx[O] + (Rf + 25) * cos30, tz[O] - (Rf + 25) * sin30);
+    h.Set(G1, tx[O] + RadiusOfFrontalSection * cos30, tz[O] - RadiusOfFrontalSection * sin30);
+    h.Set(G2, tx[O] + (RadiusOfFrontalSection + 25) * cos30, tz[O] - (RadiusOfFrontalSection + 25) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
@@ -181,7 +181,7 @@ void Step9() {
     Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
     Line(LinkPen, h.At(K3), v.At(K3));
     Select(ThickPen(DarkBlue));
-    v.Circle(O, Rf);
+    v.Circle(O, RadiusOfFrontalSection);
     h.Line(S1, K3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -193,7 +193,7 @@ void Step9() {
 }
 
 void Step10() {
-    const Pt pointK4 = IntersectLines({tx[A], ty[A]}, -1 / PlanN, {0, AxisY}, 0);
+    const Pt pointK4 = IntersectLines({tx[A], ty[A]}, -1 / PlanSlopeN, {0, AxisY}, 0);
     tx[K4] = pointK4.x;
     ty[K4] = pointK4.y;
     tz[K4] = tz[A];
@@ -215,7 +215,7 @@ void Step11() {
 }
 
 void Step12() {
-    h.Set(T, PointAlong(v.Stored(K4), -1 / FrontN, 63 * 4.1, LargerX));
+    h.Set(T, PointAlong(v.Stored(K4), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     Line(ThickPen(Teal), v.At(K4), h.At(T));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{K4, 20, -70, "f ''"}});
@@ -224,7 +224,8 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings pointsA1And2 = IntersectLineCircle({tx[O], tz[O]}, Rf, {tx[K4], tz[K4]}, -1 / FrontN);
+    const Crossings pointsA1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfFrontalSection, {tx[K4], tz[K4]},
+                                                       -1 / FrontSlopeN);
     tx[A1] = pointsA1And2.a.x;
     tz[A1] = pointsA1And2.a.y;
     tx[A2] = pointsA1And2.b.x;

@@ -32,8 +32,8 @@ double R1;  // |S'1'|
 double C;   // |1'Q|
 double R;   // the cone's base
 // The slopes of lines, each in the view its name says:
-double PlanN;   // n'
-double FrontM;  // m''
+double PlanSlopeN;   // n'
+double FrontSlopeM;  // m''
 constexpr double AxisY = 365;
 
 
@@ -45,8 +45,8 @@ void Step0() {
     h.Set(M, 220 + 40 * u, ty[S]);
     tz[M] = tz[S] + 25 * u;
     h.Set(N, tx[M] - 5 * u, ty[S] + 30 * u);
-    PlanN = h.Slope(S, N);
-    h.Set(P, PointAlong(h.Stored(S), PlanN, 40, LargerX));
+    PlanSlopeN = h.Slope(S, N);
+    h.Set(P, PointAlong(h.Stored(S), PlanSlopeN, 40, LargerX));
     Select(ThickPen(DarkBlue));
     v.Line(S, M);
     h.Line(S, M);
@@ -70,7 +70,7 @@ void Step1() {
     tx[K1] = 0.38 * tx[S] + 0.62 * tx[M];
     tz[K1] = 0.38 * tz[S] + 0.62 * tz[M];
     ty[K1] = ty[S];
-    FrontM = v.Slope(S, M);
+    FrontSlopeM = v.Slope(S, M);
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, FloatScaled{3});
@@ -81,9 +81,9 @@ void Step1() {
 }
 
 void Step2() {
-    h.Set(F1, PointAlong(v.Stored(K1), -1 / FrontM, 80 * 4.25, SmallerX));
-    h.Set(F2, PointAlong(v.Stored(K1), -1 / FrontM, 35 * 4.25, LargerX));
-    RightAngleSign(CornersOnRoots(v.At(K1), FrontM, -1 / FrontM, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    h.Set(F1, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 80 * 4.25, SmallerX));
+    h.Set(F2, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 35 * 4.25, LargerX));
+    RightAngleSign(CornersOnRoots(v.At(K1), FrontSlopeM, -1 / FrontSlopeM, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(Teal), F1, F2);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{F2, -15, -25, "f ''"}});
@@ -93,15 +93,15 @@ void Step2() {
 
 void Step3() {
     R1 = tx[K1] - tx[S];
-    h.Set(Q, PointAlong(h.Stored(S), PlanN, R1, LargerX));
+    h.Set(Q, PointAlong(h.Stored(S), PlanSlopeN, R1, LargerX));
     C = std::hypot(tx[Q] - tx[K1], ty[Q] - ty[K1]);
-    h.Set(B, PointAlong(v.Stored(S), FrontM, R1, LargerX));
+    h.Set(B, PointAlong(v.Stored(S), FrontSlopeM, R1, LargerX));
     h.Set(D, IntersectCircles({tx[S], tz[S]}, R1, {tx[B], ty[B]}, C).b);
     const double kd = Slope(tx[S], tz[S], tx[D], ty[D]);
-    h.Set(K2, IntersectLines({tx[S], tz[S]}, kd, {tx[K1], tz[K1]}, -1 / FrontM));
+    h.Set(K2, IntersectLines({tx[S], tz[S]}, kd, {tx[K1], tz[K1]}, -1 / FrontSlopeM));
     h.Set(E, 1.2 * tx[K2] - 0.2 * tx[S], 1.2 * ty[K2] - 0.2 * tz[S]);
     h.Set(L0, tx[S] + 35 * std::cos(Radians(8)), tz[S] + 35 * std::sin(Radians(8)));
-    const Pt onM = PointAlong(v.Stored(S), FrontM, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
+    const Pt onM = PointAlong(v.Stored(S), FrontSlopeM, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, Sx(35), Sy(35)), {Sx(onM.x), Sy(onM.y)}, {Sx(onD.x), Sy(onD.y)});
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
@@ -112,8 +112,8 @@ void Step3() {
 }
 
 void Step4() {
-    h.Set(N1, PointAlong(v.Stored(S), -1 / FrontM, 90 * 4.25, SmallerX));
-    h.Set(N2, PointAlong(v.Stored(S), -1 / FrontM, 50 * 4.25, LargerX));
+    h.Set(N1, PointAlong(v.Stored(S), -1 / FrontSlopeM, 90 * 4.25, SmallerX));
+    h.Set(N2, PointAlong(v.Stored(S), -1 / FrontSlopeM, 50 * 4.25, LargerX));
     h.Line(ThinPen(Black), N1, N2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {S}, FloatScaled{3});
     h.Labels(20, Times, Regular, {{N1, 7, -5, "X"}});
@@ -121,7 +121,7 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(K1b, PointAlong(v.Stored(S), FrontM, ty[S] - AxisY, SmallerX));
+    h.Set(K1b, PointAlong(v.Stored(S), FrontSlopeM, ty[S] - AxisY, SmallerX));
     Select(ThickPen(Purple));
     Line(Dev(tx[K1], AxisY), h.At(K1));
     Line(h.At(K1b), v.At(S));
@@ -134,7 +134,7 @@ void Step5() {
 
 void Step6() {
     R = std::hypot(tx[K2] - tx[K1], ty[K2] - tz[K1]);
-    const Crossings pointsC1And2 = PointsAlong({tx[K1b], ty[K1b]}, -1 / FrontM, R);
+    const Crossings pointsC1And2 = PointsAlong({tx[K1b], ty[K1b]}, -1 / FrontSlopeM, R);
     h.Set(C1, pointsC1And2.a);
     h.Set(C2, pointsC1And2.b);
     Line(CentreLine, Dev(1.2 * tx[C1] - 0.2 * tx[K1b], 1.2 * ty[C1] - 0.2 * ty[K1b]),
@@ -148,9 +148,9 @@ void Step6() {
 }
 
 void Step7() {
-    tx[K3] = tx[S] + (AxisY - ty[S]) / PlanN;
+    tx[K3] = tx[S] + (AxisY - ty[S]) / PlanSlopeN;
     ty[K3] = AxisY;
-    tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / FrontM;
+    tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / FrontSlopeM;
     Select(ThickPen(DarkBlue));
     Path({h.At(S), h.At(K3), {h.X(K3), Sy(345)}});
     Select(ThinPen(DarkBlue));
@@ -162,9 +162,9 @@ void Step7() {
 }
 
 void Step8() {
-    tx[K4] = tx[F2] - FrontM * (AxisY - ty[F2]);
+    tx[K4] = tx[F2] - FrontSlopeM * (AxisY - ty[F2]);
     tz[K4] = AxisY;
-    PointAtX(h, K4, S, PlanN, tx[K4]);
+    PointAtX(h, K4, S, PlanSlopeN, tx[K4]);
     h.Line(ThickPen(White), F2, F1);
     Select(ThickPen(Teal));
     Line(h.At(F2), v.At(K4));
@@ -195,7 +195,7 @@ void Step9() {
 }
 
 void Step10() {
-    h.Set(K3b, IntersectLines({tx[S], tz[S]}, -1 / FrontM, {tx[K3], tz[K3]}, FrontM));
+    h.Set(K3b, IntersectLines({tx[S], tz[S]}, -1 / FrontSlopeM, {tx[K3], tz[K3]}, FrontSlopeM));
     Line(LinkPen, v.At(K3), h.At(K3b));
     Select(ThinPen(DarkBlue));
     h.Dots({K3b}, FloatScaled{3});
@@ -205,8 +205,8 @@ void Step10() {
 }
 
 void Step11() {
-    h.Set(T, IntersectLines({tx[K4], tz[K4]}, FrontM, {tx[S], tz[S]}, -1 / FrontM));
-    h.Set(K4b, PointAlong(h.Stored(T), FrontM, ty[K4] - AxisY, SmallerX));
+    h.Set(T, IntersectLines({tx[K4], tz[K4]}, FrontSlopeM, {tx[S], tz[S]}, -1 / FrontSlopeM));
+    h.Set(K4b, PointAlong(h.Stored(T), FrontSlopeM, ty[K4] - AxisY, SmallerX));
     Line(LinkPen, v.At(K4), h.At(T));
     Select(ThickPen(Purple));
     Line(v.At(K4), h.At(K4));
@@ -233,7 +233,7 @@ void Step12() {
 
 void Step13() {
     for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}}) {
-        const Pt onGammaFront = IntersectLines({tx[from], ty[from]}, FrontM, {tx[K1], tz[K1]}, -1 / FrontM);
+        const Pt onGammaFront = IntersectLines({tx[from], ty[from]}, FrontSlopeM, {tx[K1], tz[K1]}, -1 / FrontSlopeM);
         tx[into] = onGammaFront.x;
         tz[into] = onGammaFront.y;
     }
@@ -319,7 +319,7 @@ MORLIN_PAGE("14.108", Page2);
 
 }  // namespace
 
-const double& SlopeOfN14_108 = PlanN;
+const double& SlopeOfN14_108 = PlanSlopeN;
 
 void Illustration14_108() { RunStep(Steps); }
 

@@ -37,14 +37,14 @@ enum {
 };
 // clang-format on
 
-double R;
-double Rs;            // the sphere
-double RhoA;          // the circle a
-double RhoS;          // the sphere Σ
-double Rk;            // |S'O1'|
-double ContourSlope;  // the right contour generator
-double PlanSlopeK;    // k'
-double FrontSlopeK;   // k''
+double RadiusOfConeBase;
+double RadiusOfSphere;   // the sphere
+double RadiusOfA;        // the circle a
+double RadiusOfSigma;    // the sphere Σ
+double DistanceSO1Plan;  // |S'O1'|
+double ContourSlope;     // the right contour generator
+double PlanSlopeK;       // k'
+double FrontSlopeK;      // k''
 
 
 void Step0() {
@@ -52,43 +52,45 @@ void Step0() {
     const double unit = 5.4;  // design units to the unit of the construction
     OriginX = 210;
     OriginY = 260;
-    R = 20 * unit;
-    Rs = 0.55 * R;
-    h.Set(S, OriginX, OriginY + R + 5 * unit);
+    RadiusOfConeBase = 20 * unit;
+    RadiusOfSphere = 0.55 * RadiusOfConeBase;
+    h.Set(S, OriginX, OriginY + RadiusOfConeBase + 5 * unit);
     tz[S] = OriginY;
-    tz[BaseL] = tz[S] - 2.2 * R;
-    tx[BaseL] = tx[S] - R;
-    tx[BaseR] = tx[S] + R;
+    tz[BaseL] = tz[S] - 2.2 * RadiusOfConeBase;
+    tx[BaseL] = tx[S] - RadiusOfConeBase;
+    tx[BaseR] = tx[S] + RadiusOfConeBase;
     tz[BaseR] = tz[BaseL];
-    h.Set(O, tx[S] + 1.1 * R, ty[S] + 0.9 * R);
-    tz[O] = tz[S] - 0.81 * R;
+    h.Set(O, tx[S] + 1.1 * RadiusOfConeBase, ty[S] + 0.9 * RadiusOfConeBase);
+    tz[O] = tz[S] - 0.81 * RadiusOfConeBase;
     tx[C] = tx[S];
     tz[C] = tz[O];
     ty[C] = ty[S];
-    const Crossings common = IntersectCircles({tx[S], ty[S]}, R, {tx[O], ty[O]}, Rs);
+    const Crossings common = IntersectCircles({tx[S], ty[S]}, RadiusOfConeBase, {tx[O], ty[O]}, RadiusOfSphere);
     h.Set(A, common.a);
     h.Set(B, common.b);
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(LeaderTip, tx[O] + Rs * cos30, tz[O] - Rs * sin30);
-    h.Set(LeaderElbow, tx[O] + (Rs + 30) * cos30, tz[O] - (Rs + 30) * sin30);
+    h.Set(LeaderTip, tx[O] + RadiusOfSphere * cos30, tz[O] - RadiusOfSphere * sin30);
+    h.Set(LeaderElbow, tx[O] + (RadiusOfSphere + 30) * cos30, tz[O] - (RadiusOfSphere + 30) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(LeaderTip), h.At(LeaderElbow), {Sx(tx[LeaderElbow] + 20), h.Y(LeaderElbow)}});
     DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
-    h.Circle(S, R);
-    v.Circle(O, Rs);
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(Rs), Sy(Rs)), Dev(h.Stored(A)), Dev(h.Stored(B)));
+    h.Circle(S, RadiusOfConeBase);
+    v.Circle(O, RadiusOfSphere);
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(RadiusOfSphere), Sy(RadiusOfSphere)), Dev(h.Stored(A)),
+            Dev(h.Stored(B)));
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(Rs), Sy(Rs)), Dev(h.Stored(B)), Dev(h.Stored(A)));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(RadiusOfSphere), Sy(RadiusOfSphere)), Dev(h.Stored(B)),
+            Dev(h.Stored(A)));
     Select(CentreLine);
-    Line(Dev(tx[S], tz[BaseL] - 10), Dev(tx[S], ty[S] + R + 10));
-    Line(Dev(tx[S] - R - 10, ty[S]), Dev(tx[S] + R + 10, ty[S]));
+    Line(Dev(tx[S], tz[BaseL] - 10), Dev(tx[S], ty[S] + RadiusOfConeBase + 10));
+    Line(Dev(tx[S] - RadiusOfConeBase - 10, ty[S]), Dev(tx[S] + RadiusOfConeBase + 10, ty[S]));
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - Rs - 5), Dev(o.x, o.y + Rs + 5));
-        Line(Dev(o.x - Rs - 5, o.y), Dev(o.x + Rs + 5, o.y));
+        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
+        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -104,12 +106,12 @@ void Step0() {
 }
 
 void Step1() {
-    ContourSlope = (tz[BaseL] - tz[S]) / R;
-    h.Set(OffsetOfBaseR, PointAlong({tx[BaseR], tz[BaseR]}, -1 / ContourSlope, Rs, LargerX));
+    ContourSlope = (tz[BaseL] - tz[S]) / RadiusOfConeBase;
+    h.Set(OffsetOfBaseR, PointAlong({tx[BaseR], tz[BaseR]}, -1 / ContourSlope, RadiusOfSphere, LargerX));
     h.Set(ThetaRightTop, IntersectLines({tx[OffsetOfBaseR], ty[OffsetOfBaseR]}, ContourSlope, {0, tz[BaseL] - 5}, 0).x,
           tz[BaseL] - 5);
     tx[ThetaLeftTop] = 2 * tx[S] - tx[ThetaRightTop];
-    h.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / ContourSlope, Rs, LargerX));
+    h.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / ContourSlope, RadiusOfSphere, LargerX));
     tx[ThetaLeftLow] = 2 * tx[S] - tx[ThetaRightLow];
     h.Set(OffsetArrowFrom, 0.85 * tx[ThetaLeftLow] + 0.15 * tx[ThetaLeftTop],
           0.85 * ty[ThetaRightLow] + 0.15 * ty[ThetaRightTop]);
@@ -137,10 +139,11 @@ void Step1() {
 }
 
 void Step2() {
-    RhoA = tx[O] - tx[S];
-    RhoS = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
+    RadiusOfA = tx[O] - tx[S];
+    RadiusOfSigma = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RhoA), Sy(RhoA)), Dev(v.Stored(O)), Dev({tx[BaseL], tz[C]}));
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfA), Sy(RadiusOfA)), Dev(v.Stored(O)),
+            Dev({tx[BaseL], tz[C]}));
     Line(h.At(O), Dev(2 * tx[S] - tx[O], ty[O]));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -149,34 +152,35 @@ void Step2() {
     Dot(Dev(tx[S], ty[O]), FloatScaled{3});
     v.Dots({C}, FloatScaled{3});
     Labels(19, Times, Italic,
-           {{Sx(tx[S] - 35), Sy(tz[C] - RhoA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
+           {{Sx(tx[S] - 35), Sy(tz[C] - RadiusOfA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
 }
 
 void Step3() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(SigmaPlanRight, tx[S] + RhoS * cos30, ty[S] - RhoS * sin30);
-    h.Set(SigmaPlanLeft, tx[S] - RhoS * cos30, ty[S] - RhoS * sin30);
-    tx[SigmaFrontRight] = tx[S] + RhoS * cos30;
-    tz[SigmaFrontRight] = tz[C] + RhoS * sin30;
-    tx[SigmaFrontLeft] = tx[S] - RhoS * cos30;
+    h.Set(SigmaPlanRight, tx[S] + RadiusOfSigma * cos30, ty[S] - RadiusOfSigma * sin30);
+    h.Set(SigmaPlanLeft, tx[S] - RadiusOfSigma * cos30, ty[S] - RadiusOfSigma * sin30);
+    tx[SigmaFrontRight] = tx[S] + RadiusOfSigma * cos30;
+    tz[SigmaFrontRight] = tz[C] + RadiusOfSigma * sin30;
+    tx[SigmaFrontLeft] = tx[S] - RadiusOfSigma * cos30;
     tz[SigmaFrontLeft] = tz[SigmaFrontRight];
     Select(ThickPen(Purple));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RhoS), Sy(RhoS)), Dev(h.Stored(SigmaPlanLeft)),
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RadiusOfSigma), Sy(RadiusOfSigma)), Dev(h.Stored(SigmaPlanLeft)),
             Dev(h.Stored(SigmaPlanRight)));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RhoS), Sy(RhoS)), Dev(v.Stored(SigmaFrontRight)),
-            Dev(v.Stored(SigmaFrontLeft)));
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfSigma), Sy(RadiusOfSigma)),
+            Dev(v.Stored(SigmaFrontRight)), Dev(v.Stored(SigmaFrontLeft)));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, FloatScaled{3});
     Labels(20, Symbol, Regular,
-           {{Sx(tx[S] - RhoS - 23), Sy(tz[C] + 30), 0, 0, "S"}, {Sx(tx[S] - RhoS - 15), Sy(ty[S] + 50), 0, 0, "S"}});
+           {{Sx(tx[S] - RadiusOfSigma - 23), Sy(tz[C] + 30), 0, 0, "S"},
+            {Sx(tx[S] - RadiusOfSigma - 15), Sy(ty[S] + 50), 0, 0, "S"}});
     Labels(19, Times, Italic,
-           {{Sx(tx[S] - RhoS - 12), Sy(tz[C] + 30), 0, 0, "''"},
-            {Sx(tx[S] - RhoS - 4), Sy(ty[S] + 50), 0, 0, "'"},
+           {{Sx(tx[S] - RadiusOfSigma - 12), Sy(tz[C] + 30), 0, 0, "''"},
+            {Sx(tx[S] - RadiusOfSigma - 4), Sy(ty[S] + 50), 0, 0, "'"},
             {h.X(S), h.Y(S), -56, -19, "C' ="}});
 }
 
 void Step4() {
-    const Crossings bRightCrossings = IntersectLineCircle({tx[C], tz[C]}, RhoS, {tx[ThetaRightLow], ty[ThetaRightLow]},
-                                                          ContourSlope);
+    const Crossings bRightCrossings = IntersectLineCircle({tx[C], tz[C]}, RadiusOfSigma,
+                                                          {tx[ThetaRightLow], ty[ThetaRightLow]}, ContourSlope);
     tx[BRight] = bRightCrossings.b.x;
     tz[BRight] = bRightCrossings.b.y;
     Line(ThickPen(Purple), v.At(BRight), Dev(2 * tx[S] - tx[BRight], tz[BRight]));
@@ -184,7 +188,7 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings pointsToO1 = IntersectLineCircle({tx[C], tz[C]}, RhoA, {0, tz[BRight]}, 0);
+    const Crossings pointsToO1 = IntersectLineCircle({tx[C], tz[C]}, RadiusOfA, {0, tz[BRight]}, 0);
     tx[O1] = pointsToO1.b.x;
     tz[O1] = pointsToO1.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
@@ -206,7 +210,7 @@ void Step6() {
 
 void Step7() {
     PlanSlopeK = h.Slope(S, O1);
-    const Crossings oneCrossings = PointsAlong({tx[S], ty[S]}, PlanSlopeK, R);
+    const Crossings oneCrossings = PointsAlong({tx[S], ty[S]}, PlanSlopeK, RadiusOfConeBase);
     tx[One] = oneCrossings.b.x;
     ty[One] = oneCrossings.b.y;
     tz[One] = tz[BaseL];
@@ -230,12 +234,13 @@ void Step8() {
 }
 
 void Step9() {
-    Rk = std::hypot(tx[O1] - tx[S], ty[O1] - ty[S]);
-    tx[O2] = IntersectLineCircle({tx[S], ty[S]}, Rk, {0, ty[S]}, 0).b.x;
+    DistanceSO1Plan = std::hypot(tx[O1] - tx[S], ty[O1] - ty[S]);
+    tx[O2] = IntersectLineCircle({tx[S], ty[S]}, DistanceSO1Plan, {0, ty[S]}, 0).b.x;
     ty[O2] = ty[S];
     tz[O2] = tz[BRight];
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(Rk), Sy(Rk)), Dev(h.Stored(O1)), Dev(h.Stored(O2)));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(DistanceSO1Plan), Sy(DistanceSO1Plan)), Dev(h.Stored(O1)),
+            Dev(h.Stored(O2)));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{O2, -22, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});
@@ -372,9 +377,9 @@ MORLIN_PAGE("14.110", Page2);
 
 }  // namespace
 
-const double& ConeBase14_110 = R;
-const double& SphereRadius14_110 = Rs;
-const double& CircleA14_110 = RhoA;
+const double& ConeBase14_110 = RadiusOfConeBase;
+const double& SphereRadius14_110 = RadiusOfSphere;
+const double& CircleA14_110 = RadiusOfA;
 
 void Illustration14_110() { RunStep(Steps); }
 

@@ -17,7 +17,7 @@ namespace {
 double SphereRadius;  // the sphere's frontal outline
 double R;             // r, the circle the frontally projecting plane through a cuts
 double DepthOfO;      // |Ō'| from X1: O's distance from the frontal plane
-double FrontA;        // a'' at 45 degrees
+double FrontSlopeA;   // a'' at 45 degrees
 double SlopeANew;     // ā'
 double PlanSlopeA;    // a'
 
@@ -147,12 +147,12 @@ void Step0() {
     SphereRadius = 70 * s;
     tx[O] = 245;
     tz[O] = OriginY - SphereRadius - 50 * s;
-    FrontA = (tz[O] - (tz[O] + SphereRadius)) / ((tx[O] + SphereRadius) - tx[O]);
+    FrontSlopeA = (tz[O] - (tz[O] + SphereRadius)) / ((tx[O] + SphereRadius) - tx[O]);
     tx[LineAStart] = tx[O] - 50 * s;
-    tz[LineAStart] = tz[O] + FrontA * (tx[LineAStart] - tx[O] - SphereRadius);
+    tz[LineAStart] = tz[O] + FrontSlopeA * (tx[LineAStart] - tx[O] - SphereRadius);
     ty[LineAStart] = OriginY + 90 * s;
     tz[LineAEnd] = tz[O] - 0.85 * SphereRadius;
-    tx[LineAEnd] = tx[O] + ((tz[LineAEnd] - tz[O]) - SphereRadius) / FrontA;
+    tx[LineAEnd] = tx[O] + ((tz[LineAEnd] - tz[O]) - SphereRadius) / FrontSlopeA;
     ty[LineAEnd] = ty[LineAStart] - 80 * s;
     Select(ThickPen(DarkBlue));
     EllipseOutline({f.X(O), f.Y(O)}, SphereRadius * ScaleY);
@@ -175,11 +175,11 @@ void Step1() {
 
 // X1 parallel to a'', where the link line of O meets it.
 void Step2() {
-    h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontA, SphereRadius + 20, SmallerX));
-    const Crossings x1StartAndEnd = PointsAlong({tx[OOnX1], ty[OOnX1]}, FrontA, 170);
+    h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeA, SphereRadius + 20, SmallerX));
+    const Crossings x1StartAndEnd = PointsAlong({tx[OOnX1], ty[OOnX1]}, FrontSlopeA, 170);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
-    h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontA, h.Stored(OOnX1), FrontA));
+    h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
     Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEndNew));
     h.Line(ThinPen(Black), X1Start, X1End);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEndNew), f.At(LineAEnd)}, FloatScaled{3});
@@ -194,8 +194,9 @@ void Step2() {
 
 // ā' from the new projections of a's ends.
 void Step3() {
-    h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontA, h.Stored(OOnX1), FrontA));
-    h.Set(LineAStartNew, PointAlong(h.Stored(LineAStartOnX1), -1 / FrontA, ty[LineAStart] - ty[LineAEnd], SmallerX));
+    h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
+    h.Set(LineAStartNew,
+          PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeA, ty[LineAStart] - ty[LineAEnd], SmallerX));
     Select(ThinPen(Green));
     Path({Dev(tx[LineAStart], ty[LineAEnd]), f.At(LineAStart), h.At(LineAStartOnX1)});
     Select(ThinPen(DarkGreen));
@@ -210,20 +211,20 @@ void Step3() {
 
 // C'', the middle of the chord, and the dimension of r.
 void Step4() {
-    h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontA, 280, SmallerX));
-    f.Set(C, Meet(f.Stored(O), -1 / FrontA, f.Stored(LineAStart), FrontA));
-    f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontA, 60, LargerX));
-    f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontA, 60, LargerX));
-    f.Set(DimensionFrom, tx[CExtensionEnd] - 5, tz[CExtensionEnd] + 5 / FrontA);
-    f.Set(DimensionTo, Meet(f.Stored(DimensionFrom), FrontA, f.Stored(RightmostExtensionEnd), -1 / FrontA));
+    h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontSlopeA, 280, SmallerX));
+    f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeA, f.Stored(LineAStart), FrontSlopeA));
+    f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeA, 60, LargerX));
+    f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontSlopeA, 60, LargerX));
+    f.Set(DimensionFrom, tx[CExtensionEnd] - 5, tz[CExtensionEnd] + 5 / FrontSlopeA);
+    f.Set(DimensionTo, Meet(f.Stored(DimensionFrom), FrontSlopeA, f.Stored(RightmostExtensionEnd), -1 / FrontSlopeA));
     Line(ThinPen(Green), f.At(C), h.At(OLinkEnd));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     f.Line(C, CExtensionEnd);
     Line(Dev(Rightmost()), f.At(RightmostExtensionEnd));
     f.Line(DimensionFrom, DimensionTo);
-    DrawArrowHead(f.X(DimensionFrom), f.Y(DimensionFrom), FrontA, 9 * ScaleY, 1, 2);
-    DrawArrowHead(f.X(DimensionTo), f.Y(DimensionTo), FrontA, 9 * ScaleY, 0, 2);
+    DrawArrowHead(f.X(DimensionFrom), f.Y(DimensionFrom), FrontSlopeA, 9 * ScaleY, 1, 2);
+    DrawArrowHead(f.X(DimensionTo), f.Y(DimensionTo), FrontSlopeA, 9 * ScaleY, 0, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(C), Dev(f.Stored(O))}, FloatScaled{3});
     SelectFont(500, Trunc(21 * ScaleY), Times, Italic);
     Label(f.X(DimensionFrom), f.Y(DimensionFrom), -2, -32, "r");
@@ -243,7 +244,7 @@ void Step5() {
     h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), SlopeANew, 30, SmallerX));
     h.Set(NewDimensionMiddle, (tx[NewDimensionFrom] + tx[NewDimensionTo]) / 2,
           (ty[NewDimensionFrom] + ty[NewDimensionTo]) / 2);
-    h.Set(CNew, Meet(h.Stored(ParallelEnd), SlopeANew, f.Stored(O), -1 / FrontA));
+    h.Set(CNew, Meet(h.Stored(ParallelEnd), SlopeANew, f.Stored(O), -1 / FrontSlopeA));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(NewDimensionFrom, NewDimensionTo);
@@ -321,7 +322,7 @@ void Step10() {
 
 // The point of tangency carried back to both views.
 void Step11() {
-    f.Set(One, Meet(f.Stored(LineAStart), FrontA, h.Stored(OneNew), -1 / FrontA));
+    f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeA, h.Stored(OneNew), -1 / FrontSlopeA));
     ty[One] = ty[LineAStart] + PlanSlopeA * (tx[One] - tx[LineAStart]);
     Select(EmeraldPen);
     Path({h.At(OneNew), f.At(One), h.At(One)});

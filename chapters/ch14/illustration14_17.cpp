@@ -21,8 +21,8 @@ double DepthB;          // B on Π5
 double AxisDistance;    // Γ, i'' from X2
 double CylinderRadius;  // r, the outline about L''3
 double DepthL;          // L back from Π5
-double PlanMN;          // M'N'
-double FrontMN;         // M''N'' = i'', to which X2 is parallel
+double PlanSlopeMN;     // M'N'
+double FrontSlopeMN;    // M''N'' = i'', to which X2 is parallel
 double AxisX3;          // X3, perpendicular to M'2N'2
 double ChordAB3;        // A''3B''3, bisected by Λ
 
@@ -290,10 +290,10 @@ void Step3() {
 void Step4() {
     TrueMN = tx[NTurned] - tx[M];
     ty[N] = ty[M] + ClampedRoot(TrueMN * TrueMN - (tx[M] - tx[N]) * (tx[M] - tx[N]));
-    PlanMN = h.Slope(N, M);
+    PlanSlopeMN = h.Slope(N, M);
     h.Line(ThickPen(Red), M, N);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(h.X(M), h.Y(M), TrueMN * ScaleY, PlanMN, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(h.X(M), h.Y(M), TrueMN * ScaleY, PlanSlopeMN, 0, SecondToFirst);
     Found({h.Stored(M), NBarPrime(), h.Stored(N)});
     Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(N)), -20, 3, "N '")});
     Text14_17Page4();
@@ -301,16 +301,17 @@ void Step4() {
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void Step5() {
-    FrontMN = f.Slope(N, M);
-    h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontMN, {tx[N] - 60, tz[N]}, FrontMN));
-    h.Set(X2End, PointAlong(h.Stored(NOnX2), FrontMN, 180, LargerX));
-    h.Set(X2Start, PointAlong(h.Stored(NOnX2), FrontMN, 50, SmallerX));
+    FrontSlopeMN = f.Slope(N, M);
+    h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontSlopeMN, {tx[N] - 60, tz[N]}, FrontSlopeMN));
+    h.Set(X2End, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 180, LargerX));
+    h.Set(X2Start, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 50, SmallerX));
     const int from[] = {M, A, B};
-    for (int k = 0; k < 3; ++k) h.Set(MOnX2 + k, Meet(f.Stored(from[k]), -1 / FrontMN, h.Stored(NOnX2), FrontMN));
-    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / FrontMN, ty[N] - tz[N], SmallerX));
-    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontMN, ty[M] - tz[N], SmallerX));
-    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontMN, ty[A] - tz[N], SmallerX));
-    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontMN, ty[B] - tz[N], SmallerX));
+    for (int k = 0; k < 3; ++k)
+        h.Set(MOnX2 + k, Meet(f.Stored(from[k]), -1 / FrontSlopeMN, h.Stored(NOnX2), FrontSlopeMN));
+    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / FrontSlopeMN, ty[N] - tz[N], SmallerX));
+    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontSlopeMN, ty[M] - tz[N], SmallerX));
+    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontSlopeMN, ty[A] - tz[N], SmallerX));
+    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontSlopeMN, ty[B] - tz[N], SmallerX));
     h.Line(ThinPen(Black), X2Start, X2End);
     Labels(FloatScaled{19}, Regular,
            {LabelNear(Dev(h.Stored(X2Start)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
@@ -437,7 +438,7 @@ void Step12() {
 }
 
 void Step13() {
-    h.Set(LNew2, Meet(h.Stored(LNew3), AxisX3, f.Stored(M), -1 / FrontMN));
+    h.Set(LNew2, Meet(h.Stored(LNew3), AxisX3, f.Stored(M), -1 / FrontSlopeMN));
     h.Set(INew2End, PointAlong(h.Stored(LNew2), AxisX3, 130, SmallerX));
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
@@ -460,7 +461,7 @@ void Step14() {
 // i' through L' parallel to M'N'.
 void Step15() {
     const Pt l = {tx[M], ty[LPlan]};
-    h.Set(IPlanEnd, PointAlong(l, PlanMN, 130, SmallerX));
+    h.Set(IPlanEnd, PointAlong(l, PlanSlopeMN, 130, SmallerX));
     Line(DashDotPen(Blue), Dev(l), h.At(IPlanEnd));
     Found({l});
     Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(IPlanEnd)), 8, -30, "i '")});
@@ -473,7 +474,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 const double& TrueMN14_17 = TrueMN;
-const double& FrontMN14_17 = FrontMN;
+const double& FrontMN14_17 = FrontSlopeMN;
 const double& CylinderRadius14_17 = CylinderRadius;
 
 // The given letters in blue; the degree ring after the 45.

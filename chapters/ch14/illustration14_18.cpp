@@ -17,8 +17,8 @@ double LeaderLength;  // R plus 35, the radius's leader
 double PlanSlopeC;    // c'
 double PlanSlopeA;    // a'
 double PlanSlopeB;    // b' = K'O'
-double FrontC;        // c'' (SecondView)
-double FrontA;        // a'' (SecondView)
+double FrontSlopeC;   // c'' (SecondView)
+double FrontSlopeA;   // a'' (SecondView)
 
 // tx, ty: the horizontal view; tx, tz: the frontal view.
 const Drawing h(DesignUnits);
@@ -244,8 +244,8 @@ void SecondView(int end, int touch, double& slope, const char* line, const Point
     Labels(16, Times, Regular, {LabelNear(t, point.dx, point.dy, point.text)});
 }
 
-void Step10() { SecondView(CEnd, One, FrontC, "c''", {6, 3, "1''"}); }
-void Step11() { SecondView(AEnd, Two, FrontA, "a''", {-12, -20, "2''"}); }
+void Step10() { SecondView(CEnd, One, FrontSlopeC, "c''", {6, 3, "1''"}); }
+void Step11() { SecondView(AEnd, Two, FrontSlopeA, "a''", {-12, -20, "2''"}); }
 
 // clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,

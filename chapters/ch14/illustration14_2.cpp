@@ -15,7 +15,7 @@
 namespace {
 
 double SphereRadius;  // the sphere about O'' through A''
-double FrontM2;       // m2'' from A'' to 9, the sphere's parallel
+double FrontSlopeM2;  // m2'' from A'' to 9, the sphere's parallel
 double AxisSlope;     // the cylinder's axis in the frontal view
 double LowerBaseX;    // the lower base's centre in the plan
 double UpperBaseX;    // the upper base's centre in the plan
@@ -156,7 +156,7 @@ void Step3() {
 void Step4() {
     p.Set(M2End, 2 * tx[N] - ESecond().x, 2 * ty[N] - AFrontY);
     p.Set(M2Centre, Midpoint(ASecond(), p.At(M2End)));
-    FrontM2 = Slope(ASecond(), p.At(M2End));
+    FrontSlopeM2 = Slope(ASecond(), p.At(M2End));
     Line(ThickPen(Red), ASecond(), p.At(M2End));
     EllipseOutline({tx[M2Centre] + Sx(), PlanCentreY}, (AX - tx[M2End]) / 2, 75 * ScaleY);
     MarksA(true);
@@ -172,14 +172,14 @@ void Step5() { p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
 void Step6() {
-    ty[OFront] = ty[M2Centre] - (OX - tx[M2Centre]) / FrontM2;
+    ty[OFront] = ty[M2Centre] - (OX - tx[M2Centre]) / FrontSlopeM2;
     tx[OFront] = OX;
     const Pt m2Centre = p.At(M2Centre);
     Line(EmeraldPen, OPrime(), OSecond());
     Line(ThickPen(Olive), m2Centre, OSecond());
     p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {OSecond(), OPrime()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(m2Centre, -1 / FrontM2, FrontM2, 13, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(m2Centre, -1 / FrontSlopeM2, FrontSlopeM2, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{21}, Italic, {{OX, ty[OFront], 5, 0, "O''"}});
 }
 

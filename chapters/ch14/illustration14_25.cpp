@@ -12,8 +12,8 @@
 namespace {
 
 double TrueAB;           // |AB|, the hypotenuse of the right triangle on A'B'
-double FrontB;           // b''
-double PlanB;            // b'
+double FrontSlopeB;      // b''
+double PlanSlopeB;       // b'
 double PlanSlope23;      // the line 2'3' (2' lies at the x of 2'')
 double PlanSlopeAL;      // A'L'
 double FrontSlopeAL;     // A''L''
@@ -179,11 +179,11 @@ void Step0() {
     tx[SigmaEnd] = OriginX + 120 * Unit;
     tz[SigmaEnd] = OriginY - 90 * Unit;
     ty[SigmaEnd] = KTop + 110 * Unit;
-    FrontB = (tz[SigmaEnd] - OriginY) / (tx[SigmaEnd] - OriginX);
-    PlanB = (ty[SigmaEnd] - KTop) / (tx[SigmaEnd] - OriginX);
+    FrontSlopeB = (tz[SigmaEnd] - OriginY) / (tx[SigmaEnd] - OriginX);
+    PlanSlopeB = (ty[SigmaEnd] - KTop) / (tx[SigmaEnd] - OriginX);
     tx[BEnd] = BX + 90 * Unit;
-    tz[BEnd] = OriginY + (tx[BEnd] - BX) * FrontB;
-    ty[BEnd] = KTop + (tx[BEnd] - BX) * PlanB;
+    tz[BEnd] = OriginY + (tx[BEnd] - BX) * FrontSlopeB;
+    ty[BEnd] = KTop + (tx[BEnd] - BX) * PlanSlopeB;
     tx[GivenEnd] = BX + 100 * Unit;
     GivenLinesFHB(B);
     BlueRingsK();
@@ -193,7 +193,7 @@ void Step0() {
 }
 
 void Step1() {
-    ty[One] = KTop + (BX - OriginX) * PlanB;
+    ty[One] = KTop + (BX - OriginX) * PlanSlopeB;
     f.Line(GammaPen, B, BEnd);
     Line(Dev(OriginX, ty[One]), Dev(tx[One], ty[One]));
     Line(ThickLinkPen, f.At(B), Dev(BX, ty[One]));
@@ -204,14 +204,14 @@ void Step1() {
 }
 
 void Step2() {
-    tx[A] = BX + (ty[GivenEnd] - KTop) / PlanB;
+    tx[A] = BX + (ty[GivenEnd] - KTop) / PlanSlopeB;
     ty[A] = ty[GivenEnd];
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A)}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
 }
 
 void Step3() {
-    tz[A] = OriginY + (tx[A] - BX) * FrontB;
+    tz[A] = OriginY + (tx[A] - BX) * FrontSlopeB;
     Line(ThickLinkPen, f.At(A), h.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
@@ -237,11 +237,11 @@ void Step4() {
 }
 
 void Step5() {
-    f.Meet(Two, K, FrontB, A, -1 / FrontB);  // 2''
+    f.Meet(Two, K, FrontSlopeB, A, -1 / FrontSlopeB);  // 2''
     tx[Three] = tx[A] - BX + OriginX;
     f.Set(F1End, 2.2 * tx[Two] - 1.2 * tx[A], 2.2 * tz[Two] - 1.2 * tz[A]);
     tx[H1FrontEnd] = tx[Three] - 70;
-    h.Meet(H1OnH, K, PlanB, A, -1 / PlanB);
+    h.Meet(H1OnH, K, PlanSlopeB, A, -1 / PlanSlopeB);
     h.Set(H1End, 2.5 * tx[H1OnH] - 1.5 * tx[A], 2.5 * ty[H1OnH] - 1.5 * ty[A]);
     tx[F1PlanStart] = tx[Three];
     tx[F1PlanEnd] = tx[F1PlanStart] - 70;
@@ -268,7 +268,7 @@ void Step6() {
 }
 
 void Step7() {
-    ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanB;
+    ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanSlopeB;
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront()}, FloatScaled{3});
     Labels(16, Times, Regular, {{Sx(tx[Two] - 2), Sy(tz[Two] - 22), 0, 0, "2''"}});
     Labels(16, Times, Regular, {{Sx(tx[Three] - 9), Sy(tz[A] - 20), 0, 0, "3''"}});
@@ -285,9 +285,9 @@ void Step8() {
 
 void Step9() {
     PlanSlope23 = (ty[Three] - ty[A]) / (tx[Three] - tx[Two]);
-    h.Meet(L, K, PlanB, Three, PlanSlope23);  // L', on h'
+    h.Meet(L, K, PlanSlopeB, Three, PlanSlope23);  // L', on h'
     // L'' is taken on f'' at the x of L'.
-    PointAtX(f, L, SigmaEnd, FrontB, tx[L]);
+    PointAtX(f, L, SigmaEnd, FrontSlopeB, tx[L]);
     Line(OlivePen, TwoPlan(), ThreePlan());
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(L)}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(White), {TwoPlan(), ThreePlan()}, FloatScaled{3});
@@ -350,13 +350,13 @@ void PlanPointAlong(int into, int p, double d, double k, bool a) {
 }
 
 void Step13() {
-    PlanPointAlong(ABLegEnd, B, OriginY - tz[A], -1 / PlanB, false);
+    PlanPointAlong(ABLegEnd, B, OriginY - tz[A], -1 / PlanSlopeB, false);
     h.Set(LegTickAB, (tx[B] + tx[ABLegEnd]) / 2, (ty[B] + ty[ABLegEnd]) / 2);
     tz[LegTickAB] = 0.7 * OriginY + 0.3 * tz[A];
     h.Set(ABLabelAnchor, (tx[A] + tx[ABLegEnd]) / 2, (ty[A] + ty[ABLegEnd]) / 2);
-    PlanPointAlong(SignBOnLeg, B, 11, -1 / PlanB, false);
-    PlanPointAlong(SignBOnAB, B, 15, PlanB, false);
-    PlanPointAlong(SignBCorner, SignBOnLeg, 14, PlanB, false);
+    PlanPointAlong(SignBOnLeg, B, 11, -1 / PlanSlopeB, false);
+    PlanPointAlong(SignBOnAB, B, 15, PlanSlopeB, false);
+    PlanPointAlong(SignBCorner, SignBOnLeg, 14, PlanSlopeB, false);
     h.Line(LegPen, B, ABLegEnd);
     h.Line(ThickPen(Red), A, ABLegEnd);
     Select(ThinPen(Black));
@@ -422,8 +422,8 @@ void Step18() {
 }
 
 void Step19() {
-    f.Meet(CFront, D, FrontB, B, FrontSlopeAL);  // C''
-    h.Meet(CPlan, D, PlanB, B, PlanSlopeAL);     // C'
+    f.Meet(CFront, D, FrontSlopeB, B, FrontSlopeAL);  // C''
+    h.Meet(CPlan, D, PlanSlopeB, B, PlanSlopeAL);     // C'
     f.Path(ThickPen(Red), {D, CFront, B});
     h.Path({D, CPlan, B});
     Dots(ThinPen(Red), ColorBrush(White), {f.At(CFront), h.At(CPlan), h.At(D), f.At(D)}, FloatScaled{3});

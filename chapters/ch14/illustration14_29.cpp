@@ -10,11 +10,11 @@
 
 namespace {
 
-double HeightA;    // the height of A, signed
-double HeightC;    // the height of C, signed
-double PlanGamma;  // the slope of Gamma', to which X14 is parallel
-double NewAC;      // the slope of A4C4, to which B4D4 is perpendicular
-double PlanAC;     // the slope of A'C'
+double HeightA;         // the height of A, signed
+double HeightC;         // the height of C, signed
+double PlanSlopeGamma;  // the slope of Gamma', to which X14 is parallel
+double NewSlopeAC;      // the slope of A4C4, to which B4D4 is perpendicular
+double PlanSlopeAC;     // the slope of A'C'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -123,9 +123,9 @@ void Step0() {
 }
 
 void Step1() {
-    PlanGamma = h.Slope(GammaStart, GammaEnd);
-    h.Set(CLinkOnX14, PointAlong({tx[C], ty[C]}, -1 / PlanGamma, 50, LargerX));
-    const Crossings axisX14Ends = PointsAlong({tx[CLinkOnX14], ty[CLinkOnX14]}, PlanGamma, 120);
+    PlanSlopeGamma = h.Slope(GammaStart, GammaEnd);
+    h.Set(CLinkOnX14, PointAlong({tx[C], ty[C]}, -1 / PlanSlopeGamma, 50, LargerX));
+    const Crossings axisX14Ends = PointsAlong({tx[CLinkOnX14], ty[CLinkOnX14]}, PlanSlopeGamma, 120);
     h.Set(X14End, axisX14Ends.b);
     h.Set(X14Start, 1.3 * axisX14Ends.a.x - 0.3 * tx[X14End], 1.3 * axisX14Ends.a.y - 0.3 * ty[X14End]);
     h.Line(ThinPen(Black), X14Start, X14End);
@@ -139,10 +139,10 @@ void Step1() {
 void Step2() {
     HeightA = tz[A] - OriginY;
     HeightC = tz[C] - OriginY;
-    h.Meet(ALinkOnX14, A, -1 / PlanGamma, X14End, PlanGamma);
+    h.Meet(ALinkOnX14, A, -1 / PlanSlopeGamma, X14End, PlanSlopeGamma);
     // The signed heights: the solver squares the radius.
-    h.Set(A4, PointAlong({tx[ALinkOnX14], ty[ALinkOnX14]}, -1 / PlanGamma, HeightA, LargerX));
-    h.Set(C4, PointAlong({tx[CLinkOnX14], ty[CLinkOnX14]}, -1 / PlanGamma, HeightC, LargerX));
+    h.Set(A4, PointAlong({tx[ALinkOnX14], ty[ALinkOnX14]}, -1 / PlanSlopeGamma, HeightA, LargerX));
+    h.Set(C4, PointAlong({tx[CLinkOnX14], ty[CLinkOnX14]}, -1 / PlanSlopeGamma, HeightC, LargerX));
     Select(ThickPen(White));
     Line(f.At(C), Dev(tx[C], OriginY));
     Line(f.At(A), Dev(tx[A], OriginY));
@@ -174,10 +174,11 @@ void Step3() {
 }
 
 void Step4() {
-    NewAC = h.Slope(A4, C4);
-    h.Meet(B4, O4, -1 / NewAC, X14End, PlanGamma);  // on X14
+    NewSlopeAC = h.Slope(A4, C4);
+    h.Meet(B4, O4, -1 / NewSlopeAC, X14End, PlanSlopeGamma);  // on X14
     h.Line(GivenPen, O4, B4);
-    RightAngleSign(CornersIntoTable(h, O4, {-1 / NewAC, LargerX}, {NewAC, LargerX}, SignCorners, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, O4, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignCorners, 13),
+                   2 * ScaleY);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B4)}, FloatScaled{3});
     BarredPlanLabel(B4, 5, 3, 5, 23, "B''");
@@ -197,16 +198,16 @@ void Step6() {
 }
 
 void Step7() {
-    PlanAC = h.Slope(A, C);
-    h.Meet(O, O4, -1 / PlanGamma, A, PlanAC);
+    PlanSlopeAC = h.Slope(A, C);
+    h.Meet(O, O4, -1 / PlanSlopeGamma, A, PlanSlopeAC);
     h.Line(ThickLinkPen, O4, O);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4), h.At(O)}, FloatScaled{3});
     h.Labels(20, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
 void Step8() {
-    h.Meet(B, B4, -1 / PlanGamma, O, PlanGamma);
-    h.Meet(D, D4, -1 / PlanGamma, O, PlanGamma);
+    h.Meet(B, B4, -1 / PlanSlopeGamma, O, PlanSlopeGamma);
+    h.Meet(D, D4, -1 / PlanSlopeGamma, O, PlanSlopeGamma);
     Select(ThickLinkPen);
     h.Line(B4, B);
     h.Line(D4, D);

@@ -16,18 +16,18 @@ namespace {
 
 // The base ellipse of the plan: its semi-axes along x and y (device pixels).
 double BaseSemiA, BaseSemiB;
-double CircleRadius;  // the given horizontal circle about O
-double Generator;     // the cone's generator S''1'', its length
-double SphereRadius;  // the sphere about C through the circle
-double ToT1;          // from the base's centre to T1', where the base arc turns
-double ToT2;          // ... to T2'
-double To1;           // from O' to 1', where the circle's visible arcs end
-double To2;           // ... to 2'
-double To3;           // ... to 3'
-double To4;           // ... to 4'
-double AxisSlope;     // the cone's axis in the frontal view
-double BaseCentreX;   // the x of the base's centre
-double BaseCentreY;   // the y of the base's centre in the frontal view
+double CircleRadius;           // the given horizontal circle about O
+double Generator;              // the cone's generator S''1'', its length
+double SphereRadius;           // the sphere about C through the circle
+double PlanSlopeBaseCentreT1;  // from the base's centre to T1', where the base arc turns
+double PlanSlopeBaseCentreT2;  // ... to T2'
+double PlanSlopeO1;            // from O' to 1', where the circle's visible arcs end
+double PlanSlopeO2;            // ... to 2'
+double PlanSlopeO3;            // ... to 3'
+double PlanSlopeO4;            // ... to 4'
+double AxisSlope;              // the cone's axis in the frontal view
+double BaseCentreX;            // the x of the base's centre
+double BaseCentreY;            // the y of the base's centre in the frontal view
 
 constexpr int StepCount = 9;
 
@@ -110,7 +110,8 @@ Pt Plan4() { return {tx[Two], ty[FourPlan]}; }
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
 void BaseArc(int which) {
-    DrawEllipseArcBetweenSlopes(BaseCentreX, ty[PlanAxis], BaseSemiA, BaseSemiB, ToT1, ToT2, which);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, ty[PlanAxis], BaseSemiA, BaseSemiB, PlanSlopeBaseCentreT1,
+                                PlanSlopeBaseCentreT2, which);
 }
 void CircleFrontal() { Line({tx[C] - CircleRadius, tz[CircleLevel]}, {tx[C] + CircleRadius, tz[CircleLevel]}); }
 void CircleWhole() { EllipseOutline({tx[C], ty[PlanAxis]}, CircleRadius); }
@@ -127,8 +128,8 @@ void ConeOutline() {
 }
 void VisibleArcs() {
     Line({tx[One], tz[CircleLevel]}, {tx[Two], tz[CircleLevel]});
-    DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, To1, To2, SecondToFirst);
-    DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, To4, To3, FirstToSecond);
+    DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, PlanSlopeO1, PlanSlopeO2, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, PlanSlopeO4, PlanSlopeO3, FirstToSecond);
 }
 void PointMarks() {
     Dots(ThinPen(Red), ColorBrush(White),
@@ -163,8 +164,8 @@ void Step0() {
     tx[Contact] = contact2.a.x;
     tz[Contact] = contact2.a.y;
     ty[Contact] = contact2.b.y;
-    ToT1 = Slope({BaseCentreX, ty[PlanAxis]}, T1());
-    ToT2 = Slope({BaseCentreX, ty[PlanAxis]}, T2());
+    PlanSlopeBaseCentreT1 = Slope({BaseCentreX, ty[PlanAxis]}, T1());
+    PlanSlopeBaseCentreT2 = Slope({BaseCentreX, ty[PlanAxis]}, T2());
     Generator = std::hypot(tx[S] - tx[BaseUpper], tz[S] - tz[BaseUpper]);
     tx[BaseLower] = tx[BaseUpper] + BaseSemiB;
     tz[BaseLower] = tz[S] + ClampedRoot(Generator * Generator - (tx[S] - tx[BaseLower]) * (tx[S] - tx[BaseLower]));
@@ -253,10 +254,10 @@ void Step6() {
 
 // The circle split into its hidden (dashed) and visible arcs.
 void Step7() {
-    To1 = Slope(OPrime(), Plan1());
-    To2 = Slope(OPrime(), Plan2());
-    To3 = Slope(OPrime(), Plan3());
-    To4 = Slope(OPrime(), Plan4());
+    PlanSlopeO1 = Slope(OPrime(), Plan1());
+    PlanSlopeO2 = Slope(OPrime(), Plan2());
+    PlanSlopeO3 = Slope(OPrime(), Plan3());
+    PlanSlopeO4 = Slope(OPrime(), Plan4());
     Select(ThickPen(White));
     CircleWhole();
     CircleFrontal();

@@ -10,8 +10,8 @@
 
 namespace {
 
-double FrontF;  // f''
-double PlanAB;  // A'B'
+double FrontSlopeF;  // f''
+double PlanSlopeAB;  // A'B'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -148,22 +148,24 @@ void Step2() {
 }
 
 void Step3() {
-    FrontF = f.Slope(FStart, FEnd);
-    f.Meet(K, C, -1 / FrontF, FStart, FrontF);  // K''
+    FrontSlopeF = f.Slope(FStart, FEnd);
+    f.Meet(K, C, -1 / FrontSlopeF, FStart, FrontSlopeF);  // K''
     f.Line(ThickPen(Purple), C, K);
     Select(ThinPen(Red));
     f.Dots({C, K}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, K, {FrontF, SmallerX}, {-1 / FrontF, SmallerX}, FrontSign, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, K, {FrontSlopeF, SmallerX}, {-1 / FrontSlopeF, SmallerX}, FrontSign, 13),
+                   2 * ScaleY);
     f.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_31Page4();
 }
 
 void Step4() {
-    PlanAB = h.Slope(A, B);
-    ty[K] = ty[C] - (tx[K] - tx[C]) / PlanAB;  // K'
+    PlanSlopeAB = h.Slope(A, B);
+    ty[K] = ty[C] - (tx[K] - tx[C]) / PlanSlopeAB;  // K'
     Line(ThickLinkPen, f.At(K), h.At(K));
     h.Line(ThickPen(Purple), C, K);
-    RightAngleSign(CornersIntoTable(h, C, {PlanAB, SmallerX}, {-1 / PlanAB, LargerX}, PlanSign, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, C, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, LargerX}, PlanSign, 13),
+                   2 * ScaleY);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(C), h.At(K), f.At(K)}, FloatScaled{3});
     h.Labels(20, Times, Italic, {{K, 7, 2, "K'"}});
     Text14_31Page5();
@@ -180,7 +182,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 
 }  // namespace
 
-const double& FrontF14_31 = FrontF;
+const double& FrontF14_31 = FrontSlopeF;
 
 void Text14_31Page1() { PrintPage(Page1); }
 void Text14_31Page2() { PrintPage(Page2); }

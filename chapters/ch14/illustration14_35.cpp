@@ -12,11 +12,11 @@
 
 namespace {
 
-double MarkRadius;  // the arc 20 units about B
-double PlanBA;      // B'A'
-double Bisector;    // the bisector of the plan's angle at B
-double FrontBA;     // B''A'' (over the x of 1)
-double FrontBC;     // B''C'' (over the x of 2)
+double MarkRadius;    // the arc 20 units about B
+double PlanSlopeBA;   // B'A'
+double Bisector;      // the bisector of the plan's angle at B
+double FrontSlopeBA;  // B''A'' (over the x of 1)
+double FrontSlopeBC;  // B''C'' (over the x of 2)
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -110,11 +110,11 @@ void Step0() {
     ty[A] = ty[B] - 130 * s;
     ty[C] = ty[B];
     tz[D] = OriginY - 50 * s;
-    PlanBA = h.Slope(B, A);
-    Bisector = std::tan(0.5 * std::atan(PlanBA));
+    PlanSlopeBA = h.Slope(B, A);
+    Bisector = std::tan(0.5 * std::atan(PlanSlopeBA));
     ty[D] = ty[B] + Bisector * (tx[D] - tx[B]);
     MarkRadius = 20 * s;
-    h.Set(ArcOnBA, PointAlong({tx[B], ty[B]}, PlanBA, MarkRadius, LargerX));
+    h.Set(ArcOnBA, PointAlong({tx[B], ty[B]}, PlanSlopeBA, MarkRadius, LargerX));
     h.Set(ArcOnBC, tx[B] + MarkRadius, ty[B]);
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDesign({tx[B], ty[B]}, MarkRadius, MarkRadius), Dev(tx[ArcOnBC], ty[ArcOnBC]),
@@ -154,7 +154,7 @@ void Step1() {
 }
 
 void Step2() {
-    h.Meet(One, E, -1 / Bisector, B, PlanBA);  // 1'
+    h.Meet(One, E, -1 / Bisector, B, PlanSlopeBA);  // 1'
     tz[Two] = tz[E];
     tz[One] = tz[Two];
     tx[Two] = tx[E] - (ty[B] - ty[E]) * Bisector;
@@ -187,10 +187,10 @@ void Step4() {
 }
 
 void Step5() {
-    FrontBA = (tz[E] - tz[B]) / (tx[One] - tx[B]);
-    FrontBC = (tz[E] - tz[B]) / (tx[Two] - tx[B]);
-    tz[A] = tz[B] + FrontBA * (tx[A] - tx[B]);  // A''
-    tz[C] = tz[B] + FrontBC * (tx[A] - tx[B]);  // C''
+    FrontSlopeBA = (tz[E] - tz[B]) / (tx[One] - tx[B]);
+    FrontSlopeBC = (tz[E] - tz[B]) / (tx[Two] - tx[B]);
+    tz[A] = tz[B] + FrontSlopeBA * (tx[A] - tx[B]);  // A''
+    tz[C] = tz[B] + FrontSlopeBC * (tx[A] - tx[B]);  // C''
     const Pt a2 = Dev(tx[A], tz[A]), c2 = Dev(tx[A], tz[C]);
     Line(LinkPen, DFront(), a2);
     Select(GivenPen);

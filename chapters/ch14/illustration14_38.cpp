@@ -11,11 +11,11 @@
 
 namespace {
 
-double PlanB;        // b'
-double FrontAB;      // A''B'', to which b'' is perpendicular
-double RadiusExtra;  // what the radius drawn adds to |A'B'|
-double Radius;       // the circle of the points B at the distance 20 from A
-double LeaderSlope;  // the radius R = 20 with its arrow
+double PlanSlopeB;    // b'
+double FrontSlopeAB;  // A''B'', to which b'' is perpendicular
+double RadiusExtra;   // what the radius drawn adds to |A'B'|
+double Radius;        // the circle of the points B at the distance 20 from A
+double LeaderSlope;   // the radius R = 20 with its arrow
 
 constexpr int StepCount = 4;
 
@@ -86,8 +86,8 @@ void Step0() {
     ty[BStart] = ty[A] + 30 * s;
     tx[BEnd] = tx[BStart] + 100 * s;
     ty[BEnd] = ty[A] - 40 * s;
-    PlanB = (ty[BStart] - ty[BEnd]) / (tx[BStart] - tx[BEnd]);
-    tx[B] = tx[BStart] + (ty[A] - ty[BStart]) / PlanB;
+    PlanSlopeB = (ty[BStart] - ty[BEnd]) / (tx[BStart] - tx[BEnd]);
+    tx[B] = tx[BStart] + (ty[A] - ty[BStart]) / PlanSlopeB;
     ty[B] = ty[A];
     h.Line(ThickPen(DarkBlue), BStart, BEnd);  // b'
     Line(ThickPen(Green), f.At(A), h.At(A));   // the link line of A
@@ -143,13 +143,13 @@ void Step2() {
 }
 
 void Step3() {
-    FrontAB = (tz[B1] - tz[A]) / (tx[B] - tx[A]);
-    tz[BStart] = tz[B1] - (tx[BStart] - tx[B]) / FrontAB;
+    FrontSlopeAB = (tz[B1] - tz[A]) / (tx[B] - tx[A]);
+    tz[BStart] = tz[B1] - (tx[BStart] - tx[B]) / FrontSlopeAB;
     tx[B2End] = tx[BEnd] - 40;
-    tz[BEnd] = tz[B1] - (tx[B2End] - tx[B]) / FrontAB;
+    tz[BEnd] = tz[B1] - (tx[B2End] - tx[B]) / FrontSlopeAB;
     tx[B2Start] = tx[BStart] + 10;
-    tz[B2Start] = tz[B2] + (tx[B2Start] - tx[B]) / FrontAB;
-    tz[B2End] = tz[B2] + (tx[B2End] - tx[B]) / FrontAB;
+    tz[B2Start] = tz[B2] + (tx[B2Start] - tx[B]) / FrontSlopeAB;
+    tz[B2End] = tz[B2] + (tx[B2End] - tx[B]) / FrontSlopeAB;
     f.Line(ThinPen(Red), A, B1);
     f.Line(A, B2);
     Select(ThickPen(DarkBlue));
@@ -157,8 +157,10 @@ void Step3() {
     f.Line(B2Start, B2End);                        // b''2
     Select(ThinPen(DarkBlue));
     Dots({f.At(B1), f.At(B2), f.At(A)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(f.At(B1), FrontAB, -1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(f.At(B2), -FrontAB, 1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(B1), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}),
+                   Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(B2), -FrontSlopeAB, 1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}),
+                   Sy(2));
     Labels(20, Times, Italic, {{Sx(tx[B2End]), Sy(tz[BEnd]), 0, 7, "b''"}, {f.X(B2End), f.Y(B2End), -2, -30, "b''"}});
     Labels(15, Times, Regular, {{Sx(tx[B2End]), Sy(tz[BEnd]), 9, 17, "1"}, {f.X(B2End), f.Y(B2End), 7, -20, "2"}});
 }

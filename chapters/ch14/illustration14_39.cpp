@@ -14,8 +14,8 @@ namespace {
 
 double CircleRadius;  // the circle through Ā' and B̄' about f̄'
 double OffsetF;       // f̄' from X1, f' carried back from the new view
-double FrontF;        // f''
-double NewAB;         // Ā'B̄'
+double FrontSlopeF;   // f''
+double NewSlopeAB;    // Ā'B̄'
 
 constexpr int StepCount = 9;
 
@@ -132,7 +132,7 @@ void Step0() {
     tz[FStart] = tz[A] - 20 * s;
     tx[FEnd] = tx[B] + 5 * s;
     tz[FEnd] = tz[A];
-    FrontF = f.Slope(FStart, FEnd);
+    FrontSlopeF = f.Slope(FStart, FEnd);
     f.Line(ThickPen(DarkBlue), FStart, FEnd);
     Select(ThinPen(Green));
     Line(f.At(A), h.At(A));
@@ -159,9 +159,9 @@ void Step1() {
 }
 
 void Step2() {
-    const double kn = -1 / FrontF;
+    const double kn = -1 / FrontSlopeF;
     h.Set(X1Through, tx[B] + 20, tz[AxisX] - 10);
-    h.Set(FOnX1, IntersectLines({tx[FEnd], tz[FEnd]}, FrontF, {tx[X1Through], ty[X1Through]}, kn));
+    h.Set(FOnX1, IntersectLines({tx[FEnd], tz[FEnd]}, FrontSlopeF, {tx[X1Through], ty[X1Through]}, kn));
     h.Set(X1Start, PointAlong({tx[FOnX1], ty[FOnX1]}, kn, 100, SmallerX));
     h.Set(X1End, PointAlong({tx[FOnX1], ty[FOnX1]}, kn, 120, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
@@ -170,11 +170,11 @@ void Step2() {
 }
 
 void Step3() {
-    const double kn = -1 / FrontF;
-    h.Set(AOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[A], tz[A]}, FrontF));
-    h.Set(ANew, PointAlong({tx[AOnX1], ty[AOnX1]}, FrontF, ty[A] - tz[AxisX], LargerX));
-    h.Set(BOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[B], tz[B]}, FrontF));
-    h.Set(BNew, PointAlong({tx[BOnX1], ty[BOnX1]}, FrontF, ty[B] - tz[AxisX], LargerX));
+    const double kn = -1 / FrontSlopeF;
+    h.Set(AOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[A], tz[A]}, FrontSlopeF));
+    h.Set(ANew, PointAlong({tx[AOnX1], ty[AOnX1]}, FrontSlopeF, ty[A] - tz[AxisX], LargerX));
+    h.Set(BOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[B], tz[B]}, FrontSlopeF));
+    h.Set(BNew, PointAlong({tx[BOnX1], ty[BOnX1]}, FrontSlopeF, ty[B] - tz[AxisX], LargerX));
     Select(ThickPen(Green));
     Line(h.At(AOnX1), f.At(A));
     Line(h.At(BOnX1), f.At(B));
@@ -190,12 +190,12 @@ void Step3() {
 }
 
 void Step4() {
-    NewAB = h.Slope(ANew, BNew);
+    NewSlopeAB = h.Slope(ANew, BNew);
     Lerp(h, MidAB, ANew, BNew, 0.5);
-    h.Set(FNew, IntersectLines({tx[FOnX1], ty[FOnX1]}, FrontF, {tx[MidAB], ty[MidAB]}, -1 / NewAB));
-    h.Set(SignOnAB, PointAlong({tx[MidAB], ty[MidAB]}, NewAB, 9, SmallerX));
-    h.Set(SignOnRadius, PointAlong({tx[MidAB], ty[MidAB]}, -1 / NewAB, 9, LargerX));
-    h.Set(SignCorner, PointAlong({tx[SignOnAB], ty[SignOnAB]}, -1 / NewAB, 9, LargerX));
+    h.Set(FNew, IntersectLines({tx[FOnX1], ty[FOnX1]}, FrontSlopeF, {tx[MidAB], ty[MidAB]}, -1 / NewSlopeAB));
+    h.Set(SignOnAB, PointAlong({tx[MidAB], ty[MidAB]}, NewSlopeAB, 9, SmallerX));
+    h.Set(SignOnRadius, PointAlong({tx[MidAB], ty[MidAB]}, -1 / NewSlopeAB, 9, LargerX));
+    h.Set(SignCorner, PointAlong({tx[SignOnAB], ty[SignOnAB]}, -1 / NewSlopeAB, 9, LargerX));
     Lerp(h, SignDot, SignOnAB, SignOnRadius, 0.5);
     Lerp(h, TickA, MidAB, ANew, 0.5);
     Lerp(h, TickB, MidAB, BNew, 0.4);
@@ -225,8 +225,8 @@ void Step5() {
 }
 
 void Step6() {
-    const double kn = -1 / FrontF;
-    h.Set(CLineOnF, PointAlong({tx[FOnX1], ty[FOnX1]}, FrontF, ty[C] - tz[AxisX], LargerX));
+    const double kn = -1 / FrontSlopeF;
+    h.Set(CLineOnF, PointAlong({tx[FOnX1], ty[FOnX1]}, FrontSlopeF, ty[C] - tz[AxisX], LargerX));
     const Crossings cLineStartAndEnd = PointsAlong({tx[CLineOnF], ty[CLineOnF]}, kn, 90);
     h.Set(CLineStart, cLineStartAndEnd.a);
     h.Set(CLineEnd, cLineStartAndEnd.b);
@@ -235,7 +235,8 @@ void Step6() {
     h.Set(CFirst, cFirstAndSecond.a);
     h.Set(CSecond, cFirstAndSecond.b);
     Lerp(h, DistanceStart, CLineEnd, CLineStart, 0.05);
-    h.Set(DistanceOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[DistanceStart], ty[DistanceStart]}, FrontF));
+    h.Set(DistanceOnX1,
+          IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[DistanceStart], ty[DistanceStart]}, FrontSlopeF));
     Lerp(h, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
     Select(ThickPen(DarkGreen));
     h.Line(DistanceStart, DistanceOnX1);
@@ -254,8 +255,8 @@ void Step6() {
 }
 
 void Step7() {
-    tz[CFirst] = ty[CFirst] + FrontF * (tx[C] - tx[CFirst]);
-    tz[CSecond] = ty[CSecond] + FrontF * (tx[C] - tx[CSecond]);
+    tz[CFirst] = ty[CFirst] + FrontSlopeF * (tx[C] - tx[CFirst]);
+    tz[CSecond] = ty[CSecond] + FrontSlopeF * (tx[C] - tx[CSecond]);
     Select(ThinPen(Green));
     Path({h.At(CSecond), Dev(tx[C], tz[CSecond]), h.At(C)});
     Line(h.At(CFirst), Dev(tx[C], tz[CFirst]));

@@ -14,13 +14,13 @@ namespace {
 double CylinderRadius;  // the cylinder's radius
 double Radius1;         // the sphere about O1, its centre's height above Γ
 double Radius2;         // the sphere about O2
-double PlanK2;          // K'2' of the generator K2
-double PlanA;           // a'
-double FrontA;          // a''
+double PlanSlopeK2;     // K'2' of the generator K2
+double PlanSlopeA;      // a'
+double FrontSlopeA;     // a''
 double TraceOnGamma;    // the trace 1'3' on Γ of the plane through K and a
-double PlanK4;          // K'4', the generator through 4
-double PlanK5;          // K'5', the generator through 5
-double FrontK2;         // K''2''
+double PlanSlopeK4;     // K'4', the generator through 4
+double PlanSlopeK5;     // K'5', the generator through 5
+double FrontSlopeK2;    // K''2''
 double CylinderLeft;    // the cylinder's outline in the frontal view: its left
 double CylinderRight;   // its right
 double PlanAxisY;       // the y of the axis in the plan
@@ -173,16 +173,16 @@ void Step1() {
 
 // Point 1: where a meets Γ.
 void Step2() {
-    PlanA = h.Slope(LineAStart, LineAEnd);
-    FrontA = f.Slope(LineAStart, LineAEnd);
-    tx[One] = (GammaY - tz[LineAStart]) / FrontA + tx[LineAStart];
+    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
+    FrontSlopeA = f.Slope(LineAStart, LineAEnd);
+    tx[One] = (GammaY - tz[LineAStart]) / FrontSlopeA + tx[LineAStart];
     tz[One] = GammaY;
     f.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
     Labels(FloatScaled{16}, Regular, {{tx[One], GammaY, 0, -18, "1''"}});
 }
 
 void Step3() {
-    ty[One] = (tx[One] - tx[LineAStart]) * PlanA + ty[LineAStart];
+    ty[One] = (tx[One] - tx[LineAStart]) * PlanSlopeA + ty[LineAStart];
     Line(ThinPen(Green), f.At(One), h.At(One));
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
     f.Dots({One}, FloatScaled{3});
@@ -192,14 +192,14 @@ void Step3() {
 // Point 2 of a, joined to the apex.
 void Step4() {
     tx[Two] = (CylinderLeft + AxisX) / 2;
-    tz[Two] = (tx[Two] - tx[LineAStart]) * FrontA + tz[LineAStart];
+    tz[Two] = (tx[Two] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
     Line(ThickPen(Magenta), KSecond(), f.At(Two));
     Dots(ThinPen(Purple), ColorBrush(White), {f.At(Two), KSecond()}, FloatScaled{3});
     Labels(FloatScaled{16}, Regular, {{tx[Two], tz[Two], 0, -18, "2''"}});
 }
 
 void Step5() {
-    ty[Two] = (tx[Two] - tx[LineAStart]) * PlanA + ty[LineAStart];
+    ty[Two] = (tx[Two] - tx[LineAStart]) * PlanSlopeA + ty[LineAStart];
     Line(ThinPen(Green), f.At(Two), h.At(Two));
     h.Dots(ThinPen(Purple), ColorBrush(White), {Two}, FloatScaled{3});
     f.Dots({Two}, FloatScaled{3});
@@ -213,9 +213,9 @@ void Step6() {
 
 // Point 3: where K2 meets Γ, named by a leader.
 void Step7() {
-    FrontK2 = Slope(KSecond(), f.At(Two));
-    PlanK2 = Slope(KPrime(), h.At(Two));
-    tx[Three] = (GammaY - KY) / FrontK2 + AxisX;
+    FrontSlopeK2 = Slope(KSecond(), f.At(Two));
+    PlanSlopeK2 = Slope(KPrime(), h.At(Two));
+    tx[Three] = (GammaY - KY) / FrontSlopeK2 + AxisX;
     tz[Three] = GammaY;
     const Pt p = f.At(Three);
     Path(ThinPen(Black), {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
@@ -224,7 +224,7 @@ void Step7() {
 }
 
 void Step8() {
-    ty[Three] = (tx[Three] - AxisX) * PlanK2 + PlanAxisY;
+    ty[Three] = (tx[Three] - AxisX) * PlanSlopeK2 + PlanAxisY;
     const Pt p = h.At(Three);
     Line(ThinPen(Green), f.At(Three), p);
     Path(ThinPen(Black), {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
@@ -253,10 +253,10 @@ void Step10() {
 
 // The centres in the horizontal view, on the generators through 4 and 5.
 void Step11() {
-    PlanK4 = Slope(KPrime(), h.At(Four));
-    PlanK5 = Slope(KPrime(), h.At(Five));
-    h.Set(O1, Meet(KPrime(), PlanK4, h.At(LineAStart), PlanA));
-    h.Set(O2, Meet(KPrime(), PlanK5, h.At(LineAStart), PlanA));
+    PlanSlopeK4 = Slope(KPrime(), h.At(Four));
+    PlanSlopeK5 = Slope(KPrime(), h.At(Five));
+    h.Set(O1, Meet(KPrime(), PlanSlopeK4, h.At(LineAStart), PlanSlopeA));
+    h.Set(O2, Meet(KPrime(), PlanSlopeK5, h.At(LineAStart), PlanSlopeA));
     Line(ThickPen(Magenta), KPrime(), h.At(O1));
     Line(KPrime(), h.At(O2));
     Dots(ThinPen(Purple), ColorBrush(White), {KPrime()}, FloatScaled{3});
@@ -267,8 +267,8 @@ void Step11() {
 }
 
 void Step12() {
-    tz[O1] = (tx[O1] - tx[LineAStart]) * FrontA + tz[LineAStart];
-    tz[O2] = (tx[O2] - tx[LineAStart]) * FrontA + tz[LineAStart];
+    tz[O1] = (tx[O1] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
+    tz[O2] = (tx[O2] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
     Line(ThinPen(Green), h.At(O1), f.At(O1));
     Line(h.At(O2), f.At(O2));
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});

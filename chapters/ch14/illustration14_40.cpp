@@ -15,14 +15,14 @@ namespace {
 
 double SegmentK;       // the equal segments KA, KB, KC on the generators
 double TangentRadius;  // the circle tangent to a', b', c' about p'
-double PlanABC;        // a', b', c', parallel in the plan
-double FrontA;         // a''
-double FrontB;         // b''
-double FrontC;         // c''
+double PlanSlopeABC;   // a', b', c', parallel in the plan
+double FrontSlopeA;    // a''
+double FrontSlopeB;    // b''
+double FrontSlopeC;    // c''
 double GeneratorA;     // the generator through K parallel to a, in the frontal view
-double PlanAB;         // A'B'
+double PlanSlopeAB;    // A'B'
 double GeneratorB;     // ... parallel to b
-double PlanAC;         // A'C'
+double PlanSlopeAC;    // A'C'
 double GeneratorC;     // ... parallel to c
 double Unit;           // design units per unit of the construction
 double AxisXLevel;     // the y of the axis X (design units), set by the step that draws it
@@ -250,20 +250,20 @@ void Step0() {
     tx[LineB1] = tx[LineB0] + 100 * s;
     tz[LineB1] = tz[LineB0] - 109.75 * s;
     ty[LineB1] = ty[LineB0] - 50 * s;
-    PlanABC = (ty[LineB1] - ty[LineB0]) / (tx[LineB1] - tx[LineB0]);
-    FrontA = (tz[LineB1] - tz[LineB0]) / (tx[LineB1] - tx[LineB0]);
+    PlanSlopeABC = (ty[LineB1] - ty[LineB0]) / (tx[LineB1] - tx[LineB0]);
+    FrontSlopeA = (tz[LineB1] - tz[LineB0]) / (tx[LineB1] - tx[LineB0]);
     tx[LineA0] = tx[LineB0] + 70 * s;
     tz[LineA0] = tz[LineB0];
     ty[LineA0] = ty[LineB0] + 70 * s;
     tx[LineA1] = tx[LineA0] - 51 * s;
     tz[LineA1] = tz[LineA0] - 110 * s;
-    ty[LineA1] = ty[LineA0] - (tx[LineA1] - tx[LineA0]) / PlanABC;
+    ty[LineA1] = ty[LineA0] - (tx[LineA1] - tx[LineA0]) / PlanSlopeABC;
     tx[LineC0] = tx[LineB0] + 110 * s;
     tz[LineC0] = tz[LineB0] - 10 * s;
     ty[LineC0] = ty[LineB0] - 10 * s;
     tx[LineC1] = tx[LineC0] - 70 * s;
     tz[LineC1] = tz[LineC0] - 75 * s;
-    ty[LineC1] = ty[LineC0] + PlanABC * (tx[LineC1] - tx[LineC0]);
+    ty[LineC1] = ty[LineC0] + PlanSlopeABC * (tx[LineC1] - tx[LineC0]);
     GivenLinesABC(ThickPen(DarkBlue));
     GivenStubs();
     Select(ColorBrush(White));
@@ -278,14 +278,14 @@ void Step1() {
     tx[K] = OriginX + 75 * s;
     tz[K] = OriginY - 105 * s;
     ty[K] = OriginY + 120 * s;
-    FrontB = (tz[LineA1] - tz[LineA0]) / (tx[LineA1] - tx[LineA0]);
-    FrontC = (tz[LineC0] - tz[LineC1]) / (tx[LineC0] - tx[LineC1]);
-    PointAlong(f, B1End, K, FrontA, 190, SmallerX);
-    PointAlong(f, A1FrontEnd, K, FrontB, 190, LargerX);
-    PointAlong(f, C1End, K, FrontC, 190, LargerX);
-    ty[C1End] = ty[K] + PlanABC * (tx[C1End] - tx[K]);
-    ty[B1End] = ty[K] + PlanABC * (tx[B1End] - tx[K]);
-    h.Set(A1PlanEnd, PointAlong({tx[K], ty[K]}, -1 / PlanABC, 140, LargerX));
+    FrontSlopeB = (tz[LineA1] - tz[LineA0]) / (tx[LineA1] - tx[LineA0]);
+    FrontSlopeC = (tz[LineC0] - tz[LineC1]) / (tx[LineC0] - tx[LineC1]);
+    PointAlong(f, B1End, K, FrontSlopeA, 190, SmallerX);
+    PointAlong(f, A1FrontEnd, K, FrontSlopeB, 190, LargerX);
+    PointAlong(f, C1End, K, FrontSlopeC, 190, LargerX);
+    ty[C1End] = ty[K] + PlanSlopeABC * (tx[C1End] - tx[K]);
+    ty[B1End] = ty[K] + PlanSlopeABC * (tx[B1End] - tx[K]);
+    h.Set(A1PlanEnd, PointAlong({tx[K], ty[K]}, -1 / PlanSlopeABC, 140, LargerX));
     Line(ThinPen(Black), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
     KLines();
     RedK();
@@ -299,9 +299,9 @@ void Step1() {
 void Step2() {
     ty[OnC1] = ty[K] - 45;
     ty[OnB1] = ty[K] + 45;
-    tx[OnC1] = tx[K] + (ty[OnC1] - ty[K]) / PlanABC;
-    tx[OnB1] = tx[K] + (ty[OnB1] - ty[K]) / PlanABC;
-    tx[OnA1] = tx[K] - (ty[OnB1] - ty[K]) * PlanABC;
+    tx[OnC1] = tx[K] + (ty[OnC1] - ty[K]) / PlanSlopeABC;
+    tx[OnB1] = tx[K] + (ty[OnB1] - ty[K]) / PlanSlopeABC;
+    tx[OnA1] = tx[K] - (ty[OnB1] - ty[K]) * PlanSlopeABC;
     DepthDimensions();
     RedK();
     Select(ColorBrush(White));
@@ -311,9 +311,9 @@ void Step2() {
 }
 
 void Step3() {
-    tz[OnC1] = tz[K] + FrontC * (tx[OnC1] - tx[K]);
-    tz[OnA1Front] = tz[K] + FrontB * (tx[OnA1] - tx[K]);
-    tz[OnB1] = tz[K] + FrontA * (tx[OnB1] - tx[K]);
+    tz[OnC1] = tz[K] + FrontSlopeC * (tx[OnC1] - tx[K]);
+    tz[OnA1Front] = tz[K] + FrontSlopeB * (tx[OnA1] - tx[K]);
+    tz[OnB1] = tz[K] + FrontSlopeA * (tx[OnB1] - tx[K]);
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
     GivenStubs();
@@ -342,9 +342,9 @@ void Step3() {
 }
 
 void Step4() {
-    f.Set(TurnedA1, PointAlong({tx[OnA1], tz[OnA1Front]}, -1 / FrontB, ty[OnB1] - ty[K], SmallerX));
-    f.Set(TurnedC1, PointAlong({tx[OnC1], tz[OnC1]}, -1 / FrontC, ty[K] - ty[OnC1], LargerX));
-    f.Set(TurnedB1, PointAlong({tx[OnB1], tz[OnB1]}, -1 / FrontA, ty[OnB1] - ty[K], SmallerX));
+    f.Set(TurnedA1, PointAlong({tx[OnA1], tz[OnA1Front]}, -1 / FrontSlopeB, ty[OnB1] - ty[K], SmallerX));
+    f.Set(TurnedC1, PointAlong({tx[OnC1], tz[OnC1]}, -1 / FrontSlopeC, ty[K] - ty[OnC1], LargerX));
+    f.Set(TurnedB1, PointAlong({tx[OnB1], tz[OnB1]}, -1 / FrontSlopeA, ty[OnB1] - ty[K], SmallerX));
     Select(ThickPen(Olive));
     Line(Dev(tx[OnA1], tz[OnA1Front]), f.At(TurnedA1));
     f.Line(OnC1, TurnedC1);
@@ -378,9 +378,9 @@ void FrontFootOn(int into, int from, double k) {
 }
 
 void Step6() {
-    FrontFootOn(A, SegmentA, FrontB);
-    FrontFootOn(C, SegmentC, FrontC);
-    FrontFootOn(B, SegmentB, FrontA);
+    FrontFootOn(A, SegmentA, FrontSlopeB);
+    FrontFootOn(C, SegmentC, FrontSlopeC);
+    FrontFootOn(B, SegmentB, FrontSlopeA);
     Select(ThickPen(Olive));
     f.Line(SegmentA, A);
     f.Line(SegmentC, C);
@@ -414,9 +414,9 @@ void Step8() {
 }
 
 void Step9() {
-    ty[A] = ty[K] - (tx[A] - tx[K]) / PlanABC;
-    ty[C] = ty[K] + PlanABC * (tx[C] - tx[K]);
-    ty[B] = ty[K] + PlanABC * (tx[B] - tx[K]);
+    ty[A] = ty[K] - (tx[A] - tx[K]) / PlanSlopeABC;
+    ty[C] = ty[K] + PlanSlopeABC * (tx[C] - tx[K]);
+    ty[B] = ty[K] + PlanSlopeABC * (tx[B] - tx[K]);
     Select(ThickPen(Green));
     for (int i : {A, C, B}) Line(f.At(i), h.At(i));
     h.Path(ThickPen(Teal), {C, A, B});
@@ -425,13 +425,14 @@ void Step9() {
 }
 
 void Step10() {
-    PlanAB = h.Slope(A, B);
-    PlanAC = h.Slope(A, C);
+    PlanSlopeAB = h.Slope(A, B);
+    PlanSlopeAC = h.Slope(A, C);
     h.Set(MidAB, (tx[A] + tx[B]) / 2, (ty[A] + ty[B]) / 2);
     h.Set(MidAC, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);
-    h.Meet(Circumcentre, MidAB, -1 / PlanAB, MidAC, -1 / PlanAC);
-    RightAngleSign(CornersOnRoots(h.At(MidAB), PlanAB, -1 / PlanAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(MidAC), PlanAC, -1 / PlanAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    h.Meet(Circumcentre, MidAB, -1 / PlanSlopeAB, MidAC, -1 / PlanSlopeAC);
+    RightAngleSign(CornersOnRoots(h.At(MidAB), PlanSlopeAB, -1 / PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(MidAC), PlanSlopeAC, -1 / PlanSlopeAC, 11, {LargerX, SmallerX, SmallerX}),
+                   Sy(2));
     Select(ThinPen(Red));
     h.Line(MidAB, Circumcentre);
     h.Line(MidAC, Circumcentre);
@@ -459,11 +460,11 @@ void Step12() {
 }
 
 void Step13() {
-    h.Meet(OnBPlan, LineB0, PlanABC, LineA0, -1 / PlanABC);
-    h.Meet(OnCPlan, LineC0, PlanABC, LineA0, -1 / PlanABC);
+    h.Meet(OnBPlan, LineB0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
+    h.Meet(OnCPlan, LineC0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
     h.Set(MidBC, (tx[OnBPlan] + tx[OnCPlan]) / 2, (ty[OnBPlan] + ty[OnCPlan]) / 2);
     TangentRadius = std::hypot(tx[MidBC] - tx[OnBPlan], ty[MidBC] - ty[OnBPlan]);
-    h.Set(P, PointAlong({tx[MidBC], ty[MidBC]}, PlanABC, TangentRadius, LargerX));
+    h.Set(P, PointAlong({tx[MidBC], ty[MidBC]}, PlanSlopeABC, TangentRadius, LargerX));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dots({h.At(P)}, FloatScaled{3});

@@ -14,10 +14,10 @@ namespace {
 
 double Radius;       // the cylinder about f whose sections have the radius |AB|
 double RadiusSlope;  // the radius leader at 50 degrees
-double FrontF;       // f''
-double PlanLine;     // the line 2'-3' cut by the section circle
-double PlanA;        // a' through 3 and 2
-double FrontA;       // a''
+double FrontSlopeF;  // f''
+double PlanSlope23;  // the line 2'-3' cut by the section circle
+double PlanSlopeA;   // a' through 3 and 2
+double FrontSlopeA;  // a''
 double Unit;         // design units per unit of the construction
 
 constexpr int StepCount = 14;
@@ -144,8 +144,8 @@ void Step1() {
 
 void Step2() {
     Radius = 38 * Unit;
-    FrontF = F.Slope(FStart, FEnd);
-    tx[FTrace] = tx[FStart] + (OriginY - tz[FStart]) / FrontF;
+    FrontSlopeF = F.Slope(FStart, FEnd);
+    tx[FTrace] = tx[FStart] + (OriginY - tz[FStart]) / FrontSlopeF;
     const double radiusAngle = Radians(50);
     H.Set(RadiusTip, tx[FTrace] + Radius * std::cos(radiusAngle), ty[FStart] + Radius * std::sin(radiusAngle));
     H.Set(RadiusElbow, tx[FTrace] + (Radius + 40) * std::cos(radiusAngle),
@@ -183,7 +183,7 @@ void Step2() {
 
 void Step3() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[One] = 0.9 * (*t)[AStart] + 0.1 * (*t)[Three];
-    tx[Two] = tx[One] + (OriginY - tz[One]) / FrontF;
+    tx[Two] = tx[One] + (OriginY - tz[One]) / FrontSlopeF;
     Select(ThickPen(DarkBlue));
     Line(F.At(One), Dev(tx[Two], OriginY));
     Line(Dev(tx[FStart] - 10, ty[One]), Dev(tx[Two] + 10, ty[One]));
@@ -213,8 +213,9 @@ void Step5() {
 }
 
 void Step6() {
-    PlanLine = (ty[One] - ty[Three]) / (tx[Two] - tx[Three]);
-    const Crossings fiveAndFour = IntersectLineCircle({tx[FTrace], ty[FStart]}, Radius, {tx[Two], ty[One]}, PlanLine);
+    PlanSlope23 = (ty[One] - ty[Three]) / (tx[Two] - tx[Three]);
+    const Crossings fiveAndFour = IntersectLineCircle({tx[FTrace], ty[FStart]}, Radius, {tx[Two], ty[One]},
+                                                      PlanSlope23);
     H.Set(Five, fiveAndFour.a);
     H.Set(Four, fiveAndFour.b);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
@@ -222,14 +223,14 @@ void Step6() {
 }
 
 void Step7() {
-    PlanA = H.Slope(Three, AStart);
-    FrontA = F.Slope(Three, AStart);
-    tx[A1] = tx[AStart] + (ty[Five] - ty[AStart]) / PlanA;
+    PlanSlopeA = H.Slope(Three, AStart);
+    FrontSlopeA = F.Slope(Three, AStart);
+    tx[A1] = tx[AStart] + (ty[Five] - ty[AStart]) / PlanSlopeA;
     ty[A1] = ty[Five];
-    PointAtX(F, A1, AStart, FrontA, tx[A1]);
-    tx[A] = tx[AStart] + (ty[Four] - ty[AStart]) / PlanA;
+    PointAtX(F, A1, AStart, FrontSlopeA, tx[A1]);
+    tx[A] = tx[AStart] + (ty[Four] - ty[AStart]) / PlanSlopeA;
     ty[A] = ty[Four];
-    PointAtX(F, A, AStart, FrontA, tx[A]);
+    PointAtX(F, A, AStart, FrontSlopeA, tx[A]);
     H.Line(DashedPen(Purple), Five, A1);
     H.Line(ThickPen(Purple), Four, A);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
@@ -269,8 +270,8 @@ void Step9() {
 }
 
 void Step10() {
-    tx[B1] = tx[FStart] + (tz[A1] - tz[FStart]) / FrontF;
-    tx[B] = tx[FStart] + (tz[A] - tz[FStart]) / FrontF;
+    tx[B1] = tx[FStart] + (tz[A1] - tz[FStart]) / FrontSlopeF;
+    tx[B] = tx[FStart] + (tz[A] - tz[FStart]) / FrontSlopeF;
     Line(ThickPen(Teal), Dev(tx[B] - 100, tz[A]), Dev(tx[A] + 100, tz[A]));
     Dots(ThinPen(Red), NoBrush, {F.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[A]), F.Y(A), 82, -22, "h''"}});

@@ -23,7 +23,7 @@ double MarkLength;      // the radius of the 60 degrees' arc about the base's en
 double ADepthDrawn;     // A's distance from X1, less 3, laid off from X2
 double FourDepth;       // the new 4' from X2
 double ThreeDepth;      // the new 3' from X2
-double PlanG;           // the slope of g', to which X1 is parallel
+double PlanSlopeG;      // the slope of g', to which X1 is parallel
 double SigmaOnPi4;      // the slope of the plane's line on Pi4, to which X2 is parallel
 double GeneratorOnPi4;  // the slope of the cone's generator from A to the base's end
 
@@ -171,10 +171,10 @@ void Step1() {
 
 void Step2() {
     AxisXLevel = OriginY - 60;
-    PlanG = H.Slope(One, GPlanEnd);
-    PointAlong(H, OneLinkOnX1, One, -1 / PlanG, 220, LargerX);
-    PointAlong(H, X1Start, OneLinkOnX1, PlanG, 100, SmallerX);
-    PointAlong(H, X1End, OneLinkOnX1, PlanG, 150, LargerX);
+    PlanSlopeG = H.Slope(One, GPlanEnd);
+    PointAlong(H, OneLinkOnX1, One, -1 / PlanSlopeG, 220, LargerX);
+    PointAlong(H, X1Start, OneLinkOnX1, PlanSlopeG, 100, SmallerX);
+    PointAlong(H, X1End, OneLinkOnX1, PlanSlopeG, 150, LargerX);
     Select(ThinPen(Black));
     Line(Dev(10, AxisXLevel), Dev(tx[A] + 80, AxisXLevel));
     H.Line(X1Start, X1End);
@@ -184,14 +184,14 @@ void Step2() {
 }
 
 void Step3() {
-    const double kn = -1 / PlanG;
-    H.Set(ALinkOnX1, Meet({tx[A], ty[A]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanG));
+    const double kn = -1 / PlanSlopeG;
+    H.Set(ALinkOnX1, Meet({tx[A], ty[A]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanSlopeG));
     PointAlong(H, AOnPi4, ALinkOnX1, kn, AxisXLevel - tz[A], LargerX);
     PointAlong(H, OneOnPi4, OneLinkOnX1, kn, tz[One] - AxisXLevel, SmallerX);
     tx[Two] = 0.05 * tx[One] + 0.95 * tx[GFrontEnd];
     tz[Two] = 0.05 * tz[One] + 0.95 * tz[GFrontEnd];
-    ty[Two] = (tx[Two] - tx[One]) * PlanG + ty[One];
-    H.Set(TwoLinkOnX1, Meet({tx[Two], ty[Two]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanG));
+    ty[Two] = (tx[Two] - tx[One]) * PlanSlopeG + ty[One];
+    H.Set(TwoLinkOnX1, Meet({tx[Two], ty[Two]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanSlopeG));
     PointAlong(H, TwoOnPi4, TwoLinkOnX1, kn, AxisXLevel - tz[Two], LargerX);
     Lerp(H, SigmaLeaderFoot, OneOnPi4, TwoOnPi4, 0.7);
     Select(ThinPen(Green));
@@ -249,7 +249,7 @@ void Step4() {
 }
 
 void Step5() {
-    H.Set(ThreeFourOnPi4, Meet({tx[AOnPi4], ty[AOnPi4]}, PlanG, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
+    H.Set(ThreeFourOnPi4, Meet({tx[AOnPi4], ty[AOnPi4]}, PlanSlopeG, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
     H.Line(ThickPen(Teal), AOnPi4, ThreeFourOnPi4);
     Select(ThinPen(Black));
     const Pt p = H.At(ThreeFourOnPi4);
@@ -310,11 +310,11 @@ void Step9() {
     H.Set(ThreeFourLinkOnX2,
           Meet({tx[FourOnPi5], ty[FourOnPi5]}, -1 / SigmaOnPi4, {tx[CentreLinkOnX2], ty[CentreLinkOnX2]}, SigmaOnPi4));
     H.Set(ThreeFourLinkOnX1,
-          Meet({tx[ThreeFourOnPi4], ty[ThreeFourOnPi4]}, -1 / PlanG, {tx[ALinkOnX1], ty[ALinkOnX1]}, PlanG));
+          Meet({tx[ThreeFourOnPi4], ty[ThreeFourOnPi4]}, -1 / PlanSlopeG, {tx[ALinkOnX1], ty[ALinkOnX1]}, PlanSlopeG));
     FourDepth = Distance(H, FourOnPi5, ThreeFourLinkOnX2);
     ThreeDepth = Distance(H, ThreeOnPi5, ThreeFourLinkOnX2);
-    PointAlong(H, Three, ThreeFourLinkOnX1, -1 / PlanG, ThreeDepth, SmallerX);
-    PointAlong(H, Four, ThreeFourLinkOnX1, -1 / PlanG, FourDepth, LargerX);
+    PointAlong(H, Three, ThreeFourLinkOnX1, -1 / PlanSlopeG, ThreeDepth, SmallerX);
+    PointAlong(H, Four, ThreeFourLinkOnX1, -1 / PlanSlopeG, FourDepth, LargerX);
     H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)},
          FloatScaled{3});

@@ -12,12 +12,12 @@
 namespace {
 
 // Slopes in design units, (y difference)/(x difference) of the lines drawn.
-double FrontF;         // f''
-double PlanH;          // h'
-double FrontA;         // a'', to which f1'' is perpendicular
-double PlanA;          // a', to which h1' is perpendicular
-double FrontOneTwo;    // 1''2'', the plane through a that projects horizontally
-double PlanThreeFour;  // 3'4', the line of Gamma in the plane through f
+double FrontSlopeF;         // f''
+double PlanSlopeH;          // h'
+double FrontSlopeA;         // a'', to which f1'' is perpendicular
+double PlanSlopeA;          // a', to which h1' is perpendicular
+double FrontSlopeOneTwo;    // 1''2'', the plane through a that projects horizontally
+double PlanSlopeThreeFour;  // 3'4', the line of Gamma in the plane through f
 
 constexpr int StepCount = 14;
 
@@ -126,15 +126,15 @@ void Step0() {
 }
 
 void Step1() {
-    FrontF = F.Slope(HMeetsF, FEnd);
-    PlanH = H.Slope(HMeetsF, HEnd);
-    FrontA = F.Slope(LineAEnd, LineAStart);
-    PlanA = H.Slope(LineAEnd, LineAStart);
-    H.Meet(One, HMeetsF, PlanH, LineAStart, PlanA);
+    FrontSlopeF = F.Slope(HMeetsF, FEnd);
+    PlanSlopeH = H.Slope(HMeetsF, HEnd);
+    FrontSlopeA = F.Slope(LineAEnd, LineAStart);
+    PlanSlopeA = H.Slope(LineAEnd, LineAStart);
+    H.Meet(One, HMeetsF, PlanSlopeH, LineAStart, PlanSlopeA);
     tz[One] = tz[HMeetsF];
     ty[Two] = ty[HMeetsF];
-    tx[Two] = tx[LineAStart] + (ty[Two] - ty[LineAStart]) / PlanA;
-    PointAtX(F, Two, HMeetsF, FrontF, tx[Two]);
+    tx[Two] = tx[LineAStart] + (ty[Two] - ty[LineAStart]) / PlanSlopeA;
+    PointAtX(F, Two, HMeetsF, FrontSlopeF, tx[Two]);
     Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two)}, FloatScaled{3});
     Labels(16, Times, Regular, {{H.X(One), H.Y(One), -18, -5, "1'"}, {H.X(Two), H.Y(Two), 3, 4, "2'"}});
     Text14_48Page2();
@@ -148,9 +148,9 @@ void Step2() {
 }
 
 void Step3() {
-    FrontOneTwo = F.Slope(Two, One);
-    F.Meet(K, One, FrontOneTwo, LineAStart, FrontA);
-    PointAtX(H, K, LineAStart, PlanA, tx[K]);
+    FrontSlopeOneTwo = F.Slope(Two, One);
+    F.Meet(K, One, FrontSlopeOneTwo, LineAStart, FrontSlopeA);
+    PointAtX(H, K, LineAStart, PlanSlopeA, tx[K]);
     F.Line(ThickPen(Olive), One, Two);
     Dots(ThinPen(Red), NoBrush, {F.At(One), F.At(Two), F.At(K)}, FloatScaled{3});
     Labels(20, Times, Italic, {{F.X(K), F.Y(K), 7, -18, "K''"}});
@@ -174,14 +174,14 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings h1StartAndEnd = PointsAlong({tx[K], ty[K]}, -1 / PlanA, 110);
+    const Crossings h1StartAndEnd = PointsAlong({tx[K], ty[K]}, -1 / PlanSlopeA, 110);
     H.Set(H1Start, h1StartAndEnd.a);
     H.Set(H1End, h1StartAndEnd.b);
-    const Crossings f1StartAndEnd = PointsAlong({tx[K], tz[K]}, -1 / FrontA, 110);
+    const Crossings f1StartAndEnd = PointsAlong({tx[K], tz[K]}, -1 / FrontSlopeA, 110);
     F.Set(F1Start, f1StartAndEnd.a);
     F.Set(F1End, f1StartAndEnd.b);
-    RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanA, PlanA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontA, FrontA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontSlopeA, FrontSlopeA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(Purple));
     H.Line(H1Start, H1End);
     Line(Dev(tx[H1Start], tz[K]), Dev(tx[H1End] + 10, tz[K]));
@@ -203,16 +203,16 @@ void Step6() {
 }
 
 void Step7() {
-    F.Set(Three, IntersectLines({tx[HMeetsF], tz[HMeetsF]}, FrontF, {tx[K], tz[K]}, -1 / FrontA));
+    F.Set(Three, IntersectLines({tx[HMeetsF], tz[HMeetsF]}, FrontSlopeF, {tx[K], tz[K]}, -1 / FrontSlopeA));
     tz[Four] = tz[K];
-    tx[Four] = tx[HMeetsF] + (tz[Four] - tz[HMeetsF]) / FrontF;
+    tx[Four] = tx[HMeetsF] + (tz[Four] - tz[HMeetsF]) / FrontSlopeF;
     Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four)}, FloatScaled{3});
     Labels(16, Times, Regular, {{F.X(Three), F.Y(Three), -14, -15, "3''"}, {F.X(Four), F.Y(Four), -8, -18, "4''"}});
 }
 
 void Step8() {
     ty[Three] = ty[K];
-    ty[Four] = ty[K] - (tx[Four] - tx[K]) / PlanA;
+    ty[Four] = ty[K] - (tx[Four] - tx[K]) / PlanSlopeA;
     Line(EmeraldPen, F.At(Three), H.At(Three));
     Line(EmeraldPen, F.At(Four), H.At(Four));
     Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four), H.At(Three), H.At(Four)}, FloatScaled{3});
@@ -220,10 +220,10 @@ void Step8() {
 }
 
 void Step9() {
-    PlanThreeFour = H.Slope(Three, Four);
+    PlanSlopeThreeFour = H.Slope(Three, Four);
     ty[Five] = ty[HMeetsF];
-    tx[Five] = tx[Three] + (ty[HMeetsF] - ty[Three]) / PlanThreeFour;
-    PointAtX(F, Five, HMeetsF, FrontF, tx[Five]);
+    tx[Five] = tx[Three] + (ty[HMeetsF] - ty[Three]) / PlanSlopeThreeFour;
+    PointAtX(F, Five, HMeetsF, FrontSlopeF, tx[Five]);
     H.Line(ThickPen(DarkGreen), Three, Five);
     Path(ThinPen(Black), {H.At(Five), Dev(tx[Five] - 20, ty[HMeetsF] + 30), Dev(tx[Five] - 40, ty[HMeetsF] + 30)});
     Dots(ThinPen(Red), NoBrush, {H.At(Three), H.At(Four), H.At(Five)}, FloatScaled{3});

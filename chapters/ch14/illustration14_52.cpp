@@ -15,14 +15,14 @@ namespace {
 double MarkLength;  // the radius of the angle's arc, laid off on both lines
 // Slopes in design units, (y difference)/(x difference) of the lines drawn.
 double BisectorSlope;  // the bisector of the 30-degree angle, where its leader starts
-double PlanC;          // c'
-double FrontC;         // c''
-double PlanB;          // b'
-double FrontB;         // b''
-double FrontF;         // f'', also the link lines to the new view (X1 is perpendicular)
-double NewGamma;       // the new view of Gamma
-double NewSigma;       // the new view of Sigma, turned 30 degrees from Gamma's
-double PlanA;          // a'
+double PlanSlopeC;     // c'
+double FrontSlopeC;    // c''
+double PlanSlopeB;     // b'
+double FrontSlopeB;    // b''
+double FrontSlopeF;    // f'', also the link lines to the new view (X1 is perpendicular)
+double NewSlopeGamma;  // the new view of Gamma
+double NewSlopeSigma;  // the new view of Sigma, turned 30 degrees from Gamma's
+double PlanSlopeA;     // a'
 
 constexpr int StepCount = 12;
 
@@ -170,15 +170,15 @@ void Step1() {
 }
 
 void Step2() {
-    PlanC = H.Slope(CBStart, CBEnd);
-    FrontC = F.Slope(BCStart, BCEnd);
-    PlanB = H.Slope(BCStart, BCEnd);
-    FrontB = F.Slope(CBStart, CBEnd);
+    PlanSlopeC = H.Slope(CBStart, CBEnd);
+    FrontSlopeC = F.Slope(BCStart, BCEnd);
+    PlanSlopeB = H.Slope(BCStart, BCEnd);
+    FrontSlopeB = F.Slope(CBStart, CBEnd);
     ty[FOnC] = ty[FOnB] = AxisY;
-    tx[FOnC] = tx[CBStart] + (AxisY - ty[CBStart]) / PlanC;
-    PointAtX(F, FOnC, BCStart, FrontC, tx[FOnC]);
-    tx[FOnB] = tx[BCStart] + (AxisY - ty[BCStart]) / PlanB;
-    PointAtX(F, FOnB, CBStart, FrontB, tx[FOnB]);
+    tx[FOnC] = tx[CBStart] + (AxisY - ty[CBStart]) / PlanSlopeC;
+    PointAtX(F, FOnC, BCStart, FrontSlopeC, tx[FOnC]);
+    tx[FOnB] = tx[BCStart] + (AxisY - ty[BCStart]) / PlanSlopeB;
+    PointAtX(F, FOnB, CBStart, FrontSlopeB, tx[FOnB]);
     Select(EmeraldPen);
     Line(H.At(FOnC), F.At(FOnC));
     Line(H.At(FOnB), F.At(FOnB));
@@ -187,12 +187,12 @@ void Step2() {
 }
 
 void Step3() {
-    FrontF = F.Slope(FOnC, FOnB);
-    H.Set(FNew, PointAlong(F.Stored(FOnB), FrontF, 50, LargerX));
-    PointAlong(H, X1Start, FNew, -1 / FrontF, 110, SmallerX);
-    PointAlong(H, X1End, FNew, -1 / FrontF, 110, LargerX);
+    FrontSlopeF = F.Slope(FOnC, FOnB);
+    H.Set(FNew, PointAlong(F.Stored(FOnB), FrontSlopeF, 50, LargerX));
+    PointAlong(H, X1Start, FNew, -1 / FrontSlopeF, 110, SmallerX);
+    PointAlong(H, X1End, FNew, -1 / FrontSlopeF, 110, LargerX);
     H.Line(ThinPen(Black), X1Start, X1End);
-    RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontF, FrontF, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontSlopeF, FrontSlopeF, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(ThinPen(Green), F.At(FOnB), H.At(FNew));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(FNew)}, FloatScaled{3});
     H.Labels(20, Times, Regular, {{X1Start, -5, -25, "X"}});
@@ -200,8 +200,8 @@ void Step3() {
 }
 
 void Step4() {
-    H.Set(OneLinkOnX1, Meet({tx[One], tz[One]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
-    PointAlong(H, OneNew, OneLinkOnX1, FrontF, ty[One] - AxisY, LargerX);
+    H.Set(OneLinkOnX1, Meet({tx[One], tz[One]}, FrontSlopeF, {tx[FNew], ty[FNew]}, -1 / FrontSlopeF));
+    PointAlong(H, OneNew, OneLinkOnX1, FrontSlopeF, ty[One] - AxisY, LargerX);
     H.Set(GammaNewEnd, 2.3 * tx[OneNew] - 1.3 * tx[FNew], 2.3 * ty[OneNew] - 1.3 * ty[FNew]);
     Line(ThinPen(Green), F.At(One), H.At(OneLinkOnX1));
     Select(ThickPen(Green));
@@ -217,7 +217,7 @@ void Step4() {
 }
 
 void Step5() {
-    H.Set(ANew, Meet({tx[A], tz[A]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
+    H.Set(ANew, Meet({tx[A], tz[A]}, FrontSlopeF, {tx[FNew], ty[FNew]}, -1 / FrontSlopeF));
     tx[F1FrontEnd] = (tx[A] + tx[ANew]) / 2;
     tz[F1FrontEnd] = (tz[A] + ty[ANew]) / 2;
     F.Line(ThickPen(Purple), A, F1FrontEnd);
@@ -231,14 +231,14 @@ void Step5() {
 }
 
 void Step6() {
-    NewGamma = H.Slope(FNew, OneNew);
+    NewSlopeGamma = H.Slope(FNew, OneNew);
     const double r3 = std::sqrt(3.0);
-    NewSigma = (r3 * NewGamma - 1) / (r3 + NewGamma);
-    PointAlong(H, SigmaNewEnd, ANew, NewSigma, 90, LargerX);
-    H.Set(AngleVertex, Meet({tx[FNew], ty[FNew]}, NewGamma, {tx[ANew], ty[ANew]}, NewSigma));
+    NewSlopeSigma = (r3 * NewSlopeGamma - 1) / (r3 + NewSlopeGamma);
+    PointAlong(H, SigmaNewEnd, ANew, NewSlopeSigma, 90, LargerX);
+    H.Set(AngleVertex, Meet({tx[FNew], ty[FNew]}, NewSlopeGamma, {tx[ANew], ty[ANew]}, NewSlopeSigma));
     MarkLength = 35;
-    PointAlong(H, ArcOnGamma, AngleVertex, NewGamma, MarkLength, LargerX);
-    PointAlong(H, ArcOnSigma, AngleVertex, NewSigma, MarkLength, LargerX);
+    PointAlong(H, ArcOnGamma, AngleVertex, NewSlopeGamma, MarkLength, LargerX);
+    PointAlong(H, ArcOnSigma, AngleVertex, NewSlopeSigma, MarkLength, LargerX);
     H.Set(ArcMiddle, (tx[ArcOnGamma] + tx[ArcOnSigma]) / 2, (ty[ArcOnGamma] + ty[ArcOnSigma]) / 2);
     BisectorSlope = H.Slope(AngleVertex, ArcMiddle);
     PointAlong(H, LeaderFoot, AngleVertex, BisectorSlope, 34, LargerX);
@@ -258,9 +258,9 @@ void Step6() {
 }
 
 void Step7() {
-    PlanA = H.Slope(LineAStart, LineAEnd);
-    tx[Two] = tx[LineAStart] + (AxisY - ty[LineAStart]) / PlanA;
-    PointAtX(F, Two, A, FrontF, tx[Two]);
+    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
+    tx[Two] = tx[LineAStart] + (AxisY - ty[LineAStart]) / PlanSlopeA;
+    PointAtX(F, Two, A, FrontSlopeF, tx[Two]);
     const Pt two = Dev(tx[Two], AxisY);
     Path(EmeraldPen, {F.At(A), F.At(Two), two});
     LabelBar(H.At(ANew), 5, 16, -19);
@@ -271,12 +271,12 @@ void Step7() {
 
 void Step8() {
     ty[Three] = AxisY + 40;
-    tx[Three] = tx[LineAStart] + (ty[Three] - ty[LineAStart]) / PlanA;
-    PointAlong(H, NewDepthStart, FNew, FrontF, 40, LargerX);
-    PointAlong(H, NewDepthEnd, NewDepthStart, -1 / FrontF, 80, SmallerX);
-    PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontF, 15, SmallerX);
+    tx[Three] = tx[LineAStart] + (ty[Three] - ty[LineAStart]) / PlanSlopeA;
+    PointAlong(H, NewDepthStart, FNew, FrontSlopeF, 40, LargerX);
+    PointAlong(H, NewDepthEnd, NewDepthStart, -1 / FrontSlopeF, 80, SmallerX);
+    PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontSlopeF, 15, SmallerX);
     H.Set(NewDimensionEnd,
-          Meet({tx[NewDimensionStart], ty[NewDimensionStart]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
+          Meet({tx[NewDimensionStart], ty[NewDimensionStart]}, FrontSlopeF, {tx[FNew], ty[FNew]}, -1 / FrontSlopeF));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     const Pt three = H.At(Three);
@@ -287,19 +287,20 @@ void Step8() {
     DrawArrowHead(low.x, low.y, 200, 7 * Sy(), 0, 2);
     DrawArrowHead(high.x, high.y, 200, 7 * Sy(), 1, 2);
     H.Line(NewDimensionStart, NewDimensionEnd);
-    DrawArrowHead(H.X(NewDimensionStart), H.Y(NewDimensionStart), FrontF, 7 * Sy(), 0, 2);
-    DrawArrowHead(H.X(NewDimensionEnd), H.Y(NewDimensionEnd), FrontF, 7 * Sy(), 1, 2);
+    DrawArrowHead(H.X(NewDimensionStart), H.Y(NewDimensionStart), FrontSlopeF, 7 * Sy(), 0, 2);
+    DrawArrowHead(H.X(NewDimensionEnd), H.Y(NewDimensionEnd), FrontSlopeF, 7 * Sy(), 1, 2);
 }
 
 void Step9() {
-    H.Set(ThreeNew, Meet({tx[NewDepthStart], ty[NewDepthStart]}, -1 / FrontF, {tx[ANew], ty[ANew]}, NewSigma));
+    H.Set(ThreeNew,
+          Meet({tx[NewDepthStart], ty[NewDepthStart]}, -1 / FrontSlopeF, {tx[ANew], ty[ANew]}, NewSlopeSigma));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
     LabelBar(H.At(ThreeNew), 8, 19, 5);
     H.Labels(16, Times, Regular, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
 }
 
 void Step10() {
-    tz[Three] = ty[ThreeNew] + (tx[Three] - tx[ThreeNew]) * FrontF;
+    tz[Three] = ty[ThreeNew] + (tx[Three] - tx[ThreeNew]) * FrontSlopeF;
     Path(EmeraldPen, {H.At(ThreeNew), F.At(Three), H.At(Three)});
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
     F.Labels(16, Times, Regular, {{Three, -8, -21, "3''"}});

@@ -36,11 +36,11 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontAC;  // A''C'', the edge
-double PlanAC;   // A'C'
-double PlanAB;   // A'B'
-double FrontAB;  // A''B''
-double TrueAL;   // R = |AL|, from the right triangle
+double FrontSlopeAC;  // A''C'', the edge
+double PlanSlopeAC;   // A'C'
+double PlanSlopeAB;   // A'B'
+double FrontSlopeAB;  // A''B''
+double TrueAL;        // R = |AL|, from the right triangle
 
 constexpr Pen TrianglePen = ThickPen(Green);
 
@@ -76,18 +76,18 @@ void Step1() {
 
 // Σ(h, f) through E perpendicular to AC: f'' and h' normal to A''C'' and A'C'.
 void Step2() {
-    FrontAC = front.Slope(A, C);
-    PlanAC = plan.Slope(A, C);
-    front.Set(FEnd, PointAlong(front.Stored(E), -1 / FrontAC, 160, SmallerX));
-    plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / PlanAC, 150, SmallerX));
+    FrontSlopeAC = front.Slope(A, C);
+    PlanSlopeAC = plan.Slope(A, C);
+    front.Set(FEnd, PointAlong(front.Stored(E), -1 / FrontSlopeAC, 160, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / PlanSlopeAC, 150, SmallerX));
     Select(TealFrontalPen);
     front.Line(E, FEnd);
     Line(plan.At(E), Dev(tx[FEnd] - 40, ty[E]));
     Select(PurpleLevelPen);
     Line(front.At(E), Dev(tx[HEnd], tz[E]));
     plan.Line(E, HEnd);
-    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontAC, FrontAC, -1, 1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanAC, PlanAC, -1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontSlopeAC, FrontSlopeAC, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13), Sy(2));
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
     Labels(20, Italic,
@@ -99,10 +99,10 @@ void Step2() {
 
 // 1 and 2: where f' and h' cross A'B'.
 void Step3() {
-    PlanAB = plan.Slope(A, B);
-    plan.Meet(P1, A, PlanAB, E, 0);
-    tz[P1] = tz[E] - (tx[P1] - tx[E]) / FrontAC;
-    plan.Meet(P2, A, PlanAB, E, -1 / PlanAC);
+    PlanSlopeAB = plan.Slope(A, B);
+    plan.Meet(P1, A, PlanSlopeAB, E, 0);
+    tz[P1] = tz[E] - (tx[P1] - tx[E]) / FrontSlopeAC;
+    plan.Meet(P2, A, PlanSlopeAB, E, -1 / PlanSlopeAC);
     tz[P2] = tz[E];
     plan.Dots(DotPen, ColorBrush(White), {P1, P2});
     plan.Labels(16, Times, Regular, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
@@ -119,10 +119,10 @@ void Step4() {
 
 // L'' where 1''2'' meets A''B''.
 void Step5() {
-    FrontAB = front.Slope(A, B);
+    FrontSlopeAB = front.Slope(A, B);
     const double slope6 = front.Slope(P1, P2);
-    front.Meet(L, P1, slope6, A, FrontAB);
-    PointAtX(plan, L, A, PlanAB, tx[L]);
+    front.Meet(L, P1, slope6, A, FrontSlopeAB);
+    PointAtX(plan, L, A, PlanSlopeAB, tx[L]);
     Path(SignPen, {front.At(L), Dev(tx[L] + 60, tz[L] - 30), Dev(tx[L] + 83, tz[L] - 30)});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -145,7 +145,7 @@ void Step6() {
 // other leg.
 void Step7() {
     const double depth = ty[A] - ty[L];
-    front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontAB, depth, SmallerX));
+    front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontSlopeAB, depth, SmallerX));
     TrueAL = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
     const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
     Select(TrianglePen);
@@ -155,7 +155,7 @@ void Step7() {
     Select(SignPen);
     Line(plan.At(A), Dev(tx[A] - 42, ty[A]));
     Line(plan.At(L), Dev(tx[A] - 42, ty[L]));
-    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontAB, FrontAB, -1, -1, 9), Sy(1));
+    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontSlopeAB, FrontSlopeAB, -1, -1, 9), Sy(1));
     Tick(plan.At(A), -43, -58, -29, -62);
     Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
@@ -171,7 +171,7 @@ void Step7() {
 // 3'': f'' meets Γ'', the level plane of A''D''.
 void Step8() {
     tz[P3] = tz[D];
-    tx[P3] = tx[E] - (tz[D] - tz[E]) * FrontAC;
+    tx[P3] = tx[E] - (tz[D] - tz[E]) * FrontSlopeAC;
     ty[P3] = ty[E];
     Lerp(front, FLong, E, P3, 1.8);
     front.Line(TealFrontalPen, E, FLong);
@@ -194,8 +194,8 @@ void Step9() {
 
 // h1' through 3' parallel to h'.
 void Step10() {
-    plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / PlanAC, 30, SmallerX));
-    plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / PlanAC, 90, LargerX));
+    plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / PlanSlopeAC, 30, SmallerX));
+    plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / PlanSlopeAC, 90, LargerX));
     plan.Line(PurpleLevelPen, H1Lo, H1Hi);
     plan.Dots(DotPen, NoBrush, {P3});
     plan.Labels(20, Times, Italic, {{H1Hi, 8, -12, "h'"}});
@@ -209,7 +209,7 @@ void Step11() {
     ty[ArcFrom] = ty[A] + R * std::sin(Radians(12));
     tx[ArcTo] = tx[A] + R * std::cos(Radians(-25));
     ty[ArcTo] = ty[A] + R * std::sin(Radians(-25));
-    plan.Set(N, IntersectLineCircle({tx[A], ty[A]}, R, {tx[P3], ty[P3]}, -1 / PlanAC).b);
+    plan.Set(N, IntersectLineCircle({tx[A], ty[A]}, R, {tx[P3], ty[P3]}, -1 / PlanSlopeAC).b);
     Select(RadiusPen);
     DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));
     Line(plan.At(A), Dev(tx[A] + R, ty[A]));

@@ -28,7 +28,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontalF;     // f''
+double FrontSlopeF;  // f''
 double HorizontalH;  // h'
 
 
@@ -79,15 +79,15 @@ void Step1() {
 
 // n'' ⊥ f''.
 void Step2() {
-    FrontalF = front.Slope(F0, F1);
+    FrontSlopeF = front.Slope(F0, F1);
     HorizontalH = plan.Slope(H2, H3);
-    front.Set(NFront, PointAlong(front.Stored(N), -1 / FrontalF, 130, SmallerX));
+    front.Set(NFront, PointAlong(front.Stored(N), -1 / FrontSlopeF, 130, SmallerX));
     Lerp(front, NFrontStart, NFront, N, 1.2);
     Lerp(front, FLong, F0, F1, 1.3);
-    front.Meet(FrontFoot, N, -1 / FrontalF, F0, FrontalF);
+    front.Meet(FrontFoot, N, -1 / FrontSlopeF, F0, FrontSlopeF);
     front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
-    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontalF, FrontalF, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, -1, 13), Sy(2));
     front.Dots(DotPen, ColorBrush(White), {F1});
     front.Labels(20, Times, Italic, {{NFront, -17, 10, "n''"}});
 }

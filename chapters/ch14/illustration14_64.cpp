@@ -37,8 +37,8 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double FrontalF;   // f'', to which X1 is perpendicular
-double Directrix;  // Σ̄', from the new A to the new f
+double FrontSlopeF;  // f'', to which X1 is perpendicular
+double Directrix;    // Σ̄', from the new A to the new f
 
 constexpr Pen CurvePen = ThickPen(Purple);
 
@@ -80,11 +80,11 @@ void Step0() {
 
 // The new axis X1 ⊥ f''.
 void Step1() {
-    FrontalF = front.Slope(F0, F1);
-    front.Set(Axis1, PointAlong(front.Stored(F1), FrontalF, 80, LargerX));
+    FrontSlopeF = front.Slope(F0, F1);
+    front.Set(Axis1, PointAlong(front.Stored(F1), FrontSlopeF, 80, LargerX));
     ty[Axis1] = tz[Axis1];
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / FrontalF, 115, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / FrontalF, 130, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / FrontSlopeF, 115, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / FrontSlopeF, 130, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[PA] + 30, OriginY));
@@ -96,12 +96,12 @@ void Step1() {
 
 // The links to X1, parallel to f''.
 void Step2() {
-    const double normal = -1 / FrontalF;
-    view.Set(FootA, Meet(front.Stored(PA), FrontalF, view.Stored(Axis1), normal));
-    view.Set(Foot4, Meet(front.Stored(A4), FrontalF, view.Stored(Axis1), normal));
+    const double normal = -1 / FrontSlopeF;
+    view.Set(FootA, Meet(front.Stored(PA), FrontSlopeF, view.Stored(Axis1), normal));
+    view.Set(Foot4, Meet(front.Stored(A4), FrontSlopeF, view.Stored(Axis1), normal));
     Lerp(front, P12, A4, A5, 0.55);
     Lerp(view, P12, A4, A5, 0.55);
-    view.Set(Foot12, Meet(front.Stored(P12), FrontalF, view.Stored(Axis1), normal));
+    view.Set(Foot12, Meet(front.Stored(P12), FrontSlopeF, view.Stored(Axis1), normal));
     Select(LinkPen);
     Line(front.At(PA), view.At(FootA));
     Line(front.At(F1), view.At(Axis1));

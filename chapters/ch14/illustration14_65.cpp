@@ -36,9 +36,9 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double FrontA;    // a'' = a1''
-double LineA1;    // ā1', to which X2 is perpendicular
-double ChordAB5;  // Ā''B̄'', bisected by n
+double FrontSlopeA;  // a'' = a1''
+double LineA1;       // ā1', to which X2 is perpendicular
+double ChordAB5;     // Ā''B̄'', bisected by n
 // The y of the axis X, and the x of its right end.
 double AxisY, AxisEnd;
 
@@ -77,7 +77,7 @@ void Step0() {
 
 // a1 of Σ with a1'' = a''; the text column is cleared for the view on Π5.
 void Step1() {
-    FrontA = front.Slope(A4, A5);
+    FrontSlopeA = front.Slope(A4, A5);
     const double slope3 = view.Slope(S2, S3);
     Lerp(front, A6, A4, A5, 0.8);
     ty[A6] = (tx[A6] - tx[S2]) * slope3 + ty[S2];
@@ -100,9 +100,9 @@ void Step1() {
 
 // The axis X and the new axis X1 ∥ a''.
 void Step2() {
-    view.Set(FootB, PointAlong(front.Stored(PB), -1 / FrontA, 80, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(FootB), FrontA, 200, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(FootB), FrontA, 100, LargerX));
+    view.Set(FootB, PointAlong(front.Stored(PB), -1 / FrontSlopeA, 80, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(FootB), FrontSlopeA, 200, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(FootB), FrontSlopeA, 100, LargerX));
     AxisEnd = tx[A5] + 30;
     AxisY = 0.4 * tz[PB] + 0.6 * ty[PB];
     Select(SignPen);
@@ -114,12 +114,12 @@ void Step2() {
 
 // The view on Π4: the depths below X laid off beyond X1.
 void Step3() {
-    const double normal = -1 / FrontA;
+    const double normal = -1 / FrontSlopeA;
     const struct {
         int point, foot, image;
     } moves[] = {{PA, FootA, NewA}, {PB, FootB, NewB}, {A4, Foot4, New4}, {A6, Foot6, New6}};
     for (const auto& m : moves) {
-        if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), FrontA));
+        if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), FrontSlopeA));
         view.Set(m.image, PointAlong(view.Stored(m.foot), normal, ty[m.point] - AxisY, LargerX));
     }
     Select(LinkPen);
@@ -203,9 +203,9 @@ void Step7() {
 void Step8() {
     tx[Dim1] = 0.93 * tx[A5] + 0.07 * tx[A4];
     ty[Dim1] = 0.93 * tz[A5] + 0.07 * tz[A4];
-    view.Meet(Dim2, Dim1, -1 / FrontA, X1Lo, FrontA);
+    view.Meet(Dim2, Dim1, -1 / FrontSlopeA, X1Lo, FrontSlopeA);
     Select(ColorBrush(Black));
-    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontA, 7 * ScaleY);
+    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontSlopeA, 7 * ScaleY);
     view.Labels(20, Symbol, Regular, {{Dim1, 15, -17, "D"}});
     front.Labels(22, Symbol, Regular, {{A5, 74, 3, "=  G"}});
     front.Labels(20, Times, Italic, {{A5, 105, 3, "''"}});
@@ -232,8 +232,8 @@ void Step9() {
 
 // ā' on Π4 through ā'' parallel to ā1'.
 void Step10() {
-    view.Meet(AEnd2, Answer, LineA1, New6, -1 / FrontA);
-    view.Meet(AEnd1, Answer, LineA1, New4, -1 / FrontA);
+    view.Meet(AEnd2, Answer, LineA1, New6, -1 / FrontSlopeA);
+    view.Meet(AEnd1, Answer, LineA1, New4, -1 / FrontSlopeA);
     view.Line(LinkPen, AEnd2, Answer);
     Select(DepthPen);
     view.Line(New6, AEnd2);

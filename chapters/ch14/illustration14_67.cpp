@@ -30,7 +30,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double FrontalF;      // f'', to which X1 is perpendicular
+double FrontSlopeF;   // f'', to which X1 is perpendicular
 double SphereRadius;  // R = |AB| by the right triangle
 
 
@@ -95,11 +95,11 @@ void Step2() {
 
 // The new axis X1 ⊥ f''.
 void Step3() {
-    FrontalF = front.Slope(Common, F3);
+    FrontSlopeF = front.Slope(Common, F3);
     Lerp(front, FPoint, Common, F3, 0.92);
     ty[FPoint] = tz[FPoint];
-    view.Set(X1Hi, PointAlong(view.Stored(FPoint), -1 / FrontalF, 100, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / FrontalF, 190, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 100, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 190, SmallerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[Common], OriginY));
@@ -110,7 +110,7 @@ void Step3() {
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
 void Step4() {
-    view.Set(NewA, Meet(view.Stored(FPoint), -1 / FrontalF, front.Stored(PA), FrontalF));
+    view.Set(NewA, Meet(view.Stored(FPoint), -1 / FrontSlopeF, front.Stored(PA), FrontSlopeF));
     Line(LinkPen, front.At(PA), view.At(NewA));
     const Pt f = view.Stored(FPoint);
     LabelBar(view.At(NewA), 5, 21, -20);
@@ -167,7 +167,7 @@ void Step7() {
 
 // 1'' on h''.
 void Step8() {
-    const Pt p = Meet(view.Stored(One), FrontalF, front.Stored(Common), 0);
+    const Pt p = Meet(view.Stored(One), FrontSlopeF, front.Stored(Common), 0);
     tx[P1] = p.x;
     tz[P1] = p.y;
     Line(LinkPen, view.At(One), front.At(P1));
@@ -178,7 +178,7 @@ void Step8() {
 
 // 1' at the depth read on the new view.
 void Step9() {
-    view.Meet(FootOne, One, FrontalF, FPoint, -1 / FrontalF);
+    view.Meet(FootOne, One, FrontSlopeF, FPoint, -1 / FrontSlopeF);
     const double length3 = SegmentLength(tx[One], ty[One], tx[FootOne], ty[FootOne]);
     ty[P1] = OriginY + length3;
     const Pt onAxis = Dev(tx[P1], OriginY);

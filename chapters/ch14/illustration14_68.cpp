@@ -36,11 +36,11 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double FrontAB;       // A''B''
-double FrontA3A5;     // 3''5'' of Σ
-double PlanA3A5;      // 3'5' of Σ
-double SphereRadius;  // the sphere Φ on the hypotenuse
-double CutRadius;     // the circle where Γ cuts Φ
+double FrontSlopeAB;    // A''B''
+double FrontSlopeA3A5;  // 3''5'' of Σ
+double PlanSlopeA3A5;   // 3'5' of Σ
+double SphereRadius;    // the sphere Φ on the hypotenuse
+double CutRadius;       // the circle where Γ cuts Φ
 
 constexpr Pen PurpleLinePen = ThickPen(Purple);
 
@@ -84,13 +84,13 @@ void Step0() {
 
 // k'' of Σ parallel to A''B''.
 void Step1() {
-    FrontAB = front.Slope(PA, PB);
-    FrontA3A5 = front.Slope(A3, A5);
-    PlanA3A5 = view.Slope(A3, A5);
+    FrontSlopeAB = front.Slope(PA, PB);
+    FrontSlopeA3A5 = front.Slope(A3, A5);
+    PlanSlopeA3A5 = view.Slope(A3, A5);
     Lerp(front, K10, B0, B1, 0.45);
     Lerp(view, K10, B0, B1, 0.45);
-    front.Meet(K11, K10, FrontAB, A3, FrontA3A5);
-    PointAtX(view, K11, A3, PlanA3A5, tx[K11]);
+    front.Meet(K11, K10, FrontSlopeAB, A3, FrontSlopeA3A5);
+    PointAtX(view, K11, A3, PlanSlopeA3A5, tx[K11]);
     front.Line(PurpleLinePen, K10, K11);
     front.Dots(DotPen, NoBrush, {K10, K11});
     front.Labels(16, Times, Regular, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
@@ -140,10 +140,10 @@ void Step4() {
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
 void Step5() {
-    front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontAB, ty[PB] - ty[O], LargerX));
+    front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontSlopeAB, ty[PB] - ty[O], LargerX));
     const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
     const Pt m = Dev(tx[PB], ty[O]);
-    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / FrontAB, FrontAB, 1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 11), Sy(2));
     RightAngleSign(CornersOnAxes(m, -1, 1, 11, -5.5, 5.5), Sy(2), NoPen, NoBrush);
     Tick(m, -5, 41, 5, 39);
     Tick(m, -5, 44, 5, 42);
@@ -178,9 +178,9 @@ void Step6() {
 
 // The new axis X1 ∥ a', and the axis X through O''.
 void Step7() {
-    view.Set(Axis1, PointAlong(view.Stored(O), -1 / PlanA3A5, 180, SmallerX));
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), PlanA3A5, 165, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), PlanA3A5, 120, LargerX));
+    view.Set(Axis1, PointAlong(view.Stored(O), -1 / PlanSlopeA3A5, 180, SmallerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 165, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 120, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, tz[O]), Dev(tx[O] + SphereRadius + 10, tz[O]));
@@ -193,10 +193,10 @@ void Step7() {
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void Step8() {
-    const Crossings diameterEnds = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[A3], ty[A3]}, PlanA3A5);
+    const Crossings diameterEnds = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[A3], ty[A3]}, PlanSlopeA3A5);
     view.Set(Cut18, diameterEnds.b);
     view.Set(Cut60, diameterEnds.a);
-    view.Meet(Foot19, Cut18, -1 / PlanA3A5, Axis1, PlanA3A5);
+    view.Meet(Foot19, Cut18, -1 / PlanSlopeA3A5, Axis1, PlanSlopeA3A5);
     Lerp(view, AExt, A5, Cut18, 1.1);
     CutRadius = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
     view.Line(GivenPen, A5, AExt);
@@ -213,10 +213,10 @@ void Step8() {
 
 // The new image of a through those of 3 and 1, at their heights above X.
 void Step9() {
-    const double normal = -1 / PlanA3A5;
-    view.Meet(Foot21, K11, normal, Axis1, PlanA3A5);
+    const double normal = -1 / PlanSlopeA3A5;
+    view.Meet(Foot21, K11, normal, Axis1, PlanSlopeA3A5);
     view.Set(New11, PointAlong(view.Stored(Foot21), normal, tz[K11] - tz[O], SmallerX));
-    view.Meet(Foot23, Common, normal, Axis1, PlanA3A5);
+    view.Meet(Foot23, Common, normal, Axis1, PlanSlopeA3A5);
     view.Set(New4, PointAlong(view.Stored(Foot23), normal, tz[O] - tz[Common], SmallerX));
     Select(LinkPen);
     view.Line(K11, Foot21);
@@ -257,8 +257,8 @@ void Step10() {
 
 // C back on a' and a''.
 void Step11() {
-    view.Meet(PC, NewC, -1 / PlanA3A5, A3, PlanA3A5);
-    PointAtX(front, PC, A5, FrontA3A5, tx[PC]);
+    view.Meet(PC, NewC, -1 / PlanSlopeA3A5, A3, PlanSlopeA3A5);
+    PointAtX(front, PC, A5, FrontSlopeA3A5, tx[PC]);
     Lerp(front, AEnd, A5, PC, 1.2);
     Path(LinkPen, {view.At(NewC), view.At(PC), front.At(PC)});
     front.Line(GivenPen, A5, AEnd);

@@ -16,7 +16,7 @@ double FrontSlopeF;      // f''
 double FrontSlopeA;      // a''
 double PlanSlopeA;       // a'
 double PlanSlopeOneTwo;  // 1'2'
-double PlanH1;           // h1' and h2', parallel in the plan
+double PlanSlopeH1;      // h1' and h2', parallel in the plan
 
 constexpr int StepCount = 14;
 
@@ -195,9 +195,9 @@ void Step0() {
     StoreAxisPoint(H1Start, 70, 25, 230);
     StoreAxisPoint(H1End, 220, 25, 130);
     StoreAxisPoint(H2Start, 40, 85, 180);
-    PlanH1 = ((OriginY + Sy(130)) - ty[H1Start]) / (tx[H1End] - tx[H1Start]);
+    PlanSlopeH1 = ((OriginY + Sy(130)) - ty[H1Start]) / (tx[H1End] - tx[H1Start]);
     StoreAxisPoint(H2End, 200, 85, 0);
-    ty[H2End] = (tx[H2End] - tx[H2Start]) * PlanH1 + ty[H2Start];
+    ty[H2End] = (tx[H2End] - tx[H2Start]) * PlanSlopeH1 + ty[H2Start];
     StoreAxisPoint(LineAStart, 230, 140, 55);
     StoreAxisPoint(LineAEnd, 350, 35, 200);
     ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
@@ -216,7 +216,7 @@ void Step2() { Text14_7Page3(); }
 // f: from the first end of h2 across to h1, parallel to the axis in the
 // horizontal view.
 void Step3() {
-    tx[FEnd] = (ty[H2Start] - ty[H1End]) / PlanH1 + tx[H1End];
+    tx[FEnd] = (ty[H2Start] - ty[H1End]) / PlanSlopeH1 + tx[H1End];
     ty[FEnd] = ty[H2Start];
     tz[FEnd] = tz[H1Start];
     h.Line(ThickPen(Teal), H2Start, FEnd);
@@ -247,9 +247,9 @@ void Step5() {
 // h3 through L, parallel to the horizontals.
 void Step6() {
     tx[H3End] = Sx(350);
-    ty[H3End] = (Sx(350) - tx[L]) * PlanH1 + ty[L];
+    ty[H3End] = (Sx(350) - tx[L]) * PlanSlopeH1 + ty[L];
     tz[H3End] = tz[L];
-    h.Set(BPlanEnd, Meet(h.At(L), -1 / PlanH1, {0, Sy(560)}, 0));
+    h.Set(BPlanEnd, Meet(h.At(L), -1 / PlanSlopeH1, {0, Sy(560)}, 0));
     tx[BFrontEnd] = tx[BPlanEnd];
     h.Line(ThickPen(Red), L, H3End);
     f.Line(L, H3End);
@@ -262,10 +262,10 @@ void Step6() {
 
 // b' perpendicular to the horizontals' projections.
 void Step7() {
-    const Pt q = Meet(h.At(H1Start), PlanH1, h.At(L), -1 / PlanH1);
+    const Pt q = Meet(h.At(H1Start), PlanSlopeH1, h.At(L), -1 / PlanSlopeH1);
     h.Line(ThickPen(Magenta), BPlanEnd, L);
     h.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(q, -1 / PlanH1, PlanH1, 13, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(q, -1 / PlanSlopeH1, PlanSlopeH1, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{21}, Italic, {{tx[L], ty[L], 30, 70, "b'"}});
 }
 
@@ -302,8 +302,8 @@ void Step9() {
 }
 
 void Step10() {
-    ty[One] = (tx[One] - tx[L]) * (-1 / PlanH1) + ty[L];
-    ty[Two] = (tx[Two] - tx[L]) * PlanH1 + ty[L];
+    ty[One] = (tx[One] - tx[L]) * (-1 / PlanSlopeH1) + ty[L];
+    ty[Two] = (tx[Two] - tx[L]) * PlanSlopeH1 + ty[L];
     Select(ThinPen(Green));
     Line(f.At(One), h.At(One));
     Line(f.At(Two), h.At(Two));

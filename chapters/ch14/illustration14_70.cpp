@@ -24,7 +24,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontED;       // E''D''
+double FrontSlopeED;  // E''D''
 double SphereRadius;  // the sphere Φ on AB, one unit over |OA|
 double CutRadius;     // the circle where the frontal plane of ED cuts Φ
 
@@ -36,9 +36,9 @@ void Step0() {
     const double u = 3.5;  // design units per unit of the construction
     tx[E] = OriginX, ty[E] = OriginY + 10 * u, tz[E] = OriginY;
     tx[D] = tx[E] + 73 * u, tz[D] = tz[E] - 80 * u;
-    FrontED = front.Slope(E, D);
+    FrontSlopeED = front.Slope(E, D);
     tx[A] = tx[E] + 20 * u, ty[A] = OriginY + 8 * u, tz[A] = tz[D] + 3 * u;
-    tx[B] = tx[D] - 8 * u, ty[B] = ty[A] + 38 * u, tz[B] = tz[A] - (tx[B] - tx[A]) / FrontED;
+    tx[B] = tx[D] - 8 * u, ty[B] = ty[A] + 38 * u, tz[B] = tz[A] - (tx[B] - tx[A]) / FrontSlopeED;
     front.Line(GivenPen, E, D);
     Select(SoughtPen);
     front.Line(A, B);
@@ -60,8 +60,8 @@ void Step0() {
 
 // ED ⊥ AB in the frontal view: the right angle where they meet.
 void Step1() {
-    front.Meet(Corner, E, FrontED, A, -1 / FrontED);
-    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontED, FrontED, 1, -1, 13), Sy(2));
+    front.Meet(Corner, E, FrontSlopeED, A, -1 / FrontSlopeED);
+    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13), Sy(2));
     Text14_70Page2();
 }
 
@@ -129,7 +129,7 @@ void Step6() {
 
 // C'' where that circle meets E''D'', and C' below it.
 void Step7() {
-    front.Set(C, IntersectLineCircle({tx[O], tz[O]}, CutRadius, {tx[E], tz[E]}, FrontED).b);
+    front.Set(C, IntersectLineCircle({tx[O], tz[O]}, CutRadius, {tx[E], tz[E]}, FrontSlopeED).b);
     ty[C] = ty[E];
     Line(LinkPen, front.At(C), plan.At(C));
     const Pt cf = front.Stored(C), cp = plan.Stored(C);

@@ -26,10 +26,10 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontAB;  // A''B'', and k'' parallel to it
-double PlanK;    // k' through 10' and 11'
-double PlanM;    // m', and n' parallel to it
-double FrontN;   // n'' through 20'' and 21''
+double FrontSlopeAB;  // A''B'', and k'' parallel to it
+double PlanSlopeK;    // k' through 10' and 11'
+double PlanSlopeM;    // m', and n' parallel to it
+double FrontSlopeN;   // n'' through 20'' and 21''
 
 constexpr Pen CutPen = ThickPen(Purple);
 
@@ -69,10 +69,10 @@ void Step0() {
 
 // k'' of Σ parallel to A''B''.
 void Step1() {
-    FrontAB = front.Slope(B, A);
+    FrontSlopeAB = front.Slope(B, A);
     Lerp(front, K10, K, F4, 0.4);
     tz[K11] = tz[K];
-    tx[K11] = tx[K10] + (tz[K] - tz[K10]) / FrontAB;
+    tx[K11] = tx[K10] + (tz[K] - tz[K10]) / FrontSlopeAB;
     Lerp(front, K12, K11, K10, 2.6);
     Lerp(front, K13, K10, K11, 1.6);
     front.Line(GivenPen, K12, K13);
@@ -86,7 +86,7 @@ void Step2() {
     const double slope3 = plan.Slope(K, H5);
     ty[K10] = ty[K];
     PointAtX(plan, K11, K, slope3, tx[K11]);
-    PlanK = plan.Slope(K10, K11);
+    PlanSlopeK = plan.Slope(K10, K11);
     Lerp(plan, K14, K11, K10, 2.2);
     Lerp(plan, K15, K10, K11, 2.2);
     Select(LinkPen);
@@ -100,7 +100,7 @@ void Step2() {
 
 // A' from A'B' ∥ k'.
 void Step3() {
-    PointAtX(plan, A, B, PlanK, tx[A]);
+    PointAtX(plan, A, B, PlanSlopeK, tx[A]);
     plan.Line(GivenPen, A, B);
     Line(LinkPen, front.At(A), plan.At(A));
     plan.Dots(DotPen, NoBrush, {B, A});
@@ -109,10 +109,10 @@ void Step3() {
 
 // n' of Σ parallel to m'.
 void Step4() {
-    PlanM = plan.Slope(B, P);
+    PlanSlopeM = plan.Slope(B, P);
     Lerp(plan, N20, K, H5, 0.67);
     ty[N21] = ty[K];
-    tx[N21] = tx[N20] + (ty[K] - ty[N20]) / PlanM;
+    tx[N21] = tx[N20] + (ty[K] - ty[N20]) / PlanSlopeM;
     Lerp(plan, N22, N21, N20, 1.7);
     Lerp(plan, N23, N20, N21, 1.6);
     plan.Line(GivenPen, N22, N23);
@@ -125,7 +125,7 @@ void Step5() {
     const double slope6 = front.Slope(K, F4);
     tz[N20] = tz[K];
     PointAtX(front, N21, K, slope6, tx[N21]);
-    FrontN = front.Slope(N20, N21);
+    FrontSlopeN = front.Slope(N20, N21);
     Lerp(front, N24, N21, N20, 1.4);
     Lerp(front, N25, N20, N21, 1.2);
     Select(LinkPen);
@@ -140,7 +140,7 @@ void Step5() {
 // m'' ∥ n''.
 void Step6() {
     tx[MEnd] = tx[P] - 13;
-    PointAtX(front, MEnd, B, FrontN, tx[MEnd]);
+    PointAtX(front, MEnd, B, FrontSlopeN, tx[MEnd]);
     front.Line(GivenPen, B, MEnd);
     front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{MEnd, -105, 140, "m'' || n''"}});
@@ -148,9 +148,9 @@ void Step6() {
 
 // The plane Γ(h1, f1) through A perpendicular to AB.
 void Step7() {
-    front.Set(F1End, PointAlong(front.Stored(A), -1 / FrontAB, 200, LargerX));
+    front.Set(F1End, PointAlong(front.Stored(A), -1 / FrontSlopeAB, 200, LargerX));
     ty[F1End] = ty[A];
-    plan.Set(H1End, PointAlong(plan.Stored(A), -1 / PlanK, 200, LargerX));
+    plan.Set(H1End, PointAlong(plan.Stored(A), -1 / PlanSlopeK, 200, LargerX));
     tz[H1End] = tz[A];
     Select(GivenPen);
     front.Line(A, F1End);
@@ -168,10 +168,10 @@ void Step7() {
 
 // The frontal-projecting plane through m cuts Γ along 1-2.
 void Step8() {
-    front.Meet(One, B, FrontN, A, -1 / FrontAB);
+    front.Meet(One, B, FrontSlopeN, A, -1 / FrontSlopeAB);
     ty[One] = ty[A];
-    front.Meet(Two, B, FrontN, A, 0);
-    ty[Two] = ty[A] - (tx[Two] - tx[A]) / PlanK;
+    front.Meet(Two, B, FrontSlopeN, A, 0);
+    ty[Two] = ty[A] - (tx[Two] - tx[A]) / PlanSlopeK;
     Select(LinkPen);
     Line(front.At(One), plan.At(One));
     Line(front.At(Two), plan.At(Two));
@@ -186,8 +186,8 @@ void Step8() {
 
 // C' where 1'2' meets m'.
 void Step9() {
-    plan.Meet(C, One, plan.Slope(One, Two), B, PlanM);
-    PointAtX(front, C, B, FrontN, tx[C]);
+    plan.Meet(C, One, plan.Slope(One, Two), B, PlanSlopeM);
+    PointAtX(front, C, B, FrontSlopeN, tx[C]);
     plan.Line(CutPen, Two, C);
     plan.Dots(DotPen, NoBrush, {C, One, Two});
     plan.Labels(20, Times, Italic, {{C, 9, -6, "C'"}});

@@ -26,10 +26,10 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double PlanB;    // b', and k' parallel to it
-double FrontAN;  // A''N'', f'' of Σ
-double PlanAN;   // A'N', h' of Σ
-double PlanAC1;  // A'C1'
+double PlanSlopeB;    // b', and k' parallel to it
+double FrontSlopeAN;  // A''N'', f'' of Σ
+double PlanSlopeAN;   // A'N', h' of Σ
+double PlanSlopeAC1;  // A'C1'
 // The sample of the given length |AC|: its left end and its length.
 constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 
@@ -83,10 +83,10 @@ void Step1() {
 
 // The horizontal k through B1 parallel to b.
 void Step2() {
-    PlanB = plan.Slope(B2, B3);
+    PlanSlopeB = plan.Slope(B2, B3);
     tx[KEnd] = tx[A] - 80;
     tz[KEnd] = tz[B1];
-    PointAtX(plan, KEnd, B1, PlanB, tx[KEnd]);
+    PointAtX(plan, KEnd, B1, PlanSlopeB, tx[KEnd]);
     Select(GivenPen);
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
@@ -98,14 +98,14 @@ void Step2() {
 
 // The plane Σ(h, f) through A perpendicular to a.
 void Step3() {
-    FrontAN = front.Slope(A, N);
-    PlanAN = plan.Slope(A, N);
-    front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontAN, 120, SmallerX));
+    FrontSlopeAN = front.Slope(A, N);
+    PlanSlopeAN = plan.Slope(A, N);
+    front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontSlopeAN, 120, SmallerX));
     ty[FEnd] = ty[A];
-    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanAN, 170, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanSlopeAN, 170, SmallerX));
     tz[HEnd] = tz[A];
-    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / FrontAN, FrontAN, -1, 1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / PlanAN, PlanAN, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / FrontSlopeAN, FrontSlopeAN, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / PlanSlopeAN, PlanSlopeAN, -1, 1, 13), Sy(2));
     Select(PlanePen);
     front.Line(A, FEnd);
     Line(plan.At(A), Dev(tx[FEnd] - 50, ty[A]));
@@ -120,7 +120,7 @@ void Step3() {
 
 // 1 on f, in the level plane Λ of k.
 void Step4() {
-    front.Meet(One, A, -1 / FrontAN, B1, 0);
+    front.Meet(One, A, -1 / FrontSlopeAN, B1, 0);
     ty[One] = ty[A];
     Line(LinkPen, front.At(One), plan.At(One));
     front.Dots(DotPen, NoBrush, {One});
@@ -133,7 +133,7 @@ void Step4() {
 
 // C1' where the horizontal of Σ through 1 meets k'.
 void Step5() {
-    plan.Meet(C1, One, -1 / PlanAN, B1, PlanB);
+    plan.Meet(C1, One, -1 / PlanSlopeAN, B1, PlanSlopeB);
     tz[C1] = tz[B1];
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, NoBrush, {One, C1});
@@ -162,8 +162,8 @@ void Step7() {
 
 // The true length of AC1 by the right triangle on A'C1'.
 void Step8() {
-    PlanAC1 = plan.Slope(A, C1);
-    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanAC1, tz[A] - tz[C1], SmallerX));
+    PlanSlopeAC1 = plan.Slope(A, C1);
+    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanSlopeAC1, tz[A] - tz[C1], SmallerX));
     Lerp(plan, TickLeg, C1, Leg, 0.5);
     // The start of the link line above C1' goes; the white stroke takes an
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
@@ -177,7 +177,7 @@ void Step8() {
     Select(ColorBrush(Black));
     Line(Dev(tx[C1] - 6, tz[A] - 30), Dev(tx[C1] + 6, tz[A] - 32));
     Tick(plan.At(TickLeg), -6, 3, 6, -3);
-    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanAC1, PlanAC1, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanSlopeAC1, PlanSlopeAC1, -1, 1, 13), Sy(2));
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
@@ -199,7 +199,7 @@ void Step9() {
 
 // C' on A'C1'.
 void Step10() {
-    plan.Meet(C, OnTrue, -1 / PlanAC1, A, PlanAC1);
+    plan.Meet(C, OnTrue, -1 / PlanSlopeAC1, A, PlanSlopeAC1);
     const Pt pointC = plan.Stored(C);
     Path(SignPen, {plan.At(C), Dev(pointC.x + 40, pointC.y + 80), Dev(pointC.x + 60, pointC.y + 80)});
     plan.Line(LegPen, OnTrue, C);
@@ -220,8 +220,8 @@ void Step11() {
 
 // B, where the parallel to b through C meets a.
 void Step12() {
-    front.Meet(B, C, 0, A, FrontAN);
-    PointAtX(plan, B, A, PlanAN, tx[B]);
+    front.Meet(B, C, 0, A, FrontSlopeAN);
+    PointAtX(plan, B, A, PlanSlopeAN, tx[B]);
     Select(SoughtPen);
     front.Line(C, B);
     plan.Line(C, B);

@@ -26,8 +26,8 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontAB;  // A''B'', to which f'' is perpendicular
-double PlanAB;   // A'B', to which h' is perpendicular
+double FrontSlopeAB;  // A''B'', to which f'' is perpendicular
+double PlanSlopeAB;   // A'B', to which h' is perpendicular
 
 constexpr Pen DashedHeightPen = DashedPen(Red);
 
@@ -77,12 +77,12 @@ void Step1() {
 
 // The plane Γ(h, f) through N perpendicular to AB.
 void Step2() {
-    FrontAB = (tz[BHeight] - tz[EC]) / (tx[EB] - tx[EA]);
-    PlanAB = plan.Slope(EA, EB);
-    front.Set(FLo, PointAlong(front.Stored(N), -1 / FrontAB, 90, SmallerX));
-    front.Set(FHi, PointAlong(front.Stored(N), -1 / FrontAB, 90, LargerX));
-    plan.Set(HLo, PointAlong(plan.Stored(N), -1 / PlanAB, 90, SmallerX));
-    plan.Set(HHi, PointAlong(plan.Stored(N), -1 / PlanAB, 90, LargerX));
+    FrontSlopeAB = (tz[BHeight] - tz[EC]) / (tx[EB] - tx[EA]);
+    PlanSlopeAB = plan.Slope(EA, EB);
+    front.Set(FLo, PointAlong(front.Stored(N), -1 / FrontSlopeAB, 90, SmallerX));
+    front.Set(FHi, PointAlong(front.Stored(N), -1 / FrontSlopeAB, 90, LargerX));
+    plan.Set(HLo, PointAlong(plan.Stored(N), -1 / PlanSlopeAB, 90, SmallerX));
+    plan.Set(HHi, PointAlong(plan.Stored(N), -1 / PlanSlopeAB, 90, LargerX));
     // The link line goes for 18 units below N''; the white stroke takes an
     // edge of A''B'' beside N'' with it, which is drawn again, and the marks
     // at its ends over it.
@@ -95,8 +95,8 @@ void Step2() {
     Select(LevelPen);
     plan.Line(HLo, HHi);
     Line(Dev(tx[HLo] - 15, tz[N]), Dev(tx[HHi], tz[N]));
-    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / PlanAB, PlanAB, 1, -1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontAB, FrontAB, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / PlanSlopeAB, PlanSlopeAB, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 13), Sy(2));
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Dots({N});
     front.Labels(19, Times, Italic, {{FHi, -15, 3, "f ''"}});
@@ -106,7 +106,7 @@ void Step2() {
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void Step3() {
-    plan.Meet(One, N, -1 / PlanAB, EC, 0);
+    plan.Meet(One, N, -1 / PlanSlopeAB, EC, 0);
     ty[One] = ty[EC];
     tz[One] = tz[N];
     Line(FrontalPen, plan.At(EC), plan.At(One));
@@ -125,7 +125,7 @@ void Step4() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void Step5() {
-    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / FrontAB;
+    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / FrontSlopeAB;
     Line(FrontalPen, front.At(One), front.At(C));
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, Times, Italic, {{C, -27, -12, "C''"}});

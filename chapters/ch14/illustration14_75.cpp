@@ -26,8 +26,8 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontAB;  // A''B'', to which f'' is perpendicular
-double PlanAB;   // A'B', to which h' is perpendicular
+double FrontSlopeAB;  // A''B'', to which f'' is perpendicular
+double PlanSlopeAB;   // A'B', to which h' is perpendicular
 
 
 void Step0() {
@@ -64,12 +64,12 @@ void Step1() {
 
 // The plane Γ(h, f) through B perpendicular to AB.
 void Step2() {
-    FrontAB = front.Slope(A, B);
-    PlanAB = plan.Slope(A, B);
-    front.Set(FLo, PointAlong(front.Stored(B), -1 / FrontAB, 110, SmallerX));
-    front.Set(FHi, PointAlong(front.Stored(B), -1 / FrontAB, 110, LargerX));
-    plan.Set(HLo, PointAlong(plan.Stored(B), -1 / PlanAB, 30, SmallerX));
-    plan.Set(HHi, PointAlong(plan.Stored(B), -1 / PlanAB, 90, LargerX));
+    FrontSlopeAB = front.Slope(A, B);
+    PlanSlopeAB = plan.Slope(A, B);
+    front.Set(FLo, PointAlong(front.Stored(B), -1 / FrontSlopeAB, 110, SmallerX));
+    front.Set(FHi, PointAlong(front.Stored(B), -1 / FrontSlopeAB, 110, LargerX));
+    plan.Set(HLo, PointAlong(plan.Stored(B), -1 / PlanSlopeAB, 30, SmallerX));
+    plan.Set(HHi, PointAlong(plan.Stored(B), -1 / PlanSlopeAB, 90, LargerX));
     Select(FrontalPen);
     front.Line(FLo, FHi);
     Line(Dev(tx[FLo] - 30, ty[B]), Dev(tx[FHi] + 30, ty[B]));
@@ -85,7 +85,7 @@ void Step2() {
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void Step3() {
-    plan.Meet(One, B, -1 / PlanAB, EC, 0);
+    plan.Meet(One, B, -1 / PlanSlopeAB, EC, 0);
     ty[One] = ty[EC];
     tz[One] = tz[B];
     plan.Line(FrontalPen, EC, One);
@@ -104,7 +104,7 @@ void Step4() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void Step5() {
-    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / FrontAB;
+    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / FrontSlopeAB;
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, Times, Italic, {{C, 4, -19, "C''"}});

@@ -34,15 +34,15 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontEdge1;   // the edge apex-1 in the frontal view
-double PlanEdge1;    // the edge apex-1 in the plan
-double FrontEdgeC1;  // the edge apex-C1 in the frontal view
-double PlanEdgeC1;   // the edge apex-C1 in the plan
-double GammaPlan;    // Γ', the trace of the vertical plane
-double PlanEdgeC0;   // the edge apex-C0 in the plan
-double FrontEdgeC0;  // the edge apex-C0 in the frontal view
-double PlanN;        // n' through the apex
-double FrontN;       // n'' through the apex
+double FrontSlopeEdge1;   // the edge apex-1 in the frontal view
+double PlanSlopeEdge1;    // the edge apex-1 in the plan
+double FrontSlopeEdgeC1;  // the edge apex-C1 in the frontal view
+double PlanSlopeEdgeC1;   // the edge apex-C1 in the plan
+double GammaPlan;         // Γ', the trace of the vertical plane
+double PlanSlopeEdgeC0;   // the edge apex-C0 in the plan
+double FrontSlopeEdgeC0;  // the edge apex-C0 in the frontal view
+double PlanSlopeN;        // n' through the apex
+double FrontSlopeN;       // n'' through the apex
 
 constexpr Pen RedSidePen = ThickPen(Red);
 
@@ -129,12 +129,12 @@ void Step4() {
 
 // B on the edge apex-1, with AB ∥ m.
 void Step5() {
-    FrontEdge1 = front.Slope(One, Apex);
-    PlanEdge1 = plan.Slope(One, Apex);
-    FrontEdgeC1 = front.Slope(C1, Apex);
-    PlanEdgeC1 = plan.Slope(C1, Apex);
-    plan.Meet(B, A, PlanEdge1, Apex, PlanEdgeC1);
-    front.Meet(B, A, FrontEdge1, Apex, FrontEdgeC1);
+    FrontSlopeEdge1 = front.Slope(One, Apex);
+    PlanSlopeEdge1 = plan.Slope(One, Apex);
+    FrontSlopeEdgeC1 = front.Slope(C1, Apex);
+    PlanSlopeEdgeC1 = plan.Slope(C1, Apex);
+    plan.Meet(B, A, PlanSlopeEdge1, Apex, PlanSlopeEdgeC1);
+    front.Meet(B, A, FrontSlopeEdge1, Apex, FrontSlopeEdgeC1);
     Select(RedSidePen);
     plan.Line(A, B);
     front.Line(A, B);
@@ -158,12 +158,12 @@ void Step6() {
 
 // 2 and 3, where Γ meets the base side and the edge of Λ.
 void Step7() {
-    PlanEdgeC0 = plan.Slope(C0, Apex);
-    FrontEdgeC0 = front.Slope(C0, Apex);
+    PlanSlopeEdgeC0 = plan.Slope(C0, Apex);
+    FrontSlopeEdgeC0 = front.Slope(C0, Apex);
     plan.Meet(Two, C2, plan.Slope(C0, C2), G12, GammaPlan);
     tz[Two] = OriginY;
-    plan.Meet(Three, Apex, PlanEdgeC0, G12, GammaPlan);
-    tz[Three] = (tx[Three] - tx[Apex]) * FrontEdgeC0 + tz[Apex];
+    plan.Meet(Three, Apex, PlanSlopeEdgeC0, G12, GammaPlan);
+    tz[Three] = (tx[Three] - tx[Apex]) * FrontSlopeEdgeC0 + tz[Apex];
     Select(DotPen);
     plan.Line(C2, Two);
     plan.Line(Apex, Three);
@@ -197,8 +197,8 @@ void Step9() {
 
 // 4 and 5, where Γ meets the edge and the base side of Θ.
 void Step10() {
-    plan.Meet(Four, Apex, PlanEdgeC1, G12, GammaPlan);
-    tz[Four] = (tx[Four] - tx[Apex]) * FrontEdgeC1 + tz[Apex];
+    plan.Meet(Four, Apex, PlanSlopeEdgeC1, G12, GammaPlan);
+    tz[Four] = (tx[Four] - tx[Apex]) * FrontSlopeEdgeC1 + tz[Apex];
     plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan);
     tz[Five] = OriginY;
     const Pt f = plan.Stored(Four);
@@ -249,10 +249,10 @@ void Step14() {
 
 // C on the edge apex-3, with BC ∥ n.
 void Step15() {
-    PlanN = plan.Slope(Apex, N);
-    FrontN = front.Slope(Apex, NEnd);
-    plan.Meet(C, B, PlanN, Apex, plan.Slope(Apex, C3));
-    tz[C] = Meet(front.Stored(B), FrontN, front.Stored(Apex), front.Slope(Apex, C3)).y;
+    PlanSlopeN = plan.Slope(Apex, N);
+    FrontSlopeN = front.Slope(Apex, NEnd);
+    plan.Meet(C, B, PlanSlopeN, Apex, plan.Slope(Apex, C3));
+    tz[C] = Meet(front.Stored(B), FrontSlopeN, front.Stored(Apex), front.Slope(Apex, C3)).y;
     Select(RedSidePen);
     plan.Line(B, C);
     front.Line(B, C);
@@ -267,8 +267,8 @@ void Step15() {
 
 // D on the edge apex-0, with AD ∥ n.
 void Step16() {
-    plan.Meet(D, A, PlanN, Apex, PlanEdgeC0);
-    tz[D] = Meet(front.Stored(A), FrontN, front.Stored(Apex), FrontEdgeC0).y;
+    plan.Meet(D, A, PlanSlopeN, Apex, PlanSlopeEdgeC0);
+    tz[D] = Meet(front.Stored(A), FrontSlopeN, front.Stored(Apex), FrontSlopeEdgeC0).y;
     Select(RedSidePen);
     plan.Line(D, C);
     front.Line(D, C);

@@ -23,8 +23,8 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double PlanBC;  // B'C'
-double TrueBC;  // |BC|, laid off from B on Π4
+double PlanSlopeBC;  // B'C'
+double TrueBC;       // |BC|, laid off from B on Π4
 
 
 void Step0() {
@@ -34,14 +34,14 @@ void Step0() {
     const double k = 2.6;  // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 72 * k, tz[B] = OriginY;
     tx[C] = OriginX + 50 * k, ty[C] = ty[B] - 20 * k, tz[C] = OriginY;
-    PlanBC = view.Slope(B, C);
-    tx[A] = OriginX + 10 * k, ty[A] = ty[B] - (tx[A] - tx[B]) / PlanBC;
-    tx[X1Hi] = tx[A] + 13 * k, ty[X1Hi] = ty[B] - (tx[X1Hi] - tx[B]) / PlanBC;
-    tx[X1Lo] = tx[B] - 23 * k, ty[X1Lo] = ty[B] - (tx[X1Lo] - tx[B]) / PlanBC;
+    PlanSlopeBC = view.Slope(B, C);
+    tx[A] = OriginX + 10 * k, ty[A] = ty[B] - (tx[A] - tx[B]) / PlanSlopeBC;
+    tx[X1Hi] = tx[A] + 13 * k, ty[X1Hi] = ty[B] - (tx[X1Hi] - tx[B]) / PlanSlopeBC;
+    tx[X1Lo] = tx[B] - 23 * k, ty[X1Lo] = ty[B] - (tx[X1Lo] - tx[B]) / PlanSlopeBC;
     Select(GivenPen);
     front.Line(B, C);
     view.Path({C, B, A});
-    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / PlanBC, PlanBC, 1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / PlanSlopeBC, PlanSlopeBC, 1, 1, 11), Sy(2));
     Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(C), view.At(C));
@@ -70,7 +70,7 @@ void Step1() {
 }
 
 void Step2() {
-    view.Meet(D, A, PlanBC, C, -1 / PlanBC);
+    view.Meet(D, A, PlanSlopeBC, C, -1 / PlanSlopeBC);
     view.Line(GivenPen, A, D);
     view.Dots(DotPen, NoBrush, {A, D});
     view.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
@@ -79,7 +79,7 @@ void Step2() {
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
 void Step3() {
     TrueBC = SegmentLength(tx[B], ty[B], tx[C], ty[C]);
-    view.Set(A4, IntersectLineCircle({tx[B], ty[B]}, TrueBC, {tx[A], ty[A]}, PlanBC).a);
+    view.Set(A4, IntersectLineCircle({tx[B], ty[B]}, TrueBC, {tx[A], ty[A]}, PlanSlopeBC).a);
     view.Line(LinkPen, A, A4);
     // The arc of radius |BC| about B' from A4 round to C'.
     const Pt b = view.Stored(B);
@@ -110,7 +110,7 @@ void Step4() {
 
 // F' at the foot of F4's link on X1.
 void Step5() {
-    view.Meet(F, F4, PlanBC, B, -1 / PlanBC);
+    view.Meet(F, F4, PlanSlopeBC, B, -1 / PlanSlopeBC);
     view.Line(LinkPen, F4, F);
     view.Line(GivenPen, B, F);
     view.Dots(DotPen, NoBrush, {B, F4, F});
@@ -118,7 +118,7 @@ void Step5() {
 }
 
 void Step6() {
-    view.Meet(G, F, PlanBC, C, -1 / PlanBC);
+    view.Meet(G, F, PlanSlopeBC, C, -1 / PlanSlopeBC);
     view.Line(GivenPen, F, G);
     view.Dots(DotPen, NoBrush, {G, F});
     view.Labels(20, Times, Italic, {{G, -25, -15, "G'"}});
@@ -193,8 +193,8 @@ void Step13() {
 
 // E' on X1 and H' on G'C'.
 void Step14() {
-    ty[E] = ty[B] - (tx[E] - tx[B]) / PlanBC;
-    ty[H] = ty[G] - (tx[H] - tx[G]) / PlanBC;
+    ty[E] = ty[B] - (tx[E] - tx[B]) / PlanSlopeBC;
+    ty[H] = ty[G] - (tx[H] - tx[G]) / PlanSlopeBC;
     Line(LinkPen, front.At(E), view.At(E));
     view.Line(GivenPen, H, E);
     view.Dots(DotPen, NoBrush, {E});

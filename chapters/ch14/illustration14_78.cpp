@@ -30,13 +30,13 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double PlanAB;  // A'B', to which x1 is parallel
-double NewAB;   // Ā''B̄'' on Π4
-double PlanN;   // n'
-double FrontN;  // B''N''
-double PlanH;   // h' of Σ through A and 1
-double FrontF;  // f'' of Σ through 2 and C
-double TrueAB;  // |AB|, true on Π4
+double PlanSlopeAB;  // A'B', to which x1 is parallel
+double NewSlopeAB;   // Ā''B̄'' on Π4
+double PlanSlopeN;   // n'
+double FrontSlopeN;  // B''N''
+double PlanSlopeH;   // h' of Σ through A and 1
+double FrontSlopeF;  // f'' of Σ through 2 and C
+double TrueAB;       // |AB|, true on Π4
 // The y of the axis x.
 double AxisY;
 
@@ -69,10 +69,10 @@ void Step0() {
 // The axis x through A'' and the new axis x1 ∥ A'B'.
 void Step1() {
     AxisY = tz[A];
-    PlanAB = view.Slope(A, B);
-    view.Set(Foot5, PointAlong(view.Stored(B), -1 / PlanAB, 162, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(Foot5), PlanAB, 90, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Foot5), PlanAB, 200, LargerX));
+    PlanSlopeAB = view.Slope(A, B);
+    view.Set(Foot5, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Foot5), PlanSlopeAB, 90, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Foot5), PlanSlopeAB, 200, LargerX));
     Select(SignPen);
     Line(Dev(10, AxisY), Dev(tx[NEnd] + 40, AxisY));
     view.Line(X1Lo, X1Hi);
@@ -84,8 +84,8 @@ void Step1() {
 
 // AB in true length on Π4: each height over x laid off beyond x1.
 void Step2() {
-    const double normal = -1 / PlanAB;
-    view.Meet(Foot8, A, normal, Foot5, PlanAB);
+    const double normal = -1 / PlanSlopeAB;
+    view.Meet(Foot8, A, normal, Foot5, PlanSlopeAB);
     view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - tz[B], LargerX));
     view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - tz[A], LargerX));
     const Pt bAxis = Dev(tx[B], AxisY), aAxis = Dev(tx[A], AxisY);
@@ -107,11 +107,11 @@ void Step2() {
 
 // n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
 void Step3() {
-    NewAB = view.Slope(B4, A4);
-    view.Set(N4End, PointAlong(view.Stored(B4), -1 / NewAB, 110, LargerX));
+    NewSlopeAB = view.Slope(B4, A4);
+    view.Set(N4End, PointAlong(view.Stored(B4), -1 / NewSlopeAB, 110, LargerX));
     view.Line(LinePen, B4, N4End);
     view.Dots(DotPen, NoBrush, {B4});
-    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewAB, NewAB, 1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewSlopeAB, NewSlopeAB, 1, 1, 13), Sy(2));
     LabelBar(view.At(N4End), 10, 28, -12);
     view.Labels(20, Times, Italic, {{N4End, 10, -12, "n''"}});
 }
@@ -126,9 +126,9 @@ void Step4() {
 
 // N' on n' and N'' at the height read on Π4.
 void Step5() {
-    PlanN = view.Slope(B, NEnd);
-    view.Meet(Foot13, N4, -1 / PlanAB, Foot5, PlanAB);
-    view.Meet(N, N4, -1 / PlanAB, B, PlanN);
+    PlanSlopeN = view.Slope(B, NEnd);
+    view.Meet(Foot13, N4, -1 / PlanSlopeAB, Foot5, PlanSlopeAB);
+    view.Meet(N, N4, -1 / PlanSlopeAB, B, PlanSlopeN);
     tz[N] = AxisY - SegmentLength(tx[N4], ty[N4], tx[Foot13], ty[Foot13]);
     const Pt nAxis = Dev(tx[N], AxisY);
     Select(HeightPen);
@@ -165,11 +165,11 @@ void Step7() {
 
 // |BN| by the right triangle on B''N''.
 void Step8() {
-    FrontN = front.Slope(B, NFront);
-    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontN, ty[B] - ty[N], SmallerX));
+    FrontSlopeN = front.Slope(B, NFront);
+    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontSlopeN, ty[B] - ty[N], SmallerX));
     front.Line(LegPen, N, Leg16);
     front.Line(TruePen, Leg16, B);
-    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontN, FrontN, -1, -1, 6), 0);
+    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 6), 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B});
@@ -180,11 +180,11 @@ void Step9() {
     TrueAB = SegmentLength(tx[B4], ty[B4], tx[A4], ty[A4]);
     const double slope6 = front.Slope(B, Leg16);
     front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
-    front.Meet(C, OnTrue17, -1 / FrontN, B, FrontN);
-    PointAtX(view, C, B, PlanN, tx[C]);
+    front.Meet(C, OnTrue17, -1 / FrontSlopeN, B, FrontSlopeN);
+    PointAtX(view, C, B, PlanSlopeN, tx[C]);
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
-    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontN, FrontN, -1, -1, 7), Sy(1), ThinPen(Black),
+    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7), Sy(1), ThinPen(Black),
                    ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
@@ -210,9 +210,9 @@ void Step10() {
 
 // The horizontal h of Σ(A, n) through A; its point 1 on n.
 void Step11() {
-    tx[One] = Meet(front.Stored(B), FrontN, front.Stored(A), 0).x;
+    tx[One] = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
     tz[One] = tz[A];
-    PointAtX(view, One, B, PlanN, tx[One]);
+    PointAtX(view, One, B, PlanSlopeN, tx[One]);
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});
@@ -238,8 +238,8 @@ void Step13() {
 // The frontal f of Σ through C; its point 2 on h.
 void Step14() {
     const double fStartX = tx[C] - 160;
-    PlanH = view.Slope(A, One);
-    tx[Two] = Meet(view.Stored(A), PlanH, view.Stored(C), 0).x;
+    PlanSlopeH = view.Slope(A, One);
+    tx[Two] = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
     ty[Two] = ty[C];
     tz[Two] = tz[A];
     Line(OliveFrontalPen, Dev(fStartX, ty[C]), Dev(tx[C] + 70, ty[C]));
@@ -249,7 +249,7 @@ void Step14() {
 }
 
 void Step15() {
-    FrontF = front.Slope(Two, C);
+    FrontSlopeF = front.Slope(Two, C);
     Line(LinkPen, view.At(Two), front.At(Two));
     front.Dots(DotPen, NoBrush, {Two});
     view.Dots({Two});
@@ -267,14 +267,14 @@ void Step16() {
 
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
 void Step17() {
-    front.Set(MFront, PointAlong(front.Stored(B), -1 / FrontF, 110, LargerX));
-    view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanH, 148, LargerX));
-    view.Meet(Foot70, A, PlanH, MPlan, -1 / PlanH);
+    front.Set(MFront, PointAlong(front.Stored(B), -1 / FrontSlopeF, 110, LargerX));
+    view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanSlopeH, 148, LargerX));
+    view.Meet(Foot70, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanH, PlanH, -1, -1, 9), Sy(1), ThinPen(Black),
+    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9), Sy(1), ThinPen(Black),
                    ColorBrush(White));
-    front.Meet(Foot80, Two, FrontF, MFront, -1 / FrontF);
-    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontF, FrontF, 1, 1, 9), Sy(1), ThinPen(Black),
+    front.Meet(Foot80, Two, FrontSlopeF, MFront, -1 / FrontSlopeF);
+    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9), Sy(1), ThinPen(Black),
                    ColorBrush(White));
     Select(LinePen);
     front.Line(B, MFront);
@@ -288,7 +288,7 @@ void Step17() {
 // A point M of m.
 void Step18() {
     Lerp(front, M, B, MFront, 0.55);
-    ty[M] = ty[B] - (tx[M] - tx[B]) / PlanH;
+    ty[M] = ty[B] - (tx[M] - tx[B]) / PlanSlopeH;
     Line(LinkPen, front.At(M), view.At(M));
     const Pt mf = front.Stored(M), mp = view.Stored(M);
     Select(SignPen);
@@ -302,8 +302,8 @@ void Step18() {
 
 // |BM| by the right triangle on B'M', with the difference of heights.
 void Step19() {
-    view.Set(Leg33, PointAlong(view.Stored(M), PlanH, tz[M] - tz[B], SmallerX));
-    RightAngleSign(CornersAlongSlopes(view.At(M), -1 / PlanH, PlanH, -1, -1, 6), 0);
+    view.Set(Leg33, PointAlong(view.Stored(M), PlanSlopeH, tz[M] - tz[B], SmallerX));
+    RightAngleSign(CornersAlongSlopes(view.At(M), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 6), 0);
     const double heightTickZ = 0.6 * tz[M] + 0.4 * tz[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
     Select(SignPen);
@@ -326,12 +326,12 @@ void Step19() {
 void Step20() {
     const double slope9 = view.Slope(B, Leg33);
     view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
-    view.Meet(F, OnTrue35, PlanH, B, -1 / PlanH);
-    tz[F] = tz[B] - (tx[F] - tx[B]) / FrontF;
+    view.Meet(F, OnTrue35, PlanSlopeH, B, -1 / PlanSlopeH);
+    tz[F] = tz[B] - (tx[F] - tx[B]) / FrontSlopeF;
     view.Line(TruePen, Leg33, OnTrue35);
     view.Line(LegPen, OnTrue35, F);
     view.Line(EdgePen, B, F);
-    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanH, PlanH, -1, -1, 7), Sy(1), ThinPen(Black),
+    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7), Sy(1), ThinPen(Black),
                    ColorBrush(White));
     view.Dots(ThinPen(Red), ColorBrush(White), {OnTrue35});
     view.Dots({Leg33}, 2);
@@ -375,7 +375,7 @@ void Step22() {
 
 // D completes the face ABCD.
 void Step23() {
-    front.Meet(D, A, FrontN, C, front.Slope(A, B));
+    front.Meet(D, A, FrontSlopeN, C, front.Slope(A, B));
     ty[D] = ty[A] + (tx[D] - tx[A]) * view.Slope(B, C);
     Select(EdgePen);
     front.Path({A, D, C});

@@ -18,14 +18,14 @@ double Height;            // |OS|, the height laid off
 double TrueOM;            // |OM| from the right triangle
 double PlanAD;            // AD and BC in the plan, twice O'M'
 double FrontAD;           // AD and BC in the frontal view, twice O''M''
-double FrontA;            // a''
-double PlanA;             // a'
-double FrontLine12;       // 1''2'', the line of both planes
-double FrontOM;           // O''M''
-double PlanOM;            // O'M'
+double FrontSlopeA;       // a''
+double PlanSlopeA;        // a'
+double FrontSlope12;      // 1''2'', the line of both planes
+double FrontSlopeOM;      // O''M''
+double PlanSlopeOM;       // O'M'
 double TurnedOM;          // |OM| turned onto a
-double FrontN;            // n''
-double PlanN;             // n'
+double FrontSlopeN;       // n''
+double PlanSlopeN;        // n'
 double HeightHypotenuse;  // the hypotenuse the height is laid off on
 
 const Drawing plan(DesignUnits);           // P' = (tx, ty)
@@ -182,18 +182,20 @@ void Step0() {
 
 // The plane through O perpendicular to a, by its horizontal h and frontal f.
 void Step1() {
-    FrontA = (tz[L] - tz[LineAEnd]) / (tx[L] - tx[LineAEnd]);
-    PlanA = (ty[L] - ty[LineAEnd]) / (tx[L] - tx[LineAEnd]);
-    plan.Meet(One, O, -1 / PlanA, L, PlanA);
+    FrontSlopeA = (tz[L] - tz[LineAEnd]) / (tx[L] - tx[LineAEnd]);
+    PlanSlopeA = (ty[L] - ty[LineAEnd]) / (tx[L] - tx[LineAEnd]);
+    plan.Meet(One, O, -1 / PlanSlopeA, L, PlanSlopeA);
     tz[One] = tz[O];
     tx[HEnd] = 1.4 * tx[One] - 0.4 * tx[O];
     ty[HEnd] = 1.4 * ty[One] - 0.4 * ty[O];
-    front.Meet(FootOnA, O, -1 / FrontA, L, FrontA);
+    front.Meet(FootOnA, O, -1 / FrontSlopeA, L, FrontSlopeA);
     ty[FootOnA] = ty[O];
     tx[FEnd] = 1.8 * tx[FootOnA] - 0.8 * tx[O];
     tz[FEnd] = 1.8 * tz[FootOnA] - 0.8 * tz[O];
-    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontA, FrontA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
+                   Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontSlopeA, FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
+                   Sy(2));
     Line(ThickPen(Teal), front.At(O), Dev(tx[L] - 5, tz[O]));
     plan.Line(HEnd, O);
     Line(ThickPen(Purple), plan.At(O), Dev(tx[L] + 15, ty[O]));
@@ -210,8 +212,8 @@ void Step1() {
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
 void Step2() {
-    plan.Meet(Two, L, PlanA, O, 0);
-    tz[Two] = tz[O] - (tx[Two] - tx[O]) / FrontA;
+    plan.Meet(Two, L, PlanSlopeA, O, 0);
+    tz[Two] = tz[O] - (tx[Two] - tx[O]) / FrontSlopeA;
     front.Line(ThickPen(Purple), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
     Line(LinkPen, plan.At(One), Dev(tx[One], ty[One] - 13));
@@ -229,9 +231,9 @@ void Step2() {
 
 // The line 1-2 of both planes meets a in M.
 void Step3() {
-    FrontLine12 = (tz[Two] - tz[One]) / (tx[Two] - tx[One]);
-    front.Meet(M, Two, FrontLine12, L, FrontA);
-    PointAtX(plan, M, L, PlanA, tx[M]);
+    FrontSlope12 = (tz[Two] - tz[One]) / (tx[Two] - tx[One]);
+    front.Meet(M, Two, FrontSlope12, L, FrontSlopeA);
+    PointAtX(plan, M, L, PlanSlopeA, tx[M]);
     front.Line(ThickPen(Red), Two, One);
     front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
     front.Labels(20, Times, Italic, {{M, 10, -13, "M''"}});
@@ -285,9 +287,9 @@ void Step7() {
 
 // The true length of OM by the right triangle on O'M'.
 void Step8() {
-    FrontOM = (tz[M] - tz[O]) / (tx[M] - tx[O]);
-    PlanOM = (ty[M] - ty[O]) / (tx[M] - tx[O]);
-    plan.Set(OMLegEnd, PointAlong({tx[O], ty[O]}, -1 / PlanOM, tz[O] - tz[M], LargerX));
+    FrontSlopeOM = (tz[M] - tz[O]) / (tx[M] - tx[O]);
+    PlanSlopeOM = (ty[M] - ty[O]) / (tx[M] - tx[O]);
+    plan.Set(OMLegEnd, PointAlong({tx[O], ty[O]}, -1 / PlanSlopeOM, tz[O] - tz[M], LargerX));
     const Pt tick1 = Dev(tx[M], (tz[O] + tz[M]) / 2);
     const Pt tick2 = Dev(0.6 * tx[OMLegEnd] + 0.4 * tx[O], 0.6 * ty[OMLegEnd] + 0.4 * ty[O]);
     plan.Line(ThickPen(Purple), O, OMLegEnd);
@@ -296,8 +298,8 @@ void Step8() {
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
-    const Pt u = Dev(SlopeVector(-1 / PlanOM, 7));
-    const Pt w = Dev(SlopeVector(PlanOM, 7));
+    const Pt u = Dev(SlopeVector(-1 / PlanSlopeOM, 7));
+    const Pt w = Dev(SlopeVector(PlanSlopeOM, 7));
     RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), Sy(1), ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
     SelectFont(565, Trunc(19 * Sy()), Times, Italic);
@@ -316,7 +318,7 @@ void Step9() {
 
 // The true size of LM by the right triangle on L'M'.
 void Step10() {
-    plan.Set(LMLegEnd, PointAlong({tx[L], ty[L]}, -1 / PlanA, tz[L] - tz[M], SmallerX));
+    plan.Set(LMLegEnd, PointAlong({tx[L], ty[L]}, -1 / PlanSlopeA, tz[L] - tz[M], SmallerX));
     const Pt tick1 = Dev(tx[L], tz[L] - 55);
     const Pt tick2 = Dev((tx[L] + tx[LMLegEnd]) / 2, (ty[L] + ty[LMLegEnd]) / 2);
     Select(SignPen);
@@ -325,7 +327,7 @@ void Step10() {
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
-    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     plan.Line(ThickPen(Purple), L, LMLegEnd);
     plan.Line(ThickPen(Teal), LMLegEnd, M);
     plan.Dots(MarkPen, ColorBrush(White), {M, L});
@@ -347,8 +349,8 @@ void Step11() {
 }
 
 void Step12() {
-    plan.Meet(A, OMOnA, -1 / PlanA, M, PlanA);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    plan.Meet(A, OMOnA, -1 / PlanSlopeA, M, PlanSlopeA);
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     plan.Line(ThickPen(Purple), OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
@@ -362,8 +364,8 @@ void Step13() {
 }
 
 void Step14() {
-    PointAtX(front, A, M, FrontA, tx[A]);
-    PointAtX(front, B, M, FrontA, tx[B]);
+    PointAtX(front, A, M, FrontSlopeA, tx[A]);
+    PointAtX(front, B, M, FrontSlopeA, tx[B]);
     Line(LinkPen, plan.At(A), front.At(A));
     Line(LinkPen, plan.At(B), front.At(B));
     plan.Dots(MarkPen, ColorBrush(White), {B, A});
@@ -375,10 +377,10 @@ void Step14() {
 void Step15() {
     PlanAD = 2 * std::hypot(tx[M] - tx[O], ty[M] - ty[O]);
     FrontAD = 2 * std::hypot(tx[M] - tx[O], tz[M] - tz[O]);
-    plan.Set(D, PointAlong({tx[A], ty[A]}, PlanOM, PlanAD, SmallerX));
-    plan.Set(C, PointAlong({tx[B], ty[B]}, PlanOM, PlanAD, SmallerX));
-    tz[D] = PointAlong({tx[A], tz[A]}, FrontOM, FrontAD, SmallerX).y;
-    tz[C] = PointAlong({tx[B], tz[B]}, FrontOM, FrontAD, SmallerX).y;
+    plan.Set(D, PointAlong({tx[A], ty[A]}, PlanSlopeOM, PlanAD, SmallerX));
+    plan.Set(C, PointAlong({tx[B], ty[B]}, PlanSlopeOM, PlanAD, SmallerX));
+    tz[D] = PointAlong({tx[A], tz[A]}, FrontSlopeOM, FrontAD, SmallerX).y;
+    tz[C] = PointAlong({tx[B], tz[B]}, FrontSlopeOM, FrontAD, SmallerX).y;
     plan.Line(ThickPen(DarkBlue), A, D);
     plan.Line(B, C);
     front.Line(A, D);
@@ -413,7 +415,7 @@ void Step17() {
 
 // The frontal f1 of the base plane through O, in the plan.
 void Step18() {
-    tx[F1Two] = tx[A] + (ty[O] - ty[A]) / PlanOM;
+    tx[F1Two] = tx[A] + (ty[O] - ty[A]) / PlanSlopeOM;
     tx[F1One] = 2 * tx[O] - tx[F1Two];
     ty[F1Two] = ty[F1One] = ty[O];
     Line(ThickPen(Teal), Dev(tx[F1One] - 45, ty[O]), Dev(tx[F1Two] + 20, ty[O]));
@@ -424,8 +426,8 @@ void Step18() {
 }
 
 void Step19() {
-    PointAtX(front, F1Two, A, FrontOM, tx[F1Two]);
-    PointAtX(front, F1One, B, FrontOM, tx[F1One]);
+    PointAtX(front, F1Two, A, FrontSlopeOM, tx[F1Two]);
+    PointAtX(front, F1One, B, FrontSlopeOM, tx[F1One]);
     tx[F1End] = 1.2 * tx[F1One] - 0.2 * tx[F1Two];
     tz[F1End] = 1.2 * tz[F1One] - 0.2 * tz[F1Two];
     Line(LinkPen, plan.At(F1Two), front.At(F1Two));
@@ -440,7 +442,7 @@ void Step19() {
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void Step20() {
-    tx[H1Four] = tx[A] + (tz[O] - tz[A]) / FrontA;
+    tx[H1Four] = tx[A] + (tz[O] - tz[A]) / FrontSlopeA;
     tx[H1Three] = 2 * tx[O] - tx[H1Four];
     tz[H1Four] = tz[H1Three] = tz[O];
     Line(ThickPen(Purple), Dev(tx[H1Three] - 60, tz[O]), Dev(tx[H1Four] + 25, tz[O]));
@@ -451,8 +453,8 @@ void Step20() {
 }
 
 void Step21() {
-    PointAtX(plan, H1Four, A, PlanA, tx[H1Four]);
-    PointAtX(plan, H1Three, D, PlanA, tx[H1Three]);
+    PointAtX(plan, H1Four, A, PlanSlopeA, tx[H1Four]);
+    PointAtX(plan, H1Three, D, PlanSlopeA, tx[H1Three]);
     tx[H1End] = 1.4 * tx[H1Four] - 0.4 * tx[H1Three];
     ty[H1End] = 1.4 * ty[H1Four] - 0.4 * ty[H1Three];
     Line(LinkPen, plan.At(H1Four), front.At(H1Four));
@@ -467,12 +469,13 @@ void Step21() {
 
 // The perpendicular n to the base plane at O.
 void Step22() {
-    FrontN = (tz[F1Two] - tz[F1One]) / (tx[F1Two] - tx[F1One]);
-    PlanN = (ty[H1Four] - ty[H1Three]) / (tx[H1Four] - tx[H1Three]);
-    front.Set(N, PointAlong({tx[O], tz[O]}, -1 / FrontN, 115, LargerX));
-    ty[N] = ty[O] - (tx[N] - tx[O]) / PlanN;
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanN, PlanN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontN, FrontN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    FrontSlopeN = (tz[F1Two] - tz[F1One]) / (tx[F1Two] - tx[F1One]);
+    PlanSlopeN = (ty[H1Four] - ty[H1Three]) / (tx[H1Four] - tx[H1Three]);
+    front.Set(N, PointAlong({tx[O], tz[O]}, -1 / FrontSlopeN, 115, LargerX));
+    ty[N] = ty[O] - (tx[N] - tx[O]) / PlanSlopeN;
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeN, PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontSlopeN, FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   Sy(2));
     Line(LinkPen, plan.At(N), front.At(N));
     front.Line(ThickPen(DarkBlue), O, N);
     plan.Line(O, N);
@@ -486,8 +489,8 @@ void Step22() {
 
 // The true length of ON by the right triangle on O'N'.
 void Step23() {
-    plan.Set(ONLegEnd, PointAlong({tx[N], ty[N]}, PlanN, tz[O] - tz[N], LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanN, PlanN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    plan.Set(ONLegEnd, PointAlong({tx[N], ty[N]}, PlanSlopeN, tz[O] - tz[N], LargerX));
+    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     plan.Line(ThickPen(Olive), O, ONLegEnd);
     plan.Line(ThickPen(Purple), ONLegEnd, N);
     Line(front.At(N), Dev(tx[N], tz[O]));
@@ -510,9 +513,9 @@ void Step24() {
 
 // S' where the line through the height's end parallel to the leg meets n'.
 void Step25() {
-    plan.Meet(S, HeightEnd, PlanN, O, -1 / PlanN);
-    tz[S] = tz[O] - (tx[S] - tx[O]) / FrontN;
-    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanN, PlanN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    plan.Meet(S, HeightEnd, PlanSlopeN, O, -1 / PlanSlopeN);
+    tz[S] = tz[O] - (tx[S] - tx[O]) / FrontSlopeN;
+    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     plan.Line(ThickPen(Purple), HeightEnd, S);
     plan.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);

@@ -30,7 +30,7 @@ double SlopeToFirst;     // from M̄'2 to the first solution
 double SlopeToSecond;    // ... to the second
 double PlanSlopeSecond;  // the second solution's h'
 double PlanSlopeFirst;   // the first solution's h'
-double PlanToBase;       // from M̄''1 to BasePoint
+double PlanSlopeToBase;  // from M̄''1 to BasePoint
 double PlanSlopeCB;      // C'B', on which M' lies
 
 constexpr int StepCount = 14;
@@ -168,7 +168,7 @@ void ConeAboutEdge() {
     Path({h.At(MNew1), BasePoint});
     Path({h.At(MNew1), BaseOther, h.At(ANew1)});
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, View1SlopeABC, FirstToFirst);
+    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanSlopeToBase, View1SlopeABC, FirstToFirst);
 }
 void LabelAlpha() {
     SelectTextColour(RedText);
@@ -282,7 +282,7 @@ void Step4() {
     const Crossings basePointAndOther = PointsAlong({tx[MFoot], ty[MFoot]}, View1SlopeABC, DistanceM);
     BasePoint = {basePointAndOther.a.x, basePointAndOther.a.y};
     BaseOther = {basePointAndOther.b.x, basePointAndOther.b.y};
-    PlanToBase = Slope(h.At(MNew1), BasePoint);
+    PlanSlopeToBase = Slope(h.At(MNew1), BasePoint);
     ConeAboutEdge();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1}, FloatScaled{2});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(MNew1)}, FloatScaled{3});

@@ -13,13 +13,13 @@
 
 namespace {
 
-double Circumradius;    // the base triangle's circumradius, its side over √3
-double FrontA;          // a''
-double PlanA;           // a'
-double PlanB;           // b' through 1, parallel to the base edge left-front
-double PlanEdgeRight;   // the edge from the apex to the right vertex in the plan
-double FrontEdgeRight;  // ... in the frontal view
-double FrontLine34;     // 3''4''
+double Circumradius;         // the base triangle's circumradius, its side over √3
+double FrontSlopeA;          // a''
+double PlanSlopeA;           // a'
+double PlanSlopeB;           // b' through 1, parallel to the base edge left-front
+double PlanSlopeEdgeRight;   // the edge from the apex to the right vertex in the plan
+double FrontSlopeEdgeRight;  // ... in the frontal view
+double FrontSlope34;         // 3''4''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -100,12 +100,12 @@ void Step0() {
     tx[LineAPoint] = tx[One] - 20 * k;
     ty[LineAPoint] = ty[One] + 25 * k;
     tz[LineAPoint] = tz[One] - 15 * k;
-    FrontA = (tz[LineAPoint] - tz[One]) / (tx[LineAPoint] - tx[One]);
-    PlanA = (ty[LineAPoint] - ty[One]) / (tx[LineAPoint] - tx[One]);
+    FrontSlopeA = (tz[LineAPoint] - tz[One]) / (tx[LineAPoint] - tx[One]);
+    PlanSlopeA = (ty[LineAPoint] - ty[One]) / (tx[LineAPoint] - tx[One]);
     tx[LineAFrontEnd] = tx[Apex] - 5 * k;
-    PointAtX(front, LineAFrontEnd, One, FrontA, tx[LineAFrontEnd]);
+    PointAtX(front, LineAFrontEnd, One, FrontSlopeA, tx[LineAFrontEnd]);
     tx[LineAPlanEnd] = tx[Apex] + 5 * k;
-    PointAtX(plan, LineAPlanEnd, One, PlanA, tx[LineAPlanEnd]);
+    PointAtX(plan, LineAPlanEnd, One, PlanSlopeA, tx[LineAPlanEnd]);
     front.Path(EdgePen, {BaseLeft, BaseRight, Apex, BaseLeft});
     Line(front.At(Apex), FrontFoot());
     plan.Path({BaseLeft, BaseRight, BaseFront, BaseLeft});
@@ -125,9 +125,9 @@ void Step0() {
 
 // b through point 1 parallel to the base edge from the left vertex to the front one.
 void Step1() {
-    PlanB = (ty[BaseLeft] - ty[BaseFront]) / (tx[BaseLeft] - tx[BaseFront]);
+    PlanSlopeB = (ty[BaseLeft] - ty[BaseFront]) / (tx[BaseLeft] - tx[BaseFront]);
     tx[BPlanEnd] = tx[BaseFront] + 30;
-    PointAtX(plan, BPlanEnd, One, PlanB, tx[BPlanEnd]);
+    PointAtX(plan, BPlanEnd, One, PlanSlopeB, tx[BPlanEnd]);
     Line(EdgePen, Dev(tx[LineAPoint], tz[One]), Dev(tx[BPlanEnd], tz[One]));
     plan.Line(One, BPlanEnd);
     front.Dots(MarkPen, NoBrush, {One});
@@ -141,7 +141,7 @@ void Step1() {
 // Point 2: b meets the edge from the apex to the front vertex.
 void Step2() {
     tx[Two] = tx[Apex];
-    ty[Two] = ty[One] + (tx[BaseFront] - tx[One]) * PlanB;
+    ty[Two] = ty[One] + (tx[BaseFront] - tx[One]) * PlanSlopeB;
     tz[Two] = tz[One];
     front.Dots(MarkPen, NoBrush, {Two});
     plan.Dots(MarkPen, NoBrush, {Two});
@@ -151,11 +151,11 @@ void Step2() {
 
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
 void Step3() {
-    PlanEdgeRight = (ty[BaseRight] - ty[Apex]) / (tx[BaseRight] - tx[Apex]);
-    plan.Meet(Three, BaseRight, PlanEdgeRight, One, PlanB);
-    plan.Meet(Four, BaseRight, PlanEdgeRight, One, PlanA);
+    PlanSlopeEdgeRight = (ty[BaseRight] - ty[Apex]) / (tx[BaseRight] - tx[Apex]);
+    plan.Meet(Three, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeB);
+    plan.Meet(Four, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeA);
     tz[Three] = tz[One];
-    PointAtX(front, Four, One, FrontA, tx[Four]);
+    PointAtX(front, Four, One, FrontSlopeA, tx[Four]);
     plan.Line(EdgePen, Apex, Four);
     plan.Line(LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
@@ -173,9 +173,9 @@ void Step4() {
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge to the right vertex.
 void Step5() {
-    FrontEdgeRight = (tz[BaseRight] - tz[Apex]) / (tx[BaseRight] - tx[Apex]);
-    FrontLine34 = (tz[Three] - tz[Four]) / (tx[Three] - tx[Four]);
-    front.Meet(Five, Three, FrontLine34, BaseRight, FrontEdgeRight);
+    FrontSlopeEdgeRight = (tz[BaseRight] - tz[Apex]) / (tx[BaseRight] - tx[Apex]);
+    FrontSlope34 = (tz[Three] - tz[Four]) / (tx[Three] - tx[Four]);
+    front.Meet(Five, Three, FrontSlope34, BaseRight, FrontSlopeEdgeRight);
     front.Line(AuxPen, Four, Five);
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(MarkPen, NoBrush, {Five});
@@ -183,7 +183,7 @@ void Step5() {
 }
 
 void Step6() {
-    PointAtX(plan, Five, BaseRight, PlanEdgeRight, tx[Five]);
+    PointAtX(plan, Five, BaseRight, PlanSlopeEdgeRight, tx[Five]);
     Line(LinkPen, plan.At(Five), front.At(Five));
     front.Dots(MarkPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {Five});

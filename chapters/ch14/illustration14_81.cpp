@@ -21,10 +21,10 @@ double FootThree;       // ... 3
 double FootFour;        // ... 4
 double SectionRadius;   // the circle in which the plane cuts the sphere
 double SolutionOffset;  // the first solution carried back to X1
-double FrontEdge;       // the edge S''1''
-double PlanAB;          // A'B', the right triangle's leg
-double PlanEdge;        // S'1', to which X1 is parallel
-double NewEdge;         // the edge's new view
+double FrontSlopeEdge;  // the edge S''1''
+double PlanSlopeAB;     // A'B', the right triangle's leg
+double PlanSlopeEdge;   // S'1', to which X1 is parallel
+double NewSlopeEdge;    // the edge's new view
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -138,8 +138,8 @@ void Step2() {
 
 // The true length R of AB by the right triangle on A'B'.
 void Step3() {
-    PlanAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    plan.Set(LegEnd, PointAlong({tx[A], ty[A]}, -1 / PlanAB, tz[B] - tz[A], SmallerX));
+    PlanSlopeAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    plan.Set(LegEnd, PointAlong({tx[A], ty[A]}, -1 / PlanSlopeAB, tz[B] - tz[A], SmallerX));
     const Pt leader = Dev((tx[LegEnd] + tx[B]) / 2, (ty[LegEnd] + ty[B]) / 2);
     plan.Line(ThickPen(Purple), A, LegEnd);
     plan.Line(ThickPen(Red), LegEnd, B);
@@ -147,7 +147,7 @@ void Step3() {
     Select(ColorBrush(Black));
     Tick(Dev(tx[A], (tz[A] + tz[B]) / 2), -5, -2, 5, 2);
     Tick(Dev((tx[A] + tx[LegEnd]) / 2, (ty[A] + ty[LegEnd]) / 2), -3, -5, 3, 5);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanAB, PlanAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeAB, PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
     Labels(20, Italic, {{leader.x, leader.y, -45, 11, "R"}});
@@ -169,9 +169,9 @@ void Step5() {
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void Step6() {
-    PlanEdge = (ty[BaseRight] - ty[S]) / (tx[BaseRight] - tx[S]);
-    plan.Set(One, PointAlong({tx[B], ty[B]}, -1 / PlanEdge, 125, LargerX));
-    const Crossings x1StartAndEnd = PointsAlong({tx[One], ty[One]}, PlanEdge, 150);
+    PlanSlopeEdge = (ty[BaseRight] - ty[S]) / (tx[BaseRight] - tx[S]);
+    plan.Set(One, PointAlong({tx[B], ty[B]}, -1 / PlanSlopeEdge, 125, LargerX));
+    const Crossings x1StartAndEnd = PointsAlong({tx[One], ty[One]}, PlanSlopeEdge, 150);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
     Line(SignPen, Dev(10, tz[BaseRight]), Dev(tx[BaseRight] + 50, tz[BaseRight]));
@@ -182,10 +182,11 @@ void Step6() {
 
 // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
 void Step7() {
-    plan.Meet(Four, BaseRight, -1 / PlanEdge, One, PlanEdge);
-    plan.Meet(Two, S, -1 / PlanEdge, One, PlanEdge);
-    plan.Set(SphereOnEdge, IntersectLineCircle({tx[B], ty[B]}, TrueAB, {tx[BaseRight], ty[BaseRight]}, PlanEdge).b);
-    plan.Meet(Three, SphereOnEdge, -1 / PlanEdge, One, PlanEdge);
+    plan.Meet(Four, BaseRight, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
+    plan.Meet(Two, S, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
+    plan.Set(SphereOnEdge,
+             IntersectLineCircle({tx[B], ty[B]}, TrueAB, {tx[BaseRight], ty[BaseRight]}, PlanSlopeEdge).b);
+    plan.Meet(Three, SphereOnEdge, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
     Select(LinkPen);
     plan.Line(B, One);
     plan.Line(BaseRight, Four);
@@ -260,9 +261,9 @@ void Step11() {
 
 // C̄ where the edge's new view meets the circle: two solutions.
 void Step12() {
-    NewEdge = (ty[SNew] - CopyY) / (tx[SNew] - tx[FourCopy]);
+    NewSlopeEdge = (ty[SNew] - CopyY) / (tx[SNew] - tx[FourCopy]);
     const Crossings cNewAndNewSecond = IntersectLineCircle({tx[BNew], ty[BNew]}, SectionRadius, {tx[FourCopy], CopyY},
-                                                           NewEdge);
+                                                           NewSlopeEdge);
     plan.Set(CNew, cNewAndNewSecond.a);
     plan.Set(CNewSecond, cNewAndNewSecond.b);
     const Pt cNew = plan.At(CNew);
@@ -282,14 +283,15 @@ void Step13() {
 }
 
 void Step14() {
-    plan.Set(Five, IntersectLineCircle({tx[X1Start], ty[X1Start]}, SolutionOffset, {tx[One], ty[One]}, PlanEdge).b);
+    plan.Set(Five,
+             IntersectLineCircle({tx[X1Start], ty[X1Start]}, SolutionOffset, {tx[One], ty[One]}, PlanSlopeEdge).b);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Labels(16, Times, Regular, {{Five, -3, 4, "5"}});
 }
 
 // ... to the plan and to the frontal view of the edge.
 void Step15() {
-    plan.Meet(C, BaseRight, PlanEdge, Five, -1 / PlanEdge);
+    plan.Meet(C, BaseRight, PlanSlopeEdge, Five, -1 / PlanSlopeEdge);
     plan.Line(LinkPen, Five, C);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {C});
@@ -297,8 +299,8 @@ void Step15() {
 }
 
 void Step16() {
-    FrontEdge = (tz[BaseRight] - tz[S]) / (tx[BaseRight] - tx[S]);
-    PointAtX(front, C, S, FrontEdge, tx[C]);
+    FrontSlopeEdge = (tz[BaseRight] - tz[S]) / (tx[BaseRight] - tx[S]);
+    PointAtX(front, C, S, FrontSlopeEdge, tx[C]);
     Line(LinkPen, plan.At(C), front.At(C));
     plan.Dots(MarkPen, NoBrush, {C});
     front.Dots(MarkPen, NoBrush, {C});

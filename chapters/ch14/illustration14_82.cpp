@@ -21,11 +21,11 @@ double OffsetC;       // ... C
 double DepthO;        // O' as far from x1 as O2 from x2
 double HeightO;       // O'' at O1's height above x1
 double Height;        // the pyramid's height laid off on n
-double PlanH;         // h'
+double PlanSlopeH;    // h'
 double TrueBase;      // Σ1, the base's line C1A1 on V1
 double SideC2B2;      // the side C2B2, one bisector's base
 double SideA2B2;      // the side A2B2, the other bisector's base
-double FrontF;        // f''
+double FrontSlopeF;   // f''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -109,9 +109,9 @@ void Step0() {
     tz[B] = tz[A];
     tx[C] = tx[B];
     tz[C] = AxisY;
-    PlanH = (ty[FEnd] - ty[HFMeet]) / (tx[FEnd] - tx[HFMeet]);
+    PlanSlopeH = (ty[FEnd] - ty[HFMeet]) / (tx[FEnd] - tx[HFMeet]);
     tx[HEnd] = tx[B] + 10 * k;
-    PointAtX(plan, HEnd, HFMeet, PlanH, tx[HEnd]);
+    PointAtX(plan, HEnd, HFMeet, PlanSlopeH, tx[HEnd]);
     front.Path(EdgePen, {FEnd, HFMeet, FHEnd});
     plan.Path({HEnd, HFMeet, FHEnd});
     front.Path({A, B, C, A});
@@ -133,8 +133,8 @@ void Step0() {
 // The plan of the base: A on f, AB parallel to h, C on h.
 void Step1() {
     ty[A] = 211;
-    ty[B] = 211 + (tx[B] - tx[A]) * PlanH;
-    PointAtX(plan, C, HFMeet, PlanH, tx[C]);
+    ty[B] = 211 + (tx[B] - tx[A]) * PlanSlopeH;
+    PointAtX(plan, C, HFMeet, PlanSlopeH, tx[C]);
     Line(LinkPen, front.At(A), plan.At(A));
     Line(front.At(C), plan.At(B));
     plan.Path(EdgePen, {A, B, C, A});
@@ -147,8 +147,8 @@ void Step1() {
 
 // The axis x1 perpendicular to h'.
 void Step2() {
-    plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / PlanH, 100, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / PlanH, 150, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 100, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 150, SmallerX));
     plan.Line(SignPen, X1Start, X1End);
     Line(Dev(10, AxisY), front.At(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
@@ -158,8 +158,8 @@ void Step2() {
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void Step3() {
-    plan.Meet(ABOnX1, B, PlanH, X1Start, -1 / PlanH);
-    plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), PlanH, AxisY - tz[A], LargerX));
+    plan.Meet(ABOnX1, B, PlanSlopeH, X1Start, -1 / PlanSlopeH);
+    plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), PlanSlopeH, AxisY - tz[A], LargerX));
     plan.Set(SigmaNewEnd, 1.4 * tx[ABNew1] - 0.4 * tx[HEnd], 1.4 * ty[ABNew1] - 0.4 * ty[HEnd]);
     const Pt end = plan.At(SigmaNewEnd), c1 = plan.At(HEnd), a1 = plan.At(ABNew1);
     LabelBar(end, -10, 10, 6);
@@ -239,9 +239,9 @@ void Step8() {
 
 // O' as far from x1 as O2 lies from x2.
 void Step9() {
-    plan.Meet(OFoot, ONew1, PlanH, X1Start, -1 / PlanH);
+    plan.Meet(OFoot, ONew1, PlanSlopeH, X1Start, -1 / PlanSlopeH);
     DepthO = std::hypot(tx[ONew2] - tx[ONew1], ty[ONew2] - ty[ONew1]);
-    plan.Set(O, PointAlong(plan.Stored(OFoot), PlanH, DepthO, SmallerX));
+    plan.Set(O, PointAlong(plan.Stored(OFoot), PlanSlopeH, DepthO, SmallerX));
     plan.Line(LinkPen, ONew1, OFoot);
     plan.Line(ThickPen(Green), ONew2, ONew1);
     plan.Line(OFoot, O);
@@ -264,16 +264,16 @@ void Step10() {
 
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
 void Step11() {
-    FrontF = (tz[FEnd] - AxisY) / (tx[FEnd] - tx[HFMeet]);
-    plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanH, 120, SmallerX));
-    tz[NEnd] = tz[O] - (tx[NEnd] - tx[O]) / FrontF;
-    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanH, plan.Stored(HFMeet), PlanH)), -1 / PlanH, PlanH,
-                                  11, {SmallerX, LargerX, LargerX}),
+    FrontSlopeF = (tz[FEnd] - AxisY) / (tx[FEnd] - tx[HFMeet]);
+    plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeH, 120, SmallerX));
+    tz[NEnd] = tz[O] - (tx[NEnd] - tx[O]) / FrontSlopeF;
+    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanSlopeH, plan.Stored(HFMeet), PlanSlopeH)),
+                                  -1 / PlanSlopeH, PlanSlopeH, 11, {SmallerX, LargerX, LargerX}),
                    Sy(2));
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
-    RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(O), -1 / FrontF, front.Stored(HFMeet), FrontF)),
-                                      -1 / FrontF, FrontF, -1, 1, 6),
+    RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(O), -1 / FrontSlopeF, front.Stored(HFMeet), FrontSlopeF)),
+                                      -1 / FrontSlopeF, FrontSlopeF, -1, 1, 6),
                    Sy(1));
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
@@ -298,8 +298,8 @@ void Step12() {
 
 // The apex S on n.
 void Step13() {
-    plan.Meet(S, SNew1, PlanH, O, -1 / PlanH);
-    tz[S] = tz[O] - (tx[S] - tx[O]) / FrontF;
+    plan.Meet(S, SNew1, PlanSlopeH, O, -1 / PlanSlopeH);
+    tz[S] = tz[O] - (tx[S] - tx[O]) / FrontSlopeF;
     Path(LinkPen, {plan.At(SNew1), plan.At(S), front.At(S)});
     plan.Line(ThickPen(Red), O, S);
     front.Line(O, S);

@@ -13,7 +13,7 @@
 
 namespace {
 
-double PlanAB;         // A'B', to which V1 is perpendicular
+double PlanSlopeAB;    // A'B', to which V1 is perpendicular
 double CFromAB;        // C1's distance from A1 = B1 in V1
 double DepthA;         // A2 from x2
 double DepthB;         // B2 from x2
@@ -101,13 +101,13 @@ void Step0() {
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
 void Step1() {
-    PlanAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    PlanSlopeAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     tx[ABNew1] = tx[B] + 30;
-    PointAtX(plan, ABNew1, A, PlanAB, tx[ABNew1]);
-    plan.Set(X1Start, PointAlong(plan.Stored(ABNew1), -1 / PlanAB, 120, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / PlanAB, 140, LargerX));
-    plan.Meet(CFoot, ABNew1, -1 / PlanAB, C, PlanAB);
-    plan.Set(CNew1, PointAlong(plan.Stored(CFoot), PlanAB, AxisY - tz[C], LargerX));
+    PointAtX(plan, ABNew1, A, PlanSlopeAB, tx[ABNew1]);
+    plan.Set(X1Start, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 120, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 140, LargerX));
+    plan.Meet(CFoot, ABNew1, -1 / PlanSlopeAB, C, PlanSlopeAB);
+    plan.Set(CNew1, PointAlong(plan.Stored(CFoot), PlanSlopeAB, AxisY - tz[C], LargerX));
     Line(SignPen, Dev(10, AxisY), front.At(A));
     plan.Line(X1Start, X1End);
     Select(LinkPen);
@@ -263,9 +263,9 @@ void Step6() {
 
 // S' as far from x1 as S2 lies from x2.
 void Step7() {
-    plan.Meet(SFoot, SNew1, PlanAB, ABNew1, -1 / PlanAB);
+    plan.Meet(SFoot, SNew1, PlanSlopeAB, ABNew1, -1 / PlanSlopeAB);
     DepthS = X2Y - ty[SNew2];
-    plan.Set(S, PointAlong(plan.Stored(SFoot), PlanAB, DepthS, SmallerX));
+    plan.Set(S, PointAlong(plan.Stored(SFoot), PlanSlopeAB, DepthS, SmallerX));
     plan.Line(LinkPen, SNew1, SFoot);
     plan.Line(ThickPen(Olive), SFoot, S);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});

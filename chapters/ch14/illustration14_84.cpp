@@ -13,9 +13,9 @@
 
 namespace {
 
-double Radius;     // the base radius
-double HalfAxis;   // the ellipse's half-axis in the plan
-double FrontAxis;  // the cylinder's axis, parallel to its outline generators
+double Radius;          // the base radius
+double HalfAxis;        // the ellipse's half-axis in the plan
+double FrontSlopeAxis;  // the cylinder's axis, parallel to its outline generators
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -183,10 +183,10 @@ void Step4() {
     Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(B), plan.Y(B)},
             {plan.X(D), plan.Y(D)});
-    FrontAxis = front.Slope(Gen1Start, Gen1End);
-    front.Set(K1, PointAlong(front.Stored(O), FrontAxis, 155, SmallerX));
-    front.Set(K2, PointAlong(front.Stored(O), FrontAxis, 155, LargerX));
-    front.Set(K3, PointAlong(front.Stored(O), FrontAxis, 35, LargerX));
+    FrontSlopeAxis = front.Slope(Gen1Start, Gen1End);
+    front.Set(K1, PointAlong(front.Stored(O), FrontSlopeAxis, 155, SmallerX));
+    front.Set(K2, PointAlong(front.Stored(O), FrontSlopeAxis, 155, LargerX));
+    front.Set(K3, PointAlong(front.Stored(O), FrontSlopeAxis, 35, LargerX));
     front.Line(BlueAxisPen, K1, O);
     front.Line(K2, K3);
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});

@@ -18,16 +18,16 @@
 
 namespace {
 
-double Radius;      // the cone's base radius
-double CircleK;     // the circle k of the cone
-double MinorM;      // the minor semi-axis C'D' of m'
-double BaseOffset;  // O'' from the base's left end
-double CircleN;     // the cone's section through n's centre
-double MinorN;      // the minor semi-axis of n'
-double MajorN;      // the major semi-axis of n'
-double FrontM;      // m'' = A''B''
-double FrontN;      // n''
-double Generator;   // the cone's left generator
+double Radius;       // the cone's base radius
+double CircleK;      // the circle k of the cone
+double MinorM;       // the minor semi-axis C'D' of m'
+double BaseOffset;   // O'' from the base's left end
+double CircleN;      // the cone's section through n's centre
+double MinorN;       // the minor semi-axis of n'
+double MajorN;       // the major semi-axis of n'
+double FrontSlopeM;  // m'' = A''B''
+double FrontSlopeN;  // n''
+double Generator;    // the cone's left generator
 
 const Drawing front(DesignUnits, tx, tz);
 
@@ -143,7 +143,7 @@ void Step0() {
 }
 
 void Step1() {
-    FrontM = front.Slope(BaseRight, S);
+    FrontSlopeM = front.Slope(BaseRight, S);
     Select(LinkPen);
     Line(front.At(B), Dev(tx[B], ty[PlanAxis]));
     Line(front.At(A), Dev(tx[A], ty[PlanAxis]));
@@ -170,7 +170,7 @@ void Step2() {
 
 // The horizontal circle k of the cone through O.
 void Step3() {
-    tx[KLeft] = (tz[O] - tz[S]) / FrontM + tx[S];
+    tx[KLeft] = (tz[O] - tz[S]) / FrontSlopeM + tx[S];
     tx[KRight] = 2 * tx[S] - tx[KLeft];
     const double kLeft = tx[KLeft], y = tz[O];
     Path(SignPen, {Dev(kLeft - 15, y), Dev(kLeft + 20, y - 20), Dev(kLeft + 40, y - 20)});
@@ -238,9 +238,9 @@ void Step8() {
 // n'': where the cylinder's generators meet the cone's.
 void Step9() {
     Generator = front.Slope(A, S);
-    FrontN = front.Slope(GenAStart, GenAEnd);
-    front.Meet(NRight, S, FrontM, GenAStart, FrontN);
-    front.Meet(NLeft, S, Generator, GenBEnd, FrontN);
+    FrontSlopeN = front.Slope(GenAStart, GenAEnd);
+    front.Meet(NRight, S, FrontSlopeM, GenAStart, FrontSlopeN);
+    front.Meet(NLeft, S, Generator, GenBEnd, FrontSlopeN);
     front.Line(EdgePen, NRight, NLeft);
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
     front.Labels(20, Times, Italic, {{NLeft, 7, 23, "n''"}});
@@ -257,7 +257,7 @@ void Step10() {
 // The horizontal section of the cone through the centre of n.
 void Step11() {
     front.Set(NCentre, (tx[NRight] + tx[NLeft]) / 2, (tz[NRight] + tz[NLeft]) / 2);
-    tx[NSectionEnd] = (tz[NCentre] - tz[S]) / FrontM + tx[S];
+    tx[NSectionEnd] = (tz[NCentre] - tz[S]) / FrontSlopeM + tx[S];
     CircleN = tx[NSectionEnd] - tx[S];
     Line(SectionPen, Dev(tx[NSectionEnd], tz[NCentre]), Dev(2 * tx[S] - tx[NSectionEnd], tz[NCentre]));
     Line(LinkPen, front.At(NCentre), Dev(tx[NCentre], ty[PlanAxis]));
@@ -338,8 +338,8 @@ void Step16() {
                                     {aEnd.x - 10, aEnd.y - 35},
                                     {aEnd.x - 5, aEnd.y - 15},
                                     aEnd});
-    tz[CylinderAxisLeft] = tz[O] + (tx[GenAStart] - tx[O]) * FrontN;
-    tz[CylinderAxisRight] = tz[O] + (tx[GenAEnd] - tx[O]) * FrontN;
+    tz[CylinderAxisLeft] = tz[O] + (tx[GenAStart] - tx[O]) * FrontSlopeN;
+    tz[CylinderAxisRight] = tz[O] + (tx[GenAEnd] - tx[O]) * FrontSlopeN;
     ClearScreen();
     const double ox = tx[O], nx = tx[NCentre];
     const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, ty[DPlan]}, mBottom = {ox, ty[CPlan]};
@@ -394,11 +394,11 @@ void Step16() {
 
 // The sphere of radius R on the cone's axis about which both are described.
 void Step17() {
-    tz[SphereCentre] = tz[O] + (tx[S] - tx[O]) * FrontN;
+    tz[SphereCentre] = tz[O] + (tx[S] - tx[O]) * FrontSlopeN;
     const Pt sphereCentre = {tx[S], tz[SphereCentre]};
     Select(ThinPen(Red));
     EllipseOutline(Dev(sphereCentre.x, sphereCentre.y), Sx(MinorM), Sy(MinorM));
-    for (double k : {FrontM, -FrontM}) {
+    for (double k : {FrontSlopeM, -FrontSlopeM}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
         Line(Dev(crossStroke.a), Dev(crossStroke.b));
     }

@@ -16,14 +16,14 @@
 
 namespace {
 
-double Radius;         // R, the base radius
-double SectionHeight;  // the section at height 15
-double SectionRadius;  // the cone's circle at that height
-double MajorHalf;      // C'D' in the plan
-double MinorHalf;      // A'B' in the plan
-double Generator;      // the cone's left generator
-double FrontSigma;     // C''D'', Σ''
-double Unit;           // design units per unit of the construction
+double Radius;           // R, the base radius
+double SectionHeight;    // the section at height 15
+double SectionRadius;    // the cone's circle at that height
+double MajorHalf;        // C'D' in the plan
+double MinorHalf;        // A'B' in the plan
+double Generator;        // the cone's left generator
+double FrontSlopeSigma;  // C''D'', Σ''
+double Unit;             // design units per unit of the construction
 
 const Drawing front(DesignUnits, tx, tz);
 
@@ -217,8 +217,8 @@ void Step6() {
 
 // The major axis C''D'' through O''.
 void Step7() {
-    FrontSigma = (tz[C] - tz[O]) / (tx[C] - tx[O]);
-    front.Meet(D, BaseLeft, Generator, C, FrontSigma);
+    FrontSlopeSigma = (tz[C] - tz[O]) / (tx[C] - tx[O]);
+    front.Meet(D, BaseLeft, Generator, C, FrontSlopeSigma);
     front.Line(ThickPen(Red), C, D);
     Dots(MarkPen, NoBrush, {front.At(O), front.At(C), front.At(D)});
     front.Labels(19, Times, Italic, {{D, -20, -18, "D''"}});

@@ -14,21 +14,21 @@
 
 namespace {
 
-double BaseRadius;     // the base of Ф
-double Offset30;       // the foot of the 30 degree frontal b̄ from A, plus one
-double InnerDistance;  // the generators of Ф1, 50 (drawn 10) inside those of Ф
-double InnerRadius;    // the base of Ф1
-double Reach30;        // the frontal b̄ drawn to 220
-double CircleJ;        // 5̄ turned about j
-double Frontal30;      // b̄ at 30 degrees
-double Generator;      // Ф's generator in the frontal view
-double FrontA;         // a''
-double PlanA;          // a'
-double PlanTrace;      // the trace of the plane (S1, a)
-double Generator3;     // the generator S1-3
-double FrontK;         // k''
-double PlanK;          // k'
-double FrontB;         // b̄ through A and BBarEnd
+double BaseRadius;      // the base of Ф
+double Offset30;        // the foot of the 30 degree frontal b̄ from A, plus one
+double InnerDistance;   // the generators of Ф1, 50 (drawn 10) inside those of Ф
+double InnerRadius;     // the base of Ф1
+double Reach30;         // the frontal b̄ drawn to 220
+double CircleJ;         // 5̄ turned about j
+double Frontal30;       // b̄ at 30 degrees
+double Generator;       // Ф's generator in the frontal view
+double FrontSlopeA;     // a''
+double PlanSlopeA;      // a'
+double PlanSlopeTrace;  // the trace of the plane (S1, a)
+double Generator3;      // the generator S1-3
+double FrontSlopeK;     // k''
+double PlanSlopeK;      // k'
+double FrontSlopeB;     // b̄ through A and BBarEnd
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -233,17 +233,17 @@ void Step4() {
 
 // Point 1, where a meets the base plane of Ф1.
 void Step5() {
-    FrontA = front.Slope(LineAStart, LineAEnd);
+    FrontSlopeA = front.Slope(LineAStart, LineAEnd);
     tz[One] = tz[InnerLeft];
-    tx[One] = tx[LineAEnd] + (tz[One] - tz[LineAEnd]) / FrontA;
+    tx[One] = tx[LineAEnd] + (tz[One] - tz[LineAEnd]) / FrontSlopeA;
     front.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, 5, 2, "1''"}});
 }
 
 void Step6() {
-    PlanA = plan.Slope(LineAStart, LineAEnd);
-    ty[One] = ty[LineAStart] + PlanA * (tx[One] - tx[LineAStart]);
+    PlanSlopeA = plan.Slope(LineAStart, LineAEnd);
+    ty[One] = ty[LineAStart] + PlanSlopeA * (tx[One] - tx[LineAStart]);
     Line(LinkPen, plan.At(One), front.At(One));
     plan.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
@@ -254,14 +254,14 @@ void Step6() {
 // Point 2, where a meets the horizontal plane through S1.
 void Step7() {
     tz[Two] = tz[S1];
-    tx[Two] = tx[LineAEnd] + (tz[Two] - tz[LineAEnd]) / FrontA;
+    tx[Two] = tx[LineAEnd] + (tz[Two] - tz[LineAEnd]) / FrontSlopeA;
     front.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
 void Step8() {
-    ty[Two] = ty[LineAStart] + PlanA * (tx[Two] - tx[LineAStart]);
+    ty[Two] = ty[LineAStart] + PlanSlopeA * (tx[Two] - tx[LineAStart]);
     Line(LinkPen, plan.At(Two), front.At(Two));
     plan.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
@@ -271,8 +271,8 @@ void Step8() {
 
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void Step9() {
-    PlanTrace = plan.Slope(S1, Two);
-    plan.Set(Three, IntersectLineCircle({tx[S1], ty[S1]}, InnerRadius, {tx[One], ty[One]}, PlanTrace).b);
+    PlanSlopeTrace = plan.Slope(S1, Two);
+    plan.Set(Three, IntersectLineCircle({tx[S1], ty[S1]}, InnerRadius, {tx[One], ty[One]}, PlanSlopeTrace).b);
     plan.Line(ThickPen(Red), One, Three);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
@@ -282,8 +282,8 @@ void Step9() {
 // A: the generator S1-3 meets a.
 void Step10() {
     Generator3 = plan.Slope(S1, Three);
-    plan.Meet(A, S1, Generator3, LineAEnd, PlanA);
-    tz[A] = tz[LineAEnd] + FrontA * (tx[A] - tx[LineAEnd]);
+    plan.Meet(A, S1, Generator3, LineAEnd, PlanSlopeA);
+    tz[A] = tz[LineAEnd] + FrontSlopeA * (tx[A] - tx[LineAEnd]);
     plan.Line(AuxPen, Three, S1);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
     plan.Dots(MarkPen, ColorBrush(White), {A});
@@ -316,18 +316,20 @@ void Step12() {
 
 // The plane Σ(h, f) through A perpendicular to k.
 void Step13() {
-    FrontK = front.Slope(S, K);
-    PlanK = plan.Slope(S, K);
+    FrontSlopeK = front.Slope(S, K);
+    PlanSlopeK = plan.Slope(S, K);
     tx[HEnd] = tx[S] + 140;
-    ty[HEnd] = ty[A] - (tx[HEnd] - tx[A]) / PlanK;
+    ty[HEnd] = ty[A] - (tx[HEnd] - tx[A]) / PlanSlopeK;
     tx[FEnd] = tx[S] + 150;
-    tz[FEnd] = tz[A] - (tx[FEnd] - tx[A]) / FrontK;
-    front.Meet(FootFront, A, -1 / FrontK, S, FrontK);
-    plan.Meet(FootPlan, A, -1 / PlanK, S, PlanK);
-    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / PlanK, 25, SmallerX));
-    plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), PlanK, 25, SmallerX));
-    RightAngleSign(CornersOnRoots(front.At(FootFront), -1 / FrontK, FrontK, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(FootPlan), -1 / PlanK, PlanK, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    tz[FEnd] = tz[A] - (tx[FEnd] - tx[A]) / FrontSlopeK;
+    front.Meet(FootFront, A, -1 / FrontSlopeK, S, FrontSlopeK);
+    plan.Meet(FootPlan, A, -1 / PlanSlopeK, S, PlanSlopeK);
+    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / PlanSlopeK, 25, SmallerX));
+    plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), PlanSlopeK, 25, SmallerX));
+    RightAngleSign(
+        CornersOnRoots(front.At(FootFront), -1 / FrontSlopeK, FrontSlopeK, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(FootPlan), -1 / PlanSlopeK, PlanSlopeK, 11, {SmallerX, SmallerX, SmallerX}),
+                   Sy(2));
     Line(AuxPen, front.At(A), Dev(tx[HEnd] + 70, tz[A]));
     plan.Line(A, HEnd);
     Line(FrontalPen, plan.At(A), Dev(tx[FEnd], ty[A]));
@@ -376,7 +378,7 @@ void Step15() {
     tz[Four] = tz[A] + 0.9 * (tz[FEnd] - tz[A]);
     ty[Four] = ty[A];
     tx[H1End] = tx[Four] + 90;
-    ty[H1End] = ty[Four] - 90 / PlanK;
+    ty[H1End] = ty[Four] - 90 / PlanSlopeK;
     Line(LinkPen, plan.At(Four), front.At(Four));
     Line(AuxPen, front.At(Four), Dev(tx[H1End], tz[Four]));
     plan.Line(Four, H1End);
@@ -394,9 +396,9 @@ void Step15() {
 
 // The point 5̄ of b̄ at the height of h1.
 void Step16() {
-    FrontB = front.Slope(A, BBarEnd);
+    FrontSlopeB = front.Slope(A, BBarEnd);
     tz[FiveBar] = tz[Four];
-    tx[FiveBar] = tx[A] + (tz[FiveBar] - tz[A]) / FrontB;
+    tx[FiveBar] = tx[A] + (tz[FiveBar] - tz[A]) / FrontSlopeB;
     ty[FiveBar] = ty[A];
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     LabelBar(front.At(FiveBar), 5, 18, 5);
@@ -415,7 +417,7 @@ void Step17() {
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void Step18() {
     CircleJ = tx[FiveBar] - tx[A];
-    plan.Set(Five, IntersectLineCircle({tx[A], ty[A]}, CircleJ, {tx[Four], ty[Four]}, -1 / PlanK).b);
+    plan.Set(Five, IntersectLineCircle({tx[A], ty[A]}, CircleJ, {tx[Four], ty[Four]}, -1 / PlanSlopeK).b);
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)),
             Dev(plan.Stored(FiveBar)));

@@ -12,7 +12,7 @@
 namespace {
 
 double Radius;       // the cone's base
-double PlanNA;       // N'A' through S'
+double PlanSlopeNA;  // N'A' through S'
 double FrontSlopeF;  // f'' = S''2''
 
 const Drawing plan(DesignUnits);
@@ -108,8 +108,8 @@ void Step0() {
 
 // The generator k: its plan lies on N'A' through S'.
 void Step1() {
-    PlanNA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
-    plan.Set(One, PointAlong(plan.Stored(S), PlanNA, Radius, LargerX));
+    PlanSlopeNA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
+    plan.Set(One, PointAlong(plan.Stored(S), PlanSlopeNA, Radius, LargerX));
     plan.Line(AuxPen, S, N);
     plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
     plan.Labels(20, Times, Italic, {{S, 20, 48, "k'"}});
@@ -119,9 +119,9 @@ void Step1() {
 
 // The horizontal h tangent to the base at 1'.
 void Step2() {
-    plan.Set(HStart, PointAlong(plan.Stored(One), -1 / PlanNA, 80, SmallerX));
-    plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanNA, 190, LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanNA, PlanNA, 13, {LargerX, LargerX, LargerX}), Sy(2));
+    plan.Set(HStart, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 80, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 190, LargerX));
+    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}), Sy(2));
     plan.Line(AuxPen, HStart, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(20, Times, Italic, {{HEnd, -60, 50, "h'"}});
@@ -141,7 +141,7 @@ void Step3() {
 
 // The frontal f through S, meeting h' in 2'.
 void Step4() {
-    tx[Two] = IntersectLines({tx[One], ty[One]}, -1 / PlanNA, {0, ty[PlanAxis]}, 0).x;
+    tx[Two] = IntersectLines({tx[One], ty[One]}, -1 / PlanSlopeNA, {0, ty[PlanAxis]}, 0).x;
     ty[Two] = ty[PlanAxis];
     Line(AuxPen, plan.At(S), Dev(tx[HEnd], ty[PlanAxis]));
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});

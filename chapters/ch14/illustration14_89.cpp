@@ -14,15 +14,15 @@
 
 namespace {
 
-double Radius;       // the cone's base
-double CircleM;      // the section m through B and D
-double HeightC;      // C'' at C̄'s height above X1
-double PlanSA;       // S'A', to which X1 is parallel
-double NewA;         // a through 1 parallel to K̄S̄
-double NewOutline;   // the outline through the opposite base point and S̄
-double NewOutlineA;  // the outline ĀS̄
-double Generator;    // the cone's generator in the frontal view
-double Unit;         // design units per unit of the construction
+double Radius;           // the cone's base
+double CircleM;          // the section m through B and D
+double HeightC;          // C'' at C̄'s height above X1
+double PlanSlopeSA;      // S'A', to which X1 is parallel
+double NewSlopeA;        // a through 1 parallel to K̄S̄
+double NewSlopeOutline;  // the outline through the opposite base point and S̄
+double NewSlopeAS;       // the outline ĀS̄
+double Generator;        // the cone's generator in the frontal view
+double Unit;             // design units per unit of the construction
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -159,10 +159,10 @@ void Step1() {
 
 // The new axis X1 parallel to S'A'.
 void Step2() {
-    PlanSA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
-    plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSA, 130, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSA, 30, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSA, 290, LargerX));
+    PlanSlopeSA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
+    plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSlopeSA, 130, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSlopeSA, 30, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSlopeSA, 290, LargerX));
     Select(SignPen);
     Line(Dev(10, AxisY), front.At(BaseLeft));
     Line(front.At(BaseRight), Dev(tx[BaseRight] + 50, AxisY));
@@ -173,7 +173,7 @@ void Step2() {
 
 // The base in the new view: a segment on X1.
 void Step3() {
-    plan.Set(AxisFootNew, Meet({tx[S], ty[PlanAxis]}, -1 / PlanSA, plan.Stored(ANew), PlanSA));
+    plan.Set(AxisFootNew, Meet({tx[S], ty[PlanAxis]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     plan.Set(Opposite, 2 * tx[S] - tx[A], 2 * ty[PlanAxis] - ty[A]);
     plan.Set(OppositeNew, 2 * tx[AxisFootNew] - tx[ANew], 2 * ty[AxisFootNew] - ty[ANew]);
     Select(LinkPen);
@@ -188,7 +188,7 @@ void Step3() {
 
 // The outline of the cone in the new view.
 void Step4() {
-    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSA, tz[BaseLeft] - tz[S], LargerX));
+    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, tz[BaseLeft] - tz[S], LargerX));
     plan.Path(EdgePen, {ANew, SNew, OppositeNew});
     plan.Line(AxisPen, AxisFootNew, SNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(ANew)});
@@ -197,7 +197,7 @@ void Step4() {
 }
 
 void Step5() {
-    plan.Set(KNew, Meet({tx[S], ty[K]}, -1 / PlanSA, plan.Stored(ANew), PlanSA));
+    plan.Set(KNew, Meet({tx[S], ty[K]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     Line(LinkPen, KPlan(), plan.At(KNew));
     const Pt k = plan.At(KNew);
     Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
@@ -224,9 +224,9 @@ void Step7() {
 
 // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
 void Step8() {
-    NewA = plan.Slope(KNew, SNew);
-    NewOutline = plan.Slope(OppositeNew, SNew);
-    plan.Meet(CNew, One, NewA, OppositeNew, NewOutline);
+    NewSlopeA = plan.Slope(KNew, SNew);
+    NewSlopeOutline = plan.Slope(OppositeNew, SNew);
+    plan.Meet(CNew, One, NewSlopeA, OppositeNew, NewSlopeOutline);
     plan.Line(ThickPen(Red), One, CNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(One), plan.At(CNew)});
     LabelBar(plan.At(CNew), 5, 24, -22);
@@ -247,9 +247,9 @@ void Step9() {
 
 // The horizontal section m through B and D.
 void Step10() {
-    NewOutlineA = plan.Slope(ANew, SNew);
-    plan.Meet(MNewStart, BDNew, PlanSA, SNew, NewOutline);
-    plan.Meet(MNewEnd, BDNew, PlanSA, SNew, NewOutlineA);
+    NewSlopeAS = plan.Slope(ANew, SNew);
+    plan.Meet(MNewStart, BDNew, PlanSlopeSA, SNew, NewSlopeOutline);
+    plan.Meet(MNewEnd, BDNew, PlanSlopeSA, SNew, NewSlopeAS);
     CircleM = std::hypot(tx[MNewStart] - tx[MNewEnd], ty[MNewStart] - ty[MNewEnd]) / 2;
     plan.Line(ThickPen(Red), MNewStart, MNewEnd);
     Dots(MarkPen, ColorBrush(White), {plan.At(BDNew)});
@@ -258,7 +258,7 @@ void Step10() {
 }
 
 void Step11() {
-    plan.Set(MOnSA, PointAlong({tx[S], ty[PlanAxis]}, PlanSA, CircleM, LargerX));
+    plan.Set(MOnSA, PointAlong({tx[S], ty[PlanAxis]}, PlanSlopeSA, CircleM, LargerX));
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
     EllipseOutline(SPlan(), Sx(CircleM), Sy(CircleM));
@@ -268,7 +268,7 @@ void Step11() {
 
 void Step12() {
     // C' on the line through S' of slope PlanSA (ty[PlanAxis] is S'.y).
-    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSA, {tx[S], ty[PlanAxis]}, PlanSA));
+    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {tx[S], ty[PlanAxis]}, PlanSlopeSA));
     plan.Line(LinkPen, CNew, C);
     Line(AuxPen, SPlan(), plan.At(C));
     Dots(MarkPen, ColorBrush(White), {plan.At(CNew), plan.At(C)});
@@ -278,7 +278,7 @@ void Step12() {
 // B' and D' on m'.
 void Step13() {
     const Crossings pointsDAndB = IntersectLineCircle({tx[S], ty[PlanAxis]}, CircleM, {tx[BDNew], ty[BDNew]},
-                                                      -1 / PlanSA);
+                                                      -1 / PlanSlopeSA);
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);
@@ -302,7 +302,7 @@ void Step15() {
 
 // C'' at the height of C̄ above X1.
 void Step16() {
-    plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / PlanSA, plan.Stored(ANew), PlanSA));
+    plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     HeightC = std::hypot(tx[CNew] - tx[CFoot], ty[CNew] - ty[CFoot]);
     tz[C] = AxisY - HeightC;
     Line(LinkPen, plan.At(C), Dev(tx[C], AxisY));

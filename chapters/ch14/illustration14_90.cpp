@@ -24,7 +24,7 @@ double HalfChord;         // half the common circle's chord in the first new vie
 double DistanceThree;     // 3̄ from the circle's centre
 double DistanceFour;      // 4̄ from the circle's centre; in step 14, 3̄ from X1
 double DistanceFourFoot;  // 4̄ from X1
-double PlanAB;            // A'B'
+double PlanSlopeAB;       // A'B'
 double GammaNew;          // Γ̄1 and Γ̄2
 double CirclePlane;       // the common circle's plane
 double Unit;              // design units per unit of the construction
@@ -113,9 +113,9 @@ void Step0() {
     tx[One] = tx[A] + 1.6 * l;
     ty[One] = OriginY + 0.5 * l;
     tz[One] = OriginY - 0.9 * l;
-    PlanAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    PlanSlopeAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     tx[HEnd] = tx[One] + 1.5 * l;
-    ty[HEnd] = ty[One] - 1.5 * l / PlanAB;
+    ty[HEnd] = ty[One] - 1.5 * l / PlanSlopeAB;
     tx[Two] = tx[One] + 2 * l;
     ty[Two] = ty[One];
     tz[Two] = tz[One] - 0.5 * l;
@@ -169,8 +169,9 @@ void Step2() {
 
 // A'B' perpendicular to h'.
 void Step3() {
-    plan.Meet(RightAngle, A, PlanAB, One, -1 / PlanAB);
-    RightAngleSign(CornersOnRoots(plan.At(RightAngle), -1 / PlanAB, PlanAB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    plan.Meet(RightAngle, A, PlanSlopeAB, One, -1 / PlanSlopeAB);
+    RightAngleSign(
+        CornersOnRoots(plan.At(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     plan.Line(EdgePen, A, B);
     Select(MarkPen);
     Select(ColorBrush(White));
@@ -180,8 +181,8 @@ void Step3() {
 
 // The axis X1 parallel to A'B'.
 void Step4() {
-    plan.Set(X1Start, PointAlong(plan.Stored(HEnd), PlanAB, 220, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(HEnd), PlanAB, 150, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 220, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 150, LargerX));
     plan.Line(SignPen, X1Start, X1End);
     Labels(20, Regular, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -26, -10, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, 0, "1"}});
@@ -189,10 +190,10 @@ void Step4() {
 
 // Ā and B̄ at the heights of A and B above X1.
 void Step5() {
-    plan.Set(AFoot, Meet(plan.Stored(A), -1 / PlanAB, plan.Stored(X1Start), PlanAB));
-    plan.Set(BFoot, Meet(plan.Stored(B), -1 / PlanAB, plan.Stored(X1Start), PlanAB));
-    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / PlanAB, SigmaY - tz[A], LargerX));
-    plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / PlanAB, SigmaY - tz[B], LargerX));
+    plan.Set(AFoot, Meet(plan.Stored(A), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
+    plan.Set(BFoot, Meet(plan.Stored(B), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
+    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / PlanSlopeAB, SigmaY - tz[A], LargerX));
+    plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / PlanSlopeAB, SigmaY - tz[B], LargerX));
     Select(LinkPen);
     plan.Line(A, AFoot);
     plan.Line(B, BFoot);
@@ -220,9 +221,9 @@ void Step6() {
 
 // Γ seen edge-on: 1̄2̄.
 void Step7() {
-    plan.Set(TwoFoot, Meet({tx[Two], ty[One]}, -1 / PlanAB, plan.Stored(X1Start), PlanAB));
-    plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanAB, SigmaY - tz[One], LargerX));
-    plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanAB, SigmaY - tz[Two], LargerX));
+    plan.Set(TwoFoot, Meet({tx[Two], ty[One]}, -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
+    plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeAB, SigmaY - tz[One], LargerX));
+    plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanSlopeAB, SigmaY - tz[Two], LargerX));
     const Pt two = Dev(tx[Two], ty[One]);
     Path(LinkPen, {OnSigma(tx[Two]), two, plan.At(TwoFoot)});
     Select(DarkGreenHeightPen);
@@ -359,12 +360,12 @@ void Step12() {
 
 // The centres in the plan: as far from X1 as they lie from X2.
 void Step13() {
-    plan.Set(ThreeFoot, Meet(plan.Stored(ThreeNew), -1 / PlanAB, plan.Stored(X1Start), PlanAB));
-    plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / PlanAB, X2Y - ty[C1True], SmallerX));
-    plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / PlanAB, X2Y - ty[C2True], SmallerX));
-    plan.Set(FourFoot, Meet(plan.Stored(FourNew), -1 / PlanAB, plan.Stored(X1Start), PlanAB));
-    plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / PlanAB, X2Y - ty[C3True], SmallerX));
-    plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / PlanAB, X2Y - ty[C4True], SmallerX));
+    plan.Set(ThreeFoot, Meet(plan.Stored(ThreeNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
+    plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - ty[C1True], SmallerX));
+    plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - ty[C2True], SmallerX));
+    plan.Set(FourFoot, Meet(plan.Stored(FourNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
+    plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - ty[C3True], SmallerX));
+    plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - ty[C4True], SmallerX));
     plan.Line(LinkPen, FourNew, FourFoot);
     Select(ThickPen(Green));
     plan.Line(ThreeFoot, C1);

@@ -14,10 +14,10 @@
 
 namespace {
 
-double Radius;   // the hemisphere
-double OffsetA;  // A from the axis
-double PlanI;    // i' perpendicular to O'Ā'
-double FrontI;   // i'' perpendicular to f''
+double Radius;       // the hemisphere
+double OffsetA;      // A from the axis
+double PlanSlopeI;   // i' perpendicular to O'Ā'
+double FrontSlopeI;  // i'' perpendicular to f''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -140,13 +140,13 @@ void Step5() {
 
 // i' perpendicular to the horizontal O'Ā'.
 void Step6() {
-    PlanI = (ty[ATurned] - ty[O]) / (tx[ATurned] - tx[O]);
-    plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / PlanI, 130, SmallerX));
-    plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanI, 130, LargerX));
+    PlanSlopeI = (ty[ATurned] - ty[O]) / (tx[ATurned] - tx[O]);
+    plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, SmallerX));
+    plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, LargerX));
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(tx[O])), Trunc(Sy(ty[O] - 5)), Trunc(Sx(tx[O] + 20)), Trunc(Sy(ty[O] + 5)));
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanI, PlanI, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}), Sy(2));
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
     Dots(MarkPen, ColorBrush(White), {plan.At(O), plan.At(ATurned)});
@@ -155,7 +155,7 @@ void Step6() {
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void Step7() {
-    tx[One] = (ty[A] - ty[O]) / PlanI + tx[O];
+    tx[One] = (ty[A] - ty[O]) / PlanSlopeI + tx[O];
     ty[One] = ty[A];
     tz[One] = tz[O];
     Line(EdgePen, plan.At(A), Dev(tx[MRight], ty[A]));
@@ -177,11 +177,12 @@ void Step8() {
 
 // i'' perpendicular to f''.
 void Step9() {
-    FrontI = (tz[A] - tz[O]) / (tx[A] - tx[One]);
-    front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / FrontI, 60, SmallerX));
-    front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontI, 135, LargerX));
-    front.Meet(IOnF, O, -1 / FrontI, A, FrontI);
-    RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontI, FrontI, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    FrontSlopeI = (tz[A] - tz[O]) / (tx[A] - tx[One]);
+    front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / FrontSlopeI, 60, SmallerX));
+    front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeI, 135, LargerX));
+    front.Meet(IOnF, O, -1 / FrontSlopeI, A, FrontSlopeI);
+    RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontSlopeI, FrontSlopeI, 11, {LargerX, LargerX, LargerX}),
+                   Sy(2));
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
     Dots(MarkPen, ColorBrush(White), {front.At(O)});
     front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});

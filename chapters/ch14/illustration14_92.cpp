@@ -11,10 +11,10 @@
 
 namespace {
 
-double R;       // R, the height of O above Σ
-double PlanA;   // a'
-double FrontA;  // a''
-double FrontB;  // b'' at the angle α to l''
+double R;            // R, the height of O above Σ
+double PlanSlopeA;   // a'
+double FrontSlopeA;  // a''
+double FrontSlopeB;  // b'' at the angle α to l''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -80,10 +80,10 @@ void Step0() {
     tx[AStart] = Left - 15 * m;
     tz[AStart] = Bottom - e - 15 * m;
     ty[AStart] = Face - 7 * m;
-    PlanA = (ty[One] - ty[AStart]) / (tx[One] - tx[AStart]);
+    PlanSlopeA = (ty[One] - ty[AStart]) / (tx[One] - tx[AStart]);
     tx[AEnd] = Right + 20 * m;
     tz[AEnd] = Bottom - 5 * m;
-    PointAtX(plan, AEnd, AStart, PlanA, tx[AEnd]);
+    PointAtX(plan, AEnd, AStart, PlanSlopeA, tx[AEnd]);
     Select(EdgePen);
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Bottom)), Trunc(Sx(Right)), Trunc(Sy(Top)));
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
@@ -122,7 +122,7 @@ void Step2() {
 
 // The angle α between a' and l'.
 void Step3() {
-    plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanA, 55, LargerX));
+    plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanSlopeA, 55, LargerX));
     Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), Sx(55), Sy(55)), Dev(plan.Stored(PlanAlpha)),
             Dev({180, Face}));
@@ -133,10 +133,10 @@ void Step3() {
 void Step4() {
     tx[BAbove3] = tx[AEnd];
     tz[BAbove3] = Bottom - (ty[AEnd] - Face);
-    FrontA = front.Slope(AStart, AEnd);
-    FrontB = (Bottom - tz[BAbove3]) / (Left - tx[BAbove3]);
-    front.Meet(O, One, FrontB, AStart, FrontA);
-    front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontB, 55, LargerX));
+    FrontSlopeA = front.Slope(AStart, AEnd);
+    FrontSlopeB = (Bottom - tz[BAbove3]) / (Left - tx[BAbove3]);
+    front.Meet(O, One, FrontSlopeB, AStart, FrontSlopeA);
+    front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontSlopeB, 55, LargerX));
     Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), Sx(55), Sy(55)), Dev({180, Bottom}),
             Dev(front.Stored(FrontAlpha)));
@@ -148,7 +148,7 @@ void Step4() {
 
 // O' on a' below O''.
 void Step5() {
-    PointAtX(plan, O, AStart, PlanA, tx[O]);
+    PointAtX(plan, O, AStart, PlanSlopeA, tx[O]);
     Line(LinkPen, front.At(O), plan.At(O));
     Dots(MarkPen, NoBrush, {front.At(O), plan.At(O)});
     plan.Labels(20, Times, Italic, {{O, -9, 5, "O'"}});

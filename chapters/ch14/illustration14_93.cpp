@@ -14,11 +14,11 @@
 
 namespace {
 
-double R;         // R, the sphere
-double DistantR;  // R + d, the concentric sphere
-double FrontN;    // n'' and m''
-double PlanN;     // n' and m'
-double NewM;      // m̄
+double RadiusOfSphere;  // R, the sphere
+double DistantR;        // R + d, the concentric sphere
+double FrontSlopeN;     // n'' and m''
+double PlanSlopeN;      // n' and m'
+double NewSlopeM;       // m̄
 
 // O and the drawn ends of n; Ō, point 1 of m, 1̄ and the foot of 1's link
 // on X1, the far end of m̄, Ā; A and A1; the end of Φ̄'s centre line and the
@@ -93,8 +93,8 @@ void SquareCorner(Pt v, double s, CornerSides sides) {
 
 void GivenSphere() {
     Select(EdgePen);
-    front.Circle(O, R);
-    plan.Circle(O, R);
+    front.Circle(O, RadiusOfSphere);
+    plan.Circle(O, RadiusOfSphere);
 }
 void LineN() {
     front.Line(EdgePen, NStart, NEnd);
@@ -147,8 +147,8 @@ void Step0() {
     const double u = 8.5;
     OriginX = -160;
     OriginY = 155;
-    R = 5 * u;
-    const double r = R;
+    RadiusOfSphere = 5 * u;
+    const double r = RadiusOfSphere;
     tx[O] = OriginX + 50 * u;
     tz[O] = OriginY;
     ty[O] = OriginY + 30 * u;
@@ -161,7 +161,7 @@ void Step0() {
     DistantR = 2.25 * r;
     GivenSphere();
     LineN();
-    SphereCentreLines(O, R, AxisPen);
+    SphereCentreLines(O, RadiusOfSphere, AxisPen);
     GivenLinkAndMarks();
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}});
@@ -192,12 +192,12 @@ void Step1() {
 
 // m through O parallel to n.
 void Step2() {
-    FrontN = front.Slope(NStart, NEnd);
-    PlanN = plan.Slope(NStart, NEnd);
-    front.Set(MFrontStart, PointAlong(front.Stored(O), FrontN, DistantR + 25, SmallerX));
-    front.Set(MFrontEnd, PointAlong(front.Stored(O), FrontN, DistantR + 25, LargerX));
-    plan.Set(MPlanStart, PointAlong(plan.Stored(O), PlanN, DistantR + 25, SmallerX));
-    plan.Set(MPlanEnd, PointAlong(plan.Stored(O), PlanN, DistantR + 25, LargerX));
+    FrontSlopeN = front.Slope(NStart, NEnd);
+    PlanSlopeN = plan.Slope(NStart, NEnd);
+    front.Set(MFrontStart, PointAlong(front.Stored(O), FrontSlopeN, DistantR + 25, SmallerX));
+    front.Set(MFrontEnd, PointAlong(front.Stored(O), FrontSlopeN, DistantR + 25, LargerX));
+    plan.Set(MPlanStart, PointAlong(plan.Stored(O), PlanSlopeN, DistantR + 25, SmallerX));
+    plan.Set(MPlanEnd, PointAlong(plan.Stored(O), PlanSlopeN, DistantR + 25, LargerX));
     front.Line(SpherePen, MFrontStart, MFrontEnd);
     plan.Line(MPlanStart, MPlanEnd);
     front.Labels(20, Times, Italic, {{MFrontEnd, -5, -24, "m''"}});
@@ -207,13 +207,13 @@ void Step2() {
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
 void Step3() {
     const Pt o = plan.Stored(O);
-    plan.Set(ONew, PointAlong(o, -1 / PlanN, 120, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanN, DistantR + 10, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanN, DistantR + 70, LargerX));
-    plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / PlanN, DistantR + 10, LargerX));
-    plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), PlanN, DistantR, SmallerX));
-    plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), PlanN, DistantR, LargerX));
-    Line(ThinPen(White), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
+    plan.Set(ONew, PointAlong(o, -1 / PlanSlopeN, 120, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR + 10, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR + 70, LargerX));
+    plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / PlanSlopeN, DistantR + 10, LargerX));
+    plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, SmallerX));
+    plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, LargerX));
+    Line(ThinPen(White), Dev(tx[O] - RadiusOfSphere - 5, tz[O]), Dev(tx[O] + RadiusOfSphere + 5, tz[O]));
     plan.Line(LinkPen, O, ONew);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
@@ -232,12 +232,12 @@ void Step3() {
 
 // Point 1 of m carried to the new view: m̄.
 void Step4() {
-    const Pt one = PointAlong(front.Stored(O), FrontN, R, LargerX);
+    const Pt one = PointAlong(front.Stored(O), FrontSlopeN, RadiusOfSphere, LargerX);
     tx[One] = one.x;
     tz[One] = one.y;
-    PointAtX(plan, One, O, PlanN, tx[One]);
-    plan.Meet(OneOnX1, One, -1 / PlanN, ONew, PlanN);
-    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanN, tz[O] - tz[One], LargerX));
+    PointAtX(plan, One, O, PlanSlopeN, tx[One]);
+    plan.Meet(OneOnX1, One, -1 / PlanSlopeN, ONew, PlanSlopeN);
+    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanSlopeN, tz[O] - tz[One], LargerX));
     plan.Set(MNewEnd, tx[ONew] + 3 * (tx[OneNew] - tx[ONew]), ty[ONew] + 3 * (ty[OneNew] - ty[ONew]));
     Path(LinkPen, {Dev(tx[One], tz[O]), plan.At(One), plan.At(OneOnX1)});
     Select(ThickPen(DarkGreen));
@@ -254,8 +254,8 @@ void Step4() {
 
 // Ā where m̄ meets the outline of Φ̄.
 void Step5() {
-    NewM = plan.Slope(ONew, OneNew);
-    plan.Set(ANew, PointAlong(plan.Stored(ONew), NewM, DistantR, LargerX));
+    NewSlopeM = plan.Slope(ONew, OneNew);
+    plan.Set(ANew, PointAlong(plan.Stored(ONew), NewSlopeM, DistantR, LargerX));
     Dots(ThinPen(Red), NoBrush, {plan.At(ANew)});
     LabelBar(plan.At(ANew), 15, 33, -6);
     plan.Labels(19, Times, Italic, {{ANew, 14, -6, "A''"}});
@@ -263,7 +263,7 @@ void Step5() {
 
 // A' back on m', A1' symmetric about O'.
 void Step6() {
-    plan.Meet(A, ANew, -1 / PlanN, O, PlanN);
+    plan.Meet(A, ANew, -1 / PlanSlopeN, O, PlanSlopeN);
     plan.Line(LinkPen, ANew, A);
     LeaderShelf(plan.At(A), 30, -30, 50, -30, SignPen);
     Dots(ThinPen(Red), NoBrush, {plan.At(ANew), plan.At(A)});
@@ -279,8 +279,8 @@ void Step7() {
 }
 
 void Step8() {
-    PointAtX(front, A, O, FrontN, tx[A]);
-    PointAtX(front, A1, O, FrontN, tx[A1]);
+    PointAtX(front, A, O, FrontSlopeN, tx[A]);
+    PointAtX(front, A1, O, FrontSlopeN, tx[A1]);
     Select(LinkPen);
     Line(plan.At(A), front.At(A));
     Line(plan.At(A1), front.At(A1));
@@ -293,13 +293,13 @@ void Step8() {
 
 // The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
 void Step9() {
-    front.Set(FStart, PointAlong(front.Stored(A), -1 / FrontN, 90, SmallerX));
-    front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontN, 90, LargerX));
-    plan.Set(HStart, PointAlong(plan.Stored(A), -1 / PlanN, 90, SmallerX));
-    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanN, 90, LargerX));
+    front.Set(FStart, PointAlong(front.Stored(A), -1 / FrontSlopeN, 90, SmallerX));
+    front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontSlopeN, 90, LargerX));
+    plan.Set(HStart, PointAlong(plan.Stored(A), -1 / PlanSlopeN, 90, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanSlopeN, 90, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(A), FrontN, FrontCorner);
-    SquareCorner(plan.Stored(A), PlanN, PlanCorner);
+    SquareCorner(front.Stored(A), FrontSlopeN, FrontCorner);
+    SquareCorner(plan.Stored(A), PlanSlopeN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(FStart, FEnd);
     Line(Dev(tx[FStart], ty[A]), Dev(tx[FEnd], ty[A]));
@@ -316,13 +316,13 @@ void Step9() {
 
 // The plane Σ1 through A1.
 void Step10() {
-    front.Set(F1Start, PointAlong(front.Stored(A1), -1 / FrontN, 100, SmallerX));
-    front.Set(F1End, PointAlong(front.Stored(A1), -1 / FrontN, 100, LargerX));
-    plan.Set(H1Start, PointAlong(plan.Stored(A1), -1 / PlanN, 95, SmallerX));
-    plan.Set(H1End, PointAlong(plan.Stored(A1), -1 / PlanN, 95, LargerX));
+    front.Set(F1Start, PointAlong(front.Stored(A1), -1 / FrontSlopeN, 100, SmallerX));
+    front.Set(F1End, PointAlong(front.Stored(A1), -1 / FrontSlopeN, 100, LargerX));
+    plan.Set(H1Start, PointAlong(plan.Stored(A1), -1 / PlanSlopeN, 95, SmallerX));
+    plan.Set(H1End, PointAlong(plan.Stored(A1), -1 / PlanSlopeN, 95, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(A1), FrontN, FrontCorner);
-    SquareCorner(plan.Stored(A1), PlanN, PlanCorner);
+    SquareCorner(front.Stored(A1), FrontSlopeN, FrontCorner);
+    SquareCorner(plan.Stored(A1), PlanSlopeN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(F1Start, F1End);
     Line(Dev(tx[F1Start], ty[A1]), Dev(tx[F1End] - 5, ty[A1]));
@@ -339,7 +339,7 @@ void Step11() {
     GivenSphere();
     LineN();
     PlaneLines(EdgePen, EdgePen, true);
-    SphereCentreLines(O, R, AxisPen);
+    SphereCentreLines(O, RadiusOfSphere, AxisPen);
     GivenLinkAndMarks();
     Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A), front.At(A1), plan.At(A1)});
     front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});

@@ -12,14 +12,14 @@
 
 namespace {
 
-double R;               // R, the sphere Φ
+double RadiusOfSphere;  // R, the sphere Φ
 double Reach;           // 1.3 R
 double ConeBaseRadius;  // the radius of the cone's base about O (G's distance from O along x)
 double CircleM;         // the section m by the vertical plane through AB
 double HeightB;         // B'' at B̄'s height above X1
-double PlanAB;          // A'B'
-double NewK;            // k̄, to which m̄'s tangent is parallel
-double FrontK;          // k''
+double PlanSlopeAB;     // A'B'
+double NewSlopeK;       // k̄, to which m̄'s tangent is parallel
+double FrontSlopeK;     // k''
 
 // The table in design units: tx, ty the plan and the new view, tx, tz the
 // frontal view.
@@ -85,12 +85,13 @@ MORLIN_PAGE("14.94", Page2);
 // ------------------------------------------------------------- figures
 void SphereOutlines() {
     Select(EdgePen);
-    front.Circle(O, R);
-    plan.Circle(O, R);
+    front.Circle(O, RadiusOfSphere);
+    plan.Circle(O, RadiusOfSphere);
 }
 void SphereNames() {
     Labels(20, Regular,
-           {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
+           {{Sx(tx[O] - RadiusOfSphere), Sy(tz[O] - RadiusOfSphere + 18), 0, 0, "Ф''"},
+            {Sx(tx[O] - RadiusOfSphere), Sy(ty[O] - RadiusOfSphere + 18), 0, 0, "Ф'"}});
 }
 
 void Step0() {
@@ -98,8 +99,8 @@ void Step0() {
     const double u = 9.35;
     OriginX = 170;
     OriginY = 235;
-    R = 10 * u;
-    const double r = R;
+    RadiusOfSphere = 10 * u;
+    const double r = RadiusOfSphere;
     tx[O] = OriginX;
     tz[O] = OriginY - r - 5;
     ty[O] = OriginY + r + 15;
@@ -109,7 +110,7 @@ void Step0() {
     ty[B] = ty[O] + 0.25 * r;
     SphereOutlines();
     plan.Line(A, B);
-    SphereCentreLines(O, R, AxisPen);
+    SphereCentreLines(O, RadiusOfSphere, AxisPen);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(B)});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
@@ -120,16 +121,16 @@ void Step0() {
 // The cone: vertex S, axis perpendicular to the frontal plane, generators
 // at 30 degrees to it.
 void Step1() {
-    Reach = 1.3 * R;
+    Reach = 1.3 * RadiusOfSphere;
     tx[S] = tx[O];
     ty[S] = ty[O] + Reach;
     tz[S] = tz[O];
     plan.Set(G, IntersectLineCircle({tx[S], ty[S]}, 2 * Reach, {0, ty[O]}, 0).b);
     ConeBaseRadius = tx[G] - tx[O];
-    PlanAB = plan.Slope(A, B);
+    PlanSlopeAB = plan.Slope(A, B);
     const double w = Radians(15);
     const Pt mid = {tx[G] - 25 * std::cos(w), ty[O] + 25 * std::sin(w)};
-    const double r = R, x = tx[O], y = ty[O];
+    const double r = RadiusOfSphere, x = tx[O], y = ty[O];
     Select(ThinPen(White));
     Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
@@ -152,7 +153,7 @@ void Step2() {
     const Pt o = front.Stored(O);
     const Pt g1 = IntersectLineCircle(o, ConeBaseRadius, {0, 5}, 0).b;
     const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, tz[O] + 70}, 0).b;
-    Line(ThinPen(White), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
+    Line(ThinPen(White), Dev(tx[O] - RadiusOfSphere - 5, tz[O]), Dev(tx[O] + RadiusOfSphere + 5, tz[O]));
     Line(AxisPen, Dev(10, tz[O]), Dev(tx[G] + 15, tz[O]));
     Line(LinkPen, plan.At(G), Dev(tx[G], tz[O]));
     Select(ConePen);
@@ -163,7 +164,7 @@ void Step2() {
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void Step3() {
-    plan.Set(K, IntersectLines({tx[S], ty[S]}, PlanAB, {0, ty[O]}, 0));
+    plan.Set(K, IntersectLines({tx[S], ty[S]}, PlanSlopeAB, {0, ty[O]}, 0));
     plan.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
@@ -179,12 +180,12 @@ void Step4() {
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
 void Step5() {
-    plan.Set(ONew, PointAlong(plan.Stored(O), -1 / PlanAB, 150, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanAB, 150, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanAB, 210, LargerX));
-    plan.Set(SNew, Meet(plan.Stored(S), -1 / PlanAB, plan.Stored(ONew), PlanAB));
-    plan.Set(KLinkOnX1, Meet(plan.Stored(K), -1 / PlanAB, plan.Stored(ONew), PlanAB));
-    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanAB, tz[O] - tz[K], LargerX));
+    plan.Set(ONew, PointAlong(plan.Stored(O), -1 / PlanSlopeAB, 150, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanSlopeAB, 150, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanSlopeAB, 210, LargerX));
+    plan.Set(SNew, Meet(plan.Stored(S), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
+    plan.Set(KLinkOnX1, Meet(plan.Stored(K), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
+    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanSlopeAB, tz[O] - tz[K], LargerX));
     plan.Line(AxisPen, X1Start, X1End);
     Select(LinkPen);
     plan.Line(S, SNew);
@@ -204,8 +205,8 @@ void Step5() {
 
 // The section m of the sphere by the vertical plane through AB.
 void Step6() {
-    plan.Set(Q, IntersectLineCircle({tx[O], ty[O]}, R, {tx[A], ty[A]}, PlanAB).a);
-    plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanAB, plan.Stored(ONew), PlanAB));
+    plan.Set(Q, IntersectLineCircle({tx[O], ty[O]}, RadiusOfSphere, {tx[A], ty[A]}, PlanSlopeAB).a);
+    plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     CircleM = std::hypot(tx[ONew] - tx[MNewStart], ty[ONew] - ty[MNewStart]);
     plan.Set(MNewEnd, 2 * tx[ONew] - tx[MNewStart], 2 * ty[ONew] - ty[MNewStart]);
     Select(LinkPen);
@@ -220,10 +221,11 @@ void Step6() {
 
 // T̄: the tangent point of m̄ parallel to k̄.
 void Step7() {
-    NewK = plan.Slope(SNew, KNew);
-    plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewK, CircleM, LargerX));
-    plan.Meet(TRadiusOnK, ONew, -1 / NewK, SNew, NewK);
-    RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewK, NewK, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    NewSlopeK = plan.Slope(SNew, KNew);
+    plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewSlopeK, CircleM, LargerX));
+    plan.Meet(TRadiusOnK, ONew, -1 / NewSlopeK, SNew, NewSlopeK);
+    RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewSlopeK, NewSlopeK, 11, {LargerX, LargerX, LargerX}),
+                   Sy(2));
     LabelBar(plan.At(TNew), 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
@@ -232,8 +234,8 @@ void Step7() {
 
 // B̄ on the tangent, below B'.
 void Step8() {
-    plan.Meet(BNew, TNew, NewK, B, -1 / PlanAB);
-    plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewK, 70, SmallerX));
+    plan.Meet(BNew, TNew, NewSlopeK, B, -1 / PlanSlopeAB);
+    plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewSlopeK, 70, SmallerX));
     plan.Line(LinkPen, B, BNew);
     plan.Line(EdgePen, TangentEnd, BNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(B), plan.At(BNew)});
@@ -244,7 +246,7 @@ void Step8() {
 
 // B'' at the height of B̄ above X1.
 void Step9() {
-    plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanAB, plan.Stored(ONew), PlanAB));
+    plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     HeightB = std::hypot(tx[BLinkOnX1] - tx[BNew], ty[BLinkOnX1] - ty[BNew]);
     tz[B] = tz[O] - HeightB;
     Line(LinkPen, plan.At(B), Dev(tx[B], tz[O]));
@@ -257,8 +259,8 @@ void Step9() {
 
 // A'' on the line through B'' parallel to k''.
 void Step10() {
-    FrontK = (tz[K] - tz[O]) / (tx[K] - tx[O]);
-    PointAtX(front, A, B, FrontK, tx[A]);
+    FrontSlopeK = (tz[K] - tz[O]) / (tx[K] - tx[O]);
+    PointAtX(front, A, B, FrontSlopeK, tx[A]);
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, A, B);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), front.At(B)});
@@ -267,8 +269,8 @@ void Step10() {
 
 // The point of contact T in both views.
 void Step11() {
-    plan.Meet(T, A, PlanAB, TNew, -1 / PlanAB);
-    PointAtX(front, T, A, FrontK, tx[T]);
+    plan.Meet(T, A, PlanSlopeAB, TNew, -1 / PlanSlopeAB);
+    PointAtX(front, T, A, FrontSlopeK, tx[T]);
     Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew), plan.At(T), front.At(T)});
     plan.Labels(19, Times, Italic, {{T, -20, -11, "T'"}});
@@ -282,7 +284,7 @@ void Step12() {
     front.Line(A, B);
     plan.Line(A, B);
     SphereOutlines();
-    SphereCentreLines(O, R, AxisPen);
+    SphereCentreLines(O, RadiusOfSphere, AxisPen);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), plan.At(B), front.At(B), plan.At(T), front.At(T)});
     plan.Labels(19, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
@@ -298,7 +300,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5, Step6,
 
 }  // namespace
 
-const double& SphereRadius14_94 = R;
+const double& SphereRadius14_94 = RadiusOfSphere;
 
 void Text14_94Page1() { PrintPage(Page1); }
 void Text14_94Page2() { PrintPage(Page2); }

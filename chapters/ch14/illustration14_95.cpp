@@ -19,13 +19,13 @@ namespace {
 // contour point of m; B.
 enum : int { O, LineAFrontStart, LineAEnd, LineAPlanStart, FFrontEnd, HPlanEnd, TwoOnH, OneOnF, A, K, B };
 
-double R;           // R, the sphere Ф
-double HalfAxis;    // m'' as an ellipse, its half-axis
-double FrontA;      // a''
-double PlanA;       // a'
-double PlanLine12;  // 1'2'
-double PlanOA;      // O'A', the vertical plane of m
-double FrontOA;     // O''A''
+double R;             // R, the sphere Ф
+double HalfAxis;      // m'' as an ellipse, its half-axis
+double FrontSlopeA;   // a''
+double PlanSlopeA;    // a'
+double PlanSlope12;   // 1'2'
+double PlanSlopeOA;   // O'A', the vertical plane of m
+double FrontSlopeOA;  // O''A''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -93,8 +93,8 @@ void Step0() {
     ty[LineAEnd] = ty[O] - 2 * u;
     tx[LineAPlanStart] = tx[O];
     ty[LineAPlanStart] = ty[O] + 1.8 * r;
-    FrontA = front.Slope(LineAFrontStart, LineAEnd);
-    PlanA = plan.Slope(LineAPlanStart, LineAEnd);
+    FrontSlopeA = front.Slope(LineAFrontStart, LineAEnd);
+    PlanSlopeA = plan.Slope(LineAPlanStart, LineAEnd);
     GivenSphereAndLineA();
     SelectTextColour(BlackText);
     LabelsOfSphereAndA();
@@ -103,15 +103,16 @@ void Step0() {
 
 // The plane through O perpendicular to a: h' ⊥ a', f'' ⊥ a''.
 void Step1() {
-    front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / FrontA, 150, LargerX));
-    plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / PlanA, 180, LargerX));
-    front.Meet(TwoOnH, O, 0, LineAFrontStart, FrontA);
-    ty[TwoOnH] = ty[O] - (tx[TwoOnH] - tx[O]) / PlanA;
-    front.Meet(OneOnF, O, -1 / FrontA, LineAFrontStart, FrontA);
+    front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeA, 150, LargerX));
+    plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeA, 180, LargerX));
+    front.Meet(TwoOnH, O, 0, LineAFrontStart, FrontSlopeA);
+    ty[TwoOnH] = ty[O] - (tx[TwoOnH] - tx[O]) / PlanSlopeA;
+    front.Meet(OneOnF, O, -1 / FrontSlopeA, LineAFrontStart, FrontSlopeA);
     ty[OneOnF] = ty[O];
-    RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontA, FrontA, 11, {LargerX, LargerX, LargerX}), Sy(2));
-    const Pt foot = Meet(plan.Stored(O), -1 / PlanA, plan.Stored(LineAEnd), PlanA);
-    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanA, PlanA, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontSlopeA, FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
+                   Sy(2));
+    const Pt foot = Meet(plan.Stored(O), -1 / PlanSlopeA, plan.Stored(LineAEnd), PlanSlopeA);
+    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(TealFrontalPen);
     front.Line(O, FFrontEnd);
     Line(plan.At(O), Dev(tx[FFrontEnd] + 150, ty[O]));
@@ -144,9 +145,9 @@ void Step3() {
 
 // A' where 1'2' meets a'.
 void Step4() {
-    PlanLine12 = plan.Slope(OneOnF, TwoOnH);
-    plan.Meet(A, TwoOnH, PlanLine12, LineAPlanStart, PlanA);
-    tz[A] = tz[LineAFrontStart] + FrontA * (tx[A] - tx[LineAFrontStart]);
+    PlanSlope12 = plan.Slope(OneOnF, TwoOnH);
+    plan.Meet(A, TwoOnH, PlanSlope12, LineAPlanStart, PlanSlopeA);
+    tz[A] = tz[LineAFrontStart] + FrontSlopeA * (tx[A] - tx[LineAFrontStart]);
     plan.Line(ThickPen(Red), TwoOnH, OneOnF);
     Dots(MarkPen, NoBrush, {plan.At(TwoOnH), plan.At(OneOnF), plan.At(A)});
     plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}});
@@ -167,8 +168,8 @@ void Step6() {
 
 // K: the contour point of the great circle m of the vertical plane OA.
 void Step7() {
-    PlanOA = plan.Slope(O, A);
-    plan.Set(K, PointAlong(plan.Stored(O), PlanOA, R, LargerX));
+    PlanSlopeOA = plan.Slope(O, A);
+    plan.Set(K, PointAlong(plan.Stored(O), PlanSlopeOA, R, LargerX));
     tz[K] = tz[O];
     Dots(ThinPen(Red), NoBrush, {plan.At(K)});
 }
@@ -192,9 +193,9 @@ void Step9() {
 
 // B'' where O''A'' meets m''.
 void Step10() {
-    FrontOA = front.Slope(O, A);
-    front.Set(B, IntersectLineEllipse(tx[O], tz[O], HalfAxis, R, tx[O], tz[O], FrontOA).b);
-    ty[B] = ty[O] + PlanOA * (tx[B] - tx[O]);
+    FrontSlopeOA = front.Slope(O, A);
+    front.Set(B, IntersectLineEllipse(tx[O], tz[O], HalfAxis, R, tx[O], tz[O], FrontSlopeOA).b);
+    ty[B] = ty[O] + PlanSlopeOA * (tx[B] - tx[O]);
     Dots(MarkPen, NoBrush, {front.At(B)});
     front.Labels(20, Times, Italic, {{B, -26, -4, "B''"}});
 }
@@ -226,7 +227,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
 
 }  // namespace
 
-const double& SlopeA14_95 = FrontA;
+const double& SlopeA14_95 = FrontSlopeA;
 const double& SphereRadius14_95 = R;
 
 void Text14_95Page1() { PrintPage(Page1); }

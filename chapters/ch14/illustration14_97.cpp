@@ -26,12 +26,12 @@ enum {
 };
 // clang-format on
 
-double R;
+double RadiusOfSphere;
 // The slopes of lines, each in the view its name says:
-double PlanAC;  // A'C'
-double FrontB;  // b''
-double PlanB;   // b'
-double NewB;    // b on П4
+double PlanSlopeAC;  // A'C'
+double FrontSlopeB;  // b''
+double PlanSlopeB;   // b'
+double NewSlopeB;    // b on П4
 constexpr double AxisY = 140;
 
 
@@ -46,20 +46,20 @@ void Step0() {
     tz[C] = tz[A];
     h.Set(O, tx[C] + 18 * s, ty[A] + 20 * s);
     tz[O] = tz[A];
-    R = 27 * s;
+    RadiusOfSphere = 27 * s;
     Select(ThickPen(DarkBlue));
     v.Path({B, A, C});
     h.Path({B, A, C});
-    v.Circle(O, R);
-    h.Circle(O, R);
+    v.Circle(O, RadiusOfSphere);
+    h.Circle(O, RadiusOfSphere);
     Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
+        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
     }
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
+        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
     }
     Select(LinkPen);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
@@ -72,15 +72,15 @@ void Step0() {
     v.Labels(19, Times, Italic, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
     h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
     LabelFont(20, Times, Regular);
-    Label(v.X(O), v.Y(O), R - 2, -R + 12, "Ф''");
-    Label(h.X(O), h.Y(O), R - 2, -R + 12, "Ф'");
+    Label(v.X(O), v.Y(O), RadiusOfSphere - 2, -RadiusOfSphere + 12, "Ф''");
+    Label(h.X(O), h.Y(O), RadiusOfSphere - 2, -RadiusOfSphere + 12, "Ф'");
     ReleaseFont();
     Text14_97Page1();
 }
 
 void Step1() {
-    PlanAC = h.Slope(A, C);
-    h.Set(D, PointAlong({tx[A], ty[A]}, PlanAC, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), LargerX));
+    PlanSlopeAC = h.Slope(A, C);
+    h.Set(D, PointAlong({tx[A], ty[A]}, PlanSlopeAC, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), LargerX));
     tz[D] = AxisY;
     h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
@@ -134,9 +134,9 @@ void Step5() {
 }
 
 void Step6() {
-    FrontB = v.Slope(A, K1);
-    PlanB = h.Slope(A, K1);
-    h.Set(E1, PointAlong({tx[A], tz[A]}, FrontB, 290, LargerX));
+    FrontSlopeB = v.Slope(A, K1);
+    PlanSlopeB = h.Slope(A, K1);
+    h.Set(E1, PointAlong({tx[A], tz[A]}, FrontSlopeB, 290, LargerX));
     h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
     Select(ThickPen(Red));
     Line(v.At(A), h.At(E1));
@@ -152,9 +152,9 @@ void Step6() {
 }
 
 void Step7() {
-    h.Set(Abar, PointAlong({tx[A], ty[A]}, -1 / PlanB, 125, SmallerX));
-    h.Set(S1, PointAlong({tx[Abar], ty[Abar]}, PlanB, 30, SmallerX));
-    h.Set(S2, PointAlong({tx[Abar], ty[Abar]}, PlanB, 335, LargerX));
+    h.Set(Abar, PointAlong({tx[A], ty[A]}, -1 / PlanSlopeB, 125, SmallerX));
+    h.Set(S1, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 30, SmallerX));
+    h.Set(S2, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 335, LargerX));
     Select(ThinPen(Black));
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
@@ -170,10 +170,10 @@ void Step7() {
 }
 
 void Step8() {
-    h.Meet(F1, K1, -1 / PlanB, Abar, PlanB);
-    h.Set(K1bar, PointAlong({tx[F1], ty[F1]}, -1 / PlanB, tz[K1] - AxisY, SmallerX));
+    h.Meet(F1, K1, -1 / PlanSlopeB, Abar, PlanSlopeB);
+    h.Set(K1bar, PointAlong({tx[F1], ty[F1]}, -1 / PlanSlopeB, tz[K1] - AxisY, SmallerX));
     h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
-    h.Meet(Obar2, O, -1 / PlanB, Abar, PlanB);
+    h.Meet(Obar2, O, -1 / PlanSlopeB, Abar, PlanSlopeB);
     Select(LinkPen);
     h.Line(K1, F1);
     h.Line(O, Obar2);
@@ -182,7 +182,7 @@ void Step8() {
     Line(Dev(tx[K1], AxisY), v.At(K1));
     h.Line(ThickPen(Red), Abar, E3);
     Select(ThickPen(DarkBlue));
-    h.Circle(Obar2, R);
+    h.Circle(Obar2, RadiusOfSphere);
     Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
     h.Dots({K1, K1bar}, FloatScaled{3});
@@ -190,20 +190,20 @@ void Step8() {
     LabelBar(h.At(K1bar), 8, 23, -13);
     LabelBar(h.At(K1bar), -60, -42, -27);
     LabelBar(h.At(Obar2), 14, 32, -13);
-    LabelBar(h.At(Obar2), -R - 25, -R - 7, 5);
+    LabelBar(h.At(Obar2), -RadiusOfSphere - 25, -RadiusOfSphere - 7, 5);
     h.Labels(16, Times, Regular, {{K1bar, 8, -13, "1''"}});
     h.Labels(20, Times, Italic, {{K1bar, -60, -27, "b''"}});
     h.Labels(19, Times, Italic, {{Obar2, 13, -13, "O''"}});
-    h.Labels(20, Times, Regular, {{Obar2, -R - 25, 5, "Ф''"}});
+    h.Labels(20, Times, Regular, {{Obar2, -RadiusOfSphere - 25, 5, "Ф''"}});
 }
 
 void Step9() {
-    NewB = h.Slope(Abar, K1bar);
-    h.Set(P3, PointAlong({tx[Obar2], ty[Obar2]}, NewB, 70, LargerX));
-    const Crossings pointsS3And4 = PointsAlong({tx[P3], ty[P3]}, -1 / NewB, 125);
+    NewSlopeB = h.Slope(Abar, K1bar);
+    h.Set(P3, PointAlong({tx[Obar2], ty[Obar2]}, NewSlopeB, 70, LargerX));
+    const Crossings pointsS3And4 = PointsAlong({tx[P3], ty[P3]}, -1 / NewSlopeB, 125);
     h.Set(S3, pointsS3And4.a);
     h.Set(S4, pointsS3And4.b);
-    h.Meet(P2, K1bar, NewB, P3, -1 / NewB);
+    h.Meet(P2, K1bar, NewSlopeB, P3, -1 / NewSlopeB);
     Select(LinkPen);
     h.Line(E3, P2);
     h.Line(Obar2, P3);
@@ -233,24 +233,24 @@ void Step11() {
     h.Line(K1, F1);
     h.Line(O, Obar2);
     Select(ThickPen(DarkBlue));
-    h.Circle(Obar1, R);
+    h.Circle(Obar1, RadiusOfSphere);
     Select(CentreLine);
     const Pt o = h.Stored(Obar1);
-    Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
-    Line(Dev(o.x, o.y), Dev(o.x, o.y - R));
+    Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
+    Line(Dev(o.x, o.y), Dev(o.x, o.y - RadiusOfSphere));
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
     Select(ColorBrush(White));
     h.Dots({Bbar, K1}, FloatScaled{3});
     LabelBar(h.At(Bbar), -22, -6, -12);
     LabelBar(h.At(Obar1), 8, 24, -20);
-    LabelBar(h.At(Obar1), R - 2, R + 14, -R + 15);
+    LabelBar(h.At(Obar1), RadiusOfSphere - 2, RadiusOfSphere + 14, -RadiusOfSphere + 15);
     h.Labels(20, Times, Italic, {{Bbar, -22, -12, "b'"}});
     h.Labels(19, Times, Italic, {{Obar1, 8, -20, "O'"}});
-    h.Labels(20, Times, Regular, {{Obar1, R - 2, -R + 15, "Ф'"}});
+    h.Labels(20, Times, Regular, {{Obar1, RadiusOfSphere - 2, -RadiusOfSphere + 15, "Ф'"}});
 }
 
 void Step12() {
-    h.Set(Lbar1, EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], R, R, tx[Bbar], ty[Bbar]).b);
+    h.Set(Lbar1, EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], RadiusOfSphere, RadiusOfSphere, tx[Bbar], ty[Bbar]).b);
     h.Line(ThickPen(DarkBlue), Bbar, Lbar1);
     h.Dots(ThinPen(Red), NoBrush, {Bbar}, FloatScaled{3});
     Select(ColorBrush(Red));
@@ -268,16 +268,16 @@ void Step13() {
 }
 
 void Step14() {
-    h.Set(P4, PointAlong({tx[P2], ty[P2]}, -1 / NewB, tx[Lbar1] - 570, LargerX));
+    h.Set(P4, PointAlong({tx[P2], ty[P2]}, -1 / NewSlopeB, tx[Lbar1] - 570, LargerX));
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
 void Step15() {
-    const Crossings pointsQ1And2 = PointsAlong({tx[Obar2], ty[Obar2]}, -1 / NewB, R + 10);
+    const Crossings pointsQ1And2 = PointsAlong({tx[Obar2], ty[Obar2]}, -1 / NewSlopeB, RadiusOfSphere + 10);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
-    h.Meet(Lbar2, Q1, -1 / NewB, P4, NewB);
+    h.Meet(Lbar2, Q1, -1 / NewSlopeB, P4, NewSlopeB);
     h.Line(CentreLine, Q1, Q2);
     h.Line(LinkPen, P4, Lbar2);
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
@@ -287,8 +287,8 @@ void Step15() {
 }
 
 void Step16() {
-    h.Meet(F2, Abar, PlanB, Lbar2, -1 / PlanB);
-    const Crossings pointsToL = PointsAlong({tx[F2], ty[F2]}, -1 / PlanB, 530 - ty[Lbar1]);
+    h.Meet(F2, Abar, PlanSlopeB, Lbar2, -1 / PlanSlopeB);
+    const Crossings pointsToL = PointsAlong({tx[F2], ty[F2]}, -1 / PlanSlopeB, 530 - ty[Lbar1]);
     tx[L] = pointsToL.b.x;
     ty[L] = pointsToL.b.y;
     h.Line(LinkPen, Lbar2, F2);
@@ -373,7 +373,7 @@ MORLIN_PAGE("14.97", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_97 = R;
+const double& SphereRadius14_97 = RadiusOfSphere;
 
 void Illustration14_97() { RunStep(Steps); }
 

@@ -26,11 +26,11 @@ double TrueAB;
 double R;
 double DepthAB;
 // The slopes of lines, each in the view its name says:
-double FrontAB;  // A''B''
-double FrontAC;  // A''C''
-double PlanH;    // A'2', the horizontal h'
-double PlanB;    // A'1', b'
-double FrontB;   // A''1'', b''
+double FrontSlopeAB;  // A''B''
+double FrontSlopeAC;  // A''C''
+double PlanSlopeH;    // A'2', the horizontal h'
+double PlanSlopeB;    // A'1', b'
+double FrontSlopeB;   // A''1'', b''
 
 
 void Step0() {
@@ -73,14 +73,14 @@ void Step1() {
 }
 
 void Step2() {
-    FrontAB = v.Slope(A, B);
-    h.Set(T, PointAlong({tx[B], tz[B]}, -1 / FrontAB, DepthAB, SmallerX));
+    FrontSlopeAB = v.Slope(A, B);
+    h.Set(T, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeAB, DepthAB, SmallerX));
     Select(ThinPen(Black));
     const Pt mid = Dev((tx[B] + tx[T]) / 2, (tz[B] + ty[T]) / 2);
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
     const Pt depth = Dev(tx[A], 0.4 * ty[A] + 0.6 * ty[B]);
     DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(B), FrontAB, -1 / FrontAB, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(B), FrontSlopeAB, -1 / FrontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Line(ThickPen(Olive), v.At(B), h.At(T));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, FloatScaled{3});
 }
@@ -93,8 +93,8 @@ void Step3() {
 
 void Step4() {
     TrueAB = std::hypot(tx[T] - tx[A], ty[T] - tz[A]);
-    FrontAC = v.Slope(A, C);
-    const Crossings trueABOnAC = PointsAlong({tx[A], tz[A]}, FrontAC, TrueAB);
+    FrontSlopeAC = v.Slope(A, C);
+    const Crossings trueABOnAC = PointsAlong({tx[A], tz[A]}, FrontSlopeAC, TrueAB);
     h.Set(D, trueABOnAC.b.x, ty[A]);
     tz[D] = trueABOnAC.b.y;
     v.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
@@ -181,12 +181,12 @@ void Step11() {
 }
 
 void Step12() {
-    PlanH = h.Slope(A, P2);
+    PlanSlopeH = h.Slope(A, P2);
     h.Set(Hback, 1.2 * tx[A] - 0.2 * tx[P2], 1.2 * ty[A] - 0.2 * ty[P2]);
-    const Crossings n1aAnd1b = PointsAlong({tx[A], ty[A]}, -1 / PlanH, 55);
+    const Crossings n1aAnd1b = PointsAlong({tx[A], ty[A]}, -1 / PlanSlopeH, 55);
     h.Set(N1a, n1aAnd1b.a);
     h.Set(N1b, n1aAnd1b.b);
-    RightAngleSign(CornersOnRoots(h.At(A), PlanH, -1 / PlanH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeH, -1 / PlanSlopeH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     h.Line(ThickPen(DarkBlue), A, Hback);
     h.Line(ThickPen(Red), N1a, N1b);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
@@ -194,24 +194,24 @@ void Step12() {
 }
 
 void Step13() {
-    const Crossings n2aAnd2b = PointsAlong({tx[A], tz[A]}, -1 / FrontAC, 70);
+    const Crossings n2aAnd2b = PointsAlong({tx[A], tz[A]}, -1 / FrontSlopeAC, 70);
     h.Set(N2a, n2aAnd2b.a);
     h.Set(N2b, n2aAnd2b.b);
     Line(ThickPen(White), v.At(A), Dev(tx[A], tz[A] + 15));
-    RightAngleSign(CornersOnRoots(v.At(A), FrontAC, -1 / FrontAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeAC, -1 / FrontSlopeAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(Red), N2a, N2b);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{N2a, -17, -25, "n''"}});
 }
 
 void Step14() {
-    const Crossings pointsMaAndMb = PointsAlong({tx[O], ty[O]}, -1 / PlanH, 55);
+    const Crossings pointsMaAndMb = PointsAlong({tx[O], ty[O]}, -1 / PlanSlopeH, 55);
     h.Set(Ma, pointsMaAndMb.a);
     h.Set(Mb, pointsMaAndMb.b);
-    PlanB = h.Slope(A, K1);
-    FrontB = v.Slope(A, K1);
-    h.Meet(P3, A, PlanB, O, -1 / PlanH);
-    tz[P3] = tz[A] + FrontB * (tx[P3] - tx[A]);
+    PlanSlopeB = h.Slope(A, K1);
+    FrontSlopeB = v.Slope(A, K1);
+    h.Meet(P3, A, PlanSlopeB, O, -1 / PlanSlopeH);
+    tz[P3] = tz[A] + FrontSlopeB * (tx[P3] - tx[A]);
     h.Line(ThickPen(Red), Ma, Mb);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
     h.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
@@ -229,7 +229,7 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings pointsM1And2 = PointsAlong({tx[P3], tz[P3]}, -1 / FrontAC, 70);
+    const Crossings pointsM1And2 = PointsAlong({tx[P3], tz[P3]}, -1 / FrontSlopeAC, 70);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     h.Line(ThickPen(Red), M1, M2);
@@ -238,7 +238,7 @@ void Step16() {
 }
 
 void Step17() {
-    tz[O] = ty[M1] - (tx[O] - tx[M1]) / FrontAC;
+    tz[O] = ty[M1] - (tx[O] - tx[M1]) / FrontSlopeAC;
     Line(LinkPen, h.At(O), v.At(O));
     Select(ThinPen(DarkBlue));
     h.Dots({O}, FloatScaled{3});
@@ -247,7 +247,7 @@ void Step17() {
 }
 
 void Step18() {
-    h.Set(P4, IntersectLines({tx[M1], ty[M1]}, -1 / FrontAC, {tx[A], tz[A]}, FrontAC));
+    h.Set(P4, IntersectLines({tx[M1], ty[M1]}, -1 / FrontSlopeAC, {tx[A], tz[A]}, FrontSlopeAC));
     R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
     Select(ThickPen(DarkBlue));
     v.Circle(O, R);

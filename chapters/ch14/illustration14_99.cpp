@@ -33,13 +33,13 @@ double R;
 double BLinkX;     // the link line of B
 double MHalfAxis;  // m's half-axis along x
 // The slopes of lines, each in the view its name says:
-double FrontA;        // a''
-double PlanA;         // a'
-double FrontF;        // f''
-double NewPlaneEdge;  // the plane's edge on П4
-double Plan12;        // 1'2'
-double FrontN;        // n''
-double PlanN;         // n'
+double FrontSlopeA;        // a''
+double PlanSlopeA;         // a'
+double FrontSlopeF;        // f''
+double NewSlopePlaneEdge;  // the plane's edge on П4
+double PlanSlope12;        // 1'2'
+double FrontSlopeN;        // n''
+double PlanSlopeN;         // n'
 constexpr double AxisY = 389.4;
 
 
@@ -55,11 +55,11 @@ void Step0() {
     tz[P] = tz[V] - 3 * s;
     h.Set(C, 0.54 * tx[U] + 0.46 * tx[V], ty[U]);
     tz[C] = 0.54 * tz[U] + 0.46 * tz[V];
-    FrontA = v.Slope(P, C);
-    PlanA = h.Slope(P, C);
+    FrontSlopeA = v.Slope(P, C);
+    PlanSlopeA = h.Slope(P, C);
     tx[Q] = tx[C] + 20 * s;
-    tz[Q] = tz[P] + FrontA * (tx[Q] - tx[P]);
-    ty[Q] = ty[P] + PlanA * (tx[Q] - tx[P]);
+    tz[Q] = tz[P] + FrontSlopeA * (tx[Q] - tx[P]);
+    ty[Q] = ty[P] + PlanSlopeA * (tx[Q] - tx[P]);
     Select(ThickPen(DarkBlue));
     Line(h.At(U), Dev(tx[V] + 10, ty[V]));
     v.Line(U, V);
@@ -78,9 +78,9 @@ void Step0() {
 }
 
 void Step1() {
-    FrontF = v.Slope(U, V);
-    h.Set(S1, PointAlong({tx[V], tz[V]}, -1 / FrontF, 45, SmallerX));
-    h.Set(S2, PointAlong({tx[V], tz[V]}, -1 / FrontF, 160, LargerX));
+    FrontSlopeF = v.Slope(U, V);
+    h.Set(S1, PointAlong({tx[V], tz[V]}, -1 / FrontSlopeF, 45, SmallerX));
+    h.Set(S2, PointAlong({tx[V], tz[V]}, -1 / FrontSlopeF, 160, LargerX));
     Select(ThinPen(Black));
     Line(Dev(10, AxisY), h.At(U));
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
@@ -92,8 +92,8 @@ void Step1() {
 }
 
 void Step2() {
-    h.Set(Qf, IntersectLines({tx[Q], tz[Q]}, FrontF, {tx[V], tz[V]}, -1 / FrontF));
-    h.Set(Qbar, PointAlong(h.Stored(Qf), FrontF, ty[Q] - AxisY, LargerX));
+    h.Set(Qf, IntersectLines({tx[Q], tz[Q]}, FrontSlopeF, {tx[V], tz[V]}, -1 / FrontSlopeF));
+    h.Set(Qbar, PointAlong(h.Stored(Qf), FrontSlopeF, ty[Q] - AxisY, LargerX));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
     Path(LinkPen, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
     Select(ThickPen(Green));
@@ -107,10 +107,10 @@ void Step2() {
 }
 
 void Step3() {
-    h.Set(D1, PointAlong(h.Stored(S1), FrontF, ty[O] - AxisY, LargerX));
-    h.Set(D2, PointAlong(h.Stored(D1), -1 / FrontF, 140, LargerX));
-    h.Set(T1, PointAlong(h.Stored(D1), -1 / FrontF, 10, LargerX));
-    h.Set(T2, PointAlong(h.Stored(S1), -1 / FrontF, 10, LargerX));
+    h.Set(D1, PointAlong(h.Stored(S1), FrontSlopeF, ty[O] - AxisY, LargerX));
+    h.Set(D2, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 140, LargerX));
+    h.Set(T1, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 10, LargerX));
+    h.Set(T2, PointAlong(h.Stored(S1), -1 / FrontSlopeF, 10, LargerX));
     h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
     Select(ThickPen(Green));
     Line(h.At(O), Dev(tx[O], AxisY));
@@ -126,22 +126,22 @@ void Step3() {
 
 void Step4() {
     R = 70;
-    NewPlaneEdge = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
-    h.Set(R1, PointAlong(h.Stored(Qbar), -1 / NewPlaneEdge, R, LargerX));
-    h.Set(R2, PointAlong(h.Stored(R1), NewPlaneEdge, 110, SmallerX));
-    h.Set(M1, PointAlong(h.Stored(R2), NewPlaneEdge, 10, LargerX));
-    h.Set(M2, IntersectLines({tx[M1], ty[M1]}, -1 / NewPlaneEdge, {tx[V], tz[V]}, NewPlaneEdge));
+    NewSlopePlaneEdge = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
+    h.Set(R1, PointAlong(h.Stored(Qbar), -1 / NewSlopePlaneEdge, R, LargerX));
+    h.Set(R2, PointAlong(h.Stored(R1), NewSlopePlaneEdge, 110, SmallerX));
+    h.Set(M1, PointAlong(h.Stored(R2), NewSlopePlaneEdge, 10, LargerX));
+    h.Set(M2, IntersectLines({tx[M1], ty[M1]}, -1 / NewSlopePlaneEdge, {tx[V], tz[V]}, NewSlopePlaneEdge));
     h.Line(ThickPen(Red), R1, R2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(M1, M2);
-    DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewPlaneEdge, 9 * ScaleY, 0, 2);
-    DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewPlaneEdge, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewSlopePlaneEdge, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewSlopePlaneEdge, 9 * ScaleY, 1, 2);
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 
 void Step5() {
-    h.Meet(Obar, R1, NewPlaneEdge, D1, -1 / FrontF);
+    h.Meet(Obar, R1, NewSlopePlaneEdge, D1, -1 / FrontSlopeF);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, FloatScaled{3});
     LabelBar(h.At(Obar), 0, 17, -21);
     h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
@@ -155,7 +155,7 @@ void Step6() {
 }
 
 void Step7() {
-    tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * FrontF;
+    tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * FrontSlopeF;
     Path(LinkPen, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
@@ -181,14 +181,15 @@ void Step8() {
 }
 
 void Step9() {
-    const Pt k1Front = IntersectLines({tx[O], tz[O]}, -1 / FrontA, {tx[P], tz[P]}, FrontA);
+    const Pt k1Front = IntersectLines({tx[O], tz[O]}, -1 / FrontSlopeA, {tx[P], tz[P]}, FrontSlopeA);
     h.Set(K1, k1Front.x, ty[O]);
     tz[K1] = k1Front.y;
     h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
-    h.Meet(H, O, -1 / PlanA, P, PlanA);
+    h.Meet(H, O, -1 / PlanSlopeA, P, PlanSlopeA);
     h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
-    RightAngleSign(CornersOnRoots(Dev(tx[K1], tz[K1]), FrontA, -1 / FrontA, 11, {LargerX, LargerX, LargerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(H), PlanA, -1 / PlanA, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(tx[K1], tz[K1]), FrontSlopeA, -1 / FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
+                   Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(H), PlanSlopeA, -1 / PlanSlopeA, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(Teal));
     Line(h.At(O), Dev(tx[E1], ty[O]));
     Line(v.At(O), h.At(E1));
@@ -212,9 +213,9 @@ void Step9() {
 }
 
 void Step10() {
-    tx[K2] = tx[P] + (tz[O] - tz[P]) / FrontA;
+    tx[K2] = tx[P] + (tz[O] - tz[P]) / FrontSlopeA;
     tz[K2] = tz[O];
-    ty[K2] = ty[O] - (tx[K2] - tx[O]) / PlanA;
+    ty[K2] = ty[O] - (tx[K2] - tx[O]) / PlanSlopeA;
     Line(ThickPen(DarkBlue), v.At(Q), v.At(K2));
     Line(ThickPen(Olive), Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
@@ -231,8 +232,8 @@ void Step11() {
     h.Dots({K1, K2}, FloatScaled{3});
     h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
-    Plan12 = h.Slope(K1, K2);
-    h.Meet(N, K1, Plan12, P, PlanA);
+    PlanSlope12 = h.Slope(K1, K2);
+    h.Meet(N, K1, PlanSlope12, P, PlanSlopeA);
     h.Line(ThickPen(DarkGreen), K1, K2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
@@ -240,7 +241,7 @@ void Step11() {
 }
 
 void Step12() {
-    PointAtX(v, N, P, FrontA, tx[N]);
+    PointAtX(v, N, P, FrontSlopeA, tx[N]);
     Line(LinkPen, v.At(N), h.At(N));
     Select(ThinPen(Red));
     h.Dots({N}, FloatScaled{3});
@@ -263,8 +264,8 @@ void Step13() {
 }
 
 void Step14() {
-    FrontN = v.Slope(O, N);
-    h.Set(Bpt, PointAlong({tx[O], tz[O]}, FrontN, R, LargerX));
+    FrontSlopeN = v.Slope(O, N);
+    h.Set(Bpt, PointAlong({tx[O], tz[O]}, FrontSlopeN, R, LargerX));
     BLinkX = tx[Bpt] - 1;
     MHalfAxis = BLinkX - tx[O] - 0.5;
     Line(LinkPen, Dev(BLinkX, ty[Bpt]), Dev(BLinkX, ty[O]));
@@ -277,8 +278,8 @@ void Step14() {
 }
 
 void Step15() {
-    PlanN = h.Slope(O, N);
-    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], MHalfAxis, R, tx[O], ty[O], PlanN);
+    PlanSlopeN = h.Slope(O, N);
+    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], MHalfAxis, R, tx[O], ty[O], PlanSlopeN);
     tx[Apt] = onEllipse.a.x;
     ty[Apt] = onEllipse.a.y;
     h.Dots(ThinPen(Red), NoBrush, {Apt}, FloatScaled{3});
@@ -286,7 +287,7 @@ void Step15() {
 }
 
 void Step16() {
-    PointAtX(v, Apt, O, FrontN, tx[Apt]);
+    PointAtX(v, Apt, O, FrontSlopeN, tx[Apt]);
     Line(LinkPen, h.At(Apt), v.At(Apt));
     Select(ThinPen(Red));
     h.Dots({Apt}, FloatScaled{3});

@@ -52,15 +52,16 @@ void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
 //   left, 47 right, 48 back bottom.  50 the raised elevation's ground line
 //   (y, device only).
 // ======================================================================
-constexpr int Front = 0, LeftC = 1, RightC = 2, BackC = 3, K1a = 4, K1b = 5, P1 = 6, S1 = 7, Ground = 8, Top = 9,
-              L1 = 10, K1 = 11, T3 = 12, H2 = 13;
-constexpr int NormalBaseLine = 14, NormalHorizon = 15, NormalP = 16, NormalK = 17, NormalL = 18, Normal1 = 19,
-              Normal2 = 20, Normal3 = 21, NormalLeftFoot = 22, NormalBackFoot = 23, NormalRightFoot = 24,
+constexpr int Front = 0, LeftC = 1, RightC = 2, BackC = 3, K1LeftEnd = 4, K1RightEnd = 5, P1 = 6, S1 = 7, Ground = 8,
+              Top = 9, L1 = 10, K1 = 11, T3 = 12, H2 = 13;
+constexpr int NormalBaseLine = 14, NormalHorizon = 15, PNormalPerspective = 16, KNormalPerspective = 17,
+              LNormalPerspective = 18, Point1NormalPerspective = 19, Point2NormalPerspective = 20,
+              Point3NormalPerspective = 21, NormalLeftFoot = 22, NormalBackFoot = 23, NormalRightFoot = 24,
               NormalFrontTop = 25, NormalLeftTop = 26, NormalRightTop = 27, NormalBackTop = 28;
-constexpr int LowBaseLine = 30, LowHorizon = 31, LowP = 32, LowK = 33, LowL = 34, Low1 = 35, Low2 = 36, Low3 = 37,
-              LowLeftGround = 38, LowBackGround = 39, LowRightGround = 40, LowFrontTop = 41, LowLeftTop = 42,
-              LowRightTop = 43, LowBackTop = 44, LowFrontBottom = 45, LowLeftBottom = 46, LowRightBottom = 47,
-              LowBackBottom = 48;
+constexpr int LowBaseLine = 30, LowHorizon = 31, PLowPerspective = 32, KLowPerspective = 33, LLowPerspective = 34,
+              Point1LowPerspective = 35, Point2LowPerspective = 36, Point3LowPerspective = 37, LowLeftGround = 38,
+              LowBackGround = 39, LowRightGround = 40, LowFrontTop = 41, LowLeftTop = 42, LowRightTop = 43,
+              LowBackTop = 44, LowFrontBottom = 45, LowLeftBottom = 46, LowRightBottom = 47, LowBackBottom = 48;
 constexpr int RaisedGround = 50;
 // Both perspectives stand from x 400 to 690 (the plan's k1, from 10 to 300,
 // carried by 390); the eye is 20 above the ground, the block 60 high.
@@ -73,53 +74,59 @@ void ComputeBlock() {
     const double m = d.Slope(Front, LeftC);
     d.Set(RightC, tx[Front] + 80, ty[Front] - 80 / m);
     d.Meet(BackC, LeftC, -1 / m, RightC, m);
-    d.Set(K1a, 10, 445);
-    d.Set(K1b, 300, 445);
+    d.Set(K1LeftEnd, 10, 445);
+    d.Set(K1RightEnd, 300, 445);
     d.Set(P1, (tx[Front] + tx[LeftC]) / 2, 445);
     d.Set(S1, tx[P1], 540);
     d.Set(Ground, 10, ty[BackC] - 30);
     d.Set(Top, 300, ty[Ground] - BlockHeight);
-    d.Meet(L1, S1, -1 / m, K1a, 0);
-    d.Meet(K1, S1, m, K1a, 0);
-    d.Meet(T3, RightC, m, K1a, 0);
+    d.Meet(L1, S1, -1 / m, K1LeftEnd, 0);
+    d.Meet(K1, S1, m, K1LeftEnd, 0);
+    d.Meet(T3, RightC, m, K1LeftEnd, 0);
     d.Set(H2, 10, ty[Ground] - EyeHeight);
     // The normal horizon: every plan x carried by 390.
     const double carry = PerspectiveLeft - 10;
-    d.Set(NormalBaseLine, PerspectiveLeft, ty[K1a] + 80);
+    d.Set(NormalBaseLine, PerspectiveLeft, ty[K1LeftEnd] + 80);
     d.Set(NormalHorizon, PerspectiveRight, ty[NormalBaseLine] - EyeHeight);
-    d.Set(NormalP, tx[P1] + carry, ty[NormalHorizon]);
-    d.Set(NormalK, tx[K1] + carry, ty[NormalHorizon]);
-    d.Set(NormalL, tx[L1] + carry, ty[NormalHorizon]);
-    d.Set(Normal1, tx[LeftC] + carry, ty[NormalBaseLine]);
-    d.Set(Normal2, tx[Front] + carry, ty[NormalBaseLine]);
-    d.Set(Normal3, tx[T3] + carry, ty[NormalBaseLine]);
-    d.Meet(NormalLeftFoot, Normal2, d.Slope(Normal2, NormalK), Normal1, d.Slope(Normal1, NormalP));
-    d.Meet(NormalBackFoot, NormalK, d.Slope(NormalK, Normal3), NormalL, d.Slope(NormalL, NormalLeftFoot));
-    d.Meet(NormalRightFoot, NormalL, d.Slope(NormalL, Normal2), NormalK, d.Slope(NormalK, Normal3));
-    d.Set(NormalFrontTop, tx[Normal2], ty[NormalBaseLine] - BlockHeight - 5);
-    PointAtX(d, NormalLeftTop, NormalK, d.Slope(NormalK, NormalFrontTop), tx[NormalLeftFoot]);
-    PointAtX(d, NormalRightTop, NormalL, d.Slope(NormalL, NormalFrontTop), tx[NormalRightFoot]);
-    PointAtX(d, NormalBackTop, NormalK, d.Slope(NormalK, NormalRightTop), tx[NormalBackFoot]);
+    d.Set(PNormalPerspective, tx[P1] + carry, ty[NormalHorizon]);
+    d.Set(KNormalPerspective, tx[K1] + carry, ty[NormalHorizon]);
+    d.Set(LNormalPerspective, tx[L1] + carry, ty[NormalHorizon]);
+    d.Set(Point1NormalPerspective, tx[LeftC] + carry, ty[NormalBaseLine]);
+    d.Set(Point2NormalPerspective, tx[Front] + carry, ty[NormalBaseLine]);
+    d.Set(Point3NormalPerspective, tx[T3] + carry, ty[NormalBaseLine]);
+    d.Meet(NormalLeftFoot, Point2NormalPerspective, d.Slope(Point2NormalPerspective, KNormalPerspective),
+           Point1NormalPerspective, d.Slope(Point1NormalPerspective, PNormalPerspective));
+    d.Meet(NormalBackFoot, KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective), LNormalPerspective,
+           d.Slope(LNormalPerspective, NormalLeftFoot));
+    d.Meet(NormalRightFoot, LNormalPerspective, d.Slope(LNormalPerspective, Point2NormalPerspective),
+           KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective));
+    d.Set(NormalFrontTop, tx[Point2NormalPerspective], ty[NormalBaseLine] - BlockHeight - 5);
+    PointAtX(d, NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), tx[NormalLeftFoot]);
+    PointAtX(d, NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), tx[NormalRightFoot]);
+    PointAtX(d, NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), tx[NormalBackFoot]);
     // The low horizon, the plan carried by the same 390.
-    d.Set(LowBaseLine, PerspectiveLeft, ty[K1a] - 40);
+    d.Set(LowBaseLine, PerspectiveLeft, ty[K1LeftEnd] - 40);
     d.Set(LowHorizon, PerspectiveRight, ty[LowBaseLine] - EyeHeight);
-    d.Set(LowP, tx[P1] + carry, ty[LowHorizon]);
-    d.Set(LowK, tx[K1] + carry, ty[LowHorizon]);
-    d.Set(LowL, tx[L1] + carry, ty[LowHorizon]);
-    d.Set(Low1, tx[LeftC] + carry, ty[LowBaseLine]);
-    d.Set(Low2, tx[Front] + carry, ty[LowBaseLine]);
-    d.Set(Low3, tx[T3] + carry, ty[LowBaseLine]);
-    d.Meet(LowLeftGround, Low2, d.Slope(Low2, LowK), Low1, d.Slope(Low1, LowP));
-    d.Meet(LowBackGround, LowK, d.Slope(LowK, Low3), LowL, d.Slope(LowL, LowLeftGround));
-    d.Meet(LowRightGround, LowL, d.Slope(LowL, Low2), LowK, d.Slope(LowK, Low3));
-    d.Set(LowFrontBottom, tx[Low2], ty[LowHorizon] - 30);
-    d.Set(LowFrontTop, tx[Low2], ty[LowFrontBottom] - BlockHeight);
-    PointAtX(d, LowLeftTop, LowK, d.Slope(LowK, LowFrontTop), tx[LowLeftGround]);
-    PointAtX(d, LowRightTop, LowL, d.Slope(LowL, LowFrontTop), tx[LowRightGround]);
-    PointAtX(d, LowBackTop, LowK, d.Slope(LowK, LowRightTop), tx[LowBackGround]);
-    PointAtX(d, LowLeftBottom, LowK, d.Slope(LowK, LowFrontBottom), tx[LowLeftGround]);
-    PointAtX(d, LowRightBottom, LowL, d.Slope(LowL, LowFrontBottom), tx[LowRightGround]);
-    PointAtX(d, LowBackBottom, LowK, d.Slope(LowK, LowRightBottom), tx[LowBackGround]);
+    d.Set(PLowPerspective, tx[P1] + carry, ty[LowHorizon]);
+    d.Set(KLowPerspective, tx[K1] + carry, ty[LowHorizon]);
+    d.Set(LLowPerspective, tx[L1] + carry, ty[LowHorizon]);
+    d.Set(Point1LowPerspective, tx[LeftC] + carry, ty[LowBaseLine]);
+    d.Set(Point2LowPerspective, tx[Front] + carry, ty[LowBaseLine]);
+    d.Set(Point3LowPerspective, tx[T3] + carry, ty[LowBaseLine]);
+    d.Meet(LowLeftGround, Point2LowPerspective, d.Slope(Point2LowPerspective, KLowPerspective), Point1LowPerspective,
+           d.Slope(Point1LowPerspective, PLowPerspective));
+    d.Meet(LowBackGround, KLowPerspective, d.Slope(KLowPerspective, Point3LowPerspective), LLowPerspective,
+           d.Slope(LLowPerspective, LowLeftGround));
+    d.Meet(LowRightGround, LLowPerspective, d.Slope(LLowPerspective, Point2LowPerspective), KLowPerspective,
+           d.Slope(KLowPerspective, Point3LowPerspective));
+    d.Set(LowFrontBottom, tx[Point2LowPerspective], ty[LowHorizon] - 30);
+    d.Set(LowFrontTop, tx[Point2LowPerspective], ty[LowFrontBottom] - BlockHeight);
+    PointAtX(d, LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), tx[LowLeftGround]);
+    PointAtX(d, LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), tx[LowRightGround]);
+    PointAtX(d, LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), tx[LowBackGround]);
+    PointAtX(d, LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), tx[LowLeftGround]);
+    PointAtX(d, LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), tx[LowRightGround]);
+    PointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), tx[LowBackGround]);
     CopyTableToDevice(0, 99);
 }
 
@@ -144,18 +151,18 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(Black), DevicePt(K1a), DevicePt(K1b));
+    Line(ThickPen(Black), DevicePt(K1LeftEnd), DevicePt(K1RightEnd));
     Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
     Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
     Path({DevicePt(P1), DevicePt(P1, 20, 40), DevicePt(P1, 40, 40)});
     Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DeviceXY(P1, H2)}, MarkR);
     Labels(16, Italic,
-           {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1a), 3, 3, "k"),
+           {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1LeftEnd), 3, 3, "k"),
             LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
             LabelNear(DevicePt(P1), 25, 20, "P"), LabelNear(DeviceXY(P1, H2), -5, -23, "P")});
     Labels(12, Regular,
-           {LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1a), 11, 11, "1"),
+           {LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1LeftEnd), 11, 11, "1"),
             LabelNear(DevicePt(S1), 20, -2, "1"), LabelNear(DeviceXY(Ground, H2), 11, -12, "2"),
             LabelNear(DevicePt(P1), 33, 28, "1"), LabelNear(DeviceXY(P1, H2), 3, -15, "2")});
 }
@@ -231,12 +238,12 @@ void PerspectiveFrame(const PerspectiveFrameEntries& f) {
 void Step4() {
     PerspectiveFrame({NormalBaseLine,
                       NormalHorizon,
-                      NormalP,
-                      NormalK,
-                      NormalL,
-                      Normal1,
-                      Normal2,
-                      Normal3,
+                      PNormalPerspective,
+                      KNormalPerspective,
+                      LNormalPerspective,
+                      Point1NormalPerspective,
+                      Point2NormalPerspective,
+                      Point3NormalPerspective,
                       {2, -17},
                       {-7, -18},
                       {-3, -18}});
@@ -245,22 +252,29 @@ void Step4() {
 
 void Step5() {
     Select(ThinPen(DarkBlue));
-    const int lines[][2] = {
-        {Normal2, NormalK}, {Normal1, NormalP}, {Normal3, NormalK}, {Normal2, NormalL}, {NormalLeftFoot, NormalL}};
+    const int lines[][2] = {{Point2NormalPerspective, KNormalPerspective},
+                            {Point1NormalPerspective, PNormalPerspective},
+                            {Point3NormalPerspective, KNormalPerspective},
+                            {Point2NormalPerspective, LNormalPerspective},
+                            {NormalLeftFoot, LNormalPerspective}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Normal1), DevicePt(Normal2), DevicePt(Normal3)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DevicePt(Point1NormalPerspective), DevicePt(Point2NormalPerspective), DevicePt(Point3NormalPerspective)},
+         MarkR);
     Dots(ThickPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Normal2), DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot), DevicePt(NormalRightFoot)}, MarkR);
+         {DevicePt(Point2NormalPerspective), DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot),
+          DevicePt(NormalRightFoot)},
+         MarkR);
 }
 
 void Step6() {
-    Line(ThickPen(DarkBlue), DevicePt(Normal2), DeviceXY(Normal2, NormalFrontTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Normal2)}, MarkR);
+    Line(ThickPen(DarkBlue), DevicePt(Point2NormalPerspective), DeviceXY(Point2NormalPerspective, NormalFrontTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point2NormalPerspective)}, MarkR);
 }
 
 void Step7() {
-    Line(ThinPen(DarkBlue), DeviceXY(Normal2, NormalFrontTop), DevicePt(NormalL));
-    Line(DeviceXY(Normal2, NormalFrontTop), DevicePt(NormalK));
+    Line(ThinPen(DarkBlue), DeviceXY(Point2NormalPerspective, NormalFrontTop), DevicePt(LNormalPerspective));
+    Line(DeviceXY(Point2NormalPerspective, NormalFrontTop), DevicePt(KNormalPerspective));
 }
 
 void Step8() {
@@ -269,7 +283,7 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NormalLeftFoot), DevicePt(NormalRightFoot)}, MarkR);
 }
 
-void Step9() { Line(ThinPen(DarkBlue), DevicePt(NormalRightTop), DevicePt(NormalK)); }
+void Step9() { Line(ThinPen(DarkBlue), DevicePt(NormalRightTop), DevicePt(KNormalPerspective)); }
 
 void Step10() {
     Line(DashedPen(Blue), DevicePt(NormalBackFoot), DevicePt(NormalBackTop));
@@ -280,20 +294,21 @@ void Step11() { Line(DashedPen(Blue), DevicePt(NormalLeftTop), DevicePt(NormalBa
 
 void Step12() {
     // The construction lines that would cross the block's faces go.
-    Line(ThinPen(White), DevicePt(NormalRightTop), DevicePt(NormalK));
-    Line(DevicePt(NormalK), DevicePt(NormalRightFoot));
-    Line(DevicePt(NormalL), DevicePt(NormalLeftFoot));
+    Line(ThinPen(White), DevicePt(NormalRightTop), DevicePt(KNormalPerspective));
+    Line(DevicePt(KNormalPerspective), DevicePt(NormalRightFoot));
+    Line(DevicePt(LNormalPerspective), DevicePt(NormalLeftFoot));
     Line(DashedPen(Blue), DevicePt(NormalRightTop), DevicePt(NormalBackTop));
     Line(DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot));
     Line(DevicePt(NormalRightFoot), DevicePt(NormalBackFoot));
-    Path(ThickPen(DarkBlue), {DevicePt(NormalLeftTop), DeviceXY(Normal2, NormalFrontTop), DevicePt(NormalRightTop)});
-    Path(ThickPen(DarkBlue), {DevicePt(NormalLeftFoot), DevicePt(Normal2), DevicePt(NormalRightFoot)});
-    Line(ThinPen(DarkBlue), DevicePt(NormalBackTop), DevicePt(NormalK));
-    Line(DevicePt(NormalK), DevicePt(NormalBackFoot));
-    Line(DevicePt(NormalL), DevicePt(NormalBackFoot));
+    Path(ThickPen(DarkBlue),
+         {DevicePt(NormalLeftTop), DeviceXY(Point2NormalPerspective, NormalFrontTop), DevicePt(NormalRightTop)});
+    Path(ThickPen(DarkBlue), {DevicePt(NormalLeftFoot), DevicePt(Point2NormalPerspective), DevicePt(NormalRightFoot)});
+    Line(ThinPen(DarkBlue), DevicePt(NormalBackTop), DevicePt(KNormalPerspective));
+    Line(DevicePt(KNormalPerspective), DevicePt(NormalBackFoot));
+    Line(DevicePt(LNormalPerspective), DevicePt(NormalBackFoot));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Normal1), DevicePt(Normal2), DevicePt(Normal3), DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot),
-          DevicePt(NormalRightFoot)},
+         {DevicePt(Point1NormalPerspective), DevicePt(Point2NormalPerspective), DevicePt(Point3NormalPerspective),
+          DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot), DevicePt(NormalRightFoot)},
          MarkR);
 }
 
@@ -318,7 +333,17 @@ void Step13() {
     Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
     Line(ThickPen(Black), DeviceXY(Ground, RaisedGround), DeviceXY(Top, RaisedGround));
     Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
-    PerspectiveFrame({LowBaseLine, LowHorizon, LowP, LowK, LowL, Low1, Low2, Low3, {-2, -18}, {-8, -20}, {-2, -20}});
+    PerspectiveFrame({LowBaseLine,
+                      LowHorizon,
+                      PLowPerspective,
+                      KLowPerspective,
+                      LLowPerspective,
+                      Point1LowPerspective,
+                      Point2LowPerspective,
+                      Point3LowPerspective,
+                      {-2, -18},
+                      {-8, -20},
+                      {-2, -20}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(K1, H2)}, MarkR);
     Delta(DeviceXY(Front, Ground), RedText);
     SelectTextColour(BlackText);
@@ -335,25 +360,31 @@ void Step13() {
 
 void Step14() {
     Select(ThinPen(DarkBlue));
-    const int lines[][2] = {{Low2, LowK}, {Low1, LowP}, {Low3, LowK}, {Low2, LowL}, {LowLeftGround, LowL}};
+    const int lines[][2] = {{Point2LowPerspective, KLowPerspective},
+                            {Point1LowPerspective, PLowPerspective},
+                            {Point3LowPerspective, KLowPerspective},
+                            {Point2LowPerspective, LLowPerspective},
+                            {LowLeftGround, LLowPerspective}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Low2), DevicePt(LowLeftGround), DevicePt(LowBackGround), DevicePt(LowRightGround)}, MarkR);
+         {DevicePt(Point2LowPerspective), DevicePt(LowLeftGround), DevicePt(LowBackGround), DevicePt(LowRightGround)},
+         MarkR);
 }
 
 void Step15() {
-    Line(ThickPen(Red), DevicePt(Low2), DeviceXY(Low2, LowFrontBottom));
-    Line(ThickPen(DarkBlue), DeviceXY(Low2, LowFrontBottom), DeviceXY(Low2, LowFrontTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Low2)}, MarkR);
+    Line(ThickPen(Red), DevicePt(Point2LowPerspective), DeviceXY(Point2LowPerspective, LowFrontBottom));
+    Line(ThickPen(DarkBlue), DeviceXY(Point2LowPerspective, LowFrontBottom),
+         DeviceXY(Point2LowPerspective, LowFrontTop));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point2LowPerspective)}, MarkR);
     // The colour stays red: no text follows until step 18.
-    Delta(DeviceXY(Low2, LowFrontBottom), RedText);
+    Delta(DeviceXY(Point2LowPerspective, LowFrontBottom), RedText);
 }
 
 void Step16() {
-    Line(ThinPen(Red), DeviceXY(Low2, LowFrontBottom), DevicePt(LowK));
-    Line(DeviceXY(Low2, LowFrontBottom), DevicePt(LowL));
-    Line(ThinPen(DarkBlue), DeviceXY(Low2, LowFrontTop), DevicePt(LowK));
-    Line(DeviceXY(Low2, LowFrontTop), DevicePt(LowL));
+    Line(ThinPen(Red), DeviceXY(Point2LowPerspective, LowFrontBottom), DevicePt(KLowPerspective));
+    Line(DeviceXY(Point2LowPerspective, LowFrontBottom), DevicePt(LLowPerspective));
+    Line(ThinPen(DarkBlue), DeviceXY(Point2LowPerspective, LowFrontTop), DevicePt(KLowPerspective));
+    Line(DeviceXY(Point2LowPerspective, LowFrontTop), DevicePt(LLowPerspective));
 }
 
 void Step17() {
@@ -368,23 +399,24 @@ void Step18() {
     // The Δ of the front edge goes first, printed again in white, so that
     // the line from the right bottom to K, which runs through it, stays
     // whole.
-    Delta(DeviceXY(Low2, LowFrontBottom), RGB(255, 255, 255));
+    Delta(DeviceXY(Point2LowPerspective, LowFrontBottom), RGB(255, 255, 255));
     SelectTextColour(BlackText);
-    Line(ThinPen(Red), DevicePt(LowRightBottom), DevicePt(LowK));
-    Line(ThinPen(DarkBlue), DevicePt(LowRightTop), DevicePt(LowK));
+    Line(ThinPen(Red), DevicePt(LowRightBottom), DevicePt(KLowPerspective));
+    Line(ThinPen(DarkBlue), DevicePt(LowRightTop), DevicePt(KLowPerspective));
     Line(ThickPen(Red), DevicePt(LowBackGround), DevicePt(LowBackBottom));
     Line(DashedPen(Blue), DevicePt(LowBackBottom), DevicePt(LowBackTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LowBackGround)}, MarkR);
 }
 
 void Step19() {
-    Line(ThinPen(White), DevicePt(LowRightTop), DevicePt(LowK));
-    Line(ThinPen(DarkBlue), DevicePt(LowBackTop), DevicePt(LowK));
+    Line(ThinPen(White), DevicePt(LowRightTop), DevicePt(KLowPerspective));
+    Line(ThinPen(DarkBlue), DevicePt(LowBackTop), DevicePt(KLowPerspective));
     Line(DashedPen(Blue), DevicePt(LowBackTop), DevicePt(LowLeftTop));
     Line(DevicePt(LowRightTop), DevicePt(LowBackTop));
-    Path(ThickPen(DarkBlue), {DevicePt(LowBackBottom), DevicePt(LowLeftBottom), DeviceXY(Low2, LowFrontBottom),
-                              DevicePt(LowRightBottom), DevicePt(LowBackBottom)});
-    Path({DevicePt(LowLeftTop), DeviceXY(Low2, LowFrontTop), DevicePt(LowRightTop)});
+    Path(ThickPen(DarkBlue),
+         {DevicePt(LowBackBottom), DevicePt(LowLeftBottom), DeviceXY(Point2LowPerspective, LowFrontBottom),
+          DevicePt(LowRightBottom), DevicePt(LowBackBottom)});
+    Path({DevicePt(LowLeftTop), DeviceXY(Point2LowPerspective, LowFrontTop), DevicePt(LowRightTop)});
 }
 
 // ======================================================================
@@ -406,8 +438,8 @@ void Step19() {
 //   the front top (y); 23 left, 24 right bottom, 25 left, 26 right top, 27
 //   back top.
 // ======================================================================
-constexpr int KEnd = 0, AS1 = 1, PlanFront = 2, PlanLeft = 3, PlanBack = 4, PlanRight = 5, AK = 6, AL = 7,
-              ARightTrace = 8, ALeftTrace = 9, AFrontTop = 10, ARightTop = 11, ALeftTop = 12, ARightBottom = 13,
+constexpr int PlanBaseLineRightEnd = 0, AS1 = 1, PlanFront = 2, PlanLeft = 3, PlanBack = 4, PlanRight = 5, AK = 6,
+              AL = 7, ARightTrace = 8, ALeftTrace = 9, AFrontTop = 10, ARightTop = 11, ALeftTop = 12, ARightBottom = 13,
               ALeftBottom = 14, AArc1 = 15, AArc2 = 16;
 constexpr int BS1 = 20, BK = 21, BL = 22, BLeftTrace = 23, BRightTrace = 24, BFrontTop = 25, BLeftTop = 26,
               BRightTop = 27, BLeftBottom = 28, BRightBottom = 29, BArc1 = 30, BArc2 = 31;
@@ -466,7 +498,7 @@ void ComputeAngle(const AngleStage& st, double s1x) {
 
 // Stage (а): the plan, then the normal angle of view.
 void ComputeAngleA() {
-    d.Set(KEnd, LinesRight, PlanBaseLineY);
+    d.Set(PlanBaseLineRightEnd, LinesRight, PlanBaseLineY);
     d.Set(PlanFront, 670 + 25 * PlanScale, PlanBaseLineY);
     d.Set(PlanLeft, tx[PlanFront] - 100 * PlanScale, ty[PlanFront] - 70 * PlanScale);
     const double m = d.Slope(PlanLeft, PlanFront);
@@ -497,7 +529,7 @@ Pt ATop() { return DeviceXY(PlanFront, AFrontTop); }
 
 // The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
 void AnglePlan(double left) {
-    Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(KEnd));
+    Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(PlanBaseLineRightEnd));
     Line(ThinPen(Black), Dev(left, ty[ABaseLine]), Dev(LinesRight, ty[ABaseLine]));
     Line(Dev(left, ty[AHorizon]), Dev(LinesRight, ty[AHorizon]));
     SmoothArcAbout(DevicePt(AS1), 60, DevicePt(AArc1), DevicePt(AArc2));
@@ -512,18 +544,19 @@ void AnglePlan(double left) {
 void PrincipalRayA() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(AS1), DevicePt(AS1, 0, -55));
-    Line(DevicePt(AS1, 0, -80), DeviceXY(AS1, KEnd));
-    Line(DevicePt(AS1), DeviceXY(AK, KEnd));
-    Line(DevicePt(AS1), DeviceXY(AL, KEnd));
+    Line(DevicePt(AS1, 0, -80), DeviceXY(AS1, PlanBaseLineRightEnd));
+    Line(DevicePt(AS1), DeviceXY(AK, PlanBaseLineRightEnd));
+    Line(DevicePt(AS1), DeviceXY(AL, PlanBaseLineRightEnd));
 }
 
 void AngleLabelsA() {
     DegreeRingMark(DevicePt(AS1, 9, -74));
     SymbolAt(LabelNear(DevicePt(AS1), -7, -79, "30"));
     Labels(16, Italic,
-           {LabelNear(DevicePt(AS1), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"),
-            LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"), LabelNear(DeviceXY(AS1, KEnd), -14, 2, "P"),
-            LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"), LabelNear({0, 0}, 405, 227, "h")});
+           {LabelNear(DevicePt(AS1), -5, 4, "S"), LabelNear(DeviceXY(AK, PlanBaseLineRightEnd), -5, -19, "K"),
+            LabelNear(DeviceXY(AL, PlanBaseLineRightEnd), -3, -19, "L"),
+            LabelNear(DeviceXY(AS1, PlanBaseLineRightEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"),
+            LabelNear({0, 0}, 405, 269, "k"), LabelNear({0, 0}, 405, 227, "h")});
     Labels(12, Regular, {LabelNear(DevicePt(AS1), 3, 11, "1")});
 }
 
@@ -534,7 +567,9 @@ void Step20() {
     AnglePlan(400);
     PrincipalRayA();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(AS1), DeviceXY(AS1, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd)}, MarkR);
+         {DevicePt(AS1), DeviceXY(AS1, PlanBaseLineRightEnd), DeviceXY(AK, PlanBaseLineRightEnd),
+          DeviceXY(AL, PlanBaseLineRightEnd)},
+         MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(PlanFront)},
          MarkR);
     AngleLabelsA();
@@ -584,18 +619,20 @@ void Step24() {
     SmoothArcAbout(DevicePt(BS1), 25, DevicePt(BArc1), DevicePt(BArc2));
     Line(ThinPen(Red), DevicePt(BS1), DevicePt(PlanLeft));
     Line(DevicePt(BS1), DevicePt(PlanRight));
-    Line(ThinPen(DarkBlue), DevicePt(BS1), DeviceXY(BK, KEnd));
-    Line(DevicePt(BS1), DeviceXY(BL, KEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(BS1), DeviceXY(BK, KEnd), DeviceXY(BL, KEnd)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(BLeftTrace, KEnd), DeviceXY(BRightTrace, KEnd)}, MarkR);
-    BarsKL(KEnd, -19);
+    Line(ThinPen(DarkBlue), DevicePt(BS1), DeviceXY(BK, PlanBaseLineRightEnd));
+    Line(DevicePt(BS1), DeviceXY(BL, PlanBaseLineRightEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+         {DevicePt(BS1), DeviceXY(BK, PlanBaseLineRightEnd), DeviceXY(BL, PlanBaseLineRightEnd)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(BLeftTrace, PlanBaseLineRightEnd), DeviceXY(BRightTrace, PlanBaseLineRightEnd)}, MarkR);
+    BarsKL(PlanBaseLineRightEnd, -19);
     Line(DevicePt(BS1), DevicePt(BS1, 50, 0));
     LabelBar(DevicePt(BS1), 35, 45, -20);
     DegreeRingMark(DevicePt(BS1, 10, -37));
     SymbolAt(LabelNear(DevicePt(BS1), -6, -42, "45"));
     Labels(16, Italic,
-           {LabelNear(DevicePt(BS1), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"),
-            LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
+           {LabelNear(DevicePt(BS1), 35, -20, "S"), LabelNear(DeviceXY(BK, PlanBaseLineRightEnd), -5, -19, "K"),
+            LabelNear(DeviceXY(BL, PlanBaseLineRightEnd), 3, -19, "L")});
     Labels(12, Regular, {LabelNear(DevicePt(BS1), 43, -12, "1")});
     Text15_25Page3();
 }
@@ -673,7 +710,7 @@ Pt CTop() { return DeviceXY(CFront, CFrontTop); }
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
-    Line(DeviceXY(i, KEnd), ShiftedBy(DeviceXY(i, KEnd), 0, -15));
+    Line(DeviceXY(i, PlanBaseLineRightEnd), ShiftedBy(DeviceXY(i, PlanBaseLineRightEnd), 0, -15));
     Line(DeviceXY(i, ABaseLine), ShiftedBy(DeviceXY(i, ABaseLine), 0, 15));
 }
 
@@ -700,29 +737,29 @@ void Step28() {
     Line(AFoot(), AKOnHorizon());
     Line(AFoot(), DevicePt(AL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(AS1), DeviceXY(AS1, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKOnHorizon(), DevicePt(AL),
-          APOnHorizon()},
+         {DevicePt(AS1), DeviceXY(AS1, PlanBaseLineRightEnd), DeviceXY(AK, PlanBaseLineRightEnd),
+          DeviceXY(AL, PlanBaseLineRightEnd), AKOnHorizon(), DevicePt(AL), APOnHorizon()},
          MarkR);
     Select(ThinPen(DarkBlue));
     Line(DevicePt(CS1), DevicePt(CK));
     Line(DevicePt(CS1), DevicePt(CL));
-    Line(DevicePt(CS1), DeviceXY(CS1, KEnd));
+    Line(DevicePt(CS1), DeviceXY(CS1, PlanBaseLineRightEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DeviceXY(CS1, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS1), DeviceXY(CK, CHorizon),
+         {DeviceXY(CS1, PlanBaseLineRightEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS1), DeviceXY(CK, CHorizon),
           DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon)},
          MarkR);
-    Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
-        {DeviceXY(ARightTrace, KEnd), DeviceXY(ALeftTrace, KEnd), DevicePt(PlanFront), DeviceXY(ARightTrace, ABaseLine),
-         DeviceXY(ALeftTrace, ABaseLine), AFoot(), DeviceXY(CLeftTrace, KEnd), DeviceXY(CRightTrace, KEnd),
-         DevicePt(CFront), DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine), CFoot()},
-        MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {DeviceXY(ARightTrace, PlanBaseLineRightEnd), DeviceXY(ALeftTrace, PlanBaseLineRightEnd), DevicePt(PlanFront),
+          DeviceXY(ARightTrace, ABaseLine), DeviceXY(ALeftTrace, ABaseLine), AFoot(),
+          DeviceXY(CLeftTrace, PlanBaseLineRightEnd), DeviceXY(CRightTrace, PlanBaseLineRightEnd), DevicePt(CFront),
+          DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine), CFoot()},
+         MarkR);
     AngleLabelsA();
     VanishingLetters(AKOnHorizon(), DevicePt(AL), APOnHorizon(), -3);
     VanishingLetters(DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon), -3);
     Labels(16, Italic,
            {LabelNear(DevicePt(CS1), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
-            LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS1, KEnd), -14, 2, "P")});
+            LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS1, PlanBaseLineRightEnd), -14, 2, "P")});
     Labels(12, Regular, {LabelNear(DevicePt(CS1), 3, 11, "1")});
     CaptionAt(80, 200, "(б)");
     CaptionAt(520, 205, "(а)");
@@ -759,8 +796,8 @@ void Step32() {
 }
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
-constexpr int HFoot = 20, HHorizon = 21, HTop = 22, HLeftBottom = 23, HRightBottom = 24, HLeftTop = 25, HRightTop = 26,
-              HBackTop = 27;
+constexpr int HFoot = 20, HHorizon = 21, HFrontTop = 22, HLeftBottom = 23, HRightBottom = 24, HLeftTop = 25,
+              HRightTop = 26, HBackTop = 27;
 // The high horizon keeps the viewpoint and the picture plane of (а): its P,
 // K, L and the boundary rays' traces stand at the x of those of (а).
 constexpr int HPrincipal = AS1, HVanishingK = AK, HVanishingL = AL, HLeftTrace = ALeftTrace, HRightTrace = ARightTrace;
@@ -771,9 +808,9 @@ constexpr double HighBaseLineY = 180, HighEyeHeight = 150;
 void ComputeHighHorizon() {
     d.Set(HFoot, tx[PlanFront], HighBaseLineY);
     d.Set(HHorizon, tx[PlanFront], ty[HFoot] - HighEyeHeight);
-    d.Set(HTop, tx[PlanFront], ty[HFoot] - StageBlockHeight * PlanScale);
+    d.Set(HFrontTop, tx[PlanFront], ty[HFoot] - StageBlockHeight * PlanScale);
     const Pt k = {tx[HVanishingK], ty[HHorizon]}, l = {tx[HVanishingL], ty[HHorizon]};
-    const Pt bottom = d.Stored(HFoot), top = d.Stored(HTop);
+    const Pt bottom = d.Stored(HFoot), top = d.Stored(HFrontTop);
     d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), tx[HLeftTrace]));
     d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), tx[HRightTrace]));
     d.Set(HLeftTop, PointAtX(k, Slope(k, top), tx[HLeftTrace]));
@@ -804,13 +841,13 @@ void Step33() {
 }
 
 void Step34() {
-    Line(ThickPen(DarkBlue), DevicePt(HFoot), DevicePt(HTop));
+    Line(ThickPen(DarkBlue), DevicePt(HFoot), DevicePt(HFrontTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
 
 void Step35() {
     Select(ThinPen(DarkBlue));
-    for (int from : {HTop, HFoot}) {
+    for (int from : {HFrontTop, HFoot}) {
         Line(DevicePt(from), HK());
         Line(DevicePt(from), HL());
     }
@@ -836,7 +873,7 @@ void Step38() {
 
 void Step39() {
     Path(ThickPen(DarkBlue),
-         {DevicePt(HTop), DevicePt(HLeftTop), DevicePt(HBackTop), DevicePt(HRightTop), DevicePt(HTop)});
+         {DevicePt(HFrontTop), DevicePt(HLeftTop), DevicePt(HBackTop), DevicePt(HRightTop), DevicePt(HFrontTop)});
     Path(ThickPen(DarkBlue), {DevicePt(HLeftBottom), DevicePt(HFoot), DevicePt(HRightBottom)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
@@ -857,7 +894,8 @@ void Step39() {
 // apex.
 // ======================================================================
 constexpr int VS1 = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
-constexpr int T3a = 11, T3b = 12, T2a = 13, T2b = 14, T1a = 15, T1b = 16, Ka = 17, Kb = 18;
+constexpr int KTriplePrimeLeft = 11, KTriplePrimeRight = 12, KDoublePrimeLeft = 13, KDoublePrimeRight = 14,
+              KPrimeLeft = 15, KPrimeRight = 16, KLeft = 17, KRight = 18;
 constexpr int Point2 = 19, Point1 = 20, Point4 = 21, Point3 = 22, Point6 = 23, Point5 = 24, Point7 = 25, Point8 = 26;
 constexpr int VBase = 30, VHorizon = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
 constexpr int OuterLeft = 38, OuterRight = 39, VK = 50, VL = 51, InnerLeft = 52, InnerRight = 53, InnerV = 54,
@@ -884,25 +922,27 @@ void ComputeBuilding() {
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
     d.Set(TraceLevel, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS1]));
-    d.Set(T3a, tx[E2] - 20, ty[TraceLevel] - 50);
-    d.Set(T3b, tx[E1] + 20, ty[T3a]);
-    d.Set(T2a, tx[T3a], ty[E4]);
-    d.Set(T2b, tx[T3b], ty[E4]);
-    d.Set(T1a, tx[T3a] - 20, ty[E5] + 13);
-    d.Set(T1b, tx[T3b] + 20, ty[T1a]);
-    d.Set(Ka, tx[T1a] - 10, ty[E8]);
-    d.Set(Kb, tx[T1b] + 10, ty[E8]);
+    d.Set(KTriplePrimeLeft, tx[E2] - 20, ty[TraceLevel] - 50);
+    d.Set(KTriplePrimeRight, tx[E1] + 20, ty[KTriplePrimeLeft]);
+    d.Set(KDoublePrimeLeft, tx[KTriplePrimeLeft], ty[E4]);
+    d.Set(KDoublePrimeRight, tx[KTriplePrimeRight], ty[E4]);
+    d.Set(KPrimeLeft, tx[KTriplePrimeLeft] - 20, ty[E5] + 13);
+    d.Set(KPrimeRight, tx[KTriplePrimeRight] + 20, ty[KPrimeLeft]);
+    d.Set(KLeft, tx[KPrimeLeft] - 10, ty[E8]);
+    d.Set(KRight, tx[KPrimeRight] + 10, ty[E8]);
     // The boundary rays cross each trace: the left one at the odd number,
     // the right one at the even.
-    const int crossings[][3] = {
-        {T3a, Point1, Point2}, {T2a, Point3, Point4}, {T1a, Point5, Point6}, {Ka, Point7, Point8}};
+    const int crossings[][3] = {{KTriplePrimeLeft, Point1, Point2},
+                                {KDoublePrimeLeft, Point3, Point4},
+                                {KPrimeLeft, Point5, Point6},
+                                {KLeft, Point7, Point8}};
     for (const auto& c : crossings) {
         MeetLevel(c[1], VS1, -t, ty[c[0]]);
         MeetLevel(c[2], VS1, t, ty[c[0]]);
     }
     // The perspective for k: plan x carried onto the base line by P.
     d.Set(VBase, 200, 510);
-    d.Set(VHorizon, (tx[Kb] - tx[Ka]) + 200 + 140, 510 - 50);
+    d.Set(VHorizon, (tx[KRight] - tx[KLeft]) + 200 + 140, 510 - 50);
     d.Set(VP, (tx[VBase] + tx[VHorizon]) / 2 + 15, ty[VHorizon]);
     const auto carry = [](int into, int from) { d.Set(into, tx[VP] - (150 - tx[from]), ty[VBase]); };
     carry(B7, Point7);
@@ -961,27 +1001,29 @@ void BuildingPlan() {
     Select(ColorBrush(White));
     Line(DevicePt(VS1), DevicePt(Point7));
     Line(DevicePt(VS1), DevicePt(Point8));
-    Line(DevicePt(VS1), DeviceXY(VS1, Ka));
+    Line(DevicePt(VS1), DeviceXY(VS1, KLeft));
 }
 
 void Step40() {
     ComputeBuilding();
     ClearScreen();
     Select(ThickPen(Black));
-    Line(DevicePt(T3a), DevicePt(T3b));
-    Line(DevicePt(T2a), DevicePt(T2b));
-    Line(DevicePt(T1a), DevicePt(T1b));
-    Line(DevicePt(Ka), DevicePt(Kb));
+    Line(DevicePt(KTriplePrimeLeft), DevicePt(KTriplePrimeRight));
+    Line(DevicePt(KDoublePrimeLeft), DevicePt(KDoublePrimeRight));
+    Line(DevicePt(KPrimeLeft), DevicePt(KPrimeRight));
+    Line(DevicePt(KLeft), DevicePt(KRight));
     BuildingPlan();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Point2), DevicePt(Point1), DevicePt(Point4), DevicePt(Point3), DevicePt(Point6), DevicePt(Point5),
           DevicePt(Point7), DevicePt(Point8)},
          MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(VS1), DeviceXY(VS1, Ka), DeviceXY(VS1, T1a), DeviceXY(VS1, T2a), DeviceXY(VS1, T3a)}, MarkR);
+         {DevicePt(VS1), DeviceXY(VS1, KLeft), DeviceXY(VS1, KPrimeLeft), DeviceXY(VS1, KDoublePrimeLeft),
+          DeviceXY(VS1, KTriplePrimeLeft)},
+         MarkR);
     Labels(16, Italic,
-           {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"),
-            LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
+           {LabelNear(DevicePt(KLeft), 2, 4, "k"), LabelNear(DevicePt(KPrimeLeft), 2, 4, "k'"),
+            LabelNear(DevicePt(KDoublePrimeLeft), -2, 4, "k''"), LabelNear(DevicePt(KTriplePrimeLeft), -2, 4, "k'''"),
             LabelNear(DevicePt(VS1), -3, 4, "S")});
     Labels(12, Regular, {LabelNear(DevicePt(VS1), 6, 12, "1")});
     Labels(14, Regular,
@@ -994,17 +1036,17 @@ void Step40() {
 
 void Step41() {
     ClearScreen();
-    Line(ThickPen(Black), DevicePt(Ka), DevicePt(Kb));
+    Line(ThickPen(Black), DevicePt(KLeft), DevicePt(KRight));
     Select(ThinPen(Black));
     LineAcross(DevicePt(VBase).y);
     LineAcross(DevicePt(VHorizon).y);
     BuildingPlan();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Point7), DevicePt(Point8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS1), DeviceXY(VS1, Ka), DevicePt(VP)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS1), DeviceXY(VS1, KLeft), DevicePt(VP)}, MarkR);
     Labels(16, Italic,
-           {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS1), -3, 4, "S"),
-            LabelNear(DeviceXY(VS1, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
+           {LabelNear(DevicePt(KLeft), 2, 4, "k"), LabelNear(DevicePt(VS1), -3, 4, "S"),
+            LabelNear(DeviceXY(VS1, KLeft), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
             LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VHorizon).y}, 0, -18, "h")});
     Labels(12, Regular, {LabelNear(DevicePt(VS1), 6, 12, "1")});
     Labels(14, Regular,
@@ -1026,9 +1068,9 @@ void Step42() {
 void PerpendicularsToK(int a, int b, int fa, int fb) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(DevicePt(a), DeviceXY(a, Ka));
-    Line(DevicePt(b), DeviceXY(b, Ka));
-    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(b, Ka), DeviceXY(a, Ka), DevicePt(fb), DevicePt(fa)}, MarkR);
+    Line(DevicePt(a), DeviceXY(a, KLeft));
+    Line(DevicePt(b), DeviceXY(b, KLeft));
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(b, KLeft), DeviceXY(a, KLeft), DevicePt(fb), DevicePt(fa)}, MarkR);
 }
 
 void Step43() { PerpendicularsToK(E2, E1, F2, F1); }
@@ -1069,7 +1111,7 @@ void Step49() {
     Line(ThickPen(DarkBlue), DevicePt(OuterRight), DevicePt(InnerRight));
     Select(ColorBrush(Red));
     Line(ThinPen(Red), DevicePt(VP), DevicePt(InnerRight));
-    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(E4, Ka), DevicePt(F4)}, MarkR);
+    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(E4, KLeft), DevicePt(F4)}, MarkR);
     Select(ColorBrush(White));
     Line(ThinPen(DarkBlue), DevicePt(VL), DevicePt(InnerRight));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerRight), DevicePt(OuterRight)}, MarkR);

@@ -21,7 +21,7 @@ enum Scene1 {
     W1, W2, U1g, U1gp, U2g, U2gp, UmbraC, PenumbraC, LetterA,
 };
 // clang-format on
-constexpr double r = 50, SourceR = 20, R = 60;
+constexpr double Body1Radius = 50, SourceRadius = 20, Body2Radius = 60;
 
 // The semi-axes of the cast shadow's ellipse, and the semi-axes along x of
 // the umbra and of the penumbra (design units).
@@ -30,7 +30,7 @@ double CastSemiAxisX, CastSemiAxisY, UmbraSemiAxis, PenumbraSemiAxis;
 void BuildScene1() {
     d.Set(O, 150, 370);
     d.Set(C, 150, 200);
-    const Crossings contactsT1T2 = EllipseTangentsFromPoint(tx[O], ty[O], r, r, tx[C], ty[C]);
+    const Crossings contactsT1T2 = EllipseTangentsFromPoint(tx[O], ty[O], Body1Radius, Body1Radius, tx[C], ty[C]);
     d.Set(T1, contactsT1T2.a.x - 1, contactsT1T2.a.y);
     d.Set(T2, contactsT1T2.b.x, contactsT1T2.b.y);
     d.Set(Q1, tx[C] + 1.8 * (tx[T1] - tx[C]), ty[C] + 1.8 * (ty[T1] - ty[C]));
@@ -49,16 +49,18 @@ void BuildScene1() {
 
     d.Set(S, tx[O] + 480, ty[C] - 50);
     d.Set(O2, tx[O] + 480, ty[O] - 20);
-    const double umbraAngle = std::acos((r - SourceR) / (ty[O2] - ty[S]));  // r, not R: kept as drawn
-    const double penumbraAngle = std::asin((r + SourceR) / (ty[O2] - ty[S]));
-    d.Set(K1, tx[O2] - R * std::sin(umbraAngle) + 0.1, ty[O2] - R * std::cos(umbraAngle));
-    d.Set(K2, tx[O2] + R * std::sin(umbraAngle) - 0.9, ty[K1]);
-    d.Set(L1, tx[S] - SourceR * std::sin(umbraAngle) - 0.2, ty[S] - SourceR * std::cos(umbraAngle));
-    d.Set(L2, tx[S] + SourceR * std::sin(umbraAngle) - 1, ty[L1]);
-    d.Set(M1, tx[O2] + R * std::cos(penumbraAngle) - 0.1, ty[O2] - R * std::sin(penumbraAngle));
-    d.Set(M2, tx[O2] - R * std::cos(penumbraAngle) - 0.1, ty[M1]);
-    d.Set(N1, tx[S] + SourceR * std::cos(penumbraAngle) - 1.1, ty[S] + SourceR * std::sin(penumbraAngle) + 0.3);
-    d.Set(N2, tx[S] - SourceR * std::cos(penumbraAngle) - 0.1, ty[N1]);
+    const double umbraAngle = std::acos((Body1Radius - SourceRadius) /
+                                        (ty[O2] - ty[S]));  // Body1Radius, not Body2Radius: kept as drawn
+    const double penumbraAngle = std::asin((Body1Radius + SourceRadius) / (ty[O2] - ty[S]));
+    d.Set(K1, tx[O2] - Body2Radius * std::sin(umbraAngle) + 0.1, ty[O2] - Body2Radius * std::cos(umbraAngle));
+    d.Set(K2, tx[O2] + Body2Radius * std::sin(umbraAngle) - 0.9, ty[K1]);
+    d.Set(L1, tx[S] - SourceRadius * std::sin(umbraAngle) - 0.2, ty[S] - SourceRadius * std::cos(umbraAngle));
+    d.Set(L2, tx[S] + SourceRadius * std::sin(umbraAngle) - 1, ty[L1]);
+    d.Set(M1, tx[O2] + Body2Radius * std::cos(penumbraAngle) - 0.1, ty[O2] - Body2Radius * std::sin(penumbraAngle));
+    d.Set(M2, tx[O2] - Body2Radius * std::cos(penumbraAngle) - 0.1, ty[M1]);
+    d.Set(N1, tx[S] + SourceRadius * std::cos(penumbraAngle) - 1.1,
+          ty[S] + SourceRadius * std::sin(penumbraAngle) + 0.3);
+    d.Set(N2, tx[S] - SourceRadius * std::cos(penumbraAngle) - 0.1, ty[N1]);
     const double groundY = ty[Q1] + 10, rayEndY = ty[Q1] + 5;
     const double umbraEnd1X = Meet({tx[L1], ty[L1]}, d.Slope(L1, K1), {0, groundY}, 0).x;
     const double umbraEnd2X = Meet({tx[L2], ty[L2]}, d.Slope(L2, K2), {0, groundY}, 0).x;
@@ -86,10 +88,10 @@ void Step0() {
     Select(ColorBrush(LightGrey));
     PolygonOf({DevicePt(T1), DevicePt(T2), DevicePt(Q2), DevicePt(Q1)});
     Select(ThickPen(DarkBlue));
-    EllipseOutline(DevicePt(O), Sx(r), Sy(r));
+    EllipseOutline(DevicePt(O), Sx(Body1Radius), Sy(Body1Radius));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(Grey));
-    DrawChord(CurveBox::AboutDevice(DevicePt(O), Sx(r), Sy(r)), DevicePt(T2), DevicePt(T1));
+    DrawChord(CurveBox::AboutDevice(DevicePt(O), Sx(Body1Radius), Sy(Body1Radius)), DevicePt(T2), DevicePt(T1));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(E), Sx(CastSemiAxisX), Sy(CastSemiAxisY)));
     Line(DevicePt(Plane0), DevicePt(Plane1));
     Line(DevicePt(C), DevicePt(Q2));
@@ -110,15 +112,15 @@ void Step0() {
 void Step1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    EllipseOutline(DevicePt(S), Sx(SourceR), Sy(SourceR));
+    EllipseOutline(DevicePt(S), Sx(SourceRadius), Sy(SourceRadius));
     Select(PenumbraBrush);
     PolygonOf({DevicePt(M2), DevicePt(M1), DevicePt(W2), DevicePt(W1)});
     DrawEllipse(CurveBox::AboutDevice(DevicePt(PenumbraC), Sx(PenumbraSemiAxis), Sy(PenumbraSemiAxis / 2)));
     Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(K2), DevicePt(U2g), DevicePt(U1gp)});
-    EllipseOutline(DevicePt(O2), Sx(R), Sy(R));
+    EllipseOutline(DevicePt(O2), Sx(Body2Radius), Sy(Body2Radius));
     Select(ColorBrush(Grey));
-    DrawChord(CurveBox::AboutDevice(DevicePt(O2), Sx(R), Sy(R)), DevicePt(K1), DevicePt(K2));
+    DrawChord(CurveBox::AboutDevice(DevicePt(O2), Sx(Body2Radius), Sy(Body2Radius)), DevicePt(K1), DevicePt(K2));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(UmbraC), Sx(UmbraSemiAxis), Sy(UmbraSemiAxis / 2)));
     Select(ColorBrush(White));
     Line(DevicePt(U1gp), DevicePt(L1));

@@ -24,28 +24,28 @@ constexpr Brush ShadowBrush = MidGreyBrush;
 // of L with the y of the horizon.
 // clang-format off
 enum : int {
-    H = 0, A = 1, B = 2, C = 3, N = 4, L = 5, AShadow = 6, F = 7, N1 = 8, NShadow = 9,
-    G1 = 10, T1 = 11, E1 = 12, H1 = 13, K1 = 14, G = 15, T = 16, E = 17, HPt = 18, K = 19,
+    Horizon = 0, A = 1, B = 2, C = 3, N = 4, L = 5, AShadow = 6, F = 7, N1 = 8, NShadow = 9,
+    G1 = 10, T1 = 11, E1 = 12, H1 = 13, K1 = 14, G = 15, T = 16, E = 17, H = 18, K = 19,
     GShadow = 20, TShadow = 21, KShadow = 22, HShadow = 23,
     P1Foot = 25, P2Foot = 26, P1 = 27, P2 = 28, AOnFigure = 30, P3Shadow = 31, P3 = 32, P4 = 33,
     GapG1 = 40, GapG2 = 41, GapA1 = 42, GapA2 = 43,
 };
 // clang-format on
 
-Pt L1() { return DeviceXY(L, H); }
+Pt L1() { return DeviceXY(L, Horizon); }
 Pt E1Pt() { return DevicePt(E1); }
 
 // The shadow of a point p with the secondary projection p1: the ray L-p
 // meets the line L1-p1.
 void CastShadowOf(int into, int p, int p1) {
-    const double footSlope = Slope(tx[L], ty[H], tx[p1], ty[p1]);
+    const double footSlope = Slope(tx[L], ty[Horizon], tx[p1], ty[p1]);
     const double raySlope = d.Slope(L, p);
-    d.Set(into, Meet({tx[L], ty[H]}, footSlope, {tx[L], ty[L]}, raySlope));
+    d.Set(into, Meet({tx[L], ty[Horizon]}, footSlope, {tx[L], ty[L]}, raySlope));
 }
 
 void ComputeSegmentsAndFigure() {
     const double s = 2.55;
-    d.Set(H, 6, 285);
+    d.Set(Horizon, 6, 285);
     d.Set(A, 6 + 282, 285 - 50 * s);
     d.Set(B, 288, 285 + 75 * s);
     d.Set(C, 288 + 46 * s, ty[B] + 20 * s);
@@ -57,28 +57,28 @@ void ComputeSegmentsAndFigure() {
     d.Set(E, tx[E1], 285 - 60 * s);
 
     CastShadowOf(AShadow, A, B);
-    d.Meet(F, N, d.Slope(A, N), H, 0);
+    d.Meet(F, N, d.Slope(A, N), Horizon, 0);
     PointAtX(d, N1, F, d.Slope(F, B), tx[N]);
     CastShadowOf(NShadow, N, N1);
     Lerp(d, T1, F, G1, 1.69);
     Lerp(d, H1, G1, E1, 0.27);
     d.Meet(K1, E1, d.Slope(E1, T1), F, d.Slope(F, H1));
     PointAtX(d, T, F, d.Slope(F, G), tx[T1]);
-    PointAtX(d, HPt, E, d.Slope(E, G), tx[H1]);
+    PointAtX(d, H, E, d.Slope(E, G), tx[H1]);
     PointAtX(d, K, E, d.Slope(E, T), tx[K1]);
     CastShadowOf(GShadow, G, G1);
     CastShadowOf(TShadow, T, T1);
     CastShadowOf(KShadow, K, K1);
-    CastShadowOf(HShadow, HPt, H1);
+    CastShadowOf(HShadow, H, H1);
 
     // The ray plane through AB: its trace B-L1 on the object plane meets
     // the secondary projections of the figure's edges GT and GH... at 1'
     // and 2'; above them, 1 and 2 on the edges themselves.
-    const double footRaySlope = Slope(tx[B], ty[B], tx[L], ty[H]);
-    d.Set(P1Foot, Meet({tx[L], ty[H]}, footRaySlope, {tx[G1], ty[G1]}, d.Slope(F, T1)));
-    d.Set(P2Foot, Meet({tx[L], ty[H]}, footRaySlope, {tx[F], ty[F]}, d.Slope(F, H1)));
+    const double footRaySlope = Slope(tx[B], ty[B], tx[L], ty[Horizon]);
+    d.Set(P1Foot, Meet({tx[L], ty[Horizon]}, footRaySlope, {tx[G1], ty[G1]}, d.Slope(F, T1)));
+    d.Set(P2Foot, Meet({tx[L], ty[Horizon]}, footRaySlope, {tx[F], ty[F]}, d.Slope(F, H1)));
     PointAtX(d, P1, F, d.Slope(F, G), tx[P1Foot]);
-    PointAtX(d, P2, F, d.Slope(F, HPt), tx[P2Foot]);
+    PointAtX(d, P2, F, d.Slope(F, H), tx[P2Foot]);
     d.Meet(AOnFigure, A, d.Slope(A, AShadow), P1, d.Slope(P1, P2));
     // The inverse ray: 3* where the shadow of AC on the ground crosses that
     // of GT, then back along the ray to 3 on GT.
@@ -88,8 +88,8 @@ void ComputeSegmentsAndFigure() {
     d.Meet(P4, E, d.Slope(G, E), F, slopeToA);
 
     // The gaps left in two rays where labels stand.
-    d.Set(GapG1, 0.14 * tx[L] + 0.86 * tx[G1], 0.14 * ty[H] + 0.86 * ty[G1]);
-    d.Set(GapG2, 0.2 * tx[L] + 0.8 * tx[G1], 0.2 * ty[H] + 0.8 * ty[G1]);
+    d.Set(GapG1, 0.14 * tx[L] + 0.86 * tx[G1], 0.14 * ty[Horizon] + 0.86 * ty[G1]);
+    d.Set(GapG2, 0.2 * tx[L] + 0.8 * tx[G1], 0.2 * ty[Horizon] + 0.8 * ty[G1]);
     Lerp(d, GapA1, AShadow, A, 0.14);
     Lerp(d, GapA2, AShadow, A, 0.24);
     CopyTableToDevice(0, 99);
@@ -125,14 +125,14 @@ void SegmentMarks() {
 // index "1" after the measured letter before it, so that it clears both
 // letters at every size.
 void SceneLabels(bool redrawn) {
-    const double hy = DevicePt(H).y;
+    const double hy = DevicePt(Horizon).y;
     const Pt a = DevicePt(A), b = DevicePt(B), c = DevicePt(C), l = DevicePt(L);
     Labels(18, Italic,
            {LabelNear(DevicePt(A), -4, -22, "A"),
             LabelNear(DevicePt(N), -4, -23, "N"),
             redrawn ? LabelNear(l, 6, -6, "L") : LabelNear(l, 7, -12, "L"),
             {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
-            {DevicePt(H).x, hy, 10, 4, "h"}});
+            {DevicePt(Horizon).x, hy, 10, 4, "h"}});
     Labels(13, Regular, {{l.x, hy, 16, 13, "1"}});
     const PageFont name = {Trunc(18 * Sy()), Times, Italic}, index = {Trunc(13 * Sy()), Times, Regular};
     if (redrawn) {
@@ -153,7 +153,7 @@ void Step0() {
     ComputeSegmentsAndFigure();
     Line(ThinPen(DarkGreen), L1(), DevicePt(L));
     Sources();
-    LineAcross(ThinPen(Black), DevicePt(H).y);
+    LineAcross(ThinPen(Black), DevicePt(Horizon).y);
     Select(FigurePen);
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
@@ -208,7 +208,7 @@ void Scene7Labels() {
 }
 void Step7() {
     ClearScreen();
-    LineAcross(ThinPen(Black), DevicePt(H).y);
+    LineAcross(ThinPen(Black), DevicePt(Horizon).y);
     Select(SegmentPen);
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
@@ -224,7 +224,7 @@ void Step7() {
 // ------------------------------------------------------ the figure
 // The figure's corners as step 8 takes them from the device copy: G1, T1,
 // K1, H1, then G, T, K, H.
-constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, HPt};
+constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, H};
 std::array<Pt, 8> FigureCorners;
 Pt FigureCorner(int k) { return FigureCorners[k]; }
 void CornerMarks() {
@@ -233,11 +233,11 @@ void CornerMarks() {
           FigureCorner(6), FigureCorner(7)});
 }
 void CornerLabels() {
-    Labels(18, Italic, {LabelNear(DevicePt(E), 8, -8, "E"), {DevicePt(E1).x, DevicePt(H).y, 8, -23, "E"}});
-    Labels(13, Regular, {{DevicePt(E1).x, DevicePt(H).y, 18, -13, "1"}});
+    Labels(18, Italic, {LabelNear(DevicePt(E), 8, -8, "E"), {DevicePt(E1).x, DevicePt(Horizon).y, 8, -23, "E"}});
+    Labels(13, Regular, {{DevicePt(E1).x, DevicePt(Horizon).y, 18, -13, "1"}});
     Labels(17, Italic,
            {LabelNear(DevicePt(G), -16, -15, "G"), LabelNear(DevicePt(G1), -20, -2, "G"),
-            LabelNear(DevicePt(HPt), -8, -19, "H"), LabelNear(DevicePt(H1), -6, 5, "H"),
+            LabelNear(DevicePt(H), -8, -19, "H"), LabelNear(DevicePt(H1), -6, 5, "H"),
             LabelNear(DevicePt(K), -11, -20, "K"), LabelNear(DevicePt(K1), -22, -2, "K"),
             LabelNear(DevicePt(T), 7, -7, "T"), LabelNear(DevicePt(T1), -9, -28, "T")});
     Labels(12, Regular,
@@ -257,11 +257,11 @@ void Figures() {
 // takes away again.
 void VanishingLines(Pen pen) {
     Select(pen);
-    for (int p : {G1, H1, HPt, G}) Line(DevicePt(p), DevicePt(F));
+    for (int p : {G1, H1, H, G}) Line(DevicePt(p), DevicePt(F));
     Line(DevicePt(K1), E1Pt());
     Line(DevicePt(H1), E1Pt());
     Line(DevicePt(K), DevicePt(E));
-    Line(DevicePt(HPt), DevicePt(E));
+    Line(DevicePt(H), DevicePt(E));
 }
 void Step8() {
     for (int k = 0; k < 8; ++k) FigureCorners[k] = DevicePt(Corners[k]);
@@ -281,7 +281,7 @@ void Step8() {
 // drawn again: the figures, the segments, the shadows, the marks and the
 // labels of the scene, and the shadows found so far.
 void Restore(int shadowsFound) {
-    LineAcross(ThinPen(Black), DevicePt(H).y);
+    LineAcross(ThinPen(Black), DevicePt(Horizon).y);
     Figures();
     Line(SegmentPen, DevicePt(A), DevicePt(N));
     GroundShadows();
@@ -333,13 +333,13 @@ void Step12() {
     Line(DevicePt(L), DevicePt(K));
     Restore(2);
     Line(ThinPen(Red), L1(), DevicePt(H1));
-    Line(DevicePt(L), DevicePt(HPt));
+    Line(DevicePt(L), DevicePt(H));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HShadow)});
     Labels(17, Italic, {LabelNear(DevicePt(HShadow), -3, -20, "H*")});
 }
 void Step13() {
     Line(ThinPen(White), L1(), DevicePt(H1));
-    Line(DevicePt(L), DevicePt(HPt));
+    Line(DevicePt(L), DevicePt(H));
     Restore(3);
     Line(ThinPen(Red), DevicePt(G1), DevicePt(GapG1));
     Line(DevicePt(GapG2), L1());

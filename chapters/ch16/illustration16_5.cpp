@@ -13,7 +13,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr double r = 50, Axis = 350;
+constexpr double CircleRadius = 50, Axis = 350;
 
 // clang-format off
 enum Point {
@@ -27,14 +27,14 @@ void BuildFigures12() {
     d.Set(AxisRight, 790, Axis);
     d.Set(Cf, 20 + 90, Axis - 140);
     d.Set(Ch, tx[Cf], Axis + 75);
-    d.Set(ALeft, tx[Ch] - r, ty[Ch]);
-    d.Set(ARight, tx[Ch] + r, ty[Ch]);
+    d.Set(ALeft, tx[Ch] - CircleRadius, ty[Ch]);
+    d.Set(ARight, tx[Ch] + CircleRadius, ty[Ch]);
     d.Set(Cs2, tx[Cf] + 75, ty[Cf] + 75);
     d.Set(Cs1, tx[Cs2], Axis);
     d.Set(Of, 20 + 320, ty[Cf] + 30);
     d.Set(Oh, tx[Of], Axis + 175);
-    d.Set(BLeft, tx[Oh] - r, ty[Oh]);
-    d.Set(BRight, tx[Oh] + r, ty[Oh]);
+    d.Set(BLeft, tx[Oh] - CircleRadius, ty[Oh]);
+    d.Set(BRight, tx[Oh] + CircleRadius, ty[Oh]);
     d.Meet(Os2, Of, 1, AxisLeft, 0);
     d.Set(Os1, tx[Os2], ty[Oh] - (tx[Os2] - tx[Oh]));
     d.Set(SignTip, 60, Axis);
@@ -45,14 +45,14 @@ void BuildFigures12() {
 void BuildFigure3() {
     d.Set(Sf, 20 + 580, ty[Of]);
     d.Set(Sh, tx[Sf], Axis + 95);
-    d.Set(MLeft, tx[Sh] - r, ty[Sh]);
-    d.Set(MRight, tx[Sh] + r, ty[Sh]);
+    d.Set(MLeft, tx[Sh] - CircleRadius, ty[Sh]);
+    d.Set(MRight, tx[Sh] + CircleRadius, ty[Sh]);
     d.Meet(Ss1, Sh, -1, AxisLeft, 0);
     d.Set(Ss2, tx[Ss1], ty[Sf] + (tx[Ss1] - tx[Sf]));
-    const Crossings star1And2 = IntersectLineCircle({tx[Ss2], ty[Ss2]}, r, {0, Axis}, 0);
+    const Crossings star1And2 = IntersectLineCircle({tx[Ss2], ty[Ss2]}, CircleRadius, {0, Axis}, 0);
     d.Set(Star1, star1And2.a);
     d.Set(Star2, star1And2.b);
-    const Crossings p1fAnd2f = IntersectLineCircle({tx[Sf], ty[Sf]}, r, {0, ty[Sf] + (Axis - ty[Ss2])}, 0);
+    const Crossings p1fAnd2f = IntersectLineCircle({tx[Sf], ty[Sf]}, CircleRadius, {0, ty[Sf] + (Axis - ty[Ss2])}, 0);
     d.Set(P1f, p1fAnd2f.a);
     d.Set(P2f, p1fAnd2f.b);
 }
@@ -66,7 +66,7 @@ struct RayPass {
 };
 RayPass PassAt(Pt centre, double planY, double theta) {
     const double t = Radians(theta);
-    const Pt p = {centre.x + r * std::cos(t), centre.y + r * std::sin(t)};
+    const Pt p = {centre.x + CircleRadius * std::cos(t), centre.y + CircleRadius * std::sin(t)};
     // The foot lies on the axis itself (the solver's y may stray from it by
     // a rounding), so that the erasing pass draws the very same line.
     const Pt q = {Meet(p, 1, {0, Axis}, 0).x, Axis};
@@ -134,7 +134,7 @@ void Step0() {
     CopyTableToDevice(0, 99);
     Line(ThinPen(Black), DevicePt(AxisLeft), DevicePt(AxisRight));
     Select(ThickPen(DarkBlue));
-    EllipseOutline(DevicePt(Cf), Sx(r), Sy(r));
+    EllipseOutline(DevicePt(Cf), Sx(CircleRadius), Sy(CircleRadius));
     Line(DevicePt(ALeft), DevicePt(ARight));
     Select(ThickPen(Red));
     Line(DevicePt(SignTip), DevicePt(SignUpper));
@@ -161,7 +161,7 @@ void Step1() {
 void Step2() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    DrawEllipse(CurveBox::AboutDevice(DevicePt(Cs2), Sx(r), Sy(r)));
+    DrawEllipse(CurveBox::AboutDevice(DevicePt(Cs2), Sx(CircleRadius), Sy(CircleRadius)));
     Line(ThinPen(Red), DevicePt(Cf), DevicePt(Cs2));
     Line(ThinPen(DarkGreen), DevicePt(Cs2), DevicePt(Cs1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)}, 2.5);
@@ -170,7 +170,7 @@ void Step2() {
 
 void CircleB() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(DevicePt(Of), Sx(r), Sy(r));
+    EllipseOutline(DevicePt(Of), Sx(CircleRadius), Sy(CircleRadius));
     Line(DevicePt(BLeft), DevicePt(BRight));
 }
 
@@ -243,14 +243,14 @@ void Step8() {
 
 void CircleM() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(DevicePt(Sf), Sx(r), Sy(r));
+    EllipseOutline(DevicePt(Sf), Sx(CircleRadius), Sy(CircleRadius));
 }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
 // counterclockwise over the top to 1*, in ThickPen(DarkBlue).
 void ShadowArc() {
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(r), Sy(r)),
+    DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(CircleRadius), Sy(CircleRadius)),
             {DevicePt(Star2).x, DevicePt(Star2).y}, {DevicePt(Star1).x, DevicePt(Star1).y});
 }
 
@@ -364,14 +364,15 @@ void Step16() {
 }
 
 void Step17() {
-    WhiteRect(tx[Star1] - 12, ty[Ss2] - r - 2, tx[Star2] + 5, Axis + r - 5);
+    WhiteRect(tx[Star1] - 12, ty[Ss2] - CircleRadius - 2, tx[Star2] + 5, Axis + CircleRadius - 5);
     Line(DevicePt(P1f), DevicePt(P2f));
     Dot(DevicePt(P1f), 2.5);
     Dot(DevicePt(P2f), 2.5);
     CircleM();
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    DrawChord(CurveBox::AboutDevice(DevicePt(Ss2), Sx(r), Sy(r)), DevicePt(Star2), DevicePt(Star1));
+    DrawChord(CurveBox::AboutDevice(DevicePt(Ss2), Sx(CircleRadius), Sy(CircleRadius)), DevicePt(Star2),
+              DevicePt(Star1));
     FillPointPathScaled(CurveShadow);
     DrawPointPathScaled(CurveShadow);
     Line(DevicePt(AxisLeft), DevicePt(Star1));

@@ -40,9 +40,12 @@ enum : int {
 
 constexpr double Scale = 1.3;
 // The cone's base radius and the slope of the left generator in the front
-// view; the radii of the sections of scene 1; the section of scene 2 (the x of
-// its ends, and the ellipse's semi-axes R3 along x and R4 along y).
-double Radius, GeneratorSlope, R3, R4, R5, R6, Y1, Y2, Y3, Y4, SectionLeftX, SectionRightX;
+// view; the radii and heights of the four sections of scene 1; the section
+// of scene 2 (the x of its ends, its radius, which is the shadow ellipse's
+// semi-axis along x, and that ellipse's semi-axis along y).
+double Radius, GeneratorSlope, Section1Radius, Section2Radius, Section3Radius, Section4Radius, Section1Y, Section2Y,
+    Section3Y, Section4Y, SectionLeftX, SectionRightX;
+double Scene2SectionRadius, ShadowEllipseHalfHeight;
 
 // The cone of either scene about the plan centre (x, 440); the apex's
 // shadows and the tangents to the base.
@@ -83,20 +86,20 @@ void ComputeVerticalSegment() {
     const double generatorT1Slope = (ty[S2] - 310) / (tx[S1] - tx[T1]);
     d.Set(K2, tx[K1], ty[S2] + (tx[K1] - tx[S1]) * generatorT1Slope);
     d.Meet(Mid, AB1, -1, S1, 1);
-    R3 = std::hypot(tx[Mid] - tx[S1], ty[Mid] - ty[S1]);
-    Y1 = ty[S2] - R3 * GeneratorSlope;
+    Section1Radius = std::hypot(tx[Mid] - tx[S1], ty[Mid] - ty[S1]);
+    Section1Y = ty[S2] - Section1Radius * GeneratorSlope;
     d.Set(Sec2Low, tx[S1], ty[AB1] - (tx[S1] - tx[AB1]));
-    R4 = ty[Sec2Low] - ty[S1];
-    Y2 = ty[S2] - R4 * GeneratorSlope;
-    d.Set(Sec2Top, tx[S1], Y2);
-    Y3 = Y2 - 20 * Scale;
-    R5 = tx[S1] - LeftGeneratorX(Y3);
-    const Crossings rayOnSectionY3 = IntersectLineCircle({tx[S1], ty[S1]}, R5, {tx[AB1], ty[AB1]}, -1);
-    d.Set(Cut3, rayOnSectionY3.a);
-    Y4 = Y2 + 20 * Scale;
-    R6 = tx[S1] - LeftGeneratorX(Y4);
-    const Crossings rayOnSectionY4 = IntersectLineCircle({tx[S1], ty[S1]}, R6, {tx[AB1], ty[AB1]}, -1);
-    d.Set(Cut4, rayOnSectionY4.a);
+    Section2Radius = ty[Sec2Low] - ty[S1];
+    Section2Y = ty[S2] - Section2Radius * GeneratorSlope;
+    d.Set(Sec2Top, tx[S1], Section2Y);
+    Section3Y = Section2Y - 20 * Scale;
+    Section3Radius = tx[S1] - LeftGeneratorX(Section3Y);
+    const Crossings rayOnSection3 = IntersectLineCircle({tx[S1], ty[S1]}, Section3Radius, {tx[AB1], ty[AB1]}, -1);
+    d.Set(Cut3, rayOnSection3.a);
+    Section4Y = Section2Y + 20 * Scale;
+    Section4Radius = tx[S1] - LeftGeneratorX(Section4Y);
+    const Crossings rayOnSection4 = IntersectLineCircle({tx[S1], ty[S1]}, Section4Radius, {tx[AB1], ty[AB1]}, -1);
+    d.Set(Cut4, rayOnSection4.a);
     d.Set(K2Mirror, 2 * tx[Mid] - tx[K1], ty[K2]);
     CopyTableToDevice(0, 99);
 }
@@ -113,8 +116,9 @@ void ComputePerpendicularSegment() {
     Lerp(d, Centre, Front1, Front2, 0.5);
     SectionLeftX = LeftGeneratorX(ty[Centre]);
     SectionRightX = 2 * tx[S1] - SectionLeftX;
-    R3 = tx[S1] - SectionLeftX;
-    R4 = ClampedRoot(R3 * R3 - (tx[Centre] - tx[S1]) * (tx[Centre] - tx[S1]));
+    Scene2SectionRadius = tx[S1] - SectionLeftX;
+    ShadowEllipseHalfHeight = ClampedRoot(Scene2SectionRadius * Scene2SectionRadius -
+                                          (tx[Centre] - tx[S1]) * (tx[Centre] - tx[S1]));
     CopyTableToDevice(0, 99);
 }
 
@@ -230,24 +234,24 @@ void SectionStep(double r, double y) {
     SectionCircle(r);
     Line(Dev(tx[S1] - r, y), Dev(tx[S1] + r, y));
 }
-void Step4() { SectionStep(R3, Y1); }
+void Step4() { SectionStep(Section1Radius, Section1Y); }
 void Step5() {
-    Line(LinkPen, DevicePt(Mid), AtDesignY(Mid, Y1));
-    Dots(RayPen, NoBrush, {DevicePt(Mid), AtDesignY(Mid, Y1)}, 1.8);
+    Line(LinkPen, DevicePt(Mid), AtDesignY(Mid, Section1Y));
+    Dots(RayPen, NoBrush, {DevicePt(Mid), AtDesignY(Mid, Section1Y)}, 1.8);
 }
 void Step6() {
-    SectionStep(R4, Y2);
+    SectionStep(Section2Radius, Section2Y);
     Dots(RayPen, NoBrush, {DevicePt(Sec2Low), DevicePt(Sec2Top)}, 1.8);
 }
-void Step7() { SectionStep(R5, Y3); }
+void Step7() { SectionStep(Section3Radius, Section3Y); }
 void Step8() {
-    Line(LinkPen, AtDesignY(Cut3, Y3), DevicePt(Cut3));
-    Dots(RayPen, NoBrush, {AtDesignY(Cut3, Y3), DevicePt(Cut3)}, 1.8);
+    Line(LinkPen, AtDesignY(Cut3, Section3Y), DevicePt(Cut3));
+    Dots(RayPen, NoBrush, {AtDesignY(Cut3, Section3Y), DevicePt(Cut3)}, 1.8);
 }
-void Step9() { SectionStep(R6, Y4); }
+void Step9() { SectionStep(Section4Radius, Section4Y); }
 void Step10() {
-    Line(LinkPen, AtDesignY(Cut4, Y4), DevicePt(Cut4));
-    Dots(RayPen, NoBrush, {AtDesignY(Cut4, Y4), DevicePt(Cut4)}, 1.8);
+    Line(LinkPen, AtDesignY(Cut4, Section4Y), DevicePt(Cut4));
+    Dots(RayPen, NoBrush, {AtDesignY(Cut4, Section4Y), DevicePt(Cut4)}, 1.8);
 }
 void Step11() { Dots({DevicePt(K2Mirror)}, 1.8); }
 
@@ -266,7 +270,7 @@ void Step12() {
         if (section.count > 0) x = section.a.x;
         FrontShadowCurve[k] = {Trunc(x), Trunc(ty[S2] - r * GeneratorSlope)};
     }
-    FrontShadowCurve[140] = {Trunc(tx[Mid]), Trunc(Y1)};
+    FrontShadowCurve[140] = {Trunc(tx[Mid]), Trunc(Section1Y)};
     for (int k = 141; k <= 147; ++k) {
         const POINT from = FrontShadowCurve[139 - (k - 141)];
         FrontShadowCurve[k] = {Trunc(2 * tx[Mid] - from.x), from.y};
@@ -316,7 +320,7 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    EllipseOutline(AtDesignY(Centre, 440), Sx(R3), Sy(R4));
+    EllipseOutline(AtDesignY(Centre, 440), Sx(Scene2SectionRadius), Sy(ShadowEllipseHalfHeight));
 }
 void SegmentShadow() { Path(ShadowLinePen, {DevicePt(AB2), AxisPointAt(DevicePt(BStar).x), DevicePt(BStar)}); }
 
@@ -354,13 +358,13 @@ void Step20() {
     Line(LinkPen, DevicePt(Centre), AtDesignY(Centre, 440));
     Line(Dev(SectionLeftX, ty[Centre]), Dev(SectionLeftX, 440));
     Select(BuildPen);
-    SectionCircle(R3);
+    SectionCircle(Scene2SectionRadius);
     Dots(RayPen, NoBrush, {DevicePt(Centre), AtDesignY(Centre, 440)}, 2.5);
 }
 void Step21() {
     Select(ColorBrush(Red));
-    Line(AtDesignY(Centre, 440), AtDesignY(Centre, 440 - R4));
-    Dots({AtDesignY(Centre, 440 - R4)}, 2.5);
+    Line(AtDesignY(Centre, 440), AtDesignY(Centre, 440 - ShadowEllipseHalfHeight));
+    Dots({AtDesignY(Centre, 440 - ShadowEllipseHalfHeight)}, 2.5);
 }
 void Step22() { ShadowEllipse(); }
 
