@@ -145,8 +145,6 @@ void Illustration8_5() { RunStep(Steps); }
 void Text8_5Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    SelectFont(0, Trunc(24 * ScaleY), Times, Regular);
-    TextAt(DevX(600), DevY(40), "Тор");
-    ReleaseFont();
+    PrintPiece({Trunc(24 * ScaleY), Times, Regular}, DevX(600), DevY(40), "Тор");
     PrintPage(Page1);
 }

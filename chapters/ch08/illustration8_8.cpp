@@ -233,7 +233,6 @@ MORLIN_PAGE("8.8", Page1);
 // clang-format off
 const TextLine Page2Lines[] = {
     {520, 80, "На  рисунке  косая  плоскость"},
-    {500, 100, "задана  двумя  направляющими"},
     {499, 120, "(скрещивающимися  прямыми)  и"},
     {501, 140, "плоскостью  параллелизма  -  фрон-"},
     {501, 160, "тальной  плоскостью  уровня."},
@@ -244,21 +243,24 @@ const TextLine Page2Lines[] = {
     {500, 270, "щей  через  эту  точку."},
 };
 // clang-format on
-const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
+// The directrices' names a, b (blue, as on the drawing) the line's two blanks after
+// the words that introduce them.
+constexpr SetFont DirectrixNames = {FixedHeight(22), Times, Italic};
+// clang-format off
+const SetLine Page2Directrices[] = {
+    {500, 500, 100, BlackText, {{RunFont::Body, 0, "задана  двумя  направляющими"},
+                                {DirectrixNames, 10, "a,  b", 0, BlueText}}},
+};
+// clang-format on
+const PageDescription Page2 = {.height = LargeBody8Tall21,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Directrices};
 MORLIN_PAGE("8.8", Page2);
 
 }  // namespace
 
 void Text8_8Page1() { PrintPage(Page1); }
 
-// The blue "a,  b" at the float product of the scale and the band
-// correction, then the body.
-void Text8_8Page2() {
-    if (TextHidden) return;
-    const double bandShift = BandShift(15, 0, -2, 8, 8);
-    SelectTextColour(BlueText);
-    SelectFont(0, ScaledFontHeight(22), Times, Italic);
-    TextAt(Trunc(746 * ScaleX + bandShift), DevY(100), "a,  b");
-    ReleaseFont();
-    PrintPage(Page2);
-}
+void Text8_8Page2() { PrintPage(Page2); }
