@@ -236,15 +236,15 @@ const TextLine PageLines[] = {
     {440, 190, "ляются  точками  линии  пересечения"},
     {440, 210, "конуса  и  цилиндра."},
 };
+const PageDescription Page = {.height = LargeBody10,
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true};
+MORLIN_PAGE("10.3", Page);
 
 }  // namespace
 
-// Prints in the colour in force (the black the figure set).
-void Text10_3Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
-    PrintLines(PageLines, TextFontHeight, Times, Regular, 0);
-}
+void Text10_3Page1() { PrintPage(Page); }
 
 namespace {
 
