@@ -230,15 +230,12 @@ const TextLine PageLines[] = {
     {495, 160, "горизонтальные  плоскости"},
     {495, 180, "уровня."},
 };
+const PageDescription Page = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("10.4", Page);
 
 }  // namespace
 
-// Prints in the colour in force (the black the figure set).
-void Text10_4Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, Times, Regular, 0);
-}
+void Text10_4Page1() { PrintPage(Page); }
 
 namespace {
 
