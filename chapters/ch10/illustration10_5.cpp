@@ -99,15 +99,12 @@ const TextLine PageLines[] = {
     {515, 240, "пересечения."},
 };
 // clang-format on
+const PageDescription Page = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("10.5", Page);
 
 }  // namespace
 
-// Prints in the colour in force (the black the painter set).
-void Text10_5Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(PageLines, TextFontHeight, Times, Regular, 0);
-}
+void Text10_5Page1() { PrintPage(Page); }
 
 namespace {
 
