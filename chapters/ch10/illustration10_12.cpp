@@ -112,20 +112,21 @@ const TextLine StepsLines[] = {
     {470, 305, "линии."},
 };
 // clang-format on
+const PageDescription MethodPage = {.height = PageBody,
+                                    .colour = BlackText,
+                                    .lines = MethodLines,
+                                    .setsTextFontHeight = true};
+const PageDescription StepsPage = {.height = PageBody,
+                                   .colour = BlackText,
+                                   .lines = StepsLines,
+                                   .setsTextFontHeight = true};
+MORLIN_PAGE("10.12", MethodPage);
+MORLIN_PAGE("10.12", StepsPage);
 
 }  // namespace
 
-// Both pages print in the colour in force (the black of step 0).
-void Text10_12Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(MethodLines, TextFontHeight, Times, Regular, 0);
-}
-void Text10_12Page2() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    PrintLines(StepsLines, TextFontHeight, Times, Regular, 0);
-}
+void Text10_12Page1() { PrintPage(MethodPage); }
+void Text10_12Page2() { PrintPage(StepsPage); }
 
 namespace {
 
