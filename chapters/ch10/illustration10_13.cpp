@@ -333,7 +333,28 @@ const TextLine PointsLines[] = {
 };
 // clang-format on
 
-int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
+const PageDescription MethodPage = {.height = PageBody,
+                                    .colour = BlackText,
+                                    .lines = MethodLines,
+                                    .setsTextFontHeight = true};
+MORLIN_PAGE("10.13", MethodPage);
+
+// The formula of the characteristic point, K = S1S2 (intersection) P1,
+// after "характерную  точку", moved 6 units left above ScaleY 1.35 up to
+// 1.5.  It stands 8 units left of the places the letters were given, so
+// that the pi's subscript, set after the sign's ink, ends inside the
+// margin.
+constexpr ShiftRule FormulaShift = {.v135 = -6, .floatProduct = true, .whole = true};
+const TextPiece FormulaLetters[] = {{502, 670 - 8, 170, "K = S  S"}};
+const TextPiece FormulaSubscripts[] = {{502, 715 - 8, 180, "1"}, {502, 735 - 8, 180, "2"}};
+// The Symbol face draws code page bytes: 0xC7 (written as the letter of
+// that byte, "З") is the intersection sign, "P" the capital pi.
+const TextPiece FormulaSigns[] = {{502, 750 - 8, 167, "З P"}};
+const PageBlock FormulaBlocks[] = {
+    {.height = FixedHeight(22), .colour = BlackText, .style = Italic, .shift = FormulaShift, .pieces = FormulaLetters},
+    {.height = FixedHeight(15), .colour = BlackText, .shift = FormulaShift, .pieces = FormulaSubscripts},
+    {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .shift = FormulaShift, .pieces = FormulaSigns},
+};
 
 // The pages of the two steps: the item's number in blue, then its text in
 // black.
@@ -342,6 +363,7 @@ const TextLine PointsNumber[] = {{480, 255, "2)"}};
 const PageDescription TracesPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = TracesLines,
+                                    .runs = FormulaBlocks,
                                     .setsTextFontHeight = true,
                                     .heading = TracesNumber,
                                     .headingColour = BlueText};
@@ -356,33 +378,14 @@ MORLIN_PAGE("10.13", PointsPage);
 
 }  // namespace
 
-// Prints in the colour in force (the black the body left).
-void Text10_13Page1() {
-    if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(PageHeight());
-    PrintLines(MethodLines, TextFontHeight, Times, Regular, 0);
-}
+void Text10_13Page1() { PrintPage(MethodPage); }
 
 void Text10_13Page2() {
     if (!PrintPage(TracesPage)) return;
-    // The formula of the characteristic point, K = S1S2 (intersection) P1,
-    // after "характерную  точку".
-    TextShiftX = ScaleY > 1.35 && ScaleY <= 1.5 ? Trunc(-6 * ScaleX) : 0;
-    // The formula stands 8 units left of the places the letters were given,
-    // so that the pi's subscript, set after the sign's ink, ends inside the
-    // margin.
-    const TextPiece letters[] = {{502, 670 - 8, 170, "K = S  S"}};
-    PrintPieces(letters, ScaledFontHeight(22), Times, Italic, TextShiftX);
-    const TextPiece subscripts[] = {{502, 715 - 8, 180, "1"}, {502, 735 - 8, 180, "2"}};
-    PrintPieces(subscripts, ScaledFontHeight(15), Times, Regular, TextShiftX);
-    // The Symbol face draws code page bytes: 0xC7 (written as the letter of
-    // that byte, "З") is the intersection sign, "P" the capital pi.
-    const TextPiece signs[] = {{502, 750 - 8, 167, "З P"}};
-    PrintPieces(signs, ScaledFontHeight(24), Symbol, Regular, TextShiftX);
     // The subscript of the pi follows its ink (the sign is wider than the
     // place the letters leave it).
-    PieceAfterText({ScaledFontHeight(24), Symbol, Regular}, PageX(502, 750 - 8) + TextShiftX, signs[0].text, "P",
-                   {ScaledFontHeight(15), Times, Regular}, "1", Trunc(180 * ScaleY), 0.5);
+    PieceAfterText({ScaledFontHeight(24), Symbol, Regular}, PageX(502, 750 - 8) + FormulaShift.Pixels(),
+                   FormulaSigns[0].text, "P", {ScaledFontHeight(15), Times, Regular}, "1", Trunc(180 * ScaleY), 0.5);
 }
 
 void Text10_13Page3() { PrintPage(PointsPage); }
