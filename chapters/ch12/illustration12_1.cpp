@@ -83,11 +83,21 @@ const TextLine Page1Right[] = {
     {405, 170, "в пространстве, параллельны аксонометриче-"},
     {405, 190, "ским осям на аксонометрической плоскости."},
 };
+const TextLine Page1Left[] = {
+    {35, 280, "Сохраняется также и пропорциональность."},
+    {15, 300, "Поэтому,  если декартовы координаты точки"},
+    {15, 320, "равны"},
+    {15, 370, "то в параллельной аксонометрии"},
+};
+// The page's two columns: the right one with the angle after its "угла",
+// then the left one with the point's coordinates and radius vectors.
 const PageDescription Page1 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = Page1Right,
                                .shift = RightColumn};
+const PageDescription Page1LeftColumn = {.height = AxonometryBody, .colour = BlackText, .lines = Page1Left};
 MORLIN_PAGE("12.1", Page1);
+MORLIN_PAGE("12.1", Page1LeftColumn);
 }  // namespace
 
 void Text12_1Page1() {
@@ -103,13 +113,8 @@ void Text12_1Page1() {
     x = PieceAfterText(body, x, "(s ,", ",", sym, "P", Sy(130), 2);
     PieceAfterText(sym, x, "P", "P", body, ") .", Sy(130), 1);
 
-    static const TextLine Left[] = {
-        {35, 280, "Сохраняется также и пропорциональность."},
-        {15, 300, "Поэтому,  если декартовы координаты точки"},
-        {15, 320, "равны"},
-        {15, 370, "то в параллельной аксонометрии"},
-    };
-    PrintLines(Left, body.height, Times, Regular, 0);
+    PrintPage(Page1LeftColumn);
+    // The coordinates of the point after "равны", and its radius vectors.
     const PageFont it = {ScaledFontHeight(21), Times, Italic};
     const PageFont sub = {ScaledFontHeight(15), Times, Italic};
     x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 3);
