@@ -192,6 +192,11 @@ void FinalStep() {
 }
 
 // ------------------------------------------------------------ text pages
+// The three pages share their opening and closing lines; each names its
+// axonometry in the lines between and gives its formula of the radius
+// vector.  20.5 rather than 21: the quoted first line reaches the right
+// margin at 21.
+constexpr HeightRule FormulaPageBody = TwoLevelHeight(20.5, 19.5);
 const TextLine Common[] = {
     {430, 10, "Для построений объектов  в  аксонометрии  по"},
     {405, 30, "координатам вершин используются координатные"},
@@ -205,19 +210,39 @@ const TextLine Closing[] = {
     {410, 240, "проекция  A ' B ' C ' S '  позволяет определить  ви-"},
     {410, 260, "димость."},
 };
+// The line the coordinates of a point follow.
+constexpr TextLine PointLine = {410, 150, "точки  ("};
+const TextLine IsometryLines[] = {{430, 130, "В прямоугольной  приведённой изометрии  для"}, PointLine};
+const TextLine DimetryLines[] = {{430, 130, "В прямоугольной  приведённой  диметрии  для"}, PointLine};
+const TextLine ObliqueDimetryLines[] = {{430, 130, "В  косоугольной  фронтальной  диметрии   для"}, PointLine};
+const PageBlock IsometryRuns[] = {{FormulaPageBody, BlackText, IsometryLines}, {FormulaPageBody, BlackText, Closing}};
+const PageBlock DimetryRuns[] = {{FormulaPageBody, BlackText, DimetryLines}, {FormulaPageBody, BlackText, Closing}};
+const PageBlock ObliqueDimetryRuns[] = {{FormulaPageBody, BlackText, ObliqueDimetryLines},
+                                        {FormulaPageBody, BlackText, Closing}};
+const PageDescription IsometryPage = {.height = FormulaPageBody,
+                                      .colour = BlackText,
+                                      .lines = Common,
+                                      .runs = IsometryRuns};
+const PageDescription DimetryPage = {.height = FormulaPageBody,
+                                     .colour = BlackText,
+                                     .lines = Common,
+                                     .runs = DimetryRuns};
+const PageDescription ObliqueDimetryPage = {.height = FormulaPageBody,
+                                            .colour = BlackText,
+                                            .lines = Common,
+                                            .runs = ObliqueDimetryRuns};
+MORLIN_PAGE("12.2", IsometryPage);
+MORLIN_PAGE("12.2", DimetryPage);
+MORLIN_PAGE("12.2", ObliqueDimetryPage);
 
-void PrintFormulaPage(const char* own, const char* formula) {
-    if (TextHidden) return;
-    SelectTextColour(BlackText);
-    // 20.5 rather than 21: the quoted first line reaches the right margin at 21.
-    const PageFont body = {TwoLevelFontHeight(20.5, 19.5), Times, Regular};
-    PrintLines(Common, body.height, Times, Regular, 0);
-    const TextLine Own[] = {{430, 130, own}, {410, 150, "точки  ("}};
-    PrintLines(Own, 2, body.height, Times, Regular, 0);
-    PrintLines(Closing, body.height, Times, Regular, 0);
+// The page, then the coordinates after its "точки  (" and its formula with
+// the vectors' subscripts and bars.
+void PrintFormulaPage(const PageDescription& page, const char* formula) {
+    if (!PrintPage(page)) return;
+    const PageFont body = PageBodyFont(page);
     const PageFont it = {ScaledFontHeight(22), Times, Italic};
     const PageFont sub = {ScaledFontHeight(15), Times, Italic};
-    double x = PieceAfterText(body, 410 * ScaleX, Own[1].text, "(", it, "x,  y,  z", 150 * ScaleY, 1);
+    double x = PieceAfterText(body, 410 * ScaleX, PointLine.text, "(", it, "x,  y,  z", 150 * ScaleY, 1);
     PieceAfterText(it, x, "x,  y,  z", "z", body, ")  имеем", 150 * ScaleY, 1);
     const double fx = 530 * ScaleX;
     PrintPiece(it, fx, 175 * ScaleY, formula);
@@ -228,15 +253,9 @@ void PrintFormulaPage(const char* own, const char* formula) {
 
 }  // namespace
 
-void Text12_2Page1() {
-    PrintFormulaPage("В прямоугольной  приведённой изометрии  для", "R  =  x e  +  y e  +  z e   .");
-}
-void Text12_2Page2() {
-    PrintFormulaPage("В прямоугольной  приведённой  диметрии  для", "R  =  x e  +  0.5 y e  +  z e   .");
-}
-void Text12_2Page3() {
-    PrintFormulaPage("В  косоугольной  фронтальной  диметрии   для", "R  =  x e  +  0.5 y e  +  z e   .");
-}
+void Text12_2Page1() { PrintFormulaPage(IsometryPage, "R  =  x e  +  y e  +  z e   ."); }
+void Text12_2Page2() { PrintFormulaPage(DimetryPage, "R  =  x e  +  0.5 y e  +  z e   ."); }
+void Text12_2Page3() { PrintFormulaPage(ObliqueDimetryPage, "R  =  x e  +  0.5 y e  +  z e   ."); }
 
 namespace {
 
