@@ -43,15 +43,16 @@ const TextLine Page3Lines[] = {
     {490, 235, "ляется  однозначно."},
 };
 
-// The page's body: 20.5 at 800x600 and below, 21 above 1.15, 20.5 above
+// The pages' body: 20.5 at 800x600 and below, 21 above 1.15, 20.5 above
 // 1.35 (the column's widest lines reach the right margin at 21 there),
 // 19.5 above 1.65.
-int PageHeight() { return ScaleY > 1.15 ? BandedFontHeight(21, 20.5, 20.5, 19.5) : ScaledFontHeight(20.5); }
-void PrintPageLines(const TextLine* lines, int count) {
-    if (TextHidden) return;
-    SelectTextColour(BlackText);
-    PrintLines(lines, count, PageHeight(), Times, Regular, 0);
-}
+constexpr HeightRule ColumnBody = SteppedHeight(20.5, 21, 20.5, 20.5, 19.5);
+const PageDescription Page1 = {.height = ColumnBody, .colour = BlackText, .lines = Page1Lines};
+const PageDescription Page2 = {.height = ColumnBody, .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page3 = {.height = ColumnBody, .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("12.4", Page1);
+MORLIN_PAGE("12.4", Page2);
+MORLIN_PAGE("12.4", Page3);
 
 void LineToPoint(double x, double y) { PathTo({Sx(x), Sy(y)}); }
 void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
@@ -178,8 +179,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
 
 }  // namespace
 
-void Text12_4Page1() { PrintPageLines(Page1Lines, 3); }
-void Text12_4Page2() { PrintPageLines(Page2Lines, 5); }
-void Text12_4Page3() { PrintPageLines(Page3Lines, 4); }
+void Text12_4Page1() { PrintPage(Page1); }
+void Text12_4Page2() { PrintPage(Page2); }
+void Text12_4Page3() { PrintPage(Page3); }
 
 void Illustration12_4() { RunStep(Steps); }
