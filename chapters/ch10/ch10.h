@@ -42,7 +42,7 @@ void Illustration10_12();
 void Illustration10_13();
 
 // ------------------------------------------------------------ text pages
-// The body of the pages of 10.1 and 10.2: trunc(TextScaleY * 22), 21 above
+// The body of the pages of 10.1 to 10.3: trunc(TextScaleY * 22), 21 above
 // ScaleY 1.65.
 constexpr HeightRule LargeBody10 = TwoLevelHeight(22, 21);
 
