@@ -35,7 +35,7 @@ const TextLine Page1Lines[] = {
     {450, 306, "тали  плоскости,  то  есть"},
 };
 // a ⊥ Σ(f, h) <=> a' ⊥ h', a'' ⊥ f'': the left side at its place, the
-// right side after the measured arrow.
+// right side after the measured arrow, then the signs.
 const TextLine Page1FormulaLeft[] = {{462, 329, "a"}, {528, 329, "f , h"}};
 const TextLine Page1FormulaRight[] = {{619, 329, "a'"}, {660, 329, "h' ,  a''"}, {744, 329, "f '' ."}};
 const TextLine Page1Signs[] = {{496, 327, "S ("}, {560, 327, ")  <=>"}};
@@ -126,7 +126,8 @@ void Text4_11Page2() { PrintPage(Page2); }
 
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
-    // The formula of page 1 again, 50 pixels left of its place there.
+    // The right side of page 1's formula again, 50 pixels left of its
+    // place there.
     const PageFont letters = {ScaledFontHeight(22), Times, Italic};
     for (const TextLine& right : Page3Formula) PrintPiece(letters, Sx(right.x) - 50, Sy(right.y), right.text);
     Select(ThinPen(DarkRed));
