@@ -161,10 +161,9 @@ void Text4_1Page1() {
         const double lengthX = Trunc(500 * ScaleX);
         const double projectionX = Trunc(562 * ScaleX);
         const double tailX = Trunc(f.tailX * ScaleX + tailShift);
-        const TextLine lines[] = {{500, f.y, "| A B |"}, {562, f.y, f.projection}};
-        PrintLines(lines, TextFontHeight, Times, Regular, 0);
-        const TextLine tail[] = {{f.tailX, f.y, f.tail}};
-        PrintLines(tail, TextFontHeight, Times, Regular, tailShift);
+        PrintPiece(body, Sx(500), y, "| A B |");
+        PrintPiece(body, Sx(562), y, f.projection);
+        PrintPiece(body, tailX, y, f.tail);
         const double raise = 5 * ScaleY;
         PieceAfterText(body, lengthX, "| A B |", "|", square, "2", y - raise, 1);
         PieceAfterText(body, projectionX, f.projection, "|", square, "2", y - raise, 1);

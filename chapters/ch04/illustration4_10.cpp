@@ -119,12 +119,6 @@ struct FormulaEnd {
 const FormulaEnd Formula2End = {0, "a = Р", "1", 690, -4, 0, -4, 3};
 const FormulaEnd Formula3End = {75, "b = Р", "2", 691, -4, -1, -4, 3};
 
-// A piece of the page at design (x, y), moved shift pixels across, in a page font.
-void PrintPieceAt(double x, double y, const PageFont& font, const char* text, double shift = 0) {
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, font.height, font.face, font.style, shift);
-}
-
 // The statement opens with its heading in blue, the text in black; the
 // solution's heading stands above its first formula.
 const TextLine Page1Heading[] = {{445, 228, "Задача:"}};
@@ -167,9 +161,9 @@ void PrintFormulaEnd(const FormulaEnd& p) {
     const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
     const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
     const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
-    PrintPieceAt(595, 395 + d, letters, "( пл. ABC, П   ) .", push);
+    PrintPiece(letters, Sx(595) + push, Sy(395 + d), "( пл. ABC, П   ) .");
     const double indexShift = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    PrintPieceAt(p.indexX, 403 + d, {ScaledFontHeight(16), Times, Regular}, p.index, indexShift + push);
+    PrintPiece({ScaledFontHeight(16), Times, Regular}, Sx(p.indexX) + (indexShift + push), Sy(403 + d), p.index);
     Select(ThinPen(Black));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));

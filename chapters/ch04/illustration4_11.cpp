@@ -34,10 +34,14 @@ const TextLine Page1Lines[] = {
     {450, 283, "перпендикулярна  горизонтали  и  фрон-"},
     {450, 306, "тали  плоскости,  то  есть"},
 };
-const TextLine Page1Formula[] = {
-    {462, 329, "a"}, {619, 329, "a'"}, {660, 329, "h' ,  a''"}, {744, 329, "f '' ."}, {528, 329, "f , h"},
-};
+// a ⊥ Σ(f, h) <=> a' ⊥ h', a'' ⊥ f'': the left side at its place, the
+// right side after the measured arrow, then the signs.
+const TextLine Page1FormulaLeft[] = {{462, 329, "a"}, {528, 329, "f , h"}};
+const TextLine Page1FormulaRight[] = {{619, 329, "a'"}, {660, 329, "h' ,  a''"}, {744, 329, "f '' ."}};
 const TextLine Page1Signs[] = {{496, 327, "S ("}, {560, 327, ")  <=>"}};
+const PageBlock Page1Formula[] = {
+    {.height = FixedHeight(22), .colour = BlackText, .lines = Page1FormulaLeft, .style = Italic},
+};
 const TextLine Page3Lines[] = {
     {470, 420, "Направления  проекций  перпендику-"},
     {450, 443, "ляра  задают  проекции  фронтали  и"},
@@ -58,6 +62,7 @@ const TextLine Page5Lines[] = {
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page1Lines,
+                               .runs = Page1Formula,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.11", Page1);
 
@@ -108,12 +113,10 @@ void Text4_11Page1() {
     const PageFont letters = {ScaledFontHeight(22), Times, Italic};
     const PageFont signs = {ScaledFontHeight(25), Symbol, Regular};
     const double arrowEnd = TextInk(signs, Trunc(560 * ScaleX), ")  <=>").right;
-    const double start = TextInk(letters, Trunc(619 * ScaleX), "a'").left;
+    const double start = TextInk(letters, Trunc(619 * ScaleX), Page1FormulaRight[0].text).left;
     const double d = arrowEnd + 6 * ScaleX > start ? arrowEnd + 6 * ScaleX - start : 0;
-    PrintLines(Page1Formula, 1, letters.height, Times, Italic, 0);
-    PrintLines(Page1Formula + 4, 1, letters.height, Times, Italic, 0);
-    PrintLines(Page1Formula + 1, 3, letters.height, Times, Italic, d);
-    PrintLines(Page1Signs, signs.height, Symbol, Regular, 0);
+    for (const TextLine& right : Page1FormulaRight) PrintPiece(letters, Sx(right.x) + d, Sy(right.y), right.text);
+    for (const TextLine& sign : Page1Signs) PrintPiece(signs, Sx(sign.x), Sy(sign.y), sign.text);
     Select(ThinPen(Black));
     Perp(478 * ScaleX, 345 * ScaleY);
     for (double x : {638.0, 720.0}) Perp(x * ScaleX + d, 345 * ScaleY);
@@ -123,7 +126,10 @@ void Text4_11Page2() { PrintPage(Page2); }
 
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
-    PrintLines(Page3Formula, ScaledFontHeight(22), Times, Italic, -50);
+    // The right side of page 1's formula again, 50 pixels left of its
+    // place there.
+    const PageFont letters = {ScaledFontHeight(22), Times, Italic};
+    for (const TextLine& right : Page3Formula) PrintPiece(letters, Sx(right.x) - 50, Sy(right.y), right.text);
     Select(ThinPen(DarkRed));
     Perp(638 * ScaleX - 50, 530 * ScaleY);
     Perp(720 * ScaleX - 50, 530 * ScaleY);

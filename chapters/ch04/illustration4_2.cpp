@@ -49,11 +49,6 @@ void DrawTheta(double x, double y, const Theta& t) {
     Labels(15, Times, Regular, {{x, y, t.ix, t.iy, t.index}});
 }
 
-void PrintPieceAt(double x, double y, int h, FontFace face, FontStyle style, const char* text) {
-    const TextLine line[] = {{x, y, text}};
-    PrintLines(line, h, face, style, 0);
-}
-
 // Text in a page font at a device point.
 void WriteAt(const PageFont& font, double x, double y, const char* text) {
     SelectFont(0, font.height, font.face, font.style);
@@ -237,7 +232,7 @@ void Text4_2Page3() {
     for (const Relation& r : Relations) {
         const double y = r.y * Sy();
         const double leftX = Trunc(Sx(540));
-        PrintPieceAt(540, r.y, greek, Symbol, Regular, r.left);
+        PrintPiece(symbol, Sx(540), Sy(r.y), r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);

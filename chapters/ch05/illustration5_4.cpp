@@ -205,8 +205,20 @@ const TextLine Page5Sub2[] = {{591, 257, "2"}};
 
 constexpr HeightRule Body54 = TwoLevelHeight(22, 21);
 
-// The body of each page in black; the pieces that follow at their own
-// shifts are printed by the page functions.
+// The body of each page in black, then its subscripts and stops, each
+// moved across by whole pixels of its own band.
+const PageBlock Page2Pieces[] = {
+    {.height = FixedHeight(16), .colour = BlackText, .lines = Page2Sub, .shift = WholeShift(2, -4, -6, 0, 0)},
+};
+const PageBlock Page4Pieces[] = {
+    {.height = FixedHeight(16), .colour = BlackText, .lines = Page4Sub, .shift = WholeShift(3, -8, -11, -3, -4)},
+    {.height = Body54, .colour = BlackText, .lines = Page4Stop, .shift = WholeShift(3, -8, -11, -3, -4)},
+};
+const PageBlock Page5Pieces[] = {
+    {.height = Body54, .colour = BlackText, .lines = Page5Close, .shift = WholeShift(0, -9, -11, -5, -5)},
+    {.height = FixedHeight(16), .colour = BlackText, .lines = Page5Sub1, .shift = WholeShift(0, -6, -8, -2, -4)},
+    {.height = FixedHeight(16), .colour = BlackText, .lines = Page5Sub2, .shift = WholeShift(3, -4, -5, 2, 2)},
+};
 const PageDescription Page1 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -214,7 +226,11 @@ const PageDescription Page1 = {.height = Body54,
                                .heading = Opening,
                                .headingColour = BlackText,
                                .setLines = Page1SetLines};
-const PageDescription Page2 = {.height = Body54, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body54,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Pieces,
+                               .setsTextFontHeight = true};
 const PageDescription Page3 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -223,46 +239,32 @@ const PageDescription Page3 = {.height = Body54,
 const PageDescription Page4 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page4Lines,
+                               .runs = Page4Pieces,
                                .setsTextFontHeight = true,
                                .heading = Opening,
                                .headingColour = BlackText};
-const PageDescription Page5 = {.height = Body54, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = Body54,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .runs = Page5Pieces,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.4", Page1);
 MORLIN_PAGE("5.4", Page2);
 MORLIN_PAGE("5.4", Page3);
 MORLIN_PAGE("5.4", Page4);
 MORLIN_PAGE("5.4", Page5);
 
-// Lines of a page in the face given, upright, moved shift pixels across
-// (truncated, and kept in TextShiftX).
-void Shifted(const TextLine* lines, int count, int height, FontFace face, double shift) {
-    TextShiftX = Trunc(shift);
-    PrintLines(lines, count, height, face, Regular, TextShiftX);
-}
-
 }  // namespace
 
 void Text5_4Page1() { PrintPage(Page1); }
 
-void Text5_4Page2() {
-    if (!PrintPage(Page2)) return;
-    Shifted(Page2Sub, 1, ScaledFontHeight(16), Times, BandShift(2, -4, -6, 0, 0));
-}
+void Text5_4Page2() { PrintPage(Page2); }
 
 void Text5_4Page3() { PrintPage(Page3); }
 
-void Text5_4Page4() {
-    if (!PrintPage(Page4)) return;
-    Shifted(Page4Sub, 1, ScaledFontHeight(16), Times, BandShift(3, -8, -11, -3, -4));
-    Shifted(Page4Stop, 1, TextFontHeight, Times, BandShift(3, -8, -11, -3, -4));
-}
+void Text5_4Page4() { PrintPage(Page4); }
 
-void Text5_4Page5() {
-    if (!PrintPage(Page5)) return;
-    Shifted(Page5Close, 1, TextFontHeight, Times, BandShift(0, -9, -11, -5, -5));
-    Shifted(Page5Sub1, 1, ScaledFontHeight(16), Times, BandShift(0, -6, -8, -2, -4));
-    Shifted(Page5Sub2, 1, ScaledFontHeight(16), Times, BandShift(3, -4, -5, 2, 2));
-}
+void Text5_4Page5() { PrintPage(Page5); }
 
 namespace {
 

@@ -13,18 +13,6 @@ int CurvePageBody() {
 }
 int FormulaHeight() { return ScaledFontHeight(22); }
 
-// One piece at design (x, y) moved by a band shift in pixels.
-struct Shifted {
-    double x, y;
-    const char* text;
-    double shift;
-};
-void PrintShiftedPieces(std::initializer_list<Shifted> pieces, int height, FontFace face, FontStyle style) {
-    for (const Shifted& p : pieces) {
-        const TextLine line[] = {{p.x, p.y, p.text}};
-        PrintLines(line, height, face, style, p.shift);
-    }
-}
 // The shift of a band table whose second band is in pixels as the first.
 double PixelsInSecondBand(double px, double v135, double v15, double v165) {
     return ScaleBand() == 1 ? px : BandShift(px, 0, v135, v15, v165);
@@ -300,11 +288,20 @@ const PageDescription Page8Text = {.height = PageBody,
 MORLIN_PAGE("7.1", Page8Formulas);
 MORLIN_PAGE("7.1", Page8Text);
 
+// The indices of the two points of the formula, the second moved right on
+// tall screens.
+const TextLine Page9FirstIndex[] = {{382, 60, "1"}};
+const TextLine Page9SecondIndex[] = {{416, 60, "2"}};
+const PageBlock Page9Indices[] = {
+    {.height = FixedHeight(16), .colour = BlueText, .lines = Page9FirstIndex},
+    {.height = FixedHeight(16), .colour = BlueText, .lines = Page9SecondIndex, .shift = TallShift(5)},
+};
 const PageDescription Page9Head = {.height = Formula,
                                    .colour = BlueText,
                                    .lines = Page9Formula,
                                    .style = Italic,
-                                   .title = {320, 20, "Кривизна", 25, BlueText}};
+                                   .title = {320, 20, "Кривизна", 25, BlueText},
+                                   .runs = Page9Indices};
 const PageDescription Page9Text = {.height = PageBody,
                                    .colour = BlackText,
                                    .lines = Page9Body,
@@ -391,8 +388,6 @@ void Text7_1Page8() {
 
 void Text7_1Page9() {
     if (!PrintPage(Page9Head)) return;
-    PrintShiftedPieces({{382, 60, "1", 0}, {416, 60, "2", BandShift(0, 0, 0, 0, 5)}}, ScaledFontHeight(16), Times,
-                       Regular);
     PrintPage(Page9Text);
     // The index of the first M of "M  , M", in the blanks after it (the
     // line sets the second).
