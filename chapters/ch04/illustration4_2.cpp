@@ -49,12 +49,6 @@ void DrawTheta(double x, double y, const Theta& t) {
     Labels(15, Times, Regular, {{x, y, t.ix, t.iy, t.index}});
 }
 
-// Text in a page font at a device point.
-void WriteAt(const PageFont& font, double x, double y, const char* text) {
-    SelectFont(0, font.height, font.face, font.style);
-    TextAt(Trunc(x), Trunc(y), text);
-    ReleaseFont();
-}
 
 void DegreeCircle(double x, double y) {
     Select(ThinPen(Black));
@@ -236,13 +230,13 @@ void Text4_2Page3() {
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
-        WriteAt(body, arrowX, y + Sy(3), r.arrow);
+        PrintPiece(body, arrowX, y + Sy(3), r.arrow);
         const double phiX = Place(650, TextInk(body, arrowX, r.arrow).right + gap - TextInk(symbol, 0, "j").left);
-        WriteAt(symbol, phiX, y + Sy(3), "j");
+        PrintPiece(symbol, phiX, y + Sy(3), "j");
         const double primeX = Place(666, TextInk(symbol, phiX, "j").right + Sx());
-        WriteAt(body, primeX, y + Sy(3), "'");
+        PrintPiece(body, primeX, y + Sy(3), "'");
         const double rightX = Place(677, TextInk(body, primeX, "'").right + gap);
-        WriteAt(symbol, rightX, y + Sy(3), r.right);
+        PrintPiece(symbol, rightX, y + Sy(3), r.right);
         if (r.right[0] == '=') {
             const double endRing = RingAfterNumber(symbol, rightX, r.right, ring, 1);
             DegreeCircle(endRing / Sx(), r.y + 7);
