@@ -833,7 +833,7 @@ namespace {
 // lines, page 13 the same lines 40 units higher.  The first line stands a
 // unit left of the indent and the third has one blank after "ки,", so that
 // both end left of the margin.
-constexpr TextLine Hidden1_3[] = {
+constexpr TextLine HiddenProjections[] = {
     {429, 410, "Принято считать, что координатные плоскости"},
     {410, 430, "непрозрачны.  Это значит, что все проекции точ-"},
     {410, 450, "ки, у которой хотя бы одна из координат отрица-"},
@@ -844,12 +844,12 @@ constexpr TextLine Hidden1_3[] = {
 
 // The paragraph's lines `up` design units higher.
 struct RaisedParagraph {
-    TextLine lines[std::size(Hidden1_3)];
+    TextLine lines[std::size(HiddenProjections)];
 };
 constexpr RaisedParagraph HiddenParagraphRaisedBy(double up) {
     RaisedParagraph raised = {};
-    for (size_t i = 0; i < std::size(Hidden1_3); ++i)
-        raised.lines[i] = {Hidden1_3[i].x, Hidden1_3[i].y - up, Hidden1_3[i].text};
+    for (size_t i = 0; i < std::size(HiddenProjections); ++i)
+        raised.lines[i] = {HiddenProjections[i].x, HiddenProjections[i].y - up, HiddenProjections[i].text};
     return raised;
 }
 constexpr RaisedParagraph HiddenParagraphOnPage13 = HiddenParagraphRaisedBy(40);
@@ -860,7 +860,7 @@ const TextLine Page12Lines[] = {
     {410, 390, "изображать на эпюре."},
 };
 const PageBlock Page12Runs[] = {
-    {.height = BodyHRule, .colour = BlackText, .lines = Hidden1_3, .shift = TallShift(-10)},
+    {.height = BodyHRule, .colour = BlackText, .lines = HiddenProjections, .shift = TallShift(-10)},
 };
 const PageDescription Page12 = {.height = BodyHRule,
                                 .colour = BlackText,
