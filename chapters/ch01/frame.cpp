@@ -38,11 +38,6 @@ void DrawingAxisNames(bool all) {
     ReleaseFont();
 }
 
-double TallScreenTextShift(double units) {
-    TextShiftX = ScaleY > 1.65 ? Trunc(-units * (double)ScaleX) : 0;
-    return TextShiftX;
-}
-
 void OffsetEntry(int i, int from, double dx, double dy) {
     tx[i] = tx[from] + dx * Sx();
     ty[i] = ty[from] + dy * Sy();

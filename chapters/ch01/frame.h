@@ -25,10 +25,6 @@ void DrawingAxes();
 // and Y when all, in the text colour in force.
 void DrawingAxisNames(bool all);
 
-// The page shift of very tall screens: TextShiftX := -units design units
-// (truncated) above ScaleY 1.65, else 0; returns it.
-double TallScreenTextShift(double units);
-
 // Entry i := entry `from` plus a design offset (tx, ty); the label `text`
 // at entry e plus a design offset, in the font selected.
 void OffsetEntry(int i, int from, double dx, double dy);

@@ -567,6 +567,12 @@ void Illustration1_10() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
+// Every page's body in one height and with the shift of very tall screens;
+// the proportions of pages 5 and 6 in italic below their lines.
+constexpr HeightRule Body = FixedHeight(20.5);
+constexpr HeightRule ProportionHeight = FixedHeight(20);
+constexpr ShiftRule Shift = WholeShift(0, 0, 0, 0, -15);
+
 const TextLine Page1Violet[] = {
     {422, 10, "Если отрезки не параллельны, то они либо пере-"},
     {405, 30, "секаются, либо скрещиваются. Если отрезки пере-"},
@@ -590,33 +596,33 @@ const TextLine Page1Black[] = {
 // then the black lines on the drawing's crossing N.
 constexpr COLORREF PageViolet = 6553700;  // (100, 0, 100)
 const PageBlock Page1Runs[] = {
-    {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page1Black, .shift = WholeShift(0, 0, 0, 0, -15)},
+    {.height = Body, .colour = BlackText, .lines = Page1Black, .shift = Shift},
 };
-const PageDescription Page1 = {.height = FixedHeight(20.5),
+const PageDescription Page1 = {.height = Body,
                                .colour = PageViolet,
                                .lines = Page1Violet,
-                               .shift = WholeShift(0, 0, 0, 0, -15),
+                               .shift = Shift,
                                .runs = Page1Runs};
 MORLIN_PAGE("1.10", Page1);
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {430, 280, "На рис. пересечения одноимённых проекций не"},
     {410, 300, "находятся в проекционной связи, так что отрезки"},
     {410, 320, "не  пересекаются,  а скрещиваются.  Пересечение"},
     {410, 340, "проекций в данном случае - это попросту наложе-"},
     {410, 360, "ние  конкурирующих  точек."},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {425, 280, "На  рис.  точка  N ( N ', N '' )  принадлежит каж-"},
     {405, 300, "дому  из  двух  отрезков,   AB ( A ' B ' ,  A '' B '' )  и"},
     {405, 320, "CD ( C ' D ' ,  C '' D '' ) ,  являясь их пересечением."},
 };
-const TextLine Page4[] = {
+const TextLine Page4Lines[] = {
     {430, 280, "На рис. пересечения одноимённых проекций не"},
     {410, 300, "находятся в проекционной связи, так что отрезки"},
     {410, 320, "не  пересекаются,  а  скрещиваются.  Пересечение"},
     {410, 340, "проекций - это наложение конкурирующих точек."},
 };
-const TextLine Page5[] = {
+const TextLine Page5Lines[] = {
     {434, 280, "На  рис.  отрезок  AB  параллелен профильной"},
     {405, 300, "плоскости  проекций.   Вследствие  этого наличие"},
     {405, 320, "линии связи  между  пересечениями проекций ос-"},
@@ -631,59 +637,76 @@ const TextLine Page5[] = {
 const TextLine Page5Proportion[] = {
     {440, 445, "| A' N ' | : | N ' B ' | = | A' ' N ' ' | : | N ' ' B ' ' | ,"},
 };
-const TextLine Page6[] = {
-    {426, 280, "Если даны два отрезка, один из которых парал-"},
-    {399, 300, "лелен третьей плоскости проекций, то проверить их"},
-    {399, 320, "на пересечение можно  и  без  построения третьей"},
-    {399, 340, "проекции. Достаточно проверить, соблюдается ли"},
-    {398, 360, "пропорция деления сомнительного отрезка на двух"},
-    {399, 380, "плоскостях  проекций."},
-    {428, 400, "На рис. отрезки как бы пересекаются. Если это"},
-    {399, 420, "так,  то  должна  соблюдаться  пропорция"},
-    {399, 470, "Проверим это известным приёмом. "},
+const TextLine Page6Lines[] = {
+    {423, 280, "Если даны два отрезка, один из которых парал-"},
+    {396, 300, "лелен третьей плоскости проекций, то проверить их"},
+    {396, 320, "на пересечение можно  и  без  построения третьей"},
+    {396, 340, "проекции. Достаточно проверить, соблюдается ли"},
+    {395, 360, "пропорция деления сомнительного отрезка на двух"},
+    {396, 380, "плоскостях  проекций."},
+    {425, 400, "На рис. отрезки как бы пересекаются. Если это"},
+    {396, 420, "так,  то  должна  соблюдаться  пропорция"},
+    {396, 470, "Проверим это известным приёмом. "},
 };
 const TextLine Page6Proportion[] = {
-    {434, 445, "| A' N ' | : | N ' B ' | = | A' ' N ' ' | : | N ' ' B ' ' | ."},
+    {431, 445, "| A' N ' | : | N ' B ' | = | A' ' N ' ' | : | N ' ' B ' ' | ."},
 };
-const TextLine Page7[] = {
+const TextLine Page7Lines[] = {
     {435, 490, "Оказывается, точка  N  лежит лишь на отрезке"},
     {405, 510, "CD ,  так  что  AB  и  CD  не пересекаются."},
 };
-const TextLine Page8[] = {
+const TextLine Page8Lines[] = {
     {435, 280, "На  рис.  два  отрезка  являются профильными"},
     {405, 300, "(параллельны  профильной  плоскости проекций)."},
     {405, 320, "Взаимное положение отрезков  можно установить"},
     {405, 340, "только по изображению на третьей плоскости про-"},
     {405, 360, "екций."},
 };
-const TextLine Page9[] = {
+const TextLine Page9Lines[] = {
     {434, 380, "Выберем прямую Монжа и построим профиль-"},
     {405, 400, "ное  изображение."},
     {435, 420, "Результат :   отрезки пересекаются в точке  N."},
 };
 
-template <int N>
-void PrintBody(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    PrintLines(lines, ScaledFontHeight(20.5), Times, Regular, TallScreenTextShift(15));
-}
-
-template <int N, int M>
-void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proportion)[M]) {
-    if (TextHidden == 1) return;
-    const double shift = TallScreenTextShift(15);
-    PrintLines(lines, ScaledFontHeight(20.5), Times, Regular, shift);
-    PrintLines(proportion, ScaledFontHeight(20), Times, Italic, shift);
-}
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift};
+MORLIN_PAGE("1.10", Page2);
+const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift};
+MORLIN_PAGE("1.10", Page3);
+const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines, .shift = Shift};
+MORLIN_PAGE("1.10", Page4);
+const PageBlock Page5Runs[] = {
+    {.height = ProportionHeight, .colour = BlackText, .lines = Page5Proportion, .style = Italic, .shift = Shift},
+};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .shift = Shift,
+                               .runs = Page5Runs};
+MORLIN_PAGE("1.10", Page5);
+const PageBlock Page6Runs[] = {
+    {.height = ProportionHeight, .colour = BlackText, .lines = Page6Proportion, .style = Italic, .shift = Shift},
+};
+const PageDescription Page6 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .shift = Shift,
+                               .runs = Page6Runs};
+MORLIN_PAGE("1.10", Page6);
+const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .shift = Shift};
+MORLIN_PAGE("1.10", Page7);
+const PageDescription Page8 = {.height = Body, .colour = BlackText, .lines = Page8Lines, .shift = Shift};
+MORLIN_PAGE("1.10", Page8);
+const PageDescription Page9 = {.height = Body, .colour = BlackText, .lines = Page9Lines, .shift = Shift};
+MORLIN_PAGE("1.10", Page9);
 
 }  // namespace
 
 void Text1_10Page1() { PrintPage(Page1); }
-void Text1_10Page2() { PrintBody(Page2); }
-void Text1_10Page3() { PrintBody(Page3); }
-void Text1_10Page4() { PrintBody(Page4); }
-void Text1_10Page5() { PrintBodyAndProportion(Page5, Page5Proportion); }
-void Text1_10Page6() { PrintBodyAndProportion(Page6, Page6Proportion); }
-void Text1_10Page7() { PrintBody(Page7); }
-void Text1_10Page8() { PrintBody(Page8); }
-void Text1_10Page9() { PrintBody(Page9); }
+void Text1_10Page2() { PrintPage(Page2); }
+void Text1_10Page3() { PrintPage(Page3); }
+void Text1_10Page4() { PrintPage(Page4); }
+void Text1_10Page5() { PrintPage(Page5); }
+void Text1_10Page6() { PrintPage(Page6); }
+void Text1_10Page7() { PrintPage(Page7); }
+void Text1_10Page8() { PrintPage(Page8); }
+void Text1_10Page9() { PrintPage(Page9); }

@@ -15,6 +15,7 @@
 // tz; sketch and trace points keep their y in ty.
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/ch01_part2.h"
@@ -621,7 +622,7 @@ void Illustration1_12() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-const TextLine Page1[] = {
+const TextLine Page1Lines[] = {
     {425, 10, "Плоскость в пространстве можно определить:"},
     {405, 30, "1) тремя точками, не лежащими на одной прямой;"},
     {405, 50, "2) прямой и не лежащей на ней точкой;"},
@@ -632,7 +633,7 @@ const TextLine Page1[] = {
     {425, 150, "На эпюре плоскость  представлена проекциями"},
     {405, 170, "определяющих  её  геометрических элементов."},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {430, 220, "Вышеназванные  способы  задания плоскостей"},
     {405, 240, "эквивалентны.  От одного набора геометрических"},
     {405, 260, "элементов, определяющих плоскость легко перей-"},
@@ -640,7 +641,7 @@ const TextLine Page2[] = {
 };
 // The words after the last formula, which follow its ink (PrintFormulas).
 const TextLine Page2Tail = {572, 300, "-  одна и та же плоскость."};
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {430, 340, "Набор геометрических элементов, определяю-"},
     {405, 360, "щих плоскость, не всегда обеспечивает достаточ-"},
     {405, 380, "ную наглядность, так как плоскость простирается"},
@@ -652,7 +653,7 @@ const TextLine Page3[] = {
     {405, 500, "ределения плоскости в пространстве, если извест-"},
     {405, 520, "ны  три  определяющие  плоскость точки."},
 };
-const TextLine Page4[] = {
+const TextLine Page4Lines[] = {
     {430, 10, "Следы плоскости - это линии её пересечения c"},
     {405, 30, "плоскостями  проекций."},
     {430, 50, "Чтобы  задать плоскость,  достаточно двух  её"},
@@ -665,19 +666,19 @@ const TextLine Page4[] = {
     {405, 190, "зовать для решения задач  так же,  как и видимые"},
     {405, 210, "их  части."},
 };
-const TextLine Page5[] = {
+const TextLine Page5Lines[] = {
     {430, 240, "Горизонтальный след лежит в горизонтальной"},
     {405, 260, "плоскости  проекций.  Поэтому  он совпадает со"},
     {405, 280, "своей горизонтальной проекцией."},
     {421, 300, "Его фронтальная проекция совпадает с осью X."},
 };
-const TextLine Page6[] = {
+const TextLine Page6Lines[] = {
     {416, 330, "Фронтальный след лежит во фронтальной плос-"},
     {405, 350, "кости проекций.  Поэтому он  совпадает со сво-"},
     {405, 370, "ей фронтальной проекцией.  Его  горизонтальная"},
     {405, 390, "проекция  совпадает  с  осью  X."},
 };
-const TextLine Page7[] = {
+const TextLine Page7Lines[] = {
     {430, 420, "Расположение плоскостей в пространстве мо-"},
     {405, 440, "жет быть разнообразным.  Соответственно и сле-"},
     {405, 460, "ды их могут располагаться различным образом."},
@@ -727,7 +728,7 @@ void PrintFormulas(double shift) {
         return right + gap * (double)ScaleX - TextInk(font, 0, text).left;
     };
     auto InkRight = [](const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; };
-    const TextLine& words = Page2[sizeof Page2 / sizeof Page2[0] - 1];
+    const TextLine& words = Page2Lines[std::size(Page2Lines) - 1];
     const double wordsRight = InkRight(body, Trunc(words.x * (double)ScaleX + shift), words.text);
     for (int i = 0; i < Symbols; ++i) {
         const FormulaPiece& sign = Page2Symbols[i];
@@ -747,23 +748,36 @@ void PrintFormulas(double shift) {
     PrintPiece(body, After(body, Page2Tail.text, closing, TailGap), Page2Tail.y * (double)ScaleY, Page2Tail.text);
 }
 
-template <int N>
-void PrintBody(const TextLine (&lines)[N]) {
-    if (TextHidden == 1) return;
-    PrintLines(lines, ScaledFontHeight(20), Times, Regular, TallScreenTextShift(10));
-}
+// Every page's body in one height, 10 units left on very tall screens (whole
+// pixels).
+constexpr HeightRule Body = FixedHeight(20);
+constexpr ShiftRule Shift = WholeShift(0, 0, 0, 0, -10);
+
+const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .shift = Shift};
+MORLIN_PAGE("1.12", Page1);
+// The formulas and the words after them follow the lines (PrintFormulas).
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift};
+MORLIN_PAGE("1.12", Page2);
+const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift};
+MORLIN_PAGE("1.12", Page3);
+const PageDescription Page4 = {.height = Body, .colour = BlackText, .lines = Page4Lines, .shift = Shift};
+MORLIN_PAGE("1.12", Page4);
+const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .shift = Shift};
+MORLIN_PAGE("1.12", Page5);
+const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = Page6Lines, .shift = Shift};
+MORLIN_PAGE("1.12", Page6);
+const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .shift = Shift};
+MORLIN_PAGE("1.12", Page7);
 
 }  // namespace
 
-void Text1_12Page1() { PrintBody(Page1); }
+void Text1_12Page1() { PrintPage(Page1); }
 void Text1_12Page2() {
-    if (TextHidden == 1) return;
-    const double shift = TallScreenTextShift(10);
-    PrintLines(Page2, ScaledFontHeight(20), Times, Regular, shift);
-    PrintFormulas(shift);
+    if (!PrintPage(Page2)) return;
+    PrintFormulas(Page2.shift.Pixels());
 }
-void Text1_12Page3() { PrintBody(Page3); }
-void Text1_12Page4() { PrintBody(Page4); }
-void Text1_12Page5() { PrintBody(Page5); }
-void Text1_12Page6() { PrintBody(Page6); }
-void Text1_12Page7() { PrintBody(Page7); }
+void Text1_12Page3() { PrintPage(Page3); }
+void Text1_12Page4() { PrintPage(Page4); }
+void Text1_12Page5() { PrintPage(Page5); }
+void Text1_12Page6() { PrintPage(Page6); }
+void Text1_12Page7() { PrintPage(Page7); }

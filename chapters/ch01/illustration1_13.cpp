@@ -914,7 +914,7 @@ const TextLine Page1Rest[] = {
     {405, 140, "ной плоскости проекций, она называется горизон-"},
     {405, 160, "тально  проецирующей."},
 };
-const TextLine Page2[] = {
+const TextLine Page2Lines[] = {
     {430, 180, "Горизонтальный  след такой плоскости  может"},
     {405, 200, "быть  направлен  произвольно.   Фронтальный же"},
     {405, 220, "след  перпендикулярен  оси  X."},
@@ -923,7 +923,7 @@ const TextLine Page2[] = {
     {405, 280, "положенная, отобразится  на  П"},
     {405, 300, "её  горизонтального  следа."},
 };
-const TextLine Page3[] = {
+const TextLine Page3Lines[] = {
     {430, 320, "Горизонтально проецирующая  плоскость со-"},
     {405, 340, "ставлена  несчётным множеством горизонтально"},
     {405, 360, "проецирующих  прямых."},
@@ -939,7 +939,7 @@ const TextLine Page4Rest[] = {
     {405, 180, "кости может быть направлен  произвольно. Гори-"},
     {405, 200, "зонтальный  же  след  перпендикулярен оси  X."},
 };
-const TextLine Page5[] = {
+const TextLine Page5Lines[] = {
     {430, 220, "Во фронтальной  своей  проекции  такая плос-"},
     {405, 240, "кость  видна  ''с ребра'',  так что любая  фигура,  в"},
     {405, 260, "ней  расположенная,  отобразится  на  П"},
@@ -948,7 +948,7 @@ const TextLine Page5[] = {
     {405, 320, "щая плоскость составлена несчётным множеством"},
     {405, 340, "фронтально  проецирующих  прямых."},
 };
-const TextLine Page6[] = {
+const TextLine Page6Lines[] = {
     {430, 360, "По виду фронтальной  проекции легко узнать"},
     {405, 380, "фронтально  проецирующую  плоскость."},
 };
@@ -961,14 +961,14 @@ const TextLine Page7Rest[] = {
     {405, 180, "ти может быть произволен. Горизонтальный же и"},
     {405, 200, "фронтальный  её  следы  параллельны оси  X."},
 };
-const TextLine Page8[] = {
+const TextLine Page8Lines[] = {
     {430, 220, "Без специального указания  невозможно отли-"},
     {405, 240, "чить  профильно  проецирующую  плоскость,  за-"},
     {405, 260, "данную фронтальным и горизонтальным следами"},
     {405, 280, "от профильно проецирующей прямой."},
 };
 // clang-format off
-const TextLine Page9[] = {
+const TextLine Page9Lines[] = {
     {430, 310, "Проверим,  является ли,  изображённая на рис."},
     {405, 330, "пл. ABC,  профильно  проецирующей."},
     {429, 350, "Для этого проведём через произвольную точку"},
@@ -977,7 +977,7 @@ const TextLine Page9[] = {
     {430, 410, "Значит, пл. ABC перпендикулярна П  ."},
 };
 // clang-format on
-const TextLine Page10[] = {
+const TextLine Page10Lines[] = {
     {425, 10, "Плоскость, параллельную плоскости проекций,"},
     {405, 30, "называют плоскостью уровня."},
     {430, 50, "Если плоскость параллельна одной координат-"},
@@ -988,19 +988,19 @@ const TextLine Page10[] = {
     {425, 160, "Любая  прямая  в  горизонтальной  плоскости"},
     {405, 180, "уровня параллельна П  ."},
 };
-const TextLine Page11[] = {
+const TextLine Page11Lines[] = {
     {430, 200, "Все прямые, лежащие в одной горизонтальной"},
     {405, 220, "плоскости уровня имеют одну и ту же фронталь-"},
     {405, 240, "ную  проекцию."},
 };
-const TextLine Page12[] = {
+const TextLine Page12Lines[] = {
     {430, 270, "Любая прямая фронтальной плоскости уровня"},
     {405, 290, "параллельна П  ."},
     {430, 310, "Все  прямые,  лежащие  в  одной фронтальной"},
     {405, 330, "плоскости  уровня  имеют  одну и ту же горизон-"},
     {405, 350, "тальную  проекцию."},
 };
-const TextLine Page13[] = {
+const TextLine Page13Lines[] = {
     {430, 380, "Любая  прямая,  лежащая в профильной  плос-"},
     {405, 400, "кости уровня параллельна П  ."},
 };
@@ -1053,61 +1053,106 @@ double PrintDigit(const BandPiece& digit, double shift) {
     return x + ink.right;
 }
 
-// Body lines, then the subscript digit and the words that follow it, two
-// blanks after its ink.
+// Every page's body in one height, 10 units left on very tall screens
+// (whole pixels), but pages 3 and 6, which are never shifted.
+constexpr HeightRule Body = FixedHeight(20);
+constexpr ShiftRule Shift = WholeShift(0, 0, 0, 0, -10);
+
+// Pages 1, 4 and 7: the grey lines, then the rest in black.
+constexpr COLORREF GeneralPositionGrey = 9216160;  // (160, 160, 140)
+const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Rest, .shift = Shift}};
+const PageDescription Page1 = {.height = Body,
+                               .colour = GeneralPositionGrey,
+                               .lines = GeneralPosition,
+                               .shift = Shift,
+                               .runs = Page1Runs};
+MORLIN_PAGE("1.13", Page1);
+const PageBlock Page4Runs[] = {{.height = Body, .colour = BlackText, .lines = Page4Rest, .shift = Shift}};
+const PageDescription Page4 = {.height = Body,
+                               .colour = GeneralPositionGrey,
+                               .lines = GeneralPosition,
+                               .shift = Shift,
+                               .runs = Page4Runs};
+MORLIN_PAGE("1.13", Page4);
+const PageBlock Page7Runs[] = {{.height = Body, .colour = BlackText, .lines = Page7Rest, .shift = Shift}};
+const PageDescription Page7 = {.height = Body,
+                               .colour = GeneralPositionGrey,
+                               .lines = GeneralPosition,
+                               .shift = Shift,
+                               .runs = Page7Runs};
+MORLIN_PAGE("1.13", Page7);
+
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift};
+MORLIN_PAGE("1.13", Page2);
+const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("1.13", Page3);
+const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .shift = Shift};
+MORLIN_PAGE("1.13", Page5);
+const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = Page6Lines};
+MORLIN_PAGE("1.13", Page6);
+const PageDescription Page8 = {.height = Body, .colour = BlackText, .lines = Page8Lines, .shift = Shift};
+MORLIN_PAGE("1.13", Page8);
+const PageDescription Page9 = {.height = Body, .colour = BlackText, .lines = Page9Lines, .shift = Shift};
+MORLIN_PAGE("1.13", Page9);
+const PageDescription Page10 = {.height = Body, .colour = BlackText, .lines = Page10Lines, .shift = Shift};
+MORLIN_PAGE("1.13", Page10);
+const PageDescription Page11 = {.height = Body, .colour = BlackText, .lines = Page11Lines, .shift = Shift};
+MORLIN_PAGE("1.13", Page11);
+const PageDescription Page12 = {.height = Body, .colour = BlackText, .lines = Page12Lines, .shift = Shift};
+MORLIN_PAGE("1.13", Page12);
+const PageDescription Page13 = {.height = Body, .colour = BlackText, .lines = Page13Lines, .shift = Shift};
+MORLIN_PAGE("1.13", Page13);
+
+const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
+const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1", &Page2Lines[5]};
+const BandPiece Page5After = {732, 260, 5, -8, -17, -17, 7, "в  виде"};
+const BandPiece Page5Digit = {716, 268, 5, -8, -20, -17, 5, "2", &Page5Lines[2]};
+const BandPiece Page9Digit = {711, 417, 8, -6, -16, -15, 6, "3", &Page9Lines[5]};
+const BandPiece Page10Digit = {575, 187, 5, -4, -9, -10, -1, "1", &Page10Lines[8]};
+const BandPiece Page12Digit = {518, 297, 3, -2, -6, -7, -4, "2", &Page12Lines[1]};
+const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13Lines[1]};
+
+// After a page's lines: the subscript digit of its П, and where the line
+// goes on after it, the words that follow it two blanks after its ink.
 constexpr double WordsAfterDigit = 8;
-template <int N>
-void PrintBodyWithPieces(const TextLine (&lines)[N], const BandPiece* after, const BandPiece* digit) {
-    if (TextHidden == 1) return;
-    const double shift = TallScreenTextShift(10);
-    PrintLines(lines, ScaledFontHeight(20), Times, Regular, shift);
-    if (!digit) return;
-    const double right = PrintDigit(*digit, shift);
+void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, const BandPiece* after) {
+    const double right = PrintDigit(digit, page.shift.Pixels());
     if (!after) return;
-    const PageFont body = {ScaledFontHeight(20), Times, Regular};
+    const PageFont body = PageBodyFont(page);
     const double x = right + WordsAfterDigit * (double)ScaleX - TextInk(body, 0, after->text).left;
     PrintPiece(body, x, after->y * (double)ScaleY, after->text);
 }
 
-// Pages 1, 4 and 7: the grey lines, then the rest in black.
-template <int N>
-void PrintProjectingPage(const TextLine (&rest)[N]) {
-    if (TextHidden == 1) return;
-    const double shift = TallScreenTextShift(10);
-    constexpr COLORREF GeneralPositionGrey = 9216160;  // (160, 160, 140)
-    SelectTextColour(GeneralPositionGrey);
-    PrintLines(GeneralPosition, ScaledFontHeight(20), Times, Regular, shift);
-    SelectTextColour(BlackText);
-    PrintLines(rest, ScaledFontHeight(20), Times, Regular, shift);
-}
-
-// Pages 3 and 6 are never shifted.
-const PageDescription Page3Description = {.height = FixedHeight(20), .colour = BlackText, .lines = Page3};
-MORLIN_PAGE("1.13", Page3Description);
-const PageDescription Page6Description = {.height = FixedHeight(20), .colour = BlackText, .lines = Page6};
-MORLIN_PAGE("1.13", Page6Description);
-
-const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
-const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1", &Page2[5]};
-const BandPiece Page5After = {732, 260, 5, -8, -17, -17, 7, "в  виде"};
-const BandPiece Page5Digit = {716, 268, 5, -8, -20, -17, 5, "2", &Page5[2]};
-const BandPiece Page9Digit = {711, 417, 8, -6, -16, -15, 6, "3", &Page9[5]};
-const BandPiece Page10Digit = {575, 187, 5, -4, -9, -10, -1, "1", &Page10[8]};
-const BandPiece Page12Digit = {518, 297, 3, -2, -6, -7, -4, "2", &Page12[1]};
-const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13[1]};
-
 }  // namespace
 
-void Text1_13Page1() { PrintProjectingPage(Page1Rest); }
-void Text1_13Page2() { PrintBodyWithPieces(Page2, &Page2After, &Page2Digit); }
-void Text1_13Page3() { PrintPage(Page3Description); }
-void Text1_13Page4() { PrintProjectingPage(Page4Rest); }
-void Text1_13Page5() { PrintBodyWithPieces(Page5, &Page5After, &Page5Digit); }
-void Text1_13Page6() { PrintPage(Page6Description); }
-void Text1_13Page7() { PrintProjectingPage(Page7Rest); }
-void Text1_13Page8() { PrintBodyWithPieces(Page8, nullptr, nullptr); }
-void Text1_13Page9() { PrintBodyWithPieces(Page9, nullptr, &Page9Digit); }
-void Text1_13Page10() { PrintBodyWithPieces(Page10, nullptr, &Page10Digit); }
-void Text1_13Page11() { PrintBodyWithPieces(Page11, nullptr, nullptr); }
-void Text1_13Page12() { PrintBodyWithPieces(Page12, nullptr, &Page12Digit); }
-void Text1_13Page13() { PrintBodyWithPieces(Page13, nullptr, &Page13Digit); }
+void Text1_13Page1() { PrintPage(Page1); }
+void Text1_13Page2() {
+    if (!PrintPage(Page2)) return;
+    PrintDigitAndWords(Page2, Page2Digit, &Page2After);
+}
+void Text1_13Page3() { PrintPage(Page3); }
+void Text1_13Page4() { PrintPage(Page4); }
+void Text1_13Page5() {
+    if (!PrintPage(Page5)) return;
+    PrintDigitAndWords(Page5, Page5Digit, &Page5After);
+}
+void Text1_13Page6() { PrintPage(Page6); }
+void Text1_13Page7() { PrintPage(Page7); }
+void Text1_13Page8() { PrintPage(Page8); }
+void Text1_13Page9() {
+    if (!PrintPage(Page9)) return;
+    PrintDigitAndWords(Page9, Page9Digit, nullptr);
+}
+void Text1_13Page10() {
+    if (!PrintPage(Page10)) return;
+    PrintDigitAndWords(Page10, Page10Digit, nullptr);
+}
+void Text1_13Page11() { PrintPage(Page11); }
+void Text1_13Page12() {
+    if (!PrintPage(Page12)) return;
+    PrintDigitAndWords(Page12, Page12Digit, nullptr);
+}
+void Text1_13Page13() {
+    if (!PrintPage(Page13)) return;
+    PrintDigitAndWords(Page13, Page13Digit, nullptr);
+}

@@ -641,9 +641,6 @@ void Subscript(double y, int height, const char* digit, const TextLine& line, in
                    digit, y * Sy(), 1);
 }
 
-int Body21() { return ScaledFontHeight(21); }
-int BodyH() { return TwoLevelFontHeight(21, 20); }
-
 constexpr HeightRule Body21Rule = FixedHeight(21);
 constexpr HeightRule BodyHRule = TwoLevelHeight(21, 20);
 
@@ -748,9 +745,29 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {.height = Body21Rule, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("1.3", Page2);
 
+const TextLine Page3Lines[] = {
+    {435, 370, "По любым двум проекциям можно  опреде-"},
+    {410, 390, "лить положение точки A в пространстве."},
+    {435, 412, "Удалим  изображение  точки  A ,  сохранив"},
+    {410, 432, "изображения  её  проекций  A',  A'',  A'''."},
+};
+const PageDescription Page3 = {.height = Body21Rule, .colour = BlackText, .lines = Page3Lines};
+MORLIN_PAGE("1.3", Page3);
+
 const TextLine Page4Lines[] = {{435, 454, "Выполним  разрез  вдоль  оси  Y."}};
 const PageDescription Page4 = {.height = Body21Rule, .colour = BlackText, .lines = Page4Lines};
 MORLIN_PAGE("1.3", Page4);
+
+// The turn of the horizontal plane: the subscripts of its two П follow the
+// letters' ink.
+const TextLine Page5Lines[] = {
+    {430, 370, "Выполним  разрез  вдоль  оси  Y."},
+    {430, 392, "Повернём горизонтальную плоскость П   во-"},
+    {430, 412, "круг оси  X  до совмещения  с  фронтальной"},
+    {430, 432, "плоскостью П   ."},
+};
+const PageDescription Page5 = {.height = Body21Rule, .colour = BlackText, .lines = Page5Lines};
+MORLIN_PAGE("1.3", Page5);
 
 const TextLine Page6Lines[] = {
     {430, 454, "Повернём профильную плоскость П   вокруг"},
@@ -772,14 +789,7 @@ void Text1_3Page2() { PrintPage(Page2); }
 void Text1_3Page3() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
-    SelectTextColour(BlackText);
-    static const TextLine Lines[] = {
-        {435, 370, "По любым двум проекциям можно  опреде-"},
-        {410, 390, "лить положение точки A в пространстве."},
-        {435, 412, "Удалим  изображение  точки  A ,  сохранив"},
-        {410, 432, "изображения  её  проекций  A',  A'',  A'''."},
-    };
-    PrintLines(Lines, Body21(), Times, Regular, 0);
+    PrintPage(Page3);
 }
 
 void Text1_3Page4() { PrintPage(Page4); }
@@ -787,17 +797,10 @@ void Text1_3Page4() { PrintPage(Page4); }
 void Text1_3Page5() {
     if (TextHidden == 1) return;
     ClearTextFrom(405, 370);
-    SelectTextColour(BlackText);
-    static const TextLine Lines[] = {
-        {430, 370, "Выполним  разрез  вдоль  оси  Y."},
-        {430, 392, "Повернём горизонтальную плоскость П   во-"},
-        {430, 412, "круг оси  X  до совмещения  с  фронтальной"},
-        {430, 432, "плоскостью П   ."},
-    };
-    PrintLines(Lines, Body21(), Times, Regular, 0);
+    PrintPage(Page5);
     const int sub = ScaledFontHeight(16);
-    Subscript(400, sub, "1", Lines[1], Body21(), 0);
-    Subscript(440, sub, "2", Lines[3], Body21(), 0);
+    Subscript(400, sub, "1", Page5Lines[1], Page5.height.Pixels(), 0);
+    Subscript(440, sub, "2", Page5Lines[3], Page5.height.Pixels(), 0);
 }
 
 void Text1_3Page6() {
@@ -826,11 +829,11 @@ void Text1_3Page10() {
 void Text1_3Page11() { PrintPage(Page11); }
 
 namespace {
-// The paragraph on hidden projections: Text1_3Page12 prints it below the
-// opening lines, Text1_3Page13 the same lines 40 units higher.  The first line
-// stands a unit left of the indent and the third has one blank after "ки,",
-// so that both end left of the margin.
-const TextLine Hidden1_3[] = {
+// The paragraph on hidden projections: page 12 prints it below the opening
+// lines, page 13 the same lines 40 units higher.  The first line stands a
+// unit left of the indent and the third has one blank after "ки,", so that
+// both end left of the margin.
+constexpr TextLine HiddenProjections[] = {
     {429, 410, "Принято считать, что координатные плоскости"},
     {410, 430, "непрозрачны.  Это значит, что все проекции точ-"},
     {410, 450, "ки, у которой хотя бы одна из координат отрица-"},
@@ -839,18 +842,42 @@ const TextLine Hidden1_3[] = {
     {410, 510, "ют  штриховыми."},
 };
 
-void PrintHiddenLinesPage(double up, double shift) {
-    TextLine lines[std::size(Hidden1_3)];
-    for (size_t i = 0; i < std::size(Hidden1_3); ++i)
-        lines[i] = {Hidden1_3[i].x, Hidden1_3[i].y - up, Hidden1_3[i].text};
-    PrintLines(lines, TextFontHeight, Times, Regular, shift);
+// The paragraph's lines `up` design units higher.
+struct RaisedParagraph {
+    TextLine lines[std::size(HiddenProjections)];
+};
+constexpr RaisedParagraph HiddenParagraphRaisedBy(double up) {
+    RaisedParagraph raised = {};
+    for (size_t i = 0; i < std::size(HiddenProjections); ++i)
+        raised.lines[i] = {HiddenProjections[i].x, HiddenProjections[i].y - up, HiddenProjections[i].text};
+    return raised;
 }
+constexpr RaisedParagraph HiddenParagraphOnPage13 = HiddenParagraphRaisedBy(40);
 
-// The page on the segment that crosses П1: the words after the subscript
-// follow its ink.
+// The page on negative coordinates: its opening lines, then the paragraph.
+const TextLine Page12Lines[] = {
+    {430, 370, "Точки с отрицательными координатами можно"},
+    {410, 390, "изображать на эпюре."},
+};
+const PageBlock Page12Runs[] = {
+    {.height = BodyHRule, .colour = BlackText, .lines = HiddenProjections, .shift = TallShift(-10)},
+};
+const PageDescription Page12 = {.height = BodyHRule,
+                                .colour = BlackText,
+                                .lines = Page12Lines,
+                                .shift = TallShift(-10),
+                                .runs = Page12Runs,
+                                .setsTextFontHeight = true};
+MORLIN_PAGE("1.3", Page12);
+
+// The page on the segment that crosses П1: the paragraph raised, then the
+// segment's lines; the words after the subscript follow its ink.
 const TextLine Page13Lines[] = {
     {430, 490, "На рис. в точке С(С', C'') отрезок АВ пересека-"},
     {410, 530, "венно здесь все его проекции - штриховые."},
+};
+const PageBlock Page13Runs[] = {
+    {.height = BodyHRule, .colour = BlackText, .lines = Page13Lines, .shift = TallShift(-10)},
 };
 // clang-format off
 const SetLine Page13Crossing[] = {
@@ -861,8 +888,9 @@ const SetLine Page13Crossing[] = {
 // clang-format on
 const PageDescription Page13 = {.height = BodyHRule,
                                 .colour = BlackText,
-                                .lines = Page13Lines,
+                                .lines = HiddenParagraphOnPage13.lines,
                                 .shift = TallShift(-10),
+                                .runs = Page13Runs,
                                 .setsTextFontHeight = true,
                                 .setLines = Page13Crossing};
 MORLIN_PAGE("1.3", Page13);
@@ -873,21 +901,11 @@ void Text1_3Page12() {
     // From a unit left of the column, where the previous page's second line
     // begins.
     ClearTextFrom(399, 370);
-    SelectTextColour(BlackText);
-    TextFontHeight = static_cast<short>(BodyH());
-    static const TextLine Lines[] = {
-        {430, 370, "Точки с отрицательными координатами можно"},
-        {410, 390, "изображать на эпюре."},
-    };
-    PrintLines(Lines, TextFontHeight, Times, Regular, TallScreenShift(-10));
-    PrintHiddenLinesPage(0, TallScreenShift(-10));
+    PrintPage(Page12);
 }
 
 void Text1_3Page13() {
     if (TextHidden == 1) return;
     ClearTextFrom(400, 370);
-    SelectTextColour(BlackText);
-    TextFontHeight = static_cast<short>(BodyH());
-    PrintHiddenLinesPage(40, TallScreenShift(-10));
     PrintPage(Page13);
 }

@@ -905,6 +905,24 @@ const PageDescription Page3 = {.height = FixedHeight(16),
                                .runs = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
 
+// The doubled axes of the overall box: the lines 10 pixels left up to
+// ScaleY 1.15.
+const TextLine Page4Lines[] = {
+    {418, 370, "В качестве декартова трёхгранника естественно"},
+    {393, 390, "использовать габаритный параллелепипед, так как он"},
+    {393, 410, "прикреплён к объекту.  Но тогда мы имеем  дубли-"},
+    {393, 430, "рование осей,  а это вычерчивание линий, не несу-"},
+    {393, 450, "щих функциональной нагрузки. Можно обойтись и"},
+    {393, 470, "без внешних объекту координатных осей"},
+};
+const PageDescription Page4 = {.height = TwoLevelHeight(20.5, 19.5),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .shift = {-10},
+                               .title = {550, 340, "Эпюр Монжа", 27, BlackText},
+                               .setsTextFontHeight = true};
+MORLIN_PAGE("1.4", Page4);
+
 const TextLine Page5Lines[] = {
     {430, 370, "В системе  проекций,  связанных с габаритным"},
     {405, 390, "трёхгранником, дублирование осей остаётся, а на-"},
@@ -937,18 +955,7 @@ void Text1_4Page3() { PrintPage(Page3); }
 void Text1_4Page4() {
     if (TextHidden == 1) return;
     ClearTextArea();
-    PrintTitle(550, 340, "Эпюр Монжа", 27, BlackText);
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
-    const double shift = ScaleY > 1.15 ? 0.0 : -10.0;
-    static const TextLine Lines[] = {
-        {418, 370, "В качестве декартова трёхгранника естественно"},
-        {393, 390, "использовать габаритный параллелепипед, так как он"},
-        {393, 410, "прикреплён к объекту.  Но тогда мы имеем  дубли-"},
-        {393, 430, "рование осей,  а это вычерчивание линий, не несу-"},
-        {393, 450, "щих функциональной нагрузки. Можно обойтись и"},
-        {393, 470, "без внешних объекту координатных осей"},
-    };
-    PrintLines(Lines, TextFontHeight, Times, Regular, shift);
+    PrintPage(Page4);
 }
 
 void Text1_4Page5() { PrintPage(Page5); }

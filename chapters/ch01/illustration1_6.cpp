@@ -348,7 +348,14 @@ const TextLine Page3Lines[] = {
     {430, 304, "Напротив, точка  D  принадлежит отрезку AB,"},
     {405, 324, "так как делит обе его проекции в отношении 1 : 1."},
 };
-const PageBlock Page3Runs[] = {{.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift}};
+// The second ratio of the fifth line keeps its distance into the line in
+// the text's scale, 15 pixels right up to ScaleY 1.15.
+const TextPiece Page3Ratio[] = {{405, 610, 282, "|A' C '| : |C ' B'|."}};
+constexpr ShiftRule RatioShift = {15};
+const PageBlock Page3Runs[] = {
+    {.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift},
+    {.height = Body, .colour = BlackText, .shift = RatioShift, .pieces = Page3Ratio},
+};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Head,
@@ -375,15 +382,13 @@ void Text1_6Page2() { PrintPage(Page2); }
 
 void Text1_6Page3() {
     if (!PrintPage(Page3)) return;
-    static const TextLine Ratio[] = {{610, 282, "|A' C '| : |C ' B'|."}};
-    // (the second ratio keeps its distance into the line in the text's scale)
-    PrintLines(Ratio, Body.Pixels(), Times, Regular, PageX(405, 610) - 610 * Sx() + BandShift(15, 0, 0, 0, 0));
     // The not-equal sign between the two ratios (byte 0xB9 in the Symbol
     // face), centred in the gap between their ink: the widths of the face at
     // hand differ from those its place was set for.
     const PageFont body = {Body.Pixels(), Times, Regular}, symbol = {ScaledFontHeight(26), Symbol, Regular};
     const double lo = TextInk(body, Trunc(Page3Lines[4].x * Sx() + Shift.Pixels()), Page3Lines[4].text).right;
-    const double hi = TextInk(body, Trunc(PageX(405, 610) + BandShift(15, 0, 0, 0, 0)), Ratio[0].text).left;
+    const TextPiece& ratio = Page3Ratio[0];
+    const double hi = TextInk(body, Trunc(PageX(ratio.lineX, ratio.x) + RatioShift.Pixels()), ratio.text).left;
     const InkSpan sign = TextInk(symbol, 0, "№");
     const double x = sign.right > sign.left ? (lo + hi) / 2 - (sign.left + sign.right) / 2
                                             : 590 * Sx() + BandShift(19, 5, 0, 0, 0);
