@@ -490,14 +490,9 @@ double RuleShift(const PageItem& item) {
     return 0;
 }
 
-// The same, kept in TextShiftX for a shifted item (read by later labels),
-// and moved as far as the item's anchor has moved from its own place.
+// The same, moved as far as the item's anchor has moved from its own place.
 double AnchorMove(const PageItem& item);
-double XShift(const PageItem& item) {
-    const double shift = RuleShift(item);
-    if (item.rule == Shifted) TextShiftX = static_cast<int>(shift);
-    return shift + AnchorMove(item);
-}
+double XShift(const PageItem& item) { return RuleShift(item) + AnchorMove(item); }
 
 // The device x of a text item: its own place, or gap units after the ink of
 // the text it follows.

@@ -136,10 +136,8 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
 
 // The names of the item "1)" of the method in the summary (ItemOnePage):
 // they follow the ink of its first line "На прямых" with a word space of
-// its single blanks (5 units).  TextShiftX is left at the band's correction
-// the page has always left in it.
+// its single blanks (5 units).
 void ItemOneNames(int shift) {
-    TextShiftX = Trunc(BandShift(0, -4, -4, -4, -8));
     const TextPiece names = {500, 600, 462, "l   , k   , s"};
     const PageFont body = PageBodyFont(ItemOnePage), italic = {TwoLevelFontHeight(21, 20), Times, Italic};
     const double words = TextInk(body, Trunc(ItemOneLines[0].x * ScaleX), ItemOneLines[0].text).right;
