@@ -25,7 +25,6 @@ const TextLine PageLines[] = {
 // Points of the construction, design units.
 Pt O, XAxisEnd, YAxisEnd, ZAxisEnd, K, L, M, APlan, A, BPlan, B, LineEndBeyondA, LineEndBeyondB, Point2Plan, Point2,
     Point1, N;
-double SlopeAPlanBPlan, SlopeAB, SlopeOfYAxis, SlopeKL, SlopeML, Slope21;
 
 void PlaneKLM() {
     Select(ThickPen(DarkBlue));
@@ -93,13 +92,9 @@ void Step1() {
 }
 
 void Step2() {
-    SlopeAPlanBPlan = Slope(APlan, BPlan);
-    SlopeAB = Slope(A, B);
-    SlopeOfYAxis = Slope(O, YAxisEnd);
-    SlopeKL = Slope(K, L);
-    SlopeML = Slope(M, L);
-    Point2Plan = Meet(APlan, SlopeAPlanBPlan, O, SlopeOfYAxis);
-    Point2 = {Point2Plan.x, M.y + (Point2Plan.x - M.x) * SlopeML};
+    // 2: where Γ's trace A'B' meets the y axis, carried up to the trace ML.
+    Point2Plan = Meet(APlan, Slope(APlan, BPlan), O, Slope(O, YAxisEnd));
+    Point2 = PointAtX(M, Slope(M, L), Point2Plan.x);
     Select(ThickPen(DarkBlue));
     Line(Dev(APlan), Dev(Point2Plan));
     Select(ThinPen(DarkBlue));
@@ -108,7 +103,8 @@ void Step2() {
 }
 
 void Step3() {
-    Point1 = Meet(APlan, SlopeAPlanBPlan, K, SlopeKL);
+    // 1: where Γ's trace A'B' meets the trace KL.
+    Point1 = Meet(APlan, Slope(APlan, BPlan), K, Slope(K, L));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dots({Dev(Point2Plan), Dev(Point1)}, FloatScaled{3});
@@ -125,7 +121,6 @@ void Step4() {
 }
 
 void Step5() {
-    Slope21 = Slope(Point2, Point1);
     Select(ThickPen(Teal));
     Line(Dev(Point2), Dev(Point1));
     Select(ThinPen(Red));
@@ -133,7 +128,8 @@ void Step5() {
 }
 
 void Step6() {
-    N = Meet(A, SlopeAB, Point1, Slope21);
+    // N: where the line of the two planes, 1-2, crosses AB.
+    N = Meet(A, Slope(A, B), Point1, Slope(Point2, Point1));
     Select(ThinPen(Red));
     Dots({Dev(N)}, FloatScaled{3});
     Labels(21, Times, Italic, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
