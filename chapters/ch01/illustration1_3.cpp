@@ -304,9 +304,7 @@ void Step2() {
     DrawLine(f.ox, f.azY, f.a2x, f.a2y);
     DrawLine(f.a2x, f.a2y, f.axX, f.oy);
     DrawLine(f.axX, f.oy, f.a1x, f.a1y);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}});
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a3x, f.a3y}});
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a1x, f.a1y}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}, {f.a3x, f.a3y}, {f.a1x, f.a1y}});
 }
 
 void Step3() {
@@ -317,9 +315,7 @@ void Step3() {
     DrawLine(f.ax, f.ay, f.a2x, f.a2y);
     DrawLine(f.ax, f.ay, f.a1x, f.a1y);
     DrawLine(f.ax, f.ay, f.a3x, f.a3y);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}});
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a3x, f.a3y}});
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a1x, f.a1y}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}, {f.a3x, f.a3y}, {f.a1x, f.a1y}});
     Select(ThickPen(DarkBlue));
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
@@ -486,8 +482,7 @@ void Step13() {
     tz[B] = f.oy + 2 * v;
     Select(ThickPen(Green));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[A], ty[A]}});
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[A], tz[A]}});
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[A], ty[A]}, {tx[A], tz[A]}});
     Select(ThickPen(Red));
     DrawLine(tx[A], f.oy + 5 * f.t, tx[A], f.oy - 5 * f.t);
     LabelFont(19, Times, Italic);
@@ -533,8 +528,7 @@ void Step16() {
     DrawLine(PointCX, f.oy, tx[A], tz[A]);
     Select(DashedPen(Blue));
     DrawLine(PointCX, f.oy, tx[B], tz[B]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}});
-    Dots(ThinPen(Blue), ColorBrush(White), {{tx[B], tz[B]}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}, {tx[B], tz[B]}});
     LabelFont(19, Times, Italic);
     TextAt(Trunc(PointCX - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
@@ -552,9 +546,7 @@ void Step17() {
     DrawLine(PointCX, PointCY, tx[B], ty[B]);
     Select(ThickPen(Green));
     DrawLine(PointCX, f.oy, PointCX, PointCY);
-    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}});
-    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, PointCY}});
-    Dots(ThinPen(Blue), ColorBrush(White), {{tx[B], ty[B]}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}, {PointCX, PointCY}, {tx[B], ty[B]}});
     LabelFont(19, Times, Italic);
     TextAt(Trunc(PointCX + 2 * f.s), Trunc(PointCY), "C'");
     TextAt(Trunc(tx[B] + 5 * f.s), Trunc(tz[B] + 3 * f.t), "B'' (80, -20)");
@@ -583,8 +575,7 @@ void Step19() {
     DrawLine(ty[AProfile], tz[A], traceX, f.oy);
     Select(DashedPen(Blue));
     DrawLine(traceX, f.oy, ty[BProfile], tz[B]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{ty[BProfile], tz[B]}});
-    Dots(ThinPen(Blue), ColorBrush(White), {{traceX, f.oy}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{ty[BProfile], tz[B]}, {traceX, f.oy}});
     LabelFont(19, Times, Italic);
     TextAt(Trunc(traceX), Trunc(f.oy - 22 * f.t), "C'''");
     ReleaseFont();
@@ -602,13 +593,9 @@ void Step20() {
     DrawLine(px3, f.oy - 5 * f.t, px3, f.oy + 5 * f.t);
     DrawLine(f.ox - 5 * f.s, tz[i], f.ox + 5 * f.s, tz[i]);
     if (i == 1) {
-        Dots(ThinPen(Blue), ColorBrush(Blue), {{px3, tz[i]}});
-        Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[i], ty[i]}});
-        Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[i], tz[i]}});
+        Dots(ThinPen(Blue), ColorBrush(Blue), {{px3, tz[i]}, {tx[i], ty[i]}, {tx[i], tz[i]}});
     } else {
-        Dots(ThinPen(Blue), ColorBrush(White), {{px3, tz[i]}});
-        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i]}});
-        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}});
+        Dots(ThinPen(Blue), ColorBrush(White), {{px3, tz[i]}, {tx[i], ty[i]}, {tx[i], tz[i]}});
     }
 }
 

@@ -73,10 +73,7 @@ void Step29() {
         Select(ColorBrush(White));
         TwoViewMarks(k, 3);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[K]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}, {tx[K], tz[M]}, {tx[M], tz[K]}, {tx[M], tz[M]}});
     LabelsIn(BlackText, 19, Times, Italic,
              {{tx[A], ty[A], -4, 3, "A'"},
               {tx[B], ty[B], 7, -12, "B'"},
@@ -119,9 +116,7 @@ void Step31() {
     PathXY(ThickLinkPen, {tx[K], tz[M], tx[K], ty[LOnSAC]});
     Select(ThinPen(Red));
     Dot(tx[LevelOnSC], ty[LevelOnSC], 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LevelOnSC]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}, {tx[K], ty[LevelOnSC]}, {tx[K], ty[LOnSAC]}});
     LabelsIn(BlackText, 19, Times, Italic, {{tx[K], ty[LevelOnSC], 4, 2, "L'"}, {tx[K], ty[LOnSAC], 6, -12, "L'"}});
     LabelsIn(BlackText, 14, Times, Regular, {{tx[K], ty[LevelOnSC], 14, 12, "1"}});
 }
@@ -131,8 +126,7 @@ void Step32() {
     const double skFront = (tz[K] - tz[S]) / (tx[K] - tx[S]);
     tx[SKOnBase] = tx[S] + (tz[A] - tz[S]) / skFront;
     PathXY(AuxPen, {tx[S], tz[S], tx[SKOnBase], tz[A]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[S], tz[S]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[S], tz[S]}, {tx[K], tz[K]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], tz[A]}});
     LabelsIn(BlackText, 16, Times, Regular, {{tx[SKOnBase], tz[A], 4, 4, "2''"}});
 }
@@ -165,8 +159,7 @@ void Step35() {
     ty[KOnSBC] = ty[S] + (tx[K] - tx[S]) * toC;
     ty[K] = ty[S] + (tx[K] - tx[S]) * toNine;
     LeaderLine(tx[K], ty[KOnSBC], -100, 50, -125);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}, {tx[K], ty[KOnSBC]}});
     LabelsIn(BlackText, 19, Times, Italic, {{tx[K], ty[KOnSBC], -120, 28, "K'"}, {tx[K], ty[K], -20, -18, "K'"}});
     LabelsIn(BlackText, 14, Times, Regular, {{tx[K], ty[KOnSBC], -107, 37, "1"}});
 }
@@ -175,18 +168,15 @@ void Step36() {
     using namespace CutoutScene;
     PathXY(EdgePen, {tx[K], ty[KOnSBC], tx[K], ty[LevelOnSC]});
     PathXY(EdgePen, {tx[K], ty[LOnSAC], tx[K], ty[K]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LevelOnSC]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[K], ty[K]}, {tx[K], ty[KOnSBC]}, {tx[K], ty[LevelOnSC]}, {tx[K], ty[LOnSAC]}});
 }
 
 void Step37() {
     using namespace CutoutScene;
     PathXY(ErasePen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
     PathXY(HiddenPen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}, {tx[K], ty[KOnSBC]}});
 }
 
 void Step38() {
@@ -194,10 +184,8 @@ void Step38() {
     PathXY(EdgePen, {tx[K], ty[LevelOnSC], tx[M], ty[LevelOnSC], tx[M], ty[KOnSBC], tx[K], ty[KOnSBC]});
     PathXY(ThickLinkPen, {tx[M], tz[K], tx[M], ty[LevelOnSC]});
     LeaderLine(tx[M], ty[KOnSBC], 100, 50, 125);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LevelOnSC]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[KOnSBC]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[LevelOnSC]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[K], ty[LevelOnSC]}, {tx[K], ty[KOnSBC]}, {tx[M], ty[LevelOnSC]}, {tx[M], ty[KOnSBC]}});
     LabelsIn(BlackText, 19, Times, Italic, {{tx[M], ty[LevelOnSC], -25, 2, "M'"}, {tx[M], ty[KOnSBC], 105, 28, "N '"}});
     LabelsIn(BlackText, 14, Times, Regular, {{tx[M], ty[LevelOnSC], -10, 12, "1"}, {tx[M], ty[KOnSBC], 117, 37, "1"}});
 }
@@ -210,8 +198,7 @@ void Step39() {
     PathXY(ErasePen, {tx[S], ty[KOnSA], tx[S], ty[LOnSA]});
     PathXY(EdgePen, {tx[K], ty[LOnSAC], mid, ty[LOnSA]});
     PathXY(EdgePen, {tx[K], ty[K], mid, ty[KOnSA]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}, {tx[K], ty[K]}});
 }
 
 void Step40() {
@@ -221,9 +208,7 @@ void Step40() {
     PathXY(EdgePen, {tx[M], ty[K], mid, ty[KOnSA]});
     PathXY(EdgePen, {tx[M], ty[LOnSAC], tx[M], ty[K]});
     PathXY(HiddenPen, {tx[M], ty[K], tx[M], ty[KOnSBC]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[LOnSAC]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[K]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[KOnSBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[LOnSAC]}, {tx[M], ty[K]}, {tx[M], ty[KOnSBC]}});
     LabelsIn(BlackText, 19, Times, Italic, {{tx[M], ty[K], 7, -15, "N '"}, {tx[M], ty[LOnSAC], -23, -12, "M'"}});
 }
 

@@ -88,8 +88,7 @@ void Step1() {
     const double a1 = 108 + 15 * std::sin(a);
     SegmentInDesignUnits(ProjectingPen, ax, ah, ax, a0);
     Dots(ThinPen(Red), ColorBrush(White), {{Sx(ax), Sy(a1)}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(ah)}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(a0)}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(ah)}, {Sx(ax), Sy(a0)}}, 2);
     LabelsIn(BlackText, 17, Times, Italic,
              {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SelectTextColour(BlackText);
@@ -106,8 +105,7 @@ void SphereViews() {
     Select(OutlinePen);
     EllipseOutline({Ox(), OPlanY()}, Sx(SphereRadius), Sy(SphereRadius));
     EllipseOutline({Ox(), OFrontY()}, Sx(SphereRadius), Sy(SphereRadius));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ox(), OPlanY()}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ox(), OFrontY()}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ox(), OPlanY()}, {Ox(), OFrontY()}});
     for (double cy : {OPlanY(), OFrontY()}) {
         Line(CentrePen, Ox() - Sx(120), cy, Ox() + Sx(120), cy);
         Line(CentrePen, Ox(), cy - Sy(120), Ox(), cy + Sy(120));

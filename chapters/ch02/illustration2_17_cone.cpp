@@ -120,9 +120,8 @@ void ConeGenerators() {
         Path({{Sx(top[j][0]), Sy(top[j][1])}, {Sx(profileX[j]), Sy(top[j][1])}, PixelPt(DevX(profileX[j]), DevY(270))});
     }
     for (int j = 0; j < 4; ++j) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(top[j][0]), Sy(top[j][1])}});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(top[j][0]), Sy(270)}});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(profileX[j]), Sy(270)}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White),
+             {{Sx(top[j][0]), Sy(top[j][1])}, {Sx(top[j][0]), Sy(270)}, {Sx(profileX[j]), Sy(270)}});
     }
     SegmentInDesignUnits(ConstantPen, 380, 420, 260, 300);
     Select(ThinPen(White));
@@ -237,9 +236,8 @@ void Step45() {
     TwoViewLink(GeneratorFoot);
     Line(OutlinePen, tx[GeneratorFoot], ty[GeneratorFoot], tx[S], ty[S]);
     Line(OutlinePen, tx[GeneratorFoot], ty[A], tx[S], ty[S]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[GeneratorFoot], tz[GeneratorFoot]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[GeneratorFoot], ty[GeneratorFoot]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[GeneratorFoot], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[GeneratorFoot], tz[GeneratorFoot]}, {tx[GeneratorFoot], ty[GeneratorFoot]}, {tx[GeneratorFoot], ty[A]}});
     Line(BarPen, Sx(99), ty[A] - Sy(12), Sx(110), ty[A] - Sy(12));
     LabelsIn(BlackText, 16, Times, Regular,
              {{tx[GeneratorFoot], tz[GeneratorFoot], -13, -18, "1''"},
@@ -271,8 +269,7 @@ void Step49() {
     SegmentInDesignUnits(ThickLinkPen, 110, 180, 110, 410);
     Select(OutlinePen);
     EllipseOutline({tx[S], ty[S]}, Sx(80), Sy(80));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(110), Sy(180)}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(110), Sy(410)}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Sx(110), Sy(180)}, {Sx(110), Sy(410)}});
     LabelsIn(BlackText, 16, Times, Regular, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
 }
 

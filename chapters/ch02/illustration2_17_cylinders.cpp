@@ -206,9 +206,10 @@ void Step32() {
     ty[AOnUpperBase] = LowerBaseY(tx[AOnLowerBase], -1);
     Select(ThickLinkPen);
     TwoViewLink(AOnLowerBase);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], tz[AOnLowerBase]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnLowerBase]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[AOnLowerBase], tz[AOnLowerBase]},
+          {tx[AOnLowerBase], ty[AOnLowerBase]},
+          {tx[AOnLowerBase], ty[AOnUpperBase]}});
     Line(BarPen, tx[AOnLowerBase] - Sx(17), ty[AOnUpperBase] - Sy(18), tx[AOnLowerBase] - Sx(5),
          ty[AOnUpperBase] - Sy(18));
     LabelsIn(BlackText, 16, Times, Regular,
@@ -221,8 +222,8 @@ void Step33() {
     using namespace InclinedScene;
     Line(OutlinePen, tx[AOnLowerBase], ty[AOnLowerBase], tx[AOnUpperBase], ty[AOnLowerBase]);
     Line(OutlinePen, tx[AOnLowerBase], ty[AOnUpperBase], tx[AOnUpperBase], ty[AOnUpperBase]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnLowerBase]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[AOnLowerBase], ty[AOnLowerBase]}, {tx[AOnLowerBase], ty[AOnUpperBase]}});
 }
 
 void Step34() {
@@ -255,9 +256,10 @@ void Step37() {
     using namespace InclinedScene;
     Select(ThickLinkPen);
     TwoViewLink(BOnLowerBase);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], tz[BOnLowerBase]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnLowerBase]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[BOnLowerBase], tz[BOnLowerBase]},
+          {tx[BOnLowerBase], ty[BOnLowerBase]},
+          {tx[BOnLowerBase], ty[BOnUpperBase]}});
     Line(BarPen, tx[BOnLowerBase] - Sx(17), ty[BOnUpperBase] - Sy(7), tx[BOnLowerBase] - Sx(7),
          ty[BOnUpperBase] - Sy(7));
     LabelsIn(BlackText, 16, Times, Regular,
@@ -270,8 +272,8 @@ void Step38() {
     using namespace InclinedScene;
     Line(HiddenPen, tx[BOnLowerBase], ty[BOnLowerBase], tx[BOnUpperBase], ty[BOnLowerBase]);
     Line(HiddenPen, tx[BOnLowerBase], ty[BOnUpperBase], tx[BOnUpperBase], ty[BOnUpperBase]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnLowerBase]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[BOnLowerBase], ty[BOnLowerBase]}, {tx[BOnLowerBase], ty[BOnUpperBase]}});
 }
 
 void Step39() {

@@ -373,8 +373,7 @@ void Step8() {
 void Step9() {
     using namespace PointScene;
     Line(ThickLinkPen, {tx[N], ty[N]}, {tx[N], tz[N]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
     Labels(22, Italic, {{tx[N], tz[N], -10, -25, "N ''"}});
 }
 
@@ -469,8 +468,7 @@ void Step13() {
 void Step14() {
     using namespace ParallelsScene;
     Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
     Labels(20, Italic, {{tx[N], ty[N], 8, -14, "N '"}});
 }
 
@@ -524,8 +522,7 @@ void Step17() {
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(Line1OnAB, Line1OnCB);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Line1OnAB], tz[Line1OnAB]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Line1OnCB], tz[Line1OnCB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Line1OnAB], tz[Line1OnAB]}, {tx[Line1OnCB], tz[Line1OnCB]}});
     LabelTriangle(ParallelLabels5);
     IndexedName({tx[Line1OnAB], tz[Line1OnAB]}, {45, 30}, "m''", {60, 40}, "1");
     Labels(22, Regular, {{10 * ScaleX, OriginY, 0, -25, "X"}});
@@ -618,8 +615,7 @@ void Step25() {
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
     FrontalLine(K, L);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], tz[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}, {tx[L], tz[L]}});
     LabelTriangle(ProfileLabels);
     Labels(18, Italic, {{tx[K], tz[K], 5, -18, "K''"}, {tx[L], tz[L], -6, -22, "L''"}});
     Text2_2Page6();

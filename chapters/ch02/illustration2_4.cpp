@@ -74,8 +74,7 @@ void VertexRunStep(const Run& r, int part) {
         tx[k] = kPlan.x;
         ty[k] = kPlan.y;
         Line(ThroughAPen, tx[A], ty[A], tx[p], ty[p]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], ty[p]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[p], ty[p]}});
         RedDot({tx[k], ty[k]});
         Labels(16, Regular, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
@@ -98,14 +97,12 @@ void VertexRunStep(const Run& r, int part) {
     case 3:
         tz[p] = tz[A] + (tx[p] - tx[A]) * SlopeThroughAFront;
         Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], tz[p]}});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], ty[p]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], tz[p]}, {tx[p], ty[p]}});
         Labels(22, Italic, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
         break;
     case 4:
         Line(OutlinePen, tx[p - 1], tz[p - 1], tx[p], tz[p]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p - 1], tz[p - 1]}});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], tz[p]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p - 1], tz[p - 1]}, {tx[p], tz[p]}});
         break;
     }
 }
@@ -175,8 +172,7 @@ void Step17() {
     FigureFront[3].y = Trunc(tz[D]);
     FigureFront[4].y = Trunc(tz[E]);
     Line(OutlinePen, tx[F], tz[F], tx[E], tz[E]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[E], tz[E]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], tz[F]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[E], tz[E]}, {tx[F], tz[F]}});
     // The completed frontal projection, filled over the lines inside it,
     // and those lines again on top.
     Select(OutlinePen);

@@ -64,8 +64,7 @@ void DrawPlane1() {
     DrawPolygon(TriangleCorners, 3);
     DrawPolygon(TriangleCorners + 3, 3);
     for (int k = A; k <= C; k++) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}, {tx[k], ty[k]}});
     }
     Labels(20, Italic,
            {{tx[A], tz[A], -26, -12, "A''"},
@@ -93,8 +92,7 @@ void DrawPlane(int p) {
         DrawLine(tx[k], tz[k], tx[k], tz[k] + 30 * ScaleY);
     }
     for (int k = p; k < p + 3; k++) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}, {tx[k], tz[k]}});
     }
     const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
     const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
@@ -225,10 +223,11 @@ void Step2() {
     RemoveClip();
     Line(ThickLinkPen, tx[HorizontalOnAB], tz[HorizontalOnAB], tx[HorizontalOnAB], ty[HorizontalOnAB]);
     DrawLine(tx[C], tz[C], tx[C], ty[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HorizontalOnAB], tz[HorizontalOnAB]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HorizontalOnAB], ty[HorizontalOnAB]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[C], tz[C]},
+          {tx[C], ty[C]},
+          {tx[HorizontalOnAB], tz[HorizontalOnAB]},
+          {tx[HorizontalOnAB], ty[HorizontalOnAB]}});
     Labels(16, Regular,
            {{tx[HorizontalOnAB], tz[HorizontalOnAB], -20, -12, "1''"},
             {tx[HorizontalOnAB], ty[HorizontalOnAB], -17, -5, "1'"}});
@@ -304,10 +303,8 @@ void Step11() {
     RemoveClip();
     Line(ThickLinkPen, tx[FrontalOnBC], tz[FrontalOnBC], tx[FrontalOnBC], ty[A]);
     DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnBC], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnBC], tz[FrontalOnBC]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{tx[A], tz[A]}, {tx[A], ty[A]}, {tx[FrontalOnBC], ty[A]}, {tx[FrontalOnBC], tz[FrontalOnBC]}});
     Labels(16, Regular, {{tx[FrontalOnBC], tz[FrontalOnBC], 5, -12, "1''"}, {tx[FrontalOnBC], ty[A], 5, -5, "1'"}});
 }
 

@@ -99,8 +99,7 @@ void RedrawProblem1(int settled) {
         Line(HiddenPen, tx[OnAB], tz[OnAB], tx[N], tz[N]);
         if (settled == 2) DrawLine(tx[OnBC], ty[OnBC], tx[N], ty[N]);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
     LabelsOfTriangle(true);
 }
 

@@ -251,8 +251,7 @@ void Step8() {
     ty[Generator1] = generators.a.y;
     tx[Generator2] = generators.b.x;
     ty[Generator2] = generators.b.y;
-    Dots(ThinPen(Red), NoBrush, {{tx[Generator1], ty[Generator1]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Generator2], ty[Generator2]}});
+    Dots(ThinPen(Red), NoBrush, {{tx[Generator1], ty[Generator1]}, {tx[Generator2], ty[Generator2]}});
     Labels(16, Times, Regular,
            {{tx[Generator1], ty[Generator1], -16, -5, "1'"}, {tx[Generator2], ty[Generator2], -6, 5, "2'"}});
 }
@@ -267,9 +266,7 @@ void Step9() {
     Select(HiddenPen);
     DrawLine(tx[Generator1], OriginY, tx[Generator1], FigureTopY);
     for (int k : {Generator1, Generator2}) {
-        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
-        Dots(ThinPen(Red), NoBrush, {{tx[k], OriginY}});
-        Dots(ThinPen(Red), NoBrush, {{tx[k], FigureTopY}});
+        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}, {tx[k], OriginY}, {tx[k], FigureTopY}});
     }
     Labels(16, Times, Regular,
            {{tx[Generator1], OriginY, 5, 3, "1''"},

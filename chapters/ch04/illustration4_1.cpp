@@ -37,10 +37,7 @@ void Segment() {
     Select(ThickPen(Violet));
     DrawLine(A.x, A.frontY, B.x, B.frontY);
     DrawLine(A.x, A.planY, B.x, B.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}, {B.x, B.frontY}, {B.x, B.planY}});
 }
 
 // Axis, both projections of AB and their marks.
@@ -57,8 +54,7 @@ void DepthDifference() {
     DrawLine(B.x, B.planY, MeasureX, B.planY);
     Select(ThickPen(Red));
     DrawLine(MeasureX, A.planY, MeasureX, B.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {B.x, B.planY}});
 }
 
 void ClearLeft400() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
@@ -238,8 +234,7 @@ void Step4() {
     DrawLine(B.x, B.frontY, MeasureX, B.frontY);
     Select(ThickPen(Magenta));
     DrawLine(MeasureX, A.frontY, MeasureX, B.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
     DeltaLabel(MeasureX - Sx(36), B.frontY + Sy(50), "z", 22);
 }
 
@@ -342,12 +337,8 @@ void Step12() {
     Select(DashedPen(Blue));
     DrawLine(B.x, B.frontY, L.x, L.frontY);
     DrawLine(B.x, B.planY, L.x, L.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {{A.x, A.frontY}, {A.x, A.planY}, {B.x, B.frontY}, {B.x, B.planY}, {L.x, L.frontY}, {L.x, L.planY}});
     LabelsIn(BlackText, 21, Times, Italic, {{L.x, L.planY, -2, 5, "L'"}, {L.x, L.frontY, -2, -25, "L''"}});
     Text4_1Page2();
 }
@@ -355,8 +346,7 @@ void Step12() {
 void Step13() {
     Select(ThickPen(White));
     DrawLine(L.x, L.planY, L.x, L.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}, {L.x, L.planY}});
 }
 
 void Step14() {
@@ -366,8 +356,7 @@ void Step14() {
     DrawLine(B.x, B.frontY, MeasureX, B.frontY);
     Select(ThickPen(Red));
     DrawLine(MeasureX, A.frontY, MeasureX, B.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
     SelectTextColour(BlackText);
     DeltaLabel(MeasureX + Sx(9), B.frontY - Sy(95), "z");
 }

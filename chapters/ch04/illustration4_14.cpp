@@ -16,10 +16,7 @@ ViewPoint E1, E2, M, One, Two, N;
 double SlopeAFront, SlopeAPlan, HEndX, HEndY, APlanMeetsAxisX, FEndX, FEndY, Slope12Front, Slope12Plan,
     DepthLegEndFrontX, DepthLegEndFrontY;
 
-void MarksOfM(Colour brush) {
-    Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.frontY}}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.planY}}, 3);
-}
+void MarksOfM(Colour brush) { Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.frontY}, {M.x, M.planY}}, 3); }
 
 void LineA(Pen pen) {
     Select(pen);

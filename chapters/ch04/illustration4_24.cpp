@@ -40,11 +40,7 @@ void AuxiliaryFigure() {
     Select(ThickPen(Red));
     DrawLine(ax, ay, nx, ny);
     PathTo({bx, by});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ax, ay}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{bx, by}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{kx, ky}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{lx, ly}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{nx, ny}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ax, ay}, {bx, by}, {kx, ky}, {lx, ly}, {nx, ny}});
     RightAngleSign(
         {{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
         2 * ScaleY);

@@ -416,8 +416,7 @@ void Step14() {
 
 void Step15() {
     Connect(N);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
     front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
@@ -428,8 +427,7 @@ void Step16() {
     front.Line(ThickPen(Red), L, N);
     plan.Line(L, N);
     GivenMarks();
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
     LabelsOfABCL();
     Labels(21, Times, Italic, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
     Labels(22, Times, Italic, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});

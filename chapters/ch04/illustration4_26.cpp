@@ -212,8 +212,7 @@ void Step1() {
     Line(ThickPen(Teal), tx[HEnd], tz[P1], tx[LineBEnd], tz[LineBEnd]);
     plan.Line(HEnd, LineBEnd);
     Connect(P1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], tz[P1]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], ty[P1]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], tz[P1]}, {tx[P1], ty[P1]}});
     Labels(21, Times, Italic, {{tx[HEnd], tz[P1], 0, -22, "h''"}, {tx[HEnd], ty[HEnd], 3, -20, "h'"}});
     Labels(16, Times, Regular, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
     Text4_26Page2();
@@ -229,8 +228,7 @@ void Step2() {
     Line(ThickPen(Olive), tx[FEnd], ty[P2], tx[LineAEnd], ty[LineAEnd]);
     front.Line(FEnd, LineAEnd);
     Connect(P2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], tz[P2]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], ty[P2]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], tz[P2]}, {tx[P2], ty[P2]}});
     Labels(19, Times, Italic, {{tx[FEnd], tz[FEnd], -6, 2, "f ''"}, {tx[FEnd] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
     Labels(16, Times, Regular, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
 }

@@ -228,8 +228,7 @@ void Q3(int k) {
         Line(ObjectPen, tx[MTop], tz[MTop], tx[MTop], BoxMiddleY);
         Line(ObjectPen, tx[NTop], tz[NTop], tx[NTop], BoxMiddleY);
         SlotAxis();
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[MTop], ty[MTop]}}, 2);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[NTop], ty[NTop]}}, 2);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[MTop], ty[MTop]}, {tx[NTop], ty[NTop]}}, 2);
         Name(tx[MTop], tz[MTop], 5, -8, "m''", 20);
         Name(tx[MTop], ty[MTop], 6, -4, "m'", 20);
         Name(tx[NTop], tz[NTop], 5, -8, "n''", 20);
@@ -611,8 +610,7 @@ void Q7(int k) {
         BlendPoint(Point1, 0.7, ALeft, ARight);  // the point 1, 0.3 of the way from the first point
         const double px = tx[Point1], pyF = tz[Point1], pyH = SlotDown(5);
         Line(ThickPen(DarkGreen), tx[Point1], ty[Point1], px, pyH);
-        Dots(ThinPen(Black), ColorBrush(Black), {{px, pyF}}, 3);
-        Dots(ThinPen(Black), ColorBrush(Black), {{px, pyH}}, 3);
+        Dots(ThinPen(Black), ColorBrush(Black), {{px, pyF}, {px, pyH}}, 3);
         Hollow(tx[Point1], ty[Point1], ColorBrush(White), 3);
         Name(px, pyF, -10, -24, "P''", 20);
         Name(px, pyH, 5, -20, "P'", 20);
@@ -627,8 +625,7 @@ void Q7(int k) {
         Dots(ThinPen(Black), ColorBrush(Black), {{SlotX(120), SlotDown(40)}}, 2);
         PlacePoint(P, 100, 50, 70);
         Line(ThickPen(DarkGreen), tx[P], ty[P], SlotX(120), SlotDown(40));
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}}, 2);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], ty[P]}}, 2);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}, {tx[P], ty[P]}}, 2);
         SlotAxis();
         Name(tx[P], tz[P], -26, -12, "P''", 20);
         Name(tx[P], ty[P], -18, -4, "P'", 20);
@@ -687,8 +684,7 @@ void Q7(int k) {
         plan.Line(ThinPen(Black), Point2, Point1);
         plan.Line(ThinPen(Black), P, Point3);
         front.Line(ThinPen(Black), P, Point3);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}}, 2);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], ty[P]}}, 2);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}, {tx[P], ty[P]}}, 2);
         for (int i : {Point1, Point2, Point3}) HollowBoth(i, ColorBrush(White), 3);
         Name(tx[P], tz[P], 5, -18, "P''", 20);
         Name(tx[P], ty[P], 5, -4, "P'", 20);
@@ -717,8 +713,7 @@ void Q7(int k) {
         plan.Line(ThickPen(DarkGreen), P, Point1);
         front.Line(ThinPen(Black), P, Point1);
         Line(ThinPen(Black), tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], ty[P]}}, 2);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}}, 2);
+        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], ty[P]}, {tx[P], tz[P]}}, 2);
         HollowBoth(Point1, ColorBrush(White), 3);
         Name(tx[P], tz[P], 5, -18, "P''", 20);
         Name(tx[P], ty[P], 5, -18, "P'", 20);

@@ -282,8 +282,7 @@ void Step4() {
         tx[S1 + i] = tx[P] + radius;
         Select(ThinLinkPen);
         DrawCircleArcBetweenSlopes(tx[P], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], OriginY}}, 2);
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], OriginY}, {tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
     }
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i : {1, 2, 3, 0}) {
@@ -301,8 +300,7 @@ void Step5() {
     for (int i = 0; i < 4; ++i) {
         Line(ThinLinkPen, tx[S1 + i], OriginY, tx[S1 + i], tz[S + i]);
         Line(TransferPen, tx[S + i], tz[S + i], tx[S1 + i], tz[S + i]);
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], tz[S + i]}}, 2);
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], OriginY}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], tz[S + i]}, {tx[S1 + i], OriginY}}, 2);
     }
     SubLabel(tx[A1], tz[A], -26, -24, "A''", "1");
     SubLabel(tx[B1], tz[B], 6, -6, "B''", "1");

@@ -204,8 +204,7 @@ void Step7() {
     const double slopeB1 = front.Slope(Point4View1, Point3View1);
     plan.Set(B1, Meet({tx[B2], ty[B2]}, SlopeA1, {tx[Point3View1], tz[Point3View1]}, slopeB1));
     plan.Line(ThinPen(Green), B2, B1);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B2], ty[B2]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}, {tx[B2], ty[B2]}});
     plan.Labels(21, Times, Italic, {{B1, 4, 2, "B''"}});
     plan.Labels(14, Times, Regular, {{B1, 16, 12, "1"}});
 }
@@ -214,8 +213,7 @@ void Step8() {
     plan.Set(A1, Meet({tx[B1], ty[B1]}, -1 / SlopeA1, {tx[Point1View1], tz[Point1View1]}, SlopeA1));
     RightAngleSign(SignCornersAt(A1, SlopeA1, false), Sy(2));
     plan.Line(ThickPen(Red), B1, A1);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[A1], ty[A1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}, {tx[A1], ty[A1]}});
     plan.Labels(21, Times, Italic, {{A1, -10, -27, "A''"}});
     plan.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
 }

@@ -76,8 +76,7 @@ void Step0() {
     Select(BoxFrontBrush);
     DrawPolygon(planCorners, 3);
     DrawPolygon(frontCorners, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}, {tx[L], tz[L]}});
     Select(ColorBrush(White));
     for (int i = C; i <= A; ++i) Dot(plan.At(i), FloatScaled{3});
     for (int i = C; i <= A; ++i) Dot(front.At(i), FloatScaled{3});
@@ -104,8 +103,7 @@ void Step1() {
     Select(ThickPen(Teal));
     DrawLine(tx[A], tz[A], tx[One], tz[A]);
     plan.Line(A, One);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[A], tz[A]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     Labels(21, Times, Italic, {{tx[One], tz[A], 50, -22, "h''"}, {tx[One], ty[B], 50, 68, "h'"}});
@@ -145,8 +143,7 @@ void Step3() {
     plan.Line(LOnX1, L1);
     for (int i : {B, A, L}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
     plan.Line(ThickPen(DarkBlue), EdgeStart, EdgeEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}, {tx[L], tz[L]}});
     Select(ColorBrush(White));
     for (int i : {B, A}) Dot(front.At(i), FloatScaled{3});
     for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
@@ -178,8 +175,7 @@ void Step5() {
     ty[NLinkEnd] = 1.1 * ty[N] - 0.1 * ty[N1];
     plan.Line(ThinPen(Green), NLinkEnd, N1);
     plan.Line(ThickPen(Red), N, L);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N1], ty[N1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}, {tx[N1], ty[N1]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}});
     PointAlong(plan, NSignSide, N, SlopeH, 13 * ScaleY, LargerX);
     PointAlong(plan, NSignOtherSide, N, -1 / SlopeH, 13 * ScaleY, LargerX);
@@ -199,9 +195,7 @@ void Step6() {
     plan.Line(N1OnX1, N1);
     DrawLine(tx[N], OriginY, tx[N], tz[N]);
     front.Line(ThickPen(Red), L, N);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N1], ty[N1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}, {tx[N], tz[N]}, {tx[N1], ty[N1]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
     front.Labels(21, Times, Italic, {{N, -25, -15, "N ''"}});
 }

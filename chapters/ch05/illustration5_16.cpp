@@ -38,8 +38,7 @@ void DrawGiven() {
     Select(PlaneQuadBrush);
     DrawPolygon(TriangleFront, 3);
     DrawPolygon(TrianglePlan, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], tz[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}, {tx[D], tz[D]}});
     for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}});
     for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}});
     Labels(20, Times, Italic,
@@ -177,8 +176,7 @@ void Step4() {
     plan.Line(B, BOnX1);
     plan.Line(C, COnX1);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}, {tx[C], ty[C]}});
 }
 
 void Step5() {
@@ -230,8 +228,7 @@ void Step9() {
     Select(ThickPen(DarkBlue));
     DrawLine(tx[HTraceEnd], ty[HTraceEnd], tx[TracesMeet], OriginY);
     PathTo({tx[FTraceTop], tz[FTraceTop]});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], tz[D]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}, {tx[D], tz[D]}});
     HorizontalName();
     FrontalName();
     Text5_16Page1();

@@ -289,8 +289,7 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
     const double delta = Radians(AngleStepDeg);
     double px = cx - r, py = cy;
     for (double a = delta; a < limit; a += delta) {
-        Dots(ThinPen(White), ColorBrush(White), {{px, py}});
-        Dots(ThinPen(White), ColorBrush(White), {{px, oy}});
+        Dots(ThinPen(White), ColorBrush(White), {{px, py}, {px, oy}});
         Line(ThinPen(White), px, py, px, oy);
         px = cx - r * std::cos(a);
         py = cy - r * std::sin(a);
@@ -306,8 +305,7 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         }
         Line(ThinPen(DarkGreen), px, py, px, oy);
         TwoViewX(second ? ThickPen(Black) : ThinPen(Black));
-        Dots(ThinPen(Red), ColorBrush(Red), {{px, py}});
-        Dots(ThinPen(Red), ColorBrush(Red), {{px, oy}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{px, py}, {px, oy}});
         TwoViewAxisLabels(second);
         Sleep(50);
     }
@@ -550,9 +548,7 @@ void Step3() {
         p = {Sx(260) - CircleSemiX * std::cos(a), Sy(300) - CircleSemiY * std::sin(a)};
         Line(ThinPen(DarkGreen), p.x, p.y, p.x, p.hy());
         Line(ThinPen(DarkGreen), p.x, p.y, p.fx(), Sy(230));
-        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}});
-        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.hy()}});
-        Dots(ThinPen(Red), ColorBrush(Red), {{p.fx(), Sy(230)}});
+        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}, {p.x, p.hy()}, {p.fx(), Sy(230)}});
         Line(ThinPen(DarkBlue), Dev(20, 400), Dev(370, 400));
         Line(ThinPen(DarkBlue), Dev(20, 230), Dev(100, 230));
         Line(ThinPen(DarkBlue), Dev(280, 230), Dev(370, 230));
@@ -577,8 +573,7 @@ void Step4() {
     EllipseOutline({Sx(640), Sy(440)}, TurnRadius);
     DrawLine(Sx(640) - TurnRadius, Sy(260), Sx(640) + TurnRadius, Sy(260));
     Line(ThinPen(DarkGreen), Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(440)}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(260)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(440)}, {Sx(640) - TurnRadius, Sy(260)}});
     LabelsOfA(false, Sx(640) - TurnRadius, Sy(440), Sx(640) - TurnRadius, Sy(260));
     TwoViewAxisLabels(false);
 }
@@ -656,9 +651,8 @@ void Step8() {
     Scene2Circles(true);
     Line(ThinPen(DarkGreen), tx[A], tz[Centre], tx[A], Sy(490));
     Line(ThinPen(DarkGreen), tx[A] - Sx(90), tz[Centre] - Sy(90), tx[A], tz[Centre]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A] - Sx(90), tz[Centre] - Sy(90)}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], Sy(490)}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[Centre]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A] - Sx(90), tz[Centre] - Sy(90)}, {tx[A], Sy(490)}, {tx[A], tz[Centre]}},
+         2);
     Labels(20, Times, Italic, {{tx[A], Sy(490), -6, 4, "A'"}, {tx[A] - Sx(90), tz[Centre] - Sy(90), 6, -10, "A''"}});
 }
 
@@ -682,9 +676,7 @@ void Step9() {
         Scene2Circles(true);
         Line(ThinPen(DarkGreen), p.x, p.y, p.x, p.hy());
         Line(ThinPen(DarkGreen), p.x, p.y, p.fx(), p.fy());
-        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}}, 2);
-        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.hy()}}, 2);
-        Dots(ThinPen(Red), ColorBrush(Red), {{p.fx(), p.fy()}}, 2);
+        Dots(ThinPen(Red), ColorBrush(Red), {{p.x, p.y}, {p.x, p.hy()}, {p.fx(), p.fy()}}, 2);
         front.Line(DashDotAxisPen, Centre, AxisFront);
         Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
         Scene2Leaders();
@@ -704,8 +696,7 @@ void Step10() {
     EllipseOutline({Sx(640), Sy(260)}, TurnRadius);
     DrawLine(Sx(640) - TurnRadius, Sy(440), Sx(640) + TurnRadius, Sy(440));
     Line(ThinPen(DarkGreen), Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(260)}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(440)}});
+    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(640) - TurnRadius, Sy(260)}, {Sx(640) - TurnRadius, Sy(440)}});
     LabelsOfA(true, Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
     TwoViewAxisLabels(true);
 }

@@ -80,8 +80,7 @@ void DrawFinalPicture() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
 }
 
 }  // namespace
@@ -105,8 +104,7 @@ void Step0() {
     DrawLine(tx[HStart], tz[HStart], tx[HEnd], tz[HStart]);
     plan.Line(HStart, HEnd);
     Line(EmeraldPen, tx[A], ty[A], tx[A], tz[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
     SelectTextColour(BlackText);
     Labels(19, Times, Italic,
            {{tx[A], ty[A], 10, -12, "A'"},
@@ -125,11 +123,9 @@ void Step1() {
     DrawLine(tx[A], ty[A], tx[One], ty[A]);
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[One], tz[HStart], 25 * ScaleY, 0, slope30, FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
     Line(EmeraldPen, tx[One], ty[A], tx[One], tz[HStart]);
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}});
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], ty[A]}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}, {tx[One], ty[A]}});
     Labels(16, Times, Regular, {{tx[One], ty[A], 5, 3, "1'"}, {tx[One], tz[HStart], 5, 3, "1''"}});
     Labels(21, Symbol, Regular, {{tx[One], tz[HStart], 28, -20, "a"}});
     Text5_30Page2();
@@ -147,8 +143,7 @@ void Step2() {
     const double slopeToC = plan.Slope(A, ArcEnd);
     Select(ThickPen(Purple));
     DrawCircleArcBetweenSlopes(tx[A], ty[A], baseRadius, 0, slopeToC, SecondToFirst);
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}});
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], ty[A]}});
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}, {tx[One], ty[A]}});
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
     plan.Labels(19, Times, Italic, {{B, -22, -1, "B'"}, {C, -9, 4, "С'"}});
 }

@@ -159,8 +159,7 @@ void Step0() {
     SetCaption("   5.31  Построить  направленную  плоскость");
     OriginY = 280 * ScaleY;
     StoreAxisPoint(A, 150, 160, 170);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
     SelectTextColour(BlackText);
     Labels(21, Times, Italic, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 3, "A'"}});
     Text5_31Page1();
@@ -183,8 +182,7 @@ void Step1() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(tx[FrontalEnd], tz[FrontalEnd], 60 * ScaleY, 0, slopeAlpha1, FirstToFirst);
     DrawCircleArcBetweenSlopes(tx[HorizontalEnd], ty[HorizontalEnd], 65 * ScaleY, slopeBeta1, 0, FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
     Labels(21, Times, Italic, {{tx[A], tz[A], -45, 12, "d"}, {tx[A], ty[A], -53, -20, "d"}});
     Labels(20, Symbol, Regular,
            {{tx[FrontalEnd], tz[FrontalEnd], 58, -40, "a"}, {tx[HorizontalEnd], ty[HorizontalEnd], 68, 3, "b"}});

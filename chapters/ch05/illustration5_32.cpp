@@ -99,12 +99,8 @@ void DrawFinalPicture() {
     plan.Line(A, C);
     front.Line(A, B);
     front.Line(A, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}, {tx[B], tz[B]}, {tx[B], ty[B]}, {tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
     Labels(19, Times, Italic,
            {{tx[A], tz[A], -2, 1, "A''"},
             {tx[A], ty[A], 8, -10, "A'"},
@@ -139,8 +135,7 @@ void Step0() {
     Select(ThickPen(DarkBlue));
     front.Line(MStart, MEnd);
     plan.Line(MStart, MEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
     ProjectionAxis(250 * ScaleX);
     SelectTextColour(BlackText);
     Labels(19, Times, Italic,
@@ -161,10 +156,8 @@ void Step1() {
     front.Line(A, One);
     plan.Line(A, One);
     Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[One]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], tz[One]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}, {tx[A], tz[A]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[One]}, {tx[One], tz[One]}});
     Labels(16, Times, Regular, {{tx[One], tz[One], -18, -10, "1''"}, {tx[One], ty[One], -18, -8, "1'"}});
     Text5_32Page2();
 }
@@ -192,8 +185,7 @@ void Step3() {
     PathTo({tx[MEndOnX1], tz[MEndOnX1]});
     PathTo({tx[MEnd1], tz[MEnd1]});
     front.Line(A, A1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A1], tz[A1]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A1], tz[A1]}});
     Select(ThickPen(DarkBlue));
     front.Line(MStart1, MEnd1);
     WhiteRectPx(tx[MEnd1] - 40 * ScaleX, tz[MEnd1] - 12 * ScaleY, tx[MEnd1] - 12 * ScaleX, tz[MEnd1] + 10 * ScaleY);
@@ -250,8 +242,7 @@ void Step6() {
     DrawCircleArcBetweenSlopes(tx[B2], tz[B2], 20 * ScaleY, SlopeM2, SlopeAB2, FirstToSecond);
     DrawCircleArcBetweenSlopes(tx[C2], tz[C2], 20 * ScaleY, SlopeAC2, SlopeM2, SecondToSecond);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A2], tz[A2]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B2], tz[B2]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C2], tz[C2]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B2], tz[B2]}, {tx[C2], tz[C2]}});
     front.Labels(19, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
     front.Labels(19, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
     front.Labels(14, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
@@ -280,10 +271,7 @@ void Step8() {
     front.Line(A, B);
     front.Line(A, C);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B1], tz[B1]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C1], tz[C1]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}, {tx[B], tz[B]}, {tx[B1], tz[B1]}, {tx[C1], tz[C1]}});
     front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
@@ -295,10 +283,7 @@ void Step9() {
     plan.Line(A, B);
     plan.Line(A, C);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}, {tx[B], tz[B]}, {tx[B], ty[B]}, {tx[C], ty[C]}});
     plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 

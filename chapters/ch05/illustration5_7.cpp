@@ -138,8 +138,7 @@ void Step2() {
     Line(LinkPen, tx[Three], OriginY, tx[ThreeTurned], ty[ThreeTurned]);
     Select(ThinPen(Magenta));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ThreeTurned], ty[ThreeTurned]}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Three], OriginY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ThreeTurned], ty[ThreeTurned]}, {tx[Three], OriginY}}, 2);
     BarLabel(plan.At(ThreeTurned), 6, -4, "3", 7);
 }
 
@@ -161,16 +160,14 @@ void Step4() {
 void Step5() {
     plan.Meet(CTurned, ThreeTurned, SlopeH0, C, -1 / SlopeH0);
     plan.Line(LinkPen, C, CTurned);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CTurned], ty[CTurned]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CTurned], ty[CTurned]}, {tx[C], ty[C]}}, FloatScaled{3});
     BarLabel(plan.At(CTurned), 6, 2, "C", 13);
 }
 
 void Step6() {
     plan.Set(TwoTurned, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {tx[Two], OriginY}, -1 / SlopeH0));
     Line(LinkPen, tx[Two], OriginY, tx[TwoTurned], ty[TwoTurned]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[TwoTurned], ty[TwoTurned]}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Two], OriginY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[TwoTurned], ty[TwoTurned]}, {tx[Two], OriginY}}, 2);
     BarLabel(plan.At(TwoTurned), 6, -4, "2", 7);
 }
 
@@ -183,16 +180,14 @@ void Step7() {
 void Step8() {
     plan.Meet(BTurned, TwoTurned, SlopeH0, B, -1 / SlopeH0);
     plan.Line(LinkPen, B, BTurned);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[BTurned]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[BTurned]}, {tx[B], ty[B]}}, FloatScaled{3});
     BarLabel(plan.At(BTurned), -6, 4, "B", 13);
 }
 
 void Step9() {
     plan.Set(OneTurned, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {tx[One], OriginY}, -1 / SlopeH0));
     Line(LinkPen, tx[One], OriginY, tx[OneTurned], ty[OneTurned]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[OneTurned], ty[OneTurned]}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], OriginY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[OneTurned], ty[OneTurned]}, {tx[One], OriginY}}, 2);
     BarLabel(plan.At(OneTurned), 6, -4, "1", 7);
 }
 
@@ -205,8 +200,7 @@ void Step10() {
 void Step11() {
     plan.Meet(ATurned, OneTurned, SlopeH0, A, -1 / SlopeH0);
     plan.Line(LinkPen, A, ATurned);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], ty[ATurned]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], ty[ATurned]}, {tx[A], ty[A]}}, FloatScaled{3});
     BarLabel(plan.At(ATurned), 6, 2, "A", 13);
 }
 
@@ -220,15 +214,16 @@ void Step12() {
     plan.Line(TwoTurned, LevelTwoEnd);
     plan.Line(OneTurned, LevelOneEnd);
     for (const auto& p : Perpendiculars) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p[1]], ty[p[1]]}}, FloatScaled{3});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p[0]], ty[p[0]]}}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p[1]], ty[p[1]]}, {tx[p[0]], ty[p[0]]}}, FloatScaled{3});
     }
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[OneTurned], ty[OneTurned]}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], OriginY}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[TwoTurned], ty[TwoTurned]}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Two], OriginY}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ThreeTurned], ty[ThreeTurned]}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Three], OriginY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red),
+         {{tx[OneTurned], ty[OneTurned]},
+          {tx[One], OriginY},
+          {tx[TwoTurned], ty[TwoTurned]},
+          {tx[Two], OriginY},
+          {tx[ThreeTurned], ty[ThreeTurned]},
+          {tx[Three], OriginY}},
+         2);
 }
 
 // clang-format off

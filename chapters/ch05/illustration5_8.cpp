@@ -144,16 +144,14 @@ void CyclePhase(int cycle, int phase) {
         Select(PathPen);
         DrawLine(tx[NCoincided], ty[NCoincided], tx[N], OriginY);
         DrawLine(tx[N], OriginY, tx[N], tz[K]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], OriginY}}, FloatScaled{3});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[K]}}, FloatScaled{3});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[NCoincided], ty[NCoincided]}}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], OriginY}, {tx[N], tz[K]}, {tx[NCoincided], ty[NCoincided]}},
+             FloatScaled{3});
         break;
     case 3:
         Select(HorizontalPen);
         DrawLine(tx[N], OriginY, tx[HEnd], ty[HEnd]);
         DrawLine(tx[N], tz[K], tx[HEnd], tz[K]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], OriginY}}, FloatScaled{3});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[K]}}, FloatScaled{3});
+        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], OriginY}, {tx[N], tz[K]}}, FloatScaled{3});
         break;
     case 4:
         Select(PathPen);
@@ -163,11 +161,9 @@ void CyclePhase(int cycle, int phase) {
             plan.Line(MateCoincided, Mate);
             DrawLine(tx[Mate], ty[Mate], tx[Mate], tz[Mate]);
         }
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], ty[K]}}, FloatScaled{3});
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], tz[K]}}, FloatScaled{3});
+        Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], ty[K]}, {tx[K], tz[K]}}, FloatScaled{3});
         if (pair) {
-            Dots(ThinPen(Red), ColorBrush(Red), {{tx[Mate], ty[Mate]}}, FloatScaled{3});
-            Dots(ThinPen(Red), ColorBrush(Red), {{tx[Mate], tz[Mate]}}, FloatScaled{3});
+            Dots(ThinPen(Red), ColorBrush(Red), {{tx[Mate], ty[Mate]}, {tx[Mate], tz[Mate]}}, FloatScaled{3});
         }
         Dots(ThinPen(Red), ColorBrush(Red), {{tx[KCoincided], ty[KCoincided]}}, FloatScaled{3});
         if (pair) Dots(ThinPen(Red), ColorBrush(Red), {{tx[MateCoincided], ty[MateCoincided]}}, FloatScaled{3});
@@ -286,8 +282,7 @@ void Step1() {
     tx[A] = tx[TracesMeet] - 66 * ScaleX;
     tz[A] = OriginY + (tx[A] - tx[TracesMeet]) * SlopeF0;
     Line(PathPen, tx[A], tz[A], tx[A], OriginY);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}, {tx[A], OriginY}}, FloatScaled{3});
     Labels(21, Times, Italic, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
     Text5_8Page2();
 }
@@ -303,9 +298,8 @@ void Step2() {
     Select(PathPen);
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
     DrawLine(tx[A], OriginY, tx[ACoincided], ty[ACoincided]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ACoincided], ty[ACoincided]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ACoincided], ty[ACoincided]}, {tx[A], tz[A]}, {tx[A], OriginY}},
+         FloatScaled{3});
     LabelBar({tx[ACoincided], ty[ACoincided]}, 14, 25, -7);
     plan.Labels(21, Times, Italic, {{ACoincided, 13, -8, "A"}});
 }

@@ -240,8 +240,7 @@ void Step0() {
     Select(ThickPen(DarkBlue));
     plan.Line(FStart, FEnd);
     front.Line(FStart, FEnd);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}, {tx[A], tz[A]}}, FloatScaled{3});
     Text5_9Page1();
     SelectTextColour(BlackText);
     Labels(20, Regular, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
@@ -304,9 +303,7 @@ void Step3() {
     Tick({tx[A], tickY}, -9, -5, 9, -1);
     Tick({turnMidX, turnMidY}, -6, -6, 12, 2);
     Tick({turnMidX, turnMidY}, -12, -2, 6, 6);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ANew], ty[ANew]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ANew], ty[ANew]}, {tx[A], ty[A]}, {tx[A], tz[A]}}, FloatScaled{3});
     LabelBar({tx[ANew], ty[ANew]}, 0, 15, 6);
     plan.Labels(20, Times, Italic, {{ANew, -2, 5, "A'"}});
 }
@@ -329,8 +326,7 @@ void Step4() {
     DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], 20 * ScaleY, slopeToA, slopeTurned, SecondToFirst);
     plan.Line(FNew, ANew);
     plan.Line(FNew, A1New);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ANew], ty[ANew]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}, {tx[ANew], ty[ANew]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.At(FNew)}, FloatScaled{3});
     LabelBar({tx[A1New], ty[A1New]}, 11, 26, -10);
     plan.Labels(20, Times, Italic, {{A1New, 9, -11, "A'"}});
@@ -344,9 +340,7 @@ void Step5() {
     SignAtNormal({tx[A1FootOnF], tz[A1FootOnF]}, SlopeF, LargerX, 13, SignDot::OnDiagonal);
     Line(ThickPen(Green), tx[A1], tz[A1], tx[A1New], ty[A1New]);
     front.Line(ThickPen(Teal), PathEnd, A);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1], tz[A1]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}, {tx[A1], tz[A1]}, {tx[A], tz[A]}}, FloatScaled{3});
     Arrow(0.4 * tx[A1] + 0.6 * tx[A1OnX1], 0.4 * tz[A1] + 0.6 * tz[A1OnX1], SlopeF, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
@@ -368,9 +362,7 @@ void Step6() {
     Tick({m6x, m6y}, -6, -6, 12, 2);
     Tick({m6x, m6y}, -12, -2, 6, 6);
     Tick({m6x, m6y}, -18, 2, 0, 10);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1], ty[A1]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1], tz[A1]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1], ty[A1]}, {tx[A1], tz[A1]}, {tx[A1New], ty[A1New]}}, FloatScaled{3});
     plan.Labels(20, Times, Italic, {{A1, 9, -11, "A'"}});
     plan.Labels(14, Times, Regular, {{A1, 21, -1, "1"}});
 }
@@ -506,10 +498,8 @@ void Step13() {
     for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(NView2, i);
     Tick({tx[NView2], ty[NView2]}, -5, -26, -5, -110);
     PathTo({tx[NView2] - 25 * ScaleX, ty[NView2] - 110 * ScaleY});
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[A1View2], ty[A1View2]}}, FloatScaled{3});
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[B1View2], ty[B1View2]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AView2], ty[AView2]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BView2], ty[BView2]}}, FloatScaled{3});
+    Dots(ThinPen(Teal), ColorBrush(White), {{tx[A1View2], ty[A1View2]}, {tx[B1View2], ty[B1View2]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AView2], ty[AView2]}, {tx[BView2], ty[BView2]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
     Select(ThinPen(Black));
     Tick({tx[MidAB], ty[MidAB]}, -7, -4, 7, 4);

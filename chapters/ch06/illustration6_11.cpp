@@ -261,8 +261,7 @@ void Step4() {
     SlopeNewPlanTrace = Slope(SFront, Point1NewPlan);
     NewPlanTraceEnd = LineCircleCrossing(SFront, 300 * ScaleY, SFront, SlopeNewPlanTrace, true);
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan, Point1Plan}, 3);
     LabelBar(Point1NewPlan, -5, 8, -24);
     LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1NewPlan, -5, -24, "1'")});
 }

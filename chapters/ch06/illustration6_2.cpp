@@ -70,8 +70,7 @@ MORLIN_PAGE("6.2", Page4);
 // and the labels of the given data.
 void GivenAxisAndPoints() {
     Line(ThinPen(Black), {0, Axis}, {395 * ScaleX, Axis});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan}, 3);
     Select(ThickPen(DarkBlue));
     DrawLine(PPlan.x, PPlan.y, QPlan.x, QPlan.y);
     DrawLine(PFront.x, PFront.y, QFront.x, QFront.y);

@@ -81,10 +81,7 @@ void CurveProjectionLabels() {
     SelectTextColour(BlackText);
     Labels(21, Times, Italic, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
 }
-void PointADots() {
-    Dots(ThinPen(Red), ColorBrush(Red), {AFront});
-    Dots(ThinPen(Red), ColorBrush(Red), {APlan});
-}
+void PointADots() { Dots(ThinPen(Red), ColorBrush(Red), {AFront, APlan}); }
 void PointALabels() {
     Labels(19, Times, Italic, {{AFront.x, AFront.y, -5, -22, "A''"}});
     Labels(19, Times, Italic, {{APlan.x, APlan.y, -5, 3, "A'"}});
@@ -346,8 +343,7 @@ void Step7() {
 void Step8() {
     Select(ThinPen(DarkGreen));
     Line(PFront, PPlan);
-    Dots(ThinPen(Red), ColorBrush(Red), {PFront});
-    Dots(ThinPen(Red), ColorBrush(Red), {PPlan});
+    Dots(ThinPen(Red), ColorBrush(Red), {PFront, PPlan});
     SelectTextColour(BlackText);
     Labels(19, Times, Italic, {{PFront.x, PFront.y, -6, -21, "P''"}});
     Labels(19, Times, Italic, {{PPlan.x, PPlan.y, -8, 5, "P'"}});
@@ -386,8 +382,7 @@ void Step9() {
     CurveArc();
     Line(SecantEnd1, SecantEnd2);
     Line(TangentEnd1, TangentEnd2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M1});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {M, M1});
     SelectTextColour(BlackText);
     Labels(19, Times, Italic, {{M.x, M.y, 3, 3, "M"}});
     Labels(19, Times, Italic, {{M1.x, M1.y, 8, -8, "M"}});

@@ -67,9 +67,7 @@ void EpiOutlines() {
 // marked, and the rolling circle about C_i (ThinPen(DarkBlue)).
 void RollingCircle() {
     CentrePath();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CentreC}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P, CentreC}, 2);
     Select(ThinPen(DarkBlue));
     EllipseOutline({CentreC.x, CentreC.y}, EpiRollingRadius);
 }
@@ -106,8 +104,7 @@ void EpiRadii() {
     DrawLine(P.x, P.y, StartCircleD.x, StartCircleD.y);
     DrawLine(CentreC.x, CentreC.y, CurvePointE.x, CurvePointE.y);
     Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CentreC}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, CentreC}, 2);
 }
 
 void EpiTrace() {
@@ -175,9 +172,7 @@ void HypoFrame() {
     Select(ThinPen(Green));
     DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
     HypoConnection();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP, HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
     EllipseOutline({HypoCentreC.x, HypoCentreC.y}, HypoRollingRadius);
     for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
@@ -361,16 +356,14 @@ void EpiGiven() {
     O = Polar(P, EpiGuideRadius + EpiRollingRadius, Theta0);
     T = Polar(P, EpiRollingRadius, Theta0);
     EpiOutlines();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
     Text7_5Page1();
 }
 
 void EpiDivisions() {
     Select(ThinPen(Green));
     DrawLine(O.x, O.y, P.x, P.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
     for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) {
         const Pt d = Polar(P, EpiRollingRadius, Theta0 - j * Pi / 5);
         tx[j] = d.x;
@@ -431,8 +424,7 @@ void Epicycloid() {
     Select(ColorBrush(Red));
     DrawPointPath(EpiTracePoints);
     RedDot(T);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
 }
 
 void HypoGiven() {
@@ -443,8 +435,7 @@ void HypoGiven() {
     HypoS = {HypoO.x + HypoGuideRadius, HypoO.y};
     ClearScreen();
     HypoFigure();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     RedDot(HypoS);
     Text7_5Page2();
 }
@@ -477,8 +468,7 @@ void HypoFirstFrame() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
     EllipseOutline({HypoCentreC.x, HypoCentreC.y}, HypoRollingRadius);
-    Dots(ThinPen(Red), ColorBrush(White), {HypoStartCircleD});
-    Dots(ThinPen(Red), ColorBrush(White), {HypoGuideK});
+    Dots(ThinPen(Red), ColorBrush(White), {HypoStartCircleD, HypoGuideK});
     RedDot(HypoCurvePointE);
 }
 
@@ -486,8 +476,7 @@ void HypoCurve() {
     HypoTrace();
     Select(ThinPen(White));
     DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThinPen(Red));
     DrawPointPath(HypoTracePoints);
 }
@@ -495,8 +484,7 @@ void HypoCurve() {
 void Hypocycloid() {
     WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
     HypoFigure();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoP}, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThickPen(Red));
     DrawPointPath(HypoTracePoints);
     RedDot(HypoS);

@@ -251,15 +251,12 @@ void RedrawStanding(int upTo) {
     for (const PointStep& p : Points)
         if (p.step <= upTo) PointRings(p);
     if (upTo >= 5) {
-        Dots(ThinPen(Red), ColorBrush(White), {{P1PlanX, P1PlanY}});
-        Dots(ThinPen(Red), ColorBrush(White), {{P2PlanX, P2PlanY}});
-        Dots(ThinPen(Red), ColorBrush(White), {{P3PlanX, P3PlanY}});
-        Dots(ThinPen(Red), ColorBrush(White), {{P4PlanX, P4PlanY}});
+        Dots(ThinPen(Red), ColorBrush(White),
+             {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
     }
     if (upTo >= 15) Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
     if (upTo >= 18) Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
 }
 
 // The frontal projections in the order of the broken line.
@@ -358,8 +355,8 @@ void Step1() {
     DrawLine(AxisX + RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, AFrontY);
     MeridianHalf(RadiusOfParallelA);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{AxisX - RadiusOfParallelA, AFrontY}}, 2);
-    Dots(ThinPen(Red), ColorBrush(White), {{AxisX - RadiusOfParallelA, PlanCentreY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(White),
+         {{AxisX - RadiusOfParallelA, AFrontY}, {AxisX - RadiusOfParallelA, PlanCentreY}}, 2);
     Text8_2Page2();
 }
 
@@ -367,8 +364,7 @@ void Step2() {
     Select(ThinPen(DarkGreen));
     DrawLine(AFrontX, AFrontY, APlanX, APlanY);
     LeaderToShelf(APlanX, APlanY, -20, 80, -40);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
     PointNames(APlanX, APlanY, -35, 60, "A'");
 }
 
@@ -402,10 +398,8 @@ void Step4() {
 }
 
 void Step5() {
-    Dots(ThinPen(Red), ColorBrush(White), {{P1PlanX, P1PlanY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{P2PlanX, P2PlanY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{P3PlanX, P3PlanY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{P4PlanX, P4PlanY}});
+    Dots(ThinPen(Red), ColorBrush(White),
+         {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
     IndexNumber(16, P1PlanX, P1PlanY, 6, -3, "1'");
     IndexNumber(16, P4PlanX, P4PlanY, -15, -14, "4'");
     IndexNumber(15, P2PlanX, P2PlanY, -6, 3, "2'");
@@ -520,8 +514,7 @@ void Step24() {
     DrawLine(P1PlanX, P1PlanY, P4PlanX, P4PlanY);
     DrawPointPath(FrontalHalfMeridian);
     VaseCentreLines();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
     PointNames(MLeaderX, MLeaderY, 55, -60, "m'");
     PointNames(AFrontX, AFrontY, -3, 70, "m''");
     PointNames(AFrontX, AFrontY, -26, -5, "A''");

@@ -193,8 +193,7 @@ void Step6() {
     DrawCircle(tx[NewC], ty[NewC], 3 * ScaleY);
     Line(DashDotPen(Black), tx[NewC] - tx[AxisReach], ty[NewC] - ty[AxisReach], tx[NewC] + tx[AxisReach],
          ty[NewC] + ty[AxisReach]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{x1 + ScaleX, y1 + ScaleY}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{x2 + ScaleX, y2 + ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{x1 + ScaleX, y1 + ScaleY}, {x2 + ScaleX, y2 + ScaleY}}, FloatScaled{3});
     ShiftedRedDot(Chord1, false);
     ShiftedRedDot(Chord2, false);
     tx[RLeader] = tx[NewC] + SectionRadius * std::cos(Pi / 6);
@@ -222,8 +221,7 @@ void Step7() {
         tx[i + 2] = onMPlan.x;
         ty[i + 2] = onMPlan.y;
     }
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewM], ty[NewM] + ScaleY}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewN], ty[NewN]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewM], ty[NewM] + ScaleY}, {tx[NewN], ty[NewN]}}, FloatScaled{3});
     LabelWithBar({tx[NewM], ty[NewM], 5, 5, "M ''"}, 21, Italic);
     LabelWithBar({tx[NewN], ty[NewN], 2, 10, "N ''"}, 21, Italic);
 }
@@ -232,8 +230,7 @@ void Step8() {
     Select(ThinPen(Green));
     DrawLine(tx[M], ty[M], tx[NewM], ty[NewM]);
     DrawLine(tx[N], ty[N], tx[NewN], ty[NewN]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[N], ty[N]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[N], ty[N]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, Times, Italic, {{tx[M], ty[M], -28, -23, "M '"}, {tx[N], ty[N], 4, -27, "N '"}});
 }
 
@@ -243,8 +240,7 @@ void Step9() {
     Select(ThinPen(Green));
     DrawLine(tx[M], ty[M], tx[M], tz[M]);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[N], tz[N]}}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}, {tx[N], tz[N]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, Times, Italic, {{tx[M], tz[M], -18, -26, "M ''"}, {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
@@ -252,8 +248,7 @@ void Step10() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     SphereAndLineViews(21);
     for (int i = M; i <= N; ++i) {
-        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
-        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
+        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
     }
     LabelsIn(BlackText, 21, Times, Italic,
              {{tx[M], ty[M], -20, -23, "M '"},
@@ -270,8 +265,7 @@ void Step11() {
     DrawLine(tx[End1], ty[End1], tx[Chord1], ty[Chord1]);
     DrawLine(tx[End2], ty[End2], tx[Chord2], ty[Chord2]);
     Line(DashedPen(Blue), tx[Chord1], ty[Chord1], tx[Chord2], ty[Chord2]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{tx[M], ty[M]}}, FloatScaled{3});
-    Dots(ThinPen(Blue), ColorBrush(White), {{tx[N], ty[N]}}, FloatScaled{3});
+    Dots(ThinPen(Blue), ColorBrush(White), {{tx[M], ty[M]}, {tx[N], ty[N]}}, FloatScaled{3});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
@@ -297,8 +291,7 @@ void Step13() {
     DrawLine(tx[End1], tz[End1], tx[M], tz[M]);
     DrawLine(tx[End2], tz[End2], tx[N], tz[N]);
     Line(DashedPen(Blue), tx[M], tz[M], tx[N], tz[N]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{tx[M], tz[M]}}, FloatScaled{3});
-    Dots(ThinPen(Blue), ColorBrush(White), {{tx[N], tz[N]}}, FloatScaled{3});
+    Dots(ThinPen(Blue), ColorBrush(White), {{tx[M], tz[M]}, {tx[N], tz[N]}}, FloatScaled{3});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);
