@@ -3,6 +3,7 @@
 #include "chapters/ch12/ch12_part2.h"
 #include "tests/browser_harness.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -15,12 +16,28 @@ int CountColour(double x0, double y0, double x1, double y1, COLORREF colour) {
     return n;
 }
 int CountAll(COLORREF colour) { return CountColour(0, 0, 800, 600, colour); }
+// The height of the tallest upright stroke of the colour between design x0
+// and x1: the most rows that have a pixel of it within one band four design
+// units wide.
+int TallestUpright(double x0, double x1, COLORREF colour) {
+    const int band = Trunc(4 * ScaleX);
+    int most = 0;
+    for (int x = Trunc(x0 * ScaleX); x + band <= Trunc(x1 * ScaleX); ++x) {
+        int rows = 0;
+        for (int y = 0; y < headless::ClientHeight(); ++y) {
+            bool inked = false;
+            for (int i = 0; i < band && !inked; ++i) inked = GetPixel(ScreenDC, x + i, y) == colour;
+            rows += inked;
+        }
+        most = std::max(most, rows);
+    }
+    return most;
+}
 
 // How many presses each construction takes (the opening press included),
 // where a press after the last draws nothing more.  The repeated steps
 // (12.2's polylines, one vertex per press; 12.7's ten sections; 12.8's
-// eighty spheres) count once per press; 12.3 on a
-// screen above ScaleY 1.65 skips the rectangular dimetry.
+// eighty spheres) count once per press.
 struct Presses {
     const char* item;
     int width, height;
@@ -28,7 +45,7 @@ struct Presses {
 };
 // clang-format off
 const Presses Counts[] = {
-    {"12.2", 800, 600, 23, 14},  {"12.3", 800, 600, 12, 12}, {"12.3", 1384, 1038, 8, 12},
+    {"12.2", 800, 600, 23, 14},  {"12.3", 800, 600, 12, 12}, {"12.3", 1384, 1038, 12, 12},
     {"12.5", 800, 600, 14, 14},  {"12.6", 800, 600, 23, 23}, {"12.7", 800, 600, 13, 4},
     {"12.8", 800, 600, 85, 6},   {"12.11", 800, 600, 18, 18}, {"12.14", 800, 600, 16, 16},
 };
@@ -64,32 +81,68 @@ INSTANTIATE_TEST_SUITE_P(Items, Presses12c, testing::ValuesIn(Counts), [](const 
     return s;
 });
 
-// 12.3 on a large screen: the press after step 2 draws nothing, the next
-// clears the screen and draws the oblique axes with the third page.
-TEST(Illustration12_3, LargeScreensSkipTheDimetry) {
-    std::string before;
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 12.3", "press 2"});
-                                    },
-                                    [&] {
-                                        EXPECT_EQ(StepIndex, 3);
-                                        before = bt::ScreenBytes();
-                                    },
-                                    [] { bt::Key(' '); },
-                                    [&] {
-                                        EXPECT_EQ(StepIndex, 4);
-                                        EXPECT_EQ(bt::ScreenBytes(), before);
-                                    },
-                                    [] { bt::Key(' '); },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 9);
-                                        // The oblique page's blue title, no shaded face yet.
-                                        EXPECT_GT(CountAll(16711680), 0);
-                                        EXPECT_EQ(CountAll(14342877), 0);
-                                    }},
-                                   bt::Size(1384, 1038));
-    EXPECT_TRUE(ran);
+// 12.3 at every size shows its three axonometries one after the other: each
+// press draws its step (none leaves the picture as it was), the opening of
+// each axonometry prints its page, and its last step the ellipses' red axes.
+// In isometry the conjugate diameters of the two side faces join the points
+// where their ellipses touch the top and bottom edges: upright, as long as
+// the vertical edges (the cube's edge less a dot at each end).
+struct Axonometry {
+    int opening;
+    const char* title;
+};
+const Axonometry Axonometries[] = {{0, "Прямоугольная изометрия"},
+                                   {4, "Прямоугольная фронтальная"},
+                                   {8, "Косоугольная фронтальная"}};
+
+bool Printed(const std::vector<headless::TextRecord>& texts, const std::string& text) {
+    for (const headless::TextRecord& t : texts)
+        if (t.text == text) return true;
+    return false;
 }
+
+struct ScreenSize {
+    int width, height;
+};
+std::ostream& operator<<(std::ostream& out, const ScreenSize& s) { return out << s.width << "x" << s.height; }
+
+class Circles12_3 : public testing::TestWithParam<ScreenSize> {};
+
+TEST_P(Circles12_3, EveryPressDrawsItsStep) {
+    std::string before;
+    std::vector<bt::Step> steps = {[] { bt::Driver({"open 12.3"}); }};
+    for (int step = 0; step < 12; ++step)
+        steps.push_back([&before, step] {
+            ASSERT_EQ(StepIndex, step + 1);
+            const std::string now = bt::ScreenBytes();
+            EXPECT_NE(now, before) << "step " << step << " drew nothing";
+            before = now;
+            const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+            for (const Axonometry& a : Axonometries) {
+                if (a.opening == step) {
+                    EXPECT_TRUE(Printed(texts, a.title)) << a.title << " not at step " << step;
+                }
+            }
+            if (step % 4 == 3) {
+                EXPECT_GT(CountAll(255), 0) << "no axes of the ellipses at step " << step;
+            }
+            if (step == 3) {
+                constexpr COLORREF Olive = 0x00B4B4;
+                const double edge = 250 * ScaleY;
+                EXPECT_GT(TallestUpright(0, 253, Olive), 0.9 * edge) << "left face";
+                EXPECT_GT(TallestUpright(253, 500, Olive), 0.9 * edge) << "right face";
+            }
+            bt::Key(' ');
+        });
+    EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(GetParam().width, GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Circles12_3,
+                         testing::Values(ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1384, 1038},
+                                         ScreenSize{2880, 2160}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 // 12.6 with the text hidden from the start: the labels of the view's points
 // print black, not in the card title's colour, and no page is printed.

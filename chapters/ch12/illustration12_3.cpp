@@ -102,16 +102,14 @@ void Midpoints(int first, const CornerPair (&edges)[4]) {
 
 void IsometricEllipses() {
     CubeEdge -= ScaleY;
-    const double f = ScaleY > 1.65 ? 1.1 : 1;
     const double a = 0.61 * CubeEdge * ScaleX, b = 0.355 * CubeEdge * ScaleY;
     Select(ThickPen(Teal));
     const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
-    std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, a, b, f * Slope(Corner[1], Corner[5]),
-                                           200);
+    std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, a, b, Slope(Corner[1], Corner[5]), 200);
     TakePoints(rim, 20, 50, 8);
     DrawPointPath(rim);
     const Pt centreOfFaceX = Midpoint(Corner[4], Corner[0]);
-    rim = EllipsePoints(centreOfFaceX.x, centreOfFaceX.y, a, b, f * Slope(Corner[1], Corner[3]), 200);
+    rim = EllipsePoints(centreOfFaceX.x, centreOfFaceX.y, a, b, Slope(Corner[1], Corner[3]), 200);
     DrawPointPath(rim);
     TakePoints(rim, 30, 50, 8);
     const Pt centreOfTop = Midpoint(Corner[3], Corner[5]);
@@ -436,8 +434,14 @@ void IsometricStart() {
     Text12_3Page1();
 }
 
-void IsometricAxesOnSmallScreens() {
-    if (ScaleY < 1.66) IsometricAxesAndDots();
+void DimetricStart() {
+    O = {340 * ScaleX, O.y + 40 * ScaleY};
+    AxisLength += 30 * ScaleY;
+    CubeEdge += 10 * ScaleY;
+    SetAxonometry(Dim);
+    ClearScreen();
+    AxesFromO(true);
+    Text12_3Page2();
 }
 
 void ObliqueStart() {
@@ -448,31 +452,11 @@ void ObliqueStart() {
     Text12_3Page3();
 }
 
-void DimetricStart() {
-    if (ScaleY > 1.65) {
-        // Large screens go straight on to the oblique dimetry.
-        GoToStep(9);
-        ObliqueStart();
-        return;
-    }
-    O = {340 * ScaleX, O.y + 40 * ScaleY};
-    AxisLength += 30 * ScaleY;
-    CubeEdge += 10 * ScaleY;
-    SetAxonometry(Dim);
-    ClearScreen();
-    AxesFromO(true);
-    Text12_3Page2();
-}
-
-void ObliqueAxesOnSmallScreens() {
-    if (ScaleY < 1.66) ObliqueAxesAndDots();
-}
-
 // clang-format off
 const StepRoutine Steps[] = {
-    IsometricStart, Faces, IsometricEllipses, IsometricAxesOnSmallScreens,
+    IsometricStart, Faces, IsometricEllipses, IsometricAxesAndDots,
     DimetricStart, Faces, DimetricEllipses, DimetricAxesAndDots,
-    ObliqueStart, Faces, ObliqueEllipses, ObliqueAxesOnSmallScreens,
+    ObliqueStart, Faces, ObliqueEllipses, ObliqueAxesAndDots,
 };
 // clang-format on
 
