@@ -9,10 +9,10 @@ constexpr COLORREF RowColour = 0xc80000;
 constexpr COLORREF HighlightColour = 255;
 constexpr COLORREF PressedColour = 220;
 
-// Plain rows have their top at 30k + 40, rows drawn highlighted, plain again
-// or pressed at 30k + 38 (design units).
-double PlainTop(int k) { return 30.0 * k + 40; }
-double RaisedTop(int k) { return 30.0 * k + 38; }
+// Row k has its top at 30k + 40 (design units) whatever it shows: plain,
+// highlighted or pressed, so that a row stays where it is as the pointer
+// passes over it.
+double RowTop(int k) { return 30.0 * k + 40; }
 
 void SelectWhite() {
     Select(ThinPen(White));
@@ -20,14 +20,12 @@ void SelectWhite() {
 }
 
 // Wipes the band of row k (white pen and brush selected) from ContentsLeft
-// to the right edge: from the raised top down to just above the next row's
-// raised top, so that it takes the descenders of the row's text drawn plain
-// (its cell ends at 30k + 65) as well as raised.
-void RowBox(int k) {
-    Rectangle(ScreenDC, ContentsLeft, DevY(RaisedTop(k)), ScreenWidth, Trunc(RaisedTop(k) * ScaleY + 29 * ScaleY));
-}
+// to the right edge: from its top down to just above the next row's top, so
+// that it takes the descenders of the row's text (its cell ends at 30k + 65)
+// in every font the row is drawn in.
+void RowBox(int k) { Rectangle(ScreenDC, ContentsLeft, DevY(RowTop(k)), ScreenWidth, DevY(RowTop(k) + 29)); }
 
-void RowText(int k, double top) { TextAt(ContentsLeft, DevY(top), ChapterTitles[k]); }
+void RowText(int k) { TextAt(ContentsLeft, DevY(RowTop(k)), ChapterTitles[k]); }
 
 void SelectRowFont() { SelectFont(0, Trunc(25 * ScaleY), Times, Italic); }
 
@@ -49,11 +47,11 @@ void DrawContents() {
     SelectRowFont();
     for (int k = 1; k <= ChapterCount; ++k) {
         RowBox(k);
-        RowText(k, PlainTop(k));
+        RowText(k);
     }
     SetTextColor(ScreenDC, HighlightColour);
     RowBox(CurrentChapter);
-    RowText(CurrentChapter, RaisedTop(CurrentChapter));
+    RowText(CurrentChapter);
     ReleaseFont();
 
     // The pointer goes onto the middle of the highlighted row's band.
@@ -67,7 +65,7 @@ void TrackContentsHover() {
     int r = CurrentChapter;
     const bool inClient = MouseX >= 0 && MouseX < ScreenWidth;
     for (int k = 1; inClient && k <= ChapterCount; ++k) {
-        if ((30 * k + 40) * ScaleY < MouseY && MouseY < (30 * k + 65) * ScaleY) {
+        if (RowTop(k) * ScaleY < MouseY && MouseY < (RowTop(k) + 25) * ScaleY) {
             r = k;
             break;
         }
@@ -79,11 +77,11 @@ void TrackContentsHover() {
     SetTextColor(ScreenDC, RowColour);
     SelectRowFont();
     RowBox(CurrentChapter);
-    RowText(CurrentChapter, RaisedTop(CurrentChapter));
+    RowText(CurrentChapter);
     CurrentChapter = static_cast<short>(r);
     RowBox(r);
     SetTextColor(ScreenDC, HighlightColour);
-    RowText(r, RaisedTop(r));
+    RowText(r);
     ReleaseFont();
 }
 
@@ -92,7 +90,7 @@ void PressContentsRow() {
     RowBox(CurrentChapter);
     SetTextColor(ScreenDC, PressedColour);
     SelectFont(0, Trunc(25 * ScaleY), Arial, BoldItalic);
-    RowText(CurrentChapter, RaisedTop(CurrentChapter));
+    RowText(CurrentChapter);
     ReleaseFont();
     PressedChapter = CurrentChapter;
 }

@@ -1,6 +1,8 @@
 // What is red is what a click opens: after a scroll step the card under the
 // resting pointer is highlighted, and a pointer outside the client (the
-// window's grey margin) is over no row or card.
+// window's grey margin) is over no row or card.  Contents rows stay where
+// they are drawn as the pointer passes over them.
+#include <memory>
 #include <sstream>
 
 #include "tests/browser_harness.h"
@@ -174,6 +176,62 @@ INSTANTIATE_TEST_SUITE_P(Screens, OutsideTheClient,
                                            OutsidePlace{"FarOff", -20000, -20000}),
                          [](const ::testing::TestParamInfo<OutsidePlace>& info) {
                              return std::string(info.param.what);
+                         });
+
+// The ink of contents row k as a string of 0 and 1, one a pixel, over its
+// band and two design units above and below it: which pixels are not white,
+// whatever their colour.
+std::string RowInk(int k) {
+    std::string ink;
+    for (int y = DevY(30.0 * k + 38); y < DevY(30.0 * k + 72); ++y)
+        for (int x = 0; x < headless::ClientWidth(); ++x)
+            ink += (GetPixel(ScreenDC, x, y) & 0xFFFFFF) == 0xFFFFFF ? '0' : '1';
+    return ink;
+}
+
+struct ScreenSize {
+    int width, height;
+};
+std::ostream& operator<<(std::ostream& out, const ScreenSize& s) { return out << s.width << "x" << s.height; }
+
+class ContentsRows : public ::testing::TestWithParam<ScreenSize> {};
+
+// The pointer goes down every row and back to the first: at each stop every
+// row's ink has the shape it had before any move over the rows (a
+// highlighted row stands where its plain self stood), and back where it
+// started the screen is the one it was.
+TEST_P(ContentsRows, StayWhereTheyAreDrawn) {
+    auto drawn = std::make_shared<std::vector<std::string>>();
+    auto start = std::make_shared<std::string>();
+    std::vector<Step> steps = {
+        [] { bt::Move(600, 20); },
+        [drawn, start] {
+            ASSERT_EQ(CurrentChapter, 1);
+            for (int k = 1; k <= ChapterCount; ++k) drawn->push_back(RowInk(k));
+            *start = bt::ScreenBytes();
+        },
+    };
+    std::vector<int> stops;
+    for (int k = 2; k <= ChapterCount; ++k) stops.push_back(k);
+    stops.push_back(1);
+    for (int r : stops) {
+        steps.push_back([r] { bt::Move(200, RowY(r)); });
+        steps.push_back([drawn, r] {
+            ASSERT_EQ(CurrentChapter, r);
+            for (int k = 1; k <= ChapterCount; ++k)
+                EXPECT_TRUE(RowInk(k) == (*drawn)[k - 1]) << "row " << k << " moved with row " << r << " red";
+        });
+    }
+    steps.push_back([] { bt::Move(600, 20); });
+    steps.push_back([start] { EXPECT_TRUE(bt::ScreenBytes() == *start) << "the contents are not as they were"; });
+    EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(GetParam().width, GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ContentsRows,
+                         ::testing::Values(ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1384, 1038},
+                                           ScreenSize{1600, 1200}, ScreenSize{1920, 1080}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
 }  // namespace
