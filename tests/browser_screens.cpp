@@ -252,7 +252,7 @@ TEST(Contents, AHighlightedRowKeepsNoInkOfItsPlainLook) {
             steps.push_back([k] { bt::Move(200, 30.0 * k + 52); });
             steps.push_back([k] {
                 ASSERT_EQ(CurrentChapter, k);
-                // From the raised top of this row to the raised top of the next.
+                // From two units above this row's top to two above the next row's.
                 const int top = DevY(30.0 * k + 38), bottom = DevY(30.0 * k + 68);
                 long blue = 0;
                 for (int y = top; y < bottom; ++y)
