@@ -57,8 +57,8 @@
 // --shown makes a step's texts in that file those its screen still shows:
 // every text drawn since its illustration opened, by this press or an
 // earlier one, whose ink is still on the screen (most of its inked pixels
-// keep its colour), each once (a text written again in its place is the
-// later one).  A text that inks nothing is left out.  So a line is read on
+// keep its colour), each once (a text written in its font on its row over
+// it takes its place).  A text that inks nothing is left out.  So a line is read on
 // every picture it stays on, with whatever was drawn onto it later.
 //
 // Each key press is posted by a script command; the time from that command
@@ -294,12 +294,17 @@ std::vector<headless::TextRecord> ShownTexts(const std::vector<headless::TextRec
     if (!screen) return {};
     for (const headless::TextRecord& t : drawn) {
         if (t.inkRight <= t.inkLeft || t.inkBottom <= t.inkTop) continue;
-        const auto same = [&](const ShownText& s) {
+        // A text written where one of its font stood on the same row (the
+        // same text again, or a line set anew over the old one) takes its
+        // place: the old one's ink that the new one covers would pass for
+        // it.
+        const auto replaced = [&](const ShownText& s) {
             const headless::TextRecord& o = s.text;
-            return o.x == t.x && o.y == t.y && o.face == t.face && o.height == t.height && o.style == t.style &&
-                   o.text == t.text;
+            const int shared = std::min(o.inkRight, t.inkRight) - std::max(o.inkLeft, t.inkLeft);
+            return o.y == t.y && o.face == t.face && o.height == t.height && o.style == t.style &&
+                   shared * 2 > std::min(o.inkRight - o.inkLeft, t.inkRight - t.inkLeft);
         };
-        b.shown.erase(std::remove_if(b.shown.begin(), b.shown.end(), same), b.shown.end());
+        b.shown.erase(std::remove_if(b.shown.begin(), b.shown.end(), replaced), b.shown.end());
         b.shown.push_back(SampleText(t, screen));
     }
     b.shown.erase(
