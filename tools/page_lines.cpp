@@ -547,7 +547,10 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
     double column = 1e9;
     // A line's seeds: texts of Cyrillic words, page texts or a drawing's
     // (a question's statement that a drawing writes).
-    const auto isSeed = [](const Text& t) { return t.right > t.left && HasCyrillicWord(t.text); };
+    // The browser's screens (the contents, a chapter's cards) write no
+    // statements: there only page texts make lines.
+    const bool item = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
+    const auto isSeed = [&](const Text& t) { return t.right > t.left && (t.page || item) && HasCyrillicWord(t.text); };
     for (const Text& t : texts) {
         if (!isSeed(t)) continue;
         column = std::min(column, double(t.left));
