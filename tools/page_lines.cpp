@@ -302,10 +302,26 @@ bool JoinedBy(const std::string& before, const std::string& after) {
            (!after.empty() && (closes.find(after.front()) != std::string::npos || after.front() == '('));
 }
 
+bool IsIndexText(const std::string& s) {
+    if (s.empty() || s.size() > 3) return false;
+    for (const char ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '\'') return false;
+    return true;
+}
+
+// The last character of a word (UTF-8).
+std::string LastMark(const std::string& word) {
+    if (word.empty()) return "";
+    size_t k = word.size() - 1;
+    while (k > 0 && (static_cast<unsigned char>(word[k]) & 0xC0) == 0x80) --k;
+    return word.substr(k);
+}
+
 // The room a mark or an index may keep from the ink before it, in blanks
 // of the line: what a prime, a comma or an index leaves after its letter
-// in these fonts (up to about half a blank) passes, a blank does not.
-constexpr double MarkRoom = 0.75;
+// in these fonts (up to three quarters of a blank, as "X₁," sets it)
+// passes; a blank does not.
+constexpr double MarkRoom = 0.85;
 
 struct Band {
     int top, bottom;
@@ -451,22 +467,30 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
         }
         const int room = RoomBetween(a, w);
         const std::string roomSaid = Px(room) + " apart, a blank of " + Px(static_cast<int>(blank + 0.5));
-        // A drawing's label beside a line is no run of it: it only keeps
-        // clear of the line's ink.
+        // A drawing's label beside a line is no run of it: it keeps clear
+        // of the line's words as a word of it would, no more.
         if (!lineWords) {
-            if (a.run != w.run && room <= 0) Fault(c, name, "touch: " + pair + " " + roomSaid + " (no pixel between)");
+            if (a.run == w.run || (!lineText(ra) && !lineText(rw))) continue;
+            if (room <= 0) Fault(c, name, "touch: " + pair + " " + roomSaid + " (no pixel between)");
+            else if (room < blank / 2 && !JoinedBy(a.text, w.text) && !IsMark(w.text))
+                Fault(c, name, "touch: " + pair + " " + roomSaid + " (less than half a blank)");
             continue;
         }
         // An index or power: a run of a smaller font after its letter, set
-        // below or above it, of no Cyrillic word.
+        // below or above it, of a few letters, digits or primes.
         const bool index = a.run != w.run && !ra.Sign() && !rw.Sign() && rw.height * 20 < ra.height * 17 &&
-                           !HasCyrillicWord(rw.text) && (w.bottom > a.bottom || w.top < a.top);
+                           IsIndexText(rw.text) && (w.bottom > a.bottom || w.top < a.top);
         // A stop or bracket in the run of the word before it is the
         // string's own wording; a prime stands at its letter wherever it is
         // written.
         const bool mark = IsPrime(w.text) || (a.run != w.run && IsMark(w.text));
         if (mark || index) {
-            if (room >= MarkRoom * blank) Fault(c, name, "mark apart: " + pair + " " + roomSaid);
+            // An index after a primed letter stands after the primes.
+            const int from = index && IsPrime(LastMark(a.text)) ? w.left - a.right : room;
+            if (from >= MarkRoom * blank)
+                Fault(
+                    c, name,
+                    "mark apart: " + pair + " " + Px(from) + " apart, a blank of " + Px(static_cast<int>(blank + 0.5)));
             else if (index && room < 0 && w.bottom > a.bottom)
                 Fault(c, name, "index inside its letter: " + pair + " " + roomSaid);
             else if (a.run != w.run && room < 0)
@@ -513,28 +537,59 @@ bool InksTouch(const Word& a, const Word& b) {
     return false;
 }
 
+// A relation or an operation between two terms, which stands a word space
+// from each: "=", "<", ">", and in the Symbol face ⊥, ≈, ± and the signs of
+// sets (∩ ∪ ⊃ ⊇ ⊄ ⊂ ⊆ ∈ ∉, written as the letters their codes have).
+bool IsRelation(const Word& w) {
+    static const std::set<std::string> plain = {"=", "<", ">"};
+    static const std::set<std::string> symbol = {"=", "<", ">", "^", "\xC2\xBB", "\xC2\xB1", "З", "И",
+                                                 "Й", "К", "Л", "М", "Н",        "О",        "П"};
+    return w.run->face == "Symbol" ? symbol.count(w.text) > 0 : plain.count(w.text) > 0;
+}
+
 // A sign (a text of the Symbol face, or a shape drawn as a sign) keeps
-// clear of every word beside it (sharing half its rows), in a page line or a drawing's label (a Σ
-// set into the blanks of "f '' (     )").
+// clear of every word beside it (sharing half its rows), in a page line or
+// a drawing's label (a Σ set into the blanks of "f '' (     )"): their inks
+// do not touch, and a relation stands half a blank from the terms beside
+// it (no "α =∠(").
 void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& texts) {
     for (const Text& sign : texts) {
         if ((sign.face != "Symbol" && !sign.Sign()) || sign.right <= sign.left) continue;
+        Text body = sign;
+        body.face = "Times New Roman";
+        body.style = 0;
+        const double blank = FontFor(body).blank;
+        const int reach = static_cast<int>(blank) + 1;
         std::vector<Word> signWords;
         CutIntoWords(sign, &signWords);
         for (const Text& other : texts) {
-            if (&other == &sign || other.right <= other.left || other.left > sign.right + 1 ||
-                other.right < sign.left - 1 || other.top > sign.bottom + 1 || other.bottom < sign.top - 1)
+            if (&other == &sign || other.right <= other.left || other.left > sign.right + reach ||
+                other.right < sign.left - reach || other.top > sign.bottom + 1 || other.bottom < sign.top - 1)
                 continue;
             if (other.text == sign.text && other.left == sign.left && other.right == sign.right) continue;
             std::vector<Word> words;
             CutIntoWords(other, &words);
             for (const Word& s : signWords)
-                for (const Word& w : words)
-                    if (w.left <= s.right && w.right >= s.left &&
-                        (std::min(w.bottom, s.bottom) - std::max(w.top, s.top)) * 2 >
-                            std::min(w.bottom - w.top, s.bottom - s.top) &&
-                        InksTouch(s, w))
-                        Fault(c, name, "sign touches: '" + s.text + "' and '" + w.text + "'");
+                for (const Word& w : words) {
+                    if (w.left > s.right + reach || w.right < s.left - reach ||
+                        (std::min(w.bottom, s.bottom) - std::max(w.top, s.top)) * 2 <=
+                            std::min(w.bottom - w.top, s.bottom - s.top))
+                        continue;
+                    const std::string pair = "'" + s.text + "' and '" + w.text + "'";
+                    if (InksTouch(s, w)) {
+                        Fault(c, name, "sign touches: " + pair);
+                        continue;
+                    }
+                    const bool signFirst = s.left <= w.left;
+                    const Word &left = signFirst ? s : w, &right = signFirst ? w : s;
+                    const int room = RoomBetween(left, right);
+                    const bool smaller = right.run->height * 20 < left.run->height * 17;
+                    if (room >= 0 && room < blank / 2 && (IsRelation(s) || IsRelation(w)) &&
+                        !JoinedBy(left.text, right.text) && !IsMark(right.text) && !smaller)
+                        Fault(c, name,
+                              "sign crowds: " + pair + " " + Px(room) + " apart, a blank of " +
+                                  Px(static_cast<int>(blank + 0.5)));
+                }
         }
     }
 }
