@@ -61,7 +61,7 @@ base=("^6\.8-1: mark apart: '1' and ',' 6 px" "^6\.8-1: hole: 'прямой' and
 check "holes and marks after fixed-x names" "" "${base[@]}"
 check "a comma on the word before it" \
   's/^\(6\.8-1\tpage\t\)702\(\t113\t.*: \.\)$/\1688\2/' \
-  "^6\.8-1: mark apart: '1' and ','" "^6\.8-1: overlap: 'h' and '\.'" "^6\.8-1: mark apart: '\.' and '2'" \
+  "^6\.8-1: mark apart: '1' and ','" "^6\.8-1: overlap: 'h' and '\.'" \
   "${base[@]:1}"
 check "a line past the client's edge" \
   's/^\(9\.2-0\tpage\t\)418\(\t120\t\)/\1600\2/' \

@@ -486,8 +486,20 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
         if (words[k].run == words[k - 1].run && words[k].run->page && words[k].blanksBefore > 0)
             own.push_back(words[k].left - words[k - 1].right);
     std::sort(own.begin(), own.end());
+    // A run of a smaller font (an index) set under a stop of another run
+    // ("П ₃,", the index moved onto the comma after its letter) is measured
+    // from the letter before that stop.
+    const auto letterBefore = [&](size_t k) {
+        size_t j = k - 1;
+        const Text& rw = *words[k].run;
+        const bool small = j > 0 && words[j].run != &rw && rw.height * 20 < words[j].run->height * 17 &&
+                           IsIndexText(words[k].text) && IsMark(words[j].text) && !IsPrime(words[j].text);
+        if (small)
+            while (j > 0 && IsMark(words[j].text) && words[j].run != &rw) --j;
+        return j;
+    };
     for (size_t k = 1; k < words.size(); ++k) {
-        const Word &a = words[k - 1], &w = words[k];
+        const Word &a = words[letterBefore(k)], &w = words[k];
         const Text &ra = *a.run, &rw = *w.run;
         const std::string pair = "'" + a.text + "' and '" + w.text + "'";
         // A text written again over itself (a page redrawn in place, or in
@@ -529,6 +541,10 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
         // string's own wording; a prime stands at its letter wherever it is
         // written.
         const bool mark = IsPrime(w.text) || (a.run != w.run && IsMark(w.text));
+        if (IsPrime(w.text) && carried > 0 && a.run == w.run) {
+            Fault(c, name, "mark apart: " + pair + " " + roomSaid + " (a blank before a prime)");
+            continue;
+        }
         if (mark || index) {
             // A mark's or an index's room from its letter is that from the
             // letter's box where that is less (an index under the bar of a
