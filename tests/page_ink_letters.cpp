@@ -109,8 +109,8 @@ TEST(PageInkLetters, DrawingOnLettersIsFoundAndBesideThemIsNot) {
     ASSERT_GT(blank, 0) << "no column free of letters between the two words";
     const DrawingCase cases[] = {
         {"nothing", [](Screen&) {}, false, false},
-        {"a line through the first line's letters",
-         [&](Screen& s) { s.Line(RGB(0, 128, 0), 0, middle, 300, middle); }, true, false},
+        {"a line through the first line's letters", [&](Screen& s) { s.Line(RGB(0, 128, 0), 0, middle, 300, middle); },
+         true, false},
         {"a line between the two lines", [&](Screen& s) { s.Line(RGB(0, 128, 0), 0, gap, 300, gap); }, false, false},
         {"a line down a column free of letters, ending above the second line",
          [&](Screen& s) { s.Line(RGB(0, 0, 255), blank, 0, blank, gap); }, false, false},

@@ -53,7 +53,9 @@ std::vector<std::pair<int, int>> DrawAlone(const Word& w) {
     return letters;
 }
 
-bool OnSurface(const plat::Framebuffer* fb, int x, int y) { return x >= 0 && y >= 0 && x < fb->width && y < fb->height; }
+bool OnSurface(const plat::Framebuffer* fb, int x, int y) {
+    return x >= 0 && y >= 0 && x < fb->width && y < fb->height;
+}
 
 }  // namespace
 
@@ -90,8 +92,8 @@ bool FromLine(const std::string& line, Word* w) {
     char face[64] = {};
     unsigned colour = 0;
     const std::string head = line.substr(0, colon);
-    if (std::sscanf(head.c_str(), "%d\t%d\t%u\t%63[^\t]\t%d\t%d", &w->x, &w->y, &colour, face, &w->height,
-                    &w->style) != 6)
+    if (std::sscanf(head.c_str(), "%d\t%d\t%u\t%63[^\t]\t%d\t%d", &w->x, &w->y, &colour, face, &w->height, &w->style) !=
+        6)
         return false;
     w->colour = colour;
     w->face = face;
