@@ -9,14 +9,25 @@
 # passes; a line through a letter, a fill under a word or a word printed
 # over a line does not.
 #
-#   bash tools/page_ink.sh BUILD_DIR [SIZE ...]
+#   bash tools/page_ink.sh BUILD_DIR [--known FILE] [SIZE ...]
 #
-# Prints every fault, "SIZE NAME: drawing on ...", and exits 1 when there
-# is one.
+# Prints every fault, "SIZE NAME: drawing on "TEXT" at X Y: ...", and exits
+# 1 when there is one.  With --known, a fault whose item and text FILE
+# names (as "SIZE ITEM: drawing on "TEXT" at X Y", the fault's line without
+# its step and its pixels; lines starting with # are comments) passes in
+# every picture of its item; any other fails, and so does a known one that
+# is no longer found, so that the list is kept true.
 set -uo pipefail
-[ $# -ge 1 ] || { echo "usage: page_ink.sh BUILD_DIR [SIZE ...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: page_ink.sh BUILD_DIR [--known FILE] [SIZE ...]" >&2; exit 2; }
 bin=$1/bin
 shift
+known=
+if [ "${1:-}" = --known ]; then
+  [ $# -ge 2 ] || { echo "page_ink: --known needs a file" >&2; exit 2; }
+  known=$2
+  [ -r "$known" ] || { echo "page_ink: cannot read $known" >&2; exit 2; }
+  shift 2
+fi
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1384x1038)
 work=$(mktemp -d)
@@ -32,8 +43,31 @@ for size in "${sizes[@]}"; do
     exit 1
   fi
   echo "page_ink: $size: $(wc -l < "$work/words") page texts on $(cut -f1 "$work/words" | sort -u | wc -l) pictures"
-  if [ -s "$work/faults" ]; then
-    sed "s/^/$size /" "$work/faults"
+  if [ -z "$known" ]; then
+    if [ -s "$work/faults" ]; then
+      sed "s/^/$size /" "$work/faults"
+      status=1
+    fi
+    continue
+  fi
+  # Each fault as the known list names it: its size, item, text and place.
+  sed -E "s/^([0-9]+\.[0-9]+)-[0-9]+: (drawing on \".*\" at -?[0-9]+ -?[0-9]+): .*/$size \1: \2/" "$work/faults" |
+    LC_ALL=C sort -u > "$work/found"
+  grep -v -e '^#' -e '^[[:space:]]*$' "$known" | awk -v size="$size" '$1 == size' | LC_ALL=C sort -u > "$work/expected"
+  new=$(LC_ALL=C comm -13 "$work/expected" "$work/found")
+  gone=$(LC_ALL=C comm -23 "$work/expected" "$work/found")
+  if [ -n "$new" ]; then
+    while IFS= read -r fault; do
+      echo "page_ink: a new fault: $fault"
+      key=${fault#"$size "}
+      item=${key%%:*}
+      text=${key#*: }
+      grep -F -- "$text" "$work/faults" | grep "^$item-" | sed "s/^/$size /"
+    done <<< "$new"
+    status=1
+  fi
+  if [ -n "$gone" ]; then
+    printf '%s\n' "$gone" | sed 's/^/page_ink: a known fault no longer found (take it off the list): /'
     status=1
   fi
 done
