@@ -120,6 +120,9 @@ struct Sample {
     double slowestFrame = 0;  // and the slowest of them, ms, when more than one
 };
 
+// The page texts of each recorded picture, by its name.
+using WordsByPicture = std::map<std::string, std::vector<page_ink::Word>>;
+
 struct Bench {
     Clock::time_point mark = Clock::now();
     Kind kind = StepKind;
@@ -141,14 +144,14 @@ struct Bench {
     bool walkFault = false;                       // a screen of one name drawn two ways, a font not ready
     std::FILE* pageWords = nullptr;               // the page texts each recorded picture shows, or none
     std::FILE* faults = nullptr;                  // drawing on page texts, with the pages hidden, or none
-    std::map<std::string, std::vector<page_ink::Word>> shownWords;  // by picture, with the pages shown
-    std::vector<page_ink::Word> onScreen;                           // the open item's page texts its screen still shows
-    std::set<headless::TextFont> ready;                             // the fonts start-up made ready (PrepareFonts)
-    plat::Framebuffer* floorFrame = nullptr;                        // of the run's size
-    std::vector<double> floors;                                     // samples of the floor, ms
-    std::vector<Sample> frames;                                     // every step's frames
-    std::vector<double> stepFrames;                                 // the open step's frames up to its last sleep
-    Clock::time_point frameMark = mark;                             // the start of the open step's frame
+    WordsByPicture shownWords;                    // as the walk with the pages shown found them
+    std::vector<page_ink::Word> onScreen;         // the open item's page texts its screen still shows
+    std::set<headless::TextFont> ready;           // the fonts start-up made ready (PrepareFonts)
+    plat::Framebuffer* floorFrame = nullptr;      // of the run's size
+    std::vector<double> floors;                   // samples of the floor, ms
+    std::vector<Sample> frames;                   // every step's frames
+    std::vector<double> stepFrames;               // the open step's frames up to its last sleep
+    Clock::time_point frameMark = mark;           // the start of the open step's frame
 };
 
 Bench& B() {

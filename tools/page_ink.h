@@ -23,6 +23,7 @@ struct Word {
     // The box its pixels ink (right and bottom exclusive), as drawn; not in
     // a words file's line.
     int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    // The same text at the same place in the same font, whatever its colour.
     bool operator==(const Word& o) const {
         return x == o.x && y == o.y && face == o.face && height == o.height && style == o.style && text == o.text;
     }
