@@ -7,7 +7,8 @@ if(TARGET platform_headless AND TARGET morlin_app AND TARGET morlin_resources)
   target_link_libraries(morlin-headless PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless)
 
   add_executable(morlin-bench ${CMAKE_CURRENT_LIST_DIR}/morlin_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/game_routes.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game_routes_tiles.cpp ${CMAKE_CURRENT_LIST_DIR}/game_routes_ch10.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/game_routes_tiles.cpp ${CMAKE_CURRENT_LIST_DIR}/game_routes_ch10.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_ink.cpp)
   target_link_libraries(morlin-bench PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless)
 
   # The check of the pages' lines over the texts of the walk (page_lines.cpp).

@@ -26,7 +26,8 @@
 // and again before each one, and its median is the unit in which every
 // summary line is printed a second time ("floors").
 //
-//   morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]]] [--chapters LIST]
+//   morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]]
+//                [--page-words FILE | --hidden-pages WORDS FAULTS]] [--chapters LIST]
 //
 // --chapters LIST runs only the chapters listed ("4,7-9").
 // --shots DIR saves the screen after every press as DIR/C.I-P.png, and the
@@ -60,6 +61,18 @@
 // keep its colour), each once (a text written in its font on its row over
 // it takes its place).  A text that inks nothing is left out.  So a line is read on
 // every picture it stays on, with whatever was drawn onto it later.
+// --page-words FILE writes, beside the record, the page texts each recorded
+// picture of an item shows: every page text the item has drawn since it
+// opened whose letters the picture still shows in its colour (at least
+// half of their pixels), one line each, "NAME X Y COLOUR FACE HEIGHT STYLE:
+// TEXT" tab-separated up to the text (tools/page_ink.h).
+// --hidden-pages WORDS FAULTS walks with the text pages hidden (as the menu's
+// "Текст" hides them) and writes to FAULTS every page text of WORDS (as
+// --page-words wrote them with the pages shown) whose letters the same
+// picture, drawn without its pages, covers with drawing: a pixel of the
+// letters that is not the screen's white.  A page shown even while pages are
+// hidden is left out, and so is a picture the walk does not meet again.
+// tools/page_ink.sh runs the two walks.
 //
 // Each key press is posted by a script command; the time from that command
 // to the next one (the queue has drained by then) is the time of the step.
@@ -84,6 +97,7 @@
 #include "platform/ready_fonts.h"
 #include "tools/game_routes.h"
 #include "tools/morlin_driver.h"
+#include "tools/page_ink.h"
 
 namespace {
 
@@ -120,6 +134,8 @@ struct ShownText {
     std::vector<std::pair<int, int>> ink, paper;
     uint32_t colour = 0;
 };
+// The page texts of each recorded picture, by its name.
+using WordsByPicture = std::map<std::string, std::vector<page_ink::Word>>;
 
 struct Bench {
     Clock::time_point mark = Clock::now();
@@ -142,6 +158,10 @@ struct Bench {
     bool shownTexts = false;                      // --shown
     std::vector<ShownText> shown;                 // the open illustration's texts still on screen
     bool walkFault = false;                       // a screen of one name drawn two ways, a font not ready
+    std::FILE* pageWords = nullptr;               // the page texts each recorded picture shows, or none
+    std::FILE* faults = nullptr;                  // drawing on page texts, with the pages hidden, or none
+    WordsByPicture shownWords;                    // as the walk with the pages shown found them
+    std::vector<page_ink::Word> onScreen;         // the open item's page texts its screen still shows
     std::set<headless::TextFont> ready;           // the fonts start-up made ready (PrepareFonts)
     plat::Framebuffer* floorFrame = nullptr;      // of the run's size
     std::vector<double> floors;                   // samples of the floor, ms
@@ -315,6 +335,74 @@ std::vector<headless::TextRecord> ShownTexts(const std::vector<headless::TextRec
     return out;
 }
 
+// The page texts the open item's screen still shows after a recorded step:
+// those of the step added, each in place of the texts whose ink it meets
+// (a page printed where another stood, or the same one again), and those
+// whose letters no longer show (at least half of their pixels in the
+// text's colour) dropped.
+void FollowPageWords(const std::vector<headless::TextRecord>& drawn, const plat::Framebuffer* screen) {
+    std::vector<page_ink::Word>& shown = B().onScreen;
+    if (B().presses == 0) shown.clear();
+    for (const headless::TextRecord& t : drawn) {
+        if (!t.page || t.inkRight <= t.inkLeft) continue;
+        const page_ink::Word w = page_ink::FromRecord(t);
+        shown.erase(std::remove_if(shown.begin(), shown.end(),
+                                   [&w](const page_ink::Word& before) { return page_ink::InkMeets(before, w); }),
+                    shown.end());
+        shown.push_back(w);
+    }
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [screen](const page_ink::Word& w) {
+                                   return 2 * page_ink::Showing(screen, w) <
+                                          static_cast<int>(page_ink::Letters(w).size());
+                               }),
+                shown.end());
+}
+
+// With the pages shown, writes the page texts the picture shows; with them
+// hidden, every page text the picture showed then whose letters its drawing
+// covers now.
+void CheckPageWords(const std::string& name, const std::vector<headless::TextRecord>& drawn) {
+    Bench& b = B();
+    const plat::Framebuffer* screen = plat::DcFramebuffer(GetDC(headless::TopWindow()));
+    FollowPageWords(drawn, screen);
+    if (b.pageWords) {
+        for (const page_ink::Word& w : b.onScreen)
+            std::fprintf(b.pageWords, "%s\t%s\n", name.c_str(), page_ink::ToLine(w).c_str());
+        return;
+    }
+    auto words = b.shownWords.find(name);
+    if (words == b.shownWords.end()) return;
+    for (const page_ink::Word& w : words->second) {
+        // A page shown even with the pages hidden is in both pictures.
+        if (std::find(b.onScreen.begin(), b.onScreen.end(), w) != b.onScreen.end()) continue;
+        const page_ink::Covered c = page_ink::DrawingOnLetters(screen, w);
+        if (c.pixels > 0)
+            std::fprintf(b.faults, "%s: drawing on \"%s\" at %d %d: %d pixels of its letters, the first at %d %d\n",
+                         name.c_str(), w.text.c_str(), w.x, w.y, c.pixels, c.firstX, c.firstY);
+    }
+}
+
+// The page texts of every recorded picture as --page-words wrote them.
+bool ReadPageWords(const char* path) {
+    std::FILE* in = std::fopen(path, "r");
+    if (!in) return false;
+    std::string line;
+    for (int c; (c = std::fgetc(in)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        const size_t tab = line.find('\t');
+        page_ink::Word w;
+        if (tab != std::string::npos && page_ink::FromLine(line.substr(tab + 1), &w))
+            B().shownWords[line.substr(0, tab)].push_back(w);
+        line.clear();
+    }
+    std::fclose(in);
+    return true;
+}
+
 // Every text of a recorded picture, page or drawing, is printed in a font
 // that start-up made ready (PrepareFonts, given by PrepareTextFonts during
 // the intro): one that is not waits for its matching in the step that
@@ -377,6 +465,7 @@ void Account(double ms, const Clock::time_point& end) {
             if (b.texts)
                 WriteTexts(b.texts, name,
                            b.shownTexts && b.kind == StepKind ? ShownTexts(drawn, b.presses == 0) : drawn);
+            if (b.kind == StepKind && (b.pageWords || b.faults)) CheckPageWords(name, drawn);
         } else if (seen->second != line) {
             std::fprintf(stderr, "morlin-bench: %s was drawn as %s and as %s\n", name.c_str(), seen->second.c_str(),
                          line.c_str());
@@ -565,8 +654,8 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest, double
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]]] "
-                 "[--chapters LIST]\n");
+                 "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]]\n"
+                 "                    [--page-words FILE | --hidden-pages WORDS FAULTS]] [--chapters LIST]\n");
     return 2;
 }
 
@@ -603,6 +692,23 @@ int main(int argc, char** argv) {
             }
         } else if (!std::strcmp(argv[k], "--shown")) {
             B().shownTexts = true;
+        } else if (!std::strcmp(argv[k], "--page-words") && k + 1 < argc) {
+            B().pageWords = std::fopen(argv[++k], "w");
+            if (!B().pageWords) {
+                std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
+                return 2;
+            }
+        } else if (!std::strcmp(argv[k], "--hidden-pages") && k + 2 < argc) {
+            if (!ReadPageWords(argv[++k])) {
+                std::fprintf(stderr, "morlin-bench: cannot read %s\n", argv[k]);
+                return 2;
+            }
+            B().faults = std::fopen(argv[++k], "w");
+            if (!B().faults) {
+                std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
+                return 2;
+            }
+            TextHidden = 1;
         } else if (!std::strcmp(argv[k], "--chapters") && k + 1 < argc) {
             std::fill(wanted.begin(), wanted.end(), false);
             for (const char* p = argv[++k]; *p;) {
@@ -622,7 +728,9 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if ((B().texts && !B().record) || (B().shownTexts && !B().texts)) return Usage();
+    if ((B().texts || B().pageWords || B().faults) && !B().record) return Usage();
+    if (B().shownTexts && !B().texts) return Usage();
+    if (B().pageWords && B().faults) return Usage();
 
     std::vector<std::string> script;
     int illustrations = 0;
@@ -660,6 +768,8 @@ int main(int argc, char** argv) {
     double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (b.record) std::fclose(b.record);
     if (b.texts) std::fclose(b.texts);
+    if (b.pageWords) std::fclose(b.pageWords);
+    if (b.faults) std::fclose(b.faults);
     for (int k = 0; k < 50; ++k) SampleFloor();
     plat::FreeFramebuffer(b.floorFrame);
     const double floorMs = std::max(1e-6, Median(b.floors));

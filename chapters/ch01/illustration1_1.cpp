@@ -36,13 +36,22 @@ enum : int { M0 = 1, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, K
 // The centre of projection S, device pixels; each scene sets it.
 double CentreX, CentreY;
 
+// The x of the plane's right corners on its near edge (y 480) and its far
+// edge (y 350): the whole plane, or the plane cut at the left margin of the
+// pages of the parallels (steps 10 to 15), whose lines from y 330 down fill
+// the column right of x 420.
+struct PlaneRight {
+    double nearX, farX;
+};
+constexpr PlaneRight WholePlane = {570, 435}, PlaneBesidePages = {410, 410};
+
 // The plane П painted, its letter at (555, 430) when withLetter, else at
 // (30, 315).
-void DrawPicturePlane(bool withLetter) {
+void DrawPicturePlane(bool withLetter, PlaneRight right = WholePlane) {
     const double s = Sx(), t = Sy();
     const POINT plane[4] = {{Trunc(100 * s), Trunc(480 * t)},
-                            {Trunc(570 * s), Trunc(480 * t)},
-                            {Trunc(435 * s), Trunc(350 * t)},
+                            {Trunc(right.nearX * s), Trunc(480 * t)},
+                            {Trunc(right.farX * s), Trunc(350 * t)},
                             {Trunc(10 * s), Trunc(350 * t)}};
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
     if (withLetter) PicturePlaneLetter();
@@ -358,7 +367,7 @@ void Step9() {
 void Step10() {
     using namespace ParallelsScene;
     ClearScreen();
-    DrawPicturePlane(false);
+    DrawPicturePlane(false, PlaneBesidePages);
     ComputeLineScene();
     Select(ThickPen(DarkBlue));
     DrawLine(tx[M0], ty[M0], tx[M], ty[M]);
@@ -411,7 +420,7 @@ void Step13() {
 
 void Step14() {
     ClearScreen();
-    DrawPicturePlane(false);
+    DrawPicturePlane(false, PlaneBesidePages);
     DrawScene4();
     Text1_1Page3();
     Text1_1Page4();

@@ -347,9 +347,11 @@ const PageDescription Page4 = {.height = FixedHeight(20),
                                .setLines = Page4SetLines};
 MORLIN_PAGE("1.9", Page4);
 
+// The first two lines stand right of step 1's diagonal link from the
+// horizontal view to the profile view, which passes their first letters.
 const TextLine Page1Lines[] = {
-    {410, 320, "Так как одноименные проецирующие прямые"},
-    {390, 343, "перпендикулярны одной и той же координатной"},
+    {428, 320, "Так как одноименные проецирующие прямые"},
+    {406, 343, "перпендикулярны одной и той же координатной"},
     {390, 366, "плоскости, то они всегда параллельны :"},
     {390, 458, "К примеру,  все  горизонтально - проецирующие"},
     {390, 481, "прямые  параллельны между собой ( но горизон-"},

@@ -96,18 +96,18 @@ void Text5_31Page1() {
     // α = ∠(AB, Π1) ,  β = ∠(AB, Π2) . : each piece at its own x, or just
     // clear of the one before; the Π stands in the blanks of its bracket.
     const double a = DevX(500);
-    PrintPiece(sign, a, DevY(88), "a = Р");
+    PrintPiece(sign, a, DevY(92), "a = Р");
     const double p1 = ClearOfInk(text, Page1Angle1, DevX(550), InkRight(sign, a, "a = Р"));
-    PrintPiece(text, p1, DevY(90), Page1Angle1);
+    PrintPiece(text, p1, DevY(94), Page1Angle1);
     const double b = ClearOfInk(sign, "b = Р", DevX(650), InkRight(text, p1, Page1Angle1));
-    PrintPiece(sign, b, DevY(88), "b = Р");
+    PrintPiece(sign, b, DevY(92), "b = Р");
     const double p2 = ClearOfInk(text, Page1Angle2, DevX(700), InkRight(sign, b, "b = Р"));
-    PrintPiece(text, p2, DevY(90), Page1Angle2);
+    PrintPiece(text, p2, DevY(94), Page1Angle2);
     const double pi1 = Trunc(p1 + 40 * ScaleX), pi2 = Trunc(p2 + 40 * ScaleX);
-    PrintPiece(sign, pi1, DevY(85), "Х");
-    PrintPiece(sign, pi2, DevY(85), "Х");
-    PieceAfterText(sign, pi1, "Х", "Х", sub, "1", DevY(97), 1);
-    PieceAfterText(sign, pi2, "Х", "Х", sub, "2", DevY(97), 1);
+    PrintPiece(sign, pi1, DevY(89), "Х");
+    PrintPiece(sign, pi2, DevY(89), "Х");
+    PieceAfterText(sign, pi1, "Х", "Х", sub, "1", DevY(101), 1);
+    PieceAfterText(sign, pi2, "Х", "Х", sub, "2", DevY(101), 1);
 }
 
 void Text5_31Page2() {

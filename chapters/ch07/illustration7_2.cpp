@@ -273,9 +273,11 @@ const TextLine Page3Lines[] = {
     {403, 490, FoundAlike[3]},
     {403, 510, FoundAlike[4]},
 };
+// The hyperbola's page: its two first lines stand right of the links of 2
+// and 8, which run up past their first letters to the profile view.
 const TextLine Page4Lines[] = {
-    {415, 390, "В данном случае сечение конуса - гипербола."},
-    {415, 410, "Вершина гиперболы и точки её пересече-"},
+    {435, 390, "В данном случае сечение конуса - гипербола."},
+    {435, 410, "Вершина гиперболы и точки её пересече-"},
     {401, 430, FoundAlike[0]},
     {403, 450, FoundAlike[1]},
     {403, 470, FoundAlike[2]},
@@ -762,8 +764,6 @@ void Step31() {
           p8},
          FloatScaled{3});
     UprightLabels({{Point3Profile(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
-    // The link of 8 runs through the page: its lines stand over it.
-    Text7_2Page4();
 }
 
 void Step32() {

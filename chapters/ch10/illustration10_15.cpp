@@ -209,15 +209,17 @@ const TextLine Page1Lines[] = {
     {470, 200, "линдра-посредника."},
 };
 // clang-format on
-// Item 2, which the white overdrawing of the first passes crosses; the
-// second page prints it again.
+// Item 2, at the foot of the column, below the horizontal view: higher up,
+// every pass's auxiliary cylinder crosses the column, its outlines in the
+// frontal view, its links and base circle in the horizontal one.  The end
+// of every pass prints it again as the second page.
 const TextLine Item2Lines[] = {
-    {470, 225, "    Находят  образующие  цилиндра,  на"},
-    {470, 245, "которых  лежат  точки  линии  пе-"},
-    {470, 265, "ресечения  поверхностей."},
+    {470, 530, "    Находят  образующие  цилиндра,  на"},
+    {470, 550, "которых  лежат  точки  линии  пе-"},
+    {470, 570, "ресечения  поверхностей."},
 };
 const TextLine Item1Marker[] = {{470, 160, "1)"}};
-const TextLine Item2Marker[] = {{470, 225, "2)"}};
+const TextLine Item2Marker[] = {{470, 530, "2)"}};
 const PageBlock Page1Runs[] = {
     {PageBody, BlackText, Item2Lines},
     {PageBody, BlueText, Item1Marker},
@@ -354,8 +356,6 @@ void Step4() {
 void Step5() {
     Select(ThickPen(Magenta));
     AuxiliaryOutlines();
-    // The right outline runs through item 2: its lines stand over it.
-    Text10_15Page2();
 }
 
 void Step6() {

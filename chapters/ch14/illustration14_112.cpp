@@ -176,10 +176,6 @@ void Step2() {
     v.Dots({Ar, Br}, FloatScaled{2});
     h.Dots({C}, FloatScaled{2});
     v.Dots({C}, FloatScaled{2});
-    // The turned triangle runs through both pages: their lines stand over
-    // it.
-    Text14_112Page1();
-    Text14_112Page2();
 }
 
 void Step3() {
@@ -226,6 +222,8 @@ const TextLine SourceLines[] = {{729, 5, "№ 3.48"}};
 const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 // clang-format off
+// The line of y 105 starts at 496, right of the turned triangle's side in
+// the frontal view, which passes its first letter.
 const SetLine Page1Lines[] = {
     {470, 470, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {470, 535, 25, BlackText, {{RunFont::Body, 0, "Даны круговой наклонный ци-"}}},
@@ -244,7 +242,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Index, 0, "2", 10},
                                {RunFont::Body, 1, ".  Построить  ромб", 0, BlackText}}},
     {480, 480, 85, BlackText, {{RunFont::Body, 0, "с  наибольшим  отношением  диаго-"}}},
-    {480, 480, 105, BlackText, {{RunFont::Body, 0, "налей  при  условиях,  что"}}},
+    {480, 496, 105, BlackText, {{RunFont::Body, 0, "налей  при  условиях,  что"}}},
     {480, 493, 125, BlackText, {{RunFont::Body, 0, "плоскость  ромба  параллельна"}}},
     {480, 480, 145, GivenBlue, {{RunFont::Body, 0, "пл.", 0, BlackText},
                                 {RunFont::Symbol, 5, "S (", -2},

@@ -56,7 +56,7 @@ const RunLine Page2Runs[] = {
                           {RunFont::Body, " диагоналей является пе-"}}},
     {453, 105, BlackText, {{RunFont::Body, "ресечением прямой"}, {RunFont::Italic, " a"},
                            {RunFont::Body, " с плоскостью"}, {RunFont::Symbol, " S"}, {RunFont::Body, ":"}}},
-    {460, 125, BlackText, {{RunFont::Symbol, "L Й"}, {RunFont::Italic, " a"}, {RunFont::Symbol, ", L ^ Х"},
+    {460, 128, BlackText, {{RunFont::Symbol, "L Й"}, {RunFont::Italic, " a"}, {RunFont::Symbol, ", L ^ Х"},
                            {RunFont::Index2, "2"}, {RunFont::Body, " =>"}, {RunFont::Italic, " O = a"},
                            {RunFont::Symbol, " З (S З L)"}}},
 };

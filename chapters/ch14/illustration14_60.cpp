@@ -74,7 +74,9 @@ void Step0() {
     front.Dots({O});
     view.Dots({O});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{F1, -90, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
+    // The name of f'' stands left of where b'' and the links of 1 and 2 reach
+    // its end at step 11.
+    front.Labels(20, Times, Italic, {{F1, -125, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
     view.Labels(20, Times, Italic, {{F1, 25, -25, "f '"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});
     Text14_60Page1();
 }
@@ -279,7 +281,8 @@ void Step11() {
     front.Dots(ThinPen(Red), NoBrush, {One, Two});
     view.Dots({One, Two});
     front.Dots(DotPen, NoBrush, {A});
-    front.Labels(16, Times, Regular, {{One, 5, 0, "1''"}, {Two, 5, 0, "2''"}});
+    // 2'' lies just over the label "f '' = a''": its name stands above it.
+    front.Labels(16, Times, Regular, {{One, 5, 0, "1''"}, {Two, 5, -18, "2''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

@@ -1,0 +1,55 @@
+// The letters of page words against the drawing: which pixels a word's
+// letters ink, whether a screen still shows them, and where a drawing lies
+// on them.  morlin-bench uses these to find drawing on page text (two
+// walks, one with the pages shown, one with them hidden).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/internal.h"
+
+namespace page_ink {
+
+// A page text as drawn: its origin, colour, font and string.
+struct Word {
+    int x = 0, y = 0;
+    COLORREF colour = 0;
+    std::string face;
+    int height = 0, style = 0;  // style as TextRecord's
+    std::string text;
+    // The box its pixels ink (right and bottom exclusive), as drawn; not in
+    // a words file's line.
+    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    // The same text at the same place in the same font, whatever its colour.
+    bool operator==(const Word& o) const {
+        return x == o.x && y == o.y && face == o.face && height == o.height && style == o.style && text == o.text;
+    }
+};
+
+Word FromRecord(const headless::TextRecord& t);
+// Whether the two words' ink boxes share a pixel.
+bool InkMeets(const Word& a, const Word& b);
+// One line of a words file, "X Y COLOUR FACE HEIGHT STYLE: TEXT" tab-separated
+// up to the text, and back; false for a line that is none.
+std::string ToLine(const Word& w);
+bool FromLine(const std::string& line, Word* w);
+
+// The pixels the word's letters ink, as offsets from its origin: the word
+// drawn alone in its font (kept once drawn).
+const std::vector<std::pair<int, int>>& Letters(const Word& w);
+
+// How many of the word's letter pixels the framebuffer shows in its colour.
+int Showing(const plat::Framebuffer* fb, const Word& w);
+
+// The word's letter pixels where the framebuffer holds anything but the
+// white of the screen, and the first of them (left to right, top down).
+struct Covered {
+    int pixels = 0;
+    int firstX = 0, firstY = 0;
+};
+Covered DrawingOnLetters(const plat::Framebuffer* fb, const Word& w);
+
+}  // namespace page_ink

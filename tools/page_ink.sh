@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Looks for drawing on page text in every picture the record's walk draws,
+# at 800x600 and 1384x1038 (or the sizes given): morlin-bench walks once
+# with the text pages shown and writes the page texts each picture shows
+# (--page-words), then again with the pages hidden and names every page text
+# whose letters the same picture's drawing covers (--hidden-pages): a pixel
+# of the text's letters, as its font inks them, that the drawing alone does
+# not leave white.  A line between two page lines or between two words
+# passes; a line through a letter, a fill under a word or a word printed
+# over a line does not.
+#
+#   bash tools/page_ink.sh BUILD_DIR [--known FILE] [SIZE ...]
+#
+# Prints every fault, "SIZE NAME: drawing on "TEXT" at X Y: ...", and exits
+# 1 when there is one.  With --known, a fault whose item and text FILE
+# names (as "SIZE ITEM: drawing on "TEXT" at X Y", the fault's line without
+# its step and its pixels; lines starting with # are comments) passes in
+# every picture of its item; any other fails, and so does a known one that
+# is no longer found, so that the list is kept true.
+set -uo pipefail
+[ $# -ge 1 ] || { echo "usage: page_ink.sh BUILD_DIR [--known FILE] [SIZE ...]" >&2; exit 2; }
+bin=$1/bin
+shift
+known=
+if [ "${1:-}" = --known ]; then
+  [ $# -ge 2 ] || { echo "page_ink: --known needs a file" >&2; exit 2; }
+  known=$2
+  [ -r "$known" ] || { echo "page_ink: cannot read $known" >&2; exit 2; }
+  shift 2
+fi
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1384x1038)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for size in "${sizes[@]}"; do
+  if ! "$bin/morlin-bench" --size "$size" --record /dev/null --page-words "$work/words" > /dev/null; then
+    echo "page_ink: the walk with the pages shown failed at $size" >&2
+    exit 1
+  fi
+  if ! "$bin/morlin-bench" --size "$size" --record /dev/null --hidden-pages "$work/words" "$work/faults" > /dev/null; then
+    echo "page_ink: the walk with the pages hidden failed at $size" >&2
+    exit 1
+  fi
+  echo "page_ink: $size: $(wc -l < "$work/words") page texts on $(cut -f1 "$work/words" | sort -u | wc -l) pictures"
+  if [ -z "$known" ]; then
+    if [ -s "$work/faults" ]; then
+      sed "s/^/$size /" "$work/faults"
+      status=1
+    fi
+    continue
+  fi
+  # Each fault as the known list names it: its size, item, text and place.
+  sed -E "s/^([0-9]+\.[0-9]+)-[0-9]+: (drawing on \".*\" at -?[0-9]+ -?[0-9]+): .*/$size \1: \2/" "$work/faults" |
+    LC_ALL=C sort -u > "$work/found"
+  grep -v -e '^#' -e '^[[:space:]]*$' "$known" | awk -v size="$size" '$1 == size' | LC_ALL=C sort -u > "$work/expected"
+  new=$(LC_ALL=C comm -13 "$work/expected" "$work/found")
+  gone=$(LC_ALL=C comm -23 "$work/expected" "$work/found")
+  if [ -n "$new" ]; then
+    while IFS= read -r fault; do
+      echo "page_ink: a new fault: $fault"
+      key=${fault#"$size "}
+      item=${key%%:*}
+      text=${key#*: }
+      grep -F -- "$text" "$work/faults" | grep "^$item-" | sed "s/^/$size /"
+    done <<< "$new"
+    status=1
+  fi
+  if [ -n "$gone" ]; then
+    printf '%s\n' "$gone" | sed 's/^/page_ink: a known fault no longer found (take it off the list): /'
+    status=1
+  fi
+done
+exit $status
