@@ -107,6 +107,7 @@ const SetLine Page2SetLines[] = {
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = {},
+                               .colourAfter = BlackText,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.27", Page1);
 

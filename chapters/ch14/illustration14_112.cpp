@@ -262,6 +262,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = {},
                                .runs = SourceBlock,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .box = TopRightSourceBox,
                                .rule = StatementRule(470, 212),
                                .setLines = Page1Lines};
