@@ -147,8 +147,8 @@ void Step0() {
     SelectFont(0, Trunc(22 * Sy()), Times, Regular);
     TextAt(DevX(30), DevY(80), "Ф");
     TextAt(DevX(460), DevY(390), "Ф '");
-    TextAt(DevX(173), DevY(155), "О");
-    TextAt(DevX(633), DevY(385), "О '");
+    TextAt(DevX(173), DevY(155), "O");
+    TextAt(DevX(633), DevY(385), "O '");
     ReleaseFont();
     SelectFont(0, Trunc(23 * Sy()), Times, Italic);
     TextAt(DevX(328), DevY(204), "s");
