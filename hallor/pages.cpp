@@ -117,11 +117,14 @@ void DrawCaptions(int type, const CaptionSet& set) {
         afterBracket[2] = SelectedTextInk(at2, Bracket, sizeof Bracket - 1).right + 3 * ScaleX;
         ReleaseTestFont();
     }
-    // The words after a bracket, in the caption font selected: dx is their
-    // own design x in place i.
+    // The words after a bracket, in the caption font selected: dx is the
+    // design x in place i of their first word, which a blank the text opens
+    // with parts from the bracket in the text, not on the picture.
     auto afterText = [&](int i, double dx, double dy, const char* text) {
-        double x = Answers.pictureLeft[i] + dx * ScaleX;
+        const char* word = text + std::strspn(text, " ");
         const InkSpan ink = SelectedTextInk(0, text, std::strlen(text));
+        const InkSpan wordInk = SelectedTextInk(0, word, std::strlen(word));
+        double x = Answers.pictureLeft[i] + dx * ScaleX + wordInk.left - ink.left;
         if (x + ink.left < afterBracket[i]) x = afterBracket[i] - ink.left;
         TextAt(Trunc(x), Trunc(Answers.pictureTop[i] + dy * ScaleY), text);
     };
@@ -132,7 +135,7 @@ void DrawCaptions(int type, const CaptionSet& set) {
         if (type == 2 && i == 1) {
             PlaceText(1, 5, 184, c.line[1]);
             PlaceText(1, 5, 200, c.line[2]);
-            afterText(1, 115 + LargeShift(4), 200, "с внутренней стороны контура");
+            afterText(1, 115 + LargeShift(4), 200, " с внутренней стороны контура");
             continue;
         }
         if (type == 2 && i == 2) {

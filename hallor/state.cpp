@@ -33,7 +33,7 @@ CheckedArray<double, 5> PlaceHitLeft{}, PlaceHitTop{};
 
 short MouseX, MouseY;
 HMENU MainMenu = nullptr;
-const char WindowTitle[] = "      ИНЖЕНЕРНАЯ  ГРАФИКА  - ТЕСТ              Hallor   V  4 . 5";
+const char WindowTitle[] = "      ИНЖЕНЕРНАЯ  ГРАФИКА  - ТЕСТ              Hallor   V  4.6";
 
 FinalPageRecord FinalRecord{};
 

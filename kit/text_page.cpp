@@ -723,6 +723,10 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 void PrintSetLines(const PageDescription& page, const PageFont& body) {
     const RunFontSet set(body, page.flowFonts);
     const double shift = page.shift.Pixels();
+    // Set lines are printed after the page's other lines only because they
+    // are placed by their ink: each run is in its own colour, and the text
+    // colour selected before them is selected again when they are done.
+    const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
     for (int i = 0; i < page.setLines.count; ++i) {
         const SetLine& line = page.setLines.items[i];
         const double lineY = line.y * Sy();
@@ -796,6 +800,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             written.push_back({font, x, text, {x + ink.left, x + ink.right}, colour});
         }
     }
+    SetTextColor(ScreenDC, colourBefore);
 }
 
 }  // namespace

@@ -333,7 +333,8 @@ struct TitleLine {
     COLORREF colour = 0;
 };
 
-// A colourAfter that leaves the body's colour selected.
+// A colourAfter that leaves the colour of the page's text selected, as
+// PageDescription::colourAfter says.
 constexpr COLORREF KeepColour = 0xFFFFFFFF;
 
 // Runs of a page after its body, each in its own colour and font: the same
@@ -616,7 +617,8 @@ struct PageDescription {
     // TextFontHeight := the body height (read by later steps' labels).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
-    // last thing printed).
+    // last of its title, heading, body, runs and lines of runs printed; its
+    // set lines leave the colour they found).
     COLORREF colourAfter = KeepColour;
     // A heading in the body's font and in its own colour, printed before
     // the body ("Задача:" in blue, then the black statement).
@@ -640,8 +642,10 @@ struct PageDescription {
     // that is all its illustration shows.
     bool shownWhenHidden = false;
     // Lines set by their gaps, printed after the runs above and before the
-    // rule, in the fonts of the runs; the text colour of the last run stays
-    // selected, and the pens and brush of their last ring or bar.
+    // rule, in the fonts and colours of their runs; the text colour selected
+    // before them is selected again after them (a page whose text ends with
+    // them says the colour it leaves in colourAfter), while the pens and
+    // brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
 };
 

@@ -66,7 +66,7 @@ const DialogControl NoticeControls[] = {
 const DialogControl HowToControls[] = {
     {CtlPushButton, "OK", IDOK, 240, 49, 50, 14, true, true},
     {CtlStatic, "Используйте левую кнопку мыши, а также ENTER и ESC.", NoId, 4, 9, 204, 13, false, false},
-    {CtlStatic, "Разрешимость   800 х 600,  1024  х 768,    1152 х 864,   1280 х 960,  1280 х 1024", NoId, 4, 28,
+    {CtlStatic, "Разрешение   800 × 600,  1024  × 768,    1152 × 864,   1280 × 960,  1280 × 1024", NoId, 4, 28,
      276, 13, false, false},
 };
 // clang-format on

@@ -288,7 +288,7 @@ TEST_P(QuestionPieces, HeadingLettersOfQuestion2StandApart) {
                  ReleaseFont();
                  return span;
              };
-             const char* triples[2][3] = {{"2. Укажите рисунки,  где точка", "А", "является"},
+             const char* triples[2][3] = {{"2. Укажите рисунки,  где точка", "A", "является"},
                                           {"точкой встречи прямой", "a", "с заданной плоскостью"}};
              for (const auto& t : triples) {
                  const headless::TextRecord *before = find(t[0]), *letter = find(t[1]), *after = find(t[2]);

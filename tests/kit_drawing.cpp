@@ -866,6 +866,41 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// The text colour a page leaves for the labels drawn after it: that of
+// its last text before its set lines (a blue heading row set last leaves
+// the black statement's colour), or the colour it names in colourAfter.
+TEST_F(KitSurface, PagesLeaveTheColourOfTheirTextNotOfTheirSetLines) {
+    constexpr COLORREF Blue = 0xFF0000, Red = 0x0000FF;
+    static const TextLine body[] = {{100, 120, "прямая"}};
+    static const SetLine heading[] = {{100, 100, 100, BlackText, {{RunFont::Body, 0, "Задача:", 0, Blue}}}};
+    static const PageBlock redRun[] = {{FixedHeight(21), Red, body}};
+    struct Case {
+        const char* what;
+        PageDescription page;
+        COLORREF left;
+    };
+    const Case cases[] = {
+        {"a black body, a blue set line",
+         {.height = FixedHeight(21), .colour = BlackText, .lines = body, .setLines = heading},
+         BlackText},
+        {"a black body, a red run, a blue set line",
+         {.height = FixedHeight(21), .colour = BlackText, .lines = body, .runs = redRun, .setLines = heading},
+         Red},
+        {"set lines alone on a blue body",
+         {.height = FixedHeight(21), .colour = Blue, .lines = {}, .setLines = heading},
+         Blue},
+        {"colourAfter named",
+         {.height = FixedHeight(21), .colour = Blue, .lines = {}, .colourAfter = BlackText, .setLines = heading},
+         BlackText},
+    };
+    for (const Case& c : cases) {
+        ClearScreen();
+        SetTextColor(ScreenDC, 0x00FF00);
+        ASSERT_TRUE(PrintPage(c.page)) << c.what;
+        EXPECT_EQ(GetTextColor(ScreenDC), c.left) << c.what;
+    }
+}
+
 // The marks of a set line: a degree ring after a blue number in the rule's
 // pen (after a black one in ThinPen 0), filled white, its centre its gap
 // after the number's ink; a bar over letters spans their ink only; a mark

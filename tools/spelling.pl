@@ -21,12 +21,16 @@
 # keeps its two words.  Words are runs of letters; a hyphen between letters
 # parts words that are checked one by one.  Texts of the Symbol face are
 # Greek signs and are skipped; so are words of Latin letters alone (names of
-# points and lines, keys) and names of points in capitals; a word that
-# mixes Latin and Cyrillic letters is always reported (a Latin C, E or P
-# standing for the Cyrillic one).  Every other word goes to one hunspell
-# process; a word it does not know and the word list lacks (compared in
-# lower case) is printed with every picture it shows in:
+# points and lines, keys); a word that mixes Latin and Cyrillic letters is
+# always reported (a Latin C, E or P standing for the Cyrillic one).  Every
+# other word goes to one hunspell process; a word it does not know and the
+# word list lacks (compared in lower case) is printed with every picture it
+# shows in:
 #   spelling: WORD: NAME NAME ...
+# Words of one to three capitals that look like Latin ones are judged by
+# their place instead (names_of): a name of points written with a Cyrillic
+# letter is printed as
+#   spelling: a name with a Cyrillic letter: NAME: NAME NAME ...
 # The exit status is 1 when one was found, 2 when the check could not run.
 use strict;
 use warnings;
@@ -44,14 +48,21 @@ sub fail {
 fail('usage: spelling.pl WORD_LIST FILE ...') if @ARGV < 2;
 my ($list_file, @files) = @ARGV;
 
-# The word list: one word a line; '#' starts a comment.
-my %known;
+# The letters of one alphabet that look like those of the other: names
+# written with a Cyrillic one are reported (names_of below).
+my $LookAlikeCapital = qr/[ABCEHKMOPTXАВСЕНКМОРТХ]/;
+my $LookAlikeSmall = qr/[aceopxyасеорху]/;
+
+# The word list: one word a line; '#' starts a comment.  %exact holds its
+# words as written (its abbreviations in capitals).
+my (%known, %exact);
 open my $lf, '<:encoding(UTF-8)', $list_file or fail("cannot read $list_file: $!");
 while (<$lf>) {
     s/#.*//;
     s/^\s+|\s+$//g;
     next if $_ eq '';
     $known{lc $_} = 1;
+    $exact{$_} = 1;
 }
 close $lf;
 
@@ -93,14 +104,76 @@ sub words_of {
 
 # What kind of word: 'mixed' (Latin and Cyrillic letters), 'cyrillic' (to
 # check) or 'other' (skipped: Latin or Greek letters alone, names of points
-# and lines, keys; or capitals alone, a name of points written partly with
-# Cyrillic letters that look the same, "ABС").
+# and lines, keys; or one to three capitals that look like Latin ones,
+# which names_of below judges by their place in the text).
 sub kind_of {
     my ($word) = @_;
+    return 'other' if $word =~ /^$LookAlikeCapital{1,3}$/;
     my $cyrillic = $word =~ /\p{Cyrillic}/;
-    return 'other' if $cyrillic && $word =~ /\p{Latin}/ && $word !~ /\p{Ll}/;
     return 'mixed' if $cyrillic && $word =~ /\p{Latin}/;
     return $cyrillic && $word !~ /[^\p{Cyrillic}]/ ? 'cyrillic' : 'other';
+}
+
+# Names of points and lines are Latin letters.  A Cyrillic letter that
+# looks like a Latin one shows the same on screen but is another letter to
+# every search, copy and check, so names_of reports the names of a text
+# written with one.  A candidate is a word of one to three capitals, each
+# A B C E H K M O P T X in either alphabet, with or without primes after
+# it, or a small a c e o p x y of either alphabet with primes; it holds a
+# Cyrillic letter and stands apart from other letters.  It is a name:
+#   - always when it carries primes or mixes the two alphabets ("С'",
+#     "ABС", "с''"): no Russian word does either;
+#   - never when it is a small letter without primes (the Russian "с",
+#     "а", "о");
+#   - otherwise (Cyrillic capitals alone) unless it reads as Russian:
+#     * a word of two or three capitals that the word list holds exactly so
+#       (an abbreviation: Hallor's "ОК" button);
+#     * a word in a row of capitals (a heading, "ЗАДАЧИ  НА"): a neighbour
+#       is a capital word of more than three letters;
+#     * one of the one-letter words А, В, С, К, О opening a sentence: at
+#       the text's start, after a caption's number ("5.30  В  плоскости")
+#       or after a full stop, "!" or "?", and followed by a word in small
+#       letters other than "и" ("С помощью", "А  вот"; "А и B" names a
+#       point), or after a full stop at the text's end (the sentence goes
+#       on on the next line);
+#     * a section's name: a letter that a text of the same picture names
+#       a section by ("В - В", the letter on both sides of a dash), which
+#       drafting writes in Cyrillic capitals;
+#     * an initial: a capital with a full stop that starts the text or
+#       follows a comma, before a capitalised word ("Н. Ветлугин,
+#       С. Орешкина"), or a letter of an abbreviation with full stops
+#       ("Ф.И.О.").
+# A Cyrillic x between two numbers is a times sign written as a letter and
+# is reported too (the sign is "×").
+sub names_of {
+    my ($text, $sections) = @_;
+    my @names;
+    $text =~ s/\p{M}//g;
+    while ($text =~ /(?<!\p{L})($LookAlikeCapital{1,3}|$LookAlikeSmall)(?!\p{L})( ?['′″`]+)?/g) {
+        my ($word, $primes, $at, $end) = ($1, $2, $-[1], $+[1]);
+        next unless $word =~ /\p{Cyrillic}/;
+        my $before = substr($text, 0, $at);
+        my $after = substr($text, $end);
+        my $name = $word . ($primes // '');
+        if ($primes || $word =~ /\p{Latin}/) {
+            push @names, $name;
+            next;
+        }
+        next if $word =~ /\p{Ll}/;
+        next if length($word) > 1 && $exact{$word};
+        next if $sections->{$word};
+        my ($left) = $before =~ /(\p{L}+)\P{L}*$/;
+        my ($right) = $after =~ /^\P{L}*(\p{L}+)/;
+        next if grep { defined && /^\p{Lu}+$/ && length > 3 } $left, $right;
+        next if $word =~ /^[АВСКО]$/
+            && ($before =~ /(?:^|^\s*[\d.]+|[.!?])\s*$/ && $after =~ /^\s+(?!и(?!\p{L}))\p{Ll}/
+                || $before =~ /[.!?]\s*$/ && $after =~ /^\s*$/);
+        next if length($word) == 1 && $before =~ /(?:^|,)\s*$/ && $after =~ /^\.\s*\p{Lu}\p{Ll}/;
+        next if length($word) == 1 && ($before =~ /\p{L}\.$/ || $after =~ /^\.\p{L}/);
+        push @names, $name;
+    }
+    push @names, 'х' while $text =~ /\d\s*х\s*\d/g;
+    return @names;
 }
 
 # Each picture's hyphenated line ends and the words that may continue them,
@@ -200,6 +273,7 @@ sub is_known {
 # parts are known words: a compound's hyphen at the line's end).
 my %where;    # unknown word => {name => its place in the order met}
 my @met;      # unknown words in the order met
+my (%named_where, @named);    # the same for names written with a Cyrillic letter
 my $words = 0;
 for my $name (@order) {
     my $list = $runs{$name} || [];
@@ -231,14 +305,28 @@ for my $name (@order) {
         push @met, $word unless $where{$word};
         $where{$word}{$name} //= scalar keys %{$where{$word}};
     }
+    my @texts = (@{$plain{$name} || []}, map { $_->[3] } @$list);
+    my %sections = map { /(?<!\p{L})(\p{Lu}) - \1(?!\p{L})/ ? ($1 => 1) : () } @texts;
+    for my $text (@texts) {
+        for my $word (names_of($text, \%sections)) {
+            push @named, $word unless $named_where{$word};
+            $named_where{$word}{$name} //= scalar keys %{$named_where{$word}};
+        }
+    }
 }
 
-for my $word (@met) {
-    my $names = $where{$word};
-    print "spelling: $word: ", join(' ', sort { $names->{$a} <=> $names->{$b} } keys %$names), "\n";
+sub pictures {
+    my ($names) = @_;
+    return join(' ', sort { $names->{$a} <=> $names->{$b} } keys %$names);
 }
-if (@met) {
-    printf "spelling: %d unknown words in %d words checked\n", scalar @met, $words;
+print "spelling: $_: ", pictures($where{$_}), "\n" for @met;
+for my $word (@named) {
+    my $what = $word eq 'х' ? 'a Cyrillic х for the times sign ×' : 'a name with a Cyrillic letter';
+    print "spelling: $what: $word: ", pictures($named_where{$word}), "\n";
+}
+if (@met || @named) {
+    printf "spelling: %d unknown words and %d names with a Cyrillic letter in %d words checked\n", scalar @met,
+        scalar @named, $words;
     exit 1;
 }
 print "spelling: no unknown word in $words words checked\n";

@@ -147,8 +147,8 @@ void Step0() {
     SelectFont(0, Trunc(22 * Sy()), Times, Regular);
     TextAt(DevX(30), DevY(80), "Ф");
     TextAt(DevX(460), DevY(390), "Ф '");
-    TextAt(DevX(173), DevY(155), "О");
-    TextAt(DevX(633), DevY(385), "О '");
+    TextAt(DevX(173), DevY(155), "O");
+    TextAt(DevX(633), DevY(385), "O '");
     ReleaseFont();
     SelectFont(0, Trunc(23 * Sy()), Times, Italic);
     TextAt(DevX(328), DevY(204), "s");
@@ -734,16 +734,16 @@ const PageItem StandardOpening[] = {
 };
 
 const PageItem Page6[] = {
-    ShiftedItem(423, -20, 110, {Times, 20, Regular, BlackText}, "За счёт коэффициента приведения.объекты, изо-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(423, -20, 110, {Times, 20, Regular, BlackText}, "За счёт коэффициента приведения. объекты, изо-"),
+    ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "бражаемые в данной аксонометрии,  увеличивают-"),
     ShiftedItem(405, -20, 150, {Times, 20, Regular, BlackText}, "ся  на  22%."),
     ShiftedItem(423, -20, 170, {Times, 20, Regular, BlackText}, "На  рис.  изображён  изометрический  куб."),
     ShiftedItem(420, -20, 80, {Times, 23, Bold, BlackText}, "Приведённая прямоугольная изометрия"),
 };
 
 const PageItem Page7[] = {
-    ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт коэффициента приведения.объекты, изо-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт коэффициента приведения. объекты, изо-"),
+    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "бражаемые в данной аксонометрии,  увеличивают-"),
     ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "ся  на  6%."),
     ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Данная диметрия может быть фронтальной,  го-"),
     ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ризонтальной  или  профильной."),

@@ -860,7 +860,7 @@ MORLIN_PAGE("1.3", Page12);
 // The page on the segment that crosses П1: the paragraph raised, then the
 // segment's lines; the words after the subscript follow its ink.
 const TextLine Page13Lines[] = {
-    {430, 490, "На рис. в точке С(С', C'') отрезок АВ пересека-"},
+    {430, 490, "На рис. в точке C(C', C'') отрезок AB пересека-"},
     {410, 530, "венно здесь все его проекции - штриховые."},
 };
 const PageBlock Page13Runs[] = {

@@ -882,7 +882,7 @@ const PageDescription Page2 = {.height = FixedHeight(20.5),
                                .setLines = Page2Turns};
 MORLIN_PAGE("1.4", Page2);
 
-const TextLine Page3Word[] = {{570, 30, "epure(франц.) - улучшенный."}};
+const TextLine Page3Word[] = {{570, 30, "épure (франц.) - улучшенный."}};
 const TextLine Page3Lines[] = {
     {592, 55, "Г. Монж в своей  книге"},
     {570, 75, "''Начертательная геометрия'' (1799),"},

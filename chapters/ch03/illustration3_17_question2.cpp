@@ -214,6 +214,6 @@ void DrawQuiz3_17Question2() {
     // a blank clear of each (at 335 and 420 they would touch the word
     // before them).
     const int h = Trunc(25 * Sy());
-    LetterBetween({335, 9}, "А", h, {40, HeadingStart}, {360, HeadingEnd});
+    LetterBetween({335, 9}, "A", h, {40, HeadingStart}, {360, HeadingEnd});
     LetterBetween({420, 34}, "a", h, {200, SecondStart}, {440, SecondEnd});
 }

@@ -68,7 +68,7 @@ MORLIN_PAGE("4.11", Page1);
 
 // The two examples: the heading in blue, the statement in black.
 const TextLine Page2Heading[] = {{450, 370, "Пример 1:"}};
-const TextLine Page2Lines[] = {{540, 370, "Из точки  А  восстановим пер-"},
+const TextLine Page2Lines[] = {{540, 370, "Из точки  A  восстановим пер-"},
                                {450, 393, "пендикуляр  к  плоскости  ABC."}};
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
@@ -79,7 +79,7 @@ const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
 MORLIN_PAGE("4.11", Page2);
 
 const TextLine Page4Heading[] = {{450, 370, "Пример 2:"}};
-const TextLine Page4Lines[] = {{545, 370, "Из  точки  А  опустим  перпен-"},
+const TextLine Page4Lines[] = {{545, 370, "Из  точки  A  опустим  перпен-"},
                                {450, 393, "дикуляр на плоскость,  заданную следами."}};
 const PageDescription Page4 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,

@@ -57,6 +57,7 @@ const SetLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page1Heading,
+                               .colourAfter = BlackText,
                                .setLines = Page1Lines};
 MORLIN_PAGE("4.17", Page1);
 
@@ -71,6 +72,7 @@ const SetLine Page2Lines[] = {
 const PageDescription Page2 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = Page2Number,
+                               .colourAfter = BlackText,
                                .setLines = Page2Lines};
 MORLIN_PAGE("4.17", Page2);
 
@@ -87,6 +89,7 @@ const SetLine Page3Lines[] = {
 const PageDescription Page3 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = Page3Number,
+                               .colourAfter = BlackText,
                                .setLines = Page3Lines};
 MORLIN_PAGE("4.17", Page3);
 
@@ -102,6 +105,7 @@ const SetLine Page4Lines[] = {
 const PageDescription Page4 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = Page4Number,
+                               .colourAfter = BlackText,
                                .setLines = Page4Lines};
 MORLIN_PAGE("4.17", Page4);
 

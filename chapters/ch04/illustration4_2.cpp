@@ -288,7 +288,7 @@ void Step0() {
     DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, SecondToSecond);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
+    Labels(22, Times, Italic, {{Cx, Cy, -5, -22, "C"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
     Labels(24, Symbol, Italic, {{Cx, Cy, -40, 30, "j"}});
     Labels(32, Times, Regular, {{0, 0, 550, 505, "П"}});
     Text4_2Page1();

@@ -85,7 +85,7 @@ void Text4_22Page2() { PrintPage(Page2); }
 namespace {
 
 void Step0() {
-    SetCaption("   4.22  Множество  равноудаленных  точек");
+    SetCaption("   4.22  Множество  равноудалённых  точек");
     OriginY = 295 * ScaleY;
     tx[A] = 35 * ScaleX;
     tz[A] = 220 * ScaleY;

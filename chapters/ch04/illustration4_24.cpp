@@ -110,7 +110,7 @@ const TextLine Page2Italic[] = {
 };
 
 const TextLine Page1Piece[] = {{730, 50, ",  после"}};
-const TextLine Page1Names[] = {{716, 50, "А"}, {692, 90, "В."}};
+const TextLine Page1Names[] = {{716, 50, "A"}, {692, 90, "B."}};
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};

@@ -75,7 +75,7 @@ constexpr SetFont Sign2 = SetFont(FixedHeight(24), Symbol, Regular);
 const SetLine Page1SetLines[] = {
     {430, 430, 18, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
                                {Words, 5, "Определить направление луча,", 2}}},
-    {430, 430, 43, BlackText, {{Words, 0, "который, выйдя из точки"}, {Name1, 5, "А", -1},
+    {430, 430, 43, BlackText, {{Words, 0, "который, выйдя из точки"}, {Name1, 5, "A", -1},
                                {Words, 1, ", после отражения"}}},
     {430, 430, 66, BlackText, {{Words, 0, "от плоскости общего положения"}, {Sign1, 5, "S", -2}, {Words, 1, "("},
                                {Name1, 1, "a, b", -2}, {Words, 1, ")"}}},
@@ -107,6 +107,7 @@ const SetLine Page2SetLines[] = {
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = {},
+                               .colourAfter = BlackText,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.27", Page1);
 

@@ -112,7 +112,7 @@ const SetLine Page1SetLines[] = {
                                CellAfter(RunFont::Body, 1, " заданной")}},
     {520, 520, 76, BlackText, {{RunFont::Body, 0, "угольный  треугольник"},
                                {Name, TriangleSignGap + TriangleSignSize + 4, "ABC"}, {RunFont::Body, 1, ","}}},
-    {520, 520, 99, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "АВ = ВС."}}},
+    {520, 520, 99, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "AB = BC."}}},
 };
 // clang-format on
 
@@ -127,9 +127,9 @@ const SetLine Page2SetLines[] = {
     {520, 520, 175, BlackText, {{RunFont::Body, 0, "плоскости"}, {Sigma, 10, "S.", -4}}},
     {520, 520, 235, BlackText, {{RunFont::Body, 0, "отрезка"}, {Name, 10, "AB"},
                                 {RunFont::Body, 1, ",  строим  в  сов-"}}},
-    {520, 520, 295, BlackText, {{Name, 0, "АВС"}, {RunFont::Body, 10, "вводим  в"}, {Sigma, 10, "S", -4},
+    {520, 520, 295, BlackText, {{Name, 0, "ABC"}, {RunFont::Body, 10, "вводим  в"}, {Sigma, 10, "S", -4},
                                 {RunFont::Body, 1, ",  используя"}}},
-    {520, 520, 355, BlackText, {{RunFont::Body, 0, "вершину  треугольника"}, {Name, 10, "С"},
+    {520, 520, 355, BlackText, {{RunFont::Body, 0, "вершину  треугольника"}, {Name, 10, "C"},
                                 {RunFont::Body, 1, "."}}},
 };
 // clang-format on

@@ -113,6 +113,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = {},
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);

@@ -247,7 +247,7 @@ void Illustration5_27Parallelepiped() {
             {tx[D], ty[D], 7, -17, "D '"},
             {tx[C], BoxTop(), 0, -20, "c''"},
             {tx[B], BoxTop(), 0, -20, "b''"},
-            {tx[A], BoxTop(), 0, -20, "а''"},
+            {tx[A], BoxTop(), 0, -20, "a''"},
             {tx[D], BoxTop(), 0, -20, "d''"}});
 }
 

@@ -145,7 +145,7 @@ void Step2() {
     DrawCircleArcBetweenSlopes(tx[A], ty[A], baseRadius, 0, slopeToC, SecondToFirst);
     Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}, {tx[One], ty[A]}});
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
-    plan.Labels(19, Times, Italic, {{B, -22, -1, "B'"}, {C, -9, 4, "С'"}});
+    plan.Labels(19, Times, Italic, {{B, -22, -1, "B'"}, {C, -9, 4, "C'"}});
 }
 
 void Step3() {
@@ -193,7 +193,7 @@ void Step8() {
             {tx[HEnd], tz[HStart], -200, -20, "h''"},
             {tx[B], ty[B], -22, -1, "B'"},
             {tx[B], tz[HStart], 6, 3, "B''"},
-            {tx[C], ty[C], -9, 4, "С'"},
+            {tx[C], ty[C], -9, 4, "C'"},
             {tx[C], tz[HStart], 6, 3, "C''"}});
 }
 

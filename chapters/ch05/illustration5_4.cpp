@@ -91,10 +91,10 @@ void Example1Labels() {
     Labels(21, Times, Italic,
            {{tx[A], ty[A], -23, -13, "A'"},
             {tx[B], ty[B], -25, -4, "B'"},
-            {tx[C], ty[C], 12, -17, "С '"},
+            {tx[C], ty[C], 12, -17, "C '"},
             {tx[A], tz[A], -25, -15, "A''"},
             {tx[B], tz[B], -25, -22, "B''"},
-            {tx[C], tz[C], 0, 5, "С ''"}});
+            {tx[C], tz[C], 0, 5, "C ''"}});
 }
 
 // The arrowhead on the rotation line from (x1, y1) to its far end (x2, y2)
@@ -501,11 +501,11 @@ void Step14() {
     Labels(20, Times, Italic,
            {{tx[A], tz[A], 15, -22, "A''"},
             {tx[B], tz[B], 12, -15, "B''"},
-            {tx[C], tz[C], 5, -22, "С ''"},
+            {tx[C], tz[C], 5, -22, "C ''"},
             {tx[D], tz[D], 5, -22, "D ''"},
             {tx[A], ty[A], 5, -22, "A'"},
             {tx[B], ty[B], 5, 5, "B'"},
-            {tx[C], ty[C], 4, 4, "С '"},
+            {tx[C], ty[C], 4, 4, "C '"},
             {tx[D], ty[D], -5, -22, "D '"}});
     Text5_4Page4();
 }
@@ -561,7 +561,7 @@ void Step16() {
     OpenPoint(tx[C1], tz[C1]);
     Labels(20, Times, Italic,
            {{tx[B1], tz[B1], -13, -28, "B''"},
-            {tx[C1], tz[C1], -8, -27, "С ''"},
+            {tx[C1], tz[C1], -8, -27, "C ''"},
             {94 * ScaleX, ty[B] - 22 * ScaleY, 0, 0, "R"},
             {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
     front.Labels(14, Times, Regular, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
@@ -601,14 +601,14 @@ void Step19() {
     Labels(20, Times, Italic,
            {{tx[A], tz[A], 17, -22, "A''"},
             {tx[B], tz[B], 15, -15, "B''"},
-            {tx[C], tz[C], 5, -20, "С ''"},
+            {tx[C], tz[C], 5, -20, "C ''"},
             {tx[D], tz[D], 5, -22, "D ''"},
             {tx[A], ty[A], 5, -22, "A'"},
             {tx[B], ty[B], 5, 5, "B'"},
-            {tx[C], ty[C], 4, 4, "С '"},
+            {tx[C], ty[C], 4, 4, "C '"},
             {tx[D], ty[D], -5, -22, "D '"},
             {tx[B1], tz[B1], -17, -28, "B''"},
-            {tx[C1], tz[C1], -8, -25, "С ''"}});
+            {tx[C1], tz[C1], -8, -25, "C ''"}});
     front.Labels(14, Times, Regular, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
 }
 

@@ -31,7 +31,7 @@ const double GivenF[Count] = {156, 26, 65, 130};
 const double GivenH[Count] = {274, 404, 326, 300};
 
 const TextLine Page1Lines[] = {
-    {505, 10, "В  пл. ABC  через точку  С  провести"},
+    {505, 10, "В  пл. ABC  через точку  C  провести"},
     {441, 30, "прямую,  удалённую от точки  D  на расстоя-"},
     {441, 50, "ние  d."},
 };
@@ -78,7 +78,7 @@ const SetLine Page3Set[] = {
       {Greek, 5, "S", -2},
       {RunFont::Body, 1, ") > d   или"},
       {Greek, 8, "r", -2},
-      {RunFont::Body, 1, "(D, С) < d."}}},
+      {RunFont::Body, 1, "(D, C) < d."}}},
     {460,
      546,
      345,
@@ -88,7 +88,7 @@ const SetLine Page3Set[] = {
       {Greek, 5, "S", -2},
       {RunFont::Body, 1, ") = d   или"},
       {Greek, 8, "r", -2},
-      {RunFont::Body, 1, "(D, С) = d."}}},
+      {RunFont::Body, 1, "(D, C) = d."}}},
 };
 const TextLine Page1Heading[] = {{441, 10, "Задача:"}};
 const PageDescription Page1 = {.height = Body6_14,

@@ -31,7 +31,7 @@ double SlopeSKFront, SlopeLKPlan, Slope45Plan, Slope4DFront;
 int SubscriptHeight() { return ScaledFontHeight(15); }
 
 const TextLine Page1Heading[] = {{465, 200, "Задача:"}};
-const TextLine Page1Lines[] = {{533, 200, "Через точку А провести одну из"},
+const TextLine Page1Lines[] = {{533, 200, "Через точку A провести одну из"},
                                {470, 220, "прямых,  равнонаклонённых к  трём  за-"},
                                {470, 240, "данным прямым."},
                                {490, 260, "Сколько  возможно  решений?"}};

@@ -85,7 +85,7 @@ const SetLine Page3SetLines[] = {
     {400, 400, 130, BlackText, {{RunFont::Body, 0, "1)  отрезок"},
                                 {RunFont::Italic, 5, "AB", 0, BlueText},
                                 {RunFont::Body, 5, "делим пополам (точка"},
-                                {RunFont::Italic, 5, "С", 0, BlueText},
+                                {RunFont::Italic, 5, "C", 0, BlueText},
                                 {RunFont::Body, 2, ");"}}},
     {400, 400, 150, BlackText, {{RunFont::Body, 0, "2)  из  точки"},
                                 {RunFont::Italic, 5, "B", 0, BlueText},

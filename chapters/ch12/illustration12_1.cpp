@@ -526,8 +526,8 @@ void Step0() {
     Labels(22, Times, Regular,
            {{tx[Phi], ty[Phi], -50, -40, "Ф"},
             {tx[PhiImage], ty[PhiImage], -55, -40, "Ф '"},
-            {tx[O], ty[O], 3, 5, "О"},
-            {tx[OImage], ty[OImage], 3, 5, "О '"}});
+            {tx[O], ty[O], 3, 5, "O"},
+            {tx[OImage], ty[OImage], 3, 5, "O '"}});
     Labels(23, Times, Italic,
            {{rayX, rayY, 20, -15, "s"},
             {tx[UnitZ], ty[UnitZ], 7, -20, "e"},

@@ -110,11 +110,10 @@ constexpr StagePiece Q3Stage5[] = {
     {N19, 455, 25, "с осью родства,", 0},
     {I20, 573, 24, "B = B', C = C'", 0},
 };
-// "A С" has the Cyrillic С, which looks like the Latin C of "A' C'".
 constexpr StagePiece Q3Stage6[] = {
     {N19, 455, 2, "получаем главные направления", 0},
     {I20, 455, 24, "A B", 0},
-    {I20, 505, 24, "A С", 0},
+    {I20, 505, 24, "A C", 0},
     {I20, 536, 24, ",  A' B'", 0},
     {I20, 607, 24, "A' C'", 0},
     {S20, 486, 24, "^", 0},

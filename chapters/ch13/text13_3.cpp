@@ -27,22 +27,23 @@ const TextLine Page1Lines3[] = {
     {510, 193, "между собой, но ось их родства"},
     {510, 213, "в  общем  случае  не  совпадает"},
     {510, 233, "с  осью  проекций."},
-    {510, 276, "заданной  следами,  родственны;"},
+    {530, 256, "На чертеже проекции плоскости"},
     {510, 296, "направление  родства  перпен-"},
     {510, 316, "дикулярно  оси  X."},
 };
 const TextLine Page1Indices1[] = {{705, 100, "1"}};
 const TextLine Page1Indices2[] = {{742, 100, "2"}};
 const TextLine Page1Indices3[] = {{779, 100, "3"}};
-// The plane's Σ after the last word of its line: the line is set with
-// single blanks and without the paragraph's indent, so that it and its Σ
-// stay inside the client.
+// The plane's Σ opens the line after "На чертеже проекции плоскости",
+// its comma touching it and the words following a double blank after its
+// ink: at the end of the indented line, set with single blanks so that it
+// stays inside the client, Σ would stand past it.
 const SetLine Page1Plane[] = {
     {510,
      510,
-     256,
+     276,
      BlackText,
-     {{RunFont::Body, 0, "На чертеже проекции плоскости"}, {SetFont(FixedHeight(24), Symbol, Regular), 5, "S,", -2}}},
+     {{SetFont(FixedHeight(24), Symbol, Regular), 0, "S,", -2}, {RunFont::Body, 8, "заданной  следами,  родственны;"}}},
 };
 const PageBlock Page1Runs[] = {
     {Body13B, BlackText, Page1Lines2, Times, Regular, WholeShift(0, -13, -10, -3, -4)},

@@ -67,7 +67,7 @@ const SetLine Page3Lines[] = {
                                  {RunFont::Italic, 5, "A',"},
                                  {RunFont::Body, 5, "не изменяя направления"}}},
     {440, 440, 145, PageColour, {{RunFont::Body, 0, "родства. По-прежнему"},
-                                 {RunFont::Italic, 5, "| A' С' | = | A C |,"},
+                                 {RunFont::Italic, 5, "| A' C' | = | A C |,"},
                                  {RunFont::Body, 5, "но"}}},
     {440, 440, 165, PageColour, {{RunFont::Body, 0, "углы в"},
                                  {RunFont::Italic, 5, "A' B' C'"},
@@ -98,7 +98,7 @@ const SetLine Page4Named[] = {
     {460, 460, 215, PageColour, {{RunFont::Body, 0, "к оси"},
                                  {RunFont::Italic, 5, "m"},
                                  {RunFont::Body, 1, ",  то"},
-                                 {RunFont::Italic, 5, "A' B' С'"},
+                                 {RunFont::Italic, 5, "A' B' C'"},
                                  {RunFont::Body, 5, "будет"}}},
 };
 // clang-format on

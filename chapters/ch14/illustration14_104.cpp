@@ -70,7 +70,7 @@ void Step1() {
     PathTo(v.At(C));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
     Labels(16, Times, Regular, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
-    Labels(18, Times, Italic, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|С'D'|"}});
+    Labels(18, Times, Italic, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|C'D'|"}});
     Text14_104Page2();
 }
 
@@ -86,7 +86,7 @@ void Step2() {
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
     v.Dots({C, D}, FloatScaled{3});
-    v.Labels(18, Times, Italic, {{C, -8, -22, "С''"}, {D, -7, -20, "D''"}});
+    v.Labels(18, Times, Italic, {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}});
 }
 
 void Step3() {
@@ -99,7 +99,7 @@ void Step3() {
     Select(ThinPen(DarkBlue));
     v.Dots({C, D}, FloatScaled{3});
     h.Dots({C, D}, FloatScaled{3});
-    h.Labels(18, Times, Italic, {{C, -10, 6, "С'"}, {D, -6, 4, "D'"}});
+    h.Labels(18, Times, Italic, {{C, -10, 6, "C'"}, {D, -6, 4, "D'"}});
 }
 
 void Step4() {

@@ -285,6 +285,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = {},
                                .runs = SourceBlock,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .box = TopRightSourceBox,
                                .rule = StatementRule(460, 152),
                                .setLines = Page1Lines};

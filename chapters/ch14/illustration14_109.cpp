@@ -214,6 +214,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = {},
                                .runs = SourceBlock,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .box = TopRightSourceBox,
                                .rule = StatementRule(470, 192),
                                .setLines = Page1Lines};

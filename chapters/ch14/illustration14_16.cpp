@@ -169,7 +169,7 @@ void Step2() {
     tz[C] = tz[B] - Radius * std::sqrt(5.0) / 2;
     Line(ThickPen(Red), Dev(BSecond()), Dev(CSecond()));
     Dots(ThinPen(Red), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
+    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(CSecond()), 5, 3, "C''")});
     SelectTextColour(GivenBlue);
     Labels(FloatScaled{16}, Regular, {LabelNear(Dev({345, 182}), 0, 0, "2")});
     SelectTextColour(RedText);

@@ -58,7 +58,7 @@ MORLIN_PAGE("14.31", Page2);
 
 // clang-format off
 const RunLine Page3Runs[] = {
-    {450, 160, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " С"}, {RunFont::SymbolBodyUp, " О"},
+    {450, 160, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " C"}, {RunFont::SymbolBodyUp, " О"},
                            {RunFont::Italic, " AB ,  | AC | = | BC |"}}},
 };
 // clang-format on

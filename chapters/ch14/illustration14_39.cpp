@@ -44,7 +44,7 @@ constexpr double WordGap = 8;
 const SetLine Page1Heading[] = {
     {458, 458, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Точки  "},
                                {RunFont::Italic, WordGap, "A, B", 0, GivenBlue}, {RunFont::Body, WordGap, "  и  "},
-                               {RunFont::Italic, WordGap, "С", 0, GivenBlue}, {RunFont::Body, WordGap, "  равно-"}}},
+                               {RunFont::Italic, WordGap, "C", 0, GivenBlue}, {RunFont::Body, WordGap, "  равно-"}}},
 };
 // clang-format on
 

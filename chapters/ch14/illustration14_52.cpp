@@ -153,8 +153,8 @@ void Step0() {
            {{H.X(LineAStart), H.Y(LineAStart), 15, -60, "a'"},
             {F.X(One), F.Y(One), -70, 35, "b''"},
             {H.X(One), H.Y(One), -50, 53, "b'"},
-            {F.X(One), F.Y(One), 65, 21, "с''"},
-            {H.X(One), H.Y(One), 55, 58, "с'"},
+            {F.X(One), F.Y(One), 65, 21, "c''"},
+            {H.X(One), H.Y(One), 55, 58, "c'"},
             {F.X(A), F.Y(A), -6, -25, "A''"},
             {H.X(A), H.Y(A), -6, 5, "A'"}});
     Labels(16, Times, Regular, {{H.X(One), H.Y(One), -6, 7, "1'"}, {F.X(One), F.Y(One), -6, -21, "1''"}});

@@ -121,7 +121,7 @@ void Step2() {
     Tick(F.At(MidAC), -8, 2, 8, -2);
     Tick(F.At(MidCB), -8, 2, 8, -2);
     Dots(ThinPen(Red), NoBrush, {F.At(C)}, FloatScaled{3});
-    F.Labels(20, Times, Italic, {{C, -27, 0, "С''"}});
+    F.Labels(20, Times, Italic, {{C, -27, 0, "C''"}});
 }
 
 void Step3() {

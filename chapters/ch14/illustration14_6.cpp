@@ -151,7 +151,7 @@ const TextLine Page6Number[] = {{385, 320, "4)"}};
 const RunLine Page6Lines[] = {
     {410, 320, BlackText, {{RunFont::Body, "Выберем  новую  горизонтальную  плоскость"}}},
     {400, 340, BlackText, {{RunFont::Body, "параллельно"}, {RunFont::Italic, " b"}, {RunFont::Body, ", в ней сторона"},
-                           {RunFont::Italic, " BС"}, {RunFont::Body, " видна"}}},
+                           {RunFont::Italic, " BC"}, {RunFont::Body, " видна"}}},
     {400, 360, BlackText, {{RunFont::Body, "без искажения, а вершины"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
                            {RunFont::Italic, " B"}, {RunFont::Body, " сов-"}}},
     {400, 380, BlackText, {{RunFont::Body, "падают."}}},

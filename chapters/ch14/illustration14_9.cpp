@@ -230,8 +230,8 @@ void Step0() {
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, Italic,
            {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(f.At(C), 8, -3, "C ''"), LabelNear(h.At(A), -12, 7, "A'"),
-            LabelNear(Midpoint(h.At(LineAEnd), h.At(A)), -10, -20, "а'"),
-            LabelNear(Midpoint(f.At(LineAEnd), f.At(A)), 15, 0, "а''")});
+            LabelNear(Midpoint(h.At(LineAEnd), h.At(A)), -10, -20, "a'"),
+            LabelNear(Midpoint(f.At(LineAEnd), f.At(A)), 15, 0, "a''")});
     Text14_9Page1();
 }
 

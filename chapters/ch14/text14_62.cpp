@@ -101,7 +101,7 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.62", Page2);
 
 // ---------------------------------------------------------- items 3 and 4
-const TextLine Page3Lines[] = {{470, 255, "3)"}, {565, 255, "( Х"}, {648, 255, ")  =>"}, {470, 280, "4)"}};
+const TextLine Page3Lines[] = {{470, 255, "3)"}, {565, 255, "( X"}, {648, 255, ")  =>"}, {470, 280, "4)"}};
 const TextLine Page3Names[] = {{528, 253, "||"},
                                {625, 255, "f ''"},
                                {705, 253, "'"},

@@ -18,8 +18,7 @@ const TextLine Page1Lines[] = {
     {470, 70, "няя точка которого - вершина"},
 };
 // clang-format on
-// The С of "BС" and "С." is the Cyrillic letter, as the statement has it.
-const TextLine Page1Names[] = {{496, 50, "BС"}};
+const TextLine Page1Names[] = {{496, 50, "BC"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -34,7 +33,7 @@ MORLIN_PAGE("14.78", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
     {0, "По заданному ребру", 'I', "AB"},
-    {4, "няя точка которого - вершина", 'I', "С."},
+    {4, "няя точка которого - вершина", 'I', "C."},
 };
 
 // --------------------------------------------------- the idea, items 1-3

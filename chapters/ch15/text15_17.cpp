@@ -53,7 +53,7 @@ MORLIN_PAGE("15.17", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {460, 10, BlackText, {{RunFont::Body, "Определим  точку  схода  прямых"}, {RunFont::Face1, " AB"},
-                          {RunFont::Body, " и"}, {RunFont::Face1, " СE."}}},
+                          {RunFont::Body, " и"}, {RunFont::Face1, " CE."}}},
     {445, 30, BlackText, {{RunFont::Body, "Две точки схода определят линию схода"}, {RunFont::Face1, " L' - N'"}}},
     {445, 50, BlackText, {{RunFont::Body, "наклонной плоскости"}, {RunFont::Face1, " ABCD."}}},
 };

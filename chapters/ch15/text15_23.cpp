@@ -41,7 +41,7 @@ const RunLine Page2Runs[] = {
     {427, 50, BlackText, {{RunFont::Body, "Воспользуемся плоскостью, проходящей через"}}},
     {410, 70, BlackText, {{RunFont::Body, "прямую и вершину конуса.  Отметив  "}, {RunFont::Italic, "B"},
                           {RunFont::Body, "  и"}}},
-    {410, 90, BlackText, {{RunFont::Italic, "С"}, {RunFont::Body, ", получим след этой плоскости на пред-"}}},
+    {410, 90, BlackText, {{RunFont::Italic, "C"}, {RunFont::Body, ", получим след этой плоскости на пред-"}}},
     {411, 110, BlackText, {{RunFont::Body, "метной плоскости и его пересечение с осно-"}}},
     {411, 130, BlackText, {{RunFont::Body, "ванием конуса, что и решает задачу."}}},
 };

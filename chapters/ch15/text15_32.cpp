@@ -199,7 +199,7 @@ const RunLine Page15Runs[] = {
                  {RunFont::Body, "  лежит в предметной плоскости; вертикальная"}}},
     {15, 75, BlackText, {{RunFont::Body, "плоскость через  "}, {RunFont::Italic, "AC"}, {RunFont::Body, "  содержит лишь прямые, перпендикулярные  "}, {RunFont::Italic, "AB,  n"},
                  {RunFont::Body, "  -  её линия"}}},
-    {15, 95, BlackText, {{RunFont::Body, "схода. Основание картины показывает, лежит ли  "}, {RunFont::Italic, "ABС"},
+    {15, 95, BlackText, {{RunFont::Body, "схода. Основание картины показывает, лежит ли  "}, {RunFont::Italic, "ABC"},
                  {RunFont::Body, "  в предметной плоскости или ей параллелен."}}},
 };
 // clang-format on

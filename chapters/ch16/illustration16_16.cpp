@@ -284,7 +284,7 @@ void Step5() {
 void Step6() {
     Line(DevicePt(Riser2), StairC());
     Dots(BuildPen, ColorBrush(White), {StairC()});
-    Labels(18, Italic, {LabelNear(StairC(), -70, -10, "С = (С*)")});
+    Labels(18, Italic, {LabelNear(StairC(), -70, -10, "C = (C*)")});
 }
 void Step7() {
     Line(RayPen, StairC(), DevicePt(P4));

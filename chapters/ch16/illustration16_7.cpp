@@ -376,7 +376,7 @@ void GeneratorMarks() {
 }
 void CylinderLabels() {
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(P20), -20, 4, "С'"), {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "С''"}});
+             {LabelNear(DevicePt(P20), -20, 4, "C'"), {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "C''"}});
 }
 void TangentLabels() {
     LabelsIn(BlackText, 18, Times, Italic,

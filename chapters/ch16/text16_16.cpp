@@ -15,7 +15,7 @@ const RunLine Page1Runs[] = {
     {35, 50, BlackText, {{RunFont::Body, "В точке  "}, {RunFont::Italic, "A*"}, {RunFont::Body, "  тень от  "}, {RunFont::Italic, "A-A'"},
                  {RunFont::Body, "  кончается и начинается тень от прямой  "}, {RunFont::Italic, "a"}, {RunFont::Body, ".  Точка  "}, {RunFont::Italic, "B"},
                  {RunFont::Body, "  даёт точку  3"}}},
-    {20, 70, BlackText, {{RunFont::Body, "падающей тени.  Точка  "}, {RunFont::Italic, "С"}, {RunFont::Body, "  пересечения прямой  "}, {RunFont::Italic, "a"},
+    {20, 70, BlackText, {{RunFont::Body, "падающей тени.  Точка  "}, {RunFont::Italic, "C"}, {RunFont::Body, "  пересечения прямой  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, "  с плоскостью вертикальной грани второй"}}},
     {20, 90, BlackText, {{RunFont::Body, "ступени даёт точку  4  (её можно найти и обратным лучом, параллельным  "}, {RunFont::Italic, "s''"},
                  {RunFont::Body, ")."}}},

@@ -98,23 +98,22 @@ const PageDescription Page5 = {.height = ShadowPageBody,
                                .flowShift = Shift};
 MORLIN_PAGE("16.18", Page5);
 
-// The point C is the Cyrillic letter on this page.
 // clang-format off
 const RunLine Page6Runs[] = {
     {35, 10, BlackText, {{RunFont::Body, "Лампа освещает точки  "}, {RunFont::Italic, "A,  B"},
-                         {RunFont::Body, "  и  "}, {RunFont::Italic, "С"},
+                         {RunFont::Body, "  и  "}, {RunFont::Italic, "C"},
                          {RunFont::Body, ";  её светящаяся точка задана перспективой  "}, {RunFont::Italic, "L"}}},
     {15, 30, BlackText, {{RunFont::Body, "и вторичной проекцией  "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
                          {RunFont::Italic, "."}}},
     {36, 50, BlackText, {{RunFont::Body, "Перспективы лучей, проходящих через точки, и их вторичные проекции"}}},
     {15, 70, BlackText, {{RunFont::Body, "дают тени этих точек: тень  "}, {RunFont::Italic, "A*"},
                          {RunFont::Body, "  ближе к картине, чем точка  "}, {RunFont::Italic, "A"},
-                         {RunFont::Body, ",  тень точки  "}, {RunFont::Italic, "С"}, {RunFont::Body, "  дальше,"}}},
-    {15, 90, BlackText, {{RunFont::Body, "чем  "}, {RunFont::Italic, "С"}, {RunFont::Body, ",  а тень точки  "},
+                         {RunFont::Body, ",  тень точки  "}, {RunFont::Italic, "C"}, {RunFont::Body, "  дальше,"}}},
+    {15, 90, BlackText, {{RunFont::Body, "чем  "}, {RunFont::Italic, "C"}, {RunFont::Body, ",  а тень точки  "},
                          {RunFont::Italic, "B"}, {RunFont::Body, "  удалена от картины так же, как и точка  "},
                          {RunFont::Italic, "B."}}},
     {15, 110, BlackText, {{RunFont::Body, "Иначе говоря, луч"}, {RunFont::Italic, " L A"},
-                          {RunFont::Body, "  лежит на восходящей прямой, луч"}, {RunFont::Italic, " L С"},
+                          {RunFont::Body, "  лежит на восходящей прямой, луч"}, {RunFont::Italic, " L C"},
                           {RunFont::Body, "  — на нисходящей, а луч"}, {RunFont::Italic, " L B"}}},
     {15, 130, BlackText, {{RunFont::Body, "параллелен картинной плоскости."}}},
 };

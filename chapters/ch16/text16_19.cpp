@@ -51,7 +51,6 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page2);
 
-// "AС" ends in the Cyrillic letter.
 // clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Найдём тень точки  "}, {RunFont::Italic, "A"},
@@ -65,7 +64,7 @@ const RunLine Page3Runs[] = {
                          {RunFont::Body, "  на фигуре — отрезок"}}},
     {15, 90, BlackText, {{RunFont::Body, "1 - "}, {RunFont::Italic, "A*"},
                          {RunFont::Body, ".  Обратный луч из точки 3* даёт точку 3 и тень отрезка  "},
-                         {RunFont::Italic, "AС"}, {RunFont::Body, ";"}}},
+                         {RunFont::Italic, "AC"}, {RunFont::Body, ";"}}},
     {15, 110, BlackText, {{RunFont::Body, "тень отрезка  "}, {RunFont::Italic, "AN"},
                           {RunFont::Body, "  идёт в его точку схода, так как  "}, {RunFont::Italic, "GHKT || AN."}}},
 };
