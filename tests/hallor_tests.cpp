@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -201,6 +202,60 @@ TEST(HallorStyles, ManualMarksAverageIntoTheGrade) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.Line("marks"), "5 5 5 5 4 4 4 4 5");
     EXPECT_EQ(FinalText(r, 720, 460), "5");
+}
+
+// In manual-marks mode each page's mark field shows the mark entered on that
+// page, whichever way the student comes back to it, and nothing on a page
+// that has none: a mark typed on one page and read on another would grade
+// the wrong task.
+TEST(HallorStyles, EachPageShowsItsOwnManualMark) {
+    struct Move {
+        const char* mark;     // typed on the page shown, or nullptr
+        const char* key;      // then: enter (on) or tab (back)
+        int page;             // the page it shows
+        const char* showing;  // its mark field ("" when empty)
+    };
+    const Move moves[] = {
+        {"4", "enter", 2, ""},    {"2", "tab", 1, "4"},     {nullptr, "enter", 2, "2"}, {nullptr, "enter", 3, ""},
+        {nullptr, "tab", 2, "2"}, {nullptr, "tab", 1, "4"}, {"3", "enter", 2, "2"},     {nullptr, "tab", 1, "3"},
+    };
+    std::vector<std::string> s = {"dialog 106 check 1005 1", "dialog 106 press 1", "menu 40006"};
+    for (const Move& m : moves) {
+        if (m.mark) s.push_back(std::string("char ") + m.mark);
+        // `record` takes the texts drawn so far, so that `texts` gives the
+        // page's own.
+        s.insert(s.end(), {"record before", m.key, "texts", "report"});
+    }
+    RunResult r = RunHallor(s);
+    ASSERT_EQ(r.status, 0) << r.out;
+    // Each move's texts end at its report's first line.
+    std::vector<std::string> pages;
+    std::istringstream in(r.out);
+    std::string line, texts;
+    while (std::getline(in, line)) {
+        if (line.rfind("title: ", 0) == 0) {
+            pages.push_back(texts);
+            texts.clear();
+        } else if (line.rfind("text: ", 0) == 0) {
+            texts += line + "\n";
+        }
+    }
+    ASSERT_EQ(pages.size(), std::size(moves)) << r.out;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        const Move& m = moves[k];
+        SCOPED_TRACE("move " + std::to_string(k) + " to page " + std::to_string(m.page));
+        EXPECT_EQ(r.Line("page", static_cast<int>(k)), std::to_string(m.page));
+        EXPECT_NE(pages[k].find("text: 50 65 13107200 Times New Roman 18 0: оценка (1--5):"), std::string::npos)
+            << pages[k];
+        // The mark is the red text at the field.
+        const std::string key = "text: 150 65 255 Times New Roman 18 0: ";
+        const size_t at = pages[k].find(key);
+        const std::string shown = at == std::string::npos
+                                      ? ""
+                                      : pages[k].substr(at + key.size(), pages[k].find('\n', at) - at - key.size());
+        EXPECT_EQ(shown, m.showing) << pages[k];
+    }
+    EXPECT_EQ(r.Line("marks"), "3 2 0 0 0 0 0 0 0");
 }
 
 TEST(HallorTimer, GaugeEmptiesAndTheTimerDecidesThePlusOrMinus) {
