@@ -120,8 +120,25 @@ void FreeTestDrawingTools() {
 }
 
 // ------------------------------------------------------------------- fonts
+namespace {
+
+// "Масштаб" narrows the drawing (ScaleX) while its texts, whose heights
+// follow ScaleY, would keep their width and cross their boxes.  A text keeps
+// its height while the drawing is at least as wide as the design's
+// proportions (ScaleY) or as the window's width gives it ("Авто"); narrower
+// than both, the text narrows with the drawing.
+int NarrowedTextHeight(int height) {
+    const float autoScale = static_cast<float>(ScreenWidth / 800.0);
+    const float full = ScaleY < autoScale ? ScaleY : autoScale;
+    if (!(ScaleX < full)) return height;
+    return Trunc(height * static_cast<double>(ScaleX) / full);
+}
+
+}  // namespace
+
 void SelectTestFont(int escapement, int height, FontFace face, FontStyle style) {
     std::memset(&FontSpec, 0, sizeof FontSpec);
+    height = NarrowedTextHeight(height);
     // A scaled height of 0 (a tiny client) is 1: 0 would ask the platform
     // for its default size.
     FontSpec.lfHeight = height == 0 ? 1 : height;

@@ -13,8 +13,9 @@
 namespace plat {
 
 // ------------------------------------------------------------ handle table
-// Every handle is an index into one table; entries are never reused, so a
-// stale handle finds a dead entry and every call ignores it.
+// Every handle names an entry of one table and the entry's generation; a
+// retired entry is reused under a new generation, so a stale handle finds no
+// live entry and every call ignores it.
 enum HandleKind {
     KindNone = 0,
     KindPen,
@@ -33,7 +34,11 @@ HANDLE NewHandle(HandleKind kind, void* object);
 // The object behind a live handle of that kind, or nullptr.
 void* LookupHandle(HANDLE handle, HandleKind kind);
 HandleKind KindOf(HANDLE handle);  // KindNone for null, stale or unknown
-void RetireHandle(HANDLE handle);  // the entry dies; the number stays used
+void RetireHandle(HANDLE handle);  // the entry dies; its number never names a live one again
+// The table's entries, live and retired: the most handles alive at once.
+size_t HandleTableSize();
+// How many live handles are of the kind.
+int LiveHandles(HandleKind kind);
 
 // -------------------------------------------------------------- framebuffer
 // A window's pixels: 0x00RRGGBB, row-major, stride in pixels.  It is the

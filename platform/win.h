@@ -41,8 +41,8 @@ typedef void* LPVOID;
 #define WINAPI
 
 // Every handle is an opaque number issued by the platform's handle table.
-// Numbers are never reused, so a stale handle (an object already deleted)
-// is recognised and ignored by every call.  One handle type serves every kind
+// Numbers are never issued twice, so a stale handle (an object already
+// deleted) is recognised and ignored by every call.  One handle type serves every kind
 // of object, so a single slot array can hold pens, brushes, windows and the
 // device context side by side.
 struct PlatformHandle_;

@@ -51,9 +51,11 @@ const DialogControl SettingsControls[] = {
     {CtlEdit, "", 1000, 121, 30, 12, 12, false, false},
 };
 
+// The settings dialog has a caption, so that it has a title bar and the
+// examiner can move it off the page it covers.
 // clang-format off
 const DialogTemplate HallorDialogs[] = {
-    {106, "", 0, 0, 223, 192, "MS Arial", 10, SettingsControls,
+    {106, "Стиль тестирования", 0, 0, 223, 192, "MS Arial", 10, SettingsControls,
      sizeof SettingsControls / sizeof SettingsControls[0]},
 };
 // clang-format on

@@ -413,14 +413,7 @@ TEST(Navigation, ScaleComesFromTheMainWindowsClientArea) {
 namespace {
 
 // Fonts alive in the platform's handle table.
-int LiveFonts() {
-    HANDLE probe = CreatePen(PS_SOLID, 1, 0);  // the newest handle: its number is the table's size
-    int fonts = 0;
-    for (uintptr_t n = 1; n <= reinterpret_cast<uintptr_t>(probe); ++n)
-        fonts += plat::KindOf(reinterpret_cast<HANDLE>(n)) == plat::KindFont;
-    DeleteObject(probe);
-    return fonts;
-}
+int LiveFonts() { return plat::LiveHandles(plat::KindFont); }
 
 TEST(Navigation, HoverScrollAndReturnsLeakNoFont) {
     auto before = std::make_shared<int>(0);
@@ -439,6 +432,25 @@ TEST(Navigation, HoverScrollAndReturnsLeakNoFont) {
         steps.push_back([] { bt::Key(27); });
         steps.push_back([before, round] { EXPECT_LE(LiveFonts(), *before) << "round " << round; });
     }
+    EXPECT_TRUE(bt::RunMorlin(steps));
+}
+
+// 1.15 cycles through its pages without end, and every page makes and
+// deletes its fonts: the handle table reaches its size within the first
+// presses and keeps it, however long a user presses on.
+TEST(Navigation, EndlessPagesKeepTheHandleTableAtItsSize) {
+    auto warm = std::make_shared<size_t>(0);
+    std::vector<Step> steps = {
+        [] {
+            bt::Driver({"open 1.15", "press 1000"});
+        },
+        [warm] {
+            ASSERT_EQ(IllustrationOpen, 1);
+            *warm = plat::HandleTableSize();
+            bt::Driver({"press 9000"});
+        },
+        [warm] { EXPECT_EQ(plat::HandleTableSize(), *warm); },
+    };
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 

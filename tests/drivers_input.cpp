@@ -141,6 +141,15 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"char 256"}, "char takes one character"},
         {{"char ab"}, "char takes one character"},
         {{"shot"}, "shot takes FILE.png"},
+        // A picture's name says it is a PNG.
+        {{"shot a.txt"}, "shot takes FILE.png"},
+        {{"shot a.png.txt"}, "shot takes FILE.png"},
+        {{"shot apng"}, "shot takes FILE.png"},
+        {{"shot .png"}, "shot takes FILE.png"},
+        // Pixels are said once per command.
+        {{"px click px 10 10"}, "px once per command"},
+        {{"px drag px 1 2 3 4"}, "px once per command"},
+        {{"click px px 10 10"}, "click takes X Y"},
         {{"bogus 1 2"}, "unknown command"},
         // The options.
         {{"--size", "4294968096x600"}, "--size takes WxH"},
@@ -161,6 +170,10 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         // An empty argument is no word: refused, not dropped.
         {{"press", ""}, "malformed command '': an empty argument after 'press'"},
         {{"", "press"}, "malformed command '': an empty argument after 'report'"},
+        // Nor is an argument of blanks only.
+        {{" "}, "malformed command ' ': blanks only after 'report'"},
+        {{"press", "\t"}, "malformed command '\\x09': blanks only after 'press'"},
+        {{" \t ", "press"}, "malformed command ' \\x09 ': blanks only after 'report'"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         // Scripts that cannot be read, or hold a NUL.
         {{"-f", dir}, "it is a directory"},

@@ -90,14 +90,21 @@ wait_red_at() {   # wait_red_at FILE X Y
   }
   wait_for 60 red_at "$@"
 }
+# Takes a screenshot into FILE and the window's part of it, at the place
+# and size the window has now, into WINDOW_FILE (a PPM: its pixels alone,
+# so that two pictures of the same pixels are the same bytes).
+window_shot() {   # window_shot FILE WINDOW_FILE
+  eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)" || return 1
+  import -window root "$1" 2>/dev/null || return 1
+  convert "$1" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2" 2>/dev/null
+}
 # Takes screenshots into FILE until the window shows a picture (not one
 # flat colour); sets `colours`.
 colours=0
 wait_drawn() {   # wait_drawn FILE
   drawn() {
-    import -window root "$1" 2>/dev/null || return 1
-    convert "$1" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$name-window.png" || return 1
-    colours=$(convert "$out/$name-window.png" -format %k info:)
+    window_shot "$1" "$out/$name-window.ppm" || return 1
+    colours=$(convert "$out/$name-window.ppm" -format %k info:)
     [ "${colours:-0}" -ge 4 ]
   }
   wait_for 60 drawn "$1"
@@ -126,8 +133,18 @@ if [ "$mode" = demo ]; then
   wait_for_line '^ready' 60 || fail "the demo did not get ready"
 fi
 
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+# The window at rest: the same place and size, and the same picture, in two
+# screenshots in a row.  Then it takes the focus (asked again until it has
+# it, a window not yet viewable refuses it).
+at_rest() {
+  window_shot "$out/rest-a.png" "$out/rest-a-window.ppm" || return 1
+  local before="$X $Y $WIDTH $HEIGHT"
+  window_shot "$out/rest-b.png" "$out/rest-b-window.ppm" || return 1
+  [ "$before" = "$X $Y $WIDTH $HEIGHT" ] && cmp -s "$out/rest-a-window.ppm" "$out/rest-b-window.ppm"
+}
+wait_for 60 at_rest || fail "the window did not come to rest"
+focused() { xdotool windowfocus "$wid" 2>/dev/null; [ "$(xdotool getwindowfocus 2>/dev/null)" = "$wid" ]; }
+wait_for 60 focused || fail "the window did not take the focus"
 cx=$(( X + WIDTH / 2 ))
 cy=$(( Y + HEIGHT * 3 / 4 ))
 xdotool mousemove --sync "$cx" "$cy"
@@ -140,6 +157,8 @@ if [ "$mode" = demo ]; then
   wait_red_at "$shot" "$cx" "$cy"
 fi
 wait_drawn "$shot" || fail "the window shows a blank picture ($colours colours)"
+# What the input drew is done once the picture is at rest again.
+wait_for 60 at_rest || fail "the window did not come to rest after the input"
 running || fail "the program ended after the input"
 gl=$(grep -E '/(libGL|libGLX|libEGL|libGLESv[0-9]|libglapi|libGLdispatch)[^/]*\.so|/dri/' "/proc/$pid/maps" | awk '{ print $6 }' | sort -u | tr '\n' ' ')
 [ -z "$gl" ] || fail "a GL driver is loaded: $gl"

@@ -266,6 +266,30 @@ if [ "$name" = hallor ]; then
   [ "${vx:-0}" -gt $(( ${ex:-0} + 60 )) ] || fail "the second Alt+В opened the menu at x $vx, not ВИД right of ВЫХОД at $ex"
   running || fail "the program ended on Alt+В"
 
+  # The settings dialog has its title, and a drag on its title bar moves
+  # it: Alt+Н opens НАСТРОЙКА, once it is seen open С (the one entry of
+  # that letter) chooses "Стиль  тестирования"; ESC closes the dialog again.
+  xdotool key "alt+$(letter_key Cyrillic_en y)"
+  settle settings-menu 60 first_menu || fail "Alt+Н opened no menu"
+  xdotool key "$(letter_key Cyrillic_es c)"
+  dialog=""
+  dialog_shown() { dialog=$(xdotool search --onlyvisible --name '^Стиль тестирования$' 2>/dev/null | head -n 1); [ -n "$dialog" ]; }
+  wait_for 60 dialog_shown || fail "the settings dialog did not open with its title"
+  read -r _ _ _ _ dt _ < <(xprop -id "$dialog" _NET_FRAME_EXTENTS | tr -d ',')
+  [ "${dt:-0}" -gt 10 ] || fail "the settings dialog has no title bar (frame top ${dt:-none})"
+  geometry "$dialog"
+  dx=$X dy=$Y
+  xdotool mousemove "$(( dx + WIDTH / 2 ))" "$(( dy - dt / 2 ))" mousedown 1
+  for k in 1 2 3 4 5 6; do xdotool mousemove "$(( dx + WIDTH / 2 - 10 * k ))" "$(( dy - dt / 2 + 8 * k ))"; done
+  xdotool mouseup 1
+  moved() { geometry "$dialog"; [ "$X" -eq $(( dx - 60 )) ] && [ "$Y" -eq $(( dy + 48 )) ]; }
+  wait_for 60 moved || fail "a drag on its title bar did not move the settings dialog (${dx},${dy} to ${X},${Y})"
+  xdotool key Escape
+  dialog_gone() { ! dialog_shown; }
+  wait_for 60 dialog_gone || fail "ESC did not close the settings dialog"
+  geometry "$wid"
+  running || fail "the program ended with the settings dialog"
+
   # The window has its own icon.  Un-maximised (openbox: a double click on
   # the title bar), the window with its frame fits the screen, and it gets
   # no narrower than its menu bar, with no complaint from GTK.

@@ -1,9 +1,12 @@
 // Hallor through its headless driver: every run is a fresh program over a
 // script of real input messages; the checks read the driver's `report`,
 // `texts`, `gauge` and `hash` output.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -201,6 +204,60 @@ TEST(HallorStyles, ManualMarksAverageIntoTheGrade) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.Line("marks"), "5 5 5 5 4 4 4 4 5");
     EXPECT_EQ(FinalText(r, 720, 460), "5");
+}
+
+// In manual-marks mode each page's mark field shows the mark entered on that
+// page, whichever way the student comes back to it, and nothing on a page
+// that has none: a mark typed on one page and read on another would grade
+// the wrong task.
+TEST(HallorStyles, EachPageShowsItsOwnManualMark) {
+    struct Move {
+        const char* mark;     // typed on the page shown, or nullptr
+        const char* key;      // then: enter (on) or tab (back)
+        int page;             // the page it shows
+        const char* showing;  // its mark field ("" when empty)
+    };
+    const Move moves[] = {
+        {"4", "enter", 2, ""},    {"2", "tab", 1, "4"},     {nullptr, "enter", 2, "2"}, {nullptr, "enter", 3, ""},
+        {nullptr, "tab", 2, "2"}, {nullptr, "tab", 1, "4"}, {"3", "enter", 2, "2"},     {nullptr, "tab", 1, "3"},
+    };
+    std::vector<std::string> s = {"dialog 106 check 1005 1", "dialog 106 press 1", "menu 40006"};
+    for (const Move& m : moves) {
+        if (m.mark) s.push_back(std::string("char ") + m.mark);
+        // `record` takes the texts drawn so far, so that `texts` gives the
+        // page's own.
+        s.insert(s.end(), {"record before", m.key, "texts", "report"});
+    }
+    RunResult r = RunHallor(s);
+    ASSERT_EQ(r.status, 0) << r.out;
+    // Each move's texts end at its report's first line.
+    std::vector<std::string> pages;
+    std::istringstream in(r.out);
+    std::string line, texts;
+    while (std::getline(in, line)) {
+        if (line.rfind("title: ", 0) == 0) {
+            pages.push_back(texts);
+            texts.clear();
+        } else if (line.rfind("text: ", 0) == 0) {
+            texts += line + "\n";
+        }
+    }
+    ASSERT_EQ(pages.size(), std::size(moves)) << r.out;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        const Move& m = moves[k];
+        SCOPED_TRACE("move " + std::to_string(k) + " to page " + std::to_string(m.page));
+        EXPECT_EQ(r.Line("page", static_cast<int>(k)), std::to_string(m.page));
+        EXPECT_NE(pages[k].find("text: 50 65 13107200 Times New Roman 18 0: оценка (1--5):"), std::string::npos)
+            << pages[k];
+        // The mark is the red text at the field.
+        const std::string key = "text: 150 65 255 Times New Roman 18 0: ";
+        const size_t at = pages[k].find(key);
+        const std::string shown = at == std::string::npos
+                                      ? ""
+                                      : pages[k].substr(at + key.size(), pages[k].find('\n', at) - at - key.size());
+        EXPECT_EQ(shown, m.showing) << pages[k];
+    }
+    EXPECT_EQ(r.Line("marks"), "3 2 0 0 0 0 0 0 0");
 }
 
 TEST(HallorTimer, GaugeEmptiesAndTheTimerDecidesThePlusOrMinus) {
@@ -484,6 +541,103 @@ TEST(HallorScale, ScaleNarrowsToAFloorAndAutoUndoesIt) {
     RunResult tiny = RunHallor({"move 400 300", "esc", "menu 40016", "menu 40016", "report"}, "80x60");
     ASSERT_EQ(tiny.status, 0) << tiny.out;
     EXPECT_EQ(tiny.Line("scale"), "0.1000 0.1000");
+}
+
+// "Масштаб" narrows the drawing while its texts' heights follow ScaleY.
+// Every text must stay inside its box and button: once the drawing is
+// narrower than the design's proportions (ScaleX below ScaleY), each text's
+// ink narrows as the drawing does from the client of the design's
+// proportions and the same height; above them it is that text unchanged.
+namespace {
+
+// The widest ink and the furthest right edge of each text.
+struct Ink {
+    int width = 0, right = 0;
+};
+
+// The texts with ink of every page with its answers arranged, the final page
+// and the about panel, after `steps` presses of "Масштаб"; *scaleX is the
+// scale they were drawn at.  A text is taken by its string: how often the
+// answers are drawn depends on the scale (the hit boxes keep the scale of
+// the deal).
+std::map<std::string, Ink> InksUnderScale(const std::string& size, int steps, double* scaleX) {
+    std::vector<std::string> s = {"move 400 300", "esc"};
+    for (int i = 0; i < steps; ++i) s.push_back("menu 40016");
+    s.insert(s.end(), {"report", "record scaled"});
+    for (int page = 1; page <= 9; ++page) s.insert(s.end(), {"solve", NextButton});
+    s.insert(s.end(), {"menu 40010", "inks"});
+    RunResult r = RunHallor(s, size);
+    std::map<std::string, Ink> inks;
+    EXPECT_EQ(r.status, 0) << r.out;
+    *scaleX = std::atof(r.Line("scale").c_str());
+    std::istringstream in(r.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        int x, y, height, left, top, right, bottom, n = 0;
+        if (std::sscanf(line.c_str(), "ink: %d %d %d %d %d %d %d: %n", &x, &y, &height, &left, &top, &right, &bottom,
+                        &n) != 7 ||
+            n == 0 || right <= left)
+            continue;
+        Ink& ink = inks[line.substr(static_cast<size_t>(n))];
+        ink.width = std::max(ink.width, right - left);
+        ink.right = std::max(ink.right, right);
+    }
+    return inks;
+}
+
+}  // namespace
+
+TEST(HallorScale, TextsNarrowWithTheDrawing) {
+    struct Case {
+        const char* size;
+        const char* design;  // the client of the design's proportions and the same height
+        int steps;
+    };
+    const Case cases[] = {
+        {"800x600", "800x600", 31},     {"800x600", "800x600", 100},    {"1600x1200", "1600x1200", 31},
+        {"1920x1080", "1440x1080", 31}, {"1920x1080", "1440x1080", 80}, {"1920x1080", "1440x1080", 150},
+    };
+    // The lines that crossed their boxes, and the boxes' right edges in
+    // design units: the thread definitions' box and the "Далее" button.
+    struct Boxed {
+        const char* text;
+        double right;
+    };
+    const Boxed boxed[] = {
+        {"однозаходная резьба образована одним", 650},
+        {"имёнными точками профиля ;  смеще-", 650},
+        {"длина участка,  на котором  образована", 650},
+        {"ние по оси винта при обороте на  360", 650},
+        {"Далее", 777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " after " + std::to_string(c.steps) + " steps");
+        double designScale, scale;
+        const std::map<std::string, Ink> design = InksUnderScale(c.design, 0, &designScale);
+        const std::map<std::string, Ink> scaled = InksUnderScale(c.size, c.steps, &scale);
+        ASSERT_GT(design.size(), 100u);
+        const double narrowing = std::min(1.0, scale / designScale);
+        size_t common = 0;
+        for (const auto& [text, ink] : design) {
+            // The final page's counts depend on what the answers reached.
+            if (!scaled.count(text)) continue;
+            ++common;
+            const int width = scaled.at(text).width;
+            if (narrowing == 1.0) {
+                EXPECT_EQ(width, ink.width) << text;
+            } else {
+                // A font's width follows its whole-pixel height within a
+                // few hundredths; a text that kept its width is a sixth
+                // too wide after 31 steps.
+                EXPECT_LE(width, ink.width * narrowing * 1.05 + 1) << text;
+            }
+        }
+        EXPECT_GT(common, 100u);
+        for (const Boxed& b : boxed) {
+            ASSERT_EQ(scaled.count(b.text), 1u) << b.text;
+            EXPECT_LE(scaled.at(b.text).right, static_cast<int>(b.right * scale)) << b.text;
+        }
+    }
 }
 
 TEST(HallorRobustness, SeededRandomMessageStorm) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/internal.h"
 #include "tests/platform_core_fixture.h"
 
 namespace {
@@ -691,6 +692,49 @@ TEST(Objects, NullStaleAndDoubleDeletesAreHarmless) {
     EXPECT_EQ(SelectObject(dead, GetStockObject(WHITE_PEN)), nullptr);
     EXPECT_FALSE(DeleteDC(dead));
     EXPECT_EQ(GetPixel(dead, 0, 0), CLR_INVALID);
+}
+
+// A deleted object's entry of the handle table is taken by the next new
+// one, so that a program creating and deleting objects without end keeps
+// its table at the most objects it held at once; the deleted handle names
+// the entry's old generation and stays dead.
+TEST(Objects, DeletedEntriesAreReusedAndTheirOldHandlesStayDead) {
+    Surface s;
+    HPEN first = CreatePen(PS_SOLID, 1, kRed);
+    const size_t size = plat::HandleTableSize();
+    ASSERT_TRUE(DeleteObject(first));
+    HPEN second = CreatePen(PS_SOLID, 1, RGB(0, 0, 200));
+    EXPECT_EQ(plat::HandleTableSize(), size);
+    EXPECT_NE(second, first);
+    // The old handle reaches nothing, the new one its own pen.
+    EXPECT_EQ(SelectObject(s.dc, first), nullptr);
+    EXPECT_FALSE(DeleteObject(first));
+    EXPECT_EQ(plat::KindOf(first), plat::KindNone);
+    EXPECT_NE(SelectObject(s.dc, second), nullptr);
+    MoveToEx(s.dc, 10, 10, nullptr);
+    LineTo(s.dc, 50, 10);
+    EXPECT_EQ(GetPixel(s.dc, 30, 10), RGB(0, 0, 200));
+    SelectObject(s.dc, GetStockObject(BLACK_PEN));
+    // An entry reused many times over: every handle it gave stays dead, and
+    // objects of other kinds take it as well.
+    std::vector<HANDLE> gone;
+    for (int k = 0; k < 1000; ++k) {
+        HGDIOBJ object = k % 2 ? static_cast<HGDIOBJ>(CreateSolidBrush(kRed)) : CreatePen(PS_SOLID, 1, kRed);
+        gone.push_back(object);
+        DeleteObject(object);
+    }
+    EXPECT_LE(plat::HandleTableSize(), size + 1);
+    for (HANDLE h : gone) EXPECT_EQ(plat::KindOf(h), plat::KindNone);
+    EXPECT_EQ(std::set<HANDLE>(gone.begin(), gone.end()).size(), gone.size());
+    EXPECT_EQ(plat::KindOf(second), plat::KindPen);
+    DeleteObject(second);
+    // A DC's entry is reused too, and the dead DC is ignored.
+    HDC dead = CreateCompatibleDC(nullptr);
+    ASSERT_TRUE(DeleteDC(dead));
+    HDC live = CreateCompatibleDC(nullptr);
+    EXPECT_FALSE(LineTo(dead, 5, 5));
+    EXPECT_FALSE(DeleteDC(dead));
+    EXPECT_TRUE(DeleteDC(live));
 }
 
 TEST(Objects, MemoryBitmapsAndBitBlt) {

@@ -109,6 +109,13 @@ void FreeShmImage(void* data) {
     delete shm;
 }
 
+// The server reads the shared segment when it carries out a copy, not when
+// the copy is asked for, and the segment is the framebuffer the program
+// draws into: a copy still waiting when the program draws on would show the
+// next picture half drawn.  So every copy of the segment is awaited (one
+// round trip) before the program may draw again.
+void AwaitShmCopies(ShmImage* shm) { XSync(shm->display, False); }
+
 ShmImage* ShmImageOf(const plat::Framebuffer* fb) {
     if (!fb || !fb->cairoSurface) return nullptr;
     return static_cast<ShmImage*>(
@@ -267,6 +274,7 @@ bool PutUnderClip(cairo_t* cr, Window* w, const Placement& p) {
                      static_cast<unsigned>(fy1 - fy0), False);
     }
     XFreeGC(shm->display, gc);
+    AwaitShmCopies(shm);
     cairo_rectangle_list_destroy(list);
     cairo_surface_mark_dirty(target);
     return true;
@@ -309,6 +317,7 @@ cairo_surface_t* ScaledSource(cairo_t* cr, Window* w, const Placement& p) {
         XShmPutImage(d, shm->pixmap, gc, shm->image, fx0, fy0, fx0, fy0, static_cast<unsigned>(fx1 - fx0 + 1),
                      static_cast<unsigned>(fy1 - fy0 + 1), False);
         XFreeGC(d, gc);
+        AwaitShmCopies(shm);
     }
     cairo_surface_mark_dirty(shm->pixmapSurface);
     return shm->pixmapSurface;
@@ -1315,6 +1324,9 @@ public:
     // the whole area until it has drawn all of it at the area's present
     // size: the window shows no changed box of the picture before the
     // picture's margins, nor at a place the picture had at another size.
+    // A present comes only where the program's picture is complete (it
+    // waits for input, sleeps or updates the window), and the program draws
+    // on only once the copies it asked for are done (AwaitShmCopies).
     void Present(Window* w) override {
         Native* n = NativeOf(w);
         if (!n || !w->fb) return;
@@ -1423,7 +1435,7 @@ public:
             XShmPutImage(d, xid, n->gc, shm->image, b.x0, b.y0, dx + b.x0, dy + b.y0,
                          static_cast<unsigned>(b.x1 - b.x0 + 1), static_cast<unsigned>(b.y1 - b.y0 + 1), False);
         }
-        XFlush(d);
+        AwaitShmCopies(shm);
         n->shownSerial = w->fb->serial;
         return true;
 #else

@@ -266,8 +266,9 @@ int RunDriver(int argc, char** argv) {
     }
     for (size_t i = 0; i < argLines.size(); ++i) {
         const std::string& line = argLines[i];
-        if (line.empty()) {
-            Tell("malformed command '': an empty argument" +
+        // An argument of blanks only holds no word, as an empty one does.
+        if (line.find_first_not_of(" \t") == std::string::npos) {
+            Tell("malformed command '" + Echo(line) + "': " + (line.empty() ? "an empty argument" : "blanks only") +
                  (i > 0 ? " after '" + Echo(argLines[i - 1]) + "'" : std::string()) +
                  "; a command is one or more words");
             return 2;

@@ -232,6 +232,9 @@ bool MoveFirst(const std::vector<std::string>& again, int x, int y) {
 
 Outcome Mouse(Ctx& c, const std::vector<std::string>& w, bool raw) {
     const std::string& name = w[0];
+    // Pixels are said once: before the command's name or after it.
+    if (raw && w.size() > 1 && w[1] == "px")
+        return Fail(c, "px once per command ('px " + name + " X Y' or '" + name + " px X Y')");
     if (name == "drag") {
         std::vector<int> p;
         if (!Coordinates(w, 1, 4, raw, c.run, &p)) return Fail(c, "drag takes X1 Y1 X2 Y2" + PositionRange());
@@ -295,6 +298,12 @@ bool CharByte(const std::string& ch, unsigned char* byte) {
     if (ch != back) return false;
     *byte = b;
     return true;
+}
+
+// Whether a file name ends in ".png" after a name of at least one character.
+bool NamesPng(const std::string& file) {
+    static const std::string suffix = ".png";
+    return file.size() > suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool IsMouseCommand(const std::string& s) {
@@ -426,7 +435,8 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         return Outcome::Ran;
     }
     if (name == "shot") {
-        if (w.size() != 2) return Fail(c, "shot takes FILE.png");
+        // The picture is a PNG, and its name says so.
+        if (w.size() != 2 || !NamesPng(w[1])) return Fail(c, "shot takes FILE.png");
         if (c.run && !SaveScreenPng(w[1].c_str())) return Fail(c, "shot: cannot write " + Echo(w[1]));
         return Outcome::Ran;
     }
@@ -759,7 +769,7 @@ void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action)
 // Used by the driver: checks a command without running it.
 std::string CheckCommand(const std::vector<std::string>& words, bool* known) {
     *known = true;
-    if (words.empty()) return "";
+    if (words.empty()) return "no word; a command is one or more words";
     for (const std::string& name : S().programCommands)
         if (words[0] == name) return S().programCheck ? S().programCheck(words) : "";
     Ctx c{false, ""};
