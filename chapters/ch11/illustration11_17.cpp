@@ -319,7 +319,6 @@ void Step1() {
 void Step2() { Text11_17Page3(); }
 void Step3() {
     EnlargementOfFragmentOne = 1.43;
-    FormScale = EnlargementOfFragmentOne;
     const Pt o = {Sx(-240), Sy(-130)};
     M1Enlarged = M1 * EnlargementOfFragmentOne + o;
     N1Enlarged = N1 * EnlargementOfFragmentOne + o;
