@@ -437,7 +437,6 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, Floa
     Dots(points, r);
 }
 
-// ---- a point along a line, as a point
 // ---- Bezier curves through stored corners
 void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }
 

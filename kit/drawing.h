@@ -10,13 +10,14 @@
 //
 //   const Drawing d(DesignUnits);          // tx, ty in design units
 //   const Drawing front(DevicePixels, tx, tz);   // a frontal view in pixels
+//   enum : int { AxisLeft, AxisRight, A, A1, Foot };   // the file's points
 //   constexpr Pen AxisPen = DashDotPen(Black);
 //
 //   void Given() {
-//       d.Line(AxisPen, 0, 1);
-//       d.Dots(ThinPen(Red), ColorBrush(Red), {3, 4});
-//       d.Labels(20, Times, Italic, {{3, -20, -14, "A"}, {4, 2, 0, "A'"}});
-//       d.Meet(5, 3, d.Slope(3, 4), 0, 0.5);     // entry 5: where they cross
+//       d.Line(AxisPen, AxisLeft, AxisRight);
+//       d.Dots(ThinPen(Red), ColorBrush(Red), {A, A1});
+//       d.Labels(20, Times, Italic, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}});
+//       d.Meet(Foot, A, d.Slope(A, A1), AxisLeft, 0.5);   // where they cross
 //   }
 //
 // Free points (Pt) and the free routines below are device pixels; design

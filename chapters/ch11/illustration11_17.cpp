@@ -221,12 +221,13 @@ void DrawnGenerators(int last) {
     Select(ThickPen(Red));
     for (int i = 0; i <= last; ++i) Line(GeneratorOnOpening[i], GeneratorOnJoint[i]);
 }
-// A development of fragment I or II: its polygon of 27 points, filled and outlined in the pen and brush in force, with its
-// inner generators and its centre line at x.
+// A development of fragment I or II: its polygon of 27 points, filled and
+// outlined in the pen and brush in force.
 void DevelopmentPolygon(const FragmentDevelopment& polygon) {
     FillPointPath(polygon);
     DrawPointPath(polygon);
 }
+// Its inner generators, in the thin dark-blue pen.
 void InnerGenerators(const FragmentDevelopment& polygon) {
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) Line(PixelPt(polygon[i]), PixelPt(polygon[25 - i]));
@@ -285,7 +286,7 @@ void GeneratorZero() {
     Line(BasePlanDivisions[0], {J2.x + HalfWidthOfJoint2Plan, PlanAxisY});
     Line(B2, N2);
 }
-// The half development: polygon, curves and generators from the stretch.
+// The half development's inner generators, from the stretch.
 void HalfGenerators(const HalfDevelopment& half) {
     Select(ThinPen(DarkBlue));
     for (int j = 1; j <= 5; ++j) Line(PixelPt(half[j]), PixelPt(half[DIndex(2 * j)]));

@@ -17,8 +17,6 @@ constexpr double MarkR = 2.5;
 const Drawing d(DesignUnits);
 
 
-// A line across the whole client area at a device y.
-
 // ------------------------------------------- problem 1: a segment's length
 // P, D, the secondary projection A1B1 and the perspective AB of the
 // segment, Base only the y of the base line k; F_U, M_x, the true length
