@@ -244,6 +244,10 @@ void Lerp(const Drawing& view, int into, int p, int q, double t) {
     view.Set(into, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
 }
 
+void SetMidpoint(const Drawing& view, int into, int p, int q) {
+    view.Set(into, Midpoint(view.Stored(p), view.Stored(q)));
+}
+
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt q = PointAlong(view.Stored(from), k, r, largerX);
@@ -433,7 +437,6 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, Floa
     Dots(points, r);
 }
 
-// ---- a point along a line, as a point
 // ---- Bezier curves through stored corners
 void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }
 

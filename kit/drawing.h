@@ -10,13 +10,14 @@
 //
 //   const Drawing d(DesignUnits);          // tx, ty in design units
 //   const Drawing front(DevicePixels, tx, tz);   // a frontal view in pixels
+//   enum : int { AxisLeft, AxisRight, A, A1, Foot };   // the file's points
 //   constexpr Pen AxisPen = DashDotPen(Black);
 //
 //   void Given() {
-//       d.Line(AxisPen, 0, 1);
-//       d.Dots(ThinPen(Red), ColorBrush(Red), {3, 4});
-//       d.Labels(20, Times, Italic, {{3, -20, -14, "A"}, {4, 2, 0, "A'"}});
-//       d.Meet(5, 3, d.Slope(3, 4), 0, 0.5);     // entry 5: where they cross
+//       d.Line(AxisPen, AxisLeft, AxisRight);
+//       d.Dots(ThinPen(Red), ColorBrush(Red), {A, A1});
+//       d.Labels(20, Times, Italic, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}});
+//       d.Meet(Foot, A, d.Slope(A, A1), AxisLeft, 0.5);   // where they cross
 //   }
 //
 // Free points (Pt) and the free routines below are device pixels; design
@@ -312,6 +313,8 @@ double PrintRuns(double x, double y, std::initializer_list<TextRun> runs);
 // horizontal view in turn it blends all three coordinates (into must then be
 // neither p nor q).
 void Lerp(const Drawing& view, int into, int p, int q, double t);
+// Entry `into` of the view := the midpoint of p and q, in x and the view's y.
+void SetMidpoint(const Drawing& view, int into, int p, int q);
 
 // ---------------------------------- points along a slope, lengths in a view
 // Entry `into` of the view := the point at distance r (stored units) from
@@ -340,8 +343,6 @@ Pt ShiftedBy(Pt p, double dx, double dy);
 inline Pt XOfYOf(Pt forX, Pt forY) { return {forX.x, forY.y}; }
 // The device point p moved by design (dx, dy), not truncated.
 inline Pt MovedBy(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
-// The point halfway between a and b.
-inline Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 // The point a + t (b - a) for any t (0.5 the midpoint, 1.3 beyond b), each
 // coordinate a.x + t * (b.x - a.x).
 inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }

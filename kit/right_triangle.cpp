@@ -18,17 +18,6 @@ void DeltaLabel(double x, double y, const char* letter, double h) {
     ReleaseFont();
 }
 
-void PointAlongSlope(double x, double y, double k, double r, double* px, double* py) {
-    const Pt p = PointAlongSlope(x, y, k, r);
-    *px = p.x;
-    *py = p.y;
-}
-
-Pt PointAlongSlope(double x, double y, double k, double r) {
-    const Pt v = SlopeVector(k, r);
-    return {x + v.x, y + v.y};
-}
-
 double SegmentLength(double x1, double y1, double x2, double y2) {
     return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
 }

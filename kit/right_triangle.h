@@ -14,10 +14,5 @@
 // to the right and 15 above.  The font is released; the pen stays.
 void DeltaLabel(double x, double y, const char* letter, double h = 21);
 
-// The device point at distance r (device pixels) from (x, y) along slope k,
-// on the right for r > 0 and on the left for r < 0, into *px, *py.
-// The returning form gives the point.
-void PointAlongSlope(double x, double y, double k, double r, double* px, double* py);
-Pt PointAlongSlope(double x, double y, double k, double r);
 // The device length of the segment from (x1, y1) to (x2, y2).
 double SegmentLength(double x1, double y1, double x2, double y2);

@@ -68,19 +68,6 @@ void ShadeDiskLines(int cx, int cy, int R, int r, int g, int b) {
     }
 }
 
-void ShadeTiltedDisk(int cx, int cy, int R, int D, int a, int r, int g, int b) {
-    if (R <= 0) return;
-    double h = std::sin(a) * D;
-    for (double t = 0; t <= R; t += 1) {
-        double w = std::sqrt(static_cast<double>(R) * R - t * t);
-        double k = std::sqrt(w / R);
-        double v = std::cos(a) * w;
-        unsigned int c = ShadeColour(r, g, b, k);
-        ShadeLine(cx + t, cy + v - h / 2, cx + t, cy + v + h / 2, c);
-        ShadeLine(cx - t, cy + v - h / 2, cx - t, cy + v + h / 2, c);
-    }
-}
-
 void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int b) {
     if (R <= 0) return;
     double h = std::sin(a) * D;
@@ -98,15 +85,5 @@ void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int 
         ShadeLine(cx - t, cy - v - h / 2, cx - t, cy - v + h / 2, c1);
         ShadeLine(cx + t, cy + v - h / 2, cx + t, cy + v + h / 2, c1);
         ShadeLine(cx - t, cy + v - h / 2, cx - t, cy + v + h / 2, c2);
-    }
-}
-
-void ShadeWaveFan(int x0, int y0, int c, int x1, int y1, int r, int g, int b) {
-    const double sx = ScaleX;
-    const double sy = ScaleY;
-    for (double m = 0; m < 150; m += 0.019) {
-        double s = c * std::sin(0.035 * m);
-        double k = 0.52 * (2 - s * s / (static_cast<double>(c) * c) - std::fabs(m / 150 - 0.5));
-        ShadeLine(x0, y0, x1 + m * sx, y1 + s * sy, ShadeColour(r, g, b, k));
     }
 }

@@ -7,6 +7,4 @@ unsigned int ShadeColour(int r, int g, int b, double k);
 // The disks: a radius R of 0 or less draws nothing.
 void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b);
 void ShadeDiskLines(int cx, int cy, int R, int r, int g, int b);
-void ShadeTiltedDisk(int cx, int cy, int R, int D, int a, int r, int g, int b);
 void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int b);
-void ShadeWaveFan(int x0, int y0, int c, int x1, int y1, int r, int g, int b);

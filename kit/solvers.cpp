@@ -167,7 +167,7 @@ Crossings IntersectLineFlatEllipse(double x0, double y0, double a, double b, dou
     if (b == 0) {
         if (k == 0) {
             if (c0 != 0) return found;
-            found.count = 1;
+            found.count = a > 0 ? 2 : 1;
             found.a = {x0 + a, y0};
             found.b = {x0 - a, y0};
             return found;
@@ -195,7 +195,7 @@ Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double 
     double s = std::sqrt(D);
     double uA = (-B + s) / A * 0.5;
     double uB = (-B - s) / A * 0.5;
-    found.count = 1;
+    found.count = D > 0 ? 2 : 1;
     found.a = {uA + x0, k * uA + c0 + y0};
     found.b = {uB + x0, k * uB + c0 + y0};
     if (found.b.y < found.a.y) {
@@ -221,7 +221,7 @@ Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, dou
     if (Y == 0) {
         double u = a * a / X;
         double w = b * std::sqrt(1 - u * u / (a * a));
-        return {1, {x0 + u, y0 - w}, {x0 + u, y0 + w}};
+        return {2, {x0 + u, y0 - w}, {x0 + u, y0 + w}};
     }
     double S = a * a * Y * Y + b * b * X * X;
     double T = a * a * a * a * (b - Y) * (b + Y);
@@ -229,7 +229,7 @@ Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, dou
     double s = std::sqrt(B * B - 4 * S * T);
     double uA = (-B + s) / S * 0.5;
     double uB = (-B - s) / S * 0.5;
-    return {1, {uA + x0, b * b * (1 - X * uA / (a * a)) / Y + y0}, {uB + x0, b * b * (1 - X * uB / (a * a)) / Y + y0}};
+    return {2, {uA + x0, b * b * (1 - X * uA / (a * a)) / Y + y0}, {uB + x0, b * b * (1 - X * uB / (a * a)) / Y + y0}};
 }
 
 Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r) {
@@ -301,29 +301,10 @@ void ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth,
     *y2 = vertexY + m * (*x2 - vertexX) * (*x2 - vertexX);
 }
 
-void IntersectLineParabola(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
-                           double k, double* x1, double* y1, double* x2, double* y2) {
-    double m = height / (halfWidth * halfWidth);
-    double h = k / m / 2 + vertexX;
-    double w = std::sqrt(k * k + 4 * m * ((vertexX - px) * k + py - vertexY)) / 2 / m;
-    *x1 = h + w;
-    *y1 = vertexY + m * (*x1 - vertexX) * (*x1 - vertexX);
-    *x2 = h - w;
-    *y2 = vertexY + m * (*x2 - vertexX) * (*x2 - vertexX);
-}
-
 Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
                                     double py) {
     Crossings found{2, {0, 0}, {0, 0}};
     ParabolaTangentsFromPoint(vertexX, vertexY, halfWidth, height, px, py, &found.a.x, &found.a.y, &found.b.x,
                               &found.b.y);
-    return found;
-}
-
-Crossings IntersectLineParabola(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
-                                double k) {
-    Crossings found{2, {0, 0}, {0, 0}};
-    IntersectLineParabola(vertexX, vertexY, halfWidth, height, px, py, k, &found.a.x, &found.a.y, &found.b.x,
-                          &found.b.y);
     return found;
 }

@@ -57,12 +57,13 @@ Pt SlopeVector(double k, double r);
 
 // ---- conics
 // The line through (px, py) of slope k and the ellipse about (x0, y0) of
-// semi-axes a (across) and b: count 0 or 1 (a found, a the smaller y).
+// semi-axes a (across) and b: count 0, 1 (a touching line, a and b the one
+// point) or 2 (a the smaller y).
 Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k);
 // The two points of the ellipse whose tangent has slope k (count 2, a the
 // smaller y).
 Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k);
-// The tangent points seen from (px, py): count 0 (inside) or 1.
+// The tangent points seen from (px, py): count 0 (inside or on it) or 2.
 Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py);
 // The ellipse and the circle of radius r about (cx, y0): count -1 (the
 // ellipse is a circle), 0, 1 (a) or 2 (a the smaller x); upper half.
@@ -81,15 +82,10 @@ void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, 
 std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n);
 // The parabola y = vertexY + height (x - vertexX)^2 / halfWidth^2 (through
 // the points halfWidth either side of its vertex at height `height` above
-// or below it): its two tangent points seen from (px, py), and its two
-// crossings with the line through (px, py) of slope k; through pointers or
-// returning both points (count 2, a the pointers' first point, b the
+// or below it): its two tangent points seen from (px, py), through pointers
+// or returning both points (count 2, a the pointers' first point, b the
 // second).
 void ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
                                double* x1, double* y1, double* x2, double* y2);
 Crossings ParabolaTangentsFromPoint(double vertexX, double vertexY, double halfWidth, double height, double px,
                                     double py);
-void IntersectLineParabola(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
-                           double k, double* x1, double* y1, double* x2, double* y2);
-Crossings IntersectLineParabola(double vertexX, double vertexY, double halfWidth, double height, double px, double py,
-                                double k);

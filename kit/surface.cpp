@@ -246,17 +246,6 @@ void ClearGridScreen() {
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
 }
 
-void DrawPlaneQuad(const POINT* corners, int label) {
-    Select(PlaneQuadPen);
-    Select(PlaneQuadBrush);
-    Polygon(ScreenDC, corners, 4);
-    if (label != 1) return;
-    SelectTextColour(BlackText);
-    SelectFont(0, DevY(32), Times, Regular);
-    TextAt(DevX(555), DevY(430), "П");
-    ReleaseFont();
-}
-
 void Select(Pen pen) { SelectSlot(pen.Slot()); }
 void SelectTextColour(COLORREF colour) { SetTextColor(ScreenDC, colour); }
 void Select(Brush brush) { SelectSlot(brush.Slot()); }

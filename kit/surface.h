@@ -51,6 +51,3 @@ void SelectSlot(int slot);
 void ClearScreen();
 // Whole client area in the chapter grid's background (brush 15, pen 125).
 void ClearGridScreen();
-// Fills the quadrilateral of the four corners with pen 126 and brush 16;
-// label 1 adds "П".
-void DrawPlaneQuad(const POINT* corners, int label);

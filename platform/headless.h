@@ -1,8 +1,11 @@
 // Control of the headless backend, for the drivers in tools/ and for tests.
 // Program code never includes this header.
 //
-// The headless backend has no window system: the client area of every
-// maximised window is exactly the configured size, Sleep advances the clock
+// The headless backend has no window system: the configured size is the
+// screen's, and the client area of every maximised window is the largest
+// 4:3 rectangle of it, as a window's is (the screen's pictures show it
+// centred, the rest in the margin's grey; pointer positions in pixels are
+// the client's), Sleep advances the clock
 // instead of waiting, and input comes from a script.  GetMessageA takes the
 // next script command whenever the message queue is empty, turns it into
 // input messages or carries it out (pictures, reports, clock), and returns

@@ -196,6 +196,13 @@ int ShapedMeasureMismatches(const LOGFONTA& font, const std::vector<std::string>
 // Saves a framebuffer as PNG.
 bool SaveFramebufferPng(const Framebuffer* fb, const char* path);
 
+// The picture of a screen of w x h pixels: the largest 4:3 rectangle of whole
+// pixels in it (at least 4x3), which every maximised window's client is.
+void FitPicture(long w, long h, int* width, int* height);
+
+// The grey of the margin around the picture where the screen is not 4:3.
+constexpr uint32_t MarginGrey = 0x8C8C8C;
+
 // ---------------------------------------------------------------- the clock
 // Milliseconds of universal time since 1601-01-01, as the backend keeps it.
 // The GTK backend reads the real clock; the headless backend a virtual one.

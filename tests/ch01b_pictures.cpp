@@ -177,9 +177,10 @@ TEST(Pictures1_12, UndoneHighlightLeavesTheTintAlongTheSketchAxis) {
 }
 
 // The pages of 1.10-1.13 end left of the right margin (design x 795) after
-// every step on windows narrower than 4:3 and below 800x600; only the axis X
-// of 1.10, which runs to the window's edge, may cross it.
-TEST(Pictures1_10to1_13, PagesEndLeftOfTheMarginOnNarrowWindows) {
+// every step, on screens narrower than 4:3 too (their pictures 800x600,
+// 1024x768 and 1280x960) and below 800x600; only the axis X of 1.10, which
+// runs to the window's edge, may cross it.
+TEST(Pictures1_10to1_13, PagesEndLeftOfTheMargin) {
     struct Case {
         const char* item;
         int steps;

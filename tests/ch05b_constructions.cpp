@@ -148,14 +148,13 @@ TEST(Angles5b, SecondAxisOf5_24StaysPerpendicularOnWideWindows) {
     EXPECT_TRUE(ran);
 }
 
-// 5.21 on a window much wider than 4:3, where B-bar passes right of X: the
-// rabatted horizontal trace runs through B-bar, on its side of X.
+// 5.21 on a wide screen (its picture 1200x900): the rabatted horizontal
+// trace runs through B-bar, on its side of X.
 TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 5.21", "press 2"});
                                     },
                                     [] {
-                                        EXPECT_GT(tx[5], tx[1]);
                                         EXPECT_GT((tx[6] - tx[1]) * (tx[5] - tx[1]), 0);
                                         EXPECT_GT(std::hypot(tx[6] - tx[1], ty[6] - ty[1]), ill5_21::RadiusB);
                                     }},

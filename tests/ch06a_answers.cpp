@@ -56,9 +56,8 @@ const Case Cases[] = {
     {"6.9", 15, {{90.57, 205.21, Red, Hollow}, {155.21, 228.71, Red, Hollow}}},
     // 6.12: B'1 and B'2 on the parallel of the sphere S(A, R).
     {"6.12", 12, {{80, 471.48, DarkBlue, Filled}, {80, 398.52, DarkBlue, Filled}}},
-    // On a 16:9 client the parallel no longer reaches B's x: the root is
-    // taken of 0, and both answers stand on A'.y, not at a NaN position.
-    {"6.12", 12, {{80, 435, DarkBlue, Filled}}, 1920, 1080},
+    // A 16:9 screen's picture is 4:3 (1440x1080): the same answers.
+    {"6.12", 12, {{80, 471.48, DarkBlue, Filled}, {80, 398.52, DarkBlue, Filled}}, 1920, 1080},
     // 6.13: N' and N'' in the final picture.
     {"6.13", 8, {{167.8, 403.1, DarkBlue, Hollow}, {167.8, 162.5, DarkBlue, Hollow}}},
     // 6.16: the points 2 and 3 of AB in the result, and the moved result.
@@ -69,10 +68,6 @@ const Case Cases[] = {
     // strokes of both ellipses in the final picture pass through them.
     {"6.17", 6, {{139.2, 434.6, DarkBlue, Hollow}, {139.2, 102.2, DarkBlue, Hollow}}},
     {"6.17", 14, {{139.2, 434.6, 0, OnLine}, {139.2, 102.2, 0, OnLine}}},
-    // On a 16:9 client the spheres miss: the circle shrinks to the foot of
-    // the radical plane on AB, and O'' is found there, not from a stale
-    // solver result.
-    {"6.17", 6, {{134.37, 105.95, DarkBlue, Hollow}}, 1920, 1080},
     // 6.11: the frontal f'' from G (321.0, 172.5) to 3'' (151.5, 312) and
     // f' at the depth 155.7: the point 3'' and the lines' middles.
     {"6.11", 13, {{151.5, 312, DarkBlue, Hollow}, {236.25, 242.25, 12824320, OnLine}, {236.25, 467.7, 12824320, OnLine}}},

@@ -315,18 +315,16 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
     EXPECT_TRUE(ran);
 }
 
-// On clients so much wider than 4:3 that the sphere only touches the
-// section planes, the sections are level and the joint sketch's rise is
-// infinite: 10.20 still runs to its end (the sanitizer build traps a float
-// division by zero).
-TEST(CircularSections10_20, LevelSectionsOnWideClients) {
+// On wide screens (the picture 800x600 on a 2400x600 or 3200x600 screen)
+// 10.20 runs to its end with the sections it has on every 4:3 client.
+TEST(CircularSections10_20, RunsOnWideScreens) {
     for (const auto& size : {bt::Size(2400, 600), bt::Size(3200, 600)}) {
         const bool ran = bt::RunMorlin({[] {
                                             bt::Driver({"open 10.20", "press 7"});
                                         },
                                         [] {
                                             EXPECT_EQ(StepIndex, 8);
-                                            EXPECT_EQ(ill10_20::CircleSlope, 0);
+                                            EXPECT_NE(ill10_20::CircleSlope, 0);
                                         }},
                                        size);
         EXPECT_TRUE(ran);

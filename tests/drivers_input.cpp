@@ -237,11 +237,12 @@ TEST(DriverInput, EachProgramsOwnCommandsAreCheckedBeforeTheStart) {
         {{"open 1.1 2 3"}, "open takes C.I"},
         {{"open 1.99"}, "open: no item 1.99"},
         {{"open 17.1"}, "open: no item 17.1"},
-        // A client too small for a pixel inside the row or the card.
-        {{"--size", "1x1", "open 1.1"}, "open: a client of 1x1 is too small to point at the row and the card of 1.1"},
+        // A client too small for a pixel inside the row or the card (the
+        // client is the screen's largest 4:3 rectangle, at least 4x3).
+        {{"--size", "1x1", "open 1.1"}, "open: a client of 4x3 is too small to point at the row and the card of 1.1"},
         {{"--size", "8x6", "open 2.13"}, "a client of 8x6 is too small"},
         {{"--size", "8x6", "open 12.1"}, "a client of 8x6 is too small"},
-        {{"--size", "13x10", "open 13.9"}, "a client of 13x10 is too small"},
+        {{"--size", "13x10", "open 13.9"}, "a client of 12x9 is too small"},
         {{"solve now"}, "unknown command"},
     };
     for (const Refused& c : hallor) ExpectRefused(HALLOR_HEADLESS, c);
@@ -508,9 +509,9 @@ TEST(DriverInput, OpenReachesItsIllustrationOnEveryClientWithRoomToPoint) {
     };
     // clang-format off
     const Case cases[] = {
-        {"3x3", "5.12", "chapter: 5", "item: 12"},
+        {"4x3", "5.12", "chapter: 5", "item: 12"},
         {"40x30", "10.22", "chapter: 10", "item: 22"}, {"33x25", "13.9", "chapter: 13", "item: 9"},
-        {"3x4000", "4.30", "chapter: 4", "item: 30"},  {"800x1800", "10.3", "chapter: 10", "item: 3"},
+        {"40x4000", "4.30", "chapter: 4", "item: 30"}, {"800x1800", "10.3", "chapter: 10", "item: 3"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -289,19 +289,6 @@ TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
     EXPECT_EQ(Pixel(90, 90), 16777215u);  // nothing above-left of the cell
 }
 
-TEST_F(KitSurface, PlaneQuadFillsWithoutTouchingTheRest) {
-    const POINT corners[4] = {{100, 100}, {300, 100}, {350, 250}, {150, 250}};
-    DrawPlaneQuad(corners, 1);
-    EXPECT_EQ(Pixel(200, 170), 13819130u);
-    EXPECT_EQ(Pixel(50, 50), 16777215u);
-    int black = 0;
-    for (int y = 430; y < 470; ++y)
-        for (int x = 555; x < 590; ++x) black += Pixel(x, y) == 0;
-    EXPECT_GT(black, 20);  // the label
-    EXPECT_EQ(CurrentFont, nullptr);
-}
-
-
 // ------------------------------------------------------------------ pictures
 
 using KitPictures = KitScreen;
@@ -397,10 +384,7 @@ TEST_F(KitPictures, ShadedDisks) {
     EXPECT_EQ(Pixel(330, 210 - 40), ShadeColour(60, 160, 60, 0.45));  // lower half
     EXPECT_EQ(Pixel(330, 31), ShadeColour(60, 160, 60, std::sqrt(std::sqrt(89.0 / 90))));
     EXPECT_EQ(GdiSlots[236], nullptr);
-    ShadeTiltedDisk(550, 120, 80, 40, 1, 60, 60, 220);
     ShadeLitDisk(150, 400, 100, 60, 1, 0, 220, 180, 60);
-    EXPECT_EQ(GdiSlots[236], nullptr);
-    ShadeWaveFan(400, 480, 40, 450, 400, 100, 100, 200);
     EXPECT_EQ(GdiSlots[236], nullptr);
     DrawLine(0, 595, 800, 595);  // the pen from before the shading
     EXPECT_EQ(Pixel(400, 595), 255u);
@@ -416,7 +400,6 @@ TEST_F(KitPictures, ShadedDisksOfRadiusZero) {
     } cases[] = {
         {"ShadeDiskPixels", [] { ShadeDiskPixels(100, 100, 0, 200, 60, 60); }},
         {"ShadeDiskLines", [] { ShadeDiskLines(100, 100, 0, 200, 60, 60); }},
-        {"ShadeTiltedDisk", [] { ShadeTiltedDisk(100, 100, 0, 40, 1, 200, 60, 60); }},
         {"ShadeLitDisk", [] { ShadeLitDisk(100, 100, 0, 40, 1, 1, 200, 60, 60); }},
     };
     for (const auto& c : cases) {
@@ -1007,7 +990,7 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     for (const Case& c : cases) {
         const Crossings e = DrawEllipseArcBetweenSlopes(300, 300, 120, 60, c.k1, c.k2, c.which);
         const Crossings second = IntersectLineEllipse(300, 300, 120, 60, 300, 300, c.k2);
-        EXPECT_EQ(e.count, 1);
+        EXPECT_EQ(e.count, 2);
         EXPECT_EQ(e.a.x, second.a.x);
         EXPECT_EQ(e.a.y, second.a.y);
         EXPECT_EQ(e.b.x, second.b.x);

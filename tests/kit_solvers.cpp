@@ -353,8 +353,8 @@ TEST(KitConics, IntersectLineEllipse) {
     } cases[] = {
         {0, 2, 0, 1, {0, 2}, {0, 2}, 0},                 // touching
         {0, 3, 0, 0, None, None, 0},                     // missing
-        {0, 0, 0, 1, {4, 0}, {-4, 0}, 0},                // horizontal: A the right end
-        {0, 0, 1, 1, {-s5, -s5}, {s5, s5}, 1e-12},       // A the upper point
+        {0, 0, 0, 2, {4, 0}, {-4, 0}, 0},                // horizontal: A the right end
+        {0, 0, 1, 2, {-s5, -s5}, {s5, s5}, 1e-12},       // A the upper point
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -380,7 +380,7 @@ TEST(KitConics, IntersectLineFlatEllipse) {
         {0, 0, 3, 2, 1.5, 1, {3, 2}, {3, 2}},
         {0, 0, 3, 3, 0, 0, None, None},                  // a point the line misses
         {4, 0, 0, 0, 0.5, 1, {4, 2}, {4, 2}},            // flat: crossed at one point
-        {4, 0, 10, 2, 0, 1, {7, 2}, {-1, 2}},            // flat, the line along it: A the right end
+        {4, 0, 10, 2, 0, 2, {7, 2}, {-1, 2}},            // flat, the line along it: A the right end
         {4, 0, 0, 0, 0.1, 0, None, None},                // flat, crossed beside it
         {0, 4, 0, 0, 1, 1, {3, 3}, {3, 3}},              // upright: crossed at one point
         {0, 4, 0, 0, 3, 0, None, None},                  // upright, crossed beside it
@@ -415,8 +415,8 @@ TEST(KitConics, EllipseTangentsFromPoint) {
         Point a, b;
         // clang-format off
     } cases[] = {
-        {8, 0, 1, {2, -r3}, {2, r3}},              // level with the centre
-        {0, 4, 1, {2 * r3, 1}, {-2 * r3, 1}},      // A the larger x
+        {8, 0, 2, {2, -r3}, {2, r3}},              // level with the centre
+        {0, 4, 2, {2 * r3, 1}, {-2 * r3, 1}},      // A the larger x
         {1, 0, 0, None, None},                     // inside
         {4, 0, 0, None, None},                     // on the ellipse
     };
@@ -496,17 +496,10 @@ TEST(KitConics, ParabolaSolvers) {
     EXPECT_EQ(y1, 1);
     EXPECT_EQ(x2, 1);
     EXPECT_EQ(y2, 1);
-    IntersectLineParabola(0, 0, 1, 1, 0, 2, 1, &x1, &y1, &x2, &y2);
-    EXPECT_EQ(x1, 2);
-    EXPECT_EQ(y1, 4);
-    EXPECT_EQ(x2, -1);
-    EXPECT_EQ(y2, 1);
-    // A point inside the parabola and a line that misses it have no points:
-    // the results have no value and land off the screen.
+    // A point inside the parabola has no tangents: the results have no
+    // value and land off the screen.
     ParabolaTangentsFromPoint(0, 0, 1, 1, 0, 1, &x1, &y1, &x2, &y2);
     EXPECT_EQ(Trunc(x1), DeviceFarOff);
-    IntersectLineParabola(0, 0, 1, 1, 0, -5, 0, &x1, &y1, &x2, &y2);
-    EXPECT_EQ(Trunc(y2), DeviceFarOff);
 }
 
 TEST(KitCurves, ParabolaPointsBuildFromTheTruncatedVertex) {
@@ -614,13 +607,13 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
              return IntersectCircles({1, 1}, 2, {1, 1}, 2);
          },
          3},
-        {"line-ellipse", [] { return IntersectLineEllipse(0, 0, 10, 5, -2, 1, 0.5); }, 1},
+        {"line-ellipse", [] { return IntersectLineEllipse(0, 0, 10, 5, -2, 1, 0.5); }, 2},
         {"line-ellipse, none", [] { return IntersectLineEllipse(0, 0, 10, 5, 0, 30, 0); }, 0},
-        {"line-ellipse, upright", [] { return IntersectLineEllipse(0, 0, 10, 5, 4, 0, UprightSlope); }, 1},
+        {"line-ellipse, upright", [] { return IntersectLineEllipse(0, 0, 10, 5, 4, 0, UprightSlope); }, 2},
         {"line-ellipse, flat", [] { return IntersectLineEllipse(0, 0, 10, 0, 3, -2, 1); }, 1},
         {"ellipse points with slope", [] { return EllipsePointsWithSlope(2, 3, 10, 5, 0.75); }, 2},
-        {"ellipse tangents", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 8); }, 1},
-        {"ellipse tangents, level", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 0); }, 1},
+        {"ellipse tangents", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 8); }, 2},
+        {"ellipse tangents, level", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 0); }, 2},
         {"ellipse tangents, inside", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 1, 1); }, 0},
         {"ellipse-circle, two", [] { return IntersectEllipseCircle(0, 0, 10, 5, 0, 7); }, 2},
         {"ellipse-circle, none", [] { return IntersectEllipseCircle(0, 0, 10, 5, 0, 3); }, 0},
@@ -673,12 +666,6 @@ TEST(KitSolvers, ReturningFormsGiveWhatThePointersGet) {
     ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1, &x1, &y1, &x2, &y2);
     Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);
     EXPECT_EQ(found.count, 2);
-    EXPECT_EQ(found.a.x, x1);
-    EXPECT_EQ(found.a.y, y1);
-    EXPECT_EQ(found.b.x, x2);
-    EXPECT_EQ(found.b.y, y2);
-    IntersectLineParabola(0, 0, 1, 1, 0, 2, 1, &x1, &y1, &x2, &y2);
-    found = IntersectLineParabola(0, 0, 1, 1, 0, 2, 1);
     EXPECT_EQ(found.a.x, x1);
     EXPECT_EQ(found.a.y, y1);
     EXPECT_EQ(found.b.x, x2);

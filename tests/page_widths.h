@@ -32,8 +32,8 @@ struct Size {
 // or 1600x900 screen, 1280x960 a 1280x1024 one), with the extra sizes a
 // chapter adds, in order of width.
 std::vector<Size> Sizes(const std::vector<Size>& extra = {});
-// Two other shapes met only headless, 5:4 and 16:9, where heights follow
-// ScaleY while positions follow ScaleX.
+// Two screens of other shapes, 5:4 and 16:9, whose pictures are the 4:3
+// clients 1280x960 and 1440x1080.
 inline const std::vector<Size> Wide = {{1280, 1024}, {1920, 1080}};
 // "800x600": the name of a test over sizes, and how a size prints.
 void PrintTo(const Size& size, std::ostream* os);

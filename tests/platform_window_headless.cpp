@@ -1,8 +1,10 @@
 // The headless backend's window state: the clock a script controls, the
 // client size, the title, the scroll bar and the pointer that SetCursorPos
 // moves.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,20 +95,75 @@ TEST(HeadlessClock, MalformedStartTimesAreRefused) {
     }
 }
 
-TEST(HeadlessWindow, ClientIsExactlyTheConfiguredSizeForEveryStyle) {
-    for (auto size : {std::pair{800, 600}, std::pair{1920, 1080}, std::pair{333, 251}}) {
-        HWND hwnd = MakeWindow(size.first, size.second);
+// A maximised window's client is the screen's largest 4:3 rectangle of
+// whole pixels, as a window's is: the configured size where that is 4:3, cut
+// to 4:3 where it is not, at least 4x3.
+TEST(HeadlessWindow, ClientIsTheScreensLargestFourThreeRectangleForEveryStyle) {
+    struct Case {
+        int screenWidth, screenHeight, width, height;
+    };
+    const Case cases[] = {
+        {800, 600, 800, 600}, {1920, 1080, 1440, 1080}, {333, 251, 332, 249}, {1024, 1024, 1024, 768}, {1, 600, 4, 3}};
+    for (const Case& c : cases) {
+        HWND hwnd = MakeWindow(c.screenWidth, c.screenHeight);
         RECT r, max;
         GetClientRect(hwnd, &r);
-        EXPECT_EQ(r.right, size.first);
-        EXPECT_EQ(r.bottom, size.second);
+        EXPECT_EQ(r.right, c.width) << c.screenWidth << "x" << c.screenHeight;
+        EXPECT_EQ(r.bottom, c.height) << c.screenWidth << "x" << c.screenHeight;
         for (DWORD style : {DWORD(WS_POPUP), DWORD(WS_CAPTION | WS_SYSMENU)}) {
             GetMaximizedClientRect(style, TRUE, &max);
-            EXPECT_EQ(max.right, size.first);
-            EXPECT_EQ(max.bottom, size.second);
+            EXPECT_EQ(max.right, c.width);
+            EXPECT_EQ(max.bottom, c.height);
         }
-        EXPECT_EQ(headless::ClientWidth(), size.first);
-        EXPECT_EQ(headless::ClientHeight(), size.second);
+        EXPECT_EQ(headless::ClientWidth(), c.width);
+        EXPECT_EQ(headless::ClientHeight(), c.height);
+        DestroyWindow(hwnd);
+    }
+}
+
+// The screen's picture, as saved and as hashed, is the window's: the 4:3
+// client centred on the screen, the rest the margin's grey; where the
+// screen is 4:3 it is the client alone, as its hash has always been.
+TEST(HeadlessWindow, ScreenShowsTheClientCentredInTheGreyMargin) {
+    struct Case {
+        int screenWidth, screenHeight, left, top;
+    };
+    const Case cases[] = {{1920, 1080, 240, 0}, {800, 800, 0, 100}, {803, 600, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight));
+        HWND hwnd = MakeWindow(c.screenWidth, c.screenHeight);
+        HDC dc = GetDC(hwnd);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        // A blue pixel at the client's top left corner, a red one at its
+        // bottom right.
+        SetPixel(dc, 0, 0, 0xFF0000);
+        SetPixel(dc, client.right - 1, client.bottom - 1, 0x0000FF);
+        const std::string path = ::testing::TempDir() + "screen.png";
+        ASSERT_TRUE(headless::SaveScreenPng(path.c_str()));
+        cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(png), c.screenWidth);
+        EXPECT_EQ(cairo_image_surface_get_height(png), c.screenHeight);
+        const unsigned char* data = cairo_image_surface_get_data(png);
+        const int stride = cairo_image_surface_get_stride(png);
+        auto at = [&](int x, int y) {
+            return reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x] & 0xFFFFFFu;
+        };
+        // (the PNG's pixels read as 0xRRGGBB, a COLORREF as 0xBBGGRR)
+        EXPECT_EQ(at(c.left, c.top), 0x0000FFu);
+        EXPECT_EQ(at(c.left + client.right - 1, c.top + client.bottom - 1), 0xFF0000u);
+        if (c.left > 0) {
+            EXPECT_EQ(at(c.left - 1, c.top), 0x8C8C8Cu);
+            EXPECT_EQ(at(c.left + client.right, c.top), 0x8C8C8Cu);
+        }
+        if (c.top > 0) {
+            EXPECT_EQ(at(c.left, c.top - 1), 0x8C8C8Cu);
+            EXPECT_EQ(at(c.left, c.top + client.bottom), 0x8C8C8Cu);
+        }
+        cairo_surface_destroy(png);
+        std::remove(path.c_str());
+        ReleaseDC(hwnd, dc);
         DestroyWindow(hwnd);
     }
 }

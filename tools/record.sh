@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The picture record, in tests/record/: one line for every picture a user
-# reaches by presses, at 800x600, 1384x1038 and 1920x1080 (a shape whose
-# ScaleX and ScaleY differ), each a hash of the screen's pixels and a hash of
-# the texts drawn for it.  morlin-bench --record walks Morlin: every
+# reaches by presses, at 800x600, 1280x960 and 1384x1038 (scales 1, 1.6 and
+# 1.73, each in a band of its own of the page rules), each a hash of the
+# screen's pixels and a hash of the texts drawn for it.  morlin-bench --record walks Morlin: every
 # registered illustration (the items whose cards the grid never shows
 # included) opened and pressed on until a press changes neither its step nor
 # its picture (held and animated steps and repeating loops through all their
@@ -30,7 +30,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 record=$root/tests/record
-sizes=(800x600 1384x1038 1920x1080)
+sizes=(800x600 1280x960 1384x1038)
 
 # shellcheck source=tools/hallor_pages.sh
 . "$root/tools/hallor_pages.sh"

@@ -127,9 +127,6 @@ inline double Mid(double a, double b) { return (a + b) / 2; }
 
 // The blue of the pages' headings and item numbers.
 constexpr COLORREF HeadingBlue = BlueText;
-// A hollow degree sign of radius 3 * TextScaleY at design (x, y) plus shift
-// pixels, in ThinPen(Black) over the white brush.
-void PageDegree(double x, double y, double shift = 0);
 // A separator rule in ThinPen(DarkBlue) at design y from design x to the right edge.
 void RuleToRightEdge(double x, double y);
 

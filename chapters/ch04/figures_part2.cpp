@@ -25,12 +25,6 @@ RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double sid
             {Mid(v.x, cx) + nudges.dotDx * ScaleX, Mid(v.y, cy) + nudges.dotDy * ScaleY}};
 }
 
-void PageDegree(double x, double y, double shift) {
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    DrawCircle(x * ScaleX + shift, y * ScaleY, 3 * TextScaleY);
-}
-
 void RuleToRightEdge(double x, double y) {
     Select(ThinPen(DarkBlue));
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);

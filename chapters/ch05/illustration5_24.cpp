@@ -40,11 +40,6 @@ void Offset(int i, double x, double y, double k, double r, double sign = 1) {
     tx[i] = x + sign * step.x;
     ty[i] = y + sign * step.y;
 }
-void SetMidpoint(int i, int a, int b) {
-    tx[i] = (tx[a] + tx[b]) / 2;
-    ty[i] = (ty[a] + ty[b]) / 2;
-}
-
 // The right-angle sign at entry `vertex` on an axis of slope k: Q1 along the
 // axis, Q2 across it, Q3 = Q1 moved across, 13 units each, the crossings
 // `picks` names (Q1 the sign's first end, Q3 its corner, Q2 its other end);
@@ -54,7 +49,7 @@ void RightSign(int vertex, double k, SignCornerPicks picks, int first) {
     PointAlong(plan, first, vertex, k, r, picks.from);
     PointAlong(plan, first + 1, vertex, -1 / k, r, picks.to);
     PointAlong(plan, first + 2, first, -1 / k, r, picks.corner);
-    SetMidpoint(first + 3, first, first + 1);
+    SetMidpoint(plan, first + 3, first, first + 1);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Path({first, first + 2, first + 1});
@@ -203,7 +198,7 @@ void Step3() {
         const Crossings ends = PointsAlong({tx[AOnX1 + i], ty[AOnX1 + i]}, -1 / SlopeABPlan, OriginY - tz[A + i]);
         plan.Set(A1 + i, ends.b);
         tz[StrokesOfA + i] = (tz[A + i] + OriginY) / 2;
-        SetMidpoint(StrokesOfA + i, A1 + i, AOnX1 + i);
+        SetMidpoint(plan, StrokesOfA + i, A1 + i, AOnX1 + i);
     }
     Select(ThickPen(Red));
     for (int i = 0; i < 4; ++i) {
@@ -267,12 +262,12 @@ void Step7() {
     Offset(A2, tx[X2OnAB], ty[X2OnAB], SlopeAB1, depthA);
     Offset(C2, tx[COnX2], ty[COnX2], SlopeAB1, depthC);
     Offset(D2, tx[DOnX2], ty[DOnX2], SlopeAB1, depthD);
-    SetMidpoint(TildesOfD2, D2, DOnX2);
-    SetMidpoint(TildesOfC2, C2, COnX2);
-    SetMidpoint(TildesOfA2, A2, X2OnAB);
-    SetMidpoint(TildesOfD, D, DOnX1);
-    SetMidpoint(TildesOfC, C, COnX1);
-    SetMidpoint(TildesOfA, A, AOnX1);
+    SetMidpoint(plan, TildesOfD2, D2, DOnX2);
+    SetMidpoint(plan, TildesOfC2, C2, COnX2);
+    SetMidpoint(plan, TildesOfA2, A2, X2OnAB);
+    SetMidpoint(plan, TildesOfD, D, DOnX1);
+    SetMidpoint(plan, TildesOfC, C, COnX1);
+    SetMidpoint(plan, TildesOfA, A, AOnX1);
     Select(ThickPen(DarkGreen));
     plan.Line(C2, COnX2);
     plan.Line(D2, DOnX2);

@@ -345,8 +345,6 @@ void Scene3FirstLabels() {
     IndexedLabel({tx[B1], tz[B], 8, -4, "B''"}, "1", 21, 16);
 }
 
-// A square root that rounding may push below zero counts as zero.
-
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { ProjectionAxis(Sx(440)); }
 void Scene4Triangles() {

@@ -19,19 +19,10 @@ void Illustration6_18();
 void Quiz6_18Click(LPARAM position);
 void Quiz6_18Score();
 
-// A row k of task 1 ... 4, plain (highlight 0) or highlighted (1), in the
+// A row k of task t (1..4), plain (highlight 0) or highlighted (1), in the
 // pen in force: the left box with its statement, or the right box with the
-// answer the answer table puts in row k.  The right-row functions return the
+// answer the answer table puts in row k.  The right row returns the
 // answer's entry in AnswerFlags, or 50 when no answer stands in row k.
-void Quiz6_18LeftRow1(short highlight, int k);
-void Quiz6_18LeftRow2(short highlight, int k);
-void Quiz6_18LeftRow3(short highlight, int k);
-void Quiz6_18LeftRow4(short highlight, int k);
-int Quiz6_18RightRow1(short highlight, int k);
-int Quiz6_18RightRow2(short highlight, int k);
-int Quiz6_18RightRow3(short highlight, int k);
-int Quiz6_18RightRow4(short highlight, int k);
-// The row functions of task t (1..4).
 void Quiz6_18LeftRow(int task, short highlight, int k);
 int Quiz6_18RightRow(int task, short highlight, int k);
 

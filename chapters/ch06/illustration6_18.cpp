@@ -224,14 +224,6 @@ int Quiz6_18RightRow(int task, short highlight, int k) {
     return 50;
 }
 
-void Quiz6_18LeftRow1(short highlight, int k) { Quiz6_18LeftRow(1, highlight, k); }
-void Quiz6_18LeftRow2(short highlight, int k) { Quiz6_18LeftRow(2, highlight, k); }
-void Quiz6_18LeftRow3(short highlight, int k) { Quiz6_18LeftRow(3, highlight, k); }
-void Quiz6_18LeftRow4(short highlight, int k) { Quiz6_18LeftRow(4, highlight, k); }
-int Quiz6_18RightRow1(short highlight, int k) { return Quiz6_18RightRow(1, highlight, k); }
-int Quiz6_18RightRow2(short highlight, int k) { return Quiz6_18RightRow(2, highlight, k); }
-int Quiz6_18RightRow3(short highlight, int k) { return Quiz6_18RightRow(3, highlight, k); }
-int Quiz6_18RightRow4(short highlight, int k) { return Quiz6_18RightRow(4, highlight, k); }
 
 namespace {
 

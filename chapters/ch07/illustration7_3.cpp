@@ -134,8 +134,6 @@ void FourArcEllipse() {
     for (const auto& arc : arcs) DrawPointPath(arc);
 }
 
-// A tick across a side: a stroke from (-5, +3) to (+5, -3) about p.
-
 // ------------------------------------------------------------ text pages
 const TextLine Page1Heading[] = {{530, 280, "Уравнение эллипса"}};
 const TextLine Page1Lines[] = {

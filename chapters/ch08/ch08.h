@@ -136,7 +136,6 @@ void Text8_7Page2();
 void Text8_8Page1();
 void Text8_8Page2();
 void Text8_9Page1();
-void Text8_9Page2();
 void Text8_10Page1();
 void Text8_11Page1();
 void Text8_11Page2();

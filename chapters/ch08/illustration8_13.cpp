@@ -26,9 +26,6 @@ namespace {
 constexpr Brush PanelSigma = PaleLavenderBrush;
 constexpr Brush PanelOmega = ButtonBrush;
 
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-
 
 void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
     Select(pen);

@@ -42,10 +42,7 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 
-// The square root of r^2 - d^2, never of a negative value, so that rounding
-// at a curve's ends gives zero instead of NaN.
-
-// A point mark with the pen and brush in use.
+// A path through three device points in the pen in use.
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) { Path({{x1, y1}, {x2, y2}, {x3, y3}}); }
 
 // ------------------------------------------------------------------ cone

@@ -25,9 +25,10 @@ enum : int {
 // The slopes of k'' and n'' (S'' to 2'' and 4'') and of k' and n'.
 double KFrontSlope, NFrontSlope, KPlanSlope, NPlanSlope;
 
-// 1 when S' lies outside the base ellipse (the horizontal view has two
-// outline generators), kept from step 0 to the last step.
-int OutlineFlag;
+// The tangents from S' to the base ellipse: 2 when S' lies outside it (the
+// horizontal view has two outline generators), kept from step 0 to the last
+// step.
+int BaseTangentCount;
 
 // ------------------------------------------------------------- the page
 const TextLine PageLines[] = {
@@ -101,9 +102,9 @@ void MLine(Pen pen, bool frontal) {
 void DrawHorizontalOutline() {
     const Crossings tangents = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX,
                                                         Cone.apexPlanY);
-    OutlineFlag = tangents.count;
+    BaseTangentCount = tangents.count;
     Select(ThickPen(Blue));
-    if (OutlineFlag == 1) {
+    if (BaseTangentCount == 2) {
         tx[Touch1] = tangents.a.x;
         ty[Touch1] = tangents.a.y;
         tx[Touch2] = tangents.b.x;
@@ -385,7 +386,7 @@ void Step13() {
     DrawCircle(Cone.apexX, Cone.apexPlanY, 3 * ScaleY);
     Select(DashedPen(Blue));
     DrawLine(tx[A], ty[A], tx[B], ty[B]);
-    if (OutlineFlag == 1)
+    if (BaseTangentCount == 2)
         DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]},
                 {tx[Touch2], ty[Touch2]});
     GeneratorLabels();

@@ -16,9 +16,6 @@
 namespace {
 
 
-Pt Add(const Pt& p, const Pt& q) { return {p.x + q.x, p.y + q.y}; }
-Pt Difference(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
-Pt Scale(const Pt& p, double t) { return {p.x * t, p.y * t}; }
 // (1 + t) p - t q: p moved away from q by t times their distance.
 Pt ExtendedBeyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
 // The slope from p to q, 1e9 for an upright line.
@@ -143,8 +140,8 @@ void Dimensions() {
     const double l = 12 * ScaleY;
     DrawLine(C.x, C.y + Sy(8), C.x, E2.y + Sy(5));
     DrawLine(C.x - Sx(8), C.y, C.x + Sx(8), C.y);
-    Line(C, Add(Scale(N2, 0.9), Scale(C, 0.1)));
-    Line(C, Add(Scale(N1, 0.9), Scale(C, 0.1)));
+    Line(C, N2 * 0.9 + C * 0.1);
+    Line(C, N1 * 0.9 + C * 0.1);
     Line(ExtendedBeyond(Midpoint(M2, M1), C, 0.05), C);
     Line(ExtendedBeyond(Midpoint(M1, E1), C, 0.05), C);
     // The end opening.
@@ -224,12 +221,13 @@ void DrawnGenerators(int last) {
     Select(ThickPen(Red));
     for (int i = 0; i <= last; ++i) Line(GeneratorOnOpening[i], GeneratorOnJoint[i]);
 }
-// A development of fragment I or II: its polygon of 27 points, filled and outlined in the pen and brush in force, with its
-// inner generators and its centre line at x.
+// A development of fragment I or II: its polygon of 27 points, filled and
+// outlined in the pen and brush in force.
 void DevelopmentPolygon(const FragmentDevelopment& polygon) {
     FillPointPath(polygon);
     DrawPointPath(polygon);
 }
+// Its inner generators, in the thin dark-blue pen.
 void InnerGenerators(const FragmentDevelopment& polygon) {
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) Line(PixelPt(polygon[i]), PixelPt(polygon[25 - i]));
@@ -288,7 +286,7 @@ void GeneratorZero() {
     Line(BasePlanDivisions[0], {J2.x + HalfWidthOfJoint2Plan, PlanAxisY});
     Line(B2, N2);
 }
-// The half development: polygon, curves and generators from the stretch.
+// The half development's inner generators, from the stretch.
 void HalfGenerators(const HalfDevelopment& half) {
     Select(ThinPen(DarkBlue));
     for (int j = 1; j <= 5; ++j) Line(PixelPt(half[j]), PixelPt(half[DIndex(2 * j)]));
@@ -322,10 +320,9 @@ void Step1() {
 void Step2() { Text11_17Page3(); }
 void Step3() {
     EnlargementOfFragmentOne = 1.43;
-    FormScale = EnlargementOfFragmentOne;
     const Pt o = {Sx(-240), Sy(-130)};
-    M1Enlarged = Add(Scale(M1, EnlargementOfFragmentOne), o);
-    N1Enlarged = Add(Scale(N1, EnlargementOfFragmentOne), o);
+    M1Enlarged = M1 * EnlargementOfFragmentOne + o;
+    N1Enlarged = N1 * EnlargementOfFragmentOne + o;
     const double xe = EnlargementOfFragmentOne * C.x + o.x;
     E1Enlarged = {xe, EnlargementOfFragmentOne * (E.y - RadiusOfPipe) + o.y};
     E2Enlarged = {xe, EnlargementOfFragmentOne * (E.y + RadiusOfPipe) + o.y};
@@ -371,7 +368,7 @@ void Step7() {
 void Step8() {
     D = ExtendedBeyond(S2, S1, 0.35);
     V[0] = Meet(D, SlopeOfGenerators, GeneratorOnOpening[0], -1 / SlopeOfGenerators);
-    W[0] = Difference(Scale(D, 2), V[0]);
+    W[0] = D * 2 - V[0];
     RolledV[0] = PixelPoint(V[0]);
     RolledW[0] = PixelPoint(W[0]);
     Select(EmeraldPen);
@@ -391,7 +388,7 @@ void Step9() {
     const Crossings division = IntersectLineCircle({V[n - 1].x, V[n - 1].y}, ProfileDivisionArc, GeneratorOnOpening[n],
                                                    -1 / SlopeOfGenerators);
     if (division.count > 0) V[n] = division.b;
-    W[n] = Add(V[n], Difference(GeneratorOnJoint[n], GeneratorOnOpening[n]));
+    W[n] = V[n] + (GeneratorOnJoint[n] - GeneratorOnOpening[n]);
     RolledV[n] = PixelPoint(V[n]);
     RolledW[n] = PixelPoint(W[n]);
     Select(EmeraldPen);
@@ -422,7 +419,7 @@ void Step11() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(RolledV);
     DrawPointPath(RolledW);
-    const Pt mid = Add(V[12], Scale(Difference(GeneratorOnJoint[12], GeneratorOnOpening[12]), 0.5));
+    const Pt mid = V[12] + (GeneratorOnJoint[12] - GeneratorOnOpening[12]) * 0.5;
     Select(AxisPen);
     Line(ExtendedBeyond(D, mid, 0.01), ExtendedBeyond(mid, D, 0.02));
     Select(ColorBrush(White));
@@ -536,8 +533,8 @@ void Step19() {
     const Crossings developed = IntersectCircles(KFront, TrueLengthKD[m], {DDeveloped[m - 1].x, DDeveloped[m - 1].y},
                                                  BaseDivisionArc);
     if (developed.count > 0) DDeveloped[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
-    UDeveloped[m] = Difference(DDeveloped[m], Scale(Difference(DDeveloped[m], KFront),
-                                                    TrueLengthKD[m] > 0 ? TrueLengthDU[m] / TrueLengthKD[m] : 0));
+    UDeveloped[m] = DDeveloped[m] -
+                    (DDeveloped[m] - KFront) * (TrueLengthKD[m] > 0 ? TrueLengthDU[m] / TrueLengthKD[m] : 0);
     Select(ThinPen(DarkGreen));
     EllipseOutline({DDeveloped[m - 1].x, DDeveloped[m - 1].y}, BaseDivisionArc);
     DrawCircleArcBetweenSlopes(KFront.x, KFront.y, TrueLengthKD[m] + ScaleY, SlopeOfRotatedGenerator[m],

@@ -12,9 +12,6 @@
 
 namespace {
 
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
 void DesignCircleAt(Pt centre, double r) {

@@ -11,9 +11,6 @@
 
 namespace {
 
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 
 // The projection of the axonometric pictures: model (x, y, h) to design.
 struct Projection {

@@ -83,12 +83,6 @@ void SetPointTable() {
     ty[FaceAUpperRight] = ty[FaceALowerLeft] - 200;
 }
 
-// The midpoint of the edge i-j into the entry k.
-void SetMidpoint(int k, int i, int j) {
-    tx[k] = (tx[i] + tx[j]) / 2;
-    ty[k] = (ty[i] + ty[j]) / 2;
-}
-
 struct EdgeLabel {
     double x, y, dx, dy;
     const char* text;
@@ -140,8 +134,8 @@ void Step1() {
 
 // Edges 1 and 2, from the view from the left.
 void Step2() {
-    SetMidpoint(Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
-    SetMidpoint(Edge2Middle, FaceBLowerRight, FaceAUpperRight);
+    SetMidpoint(d, Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
+    SetMidpoint(d, Edge2Middle, FaceBLowerRight, FaceAUpperRight);
     Select(WidePen(DarkBlue));
     d.Line(FaceALowerLeft, FaceBUpperLeft);
     d.Line(FaceBLowerRight, FaceAUpperRight);
@@ -155,7 +149,7 @@ void Step2() {
 
 // Edge 3, from the front view.
 void Step3() {
-    SetMidpoint(Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
+    SetMidpoint(d, Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
     Select(WidePen(DarkBlue));
     d.Line(FaceBLowerLeft, FaceBUpperRight);
     EdgeLabels({{tx[Edge3Middle], ty[Edge3Middle], -12, -17, "3"},
@@ -164,9 +158,9 @@ void Step3() {
 
 // Edges 4, 5 and 6 close the frame.
 void Step4() {
-    SetMidpoint(Edge4Middle, FaceBUpperLeft, FaceBUpperRight);
-    SetMidpoint(Edge5Middle, FaceBLowerLeft, FaceBLowerRight);
-    SetMidpoint(Edge6Middle, FaceALowerLeft, FaceAUpperRight);
+    SetMidpoint(d, Edge4Middle, FaceBUpperLeft, FaceBUpperRight);
+    SetMidpoint(d, Edge5Middle, FaceBLowerLeft, FaceBLowerRight);
+    SetMidpoint(d, Edge6Middle, FaceALowerLeft, FaceAUpperRight);
     d.Line(FaceBUpperLeft, FaceBUpperRight);
     d.Line(FaceBLowerLeft, FaceBLowerRight);
     d.Line(FaceALowerLeft, FaceAUpperRight);

@@ -19,18 +19,13 @@ void Illustration13_9();
 void Quiz13_9Click(LPARAM lParam);
 void Quiz13_9Score();
 
-// One stage box b of question 2, 3 or 4 with the text of the stage it
-// holds: mode 0 white, 1 highlighted, 2 in the brush in force.
-void Quiz13_9StageBoxQ2(int mode, int b);
-void Quiz13_9StageBoxQ3(int mode, int b);
-void Quiz13_9StageBoxQ4(int mode, int b);
-
 // The ordering questions 2..4: the number of boxes, the first entry of
 // their stages in AnswerFlags, and whether box b may hold stage s.
 int Quiz13_9Boxes(int question);
 int Quiz13_9First(int question);
 bool Quiz13_9Acceptable(int question, int b, int s);
-// The stage box drawer of question 2..4.
+// One stage box b of question 2, 3 or 4 with the text of the stage it
+// holds: mode 0 white, 1 highlighted, 2 in the brush in force.
 void Quiz13_9StageBox(int question, int mode, int b);
 
 // The right and wrong answers of question q (1..4) as AnswerFlags stand,

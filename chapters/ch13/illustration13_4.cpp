@@ -40,11 +40,6 @@ enum : int {
 
 void DotsAA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3}); }
 void DotsOneTwo() { d.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3}); }
-void SetMidpoint(int into, int i, int j) {
-    tx[into] = (tx[i] + tx[j]) / 2;
-    ty[into] = (ty[i] + ty[j]) / 2;
-}
-
 // The corners of the right-angle sign at vertex v between a line of slope s
 // and its perpendicular, kept from index `at` (E1 across the line, E2 along
 // it, the corner from E1 along it, the dot's centre), 13 units each, the
@@ -121,9 +116,9 @@ void Step1() {
 }
 
 void Step2() {
-    SetMidpoint(P, A, A1);
-    SetMidpoint(TickAP, A, P);
-    SetMidpoint(TickPA1, P, A1);
+    SetMidpoint(d, P, A, A1);
+    SetMidpoint(d, TickAP, A, P);
+    SetMidpoint(d, TickPA1, P, A1);
     Select(ThickPen(Black));
     TickAcross(TickAP);
     TickAcross(TickPA1);
@@ -153,8 +148,8 @@ void Step5() {
 }
 
 void Step6() {
-    SetMidpoint(NameN, One, A);
-    SetMidpoint(NameK, A, Two);
+    SetMidpoint(d, NameN, One, A);
+    SetMidpoint(d, NameK, A, Two);
     Select(ThickPen(Red));
     Path({{tx[One], ty[One]}, {tx[A], ty[A]}, {tx[Two], ty[Two]}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, FloatScaled{3});
@@ -164,8 +159,8 @@ void Step6() {
 }
 
 void Step7() {
-    SetMidpoint(NameN1, One, A1);
-    SetMidpoint(NameK1, A1, Two);
+    SetMidpoint(d, NameN1, One, A1);
+    SetMidpoint(d, NameK1, A1, Two);
     Select(ThickPen(Red));
     Path({{tx[One], ty[One]}, {tx[A1], ty[A1]}, {tx[Two], ty[Two]}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, FloatScaled{3});

@@ -304,9 +304,6 @@ void Quiz13_9StageBox(int question, int mode, int b) {
     if (question < 2 || question > 4 || b < 1 || b > Quiz13_9Boxes(question)) return;
     DrawStageBox(question, StageOf(question, b), mode, b);
 }
-void Quiz13_9StageBoxQ2(int mode, int b) { Quiz13_9StageBox(2, mode, b); }
-void Quiz13_9StageBoxQ3(int mode, int b) { Quiz13_9StageBox(3, mode, b); }
-void Quiz13_9StageBoxQ4(int mode, int b) { Quiz13_9StageBox(4, mode, b); }
 
 void Quiz13_9Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);

@@ -47,8 +47,6 @@ enum : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M = 10, OMLegEnd, LM
 
 constexpr int StepCount = 31;
 
-// Pens and brushes of the palette.
-
 // --------------------------------------------------------------- pages
 // clang-format off
 const RunLine Page1Runs[] = {

@@ -15,7 +15,6 @@ const Drawing d(DesignUnits);
 constexpr Brush FigureBrush = PaleGreenBrush;
 
 #define I19 19, Times, Italic
-#define I18 18, Times, Italic
 #define I17 17, Times, Italic
 #define R16 16, Times, Regular
 #define R13 13, Times, Regular
@@ -296,7 +295,7 @@ void Step10() {
 void Step11() {
     Line(DevicePt(Base6), DevicePt(VanishL));
     Dots({DevicePt(Base6), DevicePt(VanishL), DevicePt(DImage)});
-    Labels(I18, {LabelNear(DevicePt(DImage), -9, 6, "D'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(DImage), -9, 6, "D'")});
 }
 
 void Step12() {
@@ -307,7 +306,7 @@ void Step12() {
 void Step13() {
     Line(DevicePt(Base7), DevicePt(EImage));
     Dots({DevicePt(EImage), DevicePt(Base7)});
-    Labels(I18, {LabelNear(DevicePt(EImage), 4, 1, "E'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(EImage), 4, 1, "E'")});
 }
 
 void Step14() {
@@ -321,13 +320,13 @@ void Step15() {
     Dots({DevicePt(VanishN), DevicePt(EImage), DevicePt(Base2)});
     MarkP();
     Dots({DevicePt(GImage)});
-    Labels(I18, {LabelNear(DevicePt(GImage), -21, -8, "G'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(GImage), -21, -8, "G'")});
 }
 
 void Step16() {
     Line(DevicePt(Base5), DevicePt(VanishN));
     Dots({DevicePt(FImage), DevicePt(Base5), DevicePt(VanishN)});
-    Labels(I18, {LabelNear(DevicePt(FImage), -21, -8, "F'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(FImage), -21, -8, "F'")});
 }
 
 void Step17() {
@@ -339,7 +338,7 @@ void Step18() {
     Line(DevicePt(GImage), DevicePt(VanishL));
     Line(DevicePt(BImage), DevicePt(VanishN));
     Dots({DevicePt(AImage), DevicePt(VanishL), DevicePt(VanishN), DevicePt(GImage), DevicePt(BImage)});
-    Labels(I18, {LabelNear(DevicePt(AImage), 5, -25, "A'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), 5, -25, "A'")});
 }
 
 void Step19() {

@@ -13,7 +13,6 @@ namespace {
 const Drawing d(DesignUnits);
 
 #define I19 19, Times, Italic
-#define I18 18, Times, Italic
 #define I15 15, Times, Italic
 #define R16 16, Times, Regular
 #define R14 14, Times, Regular
@@ -152,7 +151,7 @@ void TransversalNumber(int j) {
 }
 
 void ColumnLetters() {
-    LabelFont(I18);
+    LabelFont(18, Times, Italic);
     for (int i = 0; i < ColumnCount; ++i) Label(PlanBase(i).x, PlanBase(i).y, ColumnLabelDx[i], 4, ColumnNames[i]);
     for (int i = 0; i < ColumnCount; ++i) {
         const Pt p = DevicePt(BasePoints + i);
@@ -319,7 +318,7 @@ void Step16() {
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
         Dot(Dev(p));
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
-    LabelFont(I18);
+    LabelFont(18, Times, Italic);
     for (int i = 0; i < ColumnCount; ++i) {
         const Pt p = DevicePt(BasePoints + i);
         Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);

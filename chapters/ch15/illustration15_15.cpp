@@ -18,7 +18,6 @@ const Drawing d(DesignUnits);
 
 constexpr Pen AxisDashDot = DashDotPen(Black);
 
-#define I18 18, Times, Italic
 #define I20 20, Times, Italic
 #define R15 15, Times, Regular
 #define R13 13, Times, Regular
@@ -196,13 +195,14 @@ void Step0() {
           DevicePt(O)});
     SelectTextColour(BlackText);
     const Pt h = DeviceXY(BaseLeft, HorizonRight), l1 = DeviceXY(L, BaseLeft);
-    Labels(I18, {LabelNear(DevicePt(O), -18, -12, "O"), LabelNear(DevicePt(CentreHeight), -40, -47, "r"),
-                 LabelNear(DevicePt(BaseLeft), 10, 3, "k"), LabelNear(DevicePt(P), 5, 3, "P"),
-                 LabelNear(DevicePt(P1), -5, 4, "P"), LabelNear(DevicePt(O1), 2, 3, "O"),
-                 LabelNear(DevicePt(L), -5, -20, "L"), LabelNear(DevicePt(A), -15, -5, "A"),
-                 LabelNear(DevicePt(B), 5, 2, "B"), LabelNear(DevicePt(C), -14, 6, "C"),
-                 LabelNear(DevicePt(E), -7, 4, "E")});
-    Labels(I18, {LabelNear(h, 10, 3, "h"), LabelNear(l1, -12, 3, "L")});
+    Labels(
+        18, Times, Italic,
+        {LabelNear(DevicePt(O), -18, -12, "O"), LabelNear(DevicePt(CentreHeight), -40, -47, "r"),
+         LabelNear(DevicePt(BaseLeft), 10, 3, "k"), LabelNear(DevicePt(P), 5, 3, "P"),
+         LabelNear(DevicePt(P1), -5, 4, "P"), LabelNear(DevicePt(O1), 2, 3, "O"), LabelNear(DevicePt(L), -5, -20, "L"),
+         LabelNear(DevicePt(A), -15, -5, "A"), LabelNear(DevicePt(B), 5, 2, "B"), LabelNear(DevicePt(C), -14, 6, "C"),
+         LabelNear(DevicePt(E), -7, 4, "E")});
+    Labels(18, Times, Italic, {LabelNear(h, 10, 3, "h"), LabelNear(l1, -12, 3, "L")});
     Labels(R13, {LabelNear(DevicePt(P1), 5, 14, "1"), LabelNear(DevicePt(O1), 12, 13, "1")});
     Labels(R13, {LabelNear(l1, -2, 13, "1")});
     Text15_15Page1();
@@ -216,7 +216,8 @@ void Step1() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(O1), DevicePt(O), DevicePt(DiameterBottom), DevicePt(DiameterTop), DevicePt(OOnPlane),
           DevicePt(O1OnFoot)});
-    Labels(I18, {LabelNear(DevicePt(OOnPlane), -15, -17, "O"), LabelNear(DevicePt(O1OnFoot), -12, 3, "O")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(OOnPlane), -15, -17, "O"), LabelNear(DevicePt(O1OnFoot), -12, 3, "O")});
     Labels(R13, {LabelNear(DevicePt(O1OnFoot), -2, 13, "1")});
     Text15_15Page2();
 }
@@ -233,7 +234,7 @@ void Step3() {
 
 void Step4() {
     Line(ThickPen(Red), DevicePt(L), DevicePt(S));
-    Labels(I18, {LabelNear(DevicePt(L), -22, 150, "SP")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(L), -22, 150, "SP")});
 }
 
 void Step5() {
@@ -246,7 +247,7 @@ void Step5() {
     Line(corner, DevicePt(S));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L)});
     Dot(DeviceXY(P, BaseLeft));
-    Labels(I18, {LabelNear(DevicePt(L), -85, 150, "SL")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(L), -85, 150, "SL")});
 }
 
 // A label of slot i taken back: the white rectangle from i + (dx1, dy1) to
@@ -282,7 +283,7 @@ void Step6() {
     Line(ThickPen(Red), DevicePt(L), DevicePt(N));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1), DevicePt(O1OnFoot)});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L), DevicePt(N)});
-    Labels(I18, {LabelNear(DevicePt(N), 2, -20, "N")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(N), 2, -20, "N")});
 }
 
 void Step7() {
@@ -297,7 +298,7 @@ void Step7() {
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(L), DevicePt(N)});
     Dot(DeviceXY(P, BaseLeft));
     Dot(DeviceXY(P, HorizonRight));
-    Labels(I18, {LabelNear(DevicePt(O1OnFoot), 8, -12, "O")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(O1OnFoot), 8, -12, "O")});
     Labels(R13, {LabelNear(DevicePt(O1OnFoot), 18, -2, "1")});
     Text15_15Page4();
 }
@@ -427,7 +428,7 @@ void Step18() {
     Line(ThinPen(DarkBlue), DevicePt(SquareBottom4), DevicePt(D));
     Select(ColorBrush(DarkBlue));
     Dots({DevicePt(D)});
-    Labels(I18, {LabelNear(DevicePt(D), 6, 3, "D")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(D), 6, 3, "D")});
     Text15_15Page7();
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-#define I18 18, Times, Italic
 #define R15 15, Times, Regular
 
 // Slots of the facade: its near lower corner A, the plinth's right end (its
@@ -140,11 +139,12 @@ void HorizonAndL() {
 
 void Labels0() {
     const Pt h = DeviceXY(HorizonRight, HorizonLeft), e = DeviceXY(PlinthRight, A);
-    Labels(I18, {LabelNear(DevicePt(A), -13, 2, "A"), LabelNear(DevicePt(B), -5, -19, "B"),
-                 LabelNear(DevicePt(C), -4, -19, "C"), LabelNear(DevicePt(AImage), -6, 4, "A"),
-                 LabelNear(DevicePt(BImage), -5, -19, "B"), LabelNear(DevicePt(CImage), -4, -19, "C"),
-                 LabelNear(DevicePt(EImage), -2, 3, "E"), LabelNear(DevicePt(L), -3, -20, "L")});
-    Labels(I18, {LabelNear(e, 0, 2, "E"), LabelNear(h, -10, -18, "h")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(A), -13, 2, "A"), LabelNear(DevicePt(B), -5, -19, "B"),
+            LabelNear(DevicePt(C), -4, -19, "C"), LabelNear(DevicePt(AImage), -6, 4, "A"),
+            LabelNear(DevicePt(BImage), -5, -19, "B"), LabelNear(DevicePt(CImage), -4, -19, "C"),
+            LabelNear(DevicePt(EImage), -2, 3, "E"), LabelNear(DevicePt(L), -3, -20, "L")});
+    Labels(18, Times, Italic, {LabelNear(e, 0, 2, "E"), LabelNear(h, -10, -18, "h")});
 }
 
 void Results() {
@@ -206,7 +206,7 @@ void Step3() {
     Line(ThickPen(Red), DevicePt(S1), DevicePt(N));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1)}, 2);
-    Labels(I18, {LabelNear(DevicePt(N), -3, -20, "N")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(N), -3, -20, "N")});
 }
 
 void ScaleToN() {
@@ -233,7 +233,7 @@ void Step6() {
     Select(ThinPen(White));
     ScaleToN();
     // The white lines cross the letter of CImage: it is printed again.
-    Labels(I18, {LabelNear(DevicePt(CImage), -4, -19, "C")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(CImage), -4, -19, "C")});
     Select(ThinPen(Red));
     for (int k = 2; k <= 7; ++k) Line(Scale(k), DevicePt(W2 + k - 2));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);

@@ -19,7 +19,6 @@ constexpr int StepCount = 48;
 const Drawing d(DesignUnits);
 
 
-#define I18 18, Times, Italic
 #define I15 15, Times, Italic
 #define R15 15, Times, Regular
 #define R13 13, Times, Regular
@@ -196,11 +195,12 @@ void ProfileLinks() {
 
 void LabelsOfThreeViews() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
-    Labels(I18, {LabelNear(DevicePt(A1), 6, -22, "A"), LabelNear(DevicePt(B1), 6, 3, "B"),
-                 LabelNear(DevicePt(C1), -19, 3, "C"), LabelNear(DevicePt(E1), -19, -22, "E"),
-                 LabelNear(DevicePt(A2), 6, -22, "A"), LabelNear(DevicePt(B2), 6, 3, "B"),
-                 LabelNear(DevicePt(C2), -19, 3, "C"), LabelNear(DevicePt(E2), -19, -22, "E")});
-    Labels(I18, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(A1), 6, -22, "A"), LabelNear(DevicePt(B1), 6, 3, "B"),
+            LabelNear(DevicePt(C1), -19, 3, "C"), LabelNear(DevicePt(E1), -19, -22, "E"),
+            LabelNear(DevicePt(A2), 6, -22, "A"), LabelNear(DevicePt(B2), 6, 3, "B"),
+            LabelNear(DevicePt(C2), -19, 3, "C"), LabelNear(DevicePt(E2), -19, -22, "E")});
+    Labels(18, Times, Italic, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
     Labels(R13, {LabelNear(DevicePt(A1), 16, -14, "1"), LabelNear(DevicePt(B1), 16, 11, "1"),
                  LabelNear(DevicePt(C1), -9, 11, "1"), LabelNear(DevicePt(E1), -9, -14, "1"),
                  LabelNear(DevicePt(A2), 16, -14, "2"), LabelNear(DevicePt(B2), 16, 11, "2"),
@@ -218,8 +218,8 @@ void BaseAndHorizonLines() {
 
 void LettersHK() {
     const Pt h = {DevicePt(Base).x + Sx(6), DevicePt(P).y};
-    Labels(I18, {LabelNear(h, 0, 3, "h")});
-    Labels(I18, {LabelNear(DevicePt(Base), 6, 3, "k")});
+    Labels(18, Times, Italic, {LabelNear(h, 0, 3, "h")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(Base), 6, 3, "k")});
 }
 
 void DeltaZLabels() {
@@ -253,8 +253,9 @@ void Step2() {
     RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(P1)});
-    Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
-                 LabelNear(DevicePt(P1), -22, -15, "P")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
+            LabelNear(DevicePt(P1), -22, -15, "P")});
     Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1")});
     Text15_17Page2();
 }
@@ -266,7 +267,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(N1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Trace4), DevicePt(Trace1), DevicePt(Trace3), DevicePt(Trace2)});
-    Labels(I18, {LabelNear(DevicePt(L1), 9, -5, "L"), LabelNear(DevicePt(N1), 2, 3, "N")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(L1), 9, -5, "L"), LabelNear(DevicePt(N1), 2, 3, "N")});
     Labels(R13, {LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
     Labels(R15, {LabelNear(DevicePt(Trace1), 9, -5, "1"), LabelNear(DevicePt(Trace4), -18, -5, "4"),
                  LabelNear(DevicePt(Trace3), 0, 2, "3"), LabelNear(DevicePt(Trace2), 5, -2, "2")});
@@ -289,9 +290,10 @@ void Step4() {
     LettersHK();
     const Pt l1 = DeviceXY(LColumn, Base), n1 = DeviceXY(NColumn, Base), lh = DeviceXY(LColumn, P),
              nh = DeviceXY(NColumn, P), p1 = DeviceXY(P, Base);
-    Labels(I18, {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
-                 LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
-    Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
+    Labels(18, Times, Italic,
+           {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
+            LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(P), -3, -21, "P")});
     Labels(R13, {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
                  LabelNear(nh, -13, -16, "1"), LabelNear(p1, 5, 12, "1")});
     const Pt one = DeviceXY(One, Base), two = DeviceXY(Two, Base), three = DevicePt(Three), four = DevicePt(Four);
@@ -375,8 +377,8 @@ void Step13() {
     Line(DevicePt(BImage), DevicePt(LImage));
     Dots({DevicePt(LImage)}, 2);
     const Pt nh = DeviceXY(NColumn, P);
-    Labels(I18, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
-    Labels(I18, {LabelNear(nh, -2, -25, "= N '")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
+    Labels(18, Times, Italic, {LabelNear(nh, -2, -25, "= N '")});
     Text15_17Page3();
 }
 
@@ -426,14 +428,15 @@ void Step16() {
     Dots({DevicePt(LImage)}, 2);
     Select(ColorBrush(White));
     Dot(Five());
-    Labels(I18, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
     LabelsOfThreeViews();
-    Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
-                 LabelNear(DevicePt(P1), -22, -15, "P"), LabelNear(DevicePt(L1), 9, -5, "L"),
-                 LabelNear(DevicePt(N1), 2, 3, "N")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
+            LabelNear(DevicePt(P1), -22, -15, "P"), LabelNear(DevicePt(L1), 9, -5, "L"),
+            LabelNear(DevicePt(N1), 2, 3, "N")});
     LettersHK();
-    Labels(I18, {LabelNear(nh, -12, -20, "N '")});
-    Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
+    Labels(18, Times, Italic, {LabelNear(nh, -12, -20, "N '")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(P), -3, -21, "P")});
     Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1"),
                  LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
     DeltaZLabels();
@@ -465,7 +468,7 @@ void Step18() {
     SwingArc(L1, SwingRadiusL, U1, S1);
     Dots({DevicePt(U1)});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1)});
-    Labels(I18, {LabelNear(DevicePt(U1), -5, 6, "U")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(U1), -5, 6, "U")});
     Labels(R13, {LabelNear(DevicePt(U1), 5, 16, "1")});
 }
 
@@ -475,7 +478,7 @@ void Step19() {
     SwingArc(N1, SwingRadiusN, S1, V1);
     Dots({DevicePt(V1)});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1)});
-    Labels(I18, {LabelNear(DevicePt(V1), 10, -7, "V")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(V1), 10, -7, "V")});
     Labels(R13, {LabelNear(DevicePt(V1), 18, 3, "1")});
 }
 
@@ -483,7 +486,8 @@ void Step20() {
     Select(ThinPen(Black));
     Path({DevicePt(VImage), DevicePt(VImage, 30, 30), DevicePt(VImage, 50, 30)});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(UImage), DevicePt(VImage)});
-    Labels(I18, {LabelNear(DevicePt(UImage), -5, -20, "U '"), LabelNear(DevicePt(VImage), 35, 11, "V '")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(UImage), -5, -20, "U '"), LabelNear(DevicePt(VImage), 35, 11, "V '")});
 }
 
 // E brought onto the picture plane, on the base line.

@@ -16,7 +16,6 @@ constexpr Brush PlaneBrush = BoxFrontBrush;
 constexpr Brush AuxiliaryBrush = MistBrush;
 
 #define I19 19, Times, Italic
-#define I18 18, Times, Italic
 #define Sym19 19, Symbol, Regular
 #define R16 16, Times, Regular
 #define R13 13, Times, Regular
@@ -92,7 +91,7 @@ void Step0() {
 void Step1() {
     using namespace VerticalPlane;
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1Image)});
-    Labels(I18, {LabelNear(DevicePt(A1Image), -8, 7, "A'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(A1Image), -8, 7, "A'")});
     Labels(R13, {LabelNear(DevicePt(A1Image), 2, 17, "1")});
 }
 
@@ -100,7 +99,7 @@ void Step2() {
     using namespace VerticalPlane;
     Line(LinkPen, DevicePt(A1Image), DevicePt(AImage));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1Image), DevicePt(AImage)});
-    Labels(I18, {LabelNear(DevicePt(AImage), 2, -21, "A'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), 2, -21, "A'")});
 }
 
 void Step3() {
@@ -223,14 +222,14 @@ void Step9() {
     using namespace InclinedPlane;
     Line(DevicePt(OneImage), DevicePt(TwoImage));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(NImage)});
-    Labels(I18, {LabelNear(DevicePt(NImage), -5, -20, "N '")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(NImage), -5, -20, "N '")});
 }
 
 void Step10() {
     using namespace InclinedPlane;
     Line(LinkPen, DevicePt(NImage), DevicePt(N1Image));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(NImage), DevicePt(N1Image)});
-    Labels(I18, {LabelNear(DevicePt(N1Image), -5, 4, "N '")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(N1Image), -5, 4, "N '")});
     Labels(R13, {LabelNear(DevicePt(N1Image), 5, 14, "1")});
 }
 
@@ -287,7 +286,7 @@ void Step11() {
     const int sides[][2] = {{E, A}, {E, C}, {A, B}, {C, B}, {H, G}, {H, K}, {G, T}, {K, T}};
     for (const auto& l : sides) Line(DevicePt(l[0]), DevicePt(l[1]));
     Labels(
-        I18,
+        18, Times, Italic,
         {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(H), -18, -7, "H"),
          LabelNear(DevicePt(G), 8, 1, "G"), LabelNear(DevicePt(K), 7, -2, "K"), LabelNear(DevicePt(T), -2, -20, "T"),
          LabelNear(DevicePt(A), -15, -5, "A"), LabelNear(DevicePt(B), -5, -20, "B"), LabelNear(DevicePt(C), 8, -7, "C"),
@@ -299,7 +298,7 @@ void Step11() {
 void Step12() {
     using namespace TwoPlanes;
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
-    Labels(I18, {LabelNear(DevicePt(N), -5, 7, "N")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(N), -5, 7, "N")});
 }
 
 void Step13() {
@@ -312,7 +311,7 @@ void Step13() {
 void Step14() {
     using namespace TwoPlanes;
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Q)});
-    Labels(I18, {LabelNear(DevicePt(Q), -5, -22, "Q")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(Q), -5, -22, "Q")});
 }
 
 void Step15() {
@@ -324,7 +323,7 @@ void Step16() {
     using namespace TwoPlanes;
     Line(ThickPen(DarkBlue), DevicePt(N), DevicePt(M));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
-    Labels(I18, {LabelNear(DevicePt(M), 6, 2, "M")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(M), 6, 2, "M")});
 }
 
 void Step17() {

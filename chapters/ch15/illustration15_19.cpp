@@ -17,7 +17,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-#define I18 18, Times, Italic
 #define Sym18 18, Symbol, Regular
 #define R15 15, Times, Regular
 #define R13 13, Times, Regular
@@ -129,11 +128,12 @@ void Step0() {
     Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
     SelectTextColour(BlackText);
     const Pt c2 = PointC2(), e2 = E2();
-    Labels(I18, {LabelNear(DevicePt(A1), -16, -8, "A"), LabelNear(DevicePt(B1), -18, -8, "B"),
-                 LabelNear(DevicePt(C1), -24, -17, "C"), LabelNear(DevicePt(E1), -9, 6, "E"),
-                 LabelNear(DevicePt(T1), -22, -10, "T"), LabelNear(DevicePt(A2), -18, -23, "A"),
-                 LabelNear(DevicePt(B2), -18, -23, "B"), LabelNear(DevicePt(T2), -22, -10, "T")});
-    Labels(I18, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(A1), -16, -8, "A"), LabelNear(DevicePt(B1), -18, -8, "B"),
+            LabelNear(DevicePt(C1), -24, -17, "C"), LabelNear(DevicePt(E1), -9, 6, "E"),
+            LabelNear(DevicePt(T1), -22, -10, "T"), LabelNear(DevicePt(A2), -18, -23, "A"),
+            LabelNear(DevicePt(B2), -18, -23, "B"), LabelNear(DevicePt(T2), -22, -10, "T")});
+    Labels(18, Times, Italic, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
     Labels(R13, {LabelNear(DevicePt(A1), -6, 1, "1"), LabelNear(DevicePt(B1), -8, 1, "1"),
                  LabelNear(DevicePt(C1), -14, -9, "1"), LabelNear(DevicePt(E1), 1, 15, "1"),
                  LabelNear(DevicePt(T1), -14, -1, "1"), LabelNear(DevicePt(A2), -8, -14, "2"),
@@ -147,8 +147,9 @@ void Step1() {
     Line(ThickPen(Black), DevicePt(KStart), DevicePt(KEnd));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(C1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(P1)}, 2);
-    Labels(I18, {LabelNear(DevicePt(KStart), -12, -17, "k"), LabelNear(DevicePt(S1), -2, 4, "S"),
-                 LabelNear(DevicePt(P1), -14, -24, "P")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(KStart), -12, -17, "k"), LabelNear(DevicePt(S1), -2, 4, "S"),
+            LabelNear(DevicePt(P1), -14, -24, "P")});
     Labels(R13, {LabelNear(DevicePt(S1), 7, 14, "1"), LabelNear(DevicePt(P1), -5, -15, "1")});
 }
 
@@ -156,7 +157,7 @@ void Step2() {
     Line(DevicePt(S1), DevicePt(F1));
     Line(DevicePt(S1), DevicePt(L1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1), DevicePt(L1)});
-    Labels(I18, {LabelNear(DevicePt(F1), 7, -1, "F"), LabelNear(DevicePt(L1), 8, -10, "L")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(F1), 7, -1, "F"), LabelNear(DevicePt(L1), 8, -10, "L")});
     Labels(R13, {LabelNear(DevicePt(L1), 18, -2, "1"), LabelNear(DevicePt(F1), 16, 7, "1")});
 }
 
@@ -192,7 +193,7 @@ void Step4() {
     Dot(DeviceXY(Principal, HorizonRight), 2);
     const Pt k = DevicePt(BaseLeft), h = DeviceXY(BaseLeft, HorizonRight), p1 = DeviceXY(Principal, BaseLeft),
              p = DeviceXY(Principal, HorizonRight);
-    Labels(I18,
+    Labels(18, Times, Italic,
            {LabelNear(k, 6, 3, "k"), LabelNear(h, 6, 3, "h"), LabelNear(p1, -2, 4, "P"), LabelNear(p, -2, -20, "P")});
     Labels(R13, {LabelNear(p1, 8, 13, "1")});
 }
@@ -208,7 +209,7 @@ void Step5() {
     for (const auto& p : points) Label(DeviceXY(p.slot, BaseLeft).x, DeviceXY(p.slot, BaseLeft).y, -2, 4, p.digit);
     ReleaseFont();
     const Pt f = DeviceXY(Fx, BaseLeft), l = DeviceXY(Lx, BaseLeft);
-    Labels(I18, {LabelNear(f, -2, 4, "F"), LabelNear(l, -2, 4, "L")});
+    Labels(18, Times, Italic, {LabelNear(f, -2, 4, "F"), LabelNear(l, -2, 4, "L")});
     Labels(R13, {LabelNear(f, 8, 13, "1"), LabelNear(l, 8, 13, "1")});
 }
 
@@ -221,7 +222,7 @@ void Step6() {
          {DeviceXY(Fx, BaseLeft), DeviceXY(Lx, BaseLeft), DeviceXY(Fx, HorizonRight), DeviceXY(Lx, HorizonRight)})
         Dot(p);
     const Pt f = DeviceXY(Fx, HorizonRight), l = DeviceXY(Lx, HorizonRight);
-    Labels(I18, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
+    Labels(18, Times, Italic, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
 }
 
 void Step7() {
@@ -229,7 +230,7 @@ void Step7() {
     Line(DeviceXY(Two, BaseLeft), DevicePt(T1Image));
     Line(DeviceXY(One, BaseLeft), DeviceXY(Principal, HorizonRight));
     Dots({DevicePt(T1Image)}, 2);
-    Labels(I18, {LabelNear(DevicePt(T1Image), 5, -15, "T '")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(T1Image), 5, -15, "T '")});
     Labels(R13, {LabelNear(DevicePt(T1Image), 14, -6, "1")});
 }
 
@@ -237,27 +238,27 @@ void Step8() {
     Line(DeviceXY(Four, BaseLeft), DeviceXY(Lx, HorizonRight));
     Line(DeviceXY(Principal, BaseLeft), DevicePt(CImage));
     Dots({DevicePt(CImage)}, 2);
-    Labels(I18, {LabelNear(DevicePt(CImage), 5, -3, "C '")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(CImage), 5, -3, "C '")});
 }
 
 void Step9() {
     Line(DevicePt(CImage), DeviceXY(Fx, HorizonRight));
     Line(DeviceXY(Five, BaseLeft), DeviceXY(Lx, HorizonRight));
     Dots({DevicePt(CImage), DevicePt(BImage)}, 2);
-    Labels(I18, {LabelNear(DevicePt(BImage), -8, 6, "B'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(BImage), -8, 6, "B'")});
 }
 
 void Step10() {
     Line(DeviceXY(Three, BaseLeft), DevicePt(EImage));
     Dot(DeviceXY(Three, BaseLeft));
     Dots({DevicePt(EImage)}, 2);
-    Labels(I18, {LabelNear(DevicePt(EImage), 5, -3, "E'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(EImage), 5, -3, "E'")});
 }
 
 void Step11() {
     Line(DevicePt(EImage), DeviceXY(Fx, HorizonRight));
     Dots({DevicePt(EImage), DevicePt(AImage)}, 2);
-    Labels(I18, {LabelNear(DevicePt(AImage), -6, 6, "A'")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), -6, 6, "A'")});
 }
 
 void Step12() {
@@ -296,7 +297,7 @@ void Step15() {
     Line(PyramidApex(), {PyramidApex().x - Sx(50), PyramidApex().y});
     Dots({DevicePt(T1Image)}, 2);
     Dot(PyramidApex(), 2);
-    Labels(I18, {{PyramidApex().x, PyramidApex().y, 3, -7, "T '"}});
+    Labels(18, Times, Italic, {{PyramidApex().x, PyramidApex().y, 3, -7, "T '"}});
 }
 
 void Step16() {

@@ -19,7 +19,6 @@ const Drawing d(DesignUnits);
 
 constexpr double R = 2.5;  // the radius of a point mark
 
-#define I18 18, Times, Italic
 #define I17 17, Times, Italic
 #define I16 16, Times, Italic
 #define N16 16, Times, Regular
@@ -159,7 +158,7 @@ void GivenQuadrilateral() {
     PolygonOf({DevicePt(Outline), DevicePt(Outline + 1), DevicePt(Outline + 2), DevicePt(Outline + 3)});
     PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
     SelectTextColour(BlackText);
-    Labels(I18, {LabelNear(DevicePt(HorizonStart), -2, 3, "h")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(HorizonStart), -2, 3, "h")});
     Labels(I16, {LabelNear(DevicePt(A), -15, -6, "A"), LabelNear(DevicePt(B), -2, -20, "B"),
                  LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), -2, -21, "E"),
                  LabelNear(DevicePt(VanishL), -6, 4, "L"), LabelNear(DevicePt(VanishF), -2, 4, "F"),
@@ -312,7 +311,7 @@ void Step16() {
     Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(C1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), MarkFourPrime(), DevicePt(FivePrime), DevicePt(S1)}, R);
-    Labels(I18, {LabelNear(DevicePt(S1), -18, -10, "S")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(S1), -18, -10, "S")});
     Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
     if (SquareTask()) return;
     BlankRightPart();
@@ -338,7 +337,7 @@ void Step18() {
 void Step19() {
     Line(ThickPen(Black), DevicePt(PlanBaseStart), DevicePt(PlanBaseEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SevenPrime)}, R);
-    Labels(I18, {LabelNear(DevicePt(PlanBaseStart), -8, 3, "k")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(PlanBaseStart), -8, 3, "k")});
 }
 
 void Step20() {
@@ -378,7 +377,7 @@ void Step23() {
 void Step24() {
     Line(ThickPen(Black), DeviceXY(HorizonStart, Eight), DeviceXY(VanishF, Eight));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
-    Labels(I18, {LabelNear(DeviceXY(HorizonStart, Eight), 2, -18, "k")});
+    Labels(18, Times, Italic, {LabelNear(DeviceXY(HorizonStart, Eight), 2, -18, "k")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page10();
@@ -388,10 +387,10 @@ void Step25() {
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1Plan)}, R);
     if (SquareTask()) {
-        Labels(I18, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
+        Labels(18, Times, Italic, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
         Labels(N13, {LabelNear(DevicePt(P1Plan), -1, -17, "1")});
     } else {
-        Labels(I18, {LabelNear(DevicePt(P1Plan), 2, -20, "P")});
+        Labels(18, Times, Italic, {LabelNear(DevicePt(P1Plan), 2, -20, "P")});
         Labels(N13, {LabelNear(DevicePt(P1Plan), 11, -10, "1")});
     }
 }
@@ -399,10 +398,10 @@ void Step25() {
 void Step26() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, R);
     if (SquareTask()) {
-        Labels(I18, {LabelNear(DevicePt(P1), -15, 3, "P")});
+        Labels(18, Times, Italic, {LabelNear(DevicePt(P1), -15, 3, "P")});
         Labels(N13, {LabelNear(DevicePt(P1), -6, 13, "1")});
     } else {
-        Labels(I18, {LabelNear(DevicePt(P1), 5, -23, "P")});
+        Labels(18, Times, Italic, {LabelNear(DevicePt(P1), 5, -23, "P")});
         Labels(N13, {LabelNear(DevicePt(P1), 15, -13, "1")});
     }
 }
@@ -416,8 +415,8 @@ void Step27() {
         Line(ThinPen(DarkBlue), DevicePt(P1), PointP());
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), DevicePt(P1)}, R);
-    if (SquareTask()) Labels(I18, {LabelNear(PointP(), -2, -22, "P")});
-    else Labels(I18, {LabelNear(PointP(), 2, -20, "P")});
+    if (SquareTask()) Labels(18, Times, Italic, {LabelNear(PointP(), -2, -22, "P")});
+    else Labels(18, Times, Italic, {LabelNear(PointP(), 2, -20, "P")});
 }
 
 // ------------------------------------------------------------ the cone
@@ -515,7 +514,7 @@ void Step56() {
     DrawPointPathScaled(ConeBase);
     Line(DevicePt(RadiusBarStart), DevicePt(RadiusBarEnd));
     Line(DevicePt(HeightBarStart), DevicePt(HeightBarEnd));
-    Labels(I18,
+    Labels(18, Times, Italic,
            {LabelNear(DevicePt(HorizonStart), -4, 4, "h"), LabelNear(DevicePt(P), -2, -22, "P"),
             LabelNear(DevicePt(RadiusBarStart), 80, -20, "2R"), LabelNear(DevicePt(HeightBarStart), 100, -20, "H")});
     Text15_27Page11();
@@ -529,8 +528,9 @@ void Step57() {
     Line(DevicePt(ConeE), DevicePt(ConeC, 60, 0));
     Line(DevicePt(ConeA), DevicePt(ConeB, 60, 0));
     Dots({DevicePt(ConeE), DevicePt(ConeC), DevicePt(ConeA), DevicePt(ConeB)}, R);
-    Labels(I18, {LabelNear(DevicePt(ConeB), 50, -20, "a"), LabelNear(DevicePt(ConeC), 50, -20, "b"),
-                 LabelNear(DevicePt(P), 14, 30, "c"), LabelNear(DevicePt(P), 35, 18, "d")});
+    Labels(18, Times, Italic,
+           {LabelNear(DevicePt(ConeB), 50, -20, "a"), LabelNear(DevicePt(ConeC), 50, -20, "b"),
+            LabelNear(DevicePt(P), 14, 30, "c"), LabelNear(DevicePt(P), 35, 18, "d")});
     Labels(I17, {LabelNear(DevicePt(ConeA), 5, -17, "A"), LabelNear(DevicePt(ConeB), -6, -22, "B"),
                  LabelNear(DevicePt(ConeC), -8, 3, "C"), LabelNear(DevicePt(ConeE), 6, 3, "E")});
     Text15_27Page12();
@@ -542,7 +542,7 @@ void Step58() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(ConeC), DevicePt(ConeA), DevicePt(BaseCentre), DevicePt(ConeE), DevicePt(ConeB)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)}, R);
-    Labels(I18, {LabelNear(DevicePt(D), -2, -20, "D")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(D), -2, -20, "D")});
     Labels(I17, {LabelNear(DevicePt(BaseCentre), -3, 5, "0")});
 }
 
@@ -578,8 +578,9 @@ void Step60() {
     Tick(DevicePt(P), 72, 5, 68, -5);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP(), DevicePt(PlanS)}, R);
     LabelBar(PlanP(), -5, 5, -21);
-    Labels(I18, {LabelNear(PlanP(), -5, -21, "P"), LabelNear(DevicePt(PlanS), -25, -12, "S"),
-                 LabelNear(PlanP(), -30, -20, "k")});
+    Labels(18, Times, Italic,
+           {LabelNear(PlanP(), -5, -21, "P"), LabelNear(DevicePt(PlanS), -25, -12, "S"),
+            LabelNear(PlanP(), -30, -20, "k")});
     Labels(N13, {LabelNear(DevicePt(PlanS), -15, -4, "1")});
 }
 
@@ -638,7 +639,7 @@ void Step66() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP()}, R);
     LabelBar(BaseP(), -8, 2, 7);
     Labels(I17, {LabelNear(BaseP(), -8, 7, "P")});
-    Labels(I18, {LabelNear(DeviceXY(HorizonStart, CBeyond), -2, -20, "k")});
+    Labels(18, Times, Italic, {LabelNear(DeviceXY(HorizonStart, CBeyond), -2, -20, "k")});
 }
 
 void Step67() {

@@ -18,7 +18,6 @@ const Drawing d(DesignUnits);
 
 constexpr double R = 2.5;  // the radius of a point mark
 
-#define I18 18, Times, Italic
 #define I16 16, Times, Italic
 #define N15 15, Times, Regular
 #define N13 13, Times, Regular
@@ -153,7 +152,7 @@ void BaseRays() {
 void BaseOutline() { Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(E)}); }
 
 void PerspectiveLabels() {
-    Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}});
+    Labels(18, Times, Italic, {{0, DevicePt(O).y, 10, 3, "h"}});
     Labels(I16, {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"),
                  LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
                  LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F")});
@@ -296,7 +295,7 @@ void Step15() {
     Line(DevicePt(C1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), DevicePt(FourPrime), DevicePt(FivePrime), DevicePt(S1)},
          R);
-    Labels(I18, {LabelNear(DevicePt(S1), -18, -10, "S")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(S1), -18, -10, "S")});
     Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
 }
 
@@ -316,7 +315,7 @@ void Step17() {
 void Step18() {
     Line(ThickPen(Black), DevicePt(Trace1), DevicePt(Trace2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven)}, R);
-    Labels(I18, {LabelNear(DevicePt(Trace1), -8, 3, "k")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(Trace1), -8, 3, "k")});
 }
 
 void Step19() {
@@ -348,7 +347,7 @@ void Step22() {
 // The base line k of the picture, through 8.
 Pt BaseEnd() { return DevicePt(One, 50, 0); }
 void BaseLine() { Line(ThickPen(Black), LeftEdgeAt(DevicePt(Eight)), {BaseEnd().x, DevicePt(Eight).y}); }
-void BaseLabel() { Labels(I18, {{0, DevicePt(Eight).y, 10, -18, "k"}}); }
+void BaseLabel() { Labels(18, Times, Italic, {{0, DevicePt(Eight).y, 10, -18, "k"}}); }
 
 void Step23() {
     BaseLine();
@@ -359,18 +358,18 @@ void Step23() {
 void Step24() {
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1Plan)}, R);
-    Labels(I18, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
     Labels(N13, {LabelNear(DevicePt(P1Plan), -1, -17, "1")});
 }
 
 void Step25() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, R);
-    Labels(I18, {LabelNear(DevicePt(P1), -16, 3, "P")});
+    Labels(18, Times, Italic, {LabelNear(DevicePt(P1), -16, 3, "P")});
     Labels(N13, {LabelNear(DevicePt(P1), -7, 13, "1")});
 }
 
-void LabelP() { Labels(I18, {LabelNear(PointP(), -2, -22, "P")}); }
-void LabelD() { Labels(I18, {LabelNear(PointD(), -2, -22, "D")}); }
+void LabelP() { Labels(18, Times, Italic, {LabelNear(PointP(), -2, -22, "P")}); }
+void LabelD() { Labels(18, Times, Italic, {LabelNear(PointD(), -2, -22, "D")}); }
 
 void Step26() {
     Select(ThinPen(DarkGreen));
@@ -404,7 +403,7 @@ void Step29() {
     DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N),
             PointTen());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishF), PointTen(), OnH(N)}, R);
-    Labels(I18, {LabelNear(OnH(N), -5, -20, "N")});
+    Labels(18, Times, Italic, {LabelNear(OnH(N), -5, -20, "N")});
 }
 
 void Step30() {
@@ -416,7 +415,7 @@ void Step30() {
     Dots({OnH(VanishL), OnH(VanishF), OnH(N), PointP(), PointD()}, R);
     BaseOutline();
     PlanPolygon();
-    Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}});
+    Labels(18, Times, Italic, {{0, DevicePt(O).y, 10, 3, "h"}});
     BaseLabel();
     Labels(I16,
            {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"),
@@ -542,7 +541,7 @@ void HorizonAndBaseLines() {
     Line(LeftEdgeAt(DevicePt(O)), {LineEnd().x, DevicePt(O).y});
     Line(LeftEdgeAt(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
 }
-void HLabels() { Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}, {0, DevicePt(Eight).y, 10, -18, "k"}}); }
+void HLabels() { Labels(18, Times, Italic, {{0, DevicePt(O).y, 10, 3, "h"}, {0, DevicePt(Eight).y, 10, -18, "k"}}); }
 void ElementLabels(bool nearB, double nDy) {
     HLabels();
     Labels(I16, {LabelNear(DevicePt(C), -8, 4, "C"), LabelNear(DevicePt(E), -12, 2, "E"),

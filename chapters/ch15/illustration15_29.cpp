@@ -15,7 +15,6 @@ constexpr double MarkR = 2.5;
 
 const Drawing d(DesignUnits);
 
-#define I18 18
 #define I17 17
 
 // The file's points.  The data: the plan's corners B' and E' and the front
@@ -178,7 +177,7 @@ void FBarBar() { Line(ThinPen(Black), DevicePt(FBar, 9, -5), DevicePt(FBar, 21, 
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
     Labels(18, Regular, {LabelNear(DeviceXY(CFront, GFront), 60, -20, "X")});
-    Labels(I18, Italic,
+    Labels(18, Italic,
            {LabelNear(DeviceXY(GFront, CFront), -24, -8, "B''"), LabelNear(DevicePt(BPlan), -21, -10, "B'"),
             LabelNear(DevicePt(CFront), 6, -8, "C''"), LabelNear(DeviceXY(EPlan, BPlan), 6, again ? -10 : 3, "C'"),
             LabelNear(DeviceXY(CFront, GFront), 6, -20, "E''"), LabelNear(DevicePt(EPlan), 7, -15, "E'"),
@@ -188,7 +187,7 @@ void DataLabels(bool again) {
             LabelNear(DeviceXY(BaseStart, HorizonStart), 5, 3, "h"),
             LabelNear(POnHorizon(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
     if (again)
-        Labels(I18, Italic,
+        Labels(18, Italic,
                {LabelNear(LOnHorizon(), -5, -20, "L"), LabelNear(FOnHorizon(), 7, -20, "F"),
                 LabelNear(DevicePt(FBar), 8, -5, "F")});
     Labels(
@@ -231,7 +230,7 @@ void Step1() {
          {DevicePt(S1), DevicePt(L1), DevicePt(F1), DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart),
           LOnHorizon(), FOnHorizon()},
          MarkR);
-    Labels(I18, Italic,
+    Labels(18, Italic,
            {LabelNear(DevicePt(L1), -4, 7, "L"), LabelNear(DevicePt(F1), -23, -15, "F"),
             LabelNear(DeviceXY(LColumn, BaseStart), -5, 6, "L"), LabelNear(DeviceXY(FColumn, BaseStart), -5, 6, "F"),
             LabelNear(LOnHorizon(), -5, -20, "L"), LabelNear(FOnHorizon(), 7, -20, "F")});
@@ -346,7 +345,7 @@ void Step15() {
     Line(ThinPen(DarkGreen), DevicePt(FBar), FOnHorizon());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FBar), FOnHorizon()}, MarkR);
     FBarBar();
-    Labels(I18, Italic, {LabelNear(DevicePt(FBar), 8, -5, "F")});
+    Labels(18, Italic, {LabelNear(DevicePt(FBar), 8, -5, "F")});
 }
 
 // The data again with the finished perspective of the rectangle.
@@ -371,7 +370,7 @@ void Step16() {
 
 void Step17() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A, 1, 0)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(A), -18, -3, "A")});
+    Labels(18, Italic, {LabelNear(DevicePt(A), -18, -3, "A")});
     Text15_29Page3();
 }
 
@@ -394,7 +393,7 @@ void Step19() {
 void Step20() {
     Line(ThinPen(DarkGreen), DevicePt(A), DevicePt(A1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A), DevicePt(A1)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(A1), -5, 3, "A")});
+    Labels(18, Italic, {LabelNear(DevicePt(A1), -5, 3, "A")});
     Labels(13, Regular, {LabelNear(DevicePt(A1), 5, 13, "1")});
 }
 
@@ -409,7 +408,7 @@ void Step22() {
     Line(ThickPen(Purple), DeviceXY(Ref7Column, BaseStart), DevicePt(AHeightTop));
     Line(ThinPen(DarkBlue), LOnHorizon(), DevicePt(AHeightTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon(), DeviceXY(Ref7Column, BaseStart)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(AHeightTop), 8, 15, "H")});
+    Labels(18, Italic, {LabelNear(DevicePt(AHeightTop), 8, 15, "H")});
     Labels(13, Italic, {LabelNear(DevicePt(AHeightTop), 19, 25, "A")});
 }
 
@@ -424,13 +423,13 @@ void Step24() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, MarkR);
     Select(ColorBrush(DarkBlue));
     Dot(PlanA(), MarkR);
-    Labels(I18, Italic, {LabelNear(PlanA(), -20, -10, "A'")});
+    Labels(18, Italic, {LabelNear(PlanA(), -20, -10, "A'")});
 }
 
 void Step25() {
     Line(ThickPen(Purple), HeightFoot(), HeightTop());
     const Pt e = DeviceXY(EPlan, AHeight);
-    Labels(I18, Italic, {LabelNear(e, 48, 10, "H")});
+    Labels(18, Italic, {LabelNear(e, 48, 10, "H")});
     Labels(13, Italic, {LabelNear(e, 59, 20, "A")});
 }
 
@@ -438,7 +437,7 @@ void Step26() {
     Line(ThinPen(DarkGreen), PlanA(), FrontA());
     Line(ThinPen(DarkBlue), HeightTop(), FrontA());
     Dot(FrontA(), MarkR);
-    Labels(I18, Italic, {LabelNear(FrontA(), -25, -10, "A''")});
+    Labels(18, Italic, {LabelNear(FrontA(), -25, -10, "A''")});
 }
 
 const StepRoutine Steps[] = {

@@ -16,9 +16,6 @@ constexpr double MarkR = 2.5;
 
 const Drawing d(DesignUnits);
 
-#define I18 18
-
-// A line across the whole client area at a device y.
 
 // ------------------------------------------- problem 1: a segment's length
 // P, D, the secondary projection A1B1 and the perspective AB of the
@@ -87,7 +84,7 @@ void Step0() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP(), PointD()}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, MarkR);
     SelectTextColour(BlackText);
-    Labels(I18, Italic,
+    Labels(18, Italic,
            {LabelNear(Pt{0, PointP().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"),
             LabelNear(DevicePt(P1), -15, -20, "P"), LabelNear(PointD(), -15, -20, "D"),
             LabelNear(DevicePt(A1), -2, 5, "A"), LabelNear(DevicePt(B1), 2, 5, "B"),
@@ -100,7 +97,7 @@ void Step1() {
     LineToRightEdge(ThinPen(DarkBlue), Dev(450, 55));
     Line(DevicePt(A1), PointFU());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), DevicePt(A1)}, MarkR);
-    Labels(I18, Italic, {LabelNear(PointFU(), -10, -20, "F")});
+    Labels(18, Italic, {LabelNear(PointFU(), -10, -20, "F")});
     Text15_30Page2();
 }
 
@@ -112,14 +109,14 @@ void Step2() {
     Select(ThinPen(Black));
     Line(ShiftedBy(PointD(), 98, -6), ShiftedBy(PointD(), 102, 6));
     Line({PointP().x - Sx(6), PointU().y + Sy(92)}, {PointP().x + Sx(6), PointU().y + Sy(88)});
-    Labels(I18, Italic, {LabelNear(PointU(), -20, -11, "U")});
+    Labels(18, Italic, {LabelNear(PointU(), -20, -11, "U")});
 }
 
 void Step3() {
     Line(ThinPen(Red), PointFU(), PointU());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU()}, MarkR);
-    Labels(I18, Italic, {LabelNear(Pt{PointP().x, PointU().y}, -93, 60, "R")});
+    Labels(18, Italic, {LabelNear(Pt{PointP().x, PointU().y}, -93, 60, "R")});
 }
 
 void Step4() {
@@ -127,7 +124,7 @@ void Step4() {
     DrawArc(CurveBox::AboutDevice(PointFU(), Sx(MeasureRadius), Sy(MeasureRadius)), PointMx(), PointU());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx()}, MarkR);
-    Labels(I18, Italic, {LabelNear(PointMx(), 8, -20, "E")});
+    Labels(18, Italic, {LabelNear(PointMx(), 8, -20, "E")});
 }
 
 void Step5() {
@@ -137,7 +134,7 @@ void Step5() {
     Line(PointMx(), DeviceXY(B0, Base));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {PointMx(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
+    Labels(18, Italic, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
     Labels(14, Regular,
            {LabelNear(DeviceXY(A0, Base), 8, 15, "1"), LabelNear(DeviceXY(B0, Base), 8, 15, "1"),
             LabelNear(DeviceXY(A0, Base), 8, 3, "0"), LabelNear(DeviceXY(B0, Base), 8, 3, "0")});
@@ -154,7 +151,7 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {PointMx(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)},
          MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
+    Labels(18, Italic, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
     Labels(14, Regular, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
     Text15_30Page3();
 }
@@ -168,7 +165,7 @@ void Step7() {
 void Step8() {
     Line(ThickPen(Teal), DeviceXY(Ax, Base), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ax, Base)}, MarkR);
-    Labels(I18, Italic, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
+    Labels(18, Italic, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
 }
 
 void Step9() {
@@ -308,7 +305,7 @@ void Step12() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P2), DevicePt(D2)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, MarkR);
-    Labels(I18, Italic,
+    Labels(18, Italic,
            {LabelNear(Pt{0, DevicePt(P2).y}, 7, 4, "h"), LabelNear(DevicePt(P2), 4, -20, "P"),
             LabelNear(DevicePt(D2), 4, -20, "D"), LabelNear(DevicePt(A12), 8, -6, "A"),
             LabelNear(DevicePt(B12), -4, 5, "B"), LabelNear(DevicePt(C12), 6, -14, "C"),
@@ -359,7 +356,7 @@ void Step14() {
     Line(DevicePt(B12), E1());
     Line(DevicePt(C12), F1());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B12), DevicePt(C12), E1(), F1()}, MarkR);
-    Labels(I18, Italic, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
+    Labels(18, Italic, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
     Labels(14, Regular, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
     Text15_30Page4();
     Text15_30Page6();
@@ -375,20 +372,20 @@ void Step15() {
     Line(F1(), DevicePt(F2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)},
          MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
+    Labels(18, Italic, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
 }
 
 void Step16() {
     Line(ThickPen(Teal), DevicePt(MStart2), DevicePt(MEnd2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2), DevicePt(F2)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(E2), 40, -64, "m")});
+    Labels(18, Italic, {LabelNear(DevicePt(E2), 40, -64, "m")});
 }
 
 void Step17() {
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(M2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)}, MarkR);
     Path(ThinPen(Black), {DevicePt(SignM2OnM), DevicePt(SignM2Corner), DevicePt(SignM2OnNormal)});
-    Labels(I18, Italic, {LabelNear(DevicePt(M2), -28, -8, "M")});
+    Labels(18, Italic, {LabelNear(DevicePt(M2), -28, -8, "M")});
 }
 
 void Step18() {
@@ -402,13 +399,13 @@ void Step18() {
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, MarkR);
     Line(ThinPen(Black), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));
-    Labels(I18, Italic, {LabelNear(DevicePt(SBar), -5, 8, "S")});
+    Labels(18, Italic, {LabelNear(DevicePt(SBar), -5, 8, "S")});
 }
 
 void Step19() {
     Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(M2), -8, 90, "R")});
+    Labels(18, Italic, {LabelNear(DevicePt(M2), -8, 90, "R")});
 }
 
 void Step20() {
@@ -417,7 +414,7 @@ void Step20() {
     Select(ThinPen(Black));
     Line(DevicePt(SBar2, -20, -10), DevicePt(SBar2, -7, -10));
     Line(DevicePt(SBar2, -20, -13), DevicePt(SBar2, -7, -13));
-    Labels(I18, Italic, {LabelNear(DevicePt(SBar2), -20, -10, "S"), LabelNear(DevicePt(SBar2), 70, 100, "R")});
+    Labels(18, Italic, {LabelNear(DevicePt(SBar2), -20, -10, "S"), LabelNear(DevicePt(SBar2), 70, 100, "R")});
 }
 
 void Step21() {
@@ -480,7 +477,7 @@ void Step22() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP3(), PointD3()}, MarkR);
     Line(ThickPen(DarkBlue), DevicePt(A3), DevicePt(B3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(B3)}, MarkR);
-    Labels(I18, Italic,
+    Labels(18, Italic,
            {LabelNear(Pt{0, PointP3().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"),
             LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"),
             LabelNear(PointD3(), 6, -20, "D")});
@@ -490,7 +487,7 @@ void Step22() {
 void Step23() {
     Line(ThinPen(DarkBlue), DevicePt(B3), DevicePt(E3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(E3)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(E3), 6, -20, "E")});
+    Labels(18, Italic, {LabelNear(DevicePt(E3), 6, -20, "E")});
     Text15_30Page8();
 }
 
@@ -501,7 +498,7 @@ void Step24() {
     Line(ShiftedBy(PointP3(), -60, -5), ShiftedBy(PointP3(), -64, 5));
     Line(ShiftedBy(PointP3(), -5, -66), ShiftedBy(PointP3(), 5, -70));
     Dot(PointU3(), MarkR);
-    Labels(I18, Italic, {LabelNear(PointU3(), -21, -8, "U")});
+    Labels(18, Italic, {LabelNear(PointU3(), -21, -8, "U")});
 }
 
 void Step25() {
@@ -514,7 +511,7 @@ void Step26() {
     Line(ThinPen(DarkBlue), PointU3(), DevicePt(F3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3)}, MarkR);
     Path(ThinPen(Black), {DevicePt(SignU3OnE), DevicePt(SignU3Corner), DevicePt(SignU3OnF)});
-    Labels(I18, Italic, {LabelNear(DevicePt(F3), -12, -20, "F")});
+    Labels(18, Italic, {LabelNear(DevicePt(F3), -12, -20, "F")});
 }
 
 void Step27() {
@@ -531,20 +528,20 @@ void Step28() {
     DrawArc(CurveBox::AboutDevice(PointU3(), Sx(60), Sy(60)), DevicePt(ArcRestEnd3), DevicePt(ArcRestStart3));
     Select(ColorBrush(White));
     Dot(DevicePt(Arc45Start3, 0, 20), 2.5);
-    Labels(I18, Italic, {LabelNear(DevicePt(K3), 8, -20, "K")});
+    Labels(18, Italic, {LabelNear(DevicePt(K3), 8, -20, "K")});
     Labels(16, Regular, {LabelNear(DevicePt(Arc45Start3), -18, 17, "45")});
 }
 
 void Step29() {
     Line(ThinPen(Black), DevicePt(K3), DevicePt(A3));
     Dots(ThinPen(Black), ColorBrush(White), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(C3), -5, 6, "C")});
+    Labels(18, Italic, {LabelNear(DevicePt(C3), -5, 6, "C")});
 }
 
 void Step30() {
     Line(ThinPen(Black), DevicePt(E3), DevicePt(G3));
     Dots(ThinPen(Black), ColorBrush(White), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(G3), -20, -8, "G")});
+    Labels(18, Italic, {LabelNear(DevicePt(G3), -20, -8, "G")});
 }
 
 void Step31() {

@@ -286,7 +286,6 @@ void EraseDot(Pt p) {
     Dot(p, MarkR);
 }
 
-#define I18 18
 
 // ------------------------------------------------------------- the steps
 void Step0() {
@@ -301,7 +300,7 @@ void Step0() {
     PolygonOf({PointA(), PointE(), DevicePt(C), DevicePt(B)});  // the trapezium A, E, C, B
     Line(DashDotPen(Black), PointP(), HalfCentre());
     SelectTextColour(BlackText);
-    Labels(I18, Italic,
+    Labels(18, Italic,
            {LabelNear(Pt{0, PointP().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"),
             LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -10, -20, "B"),
             LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(PointE(), 5, 3, "E")});
@@ -311,7 +310,7 @@ void Step0() {
 void Step1() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointD()}, 3);
     Line(PointA(), PointD());
-    Labels(I18, Italic, {LabelNear(PointD(), -3, -22, "D")});
+    Labels(18, Italic, {LabelNear(PointD(), -3, -22, "D")});
 }
 
 void Step2() {
@@ -322,7 +321,7 @@ void Step2() {
     Select(ThinPen(DarkBlue));
     Line(PointE(), DevicePt(B));
     Dots({DevicePt(O)}, MarkR);
-    Labels(I18, Italic, {LabelNear(DevicePt(O), -6, 3, "O")});
+    Labels(18, Italic, {LabelNear(DevicePt(O), -6, 3, "O")});
 }
 
 void Step3() {
@@ -345,7 +344,7 @@ void Step5() {
     DrawArc(CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a, e);
     Path({Half(a), Half(t), Half(n), Half(e)});
     Dots({DevicePt(O), One(), Two()}, MarkR);
-    Labels(I18, Italic, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
+    Labels(18, Italic, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(110)));
     Text15_31Page2();
 }
@@ -468,7 +467,7 @@ void Step22() {
     Line(ThickPen(Teal), PointK(), DeviceXY(M, K));
     Line(ThinPen(DarkBlue), PointK(), PointP());
     Line(PointM(), PointP());
-    Labels(I18, Italic, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
+    Labels(18, Italic, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
     Text15_31Page3();
 }
@@ -483,7 +482,7 @@ void Step24() {
     Select(SecondCreamBrush);
     PolygonOf({PointK(), PointM(), PointH(), PointG()});
     Line(ThinPen(DarkBlue), PointK(), PointD());
-    Labels(I18, Italic, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
+    Labels(18, Italic, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
 
 void Step25() {
@@ -683,7 +682,7 @@ void Step48() {
     Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
          MarkR);
     // The orthogonal P-Foot3 ran across the letter H: it is printed again.
-    Labels(I18, Italic, {LabelNear(DevicePt(H), 10, -17, "H")});
+    Labels(18, Italic, {LabelNear(DevicePt(H), 10, -17, "H")});
 }
 
 void Step49() {

@@ -54,12 +54,6 @@ void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
     d.Set(into, m);
 }
 
-// Marks: a white disc (given point), a dark-blue disc (shadow), a red
-// disc (the source), radius 3 unless said, about device points.
-
-// Point names in Times italic 18, the index "1" in Times upright 13, the
-// angle in the Symbol face 18.
-
 // ----------------------------------------------------- scenes 1 to 3
 // The radius of the arc that marks the sun's angle, and the lamp's radius
 // (design units).

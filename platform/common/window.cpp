@@ -380,6 +380,12 @@ std::vector<LOGFONTA>& FontsAskedReady() {
     static std::vector<LOGFONTA> fonts;
     return fonts;
 }
+void FitPicture(long w, long h, int* width, int* height) {
+    const long k = std::max(1L, std::min(w / 4, h / 3));
+    *width = static_cast<int>(4 * k);
+    *height = static_cast<int>(3 * k);
+}
+
 }  // namespace plat
 
 void PrepareFonts(const LOGFONTA* fonts, int count) {

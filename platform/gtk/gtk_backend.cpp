@@ -374,6 +374,7 @@ void PaintPicture(cairo_t* cr, Native* n, Window* w, const Placement& p) {
 gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
     Native* n = static_cast<Native*>(data);
     Window* w = WindowOfNative(n);
+    // The margin's grey, plat::MarginGrey (0.55 of white in eight bits).
     cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
     if (!w || !w->fb || !w->fb->cairoSurface) {
         cairo_paint(cr);
@@ -1091,13 +1092,6 @@ const Frame& CaptionFrame(bool maximized) {
     return frames[i];
 }
 
-// The largest 4:3 rectangle of whole pixels in w x h.
-void Fit43(long w, long h, int* width, int* height) {
-    long k = std::max(1L, std::min(w / 4, h / 3));
-    *width = static_cast<int>(4 * k);
-    *height = static_cast<int>(3 * k);
-}
-
 // The window's icon: the pair of compasses of the about box, on a clear
 // square.
 GdkPixbuf* IconPixbuf() {
@@ -1156,7 +1150,7 @@ public:
         const Frame& f = CaptionFrame(true);
         long w = std::max(4, area.width - f.left - f.right - kScrollbarWidth);
         long h = std::max(3, area.height - f.top - f.bottom - MenuBarHeight());
-        Fit43(w * s, h * s, width, height);
+        plat::FitPicture(w * s, h * s, width, height);
     }
 
     // The window's pixels are an image the X server can read itself (shared
@@ -1202,8 +1196,8 @@ public:
         int menu = w->menu ? MenuBarHeight() : 0;
         int cw = std::max(4, area.width - kScrollbarWidth), ch = std::max(3, area.height - menu);
         if (!popup)
-            Fit43(std::max(4, area.width - f.left - f.right - kScrollbarWidth),
-                  std::max(3, area.height - f.top - f.bottom - menu), &cw, &ch);
+            plat::FitPicture(std::max(4, area.width - f.left - f.right - kScrollbarWidth),
+                             std::max(3, area.height - f.top - f.bottom - menu), &cw, &ch);
         gtk_window_set_default_size(GTK_WINDOW(n->window), cw + kScrollbarWidth, ch + menu);
         gtk_window_move(GTK_WINDOW(n->window), area.x, area.y);
 

@@ -1,6 +1,10 @@
-// The headless backend: a client area of exactly the configured size, a
-// virtual clock that Sleep advances, and input taken from a script of
+// The headless backend: a screen of the configured size whose maximised
+// windows have the client a window has there (its largest 4:3 rectangle,
+// centred in the margin's grey), a virtual clock that Sleep advances, and input taken from a script of
 // commands whenever the program's message queue runs empty.
+#include <cairo.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,9 +62,10 @@ public:
     // Nobody waits on an intro: each font is made ready at its first use,
     // unless the driver asks for the window's start-up.
     bool PreparesFontsAhead() override { return S().config.prepareFontsAhead; }
+    // A maximised window's client is the picture a window gives on a
+    // screen of the configured size: its largest 4:3 rectangle.
     void MaximizedClientSize(DWORD, bool, int* width, int* height) override {
-        *width = S().config.width;
-        *height = S().config.height;
+        plat::FitPicture(S().config.width, S().config.height, width, height);
     }
     bool WaitForInput() override;
     // A sleep that would pass the clock's end stops it there.
@@ -174,8 +179,10 @@ void Scale(double* sx, double* sy) {
 // the programs' float scale): positions are checked against it before the
 // start.  A program may only narrow its scale later (Hallor's zoom).
 void PlannedScale(double* sx, double* sy) {
-    *sx = static_cast<float>(S().config.width / 800.0);
-    *sy = static_cast<float>(S().config.height / 600.0);
+    int width, height;
+    plat::FitPicture(S().config.width, S().config.height, &width, &height);
+    *sx = static_cast<float>(width / 800.0);
+    *sy = static_cast<float>(height / 600.0);
 }
 
 // Positions, in design units and in pixels, lie within this many of the
@@ -641,18 +648,66 @@ HWND TopWindow() {
 
 int ClientWidth() {
     Window* w = plat::TopWindow();
-    return w ? w->width : S().config.width;
+    int width, height;
+    plat::FitPicture(S().config.width, S().config.height, &width, &height);
+    return w ? w->width : width;
 }
 
 int ClientHeight() {
     Window* w = plat::TopWindow();
-    return w ? w->height : S().config.height;
+    int width, height;
+    plat::FitPicture(S().config.width, S().config.height, &width, &height);
+    return w ? w->height : height;
 }
+
+namespace {
+
+// The screen as a window shows it: the configured size in the margin's
+// grey, the top window's client centred on it (cut where the screen is
+// narrower than the smallest client).  Calls `row(y, pixels)` for every
+// row of the screen, top to bottom.
+template <typename Row>
+void ForEachScreenRow(const plat::Framebuffer* fb, Row row) {
+    const int width = S().config.width, height = S().config.height;
+    if (fb->width == width && fb->height == height) {
+        for (int y = 0; y < height; ++y) row(y, fb->pixels + static_cast<size_t>(y) * fb->stride);
+        return;
+    }
+    const int left = (width - fb->width) / 2, top = (height - fb->height) / 2;
+    std::vector<uint32_t> line(static_cast<size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        std::fill(line.begin(), line.end(), plat::MarginGrey);
+        const int fy = y - top;
+        if (fy >= 0 && fy < fb->height) {
+            const uint32_t* from = fb->pixels + static_cast<size_t>(fy) * fb->stride;
+            for (int x = std::max(0, left); x < width && x - left < fb->width; ++x) line[x] = from[x - left];
+        }
+        row(y, line.data());
+    }
+}
+
+}  // namespace
 
 bool SaveScreenPng(const char* path) {
     Window* w = plat::TopWindow();
-    if (!w || !w->fb) return false;
-    return plat::SaveFramebufferPng(w->fb, path);
+    if (!w || !w->fb || !path) return false;
+    plat::SettleAll(w->fb);
+    const int width = S().config.width, height = S().config.height;
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(screen) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(screen);
+        return false;
+    }
+    cairo_surface_flush(screen);
+    unsigned char* data = cairo_image_surface_get_data(screen);
+    const int stride = cairo_image_surface_get_stride(screen);
+    ForEachScreenRow(w->fb, [&](int y, const uint32_t* pixels) {
+        std::copy(pixels, pixels + width, reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride));
+    });
+    cairo_surface_mark_dirty(screen);
+    const bool saved = cairo_surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(screen);
+    return saved;
 }
 
 void SettleScreen() {
@@ -683,16 +738,15 @@ std::string ScreenRecord() {
     Window* w = plat::TopWindow();
     if (w && w->fb) {
         plat::SettleAll(w->fb);
-        const plat::Framebuffer* fb = w->fb;
-        pixels.Add((static_cast<uint64_t>(fb->width) << 32) | static_cast<uint32_t>(fb->height));
-        for (int y = 0; y < fb->height; ++y) {
-            const uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
+        const int width = S().config.width, height = S().config.height;
+        pixels.Add((static_cast<uint64_t>(width) << 32) | static_cast<uint32_t>(height));
+        ForEachScreenRow(w->fb, [&](int, const uint32_t* row) {
             int x = 0;
             // Two pixels a word; only the colour bytes count.
-            for (; x + 1 < fb->width; x += 2)
+            for (; x + 1 < width; x += 2)
                 pixels.Add((static_cast<uint64_t>(row[x] & 0xFFFFFFu) << 32) | (row[x + 1] & 0xFFFFFFu));
-            if (x < fb->width) pixels.Add(row[x] & 0xFFFFFFu);
-        }
+            if (x < width) pixels.Add(row[x] & 0xFFFFFFu);
+        });
     }
     for (const TextRecord& t : TakeTexts()) {
         for (long v : {long{t.x}, long{t.y}, static_cast<long>(t.colour), long{t.height}, long{t.style},
