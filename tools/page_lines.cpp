@@ -336,8 +336,12 @@ std::string LastMark(const std::string& word) {
 }
 
 // A sign that stands at the name after it: ∠ and Δ of the Symbol face
-// ("∠ABC", "ΔABC", "Δz"), written as the letters their codes have.
-bool IsPrefixSign(const Word& w) { return w.run->face == "Symbol" && (w.text == "Р" || w.text == "D"); }
+// ("∠ABC", "ΔABC", "Δz", "(∠ADB"), written as the letters their codes
+// have.
+bool IsPrefixSign(const Word& w) {
+    const std::string last = LastMark(w.text);
+    return w.run->face == "Symbol" && (last == "Р" || last == "D");
+}
 
 // A formula set as a page line of its own: a page text holding "=" as a
 // word (a page's labels hold none).
@@ -648,6 +652,10 @@ void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& text
                     const bool signFirst = s.left <= w.left;
                     const Word &left = signFirst ? s : w, &right = signFirst ? w : s;
                     const std::string pair = "'" + left.text + "' and '" + right.text + "'";
+                    // A sign's own index or prime stands at it.
+                    const bool own = signFirst && (IsPrime(w.text) ||
+                                                   (w.run->height * 20 < s.run->height * 17 && IsIndexText(w.text)));
+                    if (own) continue;
                     if (InksTouch(s, w)) {
                         Fault(c, name, "sign touches: " + pair);
                         continue;
