@@ -13,10 +13,6 @@ int CurvePageBody() {
 }
 int FormulaHeight() { return ScaledFontHeight(22); }
 
-// The shift of a band table whose second band is in pixels as the first.
-double PixelsInSecondBand(double px, double v135, double v15, double v165) {
-    return ScaleBand() == 1 ? px : BandShift(px, 0, v135, v15, v165);
-}
 // The n-th (from 1) occurrence of a text in a line.
 struct Occurrence {
     const char* text;
@@ -75,7 +71,6 @@ double SetRunX(const SetLine& line, std::size_t k) {
     }
     return x;
 }
-void FormulaBar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
 void BarShifted(double x1, double x2, double y, double s) {
     DrawLine(x1 * ScaleX + s, y * ScaleY, x2 * ScaleX + s, y * ScaleY);
 }
@@ -163,17 +158,7 @@ const SetLine Page7Lines[] = {
 };
 // clang-format on
 const char* const Page8Point = "( x(t  ), y(t  ), z(t  ) )";
-const TextLine Page8Formula[] = {
-    {412, 376, "r(t) - r(t  ) = r'(t  ) (t - t  )"},
-    {625, 376, "r'"},
-};
-// clang-format off
-const TextLine Page8Body[] = {
-    {372, 376, "есть"},
-    {614, 376, "("},
-    {648, 376, "-  производная)."},
-};
-// clang-format on
+const char* const Page8Tangent = "r(t) - r(t  ) = r'(t  ) (t - t  )";
 const TextLine Page9Body[] = {
     {20, 90, "её центра при этом изменятся; предельная окружность называется  кругом  кривизны."},
 };
@@ -278,7 +263,6 @@ const PageDescription Page6 = {.height = PageBody,
                                .setLines = Page6Lines};
 MORLIN_PAGE("7.1", Page6);
 
-const PageDescription Page8Formulas = {.height = Formula, .colour = BlueText, .lines = Page8Formula, .style = Italic};
 // clang-format off
 const SetLine Page8Lines[] = {
     {372, 372, 330, BlackText, {{RunFont::Body, 0, "Если  уравнение  кривой"},
@@ -286,14 +270,23 @@ const SetLine Page8Lines[] = {
                                 {RunFont::Body, 1, ",  то"}}},
     {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
                                 {FormulaFont, 5, Page8Point, 0, BlueText}}},
+    // The tangent's equation and the derivative, each r with its bar.
+    {372, 372, 376, BlackText, {{RunFont::Body, 0, "есть"},
+                                {FormulaFont, 5, Page8Tangent, 0, BlueText},
+                                BarOverLetters(0, 1, 4),
+                                BarOverLetters(7, 1, 4),
+                                BarOverLetters(16, 1, 4),
+                                {RunFont::Body, 5, "("},
+                                {FormulaFont, 1, "r'", 0, BlueText},
+                                BarOverLetters(0, 1, 4),
+                                {RunFont::Body, 5, "-  производная)."}}},
 };
 // clang-format on
 const PageDescription Page8Text = {.height = PageBody,
                                    .colour = BlackText,
-                                   .lines = Page8Body,
+                                   .lines = {},
                                    .setsTextFontHeight = true,
                                    .setLines = Page8Lines};
-MORLIN_PAGE("7.1", Page8Formulas);
 MORLIN_PAGE("7.1", Page8Text);
 
 const PageDescription Page9Head = {.height = Formula,
@@ -369,9 +362,10 @@ void Text7_1Page7() {
 }
 
 void Text7_1Page8() {
-    if (!PrintPage(Page8Formulas)) return;
-    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[0].text, {"t", n}, {"0", 14}, 386);
-    PrintPage(Page8Text);
+    if (!PrintPage(Page8Text)) return;
+    const double tangent = Trunc(SetRunX(Page8Lines[2], 1));
+    SelectTextColour(BlueText);
+    for (int n : {2, 3, 5}) IndexAfterAt(tangent, Page8Tangent, {"t", n}, {"0", 14}, 386);
     const double point = FormulaAfterBody(372, "уравнение касательной в точке", 5, Page8Point);
     SelectTextColour(BlueText);
     for (int n = 1; n <= 3; ++n) IndexAfterAt(point, Page8Point, {"t", n}, {"0", 14}, 363);
@@ -379,10 +373,6 @@ void Text7_1Page8() {
     Select(ThinPen(DarkBlue));
     // The bar over the first r follows its formula as the line sets it.
     BarShifted(584, 596, 334, Trunc(SetRunX(Page8Lines[0], 1)) - Trunc(585 * ScaleX));
-    FormulaBar(411, 423, 380);
-    FormulaBar(453, 465, 380);
-    BarShifted(509, 518, 380, PixelsInSecondBand(5, 2, 2, 5));
-    BarShifted(621, 631, 380, BandShift(3, 1, 2, 2, 4));
 }
 
 void Text7_1Page9() {
