@@ -13,10 +13,6 @@ int CurvePageBody() {
 }
 int FormulaHeight() { return ScaledFontHeight(22); }
 
-// The shift of a band table whose second band is in pixels as the first.
-double PixelsInSecondBand(double px, double v135, double v15, double v165) {
-    return ScaleBand() == 1 ? px : BandShift(px, 0, v135, v15, v165);
-}
 // The n-th (from 1) occurrence of a text in a line.
 struct Occurrence {
     const char* text;
@@ -75,7 +71,6 @@ double SetRunX(const SetLine& line, std::size_t k) {
     }
     return x;
 }
-void FormulaBar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
 void BarShifted(double x1, double x2, double y, double s) {
     DrawLine(x1 * ScaleX + s, y * ScaleY, x2 * ScaleX + s, y * ScaleY);
 }
@@ -103,8 +98,6 @@ const TextLine Page2Formula[] = {
     {500, 335, "y = f  (x),  z = f  (x)."},
 };
 const TextLine Page3Body[] = {
-    {40, 400, "На  рис.  изображены  кривая"},
-    {305, 400, "и  две  её"},
     {20, 420, "проекции  -  горизонтальная и фронтальная,"},
     {40, 500, "Если кривая ограничена, то габаритные"},
     {20, 520, "прямоугольники её проекций согласованы"},
@@ -112,7 +105,6 @@ const TextLine Page3Body[] = {
 };
 const TextLine Page3Braces[] = {{122, 445, "{"}, {247, 445, "},"}, {124, 475, "{"}, {249, 475, "}."}};
 const TextLine Page3Formula[] = {
-    {283, 400, "m"},
     {100, 445, "m'"},
     {140, 447, "f  (t),  f  (t), 0"},
     {100, 475, "m''"},
@@ -137,11 +129,8 @@ const TextLine Page5Body[] = {
 const TextLine Page6Body[] = {
     {440, 245, "На  рис.  хорды  12  и  34  пересекаются."},
     {420, 265, "Так будет для любой пары хорд, пото-"},
-    {420, 285, "му  что  кривая"},
-    {634, 285, "-  плоская  (эллипс,"},
     {420, 305, "полученный как пересечение эллип-"},
 };
-const TextLine Page6Formula[] = {{550, 285, "m (m', m'')"}};
 // The page's formulas: blue italic 22; the membership sign in the Symbol
 // face of 23 (byte 0xCE: the Cyrillic "О" of the code page, written here in
 // UTF-8 like every text), two units up; the indices upright 16, ten down.
@@ -169,26 +158,20 @@ const SetLine Page7Lines[] = {
 };
 // clang-format on
 const char* const Page8Point = "( x(t  ), y(t  ), z(t  ) )";
-const TextLine Page8Formula[] = {
-    {412, 376, "r(t) - r(t  ) = r'(t  ) (t - t  )"},
-    {625, 376, "r'"},
-};
-// clang-format off
-const TextLine Page8Body[] = {
-    {372, 376, "есть"},
-    {614, 376, "("},
-    {648, 376, "-  производная)."},
-};
-// clang-format on
-const TextLine Page9Formula[] = {{229, 50, "m"}, {340, 50, "M, M  , M"}};
+const char* const Page8Tangent = "r(t) - r(t  ) = r'(t  ) (t - t  )";
 const TextLine Page9Body[] = {
-    {40, 50, "Рассмотрим на кривой"},
-    {250, 50, "три точки,"},
-    {430, 50, ",  и проведём  через  них  окружность."},
     {20, 90, "её центра при этом изменятся; предельная окружность называется  кругом  кривизны."},
 };
 // clang-format off
 const SetLine Page9Lines[] = {
+    {40, 40, 50, BlackText, {{RunFont::Body, 0, "Рассмотрим на кривой"},
+                             {FormulaFont, 8, "m", 0, BlueText},
+                             {RunFont::Body, 8, "три точки,"},
+                             {FormulaFont, 8, "M, M", 0, BlueText},
+                             {IndexFont, 0.5, "1", 10, BlueText},
+                             {FormulaFont, 0.5, ", M", 0, BlueText},
+                             {IndexFont, 0.5, "2", 10, BlueText},
+                             {RunFont::Body, 1, ",  и проведём  через  них  окружность."}}},
     {20, 20, 70, BlackText, {{RunFont::Body, 0, "Устремим точки"},
                              {FormulaFont, 5, "M  , M", 0, BlueText},
                              {IndexFont, 0.5, "2", 10, BlueText},
@@ -241,13 +224,22 @@ const PageDescription Page7 = {.height = PageBody,
 MORLIN_PAGE("7.1", Page7);
 
 // The body, then the braces and the formulas in blue; the indices of f
-// follow the measured formulas.
+// follow the measured formulas.  The curve's name two blanks after the
+// words before it, the words after it two blanks on.
+// clang-format off
+const SetLine Page3Lines[] = {
+    {40, 40, 400, BlackText, {{RunFont::Body, 0, "На  рис.  изображены  кривая"},
+                              {FormulaFont, 8, "m", 0, BlueText},
+                              {RunFont::Body, 8, "и  две  её"}}},
+};
+// clang-format on
 const PageBlock Page3Runs[] = {{PageBody, BlueText, Page3Braces}, {Formula, BlueText, Page3Formula, Times, Italic}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Body,
                                .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("7.1", Page3);
 
 const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Body, .setsTextFontHeight = true};
@@ -255,9 +247,11 @@ MORLIN_PAGE("7.1", Page4);
 const PageDescription Page5 = {.height = PageBody, .colour = BlackText, .lines = Page5Body, .setsTextFontHeight = true};
 MORLIN_PAGE("7.1", Page5);
 
-const PageBlock Page6Runs[] = {{Formula, BlueText, Page6Formula, Times, Italic}};
 // clang-format off
 const SetLine Page6Lines[] = {
+    {420, 420, 285, BlackText, {{RunFont::Body, 0, "му  что  кривая"},
+                                {FormulaFont, 8, "m (m', m'')", 0, BlueText},
+                                {RunFont::Body, 8, "-  плоская  (эллипс,"}}},
     {420, 420, 325, BlackText, {{RunFont::Body, 0, "тических цилиндров с основаниями"},
                                 {FormulaFont, 5, "m', m''.", 0, BlueText}}},
 };
@@ -265,12 +259,10 @@ const SetLine Page6Lines[] = {
 const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page6Body,
-                               .runs = Page6Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page6Lines};
 MORLIN_PAGE("7.1", Page6);
 
-const PageDescription Page8Formulas = {.height = Formula, .colour = BlueText, .lines = Page8Formula, .style = Italic};
 // clang-format off
 const SetLine Page8Lines[] = {
     {372, 372, 330, BlackText, {{RunFont::Body, 0, "Если  уравнение  кривой"},
@@ -278,30 +270,30 @@ const SetLine Page8Lines[] = {
                                 {RunFont::Body, 1, ",  то"}}},
     {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
                                 {FormulaFont, 5, Page8Point, 0, BlueText}}},
+    // The tangent's equation and the derivative, each r with its bar.
+    {372, 372, 376, BlackText, {{RunFont::Body, 0, "есть"},
+                                {FormulaFont, 5, Page8Tangent, 0, BlueText},
+                                BarOverLetters(0, 1, 4),
+                                BarOverLetters(7, 1, 4),
+                                BarOverLetters(16, 1, 4),
+                                {RunFont::Body, 5, "("},
+                                {FormulaFont, 1, "r'", 0, BlueText},
+                                BarOverLetters(0, 1, 4),
+                                {RunFont::Body, 5, "-  производная)."}}},
 };
 // clang-format on
 const PageDescription Page8Text = {.height = PageBody,
                                    .colour = BlackText,
-                                   .lines = Page8Body,
+                                   .lines = {},
                                    .setsTextFontHeight = true,
                                    .setLines = Page8Lines};
-MORLIN_PAGE("7.1", Page8Formulas);
 MORLIN_PAGE("7.1", Page8Text);
 
-// The indices of the two points of the formula, the second moved right on
-// tall screens.
-const TextLine Page9FirstIndex[] = {{382, 60, "1"}};
-const TextLine Page9SecondIndex[] = {{416, 60, "2"}};
-const PageBlock Page9Indices[] = {
-    {.height = FixedHeight(16), .colour = BlueText, .lines = Page9FirstIndex},
-    {.height = FixedHeight(16), .colour = BlueText, .lines = Page9SecondIndex, .shift = TallShift(5)},
-};
 const PageDescription Page9Head = {.height = Formula,
                                    .colour = BlueText,
-                                   .lines = Page9Formula,
+                                   .lines = {},
                                    .style = Italic,
-                                   .title = {320, 20, "Кривизна", 25, BlueText},
-                                   .runs = Page9Indices};
+                                   .title = {320, 20, "Кривизна", 25, BlueText}};
 const PageDescription Page9Text = {.height = PageBody,
                                    .colour = BlackText,
                                    .lines = Page9Body,
@@ -349,10 +341,10 @@ void Text7_1Page2() {
 
 void Text7_1Page3() {
     if (!PrintPage(Page3)) return;
-    IndexAfter(140, Page3Formula[2].text, {"f", 1}, {"1", 14}, 457);
-    IndexAfter(140, Page3Formula[2].text, {"f", 2}, {"2", 14}, 457);
-    IndexAfter(140, Page3Formula[4].text, {"f", 1}, {"1", 14}, 487);
-    IndexAfter(140, Page3Formula[4].text, {"f", 2}, {"3", 14}, 487);
+    IndexAfter(140, Page3Formula[1].text, {"f", 1}, {"1", 14}, 457);
+    IndexAfter(140, Page3Formula[1].text, {"f", 2}, {"2", 14}, 457);
+    IndexAfter(140, Page3Formula[3].text, {"f", 1}, {"1", 14}, 487);
+    IndexAfter(140, Page3Formula[3].text, {"f", 2}, {"3", 14}, 487);
 }
 
 void Text7_1Page4() { PrintPage(Page4); }
@@ -370,9 +362,10 @@ void Text7_1Page7() {
 }
 
 void Text7_1Page8() {
-    if (!PrintPage(Page8Formulas)) return;
-    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[0].text, {"t", n}, {"0", 14}, 386);
-    PrintPage(Page8Text);
+    if (!PrintPage(Page8Text)) return;
+    const double tangent = Trunc(SetRunX(Page8Lines[2], 1));
+    SelectTextColour(BlueText);
+    for (int n : {2, 3, 5}) IndexAfterAt(tangent, Page8Tangent, {"t", n}, {"0", 14}, 386);
     const double point = FormulaAfterBody(372, "уравнение касательной в точке", 5, Page8Point);
     SelectTextColour(BlueText);
     for (int n = 1; n <= 3; ++n) IndexAfterAt(point, Page8Point, {"t", n}, {"0", 14}, 363);
@@ -380,10 +373,6 @@ void Text7_1Page8() {
     Select(ThinPen(DarkBlue));
     // The bar over the first r follows its formula as the line sets it.
     BarShifted(584, 596, 334, Trunc(SetRunX(Page8Lines[0], 1)) - Trunc(585 * ScaleX));
-    FormulaBar(411, 423, 380);
-    FormulaBar(453, 465, 380);
-    BarShifted(509, 518, 380, PixelsInSecondBand(5, 2, 2, 5));
-    BarShifted(621, 631, 380, BandShift(3, 1, 2, 2, 4));
 }
 
 void Text7_1Page9() {
@@ -391,9 +380,9 @@ void Text7_1Page9() {
     PrintPage(Page9Text);
     // The index of the first M of "M  , M", in the blanks after it (the
     // line sets the second).
-    const double points = Trunc(SetRunX(Page9Lines[0], 1));
+    const double points = Trunc(SetRunX(Page9Lines[1], 1));
     SelectTextColour(BlueText);
-    IndexAfterAt(points, Page9Lines[0].runs.begin()[1].text, {"M", 1}, {"1", 16}, 80);
+    IndexAfterAt(points, Page9Lines[1].runs.begin()[1].text, {"M", 1}, {"1", 16}, 80);
     SelectTextColour(BlackText);
 }
 

@@ -138,8 +138,6 @@ void FourArcEllipse() {
 const TextLine Page1Heading[] = {{530, 280, "Уравнение эллипса"}};
 const TextLine Page1Lines[] = {
     {475, 357, "Для  построения  эллипса  строим   две"},
-    {450, 380, "окружности - радиуса"},
-    {653, 380, "и радиуса"},
     {475, 403, "Проводим  радиус-вектор  OA.  Из"},
     {450, 426, "точки A опускаем перпендикуляр на ось X,"},
     {450, 449, "а из точки B — перпендикуляр на первый"},
@@ -149,8 +147,6 @@ const TextLine Page1Lines[] = {
 const TextLine Page1Formulas[] = {
     {560, 305, "x = a cos f  ,"},
     {560, 330, "y = b sin f  ."},
-    {633, 379, "a"},
-    {743, 379, "b ."},
     {560, 520, "( a cos f  , b sin f  ) ."},
 };
 const TextLine Page2Lines[] = {
@@ -168,8 +164,20 @@ const TextLine Page2Lines[] = {
     {20, 535, "лелограмма, как показано на рисунке."},
 };
 
-// The heading and the body, then the formulas in blue; the page leaves
-// black selected for the labels after it.
+// The radii's line: each blue italic name a word space after the words
+// before it, the words after it a word space after its ink.
+constexpr SetFont RadiusName = {FixedHeight(23), Times, Italic};
+// clang-format off
+const SetLine Page1Radii[] = {
+    {450, 450, 380, BlackText, {{RunFont::Body, 0, "окружности - радиуса"},
+                                {RadiusName, 5, "a", -1, BlueText},
+                                {RunFont::Body, 5, "и радиуса"},
+                                {RadiusName, 5, "b .", -1, BlueText}}},
+};
+// clang-format on
+
+// The heading and the body, then the formulas in blue and the radii's line;
+// the page leaves black selected for the labels after it.
 const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Formulas, Times, Italic}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -178,7 +186,8 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
-                               .headingColour = BlackText};
+                               .headingColour = BlackText,
+                               .setLines = Page1Radii};
 MORLIN_PAGE("7.3", Page1);
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,

@@ -255,18 +255,19 @@ void Illustration8_3() { RunStep(Steps); }
 namespace {
 
 
-const TextLine Page1Title[] = {{415, 20, "Теорема:"}};
 const TextLine Page1Lines[] = {
-    {500, 20, "поверхность,  образованная"},
     {415, 66, "извольной  оси,  есть  поверхность  по-"},
     {435, 112, "Если  ось  вращения  является  осью"},
     {415, 135, "симметрии  кривой,  то  порядок  поверх-"},
 };
-// The lines that name the order: the blue italic n a word space after the
+// The heading in blue, the words of the theorem a word space after it; the
+// lines that name the order: the blue italic n a word space after the
 // words before it, the words after it a word space after its ink.
 constexpr SetFont Page1Italic = {FixedHeight(23), Times, Italic};
 // clang-format off
 const SetLine Page1Orders[] = {
+    {415, 415, 20, BlackText, {{RunFont::Body, 0, "Теорема:", 0, BlueText},
+                               {RunFont::Body, 5, "поверхность,  образованная"}}},
     {415, 415, 43, BlackText, {{RunFont::Body, 0, "вращением  кривой  порядка"},
                                {Page1Italic, 5, "n", -1, BlueText},
                                {RunFont::Body, 5, "вокруг про-"}}},
@@ -277,7 +278,7 @@ const PageBlock Page1Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lin
 // clang-format on
 const PageDescription Page1 = {.height = Body8Tall21,
                                .colour = BlueText,
-                               .lines = Page1Title,
+                               .lines = {},
                                .runs = Page1Runs,
                                .setLines = Page1Orders};
 MORLIN_PAGE("8.3", Page1);

@@ -48,24 +48,17 @@ const TextLine PageLines[] = {
     {497, 80, "плоскость,  параллельная  обра-"},
     {497, 100, "зующим  цилиндра,  пересекает"},
     {497, 120, "его  по  прямым  –  образующим."},
-    {530, 140, "Выбрав  плоскость"},
     {497, 160, "ходят  её  горизонтальный  след"},
     {497, 180, "по  двум  любым  прямым  этой"},
     {497, 200, "плоскости  и  точки  пересечения"},
     {497, 220, "следа  с  основанием  цилиндра."},
     {530, 240, "Через  эти  точки  проходят"},
     {497, 260, "образующие,  которые  пересе-"},
-    {497, 280, "кает  прямая"},
     {530, 300, "Видимость  прямой  определяют"},
     {497, 320, "по  конкурирующим  точкам  от-"},
     {497, 340, "носительно  линий  видимости"},
     {497, 360, "цилиндра."},
 };
-const TextPiece Continuation[] = {{530, 761, 140, ", на-"}};
-const TextPiece Parentheses[] = {{530, 701, 138, "("}, {530, 752, 138, ")"}};
-const TextPiece PlaneLines[] = {{530, 710, 138, "m, n"}};
-const TextPiece LineName[] = {{497, 609, 278, "m."}};
-const TextPiece Sigma[] = {{530, 685, 137, "S"}};
 
 // ------------------------------------------------------------- figures
 // The lower base's arc away from the upper base (solid) and the half facing
@@ -132,21 +125,28 @@ void ParallelLine(int p, int t, int e, int s, double top, double back) {
     DrawLine(tx[s], ty[s], tx[e], ty[e]);
 }
 
-constexpr HeightRule Letters = FixedHeight(24);
-constexpr ShiftRule Shift = {0, 0, -7, -2, -2};
-const PageBlock Page1Runs[] = {
-    {.height = PageBody, .colour = BlackText, .shift = {0, 0, -8, -3, -2}, .pieces = Continuation},
-    {.height = PageBody, .colour = BlueText, .shift = Shift, .pieces = Parentheses},
-    {.height = Letters, .colour = BlueText, .style = Italic, .shift = Shift, .pieces = PlaneLines},
-    {.height = Letters, .colour = BlueText, .style = Italic, .shift = {0, 0, -6, -3, -4}, .pieces = LineName},
-    {.height = Letters, .colour = BlueText, .face = Symbol, .shift = Shift, .pieces = Sigma},
+// The lines with the plane and the line: Σ after the ink of the words
+// before it, its lines in brackets close after it, the words after them
+// after their ink.
+constexpr SetFont Letter = {FixedHeight(24), Times, Italic};
+constexpr SetFont Sign = {FixedHeight(24), Symbol, Regular};
+// clang-format off
+const SetLine PageNamed[] = {
+    {530, 530, 140, BlackText, {{RunFont::Body, 0, "Выбрав  плоскость"},
+                                {Sign, 8, "S", -3, BlueText},
+                                {RunFont::Body, 3, "(", -2, BlueText},
+                                {Letter, 2, "m, n", -2, BlueText},
+                                {RunFont::Body, 2, ")", -2, BlueText},
+                                {RunFont::Body, 2, ", на-"}}},
+    {497, 497, 280, BlackText, {{RunFont::Body, 0, "кает  прямая"}, {Letter, 8, "m.", -2, BlueText}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = PageLines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = PageNamed};
 MORLIN_PAGE("9.3", Page1);
 
 }  // namespace

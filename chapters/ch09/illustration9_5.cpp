@@ -46,19 +46,11 @@ double KFrontToA, KFrontToB, KPlanToA, KPlanToB;
 
 // ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
-    {530, 20, "Найти  точки  встречи  кривой"},
     {513, 40, "с  цилиндроидом,  заданным"},
     {513, 60, "направляющими  кривыми  ли-"},
-    {513, 80, "ниями"},
-    {588, 80, "и"},
-    {628, 80, "и плоскостью парал-"},
-    {513, 100, "лелизма"},
-    {630, 100, ".  Его  образую-"},
     {513, 120, "щие  –  горизонтальные  прямые."},
 };
 const TextLine Page2Lines[] = {
-    {550, 145, "заключим  кривую"},
-    {719, 145, "в  про-"},
     {546, 165, "ецирующий  цилиндр.  Линию"},
     {546, 185, "его  пересечения  с  цилиндро-"},
     {546, 205, "идом  строят  по  образующим"},
@@ -66,50 +58,86 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page3Lines[] = {
     {550, 247, "Точки,  в  которых  эта  линия"},
-    {546, 267, "сечёт  кривую"},
-    {693, 267, ",  и  есть"},
-    {546, 287, "точки  встречи  кривой"},
-    {756, 287, "с"},
     {546, 307, "цилиндроидом."},
 };
 const TextLine Page4Lines[] = {
-    {550, 329, "видимость  кривой"},
-    {725, 329, "на"},
     {546, 349, "плоскостях  проекций  нахо-"},
     {546, 369, "дят  по  конкурирующим  точ-"},
     {546, 389, "кам  в  местах  пересечения."},
 };
 
-// Each page's body; the blue numbers and letters of the curves are set
-// around it at the float product of the scale and by the truncated band
-// correction TextShiftX.
+// The lines that name the curves: each blue letter two blanks after the
+// ink of the words before it, the words after it two blanks after its ink,
+// as the pages space their words; the index of the plane close after its
+// letter.
+constexpr SetFont CurveLetter = {FixedHeight(23), Times, Italic};
+constexpr SetFont PlaneLetter = {FixedHeight(24), Symbol, Regular};
+constexpr SetFont PlaneIndex = {FixedHeight(18), Times, Regular};
+// clang-format off
+const SetLine Page1Named[] = {
+    {530, 530, 20, BlackText, {{RunFont::Body, 0, "Найти  точки  встречи  кривой"},
+                               {CurveLetter, 8, "k", -2, BlueText}}},
+    {513, 513, 80, BlackText, {{RunFont::Body, 0, "ниями"},
+                               {CurveLetter, 8, "m", -2, BlueText},
+                               {RunFont::Body, 8, "и"},
+                               {CurveLetter, 8, "n", -2, BlueText},
+                               {RunFont::Body, 8, "и плоскостью парал-"}}},
+    {513, 513, 100, BlackText, {{RunFont::Body, 0, "лелизма"},
+                                {PlaneLetter, 8, "P", -4, BlueText},
+                                {PlaneIndex, 0.5, "1", 7, BlueText},
+                                {RunFont::Body, 1, ".  Его  образую-"}}},
+};
+const SetLine Page2Named[] = {
+    {550, 550, 145, BlackText, {{RunFont::Body, 0, "заключим  кривую"},
+                                {CurveLetter, 8, "k", -2, BlueText},
+                                {RunFont::Body, 8, "в  про-"}}},
+};
+const SetLine Page3Named[] = {
+    {546, 546, 267, BlackText, {{RunFont::Body, 0, "сечёт  кривую"},
+                                {CurveLetter, 8, "k", -2, BlueText},
+                                {RunFont::Body, 1, ",  и  есть"}}},
+    {546, 546, 287, BlackText, {{RunFont::Body, 0, "точки  встречи  кривой"},
+                                {CurveLetter, 8, "k", -2, BlueText},
+                                {RunFont::Body, 8, "с"}}},
+};
+const SetLine Page4Named[] = {
+    {550, 550, 329, BlackText, {{RunFont::Body, 0, "видимость  кривой"},
+                                {CurveLetter, 8, "k", -2, BlueText},
+                                {RunFont::Body, 8, "на"}}},
+};
+// clang-format on
+
+// Each page's body and its lines that name the curves; the blue item
+// numbers stand before the pages at the float product of the scale.  Each
+// page leaves blue selected, the colour of the labels drawn after it.
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText,
+                               .setLines = Page1Named};
 MORLIN_PAGE("9.5", Page1);
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText,
+                               .setLines = Page2Named};
 MORLIN_PAGE("9.5", Page2);
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText,
+                               .setLines = Page3Named};
 MORLIN_PAGE("9.5", Page3);
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText,
+                               .setLines = Page4Named};
 MORLIN_PAGE("9.5", Page4);
-
-// The blue letter of the curve k at design x (followed by TextShiftX) and y.
-void CurveLetter(double x, double y, const char* text) {
-    SelectFont(0, ScaledFontHeight(23), Times, Italic);
-    TextAt(Trunc(x * ScaleX + TextShiftX), Trunc(y * ScaleY), text);
-    ReleaseFont();
-}
 
 void ItemNumber(double y, const char* text) {
     SelectTextColour(BlueText);
@@ -217,46 +245,24 @@ void KHorizontalParts() {
 
 }  // namespace
 
-void Text9_5Page1() {
-    if (TextHidden) return;
-    TextShiftX = Trunc(BandShift(0, 0, -8, 0, 0));
-    PrintPage(Page1);
-    SelectTextColour(BlueText);
-    CurveLetter(783, 18, "k");
-    CurveLetter(565, 78, "m");
-    CurveLetter(608, 78, "n");
-    PrintPiece({ScaledFontHeight(24), Symbol, Regular}, 590 * ScaleX, 96 * ScaleY, "P");
-    PrintPiece({ScaledFontHeight(18), Times, Regular}, 606 * ScaleX, 107 * ScaleY, "1");
-}
+void Text9_5Page1() { PrintPage(Page1); }
 
-// The blue number at the float product of the scale, the body, the
-// letter.
 void Text9_5Page2() {
     if (TextHidden) return;
     ItemNumber(145, "1)");
     PrintPage(Page2);
-    SelectTextColour(BlueText);
-    TextShiftX = 0;
-    CurveLetter(701, 143, "k");
 }
 
 void Text9_5Page3() {
     if (TextHidden) return;
-    TextShiftX = Trunc(BandShift(0, 0, -3, 0, 0));
     ItemNumber(247, "2)");
     PrintPage(Page3);
-    SelectTextColour(BlueText);
-    CurveLetter(673, 265, "k");
-    CurveLetter(737, 285, "k");
 }
 
 void Text9_5Page4() {
     if (TextHidden) return;
-    TextShiftX = Trunc(BandShift(0, 0, -3, 0, 0));
     ItemNumber(329, "3)");
     PrintPage(Page4);
-    SelectTextColour(BlueText);
-    CurveLetter(708, 327, "k");
 }
 
 namespace {

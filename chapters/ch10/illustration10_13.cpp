@@ -314,11 +314,8 @@ const TextLine MethodLines[] = {
     {460, 100, "проходящие  через  вершины  конусов."},
 };
 const TextLine TracesLines[] = {
-    {502, 130, "Горизонтальный след каждой плос-"},
-    {502, 150, "кости-посредника  проходит  через"},
-    {502, 170, "характерную  точку"},
-    {502, 190, "и  пересекает  основания  обоих  ко-"},
-    {502, 210, "нусов.  Далее  находят  границы"},
+    {502, 130, "Горизонтальный след каждой плос-"},     {502, 150, "кости-посредника  проходит  через"},
+    {502, 190, "и  пересекает  основания  обоих  ко-"}, {502, 210, "нусов.  Далее  находят  границы"},
     {502, 230, "возможного  положения  следов."},
 };
 // clang-format off
@@ -340,21 +337,24 @@ const PageDescription MethodPage = {.height = PageBody,
 MORLIN_PAGE("10.13", MethodPage);
 
 // The formula of the characteristic point, K = S1S2 (intersection) P1,
-// after "характерную  точку", moved 6 units left above ScaleY 1.35 up to
-// 1.5.  It stands 8 units left of the places the letters were given, so
-// that the pi's subscript, set after the sign's ink, ends inside the
-// margin.
-constexpr ShiftRule FormulaShift = {.v135 = -6, .floatProduct = true, .whole = true};
-const TextPiece FormulaLetters[] = {{502, 670 - 8, 170, "K = S  S"}};
-const TextPiece FormulaSubscripts[] = {{502, 715 - 8, 180, "1"}, {502, 735 - 8, 180, "2"}};
-// The Symbol face draws code page bytes: 0xC7 (written as the letter of
-// that byte, "З") is the intersection sign, "P" the capital pi.
-const TextPiece FormulaSigns[] = {{502, 750 - 8, 167, "З P"}};
-const PageBlock FormulaBlocks[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .style = Italic, .shift = FormulaShift, .pieces = FormulaLetters},
-    {.height = FixedHeight(15), .colour = BlackText, .shift = FormulaShift, .pieces = FormulaSubscripts},
-    {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .shift = FormulaShift, .pieces = FormulaSigns},
+// a word space after "характерную  точку": each letter, sign and index
+// after the ink before it, the indices close after their letters.  The
+// Symbol face draws code page bytes: 0xC7 (written as the letter of that
+// byte, "З") is the intersection sign, "P" the capital pi.
+constexpr SetFont FormulaLetter = {FixedHeight(22), Times, Italic};
+constexpr SetFont FormulaIndex = {FixedHeight(15), Times, Regular};
+constexpr SetFont FormulaSign = {FixedHeight(24), Symbol, Regular};
+// clang-format off
+const SetLine TracesFormula[] = {
+    {502, 502, 170, BlackText, {{RunFont::Body, 0, "характерную  точку"},
+                                {FormulaLetter, 5, "K = S"},
+                                {FormulaIndex, 0.5, "1", 10},
+                                {FormulaLetter, 3, "S"},
+                                {FormulaIndex, 0.5, "2", 10},
+                                {FormulaSign, 5, "З P", -3},
+                                {FormulaIndex, 0.5, "1", 10}}},
 };
+// clang-format on
 
 // The pages of the two steps: the item's number in blue, then its text in
 // black.
@@ -363,10 +363,10 @@ const TextLine PointsNumber[] = {{480, 255, "2)"}};
 const PageDescription TracesPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = TracesLines,
-                                    .runs = FormulaBlocks,
                                     .setsTextFontHeight = true,
                                     .heading = TracesNumber,
-                                    .headingColour = BlueText};
+                                    .headingColour = BlueText,
+                                    .setLines = TracesFormula};
 const PageDescription PointsPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = PointsLines,
@@ -380,13 +380,7 @@ MORLIN_PAGE("10.13", PointsPage);
 
 void Text10_13Page1() { PrintPage(MethodPage); }
 
-void Text10_13Page2() {
-    if (!PrintPage(TracesPage)) return;
-    // The subscript of the pi follows its ink (the sign is wider than the
-    // place the letters leave it).
-    PieceAfterText({ScaledFontHeight(24), Symbol, Regular}, PageX(502, 750 - 8) + FormulaShift.Pixels(),
-                   FormulaSigns[0].text, "P", {ScaledFontHeight(15), Times, Regular}, "1", Trunc(180 * ScaleY), 0.5);
-}
+void Text10_13Page2() { PrintPage(TracesPage); }
 
 void Text10_13Page3() { PrintPage(PointsPage); }
 

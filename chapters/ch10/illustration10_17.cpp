@@ -117,30 +117,29 @@ void VisibleArcOfB() {
 }
 
 const TextLine Page1Lines[] = {
-    {488, 40, "Если две квадрики пересекаются  по"},
-    {460, 63, "одной  кривой  второго  порядка,  то"},
-    {460, 86, "они  пересекаются  ещё  по  одной."},
-    {488, 120, "Два  наклонных  круговых  конуса"},
-    {460, 140, "с  общим  основанием  –  окружно-"},
-    {460, 160, "стью"},
-    {531, 160, "–  пересекаются  ещё  по"},
-    {460, 180, "одной  конике."},
-    {489, 200, "Её  фронтальная  проекция  –  пря-"},
-    {460, 220, "мая"},
-    {526, 220, "–  проходит  через  точки"},
-    {461, 240, "пересечения  очерковых  образующих:"},
-    {460, 260, "плоскость  симметрии  –  параллель-"},
-    {460, 280, "ная"},
+    {488, 40, "Если две квадрики пересекаются  по"},   {460, 63, "одной  кривой  второго  порядка,  то"},
+    {460, 86, "они  пересекаются  ещё  по  одной."},   {488, 120, "Два  наклонных  круговых  конуса"},
+    {460, 140, "с  общим  основанием  –  окружно-"},   {460, 180, "одной  конике."},
+    {489, 200, "Её  фронтальная  проекция  –  пря-"},  {461, 240, "пересечения  очерковых  образующих:"},
+    {460, 260, "плоскость  симметрии  –  параллель-"}, {460, 280, "ная"},
 };
-const TextLine Page1Letters[] = {
-    {512, 159, "a"},
-    {496, 219, "b''"},
+// The lines with names: each name two blanks after the ink of the words
+// before it, the words after it two blanks on, as the page spaces its words.
+constexpr SetFont PageLetter = {FixedHeight(23), Times, Italic};
+// clang-format off
+const SetLine Page1Named[] = {
+    {460, 460, 160, BlackText, {{RunFont::Body, 0, "стью"},
+                                {PageLetter, 8, "a", -1},
+                                {RunFont::Body, 8, "–  пересекаются  ещё  по"}}},
+    {460, 460, 220, BlackText, {{RunFont::Body, 0, "мая"},
+                                {PageLetter, 8, "b''", -1},
+                                {RunFont::Body, 8, "–  проходит  через  точки"}}},
 };
+// clang-format on
 // The plane of symmetry, Π₂, after the last line.
 const TextLine Page1Plane[] = {{520, 277, "P  ."}};
 const TextLine Page1PlaneIndex[] = {{537, 289, "2"}};
 const PageBlock Page1Runs[] = {
-    {FixedHeight(23), BlackText, Page1Letters, Times, Italic},
     {FixedHeight(24), BlackText, Page1Plane, Symbol, Regular},
     {FixedHeight(16), BlackText, Page1PlaneIndex},
 };
@@ -148,27 +147,31 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Named};
 MORLIN_PAGE("10.17", Page1);
 const TextLine Page2Lines[] = {
-    {489, 315, "Коника"},
-    {582, 315, "является  эллипсом,  так"},
     {460, 335, "как  не  имеет  бесконечно  удалён-"},
-    {460, 355, "ных  точек.  Проекцию"},
-    {675, 355, "находим, ис-"},
     {460, 375, "пользуя  вспомогательную  образующую"},
 };
-const TextLine Page2Letters[] = {
-    {560, 314, "b"},
-    {650, 354, "b'"},
-    {460, 395, "k  ( k'' , k' )."},
+const TextLine Page2Letters[] = {{460, 395, "k  ( k'' , k' )."}};
+// clang-format off
+const SetLine Page2Named[] = {
+    {460, 489, 315, BlackText, {{RunFont::Body, 0, "Коника"},
+                                {PageLetter, 8, "b", -1},
+                                {RunFont::Body, 8, "является  эллипсом,  так"}}},
+    {460, 460, 355, BlackText, {{RunFont::Body, 0, "ных  точек.  Проекцию"},
+                                {PageLetter, 8, "b'", -1},
+                                {RunFont::Body, 8, "находим, ис-"}}},
 };
+// clang-format on
 const PageBlock Page2Runs[] = {{FixedHeight(23), BlackText, Page2Letters, Times, Italic}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Named};
 MORLIN_PAGE("10.17", Page2);
 
 void PrepareFigure() {

@@ -159,7 +159,6 @@ MORLIN_PAGE("12.1", Page2);
 void Text12_1Page2() { PrintPage(Page2); }
 
 namespace {
-const TextLine Page3Title[] = {{410, 32, "теорема Польке:"}};
 const TextLine Page3Left[] = {{35, 300, "Если декартовы координаты точки A"}};
 const TextLine Page3Right[] = {
     {425, 8, "Немаловажное значение имеет"},
@@ -170,13 +169,18 @@ const TextLine Page3Right[] = {
     {540, 195, "- это изометрия. Если совпадают"},
     {410, 215, "два коэффициента искажения  - это диметрия."},
 };
+// The theorem's name in bold, its words a word space after it.
+// clang-format off
+const SetLine Page3Named[] = {
+    {410, 410, 32, DarkRedText, {{SetFont(FixedHeight(21), Times, Bold), 0, "теорема Польке:", 0, BlackText},
+                                 {RunFont::Body, 5, "направления осей"}}},
+};
+// clang-format on
 const TextLine Page3Theorem[] = {
-    {560, 32, "направления осей"},
     {410, 54, "и масштабные отрезки на них можно выбрать"},
     {410, 76, "совершенно произвольно."},
 };
 const PageBlock Page3Runs[] = {
-    {FixedHeight(21), BlackText, Page3Title, Times, Bold, RightColumn},
     {AxonometryBody, BlackText, Page3Left},
     {AxonometryBody, BlackText, Page3Right, Times, Regular, RightColumn},
     {AxonometryBody, DarkRedText, Page3Theorem, Times, Regular, RightColumn},
@@ -184,8 +188,10 @@ const PageBlock Page3Runs[] = {
 const PageDescription Page3 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = {},
+                               .shift = RightColumn,
                                .runs = Page3Runs,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page3Named};
 MORLIN_PAGE("12.1", Page3);
 }  // namespace
 

@@ -22,8 +22,10 @@ constexpr HeightRule Ch14Greek = FixedHeight(22);
 constexpr HeightRule Ch14Index = FixedHeight(15);
 // The runs of the pages: a word or name set into a line stands one blank
 // of the body after the ink before it, as the words of the line do; a
-// subscript, a prime or a comma half a unit clear of the ink before it.
-constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
+// subscript, a prime or a comma a unit clear of the ink before it (half a
+// unit truncates to no pixel on the 800x600 client and to none in some
+// places above it, where a comma then touches an italic letter's foot).
+constexpr RunFonts Ch14Runs = {.space = RunSpace::OneBlank, .touchGap = 1};
 
 // "Задача:" and the given names and values of a statement: blue.
 constexpr COLORREF GivenBlue = BlueText;

@@ -38,11 +38,10 @@ constexpr RunFonts Page24Runs = {.index = 16,
                                  .space = RunSpace::OneBlank,
                                  .touchGap = 0.5};
 
-const TextLine Page1Heading[] = {{20, 20, "Задача:"}};
 // The second line: the triangle's name, the words, the vertex on a.
 // clang-format off
 const RunLine Page1Lines[] = {
-    {90, 20, BlackText, {{RunFont::Body, "Достроить прямоугольный треугольник"}}},
+    {20, 20, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Достроить прямоугольный треугольник"}}},
     {38, 43, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ", у которого вершина прямого угла", BlackText},
                          {RunFont::Italic, " C"}}},
     {38, 66, BlackText, {{RunFont::Body, "лежит на заданной прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
@@ -52,8 +51,6 @@ const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.1", Page1);

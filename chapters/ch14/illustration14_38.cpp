@@ -31,8 +31,7 @@ enum : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1 = 10, B2, B2Start = 21, B2
 
 // clang-format off
 const RunLine Page1[] = {
-    {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {526, 10, BlackText, {{RunFont::Body, "Найти  фронтальную  проекцию"}}},
+    {458, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  фронтальную  проекцию"}}},
     {470, 30, BlackText, {{RunFont::Body, "прямой  "}, {RunFont::Italic, "a", GivenBlue},
                           {RunFont::Body, ",  если  расстояние  от"}}},
     {470, 50, BlackText, {{RunFont::Body, "точки  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  до  прямой  "}, {RunFont::Italic, "a", GivenBlue},

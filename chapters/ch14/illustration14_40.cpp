@@ -49,8 +49,7 @@ enum : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End = 10, A1Fr
 
 // clang-format off
 const RunLine Page1[] = {
-    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {488, 10, BlackText, {{RunFont::Body, "Найти  прямую,  равнонаклонённую"}}},
+    {420, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  прямую,  равнонаклонённую"}}},
     {430, 30, BlackText, {{RunFont::Body, "к  данным  прямым  "}, {RunFont::Italic, "a,  b,  c", GivenBlue},
                           {RunFont::Body, "  и  равноудалён-"}}},
     {430, 50, BlackText, {{RunFont::Body, "ную  от  них."}}},

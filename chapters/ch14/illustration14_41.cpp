@@ -79,8 +79,7 @@ const Drawing F(DesignUnits, tx, tz);
 
 // clang-format off
 const RunLine Page1[] = {
-    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {538, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+    {470, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
                           {RunFont::Body, "  провести"}}},
     {480, 30, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "k", GivenBlue},
                           {RunFont::Body, ",  наклонённую  к  прямым"}}},

@@ -31,8 +31,7 @@ enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4
 // clang-format on
 
 const RunLine Page1[] = {
-    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {518, 10, BlackText, {{RunFont::Body, "Даны  фронтальная  проекция"}}},
+    {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Даны  фронтальная  проекция"}}},
     {457, 30, BlackText, {{RunFont::Body, "прямой  и  её  дополнительная  проек-"}}},
     {457, 50, BlackText, {{RunFont::Body, "ция.  Найти  горизонтальную  проекцию."}}},
 };

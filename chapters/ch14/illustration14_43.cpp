@@ -39,8 +39,7 @@ enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1 = 10,
 
 // clang-format off
 const RunLine Page1[] = {
-    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
+    {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  горизонталь,  пересекаю-"}}},
     {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, ",  если  "}, {RunFont::Italic, "|AB| =", GivenBlue},
                           {RunFont::Body, " 20.", GivenBlue}}},
 };

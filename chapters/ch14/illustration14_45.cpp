@@ -52,8 +52,7 @@ const Drawing F(DesignUnits, tx, tz);
 
 // clang-format off
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {508, 10, BlackText, {{RunFont::Body, "Найти  одну  из  прямых,  равно-"}}},
+    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  одну  из  прямых,  равно-"}}},
     {450, 30, BlackText, {{RunFont::Body, "удалённых  от  плоскостей  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "ABC", GivenBlue},
                           {RunFont::Symbol, "),", GivenBlue}}},
     {470, 50, GivenBlue, {{RunFont::Symbol, "G"}, {RunFont::Body, "  и  прямой  ", BlackText},

@@ -53,8 +53,7 @@ const Drawing F(DesignUnits, tx, tz);
 
 // clang-format off
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
+    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
                           {RunFont::Body, "  провести  пря-"}}},
     {450, 30, BlackText, {{RunFont::Body, "мую,  параллельную  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h,  f", GivenBlue},
                           {RunFont::Symbol, ")", GivenBlue}, {RunFont::Body, ","}}},

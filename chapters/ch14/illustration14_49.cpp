@@ -33,8 +33,7 @@ enum : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, Ar
 
 // clang-format off
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {508, 10, BlackText, {{RunFont::Body, "Способом  прямоугольного  тре-"}}},
+    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Способом  прямоугольного  тре-"}}},
     {450, 30, BlackText, {{RunFont::Body, "угольника  через  точку  "}, {RunFont::Italic, "A", GivenBlue},
                           {RunFont::Body, "  провести"}}},
     {450, 50, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "k", GivenBlue}, {RunFont::Body, ",  параллельную  плоскости  "},

@@ -39,8 +39,7 @@ enum : int { SigmaStart, SigmaEnd, GammaStart, GammaEnd, LineAStart, LineAEnd, L
 
 // clang-format off
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {508, 10, BlackText, {{RunFont::Body, "На  прямой  "}, {RunFont::Italic, "a", GivenBlue},
+    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " На  прямой  "}, {RunFont::Italic, "a", GivenBlue},
                           {RunFont::Body, "  найти  точку,  равно-"}}},
     {450, 30, BlackText, {{RunFont::Body, "удалённую  от  плоскостей  "}, {RunFont::Symbol, "S", GivenBlue},
                           {RunFont::Body, "  и  "}, {RunFont::Symbol, "G.", GivenBlue}}},

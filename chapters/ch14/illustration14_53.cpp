@@ -32,8 +32,7 @@ enum : int { A, B, LineAStart, LineAEnd, C = 10, One, Two, FEnd, PerpStart = 15,
 
 // clang-format off
 const RunLine Page1[] = {
-    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {518, 10, BlackText, {{RunFont::Body, "Все  точки  прямой  "}, {RunFont::Italic, "a", GivenBlue},
+    {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Все  точки  прямой  "}, {RunFont::Italic, "a", GivenBlue},
                           {RunFont::Body, "  равно-"}}},
     {460, 30, BlackText, {{RunFont::Body, "удалены  от  точек  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "B", GivenBlue},
                           {RunFont::Body, ".  Найти"}}},

@@ -30,8 +30,7 @@ enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, B, C, HStart = 10, H
 
 // clang-format off
 const RunLine Page1[] = {
-    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {488, 10, BlackText, {{RunFont::Body, "Найти  "}, {RunFont::Italic, "C''", GivenBlue}, {RunFont::Body, ",  если  плоскость  "}, {RunFont::Symbol, "S (", GivenBlue},
+    {420, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  "}, {RunFont::Italic, "C''", GivenBlue}, {RunFont::Body, ",  если  плоскость  "}, {RunFont::Symbol, "S (", GivenBlue},
                           {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, "),", GivenBlue}}},
     {430, 32, BlackText, {{RunFont::Body, "перпендикулярна  плоскости  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "a || b", GivenBlue},
                           {RunFont::Symbol, ").", GivenBlue}}},

@@ -37,8 +37,7 @@ const Drawing F(DesignUnits, tx, tz);
 
 // clang-format off
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {508, 10, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
                           {RunFont::Italic, "A"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "B"}}},
     {450, 32, BlackText, {{RunFont::Body, "-  общие.  Найти  проекции  "},
                           {RunFont::Italic, "B',  a',  f ''.", GivenBlue}}},

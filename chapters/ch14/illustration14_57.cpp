@@ -47,8 +47,7 @@ const Drawing F(DesignUnits, tx, tz);
 
 
 const RunLine Page1[] = {
-    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {535, 10, BlackText, {{RunFont::Body, "Найти  горизонтальную  проек-"}}},
+    {470, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  горизонтальную  проек-"}}},
     {480, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
 };
 

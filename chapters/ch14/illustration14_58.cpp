@@ -35,8 +35,7 @@ enum : int { A, C, B, LevelStart, LevelEnd, HOnAB = 10, HEnd, X1OnH, X1Start, X1
 
 // clang-format off
 const RunLine Page1[] = {
-    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
-    {515, 10, BlackText, {{RunFont::Body, "Найти  горизонтальную  проек-"}}},
+    {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  горизонтальную  проек-"}}},
     {460, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a", GivenBlue},
                           {RunFont::Body, ",  равноудалённой"}}},
     {460, 50, BlackText, {{RunFont::Body, "от  точек  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "B", GivenBlue},

@@ -40,10 +40,9 @@ constexpr int StepCount = 29;
 
 // ------------------------------------------------------------------ pages
 
-const TextLine Page1Heading[] = {{380, 10, "Задача:"}};
 // clang-format off
 const RunLine Page1Lines[] = {
-    {447, 10, BlackText, {{RunFont::Body, "Построить квадрат"}, {RunFont::Italic, " ABCD", GivenBlue},
+    {380, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Построить квадрат"}, {RunFont::Italic, " ABCD", GivenBlue},
                           {RunFont::Body, ", вершина"}, {RunFont::Italic, " A", GivenBlue}}},
     {385, 30, BlackText, {{RunFont::Body, "которого лежит на"}, {RunFont::Italic, " a", GivenBlue},
                           {RunFont::Body, ", сторона"}, {RunFont::Italic, " BC", GivenBlue}, {RunFont::Body, " — на"},
@@ -58,8 +57,6 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(382, 75),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};

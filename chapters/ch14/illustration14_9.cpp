@@ -56,10 +56,9 @@ constexpr int StepCount = 34;
 
 // ------------------------------------------------------------------ pages
 
-const TextLine Page1Heading[] = {{425, 70, "Задача:"}};
 // clang-format off
 const RunLine Page1Lines[] = {
-    {490, 70, BlackText, {{RunFont::Body, "Построить куб с основанием"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
+    {425, 70, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Построить куб с основанием"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
     {435, 90, BlackText, {{RunFont::Body, "если"}, {RunFont::Italic, " B", GivenBlue},
                           {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a .", GivenBlue}}},
 };
@@ -69,17 +68,14 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(430, 115),
                                .flow = Page1Lines,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.9", Page1);
 
-const TextLine Page2Heading[] = {{425, 123, "Решение:"}};
 // clang-format off
 const RunLine Page2Lines[] = {
-    {507, 123, BlackText, {{RunFont::Body, "На плоскость проекций, парал-"}}},
+    {425, 123, BlackText, {{RunFont::Body, "Решение:", GivenBlue}, {RunFont::Body, " На плоскость проекций, парал-"}}},
     {425, 143, BlackText, {{RunFont::Body, "лельную прямой"}, {RunFont::Italic, " a", LineColour, -2},
                            {RunFont::Body, ", сторона AB проецируется"}}},
     {425, 163, BlackText, {{RunFont::Body, "в натуральную величину; на эту плоскость"}}},
@@ -96,8 +92,6 @@ const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
-                               .heading = Page2Heading,
-                               .headingColour = GivenBlue,
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.9", Page2);

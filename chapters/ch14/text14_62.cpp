@@ -9,35 +9,31 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
-// clang-format off
-const TextLine Page1Lines[] = {
-    {470, 30, "проекцию"},
-    {583, 30, ",  если"},
-    {698, 30, "и является"},
-    {470, 50, "множеством   точек,   равноудалённых"},
-    {470, 70, "от  точек"},
-    {608, 70, "и"},
-};
-// clang-format on
-// The statement's first line after its heading: the name two blanks after
-// the ink of "прямую", the words after it two blanks on.
+const TextLine Page1Lines[] = {{470, 50, "множеством   точек,   равноудалённых"}};
+// The statement's lines with names: each name two blanks after the ink of
+// the words before it, the words after it two blanks on (a comma close
+// after its name).
+constexpr SetFont Page1Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page1Set[] = {
     {528, 528, 10, BlackText, {{RunFont::Body, 0, "Построить  прямую"},
                                {RunFont::Italic, 8, "a", 0, GivenBlue},
                                {RunFont::Body, 8, "и  найти"}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "проекцию"},
+                               {RunFont::Italic, 8, "C''", 0, GivenBlue},
+                               {RunFont::Body, 3, ",  если"},
+                               {RunFont::Italic, 8, "a ||", 0, GivenBlue},
+                               {Page1Sign, 5, "S", -1, GivenBlue},
+                               {RunFont::Body, 8, "и является"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "от  точек"},
+                               {RunFont::Italic, 8, "A ,  B", 0, GivenBlue},
+                               {RunFont::Body, 8, "и"},
+                               {RunFont::Italic, 8, "C .", 0, GivenBlue}}},
 };
 // clang-format on
-const TextLine Page1Names[] = {{561, 30, "C''"}, {645, 30, "a ||"}, {555, 70, "A ,  B"}, {629, 70, "C ."}};
-const TextLine Page1Signs[] = {{676, 29, "S"}};
-const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, Times, Italic},
-    {Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular},
-};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,

@@ -7,56 +7,57 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {527, 10, "Найти проекцию"},
-    {689, 10, ",  если  пря-"},
-    {470, 30, "мая"},
-    {528, 30, "параллельна плоскости       и  от"},
-    {470, 50, "точек"},
-    {580, 50, "равноудалена."},
+// The statement's lines: each name a word space after the ink of the
+// words before it, the words after it a word space on (a comma close after
+// its name); the heading's words a word space after the heading.
+constexpr SetFont Page1Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page1Lines[] = {
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Найти проекцию"},
+                               {RunFont::Italic, 5, "a'", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  если  пря-"}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "мая"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 5, "параллельна плоскости"},
+                               {Page1Sign, 5, "S", -2, GivenBlue},
+                               {RunFont::Body, 5, "и  от"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "точек"},
+                               {RunFont::Italic, 5, "A ,  B", 0, GivenBlue},
+                               {RunFont::Body, 5, "равноудалена."}}},
 };
-const TextLine Page1Names[] = {{672, 10, "a'"}, {510, 30, "a"}, {527, 50, "A ,  B"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
-// Σ follows the long run before it, measured.
-const NameInLine Page1Flow[] = {{3, "параллельна плоскости", 'S', "S"}};
+// clang-format on
 
 // The same lines lowered by dy.
 template <int N>
 struct LineTable {
-    TextLine items[N];
+    SetLine items[N];
 };
 template <int N>
-constexpr LineTable<N> Lowered(const TextLine (&lines)[N], double dy) {
+constexpr LineTable<N> Lowered(const SetLine (&lines)[N], double dy) {
     LineTable<N> t{};
-    for (int i = 0; i < N; ++i) t.items[i] = {lines[i].x, lines[i].y + dy, lines[i].text};
+    for (int i = 0; i < N; ++i)
+        t.items[i] = {lines[i].lineX, lines[i].x, lines[i].y + dy, lines[i].colour, lines[i].runs};
     return t;
 }
 constexpr double Drop = 180;
-constexpr LineTable<1> Page1LowHeading = Lowered(Page1Heading, Drop);
-constexpr LineTable<6> Page1LowLines = Lowered(Page1Lines, Drop);
-constexpr LineTable<3> Page1LowNames = Lowered(Page1Names, Drop);
-const PageBlock Page1LowRuns[] = {{Ch14Body, GivenBlue, Page1LowNames.items, Times, Italic}};
+constexpr LineTable<3> Page1LowLines = Lowered(Page1Lines, Drop);
 
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 77)};
+                               .rule = StatementRule(460, 77),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.65", Page1);
 const PageDescription Page1Low = {.height = Ch14Body,
                                   .colour = BlackText,
-                                  .lines = Page1LowLines.items,
-                                  .runs = Page1LowRuns,
+                                  .lines = {},
                                   .setsTextFontHeight = true,
                                   .colourAfter = BlackText,
-                                  .heading = Page1LowHeading.items,
-                                  .headingColour = GivenBlue,
-                                  .rule = StatementRule(460, 77 + Drop)};
+                                  .rule = StatementRule(460, 77 + Drop),
+                                  .setLines = Page1LowLines.items};
 MORLIN_PAGE("14.65", Page1Low);
 
 // --------------------------------------------------- the idea, items 1-3
@@ -143,8 +144,7 @@ const PageNameBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}, {615, 636, 50
 // lines 180 units lower.
 void Text14_65Page1(int v) {
     const PageDescription& page = v == 0 ? Page1 : Page1Low;
-    if (!PrintPage(page)) return;
-    NamesInLines(page, Page1Flow, GivenBlue);
+    PrintPage(page);
 }
 
 void Text14_65Page2() {

@@ -7,43 +7,37 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{455, 10, "Задача:"}};
+const TextLine Page1Lines[] = {{527, 10, "Достроить  прямоугольный  тре-"}};
+// The statement's lines with names: each name a word space after the ink
+// of the words before it, the words after it a word space on (a comma
+// close after its name).
+constexpr SetFont Page1Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
-const TextLine Page1Lines[] = {
-    {527, 10, "Достроить  прямоугольный  тре-"},
-    {504, 50, "параллельна  плоскости"},
-    {465, 70, "а  вершина"},
-    {585, 70, "принадлежит прямой"},
-};
-// clang-format on
-const TextLine Page1Names[] = {{469, 50, "AB"}, {563, 70, "C"}};
-// The triangle's name a word space after the word before it, the comma
-// close after its ink.
-// clang-format off
-const SetLine Page1Triangle[] = {
+const SetLine Page1Named[] = {
     {465, 465, 30, BlackText, {{RunFont::Body, 0, "угольник"},
                                {RunFont::Italic, 5, "ABC", 0, GivenBlue},
                                {RunFont::Body, 1, ",  у которого гипотенуза"}}},
+    {465, 469, 50, BlackText, {{RunFont::Italic, 0, "AB", 0, GivenBlue},
+                               {RunFont::Body, 5, "параллельна  плоскости"},
+                               {Page1Sign, 5, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 5, "a ,  b", 0, GivenBlue},
+                               {Page1Sign, 5, ") ,", -2, GivenBlue}}},
+    {465, 465, 70, BlackText, {{RunFont::Body, 0, "а  вершина"},
+                               {RunFont::Italic, 5, "C", 0, GivenBlue},
+                               {RunFont::Body, 5, "принадлежит прямой"},
+                               {RunFont::Italic, 5, "a.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(455, 97),
-                               .setLines = Page1Triangle};
+                               .setLines = Page1Named};
 MORLIN_PAGE("14.68", Page1);
-// The names after the long runs follow them, measured.
-const NameInLine Page1Flow[] = {
-    {1, "параллельна  плоскости", 'S', "S ("},
-    {1, nullptr, 'I', "a ,  b"},
-    {1, nullptr, 'S', ") ,"},
-    {3, "принадлежит прямой", 'I', "a."},
-};
 
 // --------------------------------------------------- the idea, items 1-4
 const TextLine Page2Lines[] = {
@@ -100,10 +94,7 @@ const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
 
 }  // namespace
 
-void Text14_68Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_68Page1() { PrintPage(Page1); }
 
 void Text14_68Page2() {
     if (!PrintPage(Page2)) return;

@@ -7,38 +7,45 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{455, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {521, 10, "Построить  прямоугольный  тре-"},
-    {465, 30, "угольник"},
-    {595, 30, "с  равными катетами  и"},
-    {465, 50, "вершиной прямого угла     в  точке  пе-"},
-    {465, 70, "ресечения плоскости"},
-    {465, 90, "талью"},
-    {541, 90, ",  если  вершина      лежит  на"},
-    {465, 110, "горизонтали"},
-    {594, 110, "левее  точки"},
+const TextLine Page1Lines[] = {{521, 10, "Построить  прямоугольный  тре-"}};
+// The statement's lines with names: each name a word space after the ink
+// of the words before it, the words after it a word space on (a comma
+// close after its name).
+constexpr SetFont Page1Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page1Named[] = {
+    {465, 465, 30, BlackText, {{RunFont::Body, 0, "угольник"},
+                               {RunFont::Italic, 5, "ABC", 0, GivenBlue},
+                               {RunFont::Body, 5, "с  равными катетами  и"}}},
+    {465, 465, 50, BlackText, {{RunFont::Body, 0, "вершиной прямого угла"},
+                               {RunFont::Italic, 5, "B", 0, GivenBlue},
+                               {RunFont::Body, 5, "в  точке  пе-"}}},
+    {465, 465, 70, BlackText, {{RunFont::Body, 0, "ресечения плоскости"},
+                               {Page1Sign, 5, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 5, "a , b", 0, GivenBlue},
+                               {Page1Sign, 5, ")", -2, GivenBlue},
+                               {RunFont::Body, 5, "горизон-"}}},
+    {465, 465, 90, BlackText, {{RunFont::Body, 0, "талью"},
+                               {RunFont::Italic, 5, "h", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  если  вершина"},
+                               {RunFont::Italic, 5, "C", 0, GivenBlue},
+                               {RunFont::Body, 5, "лежит  на"}}},
+    {465, 465, 110, BlackText, {{RunFont::Body, 0, "горизонтали"},
+                                {RunFont::Italic, 5, "h", 0, GivenBlue},
+                                {RunFont::Body, 5, "левее  точки"},
+                                {RunFont::Italic, 5, "A.", 0, GivenBlue}}},
 };
-const TextLine Page1Names[] = {{553, 30, "ABC"}, {525, 90, "h"}, {575, 110, "h"}, {705, 110, "A."}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 137)};
+                               .rule = StatementRule(460, 137),
+                               .setLines = Page1Named};
 MORLIN_PAGE("14.69", Page1);
-// The names after the long runs follow them, measured.
-const NameInLine Page1Flow[] = {
-    {3, "вершиной прямого угла", 'I', "B"},
-    {4, "ресечения плоскости", 'S', "S ("},
-    {4, nullptr, 'I', "a , b"},
-    {4, nullptr, 'S', ")"},
-    {4, nullptr, 'P', "горизон-", 0, true},
-    {6, ",  если  вершина", 'I', "C"},
-};
 
 // --------------------------------------------------- the idea, items 1-3
 const TextLine Page2Lines[] = {
@@ -89,10 +96,7 @@ MORLIN_PAGE("14.69", Page2);
 
 }  // namespace
 
-void Text14_69Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_69Page1() { PrintPage(Page1); }
 
 void Text14_69Page2() {
     if (!PrintPage(Page2)) return;

@@ -5,17 +5,18 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{485, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {485, 30, "плоскость,  пересекающую  паралле-"},
     {485, 50, "лепипед по ромбу и построить фрон-"},
     {485, 70, "тальную  проекцию  ромба."},
 };
-// The frontal a word space after the words before it, the words after it
-// a word space after its ink.
+// The heading, then the words a word space after it; the frontal a word
+// space after the words before it, the words after it a word space after
+// its ink.
 // clang-format off
 const SetLine Page1Frontal[] = {
-    {553, 553, 10, BlackText, {{RunFont::Body, 0, "Через фронталь"},
+    {485, 485, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Через фронталь"},
                                {RunFont::Italic, 5, "f", 0, GivenBlue},
                                {RunFont::Body, 5, "провести"}}},
 };
@@ -25,8 +26,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(485, 95),
                                .setLines = Page1Frontal};
 MORLIN_PAGE("14.73", Page1);

@@ -46,11 +46,12 @@ MORLIN_PAGE("15.29", Page2);
 
 // The lines keep two blanks between words, and before the letters set
 // into them.  The F of a line AF carries a bar; the secondary projection
-// A1 takes its index 1 in Times of 12, half a unit after the A.
+// A1 takes its index 1 in Times of 12, a unit after the A (half a unit
+// truncates to none in places, where the A's foot then touches the F).
 constexpr RunFonts Page3Fonts() {
     RunFonts f = LaterFonts15;
     f.index = 12;
-    f.touchGap = 0.5;
+    f.touchGap = 1;
     return f;
 }
 // clang-format off

@@ -16,8 +16,7 @@ void SolutionRule(double x, double y) {
 
 // clang-format off
 const RunLine Page1Runs[] = {
-    {431, 10, BlueText, {{RunFont::Body, "Задача:"}}},
-    {490, 10, BlackText, {{RunFont::Body, "Через точки"}, {RunFont::Face1, " A, B, C, E,"},
+    {431, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Через точки"}, {RunFont::Face1, " A, B, C, E,"},
                           {RunFont::Body, " представленные"}}},
     {444, 30, BlackText, {{RunFont::Body, "своей  перспективой  и  вторичной  проекцией,"}}},
     {444, 50, BlackText, {{RunFont::Body, "провести:"}}},
@@ -128,8 +127,7 @@ MORLIN_PAGE("15.5", Page5);
 
 // clang-format off
 const RunLine Page6Runs[] = {
-    {431, 10, BlueText, {{RunFont::Body, "Задача:"}}},
-    {490, 10, BlackText, {{RunFont::Body, "Через точку"}, {RunFont::Face1, " A ( A, A"},
+    {431, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Через точку"}, {RunFont::Face1, " A ( A, A"},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  )"},
                           {RunFont::Body, " провести прямую,"}}},
     {435, 30, BlackText, {{RunFont::Body, "параллельную восходящей прямой"}, {RunFont::Face1, " a ( a, a"},
@@ -146,8 +144,7 @@ MORLIN_PAGE("15.5", Page6);
 
 // clang-format off
 const RunLine Page7Runs[] = {
-    {433, 60, BlueText, {{RunFont::Body, "Решение:"}}},
-    {507, 60, BlackText, {{RunFont::Body, "Перспектива  искомой  прямой  прохо-"}}},
+    {433, 60, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Перспектива  искомой  прямой  прохо-"}}},
     {435, 80, BlackText, {{RunFont::Body, "дит через точки"}, {RunFont::Face1, " A"}, {RunFont::Body, " и"},
                           {RunFont::Face1, " L"}, {RunFont::Body, ". Её вторич-"}}},
     {435, 100, BlackText, {{RunFont::Body, "ная проекция – через точки"}, {RunFont::Face1, " A"},

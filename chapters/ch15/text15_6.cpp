@@ -6,8 +6,7 @@ namespace {
 
 // clang-format off
 const RunLine Page1Runs[] = {
-    {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
-    {90, 10, BlackText, {{RunFont::Body, "Даны перспективы вертикального отрезка"}, {RunFont::Face1, " AB"}}},
+    {31, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Даны перспективы вертикального отрезка"}, {RunFont::Face1, " AB"}}},
     {40, 30, BlackText, {{RunFont::Body, "и точек"}, {RunFont::Face1, " C, D"}, {RunFont::Body, ", причём точки"},
                          {RunFont::Face1, " B, C, D"}, {RunFont::Body, " лежат"}}},
     {40, 50, BlackText, {{RunFont::Body, "в предметной плоскости. Определить длину"}}},
@@ -27,8 +26,7 @@ MORLIN_PAGE("15.6", Page1);
 
 // clang-format off
 const RunLine Page2Runs[] = {
-    {455, 10, BlueText, {{RunFont::Body, "Решение:"}}},
-    {528, 10, BlackText, {{RunFont::Body, "Проведём  горизонтальную  прямую"}}},
+    {455, 10, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Проведём  горизонтальную  прямую"}}},
     {462, 30, BlackText, {{RunFont::Body, "произвольного направления через точку"}, {RunFont::Face1, " B"}}},
     {462, 50, BlackText, {{RunFont::Body, "и отметим точки её пересечения с линией"}}},
     {462, 70, BlackText, {{RunFont::Body, "горизонта и основанием картины. Через"}, {RunFont::Face1, " A"}}},
@@ -61,8 +59,7 @@ MORLIN_PAGE("15.6", Page2);
 
 // clang-format off
 const RunLine Page3Runs[] = {
-    {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
-    {90, 10, BlackText, {{RunFont::Body, "Построить отрезки горизонтальных прямых"}}},
+    {31, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Построить отрезки горизонтальных прямых"}}},
     {40, 30, BlackText, {{RunFont::Body, "заданной длины. Прямая"}, {RunFont::Face1, " a"},
                          {RunFont::Body, " перпендикулярна,"}}},
     {40, 50, BlackText, {{RunFont::Body, "а прямая"}, {RunFont::Face1, " b"},
@@ -81,8 +78,7 @@ MORLIN_PAGE("15.6", Page3);
 
 // clang-format off
 const RunLine Page4Runs[] = {
-    {440, 10, BlueText, {{RunFont::Body, "Решение:"}}},
-    {514, 10, BlackText, {{RunFont::Body, "От точки"}, {RunFont::Face1, " A"},
+    {440, 10, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  От точки"}, {RunFont::Face1, " A"},
                           {RunFont::Body, " вдоль основания  карти-"}}},
     {445, 30, BlackText, {{RunFont::Body, "ны отложим отрезок заданной длины; из точки 1"}}},
     {445, 50, BlackText, {{RunFont::Body, "проведём прямую"}, {RunFont::Face1, " 1-D"},

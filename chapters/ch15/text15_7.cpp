@@ -6,8 +6,7 @@ namespace {
 
 // clang-format off
 const RunLine Page1Runs[] = {
-    {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
-    {90, 10, BlackText, {{RunFont::Body, "Прямая"}, {RunFont::Face1, " a"},
+    {31, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Прямая"}, {RunFont::Face1, " a"},
                          {RunFont::Body, " лежит  в  предметной  плоскости и"}}},
     {40, 30, BlackText, {{RunFont::Body, "наклонена к картинной плоскости под углом"},
                          {RunFont::SymbolOn, " a.", LineColour, -1}}},
@@ -29,8 +28,7 @@ MORLIN_PAGE("15.7", Page1);
 
 // clang-format off
 const RunLine Page2Runs[] = {
-    {448, 10, BlueText, {{RunFont::Body, "Решение:"}}},
-    {523, 10, BlackText, {{RunFont::Body, "Прямая"}, {RunFont::Face1, " a"},
+    {448, 10, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Прямая"}, {RunFont::Face1, " a"},
                           {RunFont::Body, " совпадает с предметным"}}},
     {455, 30, BlackText, {{RunFont::Body, "следом проецирующей плоскости"}, {RunFont::SymbolOn, " S", LineColour, -1},
                           {RunFont::Body, ", а  перс-"}}},
@@ -65,8 +63,7 @@ constexpr RunShift SeparatorShift = Shift15(InPixels(-5), TimesScaleX(-5), InPix
 
 // clang-format off
 const RunLine Page3Runs[] = {
-    {455, 10, BlueText, {{RunFont::Body, "Решение:"}}},
-    {528, 10, BlackText, {{RunFont::Body, "Перейдём к перспективе."}}},
+    {455, 10, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Перейдём к перспективе."}}},
     {455, 30, BlackText, {{RunFont::Body, "Отложив от точки"}, {RunFont::Face1, " L"},
                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, " вдоль основания картины"}}},
     {455, 50, BlackText, {{RunFont::Body, "расстояние"}, {RunFont::Face1, " | L"}, {RunFont::Index, "1", LineColour, 9},

@@ -9,8 +9,7 @@ constexpr RunShift Shift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), Tim
 
 // clang-format off
 const RunLine Page1Runs[] = {
-    {435, 10, BlueText, {{RunFont::Body, "Задача:"}}},
-    {495, 10, BlackText, {{RunFont::Body, "Определить величину отрезка"}, {RunFont::Face1, " AB"},
+    {435, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Определить величину отрезка"}, {RunFont::Face1, " AB"},
                           {RunFont::Body, " пря-"}}},
     {455, 30, BlackText, {{RunFont::Body, "мой"}, {RunFont::Face1, " a ( A', A'"},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  ; F ' )"},
@@ -34,8 +33,7 @@ MORLIN_PAGE("15.8", Page1);
 
 // clang-format off
 const RunLine Page2Runs[] = {
-    {435, 157, BlueText, {{RunFont::Body, "Решение:"}}},
-    {508, 157, BlackText, {{RunFont::Body, "Найдём вторичную проекцию отрезка"}}},
+    {435, 157, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Найдём вторичную проекцию отрезка"}}},
     {440, 177, BlackText, {{RunFont::Face1, "AB"}, {RunFont::Body, ",  для чего на линии горизонта отметим бес-"}}},
     {440, 197, BlackText, {{RunFont::Body, "конечно удалённую точку прямой"}, {RunFont::Face1, " a"},
                            {RunFont::Body, ":"}}},

@@ -20,8 +20,7 @@ const RunLine Page1Runs[] = {
                    {RunFont::Body, "параллельна"}}},
     {383, 150, K, {{RunFont::Italic, "s'"}, {RunFont::Body, ".  Если  отрезок перпендикулярен П"}, {RunFont::Index, "2"}, {RunFont::Body, ",  его тень на П"},
                    {RunFont::Index, "2"}}},
-    {630, 170, K, {{RunFont::Body, "параллельна"}}},
-    {725, 170, K, {{RunFont::Italic, "s''."}}},
+    {630, 170, K, {{RunFont::Body, "параллельна"}, {RunFont::Italic, " s''."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
