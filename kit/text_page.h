@@ -542,6 +542,15 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 from one unit inside their ink's left to its right;
 //   BarAfterBytes a bar from gap units after the ink of the run's first
 //                 `from` bytes to the ink's right of its first `to` bytes.
+//   SignRun       a sign drawn as a shape (a triangle, ⊥, ∠) set as a run
+//                 of the line: its ink's left gap units after the ink
+//                 before, its base dy units below the line, `size` units
+//                 (times ScaleY) wide, in the pen of its colour as a bar's
+//                 (ThinPen(Black) for black); the runs after it follow its
+//                 ink.
+// Every sign and mark drawn in a line (rings, bars and signs) is logged as
+// a page text of the face "sign" with the shape's box as its ink
+// (MarkPageSign), so that a check of the lines measures it as a word.
 // The other marks neither move the ink before nor count as runs.  Every
 // run, an empty one too, is written (and counts for BarOverRuns), so that
 // the texts a line writes are those its page has always written.
@@ -557,9 +566,12 @@ struct SetFont {
 
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign
 };
 // clang-format on
+
+// The shapes of the signs a line sets as runs.
+enum class SignShape : unsigned char { Triangle, Perpendicular, Angle };
 
 struct SetRun {
     SetFont font;
@@ -568,8 +580,9 @@ struct SetRun {
     double dy = 0;
     COLORREF colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int from = 0, to = 0;  // bytes or runs of the marks
-    double at = 0;         // the design x of an OwnX run
+    int from = 0, to = 0;                   // bytes or runs of the marks
+    double at = 0;                          // the design x of an OwnX run
+    SignShape shape = SignShape::Triangle;  // of a SignRun
 };
 
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, COLORREF colour = LineColour) {
@@ -593,6 +606,10 @@ constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
 }
 constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
     return {RunFont::Bar, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
+}
+
+constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
+    return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
 }
 
 // lineX is the design x the line's column starts at (PageX); x, y the first
