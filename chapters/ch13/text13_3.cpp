@@ -12,13 +12,8 @@ const TextLine Page1Lines1[] = {
     {510, 30, "ет,  что  плоскость  общего  поло-"},
     {510, 50, "жения  находится  в  родственном"},
     {510, 70, "соответствии  со  своими  проек-"},
-    {510, 90, "циями  на  плоскости  П"},
 };
 // clang-format on
-const TextLine Page1Lines2[] = {
-    {716, 90, ", П"},
-    {753, 90, ", П  ,"},
-};
 const TextLine Page1Lines3[] = {
     {510, 110, "причём  осями  родства  служат"},
     {510, 130, "следы  плоскости."},
@@ -31,9 +26,9 @@ const TextLine Page1Lines3[] = {
     {510, 296, "направление  родства  перпен-"},
     {510, 316, "дикулярно  оси  X."},
 };
-const TextLine Page1Indices1[] = {{705, 100, "1"}};
-const TextLine Page1Indices2[] = {{742, 100, "2"}};
-const TextLine Page1Indices3[] = {{779, 100, "3"}};
+// The planes П₁, П₂, П₃: each index close after the ink of its П, the
+// comma after it close after the index.
+constexpr SetFont PlaneIndex = SetFont(FixedHeight(17), Times, Regular);
 // The plane's Σ after the last word of its line: the line is set with
 // single blanks and without the paragraph's indent, so that it and its Σ
 // stay inside the client.
@@ -43,13 +38,20 @@ const SetLine Page1Plane[] = {
      256,
      BlackText,
      {{RunFont::Body, 0, "На чертеже проекции плоскости"}, {SetFont(FixedHeight(24), Symbol, Regular), 5, "S,", -2}}},
+    {510,
+     510,
+     90,
+     BlackText,
+     {{RunFont::Body, 0, "циями  на  плоскости  П"},
+      {PlaneIndex, 1, "1", 10},
+      {RunFont::Body, 1, ", П"},
+      {PlaneIndex, 1, "2", 10},
+      {RunFont::Body, 1, ", П"},
+      {PlaneIndex, 1, "3", 10},
+      {RunFont::Body, 1, ","}}},
 };
 const PageBlock Page1Runs[] = {
-    {Body13B, BlackText, Page1Lines2, Times, Regular, WholeShift(0, -13, -10, -3, -4)},
     {Body13B, BlackText, Page1Lines3},
-    {FixedHeight(17), BlackText, Page1Indices1, Times, Regular, WholeShift(0, -12, -13, -6, -6)},
-    {FixedHeight(17), BlackText, Page1Indices2, Times, Regular, WholeShift(0, -13, -12, -2, -3)},
-    {FixedHeight(17), BlackText, Page1Indices3, Times, Regular, WholeShift(0, -15, -12, -3, -6)},
 };
 const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
