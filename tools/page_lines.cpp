@@ -286,9 +286,10 @@ bool HasLetter(const std::string& s) {
 }
 
 // A prime is a word of primes and what may close them ("''", "'|", "').");
-// one before letters opens a quotation.
+// one before letters opens a quotation.  A degree ring stands at its
+// number as a prime stands at its letter ("30°").
 bool IsPrime(const std::string& word) {
-    return StartsWithOneOf(word, {"'", "\"", "\xE2\x80\xB2", "\xE2\x80\xB3"}) && !HasLetter(word);
+    return StartsWithOneOf(word, {"'", "\"", "\xE2\x80\xB2", "\xE2\x80\xB3", "\xC2\xB0"}) && !HasLetter(word);
 }
 bool IsMark(const std::string& word) {
     return IsPrime(word) || StartsWithOneOf(word, {".", ",", ";", ":", "!", "?", ")", "]"});
