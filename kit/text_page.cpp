@@ -675,8 +675,7 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
                 Select(ColorBrush(White));
                 const double radius = fonts.ring * Sy();
                 const double cx = before.right + Sx() + radius;
-                DrawCircle(cx, (runY + 4) * Sy(), radius);
-                LogSign(body, line.y * Sy(), "°", CircleBox(cx, (runY + 4) * Sy(), radius));
+                PageDegreeRing(body, line.y * Sy(), cx, (runY + 4) * Sy(), radius);
                 earlier = before;
                 before = {cx - radius, cx + radius};
                 beforeText = "";
@@ -779,6 +778,23 @@ const char* SignText(SignShape shape) {
     return "";
 }
 
+}  // namespace
+
+double PageSign(SignShape shape, const PageFont& line, double lineY, double x, double baseY, double size) {
+    const RECT box = DrawSetSign(shape, x, baseY, size);
+    LogSign(line, lineY, SignText(shape), box);
+    return box.right;
+}
+
+double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, double r) {
+    DrawCircle(cx, cy, r);
+    const RECT box = CircleBox(cx, cy, r);
+    LogSign(line, lineY, "°", box);
+    return box.right;
+}
+
+namespace {
+
 void PrintSetLines(const PageDescription& page, const PageFont& body) {
     const RunFontSet set(body, page.flowFonts);
     const double shift = page.shift.Pixels();
@@ -789,9 +805,10 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
         double inkRight = 0;
         for (const SetRun& r : line.runs) {
             const double y = lineY + r.dy * Sy();
-            // A mark needs the run it follows (a line never starts with one).
+            // A mark needs the run it follows (a line never starts with one);
+            // a sign may open its line, at the line's place.
             const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
-                              r.place != SetPlace::OwnX;
+                              r.place != SetPlace::OwnX && r.place != SetPlace::Sign;
             if (mark && written.empty()) continue;
             const COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
             switch (r.place) {
@@ -800,9 +817,8 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
                 Select(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(Black));
                 Select(ColorBrush(White));
-                const double cx = (after + r.gap * Sx()) / Sx() * Sx(), cy = (line.y + r.dy) * Sy();
-                DrawCircle(cx, cy, page.flowFonts.ring * Sy());
-                LogSign(body, lineY, "°", CircleBox(cx, cy, page.flowFonts.ring * Sy()));
+                PageDegreeRing(body, lineY, (after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(),
+                               page.flowFonts.ring * Sy());
                 continue;
             }
             case SetPlace::RingRun: {
@@ -816,9 +832,9 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             }
             case SetPlace::Sign: {
                 Select(BarPen(barColour, page.flowFonts.rulePen));
-                const RECT box = DrawSetSign(r.shape, inkRight + r.gap * Sx(), y, r.at);
-                LogSign(body, lineY, SignText(r.shape), box);
-                inkRight = box.right;
+                const double left = written.empty() && inkRight == 0 ? PageX(line.lineX, line.x) + shift
+                                                                     : inkRight + r.gap * Sx();
+                inkRight = PageSign(r.shape, body, lineY, left, y, r.at);
                 continue;
             }
             case SetPlace::BarOverRuns: {
@@ -855,7 +871,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             const char* text = r.text ? r.text : "";
             const InkSpan ink = TextInk(font, 0, text);
             double x;
-            if (written.empty()) x = PageX(line.lineX, line.x) + shift;
+            if (written.empty() && inkRight == 0) x = PageX(line.lineX, line.x) + shift;
             else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
             else if (r.place == SetPlace::OwnX)
                 x = FitPieceInto(font, text, PageX(line.lineX, r.at), inkRight + r.gap * Sx(), 1e9);

@@ -196,6 +196,18 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text);
 // selected in ScreenDC (for a program that selects its fonts itself).
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
 
+// The shapes of the signs set into page lines.
+enum class SignShape : unsigned char { Triangle, Perpendicular, Angle };
+
+// A sign a page draws by hand in one of its lines, in the pen (and for a
+// ring the brush) selected, logged as a sign of the line (MarkPageSign) in
+// the line's font on the line's device row lineY: a shape with its ink's
+// left at device x and its base at device baseY, `size` design units (times
+// ScaleY) wide, as SignRun draws it; a degree ring of radius r about
+// (cx, cy).  Each returns the right edge of its ink, for the words after it.
+double PageSign(SignShape shape, const PageFont& line, double lineY, double x, double baseY, double size);
+double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, double r);
+
 // A degree ring of radius r (pixels) after a number: the centre x of the
 // ring whose left edge lies gap design units after the number's ink, the
 // number written at device x in the font.
@@ -547,7 +559,8 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 before, its base dy units below the line, `size` units
 //                 (times ScaleY) wide, in the pen of its colour as a bar's
 //                 (ThinPen(Black) for black); the runs after it follow its
-//                 ink.
+//                 ink.  A sign may open a line: it stands at the line's
+//                 place.
 // Every sign and mark drawn in a line (rings, bars and signs) is logged as
 // a page text of the face "sign" with the shape's box as its ink
 // (MarkPageSign), so that a check of the lines measures it as a word.
@@ -569,9 +582,6 @@ enum class SetPlace : unsigned char {
     AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign
 };
 // clang-format on
-
-// The shapes of the signs a line sets as runs.
-enum class SignShape : unsigned char { Triangle, Perpendicular, Angle };
 
 struct SetRun {
     SetFont font;

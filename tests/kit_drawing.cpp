@@ -922,7 +922,8 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
 // A sign set as a run of a line (a triangle, ⊥, ∠, an open degree ring, a bar
 // over a letter) is logged as a page text of the face "sign" whose ink is
 // the box of the pixels it draws, on a client of every shape; the run after
-// a sign follows its ink by its own gap.
+// a sign follows its ink by its own gap; a sign that opens a line stands at
+// the line's place.
 TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
     struct Scale {
         float x, y;
@@ -941,11 +942,12 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
                                    {RunFont::Italic, 3, "h"}, SignRun(SignShape::Angle, 6, 18, 15),
                                    {RunFont::Body, 2, "x,  30"}, RingRun(1, 4), {RunFont::Body, 1, ","},
                                    {RunFont::Italic, 6, "A B"}, BarOverLetters(2, 1, 0)}},
+        {100, 60, 200, BlackText, {SignRun(SignShape::Angle, 0, 18, 15), {RunFont::Body, 4, "ABC"}}},
     };
     // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
-    const char* const signs[] = {"△", "⊥", "∠", "°", "¯"};
-    const double gaps[] = {4, 3, 2, 1};  // of the runs after the first four
+    const char* const signs[] = {"△", "⊥", "∠", "°", "¯", "∠"};
+    const double gaps[] = {4, 3, 2, 1, -1, 4};  // of the runs after the signs (-1: none)
     auto inked = [&](int x, int y) { return (plat::PixelAt(fb, x, y) & 0xFFFFFFu) != 0xFFFFFFu; };
     for (Scale scale : {Scale{1.0f, 1.0f}, Scale{1.73f, 1.73f}, Scale{2.4f, 1.8f}}) {
         ScaleX = scale.x;
@@ -956,7 +958,8 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
         std::vector<size_t> at;
         for (size_t k = 0; k < seen.size(); ++k)
             if (seen[k].face == "sign") at.push_back(k);
-        ASSERT_EQ(at.size(), 5u) << "at scale " << scale.x << " x " << scale.y;
+        ASSERT_EQ(at.size(), 6u) << "at scale " << scale.x << " x " << scale.y;
+        EXPECT_EQ(seen[at[5]].inkLeft, Trunc(PageX(100, 60))) << "at scale " << scale.x;
         for (size_t n = 0; n < at.size(); ++n) {
             const headless::TextRecord& sign = seen[at[n]];
             const std::string where = std::string(signs[n]) + " at scale " + std::to_string(scale.x);
@@ -979,7 +982,7 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
             EXPECT_EQ(std::vector<int>({left, top, right, bottom}),
                       std::vector<int>({sign.inkLeft, sign.inkTop, sign.inkRight, sign.inkBottom}))
                 << where;
-            if (n < 4) {
+            if (gaps[n] >= 0) {
                 const headless::TextRecord& next = seen[at[n] + 1];
                 EXPECT_NEAR(next.inkLeft - sign.inkRight, gaps[n] * scale.x, 1.0) << where;
             }

@@ -46,7 +46,7 @@ const TextLine Page1Heading[] = {{410, 40, "Задача:"}};
 // clang-format off
 const SetLine Page1SetLines[] = {
     {420, 420, 63, BlackText, {{RunFont::Body, 0, "цию отрезка AB, составляющего угол"}, {RunFont::Body, 5, "40"},
-                               DegreeRing(3, 5)}},
+                               DegreeRing(5, 5)}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
@@ -62,10 +62,10 @@ const TextLine Page2Heading[] = {{415, 135, "Решение:"}};
 // clang-format off
 const SetLine Page2SetLines[] = {
     {420, 420, 181, BlackText, {{RunFont::Body, 0, "угольник по катету A''B'' и углу"}, {RunFont::Body, 5, "40"},
-                                DegreeRing(3, 5)}},
+                                DegreeRing(5, 5)}},
     {420, 420, 273, BlackText, {{RunFont::Body, 0, "удалений концов отрезка"},
                                 SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 16),
-                                {RunFont::Body, 1, "y. По этой"}}},
+                                {RunFont::Body, 3, "y. По этой"}}},
 };
 // clang-format on
 const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};

@@ -203,7 +203,7 @@ void Text5_20Page2() {
     ReleaseFont();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawCircle(ringX, Sy(302), r);
+    PageDegreeRing({ScaledFontHeight(21), Times, Italic}, Sy(Page2Formula[0].y), ringX, Sy(302), r);
 }
 
 void Text5_20Page3() { PrintPage(Page3); }

@@ -162,7 +162,7 @@ void Text5_22Page2() {
     ReleaseFont();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawCircle(ringX, Sy(213), r);
+    PageDegreeRing({PageBody.Pixels(), Times, Regular}, Sy(Page2Formula[1].y), ringX, Sy(213), r);
 }
 
 namespace {

@@ -207,9 +207,9 @@ constexpr SetFont PlaneSign = SetFont(FixedHeight(23), Symbol, Regular),
 const SetLine Page3Planes[] = {
     {376, 376, 340, BlackText, {{RunFont::Body, 0, "ецирующими  плоскостями"},
                                 {PlaneSign, 8, "S", -2},
-                                {PlaneIndex, 0.5, "1", 8},
+                                {PlaneIndex, 1, "1", 8},
                                 {PlaneSign, 1, ",  S", -2},
-                                {PlaneIndex, 0.5, "2", 8},
+                                {PlaneIndex, 1, "2", 8},
                                 {PlaneSign, 1, ".", -2}}},
 };
 // clang-format on

@@ -69,26 +69,27 @@ const TextLine Page2Lines[] = {
     {510, 396, "Вторую  точку  оси  даёт  любая"},
     {510, 416, "прямая  плоскости  (например,"},
     {510, 436, "горизонталь;  на  чертеже  это"},
-    {510, 456, "точка"},
-    {670, 456, ")."},
     {530, 476, "Следы  плоскости  родственны"},
     {510, 496, "между  собой."},
 };
-const TextLine Page2Italic[] = {
-    {700, 336, "P"},
-    {565, 456, "A = h'"},
-    {645, 456, "h''"},
+const TextLine Page2Italic[] = {{700, 336, "P"}};
+const PageBlock Page2Runs[] = {{FixedHeight(22), BlackText, Page2Italic, Times, Italic}};
+// "точка A = h' ∩ h'').": the names and the sign at their own x where the
+// words before them leave room, the closing bracket after the primes.
+constexpr SetFont PointName = SetFont(FixedHeight(22), Times, Italic);
+// clang-format off
+const SetLine Page2Point[] = {
+    {510, 510, 456, BlackText, {{RunFont::Body, 0, "точка"}, OwnX(565, PointName, 5, "A = h'"),
+                                OwnX(621, SetFont(FixedHeight(24), Symbol, Regular), 5, "З", -3),
+                                OwnX(645, PointName, 5, "h''"), {RunFont::Body, 1, ")."}}},
 };
-const TextLine Page2Symbol[] = {{621, 453, "З"}};
-const PageBlock Page2Runs[] = {
-    {FixedHeight(22), BlackText, Page2Italic, Times, Italic},
-    {FixedHeight(24), BlackText, Page2Symbol, Symbol, Regular},
-};
+// clang-format on
 const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Point};
 MORLIN_PAGE("13.3", Page2);
 
 const TextLine Page3Lines[] = {
