@@ -6,8 +6,9 @@
 # "прямыми" holds two holes and commas apart from their indices, which the
 # check names; each edit of the fixture below makes one fault more that it
 # must name (a name on or against the word before it, a line past the
-# client's edge, a prime a blank from its letter, a sign in a line, a label
-# drawn onto a line a later picture still shows).  Then morlin-bench --shown
+# client's edge, a prime or an index a blank from its letter, an index
+# inside it, a sign in a line, a label drawn onto a line a later picture
+# still shows).  Then morlin-bench --shown
 # must carry a line onto the pictures that still show it, and only those.
 #
 #   bash tests/page_lines_check.sh BUILD_DIR
@@ -54,13 +55,13 @@ check() {
 # The faults of the fixture as it stands: 6.8's names set at a fixed x,
 # each a hole after the word before it, and each comma after its index a
 # blank or more from it.
-base=("^6\.8-1: mark apart: '1' and ',' 8 px" "^6\.8-1: hole: 'прямой' and 'h' "
-  "^6\.8-1: mark apart: '1' and ',' 10 px" "^6\.8-1: hole: 'прямыми' and 'h' "
+base=("^6\.8-1: mark apart: '1' and ',' 6 px" "^6\.8-1: hole: 'прямой' and 'h' "
+  "^6\.8-1: mark apart: '1' and ',' 8 px" "^6\.8-1: hole: 'прямыми' and 'h' "
   "^6\.8-1: mark apart: '2' and ',' 15 px")
 check "holes and marks after fixed-x names" "" "${base[@]}"
 check "a comma on the word before it" \
   's/^\(6\.8-1\tpage\t\)702\(\t113\t.*: \.\)$/\1688\2/' \
-  "^6\.8-1: mark apart: '1' and ','" "^6\.8-1: overlap: 'h' and '\.'" "^6\.8-1: mark apart: '\.' and '2'" \
+  "^6\.8-1: mark apart: '1' and ','" "^6\.8-1: overlap: 'h' and '\.'" \
   "${base[@]:1}"
 check "a line past the client's edge" \
   's/^\(9\.2-0\tpage\t\)418\(\t120\t\)/\1600\2/' \
@@ -75,6 +76,16 @@ check "a name against the word before it" \
 check "a prime a blank from its letter" \
   "s/^\(4\.19-1\tpage\t684\t.*\): | A' h' | \.$/\1: | A ' h' | ./" \
   "${base[@]}" "^4\.19-1: mark apart: 'A' and ''' "
+# The index of 6.8's "прямой h₁," stands at its h: set a blank on, it
+# stands apart from it (and its comma comes to it); set back into the h's
+# box, it stands inside the letter (and its comma apart from it).
+check "an index a blank from its letter" \
+  's/^\(6\.8-1\tpage\t\)692\(\t146\t\)/\1699\2/' \
+  "${base[@]:0:2}" "^6\.8-1: mark apart: 'h' and '1' 8 px" "${base[@]:3}"
+check "an index inside its letter" \
+  's/^\(6\.8-1\tpage\t\)692\(\t146\t\)/\1686\2/' \
+  "${base[@]:0:2}" "^6\.8-1: index inside its letter: 'h' and '1'" "^6\.8-1: mark apart: '1' and ',' 14 px" \
+  "${base[@]:3}"
 # A sign drawn in a line (a page text of the face "sign", its ink its box)
 # is a word of it: set into the hole after 6.8's "прямой" it closes that
 # hole, set onto the word it overlaps it (and touches it, as every sign
@@ -85,7 +96,7 @@ check "a sign in the room after a word" \
   "${base[@]:0:1}" "${base[@]:2}"
 check "a sign on the word before it" \
   "s/^\(6\.8-1\tpage\t684\t136\t.*\)$/\1\n${sign//664/652}/" \
-  "^6\.8-1: sign touches: '△' and 'прямой'" "${base[@]:0:1}" "^6\.8-1: overlap: 'прямой' and '△'" "${base[@]:2}"
+  "^6\.8-1: sign touches: 'прямой' and '△'" "${base[@]:0:1}" "^6\.8-1: overlap: 'прямой' and '△'" "${base[@]:2}"
 # 4.19-2 shows 4.19-1's line again (the texts a picture's screen still
 # shows): measured once, it passes; a label drawn onto it by the later
 # press is that picture's overlap.

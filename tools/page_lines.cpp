@@ -1,38 +1,45 @@
 // page-lines: checks the lines of every page a walk drew, from the texts
 // that morlin-bench --texts wrote for each recorded picture (with --shown,
 // every text still on the picture's screen, so that a line is read on
-// every picture it stays on).
+// every picture it stays on, with what was drawn onto it later).
 //
 //   page-lines TEXTS WxH
 //
-// A page line is a band of texts written as page text (see MarkPageText)
-// that holds a word of Cyrillic letters; every text whose ink lies in that
-// band right of the page's column (the leftmost ink of the picture's page
-// lines) is one of its runs, a drawing's label too; a text that meets two
-// bands belongs to the one it shares more rows with.  Each run is cut into
-// its words, each word's ink drawn alone in the run's font; a sign drawn as
-// a shape inside a line (a page text of the face "sign", its text the
-// sign's character) is one word whose ink is its box.  Neighbouring words
-// of a line are checked as a reader reads them:
+// A page line is a band of texts seeded by a page text of Cyrillic words,
+// a page text of a formula (one holding "=" as a word), or in an item's
+// picture a drawing's text of Cyrillic words (a question's statement);
+// every text whose ink lies in that band right of the page's column (the
+// leftmost ink of the picture's seeds) is one of its runs, a drawing's
+// label too.  A text belongs to the band it shares more than half its rows
+// with, the nearest one and of two as near the one it shares most rows
+// with; a seed starts a band of its own where the band holds a word above
+// or below it (a line of another page beside this one).  Each run is cut
+// into its words, each word's ink drawn alone in the run's font; a sign
+// drawn as a shape inside a line (a page text of the face "sign", its text
+// the sign's character) is one word whose ink is its box.  Neighbouring
+// words of a line are checked as a reader reads them, the room between
+// them taken row by row (where an italic letter leans into the word before
+// it):
 //   - an overlap: they ink a pixel in common (a label on a word, a name on
 //     its comma);
-//   - a touch: two words that their strings part by a blank stand less than
-//     half a blank apart (the room between their inks, row by row, where an
-//     italic letter leans into the word before it), or two runs set without
-//     a blank leave no pixel between their inks (a sign against its
-//     bracket);
-//   - a mark apart: a prime, a full stop or comma or a closing bracket, or
-//     an index or power (a run of a smaller font set on without a blank),
-//     stands half a blank or more from the ink before it, or an index
-//     stands inside its letter;
-//   - a hole: the room between their inks is wider than two blanks beyond
-//     the blanks their strings carry between them (a letter set at a fixed
-//     x that the words before it no longer reach), unless other ink lies in
-//     it (a formula set above and below the line);
-// and every word of a page must lie inside the client.  A drawing's label
-// in a line is held to overlaps only.  A text that begins at the left
-// margin of a column (where three page texts or more begin), or indented
-// from it, starts that column's line, not a piece of the line left of it.
+//   - a touch: two runs stand less than a word space apart (WordRoom), or,
+//     joined by a bracket or a bar or set on as a formula's terms without a
+//     blank ("2πR"), leave no pixel between their inks;
+//   - a mark apart: a prime, or a full stop, comma or closing bracket of a
+//     run of its own, or an index or power (a run of a smaller font set
+//     below or above its letter), stands most of a blank (MarkRoom) or
+//     more from the ink before it, or an index stands inside its letter;
+//   - a hole: in a line of words, the room between two page words is wider
+//     than two blanks beyond the blanks their strings carry between them (a
+//     letter set at a fixed x that the words before it no longer reach),
+//     unless other ink lies in it (a formula set above and below the line);
+// a drawing's label in a line keeps a word space from its words and is
+// held to nothing more.  A text that begins at the left margin of a column
+// (where three page texts or more begin), or indented from it, starts that
+// column's line, not a piece of the line left of it.  Every sign (a text
+// of the Symbol face or a sign drawn as a shape), in a line or a drawing's
+// label, keeps clear of the words beside it, and a relation a word space
+// from its terms.  Every word of a page must lie inside the client.
 // A fault is printed once, with the first picture of its item that shows
 // it and the words; a line that an item shows unchanged on several
 // pictures is measured once.  Prints how many lines and pictures it
@@ -192,6 +199,14 @@ struct Word {
     }
 };
 
+bool HasCyrillicLetter(const std::string& s) {
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        const unsigned char c = s[i];
+        if ((c == 0xD0 || c == 0xD1) && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) return true;
+    }
+    return false;
+}
+
 bool HasCyrillicWord(const std::string& s) {
     // Two Cyrillic letters in a row (UTF-8 lead bytes 0xD0, 0xD1).
     int run = 0;
@@ -303,6 +318,9 @@ bool JoinedBy(const std::string& before, const std::string& after) {
            (!after.empty() && (closes.find(after.front()) != std::string::npos || after.front() == '('));
 }
 
+// The rows two words' inks share.
+int SharedRows(const Word& a, const Word& b) { return std::min(a.bottom, b.bottom) - std::max(a.top, b.top); }
+
 bool IsIndexText(const std::string& s) {
     if (s.empty() || s.size() > 3) return false;
     for (const char ch : s)
@@ -317,6 +335,28 @@ std::string LastMark(const std::string& word) {
     while (k > 0 && (static_cast<unsigned char>(word[k]) & 0xC0) == 0x80) --k;
     return word.substr(k);
 }
+
+// A sign that stands at the name after it: ∠ and Δ of the Symbol face
+// ("∠ABC", "ΔABC", "Δz", "(∠ADB"), written as the letters their codes
+// have.
+bool IsPrefixSign(const Word& w) {
+    const std::string last = LastMark(w.text);
+    return w.run->face == "Symbol" && (last == "Р" || last == "D");
+}
+
+// A formula set as a page line of its own: a page text holding "=" as a
+// word (a page's labels hold none).
+bool IsFormula(const std::string& s) {
+    return s == "=" || s.compare(0, 2, "= ") == 0 || s.find(" = ") != std::string::npos ||
+           (s.size() >= 2 && s.compare(s.size() - 2, 2, " =") == 0);
+}
+
+// The least room between two words, in blanks of their fonts: one blank
+// between them leaves 0.8 of a blank or more from ink to ink in these
+// fonts at every size, and two thirds of one (4 px at 800x600, "пл. Σ",
+// "sin α") still reads as two words; 3 px there ("точкиA", "радиусаR")
+// reads as one.
+constexpr double WordRoom = 0.65;
 
 // The room a mark or an index may keep from the ink before it, in blanks
 // of the line: what a prime, a comma or an index leaves after its letter
@@ -440,6 +480,10 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
     // line that a drawing writes (a question's statement).
     const bool drawnLine = std::any_of(b.seeds.begin(), b.seeds.end(), [](const Text* t) { return !t->page; });
     const auto lineText = [&](const Text& t) { return t.page || drawnLine; };
+    // A formula's line (no Cyrillic word) sets its terms at fixed places:
+    // only its words' touches and marks are measured, not its holes.
+    const bool wordLine = std::any_of(b.seeds.begin(), b.seeds.end(),
+                                      [](const Text* t) { return HasCyrillicWord(t->text); });
     // The line's own spacing: the median room between the words of one
     // string (a blank where it has none).
     std::vector<double> own;
@@ -447,8 +491,20 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
         if (words[k].run == words[k - 1].run && words[k].run->page && words[k].blanksBefore > 0)
             own.push_back(words[k].left - words[k - 1].right);
     std::sort(own.begin(), own.end());
+    // A run of a smaller font (an index) set under a stop of another run
+    // ("П ₃,", the index moved onto the comma after its letter) is measured
+    // from the letter before that stop.
+    const auto letterBefore = [&](size_t k) {
+        size_t j = k - 1;
+        const Text& rw = *words[k].run;
+        const bool small = j > 0 && words[j].run != &rw && rw.height * 20 < words[j].run->height * 17 &&
+                           IsIndexText(words[k].text) && IsMark(words[j].text) && !IsPrime(words[j].text);
+        if (small)
+            while (j > 0 && IsMark(words[j].text) && words[j].run != &rw) --j;
+        return j;
+    };
     for (size_t k = 1; k < words.size(); ++k) {
-        const Word &a = words[k - 1], &w = words[k];
+        const Word &a = words[letterBefore(k)], &w = words[k];
         const Text &ra = *a.run, &rw = *w.run;
         const std::string pair = "'" + a.text + "' and '" + w.text + "'";
         // A text written again over itself (a page redrawn in place, or in
@@ -457,9 +513,10 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
         const bool lineWords = lineText(ra) && lineText(rw);
         const int carried = a.blanksAfter + w.blanksBefore;
         // A word space of the line is a blank of its fonts (of the other's
-        // where one is a sign, which has none).
-        const Text& fontA = ra.Sign() ? rw : ra;
-        const Text& fontW = rw.Sign() ? ra : rw;
+        // where one is a sign, which has none, or a Symbol run, whose blank
+        // is wider than the text's).
+        const Text& fontA = ra.Sign() || (ra.face == "Symbol" && rw.face != "Symbol") ? rw : ra;
+        const Text& fontW = rw.Sign() || (rw.face == "Symbol" && ra.face != "Symbol") ? ra : rw;
         const double blank = fontA.Sign() ? 0 : std::max(FontFor(fontA).blank, FontFor(fontW).blank);
         if (a.run != w.run && a.left < w.right && w.left < a.right && a.top < w.bottom && w.top < a.bottom &&
             InksMeet(a, w)) {
@@ -473,43 +530,58 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
         if (!lineWords) {
             if (a.run == w.run || (!lineText(ra) && !lineText(rw))) continue;
             if (room <= 0) Fault(c, name, "touch: " + pair + " " + roomSaid + " (no pixel between)");
-            else if (room < blank / 2 && !JoinedBy(a.text, w.text) && !IsMark(w.text))
-                Fault(c, name, "touch: " + pair + " " + roomSaid + " (less than half a blank)");
+            else if (room < WordRoom * blank && !JoinedBy(a.text, w.text) && !IsMark(w.text) &&
+                     (carried > 0 || HasCyrillicLetter(a.text) || HasCyrillicLetter(w.text)))
+                Fault(c, name, "touch: " + pair + " " + roomSaid + " (less than a word space)");
             continue;
         }
         // An index or power: a run of a smaller font after its letter, set
-        // below or above it, of a few letters, digits or primes.
+        // below or above it (its pen or its ink lower or higher, or its
+        // font's foot below the letter's), of a few letters, digits or
+        // primes.
         const bool index = a.run != w.run && !ra.Sign() && !rw.Sign() && rw.height * 20 < ra.height * 17 &&
-                           IsIndexText(rw.text) && (w.bottom > a.bottom || w.top < a.top);
+                           IsIndexText(rw.text) &&
+                           (rw.y + rw.height > ra.y + ra.height || rw.y < ra.y || w.bottom > a.bottom || w.top < a.top);
         // A stop or bracket in the run of the word before it is the
         // string's own wording; a prime stands at its letter wherever it is
         // written.
         const bool mark = IsPrime(w.text) || (a.run != w.run && IsMark(w.text));
+        if (IsPrime(w.text) && carried > 0 && a.run == w.run) {
+            Fault(c, name, "mark apart: " + pair + " " + roomSaid + " (a blank before a prime)");
+            continue;
+        }
         if (mark || index) {
-            // An index after a primed letter stands after the primes.
-            const int from = index && IsPrime(LastMark(a.text)) ? w.left - a.right : room;
+            // A mark's or an index's room from its letter is that from the
+            // letter's box where that is less (an index under the bar of a
+            // П, a prime beside the hook of an italic f), and an index after
+            // a primed letter stands after the primes.
+            const int box = w.left - a.right;
+            const int from = index && IsPrime(LastMark(a.text)) ? box : std::min(room, box);
             if (from >= MarkRoom * blank)
                 Fault(
                     c, name,
                     "mark apart: " + pair + " " + Px(from) + " apart, a blank of " + Px(static_cast<int>(blank + 0.5)));
             else if (index && room < 0 && w.bottom > a.bottom)
                 Fault(c, name, "index inside its letter: " + pair + " " + roomSaid);
-            else if (a.run != w.run && room < 0)
+            else if (a.run != w.run && room < 0 && SharedRows(a, w) * 2 > std::min(a.bottom - a.top, w.bottom - w.top))
                 Fault(c, name, "touch: " + pair + " " + roomSaid + " (no pixel between)");
             continue;
         }
         if (a.run == w.run) continue;
-        // Runs joined by a bracket or a bar keep one pixel clear; any other
-        // two runs are two words, half a blank apart at least.
-        if (JoinedBy(a.text, w.text)) {
+        // Runs joined by a bracket or a bar, the terms of a formula set on
+        // without a blank ("2πR") and an angle or triangle sign and its
+        // name keep one pixel clear; any other two runs are two words, a
+        // word space apart at least.
+        const bool term = carried == 0 && !HasCyrillicLetter(a.text) && !HasCyrillicLetter(w.text);
+        if (JoinedBy(a.text, w.text) || term || IsPrefixSign(a)) {
             if (room <= 0) Fault(c, name, "touch: " + pair + " " + roomSaid + " (no pixel between)");
             continue;
         }
-        if (room < blank / 2) {
-            Fault(c, name, "touch: " + pair + " " + roomSaid + " (less than half a blank)");
+        if (room < WordRoom * blank) {
+            Fault(c, name, "touch: " + pair + " " + roomSaid + " (less than a word space)");
             continue;
         }
-        if (!ra.page || !rw.page) continue;
+        if (!ra.page || !rw.page || !wordLine) continue;
         // The room they may keep: the blanks between them (the first's
         // after its word and the second's before its own), or the line's
         // own spacing where that is wider, and two blanks more.
@@ -551,7 +623,7 @@ bool IsRelation(const Word& w) {
 // A sign (a text of the Symbol face, or a shape drawn as a sign) keeps
 // clear of every word beside it (sharing half its rows), in a page line or
 // a drawing's label (a Σ set into the blanks of "f '' (     )"): their inks
-// do not touch, and a relation stands half a blank from the terms beside
+// do not touch, and a relation stands a word space from the terms beside
 // it (no "α =∠(").
 void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& texts) {
     for (const Text& sign : texts) {
@@ -576,16 +648,22 @@ void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& text
                         (std::min(w.bottom, s.bottom) - std::max(w.top, s.top)) * 2 <=
                             std::min(w.bottom - w.top, s.bottom - s.top))
                         continue;
-                    const std::string pair = "'" + s.text + "' and '" + w.text + "'";
+                    // Named left to right, so that two signs side by side
+                    // make one fault.
+                    const bool signFirst = s.left <= w.left;
+                    const Word &left = signFirst ? s : w, &right = signFirst ? w : s;
+                    const std::string pair = "'" + left.text + "' and '" + right.text + "'";
+                    // A sign's own index or prime stands at it.
+                    const bool own = signFirst && (IsPrime(w.text) ||
+                                                   (w.run->height * 20 < s.run->height * 17 && IsIndexText(w.text)));
+                    if (own) continue;
                     if (InksTouch(s, w)) {
                         Fault(c, name, "sign touches: " + pair);
                         continue;
                     }
-                    const bool signFirst = s.left <= w.left;
-                    const Word &left = signFirst ? s : w, &right = signFirst ? w : s;
                     const int room = RoomBetween(left, right);
                     const bool smaller = right.run->height * 20 < left.run->height * 17;
-                    if (room >= 0 && room < blank / 2 && (IsRelation(s) || IsRelation(w)) &&
+                    if (room >= 0 && room < WordRoom * blank && (IsRelation(s) || IsRelation(w)) &&
                         !JoinedBy(left.text, right.text) && !IsMark(right.text) && !smaller)
                         Fault(c, name,
                               "sign crowds: " + pair + " " + Px(room) + " apart, a blank of " +
@@ -598,15 +676,17 @@ void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& text
 void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts,
                   const std::set<std::pair<int, int>>& lefts) {
     CheckSigns(c, name, texts);
-    // The page lines: bands of page texts with a Cyrillic word.
+    // The page lines: bands of their seeds.
     std::vector<Band> bands;
     double column = 1e9;
-    // A line's seeds: texts of Cyrillic words, page texts or a drawing's
-    // (a question's statement that a drawing writes).
+    // A line's seeds: page texts of Cyrillic words or of a formula, and a
+    // drawing's texts of Cyrillic words (a question's statement).
     // The browser's screens (the contents, a chapter's cards) write no
     // statements: there only page texts make lines.
     const bool item = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
-    const auto isSeed = [&](const Text& t) { return t.right > t.left && (t.page || item) && HasCyrillicWord(t.text); };
+    const auto isSeed = [&](const Text& t) {
+        return t.right > t.left && ((HasCyrillicWord(t.text) && (t.page || item)) || (t.page && IsFormula(t.text)));
+    };
     for (const Text& t : texts) {
         if (!isSeed(t)) continue;
         column = std::min(column, double(t.left));
