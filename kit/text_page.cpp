@@ -10,6 +10,7 @@
 #include "kit/curves.h"
 #include "kit/device.h"
 #include "kit/globals.h"
+#include "kit/signs.h"
 #include "kit/surface.h"
 
 namespace {
@@ -618,6 +619,26 @@ Pen BarPen(COLORREF colour, Pen rulePen) {
     return colour == BlueText ? rulePen : ThinPenOfColour(colour, ThinPen(Black));
 }
 
+// Logs a shape drawn in a page line (a ring, a bar, a sign) as a page text
+// of the face "sign" whose ink is the shape's box, at the box's left on the
+// line's row in the line's font: what a check of the page's lines measures.
+void LogSign(const PageFont& lineFont, double lineY, const char* sign, const RECT& box) {
+    SelectFont(0, lineFont.height, lineFont.face, lineFont.style);
+    MarkPageSign(ScreenDC, box.left, Trunc(lineY), sign, &box);
+    ReleaseFont();
+}
+
+// The boxes of the shapes as the platform inks them with a one-pixel pen: a
+// line both its end points, an ellipse its box but the right and bottom.
+RECT LineBox(double x1, double y1, double x2, double y2) {
+    const int ax = Trunc(x1), ay = Trunc(y1), bx = Trunc(x2), by = Trunc(y2);
+    return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx) + 1, std::max(ay, by) + 1};
+}
+RECT Union(const RECT& a, const RECT& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+RECT CircleBox(double cx, double cy, double r) { return {Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r)}; }
+
 }  // namespace
 
 bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts, double shift,
@@ -642,16 +663,19 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
                 DrawLine(runX * Sx(), runY * Sy(), ScreenWidth, runY * Sy());
                 continue;
             case RunFont::Bar:
-            case RunFont::Bar2:
+            case RunFont::Bar2: {
+                const double left = r.font == RunFont::Bar2 ? earlier.left : before.left;
                 Select(BarPen(colour, fonts.rulePen));
-                DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, runY * Sy(), before.right, runY * Sy());
+                DrawLine(left, runY * Sy(), before.right, runY * Sy());
+                LogSign(body, line.y * Sy(), "¯", LineBox(left, runY * Sy(), before.right, runY * Sy()));
                 continue;
+            }
             case RunFont::Degree: {
                 Select(colour == 0xFF0000 ? fonts.rulePen : ThinPen(Black));  // blue: a statement
                 Select(ColorBrush(White));
                 const double radius = fonts.ring * Sy();
                 const double cx = before.right + Sx() + radius;
-                DrawCircle(cx, (runY + 4) * Sy(), radius);
+                PageDegreeRing(body, line.y * Sy(), cx, (runY + 4) * Sy(), radius);
                 earlier = before;
                 before = {cx - radius, cx + radius};
                 beforeText = "";
@@ -720,6 +744,57 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
     return fonts;
 }
 
+// A sign set as a run with its ink's left at device x and its base at
+// device y, drawn in the pen selected; returns its box.
+RECT DrawSetSign(SignShape shape, double x, double y, double size) {
+    switch (shape) {
+    case SignShape::Triangle: {
+        const int left = Trunc(x), base = Trunc(y), s = Trunc(size * ScaleY);
+        DrawTriangleSign(left, base, s);
+        return {left, Trunc(base - 0.85 * s), left + s + 1, base + 1};
+    }
+    case SignShape::Perpendicular: {
+        const float s = static_cast<float>(size * ScaleY), left = static_cast<float>(x), base = static_cast<float>(y);
+        DrawPerpSign(left, base, s);
+        return Union(LineBox(left, base, left + s, base), LineBox(left + 0.5 * s, base, left + 0.5 * s, base - s));
+    }
+    case SignShape::Angle: {
+        const float s = static_cast<float>(size * ScaleY), right = static_cast<float>(x + s);
+        const float base = static_cast<float>(y);
+        DrawAngleSign(right, base, s);
+        return Union(LineBox(right, base, right - s, base), LineBox(right - s, base, right - 0.1 * s, base - 0.6 * s));
+    }
+    }
+    return {};
+}
+
+// The character a shape stands for in the log of texts.
+const char* SignText(SignShape shape) {
+    switch (shape) {
+    case SignShape::Triangle: return "△";
+    case SignShape::Perpendicular: return "⊥";
+    case SignShape::Angle: return "∠";
+    }
+    return "";
+}
+
+}  // namespace
+
+double PageSign(SignShape shape, const PageFont& line, double lineY, double x, double baseY, double size) {
+    const RECT box = DrawSetSign(shape, x, baseY, size);
+    LogSign(line, lineY, SignText(shape), box);
+    return box.right;
+}
+
+double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, double r) {
+    DrawCircle(cx, cy, r);
+    const RECT box = CircleBox(cx, cy, r);
+    LogSign(line, lineY, "°", box);
+    return box.right;
+}
+
+namespace {
+
 void PrintSetLines(const PageDescription& page, const PageFont& body) {
     const RunFontSet set(body, page.flowFonts);
     const double shift = page.shift.Pixels();
@@ -734,9 +809,10 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
         double inkRight = 0;
         for (const SetRun& r : line.runs) {
             const double y = lineY + r.dy * Sy();
-            // A mark needs the run it follows (a line never starts with one).
+            // A mark needs the run it follows (a line never starts with one);
+            // a sign may open its line, at the line's place.
             const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
-                              r.place != SetPlace::OwnX;
+                              r.place != SetPlace::OwnX && r.place != SetPlace::Sign;
             if (mark && written.empty()) continue;
             const COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
             switch (r.place) {
@@ -745,15 +821,24 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
                 Select(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(Black));
                 Select(ColorBrush(White));
-                DrawCircle((after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(), page.flowFonts.ring * Sy());
+                PageDegreeRing(body, lineY, (after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(),
+                               page.flowFonts.ring * Sy());
                 continue;
             }
             case SetPlace::RingRun: {
                 const double radius = page.flowFonts.ring * Sy();
-                const double cx = inkRight + r.gap * Sx() + radius;
+                const double cx = inkRight + r.gap * Sx() + radius, cy = (line.y + r.dy) * Sy();
                 Select(page.flowFonts.rulePen);
-                DrawCircleArcBetweenSlopes(cx, (line.y + r.dy) * Sy(), radius, 0, 0, 0);
+                DrawCircleArcBetweenSlopes(cx, cy, radius, 0, 0, 0);
+                LogSign(body, lineY, "°", CircleBox(cx, cy, radius));
                 inkRight = cx + radius;
+                continue;
+            }
+            case SetPlace::Sign: {
+                Select(BarPen(barColour, page.flowFonts.rulePen));
+                const double left = written.empty() && inkRight == 0 ? PageX(line.lineX, line.x) + shift
+                                                                     : inkRight + r.gap * Sx();
+                inkRight = PageSign(r.shape, body, lineY, left, y, r.at);
                 continue;
             }
             case SetPlace::BarOverRuns: {
@@ -761,6 +846,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const WrittenRun& first = written[written.size() - back];
                 Select(BarPen(barColour, page.flowFonts.rulePen));
                 DrawLine(first.ink.left, y, inkRight + Sx(), y);
+                LogSign(body, lineY, "¯", LineBox(first.ink.left, y, inkRight + Sx(), y));
                 continue;
             }
             case SetPlace::BarOverLetters: {
@@ -771,6 +857,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const double left = right - (own.right - own.left);
                 Select(BarPen(barColour, page.flowFonts.rulePen));
                 DrawLine(left + Sx(), y, right, y);
+                LogSign(body, lineY, "¯", LineBox(left + Sx(), y, right, y));
                 continue;
             }
             case SetPlace::BarAfterBytes: {
@@ -779,6 +866,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const double right = TextInkN(before.font, before.x, before.text, r.to).right;
                 Select(BarPen(barColour, page.flowFonts.rulePen));
                 DrawLine(left, y, right, y);
+                LogSign(body, lineY, "¯", LineBox(left, y, right, y));
                 continue;
             }
             default: break;
@@ -787,7 +875,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             const char* text = r.text ? r.text : "";
             const InkSpan ink = TextInk(font, 0, text);
             double x;
-            if (written.empty()) x = PageX(line.lineX, line.x) + shift;
+            if (written.empty() && inkRight == 0) x = PageX(line.lineX, line.x) + shift;
             else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
             else if (r.place == SetPlace::OwnX)
                 x = FitPieceInto(font, text, PageX(line.lineX, r.at), inkRight + r.gap * Sx(), 1e9);

@@ -196,6 +196,18 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text);
 // selected in ScreenDC (for a program that selects its fonts itself).
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
 
+// The shapes of the signs set into page lines.
+enum class SignShape : unsigned char { Triangle, Perpendicular, Angle };
+
+// A sign a page draws by hand in one of its lines, in the pen (and for a
+// ring the brush) selected, logged as a sign of the line (MarkPageSign) in
+// the line's font on the line's device row lineY: a shape with its ink's
+// left at device x and its base at device baseY, `size` design units (times
+// ScaleY) wide, as SignRun draws it; a degree ring of radius r about
+// (cx, cy).  Each returns the right edge of its ink, for the words after it.
+double PageSign(SignShape shape, const PageFont& line, double lineY, double x, double baseY, double size);
+double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, double r);
+
 // A degree ring of radius r (pixels) after a number: the centre x of the
 // ring whose left edge lies gap design units after the number's ink, the
 // number written at device x in the font.
@@ -543,6 +555,16 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 from one unit inside their ink's left to its right;
 //   BarAfterBytes a bar from gap units after the ink of the run's first
 //                 `from` bytes to the ink's right of its first `to` bytes.
+//   SignRun       a sign drawn as a shape (a triangle, ⊥, ∠) set as a run
+//                 of the line: its ink's left gap units after the ink
+//                 before, its base dy units below the line, `size` units
+//                 (times ScaleY) wide, in the pen of its colour as a bar's
+//                 (ThinPen(Black) for black); the runs after it follow its
+//                 ink.  A sign may open a line: it stands at the line's
+//                 place.
+// Every sign and mark drawn in a line (rings, bars and signs) is logged as
+// a page text of the face "sign" with the shape's box as its ink
+// (MarkPageSign), so that a check of the lines measures it as a word.
 // The other marks neither move the ink before nor count as runs.  Every
 // run, an empty one too, is written (and counts for BarOverRuns), so that
 // the texts a line writes are those its page has always written.
@@ -558,7 +580,7 @@ struct SetFont {
 
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign
 };
 // clang-format on
 
@@ -569,8 +591,9 @@ struct SetRun {
     double dy = 0;
     COLORREF colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int from = 0, to = 0;  // bytes or runs of the marks
-    double at = 0;         // the design x of an OwnX run
+    int from = 0, to = 0;                   // bytes or runs of the marks
+    double at = 0;                          // the design x of an OwnX run
+    SignShape shape = SignShape::Triangle;  // of a SignRun
 };
 
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, COLORREF colour = LineColour) {
@@ -594,6 +617,10 @@ constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
 }
 constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
     return {RunFont::Bar, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
+}
+
+constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
+    return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
 }
 
 // lineX is the design x the line's column starts at (PageX); x, y the first

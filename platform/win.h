@@ -338,6 +338,15 @@ void PrepareFonts(const LOGFONTA* fonts, int count);
 // drawn beside them.  Changes nothing that is drawn or measured.
 void MarkPageText(BOOL page);
 
+// Logs a sign drawn as a shape inside a line of a text page (a triangle, a
+// degree ring, a bar over a letter) in the drivers' log of texts, as a page
+// text of the face "sign" whose text is the sign's character (UTF-8),
+// written at (x, y) in the height and style of the font selected in dc, and
+// whose ink is the shape's box (device pixels, right and bottom exclusive):
+// a check of the page's lines measures the sign as one of its words.
+// Draws nothing and changes nothing that is drawn or measured.
+BOOL MarkPageSign(HDC dc, int x, int y, const char* sign, const RECT* ink);
+
 // Menus: built from the menu resources of resources/ (see platform/resource.h).
 HMENU LoadMenuA(HINSTANCE instance, LPCSTR name);
 HMENU GetMenu(HWND hwnd);

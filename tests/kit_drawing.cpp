@@ -937,6 +937,82 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     EXPECT_EQ(Count(0, 380, 800, 440, white), 800 * 60);
 }
 
+// A sign set as a run of a line (a triangle, ⊥, ∠, an open degree ring, a bar
+// over a letter) is logged as a page text of the face "sign" whose ink is
+// the box of the pixels it draws, on a client of every shape; the run after
+// a sign follows its ink by its own gap; a sign that opens a line stands at
+// the line's place.
+TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
+    struct Scale {
+        float x, y;
+    };
+    plat::Framebuffer* fb = plat::NewFramebuffer(800, 600);
+    HDC window = plat::NewWindowDC(fb, reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7fff0003)));
+    SelectObject(window, GdiSlots[231]);
+    SetBkMode(window, TRANSPARENT);
+    ScreenDC = window;
+    std::vector<headless::TextRecord> seen;
+    plat::SetTextObserver([&](HDC, const headless::TextRecord& r) { seen.push_back(r); });
+    // clang-format off
+    static const SetLine lines[] = {
+        {100, 40, 100, BlackText, {{RunFont::Body, 0, "через"}, SignRun(SignShape::Triangle, 5, 12, 15),
+                                   {RunFont::Italic, 4, "ABC"}, SignRun(SignShape::Perpendicular, 3, 14, 16),
+                                   {RunFont::Italic, 3, "h"}, SignRun(SignShape::Angle, 6, 18, 15),
+                                   {RunFont::Body, 2, "x,  30"}, RingRun(1, 4), {RunFont::Body, 1, ","},
+                                   {RunFont::Italic, 6, "A B"}, BarOverLetters(2, 1, 0)}},
+        {100, 60, 200, BlackText, {SignRun(SignShape::Angle, 0, 18, 15), {RunFont::Body, 4, "ABC"}}},
+    };
+    // clang-format on
+    const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
+    const char* const signs[] = {"△", "⊥", "∠", "°", "¯", "∠"};
+    const double gaps[] = {4, 3, 2, 1, -1, 4};  // of the runs after the signs (-1: none)
+    auto inked = [&](int x, int y) { return (plat::PixelAt(fb, x, y) & 0xFFFFFFu) != 0xFFFFFFu; };
+    for (Scale scale : {Scale{1.0f, 1.0f}, Scale{1.73f, 1.73f}, Scale{2.4f, 1.8f}}) {
+        ScaleX = scale.x;
+        ScaleY = TextScaleY = scale.y;
+        ClearScreen();
+        seen.clear();
+        ASSERT_TRUE(PrintPage(page));
+        std::vector<size_t> at;
+        for (size_t k = 0; k < seen.size(); ++k)
+            if (seen[k].face == "sign") at.push_back(k);
+        ASSERT_EQ(at.size(), 6u) << "at scale " << scale.x << " x " << scale.y;
+        EXPECT_EQ(seen[at[5]].inkLeft, Trunc(PageX(100, 60))) << "at scale " << scale.x;
+        for (size_t n = 0; n < at.size(); ++n) {
+            const headless::TextRecord& sign = seen[at[n]];
+            const std::string where = std::string(signs[n]) + " at scale " + std::to_string(scale.x);
+            EXPECT_EQ(sign.text, signs[n]) << where;
+            EXPECT_TRUE(sign.page) << where;
+            EXPECT_EQ(sign.height, ScaledFontHeight(21)) << where;
+            // Every pixel near the box that no text inks lies inside it, and
+            // each of its edges is inked.
+            int left = 800, top = 600, right = 0, bottom = 0;
+            for (int y = sign.inkTop - 3; y < sign.inkBottom + 3; ++y)
+                for (int x = sign.inkLeft - 3; x < sign.inkRight + 3; ++x) {
+                    bool text = false;
+                    for (const headless::TextRecord& t : seen)
+                        text |= t.face != "sign" && x >= t.inkLeft && x < t.inkRight && y >= t.inkTop &&
+                                y < t.inkBottom;
+                    if (text || !inked(x, y)) continue;
+                    left = std::min(left, x), top = std::min(top, y);
+                    right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+                }
+            EXPECT_EQ(std::vector<int>({left, top, right, bottom}),
+                      std::vector<int>({sign.inkLeft, sign.inkTop, sign.inkRight, sign.inkBottom}))
+                << where;
+            if (gaps[n] >= 0) {
+                const headless::TextRecord& next = seen[at[n] + 1];
+                EXPECT_NEAR(next.inkLeft - sign.inkRight, gaps[n] * scale.x, 1.0) << where;
+            }
+        }
+    }
+    plat::SetTextObserver(nullptr);
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+    ScreenDC = dc;
+    plat::FreeWindowDC(window);
+    plat::FreeFramebuffer(fb);
+}
+
 // The rules of pages that kept plain products: the height is not fitted to
 // the middle bands or to small clients, and a shift taken as the float
 // product of ScaleX truncates as that product does (at ScaleX 1.8f the float

@@ -249,6 +249,7 @@ bool RunRegisteredPages(Size size) {
     // Every text a page prints is in a font that start-up asked the window
     // to make ready during its intro (what PrepareFonts was given, at the
     // scale of this run): face, height and style as the text log gives them.
+    // A sign drawn as a shape (face "sign") prints no text.
     std::set<std::tuple<std::string, int, int>> prepared;
     steps.push_back([&prepared] {
         for (const headless::TextFont& f : headless::FontsAskedReady()) prepared.insert({f.face, f.height, f.style});
@@ -263,7 +264,7 @@ bool RunRegisteredPages(Size size) {
                 const std::size_t i = static_cast<std::size_t>(p - pages.data());
                 CheckPage(*p, shownHidden[i] ? (drawsRule[i] ? shownRuled : shown) : (drawsRule[i] ? ruled : chapter));
                 for (const headless::TextRecord& t : headless::TakeTexts())
-                    EXPECT_TRUE(prepared.count({t.face, t.height, t.style}))
+                    EXPECT_TRUE(t.face == "sign" || prepared.count({t.face, t.height, t.style}))
                         << p->name << " prints \"" << t.text << "\" in " << t.face << " " << t.height << " style "
                         << t.style << ", which is not made ready ahead";
             }

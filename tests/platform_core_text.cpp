@@ -231,6 +231,47 @@ TEST(Text, WindowDCsReportWhatTheyPrint) {
     plat::FreeFramebuffer(fb);
 }
 
+// A sign drawn as a shape in a page line is reported as a page text of the
+// face "sign" with the box given as its ink and the selected font's height
+// and style, and writes no pixel; a sign without a box reports none.
+TEST(Text, PageSignsAreReportedAndDrawNothing) {
+    plat::Framebuffer* fb = plat::NewFramebuffer(120, 60);
+    HDC dc = plat::NewWindowDC(fb, reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7fff0002)));
+    std::vector<headless::TextRecord> seen;
+    plat::SetTextObserver([&](HDC, const headless::TextRecord& r) { seen.push_back(r); });
+    HFONT f = MakeFont("Times New Roman", 21, FW_NORMAL, true);
+    SelectObject(dc, f);
+    SetTextColor(dc, RGB(0, 0, 255));
+    std::vector<uint32_t> before;
+    for (int y = 0; y < fb->height; ++y)
+        for (int x = 0; x < fb->width; ++x) before.push_back(plat::PixelAt(fb, x, y));
+    const RECT box = {30, 12, 43, 23}, none = {5, 5, 5, 9};
+    EXPECT_TRUE(MarkPageSign(dc, 30, 8, "△", &box));
+    EXPECT_TRUE(MarkPageSign(dc, 50, 8, "¯", &none));
+    EXPECT_FALSE(MarkPageSign(dc, 50, 8, "¯", nullptr));
+    ASSERT_EQ(seen.size(), 2u);
+    const headless::TextRecord& sign = seen[0];
+    EXPECT_EQ(sign.face, "sign");
+    EXPECT_EQ(sign.text, "△");
+    EXPECT_TRUE(sign.page);
+    EXPECT_EQ(sign.x, 30);
+    EXPECT_EQ(sign.y, 8);
+    EXPECT_EQ(sign.height, 21);
+    EXPECT_EQ(sign.style, 3);
+    EXPECT_EQ(sign.colour, RGB(0, 0, 255));
+    EXPECT_EQ(std::vector<int>({sign.inkLeft, sign.inkTop, sign.inkRight, sign.inkBottom}),
+              std::vector<int>({30, 12, 43, 23}));
+    EXPECT_EQ(seen[1].inkLeft, seen[1].inkRight);
+    std::vector<uint32_t> after;
+    for (int y = 0; y < fb->height; ++y)
+        for (int x = 0; x < fb->width; ++x) after.push_back(plat::PixelAt(fb, x, y));
+    EXPECT_EQ(after, before);
+    plat::SetTextObserver(nullptr);
+    plat::FreeWindowDC(dc);
+    DeleteObject(f);
+    plat::FreeFramebuffer(fb);
+}
+
 }  // namespace
 
 namespace {

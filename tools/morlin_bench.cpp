@@ -407,13 +407,14 @@ bool ReadPageWords(const char* path) {
 // that start-up made ready (PrepareFonts, given by PrepareTextFonts during
 // the intro): one that is not waits for its matching in the step that
 // first prints it.  Each font missed is named once, with the first text
-// printed in it.
+// printed in it.  A sign drawn as a shape (face "sign") prints nothing.
 void CheckFontsReady(const std::string& name, const std::vector<headless::TextRecord>& drawn) {
     Bench& b = B();
     if (b.ready.empty())
         for (const headless::TextFont& f : headless::FontsAskedReady()) b.ready.insert(f);
     static std::set<headless::TextFont> named;
     for (const headless::TextRecord& t : drawn) {
+        if (t.face == "sign") continue;
         const headless::TextFont font{t.face, t.height, t.style};
         if (b.ready.count(font) || !named.insert(font).second) continue;
         std::fprintf(

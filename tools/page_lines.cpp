@@ -301,9 +301,10 @@ bool HasLetter(const std::string& s) {
 }
 
 // A prime is a word of primes and what may close them ("''", "'|", "').");
-// one before letters opens a quotation.
+// one before letters opens a quotation.  A degree ring stands at its
+// number as a prime stands at its letter ("30°").
 bool IsPrime(const std::string& word) {
-    return StartsWithOneOf(word, {"'", "\"", "\xE2\x80\xB2", "\xE2\x80\xB3"}) && !HasLetter(word);
+    return StartsWithOneOf(word, {"'", "\"", "\xE2\x80\xB2", "\xE2\x80\xB3", "\xC2\xB0"}) && !HasLetter(word);
 }
 bool IsMark(const std::string& word) {
     return IsPrime(word) || StartsWithOneOf(word, {".", ",", ";", ":", "!", "?", ")", "]"});
@@ -513,9 +514,10 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
         const int carried = a.blanksAfter + w.blanksBefore;
         // A word space of the line is a blank of its fonts (of the other's
         // where one is a sign, which has none, or a Symbol run, whose blank
-        // is wider than the text's).
-        const Text& fontA = ra.Sign() || (ra.face == "Symbol" && rw.face != "Symbol") ? rw : ra;
-        const Text& fontW = rw.Sign() || (rw.face == "Symbol" && ra.face != "Symbol") ? ra : rw;
+        // is wider than the text's; a Symbol run's own beside a sign, as
+        // after "= 90" its degree ring).
+        const Text& fontA = ra.Sign() || (ra.face == "Symbol" && rw.face != "Symbol" && !rw.Sign()) ? rw : ra;
+        const Text& fontW = rw.Sign() || (rw.face == "Symbol" && ra.face != "Symbol" && !ra.Sign()) ? ra : rw;
         const double blank = fontA.Sign() ? 0 : std::max(FontFor(fontA).blank, FontFor(fontW).blank);
         if (a.run != w.run && a.left < w.right && w.left < a.right && a.top < w.bottom && w.top < a.bottom &&
             InksMeet(a, w)) {

@@ -435,14 +435,26 @@ const TextLine Page9Lines[] = {
     {415, 63, "Прямой угол сохраняется при ортогональном"},
     {390, 86, "проецировании, если одна из сторон угла парал-"},
     {390, 109, "лельна плоскости проекций :"},
-    {420, 132, "если   s      П  и  AB | | П ,  то"},
-    {446, 155, "ABC = 90   <=>      A' B' C ' = 90"},
 };
+// "если s̄ ⊥ П и AB || П, то ∠ABC = 90° <=> ∠A'B'C' = 90°": the vector bar
+// over the s, the signs of the perpendicular and of the angles and the
+// degree rings follow the ink before them; the words after each its ink.
+constexpr SetRun AngleSign = SignRun(SignShape::Angle, 8, 18, 16);
+// clang-format off
+const SetLine Page9Relations[] = {
+    {420, 420, 132, BlackText, {{RunFont::Body, 0, "если"}, {RunFont::Body, 12, "s"}, BarOverLetters(0, 1, 3.5),
+                                SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Body, 5, "П  и  AB | | П ,  то"}}},
+    {446, 422, 155, BlackText, {AngleSign, {RunFont::Body, 4, "ABC = 90"}, DegreeRing(4, 5),
+                                {RunFont::Body, 14, "<=>"}, AngleSign, {RunFont::Body, 4, "A' B' C' = 90"},
+                                DegreeRing(4, 5)}},
+};
+// clang-format on
 const PageDescription Page9 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page9Lines,
                                .title = {430, 30, "Ортогональное проецирование", 27, BlueText},
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page9Relations};
 MORLIN_PAGE("1.2", Page9);
 
 }  // namespace
@@ -456,34 +468,4 @@ void Text1_2Page6() { PrintPage(Page6); }
 void Text1_2Page7() { PrintPage(Page7); }
 void Text1_2Page8() { PrintPage(Page8); }
 
-void Text1_2Page9() {
-    if (!PrintPage(Page9)) return;
-    const double s = Sx(), t = Sy();
-    const double d1 = BandShift(2, 1, 1, 0, 0);
-    const double d2 = BandShift(10, 9, 14, 11, 12);
-    const double d3 = BandShift(2, 3, 5, 3, 3);
-    // s perpendicular to П, with the vector bar over the s (the step's black pen).
-    // The signs keep their distance into their lines in the text's own
-    // scale (on 16:9 windows the text grows with ScaleY only).
-    DrawPerpSign(PageX(420, 484) + d1, 148 * t, 14 * t);
-    DrawLine(PageX(420, 469) + d1, 135.5 * t, PageX(420, 479) + d1, 135.5 * t);
-    DrawAngleSign(PageX(446, 440), 171 * t, 18 * t);
-    // The second angle sign stands in the blanks between "<=>" and A' B' C '.
-    const PageFont body = {TextFontHeight, Times, Regular};
-    const double lineX = Trunc(Page9Lines[4].x * s);
-    const double arrowEnd = TextInk(body, lineX, "ABC = 90   <=>").right;
-    const InkSpan primes = TextInk(body, 0, "A' B' C ' = 90");
-    const double primesStart = TextInk(body, lineX, Page9Lines[4].text).right - (primes.right - primes.left);
-    DrawAngleSign(FitSpanInto(PageX(446, 583) + d2, -18 * t, 0, arrowEnd + s, primesStart - s), 171 * t, 18 * t);
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    // The degree signs follow the two numbers 90: the first at its place,
-    // the second as far after the end of the line as the first stands after
-    // its 90.
-    const double firstEnd = TextInk(body, lineX, "ABC = 90").right;
-    const double lineEnd = TextInk(body, lineX, Page9Lines[4].text).right;
-    const double first = PageX(446, 525) + d3;
-    const double second = lineEnd + (first - firstEnd);
-    DrawCircle(first, 160 * t, 3 * t);
-    DrawCircle(second, 160 * t, 3 * t);
-}
+void Text1_2Page9() { PrintPage(Page9); }

@@ -344,23 +344,27 @@ const TextLine Page3Lines[] = {
     {405, 210, "ли точка принадлежит отрезку, то она делит все"},
     {405, 230, "его проекции  в  одном  отношении."},
     {430, 260, "На рис. точка  C  не принадлежит отрезку AB,"},
-    {405, 282, "так  как  |A'' C ''| : |C '' B''|"},
     {430, 304, "Напротив, точка  D  принадлежит отрезку AB,"},
     {405, 324, "так как делит обе его проекции в отношении 1 : 1."},
 };
-// The second ratio of the fifth line keeps its distance into the line in
-// the text's scale, 15 pixels right up to ScaleY 1.15.
-const TextPiece Page3Ratio[] = {{405, 610, 282, "|A' C '| : |C ' B'|."}};
-constexpr ShiftRule RatioShift = {15};
-const PageBlock Page3Runs[] = {
-    {.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift},
-    {.height = Body, .colour = BlackText, .shift = RatioShift, .pieces = Page3Ratio},
+// The two ratios of point C with the not-equal sign between them (byte 0xB9
+// in the Symbol face), each a word space after the ink before it.
+const SetLine Page3Ratios[] = {
+    {405,
+     405,
+     282,
+     BlackText,
+     {{RunFont::Body, 0, "так  как  |A'' C''| : |C'' B''|"},
+      {SetFont(FixedHeight(26), Symbol, Regular), 8, "№", -3},
+      {RunFont::Body, 8, "|A' C'| : |C' B'|."}}},
 };
+const PageBlock Page3Runs[] = {{.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift}};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Head,
                                .shift = Shift,
-                               .runs = Page3Runs};
+                               .runs = Page3Runs,
+                               .setLines = Page3Ratios};
 MORLIN_PAGE("1.6", Page3);
 
 const TextLine Page4Lines[] = {
@@ -380,20 +384,7 @@ MORLIN_PAGE("1.6", Page5);
 void Text1_6Page1() { PrintPage(Page1); }
 void Text1_6Page2() { PrintPage(Page2); }
 
-void Text1_6Page3() {
-    if (!PrintPage(Page3)) return;
-    // The not-equal sign between the two ratios (byte 0xB9 in the Symbol
-    // face), centred in the gap between their ink: the widths of the face at
-    // hand differ from those its place was set for.
-    const PageFont body = {Body.Pixels(), Times, Regular}, symbol = {ScaledFontHeight(26), Symbol, Regular};
-    const double lo = TextInk(body, Trunc(Page3Lines[4].x * Sx() + Shift.Pixels()), Page3Lines[4].text).right;
-    const TextPiece& ratio = Page3Ratio[0];
-    const double hi = TextInk(body, Trunc(PageX(ratio.lineX, ratio.x) + RatioShift.Pixels()), ratio.text).left;
-    const InkSpan sign = TextInk(symbol, 0, "№");
-    const double x = sign.right > sign.left ? (lo + hi) / 2 - (sign.left + sign.right) / 2
-                                            : 590 * Sx() + BandShift(19, 5, 0, 0, 0);
-    PrintPiece(symbol, x, 279 * Sy(), "№");
-}
+void Text1_6Page3() { PrintPage(Page3); }
 
 void Text1_6Page4() { PrintPage(Page4); }
 void Text1_6Page5() { PrintPage(Page5); }

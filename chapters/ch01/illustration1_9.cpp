@@ -426,7 +426,7 @@ void Text1_9Page1() {
         PrintPiece(letters, lettersX, y * t, "a , b");
         const double signX = TextInk(letters, lettersX, "a , b").right + 5 * s;
         Select(ThinPen(Black));
-        DrawPerpSign(signX, (y + 16) * t, signSize);
+        PageSign(SignShape::Perpendicular, letters, y * t, signX, (y + 16) * t, 15);
         const double planeX = Trunc(signX + signSize + 5 * s - TextInk(body, 0, "П").left);
         PrintPiece(body, planeX, y * t, "П");
         const double subX = PieceAfterText(body, planeX, "П", "П", sub, Subs[k], (y + 7) * t, 1);

@@ -115,10 +115,28 @@ const TextLine Page2Lines[] = {
     {417, 506, "прямоугольного  треугольника."},
 };
 
+// The two formulas |AB|² = |A'B'|² + (Δz)² and |AB|² = |A''B''|² + (Δy)²:
+// the length, the projection at its own x, the delta's sign and its letter;
+// each square one unit after the ink of its base, raised five units.
+constexpr SetFont Square = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetRun Delta = SignRun(SignShape::Triangle, 3, 10, 15);
+// clang-format off
+const SetLine Page1Formulas[] = {
+    {500, 500, 200, BlackText, {{RunFont::Body, 0, "| A B |"}, {Square, 1, "2", -5},
+                                OwnX(562, RunFont::Body, 5, "= | A' B' |"), {Square, 1, "2", -5},
+                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z )"}, {Square, 1, "2", -5},
+                                {RunFont::Body, 1, ","}}},
+    {500, 500, 230, BlackText, {{RunFont::Body, 0, "| A B |"}, {Square, 1, "2", -5},
+                                OwnX(562, RunFont::Body, 5, "= | A'' B'' |"), {Square, 1, "2", -5},
+                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y )"}, {Square, 1, "2", -5},
+                                {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Formulas};
 MORLIN_PAGE("4.1", Page1);
 
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
@@ -128,48 +146,9 @@ const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colourAfter = BlackText};
 MORLIN_PAGE("4.1", Page2);
 
-// The two formulas |AB|^2 = |A'B'|^2 + (dz)^2 and |AB|^2 = |A''B''|^2 +
-// (dy)^2: the length, the projection, and the bracket after the delta.
-struct Formula {
-    double y;
-    const char* projection;
-    const char* tail;
-    double tailX;
-};
-const Formula Formulas[] = {
-    {200, "= | A ' B ' |   + (", "z ) ,", 696},
-    {230, "= | A ' ' B ' ' |   + (", "y ) .", 710},
-};
-
 }  // namespace
 
-void Text4_1Page1() {
-    if (!PrintPage(Page1)) return;
-    // The squares follow the measured text of their bases, one unit clear
-    // of its ink, and the delta stands in the blanks between the bracket
-    // and its letter.
-    const PageFont body = {TextFontHeight, Times, Regular};
-    const PageFont square = {ScaledFontHeight(16), Times, Regular};
-    const double tailShift = BandShift(0, -4, -4, -12, -1);
-    Select(ThinPen(Black));
-    for (const Formula& f : Formulas) {
-        const double y = f.y * ScaleY;
-        const double lengthX = Trunc(500 * ScaleX);
-        const double projectionX = Trunc(562 * ScaleX);
-        const double tailX = Trunc(f.tailX * ScaleX + tailShift);
-        PrintPiece(body, Sx(500), y, "| A B |");
-        PrintPiece(body, Sx(562), y, f.projection);
-        PrintPiece(body, tailX, y, f.tail);
-        const double raise = 5 * ScaleY;
-        PieceAfterText(body, lengthX, "| A B |", "|", square, "2", y - raise, 1);
-        PieceAfterText(body, projectionX, f.projection, "|", square, "2", y - raise, 1);
-        PieceAfterText(body, tailX, f.tail, ")", square, "2", y - raise, 1);
-        const double open = TextInk(body, projectionX, f.projection).right;
-        const double letter = TextInk(body, tailX, f.tail).left;
-        const int glyph = Trunc(10 * static_cast<double>(ScaleY));
-        DrawTriangleSign(Trunc(0.5 * (open + letter) - 0.5 * glyph), Trunc(y + 15 * ScaleY), glyph);
-    }
-}
+void Text4_1Page1() { PrintPage(Page1); }
 
 void Text4_1Page2() { PrintPage(Page2); }
 

@@ -93,31 +93,37 @@ const TextLine Formula2Number[] = {{447, 349, "1)"}};
 const TextLine Formula2Line[] = {{475, 350, "h"}};
 const TextLine Formula2Plane[] = {{492, 348, "М"}};
 // clang-format off
-const TextLine Formula2Words[] = {
-    {515, 350, "пл. ABC ,"}, {475, 373, "M ' N '"}, {553, 373, "h'  =>  M '' N '',"}, {494, 396, "z  =>"}};
+const TextLine Formula2Words[] = {{515, 350, "пл. ABC ,"}};
 // clang-format on
-const TextLine Formula2Angle[] = {{545, 393, "a = Р"}};
 
 const TextLine Formula3Number[] = {{447, 424, "2)"}};
 const TextLine Formula3Line[] = {{475, 425, "f"}};
 const TextLine Formula3Plane[] = {{492, 423, "М"}};
 // clang-format off
-const TextLine Formula3Words[] = {
-    {515, 425, "пл. ABC ,"}, {475, 448, "K '' L ''"}, {553, 448, "f ''  =>  K ' L ',"}, {494, 471, "y  =>"}};
+const TextLine Formula3Words[] = {{515, 425, "пл. ABC ,"}};
 // clang-format on
-const TextLine Formula3Angle[] = {{545, 468, "b = Р"}};
 
-// The measured end of a formula: its dy (0 for page 2, 75 for page 3), the
-// angle it follows, the subscript and its place.
-struct FormulaEnd {
-    double dy;
-    const char* angle;
-    const char* index;
-    double indexX;
-    double s115, s135, s15, s165;
+// The formulas' second and third rows: the sign of the perpendicular after
+// the projections' names, the words after it; the sign of the difference
+// opening its row, the angle two blanks after the words before it, the
+// bracket after it and the index close after its П, the bracket and stop
+// after the index.
+constexpr SetFont Names = SetFont(FixedHeight(21), Times, Italic), Angle = SetFont(FixedHeight(22), Symbol, Bold),
+                  Index = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 6, 12, 15);
+constexpr SetRun Difference = SignRun(SignShape::Triangle, 0, 10, 15);
+// clang-format off
+const SetLine Formula2Rows[] = {
+    {475, 475, 373, BlackText, {{Names, 0, "M' N'"}, Perpendicular, {Names, 6, "h'  =>  M'' N'',"}}},
+    {475, 476, 396, BlackText, {Difference, {Names, 3, "z  =>"}, {Angle, 8, "a = Р", -3},
+                                {Names, 2, "( пл. ABC, П"}, {Index, 0, "1", 7}, {Names, 1, ") ."}}},
 };
-const FormulaEnd Formula2End = {0, "a = Р", "1", 690, -4, 0, -4, 3};
-const FormulaEnd Formula3End = {75, "b = Р", "2", 691, -4, -1, -4, 3};
+const SetLine Formula3Rows[] = {
+    {475, 475, 448, BlackText, {{Names, 0, "K'' L''"}, Perpendicular, {Names, 6, "f''  =>  K' L',"}}},
+    {475, 476, 471, BlackText, {Difference, {Names, 3, "y  =>"}, {Angle, 8, "b = Р", -3},
+                                {Names, 2, "( пл. ABC, П"}, {Index, 0, "2", 7}, {Names, 1, ") ."}}},
+};
+// clang-format on
 
 // The statement opens with its heading in blue, the text in black; the
 // solution's heading stands above its first formula.
@@ -128,58 +134,37 @@ MORLIN_PAGE("4.10", Page1);
 
 const TextLine Page2Heading[] = {{445, 323, "Решение:"}};
 const PageBlock Page2Formula[] = {
-    FormulaBlock(Formula2Number, 22, Times, Regular), FormulaBlock(Formula2Line, 21, Times, Italic),
-    FormulaBlock(Formula2Plane, 22, Symbol, Bold),    FormulaBlock(Formula2Words, 21, Times, Italic),
-    FormulaBlock(Formula2Angle, 22, Symbol, Bold),
+    FormulaBlock(Formula2Number, 22, Times, Regular),
+    FormulaBlock(Formula2Line, 21, Times, Italic),
+    FormulaBlock(Formula2Plane, 22, Symbol, Bold),
+    FormulaBlock(Formula2Words, 21, Times, Italic),
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = BlueText,
                                .lines = Page2Heading,
-                               .runs = Page2Formula};
+                               .runs = Page2Formula,
+                               .setLines = Formula2Rows};
 MORLIN_PAGE("4.10", Page2);
 
 const PageBlock Page3Formula[] = {
     FormulaBlock(Formula3Line, 21, Times, Italic),
     FormulaBlock(Formula3Plane, 22, Symbol, Bold),
     FormulaBlock(Formula3Words, 21, Times, Italic),
-    FormulaBlock(Formula3Angle, 22, Symbol, Bold),
 };
 const PageDescription Page3 = {.height = FixedHeight(22),
                                .colour = BlackText,
                                .lines = Formula3Number,
-                               .runs = Page3Formula};
+                               .runs = Page3Formula,
+                               .setLines = Formula3Rows};
 MORLIN_PAGE("4.10", Page3);
-
-// The bracket after a formula's angle, its subscript, and the signs of
-// perpendicularity and of the difference.
-void PrintFormulaEnd(const FormulaEnd& p) {
-    const double d = p.dy;
-    // The bracket stands at its place or, where the Symbol face's angle
-    // sign inks further, two units clear of it; its subscript goes with it.
-    const PageFont sign = {ScaledFontHeight(22), Symbol, Bold};
-    const PageFont letters = {ScaledFontHeight(21), Times, Italic};
-    const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
-    const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
-    const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
-    PrintPiece(letters, Sx(595) + push, Sy(395 + d), "( пл. ABC, П   ) .");
-    const double indexShift = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    PrintPiece({ScaledFontHeight(16), Times, Regular}, Sx(p.indexX) + (indexShift + push), Sy(403 + d), p.index);
-    Select(ThinPen(Black));
-    DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
-    DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
-}
 
 }  // namespace
 
 void Text4_10Page1() { PrintPage(Page1); }
 
-void Text4_10Page2() {
-    if (PrintPage(Page2)) PrintFormulaEnd(Formula2End);
-}
+void Text4_10Page2() { PrintPage(Page2); }
 
-void Text4_10Page3() {
-    if (PrintPage(Page3)) PrintFormulaEnd(Formula3End);
-}
+void Text4_10Page3() { PrintPage(Page3); }
 
 namespace {
 

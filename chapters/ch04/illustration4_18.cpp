@@ -39,14 +39,14 @@ const TextLine Page2Lines[] = {
 
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.  The angles, their degree
-// rings and the y after the triangle's sign (Text4_18Page2) follow the ink
-// of the words before them.
+// rings, the triangle's sign and the y after it follow the ink of the words
+// before them.
 constexpr double TriangleSignGap = 4, TriangleSignSize = 10;
 const TextLine Page1Heading[] = {{410, 40, "Задача:"}};
 // clang-format off
 const SetLine Page1SetLines[] = {
     {420, 420, 63, BlackText, {{RunFont::Body, 0, "цию отрезка AB, составляющего угол"}, {RunFont::Body, 5, "40"},
-                               DegreeRing(3, 5)}},
+                               DegreeRing(5, 5)}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
@@ -62,9 +62,10 @@ const TextLine Page2Heading[] = {{415, 135, "Решение:"}};
 // clang-format off
 const SetLine Page2SetLines[] = {
     {420, 420, 181, BlackText, {{RunFont::Body, 0, "угольник по катету A''B'' и углу"}, {RunFont::Body, 5, "40"},
-                                DegreeRing(3, 5)}},
+                                DegreeRing(5, 5)}},
     {420, 420, 273, BlackText, {{RunFont::Body, 0, "удалений концов отрезка"},
-                                {RunFont::Body, TriangleSignGap + TriangleSignSize + 1, "y. По этой"}}},
+                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 16),
+                                {RunFont::Body, 3, "y. По этой"}}},
 };
 // clang-format on
 const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};
@@ -80,12 +81,7 @@ MORLIN_PAGE("4.18", Page2);
 
 void Text4_18Page1() { PrintPage(Page1); }
 
-void Text4_18Page2() {
-    if (!PrintPage(Page2)) return;
-    const double words = TextInk(PageBodyFont(Page2), PageX(420, 420), "удалений концов отрезка").right;
-    Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(words + Sx(TriangleSignGap)), DevY(289), Trunc(TriangleSignSize * ScaleY));
-}
+void Text4_18Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -50,10 +50,10 @@ void DrawTheta(double x, double y, const Theta& t) {
 }
 
 
-void DegreeCircle(double x, double y) {
+void DegreeCircle(const PageFont& line, double lineY, double x, double y) {
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawCircle(x * Sx(), y * Sy(), Sy(3));
+    PageDegreeRing(line, lineY * Sy(), x * Sx(), y * Sy(), Sy(3));
 }
 
 const TextLine Page1Lines[] = {
@@ -165,25 +165,31 @@ const Relation Relations[] = {
 };
 
 const TextLine Page4Lines[] = {
-    {465, 383, "Прямая  перпендикулярна  горизонтали"}, {462, 429, "горизонтальная  проекция  прямой  пер-"},
-    {462, 452, "пендикулярна  проекции  горизонтали:"}, {462, 475, "т.е."},
+    {465, 383, "Прямая  перпендикулярна  горизонтали"},
+    {462, 429, "горизонтальная  проекция  прямой  пер-"},
+    {462, 452, "пендикулярна  проекции  горизонтали:"},
     {462, 500, "Аналогично  и  для  фронтали:"},
 };
+// The relations "a ⊥ h", "a' ⊥ h'" and "a ⊥ f <=> a'' ⊥ f''": the letters
+// in italic, each sign of the perpendicular three units after the ink of
+// the letter before it and the letter after it four units after the sign.
+constexpr SetFont Letter = SetFont(FixedHeight(24), Times, Italic);
+constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 3, 14, 17);
 // clang-format off
-const TextLine Page4Symbols[] = {
-    {493, 473, "a'"}, {533, 473, "h' ."},
-    {582, 520, "a"}, {615, 523, "f  <=>"}, {680, 520, "a''"}, {727, 523, "f ''."},
+const SetLine Page4Relations[] = {
+    {462, 462, 404, BlackText, {{Letter, 0, "a"}, Perpendicular, {Letter, 4, "h"},
+                                {RunFont::Body, 8, "тогда  и  только  тогда,  когда", 2}}},
+    {462, 462, 473, BlackText, {{RunFont::Body, 0, "т.е.", 2}, OwnX(493, Letter, 8, "a'"), Perpendicular,
+                                {Letter, 4, "h' ."}}},
+    {582, 582, 520, BlackText, {{Letter, 0, "a"}, Perpendicular, {Letter, 4, "f  <=>", 3},
+                                OwnX(680, Letter, 8, "a''"), Perpendicular, {Letter, 4, "f''.", 3}}},
 };
 // clang-format on
-// The second line: "a ⊥ h", then its words.
-const TextLine Page4Row2[] = {{462, 404, "a"}, {495, 404, "h"}, {512, 406, "тогда  и  только  тогда,  когда"}};
-const PageBlock Page4Runs[] = {
-    {.height = FixedHeight(24), .colour = BlackText, .lines = Page4Symbols, .style = Italic}};
 const PageDescription Page4 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .title = {440, 380, "3.", 24, 0},
-                               .runs = Page4Runs};
+                               .setLines = Page4Relations};
 MORLIN_PAGE("4.2", Page4);
 
 }  // namespace
@@ -228,7 +234,7 @@ void Text4_2Page3() {
         const double leftX = Trunc(Sx(540));
         PrintPiece(symbol, Sx(540), Sy(r.y), r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
-        DegreeCircle(ringX / Sx(), r.y + 7);
+        DegreeCircle(symbol, r.y, ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
         PrintPiece(body, arrowX, y + Sy(3), r.arrow);
         const double phiX = Place(650, TextInk(body, arrowX, r.arrow).right + gap - TextInk(symbol, 0, "j").left);
@@ -239,32 +245,12 @@ void Text4_2Page3() {
         PrintPiece(symbol, rightX, y + Sy(3), r.right);
         if (r.right[0] == '=') {
             const double endRing = RingAfterNumber(symbol, rightX, r.right, ring, 1);
-            DegreeCircle(endRing / Sx(), r.y + 7);
+            DegreeCircle(symbol, r.y, endRing / Sx(), r.y + 7);
         }
     }
 }
 
-void Text4_2Page4() {
-    if (!PrintPage(Page4)) return;
-    // "a ⊥ h" follows the ink before it: the sign three units clear of the
-    // letters, the words after h a word space of the line's two blanks (8
-    // units) after its ink.
-    const PageFont letter = {Page4Runs[0].height.Pixels(), Times, Italic}, body = PageBodyFont(Page4);
-    const float s = 14 * ScaleY;
-    const TextLine &a = Page4Row2[0], &h = Page4Row2[1], &words = Page4Row2[2];
-    const double aX = Trunc(Sx(a.x));
-    PrintPiece(letter, aX, Trunc(Sy(a.y)), a.text);
-    const double sign = TextInk(letter, aX, a.text).right + Sx(3);
-    const double hX = Trunc(sign + s + Sx(3) - TextInk(letter, 0, h.text).left);
-    PrintPiece(letter, hX, Trunc(Sy(h.y)), h.text);
-    const double wordsX = Trunc(TextInk(letter, hX, h.text).right + Sx(8) - TextInk(body, 0, words.text).left);
-    PrintPiece(body, wordsX, Trunc(Sy(words.y)), words.text);
-    Select(ThinPen(Black));
-    DrawPerpSign(static_cast<float>(sign), 421 * ScaleY, s);
-    DrawPerpSign(513 * ScaleX, 490 * ScaleY, s);
-    DrawPerpSign(597 * ScaleX, 537 * ScaleY, s);
-    DrawPerpSign(705 * ScaleX, 537 * ScaleY, s);
-}
+void Text4_2Page4() { PrintPage(Page4); }
 
 namespace {
 

@@ -40,8 +40,8 @@ const SetLine Page1SetLines[] = {
 };
 // clang-format on
 
-// The triangle's sign stands in the room the first line leaves between its
-// word and its name (Text4_3Page2).
+// The triangle's sign is a run of the first line, between its word and its
+// name.
 constexpr double TriangleSignGap = 5, TriangleSignSize = 10;
 const TextLine Page2Lines[] = {
     {445, 403, "лярна  основанию BC  и  проецируется"},
@@ -54,7 +54,9 @@ const SetLine Page2SetLines[] = {
      530,
      380,
      BlackText,
-     {{RunFont::Body, 0, "Высота"}, {RunFont::Body, TriangleSignGap + TriangleSignSize + 4, "ABC  перпендику-"}}},
+     {{RunFont::Body, 0, "Высота"},
+      SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 16),
+      {RunFont::Body, 4, "ABC  перпендику-"}}},
 };
 
 const TextLine Page1Heading[] = {{445, 302, "Задача:"}};
@@ -79,12 +81,7 @@ MORLIN_PAGE("4.3", Page2);
 
 void Text4_3Page1() { PrintPage(Page1); }
 
-void Text4_3Page2() {
-    if (!PrintPage(Page2)) return;
-    const double word = TextInk(PageBodyFont(Page2), PageX(530, 530), "Высота").right;
-    Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), DevY(396), Trunc(TriangleSignSize * ScaleY));
-}
+void Text4_3Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -54,7 +54,8 @@ constexpr double HeadingGap = 8;
 // clang-format off
 const SetLine Page2SetLines[] = {
     {445, 445, 365, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText}, {RunFont::Body, HeadingGap, "A' B'"},
-                                {Name, PerpSignGap + PerpSignSize + PerpSignGap, "h'"},
+                                SignRun(SignShape::Perpendicular, PerpSignGap, PerpSignSize, 16, BlackText),
+                                {Name, PerpSignGap, "h'"},
                                 {RunFont::Body, 1, ",  так  как   прямой"}}},
 };
 // clang-format on
@@ -70,15 +71,7 @@ MORLIN_PAGE("4.4", Page2);
 
 void Text4_4Page1() { PrintPage(Page1); }
 
-void Text4_4Page2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2);
-    const InkSpan names = TextInk(body, 0, "A' B'");
-    const double after = TextInk(body, PageX(445, 445), "Решение:").right + HeadingGap * Sx() +
-                         (names.right - names.left);
-    Select(ThinPen(Black));
-    DrawPerpSign(after + Sx(PerpSignGap), 381 * ScaleY, PerpSignSize * ScaleY);
-}
+void Text4_4Page2() { PrintPage(Page2); }
 
 namespace {
 

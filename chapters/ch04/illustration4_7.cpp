@@ -324,12 +324,13 @@ const PageDescription Page2Faded = {.height = FixedHeight(23),
 MORLIN_PAGE("4.7", Page2Faded);
 
 // The angles of the last line follow its words; their degree rings follow
-// the ink of each angle's last 0 (Text4_7Page3).
+// the ink of each angle's last 0, the full stop the second ring
+// (Text4_7Page3).
 constexpr double AngleGap = 10, AfterRingGap = 12;
 // clang-format off
 const SetLine Page3SetLines[] = {
     {450, 450, 173, PaleText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"},
-                               {RunFont::Body, AfterRingGap, "или 0 ."}}},
+                               {RunFont::Body, AfterRingGap, "или 0"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
@@ -354,14 +355,17 @@ void Text4_7Page3() {
     // The runs' places as the set line finds them.
     const PageFont body = PageBodyFont(Page3);
     const char* const angle = "90";
-    const char* const rest = "или 0 .";
+    const char* const rest = "или 0";
     const double words = TextInk(body, PageX(450, 450), "плоскости  всегда").right;
     const double angleX = words + Sx(AngleGap) - TextInk(body, 0, angle).left;
     const double restX = TextInk(body, angleX, angle).right + Sx(AfterRingGap) - TextInk(body, 0, rest).left;
     const double r = Sy(3);
     Select(ThinPen(Magenta));
-    DrawCircle(RingAfterNumber(body, angleX, angle, r, 0), Sy(178), r);
-    DrawCircle(RingAfterNumber(body, restX, "или 0", r, 0), Sy(178), r);
+    PageDegreeRing(body, Sy(Page3SetLines[0].y), RingAfterNumber(body, angleX, angle, r, 1), Sy(178), r);
+    const double ringEnd = PageDegreeRing(body, Sy(Page3SetLines[0].y), RingAfterNumber(body, restX, rest, r, 1),
+                                          Sy(178), r);
+    // The full stop one unit after the second ring.
+    PrintPiece(body, ringEnd + Sx() - TextInk(body, 0, ".").left, Sy(Page3SetLines[0].y), ".");
 }
 
 namespace {

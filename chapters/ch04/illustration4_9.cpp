@@ -109,8 +109,7 @@ const TextLine Page5Lines[] = {
 // height is the one later labels read.
 const TextLine Page1Heading[] = {{443, 229, "Задача:"}};
 // The plane's Σ and the words after it follow the ink of the first line's
-// words; the last line's z follows the triangle's sign after its words
-// (Text4_9Page2).
+// words; the last line's triangle's sign and its z follow its words.
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
 // clang-format off
@@ -120,7 +119,7 @@ const SetLine Page1SetLines[] = {
 };
 const SetLine Page2SetLines[] = {
     {447, 447, 464, BlackText, {{Words, 0, "ность  координат"},
-                                {Words, TriangleSignGap + TriangleSignSize + 2, "z ."}}},
+                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Words, 3, "z ."}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
@@ -169,9 +168,6 @@ void Text4_9Page1() {
 void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
-    const double words = TextInk({PageBody.Pixels(), Times, Regular}, PageX(447, 447), "ность  координат").right;
-    Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(words + Sx(TriangleSignGap)), DevY(479), Trunc(Sy(TriangleSignSize)));
 }
 
 void Text4_9Page3() { PrintPage(Page3); }

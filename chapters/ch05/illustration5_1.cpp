@@ -85,20 +85,20 @@ const SetLine Page1SetLines[] = {
 // clang-format on
 
 const TextLine Page2Lines[] = {
-    {490, 283, "Одна  замена  переводит  плоскость"},
-    {465, 306, "общего  положения  в  проецирующую,"},
-    {465, 329, "вторая  -  в  плоскость  уровня."},
-    {490, 352, "На  чертеже  новая  фронтальная"},
-    {465, 375, "плоскость  взята  перпендикулярной"},
-    {465, 398, "плоскости  ABC."},
-    {490, 421, "Для  этого  использована  гори-"},
-    {465, 444, "зонталь  плоскости:  новая  ось"},
-    {465, 467, "проведена  перпендикулярно  h'"},
-    {465, 490, "( X"},
-    {520, 490, "h ' ) ."},
-    {465, 513, "Вторая  новая  плоскость  ||  ABC."},
+    {490, 283, "Одна  замена  переводит  плоскость"}, {465, 306, "общего  положения  в  проецирующую,"},
+    {465, 329, "вторая  -  в  плоскость  уровня."},   {490, 352, "На  чертеже  новая  фронтальная"},
+    {465, 375, "плоскость  взята  перпендикулярной"}, {465, 398, "плоскости  ABC."},
+    {490, 421, "Для  этого  использована  гори-"},    {465, 444, "зонталь  плоскости:  новая  ось"},
+    {465, 467, "проведена  перпендикулярно  h'"},     {465, 513, "Вторая  новая  плоскость  ||  ABC."},
 };
-const TextLine Page2Sub[] = {{490, 500, "1"}};
+// "( X₁ ⊥ h' ) .": the index after its X, the sign of the perpendicular
+// after the index and the words after the sign.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {465, 465, 490, BlackText, {{RunFont::Body, 0, "( X"}, {SetFont(FixedHeight(17), Times, Regular), 1, "1", 10},
+                                SignRun(SignShape::Perpendicular, 4, 12, 15), {RunFont::Body, 4, "h' ) ."}}},
+};
+// clang-format on
 
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -106,12 +106,11 @@ const PageDescription Page1 = {.height = PageBody,
                                .title = {475, 240, "Замена плоскостей проекций", 24, 16711680},
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
-const PageBlock Page2Subs[] = {{FixedHeight(17), BlackText, Page2Sub}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Subs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("5.1", Page1);
 MORLIN_PAGE("5.1", Page2);
 
@@ -119,11 +118,7 @@ MORLIN_PAGE("5.1", Page2);
 
 void Text5_1Page1() { PrintPage(Page1); }
 
-void Text5_1Page2() {
-    if (!PrintPage(Page2)) return;
-    Select(ThinPen(Black));
-    DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY), static_cast<float>(12 * ScaleY));
-}
+void Text5_1Page2() { PrintPage(Page2); }
 
 namespace {
 

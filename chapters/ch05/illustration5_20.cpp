@@ -140,14 +140,13 @@ const TextLine Page3Lines[] = {
     {545, 405, "-  горизонталь,  вращают"}, {545, 425, "до  положения  уровня"},
     {563, 467, "Дальнейшее  ясно  из"},     {545, 487, "построения."},
 };
-// The triangle's sign stands in the room the line leaves between its word
-// and its name (Text5_20Page3).
+// The triangle's sign is a run of its line, between its word and its name.
 constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
 // clang-format off
 const SetLine Page3SetLines[] = {
     {545, 545, 365, BlackText, {{RunFont::Body, 0, "куляром  к  плоскости"}, {Name, 10, "ABC,"}}},
     {545, 545, 385, BlackText, {{RunFont::Body, 0, "треугольник"},
-                                {Name, TriangleSignGap + TriangleSignSize + 4, "LMN"},
+                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Name, 4, "LMN"},
                                 {RunFont::Body, 10, "где"}, {Name, 10, "LN"}}},
     {545, 545, 445, BlackText, {{RunFont::Body, 0, "вокруг"}, {Name, 10, "LN."}}},
 };
@@ -204,15 +203,10 @@ void Text5_20Page2() {
     ReleaseFont();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawCircle(ringX, Sy(302), r);
+    PageDegreeRing({ScaledFontHeight(21), Times, Italic}, Sy(Page2Formula[0].y), ringX, Sy(302), r);
 }
 
-void Text5_20Page3() {
-    if (!PrintPage(Page3)) return;
-    const double word = TextInk(PageBodyFont(Page3), PageX(545, 545), "треугольник").right;
-    Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), Trunc(Sy(400)), Trunc(TriangleSignSize * ScaleY));
-}
+void Text5_20Page3() { PrintPage(Page3); }
 
 namespace {
 

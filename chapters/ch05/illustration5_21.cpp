@@ -100,9 +100,9 @@ void Projections(Pen pen) {
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{520, 30, "Задача:"}};
 const TextLine Page1Lines[] = {{520, 53, "следами,  построить  прямо-"}};
-// The plane's name in the Symbol face, the names in italic and the words
-// after them follow the words before them; the triangle's sign stands in the
-// room the line leaves before its name (Text5_21Page1).
+// The plane's name in the Symbol face, the names in italic, the triangle's
+// sign before its name and the words after them follow the words before
+// them.
 constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont Sigma = SetFont(FixedHeight(24), Symbol, Regular);
 constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
@@ -111,7 +111,8 @@ const SetLine Page1SetLines[] = {
     {587, 587, 30, BlackText, {{RunFont::Body, 0, "в  плоскости"}, {Sigma, 10, "S", -4},
                                CellAfter(RunFont::Body, 1, " заданной")}},
     {520, 520, 76, BlackText, {{RunFont::Body, 0, "угольный  треугольник"},
-                               {Name, TriangleSignGap + TriangleSignSize + 4, "ABC"}, {RunFont::Body, 1, ","}}},
+                               SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15),
+                               {Name, 4, "ABC"}, {RunFont::Body, 1, ","}}},
     {520, 520, 99, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "AB = BC."}}},
 };
 // clang-format on
@@ -151,9 +152,6 @@ void Text5_21Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
     DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
-    const double word = TextInk(PageBodyFont(Page1), PageX(520, 520), "угольный  треугольник").right;
-    Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), Trunc(Sy(91)), Trunc(TriangleSignSize * ScaleY));
 }
 
 void Text5_21Page2() { PrintPage(Page2); }

@@ -117,9 +117,9 @@ const PageBlock Page1Rows[] = {
     {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .pieces = Page1Signs}};
 // clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
-// The names in italic, the angle in the Symbol face and the words after
-// them follow the words before them; the L of the first line a blank after
-// its word, which ends near the right margin.
+// The names in italic, the angle in the Symbol face, the triangle's sign
+// and the words after them follow the words before them; the L of the first
+// line a blank after its word, which ends near the right margin.
 constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont Sign = SetFont(FixedHeight(21), Symbol, Regular);
 // clang-format off
@@ -127,8 +127,8 @@ const SetLine Page2SetLines[] = {
     {530, 530, 85, BlackText, {{RunFont::Body, 0, "Выберем  произвольную  точку"}, {Name, 5, "L,"}}},
     {507, 507, 165, BlackText, {{RunFont::Body, 0, "кулярами  равен"}, {Sign, 10, "b"},
                                 {RunFont::Body, 1, ",  то"}}},
-    {507, 507, 270, BlackText, {{RunFont::Body, 0, "величину,  берём"}, {Name, 10, "LMN"},
-                                {RunFont::Body, 1, ","}}},
+    {507, 507, 270, BlackText, {{RunFont::Body, 0, "величину,  берём"}, SignRun(SignShape::Triangle, 10, 12, 15),
+                                {Name, 3, "LMN"}, {RunFont::Body, 1, ","}}},
     {507, 507, 290, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "MN"},
                                 {RunFont::Body, 10, "-  фронталь,  и"}}},
     {507, 507, 330, BlackText, {{RunFont::Body, 0, "ложение  уровня  вокруг"}, {Name, 10, "MN."}}},
@@ -162,8 +162,7 @@ void Text5_22Page2() {
     ReleaseFont();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawCircle(ringX, Sy(213), r);
-    DrawTriangleSign(Trunc(PageX(507, 683)), Trunc(Sy(285)), Trunc(12 * ScaleY));
+    PageDegreeRing({PageBody.Pixels(), Times, Regular}, Sy(Page2Formula[1].y), ringX, Sy(213), r);
 }
 
 namespace {

@@ -175,7 +175,7 @@ void Text5_25Page1() {
     ReleaseFont();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawCircle(ringX, Sy(58), r);
+    PageDegreeRing({ScaledFontHeight(22), Symbol, Regular}, Sy(Page1Sum[0].y), ringX, Sy(58), r);
 }
 
 void Text5_25Page2() {

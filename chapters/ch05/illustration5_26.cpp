@@ -61,17 +61,18 @@ constexpr SetFont PiIndex = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Formula = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont FormulaIndex = SetFont(FixedHeight(16), Times, Italic);
 // The rows are set with two blanks between words: so are the signs.
-constexpr double WordGap = 9, TriangleSignGap = 8, TriangleSignSize = 12;
-constexpr double AfterTriangleSign = TriangleSignGap + TriangleSignSize + 7;
+constexpr double WordGap = 9, TriangleSignGap = 8, TriangleSignSize = 12, AfterTriangleSign = 7;
+constexpr SetRun Triangle = SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15, BlackText);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {435, 435, 134, BlackText, {{Words, 0, "Решение:", 1, BlueText}, {Words, AfterTriangleSign, "ABC  равнобедренный,  а"}}},
-    {435, 526, 180, BlackText, {{Words, 0, "),  и  плоскость"}, {Words, AfterTriangleSign, "ABC"}}},
+    {435, 435, 134, BlackText, {{Words, 0, "Решение:", 1, BlueText}, Triangle,
+                                {Words, AfterTriangleSign, "ABC  равнобедренный,  а"}}},
+    {435, 526, 180, BlackText, {{Words, 0, "),  и  плоскость"}, Triangle, {Words, AfterTriangleSign, "ABC"}}},
     {435, 435, 203, BlackText, {{Words, 0, "перпендикулярна  к"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "3", 7},
                                 {Words, 4, ".  Высота  AD"}}},
     {435, 435, 226, BlackText, {{Words, 0, "на  плоскость"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "2", 7},
                                 {Words, WordGap, "видна  без  искажения."}}},
-    {455, 455, 249, BlackText, {{Words, 0, "Повернём"}, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
+    {455, 455, 249, BlackText, {{Words, 0, "Повернём"}, Triangle, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
     {435, 435, 272, BlackText, {{Words, 0, "до  положения,  параллельного"}, {Pi, WordGap, "Х", -3},
                                 {PiIndex, 1, "2", 7}, {Words, 2, ","}}},
 };
@@ -135,20 +136,6 @@ void Text5_26Page2() {
     PrintPieces(Page2Lines, TextFontHeight, Times, Regular, 0);
     PrintPieces(Page2Formula, ScaledFontHeight(21), Times, Italic, 0);
     PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), Times, Italic, 0);
-    // The signs: in the room the set rows leave after the heading,
-    // "плоскость" and "Повернём".
-    const PageFont body = PageBodyFont(Page2);
-    const SetLine& heading = Page2SetLines[0];
-    const SetLine& plane = Page2SetLines[1];
-    const SetLine& turn = Page2SetLines[4];
-    const double afterHeading = InkRightAt(body, PageX(heading.lineX, heading.x), "Решение:");
-    const double afterPlane = InkRightAt(body, PageX(plane.lineX, plane.x), "),  и  плоскость");
-    const double afterTurn = InkRightAt(body, PageX(turn.lineX, turn.x), "Повернём");
-    Select(ThinPen(Black));
-    const int s = Trunc(TriangleSignSize * ScaleY);
-    DrawTriangleSign(Trunc(afterHeading + TriangleSignGap * ScaleX), DevY(149), s);
-    DrawTriangleSign(Trunc(afterPlane + TriangleSignGap * ScaleX), DevY(195), s);
-    DrawTriangleSign(Trunc(afterTurn + TriangleSignGap * ScaleX), DevY(264), s);
 }
 
 void Text5_26Page3() {

@@ -52,12 +52,13 @@ const TextPiece Page2Lines[] = {{385, 385, 100, "положение  уровн�
 // Both pages stand 15 pixels left up to ScaleY 1.15 (NarrowPageShift).
 constexpr ShiftRule NarrowShift = {-15};
 // The task: the heading in blue, the lines in black; the angle in the
-// Symbol face follows the words of its line, its degree ring the 65 in it.
+// Symbol face follows the words of its line, its degree ring the 65 in it
+// and the full stop the ring.
 // clang-format off
 const SetLine Page1SetLines[] = {
     {450, 450, 40, BlackText, {{RunFont::Body, 0, "отрезком  под  углом  к  m:"},
-                               {SetFont(Body5_28, Symbol, Regular), 10, "a  =  65  ."},
-                               DegreeRing(4, 6, 8)}},
+                               {SetFont(Body5_28, Symbol, Regular), 10, "a  =  65"}, DegreeRing(4, 6),
+                               CellAfter(SetFont(Body5_28, Symbol, Regular), 8, ".")}},
 };
 // clang-format on
 const PageBlock Page1Rows[] = {{.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = NarrowShift}};

@@ -69,9 +69,15 @@ const PageBlock Page3Runs[] = {
     {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(0, -7, -4, -10, -10), .pieces = Page3Sub3},
     {.height = Body6, .colour = BlackText, .shift = WholeShift(-5, -4, -4, -10, -10), .pieces = Page3After}};
 // clang-format on
-const TextLine Page5Heading[] = {{475, 462, "2)"}};
-const TextLine Page5Lines[] = {{512, 462, "LKS  вписан  в  круговую"},
-                               {475, 482, "параллель конуса; ось проходит через"},
+// "2) △LKS вписан в круговую": the number in blue, the triangle's sign a
+// word space after it and the words after the sign.
+// clang-format off
+const SetLine Page5Opening[] = {
+    {475, 475, 462, BlackText, {{RunFont::Body, 0, "2)", 0, BlueText}, SignRun(SignShape::Triangle, 8, 12, 15),
+                                {RunFont::Body, 3, "LKS  вписан  в  круговую"}}},
+};
+// clang-format on
+const TextLine Page5Lines[] = {{475, 482, "параллель конуса; ось проходит через"},
                                {475, 502, "её центр, который находим, учитывая,"},
                                {475, 522, "что LK - горизонталь, SK - фронталь."}};
 
@@ -101,8 +107,7 @@ const PageDescription Page5 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
-                               .heading = Page5Heading,
-                               .headingColour = BlueText};
+                               .setLines = Page5Opening};
 MORLIN_PAGE("6.7", Page1);
 MORLIN_PAGE("6.7", Page2);
 MORLIN_PAGE("6.7", Page3);
@@ -258,11 +263,7 @@ void Text6_7Page4() {
     ItemOneNames(PageShiftY);
 }
 
-void Text6_7Page5() {
-    if (!PrintPage(Page5)) return;
-    Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(495 * ScaleX), Trunc(477 * ScaleY), Trunc(12 * ScaleY));
-}
+void Text6_7Page5() { PrintPage(Page5); }
 
 namespace {
 

@@ -276,9 +276,10 @@ void Text6_8Page4(int variant) {
     // n' ⊥ h'3, n'' ⊥ f'' on a line of its own.
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383);
     Select(ThinPen(Black));
-    const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
-    DrawPerpSign(static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, 2) + ScaleX), y, size);
-    DrawPerpSign(static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, 15) + ScaleX), y, size);
+    const float y = static_cast<float>(390 * ScaleY);
+    for (std::size_t head : {2, 15})
+        PageSign(SignShape::Perpendicular, italic, Sy(383),
+                 static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, head) + ScaleX), y, 14);
     SelectTextColour(BlackText);
 }
 

@@ -199,18 +199,18 @@ const PageDescription Page2 = {.height = SteppedBody10,
 MORLIN_PAGE("10.20", Page2);
 
 // The planes Σ₁, Σ₂ after the last line: Σ two blanks after the words (the
-// page's word space), its index close after it, the comma close after the
-// index; the index of the second Σ in the blanks of its string, after its
-// ink.
+// page's word space), each index close after its Σ, the comma and the full
+// stop close after the index.
 constexpr SetFont PlaneSign = SetFont(FixedHeight(23), Symbol, Regular),
                   PlaneIndex = SetFont(FixedHeight(15), Times, Regular);
-const char* const SecondPlane = ",  S   .";
 // clang-format off
 const SetLine Page3Planes[] = {
     {376, 376, 340, BlackText, {{RunFont::Body, 0, "ецирующими  плоскостями"},
                                 {PlaneSign, 8, "S", -2},
-                                {PlaneIndex, 0.5, "1", 8},
-                                {PlaneSign, 1, SecondPlane, -2}}},
+                                {PlaneIndex, 1, "1", 8},
+                                {PlaneSign, 1, ",  S", -2},
+                                {PlaneIndex, 1, "2", 8},
+                                {PlaneSign, 1, ".", -2}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = SteppedBody10,
@@ -235,19 +235,7 @@ void Text10_20Page1() { PrintPage(Page1); }
 
 void Text10_20Page2() { PrintPage(Page2); }
 
-void Text10_20Page3() {
-    if (!PrintPage(Page3)) return;
-    // Where the set line wrote its last run: each run's ink after the one
-    // before, as the line sets them.
-    const PageFont body = PageBodyFont(Page3), sign = {FixedHeight(23).Pixels(), Symbol, Regular},
-                   index = {FixedHeight(15).Pixels(), Times, Regular};
-    const double words = TextInk(body, PageX(376, 376), "ецирующими  плоскостями").right;
-    const double first = words + 8 * Sx() - TextInk(sign, 0, "S").left;
-    const double indexX = TextInk(sign, first, "S").right + 0.5 * Sx() - TextInk(index, 0, "1").left;
-    const double second = TextInk(index, indexX, "1").right + Sx() - TextInk(sign, 0, SecondPlane).left;
-    SelectTextColour(BlackText);
-    PieceAfterHead(sign, second, SecondPlane, std::strlen(",  S"), index, "2", Sy(348), 0.5);
-}
+void Text10_20Page3() { PrintPage(Page3); }
 
 // The α of the formula, printed before the rest, stands a pixel or so
 // lower in the bands above ScaleY 1.15 and above 1.5.

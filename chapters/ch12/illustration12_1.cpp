@@ -61,13 +61,14 @@ void BarOverLetter(const PageFont& font, double x, const char* text, std::size_t
     DrawLine(head.right - w, y, head.right, y);
 }
 
-// A degree ring after `number` in a line written at device lineX.
-void DegreeAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
+// A degree ring after `number` in a line written at device lineX; returns
+// the ring's right edge.
+double DegreeAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
     SelectFont(0, font.height, font.face, font.style);
     const double cx = RingAfterNumberInLine(lineX, line, number, 3 * ScaleY, 1);
     ReleaseFont();
     Select(ThinPen(Black));
-    DrawCircle(cx, Sy(y) + 5 * ScaleY, 3 * ScaleY);
+    return PageDegreeRing(font, Sy(y), cx, Sy(y) + 5 * ScaleY, 3 * ScaleY);
 }
 
 
@@ -252,9 +253,10 @@ void Text12_1Page4() {
     BarOverLetter(body, x, "( s ,", 2, 1, Sy(331));
     x = PieceAfterText(body, x, "( s ,", ",", sym, "P", Sy(327), 2);
     PieceAfterText(sym, x, "P", "P", body, ").", Sy(327), 1);
-    // φ = 90°.
-    x = PieceAfterText(body, Sx(35), Page4Lines[2].text, "изометрии", sym, "j  = 90  ,", Sy(353), 4);
-    DegreeAfter(sym, x, "j  = 90  ,", "90", 353);
+    // φ = 90°, the comma one unit after the ring.
+    x = PieceAfterText(body, Sx(35), Page4Lines[2].text, "изометрии", sym, "j  = 90", Sy(353), 4);
+    x = DegreeAfter(sym, x, "j  = 90", "90", 353);
+    PrintPiece(sym, x + Sx() - TextInk(sym, 0, ",").left, Sy(353), ",");
     // 3u² = 2, откуда u = v = w = 0.82.
     x = PieceAfterText(body, Sx(15), "так что", "что", it, "3 u", Sy(375), 4);
     x2 = PieceAfterText(it, x, "3 u", "u", sup, "2", Sy(375), 0.5);
@@ -269,9 +271,10 @@ void Text12_1Page4() {
     x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Sy(444), 2);
     x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Sy(444), 4);
     PieceAfterText(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", Sy(444), 4);
-    // φ = 63°.
-    x = PieceAfterText(body, Sx(15), Page4Lines[8].text, "углом", sym, "j  = 63  .", Sy(493), 4);
-    DegreeAfter(sym, x, "j  = 63  .", "63", 493);
+    // φ = 63°, the full stop one unit after the ring.
+    x = PieceAfterText(body, Sx(15), Page4Lines[8].text, "углом", sym, "j  = 63", Sy(493), 4);
+    x = DegreeAfter(sym, x, "j  = 63", "63", 493);
+    PrintPiece(sym, x + Sx() - TextInk(sym, 0, ".").left, Sy(493), ".");
 }
 
 namespace {

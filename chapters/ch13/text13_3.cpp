@@ -12,13 +12,8 @@ const TextLine Page1Lines1[] = {
     {510, 30, "ет,  что  плоскость  общего  поло-"},
     {510, 50, "жения  находится  в  родственном"},
     {510, 70, "соответствии  со  своими  проек-"},
-    {510, 90, "циями  на  плоскости  П"},
 };
 // clang-format on
-const TextLine Page1Lines2[] = {
-    {716, 90, ", П"},
-    {753, 90, ", П  ,"},
-};
 const TextLine Page1Lines3[] = {
     {510, 110, "причём  осями  родства  служат"},
     {510, 130, "следы  плоскости."},
@@ -31,9 +26,9 @@ const TextLine Page1Lines3[] = {
     {510, 296, "направление  родства  перпен-"},
     {510, 316, "дикулярно  оси  X."},
 };
-const TextLine Page1Indices1[] = {{705, 100, "1"}};
-const TextLine Page1Indices2[] = {{742, 100, "2"}};
-const TextLine Page1Indices3[] = {{779, 100, "3"}};
+// The planes П₁, П₂, П₃: each index close after the ink of its П, the
+// comma after it close after the index.
+constexpr SetFont PlaneIndex = SetFont(FixedHeight(17), Times, Regular);
 // The plane's Σ opens the line after "На чертеже проекции плоскости",
 // its comma touching it and the words following a double blank after its
 // ink: at the end of the indented line, set with single blanks so that it
@@ -44,13 +39,20 @@ const SetLine Page1Plane[] = {
      276,
      BlackText,
      {{SetFont(FixedHeight(24), Symbol, Regular), 0, "S,", -2}, {RunFont::Body, 8, "заданной  следами,  родственны;"}}},
+    {510,
+     510,
+     90,
+     BlackText,
+     {{RunFont::Body, 0, "циями  на  плоскости  П"},
+      {PlaneIndex, 1, "1", 10},
+      {RunFont::Body, 1, ", П"},
+      {PlaneIndex, 1, "2", 10},
+      {RunFont::Body, 1, ", П"},
+      {PlaneIndex, 1, "3", 10},
+      {RunFont::Body, 1, ","}}},
 };
 const PageBlock Page1Runs[] = {
-    {Body13B, BlackText, Page1Lines2, Times, Regular, WholeShift(0, -13, -10, -3, -4)},
     {Body13B, BlackText, Page1Lines3},
-    {FixedHeight(17), BlackText, Page1Indices1, Times, Regular, WholeShift(0, -12, -13, -6, -6)},
-    {FixedHeight(17), BlackText, Page1Indices2, Times, Regular, WholeShift(0, -13, -12, -2, -3)},
-    {FixedHeight(17), BlackText, Page1Indices3, Times, Regular, WholeShift(0, -15, -12, -3, -6)},
 };
 const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
@@ -68,26 +70,27 @@ const TextLine Page2Lines[] = {
     {510, 396, "Вторую  точку  оси  даёт  любая"},
     {510, 416, "прямая  плоскости  (например,"},
     {510, 436, "горизонталь;  на  чертеже  это"},
-    {510, 456, "точка"},
-    {670, 456, ")."},
     {530, 476, "Следы  плоскости  родственны"},
     {510, 496, "между  собой."},
 };
-const TextLine Page2Italic[] = {
-    {700, 336, "P"},
-    {565, 456, "A = h'"},
-    {645, 456, "h''"},
+const TextLine Page2Italic[] = {{700, 336, "P"}};
+const PageBlock Page2Runs[] = {{FixedHeight(22), BlackText, Page2Italic, Times, Italic}};
+// "точка A = h' ∩ h'').": the names and the sign at their own x where the
+// words before them leave room, the closing bracket after the primes.
+constexpr SetFont PointName = SetFont(FixedHeight(22), Times, Italic);
+// clang-format off
+const SetLine Page2Point[] = {
+    {510, 510, 456, BlackText, {{RunFont::Body, 0, "точка"}, OwnX(565, PointName, 5, "A = h'"),
+                                OwnX(621, SetFont(FixedHeight(24), Symbol, Regular), 5, "З", -3),
+                                OwnX(645, PointName, 5, "h''"), {RunFont::Body, 1, ")."}}},
 };
-const TextLine Page2Symbol[] = {{621, 453, "З"}};
-const PageBlock Page2Runs[] = {
-    {FixedHeight(22), BlackText, Page2Italic, Times, Italic},
-    {FixedHeight(24), BlackText, Page2Symbol, Symbol, Regular},
-};
+// clang-format on
 const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Point};
 MORLIN_PAGE("13.3", Page2);
 
 const TextLine Page3Lines[] = {

@@ -263,10 +263,10 @@ const SetLine Page1Lines[] = {
     {475, 475, 70, BlackText, {{RunFont::Body, 0, "под  углами"},
                                {RunFont::Symbol, 5, "a = 45", -2, GivenBlue},
                                DegreeRing(5, 5),
-                               CellAfter(RunFont::Body, 10, "и"),
+                               CellAfter(RunFont::Body, 12, "и"),
                                {RunFont::Symbol, 5, "b = 60", -2, GivenBlue},
                                DegreeRing(5, 5),
-                               CellAfter(RunFont::Body, 10, ".")}},
+                               CellAfter(RunFont::Body, 9, ".")}},
     {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
 };
 // clang-format on

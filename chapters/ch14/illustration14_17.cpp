@@ -40,7 +40,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Body, " которого наклонена к"}, {RunFont::SymbolOn, " P", GivenBlue, -1},
                           {RunFont::Index, "1", GivenBlue}}},
     {445, 50, BlackText, {{RunFont::Body, "под углом"}, {RunFont::Body, " 45", GivenBlue},
-                          {RunFont::Degree, nullptr, GivenBlue, 2}, {RunFont::Body, " .", GivenBlue}}},
+                          {RunFont::Degree, nullptr, GivenBlue, 2}, {RunFont::Body, ".", GivenBlue}}},
     {460, 70, BlackText, {{RunFont::Body, "Найти недостающую проекцию оси."}}},
 };
 // clang-format on

@@ -390,7 +390,7 @@ void Text14_7Page4() {
         const char letter[] = {Page4Formula[next], 0};
         const InkSpan own = TextInk(italic, 0, letter);
         const double nextLeft = nextRight - (own.right - own.left);
-        DrawPerpSign((left + nextLeft) / 2 - s / 2, Sy(373), s);
+        PageSign(SignShape::Perpendicular, italic, fy, (left + nextLeft) / 2 - s / 2, Sy(373), 14);
     }
 }
 

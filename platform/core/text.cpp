@@ -1254,6 +1254,31 @@ BOOL GetTextInkExtent(HDC hdc, LPCSTR text, int length, LPRECT ink) {
     return TRUE;
 }
 
+BOOL MarkPageSign(HDC hdc, int x, int y, const char* sign, const RECT* ink) {
+    DC* dc = LookupDC(hdc);
+    if (!dc || !dc->font || !sign || !ink) return FALSE;
+    if (!dc->owner) return TRUE;
+    const LOGFONTA& lf = dc->font->log;
+    const bool bold = lf.lfWeight >= 600, italic = lf.lfItalic != 0;
+    headless::TextRecord rec;
+    rec.x = x;
+    rec.y = y;
+    rec.colour = dc->textColorRef;
+    rec.face = "sign";
+    rec.height = lf.lfHeight;
+    rec.style = bold ? (italic ? 2 : 1) : (italic ? 3 : 0);
+    rec.text = sign;
+    rec.page = true;
+    if (ink->right > ink->left && ink->bottom > ink->top) {
+        rec.inkLeft = ink->left;
+        rec.inkTop = ink->top;
+        rec.inkRight = ink->right;
+        rec.inkBottom = ink->bottom;
+    }
+    ReportText(dc, rec);
+    return TRUE;
+}
+
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
     DC* dc = LookupDC(hdc);
     if (!dc || !dc->fb || !text || length < 0) return FALSE;
