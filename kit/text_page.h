@@ -45,7 +45,13 @@
 // Positions.  A line at design (x, y) is written at device
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is a device
 // correction the description gives by band: BandShift(...) or
-// TallScreenShift(k), 0 where it gives none.
+// TallScreenShift(k), 0 where it gives none.  In the middle bands (ScaleY
+// above 1.35 up to 1.65), where the heights are 0.95 of the scale, a text
+// of a printed page that continues a row of the page (a statement after its
+// heading, a name or a piece at its own x after the words before it) stands
+// at PageX of the row's leftmost text, so that it keeps its room after the
+// words before it; a text that begins where the page's texts begin on two
+// rows or more starts a row and keeps its place.
 //
 // Pieces set into a line.  Where the description gives a piece its own
 // design x (a letter in another face, a formula), PrintPieces writes it
