@@ -543,6 +543,12 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page) {
     return starts;
 }
 
+}  // namespace
+
+double PageTextX(const PageDescription& page, double x, double y) { return RowX(&RowsOf(page), x, y, x); }
+
+namespace {
+
 double RowX(const std::vector<TextStart>* rows, double x, double y, double lineX) {
     if (!rows || !InMiddleBands()) return PageX(lineX, x);
     double start = lineX;

@@ -664,6 +664,10 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
                    double shift = 0, COLORREF pageColour = BlackText);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
+// The device x at which PrintPage writes a text of the page at design
+// (x, y), the page's shift aside: where a routine that measures a printed
+// line, or continues it, after PrintPage finds it.
+double PageTextX(const PageDescription& page, double x, double y);
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,

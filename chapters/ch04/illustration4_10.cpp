@@ -108,16 +108,15 @@ const TextLine Formula3Words[] = {
 const TextLine Formula3Angle[] = {{545, 468, "b = Р"}};
 
 // The measured end of a formula: its dy (0 for page 2, 75 for page 3), the
-// angle it follows, the subscript and its place.
+// angle it follows and the subscript of the plane, one unit after its ink.
 struct FormulaEnd {
     double dy;
     const char* angle;
     const char* index;
-    double indexX;
-    double s115, s135, s15, s165;
 };
-const FormulaEnd Formula2End = {0, "a = Р", "1", 690, -4, 0, -4, 3};
-const FormulaEnd Formula3End = {75, "b = Р", "2", 691, -4, -1, -4, 3};
+const FormulaEnd Formula2End = {0, "a = Р", "1"};
+const FormulaEnd Formula3End = {75, "b = Р", "2"};
+const char* const Bracket = "( пл. ABC, П   ) .";
 
 // The statement opens with its heading in blue, the text in black; the
 // solution's heading stands above its first formula.
@@ -152,18 +151,20 @@ MORLIN_PAGE("4.10", Page3);
 
 // The bracket after a formula's angle, its subscript, and the signs of
 // perpendicularity and of the difference.
-void PrintFormulaEnd(const FormulaEnd& p) {
+void PrintFormulaEnd(const PageDescription& page, const FormulaEnd& p) {
     const double d = p.dy;
-    // The bracket stands at its place or, where the Symbol face's angle
-    // sign inks further, two units clear of it; its subscript goes with it.
+    // The bracket stands at its place in the row or, where the Symbol
+    // face's angle sign inks further, two units clear of it; its subscript
+    // goes with it.
     const PageFont sign = {ScaledFontHeight(22), Symbol, Bold};
     const PageFont letters = {ScaledFontHeight(21), Times, Italic};
-    const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
-    const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
+    const double signEnd = TextInk(sign, Trunc(PageTextX(page, 545, 393 + d)), p.angle).right;
+    const double bracketX = PageTextX(page, 595, 393 + d);
+    const double open = TextInk(letters, Trunc(bracketX), Bracket).left;
     const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
-    PrintPiece(letters, Sx(595) + push, Sy(395 + d), "( пл. ABC, П   ) .");
-    const double indexShift = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    PrintPiece({ScaledFontHeight(16), Times, Regular}, Sx(p.indexX) + (indexShift + push), Sy(403 + d), p.index);
+    PrintPiece(letters, bracketX + push, Sy(395 + d), Bracket);
+    PieceAfterText(letters, bracketX + push, Bracket, "П", {ScaledFontHeight(16), Times, Regular}, p.index, Sy(403 + d),
+                   1);
     Select(ThinPen(Black));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
@@ -174,11 +175,11 @@ void PrintFormulaEnd(const FormulaEnd& p) {
 void Text4_10Page1() { PrintPage(Page1); }
 
 void Text4_10Page2() {
-    if (PrintPage(Page2)) PrintFormulaEnd(Formula2End);
+    if (PrintPage(Page2)) PrintFormulaEnd(Page2, Formula2End);
 }
 
 void Text4_10Page3() {
-    if (PrintPage(Page3)) PrintFormulaEnd(Formula3End);
+    if (PrintPage(Page3)) PrintFormulaEnd(Page3, Formula3End);
 }
 
 namespace {
