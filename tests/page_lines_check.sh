@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # The page-lines check against a small texts file (tests/page_lines/texts.txt,
-# three pictures as morlin-bench --texts writes them at 800x600): 9.2's
-# line with a raised Σ and 4.8's two columns pass; 6.8's page with the
-# names h₁, h₂ set at a fixed x far after "прямой" and "прямыми" holds two
-# holes, which the check names; a name moved onto the word before it is an
-# overlap, and a line moved past the client's edge is a word outside it.
+# five pictures as morlin-bench --texts --shown writes them at 800x600):
+# 9.2's line with a raised Σ, 4.8's two columns and 4.19's primes pass;
+# 6.8's page with the names h₁, h₂ set at a fixed x far after "прямой" and
+# "прямыми" holds two holes and commas apart from their indices, which the
+# check names; each edit of the fixture below makes one fault more that it
+# must name (a name on or against the word before it, a line past the
+# client's edge, a prime or an index a blank from its letter, an index
+# inside it, a sign in a line, a label drawn onto a line a later picture
+# still shows).  Then morlin-bench --shown
+# must carry a line onto the pictures that still show it, and only those.
 #
 #   bash tests/page_lines_check.sh BUILD_DIR
 set -uo pipefail
@@ -47,14 +52,74 @@ check() {
   fi
 }
 
-check "holes after fixed-x names" "" \
-  "^6\.8-1: hole: 'прямой' and 'h' " "^6\.8-1: hole: 'прямыми' and 'h' "
+# The faults of the fixture as it stands: 6.8's names set at a fixed x,
+# each a hole after the word before it, and each comma after its index a
+# blank or more from it.
+base=("^6\.8-1: mark apart: '1' and ',' 6 px" "^6\.8-1: hole: 'прямой' and 'h' "
+  "^6\.8-1: mark apart: '1' and ',' 8 px" "^6\.8-1: hole: 'прямыми' and 'h' "
+  "^6\.8-1: mark apart: '2' and ',' 15 px")
+check "holes and marks after fixed-x names" "" "${base[@]}"
 check "a comma on the word before it" \
   's/^\(6\.8-1\tpage\t\)702\(\t113\t.*: \.\)$/\1688\2/' \
-  "^6\.8-1: overlap: 'h' and '\.'" "^6\.8-1: hole: 'прямой' and 'h' " "^6\.8-1: hole: 'прямыми' and 'h' "
+  "^6\.8-1: mark apart: '1' and ','" "^6\.8-1: overlap: 'h' and '\.'" \
+  "${base[@]:1}"
 check "a line past the client's edge" \
   's/^\(9\.2-0\tpage\t\)418\(\t120\t\)/\1600\2/' \
-  "^9\.2-0: outside the client: 'образующим.'" \
-  "^6\.8-1: hole: 'прямой' and 'h' " "^6\.8-1: hole: 'прямыми' and 'h' "
+  "^9\.2-0: outside the client: 'образующим.'" "${base[@]}"
+# 9.2's italic m stands a blank after "прямая"; set back by 4 px, its ink
+# comes within half a blank of the word's and the two read as one.
+check "a name against the word before it" \
+  's/^\(9\.2-0\tpage\t\)542\(\t298\t\)/\1538\2/' \
+  "^9\.2-0: touch: 'прямая' and 'm' " "${base[@]}"
+# 4.19's "| A' h' | ." holds its primes at their letters; a blank between
+# the A and its prime sets the prime apart.
+check "a prime a blank from its letter" \
+  "s/^\(4\.19-1\tpage\t684\t.*\): | A' h' | \.$/\1: | A ' h' | ./" \
+  "${base[@]}" "^4\.19-1: mark apart: 'A' and ''' "
+# The index of 6.8's "прямой h₁," stands at its h: set a blank on, it
+# stands apart from it (and its comma comes to it); set back into the h's
+# box, it stands inside the letter (and its comma apart from it).
+check "an index a blank from its letter" \
+  's/^\(6\.8-1\tpage\t\)692\(\t146\t\)/\1699\2/' \
+  "${base[@]:0:2}" "^6\.8-1: mark apart: 'h' and '1' 8 px" "${base[@]:3}"
+check "an index inside its letter" \
+  's/^\(6\.8-1\tpage\t\)692\(\t146\t\)/\1686\2/' \
+  "${base[@]:0:2}" "^6\.8-1: index inside its letter: 'h' and '1'" "^6\.8-1: mark apart: '1' and ',' 14 px" \
+  "${base[@]:3}"
+# A sign drawn in a line (a page text of the face "sign", its ink its box)
+# is a word of it: set into the hole after 6.8's "прямой" it closes that
+# hole, set onto the word it overlaps it (and touches it, as every sign
+# must not).
+sign='6.8-1\tpage\t660\t136\t0\tsign\t21\t0\t664\t141\t677\t155: △'
+check "a sign in the room after a word" \
+  "s/^\(6\.8-1\tpage\t684\t136\t.*\)$/\1\n$sign/" \
+  "${base[@]:0:1}" "${base[@]:2}"
+check "a sign on the word before it" \
+  "s/^\(6\.8-1\tpage\t684\t136\t.*\)$/\1\n${sign//664/652}/" \
+  "^6\.8-1: sign touches: 'прямой' and '△'" "${base[@]:0:1}" "^6\.8-1: overlap: 'прямой' and '△'" "${base[@]:2}"
+# 4.19-2 shows 4.19-1's line again (the texts a picture's screen still
+# shows): measured once, it passes; a label drawn onto it by the later
+# press is that picture's overlap.
+check "a label drawn onto a line shown before" \
+  "s/^\(4\.19-2\tpage\t684\t.*\)$/\1\n4.19-2\tdrawing\t630\t250\t0\tTimes New Roman\t21\t3\t630\t255\t645\t267: B/" \
+  "${base[@]}" "^4\.19-2: overlap: 'искомую' and 'B'"
+
+# The texts a step's screen shows (morlin-bench --shown): 6.8's first
+# page, grey from its second press on, stays on its screen at the third,
+# which does not draw it again; 6.1's first list of places is gone from
+# its screen when the next press turns the page.
+bench=$1/bin/morlin-bench
+"$bench" --size 800x600 --record /dev/null --texts "$scratch/own.txt" --chapters 6 > /dev/null
+"$bench" --size 800x600 --record /dev/null --texts "$scratch/shown.txt" --shown --chapters 6 > /dev/null
+holds() { grep -q -P "^$2\tpage\t.*: $3\$" "$1"; }
+if holds "$scratch/shown.txt" '6\.8-3' 'Искомая  точка  принадлежит  плоскости,' &&
+  ! holds "$scratch/own.txt" '6\.8-3' 'Искомая  точка  принадлежит  плоскости,' &&
+  holds "$scratch/shown.txt" '6\.1-1' '1\)  Геометрическое  место  точек,  удалённых' &&
+  ! holds "$scratch/shown.txt" '6\.1-2' '1\)  Геометрическое  место  точек,  удалённых'; then
+  echo "ok the texts a screen still shows"
+else
+  echo "FAIL the texts a screen still shows: 6.8-3 lacks its first page's line, or 6.1-2 still holds 6.1-1's list"
+  failures=$((failures + 1))
+fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

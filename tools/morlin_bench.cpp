@@ -26,7 +26,7 @@
 // and again before each one, and its median is the unit in which every
 // summary line is printed a second time ("floors").
 //
-//   morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE]] [--chapters LIST]
+//   morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]]] [--chapters LIST]
 //
 // --chapters LIST runs only the chapters listed ("4,7-9").
 // --shots DIR saves the screen after every press as DIR/C.I-P.png, and the
@@ -54,6 +54,12 @@
 // HEIGHT STYLE INKLEFT INKTOP INKRIGHT INKBOTTOM: TEXT", tab-separated up
 // to the text, which ends the line.  The spelling check and the tests of
 // the pages' lines read it.
+// --shown makes a step's texts in that file those its screen still shows:
+// every text drawn since its illustration opened, by this press or an
+// earlier one, whose ink is still on the screen (most of its inked pixels
+// keep its colour), each once (a text written in its font on its row over
+// it takes its place).  A text that inks nothing is left out.  So a line is read on
+// every picture it stays on, with whatever was drawn onto it later.
 //
 // Each key press is posted by a script command; the time from that command
 // to the next one (the queue has drained by then) is the time of the step.
@@ -106,6 +112,15 @@ struct Sample {
     double slowestFrame = 0;  // and the slowest of them, ms, when more than one
 };
 
+// A text drawn on the screen and where its ink lies: a sample of the pixels
+// it inks, in its colour as the screen holds it, and of the pixels of its
+// ink box that it leaves to the paper.
+struct ShownText {
+    headless::TextRecord text;
+    std::vector<std::pair<int, int>> ink, paper;
+    uint32_t colour = 0;
+};
+
 struct Bench {
     Clock::time_point mark = Clock::now();
     Kind kind = StepKind;
@@ -124,6 +139,8 @@ struct Bench {
     std::string shots;                            // directory for pictures, "" for none
     std::FILE* record = nullptr;                  // the picture record's lines, or none
     std::FILE* texts = nullptr;                   // the recorded pictures' texts, or none
+    bool shownTexts = false;                      // --shown
+    std::vector<ShownText> shown;                 // the open illustration's texts still on screen
     bool walkFault = false;                       // a screen of one name drawn two ways, a font not ready
     std::set<headless::TextFont> ready;           // the fonts start-up made ready (PrepareFonts)
     plat::Framebuffer* floorFrame = nullptr;      // of the run's size
@@ -172,6 +189,130 @@ void WriteTexts(std::FILE* out, const std::string& name, const std::vector<headl
         std::fprintf(out, "%s\t%s\t%d\t%d\t%u\t%s\t%d\t%d\t%d\t%d\t%d\t%d: %s\n", name.c_str(),
                      t.page ? "page" : "drawing", t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(), t.height,
                      t.style, t.inkLeft, t.inkTop, t.inkRight, t.inkBottom, t.text.c_str());
+}
+
+constexpr size_t InkSamples = 64, PaperSamples = 16;
+
+// Every n-th of the points, so that at most `most` are kept, spread over
+// the whole text.
+std::vector<std::pair<int, int>> Spread(const std::vector<std::pair<int, int>>& points, size_t most) {
+    if (points.size() <= most) return points;
+    std::vector<std::pair<int, int>> out;
+    for (size_t k = 0; k < most; ++k) out.push_back(points[k * points.size() / most]);
+    return out;
+}
+
+// The text's ink, found by writing it alone in its font and colour on a new
+// bitmap (white) of its ink box.  A sign drawn as a shape (face "sign") has no font:
+// its ink is what the screen shows in its box now, where that differs from
+// the box's commonest colour.
+ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* screen) {
+    ShownText s;
+    s.text = t;
+    const int w = t.inkRight - t.inkLeft, h = t.inkBottom - t.inkTop;
+    std::vector<std::pair<int, int>> ink, paper;
+    if (t.face == "sign") {
+        std::map<uint32_t, int> count;
+        for (int y = t.inkTop; y < t.inkBottom; ++y)
+            for (int x = t.inkLeft; x < t.inkRight; ++x)
+                if (x >= 0 && y >= 0 && x < screen->width && y < screen->height) ++count[plat::PixelAt(screen, x, y)];
+        uint32_t common = 0;
+        int most = -1;
+        for (const auto& [colour, n] : count)
+            if (n > most) common = colour, most = n;
+        for (int y = t.inkTop; y < t.inkBottom; ++y)
+            for (int x = t.inkLeft; x < t.inkRight; ++x)
+                if (x >= 0 && y >= 0 && x < screen->width && y < screen->height)
+                    (plat::PixelAt(screen, x, y) == common ? paper : ink).push_back({x, y});
+        if (!ink.empty()) s.colour = plat::PixelAt(screen, ink.front().first, ink.front().second);
+        s.ink = Spread(ink, InkSamples);
+        s.paper = Spread(paper, PaperSamples);
+        return s;
+    }
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    LOGFONTA spec;
+    std::memset(&spec, 0, sizeof spec);
+    spec.lfHeight = t.height;
+    spec.lfWeight = t.style == 1 || t.style == 2 ? FW_BOLD : FW_NORMAL;
+    spec.lfItalic = t.style == 2 || t.style == 3;
+    std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", t.face.c_str());
+    HFONT font = CreateFontIndirectA(&spec);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, t.colour);
+    TextOutA(dc, t.x - t.inkLeft, t.y - t.inkTop, t.text.c_str(), static_cast<int>(t.text.size()));
+    const plat::Framebuffer* alone = plat::DcFramebuffer(dc);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = plat::PixelAt(alone, x, y) & 0xFFFFFFu;
+            if (p != 0xFFFFFFu) {
+                s.colour = p;
+                ink.push_back({t.inkLeft + x, t.inkTop + y});
+            } else {
+                paper.push_back({t.inkLeft + x, t.inkTop + y});
+            }
+        }
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    s.ink = Spread(ink, InkSamples);
+    s.paper = Spread(paper, PaperSamples);
+    return s;
+}
+
+// Whether the screen still shows the text: most of its ink keeps its
+// colour, and that colour is not the paper's all round it (a text written
+// in the colour of what lies under it, as an erasure writes it, shows
+// nothing).
+bool StillShown(const ShownText& s, const plat::Framebuffer* screen) {
+    if (s.ink.empty()) return false;
+    const auto at = [&](const std::pair<int, int>& p) {
+        return p.first >= 0 && p.second >= 0 && p.first < screen->width && p.second < screen->height
+                   ? plat::PixelAt(screen, p.first, p.second) & 0xFFFFFFu
+                   : 0xFFFFFFFFu;
+    };
+    size_t kept = 0;
+    for (const auto& p : s.ink) kept += at(p) == s.colour;
+    if (kept * 10 < s.ink.size() * 6) return false;
+    if (s.paper.empty()) return true;
+    for (const auto& p : s.paper)
+        if (at(p) != s.colour) return true;
+    return false;
+}
+
+// The texts a step's screen shows (--shown): those of the illustration's
+// earlier pictures still on it, and this press's own, each once.
+std::vector<headless::TextRecord> ShownTexts(const std::vector<headless::TextRecord>& drawn, bool opened) {
+    Bench& b = B();
+    if (opened) b.shown.clear();
+    HWND window = headless::TopWindow();
+    const plat::Framebuffer* screen = window ? plat::DcFramebuffer(GetDC(window)) : nullptr;
+    if (!screen) return {};
+    for (const headless::TextRecord& t : drawn) {
+        if (t.inkRight <= t.inkLeft || t.inkBottom <= t.inkTop) continue;
+        // A text written where one of its font stood on the same row (the
+        // same text again, or a line set anew over the old one) takes its
+        // place: the old one's ink that the new one covers would pass for
+        // it.
+        const auto replaced = [&](const ShownText& s) {
+            const headless::TextRecord& o = s.text;
+            const int shared = std::min(o.inkRight, t.inkRight) - std::max(o.inkLeft, t.inkLeft);
+            return o.y == t.y && o.face == t.face && o.height == t.height && o.style == t.style &&
+                   shared * 2 > std::min(o.inkRight - o.inkLeft, t.inkRight - t.inkLeft);
+        };
+        b.shown.erase(std::remove_if(b.shown.begin(), b.shown.end(), replaced), b.shown.end());
+        b.shown.push_back(SampleText(t, screen));
+    }
+    b.shown.erase(
+        std::remove_if(b.shown.begin(), b.shown.end(), [&](const ShownText& s) { return !StillShown(s, screen); }),
+        b.shown.end());
+    std::vector<headless::TextRecord> out;
+    for (const ShownText& s : b.shown) out.push_back(s.text);
+    return out;
 }
 
 // Every text of a recorded picture, page or drawing, is printed in a font
@@ -233,7 +374,9 @@ void Account(double ms, const Clock::time_point& end) {
         if (seen == b.recorded.end()) {
             b.recorded[name] = line;
             std::fprintf(b.record, "%s %s\n", name.c_str(), line.c_str());
-            if (b.texts) WriteTexts(b.texts, name, drawn);
+            if (b.texts)
+                WriteTexts(b.texts, name,
+                           b.shownTexts && b.kind == StepKind ? ShownTexts(drawn, b.presses == 0) : drawn);
         } else if (seen->second != line) {
             std::fprintf(stderr, "morlin-bench: %s was drawn as %s and as %s\n", name.c_str(), seen->second.c_str(),
                          line.c_str());
@@ -422,7 +565,8 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest, double
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE]] [--chapters LIST]\n");
+                 "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]]] "
+                 "[--chapters LIST]\n");
     return 2;
 }
 
@@ -457,6 +601,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
                 return 2;
             }
+        } else if (!std::strcmp(argv[k], "--shown")) {
+            B().shownTexts = true;
         } else if (!std::strcmp(argv[k], "--chapters") && k + 1 < argc) {
             std::fill(wanted.begin(), wanted.end(), false);
             for (const char* p = argv[++k]; *p;) {
@@ -476,7 +622,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (B().texts && !B().record) return Usage();
+    if ((B().texts && !B().record) || (B().shownTexts && !B().texts)) return Usage();
 
     std::vector<std::string> script;
     int illustrations = 0;

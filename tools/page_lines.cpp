@@ -1,36 +1,65 @@
 // page-lines: checks the lines of every page a walk drew, from the texts
-// that morlin-bench --texts wrote for each recorded picture.
+// that morlin-bench --texts wrote for each recorded picture (with --shown,
+// every text still on the picture's screen, so that a line is read on
+// every picture it stays on, with what was drawn onto it later).
 //
 //   page-lines TEXTS WxH
 //
-// A page line is a band of texts written as page text (see MarkPageText)
-// that holds a word of Cyrillic letters; every text whose ink lies in that
-// band right of the page's column (the leftmost ink of the picture's page
-// lines) is one of its runs, a drawing's label too.  Each run is cut into
-// its words, each word's ink measured in the run's font, and neighbouring
-// words of a line are checked:
+// A page line is a band of texts seeded by a page text of Cyrillic words,
+// a page text of a formula (one holding "=" as a word), or in an item's
+// picture a drawing's text of Cyrillic words (a question's statement);
+// every text whose ink lies in that band right of the page's column (the
+// leftmost ink of the picture's seeds) is one of its runs, a drawing's
+// label too.  A text belongs to the band it shares more than half its rows
+// with, the nearest one and of two as near the one it shares most rows
+// with; a seed starts a band of its own where the band holds a word above
+// or below it (a line of another page beside this one).  Each run is cut
+// into its words, each word's ink drawn alone in the run's font; a sign
+// drawn as a shape inside a line (a page text of the face "sign", its text
+// the sign's character) is one word whose ink is its box.  Neighbouring
+// words of a line are checked as a reader reads them, the room between
+// them taken row by row (where an italic letter leans into the word before
+// it):
 //   - an overlap: they ink a pixel in common (a label on a word, a name on
 //     its comma);
-//   - a hole: the room between their inks is wider than two blanks beyond
-//     the blanks their strings carry between them (a letter set at a fixed
-//     x that the words before it no longer reach);
-// and every word of a page must lie inside the client.  A text that
-// begins at the left margin of a column (where three page texts or more
-// begin), or indented from it, starts that column's line, not a piece of
-// the line left of it.  Prints each fault
-// with its picture's name and the words, and how many lines and pictures
-// it measured; exits with 1 when it found a fault.
+//   - a touch: two runs stand less than a word space apart (WordRoom), or,
+//     joined by a bracket or a bar or set on as a formula's terms without a
+//     blank ("2πR"), leave no pixel between their inks;
+//   - a mark apart: a prime, or a full stop, comma or closing bracket of a
+//     run of its own, or an index or power (a run of a smaller font set
+//     below or above its letter), stands most of a blank (MarkRoom) or
+//     more from the ink before it, or an index stands inside its letter;
+//   - a hole: in a line of words, the room between two page words is wider
+//     than two blanks beyond the blanks their strings carry between them (a
+//     letter set at a fixed x that the words before it no longer reach),
+//     unless other ink lies in it (a formula set above and below the line);
+// a drawing's label in a line keeps a word space from its words and is
+// held to nothing more.  A text that begins at the left margin of a column
+// (where three page texts or more begin), or indented from it, starts that
+// column's line, not a piece of the line left of it.  Every sign (a text
+// of the Symbol face or a sign drawn as a shape), in a line or a drawing's
+// label, keeps clear of the words beside it, and a relation a word space
+// from its terms.  Every word of a page must lie inside the client.
+// A fault is printed once, with the first picture of its item that shows
+// it and the words; a line that an item shows unchanged on several
+// pictures is measured once.  Prints how many lines and pictures it
+// measured; exits with 1 when it found a fault.
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/internal.h"
 #include "platform/win.h"
 
 namespace {
@@ -40,28 +69,34 @@ struct Text {
     int x, y, height, style;
     std::string face, text;
     int left, top, right, bottom;
+    bool Sign() const { return face == "sign"; }
 };
 
-struct Word {
-    const Text* run;
-    std::string text;
-    double left, right;
-    int blanksBefore, blanksAfter;  // in its own string
-    bool first = false;             // the first word of its string
-    double penX = 0;                // where the word alone is written
-    int top = 0, bottom = 0;        // its ink's rows
+// A word's ink drawn alone with its pen at (0, 0): its box (right and
+// bottom exclusive) and its pixels, row by row.
+struct Shape {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::vector<uint8_t> bits;
+    bool At(int x, int y) const {
+        return x >= left && x < right && y >= top && y < bottom && bits[(y - top) * (right - left) + (x - left)];
+    }
 };
 
-// The measures of one font: a word's ink and a prefix's advance.
+LOGFONTA FontOf(const Text& t) {
+    LOGFONTA spec;
+    std::memset(&spec, 0, sizeof spec);
+    spec.lfHeight = t.height;
+    spec.lfWeight = t.style == 1 || t.style == 2 ? FW_BOLD : FW_NORMAL;
+    spec.lfItalic = t.style == 2 || t.style == 3;
+    std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", t.face.c_str());
+    return spec;
+}
+
+// The measures of one font: a prefix's advance, a word's ink, a blank.
 class Measurer {
 public:
     explicit Measurer(const Text& t) : dc_(CreateCompatibleDC(nullptr)) {
-        LOGFONTA spec;
-        std::memset(&spec, 0, sizeof spec);
-        spec.lfHeight = t.height;
-        spec.lfWeight = t.style == 1 || t.style == 2 ? FW_BOLD : FW_NORMAL;
-        spec.lfItalic = t.style == 2 || t.style == 3;
-        std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", t.face.c_str());
+        const LOGFONTA spec = FontOf(t);
         font_ = CreateFontIndirectA(&spec);
         old_ = SelectObject(dc_, font_);
     }
@@ -70,6 +105,8 @@ public:
         DeleteObject(font_);
         DeleteDC(dc_);
     }
+    Measurer(const Measurer&) = delete;
+    Measurer& operator=(const Measurer&) = delete;
     double Advance(const std::string& s) const {
         SIZE size = {0, 0};
         if (!s.empty()) GetTextExtentPoint32A(dc_, s.c_str(), static_cast<int>(s.size()), &size);
@@ -81,12 +118,94 @@ public:
         return ink;
     }
     double Blank() const { return Ink("n n").right - Ink("nn").right; }
+    // The word's ink, written black on a white bitmap of its box.
+    Shape Draw(const std::string& s) const {
+        const RECT ink = Ink(s);
+        Shape shape{ink.left, ink.top, ink.right, ink.bottom, {}};
+        const int w = ink.right - ink.left, h = ink.bottom - ink.top;
+        if (w <= 0 || h <= 0) return shape;
+        HBITMAP bitmap = CreateCompatibleBitmap(dc_, w, h);
+        HGDIOBJ old = SelectObject(dc_, bitmap);
+        SetBkMode(dc_, TRANSPARENT);
+        SetTextColor(dc_, 0);
+        TextOutA(dc_, -ink.left, -ink.top, s.c_str(), static_cast<int>(s.size()));
+        const plat::Framebuffer* fb = plat::DcFramebuffer(dc_);
+        shape.bits.resize(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) shape.bits[y * w + x] = (plat::PixelAt(fb, x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+        SelectObject(dc_, old);
+        DeleteObject(bitmap);
+        return shape;
+    }
 
 private:
     HDC dc_;
     HFONT font_;
     HGDIOBJ old_;
 };
+
+// The fonts met, each measured once, and the shapes of their words.
+struct Font {
+    std::unique_ptr<Measurer> measurer;
+    double blank = 0;
+    std::map<std::string, Shape> shapes;
+};
+
+Font& FontFor(const Text& t) {
+    static std::map<std::tuple<std::string, int, int>, Font> fonts;
+    Font& f = fonts[{t.face, t.height, t.style}];
+    if (!f.measurer) {
+        f.measurer = std::make_unique<Measurer>(t);
+        f.blank = f.measurer->Blank();
+    }
+    return f;
+}
+
+const Shape& ShapeOf(const Text& t, const std::string& word) {
+    Font& f = FontFor(t);
+    auto it = f.shapes.find(word);
+    if (it == f.shapes.end()) it = f.shapes.emplace(word, f.measurer->Draw(word)).first;
+    return it->second;
+}
+
+struct Word {
+    const Text* run;
+    std::string text;
+    int left, right, top, bottom;   // its ink's box on the screen (exclusive)
+    int blanksBefore, blanksAfter;  // in its own string
+    bool first = false;             // the first word of its string
+    int penX = 0, penY = 0;         // where its shape's pen stands
+    const Shape* shape = nullptr;   // none for a sign: its box is its ink
+    bool At(int x, int y) const {
+        if (x < left || x >= right || y < top || y >= bottom) return false;
+        return !shape || shape->At(x - penX, y - penY);
+    }
+    // The leftmost and rightmost ink of a row, or false for none.
+    bool Row(int y, int* from, int* to) const {
+        if (y < top || y >= bottom) return false;
+        if (!shape) {
+            *from = left;
+            *to = right - 1;
+            return true;
+        }
+        int x = left;
+        while (x < right && !At(x, y)) ++x;
+        if (x == right) return false;
+        int r = right - 1;
+        while (!At(r, y)) --r;
+        *from = x;
+        *to = r;
+        return true;
+    }
+};
+
+bool HasCyrillicLetter(const std::string& s) {
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        const unsigned char c = s[i];
+        if ((c == 0xD0 || c == 0xD1) && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) return true;
+    }
+    return false;
+}
 
 bool HasCyrillicWord(const std::string& s) {
     // Two Cyrillic letters in a row (UTF-8 lead bytes 0xD0, 0xD1).
@@ -103,10 +222,14 @@ bool HasCyrillicWord(const std::string& s) {
     return false;
 }
 
-// The words of a run, each with its ink measured where the run put it.
+// The words of a run, each with its ink where the run put it.
 void CutIntoWords(const Text& t, std::vector<Word>* words) {
     if (t.right <= t.left) return;  // a text without ink has no words
-    const Measurer m(t);
+    if (t.Sign()) {
+        words->push_back({&t, t.text, t.left, t.right, t.top, t.bottom, 0, 0, true, t.left, t.top, nullptr});
+        return;
+    }
+    const Measurer& m = *FontFor(t).measurer;
     const std::string& s = t.text;
     size_t i = 0;
     int blanks = 0;
@@ -119,13 +242,13 @@ void CutIntoWords(const Text& t, std::vector<Word>* words) {
         size_t end = s.find(' ', i);
         if (end == std::string::npos) end = s.size();
         const std::string word = s.substr(i, end - i);
-        const double at = t.x + m.Advance(s.substr(0, i));
-        const RECT ink = m.Ink(word);
-        if (ink.right > ink.left) {
+        const int at = t.x + static_cast<int>(m.Advance(s.substr(0, i)));
+        const Shape& shape = ShapeOf(t, word);
+        if (shape.right > shape.left) {
             if (!words->empty() && words->back().run == &t) words->back().blanksAfter = blanks;
             const bool first = words->empty() || words->back().run != &t;
-            words->push_back({&t, word, at + ink.left, at + ink.right, blanks, 0, first, at,
-                              static_cast<int>(t.y + ink.top), static_cast<int>(t.y + ink.bottom)});
+            words->push_back({&t, word, at + shape.left, at + shape.right, t.y + shape.top, t.y + shape.bottom, blanks,
+                              0, first, at, t.y, &shape});
         }
         blanks = 0;
         i = end;
@@ -133,92 +256,199 @@ void CutIntoWords(const Text& t, std::vector<Word>* words) {
     if (!words->empty() && words->back().run == &t) words->back().blanksAfter = blanks;
 }
 
-// Whether two words ink a pixel in common: each is written alone, black on
-// white, into a bitmap of the box where their inks' boxes meet.
+// Whether two words ink a pixel in common.
 bool InksMeet(const Word& a, const Word& b) {
-    const int left = static_cast<int>(std::max(a.left, b.left)), right = static_cast<int>(std::min(a.right, b.right));
+    const int left = std::max(a.left, b.left), right = std::min(a.right, b.right);
     const int top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
-    if (right <= left || bottom <= top) return false;
-    const int w = right - left, h = bottom - top;
-    HDC screen = CreateCompatibleDC(nullptr);
-    HDC dc[2] = {CreateCompatibleDC(screen), CreateCompatibleDC(screen)};
-    HBITMAP bitmap[2] = {CreateCompatibleBitmap(screen, w, h), CreateCompatibleBitmap(screen, w, h)};
-    const Word* word[2] = {&a, &b};
-    HGDIOBJ oldBitmap[2], oldFont[2];
-    HFONT font[2];
-    for (int k = 0; k < 2; ++k) {
-        oldBitmap[k] = SelectObject(dc[k], bitmap[k]);
-        HPEN white = CreatePen(PS_SOLID, 1, 0xFFFFFF);
-        HBRUSH paper = CreateSolidBrush(0xFFFFFF);
-        HGDIOBJ oldPen = SelectObject(dc[k], white), oldBrush = SelectObject(dc[k], paper);
-        Rectangle(dc[k], 0, 0, w + 1, h + 1);
-        SelectObject(dc[k], oldPen);
-        SelectObject(dc[k], oldBrush);
-        DeleteObject(white);
-        DeleteObject(paper);
-        const Text& t = *word[k]->run;
-        LOGFONTA spec;
-        std::memset(&spec, 0, sizeof spec);
-        spec.lfHeight = t.height;
-        spec.lfWeight = t.style == 1 || t.style == 2 ? FW_BOLD : FW_NORMAL;
-        spec.lfItalic = t.style == 2 || t.style == 3;
-        std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", t.face.c_str());
-        font[k] = CreateFontIndirectA(&spec);
-        oldFont[k] = SelectObject(dc[k], font[k]);
-        SetBkMode(dc[k], TRANSPARENT);
-        SetTextColor(dc[k], 0);
-        const std::string& text = word[k]->text;
-        TextOutA(dc[k], static_cast<int>(word[k]->penX) - left, t.y - top, text.c_str(), static_cast<int>(text.size()));
-    }
-    bool meet = false;
-    for (int y = 0; y < h && !meet; ++y)
-        for (int x = 0; x < w && !meet; ++x)
-            meet = GetPixel(dc[0], x, y) != 0xFFFFFF && GetPixel(dc[1], x, y) != 0xFFFFFF;
-    for (int k = 0; k < 2; ++k) {
-        SelectObject(dc[k], oldFont[k]);
-        DeleteObject(font[k]);
-        SelectObject(dc[k], oldBitmap[k]);
-        DeleteObject(bitmap[k]);
-        DeleteDC(dc[k]);
-    }
-    DeleteDC(screen);
-    return meet;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (a.At(x, y) && b.At(x, y)) return true;
+    return false;
 }
+
+// The room a reader sees between a word and the word right of it: the
+// fewest blank pixels between their inks in any row of the second, against
+// the first's ink in that row or the rows next to it (so that inks meeting
+// at a corner touch); where no rows meet so, the room between their boxes.
+// Negative where the second's ink begins left of the first's.
+int RoomBetween(const Word& a, const Word& b) {
+    int room = 1 << 20;
+    for (int y = std::max(a.top - 1, b.top); y < std::min(a.bottom + 1, b.bottom); ++y) {
+        int from, to;
+        if (!b.Row(y, &from, &to)) continue;
+        for (int ya = y - 1; ya <= y + 1; ++ya) {
+            int af, at;
+            if (a.Row(ya, &af, &at)) room = std::min(room, from - at - 1);
+        }
+    }
+    return room == 1 << 20 ? b.left - a.right : room;
+}
+
+bool StartsWithOneOf(const std::string& word, std::initializer_list<const char*> starts) {
+    for (const char* m : starts)
+        if (word.compare(0, std::strlen(m), m) == 0) return true;
+    return false;
+}
+
+// Marks that stand at the ink before them: primes, and stops and closing
+// brackets.
+bool HasLetter(const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = s[i];
+        if (std::isalpha(c) || c == 0xD0 || c == 0xD1) return true;
+    }
+    return false;
+}
+
+// A prime is a word of primes and what may close them ("''", "'|", "').");
+// one before letters opens a quotation.
+bool IsPrime(const std::string& word) {
+    return StartsWithOneOf(word, {"'", "\"", "\xE2\x80\xB2", "\xE2\x80\xB3"}) && !HasLetter(word);
+}
+bool IsMark(const std::string& word) {
+    return IsPrime(word) || StartsWithOneOf(word, {".", ",", ";", ":", "!", "?", ")", "]"});
+}
+
+// Whether two runs set on without a word space between them: a bracket or
+// bar closes the first or opens the second.
+bool JoinedBy(const std::string& before, const std::string& after) {
+    const std::string opens = "([|/", closes = ")]|/";
+    return (!before.empty() && opens.find(before.back()) != std::string::npos) ||
+           (!after.empty() && (closes.find(after.front()) != std::string::npos || after.front() == '('));
+}
+
+// The rows two words' inks share.
+int SharedRows(const Word& a, const Word& b) { return std::min(a.bottom, b.bottom) - std::max(a.top, b.top); }
+
+bool IsIndexText(const std::string& s) {
+    if (s.empty() || s.size() > 3) return false;
+    for (const char ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '\'') return false;
+    return true;
+}
+
+// The last character of a word (UTF-8).
+std::string LastMark(const std::string& word) {
+    if (word.empty()) return "";
+    size_t k = word.size() - 1;
+    while (k > 0 && (static_cast<unsigned char>(word[k]) & 0xC0) == 0x80) --k;
+    return word.substr(k);
+}
+
+// A sign that stands at the name after it: ∠ and Δ of the Symbol face
+// ("∠ABC", "ΔABC", "Δz", "(∠ADB"), written as the letters their codes
+// have.
+bool IsPrefixSign(const Word& w) {
+    const std::string last = LastMark(w.text);
+    return w.run->face == "Symbol" && (last == "Р" || last == "D");
+}
+
+// A formula set as a page line of its own: a page text holding "=" as a
+// word (a page's labels hold none).
+bool IsFormula(const std::string& s) {
+    return s == "=" || s.compare(0, 2, "= ") == 0 || s.find(" = ") != std::string::npos ||
+           (s.size() >= 2 && s.compare(s.size() - 2, 2, " =") == 0);
+}
+
+// The least room between two words, in blanks of their fonts: one blank
+// between them leaves 0.8 of a blank or more from ink to ink in these
+// fonts at every size, and two thirds of one (4 px at 800x600, "пл. Σ",
+// "sin α") still reads as two words; 3 px there ("точкиA", "радиусаR")
+// reads as one.
+constexpr double WordRoom = 0.65;
+
+// The room a mark or an index may keep from the ink before it, in blanks
+// of the line: what a prime, a comma or an index leaves after its letter
+// in these fonts (up to three quarters of a blank, as "X₁," sets it)
+// passes; a blank does not.
+constexpr double MarkRoom = 0.85;
 
 struct Band {
     int top, bottom;
     std::vector<const Text*> runs;
+    std::vector<const Text*> seeds;  // its page texts of words
 };
 
+int SharedRows(int top, int bottom, const Band& b) { return std::min(bottom, b.bottom) - std::max(top, b.top); }
+
 bool SameBand(int top, int bottom, const Band& b) {
-    const int overlap = std::min(bottom, b.bottom) - std::max(top, b.top);
-    return overlap * 2 > std::min(bottom - top, b.bottom - b.top);
+    return SharedRows(top, bottom, b) * 2 > std::min(bottom - top, b.bottom - b.top);
+}
+
+// How far a text stands left or right of a band's words (0 among them).
+int Distance(const Text& t, const Band& b) {
+    int d = 1 << 20;
+    for (const Text* s : b.seeds) d = std::min(d, std::max({0, s->left - t.right, t.left - s->right}));
+    return d;
+}
+
+// The band a page text of words belongs to: of those it shares more than
+// half its rows with and that hold no word above or below it (a line of
+// another page beside this one, set a few rows apart), the one it shares
+// most rows with.
+Band* SeedBandOf(const Text& t, std::vector<Band>* bands) {
+    Band* best = nullptr;
+    for (Band& b : *bands) {
+        const bool above = std::any_of(b.seeds.begin(), b.seeds.end(), [&](const Text* s) {
+            return s->y != t.y && s->left < t.right && t.left < s->right;
+        });
+        if (!SameBand(t.y, t.y + t.height, b) || above) continue;
+        if (!best || SharedRows(t.y, t.y + t.height, b) > SharedRows(t.y, t.y + t.height, *best)) best = &b;
+    }
+    return best;
+}
+
+// The band any other text belongs to: of those it shares more than half
+// its rows with, the nearest one, and of two as near the one it shares
+// most rows with.
+Band* BandOf(const Text& t, std::vector<Band>* bands) {
+    Band* best = nullptr;
+    for (Band& b : *bands) {
+        if (!SameBand(t.y, t.y + t.height, b)) continue;
+        if (!best || Distance(t, b) < Distance(t, *best) ||
+            (Distance(t, b) == Distance(t, *best) &&
+             SharedRows(t.y, t.y + t.height, b) > SharedRows(t.y, t.y + t.height, *best)))
+            best = &b;
+    }
+    return best;
 }
 
 struct Check {
     int width, height;
-    long lines = 0, pictures = 0, faults = 0;
+    long lines = 0, measured = 0, pictures = 0, faults = 0;
+    // What the item of the picture at hand has shown: its lines measured
+    // (by their runs) and its faults printed.
+    std::string item;
+    std::set<std::string> linesSeen, faultsSeen;
 };
 
 void Fault(Check* c, const std::string& picture, const std::string& what) {
+    if (!c->faultsSeen.insert(what).second) return;
     ++c->faults;
     std::printf("%s: %s\n", picture.c_str(), what.c_str());
 }
 
-void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts,
-                  const std::set<std::pair<int, int>>& lefts) {
-    // The page lines: bands of page texts with a Cyrillic word.
-    std::vector<Band> bands;
-    double column = 1e9;
-    for (const Text& t : texts) {
-        if (!t.page || t.right <= t.left || !HasCyrillicWord(t.text)) continue;
-        column = std::min(column, double(t.left));
-        auto it = std::find_if(bands.begin(), bands.end(),
-                               [&](const Band& b) { return SameBand(t.y, t.y + t.height, b); });
-        if (it == bands.end()) bands.push_back({t.y, t.y + t.height, {}});
-    }
-    if (bands.empty()) return;
-    ++c->pictures;
+std::string Px(int n) { return std::to_string(n) + " px"; }
+
+// The runs of a line as one string, to know a line shown again.
+std::string Signature(const Band& b) {
+    std::string s;
+    for (const Text* t : b.runs)
+        s += std::to_string(t->page) + ' ' + std::to_string(t->x) + ' ' + std::to_string(t->y) + ' ' + t->face + ' ' +
+             std::to_string(t->height) + ' ' + std::to_string(t->style) + ' ' + t->text + '\n';
+    return s;
+}
+
+void CheckLine(Check* c, const std::string& name, const Band& b, const std::vector<Text>& texts,
+               const std::set<std::pair<int, int>>& lefts) {
+    std::vector<Word> words;
+    for (const Text* t : b.runs) CutIntoWords(*t, &words);
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& w) { return a.left < w.left; });
+    for (const Word& w : words)
+        if (w.run->page && (w.left < 0 || w.right > c->width))
+            Fault(c, name,
+                  "outside the client: '" + w.text + "' inks " + std::to_string(w.left) + " to " +
+                      std::to_string(w.right));
     // The left margins of the item's text columns: where page texts of
     // words begin on two rows or more of its pages (their pen x, which a
     // column's lines share whatever letter begins them).  A run that begins
@@ -235,63 +465,249 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
         }
         return false;
     };
+    // Whether other ink than the line's lies between two of its words: a
+    // text of the picture outside the line whose ink meets the room
+    // between them in the line's rows.
+    const auto inkBetween = [&](const Word& a, const Word& w) {
+        for (const Text& t : texts) {
+            if (t.right <= t.left || std::find(b.runs.begin(), b.runs.end(), &t) != b.runs.end()) continue;
+            if (t.left < w.left && t.right > a.right && t.top < b.bottom && t.bottom > b.top) return true;
+        }
+        return false;
+    };
+    // The texts that make the line: its page texts, and every text of a
+    // line that a drawing writes (a question's statement).
+    const bool drawnLine = std::any_of(b.seeds.begin(), b.seeds.end(), [](const Text* t) { return !t->page; });
+    const auto lineText = [&](const Text& t) { return t.page || drawnLine; };
+    // A formula's line (no Cyrillic word) sets its terms at fixed places:
+    // only its words' touches and marks are measured, not its holes.
+    const bool wordLine = std::any_of(b.seeds.begin(), b.seeds.end(),
+                                      [](const Text* t) { return HasCyrillicWord(t->text); });
+    // The line's own spacing: the median room between the words of one
+    // string (a blank where it has none).
+    std::vector<double> own;
+    for (size_t k = 1; k < words.size(); ++k)
+        if (words[k].run == words[k - 1].run && words[k].run->page && words[k].blanksBefore > 0)
+            own.push_back(words[k].left - words[k - 1].right);
+    std::sort(own.begin(), own.end());
+    // A run of a smaller font (an index) set under a stop of another run
+    // ("П ₃,", the index moved onto the comma after its letter) is measured
+    // from the letter before that stop.
+    const auto letterBefore = [&](size_t k) {
+        size_t j = k - 1;
+        const Text& rw = *words[k].run;
+        const bool small = j > 0 && words[j].run != &rw && rw.height * 20 < words[j].run->height * 17 &&
+                           IsIndexText(words[k].text) && IsMark(words[j].text) && !IsPrime(words[j].text);
+        if (small)
+            while (j > 0 && IsMark(words[j].text) && words[j].run != &rw) --j;
+        return j;
+    };
+    for (size_t k = 1; k < words.size(); ++k) {
+        const Word &a = words[letterBefore(k)], &w = words[k];
+        const Text &ra = *a.run, &rw = *w.run;
+        const std::string pair = "'" + a.text + "' and '" + w.text + "'";
+        // A text written again over itself (a page redrawn in place, or in
+        // another colour) is no second run.
+        if (a.run != w.run && a.text == w.text && a.left == w.left && a.right == w.right) continue;
+        const bool lineWords = lineText(ra) && lineText(rw);
+        const int carried = a.blanksAfter + w.blanksBefore;
+        // A word space of the line is a blank of its fonts (of the other's
+        // where one is a sign, which has none, or a Symbol run, whose blank
+        // is wider than the text's).
+        const Text& fontA = ra.Sign() || (ra.face == "Symbol" && rw.face != "Symbol") ? rw : ra;
+        const Text& fontW = rw.Sign() || (rw.face == "Symbol" && ra.face != "Symbol") ? ra : rw;
+        const double blank = fontA.Sign() ? 0 : std::max(FontFor(fontA).blank, FontFor(fontW).blank);
+        if (a.run != w.run && a.left < w.right && w.left < a.right && a.top < w.bottom && w.top < a.bottom &&
+            InksMeet(a, w)) {
+            Fault(c, name, "overlap: " + pair + " (" + Px(w.left - a.right) + ")");
+            continue;
+        }
+        const int room = RoomBetween(a, w);
+        const std::string roomSaid = Px(room) + " apart, a blank of " + Px(static_cast<int>(blank + 0.5));
+        // A drawing's label beside a line is no run of it: it keeps clear
+        // of the line's words as a word of it would, no more.
+        if (!lineWords) {
+            if (a.run == w.run || (!lineText(ra) && !lineText(rw))) continue;
+            if (room <= 0) Fault(c, name, "touch: " + pair + " " + roomSaid + " (no pixel between)");
+            else if (room < WordRoom * blank && !JoinedBy(a.text, w.text) && !IsMark(w.text) &&
+                     (carried > 0 || HasCyrillicLetter(a.text) || HasCyrillicLetter(w.text)))
+                Fault(c, name, "touch: " + pair + " " + roomSaid + " (less than a word space)");
+            continue;
+        }
+        // An index or power: a run of a smaller font after its letter, set
+        // below or above it (its pen or its ink lower or higher, or its
+        // font's foot below the letter's), of a few letters, digits or
+        // primes.
+        const bool index = a.run != w.run && !ra.Sign() && !rw.Sign() && rw.height * 20 < ra.height * 17 &&
+                           IsIndexText(rw.text) &&
+                           (rw.y + rw.height > ra.y + ra.height || rw.y < ra.y || w.bottom > a.bottom || w.top < a.top);
+        // A stop or bracket in the run of the word before it is the
+        // string's own wording; a prime stands at its letter wherever it is
+        // written.
+        const bool mark = IsPrime(w.text) || (a.run != w.run && IsMark(w.text));
+        if (IsPrime(w.text) && carried > 0 && a.run == w.run) {
+            Fault(c, name, "mark apart: " + pair + " " + roomSaid + " (a blank before a prime)");
+            continue;
+        }
+        if (mark || index) {
+            // A mark's or an index's room from its letter is that from the
+            // letter's box where that is less (an index under the bar of a
+            // П, a prime beside the hook of an italic f), and an index after
+            // a primed letter stands after the primes.
+            const int box = w.left - a.right;
+            const int from = index && IsPrime(LastMark(a.text)) ? box : std::min(room, box);
+            if (from >= MarkRoom * blank)
+                Fault(
+                    c, name,
+                    "mark apart: " + pair + " " + Px(from) + " apart, a blank of " + Px(static_cast<int>(blank + 0.5)));
+            else if (index && room < 0 && w.bottom > a.bottom)
+                Fault(c, name, "index inside its letter: " + pair + " " + roomSaid);
+            else if (a.run != w.run && room < 0 && SharedRows(a, w) * 2 > std::min(a.bottom - a.top, w.bottom - w.top))
+                Fault(c, name, "touch: " + pair + " " + roomSaid + " (no pixel between)");
+            continue;
+        }
+        if (a.run == w.run) continue;
+        // Runs joined by a bracket or a bar, the terms of a formula set on
+        // without a blank ("2πR") and an angle or triangle sign and its
+        // name keep one pixel clear; any other two runs are two words, a
+        // word space apart at least.
+        const bool term = carried == 0 && !HasCyrillicLetter(a.text) && !HasCyrillicLetter(w.text);
+        if (JoinedBy(a.text, w.text) || term || IsPrefixSign(a)) {
+            if (room <= 0) Fault(c, name, "touch: " + pair + " " + roomSaid + " (no pixel between)");
+            continue;
+        }
+        if (room < WordRoom * blank) {
+            Fault(c, name, "touch: " + pair + " " + roomSaid + " (less than a word space)");
+            continue;
+        }
+        if (!ra.page || !rw.page || !wordLine) continue;
+        // The room they may keep: the blanks between them (the first's
+        // after its word and the second's before its own), or the line's
+        // own spacing where that is wider, and two blanks more.
+        if (w.first && startsColumn(rw, a.right, blank)) continue;
+        const double spacing = std::max(carried * blank, own.empty() ? blank : own[own.size() / 2]);
+        const int gap = w.left - a.right;
+        if (gap > spacing + 2 * blank + 1 && !inkBetween(a, w))
+            Fault(c, name,
+                  "hole: " + pair + " " + Px(gap) + " apart (" + std::to_string(carried) + " blanks of " +
+                      Px(static_cast<int>(blank + 0.5)) + ", the line spaced " + Px(static_cast<int>(spacing + 0.5)) +
+                      ")");
+    }
+}
+
+// Whether two words' inks meet or touch (a pixel of one beside one of the
+// other, at a corner too).
+bool InksTouch(const Word& a, const Word& b) {
+    const int left = std::max(a.left, b.left - 1), right = std::min(a.right, b.right + 1);
+    const int top = std::max(a.top, b.top - 1), bottom = std::min(a.bottom, b.bottom + 1);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (a.At(x, y))
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (b.At(x + dx, y + dy)) return true;
+    return false;
+}
+
+// A relation or an operation between two terms, which stands a word space
+// from each: "=", "<", ">", and in the Symbol face ⊥, ≈, ± and the signs of
+// sets (∩ ∪ ⊃ ⊇ ⊄ ⊂ ⊆ ∈ ∉, written as the letters their codes have).
+bool IsRelation(const Word& w) {
+    static const std::set<std::string> plain = {"=", "<", ">"};
+    static const std::set<std::string> symbol = {"=", "<", ">", "^", "\xC2\xBB", "\xC2\xB1", "З", "И",
+                                                 "Й", "К", "Л", "М", "Н",        "О",        "П"};
+    return w.run->face == "Symbol" ? symbol.count(w.text) > 0 : plain.count(w.text) > 0;
+}
+
+// A sign (a text of the Symbol face, or a shape drawn as a sign) keeps
+// clear of every word beside it (sharing half its rows), in a page line or
+// a drawing's label (a Σ set into the blanks of "f '' (     )"): their inks
+// do not touch, and a relation stands a word space from the terms beside
+// it (no "α =∠(").
+void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& texts) {
+    for (const Text& sign : texts) {
+        if ((sign.face != "Symbol" && !sign.Sign()) || sign.right <= sign.left) continue;
+        Text body = sign;
+        body.face = "Times New Roman";
+        body.style = 0;
+        const double blank = FontFor(body).blank;
+        const int reach = static_cast<int>(blank) + 1;
+        std::vector<Word> signWords;
+        CutIntoWords(sign, &signWords);
+        for (const Text& other : texts) {
+            if (&other == &sign || other.right <= other.left || other.left > sign.right + reach ||
+                other.right < sign.left - reach || other.top > sign.bottom + 1 || other.bottom < sign.top - 1)
+                continue;
+            if (other.text == sign.text && other.left == sign.left && other.right == sign.right) continue;
+            std::vector<Word> words;
+            CutIntoWords(other, &words);
+            for (const Word& s : signWords)
+                for (const Word& w : words) {
+                    if (w.left > s.right + reach || w.right < s.left - reach ||
+                        (std::min(w.bottom, s.bottom) - std::max(w.top, s.top)) * 2 <=
+                            std::min(w.bottom - w.top, s.bottom - s.top))
+                        continue;
+                    // Named left to right, so that two signs side by side
+                    // make one fault.
+                    const bool signFirst = s.left <= w.left;
+                    const Word &left = signFirst ? s : w, &right = signFirst ? w : s;
+                    const std::string pair = "'" + left.text + "' and '" + right.text + "'";
+                    // A sign's own index or prime stands at it.
+                    const bool own = signFirst && (IsPrime(w.text) ||
+                                                   (w.run->height * 20 < s.run->height * 17 && IsIndexText(w.text)));
+                    if (own) continue;
+                    if (InksTouch(s, w)) {
+                        Fault(c, name, "sign touches: " + pair);
+                        continue;
+                    }
+                    const int room = RoomBetween(left, right);
+                    const bool smaller = right.run->height * 20 < left.run->height * 17;
+                    if (room >= 0 && room < WordRoom * blank && (IsRelation(s) || IsRelation(w)) &&
+                        !JoinedBy(left.text, right.text) && !IsMark(right.text) && !smaller)
+                        Fault(c, name,
+                              "sign crowds: " + pair + " " + Px(room) + " apart, a blank of " +
+                                  Px(static_cast<int>(blank + 0.5)));
+                }
+        }
+    }
+}
+
+void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts,
+                  const std::set<std::pair<int, int>>& lefts) {
+    CheckSigns(c, name, texts);
+    // The page lines: bands of their seeds.
+    std::vector<Band> bands;
+    double column = 1e9;
+    // A line's seeds: page texts of Cyrillic words or of a formula, and a
+    // drawing's texts of Cyrillic words (a question's statement).
+    // The browser's screens (the contents, a chapter's cards) write no
+    // statements: there only page texts make lines.
+    const bool item = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
+    const auto isSeed = [&](const Text& t) {
+        return t.right > t.left && ((HasCyrillicWord(t.text) && (t.page || item)) || (t.page && IsFormula(t.text)));
+    };
+    for (const Text& t : texts) {
+        if (!isSeed(t)) continue;
+        column = std::min(column, double(t.left));
+        if (Band* b = SeedBandOf(t, &bands)) b->seeds.push_back(&t);
+        else bands.push_back({t.y, t.y + t.height, {}, {&t}});
+    }
+    if (bands.empty()) return;
+    ++c->pictures;
     for (const Text& t : texts) {
         if (t.right <= t.left || t.right <= column) continue;
-        for (Band& b : bands)
-            if (SameBand(t.y, t.y + t.height, b)) {
-                b.runs.push_back(&t);
-                break;
-            }
+        // A sign's rows are its line's font's, not its shape's.
+        Band* b = nullptr;
+        for (Band& seeded : bands)
+            if (std::find(seeded.seeds.begin(), seeded.seeds.end(), &t) != seeded.seeds.end()) b = &seeded;
+        if (!b) b = BandOf(t, &bands);
+        if (b) b->runs.push_back(&t);
     }
     for (const Band& b : bands) {
         ++c->lines;
-        std::vector<Word> words;
-        for (const Text* t : b.runs) CutIntoWords(*t, &words);
-        std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& w) { return a.left < w.left; });
-        for (const Word& w : words)
-            if (w.run->page && (w.left < 0 || w.right > c->width))
-                Fault(c, name,
-                      "outside the client: '" + w.text + "' inks " + std::to_string(int(w.left)) + " to " +
-                          std::to_string(int(w.right)));
-        // The line's own spacing: the median room between the words of
-        // one string (a blank where it has none).
-        std::vector<double> own;
-        for (size_t k = 1; k < words.size(); ++k)
-            if (words[k].run == words[k - 1].run && words[k].run->page && words[k].blanksBefore > 0)
-                own.push_back(words[k].left - words[k - 1].right);
-        std::sort(own.begin(), own.end());
-        for (size_t k = 1; k < words.size(); ++k) {
-            const Word &a = words[k - 1], &w = words[k];
-            const double gap = w.left - a.right;
-            const Text &ra = *a.run, &rw = *w.run;
-            // Inks whose boxes meet may still keep apart (an index under
-            // the primes of its letter, an italic letter's overhang over
-            // the comma after it): only a pixel both ink is an overlap.
-            const bool inkMeets = gap < 0 && InksMeet(a, w);
-            if (a.run == w.run) continue;
-            // A text written again over itself (a page redrawn in place,
-            // or in another colour) is no second run.
-            if (a.text == w.text && a.left == w.left && a.right == w.right) continue;
-            if (inkMeets) {
-                Fault(c, name, "overlap: '" + a.text + "' and '" + w.text + "' (" + std::to_string(int(gap)) + " px)");
-                continue;
-            }
-            // A drawing's label beside a line is no run of it: only its
-            // overlaps count.
-            if (!ra.page || !rw.page) continue;
-            // The room they may keep: the blanks between them (the first's
-            // after its word and the second's before its own), or the
-            // line's own spacing where that is wider, and two blanks more.
-            const int carried = a.blanksAfter + w.blanksBefore;
-            const double blank = std::max(Measurer(ra).Blank(), Measurer(rw).Blank());
-            if (w.first && startsColumn(rw, a.right, blank)) continue;
-            const double spacing = std::max(carried * blank, own.empty() ? blank : own[own.size() / 2]);
-            if (gap > spacing + 2 * blank + 1)
-                Fault(c, name,
-                      "hole: '" + a.text + "' and '" + w.text + "' " + std::to_string(int(gap)) + " px apart (" +
-                          std::to_string(carried) + " blanks of " + std::to_string(int(blank + 0.5)) +
-                          " px, the line spaced " + std::to_string(int(spacing + 0.5)) + " px)");
-        }
+        if (!c->linesSeen.insert(Signature(b)).second) continue;
+        ++c->measured;
+        CheckLine(c, name, b, texts, lefts);
     }
 }
 
@@ -340,8 +756,16 @@ int main(int argc, char** argv) {
     for (const auto& [name, texts] : pictures)
         for (const Text& t : texts)
             if (t.page && t.right > t.left && HasCyrillicWord(t.text)) lefts[itemOf(name)].insert({t.x, t.y});
-    for (const auto& [name, texts] : pictures) CheckPicture(&c, name, texts, lefts[itemOf(name)]);
-    std::printf("page-lines: %ld lines of %ld pictures at %dx%d, %ld faults\n", c.lines, c.pictures, c.width, c.height,
-                c.faults);
+    for (const auto& [name, texts] : pictures) {
+        if (itemOf(name) != c.item) {
+            c.item = itemOf(name);
+            c.linesSeen.clear();
+            c.faultsSeen.clear();
+        }
+        CheckPicture(&c, name, texts, lefts[itemOf(name)]);
+    }
+    std::printf(
+        "page-lines: %ld lines of %ld pictures at %dx%d (%ld lines measured, the rest shown again), %ld faults\n",
+        c.lines, c.pictures, c.width, c.height, c.measured, c.faults);
     return c.faults ? 1 : 0;
 }

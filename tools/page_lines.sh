@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Checks the lines of every page the record's walk draws, at 800x600 and
-# 1384x1038 (or the sizes given): morlin-bench --texts writes the texts of
-# every recorded picture, page-lines measures each line's words and names
-# every hole, overlap and word outside the client.
+# Checks the lines of every page the record's walk draws, at 800x600,
+# 1024x768, 1200x900, 1280x960, 1384x1038 and 2880x2160 (or the sizes
+# given): morlin-bench --texts --shown writes the texts every recorded
+# picture shows, page-lines measures each line's words and names every
+# overlap, touch, mark apart from its letter, hole and word outside the
+# client.
 #
 #   bash tools/page_lines.sh BUILD_DIR [--known FILE] [SIZE ...]
 #
@@ -23,13 +25,13 @@ if [ "${1:-}" = --known ]; then
   shift 2
 fi
 sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1384x1038)
+[ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1024x768 1200x900 1280x960 1384x1038 2880x2160)
 texts=$(mktemp)
 found=$(mktemp)
 trap 'rm -f "$texts" "$found"' EXIT
 status=0
 for size in "${sizes[@]}"; do
-  if ! "$bin/morlin-bench" --size "$size" --record /dev/null --texts "$texts" > /dev/null; then
+  if ! "$bin/morlin-bench" --size "$size" --record /dev/null --texts "$texts" --shown > /dev/null; then
     echo "page_lines: the walk at $size failed" >&2
     exit 1
   fi
