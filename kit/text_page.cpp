@@ -47,6 +47,7 @@ bool InMiddleBands() { return ScaleY > 1.35 && !(ScaleY > 1.65); }
 // Where a text of a page begins, in design units.
 struct TextStart {
     double x, y;
+    bool banded = false;  // of a block moved by corrections of its own by band
 };
 // Two texts whose design y differ by less than this stand on one row (a
 // letter in another font, a subscript ten units down, a raised sign).
@@ -359,6 +360,8 @@ int HeightRule::Pixels() const {
     return ScaledFontHeight(a);
 }
 
+bool ShiftRule::Banded() const { return px0 != 0 || v115 != 0 || v135 != 0 || v15 != 0 || v165 != 0; }
+
 double ShiftRule::Pixels() const {
     double v = 0;
     if (at12) {
@@ -525,8 +528,11 @@ void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
     lines(page.heading);
     pieces(page.pieces);
     for (int b = 0; b < page.runs.count; ++b) {
+        const std::size_t first = starts->size();
         lines(page.runs.items[b].lines);
         pieces(page.runs.items[b].pieces);
+        if (page.runs.items[b].shift.Banded())
+            for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
     }
     for (int i = 0; i < page.flow.count; ++i) starts->push_back({page.flow.items[i].x, page.flow.items[i].y});
     for (int i = 0; i < page.setLines.count; ++i)
@@ -551,6 +557,11 @@ namespace {
 
 double RowX(const std::vector<TextStart>* rows, double x, double y, double lineX) {
     if (!rows || !InMiddleBands()) return PageX(lineX, x);
+    // A row holding a block moved by corrections of its own by band was
+    // placed by them at every band, the middle ones too: it keeps those
+    // places.
+    for (const TextStart& t : *rows)
+        if (t.banded && std::fabs(t.y - y) < RowTolerance) return PageX(lineX, x);
     double start = lineX;
     double marginRow = 0;
     int marginRows = 0;

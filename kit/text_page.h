@@ -312,6 +312,8 @@ struct ShiftRule {
     // TextShiftX does (trunc(x * ScaleX + trunc(shift))).
     bool whole = false;
     double Pixels() const;
+    // Whether any band has a correction.
+    bool Banded() const;
 };
 constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
 // BandShift(px0, v115, v135, v15, v165) truncated to whole pixels.
