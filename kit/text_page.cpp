@@ -56,6 +56,9 @@ constexpr double RowTolerance = 12;
 // The texts' starts of the page being printed, or nullptr outside
 // PrintPage.
 const std::vector<TextStart>* PrintedRows = nullptr;
+// The rows of the page printed last, for the bars drawn over its names
+// after it (PageNameBars).
+const std::vector<TextStart>* LastPageRows = nullptr;
 const std::vector<TextStart>& RowsOf(const PageDescription& page);
 
 // Where a text at design (x, y) stands on the device.  In the middle bands
@@ -462,6 +465,7 @@ PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(
 bool PrintPage(const PageDescription& page) {
     if (TextHidden && !page.shownWhenHidden) return false;
     PrintedRows = &RowsOf(page);
+    LastPageRows = PrintedRows;
     if (page.box.pen != NoPen) {
         Select(page.box.pen);
         Select(page.box.brush);
@@ -942,5 +946,8 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
 
 void PageNameBars(const PageNameBar* bars, int count) {
     Select(ThinPen(Black));
-    for (int i = 0; i < count; ++i) DrawLine(bars[i].x1 * Sx(), bars[i].y * Sy(), bars[i].x2 * Sx(), bars[i].y * Sy());
+    for (int i = 0; i < count; ++i) {
+        const PageNameBar& b = bars[i];
+        DrawLine(RowX(LastPageRows, b.x1, b.y, b.x1), b.y * Sy(), RowX(LastPageRows, b.x2, b.y, b.x2), b.y * Sy());
+    }
 }

@@ -737,7 +737,8 @@ inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[
 }
 
 // A bar over the name of an image on an auxiliary plane in a page: ThinPen(Black)
-// (slot 181, left selected) from design x1 to x2 at design y.
+// (slot 181, left selected) from design x1 to x2 at design y, where the page
+// printed last sets that row.
 struct PageNameBar {
     double x1, x2, y;
 };
