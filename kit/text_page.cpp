@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -41,6 +42,41 @@ double FitFactor() {
 }
 
 int FitHeight(double raw) { return Trunc(raw * FitFactor()); }
+
+bool InMiddleBands() { return ScaleY > 1.35 && !(ScaleY > 1.65); }
+
+// Where a text of a page begins, in design units.
+struct TextStart {
+    double x, y;
+    bool banded = false;  // of a block moved by corrections of its own by band
+};
+// Two texts whose design y differ by less than this stand on one row (a
+// letter in another font, a subscript ten units down, a raised sign).
+constexpr double RowTolerance = 12;
+
+// The texts' starts of the page being printed, or nullptr outside
+// PrintPage.
+const std::vector<TextStart>* PrintedRows = nullptr;
+// The rows of the page printed last, for the bars drawn over its names
+// after it (PageNameBars).
+const std::vector<TextStart>* LastPageRows = nullptr;
+const std::vector<TextStart>& RowsOf(const PageDescription& page);
+
+// Where a text at design (x, y) stands on the device.  In the middle bands
+// a page's heights are MiddleBandsFit of the scale its places follow, and a
+// text that continues a row (a statement after its heading, a name or a
+// subscript at its own x after the words before it) would stand that much
+// too far right of them: there it stands at PageX(start, x), its distance
+// into the row following the text, where start is the leftmost text of its
+// page beginning on its row (or lineX, the column a piece or a set line
+// names, where that lies further left).  A text that begins where texts of
+// the page begin on two rows or more (a column's margin, the column of a
+// second page beside the first) starts a row itself: PageX(lineX, x), as
+// every text stands at every other size.
+double RowX(const std::vector<TextStart>* rows, double x, double y, double lineX);
+
+double RowX(double x, double y, double lineX) { return RowX(PrintedRows, x, y, lineX); }
+double RowX(double x, double y) { return RowX(PrintedRows, x, y, x); }
 
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
@@ -163,7 +199,7 @@ int ScaleBand() {
 void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift) {
     SelectFont(0, height, face, style);
     for (int i = 0; i < count; ++i)
-        PageTextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+        PageTextAt(Trunc(RowX(lines[i].x, lines[i].y) + shift), Trunc(lines[i].y * Sy()), lines[i].text);
     ReleaseFont();
 }
 
@@ -186,7 +222,7 @@ void PrintPieces(const TextPiece* pieces, int count, int height, FontFace face, 
     SelectFont(0, height, face, style);
     for (int i = 0; i < count; ++i) {
         const TextPiece& p = pieces[i];
-        PageTextAt(Trunc(PageX(p.lineX, p.x) + shift), Trunc(p.y * Sy()), p.text);
+        PageTextAt(Trunc(RowX(p.x, p.y, p.lineX) + shift), Trunc(p.y * Sy()), p.text);
     }
     ReleaseFont();
 }
@@ -328,6 +364,8 @@ int HeightRule::Pixels() const {
     return ScaledFontHeight(a);
 }
 
+bool ShiftRule::Banded() const { return px0 != 0 || v115 != 0 || v135 != 0 || v15 != 0 || v165 != 0; }
+
 double ShiftRule::Pixels() const {
     double v = 0;
     if (at12) {
@@ -404,7 +442,7 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
     SetTextColor(ScreenDC, page.colour);
     for (int i = 0; i < page.lines.count; ++i) {
         const TextLine& line = page.lines.items[i];
-        const double x = line.x * Sx() + shift, y = line.y * Sy();
+        const double x = RowX(line.x, line.y) + shift, y = line.y * Sy();
         const TextLine* heading = nullptr;
         for (int h = 0; h < page.heading.count; ++h) {
             const TextLine& candidate = page.heading.items[h];
@@ -413,7 +451,7 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
                 heading = &candidate;
         }
         if (heading) {
-            const double headingInk = TextInk(body, Trunc(heading->x * Sx()), heading->text).right;
+            const double headingInk = TextInk(body, Trunc(RowX(heading->x, heading->y)), heading->text).right;
             PieceWithinBlanks(headingInk, body, body, line.text, x, y);
         } else {
             WritePiece(body, x, y, line.text);
@@ -427,6 +465,8 @@ PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(
 
 bool PrintPage(const PageDescription& page) {
     if (TextHidden && !page.shownWhenHidden) return false;
+    PrintedRows = &RowsOf(page);
+    LastPageRows = PrintedRows;
     if (page.box.pen != NoPen) {
         Select(page.box.pen);
         Select(page.box.brush);
@@ -458,6 +498,7 @@ bool PrintPage(const PageDescription& page) {
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
     }
     if (page.colourAfter != KeepColour) SetTextColor(ScreenDC, page.colourAfter);
+    PrintedRows = nullptr;
     return true;
 }
 
@@ -475,6 +516,72 @@ const RegisteredPage* RegisteredPages(int* count) {
     *count = static_cast<int>(PageRegistry().size());
     return PageRegistry().data();
 }
+
+// --------------------------------------------------- rows of a page's texts
+namespace {
+
+// The starts of a page's texts: its lines, heading, pieces, blocks' lines
+// and pieces, the first runs of its run lines and set lines.
+void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
+    const auto lines = [starts](const PageItems<TextLine>& items) {
+        for (int i = 0; i < items.count; ++i) starts->push_back({items.items[i].x, items.items[i].y});
+    };
+    const auto pieces = [starts](const PageItems<TextPiece>& items) {
+        for (int i = 0; i < items.count; ++i) starts->push_back({items.items[i].x, items.items[i].y});
+    };
+    lines(page.lines);
+    lines(page.heading);
+    pieces(page.pieces);
+    for (int b = 0; b < page.runs.count; ++b) {
+        const std::size_t first = starts->size();
+        lines(page.runs.items[b].lines);
+        pieces(page.runs.items[b].pieces);
+        if (page.runs.items[b].shift.Banded())
+            for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
+    }
+    for (int i = 0; i < page.flow.count; ++i) starts->push_back({page.flow.items[i].x, page.flow.items[i].y});
+    for (int i = 0; i < page.setLines.count; ++i)
+        starts->push_back({page.setLines.items[i].x, page.setLines.items[i].y});
+}
+
+const std::vector<TextStart>& RowsOf(const PageDescription& page) {
+    // Gathered once for each page printed.
+    static std::map<const PageDescription*, std::vector<TextStart>> rows;
+    const auto found = rows.find(&page);
+    if (found != rows.end()) return found->second;
+    std::vector<TextStart>& starts = rows[&page];
+    AddStarts(page, &starts);
+    return starts;
+}
+
+}  // namespace
+
+double PageTextX(const PageDescription& page, double x, double y) { return RowX(&RowsOf(page), x, y, x); }
+
+namespace {
+
+double RowX(const std::vector<TextStart>* rows, double x, double y, double lineX) {
+    if (!rows || !InMiddleBands()) return PageX(lineX, x);
+    // A row holding a block moved by corrections of its own by band was
+    // placed by them at every band, the middle ones too: it keeps those
+    // places.
+    for (const TextStart& t : *rows)
+        if (t.banded && std::fabs(t.y - y) < RowTolerance) return PageX(lineX, x);
+    double start = lineX;
+    double marginRow = 0;
+    int marginRows = 0;
+    for (const TextStart& t : *rows) {
+        if (std::fabs(t.x - x) < 1 && (marginRows == 0 || std::fabs(t.y - marginRow) >= RowTolerance)) {
+            marginRow = t.y;
+            ++marginRows;
+        }
+        if (std::fabs(t.y - y) < RowTolerance && t.x < start) start = t.x;
+    }
+    if (marginRows >= 2) return PageX(lineX, x);
+    return PageX(start, x);
+}
+
+}  // namespace
 
 // ------------------------------------------------- lines written as runs
 namespace {
@@ -699,7 +806,7 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
             SetTextColor(ScreenDC, colour);
             double x;
             if (runX > 0) {
-                x = PageX(runX, runX) + shift;
+                x = RowX(runX, line.y) + shift;
                 PrintPiece(*font, x, y, text);
             } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
                 const double want = fonts.space == RunSpace::WordSpace  ? before.right
@@ -875,10 +982,10 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             const char* text = r.text ? r.text : "";
             const InkSpan ink = TextInk(font, 0, text);
             double x;
-            if (written.empty() && inkRight == 0) x = PageX(line.lineX, line.x) + shift;
+            if (written.empty() && inkRight == 0) x = RowX(line.x, line.y, line.lineX) + shift;
             else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
             else if (r.place == SetPlace::OwnX)
-                x = FitPieceInto(font, text, PageX(line.lineX, r.at), inkRight + r.gap * Sx(), 1e9);
+                x = FitPieceInto(font, text, RowX(r.at, line.y, line.lineX), inkRight + r.gap * Sx(), 1e9);
             else x = inkRight + r.gap * Sx() - ink.left;
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             if (colour == PageColour) colour = page.colour;
@@ -914,7 +1021,8 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
             if (std::strncmp(line.text, name.head, std::strlen(name.head)) != 0) continue;
             // A name that opens its line stands at the line's x.
             const std::size_t headLen = std::strlen(name.head);
-            x = PieceAfterHead(body, line.x * Sx(), line.text, headLen, font, name.text, y, headLen == 0 ? 0 : 5);
+            x = PieceAfterHead(body, RowX(&RowsOf(page), line.x, line.y, line.x), line.text, headLen, font, name.text,
+                               y, headLen == 0 ? 0 : 5);
         } else {
             const double gap = name.font == 'i' || name.font == 'J' ? 0.5 : 5;
             x = inkRight + gap * Sx() - TextInk(font, 0, name.text).left;
@@ -931,5 +1039,8 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
 
 void PageNameBars(const PageNameBar* bars, int count) {
     Select(ThinPen(Black));
-    for (int i = 0; i < count; ++i) DrawLine(bars[i].x1 * Sx(), bars[i].y * Sy(), bars[i].x2 * Sx(), bars[i].y * Sy());
+    for (int i = 0; i < count; ++i) {
+        const PageNameBar& b = bars[i];
+        DrawLine(RowX(LastPageRows, b.x1, b.y, b.x1), b.y * Sy(), RowX(LastPageRows, b.x2, b.y, b.x2), b.y * Sy());
+    }
 }

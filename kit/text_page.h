@@ -45,7 +45,13 @@
 // Positions.  A line at design (x, y) is written at device
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is a device
 // correction the description gives by band: BandShift(...) or
-// TallScreenShift(k), 0 where it gives none.
+// TallScreenShift(k), 0 where it gives none.  In the middle bands (ScaleY
+// above 1.35 up to 1.65), where the heights are 0.95 of the scale, a text
+// of a printed page that continues a row of the page (a statement after its
+// heading, a name or a piece at its own x after the words before it) stands
+// at PageX of the row's leftmost text, so that it keeps its room after the
+// words before it; a text that begins where the page's texts begin on two
+// rows or more starts a row and keeps its place.
 //
 // Pieces set into a line.  Where the description gives a piece its own
 // design x (a letter in another face, a formula), PrintPieces writes it
@@ -318,6 +324,8 @@ struct ShiftRule {
     // TextShiftX does (trunc(x * ScaleX + trunc(shift))).
     bool whole = false;
     double Pixels() const;
+    // Whether any band has a correction.
+    bool Banded() const;
 };
 constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
 // BandShift(px0, v115, v135, v15, v165) truncated to whole pixels.
@@ -689,6 +697,10 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
                    double shift = 0, COLORREF pageColour = BlackText);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
+// The device x at which PrintPage writes a text of the page at design
+// (x, y), the page's shift aside: where a routine that measures a printed
+// line, or continues it, after PrintPage finds it.
+double PageTextX(const PageDescription& page, double x, double y);
 
 // ------------------------------------------------------- the page registry
 // Every page description registers with the illustration it is printed in,
@@ -756,7 +768,8 @@ inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[
 }
 
 // A bar over the name of an image on an auxiliary plane in a page: ThinPen(Black)
-// (slot 181, left selected) from design x1 to x2 at design y.
+// (slot 181, left selected) from design x1 to x2 at design y, where the page
+// printed last sets that row.
 struct PageNameBar {
     double x1, x2, y;
 };

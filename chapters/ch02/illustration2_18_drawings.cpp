@@ -71,16 +71,20 @@ void BoxLabels(std::initializer_list<BoxLabel> labels) {
     }
 }
 
-// A heading at screen positions: two lines in Times 25 and a letter in
-// italic.
-void Heading(const char* first, Pt secondAt, const char* second, Pt letterAt, double lh, const char* letter) {
+// A heading at screen positions: two lines in Times 25 and, at design y
+// letterY, the italic letter the first line ends with, a blank after its
+// last word's ink.
+void Heading(const char* first, Pt secondAt, const char* second, double letterY, double lh, const char* letter) {
+    const PageFont words = {Trunc(25 * Sy()), Times, Regular}, name = {Trunc(lh * Sy()), Times, Italic};
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
+    SelectFont(0, words.height, words.face, words.style);
     TextAt(DevX(40), DevY(first[0] == '3' ? 10 : 9), first);
     TextAt(DevX(secondAt.x), DevY(secondAt.y), second);
     ReleaseFont();
-    SelectFont(0, Trunc(lh * Sy()), Times, Italic);
-    TextAt(DevX(letterAt.x), DevY(letterAt.y), letter);
+    const double blank = TextInk(words, 0, "n n").right - TextInk(words, 0, "nn").right;
+    const double letterX = TextInk(words, DevX(40), first).right + blank - TextInk(name, 0, letter).left;
+    SelectFont(0, name.height, name.face, name.style);
+    TextAt(Trunc(letterX), DevY(letterY), letter);
     ReleaseFont();
 }
 
@@ -484,20 +488,20 @@ void DrawQuiz2_18Drawings(int question) {
             UseBox4(k);
             boxes[k - 1]();
         }
-        Heading("3. Укажите чертежи,  где прямая", {240, 35}, "принадлежит заданной плоскости", {347, 9}, 26, "a");
+        Heading("3. Укажите чертежи,  где прямая", {240, 35}, "принадлежит заданной плоскости", 9, 26, "a");
     } else if (question == 4) {
         void (*const boxes[])() = {Q4Box1, Q4Box2, Q4Box3, Q4Box4, Q4Box5, Q4Box6};
         for (int k = 1; k <= 6; ++k) {
             UseBox6(k);
             boxes[k - 1]();
         }
-        Heading("4. Покажите  рисунки,  где точка", {270, 30}, "принадлежит заданной плоскости", {350, 9}, 25, "A");
+        Heading("4. Покажите  рисунки,  где точка", {270, 30}, "принадлежит заданной плоскости", 9, 25, "A");
     } else if (question == 5) {
         void (*const boxes[])() = {Q5Box1, Q5Box2, Q5Box3, Q5Box4, Q5Box5, Q5Box6};
         for (int k = 1; k <= 6; ++k) {
             UseBox6(k);
             boxes[k - 1]();
         }
-        Heading("5. Укажите рисунки,  где прямая", {270, 30}, "параллельна заданной плоскости", {355, 9}, 25, "a");
+        Heading("5. Укажите рисунки,  где прямая", {270, 30}, "параллельна заданной плоскости", 9, 25, "a");
     }
 }

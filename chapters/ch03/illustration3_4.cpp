@@ -67,40 +67,29 @@ const TextLine PageLines[] = {
     {510, 260, "3)"},
 };
 // The formula of three lines after the items "1)" to "3)" at x 510, in
-// pieces of three fonts that keep their places along the lines.
-constexpr double ItemX = 510;
+// runs of three fonts: each run follows the ink of the one before, each Σ's
+// subscript one unit after the Σ.
+constexpr SetFont Letters = SetFont(FixedHeight(23), Times, Italic);
+constexpr SetFont Signs = SetFont(FixedHeight(25), Symbol, Regular);
+constexpr SetFont Subscript = SetFont(FixedHeight(18), Times, Regular);
 // clang-format off
-const TextPiece FormulaLetters[] = {
-    {ItemX, 538, 198, "a"}, {ItemX, 613, 198, "=>"}, {ItemX, 651, 198, "M = a"}, {ItemX, 538, 228, "b"},
-    {ItemX, 613, 228, "=>"}, {ItemX, 651, 228, "N = b"}, {ItemX, 540, 258, "M N  ="},
+const SetLine Formula[] = {
+    {510, 538, 198, BlackText, {{Letters, 0, "a"}, {Signs, 13, "М е", -2}, {Subscript, 1, "1", 10},
+                                {Letters, 12, "=>"}, {Letters, 13, "M = a"}, {Signs, 12, "З е", -2},
+                                {Subscript, 1, "2", 10}}},
+    {510, 538, 228, BlackText, {{Letters, 0, "b"}, {Signs, 13, "М е", -2}, {Subscript, 1, "1", 10},
+                                {Letters, 12, "=>"}, {Letters, 13, "N = b"}, {Signs, 12, "З е", -2},
+                                {Subscript, 1, "2", 10}}},
+    {510, 540, 258, BlackText, {{Letters, 0, "M N  ="}, {Signs, 11, "е", -2}, {Subscript, 1, "1", 10},
+                                {Signs, 10, "З е", -2}, {Subscript, 1, "2", 10}}},
 };
 // clang-format on
-// clang-format off
-const TextPiece FormulaSigns[] = {
-    {ItemX, 559, 196, "М е"}, {ItemX, 711, 196, "З е"}, {ItemX, 559, 226, "М е"},
-    {ItemX, 711, 226, "З е"}, {ItemX, 607, 256, "е   З е"},
-};
-// clang-format on
-// clang-format off
-const TextPiece FormulaSubscripts[] = {
-    {ItemX, 595, 208, "1"}, {ItemX, 750, 208, "2"}, {ItemX, 595, 238, "1"}, {ItemX, 750, 238, "2"}, {ItemX, 624, 268, "1"},
-};
-// clang-format on
-const TextPiece LastSubscript[] = {{ItemX, 674, 268, "2"}};
 
-// The formula's letters, signs and subscripts, each in its own font; the
-// last subscript has its own correction by band.
-const PageBlock Formula[] = {
-    {.height = FixedHeight(23), .colour = BlackText, .style = Italic, .pieces = FormulaLetters},
-    {.height = FixedHeight(25), .colour = BlackText, .face = Symbol, .pieces = FormulaSigns},
-    {.height = FixedHeight(18), .colour = BlackText, .pieces = FormulaSubscripts},
-    {.height = FixedHeight(18), .colour = BlackText, .shift = {0, 1, -1, 3, 3}, .pieces = LastSubscript},
-};
 const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = BlackText,
                                .lines = PageLines,
-                               .runs = Formula,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Formula};
 MORLIN_PAGE("3.4", Page1);
 
 }  // namespace

@@ -44,7 +44,6 @@ const TextLine Page1Italic[] = {
 };
 
 const TextLine Page2Lines[] = {
-    {545, 110, "Искомая прямая является"},
     {460, 133, "гипотенузой прямоугольного треуголь-"},
     {460, 156, "ника, один из катетов которого лежит"},
     {460, 179, "на фронтали"},
@@ -167,7 +166,15 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.20", Page1);
 
-const TextLine Page2Heading[] = {{460, 110, "Решение:"}};
+// The solution's first words continue its heading a word space after its
+// ink.
+const SetLine Page2Heading[] = {
+    {460,
+     460,
+     110,
+     BlackText,
+     {{RunFont::Body, 0, "Решение:", 0, HeadingBlue}, {RunFont::Body, 5, "Искомая прямая является"}}},
+};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
     {PageBody, BlackText, Page2Pieces},
@@ -175,9 +182,10 @@ const PageBlock Page2Text[] = {
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page2Heading,
+                               .lines = {},
                                .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Heading};
 MORLIN_PAGE("4.20", Page2);
 
 const PageBlock Page3Text[] = {

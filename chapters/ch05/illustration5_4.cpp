@@ -150,15 +150,17 @@ const SetLine Page1SetLines[] = {
 // clang-format on
 
 const TextLine Page2Lines[] = {
-    {460, 176, "Точки  оси  вращения  h  неподвижны,"},
-    {445, 199, "остальные  точки  перемещаются  по  ок-"},
-    {445, 222, "ружностям,  лежащим  в  плоскостях,"},
-    {445, 245, "которые  к  оси  вращения  перпенди-"},
-    {445, 268, "кулярны h. На  П"},
-    {607, 268, "эти окружности  вид-"},
+    {460, 176, "Точки  оси  вращения  h  неподвижны,"},     {445, 199, "остальные  точки  перемещаются  по  ок-"},
+    {445, 222, "ружностям,  лежащим  в  плоскостях,"},      {445, 245, "которые  к  оси  вращения  перпенди-"},
     {445, 291, "ны  как  отрезки,  перпендикулярные  h'."},
 };
-const TextLine Page2Sub[] = {{589, 276, "1"}};
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {445, 445, 268, BlackText, {{RunFont::Body, 0, "кулярны h. На  П"},
+                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 8},
+                                {RunFont::Body, 5, "эти окружности  вид-"}}},
+};
+// clang-format on
 
 const TextLine Page3Lines[] = {
     {460, 314, "Для  точки  C  центр  окружности  -"},
@@ -183,42 +185,39 @@ const SetLine Page3SetLines[] = {
 const TextLine Page4Lines[] = {
     {465, 110, "Здесь  плоская  фигура  ABCD  по-"},
     {445, 133, "вёрнута  вокруг  фронтали  AD,  чтобы"},
-    {445, 156, "ABCD"},
-    {506, 156, "стала параллельна П"},
 };
-const TextLine Page4Sub[] = {{682, 165, "2"}};
-const TextLine Page4Stop[] = {{692, 156, "."}};
+// clang-format off
+const SetLine Page4SetLines[] = {
+    {445, 445, 156, BlackText, {{RunFont::Body, 0, "ABCD"},
+                                {RunFont::Body, 5, "стала параллельна П"},
+                                {SetFont(FixedHeight(16), Times, Regular), 1, "2", 9},
+                                {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 
 const TextLine Page5Lines[] = {
     {465, 179, "При  вращении  точки  B''  и  C''  пере-"},
     {445, 202, "мещаются  перпендикулярно  A''D'',"},
     {445, 225, "а  радиус  вращения  R  точки  B,"},
-    {445, 248, "когда  ABCD | | П"},
-    {605, 248, " , выполняется"},
-    {500, 275, "R = | AB | = | A' B ' | = | A'' B ''"},
     {465, 300, "Радиус  R  найден  по  горизонтальной"},
     {445, 323, "проекции  ABCD."},
 };
-const TextLine Page5Close[] = {{747, 275, "| ."}};
-const TextLine Page5Sub1[] = {{730, 285, "1"}};
-const TextLine Page5Sub2[] = {{591, 257, "2"}};
+// clang-format off
+const SetLine Page5SetLines[] = {
+    {445, 445, 248, BlackText, {{RunFont::Body, 0, "когда  ABCD | | П"},
+                                {SetFont(FixedHeight(16), Times, Regular), 1, "2", 9},
+                                {RunFont::Body, 1, " , выполняется"}}},
+    {500, 500, 275, BlackText, {{RunFont::Body, 0, "R = | AB | = | A' B ' | = | A'' B ''"},
+                                {SetFont(FixedHeight(16), Times, Regular), 1, "1", 10},
+                                {RunFont::Body, 3, "| ."}}},
+};
+// clang-format on
 
 constexpr HeightRule Body54 = TwoLevelHeight(22, 21);
 
-// The body of each page in black, then its subscripts and stops, each
-// moved across by whole pixels of its own band.
-const PageBlock Page2Pieces[] = {
-    {.height = FixedHeight(16), .colour = BlackText, .lines = Page2Sub, .shift = WholeShift(2, -4, -6, 0, 0)},
-};
-const PageBlock Page4Pieces[] = {
-    {.height = FixedHeight(16), .colour = BlackText, .lines = Page4Sub, .shift = WholeShift(3, -8, -11, -3, -4)},
-    {.height = Body54, .colour = BlackText, .lines = Page4Stop, .shift = WholeShift(3, -8, -11, -3, -4)},
-};
-const PageBlock Page5Pieces[] = {
-    {.height = Body54, .colour = BlackText, .lines = Page5Close, .shift = WholeShift(0, -9, -11, -5, -5)},
-    {.height = FixedHeight(16), .colour = BlackText, .lines = Page5Sub1, .shift = WholeShift(0, -6, -8, -2, -4)},
-    {.height = FixedHeight(16), .colour = BlackText, .lines = Page5Sub2, .shift = WholeShift(3, -4, -5, 2, 2)},
-};
+// The body of each page in black; the rows with subscripts are set lines:
+// a subscript one unit after its letter (or primes), the words and the
+// bracket after it after its ink.
 const PageDescription Page1 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -229,8 +228,8 @@ const PageDescription Page1 = {.height = Body54,
 const PageDescription Page2 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Pieces,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 const PageDescription Page3 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -239,15 +238,15 @@ const PageDescription Page3 = {.height = Body54,
 const PageDescription Page4 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .runs = Page4Pieces,
                                .setsTextFontHeight = true,
                                .heading = Opening,
-                               .headingColour = BlackText};
+                               .headingColour = BlackText,
+                               .setLines = Page4SetLines};
 const PageDescription Page5 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .runs = Page5Pieces,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page5SetLines};
 MORLIN_PAGE("5.4", Page1);
 MORLIN_PAGE("5.4", Page2);
 MORLIN_PAGE("5.4", Page3);

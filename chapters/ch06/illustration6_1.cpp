@@ -13,7 +13,6 @@ constexpr COLORREF DarkRed = 180;
 const TextLine Page1Purple[] = {
     {50, 10, "Геометрическим  местом  называют  множе-"},
     {20, 30, "ство  геометрических  элементов,  обладаю-"},
-    {20, 50, "щих  общим  свойством."},
     {50, 135, "Решение  любой  задачи  начертательной"},
     {22, 155, "геометрии,  в  том  числе  и  задачи  на"},
     {20, 175, "геометрические места, состоит из трёх частей:"},
@@ -23,7 +22,6 @@ const TextLine Page1Purple[] = {
     {20, 442, "ских  мест."},
 };
 const TextLine Page1Black[] = {
-    {216, 50, "Например,  прямая"},
     {20, 70, "есть  множество  точек,  а  плоскость  может"},
     {20, 90, "рассматриваться  и  как  множество  пря-"},
     {20, 110, "мых,  и  как  множество  точек."},
@@ -136,14 +134,23 @@ const TextLine Page5Black[] = {
     {410, 272, "пендикулярно  к  плоскости."},
 };
 
-// The introduction: purple, then its black lines.
+// The introduction: purple, then its black lines; the black example begins
+// a word space after the definition's last words.
 constexpr HeightRule Body6_1 = TwoLevelHeight(20, 20.5);
 const PageBlock Page1Rows[] = {{Body6_1, BlackText, Page1Black}};
+const SetLine Page1Joined[] = {
+    {20,
+     20,
+     50,
+     Purple,
+     {{RunFont::Body, 0, "щих  общим  свойством."}, {RunFont::Body, 10, "Например,  прямая", 0, BlackText}}},
+};
 const PageDescription Page1 = {.height = Body6_1,
                                .colour = Purple,
                                .lines = Page1Purple,
                                .runs = Page1Rows,
-                               .shownWhenHidden = true};
+                               .shownWhenHidden = true,
+                               .setLines = Page1Joined};
 
 // A list page: its purple heading, then every dark red statement, then
 // every black answer.

@@ -101,11 +101,7 @@ void NamesAtANewFront() {
 // ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {80, 10, "Найти одну из прямых, все точки которой равноудалены"},
-    {15, 30, "от прямых"},
-    {178, 30, "Сколько возможно решений ?"},
 };
-const TextPiece Page1Body[] = {{15, 128, 30, "и"}};
-const TextPiece Page1Italic[] = {{15, 109, 28, "a"}, {15, 149, 28, "h ."}};
 
 const TextLine Page2Lines[] = {
     {98, 62, "Искомые  прямые  проходят  под  прямым  углом"},
@@ -128,12 +124,10 @@ const TextLine Page5Lines[] = {
     {15, 311, "можно  провести  двумя  способами."},
 };
 
-// Each page: its heading in blue, its lines in black, the words and names
-// set into them in the body and in italic at the band's correction (page
-// 1); on the pages of the solution the names and the words after them
-// follow the words before them, a word space (two blanks) after each.
+// Each page: its heading in blue, its lines in black; the names in italic
+// and the words after them follow the words before them, a word space (two
+// blanks) after each.
 constexpr HeightRule ItalicHeight = FixedHeight(23);
-constexpr ShiftRule Page1Shift = {0, 0, -4};
 constexpr SetFont ItalicName = SetFont(ItalicHeight, Times, Italic);
 // clang-format off
 const SetLine Page2SetLines[] = {
@@ -152,17 +146,22 @@ const SetLine Page3SetLines[] = {
                               {ItalicName, 10, "h .", -2}}},
 };
 // clang-format on
+// The statement's names and the question after them follow the ink
+// before them, as the solution's do.
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "от прямых"}, {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                             {ItalicName, 10, "h .", -2}, {RunFont::Body, 10, "Сколько возможно решений ?"}}},
+};
+// clang-format on
 const TextLine Page1Heading[] = {{15, 10, "Задача:"}};
-const PageBlock Page1Rows[] = {
-    {.height = PageBody, .colour = BlackText, .shift = Page1Shift, .pieces = Page1Body},
-    {.height = ItalicHeight, .colour = BlackText, .style = Italic, .shift = Page1Shift, .pieces = Page1Italic}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Rows,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page1SetLines};
 const TextLine Page2Heading[] = {{15, 62, "Решение:"}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,

@@ -46,14 +46,8 @@ const TextPiece Page3Italic[] = {{471, 559, 453, "h'"}, {471, 616, 453, ", m'"},
 const double Page3Bars[][3] = {{604, 625, 430}, {559, 609, 453}, {626, 648, 453}, {664, 683, 453}};
 
 const TextLine Page4Lines[] = {
-    {471, 481, "Строим  биссектрису  угла  между"},
-    {471, 504, "находим  её  пересечение  с"},
     {471, 527, "Так  определяется  искомая  фронталь."},
 };
-const TextPiece Page4Italic[] = {{471, 743, 480, "m'"}, {471, 766, 480, ", n'"}, {471, 702, 503, "h'"}};
-const TextPiece Page4Sub[] = {{471, 716, 513, "0"}};
-const TextPiece Page4Sigma[] = {{471, 725, 500, "(S) ."}};
-const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}};
 
 // Each page: its heading in blue, its lines in black, the signs, names and
 // indices set into them; the bars over the names follow.  On the first two
@@ -88,6 +82,17 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Body, 10, "и"},
                                 {ItalicName, 10, "n' .", -1}, BarOverLetters(0, 2)}},
 };
+// The second step's names follow the words before them, their bars with
+// them, as on page 2.
+const SetLine Page4SetLines[] = {
+    {471, 471, 481, BlackText, {{RunFont::Body, 0, "Строим  биссектрису  угла  между"},
+                                {ItalicName, 10, "m'", -1}, BarOverRuns(1, -1),
+                                {ItalicName, 1, ", n'", -1}, BarOverLetters(2, 2, -1)}},
+    {471, 471, 504, BlackText, {{RunFont::Body, 0, "находим  её  пересечение  с"},
+                                {ItalicName, 10, "h'", -1}, {Sub, 1, "0", 9}, {Greek, 1, "(S)", -4},
+                                BarOverRuns(3, -1),
+                                {Greek, 1, ".", -4}}},
+};
 // clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -121,18 +126,14 @@ const PageDescription Page3 = {.height = PageBody,
                                .headingColour = BlueText};
 const TextLine Page4Heading[] = {{451, 481, "2)"}};
 // clang-format off
-const PageBlock Page4Rows[] = {
-    {.height = ItalicHeight, .colour = BlackText, .style = Italic, .pieces = Page4Italic},
-    {.height = SubHeight, .colour = BlackText, .pieces = Page4Sub},
-    {.height = GreekHeight, .colour = BlackText, .face = Symbol, .pieces = Page4Sigma}};
 // clang-format on
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .runs = Page4Rows,
                                .setsTextFontHeight = true,
                                .heading = Page4Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page4SetLines};
 MORLIN_PAGE("6.11", Page1);
 MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
@@ -198,10 +199,7 @@ void Text6_11Page3() {
     if (!PrintPage(Page3)) return;
     for (const auto& b : Page3Bars) PageBar(471, b[0], b[1], b[2]);
 }
-void Text6_11Page4() {
-    if (!PrintPage(Page4)) return;
-    for (const auto& b : Page4Bars) PageBar(471, b[0], b[1], b[2]);
-}
+void Text6_11Page4() { PrintPage(Page4); }
 
 namespace {
 

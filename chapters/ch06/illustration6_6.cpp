@@ -20,11 +20,7 @@ const TextLine Page2Lines[] = {
     {505, 103, "Строим  прямой  круговой  конус  с"},
     {485, 123, "вершиной  в  вершине  данного  ко-"},
     {485, 143, "нуса;  все  его  образующие  накло-"},
-    {485, 163, "нены  под  углом"},
 };
-const TextPiece Page2Alpha[] = {{485, 621, 160, "a"}};
-const TextPiece Page2After[] = {{485, 641, 163, "к  П  ."}};
-const TextPiece Page2Sub[] = {{485, 675, 172, "1"}};
 // clang-format off
 const TextLine Page3Lines[] = {
     {507, 186, "Конусы  пересекаются  по  пря-"},
@@ -36,14 +32,15 @@ const TextLine Page3Lines[] = {
 };
 // clang-format on
 
-// The body's height; the red α of page 2 comes first, in the Symbol face,
-// then the lines.  On page 1 the statement follows the heading a word space
-// after its ink, the α and the words after it the words before them.
+// The body's height and the red α's, in the Symbol face.  On page 1 the
+// statement follows the heading a word space after its ink; on both pages
+// the α and the words after it follow the words before them, and the
+// subscript of П its letter.
 constexpr HeightRule Body6_6 = TwoLevelHeightScaledFrom(20, 21, 19.5);
 constexpr HeightRule AlphaHeight = FixedHeight(23);
-constexpr ShiftRule Page2Shift = WholeShift(-10, -12, -9, -12, -10);
 constexpr SetFont Body = SetFont(Body6_6, Times, Regular);
 constexpr SetFont AlphaFont = SetFont(AlphaHeight, Symbol, Regular);
+constexpr SetFont IndexFont = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {485, 485, 20, BlackText, {{Body, 0, "Задача:", 0, 0xff0000}, {Body, 5, "Построить образующие конуса,"}}},
@@ -59,17 +56,22 @@ const PageDescription Page1 = {.height = AlphaHeight,
                                .face = Symbol,
                                .runs = Page1Rows,
                                .setLines = Page1SetLines};
-const PageBlock Page2Rows[] = {
-    {Body6_6, BlackText, Page2Lines},
-    {.height = Body6_6, .colour = BlackText, .shift = Page2Shift, .pieces = Page2After},
-    {.height = FixedHeight(15), .colour = BlackText, .shift = WholeShift(-10, -12, -9, -15, -13), .pieces = Page2Sub}};
+const PageBlock Page2Rows[] = {{Body6_6, BlackText, Page2Lines}};
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {485, 485, 163, BlackText, {{Body, 0, "нены  под  углом"},
+                                {AlphaFont, 10, "a", -3, RedText},
+                                {Body, 10, "к  П"},
+                                {IndexFont, 1, "1", 9},
+                                {Body, 1, "."}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = AlphaHeight,
                                .colour = RedText,
                                .lines = {},
                                .face = Symbol,
-                               .shift = Page2Shift,
-                               .pieces = Page2Alpha,
-                               .runs = Page2Rows};
+                               .runs = Page2Rows,
+                               .setLines = Page2SetLines};
 const PageDescription Page3 = {.height = Body6_6, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("6.6", Page1);
 MORLIN_PAGE("6.6", Page2);

@@ -242,7 +242,7 @@ void Text10_20Page3() { PrintPage(Page3); }
 void Text10_20Page4() {
     if (TextHidden) return;
     SelectTextColour(CrimsonText);
-    PrintPiece({ScaledFontHeight(22), Symbol, Regular}, Trunc(Sx(442)),
+    PrintPiece({ScaledFontHeight(22), Symbol, Regular}, Trunc(PageTextX(Page4, 442, 380)),
                Trunc(Sy(378)) + Trunc(BandShift(0, 1, 0, 2, 0)), "a");
     PrintPage(Page4);
 }

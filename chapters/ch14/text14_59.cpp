@@ -123,8 +123,8 @@ void Text14_59Page2() {
     NamesInLines(Page2, Page2InLines);
     const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
     const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
-    PieceAfterText(symbol, Sx(503), "S (", "(", italic, "h ,  f", Sy(210), 1);
-    PieceAfterText(symbol, Sx(627), "S (", "(", italic, "h ,  f", Sy(210), 1);
+    PieceAfterText(symbol, PageTextX(Page2, 503, 208), "S (", "(", italic, "h ,  f", Sy(210), 1);
+    PieceAfterText(symbol, PageTextX(Page2, 627, 208), "S (", "(", italic, "h ,  f", Sy(210), 1);
 }
 
 // The indices of Π2 and h1 follow their letters, measured.

@@ -117,7 +117,7 @@ void Text14_71Page3() {
     const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
     const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
     const PageFont index = {ScaledFontHeight(14), Times, Regular};
-    const double x = PieceAfterText(symbol, Sx(515), "О G (", "(", italic, "h", Sy(250), 1);
+    const double x = PieceAfterText(symbol, PageTextX(Page3, 515, 248), "О G (", "(", italic, "h", Sy(250), 1);
     PieceAfterText(italic, x, "h", "h", index, "1", Sy(260), 0.5);
-    PieceAfterText(italic, Sx(575), ",  f", "f", index, "1", Sy(260), 0.5);
+    PieceAfterText(italic, PageTextX(Page3, 575, 250), ",  f", "f", index, "1", Sy(260), 0.5);
 }
