@@ -6,7 +6,8 @@
 // its profile circle and copied for fragment II; fragment III by
 // triangulation, the true lengths of its generators found by rotation about
 // the cone's height; the last press shows the three developments together.
-// Everything is kept in device pixels.
+// The points are kept in device pixels; the offsets of marks, extension
+// and centre lines and labels from them are design units.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
@@ -133,34 +134,45 @@ void FrontViewOfForm() {
     Line(ConeAxisBelowBase, ConeAxisMidpoint);
     Path({J2, J1, AxisBeyondJoint1});
 }
+// A centre line level at y from `left` to `right`, run on by design
+// lengths before and after; an upright one at x from `bottom` up to `top`,
+// run on below and above.
+void LevelCentreLine(double y, double left, double right, double before, double after) {
+    Line(MovedBy({left, y}, -before, 0), MovedBy({right, y}, after, 0));
+}
+void UprightCentreLine(double x, double bottom, double top, double below, double above) {
+    Line(MovedBy({x, bottom}, 0, below), MovedBy({x, top}, 0, -above));
+}
 void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
-    EllipseOutline({centre.x, centre.y}, 6 * ScaleY);
+    EllipseOutline(centre, 6 * ScaleY);
     Line(a, b);
 }
 void Dimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const double l = 12 * ScaleY;
-    DrawLine(BendCentre.x, BendCentre.y + Sy(8), BendCentre.x, E2.y + Sy(5));
-    DrawLine(BendCentre.x - Sx(8), BendCentre.y, BendCentre.x + Sx(8), BendCentre.y);
+    Line(MovedBy(BendCentre, 0, 8), MovedBy(E2, 0, 5));
+    Line(MovedBy(BendCentre, -8, 0), MovedBy(BendCentre, 8, 0));
     Line(BendCentre, N2 * 0.9 + BendCentre * 0.1);
     Line(BendCentre, N1 * 0.9 + BendCentre * 0.1);
     Line(ExtendedBeyond(Midpoint(M2, M1), BendCentre, 0.05), BendCentre);
     Line(ExtendedBeyond(Midpoint(M1, E1), BendCentre, 0.05), BendCentre);
     // The end opening.
-    DrawLine(E1.x, E1.y, BendCentre.x + Sx(55), E1.y);
-    DrawLine(E2.x, E2.y, BendCentre.x + Sx(55), E2.y);
-    DrawLine(BendCentre.x + Sx(50), E1.y, BendCentre.x + Sx(50), E2.y);
-    DrawArrowHead(BendCentre.x + Sx(50), E1.y, 200, l, 1, 2);
-    DrawArrowHead(BendCentre.x + Sx(50), E2.y, -200, l, 1, 2);
+    Line(E1, MovedBy(E1, 55, 0));
+    Line(E2, MovedBy(E2, 55, 0));
+    const Pt top = MovedBy(E1, 50, 0), bottom = MovedBy(E2, 50, 0);
+    Line(top, bottom);
+    DrawArrowHead(top.x, top.y, 200, l, 1, 2);
+    DrawArrowHead(bottom.x, bottom.y, -200, l, 1, 2);
     // The base.
-    DrawLine(B1.x, B1.y, B1.x, BaseFrontY + Sy(40));
-    DrawLine(B2.x, B2.y, B2.x, BaseFrontY + Sy(40));
-    DrawLine(B1.x, BaseFrontY + Sy(35), B2.x, BaseFrontY + Sy(35));
-    DrawArrowHead(B1.x, BaseFrontY + Sy(35), 0.01, l, 1, 2);
-    DrawArrowHead(B2.x, BaseFrontY + Sy(35), 0.01, l, 0, 2);
-    // Joint 2.
-    auto off = [](const Pt& p, double t) { return Pt{p.x - Sx(t * SlopeM2N2), p.y + Sy(t)}; };
+    Line(B1, MovedBy(B1, 0, 40));
+    Line(B2, MovedBy(B2, 0, 40));
+    const Pt left = MovedBy(B1, 0, 35), right = MovedBy(B2, 0, 35);
+    Line(left, right);
+    DrawArrowHead(left.x, left.y, 0.01, l, 1, 2);
+    DrawArrowHead(right.x, right.y, 0.01, l, 0, 2);
+    // Joint 2: its extension lines square to M2N2, t design units down.
+    auto off = [](const Pt& p, double t) { return MovedBy(p, -t * SlopeM2N2, t); };
     Line(M2, off(M2, 35));
     Line(N2, off(N2, 32));
     const Pt d1 = off(M2, 30), d2 = off(N2, 27);
@@ -168,10 +180,9 @@ void Dimensions() {
     DrawArrowHead(d1.x, d1.y, SlopeM2N2, l, 1, 2);
     DrawArrowHead(d2.x, d2.y, SlopeM2N2, l, 0, 2);
     // The diameter signs.
-    DiameterSign({B.x, BaseFrontY + Sy(27)}, {B.x - Sx(6), BaseFrontY + Sy(33)}, {B.x + Sx(6), BaseFrontY + Sy(21)});
-    DiameterSign({BendCentre.x + Sx(40), E.y}, {BendCentre.x + Sx(46), E.y + Sy(6)},
-                 {BendCentre.x + Sx(34), E.y - Sy(6)});
-    DiameterSign({J2.x - Sx(3), J2.y + Sy(25)}, {J2.x - Sx(9), J2.y + Sy(31)}, {J2.x + Sx(3), J2.y + Sy(19)});
+    DiameterSign(MovedBy(B, 0, 27), MovedBy(B, -6, 33), MovedBy(B, 6, 21));
+    DiameterSign(MovedBy(E, 40, 0), MovedBy(E, 46, 6), MovedBy(E, 34, -6));
+    DiameterSign(MovedBy(J2, -3, 25), MovedBy(J2, -9, 31), MovedBy(J2, 3, 19));
 }
 void PlanOfForm() {
     Select(ThickPen(DarkBlue));
@@ -195,19 +206,18 @@ void PlanOfForm() {
                                 SecondToFirst);
     DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
     Select(AxisPen);
-    DrawLine(B.x - RadiusOfBase - Sx(10), PlanAxisY, BendCentre.x + Sx(10), PlanAxisY);
-    DrawLine(B.x, PlanAxisY + RadiusOfBase + Sy(8), B.x, PlanAxisY - RadiusOfBase - Sy(10));
-    DrawLine(J2.x, PlanAxisY + RadiusOfPipe + Sy(10), J2.x, PlanAxisY - RadiusOfPipe - Sy(15));
-    DrawLine(J1.x, PlanAxisY + RadiusOfPipe + Sy(10), J1.x, PlanAxisY - RadiusOfPipe - Sy(15));
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    auto at = [](double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); };
-    at(J2.x + Sx(60), J2.y - Sy(78), "I");
-    at(J2.x, J2.y - Sy(55), "II");
-    at(J2.x - Sx(30), J2.y + Sy(80), "III");
-    at(J2.x + Sx(60), PlanAxisY - Sy(35), "I");
-    at(J2.x - Sx(18), PlanAxisY - Sy(35), "II");
-    at(B.x + Sx(10), PlanAxisY - Sy(35), "III");
-    ReleaseFont();
+    LevelCentreLine(PlanAxisY, B.x - RadiusOfBase, BendCentre.x, 10, 10);
+    UprightCentreLine(B.x, PlanAxisY + RadiusOfBase, PlanAxisY - RadiusOfBase, 8, 10);
+    UprightCentreLine(J2.x, PlanAxisY + RadiusOfPipe, PlanAxisY - RadiusOfPipe, 10, 15);
+    UprightCentreLine(J1.x, PlanAxisY + RadiusOfPipe, PlanAxisY - RadiusOfPipe, 10, 15);
+    // The fragments' numbers in both views.
+    Labels(FloatScaled{25}, Regular,
+           {{J2.x, J2.y, 60, -78, "I"},
+            {J2.x, J2.y, 0, -55, "II"},
+            {J2.x, J2.y, -30, 80, "III"},
+            {J2.x, PlanAxisY, 60, -35, "I"},
+            {J2.x, PlanAxisY, -18, -35, "II"},
+            {B.x, PlanAxisY, 10, -35, "III"}});
 }
 
 // ------------------------------------------- fragment I rolled out
@@ -236,9 +246,12 @@ void InnerGenerators(const FragmentDevelopment& polygon) {
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) Line(PixelPt(polygon[i]), PixelPt(polygon[25 - i]));
 }
+// The upright centre line of a development of fragment I or II at x, run
+// on 10 design units above it and 15 below.
 void CentreLine(double x) {
     Select(AxisPen);
-    DrawLine(x, FragmentOne[0].y - Sy(10), x, FragmentOne[12].y + Sy(15));
+    const double top = FragmentOne[0].y, bottom = FragmentOne[12].y;
+    Line(MovedBy({x, top}, 0, -10), MovedBy({x, bottom}, 0, 15));
 }
 double CopyShift() { return (PixelPt(FragmentOne[6]).x - PixelPt(FragmentOne[19]).x) + ScaleX; }
 
@@ -260,11 +273,13 @@ void FragmentThreePlan(bool exact) {
         DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, -SlopeOfBaseToT1, SlopeOfBaseToT1, FirstToFirst);
     else DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
 }
-void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
+// The plan's centre lines, the level one run on `planRunOn` design units
+// past the bend's centre (short of it when negative), and the cone's axis.
+void FragmentThreeCentreLines(double planRunOn, const Pt& axisEnd) {
     Select(AxisPen);
-    DrawLine(B.x - RadiusOfBase - Sx(10), PlanAxisY, planEnd, PlanAxisY);
-    DrawLine(B.x, PlanAxisY + RadiusOfBase + Sy(8), B.x, PlanAxisY - RadiusOfBase - Sy(10));
-    DrawLine(J2.x, PlanAxisY + HalfHeightOfJoint2Plan + Sy(10), J2.x, PlanAxisY - HalfHeightOfJoint2Plan - Sy(15));
+    LevelCentreLine(PlanAxisY, B.x - RadiusOfBase, BendCentre.x, 10, planRunOn);
+    UprightCentreLine(B.x, PlanAxisY + RadiusOfBase, PlanAxisY - RadiusOfBase, 8, 10);
+    UprightCentreLine(J2.x, PlanAxisY + HalfHeightOfJoint2Plan, PlanAxisY - HalfHeightOfJoint2Plan, 10, 15);
     Line(ConeAxisBelowBase, axisEnd);
 }
 void LabelsOfK() {
@@ -274,7 +289,7 @@ void LabelsOfK() {
 void FragmentThree() {
     FragmentThreeFront();
     FragmentThreePlan(true);
-    FragmentThreeCentreLines(BendCentre.x + Sx(10), KFront);
+    FragmentThreeCentreLines(10, KFront);
     Select(ThinPen(DarkBlue));
     Line(KPlan, T3);
     Line(KPlan, T4);
@@ -623,7 +638,7 @@ void HalfDevelopmentOfFragmentThree() {
     FillPointPath(FragmentThreeHalf);
     DrawPointPath(FragmentThreeHalf);
     FragmentThreePlan(false);
-    FragmentThreeCentreLines(BendCentre.x - Sx(10), ConeAxisMidpoint);
+    FragmentThreeCentreLines(-10, ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
     Text11_17Page5();
 }
@@ -638,7 +653,7 @@ void MirrorLine() {
     FragmentThreeFront();
     HalfOutlineOfForm(FragmentThreeHalf, false);
     FragmentThreePlan(false);
-    FragmentThreeCentreLines(BendCentre.x + Sx(10), ConeAxisMidpoint);
+    FragmentThreeCentreLines(10, ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
     Select(AxisPen);
     Line(MirrorLineStart, MirrorLineEnd);
