@@ -273,6 +273,16 @@ template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
+// The place of `step` in a step table, for GoToStep: a press that repeats
+// a step or skips ahead names the step it runs next
+// (GoToStep(StepNumber(Steps, Foot))).  A step the table lacks gives the
+// table's count: no step runs.
+template <int N>
+inline int StepNumber(const StepRoutine (&steps)[N], StepRoutine step) {
+    for (int i = 0; i < N; ++i)
+        if (steps[i] == step) return i;
+    return N;
+}
 
 // ------------------------------------------------ labels in a text colour
 // Selects the text colour (it stays selected), then Labels: the point names

@@ -41,8 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         Run{"open 11.15", 17, 6}, Run{"open 11.15", 18, 7}, Run{"open 11.15", 57, 22}, Run{"open 11.15", 70, 22},
         // 11.16: steps 10-13 and 22-25 four times each, 54 presses.
         Run{"open 11.16", 21, 10}, Run{"open 11.16", 25, 14}, Run{"open 11.16", 53, 30}, Run{"open 11.16", 60, 30},
-        // 11.17: steps 9 and 10 twelve times; generator 6 runs the blocks of
-        // steps 17 and 19 in one press; 66 presses in all.
+        // 11.17: NextGeneratorRolled and RolledSoFar (steps 9 and 10) twelve
+        // times; generator 6 runs GeneratorInBothViews and GeneratorDeveloped
+        // (steps 17 and 19) in one press; 66 presses in all.
         Run{"open 11.17", 30, 9}, Run{"open 11.17", 32, 11}, Run{"open 11.17", 58, 17}, Run{"open 11.17", 59, 20},
         Run{"open 11.17", 60, 21}, Run{"open 11.17", 65, 26}, Run{"open 11.17", 70, 26}),
     [](const testing::TestParamInfo<Run>& info) {

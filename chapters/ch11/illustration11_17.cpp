@@ -6,7 +6,8 @@
 // its profile circle and copied for fragment II; fragment III by
 // triangulation, the true lengths of its generators found by rotation about
 // the cone's height; the last press shows the three developments together.
-// Everything is kept in device pixels.
+// The points are kept in device pixels; the offsets of marks, extension
+// and centre lines and labels from them are design units.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
@@ -31,16 +32,18 @@ void EraseDrawingArea() {
 }
 
 // ------------------------------------------------------------ the form
-double FormScale, BaseFrontY, RadiusOfBase, RadiusOfPipe, OuterRadiusOfBend, InnerRadiusOfBend, SlopeM2N2, PlanAxisY,
+// The form is drawn 1.7 times its dimensions.
+constexpr double FormScale = 1.7;
+double BaseFrontY, RadiusOfBase, RadiusOfPipe, OuterRadiusOfBend, InnerRadiusOfBend, SlopeM2N2, PlanAxisY,
     HalfWidthOfJoint1Plan, HalfWidthOfJoint2Plan, SlopeOfBaseToT1;
-Pt B, B1, B2, C, E, E1, E2, M1, N1, M2, N2, J1, J2, KFront, ConeAxisBelowBase, ConeAxisMidpoint, F, KPlan, T1, T2, T3,
-    T4, OutlineMeetsPipeTop;
+Pt B, B1, B2, BendCentre, E, E1, E2, M1, N1, M2, N2, J1, J2, KFront, ConeAxisBelowBase, ConeAxisMidpoint,
+    AxisBeyondJoint1, KPlan, T1, T2, T3, T4, OutlineMeetsPipeTop;
 
 // ------------------------------------------------ fragment I (rolling)
 double EnlargementOfFragmentOne, RadiusOfProfile, SlopeM1N1Enlarged, SlopeOfGenerators, ProfileDivisionArc,
-    DevelopmentCentreX, Shift;
-Pt M1Enlarged, N1Enlarged, E1Enlarged, E2Enlarged, S1, S2, Z, ProfileDivisions[13], GeneratorOnOpening[13],
-    GeneratorOnJoint[13], D, V[13], W[13];
+    DevelopmentCentreX;
+Pt M1Enlarged, N1Enlarged, E1Enlarged, E2Enlarged, S1, S2, ProfileCentre, ProfileDivisions[13], GeneratorOnOpening[13],
+    GeneratorOnJoint[13], RollingStart, RolledOnOpening[13], RolledOnJoint[13];
 int RolledGenerators;
 
 // ------------------------------------------ fragment III (triangulation)
@@ -51,36 +54,37 @@ Pt MirrorLineStart, MirrorLineEnd, UprightMirrorLineStart;
 int CurrentGenerator;
 
 // The developments' outlines, whole device pixels.  Fragment I rolled out:
-// the curves V0..V12 and W0..W12; its development polygon (V0..V12 turned
-// by 15 degrees, their mirror images about the centre line x = DevelopmentCentreX from V12
-// back to V0, the first again) and the same moved by Shift for fragment II.  Fragment III: the half development
-// U0..U6, D12..D0, U0, its mirror image in the mirror line and both turned upright
-// about MirrorLineEnd.
+// the curves through the rolled ends on the opening and on the joint; its
+// development polygon (the ends on the opening turned by 15 degrees, their
+// mirror images about the centre line x = DevelopmentCentreX back to the
+// first, the first again) and the same moved by CopyShift for fragment II.
+// Fragment III: the half development U0..U6, D12..D0, U0, its mirror image in
+// the mirror line and both turned upright about MirrorLineEnd.
 using RolledCurve = std::array<POINT, 13>;
 using FragmentDevelopment = std::array<POINT, 27>;
 using HalfDevelopment = std::array<POINT, 21>;
-RolledCurve RolledV, RolledW;
+RolledCurve RolledOpeningCurve, RolledJointCurve;
 FragmentDevelopment FragmentOne, FragmentTwo;
 HalfDevelopment FragmentThreeHalf, FragmentThreeMirror, FragmentThreeUpright, FragmentThreeUprightMirror;
 // In a half polygon U0..U6, D12..D0, U0: the index of D_i.
 int DIndex(int i) { return 19 - i; }
 
 void ComputeForm() {
-    FormScale = 1.7;
     BaseFrontY = Sy(335);
     B = {Sx(130), BaseFrontY};
     RadiusOfBase = 50 * FormScale * ScaleX;
     B1 = {B.x - RadiusOfBase, BaseFrontY};
     B2 = {B.x + RadiusOfBase, BaseFrontY};
-    C = {B.x + 90 * FormScale * ScaleX, BaseFrontY - 60 * FormScale * ScaleY};
+    BendCentre = {B.x + 90 * FormScale * ScaleX, BaseFrontY - 60 * FormScale * ScaleY};
     RadiusOfPipe = 25 * FormScale * ScaleY;
     OuterRadiusOfBend = 75 * FormScale * ScaleY;
     InnerRadiusOfBend = 25 * FormScale * ScaleY;
-    E = {C.x, C.y - 50 * FormScale * ScaleY};
-    E1 = {C.x, E.y - RadiusOfPipe};
-    E2 = {C.x, E.y + RadiusOfPipe};
+    E = {BendCentre.x, BendCentre.y - 50 * FormScale * ScaleY};
+    E1 = {BendCentre.x, E.y - RadiusOfPipe};
+    E2 = {BendCentre.x, E.y + RadiusOfPipe};
     auto along = [](double radius, double degrees) {
-        return Pt{C.x + radius * std::cos(Radians(degrees)), C.y + radius * std::sin(Radians(degrees))};
+        return Pt{BendCentre.x + radius * std::cos(Radians(degrees)),
+                  BendCentre.y + radius * std::sin(Radians(degrees))};
     };
     M1 = along(OuterRadiusOfBend, -120);
     N1 = along(InnerRadiusOfBend, -120);
@@ -92,7 +96,7 @@ void ComputeForm() {
     KFront = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
     ConeAxisBelowBase = ExtendedBeyond(B, KFront, 0.05);
     ConeAxisMidpoint = Midpoint(B, KFront);
-    F = ExtendedBeyond(E, J1, 0.2);
+    AxisBeyondJoint1 = ExtendedBeyond(E, J1, 0.2);
 }
 
 void SolvePlan() {
@@ -118,7 +122,7 @@ void SolvePlan() {
     SlopeOfBaseToT1 = SlopeOrUpright({B.x, PlanAxisY}, T1);
 }
 
-// ------------------------------------------------------- steps 0 to 2
+// ------------------------------------------------ the form in two views
 void FrontViewOfForm() {
     Select(ThickPen(DarkBlue));
     Line(B1, B2);
@@ -128,36 +132,47 @@ void FrontViewOfForm() {
     Line(N2, M2);
     Select(AxisPen);
     Line(ConeAxisBelowBase, ConeAxisMidpoint);
-    Path({J2, J1, F});
+    Path({J2, J1, AxisBeyondJoint1});
+}
+// A centre line level at y from `left` to `right`, run on by design
+// lengths before and after; an upright one at x from `bottom` up to `top`,
+// run on below and above.
+void LevelCentreLine(double y, double left, double right, double before, double after) {
+    Line(MovedBy({left, y}, -before, 0), MovedBy({right, y}, after, 0));
+}
+void UprightCentreLine(double x, double bottom, double top, double below, double above) {
+    Line(MovedBy({x, bottom}, 0, below), MovedBy({x, top}, 0, -above));
 }
 void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
-    EllipseOutline({centre.x, centre.y}, 6 * ScaleY);
+    EllipseOutline(centre, 6 * ScaleY);
     Line(a, b);
 }
 void Dimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const double l = 12 * ScaleY;
-    DrawLine(C.x, C.y + Sy(8), C.x, E2.y + Sy(5));
-    DrawLine(C.x - Sx(8), C.y, C.x + Sx(8), C.y);
-    Line(C, N2 * 0.9 + C * 0.1);
-    Line(C, N1 * 0.9 + C * 0.1);
-    Line(ExtendedBeyond(Midpoint(M2, M1), C, 0.05), C);
-    Line(ExtendedBeyond(Midpoint(M1, E1), C, 0.05), C);
+    Line(MovedBy(BendCentre, 0, 8), MovedBy(E2, 0, 5));
+    Line(MovedBy(BendCentre, -8, 0), MovedBy(BendCentre, 8, 0));
+    Line(BendCentre, N2 * 0.9 + BendCentre * 0.1);
+    Line(BendCentre, N1 * 0.9 + BendCentre * 0.1);
+    Line(ExtendedBeyond(Midpoint(M2, M1), BendCentre, 0.05), BendCentre);
+    Line(ExtendedBeyond(Midpoint(M1, E1), BendCentre, 0.05), BendCentre);
     // The end opening.
-    DrawLine(E1.x, E1.y, C.x + Sx(55), E1.y);
-    DrawLine(E2.x, E2.y, C.x + Sx(55), E2.y);
-    DrawLine(C.x + Sx(50), E1.y, C.x + Sx(50), E2.y);
-    DrawArrowHead(C.x + Sx(50), E1.y, 200, l, 1, 2);
-    DrawArrowHead(C.x + Sx(50), E2.y, -200, l, 1, 2);
+    Line(E1, MovedBy(E1, 55, 0));
+    Line(E2, MovedBy(E2, 55, 0));
+    const Pt top = MovedBy(E1, 50, 0), bottom = MovedBy(E2, 50, 0);
+    Line(top, bottom);
+    DrawArrowHead(top.x, top.y, 200, l, 1, 2);
+    DrawArrowHead(bottom.x, bottom.y, -200, l, 1, 2);
     // The base.
-    DrawLine(B1.x, B1.y, B1.x, BaseFrontY + Sy(40));
-    DrawLine(B2.x, B2.y, B2.x, BaseFrontY + Sy(40));
-    DrawLine(B1.x, BaseFrontY + Sy(35), B2.x, BaseFrontY + Sy(35));
-    DrawArrowHead(B1.x, BaseFrontY + Sy(35), 0.01, l, 1, 2);
-    DrawArrowHead(B2.x, BaseFrontY + Sy(35), 0.01, l, 0, 2);
-    // Joint 2.
-    auto off = [](const Pt& p, double t) { return Pt{p.x - Sx(t * SlopeM2N2), p.y + Sy(t)}; };
+    Line(B1, MovedBy(B1, 0, 40));
+    Line(B2, MovedBy(B2, 0, 40));
+    const Pt left = MovedBy(B1, 0, 35), right = MovedBy(B2, 0, 35);
+    Line(left, right);
+    DrawArrowHead(left.x, left.y, 0.01, l, 1, 2);
+    DrawArrowHead(right.x, right.y, 0.01, l, 0, 2);
+    // Joint 2: its extension lines square to M2N2, t design units down.
+    auto off = [](const Pt& p, double t) { return MovedBy(p, -t * SlopeM2N2, t); };
     Line(M2, off(M2, 35));
     Line(N2, off(N2, 32));
     const Pt d1 = off(M2, 30), d2 = off(N2, 27);
@@ -165,20 +180,20 @@ void Dimensions() {
     DrawArrowHead(d1.x, d1.y, SlopeM2N2, l, 1, 2);
     DrawArrowHead(d2.x, d2.y, SlopeM2N2, l, 0, 2);
     // The diameter signs.
-    DiameterSign({B.x, BaseFrontY + Sy(27)}, {B.x - Sx(6), BaseFrontY + Sy(33)}, {B.x + Sx(6), BaseFrontY + Sy(21)});
-    DiameterSign({C.x + Sx(40), E.y}, {C.x + Sx(46), E.y + Sy(6)}, {C.x + Sx(34), E.y - Sy(6)});
-    DiameterSign({J2.x - Sx(3), J2.y + Sy(25)}, {J2.x - Sx(9), J2.y + Sy(31)}, {J2.x + Sx(3), J2.y + Sy(19)});
+    DiameterSign(MovedBy(B, 0, 27), MovedBy(B, -6, 33), MovedBy(B, 6, 21));
+    DiameterSign(MovedBy(E, 40, 0), MovedBy(E, 46, 6), MovedBy(E, 34, -6));
+    DiameterSign(MovedBy(J2, -3, 25), MovedBy(J2, -9, 31), MovedBy(J2, 3, 19));
 }
 void PlanOfForm() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
-    DrawLine(C.x, PlanAxisY - RadiusOfPipe, C.x, PlanAxisY + RadiusOfPipe);
+    DrawLine(BendCentre.x, PlanAxisY - RadiusOfPipe, BendCentre.x, PlanAxisY + RadiusOfPipe);
     DrawEllipseArcBetweenSlopes(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
                                 FirstToSecond);
     DrawEllipseArcBetweenSlopes(J1.x, PlanAxisY, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
                                 FirstToSecond);
-    DrawLine(C.x, PlanAxisY - RadiusOfPipe, J2.x, PlanAxisY - RadiusOfPipe);
-    DrawLine(C.x, PlanAxisY + RadiusOfPipe, J2.x, PlanAxisY + RadiusOfPipe);
+    DrawLine(BendCentre.x, PlanAxisY - RadiusOfPipe, J2.x, PlanAxisY - RadiusOfPipe);
+    DrawLine(BendCentre.x, PlanAxisY + RadiusOfPipe, J2.x, PlanAxisY + RadiusOfPipe);
     Line(T1, OutlineMeetsPipeTop);
     Line(T2, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
     Select(ThinPen(DarkBlue));
@@ -191,26 +206,25 @@ void PlanOfForm() {
                                 SecondToFirst);
     DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
     Select(AxisPen);
-    DrawLine(B.x - RadiusOfBase - Sx(10), PlanAxisY, C.x + Sx(10), PlanAxisY);
-    DrawLine(B.x, PlanAxisY + RadiusOfBase + Sy(8), B.x, PlanAxisY - RadiusOfBase - Sy(10));
-    DrawLine(J2.x, PlanAxisY + RadiusOfPipe + Sy(10), J2.x, PlanAxisY - RadiusOfPipe - Sy(15));
-    DrawLine(J1.x, PlanAxisY + RadiusOfPipe + Sy(10), J1.x, PlanAxisY - RadiusOfPipe - Sy(15));
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    auto at = [](double x, double y, const char* text) { TextAt(Trunc(x), Trunc(y), text); };
-    at(J2.x + Sx(60), J2.y - Sy(78), "I");
-    at(J2.x, J2.y - Sy(55), "II");
-    at(J2.x - Sx(30), J2.y + Sy(80), "III");
-    at(J2.x + Sx(60), PlanAxisY - Sy(35), "I");
-    at(J2.x - Sx(18), PlanAxisY - Sy(35), "II");
-    at(B.x + Sx(10), PlanAxisY - Sy(35), "III");
-    ReleaseFont();
+    LevelCentreLine(PlanAxisY, B.x - RadiusOfBase, BendCentre.x, 10, 10);
+    UprightCentreLine(B.x, PlanAxisY + RadiusOfBase, PlanAxisY - RadiusOfBase, 8, 10);
+    UprightCentreLine(J2.x, PlanAxisY + RadiusOfPipe, PlanAxisY - RadiusOfPipe, 10, 15);
+    UprightCentreLine(J1.x, PlanAxisY + RadiusOfPipe, PlanAxisY - RadiusOfPipe, 10, 15);
+    // The fragments' numbers in both views.
+    Labels(FloatScaled{25}, Regular,
+           {{J2.x, J2.y, 60, -78, "I"},
+            {J2.x, J2.y, 0, -55, "II"},
+            {J2.x, J2.y, -30, 80, "III"},
+            {J2.x, PlanAxisY, 60, -35, "I"},
+            {J2.x, PlanAxisY, -18, -35, "II"},
+            {B.x, PlanAxisY, 10, -35, "III"}});
 }
 
-// ------------------------------------------------ steps 3 to 13
+// ------------------------------------------- fragment I rolled out
 void EnlargedFragment() {
     Select(ThickPen(DarkBlue));
     Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
-    EllipseOutline({Z.x, Z.y}, RadiusOfProfile);
+    EllipseOutline({ProfileCentre.x, ProfileCentre.y}, RadiusOfProfile);
     Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
@@ -232,13 +246,16 @@ void InnerGenerators(const FragmentDevelopment& polygon) {
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) Line(PixelPt(polygon[i]), PixelPt(polygon[25 - i]));
 }
+// The upright centre line of a development of fragment I or II at x, run
+// on 10 design units above it and 15 below.
 void CentreLine(double x) {
     Select(AxisPen);
-    DrawLine(x, FragmentOne[0].y - Sy(10), x, FragmentOne[12].y + Sy(15));
+    const double top = FragmentOne[0].y, bottom = FragmentOne[12].y;
+    Line(MovedBy({x, top}, 0, -10), MovedBy({x, bottom}, 0, 15));
 }
 double CopyShift() { return (PixelPt(FragmentOne[6]).x - PixelPt(FragmentOne[19]).x) + ScaleX; }
 
-// ----------------------------------------------- steps 14 to 25
+// ------------------------------------ fragment III by triangulation
 void FragmentThreeFront() {
     Select(ThickPen(DarkBlue));
     Path({N2, M2, B1, B2, N2});
@@ -256,11 +273,13 @@ void FragmentThreePlan(bool exact) {
         DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, -SlopeOfBaseToT1, SlopeOfBaseToT1, FirstToFirst);
     else DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
 }
-void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
+// The plan's centre lines, the level one run on `planRunOn` design units
+// past the bend's centre (short of it when negative), and the cone's axis.
+void FragmentThreeCentreLines(double planRunOn, const Pt& axisEnd) {
     Select(AxisPen);
-    DrawLine(B.x - RadiusOfBase - Sx(10), PlanAxisY, planEnd, PlanAxisY);
-    DrawLine(B.x, PlanAxisY + RadiusOfBase + Sy(8), B.x, PlanAxisY - RadiusOfBase - Sy(10));
-    DrawLine(J2.x, PlanAxisY + HalfHeightOfJoint2Plan + Sy(10), J2.x, PlanAxisY - HalfHeightOfJoint2Plan - Sy(15));
+    LevelCentreLine(PlanAxisY, B.x - RadiusOfBase, BendCentre.x, 10, planRunOn);
+    UprightCentreLine(B.x, PlanAxisY + RadiusOfBase, PlanAxisY - RadiusOfBase, 8, 10);
+    UprightCentreLine(J2.x, PlanAxisY + HalfHeightOfJoint2Plan, PlanAxisY - HalfHeightOfJoint2Plan, 10, 15);
     Line(ConeAxisBelowBase, axisEnd);
 }
 void LabelsOfK() {
@@ -270,7 +289,7 @@ void LabelsOfK() {
 void FragmentThree() {
     FragmentThreeFront();
     FragmentThreePlan(true);
-    FragmentThreeCentreLines(C.x + Sx(10), KFront);
+    FragmentThreeCentreLines(10, KFront);
     Select(ThinPen(DarkBlue));
     Line(KPlan, T3);
     Line(KPlan, T4);
@@ -304,26 +323,30 @@ Pt Reflect(const Pt& p) {
     return Trunced({2 * q.x - p.x, 2 * q.y - p.y});
 }
 
-// ------------------------------------------------------------ blocks
-void Step0() {
+// ------------------------------------------------------------ presses
+// The step that the next press runs (a press that repeats a step or skips
+// ahead), found in the step table below.
+void NextPressRuns(StepRoutine step);
+
+void GivenForm() {
     SetCaption("    11.17  Развёртка  технической  формы");
     ComputeForm();
     FrontViewOfForm();
     Dimensions();
     Text11_17Page1();
 }
-void Step1() {
+void PlanOfTheForm() {
     SolvePlan();
     PlanOfForm();
     Text11_17Page2();
 }
-void Step2() { Text11_17Page3(); }
-void Step3() {
+void RollingMethod() { Text11_17Page3(); }
+void FragmentOneEnlarged() {
     EnlargementOfFragmentOne = 1.43;
     const Pt o = {Sx(-240), Sy(-130)};
     M1Enlarged = M1 * EnlargementOfFragmentOne + o;
     N1Enlarged = N1 * EnlargementOfFragmentOne + o;
-    const double xe = EnlargementOfFragmentOne * C.x + o.x;
+    const double xe = EnlargementOfFragmentOne * BendCentre.x + o.x;
     E1Enlarged = {xe, EnlargementOfFragmentOne * (E.y - RadiusOfPipe) + o.y};
     E2Enlarged = {xe, EnlargementOfFragmentOne * (E.y + RadiusOfPipe) + o.y};
     S1 = Midpoint(M1Enlarged, E1Enlarged);
@@ -331,26 +354,28 @@ void Step3() {
     RadiusOfProfile = EnlargementOfFragmentOne * RadiusOfPipe;
     SlopeM1N1Enlarged = SlopeOrUpright(N1Enlarged, M1Enlarged);
     SlopeOfGenerators = SlopeOrUpright(M1Enlarged, E1Enlarged);
-    Z = {xe + RadiusOfProfile + 60 * EnlargementOfFragmentOne * ScaleX, EnlargementOfFragmentOne * E.y + o.y};
+    ProfileCentre = {xe + RadiusOfProfile + 60 * EnlargementOfFragmentOne * ScaleX,
+                     EnlargementOfFragmentOne * E.y + o.y};
     EraseDrawingArea();
     Select(ThickPen(DarkBlue));
     Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
     Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
-void Step4() {
+void ProfileCircle() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Z.x, Z.y}, RadiusOfProfile);
+    EllipseOutline({ProfileCentre.x, ProfileCentre.y}, RadiusOfProfile);
 }
-void Step5() {
+void ProfileDivided() {
     for (int i = 0; i <= 12; ++i) {
         const double a = Radians(90 + 30 * i);
-        ProfileDivisions[i] = {Z.x + RadiusOfProfile * std::cos(a), Z.y + RadiusOfProfile * std::sin(a)};
+        ProfileDivisions[i] = {ProfileCentre.x + RadiusOfProfile * std::cos(a),
+                               ProfileCentre.y + RadiusOfProfile * std::sin(a)};
     }
     ProfileDivisionArc = RadiusOfProfile * 2 * Pi / 12;
     ProfileDots();
 }
-void Step6() {
+void GeneratorsThroughDivisions() {
     Select(EmeraldPen);
     for (int i = 0; i <= 11; ++i) Line(ProfileDivisions[i], {E1Enlarged.x, ProfileDivisions[i].y});
     for (int i = 0; i <= 12; ++i) {
@@ -359,80 +384,85 @@ void Step6() {
     }
     DrawnGenerators(12);
 }
-void Step7() {
+void GeneratorsZeroToSix() {
     EraseDrawingArea();
     EnlargedFragment();
     ProfileDots();
     DrawnGenerators(6);
 }
-void Step8() {
-    D = ExtendedBeyond(S2, S1, 0.35);
-    V[0] = Meet(D, SlopeOfGenerators, GeneratorOnOpening[0], -1 / SlopeOfGenerators);
-    W[0] = D * 2 - V[0];
-    RolledV[0] = PixelPoint(V[0]);
-    RolledW[0] = PixelPoint(W[0]);
+void FirstGeneratorRolled() {
+    RollingStart = ExtendedBeyond(S2, S1, 0.35);
+    RolledOnOpening[0] = Meet(RollingStart, SlopeOfGenerators, GeneratorOnOpening[0], -1 / SlopeOfGenerators);
+    RolledOnJoint[0] = RollingStart * 2 - RolledOnOpening[0];
+    RolledOpeningCurve[0] = PixelPoint(RolledOnOpening[0]);
+    RolledJointCurve[0] = PixelPoint(RolledOnJoint[0]);
     Select(EmeraldPen);
-    Line(GeneratorOnOpening[0], V[0]);
-    Line(GeneratorOnJoint[0], W[0]);
+    Line(GeneratorOnOpening[0], RolledOnOpening[0]);
+    Line(GeneratorOnJoint[0], RolledOnJoint[0]);
     Select(ThickPen(Red));
-    Line(V[0], W[0]);
+    Line(RolledOnOpening[0], RolledOnJoint[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {V[0], W[0], GeneratorOnOpening[0], GeneratorOnJoint[0]}) Dot(p, 2);
+    for (const Pt& p : {RolledOnOpening[0], RolledOnJoint[0], GeneratorOnOpening[0], GeneratorOnJoint[0]}) Dot(p, 2);
     RolledGenerators = 0;
 }
-void Step9() {
+void NextGeneratorRolled() {
     ++RolledGenerators;
     const int n = RolledGenerators;
-    V[n] = V[n - 1];
-    const Crossings division = IntersectLineCircle({V[n - 1].x, V[n - 1].y}, ProfileDivisionArc, GeneratorOnOpening[n],
-                                                   -1 / SlopeOfGenerators);
-    if (division.count > 0) V[n] = division.b;
-    W[n] = V[n] + (GeneratorOnJoint[n] - GeneratorOnOpening[n]);
-    RolledV[n] = PixelPoint(V[n]);
-    RolledW[n] = PixelPoint(W[n]);
+    RolledOnOpening[n] = RolledOnOpening[n - 1];
+    const Crossings division = IntersectLineCircle({RolledOnOpening[n - 1].x, RolledOnOpening[n - 1].y},
+                                                   ProfileDivisionArc, GeneratorOnOpening[n], -1 / SlopeOfGenerators);
+    if (division.count > 0) RolledOnOpening[n] = division.b;
+    RolledOnJoint[n] = RolledOnOpening[n] + (GeneratorOnJoint[n] - GeneratorOnOpening[n]);
+    RolledOpeningCurve[n] = PixelPoint(RolledOnOpening[n]);
+    RolledJointCurve[n] = PixelPoint(RolledOnJoint[n]);
     Select(EmeraldPen);
-    Line(GeneratorOnOpening[n], V[n]);
-    Line(GeneratorOnJoint[n], W[n]);
-    EllipseOutline({V[n - 1].x, V[n - 1].y}, ProfileDivisionArc + ScaleY);
+    Line(GeneratorOnOpening[n], RolledOnOpening[n]);
+    Line(GeneratorOnJoint[n], RolledOnJoint[n]);
+    EllipseOutline({RolledOnOpening[n - 1].x, RolledOnOpening[n - 1].y}, ProfileDivisionArc + ScaleY);
     Select(ThickPen(Red));
-    Line(V[n], W[n]);
+    Line(RolledOnOpening[n], RolledOnJoint[n]);
     Select(ThinPen(DarkBlue));
-    for (const Pt& p : {V[0], W[0], V[n], W[n], GeneratorOnOpening[n], GeneratorOnJoint[n]}) Dot(p, 2);
+    for (const Pt& p : {RolledOnOpening[0], RolledOnJoint[0], RolledOnOpening[n], RolledOnJoint[n],
+                        GeneratorOnOpening[n], GeneratorOnJoint[n]})
+        Dot(p, 2);
 }
-void Step10() {
+void RolledSoFar() {
     EraseDrawingArea();
     EnlargedFragment();
     ProfileDots();
     DrawnGenerators(6);
-    for (int k = 0; k <= RolledGenerators; ++k) Line(V[k], W[k]);
+    for (int k = 0; k <= RolledGenerators; ++k) Line(RolledOnOpening[k], RolledOnJoint[k]);
     Select(EmeraldPen);
-    Line(GeneratorOnOpening[0], V[0]);
-    Line(GeneratorOnJoint[0], W[0]);
+    Line(GeneratorOnOpening[0], RolledOnOpening[0]);
+    Line(GeneratorOnJoint[0], RolledOnJoint[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int k = 0; k <= RolledGenerators; ++k)
-        for (const Pt& p : {V[k], W[k], GeneratorOnOpening[k], GeneratorOnJoint[k]}) Dot(p, 2);
-    if (RolledGenerators < 12) GoToStep(9);
+        for (const Pt& p : {RolledOnOpening[k], RolledOnJoint[k], GeneratorOnOpening[k], GeneratorOnJoint[k]})
+            Dot(p, 2);
+    if (RolledGenerators < 12) NextPressRuns(NextGeneratorRolled);
 }
-void Step11() {
+void RolledCurves() {
     Select(ThickPen(DarkBlue));
-    DrawPointPath(RolledV);
-    DrawPointPath(RolledW);
-    const Pt mid = V[12] + (GeneratorOnJoint[12] - GeneratorOnOpening[12]) * 0.5;
+    DrawPointPath(RolledOpeningCurve);
+    DrawPointPath(RolledJointCurve);
+    const Pt mid = RolledOnOpening[12] + (GeneratorOnJoint[12] - GeneratorOnOpening[12]) * 0.5;
     Select(AxisPen);
-    Line(ExtendedBeyond(D, mid, 0.01), ExtendedBeyond(mid, D, 0.02));
+    Line(ExtendedBeyond(RollingStart, mid, 0.01), ExtendedBeyond(mid, RollingStart, 0.02));
     Select(ColorBrush(White));
     for (int k = 0; k <= 12; ++k)
-        for (const Pt& p : {V[k], W[k], GeneratorOnOpening[k], GeneratorOnJoint[k]}) Dot(p, 2);
+        for (const Pt& p : {RolledOnOpening[k], RolledOnJoint[k], GeneratorOnOpening[k], GeneratorOnJoint[k]})
+            Dot(p, 2);
 }
-void Step12() {
+void FragmentOneDeveloped() {
     EraseDrawingArea();
     const double cos15 = std::cos(Radians(15)), sin15 = std::sin(Radians(15));
-    DevelopmentCentreX = D.x * cos15 - D.y * sin15;
+    DevelopmentCentreX = RollingStart.x * cos15 - RollingStart.y * sin15;
     for (int i = 0; i <= 12; ++i) {
-        const Pt r = {static_cast<double>(Trunc(V[i].x * cos15 - V[i].y * sin15)),
-                      static_cast<double>(Trunc(V[i].x * sin15 + V[i].y * cos15 - 100 * ScaleY))};
+        const Pt r = {
+            static_cast<double>(Trunc(RolledOnOpening[i].x * cos15 - RolledOnOpening[i].y * sin15)),
+            static_cast<double>(Trunc(RolledOnOpening[i].x * sin15 + RolledOnOpening[i].y * cos15 - 100 * ScaleY))};
         FragmentOne[i] = PixelPoint(r);
         FragmentOne[25 - i] = PixelPoint({static_cast<double>(Trunc(2 * DevelopmentCentreX - r.x)), r.y});
     }
@@ -443,15 +473,15 @@ void Step12() {
     InnerGenerators(FragmentOne);
     CentreLine(DevelopmentCentreX);
 }
-void Step13() {
-    Shift = CopyShift();
-    for (int i = 0; i <= 26; ++i) FragmentTwo[i] = PixelPoint({FragmentOne[i].x + Shift, 1.0 * FragmentOne[i].y});
+void FragmentTwoCopied() {
+    const double shift = CopyShift();
+    for (int i = 0; i <= 26; ++i) FragmentTwo[i] = PixelPoint({FragmentOne[i].x + shift, 1.0 * FragmentOne[i].y});
     Select(ThickPen(DarkBlue));
     DevelopmentPolygon(FragmentTwo);
     InnerGenerators(FragmentTwo);
-    CentreLine(DevelopmentCentreX + Shift);
+    CentreLine(DevelopmentCentreX + shift);
 }
-void Step14() {
+void FragmentThreeGiven() {
     HalfHeightOfJoint2Plan = RadiusOfPipe + 5 * ScaleY;
     const Crossings joint1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
                                                       T1.x, T1.y);
@@ -470,14 +500,14 @@ void Step14() {
     Text11_17Page2();
     Text11_17Page4();
 }
-void Step15() {
+void BaseDivided() {
     BaseDivisionArc = RadiusOfBase * 2 * Pi / 12;
     for (int i = 0; i <= 12; ++i)
         BasePlanDivisions[i] = {B.x + RadiusOfBase * std::cos(Radians(30 * i)),
                                 PlanAxisY - RadiusOfBase * std::sin(Radians(30 * i))};
     for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
 }
-void Step16() {
+void FirstConeGenerator() {
     DDeveloped[0] = B2;
     UDeveloped[0] = N2;
     GeneratorZero();
@@ -489,8 +519,9 @@ void PlanAndFront(int m) {
     Line(BasePlanDivisions[m], UPlan[m]);
     Line({BasePlanDivisions[m].x, BaseFrontY}, {UPlan[m].x, UFrontY[m]});
 }
-void Step19();
-void Step17() {
+void GeneratorDeveloped();
+void ConeDevelopedSoFar();
+void GeneratorInBothViews() {
     const int m = CurrentGenerator;
     UPlan[m] = T3;
     if (m != 2) {
@@ -510,11 +541,11 @@ void Step17() {
     PlanAndFront(m);
     if (m == 6) {
         // The last generator done: the development follows in the same press.
-        GoToStep(20);
-        Step19();
+        NextPressRuns(ConeDevelopedSoFar);
+        GeneratorDeveloped();
     }
 }
-void Step18() {
+void GeneratorTurnedToTrueLength() {
     const int m = CurrentGenerator;
     Select(ThinPen(DarkGreen));
     DrawCircleArcBetweenSlopes(KPlan.x, KPlan.y, RotationRadius[m], SlopeOrUpright(KPlan, BasePlanDivisions[m]), 0,
@@ -527,7 +558,7 @@ void Step18() {
     Select(ThickPen(Red));
     DrawLine(KFront.x - RotationRadius[m], BaseFrontY, RotatedUFrontX[m], UFrontY[m]);
 }
-void Step19() {
+void GeneratorDeveloped() {
     const int m = CurrentGenerator;
     DDeveloped[m] = DDeveloped[m - 1];
     const Crossings developed = IntersectCircles(KFront, TrueLengthKD[m], {DDeveloped[m - 1].x, DDeveloped[m - 1].y},
@@ -552,7 +583,7 @@ void Step19() {
                         DDeveloped[m], UDeveloped[m - 1], DDeveloped[m - 1]})
         Dot(p, 2);
 }
-void Step20() {
+void ConeDevelopedSoFar() {
     const int m = CurrentGenerator;
     if (m < 5) {
         EraseDrawingArea();
@@ -582,10 +613,10 @@ void Step20() {
     LabelsOfK();
     if (m < 6) {
         ++CurrentGenerator;
-        GoToStep(17);
+        NextPressRuns(GeneratorInBothViews);
     }
 }
-void Step21() {
+void HalfDevelopmentOfFragmentThree() {
     const double arcOf15 = RadiusOfBase * Pi / 12;
     Pt d[13];
     d[0] = B2;
@@ -607,11 +638,11 @@ void Step21() {
     FillPointPath(FragmentThreeHalf);
     DrawPointPath(FragmentThreeHalf);
     FragmentThreePlan(false);
-    FragmentThreeCentreLines(C.x - Sx(10), ConeAxisMidpoint);
+    FragmentThreeCentreLines(-10, ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
     Text11_17Page5();
 }
-void Step22() {
+void MirrorLine() {
     const Pt u6 = PixelPt(FragmentThreeHalf[6]), d12 = PixelPt(FragmentThreeHalf[DIndex(12)]);
     MirrorLineStart = ExtendedBeyond(u6, d12, 0.1);
     MirrorLineEnd = ExtendedBeyond(d12, u6, 0.1);
@@ -622,13 +653,13 @@ void Step22() {
     FragmentThreeFront();
     HalfOutlineOfForm(FragmentThreeHalf, false);
     FragmentThreePlan(false);
-    FragmentThreeCentreLines(C.x + Sx(10), ConeAxisMidpoint);
+    FragmentThreeCentreLines(10, ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
     Select(AxisPen);
     Line(MirrorLineStart, MirrorLineEnd);
     Text11_17Page5();
 }
-void Step23() {
+void MirroredHalf() {
     for (int i = 0; i <= 20; ++i) FragmentThreeMirror[i] = PixelPoint(Reflect(PixelPt(FragmentThreeHalf[i])));
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
@@ -655,7 +686,7 @@ void DrawUpright() {
     Select(AxisPen);
     Line(UprightMirrorLineStart, MirrorLineEnd);
 }
-void Step24() {
+void TurnedUpright() {
     const double l = Distance(MirrorLineStart, MirrorLineEnd);
     const double ca = l > 0 ? (MirrorLineEnd.y - MirrorLineStart.y) / l : 1,
                  sa = l > 0 ? -(MirrorLineEnd.x - MirrorLineStart.x) / l : 0;
@@ -672,23 +703,39 @@ void Step24() {
     DrawUpright();
     Text11_17Page5();
 }
-void Step25() {
+void AllThreeDevelopments() {
     ClearScreen();
     DrawUpright();
-    Shift = CopyShift();
+    const double shift = CopyShift();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DevelopmentPolygon(FragmentOne);
     DevelopmentPolygon(FragmentTwo);
     InnerGenerators(FragmentOne);
     InnerGenerators(FragmentTwo);
-    CentreLine(DevelopmentCentreX + Shift);
+    CentreLine(DevelopmentCentreX + shift);
     CentreLine(DevelopmentCentreX);
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
-                             Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25};
+// The construction's outline, a press a line.
+const StepRoutine Steps[] = {
+    // The form: its front view with dimensions, its plan, the method of fragment I.
+    GivenForm, PlanOfTheForm, RollingMethod,
+    // Fragment I enlarged, its profile circle divided, the generators through the divisions.
+    FragmentOneEnlarged, ProfileCircle, ProfileDivided, GeneratorsThroughDivisions, GeneratorsZeroToSix,
+    // The generators rolled out one a press (NextGeneratorRolled and RolledSoFar repeated until
+    // all twelve are).
+    FirstGeneratorRolled, NextGeneratorRolled, RolledSoFar, RolledCurves,
+    // The developments of fragments I and II.
+    FragmentOneDeveloped, FragmentTwoCopied,
+    // Fragment III: its base divided, each generator in both views, turned to its true length and
+    // developed (GeneratorInBothViews to ConeDevelopedSoFar repeated for generators 1 to 6).
+    FragmentThreeGiven, BaseDivided, FirstConeGenerator, GeneratorInBothViews, GeneratorTurnedToTrueLength,
+    GeneratorDeveloped, ConeDevelopedSoFar,
+    // Its half development, mirrored and turned upright; the three developments together.
+    HalfDevelopmentOfFragmentThree, MirrorLine, MirroredHalf, TurnedUpright, AllThreeDevelopments};
+
+void NextPressRuns(StepRoutine step) { GoToStep(StepNumber(Steps, step)); }
 
 }  // namespace
 
