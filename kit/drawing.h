@@ -178,6 +178,10 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2);
 enum PointUnits {
     DesignUnits,   // entries in design units, scaled when drawn
     DevicePixels,  // entries in device pixels
+    // Entries in design units, each scaled and truncated to its whole device
+    // pixel when drawn, before a mark's offset or radius is added to it: the
+    // drawings whose marks sit about the pixel of their point.
+    DesignUnitsOnPixels,
 };
 
 // One label of a table point: the entry, the design offset of the text's
@@ -198,8 +202,12 @@ public:
         : units_(units), xs_(xs), ys_(ys) {}
 
     // Entry i on the device.
-    double X(int i) const { return units_ == DesignUnits ? Sx(xs_[i]) : xs_[i]; }
-    double Y(int i) const { return units_ == DesignUnits ? Sy(ys_[i]) : ys_[i]; }
+    double X(int i) const {
+        return units_ == DesignUnits ? Sx(xs_[i]) : units_ == DevicePixels ? xs_[i] : DevX(xs_[i]);
+    }
+    double Y(int i) const {
+        return units_ == DesignUnits ? Sy(ys_[i]) : units_ == DevicePixels ? ys_[i] : DevY(ys_[i]);
+    }
     Pt At(int i) const { return {X(i), Y(i)}; }
     // Entry i as stored.
     Pt Stored(int i) const { return {xs_[i], ys_[i]}; }
