@@ -3,12 +3,15 @@
 // intersections, both for free points and for the entries of the shared point
 // table (tx, ty, tz).
 //
-// Two conventions are in use for the point table: some illustrations keep
-// their points in design units and scale them when drawing, others store
-// device pixels.  An illustration says once which one it follows, by the
-// Drawing it draws through:
+// Three conventions are in use for the point table: some illustrations keep
+// their points in design units and scale them when drawing, some keep them
+// in design units and draw each at its whole device pixel (their marks and
+// labels placed about that pixel), others store device pixels.  An
+// illustration says once which one it follows, by the Drawing it draws
+// through, over the shared table or arrays of its own:
 //
 //   const Drawing d(DesignUnits);          // tx, ty in design units
+//   const Drawing atPixels(DesignUnitsOnPixels);   // drawn at whole pixels
 //   const Drawing front(DevicePixels, tx, tz);   // a frontal view in pixels
 //   enum : int { AxisLeft, AxisRight, A, A1, Foot };   // the file's points
 //   constexpr Pen AxisPen = DashDotPen(Black);
