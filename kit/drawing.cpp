@@ -158,8 +158,8 @@ void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_
 }
 
 Crossings Drawing::Ellipse(int i, double rx, double ry) const {
-    const double dx = units_ == DesignUnits ? Sx(rx) : rx;
-    const double dy = units_ == DesignUnits ? Sy(ry) : ry;
+    const double dx = units_ == DevicePixels ? rx : Sx(rx);
+    const double dy = units_ == DevicePixels ? ry : Sy(ry);
     return EllipseOutline(At(i), dx, dy);
 }
 

@@ -3,12 +3,15 @@
 // intersections, both for free points and for the entries of the shared point
 // table (tx, ty, tz).
 //
-// Two conventions are in use for the point table: some illustrations keep
-// their points in design units and scale them when drawing, others store
-// device pixels.  An illustration says once which one it follows, by the
-// Drawing it draws through:
+// Three conventions are in use for the point table: some illustrations keep
+// their points in design units and scale them when drawing, some keep them
+// in design units and draw each at its whole device pixel (their marks and
+// labels placed about that pixel), others store device pixels.  An
+// illustration says once which one it follows, by the Drawing it draws
+// through, over the shared table or arrays of its own:
 //
 //   const Drawing d(DesignUnits);          // tx, ty in design units
+//   const Drawing atPixels(DesignUnitsOnPixels);   // drawn at whole pixels
 //   const Drawing front(DevicePixels, tx, tz);   // a frontal view in pixels
 //   enum : int { AxisLeft, AxisRight, A, A1, Foot };   // the file's points
 //   constexpr Pen AxisPen = DashDotPen(Black);
@@ -178,6 +181,10 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2);
 enum PointUnits {
     DesignUnits,   // entries in design units, scaled when drawn
     DevicePixels,  // entries in device pixels
+    // Entries in design units, each scaled and truncated to its whole device
+    // pixel when drawn, before a mark's offset or radius is added to it: the
+    // drawings whose marks sit about the pixel of their point.
+    DesignUnitsOnPixels,
 };
 
 // One label of a table point: the entry, the design offset of the text's
@@ -198,8 +205,12 @@ public:
         : units_(units), xs_(xs), ys_(ys) {}
 
     // Entry i on the device.
-    double X(int i) const { return units_ == DesignUnits ? Sx(xs_[i]) : xs_[i]; }
-    double Y(int i) const { return units_ == DesignUnits ? Sy(ys_[i]) : ys_[i]; }
+    double X(int i) const {
+        return units_ == DesignUnits ? Sx(xs_[i]) : units_ == DevicePixels ? xs_[i] : DevX(xs_[i]);
+    }
+    double Y(int i) const {
+        return units_ == DesignUnits ? Sy(ys_[i]) : units_ == DevicePixels ? ys_[i] : DevY(ys_[i]);
+    }
     Pt At(int i) const { return {X(i), Y(i)}; }
     // Entry i as stored.
     Pt Stored(int i) const { return {xs_[i], ys_[i]}; }

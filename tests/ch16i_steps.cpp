@@ -22,62 +22,122 @@ void ExpectPoints(const std::vector<Expected>& points, double tolerance = 0.006)
     }
 }
 
+struct ExpectedArchPoint {
+    arch_in_block::Point point;
+    double x, y;
+};
+
+// The same for the named points of the block and its arch.
+void ExpectArchPoints(const std::vector<ExpectedArchPoint>& points, double tolerance) {
+    for (const ExpectedArchPoint& p : points) {
+        EXPECT_NEAR(arch_in_block::Stored(p.point).x, p.x, tolerance) << "point " << p.point;
+        EXPECT_NEAR(arch_in_block::Stored(p.point).y, p.y, tolerance) << "point " << p.point;
+    }
+}
+
 // The plan, the measuring points and the heights of the block (step 0),
 // the arch points with their back points (step 29) and the shadow points
 // (step 49).
 TEST(Illustration16_26, FindsThePointsOfTheConstruction) {
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 16.26"}); },
-         [] {
-             ASSERT_EQ(StepIndex, 1);
-             ExpectPoints(
-                 {
-                     {1, -626, 340},       {3, 382, 512.2},      {4, 419.8, 468.22},   {5, 180.4, 477.76},
-                     {17, 367.56, 529},    {18, 480.34, 529},    {6, 255.68, 448.10},  {8, 436.6, 24.97},
-                     {60, 137.32, 340},    {10, 201.41, 340},    {11, 482.32, 340},    {12, 523.32, 529},
-                     {13, 399.62, 529},    {15, 68.10, 529},     {16, 372.21, 529},    {26, 270.00, 493.07},
-                     {30, 329.45, 503.22}, {32, 217.51, 484.10}, {39, 405.90, 484.40}, {40, 227.07, 459.37},
-                     {45, 308.00, 470.70}, {46, 360.40, 478.03}, {47, 260.88, 464.10}, {51, 50.37, 109},
-                     {20, 382, 129.53},    {21, 419.8, 183.29},  {23, 180.4, 171.63},  {22, 255.68, 207.88},
-                     {49, 360.40, 171.30}, {52, 180.4, 224.77},  {53, 382, 195.96},    {54, 217.51, 219.46},
-                     {55, 329.45, 203.47}, {56, 260.88, 236.19}, {57, 329.45, 228.16}, {58, 329.45, 473.70},
-                     {59, 360.40, 224.54},
-                 },
-                 0.011);
-             EXPECT_NEAR(ty[34], 181.90, 0.011);
-         },
-         [] { bt::Driver({"press 29"}); },
-         [] {
-             ASSERT_EQ(StepIndex, 30);
-             EXPECT_NEAR(arch_in_block::ArchRadius, 85.15, 0.011);
-             ExpectPoints(
-                 {
-                     {60, 270, 211.96},     {61, 565.49, 267.06},  {62, 270, 280.92},    {63, 329.45, 277.00},
-                     {64, 217.51, 284.38},  {65, 540.55, 206.84},  {66, 232.24, 236.71}, {67, 311.24, 227.20},
-                     {69, 555.63, 227.27},  {72, 223.28, 253.46},  {73, 322.16, 243.39}, {75, 520.84, 192.15},
-                     {78, 244.25, 223.70},  {79, 297.32, 216.61},  {80, 308.00, 230.67}, {81, 260.88, 292.10},
-                     {101, 360.40, 286.73}, {82, 308.00, 289.56},  {85, 274.18, 251.26}, {105, 344.46, 244.33},
-                     {88, 266.09, 265.54},  {108, 354.03, 258.20}, {91, 284.98, 240.28}, {111, 332.21, 235.11},
-                 },
-                 0.011);
-         },
-         [] { bt::Driver({"press 20"}); },
-         [] {
-             ASSERT_EQ(StepIndex, 50);
-             ExpectPoints(
-                 {
-                     {122, 272.61, 465.74},
-                     {123, 272.61, 342.42},
-                     {124, 513.03, 428.01},
-                     {125, 515.56, 414.88},
-                     {126, 419.8, 408.60},
-                     {131, 286.27, 301.79},
-                     {133, 277.96, 315.81},
-                     {135, 297.36, 291.28},
-                     {137, 321.01, 282.85},
-                 },
-                 0.011);
-         }});
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.26"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 1);
+                                        using namespace arch_in_block;
+                                        ExpectArchPoints(
+                                            {
+                                                {F2, -626, 340},
+                                                {C3, 382, 512.2},
+                                                {C4, 419.8, 468.22},
+                                                {C5, 180.4, 477.76},
+                                                {TraceC3F1, 367.56, 529},
+                                                {TraceC3F2, 480.34, 529},
+                                                {C6, 255.68, 448.10},
+                                                {S, 436.6, 24.97},
+                                                {D, 137.32, 340},
+                                                {N1, 201.41, 340},
+                                                {N2, 482.32, 340},
+                                                {MeasureC4, 523.32, 529},
+                                                {MeasureC3ByN1, 399.62, 529},
+                                                {MeasureC5, 68.10, 529},
+                                                {MeasureC3ByN2, 372.21, 529},
+                                                {NicheCentre, 270.00, 493.07},
+                                                {RightJamb, 329.45, 503.22},
+                                                {LeftJamb, 217.51, 484.10},
+                                                {DepthRight, 405.90, 484.40},
+                                                {DepthLeft, 227.07, 459.37},
+                                                {BackCentre, 308.00, 470.70},
+                                                {BackRightJamb, 360.40, 478.03},
+                                                {BackLeftJamb, 260.88, 464.10},
+                                                {TraceC5F1, 50.37, 109},
+                                                {C3Top, 382, 129.53},
+                                                {C4Top, 419.8, 183.29},
+                                                {C5Top, 180.4, 171.63},
+                                                {C6Top, 255.68, 207.88},
+                                                {AboveBackRightJamb, 360.40, 171.30},
+                                                {NicheHeightOnC5, 180.4, 224.77},
+                                                {NicheHeightOnC3, 382, 195.96},
+                                                {LeftJambTop, 217.51, 219.46},
+                                                {RightJambTop, 329.45, 203.47},
+                                                {BackLeftJambTop, 260.88, 236.19},
+                                                {BackTopAtRightJamb, 329.45, 228.16},
+                                                {BackFootAtRightJamb, 329.45, 473.70},
+                                                {BackRightJambTop, 360.40, 224.54},
+                                            },
+                                            0.011);
+                                        EXPECT_NEAR(Stored(NicheHeight).y, 181.90, 0.011);
+                                    },
+                                    [] { bt::Driver({"press 29"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 30);
+                                        using namespace arch_in_block;
+                                        EXPECT_NEAR(ArchRadius, 85.15, 0.011);
+                                        ExpectArchPoints(
+                                            {
+                                                {FrontKey, 270, 211.96},
+                                                {CircleRight, 565.49, 267.06},
+                                                {FrontArchCentre, 270, 280.92},
+                                                {RightSpringing, 329.45, 277.00},
+                                                {LeftSpringing, 217.51, 284.38},
+                                                {CircleDiagonal, 540.55, 206.84},
+                                                {DiagonalLeft, 232.24, 236.71},
+                                                {DiagonalRight, 311.24, 227.20},
+                                                {CircleLow, 555.63, 227.27},
+                                                {LowLeft, 223.28, 253.46},
+                                                {LowRight, 322.16, 243.39},
+                                                {CircleHigh, 520.84, 192.15},
+                                                {HighLeft, 244.25, 223.70},
+                                                {HighRight, 297.32, 216.61},
+                                                {BackKey, 308.00, 230.67},
+                                                {BackLeftSpringing, 260.88, 292.10},
+                                                {BackRightSpringing, 360.40, 286.73},
+                                                {BackArchCentre, 308.00, 289.56},
+                                                {DiagonalLeftBack, 274.18, 251.26},
+                                                {DiagonalRightBack, 344.46, 244.33},
+                                                {LowLeftBack, 266.09, 265.54},
+                                                {LowRightBack, 354.03, 258.20},
+                                                {HighLeftBack, 284.98, 240.28},
+                                                {HighRightBack, 332.21, 235.11},
+                                            },
+                                            0.011);
+                                    },
+                                    [] { bt::Driver({"press 20"}); },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 50);
+                                        using namespace arch_in_block;
+                                        ExpectArchPoints(
+                                            {
+                                                {ShadowFoot3, 272.61, 465.74},
+                                                {Shadow3, 272.61, 342.42},
+                                                {Shadow1, 513.03, 428.01},
+                                                {Shadow2, 515.56, 414.88},
+                                                {Shadow2OnC4, 419.8, 408.60},
+                                                {DiagonalShadow, 286.27, 301.79},
+                                                {LowShadow, 277.96, 315.81},
+                                                {HighShadow, 297.36, 291.28},
+                                                {KeyShadow, 321.01, 282.85},
+                                            },
+                                            0.011);
+                                    }});
     EXPECT_TRUE(ran);
 }
 
