@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "kit/curves.h"
 #include "kit/device.h"
@@ -160,7 +161,50 @@ void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_
 Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     const double dx = units_ == DevicePixels ? rx : Sx(rx);
     const double dy = units_ == DevicePixels ? ry : Sy(ry);
-    return EllipseOutline(At(i), dx, dy);
+    return ::EllipseOutline(At(i), dx, dy);
+}
+
+void Drawing::Polygon(std::initializer_list<int> points) const {
+    std::vector<POINT> corners;
+    for (int i : points) corners.push_back(::PixelPoint(At(i)));
+    DrawPolygon(corners);
+}
+
+POINT Drawing::PixelPoint(Pt p) const { return ::PixelPoint(At(p)); }
+
+void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
+
+void Drawing::Path(std::initializer_list<Pt> points) const {
+    if (points.size() < 2) return;
+    const Pt* p = points.begin();
+    Line(p[0], p[1]);
+    for (p += 2; p != points.end(); ++p) PathTo(At(*p));
+}
+
+void Drawing::Dots(std::initializer_list<Pt> points, double r) const {
+    for (const Pt& p : points) ::Dot(At(p), r);
+}
+
+void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r) const {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    Dots(points, r);
+}
+
+Pt Drawing::EllipseOutline(Pt centre, double r) const { return ::EllipseOutline(At(centre), Length(r)); }
+
+Pt Drawing::CircleArc(Pt centre, double r, double k1, double k2, int which) const {
+    const Pt c = At(centre);
+    return DrawCircleArcBetweenSlopes(c.x, c.y, Length(r), k1, k2, which);
+}
+
+Crossings Drawing::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
+    const Pt c = At(centre);
+    return DrawEllipseArcBetweenSlopes(c.x, c.y, Length(rx), Length(ry), k1, k2, which);
+}
+
+void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
+    DrawArc(CurveBox::AboutDevice(At(centre), Length(rx), Length(ry)), At(from), At(to));
 }
 
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {

@@ -243,6 +243,36 @@ public:
     Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
     Crossings Ellipse(int i, double rx, double ry) const;
 
+    // A polygon through the entries in order, closed and filled in the pen
+    // and brush in force, its corners in whole device pixels (DrawPolygon).
+    void Polygon(std::initializer_list<int> points) const;
+
+    // Free points and lengths in the table's units (a construction's own
+    // points, not entries), drawn as entries are: on the device, the
+    // drawing calls truncate.
+    Pt At(Pt p) const {
+        return units_ == DesignUnits    ? Dev(p)
+               : units_ == DevicePixels ? p
+                                        : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
+    }
+    double Length(double r) const { return units_ == DevicePixels ? r : Sy(r); }
+    // The point in whole device pixels (a corner of a drawing's own curve).
+    POINT PixelPoint(Pt p) const;
+    void Line(Pt a, Pt b) const;
+    void Path(std::initializer_list<Pt> points) const;
+    void Dots(std::initializer_list<Pt> points, double r = 3) const;
+    void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3) const;
+    // The whole outline of the circle of radius r (::EllipseOutline), an arc
+    // of a circle or of an ellipse between two slopes from its centre
+    // (DrawCircleArcBetweenSlopes, DrawEllipseArcBetweenSlopes), and the arc
+    // of the ellipse boxed about a centre (CurveBox::AboutDevice of the
+    // centre and radii on the device) from the ray to `from` to the ray to
+    // `to` (DrawArc).
+    Pt EllipseOutline(Pt centre, double r) const;
+    Pt CircleArc(Pt centre, double r, double k1, double k2, int which) const;
+    Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
+    void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;
+
     // The slope from entry i to entry j.
     double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
     // Entry into := where the line through entry i of slope ki meets the line

@@ -14,15 +14,6 @@
 
 namespace {
 
-// The cone, device pixels: its base radius and the slope of its left
-// outline generator in the frontal view; the radius of the slot's floor
-// circle and the slopes from the horizontal view's centre to where the
-// slot's profile wall meets that circle and the base; the radius of the
-// parallel in use; the slope of the notch's lower plane, the semi-axes of
-// its ellipse in the horizontal view and its half-height in the profile one.
-double BaseRadius, GeneratorSlope, FloorRadius, SlotFloorSlope, SlotBaseSlope, ParallelRadius;
-double NotchSlope, NotchSemiX, NotchSemiY, NotchProfileSemi;
-
 const TextLine Page1Lines[] = {
     {500, 10, "Проекции  вырезов  конуса"},
     {491, 30, "строят,  отмечая  сначала"},
@@ -42,100 +33,109 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 
-// A path through three device points in the pen in use.
-void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) { Path({{x1, y1}, {x2, y2}, {x3, y3}}); }
-
 // ------------------------------------------------------------------ cone
-// The cut cone (steps 0-19) in three views: an entry's tx is its x in the
+// The cut cone in three views, design units.  An entry's X is its x in the
 // frontal and horizontal views (or, for the Profile entries, in the profile
-// view), its tz its height in the frontal and profile views and its ty its
-// y in the horizontal view.  Apex to BaseRight are the corners of the
-// frontal outline: the apex, the notch's upper plane from NotchTop on the
-// left generator to NotchCorner, its lower plane from there to NotchBottom,
-// the base's left end, the slot's profile wall from WallFoot on the base up
-// to WallTop, its floor to FloorAtAxis and the axis plane down to
-// BaseAtAxis, and the base's right end.  Apex's ty is the horizontal view's
-// centre.  ProfileAxis and the base's ends in the profile view; the floor's
-// height on the outline generators and in the profile view; the profile
-// view's ends of the wall's top and foot (the hyperbola's ends); the
-// parallel through NotchCorner and its points in the profile view; where
-// the upper and the lower plane of the notch cross the profile outline
-// generators (their ty, for the upper plane, in the horizontal view), the
-// lower plane's end on the right generator, the centre of its ellipse and
-// the parallel through that centre.
+// view), its Z its height in the frontal and profile views and its Y its y
+// in the horizontal view.  Apex to BaseRight are the corners of the frontal
+// outline: the apex, the notch's upper plane from NotchTop on the left
+// generator to NotchCorner, its lower plane from there to NotchBottom, the
+// base's left end, the slot's profile wall from WallFoot on the base up to
+// WallTop, its floor to FloorAtAxis and the axis plane down to BaseAtAxis,
+// and the base's right end.  Apex's Y is the horizontal view's centre.
+// ProfileAxis and the base's ends in the profile view; the floor's height on
+// the outline generators and in the profile view; the profile view's ends of
+// the wall's top and foot (the hyperbola's ends); the parallel through
+// NotchCorner and its points in the profile view; where the upper and the
+// lower plane of the notch cross the profile outline generators (their Y,
+// for the upper plane, in the horizontal view), the lower plane's end on the
+// right generator, the centre of its ellipse and the parallel through that
+// centre.  The last entries hold only a Y in the horizontal view: the ends
+// of the parabola at NotchCorner's x, nearer and farther than the centre;
+// the wall's ends on the base circle and on the floor's circle, farther and
+// nearer; the ends of the line that carries y's from the horizontal view to
+// the profile one.
 namespace ConeCut {
 // clang-format off
 enum : int {
     Apex, NotchTop, NotchCorner, NotchBottom, BaseLeft, WallFoot, WallTop, FloorAtAxis, BaseAtAxis, BaseRight,
     ProfileAxis, ProfileBaseLeft, ProfileBaseRight,
-    FloorOnLeftGenerator = 20, FloorOnRightGenerator, ProfileFloorLeft, ProfileFloorRight, ProfileWallTopLeft,
+    FloorOnLeftGenerator, FloorOnRightGenerator, ProfileFloorLeft, ProfileFloorRight, ProfileWallTopLeft,
     ProfileWallTopRight, ProfileWallFootLeft, ProfileWallFootRight, CornerParallelRight, ProfileCornerParallelLeft,
     ProfileCornerParallelRight, ProfileCornerLeft, ProfileCornerRight, UpperCutOnOutlineLeft, UpperCutOnOutlineRight,
     LowerCutOnOutlineLeft, LowerCutOnOutlineRight, LowerCutOnRightGenerator,
-    NotchEllipseCentre = 40, CentreParallelLeft, CentreParallelRight,
-    // The ty of the corners that are not points of the horizontal view hold
-    // horizontal-view y's of other points: the ends of the parabola at
-    // NotchCorner's x, nearer and farther than the centre; the wall's ends
-    // on the base circle and on the floor's circle, farther and nearer; the
-    // ends of the line that carries y's from the horizontal view to the
-    // profile one.
-    CornerPlanNear = NotchCorner, CornerPlanFar = NotchBottom, WallBaseFar = WallFoot, WallFloorFar = WallTop,
-    WallBaseNear = FloorAtAxis, WallFloorNear = BaseAtAxis, MitreStart = ProfileBaseLeft, MitreEnd = ProfileBaseRight,
+    NotchEllipseCentre, CentreParallelLeft, CentreParallelRight,
+    CornerPlanNear, CornerPlanFar, WallBaseFar, WallFloorFar, WallBaseNear, WallFloorNear, MitreStart, MitreEnd,
 };
 // clang-format on
+CheckedArray<double, 200> X, Y, Z;
 }  // namespace ConeCut
-// The frontal view's outline of the cut cone, whole device pixels.
-POINT ConeOutline[10];
-// The curves of the cuts, whole device pixels: the hyperbola of the slot's profile wall
-// in the profile view, left and right of the axis (21 points each); the
-// parabola of the notch's upper plane in the horizontal view, above and
-// below the centre line, and in the profile view, left and right of the
-// axis (41 points each).
+// The frontal view (X, Z) and the horizontal view (X, Y) of the cone's
+// entries; points of the profile view are drawn through the frontal one.
+const Drawing ConeFront(DesignUnits, ConeCut::X, ConeCut::Z);
+const Drawing ConePlan(DesignUnits, ConeCut::X, ConeCut::Y);
+
+// The cone, design units: its base radius and the slope of its left
+// outline generator in the frontal view; the radius of the slot's floor
+// circle and the slopes from the horizontal view's centre to where the
+// slot's profile wall meets that circle and the base; the radius of the
+// parallel in use; the slope of the notch's lower plane, the semi-axes of
+// its ellipse in the horizontal view and its half-height in the profile one.
+double BaseRadius, GeneratorSlope, FloorRadius, SlotFloorSlope, SlotBaseSlope, ParallelRadius;
+double NotchSlope, NotchSemiX, NotchSemiY, NotchProfileSemi;
+
+// The curves of the cuts, whole device pixels: the hyperbola of the slot's
+// profile wall in the profile view, left and right of the axis (21 points
+// each); the parabola of the notch's upper plane in the horizontal view,
+// above and below the centre line, and in the profile view, left and right
+// of the axis (41 points each).
 std::array<POINT, 21> HyperbolaLeft, HyperbolaRight;
 std::array<POINT, 41> ParabolaPlanAbove, ParabolaPlanBelow, ParabolaProfileLeft, ParabolaProfileRight;
 
 void FrontalPolygon() {
+    using namespace ConeCut;
     Select(ThickPen(DarkBlue));
-    DrawPolygon(ConeOutline, 10);
+    ConeFront.Polygon(
+        {Apex, NotchTop, NotchCorner, NotchBottom, BaseLeft, WallFoot, WallTop, FloorAtAxis, BaseAtAxis, BaseRight});
 }
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
     using namespace ConeCut;
     Select(ThinPen(Teal));
-    DrawLine(tx[NotchTop], tz[NotchTop], tx[NotchBottom], tz[NotchBottom]);
-    DrawLine(tx[WallFoot], tz[WallFoot], tx[BaseAtAxis], tz[BaseAtAxis]);
-    EllipseOutline({tx[Apex], ty[Apex]}, BaseRadius);
-    Path({{tx[ProfileAxis], tz[Apex]},
-          {tx[ProfileBaseLeft], tz[BaseLeft]},
-          {tx[ProfileBaseRight], tz[BaseLeft]},
-          {tx[ProfileAxis], tz[Apex]}});
+    ConeFront.Line(NotchTop, NotchBottom);
+    ConeFront.Line(WallFoot, BaseAtAxis);
+    ConeFront.EllipseOutline({X[Apex], Y[Apex]}, BaseRadius);
+    ConeFront.Path({{X[ProfileAxis], Z[Apex]},
+                    {X[ProfileBaseLeft], Z[BaseLeft]},
+                    {X[ProfileBaseRight], Z[BaseLeft]},
+                    {X[ProfileAxis], Z[Apex]}});
 }
 void SolidAxes(bool vertical) {
     using namespace ConeCut;
     Select(DashDotPen(Black));
-    DrawLine(tx[Apex], tz[Apex] - 5 * ScaleY, tx[Apex], tz[BaseLeft] + 5 * ScaleY);
-    DrawLine(tx[ProfileAxis], tz[Apex] - 5 * ScaleY, tx[ProfileAxis], tz[BaseLeft] + 5 * ScaleY);
-    if (vertical) DrawLine(tx[Apex], ty[Apex] - BaseRadius - 5 * ScaleY, tx[Apex], ty[Apex] + BaseRadius + 5 * ScaleY);
-    DrawLine(tx[Apex] - BaseRadius - 5 * ScaleX, ty[Apex], tx[Apex] + BaseRadius + 5 * ScaleX, ty[Apex]);
+    ConeFront.Line({X[Apex], Z[Apex] - 5}, {X[Apex], Z[BaseLeft] + 5});
+    ConeFront.Line({X[ProfileAxis], Z[Apex] - 5}, {X[ProfileAxis], Z[BaseLeft] + 5});
+    if (vertical) ConeFront.Line({X[Apex], Y[Apex] - BaseRadius - 5}, {X[Apex], Y[Apex] + BaseRadius + 5});
+    ConeFront.Line({X[Apex] - BaseRadius - 5, Y[Apex]}, {X[Apex] + BaseRadius + 5, Y[Apex]});
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
     using namespace ConeCut;
-    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
-    DrawLine(tx[Apex], ty[Apex] - FloorRadius, tx[Apex], ty[Apex] - BaseRadius);
-    DrawLine(tx[Apex], ty[Apex] + FloorRadius, tx[Apex], ty[Apex] + BaseRadius);
-    DrawLine(tx[WallFoot], ty[WallFloorFar], tx[WallFoot], ty[WallBaseFar]);
-    DrawLine(tx[WallFoot], ty[WallFloorNear], tx[WallFoot], ty[WallBaseNear]);
+    ConeFront.CircleArc({X[Apex], Y[Apex]}, BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
+    ConeFront.CircleArc({X[Apex], Y[Apex]}, BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
+    ConeFront.CircleArc({X[Apex], Y[Apex]}, FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
+    ConeFront.CircleArc({X[Apex], Y[Apex]}, FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
+    ConeFront.Line({X[Apex], Y[Apex] - FloorRadius}, {X[Apex], Y[Apex] - BaseRadius});
+    ConeFront.Line({X[Apex], Y[Apex] + FloorRadius}, {X[Apex], Y[Apex] + BaseRadius});
+    ConeFront.Line({X[WallFoot], Y[WallFloorFar]}, {X[WallFoot], Y[WallBaseFar]});
+    ConeFront.Line({X[WallFoot], Y[WallFloorNear]}, {X[WallFoot], Y[WallBaseNear]});
 }
 void SlotDashed() {
     using namespace ConeCut;
     Select(DashedPen(Blue));
-    DrawLine(tx[Apex], ty[Apex] - FloorRadius, tx[Apex], ty[Apex] + FloorRadius);
-    DrawLine(tx[WallFoot], ty[WallFloorFar], tx[WallFoot], ty[WallFloorNear]);
+    ConeFront.Line({X[Apex], Y[Apex] - FloorRadius}, {X[Apex], Y[Apex] + FloorRadius});
+    ConeFront.Line({X[WallFoot], Y[WallFloorFar]}, {X[WallFoot], Y[WallFloorNear]});
 }
 void Hyperbola() {
     DrawPointPath(HyperbolaLeft);
@@ -143,22 +143,22 @@ void Hyperbola() {
 }
 void ProfileBelowFloor() {
     using namespace ConeCut;
-    DrawLine(tx[ProfileFloorLeft], tz[FloorAtAxis], tx[ProfileBaseLeft], tz[BaseLeft]);
-    DrawLine(tx[ProfileFloorRight], tz[FloorAtAxis], tx[ProfileBaseRight], tz[BaseLeft]);
-    DrawLine(tx[ProfileFloorLeft], tz[FloorAtAxis], tx[ProfileWallTopLeft], tz[FloorAtAxis]);
-    DrawLine(tx[ProfileFloorRight], tz[FloorAtAxis], tx[ProfileWallTopRight], tz[FloorAtAxis]);
+    ConeFront.Line({X[ProfileFloorLeft], Z[FloorAtAxis]}, {X[ProfileBaseLeft], Z[BaseLeft]});
+    ConeFront.Line({X[ProfileFloorRight], Z[FloorAtAxis]}, {X[ProfileBaseRight], Z[BaseLeft]});
+    ConeFront.Line({X[ProfileFloorLeft], Z[FloorAtAxis]}, {X[ProfileWallTopLeft], Z[FloorAtAxis]});
+    ConeFront.Line({X[ProfileFloorRight], Z[FloorAtAxis]}, {X[ProfileWallTopRight], Z[FloorAtAxis]});
 }
-// The state of step 6 in its finished pens (without its link lines).
+// The finished slot in its finished pens (without its link lines).
 void SlotFinished(bool removed) {
     using namespace ConeCut;
     FrontalPolygon();
     Hyperbola();
     SlotSolid();
-    DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[ProfileBaseRight], tz[BaseLeft]);
+    ConeFront.Line({X[ProfileBaseLeft], Z[BaseLeft]}, {X[ProfileBaseRight], Z[BaseLeft]});
     ProfileBelowFloor();
     SlotDashed();
     Select(DashedPen(Blue));
-    DrawLine(tx[ProfileWallTopLeft], tz[FloorAtAxis], tx[ProfileWallTopRight], tz[FloorAtAxis]);
+    ConeFront.Line({X[ProfileWallTopLeft], Z[FloorAtAxis]}, {X[ProfileWallTopRight], Z[FloorAtAxis]});
     if (removed) RemovedOutline();
     SolidAxes(false);
 }
@@ -171,50 +171,54 @@ void ParabolaFinished() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
     Parabola();
-    DrawLine(tx[ProfileCornerLeft], tz[NotchCorner], tx[ProfileCornerRight], tz[NotchCorner]);
-    DrawLine(tx[ProfileAxis], tz[Apex], tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft]);
-    DrawLine(tx[ProfileAxis], tz[Apex], tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft]);
+    ConeFront.Line({X[ProfileCornerLeft], Z[NotchCorner]}, {X[ProfileCornerRight], Z[NotchCorner]});
+    ConeFront.Line({X[ProfileAxis], Z[Apex]}, {X[UpperCutOnOutlineLeft], Z[UpperCutOnOutlineLeft]});
+    ConeFront.Line({X[ProfileAxis], Z[Apex]}, {X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]});
     Select(DashedPen(Blue));
-    DrawLine(tx[NotchCorner], ty[CornerPlanNear], tx[NotchCorner], ty[CornerPlanFar]);
+    ConeFront.Line({X[NotchCorner], Y[CornerPlanNear]}, {X[NotchCorner], Y[CornerPlanFar]});
 }
 void EllipseHorizontal() {
     using namespace ConeCut;
-    DrawArc(CurveBox::AboutDevice({tx[NotchEllipseCentre], ty[Apex]}, NotchSemiX, NotchSemiY),
-            {tx[NotchCorner], ty[CornerPlanFar]}, {tx[NotchCorner], ty[CornerPlanNear]});
+    ConeFront.Arc({X[NotchEllipseCentre], Y[Apex]}, NotchSemiX, NotchSemiY, {X[NotchCorner], Y[CornerPlanFar]},
+                  {X[NotchCorner], Y[CornerPlanNear]});
 }
+// The ellipse's box is one unit narrower on each side than its semi-axis,
+// so that its ends meet the parabola's, drawn one unit inside the corners.
 void EllipseProfile() {
     using namespace ConeCut;
-    DrawArc(CurveBox::Pixels(
-                Trunc(tx[ProfileAxis] - NotchSemiY + ScaleX), Trunc(tz[NotchEllipseCentre] - NotchProfileSemi),
-                Trunc(tx[ProfileAxis] + NotchSemiY - ScaleX), Trunc(tz[NotchEllipseCentre] + NotchProfileSemi)),
-            {tx[ProfileCornerLeft], tz[NotchCorner]}, {tx[ProfileCornerRight], tz[NotchCorner]});
+    ConeFront.Arc({X[ProfileAxis], Z[NotchEllipseCentre]}, NotchSemiY - 1, NotchProfileSemi,
+                  {X[ProfileCornerLeft], Z[NotchCorner]}, {X[ProfileCornerRight], Z[NotchCorner]});
+}
+
+void SetUpCone() {
+    using namespace ConeCut;
+    ConeFront.Set(Apex, 176, 22);
+    ConeFront.Set(NotchTop, 158, 57);
+    ConeFront.Set(NotchCorner, 198, 143);
+    ConeFront.Set(NotchBottom, 92, 191);
+    ConeFront.Set(BaseLeft, 55, 264);
+    ConeFront.Set(WallFoot, 110, 264);
+    ConeFront.Set(WallTop, 110, 220);
+    ConeFront.Set(FloorAtAxis, 176, 220);
+    ConeFront.Set(BaseAtAxis, 176, 264);
+    ConeFront.Set(BaseRight, 297, 264);
+    BaseRadius = X[Apex] - X[BaseLeft];
+    // The horizontal view lies gapY below the base, the profile view gapX
+    // right of the frontal one.
+    const double gapX = 40;
+    const double gapY = 35;
+    Y[Apex] = Z[BaseLeft] + BaseRadius + gapY;
+    X[ProfileAxis] = X[Apex] + 2 * BaseRadius + gapX;
+    X[ProfileBaseLeft] = X[ProfileAxis] - BaseRadius;
+    X[ProfileBaseRight] = X[ProfileAxis] + BaseRadius;
+    Y[MitreStart] = Y[Apex] - BaseRadius;
+    Y[MitreEnd] = Y[Apex] + BaseRadius;
+    GeneratorSlope = ConeFront.Slope(BaseLeft, Apex);
 }
 
 void ConeGiven() {
-    using namespace ConeCut;
-    static const double Design[10][2] = {{176, 22},  {158, 57},  {198, 143}, {92, 191},  {55, 264},
-                                         {110, 264}, {110, 220}, {176, 220}, {176, 264}, {297, 264}};
-    for (int i = Apex; i <= BaseRight; ++i) {
-        tx[i] = Design[i][0] * ScaleX;
-        tz[i] = Design[i][1] * ScaleY;
-        ConeOutline[i].x = Trunc(tx[i]);
-        ConeOutline[i].y = Trunc(tz[i]);
-    }
-    BaseRadius = tx[Apex] - tx[BaseLeft];
-    const double gapX = 40 * ScaleX;
-    const double gapY = 35 * ScaleY;
-    ty[Apex] = tz[BaseLeft] + BaseRadius + gapY;
-    tx[ProfileAxis] = tx[Apex] + 2 * BaseRadius + gapX;
-    tx[ProfileBaseLeft] = tx[ProfileAxis] - BaseRadius;
-    tx[ProfileBaseRight] = tx[ProfileAxis] + BaseRadius;
-    ty[MitreStart] = ty[Apex] - BaseRadius;
-    ty[MitreEnd] = ty[Apex] + BaseRadius;
-    GeneratorSlope = (tz[BaseLeft] - tz[Apex]) / (tx[BaseLeft] - tx[Apex]);
-}
-
-void Step0() {
     SetCaption("    9.13  Комплексные  вырезы  плоскостями");
-    ConeGiven();
+    SetUpCone();
     Select(ColorBrush(White));
     FrontalPolygon();
     RemovedOutline();
@@ -222,458 +226,348 @@ void Step0() {
     Text9_13Page1();
 }
 
-void Step1() {
+void SlotFloorCircle() {
     using namespace ConeCut;
-    tx[FloorOnLeftGenerator] = (tz[WallTop] - tz[BaseLeft]) / GeneratorSlope + tx[BaseLeft];
-    tx[FloorOnRightGenerator] = 2 * tx[Apex] - tx[FloorOnLeftGenerator];
-    tx[ProfileFloorLeft] = tx[FloorOnLeftGenerator] - tx[Apex] + tx[ProfileAxis];
-    tx[ProfileFloorRight] = 2 * tx[ProfileAxis] - tx[ProfileFloorLeft];
-    FloorRadius = tx[Apex] - tx[FloorOnLeftGenerator];
+    X[FloorOnLeftGenerator] = (Z[WallTop] - Z[BaseLeft]) / GeneratorSlope + X[BaseLeft];
+    X[FloorOnRightGenerator] = 2 * X[Apex] - X[FloorOnLeftGenerator];
+    X[ProfileFloorLeft] = X[FloorOnLeftGenerator] - X[Apex] + X[ProfileAxis];
+    X[ProfileFloorRight] = 2 * X[ProfileAxis] - X[ProfileFloorLeft];
+    FloorRadius = X[Apex] - X[FloorOnLeftGenerator];
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[FloorOnRightGenerator], ty[Apex]);
-    DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[ProfileFloorLeft], tz[FloorAtAxis]);
+    ConeFront.Line({X[FloorOnRightGenerator], Z[FloorAtAxis]}, {X[FloorOnRightGenerator], Y[Apex]});
+    ConeFront.Line({X[FloorOnRightGenerator], Z[FloorAtAxis]}, {X[ProfileFloorLeft], Z[FloorAtAxis]});
     Select(ThickPen(Red));
-    DrawLine(tx[FloorOnLeftGenerator], tz[WallTop], tx[WallTop], tz[WallTop]);
-    DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[FloorAtAxis], tz[FloorAtAxis]);
-    DrawLine(tx[ProfileFloorLeft], tz[FloorAtAxis], tx[ProfileFloorRight], tz[FloorAtAxis]);
-    EllipseOutline({tx[Apex], ty[Apex]}, FloorRadius);
+    ConeFront.Line({X[FloorOnLeftGenerator], Z[WallTop]}, {X[WallTop], Z[WallTop]});
+    ConeFront.Line({X[FloorOnRightGenerator], Z[FloorAtAxis]}, {X[FloorAtAxis], Z[FloorAtAxis]});
+    ConeFront.Line({X[ProfileFloorLeft], Z[FloorAtAxis]}, {X[ProfileFloorRight], Z[FloorAtAxis]});
+    ConeFront.EllipseOutline({X[Apex], Y[Apex]}, FloorRadius);
 }
 
-void Step2() {
+void SlotInPlan() {
     using namespace ConeCut;
-    ty[WallBaseFar] = ty[Apex] - HalfChordAt(BaseRadius, tx[WallFoot] - tx[Apex]);
-    ty[WallFloorFar] = ty[Apex] - HalfChordAt(FloorRadius, tx[WallFoot] - tx[Apex]);
-    ty[WallBaseNear] = 2 * ty[Apex] - ty[WallBaseFar];
-    ty[WallFloorNear] = 2 * ty[Apex] - ty[WallFloorFar];
-    SlotFloorSlope = (ty[WallFloorFar] - ty[Apex]) / (tx[WallFoot] - tx[Apex]);
-    SlotBaseSlope = (ty[WallBaseFar] - ty[Apex]) / (tx[WallFoot] - tx[Apex]);
+    Y[WallBaseFar] = Y[Apex] - HalfChordAt(BaseRadius, X[WallFoot] - X[Apex]);
+    Y[WallFloorFar] = Y[Apex] - HalfChordAt(FloorRadius, X[WallFoot] - X[Apex]);
+    Y[WallBaseNear] = 2 * Y[Apex] - Y[WallBaseFar];
+    Y[WallFloorNear] = 2 * Y[Apex] - Y[WallFloorFar];
+    SlotFloorSlope = (Y[WallFloorFar] - Y[Apex]) / (X[WallFoot] - X[Apex]);
+    SlotBaseSlope = (Y[WallBaseFar] - Y[Apex]) / (X[WallFoot] - X[Apex]);
     // The slot removes the horizontal view's vertical centre line.
     Select(ThickPen(White));
-    DrawLine(tx[Apex], ty[Apex] - BaseRadius - 5 * ScaleY, tx[Apex], ty[Apex] + BaseRadius + 5 * ScaleY);
+    ConeFront.Line({X[Apex], Y[Apex] - BaseRadius - 5}, {X[Apex], Y[Apex] + BaseRadius + 5});
     Select(ThickPen(DarkBlue));
     SlotSolid();
     SlotDashed();
     Select(ThinPen(DarkBlue));
-    Dot(tx[Apex], ty[Apex] - FloorRadius, FloatScaled{3});
-    Dot(tx[Apex], ty[Apex] + FloorRadius, FloatScaled{3});
-    Dot(tx[WallFoot], ty[WallFloorFar], FloatScaled{3});
-    Dot(tx[WallFoot], ty[WallFloorNear], FloatScaled{3});
-    Dot(tx[WallTop], tz[WallTop], FloatScaled{3});
-    Dot(tx[FloorAtAxis], tz[FloorAtAxis], FloatScaled{3});
+    ConeFront.Dots({{X[Apex], Y[Apex] - FloorRadius},
+                    {X[Apex], Y[Apex] + FloorRadius},
+                    {X[WallFoot], Y[WallFloorFar]},
+                    {X[WallFoot], Y[WallFloorNear]},
+                    {X[WallTop], Z[WallTop]},
+                    {X[FloorAtAxis], Z[FloorAtAxis]}});
 }
 
-void Step3() {
+void FloorInProfile() {
     using namespace ConeCut;
-    tx[ProfileWallTopLeft] = tx[ProfileAxis] - (ty[Apex] - ty[WallFloorFar]);
-    tx[ProfileWallTopRight] = tx[ProfileAxis] + (ty[WallFloorNear] - ty[Apex]);
+    X[ProfileWallTopLeft] = X[ProfileAxis] - (Y[Apex] - Y[WallFloorFar]);
+    X[ProfileWallTopRight] = X[ProfileAxis] + (Y[WallFloorNear] - Y[Apex]);
     Select(ThinPen(Black));
-    DrawLine(tx[ProfileBaseLeft], ty[MitreStart], tx[ProfileBaseRight], ty[MitreEnd]);
+    ConeFront.Line({X[ProfileBaseLeft], Y[MitreStart]}, {X[ProfileBaseRight], Y[MitreEnd]});
     Select(EmeraldPen);
-    Poly3(tx[WallFoot], ty[WallFloorFar], tx[ProfileWallTopLeft], ty[WallFloorFar], tx[ProfileWallTopLeft],
-          tz[FloorAtAxis]);
-    Poly3(tx[WallFoot], ty[WallFloorNear], tx[ProfileWallTopRight], ty[WallFloorNear], tx[ProfileWallTopRight],
-          tz[FloorAtAxis]);
+    ConeFront.Path({{X[WallFoot], Y[WallFloorFar]},
+                    {X[ProfileWallTopLeft], Y[WallFloorFar]},
+                    {X[ProfileWallTopLeft], Z[FloorAtAxis]}});
+    ConeFront.Path({{X[WallFoot], Y[WallFloorNear]},
+                    {X[ProfileWallTopRight], Y[WallFloorNear]},
+                    {X[ProfileWallTopRight], Z[FloorAtAxis]}});
     Select(ThickPen(DarkBlue));
     ProfileBelowFloor();
     Select(ThinPen(DarkBlue));
-    for (int i = ProfileFloorLeft; i <= ProfileWallTopRight; ++i) Dot(tx[i], tz[FloorAtAxis], FloatScaled{3});
+    ConeFront.Dots({{X[ProfileFloorLeft], Z[FloorAtAxis]},
+                    {X[ProfileFloorRight], Z[FloorAtAxis]},
+                    {X[ProfileWallTopLeft], Z[FloorAtAxis]},
+                    {X[ProfileWallTopRight], Z[FloorAtAxis]}});
 }
 
-void Step4() {
+void WallFootInProfile() {
     using namespace ConeCut;
-    tx[ProfileWallFootLeft] = tx[ProfileAxis] - (ty[Apex] - ty[WallBaseFar]);
-    tx[ProfileWallFootRight] = tx[ProfileAxis] + (ty[WallBaseNear] - ty[Apex]);
+    X[ProfileWallFootLeft] = X[ProfileAxis] - (Y[Apex] - Y[WallBaseFar]);
+    X[ProfileWallFootRight] = X[ProfileAxis] + (Y[WallBaseNear] - Y[Apex]);
     Select(EmeraldPen);
-    Poly3(tx[WallFoot], ty[WallBaseFar], tx[ProfileWallFootLeft], ty[WallBaseFar], tx[ProfileWallFootLeft],
-          tz[BaseLeft]);
-    Poly3(tx[WallFoot], ty[WallBaseNear], tx[ProfileWallFootRight], ty[WallBaseNear], tx[ProfileWallFootRight],
-          tz[BaseLeft]);
+    ConeFront.Path({{X[WallFoot], Y[WallBaseFar]},
+                    {X[ProfileWallFootLeft], Y[WallBaseFar]},
+                    {X[ProfileWallFootLeft], Z[BaseLeft]}});
+    ConeFront.Path({{X[WallFoot], Y[WallBaseNear]},
+                    {X[ProfileWallFootRight], Y[WallBaseNear]},
+                    {X[ProfileWallFootRight], Z[BaseLeft]}});
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[ProfileBaseRight], tz[BaseLeft]);
+    ConeFront.Line({X[ProfileBaseLeft], Z[BaseLeft]}, {X[ProfileBaseRight], Z[BaseLeft]});
     Select(ThinPen(DarkBlue));
-    Dot(tx[ProfileWallFootLeft], tz[BaseLeft], FloatScaled{3});
-    Dot(tx[ProfileWallFootRight], tz[BaseLeft], FloatScaled{3});
-    Dot(tx[WallFoot], ty[WallBaseFar], FloatScaled{3});
-    Dot(tx[WallFoot], ty[WallFloorFar], FloatScaled{3});
-    Dot(tx[WallFoot], tz[WallFoot], FloatScaled{3});
+    ConeFront.Dots({{X[ProfileWallFootLeft], Z[BaseLeft]},
+                    {X[ProfileWallFootRight], Z[BaseLeft]},
+                    {X[WallFoot], Y[WallBaseFar]},
+                    {X[WallFoot], Y[WallFloorFar]},
+                    {X[WallFoot], Z[WallFoot]}});
 }
 
-void Step5() {
+void WallHyperbola() {
     using namespace ConeCut;
-    const double levelStep = (tz[BaseLeft] - tz[FloorAtAxis]) * 0.025;
-    HyperbolaLeft[0] = PixelPoint({tx[ProfileWallFootLeft], tz[BaseLeft]});
-    HyperbolaRight[0] = PixelPoint({tx[ProfileWallFootRight], tz[BaseLeft]});
+    const double levelStep = (Z[BaseLeft] - Z[FloorAtAxis]) * 0.025;
+    HyperbolaLeft[0] = ConeFront.PixelPoint({X[ProfileWallFootLeft], Z[BaseLeft]});
+    HyperbolaRight[0] = ConeFront.PixelPoint({X[ProfileWallFootRight], Z[BaseLeft]});
     for (int k = 1; k <= 19; ++k) {
-        const double y = tz[BaseLeft] - 2 * k * levelStep;
-        const double rho = tx[Apex] - ((y - tz[BaseLeft]) / GeneratorSlope + tx[BaseLeft]);
-        const double w = HalfChordAt(rho, tx[WallFoot] - tx[Apex]);
-        HyperbolaLeft[k] = PixelPoint({tx[ProfileAxis] - w, y});
-        HyperbolaRight[k] = PixelPoint({tx[ProfileAxis] + w, y});
+        const double y = Z[BaseLeft] - 2 * k * levelStep;
+        const double rho = X[Apex] - ((y - Z[BaseLeft]) / GeneratorSlope + X[BaseLeft]);
+        const double w = HalfChordAt(rho, X[WallFoot] - X[Apex]);
+        HyperbolaLeft[k] = ConeFront.PixelPoint({X[ProfileAxis] - w, y});
+        HyperbolaRight[k] = ConeFront.PixelPoint({X[ProfileAxis] + w, y});
     }
-    HyperbolaLeft[20] = PixelPoint({tx[ProfileWallTopLeft], tz[FloorAtAxis]});
-    HyperbolaRight[20] = PixelPoint({tx[ProfileWallTopRight], tz[FloorAtAxis]});
+    HyperbolaLeft[20] = ConeFront.PixelPoint({X[ProfileWallTopLeft], Z[FloorAtAxis]});
+    HyperbolaRight[20] = ConeFront.PixelPoint({X[ProfileWallTopRight], Z[FloorAtAxis]});
     Select(ThickPen(DarkBlue));
     Hyperbola();
     Select(ThinPen(DarkBlue));
-    Dot(tx[ProfileWallFootLeft], tz[BaseLeft], FloatScaled{3});
-    Dot(tx[ProfileWallFootRight], tz[BaseLeft], FloatScaled{3});
-    Dot(tx[ProfileWallTopLeft], tz[FloorAtAxis], FloatScaled{3});
-    Dot(tx[ProfileWallTopRight], tz[FloorAtAxis], FloatScaled{3});
+    ConeFront.Dots({{X[ProfileWallFootLeft], Z[BaseLeft]},
+                    {X[ProfileWallFootRight], Z[BaseLeft]},
+                    {X[ProfileWallTopLeft], Z[FloorAtAxis]},
+                    {X[ProfileWallTopRight], Z[FloorAtAxis]}});
 }
 
-void Step6() {
+void NotchTopPoint() {
     using namespace ConeCut;
     ClearScreen();
     SlotFinished(true);
     Select(EmeraldPen);
-    DrawLine(tx[NotchTop], tz[NotchTop], tx[NotchTop], ty[Apex]);
-    DrawLine(tx[NotchTop], tz[NotchTop], tx[ProfileAxis], tz[NotchTop]);
+    ConeFront.Line({X[NotchTop], Z[NotchTop]}, {X[NotchTop], Y[Apex]});
+    ConeFront.Line({X[NotchTop], Z[NotchTop]}, {X[ProfileAxis], Z[NotchTop]});
     Select(ThinPen(DarkBlue));
-    Dot(tx[NotchTop], tz[NotchTop], FloatScaled{3});
-    Dot(tx[NotchTop], ty[Apex], FloatScaled{3});
-    Dot(tx[ProfileAxis], tz[NotchTop], FloatScaled{3});
+    ConeFront.Dots({{X[NotchTop], Z[NotchTop]}, {X[NotchTop], Y[Apex]}, {X[ProfileAxis], Z[NotchTop]}});
     Text9_13Page1();
 }
 
-void Step7() {
+void CornerParallel() {
     using namespace ConeCut;
-    tx[CornerParallelRight] = (tz[Apex] - tz[NotchCorner]) / GeneratorSlope + tx[Apex];
-    ParallelRadius = tx[CornerParallelRight] - tx[Apex];
-    tx[ProfileCornerParallelLeft] = tx[ProfileAxis] - ParallelRadius;
-    tx[ProfileCornerParallelRight] = tx[ProfileAxis] + ParallelRadius;
+    X[CornerParallelRight] = (Z[Apex] - Z[NotchCorner]) / GeneratorSlope + X[Apex];
+    ParallelRadius = X[CornerParallelRight] - X[Apex];
+    X[ProfileCornerParallelLeft] = X[ProfileAxis] - ParallelRadius;
+    X[ProfileCornerParallelRight] = X[ProfileAxis] + ParallelRadius;
     Select(ThickPen(Red));
-    DrawLine(tx[NotchCorner], tz[NotchCorner], tx[CornerParallelRight], tz[NotchCorner]);
-    DrawLine(tx[ProfileCornerParallelLeft], tz[NotchCorner], tx[ProfileCornerParallelRight], tz[NotchCorner]);
-    EllipseOutline({tx[Apex], ty[Apex]}, ParallelRadius);
+    ConeFront.Line({X[NotchCorner], Z[NotchCorner]}, {X[CornerParallelRight], Z[NotchCorner]});
+    ConeFront.Line({X[ProfileCornerParallelLeft], Z[NotchCorner]}, {X[ProfileCornerParallelRight], Z[NotchCorner]});
+    ConeFront.EllipseOutline({X[Apex], Y[Apex]}, ParallelRadius);
     Select(ThinPen(Red));
-    DrawLine(tx[NotchCorner], tz[NotchCorner], 2 * tx[Apex] - tx[CornerParallelRight], tz[NotchCorner]);
+    ConeFront.Line({X[NotchCorner], Z[NotchCorner]}, {2 * X[Apex] - X[CornerParallelRight], Z[NotchCorner]});
     Select(EmeraldPen);
-    DrawLine(tx[CornerParallelRight], tz[NotchCorner], tx[CornerParallelRight], ty[Apex]);
-    DrawLine(tx[CornerParallelRight], tz[NotchCorner], tx[ProfileCornerParallelLeft], tz[NotchCorner]);
+    ConeFront.Line({X[CornerParallelRight], Z[NotchCorner]}, {X[CornerParallelRight], Y[Apex]});
+    ConeFront.Line({X[CornerParallelRight], Z[NotchCorner]}, {X[ProfileCornerParallelLeft], Z[NotchCorner]});
 }
 
-void Step8() {
+void CornerInPlan() {
     using namespace ConeCut;
-    ty[CornerPlanNear] = ty[Apex] + HalfChordAt(ParallelRadius, tx[NotchCorner] - tx[Apex]);
-    ty[CornerPlanFar] = 2 * ty[Apex] - ty[CornerPlanNear];
+    Y[CornerPlanNear] = Y[Apex] + HalfChordAt(ParallelRadius, X[NotchCorner] - X[Apex]);
+    Y[CornerPlanFar] = 2 * Y[Apex] - Y[CornerPlanNear];
     Select(EmeraldPen);
-    DrawLine(tx[NotchCorner], tz[NotchCorner], tx[NotchCorner], ty[CornerPlanNear]);
+    ConeFront.Line({X[NotchCorner], Z[NotchCorner]}, {X[NotchCorner], Y[CornerPlanNear]});
     Select(ThinPen(DarkBlue));
-    Dot(tx[NotchCorner], tz[NotchCorner], FloatScaled{3});
-    Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
-    Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
+    ConeFront.Dots(
+        {{X[NotchCorner], Z[NotchCorner]}, {X[NotchCorner], Y[CornerPlanNear]}, {X[NotchCorner], Y[CornerPlanFar]}});
 }
 
-void Step9() {
+void CornerInProfile() {
     using namespace ConeCut;
-    tx[ProfileCornerLeft] = tx[ProfileAxis] - (ty[Apex] - ty[CornerPlanFar]);
-    tx[ProfileCornerRight] = tx[ProfileAxis] + (ty[CornerPlanNear] - ty[Apex]);
+    X[ProfileCornerLeft] = X[ProfileAxis] - (Y[Apex] - Y[CornerPlanFar]);
+    X[ProfileCornerRight] = X[ProfileAxis] + (Y[CornerPlanNear] - Y[Apex]);
     Select(ThinPen(Black));
-    DrawLine(tx[ProfileBaseLeft], ty[MitreStart], tx[ProfileBaseRight], ty[MitreEnd]);
+    ConeFront.Line({X[ProfileBaseLeft], Y[MitreStart]}, {X[ProfileBaseRight], Y[MitreEnd]});
     Select(EmeraldPen);
-    Poly3(tx[NotchCorner], ty[CornerPlanFar], tx[ProfileCornerLeft], ty[CornerPlanFar], tx[ProfileCornerLeft],
-          tz[NotchCorner]);
-    Poly3(tx[NotchCorner], ty[CornerPlanNear], tx[ProfileCornerRight], ty[CornerPlanNear], tx[ProfileCornerRight],
-          tz[NotchCorner]);
+    ConeFront.Path({{X[NotchCorner], Y[CornerPlanFar]},
+                    {X[ProfileCornerLeft], Y[CornerPlanFar]},
+                    {X[ProfileCornerLeft], Z[NotchCorner]}});
+    ConeFront.Path({{X[NotchCorner], Y[CornerPlanNear]},
+                    {X[ProfileCornerRight], Y[CornerPlanNear]},
+                    {X[ProfileCornerRight], Z[NotchCorner]}});
     Select(ThinPen(DarkBlue));
-    Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
-    Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
-    Dot(tx[ProfileCornerLeft] + ScaleX, tz[NotchCorner], FloatScaled{3});
-    Dot(tx[ProfileCornerRight] - ScaleX, tz[NotchCorner], FloatScaled{3});
+    ConeFront.Dots({{X[NotchCorner], Y[CornerPlanNear]},
+                    {X[NotchCorner], Y[CornerPlanFar]},
+                    {X[ProfileCornerLeft] + 1, Z[NotchCorner]},
+                    {X[ProfileCornerRight] - 1, Z[NotchCorner]}});
 }
 
-void Step10() {
+void UpperCutOnOutline() {
     using namespace ConeCut;
-    tz[UpperCutOnOutlineLeft] = tz[NotchTop] - (tx[Apex] - tx[NotchTop]) * GeneratorSlope;
-    tx[UpperCutOnOutlineLeft] = (tz[UpperCutOnOutlineLeft] - tz[Apex]) / GeneratorSlope + tx[ProfileAxis];
-    tx[UpperCutOnOutlineRight] = 2 * tx[ProfileAxis] - tx[UpperCutOnOutlineLeft];
+    Z[UpperCutOnOutlineLeft] = Z[NotchTop] - (X[Apex] - X[NotchTop]) * GeneratorSlope;
+    X[UpperCutOnOutlineLeft] = (Z[UpperCutOnOutlineLeft] - Z[Apex]) / GeneratorSlope + X[ProfileAxis];
+    X[UpperCutOnOutlineRight] = 2 * X[ProfileAxis] - X[UpperCutOnOutlineLeft];
     Select(EmeraldPen);
-    DrawLine(tx[Apex], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft]);
+    ConeFront.Line({X[Apex], Z[UpperCutOnOutlineLeft]}, {X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]});
     Select(ThinPen(DarkBlue));
-    Dot(tx[Apex], tz[UpperCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], FloatScaled{3});
+    ConeFront.Dots({{X[Apex], Z[UpperCutOnOutlineLeft]},
+                    {X[UpperCutOnOutlineLeft], Z[UpperCutOnOutlineLeft]},
+                    {X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]}});
 }
 
-void Step11() {
+void UpperCutInPlan() {
     using namespace ConeCut;
-    ty[UpperCutOnOutlineLeft] = ty[Apex] - (tx[ProfileAxis] - tx[UpperCutOnOutlineLeft]);
-    ty[UpperCutOnOutlineRight] = 2 * ty[Apex] - ty[UpperCutOnOutlineLeft];
+    Y[UpperCutOnOutlineLeft] = Y[Apex] - (X[ProfileAxis] - X[UpperCutOnOutlineLeft]);
+    Y[UpperCutOnOutlineRight] = 2 * Y[Apex] - Y[UpperCutOnOutlineLeft];
     Select(EmeraldPen);
-    Poly3(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineLeft], ty[UpperCutOnOutlineLeft],
-          tx[Apex], ty[UpperCutOnOutlineLeft]);
-    Poly3(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineRight], ty[UpperCutOnOutlineRight],
-          tx[Apex], ty[UpperCutOnOutlineRight]);
+    ConeFront.Path({{X[UpperCutOnOutlineLeft], Z[UpperCutOnOutlineLeft]},
+                    {X[UpperCutOnOutlineLeft], Y[UpperCutOnOutlineLeft]},
+                    {X[Apex], Y[UpperCutOnOutlineLeft]}});
+    ConeFront.Path({{X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]},
+                    {X[UpperCutOnOutlineRight], Y[UpperCutOnOutlineRight]},
+                    {X[Apex], Y[UpperCutOnOutlineRight]}});
     Select(ThinPen(DarkBlue));
-    Dot(tx[UpperCutOnOutlineLeft], ty[UpperCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[Apex], ty[UpperCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[UpperCutOnOutlineRight], ty[UpperCutOnOutlineRight], FloatScaled{3});
-    Dot(tx[Apex], ty[UpperCutOnOutlineRight], FloatScaled{3});
+    ConeFront.Dots({{X[UpperCutOnOutlineLeft], Y[UpperCutOnOutlineLeft]},
+                    {X[Apex], Y[UpperCutOnOutlineLeft]},
+                    {X[UpperCutOnOutlineRight], Y[UpperCutOnOutlineRight]},
+                    {X[Apex], Y[UpperCutOnOutlineRight]}});
 }
 
 // The parabola's levels lie two half steps apart, a half step this share of
 // the notch's height (1 / 80, the double 0.0125).
 constexpr double ParabolaHalfStepShare = 1.0 / 80;
 
-void Step12() {
+void NotchParabola() {
     using namespace ConeCut;
-    const double levelStep = (tz[NotchCorner] - tz[NotchTop]) * ParabolaHalfStepShare;
-    ParabolaPlanAbove[0] = PixelPoint({tx[NotchTop], ty[Apex]});
-    ParabolaPlanBelow[0] = PixelPoint({tx[NotchTop], ty[Apex]});
-    ParabolaProfileLeft[0] = PixelPoint({tx[ProfileAxis], tz[NotchTop]});
-    ParabolaProfileRight[0] = PixelPoint({tx[ProfileAxis], tz[NotchTop]});
+    const double levelStep = (Z[NotchCorner] - Z[NotchTop]) * ParabolaHalfStepShare;
+    ParabolaPlanAbove[0] = ConeFront.PixelPoint({X[NotchTop], Y[Apex]});
+    ParabolaPlanBelow[0] = ConeFront.PixelPoint({X[NotchTop], Y[Apex]});
+    ParabolaProfileLeft[0] = ConeFront.PixelPoint({X[ProfileAxis], Z[NotchTop]});
+    ParabolaProfileRight[0] = ConeFront.PixelPoint({X[ProfileAxis], Z[NotchTop]});
     for (int k = 1; k <= 39; ++k) {
-        const double y = tz[NotchTop] + 2 * k * levelStep;
-        const double g = (y - tz[Apex]) / GeneratorSlope + tx[Apex];
-        const double u = tx[NotchTop] - (y - tz[NotchTop]) / GeneratorSlope;
-        const double w = HalfChordAt(tx[Apex] - g, u - tx[Apex]);
-        ParabolaPlanAbove[k] = PixelPoint({u, ty[Apex] - w});
-        ParabolaPlanBelow[k] = PixelPoint({u, ty[Apex] + w});
-        ParabolaProfileLeft[k] = PixelPoint({tx[ProfileAxis] - w, y});
-        ParabolaProfileRight[k] = PixelPoint({tx[ProfileAxis] + w, y});
+        const double y = Z[NotchTop] + 2 * k * levelStep;
+        const double g = (y - Z[Apex]) / GeneratorSlope + X[Apex];
+        const double u = X[NotchTop] - (y - Z[NotchTop]) / GeneratorSlope;
+        const double w = HalfChordAt(X[Apex] - g, u - X[Apex]);
+        ParabolaPlanAbove[k] = ConeFront.PixelPoint({u, Y[Apex] - w});
+        ParabolaPlanBelow[k] = ConeFront.PixelPoint({u, Y[Apex] + w});
+        ParabolaProfileLeft[k] = ConeFront.PixelPoint({X[ProfileAxis] - w, y});
+        ParabolaProfileRight[k] = ConeFront.PixelPoint({X[ProfileAxis] + w, y});
     }
-    ParabolaPlanAbove[40] = PixelPoint({tx[NotchCorner], ty[CornerPlanFar]});
-    ParabolaPlanBelow[40] = PixelPoint({tx[NotchCorner], ty[CornerPlanNear]});
-    ParabolaProfileLeft[40] = PixelPoint({tx[ProfileCornerLeft] + ScaleX, tz[NotchCorner]});
-    ParabolaProfileRight[40] = PixelPoint({tx[ProfileCornerRight] - ScaleX, tz[NotchCorner]});
+    ParabolaPlanAbove[40] = ConeFront.PixelPoint({X[NotchCorner], Y[CornerPlanFar]});
+    ParabolaPlanBelow[40] = ConeFront.PixelPoint({X[NotchCorner], Y[CornerPlanNear]});
+    ParabolaProfileLeft[40] = ConeFront.PixelPoint({X[ProfileCornerLeft] + 1, Z[NotchCorner]});
+    ParabolaProfileRight[40] = ConeFront.PixelPoint({X[ProfileCornerRight] - 1, Z[NotchCorner]});
     Select(ThickPen(DarkBlue));
     Parabola();
     Select(ThinPen(DarkBlue));
-    Dot(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[Apex], ty[UpperCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[Apex], ty[UpperCutOnOutlineRight], FloatScaled{3});
-    Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
-    Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
-    Dot(tx[ProfileCornerLeft] + ScaleX, tz[NotchCorner], FloatScaled{3});
-    Dot(tx[ProfileCornerRight] - ScaleX, tz[NotchCorner], FloatScaled{3});
-    Dot(tx[NotchTop], ty[Apex], FloatScaled{3});
-    Dot(tx[ProfileAxis], tz[NotchTop], FloatScaled{3});
+    ConeFront.Dots({{X[UpperCutOnOutlineLeft], Z[UpperCutOnOutlineLeft]},
+                    {X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]},
+                    {X[Apex], Y[UpperCutOnOutlineLeft]},
+                    {X[Apex], Y[UpperCutOnOutlineRight]},
+                    {X[NotchCorner], Y[CornerPlanNear]},
+                    {X[NotchCorner], Y[CornerPlanFar]},
+                    {X[ProfileCornerLeft] + 1, Z[NotchCorner]},
+                    {X[ProfileCornerRight] - 1, Z[NotchCorner]},
+                    {X[NotchTop], Y[Apex]},
+                    {X[ProfileAxis], Z[NotchTop]}});
 }
 
-void Step13() {
+void LowerPlanePoints() {
     using namespace ConeCut;
-    NotchSlope = (tz[NotchCorner] - tz[NotchBottom]) / (tx[NotchCorner] - tx[NotchBottom]);
-    tz[LowerCutOnOutlineLeft] = (tx[Apex] - tx[NotchBottom]) * NotchSlope + tz[NotchBottom];
-    tx[LowerCutOnOutlineLeft] = (tz[LowerCutOnOutlineLeft] - tz[Apex]) / GeneratorSlope + tx[ProfileAxis];
-    tx[LowerCutOnOutlineRight] = 2 * tx[ProfileAxis] - tx[LowerCutOnOutlineLeft];
+    NotchSlope = (Z[NotchCorner] - Z[NotchBottom]) / (X[NotchCorner] - X[NotchBottom]);
+    Z[LowerCutOnOutlineLeft] = (X[Apex] - X[NotchBottom]) * NotchSlope + Z[NotchBottom];
+    X[LowerCutOnOutlineLeft] = (Z[LowerCutOnOutlineLeft] - Z[Apex]) / GeneratorSlope + X[ProfileAxis];
+    X[LowerCutOnOutlineRight] = 2 * X[ProfileAxis] - X[LowerCutOnOutlineLeft];
     ClearScreen();
     SlotFinished(true);
     ParabolaFinished();
     Select(EmeraldPen);
-    DrawLine(tx[NotchBottom], tz[NotchBottom], tx[NotchBottom], ty[Apex]);
-    DrawLine(tx[NotchBottom], tz[NotchBottom], tx[ProfileAxis], tz[NotchBottom]);
-    DrawLine(tx[Apex], tz[LowerCutOnOutlineLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
+    ConeFront.Line({X[NotchBottom], Z[NotchBottom]}, {X[NotchBottom], Y[Apex]});
+    ConeFront.Line({X[NotchBottom], Z[NotchBottom]}, {X[ProfileAxis], Z[NotchBottom]});
+    ConeFront.Line({X[Apex], Z[LowerCutOnOutlineLeft]}, {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]});
     Select(ThinPen(DarkBlue));
-    Dot(tx[NotchBottom], tz[NotchBottom], FloatScaled{3});
-    Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
-    Dot(tx[ProfileAxis], tz[NotchBottom], FloatScaled{3});
-    Dot(tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[Apex], tz[LowerCutOnOutlineLeft], FloatScaled{3});
+    ConeFront.Dots({{X[NotchBottom], Z[NotchBottom]},
+                    {X[NotchBottom], Y[Apex]},
+                    {X[ProfileAxis], Z[NotchBottom]},
+                    {X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]},
+                    {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]},
+                    {X[Apex], Z[LowerCutOnOutlineLeft]}});
     Text9_13Page1();
 }
 
-void Step14() {
+void LowerCutCentre() {
     using namespace ConeCut;
-    const Pt lowerCutOnRightGenerator = IntersectLines({tx[Apex], tz[Apex]}, -GeneratorSlope,
-                                                       {tx[NotchBottom], tz[NotchBottom]}, NotchSlope);
-    tx[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.x;
-    tz[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.y;
-    tx[NotchEllipseCentre] = (tx[NotchBottom] + tx[LowerCutOnRightGenerator]) / 2;
-    tz[NotchEllipseCentre] = (tz[NotchBottom] + tz[LowerCutOnRightGenerator]) / 2;
-    tx[CentreParallelLeft] = (tz[NotchEllipseCentre] - tz[Apex]) / GeneratorSlope + tx[Apex];
-    tx[CentreParallelRight] = 2 * tx[Apex] - tx[CentreParallelLeft];
-    ParallelRadius = tx[Apex] - tx[CentreParallelLeft];
-    NotchSemiX = tx[NotchEllipseCentre] - tx[NotchBottom];
-    NotchSemiY = HalfChordAt(ParallelRadius, tx[NotchEllipseCentre] - tx[Apex]);
+    const Pt lowerCutOnRightGenerator = IntersectLines({X[Apex], Z[Apex]}, -GeneratorSlope,
+                                                       {X[NotchBottom], Z[NotchBottom]}, NotchSlope);
+    X[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.x;
+    Z[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.y;
+    X[NotchEllipseCentre] = (X[NotchBottom] + X[LowerCutOnRightGenerator]) / 2;
+    Z[NotchEllipseCentre] = (Z[NotchBottom] + Z[LowerCutOnRightGenerator]) / 2;
+    X[CentreParallelLeft] = (Z[NotchEllipseCentre] - Z[Apex]) / GeneratorSlope + X[Apex];
+    X[CentreParallelRight] = 2 * X[Apex] - X[CentreParallelLeft];
+    ParallelRadius = X[Apex] - X[CentreParallelLeft];
+    NotchSemiX = X[NotchEllipseCentre] - X[NotchBottom];
+    NotchSemiY = HalfChordAt(ParallelRadius, X[NotchEllipseCentre] - X[Apex]);
     Select(ThinPen(Red));
-    DrawLine(tx[NotchCorner], tz[NotchCorner], tx[LowerCutOnRightGenerator], tz[LowerCutOnRightGenerator]);
-    Dot(tx[NotchEllipseCentre], tz[NotchEllipseCentre], FloatScaled{3});
+    ConeFront.Line(NotchCorner, LowerCutOnRightGenerator);
+    ConeFront.Dots({NotchEllipseCentre});
 }
 
-void Step15() {
+void NotchEllipseAxes() {
     using namespace ConeCut;
     Select(EmeraldPen);
-    DrawLine(tx[NotchEllipseCentre], tz[NotchEllipseCentre], tx[NotchEllipseCentre], ty[Apex]);
-    DrawLine(tx[CentreParallelRight], tz[NotchEllipseCentre], tx[ProfileAxis], tz[NotchEllipseCentre]);
-    DrawLine(tx[CentreParallelRight], tz[NotchEllipseCentre], tx[CentreParallelRight], ty[Apex]);
+    ConeFront.Line({X[NotchEllipseCentre], Z[NotchEllipseCentre]}, {X[NotchEllipseCentre], Y[Apex]});
+    ConeFront.Line({X[CentreParallelRight], Z[NotchEllipseCentre]}, {X[ProfileAxis], Z[NotchEllipseCentre]});
+    ConeFront.Line({X[CentreParallelRight], Z[NotchEllipseCentre]}, {X[CentreParallelRight], Y[Apex]});
     Select(ThickPen(Red));
-    DrawLine(tx[NotchEllipseCentre], ty[Apex], tx[NotchEllipseCentre], ty[Apex] - NotchSemiY);
-    DrawLine(tx[NotchEllipseCentre], ty[Apex], tx[NotchEllipseCentre] - NotchSemiX, ty[Apex]);
+    ConeFront.Line({X[NotchEllipseCentre], Y[Apex]}, {X[NotchEllipseCentre], Y[Apex] - NotchSemiY});
+    ConeFront.Line({X[NotchEllipseCentre], Y[Apex]}, {X[NotchEllipseCentre] - NotchSemiX, Y[Apex]});
     Select(ThinPen(Red));
-    DrawLine(tx[CentreParallelLeft], tz[NotchEllipseCentre], tx[CentreParallelRight], tz[NotchEllipseCentre]);
-    EllipseOutline({tx[Apex], ty[Apex]}, ParallelRadius);
-    Dot(tx[NotchEllipseCentre], ty[Apex], FloatScaled{3});
-    Dot(tx[NotchEllipseCentre], tz[NotchEllipseCentre], FloatScaled{3});
-    Dot(tx[ProfileAxis], tz[NotchEllipseCentre], FloatScaled{3});
+    ConeFront.Line({X[CentreParallelLeft], Z[NotchEllipseCentre]}, {X[CentreParallelRight], Z[NotchEllipseCentre]});
+    ConeFront.EllipseOutline({X[Apex], Y[Apex]}, ParallelRadius);
+    ConeFront.Dots({{X[NotchEllipseCentre], Y[Apex]},
+                    {X[NotchEllipseCentre], Z[NotchEllipseCentre]},
+                    {X[ProfileAxis], Z[NotchEllipseCentre]}});
     Select(ThinPen(DarkBlue));
-    Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
+    ConeFront.Dots({{X[NotchBottom], Y[Apex]}});
 }
 
-void Step16() {
+void NotchEllipseInPlan() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
     EllipseHorizontal();
     Select(ThinPen(DarkBlue));
-    Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
+    ConeFront.Dots({{X[NotchBottom], Y[Apex]}});
 }
 
-void Step17() {
+void NotchEllipseInProfile() {
     using namespace ConeCut;
-    NotchProfileSemi = tz[NotchBottom] - tz[NotchEllipseCentre];
+    NotchProfileSemi = Z[NotchBottom] - Z[NotchEllipseCentre];
     Select(ThickPen(DarkBlue));
     EllipseProfile();
     Select(ThinPen(DarkBlue));
-    Dot(tx[ProfileAxis], tz[NotchBottom], FloatScaled{3});
-    Dot(tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft], FloatScaled{3});
+    ConeFront.Dots({{X[ProfileAxis], Z[NotchBottom]},
+                    {X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]},
+                    {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]}});
 }
 
-void Step18() {
+void LowerCutOutline() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft]);
-    DrawLine(tx[ProfileBaseRight], tz[BaseLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
+    ConeFront.Line({X[ProfileBaseLeft], Z[BaseLeft]}, {X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]});
+    ConeFront.Line({X[ProfileBaseRight], Z[BaseLeft]}, {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]});
     Select(ThinPen(DarkBlue));
-    Dot(tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft], FloatScaled{3});
-    Dot(tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft], FloatScaled{3});
+    ConeFront.Dots(
+        {{X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]}, {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]}});
 }
 
-void Step19() {
+void ConeFinished() {
     using namespace ConeCut;
     ClearScreen();
     SlotFinished(false);
     ParabolaFinished();
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft]);
-    DrawLine(tx[ProfileBaseRight], tz[BaseLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
+    ConeFront.Line({X[ProfileBaseLeft], Z[BaseLeft]}, {X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]});
+    ConeFront.Line({X[ProfileBaseRight], Z[BaseLeft]}, {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]});
     EllipseHorizontal();
     EllipseProfile();
     Text9_13Page1();
 }
 
 
-// ---------------------------------------------------------------- sphere
-
-// The sphere's entries (steps 20-32), in device pixels: the ends of the
-// horizontal plane's chord in the profile view (tx), and in the horizontal
-// view the y's (ty) of the horizontal circle below K2 and below K4; the y
-// where the profile plane meets the sphere's outline in the horizontal view;
-// the inclined plane's point on the equator in the horizontal view; in the
-// frontal view its second point on the outline and the centre of its
-// circle; the profile view's x of the profile plane's arc at the horizontal
-// plane (step 27), then of K2 (from step 28); the inclined plane's point
-// above the mirror of K3 in the frontal view and the end of the visible
-// profile arc at its height in the profile view.
-namespace SphereCut {
-// clang-format off
-enum : int {
-    ProfileLevelLeft, ProfileLevelRight, WallOnOutline, InclinedOnEquator = 4, InclinedOnOutline, InclinedCentre,
-    ProfileWallArcAtLevel, VisibleArcEnd, ProfileVisibleArcEnd,
-    K2OnLevel = ProfileLevelLeft, K4OnLevel = ProfileLevelRight, ProfileK2 = ProfileWallArcAtLevel,
-};
-// clang-format on
-}  // namespace SphereCut
-
-// The sphere, device pixels: its radius, its centre x in the frontal and
-// horizontal views, their centre heights and the profile view's centre x;
-// the cut-out's corners K1-K4 in the frontal view and the slopes from the
-// centre to K1 and K4.  The horizontal plane's circle (radius, the slopes
-// of its arcs' ends at K2 and K4, the slope of its profile arc), the
-// profile plane's arc, the inclined plane's circle (radius, the semi-axis x
-// of its ellipse, its arcs' end slopes) and the profile view's arcs and
-// ellipse.
-double SphereRadius, SphereX, FrontY, PlanY, ProfileX;
-double K1X, K1Y, K2X, K2Y, K3X, K3Y, K4X, K4Y, K1Slope, K4Slope;
-double LevelRadius, LevelArcK2Slope, LevelArcK4Slope, LevelProfileSlope, ProfileWallSlope;
-double InclinedSlope, InclinedArcSlope, InclinedRadius, InclinedSemiX, InclinedArcFrom, InclinedArcTo;
-double ProfileRadius, ProfileArcUnderSlope, ProfileArcVisibleSlope, ProfileSemiY;
-
-// The frontal outline that remains: the arc from K4 over the top to K1 and
-// the polyline K1-K2-K3-K4.
-void SphereFrontal() {
-    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K4Slope, K1Slope, FirstToSecond);
-    Path({{K1X, K1Y}, {K2X, K2Y}, {K3X, K3Y}, {K4X, K4Y}});
-}
-void SphereCutCentreLines() {
-    Select(DashDotPen(Black));
-    const double ex = SphereRadius + 5 * ScaleX;
-    const double ey = SphereRadius + 5 * ScaleY;
-    DrawLine(SphereX, FrontY - ey, SphereX, FrontY + ey);
-    DrawLine(ProfileX, FrontY - ey, ProfileX, FrontY + ey);
-    DrawLine(SphereX, PlanY - ey, SphereX, PlanY + ey);
-    DrawLine(SphereX - ex, FrontY, SphereX + ex, FrontY);
-    DrawLine(ProfileX - ex, FrontY, ProfileX + ex, FrontY);
-    DrawLine(SphereX - ex, PlanY, SphereX + ex, PlanY);
-}
-void HorizontalCircleArcs() {
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, LevelArcK4Slope, LevelArcK2Slope, FirstToSecond);
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, -LevelArcK2Slope, -LevelArcK4Slope, SecondToFirst);
-}
-void HorizontalEdges() {
-    using namespace SphereCut;
-    DrawLine(K2X, ty[K2OnLevel], K2X, 2 * PlanY - ty[K2OnLevel]);
-    DrawLine(K4X, ty[K4OnLevel], K4X, 2 * PlanY - ty[K4OnLevel]);
-}
-void ProfilePlaneSegments() {
-    using namespace SphereCut;
-    DrawLine(K4X, ty[K4OnLevel], K4X, ty[WallOnOutline]);
-    DrawLine(K4X, 2 * PlanY - ty[K4OnLevel], K4X, 2 * PlanY - ty[WallOnOutline]);
-}
-void EllipseSolid() {
-    using namespace SphereCut;
-    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom,
-                                InclinedArcTo, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo,
-                                -InclinedArcFrom, SecondToSecond);
-}
-void EllipseDashed() {
-    using namespace SphereCut;
-    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo,
-                                FirstToSecond);
-}
-void ProfileArcUnder() {
-    DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope,
-                               SecondToFirst);
-}
-void ProfileArcVisible() {
-    DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope,
-                               SecondToFirst);
-}
-void TraceSolid() {
-    using namespace SphereCut;
-    DrawLine(tx[ProfileLevelLeft], K3Y, tx[ProfileK2], K3Y);
-    DrawLine(2 * ProfileX - tx[ProfileLevelLeft], K3Y, 2 * ProfileX - tx[ProfileK2], K3Y);
-}
-void TraceMiddle() {
-    using namespace SphereCut;
-    DrawLine(tx[ProfileK2], K3Y, 2 * ProfileX - tx[ProfileK2], K3Y);
-}
-
-void SphereGiven() {
-    OriginY = 280 * ScaleY;
-    SphereRadius = 130 * ScaleY;
-    const double r = SphereRadius;
-    SphereX = 170 * ScaleX;
-    FrontY = OriginY - r - 10 * ScaleY;
-    PlanY = OriginY + r + 10 * ScaleY;
-    ProfileX = SphereX + 2 * r + 30 * ScaleY;
-    K1Y = FrontY + 0.4 * r;
-    K1X = SphereX - HalfChordAt(r, 0.4 * r);
-    K2X = SphereX - 0.35 * r;
-    K2Y = FrontY - 0.6 * r;
-    K3X = SphereX + 0.5 * r;
-    K3Y = K2Y;
-    K4X = K3X;
-    K4Y = FrontY + HalfChordAt(r, 0.5 * r);
-    K1Slope = (K1Y - FrontY) / (K1X - SphereX);
-    K4Slope = (K4Y - FrontY) / (K4X - SphereX);
-}
-
-
 // The pages' body height: 21 design pixels, or 19.5 (page 1) or 20.5
-// (page 2) above ScaleY 1.65.
+// (page 2) above a scale of 1.65.
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -694,150 +588,287 @@ void Text9_13Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step20() {
+// ---------------------------------------------------------------- sphere
+// The sphere with its cut-out, in design units.  Its frontal view's centre,
+// the horizontal view's below it and the profile view's to the right, all of
+// one radius; the cut-out's corners K1-K4 in the frontal view: the inclined
+// plane from K1 on the outline up to K2, the horizontal plane from K2 to K3
+// and the profile plane from K3 down to K4 on the outline.
+struct SphereCut {
+    double radius;
+    Pt front, plan, profile;
+    Pt k1, k2, k3, k4;
+    // The slopes from the frontal centre to K1 and K4, the ends of the
+    // outline that remains.
+    double k1Slope, k4Slope;
+    // The horizontal plane: its circle's radius; the left end of its chord
+    // in the profile view and the slope from the profile centre to it; the
+    // far points of its circle at K2's and K4's x in the horizontal view and
+    // the slopes from the centre to them.
+    double levelRadius;
+    Pt levelChordLeft;
+    double levelProfileSlope;
+    Pt k2Plan, k4Plan;
+    double levelArcK2Slope, levelArcK4Slope;
+    // The profile plane: its far point on the outline in the horizontal view
+    // and the slope from the centre to it; its arc's radius in the profile
+    // view and the slopes to that arc's ends under the horizontal plane and
+    // where it comes into sight.
+    Pt wallOnOutline;
+    double profileWallSlope;
+    double profileRadius, profileArcUnderSlope, profileArcVisibleSlope;
+    // The inclined plane: its slope; its near point on the equator in the
+    // horizontal view and the slope from the centre to it; its second point
+    // on the outline, its circle's centre and radius in the frontal view,
+    // the semi-axis x of its ellipse in the horizontal view and the slopes
+    // of that ellipse's visible arcs' ends; K2's x in the profile view and
+    // the semi-axis y of the ellipse there.
+    double inclinedSlope;
+    Pt inclinedOnEquator;
+    double inclinedArcSlope;
+    Pt inclinedOnOutline, inclinedCentre;
+    double inclinedRadius, inclinedSemiX, inclinedArcFrom, inclinedArcTo;
+    double profileK2X, profileSemiY;
+};
+SphereCut Sphere;
+const Drawing SphereView(DesignUnits);
+
+// The point of the sphere's nearer half that p of the farther half mirrors
+// in the horizontal view; the point right of the profile view's axis that p
+// left of it mirrors.
+Pt NearSide(Pt p) { return {p.x, 2 * Sphere.plan.y - p.y}; }
+Pt ProfileMirror(Pt p) { return {2 * Sphere.profile.x - p.x, p.y}; }
+// Where the horizontal plane's trace meets K2's arc in the profile view
+// (left of the axis).
+Pt ProfileK2AtLevel() { return {Sphere.profileK2X, Sphere.k3.y}; }
+
+void SetUpSphere() {
+    SphereCut& s = Sphere;
+    s.radius = 130;
+    const double r = s.radius;
+    s.front = {170, 280 - r - 10};
+    s.plan = {170, 280 + r + 10};
+    s.profile = {s.front.x + 2 * r + 30, s.front.y};
+    s.k1 = {s.front.x - HalfChordAt(r, 0.4 * r), s.front.y + 0.4 * r};
+    s.k2 = {s.front.x - 0.35 * r, s.front.y - 0.6 * r};
+    s.k3 = {s.front.x + 0.5 * r, s.k2.y};
+    s.k4 = {s.k3.x, s.front.y + HalfChordAt(r, 0.5 * r)};
+    s.k1Slope = Slope(s.front, s.k1);
+    s.k4Slope = Slope(s.front, s.k4);
+}
+
+// The frontal outline that remains: the arc from K4 over the top to K1 and
+// the polyline K1-K2-K3-K4.
+void SphereFrontal() {
+    const SphereCut& s = Sphere;
+    SphereView.CircleArc(s.front, s.radius, s.k4Slope, s.k1Slope, FirstToSecond);
+    SphereView.Path({s.k1, s.k2, s.k3, s.k4});
+}
+// The centre lines of the three views, 5 units beyond the outline.
+void SphereCentreLines() {
+    const SphereCut& s = Sphere;
+    const double e = s.radius + 5;
+    Select(DashDotPen(Black));
+    for (const Pt c : {s.front, s.profile, s.plan}) SphereView.Line({c.x, c.y - e}, {c.x, c.y + e});
+    for (const Pt c : {s.front, s.profile, s.plan}) SphereView.Line({c.x - e, c.y}, {c.x + e, c.y});
+}
+void HorizontalCircleArcs() {
+    const SphereCut& s = Sphere;
+    SphereView.CircleArc(s.plan, s.levelRadius, s.levelArcK4Slope, s.levelArcK2Slope, FirstToSecond);
+    SphereView.CircleArc(s.plan, s.levelRadius, -s.levelArcK2Slope, -s.levelArcK4Slope, SecondToFirst);
+}
+void HorizontalEdges() {
+    SphereView.Line(Sphere.k2Plan, NearSide(Sphere.k2Plan));
+    SphereView.Line(Sphere.k4Plan, NearSide(Sphere.k4Plan));
+}
+void ProfilePlaneSegments() {
+    SphereView.Line(Sphere.k4Plan, Sphere.wallOnOutline);
+    SphereView.Line(NearSide(Sphere.k4Plan), NearSide(Sphere.wallOnOutline));
+}
+void ProfilePlaneOutlineArc() {
+    const SphereCut& s = Sphere;
+    SphereView.CircleArc(s.plan, s.radius, -s.profileWallSlope, s.profileWallSlope, FirstToFirst);
+}
+void InclinedOutlineArcInPlan() {
+    const SphereCut& s = Sphere;
+    SphereView.CircleArc(s.plan, s.radius, -s.inclinedArcSlope, s.inclinedArcSlope, SecondToSecond);
+}
+// The inclined plane's ellipse in the horizontal view: its visible arcs and
+// the one hidden under the horizontal plane.
+void EllipseSolid() {
+    const SphereCut& s = Sphere;
+    const Pt centre = {s.inclinedCentre.x, s.plan.y};
+    SphereView.EllipseArc(centre, s.inclinedSemiX, s.inclinedRadius, s.inclinedArcFrom, s.inclinedArcTo, FirstToFirst);
+    SphereView.EllipseArc(centre, s.inclinedSemiX, s.inclinedRadius, -s.inclinedArcTo, -s.inclinedArcFrom,
+                          SecondToSecond);
+}
+void EllipseDashed() {
+    const SphereCut& s = Sphere;
+    SphereView.EllipseArc({s.inclinedCentre.x, s.plan.y}, s.inclinedSemiX, s.inclinedRadius, s.inclinedArcTo,
+                          -s.inclinedArcTo, FirstToSecond);
+}
+// The horizontal plane's circle in the profile view: the outline arc above
+// its trace.
+void LevelProfileOutlineArc() {
+    const SphereCut& s = Sphere;
+    SphereView.CircleArc(s.profile, s.radius, -s.levelProfileSlope, s.levelProfileSlope, FirstToSecond);
+}
+void ProfileArcUnder() {
+    const SphereCut& s = Sphere;
+    SphereView.CircleArc(s.profile, s.profileRadius, s.profileArcUnderSlope, -s.profileArcUnderSlope, SecondToFirst);
+}
+void ProfileArcVisible() {
+    const SphereCut& s = Sphere;
+    SphereView.CircleArc(s.profile, s.profileRadius, s.profileArcVisibleSlope, -s.profileArcVisibleSlope,
+                         SecondToFirst);
+}
+// The horizontal plane's trace in the profile view: outside K2's arc, and
+// between its ends.
+void TraceSolid() {
+    SphereView.Line(Sphere.levelChordLeft, ProfileK2AtLevel());
+    SphereView.Line(ProfileMirror(Sphere.levelChordLeft), ProfileMirror(ProfileK2AtLevel()));
+}
+void TraceMiddle() { SphereView.Line(ProfileK2AtLevel(), ProfileMirror(ProfileK2AtLevel())); }
+
+void SphereWithCutOut() {
     ClearScreen();
-    SphereGiven();
+    SetUpSphere();
+    const SphereCut& s = Sphere;
     Select(ThickPen(DarkBlue));
     SphereFrontal();
     Select(ThinPen(Teal));
-    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K1Slope, K4Slope, SecondToFirst);
-    EllipseOutline({SphereX, PlanY}, SphereRadius);
-    EllipseOutline({ProfileX, FrontY}, SphereRadius);
-    SphereCutCentreLines();
+    SphereView.CircleArc(s.front, s.radius, s.k1Slope, s.k4Slope, SecondToFirst);
+    SphereView.EllipseOutline(s.plan, s.radius);
+    SphereView.EllipseOutline(s.profile, s.radius);
+    SphereCentreLines();
     Text9_13Page2();
 }
 
-void Step21() {
-    using namespace SphereCut;
-    tx[ProfileLevelLeft] = ProfileX - HalfChordAt(SphereRadius, FrontY - K3Y);
-    tx[ProfileLevelRight] = 2 * ProfileX - tx[ProfileLevelLeft];
-    LevelRadius = ProfileX - tx[ProfileLevelLeft];
-    LevelProfileSlope = (K3Y - FrontY) / (tx[ProfileLevelLeft] - ProfileX);
+void HorizontalPlaneCircle() {
+    SphereCut& s = Sphere;
+    s.levelChordLeft = {s.profile.x - HalfChordAt(s.radius, s.front.y - s.k3.y), s.k3.y};
+    s.levelRadius = s.profile.x - s.levelChordLeft.x;
+    s.levelProfileSlope = Slope(s.profile, s.levelChordLeft);
+    const Pt levelRight = {s.plan.x + s.levelRadius, s.k3.y};
     Select(EmeraldPen);
-    DrawLine(SphereX + LevelRadius, K3Y, SphereX + LevelRadius, PlanY);
-    DrawLine(SphereX + LevelRadius, K3Y, tx[ProfileLevelLeft], K3Y);
+    SphereView.Line(levelRight, {levelRight.x, s.plan.y});
+    SphereView.Line(levelRight, s.levelChordLeft);
     Select(ThickPen(Red));
-    DrawLine(SphereX - LevelRadius, K2Y, K2X, K2Y);
-    DrawLine(SphereX + LevelRadius, K3Y, K3X, K3Y);
-    DrawLine(tx[ProfileLevelLeft], K3Y, tx[ProfileLevelRight], K3Y);
-    EllipseOutline({SphereX, PlanY}, LevelRadius);
-    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, FirstToSecond);
+    SphereView.Line({s.front.x - s.levelRadius, s.k2.y}, s.k2);
+    SphereView.Line(levelRight, s.k3);
+    SphereView.Line(s.levelChordLeft, ProfileMirror(s.levelChordLeft));
+    SphereView.EllipseOutline(s.plan, s.levelRadius);
+    LevelProfileOutlineArc();
 }
 
-void Step22() {
-    using namespace SphereCut;
-    ty[K2OnLevel] = PlanY - HalfChordAt(LevelRadius, K2X - SphereX);
-    ty[K4OnLevel] = PlanY - HalfChordAt(LevelRadius, K4X - SphereX);
-    LevelArcK2Slope = (ty[K2OnLevel] - PlanY) / (K2X - SphereX);
-    LevelArcK4Slope = (ty[K4OnLevel] - PlanY) / (K4X - SphereX);
+void HorizontalPlaneArcs() {
+    SphereCut& s = Sphere;
+    s.k2Plan = {s.k2.x, s.plan.y - HalfChordAt(s.levelRadius, s.k2.x - s.plan.x)};
+    s.k4Plan = {s.k4.x, s.plan.y - HalfChordAt(s.levelRadius, s.k4.x - s.plan.x)};
+    s.levelArcK2Slope = Slope(s.plan, s.k2Plan);
+    s.levelArcK4Slope = Slope(s.plan, s.k4Plan);
     Select(EmeraldPen);
-    DrawLine(K1X, K1Y, K1X, PlanY);
-    DrawLine(K2X, K2Y, K2X, ty[K2OnLevel]);
-    DrawLine(K4X, K4Y, K4X, ty[K4OnLevel]);
+    SphereView.Line(s.k1, {s.k1.x, s.plan.y});
+    SphereView.Line(s.k2, s.k2Plan);
+    SphereView.Line(s.k4, s.k4Plan);
+    // The whole circle and its link line give way to the arcs that remain.
     Select(ThickPen(White));
-    EllipseOutline({SphereX, PlanY}, LevelRadius);
+    SphereView.EllipseOutline(s.plan, s.levelRadius);
     Select(ThinPen(White));
-    DrawLine(SphereX + LevelRadius, K3Y, SphereX + LevelRadius, PlanY);
+    SphereView.Line({s.plan.x + s.levelRadius, s.k3.y}, {s.plan.x + s.levelRadius, s.plan.y});
     Select(ThickPen(Red));
     HorizontalCircleArcs();
     Select(DashedPen(Red));
     HorizontalEdges();
-    Dots(ThinPen(Red), ColorBrush(Red), {{K1X, PlanY}}, FloatScaled{3});
+    SphereView.Dots(ThinPen(Red), ColorBrush(Red), {{s.k1.x, s.plan.y}});
 }
 
-void Step23() {
-    using namespace SphereCut;
-    ty[WallOnOutline] = PlanY - HalfChordAt(SphereRadius, K4X - SphereX);
-    ProfileWallSlope = (ty[WallOnOutline] - PlanY) / (K4X - SphereX);
+void ProfilePlaneArc() {
+    SphereCut& s = Sphere;
+    s.wallOnOutline = {s.k4.x, s.plan.y - HalfChordAt(s.radius, s.k4.x - s.plan.x)};
+    s.profileWallSlope = Slope(s.plan, s.wallOnOutline);
     Select(ThickPen(Red));
     ProfilePlaneSegments();
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, FirstToFirst);
+    ProfilePlaneOutlineArc();
 }
 
-void Step24() {
-    using namespace SphereCut;
-    InclinedSlope = (K2Y - K1Y) / (K2X - K1X);
-    tx[InclinedOnEquator] = (FrontY - K1Y) / InclinedSlope + K1X;
-    ty[InclinedOnEquator] = PlanY + HalfChordAt(SphereRadius, tx[InclinedOnEquator] - SphereX);
+void InclinedOnEquatorPoints() {
+    SphereCut& s = Sphere;
+    s.inclinedSlope = Slope(s.k1, s.k2);
+    const double x = (s.front.y - s.k1.y) / s.inclinedSlope + s.k1.x;
+    s.inclinedOnEquator = {x, s.plan.y + HalfChordAt(s.radius, x - s.plan.x)};
     Select(EmeraldPen);
-    DrawLine(tx[InclinedOnEquator], FrontY, tx[InclinedOnEquator], ty[InclinedOnEquator]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[InclinedOnEquator], ty[InclinedOnEquator]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[InclinedOnEquator], 2 * PlanY - ty[InclinedOnEquator]}}, FloatScaled{3});
+    SphereView.Line({x, s.front.y}, s.inclinedOnEquator);
+    SphereView.Dots(ThinPen(Red), ColorBrush(Red), {s.inclinedOnEquator, NearSide(s.inclinedOnEquator)});
 }
 
-void Step25() {
-    using namespace SphereCut;
-    InclinedArcSlope = (ty[InclinedOnEquator] - PlanY) / (tx[InclinedOnEquator] - SphereX);
+void InclinedOutlineArc() {
+    Sphere.inclinedArcSlope = Slope(Sphere.plan, Sphere.inclinedOnEquator);
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, SecondToSecond);
+    InclinedOutlineArcInPlan();
 }
 
-void Step26() {
-    using namespace SphereCut;
-    const Crossings inclinedOnOutlineCrossings = IntersectLineCircle({SphereX, FrontY}, SphereRadius, {K1X, K1Y},
-                                                                     InclinedSlope);
-    tx[InclinedOnOutline] = inclinedOnOutlineCrossings.b.x;
-    ty[InclinedOnOutline] = inclinedOnOutlineCrossings.b.y;
-    tx[InclinedCentre] = (K1X + tx[InclinedOnOutline]) / 2;
-    ty[InclinedCentre] = (K1Y + ty[InclinedOnOutline]) / 2;
-    InclinedRadius = std::hypot(tx[InclinedCentre] - K1X, ty[InclinedCentre] - K1Y);
-    InclinedSemiX = tx[InclinedCentre] - K1X;
-    InclinedArcFrom = (ty[K2OnLevel] - PlanY) / (K2X - tx[InclinedCentre]);
-    InclinedArcTo = ((2 * PlanY - ty[InclinedOnEquator]) - PlanY) / (tx[InclinedOnEquator] - tx[InclinedCentre]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[InclinedCentre], ty[InclinedCentre]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[InclinedCentre], PlanY}}, FloatScaled{3});
+void InclinedPlaneEllipse() {
+    SphereCut& s = Sphere;
+    s.inclinedOnOutline = IntersectLineCircle(s.front, s.radius, s.k1, s.inclinedSlope).b;
+    s.inclinedCentre = Midpoint(s.k1, s.inclinedOnOutline);
+    s.inclinedRadius = std::hypot(s.inclinedCentre.x - s.k1.x, s.inclinedCentre.y - s.k1.y);
+    s.inclinedSemiX = s.inclinedCentre.x - s.k1.x;
+    s.inclinedArcFrom = (s.k2Plan.y - s.plan.y) / (s.k2.x - s.inclinedCentre.x);
+    s.inclinedArcTo = (NearSide(s.inclinedOnEquator).y - s.plan.y) / (s.inclinedOnEquator.x - s.inclinedCentre.x);
+    SphereView.Dots(ThinPen(Red), ColorBrush(Red), {s.inclinedCentre, {s.inclinedCentre.x, s.plan.y}});
     Select(ThickPen(Red));
     EllipseSolid();
     Select(DashedPen(Red));
     EllipseDashed();
 }
 
-void Step27() {
-    using namespace SphereCut;
-    ProfileRadius = K4Y - FrontY;
-    tx[ProfileWallArcAtLevel] = ProfileX - HalfChordAt(ProfileRadius, FrontY - K3Y);
-    ProfileArcUnderSlope = (K3Y - FrontY) / (tx[ProfileWallArcAtLevel] - ProfileX);
+void ProfilePlaneInProfile() {
+    SphereCut& s = Sphere;
+    s.profileRadius = s.k4.y - s.front.y;
+    const double arcAtLevelX = s.profile.x - HalfChordAt(s.profileRadius, s.front.y - s.k3.y);
+    s.profileArcUnderSlope = (s.k3.y - s.front.y) / (arcAtLevelX - s.profile.x);
     Select(EmeraldPen);
-    DrawLine(K4X, K4Y, ProfileX, K4Y);
-    Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX, K4Y}}, FloatScaled{3});
+    SphereView.Line(s.k4, {s.profile.x, s.k4.y});
+    SphereView.Dots(ThinPen(Red), ColorBrush(Red), {{s.profile.x, s.k4.y}});
     Select(ThickPen(Red));
     ProfileArcUnder();
 }
 
-void Step28() {
-    using namespace SphereCut;
-    tx[ProfileK2] = ProfileX - (PlanY - ty[K2OnLevel]);
-    Dots(ThinPen(Red), ColorBrush(White), {{ProfileX, K1Y}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[ProfileK2], K2Y}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {{2 * ProfileX - tx[ProfileK2], K2Y}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {{ProfileX, ty[InclinedCentre]}}, FloatScaled{3});
+void InclinedPointsInProfile() {
+    SphereCut& s = Sphere;
+    s.profileK2X = s.profile.x - (s.plan.y - s.k2Plan.y);
+    const Pt k2 = {s.profileK2X, s.k2.y};
+    SphereView.Dots(ThinPen(Red), ColorBrush(White),
+                    {{s.profile.x, s.k1.y}, k2, ProfileMirror(k2), {s.profile.x, s.inclinedCentre.y}});
 }
 
-void Step29() {
-    using namespace SphereCut;
-    ProfileSemiY = K1Y - ty[InclinedCentre];
-    const double arcSlope = (K3Y - ty[InclinedCentre]) / (tx[ProfileLevelLeft] - ProfileX);
+void InclinedEllipseInProfile() {
+    SphereCut& s = Sphere;
+    s.profileSemiY = s.k1.y - s.inclinedCentre.y;
+    const double arcSlope = (s.k3.y - s.inclinedCentre.y) / (s.levelChordLeft.x - s.profile.x);
     Select(ThickPen(Red));
-    DrawEllipseArcBetweenSlopes(ProfileX, ty[InclinedCentre], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope,
-                                FirstToFirst);
+    SphereView.EllipseArc({s.profile.x, s.inclinedCentre.y}, s.inclinedRadius, s.profileSemiY, arcSlope, -arcSlope,
+                          FirstToFirst);
 }
 
-void Step30() {
-    using namespace SphereCut;
+void HorizontalTraceInProfile() {
     Select(ThickPen(White));
-    DrawLine(tx[ProfileLevelLeft], K3Y, 2 * ProfileX - tx[ProfileLevelLeft], K3Y);
+    SphereView.Line(Sphere.levelChordLeft, ProfileMirror(Sphere.levelChordLeft));
     Select(ThickPen(Red));
     TraceSolid();
     Select(DashedPen(Red));
     TraceMiddle();
 }
 
-void Step31() {
-    using namespace SphereCut;
-    tx[VisibleArcEnd] = 2 * SphereX - K3X;
-    ty[VisibleArcEnd] = (tx[VisibleArcEnd] - K1X) * InclinedSlope + K1Y;
-    tx[ProfileVisibleArcEnd] = ProfileX - HalfChordAt(ProfileRadius, ty[VisibleArcEnd] - FrontY);
-    ProfileArcVisibleSlope = (ty[VisibleArcEnd] - FrontY) / (tx[ProfileVisibleArcEnd] - ProfileX);
+// The profile plane's arc in the profile view comes into sight at the
+// height of the inclined plane's point above K3's mirror.
+void ProfileArcVisibility() {
+    SphereCut& s = Sphere;
+    const double x = 2 * s.front.x - s.k3.x;
+    const double y = (x - s.k1.x) * s.inclinedSlope + s.k1.y;
+    const double profileX = s.profile.x - HalfChordAt(s.profileRadius, y - s.front.y);
+    s.profileArcVisibleSlope = (y - s.front.y) / (profileX - s.profile.x);
     Select(ThickPen(White));
     ProfileArcUnder();
     Select(ThickPen(Red));
@@ -846,35 +877,41 @@ void Step31() {
     ProfileArcUnder();
 }
 
-void Step32() {
-    using namespace SphereCut;
+void SphereFinished() {
+    const SphereCut& s = Sphere;
     ClearScreen();
     Select(ThickPen(DarkBlue));
     SphereFrontal();
     HorizontalCircleArcs();
     ProfilePlaneSegments();
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, FirstToFirst);
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, SecondToSecond);
+    ProfilePlaneOutlineArc();
+    InclinedOutlineArcInPlan();
     EllipseSolid();
-    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, FirstToSecond);
+    LevelProfileOutlineArc();
     ProfileArcVisible();
-    DrawArc(CurveBox::AboutDevice({ProfileX, ty[InclinedCentre]}, InclinedRadius, ProfileSemiY), {tx[ProfileK2], K3Y},
-            {2 * ProfileX - tx[ProfileK2], K3Y});
+    SphereView.Arc({s.profile.x, s.inclinedCentre.y}, s.inclinedRadius, s.profileSemiY, ProfileK2AtLevel(),
+                   ProfileMirror(ProfileK2AtLevel()));
     TraceSolid();
     Select(DashedPen(Blue));
     HorizontalEdges();
     EllipseDashed();
     ProfileArcUnder();
     TraceMiddle();
-    SphereCutCentreLines();
+    SphereCentreLines();
     Text9_13Page2();
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
-    Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32
+    // The cone with its slot and notch.
+    ConeGiven, SlotFloorCircle, SlotInPlan, FloorInProfile, WallFootInProfile, WallHyperbola,
+    NotchTopPoint, CornerParallel, CornerInPlan, CornerInProfile, UpperCutOnOutline, UpperCutInPlan, NotchParabola,
+    LowerPlanePoints, LowerCutCentre, NotchEllipseAxes, NotchEllipseInPlan, NotchEllipseInProfile, LowerCutOutline,
+    ConeFinished,
+    // The sphere with its cut-out.
+    SphereWithCutOut, HorizontalPlaneCircle, HorizontalPlaneArcs, ProfilePlaneArc, InclinedOnEquatorPoints,
+    InclinedOutlineArc, InclinedPlaneEllipse, ProfilePlaneInProfile, InclinedPointsInProfile, InclinedEllipseInProfile,
+    HorizontalTraceInProfile, ProfileArcVisibility, SphereFinished,
 };
 // clang-format on
 
