@@ -108,7 +108,7 @@ const RunLine Page5Runs[] = {
     {500, 365, BlackText, {{RunFont::Body, "("}, {RunFont::SymbolOn, "G ^ P"}, {RunFont::Index2, "1"},
                            {RunFont::SymbolOn, ",  G Й"}, {RunFont::Italic, " s"}, {RunFont::Index2, "1"},
                            {RunFont::Italic, " =>"}}},
-    {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C '', C ' )"}}},
+    {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C'', C' )"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,

@@ -29,7 +29,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " (", BlackText}, {RunFont::Italic, "z"}, {RunFont::IndexItalic, "A"},
                           {RunFont::Italic, " =  z"}, {RunFont::IndexItalic, "B"}, {RunFont::Body, ")", BlackText},
                           {RunFont::Body, ".  Найти  горизонталь-", BlackText}}},
-    {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали ,"}, {RunFont::Italic, " f '.", GivenBlue}}},
+    {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали ,"}, {RunFont::Italic, " f'.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -75,7 +75,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Italic, " f"}, {RunFont::Italic, ",  CK"}, {RunFont::SymbolBody, " ^"},
                            {RunFont::Italic, " f"}}},
     {570, 215, BlackText, {{RunFont::Italic, "=>   C''K''"}, {RunFont::SymbolBody, " ^"},
-                           {RunFont::Italic, " f ''   =>   K''"}}},
+                           {RunFont::Italic, " f''   =>   K''"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
@@ -91,7 +91,7 @@ const RunLine Page5Runs[] = {
                            {RunFont::Italic, " AB"}, {RunFont::Italic, " =>   C'K'"}, {RunFont::SymbolBody, " ^"},
                            {RunFont::Italic, " A'B'   =>   K'"}}},
     {450, 275, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " K'"}, {RunFont::SymbolBodyUp, " О"},
-                           {RunFont::Italic, " f '   =>   f '"}}},
+                           {RunFont::Italic, " f'   =>   f'"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,

@@ -74,14 +74,14 @@ MORLIN_PAGE("14.32", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {450, 155, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " f ''  =>"}, {RunFont::Italic, " a'"}, {RunFont::Bar},
+                           {RunFont::Italic, " f''  =>"}, {RunFont::Italic, " a'"}, {RunFont::Bar},
                            {RunFont::Italic, ","}, {RunFont::Italic, " b'"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
                            {RunFont::Italic, " K'"}, {RunFont::Bar}}},
     {660, 180, BlackText, {{RunFont::Italic, "=>"}, {RunFont::Italic, " k'"}, {RunFont::Bar}, {RunFont::Index2, "1"},
-                           {RunFont::Italic, " ,"}, {RunFont::Italic, " k'"}, {RunFont::Bar}, {RunFont::Index2, "2"}}},
-    {450, 210, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " f '"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " k'"}, {RunFont::Bar}, {RunFont::Index2, "2"}}},
+    {450, 210, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " f'"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
                            {RunFont::Body, " 1'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Body, " =>  1'"},
-                           {RunFont::Italic, " =>  f '"}}},
+                           {RunFont::Italic, " =>  f'"}}},
     {480, 240, BlackText, {{RunFont::Body, "В общем случае решений  -  два,  так"}}},
     {450, 260, BlackText, {{RunFont::Body, " как  биссектрисы  две."}}},
 };

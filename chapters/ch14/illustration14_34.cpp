@@ -83,7 +83,7 @@ const RunLine Page3Runs[] = {
     {460, 210, BlackText, {{RunFont::Body, "1)"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
                            {RunFont::Symbol, " ^"}, {RunFont::Italic, " h  =>"}, {RunFont::Italic, " h''"},
                            {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " f ''"}, {RunFont::Bar}}},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " f''"}, {RunFont::Bar}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -98,9 +98,9 @@ const RunLine Page4Runs[] = {
     {460, 240, BlackText, {{RunFont::Body, "2) параллельно"}, {RunFont::Italic, " k''"}, {RunFont::Bar},
                            {RunFont::Body, " проводим прямую"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"}}},
     {460, 265, BlackText, {{RunFont::Body, "так,  чтобы"}, {RunFont::Italic, " d ("}, {RunFont::Italic, " h''"},
-                           {RunFont::Bar}, {RunFont::Italic, ",  m"}, {RunFont::Index, "0"}, {RunFont::Italic, " )"},
+                           {RunFont::Bar}, {RunFont::Italic, ",  m"}, {RunFont::Index, "0"}, {RunFont::Italic, ")"},
                            {RunFont::Italic, " = 3 d ("}, {RunFont::Italic, " h''"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar}, {RunFont::Italic, " )"}}},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar}, {RunFont::Italic, ")"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
@@ -113,7 +113,7 @@ MORLIN_PAGE("14.34", Page4);
 // clang-format off
 const RunLine Page5Runs[] = {
     {460, 295, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
-                           {RunFont::Symbol, " З"}, {RunFont::Italic, " f ''"}, {RunFont::Bar}, {RunFont::Italic, " ="},
+                           {RunFont::Symbol, " З"}, {RunFont::Italic, " f''"}, {RunFont::Bar}, {RunFont::Italic, " ="},
                            {RunFont::Italic, " C''"}, {RunFont::Bar}}},
 };
 // clang-format on

@@ -71,8 +71,8 @@ const RunLine Page2[] = {
 
 // clang-format off
 const RunLine Page3[] = {
-    {510, 210, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::SymbolOn, " ^ "}, {RunFont::Italic, "f ''  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "f '"}, {RunFont::Bar}}},
+    {510, 210, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::SymbolOn, " ^ "}, {RunFont::Italic, "f''  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "f'"}, {RunFont::Bar}}},
 };
 // clang-format on
 
@@ -82,8 +82,8 @@ const RunLine Page4[] = {
                            {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Index2, "1"}}},
     {675, 265, BlackText, {{RunFont::Italic, "=>  C''"}, {RunFont::Italic, ","}, {RunFont::Italic, "  C''"},
                            {RunFont::Index2, "1"}}},
-    {510, 285, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f '"}, {RunFont::Bar},
-                           {RunFont::Italic, "  =>  f '"}}},
+    {510, 285, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f'"}, {RunFont::Bar},
+                           {RunFont::Italic, "  =>  f'"}}},
 };
 // clang-format on
 

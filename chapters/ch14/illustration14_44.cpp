@@ -77,7 +77,7 @@ const RunLine Page2[] = {
 const RunLine Page3[] = {
     {460, 185, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ P"}, {RunFont::Index2, "1"}, {RunFont::Symbol, ",  P"}, {RunFont::Index2, "4"},
                            {RunFont::Italic, " || g  =>  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, " = "}, {RunFont::Italic, "g''"}, {RunFont::Bar},
-                           {RunFont::Italic, " ,  "}, {RunFont::Italic, "A''"}, {RunFont::Bar}}},
+                           {RunFont::Italic, ",  "}, {RunFont::Italic, "A''"}, {RunFont::Bar}}},
 };
 // clang-format on
 
@@ -94,7 +94,7 @@ const RunLine Page5[] = {
     {460, 260, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
                            {RunFont::Body, ",  "}, {RunFont::Body, "3'"}, {RunFont::Bar}, {RunFont::Body, ",  "}, {RunFont::Body, "4'"}, {RunFont::Bar}}},
     {460, 290, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h'"}, {RunFont::Index2, "1"},
-                           {RunFont::Italic, "  ,  h'"}, {RunFont::Index2, "2"}}},
+                           {RunFont::Italic, ",  h'"}, {RunFont::Index2, "2"}}},
 };
 // clang-format on
 

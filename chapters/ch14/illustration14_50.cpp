@@ -60,7 +60,7 @@ const RunLine Page2[] = {
                            {RunFont::Body, "  ( на  одинаковых  рас-"}}},
     {700, 190, BlackText, {{RunFont::Body, "стояниях )"}}},
     {450, 215, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " = S"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " З G"}, {RunFont::Index2, "1"}, {RunFont::Italic, "  (n' ="},
-                           {RunFont::Symbol, " S"}, {RunFont::Italic, "'"}, {RunFont::Index2, "1"}, {RunFont::Italic, " ,  n'' ="}, {RunFont::Symbol, " G"}, {RunFont::Italic, "''"}, {RunFont::Index2, "1"}, {RunFont::Italic, ")"}}},
+                           {RunFont::Symbol, " S"}, {RunFont::Italic, "'"}, {RunFont::Index2, "1"}, {RunFont::Italic, ",  n'' ="}, {RunFont::Symbol, " G"}, {RunFont::Italic, "''"}, {RunFont::Index2, "1"}, {RunFont::Italic, ")"}}},
     {450, 240, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Symbol, "W ("}, {RunFont::Italic, "m || n"},
                            {RunFont::Symbol, ")"}, {RunFont::Body, "  -  биссекторная  плоскость;"}}},
     {450, 265, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "k"}, {RunFont::Symbol, " = W З L"},

@@ -85,7 +85,7 @@ const RunLine Page2[] = {
                            {RunFont::Symbol, "G"}, {RunFont::Body, "  виден  в  нату-"}}},
     {495, 145, BlackText, {{RunFont::Body, "ральную  величину:"}}},
     {560, 170, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Symbol, " ' "},
-                           {RunFont::Italic, " A'  =>  f ''  =>  X"}, {RunFont::Index, "1"}}},
+                           {RunFont::Italic, " A'  =>  f''  =>  X"}, {RunFont::Index, "1"}}},
     {560, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Body, "1"}, {RunFont::Italic, " = c"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " b ,  f  =>"}, {RunFont::Symbol, "  G"},
                            {RunFont::Italic, "'"}, {RunFont::Bar2}}},
 };

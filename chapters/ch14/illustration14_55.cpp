@@ -40,7 +40,7 @@ const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
                           {RunFont::Italic, "A"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "B"}}},
     {450, 32, BlackText, {{RunFont::Body, "-  общие.  Найти  проекции  "},
-                          {RunFont::Italic, "B',  a',  f ''.", GivenBlue}}},
+                          {RunFont::Italic, "B',  a',  f''.", GivenBlue}}},
 };
 // clang-format on
 
@@ -52,7 +52,7 @@ const RunLine Page2[] = {
     {450, 105, BlackText, {{RunFont::Body, "кости  "}, {RunFont::Symbol, "G"},
                            {RunFont::Body, ",  а  затем  и  проекцию  точки  "}, {RunFont::Italic, "B."}}},
     {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A ,  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " М G"},
-                           {RunFont::Italic, "  =>  f ''"}}},
+                           {RunFont::Italic, "  =>  f''"}}},
     {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
                            {RunFont::Italic, "  =>  B'"}}},
 };
@@ -63,7 +63,7 @@ const RunLine Page3[] = {
     {490, 180, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
                            {RunFont::Italic, " B ,  h"}, {RunFont::Symbol, " М G"}}},
     {490, 205, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  n"}, {RunFont::Symbol, " ^ G"}, {RunFont::Body, "  ("}, {RunFont::Italic, "n''"},
-                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f '',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f'',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
     {490, 230, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " М S"},
                            {RunFont::Italic, "  =>  N = n"}, {RunFont::Symbol, " З "},
                            {RunFont::Italic, " a  =>  a'"}}},

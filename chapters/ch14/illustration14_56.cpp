@@ -39,7 +39,7 @@ const RunLine Page2[] = {
     {460, 105, BlackText, {{RunFont::Body, "можно  провести  прямую,  перпенди-"}}},
     {460, 125, BlackText, {{RunFont::Body, "кулярную  плоскости  "}, {RunFont::Symbol, "S ."}}},
     {490, 150, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n, n"}, {RunFont::Symbol, " ^ S"}, {RunFont::Body, " ("}, {RunFont::Italic, "n''"},
-                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f '', n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f'', n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
     {490, 175, BlackText, {{RunFont::Body, "2)  так  как  "}, {RunFont::Italic, "n' = h'"}, {RunFont::Index, "1"},
                            {RunFont::Body, ",  плоскость  "}, {RunFont::Symbol, "G"}}},
     {515, 195, BlackText, {{RunFont::Body, "горизонтально  проецирующая,"}}},

@@ -57,7 +57,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ".  Проведём фронталь"}, {RunFont::Italic, " f"},
                            {RunFont::Symbol, " М S,"}}},
     {480, 240, BlackText, {{RunFont::Body, "тогда"}, {RunFont::Italic, " N''A''"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " f ''."}}},
+                           {RunFont::Italic, " f''."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -74,7 +74,7 @@ const RunLine Page2Runs[] = {
     {501, 250, BlackText, {{RunFont::Body, "лельную"}, {RunFont::Italic, " AB"}}},
     {480, 275, BlackText, {{RunFont::Body, "3)"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
                            {RunFont::Italic, " || AB  =>"}, {RunFont::Italic, " k''"}, {RunFont::Bar},
-                           {RunFont::Italic, " ,"}, {RunFont::Italic, " m''"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
+                           {RunFont::Italic, ","}, {RunFont::Italic, " m''"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
                            {RunFont::Italic, " B''"}, {RunFont::Bar}}},
     {680, 295, BlackText, {{RunFont::Italic, "=>  A''B''"}}},
 };

@@ -73,7 +73,7 @@ const RunLine Page4Runs[] = {
     {552, 350, BlackText, {{RunFont::Body, "ствующие плоскости, имеем про-"}}},
     {552, 370, BlackText, {{RunFont::Body, "екции"}, {RunFont::Face1, " A'", LineColour, -1}, {RunFont::Body, " и"},
                            {RunFont::Face1, " A", LineColour, -1}, {RunFont::Index, "1", LineColour, 10},
-                           {RunFont::Face1, "  .", LineColour, -1}}},
+                           {RunFont::Face1, ".", LineColour, -1}}},
 };
 // clang-format on
 // Five units left of the column's own place, so that its first line ends

@@ -15,7 +15,7 @@ const RunLine Page1Runs[] = {
                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, ", точка"}, {RunFont::Face1, " B"},
                          {RunFont::Body, " -  ниже предметной плоскости на величину"},
                          {RunFont::SymbolOn, " D", LineColour, -1}, {RunFont::Index, "2.", LineColour, 9},
-                         {RunFont::SymbolOn, "  .", LineColour, -1}}},
+                         {RunFont::SymbolOn, ".", LineColour, -1}}},
     {50, 50, BlackText, {{RunFont::Body, "Построим перспективы этих точек."}}},
 };
 // clang-format on

@@ -85,7 +85,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Body, ", в которой вторичная проекция"}}},
     {385, 160, BlackText, {{RunFont::Body, "прямой пересекает перспективу, отвечает точке"}}},
     {385, 180, BlackText, {{RunFont::Body, "встречи прямой с предметной плоскостью"}, {RunFont::Body, " П"},
-                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, "  ."}}},
+                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, "."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),

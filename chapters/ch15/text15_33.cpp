@@ -89,7 +89,7 @@ const RunLine Page5Runs[] = {
                    {RunFont::Italic, "R"}, {RunFont::Body, "  -  радиус"}}},
     {435, 175, BlackText, {{RunFont::Body, "вращения вокруг  "}, {RunFont::Italic, "EF"}, {RunFont::Body, ".  Главное рас-"}}},
     {435, 195, BlackText, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  -  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
-                   {RunFont::Bar}, {RunFont::Italic, " ."}}},
+                   {RunFont::Bar}, {RunFont::Italic, "."}}},
 };
 // clang-format on
 const PageDescription Sheet5 = ProblemPage(Page5Runs);

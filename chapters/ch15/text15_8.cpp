@@ -12,8 +12,8 @@ const RunLine Page1Runs[] = {
     {435, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Определить величину отрезка"}, {RunFont::Face1, " AB"},
                           {RunFont::Body, " пря-"}}},
     {455, 30, BlackText, {{RunFont::Body, "мой"}, {RunFont::Face1, " a ( A', A'"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  ; F ' )"},
-                          {RunFont::Body, " , точка"}, {RunFont::Face1, " B", LineColour, 1},
+                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "; F' )"},
+                          {RunFont::Body, ", точка"}, {RunFont::Face1, " B", LineColour, 1},
                           {RunFont::Body, " которого"}}},
     {455, 50, BlackText, {{RunFont::Body, "задана перспективной проекцией. Определить"}}},
     {455, 70, BlackText, {{RunFont::Body, "также угол наклона прямой"}, {RunFont::Face1, " a"}, {RunFont::Body, " к"}}},
@@ -110,7 +110,7 @@ MORLIN_PAGE("15.8", Page5);
 const RunLine Page6Runs[] = {
     {460, 450, BlackText, {{RunFont::Body, "Найдём"}, {RunFont::SymbolOn, " Р (", LineColour, -1},
                            {RunFont::Face1, "a"}, {RunFont::Body, ", П"}, {RunFont::Index, "1", LineColour, 10},
-                           {RunFont::Body, "  ) ="}, {RunFont::SymbolOn, " Р (", LineColour, -1},
+                           {RunFont::Body, ") ="}, {RunFont::SymbolOn, " Р (", LineColour, -1},
                            {RunFont::Body, "3-4, 1-2) ="}, {RunFont::SymbolOn, " Р (", LineColour, -1},
                            {RunFont::Body, "3-4,"}, {RunFont::Face1, " k"}, {RunFont::Body, ")"}}},
 };

@@ -42,7 +42,7 @@ PRACTICE_PAGE(Page2, Page2Runs);
 // clang-format off
 const RunLine Page3Runs[] = {
     {480, 10, BlackText, {{RunFont::Body, "Чтобы построить тень в полукруглой нише,"}}},
-    {465, 30, BlackText, {{RunFont::Body, "найдём тень ''центра'' дуги и тень точ-"}}},
+    {465, 30, BlackText, {{RunFont::Body, "найдём тень''центра'' дуги и тень точ-"}}},
     {465, 50, BlackText, {{RunFont::Body, "ки  "}, {RunFont::Italic, "A"}, {RunFont::Body, ".  Тень вертикального ребра ка-"}}},
     {465, 70, BlackText, {{RunFont::Body, "сается тени полуокружности."}}},
 };

@@ -22,7 +22,7 @@ constexpr ShiftRule Shift = Shift12(10, 0, 0, 0);
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим тень вертикального прямоугольного параллелепипеда на наклонной плоскости."}}},
     {10, 30, BlackText, {{RunFont::Body, "Точки схода  "}, {RunFont::Italic, "E"}, {RunFont::Index, "1"},
-                         {RunFont::Italic, " ,  F"}, {RunFont::Index, "1"}, {RunFont::Body, "  известны."}}},
+                         {RunFont::Italic, ",  F"}, {RunFont::Index, "1"}, {RunFont::Body, "  известны."}}},
     {30, 50, BlackText, {{RunFont::Body, "Сначала по вторичной проекции построим фрагмент наклонной плоскости"}}},
     {10, 70, BlackText, {{RunFont::Body, "(квадрат, см. 15.27), затем основание параллелепипеда и сам параллелепипед."}}},
 };
