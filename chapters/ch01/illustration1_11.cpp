@@ -706,18 +706,18 @@ const PageItem Page4[] = {
 };
 
 const PageItem Page5[] = {
-    ShiftedItem(410, -20, 10, {Times, 20, Regular, DarkRedText}, "Чтобы вести измерения вдоль аксонометрических"),
-    ShiftedItem(385, -20, 30, {Times, 20, Regular, DarkRedText}, "осей стандартными единицами длины,  используются"),
-    ShiftedItem(385, -20, 50, {Times, 20, Regular, DarkRedText}, "приведённые  коэффициенты  искажения"),
-    ShiftedItem(385, -20, 94, {Times, 20, Regular, DarkRedText}, "Число"),
-    ShiftedItem(461, -20, 94, {Times, 20, Regular, DarkRedText}, "(коэффициент  приведения)  выбирают так,"),
-    ShiftedItem(385, -20, 114, {Times, 20, Regular, DarkRedText}, "чтобы все или большая  часть  приведённых коэффи-"),
-    ShiftedItem(385, -20, 134, {Times, 20, Regular, DarkRedText}, "циентов  искажения  были  бы  равны  1."),
+    ShiftedItem(407, -20, 10, {Times, 20, Regular, DarkRedText}, "Чтобы вести измерения вдоль аксонометрических"),
+    ShiftedItem(382, -20, 30, {Times, 20, Regular, DarkRedText}, "осей стандартными единицами длины,  используются"),
+    ShiftedItem(382, -20, 50, {Times, 20, Regular, DarkRedText}, "приведённые  коэффициенты  искажения"),
+    ShiftedItem(382, -20, 94, {Times, 20, Regular, DarkRedText}, "Число"),
+    ShiftedItem(458, -20, 94, {Times, 20, Regular, DarkRedText}, "(коэффициент  приведения)  выбирают так,"),
+    ShiftedItem(382, -20, 114, {Times, 20, Regular, DarkRedText}, "чтобы все или большая  часть  приведённых коэффи-"),
+    ShiftedItem(382, -20, 134, {Times, 20, Regular, DarkRedText}, "циентов  искажения  были  бы  равны  1."),
     ShiftedItem(360, -10, 159, {Times, 20, Regular, DarkRedText}, "Прямоугольная изометрия:"),
     ShiftedItem(360, -10, 181, {Times, 20, Regular, DarkRedText}, "Прямоугольная диметрия:"),
     ShiftedItem(365, -10, 203, {Times, 20, Regular, DarkRedText}, "Косоугольная диметрия:"),
     PlainItem(445, 72, {Times, 20, Italic, BlackText}, "U = u  K ,  V = v  K ,  W = w  K ."),
-    ShiftedItem(441, -20, 94, {Times, 20, Italic, BlackText}, "K"),
+    ShiftedItem(438, -20, 94, {Times, 20, Italic, BlackText}, "K"),
     AfterInk(PlainItem(573, 159, {Times, 20, Italic, BlackText}, "U = V = W = 1,  K = 1.22."), &Page5[7], 8),
     AfterInk(PlainItem(566, 181, {Times, 20, Italic, BlackText}, "U = W = 1, V = 0.5,  K = 1.06."), &Page5[8], 8),
     AfterInk(PlainItem(566, 203, {Times, 20, Italic, BlackText}, "U = W = 1, V = 0.5,  K = 1."), &Page5[9], 8),
@@ -735,7 +735,7 @@ const PageItem StandardOpening[] = {
 };
 
 const PageItem Page6[] = {
-    ShiftedItem(423, -20, 110, {Times, 20, Regular, BlackText}, "За счёт коэффициента приведения. объекты, изо-"),
+    ShiftedItem(420, -20, 110, {Times, 20, Regular, BlackText}, "За счёт коэффициента приведения. объекты, изо-"),
     ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "бражаемые в данной аксонометрии,  увеличивают-"),
     ShiftedItem(405, -20, 150, {Times, 20, Regular, BlackText}, "ся  на  22%."),
     ShiftedItem(423, -20, 170, {Times, 20, Regular, BlackText}, "На  рис.  изображён  изометрический  куб."),
@@ -743,7 +743,7 @@ const PageItem Page6[] = {
 };
 
 const PageItem Page7[] = {
-    ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт коэффициента приведения. объекты, изо-"),
+    ShiftedItem(420, -20, 110, {Times, 20, Regular, Current}, "За счёт коэффициента приведения. объекты, изо-"),
     ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "бражаемые в данной аксонометрии,  увеличивают-"),
     ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "ся  на  6%."),
     ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Данная диметрия может быть фронтальной,  го-"),
