@@ -265,19 +265,6 @@ double PieceAfterText(const PageFont& body, double lineX, const char* line, cons
     return PieceAfterHead(body, lineX, line, headLen, piece, text, y, gap);
 }
 
-double PieceOverLetter(const PageFont& body, double lineX, const char* line, std::size_t at, std::size_t letterLen,
-                       const PageFont& piece, const char* text, double y) {
-    const InkSpan before = TextInkN(body, lineX, line, at + letterLen);
-    const std::string letter(line + at, letterLen);
-    const InkSpan own = MeasureInk(body, 0, letter.c_str());
-    // The letter inks from the head's right ink edge back by its own width.
-    const double centre = before.right - (own.right - own.left) / 2;
-    const InkSpan ink = MeasureInk(piece, 0, text);
-    const double x = centre - (ink.left + ink.right) / 2;
-    WritePiece(piece, x, y, text);
-    return x;
-}
-
 double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
                     const char* text, double y) {
     const std::string s = line;

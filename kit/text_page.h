@@ -171,10 +171,6 @@ double PieceAfterText(const PageFont& body, double lineX, const char* line, cons
 // The same after the first headLen bytes of the line.
 double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
                       const char* text, double y, double gap);
-// Over a letter: the piece (a bar, a dot) centred over the ink of the
-// `letterLen` bytes at byte `at` of the line.
-double PieceOverLetter(const PageFont& body, double lineX, const char* line, std::size_t at, std::size_t letterLen,
-                       const PageFont& piece, const char* text, double y);
 // Between two formulas: the piece centred in the blanks that follow the
 // first headLen bytes of the line (up to the ink of the next word).
 double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
