@@ -17,5 +17,5 @@ double Quotient(double n, double d) {
     return std::signbit(n) == std::signbit(d) ? HUGE_VAL : -HUGE_VAL;
 }
 
-int DevX(double designX) { return Trunc(designX * static_cast<double>(ScaleX)); }
-int DevY(double designY) { return Trunc(designY * static_cast<double>(ScaleY)); }
+int DevX(double designX) { return Trunc(Sx(designX)); }
+int DevY(double designY) { return Trunc(Sy(designY)); }

@@ -1,6 +1,8 @@
 // The one conversion of design and double coordinates to device pixels.
 #pragma once
 
+#include "kit/globals.h"
+
 // Largest magnitude a device coordinate can take.  It is far outside every
 // screen, and the difference of two such coordinates still fits an int.
 constexpr int DeviceLimit = (1 << 30) - 1;
@@ -19,6 +21,14 @@ int Trunc(double value);
 // constructions that meet parallel lines or a slope of 0 by design and let
 // Trunc send the non-finite result off the screen.
 double Quotient(double n, double d);
+
+// The scale factors as doubles, and a design x, y or length in device pixels
+// (not truncated: the drawing calls truncate through Trunc).  The kit's one
+// scale helper: every kit file and drawing scales through these.
+inline double Sx() { return static_cast<double>(ScaleX); }
+inline double Sy() { return static_cast<double>(ScaleY); }
+inline double Sx(double designX) { return designX * static_cast<double>(ScaleX); }
+inline double Sy(double designY) { return designY * static_cast<double>(ScaleY); }
 
 // A design x or y in device pixels: Trunc(x * ScaleX), Trunc(y * ScaleY),
 // the float factor widened to double before the product.

@@ -6,11 +6,6 @@
 #include "kit/globals.h"
 #include "kit/surface.h"
 
-namespace {
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-}  // namespace
-
 // --------------------------------------------------------- pens and brushes
 void SelectTempPen(Pen slot, int style, int width, COLORREF colour) {
     DeleteSlot(slot);

@@ -52,13 +52,8 @@ struct FloatScaled {
 };
 
 // --------------------------------------------------------------- the scale
-// The scale factors as doubles, and a design x, y or length in device pixels
-// (not truncated: the drawing calls truncate through Trunc).
-inline double Sx() { return static_cast<double>(ScaleX); }
-inline double Sy() { return static_cast<double>(ScaleY); }
-inline double Sx(double designX) { return designX * static_cast<double>(ScaleX); }
-inline double Sy(double designY) { return designY * static_cast<double>(ScaleY); }
-// A design point in device pixels.
+// Sx, Sy (kit/device.h) scale a design value; a design point in device
+// pixels:
 inline Pt Dev(Pt design) { return {Sx(design.x), Sy(design.y)}; }
 inline Pt Dev(double designX, double designY) { return {Sx(designX), Sy(designY)}; }
 

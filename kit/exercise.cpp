@@ -12,16 +12,13 @@ ExerciseLayout Answers{};
 
 namespace {
 
-double SX() { return (double)ScaleX; }
-double SY() { return (double)ScaleY; }
-
 PageFont FontOf(PieceFont font) {
     switch (font) {
-    case PieceFont::Plain: return {Trunc(25 * SY()), Times, Regular};
-    case PieceFont::Italic: return {Trunc(25 * SY()), Times, Italic};
-    case PieceFont::Letter: return {Trunc(26 * SY()), Times, Italic};
-    case PieceFont::Sign: return {Trunc(28 * SY()), Symbol, Regular};
-    default: return {Trunc(17 * SY()), Times, Regular};
+    case PieceFont::Plain: return {Trunc(25 * Sy()), Times, Regular};
+    case PieceFont::Italic: return {Trunc(25 * Sy()), Times, Italic};
+    case PieceFont::Letter: return {Trunc(26 * Sy()), Times, Italic};
+    case PieceFont::Sign: return {Trunc(28 * Sy()), Symbol, Regular};
+    default: return {Trunc(17 * Sy()), Times, Regular};
     }
 }
 
@@ -31,43 +28,43 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
     double beforeX = 0;  // the device x the piece listed before was written at
     for (int i = 0; i < row.count; ++i) {
         const StatementPiece& p = row.pieces[i];
-        double x = p.x * SX();
+        double x = p.x * Sx();
         if (p.clearOfBefore && i > 0) {
             const StatementPiece& b = row.pieces[i - 1];
             const double end = TextInk(FontOf(b.font), Trunc(beforeX), b.text).right;
             const double lead = TextInk(FontOf(p.font), 0, p.text).left;
-            if (x + lead < end + SX()) x = end + SX() - lead;
+            if (x + lead < end + Sx()) x = end + Sx() - lead;
         }
         switch (p.font) {
-        case PieceFont::Plain: SelectFont(0, Trunc(25 * SY()), Times, Regular); break;
-        case PieceFont::Italic: SelectFont(0, Trunc(25 * SY()), Times, Italic); break;
-        case PieceFont::Letter: SelectFont(0, Trunc(26 * SY()), Times, Italic); break;
-        case PieceFont::Sign: SelectFont(0, Trunc(28 * SY()), Symbol, Regular); break;
-        case PieceFont::Sub: SelectFont(0, Trunc(17 * SY()), Times, Regular); break;
+        case PieceFont::Plain: SelectFont(0, Trunc(25 * Sy()), Times, Regular); break;
+        case PieceFont::Italic: SelectFont(0, Trunc(25 * Sy()), Times, Italic); break;
+        case PieceFont::Letter: SelectFont(0, Trunc(26 * Sy()), Times, Italic); break;
+        case PieceFont::Sign: SelectFont(0, Trunc(28 * Sy()), Symbol, Regular); break;
+        case PieceFont::Sub: SelectFont(0, Trunc(17 * Sy()), Times, Regular); break;
         case PieceFont::SubZero:
             x += ScaleX > 1.0 ? -3.0 : 0.0;
-            SelectFont(0, Trunc(17 * SY()), Times, Regular);
+            SelectFont(0, Trunc(17 * Sy()), Times, Regular);
             break;
         case PieceFont::SubLast: {
-            x += ScaleY > 1.65 ? 5 * SX() : 0.0;
+            x += ScaleY > 1.65 ? 5 * Sx() : 0.0;
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
             // design unit, otherwise moved right just clear of it.
             for (int k = i - 1; k >= 0; --k) {
                 const StatementPiece& sign = row.pieces[k];
                 if (sign.font != PieceFont::Sign) continue;
-                const PageFont signFont = {Trunc(28 * SY()), Symbol, Regular};
-                const double piEnd = TextInk(signFont, Trunc(sign.x * SX()), sign.text).right;
-                const PageFont digitFont = {Trunc(17 * SY()), Times, Regular};
+                const PageFont signFont = {Trunc(28 * Sy()), Symbol, Regular};
+                const double piEnd = TextInk(signFont, Trunc(sign.x * Sx()), sign.text).right;
+                const PageFont digitFont = {Trunc(17 * Sy()), Times, Regular};
                 const double lead = TextInk(digitFont, 0, p.text).left;
-                if (x + lead < piEnd + SX()) x = piEnd + SX() - lead;
+                if (x + lead < piEnd + Sx()) x = piEnd + Sx() - lead;
                 break;
             }
-            SelectFont(0, Trunc(17 * SY()), Times, Regular);
+            SelectFont(0, Trunc(17 * Sy()), Times, Regular);
             break;
         }
         }
-        TextAt(Trunc(x), Trunc(rowTop + p.dy * SY()), p.text);
+        TextAt(Trunc(x), Trunc(rowTop + p.dy * Sy()), p.text);
         ReleaseFont();
         beforeX = x;
     }
@@ -77,14 +74,14 @@ bool InsideStrict(double x, double y, double left, double top, double right, dou
     return left < x && x < right && top < y && y < bottom;
 }
 
-bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, 708 * SX(), 520 * SY(), 782 * SX(), 550 * SY()); }
+bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, 708 * Sx(), 520 * Sy(), 782 * Sx(), 550 * Sy()); }
 
 void PressDoneButton(double topFromX) {
     Select(ThickPen(White));
-    DrawLine(708 * SX(), 550 * SY(), 782 * SX(), 550 * SY());
+    DrawLine(708 * Sx(), 550 * Sy(), 782 * Sx(), 550 * Sy());
     LineTo(ScreenDC, DevX(782), DevY(520));
     Select(ThickPen(Black));
-    DrawLine(topFromX * SX(), 520 * SY(), 708 * SX(), 520 * SY());
+    DrawLine(topFromX * Sx(), 520 * Sy(), 708 * Sx(), 520 * Sy());
     LineTo(ScreenDC, DevX(708), DevY(550));
 }
 
@@ -103,33 +100,33 @@ void DrawStatementBand(const double* rowTop, int count) {
     Select(ColorBrush(White));
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
-        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + Answers.tickWidth),
+        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * Sx() + Answers.tickWidth),
                   Trunc(top + Answers.tickHeight));
     }
     DrawDoneButton(0);
 }
 
 void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry) {
-    const double left = 60 * SX();
+    const double left = 60 * Sx();
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
         if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, 65 * SX(), top + 9 * SY());
+            ToggleAnswer(firstEntry + k - 1, 65 * Sx(), top + 9 * Sy());
         }
     }
 }
 
 void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int)) {
-    const double left = 60 * SX();
+    const double left = 60 * Sx();
     for (int k = 1; k <= 6; ++k) {
         const double top = Answers.rowTop[k];
         if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
         const int entry = firstEntry + k - 1;
-        const int tickX = DevX(65), tickY = Trunc(top + 9 * SY());
+        const int tickX = DevX(65), tickY = Trunc(top + 9 * Sy());
         if (AnswerFlags[entry] == 0) {
             DrawCheckMark(tickX, tickY, 1.0, ThickPen(Red));
             for (const StatementStrike& s : strikes[k])
-                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * SY()), DevX(s.x1), DevX(s.x2));
+                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * Sy()), DevX(s.x1), DevX(s.x2));
             AnswerFlags[entry] = 1;
         } else {
             DrawCheckMark(tickX, tickY, 1.0, ThickPen(White));
@@ -142,40 +139,40 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2],
 
 void ClickAnswerSlots4(double x, double y, int firstEntry) {
     for (int k = 1; k <= 4; ++k) {
-        const double tickLeft = Answers.slot4Left[k] + Answers.slot4Width + 15 * SX();
-        const double tickTop = Answers.slot4Top[k] + 5 * SY();
+        const double tickLeft = Answers.slot4Left[k] + Answers.slot4Width + 15 * Sx();
+        const double tickTop = Answers.slot4Top[k] + 5 * Sy();
         if (InsideStrict(x, y, Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
                          Answers.slot4Top[k] + Answers.slot4Height) ||
             InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Answers.slot4Left[k] + Answers.slot4Width + 20 * SX(),
-                         Answers.slot4Top[k] + 14 * SY());
+            ToggleAnswer(firstEntry + k - 1, Answers.slot4Left[k] + Answers.slot4Width + 20 * Sx(),
+                         Answers.slot4Top[k] + 14 * Sy());
         }
     }
 }
 
 void ClickAnswerSlots6(double x, double y, int firstEntry) {
     for (int k = 1; k <= 6; ++k) {
-        const double tickLeft = Answers.slot6Left[k] + 15 * SX();
-        const double tickTop = Answers.slot6Top[k] + Answers.slot6Height + 10 * SY();
+        const double tickLeft = Answers.slot6Left[k] + 15 * Sx();
+        const double tickTop = Answers.slot6Top[k] + Answers.slot6Height + 10 * Sy();
         if (InsideStrict(x, y, Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
                          Answers.slot6Top[k] + Answers.slot6Height) ||
             InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Answers.slot6Left[k] + 20 * SX(),
-                         Answers.slot6Top[k] + Answers.slot6Height + 20 * SY());
+            ToggleAnswer(firstEntry + k - 1, Answers.slot6Left[k] + 20 * Sx(),
+                         Answers.slot6Top[k] + Answers.slot6Height + 20 * Sy());
         }
     }
 }
 
-POINT WrongMarkAtRow(double rowTop) { return {DevX(35), Trunc(rowTop - 2 * SY())}; }
+POINT WrongMarkAtRow(double rowTop) { return {DevX(35), Trunc(rowTop - 2 * Sy())}; }
 
 POINT WrongMarkAtSlot4(int k) {
-    return {Trunc(Answers.slot4Left[k] + Answers.slot4Width + 21 * SX()),
-            Trunc(Answers.slot4Top[k] + Answers.tickHeight + 3 * SY())};
+    return {Trunc(Answers.slot4Left[k] + Answers.slot4Width + 21 * Sx()),
+            Trunc(Answers.slot4Top[k] + Answers.tickHeight + 3 * Sy())};
 }
 
 POINT WrongMarkAtSlot6(int k) {
-    return {Trunc(Answers.slot6Left[k] + Answers.tickWidth + 25 * SX()),
-            Trunc(Answers.slot6Top[k] + Answers.slot6Height + 8 * SY())};
+    return {Trunc(Answers.slot6Left[k] + Answers.tickWidth + 25 * Sx()),
+            Trunc(Answers.slot6Top[k] + Answers.slot6Height + 8 * Sy())};
 }
 
 bool InAnswerKey(std::span<const int> key, int entry) {
@@ -203,7 +200,7 @@ ScoreTexts ShownScore;
 
 ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition) {
     ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points), ""};
-    SelectFont(0, Trunc(20 * SY()), Times, Regular);
+    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
     const int y = DevY(65);
     SelectTextColour(RedText);
     TextAt(DevX(220), y, ShownScore.right.c_str());
@@ -233,7 +230,7 @@ ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double poin
     const char* const values[4] = {ShownScore.right.c_str(), ShownScore.wrong.c_str(),
                                    ShownScore.points.c_str(), ShownScore.mark.c_str()};
     // clang-format on
-    SelectFont(0, Trunc(25 * SY()), Times, Regular);
+    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
     SelectTextColour(SlateBlueText);
     for (int i = 0; i < 4; ++i) TextAt(DevX(70), DevY(250 + 50 * i), Labels[i]);
     SelectTextColour(ScarletText);

@@ -6,11 +6,6 @@
 #include "kit/globals.h"
 #include "kit/surface.h"
 
-namespace {
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-}  // namespace
-
 // ------------------------------------------------------------------- marks
 void Dot(double x, double y, double r) { DrawCircle(x, y, r * Sy()); }
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-double Sx() { return static_cast<double>(ScaleX); }
-double Sy() { return static_cast<double>(ScaleY); }
-
 // The page heights' share of the middle bands: between ScaleY 1.35 and
 // 1.65 the bands' heights are relatively the largest, and at them the widest
 // lines of many pages ran past the window's right edge (at 1144x858, the
