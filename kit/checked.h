@@ -66,3 +66,22 @@ struct CheckedArray {
     T* begin() { return items; }
     T* end() { return items + N; }
 };
+
+// A view of a CheckedArray of any length, indexed as checked as the array
+// is: what a routine keeps that draws from an array it does not own.
+template <class T>
+class CheckedSpan {
+public:
+    template <std::size_t N>
+    CheckedSpan(CheckedArray<T, N>& array) : items_(array.items), size_(N) {}
+
+    template <class I>
+    T& operator[](I index) const {
+        return kitdetail::CheckedAt(items_, size_, index);
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    T* items_;
+    std::size_t size_;
+};

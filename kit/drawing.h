@@ -196,7 +196,9 @@ struct TableLabel {
 // the stored units; everything drawn is converted to device pixels.
 class Drawing {
 public:
-    explicit Drawing(PointUnits units, CheckedArray<double, 200>& xs = tx, CheckedArray<double, 200>& ys = ty)
+    // The entries are the arrays' own (any length): an illustration's table of
+    // its named points, as its enum indexes them.
+    explicit Drawing(PointUnits units, CheckedSpan<double> xs = tx, CheckedSpan<double> ys = ty)
         : units_(units), xs_(xs), ys_(ys) {}
 
     // Entry i on the device.
@@ -276,8 +278,8 @@ public:
 
 private:
     PointUnits units_;
-    CheckedArray<double, 200>& xs_;
-    CheckedArray<double, 200>& ys_;
+    CheckedSpan<double> xs_;
+    CheckedSpan<double> ys_;
 };
 
 // ----------------------------------------------------------------- caption

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 void CheckedIndexFault(long long index, std::size_t size) {
-    std::fprintf(stderr, "index %lld outside a shared array of %zu entries\n", index, size);
+    std::fprintf(stderr, "index %lld outside an array of %zu entries\n", index, size);
     std::abort();
 }
 

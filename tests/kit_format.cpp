@@ -1,4 +1,4 @@
-// The checked shared arrays, Pi, and the number formatting of panels and grades.
+// The checked arrays and their views, Pi, and the number formatting of panels and grades.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +10,13 @@
 
 #ifdef MORLIN_CHECKED
 TEST(KitCheckedDeathTest, IndexPastTheEndStops) {
-    EXPECT_DEATH(tx[200] = 1, "index 200 outside a shared array of 200");
+    EXPECT_DEATH(tx[200] = 1, "index 200 outside an array of 200");
     EXPECT_DEATH(AnswerFlags[-1] = 1, "index -1");
     EXPECT_DEATH(TableDevicePoints[200].x = 1, "index 200");
+    // A drawing over an illustration's own short table checks by that length.
+    CheckedArray<double, 3> xs{}, ys{};
+    const Drawing own(DesignUnits, xs, ys);
+    EXPECT_DEATH(own.Set(3, 1, 1), "index 3");
 }
 #else
 TEST(KitChecked, IndexPastTheEndChangesNothing) {
@@ -23,6 +27,15 @@ TEST(KitChecked, IndexPastTheEndChangesNothing) {
     EXPECT_EQ(tx[200], 0);
     EXPECT_EQ(ty[0], 5);
     EXPECT_EQ(tz[0], 6);
+    // A drawing over an illustration's own short table: its entries, and
+    // nothing past its length.
+    CheckedArray<double, 3> xs{}, ys{};
+    const Drawing own(DesignUnits, xs, ys);
+    own.Set(2, 10, 20);
+    own.Set(3, 30, 40);  // goes nowhere
+    EXPECT_EQ(xs[2], 10);
+    EXPECT_EQ(ys[2], 20);
+    EXPECT_EQ(own.Stored(3).x, 0);
 }
 #endif
 
