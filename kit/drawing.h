@@ -1,19 +1,18 @@
 // The drafting vocabulary every construction is written in: one point type,
 // the design-to-device scale, lines, paths, dots, labels, slopes and
-// intersections, both for free points and for the entries of the shared point
-// table (tx, ty, tz).
+// intersections, both for free points and for the entries of a point table.
 //
-// Three conventions are in use for the point table: some illustrations keep
-// their points in design units and scale them when drawing, some keep them
-// in design units and draw each at its whole device pixel (their marks and
-// labels placed about that pixel), others store device pixels.  An
-// illustration says once which one it follows, by the Drawing it draws
-// through, over the shared table or arrays of its own:
+// A construction keeps its points in design units, in a table of its own
+// named by its enum, and the kit scales them once, when it draws.  An
+// illustration says once how its table is drawn, by the Drawing it draws
+// through: scaled (DesignUnits), each point at its whole device pixel with
+// its marks and labels placed about that pixel (DesignUnitsOnPixels), or,
+// in files still written in the older conventions, over the shared table
+// (tx, ty, tz) or in device pixels (DevicePixels):
 //
-//   const Drawing d(DesignUnits);          // tx, ty in design units
-//   const Drawing atPixels(DesignUnitsOnPixels);   // drawn at whole pixels
-//   const Drawing front(DevicePixels, tx, tz);   // a frontal view in pixels
-//   enum : int { AxisLeft, AxisRight, A, A1, Foot };   // the file's points
+//   enum : int { AxisLeft, AxisRight, A, A1, Foot, PointCount };  // the file's points
+//   CheckedArray<double, PointCount> X{}, Y{};
+//   const Drawing d(DesignUnits, X, Y);
 //   constexpr Pen AxisPen = DashDotPen(Black);
 //
 //   void Given() {
