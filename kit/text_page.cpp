@@ -996,8 +996,12 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
     for (int i = 0; i < count; ++i) {
         const NameInLine& name = names[i];
         const TextLine& line = page.lines.items[name.line];
-        const PageFont& font = name.font == 'S' ? symbol : name.font == 'i' ? index : name.font == 'P' ? body : italic;
-        const double y = (line.y + (name.font == 'S' ? -2 : name.font == 'i' ? 9 : 0)) * Sy();
+        const bool symbolic = name.font == 'S' || name.font == 's';
+        const PageFont& font = symbolic                               ? symbol
+                               : name.font == 'i'                     ? index
+                               : name.font == 'P' || name.font == 'p' ? body
+                                                                      : italic;
+        const double y = (line.y + (symbolic ? -2 : name.font == 'i' ? 9 : 0)) * Sy();
         SetTextColor(ScreenDC, name.black ? 0 : colour);
         double x;
         if (name.head) {
@@ -1008,7 +1012,9 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
             x = PieceAfterHead(body, RowX(&RowsOf(page), line.x, line.y, line.x), line.text, headLen, font, name.text,
                                y, headLen == 0 ? 0 : 5);
         } else {
-            const double gap = name.font == 'i' || name.font == 'J' ? 0.5 : 5;
+            const double gap = name.font == 'i' || name.font == 'J'   ? 0.5
+                               : name.font == 'p' || name.font == 's' ? 1
+                                                                      : 5;
             x = inkRight + gap * Sx() - TextInk(font, 0, name.text).left;
             PrintPiece(font, x, y, name.text);
         }

@@ -30,7 +30,7 @@ constexpr RunFonts Page2Runs = {.signRaise = 1,
                                 .indexDrop = 9,
                                 .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
-constexpr RunFonts Page3Runs = {.index = 15, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.index = 15, .space = RunSpace::OneBlank, .touchGap = 1};
 
 const TextLine Page1Heading[] = {{425, 20, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -318,8 +318,8 @@ MORLIN_PAGE("14.102", Page2);
 const SetLine Page3Lines[] = {
     {475, 475, 390, BlackText, {{RunFont::Body, 0, "4)"},
                                 {RunFont::Italic, 8, "K"},
-                                {RunFont::Symbol, 3, "О", -2},
-                                {RunFont::Italic, 3, "k"},
+                                {RunFont::Symbol, 5, "О", -2},
+                                {RunFont::Italic, 5, "k"},
                                 {RunFont::Body, 1, ", вершина конуса с углом"}}},
     {486, 486, 410, BlackText, {{RunFont::Body, 0, "при  основании"},
                                 {RunFont::Symbol, 5, "a", -2},

@@ -87,7 +87,7 @@ const TextLine Page4Number[] = {{405, 200, "2)"}};
 // clang-format off
 const RunLine Page4Lines[] = {
     {428, 200, BlackText, {{RunFont::Body, "Найдя линию пересечения"}, {RunFont::Italic, " k ="},
-                           {RunFont::SymbolOn, "S З G", LineColour, -1}}},
+                           {RunFont::SymbolOn, " S З G", LineColour, -1}}},
     {428, 220, BlackText, {{RunFont::Body, "(прямая"}, {RunFont::Italic, " k"},
                            {RunFont::Body, " — проецирующая), про-"}}},
     {428, 240, BlackText, {{RunFont::Body, "ведём биссекторную плоскость двугран-"}}},

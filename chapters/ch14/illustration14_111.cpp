@@ -27,7 +27,7 @@ enum {
 double SlopeA1, SlopeB1;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
     OriginX = 50;
     OriginY = 270;
@@ -56,7 +56,7 @@ void Step0() {
     Text14_111Page1();
 }
 
-void Step1() {
+void FrontalCrossing() {
     const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
     const Pt crossing = IntersectLines({tx[AStart], tz[AStart]}, slopeA2, {tx[BStart], tz[BStart]}, slopeB2);
     tx[Crossing] = crossing.x;
@@ -66,7 +66,7 @@ void Step1() {
     Text14_111Page2();
 }
 
-void Step2() {
+void LinkToPlan() {
     SlopeA1 = h.Slope(AStart, AEnd);
     SlopeB1 = h.Slope(BStart, BEnd);
     PointAtX(h, Crossing, AStart, SlopeA1, tx[Crossing]);
@@ -76,7 +76,7 @@ void Step2() {
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
 }
 
-void Step3() {
+void PlansOfAB() {
     Dots(ThinPen(Red), ColorBrush(White), {h.At(Crossing), Dev(tx[Crossing], ty[CrossingOnB])}, FloatScaled{3});
     Labels(19, Times, Italic,
            {{Sx(tx[Crossing] - 22), Sy(ty[Crossing] - 15), 0, 0, "B'"},
@@ -84,7 +84,7 @@ void Step3() {
             {Sx(tx[Crossing] + 35), Sy(tz[Crossing] - 8), 0, 0, "= B''"}});
 }
 
-void Step4() {
+void MidpointC() {
     h.Set(C, tx[Crossing], (ty[Crossing] + ty[CrossingOnB]) / 2);
     ty[TickOnA] = (ty[Crossing] + ty[C]) / 2;
     ty[TickOnB] = (ty[CrossingOnB] + ty[C]) / 2;
@@ -96,7 +96,7 @@ void Step4() {
             {Sx(tx[Crossing] + 70), Sy(tz[Crossing] - 8), 0, 0, "= C''"}});
 }
 
-void Step5() {
+void ParallelsThroughC() {
     h.Set(A1Start, PointAlong(h.Stored(C), SlopeA1, 180, SmallerX));
     h.Set(A1End, PointAlong(h.Stored(C), SlopeA1, 65, LargerX));
     h.Set(B1Start, PointAlong(h.Stored(C), SlopeB1, 160, SmallerX));
@@ -118,7 +118,7 @@ void Step5() {
             {Sx(tx[BEnd] + 26), Sy(tz[BEnd] - 35), 0, 0, "1"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {Given, FrontalCrossing, LinkToPlan, PlansOfAB, MidpointC, ParallelsThroughC};
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.47"}};

@@ -26,7 +26,7 @@ void EndPointsAndMarker() {
     Dots(ThinPen(Red), ColorBrush(Red), {Dev(Marker.x, Marker.y)}, FloatScaled{3});
 }
 
-void Step0() {
+void TwoSegments() {
     SetCaption("    14.113  Вариация  начальных  условий");
     ClearScreen();
     ExerciseMode14_113 = 1;
@@ -41,18 +41,18 @@ void Step0() {
     EndPointsAndMarker();
 }
 
-void Step2() {
+void MarkerAtSecondEnd() {
     std::swap(Marker, End2);
     EndPointsAndMarker();
 }
 
-void Step3() {
+void MarkerAtThirdEnd() {
     std::swap(Marker, End3);
     EndPointsAndMarker();
 }
 
 // clang-format off
-const StepRoutine Steps113[] = {Step0, nullptr, Step2, Step3, nullptr, nullptr, nullptr, nullptr, nullptr,
+const StepRoutine Steps113[] = {TwoSegments, nullptr, MarkerAtSecondEnd, MarkerAtThirdEnd, nullptr, nullptr, nullptr, nullptr, nullptr,
                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 
@@ -77,15 +77,15 @@ constexpr int FirstRow[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41, 
 constexpr int SecondRow[] = {103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157, 163, 167, 173,
                              179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
 
-void Step114_0() {
+void FirstPrimesRow() {
     SetCaption("    14.114  ");
     DotRow(0, FirstRow, 20, 10 * Sy());
 }
 
-void Step114_1() { DotRow(28, SecondRow, -730, 30 * Sy()); }
+void NextPrimesRow() { DotRow(28, SecondRow, -730, 30 * Sy()); }
 
 // clang-format off
-const StepRoutine Steps114[] = {Step114_0, Step114_1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+const StepRoutine Steps114[] = {FirstPrimesRow, NextPrimesRow, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 

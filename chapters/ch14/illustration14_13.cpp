@@ -111,8 +111,8 @@ const PageDescription Page4 = {.height = PageBody,
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.13", Page4);
 // The chain C'', r => C̄' = Ō' => 1̄' => O', 1'', 1' in two rows.
-const char Page4Given[] = "C '',  r";
-const char Page4Centre[] = "C ' =  O'";
+const char Page4Given[] = "C'',  r";
+const char Page4Centre[] = "C' =  O'";
 const char Page4Tangency[] = "=>  1'  =>";
 
 // ---------------------------------------------------------------- drawing
@@ -396,8 +396,8 @@ void Text14_13Page4() {
     double x = PieceAfterText(italic, Sx(480), Page4Given, Page4Given, body, "=>", y1, Blank);
     const double centre = PieceAfterText(body, x, "=>", "=>", italic, Page4Centre, y1, Blank);
     x = PieceAfterText(italic, centre, Page4Centre, Page4Centre, body, Page4Tangency, y1, Blank);
-    BarOver(italic, centre, Page4Centre, 0, 3, 230);
-    BarOver(italic, centre, Page4Centre, 7, 2, 230);
+    BarOver(italic, centre, Page4Centre, 0, 2, 230);
+    BarOver(italic, centre, Page4Centre, 6, 2, 230);
     BarOver(body, x, Page4Tangency, 4, 2, 230);
     // The second row ends where the first does: O', 1'', 1' after the arrow.
     PrintPiece(body, Sx(670), y2, "=>");

@@ -47,7 +47,7 @@ const RunLine Page2Lines[] = {
     {455, 70, BlackText, {{RunFont::Body, "Центр сферы — общая точка любых трёх"}}},
     {435, 90, BlackText, {{RunFont::Body, "биссекторных плоскостей двугранных углов"}}},
     {435, 110, BlackText, {{RunFont::Body, "пирамиды, например:"}}},
-    {505, 135, BlackText, {{RunFont::Italic, "O ="}, {RunFont::SymbolOn, "G("}, {RunFont::Italic, "BS", LineColour, 1},
+    {505, 135, BlackText, {{RunFont::Italic, "O ="}, {RunFont::SymbolOn, " G("}, {RunFont::Italic, "BS", LineColour, 1},
                            {RunFont::SymbolOn, ") З L("}, {RunFont::Italic, "AC", LineColour, 1},
                            {RunFont::SymbolOn, ") З S("}, {RunFont::Italic, "BC", LineColour, 1},
                            {RunFont::SymbolOn, ")."}}},

@@ -116,7 +116,7 @@ const RunLine Page3Lines[] = {
     {40, 163, BlackText, {{RunFont::SymbolOn, "Р(L, S) = Р(L, G)"},
                           {RunFont::Body, ". Для её построения", LineColour, 2}}},
     {40, 185, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " m ="},
-                          {RunFont::SymbolOn, "S З G", LineColour, -2}, {RunFont::Body, " и"}}},
+                          {RunFont::SymbolOn, " S З G", LineColour, -2}, {RunFont::Body, " и"}}},
     {40, 205, BlackText, {{RunFont::Body, "сделаем её проецирующей прямой."}}},
 };
 // clang-format on

@@ -64,8 +64,12 @@ const RunLine Page2Lines[] = {
     {441, 160, BlackText, {{RunFont::Body, "позволяет выбрать новую плоскость про-"}}},
     {440, 180, BlackText, {{RunFont::Body, "екций, на которую ось"}, {RunFont::Italic, " i"},
                            {RunFont::Body, " проецируется"}}},
-    {440, 200, BlackText, {{RunFont::Body, "в точку, равноудалённую от"}, {RunFont::Italic, " A"},
-                           {RunFont::Body, " и"}, {RunFont::Italic, " B."}}},
+};
+// The last line's names a word space from the words beside them, where one
+// blank after the italic A left less than that before "и".
+const SetLine Page2LastLine[] = {
+    {440, 440, 200, BlackText, {{RunFont::Body, 0, "в точку, равноудалённую от"}, {RunFont::Italic, 5, " A"},
+                                {RunFont::Body, 5, " и"}, {RunFont::Italic, 5, " B."}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs =
@@ -74,7 +78,8 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2LastLine};
 MORLIN_PAGE("14.17", Page2);
 
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
@@ -82,8 +87,8 @@ const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
 const RunLine Page3Lines[] = {
     {465, 225, BlackText, {{RunFont::Italic, "M"}, {RunFont::Body, " — произвольная точка; для удобства"}}},
     {465, 245, BlackText, {{RunFont::Body, "возьмём"}, {RunFont::Italic, " M''"},
-                           {RunFont::SymbolOn, "О", LineColour, -1}, {RunFont::Italic, "i''  =>  N''"},
-                           {RunFont::SymbolOn, "О", LineColour, -1}, {RunFont::Italic, "i''"}}},
+                           {RunFont::SymbolOn, " О", LineColour, -1}, {RunFont::Italic, " i''  =>  N''"},
+                           {RunFont::SymbolOn, " О", LineColour, -1}, {RunFont::Italic, " i''"}}},
     {465, 270, BlackText, {{RunFont::Body, "Из повёрнутого положения отрезка"}}},
     {465, 290, BlackText, {{RunFont::Body, "вращением находим проекцию"}, {RunFont::Italic, " M' N'"},
                            {RunFont::Body, "."}}},
@@ -107,8 +112,8 @@ const RunLine Page4Lines[] = {
                            {RunFont::Index, "2"}, {RunFont::Italic, "N '"}, {RunFont::Index, "2"},
                            {RunFont::Body, " и"}, {RunFont::Italic, " A'"}, {RunFont::Index, "2"},
                            {RunFont::Italic, ", B'"}, {RunFont::Index, "2"}}},
-    {465, 340, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "3"}, {RunFont::SymbolOn, "^"},
-                           {RunFont::Italic, "M '"}, {RunFont::Index, "2"}, {RunFont::Italic, "N '"},
+    {465, 340, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "3"}, {RunFont::SymbolOn, " ^"},
+                           {RunFont::Italic, " M '"}, {RunFont::Index, "2"}, {RunFont::Italic, "N '"},
                            {RunFont::Index, "2"}, {RunFont::Italic, " =>  A'"}, {RunFont::Index, "3"},
                            {RunFont::Italic, ", B'"}, {RunFont::Index, "3"}}},
 };
@@ -131,11 +136,11 @@ const TextLine Page5Number[] = {{440, 365, "5)"}};
 // => i''3 = L''3 = Λ ∩ Γ.
 // clang-format off
 const RunLine Page5Lines[] = {
-    {465, 364, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, "L {L ^ P", LineColour, -1},
+    {465, 364, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, " L {L ^ P", LineColour, -1},
                            {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
                            {RunFont::Italic, "A"}, {RunFont::SymbolOn, ", L)  =  r (", LineColour, -1},
                            {RunFont::Italic, "B"}, {RunFont::SymbolOn, ", L) } ,", LineColour, -1}}},
-    {465, 384, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, "G {G ^ P", LineColour, -1},
+    {465, 384, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, " G {G ^ P", LineColour, -1},
                            {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
                            {RunFont::Body, "X"}, {RunFont::Index, "3", LineColour, 1},
                            {RunFont::SymbolOn, ", G)  =  r (", LineColour, -1},
@@ -143,7 +148,7 @@ const RunLine Page5Lines[] = {
                            {RunFont::Index, "2", LineColour, 1}, {RunFont::SymbolOn, ") }", LineColour, -1}}},
     {565, 405, BlackText, {{RunFont::Italic, "=>  i''"}, {RunFont::Index, "3"}, {RunFont::Italic, "= L''"},
                            {RunFont::Index, "3"}, {RunFont::Italic, "="},
-                           {RunFont::SymbolOn, "L З G", LineColour, -2}}},
+                           {RunFont::SymbolOn, " L З G", LineColour, -2}}},
 };
 // clang-format on
 // The names and signs one unit clear of the ink before them.

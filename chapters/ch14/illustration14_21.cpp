@@ -98,7 +98,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page4Runs,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1}};
 MORLIN_PAGE("14.21", Page4);
 
 // clang-format off
@@ -115,7 +115,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
                                .flow = Page5Runs,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1}};
 MORLIN_PAGE("14.21", Page5);
 
 // The path letter with its index digit 10 right of and 12 below it.

@@ -88,7 +88,7 @@ MORLIN_PAGE("14.25", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {460, 185, BlackText, {{RunFont::Body, "2)  сторона"}, {RunFont::Italic, " AD"},
-                           {RunFont::Body, " перпендикулярна"}, {RunFont::Italic, " AB"}, {RunFont::Symbol, ":"}}},
+                           {RunFont::Body, " перпендикулярна"}, {RunFont::Italic, " AB"}, {RunFont::Body, ":"}}},
     {470, 205, BlackText, {{RunFont::Body, "через  точку"}, {RunFont::Italic, " A"},
                            {RunFont::Body, " проводим  плоскость"}}},
     {470, 225, BlackText, {{RunFont::Symbol, "W ("}, {RunFont::Italic, "h"}, {RunFont::Index, "1"},

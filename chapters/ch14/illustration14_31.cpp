@@ -101,7 +101,7 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page5);
 
-void Step0() {
+void Given() {
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
     OriginX = 50;
     OriginY = 280;
@@ -124,7 +124,7 @@ void Step0() {
     Text14_31Page1();
 }
 
-void Step1() {
+void SegmentAB() {
     f.Line(ThickPen(Teal), A, B);
     h.Line(A, B);
     Select(ThinPen(DarkBlue));
@@ -132,7 +132,7 @@ void Step1() {
     Text14_31Page2();
 }
 
-void Step2() {
+void MidpointC() {
     tx[C] = (tx[A] + tx[B]) / 2;
     tz[C] = (tz[A] + tz[B]) / 2;
     ty[C] = (ty[A] + ty[B]) / 2;
@@ -147,7 +147,7 @@ void Step2() {
     Text14_31Page3();
 }
 
-void Step3() {
+void FootKFront() {
     FrontSlopeF = f.Slope(FStart, FEnd);
     f.Meet(K, C, -1 / FrontSlopeF, FStart, FrontSlopeF);  // K''
     f.Line(ThickPen(Purple), C, K);
@@ -159,7 +159,7 @@ void Step3() {
     Text14_31Page4();
 }
 
-void Step4() {
+void FootKPlan() {
     PlanSlopeAB = h.Slope(A, B);
     ty[K] = ty[C] - (tx[K] - tx[C]) / PlanSlopeAB;  // K'
     Line(ThickLinkPen, f.At(K), h.At(K));
@@ -171,14 +171,14 @@ void Step4() {
     Text14_31Page5();
 }
 
-void Step5() {
+void FrontalPlan() {
     Line(GivenPen, Dev(tx[FStart], ty[K]), Dev(tx[FEnd], ty[K]));
     Select(ThinPen(Red));
     h.Dots({K}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[FStart] + 10), Sy(ty[K] + 4), 0, 0, "f '"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {Given, SegmentAB, MidpointC, FootKFront, FootKPlan, FrontalPlan};
 
 }  // namespace
 

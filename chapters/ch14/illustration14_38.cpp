@@ -73,7 +73,7 @@ MORLIN_PAGE("14.38", Page1Text);
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.38", Page2Text);
 
-void Step0() {
+void Given() {
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
     OriginX = 150;
     OriginY = 210;
@@ -103,7 +103,7 @@ void Step0() {
     Text14_38Page1();
 }
 
-void Step1() {
+void SphereOfRadius20() {
     RadiusExtra = 30;
     Radius = tx[B] - tx[A] + RadiusExtra;
     const double arcStartAngle = Radians(120), radiusAngle = Radians(105);
@@ -130,7 +130,7 @@ void Step1() {
     Text14_38Page2();
 }
 
-void Step2() {
+void PointsB1B2() {
     tz[B1] = tz[A] + ClampedRoot(Radius * Radius - (tx[B] - tx[A]) * (tx[B] - tx[A]));
     tz[B2] = 2 * tz[A] - tz[B1];
     tx[B1] = tx[B2] = tx[B];
@@ -141,7 +141,7 @@ void Step2() {
     Labels(15, Times, Regular, {{f.X(B1), f.Y(B1), 17, 7, "1"}, {f.X(B2), f.Y(B2), 17, -10, "2"}});
 }
 
-void Step3() {
+void FrontsOfB() {
     FrontSlopeAB = (tz[B1] - tz[A]) / (tx[B] - tx[A]);
     tz[BStart] = tz[B1] - (tx[BStart] - tx[B]) / FrontSlopeAB;
     tx[B2End] = tx[BEnd] - 40;
@@ -164,7 +164,7 @@ void Step3() {
     Labels(15, Times, Regular, {{Sx(tx[B2End]), Sy(tz[BEnd]), 9, 17, "1"}, {f.X(B2End), f.Y(B2End), 7, -20, "2"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
+const StepRoutine Steps[] = {Given, SphereOfRadius20, PointsB1B2, FrontsOfB};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

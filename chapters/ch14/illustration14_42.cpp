@@ -59,7 +59,7 @@ MORLIN_PAGE("14.42", Page1Text);
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.42", Page2Text);
 
-void Step0() {
+void Given() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     OriginX = 100;
     OriginY = 180;
@@ -86,7 +86,7 @@ void Step0() {
     Text14_42Page1();
 }
 
-void Step1() {
+void PointsAB() {
     ShareOfA = 0.8;
     Lerp(F, A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
     ShareOfB = 0.4;
@@ -96,14 +96,14 @@ void Step1() {
     Text14_42Page2();
 }
 
-void Step2() {
+void LinksFromFront() {
     Select(ThickPen(Green));
     Line(F.At(A), Dev(tx[A], tz[LineFrontStart]));
     Line(F.At(B), Dev(tx[B], tz[LineFrontStart]));
     Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)}, FloatScaled{3});
 }
 
-void Step3() {
+void HeightsFromX1() {
     X1Slope = H.Slope(X1Start, X1End);
     Lerp(H, AFootOnX1, X1Start, X1End, 0.05);
     Lerp(H, BFootOnX1, X1Start, X1End, 0.85);
@@ -128,7 +128,7 @@ void Step3() {
     Dots(ThinPen(Red), ColorBrush(White), {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
 }
 
-void Step4() {
+void ImagesOnPi4() {
     Pi4Slope = H.Slope(LinePi4Start, LinePi4End);
     H.Meet(APi4, AHeight, X1Slope, LinePi4Start, Pi4Slope);
     H.Meet(BPi4, BHeight, X1Slope, LinePi4Start, Pi4Slope);
@@ -144,7 +144,7 @@ void Step4() {
     H.Labels(20, Times, Italic, {{APi4, 10, -15, "A''"}, {BPi4, 10, -15, "B''"}});
 }
 
-void Step5() {
+void PlansOfAB() {
     ty[A] = ty[APi4] - (tx[A] - tx[APi4]) / X1Slope;
     ty[B] = ty[BPi4] - (tx[B] - tx[BPi4]) / X1Slope;
     Select(ThinPen(Green));
@@ -154,7 +154,7 @@ void Step5() {
     H.Labels(20, Times, Italic, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
 }
 
-void Step6() {
+void PlanOfA() {
     Lerp(H, LinePlanStart, A, B, -0.2);
     Lerp(H, LinePlanEnd, B, A, -0.2);
     H.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
@@ -162,7 +162,7 @@ void Step6() {
     H.Labels(21, Times, Italic, {{A, 40, 50, "a'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, PointsAB, LinksFromFront, HeightsFromX1, ImagesOnPi4, PlansOfAB, PlanOfA};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

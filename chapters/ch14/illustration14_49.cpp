@@ -71,7 +71,7 @@ MORLIN_PAGE("14.49", Page1Text);
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.49", Page2Text);
 
-void Step0() {
+void Given() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
     OriginX = 30;
     OriginY = 230;
@@ -91,7 +91,7 @@ void Step0() {
     Text14_49Page1();
 }
 
-void Step1() {
+void PointB() {
     FrontSlopeSigma = F.Slope(SigmaStart, SigmaEnd);
     tx[B] = tx[SigmaEnd] - 5 * Unit;
     PointAtX(F, B, A, FrontSlopeSigma, tx[B]);
@@ -106,7 +106,7 @@ void Step1() {
 Pt PointB0() { return {tx[B], tz[A]}; }
 Pt PointA0() { return {tx[A0], tz[A]}; }
 
-void Step2() {
+void HeightDifference() {
     // The angle of the statement; the triangle at B'' has 90 - alpha.
     Alpha = 30;
     TriangleSlope = std::tan(Radians(Alpha));
@@ -117,7 +117,7 @@ void Step2() {
     F.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
 }
 
-void Step3() {
+void AngleNinetyMinusAlpha() {
     NotchRadius = 40;
     F.Set(NotchEnd, PointAlong({tx[B], tz[B]}, TriangleSlope, NotchRadius, LargerX));
     F.Set(AngleLeader, tx[B] + 40 * std::cos(Pi / 3), tz[B] + 40 * std::sin(Pi / 3));
@@ -134,7 +134,7 @@ void Step3() {
     F.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
 }
 
-void Step4() {
+void RightTriangle() {
     Line(ThinPen(Red), Dev(PointB0()), Dev(PointA0()));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(PointA0()), Dev(PointB0())}, FloatScaled{3});
     const Pt b = Dev(PointB0()), a = Dev(PointA0());
@@ -142,7 +142,7 @@ void Step4() {
     Labels(15, Times, Regular, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
 }
 
-void Step5() {
+void CircleOfRadiusR() {
     R = tx[A0] - tx[B];
     const double dx = tx[A] - tx[B];
     ty[B] = ty[A] - ClampedRoot(R * R - dx * dx);
@@ -157,12 +157,12 @@ void Step5() {
     H.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
 }
 
-void Step6() {
+void PlanOfB() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
 }
 
-void Step7() {
+void LineK() {
     for (auto* v : {&tx, &ty, &tz}) {
         (*v)[KStart] = 1.1 * (*v)[A] - 0.1 * (*v)[B];
         (*v)[KEnd] = 1.1 * (*v)[B] - 0.1 * (*v)[A];
@@ -175,7 +175,8 @@ void Step7() {
     F.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given,         PointB,          HeightDifference, AngleNinetyMinusAlpha,
+                             RightTriangle, CircleOfRadiusR, PlanOfB,          LineK};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

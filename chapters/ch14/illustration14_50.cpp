@@ -183,8 +183,8 @@ void Step3() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two)}, FloatScaled{3});
     F.Labels(16, Times, Regular, {{One, -12, -17, "1''"}, {Two, -12, -17, "2''"}});
-    F.Labels(20, Times, Italic, {{LineAEnd, -53, -20, "''"}});
-    F.Labels(22, Symbol, Regular, {{LineAEnd, -65, -20, "L  ="}});
+    F.Labels(20, Times, Italic, {{LineAEnd, -55, -20, "''"}});
+    F.Labels(22, Symbol, Regular, {{LineAEnd, -67, -20, "L  ="}});
 }
 
 void Step4() {

@@ -69,7 +69,7 @@ MORLIN_PAGE("14.56", Page2Text);
 const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
 MORLIN_PAGE("14.56", Page3Text);
 
-void Step0() {
+void Given() {
     SetCaption("    14.56  Доопределить  плоскость");
     OriginX = 40;
     OriginY = 230;
@@ -119,7 +119,7 @@ void Step0() {
     Text14_56Page1();
 }
 
-void Step1() {
+void FrontalPerpendicular() {
     FrontSlopeF = F.Slope(HFCrossing, FEnd);
     F.Meet(NFrontFoot, A, -1 / FrontSlopeF, HFCrossing, FrontSlopeF);
     F.Set(NFrontEnd, 1.1 * tx[NFrontFoot] - 0.1 * tx[A], 1.1 * tz[NFrontFoot] - 0.1 * tz[A]);
@@ -131,21 +131,21 @@ void Step1() {
     Text14_56Page2();
 }
 
-void Step2() {
+void HorizontalPerpendicular() {
     H.Meet(NPlanFoot, A, -1 / PlanSlopeH, HFCrossing, PlanSlopeH);
     RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}),
                    Sy(2));
     H.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
 }
 
-void Step3() {
+void PlaneNamed() {
     H.Labels(20, Times, Italic, {{H1End, 93, -20, "=>"}});
     H.Labels(22, Symbol, Regular, {{H1End, 128, -22, "G ^ P"}});
     H.Labels(15, Times, Regular, {{H1End, 178, -12, "1"}});
     Text14_56Page3();
 }
 
-void Step4() {
+void LineA() {
     ty[LineAEnd] = ty[A] - (tx[LineAEnd] - tx[A]) / PlanSlopeH;
     H.Line(ThickPen(DarkBlue), A, LineAEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A)}, FloatScaled{3});
@@ -153,7 +153,7 @@ void Step4() {
     LabelsIn(BlackText, 20, Times, Italic, {{H.X(LineAEnd), H.Y(LineAEnd), -10, 20, "a'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+const StepRoutine Steps[] = {Given, FrontalPerpendicular, HorizontalPerpendicular, PlaneNamed, LineA};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -52,7 +52,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Italic, "M ,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
 };
 // clang-format on
-constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -68,7 +68,7 @@ const RunLine Page2Lines[] = {
                           {RunFont::Italic, " b"}, {RunFont::Body, " найдём точки"}, {RunFont::Italic, " A"},
                           {RunFont::Body, " и"}, {RunFont::Italic, " B"}, {RunFont::Body, ","}}},
     {385, 100, BlackText, {{RunFont::Body, "удовлетворяющие условиям:"}, {RunFont::Italic, " AB"},
-                           {RunFont::SymbolOn, "^", LineColour, -1}, {RunFont::Italic, "b"},
+                           {RunFont::SymbolOn, " ^", LineColour, -1}, {RunFont::Italic, " b"},
                            {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S .", LineColour, -1}}},
 };
 // clang-format on
@@ -85,7 +85,7 @@ const TextLine Page3Number[] = {{385, 125, "1)"}};
 const RunLine Page3Lines[] = {
     {408, 125, BlackText, {{RunFont::Body, "Выбрав точку"}, {RunFont::Italic, " N"}, {RunFont::Body, " на прямой"},
                            {RunFont::Italic, " b"}, {RunFont::Body, ", по-"}}},
-    {400, 145, BlackText, {{RunFont::Body, "строим"}, {RunFont::SymbolOn, " W", LineColour, -1}, {RunFont::Body, "("},
+    {400, 145, BlackText, {{RunFont::Body, "строим"}, {RunFont::SymbolOn, " W", LineColour, -1}, {RunFont::Body, " ("},
                            {RunFont::Italic, "h , f"}, {RunFont::Body, "), проходящую через точку"},
                            {RunFont::Italic, " N"}, {RunFont::Body, ","}}},
     {400, 165, BlackText, {{RunFont::Body, "перпендикулярную прямой"}, {RunFont::Italic, " b"}, {RunFont::Body, "."}}},

@@ -32,7 +32,7 @@ double FrontSlopeF;  // f''
 double HorizontalH;  // h'
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.63  Построить  плоскость");
     OriginX = 40;
     OriginY = 200;
@@ -65,7 +65,7 @@ void Step0() {
 }
 
 // N, a point of m.
-void Step1() {
+void PointN() {
     Lerp(front, N, M4, M5, 0.2);
     Lerp(plan, N, M4, M5, 0.2);
     Select(LinkPen);
@@ -78,7 +78,7 @@ void Step1() {
 }
 
 // n'' ⊥ f''.
-void Step2() {
+void FrontalPerpendicular() {
     FrontSlopeF = front.Slope(F0, F1);
     HorizontalH = plan.Slope(H2, H3);
     front.Set(NFront, PointAlong(front.Stored(N), -1 / FrontSlopeF, 130, SmallerX));
@@ -93,7 +93,7 @@ void Step2() {
 }
 
 // n' ⊥ h'.
-void Step3() {
+void HorizontalPerpendicular() {
     plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / HorizontalH, 185, SmallerX));
     Lerp(plan, NPlanStart, NPlan, N, 1.2);
     plan.Meet(PlanFoot, N, -1 / HorizontalH, H2, HorizontalH);
@@ -102,7 +102,7 @@ void Step3() {
     plan.Labels(20, Times, Italic, {{NPlan, 40, 33, "n'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
+const StepRoutine Steps[] = {Given, PointN, FrontalPerpendicular, HorizontalPerpendicular};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

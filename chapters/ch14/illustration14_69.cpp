@@ -32,7 +32,7 @@ double HorizontalH;  // h'
 double TrueAB;       // |AB|, laid off from B' on h'
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
     OriginX = 195;
     OriginY = 210;
@@ -67,7 +67,7 @@ void Step0() {
 }
 
 // B' = b' ∩ h'.
-void Step1() {
+void PlanOfB() {
     HorizontalH = plan.Slope(H2, H3);
     plan.Meet(PB, B0, plan.Slope(B0, Common), H2, HorizontalH);
     plan.Dots(DotPen, NoBrush, {PB});
@@ -75,7 +75,7 @@ void Step1() {
     Text14_69Page2();
 }
 
-void Step2() {
+void FrontOfB() {
     tz[PB] = tz[B0];
     Line(LinkPen, plan.At(PB), front.At(PB));
     front.Dots(DotPen, NoBrush, {PB});
@@ -83,13 +83,13 @@ void Step2() {
     front.Labels(20, Times, Italic, {{PB, 5, 2, "B''"}});
 }
 
-void Step3() {
+void LegABFront() {
     front.Line(SoughtPen, PA, PB);
     front.Dots(DotPen, NoBrush, {PB, PA});
 }
 
 // A' on the perpendicular to h' through B'.
-void Step4() {
+void PlanOfA() {
     ty[PA] = ty[PB] - (tx[PA] - tx[PB]) / HorizontalH;
     plan.Line(SoughtPen, PA, PB);
     Line(LinkPen, plan.At(PA), Dev(tx[PA], OriginY + 15));
@@ -100,7 +100,7 @@ void Step4() {
 }
 
 // |AB| by the right triangle on A'B' with the difference of heights.
-void Step5() {
+void TrueLengthAB() {
     plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, OriginY - tz[PA], LargerX));
     Lerp(plan, TickLeg, Leg, PA, 0.5);
     Select(PurpleLegPen);
@@ -120,7 +120,7 @@ void Step5() {
 }
 
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
-void Step6() {
+void PlanOfC() {
     TrueAB = SegmentLength(tx[PB], ty[PB], tx[Leg], ty[Leg]);
     plan.Set(PC, PointAlong(plan.Stored(PB), HorizontalH, TrueAB, SmallerX));
     Lerp(plan, Tick55, PB, Leg, 0.4);
@@ -138,7 +138,7 @@ void Step6() {
 }
 
 // C'' on h''; h'' = b'' is drawn again from B''.
-void Step7() {
+void FrontOfC() {
     tz[PC] = tz[B0];
     Line(LinkPen, plan.At(PC), front.At(PC));
     front.Line(ErasePen, B0, Common);
@@ -149,7 +149,7 @@ void Step7() {
     front.Labels(20, Times, Italic, {{PC, 7, 3, "C''"}});
 }
 
-void Step8() {
+void Hypotenuse() {
     front.Line(SoughtPen, PA, PC);
     plan.Line(PA, PC);
     plan.Dots(DotPen, NoBrush, {PC});
@@ -157,7 +157,8 @@ void Step8() {
     plan.Dots({PA});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,        PlanOfB, FrontOfB, LegABFront, PlanOfA,
+                             TrueLengthAB, PlanOfC, FrontOfC, Hypotenuse};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -29,7 +29,7 @@ double SphereRadius;  // the sphere Φ on AB, one unit over |OA|
 double CutRadius;     // the circle where the frontal plane of ED cuts Φ
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
     OriginX = 80;
     OriginY = 335;
@@ -59,14 +59,14 @@ void Step0() {
 }
 
 // ED ⊥ AB in the frontal view: the right angle where they meet.
-void Step1() {
+void RightAngleAtE() {
     front.Meet(Corner, E, FrontSlopeED, A, -1 / FrontSlopeED);
     RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13), Sy(2));
     Text14_70Page2();
 }
 
 // D' on the parallel to the axis through E'.
-void Step2() {
+void PlanOfED() {
     ty[D] = ty[E];
     plan.Line(GivenPen, E, D);
     plan.Dots(DotPen, ColorBrush(White), {E, D});
@@ -74,7 +74,7 @@ void Step2() {
 }
 
 // O, the midpoint of AB.
-void Step3() {
+void MidpointO() {
     Lerp(front, O, A, B, 0.5);
     Lerp(plan, O, A, B, 0.5);
     Lerp(front, Tick20, A, O, 0.5);
@@ -89,7 +89,7 @@ void Step3() {
 }
 
 // R = |OB| by the right triangle on O'B'.
-void Step4() {
+void RadiusByRightTriangle() {
     const double slope3 = plan.Slope(A, B);
     plan.Set(Leg, PointAlong(plan.Stored(B), -1 / slope3, tz[O] - tz[A], SmallerX));
     const Pt foot = Dev(tx[A], tz[O]);
@@ -108,7 +108,7 @@ void Step4() {
 }
 
 // The sphere Φ in both views.
-void Step5() {
+void SphereF() {
     SphereRadius = SegmentLength(tx[O], ty[O], tx[Leg], ty[Leg]) + 1;
     Select(RadiusPen);
     front.Circle(O, SphereRadius);
@@ -118,7 +118,7 @@ void Step5() {
 }
 
 // The circle where the frontal plane of ED cuts Φ, true in the frontal view.
-void Step6() {
+void FrontalCut() {
     tx[Cut] = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[E], ty[E]}, 0).a.x;
     CutRadius = tx[O] - tx[Cut];
     front.Circle(O, CutRadius);
@@ -128,7 +128,7 @@ void Step6() {
 }
 
 // C'' where that circle meets E''D'', and C' below it.
-void Step7() {
+void VertexC() {
     front.Set(C, IntersectLineCircle({tx[O], tz[O]}, CutRadius, {tx[E], tz[E]}, FrontSlopeED).b);
     ty[C] = ty[E];
     Line(LinkPen, front.At(C), plan.At(C));
@@ -141,7 +141,7 @@ void Step7() {
     plan.Labels(20, Times, Italic, {{C, 55, -60, "C'"}});
 }
 
-void Step8() {
+void Triangle() {
     front.Path(SoughtPen, {A, C, B});
     plan.Path({A, C, B});
     Select(DotPen);
@@ -151,7 +151,8 @@ void Step8() {
     }
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,   RightAngleAtE, PlanOfED, MidpointO, RadiusByRightTriangle,
+                             SphereF, FrontalCut,    VertexC,  Triangle};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -35,7 +35,7 @@ constexpr Pen OliveHiddenPen = DashedPen(Olive);
 constexpr Pen OutsidePen = DashedPen(Red);
 constexpr Pen RedSectionPen = ThickPen(Red);
 
-void Step0() {
+void Given() {
     SetCaption("    14.73  Сечение  -  ромб");
     OriginX = 200;
     OriginY = 240;
@@ -65,7 +65,7 @@ void Step0() {
 }
 
 // The horizontal h parallel to a diagonal of the square.
-void Step1() {
+void HorizontalH() {
     const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop];
     const double slope2 = (yb - yf) / (x1 - x0);
     tx[H] = x1 + 30;
@@ -84,7 +84,7 @@ void Step1() {
 }
 
 // The frontal plane Γ of the front face and f1 = Σ ∩ Γ: 2'' and 3''.
-void Step2() {
+void FrontFaceSection() {
     const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop], zb = tz[BackLeft];
     const double slope2 = plan.Slope(F, H);
     plan.Set(Ten, Meet(plan.Stored(F), slope2, {0, yb}, 0));
@@ -112,13 +112,13 @@ void Step2() {
     front.Labels(15, Times, Regular, {{F1End, 20, -2, "1"}});
 }
 
-void Step3() {
+void PointsTwoThree() {
     front.Dots(ThinPen(Red), NoBrush, {Two, Three});
     front.Labels(16, Times, Regular, {{Two, -19, -10, "2''"}, {Three, -19, -10, "3''"}});
 }
 
 // The horizontal diagonal 2-4.
-void Step4() {
+void HorizontalDiagonal() {
     const Pt four = Dev(tx[BackRight], tz[Two]), fourPlan = Dev(tx[BackRight], ty[BackLeft]);
     Line(DiagonalPen, front.At(Two), four);
     Dots(ThinPen(Red), NoBrush, {front.At(Two), four, fourPlan});
@@ -126,7 +126,7 @@ void Step4() {
 }
 
 // The centre 5, and the axis.
-void Step5() {
+void CentreAndAxis() {
     tx[Five] = (tx[BackLeft] + tx[BackRight]) / 2, ty[Five] = (ty[BackLeft] + ty[FrontTop]) / 2, tz[Five] = tz[Two];
     Select(SignPen);
     Line(Dev(10, tz[BackLeft]), Dev(tx[BackLeft], tz[BackLeft]));
@@ -140,7 +140,7 @@ void Step5() {
 }
 
 // The second diagonal 3-6: 6 lies below the base, the part beyond dashed.
-void Step6() {
+void SecondDiagonal() {
     const double slope4 = front.Slope(Three, Five);
     front.Set(OnAxis, Meet(front.Stored(Three), slope4, {0, tz[BackLeft]}, 0));
     tx[Six] = tx[BackLeft];
@@ -156,7 +156,7 @@ void Step6() {
 }
 
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.
-void Step7() {
+void Section() {
     const Pt m = Dev(tx[BackLeft], tz[BackLeft]), four = Dev(tx[BackRight], tz[Two]);
     Line(ErasePen, m, Dev(tx[BackLeft], ty[BackLeft]));
     Line(LinkPen, plan.At(Six), front.At(Six));
@@ -168,7 +168,8 @@ void Step7() {
          {front.At(Five), front.At(Three), front.At(Six), front.At(Two), front.At(Ten), m, plan.At(Six), four});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given,         HorizontalH,    FrontFaceSection, PointsTwoThree, HorizontalDiagonal,
+                             CentreAndAxis, SecondDiagonal, Section};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -31,7 +31,7 @@ double PlanSlopeAB;   // A'B', to which h' is perpendicular
 
 constexpr Pen DashedHeightPen = DashedPen(Red);
 
-void Step0() {
+void Given() {
     SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
     OriginX = 100;
     OriginY = 280;
@@ -58,7 +58,7 @@ void Step0() {
 }
 
 // N, the midpoint of AB.
-void Step1() {
+void MidpointN() {
     tx[N] = (tx[EA] + tx[EB]) / 2;
     tz[N] = (tz[EC] + tz[BHeight]) / 2;
     ty[N] = (ty[EA] + ty[EB]) / 2;
@@ -76,7 +76,7 @@ void Step1() {
 }
 
 // The plane Γ(h, f) through N perpendicular to AB.
-void Step2() {
+void PlaneThroughN() {
     FrontSlopeAB = (tz[BHeight] - tz[EC]) / (tx[EB] - tx[EA]);
     PlanSlopeAB = plan.Slope(EA, EB);
     front.Set(FLo, PointAlong(front.Stored(N), -1 / FrontSlopeAB, 90, SmallerX));
@@ -105,7 +105,7 @@ void Step2() {
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
-void Step3() {
+void PointOnePlan() {
     plan.Meet(One, N, -1 / PlanSlopeAB, EC, 0);
     ty[One] = ty[EC];
     tz[One] = tz[N];
@@ -115,7 +115,7 @@ void Step3() {
     plan.Labels(16, Times, Regular, {{One, 8, -10, "1'"}});
 }
 
-void Step4() {
+void PointOneFront() {
     Line(LinkPen, plan.At(One), front.At(One));
     Line(LevelPen, Dev(tx[HHi], tz[N]), front.At(One));
     plan.Dots(DotPen, NoBrush, {One});
@@ -124,7 +124,7 @@ void Step4() {
 }
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
-void Step5() {
+void VertexC() {
     tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / FrontSlopeAB;
     Line(FrontalPen, front.At(One), front.At(C));
     front.Dots(DotPen, NoBrush, {One, C});
@@ -132,20 +132,20 @@ void Step5() {
 }
 
 // The section: the side on the front face solid, the one on the rear dashed.
-void Step6() {
+void Section() {
     Line(GivenPen, front.At(C), front.At(A));
     Line(HiddenPen, front.At(C), front.At(B));
     front.Dots(DotPen, NoBrush, {C, A, B});
 }
 
 // The height CN.
-void Step7() {
+void HeightCN() {
     Line(DashedHeightPen, front.At(C), front.At(N));
     front.Dots(DotPen, NoBrush, {C});
     front.Dots(ThinPen(Red), NoBrush, {N});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given, MidpointN, PlaneThroughN, PointOnePlan, PointOneFront, VertexC, Section, HeightCN};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -30,7 +30,7 @@ double FrontSlopeAB;  // A''B'', to which f'' is perpendicular
 double PlanSlopeAB;   // A'B', to which h' is perpendicular
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
     OriginX = 150;
     OriginY = 335;
@@ -56,14 +56,14 @@ void Step0() {
     Text14_75Page1();
 }
 
-void Step1() {
+void SideAB() {
     front.Line(GivenPen, A, B);
     front.Dots(DotPen, NoBrush, {A, B});
     Text14_75Page2();
 }
 
 // The plane Γ(h, f) through B perpendicular to AB.
-void Step2() {
+void PlaneThroughB() {
     FrontSlopeAB = front.Slope(A, B);
     PlanSlopeAB = plan.Slope(A, B);
     front.Set(FLo, PointAlong(front.Stored(B), -1 / FrontSlopeAB, 110, SmallerX));
@@ -84,7 +84,7 @@ void Step2() {
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
-void Step3() {
+void PointOnePlan() {
     plan.Meet(One, B, -1 / PlanSlopeAB, EC, 0);
     ty[One] = ty[EC];
     tz[One] = tz[B];
@@ -94,7 +94,7 @@ void Step3() {
     plan.Labels(16, Times, Regular, {{One, 9, -12, "1'"}});
 }
 
-void Step4() {
+void PointOneFront() {
     Line(LinkPen, plan.At(One), front.At(One));
     Line(LevelPen, Dev(tx[HHi], tz[B]), front.At(One));
     plan.Dots(DotPen, NoBrush, {One});
@@ -103,7 +103,7 @@ void Step4() {
 }
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
-void Step5() {
+void VertexC() {
     tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / FrontSlopeAB;
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
@@ -111,12 +111,12 @@ void Step5() {
 }
 
 // The two sides through C, on the hidden edge, dashed.
-void Step6() {
+void Section() {
     front.Path(HiddenPen, {A, C, B});
     front.Dots(DotPen, NoBrush, {A, C, B});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, SideAB, PlaneThroughB, PointOnePlan, PointOneFront, VertexC, Section};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -70,7 +70,7 @@ MORLIN_PAGE("14.84", Page2);
 void StubDown(int i) { Line(front.At(i), Dev(tx[i], tz[i] + 25)); }
 void StubUp(int i) { Line(Dev(tx[i], ty[i] - 25), plan.At(i)); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
     OriginX = 80;
     OriginY = 220;
@@ -103,7 +103,7 @@ void Step0() {
 }
 
 // The sphere Σ about O, in the plan and in the frontal view.
-void Step1() {
+void SpherePlan() {
     Select(ThickPen(Red));
     EllipseOutline(Dev(tx[B], ty[A]), Sx(Radius), Sy(Radius));
     Labels(20, Symbol, Regular, {{Sx(tx[B] + 45), Sy(ty[A] - 35), 0, 0, "S"}});
@@ -111,7 +111,7 @@ void Step1() {
     Text14_84Page2();
 }
 
-void Step2() {
+void SphereFront() {
     Select(ThickPen(Red));
     front.Circle(O, Radius);
     front.Labels(20, Symbol, Regular, {{O, 15, -63, "S"}});
@@ -120,7 +120,7 @@ void Step2() {
 
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
-void Step3() {
+void Outline() {
     front.Set(T1, EllipseTangentsFromPoint(tx[O], tz[O], Radius, Radius, tx[A], tz[A]).b);
     front.Set(Gen1Start, 1.2 * tx[A] - 0.2 * tx[T1], 1.2 * tz[A] - 0.2 * tz[T1]);
     front.Set(Gen1End, 2 * tx[T1] - tx[Gen1Start], 2 * tz[T1] - tz[Gen1Start]);
@@ -173,7 +173,7 @@ void Step3() {
 }
 
 // The plan of the ellipse, its visible half solid, and the axis.
-void Step4() {
+void EllipseAndAxis() {
     HalfAxis = tx[B] - tx[A];
     const Pt o = Dev(tx[B], ty[A]);
     Select(EdgePen);
@@ -195,7 +195,7 @@ void Step4() {
     Labels(20, Italic, {{Sx(tx[A] + 25), Sy(tz[A] - 10), 0, 0, "m''"}, {Sx(tx[A] + 8), Sy(ty[D] + 10), 0, 0, "m'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+const StepRoutine Steps[] = {Given, SpherePlan, SphereFront, Outline, EllipseAndAxis};
 
 }  // namespace
 

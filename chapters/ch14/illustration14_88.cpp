@@ -69,7 +69,7 @@ MORLIN_PAGE("14.88", Page2);
 
 // ------------------------------------------------------------- figures
 
-void Step0() {
+void Given() {
     SetCaption("    14.88  Нормаль  к  конусу");
     OriginX = 50;
     OriginY = 220;
@@ -107,7 +107,7 @@ void Step0() {
 }
 
 // The generator k: its plan lies on N'A' through S'.
-void Step1() {
+void GeneratorK() {
     PlanSlopeNA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
     plan.Set(One, PointAlong(plan.Stored(S), PlanSlopeNA, Radius, LargerX));
     plan.Line(AuxPen, S, N);
@@ -118,7 +118,7 @@ void Step1() {
 }
 
 // The horizontal h tangent to the base at 1'.
-void Step2() {
+void TangentHorizontal() {
     plan.Set(HStart, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 80, SmallerX));
     plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 190, LargerX));
     RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}), Sy(2));
@@ -127,7 +127,7 @@ void Step2() {
     plan.Labels(20, Times, Italic, {{HEnd, -60, 50, "h'"}});
 }
 
-void Step3() {
+void FrontOfGenerator() {
     tz[One] = tz[BaseLeft];
     Line(LinkPen, plan.At(One), front.At(One));
     front.Line(AuxPen, S, One);
@@ -140,7 +140,7 @@ void Step3() {
 }
 
 // The frontal f through S, meeting h' in 2'.
-void Step4() {
+void FrontalThroughS() {
     tx[Two] = IntersectLines({tx[One], ty[One]}, -1 / PlanSlopeNA, {0, ty[PlanAxis]}, 0).x;
     ty[Two] = ty[PlanAxis];
     Line(AuxPen, plan.At(S), Dev(tx[HEnd], ty[PlanAxis]));
@@ -150,7 +150,7 @@ void Step4() {
 }
 
 // f'': the label of N'' moves above the new stroke from N''.
-void Step5() {
+void FrontOfFrontal() {
     const Pt n = front.At(N);
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -166,7 +166,7 @@ void Step5() {
 }
 
 // A'' on the perpendicular from N'' to f''.
-void Step6() {
+void FootA() {
     FrontSlopeF = (tz[S] - tz[BaseLeft]) / (tx[S] - tx[Two]);
     tz[A] = tz[N] - (tx[A] - tx[N]) / FrontSlopeF;
     front.Meet(FootOnF, S, FrontSlopeF, N, -1 / FrontSlopeF);
@@ -179,7 +179,8 @@ void Step6() {
     front.Labels(20, Times, Italic, {{A, 10, -12, "A''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given,          GeneratorK, TangentHorizontal, FrontOfGenerator, FrontalThroughS,
+                             FrontOfFrontal, FootA};
 
 }  // namespace
 

@@ -65,7 +65,7 @@ MORLIN_PAGE("14.91", Page2);
 
 // ------------------------------------------------------------- figures
 
-void Step0() {
+void Given() {
     SetCaption("    14.91  Ось  вращения");
     OriginX = 100;
     OriginY = 190;
@@ -96,7 +96,7 @@ void Step0() {
 }
 
 // Ā' on the near half of the base circle.
-void Step1() {
+void TurnedPointPlan() {
     ty[ATurned] = ty[O] + ClampedRoot(Radius * Radius - (tx[ATurned] - tx[O]) * (tx[ATurned] - tx[O]));
     Line(LinkPen, front.At(ATurned), plan.At(ATurned));
     Dots(MarkPen, ColorBrush(White), {front.At(ATurned), plan.At(ATurned)});
@@ -106,7 +106,7 @@ void Step1() {
 }
 
 // The parallel m of the sphere through A.
-void Step2() {
+void ParallelMFront() {
     tx[MLeft] = tx[O] - ClampedRoot(Radius * Radius - (tz[A] - tz[O]) * (tz[A] - tz[O]));
     tx[MRight] = 2 * tx[O] - tx[MLeft];
     Line(ParallelPen, Dev(tx[MLeft], tz[A]), Dev(tx[MRight], tz[A]));
@@ -114,7 +114,7 @@ void Step2() {
     Labels(20, Italic, {{Sx(tx[O] + 30), Sy(tz[A] - 21), 0, 0, "m''"}});
 }
 
-void Step3() {
+void ParallelMPlan() {
     OffsetA = tx[O] - tx[MLeft];
     Line(LinkPen, Dev(tx[MLeft], tz[A]), Dev(tx[MLeft], ty[O]));
     Select(ParallelPen);
@@ -123,7 +123,7 @@ void Step3() {
 }
 
 // A' on m'.
-void Step4() {
+void PlanOfA() {
     ty[A] = ty[O] + ClampedRoot(OffsetA * OffsetA - (tx[A] - tx[O]) * (tx[A] - tx[O]));
     Line(LinkPen, front.At(A), plan.At(A));
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A)});
@@ -131,7 +131,7 @@ void Step4() {
 }
 
 // The plane Σ(A, Ā, O) in both views.
-void Step5() {
+void PlaneSigma() {
     front.Path(EdgePen, {A, ATurned, O, A});
     plan.Path({A, ATurned, O, A});
     Dots(MarkPen, ColorBrush(White),
@@ -139,7 +139,7 @@ void Step5() {
 }
 
 // i' perpendicular to the horizontal O'Ā'.
-void Step6() {
+void AxisPlan() {
     PlanSlopeI = (ty[ATurned] - ty[O]) / (tx[ATurned] - tx[O]);
     plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, SmallerX));
     plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, LargerX));
@@ -154,7 +154,7 @@ void Step6() {
 }
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
-void Step7() {
+void FrontalPlan() {
     tx[One] = (ty[A] - ty[O]) / PlanSlopeI + tx[O];
     ty[One] = ty[A];
     tz[One] = tz[O];
@@ -164,7 +164,7 @@ void Step7() {
     Labels(20, Italic, {{Sx(tx[MRight] - 5), Sy(ty[A] + 3), 0, 0, "f '"}});
 }
 
-void Step8() {
+void FrontalFront() {
     front.Set(FLeader, 0.45 * tx[A] + 0.55 * tx[One], 0.45 * tz[A] + 0.55 * tz[O]);
     Line(LinkPen, plan.At(One), front.At(One));
     const Pt fLeader = front.At(FLeader);
@@ -176,7 +176,7 @@ void Step8() {
 }
 
 // i'' perpendicular to f''.
-void Step9() {
+void AxisFront() {
     FrontSlopeI = (tz[A] - tz[O]) / (tx[A] - tx[One]);
     front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / FrontSlopeI, 60, SmallerX));
     front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeI, 135, LargerX));
@@ -188,7 +188,8 @@ void Step9() {
     front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,      TurnedPointPlan, ParallelMFront, ParallelMPlan, PlanOfA,
+                             PlaneSigma, AxisPlan,        FrontalPlan,    FrontalFront,  AxisFront};
 
 }  // namespace
 

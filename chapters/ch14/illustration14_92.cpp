@@ -68,7 +68,7 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.92", Page2);
 
 // ------------------------------------------------------------- figures
-void Step0() {
+void Given() {
     SetCaption("    14.92  Построить  сферу");
     const double m = 2.9;
     OriginX = -20;
@@ -100,7 +100,7 @@ void Step0() {
 }
 
 // Γ' = l' in plan, Σ'' = l'' in front.
-void Step1() {
+void ProjectingPlanes() {
     Select(EdgePen);
     Line(Dev(tx[AStart] - 50, Face - 1), Dev(Left, Face - 1));
     Line(Dev(Right, Face - 1), Dev(tx[AEnd] + 30, Face - 1));
@@ -113,7 +113,7 @@ void Step1() {
 }
 
 // Point 1 of l, and b' = a'.
-void Step2() {
+void PointOneAndB() {
     Dots(MarkPen, NoBrush, {front.At(One), plan.At(One)});
     front.Labels(16, Times, Regular, {{One, -5, 4, "1''"}});
     plan.Labels(16, Times, Regular, {{One, -6, 4, "1'"}});
@@ -121,7 +121,7 @@ void Step2() {
 }
 
 // The angle α between a' and l'.
-void Step3() {
+void AngleAlpha() {
     plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanSlopeA, 55, LargerX));
     Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), Sx(55), Sy(55)), Dev(plan.Stored(PlanAlpha)),
@@ -130,7 +130,7 @@ void Step3() {
 }
 
 // b'' at the angle α to l'': O'' where it meets a''.
-void Step4() {
+void CentreFront() {
     tx[BAbove3] = tx[AEnd];
     tz[BAbove3] = Bottom - (ty[AEnd] - Face);
     FrontSlopeA = front.Slope(AStart, AEnd);
@@ -147,7 +147,7 @@ void Step4() {
 }
 
 // O' on a' below O''.
-void Step5() {
+void CentrePlan() {
     PointAtX(plan, O, AStart, PlanSlopeA, tx[O]);
     Line(LinkPen, front.At(O), plan.At(O));
     Dots(MarkPen, NoBrush, {front.At(O), plan.At(O)});
@@ -155,14 +155,14 @@ void Step5() {
 }
 
 // The sphere of radius R, the height of O above Σ.
-void Step6() {
+void Sphere() {
     R = Bottom - tz[O];
     Select(EdgePen);
     front.Circle(O, R);
     plan.Circle(O, R);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, ProjectingPlanes, PointOneAndB, AngleAlpha, CentreFront, CentrePlan, Sphere};
 
 }  // namespace
 

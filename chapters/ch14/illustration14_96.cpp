@@ -73,7 +73,7 @@ void Callout(Pt on, Pt out, double shelf, double slope, int side) {
     DrawArrowHead(Sx(on.x), Sy(on.y), slope, 9 * Sy(), side, 2);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.96  Касательная  фронталь");
     R = 20 * 5.25;
     D = 65;
@@ -107,7 +107,7 @@ void Step0() {
 }
 
 // The concentric sphere Ф1 of radius R + d, above y 320.
-void Step1() {
+void ConcentricSphere() {
     const double big = R + D;
     const Crossings rightCrossings = IntersectLineCircle({tx[O], tz[O]}, big, {0, tz[O] + big - 30}, 0);
     const Pt left = rightCrossings.a, right = rightCrossings.b;
@@ -124,7 +124,7 @@ void Step1() {
 }
 
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
-void Step2() {
+void ParallelM() {
     const double big = R + D;
     tz[A] = tz[O] - ClampedRoot(big * big - R * R);
     Line(ThickLinkPen, Dev(315, 450), Dev(315, tz[A]));
@@ -132,20 +132,20 @@ void Step2() {
     Labels(20, Italic, {{Sx(145), Sy(tz[A] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[A] + 15), 0, 0, "m'"}});
 }
 
-void Step3() {
+void FrontOfA() {
     Line(ThickLinkPen, Dev(tx[A], ty[A] - 40), front.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)});
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
 
-void Step4() {
+void PlanOfFrontal() {
     Line(EdgePen, Dev(345, ty[A]), Dev(75, ty[A]));
     Dots(ThinPen(Red), NoBrush, {plan.At(A)});
     Labels(20, Italic, {{Sx(355), Sy(ty[A] - 12), 0, 0, "f '"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
-void Step5() {
+void FrontalCut() {
     CircleN = tx[A] - tx[O];
     Select(EdgePen);
     front.Circle(O, CircleN);
@@ -153,7 +153,7 @@ void Step5() {
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
-void Step6() {
+void TangentF() {
     front.Set(Contact, EllipseTangentsFromPoint(tx[O], tz[O], CircleN, CircleN, tx[A], tz[A]).b);
     front.Set(FStart, 1.4 * tx[A] - 0.4 * tx[Contact], 1.4 * tz[A] - 0.4 * tz[Contact]);
     front.Set(FEnd, 2 * tx[Contact] - tx[A], 2 * tz[Contact] - tz[A]);
@@ -164,14 +164,15 @@ void Step6() {
     front.Labels(16, Times, Regular, {{Contact, 7, 1, "1''"}});
 }
 
-void Step7() {
+void ContactPlan() {
     ty[Contact] = ty[A];
     Line(ThickLinkPen, front.At(Contact), plan.At(Contact));
     Dots(MarkPen, NoBrush, {plan.At(Contact), front.At(Contact)});
     plan.Labels(16, Times, Regular, {{Contact, -4, 3, "1'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given,         ConcentricSphere, ParallelM, FrontOfA,
+                             PlanOfFrontal, FrontalCut,       TangentF,  ContactPlan};
 
 }  // namespace
 

@@ -127,12 +127,13 @@ void Text14_59Page2() {
     PieceAfterText(symbol, PageTextX(Page2, 627, 208), "S (", "(", italic, "h ,  f", Sy(210), 1);
 }
 
-// The indices of Π2 and h1 follow their letters, measured.
+// The indices of Π2 and h1 follow their letters, measured where the page
+// set their rows.
 void Text14_59Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
     const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
     const PageFont index = {ScaledFontHeight(14), Times, Regular};
-    PieceAfterText(symbol, Sx(580), "G ^ P", "P", index, "2", Sy(310), 0.5);
-    PieceAfterText(italic, Sx(573), "f  =>  h", "h", index, "1", Sy(333), 0.5);
+    PieceAfterText(symbol, PageTextX(Page3, 580, 298), "G ^ P", "P", index, "2", Sy(310), 0.5);
+    PieceAfterText(italic, PageTextX(Page3, 573, 322), "f  =>  h", "h", index, "1", Sy(333), 0.5);
 }

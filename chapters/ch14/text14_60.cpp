@@ -45,40 +45,50 @@ MORLIN_PAGE("14.60", Page1);
 
 // ------------------------------------------------------ the idea, item 1
 const TextLine Page2Lines[] = {
-    {477, 125, "Точки  прямой   ,  равноудалённые  от"},
-    {450, 145, "точки     и  плоскости    ,  принадлежат"},
+    {477, 125, "Точки  прямой"},
+    {450, 145, "точки     и  плоскости"},
     {450, 165, "параболоиду  вращения  Ф  с  фокусом  в"},
     {450, 185, "точке     и  вершиной  в  середине  перпен-"},
     {450, 205, "дикуляра,  опущенного  из  точки     на"},
     {450, 225, "плоскость"},
-    {500, 250, "1)"},
 };
 const NameInLine Page2InLines[] = {
     {0, "Точки  прямой", 'I', "b"},
+    {0, nullptr, 'p', ",  равноудалённые  от"},
     {1, "точки", 'I', "A"},
     {1, "точки     и  плоскости", 'S', "S"},
+    {1, nullptr, 'p', ",  принадлежат"},
     {3, "точке", 'I', "A"},
     {4, "дикуляра,  опущенного  из  точки", 'I', "A"},
     {5, "плоскость", 'S', "S."},
 };
-const TextLine Page2Names[] = {{570, 250, "h  =>"}, {632, 248, "''"}, {641, 250, ",  A'',  a''"}};
-const TextLine Page2Signs[] = {{523, 248, "P"}, {552, 248, "^"}, {620, 248, "S"}};
-const TextLine Page2Indices[] = {{540, 258, "4"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-    {Index14, BlackText, Page2Indices, Times, Regular},
+// Item 1: each index and prime close after its letter, the comma close
+// after the primes, the images on П4 under their bars.
+constexpr SetFont Ch14Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page2Item1[] = {
+    {500, 500, 250, BlackText, {{RunFont::Body, 0, "1)"},
+                                OwnX(523, Ch14Sign, 5, "P", -2),
+                                {RunFont::Index, 0.5, "4", 8},
+                                {Ch14Sign, 5, "^", -2},
+                                {RunFont::Italic, 5, "h  =>"},
+                                {Ch14Sign, 8, "S", -2},
+                                {RunFont::Italic, 0.5, "''", -2},
+                                BarOverRuns(2, -1),
+                                {RunFont::Italic, 1, ",  A'',  a''"},
+                                BarOverLetters(3, 3),
+                                BarOverLetters(9, 3)}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Item1};
 MORLIN_PAGE("14.60", Page2);
 
 // ----------------------------------------------------------- items 2 to 4
 const TextLine Page3Lines[] = {
-    {500, 275, "2)"},
     {700, 315, "вращения"},
     {500, 340, "3)"},
     {500, 365, "4) 1, 2  - точки пересечения парал-"},
@@ -86,12 +96,13 @@ const TextLine Page3Lines[] = {
 };
 // clang-format off
 const TextLine Page3Names[] = {
-    {523, 275, "A''"}, {565, 275, "b'',  b''  ||"}, {652, 273, "'',"},
     {550, 338, "||"}, {588, 340, "=>  A' ,  a'  =>  b'"}, {752, 340, "a'"},
 };
 // clang-format on
 const TextLine Page3Signs[] = {
-    {545, 273, "О"}, {640, 273, "S"}, {523, 338, "P"}, {568, 338, "S"}, {732, 338, "^"},
+    {523, 338, "P"},
+    {568, 338, "S"},
+    {732, 338, "^"},
 };
 const TextLine Page3Indices[] = {{539, 349, "5"}};
 const PageBlock Page3Runs[] = {
@@ -99,10 +110,21 @@ const PageBlock Page3Runs[] = {
     {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
     {Index14, BlackText, Page3Indices, Times, Regular},
 };
-// Ф'' with its primes close after the sign and its bar over both, the
-// words a word space after them.
+// Item 2 as item 1; Ф'' with its primes close after the sign and its bar
+// over both, the words a word space after them.
 // clang-format off
 const SetLine Page3Outline[] = {
+    {500, 500, 275, BlackText, {{RunFont::Body, 0, "2)"},
+                                OwnX(523, RunFont::Italic, 5, "A''"),
+                                BarOverLetters(0, 3),
+                                {Ch14Sign, 5, "О", -2},
+                                {RunFont::Italic, 5, "b'',  b''  ||"},
+                                BarOverLetters(0, 3),
+                                BarOverLetters(6, 3),
+                                {Ch14Sign, 5, "S", -2},
+                                {RunFont::Italic, 0.5, "''", -2},
+                                BarOverRuns(2, -1),
+                                {RunFont::Italic, 1, ",", -2}}},
     {523, 523, 295, BlackText, {{RunFont::Symbol, 0, "F"},
                                 {RunFont::Italic, 1, "''"},
                                 BarOverRuns(2, 1),
@@ -116,13 +138,9 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .setLines = Page3Outline};
 MORLIN_PAGE("14.60", Page3);
-const NameInLine Page3InLines[] = {{4, "лели параболоида с прямой", 'I', "b"}};
+const NameInLine Page3InLines[] = {{3, "лели параболоида с прямой", 'I', "b"}};
 
-const PageNameBar Page2Bars[] = {{620, 640, 249}, {655, 675, 250}, {689, 706, 250}};
-// clang-format off
-const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 275}, {640, 661, 274},
-                         {622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
-// clang-format on
+const PageNameBar Page3Bars[] = {{622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
 
 }  // namespace
 
@@ -131,7 +149,6 @@ void Text14_60Page1() { PrintPage(Page1); }
 void Text14_60Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
-    PageNameBars(Page2Bars);
 }
 
 void Text14_60Page3() {

@@ -38,9 +38,7 @@ const TextLine Page2Lines[] = {
     {455, 105, "на неё искомая фронталь проецируется"},
     {455, 125, "в  точку,  лежащую  на  биссектрисе  угла"},
     {455, 147, "между     и"},
-    {510, 175, "1)  X"},
     {510, 200, "2)"},
-    {510, 225, "3)"},
 };
 const NameInLine Page2InLines[] = {
     {1, "перпендикулярную  плоскости", 'S', "S,"},
@@ -48,29 +46,52 @@ const NameInLine Page2InLines[] = {
     {4, "между     и", 'I', "b'.", 17},
 };
 // clang-format off
-const TextLine Page2Names[] = {
-    {590, 175, "''  =>  a' ,  b' ,"}, {717, 175, "'"},
-    {537, 200, "L'  =  a'"}, {622, 200, "b'  =>  m"}, {537, 225, "f '  =  m"}, {640, 223, "'"},
-    {660, 225, "=>  f '',  f '"},
-};
+const TextLine Page2Names[] = {{537, 200, "L'  =  a'"}, {622, 200, "b'  =>  m"}};
 // clang-format on
-const TextLine Page2Signs[] = {{562, 173, "^ S"}, {705, 173, "S"}, {602, 198, "З"}, {605, 223, "З  S"}};
-const TextLine Page2Indices[] = {{550, 185, "1"}};
+const TextLine Page2Signs[] = {{602, 198, "З"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-    {Index14, BlackText, Page2Indices, Times, Regular},
+};
+// Items 1 and 3: each prime and index close after its letter, the names
+// on the new plane under their bars.
+constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
+const SetLine Page2Items[] = {
+    {510,
+     510,
+     175,
+     BlackText,
+     {{RunFont::Body, 0, "1)  X"},
+      {RunFont::Index, 0.5, "1", 10},
+      {Page2Sign, 5, "^ S", -2},
+      {RunFont::Italic, 0.5, "''"},
+      {RunFont::Italic, 8, "=>  a' ,  b' ,"},
+      BarOverLetters(4, 2),
+      BarOverLetters(10, 2),
+      {Page2Sign, 5, "S", -2},
+      {RunFont::Italic, 0.5, "'"},
+      BarOverRuns(2, 0)}},
+    {510,
+     510,
+     225,
+     BlackText,
+     {{RunFont::Body, 0, "3)"},
+      OwnX(537, RunFont::Italic, 5, "f'  =  m"),
+      BarOverLetters(0, 2),
+      {Page2Sign, 8, "З", -2},
+      {Page2Sign, 8, "S", -2},
+      {RunFont::Italic, 0.5, "'", -2},
+      BarOverRuns(2, -1),
+      {RunFont::Italic, 8, "=>  f'',  f'"}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Items};
 MORLIN_PAGE("14.61", Page2);
-// clang-format off
-const PageNameBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 175},
-                             {538, 554, 200}, {583, 599, 200}, {622, 638, 200}, {537, 553, 225}, {628, 645, 224}};
-// clang-format on
+const PageNameBar Page2Bars[] = {{538, 554, 200}, {583, 599, 200}, {622, 638, 200}};
 
 }  // namespace
 

@@ -57,31 +57,31 @@ const NameInLine Page2Flow[] = {
     {0, "Все  точки  прямой", 'I', "a"},
     {0, nullptr, 'P', "равноудале-"},
     {1, "ны  от", 'I', "A, B, C"},
-    {1, nullptr, 'P', ",  поэтому"},
+    {1, nullptr, 'p', ",  поэтому"},
     {1, nullptr, 'I', "a"},
     {1, nullptr, 'S', "^ G ("},
     {1, nullptr, 'I', "ABC"},
-    {1, nullptr, 'S', ")."},
+    {1, nullptr, 's', ")."},
     {2, "Значит,", 'I', "a''"},
     {2, nullptr, 'S', "^"},
-    {2, nullptr, 'I', "f ''"},
+    {2, nullptr, 'I', "f''"},
     {2, nullptr, 'P', "плоскости"},
     {2, nullptr, 'S', "G."},
     {3, "А  так  как", 'I', "a ||"},
     {3, nullptr, 'S', "S ^ P"},
     {3, nullptr, 'i', "2"},
-    {3, nullptr, 'P', ",  то"},
+    {3, nullptr, 'p', ",  то"},
     {3, nullptr, 'I', "a''  ||"},
     {3, nullptr, 'S', "S"},
     {3, nullptr, 'J', "'' ,"},
-    {4, "откуда", 'I', "f ''"},
+    {4, "откуда", 'I', "f''"},
     {4, nullptr, 'S', "^  S"},
     {4, nullptr, 'J', "''."},
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {498, 205, "f"}, {529, 205, "A ,  f"}, {663, 205, ",  f"}, {727, 205, "=>  f ''"},
-    {498, 230, "L' =  f '"}, {580, 230, "B'C'  =>  L''  =>  C''"},
+    {498, 205, "f"}, {529, 205, "A ,  f"}, {663, 205, ",  f"}, {727, 205, "=>  f''"},
+    {498, 230, "L' =  f'"}, {580, 230, "B'C'  =>  L''  =>  C''"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {{512, 203, "'"}, {574, 204, "М G ("}, {690, 203, "^ S"}, {560, 228, "З"}};
@@ -97,26 +97,43 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.62", Page2);
 
 // ---------------------------------------------------------- items 3 and 4
-const TextLine Page3Lines[] = {{470, 255, "3)"}, {565, 255, "( X"}, {648, 255, ")  =>"}, {470, 280, "4)"}};
-const TextLine Page3Names[] = {{528, 253, "||"},
-                               {625, 255, "f ''"},
-                               {705, 253, "'"},
-                               {570, 280, "=>  a''  =>  a'  =>  a'',  a'"}};
-const TextLine Page3Signs[] = {{498, 253, "P"}, {545, 253, "S"}, {605, 253, "^"},
-                               {693, 253, "G"}, {498, 278, "P"}, {528, 278, "= G"}};
-const TextLine Page3Indices[] = {{516, 263, "4"}, {592, 265, "1"}, {515, 288, "5"}};
+const TextLine Page3Lines[] = {{470, 280, "4)"}};
+const TextLine Page3Names[] = {{570, 280, "=>  a''  =>  a'  =>  a'',  a'"}};
+const TextLine Page3Signs[] = {{498, 278, "P"}, {528, 278, "= G"}};
+const TextLine Page3Indices[] = {{515, 288, "5"}};
 const PageBlock Page3Runs[] = {
     {Ch14Body, BlackText, Page3Names, Times, Italic},
     {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
     {Index14, BlackText, Page3Indices, Times, Regular},
 };
+// Item 3: each index close after its letter, the bracket close after the
+// primes, the plane's image on П4 under its bar.
+constexpr SetFont Page3Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page3Item3[] = {
+    {470, 470, 255, BlackText, {{RunFont::Body, 0, "3)"},
+                                OwnX(498, Page3Sign, 5, "P", -2),
+                                {RunFont::Index, 0.5, "4", 8},
+                                {RunFont::Italic, 5, "||", -2},
+                                {Page3Sign, 5, "S", -2},
+                                {RunFont::Body, 5, "( X"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {Page3Sign, 5, "^", -2},
+                                {RunFont::Italic, 5, "f''"},
+                                {RunFont::Body, 1, ")  =>"},
+                                {Page3Sign, 8, "G", -2},
+                                {RunFont::Italic, 0.5, "'", -2},
+                                BarOverRuns(2, -2)}},
+};
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Item3};
 MORLIN_PAGE("14.62", Page3);
-const PageNameBar Page3Bars[] = {{693, 711, 253}, {604, 622, 280}, {664, 682, 280}};
+const PageNameBar Page3Bars[] = {{604, 622, 280}, {664, 682, 280}};
 
 }  // namespace
 

@@ -57,7 +57,7 @@ const NameInLine Page2Flow[] = {
     {7, nullptr, 'I', "n"},
     {7, nullptr, 'S', "З"},
     {7, nullptr, 'I', "m"},
-    {7, nullptr, 'S', ")"},
+    {7, nullptr, 's', ")"},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

@@ -68,7 +68,6 @@ const TextLine Page2Lines[] = {
     {470, 320, "проецируется  в  точку,  лежащую  на"},
     {470, 340, "перпендикуляре,  проведённом  через"},
     {470, 362, "середину  отрезка"},
-    {470, 385, "1)"},
     {470, 410, "2)"},
     {470, 435, "3)"},
 };
@@ -85,16 +84,16 @@ const NameInLine Page2Flow[] = {
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {497, 385, "a"}, {518, 385, "|| a ,  a"}, {621, 385, ",  a''  =  a''"}, {525, 410, "|| a"},
+    {525, 410, "|| a"},
     {660, 410, "=>  A',  B',  a'"}, {545, 435, "a"}, {570, 435, "=>  A'',  B''"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {
-    {587, 383, "М S"}, {497, 408, "P"}, {563, 408, ",  P"}, {606, 408, "^ P"}, {497, 433, "P"}, {525, 433, "^"},
+    {497, 408, "P"}, {563, 408, ",  P"}, {606, 408, "^ P"}, {497, 433, "P"}, {525, 433, "^"},
 };
 // clang-format off
 const TextLine Page2Indices[] = {
-    {508, 395, "1"}, {574, 395, "1"}, {647, 395, "1"}, {515, 419, "4"}, {552, 420, "1"}, {593, 419, "4"},
+    {515, 419, "4"}, {552, 420, "1"}, {593, 419, "4"},
     {640, 419, "2"}, {514, 444, "5"}, {557, 445, "1"},
 };
 // clang-format on
@@ -103,40 +102,73 @@ const PageBlock Page2Runs[] = {
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
     {Index14, BlackText, Page2Indices, Times, Regular},
 };
+// Item 1: each index close after its letter, the comma close after the
+// plane's name.
+constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page2Item1[] = {
+    {470, 470, 385, BlackText, {{RunFont::Body, 0, "1)"},
+                                OwnX(497, RunFont::Italic, 5, "a"),
+                                {RunFont::Index, 0.5, "1", 10},
+                                {RunFont::Italic, 4, "|| a ,  a"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {Page2Sign, 5, "М S", -2},
+                                {RunFont::Italic, 1, ",  a''  =  a''"},
+                                {RunFont::Index, 0.5, "1", 10}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Item1};
 MORLIN_PAGE("14.65", Page2);
 const PageNameBar Page2Bars[] = {{695, 711, 411}, {724, 740, 411}, {753, 769, 411}, {605, 624, 436}, {638, 658, 436}};
 
 // ---------------------------------------------------------- items 4 to 6
 const TextLine Page3Lines[] = {
-    {470, 460, "4)"}, {515, 460, "-  перпендикуляр  к  середине"}, {660, 480, "отрезка"}, {470, 505, "5)"},
-    {470, 530, "6)"},
+    {470, 460, "4)"},
+    {515, 460, "-  перпендикуляр  к  середине"},
+    {660, 480, "отрезка"},
 };
 // clang-format off
 const TextLine Page3Names[] = {
-    {497, 460, "n"}, {730, 480, "A'' B'',"}, {510, 503, "''"}, {525, 505, "=  a''   =>"}, {628, 503, "''"},
-    {497, 530, "a''  =  n"}, {601, 528, "''"}, {620, 530, "=>  a'  =>  a'"},
+    {497, 460, "n"}, {730, 480, "A'' B'',"},
 };
 // clang-format on
-const TextLine Page3Signs[] = {{497, 503, "G"}, {615, 503, "G"}, {565, 528, "З  G"}};
-const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, Times, Italic},
-    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
+const PageBlock Page3Runs[] = {{Ch14Body, BlackText, Page3Names, Times, Italic}};
+// Items 5 and 6: the primes close after Γ, the images on П5 under their
+// bars.
+constexpr SetFont Page3Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page3Items[] = {
+    {470, 470, 505, BlackText, {{RunFont::Body, 0, "5)"},
+                                OwnX(497, Page3Sign, 5, "G", -2),
+                                {RunFont::Italic, 0.5, "''", -2},
+                                {RunFont::Italic, 5, "=  a''   =>"},
+                                {Page3Sign, 8, "G", -2},
+                                {RunFont::Italic, 0.5, "''", -2},
+                                BarOverRuns(2, -1)}},
+    {470, 470, 530, BlackText, {{RunFont::Body, 0, "6)"},
+                                OwnX(497, RunFont::Italic, 5, "a''  =  n"),
+                                BarOverLetters(0, 3),
+                                {Page3Sign, 8, "З", -2},
+                                {Page3Sign, 8, "G", -2},
+                                {RunFont::Italic, 0.5, "''", -2},
+                                BarOverRuns(2, -1),
+                                {RunFont::Italic, 8, "=>  a'  =>  a'"},
+                                BarOverLetters(4, 2)}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Items};
 MORLIN_PAGE("14.65", Page3);
-// clang-format off
-const PageNameBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}, {615, 636, 504}, {588, 609, 529}, {497, 517, 530},
-                             {655, 671, 530}};
-// clang-format on
+const PageNameBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}};
 
 }  // namespace
 

@@ -11,10 +11,9 @@ const TextLine Page1Lines[] = {
     {532, 10, "Через  точку"},
     {662, 10, "провести  пря-"},
     {475, 30, "мую"},
-    {535, 30, ",  параллельную  пл."},
     {475, 50, "и равноудалённую от прямых     и"},
 };
-const TextLine Page1Names[] = {{642, 10, "A"}, {522, 30, "a"}};
+const TextLine Page1Names[] = {{642, 10, "A"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -26,13 +25,16 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(465, 77)};
 MORLIN_PAGE("14.66", Page1);
-// The plane and the lines follow the long runs before them, measured.
+// The names follow the runs before them, measured: the line after "a"
+// and the bracket after "f" close after their ink.
 const NameInLine Page1Flow[] = {
-    {3, ",  параллельную  пл.", 'S', "S ("},
-    {3, nullptr, 'I', "B ,  f"},
-    {3, nullptr, 'S', ")"},
-    {4, "и равноудалённую от прямых", 'I', "h"},
-    {4, "и равноудалённую от прямых     и", 'I', "f ."},
+    {2, "мую", 'I', "a"},
+    {2, nullptr, 'p', ",  параллельную  пл.", 0, true},
+    {2, nullptr, 'S', "S ("},
+    {2, nullptr, 'I', "B ,  f"},
+    {2, nullptr, 's', ")"},
+    {3, "и равноудалённую от прямых", 'I', "h"},
+    {3, "и равноудалённую от прямых     и", 'I', "f ."},
 };
 
 // ------------------------------------------- the idea, items 1-3, solutions
@@ -44,11 +46,7 @@ const TextLine Page2Lines[] = {
     {480, 160, "касательная  к  круговому  цилиндру"},
     {480, 180, "с  осью"},
     {480, 200, "равен  этому  расстоянию."},
-    {495, 230, "1)"},
     {495, 255, "2)"},
-    {495, 280, "3)"},
-    {546, 280, "(цилиндр)"},
-    {666, 280, "(касательная)"},
     {517, 310, "Задача  имеет  два  решения:"},
     {495, 330, "из точки к окружности проводятся"},
     {495, 350, "две  касательные."},
@@ -60,32 +58,59 @@ const NameInLine Page2Flow[] = {
     {0, nullptr, 'i', "2"},
     {0, nullptr, 'P', "и"},
     {0, nullptr, 'S', "S"},
-    {0, nullptr, 'J', "'  =  f ',"},
-    {1, "", 'I', "a'  ||  f '"},
-    {1, nullptr, 'P', ",  т. е."},
-    {1, nullptr, 'I', "| a f |  =  | a' f ' |."},
+    {0, nullptr, 'J', "'  =  f',"},
+    {1, "", 'I', "a'  ||  f'"},
+    {1, nullptr, 'p', ",  т. е."},
+    {1, nullptr, 'I', "| a f |  =  | a' f' |."},
     {2, "По  условию", 'I', "| a h |  =  | a f | ,"},
     {5, "с  осью", 'I', "h"},
-    {5, nullptr, 'P', ",  радиус  которого"},
+    {5, nullptr, 'p', ",  радиус  которого"},
 };
 // clang-format off
-const TextLine Page2Names[] = {{522, 230, "a'  ||  f ',  A'"}, {635, 230, "a'"}, {570, 255, "h  =>  A'' ,  h''"},
-                               {533, 278, "''"}, {630, 280, ",  a''"}};
+const TextLine Page2Names[] = {{570, 255, "h  =>  A'' ,  h''"}};
 // clang-format on
-const TextLine Page2Signs[] = {{615, 228, "О"}, {522, 253, "P"}, {551, 253, "^"}, {522, 278, "G"}};
+const TextLine Page2Signs[] = {{522, 253, "P"}, {551, 253, "^"}};
 const TextLine Page2Indices[] = {{538, 263, "4"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
     {Index14, BlackText, Page2Indices, Times, Regular},
 };
+// Item 1: the sign a blank after the words before it; item 3: the
+// cylinder's name and the tangent's, each with its bar, and the comma close
+// after the bracket before it.
+constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
+const SetLine Page2Items[] = {
+    {495,
+     495,
+     230,
+     BlackText,
+     {{RunFont::Body, 0, "1)"},
+      OwnX(522, RunFont::Italic, 5, "a'  ||  f',  A'"),
+      {Page2Sign, 5, "О", -2},
+      {RunFont::Italic, 5, "a'"}}},
+    {495,
+     495,
+     280,
+     BlackText,
+     {{RunFont::Body, 0, "3)"},
+      OwnX(522, Page2Sign, 5, "G", -2),
+      {RunFont::Italic, 0.5, "''", -2},
+      BarOverRuns(2, -1),
+      {RunFont::Body, 5, "(цилиндр)"},
+      {RunFont::Italic, 1, ","},
+      {RunFont::Italic, 5, "a''"},
+      BarOverRuns(1, 1),
+      {RunFont::Body, 5, "(касательная)"}}},
+};
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Items};
 MORLIN_PAGE("14.66", Page2);
-const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}, {522, 542, 279}, {645, 663, 281}};
+const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}};
 
 }  // namespace
 

@@ -38,7 +38,7 @@ MORLIN_PAGE("14.67", Page1);
 const NameInLine Page1Flow[] = {
     {3, "и  плоскости", 'S', "S ("},
     {3, nullptr, 'I', "h ,  f"},
-    {3, nullptr, 'S', ")."},
+    {3, nullptr, 's', ")."},
 };
 
 // --------------------------------------------------- the idea, items 1-3
@@ -49,8 +49,6 @@ const TextLine Page2Lines[] = {
     {470, 164, "проекции"},
     {470, 184, "и  радиусом"},
     {500, 230, "прямоугольного  треугольника"},
-    {500, 255, "2)  X"},
-    {500, 280, "3)  Ф"},
 };
 const NameInLine Page2Flow[] = {
     {0, "На  плоскость  проекций", 'S', "P"},
@@ -59,46 +57,52 @@ const NameInLine Page2Flow[] = {
     {0, nullptr, 'I', "f"},
     {1, "плоскость", 'S', "S ("},
     {1, nullptr, 'I', "h ,  f"},
-    {1, nullptr, 'S', ")"},
+    {1, nullptr, 's', ")"},
     {1, nullptr, 'P', "проецируется"},
     {2, "в  прямую", 'S', "S", 18},
     {2, nullptr, 'J', "'"},
-    {2, nullptr, 'P', ",  касательную  к"},
+    {2, nullptr, 'p', ",  касательную  к"},
     {3, "проекции", 'S', "F", 19},
     {3, nullptr, 'J', "'"},
     {3, nullptr, 'P', "сферы  с  центром"},
     {3, nullptr, 'I', "A'", 17},
     {4, "и  радиусом", 'I', "R  =  | AB |."},
 };
-// clang-format off
-const TextLine Page2Names[] = {
-    {575, 255, "f ''  =>  A' ,  f '"}, {540, 280, "'  =>"}, {596, 278, "'  =  h'  =>  h'"},
-};
-// clang-format on
-const TextLine Page2Signs[] = {{551, 253, "^"}, {585, 278, "S"}};
-const TextLine Page2Indices[] = {{539, 265, "1"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-    {Index14, BlackText, Page2Indices, Times, Regular},
-};
 // Item 1's length two blanks (the page's word space) after the words
-// before it, the words after it as far after its ink.
+// before it, the words after it as far after its ink; in items 2 and 3
+// each prime and index close after its letter, the names on the new plane
+// under their bars.
+constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
-const SetLine Page2Item1[] = {
+const SetLine Page2Items[] = {
     {500, 500, 210, BlackText, {{RunFont::Body, 0, "1)  находим"},
                                 {RunFont::Italic, 8, "R  =  | AB |"},
                                 {RunFont::Body, 8, "способом"}}},
+    {500, 500, 255, BlackText, {{RunFont::Body, 0, "2)  X"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {Page2Sign, 5, "^", -2},
+                                {RunFont::Italic, 5, "f''  =>  A' ,  f'"},
+                                BarOverLetters(9, 2),
+                                BarOverLetters(15, 2)}},
+    {500, 500, 280, BlackText, {{RunFont::Body, 0, "3)"},
+                                {RunFont::Body, 8, "Ф"},
+                                {RunFont::Italic, 0.5, "'"},
+                                BarOverRuns(2, 0),
+                                {RunFont::Italic, 8, "=>"},
+                                {Page2Sign, 8, "S", -2},
+                                {RunFont::Italic, 0.5, "'", -2},
+                                BarOverRuns(2, -1),
+                                {RunFont::Italic, 8, "=  h'", -2},
+                                BarOverLetters(3, 2, -2),
+                                {RunFont::Italic, 8, "=>  h'", -2}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
                                .setsTextFontHeight = true,
-                               .setLines = Page2Item1};
+                               .setLines = Page2Items};
 MORLIN_PAGE("14.67", Page2);
-const PageNameBar Page2Bars[] = {{637, 653, 255}, {670, 686, 255}, {524, 542, 280}, {585, 603, 279}, {630, 648, 278}};
 
 }  // namespace
 
@@ -110,5 +114,4 @@ void Text14_67Page1() {
 void Text14_67Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    PageNameBars(Page2Bars);
 }

@@ -21,7 +21,7 @@ const SetLine Page1Named[] = {
                                {RunFont::Body, 5, "параллельна  плоскости"},
                                {Page1Sign, 5, "S (", -2, GivenBlue},
                                {RunFont::Italic, 5, "a ,  b", 0, GivenBlue},
-                               {Page1Sign, 5, ") ,", -2, GivenBlue}}},
+                               {Page1Sign, 1, ") ,", -2, GivenBlue}}},
     {465, 465, 70, BlackText, {{RunFont::Body, 0, "а  вершина"},
                                {RunFont::Italic, 5, "C", 0, GivenBlue},
                                {RunFont::Body, 5, "принадлежит прямой"},
@@ -47,8 +47,6 @@ const TextLine Page2Lines[] = {
     {465, 160, "Прямая"},
     {465, 180, ""},
     {490, 205, "1)"},
-    {490, 255, "3)"},
-    {490, 280, "4)"},
 };
 const NameInLine Page2Flow[] = {
     {2, "тенузе как на диаметре:", 'I', "R  =  | AB |"},
@@ -63,24 +61,37 @@ const NameInLine Page2Flow[] = {
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {518, 205, "k"}, {568, 205, ",  k || AB  =>  A'B'"}, {545, 254, "||"}, {576, 253, "'"},
-    {589, 255, "=  a'  =>  a'',  O''"}, {518, 280, "C ,  C"}, {578, 280, "=  a"},
+    {518, 205, "k"}, {568, 205, ",  k || AB  =>  A'B'"},
 };
 // clang-format on
-const TextLine Page2Signs[] = {{535, 204, "М S"}, {518, 254, "P"}, {565, 254, "G"}, {620, 279, "З  F"}};
-const TextLine Page2Indices[] = {{535, 264, "4"}, {562, 290, "1"}};
+const TextLine Page2Signs[] = {{535, 204, "М S"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-    {Index14, BlackText, Page2Indices, Times, Regular},
 };
-// Item 2: the radius at the items' own x (unless the number reaches it),
-// the words a word space after its ink.
+// Items 2 to 4: the names at the items' own x (unless the number reaches
+// it), the words a word space after their ink, each index and prime close
+// after its letter and the images on П4 under their bars.
+constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
-const SetLine Page2Item2[] = {
+const SetLine Page2Items[] = {
     {490, 490, 230, BlackText, {{RunFont::Body, 0, "2)"},
                                 OwnX(518, RunFont::Italic, 5, "R = | OB |"),
                                 {RunFont::Body, 5, "-  радиус сферы  Ф"}}},
+    {490, 490, 255, BlackText, {{RunFont::Body, 0, "3)"},
+                                OwnX(518, Page2Sign, 5, "P", -1),
+                                {RunFont::Index, 0.5, "4", 9},
+                                {RunFont::Italic, 4, "||", -1},
+                                {Page2Sign, 5, "G", -1},
+                                {RunFont::Italic, 0.5, "'", -2},
+                                {RunFont::Italic, 5, "=  a'  =>  a'',  O''"},
+                                BarOverLetters(11, 3),
+                                BarOverLetters(17, 3)}},
+    {490, 490, 280, BlackText, {{RunFont::Body, 0, "4)"},
+                                OwnX(518, RunFont::Italic, 5, "C ,  C"),
+                                {RunFont::Index, 0.5, "1", 10},
+                                {RunFont::Italic, 5, "=  a"},
+                                {Page2Sign, 8, "З  F", -1}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -88,9 +99,8 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
-                               .setLines = Page2Item2};
+                               .setLines = Page2Items};
 MORLIN_PAGE("14.68", Page2);
-const PageNameBar Page2Bars[] = {{669, 687, 255}, {700, 720, 255}};
 
 }  // namespace
 
@@ -99,5 +109,4 @@ void Text14_68Page1() { PrintPage(Page1); }
 void Text14_68Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    PageNameBars(Page2Bars);
 }

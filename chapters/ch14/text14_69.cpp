@@ -23,7 +23,7 @@ const SetLine Page1Named[] = {
     {465, 465, 70, BlackText, {{RunFont::Body, 0, "ресечения плоскости"},
                                {Page1Sign, 5, "S (", -2, GivenBlue},
                                {RunFont::Italic, 5, "a , b", 0, GivenBlue},
-                               {Page1Sign, 5, ")", -2, GivenBlue},
+                               {Page1Sign, 1, ")", -2, GivenBlue},
                                {RunFont::Body, 5, "горизон-"}}},
     {465, 465, 90, BlackText, {{RunFont::Body, 0, "талью"},
                                {RunFont::Italic, 5, "h", 0, GivenBlue},

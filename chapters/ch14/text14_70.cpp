@@ -11,27 +11,27 @@ const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {518, 10, "Достроить прямоугольный  треу-"},
     {460, 30, "гольник"},
-    {571, 30, ",  у которого вершина пря-"},
-    {460, 50, "мого угла  лежит  на  отрезке        ,  пер-"},
+    {460, 50, "мого угла  лежит  на  отрезке"},
     {460, 70, "пендикулярном  отрезку"},
 };
 // clang-format on
-const TextLine Page1Names[] = {{533, 30, "ABC"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(450, 97)};
 MORLIN_PAGE("14.70", Page1);
-// The names after the long runs follow them, measured.
+// The names after the long runs follow them, measured, and the words
+// after a name its ink, a comma close after it.
 const NameInLine Page1Flow[] = {
-    {3, "мого угла  лежит  на  отрезке", 'I', "DE"},
-    {4, "пендикулярном  отрезку", 'I', "AB ."},
+    {1, "гольник", 'I', "ABC"},
+    {1, nullptr, 'p', ",  у которого вершина пря-", 0, true},
+    {2, "мого угла  лежит  на  отрезке", 'I', "DE"},
+    {2, nullptr, 'p', ",  пер-", 0, true},
+    {3, "пендикулярном  отрезку", 'I', "AB ."},
 };
 
 // ------------------------------------------------------------------ the idea
@@ -57,7 +57,7 @@ const NameInLine Page2Flow[] = {
     {4, "", 'I', "ED"},
     {4, nullptr, 'P', "со  сферой  Ф ("},
     {4, nullptr, 'I', "O ,  R"},
-    {4, nullptr, 'P', "),  где"},
+    {4, nullptr, 'p', "),  где"},
     {4, nullptr, 'I', "O"},
     {4, nullptr, 'P', "-"},
     {5, "середина", 'I', "AB,  R = | AB | /"},

@@ -10,32 +10,26 @@ const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {528, 10, "Достроить прямоугольный  тре-"},
     {470, 30, "угольник"},
-    {596, 30, ",   параллельный  плос-"},
     {470, 50, "кости"},
-    {599, 50, ",  если  гипотенуза"},
     {470, 70, "принадлежит  прямой"},
 };
 // clang-format on
-const TextLine Page1Names[] = {{557, 30, "ABC"}, {550, 50, "h ,  f"}};
-const TextLine Page1Signs[] = {{526, 49, "S ("}, {590, 49, ")"}};
-const PageBlock Page1Runs[] = {
-    {Ch14Body, GivenBlue, Page1Names, Times, Italic},
-    {Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular},
-};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(460, 97)};
 MORLIN_PAGE("14.71", Page1);
-// The names after the long runs follow them, measured.
+// The names follow the words before them, measured, and the words after a
+// name its ink, a comma close after it.
 const NameInLine Page1Flow[] = {
-    {4, ",  если  гипотенуза", 'I', "BC"},
-    {5, "принадлежит  прямой", 'I', "m."},
+    {1, "угольник", 'I', "ABC"}, {1, nullptr, 'p', ",   параллельный  плос-", 0, true},
+    {2, "кости", 'S', "S ("},    {2, nullptr, 'I', "h ,  f"},
+    {2, nullptr, 's', ")"},      {2, nullptr, 'p', ",  если  гипотенуза", 0, true},
+    {2, nullptr, 'I', "BC"},     {3, "принадлежит  прямой", 'I', "m."},
 };
 
 // ------------------------------------------------------ the idea, item 1
@@ -55,7 +49,7 @@ const NameInLine Page2Flow[] = {
     {1, nullptr, 'P', "параллельны  плоскости"},
     {2, "", 'S', "S ("},
     {2, nullptr, 'I', "h ,  f"},
-    {2, nullptr, 'S', ")"},
+    {2, nullptr, 's', ")"},
     {2, nullptr, 'J', ","},
     {2, nullptr, 'P', "достраиваем  проекции"},
     {2, nullptr, 'I', "A'B'"},
@@ -83,18 +77,28 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.71", Page2);
 
 // ------------------------------------------------------------------ item 2
-const TextLine Page3Lines[] = {{470, 250, "2)"}};
-const TextLine Page3Names[] = {{499, 250, "A"}, {575, 250, ",  f"}, {635, 250, "AB  =>  C = m"}};
-const TextLine Page3Signs[] = {{515, 248, "О G ("}, {603, 248, ") ^"}, {754, 248, "З G"}};
-const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, Times, Italic},
-    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
+// Each index close after its letter, the comma and the bracket close after
+// the index.
+constexpr SetFont Page3Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page3Lines[] = {
+    {470, 470, 250, BlackText, {{RunFont::Body, 0, "2)"},
+                                OwnX(499, RunFont::Italic, 5, "A"),
+                                {Page3Sign, 5, "О G (", -2},
+                                {RunFont::Italic, 1, "h"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {RunFont::Italic, 1, ",  f"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {Page3Sign, 1, ") ^", -2},
+                                {RunFont::Italic, 5, "AB  =>  C = m"},
+                                {Page3Sign, 5, "З G", -2}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
-                               .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.71", Page3);
 
 }  // namespace
@@ -112,12 +116,4 @@ void Text14_71Page2() {
 // The "h" of item 2 follows the bracket of "∈ Γ (", and the indices of h
 // and f follow their letters, measured: at their own x the letter runs into
 // the bracket and the indices into their neighbours.
-void Text14_71Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
-    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
-    const PageFont index = {ScaledFontHeight(14), Times, Regular};
-    const double x = PieceAfterText(symbol, PageTextX(Page3, 515, 248), "О G (", "(", italic, "h", Sy(250), 1);
-    PieceAfterText(italic, x, "h", "h", index, "1", Sy(260), 0.5);
-    PieceAfterText(italic, PageTextX(Page3, 575, 250), ",  f", "f", index, "1", Sy(260), 0.5);
-}
+void Text14_71Page3() { PrintPage(Page3); }

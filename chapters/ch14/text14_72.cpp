@@ -50,7 +50,6 @@ const TextLine Page2Lines[] = {
     {470, 150, "1)  на прямой"},
     {470, 170, "ную точку"},
     {470, 195, "2)"},
-    {470, 220, "3)"},
     {470, 245, "4)"},
     {470, 270, "5)  на  направлении"},
     {470, 290, "длину"},
@@ -65,28 +64,42 @@ const NameInLine Page2Flow[] = {
     {1, nullptr, 'I', "a."},
     {2, "1)  на прямой", 'I', "a"},
     {2, nullptr, 'P', "выбираем произволь-"},
-    {7, "5)  на  направлении", 'I', "AC"},
-    {7, nullptr, 'i', "1"},
-    {7, nullptr, 'P', "откладываем"},
+    {6, "5)  на  направлении", 'I', "AC"},
+    {6, nullptr, 'i', "1"},
+    {6, nullptr, 'P', "откладываем"},
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, {496, 220, "A"}, {631, 220, "a"},
+    {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, 
     {496, 245, "C"}, {520, 245, "=  k"}, {528, 290, "| AC |  =>  C  =>  B"},
 };
 // clang-format on
-const TextLine Page2Signs[] = {{521, 193, "О"}, {513, 218, "О S ("}, {558, 243, "З  S"}};
+const TextLine Page2Signs[] = {{521, 193, "О"}, {558, 243, "З  S"}};
 const TextLine Page2Indices[] = {{572, 180, "1"}, {508, 205, "1"}, {508, 255, "1"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
     {Index14, BlackText, Page2Indices, Times, Regular},
 };
+// Item 3: the lines in brackets after the bracket, the closing bracket
+// after them and the line a blank after the sign.
+constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page2Item3[] = {
+    {470, 470, 220, BlackText, {{RunFont::Body, 0, "3)"},
+                                OwnX(496, RunFont::Italic, 5, "A"),
+                                {Page2Sign, 5, "О S (", -2},
+                                {RunFont::Italic, 1, "h ,  f"},
+                                {Page2Sign, 1, ")  ^", -2},
+                                {RunFont::Italic, 5, "a"}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Item3};
 MORLIN_PAGE("14.72", Page2);
 
 }  // namespace
@@ -96,14 +109,7 @@ void Text14_72Page1() {
     NamesInLines(Page1, Page1Flow, GivenBlue);
 }
 
-// The "h ,  f" of item 3 follows the bracket of "∈ Σ (", and the closing
-// bracket follows it, measured: at their own x the name runs into the
-// brackets.
 void Text14_72Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
-    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
-    const double x = PieceAfterText(symbol, Sx(513), "О S (", "(", italic, "h ,  f", Sy(220), 1);
-    PieceAfterText(italic, x, "h ,  f", "h ,  f", symbol, ")  ^", Sy(218), 1);
 }

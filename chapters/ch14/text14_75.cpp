@@ -41,7 +41,7 @@ const NameInLine Page2Flow[] = {
     {0, nullptr, 'P', "лежит  на"},
     {2, "чения  с  плоскостью", 'S', "G ("},
     {2, nullptr, 'I', "h ,  f"},
-    {2, nullptr, 'S', ")"},
+    {2, nullptr, 's', ")"},
     {2, nullptr, 'J', ","},
     {3, "проходящей  через  точку", 'I', "B"},
     {3, nullptr, 'P', "перпен-"},

@@ -31,25 +31,28 @@ MORLIN_PAGE("14.76", Page1);
 
 // ------------------------------------------------------------------ the idea
 const TextLine Page2Lines[] = {
-    {488, 100, "Искомая  плоскость  пересекает"},
-    {470, 120, "противоположные грани пирамиды"},
-    {470, 140, "по  параллельным  прямым,  поэтому"},
-    {470, 160, "стороны  параллелограмма  парал-"},
+    {488, 100, "Искомая  плоскость  пересекает"},       {470, 120, "противоположные грани пирамиды"},
+    {470, 140, "по  параллельным  прямым,  поэтому"},   {470, 160, "стороны  параллелограмма  парал-"},
     {470, 180, "лельны  линиям  пересечения  граней."},
-    {470, 205, "1)"},
-    {470, 230, "2)"},
 };
-const TextLine Page2Names[] = {{560, 205, "=  m   =>   AB  ||  m"}, {560, 230, "=  n   =>   BC  ||  n"}};
-const TextLine Page2Signs[] = {{495, 203, "S  З  W"}, {495, 228, "Q  З  L"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
+// Items 1 and 2: each line of intersection a blank after the planes it
+// lies in.
+constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
+// clang-format off
+const SetLine Page2Items[] = {
+    {470, 470, 205, BlackText, {{RunFont::Body, 0, "1)"},
+                                OwnX(495, Page2Sign, 5, "S  З  W", -2),
+                                {RunFont::Italic, 5, "=  m   =>   AB  ||  m"}}},
+    {470, 470, 230, BlackText, {{RunFont::Body, 0, "2)"},
+                                OwnX(495, Page2Sign, 5, "Q  З  L", -2),
+                                {RunFont::Italic, 5, "=  n   =>   BC  ||  n"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Items};
 MORLIN_PAGE("14.76", Page2);
 
 }  // namespace

@@ -8,10 +8,9 @@ namespace {
 const TextLine Page1Heading[] = {{435, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {502, 10, "Достроить  куб"},
-    {735, 10, ",  если"},
     {470, 30, "-  его  нижнее  ребро."},
 };
-const TextLine Page1Names[] = {{635, 10, "ABCDEFGH"}, {445, 30, "BC"}};
+const TextLine Page1Names[] = {{445, 30, "BC"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -23,6 +22,11 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(435, 57)};
 MORLIN_PAGE("14.77", Page1);
+// The cube's name follows its word, measured, and the comma its name.
+const NameInLine Page1Flow[] = {
+    {0, "Достроить  куб", 'I', "ABCDEFGH"},
+    {0, nullptr, 'p', ",  если", 0, true},
+};
 
 // ------------------------------------------------------------------ the idea
 const TextLine Page2Lines[] = {
@@ -59,7 +63,10 @@ MORLIN_PAGE("14.77", Page2);
 
 }  // namespace
 
-void Text14_77Page1() { PrintPage(Page1); }
+void Text14_77Page1() {
+    if (!PrintPage(Page1)) return;
+    NamesInLines(Page1, Page1Flow, GivenBlue);
+}
 
 void Text14_77Page2() {
     if (!PrintPage(Page2)) return;

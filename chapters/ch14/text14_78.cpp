@@ -95,20 +95,31 @@ const PageNameBar Page2Bars[] = {{652, 669, 190}, {673, 690, 190}, {495, 512, 21
 // ---------------------------------------------------------- items 4 and 5
 // clang-format off
 const TextLine Page3Lines[] = {
-    {470, 290, "4)"}, {470, 315, "5)"}, {495, 335, "соб прямоугольного треугольника)"},
+    {470, 315, "5)"}, {495, 335, "соб прямоугольного треугольника)"},
 };
 // clang-format on
 // clang-format off
 const TextLine Page3Names[] = {
-    {674, 290, "=>  m"}, {495, 315, "M"},
+    {495, 315, "M"},
 };
-// Item 5's formula at its own x, the words two blanks after its ink.
-const SetLine Page3Item5[] = {
+// Item 4: the two planes with their lines in brackets, each bracket close
+// after the ink before it; item 5's formula at its own x, the words two
+// blanks after its ink.
+constexpr SetFont Page3Sign = {Ch14Greek, Symbol, Regular};
+const SetLine Page3Items[] = {
+    {470, 470, 290, BlackText, {{RunFont::Body, 0, "4)"},
+                                OwnX(495, Page3Sign, 5, "S (", -2),
+                                {RunFont::Italic, 1, "h ,  f"},
+                                {Page3Sign, 1, ")  =  S (", -2},
+                                {RunFont::Italic, 1, "A ,  n"},
+                                {Page3Sign, 1, ")", -2},
+                                {RunFont::Italic, 8, "=>  m"},
+                                {Page3Sign, 5, "^ S", -2}}},
     {535, 535, 315, BlackText, {{RunFont::Italic, 0, "m  =>  | BM |  =>  F',  F''"},
                                 {RunFont::Body, 8, "(спо-"}}},
 };
 // clang-format on
-const TextLine Page3Signs[] = {{495, 288, "S ("}, {557, 288, ")  =  S ("}, {728, 288, "^ S"}, {515, 313, "О"}};
+const TextLine Page3Signs[] = {{515, 313, "О"}};
 const PageBlock Page3Runs[] = {
     {Ch14Body, BlackText, Page3Names, Times, Italic},
     {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
@@ -118,7 +129,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
                                .setsTextFontHeight = true,
-                               .setLines = Page3Item5};
+                               .setLines = Page3Items};
 MORLIN_PAGE("14.78", Page3);
 
 // ---------------------------------------------------------- the completion
@@ -150,13 +161,5 @@ void Text14_78Page2() {
     PageNameBars(Page2Bars);
 }
 
-// The same for the two planes of item 4.
-void Text14_78Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
-    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
-    PieceAfterText(symbol, Sx(495), "S (", "(", italic, "h ,  f", Sy(290), 1);
-    const double x = PieceAfterText(symbol, Sx(557), ")  =  S (", "(", italic, "A ,  n", Sy(290), 1);
-    PieceAfterText(italic, x, "A ,  n", "A ,  n", symbol, ")", Sy(288), 1);
-}
+void Text14_78Page3() { PrintPage(Page3); }
 void Text14_78Page4() { PrintPage(Page4); }
