@@ -544,20 +544,20 @@ void Step19() {
     const double fx = tx[FTraceEnd], fy = ty[FTraceEnd], hx = tx[TraceOnY], hy = ty[TraceOnY];
     Pieces(21, Times, Italic,
            {{fx, fy, -30, -25, "f ''"},
-            {fx, fy, 15, -25, "= f"},
+            {fx, fy, 18, -25, "= f"},
             {hx, hy, -25, 5, "h'"},
-            {hx, hy, 20, 5, "= h"},
+            {hx, hy, 23, 5, "= h"},
             {hx, OriginY, 25, 5, "h''"},
             {hx, OriginY, 49, 5, "= f '"}});
     Pieces(15, Times, Regular,
            {{fx, fy, -24, -15, "0"},
-            {fx, fy, 39, -15, "0"},
+            {fx, fy, 42, -15, "0"},
             {hx, hy, -15, 15, "0"},
-            {hx, hy, 48, 15, "0"},
+            {hx, hy, 51, 15, "0"},
             {hx, OriginY, 35, 15, "0"},
             {hx, OriginY, 73, 15, "0"}});
     Pieces(20, Symbol, Regular,
-           {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"}, {hx, hy, 56, 5, "(W)"}});
+           {{fx, fy, -10, -25, "(W)"}, {fx, fy, 51, -25, "(W)"}, {hx, hy, -6, 5, "(W)"}, {hx, hy, 59, 5, "(W)"}});
     DrawingAxisNames(false);
     PlaneLetterAt(OmegaLetter, "W");
 }

@@ -642,9 +642,9 @@ void Step10() {
     ThetaLabels(false);
     TraceName(HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
     TraceName(FTraceEnd, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
-    Labels(20, Italic, {{tx[FTraceEnd], OriginY, 10, 5, "f '"}, {tx[FTraceEnd], OriginY, 53, 5, "= h''"}});
-    Labels(14, Regular, {{tx[FTraceEnd], OriginY, 18, 15, "0"}, {tx[FTraceEnd], OriginY, 80, 15, "0"}});
-    Labels(19, Symbol, Regular, {{tx[FTraceEnd], OriginY, 28, 5, "(Q)"}, {tx[FTraceEnd], OriginY, 90, 5, "(Q)"}});
+    Labels(20, Italic, {{tx[FTraceEnd], OriginY, 10, 5, "f '"}, {tx[FTraceEnd], OriginY, 56, 5, "= h''"}});
+    Labels(14, Regular, {{tx[FTraceEnd], OriginY, 18, 15, "0"}, {tx[FTraceEnd], OriginY, 83, 15, "0"}});
+    Labels(19, Symbol, Regular, {{tx[FTraceEnd], OriginY, 28, 5, "(Q)"}, {tx[FTraceEnd], OriginY, 93, 5, "(Q)"}});
     Text1_13Page8();
 }
 
@@ -974,7 +974,6 @@ const TextLine Page9Lines[] = {
     {429, 350, "Для этого проведём через произвольную точку"},
     {405, 370, "плоскости профильно проецирующую прямую."},
     {430, 390, "Убеждаемся, что эта прямая лежит в пл. ABC."},
-    {430, 410, "Значит, пл. ABC перпендикулярна П  ."},
 };
 // clang-format on
 const TextLine Page10Lines[] = {
@@ -986,7 +985,6 @@ const TextLine Page10Lines[] = {
     {405, 110, "кость уровня  является  дважды проецирующей."},
     {425, 130, "Плоскость уровня имеет только два следа."},
     {425, 160, "Любая  прямая  в  горизонтальной  плоскости"},
-    {405, 180, "уровня параллельна П  ."},
 };
 const TextLine Page11Lines[] = {
     {430, 200, "Все прямые, лежащие в одной горизонтальной"},
@@ -995,15 +993,26 @@ const TextLine Page11Lines[] = {
 };
 const TextLine Page12Lines[] = {
     {430, 270, "Любая прямая фронтальной плоскости уровня"},
-    {405, 290, "параллельна П  ."},
     {430, 310, "Все  прямые,  лежащие  в  одной фронтальной"},
     {405, 330, "плоскости  уровня  имеют  одну и ту же горизон-"},
     {405, 350, "тальную  проекцию."},
 };
 const TextLine Page13Lines[] = {
     {430, 380, "Любая  прямая,  лежащая в профильной  плос-"},
-    {405, 400, "кости уровня параллельна П  ."},
 };
+// The lines that end on a plane of projection: its index a unit after the
+// П's ink, the full stop a unit after the index's.
+constexpr SetFont PlaneIndex = {FixedHeight(16), Times, Regular};
+// clang-format off
+const SetLine Page9Plane[] = {{405, 430, 410, BlackText, {{RunFont::Body, 0, "Значит, пл. ABC перпендикулярна П"},
+                                                          {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page10Plane[] = {{405, 405, 180, BlackText, {{RunFont::Body, 0, "уровня параллельна П"},
+                                                           {PlaneIndex, 1, "1", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page12Plane[] = {{405, 405, 290, BlackText, {{RunFont::Body, 0, "параллельна П"},
+                                                           {PlaneIndex, 1, "2", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page13Plane[] = {{405, 405, 400, BlackText, {{RunFont::Body, 0, "кости уровня параллельна П"},
+                                                           {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
+// clang-format on
 
 // A subscript digit, which names the body line whose П it follows, or the
 // words after it; the design place with the band's offsets is where a
@@ -1092,35 +1101,46 @@ const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = Pag
 MORLIN_PAGE("1.13", Page6);
 const PageDescription Page8 = {.height = Body, .colour = BlackText, .lines = Page8Lines, .shift = Shift};
 MORLIN_PAGE("1.13", Page8);
-const PageDescription Page9 = {.height = Body, .colour = BlackText, .lines = Page9Lines, .shift = Shift};
+const PageDescription Page9 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .shift = Shift,
+                               .setLines = Page9Plane};
 MORLIN_PAGE("1.13", Page9);
-const PageDescription Page10 = {.height = Body, .colour = BlackText, .lines = Page10Lines, .shift = Shift};
+const PageDescription Page10 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page10Lines,
+                                .shift = Shift,
+                                .setLines = Page10Plane};
 MORLIN_PAGE("1.13", Page10);
 const PageDescription Page11 = {.height = Body, .colour = BlackText, .lines = Page11Lines, .shift = Shift};
 MORLIN_PAGE("1.13", Page11);
-const PageDescription Page12 = {.height = Body, .colour = BlackText, .lines = Page12Lines, .shift = Shift};
+const PageDescription Page12 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page12Lines,
+                                .shift = Shift,
+                                .setLines = Page12Plane};
 MORLIN_PAGE("1.13", Page12);
-const PageDescription Page13 = {.height = Body, .colour = BlackText, .lines = Page13Lines, .shift = Shift};
+const PageDescription Page13 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page13Lines,
+                                .shift = Shift,
+                                .setLines = Page13Plane};
 MORLIN_PAGE("1.13", Page13);
 
 const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
 const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1", &Page2Lines[5]};
 const BandPiece Page5After = {732, 260, 5, -8, -17, -17, 7, "в  виде"};
 const BandPiece Page5Digit = {716, 268, 5, -8, -20, -17, 5, "2", &Page5Lines[2]};
-const BandPiece Page9Digit = {711, 417, 8, -6, -16, -15, 6, "3", &Page9Lines[5]};
-const BandPiece Page10Digit = {575, 187, 5, -4, -9, -10, -1, "1", &Page10Lines[8]};
-const BandPiece Page12Digit = {518, 297, 3, -2, -6, -7, -4, "2", &Page12Lines[1]};
-const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13Lines[1]};
 
 // After a page's lines: the subscript digit of its П, and where the line
 // goes on after it, the words that follow it two blanks after its ink.
 constexpr double WordsAfterDigit = 8;
-void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, const BandPiece* after) {
+void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, const BandPiece& after) {
     const double right = PrintDigit(digit, page.shift.Pixels());
-    if (!after) return;
     const PageFont body = PageBodyFont(page);
-    const double x = right + WordsAfterDigit * (double)ScaleX - TextInk(body, 0, after->text).left;
-    PrintPiece(body, x, after->y * (double)ScaleY, after->text);
+    const double x = right + WordsAfterDigit * (double)ScaleX - TextInk(body, 0, after.text).left;
+    PrintPiece(body, x, after.y * (double)ScaleY, after.text);
 }
 
 }  // namespace
@@ -1128,31 +1148,19 @@ void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, con
 void Text1_13Page1() { PrintPage(Page1); }
 void Text1_13Page2() {
     if (!PrintPage(Page2)) return;
-    PrintDigitAndWords(Page2, Page2Digit, &Page2After);
+    PrintDigitAndWords(Page2, Page2Digit, Page2After);
 }
 void Text1_13Page3() { PrintPage(Page3); }
 void Text1_13Page4() { PrintPage(Page4); }
 void Text1_13Page5() {
     if (!PrintPage(Page5)) return;
-    PrintDigitAndWords(Page5, Page5Digit, &Page5After);
+    PrintDigitAndWords(Page5, Page5Digit, Page5After);
 }
 void Text1_13Page6() { PrintPage(Page6); }
 void Text1_13Page7() { PrintPage(Page7); }
 void Text1_13Page8() { PrintPage(Page8); }
-void Text1_13Page9() {
-    if (!PrintPage(Page9)) return;
-    PrintDigitAndWords(Page9, Page9Digit, nullptr);
-}
-void Text1_13Page10() {
-    if (!PrintPage(Page10)) return;
-    PrintDigitAndWords(Page10, Page10Digit, nullptr);
-}
+void Text1_13Page9() { PrintPage(Page9); }
+void Text1_13Page10() { PrintPage(Page10); }
 void Text1_13Page11() { PrintPage(Page11); }
-void Text1_13Page12() {
-    if (!PrintPage(Page12)) return;
-    PrintDigitAndWords(Page12, Page12Digit, nullptr);
-}
-void Text1_13Page13() {
-    if (!PrintPage(Page13)) return;
-    PrintDigitAndWords(Page13, Page13Digit, nullptr);
-}
+void Text1_13Page12() { PrintPage(Page12); }
+void Text1_13Page13() { PrintPage(Page13); }

@@ -394,7 +394,7 @@ MORLIN_PAGE("1.2", Page4);
 
 const TextLine Page5Lines[] = {
     {415, 111, "Проекции параллельных прямых параллельны"},
-    {480, 134, "  AB | | CD => A' B' | | C ' D ' ."},
+    {480, 134, "  AB | | CD => A' B' | | C' D' ."},
 };
 const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page5);
@@ -402,7 +402,7 @@ MORLIN_PAGE("1.2", Page5);
 const TextLine Page6Lines[] = {
     {420, 159, "Отношение длин параллельных отрезков рав-"},
     {400, 182, "но отношению длин их проекций"},
-    {480, 205, "| AB | : | CD | = | A' B' | : | C ' D ' |"},
+    {480, 205, "| AB | : | CD | = | A' B' | : | C' D' |"},
 };
 const PageDescription Page6 = {.height = BandedHeight(22, 22, 21.5, 20.5),
                                .colour = BlackText,
@@ -411,7 +411,7 @@ const PageDescription Page6 = {.height = BandedHeight(22, 22, 21.5, 20.5),
 MORLIN_PAGE("1.2", Page6);
 
 const TextLine Page7Lines[] = {
-    {480, 228, "| CN | : | ND | = | C ' N ' | : | N ' D ' |"},
+    {480, 228, "| CN | : | ND | = | C' N' | : | N' D' |"},
 };
 const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page7);
@@ -420,7 +420,7 @@ const TextLine Page8Lines[] = {
     {413, 63, "Если отрезок параллелен плоскости проекций,"},
     {400, 86, "то при параллельном проецировании его длина"},
     {400, 109, "сохраняется"},
-    {480, 132, "AB | | П => | AB | = | A' B ' | ."},
+    {480, 132, "AB | | П => | AB | = | A' B' | ."},
     {413, 155, "Это верно как для косоугольного, так и для"},
     {400, 178, "ортогонального проецирования."},
 };

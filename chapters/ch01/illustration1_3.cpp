@@ -746,22 +746,37 @@ const PageDescription Page4 = {.height = Body21Rule, .colour = BlackText, .lines
 MORLIN_PAGE("1.3", Page4);
 
 // The turn of the horizontal plane: the subscripts of its two П follow the
-// letters' ink.
+// letters' ink, and the full stop after the last one follows the digit.
 const TextLine Page5Lines[] = {
     {430, 370, "Выполним  разрез  вдоль  оси  Y."},
     {430, 392, "Повернём горизонтальную плоскость П   во-"},
     {430, 412, "круг оси  X  до совмещения  с  фронтальной"},
-    {430, 432, "плоскостью П   ."},
 };
-const PageDescription Page5 = {.height = Body21Rule, .colour = BlackText, .lines = Page5Lines};
+constexpr SetFont PlaneIndex = {FixedHeight(16), Times, Regular};
+// clang-format off
+const SetLine Page5Frontal[] = {
+    {430, 430, 432, BlackText, {{RunFont::Body, 0, "плоскостью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
+};
+// clang-format on
+const PageDescription Page5 = {.height = Body21Rule,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setLines = Page5Frontal};
 MORLIN_PAGE("1.3", Page5);
 
 const TextLine Page6Lines[] = {
     {430, 454, "Повернём профильную плоскость П   вокруг"},
     {430, 474, "оси  Z  до совмещения с фронтальной  плос-"},
-    {430, 494, "костью П   ."},
 };
-const PageDescription Page6 = {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page6Lines};
+// clang-format off
+const SetLine Page6Frontal[] = {
+    {430, 430, 494, BlackText, {{RunFont::Body, 0, "костью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
+};
+// clang-format on
+const PageDescription Page6 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setLines = Page6Frontal};
 MORLIN_PAGE("1.3", Page6);
 
 const TextLine Page7Lines[] = {{430, 518, "Получим  трёхплоскостной  эпюр Монжа."}};
@@ -787,14 +802,12 @@ void Text1_3Page5() {
     PrintPage(Page5);
     const int sub = ScaledFontHeight(16);
     Subscript(400, sub, "1", Page5Lines[1], Page5.height.Pixels(), 0);
-    Subscript(440, sub, "2", Page5Lines[3], Page5.height.Pixels(), 0);
 }
 
 void Text1_3Page6() {
     if (!PrintPage(Page6)) return;
     const int sub = ScaledFontHeight(16);
     Subscript(462, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
-    Subscript(502, sub, "2", Page6Lines[2], ScaledFontHeight(20.5), 0);
 }
 
 void Text1_3Page7() { PrintPage(Page7); }
