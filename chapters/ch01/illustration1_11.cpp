@@ -85,7 +85,7 @@ void FillEllipse(int centre, double a, double b, double k) {
     FillPointPath(outline);
 }
 
-void Step0() {
+void FigureProjectedOntoPlane() {
     using namespace AxonometryScene;
     SetCaption("   1.11  Аксонометрия");
     const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
@@ -182,7 +182,7 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
          {{tx[o], ty[o]}, {tx[first], ty[first]}, {tx[first + 1], ty[first + 1]}, {tx[first + 2], ty[first + 2]}});
 }
 
-void Step1() {
+void PointByCoordinatePolylines() {
     using namespace AxonometryScene;
     CoordinatePolyline(O, UnitX, UnitZ, UnitY, PathFromO);
     CoordinatePolyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
@@ -323,44 +323,52 @@ void DrawCubeView(int n) {
 
 namespace {
 
-void Step2() {
+void DistortionCoefficients() {
     WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
     WhiteRect(0, 270, 400, 320);
     Text1_11Page3();
 }
 
-void Step3() {
+void RelationOfCoefficients() {
     WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
     WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
     Text1_11Page4();
 }
 
-void Step4() {
+void ReducedCoefficients() {
     WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
     Text1_11Page5();
 }
 
-void Step5() {
+void IsometricCube() {
     DrawCubeView(0);
     Text1_11Page6();
 }
 
-void Step6() {
+void DimetricCube() {
     DrawCubeView(1);
     Text1_11Page7();
 }
 
-void Step7() {
+void ObliqueDimetricCube() {
     DrawCubeView(2);
     Text1_11Page8();
 }
 
-void Step8() {
+void ObliqueIsometricCube() {
     DrawCubeView(3);
     Text1_11Page9();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {FigureProjectedOntoPlane,
+                             PointByCoordinatePolylines,
+                             DistortionCoefficients,
+                             RelationOfCoefficients,
+                             ReducedCoefficients,
+                             IsometricCube,
+                             DimetricCube,
+                             ObliqueDimetricCube,
+                             ObliqueIsometricCube};
 
 }  // namespace
 

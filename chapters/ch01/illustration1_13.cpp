@@ -317,7 +317,7 @@ void SigmaTraceNames() {
     TraceName(FTraceTop, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
 }
 
-void Step0() {
+void SigmaInSketch() {
     using namespace SigmaScene;
     SetCaption("   1.13  Плоскости частного положения");
     SetFrame();
@@ -346,7 +346,7 @@ void Step0() {
     Text1_13Page1();
 }
 
-void Step1() {
+void SigmaOnTwoViews() {
     using namespace SigmaScene;
     ComputeSigma(2.2, 50);
     d.Set(SignCorner, tx[TraceOnX] - 12 * Sx(), OriginY - 12 * Sy());
@@ -370,7 +370,7 @@ void Step1() {
     Text1_13Page2();
 }
 
-void Step2() {
+void PointsOnSigma() {
     using namespace SigmaScene;
     const double traceSlope = (ty[HTraceEnd] - ty[TraceOnX]) / (tx[HTraceEnd] - tx[TraceOnX]);
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
@@ -389,7 +389,7 @@ void Step2() {
     DrawLine(tx[FirstOnSigma], ty[FirstOnSigma], tx[ThirdOnSigma], ty[ThirdOnSigma]);
 }
 
-void Step3() {
+void SigmaHatched() {
     using namespace SigmaScene;
     tx[HTraceEnd] += 50 * Sx();
     const double traceSlope = (ty[HTraceEnd] - ty[TraceOnX]) / (tx[HTraceEnd] - tx[TraceOnX]);
@@ -461,7 +461,7 @@ void SetABC(const double x[3], const double h[3], const double f[3]) {
     }
 }
 
-void Step4() {
+void TriangleInSigma() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
@@ -483,7 +483,7 @@ void OmegaLabels(bool leader) {
                     {14, {tx[OmegaOnZ] - 55 * Sx() + SubscriptShift, ty[OmegaOnZ] - 20 * Sy()}, "2"});
 }
 
-void Step5() {
+void OmegaInSketch() {
     using namespace OmegaScene;
     d.Set(OmegaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[SketchZ]);
     Lerp(d, OmegaOnX, SketchO, SketchX, 0.7);
@@ -516,7 +516,7 @@ void Step5() {
     Text1_13Page4();
 }
 
-void Step6() {
+void OmegaOnTwoViews() {
     using namespace OmegaScene;
     OffsetEntry(HTraceEnd, HTraceEnd, 50, 20);
     OffsetEntry(TraceOnX, TraceOnX, 50, 0);
@@ -544,7 +544,7 @@ void Step6() {
     TraceName(TraceOnZ, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
 }
 
-void Step7() {
+void CircleInOmega() {
     using namespace OmegaScene;
     const double circleX = tx[TraceOnX] + 50 * Sx();
     const double circleY = OriginY + 100 * Sy();
@@ -571,7 +571,7 @@ void Step7() {
     Text1_13Page5();
 }
 
-void Step8() {
+void TriangleInOmega() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
@@ -594,7 +594,7 @@ void ThetaLabels(bool all) {
                     {14, {tx[ThetaOnZ] - 75 * Sx() + SubscriptShift, ty[ThetaOnZ] - 30 * Sy()}, "3"});
 }
 
-void Step9() {
+void ThetaInSketch() {
     using namespace ThetaScene;
     d.Set(ThetaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[SketchZ]);
     OffsetEntry(ThetaFarZ, ThetaOnZ, -90, 0);
@@ -626,7 +626,7 @@ void Step9() {
     Text1_13Page7();
 }
 
-void Step10() {
+void ThetaOnTwoViews() {
     using namespace ThetaScene;
     OffsetEntry(FTraceEnd, FTraceEnd, 20, 0);
     OffsetEntry(HTraceEnd, HTraceEnd, 20, 0);
@@ -658,7 +658,7 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     Labels(20, Italic, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
 }
 
-void Step11() {
+void PointAOnTheta() {
     using namespace ThetaScene;
     tx[A] = 220 * Sx();
     ty[A] = OriginY;
@@ -668,9 +668,9 @@ void Step11() {
     tz[B] = OriginY;
     ThetaPoint(A, "A''", "A'");
 }
-void Step12() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
+void PointBOnTheta() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
 
-void Step13() {
+void PlaneABC() {
     using namespace TestScene;
     tx[A] = 80 * Sx();
     ty[A] = OriginY + 120 * Sy();
@@ -714,7 +714,7 @@ void Step13() {
     Text1_13Page9();
 }
 
-void Step14() {
+void ProfileLineThroughA() {
     using namespace TestScene;
     Select(ThickPen(Red));
     DrawLine(tx[A], tz[A], tx[C] + 30 * Sx(), tz[A]);
@@ -723,13 +723,13 @@ void Step14() {
     HollowMark(tx[A] + Sx(), tz[A]);
 }
 
-void Step15() {
+void LinkOfN() {
     using namespace TestScene;
     Select(ThinPen(Green));
     DrawLine(PointNX, tz[A], PointNX, ty[A]);
 }
 
-void Step16() {
+void PointNOfABC() {
     using namespace TestScene;
     Select(ThinPen(Red));
     Dot(PointNX, ty[A], 3);
@@ -749,7 +749,7 @@ void LambdaRelation() {
                     {14, {tx[LambdaFarX] + 2 * Sx() + SubscriptShift, ty[LambdaFarX] - 25 * Sy()}, "1"});
 }
 
-void Step17() {
+void LambdaInSketch() {
     using namespace LambdaScene;
     OffsetEntry(LambdaFarX, SketchO, -90, -25);
     d.Set(LambdaOnZ, SketchOriginX, ty[LambdaFarX]);
@@ -773,7 +773,7 @@ void Step17() {
     Text1_13Page10();
 }
 
-void Step18() {
+void LambdaOnTwoViews() {
     using namespace LambdaScene;
     OffsetEntry(FTraceLeft, FTraceLeft, 15, 0);
     ClearColumn();
@@ -806,7 +806,7 @@ void GammaRelation() {
                     {14, {tx[GammaOnY] - 119 * Sx() + SubscriptShift, ty[GammaOnY] - 70 * Sy()}, "2"});
 }
 
-void Step19() {
+void GammaInSketch() {
     using namespace GammaScene;
     OffsetEntry(GammaOnY, SketchO, 30, 30);
     OffsetEntry(GammaFarX, GammaOnY, -100, 0);
@@ -835,7 +835,7 @@ void Step19() {
     Text1_13Page12();
 }
 
-void Step20() {
+void GammaOnTwoViews() {
     using namespace GammaScene;
     OffsetEntry(HTraceRight, HTraceRight, 170, 0);
     OffsetEntry(HTraceLeft, HTraceLeft, 20, 0);
@@ -863,7 +863,7 @@ void Step20() {
 }
 
 // ----------------------------------------------------------------- Φ
-void Step21() {
+void PhiLevelPlane() {
     using namespace PhiScene;
     OffsetEntry(PhiOnX, SketchO, -25, 0);
     OffsetEntry(PhiNearY, PhiOnX, 60, 60);
@@ -888,9 +888,9 @@ void Step21() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21};
+const StepRoutine Steps[] = {SigmaInSketch,  SigmaOnTwoViews,  PointsOnSigma,  SigmaHatched,  TriangleInSigma,  OmegaInSketch,  OmegaOnTwoViews,  CircleInOmega,
+                             TriangleInOmega,  ThetaInSketch,  ThetaOnTwoViews, PointAOnTheta, PointBOnTheta, PlaneABC, ProfileLineThroughA, LinkOfN,
+                             PointNOfABC, LambdaInSketch, LambdaOnTwoViews, GammaInSketch, GammaOnTwoViews, PhiLevelPlane};
 // clang-format on
 
 }  // namespace

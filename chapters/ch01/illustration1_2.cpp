@@ -98,7 +98,7 @@ void DashedLine(int i, int j) {
 
 namespace {
 
-void Step0() {
+void ProjectionOfPoint() {
     using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
@@ -119,7 +119,7 @@ void Step0() {
     Text1_2Page1();
 }
 
-void Step1() {
+void CompetingPoints() {
     using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
@@ -139,7 +139,7 @@ void Step1() {
     Text1_2Page2();
 }
 
-void Step2() {
+void PointOfThePlane() {
     using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
@@ -149,7 +149,7 @@ void Step2() {
     Text1_2Page3();
 }
 
-void Step3() {
+void PointIsItsProjection() {
     using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
@@ -164,7 +164,7 @@ void Step3() {
     d.Labels(23, Times, Italic, {{B, 15, -12, "B=B'"}});
 }
 
-void Step4() {
+void ProjectionOfSegment() {
     using namespace SegmentScene;
     const double s = Sx();
     const double t = Sy();
@@ -195,7 +195,7 @@ void Step4() {
     Text1_2Page4();
 }
 
-void Step5() {
+void ParallelSegments() {
     using namespace SegmentScene;
     const double s = Sx();
     const double t = Sy();
@@ -214,7 +214,7 @@ void Step5() {
     Text1_2Page5();
 }
 
-void Step7() {
+void RatioOfParts() {
     using namespace SegmentScene;
     d.Set(N, tx[C] + 0.75 * (tx[D] - tx[C]), ty[C] + 0.75 * (ty[D] - ty[C]));
     d.Set(NImage, tx[CImage] + 0.75 * (tx[DImage] - tx[CImage]), ty[CImage] + 0.75 * (ty[DImage] - ty[CImage]));
@@ -225,7 +225,7 @@ void Step7() {
     Text1_2Page7();
 }
 
-void Step8() {
+void SegmentParallelToPlane() {
     using namespace ParallelScene;
     const double s = Sx();
     const double t = Sy();
@@ -272,7 +272,7 @@ void Step8() {
     Text1_2Page8();
 }
 
-void Step9() {
+void RightAngle() {
     using namespace RightAngleScene;
     const double s = Sx();
     const double t = Sy();
@@ -331,7 +331,9 @@ void Step9() {
     Text1_2Page9();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Text1_2Page6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {ProjectionOfPoint,      CompetingPoints,  PointOfThePlane, PointIsItsProjection,
+                             ProjectionOfSegment,    ParallelSegments, Text1_2Page6,    RatioOfParts,
+                             SegmentParallelToPlane, RightAngle};
 
 }  // namespace
 

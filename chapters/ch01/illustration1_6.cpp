@@ -87,7 +87,7 @@ enum : int { A = 5, B, C = 10, D, E, MongeStart = 20, MongeEnd, EProfile, AProfi
 }
 
 
-void Step0() {
+void PointMOffSegment() {
     using namespace DivisionScene;
     const double s = Sx();
     const double t = Sy();
@@ -106,7 +106,7 @@ void Step0() {
     Text1_6Page1();
 }
 
-void Step1() {
+void PointNWithOneProjectionOn() {
     using namespace DivisionScene;
     const double s = Sx();
     const double t = Sy();
@@ -119,7 +119,7 @@ void Step1() {
     ProjectionLabels({{N, "N '", -14, 6, "N ''", -10, -24}});
 }
 
-void Step2() {
+void PointCOnSegment() {
     using namespace DivisionScene;
     WeightedEntry(C, A, 0.8, B, 0.2);
     ThickLinks({C});
@@ -127,7 +127,7 @@ void Step2() {
     ProjectionLabels({{C, "C'", 6, -20, "C''", -10, -24}});
 }
 
-void Step3() {
+void ProfileSegmentDE() {
     using namespace DivisionScene;
     PlaceXYZ(D, 280, 80, 60);
     PlaceXYZ(E, 280, 180, 230);
@@ -137,14 +137,14 @@ void Step3() {
     Text1_6Page2();
 }
 
-void Step4() {
+void PointF() {
     using namespace DivisionScene;
     PlaceXYZ(F, 280, 110, 128);
     ProjectionDots(Filled, {F});
     ProjectionLabels({{F, "F'", -23, -12, "F''", -27, -10}});
 }
 
-void Step5() {
+void PlanOfDETurned() {
     using namespace DivisionScene;
     const double s = Sx();
     const double t = Sy();
@@ -170,7 +170,7 @@ void Step5() {
     Labels(17, Italic, {{tx[TrueLengthMid], ty[TrueLengthMid], -75, 29, "|D''E''|"}});
 }
 
-void Step6() {
+void TurnedPlanFromD() {
     using namespace DivisionScene;
     Select(ThickPen(Green));
     DrawLine(tx[D], ty[D], tx[DTurned], ty[DTurned]);
@@ -178,7 +178,7 @@ void Step6() {
     Dot(tx[D], ty[D]);
 }
 
-void Step7() {
+void FDividesTheTurnedPlan() {
     using namespace DivisionScene;
     // F divides DE as its heights do.
     const double k = (tz[D] - tz[F]) / (tz[D] - tz[E]);
@@ -200,7 +200,7 @@ void Step7() {
     ThickStroke(tx[D], tz[TickNearE], -8, 3, 8, 9);
 }
 
-void Step8() {
+void FBackOnThePlan() {
     using namespace DivisionScene;
     const double turnedSlope = (ty[D] - ty[DTurned]) / (tx[D] - tx[DTurned]);
     ty[FBack] = ty[FTurned] + (tx[D] - tx[FTurned]) * turnedSlope;
@@ -212,7 +212,7 @@ void Step8() {
     Dot(tx[FTurned], ty[FTurned]);
 }
 
-void Step9() {
+void ProfileSegmentAB() {
     using namespace ProfileScene;
     ClearScreen();
     PlaceXYZ(A, 120, 190, 60);
@@ -229,7 +229,7 @@ void Step9() {
     Text1_6Page3();
 }
 
-void Step10() {
+void PointE() {
     using namespace ProfileScene;
     WeightedEntry(E, A, 0.65, B, 0.35);
     ProjectionDots(Filled, {E});
@@ -237,7 +237,7 @@ void Step10() {
     Text1_6Page4();
 }
 
-void Step11() {
+void MongeLine() {
     using namespace ProfileScene;
     const double s = Sx();
     const double t = Sy();
@@ -250,7 +250,7 @@ void Step11() {
     DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
 }
 
-void Step12() {
+void ProfileProjectionOfAB() {
     using namespace ProfileScene;
     // A device y difference added to a device x: the line runs at 45
     // degrees on the screen.
@@ -270,7 +270,7 @@ void Step12() {
     Labels(20, Italic, {{tx[AProfile], tz[A], 10, -15, "A'''"}, {tx[BProfile], tz[B], 10, -15, "B'''"}});
 }
 
-void Step13() {
+void ProfileProjectionOfE() {
     using namespace ProfileScene;
     tx[EProfile] = tx[MongeStart] + (ty[E] - ty[MongeStart]);
     Select(ThickPen(Green));
@@ -283,8 +283,8 @@ void Step13() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13};
+const StepRoutine Steps[] = {PointMOffSegment, PointNWithOneProjectionOn, PointCOnSegment, ProfileSegmentDE, PointF, PlanOfDETurned, TurnedPlanFromD, FDividesTheTurnedPlan, FBackOnThePlan, ProfileSegmentAB, PointE,
+                              MongeLine, ProfileProjectionOfAB, ProfileProjectionOfE};
 // clang-format on
 
 }  // namespace
