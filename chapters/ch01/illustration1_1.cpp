@@ -428,8 +428,11 @@ void LinesParallelToPlane() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {ProjectionOfPoint, PointB, ProjectingLineSB, ImageOfB, PointOfThePlane, PointIsItsImage, RayParallelToPlane, CompetingPoints, ProjectionOfSegment, ProjectingPlaneOfSegment, TwoLines,
-                              ProjectingLinesOfMN, VanishingPointK, ImagesOfParallels, LinesParallelToPlane};
+const StepRoutine Steps[] = {
+    ProjectionOfPoint, PointB, ProjectingLineSB, ImageOfB, PointOfThePlane, PointIsItsImage, RayParallelToPlane,
+    CompetingPoints, ProjectionOfSegment, ProjectingPlaneOfSegment, TwoLines, ProjectingLinesOfMN, VanishingPointK,
+    ImagesOfParallels, LinesParallelToPlane,
+};
 // clang-format on
 
 }  // namespace

@@ -554,10 +554,13 @@ void CDRaised() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {IntersectingSegments, SkewSegments, CompetingPointsFrontal, SkewSegmentsMoved, CompetingPointsFrontal, SkewWithParallelPlans,
-                              CompetingPointsFrontal, HorizontalsInOneLevel, CrossingOfThePlans, CrossingLinkedUp, CDRaised, CompetingPointsHorizontal,
-                              ProfileSegmentThroughN, EqualRatiosAtN, NOffTheProfileSegment, AuxiliaryRaysFromA, RayEndJoinedToB, ParallelThroughN, TwoProfileSegments, MongeLineForProfiles, ProfileLinks, ProfileProjections,
-                              CrossingOfProfiles, CrossingCarriedBack, CrossingOnBothViews};
+const StepRoutine Steps[] = {
+    IntersectingSegments, SkewSegments, CompetingPointsFrontal, SkewSegmentsMoved, CompetingPointsFrontal,
+    SkewWithParallelPlans, CompetingPointsFrontal, HorizontalsInOneLevel, CrossingOfThePlans, CrossingLinkedUp,
+    CDRaised, CompetingPointsHorizontal, ProfileSegmentThroughN, EqualRatiosAtN, NOffTheProfileSegment,
+    AuxiliaryRaysFromA, RayEndJoinedToB, ParallelThroughN, TwoProfileSegments, MongeLineForProfiles, ProfileLinks,
+    ProfileProjections, CrossingOfProfiles, CrossingCarriedBack, CrossingOnBothViews,
+};
 // clang-format on
 
 }  // namespace

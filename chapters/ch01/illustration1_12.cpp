@@ -610,9 +610,12 @@ void EightPairsOfTraces() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {PlaneByThreePoints,  ThreePointsWithoutLinks,  LineMThroughAB,  ParallelNThroughC,  IntersectingLineK,  TintedTriangle,  SigmaInSketchAndThreeViews,  SigmaOnTwoViews,
-                             HorizontalTrace,  HorizontalTraceOnTheAxis,  HorizontalTraceTakenBack, PointAOnHorizontalTrace, LinkOfA, FrontalTrace, FrontalTraceOnTheAxis, FrontalTraceTakenBack,
-                             PointBOnFrontalTrace, LinkOfB, OmegaInSketch, OmegaOnTwoViews, PointsOnOmegasTraces, EightPairsOfTraces};
+const StepRoutine Steps[] = {
+    PlaneByThreePoints, ThreePointsWithoutLinks, LineMThroughAB, ParallelNThroughC, IntersectingLineK, TintedTriangle,
+    SigmaInSketchAndThreeViews, SigmaOnTwoViews, HorizontalTrace, HorizontalTraceOnTheAxis, HorizontalTraceTakenBack,
+    PointAOnHorizontalTrace, LinkOfA, FrontalTrace, FrontalTraceOnTheAxis, FrontalTraceTakenBack,
+    PointBOnFrontalTrace, LinkOfB, OmegaInSketch, OmegaOnTwoViews, PointsOnOmegasTraces, EightPairsOfTraces,
+};
 // clang-format on
 
 }  // namespace

@@ -888,9 +888,12 @@ void PhiLevelPlane() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {SigmaInSketch,  SigmaOnTwoViews,  PointsOnSigma,  SigmaHatched,  TriangleInSigma,  OmegaInSketch,  OmegaOnTwoViews,  CircleInOmega,
-                             TriangleInOmega,  ThetaInSketch,  ThetaOnTwoViews, PointAOnTheta, PointBOnTheta, PlaneABC, ProfileLineThroughA, LinkOfN,
-                             PointNOfABC, LambdaInSketch, LambdaOnTwoViews, GammaInSketch, GammaOnTwoViews, PhiLevelPlane};
+const StepRoutine Steps[] = {
+    SigmaInSketch, SigmaOnTwoViews, PointsOnSigma, SigmaHatched, TriangleInSigma, OmegaInSketch, OmegaOnTwoViews,
+    CircleInOmega, TriangleInOmega, ThetaInSketch, ThetaOnTwoViews, PointAOnTheta, PointBOnTheta, PlaneABC,
+    ProfileLineThroughA, LinkOfN, PointNOfABC, LambdaInSketch, LambdaOnTwoViews, GammaInSketch, GammaOnTwoViews,
+    PhiLevelPlane,
+};
 // clang-format on
 
 }  // namespace

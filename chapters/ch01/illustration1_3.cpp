@@ -600,9 +600,12 @@ void ProfileLinkOfAnEnd() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {PointInTrihedral, ThreeProjectionsOfA, CoordinatePolylines, ProjectionsOnly, CutAlongY, HorizontalPlaneTurned, ProfilePlaneTurned, ArcsOfTheTurn, Text1_3Page8, MongeLine,
-                              Text1_3Page9, ThreePlaneDrawing, ScaledDrawing, PointAByCoordinates, PointBByCoordinates, SegmentAB, CrossingC, HiddenPartDashed, ProfileProjectionsOfAB,
-                              ProfileSegment, ProfileLinkOfAnEnd, ProfileLinkOfAnEnd};
+const StepRoutine Steps[] = {
+    PointInTrihedral, ThreeProjectionsOfA, CoordinatePolylines, ProjectionsOnly, CutAlongY, HorizontalPlaneTurned,
+    ProfilePlaneTurned, ArcsOfTheTurn, Text1_3Page8, MongeLine, Text1_3Page9, ThreePlaneDrawing, ScaledDrawing,
+    PointAByCoordinates, PointBByCoordinates, SegmentAB, CrossingC, HiddenPartDashed, ProfileProjectionsOfAB,
+    ProfileSegment, ProfileLinkOfAnEnd, ProfileLinkOfAnEnd,
+};
 // clang-format on
 
 }  // namespace

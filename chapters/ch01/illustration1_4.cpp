@@ -812,9 +812,12 @@ void MongeConstructionCleared() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    BoundingBoxInTrihedral, ProjectionsOfBox, ProjectionsOnly, LinksOfProjections, CutAlongY, HorizontalPlaneTurned, ProfilePlaneTurned, MongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges, AxesOfViewsBlink, EdgesAtHeightB,
-    LinksAtHeightBErased, HiddenEdgesAtHeightD, LinksAtHeightDErased, HiddenEdgesAtHeightE, LinksAtHeightEErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesCD, LinksOfCDErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan,
-    MongeLinksErased, MongeConstructionCleared, nullptr, nullptr,
+    BoundingBoxInTrihedral, ProjectionsOfBox, ProjectionsOnly, LinksOfProjections, CutAlongY, HorizontalPlaneTurned,
+    ProfilePlaneTurned, MongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
+    AxesOfViewsBlink, EdgesAtHeightB, LinksAtHeightBErased, HiddenEdgesAtHeightD, LinksAtHeightDErased,
+    HiddenEdgesAtHeightE, LinksAtHeightEErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesCD,
+    LinksOfCDErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksErased, MongeConstructionCleared, nullptr,
+    nullptr,
 };
 // clang-format on
 

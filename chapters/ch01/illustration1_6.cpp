@@ -283,8 +283,11 @@ void ProfileProjectionOfE() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {PointMOffSegment, PointNWithOneProjectionOn, PointCOnSegment, ProfileSegmentDE, PointF, PlanOfDETurned, TurnedPlanFromD, FDividesTheTurnedPlan, FBackOnThePlan, ProfileSegmentAB, PointE,
-                              MongeLine, ProfileProjectionOfAB, ProfileProjectionOfE};
+const StepRoutine Steps[] = {
+    PointMOffSegment, PointNWithOneProjectionOn, PointCOnSegment, ProfileSegmentDE, PointF, PlanOfDETurned,
+    TurnedPlanFromD, FDividesTheTurnedPlan, FBackOnThePlan, ProfileSegmentAB, PointE, MongeLine,
+    ProfileProjectionOfAB, ProfileProjectionOfE,
+};
 // clang-format on
 
 }  // namespace

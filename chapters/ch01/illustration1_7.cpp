@@ -717,10 +717,15 @@ void TraceGCarriedBack() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {LineByTwoPoints, ProfileSegmentAB, MongeLineOfAB, ProfileProjectionOfAB, LineByItsProjections, FrontalProjectionsOfAB, HorizontalProjectionsOfAB, UndeterminedProfileLine, PointAOfProfileLine, LineForTraces, TraceGOnFrontalView,
-                              TraceGOnHorizontalView, VisibleAndHiddenPartsAtG, TraceFOnHorizontalView, TraceFOnFrontalView, SecondLineB, TraceGOfB, TraceGOfBLinked, TraceFOfB, TraceFOfBLinked, HiddenPartsOfB,
-                              LineForThreeTraces, TraceF, PointP, TraceG, ProfileTraceP, ProfileProjectionOfG, ProfileProjectionOfLine, ThreeTracesOnThreeViews, ProfileLineForTraces, MongeLineOfProfileLine,
-                              ProfileProjectionOfProfileLine, ProfileAxis, ProfileTracesFG, TraceFCarriedBack, TraceGCarriedBack};
+const StepRoutine Steps[] = {
+    LineByTwoPoints, ProfileSegmentAB, MongeLineOfAB, ProfileProjectionOfAB, LineByItsProjections,
+    FrontalProjectionsOfAB, HorizontalProjectionsOfAB, UndeterminedProfileLine, PointAOfProfileLine, LineForTraces,
+    TraceGOnFrontalView, TraceGOnHorizontalView, VisibleAndHiddenPartsAtG, TraceFOnHorizontalView,
+    TraceFOnFrontalView, SecondLineB, TraceGOfB, TraceGOfBLinked, TraceFOfB, TraceFOfBLinked, HiddenPartsOfB,
+    LineForThreeTraces, TraceF, PointP, TraceG, ProfileTraceP, ProfileProjectionOfG, ProfileProjectionOfLine,
+    ThreeTracesOnThreeViews, ProfileLineForTraces, MongeLineOfProfileLine, ProfileProjectionOfProfileLine,
+    ProfileAxis, ProfileTracesFG, TraceFCarriedBack, TraceGCarriedBack,
+};
 // clang-format on
 
 }  // namespace
