@@ -119,33 +119,39 @@ TEST(Pictures1_13, FitSpanIntoMovesThePieceTheLeast) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitSpanInto(c.x, c.a, c.b, c.lo, c.hi), c.want);
 }
 
-// 1.13, page 9: the digit of П3 stands between the П and the point that ends
-// the line, with white columns on either side of it.
+// 1.13, page 9: the digit of П3 stands a column clear of its П, and the full
+// stop that ends the line follows the digit's ink: right of the П the line's
+// rows hold two inks, the digit and then the point a unit after it (the
+// point at its place in a padded string stood most of a blank away).
 TEST(Pictures1_13, DigitOfPage9StandsBetweenPiAndPoint) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 1.13", "press 13"}); });
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 14);
-        const std::string line = "Значит, пл. ABC перпендикулярна П  .";
-        const std::string head = line.substr(0, line.rfind("П") + std::string("П").size());
+        const std::string head = "Значит, пл. ABC перпендикулярна П";
         const double shift = ScaleY > 1.65 ? (int)(-10 * ScaleX) : 0;
         const int x = (int)(430 * ScaleX + shift), top = (int)(410 * ScaleY);
         SelectFont(0, (int)(20 * TextScaleY), Times, Regular);
-        const InkSpan pi = InkOf(x, head.c_str()), all = InkOf(x, line.c_str());
-        const InkSpan point = InkOf(0, ".");
+        const InkSpan pi = InkOf(x, head.c_str());
         ReleaseFont();
-        const int pointLeft = (int)(all.right - (point.right - point.left));
-        int besidePi = 0, besidePoint = 0, digit = 0;
-        for (int y = top; y < top + (int)(30 * ScaleY); ++y) {
-            if (PixelAt(pi.right, y) != 0xFFFFFF) ++besidePi;
-            if (PixelAt(pointLeft - 1, y) != 0xFFFFFF) ++besidePoint;
-            for (int c = (int)pi.right + 1; c < pointLeft - 1; ++c) {
-                if (PixelAt(c, y) != 0xFFFFFF) ++digit;
-            }
+        std::vector<bool> inked;
+        for (int c = (int)pi.right; c < (int)(pi.right + 30 * ScaleX); ++c) {
+            bool any = false;
+            for (int y = top; y < top + (int)(30 * ScaleY); ++y) any = any || PixelAt(c, y) != 0xFFFFFF;
+            inked.push_back(any);
         }
-        EXPECT_EQ(besidePi, 0);
-        EXPECT_EQ(besidePoint, 0);
-        EXPECT_GT(digit, 0);
+        // The inked runs of columns: [first, last) each.
+        std::vector<std::pair<int, int>> runs;
+        for (int c = 0; c < (int)inked.size(); ++c) {
+            if (!inked[c]) continue;
+            if (runs.empty() || runs.back().second != c) runs.push_back({c, c});
+            runs.back().second = c + 1;
+        }
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_GT(runs[0].first, 0);  // white beside the П
+        const int room = runs[1].first - runs[0].second;
+        EXPECT_GE(room, 1);
+        EXPECT_LE(room, 2 * ScaleX);  // a unit after the digit, far less than a blank
     });
     steps.push_back([] { bt::Key(27); });
     for (bt::Options size : {bt::Size(800, 600), bt::Size(1600, 1200), bt::Size(1024, 768)}) {

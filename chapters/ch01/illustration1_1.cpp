@@ -189,7 +189,7 @@ void DrawScene4() {
 
 namespace {
 
-void Step0() {
+void ProjectionOfPoint() {
     using namespace PointScene;
     SetCaption("   1.1  Центральное  проецирование");
     ComputePointScene();
@@ -202,7 +202,7 @@ void Step0() {
     Text1_1Page1();
 }
 
-void Step1() {
+void PointB() {
     using namespace PointScene;
     const double t = Sy();
     const double Sxp = CentreX;
@@ -218,7 +218,7 @@ void Step1() {
     Labels(23, Italic, {{tx[B], ty[B], 12, -12, "B"}});
 }
 
-void Step2() {
+void ProjectingLineSB() {
     using namespace PointScene;
     const double Sxp = CentreX;
     const double Syp = CentreY;
@@ -228,7 +228,7 @@ void Step2() {
     Labels(23, Italic, {{tx[SBLabel], ty[SBLabel], -30, -12, "SB"}});
 }
 
-void Step3() {
+void ImageOfB() {
     using namespace PointScene;
     const double Sxp = CentreX;
     const double Syp = CentreY;
@@ -243,13 +243,13 @@ void Step3() {
     Labels(23, Italic, {{tx[BImage], ty[BImage], 12, -12, "B'"}});
 }
 
-void Step4() {
+void PointOfThePlane() {
     using namespace PointScene;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[C], ty[C]}});
     Labels(23, Italic, {{tx[C], ty[C], 12, -12, "C"}});
 }
 
-void Step5() {
+void PointIsItsImage() {
     using namespace PointScene;
     const double t = Sy();
     const double Sxp = CentreX;
@@ -267,7 +267,7 @@ void Step5() {
     Labels(23, Italic, {{tx[C], ty[C], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
 }
 
-void Step6() {
+void RayParallelToPlane() {
     using namespace PointScene;
     const double s = Sx();
     const double Sxp = CentreX;
@@ -278,7 +278,7 @@ void Step6() {
     Labels(23, Italic, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
 }
 
-void Step7() {
+void CompetingPoints() {
     using namespace PointScene;
     const double Sxp = CentreX;
     const double Syp = CentreY;
@@ -304,7 +304,7 @@ void Step7() {
     Text1_1Page2();
 }
 
-void Step8() {
+void ProjectionOfSegment() {
     using namespace SegmentScene;
     const double s = Sx();
     const double t = Sy();
@@ -337,7 +337,7 @@ void Step8() {
     Text1_1Page3();
 }
 
-void Step9() {
+void ProjectingPlaneOfSegment() {
     using namespace SegmentScene;
     const double t = Sy();
     const double dx = 0.013 * (tx[BImage] - tx[AImage]);
@@ -364,7 +364,7 @@ void Step9() {
     DrawLine(CentreX, CentreY, tx[BImage], ty[BImage]);
 }
 
-void Step10() {
+void TwoLines() {
     using namespace ParallelsScene;
     ClearScreen();
     DrawPicturePlane(false, PlaneBesidePages);
@@ -385,7 +385,7 @@ void Step10() {
     Text1_1Page4();
 }
 
-void Step11() {
+void ProjectingLinesOfMN() {
     using namespace ParallelsScene;
     Select(ThinPen(Blue));
     DrawLine(CentreX, CentreY, tx[M], ty[M]);
@@ -400,7 +400,7 @@ void Step11() {
     Labels(21, Italic, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
 }
 
-void Step12() {
+void VanishingPointK() {
     using namespace ParallelsScene;
     Select(ThinPen(Blue));
     DrawLine(CentreX, CentreY, tx[KImage], ty[KImage]);
@@ -410,7 +410,7 @@ void Step12() {
     Labels(21, Italic, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
 }
 
-void Step13() {
+void ImagesOfParallels() {
     using namespace ParallelsScene;
     Select(ThickPen(Purple));
     DrawLine(tx[MImageStart], ty[MImageStart], tx[MImageEnd], ty[MImageEnd]);
@@ -418,7 +418,7 @@ void Step13() {
     Labels(21, Italic, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
 }
 
-void Step14() {
+void LinesParallelToPlane() {
     ClearScreen();
     DrawPicturePlane(false, PlaneBesidePages);
     DrawScene4();
@@ -428,8 +428,11 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {
+    ProjectionOfPoint, PointB, ProjectingLineSB, ImageOfB, PointOfThePlane, PointIsItsImage, RayParallelToPlane,
+    CompetingPoints, ProjectionOfSegment, ProjectingPlaneOfSegment, TwoLines, ProjectingLinesOfMN, VanishingPointK,
+    ImagesOfParallels, LinesParallelToPlane,
+};
 // clang-format on
 
 }  // namespace

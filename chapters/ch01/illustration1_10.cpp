@@ -239,7 +239,7 @@ void ParallelMarks(int mid, int first, int second) {
 }
 
 // -------------------------------------------------------------- steps
-void Step0() {
+void IntersectingSegments() {
     using namespace SegmentsScene;
     SetCaption("   1.10  Пересекающиеся  и  скрещивающиеся  отрезки  и  прямые");
     OriginY = 260 * Sy();
@@ -258,7 +258,7 @@ void Step0() {
     Text1_10Page1();
 }
 
-void Step12() {
+void ProfileSegmentThroughN() {
     using namespace ProfileScene;
     ClearBoth();
     SetPoint(A, 160, 50, -70);
@@ -274,7 +274,7 @@ void Step12() {
     Text1_10Page5();
 }
 
-void Step13() {
+void EqualRatiosAtN() {
     using namespace ProfileScene;
     for (int i = 0; i < 2; ++i) {
         int from = i == 0 ? A : N, to = i == 0 ? N : B;
@@ -292,7 +292,7 @@ void Step13() {
     StrokeAcross(x, ty[MidNB], 6);
 }
 
-void Step14() {
+void NOffTheProfileSegment() {
     using namespace ProfileScene;
     ClearBoth();
     for (int i : {A, B, N}) tx[i] = 120 * Sx();
@@ -311,7 +311,7 @@ void Step14() {
     Text1_10Page6();
 }
 
-void Step15() {
+void AuxiliaryRaysFromA() {
     using namespace ProfileScene;
     const double turnSlope = -std::tan(Pi / 18);
     const double ax = tx[A], af = tz[A];
@@ -346,7 +346,7 @@ void Step15() {
     StrokeOnRay(tx[MidRayAN], tz[MidRayAN], -15, -6, 1, 8);
 }
 
-void Step16() {
+void RayEndJoinedToB() {
     using namespace ProfileScene;
     TurnedLineSlope = Slope(tx[RayB], tz[RayB], tx[B], tz[B]);
     tx[NBack] = tx[N];
@@ -359,7 +359,7 @@ void Step16() {
     Dot(tx[RayB], tz[RayB], 3);
 }
 
-void Step17() {
+void ParallelThroughN() {
     using namespace ProfileScene;
     Select(ThickPen(Green));
     DrawLine(tx[RayN], tz[RayN], tx[NBack], tz[NBack]);
@@ -376,7 +376,7 @@ void Step17() {
     Text1_10Page7();
 }
 
-void Step18() {
+void TwoProfileSegments() {
     using namespace TwoProfilesScene;
     ClearBoth();
     for (int i = A; i <= D; ++i) tx[i] = 110 * Sx();
@@ -391,7 +391,7 @@ void Step18() {
     Text1_10Page8();
 }
 
-void Step19() {
+void MongeLineForProfiles() {
     using namespace TwoProfilesScene;
     for (int k = 0; k < 4; ++k) {
         tx[AProfile + k] = tx[A] + (ty[A + k] - OriginY) * Sx() / Sy() * 1.07;
@@ -404,7 +404,7 @@ void Step19() {
     Text1_10Page9();
 }
 
-void Step20() {
+void ProfileLinks() {
     using namespace TwoProfilesScene;
     Select(ThickPen(Green));
     for (int k = 0; k < 4; ++k) {
@@ -414,7 +414,7 @@ void Step20() {
     }
 }
 
-void Step21() {
+void ProfileProjections() {
     using namespace TwoProfilesScene;
     Select(ThickPen(Blue));
     DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
@@ -430,7 +430,7 @@ void Step21() {
             {tx[DProfile], tz[D], -12, -24, "D '''"}});
 }
 
-void Step22() {
+void CrossingOfProfiles() {
     using namespace TwoProfilesScene;
     const double abProfile = Slope(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     const double cdProfile = Slope(tx[CProfile], tz[C], tx[DProfile], tz[D]);
@@ -451,7 +451,7 @@ void DrawNViews(const NLabels& n) {
     Dot(n.hx, n.hy, 3);
 }
 
-void Step23() {
+void CrossingCarriedBack() {
     using namespace TwoProfilesScene;
     ty[NProfile] = ty[A] + (tx[NProfile] - tx[AProfile]) * ProfileLineSlope;
     Select(ThickPen(Green));
@@ -464,7 +464,7 @@ void Step23() {
     Labels(22, Italic, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
 }
 
-void Step24() {
+void CrossingOnBothViews() {
     using namespace TwoProfilesScene;
     ClearArea(tx[ProfileLineEnd] + 5 * Sx());
     ProjectionAxis(ScreenWidth, ThickPen(Black));
@@ -478,7 +478,7 @@ void Step24() {
 
 namespace {
 
-void Step1() {
+void SkewSegments() {
     using namespace SegmentsScene;
     ClearBoth();
     tz[B] -= 10 * Sy();
@@ -488,7 +488,7 @@ void Step1() {
     Text1_10Page2();
 }
 
-void Step3() {
+void SkewSegmentsMoved() {
     using namespace SegmentsScene;
     ClearArea(ClearRight());
     ty[D] += 30 * Sy();
@@ -496,7 +496,7 @@ void Step3() {
     DrawConfiguration(A, FirstSet);
 }
 
-void Step5() {
+void SkewWithParallelPlans() {
     using namespace SegmentsScene;
     ClearArea(ClearRight());
     ty[C] -= 30 * Sy();
@@ -506,7 +506,7 @@ void Step5() {
     DrawConfiguration(A, FirstSet);
 }
 
-void Step7() {
+void HorizontalsInOneLevel() {
     using namespace SegmentsScene;
     ClearBoth();
     SetPoint(A, 60, 70, -60);
@@ -517,7 +517,7 @@ void Step7() {
     Text1_10Page3();
 }
 
-void Step8() {
+void CrossingOfThePlans() {
     using namespace SegmentsScene;
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
@@ -532,7 +532,7 @@ void Step8() {
     Labels(22, Italic, {{tx[L2], ty[L2], -7, 10, "N '"}});
 }
 
-void Step9() {
+void CrossingLinkedUp() {
     using namespace SegmentsScene;
     Select(ThickPen(Green));
     DrawLine(tx[L2], ty[L2], tx[L2], tz[L2]);
@@ -544,7 +544,7 @@ void Step9() {
     Labels(22, Italic, {{tx[L2], tz[L2], -15, -25, "N ''"}});
 }
 
-void Step10() {
+void CDRaised() {
     using namespace SegmentsScene;
     ClearBoth();
     tz[C] = OriginY - 160 * Sy();
@@ -554,10 +554,13 @@ void Step10() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, CompetingPointsFrontal, Step3, CompetingPointsFrontal, Step5,
-                              CompetingPointsFrontal, Step7, Step8, Step9, Step10, CompetingPointsHorizontal,
-                              Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
-                              Step22, Step23, Step24};
+const StepRoutine Steps[] = {
+    IntersectingSegments, SkewSegments, CompetingPointsFrontal, SkewSegmentsMoved, CompetingPointsFrontal,
+    SkewWithParallelPlans, CompetingPointsFrontal, HorizontalsInOneLevel, CrossingOfThePlans, CrossingLinkedUp,
+    CDRaised, CompetingPointsHorizontal, ProfileSegmentThroughN, EqualRatiosAtN, NOffTheProfileSegment,
+    AuxiliaryRaysFromA, RayEndJoinedToB, ParallelThroughN, TwoProfileSegments, MongeLineForProfiles, ProfileLinks,
+    ProfileProjections, CrossingOfProfiles, CrossingCarriedBack, CrossingOnBothViews,
+};
 // clang-format on
 
 }  // namespace
@@ -588,7 +591,7 @@ const TextLine Page1Violet[] = {
     {405, 230, "кости  проекций (или по сохранению пропорций)."},
 };
 const TextLine Page1Black[] = {
-    {427, 280, "На  рис.  точка  N ( N ', N '' ) принадлежит  каж-"},
+    {427, 280, "На  рис.  точка  N ( N', N'' ) принадлежит  каж-"},
     {405, 300, "дому из двух отрезков,  AB  и  CD, являясь, таким"},
     {405, 320, "образом,  их  пересечением."},
 };
@@ -612,9 +615,9 @@ const TextLine Page2Lines[] = {
     {410, 360, "ние  конкурирующих  точек."},
 };
 const TextLine Page3Lines[] = {
-    {425, 280, "На  рис.  точка  N ( N ', N '' )  принадлежит каж-"},
-    {405, 300, "дому  из  двух  отрезков,   AB ( A ' B ' ,  A '' B '' )  и"},
-    {405, 320, "CD ( C ' D ' ,  C '' D '' ) ,  являясь их пересечением."},
+    {425, 280, "На  рис.  точка  N ( N', N'' )  принадлежит каж-"},
+    {405, 300, "дому  из  двух  отрезков,   AB ( A' B',  A'' B'' )  и"},
+    {405, 320, "CD ( C' D',  C'' D'' ) ,  являясь их пересечением."},
 };
 const TextLine Page4Lines[] = {
     {430, 280, "На рис. пересечения одноимённых проекций не"},
@@ -635,7 +638,7 @@ const TextLine Page5Lines[] = {
     {405, 490, "лежит на  AB , то есть отрезки пересекаются."},
 };
 const TextLine Page5Proportion[] = {
-    {440, 445, "| A' N ' | : | N ' B ' | = | A' ' N ' ' | : | N ' ' B ' ' | ,"},
+    {440, 445, "| A' N' | : | N' B' | = | A'' N'' | : | N'' B'' | ,"},
 };
 const TextLine Page6Lines[] = {
     {423, 280, "Если даны два отрезка, один из которых парал-"},
@@ -649,7 +652,7 @@ const TextLine Page6Lines[] = {
     {396, 470, "Проверим это известным приёмом. "},
 };
 const TextLine Page6Proportion[] = {
-    {431, 445, "| A' N ' | : | N ' B ' | = | A' ' N ' ' | : | N ' ' B ' ' | ."},
+    {431, 445, "| A' N' | : | N' B' | = | A'' N'' | : | N'' B'' | ."},
 };
 const TextLine Page7Lines[] = {
     {435, 490, "Оказывается, точка  N  лежит лишь на отрезке"},

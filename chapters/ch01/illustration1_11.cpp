@@ -85,7 +85,7 @@ void FillEllipse(int centre, double a, double b, double k) {
     FillPointPath(outline);
 }
 
-void Step0() {
+void FigureProjectedOntoPlane() {
     using namespace AxonometryScene;
     SetCaption("   1.11  Аксонометрия");
     const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
@@ -182,7 +182,7 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
          {{tx[o], ty[o]}, {tx[first], ty[first]}, {tx[first + 1], ty[first + 1]}, {tx[first + 2], ty[first + 2]}});
 }
 
-void Step1() {
+void PointByCoordinatePolylines() {
     using namespace AxonometryScene;
     CoordinatePolyline(O, UnitX, UnitZ, UnitY, PathFromO);
     CoordinatePolyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
@@ -323,44 +323,52 @@ void DrawCubeView(int n) {
 
 namespace {
 
-void Step2() {
+void DistortionCoefficients() {
     WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
     WhiteRect(0, 270, 400, 320);
     Text1_11Page3();
 }
 
-void Step3() {
+void RelationOfCoefficients() {
     WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
     WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
     Text1_11Page4();
 }
 
-void Step4() {
+void ReducedCoefficients() {
     WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
     Text1_11Page5();
 }
 
-void Step5() {
+void IsometricCube() {
     DrawCubeView(0);
     Text1_11Page6();
 }
 
-void Step6() {
+void DimetricCube() {
     DrawCubeView(1);
     Text1_11Page7();
 }
 
-void Step7() {
+void ObliqueDimetricCube() {
     DrawCubeView(2);
     Text1_11Page8();
 }
 
-void Step8() {
+void ObliqueIsometricCube() {
     DrawCubeView(3);
     Text1_11Page9();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {FigureProjectedOntoPlane,
+                             PointByCoordinatePolylines,
+                             DistortionCoefficients,
+                             RelationOfCoefficients,
+                             ReducedCoefficients,
+                             IsometricCube,
+                             DimetricCube,
+                             ObliqueDimetricCube,
+                             ObliqueIsometricCube};
 
 }  // namespace
 
@@ -598,30 +606,12 @@ const PageItem Page1[] = {
     PlainItem(35, 280, {Times, 20, Regular, BlackText}, "Сохраняется также и пропорциональность."),
     PlainItem(15, 300, {Times, 20, Regular, BlackText}, "Поэтому,  если декартовы координаты точки"),
     PlainItem(15, 320, {Times, 20, Regular, BlackText}, "равны"),
-    PlainItem(132, 320, {Times, 20, Regular, BlackText}, ", то есть"),
+    AfterInk(PlainItem(132, 320, {Times, 20, Regular, BlackText}, ", то есть"), &Page1[19], 1),
     PlainItem(15, 370, {Times, 20, Regular, BlackText}, "то в параллельной аксонометрии"),
     AfterInk(BandedItem(679, {0, -10, -19, -18, -12}, 130, {Symbol, 21, Regular, BlackText}, "j  = Р"), &Page1[6], 6),
     AfterInk(BandedItem(752, {0, -10, -19, -18, -12}, 130, {Symbol, 21, Regular, BlackText}, "P"), &Page1[7], 6),
     PlainItem(72, 320, {Times, 21, Italic, BlackText}, "x,  y,  z"),
-    PlainItem(70, 345, {Times, 21, Italic, BlackText}, "R  =  x e  +  y e  +  z e   ,"),
-    PlainItem(70, 395, {Times, 21, Italic, BlackText}, "R   =  x e '  +  y e '  +  z e '  ,"),
-    PlainItem(83, 355, {Times, 15, Italic, BlackText}, "A"),
-    PlainItem(83, 405, {Times, 15, Italic, BlackText}, "A'"),
-    BandedItem(136, {0, -2, 0, -5, -1}, 354, {Times, 15, Italic, BlackText}, "x"),
-    BandedItem(140, {0, -2, 0, -5, -1}, 405, {Times, 15, Italic, BlackText}, "x"),
-    BandedItem(189, {0, -4, 0, -8, 0}, 354, {Times, 15, Italic, BlackText}, "y"),
-    BandedItem(202, {0, -4, 0, -8, 0}, 405, {Times, 15, Italic, BlackText}, "y"),
-    BandedItem(242, {0, -6, 0, -14, 2}, 354, {Times, 15, Italic, BlackText}, "z"),
-    BandedItem(264, {0, -6, 0, -14, 2}, 405, {Times, 15, Italic, BlackText}, "z"),
     WithAnchor(VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134), &Page1[7]),
-    VectorBarItem(72, 83, Plain, {}, 345),
-    VectorBarItem(128, 136, Banded, {0, -2, 0, -5, 1}, 349),
-    VectorBarItem(181, 189, Banded, {0, -3, 0, -9, 1}, 349),
-    VectorBarItem(233, 241, Banded, {0, -4, 0, -13, 2}, 349),
-    VectorBarItem(72, 83, Banded, {0, 0, 0, -1, -1}, 395),
-    VectorBarItem(132, 141, Banded, {0, -2, 0, -5, 1}, 399),
-    VectorBarItem(194, 203, Banded, {0, -3, 0, -10, 2}, 399),
-    VectorBarItem(254, 263, Banded, {0, -4, 0, -14, 5}, 399),
 };
 
 const PageItem Page2[] = {
@@ -648,24 +638,13 @@ const PageItem Page3[] = {
              10),
     ShiftedItem(410, -20, 54, {Times, 20, Regular, DarkRedText}, "ких осей и масштабные отрезки на них можно вы-"),
     ShiftedItem(410, -20, 76, {Times, 20, Regular, DarkRedText}, "бирать совершенно произвольно."),
-    PlainItem(415, 130, {Times, 22, Italic, BlackText}, "u = |e ' | : |e  | ,"),
-    PlainItem(540, 130, {Times, 22, Italic, BlackText}, "v = |e ' | : |e  | ,"),
-    PlainItem(665, 130, {Times, 22, Italic, BlackText}, "w = |e ' | : |e  |"),
     ShiftedItem(455, -20, 194, {Times, 22, Italic, BlackText}, "u = v = w"),
-    ShiftedItem(461, 4, 139, {Times, 15, Italic, BlackText}, "x"),
-    ShiftedItem(510, 4, 139, {Times, 15, Italic, BlackText}, "x"),
-    ShiftedItem(586, 4, 139, {Times, 15, Italic, BlackText}, "y"),
-    ShiftedItem(635, 4, 139, {Times, 15, Italic, BlackText}, "y"),
-    ShiftedItem(714, 4, 139, {Times, 15, Italic, BlackText}, "z"),
-    ShiftedItem(763, 4, 139, {Times, 15, Italic, BlackText}, "z"),
-    VectorBarItem(453, 461, Shifted, {4}, 135),
-    VectorBarItem(502, 510, Shifted, {4}, 135),
-    VectorBarItem(577, 585, Shifted, {4}, 135),
-    VectorBarItem(627, 635, Shifted, {4}, 135),
-    VectorBarItem(705, 713, Shifted, {4}, 135),
-    VectorBarItem(755, 763, Shifted, {4}, 135),
 };
 
+// The relation's page: each square a unit after its letter, and the sign
+// after a square a blank after its ink (items 36 to 38 continue the rows
+// after their squares).
+constexpr double SquareToSign = 5;
 const PageItem Page4[] = {
     PlainItem(15, 280, {Times, 20, Regular, Current}, "Имеет место соотношение"),
     PlainItem(15, 327, {Times, 20, Regular, Current}, "где"),
@@ -673,12 +652,12 @@ const PageItem Page4[] = {
     PlainItem(140, 327, {Times, 20, Regular, Current}, ")."),
     PlainItem(35, 353, {Times, 20, Regular, Current}, "В случае прямоугольной изометрии"),
     PlainItem(15, 375, {Times, 20, Regular, Current}, "так что"),
-    AfterInk(PlainItem(160, 375, {Times, 20, Regular, Current}, "откуда"), &Page4[22], 6),
+    AfterInk(PlainItem(160, 375, {Times, 20, Regular, Current}, "откуда"), &Page4[37], 6),
     PlainItem(35, 401, {Times, 20, Regular, Current}, "Часто применяется прямоугольная диметрия,"),
     PlainItem(15, 422, {Times, 20, Regular, Current}, "когда"),
     AfterInk(PlainItem(217, 422, {Times, 20, Regular, Current}, "В  этом  случае  полу-"), &Page4[24], 8),
     PlainItem(15, 444, {Times, 20, Regular, Current}, "чаем"),
-    AfterInk(PlainItem(165, 444, {Times, 20, Regular, Current}, "откуда"), &Page4[25], 6),
+    AfterInk(PlainItem(165, 444, {Times, 20, Regular, Current}, "откуда"), &Page4[38], 6),
     PlainItem(35, 472, {Times, 20, Regular, Current}, "Удобна  в применении  косоугольная  димет-"),
     PlainItem(15, 493, {Times, 20, Regular, Current}, "рия  (кавальерная  проекция)  с  углом"),
     PlainItem(126, 327, {Symbol, 20, Regular, Current}, "P"),
@@ -687,22 +666,25 @@ const PageItem Page4[] = {
     AfterInk(BandedItem(318, {0, -10, -16, -14, 12}, 353, {Symbol, 20, Regular, Current}, "j  = 90  ,"), &Page4[4], 6),
     AfterInk(BandedItem(315, {0, -10, -16, -14, 12}, 493, {Symbol, 20, Regular, Current}, "j  = 63  ."), &Page4[13], 8),
     PlainItem(70, 305, {Times, 22, Italic, Current}, "u"),
-    PlainItem(94, 305, {Times, 22, Italic, Current}, "+ v"),
-    PlainItem(133, 305, {Times, 22, Italic, Current}, "+ w   = 2 + ctg"),
-    AfterInk(PlainItem(80, 375, {Times, 22, Italic, Current}, "3 u   = 2 ,"), &Page4[5], 8),
+    AfterInk(PlainItem(94, 305, {Times, 22, Italic, Current}, "+ v"), &Page4[27], SquareToSign),
+    AfterInk(PlainItem(133, 305, {Times, 22, Italic, Current}, "+ w"), &Page4[28], SquareToSign),
+    AfterInk(PlainItem(80, 375, {Times, 22, Italic, Current}, "3 u"), &Page4[5], 8),
     AfterInk(PlainItem(223, 375, {Times, 22, Italic, Current}, "u = v = w = 0.82 ."), &Page4[6], 6),
     AfterInk(PlainItem(68, 422, {Times, 22, Italic, Current}, "u = w ,  v = 0.5 u ."), &Page4[8], 8),
-    AfterInk(PlainItem(62, 444, {Times, 22, Italic, Current}, "2.25 u   = 2 ,"), &Page4[10], 8),
+    AfterInk(PlainItem(62, 444, {Times, 22, Italic, Current}, "2.25 u"), &Page4[10], 8),
     AfterInk(PlainItem(230, 444, {Times, 22, Italic, Current}, "u = 0.94, v = 0.47."), &Page4[11], 6),
-    PlainItem(82, 305, {Times, 15, Regular, Current}, "2"),
-    PlainItem(123, 305, {Times, 15, Regular, Current}, "2"),
-    PlainItem(165, 305, {Times, 15, Regular, Current}, "2"),
-    AfterInk(BandedItem(251, {0, 0, 0, 0, 7}, 305, {Times, 15, Regular, Current}, "2"), &Page4[21], 1),
-    WithAnchor(PlainItem(108, 375, {Times, 15, Regular, Current}, "2"), &Page4[22]),
-    WithAnchor(PlainItem(113, 444, {Times, 15, Regular, Current}, "2"), &Page4[25]),
+    AfterInk(PlainItem(82, 305, {Times, 15, Regular, Current}, "2"), &Page4[19], 1),
+    AfterInk(PlainItem(123, 305, {Times, 15, Regular, Current}, "2"), &Page4[20], 1),
+    AfterInk(PlainItem(165, 305, {Times, 15, Regular, Current}, "2"), &Page4[21], 1),
+    AfterInk(BandedItem(251, {0, 0, 0, 0, 7}, 305, {Times, 15, Regular, Current}, "2"), &Page4[36], 1),
+    AfterInk(PlainItem(108, 375, {Times, 15, Regular, Current}, "2"), &Page4[22], 1),
+    AfterInk(PlainItem(113, 444, {Times, 15, Regular, Current}, "2"), &Page4[25], 1),
     WithAnchor(Degree(369, {0, -10, -14, -12, 15}, 358, &Page4[17], "90"), &Page4[17]),
     WithAnchor(Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"), &Page4[18]),
     VectorBarItem(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
+    AfterInk(PlainItem(180, 305, {Times, 22, Italic, Current}, "= 2 + ctg"), &Page4[29], SquareToSign),
+    AfterInk(PlainItem(115, 375, {Times, 22, Italic, Current}, "= 2 ,"), &Page4[31], SquareToSign),
+    AfterInk(PlainItem(120, 444, {Times, 22, Italic, Current}, "= 2 ,"), &Page4[32], SquareToSign),
 };
 
 const PageItem Page5[] = {
@@ -787,11 +769,65 @@ const PageItem Page9[] = {
     Degree(688, {5, -8, -18, -18, -8}, 175, &Page9[3], "45", 2),
 };
 
+// The radius vectors of a point and of its image: each vector's bar over its
+// letter, its index a unit after the letter's ink (after the prime of an
+// image's vector), the next term two blanks after the index as the terms
+// stand apart within their strings.
+constexpr double TermSpace = 10;
+constexpr SetFont Term = {FixedHeight(21), Times, Italic};
+constexpr SetFont TermIndex = {FixedHeight(15), Times, Italic};
+// clang-format off
+const SetLine RadiusVectors[] = {
+    {70, 70, 345, BlackText, {{Term, 0, "R"}, BarOverLetters(0, 1), {TermIndex, 1, "A", 10},
+                              {Term, TermSpace, "=  x e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "x", 9},
+                              {Term, TermSpace, "+  y e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "y", 9},
+                              {Term, TermSpace, "+  z e"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "z", 9},
+                              {Term, 1, ","}}},
+    {70, 70, 395, BlackText, {{Term, 0, "R"}, BarOverLetters(0, 1), {TermIndex, 1, "A'", 10},
+                              {Term, TermSpace, "=  x e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "x", 10},
+                              {Term, TermSpace, "+  y e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "y", 10},
+                              {Term, TermSpace, "+  z e'"}, BarOverLetters(5, 1, 4), {TermIndex, 1, "z", 10},
+                              {Term, 1, ","}}},
+};
+// clang-format on
+const PageDescription RadiusVectorLines = {.height = FixedHeight(20),
+                                           .colour = BlackText,
+                                           .lines = {},
+                                           .setLines = RadiusVectors};
+
+// The coefficients of distortion: the ratio of each axis's unit vector's
+// image to the vector, each index a unit after its letter (or prime), the
+// bar after the index.
+constexpr SetFont Ratio = {FixedHeight(22), Times, Italic};
+// clang-format off
+const SetLine Coefficients[] = {
+    {415, 415, 130, BlackText, {{Ratio, 0, "u = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "x", 9},
+                                {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "x", 9},
+                                {Ratio, 1, "| ,"}}},
+    {540, 540, 130, BlackText, {{Ratio, 0, "v = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "y", 9},
+                                {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "y", 9},
+                                {Ratio, 1, "| ,"}}},
+    {665, 665, 130, BlackText, {{Ratio, 0, "w = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "z", 9},
+                                {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "z", 9},
+                                {Ratio, 1, "|"}}},
+};
+// clang-format on
+const PageDescription CoefficientLines = {.height = FixedHeight(20),
+                                          .colour = BlackText,
+                                          .lines = {},
+                                          .setLines = Coefficients};
+
 }  // namespace
 
-void Text1_11Page1() { PrintItems(Page1); }
+void Text1_11Page1() {
+    PrintItems(Page1);
+    PrintPage(RadiusVectorLines);
+}
 void Text1_11Page2() { PrintItems(Page2); }
-void Text1_11Page3() { PrintItems(Page3); }
+void Text1_11Page3() {
+    PrintItems(Page3);
+    PrintPage(CoefficientLines);
+}
 void Text1_11Page4() { PrintItems(Page4); }
 void Text1_11Page5() { PrintItems(Page5); }
 void Text1_11Page6() {

@@ -126,7 +126,7 @@ void TwoViewLine(int a, int b) {
     DrawLine(tx[a], tz[a], tx[b], tz[b]);
 }
 
-void Step0() {
+void PlaneByThreePoints() {
     using namespace FigureA;
     SetCaption("   1.12  Плоскость  на  эпюре");
     ComputeFigureA();
@@ -139,7 +139,7 @@ void Step0() {
     Text1_12Page1();
 }
 
-void Step1() {
+void ThreePointsWithoutLinks() {
     using namespace FigureA;
     ClearScreen();
     ProjectionAxis(380 * Sx());
@@ -150,7 +150,7 @@ void Step1() {
     Text1_12Page2();
 }
 
-void Step2() {
+void LineMThroughAB() {
     using namespace FigureA;
     ExtendEntry(MPastA, A, B, 0.4);
     ExtendEntry(MPastB, B, A, 0.3);
@@ -163,7 +163,7 @@ void Step2() {
 }
 
 // n through C parallel to m, with the pen step 2 left selected.
-void Step3() {
+void ParallelNThroughC() {
     using namespace FigureA;
     const Crossings nPlanEnds = PointsAlong({tx[C], ty[C]}, SlopeOfMPlan, 100 * Sy());
     d.Set(NPlanEnd1, nPlanEnds.a.x, nPlanEnds.a.y);
@@ -179,7 +179,7 @@ void Step3() {
 }
 
 // k through C and B, again with the pen of step 2.
-void Step4() {
+void IntersectingLineK() {
     using namespace FigureA;
     ExtendEntry(KPastC, C, B, 0.3);
     ExtendEntry(KPastB, B, C, 0.3);
@@ -188,7 +188,7 @@ void Step4() {
     Labels(21, Italic, {{tx[KMiddle], ty[KMiddle], 5, 2, "k'"}, {tx[KMiddle], tz[KMiddle], 15, -10, "k''"}});
 }
 
-void Step5() {
+void TintedTriangle() {
     using namespace FigureA;
     POINT plan[3], front[3];
     for (int k = 0; k < 3; ++k) {
@@ -294,7 +294,7 @@ void ComputeSigma() {
     Lerp(d, BeyondProfileYFromZ, TraceOnProfileY, TraceOnZ, -0.25);
 }
 
-void Step6() {
+void SigmaInSketchAndThreeViews() {
     using namespace FigureB;
     ComputeSigma();
     ClearScreen();
@@ -339,7 +339,7 @@ void VanishingMarks(Pen pen, Brush brush) {
     Dot(tx[SigmaOnX] + Sx(), ty[SigmaOnX], 2);
 }
 
-void Step7() {
+void SigmaOnTwoViews() {
     using namespace FigureB;
     for (int e : {TraceOnY, TraceOnX, TraceOnZ, BeyondXFromY, BeyondXFromZ}) tx[e] += 30 * Sx();
     ClearScreen();
@@ -393,7 +393,7 @@ void UndoHighlight(int end, int dotted) {
     SketchAxes();
 }
 
-void Step8() {
+void HorizontalTrace() {
     using namespace FigureB;
     SingleOut(21, 13, 26);
     SelectTextColour(BlackText);
@@ -404,20 +404,20 @@ void Step8() {
     Text1_12Page5();
 }
 
-void Step9() {
+void HorizontalTraceOnTheAxis() {
     using namespace FigureB;
     ProjectionOnAxis(21, 26);
     Pieces(21, Times, Italic, {{tx[TraceOnY], OriginY, 45, 5, "h''"}});
     Pieces(15, Times, Regular, {{tx[TraceOnY], OriginY, 55, 15, "0"}});
 }
 
-void Step10() {
+void HorizontalTraceTakenBack() {
     using namespace FigureB;
     UndoHighlight(21, 26);
     VanishingMarks(ThinPen(Red), ColorBrush(Red));
 }
 
-void Step11() {
+void PointAOnHorizontalTrace() {
     using namespace FigureB;
     Lerp(d, A, TraceOnX, TraceOnY, 0.8);
     tz[A] = OriginY;
@@ -427,7 +427,7 @@ void Step11() {
     ReleaseFont();
 }
 
-void Step12() {
+void LinkOfA() {
     using namespace FigureB;
     Select(ThinPen(Green));
     TwoViewLink(A);
@@ -437,7 +437,7 @@ void Step12() {
     Labels(21, Italic, {{tx[A], tz[A], -12, -22, "A''"}});
 }
 
-void Step13() {
+void FrontalTrace() {
     using namespace FigureB;
     SingleOut(23, 12, 27);
     SelectTextColour(BlackText);
@@ -448,21 +448,21 @@ void Step13() {
     Text1_12Page6();
 }
 
-void Step14() {
+void FrontalTraceOnTheAxis() {
     using namespace FigureB;
     ProjectionOnAxis(23, 27);
     Pieces(21, Times, Italic, {{tx[TraceOnZ], OriginY, 69, 5, "= f '"}});
     Pieces(15, Times, Regular, {{tx[TraceOnZ], OriginY, 93, 15, "0"}});
 }
 
-void Step15() {
+void FrontalTraceTakenBack() {
     using namespace FigureB;
     UndoHighlight(23, 27);
     VanishingMarks(ThinPen(DarkBlue), ColorBrush(DarkBlue));
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
 }
 
-void Step16() {
+void PointBOnFrontalTrace() {
     using namespace FigureB;
     tx[B] = (tx[TraceOnX] + tx[TraceOnZ]) / 2;
     tz[B] = (ty[TraceOnX] + ty[TraceOnZ]) / 2;
@@ -471,7 +471,7 @@ void Step16() {
     Labels(21, Italic, {{tx[B], tz[B], -28, -12, "B ''"}});
 }
 
-void Step17() {
+void LinkOfB() {
     using namespace FigureB;
     Select(ThinPen(Green));
     TwoViewLink(B);
@@ -498,7 +498,7 @@ void PlaneAndTraces() {
     PathTo({tx[FTraceEnd], ty[FTraceEnd]});
 }
 
-void Step18() {
+void OmegaInSketch() {
     using namespace FigureC;
     SetFrame();
     Lerp(d, OmegaOnX, SketchO, SketchX, 0.6);
@@ -528,7 +528,7 @@ void Step18() {
     Text1_12Page7();
 }
 
-void Step19() {
+void OmegaOnTwoViews() {
     using namespace FigureC;
     for (int e : {TraceOnY, TraceOnX, FTraceEnd}) tx[e] += 60 * Sx();
     Lerp(d, TraceOnY, TraceOnX, TraceOnY, 1.3);
@@ -544,25 +544,25 @@ void Step19() {
     const double fx = tx[FTraceEnd], fy = ty[FTraceEnd], hx = tx[TraceOnY], hy = ty[TraceOnY];
     Pieces(21, Times, Italic,
            {{fx, fy, -30, -25, "f ''"},
-            {fx, fy, 15, -25, "= f"},
+            {fx, fy, 18, -25, "= f"},
             {hx, hy, -25, 5, "h'"},
-            {hx, hy, 20, 5, "= h"},
+            {hx, hy, 23, 5, "= h"},
             {hx, OriginY, 25, 5, "h''"},
             {hx, OriginY, 49, 5, "= f '"}});
     Pieces(15, Times, Regular,
            {{fx, fy, -24, -15, "0"},
-            {fx, fy, 39, -15, "0"},
+            {fx, fy, 42, -15, "0"},
             {hx, hy, -15, 15, "0"},
-            {hx, hy, 48, 15, "0"},
+            {hx, hy, 51, 15, "0"},
             {hx, OriginY, 35, 15, "0"},
             {hx, OriginY, 73, 15, "0"}});
     Pieces(20, Symbol, Regular,
-           {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"}, {hx, hy, 56, 5, "(W)"}});
+           {{fx, fy, -10, -25, "(W)"}, {fx, fy, 51, -25, "(W)"}, {hx, hy, -6, 5, "(W)"}, {hx, hy, 59, 5, "(W)"}});
     DrawingAxisNames(false);
     PlaneLetterAt(OmegaLetter, "W");
 }
 
-void Step20() {
+void PointsOnOmegasTraces() {
     using namespace FigureC;
     d.Set(M, (tx[TraceOnY] + tx[TraceOnX]) / 2, (ty[TraceOnY] + ty[TraceOnX]) / 2);
     tz[M] = OriginY;
@@ -585,7 +585,7 @@ void Step20() {
 
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on
 // one of two axes.
-void Step21() {
+void EightPairsOfTraces() {
     // Up to the page, which stands 10 units further left on tall screens.
     WhiteRectPx(0, 0, 400 * Sx() + TallScreenShift(-5), ScreenHeight);
     const double axes[2] = {150 * Sx(), 400 * Sx()};
@@ -610,9 +610,12 @@ void Step21() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21};
+const StepRoutine Steps[] = {
+    PlaneByThreePoints, ThreePointsWithoutLinks, LineMThroughAB, ParallelNThroughC, IntersectingLineK, TintedTriangle,
+    SigmaInSketchAndThreeViews, SigmaOnTwoViews, HorizontalTrace, HorizontalTraceOnTheAxis, HorizontalTraceTakenBack,
+    PointAOnHorizontalTrace, LinkOfA, FrontalTrace, FrontalTraceOnTheAxis, FrontalTraceTakenBack,
+    PointBOnFrontalTrace, LinkOfB, OmegaInSketch, OmegaOnTwoViews, PointsOnOmegasTraces, EightPairsOfTraces,
+};
 // clang-format on
 
 }  // namespace

@@ -317,7 +317,7 @@ void SigmaTraceNames() {
     TraceName(FTraceTop, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
 }
 
-void Step0() {
+void SigmaInSketch() {
     using namespace SigmaScene;
     SetCaption("   1.13  Плоскости частного положения");
     SetFrame();
@@ -346,7 +346,7 @@ void Step0() {
     Text1_13Page1();
 }
 
-void Step1() {
+void SigmaOnTwoViews() {
     using namespace SigmaScene;
     ComputeSigma(2.2, 50);
     d.Set(SignCorner, tx[TraceOnX] - 12 * Sx(), OriginY - 12 * Sy());
@@ -370,7 +370,7 @@ void Step1() {
     Text1_13Page2();
 }
 
-void Step2() {
+void PointsOnSigma() {
     using namespace SigmaScene;
     const double traceSlope = (ty[HTraceEnd] - ty[TraceOnX]) / (tx[HTraceEnd] - tx[TraceOnX]);
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
@@ -389,7 +389,7 @@ void Step2() {
     DrawLine(tx[FirstOnSigma], ty[FirstOnSigma], tx[ThirdOnSigma], ty[ThirdOnSigma]);
 }
 
-void Step3() {
+void SigmaHatched() {
     using namespace SigmaScene;
     tx[HTraceEnd] += 50 * Sx();
     const double traceSlope = (ty[HTraceEnd] - ty[TraceOnX]) / (tx[HTraceEnd] - tx[TraceOnX]);
@@ -461,7 +461,7 @@ void SetABC(const double x[3], const double h[3], const double f[3]) {
     }
 }
 
-void Step4() {
+void TriangleInSigma() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
@@ -483,7 +483,7 @@ void OmegaLabels(bool leader) {
                     {14, {tx[OmegaOnZ] - 55 * Sx() + SubscriptShift, ty[OmegaOnZ] - 20 * Sy()}, "2"});
 }
 
-void Step5() {
+void OmegaInSketch() {
     using namespace OmegaScene;
     d.Set(OmegaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[SketchZ]);
     Lerp(d, OmegaOnX, SketchO, SketchX, 0.7);
@@ -516,7 +516,7 @@ void Step5() {
     Text1_13Page4();
 }
 
-void Step6() {
+void OmegaOnTwoViews() {
     using namespace OmegaScene;
     OffsetEntry(HTraceEnd, HTraceEnd, 50, 20);
     OffsetEntry(TraceOnX, TraceOnX, 50, 0);
@@ -544,7 +544,7 @@ void Step6() {
     TraceName(TraceOnZ, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
 }
 
-void Step7() {
+void CircleInOmega() {
     using namespace OmegaScene;
     const double circleX = tx[TraceOnX] + 50 * Sx();
     const double circleY = OriginY + 100 * Sy();
@@ -571,7 +571,7 @@ void Step7() {
     Text1_13Page5();
 }
 
-void Step8() {
+void TriangleInOmega() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
@@ -594,7 +594,7 @@ void ThetaLabels(bool all) {
                     {14, {tx[ThetaOnZ] - 75 * Sx() + SubscriptShift, ty[ThetaOnZ] - 30 * Sy()}, "3"});
 }
 
-void Step9() {
+void ThetaInSketch() {
     using namespace ThetaScene;
     d.Set(ThetaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[SketchZ]);
     OffsetEntry(ThetaFarZ, ThetaOnZ, -90, 0);
@@ -626,7 +626,7 @@ void Step9() {
     Text1_13Page7();
 }
 
-void Step10() {
+void ThetaOnTwoViews() {
     using namespace ThetaScene;
     OffsetEntry(FTraceEnd, FTraceEnd, 20, 0);
     OffsetEntry(HTraceEnd, HTraceEnd, 20, 0);
@@ -642,9 +642,9 @@ void Step10() {
     ThetaLabels(false);
     TraceName(HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
     TraceName(FTraceEnd, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
-    Labels(20, Italic, {{tx[FTraceEnd], OriginY, 10, 5, "f '"}, {tx[FTraceEnd], OriginY, 53, 5, "= h''"}});
-    Labels(14, Regular, {{tx[FTraceEnd], OriginY, 18, 15, "0"}, {tx[FTraceEnd], OriginY, 80, 15, "0"}});
-    Labels(19, Symbol, Regular, {{tx[FTraceEnd], OriginY, 28, 5, "(Q)"}, {tx[FTraceEnd], OriginY, 90, 5, "(Q)"}});
+    Labels(20, Italic, {{tx[FTraceEnd], OriginY, 10, 5, "f '"}, {tx[FTraceEnd], OriginY, 56, 5, "= h''"}});
+    Labels(14, Regular, {{tx[FTraceEnd], OriginY, 18, 15, "0"}, {tx[FTraceEnd], OriginY, 83, 15, "0"}});
+    Labels(19, Symbol, Regular, {{tx[FTraceEnd], OriginY, 28, 5, "(Q)"}, {tx[FTraceEnd], OriginY, 93, 5, "(Q)"}});
     Text1_13Page8();
 }
 
@@ -658,7 +658,7 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     Labels(20, Italic, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
 }
 
-void Step11() {
+void PointAOnTheta() {
     using namespace ThetaScene;
     tx[A] = 220 * Sx();
     ty[A] = OriginY;
@@ -668,9 +668,9 @@ void Step11() {
     tz[B] = OriginY;
     ThetaPoint(A, "A''", "A'");
 }
-void Step12() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
+void PointBOnTheta() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
 
-void Step13() {
+void PlaneABC() {
     using namespace TestScene;
     tx[A] = 80 * Sx();
     ty[A] = OriginY + 120 * Sy();
@@ -714,7 +714,7 @@ void Step13() {
     Text1_13Page9();
 }
 
-void Step14() {
+void ProfileLineThroughA() {
     using namespace TestScene;
     Select(ThickPen(Red));
     DrawLine(tx[A], tz[A], tx[C] + 30 * Sx(), tz[A]);
@@ -723,13 +723,13 @@ void Step14() {
     HollowMark(tx[A] + Sx(), tz[A]);
 }
 
-void Step15() {
+void LinkOfN() {
     using namespace TestScene;
     Select(ThinPen(Green));
     DrawLine(PointNX, tz[A], PointNX, ty[A]);
 }
 
-void Step16() {
+void PointNOfABC() {
     using namespace TestScene;
     Select(ThinPen(Red));
     Dot(PointNX, ty[A], 3);
@@ -749,7 +749,7 @@ void LambdaRelation() {
                     {14, {tx[LambdaFarX] + 2 * Sx() + SubscriptShift, ty[LambdaFarX] - 25 * Sy()}, "1"});
 }
 
-void Step17() {
+void LambdaInSketch() {
     using namespace LambdaScene;
     OffsetEntry(LambdaFarX, SketchO, -90, -25);
     d.Set(LambdaOnZ, SketchOriginX, ty[LambdaFarX]);
@@ -773,7 +773,7 @@ void Step17() {
     Text1_13Page10();
 }
 
-void Step18() {
+void LambdaOnTwoViews() {
     using namespace LambdaScene;
     OffsetEntry(FTraceLeft, FTraceLeft, 15, 0);
     ClearColumn();
@@ -806,7 +806,7 @@ void GammaRelation() {
                     {14, {tx[GammaOnY] - 119 * Sx() + SubscriptShift, ty[GammaOnY] - 70 * Sy()}, "2"});
 }
 
-void Step19() {
+void GammaInSketch() {
     using namespace GammaScene;
     OffsetEntry(GammaOnY, SketchO, 30, 30);
     OffsetEntry(GammaFarX, GammaOnY, -100, 0);
@@ -835,7 +835,7 @@ void Step19() {
     Text1_13Page12();
 }
 
-void Step20() {
+void GammaOnTwoViews() {
     using namespace GammaScene;
     OffsetEntry(HTraceRight, HTraceRight, 170, 0);
     OffsetEntry(HTraceLeft, HTraceLeft, 20, 0);
@@ -863,7 +863,7 @@ void Step20() {
 }
 
 // ----------------------------------------------------------------- Φ
-void Step21() {
+void PhiLevelPlane() {
     using namespace PhiScene;
     OffsetEntry(PhiOnX, SketchO, -25, 0);
     OffsetEntry(PhiNearY, PhiOnX, 60, 60);
@@ -888,9 +888,12 @@ void Step21() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21};
+const StepRoutine Steps[] = {
+    SigmaInSketch, SigmaOnTwoViews, PointsOnSigma, SigmaHatched, TriangleInSigma, OmegaInSketch, OmegaOnTwoViews,
+    CircleInOmega, TriangleInOmega, ThetaInSketch, ThetaOnTwoViews, PointAOnTheta, PointBOnTheta, PlaneABC,
+    ProfileLineThroughA, LinkOfN, PointNOfABC, LambdaInSketch, LambdaOnTwoViews, GammaInSketch, GammaOnTwoViews,
+    PhiLevelPlane,
+};
 // clang-format on
 
 }  // namespace
@@ -974,7 +977,6 @@ const TextLine Page9Lines[] = {
     {429, 350, "Для этого проведём через произвольную точку"},
     {405, 370, "плоскости профильно проецирующую прямую."},
     {430, 390, "Убеждаемся, что эта прямая лежит в пл. ABC."},
-    {430, 410, "Значит, пл. ABC перпендикулярна П  ."},
 };
 // clang-format on
 const TextLine Page10Lines[] = {
@@ -986,7 +988,6 @@ const TextLine Page10Lines[] = {
     {405, 110, "кость уровня  является  дважды проецирующей."},
     {425, 130, "Плоскость уровня имеет только два следа."},
     {425, 160, "Любая  прямая  в  горизонтальной  плоскости"},
-    {405, 180, "уровня параллельна П  ."},
 };
 const TextLine Page11Lines[] = {
     {430, 200, "Все прямые, лежащие в одной горизонтальной"},
@@ -995,15 +996,26 @@ const TextLine Page11Lines[] = {
 };
 const TextLine Page12Lines[] = {
     {430, 270, "Любая прямая фронтальной плоскости уровня"},
-    {405, 290, "параллельна П  ."},
     {430, 310, "Все  прямые,  лежащие  в  одной фронтальной"},
     {405, 330, "плоскости  уровня  имеют  одну и ту же горизон-"},
     {405, 350, "тальную  проекцию."},
 };
 const TextLine Page13Lines[] = {
     {430, 380, "Любая  прямая,  лежащая в профильной  плос-"},
-    {405, 400, "кости уровня параллельна П  ."},
 };
+// The lines that end on a plane of projection: its index a unit after the
+// П's ink, the full stop a unit after the index's.
+constexpr SetFont PlaneIndex = {FixedHeight(16), Times, Regular};
+// clang-format off
+const SetLine Page9Plane[] = {{405, 430, 410, BlackText, {{RunFont::Body, 0, "Значит, пл. ABC перпендикулярна П"},
+                                                          {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page10Plane[] = {{405, 405, 180, BlackText, {{RunFont::Body, 0, "уровня параллельна П"},
+                                                           {PlaneIndex, 1, "1", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page12Plane[] = {{405, 405, 290, BlackText, {{RunFont::Body, 0, "параллельна П"},
+                                                           {PlaneIndex, 1, "2", 7}, {RunFont::Body, 1, "."}}}};
+const SetLine Page13Plane[] = {{405, 405, 400, BlackText, {{RunFont::Body, 0, "кости уровня параллельна П"},
+                                                           {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
+// clang-format on
 
 // A subscript digit, which names the body line whose П it follows, or the
 // words after it; the design place with the band's offsets is where a
@@ -1092,35 +1104,46 @@ const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = Pag
 MORLIN_PAGE("1.13", Page6);
 const PageDescription Page8 = {.height = Body, .colour = BlackText, .lines = Page8Lines, .shift = Shift};
 MORLIN_PAGE("1.13", Page8);
-const PageDescription Page9 = {.height = Body, .colour = BlackText, .lines = Page9Lines, .shift = Shift};
+const PageDescription Page9 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .shift = Shift,
+                               .setLines = Page9Plane};
 MORLIN_PAGE("1.13", Page9);
-const PageDescription Page10 = {.height = Body, .colour = BlackText, .lines = Page10Lines, .shift = Shift};
+const PageDescription Page10 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page10Lines,
+                                .shift = Shift,
+                                .setLines = Page10Plane};
 MORLIN_PAGE("1.13", Page10);
 const PageDescription Page11 = {.height = Body, .colour = BlackText, .lines = Page11Lines, .shift = Shift};
 MORLIN_PAGE("1.13", Page11);
-const PageDescription Page12 = {.height = Body, .colour = BlackText, .lines = Page12Lines, .shift = Shift};
+const PageDescription Page12 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page12Lines,
+                                .shift = Shift,
+                                .setLines = Page12Plane};
 MORLIN_PAGE("1.13", Page12);
-const PageDescription Page13 = {.height = Body, .colour = BlackText, .lines = Page13Lines, .shift = Shift};
+const PageDescription Page13 = {.height = Body,
+                                .colour = BlackText,
+                                .lines = Page13Lines,
+                                .shift = Shift,
+                                .setLines = Page13Plane};
 MORLIN_PAGE("1.13", Page13);
 
 const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
 const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1", &Page2Lines[5]};
 const BandPiece Page5After = {732, 260, 5, -8, -17, -17, 7, "в  виде"};
 const BandPiece Page5Digit = {716, 268, 5, -8, -20, -17, 5, "2", &Page5Lines[2]};
-const BandPiece Page9Digit = {711, 417, 8, -6, -16, -15, 6, "3", &Page9Lines[5]};
-const BandPiece Page10Digit = {575, 187, 5, -4, -9, -10, -1, "1", &Page10Lines[8]};
-const BandPiece Page12Digit = {518, 297, 3, -2, -6, -7, -4, "2", &Page12Lines[1]};
-const BandPiece Page13Digit = {623, 407, 6, -5, -13, -12, 1, "3", &Page13Lines[1]};
 
 // After a page's lines: the subscript digit of its П, and where the line
 // goes on after it, the words that follow it two blanks after its ink.
 constexpr double WordsAfterDigit = 8;
-void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, const BandPiece* after) {
+void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, const BandPiece& after) {
     const double right = PrintDigit(digit, page.shift.Pixels());
-    if (!after) return;
     const PageFont body = PageBodyFont(page);
-    const double x = right + WordsAfterDigit * (double)ScaleX - TextInk(body, 0, after->text).left;
-    PrintPiece(body, x, after->y * (double)ScaleY, after->text);
+    const double x = right + WordsAfterDigit * (double)ScaleX - TextInk(body, 0, after.text).left;
+    PrintPiece(body, x, after.y * (double)ScaleY, after.text);
 }
 
 }  // namespace
@@ -1128,31 +1151,19 @@ void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, con
 void Text1_13Page1() { PrintPage(Page1); }
 void Text1_13Page2() {
     if (!PrintPage(Page2)) return;
-    PrintDigitAndWords(Page2, Page2Digit, &Page2After);
+    PrintDigitAndWords(Page2, Page2Digit, Page2After);
 }
 void Text1_13Page3() { PrintPage(Page3); }
 void Text1_13Page4() { PrintPage(Page4); }
 void Text1_13Page5() {
     if (!PrintPage(Page5)) return;
-    PrintDigitAndWords(Page5, Page5Digit, &Page5After);
+    PrintDigitAndWords(Page5, Page5Digit, Page5After);
 }
 void Text1_13Page6() { PrintPage(Page6); }
 void Text1_13Page7() { PrintPage(Page7); }
 void Text1_13Page8() { PrintPage(Page8); }
-void Text1_13Page9() {
-    if (!PrintPage(Page9)) return;
-    PrintDigitAndWords(Page9, Page9Digit, nullptr);
-}
-void Text1_13Page10() {
-    if (!PrintPage(Page10)) return;
-    PrintDigitAndWords(Page10, Page10Digit, nullptr);
-}
+void Text1_13Page9() { PrintPage(Page9); }
+void Text1_13Page10() { PrintPage(Page10); }
 void Text1_13Page11() { PrintPage(Page11); }
-void Text1_13Page12() {
-    if (!PrintPage(Page12)) return;
-    PrintDigitAndWords(Page12, Page12Digit, nullptr);
-}
-void Text1_13Page13() {
-    if (!PrintPage(Page13)) return;
-    PrintDigitAndWords(Page13, Page13Digit, nullptr);
-}
+void Text1_13Page12() { PrintPage(Page12); }
+void Text1_13Page13() { PrintPage(Page13); }

@@ -98,7 +98,7 @@ void DashedLine(int i, int j) {
 
 namespace {
 
-void Step0() {
+void ProjectionOfPoint() {
     using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
@@ -119,7 +119,7 @@ void Step0() {
     Text1_2Page1();
 }
 
-void Step1() {
+void CompetingPoints() {
     using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
@@ -139,7 +139,7 @@ void Step1() {
     Text1_2Page2();
 }
 
-void Step2() {
+void PointOfThePlane() {
     using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
@@ -149,7 +149,7 @@ void Step2() {
     Text1_2Page3();
 }
 
-void Step3() {
+void PointIsItsProjection() {
     using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
@@ -164,7 +164,7 @@ void Step3() {
     d.Labels(23, Times, Italic, {{B, 15, -12, "B=B'"}});
 }
 
-void Step4() {
+void ProjectionOfSegment() {
     using namespace SegmentScene;
     const double s = Sx();
     const double t = Sy();
@@ -195,7 +195,7 @@ void Step4() {
     Text1_2Page4();
 }
 
-void Step5() {
+void ParallelSegments() {
     using namespace SegmentScene;
     const double s = Sx();
     const double t = Sy();
@@ -214,7 +214,7 @@ void Step5() {
     Text1_2Page5();
 }
 
-void Step7() {
+void RatioOfParts() {
     using namespace SegmentScene;
     d.Set(N, tx[C] + 0.75 * (tx[D] - tx[C]), ty[C] + 0.75 * (ty[D] - ty[C]));
     d.Set(NImage, tx[CImage] + 0.75 * (tx[DImage] - tx[CImage]), ty[CImage] + 0.75 * (ty[DImage] - ty[CImage]));
@@ -225,7 +225,7 @@ void Step7() {
     Text1_2Page7();
 }
 
-void Step8() {
+void SegmentParallelToPlane() {
     using namespace ParallelScene;
     const double s = Sx();
     const double t = Sy();
@@ -272,7 +272,7 @@ void Step8() {
     Text1_2Page8();
 }
 
-void Step9() {
+void RightAngle() {
     using namespace RightAngleScene;
     const double s = Sx();
     const double t = Sy();
@@ -331,7 +331,9 @@ void Step9() {
     Text1_2Page9();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Text1_2Page6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {ProjectionOfPoint,      CompetingPoints,  PointOfThePlane, PointIsItsProjection,
+                             ProjectionOfSegment,    ParallelSegments, Text1_2Page6,    RatioOfParts,
+                             SegmentParallelToPlane, RightAngle};
 
 }  // namespace
 
@@ -394,7 +396,7 @@ MORLIN_PAGE("1.2", Page4);
 
 const TextLine Page5Lines[] = {
     {415, 111, "Проекции параллельных прямых параллельны"},
-    {480, 134, "  AB | | CD => A' B' | | C ' D ' ."},
+    {480, 134, "  AB | | CD => A' B' | | C' D' ."},
 };
 const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page5);
@@ -402,7 +404,7 @@ MORLIN_PAGE("1.2", Page5);
 const TextLine Page6Lines[] = {
     {420, 159, "Отношение длин параллельных отрезков рав-"},
     {400, 182, "но отношению длин их проекций"},
-    {480, 205, "| AB | : | CD | = | A' B' | : | C ' D ' |"},
+    {480, 205, "| AB | : | CD | = | A' B' | : | C' D' |"},
 };
 const PageDescription Page6 = {.height = BandedHeight(22, 22, 21.5, 20.5),
                                .colour = BlackText,
@@ -411,7 +413,7 @@ const PageDescription Page6 = {.height = BandedHeight(22, 22, 21.5, 20.5),
 MORLIN_PAGE("1.2", Page6);
 
 const TextLine Page7Lines[] = {
-    {480, 228, "| CN | : | ND | = | C ' N ' | : | N ' D ' |"},
+    {480, 228, "| CN | : | ND | = | C' N' | : | N' D' |"},
 };
 const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page7);
@@ -420,7 +422,7 @@ const TextLine Page8Lines[] = {
     {413, 63, "Если отрезок параллелен плоскости проекций,"},
     {400, 86, "то при параллельном проецировании его длина"},
     {400, 109, "сохраняется"},
-    {480, 132, "AB | | П => | AB | = | A' B ' | ."},
+    {480, 132, "AB | | П => | AB | = | A' B' | ."},
     {413, 155, "Это верно как для косоугольного, так и для"},
     {400, 178, "ортогонального проецирования."},
 };

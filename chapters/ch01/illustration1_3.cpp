@@ -244,7 +244,7 @@ void SetUpPicture() {
 
 namespace {
 
-void Step0() {
+void PointInTrihedral() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Blue));
@@ -277,7 +277,7 @@ void Step0() {
     Text1_3Page1();
 }
 
-void Step1() {
+void ThreeProjectionsOfA() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Dot(f.a2x, f.a2y, 3);
@@ -294,7 +294,7 @@ void Step1() {
     Text1_3Page2();
 }
 
-void Step2() {
+void CoordinatePolylines() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
@@ -307,7 +307,7 @@ void Step2() {
     Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}, {f.a3x, f.a3y}, {f.a1x, f.a1y}});
 }
 
-void Step3() {
+void ProjectionsOnly() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     WhiteRectPx(f.ax - 10 * f.s, f.ay - 25 * f.t, f.ax + 100 * f.s, f.ay + 5 * f.t);
@@ -323,7 +323,7 @@ void Step3() {
     Text1_3Page3();
 }
 
-void Step4() {
+void CutAlongY() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Red));
@@ -331,7 +331,7 @@ void Step4() {
     Text1_3Page4();
 }
 
-void Step5() {
+void HorizontalPlaneTurned() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Text1_3Page5();
@@ -358,7 +358,7 @@ void Step5() {
     PlaneLetters(&name, 1);
 }
 
-void Step6() {
+void ProfilePlaneTurned() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Text1_3Page6();
@@ -385,7 +385,7 @@ void Step6() {
     Text1_3Page7();
 }
 
-void Step7() {
+void ArcsOfTheTurn() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
@@ -409,7 +409,7 @@ void Step7() {
     ReleaseFont();
 }
 
-void Step9() {
+void MongeLine() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
@@ -433,7 +433,7 @@ void Step9() {
     SelectTextColour(BlackText);
 }
 
-void Step11() {
+void ThreePlaneDrawing() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     WhiteRectPx(f.ox + f.y + 10 * f.s, f.oy - f.z - 15 * f.t, f.ox + f.y + 108 * f.s, f.oy - f.z + 13 * f.t);
@@ -448,7 +448,7 @@ void Step11() {
     Text1_3Page10();
 }
 
-void Step12() {
+void ScaledDrawing() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     ClearScreen();
@@ -470,7 +470,7 @@ void Step12() {
     Text1_3Page11();
 }
 
-void Step13() {
+void PointAByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const double v = MongeTickDown;
@@ -491,7 +491,7 @@ void Step13() {
     ReleaseFont();
 }
 
-void Step14() {
+void PointBByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
@@ -507,7 +507,7 @@ void Step14() {
     ReleaseFont();
 }
 
-void Step15() {
+void SegmentAB() {
     using namespace SegmentScene;
     Select(ThickPen(Blue));
     DrawLine(tx[B], ty[B], tx[A], ty[A]);
@@ -515,7 +515,7 @@ void Step15() {
     Text1_3Page12();
 }
 
-void Step16() {
+void CrossingC() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const double frontSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
@@ -535,7 +535,7 @@ void Step16() {
     Text1_3Page13();
 }
 
-void Step17() {
+void HiddenPartDashed() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
@@ -553,7 +553,7 @@ void Step17() {
     ReleaseFont();
 }
 
-void Step18() {
+void ProfileProjectionsOfAB() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     ty[AProfile] = f.ox + 4 * f.u;
@@ -566,7 +566,7 @@ void Step18() {
     ReleaseFont();
 }
 
-void Step19() {
+void ProfileSegment() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const double profileSlope = (tz[B] - tz[A]) / (ty[BProfile] - ty[AProfile]);
@@ -581,7 +581,7 @@ void Step19() {
     ReleaseFont();
 }
 
-void Step20() {
+void ProfileLinkOfAnEnd() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const int i = StepIndex == 20 ? A : B;
@@ -600,9 +600,12 @@ void Step20() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Text1_3Page8, Step9,
-                              Text1_3Page9, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
-                              Step19, Step20, Step20};
+const StepRoutine Steps[] = {
+    PointInTrihedral, ThreeProjectionsOfA, CoordinatePolylines, ProjectionsOnly, CutAlongY, HorizontalPlaneTurned,
+    ProfilePlaneTurned, ArcsOfTheTurn, Text1_3Page8, MongeLine, Text1_3Page9, ThreePlaneDrawing, ScaledDrawing,
+    PointAByCoordinates, PointBByCoordinates, SegmentAB, CrossingC, HiddenPartDashed, ProfileProjectionsOfAB,
+    ProfileSegment, ProfileLinkOfAnEnd, ProfileLinkOfAnEnd,
+};
 // clang-format on
 
 }  // namespace
@@ -746,22 +749,37 @@ const PageDescription Page4 = {.height = Body21Rule, .colour = BlackText, .lines
 MORLIN_PAGE("1.3", Page4);
 
 // The turn of the horizontal plane: the subscripts of its two П follow the
-// letters' ink.
+// letters' ink, and the full stop after the last one follows the digit.
 const TextLine Page5Lines[] = {
     {430, 370, "Выполним  разрез  вдоль  оси  Y."},
     {430, 392, "Повернём горизонтальную плоскость П   во-"},
     {430, 412, "круг оси  X  до совмещения  с  фронтальной"},
-    {430, 432, "плоскостью П   ."},
 };
-const PageDescription Page5 = {.height = Body21Rule, .colour = BlackText, .lines = Page5Lines};
+constexpr SetFont PlaneIndex = {FixedHeight(16), Times, Regular};
+// clang-format off
+const SetLine Page5Frontal[] = {
+    {430, 430, 432, BlackText, {{RunFont::Body, 0, "плоскостью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
+};
+// clang-format on
+const PageDescription Page5 = {.height = Body21Rule,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setLines = Page5Frontal};
 MORLIN_PAGE("1.3", Page5);
 
 const TextLine Page6Lines[] = {
     {430, 454, "Повернём профильную плоскость П   вокруг"},
     {430, 474, "оси  Z  до совмещения с фронтальной  плос-"},
-    {430, 494, "костью П   ."},
 };
-const PageDescription Page6 = {.height = FixedHeight(20.5), .colour = BlackText, .lines = Page6Lines};
+// clang-format off
+const SetLine Page6Frontal[] = {
+    {430, 430, 494, BlackText, {{RunFont::Body, 0, "костью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
+};
+// clang-format on
+const PageDescription Page6 = {.height = FixedHeight(20.5),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .setLines = Page6Frontal};
 MORLIN_PAGE("1.3", Page6);
 
 const TextLine Page7Lines[] = {{430, 518, "Получим  трёхплоскостной  эпюр Монжа."}};
@@ -787,14 +805,12 @@ void Text1_3Page5() {
     PrintPage(Page5);
     const int sub = ScaledFontHeight(16);
     Subscript(400, sub, "1", Page5Lines[1], Page5.height.Pixels(), 0);
-    Subscript(440, sub, "2", Page5Lines[3], Page5.height.Pixels(), 0);
 }
 
 void Text1_3Page6() {
     if (!PrintPage(Page6)) return;
     const int sub = ScaledFontHeight(16);
     Subscript(462, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
-    Subscript(502, sub, "2", Page6Lines[2], ScaledFontHeight(20.5), 0);
 }
 
 void Text1_3Page7() { PrintPage(Page7); }

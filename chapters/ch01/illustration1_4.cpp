@@ -335,7 +335,7 @@ void TurnProfile(const Scene1& scene) {
         {{scene.Ua, scene.Za}, {scene.Ub, scene.Za}, {scene.Ub, scene.Zb}, {scene.Ua, scene.Zb}, {scene.Ua, scene.Za}});
 }
 
-void Step0() {
+void BoundingBoxInTrihedral() {
     SetCaption("   1.4  Эпюр  Монжа");
     const double s = Sx(), t = Sy();
     ComputeBoxScene();
@@ -380,7 +380,7 @@ void Step0() {
     Text1_4Page1();
 }
 
-void Step1() {
+void ProjectionsOfBox() {
     Select(ThinPen(Blue));
     ProjectingLines();
     Select(ThickPen(Blue));
@@ -389,7 +389,7 @@ void Step1() {
     Projection(Profile1);
 }
 
-void Step2() {
+void ProjectionsOnly() {
     const Scene1 scene = BoxScene();
     Select(ColorBrush(White));
     Select(ThickPen(White));
@@ -406,7 +406,7 @@ void Step2() {
     LabelOrigin(scene);
 }
 
-void Step3() {
+void LinksOfProjections() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Green));
     Path({{tx[Plan1], ty[Plan1]}, {tx[Front1], scene.oy}, {tx[Front1], ty[Front1]}});
@@ -418,13 +418,13 @@ void Step3() {
     Text1_4Page2();
 }
 
-void Step4() {
+void CutAlongY() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Red));
     DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
 }
 
-void Step5() {
+void HorizontalPlaneTurned() {
     const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
     NearDepthRatio = (ty[Plan1] - scene.oy) / (scene.ey - scene.oy);
@@ -447,7 +447,7 @@ void Step5() {
                 scene.oy + scene.Lt - 18 * t, "1");
 }
 
-void Step6() {
+void ProfilePlaneTurned() {
     const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
     WhiteRectPx(scene.ex + 4 * s, scene.ey - scene.Lt - 26 * t, scene.ex + 36 * s, scene.ey - scene.Lt + 4 * t);
@@ -468,7 +468,7 @@ void Step6() {
                 scene.oy - scene.Lt + 16 * t, "3");
 }
 
-void Step7() {
+void MongeDrawing() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Blue));
     DrawLine(scene.ox, scene.oy, scene.ox + scene.Ls, scene.oy);
@@ -476,7 +476,7 @@ void Step7() {
     Text1_4Page3();
 }
 
-void Step8() {
+void AxesOfTheBox() {
     const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
     Select(ThickPen(White));
@@ -500,7 +500,7 @@ void Step8() {
     Text1_4Page4();
 }
 
-void Step9() {
+void ViewsWithTheirOwnAxes() {
     const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
     ClearScreen();
@@ -640,7 +640,7 @@ void BlinkAxesOfViews(bool withHorizontal) {
     }
 }
 
-void Step10() {
+void FigureInTwoViews() {
     ComputeFigureScene();
     const Scene2 f = FigureScene();
     ClearScreen();
@@ -658,14 +658,14 @@ void Step10() {
     Text1_4Page6();
 }
 
-void Step11() {
+void LinksOfUpperEdges() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Green));
     DrawLine(f.xa, f.za, f.ua, f.za);
     DrawLine(f.xd, f.zc, f.ua, f.zc);
 }
 
-void Step12() {
+void AxesOfViewsBlink() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
     DrawLine(f.xa, f.za, f.ua, f.za);
@@ -673,7 +673,7 @@ void Step12() {
     BlinkAxesOfViews(false);
 }
 
-void Step13() {
+void EdgesAtHeightB() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
     DrawLine(f.ua, f.zb, f.uc, f.zb);
@@ -683,14 +683,14 @@ void Step13() {
     DrawLine(f.uc, f.zb, f.ud, f.zb);
 }
 
-void Step14() {
+void LinksAtHeightBErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
     DrawLine(f.xb, f.zb, f.ua, f.zb);
     DrawLine(f.uc, f.zb, f.ud, f.zb);
 }
 
-void Step15() {
+void HiddenEdgesAtHeightD() {
     const Scene2 f = FigureScene();
     Select(DashedPen(Blue));
     DrawLine(f.ua, f.zd, f.uc, f.zd);
@@ -700,14 +700,14 @@ void Step15() {
     DrawLine(f.uc, f.zd, f.ud, f.zd);
 }
 
-void Step16() {
+void LinksAtHeightDErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
     DrawLine(f.xa, f.zd, f.ua, f.zd);
     DrawLine(f.uc, f.zd, f.ud, f.zd);
 }
 
-void Step17() {
+void HiddenEdgesAtHeightE() {
     const Scene2 f = FigureScene();
     Select(DashedPen(Blue));
     DrawLine(f.xa, f.ze, f.xb, f.ze);
@@ -717,14 +717,14 @@ void Step17() {
     DrawLine(f.uc, f.zf, f.xd, f.zf);
 }
 
-void Step18() {
+void LinksAtHeightEErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
     DrawLine(f.uc, f.ze, f.xa, f.ze);
     DrawLine(f.uc, f.zf, f.xd, f.zf);
 }
 
-void Step19() {
+void PlanByLinks() {
     const double s = Sx(), t = Sy();
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
@@ -742,15 +742,15 @@ void Step19() {
     Text1_4Page7();
 }
 
-void Step20() {
+void LinksOfPlanErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
     LinkLinesOfAB(f);
 }
 
-void Step21() { BlinkAxesOfViews(true); }
+void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 
-void Step22() {
+void PlanOfEdgesCD() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Green));
     DrawLine(f.xd, f.zd, f.xd, f.ya);
@@ -760,14 +760,14 @@ void Step22() {
     DrawLine(f.xc, f.ya, f.xc, f.yb);
 }
 
-void Step23() {
+void LinksOfCDErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
     DrawLine(f.xd, f.zd, f.xd, f.ya);
     DrawLine(f.xc, f.zc, f.xc, f.ya);
 }
 
-void Step24() {
+void PlanEdgesThroughMongeLine() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
     DrawLine(f.xa, f.yc, f.xb, f.yc);
@@ -777,7 +777,7 @@ void Step24() {
     Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
 }
 
-void Step25() {
+void HiddenPartOfPlan() {
     const Scene2 f = FigureScene();
     // The link pen of step 24 is still selected.
     DrawLine(f.xd, f.zd, f.xd, f.ya);
@@ -796,7 +796,7 @@ void Step25() {
     DrawLine(f.xe, f.yd, f.xe, f.yc);
 }
 
-void Step26() {
+void MongeLinksErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
     Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
@@ -805,16 +805,19 @@ void Step26() {
     DrawLine(f.xe, f.zf, f.xe, f.yc);
 }
 
-void Step27() {
+void MongeConstructionCleared() {
     const Scene2 f = FigureScene();
     WhiteRectPx(f.ua, f.ya, ScreenWidth, f.yb);
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
-    Step26, Step27, nullptr, nullptr,
+    BoundingBoxInTrihedral, ProjectionsOfBox, ProjectionsOnly, LinksOfProjections, CutAlongY, HorizontalPlaneTurned,
+    ProfilePlaneTurned, MongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
+    AxesOfViewsBlink, EdgesAtHeightB, LinksAtHeightBErased, HiddenEdgesAtHeightD, LinksAtHeightDErased,
+    HiddenEdgesAtHeightE, LinksAtHeightEErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesCD,
+    LinksOfCDErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksErased, MongeConstructionCleared, nullptr,
+    nullptr,
 };
 // clang-format on
 

@@ -128,7 +128,7 @@ void Sketch(bool withSegment) {
 
 namespace {
 
-void Step0() {
+void TwoViewsOfAB() {
     const double s = Sx();
     const double t = Sy();
     SetCaption("   1.5  Эпюр  Монжа ");
@@ -143,7 +143,7 @@ void Step0() {
     Text1_5Page1();
 }
 
-void Step1() {
+void MongeLine() {
     const double s = Sx();
     const double t = Sy();
     tx[MongeFoot] = 200 * s;
@@ -156,7 +156,7 @@ void Step1() {
     DrawLine(tx[MongeFoot], OriginY, tx[MongeEnd], ty[MongeEnd]);
 }
 
-void Step2() {
+void ProfileView() {
     Select(ThinPen(Green));
     DrawLine(tx[A], ty[A], tx[AProfile], ty[A]);
     DrawLine(tx[B], ty[B], tx[BProfile], ty[B]);
@@ -172,7 +172,7 @@ void Step2() {
     Labels(20, Italic, {{tx[AProfile], tz[A], -25, -24, "A'''"}, {tx[BProfile], tz[B], -10, -24, "B'''"}});
 }
 
-void Step3() {
+void ViewsWithLinks() {
     const double s = Sx();
     tx[A] += 70 * s;
     tx[B] += 70 * s;
@@ -185,17 +185,17 @@ void Step3() {
     Text1_5Page2();
 }
 
-void Step4() {
+void AxisRaised() {
     const double t = Sy();
     MoveAxis(-30 * t, false);
 }
 
-void Step5() {
+void AxisLowered() {
     const double t = Sy();
     MoveAxis(50 * t, true);
 }
 
-void Step6() {
+void ViewsMovedApart() {
     const double s = Sx();
     const double t = Sy();
     tz[A] -= 100 * t;
@@ -211,7 +211,7 @@ void Step6() {
     Text1_5Page3();
 }
 
-void Step7() {
+void SketchOfTheViews() {
     const double s = Sx();
     const double t = Sy();
     SketchX = 510 * s;
@@ -225,7 +225,7 @@ void Step7() {
     Labels(14, Italic, {{tx[SketchA], ty[SketchA], -15, -5, "A"}, {tx[SketchB], ty[SketchB], 5, -5, "B"}});
 }
 
-void Step8() {
+void SketchOfTheShift() {
     const double s = Sx();
     const double t = Sy();
     const double firstX = SketchX;
@@ -238,7 +238,7 @@ void Step8() {
     DrawArrowHead(SketchX, SketchY, shiftSlope, 16, 0, 1);
 }
 
-void Step9() {
+void DrawingWithoutAxis() {
     const double s = Sx();
     const double t = Sy();
     OriginY = 320 * t;
@@ -251,7 +251,8 @@ void Step9() {
     Text1_5Page4();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {TwoViewsOfAB, MongeLine,       ProfileView,      ViewsWithLinks,   AxisRaised,
+                             AxisLowered,  ViewsMovedApart, SketchOfTheViews, SketchOfTheShift, DrawingWithoutAxis};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 // on the two-view drawing (M off it, N with one projection on it, C on it),
 // the test by proportional division for a profile segment DE, and for a
 // second profile segment AB the test through its profile projection.
-// Fourteen steps; tx device x, ty the device y of the horizontal and tz of
-// the frontal projection.
+// Fourteen steps in two scenes, each with points of its own in design
+// units: x, the y of the horizontal projection and the y of the frontal one.
 #include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
@@ -11,11 +11,33 @@
 
 namespace {
 
-// A point (x, y, z) of the drawing at index i.
-void PlaceXYZ(int i, double x, double y, double z) {
-    tx[i] = x * Sx();
-    ty[i] = OriginY + y * Sy();
-    tz[i] = OriginY - z * Sy();
+// The drawing's axis X, a design y.
+constexpr double AxisY = 300;
+
+// A scene's points: their x, the y of their horizontal projection (plan)
+// and of their frontal one (front), and the two views drawn from them.
+struct TwoViews {
+    CheckedArray<double, 200>& x;
+    CheckedArray<double, 200>& plan;
+    CheckedArray<double, 200>& front;
+    Drawing planView, frontView;
+    TwoViews(CheckedArray<double, 200>& xs, CheckedArray<double, 200>& plans, CheckedArray<double, 200>& fronts)
+        : x(xs), plan(plans), front(fronts), planView(DesignUnits, xs, plans), frontView(DesignUnits, xs, fronts) {}
+};
+
+// The point (x, y, z) of a scene at index i: y below the axis on the plan,
+// z above it on the front.
+void PlaceXYZ(const TwoViews& v, int i, double x, double y, double z) {
+    v.x[i] = x;
+    v.plan[i] = AxisY + y;
+    v.front[i] = AxisY - z;
+}
+
+// Point `to` := wa * point a + wb * point b, in both views.
+void Weighted(const TwoViews& v, int to, int a, double wa, int b, double wb) {
+    v.x[to] = wa * v.x[a] + wb * v.x[b];
+    v.plan[to] = wa * v.plan[a] + wb * v.plan[b];
+    v.front[to] = wa * v.front[a] + wb * v.front[b];
 }
 
 enum DotStyle { Open, Filled, RedDots };
@@ -28,21 +50,31 @@ void UseDotStyle(DotStyle d) {
         Select(ColorBrush(d == Open ? White : DarkBlue));
     }
 }
-// Dots at the frontal then the horizontal projection of point i.
-void ProjectionDots(DotStyle d, std::initializer_list<int> points) {
+// Dots at the frontal then the horizontal projection of the points.
+void ProjectionDots(const TwoViews& v, DotStyle d, std::initializer_list<int> points) {
     UseDotStyle(d);
-    for (int i : points) TwoViewMarks(i, 3);
+    for (int i : points) {
+        v.frontView.Dot(i);
+        v.planView.Dot(i);
+    }
 }
 
-void ThickLinks(std::initializer_list<int> points) {
+// The link of each point from its frontal projection to its horizontal one.
+void ThickLinks(const TwoViews& v, std::initializer_list<int> points) {
     Select(ThickPen(Green));
-    for (int i : points) TwoViewLink(i);
+    for (int i : points) v.planView.Line({v.x[i], v.front[i]}, {v.x[i], v.plan[i]});
 }
 
-void TwoViewSegment(int i, int j) {
+void TwoViewSegment(const TwoViews& v, int i, int j) {
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[i], ty[i], tx[j], ty[j]);
-    DrawLine(tx[i], tz[i], tx[j], tz[j]);
+    v.planView.Line(i, j);
+    v.frontView.Line(i, j);
+}
+
+// The projection axis from the window's left edge to design x 380.
+void Axis(const TwoViews& v) {
+    Select(ThinPen(Black));
+    v.planView.Line({0, AxisY}, {380, AxisY});
 }
 
 struct ViewLabels {
@@ -53,239 +85,240 @@ struct ViewLabels {
     double fdx, fdy;
 };
 // The names of both projections of points, black italics.
-void ProjectionLabels(std::initializer_list<ViewLabels> labels) {
+void ProjectionLabels(const TwoViews& v, std::initializer_list<ViewLabels> labels) {
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
-    for (const ViewLabels& l : labels) TwoViewLabels(l.i, l.h, l.hdx, l.hdy, l.f, l.fdx, l.fdy);
-    ReleaseFont();
+    for (const ViewLabels& l : labels) {
+        v.planView.Labels(20, Times, Italic, {{l.i, l.hdx, l.hdy, l.h}});
+        v.frontView.Labels(20, Times, Italic, {{l.i, l.fdx, l.fdy, l.f}});
+    }
 }
 
-// A black 2-pixel stroke at (x, y) from offset (dx1, dy1) to (dx2, dy2).
-void ThickStroke(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    const double s = Sx(), t = Sy();
+// The link of point i through Monge's line to its profile projection at
+// design x `profileX`: along the plan's y, up to the front's, back to i.
+void MongeLinkOf(const TwoViews& v, int i, double profileX) {
+    v.planView.Path({{v.x[i], v.plan[i]}, {profileX, v.plan[i]}, {profileX, v.front[i]}, {v.x[i], v.front[i]}});
+}
+
+// A black 2-pixel stroke about a point of a view, from design offset
+// (dx1, dy1) to (dx2, dy2).
+void ThickStroke(const Drawing& view, Pt at, double dx1, double dy1, double dx2, double dy2) {
     Select(ThickPen(Black));
-    DrawLine(x + dx1 * s, y + dy1 * t, x + dx2 * s, y + dy2 * t);
+    Tick(view.At(at), dx1, dy1, dx2, dy2);
 }
 
 }  // namespace
 
 namespace {
 
-// The point table, in two scenes.  Steps 0-8: the segment AB with the
-// points M (off it), N (one projection on it) and C (on it); the profile
-// segment DE with the point F, DE's plan turned about E to D (its true
-// length, labelled at its middle), F carried onto it and back, and the
-// ticks of the proportional division.
+// Steps 0-8: the segment AB with the points M (off it), N (one projection
+// on it) and C (on it); the profile segment DE with the point F, DE's plan
+// turned about E to D (its true length, labelled at its middle), F carried
+// onto it and back (FBack on D's link), and the ticks of the proportional
+// division.
 namespace DivisionScene {
 enum : int { M, A, B, N, C, D, E, DTurned, FTurned, FBack, F, TickNearE, TickNearD, TrueLengthMid };
-}
+CheckedArray<double, 200> X, Plan, Front;
+const TwoViews V(X, Plan, Front);
+}  // namespace DivisionScene
 // Steps 9-13: the profile segment AB with C (off it), D (its middle) and
-// E, tested through the profile projection: Monge's line and the x of the
-// profile projections A''', B''' and E''' (in tx only).
+// E, tested through the profile projection: Monge's line and the profile
+// projections of A, B and E (an x of their own at the front's y of their
+// points).
 namespace ProfileScene {
-enum : int { A = 5, B, C = 10, D, E, MongeStart = 20, MongeEnd, EProfile, AProfile = 25, BProfile };
-}
+enum : int { A, B, C, D, E, MongeStart, MongeEnd, EProfile, AProfile, BProfile };
+CheckedArray<double, 200> X, Plan, Front;
+const TwoViews V(X, Plan, Front);
+}  // namespace ProfileScene
 
-
-void Step0() {
+void PointMOffSegment() {
     using namespace DivisionScene;
-    const double s = Sx();
-    const double t = Sy();
     SetCaption("   1.6  Точка  и  отрезок");
-    OriginY = 300 * t;
-    PlaceXYZ(A, 35, 40, 70);
-    PlaceXYZ(B, 190, 160, 150);
-    PlaceXYZ(M, 150, 60, 170);
-    ThickLinks({A, B, M});
-    TwoViewSegment(A, B);
-    ProjectionDots(Open, {A, B});
-    ProjectionDots(Filled, {M});
-    ProjectionAxis(380 * s);
+    PlaceXYZ(V, A, 35, 40, 70);
+    PlaceXYZ(V, B, 190, 160, 150);
+    PlaceXYZ(V, M, 150, 60, 170);
+    ThickLinks(V, {A, B, M});
+    TwoViewSegment(V, A, B);
+    ProjectionDots(V, Open, {A, B});
+    ProjectionDots(V, Filled, {M});
+    Axis(V);
     ProjectionLabels(
+        V,
         {{A, "A'", -10, 6, "A''", -10, -24}, {B, "B'", -6, 5, "B''", -10, -24}, {M, "M '", -7, 5, "M ''", -10, -24}});
     Text1_6Page1();
 }
 
-void Step1() {
+void PointNWithOneProjectionOn() {
     using namespace DivisionScene;
-    const double s = Sx();
-    const double t = Sy();
-    const double abSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    tx[N] = 110 * s;
-    ty[N] = ty[A] + (tx[N] - tx[A]) * abSlope;
-    tz[N] = OriginY - 130 * t;
-    ThickLinks({N});
-    ProjectionDots(Filled, {N});
-    ProjectionLabels({{N, "N '", -14, 6, "N ''", -10, -24}});
+    const double abSlope = V.planView.Slope(A, B);
+    X[N] = 110;
+    Plan[N] = Plan[A] + (X[N] - X[A]) * abSlope;
+    Front[N] = AxisY - 130;
+    ThickLinks(V, {N});
+    ProjectionDots(V, Filled, {N});
+    ProjectionLabels(V, {{N, "N '", -14, 6, "N ''", -10, -24}});
 }
 
-void Step2() {
+void PointCOnSegment() {
     using namespace DivisionScene;
-    WeightedEntry(C, A, 0.8, B, 0.2);
-    ThickLinks({C});
-    ProjectionDots(Open, {C});
-    ProjectionLabels({{C, "C'", 6, -20, "C''", -10, -24}});
+    Weighted(V, C, A, 0.8, B, 0.2);
+    ThickLinks(V, {C});
+    ProjectionDots(V, Open, {C});
+    ProjectionLabels(V, {{C, "C'", 6, -20, "C''", -10, -24}});
 }
 
-void Step3() {
+void ProfileSegmentDE() {
     using namespace DivisionScene;
-    PlaceXYZ(D, 280, 80, 60);
-    PlaceXYZ(E, 280, 180, 230);
-    TwoViewSegment(D, E);
-    ProjectionDots(Open, {D, E});
-    ProjectionLabels({{D, "D'", -10, -24, "D''", -10, 5}, {E, "E'", -6, 5, "E''", -10, -24}});
+    PlaceXYZ(V, D, 280, 80, 60);
+    PlaceXYZ(V, E, 280, 180, 230);
+    TwoViewSegment(V, D, E);
+    ProjectionDots(V, Open, {D, E});
+    ProjectionLabels(V, {{D, "D'", -10, -24, "D''", -10, 5}, {E, "E'", -6, 5, "E''", -10, -24}});
     Text1_6Page2();
 }
 
-void Step4() {
+void PointF() {
     using namespace DivisionScene;
-    PlaceXYZ(F, 280, 110, 128);
-    ProjectionDots(Filled, {F});
-    ProjectionLabels({{F, "F'", -23, -12, "F''", -27, -10}});
+    PlaceXYZ(V, F, 280, 110, 128);
+    ProjectionDots(V, Filled, {F});
+    ProjectionLabels(V, {{F, "F'", -23, -12, "F''", -27, -10}});
 }
 
-void Step5() {
+void PlanOfDETurned() {
     using namespace DivisionScene;
-    const double s = Sx();
-    const double t = Sy();
     // The plan of DE turned about E to the slope 0.2, a little longer than
     // the true length it carries.
     const double turnedSlope = 0.2;
-    const double r = (tz[D] - tz[E]) + 10 * t;
-    const Crossings turnedEnds = PointsAlong({tx[E], ty[E]}, turnedSlope, r);
-    tx[DTurned] = turnedEnds.b.x;
-    ty[DTurned] = turnedEnds.b.y;
-    tx[TrueLengthMid] = 0.5 * (tx[E] + tx[DTurned]);
-    ty[TrueLengthMid] = 0.5 * (ty[E] + ty[DTurned]);
+    const double r = (Front[D] - Front[E]) + 10;
+    V.planView.Set(DTurned, PointsAlong(V.planView.Stored(E), turnedSlope, r).b);
+    V.planView.Set(TrueLengthMid, Midpoint(V.planView.Stored(E), V.planView.Stored(DTurned)));
     Select(ThickPen(DarkGreen));
-    DrawLine(tx[E], ty[E], tx[DTurned], ty[DTurned]);
+    V.planView.Line(E, DTurned);
     UseDotStyle(Open);
-    Dot(tx[E], ty[E]);
+    V.planView.Dot(E);
     Select(ThinPen(Black));
-    // clang-format off
-    const double leader[6] = {tx[TrueLengthMid], ty[TrueLengthMid], tx[TrueLengthMid] - 30 * s, ty[TrueLengthMid] + 50 * t,
-                              tx[TrueLengthMid] - 75 * s, ty[TrueLengthMid] + 50 * t};
-    // clang-format on
-    DrawPath(leader, 3);
-    Labels(17, Italic, {{tx[TrueLengthMid], ty[TrueLengthMid], -75, 29, "|D''E''|"}});
+    const Pt mid = V.planView.Stored(TrueLengthMid);
+    V.planView.Path({mid, {mid.x - 30, mid.y + 50}, {mid.x - 75, mid.y + 50}});
+    V.planView.Labels(17, Times, Italic, {{TrueLengthMid, -75, 29, "|D''E''|"}});
 }
 
-void Step6() {
+void TurnedPlanFromD() {
     using namespace DivisionScene;
     Select(ThickPen(Green));
-    DrawLine(tx[D], ty[D], tx[DTurned], ty[DTurned]);
+    V.planView.Line(D, DTurned);
     UseDotStyle(Open);
-    Dot(tx[D], ty[D]);
+    V.planView.Dot(D);
 }
 
-void Step7() {
+void FDividesTheTurnedPlan() {
     using namespace DivisionScene;
     // F divides DE as its heights do.
-    const double k = (tz[D] - tz[F]) / (tz[D] - tz[E]);
-    tx[FTurned] = k * tx[E] + (1 - k) * tx[DTurned];
-    ty[FTurned] = k * ty[E] + (1 - k) * ty[DTurned];
-    tx[TickNearE] = 0.5 * (tx[FTurned] + tx[E]);
-    ty[TickNearE] = 0.5 * (ty[FTurned] + ty[E]);
-    tx[TickNearD] = 0.5 * (tx[FTurned] + tx[DTurned]);
-    ty[TickNearD] = 0.5 * (ty[FTurned] + ty[DTurned]);
-    tz[TickNearE] = 0.5 * (tz[F] + tz[E]);
-    tz[TickNearD] = 0.5 * (tz[F] + tz[D]);
+    const double k = (Front[D] - Front[F]) / (Front[D] - Front[E]);
+    X[FTurned] = k * X[E] + (1 - k) * X[DTurned];
+    Plan[FTurned] = k * Plan[E] + (1 - k) * Plan[DTurned];
+    V.planView.Set(TickNearE, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(E)));
+    V.planView.Set(TickNearD, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(DTurned)));
+    Front[TickNearE] = 0.5 * (Front[F] + Front[E]);
+    Front[TickNearD] = 0.5 * (Front[F] + Front[D]);
     UseDotStyle(Filled);
-    Dot(tx[FTurned], ty[FTurned]);
-    ThickStroke(tx[TickNearD], ty[TickNearD], -2, -7, 2, 7);
-    ThickStroke(tx[TickNearE], ty[TickNearE], -2, -7, 2, 7);
-    ThickStroke(tx[TickNearE], ty[TickNearE], -8, -9, -5, 4);
-    ThickStroke(tx[D], tz[TickNearD], -8, -3, 8, 3);
-    ThickStroke(tx[D], tz[TickNearE], -8, -3, 8, 3);
-    ThickStroke(tx[D], tz[TickNearE], -8, 3, 8, 9);
+    V.planView.Dot(FTurned);
+    ThickStroke(V.planView, V.planView.Stored(TickNearD), -2, -7, 2, 7);
+    ThickStroke(V.planView, V.planView.Stored(TickNearE), -2, -7, 2, 7);
+    ThickStroke(V.planView, V.planView.Stored(TickNearE), -8, -9, -5, 4);
+    ThickStroke(V.frontView, {X[D], Front[TickNearD]}, -8, -3, 8, 3);
+    ThickStroke(V.frontView, {X[D], Front[TickNearE]}, -8, -3, 8, 3);
+    ThickStroke(V.frontView, {X[D], Front[TickNearE]}, -8, 3, 8, 9);
 }
 
-void Step8() {
+void FBackOnThePlan() {
     using namespace DivisionScene;
-    const double turnedSlope = (ty[D] - ty[DTurned]) / (tx[D] - tx[DTurned]);
-    ty[FBack] = ty[FTurned] + (tx[D] - tx[FTurned]) * turnedSlope;
+    const double turnedSlope = V.planView.Slope(DTurned, D);
+    X[FBack] = X[D];
+    Plan[FBack] = Plan[FTurned] + (X[D] - X[FTurned]) * turnedSlope;
     Select(ThickPen(Green));
-    DrawLine(tx[FTurned], ty[FTurned], tx[D], ty[FBack]);
+    V.planView.Line(FTurned, FBack);
     UseDotStyle(RedDots);
-    Dot(tx[D], ty[FBack]);
+    V.planView.Dot(FBack);
     UseDotStyle(Filled);
-    Dot(tx[FTurned], ty[FTurned]);
+    V.planView.Dot(FTurned);
 }
 
-void Step9() {
+void ProfileSegmentAB() {
     using namespace ProfileScene;
     ClearScreen();
-    PlaceXYZ(A, 120, 190, 60);
-    PlaceXYZ(B, 120, 70, 230);
-    PlaceXYZ(C, 120, 100, 100);
-    WeightedEntry(D, A, 0.5, B, 0.5);
-    TwoViewSegment(A, B);
-    ProjectionDots(Open, {A, B, D});
-    ProjectionDots(RedDots, {C});
-    ProjectionLabels({{A, "A'", -6, 5, "A''", -10, 5},
-                      {B, "B'", -6, -24, "B''", -10, -24},
-                      {C, "C'", -24, -12, "C''", -28, -12},
-                      {D, "D'", -24, -12, "D''", -28, -12}});
+    PlaceXYZ(V, A, 120, 190, 60);
+    PlaceXYZ(V, B, 120, 70, 230);
+    PlaceXYZ(V, C, 120, 100, 100);
+    Weighted(V, D, A, 0.5, B, 0.5);
+    TwoViewSegment(V, A, B);
+    ProjectionDots(V, Open, {A, B, D});
+    ProjectionDots(V, RedDots, {C});
+    ProjectionLabels(V, {{A, "A'", -6, 5, "A''", -10, 5},
+                         {B, "B'", -6, -24, "B''", -10, -24},
+                         {C, "C'", -24, -12, "C''", -28, -12},
+                         {D, "D'", -24, -12, "D''", -28, -12}});
     Text1_6Page3();
 }
 
-void Step10() {
+void PointE() {
     using namespace ProfileScene;
-    WeightedEntry(E, A, 0.65, B, 0.35);
-    ProjectionDots(Filled, {E});
-    ProjectionLabels({{E, "E'", -24, -12, "E''", -28, -12}});
+    Weighted(V, E, A, 0.65, B, 0.35);
+    ProjectionDots(V, Filled, {E});
+    ProjectionLabels(V, {{E, "E'", -24, -12, "E''", -28, -12}});
     Text1_6Page4();
 }
 
-void Step11() {
+void MongeLine() {
     using namespace ProfileScene;
-    const double s = Sx();
-    const double t = Sy();
-    tx[MongeStart] = tx[A] + 30 * s;
-    ty[MongeStart] = ty[B] - 20 * t;
-    const Crossings mongeEnds = PointsAlong({tx[MongeStart], ty[MongeStart]}, 1, 230 * t);
-    tx[MongeEnd] = mongeEnds.b.x;
-    ty[MongeEnd] = mongeEnds.b.y;
+    X[MongeStart] = X[A] + 30;
+    Plan[MongeStart] = Plan[B] - 20;
+    V.planView.Set(MongeEnd, PointsAlong(V.planView.Stored(MongeStart), 1, 230).b);
     Select(ThinPen(Black));
-    DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
+    V.planView.Line(MongeStart, MongeEnd);
 }
 
-void Step12() {
+// The profile projection of point i: Monge's line at 45 degrees carries the
+// plan's distance below the line's start across to x; its y is the front's.
+void ProfileProjection(int profile, int i) {
     using namespace ProfileScene;
-    // A device y difference added to a device x: the line runs at 45
-    // degrees on the screen.
-    tx[AProfile] = tx[MongeStart] + (ty[A] - ty[MongeStart]);
-    tx[BProfile] = tx[MongeStart] + (ty[B] - ty[MongeStart]);
+    X[profile] = X[MongeStart] + (Plan[i] - Plan[MongeStart]);
+    Front[profile] = Front[i];
+}
+
+void ProfileProjectionOfAB() {
+    using namespace ProfileScene;
+    ProfileProjection(AProfile, A);
+    ProfileProjection(BProfile, B);
     Select(ThickPen(Green));
-    MongeLink(A, tx[AProfile]);
-    MongeLink(B, tx[BProfile]);
+    MongeLinkOf(V, A, X[AProfile]);
+    MongeLinkOf(V, B, X[BProfile]);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
+    V.frontView.Line(AProfile, BProfile);
     UseDotStyle(Open);
-    Dot(tx[AProfile], tz[A]);
+    V.frontView.Dot(AProfile);
     UseDotStyle(Open);
-    Dot(tx[BProfile], tz[B]);
-    ProjectionDots(Open, {A, B});
+    V.frontView.Dot(BProfile);
+    ProjectionDots(V, Open, {A, B});
     SelectTextColour(BlackText);
-    Labels(20, Italic, {{tx[AProfile], tz[A], 10, -15, "A'''"}, {tx[BProfile], tz[B], 10, -15, "B'''"}});
+    V.frontView.Labels(20, Times, Italic, {{AProfile, 10, -15, "A'''"}, {BProfile, 10, -15, "B'''"}});
 }
 
-void Step13() {
+void ProfileProjectionOfE() {
     using namespace ProfileScene;
-    tx[EProfile] = tx[MongeStart] + (ty[E] - ty[MongeStart]);
+    ProfileProjection(EProfile, E);
     Select(ThickPen(Green));
-    MongeLink(E, tx[EProfile]);
+    MongeLinkOf(V, E, X[EProfile]);
     UseDotStyle(Filled);
-    Dot(tx[EProfile], tz[E]);
-    ProjectionDots(Filled, {E});
-    Labels(20, Italic, {{tx[EProfile], tz[E], 10, -15, "E'''"}});
+    V.frontView.Dot(EProfile);
+    ProjectionDots(V, Filled, {E});
+    V.frontView.Labels(20, Times, Italic, {{EProfile, 10, -15, "E'''"}});
     Text1_6Page5();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13};
-// clang-format on
+const StepRoutine Steps[] = {
+    PointMOffSegment,      PointNWithOneProjectionOn, PointCOnSegment, ProfileSegmentDE, PointF, PlanOfDETurned,
+    TurnedPlanFromD,       FDividesTheTurnedPlan,     FBackOnThePlan,  ProfileSegmentAB, PointE, MongeLine,
+    ProfileProjectionOfAB, ProfileProjectionOfE,
+};
 
 }  // namespace
 

@@ -172,7 +172,7 @@ void SectionVII_Labels() {
 namespace {
 
 // ------------------------------------------------------------ I
-void Step0() {
+void LineByTwoPoints() {
     using namespace LineAB;
     const double t = Sy();
     SetCaption("   1.7  Прямые  на  эпюре");
@@ -196,7 +196,7 @@ void Step0() {
 }
 
 // ----------------------------------------------------------- II
-void Step1() {
+void ProfileSegmentAB() {
     using namespace ProfileLineScene;
     ClearArea();
     PlaceFromAxis(LineStart, 140, 40, -30);
@@ -205,7 +205,7 @@ void Step1() {
     ProfileLineAB();
 }
 
-void Step2() {
+void MongeLineOfAB() {
     using namespace ProfileLineScene;
     const double s = Sx();
     const double t = Sy();
@@ -218,7 +218,7 @@ void Step2() {
     DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
 }
 
-void Step3() {
+void ProfileProjectionOfAB() {
     using namespace ProfileLineScene;
     const double s = Sx();
     const double t = Sy();
@@ -238,7 +238,7 @@ void Step3() {
 }
 
 // ---------------------------------------------------------- III
-void Step4() {
+void LineByItsProjections() {
     using namespace PointsOnLineScene;
     const double s = Sx();
     ClearArea();
@@ -252,7 +252,7 @@ void Step4() {
     Text1_7Page2();
 }
 
-void Step5() {
+void FrontalProjectionsOfAB() {
     using namespace PointsOnLineScene;
     const double s = Sx();
     const double frontSlope = (tz[PlanEnd] - tz[PlanStart]) / (300 * s - 80 * s);
@@ -266,7 +266,7 @@ void Step5() {
     PointNames(20, Italic, {{tx[A], tz[A], -2, -25, "A''"}, {tx[B], tz[B], -2, -25, "B''"}});
 }
 
-void Step6() {
+void HorizontalProjectionsOfAB() {
     using namespace PointsOnLineScene;
     RolePen('l');
     TwoViewLink(A);
@@ -276,7 +276,7 @@ void Step6() {
 }
 
 // ----------------------------------------------------------- IV
-void Step7() {
+void UndeterminedProfileLine() {
     using namespace ProfilePointScene;
     ClearArea();
     PlaceFromAxis(LineStart, 150, 70, -170);
@@ -290,7 +290,7 @@ void Step7() {
     Text1_7Page3();
 }
 
-void Step8() {
+void PointAOfProfileLine() {
     using namespace ProfilePointScene;
     PlaceFromAxis(A, 150, 140, -70);
     Select(ThinPen(Black));
@@ -312,7 +312,7 @@ void DrawLineOfViews() {
 }
 
 // ------------------------------------------------------------ V
-void Step9() {
+void LineForTraces() {
     using namespace TracesScene;
     const double s = Sx();
     const double t = Sy();
@@ -330,7 +330,7 @@ void Step9() {
     Text1_7Page4();
 }
 
-void Step10() {
+void TraceGOnFrontalView() {
     using namespace TracesScene;
     tx[G] = XAt(tx[FrontStart], tz[FrontStart], FrontSlope, OriginY);
     ty[G] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
@@ -341,7 +341,7 @@ void Step10() {
     Text1_7Page5();
 }
 
-void Step11() {
+void TraceGOnHorizontalView() {
     using namespace TracesScene;
     RolePen('l');
     DrawLine(tx[G], OriginY, tx[G], ty[G]);
@@ -351,7 +351,7 @@ void Step11() {
     PointNames(20, Italic, {{tx[G], ty[G], -6, 4, "G'"}});
 }
 
-void Step12() {
+void VisibleAndHiddenPartsAtG() {
     using namespace TracesScene;
     tx[FrontPastG] = tx[G] + 0.4 * (tx[G] - tx[FrontEnd]);
     tz[FrontPastG] = OriginY + 0.4 * (OriginY - tz[FrontEnd]);
@@ -367,7 +367,7 @@ void Step12() {
     Text1_7Page6();
 }
 
-void Step13() {
+void TraceFOnHorizontalView() {
     using namespace TracesScene;
     tx[F] = XAt(tx[PlanStart], ty[PlanStart], PlanSlope, OriginY);
     tz[F] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
@@ -379,7 +379,7 @@ void Step13() {
     PointNames(20, Italic, {{tx[F], OriginY, -10, -22, "F'"}});
 }
 
-void Step14() {
+void TraceFOnFrontalView() {
     using namespace TracesScene;
     RolePen('w');
     DrawLine(tx[G], OriginY, tx[FrontPastG], tz[FrontPastG]);
@@ -392,7 +392,7 @@ void Step14() {
 }
 
 // ----------------------------------------------------------- VI
-void Step15() {
+void SecondLineB() {
     using namespace HiddenPartsScene;
     ClearArea();
     PlaceFromAxis(PlanStart, 10, 190, 0);
@@ -404,7 +404,7 @@ void Step15() {
     LineName(22, 160, 100, "b'");
 }
 
-void Step16() {
+void TraceGOfB() {
     using namespace HiddenPartsScene;
     const double s = Sx();
     tx[G] = XAt(tx[FrontStart], tz[FrontStart], FrontSlope, OriginY);
@@ -420,7 +420,7 @@ void Step16() {
     PointNames(20, Italic, {{tx[G], OriginY, -15, -23, "G''"}});
 }
 
-void Step17() {
+void TraceGOfBLinked() {
     using namespace HiddenPartsScene;
     RolePen('l');
     DrawLine(tx[G], OriginY, tx[G], ty[G]);
@@ -434,7 +434,7 @@ void Step17() {
     PointNames(20, Italic, {{tx[G], ty[G], -6, 4, "G'"}});
 }
 
-void Step18() {
+void TraceFOfB() {
     using namespace HiddenPartsScene;
     const double s = Sx();
     tx[F] = XAt(tx[PlanStart], ty[PlanStart], PlanSlope, OriginY);
@@ -450,7 +450,7 @@ void Step18() {
     PointNames(20, Italic, {{tx[F], OriginY, -5, 4, "F'"}});
 }
 
-void Step19() {
+void TraceFOfBLinked() {
     using namespace HiddenPartsScene;
     RolePen('w');
     DrawLine(tx[FrontStart], tz[FrontStart], tx[FrontEnd], tz[FrontEnd]);
@@ -464,7 +464,7 @@ void Step19() {
     PointNames(20, Italic, {{tx[F], tz[F], -15, -20, "F''"}});
 }
 
-void Step20() {
+void HiddenPartsOfB() {
     using namespace HiddenPartsScene;
     ClearArea();
     ProjectionAxis(Sx(390));
@@ -485,7 +485,7 @@ void Step20() {
 }
 
 // ---------------------------------------------------------- VII
-void Step21() {
+void LineForThreeTraces() {
     using namespace ThreeTracesScene;
     const double s = Sx();
     const double t = Sy();
@@ -506,7 +506,7 @@ void Step21() {
     Text1_7Page7();
 }
 
-void Step22() {
+void TraceF() {
     using namespace ThreeTracesScene;
     tx[F] = XAt(tx[LineStart], ty[LineStart], PlanSlope, OriginY);
     tz[F] = LineYAt(tx[LineStart], tz[LineStart], FrontSlope, tx[F]);
@@ -517,7 +517,7 @@ void Step22() {
     PointNames(20, Italic, {{tx[F], OriginY, -8, 5, "F'"}});
 }
 
-void Step23() {
+void PointP() {
     using namespace ThreeTracesScene;
     tx[P] = OriginX;
     ty[P] = LineYAt(tx[LineStart], ty[LineStart], PlanSlope, OriginX);
@@ -526,7 +526,7 @@ void Step23() {
     PointNames(20, Italic, {{OriginX, tz[P], -26, 0, "P''"}, {OriginX, ty[P], -21, 0, "P'"}});
 }
 
-void Step24() {
+void TraceG() {
     using namespace ThreeTracesScene;
     tx[G] = XAt(tx[LineStart], tz[LineStart], FrontSlope, OriginY);
     ty[G] = LineYAt(tx[LineStart], ty[LineStart], PlanSlope, tx[G]);
@@ -537,7 +537,7 @@ void Step24() {
     PointNames(20, Italic, {{tx[G], OriginY, -27, 2, "G''"}});
 }
 
-void Step25() {
+void ProfileTraceP() {
     using namespace ThreeTracesScene;
     const double s = Sx();
     const double t = Sy();
@@ -554,7 +554,7 @@ void Step25() {
     PointNames(20, Italic, {{tx[PProfile], tz[P], -2, -25, "P''' = P"}}, 255);
 }
 
-void Step26() {
+void ProfileProjectionOfG() {
     using namespace ThreeTracesScene;
     const Pt gProfile = IntersectLines({OriginX, OriginY}, MongeLineSlope, {tx[G], ty[G]}, 0);
     tx[GProfile] = gProfile.x;
@@ -565,7 +565,7 @@ void Step26() {
     PointNames(20, Italic, {{tx[GProfile], OriginY, 2, -22, "G'''"}});
 }
 
-void Step27() {
+void ProfileProjectionOfLine() {
     using namespace ThreeTracesScene;
     const double s = Sx();
     const double t = Sy();
@@ -581,7 +581,7 @@ void Step27() {
                {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"}, {OriginX, tz[F], 5, -24, "F'''"}});
 }
 
-void Step28() {
+void ThreeTracesOnThreeViews() {
     using namespace ThreeTracesScene;
     const double t = Sy();
     ClearArea();
@@ -625,7 +625,7 @@ void Step28() {
     SectionVII_Labels();
 }
 
-void Step29() {
+void ProfileLineForTraces() {
     using namespace ConstantLineScene;
     ClearScreen();
     PlaceFromAxis(LineStart, 100, 170, -30);
@@ -636,7 +636,7 @@ void Step29() {
     Text1_7Page8();
 }
 
-void Step30() {
+void MongeLineOfProfileLine() {
     using namespace ConstantLineScene;
     const double s = Sx();
     const double t = Sy();
@@ -649,7 +649,7 @@ void Step30() {
     DrawLine(tx[ConstantStart], ty[ConstantStart], tx[ConstantEnd], ty[ConstantEnd]);
 }
 
-void Step31() {
+void ProfileProjectionOfProfileLine() {
     using namespace ConstantLineScene;
     tx[AProfile] = XAt(tx[ConstantStart], ty[ConstantStart], ConstantLineSlope, ty[A]);
     tx[BProfile] = XAt(tx[ConstantStart], ty[ConstantStart], ConstantLineSlope, ty[B]);
@@ -662,14 +662,14 @@ void Step31() {
     PointNames(20, Italic, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
 
-void Step32() {
+void ProfileAxis() {
     using namespace ConstantLineScene;
     const double t = Sy();
     RolePen(0);
     DrawLine(tx[ConstantStart], OriginY - 270 * t, tx[ConstantStart], OriginY + 250 * t);
 }
 
-void Step33() {
+void ProfileTracesFG() {
     using namespace ConstantLineScene;
     const double profileSlope = (tz[B] - tz[A]) / (tx[BProfile] - tx[AProfile]);
     tx[GProfile] = XAt(tx[AProfile], tz[A], profileSlope, OriginY);
@@ -682,7 +682,7 @@ void Step33() {
                {{tx[ConstantStart], tz[FProfile], 10, -12, "F'''"}, {tx[GProfile], OriginY, -2, -22, "G'''"}});
 }
 
-void Step34() {
+void TraceFCarriedBack() {
     using namespace ConstantLineScene;
     const double t = Sy();
     RolePen('l');
@@ -698,7 +698,7 @@ void Step34() {
     PointNames(20, Italic, {{tx[LineStart], OriginY, -24, 4, "F'"}});
 }
 
-void Step35() {
+void TraceGCarriedBack() {
     using namespace ConstantLineScene;
     const double t = Sy();
     ty[GProfile] = OriginY + (tx[GProfile] - tx[ConstantStart]) * ConstantLineSlope;
@@ -717,10 +717,15 @@ void Step35() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                              Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30,
-                              Step31, Step32, Step33, Step34, Step35};
+const StepRoutine Steps[] = {
+    LineByTwoPoints, ProfileSegmentAB, MongeLineOfAB, ProfileProjectionOfAB, LineByItsProjections,
+    FrontalProjectionsOfAB, HorizontalProjectionsOfAB, UndeterminedProfileLine, PointAOfProfileLine, LineForTraces,
+    TraceGOnFrontalView, TraceGOnHorizontalView, VisibleAndHiddenPartsAtG, TraceFOnHorizontalView,
+    TraceFOnFrontalView, SecondLineB, TraceGOfB, TraceGOfBLinked, TraceFOfB, TraceFOfBLinked, HiddenPartsOfB,
+    LineForThreeTraces, TraceF, PointP, TraceG, ProfileTraceP, ProfileProjectionOfG, ProfileProjectionOfLine,
+    ThreeTracesOnThreeViews, ProfileLineForTraces, MongeLineOfProfileLine, ProfileProjectionOfProfileLine,
+    ProfileAxis, ProfileTracesFG, TraceFCarriedBack, TraceGCarriedBack,
+};
 // clang-format on
 
 }  // namespace

@@ -194,9 +194,9 @@ const TextLine Page2Lines[] = {
 };
 const Inline Page2Letters[4] = {
     {637, 367, "f .", 25, 7, 12, 0, 19},
-    {442, 387, "f  '", 10, 6, 8, 0, 9},
-    {707, 387, "f  ' ' '", 28, 8, 20, 0, 27},
-    {570, 427, "f  ' '", 22, 7, 10, 0, 19},
+    {442, 387, "f'", 10, 6, 8, 0, 9},
+    {707, 387, "f'''", 28, 8, 20, 0, 27},
+    {570, 427, "f''", 22, 7, 10, 0, 19},
 };
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
@@ -240,7 +240,7 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
     // keeps three units clear of the words, otherwise it moves the least way
     // into that room.
     const PageFont body = {TextFontHeight, Times, Regular}, letter = {ScaledFontHeight(labelH), Times, Italic};
-    const double unit = 3 * Sx();
+    const double unit = WordSpace * Sx();
     for (int k = 0; k < 4; ++k) {
         const Inline& l = labels[k];
         const TextLine* line = &lines[0];

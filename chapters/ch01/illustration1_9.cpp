@@ -97,7 +97,7 @@ void TwoPairs() {
 
 namespace {
 
-void Step0() {
+void HorizontallyProjectingLines() {
     const double s = Sx();
     const double t = Sy();
     SetCaption("   1.9  Параллельные  отрезки  и  прямые");
@@ -135,7 +135,7 @@ void Step0() {
     Text1_9Page1();
 }
 
-void Step1() {
+void FrontallyProjectingLines() {
     SetPoints({110, 210, 60, 110, 0, 60, 190, 210, 180, 190, 0, 180});
     const double q[4][2] = {{680, 150}, {680, 27}, {557, 27}, {557, 150}};
     PlaneAndField(q, 35, 35, 280, 260);
@@ -168,7 +168,7 @@ void Step1() {
     Text1_9Page1();
 }
 
-void Step2() {
+void ParallelHorizontals() {
     SetPoints(
         {50, 135, 45, 150, 200, 45, 30, 195, 75, 140, 145, 75, 160, 30, 70, 260, 100, 70, 120, 50, 90, 220, 120, 90});
     SketchPoints(8, -0.5, 0.423, -0.75, 0, 0);
@@ -213,7 +213,7 @@ void Step2() {
     Text1_9Page2();
 }
 
-void Step4() {
+void ParallelFrontals() {
     SetPoints({40,  135, 40, 130, 135, 115, 50,  170, 25,  140, 170, 100,
                160, 50,  30, 250, 50,  125, 130, 100, 140, 230, 100, 50});
     SketchPoints(8, -0.65, 0.425, -0.5, 5, -10);
@@ -259,7 +259,7 @@ void Step4() {
     Text1_9Page4();
 }
 
-void Step5() {
+void ParallelSegmentsInGeneralPosition() {
     SetPoints({65, 100, 80, 200, 170, 120, 40, 60, 140, 175, 130, 180});
     SketchPoints(4, -0.65, 0.45, -0.5, -10, 5);
     DrawThreeViewAxes();
@@ -291,7 +291,9 @@ void Step5() {
     Text1_9Page5();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Text1_9Page3, Step4, Step5};
+const StepRoutine Steps[] = {
+    HorizontallyProjectingLines,      FrontallyProjectingLines, ParallelHorizontals, Text1_9Page3, ParallelFrontals,
+    ParallelSegmentsInGeneralPosition};
 
 }  // namespace
 
