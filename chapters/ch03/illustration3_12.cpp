@@ -7,8 +7,6 @@
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 
-#include <string>
-
 namespace {
 
 // Where the plane's traces meet the axis, and their slopes; the front
@@ -118,7 +116,7 @@ void StartPyramid() {
     StoreFace(12, S, C, A, false);
 }
 
-// Text pages: body lines, the blue item numbers and the Σ glyphs in the gaps.
+// Text pages: body lines, the blue item numbers and the lines with Σ.
 const TextLine Page1Lines[] = {
     {535, 30, "Построим срез пирамиды  плос-"},
     {500, 53, "костью общего положения (секущая"},
@@ -126,13 +124,11 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page2Lines[] = {
     {520, 109, "найдем  точку встречи ребра  SA"},
-    {520, 132, "с плоскостью    , поместив ребро"},
     {520, 155, "SA  в проецирующую плоскость"},
 };
 // clang-format off
 const TextLine Page3Lines[] = {
     {520, 183, "этим же  способом найти пересе-"},
-    {520, 206, "чение  рёбер  SB,  SC  с пл.     не"},
     {520, 229, "удаётся,  так  как построение вы-"},
     {520, 252, "ходит за пределы чертежа."},
     {545, 275, "Для  решения  задачи  исполь-"},
@@ -141,7 +137,6 @@ const TextLine Page3Lines[] = {
     {520, 344, "ходящую  через  вершину  S,  го-"},
     {520, 367, "ризонтальный  след  которой  пе-"},
     {520, 390, "ресекает   горизонтальный   след"},
-    {520, 413, "плоскости     в пределах чертежа. "},
     {520, 436, "Эта плоскость  пересекает  грани"},
     {520, 459, "пирамиды по прямым,  проходя-"},
     {520, 482, "щим через вершину  S ."},
@@ -149,28 +144,21 @@ const TextLine Page3Lines[] = {
 };
 // clang-format on
 
-// Σ at design x in the gap of a body line (the lines start at x 520, in a
-// font of 21 pixels at 800x600), moved the least way to keep its ink within
-// the blanks of the line, three design units clear of the words on either
-// side: the widths of the blanks and of the sign differ between faces, so a
-// fixed place can put it over the comma or against the next word.
-void SigmaAt(double x, double y, const TextLine& line, double shift) {
-    // Its height follows ScaleY, or ScaleX where that is smaller, like the
-    // body lines kept inside the text column.
-    const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
-    const double at = PageX(520, x) + shift;
-    // The gap is the line's first run of three or more blanks.
-    const std::string text = line.text;
-    const size_t head = text.find("   ");
-    const size_t tail = text.find_first_not_of(' ', head);
-    const double lineX = Trunc(line.x * ScaleX);
-    const double unit = 3 * ScaleX;
-    const PageFont body = {TextFontHeight, Times, Regular}, sign = {Trunc(26 * fit), Symbol, Regular};
-    const InkSpan rest = TextInk(body, 0, text.c_str() + tail);
-    const double lo = TextInkN(body, lineX, line.text, head).right + unit;
-    const double hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - unit;
-    PrintPiece(sign, FitPieceInto(sign, "S", at, lo, hi), y * ScaleY, "S");
-}
+// The lines that name the plane: its Σ a blank after the words before it,
+// the comma or the words after it after its ink.
+constexpr SetFont Sigma = SetFont(FixedHeight(26), Symbol, Regular);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {520, 520, 132, BlackText, {{RunFont::Body, 0, "с плоскостью"}, {Sigma, 5, "S", -4},
+                                {RunFont::Body, 3, ", поместив ребро"}}},
+};
+const SetLine Page3SetLines[] = {
+    {520, 520, 206, BlackText, {{RunFont::Body, 0, "чение  рёбер  SB,  SC  с пл."}, {Sigma, 5, "S", -4},
+                                {RunFont::Body, 5, "не"}}},
+    {520, 520, 413, BlackText, {{RunFont::Body, 0, "плоскости"}, {Sigma, 5, "S", -4},
+                                {RunFont::Body, 5, "в пределах чертежа. "}}},
+};
+// clang-format on
 
 const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = Blue,
@@ -185,7 +173,8 @@ const PageDescription Page2 = {.height = PageBody3Tall20,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Number,
-                               .headingColour = Blue};
+                               .headingColour = Blue,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("3.12", Page2);
 const TextLine Page3Number[] = {{495, 183, "2)"}};
 const PageDescription Page3 = {.height = PageBody3Tall20,
@@ -193,7 +182,8 @@ const PageDescription Page3 = {.height = PageBody3Tall20,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .heading = Page3Number,
-                               .headingColour = Blue};
+                               .headingColour = Blue,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("3.12", Page3);
 
 }  // namespace
@@ -202,16 +192,9 @@ MORLIN_PAGE("3.12", Page3);
 // while the text is hidden afterwards stay black.
 void Text3_12Page1() { PrintPage(Page1); }
 
-void Text3_12Page2() {
-    if (!PrintPage(Page2)) return;
-    SigmaAt(635, 128, Page2Lines[1], BandShift(0, -2, -2, -3, -2));
-}
+void Text3_12Page2() { PrintPage(Page2); }
 
-void Text3_12Page3() {
-    if (!PrintPage(Page3)) return;
-    SigmaAt(744, 202, Page3Lines[1], BandShift(0, -3, -2, -1, -2));
-    SigmaAt(610, 409, Page3Lines[10], BandShift(0, -3, -2, -1, -2));
-}
+void Text3_12Page3() { PrintPage(Page3); }
 
 namespace {
 

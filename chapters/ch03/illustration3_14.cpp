@@ -134,15 +134,18 @@ const TextLine Page1Lines[] = {
 };
 // clang-format on
 const TextLine Page2Lines[] = {
-    {480, 30, "Для горизонтальной  прямой её пересе-"},
-    {449, 50, "чение с поверхностью конуса вращения по-"},
-    {448, 70, "лучаем  сразу  на  плоскости  П  ."},
-    {482, 90, "Фронтальные проекции точек  пересече-"},
-    {450, 110, "ния  получаем  линиями  связи."},
-    {478, 140, "Видимость прямой на плоскостях проек-"},
-    {448, 160, "ций зависит от того, представляет ли собой"},
+    {480, 30, "Для горизонтальной  прямой её пересе-"},    {449, 50, "чение с поверхностью конуса вращения по-"},
+    {482, 90, "Фронтальные проекции точек  пересече-"},    {450, 110, "ния  получаем  линиями  связи."},
+    {478, 140, "Видимость прямой на плоскостях проек-"},   {448, 160, "ций зависит от того, представляет ли собой"},
     {450, 180, "конус твёрдое тело или тонкую оболочку."},
 };
+// The plane's П with its index after it and the full stop after the index.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {448, 448, 70, BlackText, {{RunFont::Body, 0, "лучаем  сразу  на  плоскости  П"},
+                               {SetFont(FixedHeight(14), Times, Regular), 1, "1", 10}, {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 const TextLine Page3Lines[] = {
     {480, 30, "Для горизонтальной (или фронтальной)"},
     {450, 50, "прямой её пересечение с поверхностью сфе-"},
@@ -163,7 +166,8 @@ const PageDescription Page2 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .shift = PageShift,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("3.14", Page2);
 const PageDescription Page3 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
@@ -176,16 +180,7 @@ MORLIN_PAGE("3.14", Page3);
 
 void Text3_14Page1() { PrintPage(Page1); }
 
-void Text3_14Page2() {
-    if (!PrintPage(Page2)) return;
-    // The subscript of the plane letter П in the third line, a design unit
-    // after the letter's ink: its fixed place (design x 690 and the band
-    // shifts) stands up to 13 units clear of the letter in this face.
-    const double fit = ScaleX < TextScaleY ? ScaleX : TextScaleY;
-    const TextLine& line = Page2Lines[2];
-    PieceAfterText({TextFontHeight, Times, Regular}, Trunc(line.x * ScaleX + Page2.shift.Pixels()), line.text, "П",
-                   {Trunc(14 * fit), Times, Regular}, "1", Trunc(80 * ScaleY), 1);
-}
+void Text3_14Page2() { PrintPage(Page2); }
 
 void Text3_14Page3() { PrintPage(Page3); }
 
