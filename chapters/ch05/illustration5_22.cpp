@@ -104,11 +104,6 @@ const TextLine Page2Lines[] = {
     {530, 230, "Чтобы  найти  угол  между"},         {507, 250, "перпендикулярами  в  истинную"},
     {507, 310, "вращением  переводим  его  в  по-"}, {529, 350, "Остальное  ясно  из  чертежа."},
 };
-// clang-format off
-const TextPiece Page2Names[] = {{507, 600, 207, "min"}};
-// clang-format on
-const TextPiece Page2Signs[] = {{507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
-const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
 // clang-format off
@@ -132,6 +127,12 @@ const SetLine Page2SetLines[] = {
     {507, 507, 290, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "MN"},
                                 {RunFont::Body, 10, "-  фронталь,  и"}}},
     {507, 507, 330, BlackText, {{RunFont::Body, 0, "ложение  уровня  вокруг"}, {Name, 10, "MN."}}},
+    // The angle as the least of β and its supplement: each term follows
+    // the ink before it, the degree ring after "180" and the minus sign
+    // a blank clear of the ring.
+    {507, 565, 206, BlackText, {{Sign, 0, "a  ="}, {Name, 8, "min", 1}, {RunFont::Body, 1, "(", 1},
+                                {Sign, 1, "b", 1}, {RunFont::Body, 1, ", 180", 1}, DegreeRing(4, 7),
+                                {Sign, 13, "- b", 1}, {RunFont::Body, 1, ") .", 1}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};
@@ -146,24 +147,7 @@ void Text5_22Page1() {
     DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
 }
 
-void Text5_22Page2() {
-    if (!PrintPage(Page2)) return;
-    PrintPieces(Page2Names, ScaledFontHeight(21), Times, Italic, 0);
-    PrintPieces(Page2Signs, ScaledFontHeight(21), Symbol, Regular, 0);
-    PrintPieces(Page2Formula, PageBody.Pixels(), Times, Regular, 0);
-    // The closing bracket follows the ink of the last β.
-    const PageFont sign = {ScaledFontHeight(21), Symbol, Regular};
-    const InkSpan beta = TextInk(sign, Trunc(PageX(507, 700)), "- b");
-    PrintPiece({PageBody.Pixels(), Times, Regular}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
-    // The degree sign right after the ink of "180".
-    const double r = 3 * ScaleY;
-    SelectFont(0, PageBody.Pixels(), Times, Regular);
-    const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
-    ReleaseFont();
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    PageDegreeRing({PageBody.Pixels(), Times, Regular}, Sy(Page2Formula[1].y), ringX, Sy(213), r);
-}
+void Text5_22Page2() { PrintPage(Page2); }
 
 namespace {
 

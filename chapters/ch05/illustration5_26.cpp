@@ -41,7 +41,7 @@ const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
     {500, 60, "Построить  вторую  проекцию"},
     {435, 83, "равностороннего  треугольника  ABC,"},
-    {435, 106, "| A'' B'' | = | A'' C '' | ."},
+    {435, 106, "| A'' B'' | = | A'' C'' | ."},
 };
 
 // The rows of the solution: the words at their own x, the names, the Π
@@ -50,11 +50,8 @@ const TextLine Page1Lines[] = {
 // first one a word space after the heading.
 const TextPiece Page2Lines[] = {
     {435, 435, 157, "абсциссы  вершин  B  и  C  равны"},
-    {435, 435, 180, "("},
     {435, 435, 295, "и  получим  его  натуральный  вид."},
 };
-const TextPiece Page2Formula[] = {{435, 458, 180, "x   = x"}};
-const TextPiece Page2FormulaSubs[] = {{435, 468, 189, "B"}, {435, 509, 189, "C"}};
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr SetFont Pi = SetFont(FixedHeight(23), Symbol, Regular);
 constexpr SetFont PiIndex = SetFont(FixedHeight(16), Times, Regular);
@@ -62,14 +59,18 @@ constexpr SetFont Formula = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont FormulaIndex = SetFont(FixedHeight(16), Times, Italic);
 // The rows are set with two blanks between words: so are the signs.
 constexpr double WordGap = 9, TriangleSignGap = 8, TriangleSignSize = 12, AfterTriangleSign = 7;
+// An equals sign of a formula stands a blank from its terms.
+constexpr double FormulaSpace = 5;
 constexpr SetRun Triangle = SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15, BlackText);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {435, 435, 134, BlackText, {{Words, 0, "Решение:", 1, BlueText}, Triangle,
                                 {Words, AfterTriangleSign, "ABC  равнобедренный,  а"}}},
-    {435, 526, 180, BlackText, {{Words, 0, "),  и  плоскость"}, Triangle, {Words, AfterTriangleSign, "ABC"}}},
+    {435, 435, 180, BlackText, {{Words, 0, "("}, {Formula, 1, "x"}, {FormulaIndex, 1, "B", 9},
+                                {Formula, FormulaSpace, "= x"}, {FormulaIndex, 1, "C", 9},
+                                {Words, 1, "),  и  плоскость"}, Triangle, {Words, AfterTriangleSign, "ABC"}}},
     {435, 435, 203, BlackText, {{Words, 0, "перпендикулярна  к"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "3", 7},
-                                {Words, 4, ".  Высота  AD"}}},
+                                {Words, 1, ".  Высота  AD"}}},
     {435, 435, 226, BlackText, {{Words, 0, "на  плоскость"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "2", 7},
                                 {Words, WordGap, "видна  без  искажения."}}},
     {455, 455, 249, BlackText, {{Words, 0, "Повернём"}, Triangle, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
@@ -134,8 +135,6 @@ void Text5_26Page2() {
     if (!PrintPage(Page2)) return;
     SelectTextColour(BlackText);
     PrintPieces(Page2Lines, TextFontHeight, Times, Regular, 0);
-    PrintPieces(Page2Formula, ScaledFontHeight(21), Times, Italic, 0);
-    PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), Times, Italic, 0);
 }
 
 void Text5_26Page3() {

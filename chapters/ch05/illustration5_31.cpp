@@ -37,8 +37,18 @@ const TextLine Page1Lines[] = {
     {480, 43, "плоскость  под  заданными  углами"},
     {480, 66, "к  плоскостям  проекций:"},
 };
-const char* const Page1Angle1 = "(AB,      ) ,";
-const char* const Page1Angle2 = "(AB,      ) .";
+// α = ∠(AB, Π₁) ,  β = ∠(AB, Π₂) . : each term after the ink before it,
+// the Π's index after the Π and the bracket after the index.
+constexpr SetFont AngleSign = SetFont(FixedHeight(22), Symbol, Regular);
+constexpr SetFont AngleIndex = SetFont(FixedHeight(16), Times, Regular);
+// clang-format off
+const SetLine Page1Angles[] = {
+    {480, 500, 94, BlackText, {{AngleSign, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5},
+                               {AngleIndex, 1, "1", 7}, {RunFont::Body, 1, ") ,"}, {AngleSign, 7, "b = Р", -2},
+                               {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5}, {AngleIndex, 1, "2", 7},
+                               {RunFont::Body, 1, ") ."}}},
+};
+// clang-format on
 
 const TextPiece Page2Lines[] = {
     {430, 430, 130, "Перпендикуляр  n  к  искомой  плоскости"},
@@ -67,13 +77,13 @@ double ClearOfInk(const PageFont& font, const char* text, double x, double after
 }
 double InkRight(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
 
-// The task: the heading in blue, the lines in black; the angles follow,
-// each clear of the one before (Text5_31Page1).
+// The task: the heading in blue, the lines and the angles in black.
 const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page1Angles};
 MORLIN_PAGE("5.31", Page1);
 // The normal's angles follow the lines, each clear of the piece before
 // (Text5_31Page2).
@@ -87,28 +97,7 @@ MORLIN_PAGE("5.31", Page2);
 
 }  // namespace
 
-void Text5_31Page1() {
-    if (!PrintPage(Page1)) return;
-    const int body = PageBodyFont(Page1).height;
-    const PageFont text = {body, Times, Regular};
-    const PageFont sign = {ScaledFontHeight(22), Symbol, Regular};
-    const PageFont sub = {ScaledFontHeight(16), Times, Regular};
-    // α = ∠(AB, Π1) ,  β = ∠(AB, Π2) . : each piece at its own x, or just
-    // clear of the one before; the Π stands in the blanks of its bracket.
-    const double a = DevX(500);
-    PrintPiece(sign, a, DevY(92), "a = Р");
-    const double p1 = ClearOfInk(text, Page1Angle1, DevX(550), InkRight(sign, a, "a = Р"));
-    PrintPiece(text, p1, DevY(94), Page1Angle1);
-    const double b = ClearOfInk(sign, "b = Р", DevX(650), InkRight(text, p1, Page1Angle1));
-    PrintPiece(sign, b, DevY(92), "b = Р");
-    const double p2 = ClearOfInk(text, Page1Angle2, DevX(700), InkRight(sign, b, "b = Р"));
-    PrintPiece(text, p2, DevY(94), Page1Angle2);
-    const double pi1 = Trunc(p1 + 40 * ScaleX), pi2 = Trunc(p2 + 40 * ScaleX);
-    PrintPiece(sign, pi1, DevY(89), "Х");
-    PrintPiece(sign, pi2, DevY(89), "Х");
-    PieceAfterText(sign, pi1, "Х", "Х", sub, "1", DevY(101), 1);
-    PieceAfterText(sign, pi2, "Х", "Х", sub, "2", DevY(101), 1);
-}
+void Text5_31Page1() { PrintPage(Page1); }
 
 void Text5_31Page2() {
     if (!PrintPage(Page2)) return;

@@ -197,10 +197,14 @@ const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
 const TextLine Page1Lines[] = {
     {525, 30, "Восстановить  проекции"},
     {460, 50, "окружности,  которая  принадле-"},
-    {460, 70, "жит плоскости"},
-    {605, 70, ",  заданной  следами."},
 };
-const TextLine Page1Sign[] = {{587, 68, "S"}};
+// The plane's Σ follows the words before it, the comma its ink.
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {460, 460, 70, BlackText, {{RunFont::Body, 0, "жит плоскости"}, {SetFont(FixedHeight(23), Symbol, Regular), 5, "S", -2},
+                               {RunFont::Body, 1, ",  заданной  следами."}}},
+};
+// clang-format on
 
 const TextLine Page2Heading[] = {{460, 98, "Решение:"}, {465, 118, "1)"}};
 const TextLine Page2Lines[] = {
@@ -224,13 +228,13 @@ const TextLine Page3Lines[] = {
 // The heading pieces in blue, then the rows in black.
 constexpr COLORREF HeadingBlue = BlueText;
 
-const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines},
-                               {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = Symbol}};
+const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
