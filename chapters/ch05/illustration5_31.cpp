@@ -144,7 +144,7 @@ void Text5_31Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.31  Построить  направленную  плоскость");
     OriginY = 280 * ScaleY;
     StoreAxisPoint(A, 150, 160, 170);
@@ -154,7 +154,7 @@ void Step0() {
     Text5_31Page1();
 }
 
-void Step1() {
+void SegmentsAtAlpha1AndBeta1() {
     const double slopeAlpha1 = -std::tan(Radians(45));
     const double slopeBeta1 = std::tan(Radians(30));
     const double lengthD = 110 * ScaleY;
@@ -180,14 +180,14 @@ void Step1() {
     Text5_31Page2();
 }
 
-void Step2() {
+void FrontLengthOfNormal() {
     FrontLength = tx[A] - tx[HorizontalEnd];
     Line(EmeraldPen, tx[HorizontalEnd], ty[HorizontalEnd], tx[HorizontalEnd], tz[A]);
     Select(ThinPen(Red));
     EllipseOutline({tx[A], tz[A]}, FrontLength);
 }
 
-void Step3() {
+void FrontOfNormalEnd() {
     const Crossings oneCrossings = IntersectLineCircle({tx[A], tz[A]}, FrontLength, {tx[FrontalEnd], tz[FrontalEnd]},
                                                        0);
     tx[One] = oneCrossings.a.x;
@@ -197,14 +197,14 @@ void Step3() {
     front.Labels(16, Times, Regular, {{One, -17, 3, "1''"}});
 }
 
-void Step4() {
+void PlanOfNormalEnd() {
     Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Labels(16, Times, Regular, {{One, -15, -17, "1'"}});
 }
 
-void Step5() {
+void NormalN() {
     tx[NLeaderFront] = 0.3 * tx[A] + 0.7 * tx[One];
     tz[NLeaderFront] = 0.3 * tz[A] + 0.7 * tz[One];
     tx[NLeaderPlan] = 0.25 * tx[A] + 0.75 * tx[One];
@@ -223,7 +223,7 @@ void Step5() {
            {{tx[NLeaderFront], tz[NLeaderFront], -45, -70, "n''"}, {tx[NLeaderPlan], ty[NLeaderPlan], -68, 30, "n'"}});
 }
 
-void Step6() {
+void FrontalF() {
     const double slopeNFront = front.Slope(A, One);
     SlopeNPlan = plan.Slope(A, One);
     tx[B] = tx[A] + 140 * ScaleX;
@@ -237,7 +237,7 @@ void Step6() {
     Labels(20, Times, Italic, {{tx[B], tz[B], -40, -57, "f ''"}, {tx[B], ty[A], -50, 3, "f '"}});
 }
 
-void Step7() {
+void HorizontalH() {
     RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNPlan, 14 * ScaleY), Sy(2));
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);
@@ -245,7 +245,7 @@ void Step7() {
     Labels(20, Times, Italic, {{tx[C], ty[C], -70, 35, "h'"}, {tx[C], tz[A], -50, -22, "h''"}});
 }
 
-void Step8() {
+void Answer() {
     // The plane's triangle A, B, C in the front view, then in the plan.
     const POINT corners[6] = {{Trunc(tx[A]), Trunc(tz[A])}, {Trunc(tx[B]), Trunc(tz[B])}, {Trunc(tx[C]), Trunc(tz[A])},
                               {Trunc(tx[A]), Trunc(ty[A])}, {Trunc(tx[C]), Trunc(ty[C])}, {Trunc(tx[B]), Trunc(ty[A])}};
@@ -272,7 +272,15 @@ void Step8() {
     Text5_31Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,
+                             SegmentsAtAlpha1AndBeta1,
+                             FrontLengthOfNormal,
+                             FrontOfNormalEnd,
+                             PlanOfNormalEnd,
+                             NormalN,
+                             FrontalF,
+                             HorizontalH,
+                             Answer};
 
 }  // namespace
 
