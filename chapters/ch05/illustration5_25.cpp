@@ -224,7 +224,7 @@ void Text5_25Page4() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     OriginY = Sy(260);
     GivenLength = 160 * ScaleX;
@@ -258,7 +258,7 @@ void Step0() {
     Text5_25Page1();
 }
 
-void Step1() {
+void SegmentsAtAlphaAndBeta() {
     const Crossings ends = PointsAlong({tx[A], ty[A]}, SlopeBeta, GivenLength);
     tx[B1] = ends.b.x;
     ty[B1] = ends.a.y;
@@ -298,7 +298,7 @@ void Step1() {
     Text5_25Page2();
 }
 
-void Step2() {
+void PathOfB1() {
     const double radiusB1 = tx[A] - tx[B1];
     Select(ThinPen(DarkBlue));
     EllipseOutline({tx[A], tz[A]}, std::fabs(radiusB1));
@@ -306,14 +306,14 @@ void Step2() {
     Text5_25Page3();
 }
 
-void Step3() {
+void PathOfB2() {
     RadiusB2 = tx[A] - tx[B2];
     Select(ThinPen(Red));
     EllipseOutline({tx[A], ty[A]}, std::fabs(RadiusB2));
     DrawLine(tx[B2], tz[B2], tx[A] + RadiusB2, tz[B2]);
 }
 
-void Step4() {
+void EndsWherePathsMeet() {
     const Crossings endCrossings = IntersectLineCircle({tx[A], ty[A]}, RadiusB2, {tx[B1], ty[B1]}, 0);
     tx[EndTwo] = endCrossings.a.x;
     tx[EndOne] = endCrossings.b.x;
@@ -335,7 +335,7 @@ void Step4() {
     Text5_25Page4();
 }
 
-void Step5() {
+void FirstTwoSolutions() {
     LinesM();
     Select(ColorBrush(White));
     for (int i = EndTwo; i <= EndOne; ++i) {
@@ -347,7 +347,7 @@ void Step5() {
     LineLabels();
 }
 
-void Step6() {
+void FourSolutions() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     ProjectionAxis(Sx(400));
     LinesM();
@@ -371,7 +371,8 @@ void Step6() {
             {tx[EndOne], ty[B1], -24, -10, "B'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {
+    Given, SegmentsAtAlphaAndBeta, PathOfB1, PathOfB2, EndsWherePathsMeet, FirstTwoSolutions, FourSolutions};
 
 }  // namespace
 
