@@ -198,7 +198,7 @@ void Text3_12Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     StartPyramid();
     FillFaces();
     ProjectionAxis(450 * ScaleX, AxisPen);
@@ -212,13 +212,13 @@ void Step0() {
     Text3_12Page1();
 }
 
-void Step1() {
+void ProjectingPlaneThroughSA() {
     ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * HorizontalTraceSlope;
     Path(ThickPen(Teal), {{tx[S], tz[S]}, {tx[A], OriginY}, {tx[A], 530 * ScaleY}});
     Text3_12Page2();
 }
 
-void Step2() {
+void PlaneTracesMeetSA() {
     Select(PointPen);
     Select(ColorBrush(Red));
     MarkLow(tx[P1], tz[P1]);
@@ -226,7 +226,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
 }
 
-void Step3() {
+void PlanOfPointOne() {
     Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
     Select(PointPen);
     Dot(tx[P1], OriginY);
@@ -234,7 +234,7 @@ void Step3() {
     Labels(16, Times, Regular, {{tx[P1], OriginY, -15, -17, "1'"}});
 }
 
-void Step4() {
+void PlanOfK() {
     const double line2Plan = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
     const double saPlan = (ty[S] - ty[A]) / (tx[S] - tx[A]);
     const Pt kPlan = IntersectLines({tx[A], ty[P2]}, line2Plan, {tx[A], ty[A]}, saPlan);
@@ -253,7 +253,7 @@ void Step4() {
     Labels(18, Times, Italic, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
 }
 
-void Step5() {
+void FrontOfK() {
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
     Path(AxisPen,
          {{tx[K], tz[K]}, {tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY}, {tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY}});
@@ -264,12 +264,12 @@ void Step5() {
     Text3_12Page3();
 }
 
-void Step6() {
+void ProjectingPlaneThroughApex() {
     tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
     Path(ThickPen(Teal), {{tx[S], tz[S]}, {tx[P34], OriginY}, {tx[P34], 530 * ScaleY}});
 }
 
-void Step7() {
+void FacesAndPlaneCutInPlan() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P34] = ty[A] + (tx[P34] - tx[A]) * abPlan;
@@ -288,7 +288,7 @@ void Step7() {
            {{tx[P34], ty[P34], -18, -5, "4'"}, {tx[P34], tz[P34], -15, -15, "3'"}, {tx[P34], ty[P6], -18, -6, "5'"}});
 }
 
-void Step8() {
+void SectionLinesOfFaces() {
     Select(ThickPen(Teal));
     DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
     DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
@@ -298,13 +298,13 @@ void Step8() {
     MarkLow(tx[P34], tz[P34]);
 }
 
-void Step9() {
+void FrontOfPointSix() {
     Select(PointPen);
     Dot(tx[P6], tz[P6]);
     Labels(16, Times, Regular, {{tx[P6], tz[P6], 9, -6, "6''"}});
 }
 
-void Step10() {
+void PlanOfPointSix() {
     Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
     Select(PointPen);
     Dot(tx[P6], OriginY);
@@ -312,7 +312,7 @@ void Step10() {
     Labels(16, Times, Regular, {{tx[P6], OriginY, 7, 3, "6 '"}});
 }
 
-void Step11() {
+void PointsSevenAndEight() {
     const double line6Plan = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
     const double line34Plan = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
     const double line34Back = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
@@ -331,7 +331,7 @@ void Step11() {
     Labels(16, Times, Regular, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
 }
 
-void Step12() {
+void PlanOfLAndM() {
     const double scPlan = Slope(tx[S], ty[S], tx[C], ty[C]);
     const double sbPlan = Slope(tx[S], ty[S], tx[B], ty[B]);
     const double line8Plan = Slope(tx[K], ty[K], tx[P8], ty[P8]);
@@ -356,7 +356,7 @@ void Step12() {
     Labels(18, Times, Italic, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
 }
 
-void Step13() {
+void SectionSideLM() {
     Select(ContourPen);
     HorizontalSegment(L, M);
     Select(SoughtPen);
@@ -364,7 +364,7 @@ void Step13() {
     Dot(tx[M], ty[M]);
 }
 
-void Step14() {
+void FrontOfLAndM() {
     const double scFront = Slope(tx[S], tz[S], tx[C], OriginY);
     const double sbFront = Slope(tx[S], tz[S], tx[B], OriginY);
     tz[L] = tz[S] + (tx[L] - tx[S]) * scFront;
@@ -380,7 +380,7 @@ void Step14() {
     Labels(18, Times, Italic, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
 }
 
-void Step15() {
+void SectionInFront() {
     Select(ContourPen);
     FrontalSegment(K, M);
     FrontalSegment(M, L);
@@ -392,7 +392,7 @@ void Step15() {
     Dot(tx[K], tz[K]);
 }
 
-void Step16() {
+void CutPyramid() {
     Select(ThinErasePen);
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
@@ -434,8 +434,8 @@ void Step16() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, nullptr, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, ProjectingPlaneThroughSA, PlaneTracesMeetSA, PlanOfPointOne, PlanOfK, FrontOfK, ProjectingPlaneThroughApex, FacesAndPlaneCutInPlan, SectionLinesOfFaces, FrontOfPointSix, PlanOfPointSix,
+                              PointsSevenAndEight, PlanOfLAndM, SectionSideLM, FrontOfLAndM, SectionInFront, CutPyramid, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 
