@@ -79,8 +79,8 @@ TEST(Colour3_12, LabelsAfterTheHiddenFirstPageAreBlack) {
 
 }  // namespace
 
-// 3.12, page 2: the Σ set into "с плоскостью    , поместив ребро" stands
-// in the blanks before the comma, with white between the two.
+// 3.12, page 2: the Σ set after "с плоскостью" stands just before the
+// comma that follows it, with white between the two.
 TEST_P(PageWidths3c, SigmaStandsClearOfTheComma) {
     bt::Options options;
     options.width = GetParam().width;

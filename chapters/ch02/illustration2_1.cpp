@@ -54,7 +54,7 @@ void Card2_1() {
 
 namespace {
 
-void Step0() {
+void FirstProblem() {
     using namespace ProjectingLineScene;
     SetCaption("    2.1  Задачи  о  трех  прямых");
     OriginY = 250 * ScaleY;
@@ -82,7 +82,7 @@ void Step0() {
     Text2_1Page1();
 }
 
-void Step1() {
+void PlanOfLineA() {
     using namespace ProjectingLineScene;
     Select(LinePen);
     DrawLine(tx[A], ty[A], tx[M], ty[M]);
@@ -90,7 +90,7 @@ void Step1() {
     Text2_1Page2();
 }
 
-void Step2() {
+void PointOneOnN() {
     using namespace ProjectingLineScene;
     const double nPlan = (ty[NEnd] - ty[NStart]) / (tx[NEnd] - tx[NStart]);
     SlopeOfNFront = (tz[NEnd] - tz[NStart]) / (tx[NEnd] - tx[NStart]);
@@ -102,7 +102,7 @@ void Step2() {
     Labels(16, Regular, {{tx[AOnN], ty[AOnN], 8, -21, "1'"}});
 }
 
-void Step3() {
+void FrontOfPointOne() {
     using namespace ProjectingLineScene;
     tz[AOnN] = tz[NStart] + (tx[AOnN] - tx[NStart]) * SlopeOfNFront;
     Select(ThickLinkPen);
@@ -113,7 +113,7 @@ void Step3() {
     Labels(16, Regular, {{tx[AOnN], tz[AOnN], -2, -21, "1''"}});
 }
 
-void Step4() {
+void FrontOfLineA() {
     using namespace ProjectingLineScene;
     const double hFront = (tz[AOnN] - tz[A]) / (tx[AOnN] - tx[A]);
     tx[AOnM] = tx[M];
@@ -126,7 +126,7 @@ void Step4() {
     Labels(22, Italic, {{tx[AOnM], tz[AOnM], 75, -15, "a''"}});
 }
 
-void Step5() {
+void SecondProblem() {
     using namespace HorizontalScene;
     StoreDesignPoint(A, 240, 0, 150);
     StoreDesignPoint(MStart, 70, 350, 200);
@@ -151,7 +151,7 @@ void Step5() {
     Text2_1Page3();
 }
 
-void Step6() {
+void FrontOfHorizontal() {
     using namespace HorizontalScene;
     tx[HStart] = 20 * ScaleX;
     tx[HEnd] = 450 * ScaleX;
@@ -161,7 +161,7 @@ void Step6() {
     Text2_1Page4();
 }
 
-void Step7() {
+void HorizontalMeetsMAndN() {
     using namespace HorizontalScene;
     const double mFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
     const double mPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
@@ -178,7 +178,7 @@ void Step7() {
     Labels(16, Regular, {{tx[HOnM], tz[HOnM], -9, -18, "1''"}, {tx[HOnN], tz[HOnN], 4, -18, "2''"}});
 }
 
-void Step8() {
+void PlansOfMeetingPoints() {
     using namespace HorizontalScene;
     Select(ThickLinkPen);
     DrawLine(tx[HOnM], tz[HOnM], tx[HOnM], ty[HOnM]);
@@ -190,7 +190,7 @@ void Step8() {
     Labels(16, Regular, {{tx[HOnM], ty[HOnM], -12, 6, "1'"}, {tx[HOnN], ty[HOnN], -12, 6, "2'"}});
 }
 
-void Step9() {
+void PlanOfHorizontal() {
     using namespace HorizontalScene;
     HorizontalPlanSlope = (ty[HOnN] - ty[HOnM]) / (tx[HOnN] - tx[HOnM]);
     ty[HStart] = ty[HOnM] + (tx[HStart] - tx[HOnM]) * HorizontalPlanSlope;
@@ -202,7 +202,7 @@ void Step9() {
     Labels(22, Italic, {{tx[HStart], ty[HStart], 25, -32, "h'"}});
 }
 
-void Step10() {
+void PlanOfA() {
     using namespace HorizontalScene;
     ty[A] = ty[HOnM] + (tx[A] - tx[HOnM]) * HorizontalPlanSlope;
     Select(LinkPen);
@@ -211,7 +211,9 @@ void Step10() {
     Labels(22, Italic, {{tx[A], ty[A], -5, 5, "A'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {
+    FirstProblem,      PlanOfLineA,          PointOneOnN,          FrontOfPointOne,  FrontOfLineA, SecondProblem,
+    FrontOfHorizontal, HorizontalMeetsMAndN, PlansOfMeetingPoints, PlanOfHorizontal, PlanOfA};
 
 }  // namespace
 

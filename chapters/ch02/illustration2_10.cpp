@@ -146,7 +146,7 @@ void Card2_10() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    2.10  Задача:  построить  следы  плоскости");
     OriginY = 240 * (double)ScaleY;
     OriginX = 410 * (double)ScaleX;
@@ -159,7 +159,7 @@ void Step0() {
     Text2_10Page1();
 }
 
-void Step1() {
+void DiagonalMeetsPlanFront() {
     DiagonalFrontSlope = (tz[C] - tz[A]) / (tx[C] - tx[A]);
     DiagonalPlanSlope = (ty[C] - ty[A]) / (tx[C] - tx[A]);
     tz[HTracePoint] = OriginY;
@@ -174,7 +174,7 @@ void Step1() {
     Text2_10Page2();
 }
 
-void Step2() {
+void PointOneInPlan() {
     Select(ThinPen(Green));
     TwoViewLink(HTracePoint);
     Select(Diagonal1Pen);
@@ -186,14 +186,14 @@ void Step2() {
     NumberLabel(tx[HTracePoint], ty[HTracePoint], -4, 4, "1'");
 }
 
-void Step3() {
+void HorizontalTrace() {
     DrawHorizontalTrace();
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], ty[HTracePoint]}});
     SelectTextColour(BlackText);
     LabelHorizontalTrace();
 }
 
-void Step4() {
+void DiagonalMeetsFrontInPlan() {
     ty[FTracePoint] = OriginY;
     tx[FTracePoint] = tx[A] + (OriginY - ty[A]) / DiagonalPlanSlope;
     tz[FTracePoint] = tz[A] + (tx[FTracePoint] - tx[A]) * DiagonalFrontSlope;
@@ -204,7 +204,7 @@ void Step4() {
     NumberLabel(tx[FTracePoint], ty[FTracePoint], 0, 4, "2'");
 }
 
-void Step5() {
+void PointTwoInFront() {
     Select(ThinPen(Green));
     TwoViewLink(FTracePoint);
     Select(Diagonal2Pen);
@@ -215,14 +215,14 @@ void Step5() {
     NumberLabel(tx[FTracePoint], tz[FTracePoint], -4, -20, "2''");
 }
 
-void Step6() {
+void FrontalTrace() {
     DrawFrontalTrace();
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], tz[FTracePoint]}});
     SelectTextColour(BlackText);
     LabelFrontalTrace();
 }
 
-void Step7() {
+void Traces() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, DevX(390), ScreenHeight);
@@ -236,7 +236,9 @@ void Step7() {
     LabelHorizontalTrace();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {
+    Given,           DiagonalMeetsPlanFront, PointOneInPlan, HorizontalTrace, DiagonalMeetsFrontInPlan,
+    PointTwoInFront, FrontalTrace,           Traces};
 
 }  // namespace
 

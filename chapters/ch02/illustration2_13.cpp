@@ -113,7 +113,7 @@ void Card2_13() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    2.13  Проецирующая  прямая");
     OriginY = 260 * Sy();
     StoreViewPoint(M, 200, 420, 25);
@@ -131,18 +131,18 @@ void Step0() {
     Text2_13Page1();
 }
 
-void Step1() {
+void PlanOfM() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
     LabelMH();
 }
 
-void Step2() {
+void FrontalInPlan() {
     FrontalF();
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
     LabelFH();
 }
 
-void Step3() {
+void FrontalMeetsEdgesInPlan() {
     const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     const double cbPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
     SlopeOfABFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
@@ -153,7 +153,7 @@ void Step3() {
     LabelsH12();
 }
 
-void Step4() {
+void LinksToEdges() {
     tz[P1] = tz[B] + (tx[P1] - tx[B]) * SlopeOfABFront;
     tz[P2] = tz[B] + (tx[P2] - tx[B]) * SlopeOfCBFront;
     Select(LinkPen);
@@ -163,20 +163,20 @@ void Step4() {
     LabelsF12();
 }
 
-void Step5() {
+void FrontalInFront() {
     FrontalFF();
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}});
     LabelFF();
 }
 
-void Step6() {
+void FrontOfM() {
     const double frontalFront = (tz[P2] - tz[P1]) / (tx[P2] - tx[P1]);
     tz[MFront] = tz[P1] + (tx[M] - tx[P1]) * frontalFront;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[MFront]}});
     LabelMF();
 }
 
-void Step7() {
+void VisibilityOfM() {
     tz[MOnAB] = tz[P1] + (tx[M] - tx[P1]) * SlopeOfABFront;
     DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     TriangleFigure();
@@ -198,7 +198,7 @@ void Step7() {
     LabelMF();
 }
 
-void Step8() {
+void Answer() {
     DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
     TriangleFigure();
     LineWithVisibility();
@@ -212,7 +212,9 @@ void Step8() {
     LabelMF();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,        PlanOfM,        FrontalInPlan, FrontalMeetsEdgesInPlan,
+                             LinksToEdges, FrontalInFront, FrontOfM,      VisibilityOfM,
+                             Answer};
 
 }  // namespace
 

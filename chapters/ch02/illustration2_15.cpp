@@ -100,7 +100,7 @@ void Card2_15() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    2.15  Неплоский  отсек");
     SelectTextColour(BlackText);
     OriginY = 280 * Sy();
@@ -114,7 +114,7 @@ void Step0() {
     Text2_15Page1(1);
 }
 
-void Step1() {
+void LinesADAndBC() {
     const double adPlan = (ty[D] - ty[A]) / (tx[D] - tx[A]);
     const double bcPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
     const Pt crossingPlan = IntersectLines({tx[A], ty[A]}, adPlan, {tx[B], ty[B]}, bcPlan);
@@ -128,12 +128,12 @@ void Step1() {
     DrawMarks();
 }
 
-void Step2() {
+void CompetingLink() {
     Select(ThickLinkPen);
     DrawLine(tx[Crossing], ty[Crossing], tx[Crossing], tz[C]);
 }
 
-void Step3() {
+void NonPlanarPatch() {
     ClearScreen();
     ProjectionAxis(380 * Sx(), AxisPen);
     Select(LinePen);
@@ -145,7 +145,7 @@ void Step3() {
     Text2_15Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, nullptr};
+const StepRoutine Steps[] = {Given, LinesADAndBC, CompetingLink, NonPlanarPatch, nullptr};
 
 }  // namespace
 

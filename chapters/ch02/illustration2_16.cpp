@@ -443,8 +443,16 @@ const TextLine Page8Lines[] = {
     {450, 230, "при помощи какой-либо прямой ''связать''"},
     {450, 250, "точку  с  соответствующей гранью."},
     {475, 270, "На  рис. точка  N  построена  на грани"},
-    {450, 290, "CC  DD   при  помощи отрезка  EF."},
 };
+// The face's name CC₁DD₁, one word: each index after its letter, the
+// next letters after the index, the words a blank after it.
+constexpr SetFont PageIndex = SetFont(FixedHeight(15), Times, Regular);
+// clang-format off
+const SetLine Page8SetLines[] = {
+    {450, 450, 290, BlackText, {{RunFont::Body, 0, "CC"}, {PageIndex, 1, "1", 10}, {RunFont::Body, 1, "DD"},
+                                {PageIndex, 1, "1", 10}, {RunFont::Body, 5, "при  помощи отрезка  EF."}}},
+};
+// clang-format on
 // clang-format on
 const TextLine Page9Lines[] = {
     {410, 20, "Но заметим, что в ряде случаев двух проекций"},
@@ -471,46 +479,24 @@ const TextLine Page12Lines[] = {
     {438, 20, "Построим проекции тетраэдра со сквозным"},
     {426, 40, "призматическим вырезом,  который показан"},
     {426, 60, "во  фронтальной  проекции."},
-    {442, 90, "Точки  L ' и  L '  находим с помощью гори-"},
     {426, 110, "зонталей  на  гранях  SBC  и  SAC."},
-    {442, 130, "Точки  K ' и  K '  находим  с помощью пря-"},
-    {426, 150, "мой  SK  на грани  SBC  (и  SK  на  SAC)."},
     {442, 170, "Далее  используем то,  что  LM  и  KN  па-"},
     {426, 190, "раллельны  основанию  пирамиды,  а  KL  и"},
     {426, 210, "MN  -  профильные  прямые."},
     {442, 230, "Используем также симметрию построения."},
 };
-
-// A subscript "1" of a page at design (x, y) moved by s[band] * ScaleY,
-// set after the letter that ends the first headLen bytes of a line of the
-// page.  The text grows as its font height and not as the fixed place, so
-// the place is kept only while the digit's ink stays inside the gap from
-// one unit right of that letter's ink to one unit left of the next word
-// (a prime after the letter stands above the digit and does not count);
-// otherwise the digit moves the least way into that gap.
-void PageSubscript(double x, double y, const double (&s)[5], const TextLine& line, size_t headLen) {
-    const double shift = s[ScaleBand()] * Sy();
-    const std::string text = line.text;
-    const double lineX = DevX(line.x);
-    const PageFont body = {TextFontHeight, Times, Regular};
-    const double lo = TextInkN(body, lineX, line.text, headLen).right + Sx();
-    double hi = ScreenWidth;
-    const size_t restAt = text.find_first_not_of(" '", headLen);
-    if (restAt != std::string::npos) {
-        const InkSpan rest = TextInk(body, 0, text.c_str() + restAt);
-        hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - Sx();
-    }
-    const PageFont digit = {Trunc(15 * Sy()), Times, Regular};
-    PrintPiece(digit, FitPieceInto(digit, "1", x * Sx() + shift, lo, hi), y * Sy(), "1");
-}
-// The length of a line up to and including the n-th (from 1) occurrence of
-// a letter.
-size_t UpToLetter(const char* text, char letter, int n) {
-    const std::string t = text;
-    size_t at = std::string::npos;
-    for (int i = 0; i < n; ++i) at = t.find(letter, at == std::string::npos ? 0 : at + 1);
-    return at == std::string::npos ? 0 : at + 1;
-}
+// L'₁, K'₁ and SK₁: each index after its letter and primes, the words after
+// the index.
+// clang-format off
+const SetLine Page12SetLines[] = {
+    {442, 442, 90, BlackText, {{RunFont::Body, 0, "Точки  L' и  L'"}, {PageIndex, 1, "1", 10},
+                               {RunFont::Body, 5, "находим с помощью гори-"}}},
+    {442, 442, 130, BlackText, {{RunFont::Body, 0, "Точки  K' и  K'"}, {PageIndex, 1, "1", 10},
+                                {RunFont::Body, 5, "находим  с помощью пря-"}}},
+    {426, 426, 150, BlackText, {{RunFont::Body, 0, "мой  SK"}, {PageIndex, 1, "1", 10},
+                                {RunFont::Body, 5, "на грани  SBC  (и  SK  на  SAC)."}}},
+};
+// clang-format on
 
 // Page 1: the paragraph on surfaces, then the one on drawings; the one being
 // read in black (variant 1 the first, 2 the second), the other in grey; any
@@ -580,7 +566,8 @@ MORLIN_PAGE("2.16", Page11);
 const PageDescription Page12 = {.height = PageBody2,
                                 .colour = BlackText,
                                 .lines = Page12Lines,
-                                .setsTextFontHeight = true};
+                                .setsTextFontHeight = true,
+                                .setLines = Page12SetLines};
 MORLIN_PAGE("2.16", Page12);
 
 // Page 7 in black, or in grey (variant 2, the grey left selected).
@@ -598,7 +585,8 @@ MORLIN_PAGE("2.16", Page7Grey);
 const PageDescription Page8 = {.height = PageBody2,
                                .colour = BlackText,
                                .lines = Page8Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page8SetLines};
 MORLIN_PAGE("2.16", Page8);
 
 const PageDescription Page10 = {.height = PageBody2,
@@ -657,31 +645,13 @@ void Text2_16Page5() { PrintPage(Page5); }
 void Text2_16Page6() { PrintPage(Page6); }
 void Text2_16Page7(int variant) { PrintPage(variant == 1 ? Page7 : Page7Grey); }
 
-void Text2_16Page8() {
-    if (!PrintPage(Page8)) return;
-    static const double S1[5] = {0, 0, 0, 3, 0};
-    static const double S2[5] = {0, 0, 0, 4, 0};
-    // CC1 and DD1 after the second C and the second D of the last line.
-    const TextLine& last = Page8Lines[6];
-    PageSubscript(475, 300, S1, last, UpToLetter(last.text, 'C', 2));
-    PageSubscript(511, 300, S2, last, UpToLetter(last.text, 'D', 2));
-}
+void Text2_16Page8() { PrintPage(Page8); }
 
 void Text2_16Page9(int variant) { PrintPage(variant == 1 ? Page9 : Page9Grey); }
 void Text2_16Page10() { PrintPage(Page10); }
 void Text2_16Page11() { PrintPage(Page11); }
 
-void Text2_16Page12() {
-    if (!PrintPage(Page12)) return;
-    static const double S1[5] = {0, 0, 0, 3, -11};
-    static const double S2[5] = {0, 0, 0, 4, -9};
-    static const double S3[5] = {0, 0, 0, 3, -3};
-    // L'1 and K'1 after the second L and K of their lines, SK1 after the
-    // first K of its line.
-    PageSubscript(559, 100, S1, Page12Lines[3], UpToLetter(Page12Lines[3].text, 'L', 2));
-    PageSubscript(561, 140, S2, Page12Lines[5], UpToLetter(Page12Lines[5].text, 'K', 2));
-    PageSubscript(490, 160, S3, Page12Lines[6], UpToLetter(Page12Lines[6].text, 'K', 1));
-}
+void Text2_16Page12() { PrintPage(Page12); }
 
 void Card2_16() {
     if (!CardShown(16)) return;

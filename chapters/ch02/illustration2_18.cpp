@@ -49,13 +49,13 @@ constexpr StatementPiece Q1Row4[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row5[] = {
-    {100, 0, Plain, "Если"}, {230, 0, Plain, ",  то"}, {157, 0, Italic, "a  | |  b"},
-    {280, 0, Italic, "a"}, {333, 0, Italic, "b"}};
+    {100, 0, Plain, "Если"}, {157, 0, Italic, "a  | |  b"}, {200, 0, Plain, ",  то", true},
+    {270, 0, Italic, "a"}, {323, 0, Italic, "b"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row6[] = {
-    {100, 0, Plain, "Если"}, {230, 0, Plain, ",  то"}, {157, 0, Italic, "AB"}, {213, 0, Italic, "h"},
-    {281, 0, Italic, "| A'B' | = | AB |"}, {190, -3, Sign, "М"}};
+    {100, 0, Plain, "Если"}, {157, 0, Italic, "AB"}, {213, 0, Italic, "h"}, {200, 0, Plain, ",  то", true},
+    {274, 0, Italic, "| A'B' | = | AB |"}, {190, -3, Sign, "М"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row7[] = {
@@ -76,15 +76,15 @@ constexpr StatementPiece Q2Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row4[] = {
-    {100, 0, Plain, "Если"}, {350, 0, Plain, ",  то"}, {160, 0, Italic, "f"}, {213, 0, Italic, "| | h"},
-    {294, 0, Italic, "| | OX"}, {179, -3, Sign, "(S)"}, {260, -3, Sign, "(S)"}, {399, -3, Sign, "S  ^  P"},
-    {170, 12, SubZero, "0"}, {251, 12, SubZero, "0"}, {471, 12, SubLast, "3"}};
+    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {179, -3, Sign, "(S)"}, {213, 0, Italic, "| | h"},
+    {240, 12, Sub, "0", true}, {260, -3, Sign, "(S)"}, {294, 0, Italic, "| | OX"}, {340, 0, Plain, ",  то", true},
+    {399, -3, Sign, "S  ^  P"}, {170, 12, SubZero, "0"}, {471, 12, SubLast, "3"}};
 // clang-format on
 constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня - горизонтали"}};
 // clang-format off
 constexpr StatementPiece Q2Row6[] = {
-    {100, 0, Italic, "f '"}, {155, 0, Italic, "= h''"}, {232, 0, Italic, "= OX"}, {120, -3, Sign, "(S)"},
-    {200, -3, Sign, "(S)"}, {110, 12, SubZero, "0"}, {190, 12, SubZero, "0"}};
+    {100, 0, Italic, "f'"}, {159, 0, Italic, "= h''"}, {241, 0, Italic, "= OX"}, {120, -3, Sign, "(S)"},
+    {204, -3, Sign, "(S)"}, {110, 12, SubZero, "0"}, {194, 12, SubZero, "0"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row7[] = {
@@ -129,8 +129,8 @@ void DrawFirstQuestion() {
     const double row5 = Answers.rowTop[5];
     Select(ColorBrush(Black));
     DrawLine(177 * Sx(), row5 + 19 * Sy(), 203 * Sx(), row5 + 8 * Sy());
-    DrawLine(303 * Sx(), row5 + 16 * Sy(), 323 * Sx(), row5 + 16 * Sy());
-    DrawCircle(313 * Sx(), row5 + 12 * Sy(), 2 * Sy());
+    DrawLine(293 * Sx(), row5 + 16 * Sy(), 313 * Sx(), row5 + 16 * Sy());
+    DrawCircle(303 * Sx(), row5 + 12 * Sy(), 2 * Sy());
 }
 
 void DrawSecondQuestion() {

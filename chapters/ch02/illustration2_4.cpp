@@ -127,7 +127,7 @@ void Card2_4() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    2.4  Многоугольник");
     OriginY = 250 * ScaleY;
     for (int k = A; k <= F; k++) {
@@ -154,7 +154,7 @@ void Step0() {
     Text2_4Page1();
 }
 
-void Step1() {
+void AuxiliaryLineBF() {
     SlopeBFFront = (tz[F] - tz[B]) / (tx[F] - tx[B]);
     SlopeBFPlan = (ty[F] - ty[B]) / (tx[F] - tx[B]);
     Line(AuxLinePen, tx[B], tz[B], tx[F], tz[F]);
@@ -167,7 +167,7 @@ void Step1() {
 // Steps 2-16: the runs of the vertices, five steps each.
 void VertexRuns() { VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5); }
 
-void Step17() {
+void CompletedPolygon() {
     FigureFront[2].y = Trunc(tz[C]);
     FigureFront[3].y = Trunc(tz[D]);
     FigureFront[4].y = Trunc(tz[E]);
@@ -199,9 +199,9 @@ void Step17() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
+const StepRoutine Steps[] = {Given, AuxiliaryLineBF, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
                               VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
-                              VertexRuns, VertexRuns, VertexRuns, VertexRuns, Step17};
+                              VertexRuns, VertexRuns, VertexRuns, VertexRuns, CompletedPolygon};
 // clang-format on
 
 }  // namespace

@@ -170,7 +170,7 @@ void PointOfCircle() {
 }
 
 // --------------------------------------------------- problem 1
-void Step0() {
+void FirstProblem() {
     SetCaption("    2.7  Фигура  в  плоскости");
     OriginY = 250 * ScaleY;
     SetTraces(410, 60, 290, 540);
@@ -196,7 +196,7 @@ void Step0() {
     Text2_7Page1();
 }
 
-void Step10() {
+void FirstTriangleInPlan() {
     FillTriangle(4);
     Line(LevelPen, tx[Aux3], OriginY, tx[C], ty[C]);
     for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}});
@@ -204,7 +204,7 @@ void Step10() {
 }
 
 // --------------------------------------------------- problem 2
-void Step11() {
+void SecondProblem() {
     ClearScreen();
     SetTraces(290, 30, 320, 520);
     tx[A] = 170 * ScaleX;
@@ -227,35 +227,35 @@ void Step11() {
     Text2_7Page1();
 }
 
-void Step12() {
+void FrontOfA() {
     Line(LinkPen, tx[A], ty[A], tx[A], tz[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
     Labels(21, Italic, {{tx[A], tz[A], -15, -20, "A''"}});
 }
 
-void Step13() {
+void FrontOfB() {
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
     Labels(21, Italic, {{tx[B], tz[B], 12, -22, "B''"}});
 }
 
-void Step14() {
+void FrontalThroughCInPlan() {
     Line(LevelPen, tx[C], ty[C], tx[Aux1], ty[C]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], ty[C]}});
     Labels(17, Regular, {{tx[Aux1], ty[C], -15, 3, "1'"}});
 }
 
-void Step15() {
+void FrontalTracePoint() {
     Line(LinkPen, tx[Aux1], ty[C], tx[Aux1], OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], ty[C]}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
     Labels(17, Regular, {{tx[Aux1], OriginY, -10, -20, "1''"}});
 }
 
-void Step16() {
+void FrontOfC() {
     Line(LinkPen, tx[C], ty[C], tx[C], tz[C]);
     Line(LevelPen, tx[Aux1], OriginY, tx[C], tz[C]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
@@ -264,7 +264,7 @@ void Step16() {
     Labels(21, Italic, {{tx[C], tz[C], 8, -10, "C ''"}});
 }
 
-void Step17() {
+void SecondTriangleInFront() {
     FillTriangle(4);
     Line(LevelPen, tx[Aux1], OriginY, tx[C], tz[C]);
     for (int i = 2; i >= 0; i--) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], tz[A + i]}});
@@ -272,7 +272,7 @@ void Step17() {
 }
 
 // --------------------------------------------------- problem 3
-void Step18() {
+void ThirdProblem() {
     ClearScreen();
     SetTraces(410, 60, 290, 540);
     AngleStep = Radians(20);
@@ -286,7 +286,7 @@ void Step18() {
     PointK = FirstCirclePoint;
 }
 
-void Step38() {
+void EllipseOfCircle() {
     const double angleStep = Radians(10);
     POINT outline[36];
     for (int i = 0; i < 36; i++) {
@@ -307,12 +307,12 @@ void Step38() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex,
+    FirstProblem, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex,
     LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, PointOfCircle, PointOfCircle,
+    FirstTriangleInPlan, SecondProblem, FrontOfA, FrontOfB, FrontalThroughCInPlan, FrontalTracePoint, FrontOfC, SecondTriangleInFront, ThirdProblem, PointOfCircle, PointOfCircle,
     PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
     PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
-    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, ErasePreviousPoint, Step38,
+    PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, ErasePreviousPoint, EllipseOfCircle,
 };
 // clang-format on
 

@@ -43,10 +43,15 @@ extern double CentreX, PlanCentreY, Radius, SectionRadius;
 namespace ill3_15 {
 // The steps: the sphere 0-6 (illustration3_15.cpp), the cylinder 7-19
 // (_cylinder.cpp) and the cone 20-30 (_cone.cpp).
-void Step0(), Step1(), Step2(), Step3(), Step4(), Step5(), Step6();
-void Step7(), Step8(), Step9(), Step10(), Step11(), Step12(), Step13(), Step14(), Step15(), Step16(), Step17(),
-    Step18(), Step19();
-void Step20(), Step21(), Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28(), Step29(), Step30();
+void GivenSphere(), CapRemoved(), SectionEndsOneAndTwo(), SectionCentreC(), MinorAxisOfSectionEllipse(),
+    SectionEllipseInPlan(), SphereAnswer();
+void GivenCylinder(), GeneratorsOfProjectingSection(), GeneratorsInFront(), ProjectingSectionAnswer(),
+    PlaneInGeneralPosition(), FrontalTraceOnCylinder(), SectionPointsOneAndTwo(), LinksOfPointsOneAndTwo(),
+    PointThreeByFrontal(), PointFourByFrontal(), PointsFiveAndSixByFrontal(), PointSevenByFrontal(),
+    SectionCurveThroughFoundPoints();
+void GivenConeAndPlaneThroughApex(), GeneratorsInPlan(), TriangleSectionAnswer(), PlaneMeetingEveryGenerator(),
+    MajorAxisEndsInFront(), MajorAxisInPlan(), SectionCentreOfCone(), PointThreeOnParallel(), MinorAxisOnParallel(),
+    ConeSectionEllipse(), ConeSectionAnswer();
 // The frame the three figures share, set by the first step of each: the x
 // of their vertical axis, the y of the plan's centre and of the sphere's
 // front-view centre (device pixels), and the figure's radius (design

@@ -186,7 +186,7 @@ void Text3_1Page4() { PrintPage(Page4); }
 namespace {
 
 // ------------------------------------------- problem 1: triangle ABC
-void Step0() {
+void FirstProblem() {
     using namespace TriangleScene;
     SetCaption("    3.1  Прямая  и  плоскость");
     OriginY = 260 * ScaleY;
@@ -208,7 +208,7 @@ void Step0() {
     Text3_1Page1();
 }
 
-void Step1() {
+void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
     SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
@@ -220,7 +220,7 @@ void Step1() {
     DrawLine(tx[MStart], tz[MStart], tx[OnAB], tz[OnAB]);
 }
 
-void Step2() {
+void PlaneMeetsABAndACInFront() {
     using namespace TriangleScene;
     const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
@@ -234,7 +234,7 @@ void Step2() {
     Text3_1Page2();
 }
 
-void Step3() {
+void PointsOneAndTwoInPlan() {
     using namespace TriangleScene;
     Select(LinkPen);
     DrawLine(tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
@@ -247,7 +247,7 @@ void Step3() {
     Labels(16, Times, Regular, {{tx[OnAB], ty[OnAB], -11, 6, "1'"}, {tx[OnAC], ty[OnAC], 10, -20, "2'"}});
 }
 
-void Step4() {
+void PlanOfN() {
     using namespace TriangleScene;
     const double line12Plan = Slope(tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
     MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {OnAB, line12Plan}, {MStart, SlopeMFront});
@@ -257,7 +257,7 @@ void Step4() {
     Text3_1Page3();
 }
 
-void Step5() {
+void FrontOfN() {
     using namespace TriangleScene;
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
@@ -265,13 +265,13 @@ void Step5() {
     Labels(20, Times, Italic, {{tx[N], tz[N], 5, -23, "N ''"}});
 }
 
-void Step6() {
+void FirstProblemRedrawn() {
     using namespace TriangleScene;
     RedrawProblem1(0);
     Text3_1Page4();
 }
 
-void Step7() {
+void CompetingPointsOnAB() {
     using namespace TriangleScene;
     // Competing points on the linking line through 1'': the point of AB
     // and the point of m below it.
@@ -289,7 +289,7 @@ void Step7() {
     Labels(13, Times, Regular, {{tx[OnAB], ty[OnMBelowAB], -8, -16, "2"}, {tx[OnAB], ty[OnAB], 2, 13, "1"}});
 }
 
-void Step8() {
+void VisibilityInFront() {
     using namespace TriangleScene;
     Use(GivenPen, PlaneBrush);
     DrawPolygon(FrontOutline, 3);
@@ -303,12 +303,12 @@ void Step8() {
     Labels(20, Times, Italic, {{tx[N], tz[N], 5, -23, "N ''"}});
 }
 
-void Step9() {
+void RedrawnForPlanVisibility() {
     using namespace TriangleScene;
     RedrawProblem1(1);
 }
 
-void Step10() {
+void CompetingPointsOnBC() {
     using namespace TriangleScene;
     // Competing points on the linking line through 2': the point of m
     // and the point of BC above it.
@@ -329,7 +329,7 @@ void Step10() {
     Labels(13, Times, Regular, {{tx[OnBC], tz[OnMBelowBC], 14, -11, "1"}, {tx[OnBC], tz[OnBC], 14, -12, "2"}});
 }
 
-void Step11() {
+void VisibilityInPlan() {
     using namespace TriangleScene;
     Use(GivenPen, PlaneBrush);
     DrawPolygon(PlanOutline, 3);
@@ -343,13 +343,13 @@ void Step11() {
     Labels(20, Times, Italic, {{tx[N], ty[N], -5, 5, "N '"}});
 }
 
-void Step12() {
+void FirstProblemAnswer() {
     using namespace TriangleScene;
     RedrawProblem1(2);
 }
 
 // -------------------------------- problem 2: parallel lines a and b
-void Step13() {
+void SecondProblem() {
     using namespace ParallelsScene;
     StoreAxisPoint(AStart, 100, 180, 50);
     StoreAxisPoint(AEnd, 300, 30, 150);
@@ -386,7 +386,7 @@ void Step13() {
     LabelsOfParallels();
 }
 
-void Step14() {
+void HorizontallyProjectingPlaneThroughM() {
     using namespace ParallelsScene;
     tx[TraceEnd] = tx[MStart] + (OriginY - ty[MStart]) / SlopeMPlan;
     tx[MPlanStart] = 1.2 * tx[MStart] - 0.2 * tx[MEnd];
@@ -395,7 +395,7 @@ void Step14() {
     DrawLine(tx[MStart], ty[MStart], tx[MPlanStart], ty[MPlanStart]);
 }
 
-void Step15() {
+void PlaneMeetsAAndBInPlan() {
     using namespace ParallelsScene;
     MeetInBothViews(plan, front, OnA, {MStart, SlopeMPlan}, {AStart, SlopeAPlan}, {AStart, SlopeAFront});
     MeetInBothViews(plan, front, OnB, {MStart, SlopeMPlan}, {BStart, SlopeAPlan}, {BStart, SlopeAFront});
@@ -404,7 +404,7 @@ void Step15() {
     Labels(16, Times, Regular, {{tx[OnA], ty[OnA], -5, 6, "2'"}, {tx[OnB], ty[OnB], -5, 5, "1'"}});
 }
 
-void Step16() {
+void PointsOneAndTwoInFront() {
     using namespace ParallelsScene;
     Select(LinkPen);
     DrawLine(tx[OnA] + ScaleX, ty[OnA], tx[OnA] + ScaleX, tz[OnA]);
@@ -416,7 +416,7 @@ void Step16() {
     Labels(16, Times, Regular, {{tx[OnA], tz[OnA], 0, -20, "2''"}, {tx[OnB], tz[OnB], -3, -22, "1''"}});
 }
 
-void Step17() {
+void FrontOfNInSecondProblem() {
     using namespace ParallelsScene;
     const double line12Front = Slope(tx[OnA], tz[OnA], tx[OnB], tz[OnB]);
     MeetInBothViews(front, plan, N, {OnA, line12Front}, {MStart, SlopeMFront}, {MStart, SlopeMPlan});
@@ -425,7 +425,7 @@ void Step17() {
     Labels(20, Times, Italic, {{tx[N], tz[N], 2, -23, "N ''"}});
 }
 
-void Step18() {
+void PlanOfNInSecondProblem() {
     using namespace ParallelsScene;
     Line(LinkPen, tx[N], tz[N], tx[N], ty[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
@@ -433,7 +433,7 @@ void Step18() {
     Labels(20, Times, Italic, {{tx[N], ty[N], -10, 8, "N '"}});
 }
 
-void Step19() {
+void SecondProblemAnswer() {
     using namespace ParallelsScene;
     ty[HiddenPlanStart] = LineYAt(tx[MStart], ty[MStart], SlopeMPlan, tx[OnB] - 6 * ScaleX);
     const Pt mMeetsBFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeMFront, {tx[BStart], tz[BStart]},
@@ -459,8 +459,8 @@ void Step19() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+const StepRoutine Steps[] = {FirstProblem, ProjectingPlaneThroughM, PlaneMeetsABAndACInFront, PointsOneAndTwoInPlan, PlanOfN, FrontOfN, FirstProblemRedrawn, CompetingPointsOnAB, VisibilityInFront, RedrawnForPlanVisibility, CompetingPointsOnBC,
+                              VisibilityInPlan, FirstProblemAnswer, SecondProblem, HorizontallyProjectingPlaneThroughM, PlaneMeetsAAndBInPlan, PointsOneAndTwoInFront, FrontOfNInSecondProblem, PlanOfNInSecondProblem, SecondProblemAnswer};
 // clang-format on
 
 }  // namespace

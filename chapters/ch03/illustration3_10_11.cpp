@@ -144,7 +144,7 @@ void Text3_10Page1() { PrintPage(Page3_10Page1); }
 namespace ill3_10 {
 namespace {
 
-void Step0() {
+void Given() {
     using namespace PentagonScene;
     StartPentagonalPyramid();
     FillPentagonalFaces();
@@ -159,7 +159,7 @@ void Step0() {
     Text3_10Page1();
 }
 
-void Step1() {
+void SectionPointsInFront() {
     using namespace PentagonScene;
     DrawF0Whole();
     Select(PointPen);
@@ -173,7 +173,7 @@ void Step1() {
             {tx[Section5], tz[Section5], 11, -5, "5''"}});
 }
 
-void Step2() {
+void SectionPointInPlan() {
     using namespace PentagonScene;
     const int k = Section1 + StepIndex - 2;
     Line(LinkPen, tx[k] + 1, tz[k], tx[k] + 1, ty[k]);
@@ -183,7 +183,7 @@ void Step2() {
     PentagonSectionLabels(StepIndex - 1, StepIndex - 1);
 }
 
-void Step7() {
+void SectionInPlan() {
     using namespace PentagonScene;
     Select(ContourPen);
     HorizontalSegment(Section1, Section2);
@@ -195,7 +195,7 @@ void Step7() {
     for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], ty[k]);
 }
 
-void Step8() {
+void CutPyramid() {
     using namespace PentagonScene;
     ClearScreen();
     FillPentagonalFaces();
@@ -232,7 +232,7 @@ void Step8() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step2, Step2, Step2, Step2, Step7, Step8, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, SectionPointsInFront, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionPointInPlan, SectionInPlan, CutPyramid, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 
@@ -388,7 +388,7 @@ void Text3_11Page1() { PrintPage(Page3_11Page1); }
 namespace ill3_11 {
 namespace {
 
-void Step0() {
+void Given() {
     using namespace TriangleScene;
     StartTriangularPyramid();
     FillTriangularFaces();
@@ -401,13 +401,13 @@ void Step0() {
     Text3_11Page1();
 }
 
-void Step1() {
+void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
     tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / SlopeMFront;
     Path(AuxPen, {{tx[M2], tz[M2]}, {tx[TraceX], OriginY}, {tx[TraceX], 550 * ScaleY}});
 }
 
-void Step2() {
+void SectionPointsInFront() {
     using namespace TriangleScene;
     Select(PointPen);
     Select(ColorBrush(Red));
@@ -418,7 +418,7 @@ void Step2() {
             {tx[Section3], tz[Section3], -1, -20, "3''"}});
 }
 
-void Step3() {
+void SectionPointsInPlan() {
     using namespace TriangleScene;
     for (int k = Section1; k <= Section3; ++k) {
         Select(LinkPen);
@@ -429,7 +429,7 @@ void Step3() {
     TriangleSectionLabels();
 }
 
-void Step5() {
+void MeetingPointsInPlan() {
     using namespace TriangleScene;
     const double side12Plan = Slope(tx[Section1], ty[Section1], tx[Section2], ty[Section2]);
     const double side23Plan = Slope(tx[Section2], ty[Section2], tx[Section3], ty[Section3]);
@@ -448,7 +448,7 @@ void Step5() {
     HorizontalMeetLabels();
 }
 
-void Step6() {
+void MeetingPointsInFront() {
     using namespace TriangleScene;
     Select(LinkPen);
     DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
@@ -457,7 +457,7 @@ void Step6() {
     FrontalMeetLabels();
 }
 
-void Step7() {
+void VisibilityOfM() {
     using namespace TriangleScene;
     FillTriangularFaces();
     OuterPieces(false);
@@ -480,7 +480,7 @@ void Step7() {
     Labels(19, Times, Italic, {{tx[S11], ty[S11], 7, -7, "S'"}});
 }
 
-void Step8() {
+void Answer() {
     using namespace TriangleScene;
     ClearScreen();
     FillTriangularFaces();
@@ -493,7 +493,9 @@ void Step8() {
     Text3_11Page1();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, SectionTriangle, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,           ProjectingPlaneThroughM, SectionPointsInFront, SectionPointsInPlan,
+                             SectionTriangle, MeetingPointsInPlan,     MeetingPointsInFront, VisibilityOfM,
+                             Answer};
 
 }  // namespace
 }  // namespace ill3_11

@@ -7,8 +7,6 @@
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 
-#include <string>
-
 namespace {
 
 // Where the plane's traces meet the axis, and their slopes; the front
@@ -118,7 +116,7 @@ void StartPyramid() {
     StoreFace(12, S, C, A, false);
 }
 
-// Text pages: body lines, the blue item numbers and the Σ glyphs in the gaps.
+// Text pages: body lines, the blue item numbers and the lines with Σ.
 const TextLine Page1Lines[] = {
     {535, 30, "Построим срез пирамиды  плос-"},
     {500, 53, "костью общего положения (секущая"},
@@ -126,13 +124,11 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page2Lines[] = {
     {520, 109, "найдем  точку встречи ребра  SA"},
-    {520, 132, "с плоскостью    , поместив ребро"},
     {520, 155, "SA  в проецирующую плоскость"},
 };
 // clang-format off
 const TextLine Page3Lines[] = {
     {520, 183, "этим же  способом найти пересе-"},
-    {520, 206, "чение  рёбер  SB,  SC  с пл.     не"},
     {520, 229, "удаётся,  так  как построение вы-"},
     {520, 252, "ходит за пределы чертежа."},
     {545, 275, "Для  решения  задачи  исполь-"},
@@ -141,7 +137,6 @@ const TextLine Page3Lines[] = {
     {520, 344, "ходящую  через  вершину  S,  го-"},
     {520, 367, "ризонтальный  след  которой  пе-"},
     {520, 390, "ресекает   горизонтальный   след"},
-    {520, 413, "плоскости     в пределах чертежа. "},
     {520, 436, "Эта плоскость  пересекает  грани"},
     {520, 459, "пирамиды по прямым,  проходя-"},
     {520, 482, "щим через вершину  S ."},
@@ -149,28 +144,21 @@ const TextLine Page3Lines[] = {
 };
 // clang-format on
 
-// Σ at design x in the gap of a body line (the lines start at x 520, in a
-// font of 21 pixels at 800x600), moved the least way to keep its ink within
-// the blanks of the line, three design units clear of the words on either
-// side: the widths of the blanks and of the sign differ between faces, so a
-// fixed place can put it over the comma or against the next word.
-void SigmaAt(double x, double y, const TextLine& line, double shift) {
-    // Its height follows ScaleY, or ScaleX where that is smaller, like the
-    // body lines kept inside the text column.
-    const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
-    const double at = PageX(520, x) + shift;
-    // The gap is the line's first run of three or more blanks.
-    const std::string text = line.text;
-    const size_t head = text.find("   ");
-    const size_t tail = text.find_first_not_of(' ', head);
-    const double lineX = Trunc(line.x * ScaleX);
-    const double unit = 3 * ScaleX;
-    const PageFont body = {TextFontHeight, Times, Regular}, sign = {Trunc(26 * fit), Symbol, Regular};
-    const InkSpan rest = TextInk(body, 0, text.c_str() + tail);
-    const double lo = TextInkN(body, lineX, line.text, head).right + unit;
-    const double hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - unit;
-    PrintPiece(sign, FitPieceInto(sign, "S", at, lo, hi), y * ScaleY, "S");
-}
+// The lines that name the plane: its Σ a blank after the words before it,
+// the comma or the words after it after its ink.
+constexpr SetFont Sigma = SetFont(FixedHeight(26), Symbol, Regular);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {520, 520, 132, BlackText, {{RunFont::Body, 0, "с плоскостью"}, {Sigma, 5, "S", -4},
+                                {RunFont::Body, 3, ", поместив ребро"}}},
+};
+const SetLine Page3SetLines[] = {
+    {520, 520, 206, BlackText, {{RunFont::Body, 0, "чение  рёбер  SB,  SC  с пл."}, {Sigma, 5, "S", -4},
+                                {RunFont::Body, 5, "не"}}},
+    {520, 520, 413, BlackText, {{RunFont::Body, 0, "плоскости"}, {Sigma, 5, "S", -4},
+                                {RunFont::Body, 5, "в пределах чертежа. "}}},
+};
+// clang-format on
 
 const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = Blue,
@@ -185,7 +173,8 @@ const PageDescription Page2 = {.height = PageBody3Tall20,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Number,
-                               .headingColour = Blue};
+                               .headingColour = Blue,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("3.12", Page2);
 const TextLine Page3Number[] = {{495, 183, "2)"}};
 const PageDescription Page3 = {.height = PageBody3Tall20,
@@ -193,7 +182,8 @@ const PageDescription Page3 = {.height = PageBody3Tall20,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .heading = Page3Number,
-                               .headingColour = Blue};
+                               .headingColour = Blue,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("3.12", Page3);
 
 }  // namespace
@@ -202,20 +192,13 @@ MORLIN_PAGE("3.12", Page3);
 // while the text is hidden afterwards stay black.
 void Text3_12Page1() { PrintPage(Page1); }
 
-void Text3_12Page2() {
-    if (!PrintPage(Page2)) return;
-    SigmaAt(635, 128, Page2Lines[1], BandShift(0, -2, -2, -3, -2));
-}
+void Text3_12Page2() { PrintPage(Page2); }
 
-void Text3_12Page3() {
-    if (!PrintPage(Page3)) return;
-    SigmaAt(744, 202, Page3Lines[1], BandShift(0, -3, -2, -1, -2));
-    SigmaAt(610, 409, Page3Lines[10], BandShift(0, -3, -2, -1, -2));
-}
+void Text3_12Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     StartPyramid();
     FillFaces();
     ProjectionAxis(450 * ScaleX, AxisPen);
@@ -229,13 +212,13 @@ void Step0() {
     Text3_12Page1();
 }
 
-void Step1() {
+void ProjectingPlaneThroughSA() {
     ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * HorizontalTraceSlope;
     Path(ThickPen(Teal), {{tx[S], tz[S]}, {tx[A], OriginY}, {tx[A], 530 * ScaleY}});
     Text3_12Page2();
 }
 
-void Step2() {
+void PlaneTracesMeetSA() {
     Select(PointPen);
     Select(ColorBrush(Red));
     MarkLow(tx[P1], tz[P1]);
@@ -243,7 +226,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
 }
 
-void Step3() {
+void PlanOfPointOne() {
     Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
     Select(PointPen);
     Dot(tx[P1], OriginY);
@@ -251,7 +234,7 @@ void Step3() {
     Labels(16, Times, Regular, {{tx[P1], OriginY, -15, -17, "1'"}});
 }
 
-void Step4() {
+void PlanOfK() {
     const double line2Plan = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
     const double saPlan = (ty[S] - ty[A]) / (tx[S] - tx[A]);
     const Pt kPlan = IntersectLines({tx[A], ty[P2]}, line2Plan, {tx[A], ty[A]}, saPlan);
@@ -270,7 +253,7 @@ void Step4() {
     Labels(18, Times, Italic, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
 }
 
-void Step5() {
+void FrontOfK() {
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
     Path(AxisPen,
          {{tx[K], tz[K]}, {tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY}, {tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY}});
@@ -281,12 +264,12 @@ void Step5() {
     Text3_12Page3();
 }
 
-void Step6() {
+void ProjectingPlaneThroughApex() {
     tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
     Path(ThickPen(Teal), {{tx[S], tz[S]}, {tx[P34], OriginY}, {tx[P34], 530 * ScaleY}});
 }
 
-void Step7() {
+void FacesAndPlaneCutInPlan() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P34] = ty[A] + (tx[P34] - tx[A]) * abPlan;
@@ -305,7 +288,7 @@ void Step7() {
            {{tx[P34], ty[P34], -18, -5, "4'"}, {tx[P34], tz[P34], -15, -15, "3'"}, {tx[P34], ty[P6], -18, -6, "5'"}});
 }
 
-void Step8() {
+void SectionLinesOfFaces() {
     Select(ThickPen(Teal));
     DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
     DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
@@ -315,13 +298,13 @@ void Step8() {
     MarkLow(tx[P34], tz[P34]);
 }
 
-void Step9() {
+void FrontOfPointSix() {
     Select(PointPen);
     Dot(tx[P6], tz[P6]);
     Labels(16, Times, Regular, {{tx[P6], tz[P6], 9, -6, "6''"}});
 }
 
-void Step10() {
+void PlanOfPointSix() {
     Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
     Select(PointPen);
     Dot(tx[P6], OriginY);
@@ -329,7 +312,7 @@ void Step10() {
     Labels(16, Times, Regular, {{tx[P6], OriginY, 7, 3, "6 '"}});
 }
 
-void Step11() {
+void PointsSevenAndEight() {
     const double line6Plan = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
     const double line34Plan = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
     const double line34Back = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
@@ -348,7 +331,7 @@ void Step11() {
     Labels(16, Times, Regular, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
 }
 
-void Step12() {
+void PlanOfLAndM() {
     const double scPlan = Slope(tx[S], ty[S], tx[C], ty[C]);
     const double sbPlan = Slope(tx[S], ty[S], tx[B], ty[B]);
     const double line8Plan = Slope(tx[K], ty[K], tx[P8], ty[P8]);
@@ -373,7 +356,7 @@ void Step12() {
     Labels(18, Times, Italic, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
 }
 
-void Step13() {
+void SectionSideLM() {
     Select(ContourPen);
     HorizontalSegment(L, M);
     Select(SoughtPen);
@@ -381,7 +364,7 @@ void Step13() {
     Dot(tx[M], ty[M]);
 }
 
-void Step14() {
+void FrontOfLAndM() {
     const double scFront = Slope(tx[S], tz[S], tx[C], OriginY);
     const double sbFront = Slope(tx[S], tz[S], tx[B], OriginY);
     tz[L] = tz[S] + (tx[L] - tx[S]) * scFront;
@@ -397,7 +380,7 @@ void Step14() {
     Labels(18, Times, Italic, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
 }
 
-void Step15() {
+void SectionInFront() {
     Select(ContourPen);
     FrontalSegment(K, M);
     FrontalSegment(M, L);
@@ -409,7 +392,7 @@ void Step15() {
     Dot(tx[K], tz[K]);
 }
 
-void Step16() {
+void CutPyramid() {
     Select(ThinErasePen);
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
@@ -451,8 +434,8 @@ void Step16() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, nullptr, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, ProjectingPlaneThroughSA, PlaneTracesMeetSA, PlanOfPointOne, PlanOfK, FrontOfK, ProjectingPlaneThroughApex, FacesAndPlaneCutInPlan, SectionLinesOfFaces, FrontOfPointSix, PlanOfPointSix,
+                              PointsSevenAndEight, PlanOfLAndM, SectionSideLM, FrontOfLAndM, SectionInFront, CutPyramid, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 

@@ -171,7 +171,7 @@ void Text3_13Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenPrisms() {
     StartIntersection();
     Select(EdgePen);
     Vertical(XD, OriginY, RightPrismTopY);
@@ -197,7 +197,7 @@ void Step0() {
     Text3_13Page1();
 }
 
-void Step1() {
+void HiddenEdgeBCInFront() {
     FrontalIn(ErasePen, B, C);
     FrontalIn(HiddenPen, B, C);
     Select(VertexPen);
@@ -205,7 +205,7 @@ void Step1() {
     Dot(tx[C], tz[C], 2);
 }
 
-void Step2() {
+void HiddenEdgeCC1InPlan() {
     HorizontalIn(ErasePen, C, C1);
     HorizontalIn(HiddenPen, C, C1);
     Select(VertexPen);
@@ -213,7 +213,7 @@ void Step2() {
     Dot(tx[C1], ty[C1], 2);
 }
 
-void Step3() {
+void HiddenBaseEdgesInPlan() {
     Select(ErasePen);
     HorizontalSegment(A, C);
     HorizontalSegment(B, C);
@@ -226,7 +226,7 @@ void Step3() {
     Dot(tx[A], ty[A], 2);
 }
 
-void Step4() {
+void EdgesBAndCPierceFacesInPlan() {
     HorizontalMeet(P1, B, SlopeEdgePlan, DPlanX, DPlanY, SlopeFaceDEPlan);
     HorizontalMeet(P2, B, SlopeEdgePlan, EPlanX, EPlanY, SlopeFaceEFPlan);
     HorizontalMeet(P3, C, SlopeEdgePlan, EPlanX, EPlanY, SlopeFaceEFPlan);
@@ -257,7 +257,7 @@ void Step4() {
     Dot(Sx(XF), RightPrismTopY, 2);
 }
 
-void Step5() {
+void PiercingPointsInPlan() {
     Select(PointPen);
     Select(ColorBrush(Red));
     for (int k : {P1, P4, P2, P3}) Dot(tx[k], ty[k]);
@@ -268,7 +268,7 @@ void Step5() {
             {tx[P3], ty[P3], -2, 4, "3'"}});
 }
 
-void Step6() {
+void PiercingPointsInFront() {
     for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], SlopeEdgeFront, tx[k]);
     for (int k : {P3, P4}) tz[k] = LineYAt(tx[C], tz[C], SlopeEdgeFront, tx[k]);
     Select(LinkPen);
@@ -283,9 +283,9 @@ void Step6() {
             {tx[P3], tz[P3], 5, 2, "3''"}});
 }
 
-void Step7() { Dot(EPlanX, EPlanY); }
+void EdgeEAsPoint() { Dot(EPlanX, EPlanY); }
 
-void Step8() {
+void PlaneThroughEdgeEInPlan() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     HorizontalMeet(L, A, abPlan, EPlanX, EPlanY, SlopeEdgePlan);
@@ -302,7 +302,7 @@ void Step8() {
     Labels(14, Times, Regular, {{tx[L1], ty[L1], -6, -16, "1"}});
 }
 
-void Step9() {
+void PlaneThroughEdgeEInFront() {
     const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     tz[L] = LineYAt(tx[A], tz[A], abFront, tx[L]);
@@ -318,7 +318,7 @@ void Step9() {
     Labels(14, Times, Regular, {{tx[L1], tz[L1], -6, -16, "1"}});
 }
 
-void Step10() {
+void PointFiveInFront() {
     tx[P5] = EPlanX;
     ty[P5] = EPlanY;
     tz[P5] = tz[L] + (EPlanX - tx[L]) * SlopeEdgeFront;
@@ -327,7 +327,7 @@ void Step10() {
     Labels(16, Times, Regular, {{tx[P5], tz[P5], -17, -14, "5''"}});
 }
 
-void Step11() {
+void LineLL1() {
     Select(ErasePen);
     Select(ColorBrush(White));
     HorizontalSegment(L, L1);
@@ -354,7 +354,7 @@ void Step11() {
     Dot(tx[P5], tz[P5]);
 }
 
-void Step12() {
+void PlanOfNN1() {
     HorizontalIn(ThickPen(Teal), N1, N);
     Select(PointPen);
     Dot(EPlanX, EPlanY);
@@ -365,7 +365,7 @@ void Step12() {
     Labels(14, Times, Regular, {{tx[N1], ty[N1], 12, 12, "1"}});
 }
 
-void Step13() {
+void FrontOfNN1() {
     tz[N] = LineYAt(tx[A], tz[A], SlopeACFront, tx[N]);
     tz[N1] = LineYAt(tx[A1], tz[A1], SlopeACFront, tx[N1]);
     Select(LinkPen);
@@ -379,14 +379,14 @@ void Step13() {
     Labels(14, Times, Regular, {{tx[N1], tz[N1], -7, 15, "1"}});
 }
 
-void Step14() {
+void PointSixInFront() {
     tz[P6] = tz[N1] + (EPlanX - tx[N1]) * SlopeEdgeFront;
     Select(ColorBrush(Red));
     Dot(tx[P5], tz[P6]);
     Labels(16, Times, Regular, {{tx[P5], tz[P6], 5, -18, "6''"}});
 }
 
-void Step15() {
+void LineNN1() {
     Select(ErasePen);
     Select(ColorBrush(White));
     HorizontalSegment(N1, N);
@@ -420,7 +420,7 @@ void Step15() {
     Dot(tx[P5], tz[P6]);
 }
 
-void Step16() {
+void LabelOfPointFive() {
     // The label of 5''.
     const Pt p5 = {tx[P5], tz[P5]};
     WhiteRectPx(MovedBy(p5, -17, -19), MovedBy(p5, -3, 0));
@@ -435,7 +435,7 @@ void Step16() {
     Labels(16, Times, Regular, {{tx[P5], tz[P5], -17, -21, "5''"}});
 }
 
-void Step17() {
+void BrokenLineFaceByFace() {
     Select(HiddenPen);
     FrontalSegment(P1, P4);
     FrontalSegment(P2, P3);
@@ -443,7 +443,7 @@ void Step17() {
     for (int k : {P1, P2, P4, P3}) Dot(tx[k], tz[k]);
 }
 
-void Step18() {
+void EdgesSplit() {
     Select(ErasePen);
     FrontalSegment(B, B1);
     FrontalSegment(C, C1);
@@ -467,7 +467,7 @@ void Step18() {
     Dot(Sx(XE), OriginY, 2);
 }
 
-void Step19() {
+void Answer() {
     Select(ThinErasePen);
     FrontalSegment(P2, P1);
     FrontalSegment(P3, P4);
@@ -488,8 +488,8 @@ void Step19() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+const StepRoutine Steps[] = {GivenPrisms, HiddenEdgeBCInFront, HiddenEdgeCC1InPlan, HiddenBaseEdgesInPlan, EdgesBAndCPierceFacesInPlan, PiercingPointsInPlan, PiercingPointsInFront, EdgeEAsPoint, PlaneThroughEdgeEInPlan, PlaneThroughEdgeEInFront, PointFiveInFront,
+                              LineLL1, PlanOfNN1, FrontOfNN1, PointSixInFront, LineNN1, LabelOfPointFive, BrokenLineFaceByFace, EdgesSplit, Answer};
 // clang-format on
 
 }  // namespace

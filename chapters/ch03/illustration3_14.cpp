@@ -134,15 +134,18 @@ const TextLine Page1Lines[] = {
 };
 // clang-format on
 const TextLine Page2Lines[] = {
-    {480, 30, "Для горизонтальной  прямой её пересе-"},
-    {449, 50, "чение с поверхностью конуса вращения по-"},
-    {448, 70, "лучаем  сразу  на  плоскости  П  ."},
-    {482, 90, "Фронтальные проекции точек  пересече-"},
-    {450, 110, "ния  получаем  линиями  связи."},
-    {478, 140, "Видимость прямой на плоскостях проек-"},
-    {448, 160, "ций зависит от того, представляет ли собой"},
+    {480, 30, "Для горизонтальной  прямой её пересе-"},    {449, 50, "чение с поверхностью конуса вращения по-"},
+    {482, 90, "Фронтальные проекции точек  пересече-"},    {450, 110, "ния  получаем  линиями  связи."},
+    {478, 140, "Видимость прямой на плоскостях проек-"},   {448, 160, "ций зависит от того, представляет ли собой"},
     {450, 180, "конус твёрдое тело или тонкую оболочку."},
 };
+// The plane's П with its index after it and the full stop after the index.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {448, 448, 70, BlackText, {{RunFont::Body, 0, "лучаем  сразу  на  плоскости  П"},
+                               {SetFont(FixedHeight(14), Times, Regular), 1, "1", 10}, {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 const TextLine Page3Lines[] = {
     {480, 30, "Для горизонтальной (или фронтальной)"},
     {450, 50, "прямой её пересечение с поверхностью сфе-"},
@@ -163,7 +166,8 @@ const PageDescription Page2 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .shift = PageShift,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("3.14", Page2);
 const PageDescription Page3 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
@@ -176,23 +180,14 @@ MORLIN_PAGE("3.14", Page3);
 
 void Text3_14Page1() { PrintPage(Page1); }
 
-void Text3_14Page2() {
-    if (!PrintPage(Page2)) return;
-    // The subscript of the plane letter П in the third line, a design unit
-    // after the letter's ink: its fixed place (design x 690 and the band
-    // shifts) stands up to 13 units clear of the letter in this face.
-    const double fit = ScaleX < TextScaleY ? ScaleX : TextScaleY;
-    const TextLine& line = Page2Lines[2];
-    PieceAfterText({TextFontHeight, Times, Regular}, Trunc(line.x * ScaleX + Page2.shift.Pixels()), line.text, "П",
-                   {Trunc(14 * fit), Times, Regular}, "1", Trunc(80 * ScaleY), 1);
-}
+void Text3_14Page2() { PrintPage(Page2); }
 
 void Text3_14Page3() { PrintPage(Page3); }
 
 namespace {
 
 // ------------------------------------------------------- the cylinder
-void Step0() {
+void GivenCylinder() {
     using namespace CylinderScene;
     SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
     OriginX = 450 * ScaleX;
@@ -224,7 +219,7 @@ void Step0() {
     Text3_14Page1();
 }
 
-void Step1() {
+void PointsOnCylinderInPlan() {
     using namespace CylinderScene;
     APlanSlope = Slope(tx[P], ty[P], tx[Q], ty[Q]);
     AFrontSlope = Slope(tx[P], tz[P], tx[Q], tz[Q]);
@@ -236,7 +231,7 @@ void Step1() {
     Labels(19, Times, Italic, {{tx[A], ty[A], -24, -4, "A'"}, {tx[B], ty[B], -7, 8, "B'"}});
 }
 
-void Step2() {
+void PointsOnCylinderInFront() {
     using namespace CylinderScene;
     Select(EmeraldPen);
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
@@ -246,7 +241,7 @@ void Step2() {
     Labels(19, Times, Italic, {{tx[A], tz[A], -4, -22, "A''"}, {tx[B], tz[B], -4, -22, "B''"}});
 }
 
-void Step3() {
+void VisibilityOnCylinderInFront() {
     using namespace CylinderScene;
     tx[ContourPoint] = CentreX - Radius * ScaleX;
     tz[ContourPoint] = tz[P] + (tx[ContourPoint] - tx[P]) * AFrontSlope;
@@ -262,7 +257,7 @@ void Step3() {
     Dot(tx[B], tz[B]);
 }
 
-void Step4() {
+void VisibilityOnCylinderInPlan() {
     using namespace CylinderScene;
     Select(ErasePen);
     HorizontalSegment(P, Q);
@@ -277,7 +272,7 @@ void Step4() {
 }
 
 // ------------------------------------------------------------ the cone
-void Step5() {
+void GivenCone() {
     using namespace SolidScene;
     Radius += 15;
     TopRadius = 30;
@@ -299,7 +294,7 @@ void Step5() {
     Text3_14Page2();
 }
 
-void Step6() {
+void ConeOutlineMeetsLevelPlane() {
     using namespace SolidScene;
     const double generatorSlope = (SolidTopY - OriginY) / (TopLeftX - BaseLeftX);
     tx[Point1] = BaseLeftX + (tz[P] - OriginY) / generatorSlope;
@@ -310,7 +305,7 @@ void Step6() {
     Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -15, -18, "1''"}});
 }
 
-void Step7() {
+void PlanOfPointOne() {
     using namespace SolidScene;
     SectionRadius = CentreX - tx[Point1];
     Select(EmeraldPen);
@@ -323,7 +318,7 @@ void Step7() {
     Labels(16, Times, Regular, {{tx[Point1], ty[Point1], -14, -17, "1'"}});
 }
 
-void Step8() {
+void PointsOnConeInPlan() {
     using namespace SolidScene;
     CutLineWithEllipse(A, SectionRadius, SectionRadius * DepthFactor());
     Select(PointPen);
@@ -333,7 +328,7 @@ void Step8() {
     Labels(19, Times, Italic, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], 10, -13, "B'"}});
 }
 
-void Step9() {
+void PointsOnConeInFront() {
     using namespace SolidScene;
     Select(EmeraldPen);
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
@@ -357,7 +352,7 @@ void LineThroughSolid(int a, int b) {
     FrontalSegment(Point1, B);
 }
 
-void Step10() {
+void VisibilityOnCone() {
     using namespace SolidScene;
     Select(ErasePen);
     HorizontalSegment(P, Q);
@@ -369,7 +364,7 @@ void Step10() {
     Dot(tx[Point1], tz[Point1]);
 }
 
-void Step11() {
+void ConeAnswer() {
     using namespace SolidScene;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
@@ -390,7 +385,7 @@ void Step11() {
 }
 
 // ---------------------------------------------------------- the sphere
-void Step12() {
+void GivenSphere() {
     using namespace SolidScene;
     SphereFrontY = 2 * OriginY - PlanCentreY;
     ClearScreen();
@@ -404,7 +399,7 @@ void Step12() {
     Text3_14Page3();
 }
 
-void Step13() {
+void SectionCircleOfSphere() {
     using namespace SolidScene;
     const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, Radius * ScaleY, {0, tz[P]}, 0);
     tx[Point1] = onOutline.a.x;
@@ -421,7 +416,7 @@ void Step13() {
     Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -18, 2, "1''"}, {tx[Point1], ty[Point1], 5, 2, "1'"}});
 }
 
-void Step14() {
+void PointsOnSphereInPlan() {
     using namespace SolidScene;
     CutLineWithCircle(A, SectionRadius);
     Select(PointPen);
@@ -431,7 +426,7 @@ void Step14() {
     Labels(19, Times, Italic, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], -23, -4, "B'"}});
 }
 
-void Step15() {
+void PointsOnSphereInFront() {
     using namespace SolidScene;
     Select(EmeraldPen);
     DrawLine(tx[A], tz[A], tx[A], ty[A]);
@@ -441,7 +436,7 @@ void Step15() {
     Labels(19, Times, Italic, {{tx[A], tz[A], -5, -22, "A''"}, {tx[B], tz[B], -5, -22, "B''"}});
 }
 
-void Step16() {
+void VisibilityOnSphere() {
     using namespace SolidScene;
     CutLineWithCircle(Equator1, Radius * ScaleY);
     Select(ErasePen);
@@ -454,7 +449,7 @@ void Step16() {
     Dot(tx[Point1], tz[Point1]);
 }
 
-void Step17() {
+void SphereAnswer() {
     using namespace SolidScene;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
@@ -475,8 +470,8 @@ void Step17() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+const StepRoutine Steps[] = {GivenCylinder, PointsOnCylinderInPlan, PointsOnCylinderInFront, VisibilityOnCylinderInFront, VisibilityOnCylinderInPlan, GivenCone, ConeOutlineMeetsLevelPlane, PlanOfPointOne, PointsOnConeInPlan, PointsOnConeInFront, VisibilityOnCone,
+                              ConeAnswer, GivenSphere, SectionCircleOfSphere, PointsOnSphereInPlan, PointsOnSphereInFront, VisibilityOnSphere, SphereAnswer};
 // clang-format on
 
 }  // namespace

@@ -91,7 +91,7 @@ MORLIN_PAGE("3.15", Page1);
 
 }  // namespace
 
-void Step0() {
+void GivenSphere() {
     SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
     FigureRadius = 130;
     OriginY = 285 * ScaleY;
@@ -118,13 +118,13 @@ void Step0() {
     Text3_15Page1();
 }
 
-void Step1() {
+void CapRemoved() {
     CapRemoval();
     SectionTrace();
     VerticalCentreLine();
 }
 
-void Step2() {
+void SectionEndsOneAndTwo() {
     Select(LinkPen);
     DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
     DrawLine(tx[P2], tz[P2], tx[P2], PlanCentreY);
@@ -139,7 +139,7 @@ void Step2() {
             {tx[P2], PlanCentreY, -15, -17, "2'"}});
 }
 
-void Step3() {
+void SectionCentreC() {
     tx[C] = (tx[P1] + tx[P2]) / 2;
     tz[C] = (tz[P1] + tz[P2]) / 2;
     tx[Q1] = (tx[P1] + tx[C]) / 2;
@@ -155,7 +155,7 @@ void Step3() {
     Labels(19, Times, Italic, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], PlanCentreY, 5, -19, "C'"}});
 }
 
-void Step4() {
+void MinorAxisOfSectionEllipse() {
     SectionAxisA = tx[C] - tx[P1];
     // Kept at 0.92 of the half-length of 1''2'' as the drawing has it.
     SectionAxisB = 0.92 * std::sqrt((tz[C] - tz[P1]) * (tz[C] - tz[P1]) + SectionAxisA * SectionAxisA);
@@ -172,7 +172,7 @@ void Step4() {
            {{tx[C], PlanCentreY - SectionAxisB, 5, -20, "4'"}, {tx[C], PlanCentreY + SectionAxisB, -2, 3, "3'"}});
 }
 
-void Step5() {
+void SectionEllipseInPlan() {
     Select(OutlinePen);
     EllipseOutline({tx[C], PlanCentreY}, SectionAxisA, SectionAxisB);
     Dots(PointPen, NoBrush, {{tx[C], PlanCentreY - SectionAxisB}});
@@ -181,7 +181,7 @@ void Step5() {
     Dots(PointPen, NoBrush, {{tx[P2], PlanCentreY}});
 }
 
-void Step6() {
+void SphereAnswer() {
     SectionAxisB = 1.01 * SectionAxisB;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
@@ -198,9 +198,9 @@ void Step6() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
-    Step26, Step27, Step28, Step29, Step30,
+    GivenSphere, CapRemoved, SectionEndsOneAndTwo, SectionCentreC, MinorAxisOfSectionEllipse, SectionEllipseInPlan, SphereAnswer, GivenCylinder, GeneratorsOfProjectingSection, GeneratorsInFront, ProjectingSectionAnswer, PlaneInGeneralPosition, FrontalTraceOnCylinder, SectionPointsOneAndTwo,
+    LinksOfPointsOneAndTwo, PointThreeByFrontal, PointFourByFrontal, PointsFiveAndSixByFrontal, PointSevenByFrontal, SectionCurveThroughFoundPoints, GivenConeAndPlaneThroughApex, GeneratorsInPlan, TriangleSectionAnswer, PlaneMeetingEveryGenerator, MajorAxisEndsInFront, MajorAxisInPlan,
+    SectionCentreOfCone, PointThreeOnParallel, MinorAxisOnParallel, ConeSectionEllipse, ConeSectionAnswer,
 };
 // clang-format on
 

@@ -151,7 +151,7 @@ MORLIN_PAGE("3.15", Page5);
 }  // namespace
 
 // ---------------------------------------------- a plane through the apex
-void Step20() {
+void GivenConeAndPlaneThroughApex() {
     FigureRadius = 120;
     tx[TracesMeet] = AxisX - 85 * ScaleX;
     const double planeTrace = (FigureTopY - OriginY) / (AxisX - tx[TracesMeet]);
@@ -161,7 +161,7 @@ void Step20() {
     Text3_15Page3();
 }
 
-void Step21() {
+void GeneratorsInPlan() {
     using namespace ApexPlaneScene;
     const double halfChord = std::sqrt(FigureRadius * FigureRadius -
                                        (tx[Point1] - AxisX) * (tx[Point1] - AxisX) / (ScaleX * ScaleX)) *
@@ -182,7 +182,7 @@ void Step21() {
             {tx[Point1], OriginY, 7, 3, "1''"}});
 }
 
-void Step22() {
+void TriangleSectionAnswer() {
     using namespace ApexPlaneScene;
     const POINT section[3] = {{Trunc(AxisX), Trunc(PlanCentreY)},
                               {Trunc(tx[Point1]), Trunc(ty[Point1])},
@@ -209,7 +209,7 @@ void Step22() {
 }
 
 // ------------------------------------------ a plane cutting an ellipse
-void Step23() {
+void PlaneMeetingEveryGenerator() {
     using namespace EllipseScene;
     FigureTopY = 30 * ScaleY;
     tx[TracesMeet] = 110 * ScaleX;
@@ -222,7 +222,7 @@ void Step23() {
     Text3_15Page4();
 }
 
-void Step24() {
+void MajorAxisEndsInFront() {
     using namespace EllipseScene;
     const Pt point1Front = IntersectLines({AxisX, FigureTopY}, LeftGeneratorSlope, {tx[TracesMeet], OriginY},
                                           TraceSlope);
@@ -237,7 +237,7 @@ void Step24() {
     Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -15, -16, "1''"}, {tx[Point2], tz[Point2], 9, -8, "2''"}});
 }
 
-void Step25() {
+void MajorAxisInPlan() {
     using namespace EllipseScene;
     SectionAxisA = (tx[Point2] - tx[Point1]) / 2;
     CentreCX = (tx[Point1] + tx[Point2]) / 2;
@@ -251,7 +251,7 @@ void Step25() {
     Labels(16, Times, Regular, {{tx[Point1], PlanCentreY, 5, -17, "1'"}, {tx[Point2], PlanCentreY, 5, -17, "2'"}});
 }
 
-void Step26() {
+void SectionCentreOfCone() {
     using namespace EllipseScene;
     const Pt parallelLeft = IntersectLines({AxisX, FigureTopY}, LeftGeneratorSlope, {0, tz[C]}, 0);
     tx[ParallelLeft] = parallelLeft.x;
@@ -262,7 +262,7 @@ void Step26() {
     Labels(19, Times, Italic, {{CentreCX, tz[C], 5, 3, "C''"}});
 }
 
-void Step27() {
+void PointThreeOnParallel() {
     using namespace EllipseScene;
     Select(EmeraldPen);
     DrawLine(tx[Point3], tz[C], tx[Point3], PlanCentreY);
@@ -275,7 +275,7 @@ void Step27() {
     Labels(16, Times, Regular, {{tx[Point3], tz[C], 4, -16, "3''"}, {tx[Point3], PlanCentreY, 5, -16, "3'"}});
 }
 
-void Step28() {
+void MinorAxisOnParallel() {
     using namespace EllipseScene;
     SectionAxisB = std::sqrt(ParallelRadius * ParallelRadius - (AxisX - CentreCX) * (AxisX - CentreCX)) * DepthFactor();
     ty[Point4] = PlanCentreY - SectionAxisB;
@@ -292,7 +292,7 @@ void Step28() {
     Labels(16, Times, Regular, {{CentreCX, ty[Point4], -14, -16, "4'"}, {CentreCX, ty[Point5], -14, 3, "5'"}});
 }
 
-void Step29() {
+void ConeSectionEllipse() {
     using namespace EllipseScene;
     Select(OutlinePen);
     EllipseOutline({CentreCX, PlanCentreY}, SectionAxisA, SectionAxisB);
@@ -303,7 +303,7 @@ void Step29() {
     Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
 }
 
-void Step30() {
+void ConeSectionAnswer() {
     using namespace EllipseScene;
     ClearScreen();
     ProjectionAxis(OriginX);

@@ -223,7 +223,7 @@ MORLIN_PAGE("3.15", Page2);
 }  // namespace
 
 // ------------------------------------ a horizontally projecting plane
-void Step7() {
+void GivenCylinder() {
     using namespace ProjectingPlaneScene;
     AxisX = 250 * ScaleX;
     FigureRadius = 90;
@@ -243,7 +243,7 @@ void Step7() {
     Text3_15Page2();
 }
 
-void Step8() {
+void GeneratorsOfProjectingSection() {
     using namespace ProjectingPlaneScene;
     const Crossings generators = IntersectLineCircle({AxisX, PlanCentreY}, CylinderRy(), {tx[HTraceEnd], ty[HTraceEnd]},
                                                      FirstTraceSlope);
@@ -256,7 +256,7 @@ void Step8() {
            {{tx[Generator1], ty[Generator1], -16, -5, "1'"}, {tx[Generator2], ty[Generator2], -6, 5, "2'"}});
 }
 
-void Step9() {
+void GeneratorsInFront() {
     using namespace ProjectingPlaneScene;
     Select(EmeraldPen);
     DrawLine(tx[Generator1], ty[Generator1], tx[Generator1], OriginY);
@@ -280,7 +280,7 @@ void Step9() {
             {tx[Generator2], FigureTopY, 5, -15, "2"}});
 }
 
-void Step10() {
+void ProjectingSectionAnswer() {
     using namespace ProjectingPlaneScene;
     const double toGenerator1 = Slope(AxisX, PlanCentreY, tx[Generator1], ty[Generator1]);
     const double toGenerator2 = Slope(AxisX, PlanCentreY, tx[Generator2], ty[Generator2]);
@@ -299,7 +299,7 @@ void Step10() {
 }
 
 // ------------------------------------------ a plane in general position
-void Step11() {
+void PlaneInGeneralPosition() {
     using namespace SectionScene;
     tx[FTraceEnd] = 380 * ScaleX;
     tz[FTraceEnd] = 70 * ScaleY;
@@ -318,7 +318,7 @@ void Step11() {
     Text3_15Page2();
 }
 
-void Step12() {
+void FrontalTraceOnCylinder() {
     using namespace SectionScene;
     Select(ErasePen);
     DrawLine(tx[FTraceEnd], tz[FTraceEnd], tx[TracesMeet], OriginY);
@@ -329,7 +329,7 @@ void Step12() {
     DrawLine(AxisX - CylinderRx(), tz[FTraceAtLeftContour], AxisX + CylinderRx(), tz[FTraceAtRightContour]);
 }
 
-void Step13() {
+void SectionPointsOneAndTwo() {
     using namespace SectionScene;
     const Crossings points12 = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[HTraceEnd],
                                                     ty[HTraceEnd], HorizontalTraceSlope);
@@ -341,7 +341,7 @@ void Step13() {
     LabelPoints({1, 2}, PlanView);
 }
 
-void Step14() {
+void LinksOfPointsOneAndTwo() {
     using namespace SectionScene;
     Select(EmeraldPen);
     DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
@@ -350,7 +350,7 @@ void Step14() {
     LabelPoints({1, 2}, FrontView);
 }
 
-void Step15() {
+void PointThreeByFrontal() {
     using namespace SectionScene;
     tx[Point3] = AxisX + CylinderRx();
     tx[FrontalOnH3] = HAt(PlanCentreY);
@@ -366,7 +366,7 @@ void Step15() {
     LabelPoints({3}, BothViews);
 }
 
-void Step16() {
+void PointFourByFrontal() {
     using namespace SectionScene;
     tx[FrontalOnH4] = HAt(PlanCentreY - CylinderRy());
     tz[Point4Front] = (AxisX - tx[FrontalOnH4]) * FrontalTraceSlope + OriginY;
@@ -375,7 +375,7 @@ void Step16() {
     RedrawFoundPoints({4, 1, 2, 3});
 }
 
-void Step17() {
+void PointsFiveAndSixByFrontal() {
     using namespace SectionScene;
     tx[Point5] = std::cos(Radians(-45)) * CylinderRx() + AxisX;
     ty[Point5] = std::sin(Radians(-45)) * CylinderRy() + PlanCentreY;
@@ -393,7 +393,7 @@ void Step17() {
     RedrawFoundPoints({5, 6, 4, 1, 2, 3});
 }
 
-void Step18() {
+void PointSevenByFrontal() {
     using namespace SectionScene;
     tx[Point7] = std::cos(Radians(45)) * CylinderRx() + AxisX;
     ty[Point7] = std::sin(Radians(45)) * CylinderRy() + PlanCentreY;
@@ -409,7 +409,7 @@ void Step18() {
     RedrawFoundPoints({7, 5, 6, 4, 1, 2, 3});
 }
 
-void Step19() {
+void SectionCurveThroughFoundPoints() {
     using namespace SectionScene;
     SectionPolylines();
     SecondFrame(true);

@@ -141,26 +141,21 @@ const TextLine Page3_2[] = {
 // The three formulas between the lines, in pieces of three fonts: the
 // letters in italic, the signs in the Symbol face, the subscripts upright.
 // Each formula starts at its own place in the text column; every later piece
-// follows the ink of the one before it.  The subscript of the second Π
-// stands inside the last piece's blanks, before its bracket (Text3_2Page1).
+// follows the ink of the one before it, a subscript its Π.
 constexpr double FormulaLineX = 450;
 constexpr SetFont Letter3_2 = SetFont(FixedHeight(23), Times, Italic);
 constexpr SetFont Index3_2 = SetFont(FixedHeight(18), Times, Regular);
 constexpr SetFont Sign3_2 = SetFont(FixedHeight(25), Symbol, Regular);
 // clang-format off
 const SetLine Formulas3_2[] = {
-    {FormulaLineX, 495, 129, BlackText, {{Sign3_2, 0, "G Й "}, {Letter3_2, 2, "m", 2}, {Sign3_2, 10, "( G ^ Х"},
+    {FormulaLineX, 495, 129, BlackText, {{Sign3_2, 0, "G Й "}, {Letter3_2, 5, "m", 2}, {Sign3_2, 10, "( G ^ Х"},
                                          {Index3_2, 1, "1", 13}, {Letter3_2, 6, "или", 2},
-                                         {Sign3_2, 8, "G ^ Х   )"}}},
+                                         {Sign3_2, 8, "G ^ Х"}, {Index3_2, 1, "2", 13}, {Sign3_2, 1, ")"}}},
     {FormulaLineX, 588, 228, BlackText, {{Letter3_2, 0, "n", 2}, {Sign3_2, 6, "= G З е"}}},
     {FormulaLineX, 550, 333, BlackText, {{Letter3_2, 0, "N = m", 2}, {Sign3_2, 6, "З"}, {Letter3_2, 6, "n = m", 2},
                                          {Sign3_2, 6, "З е ."}}},
 };
 // clang-format on
-// The second Π's subscript: a unit after the ink of the first bytes of the
-// last piece of the first formula (up to its Π), ten units below the signs.
-constexpr int SecondPiBytes = 7;  // "G ^ Х"
-const TextPiece Formula3_2Subscript = {FormulaLineX, 753, 142, "2"};
 
 // ---------------------------------------------------------------- 3.3
 
@@ -220,34 +215,7 @@ MORLIN_PAGE("3.3", Page3_3Body);
 
 }  // namespace
 
-// The x of the k-th run of a set line whose runs name their own fonts, as
-// the page sets it: the first at the line's place, each later one with its
-// ink gap units after the ink of the one before.
-double SetRunX(const SetLine& line, int k) {
-    double x = PageX(line.lineX, line.x), inkRight = 0;
-    int i = 0;
-    for (const SetRun& r : line.runs) {
-        const PageFont font = {r.font.height.Pixels(), r.font.face, r.font.style};
-        const InkSpan ink = TextInk(font, 0, r.text);
-        if (i > 0) x = inkRight + r.gap * ScaleX - ink.left;
-        if (i == k) return x;
-        inkRight = x + ink.right;
-        ++i;
-    }
-    return x;
-}
-
-void Text3_2Page1() {
-    if (!PrintPage(Page3_2Body)) return;
-    const SetLine& first = Formulas3_2[0];
-    const int last = static_cast<int>(first.runs.size()) - 1;
-    const SetRun& piece = first.runs.begin()[last];
-    const PageFont sign = {piece.font.height.Pixels(), piece.font.face, piece.font.style};
-    const PageFont index = {ScaledFontHeight(18), Times, Regular};
-    const double pi = TextInkN(sign, SetRunX(first, last), piece.text, SecondPiBytes).right;
-    SelectTextColour(BlackText);
-    PrintPiece(index, pi + ScaleX - TextInk(index, 0, "2").left, DevY(Formula3_2Subscript.y), Formula3_2Subscript.text);
-}
+void Text3_2Page1() { PrintPage(Page3_2Body); }
 
 // The plane's Σ follows the "пл." of its line a blank after its ink, and the
 // full stop follows the Σ.

@@ -98,7 +98,7 @@ void Text3_4Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    3.4  Пересечение  плоскостей,  алгоритм  I");
     OriginY = 260 * ScaleY;
     StoreAxisPoint(A, 70, 50, 180);
@@ -113,7 +113,7 @@ void Step0() {
     Text3_4Page1();
 }
 
-void Step1() {
+void FirstAuxiliaryPlaneInFront() {
     SlopeLineFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     SlopeLinePlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     SlopeDFFront = Slope(tx[D], tz[D], tx[F], tz[F]);
@@ -127,7 +127,7 @@ void Step1() {
     Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
 }
 
-void Step2() {
+void PointsOneAndTwoInPlan() {
     Select(LinkPen);
     DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
     DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
@@ -138,7 +138,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
 }
 
-void Step3() {
+void PlanOfL() {
     const double line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
     MeetInBothViews(plan, front, L, {A, SlopeLinePlan}, {P1, line12Plan}, {A, SlopeLineFront});
     Select(SectionPen);
@@ -147,14 +147,14 @@ void Step3() {
     Labels(18, Times, Italic, {{tx[L], ty[L], -24, -10, "L'"}});
 }
 
-void Step4() {
+void FrontOfL() {
     Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
     Dot(tx[L], tz[L], 3);
     Labels(18, Times, Italic, {{tx[L], tz[L], -8, -22, "L''"}});
 }
 
-void Step5() {
+void PointLFound() {
     ClearLeftHalf();
     GivenTriangles(A, B, C, D, E, F);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
@@ -163,7 +163,7 @@ void Step5() {
     Labels(18, Times, Italic, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
 }
 
-void Step6() {
+void SecondAuxiliaryPlaneInFront() {
     SlopeLineFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     SlopeLinePlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     MeetInBothViews(front, plan, P3, {A, SlopeLineFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
@@ -173,7 +173,7 @@ void Step6() {
     Labels(16, Times, Regular, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
 }
 
-void Step7() {
+void PointsThreeAndFourInPlan() {
     Select(LinkPen);
     DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
     DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
@@ -184,7 +184,7 @@ void Step7() {
     Labels(16, Times, Regular, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
 }
 
-void Step8() {
+void PlanOfN() {
     const double line34Plan = Slope(tx[P3], ty[P3], tx[P4], ty[P4]);
     MeetInBothViews(plan, front, N, {A, SlopeLinePlan}, {P3, line34Plan}, {A, SlopeLineFront});
     Select(SectionPen);
@@ -193,14 +193,14 @@ void Step8() {
     Labels(18, Times, Italic, {{tx[N], ty[N], -12, 5, "N '"}});
 }
 
-void Step9() {
+void FrontOfN() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
     Dot(tx[N], ty[N], 3);
     Labels(18, Times, Italic, {{tx[N], tz[N], 6, 2, "N ''"}});
 }
 
-void Step10() {
+void PointsLAndNFound() {
     ClearLeftHalf();
     GivenTriangles(A, B, C, D, E, F);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
@@ -215,7 +215,7 @@ void Step10() {
             {tx[N], ty[N], -12, 5, "N '"}});
 }
 
-void Step11() {
+void IntersectionLineLN() {
     Select(GivenPen);
     HorizontalSegment(L, N);
     FrontalSegment(L, N);
@@ -225,7 +225,7 @@ void Step11() {
     Dot(tx[N], ty[N], 3);
 }
 
-void Step12() {
+void CompetingPointsFive() {
     // Competing points 5 on AB and DF: one frontal projection, point 1''.
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double x1 = tx[P1];
@@ -244,7 +244,7 @@ void Step12() {
     Labels(13, Times, Regular, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[P5OnAB], -12, -9, "1"}});
 }
 
-void Step13() {
+void VisibilityOfDFInFront() {
     Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
     Select(GivenPen);
     FrontalSegment(D, P1);
@@ -255,7 +255,7 @@ void Step13() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
 }
 
-void Step14() {
+void VisibilityOfABAndACInFront() {
     Select(ErasePen);
     FrontalSegment(A, B);
     FrontalSegment(A, C);
@@ -272,7 +272,7 @@ void Step14() {
     RedDot({tx[P1], tz[P1]});
 }
 
-void Step15() {
+void CompetingPointsSix() {
     // Competing points 6 on AC and DF: one horizontal projection, 6'.
     SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     SlopeDFPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
@@ -300,7 +300,7 @@ void Step15() {
     Labels(13, Times, Regular, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[P6OnAC], -12, -12, "1"}});
 }
 
-void Step16() {
+void VisibilityOfDFInPlan() {
     SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const Pt abMeetsDFPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[D], ty[D]}, SlopeDFPlan);
     tx[ABMeetsDF] = abMeetsDFPlan.x;
@@ -313,7 +313,7 @@ void Step16() {
     RedDot({tx[P6], ty[P6]});
 }
 
-void Step17() {
+void VisibilityOfABAndACInPlan() {
     const double dePlan = Slope(tx[D], ty[D], tx[E], ty[E]);
     const Pt abMeetsDEPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[D], ty[D]}, dePlan);
     tx[ABMeetsDE] = abMeetsDEPlan.x;
@@ -336,7 +336,7 @@ void Step17() {
     Dot(tx[N], ty[N], 3);
 }
 
-void Step18() {
+void Answer() {
     ClearLeftHalf();
     Select(GivenPen);
     Select(FirstBrush);
@@ -365,8 +365,8 @@ void Step18() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+const StepRoutine Steps[] = {Given, FirstAuxiliaryPlaneInFront, PointsOneAndTwoInPlan, PlanOfL, FrontOfL, PointLFound, SecondAuxiliaryPlaneInFront, PointsThreeAndFourInPlan, PlanOfN, FrontOfN, PointsLAndNFound,
+                              IntersectionLineLN, CompetingPointsFive, VisibilityOfDFInFront, VisibilityOfABAndACInFront, CompetingPointsSix, VisibilityOfDFInPlan, VisibilityOfABAndACInPlan, Answer};
 // clang-format on
 
 }  // namespace

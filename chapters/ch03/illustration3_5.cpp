@@ -90,7 +90,7 @@ void Text3_5Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
     OriginY = 230 * ScaleY;
     StoreAxisPoint(AEnd, 70, 30, 55);
@@ -126,7 +126,7 @@ void Step0() {
     Text3_5Page1();
 }
 
-void Step1() {
+void FirstLevelPlane() {
     tx[LevelLeft] = 30 * ScaleX;
     tx[LevelRight] = 780 * ScaleX;
     tz[Level1] = OriginY - 165 * ScaleY;
@@ -134,7 +134,7 @@ void Step1() {
     Line(LevelPen, tx[LevelLeft], tz[Level1], tx[LevelRight], tz[Level1]);
 }
 
-void Step2() {
+void FirstSectionOfPlaneAB() {
     SlopeAFront = Slope(tx[ABMeet], tz[ABMeet], tx[AEnd], tz[AEnd]);
     SlopeAPlan = Slope(tx[ABMeet], ty[ABMeet], tx[AEnd], ty[AEnd]);
     SlopeBFront = Slope(tx[ABMeet], tz[ABMeet], tx[BEnd], tz[BEnd]);
@@ -149,7 +149,7 @@ void Step2() {
             {tx[Point4], tz[Point4], 5, -18, "4''"}});
 }
 
-void Step3() {
+void FirstSectionOfPlaneMN() {
     LinksOfFour(Point1);
     plan.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
@@ -160,22 +160,22 @@ void Step3() {
             {tx[Point4], ty[Point4], 3, 3, "4 '"}});
 }
 
-void Step4() {
+void PlanOfN() {
     SectionMeet(N, Point1);
     plan.Dots(SoughtPen, NoBrush, {N, Point1, Point2, Point3, Point4});
     Labels(20, Times, Italic, {{tx[N], ty[N], 3, 5, "N '"}});
 }
 
-void Step5() {
+void FrontOfN() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     front.Dots(SoughtPen, NoBrush, {N});
     plan.Dots(SoughtPen, NoBrush, {N});
     Labels(20, Times, Italic, {{tx[N], tz[N], 4, -22, "N ''"}});
 }
 
-void Step6() { Line(LevelPen, tx[LevelLeft], tz[Level2], tx[LevelRight], tz[Level2]); }
+void SecondLevelPlane() { Line(LevelPen, tx[LevelLeft], tz[Level2], tx[LevelRight], tz[Level2]); }
 
-void Step7() {
+void SecondSectionOfPlaneAB() {
     SectionPointsAtLevel(Point5, tz[Level2]);
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     Labels(16, Times, Regular,
@@ -185,7 +185,7 @@ void Step7() {
             {tx[Point8], tz[Point8], 5, -18, "8''"}});
 }
 
-void Step8() {
+void SecondSectionOfPlaneMN() {
     LinksOfFour(Point5);
     plan.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
@@ -196,20 +196,20 @@ void Step8() {
             {tx[Point8], ty[Point8], 3, 3, "8'"}});
 }
 
-void Step9() {
+void PlanOfM() {
     SectionMeet(M, Point5);
     plan.Dots(SoughtPen, NoBrush, {M, Point5, Point6, Point7, Point8});
     Labels(20, Times, Italic, {{tx[M], ty[M], 3, 5, "M '"}});
 }
 
-void Step10() {
+void FrontOfM() {
     Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
     front.Dots(SoughtPen, NoBrush, {M});
     plan.Dots(SoughtPen, NoBrush, {M});
     Labels(20, Times, Italic, {{tx[M], tz[M], -32, 3, "M ''"}});
 }
 
-void Step11() {
+void IntersectionLineMN() {
     // The line MN, drawn 80 pixels past M and N along the frontal line.
     const double mnFront = (tz[Level2] - tz[Level1]) / (tx[M] - tx[N]);
     const double mnPlan = (ty[M] - ty[N]) / (tx[M] - tx[N]);
@@ -230,8 +230,8 @@ void Step11() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const StepRoutine Steps[] = {Given, FirstLevelPlane, FirstSectionOfPlaneAB, FirstSectionOfPlaneMN, PlanOfN, FrontOfN, SecondLevelPlane, SecondSectionOfPlaneAB, SecondSectionOfPlaneMN, PlanOfM, FrontOfM,
+                              IntersectionLineMN, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 
 }  // namespace

@@ -134,7 +134,7 @@ void Text3_6Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    3.6  Пересечение  плоскостей,  комбинированный способ");
     OriginY = 276 * ScaleY;
     StoreAxisPoint(A, 70, 90, 110);
@@ -149,7 +149,7 @@ void Step0() {
     Text3_6Page1();
 }
 
-void Step1() {
+void AuxiliaryPlaneThroughBCInFront() {
     SlopeBCFront = Slope(tx[B], tz[B], tx[C], tz[C]);
     SlopeBCPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
     SlopeEFFront = Slope(tx[E], tz[E], tx[F], tz[F]);
@@ -164,7 +164,7 @@ void Step1() {
     Labels(16, Times, Regular, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
 }
 
-void Step2() {
+void PointsOneAndTwoInPlan() {
     Select(LinkPen);
     DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
     DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
@@ -173,20 +173,20 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
 }
 
-void Step3() {
+void LineOneTwoInPlan() {
     Select(FirstAuxPen);
     HorizontalSegment(P1, P2);
     plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
 }
 
-void Step4() {
+void PlanOfN() {
     MeetInBothViews(plan, front, N, {C, SlopeBCPlan}, {P1, Slope12Plan}, {C, SlopeBCFront});
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     Labels(16, Times, Regular, {{tx[N], ty[N], -6, 5, "3'"}});
 }
 
-void Step5() {
+void FrontOfN() {
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
@@ -194,7 +194,7 @@ void Step5() {
     Labels(16, Times, Regular, {{tx[N], tz[N], -16, 4, "3''"}});
 }
 
-void Step6() {
+void AuxiliaryPlaneThroughDFInFront() {
     SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     MeetInBothViews(front, plan, P5, {F, SlopeDFFront}, {C, SlopeBCFront}, {C, SlopeBCPlan});
@@ -206,7 +206,7 @@ void Step6() {
     Labels(16, Times, Regular, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
 }
 
-void Step7() {
+void PointsFourAndFiveInPlan() {
     Select(LinkPen);
     DrawLine(tx[P5], tz[P5], tx[P5], ty[P5]);
     DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
@@ -215,7 +215,7 @@ void Step7() {
     Labels(16, Times, Regular, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
 }
 
-void Step8() {
+void PlanOfPointSix() {
     const double line54Plan = Slope(tx[P5], ty[P5], tx[P4], ty[P4]);
     MeetInBothViews(plan, front, P6, {P5, line54Plan}, {F, SlopeDFPlan}, {F, SlopeDFFront});
     Select(GivenPen);
@@ -227,7 +227,7 @@ void Step8() {
     Labels(16, Times, Regular, {{tx[P6], ty[P6], -5, 4, "6'"}});
 }
 
-void Step9() {
+void FrontOfPointSix() {
     Select(GivenPen);
     FrontalSegment(F, P6);
     Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
@@ -236,7 +236,7 @@ void Step9() {
     Labels(16, Times, Regular, {{tx[P6], tz[P6], -5, -19, "6''"}});
 }
 
-void Step10() {
+void IntersectionLineNM() {
     const double nmPlan = Slope(tx[P6], ty[P6], tx[N], ty[N]);
     const double nmFront = Slope(tx[P6], tz[P6], tx[N], tz[N]);
     tx[M] = tx[D];
@@ -254,7 +254,7 @@ void Step10() {
     Text3_6Page2();
 }
 
-void Step11() {
+void CommonSegmentBlinks() {
     // The common segment NM blinks fifteen times: white for 70 ms, dark
     // blue for 180 ms.
     Select(ColorBrush(White));
@@ -268,7 +268,7 @@ void Step11() {
     }
 }
 
-void Step12() {
+void CommonSegment() {
     ClearScreen();
     GivenTriangles(A, B, C, D, E, F);
     DrawSegment(GivenPen);
@@ -279,7 +279,7 @@ void Step12() {
     Text3_6Page2();
 }
 
-void Step13() {
+void VisibilityOfDFInFront() {
     Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
     Select(GivenPen);
     FrontalSegment(P5, F);
@@ -288,7 +288,7 @@ void Step13() {
     Text3_6Page3();
 }
 
-void Step14() {
+void VisibilityOfABInFront() {
     const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     tz[ABFrontAtD] = AtD(A, abFront, true);
     Select(ErasePen);
@@ -303,7 +303,7 @@ void Step14() {
     front.Dots(SoughtPen, NoBrush, {N});
 }
 
-void Step15() {
+void VisibilityOfDEInFront() {
     tz[ACFrontAtD] = AtD(A, SlopeACFront, true);
     Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
     Select(GivenPen);
@@ -313,7 +313,7 @@ void Step15() {
     front.Dots(SoughtPen, NoBrush, {M});
 }
 
-void Step16() {
+void VisibilityOfBCInPlan() {
     ty[ACPlanAtD] = AtD(A, SlopeACPlan, false);
     const Pt acMeetsEFPlan = IntersectLines({tx[A], ty[A]}, SlopeACPlan, {tx[E], ty[E]}, SlopeEFPlan);
     tx[ACMeetsEF] = acMeetsEFPlan.x;
@@ -335,7 +335,7 @@ void Step16() {
     plan.Dots(SoughtPen, NoBrush, {N});
 }
 
-void Step17() {
+void VisibilityOfDEInPlan() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     ty[ABPlanAtD] = AtD(A, abPlan, false);
     Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
@@ -346,7 +346,7 @@ void Step17() {
     plan.Dots(SoughtPen, NoBrush, {M});
 }
 
-void Step18() {
+void Answer() {
     ClearScreen();
     const POINT abFrontAtD = {Trunc(tx[D]), Trunc(tz[ABFrontAtD])};
     const POINT abPlanAtD = {Trunc(tx[D]), Trunc(ty[ABPlanAtD])};
@@ -376,8 +376,8 @@ void Step18() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+const StepRoutine Steps[] = {Given, AuxiliaryPlaneThroughBCInFront, PointsOneAndTwoInPlan, LineOneTwoInPlan, PlanOfN, FrontOfN, AuxiliaryPlaneThroughDFInFront, PointsFourAndFiveInPlan, PlanOfPointSix, FrontOfPointSix, IntersectionLineNM,
+                              CommonSegmentBlinks, CommonSegment, VisibilityOfDFInFront, VisibilityOfABInFront, VisibilityOfDEInFront, VisibilityOfBCInPlan, VisibilityOfDEInPlan, Answer};
 // clang-format on
 
 }  // namespace

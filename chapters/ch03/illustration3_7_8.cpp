@@ -96,7 +96,7 @@ void Text3_8Page1() { PrintPage(Page3_8Body); }
 namespace ill3_7 {
 namespace {
 
-void Step0() {
+void Given() {
     using namespace TracesScene3_7;
     SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
     OriginY = 259 * ScaleY;
@@ -121,7 +121,7 @@ void Step0() {
     Text3_7Page1();
 }
 
-void Step1() {
+void FrontOfM() {
     using namespace TracesScene3_7;
     const double frontalTraceP = (tz[SigmaFrontalEnd] - OriginY) / (tx[SigmaFrontalEnd] - tx[SigmaMeet]);
     const double horizontalTraceP = (ty[SigmaHorizontalEnd] - OriginY) / (tx[SigmaHorizontalEnd] - tx[SigmaMeet]);
@@ -138,7 +138,7 @@ void Step1() {
     Labels(20, Times, Italic, {{tx[M], tz[M], 14, -8, "M ''"}});
 }
 
-void Step2() {
+void PlanOfM() {
     using namespace TracesScene3_7;
     Line(LinkPen3_7, tx[M], tz[M], tx[M], OriginY);
     RedDot({tx[M], OriginY});
@@ -146,13 +146,13 @@ void Step2() {
     Labels(20, Times, Italic, {{tx[M], OriginY, -2, 4, "M '"}});
 }
 
-void Step3() {
+void PlanOfN() {
     using namespace TracesScene3_7;
     RedDot({tx[N], ty[N]});
     Labels(20, Times, Italic, {{tx[N], ty[N], -11, 8, "N '"}});
 }
 
-void Step4() {
+void FrontOfN() {
     using namespace TracesScene3_7;
     Line(LinkPen3_7, tx[N], ty[N], tx[N], OriginY);
     RedDot({tx[N], OriginY});
@@ -160,7 +160,7 @@ void Step4() {
     Labels(20, Times, Italic, {{tx[N], OriginY, -25, -20, "N ''"}});
 }
 
-void Step5() {
+void IntersectionLine() {
     using namespace TracesScene3_7;
     Select(ResultPen);
     DrawLine(tx[M], OriginY, tx[N], ty[N]);
@@ -168,7 +168,7 @@ void Step5() {
     MarksMN();
 }
 
-void Step6() {
+void LinksErased() {
     using namespace TracesScene3_7;
     Select(ThinErasePen);
     DrawLine(tx[M], tz[M], tx[M], OriginY);
@@ -179,7 +179,7 @@ void Step6() {
     Dot(tx[M], tz[M], 3);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr};
+const StepRoutine Steps[] = {Given, FrontOfM, PlanOfM, PlanOfN, FrontOfN, IntersectionLine, LinksErased, nullptr};
 
 }  // namespace
 }  // namespace ill3_7
@@ -189,7 +189,7 @@ void Illustration3_7() { RunStep(ill3_7::Steps); }
 namespace ill3_8 {
 namespace {
 
-void Step0() {
+void Given() {
     using namespace TracesScene3_8;
     SetCaption("    3.8  Пересечение  плоскостей,  заданных  следами");
     OriginY = 290 * ScaleY;
@@ -236,13 +236,13 @@ void Step0() {
     Text3_8Page1();
 }
 
-void Step1() {
+void PlanOfPointOne() {
     using namespace TracesScene3_8;
     RedDot({tx[Point1], ty[Point1]});
     Labels(16, Times, Regular, {{tx[Point1], ty[Point1], -16, 0, "1'"}});
 }
 
-void Step2() {
+void FrontOfPointOne() {
     using namespace TracesScene3_8;
     Line(LinkPen3_8, tx[Point1], ty[Point1], tx[Point1], OriginY);
     RedDot({tx[Point1], ty[Point1]});
@@ -250,7 +250,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[Point1], OriginY, -9, -19, "1''"}});
 }
 
-void Step3() {
+void FrontOfPointTwo() {
     using namespace TracesScene3_8;
     Select(InvisiblePen);
     DrawLine(tx[OmegaMeet], OriginY, tx[Point2], ty[Point2]);
@@ -259,7 +259,7 @@ void Step3() {
     Labels(16, Times, Regular, {{tx[Point2], ty[Point2], -6, 6, "2''"}});
 }
 
-void Step4() {
+void PlanOfPointTwo() {
     using namespace TracesScene3_8;
     Line(LinkPen3_8, tx[Point2], ty[Point2], tx[Point2], OriginY);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
@@ -267,7 +267,7 @@ void Step4() {
     Labels(16, Times, Regular, {{tx[Point2], OriginY, 0, -19, "2'"}});
 }
 
-void Step5() {
+void IntersectionLineLong() {
     using namespace TracesScene3_8;
     Select(ResultPen);
     DrawLine(tx[APlanHiddenEnd], ty[APlanHiddenEnd], tx[APlanEnd], ty[APlanEnd]);
@@ -280,7 +280,7 @@ void Step5() {
            {{tx[APlanEnd], ty[APlanEnd], -42, -20, "a'"}, {tx[AFrontEnd], ty[AFrontEnd], -10, -22, "a''"}});
 }
 
-void Step6() {
+void VisibleAndHiddenParts() {
     using namespace TracesScene3_8;
     Select(ErasePen);
     DrawLine(tx[APlanHiddenEnd], ty[APlanHiddenEnd], tx[APlanEnd], ty[APlanEnd]);
@@ -297,7 +297,7 @@ void Step6() {
     Dot(tx[Point2], OriginY, 3);
 }
 
-void Step7() {
+void LinksErased() {
     using namespace TracesScene3_8;
     Select(ErasePen);
     DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
@@ -309,7 +309,7 @@ void Step7() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, PlanOfPointOne, FrontOfPointOne, FrontOfPointTwo, PlanOfPointTwo, IntersectionLineLong, VisibleAndHiddenParts, LinksErased, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr};
 // clang-format on

@@ -110,7 +110,7 @@ void Text3_9Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
     OriginY = 260 * ScaleY;
     PrismTopY = OriginY - 230 * ScaleY;
@@ -151,14 +151,14 @@ void Step0() {
     Text3_9Page1();
 }
 
-void Step1() {
+void BaseVertices() {
     Select(CirclePen);
     Select(ColorBrush(White));
     for (int i = Vertex1; i <= Vertex4; ++i) Dot(tx[i], ty[i], 3);  // the five, in table order
     PointNumberLabels();
 }
 
-void Step2() {
+void SectionVertexByFrontal() {
     // The frontal line of the plane through one vertex of the section.
     const SectionVertex& s = Section[StepIndex - 2];
     const int e = s.entry;
@@ -177,7 +177,7 @@ void Step2() {
     Labels(14, Times, Regular, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
 }
 
-void Step7() {
+void SectionInFront() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
     DrawPolygon(&Corners[6], 5);
@@ -199,7 +199,7 @@ void Step7() {
     SectionLabel(Section[4]);
 }
 
-void Step8() {
+void TruncatedPrism() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
@@ -217,7 +217,7 @@ void Step8() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step2, Step2, Step2, Step2, Step7, Step8, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, BaseVertices, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionVertexByFrontal, SectionInFront, TruncatedPrism, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 

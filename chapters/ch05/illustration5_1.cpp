@@ -180,7 +180,7 @@ void Offset(int i, int j, double k, double r) {
 
 namespace {
 
-void Step0() {
+void GivenSegment() {
     using namespace Segment;
     SetCaption("   5.1  Замена  плоскостей  проекций");
     ComputeProblem1();
@@ -203,14 +203,14 @@ void Step0() {
     Text5_1Page1();
 }
 
-void Step1() {
+void FirstNewAxis() {
     using namespace Segment;
     plan.Line(AxisPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{X1Start, -11, 6, "X"}});
     plan.Labels(14, Times, Regular, {{X1Start, 3, 16, "1"}});
 }
 
-void Step2() {
+void SegmentAsFrontal() {
     using namespace Segment;
     Select(LinkPen);
     plan.Line(A, AOnX1);
@@ -233,14 +233,14 @@ void Step2() {
     plan.Labels(15, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
 
-void Step3() {
+void SecondNewAxis() {
     using namespace Segment;
     plan.Line(AxisPen, X2Start, X2End);
     plan.Labels(20, Times, Regular, {{X2End, -11, -29, "X"}});
     plan.Labels(14, Times, Regular, {{X2End, 3, -19, "2"}});
 }
 
-void Step4() {
+void SegmentAsPoint() {
     using namespace Segment;
     plan.Line(LinkPen, B1, B1OnX2);
     Select(ThinPen(Teal));
@@ -256,7 +256,7 @@ void Step4() {
     plan.Labels(15, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
 
-void Step5() {
+void GivenTriangle() {
     using namespace Triangle;
     ComputeProblem2();
     ClearScreen();
@@ -280,7 +280,7 @@ void Step5() {
     Text5_1Page2();
 }
 
-void Step6() {
+void HorizontalOfTriangle() {
     using namespace Triangle;
     tx[HOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeTriangleABFront + ScaleX;
     ty[HOnAB] = ty[A] + SlopeTriangleABPlan * (tx[HOnAB] - tx[A]) + ScaleX;
@@ -297,7 +297,7 @@ void Step6() {
     Labels(20, Times, Italic, {{tx[HEnd], tz[C], 1, -22, "h''"}, {tx[HEnd], ty[HEnd], -17, -12, "h'"}});
 }
 
-void Step7() {
+void NewAxisNormalToH() {
     using namespace Triangle;
     Offset(COnX1, C, SlopeH, 65 * ScaleY);
     const Pt normal = SlopeVector(-1 / SlopeH, 90 * ScaleY);
@@ -313,7 +313,7 @@ void Step7() {
     plan.Labels(14, Times, Regular, {{X1End, -12, 5, "1"}});
 }
 
-void Step8() {
+void LinksToNewAxis() {
     using namespace Triangle;
     plan.Meet(AOnX1, A, SlopeH, X1Start, -1 / SlopeH);
     plan.Meet(BOnX1, B, SlopeH, X1Start, -1 / SlopeH);
@@ -322,7 +322,7 @@ void Step8() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
 }
 
-void Step9() {
+void TriangleOnEdge() {
     using namespace Triangle;
     Offset(A1, AOnX1, SlopeH, OriginY - tz[A]);
     Offset(B1, BOnX1, SlopeH, OriginY - tz[B]);
@@ -339,7 +339,7 @@ void Step9() {
     plan.Labels(14, Times, Regular, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
 }
 
-void Step10() {
+void AxisAlongEdge() {
     using namespace Triangle;
     SlopeEdge = Slope(tx[A1], ty[A1], tx[B1], ty[B1]);
     const Pt toX2 = UpwardNormal(SlopeEdge, 180 * ScaleY);
@@ -357,7 +357,7 @@ void Step10() {
     plan.Labels(14, Times, Regular, {{X2End, 0, -17, "2"}});
 }
 
-void Step11() {
+void LinksToSecondAxis() {
     using namespace Triangle;
     Select(LinkPen);
     for (int i = 0; i < 3; ++i) plan.Line(A1 + i, A1OnX2 + i);
@@ -367,7 +367,7 @@ void Step11() {
     RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeEdge, (normal2.y > 0) == (up.y > 0), 1), Sy(2));
 }
 
-void Step12() {
+void TrueShape() {
     using namespace Triangle;
     const double lengthA = Distance(plan, A, AOnX1);
     const double lengthB = Distance(plan, B, BOnX1);
@@ -395,8 +395,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12};
+const StepRoutine Steps[] = {GivenSegment, FirstNewAxis, SegmentAsFrontal, SecondNewAxis, SegmentAsPoint, GivenTriangle, HorizontalOfTriangle, NewAxisNormalToH, LinksToNewAxis, TriangleOnEdge, AxisAlongEdge,
+                              LinksToSecondAxis, TrueShape};
 // clang-format on
 
 }  // namespace

@@ -211,7 +211,7 @@ void Text5_10Page4() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.10  Сложные  перемещения");
     OriginY = 255 * ScaleY;
     StoreAxisPoint(S, 190, 215, 215);
@@ -234,7 +234,7 @@ void Step0() {
     Labels(20, Times, Regular, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
 }
 
-void Step1() {
+void HorizontalOfBase() {
     const double slopeABFront = front.Slope(B, A);
     const double slopeABPlan = plan.Slope(B, A);
     tx[K] = tx[A] + (tz[C] - tz[A]) / slopeABFront;
@@ -255,7 +255,7 @@ void Step1() {
     Text5_10Page2();
 }
 
-void Step2() {
+void NewAxis() {
     tx[P] = tx[C];
     tx[X1End] = tx[P] + 110 * ScaleX;
     ty[X1End] = OriginY - (tx[X1End] - tx[P]) / SlopeH;
@@ -266,7 +266,7 @@ void Step2() {
     plan.Labels(15, Times, Regular, {{X1End, 20, 2, "1"}});
 }
 
-void Step3() {
+void LinksToNewAxis() {
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i = 0; i < 4; ++i) {
         plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH, {tx[P], OriginY}, -1 / SlopeH));
@@ -276,7 +276,7 @@ void Step3() {
     for (int i = 0; i < 4; ++i) plan.Labels(16, Times, Regular, {{SOnX1 + i, 5, -4, names[i]}});
 }
 
-void Step4() {
+void NewAxisTurnedOntoX() {
     for (int i = 0; i < 4; ++i) {
         const double radius = std::hypot(tx[SOnX1 + i] - tx[P], ty[SOnX1 + i] - OriginY);
         tx[S1 + i] = tx[P] + radius;
@@ -291,7 +291,7 @@ void Step4() {
     }
 }
 
-void Step5() {
+void NewFrontalView() {
     Select(EdgePen);
     DrawLine(tx[A1], tz[A], tx[S1], tz[S]);
     PathTo({tx[B1], tz[B]});
@@ -308,7 +308,7 @@ void Step5() {
     SubLabel(tx[S1], tz[S], 6, -18, "S ''", "1");
 }
 
-void Step6() {
+void FootInNewView() {
     const double slopeBaseEdge = (tz[A] - tz[B]) / (tx[A1] - tx[B1]);
     front.Set(L1, Meet({tx[S1], tz[S]}, -1 / slopeBaseEdge, {tx[A1], tz[A]}, slopeBaseEdge));
     Line(EdgePen, tx[S1], tz[S], tx[L1], tz[L1]);
@@ -316,7 +316,7 @@ void Step6() {
     SubLabel(tx[L1], tz[L1], -22, 2, "L''", "1");
 }
 
-void Step7() {
+void SecondNewAxis() {
     SecondAxisY = OriginY - 15 * ScaleY;
     const double lengthAC = std::hypot(tx[C1] - tx[A1], tz[C] - tz[A]);
     const double lengthAB = std::hypot(tx[B1] - tx[A1], tz[B] - tz[A]);
@@ -342,7 +342,7 @@ void Step7() {
     Text5_10Page3();
 }
 
-void Step8() {
+void TrueShapeOfBase() {
     const double depthA = std::hypot(tx[A] - tx[AOnX1], ty[A] - ty[AOnX1]);
     const double depthB = std::hypot(tx[B] - tx[BOnX1], ty[B] - ty[BOnX1]);
     const double depthC = std::hypot(tx[C] - tx[COnX1], ty[C] - ty[COnX1]);
@@ -381,7 +381,7 @@ void Step8() {
     SubLabel(tx[B2], tz[B2], 6, -8, "B '", "2");
 }
 
-void Step9() {
+void ApexInSecondView() {
     Select(CarryPen);
     DrawLine(tx[S2], SecondAxisY, tx[S2], tz[S2]);
     plan.Line(S, SOnX1);
@@ -391,12 +391,12 @@ void Step9() {
     SubLabel(tx[S2], tz[S2], 4, -22, "S '", "2");
 }
 
-void Step10() {
+void EdgesInSecondView() {
     Select(EdgePen);
     for (int i : {A2, C2, B2}) front.Line(S2, i);
 }
 
-void Step11() {
+void FootCarriedBack() {
     const double radius = tx[L1] - tx[P];
     const Crossings ends = PointsAlong({tx[P], OriginY}, -1 / SlopeH, radius);
     plan.Set(Five, ends.b);
@@ -423,9 +423,9 @@ void Step11() {
     Text5_10Page4();
 }
 
-void Step12() { plan.Line(EdgePen, L, S); }
+void HeightInPlan() { plan.Line(EdgePen, L, S); }
 
-void Step13() {
+void FrontOfFoot() {
     tz[L] = tz[L1];
     tx[ArrowsOfL] = 0.3 * tx[L] + 0.7 * tx[L1];
     ty[ArrowsOfL] = 0.55 * ty[L] + 0.45 * tz[L1];
@@ -438,9 +438,9 @@ void Step13() {
     Labels(20, Times, Italic, {{tx[L], tz[L1], -24, -6, "L''"}});
 }
 
-void Step14() { Line(EdgePen, tx[L], tz[L1], tx[S], tz[S]); }
+void HeightInFront() { Line(EdgePen, tx[L], tz[L1], tx[S], tz[S]); }
 
-void Step15() {
+void Answer() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
     // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
     // clang-format off
@@ -488,8 +488,8 @@ void Step15() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15};
+const StepRoutine Steps[] = {Given, HorizontalOfBase, NewAxis, LinksToNewAxis, NewAxisTurnedOntoX, NewFrontalView, FootInNewView, SecondNewAxis, TrueShapeOfBase, ApexInSecondView, EdgesInSecondView,
+                              FootCarriedBack, HeightInPlan, FrontOfFoot, HeightInFront, Answer};
 // clang-format on
 
 }  // namespace

@@ -57,7 +57,7 @@ void Text5_11Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.11  Расстояние  от  точки  до  прямой");
     OriginY = 195 * ScaleY;
     StoreAxisPoint(A, 140, 155, 40);
@@ -88,7 +88,7 @@ void Step0() {
     Text5_11Page1();
 }
 
-void Step1() {
+void FirstNewAxis() {
     PointAlong(plan, X1Point, P1, -1 / SlopeA, 85 * ScaleY, LargerX);
     plan.Set(X1Start, tx[X1Point] - 50 * ScaleX, LineYAt(tx[X1Point], ty[X1Point], SlopeA, tx[X1Point] - 50 * ScaleX));
     PointAlong(plan, X1End, X1Point, SlopeA, 250 * ScaleY, LargerX);
@@ -98,7 +98,7 @@ void Step1() {
     plan.Labels(16, Times, Regular, {{X1Start, 3, 12, "1"}});
 }
 
-void Step2() {
+void NewFrontalView() {
     plan.Meet(FootP2, P2, -1 / SlopeA, X1Point, SlopeA);
     plan.Meet(FootA, A, -1 / SlopeA, X1Point, SlopeA);
     PointAlong(plan, NewP1, X1Point, -1 / SlopeA, OriginY - tz[P1], LargerX);
@@ -161,7 +161,7 @@ void Step2() {
     plan.Labels(13, Times, Regular, {{NewP1, 5, 11, "1"}, {NewP2, 5, 11, "1"}});
 }
 
-void Step3() {
+void SecondNewAxis() {
     SlopeA1 = plan.Slope(NewP2, NewP1);
     plan.Set(X2Point, tx[NewP2] + 50 * ScaleX, LineYAt(tx[NewP2], ty[NewP2], SlopeA1, tx[NewP2] + 50 * ScaleX));
     ty[X2End] = ScreenHeight - 10 * ScaleY;
@@ -173,7 +173,7 @@ void Step3() {
     plan.Labels(16, Times, Regular, {{X2Start, 17, -2, "2"}});
 }
 
-void Step4() {
+void PointViewOfA() {
     const Pt foot = IntersectLines({tx[NewA], ty[NewA]}, SlopeA1, {tx[X2Point], ty[X2Point]}, -1 / SlopeA1);
     plan.Set(FootX2, foot.x, foot.y);
     const double depthOfLine = Distance(plan, P1, X1Point);
@@ -205,7 +205,7 @@ void Step4() {
     plan.Labels(15, Times, Regular, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
 }
 
-void Step5() {
+void DistanceD() {
     Select(DistancePen);
     plan.Line(PointViewA, A2);
     MarkPoint(tx[PointViewA], ty[PointViewA], ColorBrush(DarkBlue));
@@ -213,7 +213,7 @@ void Step5() {
     plan.Labels(23, Times, Italic, {{A2, -40, -40, "d"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {Given, FirstNewAxis, NewFrontalView, SecondNewAxis, PointViewOfA, DistanceD};
 
 }  // namespace
 

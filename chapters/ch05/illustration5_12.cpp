@@ -54,7 +54,7 @@ void Text5_12Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
     OriginY = 200 * ScaleY;
     tx[A1] = 60 * ScaleX;
@@ -86,7 +86,7 @@ void Step0() {
     Text5_12Page1();
 }
 
-void Step1() {
+void FirstNewAxis() {
     const double px = tx[B1] + 10 * ScaleX, py = ty[B1] + 40 * ScaleY;
     const Pt step = SlopeVector(SlopeAPlan, 270);
     tx[X1End] = px + ScaleX * step.x;
@@ -100,7 +100,7 @@ void Step1() {
     plan.Labels(15, Times, Regular, {{X1Start, 0, 10, "1"}});
 }
 
-void Step2() {
+void NewFrontalView() {
     OnB(B3, tx[B1] + 20 * ScaleX);
     OnB(B4, tx[B2] - 12 * ScaleX);
     for (const auto& carried : Carried) {
@@ -142,7 +142,7 @@ void Step2() {
     }
 }
 
-void Step4() {
+void SecondNewAxis() {
     SlopeA1 = plan.Slope(NewA1, NewA2);
     const Pt step = SlopeVector(SlopeA1, 100);
     tx[X2Mid] = tx[NewA2] + step.x;
@@ -159,7 +159,7 @@ void Step4() {
     plan.Labels(15, Times, Bold, {{X2Start, -6, 0, "2"}});
 }
 
-void Step5() {
+void PointViews() {
     plan.Meet(FootX2, NewB2, SlopeA1, X2Mid, -1 / SlopeA1);
     const double depthA = Distance(plan, A1, FootA1);
     const double depthB = Distance(plan, B1, FootB1);
@@ -184,7 +184,7 @@ void Step5() {
     plan.Labels(14, Times, Regular, {{PointA, 7, -18, "2"}, {PointB, 7, 13, "2"}});
 }
 
-void Step6() {
+void TrueDistance() {
     Select(ThickPen(Red));
     plan.Line(PointA, PointB);
     MarkPoint(tx[PointA], ty[PointA], ColorBrush(DarkBlue));
@@ -193,7 +193,7 @@ void Step6() {
     plan.Labels(22, Times, Italic, {{PointA, 23, 6, "(a, b)"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, nullptr, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, FirstNewAxis, NewFrontalView, nullptr, SecondNewAxis, PointViews, TrueDistance};
 
 }  // namespace
 

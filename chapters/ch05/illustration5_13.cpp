@@ -67,7 +67,7 @@ void Text5_13Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.13  Скрещивающиеся  прямые");
     OriginY = 170 * ScaleY;
     StoreAxisPoint(1, 60, 0, 150);
@@ -90,7 +90,7 @@ void Step0() {
     Text5_13Page1();
 }
 
-void Step1() {
+void FirstNewAxis() {
     SlopeAPlan = plan.Slope(Point1, Point2);
     PointAlong(plan, X1Through, Point1, -1 / SlopeAPlan, 140 * ScaleY, LargerX);
     tx[X1Start] = tx[X1Through] - 50 * ScaleX;
@@ -102,7 +102,7 @@ void Step1() {
     plan.Labels(15, Times, Regular, {{X1Start, -6, 4, "1"}});
 }
 
-void Step2() {
+void NewFrontalView() {
     for (int i = 0; i < 4; ++i) {
         const int p = Point1 + i, foot = Point1OnX1 + i, view = Point1View1 + i;
         front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAPlan, {tx[X1Start], ty[X1Start]}, SlopeAPlan));
@@ -142,7 +142,7 @@ void Step2() {
         {{Point1View1, 10, 12, "1"}, {Point2View1, 6, 12, "1"}, {Point3View1, 4, 12, "1"}, {Point4View1, -12, 2, "1"}});
 }
 
-void Step3() {
+void SecondNewAxis() {
     SlopeA1 = front.Slope(Point1View1, Point2View1);
     tx[X2OnA] = tx[Point2View1] + 40 * ScaleX;
     ty[X2OnA] = tz[Point2View1] + (tx[X2OnA] - tx[Point2View1]) * SlopeA1;
@@ -155,7 +155,7 @@ void Step3() {
     plan.Labels(15, Times, Regular, {{X2Start, 4, -18, "2"}});
 }
 
-void Step4() {
+void PointViewOfA() {
     const double depthA = std::hypot(tx[Point1] - tx[Point1OnX1], ty[Point1] - tz[Point1OnX1]);
     const double depthB1 = std::hypot(tx[Point3] - tx[Point3OnX1], ty[Point3] - tz[Point3OnX1]);
     const double depthB2 = std::hypot(tx[Point4] - tx[Point4OnX1], ty[Point4] - tz[Point4OnX1]);
@@ -185,7 +185,7 @@ void Step4() {
         {{Point3View2, 14, -25, "2"}, {AView2, 16, -15, "2"}, {Point3View2, 4, 13, "2"}, {Point4View2, 6, -12, "2"}});
 }
 
-void Step5() {
+void CommonPerpendicularD() {
     const double slopeB2 = plan.Slope(Point3View2, Point4View2);
     plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
     plan.Line(ThickPen(Red), AView2, B2);
@@ -195,12 +195,12 @@ void Step5() {
     plan.Labels(23, Times, Italic, {{AView2, -40, 17, "d"}});
 }
 
-void Step6() {
+void FootBInPointView() {
     plan.Labels(21, Times, Italic, {{B2, -20, 3, "B'"}});
     plan.Labels(15, Times, Regular, {{B2, -8, 13, "2"}});
 }
 
-void Step7() {
+void FootBInNewFront() {
     const double slopeB1 = front.Slope(Point4View1, Point3View1);
     plan.Set(B1, Meet({tx[B2], ty[B2]}, SlopeA1, {tx[Point3View1], tz[Point3View1]}, slopeB1));
     plan.Line(ThinPen(Green), B2, B1);
@@ -209,7 +209,7 @@ void Step7() {
     plan.Labels(14, Times, Regular, {{B1, 16, 12, "1"}});
 }
 
-void Step8() {
+void FootAInNewFront() {
     plan.Set(A1, Meet({tx[B1], ty[B1]}, -1 / SlopeA1, {tx[Point1View1], tz[Point1View1]}, SlopeA1));
     RightAngleSign(SignCornersAt(A1, SlopeA1, false), Sy(2));
     plan.Line(ThickPen(Red), B1, A1);
@@ -218,7 +218,7 @@ void Step8() {
     plan.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
 }
 
-void Step9() {
+void PerpendicularInPlan() {
     const double slopeBPlan = plan.Slope(Point4, Point3);
     plan.Meet(B, B1, -1 / SlopeAPlan, Point3, slopeBPlan);
     plan.Meet(A, A1, -1 / SlopeAPlan, Point1, SlopeAPlan);
@@ -231,7 +231,7 @@ void Step9() {
     plan.Labels(21, Times, Italic, {{A, -20, -15, "A'"}, {B, -15, 5, "B'"}});
 }
 
-void Step10() {
+void PerpendicularInFront() {
     const double slopeAFront = front.Slope(Point2, Point1);
     const double slopeBFront = front.Slope(Point4, Point3);
     PointAtX(front, A, Point1, slopeAFront, tx[A]);
@@ -245,7 +245,9 @@ void Step10() {
     front.Labels(21, Times, Italic, {{A, -20, -15, "A''"}, {B, -13, 7, "B''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,           FirstNewAxis,         NewFrontalView,      SecondNewAxis,
+                             PointViewOfA,    CommonPerpendicularD, FootBInPointView,    FootBInNewFront,
+                             FootAInNewFront, PerpendicularInPlan,  PerpendicularInFront};
 
 }  // namespace
 

@@ -59,7 +59,7 @@ void Text5_14Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.14  Расстояние  от  точки  до  плоскости");
     OriginY = 225 * ScaleY;
     StoreAxisPoint(L, 110, 200, 45);
@@ -94,7 +94,7 @@ void Step0() {
     Text5_14Page1();
 }
 
-void Step1() {
+void Horizontal() {
     const double slopeABPlan = plan.Slope(C, B);
     const double slopeABFront = front.Slope(C, B);
     tx[One] = tx[C] + (tz[A] - tz[C]) / slopeABFront;
@@ -110,7 +110,7 @@ void Step1() {
     Labels(16, Times, Regular, {{tx[One], tz[A], -20, -5, "1''"}, {tx[One], ty[One], -19, -12, "1'"}});
 }
 
-void Step2() {
+void NewAxis() {
     SlopeH = plan.Slope(A, One);
     tx[X1OnH] = tx[A] + 60 * ScaleX;
     PointAtX(plan, X1OnH, A, SlopeH, tx[X1OnH]);
@@ -121,7 +121,7 @@ void Step2() {
     plan.Labels(15, Times, Regular, {{X1Start, 3, 14, "1"}});
 }
 
-void Step3() {
+void PlaneOnEdge() {
     plan.Meet(BOnX1, X1OnH, -1 / SlopeH, B, SlopeH);
     plan.Meet(LOnX1, X1OnH, -1 / SlopeH, L, SlopeH);
     PointAlong(plan, A1, X1OnH, SlopeH, OriginY - tz[A], LargerX);
@@ -152,7 +152,7 @@ void Step3() {
     plan.Labels(14, Times, Regular, {{B1, 22, 3, "1"}, {A1, 22, 3, "1"}, {L1, 22, 3, "1"}});
 }
 
-void Step4() {
+void PerpendicularD() {
     plan.Meet(N1, L1, -1 / SlopeEdge, B1, SlopeEdge);
     plan.Line(ThickPen(Red), L1, N1);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[N1], ty[N1]}});
@@ -169,7 +169,7 @@ void Step4() {
     plan.Labels(14, Times, Regular, {{N1, -15, 11, "1"}});
 }
 
-void Step5() {
+void FootInPlan() {
     plan.Meet(N, L, -1 / SlopeH, N1, SlopeH);
     tx[NLinkEnd] = 1.1 * tx[N] - 0.1 * tx[N1];
     ty[NLinkEnd] = 1.1 * ty[N] - 0.1 * ty[N1];
@@ -186,7 +186,7 @@ void Step5() {
     plan.Labels(21, Times, Italic, {{N, -17, 3, "N '"}});
 }
 
-void Step6() {
+void FootInFront() {
     plan.Meet(N1OnX1, N1, SlopeH, X1Start, -1 / SlopeH);
     const double distance = std::hypot(tx[N1] - tx[N1OnX1], ty[N1] - ty[N1OnX1]);
     tz[N] = OriginY - distance;
@@ -200,7 +200,7 @@ void Step6() {
     front.Labels(21, Times, Italic, {{N, -25, -15, "N ''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, Horizontal, NewAxis, PlaneOnEdge, PerpendicularD, FootInPlan, FootInFront};
 
 }  // namespace
 

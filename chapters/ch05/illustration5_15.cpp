@@ -122,7 +122,7 @@ void Text5_15Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
     OriginY = 230 * ScaleY;
     tx[STracesMeet] = 160 * ScaleX;
@@ -141,7 +141,7 @@ void Step0() {
     Text5_15Page1();
 }
 
-void Step1() {
+void NewAxis() {
     tx[L] = tx[STracesMeet] + 100 * ScaleX;
     tz[L] = LineYAt(tx[STracesMeet], OriginY, SlopeF0, tx[L]);
     tx[X1Start] = tx[SHTraceEnd] + 120 * ScaleX;
@@ -157,14 +157,14 @@ void Step1() {
     Text5_15Page2();
 }
 
-void Step2() {
+void PointLOfS() {
     Line(ThinPen(Green), tx[L], tz[L], tx[L], OriginY);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], tz[L] + 1}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], OriginY}}, FloatScaled{3});
     Labels(20, Times, Italic, {{tx[L], tz[L], -10, -24, "L''"}, {tx[L], OriginY, 8, -22, "L'"}});
 }
 
-void Step3() {
+void NewViewOfL() {
     plan.Set(LOnX1, Meet({tx[SHTraceEnd], ty[SHTraceEnd]}, -1 / SlopeH0, {tx[L], OriginY}, SlopeH0));
     PointAlong(plan, L1, LOnX1, SlopeH0, OriginY - tz[L], LargerX);
     Line(ThinPen(Green), tx[L], OriginY, tx[LOnX1], ty[LOnX1]);
@@ -183,7 +183,7 @@ void Step3() {
     plan.Labels(16, Times, Regular, {{L1, 2, 14, "1"}});
 }
 
-void Step4() {
+void PlaneSOnEdge() {
     SlopeEdge = plan.Slope(SHTraceEnd, L1);
     tx[SEdgeEnd] = tx[SHTraceEnd] + 230 * ScaleX;
     ty[SEdgeEnd] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], SlopeEdge, tx[SEdgeEnd]);
@@ -194,7 +194,7 @@ void Step4() {
     DrawTracePieces(tx[SEdgeEnd], ty[SEdgeEnd], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
-void Step5() {
+void ParallelAtDistanceD() {
     tx[EdgeFoot] = 0.8 * tx[SHTraceEnd] + 0.2 * tx[SEdgeEnd];
     ty[EdgeFoot] = 0.8 * ty[SHTraceEnd] + 0.2 * ty[SEdgeEnd];
     PointAlong(plan, DTip, EdgeFoot, -1 / SlopeEdge, DistanceD, SmallerX);
@@ -210,12 +210,12 @@ void Step5() {
     DrawTracePieces(tx[WEdgeEnd], ty[WEdgeEnd], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
-void Step6() {
+void PointD() {
     Dots(ThinPen(Red), ColorBrush(Red), {plan.At(D)}, FloatScaled{3});
     plan.Labels(21, Times, Italic, {{D, -2, 3, "D"}});
 }
 
-void Step7() {
+void HorizontalTraceOfW() {
     tx[WTracesMeet] = tx[D] + (OriginY - ty[D]) / SlopeH0;
     ty[WTracesMeet] = OriginY;
     plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
@@ -223,14 +223,14 @@ void Step7() {
     HorizontalName(tx[D], ty[D], "(W)");
 }
 
-void Step8() {
+void FrontalTraceOfW() {
     tx[WFTraceTop] = tx[WTracesMeet] + 250 * ScaleX;
     tz[WFTraceTop] = LineYAt(tx[WTracesMeet], OriginY, SlopeF0, tx[WFTraceTop]);
     Line(ThickPen(DarkBlue), tx[WTracesMeet], OriginY, tx[WFTraceTop], tz[WFTraceTop]);
     FrontalName(tx[WFTraceTop], tz[WFTraceTop], "(W)");
 }
 
-void Step9() {
+void Answer() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
     DrawGiven();
@@ -243,7 +243,9 @@ void Step9() {
     Text5_15Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {
+    Given,           NewAxis, PointLOfS, NewViewOfL, PlaneSOnEdge, ParallelAtDistanceD, PointD, HorizontalTraceOfW,
+    FrontalTraceOfW, Answer};
 
 }  // namespace
 

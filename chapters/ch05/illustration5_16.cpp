@@ -105,7 +105,7 @@ void Text5_16Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.16  Плоскость,  параллельная заданной");
     OriginY = 240 * ScaleY;
     const double data[4][3] = {{150, 160, 290}, {200, 140, 280}, {290, 30, 280}, {360, 190, 430}};
@@ -123,7 +123,7 @@ void Step0() {
     Text5_16Page1();
 }
 
-void Step1() {
+void HorizontalInFront() {
     const double slopeBCFront = front.Slope(B, C);
     const double slopeBCPlan = plan.Slope(B, C);
     tx[One] = tx[B] + (tz[A] - tz[B]) / slopeBCFront;
@@ -139,7 +139,7 @@ void Step1() {
     Text5_16Page2();
 }
 
-void Step2() {
+void HorizontalInPlan() {
     plan.Line(ThickPen(Olive), A, HOnX1);
     Line(ThinPen(Green), tx[One], tz[A], tx[One], ty[One]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
@@ -149,7 +149,7 @@ void Step2() {
     plan.Labels(21, Times, Italic, {{HOnX1, -40, -50, "h'"}});
 }
 
-void Step3() {
+void NewAxis() {
     PointAlong(plan, SignSide, HOnX1, SlopeH, 13 * ScaleY, SmallerX);
     PointAlong(plan, SignOtherSide, HOnX1, -1 / SlopeH, 13 * ScaleY, LargerX);
     tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[HOnX1];
@@ -167,7 +167,7 @@ void Step3() {
     plan.Labels(15, Times, Italic, {{X1Start, 24, 7, "1"}});
 }
 
-void Step4() {
+void LinksToNewAxis() {
     plan.Meet(DOnX1, D, SlopeH, HOnX1, -1 / SlopeH);
     plan.Meet(BOnX1, B, SlopeH, HOnX1, -1 / SlopeH);
     plan.Meet(COnX1, C, SlopeH, HOnX1, -1 / SlopeH);
@@ -179,7 +179,7 @@ void Step4() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}, {tx[C], ty[C]}});
 }
 
-void Step5() {
+void TriangleOnEdge() {
     PointAlong(plan, D1, DOnX1, SlopeH, OriginY - tz[D], LargerX);
     PointAlong(plan, A1, HOnX1, SlopeH, OriginY - tz[A], LargerX);
     PointAlong(plan, B1, BOnX1, SlopeH, OriginY - tz[B], LargerX);
@@ -199,7 +199,7 @@ void Step5() {
     plan.Labels(15, Times, Regular, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
 }
 
-void Step6() {
+void ParallelThroughD() {
     const double slopeEdge = plan.Slope(B1, C1);
     plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / SlopeH);
     tx[SEdgeEnd] = tx[B1];
@@ -207,13 +207,13 @@ void Step6() {
     plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd);
 }
 
-void Step7() {
+void HorizontalTraceOfS() {
     tx[TracesMeet] = tx[HTraceEnd] + (OriginY - ty[HTraceEnd]) / SlopeH;
     DrawLine(tx[HTraceEnd], ty[HTraceEnd], tx[TracesMeet], OriginY);
     HorizontalName();
 }
 
-void Step8() {
+void FrontalTraceOfS() {
     const double slopeABFront = front.Slope(B, A);
     tx[FTraceTop] = 200 * ScaleX;
     tz[FTraceTop] = LineYAt(tx[TracesMeet], OriginY, slopeABFront, tx[FTraceTop]);
@@ -222,7 +222,7 @@ void Step8() {
     FrontalName();
 }
 
-void Step9() {
+void Answer() {
     ClearScreen();
     DrawGiven();
     Select(ThickPen(DarkBlue));
@@ -235,7 +235,8 @@ void Step9() {
     Text5_16Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,          HorizontalInFront, HorizontalInPlan,   NewAxis,         LinksToNewAxis,
+                             TriangleOnEdge, ParallelThroughD,  HorizontalTraceOfS, FrontalTraceOfS, Answer};
 
 }  // namespace
 

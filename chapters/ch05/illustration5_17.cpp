@@ -102,7 +102,7 @@ void Text5_17Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.17  Найти  расстояние  между  плоскостями");
     OriginY = 260 * ScaleY;
     const double data[3][3] = {{70, 60, 310}, {200, 210, 510}, {270, 100, 410}};
@@ -164,7 +164,7 @@ void Step0() {
     Text5_17Page1();
 }
 
-void Step1() {
+void HorizontalOfABC() {
     tx[One] = tx[A] + (tz[C] - tz[A]) / SlopeABFront;
     tz[One] = tz[C];
     ty[One] = LineYAt(tx[A], ty[A], SlopeABPlan, tx[One]);
@@ -182,7 +182,7 @@ void Step1() {
     Labels(18, Times, Regular, {{tx[One], tz[One], -2, -20, "1''"}, {tx[One], ty[One], -8, 4, "1'"}});
 }
 
-void Step2() {
+void NewAxis() {
     tx[COnX1] = tx[C] + 100 * ScaleX;
     ty[COnX1] = LineYAt(tx[C], ty[C], SlopeH, tx[COnX1]);
     const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 100 * ScaleY, SmallerX);
@@ -192,7 +192,7 @@ void Step2() {
     Labels(15, Times, Regular, {{x1Start.x, x1Start.y, -10, -1, "1"}});
 }
 
-void Step3() {
+void NewViewsOfAAndC() {
     PointAlong(plan, C1, COnX1, SlopeH, OriginY - tz[C], LargerX);
     Carry(AOnX1, A1, tx[A], ty[A], OriginY - tz[A]);
     Select(EmeraldPen);
@@ -211,7 +211,7 @@ void Step3() {
     LabelBar({tx[A1], ty[A1]}, -2, 16, 6);
 }
 
-void Step4() {
+void PlaneSOnEdge() {
     SlopeEdge = plan.Slope(A1, C1);
     tx[SStart] = tx[C1] - 100 * ScaleX;
     ty[SStart] = LineYAt(tx[C1], ty[C1], SlopeEdge, tx[SStart]);
@@ -226,7 +226,7 @@ void Step4() {
     plan.Labels(21, Times, Italic, {{SLabelAt, 69, 22, "''"}});
 }
 
-void Step5() {
+void NewViewsOfDEF() {
     const char* names[3] = {"D ''", "E ''", "F ''"};
     for (int i = 0; i < 3; ++i) {
         Carry(DOnX1 + i, D1 + i, tx[D + i], ty[D + i], OriginY - tz[D + i]);
@@ -246,7 +246,7 @@ void Step5() {
     }
 }
 
-void Step6() {
+void PlaneWOnEdge() {
     plan.Meet(WOnX1, D1, SlopeEdge, COnX1, -1 / SlopeH);
     tx[WEnd] = tx[E1] + 70 * ScaleX;
     ty[WEnd] = LineYAt(tx[E1], ty[E1], SlopeEdge, tx[WEnd]);
@@ -259,7 +259,7 @@ void Step6() {
     plan.Labels(21, Times, Italic, {{WLabelAt, 72, 9, "''"}});
 }
 
-void Step7() {
+void DistanceD() {
     WeighPoints(PerpOnW, WEnd, 0.85, WOnX1, 0.15);
     plan.Meet(PerpOnS, PerpOnW, -1 / SlopeEdge, SStart, SlopeEdge);
     PointAlong(plan, SignSide, PerpOnS, SlopeEdge, 13 * ScaleY, SmallerX);
@@ -274,7 +274,8 @@ void Step7() {
     Text5_17Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given,        HorizontalOfABC, NewAxis,      NewViewsOfAAndC,
+                             PlaneSOnEdge, NewViewsOfDEF,   PlaneWOnEdge, DistanceD};
 
 }  // namespace
 

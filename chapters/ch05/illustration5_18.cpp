@@ -103,7 +103,7 @@ void Text5_18Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.18  Достроить  проекцию  отрезка");
     OriginY = Sy(285);
     tx[A] = Sx(100);
@@ -124,7 +124,7 @@ void Step0() {
     Text5_18Page1();
 }
 
-void Step1() {
+void TurnedFrontalInPlan() {
     PlanLengthAB = std::hypot(ty[B] - ty[A], tx[B] - tx[A]);
     const double slopeABPlan = plan.Slope(A, B);
     tx[BTurned] = tx[A] + PlanLengthAB;
@@ -148,12 +148,12 @@ void Step1() {
     Text5_18Page2();
 }
 
-void Step2() {
+void LinkOfTurnedB() {
     Line(EmeraldPen, tx[BTurned], ty[A], tx[BTurned], Sy(5));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[A]}}, FloatScaled{3});
 }
 
-void Step3() {
+void TrueLengthInFront() {
     // A window much narrower than 4:3 makes A'B' longer than the given
     // length: the root then counts as zero.
     tz[BTurned] = tz[A] - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
@@ -175,7 +175,7 @@ void Step3() {
     front.Labels(21, Times, Italic, {{BTurned, 10, -10, "B''"}});
 }
 
-void Step4() {
+void HeightOfB() {
     Line(ThinPen(Red), tx[BTurned], tz[BTurned], tx[B], tz[BTurned]);
     Line(EmeraldPen, tx[B], ty[B], tx[B], tz[BTurned]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
@@ -183,13 +183,13 @@ void Step4() {
     Labels(21, Italic, {{tx[B], tz[BTurned], -8, -22, "B''"}});
 }
 
-void Step5() {
+void FrontOfAB() {
     Line(ThickPen(DarkBlue), tx[A], tz[A], tx[B], tz[BTurned]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
 }
 
-void Step6() {
+void Answer() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     ProjectionAxis(Sx(400));
     Line(ThickPen(DarkBlue), tx[A], tz[A], tx[B], tz[BTurned]);
@@ -205,7 +205,8 @@ void Step6() {
             {tx[B], tz[BTurned], -8, -22, "B''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given,     TurnedFrontalInPlan, LinkOfTurnedB, TrueLengthInFront,
+                             HeightOfB, FrontOfAB,           Answer};
 
 }  // namespace
 

@@ -121,7 +121,7 @@ void Text5_19Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
     OriginY = Sy(228);
     StoreViewPoint(A, 40, 338, 48);
@@ -141,7 +141,7 @@ void Step0() {
     Text5_19Page1();
 }
 
-void Step1() {
+void MeetingPointP() {
     SlopeTrace = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[FTraceTop]);
     SlopeAB = plan.Slope(A, B);
     plan.Meet(P, A, SlopeAB, HTraceEnd, SlopeTrace);
@@ -152,12 +152,12 @@ void Step1() {
     Text5_19Page2();
 }
 
-void Step2() {
+void AxisOfTurn() {
     Line(DashDotPen(Red), tx[P], Sy(10), tx[P], OriginY);
     Labels(21, Italic, {{tx[P], tz[FTraceTop], 10, 2, "p''"}});
 }
 
-void Step3() {
+void TurnedPlan() {
     RadiusA = std::hypot(tx[A] - tx[P], ty[A] - ty[P]);
     RadiusB = std::hypot(tx[B] - tx[P], ty[B] - ty[P]);
     const Crossings ends = PointsAlong({tx[P], ty[P]}, SlopeTrace, RadiusA);
@@ -173,7 +173,7 @@ void Step3() {
     TurnedLabels(false);
 }
 
-void Step4() {
+void TurnedLinks() {
     Select(ThinPen(Red));
     DrawLine(tx[A], tz[A], tx[ATurned], tz[A]);
     DrawLine(tx[B], tz[B], tx[BTurned], tz[B]);
@@ -187,13 +187,13 @@ void Step4() {
     TurnedLabels(true);
 }
 
-void Step5() {
+void TurnedFront() {
     Line(ThickPen(DarkBlue), tx[ATurned], tz[A], tx[BTurned], tz[B]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], tz[A]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], tz[B]}}, FloatScaled{3});
 }
 
-void Step6() {
+void Answer() {
     WhiteRectPx(0, 0, tx[ATurned] + Sx(10), ScreenHeight);
     Plane();
     Select(ThickPen(DarkBlue));
@@ -214,7 +214,7 @@ void Step6() {
     TurnedLabels(true);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, MeetingPointP, AxisOfTurn, TurnedPlan, TurnedLinks, TurnedFront, Answer};
 
 }  // namespace
 

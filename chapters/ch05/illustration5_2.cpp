@@ -161,7 +161,7 @@ void Text5_2Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void SpatialPicture() {
     using namespace Pictorial;
     SetCaption("   5.2  Плоскопараллельное  перемещение");
     OriginX = 370 * ScaleX;
@@ -213,7 +213,7 @@ void Step0() {
     Text5_2Page1();
 }
 
-void Step1() {
+void EqualPlans() {
     using namespace Pictorial;
     // The horizontal projections lie these design units below A, B, A1, B1.
     const double drop[4] = {50, 230, 50, 215};
@@ -237,7 +237,7 @@ void Step1() {
     plan.Labels(16, Times, Regular, {{A1, 25, 51, "1"}, {B1, -17, 210, "1"}});
 }
 
-void Step2() {
+void EqualInclinations() {
     using namespace Pictorial;
     const double slopeFirst = (ty[B] + 180 * ScaleY - ty[A]) / (tx[B] - tx[A]);
     const double slopeSecond = (ty[B1] + 165 * ScaleY - ty[A1]) / (tx[B1] - tx[A1]);
@@ -247,7 +247,7 @@ void Step2() {
     plan.Labels(20, Symbol, Regular, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
 }
 
-void Step5() {
+void GivenSegment() {
     using namespace TwoViews;
     OriginY = 335 * ScaleY;
     tx[A] = 60 * ScaleX;
@@ -273,7 +273,7 @@ void Step5() {
     Text5_2Page4();
 }
 
-void Step6() {
+void PlanMovedToFrontal() {
     using namespace TwoViews;
     const double lengthAB = 1.2 * std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
     tx[A1] = tx[B] + 40 * ScaleX;
@@ -289,7 +289,7 @@ void Step6() {
     ReleaseFont();
 }
 
-void Step7() {
+void FrontOfFrontal() {
     using namespace TwoViews;
     tz[A1] = tz[A];
     tz[B1] = tz[B];
@@ -313,7 +313,7 @@ void Step7() {
     ReleaseFont();
 }
 
-void Step8() {
+void FrontOfProjectingLine() {
     using namespace TwoViews;
     const double trueLength = std::hypot(tx[B1] - tx[A1], tz[B1] - tz[A1]);
     tx[A2] = tx[B1] + 140 * ScaleX;
@@ -329,7 +329,7 @@ void Step8() {
     ReleaseFont();
 }
 
-void Step9() {
+void PlanOfProjectingLine() {
     using namespace TwoViews;
     ty[A2] = ty[A1];
     Line(LinkPen, tx[A2], tz[A2], tx[A2], ty[A2]);
@@ -345,8 +345,8 @@ void Step9() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Text5_2Page2, Text5_2Page3, Step5, Step6, Step7, Step8,
-                              Step9};
+const StepRoutine Steps[] = {SpatialPicture, EqualPlans, EqualInclinations, Text5_2Page2, Text5_2Page3, GivenSegment, PlanMovedToFrontal, FrontOfFrontal, FrontOfProjectingLine,
+                              PlanOfProjectingLine};
 // clang-format on
 
 }  // namespace

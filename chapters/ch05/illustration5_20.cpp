@@ -210,7 +210,7 @@ void Text5_20Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.20  Найти  наклон  прямой  к  плоскости");
     OriginY = Sy(245);
     StoreViewPoint(0, 45, 345, 220);
@@ -229,7 +229,7 @@ void Step0() {
     Text5_20Page1();
 }
 
-void Step1() {
+void HorizontalOfABC() {
     const double slopeABFront = front.Slope(A, B);
     const double slopeABPlan = plan.Slope(A, B);
     tz[One] = tz[C];
@@ -248,7 +248,7 @@ void Step1() {
     Text5_20Page2();
 }
 
-void Step2() {
+void PerpendicularInPlan() {
     SlopeH = plan.Slope(C, One);
     PointAlong(plan, PerpPlanEnd, M, -1 / SlopeH, 260 * ScaleY, SmallerX);
     plan.Meet(Foot, C, SlopeH, M, -1 / SlopeH);
@@ -262,7 +262,7 @@ void Step2() {
             {tx[M], tz[M], -5, 3, "M ''"}});
 }
 
-void Step3() {
+void FrontalOfABC() {
     const double slopeBAPlan = plan.Slope(C, B);
     const double slopeBAFront = front.Slope(C, B);
     ty[Two] = ty[A];
@@ -283,7 +283,7 @@ void Step3() {
     Labels(16, Regular, {{tx[Two], tz[Two], -3, -20, "2''"}, {tx[Two], ty[Two], 4, -18, "2'"}});
 }
 
-void Step4() {
+void PerpendicularInFront() {
     PointAlong(front, PerpFrontEnd, M, -1 / SlopeF, 185 * ScaleY, SmallerX);
     front.Meet(Foot, A, SlopeF, M, -1 / SlopeF);
     front.Line(ThickPen(Red), M, PerpFrontEnd);
@@ -292,7 +292,7 @@ void Step4() {
     front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
 }
 
-void Step5() {
+void PerpendicularM() {
     WhiteRectPx(0, 0, tx[M] - Sx(5), ScreenHeight);
     BoxTriangles();
     GivenLine();
@@ -309,7 +309,7 @@ void Step5() {
             {tx[M], tz[M], -5, 3, "M ''"}});
 }
 
-void Step6() {
+void HorizontalLN() {
     tz[N] = tz[L];
     tx[N] = tx[M] - (tz[L] - tz[M]) * SlopeF;
     ty[N] = ty[M] - (tx[N] - tx[M]) / SlopeH;
@@ -331,7 +331,7 @@ void Step6() {
     Text5_20Page3();
 }
 
-void Step7() {
+void TriangleLMN() {
     StoreCorners(10, {M, L, N}, false);
     StoreCorners(13, {M, L, N}, true);
     Select(ThickPen(White));
@@ -366,7 +366,7 @@ void Step7() {
     TriangleLabels(5, 4);
 }
 
-void Step8() {
+void TurnCentreInPlan() {
     SlopeLN = plan.Slope(L, N);
     plan.Meet(O, M, -1 / SlopeLN, L, SlopeLN);
     tz[O] = tz[L];
@@ -379,19 +379,19 @@ void Step8() {
     plan.Labels(19, Times, Italic, {{O, 2, 5, "O '"}});
 }
 
-void Step9() {
+void TurnCentreInFront() {
     Line(ThinPen(Green), tx[O], tz[L], tx[O], ty[O]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], tz[L]}});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     Labels(19, Italic, {{tx[O], tz[L], -2, -20, "O ''"}});
 }
 
-void Step10() {
+void TurnRadiusInFront() {
     front.Line(M, O);
     OpenPoint(tx[M], tz[M]);
 }
 
-void Step11() {
+void HeightDifferenceZ() {
     Line(ThinPen(Green), tx[M], tz[M], tx[L] - Sx(30), tz[M]);
     OpenPoint(tx[M], tz[M]);
     Line(ThickPen(Magenta), tx[L] - Sx(35), tz[M], tx[L] - Sx(35), tz[L]);
@@ -400,7 +400,7 @@ void Step11() {
     Labels(21, Italic, {{tx[L], tz[M], -9, -55, "z"}});
 }
 
-void Step12() {
+void TurnRadiusR() {
     PointAlong(plan, ZLegEnd, M, SlopeLN, tz[M] - tz[O], LargerX);
     RadiusM = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
     plan.Line(ThickPen(Magenta), ZLegEnd, M);
@@ -412,7 +412,7 @@ void Step12() {
     plan.Labels(21, Times, Italic, {{ZLegEnd, -70, 58, "R"}});
 }
 
-void Step13() {
+void TurnedM() {
     PointAlong(plan, MTurned, O, -1 / SlopeLN, RadiusM, SmallerX);
     const double slopeTurned = plan.Slope(O, ZLegEnd);
     tx[MidR] = (tx[O] + tx[ZLegEnd]) / 2;
@@ -431,7 +431,7 @@ void Step13() {
     plan.Labels(20, Times, Italic, {{MTurned, -27, 3, "M '"}});
 }
 
-void Step14() {
+void TurnedTriangle() {
     plan.Line(ThickPen(Red), N, MTurned);
     Select(ThickPen(DarkBlue));
     PathTo({tx[L], ty[L]});
@@ -440,7 +440,7 @@ void Step14() {
     OpenPoint(tx[N], ty[N]);
 }
 
-void Step15() {
+void AngleAlpha() {
     const double slopeToL = plan.Slope(MTurned, L);
     const double slopeToN = plan.Slope(MTurned, N);
     PointAlong(plan, AngleSideEnd, MTurned, -1 / slopeToL, 67 * ScaleY, SmallerX);
@@ -454,8 +454,8 @@ void Step15() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15};
+const StepRoutine Steps[] = {Given, HorizontalOfABC, PerpendicularInPlan, FrontalOfABC, PerpendicularInFront, PerpendicularM, HorizontalLN, TriangleLMN, TurnCentreInPlan, TurnCentreInFront, TurnRadiusInFront,
+                              HeightDifferenceZ, TurnRadiusR, TurnedM, TurnedTriangle, AngleAlpha};
 // clang-format on
 
 }  // namespace

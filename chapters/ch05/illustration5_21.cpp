@@ -158,7 +158,7 @@ void Text5_21Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
     OriginY = Sy(357);
     tx[FTraceEnd] = Sx(450);
@@ -184,7 +184,7 @@ void Step0() {
     Text5_21Page1();
 }
 
-void Step1() {
+void RabattedB() {
     RadiusB = std::hypot(tx[B] - tx[TracesMeet], ty[B] - ty[TracesMeet]);
     SlopeF0 = (tz[FTraceEnd] - ty[TracesMeet]) / (tx[FTraceEnd] - tx[TracesMeet]);
     SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
@@ -206,7 +206,7 @@ void Step1() {
     Text5_21Page2();
 }
 
-void Step2() {
+void RabattedHorizontalTrace() {
     PointAlong(plan, HTraceRabattedEnd, TracesMeet, SlopeH0Rabatted, RadiusB + 60 * ScaleY, !RabattedLeft());
     plan.Line(ThickPen(Teal), TracesMeet, HTraceRabattedEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
@@ -220,18 +220,18 @@ void Step2() {
     plan.Labels(24, Symbol, Regular, {{HTraceRabattedEnd, 5, -32, "(S)"}});
 }
 
-void Step3() {
+void PointAOnFrontalTrace() {
     LabelBar({tx[A], tz[A]}, -58, -46, -11);
     front.Labels(21, Times, Italic, {{A, -60, -11, "A ="}});
 }
 
-void Step4() {
+void SideAB() {
     Line(ThickPen(DarkBlue), tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
 }
 
-void Step5() {
+void LegBC() {
     const double slopeLeg = (tz[A] - ty[BRabatted]) / (tx[A] - tx[BRabatted]);
     // The leg BC is laid off 5 longer than AB, as the figure has it.
     const double legLength = std::hypot(tx[A] - tx[BRabatted], tz[A] - ty[BRabatted]) + 5 * ScaleY;
@@ -264,13 +264,13 @@ void Step5() {
     plan.Labels(21, Times, Italic, {{CRabatted, -23, -14, "C"}});
 }
 
-void Step6() {
+void SideAC() {
     Line(ThickPen(DarkBlue), tx[CRabatted], ty[CRabatted], tx[A], tz[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CRabatted)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
 }
 
-void Step7() {
+void TrueShape() {
     // clang-format off
     const POINT trueShape[3] = {{Trunc(tx[BRabatted]), Trunc(ty[BRabatted])}, {Trunc(tx[A]), Trunc(tz[A])},
                                 {Trunc(tx[CRabatted]), Trunc(ty[CRabatted])}};
@@ -293,7 +293,7 @@ void Step7() {
     TicksAndMark();
 }
 
-void Step8() {
+void RabattedFrontalThroughC() {
     plan.Meet(OneRabatted, CRabatted, SlopeF0, TracesMeet, SlopeH0Rabatted);
     plan.Line(ThickPen(Olive), CRabatted, OneRabatted);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(OneRabatted), plan.At(CRabatted)}, FloatScaled{3});
@@ -303,7 +303,7 @@ void Step8() {
     plan.Labels(16, Times, Regular, {{OneRabatted, -15, -15, "1"}});
 }
 
-void Step9() {
+void PlanOfPointOne() {
     const double radius1 = std::hypot(tx[TracesMeet] - tx[OneRabatted], ty[TracesMeet] - ty[OneRabatted]);
     PointAlong(plan, One, TracesMeet, SlopeH0, radius1, LargerX);
     RabatmentArc(radius1);
@@ -311,14 +311,14 @@ void Step9() {
     plan.Labels(16, Times, Regular, {{One, -4, 8, "1'"}});
 }
 
-void Step10() {
+void FrontOfPointOne() {
     Line(EmeraldPen, tx[One], ty[One], tx[One], ty[TracesMeet]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
     Labels(16, Times, Regular, {{tx[One], ty[TracesMeet], 7, 4, "1''"}});
 }
 
-void Step11() {
+void FrontOfFrontal() {
     tx[FEnd] = tx[FTraceEnd] + Sx(50);
     tz[FEnd] = ty[TracesMeet] + (tx[FEnd] - tx[One]) * SlopeF0;
     Line(ThickPen(Olive), tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
@@ -326,20 +326,20 @@ void Step11() {
     front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f ''"}});
 }
 
-void Step12() {
+void PlanOfFrontal() {
     Line(ThickPen(Olive), tx[One], ty[One], tx[FEnd], ty[One]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
     Labels(21, Times, Italic, {{tx[FEnd], ty[One], -10, 5, "f '"}});
 }
 
-void Step13() {
+void FrontOfC() {
     plan.Set(CFront, Meet({tx[CRabatted], ty[CRabatted]}, -1 / SlopeF0, {tx[One], ty[TracesMeet]}, SlopeF0));
     plan.Line(ThinPen(Red), CRabatted, CFront);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront), plan.At(CRabatted)}, FloatScaled{3});
     plan.Labels(21, Times, Italic, {{CFront, 6, 5, "C ''"}});
 }
 
-void Step14() {
+void PlanOfC() {
     Line(EmeraldPen, tx[CFront], ty[CFront], tx[CFront], ty[One]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront)}, FloatScaled{3});
@@ -356,7 +356,7 @@ void TriangleDots() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
 }
 
-void Step15() {
+void TriangleABC() {
     Select(ThickPen(DarkBlue));
     DrawLine(tx[A], tz[A], tx[B], ty[TracesMeet]);
     PathTo({tx[CFront], ty[CFront]});
@@ -372,7 +372,7 @@ void Step15() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
 }
 
-void Step16() {
+void LinksAndConstruction() {
     TriangleFront[0] = {Trunc(tx[A]), Trunc(tz[A])};
     TriangleFront[1] = {Trunc(tx[B]), Trunc(ty[TracesMeet])};
     TriangleFront[2] = {Trunc(tx[CFront]), Trunc(ty[CFront])};
@@ -396,7 +396,7 @@ void Step16() {
     TriangleDots();
 }
 
-void Step17() {
+void Answer() {
     WhiteRectPx(0, 0, Sx(505), ScreenHeight);
     ProjectionAxis(Sx(460));
     Projections(ThickPen(DarkBlue));
@@ -407,8 +407,8 @@ void Step17() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+const StepRoutine Steps[] = {Given, RabattedB, RabattedHorizontalTrace, PointAOnFrontalTrace, SideAB, LegBC, SideAC, TrueShape, RabattedFrontalThroughC, PlanOfPointOne, FrontOfPointOne,
+                              FrontOfFrontal, PlanOfFrontal, FrontOfC, PlanOfC, TriangleABC, LinksAndConstruction, Answer};
 // clang-format on
 
 }  // namespace

@@ -104,11 +104,6 @@ const TextLine Page2Lines[] = {
     {530, 230, "Чтобы  найти  угол  между"},         {507, 250, "перпендикулярами  в  истинную"},
     {507, 310, "вращением  переводим  его  в  по-"}, {529, 350, "Остальное  ясно  из  чертежа."},
 };
-// clang-format off
-const TextPiece Page2Names[] = {{507, 600, 207, "min"}};
-// clang-format on
-const TextPiece Page2Signs[] = {{507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
-const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
 // clang-format off
@@ -132,6 +127,12 @@ const SetLine Page2SetLines[] = {
     {507, 507, 290, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "MN"},
                                 {RunFont::Body, 10, "-  фронталь,  и"}}},
     {507, 507, 330, BlackText, {{RunFont::Body, 0, "ложение  уровня  вокруг"}, {Name, 10, "MN."}}},
+    // The angle as the least of β and its supplement: each term follows
+    // the ink before it, the degree ring after "180" and the minus sign
+    // a blank clear of the ring.
+    {507, 565, 206, BlackText, {{Sign, 0, "a  ="}, {Name, 8, "min", 1}, {RunFont::Body, 1, "(", 1},
+                                {Sign, 1, "b", 1}, {RunFont::Body, 1, ", 180", 1}, DegreeRing(4, 7),
+                                {Sign, 13, "- b", 1}, {RunFont::Body, 1, ") .", 1}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};
@@ -146,28 +147,11 @@ void Text5_22Page1() {
     DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
 }
 
-void Text5_22Page2() {
-    if (!PrintPage(Page2)) return;
-    PrintPieces(Page2Names, ScaledFontHeight(21), Times, Italic, 0);
-    PrintPieces(Page2Signs, ScaledFontHeight(21), Symbol, Regular, 0);
-    PrintPieces(Page2Formula, PageBody.Pixels(), Times, Regular, 0);
-    // The closing bracket follows the ink of the last β.
-    const PageFont sign = {ScaledFontHeight(21), Symbol, Regular};
-    const InkSpan beta = TextInk(sign, Trunc(PageX(507, 700)), "- b");
-    PrintPiece({PageBody.Pixels(), Times, Regular}, std::max(PageX(507, 725), beta.right + ScaleX), Sy(207), ") .");
-    // The degree sign right after the ink of "180".
-    const double r = 3 * ScaleY;
-    SelectFont(0, PageBody.Pixels(), Times, Regular);
-    const double ringX = RingAfterNumberInLine(PageX(507, 652), Page2Formula[1].text, "180", r, 1);
-    ReleaseFont();
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    PageDegreeRing({PageBody.Pixels(), Times, Regular}, Sy(Page2Formula[1].y), ringX, Sy(213), r);
-}
+void Text5_22Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.22  Определить  угол  между  плоскостями");
     OriginY = Sy(295);
     tx[SFTraceTop] = Sx(150);
@@ -194,14 +178,14 @@ void Step0() {
     Text5_22Page1();
 }
 
-void Step1() {
+void PointL() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
     LLabels();
     Text5_22Page2();
 }
 
-void Step2() {
+void PerpendicularN() {
     PointAlong(front, PerpNFront, L, -1 / SlopeF0S, 200 * ScaleY, SmallerX);
     PointAlong(plan, PerpNPlan, L, -1 / SlopeH0S, 180 * ScaleY, SmallerX);
     Select(ThickPen(Red));
@@ -217,7 +201,7 @@ void Step2() {
            {{tx[PerpNFront], tz[PerpNFront], 5, -19, "n''"}, {tx[PerpNPlan], ty[PerpNPlan], 5, -3, "n'"}});
 }
 
-void Step3() {
+void PerpendicularM() {
     PointAlong(front, PerpMFront, L, -1 / SlopeF0W, 295 * ScaleY, LargerX);
     PointAlong(plan, PerpMPlan, L, -1 / SlopeH0W, 290 * ScaleY, LargerX);
     Select(ThickPen(Red));
@@ -233,7 +217,7 @@ void Step3() {
            {{tx[PerpMFront], tz[PerpMFront], -20, -18, "m''"}, {tx[PerpMPlan], ty[PerpMPlan], -20, 2, "m'"}});
 }
 
-void Step4() {
+void FrontalMNInPlan() {
     tx[N] = 0.3 * tx[L] + 0.7 * tx[PerpMPlan];
     ty[N] = 0.3 * ty[L] + 0.7 * ty[PerpMPlan];
     tx[M] = tx[L] - (ty[N] - ty[L]) * SlopeH0S;
@@ -243,7 +227,7 @@ void Step4() {
     NMLabels(false);
 }
 
-void Step5() {
+void FrontalMNInFront() {
     tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF0W;
     tz[M] = tz[L] - (tx[M] - tx[L]) / SlopeF0S;
     Select(EmeraldPen);
@@ -256,7 +240,7 @@ void Step5() {
     NMLabels(true);
 }
 
-void Step6() {
+void TriangleLMN() {
     ClearScreen();
     ProjectionAxis(Sx(492));
     POINT lmnPlan[3], lmnFront[3];
@@ -289,7 +273,7 @@ void Step6() {
     Text5_22Page2();
 }
 
-void Step7() {
+void TurnCentreInFront() {
     SlopeMN = front.Slope(N, M);
     front.Meet(O, L, -1 / SlopeMN, N, SlopeMN);
     front.Line(ThinPen(Red), L, O);
@@ -299,7 +283,7 @@ void Step7() {
     front.Labels(20, Times, Italic, {{O, 2, -24, "O ''"}});
 }
 
-void Step8() {
+void TurnCentreInPlan() {
     Line(EmeraldPen, tx[O], tz[O] + Sy(20), tx[O], ty[N]);
     Line(ThinPen(Red), tx[L], ty[L], tx[O], ty[N]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], ty[N]}}, FloatScaled{3});
@@ -307,7 +291,7 @@ void Step8() {
     Labels(20, Times, Italic, {{tx[O], ty[N], -2, 3, "O '"}});
 }
 
-void Step9() {
+void DifferenceOfY() {
     Select(ThinPen(DarkGreen));
     DrawLine(tx[L], ty[L], tx[N] + Sx(70), ty[L]);
     DrawLine(tx[N], ty[N], tx[N] + Sx(70), ty[N]);
@@ -318,7 +302,7 @@ void Step9() {
     plan.Labels(22, Times, Italic, {{N, 92, -50, "y"}});
 }
 
-void Step10() {
+void RightTriangleOfRadius() {
     PointAlong(front, YLegEnd, L, SlopeMN, ty[N] - ty[L], LargerX);
     tx[MidY] = (tx[L] + tx[YLegEnd]) / 2;
     tz[MidY] = (tz[L] + tz[YLegEnd]) / 2;
@@ -331,14 +315,14 @@ void Step10() {
     front.Labels(22, Times, Italic, {{MidY, 52, 8, "y"}});
 }
 
-void Step11() {
+void TurnRadiusR() {
     RadiusL = std::hypot(tx[O] - tx[YLegEnd], tz[O] - tz[YLegEnd]);
     SlopeLTurn = front.Slope(O, YLegEnd);
     front.Line(ThinPen(Red), O, YLegEnd);
     front.Labels(21, Times, Italic, {{YLegEnd, -40, -40, "R"}});
 }
 
-void Step12() {
+void TurnedL() {
     PointAlong(front, LTurned, O, -1 / SlopeMN, RadiusL, SmallerX);
     tx[MidRadius] = 0.55 * tx[O] + 0.45 * tx[YLegEnd];
     tz[MidRadius] = 0.55 * tz[O] + 0.45 * tz[YLegEnd];
@@ -356,13 +340,13 @@ void Step12() {
     front.Labels(21, Times, Italic, {{LTurned, -3, -23, "L"}});
 }
 
-void Step13() {
+void TurnedTriangle() {
     Select(ThickPen(Red));
     front.Path({M, LTurned, N});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(LTurned), front.At(N), front.At(M)}, FloatScaled{3});
 }
 
-void Step14() {
+void AngleBetweenPerpendiculars() {
     const double slopeToN = front.Slope(LTurned, N);
     PointAlong(front, AngleSideEnd, LTurned, slopeToN, 80 * ScaleY, SmallerX);
     const double slopeToM = front.Slope(LTurned, M);
@@ -374,8 +358,8 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, nullptr};
+const StepRoutine Steps[] = {Given, PointL, PerpendicularN, PerpendicularM, FrontalMNInPlan, FrontalMNInFront, TriangleLMN, TurnCentreInFront, TurnCentreInPlan, DifferenceOfY, RightTriangleOfRadius,
+                              TurnRadiusR, TurnedL, TurnedTriangle, AngleBetweenPerpendiculars, nullptr};
 // clang-format on
 
 }  // namespace

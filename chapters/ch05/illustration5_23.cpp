@@ -109,7 +109,7 @@ void Text5_23Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.23  Сечение  пирамиды");
     OriginY = Sy(180);
     StoreViewPoint(S, 235, 290, 20);
@@ -155,7 +155,7 @@ void Step0() {
     Text5_23Page1();
 }
 
-void Step1() {
+void NewAxis() {
     SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
     tx[X1Start] = tx[HTraceEnd] - Sx(240);
     tx[X1End] = tx[HTraceEnd] + Sx(30);
@@ -183,7 +183,7 @@ void Step1() {
     Text5_23Page2();
 }
 
-void Step2() {
+void NewFrontalView() {
     for (int i = 0; i <= 3; ++i)
         plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
     const Pt sNew = AlongA(tx[SOnX1], ty[SOnX1], OriginY - tz[S], SlopeH0);
@@ -215,7 +215,7 @@ void Step2() {
             {tx[SNew], tz[SNew], 21, 1, "1"}});
 }
 
-void Step3() {
+void PointKOfFrontalTrace() {
     tx[K] = tx[A] + Sx(50);
     tz[K] = (tx[K] - tx[TracesMeet]) * SlopeF0 + OriginY;
     Line(ThinPen(DarkGreen), tx[K], tz[K], tx[K], OriginY);
@@ -224,7 +224,7 @@ void Step3() {
     Labels(18, Times, Italic, {{tx[K], tz[K], -4, -20, "K''"}, {tx[K], OriginY, -19, -18, "K'"}});
 }
 
-void Step4() {
+void NewViewOfK() {
     plan.Set(KOnX1, Meet({tx[K], OriginY}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
     const Pt kNew = AlongA(tx[KOnX1], ty[KOnX1], OriginY - tz[K], SlopeH0);
     tx[KNew] = kNew.x;
@@ -239,7 +239,7 @@ void Step4() {
     front.Labels(14, Times, Regular, {{KNew, 7, 14, "1"}});
 }
 
-void Step5() {
+void SectionInNewView() {
     const double slopeNewTrace = (tz[KNew] - ty[HTraceEnd]) / (tx[KNew] - tx[HTraceEnd]);
     for (int i = 0; i < 3; ++i) {
         const double slopeEdge = Slope(tx[SNew], tz[SNew], tx[ANew + i], ty[ANew + i]);
@@ -254,7 +254,7 @@ void Step5() {
                  {{Section1New, 12, 10, "1"}, {Section2New, 8, 7, "1"}, {Section3New, 11, 10, "1"}});
 }
 
-void Step6() {
+void SectionInPlan() {
     for (int i = 0; i < 3; ++i) {
         const double slopeEdge = plan.Slope(S, A + i);
         plan.Set(Section1 + i, Meet({tx[S], ty[S]}, slopeEdge, {tx[Section1New + i], tz[Section1New + i]}, SlopeH0));
@@ -271,7 +271,7 @@ void Step6() {
     PlanSectionLabels();
 }
 
-void Step7() {
+void SectionInFront() {
     for (int i = 0; i < 3; ++i)
         tz[Section1 + i] = (tx[Section1 + i] - tx[S]) * (tz[S] - OriginY) / (tx[S] - tx[A + i]) + tz[S];
     Select(ThinPen(DarkGreen));
@@ -286,7 +286,7 @@ void Step7() {
     FrontSectionLabels();
 }
 
-void Step8() {
+void Answer() {
     WhiteRectPx(0, 0, Sx(410), ScreenHeight);
     // The pyramid below the section: SAB and SBC in both views, SAC seen
     // from above; then the section in both views.
@@ -322,7 +322,9 @@ void Step8() {
     FrontSectionLabels();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,      NewAxis,          NewFrontalView, PointKOfFrontalTrace,
+                             NewViewOfK, SectionInNewView, SectionInPlan,  SectionInFront,
+                             Answer};
 
 }  // namespace
 

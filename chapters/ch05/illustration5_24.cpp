@@ -137,7 +137,7 @@ void Text5_24Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.24  Угол  между  плоскостями");
     OriginY = Sy(180);
     StoreAxisPoint(A, 40, 105, 180);
@@ -174,7 +174,7 @@ void Step0() {
     Text5_24Page1();
 }
 
-void Step1() {
+void FirstNewAxis() {
     SlopeABPlan = plan.Slope(A, B);
     tx[X1Start] = tx[A] + Sx(25);
     ty[X1Start] = ty[A] + Sy(140);
@@ -185,7 +185,7 @@ void Step1() {
     plan.Labels(15, Times, Regular, {{X1Start, 6, 14, "1"}});
 }
 
-void Step2() {
+void LinksToFirstAxis() {
     for (int i = 0; i < 4; ++i) plan.Meet(AOnX1 + i, A + i, -1 / SlopeABPlan, X1Start, SlopeABPlan);
     Select(ThinPen(DarkGreen));
     for (int i = 0; i < 4; ++i) plan.Line(A + i, AOnX1 + i);
@@ -193,7 +193,7 @@ void Step2() {
     for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
 }
 
-void Step3() {
+void NewFrontalView() {
     for (int i = 0; i < 4; ++i) {
         const Crossings ends = PointsAlong({tx[AOnX1 + i], ty[AOnX1 + i]}, -1 / SlopeABPlan, OriginY - tz[A + i]);
         plan.Set(A1 + i, ends.b);
@@ -218,7 +218,7 @@ void Step3() {
     plan.Labels(15, Times, Regular, {{A1, 22, 5, "1"}, {B1, -20, 4, "1"}, {C1, 21, 3, "1"}, {D1, 21, 3, "1"}});
 }
 
-void Step4() {
+void NewFrontalFaces() {
     const double slopeFirst = plan.Slope(B1, C1);
     const double slopeSecond = plan.Slope(A1, D1);
     plan.Meet(CrossB1C1A1D1, B1, slopeFirst, A1, slopeSecond);
@@ -232,7 +232,7 @@ void Step4() {
     NewStrokes(C - A);
 }
 
-void Step5() {
+void SecondNewAxis() {
     SlopeAB1 = plan.Slope(A1, B1);
     // The vectors are in pixels already: they are added as they are, so
     // that X2 stays perpendicular to A1''B1'' on every window.
@@ -244,7 +244,7 @@ void Step5() {
     plan.Labels(15, Times, Regular, {{X2Start, 11, -14, "2"}});
 }
 
-void Step6() {
+void LinksToSecondAxis() {
     plan.Meet(COnX2, X2OnAB, -1 / SlopeAB1, C1, SlopeAB1);
     plan.Meet(DOnX2, X2OnAB, -1 / SlopeAB1, D1, SlopeAB1);
     Select(ThinPen(Green));
@@ -255,7 +255,7 @@ void Step6() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, D1}, 2);
 }
 
-void Step7() {
+void EdgeViewsOfFaces() {
     const double depthA = std::hypot(tx[A] - tx[AOnX1], ty[A] - ty[AOnX1]);
     const double depthC = std::hypot(tx[C] - tx[COnX1], ty[C] - ty[COnX1]);
     const double depthD = std::hypot(tx[D] - tx[DOnX1], ty[D] - ty[DOnX1]);
@@ -292,7 +292,7 @@ void Step7() {
     plan.Labels(15, Times, Regular, {{A2, -1, -16, "2"}, {A2, 41, -16, "2"}, {D2, 21, 3, "2"}, {C2, 21, 3, "2"}});
 }
 
-void Step8() {
+void DihedralAngle() {
     const double slopeFaceD = plan.Slope(A2, D2);
     const double slopeFaceC = plan.Slope(A2, C2);
     Select(ThinPen(Black));
@@ -300,7 +300,8 @@ void Step8() {
     plan.Labels(22, Symbol, Regular, {{A2, 3, 17, "a"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,         FirstNewAxis,      LinksToFirstAxis, NewFrontalView, NewFrontalFaces,
+                             SecondNewAxis, LinksToSecondAxis, EdgeViewsOfFaces, DihedralAngle};
 
 }  // namespace
 

@@ -86,22 +86,39 @@ const TextLine Page1Lines[] = {
     {460, 123, "резок  длины  | AB |  под  углами  к"},
     {460, 146, "плоскостям  проекций:"},
 };
-const TextPiece Page1Formula[] = {{460, 520, 170, "(AB,      ) ,"}, {460, 670, 170, "(AB,      ) ."}};
+// The runs of the set lines: a Π, an angle or a Greek letter in the Symbol
+// face, an index after its letter and primes, the bracket or comma after
+// the index, the next term a word space on.
+constexpr SetFont Sign22 = SetFont(FixedHeight(22), Symbol, Regular);
+constexpr SetFont Sign23 = SetFont(FixedHeight(23), Symbol, Regular);
+constexpr SetFont Index16 = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetFont Index15 = SetFont(FixedHeight(15), Times, Regular);
+constexpr double WordGap = 7;
 // clang-format off
-const TextPiece Page1Signs[] = {{460, 470, 168, "a = Р"}, {460, 560, 165, "Х"}, {460, 620, 168, "b = Р"},
-                                {460, 710, 165, "Х"}};
+const SetLine Page1Formula[] = {
+    {460, 470, 170, BlackText, {{Sign22, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5},
+                                {Index16, 1, "1", 7}, {RunFont::Body, 1, ") ,"}, {Sign22, WordGap, "b = Р", -2},
+                                {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5}, {Index16, 1, "2", 7},
+                                {RunFont::Body, 1, ") ."}}},
+};
 // clang-format on
-const TextPiece Page1Indices[] = {{460, 577, 177, "1"}, {460, 727, 177, "2"}};
 const TextPiece Page1Sum[] = {{650, 650, 50, "a + b < 90"}};
 
 const TextLine Page2Lines[] = {
     {470, 206, "Проводим  горизонталь  AB"},
-    {470, 229, "и  фронталь  AB    так,  чтобы"},
-    {470, 252, "| A' B'  | = | AB | ,  | A'' B''  | = | AB | ,"},
 };
-const TextLine Page2Angles[] = {{488, 275, "(A'' B'' , OX) ="}, {660, 275, "(A' B' , OX) ="}};
-const TextPiece Page2Signs[] = {{470, 470, 273, "Р"}, {470, 642, 273, "Р"}};
-const TextPiece Page2Greek[] = {{470, 610, 271, "a ,"}, {470, 772, 271, "b ."}};
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {470, 470, 229, BlackText, {{RunFont::Body, 0, "и  фронталь  AB"}, {Index15, 1, "2", 8},
+                                {RunFont::Body, WordGap, "так,  чтобы"}}},
+    {470, 470, 252, BlackText, {{RunFont::Body, 0, "| A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 5, "| = | AB | ,  | A'' B''"},
+                                {Index15, 1, "2", 8}, {RunFont::Body, 5, "| = | AB | ,"}}},
+    {470, 470, 275, BlackText, {{Sign23, 0, "Р", -2}, {RunFont::Body, 2, "(A'' B''"}, {Index15, 1, "2", 8},
+                                {RunFont::Body, 1, ", OX) ="}, {Sign23, 5, "a ,", -4}, {Sign23, WordGap, "Р", -2},
+                                {RunFont::Body, 2, "(A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", OX) ="},
+                                {Sign23, 5, "b .", -4}}},
+};
+// clang-format on
 
 // clang-format off
 const TextLine Page3Lines[] = {
@@ -119,8 +136,16 @@ const TextLine Page4Lines[] = {
     {470, 440, "точек  B    и  B    на  плоскостях"},
     {470, 463, "проекций  даёт  искомую  точку  B."},
     {500, 484, "Задача  имеет  четыре  варианта"},
-    {470, 509, "решения:  (m'  , m'' ) ,  (m'  , m'' ) ,"},
-    {592, 532, "(m'  , m'' ) ,  (m'  , m'' )."},
+};
+// clang-format on
+// clang-format off
+const SetLine Page4SetLines[] = {
+    {470, 470, 509, BlackText, {{RunFont::Body, 0, "решения:  (m'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", m''"},
+                                {Index15, 1, "1", 8}, {RunFont::Body, 1, ") ,  (m'"}, {Index15, 1, "1", 8},
+                                {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ") ,"}}},
+    {470, 592, 532, BlackText, {{RunFont::Body, 0, "(m'"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ", m''"},
+                                {Index15, 1, "1", 8}, {RunFont::Body, 1, ") ,  (m'"}, {Index15, 1, "2", 8},
+                                {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 
@@ -128,26 +153,25 @@ const TextLine Page4Lines[] = {
 // degree sign of the sum is drawn after them.
 // clang-format off
 const PageBlock Page1Rows[] = {
-    {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .pieces = Page1Formula},
-    {.height = FixedHeight(22), .colour = BlackText, .face = Symbol, .pieces = Page1Signs},
-    {.height = FixedHeight(16), .colour = BlackText, .pieces = Page1Indices},
+    {.height = PageBody, .colour = BlackText, .lines = Page1Lines},
     {.height = FixedHeight(22), .colour = BlackText, .face = Symbol, .pieces = Page1Sum}};
 // clang-format on
-const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setLines = Page1Formula};
 MORLIN_PAGE("5.25", Page1);
 
 // Each step of the solution: its number in blue, its lines in black; the
 // index digits follow their letters (IndicesAfter).
 const TextLine Page2Number[] = {{447, 204, "1)"}};
-const PageBlock Page2Rows[] = {{PageBody, BlackText, Page2Angles},
-                               {.height = FixedHeight(23), .colour = BlackText, .face = Symbol, .pieces = Page2Signs},
-                               {.height = FixedHeight(23), .colour = BlackText, .face = Symbol, .pieces = Page2Greek}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Rows,
                                .heading = Page2Number,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page2SetLines};
 const TextLine Page3Number[] = {{447, 299, "2)"}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -159,7 +183,8 @@ const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .heading = Page4Number,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page4SetLines};
 MORLIN_PAGE("5.25", Page2);
 MORLIN_PAGE("5.25", Page3);
 MORLIN_PAGE("5.25", Page4);
@@ -184,10 +209,6 @@ void Text5_25Page2() {
     DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
     PrintPage(Page2);
     IndicesAfter(Page2Lines[0], {{"AB", "1"}});
-    IndicesAfter(Page2Lines[1], {{"AB", "2"}});
-    IndicesAfter(Page2Lines[2], {{"B'", "1"}, {"B''", "2"}});
-    IndicesAfter(Page2Angles[0], {{"B''", "2"}});
-    IndicesAfter(Page2Angles[1], {{"B'", "1"}});
 }
 
 void Text5_25Page3() {
@@ -199,13 +220,11 @@ void Text5_25Page3() {
 void Text5_25Page4() {
     if (!PrintPage(Page4)) return;
     IndicesAfter(Page4Lines[1], {{"B", "1"}, {"B", "2"}});
-    IndicesAfter(Page4Lines[4], {{"m'", "1"}, {"m''", "1"}, {"m'", "1"}, {"m''", "2"}});
-    IndicesAfter(Page4Lines[5], {{"m'", "2"}, {"m''", "1"}, {"m'", "2"}, {"m''", "2"}});
 }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     OriginY = Sy(260);
     GivenLength = 160 * ScaleX;
@@ -239,7 +258,7 @@ void Step0() {
     Text5_25Page1();
 }
 
-void Step1() {
+void SegmentsAtAlphaAndBeta() {
     const Crossings ends = PointsAlong({tx[A], ty[A]}, SlopeBeta, GivenLength);
     tx[B1] = ends.b.x;
     ty[B1] = ends.a.y;
@@ -279,7 +298,7 @@ void Step1() {
     Text5_25Page2();
 }
 
-void Step2() {
+void PathOfB1() {
     const double radiusB1 = tx[A] - tx[B1];
     Select(ThinPen(DarkBlue));
     EllipseOutline({tx[A], tz[A]}, std::fabs(radiusB1));
@@ -287,14 +306,14 @@ void Step2() {
     Text5_25Page3();
 }
 
-void Step3() {
+void PathOfB2() {
     RadiusB2 = tx[A] - tx[B2];
     Select(ThinPen(Red));
     EllipseOutline({tx[A], ty[A]}, std::fabs(RadiusB2));
     DrawLine(tx[B2], tz[B2], tx[A] + RadiusB2, tz[B2]);
 }
 
-void Step4() {
+void EndsWherePathsMeet() {
     const Crossings endCrossings = IntersectLineCircle({tx[A], ty[A]}, RadiusB2, {tx[B1], ty[B1]}, 0);
     tx[EndTwo] = endCrossings.a.x;
     tx[EndOne] = endCrossings.b.x;
@@ -316,7 +335,7 @@ void Step4() {
     Text5_25Page4();
 }
 
-void Step5() {
+void FirstTwoSolutions() {
     LinesM();
     Select(ColorBrush(White));
     for (int i = EndTwo; i <= EndOne; ++i) {
@@ -328,7 +347,7 @@ void Step5() {
     LineLabels();
 }
 
-void Step6() {
+void FourSolutions() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     ProjectionAxis(Sx(400));
     LinesM();
@@ -352,7 +371,8 @@ void Step6() {
             {tx[EndOne], ty[B1], -24, -10, "B'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {
+    Given, SegmentsAtAlphaAndBeta, PathOfB1, PathOfB2, EndsWherePathsMeet, FirstTwoSolutions, FourSolutions};
 
 }  // namespace
 

@@ -41,7 +41,7 @@ const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
     {500, 60, "Построить  вторую  проекцию"},
     {435, 83, "равностороннего  треугольника  ABC,"},
-    {435, 106, "| A'' B'' | = | A'' C '' | ."},
+    {435, 106, "| A'' B'' | = | A'' C'' | ."},
 };
 
 // The rows of the solution: the words at their own x, the names, the Π
@@ -50,11 +50,8 @@ const TextLine Page1Lines[] = {
 // first one a word space after the heading.
 const TextPiece Page2Lines[] = {
     {435, 435, 157, "абсциссы  вершин  B  и  C  равны"},
-    {435, 435, 180, "("},
     {435, 435, 295, "и  получим  его  натуральный  вид."},
 };
-const TextPiece Page2Formula[] = {{435, 458, 180, "x   = x"}};
-const TextPiece Page2FormulaSubs[] = {{435, 468, 189, "B"}, {435, 509, 189, "C"}};
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr SetFont Pi = SetFont(FixedHeight(23), Symbol, Regular);
 constexpr SetFont PiIndex = SetFont(FixedHeight(16), Times, Regular);
@@ -62,14 +59,18 @@ constexpr SetFont Formula = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont FormulaIndex = SetFont(FixedHeight(16), Times, Italic);
 // The rows are set with two blanks between words: so are the signs.
 constexpr double WordGap = 9, TriangleSignGap = 8, TriangleSignSize = 12, AfterTriangleSign = 7;
+// An equals sign of a formula stands a blank from its terms.
+constexpr double FormulaSpace = 5;
 constexpr SetRun Triangle = SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15, BlackText);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {435, 435, 134, BlackText, {{Words, 0, "Решение:", 1, BlueText}, Triangle,
                                 {Words, AfterTriangleSign, "ABC  равнобедренный,  а"}}},
-    {435, 526, 180, BlackText, {{Words, 0, "),  и  плоскость"}, Triangle, {Words, AfterTriangleSign, "ABC"}}},
+    {435, 435, 180, BlackText, {{Words, 0, "("}, {Formula, 1, "x"}, {FormulaIndex, 1, "B", 9},
+                                {Formula, FormulaSpace, "= x"}, {FormulaIndex, 1, "C", 9},
+                                {Words, 1, "),  и  плоскость"}, Triangle, {Words, AfterTriangleSign, "ABC"}}},
     {435, 435, 203, BlackText, {{Words, 0, "перпендикулярна  к"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "3", 7},
-                                {Words, 4, ".  Высота  AD"}}},
+                                {Words, 1, ".  Высота  AD"}}},
     {435, 435, 226, BlackText, {{Words, 0, "на  плоскость"}, {Pi, WordGap, "Х", -3}, {PiIndex, 1, "2", 7},
                                 {Words, WordGap, "видна  без  искажения."}}},
     {455, 455, 249, BlackText, {{Words, 0, "Повернём"}, Triangle, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
@@ -134,8 +135,6 @@ void Text5_26Page2() {
     if (!PrintPage(Page2)) return;
     SelectTextColour(BlackText);
     PrintPieces(Page2Lines, TextFontHeight, Times, Regular, 0);
-    PrintPieces(Page2Formula, ScaledFontHeight(21), Times, Italic, 0);
-    PrintPieces(Page2FormulaSubs, ScaledFontHeight(16), Times, Italic, 0);
 }
 
 void Text5_26Page3() {
@@ -153,7 +152,7 @@ void Text5_26Page3() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
     OriginY = 295 * ScaleY;
     const double halfBC = 62 * ScaleY;
@@ -178,7 +177,7 @@ void Step0() {
     Text5_26Page1();
 }
 
-void Step1() {
+void AltitudeAD() {
     Line(DashDotPen(Black), plan.X(A), front.Y(A), plan.X(B), front.Y(A));
     MarkAt(plan.X(A), front.Y(A));
     MarkAt(plan.X(B), front.Y(A));
@@ -186,7 +185,7 @@ void Step1() {
     Text5_26Page2();
 }
 
-void Step2() {
+void CentreO() {
     CircleRadius = 2 * (plan.X(B) - plan.X(A)) / 3;
     CentreX = plan.X(A) + CircleRadius;
     HalfSide = std::sqrt(CircleRadius * CircleRadius - CircleRadius * CircleRadius * 0.25);
@@ -198,7 +197,7 @@ void Step2() {
     Labels(19, Times, Italic, {{CentreX, front.Y(A), 12, 12, "| A'' O | = 2 | O D '' |"}});
 }
 
-void Step3() {
+void CircleThroughBAndC() {
     Select(ThickPen(Red));
     EllipseOutline({CentreX, front.Y(A)}, CircleRadius);
     DrawLine(plan.X(A), front.Y(A), CentreX, front.Y(A));
@@ -211,7 +210,7 @@ void Step3() {
     Labels(20, Times, Italic, {{CentreX - 85 * ScaleX, front.Y(A) - 80 * ScaleY, 0, 0, "R"}});
 }
 
-void Step4() {
+void TurnedBAndC() {
     Select(ThickPen(Teal));
     DrawLine(plan.X(B), tz[B], plan.X(B), BTurnedFrontY);
     DrawLine(plan.X(B), tz[C], plan.X(B), CTurnedFrontY);
@@ -226,7 +225,7 @@ void Step4() {
     Labels(21, Times, Regular, {{plan.X(B), BTurnedFrontY, 10, -18, "B''"}, {plan.X(B), CTurnedFrontY, 10, 3, "C ''"}});
 }
 
-void Step5() {
+void TurnedTriangle() {
     Select(ThickPen(Teal));
     DrawLine(plan.X(A), front.Y(A), plan.X(B), BTurnedFrontY);
     DrawLine(plan.X(A), front.Y(A), plan.X(B), CTurnedFrontY);
@@ -235,9 +234,9 @@ void Step5() {
     MarkAt(plan.X(A), front.Y(A));
 }
 
-void Step6() { Labels(21, Times, Italic, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
+void TrueSideAB() { Labels(21, Times, Italic, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
 
-void Step7() {
+void RightTriangleOnAC() {
     const double lengthBC = CTurnedFrontY - BTurnedFrontY;
     const double slopeAC = (tz[C] - front.Y(A)) / (tx[C] - plan.X(A));
     const Crossings kCandidates = IntersectLineCircle({tx[C], tz[C]}, lengthBC, {plan.X(A), front.Y(A)}, -1 / slopeAC);
@@ -259,7 +258,7 @@ void Step7() {
     Text5_26Page3();
 }
 
-void Step8() {
+void DifferenceOfY() {
     DepthDifference = std::hypot(KX - plan.X(A), KY - front.Y(A));
     ty[A] = ty[C] + DepthDifference;
     ty[B] = ty[C] + 2 * DepthDifference;
@@ -271,7 +270,7 @@ void Step8() {
     Labels(21, Times, Italic, {{plan.X(B), plan.Y(A), 24, -64, "y"}, {plan.X(B), plan.Y(A), 8, -10, "D '"}});
 }
 
-void Step9() {
+void PlanOfA() {
     Line(ThinPen(DarkGreen), plan.X(A), front.Y(A), plan.X(A), plan.Y(A));
     Line(DashDotPen(Black), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
     MarkAt(plan.X(A), plan.Y(A));
@@ -280,7 +279,7 @@ void Step9() {
     Labels(21, Times, Regular, {{plan.X(A), plan.Y(A), -27, -8, "A'"}});
 }
 
-void Step10() {
+void PlanOfB() {
     Select(ThickPen(DarkBlue));
     DrawLine(plan.X(A), plan.Y(A), plan.X(B), ty[B]);
     PathTo({tx[C], ty[C]});
@@ -294,7 +293,7 @@ void Step10() {
     Labels(21, Times, Regular, {{plan.X(B), ty[B], 10, -5, "B'"}, {plan.X(B), plan.Y(A), 24, 36, "y"}});
 }
 
-void Step11() {
+void PlanOfAD() {
     TrianglePlan[0] = {Trunc(plan.X(A)), Trunc(plan.Y(A))};
     TrianglePlan[1] = {Trunc(plan.X(B)), Trunc(ty[B])};
     TrianglePlan[2] = {Trunc(tx[C]), Trunc(ty[C])};
@@ -309,7 +308,7 @@ void Step11() {
     MarkAt(plan.X(B), plan.Y(A));
 }
 
-void Step12() {
+void Answer() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
@@ -330,8 +329,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12};
+const StepRoutine Steps[] = {Given, AltitudeAD, CentreO, CircleThroughBAndC, TurnedBAndC, TurnedTriangle, TrueSideAB, RightTriangleOnAC, DifferenceOfY, PlanOfA, PlanOfB,
+                              PlanOfAD, Answer};
 // clang-format on
 
 }  // namespace

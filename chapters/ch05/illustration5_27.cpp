@@ -271,7 +271,7 @@ void Text5_27Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
     OriginY = 268 * ScaleY;
     const double xs[5] = {0, 110, 160, 240, 290};
@@ -291,20 +291,20 @@ void Step0() {
     Text5_27Page1();
 }
 
-void Step1() {
+void SectionInPlan() {
     Select(ColorBrush(Red));
     for (int i : {C, B, D, A}) MarkAt(tx[i], ty[i]);
     Text5_27Page2(0);
 }
 
-void Step2() {
+void FrontOfA() {
     FrontalFootX = 60 * ScaleX;
     AFrontY = OriginY - (tx[A] - FrontalFootX);
     RedMarkAt(tx[A], AFrontY);
     Labels(21, Times, Italic, {{tx[A], AFrontY, 10, -5, "A''"}});
 }
 
-void Step3() {
+void FrontalAt45Degrees() {
     Line(ThickPen(Magenta), FrontalFootX, OriginY, tx[A], AFrontY);
     MarkAt(tx[A], ty[A]);
     WhiteMark(FrontalFootX, OriginY);
@@ -324,7 +324,7 @@ void Step3() {
     Text5_27Page3(0);
 }
 
-void Step4() {
+void PlanOfFrontal() {
     Line(ThickPen(Magenta), tx[A], ty[A], FrontalFootX, ty[A]);
     Line(ThinPen(DarkGreen), FrontalFootX, ty[A], FrontalFootX, OriginY);
     MarkAt(FrontalFootX, ty[A]);
@@ -333,7 +333,7 @@ void Step4() {
     Labels(16, Times, Regular, {{FrontalFootX, ty[A], -15, 3, "1'"}});
 }
 
-void Step5() {
+void FrontalTurnedAboutEdgeA() {
     SlopeACPlan = plan.Slope(C, A);
     const Crossings turned1Candidates = PointsAlong({tx[A], ty[A]}, SlopeACPlan, tx[A] - FrontalFootX);
     Turned1X = turned1Candidates.a.x;
@@ -349,7 +349,7 @@ void Step5() {
     Labels(16, Times, Regular, {{Turned1X, Turned1Y, -3, 10, "1'"}});
 }
 
-void Step6() {
+void FrontOfTurnedPoint() {
     Line(ThinPen(DarkGreen), Turned1X, Turned1Y, Turned1X, OriginY);
     WhiteMark(Turned1X, OriginY);
     MarkAt(Turned1X, Turned1Y);
@@ -357,7 +357,7 @@ void Step6() {
     Labels(16, Times, Regular, {{Turned1X, OriginY, 4, 7, "1''"}});
 }
 
-void Step7() {
+void TurnedFrontal() {
     SlopeACFront = (AFrontY - OriginY) / (tx[A] - Turned1X);
     CFrontY = OriginY + (tx[C] - Turned1X) * SlopeACFront;
     Line(ThickPen(Red), Turned1X, OriginY, tx[A], AFrontY);
@@ -367,12 +367,12 @@ void Step7() {
     Labels(21, Times, Italic, {{tx[C], OriginY, 66, -95, "f ''"}});
 }
 
-void Step8() {
+void FrontOfC() {
     RedMarkAt(tx[C], CFrontY);
     Labels(21, Times, Italic, {{tx[C], CFrontY, 5, -2, "C ''"}});
 }
 
-void Step9() {
+void MidpointO() {
     tx[O] = (tx[C] + tx[A]) / 2;
     tz[O] = (CFrontY + AFrontY) / 2;
     ty[O] = (ty[A] + ty[C]) / 2;
@@ -393,7 +393,7 @@ void Step9() {
     Text5_27Page4(0);
 }
 
-void Step10() {
+void LinkOfO() {
     Line(ThinPen(White), Ox(), OFrontY(), Ox(), OPlanY());
     Line(ThinPen(LightGrey), Ox(), OPlanY(), Ox(), OPlanY() - 51 * ScaleY);
     DrawLine(Ox(), OFrontY(), Ox(), OriginY);
@@ -403,7 +403,7 @@ void Step10() {
     MarkAt(Ox(), OPlanY());
 }
 
-void Step11() {
+void HorizontalThroughO() {
     const double h1EndX = tx[A] - 10 * ScaleX;
     const double h1EndY = OPlanY() - (h1EndX - Ox()) / SlopeACPlan;
     RightAngleSign(RightAngleCornersInto(plan, SignAtOPlan, O, SlopeACPlan, 13 * ScaleY, 1), Sy(2));
@@ -416,7 +416,7 @@ void Step11() {
     Labels(15, Times, Regular, {{tx[A], OFrontY(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
 }
 
-void Step12() {
+void FrontalThroughO() {
     F1EndX = tx[A] + 30 * ScaleX;
     F1EndY = OFrontY() - (F1EndX - Ox()) / SlopeACFront;
     RightAngleSign(RightAngleCornersInto(front, SignAtOFront, O, SlopeACFront, 13 * ScaleY, 1), Sy(2));
@@ -429,7 +429,7 @@ void Step12() {
     Labels(15, Times, Regular, {{F1EndX, F1EndY, -1, -22, "1"}, {F1EndX, OPlanY(), -1, 12, "1"}});
 }
 
-void Step13() {
+void PlanOfSecondFrontal() {
     const Pt point2 = IntersectLines({Ox(), OPlanY()}, -1 / SlopeACPlan, {0, ty[B]}, 0);
     Point2X = point2.x;
     Line(ThickPen(Teal), tx[B], ty[B], F1EndX, ty[B]);
@@ -438,19 +438,19 @@ void Step13() {
     Labels(15, Times, Regular, {{F1EndX, ty[B], -14, -15, "2"}});
 }
 
-void Step14() {
+void PlanOfPointTwo() {
     MarkAt(Point2X, ty[B]);
     Labels(16, Times, Regular, {{Point2X, ty[B], 7, -17, "2'"}});
 }
 
-void Step15() {
+void FrontOfPointTwo() {
     Line(ThinPen(DarkGreen), Point2X, ty[B], Point2X, OFrontY());
     MarkAt(Point2X, OFrontY());
     MarkAt(Point2X, ty[B]);
     Labels(16, Times, Regular, {{Point2X, OFrontY(), -2, -20, "2''"}});
 }
 
-void Step16() {
+void FrontOfSecondFrontal() {
     const Crossings ends = PointsAlong({Point2X, OFrontY()}, -1 / SlopeACFront, 130 * ScaleY);
     plan.Set(F2Start, ends.a);
     plan.Set(F2End, ends.b);
@@ -460,13 +460,13 @@ void Step16() {
     Labels(15, Times, Regular, {{F1EndX, F1EndY, 15, -52, "2"}});
 }
 
-void Step17() {
+void FrontOfB() {
     tz[B] = OFrontY() - (tx[B] - Point2X) / SlopeACFront;
     MarkAt(tx[B], tz[B]);
     front.Labels(21, Times, Italic, {{B, 6, -22, "B''"}});
 }
 
-void Step18() {
+void PlanOfD() {
     Line(ThinPen(White), Point2X, ty[B], Point2X, OFrontY());
     Line(ThinPen(LightGrey), Point2X, OFrontY(), Point2X, OriginY);
     DrawLine(Point2X, OriginY + 30 * ScaleY, Point2X, OPlanY());
@@ -478,7 +478,7 @@ void Step18() {
     plan.Labels(21, Times, Italic, {{D, 7, -17, "D '"}});
 }
 
-void Step19() {
+void SidesCBAInFront() {
     Select(ThickPen(DarkBlue));
     DrawLine(tx[C], CFrontY, tx[B], tz[B]);
     PathTo({tx[A], AFrontY});
@@ -487,7 +487,7 @@ void Step19() {
     MarkAt(tx[C], CFrontY);
 }
 
-void Step20() {
+void FrontOfDAndSideCD() {
     const double slopeBA = (AFrontY - tz[B]) / (tx[A] - tx[B]);
     tz[D] = CFrontY + (tx[D] - tx[C]) * slopeBA;
     Line(DashedPen(Blue), tx[C], CFrontY, tx[D], tz[D]);
@@ -497,7 +497,7 @@ void Step20() {
     front.Labels(21, Times, Italic, {{D, 6, 3, "D ''"}});
 }
 
-void Step21() {
+void SideDA() {
     Line(DashedPen(Blue), tx[D], tz[D], tx[A], AFrontY);
     MarkAt(tx[D], tz[D]);
     MarkAt(tx[A], AFrontY);
@@ -505,7 +505,7 @@ void Step21() {
     Text5_27Page5();
 }
 
-void Step22() {
+void Answer() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Illustration5_27Parallelepiped();
     Select(DashedPen(Blue));
@@ -527,9 +527,9 @@ void Step22() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                              Step21, Step22};
+const StepRoutine Steps[] = {Given, SectionInPlan, FrontOfA, FrontalAt45Degrees, PlanOfFrontal, FrontalTurnedAboutEdgeA, FrontOfTurnedPoint, TurnedFrontal, FrontOfC, MidpointO, LinkOfO,
+                              HorizontalThroughO, FrontalThroughO, PlanOfSecondFrontal, PlanOfPointTwo, FrontOfPointTwo, FrontOfSecondFrontal, FrontOfB, PlanOfD, SidesCBAInFront, FrontOfDAndSideCD,
+                              SideDA, Answer};
 // clang-format on
 
 }  // namespace

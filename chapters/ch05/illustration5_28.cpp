@@ -48,7 +48,7 @@ void Text5_28Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.28  Найти  угол  между  прямыми");
     OriginY = 260 * ScaleY;
     StoreAxisPoint(AEnd, 60, 30, 40);
@@ -72,7 +72,7 @@ void Step0() {
     Text5_28Page1();
 }
 
-void Step1() {
+void HorizontalFront() {
     const double slopeAFront = front.Slope(AEnd, A);
     const double slopeAPlan = plan.Slope(AEnd, A);
     tz[Two] = tz[One];
@@ -86,7 +86,7 @@ void Step1() {
     Labels(21, Times, Italic, {{tx[HEnd], tz[One], 8, -22, "h''"}});
 }
 
-void Step2() {
+void HorizontalPlan() {
     SlopeH = plan.Slope(Two, One);
     PointAtX(plan, HEnd, One, SlopeH, tx[HEnd]);
     Line(EmeraldPen, tx[Two], tz[Two], tx[Two], ty[Two]);
@@ -98,7 +98,7 @@ void Step2() {
     plan.Labels(21, Times, Italic, {{HEnd, 8, -25, "h'"}});
 }
 
-void Step3() {
+void CentrePlan() {
     plan.Meet(O, A, -1 / SlopeH, One, SlopeH);
     plan.Line(ThickPen(Purple), A, O);
     PointRing(ThinPen(Red), tx[O], ty[O]);
@@ -107,7 +107,7 @@ void Step3() {
     plan.Labels(18, Times, Italic, {{O, -20, -17, "O'"}});
 }
 
-void Step4() {
+void CentreFront() {
     Line(EmeraldPen, tx[O], ty[O], tx[O], tz[Two]);
     Line(ThickPen(Purple), tx[A], tz[A], tx[O], tz[Two]);
     Select(ColorBrush(White));
@@ -117,13 +117,13 @@ void Step4() {
     Labels(18, Times, Italic, {{tx[O], tz[Two], -25, 3, "O''"}});
 }
 
-void Step5() {
+void HeightDifferenceFront() {
     Line(ThickPen(DarkGreen), tx[A], tz[A], tx[A], tz[Two]);
     PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
     DeltaLabel(tx[A] + 8 * ScaleX, tz[Two] - 30 * ScaleY, "z");
 }
 
-void Step6() {
+void HeightDifferencePlan() {
     const double heightDifference = tz[Two] - tz[A];
     const Crossings ends = PointsAlong({tx[A], ty[A]}, SlopeH, heightDifference);
     plan.Set(ZLegEnd, ends.b);
@@ -132,14 +132,14 @@ void Step6() {
     DeltaLabel(tx[A] + 45 * ScaleX, ty[A] - 21 * ScaleY, "z");
 }
 
-void Step7() {
+void TurnRadius() {
     plan.Line(ThickPen(Red), O, ZLegEnd);
     PointRing(ThinPen(Red), tx[O], ty[O]);
     SelectTextColour(RedText);
     plan.Labels(21, Times, Italic, {{O, 60, 35, "R"}});
 }
 
-void Step8() {
+void TurnedA() {
     const double radiusR = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
     const double slopeOA = plan.Slope(O, ZLegEnd);
     const Crossings ends = PointsAlong({tx[O], ty[O]}, -1 / SlopeH, radiusR);
@@ -155,7 +155,7 @@ void Step8() {
     plan.Labels(19, Times, Italic, {{ATurned, -3, 7, "A'"}});
 }
 
-void Step9() {
+void TurnedLines() {
     WhiteRectPx(tx[A] - 30 * ScaleX, ty[A] - 5 * ScaleY, tx[A] - 10 * ScaleX, ty[A] + 10 * ScaleY);
     Select(ThinPen(Black));
     DrawLine(tx[A], ty[A], tx[A] - 30 * ScaleX, ty[A] + 30 * ScaleY);
@@ -170,7 +170,7 @@ void Step9() {
     plan.Labels(19, Times, Italic, {{A, -45, 12, "A'"}});
 }
 
-void Step10() {
+void TrueAngle() {
     const double slopeTurnedA = plan.Slope(Two, ATurned);
     const double slopeTurnedB = plan.Slope(One, ATurned);
     tx[AngleVertex] = tx[ATurned] + 200 * ScaleX;
@@ -188,7 +188,9 @@ void Step10() {
     plan.Labels(21, Symbol, Italic, {{AngleVertex, -10, -50, "a"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {
+    Given,      HorizontalFront, HorizontalPlan, CentrePlan, CentreFront, HeightDifferenceFront, HeightDifferencePlan,
+    TurnRadius, TurnedA,         TurnedLines,    TrueAngle};
 
 }  // namespace
 

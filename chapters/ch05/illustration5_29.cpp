@@ -61,7 +61,7 @@ void Text5_29Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.29  Определить  наклон  плоскости");
     OriginY = 250 * ScaleY;
     StoreAxisPoint(A, 40, 100, 30);
@@ -89,7 +89,7 @@ void Step0() {
     Text5_29Page1();
 }
 
-void Step1() {
+void HorizontalA1() {
     const double slopeBCFront = front.Slope(B, C);
     const double slopeBCPlan = plan.Slope(B, C);
     tz[One] = tz[A];
@@ -108,7 +108,7 @@ void Step1() {
     Labels(16, Times, Regular, {{tx[One], tz[One], 3, -19, "1''"}, {tx[One], ty[One], -2, 5, "1'"}});
 }
 
-void Step2() {
+void FirstDisplacementInPlan() {
     tx[A1] = 370 * ScaleX;
     ty[A1] = OriginY + 280 * ScaleY;
     const double lengthA1 = std::hypot(ty[One] - ty[A], tx[One] - tx[A]);
@@ -133,7 +133,7 @@ void Step2() {
     plan.Labels(14, Times, Regular, {{A1, -12, 0, "1"}, {B1, 11, 13, "1"}, {C1, -12, -2, "1"}, {One1, 13, 14, "1"}});
 }
 
-void Step3() {
+void EdgeViewAndInclination() {
     const double slopeEdge = (tz[C] - tz[B]) / (tx[C1] - tx[B1]);
     tx[AlphaVertex] = 0.4 * tx[C1] + 0.6 * tx[B1];
     tz[AlphaVertex] = 0.4 * tz[C] + 0.6 * tz[B];
@@ -161,7 +161,7 @@ void Step3() {
            {{tx[A1], tz[A], 15, 5, "1"}, {tx[B1], tz[B], 5, -13, "1"}, {tx[C1], tz[C], 16, 8, "1"}});
 }
 
-void Step4() {
+void EdgeViewLaidLevel() {
     const double edgeLength = std::hypot(tz[B] - tz[C], tx[B1] - tx[C1]);
     tx[C2] = 510 * ScaleX;
     tx[B2] = tx[C2] + edgeLength;
@@ -175,7 +175,7 @@ void Step4() {
            {{tx[A2], OriginY, 15, 13, "2"}, {tx[B2], OriginY, -10, 13, "2"}, {tx[C2], OriginY, 16, 13, "2"}});
 }
 
-void Step5() {
+void TrueSize() {
     ty[C2] = ty[C1];
     ty[B2] = ty[B1];
     ty[A2] = ty[A1];
@@ -200,7 +200,7 @@ void Step5() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, nullptr, nullptr, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, HorizontalA1, FirstDisplacementInPlan, EdgeViewAndInclination, EdgeViewLaidLevel, TrueSize, nullptr, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 

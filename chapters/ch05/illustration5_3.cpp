@@ -454,7 +454,7 @@ void Text5_3Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void PlanesAndAxisI() {
     using namespace UprightAxis;
     SetCaption("   5.3  Поворот  вокруг  проецирующей  прямой");
     OriginX = Sx(370);
@@ -487,7 +487,7 @@ void Step0() {
     PathTo({Sx(330), Sy(260)});
 }
 
-void Step1() {
+void PointAAndItsAxis() {
     using namespace UprightAxis;
     Line(ThinPen(DarkGreen), Dev(260, 300), Dev(190, 230));
     Line(ThinPen(DarkGreen), Dev(260, 470), Dev(190, 400));
@@ -512,7 +512,7 @@ void Step1() {
     Scene1AxisLabels();
 }
 
-void Step2() {
+void CircleOfAInHorizontalPlane() {
     using namespace UprightAxis;
     Scene1HorizontalCircle();
     Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
@@ -527,7 +527,7 @@ void Step2() {
     Scene1PointLabels({Sx(170), Sy(300)});
 }
 
-void Step3() {
+void PointTurningAboutVerticalAxis() {
     using namespace UprightAxis;
     const double delta = Radians(AngleStepDeg);
     Scene1Point p{Sx(170), Sy(300)};
@@ -557,7 +557,7 @@ void Step3() {
     Scene1PointLabels({Sx(170), Sy(300)});
 }
 
-void Step4() {
+void TwoViewsOfVerticalTurn() {
     using namespace TwoViews;
     tx[XStart] = Sx(500);
     tx[XEnd] = ScreenWidth - 20 * ScaleX;
@@ -576,13 +576,13 @@ void Step4() {
     TwoViewAxisLabels(false);
 }
 
-void Step5() {
+void TwoViewsTurning() {
     ClearBox(ThinPen(White), ColorBrush(White), {Sx(640) - TurnRadius, Sy(440)}, {-26, -6, -4, 18});
     ClearBox(ThinPen(White), ColorBrush(White), {Sx(640) - TurnRadius, Sy(260)}, {-14, -26, 12, -5});
     TwoViewAnimation(false, Sx(640), Sy(440), TurnRadius, Sy(260), 11.7);
 }
 
-void Step6() {
+void PlanesForFrontalAxis() {
     using namespace FrontalAxis;
     WhiteRectPx(Sx(500), Sy(180), ScreenWidth, ScreenHeight);
     StoreQuad(24, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
@@ -618,7 +618,7 @@ void Step6() {
     PathTo({Sx(350), Sy(320)});
 }
 
-void Step7() {
+void AxisPerpendicularToFrontalPlane() {
     using namespace FrontalAxis;
     Select(ThinPen(Black));
     DrawLine(tx[AxisFront], tz[AxisFront], Sx(240), Sy(230));
@@ -644,7 +644,7 @@ void Step7() {
     Dots(ThickPen(Black), ColorBrush(Black), {{tx[AxisFront], tz[AxisFront]}}, 2);
 }
 
-void Step8() {
+void CircleOfAInFrontalPlane() {
     using namespace FrontalAxis;
     Scene2Circles(true);
     Line(ThinPen(DarkGreen), tx[A], tz[Centre], tx[A], Sy(490));
@@ -654,7 +654,7 @@ void Step8() {
     Labels(20, Times, Italic, {{tx[A], Sy(490), -6, 4, "A'"}, {tx[A] - Sx(90), tz[Centre] - Sy(90), 6, -10, "A''"}});
 }
 
-void Step9() {
+void PointTurningAboutFrontalAxis() {
     using namespace FrontalAxis;
     const double delta = Radians(AngleStepDeg);
     Scene2Point p{tx[A], tz[Centre]};
@@ -685,7 +685,7 @@ void Step9() {
     Scene2PointLabels(p);
 }
 
-void Step10() {
+void TwoViewsOfFrontalTurn() {
     TurnRadius = 60 * ScaleY;
     TwoViewX(ThickPen(Black));
     Line(DashDotAxisPen, Dev(640, 480), Dev(640, 340));
@@ -699,14 +699,14 @@ void Step10() {
     TwoViewAxisLabels(true);
 }
 
-void Step11() {
+void TwoViewsTurningAboutFrontalAxis() {
     ClearBox(ThinPen(White), ColorBrush(White), {Sx(640) - TurnRadius, Sy(260)}, {-28, -22, -4, 2});
     ClearBox(ThinPen(White), ColorBrush(White), {Sx(640) - TurnRadius, Sy(440)}, {-24, 0, -2, 24});
     TwoViewAnimation(true, Sx(640), Sy(260), TurnRadius, Sy(440), 11.7);
 }
 
 // ------------------------------------ scene 3: the true length of AB
-void Step12() {
+void GivenSegmentAB() {
     using namespace TrueLength;
     OriginY = ScreenHeight * 0.5;
     tx[B] = Sx(70);
@@ -723,7 +723,7 @@ void Step12() {
     Scene3GivenLabels();
 }
 
-void Step13() {
+void FirstAxisThroughA() {
     using namespace TrueLength;
     Scene3FirstAxis();
     PathTo({Sx(60), tz[A] + Sy(30)});
@@ -731,7 +731,7 @@ void Step13() {
     Text5_3Page3();
 }
 
-void Step14() {
+void SegmentTurnedToFrontal() {
     using namespace TrueLength;
     PlanTurnRadius = std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
     tx[B1] = tx[A] + PlanTurnRadius;
@@ -772,13 +772,13 @@ void Step14() {
     Scene3FirstLabels();
 }
 
-void Step15() {
+void SecondAxisThroughB1() {
     using namespace TrueLength;
     Line(DashDotAxisPen, tx[B1], ty[A], tx[B1], OriginY);
     IndexedLabel({tx[B1], ty[A], 12, -105, "i'"}, "2", 22, 15);
 }
 
-void Step16() {
+void SegmentTurnedToProjecting() {
     using namespace TrueLength;
     FrontTurnRadius = std::hypot(tx[A] - tx[B1], tz[A] - tz[B]);
     tz[A2] = tz[B] - FrontTurnRadius;
@@ -848,7 +848,7 @@ void Step16() {
     IndexedLabel({tx[A2], tz[A2], 8, -10, "A''"}, "2", 21, 16);
 }
 
-void Step17() {
+void TrueLengthAndInclination() {
     using namespace TrueLength;
     const double slopeTrue = (tz[A] - tz[B]) / (tx[A] - tx[B1]);
     Select(ThinPen(Black));
@@ -858,7 +858,7 @@ void Step17() {
 }
 
 // ------------------------------------ scene 4: the true shape of ABC
-void Step18() {
+void GivenTriangle() {
     using namespace TrueShape;
     OriginY = Sy(240);
     StoreViewPoint(A, 240, 510, 115);
@@ -889,7 +889,7 @@ void Step18() {
             {tx[C], tz[C], -30, -6, "C ''"}});
 }
 
-void Step19() {
+void HorizontalOfTriangle() {
     using namespace TrueShape;
     Line(ThinPen(DarkBlue), tx[A], tz[A], tx[HEnd], tz[A]);
     plan.Line(ThinPen(DarkBlue), A, HEnd);
@@ -911,13 +911,13 @@ void Step19() {
     Labels(18, Times, Italic, {{tx[L], tz[A], 3, 3, "L''"}});
 }
 
-void Step20() {
+void AxisThroughA() {
     using namespace TrueShape;
     Line(DashDotAxisPen, tx[A], tz[B] - Sy(30), tx[A], OriginY);
     IndexedLabel({Sx(215), tz[B], 0, -30, "i''"}, "1", 22, 15);
 }
 
-void Step21() {
+void TurnedL() {
     using namespace TrueShape;
     RadiusL = std::hypot(tx[L] - tx[A], ty[L] - ty[A]);
     ty[L1] = ty[A] - RadiusL;
@@ -927,7 +927,7 @@ void Step21() {
     IndexedLabel({tx[A], ty[L1], 4, -22, "L'"}, "1", 18, 13);
 }
 
-void Step22() {
+void TurnedTriangleInPlan() {
     using namespace TrueShape;
     RadiusB = std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
     RadiusC = std::hypot(tx[C] - tx[A], ty[C] - ty[A]);
@@ -947,7 +947,7 @@ void Step22() {
     IndexedLabel({tx[B1], ty[B1], 6, -22, "B'"}, "1");
 }
 
-void Step23() {
+void TurnedTriangleInFront() {
     using namespace TrueShape;
     Line(ThinPen(Green), tx[C1], ty[C1], tx[C1], tz[C]);
     Line(ThinPen(Green), tx[B1], ty[B1], tx[B1], tz[B]);
@@ -971,13 +971,13 @@ void Step23() {
     Scene4FirstArcs();
 }
 
-void Step24() {
+void SecondAxis() {
     using namespace TrueShape;
     Line(DashDotAxisPen, tx[B1], ty[A] + Sy(30), tx[B1], OriginY);
     IndexedLabel({tx[B1], ty[A], 6, 8, "i'"}, "2", 22, 15);
 }
 
-void Step25() {
+void TriangleTurnedLevelInFront() {
     using namespace TrueShape;
     RadiusC2 = std::hypot(tx[B1] - tx[C1], tz[B] - tz[C]);
     RadiusA2 = std::hypot(tx[B1] - tx[A], tz[B] - tz[A]);
@@ -991,7 +991,7 @@ void Step25() {
     IndexedLabel({tx[C2], tz[C2], -8, -24, "C ''"}, "2");
 }
 
-void Step26() {
+void TrueShapeInPlan() {
     using namespace TrueShape;
     SceneCorners[12] = {Trunc(tx[A2]), Trunc(ty[A])};
     SceneCorners[13] = {Trunc(tx[C2]), Trunc(ty[C1])};
@@ -1009,7 +1009,7 @@ void Step26() {
     IndexedLabel({tx[C2], ty[C1], 6, -22, "C '"}, "2");
 }
 
-void Step27() {
+void TrueShapeAndInclination() {
     using namespace TrueShape;
     const double slopeB1C1 = (tz[B] - tz[C]) / (tx[B1] - tx[C1]);
     Line(ThinPen(White), tx[A2], tz[A2], tx[A2], ty[A]);
@@ -1034,9 +1034,9 @@ void Step27() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                              Step21, Step22, Step23, Step24, Step25, Step26, Step27};
+const StepRoutine Steps[] = {PlanesAndAxisI, PointAAndItsAxis, CircleOfAInHorizontalPlane, PointTurningAboutVerticalAxis, TwoViewsOfVerticalTurn, TwoViewsTurning, PlanesForFrontalAxis, AxisPerpendicularToFrontalPlane, CircleOfAInFrontalPlane, PointTurningAboutFrontalAxis, TwoViewsOfFrontalTurn,
+                              TwoViewsTurningAboutFrontalAxis, GivenSegmentAB, FirstAxisThroughA, SegmentTurnedToFrontal, SecondAxisThroughB1, SegmentTurnedToProjecting, TrueLengthAndInclination, GivenTriangle, HorizontalOfTriangle, AxisThroughA,
+                              TurnedL, TurnedTriangleInPlan, TurnedTriangleInFront, SecondAxis, TriangleTurnedLevelInFront, TrueShapeInPlan, TrueShapeAndInclination};
 // clang-format on
 
 }  // namespace

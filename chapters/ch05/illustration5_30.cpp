@@ -93,7 +93,7 @@ void Text5_30Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
     OriginY = 230 * ScaleY;
     StoreAxisPoint(HStart, 30, 30, 130);
@@ -114,7 +114,7 @@ void Step0() {
     Text5_30Page1();
 }
 
-void Step1() {
+void SegmentAt30Degrees() {
     const double slope30 = -std::tan(Radians(30));
     const Pt oneFront = IntersectLines({tx[A], tz[A]}, slope30, {tx[HStart], tz[HStart]}, 0);
     tx[One] = oneFront.x;
@@ -131,7 +131,7 @@ void Step1() {
     Text5_30Page2();
 }
 
-void Step2() {
+void ConeBaseMeetsH() {
     const double slopeH = plan.Slope(HStart, HEnd);
     const double baseRadius = tx[A] - tx[One];
     const Crossings bcPlan = IntersectLineCircle({tx[A], ty[A]}, baseRadius, {tx[HStart], ty[HStart]}, slopeH);
@@ -148,7 +148,7 @@ void Step2() {
     plan.Labels(19, Times, Italic, {{B, -22, -1, "B'"}, {C, -9, 4, "C'"}});
 }
 
-void Step3() {
+void SolutionsInPlan() {
     Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Line(A, C);
@@ -156,7 +156,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
 }
 
-void Step4() {
+void FrontOfB() {
     Line(EmeraldPen, tx[B], ty[B], tx[B], tz[HStart]);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
@@ -164,26 +164,26 @@ void Step4() {
     Text5_30Page3();
 }
 
-void Step5() {
+void SolutionABInFront() {
     Line(ThickPen(Red), tx[A], tz[A], tx[B], tz[HStart]);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
 }
 
-void Step6() {
+void FrontOfC() {
     Line(EmeraldPen, tx[C], ty[C], tx[C], tz[HStart]);
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
     Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
     Labels(19, Times, Italic, {{tx[C], tz[HStart], 6, 3, "C''"}});
 }
 
-void Step7() {
+void SolutionACInFront() {
     Line(ThickPen(Red), tx[A], tz[A], tx[C], tz[HStart]);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
 }
 
-void Step8() {
+void BothSolutions() {
     WhiteRectPx(0, 0, tx[HEnd] + 5 * ScaleX, ScreenHeight);
     DrawFinalPicture();
     Labels(19, Times, Italic,
@@ -197,7 +197,8 @@ void Step8() {
             {tx[C], tz[HStart], 6, 3, "C''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,    SegmentAt30Degrees, ConeBaseMeetsH, SolutionsInPlan, FrontOfB, SolutionABInFront,
+                             FrontOfC, SolutionACInFront,  BothSolutions};
 
 }  // namespace
 

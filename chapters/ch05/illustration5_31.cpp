@@ -37,8 +37,18 @@ const TextLine Page1Lines[] = {
     {480, 43, "плоскость  под  заданными  углами"},
     {480, 66, "к  плоскостям  проекций:"},
 };
-const char* const Page1Angle1 = "(AB,      ) ,";
-const char* const Page1Angle2 = "(AB,      ) .";
+// α = ∠(AB, Π₁) ,  β = ∠(AB, Π₂) . : each term after the ink before it,
+// the Π's index after the Π and the bracket after the index.
+constexpr SetFont AngleSign = SetFont(FixedHeight(22), Symbol, Regular);
+constexpr SetFont AngleIndex = SetFont(FixedHeight(16), Times, Regular);
+// clang-format off
+const SetLine Page1Angles[] = {
+    {480, 500, 94, BlackText, {{AngleSign, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5},
+                               {AngleIndex, 1, "1", 7}, {RunFont::Body, 1, ") ,"}, {AngleSign, 7, "b = Р", -2},
+                               {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5}, {AngleIndex, 1, "2", 7},
+                               {RunFont::Body, 1, ") ."}}},
+};
+// clang-format on
 
 const TextPiece Page2Lines[] = {
     {430, 430, 130, "Перпендикуляр  n  к  искомой  плоскости"},
@@ -67,13 +77,13 @@ double ClearOfInk(const PageFont& font, const char* text, double x, double after
 }
 double InkRight(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
 
-// The task: the heading in blue, the lines in black; the angles follow,
-// each clear of the one before (Text5_31Page1).
+// The task: the heading in blue, the lines and the angles in black.
 const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page1Angles};
 MORLIN_PAGE("5.31", Page1);
 // The normal's angles follow the lines, each clear of the piece before
 // (Text5_31Page2).
@@ -87,28 +97,7 @@ MORLIN_PAGE("5.31", Page2);
 
 }  // namespace
 
-void Text5_31Page1() {
-    if (!PrintPage(Page1)) return;
-    const int body = PageBodyFont(Page1).height;
-    const PageFont text = {body, Times, Regular};
-    const PageFont sign = {ScaledFontHeight(22), Symbol, Regular};
-    const PageFont sub = {ScaledFontHeight(16), Times, Regular};
-    // α = ∠(AB, Π1) ,  β = ∠(AB, Π2) . : each piece at its own x, or just
-    // clear of the one before; the Π stands in the blanks of its bracket.
-    const double a = DevX(500);
-    PrintPiece(sign, a, DevY(92), "a = Р");
-    const double p1 = ClearOfInk(text, Page1Angle1, DevX(550), InkRight(sign, a, "a = Р"));
-    PrintPiece(text, p1, DevY(94), Page1Angle1);
-    const double b = ClearOfInk(sign, "b = Р", DevX(650), InkRight(text, p1, Page1Angle1));
-    PrintPiece(sign, b, DevY(92), "b = Р");
-    const double p2 = ClearOfInk(text, Page1Angle2, DevX(700), InkRight(sign, b, "b = Р"));
-    PrintPiece(text, p2, DevY(94), Page1Angle2);
-    const double pi1 = Trunc(p1 + 40 * ScaleX), pi2 = Trunc(p2 + 40 * ScaleX);
-    PrintPiece(sign, pi1, DevY(89), "Х");
-    PrintPiece(sign, pi2, DevY(89), "Х");
-    PieceAfterText(sign, pi1, "Х", "Х", sub, "1", DevY(101), 1);
-    PieceAfterText(sign, pi2, "Х", "Х", sub, "2", DevY(101), 1);
-}
+void Text5_31Page1() { PrintPage(Page1); }
 
 void Text5_31Page2() {
     if (!PrintPage(Page2)) return;
@@ -155,7 +144,7 @@ void Text5_31Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.31  Построить  направленную  плоскость");
     OriginY = 280 * ScaleY;
     StoreAxisPoint(A, 150, 160, 170);
@@ -165,7 +154,7 @@ void Step0() {
     Text5_31Page1();
 }
 
-void Step1() {
+void SegmentsAtAlpha1AndBeta1() {
     const double slopeAlpha1 = -std::tan(Radians(45));
     const double slopeBeta1 = std::tan(Radians(30));
     const double lengthD = 110 * ScaleY;
@@ -191,14 +180,14 @@ void Step1() {
     Text5_31Page2();
 }
 
-void Step2() {
+void FrontLengthOfNormal() {
     FrontLength = tx[A] - tx[HorizontalEnd];
     Line(EmeraldPen, tx[HorizontalEnd], ty[HorizontalEnd], tx[HorizontalEnd], tz[A]);
     Select(ThinPen(Red));
     EllipseOutline({tx[A], tz[A]}, FrontLength);
 }
 
-void Step3() {
+void FrontOfNormalEnd() {
     const Crossings oneCrossings = IntersectLineCircle({tx[A], tz[A]}, FrontLength, {tx[FrontalEnd], tz[FrontalEnd]},
                                                        0);
     tx[One] = oneCrossings.a.x;
@@ -208,14 +197,14 @@ void Step3() {
     front.Labels(16, Times, Regular, {{One, -17, 3, "1''"}});
 }
 
-void Step4() {
+void PlanOfNormalEnd() {
     Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Labels(16, Times, Regular, {{One, -15, -17, "1'"}});
 }
 
-void Step5() {
+void NormalN() {
     tx[NLeaderFront] = 0.3 * tx[A] + 0.7 * tx[One];
     tz[NLeaderFront] = 0.3 * tz[A] + 0.7 * tz[One];
     tx[NLeaderPlan] = 0.25 * tx[A] + 0.75 * tx[One];
@@ -234,7 +223,7 @@ void Step5() {
            {{tx[NLeaderFront], tz[NLeaderFront], -45, -70, "n''"}, {tx[NLeaderPlan], ty[NLeaderPlan], -68, 30, "n'"}});
 }
 
-void Step6() {
+void FrontalF() {
     const double slopeNFront = front.Slope(A, One);
     SlopeNPlan = plan.Slope(A, One);
     tx[B] = tx[A] + 140 * ScaleX;
@@ -248,7 +237,7 @@ void Step6() {
     Labels(20, Times, Italic, {{tx[B], tz[B], -40, -57, "f ''"}, {tx[B], ty[A], -50, 3, "f '"}});
 }
 
-void Step7() {
+void HorizontalH() {
     RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNPlan, 14 * ScaleY), Sy(2));
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);
@@ -256,7 +245,7 @@ void Step7() {
     Labels(20, Times, Italic, {{tx[C], ty[C], -70, 35, "h'"}, {tx[C], tz[A], -50, -22, "h''"}});
 }
 
-void Step8() {
+void Answer() {
     // The plane's triangle A, B, C in the front view, then in the plan.
     const POINT corners[6] = {{Trunc(tx[A]), Trunc(tz[A])}, {Trunc(tx[B]), Trunc(tz[B])}, {Trunc(tx[C]), Trunc(tz[A])},
                               {Trunc(tx[A]), Trunc(ty[A])}, {Trunc(tx[C]), Trunc(ty[C])}, {Trunc(tx[B]), Trunc(ty[A])}};
@@ -283,7 +272,15 @@ void Step8() {
     Text5_31Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,
+                             SegmentsAtAlpha1AndBeta1,
+                             FrontLengthOfNormal,
+                             FrontOfNormalEnd,
+                             PlanOfNormalEnd,
+                             NormalN,
+                             FrontalF,
+                             HorizontalH,
+                             Answer};
 
 }  // namespace
 

@@ -127,7 +127,7 @@ void Text5_32Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.32  Соединить  точку  с  прямой  отрезком");
     OriginY = 350 * ScaleY;
     StoreAxisPoint(0, 40, 30, 50);
@@ -147,7 +147,7 @@ void Step0() {
     Text5_32Page1();
 }
 
-void Step1() {
+void FrontalThroughA() {
     SlopeMFront = front.Slope(MStart, MEnd);
     SlopeMPlan = plan.Slope(MStart, MEnd);
     ty[One] = ty[A];
@@ -163,7 +163,7 @@ void Step1() {
     Text5_32Page2();
 }
 
-void Step2() {
+void FirstNewAxis() {
     SlopeF = front.Slope(One, A);
     PointAlong(front, AOnX1, A, SlopeF, 50 * ScaleY, LargerX);
     PointAlong(front, X1Start, AOnX1, -1 / SlopeF, 110 * ScaleY, SmallerX);
@@ -172,7 +172,7 @@ void Step2() {
     front.Line(X1Start, X1End);
 }
 
-void Step3() {
+void PlaneOnEdge() {
     front.Meet(MStartOnX1, MStart, SlopeF, AOnX1, -1 / SlopeF);
     front.Meet(MEndOnX1, MEnd, SlopeF, AOnX1, -1 / SlopeF);
     PointAlong(front, MStart1, MStartOnX1, SlopeF, ty[MStart] - OriginY, LargerX);
@@ -194,7 +194,7 @@ void Step3() {
     front.Labels(14, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
 }
 
-void Step4() {
+void SecondNewAxis() {
     SlopeEdge = front.Slope(MEnd1, MStart1);
     PointAlong(front, A1OnX2, A1, -1 / SlopeEdge, 60 * ScaleY, LargerX);
     PointAlong(front, X2Start, A1OnX2, SlopeEdge, 80 * ScaleY, SmallerX);
@@ -203,7 +203,7 @@ void Step4() {
     front.Line(X2Start, X2End);
 }
 
-void Step5() {
+void TrueShapeOfPlane() {
     front.Meet(MStart1OnX2, MStart1, -1 / SlopeEdge, X2Start, SlopeEdge);
     front.Meet(MEnd1OnX2, MEnd1, -1 / SlopeEdge, X2Start, SlopeEdge);
     const double depthM1 = std::hypot(tx[MStart] - tx[MStartOnX1], tz[MStart] - tz[MStartOnX1]);
@@ -226,7 +226,7 @@ void Step5() {
     front.Labels(14, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
 
-void Step6() {
+void SegmentsAt65Degrees() {
     SlopeM2 = front.Slope(MStart2, MEnd2);
     front.Meet(AFootOnM2, A2, -1 / SlopeM2, MEnd2, SlopeM2);
     const double tan65 = std::tan(Radians(65));
@@ -249,7 +249,7 @@ void Step6() {
     front.Labels(14, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
 }
 
-void Step7() {
+void SegmentsInFirstNewView() {
     front.Meet(B1, B2, -1 / SlopeEdge, MStart1, SlopeEdge);
     front.Meet(C1, C2, -1 / SlopeEdge, MStart1, SlopeEdge);
     Select(EmeraldPen);
@@ -260,7 +260,7 @@ void Step7() {
     front.Labels(14, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
-void Step8() {
+void SegmentsInFront() {
     for (int k = 0; k < 2; ++k) {
         front.Meet(B + k, B1 + k, SlopeF, MStart, SlopeMFront);
         ty[B + k] = ty[MStart] + (tx[B + k] - tx[MStart]) * SlopeMPlan;
@@ -276,7 +276,7 @@ void Step8() {
     front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
-void Step9() {
+void SegmentsInPlan() {
     Select(EmeraldPen);
     DrawLine(tx[B], tz[B], tx[B], ty[B]);
     DrawLine(tx[C], tz[C], tx[C], ty[C]);
@@ -288,14 +288,24 @@ void Step9() {
     plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 
-void Step10() {
+void Answer() {
     ClearScreen();
     DrawFinalPicture();
     Text5_32Page1();
     Text5_32Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,
+                             FrontalThroughA,
+                             FirstNewAxis,
+                             PlaneOnEdge,
+                             SecondNewAxis,
+                             TrueShapeOfPlane,
+                             SegmentsAt65Degrees,
+                             SegmentsInFirstNewView,
+                             SegmentsInFront,
+                             SegmentsInPlan,
+                             Answer};
 
 }  // namespace
 

@@ -168,7 +168,7 @@ const TextLine Page3Lines[] = {
     {445, 360, "способом  прямоугольного  треуголь-"},
     {445, 383, "ника.  Новое  положение  точки  C'"},
     {445, 406, "после  поворота  определяем,  ис-"},
-    {445, 429, "ходим из того, что  | O' C ' | = | OC | = R ,"},
+    {445, 429, "ходим из того, что  | O' C' | = | OC | = R,"},
     {465, 475, "точки  B'  получаем,  учитывая,  что"},
     {445, 498, "она  перемещается  перпендикулярно  h',"},
     {445, 521, "а  точка  1'  неподвижна."},
@@ -206,8 +206,8 @@ const TextLine Page5Lines[] = {
 const SetLine Page5SetLines[] = {
     {445, 445, 248, BlackText, {{RunFont::Body, 0, "когда  ABCD | | П"},
                                 {SetFont(FixedHeight(16), Times, Regular), 1, "2", 9},
-                                {RunFont::Body, 1, " , выполняется"}}},
-    {500, 500, 275, BlackText, {{RunFont::Body, 0, "R = | AB | = | A' B ' | = | A'' B ''"},
+                                {RunFont::Body, 1, ", выполняется"}}},
+    {500, 500, 275, BlackText, {{RunFont::Body, 0, "R = | AB | = | A' B' | = | A'' B''"},
                                 {SetFont(FixedHeight(16), Times, Regular), 1, "1", 10},
                                 {RunFont::Body, 3, "| ."}}},
 };
@@ -267,7 +267,7 @@ void Text5_4Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void GivenTriangle() {
     using namespace LevelLineTurn;
     SetCaption("   5.4  Поворот  вокруг  прямой  уровня");
     OriginY = 250 * ScaleY;
@@ -287,7 +287,7 @@ void Step0() {
     Text5_4Page1();
 }
 
-void Step1() {
+void HorizontalInFront() {
     using namespace LevelLineTurn;
     const double slopeBCFront = front.Slope(B, C);
     tx[Fixed1] = tx[B] + (tz[A] - tz[B]) / slopeBCFront;
@@ -298,7 +298,7 @@ void Step1() {
     Labels(16, Times, Regular, {{tx[Fixed1], tz[A], 0, -21, "1''"}});
 }
 
-void Step2() {
+void HorizontalInPlan() {
     using namespace LevelLineTurn;
     const double slopeBCPlan = plan.Slope(B, C);
     PointAtX(plan, Fixed1, B, slopeBCPlan, tx[Fixed1]);
@@ -314,7 +314,7 @@ void Step2() {
     Text5_4Page2();
 }
 
-void Step3() {
+void CentreOfCInPlan() {
     using namespace LevelLineTurn;
     plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
     RightAngleSign(CornersTowards(SignAtO, plan.At(O), plan.At(C), plan.At(A), ScaleX, 0), Sy(2));
@@ -324,7 +324,7 @@ void Step3() {
     plan.Labels(20, Times, Italic, {{O, -15, 5, "O '"}});
 }
 
-void Step4() {
+void CentreOfCInFront() {
     using namespace LevelLineTurn;
     Line(LinkPen, tx[O], ty[O] - 20 * ScaleY, tx[O], tz[A]);
     OpenPoint(tx[O], tz[A], ThinPen(Red));
@@ -332,14 +332,14 @@ void Step4() {
     Text5_4Page3();
 }
 
-void Step5() {
+void RadiusOfCInFront() {
     using namespace LevelLineTurn;
     Line(AxisLinePen, tx[C], tz[C], tx[O], tz[A]);
     OpenPoint(tx[O], tz[A], ThinPen(Red));
     OpenPoint(tx[C], tz[C]);
 }
 
-void Step6() {
+void HeightDifferenceZ() {
     using namespace LevelLineTurn;
     Select(LinkPen);
     DrawLine(tx[C], tz[C], tx[HEnd] + 20 * ScaleX, tz[C]);
@@ -351,7 +351,7 @@ void Step6() {
     Labels(22, Times, Italic, {{tx[HEnd], tz[A], 45, 40, "z"}});
 }
 
-void Step7() {
+void RightTriangleLegZ() {
     using namespace LevelLineTurn;
     const Pt step = SlopeVector(SlopeH, tz[C] - tz[A]);
     tx[ZLegEnd] = tx[C] + step.x;
@@ -364,14 +364,14 @@ void Step7() {
     plan.Labels(22, Times, Italic, {{ZLegEnd, -20, -32, "z"}});
 }
 
-void Step8() {
+void TurnRadiusR() {
     using namespace LevelLineTurn;
     plan.Line(AxisLinePen, O, ZLegEnd);
     OpenPoint(tx[O], ty[O], ThinPen(Red));
     plan.Labels(21, Times, Italic, {{ZLegEnd, -45, 15, "R"}});
 }
 
-void Step9() {
+void TurnedC() {
     using namespace LevelLineTurn;
     const double radiusC = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
     const Pt normal = SlopeVector(-1 / SlopeH, radiusC);
@@ -389,7 +389,7 @@ void Step9() {
     plan.Labels(21, Times, Italic, {{C1, -5, -25, "C '"}});
 }
 
-void Step10() {
+void PathOfB() {
     using namespace LevelLineTurn;
     SlopeC1Through1 = plan.Slope(Fixed1, C1);
     plan.Meet(B1, C1, SlopeC1Through1, B, -1 / SlopeH);
@@ -403,7 +403,7 @@ void Step10() {
     RightAngleSign(CornersTowards(SignAtFoot, plan.At(BFootOnH), plan.At(B), plan.At(A), ScaleX, 1), Sy(2));
 }
 
-void Step11() {
+void TurnedB() {
     using namespace LevelLineTurn;
     const Pt step = SlopeVector(SlopeC1Through1, 30);
     tx[LineThrough1End] = tx[B1] - step.x * ScaleX;
@@ -417,7 +417,7 @@ void Step11() {
     plan.Labels(21, Times, Italic, {{B1, 5, 6, "B'"}});
 }
 
-void Step12() {
+void TurnedTriangle() {
     using namespace LevelLineTurn;
     Select(ThickPen(Teal));
     plan.Line(C1, A);
@@ -427,7 +427,7 @@ void Step12() {
     OpenPoint(tx[A], ty[A]);
 }
 
-void Step13() {
+void TriangleInTrueShape() {
     using namespace LevelLineTurn;
     const double slopeAC = plan.Slope(A, C);
     const double slopeB1C1 = plan.Slope(B1, C1);
@@ -477,7 +477,7 @@ void Step13() {
     Labels(16, Times, Regular, {{tx[Fixed1], tz[A], 0, -21, "1''"}, {tx[Fixed1], ty[Fixed1], -3, 5, "1'"}});
 }
 
-void Step14() {
+void GivenParallelogram() {
     using namespace FrontalTurn;
     ClearScreen();
     OriginY = 340 * ScaleY;
@@ -509,7 +509,7 @@ void Step14() {
     Text5_4Page4();
 }
 
-void Step15() {
+void PathsOfBAndC() {
     using namespace FrontalTurn;
     SlopeAxisF = (tz[D] - OriginY) / (tx[D] - tx[A]);
     TurnRadius = std::hypot(tx[A] - tx[B], ty[A] - ty[C]);
@@ -534,7 +534,7 @@ void Step15() {
     Text5_4Page5();
 }
 
-void Step16() {
+void TurnedParallelogramByRadius() {
     using namespace FrontalTurn;
     ArcEndSlope = (tz[B1] + 60 - OriginY) / (tx[B1] - tx[A]);
     ArcStartSlope = 1000;
@@ -566,14 +566,14 @@ void Step16() {
     front.Labels(14, Times, Regular, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
 }
 
-void Step17() {
+void TurnedSideBC() {
     using namespace FrontalTurn;
     front.Line(FacePen, B1, C1);
     OpenPoint(tx[B1], tz[B1]);
     OpenPoint(tx[C1], tz[C1]);
 }
 
-void Step18() {
+void PathsAgain() {
     using namespace FrontalTurn;
     PictureCorners[10] = {Trunc(tx[A]), Trunc(tz[A])};
     PictureCorners[11] = {Trunc(tx[D]), Trunc(tz[D])};
@@ -591,7 +591,7 @@ void Step18() {
     Example2Ticks();
 }
 
-void Step19() {
+void Answer() {
     using namespace FrontalTurn;
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Parallelograms();
@@ -612,8 +612,8 @@ void Step19() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, nullptr,
+const StepRoutine Steps[] = {GivenTriangle, HorizontalInFront, HorizontalInPlan, CentreOfCInPlan, CentreOfCInFront, RadiusOfCInFront, HeightDifferenceZ, RightTriangleLegZ, TurnRadiusR, TurnedC, PathOfB,
+                              TurnedB, TurnedTriangle, TriangleInTrueShape, GivenParallelogram, PathsOfBAndC, TurnedParallelogramByRadius, TurnedSideBC, PathsAgain, Answer, nullptr,
                               nullptr, nullptr};
 // clang-format on
 

@@ -308,7 +308,7 @@ void Text5_5Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenPyramid() {
     using namespace Pyramid;
     SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
     OriginY = Sy(285);
@@ -331,7 +331,7 @@ void Step0() {
     Text5_5Page1();
 }
 
-void Step1() {
+void SectionInFront() {
     using namespace Pyramid;
     TraceSlope = (TraceEndY - OriginY) / (TraceEndX - PivotX);
     for (int k = 1; k <= 5; ++k) {
@@ -350,7 +350,7 @@ void Step1() {
     OMark(-20, -22);
 }
 
-void Step2() {
+void SectionInPlan() {
     Select(LinkPen);
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
     Select(ThickPen(Red));
@@ -361,7 +361,7 @@ void Step2() {
     Scene1SectionMarks();
 }
 
-void Step3() {
+void CutAndSection() {
     using namespace Pyramid;
     const int ring[] = {1, 2, 3, 4, 4, 5};
     for (int i = 0; i < 6; ++i) SectionCorners[i] = {Trunc(SecX(ring[i])), Trunc(SecH(ring[i]))};
@@ -376,7 +376,7 @@ void Step3() {
     Scene1SectionMarks();
 }
 
-void Step4() {
+void CutPyramid() {
     using namespace Pyramid;
     WhiteRectPx(0, 0, tx[E] + Sx(5), ScreenHeight);
     DrawCutPyramid();
@@ -387,7 +387,7 @@ void Step4() {
     OMark(-20, -22);
 }
 
-void Step5() {
+void TurnedSectionPoint() {
     using namespace Pyramid;
     const int k = StepIndex - 4;
     const double radius = std::hypot(SecF(k) - OriginY, SecX(k) - PivotX);
@@ -407,7 +407,7 @@ void Step5() {
     BarredLabels({{RotX(k), SecH(k), r.dx, r.dy, r.barFrom, r.barTo, r.text}});
 }
 
-void Step10() {
+void TurnedSection() {
     Select(ThickPen(Red));
     DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
     for (int k = 3; k <= 5; ++k) PathTo({RotX(k), SecH(k)});
@@ -415,7 +415,7 @@ void Step10() {
     for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
 }
 
-void Step11() {
+void TrueShapeOfSection() {
     const int ring[] = {1, 2, 3, 4, 4, 5};
     for (int i = 0; i < 6; ++i) SectionCorners[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
     Select(ThickPen(Red));
@@ -429,7 +429,7 @@ void Step11() {
     for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
 }
 
-void Step12() {
+void GivenCylinder() {
     using namespace Cylinder;
     CylinderRadius = 90 * ScaleY;
     tz[One] = OriginY - Sy(220);
@@ -456,7 +456,7 @@ void Step12() {
     Text5_5Page1();
 }
 
-void Step13() {
+void SectionOfCylinderInFront() {
     using namespace Cylinder;
     tx[One] = (tz[One] - OriginY) / TraceSlope + PivotX;
     tz[Three] = (CylinderX - CylinderRadius - PivotX) * TraceSlope + OriginY;
@@ -468,7 +468,7 @@ void Step13() {
     Dot(PivotX, OriginY, FloatScaled{3});
 }
 
-void Step14() {
+void SectionOfCylinderInPlan() {
     using namespace Cylinder;
     ty[One] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[One]) * (CylinderX - tx[One]));
     const double slopeChordEnd = ty[One] / (CylinderX - tx[One]);
@@ -494,7 +494,7 @@ void Step14() {
         {{tx[One], OnePlanY(), 5, 0, "1'"}, {tx[One], TwoPlanY(), 5, -17, "2'"}, {tx[One], tz[One], 14, -16, "1''"}});
 }
 
-void Step15() {
+void TurnedPointsOneAndTwo() {
     using namespace Cylinder;
     Radius1 = std::hypot(PivotX - tx[One], OriginY - tz[One]);
     const double rx = PivotX - Radius1;
@@ -509,7 +509,7 @@ void Step15() {
                   {rx, OriginY, 7, -18, 7, 20, "1''"}});
 }
 
-void Step16() {
+void PointThree() {
     using namespace Cylinder;
     Line(LinkPen, CylinderX - CylinderRadius, tz[Three], CylinderX - CylinderRadius, CylinderPlanY);
     PointMark(CylinderX - CylinderRadius, CylinderPlanY);
@@ -518,7 +518,7 @@ void Step16() {
                   {CylinderX - CylinderRadius, tz[Three], -8, -21, "3''"}});
 }
 
-void Step17() {
+void TurnedPointThree() {
     using namespace Cylinder;
     Radius3 = std::hypot(PivotX - CylinderX + CylinderRadius, OriginY - tz[Three]);
     const double rx = PivotX - Radius3;
@@ -529,7 +529,7 @@ void Step17() {
     BarredLabels({{rx, CylinderPlanY, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
 }
 
-void Step18() {
+void PointsFiveAndSix() {
     using namespace Cylinder;
     tz[Five] = (CylinderX - tx[One]) * TraceSlope + tz[One];
     Radius5 = std::hypot(PivotX - CylinderX, OriginY - tz[Five]);
@@ -542,7 +542,7 @@ void Step18() {
                   {CylinderX, tz[Five], -8, -21, "5''"}});
 }
 
-void Step19() {
+void TurnedPointsFiveAndSix() {
     using namespace Cylinder;
     const double rx = PivotX - Radius5;
     RotatePair(Radius5, CylinderX, CylinderRadius, true, 1, 3);
@@ -556,7 +556,7 @@ void Step19() {
                   {rx, OriginY, -17, -18, -17, -4, "5''"}});
 }
 
-void Step20() {
+void PointsSevenAndEight() {
     using namespace Cylinder;
     tx[Seven] = (CylinderX + tx[One]) / 2;
     tz[Seven] = (tz[Five] + tz[One]) / 2;
@@ -571,7 +571,7 @@ void Step20() {
                   {tx[Seven], tz[Seven], -8, -21, "7''"}});
 }
 
-void Step21() {
+void TurnedPointsSevenAndEight() {
     using namespace Cylinder;
     const double rx = PivotX - Radius7;
     RotatePair(Radius7, tx[Seven], ty[Seven], true, 1, 2);
@@ -585,7 +585,7 @@ void Step21() {
                   {rx, OriginY, -16, -18, -16, -3, "7''"}});
 }
 
-void Step22() {
+void PointsNineAndTenThenTurned() {
     using namespace Cylinder;
     tx[Nine] = CylinderX - CylinderRadius / 2;
     tz[Nine] = (tz[Five] + tz[Three]) / 2;
@@ -618,13 +618,13 @@ void Step22() {
                   {rx, OriginY, -16, -18, "9''"}});
 }
 
-void Step24() {
+void TrueShapeArcs() {
     Select(ThickPen(Red));
     TrueShapeArc();
     TrueShapeMarks();
 }
 
-void Step25() {
+void Answer() {
     using namespace Cylinder;
     const double rx = PivotX - Radius1;
     BeginClipPath();
@@ -650,9 +650,9 @@ void Step25() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step5, Step5, Step5, Step5, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                              Step21, Step22, Step22, Step24, Step25};
+const StepRoutine Steps[] = {GivenPyramid, SectionInFront, SectionInPlan, CutAndSection, CutPyramid, TurnedSectionPoint, TurnedSectionPoint, TurnedSectionPoint, TurnedSectionPoint, TurnedSectionPoint, TurnedSection,
+                              TrueShapeOfSection, GivenCylinder, SectionOfCylinderInFront, SectionOfCylinderInPlan, TurnedPointsOneAndTwo, PointThree, TurnedPointThree, PointsFiveAndSix, TurnedPointsFiveAndSix, PointsSevenAndEight,
+                              TurnedPointsSevenAndEight, PointsNineAndTenThenTurned, PointsNineAndTenThenTurned, TrueShapeArcs, Answer};
 // clang-format on
 
 }  // namespace

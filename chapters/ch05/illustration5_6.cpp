@@ -154,7 +154,7 @@ void Text5_6Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.6  Способ совмещения");
     OriginY = 260 * ScaleY;
     tx[TracesMeet] = 187 * ScaleX;
@@ -169,7 +169,7 @@ void Step0() {
     Text5_6Page1();
 }
 
-void Step1() {
+void PointAOfFrontalTrace() {
     using namespace FromPointOfTrace;
     tx[A] = tx[TracesMeet] + 115 * ScaleX;
     tz[A] = (tx[A] - tx[FTraceTop]) * SlopeF0 + tz[FTraceTop];
@@ -179,7 +179,7 @@ void Step1() {
     Labels(21, Times, Italic, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
 }
 
-void Step2() {
+void TurnCentreOfA() {
     using namespace FromPointOfTrace;
     tx[PathEnd] = tx[TracesMeet] - 90 * ScaleX;
     ty[PathEnd] = OriginY - (tx[PathEnd] - tx[A]) / SlopeH0 - ScaleY;
@@ -193,7 +193,7 @@ void Step2() {
     plan.Labels(15, Times, Regular, {{OA, 0, 16, "A"}});
 }
 
-void Step3() {
+void HeightOfA() {
     using namespace FromPointOfTrace;
     plan.Set(HeightLegEnd, PointAlong({tx[A], OriginY}, SlopeH0, OriginY - tz[A], LargerX));
     tx[MidHeight] = (tx[A] + tx[HeightLegEnd]) / 2;
@@ -208,7 +208,7 @@ void Step3() {
     RightAngleSign(CornersOnH0(tx[A], OriginY, LargerX, SignAtA), Sy(2));
 }
 
-void Step4() {
+void TurnRadiusR() {
     using namespace FromPointOfTrace;
     plan.Line(ThickPen(Magenta), OA, HeightLegEnd);
     OpenPoint(tx[OA], ty[OA], ThinPen(Red));
@@ -216,7 +216,7 @@ void Step4() {
     plan.Labels(15, Times, Regular, {{OA, 76, 24, "A"}});
 }
 
-void Step5() {
+void CoincidedA() {
     using namespace FromPointOfTrace;
     const double radiusA = std::hypot(tx[HeightLegEnd] - tx[OA], ty[HeightLegEnd] - ty[OA]);
     PointAlong(plan, ACoincided, OA, -1 / SlopeH0, radiusA, SmallerX);
@@ -237,7 +237,7 @@ void Step5() {
     plan.Labels(21, Times, Italic, {{ACoincided, -10, -25, "A"}});
 }
 
-void Step6() {
+void CoincidedFrontalTrace() {
     using namespace FromPointOfTrace;
     SlopeF0Turned = (ty[ACoincided] - OriginY) / (tx[ACoincided] - tx[TracesMeet]);
     tx[FTraceCoincidedEnd] = tx[ACoincided] - 35 * ScaleX;
@@ -250,7 +250,7 @@ void Step6() {
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 18, 3, "0"}});
 }
 
-void Step7() {
+void EqualDistancesFromTracesMeet() {
     using namespace FromPointOfTrace;
     ArcRadius = std::hypot(tx[TracesMeet] - tx[A], OriginY - tz[A]);
     tx[EqualSignPlan] = (tx[TracesMeet] + tx[ACoincided]) / 2 + 5 * ScaleX;
@@ -261,7 +261,7 @@ void Step7() {
     Text5_6Page2();
 }
 
-void Step8() {
+void ArcAboutTracesMeet() {
     using namespace FromPointOfTrace;
     Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
@@ -269,7 +269,7 @@ void Step8() {
     OpenPoint(tx[A], tz[A], ThinPen(Red));
 }
 
-void Step9() {
+void CoincidedTraceByArc() {
     using namespace FromPointOfTrace;
     WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
     SelectTextColour(BlackText);
@@ -293,7 +293,7 @@ void Step9() {
     Text5_6Page3();
 }
 
-void Step10() {
+void PointAOfPlane() {
     using namespace ByHorizontal;
     WhiteRectPx(0, 0, 410 * ScaleX, ScreenHeight);
     tx[A] = tx[TracesMeet] + 155 * ScaleX;
@@ -304,7 +304,7 @@ void Step10() {
     front.Labels(21, Times, Italic, {{A, -6, -23, "A''"}});
 }
 
-void Step11() {
+void HorizontalThroughA() {
     using namespace ByHorizontal;
     tx[One] = (tz[A] - OriginY) / SlopeF0 + tx[TracesMeet];
     tx[HEnd] = tx[A] + 40 * ScaleX;
@@ -325,7 +325,7 @@ void Step11() {
     Labels(16, Times, Regular, {{tx[One], tz[A], 7, 3, "1''"}, {tx[One], OriginY, 7, -18, "1'"}});
 }
 
-void Step12() {
+void CoincidedHorizontalTracePoint() {
     using namespace ByHorizontal;
     const double radiusA = std::hypot(tx[One] - tx[TracesMeet], tz[A] - OriginY);
     tx[OnePathEnd] = tx[TracesMeet] - 80 * ScaleX;
@@ -357,7 +357,7 @@ void Step12() {
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 19, 3, "0"}});
 }
 
-void Step13() {
+void CoincidedHorizontal() {
     using namespace ByHorizontal;
     tx[HCoincidedEnd] = tx[OneCoincided] + 130 * ScaleX;
     PointAtX(plan, HCoincidedEnd, OneCoincided, SlopeH0, tx[HCoincidedEnd]);
@@ -369,7 +369,7 @@ void Step13() {
     plan.Labels(21, Times, Italic, {{HCoincidedEnd, 7, -5, "h"}});
 }
 
-void Step14() {
+void CoincidedPointA() {
     using namespace ByHorizontal;
     plan.Line(ThickPen(Green), A, ACoincided);
     OpenPoint(tx[ACoincided], ty[ACoincided]);
@@ -380,8 +380,8 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given, PointAOfFrontalTrace, TurnCentreOfA, HeightOfA, TurnRadiusR, CoincidedA, CoincidedFrontalTrace, EqualDistancesFromTracesMeet, ArcAboutTracesMeet, CoincidedTraceByArc, PointAOfPlane,
+                              HorizontalThroughA, CoincidedHorizontalTracePoint, CoincidedHorizontal, CoincidedPointA};
 // clang-format on
 
 }  // namespace

@@ -76,7 +76,7 @@ void Text5_7Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.7  Способ  совмещения");
     OriginY = 210 * ScaleY;
     tx[TracesMeet] = 320 * ScaleX;
@@ -100,7 +100,7 @@ void Step0() {
     Text5_7Page1();
 }
 
-void Step1() {
+void FrontOfTriangle() {
     SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
     SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
     for (int i = 0; i < 3; ++i) {
@@ -129,7 +129,7 @@ void Step1() {
             {tx[Three], tz[C], 5, -18, "3''"}});
 }
 
-void Step2() {
+void TurnedPointThree() {
     const double radius = std::hypot(tx[Three] - tx[TracesMeet], OriginY - tz[C]);
     const Crossings threeTurnedCrossings = IntersectLineCircle({tx[TracesMeet], OriginY}, radius, {tx[Three], OriginY},
                                                                -1 / SlopeH0);
@@ -142,7 +142,7 @@ void Step2() {
     BarLabel(plan.At(ThreeTurned), 6, -4, "3", 7);
 }
 
-void Step3() {
+void TurnedFrontalTrace() {
     tx[FTraceTurnedEnd] = tx[TracesMeet] + 140 * ScaleX;
     ty[FTraceTurnedEnd] = OriginY + (tx[FTraceTurnedEnd] - tx[TracesMeet]) * SlopeF0Turned;
     Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceTurnedEnd], ty[FTraceTurnedEnd]);
@@ -151,60 +151,60 @@ void Step3() {
     plan.Labels(15, Times, Regular, {{FTraceTurnedEnd, -9, 12, "0"}});
 }
 
-void Step4() {
+void LevelLineThree() {
     LevelEnd(LevelThreeEnd, ThreeTurned, -130);
     plan.Line(LevelPen, ThreeTurned, LevelThreeEnd);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[ThreeTurned], ty[ThreeTurned]}}, 2);
 }
 
-void Step5() {
+void TurnedC() {
     plan.Meet(CTurned, ThreeTurned, SlopeH0, C, -1 / SlopeH0);
     plan.Line(LinkPen, C, CTurned);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CTurned], ty[CTurned]}, {tx[C], ty[C]}}, FloatScaled{3});
     BarLabel(plan.At(CTurned), 6, 2, "C", 13);
 }
 
-void Step6() {
+void TurnedPointTwo() {
     plan.Set(TwoTurned, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {tx[Two], OriginY}, -1 / SlopeH0));
     Line(LinkPen, tx[Two], OriginY, tx[TwoTurned], ty[TwoTurned]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[TwoTurned], ty[TwoTurned]}, {tx[Two], OriginY}}, 2);
     BarLabel(plan.At(TwoTurned), 6, -4, "2", 7);
 }
 
-void Step7() {
+void LevelLineTwo() {
     LevelEnd(LevelTwoEnd, TwoTurned, -80);
     plan.Line(LevelPen, TwoTurned, LevelTwoEnd);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[TwoTurned], ty[TwoTurned]}}, 2);
 }
 
-void Step8() {
+void TurnedB() {
     plan.Meet(BTurned, TwoTurned, SlopeH0, B, -1 / SlopeH0);
     plan.Line(LinkPen, B, BTurned);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[BTurned]}, {tx[B], ty[B]}}, FloatScaled{3});
     BarLabel(plan.At(BTurned), -6, 4, "B", 13);
 }
 
-void Step9() {
+void TurnedPointOne() {
     plan.Set(OneTurned, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {tx[One], OriginY}, -1 / SlopeH0));
     Line(LinkPen, tx[One], OriginY, tx[OneTurned], ty[OneTurned]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[OneTurned], ty[OneTurned]}, {tx[One], OriginY}}, 2);
     BarLabel(plan.At(OneTurned), 6, -4, "1", 7);
 }
 
-void Step10() {
+void LevelLineOne() {
     LevelEnd(LevelOneEnd, OneTurned, 40);
     plan.Line(LevelPen, OneTurned, LevelOneEnd);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[OneTurned], ty[OneTurned]}}, 2);
 }
 
-void Step11() {
+void TurnedA() {
     plan.Meet(ATurned, OneTurned, SlopeH0, A, -1 / SlopeH0);
     plan.Line(LinkPen, A, ATurned);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], ty[ATurned]}, {tx[A], ty[A]}}, FloatScaled{3});
     BarLabel(plan.At(ATurned), 6, 2, "A", 13);
 }
 
-void Step12() {
+void TrueShape() {
     FaceTriangle(CTurned, BTurned, ATurned, false);
     Select(LinkPen);
     for (const auto& p : Perpendiculars) DrawLine(tx[p[0]], ty[p[0]], tx[p[1]], ty[p[1]]);
@@ -227,8 +227,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12};
+const StepRoutine Steps[] = {Given, FrontOfTriangle, TurnedPointThree, TurnedFrontalTrace, LevelLineThree, TurnedC, TurnedPointTwo, LevelLineTwo, TurnedB, TurnedPointOne, LevelLineOne,
+                              TurnedA, TrueShape};
 // clang-format on
 
 }  // namespace

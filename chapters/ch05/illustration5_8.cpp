@@ -197,10 +197,14 @@ const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
 const TextLine Page1Lines[] = {
     {525, 30, "Восстановить  проекции"},
     {460, 50, "окружности,  которая  принадле-"},
-    {460, 70, "жит плоскости"},
-    {605, 70, ",  заданной  следами."},
 };
-const TextLine Page1Sign[] = {{587, 68, "S"}};
+// The plane's Σ follows the words before it, the comma its ink.
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {460, 460, 70, BlackText, {{RunFont::Body, 0, "жит плоскости"}, {SetFont(FixedHeight(23), Symbol, Regular), 5, "S", -2},
+                               {RunFont::Body, 1, ",  заданной  следами."}}},
+};
+// clang-format on
 
 const TextLine Page2Heading[] = {{460, 98, "Решение:"}, {465, 118, "1)"}};
 const TextLine Page2Lines[] = {
@@ -224,13 +228,13 @@ const TextLine Page3Lines[] = {
 // The heading pieces in blue, then the rows in black.
 constexpr COLORREF HeadingBlue = BlueText;
 
-const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines},
-                               {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = Symbol}};
+const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -264,7 +268,7 @@ void DrawPlaneTraces() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   5.8  Способ  совмещения");
     OriginY = 210 * ScaleY;
     tx[TracesMeet] = 320 * ScaleX;
@@ -278,7 +282,7 @@ void Step0() {
     Text5_8Page1();
 }
 
-void Step1() {
+void PointAOfFrontalTrace() {
     tx[A] = tx[TracesMeet] - 66 * ScaleX;
     tz[A] = OriginY + (tx[A] - tx[TracesMeet]) * SlopeF0;
     Line(PathPen, tx[A], tz[A], tx[A], OriginY);
@@ -287,7 +291,7 @@ void Step1() {
     Text5_8Page2();
 }
 
-void Step2() {
+void CoincidedA() {
     const double radius = std::hypot(tx[A] - tx[TracesMeet], tz[A] - OriginY);
     const Crossings aCoincidedCrossings = IntersectLineCircle({tx[TracesMeet], OriginY}, radius, {tx[A], OriginY},
                                                               -1 / SlopeH0);
@@ -304,19 +308,19 @@ void Step2() {
     plan.Labels(21, Times, Italic, {{ACoincided, 13, -8, "A"}});
 }
 
-void Step3() {
+void CoincidedFrontalTrace() {
     FrontalBarTrace();
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[ACoincided], ty[ACoincided]}}, FloatScaled{3});
     FrontalBarLabel();
 }
 
-void Step4() {
+void TracesAgain() {
     WhiteRectPx(tx[A] - 20 * ScaleX, tz[A] - 40 * ScaleY, tx[ACoincided] + 50 * ScaleX, ty[ACoincided] + 20 * ScaleY);
     TraceLines();
     FrontalBarTrace();
 }
 
-void Step5() {
+void GivenCircle() {
     CircleX = tx[TracesMeet];
     CircleY = OriginY + 200 * ScaleY;
     CircleRadius = 66 * ScaleY;
@@ -337,7 +341,7 @@ void CycleStep() {
     else CyclePhase(cycle, phase);
 }
 
-void Step42() {
+void Ellipses() {
     const double angleStep = 0.008 * Pi;
     for (int i = 0; i <= 250; ++i) {
         const double t = i * angleStep;
@@ -349,7 +353,7 @@ void Step42() {
     for (int k = 0; k < 36; ++k) Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(RestoredPoints[k])}, FloatScaled{3});
 }
 
-void Step43() {
+void Answer() {
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
     DrawPlaneTraces();
     FrontalBarTrace();
@@ -359,11 +363,28 @@ void Step43() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,     Step1,     Step2,     Step3,     Step4,     Step5,     CycleStep, CycleStep, CycleStep,
-    CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep,
-    CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep,
-    CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep,
-    CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, Step42,    Step43,
+    Given,       PointAOfFrontalTrace,
+    CoincidedA,  CoincidedFrontalTrace,
+    TracesAgain, GivenCircle,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    CycleStep,   CycleStep,
+    Ellipses,    Answer,
 };
 static_assert(sizeof Steps / sizeof Steps[0] == 44, "six steps, thirty-six of the cycles, two closing ones");
 

@@ -223,7 +223,7 @@ void Text5_9Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void GivenPointAndFrontal() {
     using namespace AboutFrontal;
     SetCaption("   5.9  Сложные  перемещения");
     OriginY = 360 * ScaleY;
@@ -251,7 +251,7 @@ void Step0() {
             {tx[FStart], tz[FStart], 20, -12, "f ''"}});
 }
 
-void Step1() {
+void NewAxisNormalToFrontal() {
     using namespace AboutFrontal;
     SlopeF = front.Slope(FStart, FEnd);
     tx[X1OnF] = tx[FEnd] + 40 * ScaleX;
@@ -266,7 +266,7 @@ void Step1() {
     Text5_9Page2();
 }
 
-void Step2() {
+void FrontalAsPoint() {
     using namespace AboutFrontal;
     plan.Set(FNew, PointAlong(front.Stored(X1OnF), SlopeF, ty[FStart] - OriginY, LargerX));
     const double tickY = (ty[FStart] + OriginY) / 2;
@@ -285,7 +285,7 @@ void Step2() {
     plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f '"}});
 }
 
-void Step3() {
+void NewViewOfA() {
     using namespace AboutFrontal;
     front.Meet(AOnX1, A, SlopeF, X1OnF, -1 / SlopeF);
     plan.Set(ANew, PointAlong(front.Stored(AOnX1), SlopeF, ty[A] - OriginY, LargerX));
@@ -308,7 +308,7 @@ void Step3() {
     plan.Labels(20, Times, Italic, {{ANew, -2, 5, "A'"}});
 }
 
-void Step4() {
+void TurnedAInNewView() {
     using namespace AboutFrontal;
     const double slopeToA = plan.Slope(FNew, ANew);
     const double radius = Distance(plan.Stored(FNew), plan.Stored(ANew));
@@ -335,7 +335,7 @@ void Step4() {
     plan.Labels(23, Symbol, Regular, {{FNew, 17, 10, "j"}});
 }
 
-void Step5() {
+void FrontOfTurnedA() {
     using namespace AboutFrontal;
     SignAtNormal({tx[A1FootOnF], tz[A1FootOnF]}, SlopeF, LargerX, 13, SignDot::OnDiagonal);
     Line(ThickPen(Green), tx[A1], tz[A1], tx[A1New], ty[A1New]);
@@ -347,7 +347,7 @@ void Step5() {
     front.Labels(14, Times, Regular, {{A1, -14, 2, "1"}});
 }
 
-void Step6() {
+void PlanOfTurnedA() {
     using namespace AboutFrontal;
     const double depth = Distance(plan.Stored(A1New), front.Stored(A1OnX1));
     ty[A1] = OriginY + depth;
@@ -367,7 +367,7 @@ void Step6() {
     plan.Labels(14, Times, Regular, {{A1, 21, -1, "1"}});
 }
 
-void Step8() {
+void GivenSegmentAndLine() {
     using namespace AboutGeneralLine;
     OriginY = 190 * ScaleY;
     const double data[4][3] = {{65, 345, 20}, {210, 275, 130}, {80, 255, 94}, {140, 275, 165}};
@@ -387,7 +387,7 @@ void Step8() {
     Text5_9Page4();
 }
 
-void Step9() {
+void FirstNewAxis() {
     using namespace AboutGeneralLine;
     SlopeX1 = plan.Slope(NStart, NEnd);
     tx[X1Start] = tx[NStart] - 20 * ScaleY;
@@ -399,7 +399,7 @@ void Step9() {
     plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
 }
 
-void Step10() {
+void NewFrontalView() {
     using namespace AboutGeneralLine;
     for (int i = 0; i < 4; ++i) {
         plan.Meet(NStartOnX1 + i, NStart + i, -1 / SlopeX1, X1Start, SlopeX1);
@@ -425,7 +425,7 @@ void Step10() {
     plan.Labels(19, Times, Italic, {{AView1, -15, 6, "A''"}, {BView1, -26, -6, "B''"}});
 }
 
-void Step11() {
+void SecondNewAxis() {
     using namespace AboutGeneralLine;
     SlopeN1 = plan.Slope(NStartView1, NEndView1);
     tx[X2OnN] = tx[NEndView1] + 60 * ScaleX;
@@ -438,7 +438,7 @@ void Step11() {
     plan.Labels(20, Times, Regular, {{X2End, -2, -25, "X"}});
 }
 
-void Step12() {
+void LineNAsPoint() {
     using namespace AboutGeneralLine;
     plan.Meet(AOnX2, AView1, SlopeN1, X2Start, -1 / SlopeN1);
     plan.Meet(BOnX2, BView1, SlopeN1, X2Start, -1 / SlopeN1);
@@ -466,7 +466,7 @@ void Step12() {
     plan.Labels(19, Times, Italic, {{AView2, -3, -20, "A'"}, {BView2, -3, -22, "B'"}});
 }
 
-void Step13() {
+void TurnedSegmentInSecondView() {
     using namespace AboutGeneralLine;
     const double angle = Radians(-71);
     const double cosTurn = std::cos(angle), sinTurn = std::sin(angle);
@@ -512,7 +512,7 @@ void Step13() {
     plan.Labels(21, Symbol, Italic, {{NView2, -20, -135, "j"}});
 }
 
-void Step14() {
+void TurnedSegmentInFirstView() {
     using namespace AboutGeneralLine;
     plan.Line(ThickPen(Teal), A1View1, B1View1);
     Select(EmeraldPen);
@@ -537,7 +537,7 @@ void Step14() {
     plan.Labels(14, Times, Regular, {{A1View1, 23, 2, "1"}, {B1View1, 20, 3, "1"}});
 }
 
-void Step15() {
+void PlanOfTurnedSegment() {
     using namespace AboutGeneralLine;
     plan.Meet(A1OnX2, A1View2, SlopeN1, X2Start, -1 / SlopeN1);
     const double lengthA1 = Distance(plan.Stored(A1View2), plan.Stored(A1OnX2));
@@ -571,7 +571,7 @@ void Step15() {
     plan.Labels(14, Times, Regular, {{A1, -7, 1, "1"}, {B1, 16, -2, "1"}});
 }
 
-void Step16() {
+void FrontOfTurnedSegment() {
     using namespace AboutGeneralLine;
     tz[A1Arrow] = 0.5 * OriginY + 0.5 * tz[A1];
     tz[B1Arrow] = 0.6 * OriginY + 0.4 * tz[B1];
@@ -594,7 +594,7 @@ void Step16() {
     front.Labels(14, Times, Regular, {{A1, -11, 1, "1"}, {B1, 15, 14, "1"}});
 }
 
-void Step17() {
+void Answer() {
     using namespace AboutGeneralLine;
     // The area of the construction, left of design x 440 (the right
     // part keeps the text of step 8).
@@ -615,8 +615,8 @@ void Step17() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Text5_9Page3, Step8, Step9,
-                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+const StepRoutine Steps[] = {GivenPointAndFrontal, NewAxisNormalToFrontal, FrontalAsPoint, NewViewOfA, TurnedAInNewView, FrontOfTurnedA, PlanOfTurnedA, Text5_9Page3, GivenSegmentAndLine, FirstNewAxis,
+                              NewFrontalView, SecondNewAxis, LineNAsPoint, TurnedSegmentInSecondView, TurnedSegmentInFirstView, PlanOfTurnedSegment, FrontOfTurnedSegment, Answer};
 // clang-format on
 
 }  // namespace
