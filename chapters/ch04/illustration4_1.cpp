@@ -7,6 +7,8 @@
 // difference.  Case 2 (steps 7-10): a second segment, |AB| on the frontal
 // projection.  Case 3 (steps 11-16): a segment crossing the frontal plane at
 // L; the height difference is the sum of the two heights.
+#include <algorithm>
+
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 
@@ -87,7 +89,16 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
         {163, y, Times, Regular, 21, ")"},
     };
     // clang-format on
-    for (const FormulaPiece& p : pieces) Labels(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
+    // The angle sign keeps a word space (5 units) from the ink of the "="
+    // before it: where its own x is nearer, it and the pieces after it move
+    // right as far as that.
+    const PageFont letterFont = {Trunc(letterH * ScaleY), Symbol, Italic};
+    const PageFont angleFont = {Trunc(24 * ScaleY), Symbol, Regular};
+    const double equalsInk = TextInk(letterFont, Trunc(Sx(pieces[0].x)), letter).right;
+    const double angleInk = TextInk(angleFont, Trunc(Sx(pieces[1].x)), angle).left;
+    const double shift = std::max(0.0, equalsInk + Sx(5) - angleInk);
+    for (const FormulaPiece& p : pieces)
+        Labels(p.h, p.face, p.style, {{&p == pieces ? 0 : shift, 0, p.x, p.y, p.text}});
 }
 
 // Step 0 page: the method, the theorem of Pythagoras and the three rules.
@@ -124,11 +135,11 @@ constexpr SetRun Delta = SignRun(SignShape::Triangle, 3, 10, 15);
 const SetLine Page1Formulas[] = {
     {500, 500, 200, BlackText, {{RunFont::Body, 0, "| A B |"}, {Square, 1, "2", -5},
                                 OwnX(562, RunFont::Body, 5, "= | A' B' |"), {Square, 1, "2", -5},
-                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z )"}, {Square, 1, "2", -5},
+                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, ","}}},
     {500, 500, 230, BlackText, {{RunFont::Body, 0, "| A B |"}, {Square, 1, "2", -5},
                                 OwnX(562, RunFont::Body, 5, "= | A'' B'' |"), {Square, 1, "2", -5},
-                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y )"}, {Square, 1, "2", -5},
+                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, "."}}},
 };
 // clang-format on

@@ -59,7 +59,7 @@ const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .l
 MORLIN_PAGE("4.16", Page2);
 
 const SetLine Page3SetLines[] = {
-    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "( S ',  S '' )", -1}}},
+    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "( S',  S'' )", -1}}},
 };
 const PageDescription Page3 = {.height = FixedHeight(21.5),
                                .colour = BlackText,

@@ -22,48 +22,40 @@ constexpr int F1 = 1, F2 = 2, A = 3, B = 4, W = 5, P1 = 6, L = 7, K = 8;
 // horizontally projecting plane through f.
 double SlopeF, DepthDifference, SphereRadius, SectionRadius;
 
-const TextLine Page1Lines[] = {
-    {521, 30, "Через точку"},
-    {460, 53, "прямую"},
-    {460, 76, "фронталь"},
-};
-// Pieces set after words of their line.
+const TextLine Page1Lines[] = {{521, 30, "Через точку"}};
+const TextLine Page1Pieces[] = {{634, 30, "провести"}};
+const TextLine Page1Italic[] = {{618, 29, "A"}};
+// The lines with names and the angle set into them, each run after the ink
+// of the run before: a name or a number a word space after a word, a comma
+// touching the name before it, the degree ring two units after its number
+// and the full stop or comma after the ring one unit clear.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
+constexpr RunFonts BlackRings = {.rulePen = ThinPen(Black)};
 // clang-format off
-const TextLine Page1Pieces[] = {
-    {634, 30, "провести"},
-    {539, 53, ", пересекающую"},
-    {552, 76, "под углом"},
-    {634, 76, "30"},
-    {665, 76, "."},
+const SetLine Page1SetLines[] = {
+    {460, 460, 53, BlackText, {{Words, 0, "прямую"}, {Name, 5, "a", -1}, {Words, 1, ", пересекающую"}}},
+    {460, 460, 76, BlackText, {{Words, 0, "фронталь"}, {Name, 5, "f"}, {Words, 5, "под углом"}, {Words, 5, "30"},
+                               RingRun(2, 5), {Words, 1, "."}}},
 };
 // clang-format on
-const TextLine Page1Italic[] = {
-    {618, 29, "A"},
-    {527, 52, "a"},
-    {540, 76, "f"},
-};
 
 const TextLine Page2Lines[] = {
     {460, 133, "гипотенузой прямоугольного треуголь-"},
     {460, 156, "ника, один из катетов которого лежит"},
-    {460, 179, "на фронтали"},
-    {460, 202, "противолежащий углу"},
-    {460, 225, "- расстоянию от точки"},
-    {460, 248, "Гипотенуза равна"},
 };
-const TextLine Page2Pieces[] = {
-    {573, 179, ", а другой катет,"},
-    {638, 202, "30"},
-    {667, 202, ", равен"},
-    {655, 225, "до фронтали"},
-};
+// The solution's first words continue its heading a word space after its
+// ink.
 // clang-format off
-const TextLine Page2Italic[] = {
-    {564, 179, "f"},
-    {724, 202, "| A f |"},
-    {639, 225, "A"},
-    {760, 225, "f ."},
-    {602, 248, "2 | A f | ."},
+const SetLine Page2SetLines[] = {
+    {460, 460, 110, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
+                                {RunFont::Body, 5, "Искомая прямая является"}}},
+    {460, 460, 179, BlackText, {{Words, 0, "на фронтали"}, {Name, 5, "f"}, {Words, 1, ", а другой катет,"}}},
+    {460, 460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingRun(2, 5),
+                                {Words, 1, ", равен"}, {Name, 5, "| A f |"}}},
+    {460, 460, 225, BlackText, {{Words, 0, "- расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
+                                {Name, 5, "f ."}}},
+    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 | A f | ."}}},
 };
 // clang-format on
 
@@ -74,26 +66,20 @@ const TextLine Page3Items[] = {
     {460, 445, "4)"},
 };
 const TextLine Page3Lines[] = {
-    {485, 280, "Из точки"},
-    {575, 280, "опустить перпендикуляр"},
     {485, 303, "на"},
     {514, 303, ":"},
     {485, 335, "Способом прямоугольного треуголь-"},
     {485, 358, "ника найти"},
     {485, 390, "Построить проекции сферы радиуса"},
-    {590, 413, "с центром в точке"},
     {485, 445, "Найти точки пересечения фронтали"},
     {485, 468, "со сферой, используя горизонтально-"},
-    {485, 491, "проецирующую плоскость через"},
     {495, 519, "Получаем два решения."},
 };
 const TextLine Page3Italic[] = {
-    {559, 280, "A"},
     {507, 303, "f"},
     {526, 303, "A'' B''"},
-    {598, 303, "f ''  =>  A' B'"},
+    {598, 303, "f''  =>  A' B'"},
     {577, 358, "| A f | = | A B |"},
-    {485, 413, "R = 2 | A B |"},
 };
 
 // The lines that the erased link lines of steps 14 and 16 cross, drawn again
@@ -150,7 +136,13 @@ void SolutionLabels() {
 }
 
 const TextLine Page3Perp[] = {{575, 301, "^"}};
-const TextLine Page3Names[] = {{733, 413, "A ."}, {745, 491, "f ."}};
+// clang-format off
+const SetLine Page3SetLines[] = {
+    {485, 485, 280, BlackText, {{Words, 0, "Из точки"}, {Name, 5, "A"}, {Words, 5, "опустить перпендикуляр"}}},
+    {485, 485, 413, BlackText, {{Name, 0, "R = 2 | A B |"}, {Words, 5, "с центром в точке"}, {Name, 5, "A ."}}},
+    {485, 485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f ."}}},
+};
+// clang-format on
 // Each page opens with its heading (or its items' numbers) in blue; the
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
@@ -163,58 +155,44 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .flowFonts = BlackRings,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.20", Page1);
 
-// The solution's first words continue its heading a word space after its
-// ink.
-const SetLine Page2Heading[] = {
-    {460,
-     460,
-     110,
-     BlackText,
-     {{RunFont::Body, 0, "Решение:", 0, HeadingBlue}, {RunFont::Body, 5, "Искомая прямая является"}}},
-};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {PageBody, BlackText, Page2Pieces},
-    {FixedHeight(22), BlackText, Page2Italic, Times, Italic},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
                                .runs = Page2Text,
                                .setsTextFontHeight = true,
-                               .setLines = Page2Heading};
+                               .flowFonts = BlackRings,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.20", Page2);
 
 const PageBlock Page3Text[] = {
     {PageBody, BlackText, Page3Lines},
     {FixedHeight(22), BlackText, Page3Italic, Times, Italic},
     {FixedHeight(23), BlackText, Page3Perp, Symbol, Regular},
-    {FixedHeight(22), BlackText, Page3Names, Times, Italic},
 };
 const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page3Items,
                                .runs = Page3Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("4.20", Page3);
 
 }  // namespace
 
-void Text4_20Page1() {
-    if (!PrintPage(Page1)) return;
-    Select(ThinPen(Black));
-    EllipseOutline({658 * ScaleX, 81 * ScaleY}, 3 * TextScaleY);
-}
+void Text4_20Page1() { PrintPage(Page1); }
 
 void Text4_20Page2() {
     if (TextHidden == 1) return;
     RuleToRightEdge(460, 103);
     PrintPage(Page2);
-    Select(ThinPen(Black));
-    EllipseOutline({662 * ScaleX, 207 * ScaleY}, 3 * TextScaleY);
 }
 
 void Text4_20Page3() { PrintPage(Page3); }

@@ -38,7 +38,6 @@ const TextLine Page2Lines[] = {
     {495, 300, "дикуляра, а затем и проекцию B'."},
     {571, 325, "пл. KLM"},
     {515, 350, "B''"},
-    {635, 375, "A''C''"},
     {648, 420, "B'"},
 };
 const TextLine Page2Items[] = {
@@ -51,8 +50,6 @@ const TextLine Page2Italic[] = {
     {515, 325, "h,  f"},
     {559, 350, "n''"},
     {605, 350, "f ''  =>"},
-    {515, 375, "=>  3'' =  n''"},
-    {678, 375, "=>"},
     {515, 400, "=>  3'"},
     {515, 420, "3'"},
     {553, 420, "n'"},
@@ -64,9 +61,19 @@ const TextLine Page2Signs[] = {
     {548, 322, "М"},
     {538, 347, "О"},
     {580, 347, "^"},
-    {615, 372, "З"},
     {532, 417, "О"},
     {571, 417, "^"},
+};
+// clang-format on
+// The crossing of the lines in item 2: the sign of the crossing four units
+// clear of the names on both sides of it, the arrow a word space after.
+// In the Symbol face "З" is the sign of the intersection.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {515, 515, 375, BlackText, {{SetFont(FixedHeight(21), Times, Italic), 0, "=>  3'' =  n''"},
+                                {SetFont(FixedHeight(25), Symbol, Regular), 4, "З", -3},
+                                {SetFont(PageBody, Times, Regular), 4, "A''C''"},
+                                {SetFont(FixedHeight(21), Times, Italic), 8, "=>"}}},
 };
 // clang-format on
 
@@ -111,7 +118,8 @@ const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.21", Page2);
 
 }  // namespace

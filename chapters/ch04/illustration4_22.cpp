@@ -35,7 +35,6 @@ const TextLine Page2Lines[] = {
     {445, 145, "AB и проходящая через его середину."},
     {468, 165, "Зададим эту плоскость фронталью"},
     {445, 185, "и горизонталью и найдём линию её"},
-    {445, 205, "пересечения с плоскостью"},
     {468, 225, "Это и есть искомая прямая."},
 };
 // clang-format on
@@ -49,7 +48,14 @@ void LineThroughL(double y, double k, double from, double to) {
 }
 
 const TextLine Page1Sigma[] = {{616, 16, "S"}};
-const TextLine Page2Sigma[] = {{657, 202, "S."}};
+// The plane's name Σ (the Symbol face's "S") a word space after the words
+// before it.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {445, 445, 205, BlackText, {{SetFont(PageBody, Times, Regular), 0, "пересечения с плоскостью"},
+                                {SetFont(FixedHeight(25), Symbol, Regular), 5, "S.", -3}}},
+};
+// clang-format on
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
@@ -67,13 +73,13 @@ MORLIN_PAGE("4.22", Page1);
 const TextLine Page2Heading[] = {{445, 85, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Sigma, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.22", Page2);
 
 }  // namespace

@@ -93,13 +93,9 @@ const TextLine Page1Lines[] = {
 };
 
 const TextLine Page2Lines[] = {
-    {519, 70, "Геометрическое место точек,"},
-    {441, 90, "равноудалённых от сторон угла, - плос-"},
-    {441, 110, "кость, проходящая через биссектрису"},
-    {441, 130, "угла перпендикулярно плоскости угла."},
+    {519, 70, "Геометрическое место точек,"},          {441, 90, "равноудалённых от сторон угла, - плос-"},
+    {441, 110, "кость, проходящая через биссектрису"}, {441, 130, "угла перпендикулярно плоскости угла."},
     {450, 150, "Пересечение этой биссекторной плос-"},
-    {441, 170, "кости с прямой"},
-    {587, 170, "даёт искомую точку."},
 };
 
 const TextLine Page3Lines[] = {
@@ -132,19 +128,29 @@ const TextLine Page4Signs[] = {
 
 const TextLine Page5Lines[] = {
     {475, 400, "Находим точку пересечения"},
-    {477, 420, "плоскости"},
-    {576, 420, "("},
-    {626, 420, ")"},
-    {637, 420, "с  прямой"},
 };
 
 const TextLine Page1Name[] = {{599, 18, "m"}};
-const TextLine Page2Name[] = {{566, 168, "m"}};
+// The names set into the lines, each after the ink of the run before: a
+// name a word space after a word, a bracket touching what it encloses.
+// In the Symbol face "S" is Σ.
+constexpr SetFont Name = SetFont(FixedHeight(25), Times, Italic);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {441, 441, 170, BlackText, {{SetFont(FixedHeight(21.5), Times, Regular), 0, "кости с прямой"}, {Name, 5, "m", -2},
+                                {SetFont(FixedHeight(21.5), Times, Regular), 5, "даёт искомую точку."}}},
+};
+const SetLine Page5SetLines[] = {
+    {477, 477, 420, BlackText, {{SetFont(PageBody, Times, Regular), 0, "плоскости"},
+                                {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -3},
+                                {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b , a", -2},
+                                {SetFont(PageBody, Times, Regular), 1, ")"},
+                                {SetFont(PageBody, Times, Regular), 5, "с  прямой"}, {Name, 5, "m.", -2}}},
+};
+// clang-format on
 const TextLine Page3Number[] = {{455, 200, "1)"}};
 const TextLine Page4Number[] = {{455, 310, "2)"}};
 const TextLine Page5Number[] = {{455, 400, "3)"}};
-const TextLine Page5Sigma[] = {{561, 417, "S"}};
-const TextLine Page5Names[] = {{584, 418, "b , a"}, {718, 418, "m."}};
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
 // A step already done is shown again in grey.
@@ -163,9 +169,12 @@ MORLIN_PAGE("4.23", Page1);
 const TextLine Page2Heading[] = {{435, 70, "Решение:"}};
 const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Name, Times, Italic},
 };
-const PageDescription Page2 = {.height = PageBody, .colour = HeadingBlue, .lines = Page2Heading, .runs = Page2Text};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.23", Page2);
 
 const PageBlock Page3Text[] = {
@@ -218,14 +227,13 @@ MORLIN_PAGE("4.23", Page4Grey);
 
 const PageBlock Page5Text[] = {
     {PageBody, BlackText, Page5Lines},
-    {FixedHeight(25), BlackText, Page5Sigma, Symbol, Regular},
-    {FixedHeight(25), BlackText, Page5Names, Times, Italic},
 };
 const PageDescription Page5 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page5Number,
                                .runs = Page5Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page5SetLines};
 MORLIN_PAGE("4.23", Page5);
 
 }  // namespace

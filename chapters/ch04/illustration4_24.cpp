@@ -83,46 +83,50 @@ void BlendPlanPoint(int k, double wa, int a, int b) {
 
 const TextLine Page1Lines[] = {
     {510, 30, "Определить направление луча,"},
-    {440, 50, "который, выйдя из заданной точки"},
     {440, 70, "отражения от заданной проецирующей"},
-    {440, 90, "плоскости, пройдёт через точку"},
 };
 
 const TextLine Page2Lines[] = {
     {528, 125, "Угол падения равен углу"},
-    {440, 145, "отражения, поэтому треугольники"},
-    {440, 165, "и"},
-    {493, 165, "подобны, т.е."},
-    {460, 185, "Так как"},
-    {692, 185, "то про-"},
     {440, 205, "порция сохраняется и на проекциях:"},
     {460, 302, "Остальное ясно из построения."},
 };
 const TextLine Page2Italic[] = {
-    {714, 145, "AKN"},
-    {454, 165, "BLN"},
-    {600, 165, "AK : BL = KN : NL."},
-    {523, 185, "AK | | BL , KN | | NL ,"},
-    {440, 230, "AK : BL = A'K ' : B'L',"},
-    {440, 253, "KN : NL = K 'N ' : N 'L'"},
+    {440, 230, "AK : BL = A'K' : B'L',"},
+    {440, 253, "KN : NL = K'N' : N'L'"},
     {640, 253, "= >"},
-    {510, 278, "  = >  A'K ' : B'L' = K 'N ' : N 'L'."},
+    {510, 278, "  = >  A'K' : B'L' = K'N' : N'L'."},
 };
 
-const TextLine Page1Piece[] = {{730, 50, ",  после"}};
-const TextLine Page1Names[] = {{716, 50, "A"}, {692, 90, "B."}};
+// The lines with the names of points and triangles set into them, each run
+// after the ink of the run before: a name a word space after a word, a
+// comma touching the name before it.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {440, 440, 50, BlackText, {{Words, 0, "который, выйдя из заданной точки"}, {Name, 5, "A"},
+                               {Words, 1, ",  после"}}},
+    {440, 440, 90, BlackText, {{Words, 0, "плоскости, пройдёт через точку"}, {Name, 5, "B."}}},
+};
+const SetLine Page2SetLines[] = {
+    {440, 440, 145, BlackText, {{Words, 0, "отражения, поэтому треугольники"}, {Name, 5, "AKN"}}},
+    {440, 440, 165, BlackText, {{Words, 0, "и"}, {Name, 5, "BLN"}, {Words, 5, "подобны, т.е."},
+                                {Name, 5, "AK : BL = KN : NL."}}},
+    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK | | BL , KN | | NL ,"}, {Words, 5, "то про-"}}},
+};
+// clang-format on
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {PageBody, BlackText, Page1Piece},
-    {FixedHeight(21), BlackText, Page1Names, Times, Italic},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
-                               .runs = Page1Text};
+                               .runs = Page1Text,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.24", Page1);
 
 const TextLine Page2Heading[] = {{440, 123, "Решение:"}};
@@ -133,7 +137,8 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text};
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.24", Page2);
 
 }  // namespace

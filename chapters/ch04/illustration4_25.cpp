@@ -85,23 +85,16 @@ void L1Labels() {
 const TextLine Page1Lines[] = {
     {440, 50, "точке"},
     {502, 50, "относительно заданной про-"},
-    {440, 70, "ецирующей плоскости"},
 };
 
 // The reasoning of both problems, the point and plane named apart.
 const TextLine ReasonLines[] = {
     {461, 105, "Искомая точка лежит на перпенди-"},
-    {440, 125, "куляре, опущенном на"},
-    {645, 125, "из точки"},
-    {732, 125, "и"},
-    {440, 145, "удалена от"},
-    {552, 145, "на то же расстояние, что и"},
 };
 
 const TextLine Page3Lines[] = {
-    {440, 50, "точке"},     {501, 50, "относительно плоскости общего"},
-    {440, 70, "положения"}, {548, 70, "("},
-    {595, 70, ")"},         {603, 70, "."},
+    {440, 50, "точке"},
+    {501, 50, "относительно плоскости общего"},
 };
 
 const TextLine Page4Lines[] = {
@@ -112,25 +105,26 @@ const TextLine Page4Lines[] = {
 };
 
 const TextLine Page1Name[] = {{486, 49, "A"}};
-const TextLine Page1Sigma[] = {{621, 68, "S."}};
 const TextLine Page3Name[] = {{486, 49, "L"}};
-const TextLine Page3Omega[] = {{530, 68, "W"}};
-const TextLine Page3Triangle[] = {{556, 69, "ABC"}};
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
-// The statement continues its heading a word space after its ink.
+// The statement continues its heading a word space after its ink; the
+// names of the plane (in the Symbol face "S" is Σ, "W" Ω) and of the points
+// stand a word space after the words before them, a bracket or a full stop
+// one unit after the ink it closes.
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
+constexpr SetFont Plane = SetFont(FixedHeight(24), Symbol, Regular);
+// clang-format off
 const SetLine Page1Heading[] = {
-    {440,
-     440,
-     28,
-     BlackText,
-     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                               {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 70, BlackText, {{Words, 0, "ецирующей плоскости"}, {Plane, 5, "S.", -2}}},
 };
+// clang-format on
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
     {FixedHeight(22), BlackText, Page1Name, Times, Italic},
-    {FixedHeight(24), BlackText, Page1Sigma, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -139,18 +133,17 @@ const PageDescription Page1 = {.height = FixedHeight(23),
                                .setLines = Page1Heading};
 MORLIN_PAGE("4.25", Page1);
 
+// clang-format off
 const SetLine Page3Heading[] = {
-    {440,
-     440,
-     28,
-     BlackText,
-     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                               {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 70, BlackText, {{Words, 0, "положения"}, {Plane, 5, "W", -2}, {Words, 3, "("},
+                               {Name, 1, "ABC", -1}, {Words, 1, ")."}}},
 };
+// clang-format on
 const PageBlock Page3Text[] = {
     {PageBody, BlackText, Page3Lines},
     {FixedHeight(22), BlackText, Page3Name, Times, Italic},
-    {FixedHeight(24), BlackText, Page3Omega, Symbol, Regular},
-    {FixedHeight(22), BlackText, Page3Triangle, Times, Italic},
 };
 const PageDescription Page3 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -162,33 +155,38 @@ MORLIN_PAGE("4.25", Page3);
 // The pages of the reasoning: under a rule, the lines, the plane's name twice
 // in the Symbol face and the point's in italic (page 4: then the note on
 // the ratios).
-const TextLine Page2Plane[] = {{620, 123, "S"}, {527, 143, "S"}};
-const TextLine Page2Point[] = {{716, 124, "A"}, {763, 144, "A."}};
-const PageBlock Page2Names[] = {
-    {.height = FixedHeight(24), .colour = BlackText, .lines = Page2Plane, .face = Symbol},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Point, .style = Italic},
+// clang-format off
+const SetLine Page2Names[] = {
+    {440, 440, 125, BlackText, {{Words, 0, "куляре, опущенном на"}, {Plane, 5, "S", -2}, {Words, 5, "из точки"},
+                                {Name, 5, "A", -1}, {Words, 5, "и"}}},
+    {440, 440, 145, BlackText, {{Words, 0, "удалена от"}, {Plane, 5, "S", -2}, {Words, 5, "на то же расстояние, что и"},
+                                {Name, 5, "A.", -1}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = ReasonLines,
-                               .runs = Page2Names,
                                .setsTextFontHeight = true,
-                               .rule = {440, 95, ThinPen(DarkBlue)}};
+                               .rule = {440, 95, ThinPen(DarkBlue)},
+                               .setLines = Page2Names};
 MORLIN_PAGE("4.25", Page2);
 
-const TextLine Page4Plane[] = {{620, 123, "W"}, {527, 143, "W"}};
-const TextLine Page4Point[] = {{716, 124, "L"}, {763, 144, "L."}};
-const PageBlock Page4Names[] = {
-    {.height = FixedHeight(24), .colour = BlackText, .lines = Page4Plane, .face = Symbol},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page4Point, .style = Italic},
-    {.height = PageBody, .colour = BlackText, .lines = Page4Lines},
+// clang-format off
+const SetLine Page4Names[] = {
+    {440, 440, 125, BlackText, {{Words, 0, "куляре, опущенном на"}, {Plane, 5, "W", -2}, {Words, 5, "из точки"},
+                                {Name, 5, "L", -1}, {Words, 5, "и"}}},
+    {440, 440, 145, BlackText, {{Words, 0, "удалена от"}, {Plane, 5, "W", -2}, {Words, 5, "на то же расстояние, что и"},
+                                {Name, 5, "L.", -1}}},
 };
+// clang-format on
+const PageBlock Page4Note[] = {{.height = PageBody, .colour = BlackText, .lines = Page4Lines}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = ReasonLines,
-                               .runs = Page4Names,
+                               .runs = Page4Note,
                                .setsTextFontHeight = true,
-                               .rule = {440, 95, ThinPen(DarkBlue)}};
+                               .rule = {440, 95, ThinPen(DarkBlue)},
+                               .setLines = Page4Names};
 MORLIN_PAGE("4.25", Page4);
 
 }  // namespace

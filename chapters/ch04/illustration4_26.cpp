@@ -88,20 +88,13 @@ void NewLabelsF() {
 
 const TextLine Page1Lines[] = {
     {440, 53, "ричный данному относительно плоскости"},
-    {440, 76, "общего положения"},
-    {609, 76, "("},
-    {663, 76, ") ."},
 };
 
 const TextLine Page2Lines[] = {
     {530, 104, "Из вершин треугольника"},
     {440, 127, "ABC опускаем перпендикуляры на"},
-    {440, 150, "плоскость"},
-    {542, 150, "и находим точки их пере-"},
-    {440, 173, "сечения с"},
     {453, 196, "От точек пересечения продолжаем"},
     {440, 219, "перпендикуляры на расстояния, рав-"},
-    {440, 242, "ные расстояниям от вершин до"},
 };
 
 const TextLine Page3Lines[] = {
@@ -113,25 +106,33 @@ const TextLine Page3Lines[] = {
     {526, 364, "не определялись."},
 };
 
-const TextLine Page1Sigma[] = {{591, 72, "S"}};
-const TextLine Page1Lines2[] = {{617, 76, "a | | b"}};
-const TextLine Page2Sigmas[] = {{522, 146, "S"}, {519, 169, "S ."}, {687, 238, "S ."}};
+// The plane's name Σ (the Symbol face's "S") a word space after the words
+// before it, the lines' names after their bracket and the bracket after
+// their ink, one unit clear.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Sigma = SetFont(FixedHeight(25), Symbol, Regular);
+constexpr SetFont Names = SetFont(FixedHeight(21), Times, Italic);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {440, 440, 150, BlackText, {{Words, 0, "плоскость"}, {Sigma, 5, "S", -4}, {Words, 5, "и находим точки их пере-"}}},
+    {440, 440, 173, BlackText, {{Words, 0, "сечения с"}, {Sigma, 5, "S .", -4}}},
+    {440, 440, 242, BlackText, {{Words, 0, "ные расстояниям от вершин до"}, {Sigma, 5, "S .", -4}}},
+};
+// clang-format on
 const TextLine Page3Sigma[] = {{506, 360, "S"}};
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
 // The statement continues its heading a word space after its ink.
+// clang-format off
 const SetLine Page1Heading[] = {
-    {440,
-     440,
-     28,
-     BlackText,
-     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
-      {SetFont(PageBody, Times, Regular), 5, "Построить треугольник, симмет-", 2}}},
+    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                               {Words, 5, "Построить треугольник, симмет-", 2}}},
+    {440, 440, 76, BlackText, {{Words, 0, "общего положения"}, {Sigma, 5, "S", -4}, {Words, 3, "("},
+                               {Names, 1, "a | | b"}, {Words, 1, ") ."}}},
 };
+// clang-format on
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {FixedHeight(25), BlackText, Page1Sigma, Symbol, Regular},
-    {FixedHeight(21), BlackText, Page1Lines2, Times, Italic},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -143,12 +144,12 @@ MORLIN_PAGE("4.26", Page1);
 const TextLine Page2Heading[] = {{440, 102, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Sigmas, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text};
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.26", Page2);
 
 const PageBlock Page3Text[] = {

@@ -112,27 +112,23 @@ const TextLine Page28Lines1[] = {
 const TextLine Page28Lines2[] = {
     {553, 185, "Для нахождения точек"},
     {466, 205, "отражения на гранях используются"},
-    {466, 225, "''мнимые'' точки"},
-    {598, 225, "A"},
-    {616, 225, "и"},
-    {631, 225, "B"},
-    {645, 225, "."},
     {491, 245, "Действительно, луч из B в A"},
     {465, 265, "совпадает с лучом из A в B, поэтому"},
     {466, 285, "отрезок KL между точками отражения"},
-    {466, 305, "лежит на прямой"},
-    {606, 305, "A"},
-    {624, 305, "B"},
-    {638, 305, "."},
 };
-// The overbars over the letters of the mirror points: y and x range, the
-// y just above the capitals of the line.
-const double Page28Bars[][3] = {
-    {229, 599, 610},
-    {229, 632, 643},
-    {309, 607, 618},
-    {309, 625, 636},
+// The lines that name the mirror points, each barred over its letter (the
+// bar four units below the line's y, just above the capitals), each name a
+// word space after the words before it and the full stop one unit after
+// the ink of the last.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+// clang-format off
+const SetLine Page28MirrorLines[] = {
+    {466, 466, 225, BlackText, {{Words, 0, "''мнимые'' точки"}, {Words, 5, "A"}, BarOverLetters(0, 1, 4),
+                                {Words, 5, "и"}, {Words, 5, "B"}, BarOverLetters(0, 1, 4), {Words, 1, "."}}},
+    {466, 466, 305, BlackText, {{Words, 0, "лежит на прямой"}, {Words, 5, "A"}, BarOverLetters(0, 1, 4),
+                                {Words, 3, "B"}, BarOverLetters(0, 1, 4), {Words, 1, "."}}},
 };
+// clang-format on
 
 // ------------------------------------------------------------------ 4.29
 constexpr int S29 = 1, E29 = 2, W29 = 3, A29 = 4, B29 = 5, F29 = 6, ABar29 = 7, C29 = 8, DBar29 = 9;
@@ -168,7 +164,8 @@ const PageBlock Page28SolutionText[] = {
 const PageDescription Page28Solution = {.height = FixedHeight(23),
                                         .colour = HeadingBlue,
                                         .lines = Page28SolutionHeading,
-                                        .runs = Page28SolutionText};
+                                        .runs = Page28SolutionText,
+                                        .setLines = Page28MirrorLines};
 MORLIN_PAGE("4.28", Page28Solution);
 
 const PageDescription Page29Statement = {.height = PageBody,
@@ -194,7 +191,6 @@ void Text4_28Page2() {
     TextFontHeight = static_cast<short>(PageBody.Pixels());
     Line(ThinPen(Violet), 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
     Select(ThinPen(Black));
-    for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
 }
 
 void Text4_29Page1() { PrintPage(Page29Statement); }
