@@ -134,7 +134,7 @@ void Text4_19Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.19  Достроить  проекцию  точки");
     OriginY = 225 * ScaleY;
     OriginX = 400 * ScaleX;
@@ -162,7 +162,7 @@ void Step0() {
     Text4_19Page1();
 }
 
-void Step1() {
+void Hypotenuse() {
     const Crossings pCrossings = IntersectLineCircle({tx[A], tz[A]}, GivenDistance, {0, tz[H1]}, 0);
     tx[P] = pCrossings.b.x;
     tz[P] = tz[H1];
@@ -179,7 +179,7 @@ void Step1() {
     Text4_19Page2();
 }
 
-void Step2() {
+void HeightDifference() {
     tx[K] = tx[A];
     tz[K] = tz[H1];
     const double dzY = Mid(tz[H1], tz[A]);
@@ -191,13 +191,13 @@ void Step2() {
     front.Labels(21, Times, Italic, {{K, -9, -25, "K"}});
 }
 
-void Step3() {
+void PlanLengthOfThePerpendicular() {
     front.Line(ThickPen(Teal), K, P);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, P});
     Labels(21, Times, Italic, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
 }
 
-void Step4() {
+void ParallelAtThatLength() {
     SlopeH = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
     tx[S] = tx[H2] - 90 * ScaleX;
     ty[S] = LineYAt(tx[H1], ty[H1], SlopeH, tx[S]);
@@ -218,7 +218,7 @@ void Step4() {
     plan.Line(ThickPen(Teal), S, T);
 }
 
-void Step5() {
+void LineM() {
     const Pt ePlan = IntersectLines({tx[T], ty[T]}, SlopeH, {0, 540 * ScaleY}, 0);
     tx[E] = ePlan.x;
     ty[E] = ePlan.y;
@@ -226,7 +226,7 @@ void Step5() {
     Labels(21, Times, Italic, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
 }
 
-void Step6() {
+void APlanOnM() {
     PointAtX(plan, A, T, SlopeH, tx[A]);
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});
@@ -234,7 +234,7 @@ void Step6() {
     plan.Labels(21, Times, Italic, {{A, 5, 0, "A'"}});
 }
 
-void Step7() {
+void PerpendicularOnPlan() {
     const Pt bPlan = IntersectLines({tx[H1], ty[H1]}, SlopeH, {tx[A], ty[A]}, -1 / SlopeH);
     tx[B] = bPlan.x;
     ty[B] = bPlan.y;
@@ -245,20 +245,20 @@ void Step7() {
     plan.Labels(21, Times, Italic, {{B, -20, -15, "B'"}});
 }
 
-void Step8() {
+void BOnFrontal() {
     Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Labels(21, Times, Italic, {{B, -20, -20, "B''"}});
 }
 
-void Step9() {
+void PerpendicularOnFrontal() {
     front.Line(ThickPen(Teal), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
 }
 
-void Step10() {
+void FinishedDrawing() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     ProjectionAxis(OriginX);
     Line(ThickPen(DarkBlue), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
@@ -284,7 +284,9 @@ void Step10() {
             {100, 0, 0, 250, "| AB | = 20"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {
+    Given,    Hypotenuse,          HeightDifference, PlanLengthOfThePerpendicular, ParallelAtThatLength, LineM,
+    APlanOnM, PerpendicularOnPlan, BOnFrontal,       PerpendicularOnFrontal,       FinishedDrawing};
 
 }  // namespace
 

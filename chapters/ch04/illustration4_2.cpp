@@ -248,7 +248,7 @@ void Text4_2Page4() { PrintPage(Page4); }
 namespace {
 
 // ---------------------------------------------------- spatial picture
-void Step0() {
+void AngleInSpace() {
     SetCaption("   4.2  Ортогональная  проекция  угла");
     PlaneCorners(100, 10);
     Cx = Sx(370), Cy = Sy(150);
@@ -273,7 +273,7 @@ void Step0() {
     Text4_2Page1();
 }
 
-void Step1() {
+void ProjectedAngle() {
     Select(ThickPen(Red));
     DrawLine(CPrimeX, CPrimeY, Ax, Ay);
     DrawLine(CPrimeX, CPrimeY, Bx, By);
@@ -297,14 +297,14 @@ void Step1() {
     Text4_2Page2();
 }
 
-void Step2() {
+void ProofOfTheRelation() {
     Select(ThickPen(Magenta));
     DrawLine(Ax, Ay, Bx, By);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ay}, {Bx, By}});
     Text4_2Page2();
 }
 
-void Step3() {
+void Consequences() {
     // From a unit below the formula, whose last beta reaches down to 120.
     WhiteRectPx(Sx(420), Sy(121), ScreenWidth, Sy(500));
     WhiteRectPx(Sx(760), Sy(90), ScreenWidth, Sy(120));
@@ -316,7 +316,7 @@ void Step3() {
 }
 
 // ------------------------------------------------ two-view drawings
-void Step4() {
+void ObliqueAngleWithFrontal() {
     OriginY = Sy(280);
     SlopeOfFFront = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
     VertexX = Sx(110);
@@ -347,7 +347,7 @@ void Step4() {
     DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
 }
 
-void Step5() {
+void RightAngleWithFrontal() {
     SlopeOfFFront = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
     VertexX = Sx(310);
     VertexFrontY = Sy(200) + (VertexX - Sx(210)) * SlopeOfFFront;
@@ -372,7 +372,9 @@ void Step5() {
     Labels(15, Times, Regular, {{VertexX, VertexFrontY, -27, -6, "2"}, {VertexX, VertexPlanY, -21, 19, "2"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Text4_2Page4};
+const StepRoutine Steps[] = {AngleInSpace, ProjectedAngle,          ProofOfTheRelation,
+                             Consequences, ObliqueAngleWithFrontal, RightAngleWithFrontal,
+                             Text4_2Page4};
 
 }  // namespace
 

@@ -199,7 +199,7 @@ void Text4_20Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.20  Прямая  под  углом  к  фронтали");
     OriginY = 300 * ScaleY;
     tx[F1] = 50 * ScaleX;
@@ -215,7 +215,7 @@ void Step0() {
     Text4_20Page1();
 }
 
-void Step3() {
+void FootBOnFrontal() {
     SlopeF = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
     const Pt bFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[F1], tz[F1]}, SlopeF);
     tx[B] = bFront.x;
@@ -227,7 +227,7 @@ void Step3() {
     front.Labels(21, Times, Italic, {{B, 4, 0, "B''"}});
 }
 
-void Step4() {
+void PerpendicularOnPlan() {
     ty[B] = ty[F1];
     plan.Line(ThickPen(Teal), A, B);
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
@@ -236,7 +236,7 @@ void Step4() {
     plan.Labels(21, Times, Italic, {{B, 4, 2, "B'"}});
 }
 
-void Step5() {
+void LinkOfBGoes() {
     Line(ThinPen(White), tx[B], tz[B], tx[B], ty[B]);
     // The erased link crossed the axis: close the gap.
     ProjectionAxis(425 * ScaleX);
@@ -244,7 +244,7 @@ void Step5() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
-void Step6() {
+void DepthDifferenceOfAAndF() {
     DepthDifference = ty[F1] - ty[A];
     const double legX = tx[B] + 30 * ScaleX;
     Line(LinkPen, tx[A], ty[A], legX, ty[A]);
@@ -255,7 +255,7 @@ void Step6() {
     Labels(21, Times, Italic, {{tx[B], ty[F1], 51, -34, "y"}});
 }
 
-void Step7() {
+void DepthLeg() {
     const Crossings wCrossings = PointsAlong({tx[B], tz[B]}, SlopeF, DepthDifference);
     tx[W] = wCrossings.b.x;
     tz[W] = wCrossings.b.y;
@@ -268,7 +268,7 @@ void Step7() {
     DrawLine(mx - 6 * ScaleX, my - 3 * ScaleY, mx + 6 * ScaleX, my + 3 * ScaleY);
 }
 
-void Step8() {
+void DistanceToTheFrontal() {
     front.Line(ThickPen(Red), A, W);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     // The leader keeps its pixel lengths at every window size.
@@ -280,7 +280,7 @@ void Step8() {
     Labels(19, Times, Italic, {{nx, ny, -54, -72, "| A f |"}});
 }
 
-void Step9() {
+void SphereOfRadiusR() {
     SphereRadius = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
     Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0.1, -0.1, SecondToFirst);
@@ -297,7 +297,7 @@ void Step9() {
     }
 }
 
-void Step10() {
+void ProjectingPlaneThroughF() {
     const Crossings p1Crossings = IntersectLineCircle({tx[A], ty[A]}, SphereRadius, {0, ty[F1]}, 0);
     tx[P1] = p1Crossings.b.x;
     ty[P1] = ty[F1];
@@ -308,7 +308,7 @@ void Step10() {
     plan.Labels(16, Times, Regular, {{P1, 3, 4, "1'"}});
 }
 
-void Step11() {
+void CentreOfTheSection() {
     Line(DashDotPen(Black), 0, tz[A], 405 * ScaleX, tz[A]);
     Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
     Select(ThinPen(Black));
@@ -319,13 +319,13 @@ void Step11() {
     front.Labels(16, Times, Regular, {{P1, 27, 8, "1''"}});
 }
 
-void Step12() {
+void SectionCircle() {
     Select(ThickPen(Olive));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
 }
 
-void Step13() {
+void PointsLKOnFrontal() {
     const Crossings lCrossings = IntersectLineCircle({tx[A], tz[A]}, SectionRadius, {tx[F1], tz[F1]}, SlopeF);
     tx[L] = lCrossings.a.x;
     tz[L] = lCrossings.a.y;
@@ -338,7 +338,7 @@ void Step13() {
     front.Labels(20, Times, Italic, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
 }
 
-void Step14() {
+void LinkOfTheCentreGoes() {
     Line(ThinPen(White), tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
     RedrawCrossed(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
@@ -347,7 +347,7 @@ void Step14() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
 }
 
-void Step15() {
+void PointsLKOnPlan() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
@@ -357,7 +357,7 @@ void Step15() {
     plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
 }
 
-void Step16() {
+void LinksOfLKGo() {
     Line(ThinPen(White), tx[L], tz[L], tx[L], ty[L]);
     Line(ThinPen(White), tx[K], tz[K], tx[K], ty[K]);
     RedrawCrossed(true);
@@ -369,18 +369,18 @@ void Step16() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
 }
 
-void Step17() {
+void FirstSolutionLine() {
     FirstSolution();
     Labels(21, Times, Italic, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}});
 }
 
-void Step18() {
+void SecondSolutionLine() {
     SecondSolution();
     Labels(21, Times, Italic, {{tx[A], tz[A], 70, -50, "a''"}, {tx[A], ty[A], 120, 30, "a'"}});
     Labels(15, Times, Regular, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
 }
 
-void Step19() {
+void BothSolutions() {
     WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
     GivenLineAndA();
     FirstSolution();
@@ -394,9 +394,9 @@ void Step19() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Text4_20Page2, Text4_20Page3, Step3, Step4, Step5, Step6, Step7, Step8,
-                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
-                              Step19};
+const StepRoutine Steps[] = {Given, Text4_20Page2, Text4_20Page3, FootBOnFrontal, PerpendicularOnPlan, LinkOfBGoes, DepthDifferenceOfAAndF, DepthLeg, DistanceToTheFrontal,
+                              SphereOfRadiusR, ProjectingPlaneThroughF, CentreOfTheSection, SectionCircle, PointsLKOnFrontal, LinkOfTheCentreGoes, PointsLKOnPlan, LinksOfLKGo, FirstSolutionLine, SecondSolutionLine,
+                              BothSolutions};
 // clang-format on
 
 }  // namespace

@@ -90,7 +90,7 @@ void Text4_22Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.22  Множество  равноудалённых  точек");
     OriginY = 295 * ScaleY;
     tx[A] = 35 * ScaleX;
@@ -131,7 +131,7 @@ void Step0() {
     Text4_22Page1();
 }
 
-void Step1() {
+void MidpointL() {
     tx[L] = Mid(tx[A], tx[B]);
     ty[L] = Mid(ty[A], ty[B]);
     tz[L] = Mid(tz[A], tz[B]);
@@ -151,7 +151,7 @@ void Step1() {
     Text4_22Page2();
 }
 
-void Step2() {
+void FrontalThroughL() {
     SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     LineThroughL(tz[L], -1 / SlopeABFront, -70, 90);
@@ -164,7 +164,7 @@ void Step2() {
         {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABFront, 23, -5, "f ''"}, {tx[L], ty[L], -140, -13, "f '"}});
 }
 
-void Step3() {
+void HorizontalThroughL() {
     RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABPlan, -1}, {SlopeABPlan, 1}, Sy(15)), Sy(2));
     LineThroughL(ty[L], -1 / SlopeABPlan, -75, 65);
     LineThroughL(tz[L], 0, -115, 135);
@@ -174,7 +174,7 @@ void Step3() {
            {{tx[L], tz[L], 145, -10, "h''"}, {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABPlan, 18, -20, "h'"}});
 }
 
-void Step4() {
+void PiercingPointsOnPlan() {
     SlopeS = Slope(105 * ScaleX, 505 * ScaleY, tx[TraceOnAxis], ty[TraceOnAxis]);
     ty[P1] = ty[L];
     tx[P1] = tx[TraceOnAxis] + (ty[P1] - ty[TraceOnAxis]) / SlopeS;
@@ -188,7 +188,7 @@ void Step4() {
     plan.Labels(16, Times, Regular, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
 }
 
-void Step5() {
+void PiercingPointsOnFrontal() {
     Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
     Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
     front.Dots(ThinPen(Red), ColorBrush(White), {P1});
@@ -198,7 +198,7 @@ void Step5() {
     front.Labels(16, Times, Regular, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
 }
 
-void Step6() {
+void LineMOnFrontal() {
     const double slopeMFront = Slope(tx[P2], tz[P2], tx[P1], tz[P1]);
     tx[MFrontStart] = tx[P2] - 70 * ScaleX;
     tx[MFrontEnd] = tx[P1] + 56 * ScaleX;
@@ -212,7 +212,7 @@ void Step6() {
     front.Labels(23, Times, Italic, {{MFrontStart, 10, -15, "m''"}});
 }
 
-void Step7() {
+void LineMOnPlan() {
     const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABPlan, {tx[TraceOnAxis], ty[TraceOnAxis]}, SlopeS);
     tx[P2] = p2Plan.x;
     ty[P2] = p2Plan.y;
@@ -224,7 +224,9 @@ void Step7() {
     plan.Labels(23, Times, Italic, {{MFrontStart, 5, -35, "m'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {
+    Given,          MidpointL,  FrontalThroughL, HorizontalThroughL, PiercingPointsOnPlan, PiercingPointsOnFrontal,
+    LineMOnFrontal, LineMOnPlan};
 
 }  // namespace
 

@@ -157,7 +157,7 @@ void Text4_24Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
     OriginY = 200 * ScaleY;
     tx[T] = 20 * ScaleX;
@@ -185,12 +185,12 @@ void Step0() {
     Text4_24Page1();
 }
 
-void Step1() {
+void Reasoning() {
     AuxiliaryFigure();
     Text4_24Page2();
 }
 
-void Step2() {
+void FeetKLOnPlan() {
     SlopeTrace = Slope(tx[T], ty[T], tx[T0], ty[T0]);
     const Pt kPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[A], ty[A]}, -1 / SlopeTrace);
     tx[K] = kPlan.x;
@@ -210,7 +210,7 @@ void Step2() {
     plan.Labels(21, Times, Italic, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
 }
 
-void Step3() {
+void FeetKLOnFrontal() {
     tz[K] = tz[A];
     tz[L] = tz[B];
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
@@ -226,7 +226,7 @@ void Step3() {
     front.Labels(21, Times, Italic, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
 }
 
-void Step4() {
+void ParallelThroughB() {
     const double lengthAK = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
     const Crossings k1Crossings = PointsAlong({tx[B], ty[B]}, -1 / SlopeTrace, lengthAK);
     tx[K1] = k1Crossings.b.x;
@@ -246,14 +246,14 @@ void Step4() {
     plan.Labels(15, Times, Regular, {{K1, 10, 15, "1"}});
 }
 
-void Step5() {
+void LineKK1() {
     SlopeKK1 = Slope(tx[K], ty[K], tx[K1], ty[K1]);
     plan.Line(ThickPen(Olive), K, K1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
 }
 
-void Step6() {
+void DivisionPointN() {
     const Pt nPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[B], ty[B]}, SlopeKK1);
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
@@ -269,7 +269,7 @@ void Step6() {
     plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
 }
 
-void Step7() {
+void RayOnPlan() {
     plan.Line(ThickPen(Red), A, N);
     plan.Line(B, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -277,13 +277,13 @@ void Step7() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
-void Step8() {
+void TraceKLOnFrontal() {
     front.Line(ThickPen(DarkBlue), K, L);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
 }
 
-void Step9() {
+void NOnFrontal() {
     tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
@@ -291,7 +291,7 @@ void Step9() {
     front.Labels(21, Times, Italic, {{N, -32, 2, "N ''"}});
 }
 
-void Step10() {
+void RayOnFrontal() {
     Select(ThickPen(Red));
     front.Path({A, N, B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -299,7 +299,7 @@ void Step10() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
 }
 
-void Step11() {
+void FinishedDrawing() {
     WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
     Select(FieldBrush);
     DrawRectangle(0, 0, DevX(370), DevY(200));
@@ -324,8 +324,8 @@ void Step11() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11};
+const StepRoutine Steps[] = {Given, Reasoning, FeetKLOnPlan, FeetKLOnFrontal, ParallelThroughB, LineKK1, DivisionPointN, RayOnPlan, TraceKLOnFrontal, NOnFrontal, RayOnFrontal,
+                              FinishedDrawing};
 // clang-format on
 
 }  // namespace

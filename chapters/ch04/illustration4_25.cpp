@@ -205,7 +205,7 @@ void Text4_25Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.25  Симметрия  относительно  плоскости");
     OriginY = 285 * ScaleY;
     tx[F] = 385 * ScaleX;
@@ -226,7 +226,7 @@ void Step0() {
     Text4_25Page1();
 }
 
-void Step1() {
+void PerpendicularFromA() {
     const Pt kFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeTrace, {tx[F], tz[F]}, SlopeTrace);
     tx[K] = kFront.x;
     tz[K] = kFront.y;
@@ -242,7 +242,7 @@ void Step1() {
     Text4_25Page2();
 }
 
-void Step2() {
+void SymmetricPointOnFrontal() {
     tx[A1] = 2 * tx[K] - tx[A];
     tz[A1] = 2 * tz[K] - tz[A];
     ty[A1] = ty[A];
@@ -254,7 +254,7 @@ void Step2() {
     front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
 }
 
-void Step3() {
+void SymmetricPointOnPlan() {
     Connect(A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
@@ -262,7 +262,7 @@ void Step3() {
     plan.Labels(16, Times, Regular, {{A1, 11, 15, "1"}});
 }
 
-void Step4() {
+void PointAndItsImage() {
     Erase(400);
     ProjectionAxis(400.0 * ScaleX);
     TracesFXH();
@@ -279,7 +279,7 @@ void Step4() {
     NamesOfTracesFH("f", "h", -96, -87);
 }
 
-void Step5() {
+void SecondProblemGiven() {
     StoreAxisPoint(A, 70, 50, 38);
     StoreAxisPoint(B, 246, 242, 70);
     StoreAxisPoint(C, 342, 114, 246);
@@ -299,7 +299,7 @@ void Step5() {
     Text4_25Page4();
 }
 
-void Step6() {
+void HorizontalOfABC() {
     SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     tz[P1] = tz[C];
@@ -314,7 +314,7 @@ void Step6() {
     Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
 }
 
-void Step7() {
+void PerpendicularOnPlan() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
     const Crossings normalPlanEnds = PointsAlong({tx[L], ty[L]}, -1 / SlopeH, 280 * ScaleY);
     tx[NormalPlanEnd] = normalPlanEnds.b.x;
@@ -325,7 +325,7 @@ void Step7() {
     plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
-void Step8() {
+void PerpendicularOnPlanAlone() {
     Erase(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
@@ -335,7 +335,7 @@ void Step8() {
     plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
-void Step9() {
+void FrontalOfABC() {
     SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P2] = ty[B];
@@ -350,7 +350,7 @@ void Step9() {
     Labels(16, Times, Regular, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
 }
 
-void Step10() {
+void PerpendicularOnFrontal() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
     const Crossings normalFrontEnds = PointsAlong({tx[L], tz[L]}, -1 / SlopeF, 250 * ScaleY);
     tx[NormalFrontEnd] = normalFrontEnds.b.x;
@@ -362,7 +362,7 @@ void Step10() {
     front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
 }
 
-void Step11() {
+void PerpendicularAlone() {
     Erase(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
@@ -375,7 +375,7 @@ void Step11() {
             {tx[NormalFrontEnd], tz[NormalFrontEnd], -30, -5, "n''"}});
 }
 
-void Step12() {
+void PointsThreeFourOnFrontal() {
     const Pt p3Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeACFront);
     tx[P3] = p3Front.x;
     tz[P3] = p3Front.y;
@@ -389,7 +389,7 @@ void Step12() {
     front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
 }
 
-void Step13() {
+void PointsThreeFourOnPlan() {
     Connect(P3, 1);
     Connect(P4, 1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
@@ -399,7 +399,7 @@ void Step13() {
     plan.Labels(16, Times, Regular, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
 }
 
-void Step14() {
+void MeetingPointNOnPlan() {
     const double slope34 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
     const Pt nPlan = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[P3], ty[P3]}, slope34);
     tx[N] = nPlan.x;
@@ -412,13 +412,13 @@ void Step14() {
     plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
 }
 
-void Step15() {
+void MeetingPointNOnFrontal() {
     Connect(N);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
     front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
-void Step16() {
+void SegmentLN() {
     Erase(410);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
@@ -431,7 +431,7 @@ void Step16() {
     Labels(22, Times, Italic, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
 }
 
-void Step17() {
+void ImageOfLOnFrontal() {
     tx[L1] = 2 * tx[N] - tx[L];
     ty[L1] = 2 * ty[N] - ty[L];
     tz[L1] = 2 * tz[N] - tz[L];
@@ -447,7 +447,7 @@ void Step17() {
     front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
 
-void Step18() {
+void ImageOfLOnPlan() {
     Connect(L1);
     plan.Line(ThickPen(Red), L1, N);
     Select(ThinPen(Black));
@@ -462,7 +462,7 @@ void Step18() {
     plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
 
-void Step19() {
+void FinishedDrawing() {
     Erase(410);
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
@@ -474,8 +474,8 @@ void Step19() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+const StepRoutine Steps[] = {Given, PerpendicularFromA, SymmetricPointOnFrontal, SymmetricPointOnPlan, PointAndItsImage, SecondProblemGiven, HorizontalOfABC, PerpendicularOnPlan, PerpendicularOnPlanAlone, FrontalOfABC, PerpendicularOnFrontal,
+                              PerpendicularAlone, PointsThreeFourOnFrontal, PointsThreeFourOnPlan, MeetingPointNOnPlan, MeetingPointNOnFrontal, SegmentLN, ImageOfLOnFrontal, ImageOfLOnPlan, FinishedDrawing};
 // clang-format on
 
 }  // namespace

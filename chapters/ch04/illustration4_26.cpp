@@ -176,7 +176,7 @@ void Text4_26Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.26  Фигуры, симметричные  относительно  плоскости");
     OriginY = 300 * ScaleY;
     StoreAxisPoint(A, 246, 24, 50);
@@ -203,7 +203,7 @@ void Step0() {
     Text4_26Page1();
 }
 
-void Step1() {
+void HorizontalOfThePlane() {
     tz[P1] = tz[LineBEnd];
     tx[P1] = (tz[P1] - tz[LineAStart]) / SlopeParallelsFront + tx[LineAStart];
     ty[P1] = (tx[P1] - tx[LineAStart]) * SlopeParallelsPlan + ty[LineAStart];
@@ -219,7 +219,7 @@ void Step1() {
     Text4_26Page2();
 }
 
-void Step2() {
+void FrontalOfThePlane() {
     ty[P2] = ty[LineAEnd];
     tx[P2] = (ty[P2] - ty[LineBStart]) / SlopeParallelsPlan + tx[LineBStart];
     tz[P2] = (tx[P2] - tx[LineBStart]) * SlopeParallelsFront + tz[LineBStart];
@@ -234,7 +234,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
 }
 
-void Step3() {
+void PerpendicularsOnPlan() {
     Select(ThickPen(Red));
     for (int v : {A, B, C}) {
         const Pt foot2 = IntersectLines({tx[LineBStart], ty[LineBStart]}, SlopeParallelsPlan, {tx[v], ty[v]},
@@ -247,7 +247,7 @@ void Step3() {
                    1 * ScaleY);
 }
 
-void Step4() {
+void PerpendicularsOnFrontal() {
     int k = 0;
     for (int v : {A, B, C}) {
         const Pt foot2 = IntersectLines({tx[LineAStart], tz[LineAStart]}, SlopeParallelsFront, {tx[v], tz[v]},
@@ -270,7 +270,7 @@ void Step4() {
         1 * ScaleY);
 }
 
-void Step5() {
+void CutPointsOnFrontal() {
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
     SelectTextColour(RedText);
     Labels(16, Times, Regular,
@@ -282,7 +282,7 @@ void Step5() {
             {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
 }
 
-void Step6() {
+void CutPointsOnPlan() {
     for (int i = P3; i < P3 + 6; ++i) Connect(i);
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
@@ -295,13 +295,13 @@ void Step6() {
             {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
 }
 
-void Step7() {
+void CutLinesOnPlan() {
     Select(ThickPen(Magenta));
     for (int k = 0; k < 3; ++k) DrawLine(tx[P3 + k], ty[P3 + k], tx[P3 + 3 + k], ty[P3 + 3 + k]);
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
 }
 
-void Step8() {
+void MeetingPointsOnPlan() {
     const double slopeCut = Slope(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
     int k = 0;
     for (int v : {A, B, C}) {
@@ -313,7 +313,7 @@ void Step8() {
     }
 }
 
-void Step9() {
+void MeetingPointsShown() {
     Erase();
     LowAxis();
     FilledTriangle(TrianglePlan);
@@ -327,7 +327,7 @@ void Step9() {
     LabelsOfTriangleABC(false);
 }
 
-void Step10() {
+void SymmetricVerticesOnPlan() {
     for (int k = 0; k < 3; ++k) {
         tx[A1 + k] = 2 * tx[FeetOfABC + k] - tx[A + k];
         ty[A1 + k] = 2 * ty[FeetOfABC + k] - ty[A + k];
@@ -359,7 +359,7 @@ void Step10() {
     NewLabelsH();
 }
 
-void Step11() {
+void SymmetricVerticesOnFrontal() {
     FilledTriangle(ImageFront);
     Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
@@ -368,7 +368,7 @@ void Step11() {
     Text4_26Page3();
 }
 
-void Step12() {
+void FinishedDrawing() {
     Erase();
     LowAxis();
     FilledTriangle(TrianglePlan);
@@ -382,8 +382,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12};
+const StepRoutine Steps[] = {Given, HorizontalOfThePlane, FrontalOfThePlane, PerpendicularsOnPlan, PerpendicularsOnFrontal, CutPointsOnFrontal, CutPointsOnPlan, CutLinesOnPlan, MeetingPointsOnPlan, MeetingPointsShown, SymmetricVerticesOnPlan,
+                              SymmetricVerticesOnFrontal, FinishedDrawing};
 // clang-format on
 
 }  // namespace

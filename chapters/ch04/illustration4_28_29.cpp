@@ -200,7 +200,7 @@ void Text4_29Page2() { PrintPage(Page29Solution); }
 namespace ill4_28 {
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.28  Отражение  от  двугранника");
     OriginY = 340 * ScaleY;
     tx[E28] = 240 * ScaleX;
@@ -227,7 +227,7 @@ void Step0() {
     Text4_28Page1();
 }
 
-void Step1() {
+void MirrorPointsOnFrontal() {
     Mirror(A28, E28, SlopeS, FootOfA28, ABar28);
     Mirror(B28, E28, SlopeW, FootOfB28, BBar28);
     front.Line(ThickPen(Teal), A28, ABar28);
@@ -243,7 +243,7 @@ void Step1() {
     Text4_28Page2();
 }
 
-void Step2() {
+void LineOfMirrorPointsOnFrontal() {
     const double slopeMirrors = Slope(tx[ABar28], tz[ABar28], tx[BBar28], tz[BBar28]);
     const Pt l28Front = IntersectLines({tx[E28], tz[E28]}, SlopeS, {tx[ABar28], tz[ABar28]}, slopeMirrors);
     tx[L28] = l28Front.x;
@@ -256,14 +256,14 @@ void Step2() {
     Labels(20, Times, Italic, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
 }
 
-void Step3() {
+void RayOnFrontal() {
     RayThroughBreakPoints(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
 }
 
-void Step4() {
+void MirrorPointsOnPlan() {
     ty[ABar28] = ty[A28];
     ty[BBar28] = ty[B28];
     plan.Line(ThickPen(Teal), A28, ABar28);
@@ -279,7 +279,7 @@ void Step4() {
     Labels(20, Times, Italic, {{tx[ABar28], ty[ABar28], -23, -10, "A'"}, {tx[BBar28], ty[BBar28], -7, 7, "B'"}});
 }
 
-void Step5() {
+void LineOfMirrorPointsOnPlan() {
     const double slopeRayH = (ty[B28] - ty[A28]) / (tx[BBar28] - tx[ABar28]);
     ty[L28] = ty[A28] + (tx[L28] - tx[ABar28]) * slopeRayH;
     ty[K28] = ty[A28] + (tx[K28] - tx[ABar28]) * slopeRayH;
@@ -287,7 +287,7 @@ void Step5() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28});
 }
 
-void Step6() {
+void BreakPointsOnPlan() {
     Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
     DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
@@ -295,12 +295,12 @@ void Step6() {
     Labels(20, Times, Italic, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
 }
 
-void Step7() {
+void RayOnPlan() {
     RayThroughBreakPoints(false);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28, A28, B28});
 }
 
-void Step8() {
+void FinishedDrawing() {
     ClearScreen();
     TracesAtEdge(S28, E28, W28);
     RayThroughBreakPoints(true);
@@ -320,7 +320,16 @@ void Step8() {
     Text4_28Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, nullptr};
+const StepRoutine Steps[] = {Given,
+                             MirrorPointsOnFrontal,
+                             LineOfMirrorPointsOnFrontal,
+                             RayOnFrontal,
+                             MirrorPointsOnPlan,
+                             LineOfMirrorPointsOnPlan,
+                             BreakPointsOnPlan,
+                             RayOnPlan,
+                             FinishedDrawing,
+                             nullptr};
 
 }  // namespace
 }  // namespace ill4_28
@@ -334,7 +343,7 @@ namespace {
 // C' is found and read again for D'.
 double SlopeRayH;
 
-void Step0() {
+void Given() {
     SetCaption("   4.29  Отражение  от  двугранника");
     OriginY = 320 * ScaleY;
     tx[S29] = 60 * ScaleX;
@@ -373,7 +382,7 @@ void Step0() {
     Text4_29Page1();
 }
 
-void Step1() {
+void MirrorPointOfAOnFrontal() {
     Mirror(A29, S29, SlopeS, F29, ABar29);
     front.Line(ThickPen(Teal), A29, ABar29);
     Overbar(tx[ABar29], tz[ABar29], -3, -22, 20);
@@ -384,12 +393,12 @@ void Step1() {
     Text4_29Page2();
 }
 
-void Step2() {
+void ReflectedLineOnFrontal() {
     front.Line(ThickPen(Teal), ABar29, B29);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, B29});
 }
 
-void Step3() {
+void FirstReflectedRayOnFrontal() {
     const double slopeReflected = (tz[ABar29] - tz[B29]) / (tx[ABar29] - tx[B29]);
     const Pt c29Front = IntersectLines({tx[E29], tz[E29]}, SlopeW, {tx[ABar29], tz[ABar29]}, slopeReflected);
     tx[C29] = c29Front.x;
@@ -399,7 +408,7 @@ void Step3() {
     front.Labels(20, Times, Italic, {{C29, 4, 2, "C''"}});
 }
 
-void Step4() {
+void PointBeyondCOnFrontal() {
     tx[DBar29] = 1.6 * tx[C29] - 0.6 * tx[B29];
     tz[DBar29] = 1.6 * tz[C29] - 0.6 * tz[B29];
     front.Line(ThickPen(Teal), C29, DBar29);
@@ -408,7 +417,7 @@ void Step4() {
     front.Labels(20, Times, Italic, {{DBar29, -5, -24, "D''"}});
 }
 
-void Step5() {
+void MirrorPointDOnFrontal() {
     Mirror(DBar29, E29, SlopeW, FootOfD29, D29);
     front.Line(ThickPen(Teal), DBar29, D29);
     EqualHalves(DBar29, FootOfD29, D29, true);
@@ -417,7 +426,7 @@ void Step5() {
     front.Labels(20, Times, Italic, {{D29, 0, -22, "D''"}});
 }
 
-void Step6() {
+void SecondReflectedRayOnFrontal() {
     tx[MirrorRayEnd29] = 1.5 * tx[D29] - 0.5 * tx[C29];
     tz[MirrorRayEnd29] = 1.5 * tz[D29] - 0.5 * tz[C29];
     Select(ThickPen(Red));
@@ -425,7 +434,7 @@ void Step6() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29, C29});
 }
 
-void Step7() {
+void MirrorPointOfAOnPlan() {
     ty[ABar29] = ty[A29];
     Line(LinkThick, tx[ABar29], tz[ABar29], tx[ABar29], ty[ABar29]);
     plan.Line(ThickPen(Teal), A29, ABar29);
@@ -436,12 +445,12 @@ void Step7() {
     plan.Labels(20, Times, Italic, {{ABar29, -3, 5, "A'"}});
 }
 
-void Step8() {
+void ReflectedLineOnPlan() {
     plan.Line(ThickPen(Teal), ABar29, B29);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, B29});
 }
 
-void Step9() {
+void FirstReflectedRayOnPlan() {
     SlopeRayH = (ty[B29] - ty[A29]) / (tx[B29] - tx[ABar29]);
     ty[C29] = ty[A29] + (tx[C29] - tx[ABar29]) * SlopeRayH;
     Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
@@ -452,7 +461,7 @@ void Step9() {
     plan.Labels(20, Times, Italic, {{C29, -3, 2, "C'"}});
 }
 
-void Step10() {
+void PointBeyondCOnPlan() {
     ty[DBar29] = ty[A29] + (tx[DBar29] - tx[ABar29]) * SlopeRayH;
     Line(LinkThick, tx[DBar29], tz[DBar29], tx[DBar29], ty[DBar29]);
     plan.Line(ThickPen(Teal), C29, DBar29);
@@ -463,7 +472,7 @@ void Step10() {
     plan.Labels(20, Times, Italic, {{DBar29, -5, 6, "D'"}});
 }
 
-void Step11() {
+void MirrorPointDOnPlan() {
     ty[D29] = ty[DBar29];
     Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
     plan.Line(ThickPen(Teal), DBar29, D29);
@@ -473,7 +482,7 @@ void Step11() {
     plan.Labels(20, Times, Italic, {{D29, -25, -5, "D'"}});
 }
 
-void Step12() {
+void SecondReflectedRayOnPlan() {
     tx[MirrorRayPlanEnd29] = 1.6 * tx[D29] - 0.6 * tx[C29];
     ty[MirrorRayPlanEnd29] = 1.6 * ty[D29] - 0.6 * ty[C29];
     Select(ThickPen(Red));
@@ -482,8 +491,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const StepRoutine Steps[] = {Given, MirrorPointOfAOnFrontal, ReflectedLineOnFrontal, FirstReflectedRayOnFrontal, PointBeyondCOnFrontal, MirrorPointDOnFrontal, SecondReflectedRayOnFrontal, MirrorPointOfAOnPlan, ReflectedLineOnPlan, FirstReflectedRayOnPlan, PointBeyondCOnPlan,
+                              MirrorPointDOnPlan, SecondReflectedRayOnPlan, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 
 }  // namespace
