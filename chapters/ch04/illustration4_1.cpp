@@ -7,6 +7,8 @@
 // difference.  Case 2 (steps 7-10): a second segment, |AB| on the frontal
 // projection.  Case 3 (steps 11-16): a segment crossing the frontal plane at
 // L; the height difference is the sum of the two heights.
+#include <algorithm>
+
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 
@@ -87,7 +89,16 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
         {163, y, Times, Regular, 21, ")"},
     };
     // clang-format on
-    for (const FormulaPiece& p : pieces) Labels(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
+    // The angle sign keeps a word space (5 units) from the ink of the "="
+    // before it: where its own x is nearer, it and the pieces after it move
+    // right as far as that.
+    const PageFont letterFont = {Trunc(letterH * ScaleY), Symbol, Italic};
+    const PageFont angleFont = {Trunc(24 * ScaleY), Symbol, Regular};
+    const double equalsInk = TextInk(letterFont, Trunc(Sx(pieces[0].x)), letter).right;
+    const double angleInk = TextInk(angleFont, Trunc(Sx(pieces[1].x)), angle).left;
+    const double shift = std::max(0.0, equalsInk + Sx(5) - angleInk);
+    for (const FormulaPiece& p : pieces)
+        Labels(p.h, p.face, p.style, {{&p == pieces ? 0 : shift, 0, p.x, p.y, p.text}});
 }
 
 // Step 0 page: the method, the theorem of Pythagoras and the three rules.
@@ -124,11 +135,11 @@ constexpr SetRun Delta = SignRun(SignShape::Triangle, 3, 10, 15);
 const SetLine Page1Formulas[] = {
     {500, 500, 200, BlackText, {{RunFont::Body, 0, "| A B |"}, {Square, 1, "2", -5},
                                 OwnX(562, RunFont::Body, 5, "= | A' B' |"), {Square, 1, "2", -5},
-                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z )"}, {Square, 1, "2", -5},
+                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, ","}}},
     {500, 500, 230, BlackText, {{RunFont::Body, 0, "| A B |"}, {Square, 1, "2", -5},
                                 OwnX(562, RunFont::Body, 5, "= | A'' B'' |"), {Square, 1, "2", -5},
-                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y )"}, {Square, 1, "2", -5},
+                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -155,7 +166,7 @@ void Text4_1Page2() { PrintPage(Page2); }
 namespace {
 
 // ------------------------------------------------------------- case 1
-void Step0() {
+void Given() {
     SetCaption("   4.1  Способ  прямоугольного  треугольника");
     OriginY = Sy(280);
     MeasureX = Sx(390);
@@ -174,12 +185,12 @@ void Step0() {
     Text4_1Page1();
 }
 
-void Step1() {
+void DepthDifferenceOnPlan() {
     DepthDifference();
     DeltaLabel(MeasureX - Sx(36), B.planY - Sy(75), "y");
 }
 
-void Step2() {
+void DepthLeg() {
     double legMiddleX = 0;
     double legMiddleY = 0;
     SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
@@ -195,7 +206,7 @@ void Step2() {
     DeltaLabel(legMiddleX + Sx(14), legMiddleY - Sy(12), "y");
 }
 
-void Step3() {
+void TrueLengthAndBeta() {
     const double trueLengthSlope = Slope(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Select(ThickPen(Teal));
     DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
@@ -207,7 +218,7 @@ void Step3() {
     AngleFormula("b =", 21, 40, "2");
 }
 
-void Step4() {
+void HeightDifferenceOnFrontal() {
     Select(ThinPen(DarkGreen));
     DrawLine(A.x, A.frontY, MeasureX, A.frontY);
     DrawLine(B.x, B.frontY, MeasureX, B.frontY);
@@ -217,7 +228,7 @@ void Step4() {
     DeltaLabel(MeasureX - Sx(36), B.frontY + Sy(50), "z", 22);
 }
 
-void Step5() {
+void HeightLeg() {
     double legMiddleX = 0;
     double legMiddleY = 0;
     SlopeH = Slope(A.x, A.planY, B.x, B.planY);
@@ -233,7 +244,7 @@ void Step5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
 }
 
-void Step6() {
+void TrueLengthAndAlpha() {
     const double trueLengthSlope = Slope(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Teal));
     DrawLine(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
@@ -245,7 +256,7 @@ void Step6() {
     AngleFormula("a =", 22, 520, "1");
 }
 
-void Step7() {
+void SecondSegment() {
     A = {Sx(100), OriginY - Sy(150), A.planY};
     B = {Sx(260), OriginY - Sy(50), B.planY};
     ClearLeft400();
@@ -257,13 +268,13 @@ void Step7() {
               {B.x, B.frontY, 10, -5, "B''"}});
 }
 
-void Step8() {
+void SecondDepthDifference() {
     MeasureX = Sx(70);
     DepthDifference();
     DeltaLabel(MeasureX + Sx(9), B.planY - Sy(75), "y");
 }
 
-void Step9() {
+void SecondDepthLeg() {
     double legMiddleX = 0;
     double legMiddleY = 0;
     SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
@@ -279,7 +290,7 @@ void Step9() {
     DeltaLabel(legMiddleX + Sx(14), legMiddleY, "y");
 }
 
-void Step10() {
+void SecondTrueLength() {
     Select(ThickPen(Teal));
     DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
@@ -287,7 +298,7 @@ void Step10() {
 }
 
 // ------------------------------------------------------------- case 3
-void Step11() {
+void SegmentThroughTheFrontalPlane() {
     A = AxisPoint(80, 130, 150);
     B = AxisPoint(260, -50, -170);
     ClearLeft400();
@@ -299,7 +310,7 @@ void Step11() {
               {B.x, B.frontY, -5, 5, "B''"}});
 }
 
-void Step12() {
+void PartsOnEitherSideOfL() {
     SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
     SlopeH = Slope(A.x, A.planY, B.x, B.planY);
     L.x = A.x + (OriginY - A.planY) / SlopeH;
@@ -322,13 +333,13 @@ void Step12() {
     Text4_1Page2();
 }
 
-void Step13() {
+void LinkOfLGoes() {
     Select(ThickPen(White));
     DrawLine(L.x, L.planY, L.x, L.frontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}, {L.x, L.planY}});
 }
 
-void Step14() {
+void SumOfTheHeights() {
     MeasureX = B.x + Sx(30);
     Select(ThinPen(DarkGreen));
     DrawLine(A.x, A.frontY, MeasureX, A.frontY);
@@ -340,7 +351,7 @@ void Step14() {
     DeltaLabel(MeasureX + Sx(9), B.frontY - Sy(95), "z");
 }
 
-void Step15() {
+void HeightSumLeg() {
     double legMiddleX = 0;
     double legMiddleY = 0;
     const Pt normal = SlopeVector(-1 / SlopeH, B.frontY - A.frontY);
@@ -355,7 +366,7 @@ void Step15() {
     DeltaLabel(legMiddleX + Sx(4), legMiddleY - Sy(5), "z");
 }
 
-void Step16() {
+void ThirdTrueLengthAndAlpha() {
     const double trueLengthSlope = Slope(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Teal));
     DrawLine(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
@@ -367,8 +378,8 @@ void Step16() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16};
+const StepRoutine Steps[] = {Given, DepthDifferenceOnPlan, DepthLeg, TrueLengthAndBeta, HeightDifferenceOnFrontal, HeightLeg, TrueLengthAndAlpha, SecondSegment, SecondDepthDifference, SecondDepthLeg, SecondTrueLength,
+                              SegmentThroughTheFrontalPlane, PartsOnEitherSideOfL, LinkOfLGoes, SumOfTheHeights, HeightSumLeg, ThirdTrueLengthAndAlpha};
 // clang-format on
 
 }  // namespace

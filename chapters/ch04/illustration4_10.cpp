@@ -168,7 +168,7 @@ void Text4_10Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.10  Наклон  плоскости  +");
@@ -191,7 +191,7 @@ void Step0() {
 }
 
 // ------------------------------------------------------------- alpha
-void Step1() {
+void HorizontalOfABC() {
     const double sx = Sx();
     SlopeBCFront = Slope(B.x, B.frontY, C.x, C.frontY);
     SlopeBCPlan = Slope(B.x, B.planY, C.x, C.planY);
@@ -212,7 +212,7 @@ void Step1() {
     Text4_10Page2();
 }
 
-void Step2() {
+void LineOfFallOnPlan() {
     M.x = 0.6 * A.x + 0.4 * C.x;
     M.planY = 0.6 * A.planY + 0.4 * C.planY;
     const Pt nPoint = IntersectLines({M.x, M.planY}, -1 / SlopeH, {A.x, A.planY}, Slope(A.x, A.planY, B.x, B.planY));
@@ -224,7 +224,7 @@ void Step2() {
     LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.planY, -5, 5, "M '"}, {N.x, N.planY, -25, -12, "N '"}});
 }
 
-void Step3() {
+void LineOfFallOnFrontal() {
     M.frontY = A.frontY + (M.x - A.x) * Slope(A.x, A.frontY, C.x, C.frontY);
     N.frontY = A.frontY + (N.x - A.x) * Slope(A.x, A.frontY, B.x, B.frontY);
     Select(EmeraldPen);
@@ -236,7 +236,7 @@ void Step3() {
     LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.frontY, -28, 1, "M ''"}, {N.x, N.frontY, -8, -20, "N ''"}});
 }
 
-void Step4() {
+void HeightDifference() {
     const double sx = Sx();
     const double sy = Sy();
     HeightDifferenceMN = M.frontY - N.frontY;
@@ -251,7 +251,7 @@ void Step4() {
     DeltaLabel2(C.x + 19 * sx, M.frontY - 35 * sy, C.x + 35 * sx, M.frontY - 50 * sy, "z");
 }
 
-void Step5() {
+void HeightLeg() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
@@ -265,7 +265,7 @@ void Step5() {
              heightLegMiddleY + 3 * sy);
 }
 
-void Step6() {
+void AngleAlpha() {
     SlopeHypotenuseMN = Slope(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Select(ThickPen(Red));
     DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
@@ -273,7 +273,7 @@ void Step6() {
     Labels(20, Symbol, Italic, {{N.x, N.planY, 31, 15, "a"}});
 }
 
-void Step7() {
+void AlphaAlone() {
     const double sx = Sx();
     const double sy = Sy();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
@@ -300,7 +300,7 @@ void Step7() {
 }
 
 // -------------------------------------------------------------- beta
-void Step8() {
+void FrontalOfABC() {
     const double sx = Sx();
     Two.x = B.x + (A.planY - B.planY) / SlopeBCPlan;
     Two.planY = A.planY;
@@ -318,7 +318,7 @@ void Step8() {
     Text4_10Page3();
 }
 
-void Step9() {
+void LineOfSlopeToFrontalOnFrontal() {
     L.x = 0.43 * A.x + 0.57 * C.x;
     L.frontY = 0.43 * A.frontY + 0.57 * C.frontY;
     const Pt kPoint = IntersectLines({L.x, L.frontY}, -1 / SlopeF, {B.x, B.frontY}, SlopeBCFront);
@@ -330,7 +330,7 @@ void Step9() {
     LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.frontY, -26, 0, "L''"}, {K.x, K.frontY, 5, -18, "K ''"}});
 }
 
-void Step10() {
+void LineOfSlopeToFrontalOnPlan() {
     L.planY = 0.43 * A.planY + 0.57 * C.planY;
     K.planY = B.planY + (K.x - B.x) * SlopeBCPlan;
     Select(EmeraldPen);
@@ -342,7 +342,7 @@ void Step10() {
     LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.planY, -10, 3, "L'"}, {K.x, K.planY, 7, -20, "K '"}});
 }
 
-void Step11() {
+void DepthDifference() {
     const double sx = Sx();
     const double sy = Sy();
     MeasureX = C.x + 30 * sx;
@@ -355,7 +355,7 @@ void Step11() {
     DeltaLabel2(MeasureX + 9 * sx, L.planY - 80 * sy, MeasureX + 25 * sx, L.planY - 95 * sy, "y");
 }
 
-void Step12() {
+void DepthLeg() {
     const double sx = Sx();
     const double sy = Sy();
     DepthDifferenceLK = L.planY - K.planY;
@@ -372,7 +372,7 @@ void Step12() {
     DrawLine(depthLegMiddleX - 7 * sx, depthLegMiddleY + 3 * sy, depthLegMiddleX + 7 * sx, depthLegMiddleY - 3 * sy);
 }
 
-void Step13() {
+void AngleBeta() {
     SlopeHypotenuseLK = Slope(L.x, L.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Select(ThickPen(Red));
     DrawLine(L.x, L.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
@@ -382,7 +382,7 @@ void Step13() {
 }
 
 // ------------------------------------------------------ final picture
-void Step14() {
+void BothAngles() {
     const double sx = Sx();
     const double sy = Sy();
     ClearScreen();
@@ -436,8 +436,8 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
+const StepRoutine Steps[] = {Given, HorizontalOfABC, LineOfFallOnPlan, LineOfFallOnFrontal, HeightDifference, HeightLeg, AngleAlpha, AlphaAlone, FrontalOfABC, LineOfSlopeToFrontalOnFrontal, LineOfSlopeToFrontalOnPlan,
+                              DepthDifference, DepthLeg, AngleBeta, BothAngles, nullptr, nullptr, nullptr};
 // clang-format on
 
 }  // namespace

@@ -142,7 +142,7 @@ void Text4_11Page5() { PrintPage(Page5); }
 namespace {
 
 // ----------------------------------------------------------- example 1
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.11  Перпендикуляр  к  плоскости");
@@ -177,7 +177,7 @@ void Step0() {
     Text4_11Page2();
 }
 
-void Step1() {
+void FrontalOnPlan() {
     Select(ThickPen(Teal));
     DrawLine(A.x, A.planY, C.x, A.planY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
@@ -185,7 +185,7 @@ void Step1() {
     Text4_11Page3();
 }
 
-void Step2() {
+void FrontalOnFrontal() {
     SlopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
     SlopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
     const Pt onePlan = IntersectLines({B.x, B.planY}, SlopeBCPlan, {A.x, A.planY}, 0);
@@ -203,7 +203,7 @@ void Step2() {
     Labels(16, Times, Regular, {{One.x, One.frontY, 6, -17, "1''"}, {One.x, One.planY, 7, -17, "1'"}});
 }
 
-void Step3() {
+void HorizontalOnFrontal() {
     Select(ThickPen(Olive));
     DrawLine(A.x, A.frontY, C.x, A.frontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
@@ -211,7 +211,7 @@ void Step3() {
     Labels(22, Times, Italic, {{C.x, A.frontY, 5, -10, "h''"}});
 }
 
-void Step4() {
+void HorizontalOnPlan() {
     const Pt twoFront = IntersectLines({B.x, B.frontY}, SlopeBCFront, {A.x, A.frontY}, 0);
     Two = {twoFront.x, A.frontY, 0};
     Two.planY = (Two.x - B.x) * SlopeBCPlan + B.planY;
@@ -227,7 +227,7 @@ void Step4() {
     Labels(16, Times, Regular, {{Two.x, Two.frontY, 6, -17, "2''"}, {Two.x, Two.planY, 8, -3, "2'"}});
 }
 
-void Step5() {
+void PerpendicularOnFrontal() {
     const double sx = Sx();
     LineAEndX = A.x - 50 * sx;
     const double lineAEndY = A.frontY - (LineAEndX - A.x) / SlopeF;
@@ -240,7 +240,7 @@ void Step5() {
     Labels(22, Times, Italic, {{LineAEndX, lineAEndY, 18, -40, "a''"}});
 }
 
-void Step6() {
+void PerpendicularOnPlan() {
     const double lineAEndY = A.planY - (LineAEndX - A.x) / SlopeH;
     RightAngleSign(CornersOfSlopeVectors({A.x, A.planY}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
                    ColorBrush(Red));
@@ -251,7 +251,7 @@ void Step6() {
     Labels(22, Times, Italic, {{LineAEndX, lineAEndY, 30, 27, "a'"}});
 }
 
-void Step7() {
+void PlaneByItsTraces() {
     const double sx = Sx();
     const double sy = Sy();
     TracesMeetX = 340 * sx;
@@ -278,7 +278,7 @@ void Step7() {
     Text4_11Page4();
 }
 
-void Step8() {
+void PerpendicularToTheTraces() {
     const double sy = Sy();
     const double slopePlanTrace = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     const double slopeFrontTrace = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
@@ -306,7 +306,15 @@ void Step8() {
     Text4_11Page5();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,
+                             FrontalOnPlan,
+                             FrontalOnFrontal,
+                             HorizontalOnFrontal,
+                             HorizontalOnPlan,
+                             PerpendicularOnFrontal,
+                             PerpendicularOnPlan,
+                             PlaneByItsTraces,
+                             PerpendicularToTheTraces};
 
 }  // namespace
 

@@ -97,7 +97,7 @@ void Text4_12Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.12  Перпендикулярная  плоскость");
@@ -139,7 +139,7 @@ void Step0() {
     Text4_12Page2();
 }
 
-void Step1() {
+void HorizontalOfABC() {
     const double slopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
     const double slopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
     One.x = B.x + (A.frontY - B.frontY) / slopeBCFront;
@@ -159,12 +159,12 @@ void Step1() {
     LabelsIn(BlackText, 21, Times, Italic, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.frontY, 0, 0, "h''"}});
 }
 
-void Step2() {
+void LinkOfPointOneGoes() {
     RemoveLink(One, OnAC1);
     MarksOf1();
 }
 
-void Step3() {
+void FrontalOfABC() {
     const double sx = Sx();
     Two = FrontalPointOnAB(A, B, C);
     SlopeF = (Two.frontY - C.frontY) / (Two.x - C.x);
@@ -182,13 +182,13 @@ void Step3() {
     LabelsIn(BlackText, 21, Times, Italic, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.planY, -20, -10, "f '"}});
 }
 
-void Step4() {
+void LinkOfPointTwoGoes() {
     RemoveLink(Two, OnAC2);
     MarksOf1();
     MarksOf2();
 }
 
-void Step5() {
+void PointKOfM() {
     K = {0.5 * (M1.x + M2.x), 0.5 * (M1.frontY + M2.frontY), 0.5 * (M1.planY + M2.planY)};
     Select(EmeraldPen);
     DrawLine(K.x, K.planY, K.x, K.frontY);
@@ -196,7 +196,7 @@ void Step5() {
     LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.frontY, -18, -24, "K ''"}, {K.x, K.planY, 11, -14, "K '"}});
 }
 
-void Step6() {
+void PerpendicularN() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeF, 150 * sy);
     const double f1x = K.x - normal.x, f1y = K.frontY - normal.y;
@@ -217,7 +217,8 @@ void Step6() {
     LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.planY, -23, 30, "n'"}, {K.x, K.frontY, -32, 30, "n''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given,     HorizontalOfABC, LinkOfPointOneGoes, FrontalOfABC, LinkOfPointTwoGoes,
+                             PointKOfM, PerpendicularN};
 
 }  // namespace
 

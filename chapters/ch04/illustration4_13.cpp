@@ -90,7 +90,7 @@ void Text4_13Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.13  Расстояние  от  точки  до  плоскости");
@@ -114,7 +114,7 @@ void Step0() {
     Text4_13Page1();
 }
 
-void Step1() {
+void HorizontalOnFrontal() {
     const double sx = Sx();
     SlopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
     SlopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
@@ -127,14 +127,14 @@ void Step1() {
     Labels(21, Italic, {{305 * sx, A.frontY, 0, 0, "h''"}});
 }
 
-void Step2() {
+void LinkOfPointOne() {
     Line(LinkPen, One.x, One.frontY, One.x, One.planY);
     MarksOf1();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
     Labels(16, Regular, {{One.x, A.frontY, 2, -20, "1''"}, {One.x, One.planY, -7, 6, "1'"}});
 }
 
-void Step3() {
+void HorizontalOnPlan() {
     const double sx = Sx();
     const double sy = Sy();
     SlopeH = (One.planY - A.planY) / (One.x - A.x);
@@ -151,7 +151,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
 }
 
-void Step4() {
+void FrontalOnPlan() {
     const double sx = Sx();
     Two = FrontalPointOnAB(A, B, C);
     Select(ThickPen(Olive));
@@ -160,13 +160,13 @@ void Step4() {
     Labels(19, Italic, {{105 * sx, C.planY, -20, -10, "f '"}});
 }
 
-void Step5() {
+void LinkOfPointTwo() {
     Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x, Two.planY}});
     Labels(16, Regular, {{Two.x, Two.frontY, -3, -23, "2''"}, {Two.x, C.planY, -10, 4, "2'"}});
 }
 
-void Step6() {
+void FrontalOnFrontal() {
     const double sx = Sx();
     SlopeF = (Two.frontY - C.frontY) / (Two.x - C.x);
     FEndY = C.frontY + (105 * sx - C.x) * SlopeF;
@@ -182,7 +182,7 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x, Two.planY}});
 }
 
-void Step7() {
+void PerpendicularOnFrontal() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeF, 240 * sy);
     PerpendicularFrontEndX = M.x - normal.x, PerpendicularFrontEndY = M.frontY - normal.y;
@@ -193,7 +193,7 @@ void Step7() {
     RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
 }
 
-void Step8() {
+void PerpendicularOnPlan() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeH, 230 * sy);
     PerpendicularPlanEndX = M.x - normal.x, PerpendicularPlanEndY = M.planY - normal.y;
@@ -205,7 +205,7 @@ void Step8() {
     Select(ColorBrush(White));
 }
 
-void Step9() {
+void FrontallyProjectingPlane() {
     const double sy = Sy();
     const double perpendicularAxisX = M.x - (OriginY - M.frontY) * SlopeF;
     Select(ThickPen(Red));
@@ -213,7 +213,7 @@ void Step9() {
     PathTo({perpendicularAxisX, OriginY + 30 * sy});
 }
 
-void Step10() {
+void PointsThreeFourOnFrontal() {
     const double sx = Sx();
     const double sy = Sy();
     SlopeACFront = (A.frontY - C.frontY) / (A.x - C.x);
@@ -226,7 +226,7 @@ void Step10() {
     Labels(16, Regular, {{P3.x, P3.frontY, 10, -7, "3''"}, {P4.x, P4.frontY, -9, -21, "4''"}});
 }
 
-void Step11() {
+void PointsThreeFourOnPlan() {
     const double sx = Sx();
     const double sy = Sy();
     Line(LinkPen, P3.x, P3.frontY, P3.x, P3.planY);
@@ -236,7 +236,7 @@ void Step11() {
     Labels(16, Regular, {{P3.x, P3.planY, -6, 4, "3'"}, {P4.x, P4.planY, 5, -17, "4'"}});
 }
 
-void Step12() {
+void LineThreeFour() {
     const double slopeP3P4 = (P3.planY - P4.planY) / (P3.x - P4.x);
     const Pt foot = IntersectLines({M.x, M.planY}, -1 / SlopeH, {P4.x, P4.planY}, slopeP3P4);
     N = {foot.x, 0, foot.y};
@@ -245,14 +245,14 @@ void Step12() {
     DrawLine(P4.x, P4.planY, P3.x, P3.planY);
 }
 
-void Step13() {
+void FootOnPlan() {
     const double sx = Sx();
     const double sy = Sy();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.planY + sy}});
     Labels(19, Italic, {{N.x, N.planY, -25, -8, "N '"}});
 }
 
-void Step14() {
+void FootOnFrontal() {
     const double sx = Sx();
     const double sy = Sy();
     Line(LinkPen, N.x + sx, N.planY, N.x + sx, N.frontY);
@@ -260,7 +260,7 @@ void Step14() {
     Labels(19, Italic, {{N.x, N.frontY, -25, -15, "N ''"}});
 }
 
-void Step15() {
+void SegmentMN() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
@@ -274,7 +274,7 @@ void Step15() {
     Labels(20, Italic, {{N.x, N.planY, -25, -15, "N '"}, {N.x, N.frontY, -25, -15, "N ''"}});
 }
 
-void Step16() {
+void HeightDifference() {
     const double sx = Sx();
     const double sy = Sy();
     Select(EmeraldPen);
@@ -288,7 +288,7 @@ void Step16() {
     Labels(22, Italic, {{M.x, N.frontY, 13, -60, "z"}});
 }
 
-void Step17() {
+void HeightLeg() {
     const double sx = Sx();
     const double sy = Sy();
     SlopeMN = (N.planY - M.planY) / (N.x - M.x);
@@ -303,7 +303,7 @@ void Step17() {
     Labels(22, Italic, {{M.x, M.planY, 53, 5, "z"}});
 }
 
-void Step18() {
+void TrueLengthMN() {
     Select(ThickPen(DarkRed));
     DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.planY}});
@@ -311,8 +311,8 @@ void Step18() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, nullptr,
+const StepRoutine Steps[] = {Given, HorizontalOnFrontal, LinkOfPointOne, HorizontalOnPlan, FrontalOnPlan, LinkOfPointTwo, FrontalOnFrontal, PerpendicularOnFrontal, PerpendicularOnPlan, FrontallyProjectingPlane, PointsThreeFourOnFrontal,
+                              PointsThreeFourOnPlan, LineThreeFour, FootOnPlan, FootOnFrontal, SegmentMN, HeightDifference, HeightLeg, TrueLengthMN, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr};
 // clang-format on

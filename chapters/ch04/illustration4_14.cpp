@@ -57,7 +57,7 @@ void Text4_14Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.14  Расстояние  от  точки  до  прямой");
@@ -77,7 +77,7 @@ void Step0() {
     Text4_14Page1();
 }
 
-void Step1() {
+void HorizontalThroughM() {
     const double sy = Sy();
     SlopeAFront = (E2.frontY - E1.frontY) / (E2.x - E1.x);
     SlopeAPlan = (E2.planY - E1.planY) / (E2.x - E1.x);
@@ -91,7 +91,7 @@ void Step1() {
     Labels(22, Italic, {{HEndX, M.frontY, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
 }
 
-void Step2() {
+void FrontalThroughM() {
     const double sy = Sy();
     FEndY = OriginY - 40 * sy;
     FEndX = M.x - (FEndY - M.frontY) * SlopeAFront;
@@ -102,7 +102,7 @@ void Step2() {
     Labels(19, Italic, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.planY, -20, 5, "f '"}});
 }
 
-void Step3() {
+void PerpendicularPlane() {
     const POINT front[3] = {
         {Trunc(M.x), Trunc(M.frontY)}, {Trunc(HEndX), Trunc(M.frontY)}, {Trunc(FEndX), Trunc(FEndY)}};
     const POINT plan[3] = {{Trunc(M.x), Trunc(M.planY)}, {Trunc(HEndX), Trunc(HEndY)}, {Trunc(FEndX), Trunc(M.planY)}};
@@ -115,14 +115,14 @@ void Step3() {
     MarksOfM(DarkBlue);
 }
 
-void Step4() {
+void ProjectingPlaneThroughA() {
     const double sy = Sy();
     Select(ThickPen(Red));
     DrawLine(E2.x, E2.planY, APlanMeetsAxisX, OriginY);
     PathTo({APlanMeetsAxisX, OriginY - 20 * sy});
 }
 
-void Step5() {
+void PointsOneTwoOnPlan() {
     const double kH = (M.planY - HEndY) / (FEndX - HEndX);
     const double kF = (FEndY - M.frontY) / (FEndX - HEndX);
     const Pt foot = IntersectLines({M.x, M.planY}, -1 / SlopeAPlan, {E1.x, E1.planY}, SlopeAPlan);
@@ -133,7 +133,7 @@ void Step5() {
     Labels(16, Regular, {{One.x, One.planY, -9, 8, "1'"}, {Two.x, Two.planY, 15, -7, "2'"}});
 }
 
-void Step6() {
+void PointsOneTwoOnFrontal() {
     const double sy = Sy();
     Line(LinkPen, One.x, One.planY, One.x, One.frontY);
     Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY + 25 * sy);
@@ -142,7 +142,7 @@ void Step6() {
     Labels(16, Regular, {{One.x, One.frontY, -18, -18, "1''"}, {Two.x, Two.frontY, -7, 6, "2''"}});
 }
 
-void Step7() {
+void MeetingPointN() {
     Slope12Front = (Two.frontY - One.frontY) / (Two.x - One.x);
     Slope12Plan = (Two.planY - One.planY) / (Two.x - One.x);
     const Pt nFront = IntersectLines({E1.x, E1.frontY}, SlopeAFront, {One.x, One.frontY}, Slope12Front);
@@ -153,13 +153,13 @@ void Step7() {
     Labels(21, Italic, {{N.x, N.frontY, 12, -8, "N ''"}});
 }
 
-void Step8() {
+void NOnPlan() {
     Line(LinkPen, N.x, N.frontY, N.x, N.planY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.planY}, {N.x, N.frontY}});
     Labels(21, Italic, {{N.x, N.planY, -27, -15, "N '"}});
 }
 
-void Step9() {
+void SegmentMN() {
     Select(ThickPen(Violet));
     DrawLine(N.x, N.frontY, M.x, M.frontY);
     DrawLine(N.x, N.planY, M.x, M.planY);
@@ -167,7 +167,7 @@ void Step9() {
     MarksOfM(White);
 }
 
-void Step10() {
+void SegmentMNAlone() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
@@ -185,7 +185,7 @@ void Step10() {
             {N.x, N.frontY, -10, 10, "N ''"}});
 }
 
-void Step11() {
+void DepthDifference() {
     const double sx = Sx();
     const double sy = Sy();
     const double x = E2.x + 20 * sx;
@@ -200,7 +200,7 @@ void Step11() {
     Labels(22, Italic, {{E2.x, M.planY, 3, -55, "y"}});
 }
 
-void Step12() {
+void DepthLeg() {
     const double sx = Sx();
     const double sy = Sy();
     const double slopeMNFront = (N.frontY - M.frontY) / (N.x - M.x);
@@ -214,7 +214,7 @@ void Step12() {
     Labels(22, Italic, {{DepthLegEndFrontX, M.frontY, 33, -20, "y"}});
 }
 
-void Step13() {
+void TrueLengthMN() {
     Select(ThickPen(Teal));
     DrawLine(N.x, N.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}});
@@ -222,8 +222,8 @@ void Step13() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given, HorizontalThroughM, FrontalThroughM, PerpendicularPlane, ProjectingPlaneThroughA, PointsOneTwoOnPlan, PointsOneTwoOnFrontal, MeetingPointN, NOnPlan, SegmentMN, SegmentMNAlone,
+                              DepthDifference, DepthLeg, TrueLengthMN};
 // clang-format on
 
 }  // namespace

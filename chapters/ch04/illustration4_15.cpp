@@ -111,7 +111,7 @@ void Text4_15Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.15  Центр  тяжести");
@@ -132,7 +132,7 @@ void Step0() {
     Text4_15Page1();
 }
 
-void Step1() {
+void MidpointsOnFrontal() {
     P1 = MidViewPoint(A, B);
     P2 = MidViewPoint(B, C);
     Dots(ThinPen(DarkBlue), NoBrush, {{P1.x, P1.frontY}, {P2.x, P2.frontY}});
@@ -148,7 +148,7 @@ void Step1() {
     Text4_15Page2();
 }
 
-void Step2() {
+void MidpointsOnPlan() {
     Line(LinkPen, P1.x, P1.frontY, P1.x, P1.planY);
     Line(LinkPen, P2.x, P2.frontY, P2.x, P2.planY);
     Select(BoxFrontBrush);
@@ -156,7 +156,7 @@ void Step2() {
     Labels(16, Regular, {{P1.x, P1.planY, -20, -5, "1'"}, {P2.x, P2.planY, 10, -5, "2'"}});
 }
 
-void Step3() {
+void Medians() {
     Select(ThickPen(Magenta));
     DrawLine(C.x, C.frontY, P1.x, P1.frontY);
     DrawLine(C.x, C.planY, P1.x, P1.planY);
@@ -167,7 +167,7 @@ void Step3() {
     VertexDots();
 }
 
-void Step4() {
+void CentreOfGravityN() {
     const Pt nFront = IntersectLines({A.x, A.frontY}, (P2.frontY - A.frontY) / (P2.x - A.x), {C.x, C.frontY},
                                      (P1.frontY - C.frontY) / (P1.x - C.x));
     N.x = nFront.x;
@@ -181,7 +181,7 @@ void Step4() {
     Labels(19, Italic, {{N.x, N.frontY, -5, -22, "N ''"}, {N.x, N.planY, -10, 5, "N '"}});
 }
 
-void Step5() {
+void CentreOfGravityAlone() {
     ClearAndBase();
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}, {N.x, N.planY}});
     VertexDots();
@@ -189,7 +189,7 @@ void Step5() {
     Labels(19, Italic, {{N.x, N.frontY, 7, -20, "N ''"}, {N.x, N.planY, -5, 8, "N '"}});
 }
 
-void Step6() {
+void HorizontalOnFrontal() {
     const double sx = Sx();
     SlopeABFront = (A.frontY - B.frontY) / (A.x - B.x);
     SlopeABPlan = (A.planY - B.planY) / (A.x - B.x);
@@ -204,7 +204,7 @@ void Step6() {
     Labels(22, Italic, {{HEndX, N.frontY, -10, -22, "h''"}});
 }
 
-void Step7() {
+void HorizontalOnPlan() {
     P3a.planY = B.planY + (P3a.x - B.x) * SlopeABPlan;
     P3.planY = B.planY + (P3.x - B.x) * SlopeBCPlan;
     SlopeH = (P3.planY - P3a.planY) / (P3.x - P3a.x);
@@ -223,7 +223,7 @@ void Step7() {
     Labels(22, Italic, {{HEndX, N.planY + (HEndX - N.x) * SlopeH, -10, -25, "h'"}});
 }
 
-void Step8() {
+void NormalOnPlan() {
     const double sy = Sy();
     const Crossings nPlanNormalEnds = PointsAlong({N.x, N.planY}, -1 / SlopeH, 130 * sy);
     NormalPlanLeft.x = nPlanNormalEnds.a.x, NormalPlanLeft.y = nPlanNormalEnds.a.y,
@@ -236,7 +236,7 @@ void Step8() {
     Labels(22, Italic, {{NormalPlanLeft.x, NormalPlanLeft.y, -10, -30, "n'"}});
 }
 
-void Step9() {
+void FrontalOnPlan() {
     const double sx = Sx();
     P4a.x = B.x + (N.planY - B.planY) / SlopeABPlan, P4a.planY = N.planY;
     P4.x = B.x + (N.planY - B.planY) / SlopeBCPlan, P4.planY = N.planY;
@@ -250,7 +250,7 @@ void Step9() {
     Labels(21, Italic, {{FEndX, N.planY, -12, 4, "f '"}});
 }
 
-void Step10() {
+void FrontalOnFrontal() {
     SlopeF = (P4.frontY - P4a.frontY) / (P4.x - P4a.x);
     Line(LinkPen, P4.x, P4.planY, P4.x, P4.frontY);
     Select(ThickPen(Teal));
@@ -260,7 +260,7 @@ void Step10() {
     Labels(21, Italic, {{FEndX, N.frontY + (FEndX - N.x) * SlopeF, -15, -30, "f ''"}});
 }
 
-void Step11() {
+void NormalOnFrontal() {
     const double sy = Sy();
     const Crossings nFrontNormalEnds = PointsAlong({N.x, N.frontY}, -1 / SlopeF, 130 * sy);
     NormalFrontLeft.x = nFrontNormalEnds.a.x, NormalFrontLeft.y = nFrontNormalEnds.a.y,
@@ -273,7 +273,7 @@ void Step11() {
     Labels(22, Italic, {{NormalFrontRight.x, NormalFrontRight.y, 0, 10, "n''"}});
 }
 
-void Step12() {
+void NormalThroughN() {
     ClearAndBase();
     Select(ThickPen(DarkBlue));
     DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
@@ -287,7 +287,7 @@ void Step12() {
     Labels(21, Italic, {{N.x, N.frontY, 8, -19, "N ''"}, {N.x, N.planY, 10, -7, "N '"}});
 }
 
-void Step13() {
+void HiddenPartOnFrontal() {
     const Pt foot = IntersectLines({N.x, N.frontY}, -1 / SlopeF, {B.x, B.frontY}, SlopeBCFront);
     Select(ThickPen(White));
     DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
@@ -299,7 +299,7 @@ void Step13() {
     Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}});
 }
 
-void Step14() {
+void HiddenPartOnPlan() {
     const Pt foot = IntersectLines({N.x, N.planY}, -1 / SlopeH, {A.x, A.planY}, SlopeABPlan);
     Select(ThickPen(White));
     DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
@@ -312,8 +312,8 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given, MidpointsOnFrontal, MidpointsOnPlan, Medians, CentreOfGravityN, CentreOfGravityAlone, HorizontalOnFrontal, HorizontalOnPlan, NormalOnPlan, FrontalOnPlan, FrontalOnFrontal,
+                              NormalOnFrontal, NormalThroughN, HiddenPartOnFrontal, HiddenPartOnPlan};
 // clang-format on
 
 }  // namespace

@@ -59,7 +59,7 @@ const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .l
 MORLIN_PAGE("4.16", Page2);
 
 const SetLine Page3SetLines[] = {
-    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "( S ',  S '' )", -1}}},
+    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "( S',  S'' )", -1}}},
 };
 const PageDescription Page3 = {.height = FixedHeight(21.5),
                                .colour = BlackText,
@@ -82,7 +82,7 @@ void Text4_16Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.16  Тест  на  перпендикулярность");
@@ -119,7 +119,7 @@ void Step0() {
     Text4_16Page1();
 }
 
-void Step1() {
+void PointA() {
     const double sx = Sx();
     A.x = 355 * sx;
     A.frontY = P1.frontY + (A.x - P1.x) * SlopeAFront;
@@ -131,7 +131,7 @@ void Step1() {
     Text4_16Page2();
 }
 
-void Step2() {
+void FrontalThroughA() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeBFront, 223 * sy);
     FEndX = A.x - normal.x, FEndY = A.frontY - normal.y;
@@ -145,7 +145,7 @@ void Step2() {
     Labels(21, Italic, {{mx, my, -15, 12, "f ''"}, {mx, A.planY, -20, -20, "f '"}});
 }
 
-void Step3() {
+void HorizontalThroughA() {
     const double sy = Sy();
     const Pt normal = SlopeVector(-1 / SlopeBPlan, 236 * sy);
     One = {A.x - normal.x, A.frontY, A.planY - normal.y};
@@ -159,7 +159,7 @@ void Step3() {
     Labels(21, Italic, {{mx, my, 0, 3, "h'"}, {mx, A.frontY, -20, -23, "h''"}});
 }
 
-void Step4() {
+void LineOneTwoOfThePlane() {
     S.x = 0.5 * (A.x + K.x), S.frontY = 0.5 * (A.frontY + K.frontY);
     const double k1S = (S.frontY - One.frontY) / (S.x - One.x);
     const Pt foot = IntersectLines({One.x, One.frontY}, k1S, {A.x, A.frontY}, -1 / SlopeBFront);
@@ -178,7 +178,7 @@ void Step4() {
             {One.x, One.planY, -8, 5, "1'"}});
 }
 
-void Step5() {
+void PointS() {
     const double sy = Sy();
     const double k12 = (Two.planY - One.planY) / (Two.x - One.x);
     const Pt sPoint = IntersectLines({One.x, One.planY}, k12, {A.x, A.planY}, SlopeAPlan);
@@ -189,13 +189,13 @@ void Step5() {
     Text4_16Page3();
 }
 
-void Step6() {
+void LinkOfS() {
     const double sy = Sy();
     Line(LinkPen, S.x, S.frontY, S.x, S.planY + 10 * sy);
     Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.frontY}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, PointA, FrontalThroughA, HorizontalThroughA, LineOneTwoOfThePlane, PointS, LinkOfS};
 
 }  // namespace
 

@@ -126,7 +126,7 @@ void Text4_17Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.17  Перпендикуляр  к паре  прямых");
@@ -143,7 +143,7 @@ void Step0() {
     Text4_17Page1();
 }
 
-void Step1() {
+void PlanProjectionOfLineA() {
     const double sy = Sy();
     SlopeH = (H2.planY - H1.planY) / (H2.x - H1.x);
     const Pt normal = SlopeVector(-1 / SlopeH, 150 * sy);
@@ -155,7 +155,7 @@ void Step1() {
     Text4_17Page2();
 }
 
-void Step2() {
+void HorizontalH1() {
     const double sy = Sy();
     SlopeM1M2Plan = (M2.planY - M1.planY) / (M2.x - M1.x);
     const Pt normal = SlopeVector(-1 / SlopeM1M2Plan, 250 * sy);
@@ -171,7 +171,7 @@ void Step2() {
     Text4_17Page3();
 }
 
-void Step3() {
+void FrontalF1() {
     const double sy = Sy();
     SlopeM1M2Front = (M2.frontY - M1.frontY) / (M2.x - M1.x);
     const Pt normal = SlopeVector(-1 / SlopeM1M2Front, 160 * sy);
@@ -187,7 +187,7 @@ void Step3() {
     Labels(15, Regular, {{One.x, One.frontY, 37, 19, "1"}, {One.x, One.planY, 37, 14, "1"}});
 }
 
-void Step4() {
+void LineOneTwoAndB() {
     const double sx = Sx();
     const double sy = Sy();
     B.planY = OriginY + 144 * sy;
@@ -206,7 +206,7 @@ void Step4() {
     Text4_17Page4();
 }
 
-void Step5() {
+void LinksOfOneTwo() {
     const double sx = Sx();
     Line(LinkPen, One.x, One.planY, One.x, One.frontY);
     Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY);
@@ -215,13 +215,13 @@ void Step5() {
     Labels(16, Regular, {{One.x, One.frontY, -22, -2, "1''"}, {Two.x, Two.frontY, -18, 4, "2''"}});
 }
 
-void Step6() {
+void LineOneTwoOnFrontal() {
     Select(ThickPen(Teal));
     DrawLine(One.x, One.frontY, Line12EndFrontX, Line12EndFrontY);
     Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.frontY}});
 }
 
-void Step7() {
+void BOnFrontal() {
     const double sx = Sx();
     const double sy = Sy();
     B.frontY = One.frontY + (B.x - One.x) * (Two.frontY - One.frontY) / (Two.x - One.x);
@@ -230,7 +230,7 @@ void Step7() {
     Labels(21, Italic, {{B.x, B.frontY, 10, -10, "B''"}});
 }
 
-void Step8() {
+void FrontalProjectionOfLineA() {
     const double sx = Sx();
     const double sy = Sy();
     const double slopeABFront = (B.frontY - A.frontY) / (B.x - A.x);
@@ -241,7 +241,7 @@ void Step8() {
     Labels(21, Italic, {{A.x, A.frontY, -5, 27, "a''"}});
 }
 
-void Step9() {
+void FinishedLineA() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     GivenLinesMH();
     Select(ThickPen(Red));
@@ -252,7 +252,9 @@ void Step9() {
     Labels(21, Italic, {{LineAEndX, LineAEndPlanY, 37, 72, "a'"}, {A.x, A.frontY, -5, 27, "a''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {
+    Given,      PlanProjectionOfLineA,    HorizontalH1, FrontalF1, LineOneTwoAndB, LinksOfOneTwo, LineOneTwoOnFrontal,
+    BOnFrontal, FrontalProjectionOfLineA, FinishedLineA};
 
 }  // namespace
 

@@ -85,7 +85,7 @@ void Text4_18Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
     OriginY = 295 * ScaleY;
     tx[A] = 90 * ScaleX;
@@ -104,7 +104,7 @@ void Step0() {
     Text4_18Page1();
 }
 
-void Step1() {
+void HypotenuseAt40() {
     SlopeAB = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double t40 = std::tan(Pi * 40 / 180);
     SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
@@ -118,7 +118,7 @@ void Step1() {
     Text4_18Page2();
 }
 
-void Step2() {
+void DepthDifferenceLeg() {
     const Pt legEndFront = IntersectLines({tx[A], tz[A]}, SlopeHypotenuse, {tx[B], tz[B]}, -1 / SlopeAB);
     tx[LegEndAtB] = legEndFront.x;
     tz[LegEndAtB] = legEndFront.y;
@@ -128,7 +128,7 @@ void Step2() {
                    Sy(2));
 }
 
-void Step3() {
+void TrueLengthAndDifference() {
     front.Dots(ThinPen(Red), ColorBrush(White), {LegEndAtB});
     const double mx = Mid(tx[B], tx[LegEndAtB]);
     const double my = Mid(tz[B], tz[LegEndAtB]);
@@ -138,7 +138,7 @@ void Step3() {
            {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[LegEndAtB]), Mid(tz[A], tz[LegEndAtB]), -50, -20, "| AB |"}});
 }
 
-void Step4() {
+void BOnPlan() {
     const double depthDifference = std::hypot(tx[LegEndAtB] - tx[B], tz[LegEndAtB] - tz[B]);
     ty[B] = ty[A] + depthDifference;
     Line(ThickPen(Magenta), tx[B], ty[A], tx[B], ty[B]);
@@ -151,12 +151,12 @@ void Step4() {
     Labels(21, Times, Italic, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + depthDifference / 2, 28, -15, "y"}});
 }
 
-void Step5() {
+void PlanOfAB() {
     plan.Line(ThickPen(DarkBlue), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {Given, HypotenuseAt40, DepthDifferenceLeg, TrueLengthAndDifference, BOnPlan, PlanOfAB};
 
 }  // namespace
 

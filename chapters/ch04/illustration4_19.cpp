@@ -24,8 +24,8 @@ const TextLine Page1Lines[] = {{511, 30, "Найти горизонтальну�
 // after the ink of the run before, the design y.  A word space of the
 // line's single blanks (5 units) between words, names and signs, and a
 // little more (8) before the bar of |Ah|, whose own blank follows it; the
-// comma after A and the subscript after y touch what they follow (one
-// unit).  The subscript h stands in the blanks of "y   ." after its y.
+// comma after A, each subscript after its y and the full stop after the
+// last subscript touch what they follow (one unit).
 enum class Task4_19Font : unsigned char { Body, Italic, Index };
 struct TaskRun {
     Task4_19Font font;
@@ -33,64 +33,52 @@ struct TaskRun {
     const char* text;
 };
 const TaskRun Page1Line2[] = {
-    {Task4_19Font::Body, 0, 53, "точки"},   {Task4_19Font::Italic, 5, 53, "A"},
-    {Task4_19Font::Body, 1, 53, ", если"},  {Task4_19Font::Italic, 8, 53, "| A h | = 20"},
-    {Task4_19Font::Body, 5, 53, "и"},       {Task4_19Font::Italic, 5, 52, "y"},
-    {Task4_19Font::Index, 1, 61, "A"},      {Task4_19Font::Italic, 5, 54, ">"},
-    {Task4_19Font::Italic, 5, 52, "y   ."},
+    {Task4_19Font::Body, 0, 53, "точки"},  {Task4_19Font::Italic, 5, 53, "A"},
+    {Task4_19Font::Body, 1, 53, ", если"}, {Task4_19Font::Italic, 8, 53, "| A h | = 20"},
+    {Task4_19Font::Body, 5, 53, "и"},      {Task4_19Font::Italic, 5, 52, "y"},
+    {Task4_19Font::Index, 1, 61, "A"},     {Task4_19Font::Italic, 5, 54, ">"},
+    {Task4_19Font::Italic, 5, 52, "y"},    {Task4_19Font::Index, 1, 61, "h"},
+    {Task4_19Font::Italic, 1, 52, "."},
 };
-// The subscript of the last y, at design y 61.
-const char* const Page1LastIndex = "h";
 
 const TextLine Page2Lines[] = {
-    {530, 87, "Для построения нужно найти"},
-    {445, 110, "длину горизонтальной проекции перпен-"},
-    {445, 133, "дикуляра из точки"},
-    {608, 133, "на горизонталь"},
-    {470, 156, "Её находят из прямоугольного тре-"},
-    {445, 179, "угольника, гипотенуза которого равна"},
-    {500, 202, ", а один из катетов равен"},
-    {445, 225, "разности высот"},
+    {530, 87, "Для построения нужно найти"},         {445, 110, "длину горизонтальной проекции перпен-"},
+    {470, 156, "Её находят из прямоугольного тре-"}, {445, 179, "угольника, гипотенуза которого равна"},
     {445, 248, "Второй катет и даёт искомую"},
 };
 const TextLine Page2Italic[] = {
-    {593, 133, "A"},
-    {736, 133, "h ."},
-    {445, 202, "| A h |"},
-    {570, 225, "z"},
-    {604, 225, "z"},
     {684, 248, "| A' h' | ."},
     // item 1
     {475, 280, "| A'' P | = | A h | = 20 ,"},
-    {475, 303, "| A'' Q | = z"},
-    {590, 303, "z"},
-    {622, 303, "=> | P Q | = | A' h' |"},
     // item 2
     {475, 335, "m' | | h'  ,  | m' h' | = | P Q |  =>  A'"},
     {770, 335, "m'"},
     // item 3
-    {475, 363, "A' B'"},
-    {537, 363, "h' ,  B"},
-    {617, 363, "h   =>  AB"},
-    {718, 363, "h ,"},
     {700, 386, "| A B | = 20"},
 };
-const TextLine Page2Minus[] = {
-    {588, 217, "_"},
-    {578, 295, "_"},
+const TextLine Page2Signs[] = {{752, 333, "О"}};
+// The lines with names, indices and signs set into them, each run after the
+// ink of the run before: a name a word space after a word, a subscript or a
+// comma touching what it follows, the minus of a difference three units
+// clear of its terms, a sign five units clear.  In the Symbol face "^" is
+// the perpendicular sign and "О" the sign of belonging.
+constexpr SetFont Words = SetFont(FixedHeight(21.5), Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont Sub = SetFont(FixedHeight(16), Times, Italic);
+constexpr SetFont Sign = SetFont(FixedHeight(23), Symbol, Regular);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {445, 445, 133, BlackText, {{Words, 0, "дикуляра из точки"}, {Name, 5, "A"}, {Words, 5, "на горизонталь"},
+                                {Name, 5, "h ."}}},
+    {445, 445, 202, BlackText, {{Name, 0, "| A h |"}, {Words, 1, ", а один из катетов равен"}}},
+    {445, 445, 225, BlackText, {{Words, 0, "разности высот"}, {Name, 5, "z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8},
+                                {Name, 3, "z"}, {Sub, 1, "h", 8}}},
+    {475, 475, 303, BlackText, {{Name, 0, "| A'' Q | = z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8}, {Name, 3, "z"},
+                                {Sub, 1, "h", 8}, {Name, 8, "=> | P Q | = | A' h' |"}}},
+    {475, 475, 363, BlackText, {{Name, 0, "A' B'"}, {Sign, 5, "^", -2}, {Name, 5, "h' ,  B"}, {Sign, 5, "О", -2},
+                                {Name, 5, "h   =>  AB"}, {Sign, 5, "^", -2}, {Name, 5, "h ,"}}},
 };
-const TextLine Page2Subs[] = {
-    {579, 233, "A"},
-    {613, 233, "h"},
-    {567, 311, "A"},
-    {599, 311, "h"},
-};
-const TextLine Page2Signs[] = {
-    {518, 361, "^"},
-    {598, 361, "О"},
-    {700, 361, "^"},
-    {752, 333, "О"},
-};
+// clang-format on
 
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read, the solution's steps numbered
@@ -111,8 +99,6 @@ const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
     {FixedHeight(21.5), HeadingBlue, Page2Items},
     {FixedHeight(21), BlackText, Page2Italic, Times, Italic},
-    {FixedHeight(21), BlackText, Page2Minus, Times, Italic},
-    {FixedHeight(16), BlackText, Page2Subs, Times, Italic},
     {FixedHeight(23), BlackText, Page2Signs, Symbol, Regular},
 };
 // clang-format on
@@ -120,7 +106,8 @@ const PageDescription Page2 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.19", Page2);
 
 }  // namespace
@@ -139,7 +126,6 @@ void Text4_19Page1() {
         PrintPiece(font, x, Trunc(Sy(r.y)), r.text);
         ink = TextInk(font, x, r.text).right;
     }
-    PieceAfterHead(italic, x, Page1Line2[std::size(Page1Line2) - 1].text, 1, index, Page1LastIndex, Trunc(Sy(61)), 1);
 }
 
 void Text4_19Page2() {
@@ -148,7 +134,7 @@ void Text4_19Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.19  Достроить  проекцию  точки");
     OriginY = 225 * ScaleY;
     OriginX = 400 * ScaleX;
@@ -176,7 +162,7 @@ void Step0() {
     Text4_19Page1();
 }
 
-void Step1() {
+void Hypotenuse() {
     const Crossings pCrossings = IntersectLineCircle({tx[A], tz[A]}, GivenDistance, {0, tz[H1]}, 0);
     tx[P] = pCrossings.b.x;
     tz[P] = tz[H1];
@@ -193,7 +179,7 @@ void Step1() {
     Text4_19Page2();
 }
 
-void Step2() {
+void HeightDifference() {
     tx[K] = tx[A];
     tz[K] = tz[H1];
     const double dzY = Mid(tz[H1], tz[A]);
@@ -205,13 +191,13 @@ void Step2() {
     front.Labels(21, Times, Italic, {{K, -9, -25, "K"}});
 }
 
-void Step3() {
+void PlanLengthOfThePerpendicular() {
     front.Line(ThickPen(Teal), K, P);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, P});
     Labels(21, Times, Italic, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
 }
 
-void Step4() {
+void ParallelAtThatLength() {
     SlopeH = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
     tx[S] = tx[H2] - 90 * ScaleX;
     ty[S] = LineYAt(tx[H1], ty[H1], SlopeH, tx[S]);
@@ -232,7 +218,7 @@ void Step4() {
     plan.Line(ThickPen(Teal), S, T);
 }
 
-void Step5() {
+void LineM() {
     const Pt ePlan = IntersectLines({tx[T], ty[T]}, SlopeH, {0, 540 * ScaleY}, 0);
     tx[E] = ePlan.x;
     ty[E] = ePlan.y;
@@ -240,7 +226,7 @@ void Step5() {
     Labels(21, Times, Italic, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
 }
 
-void Step6() {
+void APlanOnM() {
     PointAtX(plan, A, T, SlopeH, tx[A]);
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});
@@ -248,7 +234,7 @@ void Step6() {
     plan.Labels(21, Times, Italic, {{A, 5, 0, "A'"}});
 }
 
-void Step7() {
+void PerpendicularOnPlan() {
     const Pt bPlan = IntersectLines({tx[H1], ty[H1]}, SlopeH, {tx[A], ty[A]}, -1 / SlopeH);
     tx[B] = bPlan.x;
     ty[B] = bPlan.y;
@@ -259,20 +245,20 @@ void Step7() {
     plan.Labels(21, Times, Italic, {{B, -20, -15, "B'"}});
 }
 
-void Step8() {
+void BOnFrontal() {
     Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Labels(21, Times, Italic, {{B, -20, -20, "B''"}});
 }
 
-void Step9() {
+void PerpendicularOnFrontal() {
     front.Line(ThickPen(Teal), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
 }
 
-void Step10() {
+void FinishedDrawing() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     ProjectionAxis(OriginX);
     Line(ThickPen(DarkBlue), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
@@ -298,7 +284,9 @@ void Step10() {
             {100, 0, 0, 250, "| AB | = 20"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {
+    Given,    Hypotenuse,          HeightDifference, PlanLengthOfThePerpendicular, ParallelAtThatLength, LineM,
+    APlanOnM, PerpendicularOnPlan, BOnFrontal,       PerpendicularOnFrontal,       FinishedDrawing};
 
 }  // namespace
 

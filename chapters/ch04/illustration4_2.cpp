@@ -60,71 +60,63 @@ const TextLine Page1Lines[] = {
     {460, 30, "Угол и его ортогональная проекция  свя-"},
     {430, 53, "заны между собой соотношением"},
 };
+// The relation cos φ' = (cos φ - sin α sin β) / (cos α cos β): each Greek
+// letter two units after the ink of its function, the prime one unit after
+// its φ, each function a blank after the letter before it.
+constexpr SetFont Page1Words = SetFont(FixedHeight(23), Times, Regular);
+constexpr SetFont Page1Greek = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
-const TextLine Page1Formula[] = {
-    {480, 90, "cos"}, {529, 90, "'  ="}, {568, 78, "cos"}, {623, 78, "-  sin"},
-    {688, 78, "sin"}, {600, 98, "cos"}, {655, 98, "cos"},
+const SetLine Page1Formula[] = {
+    {480, 480, 90, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 1, "'  ="}}},
+    {568, 568, 78, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 8, "-  sin"},
+                               {Page1Greek, 2, "a", -1}, {Page1Words, 5, "sin"}, {Page1Greek, 2, "b", -2}}},
+    {600, 600, 98, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "a", -1}, {Page1Words, 5, "cos"},
+                               {Page1Greek, 2, "b", -1}}},
 };
 // clang-format on
-const TextLine Page1Greek[] = {
-    {513, 88, "j"}, {601, 76, "j"}, {668, 77, "a"}, {716, 76, "b"}, {632, 97, "a"}, {688, 97, "b"},
-};
-const PageBlock Page1Formulas[] = {
-    {FixedHeight(23), BlackText, Page1Formula},
-    {FixedHeight(24), BlackText, Page1Greek, Symbol, Regular},
-};
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Formulas};
+                               .setLines = Page1Formula};
 MORLIN_PAGE("4.2", Page1);
 
 const TextLine Page2Lines[] = {
     {460, 124, "Действительно, из теоремы косинусов"},
-    {430, 250, "а из треугольников ACC ' и BCC ' :"},
+    {430, 250, "а из треугольников ACC' и BCC' :"},
     {475, 328, "Комбинируя эти выражения, получаем"},
     {460, 349, "формулу (1)."},
 };
+// The two laws of cosines in blue and red, the sides in black: each square
+// one unit after the ink of its length, raised three units; each Greek
+// letter two units after its function, a comma or prime after it one unit;
+// the equals signs of the laws at their own x under one another.
+constexpr SetFont Formula = SetFont(TwoLevelHeight(22, 21), Times, Regular);
+constexpr SetFont Square = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetFont Greek = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
-const TextLine Page2Blue[] = {
-    {450, 150, "| AB |"}, {508, 150, "= | AC |"}, {580, 150, "+ | BC |"}, {653, 150, "-"},
-    {580, 175, "- 2 | AC | | BC | cos"},
+const SetLine Page2Formulas[] = {
+    {450, 450, 150, BlueText, {{Formula, 0, "| AB |"}, {Square, 1, "2", -3}, OwnX(508, Formula, 5, "= | AC |"),
+                               {Square, 1, "2", -3}, {Formula, 5, "+ | BC |"}, {Square, 1, "2", -3},
+                               {Formula, 5, "-"}}},
+    {580, 580, 175, BlueText, {{Formula, 0, "- 2 | AC | | BC | cos"}, {Greek, 2, "j", -5}}},
+    {450, 450, 200, RedText, {{Formula, 0, "| AB |"}, {Square, 1, "2", -3}, OwnX(508, Formula, 5, "= | A'C' |"),
+                              {Square, 1, "2", -3}, {Formula, 5, "+ | B'C' |"}, {Square, 1, "2", -3},
+                              {Formula, 5, "-"}}},
+    {580, 580, 225, RedText, {{Formula, 0, "- 2 | A'C' | | B'C' | cos"}, {Greek, 2, "j", -5}, {Formula, 1, "',"}}},
+    {430, 430, 275, BlackText, {{Formula, 0, "| AC | = | CC' | / sin"}, {Greek, 2, "a", -3},
+                                {Formula, 1, ", | BC | = | CC' | / sin"}, {Greek, 2, "b", -4}}},
+    {430, 430, 303, BlackText, {{Formula, 0, "| A'C' | = | CC' | ctg"}, {Greek, 2, "a", -3},
+                                {Formula, 1, ", | B'C' | = | CC' | ctg"}, {Greek, 2, "b", -4}}},
 };
 // clang-format on
-// clang-format off
-const TextLine Page2Red[] = {
-    {450, 200, "| AB |"}, {508, 200, "= | A'C ' |"}, {593, 200, "+ | B'C ' |"}, {678, 200, "-"},
-    {580, 225, "- 2 | A'C ' | | B'C ' | cos"}, {771, 225, "',"},
-};
-// clang-format on
-// clang-format off
-const TextLine Page2Black[] = {
-    {430, 275, "| AC | = | CC ' | / sin"}, {602, 275, ", | BC | = | CC ' | / sin"},
-    {430, 303, "| A'C ' | = | CC ' | ctg"}, {606, 303, ", | B'C ' | = | CC ' | ctg"}, {760, 90, "(1)"},
-};
-// clang-format on
-const TextLine Page2BlueSquares[] = {{494, 147, "2"}, {569, 147, "2"}, {640, 147, "2"}};
-const TextLine Page2RedSquares[] = {{494, 197, "2"}, {582, 197, "2"}, {665, 197, "2"}};
-const TextLine Page2BlackGreek[] = {{585, 272, "a"}, {765, 271, "b"}, {588, 300, "a"}, {773, 299, "b"}};
-const TextLine Page2BlueGreek[] = {{730, 170, "j"}};
-const TextLine Page2RedGreek[] = {{754, 220, "j"}};
-// The two laws of cosines in blue and red, the sides in black.
-// clang-format off
-const PageBlock Page2Formulas[] = {
-    {TwoLevelHeight(22, 21), 0xff0000, Page2Blue},
-    {FixedHeight(16), 0xff0000, Page2BlueSquares},
-    {FixedHeight(24), 0xff0000, Page2BlueGreek, Symbol, Regular},
-    {TwoLevelHeight(22, 21), 255, Page2Red},
-    {FixedHeight(16), 255, Page2RedSquares},
-    {FixedHeight(24), 255, Page2RedGreek, Symbol, Regular},
-    {TwoLevelHeight(22, 21), BlackText, Page2Black},
-    {FixedHeight(24), BlackText, Page2BlackGreek, Symbol, Regular},
-};
-// clang-format on
+// The number of the relation on page 1, printed with its proof.
+const TextLine Page2Number[] = {{760, 90, "(1)"}};
+const PageBlock Page2Blocks[] = {{TwoLevelHeight(22, 21), BlackText, Page2Number}};
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Formulas};
+                               .runs = Page2Blocks,
+                               .setLines = Page2Formulas};
 MORLIN_PAGE("4.2", Page2);
 
 const TextLine Page3Lines[] = {
@@ -239,7 +231,8 @@ void Text4_2Page3() {
         PrintPiece(body, arrowX, y + Sy(3), r.arrow);
         const double phiX = Place(650, TextInk(body, arrowX, r.arrow).right + gap - TextInk(symbol, 0, "j").left);
         PrintPiece(symbol, phiX, y + Sy(3), "j");
-        const double primeX = Place(666, TextInk(symbol, phiX, "j").right + Sx());
+        // The prime stands at its φ, one unit after its ink.
+        const double primeX = TextInk(symbol, phiX, "j").right + Sx();
         PrintPiece(body, primeX, y + Sy(3), "'");
         const double rightX = Place(677, TextInk(body, primeX, "'").right + gap);
         PrintPiece(symbol, rightX, y + Sy(3), r.right);
@@ -255,7 +248,7 @@ void Text4_2Page4() { PrintPage(Page4); }
 namespace {
 
 // ---------------------------------------------------- spatial picture
-void Step0() {
+void AngleInSpace() {
     SetCaption("   4.2  Ортогональная  проекция  угла");
     PlaneCorners(100, 10);
     Cx = Sx(370), Cy = Sy(150);
@@ -280,7 +273,7 @@ void Step0() {
     Text4_2Page1();
 }
 
-void Step1() {
+void ProjectedAngle() {
     Select(ThickPen(Red));
     DrawLine(CPrimeX, CPrimeY, Ax, Ay);
     DrawLine(CPrimeX, CPrimeY, Bx, By);
@@ -304,14 +297,14 @@ void Step1() {
     Text4_2Page2();
 }
 
-void Step2() {
+void ProofOfTheRelation() {
     Select(ThickPen(Magenta));
     DrawLine(Ax, Ay, Bx, By);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ay}, {Bx, By}});
     Text4_2Page2();
 }
 
-void Step3() {
+void Consequences() {
     // From a unit below the formula, whose last beta reaches down to 120.
     WhiteRectPx(Sx(420), Sy(121), ScreenWidth, Sy(500));
     WhiteRectPx(Sx(760), Sy(90), ScreenWidth, Sy(120));
@@ -323,7 +316,7 @@ void Step3() {
 }
 
 // ------------------------------------------------ two-view drawings
-void Step4() {
+void ObliqueAngleWithFrontal() {
     OriginY = Sy(280);
     SlopeOfFFront = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
     VertexX = Sx(110);
@@ -354,7 +347,7 @@ void Step4() {
     DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
 }
 
-void Step5() {
+void RightAngleWithFrontal() {
     SlopeOfFFront = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
     VertexX = Sx(310);
     VertexFrontY = Sy(200) + (VertexX - Sx(210)) * SlopeOfFFront;
@@ -379,7 +372,9 @@ void Step5() {
     Labels(15, Times, Regular, {{VertexX, VertexFrontY, -27, -6, "2"}, {VertexX, VertexPlanY, -21, 19, "2"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Text4_2Page4};
+const StepRoutine Steps[] = {AngleInSpace, ProjectedAngle,          ProofOfTheRelation,
+                             Consequences, ObliqueAngleWithFrontal, RightAngleWithFrontal,
+                             Text4_2Page4};
 
 }  // namespace
 

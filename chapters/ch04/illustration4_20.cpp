@@ -22,48 +22,40 @@ constexpr int F1 = 1, F2 = 2, A = 3, B = 4, W = 5, P1 = 6, L = 7, K = 8;
 // horizontally projecting plane through f.
 double SlopeF, DepthDifference, SphereRadius, SectionRadius;
 
-const TextLine Page1Lines[] = {
-    {521, 30, "Через точку"},
-    {460, 53, "прямую"},
-    {460, 76, "фронталь"},
-};
-// Pieces set after words of their line.
+const TextLine Page1Lines[] = {{521, 30, "Через точку"}};
+const TextLine Page1Pieces[] = {{634, 30, "провести"}};
+const TextLine Page1Italic[] = {{618, 29, "A"}};
+// The lines with names and the angle set into them, each run after the ink
+// of the run before: a name or a number a word space after a word, a comma
+// touching the name before it, the degree ring two units after its number
+// and the full stop or comma after the ring one unit clear.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
+constexpr RunFonts BlackRings = {.rulePen = ThinPen(Black)};
 // clang-format off
-const TextLine Page1Pieces[] = {
-    {634, 30, "провести"},
-    {539, 53, ", пересекающую"},
-    {552, 76, "под углом"},
-    {634, 76, "30"},
-    {665, 76, "."},
+const SetLine Page1SetLines[] = {
+    {460, 460, 53, BlackText, {{Words, 0, "прямую"}, {Name, 5, "a", -1}, {Words, 1, ", пересекающую"}}},
+    {460, 460, 76, BlackText, {{Words, 0, "фронталь"}, {Name, 5, "f"}, {Words, 5, "под углом"}, {Words, 5, "30"},
+                               RingRun(2, 5), {Words, 1, "."}}},
 };
 // clang-format on
-const TextLine Page1Italic[] = {
-    {618, 29, "A"},
-    {527, 52, "a"},
-    {540, 76, "f"},
-};
 
 const TextLine Page2Lines[] = {
     {460, 133, "гипотенузой прямоугольного треуголь-"},
     {460, 156, "ника, один из катетов которого лежит"},
-    {460, 179, "на фронтали"},
-    {460, 202, "противолежащий углу"},
-    {460, 225, "- расстоянию от точки"},
-    {460, 248, "Гипотенуза равна"},
 };
-const TextLine Page2Pieces[] = {
-    {573, 179, ", а другой катет,"},
-    {638, 202, "30"},
-    {667, 202, ", равен"},
-    {655, 225, "до фронтали"},
-};
+// The solution's first words continue its heading a word space after its
+// ink.
 // clang-format off
-const TextLine Page2Italic[] = {
-    {564, 179, "f"},
-    {724, 202, "| A f |"},
-    {639, 225, "A"},
-    {760, 225, "f ."},
-    {602, 248, "2 | A f | ."},
+const SetLine Page2SetLines[] = {
+    {460, 460, 110, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
+                                {RunFont::Body, 5, "Искомая прямая является"}}},
+    {460, 460, 179, BlackText, {{Words, 0, "на фронтали"}, {Name, 5, "f"}, {Words, 1, ", а другой катет,"}}},
+    {460, 460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingRun(2, 5),
+                                {Words, 1, ", равен"}, {Name, 5, "| A f |"}}},
+    {460, 460, 225, BlackText, {{Words, 0, "- расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
+                                {Name, 5, "f ."}}},
+    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 | A f | ."}}},
 };
 // clang-format on
 
@@ -74,26 +66,20 @@ const TextLine Page3Items[] = {
     {460, 445, "4)"},
 };
 const TextLine Page3Lines[] = {
-    {485, 280, "Из точки"},
-    {575, 280, "опустить перпендикуляр"},
     {485, 303, "на"},
     {514, 303, ":"},
     {485, 335, "Способом прямоугольного треуголь-"},
     {485, 358, "ника найти"},
     {485, 390, "Построить проекции сферы радиуса"},
-    {590, 413, "с центром в точке"},
     {485, 445, "Найти точки пересечения фронтали"},
     {485, 468, "со сферой, используя горизонтально-"},
-    {485, 491, "проецирующую плоскость через"},
     {495, 519, "Получаем два решения."},
 };
 const TextLine Page3Italic[] = {
-    {559, 280, "A"},
     {507, 303, "f"},
     {526, 303, "A'' B''"},
-    {598, 303, "f ''  =>  A' B'"},
+    {598, 303, "f''  =>  A' B'"},
     {577, 358, "| A f | = | A B |"},
-    {485, 413, "R = 2 | A B |"},
 };
 
 // The lines that the erased link lines of steps 14 and 16 cross, drawn again
@@ -150,7 +136,13 @@ void SolutionLabels() {
 }
 
 const TextLine Page3Perp[] = {{575, 301, "^"}};
-const TextLine Page3Names[] = {{733, 413, "A ."}, {745, 491, "f ."}};
+// clang-format off
+const SetLine Page3SetLines[] = {
+    {485, 485, 280, BlackText, {{Words, 0, "Из точки"}, {Name, 5, "A"}, {Words, 5, "опустить перпендикуляр"}}},
+    {485, 485, 413, BlackText, {{Name, 0, "R = 2 | A B |"}, {Words, 5, "с центром в точке"}, {Name, 5, "A ."}}},
+    {485, 485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f ."}}},
+};
+// clang-format on
 // Each page opens with its heading (or its items' numbers) in blue; the
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
@@ -163,65 +155,51 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .flowFonts = BlackRings,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.20", Page1);
 
-// The solution's first words continue its heading a word space after its
-// ink.
-const SetLine Page2Heading[] = {
-    {460,
-     460,
-     110,
-     BlackText,
-     {{RunFont::Body, 0, "Решение:", 0, HeadingBlue}, {RunFont::Body, 5, "Искомая прямая является"}}},
-};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {PageBody, BlackText, Page2Pieces},
-    {FixedHeight(22), BlackText, Page2Italic, Times, Italic},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = {},
                                .runs = Page2Text,
                                .setsTextFontHeight = true,
-                               .setLines = Page2Heading};
+                               .flowFonts = BlackRings,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.20", Page2);
 
 const PageBlock Page3Text[] = {
     {PageBody, BlackText, Page3Lines},
     {FixedHeight(22), BlackText, Page3Italic, Times, Italic},
     {FixedHeight(23), BlackText, Page3Perp, Symbol, Regular},
-    {FixedHeight(22), BlackText, Page3Names, Times, Italic},
 };
 const PageDescription Page3 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page3Items,
                                .runs = Page3Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("4.20", Page3);
 
 }  // namespace
 
-void Text4_20Page1() {
-    if (!PrintPage(Page1)) return;
-    Select(ThinPen(Black));
-    EllipseOutline({658 * ScaleX, 81 * ScaleY}, 3 * TextScaleY);
-}
+void Text4_20Page1() { PrintPage(Page1); }
 
 void Text4_20Page2() {
     if (TextHidden == 1) return;
     RuleToRightEdge(460, 103);
     PrintPage(Page2);
-    Select(ThinPen(Black));
-    EllipseOutline({662 * ScaleX, 207 * ScaleY}, 3 * TextScaleY);
 }
 
 void Text4_20Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.20  Прямая  под  углом  к  фронтали");
     OriginY = 300 * ScaleY;
     tx[F1] = 50 * ScaleX;
@@ -237,7 +215,7 @@ void Step0() {
     Text4_20Page1();
 }
 
-void Step3() {
+void FootBOnFrontal() {
     SlopeF = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
     const Pt bFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[F1], tz[F1]}, SlopeF);
     tx[B] = bFront.x;
@@ -249,7 +227,7 @@ void Step3() {
     front.Labels(21, Times, Italic, {{B, 4, 0, "B''"}});
 }
 
-void Step4() {
+void PerpendicularOnPlan() {
     ty[B] = ty[F1];
     plan.Line(ThickPen(Teal), A, B);
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
@@ -258,7 +236,7 @@ void Step4() {
     plan.Labels(21, Times, Italic, {{B, 4, 2, "B'"}});
 }
 
-void Step5() {
+void LinkOfBGoes() {
     Line(ThinPen(White), tx[B], tz[B], tx[B], ty[B]);
     // The erased link crossed the axis: close the gap.
     ProjectionAxis(425 * ScaleX);
@@ -266,7 +244,7 @@ void Step5() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
-void Step6() {
+void DepthDifferenceOfAAndF() {
     DepthDifference = ty[F1] - ty[A];
     const double legX = tx[B] + 30 * ScaleX;
     Line(LinkPen, tx[A], ty[A], legX, ty[A]);
@@ -277,7 +255,7 @@ void Step6() {
     Labels(21, Times, Italic, {{tx[B], ty[F1], 51, -34, "y"}});
 }
 
-void Step7() {
+void DepthLeg() {
     const Crossings wCrossings = PointsAlong({tx[B], tz[B]}, SlopeF, DepthDifference);
     tx[W] = wCrossings.b.x;
     tz[W] = wCrossings.b.y;
@@ -290,7 +268,7 @@ void Step7() {
     DrawLine(mx - 6 * ScaleX, my - 3 * ScaleY, mx + 6 * ScaleX, my + 3 * ScaleY);
 }
 
-void Step8() {
+void DistanceToTheFrontal() {
     front.Line(ThickPen(Red), A, W);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     // The leader keeps its pixel lengths at every window size.
@@ -302,7 +280,7 @@ void Step8() {
     Labels(19, Times, Italic, {{nx, ny, -54, -72, "| A f |"}});
 }
 
-void Step9() {
+void SphereOfRadiusR() {
     SphereRadius = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
     Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0.1, -0.1, SecondToFirst);
@@ -319,7 +297,7 @@ void Step9() {
     }
 }
 
-void Step10() {
+void ProjectingPlaneThroughF() {
     const Crossings p1Crossings = IntersectLineCircle({tx[A], ty[A]}, SphereRadius, {0, ty[F1]}, 0);
     tx[P1] = p1Crossings.b.x;
     ty[P1] = ty[F1];
@@ -330,7 +308,7 @@ void Step10() {
     plan.Labels(16, Times, Regular, {{P1, 3, 4, "1'"}});
 }
 
-void Step11() {
+void CentreOfTheSection() {
     Line(DashDotPen(Black), 0, tz[A], 405 * ScaleX, tz[A]);
     Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
     Select(ThinPen(Black));
@@ -341,13 +319,13 @@ void Step11() {
     front.Labels(16, Times, Regular, {{P1, 27, 8, "1''"}});
 }
 
-void Step12() {
+void SectionCircle() {
     Select(ThickPen(Olive));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
 }
 
-void Step13() {
+void PointsLKOnFrontal() {
     const Crossings lCrossings = IntersectLineCircle({tx[A], tz[A]}, SectionRadius, {tx[F1], tz[F1]}, SlopeF);
     tx[L] = lCrossings.a.x;
     tz[L] = lCrossings.a.y;
@@ -360,7 +338,7 @@ void Step13() {
     front.Labels(20, Times, Italic, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
 }
 
-void Step14() {
+void LinkOfTheCentreGoes() {
     Line(ThinPen(White), tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
     RedrawCrossed(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
@@ -369,7 +347,7 @@ void Step14() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
 }
 
-void Step15() {
+void PointsLKOnPlan() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
@@ -379,7 +357,7 @@ void Step15() {
     plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
 }
 
-void Step16() {
+void LinksOfLKGo() {
     Line(ThinPen(White), tx[L], tz[L], tx[L], ty[L]);
     Line(ThinPen(White), tx[K], tz[K], tx[K], ty[K]);
     RedrawCrossed(true);
@@ -391,18 +369,18 @@ void Step16() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
 }
 
-void Step17() {
+void FirstSolutionLine() {
     FirstSolution();
     Labels(21, Times, Italic, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}});
 }
 
-void Step18() {
+void SecondSolutionLine() {
     SecondSolution();
     Labels(21, Times, Italic, {{tx[A], tz[A], 70, -50, "a''"}, {tx[A], ty[A], 120, 30, "a'"}});
     Labels(15, Times, Regular, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
 }
 
-void Step19() {
+void BothSolutions() {
     WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
     GivenLineAndA();
     FirstSolution();
@@ -416,9 +394,9 @@ void Step19() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Text4_20Page2, Text4_20Page3, Step3, Step4, Step5, Step6, Step7, Step8,
-                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
-                              Step19};
+const StepRoutine Steps[] = {Given, Text4_20Page2, Text4_20Page3, FootBOnFrontal, PerpendicularOnPlan, LinkOfBGoes, DepthDifferenceOfAAndF, DepthLeg, DistanceToTheFrontal,
+                              SphereOfRadiusR, ProjectingPlaneThroughF, CentreOfTheSection, SectionCircle, PointsLKOnFrontal, LinkOfTheCentreGoes, PointsLKOnPlan, LinksOfLKGo, FirstSolutionLine, SecondSolutionLine,
+                              BothSolutions};
 // clang-format on
 
 }  // namespace

@@ -38,7 +38,6 @@ const TextLine Page2Lines[] = {
     {495, 300, "дикуляра, а затем и проекцию B'."},
     {571, 325, "пл. KLM"},
     {515, 350, "B''"},
-    {635, 375, "A''C''"},
     {648, 420, "B'"},
 };
 const TextLine Page2Items[] = {
@@ -51,8 +50,6 @@ const TextLine Page2Italic[] = {
     {515, 325, "h,  f"},
     {559, 350, "n''"},
     {605, 350, "f ''  =>"},
-    {515, 375, "=>  3'' =  n''"},
-    {678, 375, "=>"},
     {515, 400, "=>  3'"},
     {515, 420, "3'"},
     {553, 420, "n'"},
@@ -64,9 +61,19 @@ const TextLine Page2Signs[] = {
     {548, 322, "М"},
     {538, 347, "О"},
     {580, 347, "^"},
-    {615, 372, "З"},
     {532, 417, "О"},
     {571, 417, "^"},
+};
+// clang-format on
+// The crossing of the lines in item 2: the sign of the crossing four units
+// clear of the names on both sides of it, the arrow a word space after.
+// In the Symbol face "З" is the sign of the intersection.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {515, 515, 375, BlackText, {{SetFont(FixedHeight(21), Times, Italic), 0, "=>  3'' =  n''"},
+                                {SetFont(FixedHeight(25), Symbol, Regular), 4, "З", -3},
+                                {SetFont(PageBody, Times, Regular), 4, "A''C''"},
+                                {SetFont(FixedHeight(21), Times, Italic), 8, "=>"}}},
 };
 // clang-format on
 
@@ -111,7 +118,8 @@ const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.21", Page2);
 
 }  // namespace
@@ -122,7 +130,7 @@ void Text4_21Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.21  Достроить  проекцию  треугольника");
     OriginY = 275 * ScaleY;
     StoreAxisPoint(K, 25, 75, 145);
@@ -154,7 +162,7 @@ void Step0() {
     Text4_21Page1();
 }
 
-void Step1() {
+void HorizontalOfKLMOnPlan() {
     const double slopeLMPlan = Slope(tx[L], ty[L], tx[M], ty[M]);
     const double slopeLMFront = Slope(tx[L], tz[L], tx[M], tz[M]);
     tx[P1] = tx[L] + (ty[K] - ty[L]) / slopeLMPlan;
@@ -169,7 +177,7 @@ void Step1() {
     Text4_21Page2();
 }
 
-void Step2() {
+void FrontalOfKLM() {
     Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
     front.Line(ThickPen(Olive), K, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
@@ -179,7 +187,7 @@ void Step2() {
     front.Labels(21, Times, Italic, {{P1, -55, 2, "f ''"}});
 }
 
-void Step3() {
+void HorizontalOfKLMOnFrontal() {
     const double slopeKLFront = Slope(tx[K], tz[K], tx[L], tz[L]);
     const double slopeKLPlan = Slope(tx[K], ty[K], tx[L], ty[L]);
     tx[P2] = tx[L] + (tz[M] - tz[L]) / slopeKLFront;
@@ -193,7 +201,7 @@ void Step3() {
     front.Labels(16, Times, Regular, {{P2, -15, -15, "2''"}});
 }
 
-void Step4() {
+void HorizontalOfKLM() {
     Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
     plan.Line(ThickPen(Teal), HEnd, P2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
@@ -208,7 +216,7 @@ void Step4() {
     Labels(22, Times, Italic, {{hMiddleX, hMiddleY, -45, 38, "h'"}});
 }
 
-void Step5() {
+void PerpendicularNOnFrontal() {
     const double slopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     const Pt p3Front = IntersectLines({tx[B], tz[B]}, -1 / SlopeF, {tx[A], tz[A]}, slopeACFront);
@@ -226,7 +234,7 @@ void Step5() {
     front.Labels(21, Times, Italic, {{P3, 23, 20, "n''"}});
 }
 
-void Step6() {
+void PointThreeOnPlan() {
     PointAtX(plan, P3, A, SlopeACPlan, tx[P3]);
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
@@ -234,7 +242,7 @@ void Step6() {
     plan.Labels(16, Times, Regular, {{P3, 10, -12, "3'"}});
 }
 
-void Step7() {
+void PerpendicularNOnPlan() {
     plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / SlopeH, 160 * ScaleY, 1));
     plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / SlopeH, 90 * ScaleY, -1));
     const Pt footPlan = IntersectLines({tx[P3], ty[P3]}, -1 / SlopeH, {tx[M], ty[M]}, SlopeH);
@@ -246,7 +254,7 @@ void Step7() {
     plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
 }
 
-void Step8() {
+void BOnPlan() {
     ty[B] = ty[P3] - (tx[B] - tx[P3]) / SlopeH;
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -254,13 +262,13 @@ void Step8() {
     plan.Labels(22, Times, Italic, {{B, 11, -13, "B'"}});
 }
 
-void Step9() {
+void TriangleOnPlan() {
     Select(ThickPen(DarkBlue));
     plan.Path({A, B, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
 }
 
-void Step10() {
+void FinishedDrawing() {
     FillTriangle(TriangleBrush, A, B, C, false);
     FillTriangle(TriangleBrush, A, B, C, true);
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
@@ -272,7 +280,9 @@ void Step10() {
     Labels(21, Times, Italic, {{tx[P3], tz[P3], 23, 20, "n''"}, {tx[P3], ty[P3], 30, -60, "n'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,           HorizontalOfKLMOnPlan,   FrontalOfKLM,     HorizontalOfKLMOnFrontal,
+                             HorizontalOfKLM, PerpendicularNOnFrontal, PointThreeOnPlan, PerpendicularNOnPlan,
+                             BOnPlan,         TriangleOnPlan,          FinishedDrawing};
 
 }  // namespace
 

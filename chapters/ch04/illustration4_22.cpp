@@ -35,7 +35,6 @@ const TextLine Page2Lines[] = {
     {445, 145, "AB и проходящая через его середину."},
     {468, 165, "Зададим эту плоскость фронталью"},
     {445, 185, "и горизонталью и найдём линию её"},
-    {445, 205, "пересечения с плоскостью"},
     {468, 225, "Это и есть искомая прямая."},
 };
 // clang-format on
@@ -49,7 +48,14 @@ void LineThroughL(double y, double k, double from, double to) {
 }
 
 const TextLine Page1Sigma[] = {{616, 16, "S"}};
-const TextLine Page2Sigma[] = {{657, 202, "S."}};
+// The plane's name Σ (the Symbol face's "S") a word space after the words
+// before it.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {445, 445, 205, BlackText, {{SetFont(PageBody, Times, Regular), 0, "пересечения с плоскостью"},
+                                {SetFont(FixedHeight(25), Symbol, Regular), 5, "S.", -3}}},
+};
+// clang-format on
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
@@ -67,13 +73,13 @@ MORLIN_PAGE("4.22", Page1);
 const TextLine Page2Heading[] = {{445, 85, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Sigma, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.22", Page2);
 
 }  // namespace
@@ -84,7 +90,7 @@ void Text4_22Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.22  Множество  равноудалённых  точек");
     OriginY = 295 * ScaleY;
     tx[A] = 35 * ScaleX;
@@ -125,7 +131,7 @@ void Step0() {
     Text4_22Page1();
 }
 
-void Step1() {
+void MidpointL() {
     tx[L] = Mid(tx[A], tx[B]);
     ty[L] = Mid(ty[A], ty[B]);
     tz[L] = Mid(tz[A], tz[B]);
@@ -145,7 +151,7 @@ void Step1() {
     Text4_22Page2();
 }
 
-void Step2() {
+void FrontalThroughL() {
     SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     LineThroughL(tz[L], -1 / SlopeABFront, -70, 90);
@@ -158,7 +164,7 @@ void Step2() {
         {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABFront, 23, -5, "f ''"}, {tx[L], ty[L], -140, -13, "f '"}});
 }
 
-void Step3() {
+void HorizontalThroughL() {
     RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABPlan, -1}, {SlopeABPlan, 1}, Sy(15)), Sy(2));
     LineThroughL(ty[L], -1 / SlopeABPlan, -75, 65);
     LineThroughL(tz[L], 0, -115, 135);
@@ -168,7 +174,7 @@ void Step3() {
            {{tx[L], tz[L], 145, -10, "h''"}, {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABPlan, 18, -20, "h'"}});
 }
 
-void Step4() {
+void PiercingPointsOnPlan() {
     SlopeS = Slope(105 * ScaleX, 505 * ScaleY, tx[TraceOnAxis], ty[TraceOnAxis]);
     ty[P1] = ty[L];
     tx[P1] = tx[TraceOnAxis] + (ty[P1] - ty[TraceOnAxis]) / SlopeS;
@@ -182,7 +188,7 @@ void Step4() {
     plan.Labels(16, Times, Regular, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
 }
 
-void Step5() {
+void PiercingPointsOnFrontal() {
     Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
     Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
     front.Dots(ThinPen(Red), ColorBrush(White), {P1});
@@ -192,7 +198,7 @@ void Step5() {
     front.Labels(16, Times, Regular, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
 }
 
-void Step6() {
+void LineMOnFrontal() {
     const double slopeMFront = Slope(tx[P2], tz[P2], tx[P1], tz[P1]);
     tx[MFrontStart] = tx[P2] - 70 * ScaleX;
     tx[MFrontEnd] = tx[P1] + 56 * ScaleX;
@@ -206,7 +212,7 @@ void Step6() {
     front.Labels(23, Times, Italic, {{MFrontStart, 10, -15, "m''"}});
 }
 
-void Step7() {
+void LineMOnPlan() {
     const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABPlan, {tx[TraceOnAxis], ty[TraceOnAxis]}, SlopeS);
     tx[P2] = p2Plan.x;
     ty[P2] = p2Plan.y;
@@ -218,7 +224,9 @@ void Step7() {
     plan.Labels(23, Times, Italic, {{MFrontStart, 5, -35, "m'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {
+    Given,          MidpointL,  FrontalThroughL, HorizontalThroughL, PiercingPointsOnPlan, PiercingPointsOnFrontal,
+    LineMOnFrontal, LineMOnPlan};
 
 }  // namespace
 

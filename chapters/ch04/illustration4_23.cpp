@@ -93,13 +93,9 @@ const TextLine Page1Lines[] = {
 };
 
 const TextLine Page2Lines[] = {
-    {519, 70, "Геометрическое место точек,"},
-    {441, 90, "равноудалённых от сторон угла, - плос-"},
-    {441, 110, "кость, проходящая через биссектрису"},
-    {441, 130, "угла перпендикулярно плоскости угла."},
+    {519, 70, "Геометрическое место точек,"},          {441, 90, "равноудалённых от сторон угла, - плос-"},
+    {441, 110, "кость, проходящая через биссектрису"}, {441, 130, "угла перпендикулярно плоскости угла."},
     {450, 150, "Пересечение этой биссекторной плос-"},
-    {441, 170, "кости с прямой"},
-    {587, 170, "даёт искомую точку."},
 };
 
 const TextLine Page3Lines[] = {
@@ -132,19 +128,29 @@ const TextLine Page4Signs[] = {
 
 const TextLine Page5Lines[] = {
     {475, 400, "Находим точку пересечения"},
-    {477, 420, "плоскости"},
-    {576, 420, "("},
-    {626, 420, ")"},
-    {637, 420, "с  прямой"},
 };
 
 const TextLine Page1Name[] = {{599, 18, "m"}};
-const TextLine Page2Name[] = {{566, 168, "m"}};
+// The names set into the lines, each after the ink of the run before: a
+// name a word space after a word, a bracket touching what it encloses.
+// In the Symbol face "S" is Σ.
+constexpr SetFont Name = SetFont(FixedHeight(25), Times, Italic);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {441, 441, 170, BlackText, {{SetFont(FixedHeight(21.5), Times, Regular), 0, "кости с прямой"}, {Name, 5, "m", -2},
+                                {SetFont(FixedHeight(21.5), Times, Regular), 5, "даёт искомую точку."}}},
+};
+const SetLine Page5SetLines[] = {
+    {477, 477, 420, BlackText, {{SetFont(PageBody, Times, Regular), 0, "плоскости"},
+                                {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -3},
+                                {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b , a", -2},
+                                {SetFont(PageBody, Times, Regular), 1, ")"},
+                                {SetFont(PageBody, Times, Regular), 5, "с  прямой"}, {Name, 5, "m.", -2}}},
+};
+// clang-format on
 const TextLine Page3Number[] = {{455, 200, "1)"}};
 const TextLine Page4Number[] = {{455, 310, "2)"}};
 const TextLine Page5Number[] = {{455, 400, "3)"}};
-const TextLine Page5Sigma[] = {{561, 417, "S"}};
-const TextLine Page5Names[] = {{584, 418, "b , a"}, {718, 418, "m."}};
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
 // A step already done is shown again in grey.
@@ -163,9 +169,12 @@ MORLIN_PAGE("4.23", Page1);
 const TextLine Page2Heading[] = {{435, 70, "Решение:"}};
 const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Name, Times, Italic},
 };
-const PageDescription Page2 = {.height = PageBody, .colour = HeadingBlue, .lines = Page2Heading, .runs = Page2Text};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = HeadingBlue,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.23", Page2);
 
 const PageBlock Page3Text[] = {
@@ -218,14 +227,13 @@ MORLIN_PAGE("4.23", Page4Grey);
 
 const PageBlock Page5Text[] = {
     {PageBody, BlackText, Page5Lines},
-    {FixedHeight(25), BlackText, Page5Sigma, Symbol, Regular},
-    {FixedHeight(25), BlackText, Page5Names, Times, Italic},
 };
 const PageDescription Page5 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page5Number,
                                .runs = Page5Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page5SetLines};
 MORLIN_PAGE("4.23", Page5);
 
 }  // namespace
@@ -245,7 +253,7 @@ void Text4_23Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.23   Равноудаленная  от  сторон  угла  точка  на  прямой");
     OriginY = 330 * ScaleY;
     StoreAxisPoint(B, 85, 145, 100);
@@ -259,7 +267,7 @@ void Step0() {
     Text4_23Page1();
 }
 
-void Step2() {
+void DepthDifferenceOfAB() {
     const double legBX = tx[B] - 35 * ScaleX;
     Line(LinkPen, tx[B], ty[B], legBX, ty[B]);
     Line(LinkPen, tx[A], ty[A], legBX, ty[A]);
@@ -269,7 +277,7 @@ void Step2() {
     Text4_23Page3(0);
 }
 
-void Step3() {
+void TrueLengthOfAB() {
     const double slopeABFront = Slope(tx[B], tz[B], tx[A], tz[A]);
     const Crossings depthLegEndsAtB = PointsAlong({tx[B], tz[B]}, -1 / slopeABFront, ty[B] - ty[A]);
     tx[DepthLegEndAtB] = depthLegEndsAtB.a.x;
@@ -291,7 +299,7 @@ void Step3() {
     front.Labels(20, Times, Italic, {{DepthLegEndAtB, 50, -15, "| AB |"}});
 }
 
-void Step4() {
+void DepthDifferenceOfAC() {
     const double legCX = tx[C] + 30 * ScaleX;
     Line(LinkPen, tx[C], ty[C], legCX, ty[C]);
     Line(LinkPen, tx[A], ty[A], legCX, ty[A]);
@@ -300,7 +308,7 @@ void Step4() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
-void Step5() {
+void TrueLengthOfAC() {
     SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     const Crossings depthLegEndsAtC = PointsAlong({tx[C], tz[C]}, -1 / SlopeACFront, ty[C] - ty[A]);
     tx[DepthLegEndAtC] = depthLegEndsAtC.b.x;
@@ -329,7 +337,7 @@ void Step5() {
     front.Labels(20, Times, Italic, {{TrueACLabelPoint, -47, -122, "| AC |"}});
 }
 
-void Step6() {
+void ABLaidOffOnAC() {
     const double slopeTrueAC = Slope(tx[A], tz[A], tx[DepthLegEndAtC], tz[DepthLegEndAtC]);
     const Crossings pointsAtTrueABFromA = PointsAlong({tx[A], tz[A]}, slopeTrueAC, TrueLengthAB);
     tx[BOnTrueAC] = pointsAtTrueABFromA.b.x;
@@ -339,7 +347,7 @@ void Step6() {
     front.Labels(20, Times, Italic, {{BOnTrueAC, -80, -63, "| AB |"}});
 }
 
-void Step7() {
+void PointKOnFrontal() {
     const Pt kFront = IntersectLines({tx[BOnTrueAC], tz[BOnTrueAC]}, -1 / SlopeACFront, {tx[A], tz[A]}, SlopeACFront);
     tx[K] = kFront.x;
     tz[K] = kFront.y;
@@ -349,7 +357,7 @@ void Step7() {
     front.Labels(20, Times, Italic, {{K, -2, -24, "K''"}});
 }
 
-void Step8() {
+void PointKOnPlan() {
     SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     PointAtX(plan, K, A, SlopeACPlan, tx[K]);
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
@@ -358,7 +366,7 @@ void Step8() {
     plan.Labels(20, Times, Italic, {{K, 5, -20, "K'"}});
 }
 
-void Step9() {
+void IsoscelesTriangleABK() {
     const int ids[3] = {B, A, K};
     for (int k = 0; k < 3; ++k) {
         TriangleFront[k] = {Trunc(tx[ids[k]]), Trunc(tz[ids[k]])};
@@ -369,7 +377,7 @@ void Step9() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, B, A});
 }
 
-void Step10() {
+void MidpointLOnFrontal() {
     tx[L] = Mid(tx[B], tx[K]);
     tz[L] = Mid(tz[B], tz[K]);
     ty[L] = Mid(ty[B], ty[K]);
@@ -384,14 +392,14 @@ void Step10() {
     Tildes();
 }
 
-void Step11() {
+void MidpointLOnPlan() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Labels(20, Times, Italic, {{L, 0, 5, "L'"}});
 }
 
-void Step12() {
+void Bisector() {
     const Crossings bisectorPlanEnds = PointsAlong({tx[A], ty[A]}, SlopeBisectorPlan, 200 * ScaleY);
     tx[BisectorPlanEnd] = bisectorPlanEnds.a.x;
     ty[BisectorPlanEnd] = bisectorPlanEnds.a.y;
@@ -407,7 +415,7 @@ void Step12() {
     BisectorLabels(20);
 }
 
-void Step13() {
+void BisectorAlone() {
     ClearWithAxis(440, 390);
     FillTriangles();
     front.Line(ThickPen(DarkBlue), K, C);
@@ -435,7 +443,7 @@ void Step13() {
     Text4_23Page4(0);
 }
 
-void Step14() {
+void HorizontalThroughB() {
     tz[P1] = tz[B];
     tx[P1] = tx[A] + (tz[B] - tz[A]) / SlopeACFront;
     SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
@@ -454,7 +462,7 @@ void Step14() {
     Labels(20, Times, Italic, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
 }
 
-void Step15() {
+void FrontalThroughB() {
     ty[P2] = ty[B];
     tx[P2] = tx[A] + (ty[B] - ty[A]) / SlopeACPlan;
     PointAtX(front, P2, A, SlopeACFront, tx[P2]);
@@ -472,7 +480,7 @@ void Step15() {
     Labels(20, Times, Italic, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
 }
 
-void Step16() {
+void PerpendicularOnFrontal() {
     const Crossings lineAFrontEnds = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 170 * ScaleY);
     tx[LineAFrontEnd] = lineAFrontEnds.a.x;
     tz[LineAFrontEnd] = lineAFrontEnds.a.y;
@@ -485,7 +493,7 @@ void Step16() {
     front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
 }
 
-void Step17() {
+void PerpendicularOnPlan() {
     const Crossings lineAPlanEnds = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 185 * ScaleY);
     tx[LineAPlanEnd] = lineAPlanEnds.b.x;
     ty[LineAPlanEnd] = lineAPlanEnds.b.y;
@@ -499,7 +507,7 @@ void Step17() {
     plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
 }
 
-void Step18() {
+void PlaneOfBisectorAndPerpendicular() {
     ClearWithAxis(450, 390);
     front.Line(ThickPen(Red), A, LineAFrontEnd);
     plan.Line(A, LineAPlanEnd);
@@ -516,7 +524,7 @@ void Step18() {
     Text4_23Page5();
 }
 
-void Step19() {
+void PointsThreeFourOnPlan() {
     SlopeMPlan = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
     SlopeMFront = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
     const Pt p3Plan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[M1], ty[M1]}, SlopeMPlan);
@@ -532,7 +540,7 @@ void Step19() {
     plan.Labels(16, Times, Regular, {{P4, -16, -19, "4'"}});
 }
 
-void Step20() {
+void PointsThreeFourOnFrontal() {
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     Line(LinkPen, tx[P4], tz[P4], tx[P4], ty[P4]);
     front.Line(ThickPen(Red), A, P3);
@@ -541,7 +549,7 @@ void Step20() {
     front.Labels(16, Times, Regular, {{P4, 8, -8, "4''"}});
 }
 
-void Step21() {
+void PointMOnFrontal() {
     const double slope34 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
     const Pt mFront = IntersectLines({tx[M1], tz[M1]}, SlopeMFront, {tx[P3], tz[P3]}, slope34);
     tx[M] = mFront.x;
@@ -552,14 +560,14 @@ void Step21() {
     front.Labels(20, Times, Italic, {{M, -28, -21, "M ''"}});
 }
 
-void Step22() {
+void PointMOnPlan() {
     Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     plan.Labels(20, Times, Italic, {{M, -15, 4, "M '"}});
 }
 
-void Step23() {
+void FinishedDrawing() {
     ClearWithAxis(450, 400);
     GivenTriangleAndM();
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
@@ -573,9 +581,9 @@ void Step23() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Text4_23Page2, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9,
-                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-                              Step20, Step21, Step22, Step23};
+const StepRoutine Steps[] = {Given, Text4_23Page2, DepthDifferenceOfAB, TrueLengthOfAB, DepthDifferenceOfAC, TrueLengthOfAC, ABLaidOffOnAC, PointKOnFrontal, PointKOnPlan, IsoscelesTriangleABK,
+                              MidpointLOnFrontal, MidpointLOnPlan, Bisector, BisectorAlone, HorizontalThroughB, FrontalThroughB, PerpendicularOnFrontal, PerpendicularOnPlan, PlaneOfBisectorAndPerpendicular, PointsThreeFourOnPlan,
+                              PointsThreeFourOnFrontal, PointMOnFrontal, PointMOnPlan, FinishedDrawing};
 // clang-format on
 
 }  // namespace

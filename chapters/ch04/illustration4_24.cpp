@@ -83,46 +83,50 @@ void BlendPlanPoint(int k, double wa, int a, int b) {
 
 const TextLine Page1Lines[] = {
     {510, 30, "Определить направление луча,"},
-    {440, 50, "который, выйдя из заданной точки"},
     {440, 70, "отражения от заданной проецирующей"},
-    {440, 90, "плоскости, пройдёт через точку"},
 };
 
 const TextLine Page2Lines[] = {
     {528, 125, "Угол падения равен углу"},
-    {440, 145, "отражения, поэтому треугольники"},
-    {440, 165, "и"},
-    {493, 165, "подобны, т.е."},
-    {460, 185, "Так как"},
-    {692, 185, "то про-"},
     {440, 205, "порция сохраняется и на проекциях:"},
     {460, 302, "Остальное ясно из построения."},
 };
 const TextLine Page2Italic[] = {
-    {714, 145, "AKN"},
-    {454, 165, "BLN"},
-    {600, 165, "AK : BL = KN : NL."},
-    {523, 185, "AK | | BL , KN | | NL ,"},
-    {440, 230, "AK : BL = A'K ' : B'L',"},
-    {440, 253, "KN : NL = K 'N ' : N 'L'"},
+    {440, 230, "AK : BL = A'K' : B'L',"},
+    {440, 253, "KN : NL = K'N' : N'L'"},
     {640, 253, "= >"},
-    {510, 278, "  = >  A'K ' : B'L' = K 'N ' : N 'L'."},
+    {510, 278, "  = >  A'K' : B'L' = K'N' : N'L'."},
 };
 
-const TextLine Page1Piece[] = {{730, 50, ",  после"}};
-const TextLine Page1Names[] = {{716, 50, "A"}, {692, 90, "B."}};
+// The lines with the names of points and triangles set into them, each run
+// after the ink of the run before: a name a word space after a word, a
+// comma touching the name before it.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {440, 440, 50, BlackText, {{Words, 0, "который, выйдя из заданной точки"}, {Name, 5, "A"},
+                               {Words, 1, ",  после"}}},
+    {440, 440, 90, BlackText, {{Words, 0, "плоскости, пройдёт через точку"}, {Name, 5, "B."}}},
+};
+const SetLine Page2SetLines[] = {
+    {440, 440, 145, BlackText, {{Words, 0, "отражения, поэтому треугольники"}, {Name, 5, "AKN"}}},
+    {440, 440, 165, BlackText, {{Words, 0, "и"}, {Name, 5, "BLN"}, {Words, 5, "подобны, т.е."},
+                                {Name, 5, "AK : BL = KN : NL."}}},
+    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK | | BL , KN | | NL ,"}, {Words, 5, "то про-"}}},
+};
+// clang-format on
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {PageBody, BlackText, Page1Piece},
-    {FixedHeight(21), BlackText, Page1Names, Times, Italic},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
-                               .runs = Page1Text};
+                               .runs = Page1Text,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.24", Page1);
 
 const TextLine Page2Heading[] = {{440, 123, "Решение:"}};
@@ -133,7 +137,8 @@ const PageBlock Page2Text[] = {
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text};
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.24", Page2);
 
 }  // namespace
@@ -152,7 +157,7 @@ void Text4_24Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
     OriginY = 200 * ScaleY;
     tx[T] = 20 * ScaleX;
@@ -180,12 +185,12 @@ void Step0() {
     Text4_24Page1();
 }
 
-void Step1() {
+void Reasoning() {
     AuxiliaryFigure();
     Text4_24Page2();
 }
 
-void Step2() {
+void FeetKLOnPlan() {
     SlopeTrace = Slope(tx[T], ty[T], tx[T0], ty[T0]);
     const Pt kPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[A], ty[A]}, -1 / SlopeTrace);
     tx[K] = kPlan.x;
@@ -205,7 +210,7 @@ void Step2() {
     plan.Labels(21, Times, Italic, {{K, -25, -15, "K'"}, {L, -22, -15, "L'"}});
 }
 
-void Step3() {
+void FeetKLOnFrontal() {
     tz[K] = tz[A];
     tz[L] = tz[B];
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
@@ -221,7 +226,7 @@ void Step3() {
     front.Labels(21, Times, Italic, {{K, -12, -25, "K''"}, {L, 8, 5, "L''"}});
 }
 
-void Step4() {
+void ParallelThroughB() {
     const double lengthAK = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
     const Crossings k1Crossings = PointsAlong({tx[B], ty[B]}, -1 / SlopeTrace, lengthAK);
     tx[K1] = k1Crossings.b.x;
@@ -241,14 +246,14 @@ void Step4() {
     plan.Labels(15, Times, Regular, {{K1, 10, 15, "1"}});
 }
 
-void Step5() {
+void LineKK1() {
     SlopeKK1 = Slope(tx[K], ty[K], tx[K1], ty[K1]);
     plan.Line(ThickPen(Olive), K, K1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
 }
 
-void Step6() {
+void DivisionPointN() {
     const Pt nPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[B], ty[B]}, SlopeKK1);
     tx[N] = nPlan.x;
     ty[N] = nPlan.y;
@@ -264,7 +269,7 @@ void Step6() {
     plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
 }
 
-void Step7() {
+void RayOnPlan() {
     plan.Line(ThickPen(Red), A, N);
     plan.Line(B, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -272,13 +277,13 @@ void Step7() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
-void Step8() {
+void TraceKLOnFrontal() {
     front.Line(ThickPen(DarkBlue), K, L);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
 }
 
-void Step9() {
+void NOnFrontal() {
     tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
@@ -286,7 +291,7 @@ void Step9() {
     front.Labels(21, Times, Italic, {{N, -32, 2, "N ''"}});
 }
 
-void Step10() {
+void RayOnFrontal() {
     Select(ThickPen(Red));
     front.Path({A, N, B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -294,7 +299,7 @@ void Step10() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
 }
 
-void Step11() {
+void FinishedDrawing() {
     WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
     Select(FieldBrush);
     DrawRectangle(0, 0, DevX(370), DevY(200));
@@ -319,8 +324,8 @@ void Step11() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11};
+const StepRoutine Steps[] = {Given, Reasoning, FeetKLOnPlan, FeetKLOnFrontal, ParallelThroughB, LineKK1, DivisionPointN, RayOnPlan, TraceKLOnFrontal, NOnFrontal, RayOnFrontal,
+                              FinishedDrawing};
 // clang-format on
 
 }  // namespace

@@ -85,23 +85,16 @@ void L1Labels() {
 const TextLine Page1Lines[] = {
     {440, 50, "точке"},
     {502, 50, "относительно заданной про-"},
-    {440, 70, "ецирующей плоскости"},
 };
 
 // The reasoning of both problems, the point and plane named apart.
 const TextLine ReasonLines[] = {
     {461, 105, "Искомая точка лежит на перпенди-"},
-    {440, 125, "куляре, опущенном на"},
-    {645, 125, "из точки"},
-    {732, 125, "и"},
-    {440, 145, "удалена от"},
-    {552, 145, "на то же расстояние, что и"},
 };
 
 const TextLine Page3Lines[] = {
-    {440, 50, "точке"},     {501, 50, "относительно плоскости общего"},
-    {440, 70, "положения"}, {548, 70, "("},
-    {595, 70, ")"},         {603, 70, "."},
+    {440, 50, "точке"},
+    {501, 50, "относительно плоскости общего"},
 };
 
 const TextLine Page4Lines[] = {
@@ -112,25 +105,26 @@ const TextLine Page4Lines[] = {
 };
 
 const TextLine Page1Name[] = {{486, 49, "A"}};
-const TextLine Page1Sigma[] = {{621, 68, "S."}};
 const TextLine Page3Name[] = {{486, 49, "L"}};
-const TextLine Page3Omega[] = {{530, 68, "W"}};
-const TextLine Page3Triangle[] = {{556, 69, "ABC"}};
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
-// The statement continues its heading a word space after its ink.
+// The statement continues its heading a word space after its ink; the
+// names of the plane (in the Symbol face "S" is Σ, "W" Ω) and of the points
+// stand a word space after the words before them, a bracket or a full stop
+// one unit after the ink it closes.
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
+constexpr SetFont Plane = SetFont(FixedHeight(24), Symbol, Regular);
+// clang-format off
 const SetLine Page1Heading[] = {
-    {440,
-     440,
-     28,
-     BlackText,
-     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                               {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 70, BlackText, {{Words, 0, "ецирующей плоскости"}, {Plane, 5, "S.", -2}}},
 };
+// clang-format on
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
     {FixedHeight(22), BlackText, Page1Name, Times, Italic},
-    {FixedHeight(24), BlackText, Page1Sigma, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -139,18 +133,17 @@ const PageDescription Page1 = {.height = FixedHeight(23),
                                .setLines = Page1Heading};
 MORLIN_PAGE("4.25", Page1);
 
+// clang-format off
 const SetLine Page3Heading[] = {
-    {440,
-     440,
-     28,
-     BlackText,
-     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue}, {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                               {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 70, BlackText, {{Words, 0, "положения"}, {Plane, 5, "W", -2}, {Words, 3, "("},
+                               {Name, 1, "ABC", -1}, {Words, 1, ")."}}},
 };
+// clang-format on
 const PageBlock Page3Text[] = {
     {PageBody, BlackText, Page3Lines},
     {FixedHeight(22), BlackText, Page3Name, Times, Italic},
-    {FixedHeight(24), BlackText, Page3Omega, Symbol, Regular},
-    {FixedHeight(22), BlackText, Page3Triangle, Times, Italic},
 };
 const PageDescription Page3 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -162,33 +155,38 @@ MORLIN_PAGE("4.25", Page3);
 // The pages of the reasoning: under a rule, the lines, the plane's name twice
 // in the Symbol face and the point's in italic (page 4: then the note on
 // the ratios).
-const TextLine Page2Plane[] = {{620, 123, "S"}, {527, 143, "S"}};
-const TextLine Page2Point[] = {{716, 124, "A"}, {763, 144, "A."}};
-const PageBlock Page2Names[] = {
-    {.height = FixedHeight(24), .colour = BlackText, .lines = Page2Plane, .face = Symbol},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Point, .style = Italic},
+// clang-format off
+const SetLine Page2Names[] = {
+    {440, 440, 125, BlackText, {{Words, 0, "куляре, опущенном на"}, {Plane, 5, "S", -2}, {Words, 5, "из точки"},
+                                {Name, 5, "A", -1}, {Words, 5, "и"}}},
+    {440, 440, 145, BlackText, {{Words, 0, "удалена от"}, {Plane, 5, "S", -2}, {Words, 5, "на то же расстояние, что и"},
+                                {Name, 5, "A.", -1}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = ReasonLines,
-                               .runs = Page2Names,
                                .setsTextFontHeight = true,
-                               .rule = {440, 95, ThinPen(DarkBlue)}};
+                               .rule = {440, 95, ThinPen(DarkBlue)},
+                               .setLines = Page2Names};
 MORLIN_PAGE("4.25", Page2);
 
-const TextLine Page4Plane[] = {{620, 123, "W"}, {527, 143, "W"}};
-const TextLine Page4Point[] = {{716, 124, "L"}, {763, 144, "L."}};
-const PageBlock Page4Names[] = {
-    {.height = FixedHeight(24), .colour = BlackText, .lines = Page4Plane, .face = Symbol},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page4Point, .style = Italic},
-    {.height = PageBody, .colour = BlackText, .lines = Page4Lines},
+// clang-format off
+const SetLine Page4Names[] = {
+    {440, 440, 125, BlackText, {{Words, 0, "куляре, опущенном на"}, {Plane, 5, "W", -2}, {Words, 5, "из точки"},
+                                {Name, 5, "L", -1}, {Words, 5, "и"}}},
+    {440, 440, 145, BlackText, {{Words, 0, "удалена от"}, {Plane, 5, "W", -2}, {Words, 5, "на то же расстояние, что и"},
+                                {Name, 5, "L.", -1}}},
 };
+// clang-format on
+const PageBlock Page4Note[] = {{.height = PageBody, .colour = BlackText, .lines = Page4Lines}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = ReasonLines,
-                               .runs = Page4Names,
+                               .runs = Page4Note,
                                .setsTextFontHeight = true,
-                               .rule = {440, 95, ThinPen(DarkBlue)}};
+                               .rule = {440, 95, ThinPen(DarkBlue)},
+                               .setLines = Page4Names};
 MORLIN_PAGE("4.25", Page4);
 
 }  // namespace
@@ -207,7 +205,7 @@ void Text4_25Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.25  Симметрия  относительно  плоскости");
     OriginY = 285 * ScaleY;
     tx[F] = 385 * ScaleX;
@@ -228,7 +226,7 @@ void Step0() {
     Text4_25Page1();
 }
 
-void Step1() {
+void PerpendicularFromA() {
     const Pt kFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeTrace, {tx[F], tz[F]}, SlopeTrace);
     tx[K] = kFront.x;
     tz[K] = kFront.y;
@@ -244,7 +242,7 @@ void Step1() {
     Text4_25Page2();
 }
 
-void Step2() {
+void SymmetricPointOnFrontal() {
     tx[A1] = 2 * tx[K] - tx[A];
     tz[A1] = 2 * tz[K] - tz[A];
     ty[A1] = ty[A];
@@ -256,7 +254,7 @@ void Step2() {
     front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
 }
 
-void Step3() {
+void SymmetricPointOnPlan() {
     Connect(A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
@@ -264,7 +262,7 @@ void Step3() {
     plan.Labels(16, Times, Regular, {{A1, 11, 15, "1"}});
 }
 
-void Step4() {
+void PointAndItsImage() {
     Erase(400);
     ProjectionAxis(400.0 * ScaleX);
     TracesFXH();
@@ -281,7 +279,7 @@ void Step4() {
     NamesOfTracesFH("f", "h", -96, -87);
 }
 
-void Step5() {
+void SecondProblemGiven() {
     StoreAxisPoint(A, 70, 50, 38);
     StoreAxisPoint(B, 246, 242, 70);
     StoreAxisPoint(C, 342, 114, 246);
@@ -301,7 +299,7 @@ void Step5() {
     Text4_25Page4();
 }
 
-void Step6() {
+void HorizontalOfABC() {
     SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
     SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     tz[P1] = tz[C];
@@ -316,7 +314,7 @@ void Step6() {
     Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
 }
 
-void Step7() {
+void PerpendicularOnPlan() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
     const Crossings normalPlanEnds = PointsAlong({tx[L], ty[L]}, -1 / SlopeH, 280 * ScaleY);
     tx[NormalPlanEnd] = normalPlanEnds.b.x;
@@ -327,7 +325,7 @@ void Step7() {
     plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
-void Step8() {
+void PerpendicularOnPlanAlone() {
     Erase(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
@@ -337,7 +335,7 @@ void Step8() {
     plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
-void Step9() {
+void FrontalOfABC() {
     SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P2] = ty[B];
@@ -352,7 +350,7 @@ void Step9() {
     Labels(16, Times, Regular, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
 }
 
-void Step10() {
+void PerpendicularOnFrontal() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
     const Crossings normalFrontEnds = PointsAlong({tx[L], tz[L]}, -1 / SlopeF, 250 * ScaleY);
     tx[NormalFrontEnd] = normalFrontEnds.b.x;
@@ -364,7 +362,7 @@ void Step10() {
     front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
 }
 
-void Step11() {
+void PerpendicularAlone() {
     Erase(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
@@ -377,7 +375,7 @@ void Step11() {
             {tx[NormalFrontEnd], tz[NormalFrontEnd], -30, -5, "n''"}});
 }
 
-void Step12() {
+void PointsThreeFourOnFrontal() {
     const Pt p3Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeACFront);
     tx[P3] = p3Front.x;
     tz[P3] = p3Front.y;
@@ -391,7 +389,7 @@ void Step12() {
     front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
 }
 
-void Step13() {
+void PointsThreeFourOnPlan() {
     Connect(P3, 1);
     Connect(P4, 1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
@@ -401,7 +399,7 @@ void Step13() {
     plan.Labels(16, Times, Regular, {{P3, -5, 5, "3'"}, {P4, -10, 5, "4'"}});
 }
 
-void Step14() {
+void MeetingPointNOnPlan() {
     const double slope34 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
     const Pt nPlan = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[P3], ty[P3]}, slope34);
     tx[N] = nPlan.x;
@@ -414,13 +412,13 @@ void Step14() {
     plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
 }
 
-void Step15() {
+void MeetingPointNOnFrontal() {
     Connect(N);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
     front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
-void Step16() {
+void SegmentLN() {
     Erase(410);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
@@ -433,7 +431,7 @@ void Step16() {
     Labels(22, Times, Italic, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
 }
 
-void Step17() {
+void ImageOfLOnFrontal() {
     tx[L1] = 2 * tx[N] - tx[L];
     ty[L1] = 2 * ty[N] - ty[L];
     tz[L1] = 2 * tz[N] - tz[L];
@@ -449,7 +447,7 @@ void Step17() {
     front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
 
-void Step18() {
+void ImageOfLOnPlan() {
     Connect(L1);
     plan.Line(ThickPen(Red), L1, N);
     Select(ThinPen(Black));
@@ -464,7 +462,7 @@ void Step18() {
     plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
 
-void Step19() {
+void FinishedDrawing() {
     Erase(410);
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
@@ -476,8 +474,8 @@ void Step19() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+const StepRoutine Steps[] = {Given, PerpendicularFromA, SymmetricPointOnFrontal, SymmetricPointOnPlan, PointAndItsImage, SecondProblemGiven, HorizontalOfABC, PerpendicularOnPlan, PerpendicularOnPlanAlone, FrontalOfABC, PerpendicularOnFrontal,
+                              PerpendicularAlone, PointsThreeFourOnFrontal, PointsThreeFourOnPlan, MeetingPointNOnPlan, MeetingPointNOnFrontal, SegmentLN, ImageOfLOnFrontal, ImageOfLOnPlan, FinishedDrawing};
 // clang-format on
 
 }  // namespace

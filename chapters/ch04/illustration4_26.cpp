@@ -88,20 +88,13 @@ void NewLabelsF() {
 
 const TextLine Page1Lines[] = {
     {440, 53, "ричный данному относительно плоскости"},
-    {440, 76, "общего положения"},
-    {609, 76, "("},
-    {663, 76, ") ."},
 };
 
 const TextLine Page2Lines[] = {
     {530, 104, "Из вершин треугольника"},
     {440, 127, "ABC опускаем перпендикуляры на"},
-    {440, 150, "плоскость"},
-    {542, 150, "и находим точки их пере-"},
-    {440, 173, "сечения с"},
     {453, 196, "От точек пересечения продолжаем"},
     {440, 219, "перпендикуляры на расстояния, рав-"},
-    {440, 242, "ные расстояниям от вершин до"},
 };
 
 const TextLine Page3Lines[] = {
@@ -113,25 +106,33 @@ const TextLine Page3Lines[] = {
     {526, 364, "не определялись."},
 };
 
-const TextLine Page1Sigma[] = {{591, 72, "S"}};
-const TextLine Page1Lines2[] = {{617, 76, "a | | b"}};
-const TextLine Page2Sigmas[] = {{522, 146, "S"}, {519, 169, "S ."}, {687, 238, "S ."}};
+// The plane's name Σ (the Symbol face's "S") a word space after the words
+// before it, the lines' names after their bracket and the bracket after
+// their ink, one unit clear.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+constexpr SetFont Sigma = SetFont(FixedHeight(25), Symbol, Regular);
+constexpr SetFont Names = SetFont(FixedHeight(21), Times, Italic);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {440, 440, 150, BlackText, {{Words, 0, "плоскость"}, {Sigma, 5, "S", -4}, {Words, 5, "и находим точки их пере-"}}},
+    {440, 440, 173, BlackText, {{Words, 0, "сечения с"}, {Sigma, 5, "S .", -4}}},
+    {440, 440, 242, BlackText, {{Words, 0, "ные расстояниям от вершин до"}, {Sigma, 5, "S .", -4}}},
+};
+// clang-format on
 const TextLine Page3Sigma[] = {{506, 360, "S"}};
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
 // The statement continues its heading a word space after its ink.
+// clang-format off
 const SetLine Page1Heading[] = {
-    {440,
-     440,
-     28,
-     BlackText,
-     {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
-      {SetFont(PageBody, Times, Regular), 5, "Построить треугольник, симмет-", 2}}},
+    {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                               {Words, 5, "Построить треугольник, симмет-", 2}}},
+    {440, 440, 76, BlackText, {{Words, 0, "общего положения"}, {Sigma, 5, "S", -4}, {Words, 3, "("},
+                               {Names, 1, "a | | b"}, {Words, 1, ") ."}}},
 };
+// clang-format on
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {FixedHeight(25), BlackText, Page1Sigma, Symbol, Regular},
-    {FixedHeight(21), BlackText, Page1Lines2, Times, Italic},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
@@ -143,12 +144,12 @@ MORLIN_PAGE("4.26", Page1);
 const TextLine Page2Heading[] = {{440, 102, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
-    {FixedHeight(25), BlackText, Page2Sigmas, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text};
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.26", Page2);
 
 const PageBlock Page3Text[] = {
@@ -175,7 +176,7 @@ void Text4_26Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.26  Фигуры, симметричные  относительно  плоскости");
     OriginY = 300 * ScaleY;
     StoreAxisPoint(A, 246, 24, 50);
@@ -202,7 +203,7 @@ void Step0() {
     Text4_26Page1();
 }
 
-void Step1() {
+void HorizontalOfThePlane() {
     tz[P1] = tz[LineBEnd];
     tx[P1] = (tz[P1] - tz[LineAStart]) / SlopeParallelsFront + tx[LineAStart];
     ty[P1] = (tx[P1] - tx[LineAStart]) * SlopeParallelsPlan + ty[LineAStart];
@@ -218,7 +219,7 @@ void Step1() {
     Text4_26Page2();
 }
 
-void Step2() {
+void FrontalOfThePlane() {
     ty[P2] = ty[LineAEnd];
     tx[P2] = (ty[P2] - ty[LineBStart]) / SlopeParallelsPlan + tx[LineBStart];
     tz[P2] = (tx[P2] - tx[LineBStart]) * SlopeParallelsFront + tz[LineBStart];
@@ -233,7 +234,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
 }
 
-void Step3() {
+void PerpendicularsOnPlan() {
     Select(ThickPen(Red));
     for (int v : {A, B, C}) {
         const Pt foot2 = IntersectLines({tx[LineBStart], ty[LineBStart]}, SlopeParallelsPlan, {tx[v], ty[v]},
@@ -246,7 +247,7 @@ void Step3() {
                    1 * ScaleY);
 }
 
-void Step4() {
+void PerpendicularsOnFrontal() {
     int k = 0;
     for (int v : {A, B, C}) {
         const Pt foot2 = IntersectLines({tx[LineAStart], tz[LineAStart]}, SlopeParallelsFront, {tx[v], tz[v]},
@@ -269,7 +270,7 @@ void Step4() {
         1 * ScaleY);
 }
 
-void Step5() {
+void CutPointsOnFrontal() {
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
     SelectTextColour(RedText);
     Labels(16, Times, Regular,
@@ -281,7 +282,7 @@ void Step5() {
             {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
 }
 
-void Step6() {
+void CutPointsOnPlan() {
     for (int i = P3; i < P3 + 6; ++i) Connect(i);
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
@@ -294,13 +295,13 @@ void Step6() {
             {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
 }
 
-void Step7() {
+void CutLinesOnPlan() {
     Select(ThickPen(Magenta));
     for (int k = 0; k < 3; ++k) DrawLine(tx[P3 + k], ty[P3 + k], tx[P3 + 3 + k], ty[P3 + 3 + k]);
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
 }
 
-void Step8() {
+void MeetingPointsOnPlan() {
     const double slopeCut = Slope(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
     int k = 0;
     for (int v : {A, B, C}) {
@@ -312,7 +313,7 @@ void Step8() {
     }
 }
 
-void Step9() {
+void MeetingPointsShown() {
     Erase();
     LowAxis();
     FilledTriangle(TrianglePlan);
@@ -326,7 +327,7 @@ void Step9() {
     LabelsOfTriangleABC(false);
 }
 
-void Step10() {
+void SymmetricVerticesOnPlan() {
     for (int k = 0; k < 3; ++k) {
         tx[A1 + k] = 2 * tx[FeetOfABC + k] - tx[A + k];
         ty[A1 + k] = 2 * ty[FeetOfABC + k] - ty[A + k];
@@ -358,7 +359,7 @@ void Step10() {
     NewLabelsH();
 }
 
-void Step11() {
+void SymmetricVerticesOnFrontal() {
     FilledTriangle(ImageFront);
     Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
@@ -367,7 +368,7 @@ void Step11() {
     Text4_26Page3();
 }
 
-void Step12() {
+void FinishedDrawing() {
     Erase();
     LowAxis();
     FilledTriangle(TrianglePlan);
@@ -381,8 +382,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12};
+const StepRoutine Steps[] = {Given, HorizontalOfThePlane, FrontalOfThePlane, PerpendicularsOnPlan, PerpendicularsOnFrontal, CutPointsOnFrontal, CutPointsOnPlan, CutLinesOnPlan, MeetingPointsOnPlan, MeetingPointsShown, SymmetricVerticesOnPlan,
+                              SymmetricVerticesOnFrontal, FinishedDrawing};
 // clang-format on
 
 }  // namespace

@@ -134,7 +134,7 @@ void Text4_27Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.27  Задача  об  отражении");
     OriginY = 305 * ScaleY;
     StoreAxisPoint(A, 117, 278, 188);
@@ -157,7 +157,7 @@ void Step0() {
     Text4_27Page1();
 }
 
-void Step1() {
+void FrontalOfThePlane() {
     ty[F] = ty[B2];
     tx[F] = tx[A1] + (ty[B2] - ty[A1]) / SlopeAPlan;
     PointAtX(front, F, A1, SlopeAFront, tx[F]);
@@ -177,7 +177,7 @@ void Step1() {
     Text4_27Page2();
 }
 
-void Step2() {
+void HorizontalOfThePlane() {
     tz[H] = tz[A1];
     tx[H] = tx[B1] + (tz[A1] - tz[B1]) / SlopeBFront;
     PointAtX(plan, H, B1, SlopeBPlan, tx[H]);
@@ -196,7 +196,7 @@ void Step2() {
     Labels(21, Times, Italic, {{tx[HLeaderPoint], ty[HLeaderPoint], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
 }
 
-void Step3() {
+void PerpendicularsOnPlan() {
     SlopeH = Slope(tx[A1], ty[A1], tx[H], ty[H]);
     SlopeF = Slope(tx[B2], tz[B2], tx[F], tz[F]);
     const Crossings lineKPlanEnds = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 155 * ScaleY);
@@ -214,7 +214,7 @@ void Step3() {
     plan.Labels(22, Times, Italic, {{LineKPlanEnd, -7, 8, "k'"}, {LineLPlanEnd, -2, 6, "l'"}});
 }
 
-void Step4() {
+void PerpendicularsOnFrontal() {
     const Crossings lineKFrontEnds = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 205 * ScaleY);
     tx[LineKFrontEnd] = lineKFrontEnds.b.x;
     tz[LineKFrontEnd] = lineKFrontEnds.b.y;
@@ -230,7 +230,7 @@ void Step4() {
     front.Labels(22, Times, Italic, {{LineKFrontEnd, -7, 3, "k''"}, {LineLFrontEnd, -2, 3, "l''"}});
 }
 
-void Step5() {
+void CutsOnFrontal() {
     const auto pointOnNormal = [](int p, int through, double k, int ref, double kh, int onto) {
         const Pt pFront = IntersectLines({tx[through], tz[through]}, k, {tx[onto], tz[onto]}, -1 / SlopeF);
         tx[p] = pFront.x;
@@ -250,7 +250,7 @@ void Step5() {
     front.Labels(16, Times, Regular, {{P5, 10, -8, "5''"}});
 }
 
-void Step6() {
+void CutsOnPlan() {
     Connect(P3);
     Connect(P4);
     Connect(P5);
@@ -264,7 +264,7 @@ void Step6() {
     plan.Labels(16, Times, Regular, {{P5, 2, 3, "5'"}});
 }
 
-void Step7() {
+void FeetKLOnPlan() {
     const double slopeCut = Slope(tx[P3], ty[P3], tx[R], ty[R]);
     const Pt kPlan = IntersectLines({tx[R], ty[R]}, slopeCut, {tx[A], ty[A]}, -1 / SlopeH);
     tx[K] = kPlan.x;
@@ -282,7 +282,7 @@ void Step7() {
     plan.Labels(20, Times, Italic, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
 }
 
-void Step8() {
+void FeetKLOnFrontal() {
     Connect(K);
     Connect(L);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -292,7 +292,7 @@ void Step8() {
     front.Labels(20, Times, Italic, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
 }
 
-void Step9() {
+void SegmentKL() {
     BothViews(ThickPen(Purple), K, L);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
@@ -300,7 +300,7 @@ void Step9() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
 }
 
-void Step10() {
+void PerpendicularsAndKLAlone() {
     ClearToAxis400();
     BothViews(ThickPen(DarkBlue), A1, A2);
     BothViews(ThickPen(DarkBlue), B1, B2);
@@ -319,7 +319,7 @@ void Step10() {
             {tx[L], ty[L], -22, -14, "L'"}});
 }
 
-void Step11() {
+void PointSymmetricToA() {
     tx[ABar] = 2 * tx[K] - tx[A];
     ty[ABar] = 2 * ty[K] - ty[A];
     tz[ABar] = 2 * tz[K] - tz[A];
@@ -345,7 +345,7 @@ void Step11() {
     Labels(21, Times, Italic, {{tx[ABar], tz[ABar], 0, -26, "A''"}, {tx[ABar], ty[ABar], 0, 5, "A'"}});
 }
 
-void Step12() {
+void BreakPointN() {
     const double slopeKLPlan = Slope(tx[K], ty[K], tx[L], ty[L]);
     const Pt nPlan = IntersectLines({tx[K], ty[K]}, slopeKLPlan, {tx[ABar], ty[ABar]},
                                     Slope(tx[ABar], ty[ABar], tx[B], ty[B]));
@@ -364,7 +364,7 @@ void Step12() {
     Labels(20, Times, Italic, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 
-void Step13() {
+void IncidentRay() {
     BothViews(ThickPen(Purple), A, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -372,7 +372,7 @@ void Step13() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
 }
 
-void Step14() {
+void FinishedRay() {
     ClearToAxis400();
     BothViews(ThickPen(DarkBlue), A1, A2);
     BothViews(ThickPen(DarkBlue), B1, B2);
@@ -386,8 +386,8 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given, FrontalOfThePlane, HorizontalOfThePlane, PerpendicularsOnPlan, PerpendicularsOnFrontal, CutsOnFrontal, CutsOnPlan, FeetKLOnPlan, FeetKLOnFrontal, SegmentKL, PerpendicularsAndKLAlone,
+                              PointSymmetricToA, BreakPointN, IncidentRay, FinishedRay};
 // clang-format on
 
 }  // namespace

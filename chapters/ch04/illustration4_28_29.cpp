@@ -112,27 +112,23 @@ const TextLine Page28Lines1[] = {
 const TextLine Page28Lines2[] = {
     {553, 185, "Для нахождения точек"},
     {466, 205, "отражения на гранях используются"},
-    {466, 225, "''мнимые'' точки"},
-    {598, 225, "A"},
-    {616, 225, "и"},
-    {631, 225, "B"},
-    {645, 225, "."},
     {491, 245, "Действительно, луч из B в A"},
     {465, 265, "совпадает с лучом из A в B, поэтому"},
     {466, 285, "отрезок KL между точками отражения"},
-    {466, 305, "лежит на прямой"},
-    {606, 305, "A"},
-    {624, 305, "B"},
-    {638, 305, "."},
 };
-// The overbars over the letters of the mirror points: y and x range, the
-// y just above the capitals of the line.
-const double Page28Bars[][3] = {
-    {229, 599, 610},
-    {229, 632, 643},
-    {309, 607, 618},
-    {309, 625, 636},
+// The lines that name the mirror points, each barred over its letter (the
+// bar four units below the line's y, just above the capitals), each name a
+// word space after the words before it and the full stop one unit after
+// the ink of the last.
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
+// clang-format off
+const SetLine Page28MirrorLines[] = {
+    {466, 466, 225, BlackText, {{Words, 0, "''мнимые'' точки"}, {Words, 5, "A"}, BarOverLetters(0, 1, 4),
+                                {Words, 5, "и"}, {Words, 5, "B"}, BarOverLetters(0, 1, 4), {Words, 1, "."}}},
+    {466, 466, 305, BlackText, {{Words, 0, "лежит на прямой"}, {Words, 5, "A"}, BarOverLetters(0, 1, 4),
+                                {Words, 3, "B"}, BarOverLetters(0, 1, 4), {Words, 1, "."}}},
 };
+// clang-format on
 
 // ------------------------------------------------------------------ 4.29
 constexpr int S29 = 1, E29 = 2, W29 = 3, A29 = 4, B29 = 5, F29 = 6, ABar29 = 7, C29 = 8, DBar29 = 9;
@@ -168,7 +164,8 @@ const PageBlock Page28SolutionText[] = {
 const PageDescription Page28Solution = {.height = FixedHeight(23),
                                         .colour = HeadingBlue,
                                         .lines = Page28SolutionHeading,
-                                        .runs = Page28SolutionText};
+                                        .runs = Page28SolutionText,
+                                        .setLines = Page28MirrorLines};
 MORLIN_PAGE("4.28", Page28Solution);
 
 const PageDescription Page29Statement = {.height = PageBody,
@@ -194,7 +191,6 @@ void Text4_28Page2() {
     TextFontHeight = static_cast<short>(PageBody.Pixels());
     Line(ThinPen(Violet), 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
     Select(ThinPen(Black));
-    for (const auto& bar : Page28Bars) DrawLine(bar[1] * ScaleX, bar[0] * ScaleY, bar[2] * ScaleX, bar[0] * ScaleY);
 }
 
 void Text4_29Page1() { PrintPage(Page29Statement); }
@@ -204,7 +200,7 @@ void Text4_29Page2() { PrintPage(Page29Solution); }
 namespace ill4_28 {
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.28  Отражение  от  двугранника");
     OriginY = 340 * ScaleY;
     tx[E28] = 240 * ScaleX;
@@ -231,7 +227,7 @@ void Step0() {
     Text4_28Page1();
 }
 
-void Step1() {
+void MirrorPointsOnFrontal() {
     Mirror(A28, E28, SlopeS, FootOfA28, ABar28);
     Mirror(B28, E28, SlopeW, FootOfB28, BBar28);
     front.Line(ThickPen(Teal), A28, ABar28);
@@ -247,7 +243,7 @@ void Step1() {
     Text4_28Page2();
 }
 
-void Step2() {
+void LineOfMirrorPointsOnFrontal() {
     const double slopeMirrors = Slope(tx[ABar28], tz[ABar28], tx[BBar28], tz[BBar28]);
     const Pt l28Front = IntersectLines({tx[E28], tz[E28]}, SlopeS, {tx[ABar28], tz[ABar28]}, slopeMirrors);
     tx[L28] = l28Front.x;
@@ -260,14 +256,14 @@ void Step2() {
     Labels(20, Times, Italic, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
 }
 
-void Step3() {
+void RayOnFrontal() {
     RayThroughBreakPoints(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
 }
 
-void Step4() {
+void MirrorPointsOnPlan() {
     ty[ABar28] = ty[A28];
     ty[BBar28] = ty[B28];
     plan.Line(ThickPen(Teal), A28, ABar28);
@@ -283,7 +279,7 @@ void Step4() {
     Labels(20, Times, Italic, {{tx[ABar28], ty[ABar28], -23, -10, "A'"}, {tx[BBar28], ty[BBar28], -7, 7, "B'"}});
 }
 
-void Step5() {
+void LineOfMirrorPointsOnPlan() {
     const double slopeRayH = (ty[B28] - ty[A28]) / (tx[BBar28] - tx[ABar28]);
     ty[L28] = ty[A28] + (tx[L28] - tx[ABar28]) * slopeRayH;
     ty[K28] = ty[A28] + (tx[K28] - tx[ABar28]) * slopeRayH;
@@ -291,7 +287,7 @@ void Step5() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28});
 }
 
-void Step6() {
+void BreakPointsOnPlan() {
     Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
     DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
@@ -299,12 +295,12 @@ void Step6() {
     Labels(20, Times, Italic, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
 }
 
-void Step7() {
+void RayOnPlan() {
     RayThroughBreakPoints(false);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28, A28, B28});
 }
 
-void Step8() {
+void FinishedDrawing() {
     ClearScreen();
     TracesAtEdge(S28, E28, W28);
     RayThroughBreakPoints(true);
@@ -324,7 +320,16 @@ void Step8() {
     Text4_28Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, nullptr};
+const StepRoutine Steps[] = {Given,
+                             MirrorPointsOnFrontal,
+                             LineOfMirrorPointsOnFrontal,
+                             RayOnFrontal,
+                             MirrorPointsOnPlan,
+                             LineOfMirrorPointsOnPlan,
+                             BreakPointsOnPlan,
+                             RayOnPlan,
+                             FinishedDrawing,
+                             nullptr};
 
 }  // namespace
 }  // namespace ill4_28
@@ -338,7 +343,7 @@ namespace {
 // C' is found and read again for D'.
 double SlopeRayH;
 
-void Step0() {
+void Given() {
     SetCaption("   4.29  Отражение  от  двугранника");
     OriginY = 320 * ScaleY;
     tx[S29] = 60 * ScaleX;
@@ -377,7 +382,7 @@ void Step0() {
     Text4_29Page1();
 }
 
-void Step1() {
+void MirrorPointOfAOnFrontal() {
     Mirror(A29, S29, SlopeS, F29, ABar29);
     front.Line(ThickPen(Teal), A29, ABar29);
     Overbar(tx[ABar29], tz[ABar29], -3, -22, 20);
@@ -388,12 +393,12 @@ void Step1() {
     Text4_29Page2();
 }
 
-void Step2() {
+void ReflectedLineOnFrontal() {
     front.Line(ThickPen(Teal), ABar29, B29);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, B29});
 }
 
-void Step3() {
+void FirstReflectedRayOnFrontal() {
     const double slopeReflected = (tz[ABar29] - tz[B29]) / (tx[ABar29] - tx[B29]);
     const Pt c29Front = IntersectLines({tx[E29], tz[E29]}, SlopeW, {tx[ABar29], tz[ABar29]}, slopeReflected);
     tx[C29] = c29Front.x;
@@ -403,7 +408,7 @@ void Step3() {
     front.Labels(20, Times, Italic, {{C29, 4, 2, "C''"}});
 }
 
-void Step4() {
+void PointBeyondCOnFrontal() {
     tx[DBar29] = 1.6 * tx[C29] - 0.6 * tx[B29];
     tz[DBar29] = 1.6 * tz[C29] - 0.6 * tz[B29];
     front.Line(ThickPen(Teal), C29, DBar29);
@@ -412,7 +417,7 @@ void Step4() {
     front.Labels(20, Times, Italic, {{DBar29, -5, -24, "D''"}});
 }
 
-void Step5() {
+void MirrorPointDOnFrontal() {
     Mirror(DBar29, E29, SlopeW, FootOfD29, D29);
     front.Line(ThickPen(Teal), DBar29, D29);
     EqualHalves(DBar29, FootOfD29, D29, true);
@@ -421,7 +426,7 @@ void Step5() {
     front.Labels(20, Times, Italic, {{D29, 0, -22, "D''"}});
 }
 
-void Step6() {
+void SecondReflectedRayOnFrontal() {
     tx[MirrorRayEnd29] = 1.5 * tx[D29] - 0.5 * tx[C29];
     tz[MirrorRayEnd29] = 1.5 * tz[D29] - 0.5 * tz[C29];
     Select(ThickPen(Red));
@@ -429,7 +434,7 @@ void Step6() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29, C29});
 }
 
-void Step7() {
+void MirrorPointOfAOnPlan() {
     ty[ABar29] = ty[A29];
     Line(LinkThick, tx[ABar29], tz[ABar29], tx[ABar29], ty[ABar29]);
     plan.Line(ThickPen(Teal), A29, ABar29);
@@ -440,12 +445,12 @@ void Step7() {
     plan.Labels(20, Times, Italic, {{ABar29, -3, 5, "A'"}});
 }
 
-void Step8() {
+void ReflectedLineOnPlan() {
     plan.Line(ThickPen(Teal), ABar29, B29);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, B29});
 }
 
-void Step9() {
+void FirstReflectedRayOnPlan() {
     SlopeRayH = (ty[B29] - ty[A29]) / (tx[B29] - tx[ABar29]);
     ty[C29] = ty[A29] + (tx[C29] - tx[ABar29]) * SlopeRayH;
     Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
@@ -456,7 +461,7 @@ void Step9() {
     plan.Labels(20, Times, Italic, {{C29, -3, 2, "C'"}});
 }
 
-void Step10() {
+void PointBeyondCOnPlan() {
     ty[DBar29] = ty[A29] + (tx[DBar29] - tx[ABar29]) * SlopeRayH;
     Line(LinkThick, tx[DBar29], tz[DBar29], tx[DBar29], ty[DBar29]);
     plan.Line(ThickPen(Teal), C29, DBar29);
@@ -467,7 +472,7 @@ void Step10() {
     plan.Labels(20, Times, Italic, {{DBar29, -5, 6, "D'"}});
 }
 
-void Step11() {
+void MirrorPointDOnPlan() {
     ty[D29] = ty[DBar29];
     Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
     plan.Line(ThickPen(Teal), DBar29, D29);
@@ -477,7 +482,7 @@ void Step11() {
     plan.Labels(20, Times, Italic, {{D29, -25, -5, "D'"}});
 }
 
-void Step12() {
+void SecondReflectedRayOnPlan() {
     tx[MirrorRayPlanEnd29] = 1.6 * tx[D29] - 0.6 * tx[C29];
     ty[MirrorRayPlanEnd29] = 1.6 * ty[D29] - 0.6 * ty[C29];
     Select(ThickPen(Red));
@@ -486,8 +491,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const StepRoutine Steps[] = {Given, MirrorPointOfAOnFrontal, ReflectedLineOnFrontal, FirstReflectedRayOnFrontal, PointBeyondCOnFrontal, MirrorPointDOnFrontal, SecondReflectedRayOnFrontal, MirrorPointOfAOnPlan, ReflectedLineOnPlan, FirstReflectedRayOnPlan, PointBeyondCOnPlan,
+                              MirrorPointDOnPlan, SecondReflectedRayOnPlan, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 
 }  // namespace

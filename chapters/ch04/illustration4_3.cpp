@@ -47,7 +47,7 @@ const TextLine Page2Lines[] = {
     {445, 403, "лярна  основанию BC  и  проецируется"},
     {445, 426, "на  фронтальную плоскость без искаже-"},
     {445, 449, "ния  прямого  угла.  А  так  как  BC  || f,"},
-    {445, 472, "то  | B ''C '' | = | BC | ."},
+    {445, 472, "то  | B''C'' | = | BC | ."},
 };
 const SetLine Page2SetLines[] = {
     {530,
@@ -85,7 +85,7 @@ void Text4_3Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.3  Равнобедренный  треугольник");
     OriginY = Sy(280);
     FStartX = Sx(60), FFrontStartY = OriginY - Sy(40);
@@ -113,7 +113,7 @@ void Step0() {
     Text4_3Page1();
 }
 
-void Step1() {
+void AltitudeOnFrontal() {
     SlopeF = (FFrontEndY - FFrontStartY) / (FEndX - FStartX);
     const Pt dPoint = IntersectLines({FStartX, FFrontStartY}, SlopeF, {Ax, AFrontY}, -1 / SlopeF);
     DFrontX = dPoint.x;
@@ -125,7 +125,7 @@ void Step1() {
     Text4_3Page2();
 }
 
-void Step2() {
+void BaseAlongFrontal() {
     // Half the base along f'', 130 design units as a device vector
     // scaled once more by the factors.
     const Pt step = SlopeVector(SlopeF, 130);
@@ -146,14 +146,14 @@ void Step2() {
              {{Bx, BFrontY, -20, -20, "B''"}, {Cx, CFrontY, -20, -20, "C ''"}, {DFrontX, DFrontY, -50, -25, "| BC |"}});
 }
 
-void Step3() {
+void FrontalTriangle() {
     Select(ThickPen(DarkBlue));
     DrawLine(Bx, BFrontY, Ax, AFrontY);
     PathTo({Cx, CFrontY});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Cx, CFrontY}, {DFrontX, DFrontY}, {Ax, AFrontY}});
 }
 
-void Step4() {
+void BaseOnPlan() {
     Select(ThinPen(Green));
     DrawLine(Bx, BFrontY, Bx, FPlanY);
     DrawLine(Cx, CFrontY, Cx, FPlanY);
@@ -168,14 +168,14 @@ void Step4() {
     LabelsIn(BlackText, 21, Times, Italic, {{Bx, FPlanY, 5, -22, "B'"}, {Cx, FPlanY, -25, -22, "C '"}});
 }
 
-void Step5() {
+void PlanTriangle() {
     Select(ThickPen(DarkBlue));
     DrawLine(Bx, FPlanY, Ax, APlanY);
     PathTo({Cx, FPlanY});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, FPlanY}, {Cx, FPlanY}, {Ax, APlanY}});
 }
 
-void Step6() {
+void FilledTriangle() {
     Select(ThickPen(White));
     DrawLine(Bx, BFrontY, Bx, FPlanY);
     DrawLine(Cx, CFrontY, Cx, FPlanY);
@@ -193,7 +193,8 @@ void Step6() {
     HalvesTicks();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given,      AltitudeOnFrontal, BaseAlongFrontal, FrontalTriangle,
+                             BaseOnPlan, PlanTriangle,      FilledTriangle};
 
 }  // namespace
 

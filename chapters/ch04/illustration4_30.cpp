@@ -37,20 +37,23 @@ constexpr int RightEntries[] = {
 // In the Symbol face "^" shows as the perpendicular sign, "P" as П, "S" as
 // Σ, "W" as Ω and "М" as the subset sign.  The index "1" of row 5 and the
 // ",  то" of row 7 would touch the sign before them at their own x (the П's
-// right leg, the Ω), so they keep a design unit clear of it.
+// right leg, the Ω), so they keep a design unit clear of it; the comma of
+// ",  то" after a name follows its ink, one unit clear, and after the index
+// of row 5 it stands a few units from the index's ink (a pixel clear of it
+// on the smallest window too).
 using enum PieceFont;
 
-constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},  {157, 0, Italic, "AB"},
-                                   {190, -3, Sign, "М"},     {213, 0, Italic, "f"},
-                                   {230, 0, Plain, ",  то"}, {281, 0, Italic, "| A'B' | = | AB |"}};
+constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB"},
+                                   {190, -3, Sign, "М"},           {213, 0, Italic, "f"},
+                                   {213, 0, Plain, ",  то", true}, {281, 0, Italic, "| A'B' | = | AB |"}};
 // clang-format off
-constexpr StatementPiece Row2[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "f ''"}, {190, -2, Sign, "^"},
+constexpr StatementPiece Row2[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "f''"}, {190, -2, Sign, "^"},
                                    {217, 0, Italic, "a''"},  {240, 0, Plain, ",  то"}, {292, 0, Italic, "f"},
                                    {307, -2, Sign, "^"},     {330, 0, Italic, "a"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "b"},  {177, -3, Sign, "^"},
-                                   {202, 0, Italic, "h"},    {223, 0, Plain, ",  то"}, {273, 0, Italic, "b''"},
+                                   {202, 0, Italic, "h"},    {202, 0, Plain, ",  то", true}, {273, 0, Italic, "b''"},
                                    {298, -3, Sign, "^"},     {323, 0, Italic, "h''"}};
 // clang-format on
 // The formulas of rows 4 and 6 are set sign by sign at the places their
@@ -65,9 +68,9 @@ constexpr StatementPiece Row4[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, 
                                    {259, -2, Sub, "2"},         {385, -3, Sub, "2"},
                                    {320, 12, Sub, "A"},         {360, 12, Sub, "B"}};
 // clang-format on
-constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},  {157, 0, Italic, "AB  | |"},
-                                   {220, -3, Sign, "P"},     {239, 11, Sub, "1", true},
-                                   {253, 0, Plain, ",  то"}, {300, 0, Italic, "| A'B' | = | AB |"}};
+constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB  | |"},
+                                   {220, -3, Sign, "P"},           {239, 11, Sub, "1", true},
+                                   {249, 0, Plain, ",  то", true}, {300, 0, Italic, "| A'B' | = | AB |"}};
 // clang-format off
 constexpr StatementPiece Row6[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, "="},
                                    {196, 0, Italic, "| A'B' |"}, {275, 0, Italic, "+"},

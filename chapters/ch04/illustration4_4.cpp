@@ -75,7 +75,7 @@ void Text4_4Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.4  Построить  квадрат");
     OriginY = Sy(240);
     HStartX = Sx(60), HPlanStartY = OriginY + Sy(45);
@@ -95,7 +95,7 @@ void Step0() {
     Text4_4Page1();
 }
 
-void Step1() {
+void FootBOnPlan() {
     SlopeH = (HPlanEndY - HPlanStartY) / (HEndX - HStartX);
     const Pt foot = IntersectLines({A.x, A.planY}, -1 / SlopeH, {HStartX, HPlanStartY}, SlopeH);
     B = {foot.x, HFrontY, foot.y};
@@ -107,20 +107,20 @@ void Step1() {
     Text4_4Page2();
 }
 
-void Step2() {
+void BOnFrontal() {
     Select(ThinPen(Green));
     DrawLine(B.x, B.frontY, B.x, B.planY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}, {B.x, B.frontY}});
     LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.frontY, 9, 4, "B''"}});
 }
 
-void Step3() {
+void SideABOnFrontal() {
     Select(ThickPen(DarkBlue));
     DrawLine(B.x, B.frontY, A.x, A.frontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
 }
 
-void Step4() {
+void DepthDifference() {
     Select(ThinPen(Green));
     DrawLine(A.x, A.planY, B.x, A.planY);
     Select(ThickPen(Red));
@@ -129,7 +129,7 @@ void Step4() {
     DeltaLabel(B.x - Sx(31), A.planY + Sy(45), "y", 22);
 }
 
-void Step5() {
+void DepthLeg() {
     SlopeAB = (A.frontY - B.frontY) / (A.x - B.x);
     const Pt normal = SlopeVector(-1 / SlopeAB, B.planY - A.planY);
     DepthLegEndFrontX = B.x - normal.x;
@@ -141,14 +141,14 @@ void Step5() {
     DeltaLabel(DepthLegEndFrontX + Sx(11), DepthLegEndFrontY + Sy(37), "y", 22);
 }
 
-void Step6() {
+void TrueLengthOfSide() {
     Select(ThickPen(Teal));
     DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
     TrueLengthLabel(DepthLegEndFrontX, DepthLegEndFrontY, 35, -62);
 }
 
-void Step7() {
+void SideBCOnPlan() {
     TrueLengthAB = SegmentLength(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
     const Pt step = SlopeVector(SlopeH, TrueLengthAB);
     C = {B.x + step.x, HFrontY, B.planY + step.y};
@@ -164,14 +164,14 @@ void Step7() {
     LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.planY, -22, 7, "C '"}});
 }
 
-void Step8() {
+void COnFrontal() {
     Select(ThinPen(Green));
     DrawLine(C.x, C.planY, C.x, C.frontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {C.x, C.planY}});
     LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.frontY, 9, 4, "C ''"}});
 }
 
-void Step9() {
+void SideCDOnPlan() {
     const Pt foot = IntersectLines({C.x, C.planY}, -1 / SlopeH, {A.x, A.planY}, SlopeH);
     D = {foot.x, A.frontY, foot.y};
     Select(ThickPen(DarkBlue));
@@ -181,7 +181,7 @@ void Step9() {
     LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.planY, -5, 5, "D '"}});
 }
 
-void Step10() {
+void DOnFrontal() {
     Select(ThickPen(DarkBlue));
     DrawLine(C.x, C.frontY, D.x, D.frontY);
     PathTo({A.x, A.frontY});
@@ -191,7 +191,7 @@ void Step10() {
     LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.frontY, -4, -25, "D ''"}});
 }
 
-void Step11() {
+void FinishedSquare() {
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     ProjectionAxis(Sx(420));
     Select(ThickPen(DarkBlue));
@@ -232,8 +232,8 @@ void Step11() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11};
+const StepRoutine Steps[] = {Given, FootBOnPlan, BOnFrontal, SideABOnFrontal, DepthDifference, DepthLeg, TrueLengthOfSide, SideBCOnPlan, COnFrontal, SideCDOnPlan, DOnFrontal,
+                              FinishedSquare};
 // clang-format on
 
 }  // namespace

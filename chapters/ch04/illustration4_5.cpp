@@ -92,7 +92,7 @@ void Text4_5Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
     OriginY = Sy(280);
     LineAStartX = Sx(80), LineAEndX = Sx(340);
@@ -110,7 +110,7 @@ void Step0() {
     Text4_5Page1();
 }
 
-void Step1() {
+void PointA() {
     SlopeF = (LineAFrontEndY - LineAFrontStartY) / (LineAEndX - LineAStartX);
     SlopeH = (LineAPlanEndY - LineAPlanStartY) / (LineAEndX - LineAStartX);
     A = OnLineA(Sx(120));
@@ -121,7 +121,7 @@ void Step1() {
     Text4_5Page2();
 }
 
-void Step2() {
+void PointC() {
     C = OnLineA(Sx(290));
     Select(ThinPen(Green));
     DrawLine(C.x, C.frontY, C.x, C.planY);
@@ -129,7 +129,7 @@ void Step2() {
     LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.frontY, -22, -18, "C ''"}, {C.x, C.planY, -27, 3, "C '"}});
 }
 
-void Step3() {
+void HeightDifference() {
     Select(ThinPen(Green));
     DrawLine(A.x, A.frontY, C.x, A.frontY);
     Select(ThickPen(Magenta));
@@ -140,7 +140,7 @@ void Step3() {
     LabelsIn(BlackText, 22, Times, Italic, {{0, A.frontY, 315, -56, "z"}});
 }
 
-void Step4() {
+void HeightLeg() {
     const Pt normal = SlopeVector(-1 / SlopeH, A.frontY - C.frontY);
     HeightLegEndPlanX = C.x + normal.x;
     HeightLegEndPlanY = C.planY + normal.y;
@@ -157,7 +157,7 @@ void Step4() {
     LabelsIn(BlackText, 22, Times, Italic, {{HeightLegEndPlanX, HeightLegEndPlanY, -7, 24, "z"}});
 }
 
-void Step5() {
+void TrueLengthAC() {
     SlopeTrueAC = (HeightLegEndPlanY - A.planY) / (HeightLegEndPlanX - A.x);
     const Pt step = SlopeVector(SlopeTrueAC, Sx(50));
     TrueACLeaderX = HeightLegEndPlanX - step.x;
@@ -168,7 +168,7 @@ void Step5() {
     LeaderWithText(TrueACLeaderX, TrueACLeaderY, "| AC |");
 }
 
-void Step6() {
+void GivenLengthOnHypotenuse() {
     const Pt step = SlopeVector(SlopeTrueAC, GivenLengthEndX - GivenLengthStartX);
     BOnTrueACPlanX = A.x + step.x;
     BOnTrueACPlanY = A.planY + step.y;
@@ -186,7 +186,7 @@ void Step6() {
     LeaderWithText(TrueABLeaderX, TrueABLeaderY, "| AB |");
 }
 
-void Step7() {
+void BOnPlan() {
     const Pt foot = IntersectLines({BOnTrueACPlanX, BOnTrueACPlanY}, -1 / SlopeH, {A.x, A.planY}, SlopeH);
     B = {foot.x, A.frontY + (foot.x - A.x) * SlopeF, foot.y};
     Select(ThickPen(Magenta));
@@ -203,14 +203,14 @@ void Step7() {
     LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.planY, -18, 5, "B'"}});
 }
 
-void Step8() {
+void BOnFrontal() {
     Select(ThinPen(Green));
     DrawLine(B.x, B.planY, B.x, B.frontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}, {B.x, B.planY}});
     LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.frontY, -10, -25, "B''"}});
 }
 
-void Step9() {
+void SegmentAB() {
     Select(ThickPen(White));
     DrawLine(LineAStartX, LineAFrontStartY, LineAEndX, LineAFrontEndY);
     Select(ThickPen(DarkBlue));
@@ -222,7 +222,7 @@ void Step9() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}, {C.x, C.frontY}, {A.x, A.frontY}});
 }
 
-void Step10() {
+void FinishedSegment() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     Select(ThickPen(Violet));
     DrawLine(LineAStartX, LineAFrontStartY, A.x, A.frontY);
@@ -244,7 +244,9 @@ void Step10() {
               {B.x, B.frontY, -10, -25, "B''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {
+    Given,   PointA,     PointC,    HeightDifference, HeightLeg, TrueLengthAC, GivenLengthOnHypotenuse,
+    BOnPlan, BOnFrontal, SegmentAB, FinishedSegment};
 
 }  // namespace
 

@@ -49,7 +49,7 @@ void Text4_6Page2() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.6  Биссектриса угла");
     OriginY = Sy(320);
     Ax = Sx(120);
@@ -64,7 +64,7 @@ void Step0() {
     Text4_6Page1();
 }
 
-void Step1() {
+void DepthDifference() {
     Select(ThickPen(Magenta));
     DrawLine(Bx, BPlanY, Bx, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
@@ -73,7 +73,7 @@ void Step1() {
     Text4_6Page2();
 }
 
-void Step2() {
+void DepthLegOnFrontal() {
     SlopeAB = (BFrontY - OriginY) / (Bx - Ax);
     const Pt normal = SlopeVector(-1 / SlopeAB, BPlanY - OriginY);
     DepthLegEndFrontX = Bx - normal.x;
@@ -91,14 +91,14 @@ void Step2() {
     RightAngleSign(CornersOfVectors({Bx, BFrontY}, {ux, uy}, {-step.x, -step.y}, 0, 0), Sy(2));
 }
 
-void Step3() {
+void TrueLength() {
     Select(ThickPen(Red));
     DrawLine(Ax, OriginY, DepthLegEndFrontX, DepthLegEndFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}});
     LabelsIn(RedText, 22, Times, Italic, {{DepthLegEndFrontX, DepthLegEndFrontY, -87, 130, "| AB |"}});
 }
 
-void Step4() {
+void TrueLengthAlongAxis() {
     TrueLengthAB = SegmentLength(Ax, OriginY, DepthLegEndFrontX, DepthLegEndFrontY);
     Cx = Ax + TrueLengthAB;
     Select(ThickPen(Red));
@@ -108,14 +108,14 @@ void Step4() {
     LabelsIn(BlackText, 22, Times, Italic, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
 }
 
-void Step5() {
+void SidesBC() {
     Select(ThickPen(DarkBlue));
     DrawLine(Bx, BFrontY, Cx, OriginY);
     DrawLine(Bx, BPlanY, Cx, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, BPlanY}, {Bx, BFrontY}});
 }
 
-void Step6() {
+void Rhombus() {
     Select(ThickPen(DarkBlue));
     Select(FaintLavenderBrush);
     // clang-format off
@@ -136,7 +136,7 @@ void Step6() {
     LabelsIn(BlackText, 22, Times, Italic, {{Bx, OriginY, -16, 105, "y"}});
 }
 
-void Step7() {
+void MidpointOfBC() {
     Dx = 0.5 * (Bx + Cx);
     DFrontY = 0.5 * (BFrontY + OriginY);
     DPlanY = 0.5 * (BPlanY + OriginY);
@@ -148,7 +148,7 @@ void Step7() {
     LabelsIn(BlackText, 22, Times, Italic, {{Dx, DFrontY, 0, -25, "D''"}});
 }
 
-void Step8() {
+void MidpointOnPlan() {
     SlopeADFront = (DFrontY - OriginY) / (Dx - Ax);
     SlopeADPlan = (DPlanY - OriginY) / (Dx - Ax);
     BisectorEndX = Sx(440);
@@ -160,7 +160,7 @@ void Step8() {
     LabelsIn(BlackText, 22, Times, Italic, {{Dx, DPlanY, -2, 8, "D'"}});
 }
 
-void Step9() {
+void Bisector() {
     Select(ThickPen(Teal));
     DrawLine(Ax, OriginY, BisectorEndX, BisectorFrontEndY);
     DrawLine(Ax, OriginY, BisectorEndX, BisectorPlanEndY);
@@ -169,7 +169,8 @@ void Step9() {
              {{BisectorEndX, BisectorFrontEndY, -2, 8, "b''"}, {BisectorEndX, BisectorPlanEndY, -2, 8, "b'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,   DepthDifference, DepthLegOnFrontal, TrueLength,     TrueLengthAlongAxis,
+                             SidesBC, Rhombus,         MidpointOfBC,      MidpointOnPlan, Bisector};
 
 }  // namespace
 

@@ -370,7 +370,7 @@ void Text4_7Page3() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("   4.7  Угол  между  следами  плоскости");
     OriginY = Sy(250);
     PlaneStep(0, 0);
@@ -388,7 +388,7 @@ void ProjectingPlaneStep() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,         NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    Given,         NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
     NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
     NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
     NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,

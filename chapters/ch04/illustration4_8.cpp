@@ -101,7 +101,7 @@ void Text4_8Page1() { PrintPage(Page1); }
 namespace {
 
 // ------------------------------------------- the line of fall, pictorial
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.8  Линии  наибольшего  наклона");
@@ -124,7 +124,7 @@ void Step0() {
     Text4_8Page1();
 }
 
-void Step1() {
+void LineOfFall() {
     A = WeightedPoint(X, Y, 0.4);
     B = WeightedPoint(X, Z, 0.85);
     SlopeAB = Slope(A, B);
@@ -134,7 +134,7 @@ void Step1() {
     LabelsIn(BlackText, 21, Times, Italic, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
 }
 
-void Step2() {
+void ProjectionOfB() {
     BProjected = {B.x, X.y};
     SlopeProjectedAB = Slope(A, BProjected);
     Select(EmeraldPen);
@@ -144,9 +144,9 @@ void Step2() {
     LabelsIn(BlackText, 21, Times, Italic, {{BProjected.x, BProjected.y, -5, 5, "B '"}});
 }
 
-void Step3() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProjectedAB, 1}, 15), Sy(2)); }
+void RightAngleOnPlan() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProjectedAB, 1}, 15), Sy(2)); }
 
-void Step4() {
+void ProjectionOfA() {
     const double sx = Sx();
     const double sy = Sy();
     AProjected = {A.x - (A.y - X.y) * sx / sy, X.y};
@@ -157,7 +157,7 @@ void Step4() {
     LabelsIn(BlackText, 21, Times, Italic, {{AProjected.x, AProjected.y, -15, -20, "A''"}});
 }
 
-void Step5() {
+void AngleAlpha() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThinPen(Black));
@@ -166,7 +166,7 @@ void Step5() {
 }
 
 // ------------------------------------------- the line of fall, two views
-void Step6() {
+void TracesAndPlanOfAB() {
     const double sx = Sx();
     TracesDrawing(550, 680, 550, 750, 330);
     APlan = {TracesMeet.x + 70 * sx, AxisY + 70 * sx * SlopeH};
@@ -182,7 +182,7 @@ void Step6() {
     LabelsIn(BlackText, 17, Times, Italic, {{APlan.x, APlan.y, -20, 0, "A'"}, {BPlan.x, BPlan.y, 5, -20, "B'"}});
 }
 
-void Step7() {
+void FrontalOfAB() {
     Select(EmeraldPen);
     Line(APlan, AFront);
     Line(BPlan, BFront);
@@ -192,7 +192,7 @@ void Step7() {
              {{AFront.x, AFront.y, -7, -20, "A''"}, {BFront.x, BFront.y, -5, -20, "B''"}});
 }
 
-void Step8() {
+void AlphaByTheRightTriangle() {
     const double sy = Sy();
     Select(ThinPen(Magenta));
     Line(BPlan, LegEnd);
@@ -207,7 +207,7 @@ void Step8() {
     Labels(20, Symbol, Italic, {{APlan.x, APlan.y, 30, -30, "a"}});
 }
 
-void Step9() {
+void LineOfGreatestSlopeToFrontal() {
     const double sx = Sx();
     const double sy = Sy();
     WhiteRectPx(510 * sx, 325 * sy, ScreenWidth, ScreenHeight);
@@ -223,7 +223,7 @@ void Step9() {
     LabelsIn(BlackText, 21, Times, Italic, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
 }
 
-void Step10() {
+void ProjectionOfBOnFrontal() {
     const double sx = Sx();
     const double sy = Sy();
     BProjected = {B.x - (B.y - O.y) * sx / sy, O.y};
@@ -235,9 +235,9 @@ void Step10() {
     LabelsIn(BlackText, 21, Times, Italic, {{BProjected.x, X.y, -5, -20, "B ''"}});
 }
 
-void Step11() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProjectedAB, 1}, 15), Sy(2)); }
+void RightAngleOnFrontal() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProjectedAB, 1}, 15), Sy(2)); }
 
-void Step12() {
+void ProjectionOfAOnFrontal() {
     AProjected = {A.x, X.y};
     Select(EmeraldPen);
     Line(A, AProjected);
@@ -246,7 +246,7 @@ void Step12() {
     LabelsIn(BlackText, 21, Times, Italic, {{AProjected.x, AProjected.y, -15, 1, "A'"}});
 }
 
-void Step13() {
+void AngleBeta() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThinPen(Black));
@@ -255,7 +255,7 @@ void Step13() {
 }
 
 // --------------------- the line to the frontal plane on two views
-void Step14() {
+void TracesAndFrontalOfAB() {
     const double sx = Sx();
     TracesDrawing(540, 670, 550, 740, 320);
     AFront = {TracesMeet.x + 100 * sx, AxisY + 100 * sx * SlopeF};
@@ -271,7 +271,7 @@ void Step14() {
     LabelsIn(BlackText, 17, Times, Italic, {{AFront.x, AFront.y, -15, -18, "A''"}, {BFront.x, BFront.y, 7, 3, "B''"}});
 }
 
-void Step15() {
+void PlanOfAB() {
     Select(EmeraldPen);
     Line(AFront, APlan);
     Line(BFront, BPlan);
@@ -280,7 +280,7 @@ void Step15() {
     LabelsIn(BlackText, 17, Times, Italic, {{APlan.x, APlan.y, -17, 3, "A'"}, {BPlan.x, BPlan.y, 8, -10, "B'"}});
 }
 
-void Step16() {
+void BetaByTheRightTriangle() {
     const double sy = Sy();
     Select(ThinPen(Magenta));
     Line(BFront, LegEnd);
@@ -296,8 +296,8 @@ void Step16() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16};
+const StepRoutine Steps[] = {Given, LineOfFall, ProjectionOfB, RightAngleOnPlan, ProjectionOfA, AngleAlpha, TracesAndPlanOfAB, FrontalOfAB, AlphaByTheRightTriangle, LineOfGreatestSlopeToFrontal, ProjectionOfBOnFrontal,
+                              RightAngleOnFrontal, ProjectionOfAOnFrontal, AngleBeta, TracesAndFrontalOfAB, PlanOfAB, BetaByTheRightTriangle};
 // clang-format on
 
 }  // namespace

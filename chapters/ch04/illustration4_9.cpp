@@ -177,7 +177,7 @@ void Text4_9Page5() { PrintPage(Page5); }
 namespace {
 
 // ----------------------------------------------------------- example 1
-void Step0() {
+void Given() {
     const double sx = Sx();
     const double sy = Sy();
     SetCaption("   4.9  Наклон  плоскости");
@@ -192,7 +192,7 @@ void Step0() {
     Text4_9Page1();
 }
 
-void Step1() {
+void PointA() {
     const double sx = Sx();
     SlopeH = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     Ax = 180 * sx, APlanY = OriginY + (Ax - TracesMeetX) * SlopeH;
@@ -201,7 +201,7 @@ void Step1() {
     Text4_9Page2();
 }
 
-void Step2() {
+void LineOfSlopeOnPlan() {
     Bx = Ax - (OriginY - APlanY) * SlopeH, BPlanY = OriginY;
     Select(ThickPen(DarkBlue));
     DrawLine(Ax, APlanY, Bx, BPlanY);
@@ -210,7 +210,7 @@ void Step2() {
     LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, 8, -24, "B'"}});
 }
 
-void Step3() {
+void LinksOfAAndB() {
     SlopeF = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
     BFrontY = OriginY + (Bx - TracesMeetX) * SlopeF;
     Select(ThinPen(Green));
@@ -220,13 +220,13 @@ void Step3() {
     LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -20, -24, "A''"}, {Bx, BFrontY, -10, -27, "B''"}});
 }
 
-void Step4() {
+void LineOfSlopeOnFrontal() {
     Select(ThickPen(DarkBlue));
     DrawLine(Bx, BFrontY, Ax, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Ax, OriginY}});
 }
 
-void Step5() {
+void HeightOfB() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
@@ -235,7 +235,7 @@ void Step5() {
     DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
 }
 
-void Step6() {
+void HeightLeg() {
     const double sx = Sx();
     const double sy = Sy();
     HeightDifference = OriginY - BFrontY;
@@ -255,7 +255,7 @@ void Step6() {
     DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
 }
 
-void Step7() {
+void TrueLength() {
     const double sy = Sy();
     SlopeHypotenuse = (HeightLegEndPlanY - APlanY) / (HeightLegEndPlanX - Ax);
     RightAngleSign({{CornerOnNormalX, CornerOnNormalY},
@@ -271,7 +271,7 @@ void Step7() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}, {Bx, BPlanY}});
 }
 
-void Step8() {
+void AngleAlpha() {
     const double sy = Sy();
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(Ax, APlanY, 30 * sy, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
@@ -279,7 +279,7 @@ void Step8() {
 }
 
 // ----------------------------------------------------------- example 2
-void Step9() {
+void SecondPlane() {
     const double sx = Sx();
     const double sy = Sy();
     FrontTraceEndX = 370 * sx, FrontTraceEndY = OriginY - 180 * sy;
@@ -291,7 +291,7 @@ void Step9() {
     Text4_9Page3();
 }
 
-void Step10() {
+void SecondPointA() {
     const double sx = Sx();
     SlopeH = (PlanTraceEndY - FrontTraceEndY) / (PlanTraceEndX - FrontTraceEndX);
     Ax = 190 * sx, APlanY = PlanTraceEndY + (Ax - PlanTraceEndX) * SlopeH;
@@ -299,7 +299,7 @@ void Step10() {
     LabelsIn(BlackText, 21, Times, Italic, {{Ax, APlanY, 8, -6, "A'"}});
 }
 
-void Step11() {
+void SecondLineOfSlopeOnPlan() {
     Bx = Ax - (OriginY - APlanY) * SlopeH, BPlanY = OriginY;
     Select(ThickPen(DarkBlue));
     DrawLine(Ax, APlanY, Bx, BPlanY);
@@ -308,7 +308,7 @@ void Step11() {
     LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, -10, -25, "B'"}});
 }
 
-void Step12() {
+void SecondLinks() {
     BFrontY = PlanTraceEndY + (Bx - PlanTraceEndX) * SlopeH;
     Select(ThinPen(DarkGreen));
     DrawLine(Ax, APlanY, Ax, OriginY);
@@ -317,13 +317,13 @@ void Step12() {
     LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, 0, -25, "A''"}, {Bx, BFrontY, -2, 4, "B''"}});
 }
 
-void Step13() {
+void SecondLineOfSlopeOnFrontal() {
     Select(ThickPen(DarkBlue));
     DrawLine(Ax, OriginY, Bx, BFrontY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BFrontY}});
 }
 
-void Step14() {
+void SecondLineOfSlopeHidden() {
     Select(ThickPen(White));
     DrawLine(Ax, OriginY, Bx, BFrontY);
     DrawLine(Ax, APlanY, Bx, BPlanY);
@@ -335,7 +335,7 @@ void Step14() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BFrontY}, {Bx, BPlanY}, {Ax, APlanY}});
 }
 
-void Step15() {
+void SecondHeightOfB() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
@@ -344,7 +344,7 @@ void Step15() {
     DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
 }
 
-void Step16() {
+void SecondHeightLeg() {
     const double sx = Sx();
     const double sy = Sy();
     HeightDifference = BFrontY - OriginY;
@@ -363,13 +363,13 @@ void Step16() {
            HeightLegEndPlanY + 50 * sy, 22);
 }
 
-void Step17() {
+void SecondTrueLength() {
     Select(ThickPen(Red));
     DrawLine(HeightLegEndPlanX, HeightLegEndPlanY, Bx, BPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
 }
 
-void Step18() {
+void SecondAngleAlpha() {
     const double sx = Sx();
     const double sy = Sy();
     SlopeHypotenuse = (HeightLegEndPlanY - BPlanY) / (HeightLegEndPlanX - Bx);
@@ -387,7 +387,7 @@ void Step18() {
 }
 
 // ----------------------------------------------------------- example 3
-void Step19() {
+void ThirdPlane() {
     const double sx = Sx();
     const double sy = Sy();
     OriginY = 240 * sy;
@@ -400,7 +400,7 @@ void Step19() {
     Text4_9Page4();
 }
 
-void Step20() {
+void ThirdPointA() {
     const double sx = Sx();
     SlopeH = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     Ax = 145 * sx, APlanY = PlanTraceEndY + (Ax - PlanTraceEndX) * SlopeH;
@@ -408,7 +408,7 @@ void Step20() {
     LabelsIn(BlackText, 21, Times, Italic, {{Ax, APlanY, -23, -11, "A'"}});
 }
 
-void Step21() {
+void ThirdLineOfSlopeOnPlan() {
     const double sx = Sx();
     Bx = 300 * sx, BPlanY = APlanY - (Bx - Ax) / SlopeH;
     Select(ThickPen(DarkBlue));
@@ -418,14 +418,14 @@ void Step21() {
     LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, 5, 0, "B'"}});
 }
 
-void Step22() {
+void LinkOfA() {
     Select(ThinPen(DarkGreen));
     DrawLine(Ax, APlanY, Ax, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Ax, APlanY}});
     LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -12, -22, "A''"}});
 }
 
-void Step23() {
+void FrontalThroughBOnPlan() {
     OnePlanX = (BPlanY - OriginY) / SlopeH + TracesMeetX, OnePlanY = BPlanY;
     Select(ThickPen(Teal));
     DrawLine(Bx, BPlanY, OnePlanX, OnePlanY);
@@ -434,14 +434,14 @@ void Step23() {
     Labels(16, Times, Regular, {{OnePlanX, OnePlanY, 2, 5, "1'"}});
 }
 
-void Step24() {
+void LinkOfPointOne() {
     Select(ThinPen(DarkGreen));
     DrawLine(OnePlanX, OnePlanY, OnePlanX, OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{OnePlanX + 1, OnePlanY}, {OnePlanX, OriginY}});
     Labels(16, Times, Regular, {{OnePlanX, OriginY, -10, -22, "1''"}});
 }
 
-void Step25() {
+void FrontalThroughBOnFrontal() {
     const double sx = Sx();
     SlopeF = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
     FEndY = OriginY + (350 * sx - OnePlanX) * SlopeF;
@@ -451,7 +451,7 @@ void Step25() {
     LabelsIn(BlackText, 21, Times, Italic, {{350 * sx, FEndY, -150, 95, "f ''"}});
 }
 
-void Step26() {
+void BOnFrontal() {
     BFrontY = OriginY + (Bx - OnePlanX) * SlopeF;
     Select(ThinPen(DarkGreen));
     DrawLine(Bx, BPlanY, Bx, BFrontY);
@@ -459,7 +459,7 @@ void Step26() {
     LabelsIn(BlackText, 21, Times, Italic, {{Bx, BFrontY, -20, -20, "B''"}});
 }
 
-void Step28() {
+void ThirdHeightOfB() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThickPen(Magenta));
@@ -468,7 +468,7 @@ void Step28() {
     DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
 }
 
-void Step29() {
+void ThirdHeightLeg() {
     const double sx = Sx();
     const double sy = Sy();
     HeightDifference = OriginY - BFrontY;
@@ -480,13 +480,13 @@ void Step29() {
     DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
 }
 
-void Step30() {
+void ThirdTrueLength() {
     Select(ThickPen(Red));
     DrawLine(Ax, APlanY, HeightLegEndPlanX, HeightLegEndPlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
 }
 
-void Step31() {
+void ThirdAngleAlpha() {
     const double sy = Sy();
     SlopeHypotenuse = (HeightLegEndPlanY - APlanY) / (HeightLegEndPlanX - Ax);
     Select(ThinPen(Black));
@@ -495,7 +495,7 @@ void Step31() {
 }
 
 // ----------------------------------------------------------- example 4
-void Step32() {
+void FrontallyProjectingPlane() {
     const double sx = Sx();
     const double sy = Sy();
     TracesMeetX = 100 * sx;
@@ -512,10 +512,10 @@ void Step32() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                              Step21, Step22, Step23, Step24, Step25, Step26, Step4, Step28, Step29, Step30,
-                              Step31, Step32};
+const StepRoutine Steps[] = {Given, PointA, LineOfSlopeOnPlan, LinksOfAAndB, LineOfSlopeOnFrontal, HeightOfB, HeightLeg, TrueLength, AngleAlpha, SecondPlane, SecondPointA,
+                              SecondLineOfSlopeOnPlan, SecondLinks, SecondLineOfSlopeOnFrontal, SecondLineOfSlopeHidden, SecondHeightOfB, SecondHeightLeg, SecondTrueLength, SecondAngleAlpha, ThirdPlane, ThirdPointA,
+                              ThirdLineOfSlopeOnPlan, LinkOfA, FrontalThroughBOnPlan, LinkOfPointOne, FrontalThroughBOnFrontal, BOnFrontal, LineOfSlopeOnFrontal, ThirdHeightOfB, ThirdHeightLeg, ThirdTrueLength,
+                              ThirdAngleAlpha, FrontallyProjectingPlane};
 // clang-format on
 
 }  // namespace
