@@ -21,13 +21,6 @@ const double GivenX[Count] = {55, 273, 208, 351};
 const double GivenF[Count] = {221, 294, 227, 297};
 const double GivenH[Count] = {364, 442, 533, 468};
 
-// A bar in ThinPen(Black) from design x1 to x2 at design y of a line starting at
-// design lineX.
-void PageBar(double lineX, double x1, double x2, double y) {
-    Select(ThinPen(Black));
-    DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
-}
-
 
 const TextLine Page2Lines[] = {
     {533, 272, "На  новой  горизонтальной"},
@@ -37,13 +30,7 @@ const TextLine Page2Lines[] = {
 
 const TextLine Page3Lines[] = {
     {471, 408, "Выбираем новую горизонтальную плос-"},
-    {471, 431, "кость  проекций"},
-    {471, 454, "получаем"},
 };
-const TextPiece Page3Greek[] = {{471, 605, 427, "P"}, {471, 633, 427, "^ S ."}, {471, 582, 450, "(S)"}};
-const TextPiece Page3Subs[] = {{471, 622, 438, "1"}, {471, 573, 463, "0"}};
-const TextPiece Page3Italic[] = {{471, 559, 453, "h'"}, {471, 616, 453, ", m'"}, {471, 654, 453, ", n' ."}};
-const double Page3Bars[][3] = {{604, 625, 430}, {559, 609, 453}, {626, 648, 453}, {664, 683, 453}};
 
 const TextLine Page4Lines[] = {
     {471, 527, "Так  определяется  искомая  фронталь."},
@@ -82,6 +69,20 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Body, 10, "и"},
                                 {ItalicName, 10, "n' .", -1}, BarOverLetters(0, 2)}},
 };
+// The first step's plane, signs and names follow the words before them,
+// their bars with them, a comma or a full stop touching what it follows.
+const SetLine Page3SetLines[] = {
+    {471, 471, 431, BlackText, {{RunFont::Body, 0, "кость  проекций"},
+                                {Greek, 8, "P", -4}, {Sub, 1, "1", 7}, BarOverRuns(2, -1),
+                                {Greek, 5, "^ S", -4},
+                                {Greek, 1, ".", -4}}},
+    {471, 471, 454, BlackText, {{RunFont::Body, 0, "получаем"},
+                                {ItalicName, 10, "h'", -1}, {Sub, 1, "0", 9}, {Greek, 1, "(S)", -4},
+                                BarOverRuns(3, -1),
+                                {ItalicName, 1, ", m'", -1}, BarOverLetters(2, 2, -1),
+                                {ItalicName, 1, ", n'", -1}, BarOverLetters(2, 2, -1),
+                                {ItalicName, 1, ".", -1}}},
+};
 // The second step's names follow the words before them, their bars with
 // them, as on page 2.
 const SetLine Page4SetLines[] = {
@@ -111,19 +112,13 @@ const PageDescription Page2 = {.height = PageBody,
                                .headingColour = BlueText,
                                .setLines = Page2SetLines};
 const TextLine Page3Heading[] = {{451, 408, "1)"}};
-// clang-format off
-const PageBlock Page3Rows[] = {
-    {.height = GreekHeight, .colour = BlackText, .face = Symbol, .pieces = Page3Greek},
-    {.height = SubHeight, .colour = BlackText, .pieces = Page3Subs},
-    {.height = ItalicHeight, .colour = BlackText, .style = Italic, .pieces = Page3Italic}};
-// clang-format on
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Rows,
                                .setsTextFontHeight = true,
                                .heading = Page3Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page3SetLines};
 const TextLine Page4Heading[] = {{451, 481, "2)"}};
 // clang-format off
 // clang-format on
@@ -195,10 +190,7 @@ void Text6_11Page2() {
     PieceAfterHead(PageBodyFont(Page2), Trunc(451 * ScaleX), Page2Lines[1].text, std::strlen(Page2Lines[1].text),
                    {GreekHeight.Pixels(), Symbol, Regular}, "S ,", Trunc(288 * ScaleY), 4);
 }
-void Text6_11Page3() {
-    if (!PrintPage(Page3)) return;
-    for (const auto& b : Page3Bars) PageBar(471, b[0], b[1], b[2]);
-}
+void Text6_11Page3() { PrintPage(Page3); }
 void Text6_11Page4() { PrintPage(Page4); }
 
 namespace {

@@ -54,7 +54,8 @@ const TextLine Page3Lines[] = {
 // The task: the heading in blue, the lines in black; the rule under them
 // follows (Text6_16Page1).  The lines with signs are set lines: a sign
 // after a word with a word space (5 units where the line has single blanks,
-// 8 where it has two), a bracket or a sign touching the sign before it, and
+// 8 where it has two), the plane's Σ a word space after the sign of the
+// intersection, a bracket touching the sign before it, and
 // ρ after "или" a word space from its ink.
 constexpr HeightRule GreekHeight = FixedHeight(23);
 constexpr SetFont Greek = {GreekHeight, Symbol, Regular};
@@ -65,7 +66,7 @@ const SetLine Page2Set[] = {
      BlackText,
      {{RunFont::Body, 0, "лежат касательные к S(D, d)"},
       {Greek, 5, "З", -2},
-      {Greek, 1, "S", -1},
+      {Greek, 5, "S", -1},
       {RunFont::Body, 1, "(ABC)."}}},
 };
 const SetLine Page3Set[] = {

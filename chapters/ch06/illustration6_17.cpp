@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include "kit/drawing.h"
 
 namespace {
@@ -22,15 +21,11 @@ Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, FirstCircleEd
 Pt A2Front, B2Front, A2Plan, B2Plan, SecondCentrePlan, SecondCircleEdgeEnd1, SecondCircleEdgeEnd2, SecondRadiusLeader,
     FrontMajorAxisEnd1, FrontMajorAxisEnd2, FrontMinorAxisEnd1, FrontMinorAxisEnd2;
 
-PageFont SubFont() { return {ScaledFontHeight(15), Times, Regular}; }
-
 const TextLine Page1Lines[] = {
     {515, 250, "Найти множество точек, удалённых"},
-    {450, 290, "-  на  расстояние  R  ."},
 };
 const TextLine Page2Lines[] = {
     {472, 320, "Искомое  множество  —  пересечение"},
-    {438, 340, "сфер  радиусов  R    , R     с  центрами"},
     {438, 360, "в  точках  A  и  B.  Это  окружность,  плос-"},
     {438, 380, "кость  которой  перпендикулярна  отрез-"},
     {285, 405, "ку  AB.  На  плоскостях  проекций  она  видна"},
@@ -41,17 +36,24 @@ const TextLine Page3Lines[] = {
     {275, 490, "то  есть  сферы  не  пересекаются."},
 };
 
-// The pages; the subscripts of the radii follow their R, measured
-// (SubAfterLine), or as runs of a set line: there each run follows the ink
-// of the run before, a word space after a word, the ρ of a distance
-// touched by its bracket, a subscript touching its R; the signs of a
-// formula a blank after the subscript before them.
+// The pages; the subscripts of the radii are runs of set lines: there each
+// run follows the ink of the run before, a word space after a word, the ρ
+// of a distance touched by its bracket, a subscript touching its R and a
+// comma or a full stop touching the subscript; the signs of a formula a
+// blank after the subscript before them.
 constexpr SetFont Sub = SetFont(FixedHeight(15), Times, Regular);
 constexpr SetFont RhoFont = SetFont(FixedHeight(21), Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {450, 450, 270, BlackText, {{RunFont::Body, 0, "от точки  A  на расстояние  R"}, {Sub, 1, "1", 9},
                                 {RunFont::Body, 10, "и от точки  B"}}},
+    {450, 450, 290, BlackText, {{RunFont::Body, 0, "-  на  расстояние  R"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 1, "."}}},
+};
+const SetLine Page2SetLines[] = {
+    {438, 438, 340, BlackText, {{RunFont::Body, 0, "сфер  радиусов  R"}, {Sub, 1, "1", 9},
+                                {RunFont::Body, 1, ", R"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "с  центрами"}}},
 };
 const SetLine Page3SetLines[] = {
     {295, 295, 470, BlackText, {{RunFont::Body, 0, "Если"},
@@ -74,7 +76,8 @@ const PageDescription Page1 = {.height = Body6_14,
 const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -83,12 +86,6 @@ const PageDescription Page3 = {.height = Body6_14,
 MORLIN_PAGE("6.17", Page1);
 MORLIN_PAGE("6.17", Page2);
 MORLIN_PAGE("6.17", Page3);
-PageFont BodyFont() { return PageBodyFont(Page1); }
-
-// A subscript after the last letter of a page line.
-void SubAfterLine(const TextLine& line, const char* sub, double subY) {
-    PieceAfterText(BodyFont(), Trunc(line.x * ScaleX), line.text, "R", SubFont(), sub, Trunc(subY * ScaleY), 1);
-}
 
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
 void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
@@ -131,21 +128,10 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
 
 void Text6_17Page1() {
     if (!PrintPage(Page1)) return;
-    SubAfterLine(Page1Lines[1], "2", 299);
     Select(ThinPen(DarkBlue));
     DrawLine(450 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }
-void Text6_17Page2() {
-    if (!PrintPage(Page2)) return;
-    // The subscripts of R1 and R2 in the second line.
-    const char* line = Page2Lines[1].text;
-    const char* second = std::strstr(line, ", R");
-    const std::size_t heads[2] = {static_cast<std::size_t>(std::strstr(line, "R") - line + 1),
-                                  static_cast<std::size_t>(second - line + 3)};
-    for (int i = 0; i < 2; ++i)
-        PieceAfterHead(BodyFont(), Trunc(438 * ScaleX), line, heads[i], SubFont(), i == 0 ? "1" : "2",
-                       Trunc(349 * ScaleY), 1);
-}
+void Text6_17Page2() { PrintPage(Page2); }
 void Text6_17Page3() { PrintPage(Page3); }
 
 namespace {

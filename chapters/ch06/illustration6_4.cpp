@@ -45,15 +45,23 @@ const TextLine Page4Heading[] = {{490, 426, "2)"}};
 const TextLine Page4Lines[] = {
     {515, 426, "Ось  искомого  цилиндра  проеци-"},
     {490, 448, "руется  в  центр  окружности  около"},
-    {490, 470, "A'     C '     D '     и  параллельна  AB."},
     {490, 492, "R  —  расстояние  от  прямой  до"},
     {490, 514, "точек  A,  B,  C,  D.  Всего  задача"},
     {490, 534, "имеет  4!/2!/2!  =  6  решений."},
 };
 // clang-format on
-// The subscripts of A', C ' and D ' in the third line: where each head of
-// that line ends.
-const std::size_t Page4SubHeads[] = {2, 10, 18};
+// The third line: the points A'2, C'2 and D'2 and the words after them, each
+// a word space of the line's two blanks after the subscript before it, a
+// subscript touching its point.
+constexpr SetFont Page4Sub = SetFont(FixedHeight(15), Times, Regular);
+// clang-format off
+const SetLine Page4SetLines[] = {
+    {490, 490, 470, BlackText, {{RunFont::Body, 0, "A'"}, {Page4Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "C'"}, {Page4Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "D'"}, {Page4Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "и  параллельна  AB."}}},
+};
+// clang-format on
 
 void GivenPoints() {
     for (int i = 0; i < Count; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
@@ -143,7 +151,8 @@ const PageDescription Page4 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .heading = Page4Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page4SetLines};
 MORLIN_PAGE("6.4", Page4);
 
 }  // namespace
@@ -151,13 +160,7 @@ MORLIN_PAGE("6.4", Page4);
 void Text6_4Page1() { PrintPage(Page1); }
 void Text6_4Page2() { PrintPage(Page2); }
 void Text6_4Page3() { PrintPage(Page3); }
-void Text6_4Page4() {
-    if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
-    const PageFont sub = {ScaledFontHeight(15), Times, Regular};
-    for (std::size_t head : Page4SubHeads)
-        PieceAfterHead(body, Trunc(490 * ScaleX), Page4Lines[2].text, head, sub, "2", Trunc(479 * ScaleY), 1);
-}
+void Text6_4Page4() { PrintPage(Page4); }
 
 namespace {
 

@@ -43,31 +43,34 @@ const TextLine Page2Lines[] = {{490, 290, "Искомая прямая явля�
                                {470, 416, "могут быть образующими четырёх"},
                                {470, 436, "различных конусов."}};
 const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
-const TextLine ItemOneLines[] = {{500, 462, "На прямых"},
-                                 {475, 482, "откладываем отрезки равной длины"},
+const TextLine ItemOneLines[] = {{475, 482, "откладываем отрезки равной длины"},
                                  {475, 502, "AL, AK, AS, определяя натуральные"},
                                  {475, 522, "величины методом треугольника."}};
 // Step 2's wording of the item: the segments are laid off by the points 1,
 // 2, 3 that the step marks; the names, their subscripts and the word after
 // them stand at their own x, each with its own band correction.
-const TextLine Page3Lines[] = {{500, 462, "На прямых"},
-                               {475, 482, "дываем отрезки равной длины"},
+const TextLine Page3Lines[] = {{475, 482, "дываем отрезки равной длины"},
                                {475, 502, "AL, AK, AS методом треугольника,"},
                                {475, 522, "используя точки 1, 2, 3."}};
-const TextPiece Page3Names[] = {{500, 600, 462, "l   , k   , s"}};
-const TextPiece Page3Sub1[] = {{500, 608, 471, "1"}};
-const TextPiece Page3Sub2[] = {{500, 641, 471, "1"}};
-const TextPiece Page3Sub3[] = {{500, 672, 471, "1"}};
-const TextPiece Page3After[] = {{500, 690, 462, "откла-"}};
-constexpr HeightRule Page3SubscriptHeight = FixedHeight(15);
+// The names of item "1)" follow the ink of its first words "На прямых" with
+// a word space of its single blanks (5 units), each subscript touching its
+// name and the comma after it touching the subscript.
+constexpr SetFont ItemOneName = SetFont(TwoLevelHeight(21, 20), Times, Italic);
+constexpr SetFont ItemOneSub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
-const PageBlock Page3Runs[] = {
-    {.height = TwoLevelHeight(21, 20), .colour = BlackText, .style = Italic, .shift = WholeShift(0, -4, -4, -4, -8),
-     .pieces = Page3Names},
-    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-1, -6, -4, -4, -10), .pieces = Page3Sub1},
-    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-2, -6, -4, -7, -10), .pieces = Page3Sub2},
-    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(0, -7, -4, -10, -10), .pieces = Page3Sub3},
-    {.height = Body6, .colour = BlackText, .shift = WholeShift(-5, -4, -4, -10, -10), .pieces = Page3After}};
+const SetLine ItemOneNames[] = {
+    {500, 500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
+                                {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
+                                {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
+                                {ItemOneName, 1, ", s"}, {ItemOneSub, 1, "1", 9}}},
+};
+const SetLine Page3Names[] = {
+    {500, 500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
+                                {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
+                                {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
+                                {ItemOneName, 1, ", s"}, {ItemOneSub, 1, "1", 9},
+                                {RunFont::Body, 5, "откла-"}}},
+};
 // clang-format on
 // "2) △LKS вписан в круговую": the number in blue, the triangle's sign a
 // word space after it and the words after the sign.
@@ -95,14 +98,15 @@ const PageDescription ItemOnePage = {.height = Body6,
                                      .lines = ItemOneLines,
                                      .setsTextFontHeight = true,
                                      .heading = ItemOneHeading,
-                                     .headingColour = BlueText};
+                                     .headingColour = BlueText,
+                                     .setLines = ItemOneNames};
 const PageDescription Page3 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
                                .setsTextFontHeight = true,
                                .heading = ItemOneHeading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page3Names};
 const PageDescription Page5 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page5Lines,
@@ -122,9 +126,12 @@ bool PrintMoved(const PageDescription& page, int shift) {
     std::vector<TextLine> lines(page.lines.items, page.lines.items + page.lines.count);
     for (TextLine& l : heading) l.y += shift / ScaleY;
     for (TextLine& l : lines) l.y += shift / ScaleY;
+    std::vector<SetLine> setLines(page.setLines.items, page.setLines.items + page.setLines.count);
+    for (SetLine& l : setLines) l.y += shift / ScaleY;
     PageDescription moved = page;
     moved.heading.items = heading.data();
     moved.lines.items = lines.data();
+    moved.setLines.items = setLines.data();
     return PrintPage(moved);
 }
 
@@ -137,17 +144,6 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     const PageFont italic = {h, Times, Italic};
     const PageFont sub = {SubscriptHeight(), Times, Regular};
     for (std::size_t head : heads) SubscriptAfterHead({piece, italic, dx}, head, "1", sub, subY + shift / ScaleY);
-}
-
-// The names of the item "1)" of the method in the summary (ItemOnePage):
-// they follow the ink of its first line "На прямых" with a word space of
-// its single blanks (5 units).
-void ItemOneNames(int shift) {
-    const TextPiece names = {500, 600, 462, "l   , k   , s"};
-    const PageFont body = PageBodyFont(ItemOnePage), italic = {TwoLevelFontHeight(21, 20), Times, Italic};
-    const double words = TextInk(body, Trunc(ItemOneLines[0].x * ScaleX), ItemOneLines[0].text).right;
-    const double dx = words + 5 * ScaleX - TextInk(italic, 0, names.text).left - PageX(names.lineX, names.x);
-    ItalicWithSubs(names, italic.height, shift, {1, 7, 13}, 471, dx);
 }
 
 // Lines of the two views in the pen of a slot.
@@ -258,10 +254,7 @@ void Text6_7Page2() {
 
 void Text6_7Page3() { PrintPage(Page3); }
 
-void Text6_7Page4() {
-    if (!PrintMoved(ItemOnePage, PageShiftY)) return;
-    ItemOneNames(PageShiftY);
-}
+void Text6_7Page4() { PrintMoved(ItemOnePage, PageShiftY); }
 
 void Text6_7Page5() { PrintPage(Page5); }
 
