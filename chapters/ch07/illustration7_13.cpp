@@ -47,15 +47,20 @@ const TextLine PageLines[] = {
     {472, 228, "Прямая  p  является асимптотой."},
 };
 
-// The blue title and the formula, each phi placed after it by measure, then
-// the text in black, whose height the labels of later steps take.
+// The blue title and the formula, set as a line: each phi just clear of the
+// word before it, the words after it a blank on and the closing bracket
+// touching it; then the text in black, whose height the labels of later
+// steps take.
 const TextLine Title[] = {{590, 15, "Циссоида"}};
+constexpr SetFont FormulaFont = SetFont(FixedHeight(23), Times, Italic), Phi = SetFont(FixedHeight(24), Symbol, Italic);
 // clang-format off
-const TextPiece Formula[] = {{520, 520, 203, "r   =  d ( cosec"}, {520, 668, 203, "-  cos"},
-                             {520, 733, 203, ") ."}};
+const SetLine Formula[] = {
+    {520, 520, 203, BlueText, {{FormulaFont, 0, "r   =  d ( cosec"}, {Phi, 4, "j", -3},
+                               {FormulaFont, 10, "-  cos"}, {Phi, 4, "j", -3},
+                               {FormulaFont, 1, ") ."}}},
+};
 // clang-format on
-const PageBlock FormulaRun[] = {{FixedHeight(23), BlueText, {}, Times, Italic, {}, Formula}};
-const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = FormulaRun};
+const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .setLines = Formula};
 const PageDescription Page1Text = {.height = TwoLevelHeight(22, 21.5),
                                    .colour = BlackText,
                                    .lines = PageLines,
@@ -68,11 +73,6 @@ MORLIN_PAGE("7.13", Page1Text);
 // The equation first, then the definition; leaves the text colour black.
 void Text7_13Page1() {
     if (!PrintPage(Page1Head)) return;
-    // Each phi just clear of the word before it.
-    const PageFont italic = {ScaledFontHeight(23), Times, Italic};
-    const PageFont phi = {ScaledFontHeight(24), Symbol, Italic};
-    PieceAfterText(italic, PageX(520, 520), Formula[0].text, "cosec", phi, "j", DevY(200), 4);
-    PieceAfterText(italic, PageX(520, 668), Formula[1].text, "cos", phi, "j", DevY(200), 4);
     PrintPage(Page1Text);
 }
 
