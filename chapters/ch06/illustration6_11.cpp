@@ -195,7 +195,7 @@ void Text6_11Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void GivenPlaneAndLines() {
     SetCaption("    6.11  Эквидистантная  фронталь");
     OriginY = 312 * ScaleY;
     OriginX = 65 * ScaleX;
@@ -218,9 +218,9 @@ void Step0() {
     Text6_11Page1();
 }
 
-void Step1() { Text6_11Page2(); }
+void Method() { Text6_11Page2(); }
 
-void Step2() {
+void NewAxisAcrossTheTrace() {
     SlopeFrontTrace = (SFront.y - O.y) / (SFront.x - O.x);
     NewAxisStart = LineCircleCrossing(SFront, 150 * ScaleY, SFront, -1 / SlopeFrontTrace, false);
     NewAxisEnd = LineCircleCrossing(SFront, 185 * ScaleY, SFront, -1 / SlopeFrontTrace, true);
@@ -238,14 +238,14 @@ void Step2() {
     Text6_11Page3();
 }
 
-void Step3() {
+void Point1InPlan() {
     SlopePlanTrace = (SPlan.y - O.y) / (SPlan.x - O.x);
     Point1Plan = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * SlopePlanTrace};
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
     LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1Plan, -20, -8, "1'")});
 }
 
-void Step4() {
+void Point1InNewPlan() {
     NewAxisFoot1 = Meet(OnLevel(Point1Plan, O.y), SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
     Point1NewPlan = LineCircleCrossing(NewAxisFoot1, Point1Plan.y - O.y, NewAxisFoot1, SlopeFrontTrace, true);
     SlopeNewPlanTrace = Slope(SFront, Point1NewPlan);
@@ -256,14 +256,14 @@ void Step4() {
     LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1NewPlan, -5, -24, "1'")});
 }
 
-void Step5() {
+void NewPlanTrace() {
     Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
     LabelBar(NewPlanTraceEnd, -10, 36, 9);
     NewTraceLabel();
 }
 
-void Step6_7() {
+void NewPlansOfMThenN() {
     const int p = StepIndex == 6 ? A : C;
     for (int i : {p, p + 1}) {
         NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, FrontOf[i], SlopeFrontTrace);
@@ -276,7 +276,7 @@ void Step6_7() {
     NewLineLabels(p == C);
 }
 
-void Step8() {
+void LinksWiped() {
     WhiteRectPx(Point1NewPlan.x - 5 * ScaleX, Point1NewPlan.y - 24 * ScaleY, Point1NewPlan.x + 13 * ScaleX,
                 Point1NewPlan.y - 6 * ScaleY);
     WhiteRectPx(Point1Plan.x - 20 * ScaleX, Point1Plan.y - 8 * ScaleY, Point1Plan.x - 2 * ScaleX,
@@ -297,7 +297,7 @@ void Step8() {
     Text6_11Page4();
 }
 
-void Step9() {
+void NewProjectionsMeet() {
     const double slopeMNewPlan = Slope(NewPlanOf[A], NewPlanOf[B]), slopeNNewPlan = Slope(NewPlanOf[C], NewPlanOf[D]);
     Point2NewPlan = Meet(NewPlanOf[A], slopeMNewPlan, NewPlanOf[C], slopeNNewPlan);
     BisectorEnd = PointAt(LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, slopeMNewPlan, false),
@@ -311,7 +311,7 @@ void Step9() {
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point2NewPlan, -5, 7, "2'")});
 }
 
-void Step10() {
+void Bisector() {
     Line(ThickPen(Red), Point2NewPlan, BisectorEnd);
     Dots(ThinPen(Red), ColorBrush(White), {Point2NewPlan}, 3);
     Select(ThinPen(Black));
@@ -321,7 +321,7 @@ void Step10() {
     LabelsIn(BlackText, 21, Times, Italic, {LabelNear(BisectorEnd, 3, -20, "b'")});
 }
 
-void Step11() {
+void FrontalInNewPlan() {
     FNewPlan = Meet(Point2NewPlan, SlopeBisectorB, SFront, SlopeNewPlanTrace);
     Select(ThinPen(Black));
     const Pt q = MovedBy(FNewPlan, -50, -20);
@@ -333,7 +333,7 @@ void Step11() {
     LabelsIn(BlackText, 20, Times, Italic, {LabelNear(FNewPlan, -67, -44, "f '")});
 }
 
-void Step12() {
+void FrontalInFront() {
     NewAxisFootF = Meet(FNewPlan, SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
     Point3Front = Meet(FNewPlan, SlopeFrontTrace, {0, O.y}, 0);
     Line(DottedPen(Red), FNewPlan, NewAxisFootF);
@@ -344,7 +344,7 @@ void Step12() {
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(Point3Front, O.y), 5, 2, "3''")});
 }
 
-void Step13() {
+void FrontalInPlan() {
     const double d = Distance(FNewPlan, NewAxisFootF);
     Point3Plan = {Point3Front.x, O.y + d};
     Line(DottedPen(Red), OnLevel(Point3Front, O.y), Point3Plan);
@@ -356,7 +356,9 @@ void Step13() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6_7, Step6_7, Step8, Step9, Step10, Step11, Step12, Step13,
+    GivenPlaneAndLines, Method,           NewAxisAcrossTheTrace, Point1InPlan,  Point1InNewPlan,
+    NewPlanTrace,       NewPlansOfMThenN, NewPlansOfMThenN,      LinksWiped,    NewProjectionsMeet,
+    Bisector,           FrontalInNewPlan, FrontalInFront,        FrontalInPlan,
 };
 
 }  // namespace

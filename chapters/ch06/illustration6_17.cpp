@@ -136,7 +136,7 @@ void Text6_17Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenPoints() {
     SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
     OriginY = 265 * ScaleY;
     AFront = {70 * ScaleX, 155 * ScaleY};
@@ -150,14 +150,14 @@ void Step0() {
     Text6_17Page1();
 }
 
-void Step1() {
+void SegmentAB() {
     Line(ThickPen(Teal), AFront, BFront);
     Line(ThickPen(Teal), APlan, BPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     Text6_17Page2();
 }
 
-void Step2() {
+void FirstDisplacement() {
     A1B1PlanLength = 1.01 * Distance(APlan, BPlan);
     A1Plan = {285 * ScaleX, 290 * ScaleY};
     B1Plan = {A1Plan.x + A1B1PlanLength, A1Plan.y};
@@ -169,7 +169,7 @@ void Step2() {
     LabelsIn(BlackText, 14, Times, Regular, {{A1Plan.x, A1Plan.y, 7, 13, "1"}, {B1Plan.x, B1Plan.y, 5, 13, "1"}});
 }
 
-void Step3() {
+void DisplacedAB() {
     Line(LinkPen, AFront, A1Front);
     Line(LinkPen, BFront, B1Front);
     Line(LinkPen, A1Plan, A1Front);
@@ -181,7 +181,7 @@ void Step3() {
     LabelsIn(BlackText, 14, Times, Regular, {{A1Front.x, A1Front.y, 17, 6, "1"}, {B1Front.x, B1Front.y, 17, 0, "1"}});
 }
 
-void Step4() {
+void SpheresInDisplacedFront() {
     Select(ThickPen(Teal));
     EllipseOutline(A1Front, R1);
     EllipseOutline(B1Front, R2);
@@ -196,7 +196,7 @@ void Step4() {
              {{radius1Mark.x, radius1Mark.y, -36, 16, "1"}, {radius2Mark.x, radius2Mark.y, -36, -24, "2"}});
 }
 
-void Step5() {
+void SpheresMeet() {
     CommonChord(A1Front, R1, B1Front, R2);
     RadiusOfCircle = Distance(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2) / 2;
     FirstCentreFront = PointAt(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, 0.5);
@@ -213,7 +213,7 @@ void Step5() {
     LabelsIn(BlackText, 14, Times, Regular, {{FirstCentreFront.x, FirstCentreFront.y, 34, -64, "1"}});
 }
 
-void Step6() {
+void CentreO() {
     Select(ThinPen(Black));
     ShelfLeaderInPen(OFront, -50, -15, -23);
     ShelfLeaderInPen(OPlan, 50, -15, 23);
@@ -222,7 +222,7 @@ void Step6() {
     LabelsIn(BlackText, 19, Times, Italic, {{OFront.x, OFront.y, -72, -33, "O''"}, {OPlan.x, OPlan.y, 53, -33, "O'"}});
 }
 
-void Step7() {
+void RadiusOfTheCircle() {
     PlanMinorSemiAxis = FirstCentreFront.x - FirstCircleEdgeEnd1.x;
     FirstRadiusLeader = PointAt(FirstCentreFront, FirstCircleEdgeEnd2, 0.5);
     const Pt m = {FirstCentreFront.x, A1Plan.y + RadiusOfCircle / 2};
@@ -245,13 +245,13 @@ void Step7() {
              {{FirstRadiusLeader.x, FirstRadiusLeader.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
-void Step8() {
+void EllipseInDisplacedPlan() {
     Select(ThickPen(Red));
     EllipseOutline({FirstCentreFront.x, A1Plan.y}, PlanMinorSemiAxis, RadiusOfCircle);
     Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y}}, 2);
 }
 
-void Step9() {
+void EllipseInPlan() {
     PlanMajorAxisEnd1 = LineCircleCrossing(OPlan, RadiusOfCircle, OPlan, -1 / SlopeABPlan, false);
     PlanMajorAxisEnd2 = LineCircleCrossing(OPlan, RadiusOfCircle, OPlan, -1 / SlopeABPlan, true);
     PlanMinorAxisEnd1 = LineCircleCrossing(OPlan, PlanMinorSemiAxis, OPlan, SlopeABPlan, false);
@@ -270,7 +270,7 @@ void Step9() {
     LabelsIn(BlackText, 19, Times, Italic, {{PlanRadiusLeader.x, PlanRadiusLeader.y, 14, 32, "R"}});
 }
 
-void Step10() {
+void SecondDisplacement() {
     A2B2FrontLength = Distance(AFront, BFront);
     A2Front = {540 * ScaleX, 55 * ScaleY};
     B2Front = {A2Front.x + A2B2FrontLength, A2Front.y};
@@ -291,7 +291,7 @@ void Step10() {
               {B2Plan.x, B2Plan.y, 5, 13, "2"}});
 }
 
-void Step11() {
+void CircleInSecondDisplacement() {
     SlopeA2B2Plan = Slope(A2Plan, B2Plan);
     SecondCentrePlan = PointAt(A2Plan, B2Plan, 0.5);
     SecondCircleEdgeEnd1 = LineCircleCrossing(SecondCentrePlan, RadiusOfCircle, SecondCentrePlan, -1 / SlopeA2B2Plan,
@@ -308,7 +308,7 @@ void Step11() {
     LabelsIn(BlackText, 19, Times, Italic, {{SecondRadiusLeader.x, SecondRadiusLeader.y, 33, -28, "R"}});
 }
 
-void Step12() {
+void EllipseInDisplacedFront() {
     FrontMinorSemiAxis = SecondCentrePlan.x - SecondCircleEdgeEnd1.x;
     Line(LinkPen, SecondCircleEdgeEnd2, {SecondCircleEdgeEnd2.x, A2Front.y});
     Line(LinkPen, SecondCircleEdgeEnd1, {SecondCircleEdgeEnd1.x, A2Front.y});
@@ -325,7 +325,7 @@ void Step12() {
          2);
 }
 
-void Step13() {
+void EllipseInFront() {
     FrontMajorAxisEnd1 = LineCircleCrossing(OFront, RadiusOfCircle, OFront, -1 / SlopeABFront, false);
     FrontMajorAxisEnd2 = LineCircleCrossing(OFront, RadiusOfCircle, OFront, -1 / SlopeABFront, true);
     FrontMinorAxisEnd1 = LineCircleCrossing(OFront, FrontMinorSemiAxis, OFront, SlopeABFront, false);
@@ -338,7 +338,7 @@ void Step13() {
     Text6_17Page3();
 }
 
-void Step14() {
+void Answer() {
     const Pt mark1516Start = PointAt(FrontMajorAxisEnd1, FrontMajorAxisEnd2, 0.57),
              mark1516End = PointAt(FrontMajorAxisEnd1, FrontMajorAxisEnd2, 0.43);
     const Pt mark89Start = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.57),
@@ -374,7 +374,21 @@ void Step14() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    GivenPoints,
+    SegmentAB,
+    FirstDisplacement,
+    DisplacedAB,
+    SpheresInDisplacedFront,
+    SpheresMeet,
+    CentreO,
+    RadiusOfTheCircle,
+    EllipseInDisplacedPlan,
+    EllipseInPlan,
+    SecondDisplacement,
+    CircleInSecondDisplacement,
+    EllipseInDisplacedFront,
+    EllipseInFront,
+    Answer,
 };
 
 }  // namespace

@@ -78,7 +78,7 @@ void Text7_13Page1() {
 
 namespace {
 
-void Step0() {
+void GivenCircleAndLine() {
     SetCaption("    7.13  Циссоида");
     OX = 70 * Sx();
     OY = 275 * Sy();
@@ -100,7 +100,7 @@ void Step0() {
     Text7_13Page1();
 }
 
-void Step1() {
+void RaysAndTheirPoints() {
     const int n = CissoidRay;
     const double ty_ = OY - n * RaySpacing, ty2 = OY + n * RaySpacing;
     const double m = (ty_ - OY) / (LinePX - OX);
@@ -133,20 +133,20 @@ void Step1() {
     }
 }
 
-void Step2() {
+void CissoidBranches() {
     Select(ThinPen(Red));
     DrawPointPath(CissoidUpperBranch);
     DrawPointPath(CissoidLowerBranch);
 }
 
-void Step3() {
+void EqualSegmentsOnARay() {
     // The seventh ray below the axis: |OP'| = |T'M'|.
     Select(ThickPen(Red));
     DrawLine(OX, OY, CissoidLowerBranch[7].x, CissoidLowerBranch[7].y);
     DrawLine(LinePX, OY + 7 * RaySpacing, CissoidMirroredCircle[7].x, CissoidMirroredCircle[7].y);
 }
 
-void Step4() {
+void FinishedCissoid() {
     WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
     Select(ThinPen(Black));
     DrawLine(OX, 0, OX, ScreenHeight);
@@ -158,12 +158,13 @@ void Step4() {
     CissoidLabels(true);
 }
 
-void Step5() {
+void Asymptote() {
     Select(ThickPen(Red));
     DrawLine(LinePX, 0, LinePX, ScreenHeight);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {GivenCircleAndLine,  RaysAndTheirPoints, CissoidBranches,
+                             EqualSegmentsOnARay, FinishedCissoid,    Asymptote};
 
 }  // namespace
 
