@@ -260,7 +260,7 @@ void Text6_7Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void GivenLinesAndPoint() {
     SetCaption("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
     AxisY = 275 * ScaleY;
     OriginY = AxisY;
@@ -278,7 +278,7 @@ void Step0() {
     Text6_7Page1();
 }
 
-void Step1() {
+void ParallelsThroughA() {
     SlopeLPlan = (Ql.h - Pl.h) / (Ql.x - Pl.x);
     SlopeSPlan = (Qs.h - Ps.h) / (Qs.x - Ps.x);
     SlopeKFront = (Qk.f - Pk.f) / (Qk.x - Pk.x);
@@ -294,7 +294,7 @@ void Step1() {
     Text6_7Page2();
 }
 
-void Step2() {
+void PointsOnTheParallels() {
     const Pt p = LineCircleCrossing(A.F(), 130 * ScaleY, A.F(), SlopeLFront, false);
     P1 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeLPlan)};
     P2 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeSPlan)};
@@ -305,18 +305,18 @@ void Step2() {
     Text6_7Page3();
 }
 
-void Step3() {
+void LinksOfPoints123() {
     for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
     Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H()}, 3);
     Labels(16, Times, Regular, {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
 }
 
-void Step4() {
+void LinksOfPoints123Wiped() {
     for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(White), p->F(), p->H());
     Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()}, 3);
 }
 
-void Step5() {
+void HeightDifferences() {
     const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
     Line(ThinPen(DarkGreen), A.H(), {P1.x - 70 * ScaleX, A.h});
     Line(ThinPen(DarkGreen), P2.H(), {x2, P2.h});
@@ -336,7 +336,7 @@ void Step5() {
     Labels(14, Times, Regular, {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
 }
 
-void Step6() {
+void TrueLengthEnds() {
     E1 = LineCircleCrossing(P1.F(), A.h - P1.h, P1.F(), -1 / SlopeLFront, true);
     E2 = LineCircleCrossing(P2.F(), A.h - P2.h, P2.F(), -1 / SlopeLFront, false);
     E3 = LineCircleCrossing(P3.F(), A.h - P3.h, P3.F(), -1 / SlopeKFront, true);
@@ -366,19 +366,19 @@ void Step6() {
                    Sy(2));
 }
 
-void Step7() {
+void TrueLengths() {
     Line(ThickPen(Olive), A.F(), E1);
     Line(ThickPen(Olive), A.F(), E2);
     Line(ThickPen(Olive), A.F(), E3);
 }
 
-void Step8() {
+void ArcOfEqualLength() {
     RadiusOfEqualLengths = Distance(A.F(), E2) + 65 * ScaleY;
     Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(A.x, A.f, RadiusOfEqualLengths, 0, 0.36, SecondToFirst);
 }
 
-void Step9() {
+void EqualLengthsMarked() {
     F1 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E1), false);
     F2 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E2), false);
     F3 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E3), true);
@@ -387,7 +387,7 @@ void Step9() {
     Line(ThickPen(Olive), E3, F3);
 }
 
-void Step10() {
+void EndsInFront() {
     const Pt l = Meet(F1, -1 / SlopeLFront, A.F(), SlopeLFront);
     const Pt s = Meet(F2, -1 / SlopeLFront, A.F(), SlopeLFront);
     const Pt k = Meet(F3, -1 / SlopeKFront, A.F(), SlopeKFront);
@@ -403,7 +403,7 @@ void Step10() {
     Equal();
 }
 
-void Step11() {
+void EndsInPlan() {
     L.h = PlanYOnParallelThroughA(L.x, SlopeLPlan);
     S.h = PlanYOnParallelThroughA(S.x, SlopeSPlan);
     K.h = PlanYOnParallelThroughA(K.x, SlopeKPlan);
@@ -415,7 +415,7 @@ void Step11() {
     Labels(20, Times, Italic, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
 
-void Step12() {
+void EqualSegmentsSummed() {
     ClearScreen();
     ThickAxis();
     Given();
@@ -431,12 +431,12 @@ void Step12() {
     Text6_7Page4();
 }
 
-void Step13() {
+void TriangleLSK() {
     TrianglesLSK(ThickPen(Red));
     Text6_7Page5();
 }
 
-void Step14() {
+void MidpointOfSK() {
     P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -446,7 +446,7 @@ void Step14() {
     Labels(16, Regular, {LabelNear(P4.F(), 2, -18, "4''")});
 }
 
-void Step15() {
+void LinkOf4() {
     Line(LinkPen, P4.F(), P4.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -454,14 +454,14 @@ void Step15() {
     Labels(16, Regular, {LabelNear(P4.H(), 5, -18, "4'")});
 }
 
-void Step16() {
+void LinkOf4Wiped() {
     Line(ThinPen(White), P4.F(), P4.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dots({P4.H(), P4.F()}, 2);
 }
 
-void Step17() {
+void BisectorOfSKInFront() {
     SlopeSKFront = Slope(S.F(), K.F());
     BisectorSKFrontEnd = Meet(P4.F(), -1 / SlopeSKFront, {0, AxisY - 20 * ScaleY}, 0);
     Slope4DFront = Slope(P4.F(), BisectorSKFrontEnd);
@@ -470,7 +470,7 @@ void Step17() {
                    Sy(2));
 }
 
-void Step18() {
+void Point5() {
     const Pt m = Meet(P4.F(), -1 / SlopeSKFront, K.F(), 0);
     SlopeLKPlan = Slope(L.H(), K.H());
     P5 = {m.x + ScaleX, K.f, 0};
@@ -481,7 +481,7 @@ void Step18() {
     Labels(16, Regular, {LabelNear(P5.F(), 4, 2, "5''")});
 }
 
-void Step19() {
+void LinkOf5() {
     Line(LinkPen, P5.F(), P5.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -489,14 +489,14 @@ void Step19() {
     Labels(16, Regular, {LabelNear(P5.H(), 5, 1, "5'")});
 }
 
-void Step20() {
+void LinkOf5Wiped() {
     Line(ThinPen(White), P5.F(), P5.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dots({P5.H(), P5.F()}, 2);
 }
 
-void Step21() {
+void Line45InPlan() {
     Slope45Plan = Slope(P4.H(), P5.H());
     const double nx = BisectorSKFrontEnd.x + 8 * ScaleX;
     Line45PlanEnd = {nx, K.h + (nx - P4.x) * Slope45Plan};
@@ -505,7 +505,7 @@ void Step21() {
     Dot(P5.H(), 2);
 }
 
-void Step22() {
+void MidpointOfLK() {
     P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
     BisectorLKPlanEnd = LineCircleCrossing(P6.H(), 100 * ScaleY, P6.H(), -1 / SlopeLKPlan, true);
     Select(ThinPen(Red));
@@ -518,32 +518,32 @@ void Step22() {
     Labels(16, Regular, {LabelNear(P6.H(), -14, -15, "6'")});
 }
 
-void Step23() {
+void BisectorOfLKInPlan() {
     Line(ThinPen(Red), P6.H(), BisectorLKPlanEnd);
     RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
                    Sy(2));
 }
 
-void Step24() {
+void CentreInPlan() {
     const Pt o = Meet(P6.H(), -1 / SlopeLKPlan, P5.H(), Slope45Plan);
     O = {o.x, 0, o.y};
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.H(), 1, 3)}, 3);
     Labels(19, Italic, {LabelNear(O.H(), 8, -10, "O'")});
 }
 
-void Step25() {
+void CentreInFront() {
     O.f = P4.f + (O.x - P4.x) * Slope4DFront;
     Line(ThinPen(DarkGreen), O.H(), O.F());
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.F(), 0, 1)}, 3);
     Labels(19, Italic, {LabelNear(O.F(), -30, -2, "O''")});
 }
 
-void Step26() {
+void LinkOfOWiped() {
     Line(ThinPen(White), O.H(), O.F());
     BisectorLines();
 }
 
-void Step27() {
+void TrianglesRedrawn() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(420 * ScaleX), ScreenHeight);
@@ -559,13 +559,13 @@ void Step27() {
     OLabels(-29);
 }
 
-void Step28() {
+void SoughtLine() {
     const double zx = O.x - 12 * ScaleX;
     SoughtLineEnd = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
     Both(ThickPen(Red), A, SoughtLineEnd);
 }
 
-void Step29() {
+void Answer() {
     ClearScreen();
     ThickAxis();
     Given();
@@ -581,9 +581,9 @@ void Step29() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
-    Step29,
+    GivenLinesAndPoint, ParallelsThroughA, PointsOnTheParallels, LinksOfPoints123, LinksOfPoints123Wiped, HeightDifferences, TrueLengthEnds, TrueLengths, ArcOfEqualLength, EqualLengthsMarked, EndsInFront, EndsInPlan, EqualSegmentsSummed, TriangleLSK, MidpointOfSK,
+    LinkOf4, LinkOf4Wiped, BisectorOfSKInFront, Point5, LinkOf5, LinkOf5Wiped, Line45InPlan, MidpointOfLK, BisectorOfLKInPlan, CentreInPlan, CentreInFront, LinkOfOWiped, TrianglesRedrawn, SoughtLine,
+    Answer,
 };
 // clang-format on
 

@@ -318,7 +318,7 @@ void Text6_8Page5() {
 
 namespace {
 
-void Step0() {
+void GivenLines() {
     SetCaption("    6.8  Эквидистантная  точка  прямой");
     OriginY = 210 * ScaleY;
     H1Start = Design(70, 185, 440);
@@ -335,14 +335,14 @@ void Step0() {
     Text6_8Page1();
 }
 
-void Step1() { Text6_8Page2(0); }
+void Method() { Text6_8Page2(0); }
 
-void Step2() {
+void FirstStepStated() {
     Text6_8Page2(1);
     Text6_8Page3(0);
 }
 
-void Step3() {
+void SegmentInPlan() {
     Point2 = {(H2Start.h - H1End.h) / SlopeHPlan + H1End.x, 185 * ScaleY, H2Start.h};
     Line(ThickPen(Olive), H2Start.H(), Point2.H());
     Select(ThinPen(DarkBlue));
@@ -351,7 +351,7 @@ void Step3() {
     Labels(19, Italic, {LabelNear(H2Start.H(), 8, 3, "f '")});
 }
 
-void Step4() {
+void SegmentInFront() {
     Line(ThickPen(Olive), H2Start.F(), Point2.F());
     Line(LinkPen, Point2.H(), Point2.F());
     Select(ThinPen(DarkBlue));
@@ -360,13 +360,13 @@ void Step4() {
     Labels(19, Italic, {LabelNear(H2Start.F(), 4, 14, "f ''")});
 }
 
-void Step5() {
+void LinkWiped() {
     Line(ThickPen(White), Point2.H(), Point2.F());
     Select(ThinPen(DarkBlue));
     Dots({Point2.H(), Point2.F()});
 }
 
-void Step6() {
+void MidpointL() {
     L = {0.5 * (H2Start.x + Point2.x), 0.5 * (H2Start.f + Point2.f), 0.5 * (H2Start.h + Point2.h)};
     Select(ThinPen(Red));
     Dots({L.F(), L.H()});
@@ -376,7 +376,7 @@ void Step6() {
     Labels(19, Times, Italic, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 
-void Step7() {
+void HorizontalThroughL() {
     H3End = {320 * ScaleX, L.f, 0};
     H3End.h = (H3End.x - L.x) * SlopeHPlan + L.h;
     Line(ThickPen(Teal), L.H(), H3End.H());
@@ -389,7 +389,7 @@ void Step7() {
     Text6_8Page4(0);
 }
 
-void Step8() {
+void PerpendicularInPlan() {
     NPlan = Meet(L.H(), -1 / SlopeHPlan, {0, 505 * ScaleY}, 0);
     Line(ThickPen(Red), L.H(), NPlan);
     Line(ThickPen(White), L.H(), MovedBy(L.H(), 16, 0));
@@ -399,7 +399,7 @@ void Step8() {
     Labels(20, Italic, {LabelNear(L.H(), 30, 70, "n'")});
 }
 
-void Step9() {
+void PerpendicularInFront() {
     SlopeFFront = Slope(H2Start.F(), Point2.F());
     NFront = Meet(L.F(), -1 / SlopeFFront, {0, 5 * ScaleY}, 0);
     Line(ThickPen(Red), L.F(), NFront);
@@ -411,7 +411,7 @@ void Step9() {
     Text6_8Page5();
 }
 
-void Step10() {
+void PlaneMeetsMInFront() {
     SlopeMFront = Slope(MStart.F(), MEnd.F());
     const Pt p3 = Meet(L.F(), -1 / SlopeFFront, MStart.F(), SlopeMFront);
     Point3 = {p3.x, p3.y, 0};
@@ -423,7 +423,7 @@ void Step10() {
     Labels(16, Times, Regular, {{Point3.x, Point3.f, 10, -11, "3''"}, {Point4.x, Point4.f, 4, -18, "4''"}});
 }
 
-void Step11() {
+void Points3And4InPlan() {
     Point3.h = (Point3.x - L.x) * (-1 / SlopeHPlan) + L.h;
     Point4.h = (Point4.x - L.x) * SlopeHPlan + L.h;
     Line(LinkPen, Point3.F(), Point3.H());
@@ -433,13 +433,13 @@ void Step11() {
     Labels(16, Times, Regular, {{Point3.x, Point3.h, 8, -5, "3'"}, {Point4.x, Point4.h, 5, -2, "4'"}});
 }
 
-void Step12() {
+void Line34InPlan() {
     Line(ThinPen(Magenta), Point3.H(), Point4.H());
     Select(ThinPen(DarkBlue));
     Dots({Point3.H(), Point4.H()});
 }
 
-void Step13() {
+void MInPlan() {
     const double kmh = Slope(MStart.H(), MEnd.H());
     const double k34 = (Point3.h - Point4.h) / (Point3.x - Point4.x);
     const Pt m = Meet(Point3.H(), k34, MStart.H(), kmh);
@@ -448,7 +448,7 @@ void Step13() {
     Labels(20, Italic, {LabelNear(M.H(), 12, -10, "M '")});
 }
 
-void Step14() {
+void MInFront() {
     M.f = (M.x - MStart.x) * SlopeMFront + MStart.f;
     Line(LinkPen, M.H(), M.F());
     Select(ThinPen(Red));
@@ -456,7 +456,7 @@ void Step14() {
     Labels(20, Italic, {LabelNear(M.F(), 7, -17, "M ''")});
 }
 
-void Step15() {
+void Answer() {
     ClearScreen();
     GivenLinesHM();
     Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
@@ -470,8 +470,8 @@ void Step15() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15,
+    GivenLines, Method, FirstStepStated, SegmentInPlan, SegmentInFront, LinkWiped, MidpointL, HorizontalThroughL, PerpendicularInPlan, PerpendicularInFront, PlaneMeetsMInFront, Points3And4InPlan, Line34InPlan, MInPlan, MInFront,
+    Answer,
 };
 // clang-format on
 
