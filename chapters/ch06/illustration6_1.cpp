@@ -208,30 +208,31 @@ void Text6_1Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void LocusDefinition() {
     SetCaption("    6.1   Геометрические  места");
     PanelLeft = 400 * ScaleX;
     Text6_1Page1();
 }
 
-void Step1() { Text6_1Page2(); }
+void LociOfPoints() { Text6_1Page2(); }
 
-void Step2() {
+void FurtherLociOfPoints() {
     WipePanel();
     Text6_1Page3();
 }
 
-void Step3() {
+void LociOfLines() {
     WipePanel();
     Text6_1Page4();
 }
 
-void Step4() {
+void LociOfPlanes() {
     WipePanel();
     Text6_1Page5();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr};
+const StepRoutine Steps[] = {LocusDefinition, LociOfPoints, FurtherLociOfPoints, LociOfLines, LociOfPlanes,
+                             nullptr,         nullptr};
 
 }  // namespace
 

@@ -48,12 +48,12 @@ RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
-void LinksOfStep3(Pen dotted, Pen green) {
+void LinksOfHorizontalInNewFront(Pen dotted, Pen green) {
     Path(dotted, {OnLevel(FrontOf[2], OriginY), PlanOf[2], X1CrossingH});
     Line(green, FrontOf[2], OnLevel(FrontOf[2], OriginY));
     Line(green, X1CrossingH, ANewFront);
 }
-void LinksOfStep4(Pen dotted, Pen green) {
+void LinksOfAInNewFront(Pen dotted, Pen green) {
     Path(dotted, {OnLevel(FrontOf[0], OriginY), PlanOf[0], X1FootOfAEnd1});
     Path(dotted, {OnLevel(FrontOf[1], OriginY), PlanOf[1], X1FootOfAEnd2});
     Line(green, FrontOf[0], OnLevel(FrontOf[0], OriginY));
@@ -61,7 +61,7 @@ void LinksOfStep4(Pen dotted, Pen green) {
     Line(green, FrontOf[1], OnLevel(FrontOf[1], OriginY));
     Line(green, X1FootOfAEnd2, ANewFrontEnd2);
 }
-void LinksOfStep10(Pen dotted, Pen green) {
+void LinksOfAInNewPlan(Pen dotted, Pen green) {
     Path(dotted, {X1FootOfAEnd1, ANewFrontEnd1, X2FootOfAEnd1});
     Path(dotted, {X1FootOfAEnd2, ANewFrontEnd2, X2FootOfAEnd2});
     Line(green, PlanOf[0], X1FootOfAEnd1);
@@ -69,19 +69,19 @@ void LinksOfStep10(Pen dotted, Pen green) {
     Line(green, PlanOf[1], X1FootOfAEnd2);
     Line(green, X2FootOfAEnd2, ANewPlanEnd2);
 }
-void LinksOfStep11(Pen dotted, Pen green) {
+void LinksOfHorizontalInNewPlan(Pen dotted, Pen green) {
     Line(dotted, X1CrossingH, ANewFront);
     Line(dotted, BNewFront, X2FootOfA);
     Line(green, PlanOf[2], X1CrossingH);
     Line(green, X2FootOfA, HNewPlanEnd1);
 }
-void LinksOfStep15(Pen dotted, Pen green) {
+void LinksOfNInPlan(Pen dotted, Pen green) {
     Path(dotted, {X2FootOfNNewPlan1, NNewFront1, X1FootOfNNewFront1});
     Path(dotted, {NNewPlan2, NNewFront2, NPlan2});
     Line(green, NNewPlan1, X2FootOfNNewPlan1);
     Line(green, X1FootOfNNewFront1, NPlan1);
 }
-void LinksOfStep17(Pen dotted, Pen green) {
+void LinksOfNInFront(Pen dotted, Pen green) {
     Path(dotted, {X1FootOfNNewFront1, NPlan1, OnLevel(NPlan1, OriginY)});
     Line(dotted, OnLevel(NPlan2, OriginY), NPlan2);
     Line(green, NNewFront1, X1FootOfNNewFront1);
@@ -213,7 +213,7 @@ void Text6_10Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void GivenLines() {
     SetCaption("    6.10  Эквидистантная  прямая");
     OriginY = 280 * ScaleY;
     for (int i = 0; i < 4; ++i) {
@@ -234,9 +234,9 @@ void Step0() {
     Text6_10Page1();
 }
 
-void Step1() { Text6_10Page2(); }
+void Method() { Text6_10Page2(); }
 
-void Step2() {
+void NewAxis() {
     SlopeHPlan = Slope(PlanOf[2], PlanOf[3]);
     X1CrossingH = LineCircleCrossing(PlanOf[2], 70 * ScaleY, PlanOf[2], SlopeHPlan, false);
     X1Start = LineCircleCrossing(X1CrossingH, 125 * ScaleY, X1CrossingH, -1 / SlopeHPlan, false);
@@ -248,29 +248,29 @@ void Step2() {
     Text6_10Page3();
 }
 
-void Step3() {
+void HorizontalInNewFront() {
     ANewFront = LineCircleCrossing(X1CrossingH, OriginY - FrontOf[2].y, X1CrossingH, SlopeHPlan, false);
-    LinksOfStep3(DottedPen(Red), ThinPen(DarkGreen));
+    LinksOfHorizontalInNewFront(DottedPen(Red), ThinPen(DarkGreen));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
     NameH1();
 }
 
-void Step4() {
+void LineAInNewFront() {
     X1FootOfAEnd1 = Meet(PlanOf[0], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
     X1FootOfAEnd2 = Meet(PlanOf[1], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
     ANewFrontEnd1 = LineCircleCrossing(X1FootOfAEnd1, OriginY - FrontOf[0].y, X1FootOfAEnd1, SlopeHPlan, false);
     ANewFrontEnd2 = LineCircleCrossing(X1FootOfAEnd2, OriginY - FrontOf[1].y, X1FootOfAEnd2, SlopeHPlan, false);
-    LinksOfStep4(DottedPen(Red), ThinPen(DarkGreen));
+    LinksOfAInNewFront(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(DarkBlue), ANewFrontEnd1, ANewFrontEnd2);
     Named(ANewFrontEnd2, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
 }
 
-void Step5() {
-    LinksOfStep3(ThinPen(White), ThinPen(White));
-    LinksOfStep4(ThinPen(White), ThinPen(White));
+void FirstLinksWiped() {
+    LinksOfHorizontalInNewFront(ThinPen(White), ThinPen(White));
+    LinksOfAInNewFront(ThinPen(White), ThinPen(White));
 }
 
-void Step6() {
+void PerpendicularInNewFront() {
     SlopeANewFront = Slope(ANewFrontEnd1, ANewFrontEnd2);
     BNewFront = Meet(ANewFront, -1 / SlopeANewFront, ANewFrontEnd1, SlopeANewFront);
     Line(ThickPen(Red), ANewFront, BNewFront);
@@ -281,7 +281,7 @@ void Step6() {
     Named(BNewFront, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
 
-void Step7() {
+void MidpointC() {
     CNewFront = PointAt(ANewFront, BNewFront, 0.5);
     const Pt t1 = PointAt(ANewFront, CNewFront, 0.65), t2 = PointAt(CNewFront, BNewFront, 0.4);
     Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
@@ -290,7 +290,7 @@ void Step7() {
     Text6_10Page4();
 }
 
-void Step8() {
+void LineNInNewFront() {
     NNewFront1 = LineCircleCrossing(CNewFront, 80 * ScaleY, CNewFront, SlopeANewFront, false);
     NNewFrontFarEnd = LineCircleCrossing(CNewFront, 70 * ScaleY, CNewFront, SlopeANewFront, true);
     Line(ThickPen(Red), NNewFront1, NNewFrontFarEnd);
@@ -299,7 +299,7 @@ void Step8() {
     Named(NNewFront1, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
-void Step9() {
+void SecondNewAxis() {
     X2Start = MovedBy({ANewFrontEnd1.x, OriginY}, -50, 40);
     X2End = Meet(X2Start, SlopeANewFront, {0, 550 * ScaleY}, 0);
     Line(ThinPen(Black), X2Start, X2End);
@@ -308,37 +308,37 @@ void Step9() {
     Labels(15, Regular, {LabelNear(X2End, -12, -10, "2")});
 }
 
-void Step10() {
+void LineAInNewPlan() {
     AEnd1ToX1 = Distance(PlanOf[0], X1FootOfAEnd1);
     AEnd2ToX1 = Distance(PlanOf[1], X1FootOfAEnd2);
     X2FootOfAEnd1 = Meet(ANewFrontEnd1, -1 / SlopeANewFront, X2Start, SlopeANewFront);
     X2FootOfAEnd2 = Meet(ANewFrontEnd2, -1 / SlopeANewFront, X2Start, SlopeANewFront);
     ANewPlanEnd1 = LineCircleCrossing(X2FootOfAEnd1, AEnd1ToX1, X2FootOfAEnd1, -1 / SlopeANewFront, false);
     ANewPlanEnd2 = LineCircleCrossing(X2FootOfAEnd2, AEnd2ToX1, X2FootOfAEnd2, -1 / SlopeANewFront, false);
-    LinksOfStep10(DottedPen(Red), ThinPen(DarkGreen));
+    LinksOfAInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(DarkBlue), ANewPlanEnd1, ANewPlanEnd2);
     Named(ANewPlanEnd1, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
-void Step11() {
+void HorizontalInNewPlan() {
     X2FootOfA = Meet(ANewFront, -1 / SlopeANewFront, X2Start, SlopeANewFront);
     LengthHPlan = Distance(PlanOf[2], PlanOf[3]);
     HNewPlanEnd1 = LineCircleCrossing(X2FootOfA, 70 * ScaleY, X2FootOfA, -1 / SlopeANewFront, false);
     HNewPlanEnd2 = LineCircleCrossing(X2FootOfA, 70 * ScaleY + LengthHPlan, X2FootOfA, -1 / SlopeANewFront, false);
-    LinksOfStep11(DottedPen(Red), ThinPen(DarkGreen));
+    LinksOfHorizontalInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(DarkBlue), HNewPlanEnd1, HNewPlanEnd2);
     Named(HNewPlanEnd2, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
 }
 
-void Step12() {
-    LinksOfStep10(ThinPen(White), ThinPen(White));
-    LinksOfStep11(ThinPen(White), ThinPen(White));
+void SecondLinksWiped() {
+    LinksOfAInNewPlan(ThinPen(White), ThinPen(White));
+    LinksOfHorizontalInNewPlan(ThinPen(White), ThinPen(White));
     // The white line from X1CrossingH to ANewFront runs through the names at A''1 = h''1: they are
     // written again, so that no letter is left partly wiped.
     NamesAtANewFront();
 }
 
-void Step13() {
+void CInNewPlan() {
     SlopeANewPlan = Slope(ANewPlanEnd1, ANewPlanEnd2);
     SlopeHNewPlan = Slope(HNewPlanEnd1, HNewPlanEnd2);
     CNewPlan = Meet(ANewPlanEnd1, SlopeANewPlan, HNewPlanEnd1, SlopeHNewPlan);
@@ -346,7 +346,7 @@ void Step13() {
     Named(CNewPlan, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
 }
 
-void Step14() {
+void BisectorInNewPlan() {
     BisectorAid1 = LineCircleCrossing(CNewPlan, 50 * ScaleY, CNewPlan, SlopeANewPlan, false);
     BisectorAid2 = LineCircleCrossing(CNewPlan, 50 * ScaleY, CNewPlan, SlopeHNewPlan, false);
     BisectorAidMiddle = PointAt(BisectorAid1, BisectorAid2, 0.5);
@@ -364,40 +364,40 @@ void Step14() {
     Labels(19, Italic, {LabelNear(NNewPlan1, -20, 50, "биссектриса")});
 }
 
-void Step15() {
+void LineNInPlan() {
     X2FootOfNNewPlan1 = Meet(X2Start, SlopeANewFront, NNewPlan1, -1 / SlopeANewFront);
     NNewFront2 = Meet(CNewFront, SlopeANewFront, NNewPlan2, -1 / SlopeANewFront);
     NNewPlan1ToX2 = Distance(NNewPlan1, X2FootOfNNewPlan1);
     X1FootOfNNewFront1 = Meet(X1CrossingH, -1 / SlopeHPlan, NNewFront1, SlopeHPlan);
     NPlan2 = Meet(NNewFront2, SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
     NPlan1 = LineCircleCrossing(X1FootOfNNewFront1, NNewPlan1ToX2, X1FootOfNNewFront1, SlopeHPlan, true);
-    LinksOfStep15(DottedPen(Red), ThinPen(DarkGreen));
+    LinksOfNInPlan(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(Red), NPlan1, NPlan2);
     SelectTextColour(BlackText);
     Labels(21, Italic, {LabelNear({NPlan2.x + 70 * ScaleX, NPlan1.y - 13 * ScaleY}, 0, 0, "n'")});
 }
 
-void Step16() { LinksOfStep15(ThinPen(White), ThinPen(White)); }
+void LinksOfNInPlanWiped() { LinksOfNInPlan(ThinPen(White), ThinPen(White)); }
 
-void Step17() {
+void LineNInFront() {
     NFront1Height = Distance(NNewFront1, X1FootOfNNewFront1);
     NFront2Height = Distance(NNewFront2, NPlan2);
     NFront1 = {NPlan1.x, OriginY - NFront1Height};
     NFront2 = {NPlan2.x, OriginY - NFront2Height};
-    LinksOfStep17(DottedPen(Red), ThinPen(DarkGreen));
+    LinksOfNInFront(DottedPen(Red), ThinPen(DarkGreen));
     Line(ThickPen(Red), NFront1, NFront2);
     SelectTextColour(BlackText);
     Labels(21, Italic, {LabelNear(NFront1, -70, 4, "n''")});
 }
 
-void Step18() { LinksOfStep17(ThinPen(White), ThinPen(White)); }
+void LinksOfNInFrontWiped() { LinksOfNInFront(ThinPen(White), ThinPen(White)); }
 
-void Step19() { Text6_10Page5(); }
+void Conclusion() { Text6_10Page5(); }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19,
+    GivenLines, Method, NewAxis, HorizontalInNewFront, LineAInNewFront, FirstLinksWiped, PerpendicularInNewFront, MidpointC, LineNInNewFront, SecondNewAxis, LineAInNewPlan, HorizontalInNewPlan, SecondLinksWiped, CInNewPlan, BisectorInNewPlan,
+    LineNInPlan, LinksOfNInPlanWiped, LineNInFront, LinksOfNInFrontWiped, Conclusion,
 };
 // clang-format on
 

@@ -21,13 +21,6 @@ const double GivenX[Count] = {55, 273, 208, 351};
 const double GivenF[Count] = {221, 294, 227, 297};
 const double GivenH[Count] = {364, 442, 533, 468};
 
-// A bar in ThinPen(Black) from design x1 to x2 at design y of a line starting at
-// design lineX.
-void PageBar(double lineX, double x1, double x2, double y) {
-    Select(ThinPen(Black));
-    DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
-}
-
 
 const TextLine Page2Lines[] = {
     {533, 272, "На  новой  горизонтальной"},
@@ -37,13 +30,7 @@ const TextLine Page2Lines[] = {
 
 const TextLine Page3Lines[] = {
     {471, 408, "Выбираем новую горизонтальную плос-"},
-    {471, 431, "кость  проекций"},
-    {471, 454, "получаем"},
 };
-const TextPiece Page3Greek[] = {{471, 605, 427, "P"}, {471, 633, 427, "^ S ."}, {471, 582, 450, "(S)"}};
-const TextPiece Page3Subs[] = {{471, 622, 438, "1"}, {471, 573, 463, "0"}};
-const TextPiece Page3Italic[] = {{471, 559, 453, "h'"}, {471, 616, 453, ", m'"}, {471, 654, 453, ", n' ."}};
-const double Page3Bars[][3] = {{604, 625, 430}, {559, 609, 453}, {626, 648, 453}, {664, 683, 453}};
 
 const TextLine Page4Lines[] = {
     {471, 527, "Так  определяется  искомая  фронталь."},
@@ -82,6 +69,20 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Body, 10, "и"},
                                 {ItalicName, 10, "n' .", -1}, BarOverLetters(0, 2)}},
 };
+// The first step's plane, signs and names follow the words before them,
+// their bars with them, a comma or a full stop touching what it follows.
+const SetLine Page3SetLines[] = {
+    {471, 471, 431, BlackText, {{RunFont::Body, 0, "кость  проекций"},
+                                {Greek, 8, "P", -4}, {Sub, 1, "1", 7}, BarOverRuns(2, -1),
+                                {Greek, 5, "^ S", -4},
+                                {Greek, 1, ".", -4}}},
+    {471, 471, 454, BlackText, {{RunFont::Body, 0, "получаем"},
+                                {ItalicName, 10, "h'", -1}, {Sub, 1, "0", 9}, {Greek, 1, "(S)", -4},
+                                BarOverRuns(3, -1),
+                                {ItalicName, 1, ", m'", -1}, BarOverLetters(2, 2, -1),
+                                {ItalicName, 1, ", n'", -1}, BarOverLetters(2, 2, -1),
+                                {ItalicName, 1, ".", -1}}},
+};
 // The second step's names follow the words before them, their bars with
 // them, as on page 2.
 const SetLine Page4SetLines[] = {
@@ -111,19 +112,13 @@ const PageDescription Page2 = {.height = PageBody,
                                .headingColour = BlueText,
                                .setLines = Page2SetLines};
 const TextLine Page3Heading[] = {{451, 408, "1)"}};
-// clang-format off
-const PageBlock Page3Rows[] = {
-    {.height = GreekHeight, .colour = BlackText, .face = Symbol, .pieces = Page3Greek},
-    {.height = SubHeight, .colour = BlackText, .pieces = Page3Subs},
-    {.height = ItalicHeight, .colour = BlackText, .style = Italic, .pieces = Page3Italic}};
-// clang-format on
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Rows,
                                .setsTextFontHeight = true,
                                .heading = Page3Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page3SetLines};
 const TextLine Page4Heading[] = {{451, 481, "2)"}};
 // clang-format off
 // clang-format on
@@ -195,15 +190,12 @@ void Text6_11Page2() {
     PieceAfterHead(PageBodyFont(Page2), Trunc(451 * ScaleX), Page2Lines[1].text, std::strlen(Page2Lines[1].text),
                    {GreekHeight.Pixels(), Symbol, Regular}, "S ,", Trunc(288 * ScaleY), 4);
 }
-void Text6_11Page3() {
-    if (!PrintPage(Page3)) return;
-    for (const auto& b : Page3Bars) PageBar(471, b[0], b[1], b[2]);
-}
+void Text6_11Page3() { PrintPage(Page3); }
 void Text6_11Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void GivenPlaneAndLines() {
     SetCaption("    6.11  Эквидистантная  фронталь");
     OriginY = 312 * ScaleY;
     OriginX = 65 * ScaleX;
@@ -226,9 +218,9 @@ void Step0() {
     Text6_11Page1();
 }
 
-void Step1() { Text6_11Page2(); }
+void Method() { Text6_11Page2(); }
 
-void Step2() {
+void NewAxisAcrossTheTrace() {
     SlopeFrontTrace = (SFront.y - O.y) / (SFront.x - O.x);
     NewAxisStart = LineCircleCrossing(SFront, 150 * ScaleY, SFront, -1 / SlopeFrontTrace, false);
     NewAxisEnd = LineCircleCrossing(SFront, 185 * ScaleY, SFront, -1 / SlopeFrontTrace, true);
@@ -246,14 +238,14 @@ void Step2() {
     Text6_11Page3();
 }
 
-void Step3() {
+void Point1InPlan() {
     SlopePlanTrace = (SPlan.y - O.y) / (SPlan.x - O.x);
     Point1Plan = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * SlopePlanTrace};
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
     LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1Plan, -20, -8, "1'")});
 }
 
-void Step4() {
+void Point1InNewPlan() {
     NewAxisFoot1 = Meet(OnLevel(Point1Plan, O.y), SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
     Point1NewPlan = LineCircleCrossing(NewAxisFoot1, Point1Plan.y - O.y, NewAxisFoot1, SlopeFrontTrace, true);
     SlopeNewPlanTrace = Slope(SFront, Point1NewPlan);
@@ -264,14 +256,14 @@ void Step4() {
     LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1NewPlan, -5, -24, "1'")});
 }
 
-void Step5() {
+void NewPlanTrace() {
     Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
     LabelBar(NewPlanTraceEnd, -10, 36, 9);
     NewTraceLabel();
 }
 
-void Step6_7() {
+void NewPlansOfMThenN() {
     const int p = StepIndex == 6 ? A : C;
     for (int i : {p, p + 1}) {
         NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, FrontOf[i], SlopeFrontTrace);
@@ -284,7 +276,7 @@ void Step6_7() {
     NewLineLabels(p == C);
 }
 
-void Step8() {
+void LinksWiped() {
     WhiteRectPx(Point1NewPlan.x - 5 * ScaleX, Point1NewPlan.y - 24 * ScaleY, Point1NewPlan.x + 13 * ScaleX,
                 Point1NewPlan.y - 6 * ScaleY);
     WhiteRectPx(Point1Plan.x - 20 * ScaleX, Point1Plan.y - 8 * ScaleY, Point1Plan.x - 2 * ScaleX,
@@ -305,7 +297,7 @@ void Step8() {
     Text6_11Page4();
 }
 
-void Step9() {
+void NewProjectionsMeet() {
     const double slopeMNewPlan = Slope(NewPlanOf[A], NewPlanOf[B]), slopeNNewPlan = Slope(NewPlanOf[C], NewPlanOf[D]);
     Point2NewPlan = Meet(NewPlanOf[A], slopeMNewPlan, NewPlanOf[C], slopeNNewPlan);
     BisectorEnd = PointAt(LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, slopeMNewPlan, false),
@@ -319,7 +311,7 @@ void Step9() {
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point2NewPlan, -5, 7, "2'")});
 }
 
-void Step10() {
+void Bisector() {
     Line(ThickPen(Red), Point2NewPlan, BisectorEnd);
     Dots(ThinPen(Red), ColorBrush(White), {Point2NewPlan}, 3);
     Select(ThinPen(Black));
@@ -329,7 +321,7 @@ void Step10() {
     LabelsIn(BlackText, 21, Times, Italic, {LabelNear(BisectorEnd, 3, -20, "b'")});
 }
 
-void Step11() {
+void FrontalInNewPlan() {
     FNewPlan = Meet(Point2NewPlan, SlopeBisectorB, SFront, SlopeNewPlanTrace);
     Select(ThinPen(Black));
     const Pt q = MovedBy(FNewPlan, -50, -20);
@@ -341,7 +333,7 @@ void Step11() {
     LabelsIn(BlackText, 20, Times, Italic, {LabelNear(FNewPlan, -67, -44, "f '")});
 }
 
-void Step12() {
+void FrontalInFront() {
     NewAxisFootF = Meet(FNewPlan, SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
     Point3Front = Meet(FNewPlan, SlopeFrontTrace, {0, O.y}, 0);
     Line(DottedPen(Red), FNewPlan, NewAxisFootF);
@@ -352,7 +344,7 @@ void Step12() {
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(Point3Front, O.y), 5, 2, "3''")});
 }
 
-void Step13() {
+void FrontalInPlan() {
     const double d = Distance(FNewPlan, NewAxisFootF);
     Point3Plan = {Point3Front.x, O.y + d};
     Line(DottedPen(Red), OnLevel(Point3Front, O.y), Point3Plan);
@@ -364,7 +356,9 @@ void Step13() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6_7, Step6_7, Step8, Step9, Step10, Step11, Step12, Step13,
+    GivenPlaneAndLines, Method,           NewAxisAcrossTheTrace, Point1InPlan,  Point1InNewPlan,
+    NewPlanTrace,       NewPlansOfMThenN, NewPlansOfMThenN,      LinksWiped,    NewProjectionsMeet,
+    Bisector,           FrontalInNewPlan, FrontalInFront,        FrontalInPlan,
 };
 
 }  // namespace

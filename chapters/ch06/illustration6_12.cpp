@@ -173,7 +173,7 @@ void Text6_12Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void GivenConeAndPoints() {
     SetCaption("    6.12  Эквидистантная  точка");
     Axis = 220 * ScaleY;
     RadiusOfBase = 90 * ScaleY;
@@ -206,9 +206,9 @@ void Step0() {
     Text6_12Page1();
 }
 
-void Step1() { Text6_12Page2(0); }
+void Method() { Text6_12Page2(0); }
 
-void Step2() {
+void LineAKInPlan() {
     SlopeAKPlan = Slope(APlan, KPlan);
     Line(ThickPen(Red), APlan, KPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan});
@@ -217,7 +217,7 @@ void Step2() {
     Text6_12Page3();
 }
 
-void Step3() {
+void NewAxis() {
     BaseCentreNewFront = LineCircleCrossing(KPlan, RadiusOfBase + 20 * ScaleY, KPlan, -1 / SlopeAKPlan, true);
     X1Start = LineCircleCrossing(BaseCentreNewFront, 180 * ScaleY, BaseCentreNewFront, SlopeAKPlan, false);
     X1End = LineCircleCrossing(BaseCentreNewFront, 135 * ScaleY, BaseCentreNewFront, SlopeAKPlan, true);
@@ -226,7 +226,7 @@ void Step3() {
     BarLabel(X1Start, {13, -7, "X"}, 21, Regular, 13, 27);
 }
 
-void Step4() {
+void ConeInNewFront() {
     BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, false);
     BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, true);
     BaseEndPlan1 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, false);
@@ -243,7 +243,7 @@ void Step4() {
     BarLabel(KNewFront, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
 }
 
-void Step5() {
+void ConeOutlineInNewFront() {
     CentreLineEnd1 = LineCircleCrossing(BaseCentreNewFront, 8 * ScaleY, BaseCentreNewFront, -1 / SlopeAKPlan, false);
     CentreLineEnd2 = LineCircleCrossing(KNewFront, 8 * ScaleY, KNewFront, -1 / SlopeAKPlan, true);
     DottedLinks(ThinPen(White));
@@ -254,7 +254,7 @@ void Step5() {
     Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
 }
 
-void Step6() {
+void AInNewFront() {
     X1FootA = Meet(APlan, -1 / SlopeAKPlan, BaseCentreNewFront, SlopeAKPlan);
     ANewFront = LineCircleCrossing(X1FootA, 85 * ScaleY, X1FootA, -1 / SlopeAKPlan, true);
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
@@ -263,12 +263,12 @@ void Step6() {
     BarLabel(ANewFront, {10, -12, "A''"}, 20, Italic, 11, 30);
 }
 
-void Step7() {
+void LinksOfAWiped() {
     ALinks(ThinPen(White), ThinPen(White));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan});
 }
 
-void Step8() {
+void DistanceToGenerator() {
     SlopeGeneratorNewFront = Slope(BaseEndNewFront1, KNewFront);
     GeneratorFootNewFront = Meet(ANewFront, -1 / SlopeGeneratorNewFront, KNewFront, SlopeGeneratorNewFront);
     const double s = 13 * ScaleY;
@@ -290,14 +290,14 @@ void Step8() {
     Text6_12Page4();
 }
 
-void Step9() {
+void CirclesOfRadiusR() {
     R = Distance(ANewFront, GeneratorFootNewFront);
     Select(ThickPen(Red));
     EllipseOutline(APlan, R);
     EllipseOutline(AFront, R);
 }
 
-void Step10() {
+void ParallelInFront() {
     MFrontEnd1X = LineCircleCrossing(AFront, R, BFront, 0, false).x;
     MFrontEnd2X = LineCircleCrossing(AFront, R, BFront, 0, true).x;
     Line(ThickPen(Red), {MFrontEnd1X, BFront.y}, {MFrontEnd2X, BFront.y});
@@ -309,7 +309,7 @@ void Step10() {
     Labels(20, Italic, {LabelNear({MFrontEnd1X, BFront.y}, 8, -55, "m''")});
 }
 
-void Step11() {
+void ParallelInPlan() {
     RadiusOfParallelM = (MFrontEnd2X - MFrontEnd1X) / 2;
     const double dx = MFrontEnd1X + 45 * ScaleX - APlan.x;
     MPlanLeaderStart = {MFrontEnd1X + 45 * ScaleX,
@@ -325,7 +325,7 @@ void Step11() {
     Labels(20, Italic, {LabelNear(MPlanLeaderStart, 28, 20, "m'")});
 }
 
-void Step12() {
+void PointsOfB() {
     const double dx = BFront.x - APlan.x;
     const double delta = ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx);
     B1Plan = {BFront.x, APlan.y + delta};
@@ -339,7 +339,9 @@ void Step12() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+    GivenConeAndPoints, Method,        LineAKInPlan,        NewAxis,          ConeInNewFront,  ConeOutlineInNewFront,
+    AInNewFront,        LinksOfAWiped, DistanceToGenerator, CirclesOfRadiusR, ParallelInFront, ParallelInPlan,
+    PointsOfB,
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ void Text6_13Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenLineAndPoints() {
     SetCaption("   6.13  Равноудалённая  точка  прямой  относительно  двух  точек");
     const double base = 250 * ScaleY;
     M0Front = {60 * ScaleX, base - 25 * ScaleY};
@@ -84,9 +84,9 @@ void Step0() {
     Text6_13Page1();
 }
 
-void Step1() { Text6_13Page2(); }
+void Method() { Text6_13Page2(); }
 
-void Step2() {
+void MidpointOfAB() {
     CFront = PointAt(AFront, BFront, 0.5);
     CPlan = PointAt(APlan, BPlan, 0.5);
     Line(ThickPen(Purple), AFront, BFront);
@@ -99,7 +99,7 @@ void Step2() {
     Labels(19, Times, Italic, {{CFront.x, CFront.y, -28, -12, "C''"}, {CPlan.x, CPlan.y, -21, 2, "C'"}});
 }
 
-void Step3() {
+void LinesOfTheMidPlane() {
     const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
     FFrontEnd = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / slopeABFront};
     HPlanEnd = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / slopeABPlan};
@@ -109,7 +109,7 @@ void Step3() {
     Line(ThickPen(Olive), CPlan, HPlanEnd);
 }
 
-void Step4() {
+void PointsInFront() {
     const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
     const double slopeMFront = Slope(M0Front, M1Front);
     P1Front = Meet(M0Front, slopeMFront, CFront, -1 / slopeABFront);
@@ -122,7 +122,7 @@ void Step4() {
     Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P2Front.x, P2Front.y, 5, 2, "2''"}});
 }
 
-void Step5() {
+void PointsInPlan() {
     Line(LinkPen, P1Front, P1Plan);
     Line(LinkPen, P2Front, P2Plan);
     Select(ThinPen(Red));
@@ -131,7 +131,7 @@ void Step5() {
     Labels(16, Times, Regular, {{P1Plan.x, P1Plan.y, 5, -18, "1'"}, {P2Plan.x, P2Plan.y, 5, -22, "2'"}});
 }
 
-void Step6() {
+void NInPlan() {
     NPlan = Meet(M0Plan, Slope(M0Plan, M1Plan), P1Plan, Slope(P1Plan, P2Plan));
     NFront = {NPlan.x, M0Front.y + (NPlan.x - M0Front.x) * Slope(M0Front, M1Front)};
     Line(ThickPen(Red), P1Plan, NPlan);
@@ -144,7 +144,7 @@ void Step6() {
     NLabelH();
 }
 
-void Step7() {
+void NInFront() {
     Line(LinkPen, NFront, NPlan);
     Select(ThinPen(DarkBlue));
     Dot(NPlan, 3);
@@ -153,7 +153,7 @@ void Step7() {
     NLabelF();
 }
 
-void Step8() {
+void Answer() {
     ClearScreen();
     GivenLineMAndPoints();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {NPlan}, 3);
@@ -165,7 +165,9 @@ void Step8() {
     Text6_13Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {
+    GivenLineAndPoints, Method, MidpointOfAB, LinesOfTheMidPlane, PointsInFront, PointsInPlan, NInPlan,
+    NInFront,           Answer};
 
 }  // namespace
 

@@ -188,7 +188,7 @@ void Text6_14Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenLinesAndLineA() {
     SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
     AxisY = 230 * ScaleY;
     for (int e = 0; e < Ends; ++e) {
@@ -207,14 +207,14 @@ void Step0() {
     Text6_14Page1();
 }
 
-void Step1() {
+void AxisAndMethod() {
     Line(ThinPen(Black), {0, AxisY}, {360 * ScaleX, AxisY});
     Text6_14Page2();
 }
 
-void Step2() { Text6_14Page3(); }
+void PlanOfTheSolution() { Text6_14Page3(); }
 
-void Step3() {
+void HorizontalOfThePlane() {
     P1Front = {FrontView[N0].x + (FrontView[M1].y - FrontView[N0].y) / Slope(FrontView[N0], FrontView[N1]),
                FrontView[M1].y};
     P1Plan = {P1Front.x, PlanView[N0].y + (P1Front.x - PlanView[N0].x) * Slope(PlanView[N0], PlanView[N1])};
@@ -226,7 +226,7 @@ void Step3() {
     Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 4, -17, "1''"}, {P1Plan.x, P1Plan.y, 6, -18, "1'"}});
 }
 
-void Step4() {
+void FirstNewAxis() {
     SlopeHPlan = Slope(PlanView[M1], P1Plan);
     const Pt q = {290 * ScaleX, PlanView[M1].y + (290 * ScaleX - PlanView[M1].x) * SlopeHPlan};
     X1Start = LineCircleCrossing(q, 70 * ScaleY, q, -1 / SlopeHPlan, false);
@@ -236,7 +236,7 @@ void Step4() {
     AxisName(X1Start, "1", AxisNames);
 }
 
-void Step5() {
+void NewFrontalViews() {
     for (int e = 0; e < Ends; ++e) {
         X1FootOf[e] = Meet(PlanView[e], SlopeHPlan, X1Start, -1 / SlopeHPlan);
         NewFrontOf[e] = LineCircleCrossing(X1FootOf[e], AxisY - FrontView[e].y, X1FootOf[e], SlopeHPlan, true);
@@ -245,7 +245,7 @@ void Step5() {
     Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
 }
 
-void Step6() {
+void SecondNewAxis() {
     SlopeSigmaNewFront = Slope(NewFrontOf[M0], NewFrontOf[M1]);
     const Pt q = {530 * ScaleX, NewFrontOf[N0].y + (530 * ScaleX - NewFrontOf[N0].x) * (-1 / SlopeSigmaNewFront)};
     X2Start = LineCircleCrossing(q, 190 * ScaleY, q, SlopeSigmaNewFront, false);
@@ -255,7 +255,7 @@ void Step6() {
     AxisName(X2End, "2", AxisNames);
 }
 
-void Step7() {
+void NewPlanViews() {
     for (int e = 0; e < Ends; ++e) {
         X2FootOf[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront);
         NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(PlanView[e], X1FootOf[e]), X2FootOf[e],
@@ -274,14 +274,14 @@ void Step7() {
     Text6_14Page3();
 }
 
-void Step8_11() {
+void ViewsRedrawn() {
     ClearScreen();
     ViewsPicture(StepIndex == 11);
     Text6_14Page1();
     Text6_14Page2();
 }
 
-void Step9() {
+void LineAInNewFront() {
     Path(LinkPen, {FrontView[A0], PlanView[A0], NewFrontOf[A0]});
     Path(LinkPen, {FrontView[A1], PlanView[A1], NewFrontOf[A1]});
     Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
@@ -289,7 +289,7 @@ void Step9() {
     ANewFrontLineLabel();
 }
 
-void Step10() {
+void LineAInNewPlan() {
     Path(LinkPen, {NewFrontOf[A0], X2FootOf[A0], NewPlanOf[A0]});
     Path(LinkPen, {NewFrontOf[A1], X2FootOf[A1], NewPlanOf[A1]});
     Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
@@ -297,7 +297,7 @@ void Step10() {
     ANewPlanLineLabel();
 }
 
-void Step12() {
+void Bisectors() {
     const double slopeMNewPlan = Slope(NewPlanOf[M0], NewPlanOf[M1]),
                  slopeNNewPlan = Slope(NewPlanOf[N0], NewPlanOf[N1]);
     const double r = 110 * ScaleY;
@@ -323,7 +323,7 @@ void Step12() {
     PNewPlanLabel();
 }
 
-void Step13() {
+void PointsInNewPlan() {
     const double slopeANewPlan = Slope(NewPlanOf[A0], NewPlanOf[A1]);
     ANewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
     BNewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
@@ -333,7 +333,7 @@ void Step13() {
     Named(BNewPlan, {1, -22, "B'"}, {11, -12, "2"});
 }
 
-void Step14() {
+void PointsInNewFront() {
     const double slopeANewFront = Slope(NewFrontOf[A0], NewFrontOf[A1]);
     ANewFront = Meet(ANewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
     BNewFront = Meet(BNewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
@@ -345,7 +345,7 @@ void Step14() {
     Named(BNewFront, {4, 1, "B''"}, {14, 10, "1"});
 }
 
-void Step15() {
+void PointsInPlan() {
     const double slopeAPlan = Slope(PlanView[A0], PlanView[A1]), slopeAFront = Slope(FrontView[A0], FrontView[A1]);
     APlan = Meet(ANewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
     BPlan = Meet(BNewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
@@ -359,7 +359,7 @@ void Step15() {
     Labels(19, Italic, {LabelNear(BPlan, -5, 4, "B'")});
 }
 
-void Step16() {
+void PointsInFront() {
     Line(LinkPen, APlan, AFront);
     Line(LinkPen, BPlan, BFront);
     Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
@@ -368,7 +368,7 @@ void Step16() {
     Labels(19, Italic, {LabelNear(BFront, 6, 5, "B''")});
 }
 
-void Step17() {
+void Answer() {
     ClearScreen();
     Given();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
@@ -384,8 +384,8 @@ void Step17() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8_11, Step9, Step10, Step8_11, Step12, Step13,
-    Step14, Step15, Step16, Step17,
+    GivenLinesAndLineA, AxisAndMethod, PlanOfTheSolution, HorizontalOfThePlane, FirstNewAxis, NewFrontalViews, SecondNewAxis, NewPlanViews, ViewsRedrawn, LineAInNewFront, LineAInNewPlan, ViewsRedrawn, Bisectors, PointsInNewPlan,
+    PointsInNewFront, PointsInPlan, PointsInFront, Answer,
 };
 // clang-format on
 

@@ -117,7 +117,7 @@ void Text6_15Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenPlaneLineAndPoint() {
     SetCaption("   6.15  Дистантная  прямая  в  плоскости");
     OriginY = 210 * ScaleY;
     for (int i = 0; i < Count; ++i) {
@@ -134,7 +134,7 @@ void Step0() {
     Text6_15Page1();
 }
 
-void Step1() {
+void FirstNewAxis() {
     SlopeMPlan = Slope(PlanOf[U], PlanOf[V]);
     X1FootC = {260 * ScaleX, PlanOf[C].y + (260 * ScaleX - PlanOf[C].x) * (-1 / SlopeMPlan)};
     X1Start = LineCircleCrossing(X1FootC, 200 * ScaleY, X1FootC, SlopeMPlan, false);
@@ -145,7 +145,7 @@ void Step1() {
     Text6_15Page2();
 }
 
-void Step2() {
+void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
         X1FootOf[i] = i == C ? X1FootC : Meet(PlanOf[i], -1 / SlopeMPlan, X1Start, SlopeMPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], OriginY - FrontOf[i].y, X1FootOf[i], -1 / SlopeMPlan, true);
@@ -166,7 +166,7 @@ void Step2() {
               {NewFrontOf[C].x, NewFrontOf[C].y, 17, -3, "1"}});
 }
 
-void Step3() {
+void SecondNewAxis() {
     SlopeMNewFront = Slope(NewFrontOf[U], NewFrontOf[V]);
     X2FootM = LineCircleCrossing(NewFrontOf[V], 110 * ScaleY, NewFrontOf[V], SlopeMNewFront, true);
     X2Start = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, false);
@@ -176,7 +176,7 @@ void Step3() {
     LabelsIn(BlackText, 14, Times, Regular, {{X2End.x, X2End.y, -10, 13, "2"}});
 }
 
-void Step4() {
+void NewPlanViews() {
     for (int i : {B, A, C}) {
         X2FootOf[i] = Meet(NewFrontOf[i], SlopeMNewFront, X2End, -1 / SlopeMNewFront);
         NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeMNewFront,
@@ -199,7 +199,7 @@ void Step4() {
               {MNewPlan.x, MNewPlan.y, 20, 5, "2"}});
 }
 
-void Step5() {
+void CircleOfRadiusD() {
     RadiusMark = {MNewPlan.x + std::cos(Radians(150)) * DistanceD * ScaleX,
                   MNewPlan.y - std::sin(Radians(150)) * DistanceD * ScaleY};
     Select(ThickPen(Teal));
@@ -208,7 +208,7 @@ void Step5() {
     LabelsIn(BlackText, 19, Times, Italic, {{RadiusMark.x, RadiusMark.y, -42, -49, "d"}});
 }
 
-void Step6() {
+void TangentInNewPlan() {
     const Crossings tangentPoints = EllipseTangentsFromPoint(MNewPlan.x, MNewPlan.y, DistanceD * ScaleX,
                                                              DistanceD * ScaleY, NewPlanOf[A].x, NewPlanOf[A].y);
     TangentPoint = {tangentPoints.b.x, tangentPoints.b.y};
@@ -222,7 +222,7 @@ void Step6() {
     LabelsIn(BlackText, 13, Times, Regular, {{Point1NewPlan.x, Point1NewPlan.y, 11, -9, "2"}});
 }
 
-void Step7() {
+void LineInNewFront() {
     Point1NewFront = Meet(Point1NewPlan, SlopeMNewFront, NewFrontOf[B], Slope(NewFrontOf[B], NewFrontOf[C]));
     NNewFront = PointAt(NewFrontOf[A], Point1NewFront, 1.5);
     Line(LinkPen, Point1NewPlan, Point1NewFront);
@@ -234,7 +234,7 @@ void Step7() {
     LabelsIn(BlackText, 13, Times, Regular, {{Point1NewFront.x, Point1NewFront.y, 16, 36, "1"}});
 }
 
-void Step8() {
+void LineInPlan() {
     P1Plan = Meet(Point1NewFront, -1 / SlopeMPlan, PlanOf[B], Slope(PlanOf[B], PlanOf[C]));
     NPlan = PointAt(PlanOf[A], P1Plan, 2.1);
     Line(LinkPen, Point1NewFront, P1Plan);
@@ -244,7 +244,7 @@ void Step8() {
     LabelsIn(BlackText, 16, Times, Regular, {{P1Plan.x, P1Plan.y, -4, 4, "1'"}});
 }
 
-void Step9() {
+void LineInFront() {
     P1Front = {P1Plan.x, FrontOf[B].y + (P1Plan.x - FrontOf[B].x) * Slope(FrontOf[B], FrontOf[C])};
     NFront = PointAt(FrontOf[A], P1Front, 1.6);
     Line(LinkPen, P1Plan, P1Front);
@@ -255,7 +255,7 @@ void Step9() {
     Text6_15Page3();
 }
 
-void Step10() {
+void Answer() {
     ClearScreen();
     OutlineBAC(FrontOf);
     OutlineBAC(PlanOf);
@@ -272,7 +272,9 @@ void Step10() {
     Text6_15Page3();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {
+    GivenPlaneLineAndPoint, FirstNewAxis,   NewFrontalViews, SecondNewAxis, NewPlanViews, CircleOfRadiusD,
+    TangentInNewPlan,       LineInNewFront, LineInPlan,      LineInFront,   Answer};
 
 }  // namespace
 

@@ -54,7 +54,8 @@ const TextLine Page3Lines[] = {
 // The task: the heading in blue, the lines in black; the rule under them
 // follows (Text6_16Page1).  The lines with signs are set lines: a sign
 // after a word with a word space (5 units where the line has single blanks,
-// 8 where it has two), a bracket or a sign touching the sign before it, and
+// 8 where it has two), the plane's Σ a word space after the sign of the
+// intersection, a bracket touching the sign before it, and
 // ρ after "или" a word space from its ink.
 constexpr HeightRule GreekHeight = FixedHeight(23);
 constexpr SetFont Greek = {GreekHeight, Symbol, Regular};
@@ -65,7 +66,7 @@ const SetLine Page2Set[] = {
      BlackText,
      {{RunFont::Body, 0, "лежат касательные к S(D, d)"},
       {Greek, 5, "З", -2},
-      {Greek, 1, "S", -1},
+      {Greek, 5, "S", -1},
       {RunFont::Body, 1, "(ABC)."}}},
 };
 const SetLine Page3Set[] = {
@@ -176,7 +177,7 @@ void Text6_16Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenPlaneAndPoint() {
     SetCaption("   6.16  Дистантная  прямая  в  плоскости  относительно  точки");
     Axis = OriginY = 195 * ScaleY;
     OriginX = 220 * ScaleX;
@@ -195,7 +196,7 @@ void Step0() {
     Text6_16Page1();
 }
 
-void Step1() {
+void HorizontalOfThePlane() {
     const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
     Point1 = {f.x, f.y, PointAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
     SlopeHPlan = Slope(P[A].H(), Point1.H());
@@ -212,12 +213,12 @@ void Step1() {
     Text6_16Page2();
 }
 
-void Step2() {
+void NewAxis() {
     AxisEnd = LineCircleCrossing(O, 190 * ScaleY, O, -1 / SlopeHPlan, true);
     Line(ThinPen(Black), O, AxisEnd);
 }
 
-void Step3() {
+void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
         X1FootOf[i] = Meet(P[i].H(), SlopeHPlan, O, -1 / SlopeHPlan);
         AlongX1Of[i] = Distance(O, X1FootOf[i]);
@@ -229,7 +230,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].H()}, 3);
 }
 
-void Step4() {
+void LinksToNewFront() {
     for (int i = 0; i < Count; ++i) {
         Select(LinkPen);
         DrawLine(P[i].x, P[i].f, NewFrontOf[i].x, NewFrontOf[i].y);
@@ -252,7 +253,7 @@ void Step4() {
               {NewFrontOf[D].x, NewFrontOf[D].y, 16, 12, "1"}});
 }
 
-void Step5() {
+void SecondNewAxis() {
     const double y = 530 * ScaleY;
     X2FootOf[B] = {300 * ScaleX, y};
     X2FootOf[C] = {300 * ScaleX + Distance(NewFrontOf[B], NewFrontOf[C]), y};
@@ -265,7 +266,7 @@ void Step5() {
              {{X2FootOf[B].x, y, 4, 13, "1"}, {X2FootOf[C].x, y, 4, 13, "1"}, {X2FootOf[A].x, y, 9, 13, "1"}});
 }
 
-void Step6() {
+void NewPlanViews() {
     SlopeBCNewFront = Slope(NewFrontOf[B], NewFrontOf[C]);
     SectionCentreNewFront = Meet(NewFrontOf[D], -1 / SlopeBCNewFront, NewFrontOf[B], SlopeBCNewFront);
     X2FootOf[D] = {300 * ScaleX + Distance(NewFrontOf[B], SectionCentreNewFront), 530 * ScaleY};
@@ -295,7 +296,7 @@ void Step6() {
               {NewPlanOf[D].x, NewPlanOf[D].y, -10, 12, "2"}});
 }
 
-void Step7() {
+void SphereOfRadiusD() {
     DLeaderStart = PolarPoint(NewFrontOf[D], DistanceD, DistanceD, -105);
     Select(ThickPen(Teal));
     EllipseOutline(NewFrontOf[D], DistanceD);
@@ -305,7 +306,7 @@ void Step7() {
     LabelsIn(BlackText, 19, Times, Italic, {{DLeaderStart.x, DLeaderStart.y, -45, 22, "d"}});
 }
 
-void Step8() {
+void SectionOfTheSphere() {
     SectionDiameterEnd1 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, false);
     SectionDiameterEnd2 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, true);
     RadiusOfSection = Distance(SectionCentreNewFront, SectionDiameterEnd1);
@@ -315,12 +316,12 @@ void Step8() {
     Line(ThickPen(Red), SectionDiameterEnd1, SectionDiameterEnd2);
 }
 
-void Step9() {
+void SectionInNewPlan() {
     Select(ThickPen(Red));
     EllipseOutline({NewPlanOf[D].x, NewPlanOf[D].y}, RadiusOfSection);
 }
 
-void Step10() {
+void TangentsFromC() {
     const Crossings tangentPoints = EllipseTangentsFromPoint(NewPlanOf[D].x, NewPlanOf[D].y, RadiusOfSection,
                                                              RadiusOfSection, NewPlanOf[C].x, NewPlanOf[C].y);
     T1 = {tangentPoints.a.x, tangentPoints.a.y};
@@ -333,7 +334,7 @@ void Step10() {
     }
 }
 
-void Step11() {
+void TangentsMeetAB() {
     const double slopeABNewPlan = Slope(NewPlanOf[B], NewPlanOf[A]);
     S2 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T1));
     S3 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T2));
@@ -343,7 +344,7 @@ void Step11() {
     Text6_16Page3();
 }
 
-void Step12() {
+void PointsInNewFront() {
     const double y = 530 * ScaleY;
     S2NewFront = LineCircleCrossing(NewFrontOf[B], S2.x - 300 * ScaleX, NewFrontOf[B], SlopeBCNewFront, true);
     S3NewFront = LineCircleCrossing(NewFrontOf[B], S3.x - 300 * ScaleX, NewFrontOf[B], SlopeBCNewFront, true);
@@ -365,7 +366,7 @@ void Step12() {
               {S3NewFront.x, S3NewFront.y, 13, 5, "1"}});
 }
 
-void Step13() {
+void PointsInFront() {
     const double slopeABFront = Slope(P[B].F(), P[A].F()), slopeABPlan = Slope(P[B].H(), P[A].H());
     const Pt f2 = Meet(P[B].F(), slopeABFront, {0, S2NewFront.y}, 0),
              f3 = Meet(P[B].F(), slopeABFront, {0, S3NewFront.y}, 0);
@@ -377,14 +378,14 @@ void Step13() {
     AnswerFrontalLabels();
 }
 
-void Step14() {
+void PointsInPlan() {
     Line(LinkPen, Point2.H(), Point2.F());
     Line(LinkPen, Point3.H(), Point3.F());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
     AnswerPlanLabels();
 }
 
-void Step15() {
+void AnswerLines() {
     Select(ThickPen(Red));
     DrawLine(P[C].x, P[C].f, Point2.x, Point2.f);
     DrawLine(P[C].x, P[C].f, Point3.x, Point3.f);
@@ -394,9 +395,9 @@ void Step15() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H()}, 2);
 }
 
-void Step16() { Result(); }
+void Answer() { Result(); }
 
-void Step17() {
+void AnswerMovedToTheCentre() {
     const V6 shift = {50 * ScaleX, 50 * ScaleY, 50 * ScaleY};
     for (V6& p : P) p = p + shift;
     Point2 = Point2 + shift;
@@ -407,8 +408,8 @@ void Step17() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17,
+    GivenPlaneAndPoint, HorizontalOfThePlane, NewAxis, NewFrontalViews, LinksToNewFront, SecondNewAxis, NewPlanViews, SphereOfRadiusD, SectionOfTheSphere, SectionInNewPlan, TangentsFromC, TangentsMeetAB, PointsInNewFront, PointsInFront, PointsInPlan,
+    AnswerLines, Answer, AnswerMovedToTheCentre,
 };
 // clang-format on
 

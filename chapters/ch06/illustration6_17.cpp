@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include "kit/drawing.h"
 
 namespace {
@@ -22,15 +21,11 @@ Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, FirstCircleEd
 Pt A2Front, B2Front, A2Plan, B2Plan, SecondCentrePlan, SecondCircleEdgeEnd1, SecondCircleEdgeEnd2, SecondRadiusLeader,
     FrontMajorAxisEnd1, FrontMajorAxisEnd2, FrontMinorAxisEnd1, FrontMinorAxisEnd2;
 
-PageFont SubFont() { return {ScaledFontHeight(15), Times, Regular}; }
-
 const TextLine Page1Lines[] = {
     {515, 250, "Найти множество точек, удалённых"},
-    {450, 290, "-  на  расстояние  R  ."},
 };
 const TextLine Page2Lines[] = {
     {472, 320, "Искомое  множество  —  пересечение"},
-    {438, 340, "сфер  радиусов  R    , R     с  центрами"},
     {438, 360, "в  точках  A  и  B.  Это  окружность,  плос-"},
     {438, 380, "кость  которой  перпендикулярна  отрез-"},
     {285, 405, "ку  AB.  На  плоскостях  проекций  она  видна"},
@@ -41,17 +36,24 @@ const TextLine Page3Lines[] = {
     {275, 490, "то  есть  сферы  не  пересекаются."},
 };
 
-// The pages; the subscripts of the radii follow their R, measured
-// (SubAfterLine), or as runs of a set line: there each run follows the ink
-// of the run before, a word space after a word, the ρ of a distance
-// touched by its bracket, a subscript touching its R; the signs of a
-// formula a blank after the subscript before them.
+// The pages; the subscripts of the radii are runs of set lines: there each
+// run follows the ink of the run before, a word space after a word, the ρ
+// of a distance touched by its bracket, a subscript touching its R and a
+// comma or a full stop touching the subscript; the signs of a formula a
+// blank after the subscript before them.
 constexpr SetFont Sub = SetFont(FixedHeight(15), Times, Regular);
 constexpr SetFont RhoFont = SetFont(FixedHeight(21), Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {450, 450, 270, BlackText, {{RunFont::Body, 0, "от точки  A  на расстояние  R"}, {Sub, 1, "1", 9},
                                 {RunFont::Body, 10, "и от точки  B"}}},
+    {450, 450, 290, BlackText, {{RunFont::Body, 0, "-  на  расстояние  R"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 1, "."}}},
+};
+const SetLine Page2SetLines[] = {
+    {438, 438, 340, BlackText, {{RunFont::Body, 0, "сфер  радиусов  R"}, {Sub, 1, "1", 9},
+                                {RunFont::Body, 1, ", R"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "с  центрами"}}},
 };
 const SetLine Page3SetLines[] = {
     {295, 295, 470, BlackText, {{RunFont::Body, 0, "Если"},
@@ -74,7 +76,8 @@ const PageDescription Page1 = {.height = Body6_14,
 const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -83,12 +86,6 @@ const PageDescription Page3 = {.height = Body6_14,
 MORLIN_PAGE("6.17", Page1);
 MORLIN_PAGE("6.17", Page2);
 MORLIN_PAGE("6.17", Page3);
-PageFont BodyFont() { return PageBodyFont(Page1); }
-
-// A subscript after the last letter of a page line.
-void SubAfterLine(const TextLine& line, const char* sub, double subY) {
-    PieceAfterText(BodyFont(), Trunc(line.x * ScaleX), line.text, "R", SubFont(), sub, Trunc(subY * ScaleY), 1);
-}
 
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
 void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
@@ -131,26 +128,15 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
 
 void Text6_17Page1() {
     if (!PrintPage(Page1)) return;
-    SubAfterLine(Page1Lines[1], "2", 299);
     Select(ThinPen(DarkBlue));
     DrawLine(450 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }
-void Text6_17Page2() {
-    if (!PrintPage(Page2)) return;
-    // The subscripts of R1 and R2 in the second line.
-    const char* line = Page2Lines[1].text;
-    const char* second = std::strstr(line, ", R");
-    const std::size_t heads[2] = {static_cast<std::size_t>(std::strstr(line, "R") - line + 1),
-                                  static_cast<std::size_t>(second - line + 3)};
-    for (int i = 0; i < 2; ++i)
-        PieceAfterHead(BodyFont(), Trunc(438 * ScaleX), line, heads[i], SubFont(), i == 0 ? "1" : "2",
-                       Trunc(349 * ScaleY), 1);
-}
+void Text6_17Page2() { PrintPage(Page2); }
 void Text6_17Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenPoints() {
     SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
     OriginY = 265 * ScaleY;
     AFront = {70 * ScaleX, 155 * ScaleY};
@@ -164,14 +150,14 @@ void Step0() {
     Text6_17Page1();
 }
 
-void Step1() {
+void SegmentAB() {
     Line(ThickPen(Teal), AFront, BFront);
     Line(ThickPen(Teal), APlan, BPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     Text6_17Page2();
 }
 
-void Step2() {
+void FirstDisplacement() {
     A1B1PlanLength = 1.01 * Distance(APlan, BPlan);
     A1Plan = {285 * ScaleX, 290 * ScaleY};
     B1Plan = {A1Plan.x + A1B1PlanLength, A1Plan.y};
@@ -183,7 +169,7 @@ void Step2() {
     LabelsIn(BlackText, 14, Times, Regular, {{A1Plan.x, A1Plan.y, 7, 13, "1"}, {B1Plan.x, B1Plan.y, 5, 13, "1"}});
 }
 
-void Step3() {
+void DisplacedAB() {
     Line(LinkPen, AFront, A1Front);
     Line(LinkPen, BFront, B1Front);
     Line(LinkPen, A1Plan, A1Front);
@@ -195,7 +181,7 @@ void Step3() {
     LabelsIn(BlackText, 14, Times, Regular, {{A1Front.x, A1Front.y, 17, 6, "1"}, {B1Front.x, B1Front.y, 17, 0, "1"}});
 }
 
-void Step4() {
+void SpheresInDisplacedFront() {
     Select(ThickPen(Teal));
     EllipseOutline(A1Front, R1);
     EllipseOutline(B1Front, R2);
@@ -210,7 +196,7 @@ void Step4() {
              {{radius1Mark.x, radius1Mark.y, -36, 16, "1"}, {radius2Mark.x, radius2Mark.y, -36, -24, "2"}});
 }
 
-void Step5() {
+void SpheresMeet() {
     CommonChord(A1Front, R1, B1Front, R2);
     RadiusOfCircle = Distance(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2) / 2;
     FirstCentreFront = PointAt(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, 0.5);
@@ -227,7 +213,7 @@ void Step5() {
     LabelsIn(BlackText, 14, Times, Regular, {{FirstCentreFront.x, FirstCentreFront.y, 34, -64, "1"}});
 }
 
-void Step6() {
+void CentreO() {
     Select(ThinPen(Black));
     ShelfLeaderInPen(OFront, -50, -15, -23);
     ShelfLeaderInPen(OPlan, 50, -15, 23);
@@ -236,7 +222,7 @@ void Step6() {
     LabelsIn(BlackText, 19, Times, Italic, {{OFront.x, OFront.y, -72, -33, "O''"}, {OPlan.x, OPlan.y, 53, -33, "O'"}});
 }
 
-void Step7() {
+void RadiusOfTheCircle() {
     PlanMinorSemiAxis = FirstCentreFront.x - FirstCircleEdgeEnd1.x;
     FirstRadiusLeader = PointAt(FirstCentreFront, FirstCircleEdgeEnd2, 0.5);
     const Pt m = {FirstCentreFront.x, A1Plan.y + RadiusOfCircle / 2};
@@ -259,13 +245,13 @@ void Step7() {
              {{FirstRadiusLeader.x, FirstRadiusLeader.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
-void Step8() {
+void EllipseInDisplacedPlan() {
     Select(ThickPen(Red));
     EllipseOutline({FirstCentreFront.x, A1Plan.y}, PlanMinorSemiAxis, RadiusOfCircle);
     Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y}}, 2);
 }
 
-void Step9() {
+void EllipseInPlan() {
     PlanMajorAxisEnd1 = LineCircleCrossing(OPlan, RadiusOfCircle, OPlan, -1 / SlopeABPlan, false);
     PlanMajorAxisEnd2 = LineCircleCrossing(OPlan, RadiusOfCircle, OPlan, -1 / SlopeABPlan, true);
     PlanMinorAxisEnd1 = LineCircleCrossing(OPlan, PlanMinorSemiAxis, OPlan, SlopeABPlan, false);
@@ -284,7 +270,7 @@ void Step9() {
     LabelsIn(BlackText, 19, Times, Italic, {{PlanRadiusLeader.x, PlanRadiusLeader.y, 14, 32, "R"}});
 }
 
-void Step10() {
+void SecondDisplacement() {
     A2B2FrontLength = Distance(AFront, BFront);
     A2Front = {540 * ScaleX, 55 * ScaleY};
     B2Front = {A2Front.x + A2B2FrontLength, A2Front.y};
@@ -305,7 +291,7 @@ void Step10() {
               {B2Plan.x, B2Plan.y, 5, 13, "2"}});
 }
 
-void Step11() {
+void CircleInSecondDisplacement() {
     SlopeA2B2Plan = Slope(A2Plan, B2Plan);
     SecondCentrePlan = PointAt(A2Plan, B2Plan, 0.5);
     SecondCircleEdgeEnd1 = LineCircleCrossing(SecondCentrePlan, RadiusOfCircle, SecondCentrePlan, -1 / SlopeA2B2Plan,
@@ -322,7 +308,7 @@ void Step11() {
     LabelsIn(BlackText, 19, Times, Italic, {{SecondRadiusLeader.x, SecondRadiusLeader.y, 33, -28, "R"}});
 }
 
-void Step12() {
+void EllipseInDisplacedFront() {
     FrontMinorSemiAxis = SecondCentrePlan.x - SecondCircleEdgeEnd1.x;
     Line(LinkPen, SecondCircleEdgeEnd2, {SecondCircleEdgeEnd2.x, A2Front.y});
     Line(LinkPen, SecondCircleEdgeEnd1, {SecondCircleEdgeEnd1.x, A2Front.y});
@@ -339,7 +325,7 @@ void Step12() {
          2);
 }
 
-void Step13() {
+void EllipseInFront() {
     FrontMajorAxisEnd1 = LineCircleCrossing(OFront, RadiusOfCircle, OFront, -1 / SlopeABFront, false);
     FrontMajorAxisEnd2 = LineCircleCrossing(OFront, RadiusOfCircle, OFront, -1 / SlopeABFront, true);
     FrontMinorAxisEnd1 = LineCircleCrossing(OFront, FrontMinorSemiAxis, OFront, SlopeABFront, false);
@@ -352,7 +338,7 @@ void Step13() {
     Text6_17Page3();
 }
 
-void Step14() {
+void Answer() {
     const Pt mark1516Start = PointAt(FrontMajorAxisEnd1, FrontMajorAxisEnd2, 0.57),
              mark1516End = PointAt(FrontMajorAxisEnd1, FrontMajorAxisEnd2, 0.43);
     const Pt mark89Start = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.57),
@@ -388,7 +374,21 @@ void Step14() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    GivenPoints,
+    SegmentAB,
+    FirstDisplacement,
+    DisplacedAB,
+    SpheresInDisplacedFront,
+    SpheresMeet,
+    CentreO,
+    RadiusOfTheCircle,
+    EllipseInDisplacedPlan,
+    EllipseInPlan,
+    SecondDisplacement,
+    CircleInSecondDisplacement,
+    EllipseInDisplacedFront,
+    EllipseInFront,
+    Answer,
 };
 
 }  // namespace

@@ -227,7 +227,7 @@ int Quiz6_18RightRow(int task, short highlight, int k) {
 
 namespace {
 
-void Step0() {
+void FirstTask() {
     SetCaption("    6.18  Вопросы  и  упражнения");
     ExerciseMode6_18 = 1;
     PrepareAnswerSlots();
@@ -236,9 +236,9 @@ void Step0() {
     DrawTask(1);
 }
 
-void Step1_2_3() { DrawTask(StepIndex + 1); }
+void NextTask() { DrawTask(StepIndex + 1); }
 
-const StepRoutine Steps[] = {Step0, Step1_2_3, Step1_2_3, Step1_2_3, Summary};
+const StepRoutine Steps[] = {FirstTask, NextTask, NextTask, NextTask, Summary};
 
 }  // namespace
 

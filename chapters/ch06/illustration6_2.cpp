@@ -108,7 +108,7 @@ void Text6_2Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void GivenPointAndLine() {
     SetCaption("    6.2  Дистантные  точки  прямой");
     Axis = 187 * ScaleY;
     DistanceD = 85 * ScaleY;
@@ -122,7 +122,7 @@ void Step0() {
     Text6_2Page1();
 }
 
-void Step1() {
+void SphereOfRadiusD() {
     FrontLeaderStart = PolarPoint(AFront, DistanceD, DistanceD, 30);
     FrontLeaderEnd = PolarPoint(AFront, DistanceD + 30 * ScaleX, DistanceD + 30 * ScaleY, 30);
     PlanLeaderStart = PolarPoint(APlan, DistanceD, DistanceD, 20);
@@ -137,7 +137,7 @@ void Step1() {
     Text6_2Page2();
 }
 
-void Step2() {
+void ChordInPlan() {
     SlopeKPlan = Slope(PPlan, QPlan);
     X1AbreastP = LineCircleCrossing(PPlan, 1.6 * DistanceD, PPlan, -1 / SlopeKPlan, true);
     X1AbreastQ = LineCircleCrossing(QPlan, 1.6 * DistanceD, QPlan, -1 / SlopeKPlan, true);
@@ -157,9 +157,9 @@ void Step2() {
     Text6_2Page3();
 }
 
-void Step3() { Line(ThinPen(Black), X1End1, X1End2); }
+void NewAxis() { Line(ThinPen(Black), X1End1, X1End2); }
 
-void Step4() {
+void NewFrontalViews() {
     X1FootA = Foot(X1End1, SlopeKPlan, APlan);
     X1FootP = Foot(X1End1, SlopeKPlan, PPlan);
     X1FootQ = Foot(X1End1, SlopeKPlan, QPlan);
@@ -194,7 +194,7 @@ void Step4() {
     Labels(15, Times, Regular, {{ANewFront.x, ANewFront.y, 6, 14, "1"}, {PNewFront.x, PNewFront.y, 29, 0, "1"}});
 }
 
-void Step5() {
+void SectionOfTheSphere() {
     ChordEnd1NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd1Plan);
     ChordEnd2NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd2Plan);
     CentreLineEnd1 = LineCircleCrossing(ANewFront, DistanceD + 20 * ScaleY, ANewFront, SlopeKPlan, false);
@@ -208,7 +208,7 @@ void Step5() {
     for (const Pt& p : {ChordEnd2Plan, ChordEnd1NewFront, ChordEnd2NewFront}) Dot(p, 2);
 }
 
-void Step6() {
+void PointsInNewFront() {
     SlopeKNewFront = Slope(PNewFront, QNewFront);
     R1NewFront = LineCircleCrossing(ANewFront, RadiusOfSection, PNewFront, SlopeKNewFront, false);
     R2NewFront = LineCircleCrossing(ANewFront, RadiusOfSection, PNewFront, SlopeKNewFront, true);
@@ -218,7 +218,7 @@ void Step6() {
     Labels(14, Times, Regular, {{R1NewFront.x, R1NewFront.y, 14, 8, "1"}, {R2NewFront.x, R2NewFront.y, 3, 13, "1"}});
 }
 
-void Step7() {
+void PointsInPlan() {
     R1Plan = Foot(PPlan, SlopeKPlan, R1NewFront);
     R2Plan = Foot(PPlan, SlopeKPlan, R2NewFront);
     Line(LinkPen, R1NewFront, R1Plan);
@@ -228,7 +228,7 @@ void Step7() {
     AnswerLabelsH();
 }
 
-void Step8() {
+void PointsInFront() {
     const double slopeKFront = Slope(PFront, QFront);
     R1Front = {R1Plan.x, PFront.y + (R1Plan.x - PFront.x) * slopeKFront};
     R2Front = {R2Plan.x, PFront.y + (R2Plan.x - PFront.x) * slopeKFront};
@@ -240,7 +240,7 @@ void Step8() {
     Text6_2Page4();
 }
 
-void Step9() {
+void Answer() {
     ClearScreen();
     GivenAxisAndPoints();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {R1Plan}, 3);
@@ -255,7 +255,7 @@ void Step9() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, nullptr, nullptr, nullptr, nullptr,
+    GivenPointAndLine, SphereOfRadiusD, ChordInPlan, NewAxis, NewFrontalViews, SectionOfTheSphere, PointsInNewFront, PointsInPlan, PointsInFront, Answer, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on

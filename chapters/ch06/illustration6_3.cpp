@@ -124,7 +124,7 @@ void Text6_3Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenPoints() {
     SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
     Axis = 160 * ScaleY;
     for (int i = 1; i <= 4; ++i) {
@@ -138,14 +138,14 @@ void Step0() {
     Text6_3Page1();
 }
 
-void Step1() {
+void TriangleOfPoints234() {
     OutlineOfTriangle234(ThickPen(DarkBlue), FrontOf);
     OutlineOfTriangle234(ThickPen(DarkBlue), PlanOf);
     Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], FrontOf[3], FrontOf[4], PlanOf[2], PlanOf[3], PlanOf[4]}, 3);
     Text6_3Page2();
 }
 
-void Step2() {
+void HorizontalOfThePlane() {
     const double xK = FrontOf[3].x + (FrontOf[2].y - FrontOf[3].y) / Slope(FrontOf[3], FrontOf[4]);
     KFront = {xK, FrontOf[2].y};
     KPlan = {xK, PlanOf[3].y + (xK - PlanOf[3].x) * Slope(PlanOf[3], PlanOf[4])};
@@ -162,7 +162,7 @@ void Step2() {
     Labels(18, Times, Italic, {{KFront.x, KFront.y, 2, -18, "K''"}, {KPlan.x, KPlan.y, 4, -17, "K'"}});
 }
 
-void Step3() {
+void FirstNewAxis() {
     X1Start = LineCircleCrossing(HPlanEnd, 180 * ScaleY, HPlanEnd, -1 / SlopeHPlan, false);
     X1End = LineCircleCrossing(HPlanEnd, 70 * ScaleY, HPlanEnd, -1 / SlopeHPlan, true);
     for (int i = 1; i <= 4; ++i) {
@@ -173,7 +173,7 @@ void Step3() {
     AxisName(X1Start, "1", AxisNames);
 }
 
-void Step4() {
+void NewFrontalViews() {
     Line(ThinPen(White), KFront, KPlan);
     for (int i : {1, 3, 4}) Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
     Select(ThickPen(Magenta));
@@ -188,7 +188,7 @@ void Step4() {
     NewViewLabels1();
 }
 
-void Step5() {
+void SecondNewAxis() {
     SlopeEdgeNewFront = Slope(NewFrontOf[3], NewFrontOf[4]);
     X2Middle = LineCircleCrossing(NewFrontOf[4], 130 * ScaleY, NewFrontOf[4], -1 / SlopeEdgeNewFront, true);
     X2Start = LineCircleCrossing(X2Middle, 180 * ScaleY, X2Middle, SlopeEdgeNewFront, false);
@@ -202,7 +202,7 @@ void Step5() {
     AxisName(X2Start, "2", AxisNames);
 }
 
-void Step6() {
+void NewPlanViews() {
     for (int i = 1; i <= 4; ++i) {
         Line(ThinPen(Green), X2FootOf[i], NewFrontOf[i]);
         Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
@@ -216,7 +216,7 @@ void Step6() {
     NewViewLabels2(false);
 }
 
-void Step7() {
+void ViewsOnNewPlanes() {
     ClearScreen();
     Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
     OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
@@ -239,7 +239,7 @@ void Step7() {
     Text6_3Page2();
 }
 
-void Step8() {
+void CentreOfTheCircle() {
     M23 = PointAt(NewPlanOf[2], NewPlanOf[3], 0.5);
     M24 = PointAt(NewPlanOf[2], NewPlanOf[4], 0.5);
     const double k23 = Slope(NewPlanOf[2], NewPlanOf[3]);
@@ -265,7 +265,7 @@ void Step8() {
     Labels(14, Regular, {LabelNear(ONewPlan, 9, 11, "2")});
 }
 
-void Step9() {
+void ParallelOfPoint1() {
     RadiusOfParallel1 = Distance(ONewPlan, NewPlanOf[1]);
     const Pt w1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, false);
     const Pt w2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, true);
@@ -275,7 +275,7 @@ void Step9() {
     Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[1]}, 3);
 }
 
-void Step10() {
+void ChordsOfTheParallels() {
     C1 = LineCircleCrossing(ONewPlan, RadiusOfParallel234, ONewPlan, SlopeEdgeNewFront, false);
     C2 = LineCircleCrossing(ONewPlan, RadiusOfParallel234, ONewPlan, SlopeEdgeNewFront, true);
     D1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, ONewPlan, SlopeEdgeNewFront, false);
@@ -295,14 +295,14 @@ void Step10() {
     for (const Pt& p : {D2NewFront, C1NewFront, D1NewFront}) Dot(p, 2);
 }
 
-void Step11() {
+void ChordsInNewFront() {
     Line(ThickPen(Teal), C1NewFront, D1NewFront);
     Line(ThickPen(Teal), C2NewFront, D2NewFront);
     Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3], NewPlanOf[3]}, 3);
     for (const Pt& p : {D2NewFront, C1NewFront, D1NewFront}) Dot(p, 2);
 }
 
-void Step12() {
+void CentreInNewFront() {
     MidChordCD2 = PointAt(C2NewFront, D2NewFront, 0.5);
     MidChordCD1 = PointAt(C1NewFront, D1NewFront, 0.5);
     const double slopeChordCD2 = Slope(C2NewFront, D2NewFront);
@@ -322,7 +322,7 @@ void Step12() {
     Labels(14, Regular, {LabelNear(ONewFront, 21, -2, "1")});
 }
 
-void Step13() {
+void SphereInNewFront() {
     RadiusOfSphere = Distance(ONewFront, D2NewFront);
     const Pt v1 = LineCircleCrossing(ONewFront, RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
     const Pt v2 = LineCircleCrossing(ONewFront, RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
@@ -336,7 +336,7 @@ void Step13() {
     Labels(18, Italic, {LabelNear(l, -25, -60, "R")});
 }
 
-void Step14() {
+void SphereInNewPlan() {
     const Pt j1 = LineCircleCrossing(ONewPlan, RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
     const Pt j2 = LineCircleCrossing(ONewPlan, RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(DarkBlue));
@@ -344,7 +344,7 @@ void Step14() {
                                SecondToFirst);
 }
 
-void Step15() {
+void CentreInPlan() {
     X2FootO = Meet(ONewFront, -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
     X1FootO = Meet(ONewFront, SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
     OPlan = LineCircleCrossing(X1FootO, Distance(X2FootO, ONewPlan), X1FootO, SlopeHPlan, false);
@@ -355,14 +355,14 @@ void Step15() {
     Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
 }
 
-void Step16() {
+void LinksOfOWiped() {
     Line(ThickPen(White), X2FootO, ONewPlan);
     Line(ThickPen(White), X1FootO, OPlan);
     Path(ThickPen(White), {X2FootO, ONewFront, X1FootO});
     Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
 }
 
-void Step17() {
+void CentreInFront() {
     OFront = {OPlan.x, Axis - Distance(ONewFront, X1FootO)};
     Line(ThinPen(Green), OPlan, {OPlan.x, Axis});
     Line(ThinPen(Green), OPlan, X1FootO);
@@ -372,7 +372,7 @@ void Step17() {
     Labels(18, Italic, {LabelNear(OFront, -10, -20, "O''")});
 }
 
-void Step18() {
+void LinksToFrontWiped() {
     Line(ThickPen(White), OFront, {OPlan.x, Axis});
     Line(ThickPen(White), ONewFront, X1FootO);
     Line(ThickPen(White), OPlan, {OPlan.x, Axis});
@@ -384,7 +384,7 @@ void Step18() {
     Dots(ThinPen(Red), NoBrush, {OFront, OPlan, ONewFront}, 3);
 }
 
-void Step19() {
+void SphereInPlan() {
     const Pt u1 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, X1Start, -1 / SlopeHPlan, false);
     const Pt u2 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, X1Start, -1 / SlopeHPlan, true);
     Select(ThickPen(DarkBlue));
@@ -393,7 +393,7 @@ void Step19() {
     EllipseOutline({OFront.x, OFront.y}, RadiusOfSphere + 2 * ScaleY);
 }
 
-void Step20() {
+void RadiiToThePoints() {
     Select(ThinPen(Red));
     for (int i = 1; i <= 4; ++i) {
         DrawLine(OPlan.x, OPlan.y, PlanOf[i].x, PlanOf[i].y);
@@ -405,7 +405,7 @@ void Step20() {
     Text6_3Page3();
 }
 
-void Step21() {
+void Answer() {
     ClearScreen();
     Select(ColorBrush(DarkBlue));
     MarksOf(ThinPen(DarkBlue), FrontOf);
@@ -422,8 +422,8 @@ void Step21() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+    GivenPoints, TriangleOfPoints234, HorizontalOfThePlane, FirstNewAxis, NewFrontalViews, SecondNewAxis, NewPlanViews, ViewsOnNewPlanes, CentreOfTheCircle, ParallelOfPoint1, ChordsOfTheParallels, ChordsInNewFront, CentreInNewFront, SphereInNewFront, SphereInNewPlan,
+    CentreInPlan, LinksOfOWiped, CentreInFront, LinksToFrontWiped, SphereInPlan, RadiiToThePoints, Answer,
 };
 // clang-format on
 static_assert(StepCount == std::size(Steps));

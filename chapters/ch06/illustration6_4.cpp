@@ -45,15 +45,23 @@ const TextLine Page4Heading[] = {{490, 426, "2)"}};
 const TextLine Page4Lines[] = {
     {515, 426, "Ось  искомого  цилиндра  проеци-"},
     {490, 448, "руется  в  центр  окружности  около"},
-    {490, 470, "A'     C '     D '     и  параллельна  AB."},
     {490, 492, "R  —  расстояние  от  прямой  до"},
     {490, 514, "точек  A,  B,  C,  D.  Всего  задача"},
     {490, 534, "имеет  4!/2!/2!  =  6  решений."},
 };
 // clang-format on
-// The subscripts of A', C ' and D ' in the third line: where each head of
-// that line ends.
-const std::size_t Page4SubHeads[] = {2, 10, 18};
+// The third line: the points A'2, C'2 and D'2 and the words after them, each
+// a word space of the line's two blanks after the subscript before it, a
+// subscript touching its point.
+constexpr SetFont Page4Sub = SetFont(FixedHeight(15), Times, Regular);
+// clang-format off
+const SetLine Page4SetLines[] = {
+    {490, 490, 470, BlackText, {{RunFont::Body, 0, "A'"}, {Page4Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "C'"}, {Page4Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "D'"}, {Page4Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "и  параллельна  AB."}}},
+};
+// clang-format on
 
 void GivenPoints() {
     for (int i = 0; i < Count; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
@@ -143,7 +151,8 @@ const PageDescription Page4 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .heading = Page4Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page4SetLines};
 MORLIN_PAGE("6.4", Page4);
 
 }  // namespace
@@ -151,17 +160,11 @@ MORLIN_PAGE("6.4", Page4);
 void Text6_4Page1() { PrintPage(Page1); }
 void Text6_4Page2() { PrintPage(Page2); }
 void Text6_4Page3() { PrintPage(Page3); }
-void Text6_4Page4() {
-    if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
-    const PageFont sub = {ScaledFontHeight(15), Times, Regular};
-    for (std::size_t head : Page4SubHeads)
-        PieceAfterHead(body, Trunc(490 * ScaleX), Page4Lines[2].text, head, sub, "2", Trunc(479 * ScaleY), 1);
-}
+void Text6_4Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void GivenFourPoints() {
     SetCaption("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
     Axis = OriginY = 230 * ScaleY;
     for (int i = 0; i < Count; ++i) {
@@ -175,13 +178,13 @@ void Step0() {
     Text6_4Page1();
 }
 
-void Step1() {
+void Method() {
     Select(ColorBrush(White));
     Sketch();
     Text6_4Page2();
 }
 
-void Step2() {
+void SegmentAB() {
     SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
     ABPlanBeyondA = {PlanOf[A].x - 30 * ScaleX, PlanOf[A].y - 30 * ScaleX * SlopeABPlan};
     Line(ThickPen(DarkBlue), FrontOf[A], FrontOf[B]);
@@ -189,7 +192,7 @@ void Step2() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], PlanOf[A], PlanOf[B]}, 3);
 }
 
-void Step3() {
+void FirstNewAxis() {
     X1Start = LineCircleCrossing(ABPlanBeyondA, 120 * ScaleX, ABPlanBeyondA, -1 / SlopeABPlan, true);
     X1End = {X1Start.x + 95 * ScaleX, X1Start.y + 95 * ScaleX * SlopeABPlan};
     AxisX1();
@@ -198,7 +201,7 @@ void Step3() {
     Text6_4Page3();
 }
 
-void Step4() {
+void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
         X1FootOf[i] = Meet(PlanOf[i], -1 / SlopeABPlan, X1Start, SlopeABPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, X1FootOf[i], -1 / SlopeABPlan, true);
@@ -221,7 +224,7 @@ void Step4() {
             {NewFrontOf[D].x, NewFrontOf[D].y, 12, 14, "1"}});
 }
 
-void Step5() {
+void FirstLinksWiped() {
     for (int i = 0; i < Count; ++i) {
         Path(ThickPen(White), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
         Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
@@ -234,7 +237,7 @@ void Step5() {
     AxisX1();
 }
 
-void Step6() {
+void SecondNewAxis() {
     SlopeABNewFront = Slope(NewFrontOf[A], NewFrontOf[B]);
     ABNewFrontBeyondB = {NewFrontOf[B].x - 120 * ScaleY / SlopeABNewFront, NewFrontOf[B].y - 120 * ScaleY};
     X2Start = LineCircleCrossing(ABNewFrontBeyondB, 100 * ScaleY, ABNewFrontBeyondB, -1 / SlopeABNewFront, false);
@@ -243,7 +246,7 @@ void Step6() {
     AxisName(X2End, "2", AxisNames);
 }
 
-void Step7() {
+void NewPlanViews() {
     for (int i : {B, C, D}) {
         X2FootOf[i] = Meet(NewFrontOf[i], SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
         NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeABNewFront,
@@ -263,7 +266,7 @@ void Step7() {
             {NewPlanOf[D].x, NewPlanOf[D].y, 4, -20, "2"}});
 }
 
-void Step8() {
+void SecondLinksWiped() {
     for (int i : {B, C, D}) {
         Path(ThickPen(White), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
         Line(ThickPen(White), X2FootOf[i], NewPlanOf[i]);
@@ -279,12 +282,12 @@ void Step8() {
     Text6_4Page4();
 }
 
-void Step9() {
+void TriangleInNewPlan() {
     TrueTriangle();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
 }
 
-void Step10() {
+void CentreOfTheCircle() {
     MidBCNewPlan = PointAt(NewPlanOf[B], NewPlanOf[C], 0.5);
     MidBDNewPlan = PointAt(NewPlanOf[B], NewPlanOf[D], 0.5);
     const double kbc = Slope(NewPlanOf[B], NewPlanOf[C]);
@@ -309,7 +312,7 @@ void Step10() {
     Labels(14, Regular, {LabelNear(MNewPlan, 10, -15, "2")});
 }
 
-void Step11() {
+void CylinderInNewPlan() {
     Select(ThickPen(DarkBlue));
     EllipseOutline(MNewPlan, RadiusOfCylinder);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
@@ -318,7 +321,7 @@ void Step11() {
     Labels(20, Italic, {LabelNear(l, 45, 20, "R")});
 }
 
-void Step12() {
+void AxisInNewFront() {
     X2FootM = Meet(MNewPlan, SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
     MNewFrontEnd1 = LineCircleCrossing(X2FootM, 80 * ScaleY, X2FootM, SlopeABNewFront, false);
     MNewFrontEnd2 = LineCircleCrossing(X2FootM, 250 * ScaleY, X2FootM, SlopeABNewFront, false);
@@ -329,13 +332,13 @@ void Step12() {
     Labels(14, Regular, {LabelNear(MNewFrontEnd2, -14, -65, "1")});
 }
 
-void Step13() {
+void LinkOfMWiped() {
     Line(ThinPen(White), MNewPlan, MNewFrontEnd1);
     Select(ThinPen(Red));
     Dot(MNewPlan, 3);
 }
 
-void Step14() {
+void AxisInPlan() {
     const double d = Distance(MNewPlan, X2FootM);
     X1FootMEnd1 = Meet(MNewFrontEnd1, -1 / SlopeABPlan, X1Start, SlopeABPlan);
     X1FootMEnd2 = Meet(MNewFrontEnd2, -1 / SlopeABPlan, X1Start, SlopeABPlan);
@@ -350,7 +353,7 @@ void Step14() {
     Labels(20, Italic, {LabelNear(MPlanEnd2, 36, -55, "m'")});
 }
 
-void Step15() {
+void NewViewLinksWiped() {
     Path(ThickPen(White), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
     Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
     Line(ThickPen(White), MNewPlan, X2FootM);
@@ -366,7 +369,7 @@ void Step15() {
     Dot(MidBDNewPlan, 2);
 }
 
-void Step16() {
+void AxisInFront() {
     MFrontEnd1 = {MPlanEnd1.x, Axis - Distance(MNewFrontEnd1, X1FootMEnd1)};
     MFrontEnd2 = {MPlanEnd2.x, Axis - Distance(MNewFrontEnd2, X1FootMEnd2)};
     Line(ThickPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
@@ -379,7 +382,7 @@ void Step16() {
     Labels(20, Italic, {LabelNear(MFrontEnd2, 25, 0, "m''")});
 }
 
-void Step17() {
+void LinksOfTheAxisWiped() {
     Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
     Line(ThickPen(White), MNewFrontEnd1, X1FootMEnd1);
     Line(ThickPen(White), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
@@ -390,7 +393,7 @@ void Step17() {
     AxisX1();
 }
 
-void Step18() {
+void Answer() {
     WhiteRectPx(0, 0, 460 * ScaleX, ScreenHeight);
     Line(ThinPen(Black), {0, Axis}, {250 * ScaleX, Axis});
     GivenPoints();
@@ -403,8 +406,8 @@ void Step18() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18,
+    GivenFourPoints, Method, SegmentAB, FirstNewAxis, NewFrontalViews, FirstLinksWiped, SecondNewAxis, NewPlanViews, SecondLinksWiped, TriangleInNewPlan, CentreOfTheCircle, CylinderInNewPlan, AxisInNewFront, LinkOfMWiped, AxisInPlan,
+    NewViewLinksWiped, AxisInFront, LinksOfTheAxisWiped, Answer,
 };
 // clang-format on
 

@@ -101,7 +101,7 @@ void Text6_5Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenLines() {
     SetCaption("    6.5  Дистантные  точки  прямой  относительно  другой  прямой");
     Axis = 230 * ScaleY;
     DistanceD = 59 * ScaleY;
@@ -121,7 +121,7 @@ void Step0() {
     Text6_5Page1();
 }
 
-void Step1() {
+void FirstNewAxis() {
     X1AbreastC = LineCircleCrossing(PlanOf[Cc], 65 * ScaleY, PlanOf[Cc], -1 / SlopeCDPlan, true);
     X1Start = LineCircleCrossing(X1AbreastC, 50 * ScaleY, X1AbreastC, SlopeCDPlan, false);
     X1End = LineCircleCrossing(X1AbreastC, 260 * ScaleY, X1AbreastC, SlopeCDPlan, true);
@@ -131,7 +131,7 @@ void Step1() {
     Text6_5Page2();
 }
 
-void Step2() {
+void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
         X1FootOf[i] = Meet(PlanOf[i], -1 / SlopeCDPlan, X1Start, SlopeCDPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, X1FootOf[i], -1 / SlopeCDPlan, true);
@@ -154,7 +154,7 @@ void Step2() {
             {NewFrontOf[Bb].x, NewFrontOf[Bb].y, 10, 12, "1"}});
 }
 
-void Step3() {
+void FirstLinksWiped() {
     for (int i = 0; i < Count; ++i) {
         Line(ThickPen(White), OnLevel(FrontOf[i], Axis), PlanOf[i]);
         Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
@@ -171,7 +171,7 @@ void Step3() {
     DrawLine(PlanOf[Aa].x, PlanOf[Aa].y, PlanOf[Bb].x, PlanOf[Bb].y);
 }
 
-void Step4() {
+void SecondNewAxis() {
     SlopeCDNewFront = Slope(NewFrontOf[Cc], NewFrontOf[Dd]);
     X2FootD = LineCircleCrossing(NewFrontOf[Dd], 40 * ScaleY, NewFrontOf[Dd], SlopeCDNewFront, true);
     X2Start = LineCircleCrossing(X2FootD, 110 * ScaleY, X2FootD, -1 / SlopeCDNewFront, false);
@@ -181,7 +181,7 @@ void Step4() {
     Labels(15, Regular, {LabelNear(X2Start, 5, -13, "2")});
 }
 
-void Step5() {
+void NewPlanViews() {
     X2FootOf[Dd] = X2FootD;
     X2FootOf[Aa] = Meet(X2Start, -1 / SlopeCDNewFront, NewFrontOf[Aa], SlopeCDNewFront);
     X2FootOf[Bb] = Meet(X2Start, -1 / SlopeCDNewFront, NewFrontOf[Bb], SlopeCDNewFront);
@@ -207,7 +207,7 @@ void Step5() {
             {NewPlanOf[Bb].x, NewPlanOf[Bb].y, 3, 13, "2"}});
 }
 
-void Step6() {
+void SecondLinksWiped() {
     Select(ThickPen(White));
     for (int i = 0; i < Count; ++i) DrawLine(X1FootOf[i].x, X1FootOf[i].y, NewFrontOf[i].x, NewFrontOf[i].y);
     for (int i : {Dd, Aa, Bb}) DrawLine(NewFrontOf[i].x, NewFrontOf[i].y, X2FootOf[i].x, X2FootOf[i].y);
@@ -222,12 +222,12 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
 }
 
-void Step7() {
+void CircleOfRadiusD() {
     Select(ThickPen(Red));
     EllipseOutline(NewPlanOf[Dd], DistanceD);
 }
 
-void Step8() {
+void PointsInNewPlan() {
     const double k = Slope(NewPlanOf[Aa], NewPlanOf[Bb]);
     MNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, false);
     NNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, true);
@@ -236,7 +236,7 @@ void Step8() {
     Labels(14, Times, Regular, {{MNewPlan.x, MNewPlan.y, -4, -16, "2"}, {NNewPlan.x, NNewPlan.y, 19, 4, "2"}});
 }
 
-void Step9() {
+void PointsInNewFront() {
     const double k = Slope(NewFrontOf[Aa], NewFrontOf[Bb]);
     MNewFront = Meet(MNewPlan, SlopeCDNewFront, NewFrontOf[Aa], k);
     NNewFront = Meet(NNewPlan, SlopeCDNewFront, NewFrontOf[Aa], k);
@@ -248,7 +248,7 @@ void Step9() {
     Labels(14, Times, Regular, {{MNewFront.x, MNewFront.y, -8, 11, "1"}, {NNewFront.x, NNewFront.y, 7, -17, "1"}});
 }
 
-void Step10() {
+void PointsInPlan() {
     const double k = Slope(PlanOf[Aa], PlanOf[Bb]);
     MPlan = Meet(PlanOf[Aa], k, MNewFront, -1 / SlopeCDPlan);
     NPlan = Meet(PlanOf[Aa], k, NNewFront, -1 / SlopeCDPlan);
@@ -258,7 +258,7 @@ void Step10() {
     Labels(18, Times, Italic, {{MPlan.x, MPlan.y, -20, 4, "M '"}, {NPlan.x, NPlan.y, -20, 4, "N '"}});
 }
 
-void Step11() {
+void PointsInFront() {
     const double k = Slope(FrontOf[Aa], FrontOf[Bb]);
     MFront = {MPlan.x, FrontOf[Aa].y + (MPlan.x - FrontOf[Aa].x) * k};
     NFront = {NPlan.x, FrontOf[Aa].y + (NPlan.x - FrontOf[Aa].x) * k};
@@ -268,7 +268,7 @@ void Step11() {
     Labels(18, Times, Italic, {{MFront.x, MFront.y, -21, -15, "M ''"}, {NFront.x, NFront.y, -18, -17, "N ''"}});
 }
 
-void Step12() {
+void Answer() {
     ClearScreen();
     LevelAxis(Axis, 350 * ScaleX);
     DSegment();
@@ -283,7 +283,7 @@ void Step12() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, nullptr, nullptr,
+    GivenLines, FirstNewAxis, NewFrontalViews, FirstLinksWiped, SecondNewAxis, NewPlanViews, SecondLinksWiped, CircleOfRadiusD, PointsInNewPlan, PointsInNewFront, PointsInPlan, PointsInFront, Answer, nullptr, nullptr,
     nullptr, nullptr, nullptr,
 };
 // clang-format on

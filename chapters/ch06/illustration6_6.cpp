@@ -130,7 +130,7 @@ void Text6_6Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenConeAndAngle() {
     SetCaption("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
     Axis = OriginY = 190 * ScaleY;
     BaseCentre = {120 * ScaleX, Axis + 140 * ScaleY};
@@ -159,7 +159,7 @@ void Step0() {
     Text6_6Page1();
 }
 
-void Step1() {
+void AuxiliaryConeOfTheAngle() {
     RadiusOfRightCone = (Axis - SFront.y) / std::tan(Radians(Alpha));
     RightConeBaseEnd = {SFront.x + RadiusOfRightCone, Axis};
     Select(ThinPen(Red));
@@ -174,7 +174,7 @@ void Step1() {
     Text6_6Page2();
 }
 
-void Step2() {
+void BasesMeet() {
     const Crossings points12 = IntersectCircles(SPlan, RadiusOfRightCone, BaseCentre, RadiusOfBase);
     P1 = {points12.a.x, points12.a.y};
     P2 = {points12.b.x, points12.b.y};
@@ -188,13 +188,13 @@ void Step2() {
     Text6_6Page3();
 }
 
-void Step3() {
+void GeneratorsInPlan() {
     Line(ThickPen(Red), SPlan, P1);
     Line(ThickPen(Red), SPlan, P2);
     Dots(ThinPen(Red), ColorBrush(White), {SPlan}, 2);
 }
 
-void Step4() {
+void PointsInFront() {
     Line(ThinPen(DarkGreen), P1Front, P1);
     Line(ThinPen(DarkGreen), P2Front, P2);
     Select(ThinPen(Red));
@@ -204,13 +204,13 @@ void Step4() {
     FrontalAnswerLabels();
 }
 
-void Step5() {
+void GeneratorsInFront() {
     Line(ThickPen(Red), SFront, P1Front);
     Line(DashedPen(Red), SFront, P2Front);
     Dots(ThinPen(Red), ColorBrush(White), {SFront}, 2);
 }
 
-void Step6() {
+void Answer() {
     M = {0.25 * SFront.x + 0.75 * RightConeBaseEnd.x, 0.25 * SFront.y + 0.75 * Axis};
     ClearScreen();
     Select(ThickPen(DarkBlue));
@@ -240,7 +240,8 @@ void Step6() {
     Text6_6Page3();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {GivenConeAndAngle, AuxiliaryConeOfTheAngle, BasesMeet, GeneratorsInPlan,
+                             PointsInFront,     GeneratorsInFront,       Answer};
 
 }  // namespace
 

@@ -43,31 +43,34 @@ const TextLine Page2Lines[] = {{490, 290, "Искомая прямая явля�
                                {470, 416, "могут быть образующими четырёх"},
                                {470, 436, "различных конусов."}};
 const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
-const TextLine ItemOneLines[] = {{500, 462, "На прямых"},
-                                 {475, 482, "откладываем отрезки равной длины"},
+const TextLine ItemOneLines[] = {{475, 482, "откладываем отрезки равной длины"},
                                  {475, 502, "AL, AK, AS, определяя натуральные"},
                                  {475, 522, "величины методом треугольника."}};
 // Step 2's wording of the item: the segments are laid off by the points 1,
 // 2, 3 that the step marks; the names, their subscripts and the word after
 // them stand at their own x, each with its own band correction.
-const TextLine Page3Lines[] = {{500, 462, "На прямых"},
-                               {475, 482, "дываем отрезки равной длины"},
+const TextLine Page3Lines[] = {{475, 482, "дываем отрезки равной длины"},
                                {475, 502, "AL, AK, AS методом треугольника,"},
                                {475, 522, "используя точки 1, 2, 3."}};
-const TextPiece Page3Names[] = {{500, 600, 462, "l   , k   , s"}};
-const TextPiece Page3Sub1[] = {{500, 608, 471, "1"}};
-const TextPiece Page3Sub2[] = {{500, 641, 471, "1"}};
-const TextPiece Page3Sub3[] = {{500, 672, 471, "1"}};
-const TextPiece Page3After[] = {{500, 690, 462, "откла-"}};
-constexpr HeightRule Page3SubscriptHeight = FixedHeight(15);
+// The names of item "1)" follow the ink of its first words "На прямых" with
+// a word space of its single blanks (5 units), each subscript touching its
+// name and the comma after it touching the subscript.
+constexpr SetFont ItemOneName = SetFont(TwoLevelHeight(21, 20), Times, Italic);
+constexpr SetFont ItemOneSub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
-const PageBlock Page3Runs[] = {
-    {.height = TwoLevelHeight(21, 20), .colour = BlackText, .style = Italic, .shift = WholeShift(0, -4, -4, -4, -8),
-     .pieces = Page3Names},
-    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-1, -6, -4, -4, -10), .pieces = Page3Sub1},
-    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-2, -6, -4, -7, -10), .pieces = Page3Sub2},
-    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(0, -7, -4, -10, -10), .pieces = Page3Sub3},
-    {.height = Body6, .colour = BlackText, .shift = WholeShift(-5, -4, -4, -10, -10), .pieces = Page3After}};
+const SetLine ItemOneNames[] = {
+    {500, 500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
+                                {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
+                                {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
+                                {ItemOneName, 1, ", s"}, {ItemOneSub, 1, "1", 9}}},
+};
+const SetLine Page3Names[] = {
+    {500, 500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
+                                {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
+                                {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
+                                {ItemOneName, 1, ", s"}, {ItemOneSub, 1, "1", 9},
+                                {RunFont::Body, 5, "откла-"}}},
+};
 // clang-format on
 // "2) △LKS вписан в круговую": the number in blue, the triangle's sign a
 // word space after it and the words after the sign.
@@ -95,14 +98,15 @@ const PageDescription ItemOnePage = {.height = Body6,
                                      .lines = ItemOneLines,
                                      .setsTextFontHeight = true,
                                      .heading = ItemOneHeading,
-                                     .headingColour = BlueText};
+                                     .headingColour = BlueText,
+                                     .setLines = ItemOneNames};
 const PageDescription Page3 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
                                .setsTextFontHeight = true,
                                .heading = ItemOneHeading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page3Names};
 const PageDescription Page5 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page5Lines,
@@ -122,9 +126,12 @@ bool PrintMoved(const PageDescription& page, int shift) {
     std::vector<TextLine> lines(page.lines.items, page.lines.items + page.lines.count);
     for (TextLine& l : heading) l.y += shift / ScaleY;
     for (TextLine& l : lines) l.y += shift / ScaleY;
+    std::vector<SetLine> setLines(page.setLines.items, page.setLines.items + page.setLines.count);
+    for (SetLine& l : setLines) l.y += shift / ScaleY;
     PageDescription moved = page;
     moved.heading.items = heading.data();
     moved.lines.items = lines.data();
+    moved.setLines.items = setLines.data();
     return PrintPage(moved);
 }
 
@@ -137,17 +144,6 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     const PageFont italic = {h, Times, Italic};
     const PageFont sub = {SubscriptHeight(), Times, Regular};
     for (std::size_t head : heads) SubscriptAfterHead({piece, italic, dx}, head, "1", sub, subY + shift / ScaleY);
-}
-
-// The names of the item "1)" of the method in the summary (ItemOnePage):
-// they follow the ink of its first line "На прямых" with a word space of
-// its single blanks (5 units).
-void ItemOneNames(int shift) {
-    const TextPiece names = {500, 600, 462, "l   , k   , s"};
-    const PageFont body = PageBodyFont(ItemOnePage), italic = {TwoLevelFontHeight(21, 20), Times, Italic};
-    const double words = TextInk(body, Trunc(ItemOneLines[0].x * ScaleX), ItemOneLines[0].text).right;
-    const double dx = words + 5 * ScaleX - TextInk(italic, 0, names.text).left - PageX(names.lineX, names.x);
-    ItalicWithSubs(names, italic.height, shift, {1, 7, 13}, 471, dx);
 }
 
 // Lines of the two views in the pen of a slot.
@@ -258,16 +254,13 @@ void Text6_7Page2() {
 
 void Text6_7Page3() { PrintPage(Page3); }
 
-void Text6_7Page4() {
-    if (!PrintMoved(ItemOnePage, PageShiftY)) return;
-    ItemOneNames(PageShiftY);
-}
+void Text6_7Page4() { PrintMoved(ItemOnePage, PageShiftY); }
 
 void Text6_7Page5() { PrintPage(Page5); }
 
 namespace {
 
-void Step0() {
+void GivenLinesAndPoint() {
     SetCaption("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
     AxisY = 275 * ScaleY;
     OriginY = AxisY;
@@ -285,7 +278,7 @@ void Step0() {
     Text6_7Page1();
 }
 
-void Step1() {
+void ParallelsThroughA() {
     SlopeLPlan = (Ql.h - Pl.h) / (Ql.x - Pl.x);
     SlopeSPlan = (Qs.h - Ps.h) / (Qs.x - Ps.x);
     SlopeKFront = (Qk.f - Pk.f) / (Qk.x - Pk.x);
@@ -301,7 +294,7 @@ void Step1() {
     Text6_7Page2();
 }
 
-void Step2() {
+void PointsOnTheParallels() {
     const Pt p = LineCircleCrossing(A.F(), 130 * ScaleY, A.F(), SlopeLFront, false);
     P1 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeLPlan)};
     P2 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeSPlan)};
@@ -312,18 +305,18 @@ void Step2() {
     Text6_7Page3();
 }
 
-void Step3() {
+void LinksOfPoints123() {
     for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
     Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H()}, 3);
     Labels(16, Times, Regular, {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
 }
 
-void Step4() {
+void LinksOfPoints123Wiped() {
     for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(White), p->F(), p->H());
     Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()}, 3);
 }
 
-void Step5() {
+void HeightDifferences() {
     const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
     Line(ThinPen(DarkGreen), A.H(), {P1.x - 70 * ScaleX, A.h});
     Line(ThinPen(DarkGreen), P2.H(), {x2, P2.h});
@@ -343,7 +336,7 @@ void Step5() {
     Labels(14, Times, Regular, {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
 }
 
-void Step6() {
+void TrueLengthEnds() {
     E1 = LineCircleCrossing(P1.F(), A.h - P1.h, P1.F(), -1 / SlopeLFront, true);
     E2 = LineCircleCrossing(P2.F(), A.h - P2.h, P2.F(), -1 / SlopeLFront, false);
     E3 = LineCircleCrossing(P3.F(), A.h - P3.h, P3.F(), -1 / SlopeKFront, true);
@@ -373,19 +366,19 @@ void Step6() {
                    Sy(2));
 }
 
-void Step7() {
+void TrueLengths() {
     Line(ThickPen(Olive), A.F(), E1);
     Line(ThickPen(Olive), A.F(), E2);
     Line(ThickPen(Olive), A.F(), E3);
 }
 
-void Step8() {
+void ArcOfEqualLength() {
     RadiusOfEqualLengths = Distance(A.F(), E2) + 65 * ScaleY;
     Select(ThickPen(Red));
     DrawCircleArcBetweenSlopes(A.x, A.f, RadiusOfEqualLengths, 0, 0.36, SecondToFirst);
 }
 
-void Step9() {
+void EqualLengthsMarked() {
     F1 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E1), false);
     F2 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E2), false);
     F3 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E3), true);
@@ -394,7 +387,7 @@ void Step9() {
     Line(ThickPen(Olive), E3, F3);
 }
 
-void Step10() {
+void EndsInFront() {
     const Pt l = Meet(F1, -1 / SlopeLFront, A.F(), SlopeLFront);
     const Pt s = Meet(F2, -1 / SlopeLFront, A.F(), SlopeLFront);
     const Pt k = Meet(F3, -1 / SlopeKFront, A.F(), SlopeKFront);
@@ -410,7 +403,7 @@ void Step10() {
     Equal();
 }
 
-void Step11() {
+void EndsInPlan() {
     L.h = PlanYOnParallelThroughA(L.x, SlopeLPlan);
     S.h = PlanYOnParallelThroughA(S.x, SlopeSPlan);
     K.h = PlanYOnParallelThroughA(K.x, SlopeKPlan);
@@ -422,7 +415,7 @@ void Step11() {
     Labels(20, Times, Italic, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
 
-void Step12() {
+void EqualSegmentsSummed() {
     ClearScreen();
     ThickAxis();
     Given();
@@ -438,12 +431,12 @@ void Step12() {
     Text6_7Page4();
 }
 
-void Step13() {
+void TriangleLSK() {
     TrianglesLSK(ThickPen(Red));
     Text6_7Page5();
 }
 
-void Step14() {
+void MidpointOfSK() {
     P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -453,7 +446,7 @@ void Step14() {
     Labels(16, Regular, {LabelNear(P4.F(), 2, -18, "4''")});
 }
 
-void Step15() {
+void LinkOf4() {
     Line(LinkPen, P4.F(), P4.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -461,14 +454,14 @@ void Step15() {
     Labels(16, Regular, {LabelNear(P4.H(), 5, -18, "4'")});
 }
 
-void Step16() {
+void LinkOf4Wiped() {
     Line(ThinPen(White), P4.F(), P4.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dots({P4.H(), P4.F()}, 2);
 }
 
-void Step17() {
+void BisectorOfSKInFront() {
     SlopeSKFront = Slope(S.F(), K.F());
     BisectorSKFrontEnd = Meet(P4.F(), -1 / SlopeSKFront, {0, AxisY - 20 * ScaleY}, 0);
     Slope4DFront = Slope(P4.F(), BisectorSKFrontEnd);
@@ -477,7 +470,7 @@ void Step17() {
                    Sy(2));
 }
 
-void Step18() {
+void Point5() {
     const Pt m = Meet(P4.F(), -1 / SlopeSKFront, K.F(), 0);
     SlopeLKPlan = Slope(L.H(), K.H());
     P5 = {m.x + ScaleX, K.f, 0};
@@ -488,7 +481,7 @@ void Step18() {
     Labels(16, Regular, {LabelNear(P5.F(), 4, 2, "5''")});
 }
 
-void Step19() {
+void LinkOf5() {
     Line(LinkPen, P5.F(), P5.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -496,14 +489,14 @@ void Step19() {
     Labels(16, Regular, {LabelNear(P5.H(), 5, 1, "5'")});
 }
 
-void Step20() {
+void LinkOf5Wiped() {
     Line(ThinPen(White), P5.F(), P5.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dots({P5.H(), P5.F()}, 2);
 }
 
-void Step21() {
+void Line45InPlan() {
     Slope45Plan = Slope(P4.H(), P5.H());
     const double nx = BisectorSKFrontEnd.x + 8 * ScaleX;
     Line45PlanEnd = {nx, K.h + (nx - P4.x) * Slope45Plan};
@@ -512,7 +505,7 @@ void Step21() {
     Dot(P5.H(), 2);
 }
 
-void Step22() {
+void MidpointOfLK() {
     P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
     BisectorLKPlanEnd = LineCircleCrossing(P6.H(), 100 * ScaleY, P6.H(), -1 / SlopeLKPlan, true);
     Select(ThinPen(Red));
@@ -525,32 +518,32 @@ void Step22() {
     Labels(16, Regular, {LabelNear(P6.H(), -14, -15, "6'")});
 }
 
-void Step23() {
+void BisectorOfLKInPlan() {
     Line(ThinPen(Red), P6.H(), BisectorLKPlanEnd);
     RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
                    Sy(2));
 }
 
-void Step24() {
+void CentreInPlan() {
     const Pt o = Meet(P6.H(), -1 / SlopeLKPlan, P5.H(), Slope45Plan);
     O = {o.x, 0, o.y};
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.H(), 1, 3)}, 3);
     Labels(19, Italic, {LabelNear(O.H(), 8, -10, "O'")});
 }
 
-void Step25() {
+void CentreInFront() {
     O.f = P4.f + (O.x - P4.x) * Slope4DFront;
     Line(ThinPen(DarkGreen), O.H(), O.F());
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.F(), 0, 1)}, 3);
     Labels(19, Italic, {LabelNear(O.F(), -30, -2, "O''")});
 }
 
-void Step26() {
+void LinkOfOWiped() {
     Line(ThinPen(White), O.H(), O.F());
     BisectorLines();
 }
 
-void Step27() {
+void TrianglesRedrawn() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(420 * ScaleX), ScreenHeight);
@@ -566,13 +559,13 @@ void Step27() {
     OLabels(-29);
 }
 
-void Step28() {
+void SoughtLine() {
     const double zx = O.x - 12 * ScaleX;
     SoughtLineEnd = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
     Both(ThickPen(Red), A, SoughtLineEnd);
 }
 
-void Step29() {
+void Answer() {
     ClearScreen();
     ThickAxis();
     Given();
@@ -588,9 +581,9 @@ void Step29() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
-    Step29,
+    GivenLinesAndPoint, ParallelsThroughA, PointsOnTheParallels, LinksOfPoints123, LinksOfPoints123Wiped, HeightDifferences, TrueLengthEnds, TrueLengths, ArcOfEqualLength, EqualLengthsMarked, EndsInFront, EndsInPlan, EqualSegmentsSummed, TriangleLSK, MidpointOfSK,
+    LinkOf4, LinkOf4Wiped, BisectorOfSKInFront, Point5, LinkOf5, LinkOf5Wiped, Line45InPlan, MidpointOfLK, BisectorOfLKInPlan, CentreInPlan, CentreInFront, LinkOfOWiped, TrianglesRedrawn, SoughtLine,
+    Answer,
 };
 // clang-format on
 

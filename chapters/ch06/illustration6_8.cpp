@@ -37,9 +37,11 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Open = {430, 661, 203, "("};
 const TextPiece Page2Further = {430, 705, 136, ",  про-"};
 const TextPiece Page2Across = {430, 661, 182, ",  и  пер-"};
-const TextPiece Page2Pair1 = {430, 659, 113, "h  , h"};
+const TextPiece Page2Pair1 = {430, 659, 113, "h"};
+const TextPiece Page2Pair1Second = {430, 669, 113, ", h"};
 const TextPiece Page2H1 = {430, 684, 136, "h"};
-const TextPiece Page2Pair2 = {430, 605, 182, "h  , h"};
+const TextPiece Page2Pair2 = {430, 605, 182, "h"};
+const TextPiece Page2Pair2Second = {430, 615, 182, ", h"};
 const TextPiece Page2Parallel = {430, 672, 204, "h  || h"};
 const TextPiece Page2Sigma = {430, 645, 203, "S"};
 
@@ -49,7 +51,8 @@ const TextLine Page3Lines[] = {
     {430, 258, "вольным  фронтальным  отрезком"},
     {430, 281, "и  отмечаем  его  середину  L."},
 };
-const TextPiece Page3Names = {430, 618, 234, "h  , h"};
+const TextPiece Page3Names = {430, 618, 234, "h"};
+const TextPiece Page3NamesSecond = {430, 628, 234, ", h"};
 const TextPiece Page3Any = {430, 670, 235, "произ-"};
 const TextPiece Page3F = {430, 710, 257, "f"};
 
@@ -60,7 +63,8 @@ const TextLine Page4Lines[] = {
     {430, 352, "и  перпендикуляр"},
 };
 const TextPiece Page4InPlane = {430, 673, 329, "в  плоскости"};
-const TextPiece Page4Horizontal = {430, 522, 328, "h   ( h'  || h'  , h'"};
+const TextPiece Page4Horizontal = {430, 522, 328, "h   ( h'  || h'"};
+const TextPiece Page4HorizontalLast = {430, 580, 328, ", h'"};
 const TextPiece Page4Formula = {430, 556, 374, "n'    h'  , n''     f '' ."};
 const TextPiece Page4N = {430, 576, 351, "n"};
 const TextPiece Page4Perpendicular = {430, 596, 352, "к  этой  плоскости :"};
@@ -226,12 +230,14 @@ void Text6_8Page2(int variant) {
     const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
                    sigma = {ScaledFontHeight(24), Symbol, Regular};
     double ink = LineInk(body, Page2Lines[1]);
-    ItalicWithSubs(Page2Pair1, h, ShiftAfterInk(Page2Pair1, italic, ink, 8), {{1, "1"}, {6, "2"}}, 123, {".", h});
+    ink = ItalicWithSubs(Page2Pair1, h, ShiftAfterInk(Page2Pair1, italic, ink, 8), {{1, "1"}}, 123);
+    ItalicWithSubs(Page2Pair1Second, h, ShiftAfterInk(Page2Pair1Second, italic, ink, 1), {{3, "2"}}, 123, {".", h});
     ink = LineInk(body, Page2Lines[2]);
     ink = ItalicWithSubs(Page2H1, h, ShiftAfterInk(Page2H1, italic, ink, 8), {{1, "1"}}, 146);
     PieceAfterInk(Page2Further, body, ink, 1);
     ink = LineInk(body, Page2Lines[4]);
-    ink = ItalicWithSubs(Page2Pair2, h, ShiftAfterInk(Page2Pair2, italic, ink, 8), {{1, "1"}, {6, "2"}}, 192);
+    ink = ItalicWithSubs(Page2Pair2, h, ShiftAfterInk(Page2Pair2, italic, ink, 8), {{1, "1"}}, 192);
+    ink = ItalicWithSubs(Page2Pair2Second, h, ShiftAfterInk(Page2Pair2Second, italic, ink, 1), {{3, "2"}}, 192);
     PieceAfterInk(Page2Across, body, ink, 1);
     ink = PieceAfterInk(Page2Sigma, sigma, LineInk(body, Page2Lines[5]), 8);
     ink = PieceAfterInk(Page2Open, body, ink, 1);
@@ -245,7 +251,8 @@ void Text6_8Page3(int variant) {
     const int h = TextFontHeight;
     const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic};
     double ink = LineInk(body, Page3Lines[0]);
-    ink = ItalicWithSubs(Page3Names, h, ShiftAfterInk(Page3Names, italic, ink, 8), {{1, "1"}, {6, "2"}}, 243);
+    ink = ItalicWithSubs(Page3Names, h, ShiftAfterInk(Page3Names, italic, ink, 8), {{1, "1"}}, 243);
+    ink = ItalicWithSubs(Page3NamesSecond, h, ShiftAfterInk(Page3NamesSecond, italic, ink, 1), {{3, "2"}}, 243);
     PieceAfterInk(Page3Any, body, ink, 8);
     PieceAfterInk(Page3F, italic, LineInk(body, Page3Lines[1]), 8);
     SelectTextColour(BlackText);
@@ -259,11 +266,13 @@ void Text6_8Page4(int variant) {
     // The names, signs and words set into the lines "таль" and "и
     // перпендикуляр" follow the ink of the words before them, two blanks'
     // word space (10 units) after each: h3 (h'3 || h'1, h'2) in the plane Σ,
-    // and n to this plane.
+    // and n to this plane; a comma after a subscript touches it.
     const double line = PageX(430, 430);
     double ink = TextInk(body, Trunc(line), Page4Lines[1].text).right;
     ink = ItalicWithSubs(Page4Horizontal, h, ShiftAfterInk(Page4Horizontal, italic, ink, 10),
-                         {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, {")", h});
+                         {{1, "3"}, {8, "3"}, {15, "1"}}, 338);
+    ink = ItalicWithSubs(Page4HorizontalLast, h, ShiftAfterInk(Page4HorizontalLast, italic, ink, 1), {{4, "2"}}, 338,
+                         {")", h});
     const double inPlane = ShiftAfterInk(Page4InPlane, body, ink, 10);
     PrintPieces(&Page4InPlane, 1, h, Times, Regular, inPlane);
     ink = TextInk(body, Trunc(PageX(430, Page4InPlane.x) + inPlane), Page4InPlane.text).right;
@@ -286,7 +295,8 @@ void Text6_8Page4(int variant) {
 // The names and signs follow the ink of the words before them: a word space
 // of the first line's single blanks (5 units) or the second's two (8), the
 // bracket, the names in it and the signs after them touching; Ω ∩ m stands
-// one blank after "M =", the blank its line ends with.
+// one blank after "M =", the blank its line ends with, and m a word space
+// after the sign.
 void Text6_8Page5() {
     if (!PrintPage(Page5)) return;
     const int h = TextFontHeight;
@@ -303,12 +313,12 @@ void Text6_8Page5() {
     ink = LineInk(body, Page5Lines[2]);
     const double y = Trunc(Page5Omega.y * ScaleY);
     const double x = PieceWithinBlanks(ink, body, omega, Page5Omega.text, ink, y);
-    PieceAfterInk(Page5M, italic, TextInk(omega, Trunc(x), Page5Omega.text).right, 1);
+    PieceAfterInk(Page5M, italic, TextInk(omega, Trunc(x), Page5Omega.text).right, 5);
 }
 
 namespace {
 
-void Step0() {
+void GivenLines() {
     SetCaption("    6.8  Эквидистантная  точка  прямой");
     OriginY = 210 * ScaleY;
     H1Start = Design(70, 185, 440);
@@ -325,14 +335,14 @@ void Step0() {
     Text6_8Page1();
 }
 
-void Step1() { Text6_8Page2(0); }
+void Method() { Text6_8Page2(0); }
 
-void Step2() {
+void FirstStepStated() {
     Text6_8Page2(1);
     Text6_8Page3(0);
 }
 
-void Step3() {
+void SegmentInPlan() {
     Point2 = {(H2Start.h - H1End.h) / SlopeHPlan + H1End.x, 185 * ScaleY, H2Start.h};
     Line(ThickPen(Olive), H2Start.H(), Point2.H());
     Select(ThinPen(DarkBlue));
@@ -341,7 +351,7 @@ void Step3() {
     Labels(19, Italic, {LabelNear(H2Start.H(), 8, 3, "f '")});
 }
 
-void Step4() {
+void SegmentInFront() {
     Line(ThickPen(Olive), H2Start.F(), Point2.F());
     Line(LinkPen, Point2.H(), Point2.F());
     Select(ThinPen(DarkBlue));
@@ -350,13 +360,13 @@ void Step4() {
     Labels(19, Italic, {LabelNear(H2Start.F(), 4, 14, "f ''")});
 }
 
-void Step5() {
+void LinkWiped() {
     Line(ThickPen(White), Point2.H(), Point2.F());
     Select(ThinPen(DarkBlue));
     Dots({Point2.H(), Point2.F()});
 }
 
-void Step6() {
+void MidpointL() {
     L = {0.5 * (H2Start.x + Point2.x), 0.5 * (H2Start.f + Point2.f), 0.5 * (H2Start.h + Point2.h)};
     Select(ThinPen(Red));
     Dots({L.F(), L.H()});
@@ -366,7 +376,7 @@ void Step6() {
     Labels(19, Times, Italic, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 
-void Step7() {
+void HorizontalThroughL() {
     H3End = {320 * ScaleX, L.f, 0};
     H3End.h = (H3End.x - L.x) * SlopeHPlan + L.h;
     Line(ThickPen(Teal), L.H(), H3End.H());
@@ -379,7 +389,7 @@ void Step7() {
     Text6_8Page4(0);
 }
 
-void Step8() {
+void PerpendicularInPlan() {
     NPlan = Meet(L.H(), -1 / SlopeHPlan, {0, 505 * ScaleY}, 0);
     Line(ThickPen(Red), L.H(), NPlan);
     Line(ThickPen(White), L.H(), MovedBy(L.H(), 16, 0));
@@ -389,7 +399,7 @@ void Step8() {
     Labels(20, Italic, {LabelNear(L.H(), 30, 70, "n'")});
 }
 
-void Step9() {
+void PerpendicularInFront() {
     SlopeFFront = Slope(H2Start.F(), Point2.F());
     NFront = Meet(L.F(), -1 / SlopeFFront, {0, 5 * ScaleY}, 0);
     Line(ThickPen(Red), L.F(), NFront);
@@ -401,7 +411,7 @@ void Step9() {
     Text6_8Page5();
 }
 
-void Step10() {
+void PlaneMeetsMInFront() {
     SlopeMFront = Slope(MStart.F(), MEnd.F());
     const Pt p3 = Meet(L.F(), -1 / SlopeFFront, MStart.F(), SlopeMFront);
     Point3 = {p3.x, p3.y, 0};
@@ -413,7 +423,7 @@ void Step10() {
     Labels(16, Times, Regular, {{Point3.x, Point3.f, 10, -11, "3''"}, {Point4.x, Point4.f, 4, -18, "4''"}});
 }
 
-void Step11() {
+void Points3And4InPlan() {
     Point3.h = (Point3.x - L.x) * (-1 / SlopeHPlan) + L.h;
     Point4.h = (Point4.x - L.x) * SlopeHPlan + L.h;
     Line(LinkPen, Point3.F(), Point3.H());
@@ -423,13 +433,13 @@ void Step11() {
     Labels(16, Times, Regular, {{Point3.x, Point3.h, 8, -5, "3'"}, {Point4.x, Point4.h, 5, -2, "4'"}});
 }
 
-void Step12() {
+void Line34InPlan() {
     Line(ThinPen(Magenta), Point3.H(), Point4.H());
     Select(ThinPen(DarkBlue));
     Dots({Point3.H(), Point4.H()});
 }
 
-void Step13() {
+void MInPlan() {
     const double kmh = Slope(MStart.H(), MEnd.H());
     const double k34 = (Point3.h - Point4.h) / (Point3.x - Point4.x);
     const Pt m = Meet(Point3.H(), k34, MStart.H(), kmh);
@@ -438,7 +448,7 @@ void Step13() {
     Labels(20, Italic, {LabelNear(M.H(), 12, -10, "M '")});
 }
 
-void Step14() {
+void MInFront() {
     M.f = (M.x - MStart.x) * SlopeMFront + MStart.f;
     Line(LinkPen, M.H(), M.F());
     Select(ThinPen(Red));
@@ -446,7 +456,7 @@ void Step14() {
     Labels(20, Italic, {LabelNear(M.F(), 7, -17, "M ''")});
 }
 
-void Step15() {
+void Answer() {
     ClearScreen();
     GivenLinesHM();
     Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
@@ -460,8 +470,8 @@ void Step15() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15,
+    GivenLines, Method, FirstStepStated, SegmentInPlan, SegmentInFront, LinkWiped, MidpointL, HorizontalThroughL, PerpendicularInPlan, PerpendicularInFront, PlaneMeetsMInFront, Points3And4InPlan, Line34InPlan, MInPlan, MInFront,
+    Answer,
 };
 // clang-format on
 

@@ -254,7 +254,7 @@ void Text6_9Page6() { PrintPage(Page6); }
 
 namespace {
 
-void Step0() {
+void GivenPlaneAndPoint() {
     SetCaption("    6.9  Горизонталь  под  углом  к  плоскости");
     Axis = 180 * ScaleY;
     for (int i = 0; i < Count; ++i) {
@@ -272,9 +272,9 @@ void Step0() {
     Text6_9Page1();
 }
 
-void Step1() { Text6_9Page2(0); }
+void Method() { Text6_9Page2(0); }
 
-void Step2() {
+void FirstNewAxis() {
     SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
     const double kbc = Slope(PlanOf[B], PlanOf[C]);
     X1Middle = {PlanOf[B].x + 50 * ScaleX, PlanOf[B].y + 50 * ScaleX * kbc};
@@ -286,7 +286,7 @@ void Step2() {
     Text6_9Page3(0);
 }
 
-void Step3() {
+void NewFrontalViews() {
     for (int i : {B, C, Mm}) {
         X1FootOf[i] = Meet(PlanOf[i], SlopeABPlan, X1Middle, -1 / SlopeABPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeABPlan, true);
@@ -305,7 +305,7 @@ void Step3() {
     LabelsOfView1ABC();
 }
 
-void Step4() {
+void FirstLinksWiped() {
     View1Links(ThinPen(White), ThinPen(White));
     LevelAxis(Axis, 300 * ScaleX);
     Line(ThinPen(Black), X1Start, X1End);
@@ -318,7 +318,7 @@ void Step4() {
     LabelsAgain(4);
 }
 
-void Step5() {
+void ConeOfTheAngleInNewFront() {
     BaseCentreNewFront = Meet(NewFrontOf[Mm], -1 / SlopeABCNewFront, NewFrontOf[A], SlopeABCNewFront);
     RadiusOfBase = Distance(NewFrontOf[Mm], BaseCentreNewFront);
     BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront,
@@ -340,14 +340,14 @@ void Step5() {
     ReleaseFont();
 }
 
-void Step6() {
+void SecondNewAxis() {
     Line(ThinPen(Black), X2Start, X2End);
     AxisLabels(true);
     Text6_9Page3(1);
     Text6_9Page4(0);
 }
 
-void Step7() {
+void NewPlanViews() {
     for (int i = 0; i < Count; ++i) {
         X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeABCNewFront, X2End, SlopeABCNewFront);
         NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i],
@@ -359,7 +359,7 @@ void Step7() {
     LabelsOfView2ABC();
 }
 
-void Step8() {
+void SecondLinksWiped() {
     View2Links(ThinPen(White), ThinPen(White));
     Line(ThinPen(Black), X2Start, X2End);
     Line(ThinPen(Black), X1Start, X1End);
@@ -368,7 +368,7 @@ void Step8() {
     LabelsAgain(8);
 }
 
-void Step9() {
+void ConeBaseInNewPlan() {
     BaseEndNewPlan1 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, false);
     BaseEndNewPlan2 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, true);
     SlopeBaseArcStart = Slope(NewPlanOf[Mm], MovedBy(NewPlanOf[B], -25, 0));
@@ -380,7 +380,7 @@ void Step9() {
          2);
 }
 
-void Step10() {
+void ConeBaseLinksWiped() {
     Line(ThinPen(White), BaseEndNewFront1, BaseEndNewPlan1);
     Line(ThinPen(White), BaseEndNewFront2, BaseEndNewPlan2);
     Line(ThinPen(Black), X2Start, X2End);
@@ -392,7 +392,7 @@ void Step10() {
     LabelsAgain(10);
 }
 
-void Step11() {
+void HorizontalInNewFront() {
     N = Meet(NewFrontOf[Mm], -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront);
     HorizontalNewFrontEnd = LineCircleCrossing(NewFrontOf[Mm], 180 * ScaleY, NewFrontOf[Mm], -1 / SlopeABPlan, true);
     Line(ThickPen(Red), {FrontOf[A].x - 10 * ScaleX, FrontOf[Mm].y}, {FrontOf[B].x + 40 * ScaleX, FrontOf[Mm].y});
@@ -402,7 +402,7 @@ void Step11() {
     Text6_9Page5(0);
 }
 
-void Step12() {
+void HorizontalsInNewPlan() {
     Point2NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, false);
     Point1NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, true);
     Answer1NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
@@ -415,7 +415,7 @@ void Step12() {
     Text6_9Page6();
 }
 
-void Step13() {
+void AnswersInNewPlan() {
     Line(ThinPen(DarkGreen), N, Point1NewPlan);
     Line(ThickPen(Red), NewPlanOf[Mm], Answer1NewPlanEnd);
     Line(ThickPen(Red), NewPlanOf[Mm], Answer2NewPlanEnd);
@@ -426,7 +426,7 @@ void Step13() {
     Text6_9Page6();
 }
 
-void Step14() {
+void PointsInPlan() {
     X2FootN = Meet(N, -1 / SlopeABCNewFront, X2Start, SlopeABCNewFront);
     X1FootN = Meet(N, SlopeABPlan, X1Start, -1 / SlopeABPlan);
     Point1Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point1NewPlan), X1FootN, SlopeABPlan, false);
@@ -447,7 +447,7 @@ void Step14() {
     LabelsAgain(14);
 }
 
-void Step15() {
+void AnswersInPlan() {
     Line(ThickPen(Red), PlanOf[Mm], Answer1PlanEnd);
     Line(ThickPen(Red), PlanOf[Mm], Answer2PlanEnd);
     Dots(ThinPen(Red), ColorBrush(White), {}, 2);
@@ -462,8 +462,8 @@ void Step15() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15,
+    GivenPlaneAndPoint, Method, FirstNewAxis, NewFrontalViews, FirstLinksWiped, ConeOfTheAngleInNewFront, SecondNewAxis, NewPlanViews, SecondLinksWiped, ConeBaseInNewPlan, ConeBaseLinksWiped, HorizontalInNewFront, HorizontalsInNewPlan, AnswersInNewPlan, PointsInPlan,
+    AnswersInPlan,
 };
 // clang-format on
 

@@ -74,7 +74,7 @@ std::vector<POINT> InvoluteCardPoints(double cx, double cy, double r) {
 
 namespace {
 
-void Step0() {
+void GivenCircle() {
     SetCaption("    7.10  Эволюта,  эвольвента");
     CentreX = 300 * ScaleY;
     CentreY = 190 * ScaleY;
@@ -86,7 +86,7 @@ void Step0() {
     Theta = 0.09 * Pi;
 }
 
-void Step1() {
+void UnwindingTangents() {
     const int n = InvoluteFrame;
     const InvolutePlace at = InvolutePoint({CentreX, CentreY}, RadiusOfCircle, Theta);
     const double px = at.point.x, py = at.point.y, tX = at.touching.x, tY = at.touching.y;
@@ -101,12 +101,12 @@ void Step1() {
     }
 }
 
-void Step2() {
+void InvolutePolyline() {
     Select(ThinPen(DarkBlue));
     DrawPointPath(Unwound);
 }
 
-void Step3() {
+void SmoothInvolute() {
     double theta = 0.023 * Pi;
     std::vector<POINT> involute;
     while (theta < 2 * Pi && involute.size() < 86) {
@@ -125,7 +125,7 @@ void Step3() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    GivenCircle, UnwindingTangents, InvolutePolyline, SmoothInvolute, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on

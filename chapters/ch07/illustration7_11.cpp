@@ -276,8 +276,6 @@ const TextLine LinePage[] = {
     {474, 368, "Конхоида состоит из двух ветвей,"},
     {465, 391, "для которых образующая прямая  k"},
     {465, 414, "является асимптотой."},
-    {475, 437, "Если"},
-    {590, 437, ",  то  конхоида образует"},
     {460, 460, "при  точке  O  петлю."},
 };
 
@@ -303,19 +301,30 @@ const TextLine CirclePage[] = {
 constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
 const TextLine Title[] = {{590, 15, "Конхоида"}};
 
-const TextPiece LineCondition[] = {{475, 527, 437, "d  >  a"}};
+// The condition of the loop follows "Если" with a word space of the line's
+// two blanks, the comma after it touching its a.
+// clang-format off
+const SetLine LineCondition[] = {
+    {460, 475, 437, BlackText, {{SetFont(BodyText, Times, Regular), 0, "Если"},
+                                {SetFont(FixedHeight(23), Times, Italic), 10, "d  >  a", 0, BlueText},
+                                {SetFont(BodyText, Times, Regular), 1, ",  то  конхоида образует"}}},
+};
+// clang-format on
 const TextPiece LineFormula[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 342, "d ."}};
 const TextPiece LinePhi[] = {{460, 665, 340, "j"}};
 const TextPiece LineSign[] = {{460, 688, 339, "+"}, {460, 690, 337, "_"}};
 const PageBlock LineRuns[] = {
     {BodyText, GreyText, Definition},
     {BodyText, BlackText, LinePage},
-    {FixedHeight(23), BlueText, {}, Times, Italic, {}, LineCondition},
     {FixedHeight(23), BlueText, {}, Times, Italic, {}, LineFormula},
     {FixedHeight(24), BlueText, {}, Symbol, Italic, {}, LinePhi},
     {BodyText, BlueText, {}, Times, Regular, {}, LineSign},
 };
-const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = LineRuns};
+const PageDescription Page1 = {.height = FixedHeight(24),
+                               .colour = BlueText,
+                               .lines = Title,
+                               .runs = LineRuns,
+                               .setLines = LineCondition};
 MORLIN_PAGE("7.11", Page1);
 
 const TextPiece CircleFormula[] = {{460, 560, 362, "r   =  a cos"}, {460, 692, 362, "d"}};

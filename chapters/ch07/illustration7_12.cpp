@@ -104,7 +104,7 @@ void Text7_12Page1() {
 
 namespace {
 
-void Step0() {
+void GivenPoleAndLine() {
     SetCaption("    7.12  Строфоида");
     OX = 185 * Sx();
     OY = 275 * Sy();
@@ -122,7 +122,7 @@ void Step0() {
     Text7_12Page1();
 }
 
-void Step1() {
+void CirclesOnTheLines() {
     const int n = StrophoidLine;
     const double qy = CrossY(n);
     const double r = OY - qy;
@@ -147,7 +147,7 @@ void Step1() {
     }
 }
 
-void Step2() {
+void StrophoidBranches() {
     // The last line's construction in white, then the branches.
     const double qy = CrossY(18);
     Select(ThinPen(White));
@@ -179,7 +179,7 @@ void Step2() {
     Dot(OX, OY, 3);
 }
 
-void Step3() {
+void FinishedStrophoid() {
     ClearScreen();
     StrophoidAxes(ThinPen(Black));
     Select(ThickPen(DarkBlue));
@@ -195,14 +195,14 @@ void Step3() {
     Text7_12Page1();
 }
 
-void Step4() {
+void Asymptote() {
     Select(ThickPen(Red));
     DrawLine(OX - DistanceD, 0, OX - DistanceD, ScreenHeight);
     SelectTextColour(BlackText);
     Labels(20, Times, Italic, {{OX - DistanceD / 2, OY, -5, 3, "- d"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+const StepRoutine Steps[] = {GivenPoleAndLine, CirclesOnTheLines, StrophoidBranches, FinishedStrophoid, Asymptote};
 
 }  // namespace
 

@@ -47,15 +47,20 @@ const TextLine PageLines[] = {
     {472, 228, "Прямая  p  является асимптотой."},
 };
 
-// The blue title and the formula, each phi placed after it by measure, then
-// the text in black, whose height the labels of later steps take.
+// The blue title and the formula, set as a line: each phi just clear of the
+// word before it, the words after it a blank on and the closing bracket
+// touching it; then the text in black, whose height the labels of later
+// steps take.
 const TextLine Title[] = {{590, 15, "Циссоида"}};
+constexpr SetFont FormulaFont = SetFont(FixedHeight(23), Times, Italic), Phi = SetFont(FixedHeight(24), Symbol, Italic);
 // clang-format off
-const TextPiece Formula[] = {{520, 520, 203, "r   =  d ( cosec"}, {520, 668, 203, "-  cos"},
-                             {520, 733, 203, ") ."}};
+const SetLine Formula[] = {
+    {520, 520, 203, BlueText, {{FormulaFont, 0, "r   =  d ( cosec"}, {Phi, 4, "j", -3},
+                               {FormulaFont, 10, "-  cos"}, {Phi, 4, "j", -3},
+                               {FormulaFont, 1, ") ."}}},
+};
 // clang-format on
-const PageBlock FormulaRun[] = {{FixedHeight(23), BlueText, {}, Times, Italic, {}, Formula}};
-const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = FormulaRun};
+const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .setLines = Formula};
 const PageDescription Page1Text = {.height = TwoLevelHeight(22, 21.5),
                                    .colour = BlackText,
                                    .lines = PageLines,
@@ -68,17 +73,12 @@ MORLIN_PAGE("7.13", Page1Text);
 // The equation first, then the definition; leaves the text colour black.
 void Text7_13Page1() {
     if (!PrintPage(Page1Head)) return;
-    // Each phi just clear of the word before it.
-    const PageFont italic = {ScaledFontHeight(23), Times, Italic};
-    const PageFont phi = {ScaledFontHeight(24), Symbol, Italic};
-    PieceAfterText(italic, PageX(520, 520), Formula[0].text, "cosec", phi, "j", DevY(200), 4);
-    PieceAfterText(italic, PageX(520, 668), Formula[1].text, "cos", phi, "j", DevY(200), 4);
     PrintPage(Page1Text);
 }
 
 namespace {
 
-void Step0() {
+void GivenCircleAndLine() {
     SetCaption("    7.13  Циссоида");
     OX = 70 * Sx();
     OY = 275 * Sy();
@@ -100,7 +100,7 @@ void Step0() {
     Text7_13Page1();
 }
 
-void Step1() {
+void RaysAndTheirPoints() {
     const int n = CissoidRay;
     const double ty_ = OY - n * RaySpacing, ty2 = OY + n * RaySpacing;
     const double m = (ty_ - OY) / (LinePX - OX);
@@ -133,20 +133,20 @@ void Step1() {
     }
 }
 
-void Step2() {
+void CissoidBranches() {
     Select(ThinPen(Red));
     DrawPointPath(CissoidUpperBranch);
     DrawPointPath(CissoidLowerBranch);
 }
 
-void Step3() {
+void EqualSegmentsOnARay() {
     // The seventh ray below the axis: |OP'| = |T'M'|.
     Select(ThickPen(Red));
     DrawLine(OX, OY, CissoidLowerBranch[7].x, CissoidLowerBranch[7].y);
     DrawLine(LinePX, OY + 7 * RaySpacing, CissoidMirroredCircle[7].x, CissoidMirroredCircle[7].y);
 }
 
-void Step4() {
+void FinishedCissoid() {
     WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
     Select(ThinPen(Black));
     DrawLine(OX, 0, OX, ScreenHeight);
@@ -158,12 +158,13 @@ void Step4() {
     CissoidLabels(true);
 }
 
-void Step5() {
+void Asymptote() {
     Select(ThickPen(Red));
     DrawLine(LinePX, 0, LinePX, ScreenHeight);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {GivenCircleAndLine,  RaysAndTheirPoints, CissoidBranches,
+                             EqualSegmentsOnARay, FinishedCissoid,    Asymptote};
 
 }  // namespace
 

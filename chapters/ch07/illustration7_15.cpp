@@ -314,7 +314,7 @@ const SetLine Page3SetLines[] = {
                           {RunFont::Index, 0.5, "0", 10},
                           {RunFont::Italic, 1, ", y"},
                           {RunFont::Index, 0.5, "0", 10},
-                          {RunFont::Italic, 5, ")"},
+                          {RunFont::Italic, 1, ")"},
                           {RunFont::Body, 2, ":", 0, BlackText}}},
     {500, 500, 42, BlueText, {{RunFont::Italic, 0, "x x"},
                           {RunFont::Index, 0.5, "0", 10},

@@ -137,6 +137,11 @@ const TextLine Page6Body[] = {
 const SetFont FormulaFont = SetFont(FixedHeight(22), Times, Italic);
 const SetFont SignFont = SetFont(FixedHeight(23), Symbol, Regular);
 const SetFont IndexFont = SetFont(FixedHeight(16), Times, Regular);
+// The tangent's indices 0 of t: upright 14, ten down; the curvature's
+// powers bold 15, two up; each touches what it follows, and the bracket or
+// full stop after it touches it.
+const SetFont PointIndex = SetFont(FixedHeight(14), Times, Regular);
+const SetFont Power = SetFont(FixedHeight(15), Times, Bold);
 // clang-format off
 const SetLine Page7Lines[] = {
     {370, 370, 50, BlackText, {{RunFont::Body, 0, "Касательной к кривой"},
@@ -144,7 +149,7 @@ const SetLine Page7Lines[] = {
                                {RunFont::Body, 5, "в точке"},
                                {FormulaFont, 5, "M", 0, BlueText},
                                {SignFont, 2, "\xD0\x9E", -2, BlueText},
-                               {FormulaFont, 2, "m", 0, BlueText},
+                               {FormulaFont, 5, "m", 0, BlueText},
                                {RunFont::Body, 5, "называется"}}},
     {370, 370, 70, BlackText, {{RunFont::Body, 0, "предельное положение секущей"},
                                {FormulaFont, 5, "M  M", 0, BlueText},
@@ -157,8 +162,6 @@ const SetLine Page7Lines[] = {
                               {FormulaFont, 5, "M."}}},
 };
 // clang-format on
-const char* const Page8Point = "( x(t  ), y(t  ), z(t  ) )";
-const char* const Page8Tangent = "r(t) - r(t  ) = r'(t  ) (t - t  )";
 const TextLine Page9Body[] = {
     {20, 90, "её центра при этом изменятся; предельная окружность называется  кругом  кривизны."},
 };
@@ -173,7 +176,9 @@ const SetLine Page9Lines[] = {
                              {IndexFont, 0.5, "2", 10, BlueText},
                              {RunFont::Body, 1, ",  и проведём  через  них  окружность."}}},
     {20, 20, 70, BlackText, {{RunFont::Body, 0, "Устремим точки"},
-                             {FormulaFont, 5, "M  , M", 0, BlueText},
+                             {FormulaFont, 5, "M", 0, BlueText},
+                             {IndexFont, 0.5, "1", 10, BlueText},
+                             {FormulaFont, 0.5, ", M", 0, BlueText},
                              {IndexFont, 0.5, "2", 10, BlueText},
                              {RunFont::Body, 5, "вдоль кривой"},
                              {FormulaFont, 5, "m", 0, BlueText},
@@ -186,7 +191,6 @@ const SetLine Page9Lines[] = {
                               {FormulaFont, 5, "k(M).", 0, BlueText}}},
 };
 // clang-format on
-const char* const Page10Curvature = "k = |y''x' - x''y'|/(x'  + y'  )   .";
 
 // The page's body: TwoLevelFontHeight(21.5, 20.5), black, and the height
 // later steps' labels take (TextFontHeight); formulas in blue italic 22.
@@ -269,13 +273,22 @@ const SetLine Page8Lines[] = {
                                 {FormulaFont, 8, "r(t) = ( x(t), y(t), z(t) )", 0, BlueText},
                                 {RunFont::Body, 1, ",  то"}}},
     {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
-                                {FormulaFont, 5, Page8Point, 0, BlueText}}},
+                                {FormulaFont, 5, "( x(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
+                                {FormulaFont, 0.5, "), y(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
+                                {FormulaFont, 0.5, "), z(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
+                                {FormulaFont, 0.5, ") )", 0, BlueText}}},
     // The tangent's equation and the derivative, each r with its bar.
     {372, 372, 376, BlackText, {{RunFont::Body, 0, "есть"},
-                                {FormulaFont, 5, Page8Tangent, 0, BlueText},
+                                {FormulaFont, 5, "r(t) - r(t", 0, BlueText},
                                 BarOverLetters(0, 1, 4),
                                 BarOverLetters(7, 1, 4),
-                                BarOverLetters(16, 1, 4),
+                                {PointIndex, 0.5, "0", 10, BlueText},
+                                {FormulaFont, 0.5, ") = r'(t", 0, BlueText},
+                                BarOverLetters(4, 1, 4),
+                                {PointIndex, 0.5, "0", 10, BlueText},
+                                {FormulaFont, 0.5, ") (t - t", 0, BlueText},
+                                {PointIndex, 0.5, "0", 10, BlueText},
+                                {FormulaFont, 0.5, ")", 0, BlueText},
                                 {RunFont::Body, 5, "("},
                                 {FormulaFont, 1, "r'", 0, BlueText},
                                 BarOverLetters(0, 1, 4),
@@ -309,7 +322,13 @@ const SetLine Page10Lines[] = {
                               {RunFont::Body, 5, "кривизна в точке"},
                               {FormulaFont, 5, "M", 0, BlueText},
                               {RunFont::Body, 5, "равна"},
-                              {FormulaFont, 5, Page10Curvature, 0, BlueText}}},
+                              {FormulaFont, 5, "k = |y''x' - x''y'|/(x'", 0, BlueText},
+                              {Power, 0.5, "2", -2, BlueText},
+                              {FormulaFont, 4, "+ y'", 0, BlueText},
+                              {Power, 0.5, "2", -2, BlueText},
+                              {FormulaFont, 0.5, ")", 0, BlueText},
+                              {Power, 1, "3/2", -2, BlueText},
+                              {FormulaFont, 1, ".", 0, BlueText}}},
 };
 // clang-format on
 const PageDescription Page10 = {.height = PageBody,
@@ -363,13 +382,6 @@ void Text7_1Page7() {
 
 void Text7_1Page8() {
     if (!PrintPage(Page8Text)) return;
-    const double tangent = Trunc(SetRunX(Page8Lines[2], 1));
-    SelectTextColour(BlueText);
-    for (int n : {2, 3, 5}) IndexAfterAt(tangent, Page8Tangent, {"t", n}, {"0", 14}, 386);
-    const double point = FormulaAfterBody(372, "уравнение касательной в точке", 5, Page8Point);
-    SelectTextColour(BlueText);
-    for (int n = 1; n <= 3; ++n) IndexAfterAt(point, Page8Point, {"t", n}, {"0", 14}, 363);
-    SelectTextColour(BlackText);
     Select(ThinPen(DarkBlue));
     // The bar over the first r follows its formula as the line sets it.
     BarShifted(584, 596, 334, Trunc(SetRunX(Page8Lines[0], 1)) - Trunc(585 * ScaleX));
@@ -378,21 +390,6 @@ void Text7_1Page8() {
 void Text7_1Page9() {
     if (!PrintPage(Page9Head)) return;
     PrintPage(Page9Text);
-    // The index of the first M of "M  , M", in the blanks after it (the
-    // line sets the second).
-    const double points = Trunc(SetRunX(Page9Lines[1], 1));
-    SelectTextColour(BlueText);
-    IndexAfterAt(points, Page9Lines[1].runs.begin()[1].text, {"M", 1}, {"1", 16}, 80);
-    SelectTextColour(BlackText);
 }
 
-void Text7_1Page10() {
-    if (!PrintPage(Page10)) return;
-    // The exponents follow the measured x', y' and bracket.
-    const double k = Trunc(SetRunX(Page10Lines[0], 5));
-    SelectTextColour(BlueText);
-    IndexAfterAt(k, Page10Curvature, {"x'", 3}, {"2", 15, Bold}, 138);
-    IndexAfterAt(k, Page10Curvature, {"y'", 3}, {"2", 15, Bold}, 138);
-    IndexAfterAt(k, Page10Curvature, {")", 1}, {"3/2", 15, Bold}, 138);
-    SelectTextColour(BlackText);
-}
+void Text7_1Page10() { PrintPage(Page10); }

@@ -48,37 +48,31 @@ const TextLine PageLines[] = {
     {405, 471, "Гелису строят по равноотстоящим обра-"},
     {370, 494, "зующим и параллелям прямого кругового"},
 };
-const TextLine Formulas[] = {
-    {500, 418, "x = R cos     ,  y = R sin     ,"},
-    {500, 445, "z = ( h / 2    )    ."},
-};
-const TextPiece GreekFixed[] = {{500, 583, 417, "j"}, {500, 583, 443, "p"}};
-const TextPiece GreekShifted[] = {{500, 702, 417, "j"}, {500, 612, 443, "j"}};
-
-// The text in black, then the formulas in blue, the Greek letters in the
-// Symbol face; the radius R after the words of the last line, a blank
-// after their ink; black again after.
+// The text in black, then the formulas in blue as set lines, the Greek
+// letters in the Symbol face: φ a blank after "cos" and "sin" and after the
+// bracket, π touching the 2 it follows, a comma, a bracket or a full stop
+// touching what it follows; the radius R after the words of the last line,
+// a blank after their ink; black again after.
 constexpr HeightRule FormulaHeight = FixedHeight(24);
-const SetLine RadiusLine[] = {
-    {370,
-     370,
-     517,
-     BlackText,
-     {{RunFont::Body, 0, "цилиндра радиуса"}, {SetFont(FormulaHeight, Times, Italic), 5, "R .", -1, BlueText}}},
+constexpr SetFont Formula = SetFont(FormulaHeight, Times, Italic), Greek = SetFont(FormulaHeight, Symbol, Italic);
+// clang-format off
+const SetLine PageSetLines[] = {
+    {500, 500, 418, BlueText, {{Formula, 0, "x = R cos"}, {Greek, 6, "j", -1},
+                               {Formula, 1, ",  y = R sin"}, {Greek, 6, "j", -1},
+                               {Formula, 1, ","}}},
+    {500, 500, 445, BlueText, {{Formula, 0, "z = ( h / 2"}, {Greek, 1, "p", -2},
+                               {Formula, 1, ")"}, {Greek, 5, "j", -2},
+                               {Formula, 1, "."}}},
+    {370, 370, 517, BlackText, {{RunFont::Body, 0, "цилиндра радиуса"}, {Formula, 5, "R .", -1, BlueText}}},
 };
-const PageBlock PageFormulas[] = {
-    {FormulaHeight, BlueText, Formulas, Times, Italic},
-    {FormulaHeight, BlueText, {}, Symbol, Italic, {}, GreekFixed},
-    {FormulaHeight, BlueText, {}, Symbol, Italic, TallShift(4), GreekShifted},
-};
+// clang-format on
 const PageDescription Page1 = {.height = FixedHeight(22),
                                .colour = BlackText,
                                .lines = PageLines,
                                .title = {550, 270, "Гелиса", 26, BlueText},
-                               .runs = PageFormulas,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .setLines = RadiusLine};
+                               .setLines = PageSetLines};
 MORLIN_PAGE("7.7", Page1);
 
 }  // namespace

@@ -192,7 +192,7 @@ void Text7_8Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenTorusAndCurve() {
     SetCaption("    7.8  Построить  кривую  на  торе");
     RadiusOfGeneratingCircle = 90 * ScaleY;
     GeneratingCentreX = 160 * ScaleX;
@@ -213,7 +213,7 @@ void Step0() {
     Text7_8Page1();
 }
 
-void Step1() {
+void PlansOfGivenPoints() {
     PlanOf[1] = {FrontOf[1].x, PlanCentreY};
     PlanOf[2] = {FrontOf[2].x, TorusFrontY(2 * RadiusOfGeneratingCircle, FrontOf[2].x)};
     PlanOf[3] = {AxisX, PlanCentreY + RadiusOfGeneratingCircle};
@@ -231,7 +231,7 @@ void Step1() {
     Text7_8Page2();
 }
 
-void Step2() {
+void PointOnTheOutline() {
     Slope12Front = (FrontOf[2].y - FrontOf[1].y) / (FrontOf[2].x - FrontOf[1].x);
     Slope23Front = (FrontOf[2].y - GeneratingCentreY) / (FrontOf[2].x - AxisX);
     FrontOf[4] = {OnOuter(GeneratingCentreY), GeneratingCentreY};
@@ -245,7 +245,7 @@ void Step2() {
     CurvePointLabels(4, 4);
 }
 
-void Step3() {
+void PointsOnFirstParallel() {
     TorusParallels(0.45 * RadiusOfGeneratingCircle, 5, 6, 7, ThinPen(DarkGreen), false);
     Select(ThinPen(Black));
     Path({{PlanOf[6].x, PlanOf[6].y},
@@ -253,9 +253,9 @@ void Step3() {
           {PlanOf[6].x - 40 * ScaleX, PlanOf[6].y + 30 * ScaleY}});
 }
 
-void Step4() { TorusParallels(0.75 * RadiusOfGeneratingCircle, 8, 9, 10, ThinPen(Green), true); }
+void PointsOnSecondParallel() { TorusParallels(0.75 * RadiusOfGeneratingCircle, 8, 9, 10, ThinPen(Green), true); }
 
-void Step5() {
+void CurveInPlan() {
     SampleCurve();
     Select(DashedPen(Red));
     DrawPointPath(TorusCurvePieces[0]);
@@ -267,7 +267,7 @@ void Step5() {
     for (int i = 1; i <= 3; ++i) Dot(PlanOf[i], FloatScaled{3});
 }
 
-void Step6() {
+void Answer() {
     ClearScreen();
     QuarterTorusOutline();
     Select(DashedPen(Blue));
@@ -281,7 +281,13 @@ void Step6() {
     Text7_8Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {GivenTorusAndCurve,
+                             PlansOfGivenPoints,
+                             PointOnTheOutline,
+                             PointsOnFirstParallel,
+                             PointsOnSecondParallel,
+                             CurveInPlan,
+                             Answer};
 
 }  // namespace
 
