@@ -203,6 +203,8 @@ const TextLine Page1Black[] = {
     {30, 55, "неподвижной  оси  и  одновременно  пере-"}, {30, 75, "мещается  вдоль  неё."},
     {490, 15, "Для  винтовой  поверхности  с"},           {460, 55, "стояние  до  оси)  её  уравнения:"},
 };
+constexpr HeightRule Page1Formula = FixedHeight(25);
+constexpr SetFont FormulaItalic = {Page1Formula, Times, Italic}, FormulaPhi = {Page1Formula, Symbol, Italic};
 // The line of the pitch and the generator: each blue name a word space
 // after the words before it, the words after it a word space after its ink.
 // clang-format off
@@ -214,21 +216,20 @@ const SetLine Page1Named[] = {
                                {RunFont::Body, 5, "("},
                                {RunFont::Italic, 1, "r", 0, BlueText},
                                {RunFont::Body, 5, "- рас-"}}},
+    // The first equations: each φ a blank after its function's ink, the
+    // comma close after the φ.
+    {510, 510, 82, BlueText, {{FormulaItalic, 0, "x  =  r cos"},
+                              {FormulaPhi, 5, "j"},
+                              {FormulaItalic, 1, ",  y  =  r sin"},
+                              {FormulaPhi, 5, "j,"}}},
 };
 // clang-format on
-// clang-format off
-const TextLine Page1Equations[] = {
-    {510, 82, "x  =  r cos"}, {628, 82, ",  y  =  r sin"}, {510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
-// clang-format on
-const TextLine Page1Phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
-const TextLine Page1Phi[] = {{671, 123, "j ."}};
+const TextLine Page1Equations[] = {{510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
+const TextLine Page1Phi[] = {{671, 123, "j."}};
 const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
-constexpr HeightRule Page1Formula = FixedHeight(25);
 // clang-format off
 const PageBlock Page1Runs[] = {
     {.height = Page1Formula, .colour = BlueText, .lines = Page1Equations, .style = Italic},
-    {.height = Page1Formula, .colour = BlueText, .lines = Page1Phis, .face = Symbol, .style = Italic,
-     .shift = {0, -4, 0, -4, 0}},
     {.height = Page1Formula, .colour = BlueText, .lines = Page1Phi, .face = Symbol, .style = Italic},
     {.height = Page1Formula, .colour = BlueText, .lines = Page1TwoPi, .face = Symbol},
 };
