@@ -68,10 +68,23 @@ const TextLine Page4Lines[] = {
 };
 // clang-format on
 
+// The equation in blue: each square close after its letter, the sign or
+// stroke after it close after the square, the next term a blank on.
+constexpr SetFont Equation = {FixedHeight(21), Times, Italic}, Square = {FixedHeight(15), Times, Regular},
+                  EquationTail = {FixedHeight(20), Times, Regular};
+// clang-format off
+const SetLine Page1Equation[] = {
+    {450, 500, 65, BlueText, {{Equation, 0, "x"}, {Square, 1, "2"}, {Equation, 1, "/a"}, {Square, 1, "2"},
+                              {Equation, 5, "+ y"}, {Square, 1, "2"}, {Equation, 1, "/b"}, {Square, 1, "2"},
+                              {Equation, 5, "+ z"}, {Square, 1, "2"}, {Equation, 1, "/c"}, {Square, 1, "2"},
+                              {EquationTail, 5, "-  1  =  0."}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = SurfaceBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Equation};
 MORLIN_PAGE("9.11", Page1);
 const PageDescription Page2 = {.height = SurfaceBody,
                                .colour = BlackText,
@@ -193,23 +206,12 @@ void PointALabel() { LabelsIn(BlackText, 18, Times, Italic, {{XA(), ZA(), -20, 3
 
 }  // namespace
 
-// The blue equation and its exponents at the float product of the scale
-// (each exponent by its own band correction, TextShiftX), then the body.
+// The blue names of the semi-axes at the float product of the scale, then
+// the body and its equation.
 void Text9_11Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({ScaledFontHeight(21), Times, Italic}, 500 * ScaleX, 65 * ScaleY, "x  /a   + y  /b   + z  /c");
     PrintPiece({ScaledFontHeight(21), Times, Italic}, 453 * ScaleX, 90 * ScaleY, "a,  b,  c");
-    const double d1 = BandShift(-5, -6, -5, -7, -5), d2 = BandShift(-3, -8, -5, -11, -4);
-    const double d3 = BandShift(-4, -15, -11, -20, -8), d4 = BandShift(4, -7, 2, -8, 5);
-    const double xs[6] = {511, 540, 580, 602, 647, 669};
-    const double ds[6] = {0, d1, d2, d2, d3, d3};
-    for (int i = 0; i < 6; ++i) {
-        TextShiftX = Trunc(ds[i]);
-        PrintPiece({ScaledFontHeight(15), Times, Regular}, Trunc(xs[i] * ScaleX) + TextShiftX, 65 * ScaleY, "2");
-    }
-    TextShiftX = Trunc(d4);
-    PrintPiece({ScaledFontHeight(20), Times, Regular}, Trunc(672 * ScaleX) + TextShiftX, 65 * ScaleY, "-  1  =  0.");
     PrintPage(Page1);
 }
 

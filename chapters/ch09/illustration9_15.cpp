@@ -208,7 +208,7 @@ void Question3Figure() {
     ReleaseFont();
     SelectFont(0, Trunc(14 * ScaleY), Times, Regular);
     DText(214, 143, "0");
-    DText(90, 360, "0");
+    DText(88, 360, "0");
     Label(Sx(330), endY, -13, -10, "0");
     Label(xh, 0, -12, 520, "0");
     ReleaseFont();

@@ -346,9 +346,9 @@ void Step9() {
           {tx[TraceLeader] + 330 * ScaleX, ty[TraceLeader] + 80 * ScaleY}});
     LabelsIn(BlackText, 21, Times, Italic,
              {{tx[TraceLeader], ty[TraceLeader], 70, 58, "горизонтальный след пл."},
-              {tx[TraceLeader], ty[TraceLeader], 292, 58, "S, m"}});
+              {tx[TraceLeader], ty[TraceLeader], 294, 58, "S, m"}});
     Labels(24, Symbol, Regular,
-           {{tx[TraceLeader], ty[TraceLeader], 268, 55, "S ("}, {tx[TraceLeader], ty[TraceLeader], 324, 55, ")"}});
+           {{tx[TraceLeader], ty[TraceLeader], 268, 55, "S ("}, {tx[TraceLeader], ty[TraceLeader], 326, 55, ")"}});
 }
 
 void Step10() {

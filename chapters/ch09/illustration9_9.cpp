@@ -22,23 +22,26 @@ double H1FootX, H1FootY, H2FootX, H2FootY, H1NewX, H1NewY, H2NewX, H2NewY;
 // (X2StartX, X2StartY) to (X2EndX, X2EndY).
 double X2ThroughX, X2ThroughY, X2StartX, X2StartY, X2EndX, X2EndY;
 
-const TextLine Page1Lines[] = {{505, 10, "найти  центр  сферы  радиуса"}};
-// The comma after R, moved as R is in the middle bands.
-const TextLine Page1Comma[] = {{757, 8, ","}};
+// The blue radius R in the statement's lines: a blank after the words
+// before it (or at its own place), the stop or comma close after its ink.
+constexpr SetFont RadiusName = {FixedHeight(23), Times, Italic};
+// clang-format off
+const SetLine Page1Radius[] = {
+    {505, 505, 10, BlackText, {{RunFont::Body, 0, "найти  центр  сферы  радиуса"},
+                               {RadiusName, 5, "R", -2, BlueText},
+                               {RunFont::Body, 1, ","}}},
+};
+// clang-format on
 const TextLine Page1Question[] = {
     {440, 30, "касающейся  трёх  данных  прямых."},
     {450, 50, "Сколько  решений  имеет  задача?"},
 };
-const PageBlock Page1Rest[] = {
-    {.height = PageBody, .colour = BlackText, .lines = Page1Comma, .shift = WholeShift(0, 0, -8, 0, 0)},
-    {.height = PageBody, .colour = BlackText, .lines = Page1Question},
-};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Rest,
+                               .lines = Page1Question,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlueText};
+                               .colourAfter = BlueText,
+                               .setLines = Page1Radius};
 MORLIN_PAGE("9.9", Page1);
 const TextLine Page2Lines[] = {
     {513, 83, "данные  прямые  можно  принять"},
@@ -55,8 +58,6 @@ const TextLine Page3Lines[] = {
     {450, 275, "В  новой  системе  плоскостей  их"},
     {433, 295, "цилиндры  изображаются  окружно-"},
     {433, 315, "стями  одного  и  того  же  ра-"},
-    {433, 335, "диуса"},
-    {508, 335, ".  Отсюда  находим  обра-"},
     {433, 355, "зующие,  по  которым  пересекают-"},
     {433, 375, "ся  эти  цилиндры."},
     {450, 400, "Центры  сфер  лежат  на  одной"},
@@ -68,8 +69,6 @@ const TextLine Page4Lines[] = {
     {433, 235, "екций  так,  чтобы  фронталь  стала"},
     {433, 255, "проецирующей.  На  новой  плоскости"},
     {433, 275, "её  цилиндр  изображается  окружно-"},
-    {433, 295, "стью  того  же  самого  радиуса"},
-    {698, 295, "."},
     {450, 315, "Построив  там  найденные  ранее"},
     {433, 335, "образующие,  в  пересечении  их  с"},
     {433, 355, "окружностью  получим  возможные"},
@@ -97,17 +96,31 @@ const PageDescription Page2 = {.height = PageBody,
                                .setsTextFontHeight = true,
                                .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page2);
+// clang-format off
+const SetLine Page3Radius[] = {
+    {433, 433, 335, BlackText, {{RunFont::Body, 0, "диуса"},
+                                OwnX(488, RadiusName, 5, "R", -2, BlueText),
+                                {RunFont::Body, 1, ".  Отсюда  находим  обра-"}}},
+};
+const SetLine Page4Radius[] = {
+    {433, 433, 295, BlackText, {{RunFont::Body, 0, "стью  того  же  самого  радиуса"},
+                                OwnX(680, RadiusName, 5, "R", -2, BlueText),
+                                {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlueText};
+                               .colourAfter = BlueText,
+                               .setLines = Page3Radius};
 MORLIN_PAGE("9.9", Page3);
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlueText};
+                               .colourAfter = BlueText,
+                               .setLines = Page4Radius};
 MORLIN_PAGE("9.9", Page4);
 const PageDescription Page5High = {.height = PageBody,
                                    .colour = BlackText,
@@ -248,13 +261,12 @@ void DrawGivenLines() {
 
 }  // namespace
 
-// The heading and the name R stand at float products of the scale and are
-// written before the statement's lines.
+// The heading stands at float products of the scale and is written before
+// the statement's lines.
 void Text9_9Page1() {
     if (TextHidden == 1) return;
     SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), Times, Regular}, 440 * ScaleX, 10 * ScaleY, "Задача:");
-    PrintPiece({Trunc(23 * ScaleY), Times, Italic}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
     PrintPage(Page1);
 }
 
@@ -273,17 +285,16 @@ void Text9_9Page2() {
     Select(ThinPen(DarkBlue));
 }
 
-// The blue number and R at the float product of the scale, then the body.
+// The blue number at the float product of the scale, then the body.
 void Text9_9Page3() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), Times, Regular}, 433 * ScaleX, 195 * ScaleY, "1)");
-    PrintPiece({ScaledFontHeight(23), Times, Italic}, 488 * ScaleX, 333 * ScaleY, "R");
     PrintPage(Page3);
 }
 
-// The panel over step 1, the blue number and R at the float product of
-// the scale, then the body.
+// The panel over step 1, the blue number at the float product of the scale,
+// then the body.
 void Text9_9Page4() {
     if (TextHidden) return;
     Select(ThinPen(White));
@@ -291,7 +302,6 @@ void Text9_9Page4() {
     DrawRectangle(Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
     SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), Times, Regular}, 433 * ScaleX, 195 * ScaleY, "2)");
-    PrintPiece({ScaledFontHeight(23), Times, Italic}, 680 * ScaleX, 293 * ScaleY, "R");
     PrintPage(Page4);
 }
 
