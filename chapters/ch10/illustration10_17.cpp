@@ -121,11 +121,12 @@ const TextLine Page1Lines[] = {
     {460, 86, "они  пересекаются  ещё  по  одной."},   {488, 120, "Два  наклонных  круговых  конуса"},
     {460, 140, "с  общим  основанием  –  окружно-"},   {460, 180, "одной  конике."},
     {489, 200, "Её  фронтальная  проекция  –  пря-"},  {461, 240, "пересечения  очерковых  образующих:"},
-    {460, 260, "плоскость  симметрии  –  параллель-"}, {460, 280, "ная"},
+    {460, 260, "плоскость  симметрии  –  параллель-"},
 };
 // The lines with names: each name two blanks after the ink of the words
 // before it, the words after it two blanks on, as the page spaces its words.
-constexpr SetFont PageLetter = {FixedHeight(23), Times, Italic};
+constexpr SetFont PageLetter = {FixedHeight(23), Times, Italic}, PlaneSign = {FixedHeight(24), Symbol, Regular},
+                  PlaneIndex = {FixedHeight(16), Times, Regular};
 // clang-format off
 const SetLine Page1Named[] = {
     {460, 460, 160, BlackText, {{RunFont::Body, 0, "стью"},
@@ -134,19 +135,17 @@ const SetLine Page1Named[] = {
     {460, 460, 220, BlackText, {{RunFont::Body, 0, "мая"},
                                 {PageLetter, 8, "b''", -1},
                                 {RunFont::Body, 8, "–  проходит  через  точки"}}},
+    // The plane of symmetry, Π₂, at its own place after the last words, its
+    // index close after the Π and the full stop close after the index.
+    {460, 460, 280, BlackText, {{RunFont::Body, 0, "ная"},
+                                OwnX(520, PlaneSign, 5, "P", -3),
+                                {PlaneIndex, 1, "2", 9},
+                                {PlaneSign, 1, ".", -3}}},
 };
 // clang-format on
-// The plane of symmetry, Π₂, after the last line.
-const TextLine Page1Plane[] = {{520, 277, "P  ."}};
-const TextLine Page1PlaneIndex[] = {{537, 289, "2"}};
-const PageBlock Page1Runs[] = {
-    {FixedHeight(24), BlackText, Page1Plane, Symbol, Regular},
-    {FixedHeight(16), BlackText, Page1PlaneIndex},
-};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page1Named};
 MORLIN_PAGE("10.17", Page1);
