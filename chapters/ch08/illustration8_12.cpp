@@ -69,7 +69,7 @@ void TurnedParallel(int p, int last) {
 
 namespace {
 
-void Step0() {
+void GivenAxesAndCurve() {
     SetCaption("    8.12  Винтовые  поверхности");
     const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
     O = {Sx(200), Sy(410)};
@@ -89,7 +89,7 @@ void Step0() {
     Text8_12Page1();
 }
 
-void Step1() {
+void TurnByPhi() {
     const double a = Sy(244), b = Sy(142);
     const Crossings axisXOnEllipse = IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
     const double d = O.x - axisXOnEllipse.b.x;
@@ -126,7 +126,7 @@ void Step1() {
     Labels(21, Times, Italic, {{fRLeader.x, fRLeader.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
 }
 
-void Step2() {
+void ShiftAlongAxis() {
     const int rise = Trunc(Sy(70));
     for (POINT& q : TurnedF) q.y -= rise;
     Select(ThinPen(Red));
@@ -150,7 +150,7 @@ void Step2() {
     DrawLine(fStart.x - Sx(30), fStart.y, fStart.x - Sx(30), fStart.y - Sy(65));
 }
 
-void Step3() {
+void TurnsAndHelix() {
     WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
     AxesAndLeader();
     SelectTextColour(BlackText);
@@ -173,7 +173,7 @@ void Step3() {
     DrawF();
 }
 
-void Step4() {
+void HelicalParallels() {
     Select(ThinPen(DarkBlue));
     TurnedParallel(45, 19);
     TurnedParallel(55, 20);
@@ -181,7 +181,7 @@ void Step4() {
     Text8_12Page2();
 }
 
-void Step5() {
+void FurtherParallels() {
     Select(ThinPen(DarkBlue));
     TurnedParallel(40, 19);
     TurnedParallel(50, 20);
@@ -189,7 +189,8 @@ void Step5() {
     TurnedParallel(70, 20);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {GivenAxesAndCurve, TurnByPhi,        ShiftAlongAxis,
+                             TurnsAndHelix,     HelicalParallels, FurtherParallels};
 
 }  // namespace
 

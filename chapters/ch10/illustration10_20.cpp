@@ -249,7 +249,7 @@ void Text10_20Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void GivenCylinder() {
     SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
     FigureScale = 1.1;
     OriginY = Sy(280);
@@ -271,7 +271,7 @@ void Step0() {
     Text10_20Page1();
 }
 
-void Step1() {
+void SphereOfMajorSemiAxis() {
     SphereCentreY = (OriginY + CylinderTop) / 2;
     Select(ThinPen(White));
     DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
@@ -287,7 +287,7 @@ void Step1() {
     ContactLabels();
 }
 
-void Step2() {
+void CircularSectionPlanes() {
     const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
     ty[UpperLevel] = SphereCentreY - h;
     ty[LowerLevel] = SphereCentreY + h;
@@ -302,7 +302,7 @@ void Step2() {
     Text10_20Page2();
 }
 
-void Step3() {
+void SectionsAndTouchPoints() {
     Select(ThickPen(DarkBlue));
     SectionSegments();
     FourPoints();
@@ -310,7 +310,7 @@ void Step3() {
     Dot(AxisX, SphereCentreY, FloatScaled{3});
 }
 
-void Step4() {
+void CylinderCutByPlanes() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
@@ -347,7 +347,7 @@ void Step4() {
     Text10_20Page3();
 }
 
-void Step5() {
+void PlaneTraces() {
     Select(ThickPen(DarkBlue));
     const double first[] = {2 * AxisX - tx[TraceEnd], ty[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot],
                             OriginY + Sy(30)};
@@ -366,7 +366,7 @@ void Step5() {
                  {{Sx(61), ty[TraceEnd] + Sy(11), 0, "1"}, {Sx(257), ty[TraceEnd] + Sy(11), 0, "2"}});
 }
 
-void Step6() {
+void SlopeOfSections() {
     Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, Sy(40), UprightSlope, CircleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
@@ -374,7 +374,8 @@ void Step6() {
     Text10_20Page4();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, PipeJoint};
+const StepRoutine Steps[] = {GivenCylinder,       SphereOfMajorSemiAxis, CircularSectionPlanes, SectionsAndTouchPoints,
+                             CylinderCutByPlanes, PlaneTraces,           SlopeOfSections,       PipeJoint};
 
 }  // namespace
 
