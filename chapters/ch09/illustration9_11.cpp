@@ -230,7 +230,7 @@ void Text9_11Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void ThreeViews() {
     SetCaption("    9.11  Трёхосный  эллипсоид");
     OriginY = 250 * ScaleY;
     SemiAxisA = 100 * ScaleX;
@@ -268,9 +268,9 @@ void Step0() {
     Text9_11Page1();
 }
 
-void Step1() { Text9_11Page2(); }
+void CanonicalPositionPage() { Text9_11Page2(); }
 
-void Step2() {
+void AuxiliaryFourthView() {
     using namespace AuxiliaryView;
     // The auxiliary view's axis, from (startX, startY) to (endX, endY).
     const double startX = CentreX;
@@ -319,7 +319,7 @@ void Step2() {
     Labels(12, Times, Regular, {{tx[O], ty[O], 1, 13, "IV"}});
 }
 
-void Step3() {
+void PointAFront() {
     using namespace PointA;
     tx[A] = CentreX + 50 * ScaleX;
     tz[A] = FrontCentreY - 25 * ScaleX;
@@ -332,7 +332,7 @@ void Step3() {
     LabelsIn(BlackText, 18, Times, Italic, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
 }
 
-void Step4() {
+void ParallelOfA() {
     using namespace PointA;
     ParallelEnds();
     ty[ProfileParallelLeft] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelLeft]);
@@ -363,7 +363,7 @@ void Step4() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
-void Step5() {
+void PointAPlan() {
     using namespace PointA;
     ty[A] = PointOnParallel();
     Line(EmeraldPen, XA(), ZA(), XA(), ty[A]);
@@ -373,7 +373,7 @@ void Step5() {
     LabelsIn(BlackText, 18, Times, Italic, {{XA() + 23 * ScaleX, ty[A] + 20 * ScaleY, 0, 0, "A'"}});
 }
 
-void Step6() {
+void PointAProfile() {
     using namespace PointA;
     tx[AProfile] = (ty[A] - ty[CarryLineStart]) / CarrySlope + tx[CarryLineStart];
     Select(EmeraldPen);
@@ -383,7 +383,7 @@ void Step6() {
     LabelsIn(BlackText, 18, Times, Italic, {{tx[AProfile] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
 }
 
-void Step7() {
+void PointAViewsClean() {
     using namespace PointA;
     CentreX += 85 * ScaleX;
     PlanCentreY += 50 * ScaleY;
@@ -409,7 +409,7 @@ void Step7() {
     Text9_11Page4();
 }
 
-void Step8() {
+void MeridianOfA() {
     using namespace PointA;
     const double diameterSlope = (ty[A] - PlanCentreY) / (XA() - CentreX);
     const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A],
@@ -423,7 +423,7 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
 }
 
-void Step9() {
+void MeridianFront() {
     using namespace PointA;
     Select(EmeraldPen);
     DrawLine(tx[MeridianLeft], ty[MeridianLeft], tx[MeridianLeft], FrontCentreY);
@@ -437,7 +437,7 @@ void Step9() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
-void Step10() {
+void TangentToParallel() {
     using namespace PointA;
     tx[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
@@ -459,7 +459,7 @@ void Step10() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
 }
 
-void Step11() {
+void TangentToMeridian() {
     using namespace PointA;
     tx[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
@@ -482,7 +482,7 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
-void Step12() {
+void TangentPlaneAtA() {
     using namespace PointA;
     tx[TangentMStart] = 0.7 * tx[MeridianLeft] + 0.3 * tx[MeridianRight];
     ty[TangentMStart] = 0.7 * ty[MeridianLeft] + 0.3 * ty[MeridianRight];
@@ -511,7 +511,9 @@ void Step12() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+    ThreeViews,        CanonicalPositionPage, AuxiliaryFourthView, PointAFront, ParallelOfA,
+    PointAPlan,        PointAProfile,         PointAViewsClean,    MeridianOfA, MeridianFront,
+    TangentToParallel, TangentToMeridian,     TangentPlaneAtA,
 };
 
 }  // namespace
