@@ -309,7 +309,7 @@ void Text9_9Page5(int high) { PrintPage(high ? Page5High : Page5Low); }
 
 namespace {
 
-void Step0() {
+void GivenLines() {
     SetCaption("    9.9  Касающаяся  прямых  сфера");
     OriginX = 390 * ScaleX;
     OriginY = 275 * ScaleY;
@@ -331,9 +331,9 @@ void Step0() {
     Text9_9Page1();
 }
 
-void Step1() { Text9_9Page2(); }
+void SolutionPage() { Text9_9Page2(); }
 
-void Step2() {
+void NewAxisX1() {
     const Crossings x1StartCrossings = PointsAlong({X1ThroughX, X1ThroughY}, -1 / HPlanSlope, 70 * ScaleY);
     X1StartX = x1StartCrossings.a.x;
     X1StartY = x1StartCrossings.a.y;
@@ -347,7 +347,7 @@ void Step2() {
     Text9_9Page3();
 }
 
-void Step3() {
+void H1AndH2AsPoints() {
     const Pt h1Foot = Meet(plan.Stored(H1End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     H1FootX = h1Foot.x;
     H1FootY = h1Foot.y;
@@ -384,7 +384,7 @@ void Step3() {
     LabelsIn(BlackText, 14, Times, Regular, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
 }
 
-void Step4() {
+void CylindersOfH1AndH2() {
     const double cosine = std::cos(Pi / 4);
     tx[RMarkOnH1] = H1NewX + SphereRadius * cosine;
     ty[RMarkOnH1] = H1NewY + SphereRadius * cosine;
@@ -399,7 +399,7 @@ void Step4() {
              {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
 }
 
-void Step5() {
+void CylindersMeet() {
     const Crossings h4NewAnd3New = IntersectCircles({H1NewX, H1NewY}, SphereRadius, {H2NewX, H2NewY}, SphereRadius);
     tx[H4New] = h4NewAnd3New.a.x;
     ty[H4New] = h4NewAnd3New.a.y;
@@ -418,7 +418,7 @@ void Step5() {
              {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
 }
 
-void Step6() {
+void FirstLinksErased() {
     Select(ThinPen(White));
     DrawLine(tx[H1Start], ty[H1Start], tx[H1Start], OriginY);
     DrawLine(tx[H2Start], ty[H2Start], tx[H2Start], OriginY);
@@ -447,7 +447,7 @@ void HorizontalsDots() {
     plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
 }
 
-void Step7() {
+void H3AndH4Plan() {
     plan.Set(H4Start, Meet(plan.Stored(H4New), HPlanSlope, {X1ThroughX - 80 * ScaleX, X1ThroughY}, -1 / HPlanSlope));
     plan.Set(H3Start, Meet(plan.Stored(H3New), HPlanSlope, {X1ThroughX - 85 * ScaleX, X1ThroughY}, -1 / HPlanSlope));
     plan.Set(H4End, Meet(plan.Stored(H4New), HPlanSlope, {0, OriginY}, 0));
@@ -473,7 +473,7 @@ void Step7() {
              {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
 }
 
-void Step8() {
+void H3AndH4Front() {
     plan.Set(H4NewFoot, Meet(plan.Stored(H4New), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope));
     plan.Set(H3NewFoot, Meet(plan.Stored(H3New), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope));
     // The heights of h4 and h3: their distances from X1 in the new view.
@@ -503,7 +503,7 @@ void Step8() {
              {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 
-void Step9() {
+void FirstChangeClean() {
     ClearScreen();
     DrawGivenLines();
     Select(ThinPen(DarkBlue));
@@ -527,7 +527,7 @@ void Step9() {
     Text9_9Page4();
 }
 
-void Step10() {
+void NewAxisX2() {
     const Crossings x2StartCrossings = PointsAlong({X2ThroughX, X2ThroughY}, -1 / FFrontSlope, 90 * ScaleY);
     X2StartX = x2StartCrossings.a.x;
     X2StartY = x2StartCrossings.a.y;
@@ -540,7 +540,7 @@ void Step10() {
     LabelsIn(BlackText, 14, Times, Regular, {{X2EndX, X2EndY, 10, 10, "2"}});
 }
 
-void Step11() {
+void FAsPoint() {
     const Crossings fNewCrossings = PointsAlong({X2ThroughX, X2ThroughY}, FFrontSlope, ty[F1] - OriginY);
     tx[FNew] = fNewCrossings.b.x;
     ty[FNew] = fNewCrossings.b.y;
@@ -560,7 +560,7 @@ void Step11() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[FNew], ty[FNew], -4, -25, "f '"}});
 }
 
-void Step12() {
+void CylinderOfF() {
     tx[RMarkOnF] = tx[FNew] + SphereRadius * std::cos(3 * Pi / 4);
     ty[RMarkOnF] = ty[FNew] + SphereRadius * std::cos(3 * Pi / 4);
     Select(ThickPen(Teal));
@@ -569,7 +569,7 @@ void Step12() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
 }
 
-void Step13() {
+void H3AndH4InSecondView() {
     for (int k = 0; k < 2; ++k) {
         const double z = tz[H4Start + k];
         plan.Set(H4EndNew + k, Meet({tx[H4End + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
@@ -594,7 +594,7 @@ void Step13() {
              {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
-void Step14() {
+void SecondChangeClean() {
     for (int k = 0; k < 2; ++k) SecondViewLinks(k, ThickPen(White), ThickPen(White));
     Select(ThickPen(White));
     DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
@@ -636,7 +636,7 @@ void Step14() {
              {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
-void Step15() {
+void CentresInSecondView() {
     const double hSlope = Slope(tx[H4EndNew], ty[H4EndNew], tx[H4StartNew], ty[H4StartNew]);
     for (int k = 0; k < 2; ++k) {
         const Crossings centresNew = IntersectLineCircle({tx[FNew], ty[FNew]}, SphereRadius,
@@ -661,7 +661,7 @@ void Step15() {
     Text9_9Page5(0);
 }
 
-void Step16() {
+void CentresCarriedBack() {
     for (int j : {Centre1New, Centre2New, Centre3New, Centre4New}) {
         const int h = (j == Centre1New || j == Centre2New) ? H4Start : H3Start;
         front.Set(j + NewToCentre, Meet(plan.Stored(j), FFrontSlope, {0, tz[h]}, 0));
@@ -676,7 +676,7 @@ void Step16() {
     SphereCentreLabels();
 }
 
-void Step17() {
+void CentresClean() {
     ClearScreen();
     DrawGivenLines();
     Select(ThinPen(Red));
@@ -694,8 +694,8 @@ void Step17() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17,
+    GivenLines, SolutionPage, NewAxisX1, H1AndH2AsPoints, CylindersOfH1AndH2, CylindersMeet, FirstLinksErased, H3AndH4Plan, H3AndH4Front, FirstChangeClean, NewAxisX2, FAsPoint, CylinderOfF, H3AndH4InSecondView, SecondChangeClean,
+    CentresInSecondView, CentresCarriedBack, CentresClean,
 };
 // clang-format on
 
