@@ -247,25 +247,25 @@ TorusParallelRadii DrawTorusParallel(double upperY, double lowerY) {
 
 namespace {
 
-void Step0() {
+void Definitions() {
     SetCaption("    8.1  Поверхность");
     Text8_1Page1();
 }
 
-void Step1() {
+void ContourLine() {
     ClearScreen();
     ContourAndOutline();
     Text8_1Page2();
     Text8_1Page4();
 }
 
-void Step2() {
+void SphereInMonge() {
     ClearScreen();
     SphereDrawing();
     Text8_1Page2();
 }
 
-void Step3() {
+void FrontalOutline() {
     const double R = SphereR();
     Select(ThickPen(DarkBlue));
     EllipseOutline({SphereX(), SphereFrontY()}, R);
@@ -276,9 +276,9 @@ void Step3() {
     Text8_1Page5();
 }
 
-void Step4() { PointsFromTop(); }
+void PointsByTopView() { PointsFromTop(); }
 
-void Step5() {
+void HorizontalOutline() {
     ClearScreen();
     SphereDrawing();
     const double R = SphereR();
@@ -292,22 +292,23 @@ void Step5() {
     Text8_1Page6();
 }
 
-void Step6() { PointsFromFront(); }
+void PointsByFrontView() { PointsFromFront(); }
 
-void Step7() {
+void OpenTorus() {
     ClearScreen();
     TorusDrawing();
     Text8_1Page3();
     Text8_1Page7();
 }
 
-void Step8() {
+void TwoShadedSpheres() {
     ShadedSpheres();
     Text8_1Page3();
     Text8_1Page8();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Definitions,       ContourLine,       SphereInMonge, FrontalOutline,  PointsByTopView,
+                             HorizontalOutline, PointsByFrontView, OpenTorus,     TwoShadedSpheres};
 
 }  // namespace
 

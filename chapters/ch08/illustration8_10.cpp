@@ -80,7 +80,7 @@ double VisibleShare(int k) {
 
 namespace {
 
-void Step0() {
+void GivenDirectrices() {
     SetCaption("    8.10  Три  направляющие");
     O = {Sx(355), Sy(360)};
     C = {O.x + Sx(0.2 * 300), O.y + Sy(0.2 * 300)};
@@ -95,7 +95,7 @@ void Step0() {
     GeneratorCounter = 1;
 }
 
-void Step1() {
+void GeneratorsByPlanes() {
     Construction(GeneratorCounter, 8);
     if (GeneratorCounter < 8) {
         ++GeneratorCounter;
@@ -108,7 +108,7 @@ void Step1() {
     }
 }
 
-void Step2() {
+void FinishedSurface() {
     ClearScreen();
     Text8_10Page1();
     const Pt w = {0.85 * Q0.x + 0.15 * O.x, 0.85 * Q0.y + 0.15 * O.y};
@@ -134,7 +134,7 @@ void Step2() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    GivenDirectrices, GeneratorsByPlanes, FinishedSurface, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on

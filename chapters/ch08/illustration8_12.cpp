@@ -69,7 +69,7 @@ void TurnedParallel(int p, int last) {
 
 namespace {
 
-void Step0() {
+void GivenAxesAndCurve() {
     SetCaption("    8.12  Винтовые  поверхности");
     const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
     O = {Sx(200), Sy(410)};
@@ -89,7 +89,7 @@ void Step0() {
     Text8_12Page1();
 }
 
-void Step1() {
+void TurnByPhi() {
     const double a = Sy(244), b = Sy(142);
     const Crossings axisXOnEllipse = IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
     const double d = O.x - axisXOnEllipse.b.x;
@@ -126,7 +126,7 @@ void Step1() {
     Labels(21, Times, Italic, {{fRLeader.x, fRLeader.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
 }
 
-void Step2() {
+void ShiftAlongAxis() {
     const int rise = Trunc(Sy(70));
     for (POINT& q : TurnedF) q.y -= rise;
     Select(ThinPen(Red));
@@ -150,7 +150,7 @@ void Step2() {
     DrawLine(fStart.x - Sx(30), fStart.y, fStart.x - Sx(30), fStart.y - Sy(65));
 }
 
-void Step3() {
+void TurnsAndHelix() {
     WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
     AxesAndLeader();
     SelectTextColour(BlackText);
@@ -173,7 +173,7 @@ void Step3() {
     DrawF();
 }
 
-void Step4() {
+void HelicalParallels() {
     Select(ThinPen(DarkBlue));
     TurnedParallel(45, 19);
     TurnedParallel(55, 20);
@@ -181,7 +181,7 @@ void Step4() {
     Text8_12Page2();
 }
 
-void Step5() {
+void FurtherParallels() {
     Select(ThinPen(DarkBlue));
     TurnedParallel(40, 19);
     TurnedParallel(50, 20);
@@ -189,7 +189,8 @@ void Step5() {
     TurnedParallel(70, 20);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {GivenAxesAndCurve, TurnByPhi,        ShiftAlongAxis,
+                             TurnsAndHelix,     HelicalParallels, FurtherParallels};
 
 }  // namespace
 
@@ -203,6 +204,8 @@ const TextLine Page1Black[] = {
     {30, 55, "неподвижной  оси  и  одновременно  пере-"}, {30, 75, "мещается  вдоль  неё."},
     {490, 15, "Для  винтовой  поверхности  с"},           {460, 55, "стояние  до  оси)  её  уравнения:"},
 };
+constexpr HeightRule Page1Formula = FixedHeight(25);
+constexpr SetFont FormulaItalic = {Page1Formula, Times, Italic}, FormulaPhi = {Page1Formula, Symbol, Italic};
 // The line of the pitch and the generator: each blue name a word space
 // after the words before it, the words after it a word space after its ink.
 // clang-format off
@@ -214,21 +217,20 @@ const SetLine Page1Named[] = {
                                {RunFont::Body, 5, "("},
                                {RunFont::Italic, 1, "r", 0, BlueText},
                                {RunFont::Body, 5, "- рас-"}}},
+    // The first equations: each φ a blank after its function's ink, the
+    // comma close after the φ.
+    {510, 510, 82, BlueText, {{FormulaItalic, 0, "x  =  r cos"},
+                              {FormulaPhi, 5, "j"},
+                              {FormulaItalic, 1, ",  y  =  r sin"},
+                              {FormulaPhi, 5, "j,"}}},
 };
 // clang-format on
-// clang-format off
-const TextLine Page1Equations[] = {
-    {510, 82, "x  =  r cos"}, {628, 82, ",  y  =  r sin"}, {510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
-// clang-format on
-const TextLine Page1Phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
-const TextLine Page1Phi[] = {{671, 123, "j ."}};
+const TextLine Page1Equations[] = {{510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
+const TextLine Page1Phi[] = {{671, 123, "j."}};
 const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
-constexpr HeightRule Page1Formula = FixedHeight(25);
 // clang-format off
 const PageBlock Page1Runs[] = {
     {.height = Page1Formula, .colour = BlueText, .lines = Page1Equations, .style = Italic},
-    {.height = Page1Formula, .colour = BlueText, .lines = Page1Phis, .face = Symbol, .style = Italic,
-     .shift = {0, -4, 0, -4, 0}},
     {.height = Page1Formula, .colour = BlueText, .lines = Page1Phi, .face = Symbol, .style = Italic},
     {.height = Page1Formula, .colour = BlueText, .lines = Page1TwoPi, .face = Symbol},
 };

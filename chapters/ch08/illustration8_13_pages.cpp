@@ -84,11 +84,11 @@ const TextLine Task[] = {
     {405, 350, "основание лежит в пл."},
     {405, 370, "касается его боковой поверхности."},
 };
-// After the "(" of the second line the point sign, then ")" and "K ,".
-const Link TaskPoint[] = {{BodyFont, ")", 330, 8}, {ItalicFont, "K ,", 330, 8}};
+// After the "(" of the second line the point sign, then ")" and "K,".
+const Link TaskPoint[] = {{BodyFont, ")", 330, 8}, {ItalicFont, "K,", 330, 8}};
 // clang-format off
 const Link TaskPlanes[] = {{Sign25, "S", 347, 5},        {BodyFont, "(", 350, 2},   {ItalicFont, "m || n", 350, 5},
-                           {BodyFont, ") ,  а  пл.", 350, 4}, {ItalicFont, "ABC", 350, 5}};
+                           {BodyFont, "),  а  пл.", 350, 1}, {ItalicFont, "ABC", 350, 5}};
 // clang-format on
 
 // ------------------------------------------------------------- page 2
@@ -103,7 +103,7 @@ const TextLine Idea[] = {
 };
 const PageDescription Page2 = {.height = SteppedBody8, .colour = BlackText, .lines = Idea, .setsTextFontHeight = true};
 MORLIN_PAGE("8.13", Page2);
-const Link IdeaAxis[] = {{ItalicFont, "K", 440, 6}, {BodyFont, "перпендикулярно пл.", 440, 6}, {Sign24, "S ,", 437, 4}};
+const Link IdeaAxis[] = {{ItalicFont, "K", 440, 6}, {BodyFont, "перпендикулярно пл.", 440, 6}, {Sign24, "S,", 437, 4}};
 
 // ------------------------------------------------------------- page 3
 const TextLine Stage1First[] = {{432, 400, "Строим  линию  пересечения  пл."}};
@@ -116,12 +116,9 @@ const TextLine Stage1[] = {
 };
 // clang-format off
 const Link Stage1Planes[] = {
-    {Sign25, "S", 397, 4}, {BodyFont, "(", 400, 2}, {ItalicFont, "m || n", 400, 4}, {BodyFont, ")", 400, 4}};
+    {Sign25, "S", 397, 4}, {BodyFont, "(", 400, 2}, {ItalicFont, "m || n", 400, 4}, {BodyFont, ")", 400, 1}};
 // clang-format on
-const Link Stage1Abc[] = {{ItalicFont, "ABC .", 420, 6}};
-// The fourth line starts with the two lines' letters.
-const TextLine Stage1Letters[] = {{406, 465, "m"}, {454, 465, "n"}};
-const TextLine Stage1Words[] = {{430, 465, "и"}, {472, 465, ",  которые  параллельны,  то  и"}};
+const Link Stage1Abc[] = {{ItalicFont, "ABC.", 420, 6}};
 
 // Each stage: its number in the heading's colour, then its text, over the
 // white panel of the stages.
@@ -136,13 +133,22 @@ const PageDescription Page3 = {.height = SteppedBody8,
                                .heading = Stage1Number,
                                .headingColour = NavyText};
 MORLIN_PAGE("8.13", Page3);
-// The fourth line, after the planes of the first two are set in.
-const PageBlock Stage1WordsRuns[] = {{.height = SteppedBody8, .colour = BlackText, .lines = Stage1Words}};
-const PageDescription Page3Letters = {.height = FixedHeight(22),
+// The fourth line, after the planes of the first two are set in: it starts
+// with the two lines' letters, each word two blanks after the ink before it
+// and the comma close after the n.
+constexpr SetFont LineLetter = {FixedHeight(22), Times, Italic};
+// clang-format off
+const SetLine Stage1Letters[] = {
+    {406, 406, 465, BlackText, {{LineLetter, 0, "m"},
+                                {RunFont::Body, 8, "и"},
+                                {LineLetter, 8, "n"},
+                                {RunFont::Body, 1, ",  которые  параллельны,  то  и"}}},
+};
+// clang-format on
+const PageDescription Page3Letters = {.height = SteppedBody8,
                                       .colour = BlackText,
-                                      .lines = Stage1Letters,
-                                      .style = Italic,
-                                      .runs = Stage1WordsRuns};
+                                      .lines = {},
+                                      .setLines = Stage1Letters};
 MORLIN_PAGE("8.13", Page3Letters);
 
 // ------------------------------------------------------------- page 4
@@ -156,8 +162,8 @@ const TextLine Stage2[] = {
 };
 // clang-format off
 const Link Stage2Planes[] = {{Sign25, "S", 437, 4},      {BodyFont, "(", 440, 2}, {ItalicFont, "m || n", 440, 5},
-                             {BodyFont, ")  и", 440, 4}, {Sign25, "W", 437, 6},   {BodyFont, "(", 440, 2},
-                             {ItalicFont, "ABC", 440, 5}, {BodyFont, ")  в", 440, 4}};
+                             {BodyFont, ")  и", 440, 1}, {Sign25, "W", 437, 6},   {BodyFont, "(", 440, 2},
+                             {ItalicFont, "ABC", 440, 5}, {BodyFont, ")  в", 440, 1}};
 // clang-format on
 const TextLine Stage2Numbers[] = {{406, 400, "2) "}, {406, 483, "3) "}};
 const PageDescription Page4 = {.height = SteppedBody8,
@@ -230,7 +236,8 @@ void Text8_13Page1() {
     StageNumber(405, 310, "Задача:", dy);
     const PageFont body = StageBodyFont();
     Print(Task, body, 0, dy);
-    // The point sign between the brackets of the second line.
+    // The point sign between the brackets of the second line: a black ring
+    // logged as a sign of the line, so that the brackets are measured from it.
     const double lineX = Trunc(Task[1].x * ScaleX);
     const double open = TextInk(body, lineX, Task[1].text).right;
     const double closeX = Chain(BodyFont, lineX, Task[1].text, TaskPoint, 1, dy);
@@ -238,7 +245,7 @@ void Text8_13Page1() {
     const double close = TextInk(body, closeX, ")").left;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawCircle((open + close) / 2, Trunc(342 * ScaleY) + dy, 2 * ScaleY);
+    PageDegreeRing(body, Trunc(Task[1].y * ScaleY) + dy, (open + close) / 2, Trunc(342 * ScaleY) + dy, 2 * ScaleY);
     Chain(Task[2], TaskPlanes, dy);
     Select(ThinPen(DarkBlue));
     const double ruleY = Trunc(395 * ScaleY) + dy;

@@ -42,7 +42,7 @@ void ExtensionLines() {
 
 namespace {
 
-void Step0() {
+void GivenCentreAndPoint() {
     SetCaption("    8.14  Построить  сферу");
     OFront = {Sx(200), Sy(275 - 140)};
     AFront = {Sx(270), Sy(275 - 210)};
@@ -55,7 +55,7 @@ void Step0() {
     Text8_14Page1();
 }
 
-void Step1() {
+void SegmentOA() {
     Select(ThickPen(Teal));
     Line(OPlan, APlan);
     Line(OFront, AFront);
@@ -63,7 +63,7 @@ void Step1() {
     Text8_14Page2();
 }
 
-void Step2() {
+void DepthDifference() {
     E = {APlan.x + Sx(100), (OPlan.y + APlan.y) / 2};
     ExtensionLines();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OPlan, APlan});
@@ -72,7 +72,7 @@ void Step2() {
     DeltaYLabel(E, 10, 5, 28, -10);
 }
 
-void Step3() {
+void RightTriangle() {
     DeltaY = std::fabs(APlan.y - OPlan.y);
     const double k = Slope(AFront, OFront), kn = -1 / k;
     const Crossings tCrossings = PointsAlong(AFront, kn, DeltaY);
@@ -93,7 +93,7 @@ void Step3() {
     Line(AFront, T);
 }
 
-void Step4() {
+void Hypotenuse() {
     N = {(OFront.x + T.x) / 2, (OFront.y + T.y) / 2};
     Select(ThickPen(DarkBlue));
     Line(OFront, T);
@@ -101,13 +101,13 @@ void Step4() {
     Labels(23, Times, Italic, {{N.x, N.y, -5, 4, "R"}});
 }
 
-void Step5() {
+void OutlineCircles() {
     Select(ThickPen(DarkBlue));
     EllipseOutline({OFront.x, OFront.y}, R);
     EllipseOutline({OPlan.x, OPlan.y}, R);
 }
 
-void Step6() {
+void ShadedSphere() {
     ShadeDiskPixels(Trunc(OPlan.x), Trunc(OPlan.y), Trunc(R), 253, 253, 253);
     ShadeDiskPixels(Trunc(OFront.x), Trunc(OFront.y), Trunc(R), 253, 253, 253);
     ExtensionLines();
@@ -127,7 +127,8 @@ void Step6() {
     CentreAndPointLabels(23);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {GivenCentreAndPoint, SegmentOA,      DepthDifference, RightTriangle,
+                             Hypotenuse,          OutlineCircles, ShadedSphere};
 
 }  // namespace
 

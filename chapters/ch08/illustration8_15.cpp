@@ -57,7 +57,7 @@ void GivenViews(double groundTo) {
 
 namespace {
 
-void Step0() {
+void GivenSphereAndLine() {
     SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
     Ground = Sy(250);
     RadiusOfSphere = 90 * ScaleY;
@@ -77,7 +77,7 @@ void Step0() {
     Text8_15Page1();
 }
 
-void Step1() {
+void NewAxisX1() {
     FootOfOPlanOnLineA = Meet(OPlan, -1 / SlopeOfLineAPlan, LineAPlanStart, SlopeOfLineAPlan);
     X1Point = PointAlong(FootOfOPlanOnLineA, -1 / SlopeOfLineAPlan, Sy(20), LargerX);
     X1Start = PointAlong(X1Point, SlopeOfLineAPlan, Sy(140), SmallerX);
@@ -87,7 +87,7 @@ void Step1() {
     Text8_15Page2();
 }
 
-void Step2() {
+void LineParallelToNewPlane() {
     ONewFront = NewFrontal(OPlan, OFront);
     MNewFront = NewFrontal(MPlan, MFront);
     NNewFront = NewFrontal(NPlan, NFront);
@@ -110,7 +110,7 @@ void Step2() {
     Labels(14, Times, Regular, {{MNewFront.x, MNewFront.y, 51, -43, "1"}});
 }
 
-void Step3() {
+void NewAxisX2() {
     X2Point = PointAlong(NNewFront, SlopeOfLineANewFront, Sy(20), LargerX);
     X2Start = PointAlong(X2Point, -1 / SlopeOfLineANewFront, Sy(100), SmallerX);
     X2End = PointAlong(X2Point, -1 / SlopeOfLineANewFront, Sy(100), LargerX);
@@ -118,7 +118,7 @@ void Step3() {
     Line(X2Start, X2End);
 }
 
-void Step4() {
+void LineProjecting() {
     const Pt foot = Meet(ONewFront, SlopeOfLineANewFront, X2Point, -1 / SlopeOfLineANewFront);
     ONewPlan = PointAlong(foot, SlopeOfLineANewFront,
                           std::hypot(OPlan.x - FootOfOPlanOnLineA.x, OPlan.y - FootOfOPlanOnLineA.y) + Sy(20), LargerX);
@@ -147,7 +147,7 @@ void Step4() {
     Labels(14, Times, Regular, {{ANewPlan.x, ANewPlan.y, -7, -18, "2"}});
 }
 
-void Step5() {
+void NearestPointB2() {
     const Crossings bNewPlanCrossings = PointsAlong(ONewPlan, Slope(ONewPlan, ANewPlan), RadiusOfSphere);
     BNewPlan = {bNewPlanCrossings.a.x, bNewPlanCrossings.a.y};
     Select(ThickPen(Teal));
@@ -165,7 +165,7 @@ void Step5() {
     Labels(14, Times, Regular, {{ANewPlan.x, ANewPlan.y, 28, -18, "2"}});
 }
 
-void Step6() {
+void PerpendicularFromCentre() {
     ANewFront = Meet(ONewFront, -1 / SlopeOfLineANewFront, MNewFront, SlopeOfLineANewFront);
     RightAngleMarkStart = PointAlong(ANewFront, SlopeOfLineANewFront, Sy(10), LargerX);
     RightAngleMarkEnd = PointAlong(ANewFront, -1 / SlopeOfLineANewFront, Sy(10), LargerX);
@@ -188,7 +188,7 @@ void Step6() {
     Labels(14, Times, Regular, {{ANewFront.x, ANewFront.y, 9, -64, "1"}});
 }
 
-void Step7() {
+void PointB1() {
     BNewFront = Meet(BNewPlan, SlopeOfLineANewFront, ANewFront, -1 / SlopeOfLineANewFront);
     Select(ThinPen(DarkGreen));
     Line(BNewPlan, BNewFront);
@@ -200,7 +200,7 @@ void Step7() {
     Labels(14, Times, Regular, {{BNewFront.x, BNewFront.y, 21, 4, "1"}});
 }
 
-void Step8() {
+void PointAPlan() {
     APlan = Meet(ANewFront, -1 / SlopeOfLineAPlan, MPlan, SlopeOfLineAPlan);
     Select(ThinPen(DarkGreen));
     Line(ANewFront, APlan);
@@ -211,7 +211,7 @@ void Step8() {
     Labels(19, Times, Italic, {{APlan.x, APlan.y, 10, -13, "A'"}});
 }
 
-void Step9() {
+void PerpendicularPlan() {
     Select(ThickPen(Teal));
     Line(OPlan, APlan);
     Select(ThinPen(Red));
@@ -222,7 +222,7 @@ void Step9() {
     Dot(OPlan, 2);
 }
 
-void Step10() {
+void PointBPlan() {
     BPlan = Meet(BNewFront, -1 / SlopeOfLineAPlan, OPlan, Slope(OPlan, APlan));
     Select(ThinPen(DarkGreen));
     Line(BNewFront, BPlan);
@@ -233,7 +233,7 @@ void Step10() {
     Labels(19, Times, Italic, {{BPlan.x, BPlan.y, -18, -26, "B'"}});
 }
 
-void Step11() {
+void PointAFront() {
     AFront = {APlan.x, LineAFrontStart.y + SlopeOfLineAFront * (APlan.x - LineAFrontStart.x)};
     Select(ThinPen(DarkGreen));
     Line(APlan, AFront);
@@ -244,7 +244,7 @@ void Step11() {
     Labels(19, Times, Italic, {{AFront.x, AFront.y, 10, -8, "A''"}});
 }
 
-void Step12() {
+void PerpendicularFront() {
     Select(ThickPen(Teal));
     Line(OFront, AFront);
     Select(ThinPen(Red));
@@ -255,7 +255,7 @@ void Step12() {
     Dot(OFront, 2);
 }
 
-void Step13() {
+void PointBFront() {
     BFront = {BPlan.x, OFront.y + Slope(OFront, AFront) * (BPlan.x - OFront.x)};
     Select(ThinPen(DarkGreen));
     Line(BPlan, BFront);
@@ -266,7 +266,7 @@ void Step13() {
     Labels(19, Times, Italic, {{BFront.x, BFront.y, -8, -24, "B''"}});
 }
 
-void Step14() {
+void Answer() {
     ClearScreen();
     GivenViews(20);
     Select(ThinPen(Teal));
@@ -283,7 +283,21 @@ void Step14() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    GivenSphereAndLine,
+    NewAxisX1,
+    LineParallelToNewPlane,
+    NewAxisX2,
+    LineProjecting,
+    NearestPointB2,
+    PerpendicularFromCentre,
+    PointB1,
+    PointAPlan,
+    PerpendicularPlan,
+    PointBPlan,
+    PointAFront,
+    PerpendicularFront,
+    PointBFront,
+    Answer,
 };
 
 }  // namespace

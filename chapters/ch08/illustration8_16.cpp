@@ -67,7 +67,7 @@ void JointPointLabels() {
 
 namespace {
 
-void Step0() {
+void GivenFunnelAndCurve() {
     SetCaption("    8.16  Конус  и  цилиндр");
     AxisX = Sx(310);
     RimY = Sy(50);
@@ -89,7 +89,7 @@ void Step0() {
     Text8_16Page1();
 }
 
-void Step1() {
+void CentreAndParallel() {
     C = {(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
     const Pt onRimLine = IntersectLines(K, (RimR.y - K.y) / (RimR.x - K.x), C, 0);
     D1 = {onRimLine.x, C.y};
@@ -103,7 +103,7 @@ void Step1() {
     Text8_16Page2();
 }
 
-void Step2() {
+void ParallelThroughC() {
     RadiusOfParallelThroughC = D1.x - AxisX;
     Select(ThinPen(DarkGreen));
     DrawLine(D1.x, D1.y, D1.x, RimY);
@@ -112,7 +112,7 @@ void Step2() {
     Labels(19, Times, Italic, {{AxisX, RimY, 52, 65, "R"}});
 }
 
-void Step3() {
+void MinorSemiAxis() {
     R1 = ClampedRoot(RadiusOfParallelThroughC * RadiusOfParallelThroughC - (C.x - AxisX) * (C.x - AxisX));
     N = {C.x, RimY + R1};
     Select(ThinPen(DarkGreen));
@@ -125,7 +125,7 @@ void Step3() {
     Labels(15, Times, Regular, {{C.x, RimY, 17, 38, "1"}});
 }
 
-void Step4() {
+void SphereAboutC() {
     const double a = Radians(40);
     P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
     Select(ThickPen(Red));
@@ -136,7 +136,7 @@ void Step4() {
     Labels(15, Times, Regular, {{P.x, P.y, -34, 43, "1"}});
 }
 
-void Step5() {
+void OutlineTangents() {
     const Crossings tangents = EllipseTangentsFromPoint(C.x, C.y, R1, R1, P1.x, P1.y);
     T1 = {tangents.a.x, tangents.a.y};
     const Crossings tangents2 = EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
@@ -149,7 +149,7 @@ void Step5() {
     Dot(P2, FloatScaled{3});
 }
 
-void Step6() {
+void PipeOutline() {
     SlopeOfPipe = (T1.y - P1.y) / (T1.x - P1.x);
     E1 = {Sx(40), P1.y + SlopeOfPipe * (Sx(40) - P1.x)};
     E2 = {Sx(40), P2.y + SlopeOfPipe * (Sx(40) - P2.x)};
@@ -169,7 +169,7 @@ void Step6() {
     DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
 }
 
-void Step7() {
+void PipeAxis() {
     Z1 = {E1.x - Sx(10), C.y + SlopeOfPipe * (E1.x - Sx(10) - C.x)};
     Z2 = {AxisX + Sx(10), C.y + SlopeOfPipe * (AxisX + Sx(10) - C.x)};
     Select(CentrePen);
@@ -178,7 +178,7 @@ void Step7() {
     Dot(C, FloatScaled{3});
 }
 
-void Step8() {
+void CleanResult() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     UpperPart();
@@ -206,7 +206,8 @@ void Step8() {
     Text8_16Page1();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {GivenFunnelAndCurve, CentreAndParallel, ParallelThroughC, MinorSemiAxis, SphereAboutC,
+                             OutlineTangents,     PipeOutline,       PipeAxis,         CleanResult};
 
 }  // namespace
 

@@ -121,7 +121,7 @@ void LinkLine(double x, double y1, double y2) {
 
 namespace {
 
-void Step0() {
+void GivenHorizontalView() {
     SetCaption("    8.17  Построить фронтальную проекцию сферы с вырезами");
     ComputeCutOuts();
     Select(ColorBrush(White));
@@ -130,7 +130,7 @@ void Step0() {
     Text8_17Page1();
 }
 
-void Step1() {
+void FrontalOutline() {
     Select(ThinPen(Red));
     EllipseOutline({CentreX * ScaleX, FrontCentreY * ScaleY}, RadiusOfSphere * ScaleX, RadiusOfSphere * ScaleY);
     EllipseOutline({CentreX * ScaleX, PlanCentreY * ScaleY}, RadiusOfSphere * ScaleX, RadiusOfSphere * ScaleY);
@@ -142,7 +142,7 @@ void Step1() {
     Text8_17Page2();
 }
 
-void Step2() {
+void Points1And2() {
     LinkLine(CentreX - RadiusOfSphere, PlanCentreY, FrontCentreY);
     LinkLine(CentreX - R1, PlanCentreY, UpperPlaneOfR1Y);
     Select(ThickPen(DarkBlue));
@@ -155,7 +155,7 @@ void Step2() {
                    NumberAt(93.24, UpperPlaneOfR1Y - 10, "2''")});
 }
 
-void Step3() {
+void Points3And4() {
     LinkLine(R1AtFrontalLeftX, FrontalPlaneTopY, UpperPlaneOfR1Y);
     LinkLine(OutlineAtFrontalLeftX, FrontalPlaneTopY, FrontCentreY);
     Select(ThickPen(DarkBlue));
@@ -173,7 +173,7 @@ void Step3() {
                    NumberAt(OutlineAtFrontalLeftX + 4, 148, "4''")});
 }
 
-void Step4() {
+void HorizontalPlaneArcs() {
     Select(ThickPen(DarkBlue));
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX - RadiusOfSphere, FrontCentreY, CentreX - R1, LowerPlaneOfR1Y);
     SphereArc(FrontCentreY, RadiusOfFrontalSection, OutlineAtFrontalLeftX, FrontCentreY, R1AtFrontalLeftX,
@@ -184,7 +184,7 @@ void Step4() {
     HollowMark(R1AtFrontalLeftX, LowerPlaneOfR1Y);
 }
 
-void Step5() {
+void Point5() {
     LinkLine(ProfileLeftX, OutlineAtProfileTopY, LowerPlaneOfR1Y);
     Select(ThickPen(DarkBlue));
     Line(Dev(R1AtFrontalLeftX, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
@@ -194,7 +194,7 @@ void Step5() {
     CutOutNumbers({NumberAt(173, LowerPlaneOfR1Y - 8, "5''"), NumberAt(173, R1AtProfileTopY - 8, "5'")});
 }
 
-void Step6() {
+void Point6() {
     LinkLine(Point6LeftX, R1AtProfileTopY, Points6And7FrontY);
     Select(ThickPen(DarkBlue));
     SphereArc(FrontCentreY, RadiusOfArcThrough6, Point6LeftX, Points6And7FrontY, ProfileLeftX, LowerPlaneOfR1Y);
@@ -205,7 +205,7 @@ void Step6() {
                    NumberAt(Point6LeftX - 4, R1AtProfileTopY + 3, "6'")});
 }
 
-void Step7() {
+void Point7() {
     LinkLine(ProfileLeftX, LowerPlaneOfR1Y, Points6And7FrontY);
     Select(ThickPen(DarkBlue));
     Line(Dev(Point6LeftX, Points6And7FrontY), Dev(ProfileLeftX, Points6And7FrontY));
@@ -216,7 +216,7 @@ void Step7() {
     CutOutNumbers({NumberAt(173, Points6And7FrontY - 8, "7''"), NumberAt(173, R2AtProfileTopY - 8, "7'")});
 }
 
-void Step8() {
+void Point8() {
     Select(ThickPen(DarkBlue));
     Line(Dev(ProfileLeftX, Points6And7FrontY), Dev(ProfileLeftX, Points8And9FrontY));
     HollowMark(ProfileLeftX, Points8And9FrontY);
@@ -225,7 +225,7 @@ void Step8() {
     CutOutNumbers({NumberAt(173, Points8And9FrontY + 2, "8''"), NumberAt(173, 422, "8'")});
 }
 
-void Step9() {
+void Point9() {
     Select(ThickPen(DarkBlue));
     SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Points8And9FrontY, ProfileLeftX, Points8And9FrontY);
     HollowMark(ProfileRightX, Points8And9FrontY);
@@ -234,7 +234,7 @@ void Step9() {
     CutOutNumbers({NumberAt(216, Points8And9FrontY + 2, "9''"), NumberAt(239, 422, "9'")});
 }
 
-void Step10() {
+void RightHalfBySymmetry() {
     Select(ThickPen(DarkBlue));
     Line(Dev(ProfileRightX, Points8And9FrontY), Dev(ProfileRightX, Points6And7FrontY));
     Line(Dev(ProfileRightX, Points6And7FrontY), Dev(Point6RightX, Points6And7FrontY));
@@ -243,7 +243,7 @@ void Step10() {
     HollowMark(ProfileRightX, Points8And9FrontY);
 }
 
-void Step11() {
+void UpperCutOutRight() {
     Select(ThickPen(DarkBlue));
     Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1AtFrontalRightX, UpperPlaneOfR1Y));
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX + R1, LowerPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
@@ -253,7 +253,7 @@ void Step11() {
     HollowMark(CentreX - R1, LowerPlaneOfR1Y);
 }
 
-void Step12() {
+void CleanViews() {
     ClearScreen();
     HorizontalView();
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, UpperPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
@@ -281,7 +281,19 @@ void Step12() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+    GivenHorizontalView,
+    FrontalOutline,
+    Points1And2,
+    Points3And4,
+    HorizontalPlaneArcs,
+    Point5,
+    Point6,
+    Point7,
+    Point8,
+    Point9,
+    RightHalfBySymmetry,
+    UpperCutOutRight,
+    CleanViews,
 };
 
 }  // namespace

@@ -327,7 +327,7 @@ Pt PointOnRay(double r) {
 
 namespace {
 
-void Step0() {
+void GivenVaseAndPointA() {
     SetCaption("    8.2  Построение  полумеридиана");
     ComputeBody();
     SelectTextColour(BlackText);
@@ -340,7 +340,7 @@ void Step0() {
     Text8_2Page1();
 }
 
-void Step1() {
+void ParallelOfA() {
     const Crossings levelCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, {0, AFrontY},
                                                          0);
     RadiusOfParallelA = levelCrossings.b.x - AxisX;
@@ -360,7 +360,7 @@ void Step1() {
     Text8_2Page2();
 }
 
-void Step2() {
+void PointAPlan() {
     Select(ThinPen(DarkGreen));
     DrawLine(AFrontX, AFrontY, APlanX, APlanY);
     LeaderToShelf(APlanX, APlanY, -20, 80, -40);
@@ -368,14 +368,14 @@ void Step2() {
     PointNames(APlanX, APlanY, -35, 60, "A'");
 }
 
-void Step3() {
+void ParallelLinksErased() {
     Select(ThinPen(White));
     DrawLine(AxisX - RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, PlanCentreY);
     DrawLine(AFrontX, AFrontY, APlanX, APlanY);
     RedrawStanding(2);
 }
 
-void Step4() {
+void HalfMeridianPlan() {
     SlopeOfMPlan = Slope(PlanCentreX, PlanCentreY, APlanX, APlanY);
     const Pt point1 = PointOnRay(RadiusOfEquator), point4 = PointOnRay(RadiusOfNeck);
     const Pt point3 = PointOnRay(RadiusOfTopEdge), point2 = PointOnRay(RadiusOfBottom);
@@ -397,7 +397,7 @@ void Step4() {
     Text8_2Page3();
 }
 
-void Step5() {
+void PointsOnMeridianPlan() {
     Dots(ThinPen(Red), ColorBrush(White),
          {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
     IndexNumber(16, P1PlanX, P1PlanY, 6, -3, "1'");
@@ -406,30 +406,30 @@ void Step5() {
     IndexNumber(15, P3PlanX, P3PlanY, -17, -7, "3'");
 }
 
-void Step6() { DrawParallelStep(Parallels[0]); }
+void Parallel1() { DrawParallelStep(Parallels[0]); }
 
-void Step7() { DrawPointStep(Points[0]); }
+void Point1Front() { DrawPointStep(Points[0]); }
 
-void Step8() {
+void Parallel2() {
     P2UpperFrontY = 2 * EquatorY - BaseY;
     DrawParallelStep(Parallels[1]);
 }
 
-void Step9() { DrawPointStep(Points[1]); }
+void Point2Front() { DrawPointStep(Points[1]); }
 
-void Step10() {
+void Parallel3() {
     const double d = AxisX + RadiusOfTopEdge - RightBellyCentreX;
     P3LowerFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - d * d);
     DrawParallelStep(Parallels[2]);
 }
 
-void Step11() { DrawPointStep(Points[2]); }
+void Point3Front() { DrawPointStep(Points[2]); }
 
-void Step12() { DrawParallelStep(Parallels[3]); }
+void Parallel4() { DrawParallelStep(Parallels[3]); }
 
-void Step13() { DrawPointStep(Points[3]); }
+void Point4Front() { DrawPointStep(Points[3]); }
 
-void Step14() {
+void FirstLinksErased() {
     Select(ThinPen(White));
     for (int k = 3; k >= 0; --k) {
         PointLine(Points[k]);
@@ -438,7 +438,7 @@ void Step14() {
     RedrawStanding(13);
 }
 
-void Step15() {
+void Point5Plan() {
     P5PlanX = 0.65 * P4PlanX + 0.35 * P3PlanX;
     P5PlanY = 0.65 * P4PlanY + 0.35 * P3PlanY;
     RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
@@ -448,16 +448,16 @@ void Step15() {
     IndexNumber(15, P4PlanX, P5PlanY, 13, -9, "5'");
 }
 
-void Step16() {
+void Parallel5() {
     const double d = AxisX - RadiusOfParallel5 - LeftNeckCentreX;
     P5UpperFrontY = NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - d * d);
     P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
     DrawParallelStep(Parallels[4]);
 }
 
-void Step17() { DrawPointStep(Points[4]); }
+void Point5Front() { DrawPointStep(Points[4]); }
 
-void Step18() {
+void Point6Plan() {
     P6PlanX = (P1PlanX + P2PlanX) / 2;
     P6PlanY = (P1PlanY + P2PlanY) / 2;
     RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
@@ -467,16 +467,16 @@ void Step18() {
     IndexNumber(15, P6PlanX, P6PlanY, -6, 3, "6'");
 }
 
-void Step19() {
+void Parallel6() {
     const double d = AxisX - RadiusOfParallel6 - LeftBellyCentreX;
     P6UpperFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - d * d);
     P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
     DrawParallelStep(Parallels[5]);
 }
 
-void Step20() { DrawPointStep(Points[5]); }
+void Point6Front() { DrawPointStep(Points[5]); }
 
-void Step21() {
+void LaterLinksErased() {
     Select(ThinPen(White));
     PointLine(Points[5]);
     ParallelLine(Parallels[5]);
@@ -487,14 +487,14 @@ void Step21() {
     IndexNumber(13, P2PlanX, BaseY, 10, 10, "1");
 }
 
-void Step22() {
+void BrokenLineThroughPoints() {
     FillBrokenLine();
     Select(ThickPen(Red));
     DrawPointPath(FrontalBrokenLine);
     FrontalRings();
 }
 
-void Step23() {
+void HalfMeridianFront() {
     Select(ThickPen(White));
     DrawPointPath(FrontalBrokenLine);
     RedrawStanding(22);
@@ -506,7 +506,7 @@ void Step23() {
     PointNames(AFrontX, AFrontY, -3, 70, "m''");
 }
 
-void Step24() {
+void CleanResult() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     LeaderOfM();
     Select(ThickPen(DarkBlue));
@@ -523,8 +523,8 @@ void Step24() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24,
+    GivenVaseAndPointA, ParallelOfA, PointAPlan, ParallelLinksErased, HalfMeridianPlan, PointsOnMeridianPlan, Parallel1, Point1Front, Parallel2, Point2Front, Parallel3, Point3Front, Parallel4, Point4Front, FirstLinksErased,
+    Point5Plan, Parallel5, Point5Front, Point6Plan, Parallel6, Point6Front, LaterLinksErased, BrokenLineThroughPoints, HalfMeridianFront, CleanResult,
 };
 // clang-format on
 

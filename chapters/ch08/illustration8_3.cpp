@@ -135,7 +135,7 @@ void TwoSheetHyperboloid() {
 
 namespace {
 
-void Step0() {
+void ConeGenerator() {
     SetCaption("    8.3  Поверхности  вращения  второго  порядка");
     R = 50 * ScaleY;
     CentreY = Sy(140) + R + Sy(20);
@@ -150,7 +150,7 @@ void Step0() {
     Text8_3Page1();
 }
 
-void Step1() {
+void CircularCone() {
     Pt p = {0, 0};
     Select(ThinPen(DarkBlue));
     for (int k = 9; k >= 1; --k) {
@@ -166,7 +166,7 @@ void Step1() {
     DrawLine(2 * X1 - p.x, Sy(140), p.x, Sy(10));
 }
 
-void Step2() {
+void CylinderGenerator() {
     X2 = X1 + 2 * R + Sx(20);
     Select(CentrePen);
     DrawLine(X2, Sy(10), X2, Sy(140));
@@ -174,7 +174,7 @@ void Step2() {
     DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
 }
 
-void Step3() {
+void CircularCylinder() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int k = 9; k >= 1; --k) {
@@ -189,7 +189,7 @@ void Step3() {
     DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
 }
 
-void Step4() {
+void HyperboloidGenerator() {
     X3 = X2 + 2 * R + Sx(20);
     Select(CentrePen);
     DrawLine(X3, Sy(140), X3, Sy(10));
@@ -199,7 +199,7 @@ void Step4() {
     DrawLine(p.x, Sy(140), q.x, Sy(10));
 }
 
-void Step5() {
+void OneSheetHyperboloid() {
     Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 19; ++k) {
         const Pt p = Position(X3, CentreY, R, Pi - k * 0.1 * Pi), q = Position(X3, CentreY, R, 0.3 * Pi - k * 0.1 * Pi);
@@ -211,7 +211,7 @@ void Step5() {
     EllipseOutline({X3, CentreY}, R);
 }
 
-void Step6() {
+void OblateEllipsoid() {
     FigureAxisX = X1 - Sx(18);
     FigureFrontCentreY = Sy(380);
     FigurePlanCentreY = Sy(485);
@@ -222,7 +222,7 @@ void Step6() {
     Ellipsoid(true);
 }
 
-void Step7() {
+void ProlateEllipsoid() {
     SemiB = SemiA;
     SemiA = 0.65 * R;
     FigureFrontCentreY -= Sy(15);
@@ -231,21 +231,23 @@ void Step7() {
     Ellipsoid(false);
 }
 
-void Step8() {
+void ParaboloidOfRevolution() {
     FigureAxisX += Sx(90);
     FigureFrontCentreY -= Sy(5);
     SemiA *= 1.2;
     Paraboloid();
 }
 
-void Step9() {
+void HyperboloidOfTwoSheets() {
     FigureAxisX += Sx(105);
     SemiA = 50 * ScaleX;
     SemiB = 15 * ScaleY;
     TwoSheetHyperboloid();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {ConeGenerator,          CircularCone,          CylinderGenerator, CircularCylinder,
+                             HyperboloidGenerator,   OneSheetHyperboloid,   OblateEllipsoid,   ProlateEllipsoid,
+                             ParaboloidOfRevolution, HyperboloidOfTwoSheets};
 
 }  // namespace
 

@@ -124,7 +124,7 @@ void MeridianCurve() {
 
 namespace {
 
-void Step0() {
+void GivenAxisAndGenerator() {
     SetCaption("    8.4  Построение  главного  меридиана  по  образующей");
     ComputeMeridian();
     GivenDrawing(3);
@@ -132,7 +132,7 @@ void Step0() {
     PointCounter = 1;
 }
 
-void Step1() {
+void TurnPoint() {
     const int i = PointCounter;
     Select(ThinPen(DarkGreen));
     DrawLine(PointPlanX[i], PointPlanY[i], PointPlanX[i], PointFrontY[i]);
@@ -141,7 +141,7 @@ void Step1() {
     if (i == 1) Text8_4Page2();
 }
 
-void Step2() {
+void NextPoint() {
     const int i = PointCounter;
     Select(ThinPen(White));
     DrawLine(PointPlanX[i], PointPlanY[i], PointPlanX[i], PointFrontY[i]);
@@ -156,7 +156,7 @@ void Step2() {
     }
 }
 
-void Step3() {
+void MeridianThroughPoints() {
     MeridianCurve();
     Select(ThickPen(DarkBlue));
     DrawPointPath(Meridian);
@@ -171,7 +171,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{SPlanX, SPlanY}, {SPlanX, SFrontY}});
 }
 
-void Step4() {
+void MirroredMeridianAndParallels() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     DrawPointPath(Meridian);
@@ -201,7 +201,8 @@ void Step4() {
     Text8_4Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr, nullptr};
+const StepRoutine Steps[] = {GivenAxisAndGenerator,        TurnPoint, NextPoint, MeridianThroughPoints,
+                             MirroredMeridianAndParallels, nullptr,   nullptr,   nullptr};
 
 }  // namespace
 

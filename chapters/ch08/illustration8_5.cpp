@@ -48,7 +48,7 @@ void GroundLine() {
 
 namespace {
 
-void Step0() {
+void GeneratorCircle() {
     SetCaption("    8.5  Тор");
     Torus.centreX = 215 * ScaleX;
     Torus.centreY = 365 * ScaleY;
@@ -66,7 +66,7 @@ void Step0() {
     Text8_5Page1();
 }
 
-void Step1() {
+void TurnGenerator() {
     Select(ThinPen(White));
     CentreCross(Generator.centreX, Torus.equatorY, 10);
     for (int k = 1; k <= 100; ++k) {
@@ -94,7 +94,7 @@ void Step1() {
     OutlineCrosses();
 }
 
-void Step2() {
+void OutlineWithHiddenHalves() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     GroundLine();
     FrontalAxis();
@@ -110,7 +110,7 @@ void Step2() {
     OutlineCrosses();
 }
 
-void Step3() {
+void SurfaceLines() {
     Select(ThinPen(White));
     HiddenHalves();
     OutlineCrosses();
@@ -120,7 +120,7 @@ void Step3() {
     DrawTorusOutline();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
+const StepRoutine Steps[] = {GeneratorCircle, TurnGenerator, OutlineWithHiddenHalves, SurfaceLines};
 
 const TextLine Page1Lines[] = {
     {465, 67, "Тор  образуется  вращением  окруж-"},

@@ -147,7 +147,7 @@ void DrawDirectrix(const MongeDirectrix& d) {
 
 namespace {
 
-void Step0() {
+void GivenConeDirectrix() {
     SetCaption("    8.6  Конусы,  цилиндры");
     O = Dev(305, 310);
     const double angleOfAxisX = Radians(7.166666666666667), angleOfAxisY = Radians(41.416666666666664);
@@ -165,12 +165,12 @@ void Step0() {
     Text8_6Page1();
 }
 
-void Step1() {
+void ConeGenerator() {
     Select(ThinPen(DarkBlue));
     Line(M2, S);
 }
 
-void Step2() {
+void SweepingConeGenerator() {
     for (int i = 0; i <= 34; ++i) {
         const Pt p = OnDirectrix(170 - 5 * i);
         Select(ThinPen(DarkBlue));
@@ -185,7 +185,7 @@ void Step2() {
     ConeStanding();
 }
 
-void Step3() {
+void ConeFan() {
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) {
         Line(OnDirectrix(155 - 20 * i), S);
@@ -193,7 +193,7 @@ void Step3() {
     }
 }
 
-void Step4() {
+void GivenCylinderDirectrix() {
     Unit = 95 * ScaleY;
     Ellipse1Centre = Dev(140, 450);
     Ellipse1HalfWidth = 1.07 * Unit;
@@ -227,12 +227,12 @@ void Step4() {
     Text8_6Page2();
 }
 
-void Step5() {
+void CylinderGenerator() {
     Select(ThinPen(DarkBlue));
     Line(N2, T2);
 }
 
-void Step6() {
+void SweepingCylinderGenerator() {
     for (int run = 0; run < 2; ++run)
         for (int i = 0; i <= 29; ++i) {
             const Pt p = run == 0 ? OnEllipse1(185 + 5 * i) : OnEllipse2(195 + 5 * i);
@@ -253,7 +253,7 @@ void Step6() {
     Line(N2, T2);
 }
 
-void Step7() {
+void CylinderFan() {
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 13; ++i) {
         const Pt p = OnEllipse1(191 + 10 * i);
@@ -269,7 +269,7 @@ void Step7() {
     Line(O, ZEnd);
 }
 
-void Step8() {
+void ConeInMonge() {
     D3 = {Dev(120, 400), Dev(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
     SetEnds(D3, Sx(40), Sx(200));
     SPlan = Dev(250, 530);
@@ -295,7 +295,7 @@ void Step8() {
     Text8_6Page3();
 }
 
-void Step9() {
+void ConeGeneratorThroughAFront() {
     const Crossings p1FrontConeCrossings = IntersectLineEllipse(D3.frontCentre.x, D3.frontCentre.y, D3.frontHalfWidth,
                                                                 D3.frontHalfHeight, SFront.x, SFront.y,
                                                                 Slope(SFront.x, SFront.y, AFrontCone.x, AFrontCone.y));
@@ -306,7 +306,7 @@ void Step9() {
     Labels(19, Regular, {{P1FrontCone.x, P1FrontCone.y, -25, -4, "1' '"}});
 }
 
-void Step10() {
+void ConePoint1Plan() {
     P1PlanCone = {P1FrontCone.x, UpperY(D3, P1FrontCone.x)};
     Select(ThinPen(DarkGreen));
     Line(P1FrontCone, P1PlanCone);
@@ -314,12 +314,12 @@ void Step10() {
     Labels(19, Regular, {{P1PlanCone.x, P1PlanCone.y, -18, -14, "1'"}});
 }
 
-void Step11() {
+void ConeGeneratorPlan() {
     Select(ThinPen(DarkBlue));
     Line(P1PlanCone, SPlan);
 }
 
-void Step12() {
+void ConePointAPlan() {
     APlanCone = {AFrontCone.x,
                  SPlan.y + Slope(SPlan.x, SPlan.y, P1PlanCone.x, P1PlanCone.y) * (AFrontCone.x - SPlan.x)};
     Select(ThinPen(DarkGreen));
@@ -328,7 +328,7 @@ void Step12() {
     Labels(22, Italic, {{APlanCone.x, APlanCone.y, 12, -12, "A'"}});
 }
 
-void Step13() {
+void CylinderInMonge() {
     D4 = D3;
     D4.planCentre = MovedBy(D3.planCentre, 200, 30);
     D4.frontCentre = MovedBy(D3.frontCentre, 200, 0);
@@ -368,7 +368,7 @@ void Step13() {
             {ArrowSPlanTail.x, ArrowSPlanTail.y, 10, -3, "s '"}});
 }
 
-void Step14() {
+void CylinderGeneratorThroughAPlan() {
     const Crossings p1PlanCylinderCrossings = IntersectLineEllipse(D4.planCentre.x, D4.planCentre.y, D4.planHalfWidth,
                                                                    D4.planHalfHeight, APlanCylinder.x, APlanCylinder.y,
                                                                    SlopeOfSPlan);
@@ -381,7 +381,7 @@ void Step14() {
     Labels(19, Regular, {{P1PlanCylinder.x, P1PlanCylinder.y, -17, -14, "1'"}});
 }
 
-void Step15() {
+void CylinderPoint1Front() {
     P1FrontCylinder = {P1PlanCylinder.x, LowerY(D4, P1PlanCylinder.x)};
     Select(ThinPen(DarkGreen));
     Line(P1PlanCylinder, P1FrontCylinder);
@@ -390,14 +390,14 @@ void Step15() {
     Labels(19, Regular, {{P1FrontCylinder.x, P1FrontCylinder.y, -25, -4, "1' '"}});
 }
 
-void Step16() {
+void CylinderGeneratorFront() {
     Generator1EndFront = {Generator1EndPlan.x,
                           P1FrontCylinder.y + SlopeOfSFront * (Generator1EndPlan.x - P1FrontCylinder.x)};
     Select(ThinPen(DarkBlue));
     Line(P1FrontCylinder, Generator1EndFront);
 }
 
-void Step17() {
+void CylinderPointAFront() {
     AFrontCylinder = {APlanCylinder.x, P1FrontCylinder.y + SlopeOfSFront * (APlanCylinder.x - P1FrontCylinder.x)};
     Select(ThinPen(DarkGreen));
     Line(APlanCylinder, AFrontCylinder);
@@ -409,8 +409,8 @@ void Step17() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17,
+    GivenConeDirectrix, ConeGenerator, SweepingConeGenerator, ConeFan, GivenCylinderDirectrix, CylinderGenerator, SweepingCylinderGenerator, CylinderFan, ConeInMonge, ConeGeneratorThroughAFront, ConePoint1Plan, ConeGeneratorPlan, ConePointAPlan, CylinderInMonge, CylinderGeneratorThroughAPlan,
+    CylinderPoint1Front, CylinderGeneratorFront, CylinderPointAFront,
 };
 // clang-format on
 

@@ -95,7 +95,7 @@ double MFrontLeftEndY, MFrontRightEndY, MPlanLeftEndY, MPlanRightEndY, AFrontX, 
 
 namespace {
 
-void Step0() {
+void GivenCurveM() {
     SetCaption("    8.7  Торсы");
     ComputeSheet();
     AxesAndCurveM();
@@ -104,17 +104,17 @@ void Step0() {
     Text8_7Page1();
 }
 
-void Step1() {
+void SheetPoints() {
     for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
 }
 
-void Step2() {
+void ForwardAndBackwardTangents() {
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
     for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
 }
 
-void Step3() {
+void LyingSheet() {
     Select(ThinPen(White));
     for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
     SheetStanding(false);
@@ -122,13 +122,13 @@ void Step3() {
     for (int i = 0; i <= 9; ++i) SegmentBetween(i, 20 + i);
 }
 
-void Step4() {
+void LimitingCurves() {
     Select(ThinPen(DarkBlue));
     ArcBetween(ForwardLimitEllipse, 10, 18, 1);
     ArcBetween(BackwardLimitEllipse, 20, 29, 1);
 }
 
-void Step5() {
+void StandingSheet() {
     Select(ThinPen(White));
     ArcBetween(BackwardLimitEllipse, 20, 29, 1);
     SegmentBetween(20, 0);
@@ -147,7 +147,7 @@ void Step5() {
     for (int i = 1; i <= 6; ++i) SegmentBetween(20 + i, 40 + i);
 }
 
-void Step6() {
+void MongeDrawing() {
     MFrontEllipse = {Sx(95), Sy(40), Sx(260), Sy(220)};
     MPlanEllipse = {Sx(80), Sy(520), Sx(280), Sy(185)};
     auto lowerMFrontY = [](double x) {
@@ -185,7 +185,7 @@ void Step6() {
     Text8_7Page2();
 }
 
-void Step7() {
+void GeneratorFront() {
     const Crossings tangents = EllipseTangentsFromPoint(MFrontEllipse.cx, MFrontEllipse.cy, MFrontEllipse.a,
                                                         MFrontEllipse.b, AFrontX, AFrontY);
     P1FrontX = tangents.b.x;
@@ -199,7 +199,7 @@ void Step7() {
     Labels(19, Times, Regular, {{P1FrontX, P1FrontY, -8, -25, "1' '"}});
 }
 
-void Step8() {
+void TangencyPointPlan() {
     P1PlanX = P1FrontX;
     P1PlanY = MPlanEllipse.cy - (MPlanEllipse.b / MPlanEllipse.a) *
                                     ClampedRoot(MPlanEllipse.a * MPlanEllipse.a -
@@ -212,7 +212,7 @@ void Step8() {
     Labels(19, Times, Regular, {{P1PlanX, P1PlanY, -8, 5, "1'"}});
 }
 
-void Step9() {
+void GeneratorPlan() {
     SlopeOfLineAPlan = TangentSlope(MPlanEllipse, P1PlanX, P1PlanY);
     const double x1 = P1FrontX - Sx(100), x2 = AFrontX + Sx(50);
     APlanX = AFrontX;
@@ -225,14 +225,16 @@ void Step9() {
     Labels(22, Times, Italic, {{AFrontX, APlanY, -45, -42, "a'"}});
 }
 
-void Step10() {
+void PointAPlan() {
     Select(ThinPen(DarkGreen));
     DrawLine(AFrontX, AFrontY, APlanX, APlanY);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
     Labels(22, Times, Italic, {{APlanX, APlanY, -6, 7, "A'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {
+    GivenCurveM,  SheetPoints,    ForwardAndBackwardTangents, LyingSheet,    LimitingCurves, StandingSheet,
+    MongeDrawing, GeneratorFront, TangencyPointPlan,          GeneratorPlan, PointAPlan};
 
 }  // namespace
 

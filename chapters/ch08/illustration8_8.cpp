@@ -55,7 +55,7 @@ void DrawSkewPlaneGenerators() {
 }
 
 
-void Step0() {
+void GivenCube() {
     SetCaption("    8.8  Косая  плоскость");
     Edge = 335 * ScaleX;
     Depth = 0.45 * Edge / std::sqrt(2.0);
@@ -86,7 +86,7 @@ void Step0() {
     Text8_8Page1();
 }
 
-void Step1() {
+void SkewDirectrices() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     DrawLine(FirstOnAX, FirstOnAY, FirstOnBX, FirstOnBY);
@@ -94,7 +94,7 @@ void Step1() {
     HalvingCounter = 0;
 }
 
-void Step2() {
+void GeneratorsByHalving() {
     DrawSkewPlaneGenerators();
     if (HalvingCounter < 4) {
         ++HalvingCounter;
@@ -102,7 +102,7 @@ void Step2() {
     }
 }
 
-void Step3() {
+void MongeDrawing() {
     GenA = Through(360);
     GenB = Through(470);
     AFrontY = FrontalAt(GenA, 220);
@@ -129,13 +129,13 @@ void Step3() {
     Text8_8Page2();
 }
 
-void Step4() {
+void GeneratorThroughA() {
     DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
     Labels(16, Times, Regular, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
 }
 
-void Step5() {
+void LinksOfGeneratorA() {
     Select(EmeraldPen);
     DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.ha), Sy(GenA.fa));
     DrawLine(Sx(GenA.hb), Sy(360), Sx(GenA.hb), Sy(GenA.fb));
@@ -147,7 +147,7 @@ void Step5() {
     Labels(16, Times, Regular, {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
 }
 
-void Step6() {
+void FrontalGeneratorA() {
     Select(ThinPen(DarkBlue));
     DrawLine(Sx(GenA.ha), Sy(GenA.fa), Sx(GenA.hb), Sy(GenA.fb));
     Select(ThinPen(Red));
@@ -155,25 +155,25 @@ void Step6() {
     DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
 }
 
-void Step7() {
+void PointAFront() {
     Select(EmeraldPen);
     DrawLine(Sx(220), Sy(360), Sx(220), Sy(AFrontY));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(220), Sy(AFrontY) + ScaleY}, {Sx(220), Sy(360)}});
     Labels(20, Times, Italic, {{Sx(220), Sy(AFrontY), -4, -22, "A''"}});
 }
 
-void Step8() {
+void PointBPlan() {
     DrawCircle(Sx(270), Sy(470), 3 * ScaleY);
     Labels(20, Times, Italic, {{0, 0, 273, 473, "B'"}});
 }
 
-void Step9() {
+void GeneratorThroughB() {
     DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
     Labels(16, Times, Regular, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
 }
 
-void Step10() {
+void FrontalGeneratorB() {
     Select(EmeraldPen);
     DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.ha), Sy(GenB.fa));
     DrawLine(Sx(GenB.hb), Sy(470), Sx(GenB.hb), Sy(GenB.fb));
@@ -187,14 +187,16 @@ void Step10() {
     Labels(16, Times, Regular, {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
 }
 
-void Step11() {
+void PointBFront() {
     Select(EmeraldPen);
     DrawLine(Sx(270), Sy(470), Sx(270), Sy(BFrontY));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(270), Sy(BFrontY)}, {Sx(270), Sy(470)}});
     Labels(20, Times, Italic, {{Sx(270), Sy(BFrontY), -4, -24, "B''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {GivenCube,         SkewDirectrices,   GeneratorsByHalving, MongeDrawing,
+                             GeneratorThroughA, LinksOfGeneratorA, FrontalGeneratorA,   PointAFront,
+                             PointBPlan,        GeneratorThroughB, FrontalGeneratorB,   PointBFront};
 
 }  // namespace
 

@@ -172,7 +172,7 @@ void PictureCaption(const char* text) {
 
 namespace {
 
-void Step0() {
+void GivenCylindroid() {
     SetCaption("    8.9  Коноиды,  цилиндроиды");
     Conoid = false;
     DrawnCount = 0;
@@ -225,9 +225,9 @@ void Step0() {
     Text8_9Page1();
 }
 
-void Step1() { GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction); }
+void CylindroidQuarterGenerators() { GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction); }
 
-void Step2() {
+void CylindroidEighthGenerators() {
     GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction);
     Extra = 0.95;
     const Generator g = Make(Extra);
@@ -235,7 +235,7 @@ void Step2() {
     PartC(g);
 }
 
-void Step3() {
+void CylindroidConstructionErased() {
     for (int k = 1; k <= 7; ++k) {
         const Generator g = Make(k / 8.0);
         PartA(g, ThinPen(White));
@@ -247,21 +247,21 @@ void Step3() {
     PictureStanding();
 }
 
-void Step4() {
+void CylindroidSixteenthGenerators() {
     GeneratorSet(1 / 16.0, 1 / 8.0, 8, GeneratorLines::WithVerticals);
     PartC(Make(Extra), ThinPen(White));
     Extra = 0.975;
     PictureStanding();
 }
 
-void Step5() {
+void CylindroidDensestGenerators() {
     GeneratorSet(1 / 32.0, 1 / 16.0, 16, GeneratorLines::GeneratorsOnly);
     PartC(Make(Extra), ThinPen(White));
     Extra = 0.9875;
     PictureStanding();
 }
 
-void Step6() {
+void GivenConoid() {
     Conoid = true;
     DrawnCount = 0;
     Extra = 0;
@@ -292,11 +292,11 @@ void Step6() {
     PictureCaption("Прямой  коноид");
 }
 
-void Step7() { GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction); }
+void ConoidQuarterGenerators() { GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction); }
 
-void Step8() { GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction); }
+void ConoidEighthGenerators() { GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction); }
 
-void Step9() {
+void ConoidConstructionErased() {
     for (int k = 1; k <= 7; ++k) {
         const Generator g = Make(k / 8.0);
         PartA(g, ThinPen(White));
@@ -305,12 +305,22 @@ void Step9() {
     PictureStanding();
 }
 
-void Step10() {
+void ConoidDenseGenerators() {
     GeneratorSet(1 / 16.0, 1 / 8.0, 8, GeneratorLines::GeneratorsOnly);
     PartC(Make(0.9775));
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {GivenCylindroid,
+                             CylindroidQuarterGenerators,
+                             CylindroidEighthGenerators,
+                             CylindroidConstructionErased,
+                             CylindroidSixteenthGenerators,
+                             CylindroidDensestGenerators,
+                             GivenConoid,
+                             ConoidQuarterGenerators,
+                             ConoidEighthGenerators,
+                             ConoidConstructionErased,
+                             ConoidDenseGenerators};
 
 }  // namespace
 

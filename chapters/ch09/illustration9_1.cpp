@@ -83,7 +83,7 @@ void Text9_1Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenSphereAndLine() {
     SetCaption("    9.1  Прямая  и  сфера");
     OriginY = 185 * ScaleY;
     OriginX = 400 * ScaleX;
@@ -95,9 +95,9 @@ void Step0() {
     Text9_1Page1();
 }
 
-void Step1() { Line(ThickPen(Magenta), tx[End1], ty[End1], tx[End2], ty[End2]); }
+void LinePlan() { Line(ThickPen(Magenta), tx[End1], ty[End1], tx[End2], ty[End2]); }
 
-void Step2() {
+void NewAxisX1() {
     MFrontSlope = (tz[End2] - tz[End1]) / (tx[End2] - tx[End1]);
     MPlanSlope = (ty[End2] - ty[End1]) / (tx[End2] - tx[End1]);
     const Pt along = SlopeVector(-1 / MPlanSlope, 1);
@@ -118,7 +118,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[X1Left], ty[X1Left], 0, -21, "1"}});
 }
 
-void Step3() {
+void NewViewOfLine() {
     const double hP = OriginY - tz[End1], hQ = OriginY - tz[End2];
     tx[NewEnd1] = tx[Foot1] + hP * NormalOfMPlanX;
     ty[NewEnd1] = ty[Foot1] + hP * NormalOfMPlanY;
@@ -138,7 +138,7 @@ void Step3() {
     LabelWithBar({tx[NewEnd1], ty[NewEnd1], 3, -40, "m''"}, 21, Italic);
 }
 
-void Step4() {
+void NewViewOfSphere() {
     const Pt cFoot = IntersectLines({tx[Foot1], ty[Foot1]}, MPlanSlope, {tx[C], ty[C]}, -1 / MPlanSlope);
     tx[CFoot] = cFoot.x;
     ty[CFoot] = cFoot.y;
@@ -157,7 +157,7 @@ void Step4() {
     LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, Italic);
 }
 
-void Step5() {
+void SectionChord() {
     const Crossings chord1And2 = IntersectLineCircle({tx[C], ty[C]}, SphereRadius - ScaleY, {tx[End1], ty[End1]},
                                                      MPlanSlope);
     tx[Chord1] = chord1And2.a.x;
@@ -177,7 +177,7 @@ void Step5() {
              {{tx[Chord1], ty[Chord1], -7, 7, "1'"}, {tx[Chord2], ty[Chord2], 8, -4, "2'"}});
 }
 
-void Step6() {
+void SectionInNewView() {
     const double x1 = tx[Chord1] + tx[NormalReach], y1 = ty[Chord1] + ty[NormalReach];
     const double x2 = tx[Chord2] + tx[NormalReach], y2 = ty[Chord2] + ty[NormalReach];
     Select(ThinPen(Green));
@@ -208,7 +208,7 @@ void Step6() {
     LabelWithBar({x2, y2, 8, 0, "2''"}, 17, Regular);
 }
 
-void Step7() {
+void NewMAndN() {
     const double newFrontSlope = (ty[NewEnd2] - ty[NewEnd1]) / (tx[NewEnd2] - tx[NewEnd1]);
     const Crossings newMAndN = IntersectLineCircle({tx[NewC], ty[NewC]}, SectionRadius, {tx[NewEnd1], ty[NewEnd1]},
                                                    newFrontSlope);
@@ -226,7 +226,7 @@ void Step7() {
     LabelWithBar({tx[NewN], ty[NewN], 2, 10, "N ''"}, 21, Italic);
 }
 
-void Step8() {
+void MAndNPlan() {
     Select(ThinPen(Green));
     DrawLine(tx[M], ty[M], tx[NewM], ty[NewM]);
     DrawLine(tx[N], ty[N], tx[NewN], ty[NewN]);
@@ -234,7 +234,7 @@ void Step8() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[M], ty[M], -28, -23, "M '"}, {tx[N], ty[N], 4, -27, "N '"}});
 }
 
-void Step9() {
+void MAndNFront() {
     tz[M] = tz[End1] + (tx[M] - tx[End1]) * MFrontSlope;
     tz[N] = tz[End1] + (tx[N] - tx[End1]) * MFrontSlope;
     Select(ThinPen(Green));
@@ -244,7 +244,7 @@ void Step9() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[M], tz[M], -18, -26, "M ''"}, {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
-void Step10() {
+void CleanViews() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     SphereAndLineViews(21);
     for (int i = M; i <= N; ++i) {
@@ -257,7 +257,7 @@ void Step10() {
               {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
-void Step11() {
+void VisibilityInPlan() {
     Line(ThickPen(White), tx[End1], ty[End1], tx[End2], ty[End2]);
     // The white line notched the outline where m' crosses it.
     Select(ThickPen(DarkBlue));
@@ -273,7 +273,7 @@ void Step11() {
     DrawArrowHead(60 * ScaleX, 50 * ScaleY, 200, 11 * ScaleY, 0, 2);
 }
 
-void Step12() {
+void PlanVisibilitySettled() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawLine(tx[C] - SphereRadius, tz[C], tx[C] + SphereRadius, tz[C]);
@@ -284,7 +284,7 @@ void Step12() {
     DrawCircle(tx[C], tz[C], 2 * ScaleY);
 }
 
-void Step13() {
+void VisibilityInFront() {
     Line(ThickPen(White), tx[End1], tz[End1], tx[End2], tz[End2]);
     Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C], tz[C]}, SphereRadius);
@@ -299,7 +299,7 @@ void Step13() {
     DrawArrowHead(60 * ScaleX, 470 * ScaleY, -200, 11 * ScaleY, 0, 2);
 }
 
-void Step14() {
+void FrontVisibilitySettled() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawLine(tx[C] - SphereRadius, ty[C], tx[C] + SphereRadius, ty[C]);
@@ -312,7 +312,21 @@ void Step14() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    GivenSphereAndLine,
+    LinePlan,
+    NewAxisX1,
+    NewViewOfLine,
+    NewViewOfSphere,
+    SectionChord,
+    SectionInNewView,
+    NewMAndN,
+    MAndNPlan,
+    MAndNFront,
+    CleanViews,
+    VisibilityInPlan,
+    PlanVisibilitySettled,
+    VisibilityInFront,
+    FrontVisibilitySettled,
 };
 
 }  // namespace

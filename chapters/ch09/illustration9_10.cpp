@@ -158,7 +158,7 @@ void Text9_10Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void GivenDomeAndPoint() {
     SetCaption("    9.10  Касательная  плоскость");
     LayOutDome();
     SolveTangentLines();
@@ -168,7 +168,7 @@ void Step0() {
     Text9_10Page1();
 }
 
-void Step1() {
+void HorizontalFront() {
     Line(ThickPen(Red), HFrontStartX, AFrontY, AxisX + BaseRadius + 30 * ScaleX, AFrontY);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
@@ -177,7 +177,7 @@ void Step1() {
     Text9_10Page2();
 }
 
-void Step2() {
+void ParallelOfA() {
     Select(EmeraldPen);
     DrawLine(ParallelFrontX, AFrontY, ParallelFrontX, PlanCentreY);
     DrawLine(AxisX + ParallelRadius, AFrontY, AxisX + ParallelRadius, PlanCentreY);
@@ -196,7 +196,7 @@ void Step2() {
             {AxisX - ParallelRadius - 15 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "2'"}});
 }
 
-void Step3() {
+void HorizontalPlanAndK() {
     Line(ThickPen(Red), AX, APlanY, HPlanEndX, HPlanEndY);
     Select(ThinPen(Red));
     Dot(KX, KPlanY, FloatScaled{3});
@@ -207,7 +207,7 @@ void Step3() {
     Labels(20, Times, Italic, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}});
 }
 
-void Step4() {
+void TangencyPointFront() {
     Line(EmeraldPen, KX, KPlanY, KX, AFrontY);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -216,7 +216,7 @@ void Step4() {
     Labels(20, Times, Italic, {{KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
 }
 
-void Step5() {
+void GeneratorPlan() {
     const double tSlope = (PlanCentreY - KPlanY) / (AxisX - KX);
     TPlanEndY = ScreenHeight - 10 * ScaleY;
     TPlanEndX = AxisX + (TPlanEndY - PlanCentreY) / tSlope;
@@ -227,7 +227,7 @@ void Step5() {
     Text9_10Page3();
 }
 
-void Step6() {
+void EnvelopingConeFront() {
     Select(ThickPen(Teal));
     DrawLine(AxisX - ParallelRadius, AFrontY, AxisX, ApexFrontY);
     DrawLine(AxisX + ParallelRadius, AFrontY, AxisX, ApexFrontY);
@@ -238,7 +238,7 @@ void Step6() {
     Labels(21, Times, Italic, {{AxisX + 12 * ScaleX, ApexFrontY - 6 * ScaleY, 0, 0, "S''"}});
 }
 
-void Step7() {
+void EnvelopingConePlan() {
     Select(ThickPen(Teal));
     EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(Red));
@@ -250,7 +250,7 @@ void Step7() {
     Labels(21, Times, Italic, {{AxisX + 5 * ScaleX, PlanCentreY - 20 * ScaleY, 0, 0, "S'"}});
 }
 
-void Step8() {
+void GeneratorFront() {
     const double tSlope = (ApexFrontY - AFrontY) / (AxisX - KX);
     TFrontEndY = ApexFrontY + (TPlanEndX - AxisX) * tSlope;
     Line(ThickPen(Red), AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
@@ -260,9 +260,9 @@ void Step8() {
     Labels(21, Times, Italic, {{TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"}});
 }
 
-void Step9() { Text9_10Page4(); }
+void TangentPlanePage() { Text9_10Page4(); }
 
-void Step10() {
+void CleanResult() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     DrawGivenDome();
     HLines();
@@ -283,7 +283,9 @@ void Step10() {
            {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}, {KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {GivenDomeAndPoint,  HorizontalFront,  ParallelOfA,         HorizontalPlanAndK,
+                             TangencyPointFront, GeneratorPlan,    EnvelopingConeFront, EnvelopingConePlan,
+                             GeneratorFront,     TangentPlanePage, CleanResult};
 
 }  // namespace
 

@@ -68,10 +68,23 @@ const TextLine Page4Lines[] = {
 };
 // clang-format on
 
+// The equation in blue: each square close after its letter, the sign or
+// stroke after it close after the square, the next term a blank on.
+constexpr SetFont Equation = {FixedHeight(21), Times, Italic}, Square = {FixedHeight(15), Times, Regular},
+                  EquationTail = {FixedHeight(20), Times, Regular};
+// clang-format off
+const SetLine Page1Equation[] = {
+    {450, 500, 65, BlueText, {{Equation, 0, "x"}, {Square, 1, "2"}, {Equation, 1, "/a"}, {Square, 1, "2"},
+                              {Equation, 5, "+ y"}, {Square, 1, "2"}, {Equation, 1, "/b"}, {Square, 1, "2"},
+                              {Equation, 5, "+ z"}, {Square, 1, "2"}, {Equation, 1, "/c"}, {Square, 1, "2"},
+                              {EquationTail, 5, "-  1  =  0."}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = SurfaceBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Equation};
 MORLIN_PAGE("9.11", Page1);
 const PageDescription Page2 = {.height = SurfaceBody,
                                .colour = BlackText,
@@ -193,23 +206,12 @@ void PointALabel() { LabelsIn(BlackText, 18, Times, Italic, {{XA(), ZA(), -20, 3
 
 }  // namespace
 
-// The blue equation and its exponents at the float product of the scale
-// (each exponent by its own band correction, TextShiftX), then the body.
+// The blue names of the semi-axes at the float product of the scale, then
+// the body and its equation.
 void Text9_11Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({ScaledFontHeight(21), Times, Italic}, 500 * ScaleX, 65 * ScaleY, "x  /a   + y  /b   + z  /c");
     PrintPiece({ScaledFontHeight(21), Times, Italic}, 453 * ScaleX, 90 * ScaleY, "a,  b,  c");
-    const double d1 = BandShift(-5, -6, -5, -7, -5), d2 = BandShift(-3, -8, -5, -11, -4);
-    const double d3 = BandShift(-4, -15, -11, -20, -8), d4 = BandShift(4, -7, 2, -8, 5);
-    const double xs[6] = {511, 540, 580, 602, 647, 669};
-    const double ds[6] = {0, d1, d2, d2, d3, d3};
-    for (int i = 0; i < 6; ++i) {
-        TextShiftX = Trunc(ds[i]);
-        PrintPiece({ScaledFontHeight(15), Times, Regular}, Trunc(xs[i] * ScaleX) + TextShiftX, 65 * ScaleY, "2");
-    }
-    TextShiftX = Trunc(d4);
-    PrintPiece({ScaledFontHeight(20), Times, Regular}, Trunc(672 * ScaleX) + TextShiftX, 65 * ScaleY, "-  1  =  0.");
     PrintPage(Page1);
 }
 
@@ -228,7 +230,7 @@ void Text9_11Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void ThreeViews() {
     SetCaption("    9.11  Трёхосный  эллипсоид");
     OriginY = 250 * ScaleY;
     SemiAxisA = 100 * ScaleX;
@@ -266,9 +268,9 @@ void Step0() {
     Text9_11Page1();
 }
 
-void Step1() { Text9_11Page2(); }
+void CanonicalPositionPage() { Text9_11Page2(); }
 
-void Step2() {
+void AuxiliaryFourthView() {
     using namespace AuxiliaryView;
     // The auxiliary view's axis, from (startX, startY) to (endX, endY).
     const double startX = CentreX;
@@ -317,7 +319,7 @@ void Step2() {
     Labels(12, Times, Regular, {{tx[O], ty[O], 1, 13, "IV"}});
 }
 
-void Step3() {
+void PointAFront() {
     using namespace PointA;
     tx[A] = CentreX + 50 * ScaleX;
     tz[A] = FrontCentreY - 25 * ScaleX;
@@ -330,7 +332,7 @@ void Step3() {
     LabelsIn(BlackText, 18, Times, Italic, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
 }
 
-void Step4() {
+void ParallelOfA() {
     using namespace PointA;
     ParallelEnds();
     ty[ProfileParallelLeft] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelLeft]);
@@ -361,7 +363,7 @@ void Step4() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
-void Step5() {
+void PointAPlan() {
     using namespace PointA;
     ty[A] = PointOnParallel();
     Line(EmeraldPen, XA(), ZA(), XA(), ty[A]);
@@ -371,7 +373,7 @@ void Step5() {
     LabelsIn(BlackText, 18, Times, Italic, {{XA() + 23 * ScaleX, ty[A] + 20 * ScaleY, 0, 0, "A'"}});
 }
 
-void Step6() {
+void PointAProfile() {
     using namespace PointA;
     tx[AProfile] = (ty[A] - ty[CarryLineStart]) / CarrySlope + tx[CarryLineStart];
     Select(EmeraldPen);
@@ -381,7 +383,7 @@ void Step6() {
     LabelsIn(BlackText, 18, Times, Italic, {{tx[AProfile] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
 }
 
-void Step7() {
+void PointAViewsClean() {
     using namespace PointA;
     CentreX += 85 * ScaleX;
     PlanCentreY += 50 * ScaleY;
@@ -407,7 +409,7 @@ void Step7() {
     Text9_11Page4();
 }
 
-void Step8() {
+void MeridianOfA() {
     using namespace PointA;
     const double diameterSlope = (ty[A] - PlanCentreY) / (XA() - CentreX);
     const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A],
@@ -421,7 +423,7 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
 }
 
-void Step9() {
+void MeridianFront() {
     using namespace PointA;
     Select(EmeraldPen);
     DrawLine(tx[MeridianLeft], ty[MeridianLeft], tx[MeridianLeft], FrontCentreY);
@@ -435,7 +437,7 @@ void Step9() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
-void Step10() {
+void TangentToParallel() {
     using namespace PointA;
     tx[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
@@ -457,7 +459,7 @@ void Step10() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
 }
 
-void Step11() {
+void TangentToMeridian() {
     using namespace PointA;
     tx[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
@@ -480,7 +482,7 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
 }
 
-void Step12() {
+void TangentPlaneAtA() {
     using namespace PointA;
     tx[TangentMStart] = 0.7 * tx[MeridianLeft] + 0.3 * tx[MeridianRight];
     ty[TangentMStart] = 0.7 * ty[MeridianLeft] + 0.3 * ty[MeridianRight];
@@ -509,7 +511,9 @@ void Step12() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+    ThreeViews,        CanonicalPositionPage, AuxiliaryFourthView, PointAFront, ParallelOfA,
+    PointAPlan,        PointAProfile,         PointAViewsClean,    MeridianOfA, MeridianFront,
+    TangentToParallel, TangentToMeridian,     TangentPlaneAtA,
 };
 
 }  // namespace

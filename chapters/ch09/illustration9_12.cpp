@@ -181,7 +181,7 @@ void Text9_12Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenTorusAndPlane() {
     SetCaption("    9.12  Пересечь  тор  плоскостью");
     OriginY = 250 * ScaleY;
     FrontCentreY = OriginY - 50 * ScaleY;
@@ -222,7 +222,7 @@ void Step0() {
     Text9_12Page2();
 }
 
-void Step1() {
+void Points1And2Front() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
     const Crossings point1Crossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
                                                           TraceSlope);
@@ -236,7 +236,7 @@ void Step1() {
     Labels16({{tx[Point1], tz[Point1], -18, -14, "1''"}, {tx[Point2], tz[Point2], -3, -22, "2''"}});
 }
 
-void Step2() {
+void Points1And2Views() {
     Select(EmeraldPen);
     for (int i = Point1; i <= Point2; ++i) {
         Path({{OriginX, tz[i]}, {tx[i], tz[i]}, {tx[i], PlanCentreY}});
@@ -250,13 +250,13 @@ void Step2() {
               {OriginX, tz[Point2], 6, -18, "2'''"}});
 }
 
-void Step3() {
+void Point3Front() {
     tz[Point3] = SigmaY(AxisX);
     Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, tz[Point3]}}, FloatScaled{3});
     Labels16({{AxisX, tz[Point3], -18, -17, "3''"}});
 }
 
-void Step4() {
+void Point3Profile() {
     const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius,
                                                                  {AxisX, tz[Point3]}, 0);
     tx[Parallel3Left] = parallel3LeftCrossings.a.x;
@@ -271,7 +271,7 @@ void Step4() {
     Subs14({{tx[Point3ProfileLeft], tz[Point3], 12, 11, "1"}});
 }
 
-void Step5() {
+void Point3Plan() {
     const double radius = AxisX - tx[Parallel3Left];
     ty[Point3] = PlanCentreY + radius;
     ty[Point3Back] = PlanCentreY - radius;
@@ -289,13 +289,13 @@ void Step5() {
     Subs14({{AxisX, ty[Point3Back], -8, 11, "1"}});
 }
 
-void Step6() {
+void Point4Front() {
     tx[Point4] = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point4], FrontCentreY}}, FloatScaled{3});
     Labels16({{tx[Point4], FrontCentreY, -14, -17, "4''"}});
 }
 
-void Step7() {
+void Point4Plan() {
     tx[Point4HalfChord] = HalfChordAt(OuterRadius, AxisX - tx[Point4]);
     ty[Point4] = PlanCentreY + tx[Point4HalfChord];
     ty[Point4Back] = PlanCentreY - tx[Point4HalfChord];
@@ -307,7 +307,7 @@ void Step7() {
     Subs14({{tx[Point4], ty[Point4Back], -8, -14, "1"}});
 }
 
-void Step8() {
+void Point4Profile() {
     Select(ThinPen(Red));
     DrawLine(tx[Point4ProfileLeft], FrontCentreY, tx[Point4ProfileRight], FrontCentreY);
     DrawLine(tx[Point4], ty[Point4], tx[Point4], ty[Point4Back]);
@@ -318,7 +318,7 @@ void Step8() {
     Subs14({{tx[Point4ProfileLeft], FrontCentreY, 8, -14, "1"}});
 }
 
-void Step9() {
+void GeneralPoint5() {
     GeneralPoint(Point5, 0.7);
     const double right = 2 * AxisX - tx[Parallel5Left];
     Select(ThickPen(Purple));
@@ -341,7 +341,7 @@ void Step9() {
     Subs14({{tx[Point5], ty[Point5Back], -9, 8, "1"}, {tx[Point5Back], tz[Point5], 5, 11, "1"}});
 }
 
-void Step10() {
+void GeneralPoint6() {
     GeneralPoint(Point6, 0.35);
     const double right = 2 * AxisX - tx[Parallel6Left];
     Line(ThickPen(Purple), tx[Parallel6Left], tz[Point6], right, tz[Point6]);
@@ -360,7 +360,7 @@ void Step10() {
     Subs14({{tx[Point6], ty[Point6Back], -7, -16, "1"}, {tx[Point6Back], tz[Point6], 16, 10, "1"}});
 }
 
-void Step11() {
+void TrueShapeAxis() {
     TrueLength = std::hypot(tx[Point2] - tx[Point1], tz[Point2] - tz[Point1]);
     TrueStartX = 300 * ScaleX;
     TrueEndX = TrueStartX + TrueLength;
@@ -385,7 +385,7 @@ void Step11() {
     }
 }
 
-void Step12() {
+void TrueShapePoints() {
     Select(ThinPen(DarkGreen));
     TrueLinks(tx[Point4], tx[TruePoint4], ty[Point4], ty[Point4Back], 40, 40);
     TrueLinks(tx[Point6], tx[TruePoint6], ty[Point6Front], ty[Point6Back], 22, 40);
@@ -418,7 +418,7 @@ void Step12() {
 // is this share of the run (1 / 80, the double 0.0125).
 constexpr double CurveStepShare = 1.0 / 80;
 
-void Step13() {
+void DenseCurves() {
     const double dx = CurveStepShare * (tx[Point2] - tx[Point1]);
     double x = tx[Point1];
     const double firstX[6] = {tx[Point1], tx[Point1], OriginX, OriginX, TrueStartX, TrueStartX};
@@ -447,7 +447,7 @@ void Step13() {
     for (const auto& curve : SectionCurves) DrawPointPath(curve);
 }
 
-void Step14() {
+void FilledSection() {
     ClearScreen();
     Select(PaleLavenderBrush);
     TorusOutline();
@@ -464,7 +464,9 @@ void Step14() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    GivenTorusAndPlane, Points1And2Front, Points1And2Views, Point3Front,   Point3Profile,
+    Point3Plan,         Point4Front,      Point4Plan,       Point4Profile, GeneralPoint5,
+    GeneralPoint6,      TrueShapeAxis,    TrueShapePoints,  DenseCurves,   FilledSection,
 };
 
 }  // namespace

@@ -208,7 +208,7 @@ void Question3Figure() {
     ReleaseFont();
     SelectFont(0, Trunc(14 * ScaleY), Times, Regular);
     DText(214, 143, "0");
-    DText(90, 360, "0");
+    DText(88, 360, "0");
     Label(Sx(330), endY, -13, -10, "0");
     Label(xh, 0, -12, 520, "0");
     ReleaseFont();
@@ -463,14 +463,14 @@ double Quiz9_15Points(int question, int* right, int* wrong) {
 
 namespace {
 
-void Step0() {
+void FirstQuestion() {
     SetCaption("    9.15   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode9_15 = 1;
     Question1();
 }
 
-void Step1() {
+void SecondQuestion() {
     // A question drawn after a key pressed on a score panel answers
     // clicks again.
     ExerciseMode9_15 = 1;
@@ -481,19 +481,19 @@ void Step1() {
           "горизонтальная проекция геометрического тела с вырезом");
 }
 
-void Step2() {
+void ThirdQuestion() {
     ExerciseMode9_15 = 1;
     Question3();
 }
 
-void Step3() {
+void FourthQuestion() {
     ExerciseMode9_15 = 1;
     Question4();
 }
 
-void Step4() { Summary(); }
+void SummaryOfAnswers() { Summary(); }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+const StepRoutine Steps[] = {FirstQuestion, SecondQuestion, ThirdQuestion, FourthQuestion, SummaryOfAnswers};
 
 }  // namespace
 

@@ -238,7 +238,7 @@ void Text9_2Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenConeAndLine() {
     SetCaption("    9.2  Прямая  и  конус");
     OriginY = 250 * ScaleY;
     OriginX = 390 * ScaleX;
@@ -265,7 +265,7 @@ void Step0() {
     Text9_2Page1();
 }
 
-void Step1() {
+void Point1Front() {
     TracePoints();
     MeetingPoints();
     tz[Trace2] = Cone.apexFrontY - Cone.apexX * KFrontSlope;
@@ -273,7 +273,7 @@ void Step1() {
     LabelsIn(BlackText, 17, Times, Regular, {{tx[P1], tz[P1], -9, -20, "1''"}});
 }
 
-void Step2() {
+void LineKFront() {
     Line(ThickPen(DarkGreen), Cone.apexX, Cone.apexFrontY, tx[Trace2], OriginY);
     Line(DashedPen(Teal), tx[Trace2], OriginY, 0, tz[Trace2]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
@@ -282,14 +282,14 @@ void Step2() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[P1], tz[P1], 25, -60, "k''"}});
 }
 
-void Step3() {
+void Point1Plan() {
     Line(ThinPen(Green), tx[P1], tz[P1], tx[P1], ty[P1]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, Times, Regular, {{tx[P1], ty[P1], -15, -21, "1'"}});
 }
 
-void Step4() {
+void LineKPlan() {
     tz[KEdge] = Cone.apexPlanY - Cone.apexX * KPlanSlope;
     Line(ThinPen(Green), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
     Line(ThickPen(DarkGreen), Cone.apexX, Cone.apexPlanY, tx[Trace2], ty[Trace2]);
@@ -301,12 +301,12 @@ void Step4() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[P1], ty[P1], -50, 10, "k'"}});
 }
 
-void Step5() {
+void Point3Front() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, Times, Regular, {{tx[P3], tz[P3], 5, -15, "3''"}});
 }
 
-void Step6() {
+void LineNFront() {
     tx[NAxis] = OriginX;
     tz[NAxis] = LineYAt(Cone.apexX, Cone.apexFrontY, NFrontSlope, tx[NAxis]);
     ty[NAxis] = LineYAt(Cone.apexX, Cone.apexPlanY, NPlanSlope, tx[NAxis]);
@@ -318,14 +318,14 @@ void Step6() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[P3], tz[P3], -20, -75, "n''"}});
 }
 
-void Step7() {
+void Point3Plan() {
     Line(ThinPen(Green), tx[P3], tz[P3], tx[P3], ty[P3]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], ty[P3]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, Times, Regular, {{tx[P3], ty[P3], 5, -15, "3'"}});
 }
 
-void Step8() {
+void LineNPlan() {
     Line(ThinPen(Green), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
     Line(ThickPen(DarkGreen), Cone.apexX, Cone.apexPlanY, tx[Trace4], ty[Trace4]);
     Line(DashedPen(Teal), tx[Trace4], ty[Trace4], tx[NAxis], ty[NAxis]);
@@ -336,7 +336,7 @@ void Step8() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[P3], ty[P3], -32, -75, "n'"}});
 }
 
-void Step9() {
+void HorizontalTrace() {
     tx[TraceLeader] = 0.3 * tx[Base5] + 0.7 * tx[Base6];
     ty[TraceLeader] = 0.3 * ty[Base5] + 0.7 * ty[Base6];
     Line(ThinPen(DarkRed), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
@@ -346,18 +346,18 @@ void Step9() {
           {tx[TraceLeader] + 330 * ScaleX, ty[TraceLeader] + 80 * ScaleY}});
     LabelsIn(BlackText, 21, Times, Italic,
              {{tx[TraceLeader], ty[TraceLeader], 70, 58, "горизонтальный след пл."},
-              {tx[TraceLeader], ty[TraceLeader], 292, 58, "S, m"}});
+              {tx[TraceLeader], ty[TraceLeader], 294, 58, "S, m"}});
     Labels(24, Symbol, Regular,
-           {{tx[TraceLeader], ty[TraceLeader], 268, 55, "S ("}, {tx[TraceLeader], ty[TraceLeader], 324, 55, ")"}});
+           {{tx[TraceLeader], ty[TraceLeader], 268, 55, "S ("}, {tx[TraceLeader], ty[TraceLeader], 326, 55, ")"}});
 }
 
-void Step10() {
+void TraceMeetsBase() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, Times, Regular, {{tx[Base5], ty[Base5], 8, 3, "5'"}, {tx[Base6], ty[Base6], 5, 4, "6'"}});
 }
 
-void Step11() {
+void GeneratorsPlan() {
     Select(ThinPen(DarkRed));
     Path({{tx[Base5], ty[Base5]}, {Cone.apexX, Cone.apexPlanY}, {tx[Base6], ty[Base6]}});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
@@ -365,13 +365,13 @@ void Step11() {
     GeneratorLabels();
 }
 
-void Step12() {
+void PointsAAndBPlan() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], ty[B]}}, FloatScaled{3});
     MeetingLabelsH();
 }
 
-void Step13() {
+void SectionTriangle() {
     // The section: the triangle of the generators S'5' and S'6'.
     // clang-format off
     const POINT section[3] = {
@@ -393,7 +393,7 @@ void Step13() {
     MeetingLabelsH();
 }
 
-void Step14() {
+void PointsAAndBFront() {
     Select(ThinPen(Green));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
     DrawLine(tx[B], ty[B], tx[B], tz[B]);
@@ -402,7 +402,7 @@ void Step14() {
     MeetingLabelsF();
 }
 
-void Step15() {
+void VisibilityFront() {
     MLine(ThickPen(White), true);
     Select(ThickPen(Blue));
     DrawLine(EndX(), Cone.mFrontLeftY, tx[A], tz[A]);
@@ -412,7 +412,7 @@ void Step15() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}}, FloatScaled{3});
 }
 
-void Step16() {
+void CleanResult() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     // The page's lines begin at x 418 and its last line reaches down to
@@ -442,8 +442,8 @@ void Step16() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16,
+    GivenConeAndLine, Point1Front, LineKFront, Point1Plan, LineKPlan, Point3Front, LineNFront, Point3Plan, LineNPlan, HorizontalTrace, TraceMeetsBase, GeneratorsPlan, PointsAAndBPlan, SectionTriangle, PointsAAndBFront,
+    VisibilityFront, CleanResult,
 };
 // clang-format on
 

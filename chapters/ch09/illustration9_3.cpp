@@ -155,7 +155,7 @@ void Text9_3Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenCylinderAndLine() {
     SetCaption("    9.3  Прямая  и  цилиндр");
     OriginY = 240 * ScaleY;
     OriginX = 440 * ScaleX;
@@ -196,7 +196,7 @@ void Step0() {
     Text9_3Page1();
 }
 
-void Step1() {
+void Point1OfM() {
     Select(ThinPen(Green));
     TwoViewLink(P1);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
@@ -204,14 +204,14 @@ void Step1() {
     LabelsIn(BlackText, 17, Times, Regular, {{tx[P1], tz[P1], -17, -23, "1''"}, {tx[P1], ty[P1], -20, -21, "1'"}});
 }
 
-void Step2() {
+void LineKThrough1() {
     ParallelLine(P1, Trace2, KTop, KStart, 50, 10);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, Times, Italic, {{tx[P1], tz[P1], -45, 20, "k''"}, {tx[P1], ty[P1], -75, 30, "k'"}});
 }
 
-void Step3() {
+void TraceOfK() {
     Line(ThinPen(Green), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
     Line(ThickPen(White), tx[KStart], ty[KStart], tx[Trace2], ty[Trace2]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], OriginY}}, FloatScaled{3});
@@ -219,7 +219,7 @@ void Step3() {
     Labels(18, Times, Regular, {{tx[Trace2], OriginY, -13, -20, "2''"}, {tx[Trace2], ty[Trace2], -5, 5, "2'"}});
 }
 
-void Step4() {
+void Point3OfM() {
     Select(ThinPen(Green));
     TwoViewLink(P3);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
@@ -227,14 +227,14 @@ void Step4() {
     Labels(18, Times, Regular, {{tx[P3], tz[P3], -13, -22, "3''"}, {tx[P3], ty[P3], -5, 5, "3'"}});
 }
 
-void Step5() {
+void LineNThrough3() {
     ParallelLine(P3, Trace4, NTop, NStart, 110, 40);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LowDot(P3);
     LabelsIn(BlackText, 21, Times, Italic, {{tx[NTop], tz[NTop], -40, 8, "n''"}, {tx[NTop], ty[NTop], -40, 0, "n'"}});
 }
 
-void Step6() {
+void TraceOfN() {
     Line(ThinPen(Green), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
     Line(ThickPen(White), tx[NStart], ty[NStart], tx[Trace4], ty[Trace4]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], OriginY}}, FloatScaled{3});
@@ -242,13 +242,13 @@ void Step6() {
     Labels(18, Times, Regular, {{tx[Trace4], OriginY, -14, -20, "4''"}, {tx[Trace4], ty[Trace4], -19, -18, "4'"}});
 }
 
-void Step7() {
+void PlaneTrace() {
     Line(ThickPen(DarkRed), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
 }
 
-void Step8() {
+void TraceMeetsBase() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
     const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2],
                                                      traceSlope);
@@ -265,7 +265,7 @@ void Step8() {
     Labels(18, Times, Regular, {{tx[Base6], ty[Base6], -14, 5, "6'"}, {tx[Base5], ty[Base5], 5, 5, "5'"}});
 }
 
-void Step9() {
+void Section() {
     const int order[4] = {Base6, Base5, Top5, Top6};
     POINT section[4];
     for (int k = 0; k < 4; ++k) section[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
@@ -285,7 +285,7 @@ void Step9() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
 }
 
-void Step10() {
+void PointsAAndBPlan() {
     for (int k = 0; k < 2; ++k) {
         MeetInBothViews(plan, front, A + k, {MStart, MPlanSlope}, {Base6 + k, CylinderGeneratorPlanSlope},
                         {MStart, MFrontSlope});
@@ -295,7 +295,7 @@ void Step10() {
     LabelsH();
 }
 
-void Step11() {
+void PointsAAndBFront() {
     Select(ThinPen(Green));
     TwoViewLink(A);
     TwoViewLink(B);
@@ -306,7 +306,7 @@ void Step11() {
     LabelsF();
 }
 
-void Step12() {
+void CleanDrawing() {
     WhiteRectPx(0, 0, 480 * ScaleX, ScreenHeight);
     Line(ThickPen(Black), 0, OriginY, OriginX, OriginY);
     DrawCylinder();
@@ -318,7 +318,7 @@ void Step12() {
     LabelsF();
 }
 
-void Step13() {
+void Visibility() {
     for (int k = 0; k < 2; ++k) {
         const Pt mOnOutline = IntersectLines({tx[MStart], tz[MStart]}, MFrontSlope,
                                              {LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY}, GeneratorFrontSlope);
@@ -347,7 +347,8 @@ void Step13() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    GivenCylinderAndLine, Point1OfM,      LineKThrough1, TraceOfK,        Point3OfM,        LineNThrough3, TraceOfN,
+    PlaneTrace,           TraceMeetsBase, Section,       PointsAAndBPlan, PointsAAndBFront, CleanDrawing,  Visibility,
 };
 
 }  // namespace

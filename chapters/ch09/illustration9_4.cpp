@@ -144,7 +144,7 @@ void Text9_4Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenSolidAndLine() {
     SetCaption("    9.4  Прямая  и  тело  вращения");
     ViewAxisY = 215 * ScaleY;
     AxisX = 240 * ScaleX;
@@ -167,7 +167,7 @@ void Step0() {
     Text9_4Page1();
 }
 
-void Step1() {
+void CuttingPlane() {
     MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
     MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
     const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY},
@@ -185,7 +185,7 @@ void Step1() {
     Line(ThickPen(Magenta), tx[P1], tz[P1], tx[P4], tz[P4]);
 }
 
-void Step2() {
+void Points1And2() {
     Select(ThinPen(DarkGreen));
     DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
     DrawLine(tx[P2], OriginY, tx[P2], ty[P2]);
@@ -203,7 +203,7 @@ void Step2() {
               {tx[P2], ty[P2], 5, -20, "2'"}});
 }
 
-void Step3() {
+void Point3() {
     tx[P3] = (tx[P1] + tx[P2]) / 2;
     tz[P3] = (tz[P1] + OriginY) / 2;
     const Crossings bowlAtLevel3 = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[P3]}, 0);
@@ -219,7 +219,7 @@ void Step3() {
     LabelsIn(BlackText, 17, Times, Regular, {{tx[P3], tz[P3], 5, 1, "3''"}, {tx[P3], ty[P3], 5, -2, "3'"}});
 }
 
-void Step4() {
+void BowlSectionEllipse() {
     tx[SectionCentre] = (tx[P1] + tx[Far]) / 2;
     SectionSemiX = tx[SectionCentre] - tx[P1];
     tz[SectionCentre] = MFrontalY(AxisX);
@@ -235,7 +235,7 @@ void Step4() {
     Dot(tx[P1], PlanCentreY, FloatScaled{3});
 }
 
-void Step5() {
+void PointAPlan() {
     const Crossings aOnSectionPlan = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY,
                                                           MLeftX, MPlanLeftY, MPlanSlope);
     tx[A] = aOnSectionPlan.a.x;
@@ -247,7 +247,7 @@ void Step5() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], 12, -12, "A'"}});
 }
 
-void Step6() {
+void PointAFront() {
     Line(ThinPen(DarkGreen), tx[A], ty[A], tx[A], tz[A]);
     Select(ThinPen(Black));
     Path({{tx[A], tz[A]}, {tx[A] - 30 * ScaleX, tz[A] - 50 * ScaleY}, {tx[A] - 50 * ScaleX, tz[A] - 50 * ScaleY}});
@@ -257,7 +257,7 @@ void Step6() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], -45, -70, "A''"}});
 }
 
-void Step7() {
+void BowlConstructionErased() {
     // The construction lines of points 1-3 and A go in white; where they
     // crossed the axis and the outlines small gaps stay until the redraw.
     Select(ThinPen(White));
@@ -280,7 +280,7 @@ void Step7() {
     Dot(tx[P1], PlanCentreY, FloatScaled{3});
 }
 
-void Step8() {
+void Point4() {
     Select(ThinPen(DarkGreen));
     DrawLine(tx[P4], tz[P4], tx[P4], PlanCentreY);
     DrawLine(tx[P2], OriginY, tx[P2], FrontY2());
@@ -297,7 +297,7 @@ void Step8() {
         {{tx[P4], tz[P4], 10, -3, "4''"}, {tx[P4], PlanCentreY, 5, 3, "4'"}, {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"}});
 }
 
-void Step9_11_13_15() {
+void CapParallelOfLevel() {
     const int level = (StepIndex - 9) / 2;
     if (level == 0) {
         CapLevelStep = 0.2 * (OriginY - tz[P4]);
@@ -313,7 +313,7 @@ void Step9_11_13_15() {
     BowlParallel(tz[i], ParallelRadius);
 }
 
-void Step10_12_14_16() {
+void CapPointOfLevel() {
     const int level = (StepIndex - 10) / 2;
     const int i = P5 + 2 * level;
     tz[i] = tz[i - 1];
@@ -330,7 +330,7 @@ void Step10_12_14_16() {
     else Labels(15, Times, Regular, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
 }
 
-void Step17() {
+void CapSectionCurve() {
     CapCurve[0] = {Trunc(tx[P2]), Trunc(FrontY2())};
     CapLevelStep *= 0.05;
     for (int i = 2; i <= 198; i += 2) {
@@ -348,7 +348,7 @@ void Step17() {
     Dot(tx[P4], PlanCentreY, FloatScaled{3});
 }
 
-void Step18() {
+void PointBPlan() {
     tx[B] = CapCurve[73].x + ScaleX;
     ty[B] = CapCurve[73].y;
     tz[B] = MFrontalY(tx[B]);
@@ -360,7 +360,7 @@ void Step18() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[B], ty[B], 20, 40, "B'"}});
 }
 
-void Step19() {
+void PointBFront() {
     Line(ThinPen(DarkGreen), tx[B], ty[B], tx[B], tz[B]);
     Select(ThinPen(Red));
     Dot(tx[B], ty[B], FloatScaled{3});
@@ -368,7 +368,7 @@ void Step19() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[B], tz[B], -8, -23, "B''"}});
 }
 
-void Step20() {
+void CleanWithPoints() {
     WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
     DrawFigure();
     Select(ThickPen(Magenta));
@@ -424,7 +424,7 @@ void Step20() {
               {tx[P2], ty[P2], 5, -20, "2'"}});
 }
 
-void Step21() {
+void CleanWithAAndB() {
     WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
     DrawFigure();
     Select(ThinPen(Blue));
@@ -441,7 +441,7 @@ void Step21() {
               {tx[A], tz[A], -5, -23, "A''"}});
 }
 
-void Step22() {
+void VisibilityFront() {
     Line(ThickPen(White), MLeftX, MFrontLeftY, MRightX, MFrontRightY);
     // The white line notched the outline where m'' crossed it.
     DrawSolid();
@@ -456,7 +456,7 @@ void Step22() {
     Dot(tx[B], tz[B], FloatScaled{3});
 }
 
-void Step23() {
+void VisibilityPlan() {
     const Crossings farCrossings = IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY},
                                                        MPlanSlope);
     tx[Far] = farCrossings.a.x;
@@ -482,9 +482,9 @@ void Step23() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9_11_13_15, Step10_12_14_16, Step9_11_13_15,
-    Step10_12_14_16, Step9_11_13_15, Step10_12_14_16, Step9_11_13_15, Step10_12_14_16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23,
+    GivenSolidAndLine, CuttingPlane, Points1And2, Point3, BowlSectionEllipse, PointAPlan, PointAFront, BowlConstructionErased, Point4, CapParallelOfLevel, CapPointOfLevel, CapParallelOfLevel,
+    CapPointOfLevel, CapParallelOfLevel, CapPointOfLevel, CapParallelOfLevel, CapPointOfLevel, CapSectionCurve, PointBPlan, PointBFront,
+    CleanWithPoints, CleanWithAAndB, VisibilityFront, VisibilityPlan,
 };
 // clang-format on
 

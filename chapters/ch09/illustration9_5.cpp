@@ -267,7 +267,7 @@ void Text9_5Page4() {
 
 namespace {
 
-void Step0() {
+void GivenCylindroidAndCurve() {
     SetCaption("    9.5  Кривая  и  цилиндроид");
     const double deg = Pi / 180;
     OriginY = 275 * ScaleY;
@@ -322,7 +322,7 @@ void Step0() {
     Text9_5Page1();
 }
 
-void Step1() {
+void GeneratorLinksErased() {
     Select(ThinPen(White));
     for (int i = N0; i <= M10; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     for (int i = N0; i <= M10; ++i) {
@@ -341,20 +341,20 @@ void Step1() {
     LabelsOfCurves();
 }
 
-void Step2() {
+void CurveK() {
     Select(ThickPen(Violet));
     ArcK2(6.75, 0, 1);
     ArcK1(10, 0, 0);
     LabelsOfCurveK();
 }
 
-void Step3() {
+void ProjectingCylinderOfK() {
     Select(ThickPen(DarkRed));
     ArcK2(6.75, 0, 1);
     Text9_5Page2();
 }
 
-void Step4() {
+void CylinderMeetsGenerators() {
     for (int i = 0; i <= 10; ++i) {
         const int j = Cut0 + i;
         const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[N0 + i], 0);
@@ -368,7 +368,7 @@ void Step4() {
     for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], tz[j], FloatScaled{3});
 }
 
-void Step5() {
+void CutPointLinks() {
     for (int j = Cut0; j <= Cut10; ++j) {
         Line(ThinPen(DarkGreen), tx[j], tz[j], tx[j], ty[j]);
         Select(ThinPen(Red));
@@ -377,7 +377,7 @@ void Step5() {
     }
 }
 
-void Step6() {
+void CutCurvePlan() {
     Select(ThickPen(DarkRed));
     DrawPointPath(CutCurve);
     Select(ThinPen(Red));
@@ -397,14 +397,14 @@ void RedrawAfterWipe() {
     }
 }
 
-void Step7() {
+void CutLinksErased() {
     Select(ThinPen(White));
     for (int j = Cut0; j <= Cut10; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
     RedrawAfterWipe();
     Text9_5Page3();
 }
 
-void Step8() {
+void PointsAAndBPlan() {
     const double chordA = (ty[Cut0 + 2] - ty[Cut0 + 1]) / (tx[Cut0 + 2] - tx[Cut0 + 1]);
     const double chordB = (ty[Cut0 + 7] - ty[Cut0 + 8]) / (tx[Cut0 + 7] - tx[Cut0 + 8]);
     const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2],
@@ -422,7 +422,7 @@ void Step8() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], -15, 3, "A'"}, {tx[B], ty[B], 7, -10, "B'"}});
 }
 
-void Step9() {
+void PointsAAndBFront() {
     tz[A] = K2At(tx[A]);
     tz[B] = K2At(tx[B]);
     Select(ThinPen(DarkGreen));
@@ -435,7 +435,7 @@ void Step9() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], 5, -3, "A''"}, {tx[B], tz[B], 7, -6, "B''"}});
 }
 
-void Step10() {
+void MeetingPointsShown() {
     Select(ThinPen(White));
     TwoViewLink(40);
     TwoViewLink(41);
@@ -445,7 +445,7 @@ void Step10() {
     Text9_5Page4();
 }
 
-void Step11() {
+void CleanDrawing() {
     WhiteRectPx(0, 0, 500 * ScaleX, ScreenHeight);
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(Violet));
@@ -459,7 +459,7 @@ void Step11() {
     LabelsOfCurveK();
 }
 
-void Step12() {
+void VisibilityPointPlan() {
     ty[KAtCut0] = KPlanY + (93 * ScaleY / KPlanA) * HalfChordAt(KPlanA, tx[Cut0] - KPlanX);
     Line(ThinPen(Green), tx[Cut0], tz[Cut0], tx[Cut0], ty[Cut0]);
     Select(ThinPen(Red));
@@ -469,7 +469,7 @@ void Step12() {
     Dot(tx[Cut0], ty[KAtCut0], FloatScaled{3});
 }
 
-void Step13() {
+void VisibilityFront() {
     KFrontToA = (tz[A] - KFrontY) / (tx[A] - KFrontX);
     KFrontToB = (tz[B] - KFrontY) / (tx[B] - KFrontX);
     Select(ThickPen(White));
@@ -500,7 +500,7 @@ void AxisAndDirectingCurves() {
     ArcM1();
 }
 
-void Step14() {
+void FrontRedrawn() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
@@ -520,7 +520,7 @@ void Step14() {
     Dot(tx[B], tz[B], FloatScaled{3});
 }
 
-void Step15() {
+void VisibilityOnGenerator4() {
     const double generatorSlope = (ty[N0 + 4] - ty[M0 + 4]) / (tx[N0 + 4] - tx[M0 + 4]);
     const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4],
                                                                   ty[N0 + 4], generatorSlope);
@@ -535,7 +535,7 @@ void Step15() {
     Dot(tx[KOnGenerator4], tz[N0 + 4], FloatScaled{3});
 }
 
-void Step16() {
+void VisibilityPlan() {
     KPlanToA = (ty[A] - KPlanY) / (tx[A] - KPlanX);
     KPlanToB = (ty[B] - KPlanY) / (tx[B] - KPlanX);
     Select(ThickPen(White));
@@ -555,7 +555,7 @@ void Step16() {
     MeetingLabels();
 }
 
-void Step17() {
+void Result() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Dot(tx[KOnGenerator4], tz[KOnGenerator4], FloatScaled{3});
@@ -572,8 +572,8 @@ void Step17() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17,
+    GivenCylindroidAndCurve, GeneratorLinksErased, CurveK, ProjectingCylinderOfK, CylinderMeetsGenerators, CutPointLinks, CutCurvePlan, CutLinksErased, PointsAAndBPlan, PointsAAndBFront, MeetingPointsShown, CleanDrawing, VisibilityPointPlan, VisibilityFront, FrontRedrawn,
+    VisibilityOnGenerator4, VisibilityPlan, Result,
 };
 // clang-format on
 

@@ -244,7 +244,7 @@ void Text9_6Page1() {
 
 namespace {
 
-void Step0() {
+void GivenConeAndPlane() {
     SetCaption("    9.6  Конус  и  плоскость");
     BaseRadius = 75 * ScaleY;
     OriginY = 195 * ScaleY;
@@ -279,7 +279,7 @@ void Step0() {
     Text9_6Page1();
 }
 
-void Step1() {
+void NewAxisX1() {
     const Crossings baseCentreOnX1Crossings = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope,
                                                           BaseRadius + 20 * ScaleY);
     tx[BaseCentreOnX1] = baseCentreOnX1Crossings.b.x;
@@ -315,7 +315,7 @@ void Step1() {
     Labels(15, Times, Regular, {{tx[X1Start], ty[X1Start], 24, 9, "1"}});
 }
 
-void Step2() {
+void TracePoint1Front() {
     tx[Point1] = ConeAxisX - BaseRadius - 10 * ScaleX;
     tz[Point1] = tz[TraceOnLeftGenerator] + (tx[Point1] - tx[TraceOnLeftGenerator]) * FrontTraceSlope;
     Line(ThickPen(White), TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
@@ -324,7 +324,7 @@ void Step2() {
     LabelsIn(BlackText, 17, Times, Regular, {{tx[Point1], tz[Point1], -12, -15, "1''"}});
 }
 
-void Step3() {
+void TracePoint1Plan() {
     const Pt point1Foot = IntersectLines({tx[Point1], OriginY}, PlanTraceSlope, {tx[X1End], ty[X1End]},
                                          -1 / PlanTraceSlope);
     tx[Point1Foot] = point1Foot.x;
@@ -338,7 +338,7 @@ void Step3() {
     LabelsIn(BlackText, 17, Times, Regular, {{tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
 }
 
-void Step4() {
+void Point1NewView() {
     Line(ThinPen(DarkGreen), tx[Point1], OriginY, tx[Point1Foot], ty[Point1Foot]);
     Select(ThinPen(Magenta));
     DrawLine(tx[Point1], tz[Point1], tx[Point1], OriginY);
@@ -347,7 +347,7 @@ void Step4() {
     LabelWithBar({tx[Point1New], ty[Point1New], -10, 7, "1''"}, 17, Regular);
 }
 
-void Step5() {
+void NewFrontalTrace() {
     NewTraceSlope = Slope(tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[Point1New], ty[Point1New]);
     tx[NewTraceEnd] = OriginX;
     ty[NewTraceEnd] = ty[X1OnPlanTrace] + (OriginX - tx[X1OnPlanTrace]) * NewTraceSlope;
@@ -355,7 +355,7 @@ void Step5() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1New], ty[Point1New]}});
 }
 
-void Step6() {
+void NewTraceClean() {
     const int s = StepIndex;
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -378,7 +378,7 @@ void Step6() {
     Line(ThinPen(White), bx, by, bx + size.cx, by);
 }
 
-void Step7() {
+void ConeInNewView() {
     const Crossings baseDiameterStartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope, BaseRadius);
     tx[BaseDiameterStart] = baseDiameterStartAndEnd.a.x;
     ty[BaseDiameterStart] = baseDiameterStartAndEnd.a.y;
@@ -430,7 +430,7 @@ void Step7() {
     PathTo({tx[BaseStartNew], ty[BaseStartNew]});
 }
 
-void Step8() {
+void ConeNewViewLinks() {
     const int s = StepIndex;
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -445,9 +445,9 @@ void Step8() {
     RedrawFigure(s);
 }
 
-void Step9() { Line(ThickPen(Red), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]); }
+void SectionSegmentNew() { Line(ThickPen(Red), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]); }
 
-void Step10() {
+void SectionEndsCarriedBack() {
     for (int k = 0; k < 2; ++k) {
         const Pt sectionEndPlan = IntersectLines({tx[Point2New + k], ty[Point2New + k]}, PlanTraceSlope,
                                                  {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
@@ -473,7 +473,7 @@ void Step10() {
               {tx[Centre], ty[Centre], -13, 6, "O'"}});
 }
 
-void Step11() {
+void ParallelThroughCentre() {
     for (int k = 0; k < 2; ++k) {
         const int i = ParallelStartNew + k;
         const Pt parallelEndNew = IntersectLines({tx[CentreNew], ty[CentreNew]}, -1 / PlanTraceSlope,
@@ -498,7 +498,7 @@ void Step11() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[CentreNew], ty[CentreNew]}});
 }
 
-void Step12() {
+void MinorAxisPlan() {
     const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor,
                                                                {tx[CentreNew], ty[CentreNew]}, PlanTraceSlope);
     tx[MinorAxisStart] = minorAxisStartAndEnd.a.x;
@@ -513,7 +513,7 @@ void Step12() {
         Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
 }
 
-void Step13() {
+void SectionEllipsePlan() {
     EllipseToPoints(tx[Centre], ty[Centre], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
                     SectionPlan.data());
     tx[SemiMinorLabel] = (tx[Centre] + tx[MinorAxisStart]) / 2;
@@ -536,7 +536,7 @@ void Step13() {
               {tx[SemiMajorLabel], ty[SemiMajorLabel], 95, 5, "a"}});
 }
 
-void Step14() {
+void SectionPlanClean() {
     const int s = StepIndex;
     // The new projection's edge line ends on x 380 with a 2-pixel pen:
     // the clearing reaches a little past it.
@@ -548,7 +548,7 @@ void Step14() {
     LabelsOfTraces();
 }
 
-void Step15() {
+void CentreLinesTurned() {
     const int s = StepIndex;
     Select(ThinPen(White));
     TurnedCentreLines();
@@ -558,7 +558,7 @@ void Step15() {
     Dot(ConeAxisX, BasePlanY, 2);
 }
 
-void Step16() {
+void ContourPointsFront() {
     const int s = StepIndex;
     tx[ContourRight] = SectionPlan[10].x;
     tz[ContourRight] = ApexFrontY - (tx[ContourRight] - ConeAxisX) * GeneratorSlope;
@@ -570,7 +570,7 @@ void Step16() {
     Rings(s);
 }
 
-void Step17() {
+void ContourLinks() {
     const int s = StepIndex;
     Select(ThinPen(White));
     DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[ContourRight], tz[ContourRight]);
@@ -579,40 +579,40 @@ void Step17() {
     Rings(s);
 }
 
-void Step18() {
+void FrontalLine1() {
     StoreFrontalLine(65, FrontalN1);
     StoreFrontalLine(165, FrontalN2);
     ShowFrontalLines(FrontalN1, true);
 }
 
-void Step19() {
+void FrontalLine1Erased() {
     const int s = StepIndex;
     EraseFrontalLines(FrontalN1, true, s);
 }
 
-void Step20() {
+void FrontalLine2() {
     StoreFrontalLine(138, FrontalN3);
     StoreFrontalLine(190, FrontalN4);
     ShowFrontalLines(FrontalN3, false);
 }
 
-void Step21() {
+void FrontalLine2Erased() {
     const int s = StepIndex;
     EraseFrontalLines(FrontalN3, false, s);
 }
 
-void Step22() {
+void FrontalLine3() {
     StoreFrontalLine(93, FrontalN5);
     StoreFrontalLine(35, FrontalN6);
     ShowFrontalLines(FrontalN5, false);
 }
 
-void Step23() {
+void FrontalLine3Erased() {
     const int s = StepIndex;
     EraseFrontalLines(FrontalN5, false, s);
 }
 
-void Step24() {
+void SectionFrontCurve() {
     const int s = StepIndex;
     for (int j = 0; j < 201; ++j) {
         const FrontalLine f = FrontalLineAt(j);
@@ -624,7 +624,7 @@ void Step24() {
     Rings(s);
 }
 
-void Step25() {
+void Result() {
     WhiteRectPx(0, 0, OriginX + 3 * ScaleX, ScreenHeight);
     ProjectionAxis(OriginX);
     FrontalTrace();
@@ -644,9 +644,9 @@ void Step25() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
-    Step23, Step24, Step25
+    GivenConeAndPlane, NewAxisX1, TracePoint1Front, TracePoint1Plan, Point1NewView, NewFrontalTrace, NewTraceClean, ConeInNewView, ConeNewViewLinks, SectionSegmentNew, SectionEndsCarriedBack, ParallelThroughCentre,
+    MinorAxisPlan, SectionEllipsePlan, SectionPlanClean, CentreLinesTurned, ContourPointsFront, ContourLinks, FrontalLine1, FrontalLine1Erased, FrontalLine2, FrontalLine2Erased, FrontalLine3,
+    FrontalLine3Erased, SectionFrontCurve, Result
 };
 // clang-format on
 

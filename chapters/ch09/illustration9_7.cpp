@@ -295,7 +295,7 @@ void Text9_7Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenCircularCylinder() {
     SetCaption("    9.7  Цилиндр  и  плоскость");
     SetExample(1);
     ProjectionAxis(OriginX);
@@ -309,7 +309,7 @@ void Step0() {
     AngleStep = 0.1 * Pi;
 }
 
-void Step1_9() {
+void NextSectionPoint() {
     SectionPoint(CurrentPoint, true);
     PointPath(false);
     Select(ThinPen(Red));
@@ -319,7 +319,7 @@ void Step1_9() {
     CyclePointLabel(CurrentPoint);
 }
 
-void Step2() {
+void SectionPointCleared() {
     ClearPoint();
     if (CurrentPoint < 19) {
         ++CurrentPoint;
@@ -328,7 +328,7 @@ void Step2() {
     }
 }
 
-void Step10() {
+void TruncatedPointCleared() {
     ClearPoint();
     if (CurrentPoint < 14) {
         GoToStep(StepIndex - 1);
@@ -337,7 +337,7 @@ void Step10() {
     }
 }
 
-void Step3() {
+void WholeEllipse() {
     BaseAngle = 0;
     AngleStep = 0.025 * Pi;
     for (CurrentPoint = 0; CurrentPoint < 80; ++CurrentPoint) {
@@ -354,21 +354,21 @@ void Step3() {
     for (int p = 0; p <= 80; p += 4) Dot(SectionFront[p].x, SectionFront[p].y, FloatScaled{3});
 }
 
-void Step4() { CutSolid(80, 40, 79); }
+void CutAlongEllipse() { CutSolid(80, 40, 79); }
 
-void Step5() {
+void SectionFaceHatched() {
     Select(ThickPen(DarkRed));
     for (int p = 40; p <= 79; ++p) DrawLine(SectionFront[p].x, SectionFront[p].y, SectionFront[p].x, OriginY);
 }
 
-void Step6() {
+void GivenEllipticCylinder() {
     ClearScreen();
     SetExample(2);
     CylinderAndPlane();
     Text9_7Page2();
 }
 
-void Step7() {
+void BaseMeetsTrace() {
     const Crossings aAndBOnBase = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY,
                                                        PlanTraceSlope);
     tx[A] = aAndBOnBase.a.x;
@@ -388,7 +388,7 @@ void Step7() {
     MeetingLabels();
 }
 
-void Step8() {
+void MeetingPointsFront() {
     Select(ThinPen(White));
     TwoViewLink(A);
     TwoViewLink(B);
@@ -402,7 +402,7 @@ void Step8() {
     BaseAngle = AngleAtA + AngleStep;
 }
 
-void Step11() {
+void TruncatedEllipse() {
     BaseAngle = AngleAtA;
     AngleStep = ArcFifth * 0.25;
     for (CurrentPoint = 0; CurrentPoint < 58; ++CurrentPoint) {
@@ -421,10 +421,16 @@ void Step11() {
     MeetingDots();
 }
 
-void Step12() { CutSolid(59, 34, 57); }
+void TruncatedSolid() { CutSolid(59, 34, 57); }
 
 const StepRoutine Steps[] = {
-    Step0, Step1_9, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step1_9, Step10, Step11, Step12, nullptr,
+    GivenCircularCylinder, NextSectionPoint,
+    SectionPointCleared,   WholeEllipse,
+    CutAlongEllipse,       SectionFaceHatched,
+    GivenEllipticCylinder, BaseMeetsTrace,
+    MeetingPointsFront,    NextSectionPoint,
+    TruncatedPointCleared, TruncatedEllipse,
+    TruncatedSolid,        nullptr,
 };
 
 }  // namespace

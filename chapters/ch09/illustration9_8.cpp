@@ -258,7 +258,7 @@ void Text9_8Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenConoidAndPlane() {
     SetCaption("    9.8  Коноид  и  плоскость");
     AxisEndX = 400 * ScaleX;
     AxisY = 170 * ScaleY;
@@ -298,7 +298,7 @@ void Step0() {
     Text9_8Page1();
 }
 
-void Step1() {
+void NewAxisX1() {
     const int s = StepIndex;
     const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
                                                               ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
@@ -319,7 +319,7 @@ void Step1() {
     RestoreFigure(s);
 }
 
-void Step2() {
+void LeftContourGenerator() {
     const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
                                                       ConoidDirectrix.b, PlanTraceSlope);
     tx[ContourLeft] = touching.b.x;
@@ -354,14 +354,14 @@ void Step2() {
     plan.Dot(ContourRightFarFoot);
 }
 
-void Step3() {
+void LeftContourLinks() {
     Select(ThinPen(DarkBlue));
     DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeft], tz[ContourLeft]);
     Dot(tx[ContourLeft], ConoidDirectrix.y);
     Dot(tx[ContourLeft], ty[ContourLeft]);
 }
 
-void Step4() {
+void LeftContourNewView() {
     Select(ThinPen(DarkGreen));
     DrawLine(tx[ContourLeft], ConoidDirectrix.y, tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
     DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]);
@@ -374,7 +374,7 @@ void Step4() {
     plan.Dot(ContourLeftOnDirectrix);
 }
 
-void Step5() {
+void LeftContourLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
     DrawLine(tx[ContourLeft], tz[ContourLeft], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
@@ -388,14 +388,14 @@ void Step5() {
     RestoreFigure(s);
 }
 
-void Step6() {
+void LeftEndGeneratorNewView() {
     OnAxis1(LeftOnX1, LeftX(), ConoidDirectrix.y);
     OnDirectrix(LeftOnDirectrix, LeftX(), ConoidDirectrix.y);
     Line(ThinPen(Green), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
     Line(ThinPen(DarkBlue), tx[LeftOnX1], ty[LeftOnX1], tx[LeftOnDirectrix], ty[LeftOnDirectrix]);
 }
 
-void Step7() {
+void LeftContourCrossing() {
     plan.Meet(
         ContourLeftCrossing, ContourLeftOnDirectrix,
         Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]),
@@ -408,20 +408,20 @@ void Step7() {
          ty[ContourLeftOnDirectrix]);
 }
 
-void Step8() {
+void LeftEndLinkErased() {
     const int s = StepIndex;
     Line(ThinPen(White), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
     RestoreFigure(s);
 }
 
-void Step9() {
+void RightContourLinks() {
     Select(ThinPen(DarkBlue));
     DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRight], tz[ContourRight]);
     Dot(tx[ContourRight], ConoidDirectrix.y);
     Dot(tx[ContourRight], tz[ContourRight]);
 }
 
-void Step10() {
+void RightContourNewView() {
     Select(ThinPen(Green));
     DrawLine(tx[ContourRight], ConoidDirectrix.y, tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
     DrawLine(tx[ContourRight], tz[ContourRight], tx[ContourRightNearFoot], ty[ContourRightNearFoot]);
@@ -434,7 +434,7 @@ void Step10() {
     plan.Dot(ContourRightOnDirectrix);
 }
 
-void Step11() {
+void RightContourLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
     DrawLine(tx[ContourRight], tz[ContourRight], tx[ContourRightNearFoot], ty[ContourRightNearFoot]);
@@ -448,14 +448,14 @@ void Step11() {
     RestoreFigure(s);
 }
 
-void Step12() {
+void RightEndGeneratorNewView() {
     OnAxis1(RightOnX1, RightX(), ConoidDirectrix.y);
     OnDirectrix(RightOnDirectrix, RightX(), ConoidDirectrix.y);
     Line(ThinPen(Green), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
     Line(ThinPen(DarkBlue), tx[RightOnX1], ty[RightOnX1], tx[RightOnDirectrix], ty[RightOnDirectrix]);
 }
 
-void Step13() {
+void RightContourCrossing() {
     plan.Meet(ContourRightCrossing, ContourRightOnDirectrix,
               Slope(tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightOnDirectrix],
                     ty[ContourRightOnDirectrix]),
@@ -468,19 +468,19 @@ void Step13() {
          ty[ContourRightOnDirectrix]);
 }
 
-void Step14() {
+void RightEndLinkErased() {
     const int s = StepIndex;
     Line(ThinPen(White), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
     RestoreFigure(s);
 }
 
-void Step15() {
+void DirectrixSegmentPlan() {
     Line(ThickPen(DarkBlue), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
     GeneratorIndex = 0;
     GeneratorFarEntry = GeneratorFar0;
 }
 
-void Step16() {
+void InnerGeneratorNewView() {
     const int i = GeneratorIndex, b = GeneratorFarEntry;
     OnAxis1(b, tx[i], ty[i]);
     OnDirectrix(b + 1, tx[i], ConoidDirectrix.y);
@@ -493,7 +493,7 @@ void Step16() {
     Line(DashedPen(Blue), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
 }
 
-void Step17() {
+void InnerGeneratorLinksErased() {
     const int s = StepIndex;
     const int i = GeneratorIndex, b = GeneratorFarEntry;
     Select(ThinPen(White));
@@ -511,7 +511,7 @@ void Step17() {
     }
 }
 
-void Step18() {
+void PlanePoint1Front() {
     Point1X = TracesMeetX + 62 * ScaleX;
     Point1Y = (Point1X - TracesMeetX) * FrontTraceSlope + AxisY;
     Select(ThinPen(Red));
@@ -520,7 +520,7 @@ void Step18() {
     LabelsIn(BlackText, 17, Times, Regular, {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"}});
 }
 
-void Step19() {
+void PlanePoint1NewView() {
     const Pt foot = IntersectLines({Point1X, AxisY}, PlanTraceSlope, {tx[X1Point], ty[X1Point]}, -1 / PlanTraceSlope);
     const double footX = foot.x;
     const double footY = foot.y;
@@ -539,7 +539,7 @@ void Step19() {
     LabelsIn(BlackText, 17, Times, Regular, {{NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
 }
 
-void Step20() {
+void NewPlaneTrace() {
     NewTraceSlope = Slope(tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewPoint1X, NewPoint1Y);
     plan.Meet(NewTraceReach, TracesMeetOnX1, NewTraceSlope, X1End, PlanTraceSlope);
     const double reach = std::fabs(tx[NewTraceReach] - tx[TracesMeetOnX1]) +
@@ -552,7 +552,7 @@ void Step20() {
     Dot(NewPoint1X, NewPoint1Y);
 }
 
-void Step21() {
+void NewTraceClean() {
     const int s = StepIndex;
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -570,7 +570,7 @@ void Step21() {
     SelectTextColour(WhiteText);
 }
 
-void Step22() {
+void SectionPointsOnContours() {
     const int s = StepIndex;
     plan.Meet(SectionOnContourLeftNear, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix,
               Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot],
@@ -584,7 +584,7 @@ void Step22() {
     RestoreFigure(s);
 }
 
-void Step23() {
+void SectionPointsOnGenerators() {
     for (int m = 0; m <= 7; ++m) {
         const int b = GeneratorFar0 + 3 * m;
         const double visiblePart = Slope(tx[b], ty[b], tx[b + 1], ty[b + 1]);
@@ -597,7 +597,7 @@ void Step23() {
     for (int n = SectionOnContourLeftNear; n <= SectionRight; ++n) Dot(tx[n], ty[n], 2);
 }
 
-void Step24() {
+void LeftContourPointCarriedBack() {
     const int s = StepIndex;
     CarryBack(PlanSectionContourLeft, FrontSectionContourLeft, tx[ContourLeft], SectionOnContourLeftNear,
               SectionOnContourLeftFar);
@@ -611,7 +611,7 @@ void Step24() {
     RestoreFigure(s);
 }
 
-void Step25() {
+void LeftEndPointCarriedBack() {
     const int s = StepIndex;
     const double h = BackHeight(SectionLeft);
     tx[PlanSectionLeft] = tx[FrontSectionLeft] = LeftX();
@@ -623,7 +623,7 @@ void Step25() {
     RestoreFigure(s);
 }
 
-void Step26() {
+void LeftLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
     DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft],
@@ -642,7 +642,7 @@ void Step26() {
     RestoreFigure(s);
 }
 
-void Step27() {
+void BackPointCarriedBack() {
     const int s = StepIndex;
     CarryBack(BackPlanGenerator, BackFrontGenerator, tx[BackIndex], BackSectionVisible + 1, BackSectionVisible);
     Select(ThinPen(Green));
@@ -651,7 +651,7 @@ void Step27() {
     RestoreFigure(s);
 }
 
-void Step28() {
+void BackLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
     DrawLine(tx[BackSectionVisible], ty[BackSectionVisible], tx[BackPlanGenerator], tz[BackPlanGenerator]);
@@ -666,7 +666,7 @@ void Step28() {
     }
 }
 
-void Step29() {
+void RightContourPointCarriedBack() {
     const int s = StepIndex;
     CarryBack(PlanSectionContourRight, FrontSectionContourRight, tx[ContourRight], SectionHiddenRight,
               SectionVisibleRight);
@@ -679,7 +679,7 @@ void Step29() {
     RestoreFigure(s);
 }
 
-void Step30() {
+void RightLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
     DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight],
@@ -690,7 +690,7 @@ void Step30() {
     RestoreFigure(s);
 }
 
-void Step31() {
+void RightEndPoint() {
     tx[PlanSectionRight] = tx[FrontSectionRight] = RightX();
     ty[PlanSectionRight] = tz[PlanSectionRight] = ConoidDirectrix.y;
     ty[FrontSectionRight] = tz[FrontSectionRight] = AxisY - std::hypot(tx[SectionRight] - tx[RightOnX1],
@@ -703,7 +703,7 @@ void Step31() {
     Dot(tx[FrontSectionRight], tz[FrontSectionRight]);
 }
 
-void Step32() {
+void SectionCurves() {
     for (int n = 0; n <= 10; ++n) {
         SectionPlanOutline[n] = {Trunc(tx[PlanSectionLeft + n]), Trunc(ty[PlanSectionLeft + n])};
         SectionPlanOutline[10 + n] = {Trunc(tx[PlanSectionRight - n]), Trunc(tz[PlanSectionRight - n])};
@@ -715,7 +715,7 @@ void Step32() {
     DrawPointPath(SectionFrontOutline);
 }
 
-void Step33() {
+void FilledSection() {
     Select(ButtonBrush);
     FillPointPath(SectionPlanOutline);
     FillPointPath(SectionFrontOutline);
@@ -727,9 +727,9 @@ void Step33() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
-    Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33
+    GivenConoidAndPlane, NewAxisX1, LeftContourGenerator, LeftContourLinks, LeftContourNewView, LeftContourLinksErased, LeftEndGeneratorNewView, LeftContourCrossing, LeftEndLinkErased, RightContourLinks, RightContourNewView, RightContourLinksErased,
+    RightEndGeneratorNewView, RightContourCrossing, RightEndLinkErased, DirectrixSegmentPlan, InnerGeneratorNewView, InnerGeneratorLinksErased, PlanePoint1Front, PlanePoint1NewView, NewPlaneTrace, NewTraceClean, SectionPointsOnContours,
+    SectionPointsOnGenerators, LeftContourPointCarriedBack, LeftEndPointCarriedBack, LeftLinksErased, BackPointCarriedBack, BackLinksErased, RightContourPointCarriedBack, RightLinksErased, RightEndPoint, SectionCurves, FilledSection
 };
 // clang-format on
 

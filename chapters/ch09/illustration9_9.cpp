@@ -22,23 +22,26 @@ double H1FootX, H1FootY, H2FootX, H2FootY, H1NewX, H1NewY, H2NewX, H2NewY;
 // (X2StartX, X2StartY) to (X2EndX, X2EndY).
 double X2ThroughX, X2ThroughY, X2StartX, X2StartY, X2EndX, X2EndY;
 
-const TextLine Page1Lines[] = {{505, 10, "найти  центр  сферы  радиуса"}};
-// The comma after R, moved as R is in the middle bands.
-const TextLine Page1Comma[] = {{757, 8, ","}};
+// The blue radius R in the statement's lines: a blank after the words
+// before it (or at its own place), the stop or comma close after its ink.
+constexpr SetFont RadiusName = {FixedHeight(23), Times, Italic};
+// clang-format off
+const SetLine Page1Radius[] = {
+    {505, 505, 10, BlackText, {{RunFont::Body, 0, "найти  центр  сферы  радиуса"},
+                               {RadiusName, 5, "R", -2, BlueText},
+                               {RunFont::Body, 1, ","}}},
+};
+// clang-format on
 const TextLine Page1Question[] = {
     {440, 30, "касающейся  трёх  данных  прямых."},
     {450, 50, "Сколько  решений  имеет  задача?"},
 };
-const PageBlock Page1Rest[] = {
-    {.height = PageBody, .colour = BlackText, .lines = Page1Comma, .shift = WholeShift(0, 0, -8, 0, 0)},
-    {.height = PageBody, .colour = BlackText, .lines = Page1Question},
-};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Rest,
+                               .lines = Page1Question,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlueText};
+                               .colourAfter = BlueText,
+                               .setLines = Page1Radius};
 MORLIN_PAGE("9.9", Page1);
 const TextLine Page2Lines[] = {
     {513, 83, "данные  прямые  можно  принять"},
@@ -55,8 +58,6 @@ const TextLine Page3Lines[] = {
     {450, 275, "В  новой  системе  плоскостей  их"},
     {433, 295, "цилиндры  изображаются  окружно-"},
     {433, 315, "стями  одного  и  того  же  ра-"},
-    {433, 335, "диуса"},
-    {508, 335, ".  Отсюда  находим  обра-"},
     {433, 355, "зующие,  по  которым  пересекают-"},
     {433, 375, "ся  эти  цилиндры."},
     {450, 400, "Центры  сфер  лежат  на  одной"},
@@ -68,8 +69,6 @@ const TextLine Page4Lines[] = {
     {433, 235, "екций  так,  чтобы  фронталь  стала"},
     {433, 255, "проецирующей.  На  новой  плоскости"},
     {433, 275, "её  цилиндр  изображается  окружно-"},
-    {433, 295, "стью  того  же  самого  радиуса"},
-    {698, 295, "."},
     {450, 315, "Построив  там  найденные  ранее"},
     {433, 335, "образующие,  в  пересечении  их  с"},
     {433, 355, "окружностью  получим  возможные"},
@@ -97,17 +96,31 @@ const PageDescription Page2 = {.height = PageBody,
                                .setsTextFontHeight = true,
                                .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page2);
+// clang-format off
+const SetLine Page3Radius[] = {
+    {433, 433, 335, BlackText, {{RunFont::Body, 0, "диуса"},
+                                OwnX(488, RadiusName, 5, "R", -2, BlueText),
+                                {RunFont::Body, 1, ".  Отсюда  находим  обра-"}}},
+};
+const SetLine Page4Radius[] = {
+    {433, 433, 295, BlackText, {{RunFont::Body, 0, "стью  того  же  самого  радиуса"},
+                                OwnX(680, RadiusName, 5, "R", -2, BlueText),
+                                {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlueText};
+                               .colourAfter = BlueText,
+                               .setLines = Page3Radius};
 MORLIN_PAGE("9.9", Page3);
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlueText};
+                               .colourAfter = BlueText,
+                               .setLines = Page4Radius};
 MORLIN_PAGE("9.9", Page4);
 const PageDescription Page5High = {.height = PageBody,
                                    .colour = BlackText,
@@ -248,13 +261,12 @@ void DrawGivenLines() {
 
 }  // namespace
 
-// The heading and the name R stand at float products of the scale and are
-// written before the statement's lines.
+// The heading stands at float products of the scale and is written before
+// the statement's lines.
 void Text9_9Page1() {
     if (TextHidden == 1) return;
     SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), Times, Regular}, 440 * ScaleX, 10 * ScaleY, "Задача:");
-    PrintPiece({Trunc(23 * ScaleY), Times, Italic}, Trunc(739 * ScaleX + Shift(-6)), 8 * ScaleY, "R");
     PrintPage(Page1);
 }
 
@@ -273,17 +285,16 @@ void Text9_9Page2() {
     Select(ThinPen(DarkBlue));
 }
 
-// The blue number and R at the float product of the scale, then the body.
+// The blue number at the float product of the scale, then the body.
 void Text9_9Page3() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), Times, Regular}, 433 * ScaleX, 195 * ScaleY, "1)");
-    PrintPiece({ScaledFontHeight(23), Times, Italic}, 488 * ScaleX, 333 * ScaleY, "R");
     PrintPage(Page3);
 }
 
-// The panel over step 1, the blue number and R at the float product of
-// the scale, then the body.
+// The panel over step 1, the blue number at the float product of the scale,
+// then the body.
 void Text9_9Page4() {
     if (TextHidden) return;
     Select(ThinPen(White));
@@ -291,7 +302,6 @@ void Text9_9Page4() {
     DrawRectangle(Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
     SelectTextColour(BlueText);
     PrintPiece({PageBody.Pixels(), Times, Regular}, 433 * ScaleX, 195 * ScaleY, "2)");
-    PrintPiece({ScaledFontHeight(23), Times, Italic}, 680 * ScaleX, 293 * ScaleY, "R");
     PrintPage(Page4);
 }
 
@@ -299,7 +309,7 @@ void Text9_9Page5(int high) { PrintPage(high ? Page5High : Page5Low); }
 
 namespace {
 
-void Step0() {
+void GivenLines() {
     SetCaption("    9.9  Касающаяся  прямых  сфера");
     OriginX = 390 * ScaleX;
     OriginY = 275 * ScaleY;
@@ -321,9 +331,9 @@ void Step0() {
     Text9_9Page1();
 }
 
-void Step1() { Text9_9Page2(); }
+void SolutionPage() { Text9_9Page2(); }
 
-void Step2() {
+void NewAxisX1() {
     const Crossings x1StartCrossings = PointsAlong({X1ThroughX, X1ThroughY}, -1 / HPlanSlope, 70 * ScaleY);
     X1StartX = x1StartCrossings.a.x;
     X1StartY = x1StartCrossings.a.y;
@@ -337,7 +347,7 @@ void Step2() {
     Text9_9Page3();
 }
 
-void Step3() {
+void H1AndH2AsPoints() {
     const Pt h1Foot = Meet(plan.Stored(H1End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     H1FootX = h1Foot.x;
     H1FootY = h1Foot.y;
@@ -374,7 +384,7 @@ void Step3() {
     LabelsIn(BlackText, 14, Times, Regular, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
 }
 
-void Step4() {
+void CylindersOfH1AndH2() {
     const double cosine = std::cos(Pi / 4);
     tx[RMarkOnH1] = H1NewX + SphereRadius * cosine;
     ty[RMarkOnH1] = H1NewY + SphereRadius * cosine;
@@ -389,7 +399,7 @@ void Step4() {
              {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
 }
 
-void Step5() {
+void CylindersMeet() {
     const Crossings h4NewAnd3New = IntersectCircles({H1NewX, H1NewY}, SphereRadius, {H2NewX, H2NewY}, SphereRadius);
     tx[H4New] = h4NewAnd3New.a.x;
     ty[H4New] = h4NewAnd3New.a.y;
@@ -408,7 +418,7 @@ void Step5() {
              {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
 }
 
-void Step6() {
+void FirstLinksErased() {
     Select(ThinPen(White));
     DrawLine(tx[H1Start], ty[H1Start], tx[H1Start], OriginY);
     DrawLine(tx[H2Start], ty[H2Start], tx[H2Start], OriginY);
@@ -437,7 +447,7 @@ void HorizontalsDots() {
     plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
 }
 
-void Step7() {
+void H3AndH4Plan() {
     plan.Set(H4Start, Meet(plan.Stored(H4New), HPlanSlope, {X1ThroughX - 80 * ScaleX, X1ThroughY}, -1 / HPlanSlope));
     plan.Set(H3Start, Meet(plan.Stored(H3New), HPlanSlope, {X1ThroughX - 85 * ScaleX, X1ThroughY}, -1 / HPlanSlope));
     plan.Set(H4End, Meet(plan.Stored(H4New), HPlanSlope, {0, OriginY}, 0));
@@ -463,7 +473,7 @@ void Step7() {
              {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
 }
 
-void Step8() {
+void H3AndH4Front() {
     plan.Set(H4NewFoot, Meet(plan.Stored(H4New), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope));
     plan.Set(H3NewFoot, Meet(plan.Stored(H3New), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope));
     // The heights of h4 and h3: their distances from X1 in the new view.
@@ -493,7 +503,7 @@ void Step8() {
              {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 
-void Step9() {
+void FirstChangeClean() {
     ClearScreen();
     DrawGivenLines();
     Select(ThinPen(DarkBlue));
@@ -517,7 +527,7 @@ void Step9() {
     Text9_9Page4();
 }
 
-void Step10() {
+void NewAxisX2() {
     const Crossings x2StartCrossings = PointsAlong({X2ThroughX, X2ThroughY}, -1 / FFrontSlope, 90 * ScaleY);
     X2StartX = x2StartCrossings.a.x;
     X2StartY = x2StartCrossings.a.y;
@@ -530,7 +540,7 @@ void Step10() {
     LabelsIn(BlackText, 14, Times, Regular, {{X2EndX, X2EndY, 10, 10, "2"}});
 }
 
-void Step11() {
+void FAsPoint() {
     const Crossings fNewCrossings = PointsAlong({X2ThroughX, X2ThroughY}, FFrontSlope, ty[F1] - OriginY);
     tx[FNew] = fNewCrossings.b.x;
     ty[FNew] = fNewCrossings.b.y;
@@ -550,7 +560,7 @@ void Step11() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[FNew], ty[FNew], -4, -25, "f '"}});
 }
 
-void Step12() {
+void CylinderOfF() {
     tx[RMarkOnF] = tx[FNew] + SphereRadius * std::cos(3 * Pi / 4);
     ty[RMarkOnF] = ty[FNew] + SphereRadius * std::cos(3 * Pi / 4);
     Select(ThickPen(Teal));
@@ -559,7 +569,7 @@ void Step12() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
 }
 
-void Step13() {
+void H3AndH4InSecondView() {
     for (int k = 0; k < 2; ++k) {
         const double z = tz[H4Start + k];
         plan.Set(H4EndNew + k, Meet({tx[H4End + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
@@ -584,7 +594,7 @@ void Step13() {
              {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
-void Step14() {
+void SecondChangeClean() {
     for (int k = 0; k < 2; ++k) SecondViewLinks(k, ThickPen(White), ThickPen(White));
     Select(ThickPen(White));
     DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
@@ -626,7 +636,7 @@ void Step14() {
              {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
-void Step15() {
+void CentresInSecondView() {
     const double hSlope = Slope(tx[H4EndNew], ty[H4EndNew], tx[H4StartNew], ty[H4StartNew]);
     for (int k = 0; k < 2; ++k) {
         const Crossings centresNew = IntersectLineCircle({tx[FNew], ty[FNew]}, SphereRadius,
@@ -651,7 +661,7 @@ void Step15() {
     Text9_9Page5(0);
 }
 
-void Step16() {
+void CentresCarriedBack() {
     for (int j : {Centre1New, Centre2New, Centre3New, Centre4New}) {
         const int h = (j == Centre1New || j == Centre2New) ? H4Start : H3Start;
         front.Set(j + NewToCentre, Meet(plan.Stored(j), FFrontSlope, {0, tz[h]}, 0));
@@ -666,7 +676,7 @@ void Step16() {
     SphereCentreLabels();
 }
 
-void Step17() {
+void CentresClean() {
     ClearScreen();
     DrawGivenLines();
     Select(ThinPen(Red));
@@ -684,8 +694,8 @@ void Step17() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17,
+    GivenLines, SolutionPage, NewAxisX1, H1AndH2AsPoints, CylindersOfH1AndH2, CylindersMeet, FirstLinksErased, H3AndH4Plan, H3AndH4Front, FirstChangeClean, NewAxisX2, FAsPoint, CylinderOfF, H3AndH4InSecondView, SecondChangeClean,
+    CentresInSecondView, CentresCarriedBack, CentresClean,
 };
 // clang-format on
 

@@ -249,7 +249,7 @@ void DrawFigure(int mode) {
     DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
 
-void Step0() {
+void GivenConeAndSphere() {
     SetCaption("10.1  Конус  и  сфера");
     OriginY = 270 * ScaleY;
     PlaceConeAndContourPoints();
@@ -262,7 +262,7 @@ void Step0() {
     Text10_1Page1();
 }
 
-void Step1() {
+void HighestAndLowestFront() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
@@ -272,7 +272,7 @@ void Step1() {
     ReleaseFont();
 }
 
-void Step2() {
+void HighestAndLowestPlan() {
     Select(ThinPen(DarkGreen));
     DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
     DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
@@ -286,13 +286,13 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step3() {
+void EndLinksWiped() {
     WipeEndLinks();
     Select(ThinPen(Red));
     ContourPointDots();
 }
 
-void Steps4To35() {
+void LevelPlanes() {
     const int step = StepIndex;
     const int j = (step - 4) / 4;
     const double h = Level;
@@ -361,7 +361,7 @@ void Steps4To35() {
     }
 }
 
-void Steps36To37() {
+void WholeLineAndVisibility() {
     const int step = StepIndex;
     if (step == 36) SampleSectionLine();
     WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
@@ -404,13 +404,13 @@ void Steps36To37() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Steps4To35, Steps4To35,
-    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
-    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
-    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
-    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
-    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
-    Steps36To37, Steps36To37
+    GivenConeAndSphere, HighestAndLowestFront, HighestAndLowestPlan, EndLinksWiped, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    WholeLineAndVisibility, WholeLineAndVisibility
 };
 // clang-format on
 

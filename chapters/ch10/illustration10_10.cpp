@@ -238,7 +238,7 @@ void DrawFigure() {
     TorusAxisLines();
 }
 
-void Step0() {
+void GivenConeAndTorus() {
     SetCaption("10.10  Способ  эксцентрических  сфер");
     OriginY = 500;
     tx[Apex] = AxisX;
@@ -259,7 +259,7 @@ void Step0() {
     Text10_10Page1();
 }
 
-void Step1() {
+void PointsAAndB() {
     GeneratorSlope = (500.0 - 80) / 220;
     const Crossings pointACrossings = IntersectLineCircle({tx[TorusCentre], ty[TorusCentre]}, TorusOuterRadius,
                                                           {tx[Apex], tz[Apex]}, GeneratorSlope);
@@ -279,7 +279,7 @@ void Step1() {
     ReleaseFont();
 }
 
-void Step2() {
+void RaysFromO() {
     const Crossings outerBCrossings = PointsAlong({tx[TorusCentre], ty[TorusCentre]},
                                                   (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]),
                                                   TorusOuterRadius);
@@ -303,13 +303,13 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step51() {
+void LineOfIntersection() {
     Select(ThickPen(DarkBlue));
     IntersectionLine();
     LineMarks();
 }
 
-void Step52() {
+void CleanResult() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     TorusArcTo(TorusInnerRadius, PointBX, PointBY);
@@ -346,7 +346,7 @@ void SphereStep() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, SphereStep, SphereStep, SphereStep,
+    GivenConeAndTorus, PointsAAndB, RaysFromO, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
@@ -354,7 +354,7 @@ const StepRoutine Steps[] = {
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
-    SphereStep, SphereStep, SphereStep, Step51, Step52
+    SphereStep, SphereStep, SphereStep, LineOfIntersection, CleanResult
 };
 // clang-format on
 

@@ -466,14 +466,14 @@ void RaisedChords() {
     Line({tx[M], RaisedMY()}, {tx[P1], ty[P1] - Sy(1)});
 }
 
-void Step0() {
+void GivenTwoCones() {
     SetCaption("10.11  Метод  вращающейся  плоскости");
     SetUpTwoCones();
     DrawTwoCones();
     Text10_11Page1();
 }
 
-void Step1() {
+void TwoVertices() {
     Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
     Labels(22, Italic, {{Apex2X, Apex2Y, -25, -20, "S"}});
     Labels(16, Regular, {{Apex2X, Apex2Y, -15, -10, "2"}});
@@ -482,14 +482,14 @@ void Step1() {
     Text10_11Page2();
 }
 
-void Step2() {
+void LineOfVerticesMeetsBase() {
     Select(ThickPen(Red));
     Line({Apex1X, Apex1Y}, {PointKX, PointKY});
     Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
     Labels(22, Italic, {{PointKX, PointKY, -20, -5, "K"}});
 }
 
-void Step3() {
+void PlaneTraceMAndN() {
     Select(ThinPen(Red));
     Line({PointKX, PointKY}, {PointMX, PointMY});
     Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
@@ -498,7 +498,7 @@ void Step3() {
     Labels(21, Italic, {{PointNX, PointNY, 0, -22, "N"}});
 }
 
-void Step4() {
+void BasePoints1And2() {
     using namespace TwoCones;
     d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     LabelFont(20, Times, Regular);
@@ -507,7 +507,7 @@ void Step4() {
     ReleaseFont();
 }
 
-void Step5() {
+void GeneratorsOfTwoCones() {
     using namespace TwoCones;
     d.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[P1], ty[P1]), {Apex2X, Apex2Y},
                         Slope(Apex2X, Apex2Y, PointMX, PointMY)));
@@ -523,7 +523,7 @@ void Step5() {
     Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
 }
 
-void Step6() {
+void TwoConesNextPlanes() {
     using namespace TwoCones;
     Dots(ThinPen(White), ColorBrush(White), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
     EraseLabel(tx[P1], ty[P1], Sx(10));
@@ -553,26 +553,26 @@ void Step6() {
     TwoConesPlaneLabels();
 }
 
-void Step7() {
+void GivenConeAndCylinder() {
     ClearScreen();
     SetUpConeCylinder();
     DrawConeCylinder();
     Text10_11Page3();
 }
 
-void Step8() {
+void ConeVertex() {
     Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
     Labels(20, Italic, {{Apex2X, Apex2Y, -20, -20, "S"}});
 }
 
-void Step9() {
+void LineThroughVertexMeetsBase() {
     Select(ThickPen(Red));
     Line({Apex2X, Apex2Y}, {PointKX, PointKY});
     Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
     Labels(20, Italic, {{PointKX, PointKY, -20, -10, "K"}});
 }
 
-void Step10() {
+void ConeCylinderTrace() {
     Select(ThinPen(Red));
     Line({PointKX, PointKY}, {PointMX, PointMY});
     Line({PointKX, PointKY}, {PointNX, PointNY});
@@ -581,7 +581,7 @@ void Step10() {
     Labels(20, Italic, {{PointNX, PointNY, 0, 3, "N"}});
 }
 
-void Step11() {
+void ConeCylinderBasePoints() {
     using namespace ConeCylinder;
     const double dx = OriginX - Base1X, dy = OriginY - Base1Y;
     Moved(P1Top, P1, dx, dy);
@@ -593,7 +593,7 @@ void Step11() {
     NumberLabels(P1, P2);
 }
 
-void Step12() {
+void ConeCylinderGenerators() {
     using namespace ConeCylinder;
     Select(ThinPen(Red));
     FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
@@ -606,7 +606,7 @@ void Step12() {
     RedDot(d.At(Cross2M));
 }
 
-void Step13() {
+void ConeCylinderPlaneErased() {
     using namespace ConeCylinder;
     Select(ThinPen(White));
     FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
@@ -627,7 +627,7 @@ void Step13() {
     RedDot(d.At(Cross2M));
 }
 
-void Step14() {
+void ConeCylinderNextPlanes() {
     using namespace ConeCylinder;
     NextPlaneConeCylinder();
     Select(ThinPen(Red));
@@ -653,14 +653,14 @@ void Step14() {
     ReleaseFont();
 }
 
-void Step15() {
+void GivenTwoCylinders() {
     ClearScreen();
     SetUpTwoCylinders();
     DrawTwoCylinders();
     Text10_11Page4();
 }
 
-void Step16() {
+void PointL() {
     PointLX = Sx(118), PointLY = Sy(450);
     Trace2Y = Sy(502);
     Trace2X = XAtY(PointLX, PointLY, Cylinder2Slope, Trace2Y);
@@ -670,7 +670,7 @@ void Step16() {
     Labels(20, Italic, {{PointLX, PointLY, 5, -25, "T"}});
 }
 
-void Step17() {
+void LinesThroughLTraces() {
     Select(ThickPen(Red));
     Line({PointLX, PointLY}, {Trace2X, Trace2Y});
     Line({PointLX, PointLY}, {Trace1X, Trace1Y});
@@ -681,7 +681,7 @@ void Step17() {
     Labels(14, Regular, {{Trace2X, Trace2Y, 12, 13, "2"}});
 }
 
-void Step18() {
+void DirectingTrace() {
     Select(ThickPen(Magenta));
     Line({Trace2X, Trace2Y}, {Trace1X, Trace1Y});
     Select(ThinPen(Red));
@@ -689,7 +689,7 @@ void Step18() {
     Dot(Trace1X, Trace1Y, 3);
 }
 
-void Step19() {
+void CylindersPlaneTrace() {
     using namespace TwoCylinders;
     ParallelTraceSlope = Slope(Trace2X, Trace2Y, Trace1X, Trace1Y);
     SlopePoints(FirstBase(), ParallelTraceSlope, tx[N], ty[N], tx[M], ty[M]);
@@ -703,7 +703,7 @@ void Step19() {
     Labels(20, Italic, {{tx[M], ty[M], 0, 3, "M"}});
 }
 
-void Step20() {
+void CylindersBasePoints() {
     using namespace TwoCylinders;
     Moved(MTop, M, OriginX - Base1X, OriginY - Base1Y);
     Moved(P1Top, P1, Top2X - Base2X, Top2Y - Base2Y);
@@ -714,7 +714,7 @@ void Step20() {
     NumberLabels(P1, P2);
 }
 
-void Step21() {
+void CylindersGenerators() {
     using namespace TwoCylinders;
     Select(ThinPen(Red));
     FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
@@ -725,7 +725,7 @@ void Step21() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[M], RaisedMY()}});
 }
 
-void Step22() {
+void CylindersPlaneErased() {
     using namespace TwoCylinders;
     Select(ThinPen(White));
     FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
@@ -742,7 +742,7 @@ void Step22() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[M], RaisedMY()}});
 }
 
-void Step23() {
+void CylindersNextPlane() {
     using namespace TwoCylinders;
     NextPlaneTwoCylinders();
     Select(ThinPen(Red));
@@ -751,7 +751,7 @@ void Step23() {
     CylindersPlaneLabels();
 }
 
-void Step24() {
+void CylindersLastPlane() {
     using namespace TwoCylinders;
     Select(ThinPen(Red));
     FilledPolygonOf({P3, P4, Cross45, P5, P6, Cross46, P4Top, P3Top, Cross36, P6Top, P5Top, Cross35}, GridBrush);
@@ -770,11 +770,11 @@ void Step24() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5,
-    Step6, Step7, Step8, Step9, Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17,
-    Step18, Step19, Step20, Step21, Step22, Step23,
-    Step24
+    GivenTwoCones, TwoVertices, LineOfVerticesMeetsBase, PlaneTraceMAndN, BasePoints1And2, GeneratorsOfTwoCones,
+    TwoConesNextPlanes, GivenConeAndCylinder, ConeVertex, LineThroughVertexMeetsBase, ConeCylinderTrace, ConeCylinderBasePoints,
+    ConeCylinderGenerators, ConeCylinderPlaneErased, ConeCylinderNextPlanes, GivenTwoCylinders, PointL, LinesThroughLTraces,
+    DirectingTrace, CylindersPlaneTrace, CylindersBasePoints, CylindersGenerators, CylindersPlaneErased, CylindersNextPlane,
+    CylindersLastPlane
 };
 // clang-format on
 

@@ -209,7 +209,7 @@ void DrawFigure(int mode) {
     DrawLine(BaseCentreX - BaseRadius, OriginY, CylinderCentreX + CylinderA, OriginY);
 }
 
-void Step0() {
+void GivenConeAndCylinder() {
     SetCaption("10.12  Цилиндр  и  конус");
     CurvePoints = 0;
     SetUpFigure();
@@ -220,14 +220,14 @@ void Step0() {
     Text10_12Page1();
 }
 
-void Step1() {
+void PointAViews() {
     RedDot({AX(), PointAFrontY});
     RedDot({AX(), PlanAxisY});
     Labels(20, Italic, {{AX(), PointAFrontY, 7, -20, "A''"}});
     Labels(20, Italic, {{AX(), PlanAxisY, 7, -20, "A'"}});
 }
 
-void Step2() {
+void PointBPlan() {
     RedDot({PointBX, PointBPlanY});
     RedDot({PointBX, PointBMirrorY});
     LabelFont(20, Times, Italic);
@@ -238,7 +238,7 @@ void Step2() {
     DrawLine(PointBX + Sx(10), PointBPlanY - Sy(15), PointBX + Sx(24), PointBPlanY - Sy(15));
 }
 
-void Step3_4() {
+void PointBLink() {
     if (StepIndex == 3) {
         LinkLine(PointBX, PointBMirrorY, PointBFrontY);
     } else {
@@ -251,7 +251,7 @@ void Step3_4() {
     if (StepIndex == 3) Labels(20, Italic, {{PointBX, PointBFrontY, 8, -20, "B''"}});
 }
 
-void Step5() {
+void FirstPlaneInPlan() {
     Select(ThinPen(Teal));
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
@@ -265,7 +265,7 @@ void Step5() {
     Text10_12Page2();
 }
 
-void Step6() {
+void GeneratorFootFront() {
     LinkLine(ConeFootX, ConeFootY, OriginY);
     Select(ThinPen(Teal));
     DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
@@ -273,7 +273,7 @@ void Step6() {
     Labels(16, Regular, {{ConeFootX, OriginY, 5, 3, "1''"}});
 }
 
-void Step7() {
+void PointCFront() {
     PointCX = CylinderPoint1X;
     PointCY = CylinderPoint1Y;
     LinkLine(CylinderPoint1X, CylinderPoint1Y, CFrontY());
@@ -282,7 +282,7 @@ void Step7() {
     LabelCFront();
 }
 
-void Step8() {
+void FirstPlaneErased() {
     WhiteRectPx(ConeFootX + Sx(5), OriginY - Sy(2), ConeFootX + Sx(17), OriginY + Sy(18));
     WhiteRectPx(ConeFootX + Sx(2), ConeFootY - Sy(3), ConeFootX + Sx(14), ConeFootY + Sy(17));
     DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
@@ -297,7 +297,7 @@ void Step8() {
     PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
 }
 
-void Step9() {
+void NextPlaneInPlan() {
     SolvePlane(PlaneSlope);
     tx[Front1] = CylinderPoint1X;
     tz[Front1] = FrontalYAt(CylinderPoint1X);
@@ -308,19 +308,19 @@ void Step9() {
     Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
 }
 
-void Step10() {
+void NextGeneratorFront() {
     LinkLine(ConeFootX, ConeFootY, OriginY);
     Select(ThickPen(Teal));
     DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
     Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
 }
 
-void Step11() {
+void CylinderPointsOfPlane() {
     RedDot({CylinderPoint1X, CylinderPoint1Y});
     RedDot({CylinderPoint2X, CylinderPoint2Y});
 }
 
-void Step12() {
+void CurvePointsOfPlane() {
     LinkLine(CylinderPoint1X, CylinderPoint1Y, tz[Front1]);
     LinkLine(CylinderPoint2X, CylinderPoint2Y, tz[Front2]);
     RedDot({tx[Front1], tz[Front1]});
@@ -329,7 +329,7 @@ void Step12() {
     RedDot({CylinderPoint2X, CylinderPoint2Y});
 }
 
-void Step13() {
+void PlaneErased() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
     DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
@@ -348,7 +348,7 @@ void Step13() {
     LabelCFront();
 }
 
-void Step14() {
+void DensePlanes() {
     PlaneSlopeStep = FirstPlaneSlope / DenseDivisions;
     PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
     int j = 1;
@@ -371,7 +371,7 @@ void Step14() {
     RedDot({tx[Front2], tz[Front2]});
 }
 
-void Step15() {
+void LineWithVisibility() {
     WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
     DrawFigure(1);
     Select(ThickPen(DarkBlue));
@@ -385,8 +385,8 @@ void Step15() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3_4, Step3_4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14, Step15,
+    GivenConeAndCylinder, PointAViews, PointBPlan, PointBLink, PointBLink, FirstPlaneInPlan, GeneratorFootFront, PointCFront, FirstPlaneErased, NextPlaneInPlan, NextGeneratorFront, CylinderPointsOfPlane, CurvePointsOfPlane, PlaneErased,
+    DensePlanes, LineWithVisibility,
 };
 // clang-format on
 

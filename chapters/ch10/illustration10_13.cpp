@@ -420,7 +420,7 @@ void DrawFigure() {
     ApexDot(S1X, S1PlanY);
 }
 
-void Step0() {
+void GivenCones() {
     SetCaption("10.13  Два  конуса");
     for (Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) branch->fill({0, 0});
     SweepCount = 78;
@@ -432,7 +432,7 @@ void Step0() {
     Text10_13Page2();
 }
 
-void Step1() {
+void PointK() {
     const double frontSlope = (S1FrontY - S2FrontY) / (S1X - S2X);
     const double planSlope = (S2PlanY - S1PlanY) / (S2X - S1X);
     PointKX = (BaseY - S1FrontY) / frontSlope + S1X;
@@ -450,7 +450,7 @@ void Step1() {
     KLabels();
 }
 
-void Step2() {
+void TangentsFromK() {
     const Crossings limitingTangents = EllipseTangentsFromPoint(S1X, S1PlanY, Base1A, Base1B, PointKX, PointKY);
     Tangent1X = limitingTangents.a.x, Tangent1Y = limitingTangents.a.y;
     Tangent2X = limitingTangents.b.x, Tangent2Y = limitingTangents.b.y;
@@ -474,19 +474,19 @@ void Step2() {
     tx[Limit1] = TraceOn2X, ty[Limit1] = TraceOn2Y;
 }
 
-void Steps3To9() {
+void FirstLimitingPlane() {
     const int step = StepIndex;
     LimitingStep(step - 3, Tangent1X, Tangent1Y, tx[Limit1], ty[Limit1]);
     if (step == 3) Text10_13Page3();
     if (step == 9) StoreTangentPoint(0);
 }
 
-void Steps10To39() {
+void PlanesThroughVertices() {
     const int step = StepIndex;
     PlaneStep((step - 10) / 6 + 1, (step - 10) % 6);
 }
 
-void Steps40To46() {
+void SecondLimitingPlane() {
     const int step = StepIndex;
     LimitingStep(step - 40, Tangent2X, Tangent2Y, Limit2X, Limit2Y);
     if (step == 46) {
@@ -495,7 +495,7 @@ void Steps40To46() {
     }
 }
 
-void Step47() {
+void DenseSweep() {
     Sweep();
     const int n = SweepCount;
     Select(ThinPen(Red));
@@ -505,7 +505,7 @@ void Step47() {
     DrawPointPath(FrontB.data(), n + 2);
 }
 
-void Step48() {
+void CleanResult() {
     const int n = SweepCount;
     ClearScreen();
     DrawFigure();
@@ -528,15 +528,15 @@ void Step48() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Steps3To9, Steps3To9, Steps3To9,
-    Steps3To9, Steps3To9, Steps3To9, Steps3To9, Steps10To39, Steps10To39,
-    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
-    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
-    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
-    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
-    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps40To46, Steps40To46,
-    Steps40To46, Steps40To46, Steps40To46, Steps40To46, Steps40To46, Step47,
-    Step48, nullptr
+    GivenCones, PointK, TangentsFromK, FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane,
+    FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane, FirstLimitingPlane, PlanesThroughVertices, PlanesThroughVertices,
+    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
+    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
+    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
+    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices,
+    PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, PlanesThroughVertices, SecondLimitingPlane, SecondLimitingPlane,
+    SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, SecondLimitingPlane, DenseSweep,
+    CleanResult, nullptr
 };
 // clang-format on
 

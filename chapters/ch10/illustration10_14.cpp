@@ -458,7 +458,7 @@ void LimitingPoints() {
     tz[Limit1Touch] = tz[Limit2Touch] = OriginY;
 }
 
-void Step0() {
+void GivenCylinders() {
     SetCaption("10.14  Два  цилиндра");
     OriginY = 260;
     OriginX = 455;
@@ -491,7 +491,7 @@ void Step0() {
     Text10_14Page1();
 }
 
-void Step1() {
+void PointLViews() {
     tx[PointL] = 197, tz[PointL] = OriginY - 80, ty[PointL] = OriginY + 220;
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
@@ -501,7 +501,7 @@ void Step1() {
     ReleaseFont();
 }
 
-void Step2() {
+void GeneratorLinesThroughL() {
     tx[TraceK1] = tx[PointL] + (OriginY - tz[PointL]) / Cylinder1FrontSlope;
     tx[TraceK2] = tx[PointL] + (OriginY - tz[PointL]) / Cylinder2FrontSlope;
     Select(ThickPen(Purple));
@@ -521,7 +521,7 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step3() {
+void TracesOfLinesThroughL() {
     ty[TraceK1] = ty[PointL] + (tx[TraceK1] - tx[PointL]) * Cylinder1PlanSlope;
     ty[TraceK2] = ty[PointL] + (tx[TraceK2] - tx[PointL]) * Cylinder2PlanSlope;
     TraceSlope = (ty[TraceK2] - ty[TraceK1]) / (tx[TraceK2] - tx[TraceK1]);
@@ -546,7 +546,7 @@ void Step3() {
     ReleaseFont();
 }
 
-void Steps4To5() {
+void DirectingPlaneTrace() {
     const int step = StepIndex;
     if (step == 4) {
         Select(ThickPen(Purple));
@@ -563,7 +563,7 @@ void Steps4To5() {
     }
 }
 
-void Step6() {
+void LimitingPlanes() {
     LimitingPoints();
     TraceSpacing = 0.2 * (ty[Limit2Touch] - ty[Limit1Touch]);
     FirstTraceY = TraceY = ty[Limit1Touch];
@@ -581,7 +581,7 @@ void Step6() {
     Text10_14Page2();
 }
 
-void Step7() {
+void LimitingTracesClean() {
     tx[TraceM] = tx[TraceK1] + 65;
     ty[TraceM] = OriginY + 285;
     tx[TraceMEnd] = tx[TraceK2] + 155;
@@ -602,14 +602,14 @@ void Step7() {
     ReleaseFont();
 }
 
-void Step8() {
+void LimitingGeneratorsFront() {
     LimitingGenerators(Limit1Point1, Limit1Point2, Limit1Touch, Limit1Top1, Limit1Top2, Limit1TouchTop);
     PointNumbers({{Limit1Point1, Foot, -15, -18, "1''"},
                   {Limit1Point2, Foot, -15, -18, "2''"},
                   {Limit1Touch, Foot, -2, -18, "3''"}});
 }
 
-void Steps9And27() {
+void LimitingCrossings() {
     const int step = StepIndex;
     if (step == 9) {
         CrossGenerators(Run1Start, Limit1Point1, Limit1Touch);
@@ -622,14 +622,14 @@ void Steps9And27() {
     RedDotsInBothViews(step == 9 ? Run2Start : Run2End);
 }
 
-void Step10() {
+void LimitingPointsShown() {
     RedrawCylinders();
     RedDotsInBothViews(Run1Start);
     RedDotsInBothViews(Run2Start);
     BothPages();
 }
 
-void Steps11To25() {
+void PlanesBetweenLimits() {
     const int step = StepIndex;
     const int k = (step - 8) / 3;
     const int phase = (step - 11) % 3;
@@ -644,7 +644,7 @@ void Steps11To25() {
     }
 }
 
-void Step26() {
+void LastLimitingGenerators() {
     LimitingGenerators(Limit2Point1, Limit2Point2, Limit2Touch, Limit2Top1, Limit2Top2, Limit2TouchTop);
     PointNumbers({{Limit2Point1, Horizontal, 6, -20, "1'"},
                   {Limit2Point2, Horizontal, -14, -18, "2'"},
@@ -654,7 +654,7 @@ void Step26() {
                   {Limit2Touch, Foot, 3, -18, "3''"}});
 }
 
-void Step28() {
+void AllPointsClean() {
     ClearScreen();
     DrawCylinders();
     PointsSoFar(5);
@@ -663,18 +663,18 @@ void Step28() {
     BothPages();
 }
 
-void Step29() {
+void LineWithVisibility() {
     SampleCylinderSection();
     DrawVisibility();
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Steps4To5, Steps4To5,
-    Step6, Step7, Step8, Steps9And27, Step10, Steps11To25,
-    Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25,
-    Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25,
-    Steps11To25, Steps11To25, Step26, Steps9And27, Step28, Step29
+    GivenCylinders, PointLViews, GeneratorLinesThroughL, TracesOfLinesThroughL, DirectingPlaneTrace, DirectingPlaneTrace,
+    LimitingPlanes, LimitingTracesClean, LimitingGeneratorsFront, LimitingCrossings, LimitingPointsShown, PlanesBetweenLimits,
+    PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits,
+    PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits, PlanesBetweenLimits,
+    PlanesBetweenLimits, PlanesBetweenLimits, LastLimitingGenerators, LimitingCrossings, AllPointsClean, LineWithVisibility
 };
 // clang-format on
 

@@ -294,7 +294,7 @@ void Text10_15Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenCylinderAndSpheroid() {
     SetCaption("10.15  Метод  цилиндров");
     UpperBaseX = 100, LowerBaseX = 325;
     LowerBaseY = 305, UpperBaseY = 10, PlanAxisY = 435;
@@ -306,20 +306,20 @@ void Step0() {
     Text10_15Page1();
 }
 
-void Step1() {
+void EndPointsFront() {
     EndPoints(false);
     SelectTextColour(BlackText);
     FrontLabelsOfAandB();
 }
 
-void Step2() {
+void EndPointsPlan() {
     Select(ThinPen(DarkGreen));
     EndLinks();
     EndPoints(true);
     PlanLabelsOfAandB();
 }
 
-void Step3() {
+void EndLinksErased() {
     Select(ThinPen(White));
     EndLinks();
     EndPoints(true);
@@ -328,7 +328,7 @@ void Step3() {
     LastCurvePoint = FirstCurvePoint;
 }
 
-void Step4() {
+void LevelPlaneTrace() {
     const int i = LastCurvePoint;
     ParallelAt(PlaneY);
     const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
@@ -353,39 +353,39 @@ void Step4() {
     PlaneTrace();
 }
 
-void Step5() {
+void AuxiliaryCylinderOutlines() {
     Select(ThickPen(Magenta));
     AuxiliaryOutlines();
 }
 
-void Step6() {
+void AuxiliaryCylinderBase() {
     Select(ThinPen(DarkGreen));
     AuxiliaryLinks();
     Select(ThickPen(Magenta));
     AuxiliaryBase();
 }
 
-void Step7() { BasePointMarks(); }
+void BasesCross() { BasePointMarks(); }
 
-void Step8() {
+void BasePointsFront() {
     Select(ThinPen(DarkGreen));
     BasePointLinks();
     BasePointMarks();
     Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], LowerBaseY)});
 }
 
-void Step9() {
+void GeneratorFront() {
     Select(ThinPen(Magenta));
     FrontGenerator();
     Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], LowerBaseY)});
 }
 
-void Step10() {
+void CurvePointFront() {
     const int i = LastCurvePoint;
     RedDot(Dev(tx[i], tz[i]));
 }
 
-void Step11() {
+void CurvePointPlan() {
     const int i = LastCurvePoint;
     Select(ThinPen(Magenta));
     PlanGenerator(i);
@@ -396,7 +396,7 @@ void Step11() {
     Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], ty[Common1])});
 }
 
-void Step12() {
+void PassErased() {
     const int i = LastCurvePoint;
     EraseOnePass(i);
     DrawFigure();
@@ -419,9 +419,9 @@ void Step12() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5,
-    Step6, Step7, Step8, Step9, Step10, Step11,
-    Step12, FinalCurve
+    GivenCylinderAndSpheroid, EndPointsFront, EndPointsPlan, EndLinksErased, LevelPlaneTrace, AuxiliaryCylinderOutlines,
+    AuxiliaryCylinderBase, BasesCross, BasePointsFront, GeneratorFront, CurvePointFront, CurvePointPlan,
+    PassErased, FinalCurve
 };
 // clang-format on
 

@@ -286,7 +286,7 @@ void Text10_16Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenConeAndSpheroid() {
     SetCaption("10.16  Метод  конусов");
     SetFigure();
     PrepareFigure();
@@ -296,20 +296,20 @@ void Step0() {
     Text10_16Page1();
 }
 
-void Step1() {
+void EndPointsFront() {
     RedDot({PointAX, PointAY});
     RedDot({PointBX, PointBY});
     LabelsOfSet(FrontLabels);
 }
 
-void Step2() {
+void EndPointsPlan() {
     Select(ThinPen(DarkGreen));
     EndLinks();
     EndPoints();
     LabelsOfSet(PlanLabels);
 }
 
-void Step3() {
+void EndLinksErased() {
     Select(ThinPen(White));
     EndLinks();
     EndPoints();
@@ -319,7 +319,7 @@ void Step3() {
     FinishedShown = 0;
 }
 
-void Step4() {
+void LevelPlaneCut() {
     ty[Level] += PlaneSpacing;
     ++CurvePoint;
     CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[Level]);
@@ -342,7 +342,7 @@ void Step4() {
     EllipseOutline({SpheroidX, SpheroidPlanY}, ParallelRadius);
 }
 
-void Step5() {
+void AuxiliaryConeFront() {
     DrawLine(ApexX, ApexY, tx[AuxBaseEdge], BasePlaneY);
     Select(AxisPen);
     DrawLine(ApexX, ApexY, tx[AuxBaseCentre], BasePlaneY);
@@ -354,7 +354,7 @@ void Step5() {
           {tx[AuxBaseCentre], BasePlaneY}});
 }
 
-void Step6() {
+void AuxiliaryBaseCircle() {
     Select(ThinPen(DarkGreen));
     DrawLine(tx[AuxBaseCentre], BasePlaneY, tx[AuxBaseCentre], PlanCentreY);
     DrawLine(tx[AuxBaseEdge], BasePlaneY, tx[AuxBaseEdge], PlanCentreY);
@@ -367,11 +367,11 @@ void Step6() {
     ReleaseFont();
 }
 
-void Step7() {
+void BasesCross() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}});
 }
 
-void Step8() {
+void CommonBasePointsFront() {
     const int i = CurvePoint;
     if (i > FirstCurvePoint) {
         Select(ThinPen(DarkGreen));
@@ -380,18 +380,18 @@ void Step8() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], BasePlaneY}, {tx[CommonMirror], ty[CommonMirror]}});
 }
 
-void Step9() {
+void CommonGeneratorFront() {
     Select(ThickPen(Teal));
     DrawLine(tx[Common], BasePlaneY, ApexX, ApexY);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], BasePlaneY}});
 }
 
-void Step10() {
+void CurvePointFront() {
     const int i = CurvePoint;
     RedDot({tx[i], tz[i]});
 }
 
-void Step11() {
+void CurvePointPlan() {
     const int i = CurvePoint;
     Select(ThinPen(DarkGreen));
     DrawLine(tx[i], tz[i], tx[i], MirroredY(ty[i]));
@@ -399,7 +399,7 @@ void Step11() {
     RedDot({tx[i], MirroredY(ty[i])});
 }
 
-void Step12() {
+void PassErased() {
     const int i = CurvePoint;
     ClearScreen();
     Text10_16Page1();
@@ -429,9 +429,9 @@ void FinishedPictureAlone() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5,
-    Step6, Step7, Step8, Step9, Step10, Step11,
-    Step12, FinishedPictureAlone, FinishedPictureAlone
+    GivenConeAndSpheroid, EndPointsFront, EndPointsPlan, EndLinksErased, LevelPlaneCut, AuxiliaryConeFront,
+    AuxiliaryBaseCircle, BasesCross, CommonBasePointsFront, CommonGeneratorFront, CurvePointFront, CurvePointPlan,
+    PassErased, FinishedPictureAlone, FinishedPictureAlone
 };
 // clang-format on
 

@@ -121,11 +121,12 @@ const TextLine Page1Lines[] = {
     {460, 86, "они  пересекаются  ещё  по  одной."},   {488, 120, "Два  наклонных  круговых  конуса"},
     {460, 140, "с  общим  основанием  –  окружно-"},   {460, 180, "одной  конике."},
     {489, 200, "Её  фронтальная  проекция  –  пря-"},  {461, 240, "пересечения  очерковых  образующих:"},
-    {460, 260, "плоскость  симметрии  –  параллель-"}, {460, 280, "ная"},
+    {460, 260, "плоскость  симметрии  –  параллель-"},
 };
 // The lines with names: each name two blanks after the ink of the words
 // before it, the words after it two blanks on, as the page spaces its words.
-constexpr SetFont PageLetter = {FixedHeight(23), Times, Italic};
+constexpr SetFont PageLetter = {FixedHeight(23), Times, Italic}, PlaneSign = {FixedHeight(24), Symbol, Regular},
+                  PlaneIndex = {FixedHeight(16), Times, Regular};
 // clang-format off
 const SetLine Page1Named[] = {
     {460, 460, 160, BlackText, {{RunFont::Body, 0, "стью"},
@@ -134,19 +135,17 @@ const SetLine Page1Named[] = {
     {460, 460, 220, BlackText, {{RunFont::Body, 0, "мая"},
                                 {PageLetter, 8, "b''", -1},
                                 {RunFont::Body, 8, "–  проходит  через  точки"}}},
+    // The plane of symmetry, Π₂, at its own place after the last words, its
+    // index close after the Π and the full stop close after the index.
+    {460, 460, 280, BlackText, {{RunFont::Body, 0, "ная"},
+                                OwnX(520, PlaneSign, 5, "P", -3),
+                                {PlaneIndex, 1, "2", 9},
+                                {PlaneSign, 1, ".", -3}}},
 };
 // clang-format on
-// The plane of symmetry, Π₂, after the last line.
-const TextLine Page1Plane[] = {{520, 277, "P  ."}};
-const TextLine Page1PlaneIndex[] = {{537, 289, "2"}};
-const PageBlock Page1Runs[] = {
-    {FixedHeight(24), BlackText, Page1Plane, Symbol, Regular},
-    {FixedHeight(16), BlackText, Page1PlaneIndex},
-};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page1Named};
 MORLIN_PAGE("10.17", Page1);
@@ -242,7 +241,7 @@ void Text10_17Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenCones() {
     SetCaption("10.17  Пересечение  квадрик");
     PrepareFigure();
     DrawFigure();
@@ -253,9 +252,9 @@ void Step0() {
     Text10_17Page1();
 }
 
-void Step1() { DrawCommonConic(true); }
+void CommonConicA() { DrawCommonConic(true); }
 
-void Step2() {
+void OutlineGenerators() {
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
     const Pt point2 = IntersectLines({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
@@ -265,14 +264,14 @@ void Step2() {
     Line(Dev(BaseRight, BaseY), Dev(tx[Point2], ty[Point2]));
 }
 
-void Step3() {
+void Points1And2Front() {
     RedDot(Dev(Point1X, Point1Y));
     RedDot(Dev(tx[Point2], ty[Point2]));
     PointName(Point1X, Point1Y, -8, -23, "1''");
     PointName(tx[Point2], ty[Point2], 9, -6, "2''");
 }
 
-void Step4() {
+void ConicBFront() {
     tx[TraceB] = Point1X + (BaseY - Point1Y) * (tx[Point2] - Point1X) / (ty[Point2] - Point1Y);
     Select(DashedPen(Red));
     Line(Dev(tx[Point2], ty[Point2]), Dev(tx[TraceB], BaseY));
@@ -281,7 +280,7 @@ void Step4() {
     LeaderOfB(0.32);
 }
 
-void Step5() {
+void Points1And2Plan() {
     Select(ThickPen(Green));
     LinkLines();
     PointsOneTwo();
@@ -290,20 +289,20 @@ void Step5() {
     Text10_17Page2();
 }
 
-void Step6() {
+void LinksErased() {
     Select(ThickPen(White));
     LinkLines();
     PointsOneTwo();
 }
 
-void Step7() {
+void Point3Front() {
     tx[Point3] = (Point1X + tx[Point2]) / 2;
     tz[Point3] = (Point1Y + ty[Point2]) / 2;
     RedDot(Dev(tx[Point3], tz[Point3]));
     PointName(tx[Point3], tz[Point3], -25, -6, "3''");
 }
 
-void Step8() {
+void AuxiliaryGeneratorFront() {
     tx[Point4] = Apex2X + (BaseY - Apex2Y) * (tx[Point3] - Apex2X) / (tz[Point3] - Apex2Y);
     ty[Point4] = PlanCentreY -
                  ClampedRoot(BaseRadius * BaseRadius - (tx[Point4] - BaseCentreX) * (tx[Point4] - BaseCentreX));
@@ -321,12 +320,12 @@ void Step8() {
     LineName(Apex2X - 75, Apex2Y + 100, "k''");
 }
 
-void Step9() {
+void Point4Front() {
     RedDot(Dev(tx[Point4], BaseY));
     PointName(tx[Point4], BaseY, -17, -20, "4''");
 }
 
-void Step10() {
+void Point4Plan() {
     Select(ThickPen(Green));
     Line(Dev(tx[Point4], BaseY), Dev(tx[Point4], ty[Point4]));
     RedDot(Dev(tx[Point4], BaseY));
@@ -334,14 +333,14 @@ void Step10() {
     PointName(tx[Point4], ty[Point4], -9, 3, "4'");
 }
 
-void Step11() {
+void AuxiliaryGeneratorPlan() {
     Select(ThickPen(Teal));
     Line(Dev(Apex2X, PlanCentreY), Dev(tx[Point4], ty[Point4]));
     RedDot(Dev(tx[Point4], ty[Point4]));
     LineName(Apex2X - 26, PlanCentreY - 47, "k'");
 }
 
-void Step12() {
+void Point3Plan() {
     Select(ThickPen(Teal));
     Line(Dev(tx[Point3], ty[Point3]), Dev(tx[Point4], ty[Point4]));
     Select(ThickPen(Green));
@@ -351,7 +350,7 @@ void Step12() {
     PointName(tx[Point3], ty[Point3], -19, -17, "3'");
 }
 
-void Step13() {
+void ConicBPlan() {
     Select(DashedPen(Red));
     EllipseOutline({Sx(tx[Point3]), Sy(PlanCentreY)}, Sx(ConicA), Sy(ConicB));
     Select(ThickPen(Red));
@@ -378,7 +377,7 @@ void DefaultStep() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    GivenCones, CommonConicA, OutlineGenerators, Points1And2Front, ConicBFront, Points1And2Plan, LinksErased, Point3Front, AuxiliaryGeneratorFront, Point4Front, Point4Plan, AuxiliaryGeneratorPlan, Point3Plan, ConicBPlan,
     DefaultStep,
 };
 // clang-format on

@@ -284,7 +284,7 @@ void Text10_18Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void GivenCylinders() {
     SetCaption("10.18   Две  точки  соприкосновения");
     SetFirstFigure();
     // The labels come before the first page, which sets its own colours.
@@ -293,7 +293,7 @@ void Step0() {
     Text10_18Page1();
 }
 
-void Step1() {
+void OutlineCorners() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     CrossCorners();
@@ -305,7 +305,7 @@ void Step1() {
     Text10_18Page2();
 }
 
-void Step2() {
+void ProfilePoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Dot(ProfileAxisX, CrossTop(), FloatScaled{3});
@@ -320,7 +320,7 @@ void Step2() {
     Text10_18Page3();
 }
 
-void Step3() {
+void Diagonals() {
     Select(ThickPen(DarkBlue));
     DrawLine(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
     DrawLine(CrossLeft(), CrossBottom(), CrossRight(), CrossTop());
@@ -331,7 +331,7 @@ void Step3() {
     Dot(AxisX, HorizontalAxisY, FloatScaled{3});
 }
 
-void Step4() {
+void HiddenSides() {
     Select(ThickPen(White));
     RectangleOutline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
     Select(DashedPen(Blue));
@@ -343,14 +343,14 @@ void Step4() {
     CrossCorners();
 }
 
-void Step5() {
+void GivenPipes() {
     SetSecondFigure();
     ClearScreen();
     DrawSecondFigure();
     Text10_18Page4();
 }
 
-void Step6() {
+void PointA() {
     PointAY = ty[EndCentre] + InclinedSlope * (AxisX - tx[EndCentre]);
     Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, PointAY}}, 3);
     LabelFont(20, Times, Italic);
@@ -358,14 +358,14 @@ void Step6() {
     ReleaseFont();
 }
 
-void Step7() {
+void JointSegmentsDrawn() {
     Select(ThickPen(DarkBlue));
     JointSegments();
     Select(ThinPen(Red));
     Dot(AxisX, PointAY, FloatScaled{3});
 }
 
-void Step8() {
+void CleanJoint() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(AxisX - Sx(30)), Trunc(PointAY - Sy(20)), Trunc(AxisX + Sx(20)), Trunc(PointAY + Sy(10)));
@@ -386,7 +386,7 @@ void Step8() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, nullptr, nullptr, nullptr, nullptr, nullptr,
+    GivenCylinders, OutlineCorners, ProfilePoints, Diagonals, HiddenSides, GivenPipes, PointA, JointSegmentsDrawn, CleanJoint, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr,
 };
 // clang-format on

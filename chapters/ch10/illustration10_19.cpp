@@ -211,14 +211,14 @@ void Text10_19Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void GivenCones() {
     SetCaption("10.19  Теорема  Монжа");
     PrepareFigure();
     DrawFigure();
     Text10_19Page1();
 }
 
-void Step1() {
+void ChordsOfContact() {
     Select(ThickPen(Teal));
     Line(T1a(), T1b());
     Line(T2a(), T2b());
@@ -235,7 +235,7 @@ void Step1() {
     ReleaseFont();
 }
 
-void Step2() {
+void ChordsCrossInA() {
     const double contactChord1Slope = Slope(T1a(), T1b());
     const double contactChord2Slope = Slope(T2a(), T2b());
     d.Set(PointA, Meet(T1a(), contactChord1Slope, T2a(), contactChord2Slope));
@@ -244,7 +244,7 @@ void Step2() {
     LabelA();
 }
 
-void Step3() {
+void OutlineCrossings() {
     d.Set(Point1, Meet(Apex1(), Generator1bSlope, Apex2(), Generator2aSlope));
     d.Set(Point2, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2bSlope));
     Dot(d.At(Point1), FloatScaled{3});
@@ -255,14 +255,14 @@ void Step3() {
     ReleaseFont();
 }
 
-void Step4() {
+void FirstConic() {
     Select(ThickPen(DarkBlue));
     Line(d.At(Point1), d.At(Point2));
     Select(ThinPen(DarkBlue));
     for (int k : {PointA, Point1, Point2}) Dot(d.At(k), FloatScaled{3});
 }
 
-void Step5() {
+void ThirdPoint() {
     d.Set(Point3, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2aSlope));
     Dot(d.At(Point3), FloatScaled{3});
     LabelFont(16, Times, Regular);
@@ -270,7 +270,7 @@ void Step5() {
     ReleaseFont();
 }
 
-void Step6() {
+void SecondConicChord() {
     const double chordSlope = Slope(d.At(Point3), d.At(PointA));
     Base1Slope = Slope(E1a(), E1b());
     d.Set(Chord3End, Meet(E1a(), Base1Slope, d.At(Point3), chordSlope));
@@ -281,7 +281,7 @@ void Step6() {
     Dot(d.At(Point3), FloatScaled{3});
 }
 
-void Step7() {
+void OutlineGenerators() {
     const double base2Slope = Slope(E2a(), E2b());
     d.Set(Gen1bOnBase2, Meet(Apex1(), Generator1bSlope, E2a(), base2Slope));
     d.Set(Gen2bOnBase1, Meet(Apex2(), Generator2bSlope, E1a(), Base1Slope));
@@ -305,7 +305,7 @@ void Step7() {
     TangentMarks();
 }
 
-void Step8() {
+void VisibleResult() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(Sx(420)), ScreenHeight);
@@ -342,7 +342,8 @@ void DefaultStep() {
     LabelA();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, DefaultStep};
+const StepRoutine Steps[] = {GivenCones, ChordsOfContact,  ChordsCrossInA,    OutlineCrossings, FirstConic,
+                             ThirdPoint, SecondConicChord, OutlineGenerators, VisibleResult,    DefaultStep};
 
 }  // namespace
 

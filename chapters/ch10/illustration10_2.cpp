@@ -241,7 +241,7 @@ void DrawFigure(int mode) {
     DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
 
-void Step0() {
+void GivenConeAndCylinder() {
     SetCaption("10.2  Конус  и  цилиндр");
     OriginY = 260 * ScaleY;
     PlaceConeAndContourPoints();
@@ -255,7 +255,7 @@ void Step0() {
     Text10_2Page1();
 }
 
-void Step1() {
+void ContourPointsFront() {
     RedDot({tx[ContourA], tz[ContourA]});
     RedDot({tx[ContourB], tz[ContourB]});
     LabelFont(20, Times, Italic);
@@ -263,7 +263,7 @@ void Step1() {
     ReleaseFont();
 }
 
-void Step2() {
+void ContourPointsPlan() {
     Select(EmeraldPen);
     DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
     DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
@@ -275,13 +275,13 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step3() {
+void EndLinksWiped() {
     WipeEndLinks();
     Select(ThinPen(Red));
     ContourPointDots();
 }
 
-void Steps4To33() {
+void LevelPlanes() {
     const int step = StepIndex;
     const int j = (step - 4) / 3;
     const double h = Level;
@@ -364,7 +364,7 @@ void Steps4To33() {
     }
 }
 
-void Steps34To35() {
+void WholeLineAndVisibility() {
     const int step = StepIndex;
     if (step == 34) SampleSectionLine();
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
@@ -426,12 +426,12 @@ void Steps34To35() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Steps4To33, Steps4To33,
-    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
-    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
-    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
-    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
-    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps34To35, Steps34To35
+    GivenConeAndCylinder, ContourPointsFront, ContourPointsPlan, EndLinksWiped, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes,
+    LevelPlanes, LevelPlanes, LevelPlanes, LevelPlanes, WholeLineAndVisibility, WholeLineAndVisibility
 };
 // clang-format on
 

@@ -174,9 +174,6 @@ const TextLine Page3Lines[] = {
 };
 const TextLine Page4Lines[] = {
     {397, 360, "Их наклон к оси  цилиндра  равен,  как это видно"},
-    {377, 380, "из рис., "},
-    {565, 380, "где"},
-    {634, 380, "- большая  и  малая"},
     {376, 400, "полуоси  нормального  сечения  цилиндра."},
     {395, 425, "Эллиптические цилиндры  с  круговыми срезами"},
     {376, 445, "применяют  для  соединения  труб  одинакового"},
@@ -220,13 +217,24 @@ const PageDescription Page3 = {.height = SteppedBody10,
 MORLIN_PAGE("10.20", Page3);
 
 // The slope of the circular sections, α = arcsin b/a, in the red of the
-// angle's mark, then the lines in black.
-const TextLine Page4Formula[] = {{455, 380, "= arcsin b/a ,"}, {598, 380, "a, b"}};
-const PageBlock Page4Runs[] = {
-    {FixedHeight(22), CrimsonText, Page4Formula, Times, Italic},
-    {SteppedBody10, BlackText, Page4Lines},
+// angle's mark, set into its line: α a blank after the words before it, the
+// relation a word space after α's ink, the words and names after it at their
+// own places or a word space after the ink before.
+constexpr SetFont SlopeSign = {FixedHeight(22), Symbol, Regular}, SlopeFormula = {FixedHeight(22), Times, Italic};
+// clang-format off
+const SetLine Page4Slope[] = {
+    {377, 377, 380, BlackText, {{RunFont::Body, 0, "из рис.,"},
+                                OwnX(442, SlopeSign, 5, "a", -2, CrimsonText),
+                                {SlopeFormula, 5, "= arcsin b/a ,", 0, CrimsonText},
+                                OwnX(565, RunFont::Body, 5, "где"),
+                                OwnX(598, SlopeFormula, 5, "a, b", 0, CrimsonText),
+                                OwnX(634, RunFont::Body, 5, "- большая  и  малая")}},
 };
-const PageDescription Page4 = {.height = SteppedBody10, .colour = BlackText, .lines = {}, .runs = Page4Runs};
+// clang-format on
+const PageDescription Page4 = {.height = SteppedBody10,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setLines = Page4Slope};
 MORLIN_PAGE("10.20", Page4);
 
 }  // namespace
@@ -237,19 +245,11 @@ void Text10_20Page2() { PrintPage(Page2); }
 
 void Text10_20Page3() { PrintPage(Page3); }
 
-// The α of the formula, printed before the rest, stands a pixel or so
-// lower in the bands above ScaleY 1.15 and above 1.5.
-void Text10_20Page4() {
-    if (TextHidden) return;
-    SelectTextColour(CrimsonText);
-    PrintPiece({ScaledFontHeight(22), Symbol, Regular}, Trunc(PageTextX(Page4, 442, 380)),
-               Trunc(Sy(378)) + Trunc(BandShift(0, 1, 0, 2, 0)), "a");
-    PrintPage(Page4);
-}
+void Text10_20Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void GivenCylinder() {
     SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
     FigureScale = 1.1;
     OriginY = Sy(280);
@@ -271,7 +271,7 @@ void Step0() {
     Text10_20Page1();
 }
 
-void Step1() {
+void SphereOfMajorSemiAxis() {
     SphereCentreY = (OriginY + CylinderTop) / 2;
     Select(ThinPen(White));
     DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
@@ -287,7 +287,7 @@ void Step1() {
     ContactLabels();
 }
 
-void Step2() {
+void CircularSectionPlanes() {
     const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
     ty[UpperLevel] = SphereCentreY - h;
     ty[LowerLevel] = SphereCentreY + h;
@@ -302,7 +302,7 @@ void Step2() {
     Text10_20Page2();
 }
 
-void Step3() {
+void SectionsAndTouchPoints() {
     Select(ThickPen(DarkBlue));
     SectionSegments();
     FourPoints();
@@ -310,7 +310,7 @@ void Step3() {
     Dot(AxisX, SphereCentreY, FloatScaled{3});
 }
 
-void Step4() {
+void CylinderCutByPlanes() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
@@ -347,7 +347,7 @@ void Step4() {
     Text10_20Page3();
 }
 
-void Step5() {
+void PlaneTraces() {
     Select(ThickPen(DarkBlue));
     const double first[] = {2 * AxisX - tx[TraceEnd], ty[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot],
                             OriginY + Sy(30)};
@@ -366,7 +366,7 @@ void Step5() {
                  {{Sx(61), ty[TraceEnd] + Sy(11), 0, "1"}, {Sx(257), ty[TraceEnd] + Sy(11), 0, "2"}});
 }
 
-void Step6() {
+void SlopeOfSections() {
     Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, Sy(40), UprightSlope, CircleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
@@ -374,7 +374,8 @@ void Step6() {
     Text10_20Page4();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, PipeJoint};
+const StepRoutine Steps[] = {GivenCylinder,       SphereOfMajorSemiAxis, CircularSectionPlanes, SectionsAndTouchPoints,
+                             CylinderCutByPlanes, PlaneTraces,           SlopeOfSections,       PipeJoint};
 
 }  // namespace
 

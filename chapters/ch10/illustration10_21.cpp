@@ -144,7 +144,7 @@ void Text10_21Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenCone() {
     SetCaption("10.21  Круговые  сечения  эллиптического  конуса");
     OriginY = Sy(280);
     OriginX = Sx(380);
@@ -183,7 +183,7 @@ void Step0() {
     Text10_21Page1();
 }
 
-void Step1() {
+void ParallelOfCone() {
     const double ratio = 0.65;
     ParallelCentreX = ratio * BaseCentreX + (1 - ratio) * ApexX;
     ParallelY = ratio * OriginY + (1 - ratio) * ApexFrontY;
@@ -210,7 +210,7 @@ void Step1() {
     Text10_21Page2();
 }
 
-void Step2() {
+void SphereOnParallel() {
     Select(ThickPen(Red));
     EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
     Select(ThinPen(Red));
@@ -218,7 +218,7 @@ void Step2() {
     Dot(Point2X(), ParallelY, 3);
 }
 
-void Step3() {
+void SecondCircleChord() {
     LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
     const Crossings leftGeneratorOnParallel = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius,
@@ -239,7 +239,7 @@ void Step3() {
             {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"}});
 }
 
-void Step4() {
+void SecondCircleCentre() {
     SecondCircleRadius = (tx[Point4] - tx[Point3]) / 2;
     tx[SecondCentre] = (tx[Point3] + tx[Point4]) / 2, tz[SecondCentre] = (tz[Point3] + tz[Point4]) / 2;
     const Pt levelLeft = IntersectLines({BaseLeft, OriginY}, LeftGeneratorSlope, {0, tz[SecondCentre]}, 0);
@@ -270,7 +270,7 @@ void Step4() {
             {tx[SecondCentre] + Sx(98), Sy(482), 0, 0, "2"}});
 }
 
-void Step5() {
+void LevelThroughCentre() {
     Select(ThickPen(Purple));
     DrawLine(tx[LevelLeft], tz[SecondCentre], tx[LevelRight], tz[SecondCentre]);
     Select(ThinPen(DarkBlue));
@@ -278,7 +278,7 @@ void Step5() {
     Dot(tx[SecondCentre], PlanCentreY, 2);
 }
 
-void Step6() {
+void LevelCirclePlan() {
     Select(EmeraldPen);
     DrawLine(tx[LevelCentre], tz[SecondCentre], tx[LevelCentre], PlanCentreY);
     Select(ThickPen(Purple));
@@ -288,7 +288,7 @@ void Step6() {
     Dot(tx[LevelCentre], PlanCentreY, 2);
 }
 
-void Step7() {
+void SecondCirclePlanAxes() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
                                (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
     const Crossings touchesInPlan = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius,
@@ -306,7 +306,7 @@ void Step7() {
             {tx[SecondCentre] - Sx(3), PlanCentreY + PlanSemiAxis + Sy(4), 0, 0, "5'"}});
 }
 
-void Step8() {
+void SecondCirclePlan() {
     Select(ThickPen(Red));
     EllipseFarArc();
     Select(DashedPen(Red));
@@ -323,7 +323,7 @@ void Step8() {
            {{tx[Point3] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[Point4] + Sx(35), Sy(369), 0, 0, "4'"}});
 }
 
-void Step9() {
+void PlaneS2() {
     ChordSlope = (tz[Point4] - tz[Point3]) / (tx[Point4] - tx[Point3]);
     tx[TraceFoot] = tx[Point3] + (OriginY - tz[Point3]) / ChordSlope;
     tx[TraceEnd] = tx[Point3] - Sx(25);
@@ -402,7 +402,9 @@ void DefaultStep() {
            {{tx[TraceEnd] - Sx(3), tz[TraceEnd] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, DefaultStep};
+const StepRoutine Steps[] = {
+    GivenCone,       ParallelOfCone,       SphereOnParallel, SecondCircleChord, SecondCircleCentre, LevelThroughCentre,
+    LevelCirclePlan, SecondCirclePlanAxes, SecondCirclePlan, PlaneS2,           DefaultStep};
 
 }  // namespace
 

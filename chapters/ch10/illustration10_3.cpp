@@ -290,7 +290,7 @@ void DrawFigure() {
     ApexFrontAndPlanLabels();
 }
 
-void Step0() {
+void GivenConeAndCylinder() {
     SetCaption("10.3  Цилиндр  и  конус");
     OriginY = 250 * ScaleY;
     CylinderRadius = 68 * ScaleX;
@@ -317,7 +317,7 @@ void Step0() {
     Text10_3Page1();
 }
 
-void Step1() {
+void LowestPointsPlan() {
     BasePoints();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -330,7 +330,7 @@ void Step1() {
     ReleaseFont();
 }
 
-void Step2() {
+void LowestPointsFront() {
     BasePoints();
     Select(EmeraldPen);
     if (BasePointsFound) {
@@ -344,7 +344,7 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step3() {
+void LowestLinksErased() {
     Level = FirstLevel();
     PlaneSpacing = 20 * ScaleY;
     PlanesShown = 0;
@@ -357,7 +357,7 @@ void Step3() {
     LevelPointDots();
 }
 
-void Step4() {
+void LevelSectionCircles() {
     ++PlanesShown;
     Level = FirstLevel() + PlanesShown * PlaneSpacing;
     PlaneHasPoints10_3 = false;
@@ -377,7 +377,7 @@ void Step4() {
     Dot(tx[SectionCentre], Level, 2);
 }
 
-void Step5() {
+void LevelCirclesCross() {
     if (LevelCirclesMeet()) {
         tx[LevelPoint1] = LevelCut.a.x;
         ty[LevelPoint1] = LevelCut.a.y;
@@ -394,7 +394,7 @@ void Step5() {
     }
 }
 
-void Step6() {
+void LevelPointsFront() {
     Select(ThinPen(DarkGreen));
     DrawLine(tx[LevelPoint1], ty[LevelPoint1], tx[LevelPoint1], Level);
     DrawLine(tx[LevelPoint2], ty[LevelPoint2], tx[LevelPoint2], Level);
@@ -405,9 +405,9 @@ void Step6() {
     Dot(tx[LevelPoint2], ty[LevelPoint2], 2);
 }
 
-void Step7() { PaintOverPlane(); }
+void LevelPaintedOver() { PaintOverPlane(); }
 
-void Step8() {
+void TouchingLevel() {
     SolveTangentLevels();
     SectionRadius = BaseRadius * tz[TouchRoot];
     Select(EmeraldPen);
@@ -425,7 +425,7 @@ void Step8() {
     Dot(tx[TouchCentre], tz[TouchCentre], 2);
 }
 
-void Step9() {
+void HighestPointPlan() {
     const double centreLineSlope = (ty[TouchCentre] - ty[CylinderAxis]) / (tx[TouchCentre] - tx[CylinderAxis]);
     const Crossings highestPointCrossings = IntersectLineCircle({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius,
                                                                 {tx[TouchCentre], ty[TouchCentre]}, centreLineSlope);
@@ -436,14 +436,14 @@ void Step9() {
     Dot(tx[HighestPoint], ty[HighestPoint], 2);
 }
 
-void Step10() {
+void HighestPointFront() {
     Select(ThinPen(DarkGreen));
     DrawLine(tx[HighestPoint], ty[HighestPoint], tx[HighestPoint], tz[TouchCentre]);
     Select(ThinPen(Red));
     Dot(tx[HighestPoint], tz[TouchCentre], 2);
 }
 
-void Step11() {
+void FinePass() {
     Pass(CoarseLevels, 20 * ScaleY, false);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
     DrawFigure();
@@ -466,7 +466,7 @@ void Step11() {
     ReleaseFont();
 }
 
-void Step12() {
+void WholeLine() {
     BranchA[0] = BranchB[0] = DeviceSample(tx[HighestPoint], tz[TouchCentre]);
     Pass(FineLevels, 2 * ScaleY, true);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
@@ -487,7 +487,7 @@ void Step12() {
     }
 }
 
-void Step13() {
+void LineWithVisibility() {
     Pass(FineLevels, 2 * ScaleY, true);
     const int end = PassEnd;
     const double leftGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseLeft]);
@@ -532,7 +532,9 @@ void Step13() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    GivenConeAndCylinder, LowestPointsPlan, LowestPointsFront, LowestLinksErased,  LevelSectionCircles,
+    LevelCirclesCross,    LevelPointsFront, LevelPaintedOver,  TouchingLevel,      HighestPointPlan,
+    HighestPointFront,    FinePass,         WholeLine,         LineWithVisibility,
 };
 
 }  // namespace

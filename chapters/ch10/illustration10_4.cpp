@@ -286,7 +286,7 @@ void DrawFigure() {
     PyramidLabels();
 }
 
-void Step0() {
+void GivenPyramidAndCylinder() {
     SetCaption("10.4  Пирамида  и  цилиндр");
     OriginY = 273 * ScaleY;
     OriginX = 470 * ScaleX;
@@ -306,7 +306,7 @@ void Step0() {
     Text10_4Page1();
 }
 
-void Step1() {
+void PiercingPointsPlan() {
     PlanEdgeSlope1 = Slope(tx[Apex], ty[Apex], tx[Corner1], ty[Corner1]);
     PlanEdgeSlope2 = Slope(tx[Apex], ty[Apex], tx[Corner2], ty[Corner2]);
     PlanEdgeSlope3 = Slope(tx[Apex], ty[Apex], tx[Corner3], ty[Corner3]);
@@ -325,7 +325,7 @@ void Step1() {
     ReleaseFont();
 }
 
-void Step2() {
+void PiercingPointsFront() {
     FrontEdgeSlope1 = (OriginY - tz[Apex]) / (tx[Corner1] - tx[Apex]);
     FrontEdgeSlope2 = (OriginY - tz[Apex]) / (tx[Corner2] - tx[Apex]);
     FrontEdgeSlope3 = (OriginY - tz[Apex]) / (tx[Corner3] - tx[Apex]);
@@ -343,7 +343,7 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step3() {
+void PiercingLinks() {
     Select(ThinPen(White));
     for (int k = Pierce1; k <= Pierce3; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
     Select(ThinPen(Red));
@@ -353,7 +353,7 @@ void Step3() {
     }
 }
 
-void Step4() {
+void TouchingPointsPlan() {
     TouchingDots();
     LabelFont(16, Times, Regular);
     Label(tx[Touch12], ty[Touch12], 5, -2, "5'");
@@ -362,7 +362,7 @@ void Step4() {
     ReleaseFont();
 }
 
-void Step5() {
+void TouchingPointsFront() {
     Select(ThinPen(DarkGreen));
     TouchingLinks();
     Select(ThinPen(Red));
@@ -376,7 +376,7 @@ void Step5() {
     ReleaseFont();
 }
 
-void Step6() {
+void TouchingLinksErased() {
     ShownLevel = FirstLevel();
     PlaneSpacing = (OriginY - ShownLevel) / 12;
     ResetStretches();
@@ -391,7 +391,7 @@ void Step6() {
     TouchingFrontDots();
 }
 
-void Step7() {
+void ContourPointsPlan() {
     Select(ThinPen(Black));
     Path({{CircleRight(), ty[CylinderCentre]},
           {CircleRight() + 30 * ScaleX, ty[CylinderCentre] + 20 * ScaleY},
@@ -405,7 +405,7 @@ void Step7() {
     ReleaseFont();
 }
 
-void Step8() {
+void ContourGeneratorsMeetFaces() {
     const double tangentSlopeRight = (ty[Apex] - ty[CylinderCentre]) /
                                      ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
     const double tangentSlopeLeft = (ty[Apex] - ty[CylinderCentre]) /
@@ -425,7 +425,7 @@ void Step8() {
     Dot(tx[Contour2], ty[Contour2], 2);
 }
 
-void Step9() {
+void ContourLinks() {
     Select(ThinPen(DarkGreen));
     Line({tx[Contour1], OriginY}, {tx[Contour1], ty[Contour1]});
     Line({tx[Contour2], OriginY}, {tx[Contour2], ty[Contour2]});
@@ -438,7 +438,7 @@ void Step9() {
     Dot(tx[Contour2], OriginY, 2);
 }
 
-void Step10() {
+void ContourPointsFront() {
     const double contourSlopeLeft = (tz[Apex] - OriginY) / (tx[Apex] - tx[Contour1]);
     const double contourSlopeRight = (tz[Apex] - OriginY) / (tx[Apex] - tx[Contour2]);
     tx[ContourTop1] = tx[Apex] - CylinderRadius - ScaleX;
@@ -456,26 +456,26 @@ void Step10() {
     ResetStretches();
 }
 
-void Step11() {
+void KeyPointsClean() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     DrawFigure();
     FrontPoints();
 }
 
-void Step12() {
+void LevelSectionTriangle() {
     ShownLevel = FirstLevel() + (PlanesShown + 1) * PlaneSpacing;
     SectionTriangle(ShownLevel);
     Select(ThickPen(Teal));
     Line({5 * ScaleX, ShownLevel}, {OriginX - 5 * ScaleX, ShownLevel});
 }
 
-void Step13() {
+void EdgePointsOfLevel() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int k = EdgeAtLevel1; k <= EdgeAtLevel3; ++k) Dot(tx[k], ShownLevel, 2);
 }
 
-void Step14() {
+void LevelTriangleInPlan() {
     Select(ThinPen(DarkGreen));
     Line({tx[EdgeAtLevel2], ShownLevel}, {tx[EdgeAtLevel2], ty[EdgeAtLevel2]});
     Line({tx[EdgeAtLevel3], ShownLevel}, {tx[EdgeAtLevel3], ty[EdgeAtLevel3]});
@@ -490,7 +490,7 @@ void Step14() {
     for (int k = EdgeAtLevel1; k <= EdgeAtLevel3; ++k) Dot(tx[k], ty[k], 2);
 }
 
-void Step15() {
+void LevelCirclePointsFound() {
     LevelCirclePoints(ShownLevel);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -498,7 +498,7 @@ void Step15() {
         if (FoundNow[s]) Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
 }
 
-void Step16() {
+void LevelPointLinks() {
     Select(ThinPen(DarkGreen));
     for (int s = 0; s < 6; ++s)
         if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], ShownLevel});
@@ -510,7 +510,7 @@ void Step16() {
         }
 }
 
-void Step17() {
+void LevelErased() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     DrawFigure();
     Select(ThinPen(Red));
@@ -526,7 +526,7 @@ void Step17() {
     }
 }
 
-void Step18() {
+void FinePass() {
     PlaneSpacing = (OriginY - FirstLevel()) / 95;
     ResetStretches();
     for (int k = 1; k <= FineLevels; ++k) {
@@ -547,7 +547,7 @@ void Step18() {
     DrawStretch(5);
 }
 
-void Step19() {
+void ArcsWithVisibility() {
     const double edgeSlope2 = (tz[Apex] - OriginY) / (tx[Apex] - tx[Corner2]);
     const double edgeSlope3 = (tz[Apex] - OriginY) / (tx[Apex] - tx[Corner3]);
     tz[Contour1] = (CircleRight() - tx[Corner2]) * edgeSlope2 + OriginY;
@@ -585,8 +585,8 @@ void Step19() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19,
+    GivenPyramidAndCylinder, PiercingPointsPlan, PiercingPointsFront, PiercingLinks, TouchingPointsPlan, TouchingPointsFront, TouchingLinksErased, ContourPointsPlan, ContourGeneratorsMeetFaces, ContourLinks, ContourPointsFront, KeyPointsClean, LevelSectionTriangle, EdgePointsOfLevel, LevelTriangleInPlan,
+    LevelCirclePointsFound, LevelPointLinks, LevelErased, FinePass, ArcsWithVisibility,
 };
 // clang-format on
 

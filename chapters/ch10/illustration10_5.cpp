@@ -203,7 +203,7 @@ void DrawFigure(int mode) {
     ReleaseFont();
 }
 
-void Step0() {
+void GivenCones() {
     SetCaption("10.5  Конусы");
     OriginY = 240;
     OriginX = 460;
@@ -213,7 +213,7 @@ void Step0() {
     Text10_5Page1();
 }
 
-void Step1() {
+void BasesMeetInPlan() {
     const Crossings basePoints = IntersectCircles({Centre1X, Centre1Y}, Radius1, {Centre2X, Centre2Y}, Radius2);
     tx[Base1] = basePoints.a.x;
     ty[Base1] = basePoints.a.y;
@@ -233,7 +233,7 @@ void Step1() {
     ReleaseFont();
 }
 
-void Step2() {
+void BasePointsFront() {
     Select(EmeraldPen);
     Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
     Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
@@ -245,7 +245,7 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step3() {
+void LevelPlanesSpaced() {
     Left1Slope = (Apex1FrontY - OriginY) / (Apex1X - 30);
     Right1Slope = (Apex1FrontY - OriginY) / (Apex1X - 310);
     Left2Slope = (Apex2FrontY - OriginY) / (Apex2X - 115);
@@ -267,12 +267,12 @@ void Step3() {
     BaseDots();
 }
 
-void Step4() {
+void LevelPlane() {
     Select(ThickPen(Teal));
     Line(Dev(5, PlaneLevel), Dev(OriginX, PlaneLevel));
 }
 
-void Step5() {
+void SectionCircles() {
     SectionAtLevel(PlaneLevel);
     Select(ThickPen(Teal));
     EllipseOutline(Dev(tx[Section1Centre], ty[Section1Centre]), Section1Radius * ScaleX, Section1Radius * ScaleY);
@@ -294,7 +294,7 @@ void Step5() {
     Dot(Dev(tx[Section2Right], ty[Section2Right]), 2);
 }
 
-void Step6() {
+void SectionsMeet() {
     const int k = PlaneK;
     const Crossings sections = MeetSections();
     tx[k] = sections.a.x;
@@ -307,7 +307,7 @@ void Step6() {
     Dot(Dev(tx[k + 1], ty[k + 1]), 2);
 }
 
-void Step7() {
+void PointsFront() {
     const int k = PlaneK;
     Select(EmeraldPen);
     Line(Dev(tx[k], ty[k]), Dev(tx[k], PlaneLevel));
@@ -319,7 +319,7 @@ void Step7() {
     Dot(Dev(tx[k + 1], ty[k + 1]), 2);
 }
 
-void Step8() {
+void NextLevelPlane() {
     const int k = PlaneK;
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure(0);
@@ -340,7 +340,7 @@ void Step8() {
     }
 }
 
-void Step9() {
+void DenserPlanes() {
     PlaneSpacing = 0.05 * (OriginY - ContourCrossY);
     PlaneLevel = OriginY - PlaneSpacing;
     for (int j = 1; j <= 18; ++j) {
@@ -374,7 +374,7 @@ void Step9() {
     DrawCircle(FrontFirst[19].x, FrontFirst[19].y, 2 * ScaleY);
 }
 
-void Step10() {
+void LineWithVisibility() {
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure(1);
     Select(ThickPen(DarkBlue));
@@ -385,7 +385,9 @@ void Step10() {
     DrawPointPath(FrontSecond);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {GivenCones,     BasesMeetInPlan, BasePointsFront,   LevelPlanesSpaced,
+                             LevelPlane,     SectionCircles,  SectionsMeet,      PointsFront,
+                             NextLevelPlane, DenserPlanes,    LineWithVisibility};
 
 }  // namespace
 

@@ -287,7 +287,7 @@ void ill10_6::DrawFigure() {
 
 namespace {
 
-void Step0() {
+void GivenTorusAndCylinder() {
     SetCaption("10.6  Цилиндр  и  тор");
     TorusCentreX = 276;
     TorusCentreY = 283;
@@ -314,7 +314,7 @@ void Step0() {
     Text10_6Page1();
 }
 
-void Step1() {
+void FirstPlaneInPlan() {
     const double d = TubeFarY;
     CylinderPoints(d, 10, 11);
     ty[Point2] = ty[Point1] = d;
@@ -330,14 +330,14 @@ void Step1() {
     LabelsOf(1, 1, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
 
-void Step2() {
+void FirstPlaneFront() {
     tz[Point2] = TorusHeightAt(tx[Point2], AxialRadius);
     tz[Point1] = TorusHeightAt(tx[Point1], AxialRadius);
     GeneratorsAt(ty[Point2], tx[Point2], tx[Point1]);
     FrontStep(1, false);
 }
 
-void Step4() {
+void SecondPlaneInPlan() {
     const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, {CylinderX, CylinderY},
                                                       CylinderRadius);
     const double d = tubeOnCylinder.a.y;
@@ -352,7 +352,7 @@ void Step4() {
     LabelsOf(2, 2, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
 
-void Step5() {
+void SecondPlaneFront() {
     tz[Point3] = TorusHeightAt(tx[Point3], SectionRadiusA);
     tz[Point4] = TorusHeightAt(tx[Point4], SectionRadiusA);
     tz[Point4Second] = TorusHeightAt(tx[Point4], SectionRadiusB);
@@ -360,7 +360,7 @@ void Step5() {
     FrontStep(2, false);
 }
 
-void Step7() {
+void ThirdPlaneInPlan() {
     const double d = CylinderY;
     SectionRadii(d, false);
     PlaneTraceAt(d);
@@ -370,20 +370,20 @@ void Step7() {
     PlanStep(3);
 }
 
-void Step8() {
+void ThirdPlaneFront() {
     tz[Point5] = TorusHeightAt(tx[Point5], SectionRadiusB);
     tz[Point6] = TorusHeightAt(tx[Point6], SectionRadiusB);
     tz[Point6Second] = TorusHeightAt(tx[Point6], SectionRadiusA);
     FrontStep(3, true);
 }
 
-void Step10() {
+void FourthPlaneInPlan() {
     CylinderPoints(TubePlanY, 16, 15);
     PlaneTraceAt(TubePlanY);
     PlanStep(4);
 }
 
-void Step11() {
+void FourthPlaneFront() {
     tz[Point7] = TorusHeightAt(tx[Point7], TorusOuterRadius);
     tz[Point8Second] = TorusHeightAt(tx[Point8], TorusOuterRadius);
     tz[Point8] = TorusHeightAt(tx[Point8], TorusInnerRadius);
@@ -392,7 +392,7 @@ void Step11() {
     FrontStep(4, false);
 }
 
-void Step13() {
+void FifthPlaneInPlan() {
     const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, {CylinderX, CylinderY},
                                                       CylinderRadius);
     const double d = tubeOnCylinder.b.y;
@@ -409,7 +409,7 @@ void Step13() {
     PlanStep(5);
 }
 
-void Step14() {
+void FifthPlaneFront() {
     tz[Point9] = TorusHeightAt(tx[Point9], SectionRadiusA);
     tz[Point10] = TorusHeightAt(tx[Point10], SectionRadiusA);
     tz[Point10Second] = TorusHeightAt(tx[Point10], SectionRadiusB);
@@ -417,7 +417,7 @@ void Step14() {
     FrontStep(5, false);
 }
 
-void Step16() {
+void SixthPlane() {
     const double d = CylinderY - CylinderRadius;
     ty[Point11] = d;
     SectionRadii(d, false);
@@ -447,9 +447,9 @@ void LineStep() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, RedrawWithDotsSoFar, Step4, Step5,
-    RedrawWithDotsSoFar, Step7, Step8, RedrawWithDotsSoFar, Step10, Step11,
-    RedrawWithDotsSoFar, Step13, Step14, RedrawWithDotsSoFar, Step16, RedrawWithDotsSoFar,
+    GivenTorusAndCylinder, FirstPlaneInPlan, FirstPlaneFront, RedrawWithDotsSoFar, SecondPlaneInPlan, SecondPlaneFront,
+    RedrawWithDotsSoFar, ThirdPlaneInPlan, ThirdPlaneFront, RedrawWithDotsSoFar, FourthPlaneInPlan, FourthPlaneFront,
+    RedrawWithDotsSoFar, FifthPlaneInPlan, FifthPlaneFront, RedrawWithDotsSoFar, SixthPlane, RedrawWithDotsSoFar,
     LineStep, LineStep, LineStep, LineStep
 };
 // clang-format on

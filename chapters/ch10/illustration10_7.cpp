@@ -269,7 +269,7 @@ void DrawProfile(int mode) {
     }
 }
 
-void Step0() {
+void GivenCylinderAndSphere() {
     SetCaption("10.7  Цилиндр  и  сфера");
     OriginY = 285;
     OriginX = 400;
@@ -293,9 +293,9 @@ void Step0() {
     Text10_7Page1();
 }
 
-void Step1() { DrawProfile(0); }
+void ProfileView() { DrawProfile(0); }
 
-void Step2() {
+void OutlineCrossings() {
     const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                      {SphereProfileX, SphereFrontY}, SphereRadius);
     tx[Outline1] = outlinePoints.a.x;
@@ -305,7 +305,7 @@ void Step2() {
     DrawProfile(1);
 }
 
-void Step3() {
+void TrialPlane() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
     const Crossings planePoint1Crossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                                {SphereProfileX, SphereFrontY}, centreLineSlope);
@@ -320,28 +320,28 @@ void Step3() {
     TraceAt(tx[PlaneFoot]);
 }
 
-void Step4() { SphereSectionCircle(TrialRadius); }
+void TrialSection() { SphereSectionCircle(TrialRadius); }
 
-void Step5() {
+void TrialErased() {
     EraseSection(TrialRadius);
     RedrawFigureAndProfile();
 }
 
-void Step6() {
+void TouchingPlane() {
     tx[PlaneFoot] = PlaneX(TouchingRadius);
     Select(ThickPen(Teal));
     TraceAt(tx[PlaneFoot]);
 }
 
-void Step7() { SphereSectionCircle(TouchingRadius); }
+void TouchingSection() { SphereSectionCircle(TouchingRadius); }
 
-void Step8() {
+void TouchingPoint() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
 }
 
-void Step9() {
+void TouchingPointLinks() {
     Select(ThinPen(DarkGreen));
     PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
     Select(ThinPen(Red));
@@ -351,7 +351,7 @@ void Step9() {
     Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
 }
 
-void Step10() {
+void TouchingErased() {
     StoreAt(FrontBranchA, 0, tx[PlaneFoot], tz[PlanePoint1]);
     StoreAt(PlanBranchA, 0, tx[PlaneFoot], ty[PlanePoint1]);
     StoreAt(FrontBranchB, 0, tx[PlaneFoot], tz[PlanePoint1]);
@@ -370,22 +370,22 @@ void Step10() {
     PlaneI = 1;
 }
 
-void Step11() {
+void LevelPlane() {
     SolvePlane(TouchingRadius + PlaneI * PlaneSpacing);
     Select(ThickPen(Teal));
     TraceAt(tx[PlaneFoot]);
 }
 
-void Step12() { SphereSectionCircle(SectionRadius); }
+void LevelSection() { SphereSectionCircle(SectionRadius); }
 
-void Step13() {
+void LevelPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
     Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
 }
 
-void Step14() {
+void LevelPointLinks() {
     Select(ThinPen(DarkGreen));
     PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
     PointLinks(tx[PlanePoint2], tz[PlanePoint2], ty[PlanePoint2]);
@@ -399,7 +399,7 @@ void Step14() {
     Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
 }
 
-void Step15() {
+void LevelErased() {
     StorePlane(PlaneI);
     Select(ThickPen(White));
     Select(ColorBrush(White));
@@ -416,9 +416,9 @@ void Step15() {
     }
 }
 
-void Step16() { SectionSampleDots(PlaneI, true); }
+void MirrorImages() { SectionSampleDots(PlaneI, true); }
 
-void Step17() {
+void DenseSweep() {
     PlaneSpacing = (SphereRadius - TouchingRadius) / 60;
     for (int n = 1; n <= DensePlanes; ++n) {
         SolvePlane(n == DensePlanes ? SphereRadius : TouchingRadius + n * PlaneSpacing);
@@ -437,12 +437,12 @@ void Step17() {
     for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) DrawPointPath(*branch);
 }
 
-void Step18() { FinalPicture(); }
+void LineWithVisibility() { FinalPicture(); }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18,
+    GivenCylinderAndSphere, ProfileView, OutlineCrossings, TrialPlane, TrialSection, TrialErased, TouchingPlane, TouchingSection, TouchingPoint, TouchingPointLinks, TouchingErased, LevelPlane, LevelSection, LevelPoints, LevelPointLinks,
+    LevelErased, MirrorImages, DenseSweep, LineWithVisibility,
 };
 // clang-format on
 

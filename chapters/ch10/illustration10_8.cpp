@@ -181,7 +181,7 @@ void DrawFigure() {
     ProductAxisLines();
 }
 
-void Step0() {
+void GivenPart() {
     SetCaption("10.8  Изделие");
     OriginY = 255;
     BlockLeft = 30;
@@ -210,7 +210,7 @@ void Step0() {
     Text10_8Page1();
 }
 
-void Step1() {
+void RibTopPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Dot(Dev(RibTopEndX, TopY), FloatScaled{3});
@@ -220,7 +220,7 @@ void Step1() {
     Dot(Dev(ProfileAxis + RibHalfWidth, TopY), FloatScaled{3});
 }
 
-void Step2_3() {
+void ContourEndLinks() {
     Select(StepIndex == 2 ? ThinPen(DarkGreen) : ThinPen(White));
     Line(Dev(ContourEndX, ContourEndY), Dev(ContourEndX, AxisY));
     Line(Dev(ContourEndX, ContourEndY), Dev(ProfileAxis, ContourEndY));
@@ -238,13 +238,13 @@ void Step2_3() {
     Dot(Dev(ProfileAxis, ContourEndY), FloatScaled{3});
 }
 
-void Step4() {
+void NextLevelPlane() {
     PlaneLevel += PlaneSpacing;
     Select(ThickPen(Teal));
     Line(Dev(BlockLeft, PlaneLevel), Dev(tx[ProfileRight] + 30, PlaneLevel));
 }
 
-void Step5() {
+void LevelSection() {
     const double y = PlaneLevel;
     SectionAtHeight(y);
     Select(ThinPen(Red));
@@ -254,7 +254,7 @@ void Step5() {
     Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
 }
 
-void Step6() {
+void ContourPointLink() {
     const double y = PlaneLevel;
     Select(ThinPen(DarkGreen));
     Line(Dev(tx[ContourCut], y), Dev(tx[ContourCut], AxisY));
@@ -264,14 +264,14 @@ void Step6() {
     Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
 }
 
-void Step7() {
+void ConeSection() {
     Select(ThickPen(Teal));
     HalfCircleOfRadius(ConeSectionRadius);
     Select(ThinPen(Red));
     Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
 }
 
-void Step8() {
+void RoundingPointLink() {
     const double y = PlaneLevel;
     if (tx[RoundingCut] > ConeX) {
         Select(ThickPen(Teal));
@@ -286,7 +286,7 @@ void Step8() {
     Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
 }
 
-void Step9() {
+void ProfileLinksOfLevel() {
     const double y = PlaneLevel;
     Select(ThinPen(DarkGreen));
     ProfileLinks(y);
@@ -298,7 +298,7 @@ void Step9() {
     Dot(Dev(tx[RoundingCut], AxisY + SectionHalfWidth), FloatScaled{3});
 }
 
-void Step10() {
+void EraseLevelKeepPoints() {
     const double y = PlaneLevel;
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -332,7 +332,7 @@ void Step10() {
     if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(4);
 }
 
-void Step11() {
+void LineOfIntersection() {
     SolveCurve(Divisions);
     const double px = PlanUpperBranch[Divisions - 1].x / ScaleX;
     const double py = PlanUpperBranch[Divisions - 1].y / ScaleY;
@@ -346,7 +346,7 @@ void Step11() {
     DrawLineAndTip();
 }
 
-void Step12() {
+void CleanResult() {
     ClearScreen();
     DrawFigure();
     Select(ThickPen(DarkBlue));
@@ -355,7 +355,9 @@ void Step12() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2_3, Step2_3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+    GivenPart,        RibTopPoints, ContourEndLinks,   ContourEndLinks,     NextLevelPlane,       LevelSection,
+    ContourPointLink, ConeSection,  RoundingPointLink, ProfileLinksOfLevel, EraseLevelKeepPoints, LineOfIntersection,
+    CleanResult,
 };
 
 }  // namespace

@@ -467,7 +467,7 @@ void ill10_9::DrawFigure(int mode) {
 
 namespace {
 
-void Step0() {
+void GivenDomeAndCone() {
     SetCaption("10.9  Метод  концентрических  сфер");
     SpheresDone = 0;
     VisibilityFound = false;
@@ -478,7 +478,7 @@ void Step0() {
     Text10_9Page1();
 }
 
-void Step1() {
+void OutlinePointsFront() {
     ClearScreen();
     DrawFigure(0);
     OutlineMarks(3, false);
@@ -486,7 +486,7 @@ void Step1() {
     Text10_9Page2();
 }
 
-void Step2() {
+void OutlinePointsPlan() {
     for (int i = 0; i < 4; ++i) {
         Select(ThinPen(DarkGreen));
         DrawLine(tx[i], tz[i], tx[i], PlanCentreY);
@@ -497,7 +497,7 @@ void Step2() {
     PlanPointLabels();
 }
 
-void Step3() {
+void OutlineLinksErased() {
     ClearScreen();
     DrawFigure(1);
     OutlineMarks(3, true);
@@ -506,7 +506,7 @@ void Step3() {
     Text10_9Page2();
 }
 
-void Step4() {
+void ParallelThroughAxesCrossing() {
     const Crossings parallelAtAxis = IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
                                                          {DomeAxisX, SpheresCentreY}, 0);
     ParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
@@ -515,7 +515,7 @@ void Step4() {
     DrawLine(ConeLeftX, SpheresCentreY, ConeRightX, SpheresCentreY);
 }
 
-void Step5() {
+void ParallelAndConePlan() {
     EllipseOutline({DomeAxisX, PlanCentreY}, ParallelRadius);
     DrawLine(ConeLeftX, PlanCentreY - ConeLeftRadius, ConeLeftX, PlanCentreY + ConeLeftRadius);
     DrawLine(ConeRightX, PlanCentreY - ConeRightRadius, ConeRightX, PlanCentreY + ConeRightRadius);
@@ -523,7 +523,7 @@ void Step5() {
     DrawLine(ConeLeftX, PlanCentreY + ConeLeftRadius, ConeRightX, PlanCentreY + ConeRightRadius);
 }
 
-void Step6() {
+void VisibilityPointsFront() {
     const Crossings contourOnParallel = IntersectLineCircle(
         {DomeAxisX, PlanCentreY}, ParallelRadius, {ConeLeftX, PlanCentreY - ConeLeftRadius}, UpperGeneratorSlope);
     VisibilityFound = contourOnParallel.count > 0;
@@ -537,7 +537,7 @@ void Step6() {
     VisibilityMarks(3, false);
 }
 
-void Step7() {
+void VisibilityPointsPlan() {
     if (!VisibilityFound) return;
     Select(ThinPen(DarkGreen));
     DrawLine(tx[Visibility1], ty[Visibility1], tx[Visibility1], SpheresCentreY);
@@ -545,7 +545,7 @@ void Step7() {
     VisibilityMarks(3, true);
 }
 
-void Step8() {
+void KeyPointsClean() {
     ClearScreen();
     DrawFigure(2);
     AllMarks(2, ThinPen(Red), ColorBrush(Red));
@@ -554,7 +554,7 @@ void Step8() {
     Text10_9Page3();
 }
 
-void Step9() {
+void RangeOfRadii() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
     const Crossings meridianOnCentreLine = PointsAlong({RightArcCentreX, MeridianCentreY}, centreLineSlope,
                                                        MeridianRadius);
@@ -585,7 +585,7 @@ void Step9() {
     ReleaseFont();
 }
 
-void Step10() {
+void SpheresRedrawn() {
     RedrawSpheres(true);
     Text10_9Page1();
 }
@@ -617,8 +617,8 @@ void SphereStep() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5,
-    Step6, Step7, Step8, Step9, Step10, SphereStep,
+    GivenDomeAndCone, OutlinePointsFront, OutlinePointsPlan, OutlineLinksErased, ParallelThroughAxesCrossing, ParallelAndConePlan,
+    VisibilityPointsFront, VisibilityPointsPlan, KeyPointsClean, RangeOfRadii, SpheresRedrawn, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
