@@ -118,19 +118,16 @@ void Text12_1Page1() {
     // The coordinates of the point after "равны", and its radius vectors.
     const PageFont it = {ScaledFontHeight(21), Times, Italic};
     const PageFont sub = {ScaledFontHeight(15), Times, Italic};
-    x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 3);
+    x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 5);
     PieceAfterText(it, x, "x,  y,  z", "z", body, ", то есть", Sy(320), 0.5);
-    const char* f1 = "R  =  x e  +  y e  +  z e   ,";
-    const char* f2 = "R   =  x e '  +  y e '  +  z e '  ,";
+    const char* f1 = "R   =  x e  +  y e  +  z e";
+    const char* f2 = "R   =  x e'  +  y e'  +  z e'";
     PrintPiece(it, Sx(70), Sy(345), f1);
     PrintPiece(it, Sx(70), Sy(395), f2);
     SubscriptAfterNth({it, Sx(70), f1}, "R", 0, sub, "A", Sy(355));
     SubscriptAfterNth({it, Sx(70), f2}, "R", 0, sub, "A'", Sy(405));
-    const char* names[] = {"x", "y", "z"};
-    for (int n = 0; n < 3; ++n) {
-        SubscriptAfterNth({it, Sx(70), f1}, "e", n, sub, names[n], Sy(354));
-        SubscriptAfterNth({it, Sx(70), f2}, "e '", n, sub, names[n], Sy(405));
-    }
+    SubscriptsAfterEachClosed({it, Sx(70), f1}, "e", sub, {"x", "y", "z"}, Sy(354), ",", Sy(345));
+    SubscriptsAfterEachClosed({it, Sx(70), f2}, "e'", sub, {"x", "y", "z"}, Sy(405), ",", Sy(395));
     BarsOverNth({it, Sx(70), f1}, "R", {0}, Sy(345));
     BarsOverNth({it, Sx(70), f1}, "e", {0, 1, 2}, Sy(349));
     BarsOverNth({it, Sx(70), f2}, "R", {0}, Sy(395));
@@ -384,7 +381,7 @@ const TextLine Page8Title[] = {{430, 80, "Приведённая косоуго�
 const TextLine Page8Lines[] = {
     {423, 110, "Косоугольное проецирование сокращает"},
     {405, 130, "изображение вдоль одной из осей, которая"},
-    {405, 150, "может быть направлена под 45,  60  или  30"},
+    {405, 150, "может быть направлена под 45,  60   или  30"},
     {423, 170, "Эта диметрия может быть фронтальной,"},
     {405, 190, "горизонтальной или профильной."},
     {423, 210, "На рисунке показан куб во фронтальной"},

@@ -147,10 +147,10 @@ void Text12_7Page2() {
     const double fx = PieceAfterText(body, lx, Page2Lines[2].text, "равна", it, formula, 514 * ScaleY, 4);
     PieceBetween(it, fx, formula, 1, it, ".", 510 * ScaleY);
     PieceBetween(it, fx, formula, 6, it, ".", 510 * ScaleY);
-    const double ex = PieceAfterText(it, fx, formula, "5", small, "0.5", 513 * ScaleY, 0.5);
+    const double ex = PieceAfterText(it, fx, formula, "5", small, "0.5", 513 * ScaleY, 1);
     const double rx = PieceAfterText(body, lx, Page2Lines[3].text, "равна", it, "R", 534 * ScaleY, 4);
     SelectTextColour(BlackText);
-    PieceAfterText(small, ex, "0.5", "5", body, ".", 515 * ScaleY, 0.5);
+    PieceAfterText(small, ex, "0.5", "5", body, ".", 515 * ScaleY, -0.5);
     PieceAfterText(it, rx, "R", "R", body, ".", 535 * ScaleY, 0.5);
 }
 
