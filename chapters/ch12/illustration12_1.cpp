@@ -458,7 +458,7 @@ void Text12_1Page9() {
 namespace {
 
 // ----------------------------------------------------------- steps 0 - 4
-void Step0() {
+void Given() {
     SetCaption("   12.1  Основные  понятия");
     PlaceDesign(PlaneCorner0, 480, 260);
     PlaceDesign(PlaneCorner1, 410, 510);
@@ -577,7 +577,7 @@ void Polyline(int o, int ex, int ez, int ey, int b1) {
     LineToPt(b1 + 2);
 }
 
-void Step1() {
+void CoordinatePolylines() {
     Select(ThickPen(Blue));
     Polyline(O, UnitX, UnitZ, UnitY, PathFromO);
     Polyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
@@ -760,26 +760,27 @@ void StandardStep(int step) {
 
 namespace {
 
-void Step2() {
+void PolkeTheorem() {
     PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
     PaintWhite(0, Sy(270), Sx(400), Sy(320));
     Text12_1Page3();
 }
 
-void Step3() {
+void CoefficientsRelation() {
     PaintWhite(0, Sy(270), Sx(405), ScreenHeight);
     PaintWhite(Sx(390), Sy(525), Sx(540), ScreenHeight);
     Text12_1Page4();
 }
 
-void Step4() {
+void ReducedCoefficients() {
     PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
     Text12_1Page5();
 }
 
 void DefaultStep() { StandardStep(StepIndex); }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, DefaultStep, DefaultStep, DefaultStep, DefaultStep};
+const StepRoutine Steps[] = {Given,       CoordinatePolylines, PolkeTheorem, CoefficientsRelation, ReducedCoefficients,
+                             DefaultStep, DefaultStep,         DefaultStep,  DefaultStep};
 
 }  // namespace
 

@@ -297,22 +297,22 @@ void Summary() {
 
 namespace {
 
-void Step1() {
+void AskQuestion2() {
     ExerciseMode12_18 = 1;
     Question2();
 }
 
-void Step2() {
+void AskQuestion3() {
     ExerciseMode12_18 = 1;
     Question3();
 }
 
-void Step3() {
+void AskQuestion4() {
     ExerciseMode12_18 = 1;
     Question4();
 }
 
-const StepRoutine Steps[] = {Question1, Step1, Step2, Step3, Summary};
+const StepRoutine Steps[] = {Question1, AskQuestion2, AskQuestion3, AskQuestion4, Summary};
 
 }  // namespace
 
