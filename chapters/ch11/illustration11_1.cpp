@@ -329,7 +329,7 @@ void Tetrahedron() {
 
 namespace {
 
-void Step0() {
+void CylinderDeveloped() {
     SetCaption("    11.1  Свойства  развёртки");
     SelectTextColour(BlackText);
     CylinderAndDevelopment();
@@ -337,57 +337,60 @@ void Step0() {
     Text11_1Page2();
 }
 
-void Step1() {
+void ConeDeveloped() {
     ConeAndDevelopment();
     Text11_1Page1();
     Text11_1Page3();
 }
 
-void Step2() {
+void TruncatedConeDeveloped() {
     TruncatedCone();
     Text11_1Page1();
     Text11_1Page3();
     Text11_1Page4();
 }
 
-void Step3() {
+void CubeDeveloped() {
     Cube();
     Text11_1Page1();
     Text11_1Page5();
 }
 
-void Step4() {
+void CubeCutDeveloped() {
     CubeCuts();
     Text11_1Page1();
     Text11_1Page6();
 }
 
-void Step5() {
+void TetrahedronDeveloped() {
     Tetrahedron();
     Text11_1Page1();
     Text11_1Page7();
 }
 
-void Step6() { Text11_1Page8(); }
+void PropertiesOfDevelopment() { Text11_1Page8(); }
 
-void Step7() { Text11_1Page9(); }
+void MethodsOfDevelopment() { Text11_1Page9(); }
 
-void Step8() {
+void ConditionalDevelopments() {
     Text11_1Page8();
     Text11_1Page10();
 }
 
-void Step9() {
+void UsesOfDevelopment() {
     Text11_1Page8();
     Text11_1Page11();
 }
 
-void Step10() {
+void PatternsByProgram() {
     Text11_1Page8();
     Text11_1Page12();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {CylinderDeveloped,       ConeDeveloped,        TruncatedConeDeveloped,
+                             CubeDeveloped,           CubeCutDeveloped,     TetrahedronDeveloped,
+                             PropertiesOfDevelopment, MethodsOfDevelopment, ConditionalDevelopments,
+                             UsesOfDevelopment,       PatternsByProgram};
 
 }  // namespace
 

@@ -196,7 +196,7 @@ void Mirrored() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.10  Условная  развёртка  способом  конусов");
     Data();
     Select(ThinPen(Black));
@@ -212,14 +212,14 @@ void Step0() {
     Text11_10Page1();
 }
 
-void Step1() {
+void BeltsInPlan() {
     Select(ThickPen(DarkBlue));
     Chords();
     EllipseOutline(Dev(T), Sx(R30), Sy(R30));
     EllipseOutline(Dev(T), Sx(R60), Sy(R60));
 }
 
-void Step2() {
+void InscribedPolygon() {
     Select(ThickPen(Teal));
     Polygon12();
     Chords();
@@ -228,7 +228,7 @@ void Step2() {
     EllipseOutline(Dev(T), Sx(R), Sy(R));
 }
 
-void Step3() {
+void DevelopmentBegins() {
     ClearScreen();
     Select(ThickPen(Teal));
     Polygon12();
@@ -238,12 +238,13 @@ void Step3() {
     Text11_10Page2();
 }
 
-void Step7() {
+void MirrorLine() {
     RotationAxis(100);
     Line(Dev(Belt3OuterLeft.x, A3.y + L3Outer), Dev(MirroredRight(Belt3OuterLeft).x, A3.y + L3Outer));
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Cap, Belt2, Belt3, Step7, Mirrored};
+const StepRoutine Steps[] = {Given, BeltsInPlan, InscribedPolygon, DevelopmentBegins, Cap,
+                             Belt2, Belt3,       MirrorLine,       Mirrored};
 
 }  // namespace
 

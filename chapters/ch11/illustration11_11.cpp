@@ -39,13 +39,13 @@ void Square() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.11  Восстановить  пирамиду  по  её  развёртке");
     Square();
     Text11_11Page1();
 }
 
-void Step1() {
+void AxisAndVertices() {
     Select(ThinPen(Black));
     DrawLine(0, AxisY, Sx(380), AxisY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
@@ -54,7 +54,7 @@ void Step1() {
            {{A.x, A.y, -17, -10, "A"}, {B.x, B.y, -6, -21, "B"}, {C.x, C.y, 8, -10, "C"}, {D.x, D.y, -10, 3, "D"}});
 }
 
-void Step2() {
+void LateralEdges() {
     F = {(B.x + C.x) / 2, (B.y + C.y) / 2};
     E = {(C.x + D.x) / 2, (C.y + D.y) / 2};
     Select(DashDotDotPen(Black));
@@ -65,13 +65,13 @@ void Step2() {
     Text11_11Page2();
 }
 
-void Step3() {
+void SideEF() {
     Select(DashDotDotPen(Black));
     Line(F, E);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E}, 2);
 }
 
-void Step4() {
+void PlanOfBase() {
     Select(ThickPen(White));
     Path({B, C, {D.x, D.y}});
     Select(ThickPen(DarkBlue));
@@ -85,7 +85,7 @@ void Step4() {
     Labels(FloatScaled{20}, Italic, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
 }
 
-void Step5() {
+void FrontOfBase() {
     CFront = {C.x, AxisY};
     FFront = {F.x, AxisY};
     Select(ThickPen(White));
@@ -99,7 +99,7 @@ void Step5() {
     FrontLabelsOfCF();
 }
 
-void Step6() {
+void FrontOfEdgeAC() {
     SideOfSquare = std::hypot(B.x - A.x, B.y - A.y);
     AFront = {C.x, AxisY - SideOfSquare};
     Select(ThickPen(Teal));
@@ -123,13 +123,13 @@ void Step6() {
     Labels(FloatScaled{20}, Italic, {{AFront.x, AFront.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
 }
 
-void Step7() {
+void FrontOfEdgeAF() {
     Select(ThickPen(Teal));
     Line(FFront, AFront);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, AFront}, 2);
 }
 
-void Step8() {
+void ProjectionLinesRemoved() {
     // The projection lines go; the front label that the line from F
     // crossed is printed again over itself.
     Select(ThinPen(White));
@@ -138,7 +138,8 @@ void Step8() {
     FrontLabelsOfCF();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,         AxisAndVertices, LateralEdges,          SideEF, PlanOfBase, FrontOfBase,
+                             FrontOfEdgeAC, FrontOfEdgeAF,   ProjectionLinesRemoved};
 
 }  // namespace
 
@@ -168,10 +169,10 @@ const TextLine Page2Lines[] = {
     {430, 261, "и AF пирамиды."},
     {452, 284, "Соединив E и F, получим боковые грани"},
     {430, 307, "и горизонтальную проекцию основания —"},
-    {430, 330, "треугольник C ' E ' F '."},
+    {430, 330, "треугольник C' E' F'."},
     {452, 353, "Фронтальная проекция ребра AC равна"},
     {430, 376, "стороне квадрата и перпендикулярна"},
-    {430, 399, "C '' E '', так как развёртка сохраняет"},
+    {430, 399, "C'' E'', так как развёртка сохраняет"},
     {430, 422, "углы."},
 };
 const PageDescription Page2 = {.height = Body11, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};

@@ -79,7 +79,7 @@ void FinishedPyramid(Pen pen, bool axis) {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.12  Восстановить  пирамиду  по  её  развёртке");
     AxisY = Sy(180);
     for (int i = 0; i < 5; ++i) {
@@ -100,7 +100,7 @@ void Step0() {
     Text11_12Page1();
 }
 
-void Step1() {
+void MidpointF() {
     F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
     WhiteRectPx(MovedBy(V[B], -20, -10), MovedBy(V[B], -2, 10));
     Select(DashDotDotPen(Black));
@@ -111,7 +111,7 @@ void Step1() {
     Text11_12Page2();
 }
 
-void Step2() {
+void PerpendicularsToBFAndEF() {
     SlopeBF = (F.y - V[B].y) / (F.x - V[B].x);
     SlopeEF = (F.y - V[E].y) / (F.x - V[E].x);
     SPlan = Meet(V[C], -1 / SlopeBF, V[D], -1 / SlopeEF);
@@ -144,20 +144,20 @@ void Step2() {
     Labels(FloatScaled{20}, Italic, {{SPlan.x, SPlan.y, -5, -25, "S '"}});
 }
 
-void Step3() {
+void LateralEdgesInPlan() {
     Select(ThickPen(DarkBlue));
     Line(MovedBy(V[B], 0, -1), SPlan);
     Line(MovedBy(V[E], 0, -1), SPlan);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[C], V[D], V[E], SPlan}, 2);
 }
 
-void Step4() {
+void ApexToF() {
     Select(ThickPen(DarkBlue));
     DrawLine(SPlan.x, SPlan.y, SPlan.x, F.y);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, F}, 2);
 }
 
-void Step5() {
+void FrontOfBase() {
     BFront = {V[B].x, AxisY};
     EFront = {V[E].x, AxisY};
     Select(ThickPen(White));
@@ -174,13 +174,13 @@ void Step5() {
     Labels(FloatScaled{20}, Italic, {{BFront.x, BFront.y, -10, -22, "B''"}, {EFront.x, EFront.y, 3, -22, "E ''"}});
 }
 
-void Step6() {
+void ProjectionLinesRemoved() {
     Select(ThinPen(White));
     Line(V[B], BFront);
     Line(V[E], EFront);
 }
 
-void Step7() {
+void HeightOfFace() {
     HeightOfFaceABE = V[B].y - V[A].y;
     Select(ThickPen(Magenta));
     DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
@@ -188,7 +188,7 @@ void Step7() {
     Labels(FloatScaled{20}, Italic, {{V[A].x, V[A].y, 8, 40, "h"}});
 }
 
-void Step8() {
+void HeightCarried() {
     Q = {V[E].x + Sx(40), V[E].y};
     WhiteRectPx(MovedBy(V[E], 4, -10), MovedBy(V[E], 30, 10));
     Select(EmeraldPen);
@@ -200,14 +200,14 @@ void Step8() {
     Labels(FloatScaled{20}, Italic, {{V[E].x, V[E].y, 5, 4, "E '"}});
 }
 
-void Step9() {
+void HeightTurned() {
     Select(ThickPen(Magenta));
     DrawArc(CurveBox::AboutDevice({Q.x, Q.y}, HeightOfFaceABE, HeightOfFaceABE), {Q.x, Q.y + HeightOfFaceABE},
             {Q.x, Q.y - HeightOfFaceABE});
     DrawLine(Q.x, Q.y + HeightOfFaceABE, Q.x, Q.y);
 }
 
-void Step10() {
+void HeightOnLevel() {
     SPlanBelowE = SPlan.y - V[E].y;
     TurnedHeightEnd = {Q.x + ClampedRoot(HeightOfFaceABE * HeightOfFaceABE - SPlanBelowE * SPlanBelowE), SPlan.y};
     const Crossings level = IntersectLineCircle(Q, HeightOfFaceABE, SPlan, 0);
@@ -228,7 +228,7 @@ void Step10() {
             {TurnedHeightEnd.x, TurnedHeightEnd.y, -92, 30, "h''"}});
 }
 
-void Step11() {
+void FrontOfApex() {
     HeightOfPyramid = TurnedHeightEnd.x - Q.x;
     FFront = {SPlan.x, AxisY};
     SFront = {SPlan.x, AxisY - HeightOfPyramid};
@@ -241,19 +241,22 @@ void Step11() {
             {FFront.x, FFront.y, 8, -30, "h''"}});
 }
 
-void Step12() {
+void FrontEdges() {
     Select(ThickPen(DarkBlue));
     Line(BFront, SFront);
     Line(EFront, SFront);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, EFront, SFront}, 2);
 }
 
-void Step13() { FinishedPyramid(ThickPen(DarkBlue), true); }
+void Pyramid() { FinishedPyramid(ThickPen(DarkBlue), true); }
 
-void Step14() { FinishedPyramid(ThinPen(DarkBlue), false); }
+void PyramidFinished() { FinishedPyramid(ThinPen(DarkBlue), false); }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Given,         MidpointF,    PerpendicularsToBFAndEF, LateralEdgesInPlan,
+    ApexToF,       FrontOfBase,  ProjectionLinesRemoved,  HeightOfFace,
+    HeightCarried, HeightTurned, HeightOnLevel,           FrontOfApex,
+    FrontEdges,    Pyramid,      PyramidFinished,
 };
 
 }  // namespace

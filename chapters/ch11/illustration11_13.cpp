@@ -79,36 +79,36 @@ Pt OnCircleThrough(const Pt& centre, double r, const Pt& through, double k, bool
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.13  Построить проекции пирамиды по её развёртке");
     Development();
     Text11_13Page1();
 }
 
-void Step1() {
+void ApexImages() {
     Dots(ThinPen(Red), ColorBrush(Red), {Dev(P[4]), Dev(P[5])}, 2);
     Text11_13Page2();
 }
 
-void Step2() {
+void FoldLines() {
     Select(DashDotDotPen(Black));
     Path({Dev(P[1]), Dev(P[4]), Dev(P[5]), Dev(P[2])});
     Dots(ThinPen(Red), ColorBrush(Red), {Dev(P[4]), Dev(P[5])}, 2);
 }
 
-void Step3() {
+void VerticesAB() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[0]), Dev(P[1])}, FloatScaled{3});
     Labels(20, Italic, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
 }
 
-void Step4() {
+void ApexS() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[2]), Dev(P[3])}, FloatScaled{3});
     Labels(20, Italic, {Tag(P[5], -5, 4, "S")});
 }
 
-void Step5() { Labels(20, Italic, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); }
+void NamesAB() { Labels(20, Italic, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); }
 
-void Step6() {
+void BaseTriangle() {
     Edge *= 1.5;
     P[20] = {200, 250};
     P[21] = {P[20].x - Edge / 2, P[20].y};
@@ -121,7 +121,7 @@ void Step6() {
     Labels(23, Regular, {Tag({20, 20}, 0, 0, "1 : 1.5")});
 }
 
-void Step7() {
+void LateralEdgesInPlan() {
     P[25] = {P[20].x, (2 * P[20].y + P[23].y) / 3};
     Select(ThickPen(DarkBlue));
     for (int i : {21, 22, 23}) Line(Dev(P[i]), Dev(P[25]));
@@ -130,7 +130,7 @@ void Step7() {
     Text11_13Page3();
 }
 
-void Step8() {
+void ApothemOfFace() {
     ApothemLength = P[23].y - P[20].y;
     SlopeBC = (P[22].y - P[23].y) / (P[22].x - P[23].x);
     P[26] = {(P[22].x + P[23].x) / 2, (P[22].y + P[23].y) / 2};
@@ -144,7 +144,7 @@ void Step8() {
     Labels(16, Regular, {Tag(P[26], 10, -10, "1'")});
 }
 
-void Step9() {
+void PerpendicularToBC() {
     P[28] = OnCircleThrough(P[23], ApothemLength + 10, P[23], -1 / SlopeBC, false);
     P[29] = OnCircleThrough(P[23], ApothemLength + 10, P[23], -1 / SlopeBC, true);
     P[30] = OnCircleThrough(P[23], ApothemLength, P[23], -1 / SlopeBC, true);
@@ -157,7 +157,7 @@ void Step9() {
     Labels(20, Italic, {Tag(P[30], 0, 9, "K''")});
 }
 
-void Step10() {
+void ApothemTurned() {
     P[31] = OnCircleThrough(P[23], ApothemLength, P[25], SlopeBC, false);
     Select(ThickPen(Teal));
     ArcTo(P[23], ApothemLength, P[31], P[30]);
@@ -168,7 +168,7 @@ void Step10() {
     Labels(20, Italic, {Tag(P[31], -15, 7, "S''")});
 }
 
-void Step11() {
+void FootOfHeight() {
     const Pt footOnLine = IntersectLines(P[25], SlopeBC, P[23], -1 / SlopeBC);
     P[32] = {footOnLine.x, footOnLine.y};
     Select(ThickPen(White));
@@ -182,7 +182,7 @@ void Step11() {
     Labels(15, Regular, {Tag(P[31], 10, -45, "1")});
 }
 
-void Step12() {
+void FrontOfBase() {
     Select(ThickPen(DarkBlue));
     Line(Dev(FrontViewOf(21)), Dev(FrontViewOf(22)));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(FrontViewOf(20))},
@@ -192,7 +192,7 @@ void Step12() {
         {Tag(FrontViewOf(21), -5, 4, "A''"), Tag(FrontViewOf(20), -5, 4, "B''"), Tag(FrontViewOf(22), -15, 4, "C''")});
 }
 
-void Step13() {
+void HeightInFront() {
     HeightOfPyramid = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
     Select(ThickPen(Red));
     Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
@@ -201,7 +201,7 @@ void Step13() {
     Labels(15, Regular, {Tag(FrontViewOf(20), 17, -30, "1")});
 }
 
-void Step14() {
+void FrontEdges() {
     Select(ThickPen(DarkBlue));
     Path({Dev(FrontViewOf(21)), Dev(ApexFrontView()), Dev(FrontViewOf(22))});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(ApexFrontView())},
@@ -209,7 +209,7 @@ void Step14() {
     Labels(20, Italic, {Tag(ApexFrontView(), -6, -22, "S''")});
 }
 
-void Step15() {
+void ThirdFrontEdge() {
     Select(ThickPen(DarkBlue));
     Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ApexFrontView()), Dev(FrontViewOf(20))}, FloatScaled{3});
@@ -217,8 +217,8 @@ void Step15() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15,
+    Given, ApexImages, FoldLines, VerticesAB, ApexS, NamesAB, BaseTriangle, LateralEdgesInPlan, ApothemOfFace, PerpendicularToBC, ApothemTurned, FootOfHeight, FrontOfBase, HeightInFront, FrontEdges,
+    ThirdFrontEdge,
 };
 // clang-format on
 

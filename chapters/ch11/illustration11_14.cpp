@@ -114,7 +114,7 @@ void RedrawRotation() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.14  Геодезическая  линия  на  поверхности");
     BaseFrontY = Sy(350);
     RadiusOfBase = 82 * ScaleY;
@@ -139,7 +139,7 @@ void Step0() {
     Text11_14Page1();
 }
 
-void Step1() {
+void ProjectionsOfAB() {
     Select(EmeraldPen);
     Line(BFront, BPlan);
     Line(AFront, {APlan.x, BasePlanCentreY - Sy(20)});
@@ -159,7 +159,7 @@ void NamedEnds() {
             {BPlan.x, BPlan.y, 4, -20, "B'"}});
 }
 
-void Step2() {
+void GeodesicProblem() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(BaseRightX + Sx(10)), ScreenHeight);
@@ -168,13 +168,13 @@ void Step2() {
     Text11_14Page2();
 }
 
-void Step3() {
+void Divisions() {
     Divide(8);
     for (int i = 0; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(White), {P[i]}, 3);
     CurrentDivision = 1;
 }
 
-void Step4() {
+void GeneratorAtDivision() {
     Select(EmeraldPen);
     Line(P[CurrentDivision], FootOnAxis(CurrentDivision));
     Select(ThickPen(Teal));
@@ -184,7 +184,7 @@ void Step4() {
     Dots(ThinPen(Red), ColorBrush(White), {FootOnAxis(CurrentDivision)}, 2);
 }
 
-void Step5() {
+void DevelopedDivision() {
     Select(ThinPen(DarkGreen));
     Line(FootOnAxis(CurrentDivision), BaseDeveloped[CurrentDivision]);
     EllipseOutline({BaseDeveloped[CurrentDivision - 1].x, BaseDeveloped[CurrentDivision - 1].y}, DivisionArc);
@@ -197,7 +197,7 @@ void Step5() {
          {BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision], FootOnAxis(CurrentDivision)}, 2);
 }
 
-void Step6() {
+void NextDivision() {
     RedrawRotation();
     Text11_14Page1();
     Text11_14Page2();
@@ -207,7 +207,7 @@ void Step6() {
     }
 }
 
-void Step7() {
+void DevelopedB() {
     Geodesic(8);
     Select(ThinPen(DarkGreen));
     Line(BFront, BDeveloped);
@@ -216,16 +216,16 @@ void Step7() {
     Labels(FloatScaled{18}, Italic, {{BDeveloped.x, BDeveloped.y, 12, -12, "B"}});
 }
 
-void Step8() {
+void StraightAB() {
     Select(ThickPen(Red));
     Line(AFront, BDeveloped);
 }
 
-void Step9() {
+void DevelopedGeodesicPoints() {
     for (int j = 1; j <= 7; ++j) Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j]}, 3);
 }
 
-void Step10() {
+void GeodesicInFront() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(DarkGreen));
         Line(GeodesicFront[j], GeodesicDeveloped[j]);
@@ -233,7 +233,7 @@ void Step10() {
     }
 }
 
-void Step11() {
+void GeodesicInPlan() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(DarkGreen));
         Line(GeodesicPlan(j), GeodesicFront[j]);
@@ -241,9 +241,9 @@ void Step11() {
     }
 }
 
-void Step12() { DrawGeodesic(8); }
+void GeodesicDrawn() { DrawGeodesic(8); }
 
-void Step13() {
+void FinerGeodesic() {
     Divide(16);
     Geodesic(16);
     ClearScreen();
@@ -255,7 +255,20 @@ void Step13() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Given,
+    ProjectionsOfAB,
+    GeodesicProblem,
+    Divisions,
+    GeneratorAtDivision,
+    DevelopedDivision,
+    NextDivision,
+    DevelopedB,
+    StraightAB,
+    DevelopedGeodesicPoints,
+    GeodesicInFront,
+    GeodesicInPlan,
+    GeodesicDrawn,
+    FinerGeodesic,
 };
 
 }  // namespace

@@ -228,7 +228,7 @@ void DrawRightFace() {
 }
 
 
-void Step0() {
+void Given() {
     SetCaption("    11.15  Развёртка  технической  формы");
     RectangleLeftX = Sx(102);
     RectangleRightX = Sx(318);
@@ -247,7 +247,7 @@ void Step0() {
     Text11_15Page1();
 }
 
-void Step1() {
+void ApexOfRightFace() {
     RightFaceApexX = Sx(580);
     RightFaceApexY = Sy(255);
     HeightSquared = (FrontCircleY - FrontRectangleY) * (FrontCircleY - FrontRectangleY);
@@ -269,13 +269,13 @@ void Step1() {
     DrawRightFaceSize();
 }
 
-void Step2() {
+void RightFaceDrawn() {
     DrawRightFace();
     NewPointAC = 2;
     DivisionAngle = CurrentAngle = 0.1 * Pi;
 }
 
-void Step3() {
+void PartInViews() {
     Select(ThickPen(White));
     DrawRightFaceSize();
     Select(ThickPen(DarkBlue));
@@ -286,12 +286,12 @@ void Step3() {
     LastA = 1;
 }
 
-void Step4() {
+void RotatedPointA() {
     PassA();
     RotationOfPoint(ThickPen(Magenta), EmeraldPen, ThickPen(Red));
 }
 
-void Step5() {
+void DevelopedPointA() {
     const Pt& D = P[0];
     Select(ThinPen(Black));
     Compasses();
@@ -300,7 +300,7 @@ void Step5() {
     Line(P[NewPointAC - 1], P[NewPointAC]);
 }
 
-void Step6() {
+void NextPointA() {
     RotationOfPoint(ThickPen(White), ThickPen(White), ThickPen(White));
     Compasses();
     CirclePointsReached[NewPointAC] = Q;
@@ -330,7 +330,7 @@ void Step6() {
     DrawLine(RectangleRightX, FrontRectangleY, CircleCentreX, FrontCircleY);
 }
 
-void Step7() {
+void ChordOfRectangle() {
     const Pt& D = P[0];
     ChordLength = RectangleRightX - RectangleLeftX;
     P[7] = D;
@@ -351,14 +351,14 @@ void Step7() {
     FrontFace = true;
 }
 
-void Step8() {
+void FrontFaceCleared() {
     Select(ThickPen(White));
     FrontFaceMarks();
     RestoreDevelopment();
     DrawLine(RectangleLeftX, RectangleFrontY, RectangleRightX, RectangleFrontY);
 }
 
-void Step9() {
+void FrontAxisOfRotation() {
     SlopeOfFrontAxis = (P[6].y - N.y) / (P[6].x - N.x);
     AxisA = {P[6].x - Sx(30), N.y + SlopeOfFrontAxis * (P[6].x - Sx(30) - N.x)};
     AxisB = {N.x + Sx(20), N.y + SlopeOfFrontAxis * Sx(20)};
@@ -371,7 +371,7 @@ void Step9() {
     LastB = 10;
 }
 
-void Step10() {
+void PointAcrossFrontAxis() {
     P[NewPointBD] = AcrossAxis(P[SourceB]);
     Select(EmeraldPen);
     Line(P[SourceB], P[NewPointBD]);
@@ -379,7 +379,7 @@ void Step10() {
     Line(P[7], P[NewPointBD]);
 }
 
-void Step11() {
+void NextPointAcrossFrontAxis() {
     Select(ThickPen(White));
     Line(P[SourceB], P[NewPointBD]);
     LastB = NewPointBD;
@@ -398,7 +398,7 @@ void Step11() {
     DrawLine(RectangleLeftX, RectangleFrontY, CircleCentreX - RadiusOfCircle, CircleCentreY);
 }
 
-void Step12() {
+void BackCornerAcrossAxis() {
     P[16] = AcrossAxis(BackCorner);
     Select(EmeraldPen);
     Line(BackCorner, P[16]);
@@ -411,7 +411,7 @@ void Step12() {
     LeftFace = true;
 }
 
-void Step13() {
+void FrontAxisRemoved() {
     Select(ThickPen(White));
     Line(BackCorner, P[16]);
     Line(AxisA, AxisB);
@@ -419,7 +419,7 @@ void Step13() {
     RestoreDevelopment();
 }
 
-void Step14() {
+void RightAxisOfRotation() {
     Select(AxisPen);
     DrawLine(RightFaceApexX - Sx(50), RightFaceApexY, P[0].x + Sx(20), RightFaceApexY);
     RightAxis = true;
@@ -429,7 +429,7 @@ void Step14() {
     LastC = 19;
 }
 
-void Step15() {
+void PointAcrossRightAxis() {
     P[NewPointAC] = AcrossOY(P[SourceCD]);
     Select(EmeraldPen);
     Line(P[SourceCD], P[NewPointAC]);
@@ -437,7 +437,7 @@ void Step15() {
     Line(BackCorner, P[NewPointAC]);
 }
 
-void Step16() {
+void NextPointAcrossRightAxis() {
     Select(ThickPen(White));
     Line(P[SourceCD], P[NewPointAC]);
     LastC = NewPointAC;
@@ -453,7 +453,7 @@ void Step16() {
     ArcQuarter(CircleCentreX + RadiusOfCircle, CircleCentreY, CircleCentreX, CircleCentreY - RadiusOfCircle);
 }
 
-void Step17() {
+void CornerAcrossRightAxis() {
     P[27] = AcrossOY(P[7]);
     Select(EmeraldPen);
     Line(P[7], P[27]);
@@ -466,7 +466,7 @@ void Step17() {
     BackFace = true;
 }
 
-void Step18() {
+void SecondSideBegins() {
     Select(ThickPen(White));
     Line(P[7], P[27]);
     RestoreDevelopment();
@@ -476,7 +476,7 @@ void Step18() {
     LastD = 29;
 }
 
-void Step19() {
+void PointOfSecondSide() {
     P[NewPointBD] = AcrossOY(P[SourceCD]);
     Select(EmeraldPen);
     Line(P[SourceCD], P[NewPointBD]);
@@ -484,7 +484,7 @@ void Step19() {
     Line(P[27], P[NewPointBD]);
 }
 
-void Step20() {
+void NextPointOfSecondSide() {
     Select(ThickPen(White));
     Line(P[SourceCD], P[NewPointBD]);
     LastD = NewPointBD;
@@ -498,7 +498,7 @@ void Step20() {
     EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
 }
 
-void Step21() {
+void Development() {
     const Pt& D = P[0];
     // clang-format off
     static const int Outline[] = {27, 34, 33, 32, 31, 30, 24, 23, 22, 21, 20, 1,  2,
@@ -525,8 +525,8 @@ void Step21() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21,
+    Given, ApexOfRightFace, RightFaceDrawn, PartInViews, RotatedPointA, DevelopedPointA, NextPointA, ChordOfRectangle, FrontFaceCleared, FrontAxisOfRotation, PointAcrossFrontAxis, NextPointAcrossFrontAxis, BackCornerAcrossAxis, FrontAxisRemoved, RightAxisOfRotation,
+    PointAcrossRightAxis, NextPointAcrossRightAxis, CornerAcrossRightAxis, SecondSideBegins, PointOfSecondSide, NextPointOfSecondSide, Development,
 };
 // clang-format on
 

@@ -155,7 +155,7 @@ void DrawFormViews() {
 }
 
 
-void Step0() {
+void Given() {
     SetCaption("    11.16  Развёртка  технической  формы");
     FrontBaseY = Sy(285);
     FrontTopY = FrontBaseY - Sy(1.9 * 100);
@@ -193,7 +193,7 @@ void Step0() {
     Text11_16Page2();
 }
 
-void Step1() {
+void LinksOfSides() {
     Select(EmeraldPen);
     DrawLine(SideABX, CirclePlanY - HalfWidth, SideABX, FrontBaseY);
     DrawLine(SideDEX, CirclePlanY - HalfWidth, SideDEX, FrontBaseY);
@@ -211,7 +211,7 @@ void Step1() {
     Line(A1, FrontSideOnCircle);
 }
 
-void Step2() {
+void CircleAndLinks() {
     Select(EmeraldPen);
     Line(C1, C2);
     Line(F1, F2);
@@ -220,7 +220,7 @@ void Step2() {
     Line(C2, F2);
 }
 
-void Step3() {
+void FaceABCInViews() {
     RedrawViews();
     Select(ThickPen(Red));
     Line(A2, C2);
@@ -240,7 +240,7 @@ void Step3() {
     Text11_16Page3();
 }
 
-void Step4() {
+void DevelopmentStart() {
     DevelopmentX = CircleX + CircleRadius + Sx(55);
     DevelopmentAxisY = CirclePlanY - Sy(150);
     A = {DevelopmentX, DevelopmentAxisY + HalfWidth};
@@ -253,7 +253,7 @@ void Step4() {
             {DevelopmentX, DevelopmentAxisY - HalfWidth, -20, -10, "B"}});
 }
 
-void Step5() {
+void PointP0() {
     TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHeight);
     P[0] = {DevelopmentX + TrueLengthAC + Sx(3), DevelopmentAxisY};
     Select(ThickPen(Purple));
@@ -264,13 +264,13 @@ void Step5() {
     Labels(19, Italic, {{P[0].x, DevelopmentAxisY, 5, -10, "C"}});
 }
 
-void Step6() {
+void TriangleDeveloped() {
     Select(ThickPen(Red));
     Path({B, P[0], A});
     for (const Pt& p : {P[0], A, B}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
 }
 
-void Step7() {
+void FirstFaceDone() {
     RedrawViews();
     TriangleAbc();
     AxisAbc();
@@ -278,12 +278,12 @@ void Step7() {
     Text11_16Page3();
 }
 
-void Step8() {
+void FirstConeHighlighted() {
     FirstHighlight();
     Text11_16Page4();
 }
 
-void Step9() {
+void DivisionOfFirstArc() {
     for (int i = 1; i <= 4; ++i)
         Q[i] = {CircleX + CircleRadius * std::cos(Pi - i * Pi / 8),
                 CirclePlanY + CircleRadius * std::sin(Pi - i * Pi / 8)};
@@ -294,7 +294,7 @@ void Step9() {
     LegOffset = 0;
 }
 
-void Step10() {
+void PlanLengthOfGenerator() {
     PlanLength = std::hypot(Q[Pass].x - A1.x, Q[Pass].y - A1.y);
     TrueLength = std::hypot(PlanLength, FormHeight);
     Leg(PlanLength, LegOffset);
@@ -305,9 +305,9 @@ void Step10() {
     StrokesAlong(A1, Q[Pass], 1);
 }
 
-void Step11() { Hypotenuse(PlanLength, LegOffset); }
+void HypotenuseOfGenerator() { Hypotenuse(PlanLength, LegOffset); }
 
-void Step12() {
+void DevelopedPoint() {
     P[Pass] = CircleCrossing(A, TrueLength, P[Pass - 1], ArcStep, Pass <= 2, P[Pass - 1]);
     Select(EmeraldPen);
     EllipseOutline({P[Pass - 1].x, P[Pass - 1].y}, ArcStep + ScaleY);
@@ -318,7 +318,7 @@ void Step12() {
     StrokesAlong(A, P[Pass], 2);
 }
 
-void Step13() {
+void NextGeneratorOfFirstCone() {
     if (Pass == 3) LegOffset = -Sy(40);
     RedrawViews();
     TriangleAbc();
@@ -335,7 +335,7 @@ void Step13() {
     Text11_16Page4();
 }
 
-void Step14() {
+void FirstFanDone() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
@@ -344,7 +344,7 @@ void Step14() {
     Text11_16Page4();
 }
 
-void Step15() {
+void MiddleFace() {
     Select(ThickPen(Red));
     Path({A2, FrontUp, D2, A2});
     Path({A1, Front, D1, FrontSideOnCircle});
@@ -353,7 +353,7 @@ void Step15() {
     LineH(0);
 }
 
-void Step16() {
+void PlanLengthOfEdgeD() {
     PlanLength = std::hypot(CircleX - SideDEX, CircleRadius - HalfWidth);
     TrueLength = std::hypot(PlanLength, FormHeight);
     Select(ThickPen(Teal));
@@ -363,9 +363,9 @@ void Step16() {
     StrokesAlong({TrueLengthX, FrontTopY}, {TrueLengthX + PlanLength, FrontTopY}, 1);
 }
 
-void Step17() { Hypotenuse(PlanLength, 0); }
+void HypotenuseOfEdgeD() { Hypotenuse(PlanLength, 0); }
 
-void Step18() {
+void PointD() {
     D = CircleCrossing(A, SideDEX - SideABX, P[4], TrueLength, false, P[4]);
     Select(ThickPen(Red));
     Line(A, D);
@@ -392,12 +392,12 @@ void FirstFan() {
     Line(D, P[4]);
 }
 
-void Step19() {
+void FirstFanAgain() {
     FirstFan();
     Text11_16Page1();
 }
 
-void Step21() {
+void DivisionOfSecondArc() {
     for (int i = 1; i <= 4; ++i)
         Q[i] = {CircleX + CircleRadius * std::cos(Pi / 2 - i * Pi / 8),
                 CirclePlanY + CircleRadius * std::sin(Pi / 2 - i * Pi / 8)};
@@ -406,7 +406,7 @@ void Step21() {
     Pass = 1;
 }
 
-void Step22() {
+void PlanLengthOfSecondGenerator() {
     PlanLength = std::hypot(Q[Pass].x - D1.x, Q[Pass].y - D1.y);
     TrueLength = std::hypot(PlanLength, FormHeight);
     LastTrueLength = TrueLength;
@@ -418,9 +418,9 @@ void Step22() {
     StrokesAlong(D1, Q[Pass], 1);
 }
 
-void Step23() { Hypotenuse(PlanLength, 0); }
+void HypotenuseOfSecondGenerator() { Hypotenuse(PlanLength, 0); }
 
-void Step24() {
+void SecondDevelopedPoint() {
     P[4 + Pass] = CircleCrossing(D, TrueLength, P[3 + Pass], ArcStep, true, P[3 + Pass]);
     Select(EmeraldPen);
     EllipseOutline({P[3 + Pass].x + Sx(1), P[3 + Pass].y + Sy(1)}, ArcStep);
@@ -431,7 +431,7 @@ void Step24() {
     StrokesAlong(D, P[4 + Pass], 2);
 }
 
-void Step25() {
+void NextGeneratorOfSecondCone() {
     RedrawViews();
     TriangleAbc();
     Line(A, D);
@@ -450,7 +450,7 @@ void Step25() {
     Text11_16Page4();
 }
 
-void Step26() {
+void SecondFanDone() {
     FirstFan();
     Fan(5, 8, D);
     Select(ThickPen(Red));
@@ -467,7 +467,7 @@ void Step26() {
     Text11_16Page5();
 }
 
-void Step27() {
+void PointE() {
     E = CircleCrossing(D, 2 * HalfWidth, P[8], LastTrueLength, false, D);
     MidpointDE = {(D.x + E.x) / 2, (D.y + E.y) / 2};
     AxisE1 = {MidpointDE.x + 0.1 * (MidpointDE.x - P[8].x), MidpointDE.y + 0.1 * (MidpointDE.y - P[8].y)};
@@ -481,13 +481,13 @@ void Step27() {
     Labels(19, Italic, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
 }
 
-void Step28() {
+void AxisOfLastFace() {
     Select(AxisPen);
     Line(AxisE1, AxisE2);
     Dots(ThinPen(Red), ColorBrush(White), {P[8]}, 2);
 }
 
-void Step29() {
+void Development() {
     // The development's outline: P0..P8, then E, D, A, B and back to P0.
     std::vector<POINT> outline;
     for (int k = 0; k <= 8; ++k) outline.push_back(PixelPoint(P[k]));
@@ -512,9 +512,9 @@ void Step29() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, SecondHighlight, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
-    Step28, Step29,
+    Given, LinksOfSides, CircleAndLinks, FaceABCInViews, DevelopmentStart, PointP0, TriangleDeveloped, FirstFaceDone, FirstConeHighlighted, DivisionOfFirstArc, PlanLengthOfGenerator, HypotenuseOfGenerator, DevelopedPoint, NextGeneratorOfFirstCone, FirstFanDone,
+    MiddleFace, PlanLengthOfEdgeD, HypotenuseOfEdgeD, PointD, FirstFanAgain, SecondHighlight, DivisionOfSecondArc, PlanLengthOfSecondGenerator, HypotenuseOfSecondGenerator, SecondDevelopedPoint, NextGeneratorOfSecondCone, SecondFanDone, PointE,
+    AxisOfLastFace, Development,
 };
 // clang-format on
 

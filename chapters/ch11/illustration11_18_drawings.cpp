@@ -146,9 +146,9 @@ void Draw11_18RollingDrawing() {
                  {hA0, 10, 12, "1"},
                  {hB0, 18, 6, "1"},
                  {hC0, -6, 12, "1"},
-                 {rA0, -6, 8, "1"},
-                 {rC0, -6, 12, "1"},
-                 {rB0, 15, 12, "1"}});
+                 {rA0, -8, 8, "1"},
+                 {rC0, -8, 12, "1"},
+                 {rB0, 13, 12, "1"}});
 }
 
 // Question 3: a triangular prism whose lateral edges are frontal lines,

@@ -161,16 +161,16 @@ void Finished() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.2  Способ  триангуляции");
     TwoViews();
     Text11_2Page1();
 }
 
-void Step3_4_5_6() { TriangulatedFace(StepIndex - 2); }
+void NextFace() { TriangulatedFace(StepIndex - 2); }
 
 const StepRoutine Steps[] = {
-    Step0, TrueLengths, FirstEdge, Step3_4_5_6, Step3_4_5_6, Step3_4_5_6, Step3_4_5_6, Finished,
+    Given, TrueLengths, FirstEdge, NextFace, NextFace, NextFace, NextFace, Finished,
 };
 
 }  // namespace

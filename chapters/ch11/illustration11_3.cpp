@@ -236,22 +236,23 @@ void FinishedPrismDevelopment() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.3  Способ  нормального  сечения");
     GivenPrism();
     Prism();
     Text11_3Page1();
 }
 
-void Step5_6_7_8() { CutEdge(StepIndex - 5); }
+void NextEdgeCut() { CutEdge(StepIndex - 5); }
 
-void Step10() {
+void FinishedDevelopment() {
     FinishedPrismDevelopment();
     Text11_3Page1();
 }
 
 const StepRoutine Steps[] = {
-    Step0, Section, Rotation, TrueShape, Unrolled, Step5_6_7_8, Step5_6_7_8, Step5_6_7_8, Step5_6_7_8, Ends, Step10,
+    Given,       Section,     Rotation, TrueShape,           Unrolled, NextEdgeCut, NextEdgeCut,
+    NextEdgeCut, NextEdgeCut, Ends,     FinishedDevelopment,
 };
 
 }  // namespace

@@ -194,35 +194,35 @@ void FinishedRolledDevelopment() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.4   Способ  раскатки");
     GivenRolledPrism();
     Prism();
     Text11_4Page1();
 }
 
-void Step1() {
+void EdgeThroughC() {
     EdgeSlope = (Base1Plan[C].y - BasePlan[C].y) / (Base1Plan[C].x - BasePlan[C].x);
     Select(ThickPen(Red));
     Line(BasePlan[C], Base1Plan[C]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {BasePlan[C], Base1Plan[C]}, FloatScaled{3});
 }
 
-void Step2() {
+void FirstFaceRolled() {
     RollAll();
     RolledFace(1);
 }
 
-void Step3() { RolledFace(2); }
+void SecondFaceRolled() { RolledFace(2); }
 
-void Step4() { RolledFace(3); }
+void ThirdFaceRolled() { RolledFace(3); }
 
-void Step5() {
+void Development() {
     FinishedRolledDevelopment();
     Text11_4Page1();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {Given, EdgeThroughC, FirstFaceRolled, SecondFaceRolled, ThirdFaceRolled, Development};
 
 }  // namespace
 

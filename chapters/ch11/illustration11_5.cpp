@@ -238,21 +238,21 @@ void DrawCylinderViews(int withoutGround) {
 }
 
 
-void Step0() {
+void Given() {
     SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
     GivenCylinder();
     DrawCylinderViews(0);
     Text11_5Page1();
 }
 
-void Step1() {
+void NormalSectionPlane() {
     Divide(12);
     SelectTextColour(BlackText);
     TraceOfPlane();
     TraceLetterLabel();
 }
 
-void Step2() {
+void GeneratorsInPlan() {
     Divide(12);
     for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]}, FloatScaled{3});
     TopViewGenerators();
@@ -260,13 +260,13 @@ void Step2() {
     Text11_5Page2();
 }
 
-void Step3() { GeneratorAndLinks(CurrentGenerator); }
+void GeneratorLinks() { GeneratorAndLinks(CurrentGenerator); }
 
-void Step4() { Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator]}, FloatScaled{3}); }
+void SectionPoint() { Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator]}, FloatScaled{3}); }
 
-void Step5() { RotationOfGenerator(CurrentGenerator); }
+void GeneratorRotated() { RotationOfGenerator(CurrentGenerator); }
 
-void Step7() {
+void NextGenerator() {
     Pass7();
     Text11_5Page1();
     if (CurrentGenerator < 11) {
@@ -275,20 +275,22 @@ void Step7() {
     }
 }
 
-void Step8() { GeneratorAndLinks(0); }
+void LastGeneratorLinks() { GeneratorAndLinks(0); }
 
-void Step9() { Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0]}, FloatScaled{3}); }
+void LastSectionPoint() { Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0]}, FloatScaled{3}); }
 
-void Step10() { RotationOfGenerator(0); }
+void LastGeneratorRotated() { RotationOfGenerator(0); }
 
-void Step13() {
+void Development() {
     FinishedCylinderDevelopment();
     Text11_5Page1();
     Text11_5Page2();
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Pass6, Step7, Step8, Step9, Step10, Closing, Bases, Step13,
+    Given, NormalSectionPlane, GeneratorsInPlan,   GeneratorLinks,   SectionPoint,         GeneratorRotated,
+    Pass6, NextGenerator,      LastGeneratorLinks, LastSectionPoint, LastGeneratorRotated, Closing,
+    Bases, Development,
 };
 
 }  // namespace

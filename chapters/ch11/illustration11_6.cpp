@@ -157,7 +157,7 @@ void ConeOutline(Brush brush) {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
     GivenCone();
     ConeViews(350, true);
@@ -165,7 +165,7 @@ void Step0() {
     Text11_6Page1();
 }
 
-void Step1() {
+void BasePoints() {
     HeightSquared = (BaseFrontY - SFront.y) * (BaseFrontY - SFront.y);
     for (int i = 0; i < 22; ++i)
         P[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
@@ -173,7 +173,7 @@ void Step1() {
     for (const Pt& p : P) Dots(ThinPen(Red), ColorBrush(Red), {p});
 }
 
-void Step2() {
+void Height() {
     Select(ThickPen(DarkGreen));
     Line(SFront, FootOfApex());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
@@ -184,7 +184,7 @@ void Step2() {
     CurrentBasePoint = {BasePlanCentre.x - HalfWidthOfBase, BasePlanCentre.y};
 }
 
-void Step3() {
+void PlanOfGenerator() {
     CurrentAngle += Pi / 10;
     CurrentBasePoint = {BasePlanCentre.x + HalfWidthOfBase * std::cos(CurrentAngle),
                         BasePlanCentre.y - HalfDepthOfBase * std::sin(CurrentAngle)};
@@ -196,19 +196,19 @@ void Step3() {
     Dots(ThinPen(Red), ColorBrush(Red), {CurrentBasePoint});
 }
 
-void Step4() {
+void TrueLengthLeg() {
     Select(ThickPen(Teal));
     Line(FootOfApex(), LegEnd());
 }
 
-void Step5() {
+void TrueLengthOfGenerator() {
     Select(ThickPen(DarkBlue));
     Line(SFront, LegEnd());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
     Select(ThickPen(DarkBlue));
 }
 
-void Step7() {
+void NextGenerator() {
     CleanUp();
     if (CurrentGenerator < 21) {
         ++CurrentGenerator;
@@ -217,7 +217,7 @@ void Step7() {
     }
 }
 
-void Step8() {
+void Development() {
     SetDevelopmentCorner(22, S.x, S.y);
     ClearScreen();
     ConeViews(0, true);
@@ -231,12 +231,14 @@ void Step8() {
     Text11_6Page1();
 }
 
-void Step9() {
+void DevelopmentShaded() {
     ConeOutline(LavenderGreyBrush);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Develop, Step7, Step8, Step9};
+const StepRoutine Steps[] = {
+    Given,   BasePoints,    Height,      PlanOfGenerator,  TrueLengthLeg, TrueLengthOfGenerator,
+    Develop, NextGenerator, Development, DevelopmentShaded};
 
 }  // namespace
 

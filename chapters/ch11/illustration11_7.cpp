@@ -167,7 +167,7 @@ void FinishedTruncatedDevelopment() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.7  Усечённый  цилиндр");
     GivenTruncatedCylinder();
     CylinderBody();
@@ -176,7 +176,7 @@ void Step0() {
     Text11_7Page1();
 }
 
-void Step1() {
+void DevelopmentLength() {
     DevelopmentLeftX = RightGeneratorX + Sx(40);
     LengthOfDevelopment = 2 * Pi * RadiusOfBase;
     DevelopmentRightX = DevelopmentLeftX + LengthOfDevelopment;
@@ -189,7 +189,7 @@ void Step1() {
     Text11_7Page2();
 }
 
-void Step2() {
+void Point1OnDevelopment() {
     Select(ThickPen(DarkBlue));
     Path({{DevelopmentLeftX, Point1FrontY},
           {DevelopmentLeftX, BaseFrontY},
@@ -211,7 +211,7 @@ void Step2() {
             {DevelopmentRightX, Point1FrontY, -11, -17, "1"}});
 }
 
-void Step3() {
+void Point2OnDevelopment() {
     Select(EmeraldPen);
     DrawLine(LeftGeneratorX, Point2FrontY, DevelopmentMiddleX, Point2FrontY);
     DrawLine(LeftGeneratorX, PlanCentreY, LeftGeneratorX, PlanCentreY - Sy(60));
@@ -226,12 +226,12 @@ void Step3() {
             {DevelopmentMiddleX, Point2FrontY, 5, 2, "2"}});
 }
 
-void Step4() {
+void GeneratorsDivided() {
     Division();
     Text11_7Page3();
 }
 
-void Step5() {
+void GeneratorMarks() {
     GeneratorTicks(NextGenerator);
     if (NextGenerator > 1) {
         --NextGenerator;
@@ -239,14 +239,16 @@ void Step5() {
     }
 }
 
-void Step7() {
+void Development() {
     FinishedTruncatedDevelopment();
     Text11_7Page1();
     Text11_7Page2();
     Text11_7Page3();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, CutCurve, Step7};
+const StepRoutine Steps[] = {
+    Given,          DevelopmentLength, Point1OnDevelopment, Point2OnDevelopment, GeneratorsDivided,
+    GeneratorMarks, CutCurve,          Development};
 
 }  // namespace
 

@@ -242,14 +242,14 @@ void FinishedCylindroidDevelopment() {
     }
 }
 
-void Step0() {
+void Given() {
     SetCaption("    11.8  Развёртка  цилиндроида");
     GivenCylindroid();
     CylindroidOutlines();
     Text11_8Page1();
 }
 
-void Step1() {
+void GeneratorsInPlan() {
     Division();
     Select(ThickPen(Red));
     Line(CPlan[0], EPlan[0]);
@@ -267,7 +267,7 @@ void Step1() {
     Text11_8Page2();
 }
 
-void Step2() {
+void GeneratorsInFront() {
     Select(EmeraldPen);
     for (int i = 0; i <= 4; ++i) {
         DrawLine(CFront[i].x, CFront[i].y, CFront[i].x, CFront[i].y + Sy(25));
@@ -287,12 +287,12 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step3() {
+void Diagonals() {
     for (int i = 1; i <= 4; ++i) Diagonal(i);
     for (int i = 0; i <= 4; ++i) BothViewDots(i);
 }
 
-void Step4() {
+void FirstTrueLength() {
     ClearViews();
     FrontAndTopGenerator(0, ThickPen(Red));
     TrueLength[0] = std::hypot(EFront[0].y - LevelCircleFrontY, EPlan[0].x - CPlan[0].x);
@@ -307,7 +307,7 @@ void Step4() {
     DevelopedLabel(CDeveloped[0], LabelOffsets[0].dc, 1);
 }
 
-void Step29() {
+void Development() {
     FinishedCylindroidDevelopment();
     Text11_8Page1();
     Text11_8Page2();
@@ -329,11 +329,11 @@ void PatchStep() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, PatchStep,
+    Given, GeneratorsInPlan, GeneratorsInFront, Diagonals, FirstTrueLength, PatchStep,
     PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
     PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
     PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
-    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, Step29
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, Development
 };
 // clang-format on
 

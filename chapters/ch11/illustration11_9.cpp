@@ -130,7 +130,7 @@ void GivenSphere() {
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
     GivenSphere();
     Select(ThinPen(Black));
@@ -146,7 +146,7 @@ void Step0() {
     Text11_9Page1();
 }
 
-void Step1() {
+void Meridians() {
     Select(ThinPen(White));
     DrawLine(PlanCentre.x, PlanCentre.y - RadiusOfSphere - Sy(10), PlanCentre.x,
              PlanCentre.y + RadiusOfSphere + Sy(10));
@@ -158,7 +158,7 @@ void Step1() {
     }
 }
 
-void Step2() {
+void Parallels() {
     Select(ThinPen(White));
     DrawLine(FrontCentre.x - RadiusOfSphere - Sx(10), FrontCentre.y, FrontCentre.x + RadiusOfSphere + Sx(10),
              FrontCentre.y);
@@ -191,7 +191,7 @@ void Step2() {
     }
 }
 
-void Step3() {
+void ParallelsInPlan() {
     for (int k = 0; k <= 3; ++k) {
         const double x = FrontCentre.x - ParallelRadius[k], y = 2 * FrontCentre.y - ParallelEndY[k];
         Select(ThinPen(Green));
@@ -204,7 +204,7 @@ void Step3() {
     }
 }
 
-void Step4() {
+void GoreInPlan() {
     Select(ThickPen(Red));
     Path({{PlanCentre.x, PlanCentre.y},
           {PlanCentre.x + RadiusOfSphere, PlanCentre.y + RadiusOfSphere * Tan30},
@@ -213,14 +213,14 @@ void Step4() {
     for (int k = 1; k <= 3; ++k) ParallelSegment(PlanCentre.x + ParallelRadius[k], PlanCentre.y, k);
 }
 
-void Step5() {
+void MiddleMeridian() {
     Select(ThickPen(Teal));
     DrawLine(PlanCentre.x, PlanCentre.y, PlanCentre.x + RadiusOfSphere, PlanCentre.y);
     DrawArc(CurveBox::AboutDevice(FrontCentre, RadiusOfSphere, RadiusOfSphere),
             {FrontCentre.x, FrontCentre.y + RadiusOfSphere}, {FrontCentre.x, FrontCentre.y - RadiusOfSphere});
 }
 
-void Step6() {
+void FirstStation() {
     StationZeroX = PlanCentre.x + RadiusOfSphere + Sx(280);
     Select(ThickPen(Red));
     ParallelSegment(StationZeroX, PlanCentre.y, 0);
@@ -229,17 +229,17 @@ void Step6() {
     Text11_9Page2();
 }
 
-void Step7_8_9_10() { Stations(StepIndex - 6); }
+void NextStation() { Stations(StepIndex - 6); }
 
-void Step11() {
+void HalfGore() {
     MeridianOutline();
     Select(ThickPen(Red));
     DrawPointPath(GoreOutline);
 }
 
-void Step12() { Gore(false); }
+void WholeGore() { Gore(false); }
 
-void Step13() {
+void NeighbouringGores() {
     GoreWidth = 2 * RadiusOfSphere * Tan30;
     ShiftUp();
     Select(ThinPen(White));
@@ -252,8 +252,8 @@ void Step13() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7_8_9_10, Step7_8_9_10, Step7_8_9_10, Step7_8_9_10, Step11,
-    Step12, Step13, nullptr, nullptr,
+    Given, Meridians, Parallels, ParallelsInPlan, GoreInPlan, MiddleMeridian, FirstStation, NextStation, NextStation, NextStation, NextStation, HalfGore,
+    WholeGore, NeighbouringGores, nullptr, nullptr,
 };
 // clang-format on
 

@@ -41,15 +41,22 @@ struct WrittenFormula {
 // The subscript `text` (in `sub`, at device y) right after the n-th (from
 // 0) occurrence of `after` in a written formula, half a design unit clear of
 // its ink; after the whole formula where it holds fewer occurrences.
-void SubscriptAfterNth(const WrittenFormula& formula, const char* after, int n, const PageFont& sub, const char* text,
-                       double y);
+// Returns the device x the subscript is written at.
+double SubscriptAfterNth(const WrittenFormula& formula, const char* after, int n, const PageFont& sub, const char* text,
+                         double y);
 // The subscripts texts[0], texts[1] ... after the occurrences 0, 1 ... of
 // `after`, each as SubscriptAfterNth sets it.
 void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,
                          std::initializer_list<const char*> texts, double y);
-// Vector bars (black horizontal lines at device y, as wide as the letter's
-// ink) over the listed occurrences of `letter` in a written formula.
-void BarsOverNth(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which, double y);
+// The same, and then the mark that closes the formula (a full stop, a
+// comma) in the formula's font at device markY, one design unit after the
+// ink of the last subscript.
+void SubscriptsAfterEachClosed(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                               std::initializer_list<const char*> texts, double y, const char* mark, double markY);
+// Vector bars (horizontal lines at device y in the pen, as wide as the
+// letter's ink) over the listed occurrences of `letter` in a written formula.
+void BarsOverNth(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which, double y,
+                 Pen pen = ThinPen(Black));
 // A degree ring of radius 3 * TextScaleY in the black pen after `number` in
 // a line written at device lineX in `font`, its centre 5 design units below
 // the line's top y (design).

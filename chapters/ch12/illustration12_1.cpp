@@ -118,19 +118,16 @@ void Text12_1Page1() {
     // The coordinates of the point after "равны", and its radius vectors.
     const PageFont it = {ScaledFontHeight(21), Times, Italic};
     const PageFont sub = {ScaledFontHeight(15), Times, Italic};
-    x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 3);
+    x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 5);
     PieceAfterText(it, x, "x,  y,  z", "z", body, ", то есть", Sy(320), 0.5);
-    const char* f1 = "R  =  x e  +  y e  +  z e   ,";
-    const char* f2 = "R   =  x e '  +  y e '  +  z e '  ,";
+    const char* f1 = "R   =  x e  +  y e  +  z e";
+    const char* f2 = "R   =  x e'  +  y e'  +  z e'";
     PrintPiece(it, Sx(70), Sy(345), f1);
     PrintPiece(it, Sx(70), Sy(395), f2);
     SubscriptAfterNth({it, Sx(70), f1}, "R", 0, sub, "A", Sy(355));
     SubscriptAfterNth({it, Sx(70), f2}, "R", 0, sub, "A'", Sy(405));
-    const char* names[] = {"x", "y", "z"};
-    for (int n = 0; n < 3; ++n) {
-        SubscriptAfterNth({it, Sx(70), f1}, "e", n, sub, names[n], Sy(354));
-        SubscriptAfterNth({it, Sx(70), f2}, "e '", n, sub, names[n], Sy(405));
-    }
+    SubscriptsAfterEachClosed({it, Sx(70), f1}, "e", sub, {"x", "y", "z"}, Sy(354), ",", Sy(345));
+    SubscriptsAfterEachClosed({it, Sx(70), f2}, "e'", sub, {"x", "y", "z"}, Sy(405), ",", Sy(395));
     BarsOverNth({it, Sx(70), f1}, "R", {0}, Sy(345));
     BarsOverNth({it, Sx(70), f1}, "e", {0, 1, 2}, Sy(349));
     BarsOverNth({it, Sx(70), f2}, "R", {0}, Sy(395));
@@ -384,7 +381,7 @@ const TextLine Page8Title[] = {{430, 80, "Приведённая косоуго�
 const TextLine Page8Lines[] = {
     {423, 110, "Косоугольное проецирование сокращает"},
     {405, 130, "изображение вдоль одной из осей, которая"},
-    {405, 150, "может быть направлена под 45,  60  или  30"},
+    {405, 150, "может быть направлена под 45,  60   или  30"},
     {423, 170, "Эта диметрия может быть фронтальной,"},
     {405, 190, "горизонтальной или профильной."},
     {423, 210, "На рисунке показан куб во фронтальной"},
@@ -461,7 +458,7 @@ void Text12_1Page9() {
 namespace {
 
 // ----------------------------------------------------------- steps 0 - 4
-void Step0() {
+void Given() {
     SetCaption("   12.1  Основные  понятия");
     PlaceDesign(PlaneCorner0, 480, 260);
     PlaceDesign(PlaneCorner1, 410, 510);
@@ -580,7 +577,7 @@ void Polyline(int o, int ex, int ez, int ey, int b1) {
     LineToPt(b1 + 2);
 }
 
-void Step1() {
+void CoordinatePolylines() {
     Select(ThickPen(Blue));
     Polyline(O, UnitX, UnitZ, UnitY, PathFromO);
     Polyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
@@ -763,26 +760,27 @@ void StandardStep(int step) {
 
 namespace {
 
-void Step2() {
+void PolkeTheorem() {
     PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
     PaintWhite(0, Sy(270), Sx(400), Sy(320));
     Text12_1Page3();
 }
 
-void Step3() {
+void CoefficientsRelation() {
     PaintWhite(0, Sy(270), Sx(405), ScreenHeight);
     PaintWhite(Sx(390), Sy(525), Sx(540), ScreenHeight);
     Text12_1Page4();
 }
 
-void Step4() {
+void ReducedCoefficients() {
     PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
     Text12_1Page5();
 }
 
 void DefaultStep() { StandardStep(StepIndex); }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, DefaultStep, DefaultStep, DefaultStep, DefaultStep};
+const StepRoutine Steps[] = {Given,       CoordinatePolylines, PolkeTheorem, CoefficientsRelation, ReducedCoefficients,
+                             DefaultStep, DefaultStep,         DefaultStep,  DefaultStep};
 
 }  // namespace
 

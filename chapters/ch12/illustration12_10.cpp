@@ -65,7 +65,7 @@ void LabelsOfPoints(std::initializer_list<PointLabel> labels) {
     ReleaseFont();
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.10  Вторичные  аксонометрические  проекции");
     FrameCorner(0, 240, 240);
     const double du = 1.2 * ScaleX, dv = 1.2 * ScaleY;
@@ -115,7 +115,7 @@ void Step0() {
     Text12_10Page1();
 }
 
-void Step1() {
+void SecondaryBase() {
     for (int i = 0; i < 4; ++i)
         PutCornerPx(12 + i, CornerPt(i).x + CornerPt(T).x - CornerPt(1).x,
                     CornerPt(i).y + CornerPt(T).y - CornerPt(1).y);
@@ -128,7 +128,7 @@ void Step1() {
     Text12_10Page2();
 }
 
-void Step2() {
+void SecondaryTop() {
     for (int i = 0; i < 4; ++i)
         PutCornerPx(16 + i, CornerPt(4 + i).x + CornerPt(T).x - CornerPt(7).x,
                     CornerPt(4 + i).y + CornerPt(T).y - CornerPt(7).y);
@@ -138,7 +138,7 @@ void Step2() {
     LabelsOfPoints({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
 }
 
-void Step3() {
+void SecondaryEdges() {
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 4; ++i) Line(CornerPt(12 + i), CornerPt(16 + i));
     Dots({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15), CornerPt(16), CornerPt(17), CornerPt(18),
@@ -146,20 +146,20 @@ void Step3() {
          FloatScaled{3});
 }
 
-void Step4() {
+void Base() {
     Select(ThickPen(DarkBlue));
     Path({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15), CornerPt(12)});
     ProjectedDots();
 }
 
-void Step5() {
+void EdgesAAndC() {
     Select(ThickPen(DarkBlue));
     Line(CornerPt(12), CornerPt(16));
     Line(CornerPt(14), CornerPt(18));
     ProjectedDots();
 }
 
-void Step6() {
+void TopAndEdgeB() {
     Select(ThickPen(DarkBlue));
     Path({CornerPt(16), CornerPt(17), CornerPt(18)});
     Line(CornerPt(13), CornerPt(17));
@@ -168,7 +168,7 @@ void Step6() {
 
 // The three edges at H' = B' are hidden: wiped in white 2 px, then dashed.
 // The white band crosses the label of T, which is printed again.
-void Step7() {
+void HiddenEdges() {
     Select(ThickPen(White));
     Line(CornerPt(15), CornerPt(19));
     Path({CornerPt(18), CornerPt(19), CornerPt(16)});
@@ -179,7 +179,8 @@ void Step7() {
     LabelsOfPoints({TLabel});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given, SecondaryBase, SecondaryTop, SecondaryEdges,
+                             Base,  EdgesAAndC,    TopAndEdgeB,  HiddenEdges};
 
 }  // namespace
 

@@ -93,7 +93,7 @@ void BaseEllipseArc(double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, k1, k2, which);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.11  Цилиндр  и  конус");
     SetCylinderAndCone();
     TriadAndCentreLines();
@@ -118,7 +118,7 @@ void Step0() {
 
 // The whole curve: sixty end points, the curve point of each plane, the
 // half behind dashed and the half in front solid.
-void Step16() {
+void CurveOfIntersection() {
     const double turnFactor = 1 / std::sqrt(1 + 1 / (XAxisSlope * XAxisSlope));
     for (int i = 0; i < 60; ++i) {
         const double t = i * Pi / 30;
@@ -139,7 +139,7 @@ void Step16() {
          FloatScaled{3});
 }
 
-void Step17() {
+void PointsUV() {
     const Pt pointU = IntersectLines(M2, XAxisSlope, S, Slope(S, T1));
     U = {pointU.x, pointU.y};
     const Crossings pointsToV = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, M1.x, M1.y, XAxisSlope);
@@ -181,7 +181,7 @@ void Text12_11Page1() { PrintPage(Page); }
 
 namespace {
 
-void Step1() {
+void ApexLineSA() {
     A = AlongX(S, 230);
     Select(ThickPen(Teal));
     Line(S, A);
@@ -190,7 +190,7 @@ void Step1() {
     Labels(18, Times, Italic, {LabelNear(A, -4, -24, "A"), LabelNear(A, -100, -85, "| S A | = | K C |")});
 }
 
-void Step2() {
+void PointsBAndC() {
     B = {A.x, A.y + 350 * ScaleY};
     Select(ThickPen(Teal));
     Line(A, B);
@@ -200,7 +200,7 @@ void Step2() {
     Labels(18, Times, Italic, {LabelNear(B, -4, 2, "B"), LabelNear(A, 6, 75, "h")});
 }
 
-void Step3() {
+void LineThroughB() {
     const Crossings pointsP1And2 = PointsAlong(B, -XAxisSlope, 140 * ScaleY);
     P1 = {pointsP1And2.a.x, pointsP1And2.a.y};
     P2 = {pointsP1And2.b.x, pointsP1And2.b.y};
@@ -209,7 +209,7 @@ void Step3() {
     Dots(ThinPen(Red), ColorBrush(Red), {B}, FloatScaled{2});
 }
 
-void Step4() {
+void PlaneThroughEnds() {
     FE = PlaneF(End(15));
     FD = PlaneF(End(137));
     Select(ThickPen(Teal));
@@ -219,7 +219,7 @@ void Step4() {
     Labels(18, Times, Italic, {LabelNear(End(15), 6, -12, "E"), LabelNear(End(137), -14, -24, "D")});
 }
 
-void Step5() {
+void TraceFDFE() {
     Select(ThickPen(White));
     Line(P1, P2);
     Select(ThickPen(Teal));
@@ -227,7 +227,7 @@ void Step5() {
     Dots(ThinPen(Red), ColorBrush(Red), {B}, FloatScaled{2});
 }
 
-void Step6() {
+void Points1And2() {
     Numbered[1] = FD;
     Numbered[2] = PlaneG(FD);
     Select(ThickPen(Teal));
@@ -236,7 +236,7 @@ void Step6() {
     Labels(16, Times, Regular, {LabelNear(Numbered[1], 4, -2, "1"), LabelNear(Numbered[2], -3, 2, "2")});
 }
 
-void Step7() {
+void Point3() {
     Numbered[3] = CurvePoint(Numbered[2], End(137));
     Select(ThickPen(Teal));
     Line(Numbered[2], S);
@@ -247,7 +247,7 @@ void Step7() {
     Labels(16, Times, Regular, {LabelNear(Numbered[3], -13, -10, "3")});
 }
 
-void Step8() {
+void Points4To6() {
     Numbered[4] = End(100);
     Numbered[5] = End(163);
     Numbered[6] = PlaneF(Numbered[4]);
@@ -260,7 +260,7 @@ void Step8() {
         {LabelNear(Numbered[4], 5, -13, "4"), LabelNear(Numbered[5], 5, -4, "5"), LabelNear(Numbered[6], 2, 2, "6")});
 }
 
-void Step9() {
+void Points7To9() {
     Numbered[7] = PlaneG(Numbered[6]);
     Numbered[8] = CurvePoint(Numbered[7], Numbered[4]);
     Numbered[9] = CurvePoint(Numbered[7], Numbered[5]);
@@ -277,7 +277,7 @@ void Step9() {
             LabelNear(Numbered[9], -13, -10, "9")});
 }
 
-void Step10() {
+void Points10And11() {
     Numbered[10] = End(0);
     Numbered[11] = PlaneF(Numbered[10]);
     Select(ThickPen(Teal));
@@ -287,7 +287,7 @@ void Step10() {
     Labels(15, Times, Regular, {LabelNear(Numbered[10], -15, -2, "10"), LabelNear(Numbered[11], -3, 2, "11")});
 }
 
-void Step11() {
+void Points12And13() {
     Numbered[12] = PlaneG(Numbered[11]);
     Numbered[13] = CurvePoint(Numbered[12], Numbered[10]);
     Select(ThickPen(Teal));
@@ -298,13 +298,13 @@ void Step11() {
     Labels(15, Times, Regular, {LabelNear(Numbered[12], 3, -13, "12"), LabelNear(Numbered[13], 3, -15, "13")});
 }
 
-void Step12() {
+void Point14() {
     Numbered[14] = {C.x, C.y - 74.2 * ScaleX};
     Dots(ThinPen(Red), ColorBrush(Red), {Numbered[14]}, FloatScaled{2});
     Labels(15, Times, Regular, {LabelNear(Numbered[14], 3, 0, "14")});
 }
 
-void Step13() {
+void Points15And16() {
     const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, B.x, B.y, XAxisSlope);
     Numbered[15] = {baseCrossings.b.x, baseCrossings.b.y};
     Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
@@ -316,7 +316,7 @@ void Step13() {
     Labels(15, Times, Regular, {LabelNear(Numbered[15], -2, 4, "15"), LabelNear(Numbered[16], -19, -10, "16")});
 }
 
-void Step14() {
+void PlaneThroughQ() {
     FQ = PlaneF(End(120));
     Select(ThickPen(Teal));
     Line(A, FQ);
@@ -324,7 +324,7 @@ void Step14() {
     Dots(ThinPen(Red), ColorBrush(White), {FQ}, FloatScaled{2});
 }
 
-void Step15() {
+void PointsX1X2() {
     GQ = PlaneG(FQ);
     X1 = CurvePoint(GQ, End(120));
     X2 = CurvePoint(GQ, End(150));
@@ -339,8 +339,8 @@ void Step15() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17,
+    Given, ApexLineSA, PointsBAndC, LineThroughB, PlaneThroughEnds, TraceFDFE, Points1And2, Point3, Points4To6, Points7To9, Points10And11, Points12And13, Point14, Points15And16, PlaneThroughQ,
+    PointsX1X2, CurveOfIntersection, PointsUV,
 };
 // clang-format on
 

@@ -234,7 +234,7 @@ POINT WholeT(int n) { return {Trunc(tx[n]), Trunc(ty[n])}; }
 POINT WholeU(int n) { return {Trunc(tx[n]), Trunc(tz[n])}; }
 
 // ------------------------------------------------------------ steps 0-11
-void Step0() {
+void Given() {
     const double sx = ScaleX, sy = ScaleY;
     SetCaption("    12.12  Корпус");
     HousingLeft = 50 * sx;
@@ -273,7 +273,7 @@ void Step0() {
     Text12_12Page1();
 }
 
-void Step1() {
+void BaseCorners() {
     T.Set(CornerX, PointAlong({Ox, Oy}, XAxisSlope, HousingWidth, SmallerX));
     T.Set(CornerY, PointAlong({Ox, Oy}, YAxisSlope, HousingDepth, LargerX));
     PointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
@@ -287,7 +287,7 @@ void Step1() {
     Line({HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase});
 }
 
-void Step2() {
+void HousingHeight() {
     const double up = 90 * ScaleY;
     tx[Origin] = Ox;
     tz[Origin] = Oy - up;
@@ -298,7 +298,7 @@ void Step2() {
     Line({HousingLeft, FrontBase}, {HousingLeft, BaseTopY});
 }
 
-void Step3() {
+void Box() {
     Path({{tx[Origin], tz[Origin]},
           {tx[CornerX], tz[CornerX]},
           {tx[CornerXY], tz[CornerXY]},
@@ -307,7 +307,7 @@ void Step3() {
     Line({HousingLeft, BaseTopY}, {HousingCentreX(), BaseTopY});
 }
 
-void Step4() {
+void WallInsetPoints() {
     const double inset = WallInset();
     T.Set(X200Y20, PointAlong(U.Stored(CornerX), YAxisSlope, inset, LargerX));
     T.Set(X0Y20, PointAlong(U.Stored(Origin), YAxisSlope, inset, LargerX));
@@ -319,7 +319,7 @@ void Step4() {
     Line({HousingLeft, PlanTop + HousingDepth - inset}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
 }
 
-void Step5() {
+void FeetAndCradle() {
     const double sx = ScaleX;
     FootLength = HousingWidth / 2 - NotchRadius - 20 * sx;
     CradleHeight = BaseTopY - CradleTopY;
@@ -337,7 +337,7 @@ void Step5() {
     Dot(HousingCentreX() - NotchRadius - 20 * sx, BaseTopY, FloatScaled{3});
 }
 
-void Step6() {
+void WallOutline() {
     const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
     Select(ThickPen(Red));
     Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X0Y20], ty[X0Y20]}});
@@ -357,7 +357,7 @@ void Step6() {
     }
 }
 
-void Step7() {
+void EnvelopeOfFaces() {
     const double sx = ScaleX;
     Faces.Envelope = {WholeT(X200Y20), WholeU(X160Y20), WholeU(X40Y20),
                       WholeU(X40Y120), WholeT(X0Y120),  WholeT(X200Y120)};
@@ -385,7 +385,7 @@ void Step7() {
     Line({HousingLeft, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
 }
 
-void Step8() {
+void PointsAtY50() {
     const double inset = WallInset();
     U.Set(X160Y50, PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, inset,
                               SmallerX));
@@ -411,7 +411,7 @@ void NineMarkers() {
     Dot(centreX, CradleTopY, FloatScaled{3});
 }
 
-void Step9() {
+void WallEnds() {
     static const int Ends[4][2] = {{X160Y20, X40Y20}, {X160Y50, X40Y50}, {X160Y90, X40Y90}, {X40Y120, X160Y120}};
     for (int i = 0; i < 4; ++i) {
         tx[NotchCentreY20 + i] = (tx[Ends[i][0]] + tx[Ends[i][1]]) / 2;
@@ -422,7 +422,7 @@ void Step9() {
     NineMarkers();
 }
 
-void Step10() {
+void Notches() {
     Select(ThickPen(Red));
     FourNotchArcs();
     DrawCircleArcBetweenSlopes(HousingCentreX(), CradleTopY, NotchRadius, 0, 0, SecondToFirst);
@@ -442,7 +442,7 @@ void ShoulderTops() {
         DrawPolygon(shoulder->data(), 4);
 }
 
-void Step11() {
+void Shoulders() {
     const double sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
     ShoulderCorners();
     Select(ThickPen(White));
@@ -476,7 +476,7 @@ void Step11() {
 }
 
 // ----------------------------------------------------------- steps 12-22
-void Step12() {
+void NearFlank() {
     NearFlankSlope = Slope(tx[X160Y20], tz[X160Y20], tx[X200Y20], ty[X200Y20]);
     U.Set(FlankFootY50, Meet(U.Stored(X160Y50), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     U.Set(FlankFootY90, Meet(U.Stored(X160Y90), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
@@ -485,7 +485,7 @@ void Step12() {
     U.Line(X160Y90, FlankFootY90);
 }
 
-void Step13() {
+void SlotFloor() {
     const double x = HousingCentreX() + NotchRadius + 20 * ScaleX;
     SlotDepth = SlotFloorY - CradleTopY;
     U.Set(SlotFloorY90, Meet({tx[X160Y90], tz[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
@@ -498,7 +498,7 @@ void Step13() {
     Dot(SlotEndX, SlotFloorY, FloatScaled{3});
 }
 
-void Step14() {
+void SlotFloorAtY50() {
     U.Set(SlotFloorY50, Meet(U.Stored(SlotFloorY90), YAxisSlope, U.Stored(X160Y50), NearFlankSlope));
     Select(ThickPen(Red));
     U.Line(SlotFloorY90, SlotFloorY50);
@@ -513,7 +513,7 @@ void SlotOnSlantedFace() {
     U.Line(SlotFloorY90, SlotFloorY50);
 }
 
-void Step15() {
+void Slot() {
     const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + NotchRadius + 20 * sx;
     Select(ThickPen(White));
     Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
@@ -541,7 +541,7 @@ void SlotBackEdges() {
     U.Line(X40Y50, FarFlankEdgeEnd);
 }
 
-void Step16() {
+void FarFlank() {
     const double sx = ScaleX, sy = ScaleY;
     FarFlankSlope = Slope(tx[X40Y20], tz[X40Y20], tx[X0Y20], ty[X0Y20]);
     U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
@@ -560,7 +560,7 @@ void Step16() {
     Line({HousingCentreX(), SlotFloorY}, {SlotEndX, SlotFloorY});
 }
 
-void Step17() {
+void Groove() {
     const double sx = ScaleX, centreX = HousingCentreX(), inset = WallInset();
     GrooveDepth = GrooveFloorY - BaseTopY;
     tx[GrooveCentre] = (tx[CornerY] + tx[CornerXY]) / 2;
@@ -583,7 +583,7 @@ void Step17() {
     FrontCentreLine();
 }
 
-void Step18() {
+void GrooveInner() {
     const double dx = tx[X200Y120] - tx[CornerXY], dy = ty[X200Y120] - tz[CornerXY];
     for (int k = 0; k < 2; ++k) {
         tx[GrooveInnerAtX130 + k] = tx[GrooveAtX130 + k] + dx;
@@ -594,7 +594,7 @@ void Step18() {
     U.Line(GrooveAtX70, GrooveInnerAtX70);
 }
 
-void Step19() {
+void GrooveFloor() {
     const Pt grooveFloorCorner = IntersectLines({tx[X200Y120], ty[X200Y120]}, XAxisSlope,
                                                 {tx[GrooveAtX70], ty[GrooveAtX70]}, YAxisSlope);
     tx[GrooveFloorCorner] = grooveFloorCorner.x;
@@ -615,7 +615,7 @@ void TunnelOpening() {
           {tx[TunnelY105], ty[TunnelY105]}});
 }
 
-void Step20() {
+void TunnelInFace() {
     const double sy = ScaleY;
     FaceMidX = (tx[CornerX] + tx[CornerXY]) / 2;
     FaceMidY = (ty[CornerX] + ty[CornerXY]) / 2;
@@ -630,7 +630,7 @@ void Step20() {
     Line({HousingLeft + HousingWidth, GrooveFloorY + 30 * sy}, {HousingCentreX(), GrooveFloorY + 30 * sy});
 }
 
-void Step21() {
+void TunnelEdges() {
     Select(ThickPen(White));
     T.Line(CornerX, CornerXY);
     Select(ThickPen(Red));
@@ -638,7 +638,7 @@ void Step21() {
     T.Line(TunnelY105, CornerXY);
 }
 
-void Step22() {
+void TunnelFloor() {
     const Pt tunnelFloorEnd = IntersectLines({tx[TunnelY35], tz[TunnelY35]}, YAxisSlope, {tx[TunnelY35], ty[TunnelY35]},
                                              XAxisSlope);
     tx[TunnelFloorEnd] = tunnelFloorEnd.x;
@@ -648,7 +648,7 @@ void Step22() {
 }
 
 // ----------------------------------------------------------- steps 23-29
-void Step23() {
+void SectionAndViews() {
     ClearScreen();
     SectionOfHousing();
     PlanOfHousing();
@@ -736,7 +736,7 @@ void CutOutlineRun(int first, int last) {
     for (int i = first; i < last; ++i) CutEdge(CutOutline[i].from, CutOutline[i].to);
 }
 
-void Step24() {
+void CutPlane() {
     Cut& cut = CutCorners;
     cut.X100Y140Z0 = Whole((tx[CornerXY] + tx[CornerY]) / 2, (ty[CornerXY] + ty[CornerY]) / 2);
     cut.X100Y140Z72 = Whole(double(cut.X100Y140Z0.x), tz[GrooveCentre] + GrooveDepth);
@@ -756,7 +756,7 @@ void Step24() {
     CutOutlineRun(0, 5);
 }
 
-void Step26() {
+void CutAtGroove() {
     Cut& cut = CutCorners;
     const double grooveFloorX = cut.X100Y70Z42.x;
     cut.X100Y70Z72 = Whole(grooveFloorX, cut.X100Y140Z72.y + (grooveFloorX - cut.X100Y140Z72.x) * YAxisSlope);
@@ -768,7 +768,7 @@ void Step26() {
     CutOutlineRun(9, 14);
 }
 
-void Step27() {
+void CutAtSlot() {
     Cut& cut = CutCorners;
     const double slotFloorX = cut.X100Y70Z90.x;
     cut.X100Y70Z110 = Whole(slotFloorX, cut.SlotEndY70Z110.y + (slotFloorX - cut.SlotEndY70Z110.x) * XAxisSlope);
@@ -777,7 +777,7 @@ void Step27() {
     CutOutlineRun(14, 19);
 }
 
-void Step28() {
+void CutAtTunnel() {
     const Pt tunnelFloorAtCut = IntersectLines({tx[TunnelY35], ty[TunnelY35]}, XAxisSlope,
                                                {double(CutCorners.X100Y105Z42.x), double(CutCorners.X100Y105Z42.y)},
                                                YAxisSlope);
@@ -835,7 +835,7 @@ void HatchFamily(double x0, double x1, int sign) {
     for (int i = 0; i < 1000; i = HatchNext(i)) Line({x0 * sx + sign * i, 500 * sy}, {x1 * sx + sign * i, 100 * sy});
 }
 
-void Step29() {
+void CutFaceHatched() {
     Select(ThinPen(DarkRed));
     BeginClipPath();
     DrawPointPath(CutFace({&Cut::X100Y140Z0, &Cut::X100Y140Z72, &Cut::X100Y70Z72, &Cut::X100Y70Z42, &Cut::X100Y105Z42,
@@ -860,13 +860,13 @@ void Text12_12Page1() { PrintPage(Page); }
 
 namespace {
 
-void Step25() { CutOutlineRun(5, 9); }
+void CutOutlineMiddle() { CutOutlineRun(5, 9); }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
-    Step29,
+    Given, BaseCorners, HousingHeight, Box, WallInsetPoints, FeetAndCradle, WallOutline, EnvelopeOfFaces, PointsAtY50, WallEnds, Notches, Shoulders, NearFlank, SlotFloor, SlotFloorAtY50,
+    Slot, FarFlank, Groove, GrooveInner, GrooveFloor, TunnelInFace, TunnelEdges, TunnelFloor, SectionAndViews, CutPlane, CutOutlineMiddle, CutAtGroove, CutAtSlot, CutAtTunnel,
+    CutFaceHatched,
 };
 // clang-format on
 

@@ -64,7 +64,7 @@ double EllipseX(int i) { return CentreX + SemiMajorAxis * std::cos(i * DivisionA
 double DivisionY(int i) { return CentreY - SemiMinorAxis * std::sin(i * DivisionAngle + Phase); }
 void Inscribed() { EllipseOutline({CentreX, CentreY}, SemiMinorAxis); }
 
-void Step0() {
+void Given() {
     SetCaption("    12.13  Построение  кривых");
     CentreX = 570 * ScaleX;
     CentreY = 450 * ScaleY;
@@ -78,20 +78,20 @@ void Step0() {
     Text12_13Page1();
 }
 
-void Step1() {
+void Ellipse() {
     Select(ThickPen(DarkBlue));
     EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
     Text12_13Page2();
 }
 
-void Step2() {
+void InscribedCircle() {
     Select(ThickPen(Teal));
     Inscribed();
     Select(ThickPen(DarkBlue));
     EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
 }
 
-void Step3() {
+void Divisions() {
     Select(ThickPen(White));
     DrawAxes();
     Select(ThinPen(Red));
@@ -105,7 +105,7 @@ void Step3() {
     DrawCircle(CentreX, CentreY, 2 * ScaleY);
 }
 
-void Step4() {
+void PointsOfEllipse() {
     WhiteRectPx(CentreX - 1.25 * RadiusOfHelix * ScaleX, 0, ScreenWidth, ScreenHeight);
     Select(ThickPen(Teal));
     Inscribed();
@@ -142,7 +142,7 @@ double HelixX(int i) { return EllipseX(i); }
 double HelixY(int i) { return DivisionY(i) - i * RisePerDivision; }
 
 // One helix point per press; 24 passes draw H0 to H23.
-void Step5() {
+void HelixPoint() {
     const int i = CurrentPoint;
     EllipsePointX = EllipseX(i);
     EllipsePointY = DivisionY(i);
@@ -180,7 +180,7 @@ void Step5() {
 }
 
 // The final helix, with twice as many divisions.
-void Step6() {
+void WholeHelix() {
     CentreY += 3 * ScaleY;
     ShortAxes(40);
     WhiteRectPx(CentreX - 1.25 * RadiusOfHelix * ScaleX, 0, ScreenWidth, ScreenHeight);
@@ -200,7 +200,7 @@ void Step6() {
     DrawAxes();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, Ellipse, InscribedCircle, Divisions, PointsOfEllipse, HelixPoint, WholeHelix};
 
 }  // namespace
 

@@ -157,7 +157,7 @@ void Flats() {
                Flat2Back});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.14  Опора");
     O = {Sx(580), Sy(350)};
     const double cos30 = std::cos(Pi / 6), sin30 = std::sin(Pi / 6);
@@ -173,7 +173,7 @@ void Step0() {
     Text12_14Page1();
 }
 
-void Step1() {
+void Flange() {
     XAxisSlope = Slope(O, XAxisEnd);
     YAxisSlope = Slope(O, YAxisEnd);
     Select(ThickPen(DarkBlue));
@@ -183,13 +183,13 @@ void Step1() {
     RedMarks({O, CentreAtFlangeTop});
 }
 
-void Step4Arcs() {
+void FlatArcs() {
     ArcAt(CentreAtFlangeTop, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 3);
     ArcAt(CentreAtFlangeTop, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 0);
     ArcAt(O, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 3);
 }
 
-void Step7() {
+void RibTops() {
     SlopeToFlat1Back = Slope(CentreAtFlangeTop, Flat1Back);
     SlopeToFlat2Back = Slope(CentreAtFlangeTop, Flat2Back);
     const Pt m[4] = {Raised(Rib1Front, 0.35 * HeightOfRibTop),
@@ -217,7 +217,7 @@ void Step7() {
     Triad();
 }
 
-void Step10() {
+void Boss() {
     const double bx = Sx(1.22 * 58.5), by = Sy(0.71 * 58.5);
     Select(ThickPen(White));
     Select(ColorBrush(White));
@@ -238,7 +238,7 @@ void Step10() {
     Line(O, ZAxisEnd);
 }
 
-void Step14() {
+void HoleOutlines() {
     const Crossings pointsT1And2 = EllipsePointsWithSlope(S1.x, S1.y, Sx(1.22 * 13), Sy(0.71 * 13), XAxisSlope);
     T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
     T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
@@ -263,7 +263,7 @@ void Step14() {
 }
 
 // The view through the front slot; the triad and the centre marks vanish.
-void Step15() {
+void Finished() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(U2.x), Trunc(U2.y), Trunc(U4.x), Trunc(U4.y + Sy(1.2 * HeightOfRibTop)));
@@ -297,7 +297,7 @@ void Text12_14Page1() { PrintPage(Page); }
 
 namespace {
 
-void Step2() {
+void FlatsOnFlange() {
     Ends(CentreAtFlangeTop, YAxisSlope, Sy(HeightOfRibTop), F1, F2);
     MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, F1, XAxisSlope, Flat1Back, Flat1Front);
     MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, F2, XAxisSlope, Flat2Back, Flat2Front);
@@ -306,7 +306,7 @@ void Step2() {
     Line(Flat2Back, Flat2Front);
 }
 
-void Step3() {
+void FlatFaces() {
     Select(ThickPen(DarkBlue));
     Line(Flat2Back, Raised(Flat2Back, -ThicknessOfFlange));
     Line(Flat2Front, Raised(Flat2Front, -ThicknessOfFlange));
@@ -314,16 +314,16 @@ void Step3() {
     Line(Flat1Front, Raised(Flat1Front, -ThicknessOfFlange));
 }
 
-void Step4() {
+void FlangeWithFlats() {
     SlopeToFlat1Back = Slope(CentreAtFlangeTop, Flat1Back);
     SlopeToFlat2Back = Slope(CentreAtFlangeTop, Flat2Back);
     WhiteClear();
     Flats();
-    Step4Arcs();
+    FlatArcs();
     Triad();
 }
 
-void Step5() {
+void RibEnds() {
     Ends(CentreAtFlangeTop, YAxisSlope, Sy(HeightOfRibTop / 2), G1, G2);
     MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, G1, XAxisSlope, Rib1Back, Rib1Front);
     MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, G2, XAxisSlope, Rib2Back, Rib2Front);
@@ -333,7 +333,7 @@ void Step5() {
     for (const Pt& p : {Rib1Back, Rib1Front, Rib2Back, Rib2Front}) Line(p, Raised(p, 0.35 * HeightOfRibTop));
 }
 
-void Step6() {
+void Ribs() {
     SlopeToRib1Back = Slope(CentreAtFlangeTop, Rib1Back);
     SlopeToRib2Back = Slope(CentreAtFlangeTop, Rib2Back);
     Select(ThickPen(DarkBlue));
@@ -343,13 +343,13 @@ void Step6() {
     ArcAt(CentreAtRibTop, RadiusOfFlange, SlopeToRib2Back, SlopeToRib1Back, 3);
 }
 
-void Step8() {
+void BossCircles() {
     Select(ThickPen(DarkBlue));
     for (const Pt& c : {CentreAtFlangeTop, CentreAtRibTop, CentreAtBossTop}) EllipseAt(c, 0.45 * RadiusOfFlange);
     RedMarks({CentreAtRibTop, CentreAtFlangeTop, CentreAtBossTop});
 }
 
-void Step9() {
+void RibsMeetBoss() {
     Pt a;
     MeetEllipse(CentreAtRibTop, 0.45 * RadiusOfFlange, Raised(Rib1Back, 0.35 * HeightOfRibTop), XAxisSlope, a,
                 Rib1OnBoss);
@@ -365,13 +365,13 @@ void Step9() {
     Line(Rib2OnBoss, Raised(Rib2OnBoss, 0.35 * HeightOfRibTop));
 }
 
-void Step11() {
+void BoreOfBoss() {
     Select(ThickPen(DarkBlue));
     EllipseAt(CentreAtBossTop, 0.3 * RadiusOfFlange);
     RedMarks({CentreAtBossTop});
 }
 
-void Step12() {
+void Counterbore() {
     BeginClipPath();
     EllipseAt(CentreAtBossTop, 0.3 * RadiusOfFlange);
     ClipToPath();
@@ -382,7 +382,7 @@ void Step12() {
     RedMarks({CentreAtCounterbore});
 }
 
-void Step13() {
+void HolesS1S2() {
     Ends(CentreAtRibTop, XAxisSlope, Sx(97.5), S1, S2);
     Select(ThickPen(DarkBlue));
     EllipseAt(S1, 0.1 * RadiusOfFlange);
@@ -392,8 +392,8 @@ void Step13() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15,
+    Given, Flange, FlatsOnFlange, FlatFaces, FlangeWithFlats, RibEnds, Ribs, RibTops, BossCircles, RibsMeetBoss, Boss, BoreOfBoss, Counterbore, HolesS1S2, HoleOutlines,
+    Finished,
 };
 // clang-format on
 

@@ -229,7 +229,7 @@ void BarChord() {
 }
 void PutQuadCorner(int q, double x, double y) { Faces[q] = {Trunc(x), Trunc(y)}; }
 
-void Step0() {
+void Given() {
     const double sx = ScaleX, sy = ScaleY;
     SetCaption("    12.15  Стакан");
     R = 100;
@@ -260,7 +260,7 @@ void Step0() {
     Text12_15Page1();
 }
 
-void Step3() {
+void RingOutline() {
     const double sx = ScaleX, sy = ScaleY;
     tx[RingLeft] = Ox - 1.22 * R * sx;
     tx[RingRight] = Ox + 1.22 * R * sx;
@@ -274,7 +274,7 @@ void Step3() {
     Text12_15Page1();
 }
 
-void Step4() {
+void BarEdges() {
     XAxisSlope = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
     const Crossings barEdge1And2 = PointsAlong({Ox, EllipseCentreY(1)}, -XAxisSlope, HalfWidthOfBar);
     tx[BarEdge1] = barEdge1And2.a.x;
@@ -288,7 +288,7 @@ void Step4() {
     RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 0);
 }
 
-void Step6() {
+void BarMeetsR4() {
     MeetEllipseAt(R4, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnR4Upper, Edge1OnR4Lower);
     MeetEllipseAt(R4, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnR4Upper, Edge2OnR4Lower);
     SlopeToEdge1OnR4 = Slope(Ox, EllipseCentreY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
@@ -309,13 +309,13 @@ void Step6() {
     Text12_15Page1();
 }
 
-void Step7() {
+void Verticals() {
     Select(ThickPen(DarkBlue));
     for (int n : {Edge1OnRUpper, Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
     for (int n : {Edge1OnR4Upper, Edge1OnR4Lower, Edge2OnR4Upper, Edge2OnR4Lower}) Vertical(n, 2.25);
 }
 
-void Step8() {
+void RimArcs() {
     SlopeToEdge1OnR = Slope(Ox, EllipseCentreY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
     SlopeToEdge2OnR = Slope(Ox, EllipseCentreY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
     Select(ThickPen(DarkBlue));
@@ -338,7 +338,7 @@ void LegsAndBar() {
     RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
 }
 
-void Step9() {
+void BarFaces() {
     const double sy = ScaleY;
     PutQuadCorner(0, tx[Edge1OnRLower], ty[Edge2OnRLower] - 5 * sy);
     PutQuadCorner(1, tx[Edge2OnRLower], ty[Edge2OnRLower]);
@@ -372,7 +372,7 @@ void Step9() {
     Text12_15Page1();
 }
 
-void Step10() {
+void BarMeetsCylinder() {
     MeetEllipseAt(R2, 3.25, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), BarOnCylinderUpper,
                   BarOnCylinderLower);
     tz[BarOnCylinderUpper] = ty[BarOnCylinderUpper] - 0.75 * HeightOfRing;
@@ -396,7 +396,7 @@ void GlassCylinder() {
     EllipseArcAt(R2, 4, 0, SlopeToBarOnCylinderLower, 3);
 }
 
-void Step11() {
+void CylinderArcs() {
     SlopeToBarOnCylinderUpper = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
     SlopeToBarOnCylinderLower = Slope(Ox, EllipseCentreY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
     const Crossings edge1OnCylinderTopCrossings = IntersectLineEllipse(Ox, EllipseCentreY(5.1), 1.22 * R2 * ScaleX,
@@ -443,7 +443,7 @@ void CentreMarks() {
     for (double m : {0.0, 1.0}) Line({Ox, EllipseCentreY(m) - 10 * sy}, {Ox, EllipseCentreY(m) + 10 * sy});
 }
 
-void Step12() {
+void Finished() {
     const double a = 1.22 * R2 * ScaleX, b = 0.72 * R2 * ScaleY, y = EllipseCentreY(3.25);
     ClearPicture();
     GlassRing();
@@ -484,27 +484,28 @@ void Text12_15Page1() { PrintPage(Page); }
 
 namespace {
 
-void Step1() {
+void BottomEllipses() {
     Select(ThickPen(DarkBlue));
     WholeEllipseArc(R, 0);
     WholeEllipseArc(R1, 0);
     AxisDots({0});
 }
 
-void Step2() {
+void EllipsesAtHeightOne() {
     Select(ThickPen(DarkBlue));
     WholeEllipseArc(R, 1);
     WholeEllipseArc(R1, 1);
     AxisDots({1});
 }
 
-void Step5() {
+void EllipseR4() {
     Select(ThickPen(DarkBlue));
     WholeEllipseArc(R4, 1);
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12,
+    Given,   BottomEllipses, EllipsesAtHeightOne, RingOutline,  BarEdges, EllipseR4, BarMeetsR4, Verticals,
+    RimArcs, BarFaces,       BarMeetsCylinder,    CylinderArcs, Finished,
 };
 
 }  // namespace

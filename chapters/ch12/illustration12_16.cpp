@@ -232,7 +232,7 @@ void Bore() {
     else EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, RadiusOfBore * ScaleY);
 }
 
-void Step0() {
+void Given() {
     const double sx = ScaleX, sy = ScaleY;
     SetCaption("    12.16  Вилка");
     Ox = 600 * sx;
@@ -244,24 +244,24 @@ void Step0() {
     Text12_16Page1();
 }
 
-void Step1() {
+void PlateFrontEdge() {
     const Crossings found = PointsAlong({Ox, Oy}, XAxisSlope, 0.5 * PlateWidth * ScaleX);
     StoreAt(NearLeft, found.a.x, found.a.y);
     Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {Ox, Oy});
 }
-void Step2() {
+void NearRightEdge() {
     tx[NearRight] = tx[NearLeft] + 1.5 * RadiusOfBoss * ScaleX;
     Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]});
 }
-void Step3() {
+void FarRightEdge() {
     tx[FarRight] = Ox + 1.5 * RadiusOfBoss * ScaleX;
     Select(ThickPen(DarkBlue));
     PathTo({tx[FarRight], Oy});
     PathTo({Ox, Oy});
 }
-void Step4() {
+void PlateHeights() {
     const double sy = ScaleY;
     tz[NearLeft] = ty[NearLeft] - 288 * sy;
     tz[NearRight] = ty[NearLeft] - 144 * sy;
@@ -273,14 +273,14 @@ void Step4() {
     Line({tx[FarRight], Oy}, {tx[FarRight], tz[FarRight]});
     Line({Ox, Oy}, {Ox, tz[FarLeft]});
 }
-void Step6() {
+void PlateThickness() {
     tx[NearPlateEdge] = tx[NearRight] - 10 * K * ScaleX;
     tx[FarPlateEdge] = tx[FarRight] - 10 * K * ScaleX;
     Select(ThickPen(DarkBlue));
     Line({tx[NearRight], tz[NearRight]}, {tx[NearPlateEdge], tz[NearRight]});
     Line({tx[FarRight], tz[FarRight]}, {tx[FarPlateEdge], tz[FarRight]});
 }
-void Step10() {
+void BossCentres() {
     tx[NearBossX] = (tx[NearLeft] + tx[NearRight]) / 2;
     tx[FarBossX] = (Ox + tx[FarRight]) / 2;
     StoreAt(C6, tx[NearBossX], ty[NearLeft]);
@@ -290,14 +290,14 @@ void Step10() {
     EllipseOutline({tx[C7], ty[C7]}, RadiusOfBoss * ScaleY);
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 3);
 }
-void Step11() {
+void BossTangents() {
     TangentPointsOfSlope(C6, TangentC6First, TangentC6Second, -ScaleX, -ScaleY);
     TangentPointsOfSlope(C7, TangentC7First, TangentC7Second, 0, -ScaleY);
     Select(ThickPen(DarkBlue));
     d.Line(TangentC6First, TangentC7First);
     d.Line(TangentC6Second, TangentC7Second);
 }
-void Step12() {
+void ArmOnNearBoss() {
     const double r = RadiusOfBoss * ScaleY;
     NearArmOnBossY = ty[NearLeft] -
                      ClampedRoot(r * r - (tx[NearRight] - tx[NearBossX]) * (tx[NearRight] - tx[NearBossX]));
@@ -305,7 +305,7 @@ void Step12() {
     Select(ThickPen(DarkBlue));
     ArmMeetsBoss();
 }
-void Step13() {
+void ArmOnFarBoss() {
     SlopeC7ToFarArmOnBoss = SlopeTo(C7, tx[FarRight], FarArmOnBossY);
     SlopeC7ToTangent = SlopeTo(C7, tx[TangentC7Second], ty[TangentC7Second]);
     Select(ThickPen(White));
@@ -317,7 +317,7 @@ void Step13() {
     d.Line(TangentC6First, TangentC7First);
     CircleArc(C7, RadiusOfBoss, SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, 0);
 }
-void Step14() {
+void Bosses() {
     Clear();
     Select(ThickPen(DarkBlue));
     EllipseOutline({tx[C6], ty[C6]}, RadiusOfBoss * ScaleY);
@@ -327,7 +327,7 @@ void Step14() {
     ForkBlock();
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 2);
 }
-void Step15() {
+void BossEnds() {
     BossEndShare = 20 / PlateWidth;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
     StoreAt(NearBossEnd, tx[C6] + BossEndShare * dx, ty[C6] + BossEndShare * dy);
@@ -337,7 +337,7 @@ void Step15() {
     EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBoss * ScaleY);
     EllipseOutline({tx[FarBossEnd], ty[FarBossEnd]}, RadiusOfBoss * ScaleY);
 }
-void Step16() {
+void ArmEndOnFarBoss() {
     const double r = RadiusOfBoss * ScaleY;
     FarEndOnArmY = ty[FarBossEnd] -
                    ClampedRoot(r * r - (tx[FarRight] - tx[FarBossEnd]) * (tx[FarRight] - tx[FarBossEnd]));
@@ -354,7 +354,7 @@ void Lugs() {
     EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBoss * ScaleY);
     CircleArc(FarBossEnd, RadiusOfBoss, SlopeC7ToTangent, SlopeFarEndToArm, 0);
 }
-void Step17() {
+void BossEndTangents() {
     TangentPointsOfSlope(NearBossEnd, TangentNearEndFirst, TangentNearEndSecond, -ScaleX, -ScaleY);
     TangentPointsOfSlope(FarBossEnd, TangentFarEndFirst, TangentFarEndSecond, 0, -ScaleY);
     Clear();
@@ -365,7 +365,7 @@ void Step17() {
     Lugs();
     for (int n : {NearBossEnd, FarBossEnd, C6, C7}) d.Dots(ThinPen(Red), ColorBrush(Red), {n}, 2);
 }
-void Step18() {
+void LugsOfSlit() {
     const double p = (0.5 * PlateWidth - HalfWidthOfSlit) / PlateWidth;
     StoreAt(NearLugInner, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
     StoreAt(FarLugInner, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
@@ -388,7 +388,7 @@ bool CommonPoints(int c1, int c2, int a, int b) {
     StoreAt(b, found.b.x, found.b.y);
     return true;
 }
-void Step19() {
+void SlitMeetsBoss() {
     const double r = RadiusOfBoss * ScaleY;
     const Crossings found = IntersectLineCircle({tx[FarLugInner], ty[FarLugInner]}, r, {tx[NearRight], NearArmOnBossY},
                                                 XAxisSlope);
@@ -425,7 +425,7 @@ void Step19() {
     Line({tx[FarRight], FarArmOnBossY}, {tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]});
     Bore();
 }
-void Step20() {
+void SlitHole() {
     tz[ArmEdgeAtNearLug] = ty[NearLugInner] - 80 * ScaleY;
     tz[ArmEdgeAtFarLug] = ty[FarLugInner] - 80 * ScaleY;
     tx[SlitHoleCentre] = (tx[NearRight] + tx[FarRight]) / 2;
@@ -454,7 +454,7 @@ void Step20() {
 // The centres of the plate's holes: HoleCentreNear and HoleCentreFar
 // raised by the two rows.
 constexpr double HoleRows[2] = {113.92, 30.08};
-void Step21() {
+void PlateHoles() {
     const double u = (LeftHoleX - PlateLeftX) / PlateWidth;
     StoreAt(HoleCentreNear, u * tx[FarPlateEdge] + (1 - u) * tx[NearPlateEdge],
             u * tz[FarRight] + (1 - u) * tz[NearRight]);
@@ -467,7 +467,7 @@ void Step21() {
                                         0.33 * RadiusOfPlateHole * ScaleY, HoleEllipseSlope, 100));
         }
 }
-void Step22() {
+void CentreLines() {
     const double sx = ScaleX, sy = ScaleY;
     Select(AxisPen);
     const double x = tx[NearBossEnd], y = ty[NearBossEnd];
@@ -491,24 +491,24 @@ void Text12_16Page1() { PrintPage(Page); }
 
 namespace {
 
-void Step5() {
+void PlateTopEdges() {
     Select(ThickPen(DarkBlue));
     Line({tx[NearLeft], tz[NearLeft]}, {Ox, tz[FarLeft]});
     Line({tx[NearRight], tz[NearRight]}, {tx[FarRight], tz[FarRight]});
 }
 
-void Step7() {
+void PlateBackEdge() {
     Select(ThickPen(DarkBlue));
     Line({tx[NearPlateEdge], tz[NearRight]}, {tx[FarPlateEdge], tz[FarRight]});
 }
 
-void Step8() {
+void PlateVerticals() {
     Select(ThickPen(DarkBlue));
     Line({tx[NearPlateEdge], tz[NearRight]}, {tx[NearPlateEdge], tz[NearLeft]});
     Line({tx[FarPlateEdge], tz[FarRight]}, {tx[FarPlateEdge], tz[FarLeft]});
 }
 
-void Step9() {
+void PlateOutline() {
     Select(ThickPen(DarkBlue));
     Path({{tx[NearLeft], tz[NearLeft]},
           {tx[NearPlateEdge], tz[NearLeft]},
@@ -518,8 +518,8 @@ void Step9() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+    Given, PlateFrontEdge, NearRightEdge, FarRightEdge, PlateHeights, PlateTopEdges, PlateThickness, PlateBackEdge, PlateVerticals, PlateOutline, BossCentres, BossTangents, ArmOnNearBoss, ArmOnFarBoss, Bosses,
+    BossEnds, ArmEndOnFarBoss, BossEndTangents, LugsOfSlit, SlitMeetsBoss, SlitHole, PlateHoles, CentreLines,
 };
 // clang-format on
 

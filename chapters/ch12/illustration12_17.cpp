@@ -69,7 +69,7 @@ void FrontAxis() {
     Line({FrontViewX(67.5), FrontViewY(60) - 15 * ScaleY}, {FrontViewX(67.5), FrontViewY(0) + 15 * ScaleY});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.17  Основание");
     Base12_17Frame(2.4, 390, 530);
     Select(ThickPen(DarkBlue));
@@ -83,7 +83,7 @@ void Step0() {
     Text12_17Page1();
 }
 
-void Step1() {
+void FrontView() {
     POINT pts[12];
     Select(ThickPen(DarkBlue));
     HalfOutlineOfBase(false, pts);
@@ -103,7 +103,7 @@ void Step1() {
     Line({FrontViewX(67.5) - w, FrontViewY(30)}, {FrontViewX(67.5) + w, FrontViewY(30)});
 }
 
-void Step2() {
+void TopView() {
     Select(ThickPen(DarkBlue));
     DrawRectangle(Trunc(FrontViewX(0)), Trunc(TopViewUpperY * ScaleY), Trunc(FrontViewX(135)),
                   Trunc(TopViewLowerY * ScaleY));
@@ -117,7 +117,7 @@ void Step2() {
 // The slot square's x, kept for the section of step 5.
 double SlotRight() { return FrontViewX(67.5) + 7.5 * ViewScale * ScaleX + ScaleX; }
 
-void Step3() {
+void SlotAndHolesInTop() {
     Select(ThickPen(DarkBlue));
     const double x0 = FrontViewX(67.5) - 7.5 * ViewScale * ScaleX, x1 = SlotRight();
     const double y0 = TopViewY(-7.5 * ViewScale), y1 = TopViewY(7.5 * ViewScale);
@@ -133,7 +133,7 @@ void Step3() {
     Line({FrontViewX(15), TopViewY(0) - h}, {FrontViewX(15), TopViewY(0) + h});
 }
 
-void Step4() {
+void LugsInTop() {
     Select(ThickPen(DarkBlue));
     const double up = TopViewY(-5 * ViewScale), down = TopViewY(5 * ViewScale);
     Path({{FrontViewX(97.5), up}, {FrontViewX(110), up}, {FrontViewX(110), down}, {FrontViewX(97.5), down}});
@@ -148,7 +148,7 @@ void RightHalfOfBase() {
     DrawPolygon(pts, 12);
 }
 
-void Step5() {
+void FrontHalfSection() {
     Hatch(RightHalfOfBase);
     Select(ThinPen(White));
     DrawRectangle(Trunc(FrontViewX(67.5)), Trunc(FrontViewY(60)), Trunc(SlotRight()), Trunc(FrontViewY(52)));
@@ -163,12 +163,12 @@ void Step5() {
         Line({FrontViewX(x), FrontViewY(0) + 10 * ScaleY}, {FrontViewX(x), FrontViewY(12) - 15 * ScaleY});
 }
 
-void Step6() {
+void SideViewOutline() {
     Select(ThickPen(DarkBlue));
     DrawRectangle(Trunc(SideViewX(60)), Trunc(FrontViewY(60)), Trunc(SideViewX(0)), Trunc(FrontViewY(0)));
 }
 
-void Step7() {
+void SideViewInside() {
     Select(ThickPen(DarkBlue));
     Path({{SideViewX(0), FrontViewY(52)},
           {SideViewX(52), FrontViewY(52)},
@@ -179,7 +179,7 @@ void Step7() {
 
 double SlotX(int side) { return (556 + side * 7.5 * ViewScale) * ScaleX; }
 
-void Step8() {
+void SideViewSlot() {
     Select(ThickPen(DarkBlue));
     Line({SideViewX(60), FrontViewY(20)}, {SideViewX(52), FrontViewY(20)});
     Line({SideViewX(60), FrontViewY(40)}, {SideViewX(52), FrontViewY(40)});
@@ -198,9 +198,11 @@ void SideSection() {
                     SideViewX(0), FrontViewY(8), SideViewX(52), FrontViewY(8), SideViewX(52), FrontViewY(20)});
 }
 
-void Step9() { Hatch(SideSection); }
+void SideSectionHatched() { Hatch(SideSection); }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,        FrontView,         TopView,         SlotAndHolesInTop,
+                             LugsInTop,    FrontHalfSection,  SideViewOutline, SideViewInside,
+                             SideViewSlot, SideSectionHatched};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // questions 3 and 4 put four dealt pictures in their places.  The answers
 // live in AnswerFlags: 0-7 the statements' ticks, 8-16 the option boxes
 // (8 + 3 frame + row - 1), 17-20 and 21-24 the picture shown in each cell.
+#include "chapters/ch12/ch12_part2.h"
 #include "chapters/ch12/ch12_part3.h"
 #include "kit/drawing.h"
 
@@ -35,23 +36,18 @@ const Statement Statements[8] = {
 };
 
 // The formula of statement 1: R = x e'x + y e'y + z e'z with its indices
-// and vector bars, in the row whose top is the device y `row`.
+// and vector bars, in the row whose top is the device y `row`: each index
+// after the ink of its letter and primes.
 void Formula(double row) {
-    const double sx = ScaleX, sy = ScaleY;
-    SelectFont(0, ScaledFontHeight(22), Times, Italic);
-    TextAt(DevX(206), Trunc(row), "R   =  x e '  +  y e '  +  z e '");
-    ReleaseFont();
-    const double s = (ScaleY > 1.35 && ScaleY <= 1.65) ? 2 * sx : 0;
-    const int y = Trunc(row + 10 * sy);
-    SelectFont(0, ScaledFontHeight(15), Times, Italic);
-    TextAt(DevX(219), y, "A'");
-    TextAt(DevX(276), y, "x");
-    TextAt(Trunc(338 * sx + s), y, "y");
-    TextAt(Trunc(400 * sx + s), y, "z");
-    ReleaseFont();
-    Select(ThickPen(Black));
-    DrawLine(DevX(208), row, DevX(219), row);
-    for (double x : {268.0, 331.0, 394.0}) DrawLine(DevX(x), row + 5 * sy, DevX(x + 9), row + 5 * sy);
+    const PageFont it = {ScaledFontHeight(22), Times, Italic}, index = {ScaledFontHeight(15), Times, Italic};
+    const double x = DevX(206);
+    const WrittenFormula formula = {it, x, "R   =  x e'  +  y e'  +  z e'"};
+    PrintPiece(it, formula.x, row, formula.text);
+    const double indexY = row + 10 * ScaleY;
+    SubscriptAfterNth(formula, "R", 0, index, "A'", indexY);
+    SubscriptsAfterEach(formula, "e'", index, {"x", "y", "z"}, indexY);
+    BarsOverNth(formula, "R", {0}, row, ThickPen(Black));
+    BarsOverNth(formula, "e", {0, 1, 2}, row + 5 * ScaleY, ThickPen(Black));
 }
 
 void Question1() {
@@ -301,22 +297,22 @@ void Summary() {
 
 namespace {
 
-void Step1() {
+void AskQuestion2() {
     ExerciseMode12_18 = 1;
     Question2();
 }
 
-void Step2() {
+void AskQuestion3() {
     ExerciseMode12_18 = 1;
     Question3();
 }
 
-void Step3() {
+void AskQuestion4() {
     ExerciseMode12_18 = 1;
     Question4();
 }
 
-const StepRoutine Steps[] = {Question1, Step1, Step2, Step3, Summary};
+const StepRoutine Steps[] = {Question1, AskQuestion2, AskQuestion3, AskQuestion4, Summary};
 
 }  // namespace
 

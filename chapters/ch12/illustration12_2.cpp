@@ -246,16 +246,16 @@ void PrintFormulaPage(const PageDescription& page, const char* formula) {
     PieceAfterText(it, x, "x,  y,  z", "z", body, ")  имеем", 150 * ScaleY, 1);
     const double fx = 530 * ScaleX;
     PrintPiece(it, fx, 175 * ScaleY, formula);
-    SubscriptsAfterEach({it, fx, formula}, "e", sub, {"x", "y", "z"}, 184 * ScaleY);
+    SubscriptsAfterEachClosed({it, fx, formula}, "e", sub, {"x", "y", "z"}, 184 * ScaleY, ".", 175 * ScaleY);
     BarsOverNth({it, fx, formula}, "R", {0}, 175 * ScaleY);
     BarsOverNth({it, fx, formula}, "e", {0, 1, 2}, 180 * ScaleY);
 }
 
 }  // namespace
 
-void Text12_2Page1() { PrintFormulaPage(IsometryPage, "R  =  x e  +  y e  +  z e   ."); }
-void Text12_2Page2() { PrintFormulaPage(DimetryPage, "R  =  x e  +  0.5 y e  +  z e   ."); }
-void Text12_2Page3() { PrintFormulaPage(ObliqueDimetryPage, "R  =  x e  +  0.5 y e  +  z e   ."); }
+void Text12_2Page1() { PrintFormulaPage(IsometryPage, "R  =  x e  +  y e  +  z e"); }
+void Text12_2Page2() { PrintFormulaPage(DimetryPage, "R  =  x e  +  0.5 y e  +  z e"); }
+void Text12_2Page3() { PrintFormulaPage(ObliqueDimetryPage, "R  =  x e  +  0.5 y e  +  z e"); }
 
 namespace {
 

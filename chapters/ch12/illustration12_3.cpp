@@ -338,12 +338,6 @@ const RunLine Page3Lines[] = {
     {475, 193, BlackText, {{RunFont::Body, "профильные  окружности  видны  как"}}},
     {475, 216, BlackText, {{RunFont::Body, "эллипсы,  большие  полуоси  которых"}}},
     {540, 239, BlackText, {{RunFont::Italic, "a   =  a   ="}, {RunFont::Body, "1.07 R,", LineColour, 2}}},
-    {499, 265, BlackText, {{RunFont::Body, "("}}},
-    {622, 265, BlackText, {{RunFont::Body, "("}}},
-    {509, 262, BlackText, {{RunFont::Italic, "a"}}},
-    {632, 262, BlackText, {{RunFont::Italic, "a"}}},
-    {533, 265, BlackText, {{RunFont::Body, ", OX ) ="}}},
-    {658, 265, BlackText, {{RunFont::Body, ", OZ ) = 7  14'."}}},
     {475, 289, BlackText, {{RunFont::Body, "и малые полуоси"}}},
     {540, 312, BlackText, {{RunFont::Italic, "b   =  b   ="}, {RunFont::Body, "0.33 R."}}},
     {490, 337, BlackText, {{RunFont::Body, "При  этом  размеры  эллипсов вдоль"}}},
@@ -351,17 +345,35 @@ const RunLine Page3Lines[] = {
     {475, 383, BlackText, {{RunFont::Body, "исходной  окружности с учётом  коэф-"}}},
     {475, 406, BlackText, {{RunFont::Body, "фициентов  искажения."}}},
 };
-const PageDescription Page3 =
-    {.height = Body12, .colour = BlackText, .lines = {}, .runs = Page3Title, .flow = Page3Lines, .flowFonts = PageRuns};
+// The angles of the major axes with the axes: each semi-axis with its
+// index inside the brackets, the comma after the index's ink.
+constexpr SetFont SemiAxisName = SetFont(FixedHeight(23), Times, Italic);
+constexpr SetFont SemiAxisIndex = SetFont(FixedHeight(16), Times, Regular);
+// clang-format off
+const SetLine Page3Angles[] = {
+    {499, 499, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "1", 7},
+                                {RunFont::Body, 1, ", OX ) ="}}},
+    {622, 622, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "3", 7},
+                                {RunFont::Body, 1, ", OZ ) = 7  14'."}, DegreeRing(4, 5, 10)}},
+};
+// clang-format on
+const PageDescription Page3 = {.height = Body12,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page3Title,
+                               .flow = Page3Lines,
+                               .flowFonts = PageRuns,
+                               .setLines = Page3Angles};
 MORLIN_PAGE("12.3", Page3);
 
 // The subscripts after the letters of the first run of a line of runs, the
 // degree ring after a number in it; shift is the line's shift.
 PageFont FontOfRun(const PageRun& run) { return Font(run.font == RunFont::Italic ? 'I' : 'N'); }
-void Subs(const RunLine& line, const char* letter, std::initializer_list<const char*> subs, double y,
-          double shift = 0) {
+void Subs(const PageDescription& page, const RunLine& line, const char* letter, std::initializer_list<const char*> subs,
+          double y, double shift = 0) {
     const PageRun& run = *line.runs.begin();
-    SubscriptsAfterEach({FontOfRun(run), LineX(line.x, shift), run.text}, letter, Font('S'), subs, y * ScaleY);
+    const double x = PageTextX(page, line.x, line.y) + shift;
+    SubscriptsAfterEach({FontOfRun(run), x, run.text}, letter, Font('S'), subs, y * ScaleY);
 }
 void DegreeRingOfLine(const RunLine& line, const char* number, double shift = 0) {
     const PageRun& run = *line.runs.begin();
@@ -374,9 +386,9 @@ void Text12_3Page1() {
     if (!PrintPage(Page1)) return;
     const double s = Page1.shift.Pixels();
     DegreeRingOfLine(Page1Lines[0], "120", s);
-    Subs(Page1Lines[3], "k", {"x", "y", "z"}, 130, s);
-    Subs(Page1Lines[7], "a", {"1", "2", "3"}, 226, s);
-    Subs(Page1Lines[9], "b", {"1", "2", "3"}, 299, s);
+    Subs(Page1, Page1Lines[3], "k", {"x", "y", "z"}, 130, s);
+    Subs(Page1, Page1Lines[7], "a", {"1", "2", "3"}, 226, s);
+    Subs(Page1, Page1Lines[9], "b", {"1", "2", "3"}, 299, s);
     static const double AX[3] = {540, 630, 720}, SX[3] = {565, 655, 745}, OX[3] = {584, 674, 764};
     PerpendicularRow({AX, 239}, {SX, 257}, {OX, 242}, s);
 }
@@ -397,10 +409,10 @@ void Text12_3Page2() {
     DegreeRingOfLine(Page2Lines[1], "97");
     DegreeRingOfLine(Page2Lines[1], "97  10 ', 131");
     DegreeRingOfLine(Page2Lines[1], "97  10 ', 131  25 ', 131");
-    Subs(Page2Lines[4], "k", {"x", "z"}, 153);
-    Subs(Page2Lines[5], "k", {"y"}, 153);
-    Subs(Page2Lines[9], "a", {"1", "2", "3"}, 249);
-    Subs(Page2Lines[11], "b", {"2"}, 322);
+    Subs(Page2, Page2Lines[4], "k", {"x", "z"}, 153);
+    Subs(Page2, Page2Lines[5], "k", {"y"}, 153);
+    Subs(Page2, Page2Lines[9], "a", {"1", "2", "3"}, 249);
+    Subs(Page2, Page2Lines[11], "b", {"2"}, 322);
     SubscriptsAfterEach({Font('I'), b13X, b13}, "b", Font('S'), {"1", "3"}, Sy(322));
     static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
     PerpendicularRow({AX, 262}, {SX, 280}, {OX, 265}, 0);
@@ -411,13 +423,10 @@ void Text12_3Page3() {
     DegreeRingOfLine(Page3Lines[0], "90");
     DegreeRingOfLine(Page3Lines[0], "90  , 135");
     DegreeRingOfLine(Page3Lines[0], "90  , 135  , 135");
-    Subs(Page3Lines[2], "k", {"x", "z"}, 130);
-    Subs(Page3Lines[3], "k", {"y"}, 130);
-    Subs(Page3Lines[8], "a", {"1", "3"}, 249);
-    Subs(Page3Lines[11], "a", {"1"}, 272);
-    Subs(Page3Lines[12], "a", {"3"}, 272);
-    Subs(Page3Lines[16], "b", {"1", "3"}, 322);
-    DegreeRingOfLine(Page3Lines[14], "7");
+    Subs(Page3, Page3Lines[2], "k", {"x", "z"}, 130);
+    Subs(Page3, Page3Lines[3], "k", {"y"}, 130);
+    Subs(Page3, Page3Lines[8], "a", {"1", "3"}, 249);
+    Subs(Page3, Page3Lines[10], "b", {"1", "3"}, 322);
     Angle(495, 280);
     Angle(618, 280);
 }

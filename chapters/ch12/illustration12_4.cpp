@@ -93,7 +93,7 @@ void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
     ReleaseFont();
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.4  Построение  в  аксонометрии");
     SetPointTable();
     Select(WidePen(DarkBlue));
@@ -115,7 +115,7 @@ void Step0() {
 }
 
 // The cube's twelve edges: two paths and two lines.
-void Step1() {
+void FacesOfBox() {
     Select(ThinPen(DarkBlue));
     DrawLine(Sx(tx[FaceAUpperRight]), Sy(ty[FaceAUpperRight]), Sx(330), Sy(270));
     LineToCorner(FaceALowerLeft);
@@ -133,7 +133,7 @@ void Step1() {
 }
 
 // Edges 1 and 2, from the view from the left.
-void Step2() {
+void EdgesOneAndTwo() {
     SetMidpoint(d, Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
     SetMidpoint(d, Edge2Middle, FaceBLowerRight, FaceAUpperRight);
     Select(WidePen(DarkBlue));
@@ -148,7 +148,7 @@ void Step2() {
 }
 
 // Edge 3, from the front view.
-void Step3() {
+void EdgeThree() {
     SetMidpoint(d, Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
     Select(WidePen(DarkBlue));
     d.Line(FaceBLowerLeft, FaceBUpperRight);
@@ -157,7 +157,7 @@ void Step3() {
 }
 
 // Edges 4, 5 and 6 close the frame.
-void Step4() {
+void EdgesFourToSix() {
     SetMidpoint(d, Edge4Middle, FaceBUpperLeft, FaceBUpperRight);
     SetMidpoint(d, Edge5Middle, FaceBLowerLeft, FaceBLowerRight);
     SetMidpoint(d, Edge6Middle, FaceALowerLeft, FaceAUpperRight);
@@ -169,7 +169,7 @@ void Step4() {
                 {tx[Edge6Middle], ty[Edge6Middle], 3, -2, "6"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
+const StepRoutine Steps[] = {Given, FacesOfBox, EdgesOneAndTwo, EdgeThree, EdgesFourToSix};
 
 }  // namespace
 

@@ -92,7 +92,7 @@ void TicksOnSide(const Pt& a, const Pt& b, double dx0, double dy0, double dx1, d
     }
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.5  Многоугольники");
     SetPolygons();
     AxesXYZ();
@@ -105,7 +105,7 @@ void Step0() {
     Text12_5Page1();
 }
 
-void Step1() {
+void CentreAndAxisLine() {
     Dots(ThinPen(Red), ColorBrush(Red), {OPlan, O}, FloatScaled{3});
     Line(Point1Plan, Point2Plan);
     Line(Point1, Point2);
@@ -119,7 +119,7 @@ void Step1() {
             {Point2.x, Point2.y, 7, -3, "2"}});
 }
 
-void Step2() {
+void SideTwoOne() {
     const double h = (V[1].x - V[2].x) / 2;
     SegmentOfLength(Point1, SlopeOfXAxis, h, H[2], H[1]);
     Select(ThickPen(DarkBlue));
@@ -130,7 +130,7 @@ void Step2() {
     TicksOnSide(H[1], H[2], 0, 7, 0, -7);
 }
 
-void Step3() {
+void SideFourFive() {
     const double h = (V[1].x - V[2].x) / 2;
     SegmentOfLength(Point2, SlopeOfXAxis, h, H[4], H[5]);
     Select(ThickPen(DarkBlue));
@@ -139,7 +139,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2Plan, Point2}, FloatScaled{3});
 }
 
-void Step4() {
+void DiagonalThroughO() {
     SegmentOfLength(O, SlopeOfXAxis, (V[0].x - V[3].x) / 2, H[3], H[0]);
     Select(ThinPen(Red));
     Line(V[0], V[3]);
@@ -160,7 +160,7 @@ void LowerPath() {
     Path({BelowByThickness(H[2]), BelowByThickness(H[3]), BelowByThickness(H[4]), BelowByThickness(H[5])});
 }
 
-void Step12() {
+void Prism() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
@@ -188,7 +188,7 @@ void PutCorners(POINT* into, std::initializer_list<Pt> pts) {
 
 // The shaded plate: the hole's inner wall from light at the right to dark
 // at the left, the top face around the hole, the three side faces.
-void Step13() {
+void ShadedPrism() {
     POINT topFace[6];
     POINT sideFaces[12];  // the three visible side faces, four corners each
     PutCorners(topFace, {H[1], H[2], H[3], H[4], H[5], H[0]});
@@ -254,37 +254,37 @@ void Text12_5Page1() { PrintPage(Page); }
 
 namespace {
 
-void Step5() {
+void SidesAtVertex0() {
     Select(ThickPen(DarkBlue));
     Path({V[1], V[0], V[5]});
     Path({H[1], H[0], H[5]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[0], H[0]}, FloatScaled{3});
 }
 
-void Step6() {
+void SidesAtVertex3() {
     Select(ThickPen(DarkBlue));
     Path({V[2], V[3], V[4]});
     Path({H[2], H[3], H[4]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {V[3], H[3]}, FloatScaled{3});
 }
 
-void Step7() {
+void HoleInBothViews() {
     Select(ThickPen(DarkBlue));
     UpperRim();
     EllipseOutline({OPlan.x, OPlan.y}, RadiusOfHole);
 }
 
-void Step8() {
+void VerticalEdges() {
     Verticals();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H[0], H[3]}, FloatScaled{3});
 }
 
-void Step9() {
+void LowerOutline() {
     Select(ThickPen(DarkBlue));
     LowerPath();
 }
 
-void Step10() {
+void HoleCentreBelow() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Line(O, O1);
@@ -294,7 +294,7 @@ void Step10() {
     Labels(14, Times, Regular, {{O.x, O.y, -9, 35, "1"}});
 }
 
-void Step11() {
+void LowerRimOfHole() {
     Select(ThickPen(DarkBlue));
     LowerRimVisible();
     Select(DottedPen(Blue));
@@ -302,7 +302,8 @@ void Step11() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    Given,           CentreAndAxisLine, SideTwoOne,   SideFourFive,    DiagonalThroughO, SidesAtVertex0, SidesAtVertex3,
+    HoleInBothViews, VerticalEdges,     LowerOutline, HoleCentreBelow, LowerRimOfHole,   Prism,          ShadedPrism,
 };
 
 }  // namespace

@@ -94,7 +94,7 @@ void TopView() {
     for (const Pt& p : CornerCentresPlan) EllipseOutline({p.x, p.y}, RadiusOfHole);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.6  Сопряжение");
     // The labels of the first steps print black also with the text hidden.
     SelectTextColour(BlackText);
@@ -117,7 +117,7 @@ void StrokeAt(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
 }
 Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
 
-void Step3() {
+void CentresQ1AndQ4() {
     Q1 = {120 * ScaleX, 150 * ScaleY};
     const Crossings pointsToQ4 = PointsAlong(Q1, SlopeOfYAxis, CornerCentresPlan[0].y - CornerCentresPlan[1].y);
     Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};
@@ -130,7 +130,7 @@ void Step3() {
     LabelsIn(BlackText, 16, Times, Regular, {{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
 }
 
-void Step4() {
+void CentresQ2AndQ3() {
     const Crossings pointsQ2And3 = PointsAlong(Q4, SlopeOfXAxis, CornerCentresPlan[0].x - CornerCentresPlan[1].x);
     Q2 = {pointsQ2And3.a.x, pointsQ2And3.a.y};
     Q3 = {pointsQ2And3.b.x, pointsQ2And3.b.y};
@@ -174,7 +174,7 @@ void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
 void LeftSilhouette() { DrawLine(Q1Below.x - FilletSemiMajorAxis, Q1Below.y, Q1.x - FilletSemiMajorAxis, Q1.y); }
 void RightSilhouette() { DrawLine(Q3Below.x + FilletSemiMajorAxis, Q3Below.y, Q3.x + FilletSemiMajorAxis, Q3.y); }
 
-void Step22() {
+void Finished() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
@@ -218,7 +218,7 @@ const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
 const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageRuns};
 MORLIN_PAGE("12.6", Page);
 
-void Step1() {
+void CentresTriangle() {
     Select(EmeraldPen);
     Path({CornerCentresPlan[0],
           CornerCentresPlan[1],
@@ -232,7 +232,7 @@ void Step1() {
               {CornerCentresPlan[2].x, CornerCentresPlan[2].y, 5, 3, "2'"}});
 }
 
-void Step2() {
+void HeightOfTriangle() {
     Select(ThickPen(DarkGreen));
     Line(CornerCentresPlan[1], Foot4);
     Line(CornerCentresPlan[0], CornerCentresPlan[2]);
@@ -241,32 +241,32 @@ void Step2() {
     LabelsIn(BlackText, 16, Times, Regular, {{Foot4.x, Foot4.y, 5, 3, "4'"}});
 }
 
-void Step5() {
+void Fillets() {
     Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1, Q2, Q3}) Fillet(q);
 }
 
-void Step6() {
+void Edge23() {
     Edge23AtQ2 = Touch(Q2, FilletSemiMajorAxis, FilletSemiMinorAxis, SlopeOfXAxis, false);
     Edge23AtQ3 = Touch(Q3, FilletSemiMajorAxis, FilletSemiMinorAxis, SlopeOfXAxis, false);
     Line(Edge23AtQ2, Edge23AtQ3);
 }
 
-void Step7() {
+void Edge12Touches() {
     const double k12 = Slope(Q1, Q2);
     Edge12AtQ1 = Touch(Q1, FilletSemiMajorAxis, FilletSemiMinorAxis, k12, false);
     Edge12AtQ2 = Touch(Q2, FilletSemiMajorAxis, FilletSemiMinorAxis, k12, false);
     Line(Edge12AtQ1, Edge12AtQ2);
 }
 
-void Step8() {
+void Edge13Touches() {
     const double k13 = Slope(Q1, Q3);
     Edge13AtQ1 = Touch(Q1, FilletSemiMajorAxis, FilletSemiMinorAxis, k13, true);
     Edge13AtQ3 = Touch(Q3, FilletSemiMajorAxis, FilletSemiMinorAxis, k13, true);
     Line(Edge13AtQ1, Edge13AtQ3);
 }
 
-void Step9() {
+void CornerAtQ1() {
     SlopeQ1ToEdge13 = Slope(Q1, Edge13AtQ1);
     SlopeQ1ToEdge12 = Slope(Q1, Edge12AtQ1);
     EraseFillet(Q1);
@@ -277,7 +277,7 @@ void Step9() {
     Height14();
 }
 
-void Step10() {
+void CornerAtQ3() {
     SlopeQ3ToEdge13 = Slope(Q3, Edge13AtQ3);
     SlopeQ3ToEdge23 = Slope(Q3, Edge23AtQ3);
     EraseFillet(Q3);
@@ -288,7 +288,7 @@ void Step10() {
     Base23();
 }
 
-void Step11() {
+void CornerAtQ2() {
     SlopeQ2ToEdge23 = Slope(Q2, Edge23AtQ2);
     SlopeQ2ToEdge12 = Slope(Q2, Edge12AtQ2);
     EraseFillet(Q2);
@@ -300,12 +300,12 @@ void Step11() {
     XAxis();
 }
 
-void Step12() {
+void Holes() {
     Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
 }
 
-void Step13() {
+void ThicknessLines() {
     Thickness = 28 * ScaleY;
     Q1Below = BelowByThickness(Q1);
     Q2Below = BelowByThickness(Q2);
@@ -317,29 +317,29 @@ void Step13() {
     Dots(ThinPen(Red), ColorBrush(Red), {Q1Below, Q2Below, Q3Below}, FloatScaled{3});
 }
 
-void Step14() {
+void FilletsBelow() {
     Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1Below, Q2Below, Q3Below}) Fillet(q);
 }
 
-void Step15() {
+void Edge23Below() {
     Edge23AtQ2Below = BelowByThickness(Edge23AtQ2);
     Edge23AtQ3Below = {Edge23AtQ3.x, Edge23AtQ3.y + Thickness - ScaleY};
     Line(Edge23AtQ2Below, Edge23AtQ3Below);
 }
 
-void Step16() {
+void Edge12Below() {
     Edge12AtQ1Below = BelowByThickness(Edge12AtQ1);
     Edge12AtQ2Below = BelowByThickness(Edge12AtQ2);
     Line(Edge12AtQ1Below, Edge12AtQ2Below);
 }
 
-void Step17() {
+void Silhouettes() {
     LeftSilhouette();
     RightSilhouette();
 }
 
-void Step18() {
+void CornerBelowQ3() {
     EraseFillet(Q3Below);
     Select(ThickPen(DarkBlue));
     Arc(Q3Below, SlopeQ3ToEdge23, 0, 2);
@@ -352,7 +352,7 @@ void Step18() {
     CornerLabel(Q3, 9, -12, "3");
 }
 
-void Step19() {
+void CornerBelowQ2() {
     EraseFillet(Q2Below);
     Select(ThickPen(DarkBlue));
     Arc(Q2Below, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
@@ -367,7 +367,7 @@ void Step19() {
     CornerLabel(Q2, -16, -2, "2");
 }
 
-void Step20() {
+void CornerBelowQ1() {
     EraseFillet(Q1Below);
     Select(ThickPen(DarkBlue));
     Arc(Q1Below, 0, SlopeQ1ToEdge12, 3);
@@ -380,15 +380,15 @@ void Step20() {
     CornerLabel(Q1, -14, -12, "1");
 }
 
-void Step21() {
+void HolesBelow() {
     Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1Below, Q2Below, Q3Below}) Hole(q);
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                              Step16, Step17, Step18, Step19, Step20, Step21, Step22};
+const StepRoutine Steps[] = {Given,  CentresTriangle,  HeightOfTriangle,  CentresQ1AndQ4,  CentresQ2AndQ3,  Fillets,  Edge23,  Edge12Touches,
+                              Edge13Touches,  CornerAtQ1,  CornerAtQ3, CornerAtQ2, Holes, ThicknessLines, FilletsBelow, Edge23Below,
+                              Edge12Below, Silhouettes, CornerBelowQ3, CornerBelowQ2, CornerBelowQ1, HolesBelow, Finished};
 // clang-format on
 
 }  // namespace

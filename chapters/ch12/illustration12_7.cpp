@@ -35,7 +35,7 @@ void CentreLinesAbout(const Pt& centre) {
     DrawLine(centre.x, centre.y - RadiusOfSphere - 10 * ScaleY, centre.x, centre.y + RadiusOfSphere + 10 * ScaleY);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.7  Способ  плоских  сечений");
     SetSectionModel();
     Select(ThinPen(Black));
@@ -53,7 +53,7 @@ void Step0() {
     Text12_7Page1();
 }
 
-void Step1() {
+void DiameterOfSections() {
     Select(ThickPen(Red));
     Line(Point1Plan, Point2Plan);
     Line(Point1, Point2);
@@ -77,7 +77,7 @@ void Step1() {
 
 // One frontal section: its trace in the plan, its circle in the frontal
 // view and in the axonometry.
-void Step2() {
+void SectionCircles() {
     const double t = NextSectionPlanY - OPlan.y;
     const double r = ClampedRoot(RadiusOfSphere * RadiusOfSphere - t * t);
     const Pt sectionCentre = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
@@ -92,7 +92,7 @@ void Step2() {
     if (Sections < 10) HoldStep();
 }
 
-void Step3() {
+void Outline() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(EllipsePoints(O.x, O.y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, 200));
     Text12_7Page2();
@@ -128,7 +128,7 @@ MORLIN_PAGE("12.7", Page2);
 
 PageFont SectionBodyFont() { return {TwoLevelFontHeight(21, 20), Times, Regular}; }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
+const StepRoutine Steps[] = {Given, DiameterOfSections, SectionCircles, Outline};
 
 }  // namespace
 
@@ -147,10 +147,10 @@ void Text12_7Page2() {
     const double fx = PieceAfterText(body, lx, Page2Lines[2].text, "равна", it, formula, 514 * ScaleY, 4);
     PieceBetween(it, fx, formula, 1, it, ".", 510 * ScaleY);
     PieceBetween(it, fx, formula, 6, it, ".", 510 * ScaleY);
-    const double ex = PieceAfterText(it, fx, formula, "5", small, "0.5", 513 * ScaleY, 0.5);
+    const double ex = PieceAfterText(it, fx, formula, "5", small, "0.5", 513 * ScaleY, 1);
     const double rx = PieceAfterText(body, lx, Page2Lines[3].text, "равна", it, "R", 534 * ScaleY, 4);
     SelectTextColour(BlackText);
-    PieceAfterText(small, ex, "0.5", "5", body, ".", 515 * ScaleY, 0.5);
+    PieceAfterText(small, ex, "0.5", "5", body, ".", 515 * ScaleY, -0.5);
     PieceAfterText(it, rx, "R", "R", body, ".", 535 * ScaleY, 0.5);
 }
 

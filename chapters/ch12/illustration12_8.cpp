@@ -80,7 +80,7 @@ void AxesOfModel(double l, double sx) {
 
 // One inscribed sphere: its circle in the frontal view (not for the first,
 // which is the left generating circle), in the plan and in the isometry.
-void Step2() {
+void InscribedSpheres() {
     const Pt p = {double(Trunc(ViewsAxisX - RadiusOfAxisCircle * std::cos(PlanAngle))),
                   double(Trunc(PlanCentreY + RadiusOfAxisCircle * std::sin(PlanAngle)))};
     const Pt q = {double(Trunc(O.x - AxisEllipseSemiMajor * std::cos(EllipseParameter))),
@@ -142,7 +142,7 @@ void InnerOutline() {
     HalfOutlineOfTorus(Upper, -11);
 }
 
-void Step5() {
+void WholeOutline() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
@@ -176,7 +176,7 @@ void Text12_8Page1() { PrintPage(Page); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    12.8  Способ  вписанных  сфер");
     SetSpheresModel();
     AxesOfModel(160, ScaleY);
@@ -184,7 +184,7 @@ void Step0() {
     Text12_8Page1();
 }
 
-void Step1() {
+void AxisEllipse() {
     EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
     Select(ColorBrush(Red));
     Pass = 0;
@@ -193,12 +193,12 @@ void Step1() {
     AngleStep = Pi / 5;
 }
 
-void Step3() {
+void OuterOutline() {
     Select(ThickPen(DarkBlue));
     EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, InnerOutline, Step5};
+const StepRoutine Steps[] = {Given, AxisEllipse, InscribedSpheres, OuterOutline, InnerOutline, WholeOutline};
 
 }  // namespace
 

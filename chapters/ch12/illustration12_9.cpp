@@ -50,7 +50,7 @@ void LabelsOfKLM() {
     Labels(26, Symbol, Regular, {{Sx(O.x), Sy(O.y), 120, 40, "S"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    12.9  Прямая  и  плоскость");
     const double d1 = Radians(7 + 1.0 / 6), d2 = Radians(42 + 5.0 / 12);
     const Pt ex{-std::cos(d1), std::sin(d1)}, ey{std::cos(d2), std::sin(d2)};
@@ -79,7 +79,7 @@ void Step0() {
     Text12_9Page1();
 }
 
-void Step1() {
+void ProjectingLines() {
     Select(ThickPen(DarkGreen));
     Line(Dev(B), Dev(BPlan));
     Line(Dev(A), Dev(APlan));
@@ -91,7 +91,7 @@ void Step1() {
     Labels(16, Times, Italic, {{Sx(APlan.x), Sy(APlan.y), -16, -54, "A"}, {Sx(BPlan.x), Sy(BPlan.y), -18, -54, "B"}});
 }
 
-void Step2() {
+void TraceOfGamma() {
     // 2: where Γ's trace A'B' meets the y axis, carried up to the trace ML.
     Point2Plan = Meet(APlan, Slope(APlan, BPlan), O, Slope(O, YAxisEnd));
     Point2 = PointAtX(M, Slope(M, L), Point2Plan.x);
@@ -102,7 +102,7 @@ void Step2() {
     Labels(26, Symbol, Regular, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
 }
 
-void Step3() {
+void TracesMeet() {
     // 1: where Γ's trace A'B' meets the trace KL.
     Point1 = Meet(APlan, Slope(APlan, BPlan), K, Slope(K, L));
     Select(ThinPen(Red));
@@ -112,7 +112,7 @@ void Step3() {
            {{Sx(Point2Plan.x), Sy(Point2Plan.y), 9, -12, "2'"}, {Sx(Point1.x), Sy(Point1.y), 17, -10, "1 = 1'"}});
 }
 
-void Step4() {
+void PointTwoRaised() {
     Select(ThickPen(DarkGreen));
     Line(Dev(Point2Plan), Dev(Point2));
     Select(ThinPen(Red));
@@ -120,14 +120,14 @@ void Step4() {
     Labels(16, Times, Regular, {{Sx(Point2.x), Sy(Point2.y), 2, -20, "2 = 2'''"}});
 }
 
-void Step5() {
+void LineOfPlanes() {
     Select(ThickPen(Teal));
     Line(Dev(Point2), Dev(Point1));
     Select(ThinPen(Red));
     Dots({Dev(Point1), Dev(Point2Plan), Dev(Point2)}, FloatScaled{3});
 }
 
-void Step6() {
+void PointN() {
     // N: where the line of the two planes, 1-2, crosses AB.
     N = Meet(A, Slope(A, B), Point1, Slope(Point2, Point1));
     Select(ThinPen(Red));
@@ -136,7 +136,7 @@ void Step6() {
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.
-void Step7() {
+void Visibility() {
     ClearScreen();
     PlaneKLM();
     Line(Dev(LineEndBeyondA), Dev(N));
@@ -153,7 +153,8 @@ void Step7() {
     Text12_9Page1();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given,          ProjectingLines, TraceOfGamma, TracesMeet,
+                             PointTwoRaised, LineOfPlanes,    PointN,       Visibility};
 const PageDescription Page = {.height = Body12, .colour = BlackText, .lines = PageLines};
 MORLIN_PAGE("12.9", Page);
 

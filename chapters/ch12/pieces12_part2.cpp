@@ -23,14 +23,14 @@ long Occurrence(const char* text, const char* what, int n) {
 
 }  // namespace
 
-void SubscriptAfterNth(const WrittenFormula& written, const char* after, int n, const PageFont& sub, const char* text,
-                       double y) {
+double SubscriptAfterNth(const WrittenFormula& written, const char* after, int n, const PageFont& sub, const char* text,
+                         double y) {
     const PageFont& font = written.font;
     const double x = written.x;
     const char* formula = written.text;
     const long at = Occurrence(formula, after, n);
     const std::size_t head = at < 0 ? std::strlen(formula) : std::size_t(at) + std::strlen(after);
-    PieceAfterHead(font, x, formula, head, sub, text, y, 0.5);
+    return PieceAfterHead(font, x, formula, head, sub, text, y, 0.5);
 }
 
 void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,
@@ -39,7 +39,20 @@ void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const
     for (const char* t : texts) SubscriptAfterNth(formula, after, n++, sub, t, y);
 }
 
-void BarsOverNth(const WrittenFormula& written, const char* letter, std::initializer_list<int> which, double y) {
+void SubscriptsAfterEachClosed(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                               std::initializer_list<const char*> texts, double y, const char* mark, double markY) {
+    int n = 0;
+    double x = formula.x;
+    const char* last = "";
+    for (const char* t : texts) {
+        x = SubscriptAfterNth(formula, after, n++, sub, t, y);
+        last = t;
+    }
+    PieceAfterText(sub, x, last, last, formula.font, mark, markY, 1);
+}
+
+void BarsOverNth(const WrittenFormula& written, const char* letter, std::initializer_list<int> which, double y,
+                 Pen pen) {
     const PageFont& font = written.font;
     const double x = written.x;
     const char* formula = written.text;
@@ -49,7 +62,7 @@ void BarsOverNth(const WrittenFormula& written, const char* letter, std::initial
         if (at < 0) continue;
         const InkSpan head = TextInkN(font, x, formula, std::size_t(at) + len);
         const InkSpan ink = TextInkN(font, 0, formula + at, len);
-        Select(ThinPen(Black));
+        Select(pen);
         DrawLine(head.right - (ink.right - ink.left), y, head.right, y);
     }
 }

@@ -76,7 +76,7 @@ void WhiteFrom(double designY) {
     DrawRectangle(0, Trunc(designY * ScaleY), ScreenWidth, ScreenHeight);
 }
 
-void Step0() {
+void Given() {
     using namespace Planes;
     SetCaption("    13.1   Понятие  родства");
     Figure1[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
@@ -135,7 +135,7 @@ void Step0() {
 }
 
 // Figure 2: the affinity inside one plane, then the thumbnail of figure 1.
-void Step9() {
+void AffinityInOnePlane() {
     using namespace OnePlane;
     WhiteFrom(160);
     tx[AxisStart] = Figure1[0].x;
@@ -230,7 +230,7 @@ void Step9() {
 }
 
 // Figure 3: the axis moved up, the pair A, A' and the point B.
-void Step11() {
+void ConstructionGiven() {
     using namespace Construction;
     WhiteFrom(155);
     ty[AxisStart] -= 40 * ScaleY;
@@ -262,7 +262,7 @@ void Step11() {
 
 namespace {
 
-void Step1() {
+void PointA() {
     using namespace Planes;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -272,7 +272,7 @@ void Step1() {
     TextAt(Trunc(tx[A] - 6 * ScaleX), Trunc(tz[A] - 26 * ScaleY), "A");
 }
 
-void Step2() {
+void ImageOfA() {
     using namespace Planes;
     Select(ThickPen(DarkGreen));
     DrawLine(tx[A], tz[A], tx[AImage], ty[AImage]);
@@ -281,7 +281,7 @@ void Step2() {
     TextAt(Trunc(tx[AImage] - 5 * ScaleX), Trunc(ty[AImage] + 6 * ScaleY), "A'");
 }
 
-void Step3() {
+void PointB() {
     using namespace Planes;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -289,7 +289,7 @@ void Step3() {
     TextAt(Trunc(tx[B] - 7 * ScaleX), Trunc(tz[B] - 27 * ScaleY), "B");
 }
 
-void Step4() {
+void ImageOfB() {
     using namespace Planes;
     Select(ThickPen(DarkGreen));
     DrawLine(tx[B], tz[B], tx[BImage], ty[BImage]);
@@ -299,7 +299,7 @@ void Step4() {
     ReleaseFont();
 }
 
-void Step5() {
+void SegmentAB() {
     using namespace Planes;
     Line(ThickPen(DarkBlue), tx[B], tz[B], tx[A], tz[A]);
     DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
@@ -308,7 +308,7 @@ void Step5() {
     Text13_1Page2();
 }
 
-void Step6() {
+void LinesMeetOnAxis() {
     using namespace Planes;
     Line(ThickPen(DarkBlue), tx[A], tz[A], tx[L], ty[L]);
     DrawLine(tx[AImage], ty[AImage], tx[L], ty[L]);
@@ -324,13 +324,13 @@ void Step6() {
     Text13_1Page3();
 }
 
-void Step7() { Text13_1Page4(); }
+void ParallelismKept() { Text13_1Page4(); }
 
-void Step8() { Text13_1Page5(); }
+void PlaneTurned() { Text13_1Page5(); }
 
-void Step10() { Text13_1Page6(); }
+void AxisAndPairGiven() { Text13_1Page6(); }
 
-void Step12() {
+void PointM() {
     using namespace Construction;
     const double lineSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     d.Meet(M, B, lineSlope, AxisStart, AxisSlope);
@@ -340,7 +340,7 @@ void Step12() {
     Labels(20, Times, Italic, {{tx[M], ty[M], -20, -23, "M = M '"}});
 }
 
-void Step13() {
+void ImageOfBFound() {
     using namespace Construction;
     const double imageSlope = (ty[AImage] - ty[M]) / (tx[AImage] - tx[M]);
     DirectionSlope = (ty[AImage] - ty[A]) / (tx[AImage] - tx[A]);
@@ -351,13 +351,13 @@ void Step13() {
     d.Dots(ThinPen(Red), NoBrush, {AImage, M}, FloatScaled{3});
 }
 
-void Step14() {
+void DirectionAA() {
     using namespace Construction;
     Line(ThickPen(Green), tx[A], ty[A], tx[AImage], ty[AImage]);
     d.Dots(ThinPen(Red), NoBrush, {A, AImage}, FloatScaled{3});
 }
 
-void Step15() {
+void DirectionBB() {
     using namespace Construction;
     Line(ThickPen(Green), tx[B], ty[B], tx[BImage], ty[BImage]);
     d.Dots(ThinPen(Red), NoBrush, {BImage, B}, FloatScaled{3});
@@ -366,8 +366,8 @@ void Step15() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15,
+    Given, PointA, ImageOfA, PointB, ImageOfB, SegmentAB, LinesMeetOnAxis, ParallelismKept, PlaneTurned, AffinityInOnePlane, AxisAndPairGiven, ConstructionGiven, PointM, ImageOfBFound, DirectionAA,
+    DirectionBB,
 };
 // clang-format on
 

@@ -81,7 +81,7 @@ double FarEndX() {
     return tx[Circle2] + 10 * ScaleX;
 }
 
-void Step0() {
+void Given() {
     using namespace Parallelogram;
     SetCaption("    13.2   Родственные  фигуры");
     OriginY = 330 * ScaleY;
@@ -111,7 +111,7 @@ void Step0() {
     Text13_2Page1();
 }
 
-void Step10() {
+void ImageParallelogram() {
     using namespace Parallelogram;
     POINT image[4];
     for (int k = 0; k < 4; ++k) {
@@ -129,7 +129,7 @@ void Step10() {
     Labels(21, Times, Italic, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
 }
 
-void Step11() {
+void GivenCircle() {
     using namespace AffineCircle;
     CircleRadius = 90 * ScaleY;
     CircleX = 390 * ScaleX;
@@ -151,7 +151,7 @@ void Step11() {
     Text13_2Page4();
 }
 
-void Step13() {
+void TwelvePoints() {
     using namespace AffineCircle;
     double degrees = 0;
     for (int i = Circle1; i <= Circle12; ++i, degrees += 30) {
@@ -171,7 +171,7 @@ void Step13() {
     ReleaseFont();
 }
 
-void Step19() {
+void ImagePoints() {
     using namespace AffineCircle;
     // The image y of point k by the chord point X on m of its chord.
     auto image = [](int k, int chord) {
@@ -216,7 +216,7 @@ void Step19() {
             {PointX(12), ImageY(12), -25, -9, "12'"}});
 }
 
-void Step20() {
+void Ellipse() {
     using namespace AffineCircle;
     const double semiAxisX = CircleRadius;
     const double semiAxisY = ty[OImage] - ImageY(10);
@@ -245,7 +245,7 @@ void Step20() {
 
 namespace {
 
-void Step1() {
+void DirectionAA() {
     using namespace Parallelogram;
     DirectionSlope = d.Slope(A, AImage);
     d.Line(ThickPen(Green), A, AImage);
@@ -253,7 +253,7 @@ void Step1() {
     Text13_2Page2();
 }
 
-void Step2() {
+void PointOne() {
     using namespace Parallelogram;
     SideSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(Point1, A, 0, AxisStart, SideSlope);
@@ -262,13 +262,13 @@ void Step2() {
     Labels(18, Times, Regular, {{tx[Point1], ty[Point1], -3, 4, "1"}});
 }
 
-void Step3() {
+void ImageSideThroughOne() {
     using namespace Parallelogram;
     d.Line(ThinPen(Red), Point1, AImage);
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point1] - ScaleX, ty[Point1]}, {tx[AImage], ty[AImage]}}, FloatScaled{3});
 }
 
-void Step4() {
+void ImageD() {
     using namespace Parallelogram;
     ImageSideSlope = d.Slope(Point1, AImage);
     d.Meet(DImage, D, DirectionSlope, Point1, ImageSideSlope);
@@ -277,13 +277,13 @@ void Step4() {
     Labels(21, Times, Italic, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
 }
 
-void Step5() {
+void SideAD() {
     using namespace Parallelogram;
     d.Line(ThickPen(DarkBlue), AImage, DImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, AImage}, FloatScaled{3});
 }
 
-void Step6() {
+void PointTwo() {
     using namespace Parallelogram;
     const double otherSideSlope = d.Slope(D, C);
     d.Meet(Point2, D, otherSideSlope, AxisStart, SideSlope);
@@ -292,7 +292,7 @@ void Step6() {
     Labels(18, Times, Regular, {{tx[Point2], ty[Point2], -8, 5, "2"}});
 }
 
-void Step7() {
+void ImageC() {
     using namespace Parallelogram;
     ImageOtherSideSlope = d.Slope(Point2, DImage);
     d.Meet(CImage, Point2, ImageOtherSideSlope, C, DirectionSlope);
@@ -303,7 +303,7 @@ void Step7() {
          FloatScaled{3});
 }
 
-void Step8() {
+void SideDC() {
     using namespace Parallelogram;
     d.Line(ThickPen(Green), C, CImage);
     d.Line(ThickPen(DarkBlue), DImage, CImage);
@@ -311,7 +311,7 @@ void Step8() {
     Labels(21, Times, Regular, {{tx[CImage], ty[CImage], 2, 3, "C '"}});
 }
 
-void Step9() {
+void ImageB() {
     using namespace Parallelogram;
     d.Meet(BImage, CImage, ImageSideSlope, AImage, ImageOtherSideSlope);
     d.Line(ThickPen(DarkBlue), CImage, BImage);
@@ -321,14 +321,14 @@ void Step9() {
     Text13_2Page3();
 }
 
-void Step12() {
+void ImageOfCentre() {
     using namespace AffineCircle;
     Line(ThickPen(Green), CircleX, CircleY, tx[OImage], ty[OImage]);
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
     Text13_2Page5();
 }
 
-void Step14() {
+void Points1And7() {
     using namespace AffineCircle;
     PointToImage(1);
     PointToImage(7);
@@ -345,7 +345,7 @@ void Step14() {
     Labels(18, Times, Regular, {{PointX(1), ImageY(1), 8, -9, "1 '"}, {PointX(7), ImageY(7), -21, -9, "7 '"}});
 }
 
-void Step15() {
+void ChordThrough2() {
     using namespace AffineCircle;
     ChordSlope = d.Slope(Circle2, Circle8);
     tx[NOnAxis] = PointX(2) + (OriginY - PointY(2)) / ChordSlope;
@@ -357,7 +357,7 @@ void Step15() {
     Labels(21, Times, Italic, {{tx[NOnAxis], OriginY, 40, 30, "n"}});
 }
 
-void Step16() {
+void ImageChord() {
     using namespace AffineCircle;
     ImageChordSlope = (ty[OImage] - OriginY) / (tx[OImage] - tx[NOnAxis]);
     tz[Circle2] = OriginY + ImageChordSlope * (PointX(2) - tx[NOnAxis]);
@@ -369,7 +369,7 @@ void Step16() {
     Labels(21, Times, Italic, {{tx[NOnAxis], OriginY, 40, -65, "n'"}});
 }
 
-void Step17() {
+void Points2And8() {
     PointToImage(2);
     PointToImage(8);
     ImageDots({2, 8});
@@ -379,7 +379,7 @@ void Step17() {
     Labels(18, Times, Regular, {{PointX(2), ImageY(2), 8, -7, "2 '"}, {PointX(8), ImageY(8), 7, -5, "8 '"}});
 }
 
-void Step18() {
+void ChordsOnAxis() {
     using namespace AffineCircle;
     for (int j = 0; j < 6; ++j) {
         const int k = ChordPoint[j];
@@ -393,8 +393,8 @@ void Step18() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20,
+    Given, DirectionAA, PointOne, ImageSideThroughOne, ImageD, SideAD, PointTwo, ImageC, SideDC, ImageB, ImageParallelogram, GivenCircle, ImageOfCentre, TwelvePoints, Points1And7,
+    ChordThrough2, ImageChord, Points2And8, ChordsOnAxis, ImagePoints, Ellipse,
 };
 // clang-format on
 

@@ -32,7 +32,7 @@ enum : int { A, B, D, C, K, L, M };
 double Fy(int i) { return tz[i]; }
 double Hy(int i) { return ty[i]; }
 
-void Step0() {
+void Given() {
     using namespace Traces;
     SetCaption("    13.3   Родственное  соответствие  проекций");
     OriginY = 230 * ScaleY;
@@ -55,7 +55,7 @@ void Step0() {
     Text13_3Page1();
 }
 
-void Step5() {
+void GivenQuadrilateral() {
     using namespace Quadrilateral;
     OriginY = 265 * ScaleY;
     static const double vertices[4][3] = {{86, -102, 48}, {182, -252, 264}, {266, 0, 108}, {338, -55, 169}};
@@ -105,7 +105,7 @@ void Step5() {
 
 namespace {
 
-void Step1() {
+void VanishingPointP() {
     using namespace Traces;
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush, {{tx[P], OriginY}}, FloatScaled{3});
@@ -113,7 +113,7 @@ void Step1() {
     Text13_3Page2();
 }
 
-void Step2() {
+void HorizontalOfPlane() {
     using namespace Traces;
     const double frontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[P]);
     HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[P]);
@@ -128,7 +128,7 @@ void Step2() {
     Labels(18, Times, Regular, {{tx[Point1], tz[Point1], -7, -20, "1 ''"}, {tx[Point1], OriginY, -19, 3, "1 '"}});
 }
 
-void Step3() {
+void TracePointA() {
     using namespace Traces;
     tx[A] = tx[Point1] + (tz[Point1] - OriginY) / HorizontalTraceSlope;
     Line(ThickPen(Teal), tx[Point1], OriginY, tx[A], tz[Point1]);
@@ -137,7 +137,7 @@ void Step3() {
     Labels(21, Times, Italic, {{tx[A], tz[Point1], -22, -12, "A"}});
 }
 
-void Step4() {
+void AxisOfAffinity() {
     using namespace Traces;
     const double axisSlope = (tz[Point1] - OriginY) / (tx[A] - tx[P]);
     tx[AxisStart] = tx[P] + 190 * ScaleX;
@@ -149,7 +149,7 @@ void Step4() {
     Labels(22, Times, Italic, {{tx[AxisStart], ty[AxisStart], -53, 15, "m"}});
 }
 
-void Step6() {
+void PointK() {
     using namespace Quadrilateral;
     const double frontSlope = (Fy(B) - Fy(A)) / (tx[B] - tx[A]);
     const double planSlope = (Hy(B) - Hy(A)) / (tx[B] - tx[A]);
@@ -165,7 +165,7 @@ void Step6() {
     Labels(21, Times, Italic, {{tx[K], ty[K], -20, -20, "K"}});
 }
 
-void Step7() {
+void PointL() {
     using namespace Quadrilateral;
     const double frontSlope = (Fy(C) - Fy(B)) / (tx[C] - tx[B]);
     const double planSlope = (Hy(C) - Hy(B)) / (tx[C] - tx[B]);
@@ -181,7 +181,7 @@ void Step7() {
     Labels(21, Times, Italic, {{tx[L], ty[L], -5, 5, "L"}});
 }
 
-void Step8() {
+void AxisKL() {
     using namespace Quadrilateral;
     AffinityAxisSlope = (ty[L] - ty[K]) / (tx[L] - tx[K]);
     Line(ThickPen(Purple), tx[K], ty[K], tx[L], ty[L]);
@@ -190,7 +190,7 @@ void Step8() {
     Labels(21, Times, Italic, {{tx[L], ty[L], -100, -30, "m"}});
 }
 
-void Step9() {
+void PointM() {
     using namespace Quadrilateral;
     const double sideCDSlope = (Hy(C) - Hy(D)) / (tx[C] - tx[D]);
     const Pt pointM = IntersectLines({tx[D], Hy(D)}, sideCDSlope, {tx[K], ty[K]}, AffinityAxisSlope);
@@ -203,7 +203,7 @@ void Step9() {
     Labels(21, Times, Italic, {{tx[M], ty[M], -7, -24, "M"}});
 }
 
-void Step10() {
+void RayMC() {
     using namespace Quadrilateral;
     ImageRaySlope = (Fy(C) - ty[M]) / (tx[C] - tx[M]);
     Line(ThinPen(Red), tx[M], ty[M], tx[C], Fy(C));
@@ -211,7 +211,7 @@ void Step10() {
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[C], Fy(C)}}, FloatScaled{3});
 }
 
-void Step11() {
+void FrontOfD() {
     using namespace Quadrilateral;
     tz[D] = Fy(C) + (tx[D] - tx[C]) * ImageRaySlope;
     Line(ThickPen(Green), tx[D], Hy(D), tx[D], Fy(D));
@@ -219,19 +219,19 @@ void Step11() {
     Labels(21, Times, Italic, {{tx[D] + 7 * ScaleX, Fy(D) + 2 * ScaleY, 0, 0, "D ''"}});
 }
 
-void Step12() {
+void SideDC() {
     using namespace Quadrilateral;
     Line(ThickPen(DarkBlue), tx[D], Fy(D), tx[C], Fy(C));
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Fy(D)}, {tx[C], Fy(C)}}, FloatScaled{3});
 }
 
-void Step13() {
+void SideAD() {
     using namespace Quadrilateral;
     Line(ThickPen(DarkBlue), tx[A], Fy(A), tx[D], Fy(D));
     Dots(ThinPen(DarkBlue), NoBrush, {{tx[A], Fy(A)}, {tx[D], Fy(D)}}, FloatScaled{3});
 }
 
-void Step14() {
+void FrontOutline() {
     using namespace Quadrilateral;
     static const int outline[4] = {A, B, C, D};
     POINT front[4];
@@ -245,7 +245,8 @@ void Step14() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    Given,  VanishingPointP, HorizontalOfPlane, TracePointA, AxisOfAffinity, GivenQuadrilateral, PointK, PointL, AxisKL,
+    PointM, RayMC,           FrontOfD,          SideDC,      SideAD,         FrontOutline,
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ void TickAcross(int i) { Tick(d.At(i), FloatScaled{-7}, FloatScaled{-2}, FloatSc
 // about O (device pixels), found in steps 3 and 4 and read by step 5.
 double AxisSlope, CircleRadius;
 
-void Step4() {
+void CircleThroughPair() {
     CircleRadius = std::hypot(tx[A1] - tx[O], ty[A1] - ty[O]);
     tx[Leader] = tx[O] + CircleRadius * std::cos(Pi * 70 / 180);
     ty[Leader] = ty[O] - CircleRadius * std::sin(Pi * 70 / 180);
@@ -91,7 +91,7 @@ void Text13_4Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step0() {
+void Given() {
     SetCaption("    13.4  Главные  направления");
     OriginY = 260 * ScaleY;
     tx[AxisStart] = 59 * ScaleX;
@@ -110,12 +110,12 @@ void Step0() {
     Text13_4Page1();
 }
 
-void Step1() {
+void PairJoined() {
     d.Line(ThickPen(Green), A, A1);
     d.Dots(ThinPen(DarkBlue), NoBrush, {A, A1}, FloatScaled{3});
 }
 
-void Step2() {
+void MidpointP() {
     SetMidpoint(d, P, A, A1);
     SetMidpoint(d, TickAP, A, P);
     SetMidpoint(d, TickPA1, P, A1);
@@ -126,7 +126,7 @@ void Step2() {
     Labels(21, Times, Italic, {{tx[P], ty[P], -21, -13, "P"}});
 }
 
-void Step3() {
+void CentreO() {
     const double pairSlope = d.Slope(A, A1);
     AxisSlope = d.Slope(AxisStart, AxisEnd);
     const Pt pointO = IntersectLines({tx[P], ty[P]}, -1 / pairSlope, {tx[AxisStart], ty[AxisStart]}, AxisSlope);
@@ -138,7 +138,7 @@ void Step3() {
     Labels(21, Times, Italic, {{tx[O], ty[O], -15, 3, "O"}});
 }
 
-void Step5() {
+void PointsOneTwo() {
     const Crossings oneAndTwo = IntersectLineCircle({tx[O], ty[O]}, CircleRadius, {tx[AxisStart], ty[AxisStart]},
                                                     AxisSlope);
     d.Set(One, oneAndTwo.a);
@@ -147,7 +147,7 @@ void Step5() {
     Labels(18, Times, Regular, {{tx[One], ty[One], -3, -22, "1"}, {tx[Two], ty[Two], 12, -9, "2"}});
 }
 
-void Step6() {
+void LinesNK() {
     SetMidpoint(d, NameN, One, A);
     SetMidpoint(d, NameK, A, Two);
     Select(ThickPen(Red));
@@ -158,7 +158,7 @@ void Step6() {
     Labels(22, Times, Italic, {{tx[NameN], ty[NameN], -17, 0, "n"}, {tx[NameK], ty[NameK], 0, 4, "k"}});
 }
 
-void Step7() {
+void ImagesNK() {
     SetMidpoint(d, NameN1, One, A1);
     SetMidpoint(d, NameK1, A1, Two);
     Select(ThickPen(Red));
@@ -168,17 +168,18 @@ void Step7() {
     Labels(22, Times, Italic, {{tx[NameN1], ty[NameN1], -1, 0, "n'"}, {tx[NameK1], ty[NameK1], 0, -27, "k'"}});
 }
 
-void Step8() {
+void RightAngleAtA() {
     const double nSlope = d.Slope(A, One);
     RightAngleSign(CornersInto(A, nSlope, {LargerX, LargerX, LargerX}, 1, 1, SignAtA), 2 * ScaleY);
 }
 
-void Step9() {
+void RightAngleAtA1() {
     const double nImageSlope = d.Slope(A1, One);
     RightAngleSign(CornersInto(A1, nImageSlope, {LargerX, SmallerX, SmallerX}, 1, 1, SignAtA1), 2 * ScaleY);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,        PairJoined, MidpointP, CentreO,       CircleThroughPair,
+                             PointsOneTwo, LinesNK,    ImagesNK,  RightAngleAtA, RightAngleAtA1};
 
 }  // namespace
 

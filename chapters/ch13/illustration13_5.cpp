@@ -63,7 +63,7 @@ enum : int {
 // clang-format on
 double FrontalY(double x) { return OriginY + (x - tx[Point1]) * FrontalTraceSlope; }
 
-void Step0() {
+void Given() {
     SetCaption("    13.5  Плоский  срез  цилиндра");
     OriginY = 300;
     OriginX = 100;
@@ -100,7 +100,7 @@ void Step0() {
     Text13_5Page2();
 }
 
-void Step2() {
+void PlaneTraces() {
     FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - OriginX);
     const double horizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - OriginX);
     tx[Point1] = OriginX + (BaseCentreY - OriginY) / horizontalTraceSlope;
@@ -133,7 +133,7 @@ void Step2() {
             {Sx(tx[Point3]), Sy(tz[Point3]), 8, -10, "3''"}});
 }
 
-void Step10() {
+void ImagesOnSection() {
     AxisMSlope = (SectionCentreY - ty[M]) / (AxisX - tx[M]);
     tz[Point4] = ty[M] + AxisMSlope * (tx[Point4] - tx[M]);
     tz[Point4Opposite] = ty[M] + AxisMSlope * (tx[Point4Opposite] - tx[M]);
@@ -154,7 +154,7 @@ void Step10() {
            {{Sx(tx[Point4]), Sy(tz[Point4]), -50, -26, "4''"}, {Sx(tx[Point5]), Sy(tz[Point5]), -18, -56, "5''"}});
 }
 
-void Step11() {
+void Ellipse() {
     const double semiAxisM = std::hypot(tx[Point4] - AxisX, tz[Point4] - SectionCentreY);
     const double semiAxisN = std::hypot(tx[Point5] - AxisX, tz[Point5] - SectionCentreY);
     const std::vector<POINT> section = EllipsePoints(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
@@ -181,13 +181,13 @@ void Text13_5Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step1() {
+void VanishingPointP() {
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush, {Dev(OriginX, OriginY)}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
 }
 
-void Step3() {
+void PointT() {
     tx[T] = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
     Select(ThickPen(Teal));
     Line(Dev(tx[Point1], OriginY), Dev(tx[T], BaseCentreY));
@@ -198,7 +198,7 @@ void Step3() {
     Labels(20, Times, Italic, {{Sx(tx[T]), Sy(BaseCentreY), -17, -12, "T"}});
 }
 
-void Step4() {
+void AxisOfAffinity() {
     AffinityAxisSlope = (OriginY - BaseCentreY) / (OriginX - tx[T]);
     tx[AxisStart] = tx[T] - 50;
     ty[AxisStart] = OriginY + AffinityAxisSlope * (tx[AxisStart] - OriginX);
@@ -210,7 +210,7 @@ void Step4() {
     Labels(20, Times, Italic, {{Sx(tx[AxisEnd]), Sy(ty[AxisEnd]), -80, 130, "m"}});
 }
 
-void Step5() {
+void MidpointK() {
     tz[K] = (BaseCentreY + SectionCentreY) / 2;
     tz[TickBelowK] = (BaseCentreY + tz[K]) / 2;
     tz[TickAboveK] = (tz[K] + SectionCentreY) / 2;
@@ -225,7 +225,7 @@ void Step5() {
     Labels(20, Times, Italic, {{Sx(AxisX), Sy(tz[K]), 6, -12, "K"}});
 }
 
-void Step6() {
+void CircleAboutO() {
     tx[O] = (tz[K] - OriginY) / AffinityAxisSlope + OriginX;
     CircleRadius = std::hypot(AxisX - tx[O], BaseCentreY - tz[K]);
     Select(ThickPen(DarkGreen));
@@ -234,7 +234,7 @@ void Step6() {
     Labels(20, Times, Italic, {{Sx(tx[O]), Sy(tz[K]), -20, -13, "O"}});
 }
 
-void Step7() {
+void PointsNM() {
     const Crossings pointsNAndM = IntersectLineEllipse(tx[O], tz[K], CircleRadius, CircleRadius, OriginX, OriginY,
                                                        AffinityAxisSlope);
     tx[N] = pointsNAndM.a.x;
@@ -249,7 +249,7 @@ void Step7() {
     Labels(20, Times, Italic, {{Sx(tx[N]), Sy(ty[N]), -23, -2, "N"}, {Sx(tx[M]), Sy(ty[M]), 1, 6, "M"}});
 }
 
-void Step8() {
+void PrincipalDirections() {
     Select(ThickPen(Red));
     Path({Dev(tx[M], ty[M]), Dev(AxisX, SectionCentreY), Dev(tx[N], ty[N])});
     Select(ColorBrush(White));
@@ -257,7 +257,7 @@ void Step8() {
     Dots(ThinPen(Red), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
 }
 
-void Step9() {
+void PointsOnBase() {
     const double slopeToM = (ty[M] - BaseCentreY) / (tx[M] - AxisX);
     const Crossings point4And4Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
                                                               slopeToM);
@@ -282,7 +282,9 @@ void Step9() {
            {{Sx(tx[Point4]), Sy(ty[Point4]), 9, -2, "4'"}, {Sx(tx[Point5]), Sy(ty[Point5]), -11, 6, "5'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {
+    Given,        VanishingPointP, PlaneTraces,         PointT,       AxisOfAffinity,  MidpointK,
+    CircleAboutO, PointsNM,        PrincipalDirections, PointsOnBase, ImagesOnSection, Ellipse};
 
 }  // namespace
 

@@ -155,7 +155,7 @@ void SectionPolylines() {
     for (int k = Section1 + 1; k <= Section11; ++k) PathTo(front.At(k));
 }
 
-void Step0() {
+void Given() {
     SetCaption("    13.6  Плоский  срез  конуса");
     Scale = 1.2;
     OriginY = 258;
@@ -244,7 +244,7 @@ void CycleStep(int offset, int k) {
     }
 }
 
-void Step62() {
+void Finished() {
     BaseRedrawn = true;
     ClearScreen();
     DrawConeBase();
@@ -346,7 +346,7 @@ void Text13_6Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step1() {
+void Points1And2() {
     LineAFrontSlope = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
     LineAPlanSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
     const Pt point1 = IntersectLines({tx[AStart], tz[AStart]}, LineAFrontSlope, {tx[AStart], ty[AStart]},
@@ -366,13 +366,13 @@ void Step1() {
     LabelGroup(16, Regular, {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}});
 }
 
-void Step2() {
+void AxisOfAffinity() {
     Line(ThickPen(Purple), plan.At(AxisStart), plan.At(AxisEnd));
     Dots(ThinPen(Red), NoBrush, {plan.At(Point1), plan.At(Point2)});
     LabelGroup(21, Italic, {{plan.At(Point2), 45, -28, "m"}});
 }
 
-void Step3() {
+void ApexRayPoint3() {
     tx[AxisMiddle] = 0.5 * tx[Point1] + 0.5 * tx[Point2];
     ty[AxisMiddle] = 0.5 * ty[Point1] + 0.5 * ty[Point2];
     const double apexToMidSlope = (tz[S] - ty[AxisMiddle]) / (tx[S] - tx[AxisMiddle]);
@@ -386,13 +386,13 @@ void Step3() {
     Text13_6Page2();
 }
 
-void Step4() {
+void Point3InBothViews() {
     Line(ThickPen(Green), front.At(Point3), plan.At(Point3));
     Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3)});
     LabelGroup(16, Regular, {{plan.At(Point3), -18, -5, "3'"}});
 }
 
-void Step5() {
+void PointK() {
     const double kSlope = (ty[Point3] - ty[AxisMiddle]) / (tx[Point3] - tx[AxisMiddle]);
     ty[K] = ty[AxisMiddle] + (tx[S] - tx[AxisMiddle]) * kSlope;
     Select(ThinPen(White));
@@ -408,7 +408,7 @@ void Step5() {
     Text13_6Page3();
 }
 
-void Step6() {
+void GeneratorMeetsAxis() {
     GeneratorFrontSlope = (tz[S] - tz[BaseRight]) / (tx[S] - tx[BaseRight]);
     const Pt firstGeneratorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
                                                    AffinityAxisSlope);
@@ -419,7 +419,7 @@ void Step6() {
     Dots(ThinPen(Red), NoBrush, {KPlan()});
 }
 
-void Step7() {
+void ImageRay() {
     const double generatorPlanSlope = (ty[S] - ty[BaseRight]) / (tx[S] - tx[BaseRight]);
     const double imageRaySlope = (ty[K] - ty[FirstGeneratorOnAxis]) / (tx[S] - tx[FirstGeneratorOnAxis]);
     const Pt sectionAtBaseRight = IntersectLines({tx[S], ty[S]}, generatorPlanSlope, {tx[S], ty[K]}, imageRaySlope);
@@ -429,14 +429,14 @@ void Step7() {
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(SectionAtBaseRight)});
 }
 
-void Step8() {
+void FirstSectionPoint() {
     Line(ThickPen(Green), plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight));
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight)});
 }
 
-void Step59() { CycleStart(0.55, 0.45, Section11, false); }
+void LastCycleStart() { CycleStart(0.55, 0.45, Section11, false); }
 
-void Step60() {
+void LastSectionPoint() {
     Line(ThickPen(Green), front.At(Section11), plan.At(Section11));
     Select(ThickPen(Purple));
     Path({front.At(S), front.At(GeneratorOnAxis), KPlan()});
@@ -445,7 +445,7 @@ void Step60() {
     Dots(ThinPen(Red), NoBrush, {KPlan()});
 }
 
-void Step61() {
+void SectionOutline() {
     SectionPolylines();
     Select(ThinPen(DarkBlue));
     Dot(plan.At(SectionAtBaseRight));
@@ -470,8 +470,8 @@ void AffinityCycleStep() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5,
-    Step6, Step7, Step8, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    Given, Points1And2, AxisOfAffinity, ApexRayPoint3, Point3InBothViews, PointK,
+    GeneratorMeetsAxis, ImageRay, FirstSectionPoint, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
     AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
     AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
     AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
@@ -479,8 +479,8 @@ const StepRoutine Steps[] = {
     AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
     AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
     AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
-    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, Step59,
-    Step60, Step61, Step62
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, LastCycleStart,
+    LastSectionPoint, SectionOutline, Finished
 };
 // clang-format on
 

@@ -40,7 +40,7 @@ enum : int {
 // Design units.
 double CircleRadius, DirectionSlope, AxisSlope, CentreCircleRadius, ImageNSlope;
 
-void Step0() {
+void Given() {
     SetCaption("    13.7  Эллипс, родственный окружности");
     const double scale = 1.25;
     OriginY = 260;
@@ -63,7 +63,7 @@ void Step0() {
     Text13_7Page1();
 }
 
-void Step2() {
+void CentreOnAxis() {
     DirectionSlope = d.Slope(A, A1);
     AxisSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(O, K, -1 / DirectionSlope, AxisStart, AxisSlope);
@@ -91,7 +91,7 @@ void Text13_7Page1() { PrintPage(Page1); }
 
 namespace {
 
-void Step1() {
+void MidpointK() {
     tx[K] = (tx[A] + tx[A1]) / 2;
     ty[K] = (ty[A] + ty[A1]) / 2;
     tx[TickAK] = 0.45 * tx[A] + 0.55 * tx[K];
@@ -105,14 +105,14 @@ void Step1() {
     d.Labels(20, Times, Italic, {{K, -21, -9, "K"}});
 }
 
-void Step3() {
+void CircleThroughA() {
     CentreCircleRadius = std::hypot(tx[O] - tx[A], ty[O] - ty[A]);
     Select(ThickPen(Teal));
     d.Circle(O, CentreCircleRadius);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
 }
 
-void Step4() {
+void PointsNM() {
     const Crossings onAxis = IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart],
                                                   ty[AxisStart], AxisSlope);
     // The first crossing has the smaller y here: N, the upper point.
@@ -124,14 +124,14 @@ void Step4() {
     d.Labels(20, Times, Italic, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }
 
-void Step5() {
+void AnglesAtAAndA1() {
     d.Path(ThickPen(Red), {N, A, M});
     d.Path(ThickPen(Red), {N, A1, M});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
     d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, FloatScaled{3});
 }
 
-void Step6() {
+void PointsOnCircle() {
     const double slopeToN = d.Slope(A, N);
     ImageNSlope = d.Slope(A1, N);
     const Crossings pointsToP1 = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], slopeToN);
@@ -143,7 +143,7 @@ void Step6() {
     d.Labels(17, Times, Regular, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
 }
 
-void Step7() {
+void ImagesOfPoints() {
     d.Meet(P1Image, P1, DirectionSlope, A1, ImageNSlope);
     d.Meet(P2Image, P2, DirectionSlope, A1, -1 / ImageNSlope);
     d.Line(ThickPen(Green), P1, P1Image);
@@ -152,7 +152,7 @@ void Step7() {
     d.Labels(17, Times, Regular, {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}});
 }
 
-void Step8() {
+void Ellipse() {
     const double semiAxisN = std::hypot(tx[P1Image] - tx[A1], ty[P1Image] - ty[A1]);
     const double semiAxisM = std::hypot(tx[P2Image] - tx[A1], ty[P2Image] - ty[A1]);
     const std::vector<POINT> image = EllipsePoints(tx[A1], ty[A1], semiAxisN, semiAxisM, ImageNSlope, 500);
@@ -162,7 +162,8 @@ void Step8() {
     d.Labels(20, Times, Italic, {{A1, -30, 50, "a'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,          MidpointK,      CentreOnAxis,   CircleThroughA, PointsNM,
+                             AnglesAtAAndA1, PointsOnCircle, ImagesOfPoints, Ellipse};
 
 }  // namespace
 

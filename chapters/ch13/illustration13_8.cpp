@@ -78,7 +78,7 @@ void FilledTriangle(int first) {
 void AxisOfAffinity() { Line(ThickPen(Purple), Dev(0, OriginY), Dev(440, OriginY)); }
 void AxisLetterM() { ItalicLetters({{{20, OriginY}, 0, 3, "m"}}); }
 
-void Step0() {
+void Given() {
     SetCaption("    13.8   Ось  родства");
     const double scale = 2.5;
     OriginY = 240;
@@ -113,7 +113,7 @@ void StageOne() {
     FilledTriangle(3);
 }
 
-void Step11() {
+void SecondTriangleMoved() {
     for (int i = SecondA; i <= SecondB; ++i) {
         tx[i] += 25;
         tz[i] += 35;
@@ -164,7 +164,7 @@ void ThirdNames() {
     AxisLetterM();
 }
 
-void Step17() {
+void TriangleInGeneralPosition() {
     // The triangle in general position: its corners on a circle.
     const double centreX = 155;
     const double centreY = 120;
@@ -192,7 +192,7 @@ void Step17() {
     Text13_8Page5();
 }
 
-void Step22() {
+void TriangleAgain() {
     ClearScreen();
     ThirdTriangle();
     FilledTriangle(3);
@@ -210,7 +210,7 @@ void Step22() {
 
 namespace {
 
-void Step1() {
+void ImageOfC() {
     tx[CImage] = tx[AImage] + SideLength;
     ty[CImage] = ty[AImage];
     Line(ThickPen(Green), Dev(CornerC()), Dev(CornerC1()));
@@ -220,7 +220,7 @@ void Step1() {
     Text13_8Page2();
 }
 
-void Step2() {
+void PointOneOnAxis() {
     SideSlope = Slope(CornerB(), CornerC());
     OriginX = (OriginY - tz[B]) / SideSlope + tx[B];
     Line(ThinPen(Red), Dev(CornerC()), Dev(One()));
@@ -228,7 +228,7 @@ void Step2() {
     DigitLabels({{One(), 0, -22, "1"}});
 }
 
-void Step3() {
+void ImageOfB() {
     ImageSideSlope = Slope(One(), CornerC1());
     const Pt b = Meet(CornerB(), DirectionSlope, CornerC1(), ImageSideSlope);
     tx[BImage] = b.x;
@@ -239,7 +239,7 @@ void Step3() {
     ItalicLetters({{CornerB1(), 5, 2, "B'"}});
 }
 
-void Step4() {
+void ImageTriangle() {
     StoreCorner(3, A1());
     StoreCorner(4, CornerC1());
     StoreCorner(5, CornerB1());
@@ -248,7 +248,7 @@ void Step4() {
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(A1())}, FloatScaled{3});
 }
 
-void Step5() {
+void SecondTriangle() {
     for (int i = 0; i < 3; ++i) {
         tx[SecondA + i] = tx[A + i] + 210;
         tz[SecondA + i] = tz[A + i];
@@ -265,7 +265,7 @@ void Step5() {
     Text13_8Page3(0);
 }
 
-void Step6() {
+void SecondImageOfC() {
     tx[SecondCImage] = tx[SecondAImage] + SideLength;
     ty[SecondCImage] = ty[SecondAImage];
     Line(ThickPen(Green), Dev(CornerC2()), Dev(C2i()));
@@ -274,14 +274,14 @@ void Step6() {
     ItalicLetters({{C2i(), 7, 4, "C'"}});
 }
 
-void Step7() {
+void SecondPointOne() {
     AxisPoint1X = OriginX + 210;
     Line(ThinPen(Red), Dev(CornerC2()), Dev(OneOf2()));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
-void Step8() {
+void SecondImageOfB() {
     ImageSideSlope = Slope(OneOf2(), C2i());
     const Pt b = Meet(B2(), DirectionSlope, C2i(), ImageSideSlope);
     tx[SecondBImage] = b.x;
@@ -292,7 +292,7 @@ void Step8() {
     ItalicLetters({{B2i(), 5, 2, "B'"}});
 }
 
-void Step9() {
+void SecondImageTriangle() {
     StoreCorner(9, A2i());
     StoreCorner(10, C2i());
     StoreCorner(11, B2i());
@@ -301,9 +301,9 @@ void Step9() {
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
 }
 
-void Step10() { Text13_8Page4(0); }
+void AxisFromTwoPairs() { Text13_8Page4(0); }
 
-void Step12() {
+void MovedImageOfC() {
     tx[SecondCImage] = tx[SecondC];
     ty[SecondCImage] = ty[SecondAImage];
     Line(ThickPen(Green), Dev(CornerC2()), Dev(C2i()));
@@ -312,14 +312,14 @@ void Step12() {
     ItalicLetters({{C2i(), -24, -22, "C'"}});
 }
 
-void Step13() {
+void MovedPointOne() {
     AxisPoint1X = (OriginY - tz[SecondC]) / SideSlope + tx[SecondC];
     Line(ThinPen(Red), Dev(CornerC2()), Dev(OneOf2()));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC2()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
-void Step14() {
+void MovedImageOfB() {
     ImageSideSlope = Slope(OneOf2(), C2i());
     tx[SecondBImage] = tx[SecondB];
     ty[SecondBImage] = OriginY + ImageSideSlope * (tx[SecondB] - AxisPoint1X);
@@ -329,7 +329,7 @@ void Step14() {
     ItalicLetters({{B2i(), 5, 2, "B'"}});
 }
 
-void Step15() {
+void MovedImageTriangle() {
     StoreCorner(9, A2i());
     StoreCorner(10, C2i());
     StoreCorner(11, B2i());
@@ -338,12 +338,12 @@ void Step15() {
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
 }
 
-void Step16() {
+void SameAxis() {
     Text13_8Page4(1);
     Text13_8Page5();
 }
 
-void Step18() {
+void GeneralImageOfB() {
     SideSlope = Slope(CornerA(), CornerB());
     AxisPoint1X = (OriginY - tz[A]) / SideSlope + tx[A];
     ImageSideSlope = Slope(OneOf2(), A1());
@@ -359,7 +359,7 @@ void Step18() {
     ItalicLetters({{CornerC1(), -12, 5, "B'"}});
 }
 
-void Step19() {
+void PointTwoOnAxis() {
     OtherSideSlope = Slope(CornerC(), CornerB());
     AxisPoint2X = (OriginY - tz[C]) / OtherSideSlope + tx[C];
     Path(ThinPen(Red), {Dev(CornerC()), Dev(AxisPoint2X, OriginY), Dev(CornerC1())});
@@ -367,7 +367,7 @@ void Step19() {
     DigitLabels({{{AxisPoint2X, OriginY}, 0, -21, "2"}});
 }
 
-void Step20() {
+void GeneralImageOfC() {
     OtherImageSlope = Slope({AxisPoint2X, OriginY}, CornerC1());
     const Pt generalCImage = Meet(CornerC(), DirectionSlope, {AxisPoint2X, OriginY}, OtherImageSlope);
     tx[GeneralCImage] = generalCImage.x;
@@ -377,7 +377,7 @@ void Step20() {
     ItalicLetters({{CornerB1(), 7, -12, "C'"}});
 }
 
-void Step21() {
+void GeneralImageTriangle() {
     StoreCorner(3, A1());
     StoreCorner(4, CornerC1());
     StoreCorner(5, CornerB1());
@@ -386,7 +386,7 @@ void Step21() {
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
 }
 
-void Step23() {
+void PointDAndImage() {
     tx[D] = (tz[C] - tz[A]) / SideSlope + tx[A];
     const Pt d = {tx[D], tz[C]};
     const Pt d1 = Meet(d, DirectionSlope, A1(), ImageSideSlope);
@@ -399,7 +399,7 @@ void Step23() {
     Dots(ThinPen(Red), NoBrush, {Dev(d), Dev(d1)}, FloatScaled{2});
 }
 
-void Step24() {
+void PointsEFAndImages() {
     tz[E] = 0.6 * tz[C] + 0.4 * tz[B];
     tx[E] = (tz[E] - tz[A]) / SideSlope + tx[A];
     tx[F] = (tz[E] - tz[C]) / OtherSideSlope + tx[C];
@@ -419,8 +419,8 @@ void Step24() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24,
+    Given, ImageOfC, PointOneOnAxis, ImageOfB, ImageTriangle, SecondTriangle, SecondImageOfC, SecondPointOne, SecondImageOfB, SecondImageTriangle, AxisFromTwoPairs, SecondTriangleMoved, MovedImageOfC, MovedPointOne, MovedImageOfB,
+    MovedImageTriangle, SameAxis, TriangleInGeneralPosition, GeneralImageOfB, PointTwoOnAxis, GeneralImageOfC, GeneralImageTriangle, TriangleAgain, PointDAndImage, PointsEFAndImages,
 };
 // clang-format on
 

@@ -21,9 +21,17 @@ MORLIN_PAGE("13.2", Page1);
 
 const TextLine Page2Lines1[] = {
     {485, 10, "Построим фигуру,  родственную па-"},
-    {458, 30, "раллелограмму"},
 };
-const TextLine Page2Lines2[] = {{652, 30, ",  данному  на"}};
+// The parallelogram's name a word space after the word before it, the
+// comma after its ink.
+constexpr SetFont Page2Italic = {FixedHeight(22), Times, Italic};
+const SetLine Page2Named[] = {
+    {458,
+     458,
+     30,
+     BlackText,
+     {{RunFont::Body, 0, "раллелограмму"}, {Page2Italic, 5, "ABCD"}, {RunFont::Body, 1, ",  данному  на"}}},
+};
 // clang-format off
 const TextLine Page2Lines3[] = {
     {458, 50, "чертеже."},
@@ -33,22 +41,19 @@ const TextLine Page2Lines3[] = {
     {458, 135, "3)"},
 };
 // clang-format on
-const TextLine Page2Letters1[] = {{598, 30, "ABCD"}};
 const TextLine Page2Letters2[] = {
     {520, 95, "AD"},
     {570, 95, "m  =>  A'D'  =>  D'"},
     {520, 115, "DC"},
-    {570, 115, "m  =>  D'C '  =>  C '"},
-    {485, 135, "B'C ' | | A'D' ,  A'B' | | D'C '  = >  B'"},
+    {570, 115, "m  =>  D'C'  =>  C'"},
+    {485, 135, "B'C' | | A'D' ,  A'B' | | D'C'  = >  B'"},
 };
 const TextLine Page2Signs[] = {
     {550, 92, "З"},
     {550, 112, "З"},
 };
 const PageBlock Page2Runs[] = {
-    {Body13B, BlackText, Page2Lines2, Times, Regular, {-5, -11, -10, -10, -8}},
     {Body13B, BlackText, Page2Lines3},
-    {FixedHeight(22), BlackText, Page2Letters1, Times, Italic, {-3, -10, -10, -10, -8}},
     {FixedHeight(22), BlackText, Page2Letters2, Times, Italic},
     {FixedHeight(24), BlackText, Page2Signs, Symbol, Regular},
 };
@@ -56,7 +61,8 @@ const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page2Lines1,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Named};
 MORLIN_PAGE("13.2", Page2);
 
 const TextLine Page3Lines[] = {

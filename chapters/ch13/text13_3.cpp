@@ -99,33 +99,34 @@ const TextLine Page3Lines[] = {
     {588, 286, "вершины  четырёх-"},
     {510, 306, "угольника  по  оси  родства."},
     {529, 326, "Последовательность действий:"},
-    {510, 350, "1)"},
-    {510, 397, "2)"},
 };
 const TextLine Page3Italic[] = {
     {556, 286, "D''"},
-    {538, 350, "K = A'B'"},
-    {630, 350, "A''B'' ,"},
-    {538, 373, "L = B'C'"},
-    {630, 373, "B''C''  =>  m = KL"},
-    {538, 397, "M = C'D'"},
-    {642, 397, "m  =>  MC''"},
     {715, 417, "=>  D''"},
-};
-const TextLine Page3Symbol[] = {
-    {611, 347, "З"},
-    {611, 370, "З"},
-    {620, 394, "З"},
 };
 const PageBlock Page3Runs[] = {
     {FixedHeight(22), BlackText, Page3Italic, Times, Italic},
-    {FixedHeight(24), BlackText, Page3Symbol, Symbol, Regular},
 };
+// The steps' formulas: each intersection sign a word space from the names
+// beside it, the names at their own x where the words before them leave
+// room.
+constexpr SetFont IntersectionSign = SetFont(FixedHeight(24), Symbol, Regular);
+// clang-format off
+const SetLine Page3Steps[] = {
+    {510, 510, 350, BlackText, {{RunFont::Body, 0, "1)"}, OwnX(538, PointName, 5, "K = A'B'"),
+                                {IntersectionSign, 5, "З", -3}, {PointName, 5, "A''B'' ,"}}},
+    {510, 538, 373, BlackText, {{PointName, 0, "L = B'C'"}, {IntersectionSign, 5, "З", -3},
+                                {PointName, 5, "B''C''  =>  m = KL"}}},
+    {510, 510, 397, BlackText, {{RunFont::Body, 0, "2)"}, OwnX(538, PointName, 5, "M = C'D'"),
+                                {IntersectionSign, 5, "З", -3}, {PointName, 5, "m  =>  MC''"}}},
+};
+// clang-format on
 const PageDescription Page3 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Steps};
 MORLIN_PAGE("13.3", Page3);
 
 const TextLine Page4Lines[] = {
