@@ -51,7 +51,7 @@ void ComputeTriangle() {
 }
 
 
-void Step0() {
+void Given() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
     ComputeTriangle();
     SelectTextColour(BlackText);
@@ -86,11 +86,11 @@ void Ray(int vertex, int projection, int shadow, TableLabel label) {
     Labels(18, Italic, {LabelNear(DevicePt(label.point), label.dx, label.dy, label.text)});
 }
 
-void Step1() { Ray(C, C1, Cs, {Cs, 12, -5, "C*"}); }
-void Step2() { Ray(B, B1, Bs, {Bs, -11, 5, "B*"}); }
-void Step3() { Ray(A, A1, As, {As, -2, -22, "A*"}); }
+void ShadowOfC() { Ray(C, C1, Cs, {Cs, 12, -5, "C*"}); }
+void ShadowOfB() { Ray(B, B1, Bs, {Bs, -11, 5, "B*"}); }
+void ShadowOfA() { Ray(A, A1, As, {As, -2, -22, "A*"}); }
 
-void Step4() {
+void CastShadow() {
     PolygonOf(ThinPen(Black), ShadowBrush, {DevicePt(As), DevicePt(Bs), DevicePt(Cs)});
     SceneLines(ThinPen(Red), {{L, A}, {L1, B1}});
     Select(ThinPen(White));
@@ -108,14 +108,14 @@ void Step4() {
     Text16_21Page2();
 }
 
-void Step5() {
+void CompetingPoints() {
     SceneLines(ThinPen(Red), {{Bs, P12}});
     SceneLines(ThinPen(DarkBlue), {{A, P12}});
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Bs), DevicePt(A), DevicePt(P12)}, 3);
     Labels(16, Regular, {LabelNear(DevicePt(P12), -15, -20, "1 = 2")});
 }
 
-void Step6() {
+void SecondaryProjectionsOfCompetingPoints() {
     SceneLines(ThinPen(Red), {{B1, P1_1}});
     SceneLines(ThinPen(DarkGreen), {{P12, P1_1}});
     SceneLines(ThinPen(DarkBlue), {{A1, P2_1}});
@@ -124,7 +124,8 @@ void Step6() {
     Labels(12, Regular, {LabelNear(DevicePt(P1_1), 3, 11, "1"), LabelNear(DevicePt(P2_1), -8, -1, "1")});
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[StepCount] = {
+    Given, ShadowOfC, ShadowOfB, ShadowOfA, CastShadow, CompetingPoints, SecondaryProjectionsOfCompetingPoints};
 
 }  // namespace
 
