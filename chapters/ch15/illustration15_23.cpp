@@ -307,10 +307,18 @@ void SecondaryProjectionsOfKL() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
 }
 
-// clang-format off
-const StepRoutine Steps[] = {CylinderAndLine, BasePointsA1B1, CylinderMeetsLineAtAB, VisibilityAtCylinder, ConeAndLine,  ConePointA,
-                                      TraceOfTA, TraceOfLineC, TraceCBCutsBase, GeneratorsMeetLineAtKL, VisibilityAtCone, SecondaryProjectionsOfKL};
-// clang-format on
+const StepRoutine Steps[] = {CylinderAndLine,
+                             BasePointsA1B1,
+                             CylinderMeetsLineAtAB,
+                             VisibilityAtCylinder,
+                             ConeAndLine,
+                             ConePointA,
+                             TraceOfTA,
+                             TraceOfLineC,
+                             TraceCBCutsBase,
+                             GeneratorsMeetLineAtKL,
+                             VisibilityAtCone,
+                             SecondaryProjectionsOfKL};
 
 }  // namespace
 
