@@ -21,9 +21,6 @@ struct PointCase {
 
 // clang-format off
 const PointCase Points[] = {
-    // 16.21: the shadows, the competing points and their projections
-    {"16.21", 0, 8, 496.8, 376.0},   {"16.21", 0, 9, 466.4, 392.1},  {"16.21", 0, 10, 592.8, 403.3},
-    {"16.21", 0, 11, 68.9, 106.1},   {"16.21", 0, 12, 68.9, 506.5},  {"16.21", 0, 13, 68.9, 373.0},
     // 16.22 scene 1: the hidden corners and the shadows of the top corners
     {"16.22", 0, 6, 162.6, 389.5},   {"16.22", 0, 10, 162.6, 322.4}, {"16.22", 0, 12, 239.0, 412.0},
     {"16.22", 0, 13, 253.6, 383.4},  {"16.22", 0, 14, 205.0, 369.3}, {"16.22", 0, 15, 217.35, 372.9},
@@ -48,8 +45,32 @@ const PointCase Points[] = {
 };
 // clang-format on
 
+// 16.21's points after its first press, by name in its own table: the
+// shadows, the competing points and their secondary projections.
+struct LitTrianglePoint {
+    lit_triangle::Point point;
+    double x, y;
+};
+const LitTrianglePoint LitTrianglePoints[] = {
+    {lit_triangle::As, 496.8, 376.0}, {lit_triangle::Bs, 466.4, 392.1},  {lit_triangle::Cs, 592.8, 403.3},
+    {lit_triangle::P12, 68.9, 106.1}, {lit_triangle::P1_1, 68.9, 506.5}, {lit_triangle::P2_1, 68.9, 373.0},
+};
+
+TEST(Shadows16_21, LitTriangleFindsItsPoints) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 16.21"}); },
+         [] {
+             for (const LitTrianglePoint& c : LitTrianglePoints) {
+                 EXPECT_NEAR(lit_triangle::PointX[c.point], c.x, 0.15) << "point " << c.point;
+                 EXPECT_NEAR(lit_triangle::PointY[c.point], c.y, 0.15) << "point " << c.point;
+             }
+         }},
+        bt::Size(800, 600));
+    EXPECT_TRUE(ran);
+}
+
 TEST(Shadows16_21, ConstructionsFindTheirPoints) {
-    for (const char* item : {"16.21", "16.22", "16.23"}) {
+    for (const char* item : {"16.22", "16.23"}) {
         for (int presses : {0, 6, 12}) {
             std::vector<PointCase> cases;
             for (const PointCase& c : Points)

@@ -145,7 +145,7 @@ void BarredA() {
     Labels(21, Times, Italic, {LabelNear(DevicePt(AImageBar), 7, -24, "A'")});
 }
 
-void Step0() {
+void PlanesAndViewpoint() {
     using namespace ApparatusAndViews;
     SetCaption("    15.1  Первичные  понятия");
     BuildSketch(20, 450, 3.2);
@@ -160,7 +160,7 @@ void Step0() {
     Text15_1Page1();
 }
 
-void Step1() {
+void FootAndPrincipalPoint() {
     using namespace ApparatusAndViews;
     Line(ThinPen(Green), DevicePt(S1), DevicePt(S));
     Select(ThinPen(DarkBlue));
@@ -171,36 +171,36 @@ void Step1() {
     Text15_1Page2();
 }
 
-void Step2() {
+void Horizon() {
     using namespace ApparatusAndViews;
     Line(ThickPen(DarkBlue), DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Labels(21, Times, Italic, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
 }
 
-void Step3() {
+void PrincipalDistance() {
     using namespace ApparatusAndViews;
     PrincipalFoot(11);
     Text15_1Page3();
 }
 
-void Step4() {
+void PointA() {
     using namespace ApparatusAndViews;
     MarkPointA();
     Text15_1Page4();
 }
 
-void Step6() {
+void SecondaryProjectionOfA() {
     using namespace ApparatusAndViews;
     SecondaryOfA();
     Text15_1Page5();
 }
 
-void Step7() {
+void LinkOfA() {
     using namespace ApparatusAndViews;
     Line(ThinPen(Green), DevicePt(AImage), DevicePt(AImage1));
 }
 
-void Step8() {
+void BarredPerspectiveOfA() {
     using namespace ApparatusAndViews;
     Line(ThinPen(Green), DevicePt(AImage1), DevicePt(AImageBar));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(A1));
@@ -209,7 +209,7 @@ void Step8() {
     Text15_1Page6();
 }
 
-void Step9() {
+void PagesCleared() {
     using namespace ApparatusAndViews;
     // The pages of steps 6 and 8, below and right of the sketch.
     WhiteRectPx(ShiftedBy(DevicePt(PlaneFarCorner), 5, 7).x, ShiftedBy(DevicePt(PlaneFarCorner), 5, 7).y, ScreenWidth,
@@ -219,7 +219,7 @@ void Step9() {
     Text15_1Page7();
 }
 
-void Step10() {
+void SketchBesidePlanAndView() {
     using namespace ApparatusAndViews;
     BuildSketch(20, 290, 2.3);
     BuildViews();
@@ -295,7 +295,7 @@ void Step10() {
     Text15_1Page8();
 }
 
-void Step11() {
+void DistancePoint() {
     using namespace ApparatusAndViews;
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(ViewD), DevicePt(D)});
     Select(ThickPen(Black));
@@ -308,7 +308,7 @@ void Step11() {
     Text15_1Page9();
 }
 
-void Step12() {
+void PerspectiveAlone() {
     using namespace ApparatusAndViews;
     // The plan, the perspective view and the pages of steps 10 and 11; the
     // last rectangle ends above the sketch's П1 and its "h".
@@ -336,12 +336,19 @@ void Step12() {
     Text15_1Page10();
 }
 
-void Step5() { RaysOfA(); }
-
-// clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5, Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12};
-// clang-format on
+const StepRoutine Steps[] = {PlanesAndViewpoint,
+                             FootAndPrincipalPoint,
+                             Horizon,
+                             PrincipalDistance,
+                             PointA,
+                             RaysOfA,
+                             SecondaryProjectionOfA,
+                             LinkOfA,
+                             BarredPerspectiveOfA,
+                             PagesCleared,
+                             SketchBesidePlanAndView,
+                             DistancePoint,
+                             PerspectiveAlone};
 
 }  // namespace
 

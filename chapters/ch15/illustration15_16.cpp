@@ -158,7 +158,7 @@ void Results() {
           DeviceXY(W2 + 2, DoorFoot)});
 }
 
-void Step0() {
+void FacadeAndWall() {
     SetCaption("    15.16   Построение  с  делительным  масштабом ");
     ComputeWallAndScale();
     Facade();
@@ -169,7 +169,7 @@ void Step0() {
     Text15_16Page1();
 }
 
-void Step1() {
+void FacadeFeetLinked() {
     Select(LinkPen);
     for (int k = 2; k <= 7; ++k) Line(DevicePt(FeetOf[k - 2]), FootF(k));
     Select(ThinPen(DarkBlue));
@@ -193,7 +193,7 @@ void ScaleMarks(int from) {
     for (int k = 2; k <= 7; ++k) Dot(Scale(k), 2);
 }
 
-void Step2() {
+void NaturalScale() {
     Line(ThinPen(DarkBlue), DevicePt(EImage), DevicePt(S1));
     ScaleMarks(1);
     LabelFont(R15);
@@ -202,7 +202,7 @@ void Step2() {
     ReleaseFont();
 }
 
-void Step3() {
+void MeasuringPointN() {
     Line(ThickPen(Red), DevicePt(S1), DevicePt(N));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1)}, 2);
@@ -213,7 +213,7 @@ void ScaleToN() {
     for (int k = 2; k <= 7; ++k) Line(Scale(k), DevicePt(N));
 }
 
-void Step4() {
+void ScaleToMeasuringPoint() {
     Select(ThinPen(Red));
     ScaleToN();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
@@ -225,11 +225,11 @@ void WallBaseMarks() {
          {DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2);
 }
 
-void Step5() {
+void ScalePointsOnBase() {
     Dots({DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2);
 }
 
-void Step6() {
+void ScaleRaysWiped() {
     Select(ThinPen(White));
     ScaleToN();
     // The white lines cross the letter of CImage: it is printed again.
@@ -241,12 +241,12 @@ void Step6() {
     WallBaseMarks();
 }
 
-void Step7() {
+void WidthsOnWallBase() {
     for (int k = 0; k < 6; ++k) Line(DevicePt(W2 + k), DevicePt(T2 + k));
     WallBaseMarks();
 }
 
-void Step8() {
+void FacadeHeightsAcross() {
     Select(LinkPen);
     Line(DevicePt(Window2SillLeft), FacadeHeight(10));
     Line(DevicePt(Window2TopLeft), FacadeHeight(11));
@@ -267,7 +267,7 @@ void InclinedMarks() {
          {DevicePt(I8), DevicePt(I8 + 1), DevicePt(I8 + 2), DevicePt(I8 + 3), DevicePt(I8 + 4)}, 2);
 }
 
-void Step9() {
+void InclinedHeightScale() {
     Line(ThinPen(DarkBlue), DevicePt(CImage), DevicePt(I8));
     InclinedMarks();
     Labels(R15, {LabelNear(DevicePt(I8), 7, -7, "8"), LabelNear(DevicePt(I8 + 1), 7, -7, "9"),
@@ -275,7 +275,7 @@ void Step9() {
                  LabelNear(DevicePt(I8 + 4), 7, -7, "12")});
 }
 
-void Step10() {
+void InclinedScaleClosed() {
     Line(ThickPen(Red), DevicePt(I8), DevicePt(EImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(I8)}, 2);
 }
@@ -286,19 +286,19 @@ void NearEdgeMarks() {
     for (int k = 9; k <= 12; ++k) Dot(NearEdge(k), 2);
 }
 
-void Step11() {
+void HeightsOntoNearEdge() {
     Select(ThinPen(Red));
     for (int k = 9; k <= 12; ++k) Line(DevicePt(I8 + k - 8), NearEdge(k));
     InclinedMarks();
     NearEdgeMarks();
 }
 
-void Step12() {
+void HeightLinesFromL() {
     for (int k = 9; k <= 12; ++k) Line(DevicePt(L), NearEdge(k));
     NearEdgeMarks();
 }
 
-void Step13() {
+void Plinth() {
     Select(ThickPen(DarkBlue));
     Line(NearEdge(9), DeviceXY(AImage, PlinthFar));
     Select(ThinPen(DarkBlue));
@@ -306,9 +306,7 @@ void Step13() {
     Dot(NearEdge(9), 2);
 }
 
-void Step14() { Results(); }
-
-void Step15() {
+void ResultAlone() {
     WhiteRectPx(0, Trunc(DevicePt(HorizonLeft).y - Sy(30)), ScreenWidth, ScreenHeight);
     Facade();
     WallPerspective();
@@ -318,10 +316,22 @@ void Step15() {
     Labels0();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                                      Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
-// clang-format on
+const StepRoutine Steps[] = {FacadeAndWall,
+                             FacadeFeetLinked,
+                             NaturalScale,
+                             MeasuringPointN,
+                             ScaleToMeasuringPoint,
+                             ScalePointsOnBase,
+                             ScaleRaysWiped,
+                             WidthsOnWallBase,
+                             FacadeHeightsAcross,
+                             InclinedHeightScale,
+                             InclinedScaleClosed,
+                             HeightsOntoNearEdge,
+                             HeightLinesFromL,
+                             Plinth,
+                             Results,
+                             ResultAlone};
 
 }  // namespace
 

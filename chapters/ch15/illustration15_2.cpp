@@ -237,7 +237,7 @@ void BuildScene4() {
           0.7 * ty[KeptAImage] + 0.3 * ty[KeptBImage]);  // T' on scene 3
 }
 
-void Step0() {
+void RayPlaneThroughAB() {
     using namespace LineInSpace;
     SetCaption("    15.2  Перспектива  прямой  линии");
     BuildScene1();
@@ -292,7 +292,7 @@ void Step0() {
     Text15_2Page1();
 }
 
-void Step1() {
+void PerspectiveAndSecondaryProjection() {
     using namespace LineInSpace;
     Select(ThickPen(Black));
     Line(DevicePt(ViewHorizonLeft), DevicePt(ViewHorizonRight));
@@ -318,7 +318,7 @@ void Step1() {
            {LabelNear(DevicePt(ViewAImage1), 0, 15, "1"), LabelNear(DevicePt(ViewBImage1), 0, 15, "1")});
 }
 
-void Step2() {
+void VanishingPoint() {
     using namespace LineInSpace;
     Line(EmeraldPen, DevicePt(ViewLImage1), DevicePt(ViewLImage));
     Select(ThinPen(DarkBlue));
@@ -332,7 +332,7 @@ void Step2() {
     Text15_2Page2();
 }
 
-void Step3() {
+void OriginPoint() {
     using namespace LineInSpace;
     Line(EmeraldPen, DevicePt(ViewNImage1), DevicePt(ViewNImage));
     Select(ThinPen(DarkBlue));
@@ -358,7 +358,7 @@ void PictureLines(double labelDx) {
            {LabelNear(DevicePt(BaseLeft), labelDx, 3, "k"), LabelNear(DevicePt(HorizonLeft), labelDx, 3, "h")});
 }
 
-void Step4() {
+void LineInGeneralPosition() {
     using namespace GeneralLine;
     BuildScene2();
     CopyTableToDevice(0, 12);
@@ -391,7 +391,7 @@ void Step4() {
     Text15_2Page4();
 }
 
-void Step5() {
+void HorizontalLineInPicture() {
     using namespace HorizontalLine;
     ChangeScene2();
     CopyTableToDevice(0, 12);
@@ -415,7 +415,7 @@ void Step5() {
     Text15_2Page5();
 }
 
-void Step6() {
+void PerpendicularToPicture() {
     using namespace HorizontalLine;
     Line(EmeraldPen, DevicePt(NImage1), DevicePt(NImage));
     Select(ThickPen(DarkBlue));
@@ -431,7 +431,7 @@ void Step6() {
     Text15_2Page6();
 }
 
-void Step7() {
+void LinesInParticularPositions() {
     using namespace ParticularLines;
     BuildScene3();
     CopyTableToDevice(0, 12);
@@ -492,7 +492,7 @@ void Step7() {
     Text15_2Page7();
 }
 
-void Step8() {
+void SegmentParallelToPicture() {
     using namespace RatioSegment;
     BuildScene4();
     CopyTableToDevice(0, 27);
@@ -551,7 +551,10 @@ void Step8() {
     Text15_2Page8();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {
+    RayPlaneThroughAB,       PerspectiveAndSecondaryProjection, VanishingPoint,         OriginPoint,
+    LineInGeneralPosition,   HorizontalLineInPicture,           PerpendicularToPicture, LinesInParticularPositions,
+    SegmentParallelToPicture};
 
 }  // namespace
 

@@ -166,7 +166,7 @@ void ConeArc(int from, int to) {
     DrawArc(CurveBox::AboutDevice(centre, Sx(SemiX), Sy(SemiY)), DevicePt(from), DevicePt(to));
 }
 
-void Step0() {
+void CylinderAndLine() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
     ComputeCylinderAndLine();
     Select(ThickPen(DarkBlue));
@@ -204,20 +204,20 @@ void Step0() {
     Text15_23Page1();
 }
 
-void Step1() {
+void BasePointsA1B1() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1), DevicePt(A1)}, 3);
     Labels(16, Times, Italic, {LabelNear(DevicePt(A1), -4, 4, "A"), LabelNear(DevicePt(B1), -3, 5, "B")});
     Labels(13, Times, Regular, {LabelNear(DevicePt(A1), 4, 11, "1"), LabelNear(DevicePt(B1), 6, 12, "1")});
 }
 
-void Step2() {
+void CylinderMeetsLineAtAB() {
     Line(EmeraldPen, DevicePt(A1), DevicePt(Acyl));
     Line(DevicePt(B1), DevicePt(Bcyl));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
     Labels(16, Times, Italic, {LabelNear(DevicePt(Acyl), 7, -3, "A"), LabelNear(DevicePt(Bcyl), 7, -3, "B")});
 }
 
-void Step3() {
+void VisibilityAtCylinder() {
     Line(ThickPen(White), DevicePt(Trace), DevicePt(A1End));
     Line(DevicePt(Trace), DevicePt(AEnd));
     Line(ThickPen(DarkBlue), DevicePt(Trace), DevicePt(BehindA1));
@@ -229,7 +229,7 @@ void Step3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
 }
 
-void Step4() {
+void ConeAndLine() {
     ComputeConeAndLine();
     Select(ThickPen(DarkBlue));
     ConeArc(TangentL, TangentR);
@@ -248,7 +248,7 @@ void Step4() {
     Text15_23Page2();
 }
 
-void Step5() {
+void ConePointA() {
     Line(EmeraldPen, DevicePt(Acone), DevicePt(A1cone));
     Select(ThinPen(Red));
     Dots({DevicePt(Acone), DevicePt(A1cone)}, 2.5);
@@ -256,7 +256,7 @@ void Step5() {
     Labels(13, Times, Regular, {LabelNear(DevicePt(A1cone), 17, -14, "1")});
 }
 
-void Step6() {
+void TraceOfTA() {
     Line(DevicePt(T), DevicePt(Bcone));
     Line(DevicePt(T1), DevicePt(Bcone));
     Dots({DevicePt(Bcone)}, 2.5);
@@ -264,20 +264,20 @@ void Step6() {
     Labels(13, Times, Regular, {LabelNear(DevicePt(Bcone), -11, 3, "1")});
 }
 
-void Step7() {
+void TraceOfLineC() {
     Dots({DevicePt(C)}, 2.5);
     Labels(16, Times, Italic, {LabelNear(DevicePt(C), -12, 3, "C = C")});
     Labels(13, Times, Regular, {LabelNear(DevicePt(C), 24, 10, "1")});
 }
 
-void Step8() {
+void TraceCBCutsBase() {
     Line(ThickPen(DarkGreen), DevicePt(C), DevicePt(Bcone));
     Select(ThinPen(Red));
     Dots({DevicePt(Cut1), DevicePt(Cut2), DevicePt(C), DevicePt(Bcone)}, 2.5);
     Labels(14, Times, Regular, {LabelNear(DevicePt(Cut1), -2, 4, "1"), LabelNear(DevicePt(Cut2), -5, 4, "2")});
 }
 
-void Step9() {
+void GeneratorsMeetLineAtKL() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Line(DevicePt(Cut1), DevicePt(T));
@@ -287,7 +287,7 @@ void Step9() {
     Labels(16, Times, Italic, {LabelNear(DevicePt(K), -18, -6, "K"), LabelNear(DevicePt(L), -14, -5, "L")});
 }
 
-void Step10() {
+void VisibilityAtCone() {
     Line(ThickPen(White), DevicePt(C), DevicePt(ConeA1End));
     Line(DevicePt(C), DevicePt(ConeAEnd));
     Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(A1R));
@@ -301,16 +301,24 @@ void Step10() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(K)}, 2.5);
 }
 
-void Step11() {
+void SecondaryProjectionsOfKL() {
     Line(EmeraldPen, DevicePt(K), DevicePt(K1));
     Line(DevicePt(L), DevicePt(L1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5,
-                                      Step6, Step7, Step8, Step9, Step10, Step11};
-// clang-format on
+const StepRoutine Steps[] = {CylinderAndLine,
+                             BasePointsA1B1,
+                             CylinderMeetsLineAtAB,
+                             VisibilityAtCylinder,
+                             ConeAndLine,
+                             ConePointA,
+                             TraceOfTA,
+                             TraceOfLineC,
+                             TraceCBCutsBase,
+                             GeneratorsMeetLineAtKL,
+                             VisibilityAtCone,
+                             SecondaryProjectionsOfKL};
 
 }  // namespace
 

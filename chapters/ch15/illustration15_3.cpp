@@ -100,7 +100,7 @@ void BuildSketch() {
     PointAlong(d, LImage, S, abSlope, 120 * u, SmallerX);    // L'
 }
 
-void Step0() {
+void TwoParallelLinesInSpace() {
     using namespace Sketch;
     SetCaption("    15.3  Взаимное  положение  двух  прямых");
     BuildSketch();
@@ -125,7 +125,7 @@ void Step0() {
     Text15_3Page1();
 }
 
-void Step1() {
+void Piercings() {
     using namespace Sketch;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -135,7 +135,7 @@ void Step1() {
     Labels(19, Times, Italic, {LabelNear(DevicePt(AImage), -3, 4, "A'"), LabelNear(DevicePt(BImage), -3, 4, "B'")});
 }
 
-void Step2() {
+void VanishingRay() {
     using namespace Sketch;
     Line(ThickPen(Red), DevicePt(S), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S)});
@@ -144,7 +144,7 @@ void Step2() {
            {LabelNear(DevicePt(LImage), -3, -22, "L'"), LabelNear(DevicePt(S), -30, -90, "S L' || a, b")});
 }
 
-void Step3() {
+void PerspectivesMeetAtL() {
     using namespace Sketch;
     Select(ThickPen(DarkBlue));
     Line(DevicePt(LImage), DevicePt(AImage));
@@ -162,7 +162,7 @@ void BaseAndHorizon(double h) {
            {LabelNear(DevicePt(BaseLeft), 10, -20, "k"), LabelNear(DevicePt(HorizonLeft), 10, -20, "h")});
 }
 
-void Step4() {
+void GeneralParallels() {
     using namespace ParallelLines;
     d.Set(BaseLeft, 40, 510);
     d.Set(BaseRight, 410, 510);
@@ -222,7 +222,7 @@ void Step4() {
     Text15_3Page3();
 }
 
-void Step5() {
+void PerpendicularsToPicture() {
     using namespace PerpendicularLines;
     const double h = ty[HorizonLeft];
     d.Set(AImageLineStart, tx[BaseLeft] + 40, h - 160);
@@ -270,7 +270,7 @@ void Step5() {
     Text15_3Page3();
 }
 
-void Step6() {
+void ParallelsToPicture() {
     using namespace LinesParallelToPicture;
     const double h = ty[HorizonLeft];
     d.Set(AImage, tx[BaseLeft] + 40, h - 160);                                                          // A'
@@ -328,7 +328,7 @@ void Step6() {
     Text15_3Page4();
 }
 
-void Step7() {
+void CrossingAndSkew() {
     using namespace CrossingLines;
     const double h = ty[HorizonLeft];
     d.Set(NImage1, tx[BaseLeft] + 50, ty[BaseLeft]);                                                       // N'1
@@ -395,7 +395,9 @@ void Step7() {
     Text15_3Page5();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {TwoParallelLinesInSpace, Piercings,        VanishingRay,
+                             PerspectivesMeetAtL,     GeneralParallels, PerpendicularsToPicture,
+                             ParallelsToPicture,      CrossingAndSkew};
 
 }  // namespace
 

@@ -168,7 +168,7 @@ void Step1() {
     const double yh = ty[P];
     Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
     LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
-    Labels(18, Italic, {LabelNear({0, 0}, 660, yh + 20, "a")});
+    Labels(18, Italic, {LabelNear({0, 0}, 664, yh + 20, "a")});
 }
 
 // A line of the plane that misses A, in the pen and brush step 1 left.
@@ -238,7 +238,7 @@ void Step5() {
     for (double y : NPoints2) Dots(ThinPen(DarkBlue), ColorBrush(White), {{DevicePt(P).x, DesignPt(0, y).y}}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {b, DevicePt(A)}, R);
     const double yh = ty[P];
-    Labels(18, Italic, {LabelNear({0, 0}, 510, yh + 20, "a")});
+    Labels(18, Italic, {LabelNear({0, 0}, 514, yh + 20, "a")});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
     Labels(Sign, {LabelNear({0, 0}, 480, yh + 20, "S ^")});
@@ -298,7 +298,7 @@ void Step7() {
     const double x6 = tx[PlaneBottomRight], y3 = ty[LineStart];
     Labels(Sign, {LabelNear({0, 0}, x6 + 10, y3 + 14, "S ^")});
     LabelWithIndex({0, 0}, {x6 + 10, y3 + 36}, "S || P", 20, {x6 + 49, y3 + 34}, "0");
-    Labels(18, Italic, {LabelNear({0, 0}, x6 + 40, y3 + 15, "a")});
+    Labels(18, Italic, {LabelNear({0, 0}, x6 + 44, y3 + 15, "a")});
 }
 
 // ------------------ case 4: sides vanishing at the two distance points
@@ -526,7 +526,7 @@ void Step16() {
     LabelBar(UBar(), -21, -6, -20);
     Labels(18, Italic,
            {LabelNear(UBar(), -23, -20, "U"), LabelNear({DesignPt(tx[P] - 280, 0).x, yu}, 0, -20, "n"),
-            LabelNear({DesignPt(730, 0).x, yu}, 0, -24, "U - N"), LabelNear(DevicePt(N), -20, -15, "N")});
+            LabelNear({DesignPt(734, 0).x, yu}, 0, -24, "U - N"), LabelNear(DevicePt(N), -20, -15, "N")});
     Labels(Sign, {LabelNear({DesignPt(699, 0).x, yu}, 0, -25, "W ^")});
     Text15_32Page11();
 }
@@ -731,7 +731,7 @@ void Step28() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), DevicePt(A), DevicePt(C), DevicePt(F)}, R);
     for (int i = NRay0; i <= NRay5; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), OnN8(NLine), DevicePt(NLineMark)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -52, 30, "AB")});
+    Labels(18, Italic, {LabelNear(DevicePt(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -48, 30, "AB")});
     Labels(Sign18, {LabelNear(OnN8(NPlaneBottom), -80, 30, "S ^")});
 }
 

@@ -172,7 +172,7 @@ void Lines1(int step) {
 
 void AlphaLabel() { Labels(19, Symbol, Regular, {{0, 0, 273, 405, "a"}}); }
 
-void Step0() {
+void GivenPointsOfProblem1() {
     using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
@@ -189,7 +189,7 @@ void Step0() {
     Text15_5Page1();
 }
 
-void Step1() {
+void HorizontalLine() {
     using namespace GivenPoints;
     Lines1(1);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage)});
@@ -197,14 +197,14 @@ void Step1() {
     Text15_5Page2();
 }
 
-void Step2() {
+void LineParallelToBase() {
     using namespace GivenPoints;
     Lines1(2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(AImage)});
     PointNamesOfStep(2);
 }
 
-void Step3() {
+void ParallelToFirst() {
     using namespace GivenPoints;
     Lines1(3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BImage1), DevicePt(BImage), DevicePt(LImage)});
@@ -212,7 +212,7 @@ void Step3() {
     Text15_5Page3();
 }
 
-void Step4() {
+void VerticalLine() {
     using namespace GivenPoints;
     Lines1(4);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CImage)});
@@ -220,7 +220,7 @@ void Step4() {
     Text15_5Page4();
 }
 
-void Step5() {
+void ParallelToPictureAtAlpha() {
     using namespace GivenPoints;
     Lines1(5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CImage)});
@@ -228,14 +228,14 @@ void Step5() {
     AlphaLabel();
 }
 
-void Step6() {
+void ParallelToAlphaLine() {
     using namespace GivenPoints;
     Lines1(6);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage1), DevicePt(EImage)});
     PointNamesOfStep(6);
 }
 
-void Step7() {
+void ObjectPlaneTrace() {
     using namespace GivenPoints;
     Lines1(7);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
@@ -243,7 +243,7 @@ void Step7() {
 }
 
 // The finished figure without primes.
-void Step8() {
+void FigureWithoutPrimes() {
     using namespace GivenPoints;
     ClearScreen();
     for (int step = 0; step <= 7; ++step) Lines1(step);
@@ -260,7 +260,7 @@ void Step8() {
     Text15_5Page5();
 }
 
-void Step9() {
+void GivenAscendingLine() {
     using namespace GivenLine;
     StoreGivenPoints(Problem2);
     CopyTableToDevice(0, 29);
@@ -287,7 +287,7 @@ void Step9() {
     Text15_5Page6();
 }
 
-void Step10() {
+void ParallelToAscendingLine() {
     using namespace GivenLine;
     Select(ThickPen(DarkBlue));
     Line(DevicePt(AImage), DevicePt(LImage));
@@ -299,7 +299,9 @@ void Step10() {
     Text15_5Page7();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {GivenPointsOfProblem1, HorizontalLine,           LineParallelToBase,     ParallelToFirst,
+                             VerticalLine,          ParallelToPictureAtAlpha, ParallelToAlphaLine,    ObjectPlaneTrace,
+                             FigureWithoutPrimes,   GivenAscendingLine,       ParallelToAscendingLine};
 
 }  // namespace
 

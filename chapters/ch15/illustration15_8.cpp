@@ -25,7 +25,7 @@ enum {
 };
 // clang-format on
 
-void Step0() {
+void GivenLine() {
     using namespace PictureFrame;
     SetCaption("    15.8  Определить  длину  отрезка");
     OriginX = 15;
@@ -87,7 +87,7 @@ void Step0() {
     Text15_8Page1();
 }
 
-void Step1() {
+void SecondaryVanishingPoint() {
     Line(EmeraldPen, DevicePt(L1Image), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage), DevicePt(L1Image)});
     Labels(19, Italic, {LabelNear(DevicePt(L1Image), 8, 3, "L'")});
@@ -95,14 +95,14 @@ void Step1() {
     Text15_8Page2();
 }
 
-void Step2() {
+void SecondaryProjectionOfA() {
     Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(L1Image));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(L1Image)});
     Labels(19, Italic, {LabelNear(DevicePt(L1Image), -40, 30, "a'")});
     Labels(13, Regular, {LabelNear(DevicePt(L1Image), -30, 40, "1")});
 }
 
-void Step3() {
+void SecondaryProjectionOfB() {
     Line(EmeraldPen, DevicePt(B), DevicePt(B1));
     Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(B1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(B1), DevicePt(A1)});
@@ -110,7 +110,7 @@ void Step3() {
     Labels(13, Regular, {LabelNear(DevicePt(B1), -14, -5, "1")});
 }
 
-void Step4() {
+void VanishingPointL1() {
     Line(EmeraldPen, DevicePt(L1Image), DevicePt(L1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1Image), DevicePt(L1)});
     Labels(19, Italic, {LabelNear(DevicePt(L1), 5, 3, "L")});
@@ -118,13 +118,13 @@ void Step4() {
     Text15_8Page3();
 }
 
-void Step5() {
+void RadiusL1S1() {
     Line(ThinPen(Red), DevicePt(L1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1)});
     Labels(18, Italic, {LabelNear(DevicePt(L1), -30, 90, "R")});
 }
 
-void Step6() {
+void MeasuringPointN() {
     Line(ThinPen(Red), DevicePt(L1), DevicePt(S1));
     DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, TurnRadius * Sy(), 0, TurnSlope, SecondToSecond);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1), DevicePt(N1)});
@@ -132,7 +132,7 @@ void Step6() {
     Labels(13, Regular, {LabelNear(DevicePt(N1), 17, 13, "1")});
 }
 
-void Step7() {
+void MeasuringPointOnK() {
     Select(EmeraldPen);
     Line(DevicePt(N1), ShiftedBy(DevicePt(N1), 0, -40));
     Line(DevicePt(N), ShiftedBy(DevicePt(N), 0, 40));
@@ -141,7 +141,7 @@ void Step7() {
     Text15_8Page4();
 }
 
-void Step8() {
+void SecondaryTrueLength() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(N), DevicePt(One));
     Line(DevicePt(N), DevicePt(Two));
@@ -150,27 +150,27 @@ void Step8() {
     Text15_8Page5();
 }
 
-void Step9() {
+void TrueLengthPoint3() {
     Line(EmeraldPen, DevicePt(One), DevicePt(Three));
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Three));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(N), DevicePt(One), DevicePt(Three)});
     Labels(14, Regular, {LabelNear(DevicePt(Three), -12, -12, "3")});
 }
 
-void Step10() {
+void TrueLengthPoint4() {
     Line(EmeraldPen, DevicePt(Two), DevicePt(Four));
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Four));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(N), DevicePt(Two), DevicePt(Four)});
     Labels(14, Regular, {LabelNear(DevicePt(Four), 8, -8, "4")});
 }
 
-void Step11() {
+void TrueLength34() {
     Line(ThickPen(Purple), DevicePt(Three), DevicePt(Four));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), DevicePt(Four)});
     Text15_8Page6();
 }
 
-void Step12() {
+void AngleAlpha() {
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, TrueLengthSlope, FirstToFirst);
     Line(ThinPen(DarkBlue), DevicePt(Three), DevicePt(Vertex));
@@ -179,19 +179,19 @@ void Step12() {
 }
 
 // Steps 13 and 14 draw in the pen and brush that steps 12 and 0 left.
-void Step13() {
+void LengthN() {
     Dots({DevicePt(Five)});
     Labels(14, Regular, {LabelNear(DevicePt(Five), 5, 0, "5")});
     Text15_8Page7();
 }
 
-void Step14() {
+void LengthCarriedToC() {
     Line(DevicePt(Five), DevicePt(N));
     Dots({DevicePt(N), DevicePt(Five), DevicePt(C)});
     Labels(18, Italic, {LabelNear(DevicePt(C), -20, -10, "C'")});
 }
 
-void Step15() {
+void PointCOnLine() {
     Select(DottedPen(Red));
     Line(DevicePt(C), DevicePt(C1));
     Line(DevicePt(Five), DevicePt(Foot));
@@ -200,8 +200,22 @@ void Step15() {
     Text15_8Page8();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
+const StepRoutine Steps[] = {GivenLine,
+                             SecondaryVanishingPoint,
+                             SecondaryProjectionOfA,
+                             SecondaryProjectionOfB,
+                             VanishingPointL1,
+                             RadiusL1S1,
+                             MeasuringPointN,
+                             MeasuringPointOnK,
+                             SecondaryTrueLength,
+                             TrueLengthPoint3,
+                             TrueLengthPoint4,
+                             TrueLength34,
+                             AngleAlpha,
+                             LengthN,
+                             LengthCarriedToC,
+                             PointCOnLine};
 
 }  // namespace
 

@@ -106,7 +106,7 @@ MORLIN_PAGE("15.1", Page5);
 // clang-format off
 const RunLine Page6Runs[] = {
     {480, 460, BlackText, {{RunFont::Body, "При удалении точки"}, {RunFont::Face1, " A", LineColour, -1},
-                           {RunFont::Body, " на  бесконечность"}}},
+                           {RunFont::Body, "  на  бесконечность"}}},
     {460, 480, BlackText, {{RunFont::Body, "проекция"}, {RunFont::Face1, " A'", LineColour, -1},
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " приближается к горизонту"},
                            {RunFont::Face1, " h"}, {RunFont::Body, " и"}}},
@@ -144,7 +144,7 @@ const RunLine Page8Runs[] = {
     {300, 80, BlackText, {{RunFont::Body, "однозначно восстанавливается положение точки зрения"},
                           {RunFont::Face1, " S", LineColour, -1}, {RunFont::Body, " и точ-"}}},
     {300, 100, BlackText, {{RunFont::Body, "ки"}, {RunFont::Face1, " A", LineColour, -1},
-                           {RunFont::Body, " предметного пространства."}}},
+                           {RunFont::Body, "  предметного пространства."}}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = Stepped12Height(20, 20, 20, 19),

@@ -53,7 +53,7 @@ const RunLine Page3Runs[] = {
     {405, 70, BlackText, {{RunFont::Body, "главное расстояние"}, {RunFont::Face2, " SP"},
                           {RunFont::Body, ", 2)  в качестве  катета  берём"}}},
     {405, 90, BlackText, {{RunFont::Body, "расстояние"}, {RunFont::Face2, " P"}, {RunFont::Index, "1", LineColour, 10},
-                          {RunFont::Face2, "L"}, {RunFont::Index, "1", LineColour, 10}, {RunFont::Face2, "  ."}}},
+                          {RunFont::Face2, "L"}, {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, "."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),

@@ -27,6 +27,17 @@ void Text16_23Page1();
 void Text16_23Page2();
 void Text16_23Page3();
 
+// ============================================ illustration 16.21
+// The named points of the lit triangle (design units): the horizon's left
+// end H, the light L and its secondary projection L1 on the horizon, the
+// triangle ABC and its secondary projection A1B1C1, their shadows A*, B*, C*
+// (As, Bs, Cs), the competing points 1 = 2 (P12) and their secondary
+// projections P1_1 (on the ray L1-B1) and P2_1 (on the side A1C1).
+namespace lit_triangle {
+enum Point : int { H, L, L1, A, B, C, A1, B1, C1, As, Bs, Cs, P12, P1_1, P2_1 };
+extern CheckedArray<double, 200> PointX, PointY;
+}  // namespace lit_triangle
+
 // ============================================ illustration 16.22
 // The cylinder about P: the minor semi-axis of its top's ellipse in the
 // picture (design units, signed), set by the step that builds the cylinder;

@@ -86,7 +86,7 @@ void ComputeSuns() {
 }
 
 // Scene 1: the sun in front of the viewer, above the horizon.
-void Step0() {
+void SunInFront() {
     SetCaption("    16.18   Источник  света  в  перспективе");
     SelectTextColour(BlackText);
     ComputeSuns();
@@ -110,7 +110,7 @@ void Step0() {
 }
 
 // The shadow A* of scene 1: the ray and its secondary projection.
-void Step1() {
+void ShadowBySunInFront() {
     Line(ThinPen(Red), DevicePt(L1Sun), DevicePt(A1Shadow));
     Line(DeviceXY(L1Sun, Horizon), DevicePt(A1Shadow));
     Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A1Shadow, 0, 1)}, 3);
@@ -122,7 +122,7 @@ void Step1() {
 
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
 // first page's second paragraph is wiped, to be printed again lower.
-void Step2() {
+void SunBehind() {
     Line(ThinPen(Black), Dev(270, 380), Dev(510, 380));
     Line(ThinPen(DarkGreen), DevicePt(L2Sun), DeviceXY(L2Sun, Horizon));
     Line(DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot));
@@ -143,7 +143,7 @@ void Step2() {
 }
 
 // The shadow of scene 2 lies between the point and the source.
-void Step3() {
+void ShadowBySunBehind() {
     Line(ThinPen(Red), DevicePt(L2Sun), DevicePt(A2Pt));
     Line(DeviceXY(L2Sun, Horizon), DeviceXY(A2Pt, A2Foot));
     Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A2Shadow)}, 2.5);
@@ -157,7 +157,7 @@ void Step3() {
 // pen of the pole.
 void HorizonName3() { Labels(18, Italic, {{0, 0, 535, 383, "h"}}); }
 
-void Step4() {
+void RaysParallelToPicture() {
     Line(ThinPen(Black), Dev(530, 380), Dev(790, 380));
     Line(ThinPen(DarkGreen), DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot));
     Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)});
@@ -171,7 +171,7 @@ void Step4() {
 
 // The ray through A at 45 degrees, its secondary projection along the
 // horizontal through A1, and the angle between them.
-void Step5() {
+void ShadowByParallelRays() {
     const Pt s = DevicePt(RayStart), sh = DevicePt(A3Shadow);
     Line(ThinPen(Red), s, sh);
     Line(Pt{s.x, sh.y}, sh);
@@ -224,7 +224,7 @@ void ComputeLamps() {
 }
 
 // Scene 4: a lamp in front of the viewer and three lit points.
-void Step8() {
+void LampInFront() {
     ComputeLamps();
     ClearScreen();
     Line(ThinPen(Black), Dev(15, 270), Dev(380, 270));
@@ -268,14 +268,14 @@ void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
     const Pt s = DevicePt(shadow);
     Labels(18, Italic, {{s.x, s.y, dx, dy, name}});
 }
-void Step9() { LampShadow(APt, AShadow, -25, -8, "A*"); }
-void Step10() { LampShadow(CPt, CShadow, -18, 4, "C*"); }
-void Step11() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
+void LampShadowOfA() { LampShadow(APt, AShadow, -25, -8, "A*"); }
+void LampShadowOfC() { LampShadow(CPt, CShadow, -18, 4, "C*"); }
+void LampShadowOfB() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
 
 // Scene 5: a lamp behind the viewer, given by its imaginary perspective
 // and secondary projection.  The name "h" keeps its place four units under
 // scene 4's horizon.
-void Step12() {
+void LampBehind() {
     const double hy = ty[Horizon5];
     Line(ThinPen(Black), Dev(420, hy), Dev(790, hy));
     Line(Dev(420, 480), Dev(790, 480));
@@ -297,7 +297,7 @@ void Step12() {
 }
 
 // Its shadow: the point where (L1)-A1 and (L)-A cross.
-void Step13() {
+void ShadowByLampBehind() {
     Line(ThinPen(Red), DevicePt(ImagFoot), DevicePt(A5Foot));
     Line(DevicePt(ImagLamp), DevicePt(A5Pt));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
@@ -307,7 +307,20 @@ void Step13() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, nullptr, nullptr, Step8, Step9, Step10, Step11, Step12, Step13,
+    SunInFront,
+    ShadowBySunInFront,
+    SunBehind,
+    ShadowBySunBehind,
+    RaysParallelToPicture,
+    ShadowByParallelRays,
+    nullptr,
+    nullptr,
+    LampInFront,
+    LampShadowOfA,
+    LampShadowOfC,
+    LampShadowOfB,
+    LampBehind,
+    ShadowByLampBehind,
 };
 
 }  // namespace

@@ -90,7 +90,7 @@ void Ray(int arrow, int to, double x) {
 }
 
 // ------------------------------------------------------------------- steps
-void Step0() {
+void Given() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
     ComputeBalcony();
     SelectTextColour(BlackText);
@@ -118,7 +118,7 @@ void Step0() {
     Text16_24Page1();
 }
 
-void Step1() {
+void EdgeKK1() {
     Line(ThinPen(DarkBlue), DevicePt(K), DevicePt(K1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K), DevicePt(K1)}, 2.5);
     Labels(17, Times, Italic, {LabelNear(DevicePt(K1), 7, -18, "K")});
@@ -126,14 +126,14 @@ void Step1() {
     Text16_24Page2();
 }
 
-void Step2() {
+void SecondaryProjectionA1() {
     Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(A1), DevicePt(A)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1), DevicePt(A1), DevicePt(A)}, 2.5);
     Labels(17, Times, Italic, {LabelNear(DevicePt(A1), -4, 4, "A")});
     Labels(13, Times, Regular, {LabelNear(DevicePt(A1), 6, 12, "1")});
 }
 
-void Step3() {
+void TraceOfRayPlane() {
     Line(ThinPen(Red), L1(), DevicePt(Point1));
     DrawCircleNeedle(tx[Arrow1], ty[Arrow1], 15, ArrowSlope, 0);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Point1)}, 2.5);
@@ -144,38 +144,38 @@ void Step3() {
     PrintRuns(Sx(20), DevicePt(Point1).y - Sy(10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
 }
 
-void Step4() {
+void ShadowOfA() {
     Ray(ArrowA, AStar, 70);
     Line(ThinPen(DarkBlue), DevicePt(AStar), DevicePt(Point1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(A), DevicePt(Point1)}, 2.5);
     Labels(17, Times, Italic, {Level(20, Left, -100, "от  L"), LabelNear(DevicePt(AStar), -20, 3, "A*")});
 }
 
-void Step5() {
+void ShadowOfB() {
     Ray(ArrowB, BStar, 70);
     Line(ThinPen(DarkBlue), DevicePt(BStar), DevicePt(AStar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(BStar), DevicePt(B)}, 2.5);
     Labels(17, Times, Italic, {LabelNear(DevicePt(BStar), -7, -22, "B*")});
 }
 
-void Step6() {
+void ShadowOfBC() {
     Line(ThinPen(DarkBlue), DevicePt(BStar), DevicePt(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar), DevicePt(C)}, 2.5);
 }
 
-void Step7() {
+void ShadowOfH() {
     Ray(ArrowH, HStar, 50);
     Line(ThinPen(DarkBlue), DevicePt(AStar), DevicePt(HStar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H)}, 2.5);
     Labels(17, Times, Italic, {LabelNear(DevicePt(HStar), -5, 5, "H*")});
 }
 
-void Step8() {
+void ShadowOfHN() {
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(HStar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HStar), DevicePt(N)}, 2.5);
 }
 
-void Step9() {
+void CastAndOwnShadow() {
     // The cast shadow on the wall, the balcony's side face turned from the
     // light and the wall's end face, as lists of device corners.
     auto at = [](int i) { return PixelPoint(DevicePt(i)); };
@@ -212,7 +212,9 @@ void Step9() {
     Labels(17, Times, Italic, {LabelNear(DevicePt(K), 7, -8, "K")});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {
+    Given,     EdgeKK1,    SecondaryProjectionA1, TraceOfRayPlane, ShadowOfA, ShadowOfB, ShadowOfBC,
+    ShadowOfH, ShadowOfHN, CastAndOwnShadow};
 
 }  // namespace
 

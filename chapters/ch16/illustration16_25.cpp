@@ -98,7 +98,7 @@ void CastMarks() {
 }
 
 // ------------------------------------------------------------------- steps
-void Step0() {
+void Given() {
     SetCaption("    16.25   Тень  от  абака");
     ComputeAbacus();
     SelectTextColour(BlackText);
@@ -125,9 +125,9 @@ void Step0() {
     Text16_25Page1();
 }
 
-void Step1() { ColumnEdges(); }
+void Column() { ColumnEdges(); }
 
-void Step2() {
+void AbacusFromBelow() {
     ClearScreen();
     const double h = DevicePt(Horizon).y;
     Line(ThinPen(Black), {0, h}, {DevicePt(TopLeft).x, h});
@@ -148,7 +148,7 @@ void Step2() {
     Text16_25Page2();
 }
 
-void Step3() {
+void SecondaryRayTo1() {
     Line(ThinPen(Red), DeviceXY(L, Horizon), DevicePt(Point1));
     DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, SecondaryArrowSlope, 0);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(A)});
@@ -160,7 +160,7 @@ void Step3() {
     Labels(16, Times, Regular, {LabelNear(DevicePt(Point1), 6, 4, "1")});
 }
 
-void Step4() {
+void ShadowOfA() {
     Line(ThinPen(Red), DevicePt(L), DevicePt(AStar));
     DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, RayArrowSlope, 0);
     Line(ThinPen(DarkGreen), DevicePt(Point1), DevicePt(AStar));
@@ -169,7 +169,7 @@ void Step4() {
            {LabelNear(DevicePt(RayArrow), -30, -60, "из  L"), LabelNear(DevicePt(AStar), -7, 4, "A*")});
 }
 
-void Step5() {
+void ShadowOfAB() {
     // The shadow of AB, a construction line like the others.
     Line(ThinPen(DarkBlue), DeviceXY(F, Horizon), DevicePt(Point2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AStar), DevicePt(Point2)});
@@ -177,7 +177,7 @@ void Step5() {
     Text16_25Page3();
 }
 
-void Step6() {
+void Point3OfEdge() {
     const Pt p3 = DevicePt(Point3);
     Select(ThinPen(Black));
     Path({p3, {p3.x + Sx(-30), p3.y + Sy(30)}, {p3.x + Sx(-42), p3.y + Sy(30)}});
@@ -187,13 +187,13 @@ void Step6() {
     Text16_25Page4();
 }
 
-void Step7() {
+void ShadowThrough3() {
     Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(AStar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point4)});
     Labels(16, Times, Regular, {LabelNear(DevicePt(Point4), 7, -9, "4")});
 }
 
-void Step8() {
+void CastShadow() {
     // The cast shadow on the ground, in device corners.
     const POINT cast[] = {PixelPoint(DevicePt(TopLeft)), PixelPoint(DevicePt(Point4)), PixelPoint(DevicePt(AStar)),
                           PixelPoint(DevicePt(Point2)), PixelPoint(DevicePt(TopNear))};
@@ -211,7 +211,7 @@ void Step8() {
     Labels(16, Times, Regular, {LabelNear(DevicePt(Point4), 7, -9, "4"), LabelNear(DevicePt(Point1), 6, 4, "1")});
 }
 
-void Step9() {
+void OwnShadow() {
     // The own shadow in device corners; its edge through the first seven
     // is drawn again after the column's edges.
     // clang-format off
@@ -236,7 +236,8 @@ void Step9() {
     Labels(16, Times, Regular, {LabelNear(DevicePt(Point2), 7, -7, "2")});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,      Column,       AbacusFromBelow, SecondaryRayTo1, ShadowOfA,
+                             ShadowOfAB, Point3OfEdge, ShadowThrough3,  CastShadow,      OwnShadow};
 
 }  // namespace
 

@@ -60,7 +60,7 @@ void GivenShadowAndData() {
     DrawPatchGiven(false);
 }
 
-void Step0() {
+void GivenShadows() {
     SetCaption("    16.3   Способ  обратных  лучей");
     BuildReverseRays();
     CopyTableToDevice(0, 99);
@@ -94,53 +94,53 @@ void Step0() {
     Text16_3Page1();
 }
 
-void Step1() {
+void ReverseRayFrom1() {
     Line(ThinPen(Red), DevicePt(S1), DevicePt(P1h));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1h)});
     Labels(15, Regular, {LabelNear(DevicePt(P1h), -2, 4, "1 '")});
     Text16_3Page2();
 }
 
-void Step2() {
+void ReverseRayFrom2() {
     Line(ThinPen(Black), DevicePt(Ei1), DevicePt(S2));
     Line(ThinPen(Red), DevicePt(S2), DevicePt(P2h));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
     Labels(15, Regular, {LabelNear(DevicePt(S2), 0, 3, "2*"), LabelNear(DevicePt(P2h), 2, 2, "2 '")});
 }
 
-void Step3() {
+void ImaginaryShadowOfDOnP1() {
     Line(ThinPen(DarkBlue), DevicePt(P2h), DevicePt(Di1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Di1), DevicePt(P2h), DevicePt(P1h)});
     ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
-void Step4() {
+void ImaginaryShadowOfDOnP2() {
     Line(ThinPen(DarkGreen), DevicePt(Di1), DevicePt(Di2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Di1), DevicePt(Di2)});
     ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
-void Step5() {
+void FrontalProjectionOf1() {
     Line(ThinPen(DarkGreen), DevicePt(S1), DevicePt(S1f));
     Line(ThinPen(Red), DevicePt(S1f), DevicePt(P1f));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(S1)});
     Labels(15, Regular, {LabelNear(DevicePt(P1f), -8, 7, "1 ''")});
 }
 
-void Step6() {
+void ShadowOfEOnP2() {
     Line(ShadowLinePen, DevicePt(P1f), DevicePt(Es2));
     Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(Di2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
-void Step7() {
+void ShadowOfEOnP1() {
     Line(ThinPen(DarkGreen), DevicePt(Es2), DevicePt(Es1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es2), DevicePt(Es1)});
     ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 4, 14}});
 }
 
-void Step8() {
+void ShadowOfDEOnPatch() {
     ClearScreen();
     GivenShadowAndData();
     Select(ShadowLinePen);
@@ -158,7 +158,7 @@ void ViewArrow(double x, double tip) {
     Path(ThickPen(DarkGreen), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
 }
 
-void Step9() {
+void CompetingPointsLN() {
     Line(ThinPen(Black), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -168,7 +168,7 @@ void Step9() {
     Labels(16, Italic, {LabelNear(DevicePt(Lf), -95, -17, "L'' = N ''")});
 }
 
-void Step10() {
+void LNSeenFromAbove() {
     Line(ThinPen(DarkGreen), DevicePt(Lf), DevicePt(Lh));
     ViewArrow(DevicePt(Lh).x, 50);
     Select(ThinPen(Red));
@@ -177,7 +177,7 @@ void Step10() {
            {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), LabelNear(DevicePt(Lh), -3, 5, "L '")});
 }
 
-void Step11() {
+void CompetingPointsPT() {
     Path(ThinPen(Black), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
@@ -185,7 +185,7 @@ void Step11() {
     Labels(16, Italic, {LabelNear(DevicePt(Ph), 30, 33, "P ' = T '")});
 }
 
-void Step12() {
+void PTSeenFromFront() {
     Line(ThinPen(DarkGreen), DevicePt(Ph), DevicePt(Pf));
     ViewArrow(DevicePt(Ph).x, -40);
     Select(ThinPen(Purple));
@@ -197,7 +197,7 @@ void Step12() {
 
 // The plan of the patch shows its unlit side: painted grey, with the links
 // and the ray that cross it drawn again on top.
-void Step13() {
+void UnlitPlan() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(LightGrey));
     PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
@@ -214,7 +214,13 @@ void Step13() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    GivenShadows,           ReverseRayFrom1,
+    ReverseRayFrom2,        ImaginaryShadowOfDOnP1,
+    ImaginaryShadowOfDOnP2, FrontalProjectionOf1,
+    ShadowOfEOnP2,          ShadowOfEOnP1,
+    ShadowOfDEOnPatch,      CompetingPointsLN,
+    LNSeenFromAbove,        CompetingPointsPT,
+    PTSeenFromFront,        UnlitPlan,
 };
 
 }  // namespace

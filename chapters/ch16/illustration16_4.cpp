@@ -47,7 +47,7 @@ void BuildAxonometry() {
 
 const char* const Title = "    16.4   Тень  в  аксонометрии";
 
-void Step0() {
+void Given() {
     SetCaption(Title);
     BuildAxonometry();
     CopyTableToDevice(0, 99);
@@ -80,7 +80,7 @@ void Step0() {
     Text16_4Page1();
 }
 
-void Step1() {
+void ShadowOfC() {
     Path(ThinPen(Red), {DevicePt(C), DevicePt(Cs), DevicePt(C1)});
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(C), DevicePt(C1), DevicePt(Cs)}, 2.5);
@@ -90,7 +90,7 @@ void Step1() {
 
 // The visible shadow of the triangle; its part between A and the edge
 // under side BC lies under the triangle and stays unfilled.
-void Step2() {
+void TriangleShadow() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
     PolygonOf({DevicePt(Cs), DevicePt(EdgeUnder), DevicePt(B)});
@@ -113,25 +113,25 @@ void Step2() {
                  {DevicePt(B), 40, 5, "= B*", "", 0, 0}});
 }
 
-void Step3() {
+void ShadowOfE() {
     Path(ThinPen(Red), {DevicePt(E), DevicePt(Ei), DevicePt(E1)});
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(E), DevicePt(E1), DevicePt(Ei)}, 2.5);
     Labels(18, Italic, {LabelNear(DevicePt(D), 25, 5, "= D*"), LabelNear(DevicePt(Ei), 1, -1, "(E*)")});
 }
 
-void Step4() {
+void ShadowOfDE() {
     Line(ThinPen(DarkBlue), DevicePt(D), DevicePt(Ei));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(D), DevicePt(Ei)}, 2.5);
 }
 
-void Step5() {
+void DEShadowMeetsEdgeAt1() {
     Line(ShadowLinePen, DevicePt(D), DevicePt(P1));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(D), DevicePt(P1)}, 2.5);
     Labels(16, Regular, {LabelNear(DevicePt(P1), 0, 7, "1")});
 }
 
-void Step6() {
+void ReverseRayPoint2() {
     Line(ThinPen(DarkBlue), DevicePt(Ei), DevicePt(S2));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S2), DevicePt(Ei)}, 2.5);
     Labels(16, Regular, {LabelNear(DevicePt(S2), -4, -21, "2*")});
@@ -139,14 +139,14 @@ void Step6() {
     Text16_4Page3();
 }
 
-void Step7() {
+void ReverseRayTo2() {
     Line(ThinPen(Red), DevicePt(P2), DevicePt(S2));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(S2), DevicePt(P2)}, 2.5);
     Labels(16, Regular, {LabelNear(DevicePt(P2), -3, -21, "2")});
 }
 
-void Step8() {
+void ShadowOfEOnTriangle() {
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(P1));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(P2), DevicePt(Es), DevicePt(P1)}, 2.5);
     Labels(18, Italic, {LabelNear(DevicePt(Es), -22, 3, "E*")});
@@ -155,14 +155,23 @@ void Step8() {
 // The last step also shows, in the window's title after the name of the
 // illustration, the design coordinates of the shadow E* and of the
 // secondary projection E1.
-void Step9() {
+void ShadowOfDEOnTriangle() {
     Line(ShadowLinePen, DevicePt(Es), DevicePt(P1));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Es), DevicePt(P1)}, 2.5);
     const std::string numbers = ShadowCoordinatesText(tx[Es], ty[Es], tx[E1], ty[E1]);
     SetCaption(FormatString("%s   %s", Title, numbers.c_str()).c_str());
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,
+                             ShadowOfC,
+                             TriangleShadow,
+                             ShadowOfE,
+                             ShadowOfDE,
+                             DEShadowMeetsEdgeAt1,
+                             ReverseRayPoint2,
+                             ReverseRayTo2,
+                             ShadowOfEOnTriangle,
+                             ShadowOfDEOnTriangle};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The text page of illustration 16.17, right of the light cube: the task
 // and the three rules the shadows of the building follow.  The indices of
-// П and the word after the first follow the measured text before them (the
-// index ends with a blank, so that the word keeps one to two blanks from it).
+// П and the words after them follow the measured text before them, each word
+// a blank after the index's ink.
 #include "chapters/ch16/ch16_15.h"
 
 namespace {
@@ -16,8 +16,8 @@ const RunLine Page1Runs[] = {
     {379, 70, K, {{RunFont::Body, "которых либо вертикальны, либо горизонтальны."}}},
     {400, 90, K, {{RunFont::Body, "Отрезок, параллельный плоскости, отбрасывает на"}}},
     {380, 110, K, {{RunFont::Body, "неё тень, параллельную самому отрезку."}}},
-    {400, 130, K, {{RunFont::Body, "Если отрезок вертикален,  его тень на П"}, {RunFont::Index, "1 "},
-                   {RunFont::Body, "параллельна"}}},
+    {400, 130, K, {{RunFont::Body, "Если отрезок вертикален,  его тень на П"}, {RunFont::Index, "1"},
+                   {RunFont::Body, " параллельна"}}},
     {383, 150, K, {{RunFont::Italic, "s'"}, {RunFont::Body, ".  Если  отрезок перпендикулярен П"}, {RunFont::Index, "2"}, {RunFont::Body, ",  его тень на П"},
                    {RunFont::Index, "2"}}},
     {630, 170, K, {{RunFont::Body, "параллельна"}, {RunFont::Italic, " s''."}}},
