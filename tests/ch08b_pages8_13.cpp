@@ -23,7 +23,10 @@ struct Ink {
     int top, bottom;
 };
 
+// A text's ink as its font inks it at its place; a sign drawn as a shape
+// (the point's ring) is logged with the box it inks.
 Ink InkOf(const headless::TextRecord& r) {
+    if (r.face == "sign") return {r.text, double(r.inkLeft), double(r.inkRight), r.y, r.y + r.height};
     const FontFace face = r.face == "Symbol" ? Symbol : r.face == "Arial" ? Arial : Times;
     const InkSpan s = TextInk({r.height, face, static_cast<FontStyle>(r.style)}, r.x, r.text.c_str());
     return {r.text, s.left, s.right, r.y, r.y + r.height};
