@@ -61,6 +61,17 @@ struct TextRecord {
     bool page = false;
 };
 
+// The font a logged text was written in: its height, its face and its style
+// as TextRecord gives them (0 normal, 1 bold, 2 bold italic, 3 italic).
+inline LOGFONTA FontOfText(int height, int style, const std::string& face) {
+    LOGFONTA spec{};
+    spec.lfHeight = height;
+    spec.lfWeight = style == 1 || style == 2 ? FW_BOLD : FW_NORMAL;
+    spec.lfItalic = style == 2 || style == 3;
+    std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", face.c_str());
+    return spec;
+}
+
 // Script: commands are lines of blank-separated words (see the README for the
 // list).  Program drivers extend it with a hook that sees every command
 // first and returns true when it handled it.

@@ -252,12 +252,7 @@ ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* scr
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
     HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    LOGFONTA spec;
-    std::memset(&spec, 0, sizeof spec);
-    spec.lfHeight = t.height;
-    spec.lfWeight = t.style == 1 || t.style == 2 ? FW_BOLD : FW_NORMAL;
-    spec.lfItalic = t.style == 2 || t.style == 3;
-    std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", t.face.c_str());
+    const LOGFONTA spec = headless::FontOfText(t.height, t.style, t.face);
     HFONT font = CreateFontIndirectA(&spec);
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);

@@ -18,11 +18,7 @@ constexpr uint32_t ScreenWhite = 0xFFFFFF;
 constexpr int Margin = 4;
 
 std::vector<std::pair<int, int>> DrawAlone(const Word& w) {
-    LOGFONTA spec{};
-    spec.lfHeight = w.height;
-    spec.lfWeight = w.style == 1 || w.style == 2 ? 700 : 400;
-    spec.lfItalic = w.style == 2 || w.style == 3 ? 1 : 0;
-    std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", w.face.c_str());
+    const LOGFONTA spec = headless::FontOfText(w.height, w.style, w.face);
     const HFONT font = CreateFontIndirectA(&spec);
     // The box of the word's ink, from the font's own measure.
     plat::Framebuffer* probe = plat::NewFramebuffer(1, 1);

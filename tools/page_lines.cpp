@@ -59,6 +59,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/win.h"
 
@@ -82,21 +83,11 @@ struct Shape {
     }
 };
 
-LOGFONTA FontOf(const Text& t) {
-    LOGFONTA spec;
-    std::memset(&spec, 0, sizeof spec);
-    spec.lfHeight = t.height;
-    spec.lfWeight = t.style == 1 || t.style == 2 ? FW_BOLD : FW_NORMAL;
-    spec.lfItalic = t.style == 2 || t.style == 3;
-    std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", t.face.c_str());
-    return spec;
-}
-
 // The measures of one font: a prefix's advance, a word's ink, a blank.
 class Measurer {
 public:
     explicit Measurer(const Text& t) : dc_(CreateCompatibleDC(nullptr)) {
-        const LOGFONTA spec = FontOf(t);
+        const LOGFONTA spec = headless::FontOfText(t.height, t.style, t.face);
         font_ = CreateFontIndirectA(&spec);
         old_ = SelectObject(dc_, font_);
     }
