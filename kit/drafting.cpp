@@ -5,6 +5,7 @@
 #include "kit/device.h"
 #include "kit/globals.h"
 #include "kit/surface.h"
+#include "kit/text_page.h"
 
 // --------------------------------------------------------- pens and brushes
 void SelectTempPen(Pen slot, int style, int width, COLORREF colour) {
@@ -52,6 +53,10 @@ void WhiteRectPx(double x1, double y1, double x2, double y2) {
 }
 
 void WhiteRect(double x1, double y1, double x2, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy()); }
+
+void ClearUpToPage(double pageX, double tallShift) {
+    WhiteRectPx(0, 0, pageX * Sx() + TallScreenShift(tallShift), ScreenHeight);
+}
 
 void StoreViewPoint(int k, double x, double yH, double yF) {
     tx[k] = x * Sx();

@@ -87,3 +87,8 @@ void ViewTriangle(int a, int b, int c, bool frontal);
 void WhiteRectPx(double x1, double y1, double x2, double y2);
 // The same between two design corners.
 void WhiteRect(double x1, double y1, double x2, double y2);
+// The drawing area left of a page, the client's whole height, in white (as
+// WhiteRectPx): up to design x pageX, and on tall screens (where the page
+// stands further left) tallShift design units less, TallScreenShift's band
+// correction of the page's place.
+void ClearUpToPage(double pageX, double tallShift);

@@ -587,7 +587,7 @@ void PointsOnOmegasTraces() {
 // one of two axes.
 void EightPairsOfTraces() {
     // Up to the page, which stands 10 units further left on tall screens.
-    WhiteRectPx(0, 0, 400 * Sx() + TallScreenShift(-5), ScreenHeight);
+    ClearUpToPage(400, -5);
     const double axes[2] = {150 * Sx(), 400 * Sx()};
     Select(ThinPen(Black));
     for (double y : axes) DrawLine(0, y, 380 * Sx(), y);

@@ -2,126 +2,141 @@
 // horizontal views, a profile view through a freely chosen Monge's line,
 // the axis X moved up and down, the views moved apart (with two spatial
 // sketches of the shift) and finally the drawing without an axis.
-// Ten steps; tx the x of A (1) and B (2), ty the y of their horizontal and
-// tz of their frontal projections, device pixels.
+// Ten steps; the drawing's points and the sketches' in tables of their own,
+// design units.
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
 namespace {
 
-// The point table: A and B (x in tx, the horizontal projection's y in ty,
-// the frontal one's in tz); the Monge line from its foot on the axis to its
-// end (step 1); the profile projections of A and B (x in tx); the ends of a
-// sketch's axes X, Y, Z and the sketch's A and B.
-// clang-format off
-enum : int {
-    MongeFoot = 0, A = 1, B = 2, MongeEnd = 3, AProfile = 11, BProfile = 12,
-    SketchXEnd = 11, SketchYEnd = 12, SketchZEnd = 13, SketchA = 21, SketchB = 22,
-};
-// clang-format on
+// The drawing's points: A and B (x, the horizontal projection's y in Plan,
+// the frontal one's in Front); the axis's left end, where its name stands;
+// the Monge line from its foot on the axis to its end (step 1, on the plan);
+// the profile projections of A and B (at the y of their points in both
+// views).
+enum : int { A, B, AxisStart, MongeFoot, MongeEnd, AProfile, BProfile };
+CheckedArray<double, 200> X, Plan, Front;
+const Drawing PlanView(DesignUnits, X, Plan);
+const Drawing FrontView(DesignUnits, X, Front);
 
-// The spatial sketches of steps 7 and 8: the origin of the trihedral in
-// device pixels and its axes' length in design units; step 8 draws its
-// sketch beside the earlier one, whose origin it keeps.
-double SketchX, SketchY, SketchAxisLength;
+// The axis X: its design y, moved by steps 4 and 5.
+double AxisY;
+
+// A spatial sketch of the trihedral: its origin, the ends of its axes X, Y
+// and Z, the far corners of its frontal (X-Z) and horizontal (X-Y) planes,
+// and the segment AB drawn in the first one.
+namespace SketchPoints {
+enum : int { Origin, XEnd, YEnd, ZEnd, FrontalCorner, HorizontalCorner, SketchA, SketchB };
+CheckedArray<double, 200> X, Y;
+}  // namespace SketchPoints
+const Drawing SketchView(DesignUnits, SketchPoints::X, SketchPoints::Y);
+
+// The length of a sketch's axes.
+constexpr double SketchAxisLength = 90;
 
 void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb) {
-    tx[A] = xa;
-    tx[B] = xb;
-    ty[A] = OriginY + ha;
-    tz[A] = OriginY + fa;
-    ty[B] = OriginY + hb;
-    tz[B] = OriginY + fb;
+    X[A] = xa;
+    X[B] = xb;
+    Plan[A] = AxisY + ha;
+    Front[A] = AxisY + fa;
+    Plan[B] = AxisY + hb;
+    Front[B] = AxisY + fb;
 }
 
+// The axis X from the window's left edge to design x 390, in the pen given.
+void Axis(Pen pen) {
+    Select(pen);
+    PlanView.Line({0, AxisY}, {390, AxisY});
+}
+
+// The axis's name X at its left end.
+void AxisName() {
+    PlanView.Set(AxisStart, 0, AxisY);
+    PlanView.Labels(18, Times, Regular, {{AxisStart, 10, -20, "X"}});
+}
+
+// The axis in black with its name.
 void LabelledAxis() {
-    ProjectionAxis(390 * Sx());
-    LabelFont(18, Times, Regular);
-    TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * Sy()), "X");
-    ReleaseFont();
+    Axis(ThinPen(Black));
+    AxisName();
 }
 
 void Segments() {
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[A], ty[A], tx[B], ty[B]);
-    DrawLine(tx[A], tz[A], tx[B], tz[B]);
+    PlanView.Line(A, B);
+    FrontView.Line(A, B);
 }
 
-// Hollow point circles: ThinPen(DarkBlue) with the brush in force (white).
+// Hollow point circles: ThinPen(DarkBlue) with the brush in force (white),
+// the frontal then the horizontal projection of each point.
 void HollowMarksAB() {
     Select(ThinPen(DarkBlue));
-    TwoViewMarks(A, 3);
-    TwoViewMarks(B, 3);
+    for (int i : {A, B}) {
+        FrontView.Dot(i);
+        PlanView.Dot(i);
+    }
 }
+
+// The link of point i from its frontal projection to its horizontal one.
+void Link(int i) { PlanView.Line({X[i], Front[i]}, {X[i], Plan[i]}); }
 
 void LinksAB() {
     Select(ThinPen(Green));
-    TwoViewLink(A);
-    TwoViewLink(B);
+    Link(A);
+    Link(B);
 }
 
 void LabelsAB() {
-    LabelFont(20, Times, Italic);
-    TwoViewLabels(A, "A'", -5, 4, "A''", -10, -24);
-    TwoViewLabels(B, "B'", -5, 4, "B''", -10, -24);
-    ReleaseFont();
+    for (int i : {A, B}) {
+        const char* names[2][2] = {{"A'", "A''"}, {"B'", "B''"}};
+        PlanView.Labels(20, Times, Italic, {{i, -5, 4, names[i][0]}});
+        FrontView.Labels(20, Times, Italic, {{i, -10, -24, names[i][1]}});
+    }
 }
 
-void AxisRightAngle() { RightAngleSign(CornersOnAxes({tx[A], OriginY}, -1, -1, 12, -6, -6), Sy(2), NoPen, NoBrush); }
+void AxisRightAngle() {
+    RightAngleSign(CornersOnAxes(PlanView.At({X[A], AxisY}), -1, -1, 12, -6, -6), PlanView.Length(2), NoPen, NoBrush);
+}
 
-// Erases the axis and its label (and the right-angle sign when asked),
+// Erases the axis and its name (and the right-angle sign when asked),
 // moves the axis by dy and draws it again in black with its sign.
 void MoveAxis(double dy, bool eraseSign) {
-    const double t = Sy();
-    ProjectionAxis(390 * Sx(), ThinPen(White));
-    WhiteRectPx(0, OriginY, 50 * t, OriginY - 50 * t);
+    Axis(ThinPen(White));
+    WhiteRectPx(PlanView.At({0, AxisY}), PlanView.At({50, AxisY - 50}));
     if (eraseSign) AxisRightAngle();
-    OriginY += dy;
+    AxisY += dy;
     SelectTextColour(BlackText);
     Select(ColorBrush(Black));
-    ProjectionAxis(390 * Sx());
+    Axis(ThinPen(Black));
     AxisRightAngle();
-    LabelFont(18, Times, Regular);
-    TextAt(Trunc(10 * Sx()), Trunc(OriginY - 20 * t), "X");
-    ReleaseFont();
+    AxisName();
 }
 
-// A spatial sketch of the trihedral about (SketchX, SketchY).
-void Sketch(bool withSegment) {
-    const double s = Sx(), t = Sy();
-    const double wx = SketchX, wy = SketchY, L = SketchAxisLength;
-    tx[SketchXEnd] = wx - L * s;
-    ty[SketchXEnd] = wy;
-    tx[SketchYEnd] = wx + 0.6 * L * s;
-    ty[SketchYEnd] = wy + 0.6 * L * t;
-    tx[SketchZEnd] = wx;
-    ty[SketchZEnd] = wy - L * t;
-    // The frontal plane (X-Z) and the horizontal one (X-Y) of the trihedral.
-    POINT frontal[4] = {{Trunc(wx), Trunc(wy)},
-                        {Trunc(tx[SketchXEnd]), Trunc(ty[SketchXEnd])},
-                        {Trunc(wx - L * s), Trunc(wy - L * t)},
-                        {Trunc(tx[SketchZEnd]), Trunc(ty[SketchZEnd])}};
-    POINT horizontal[4] = {{Trunc(wx), Trunc(wy)},
-                           {Trunc(tx[SketchXEnd]), Trunc(ty[SketchXEnd])},
-                           {Trunc(wx - L * s + 0.6 * L * s), Trunc(wy + 0.6 * L * t)},
-                           {Trunc(tx[SketchYEnd]), Trunc(ty[SketchYEnd])}};
+// A spatial sketch of the trihedral about its origin (design units).
+void Sketch(Pt origin, bool withSegment) {
+    using namespace SketchPoints;
+    const double L = SketchAxisLength;
+    SketchView.Set(Origin, origin);
+    SketchView.Set(XEnd, origin.x - L, origin.y);
+    SketchView.Set(YEnd, origin.x + 0.6 * L, origin.y + 0.6 * L);
+    SketchView.Set(ZEnd, origin.x, origin.y - L);
+    SketchView.Set(FrontalCorner, origin.x - L, origin.y - L);
+    SketchView.Set(HorizontalCorner, origin.x - L + 0.6 * L, origin.y + 0.6 * L);
     Select(ThinPen(White));
     Select(PaleLavenderBrush);
-    DrawPolygon(frontal, 4);
+    SketchView.Polygon({Origin, XEnd, FrontalCorner, ZEnd});
     Select(BoxSideBrush);
-    DrawPolygon(horizontal, 4);
+    SketchView.Polygon({Origin, XEnd, HorizontalCorner, YEnd});
     Select(ThinPen(Black));
-    for (int i = SketchXEnd; i <= SketchZEnd; ++i) DrawLine(wx, wy, tx[i], ty[i]);
+    for (int i : {XEnd, YEnd, ZEnd}) SketchView.Line(Origin, i);
     if (withSegment) {
-        tx[SketchA] = wx - 40 * s;
-        ty[SketchA] = wy - 20 * t;
-        tx[SketchB] = wx + 20 * s;
-        ty[SketchB] = wy - 55 * t;
+        SketchView.Set(SketchA, origin.x - 40, origin.y - 20);
+        SketchView.Set(SketchB, origin.x + 20, origin.y - 55);
         Select(ThickPen(DarkBlue));
-        DrawLine(tx[SketchA], ty[SketchA], tx[SketchB], ty[SketchB]);
+        SketchView.Line(SketchA, SketchB);
     }
-    Dots(ThinPen(Red), ColorBrush(Red), {{wx, wy}}, 2);
+    SketchView.Dots(ThinPen(Red), ColorBrush(Red), {Origin}, 2);
 }
 
 }  // namespace
@@ -129,11 +144,9 @@ void Sketch(bool withSegment) {
 namespace {
 
 void TwoViewsOfAB() {
-    const double s = Sx();
-    const double t = Sy();
     SetCaption("   1.5  Эпюр  Монжа ");
-    OriginY = 300 * t;
-    SetPoints(60 * s, 160 * s, 50 * t, -70 * t, 80 * t, -140 * t);
+    AxisY = 300;
+    SetPoints(60, 160, 50, -70, 80, -140);
     Select(ColorBrush(White));
     SelectTextColour(BlackText);
     LabelledAxis();
@@ -143,39 +156,41 @@ void TwoViewsOfAB() {
     Text1_5Page1();
 }
 
+// Monge's line at 45 degrees from its foot on the axis; the profile
+// projections of A and B lie where their plans' links meet it.
 void MongeLine() {
-    const double s = Sx();
-    const double t = Sy();
-    tx[MongeFoot] = 200 * s;
-    tx[MongeEnd] = 320 * s;
-    ty[MongeEnd] = OriginY + 120 * t;
-    const double mongeSlope = 120 * t / (120 * s);
-    tx[AProfile] = tx[MongeFoot] + (ty[A] - OriginY) / mongeSlope;
-    tx[BProfile] = tx[MongeFoot] + (ty[B] - OriginY) / mongeSlope;
+    PlanView.Set(MongeFoot, 200, AxisY);
+    X[MongeEnd] = 320;
+    Plan[MongeEnd] = AxisY + 120;
+    const double mongeSlope = 120.0 / 120.0;
+    for (int i : {A, B}) {
+        const int profile = i == A ? AProfile : BProfile;
+        X[profile] = X[MongeFoot] + (Plan[i] - AxisY) / mongeSlope;
+        Plan[profile] = Plan[i];
+        Front[profile] = Front[i];
+    }
     Select(ThinPen(Black));
-    DrawLine(tx[MongeFoot], OriginY, tx[MongeEnd], ty[MongeEnd]);
+    PlanView.Line(MongeFoot, MongeEnd);
 }
 
 void ProfileView() {
     Select(ThinPen(Green));
-    DrawLine(tx[A], ty[A], tx[AProfile], ty[A]);
-    DrawLine(tx[B], ty[B], tx[BProfile], ty[B]);
-    DrawLine(tx[A], tz[A], tx[AProfile], tz[A]);
-    DrawLine(tx[B], tz[B], tx[BProfile], tz[B]);
-    DrawLine(tx[AProfile], tz[A], tx[AProfile], ty[A]);
-    DrawLine(tx[BProfile], tz[B], tx[BProfile], ty[B]);
+    PlanView.Line(A, AProfile);
+    PlanView.Line(B, BProfile);
+    FrontView.Line(A, AProfile);
+    FrontView.Line(B, BProfile);
+    Link(AProfile);
+    Link(BProfile);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
+    FrontView.Line(AProfile, BProfile);
     HollowMarksAB();
-    Dot(tx[AProfile], tz[A], 3);
-    Dot(tx[BProfile], tz[B], 3);
-    Labels(20, Italic, {{tx[AProfile], tz[A], -25, -24, "A'''"}, {tx[BProfile], tz[B], -10, -24, "B'''"}});
+    FrontView.Dots({AProfile, BProfile});
+    FrontView.Labels(20, Times, Italic, {{AProfile, -25, -24, "A'''"}, {BProfile, -10, -24, "B'''"}});
 }
 
 void ViewsWithLinks() {
-    const double s = Sx();
-    tx[A] += 70 * s;
-    tx[B] += 70 * s;
+    X[A] += 70;
+    X[B] += 70;
     ClearScreen();
     LabelledAxis();
     LinksAB();
@@ -185,24 +200,16 @@ void ViewsWithLinks() {
     Text1_5Page2();
 }
 
-void AxisRaised() {
-    const double t = Sy();
-    MoveAxis(-30 * t, false);
-}
+void AxisRaised() { MoveAxis(-30, false); }
 
-void AxisLowered() {
-    const double t = Sy();
-    MoveAxis(50 * t, true);
-}
+void AxisLowered() { MoveAxis(50, true); }
 
 void ViewsMovedApart() {
-    const double s = Sx();
-    const double t = Sy();
-    tz[A] -= 100 * t;
-    tz[B] -= 100 * t;
-    // The drawing area, up to the page (which stands 10 units
-    // further left on tall screens).
-    WhiteRectPx(0, 0, 400 * s + TallScreenShift(-5), ScreenHeight);
+    Front[A] -= 100;
+    Front[B] -= 100;
+    // The drawing area, up to the page (which stands further left on tall
+    // screens).
+    ClearUpToPage(400, -5);
     LabelledAxis();
     LinksAB();
     Segments();
@@ -212,37 +219,27 @@ void ViewsMovedApart() {
 }
 
 void SketchOfTheViews() {
-    const double s = Sx();
-    const double t = Sy();
-    SketchX = 510 * s;
-    SketchY = 445 * t;
-    SketchAxisLength = 90;
-    Sketch(true);
-    Labels(14, Regular,
-           {{tx[SketchXEnd], ty[SketchXEnd], -12, -5, "X"},
-            {tx[SketchYEnd], ty[SketchYEnd], -3, 4, "Y"},
-            {tx[SketchZEnd], ty[SketchZEnd], 4, 2, "Z"}});
-    Labels(14, Italic, {{tx[SketchA], ty[SketchA], -15, -5, "A"}, {tx[SketchB], ty[SketchB], 5, -5, "B"}});
+    using namespace SketchPoints;
+    Sketch({510, 445}, true);
+    SketchView.Labels(14, Times, Regular, {{XEnd, -12, -5, "X"}, {YEnd, -3, 4, "Y"}, {ZEnd, 4, 2, "Z"}});
+    SketchView.Labels(14, Times, Italic, {{SketchA, -15, -5, "A"}, {SketchB, 5, -5, "B"}});
 }
 
+// The second sketch beside the first, and the arrow of the shift from the
+// first one's origin to the second's.
 void SketchOfTheShift() {
-    const double s = Sx();
-    const double t = Sy();
-    const double firstX = SketchX;
-    const double firstY = SketchY;
-    SketchX = 675 * s;
-    SketchY = 505 * t;
-    Sketch(false);
-    DrawLine(SketchX, SketchY, firstX, firstY);
-    const double shiftSlope = (SketchY - firstY) / (SketchX - firstX);
-    DrawArrowHead(SketchX, SketchY, shiftSlope, 16, 0, 1);
+    using namespace SketchPoints;
+    const Pt first = SketchView.Stored(Origin);
+    Sketch({675, 505}, false);
+    const Pt second = SketchView.Stored(Origin);
+    SketchView.Line(second, first);
+    const Pt tip = SketchView.At(second), tail = SketchView.At(first);
+    DrawArrowHead(tip.x, tip.y, (tip.y - tail.y) / (tip.x - tail.x), 16, 0, 1);
 }
 
 void DrawingWithoutAxis() {
-    const double s = Sx();
-    const double t = Sy();
-    OriginY = 320 * t;
-    SetPoints(160 * s, 260 * s, 70 * t, -80 * t, 100 * t, -150 * t);
+    AxisY = 320;
+    SetPoints(160, 260, 70, -80, 100, -150);
     ClearScreen();
     LinksAB();
     Segments();
