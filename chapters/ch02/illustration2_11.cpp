@@ -76,7 +76,7 @@ void TriangleH(Brush brush, int a, int b, int c) {
 }
 
 // ------------------------------------------------------------ variant 1
-void Step0() {
+void FirstVariant() {
     using namespace TriangleScene;
     SetCaption("    2.11  Параллельные  плоскости");
     OriginY = 270 * Sy();
@@ -100,7 +100,7 @@ void Step0() {
     Text2_11Page1();
 }
 
-void Step1() {
+void LineMKParallelToAB() {
     using namespace TriangleScene;
     SlopeFirstLineFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
     SlopeFirstLinePlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
@@ -114,7 +114,7 @@ void Step1() {
     Text2_11Page2();
 }
 
-void Step2() {
+void LineMLParallelToAC() {
     using namespace TriangleScene;
     SlopeSecondLineFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
     SlopeSecondLinePlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
@@ -127,7 +127,7 @@ void Step2() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[L], tz[L], -5, 4, "L''"}, {tx[L], ty[L], 0, -22, "L'"}});
 }
 
-void Step3() {
+void PlaneMKL() {
     using namespace TriangleScene;
     Line(LinePen, tx[K], ty[K], tx[L], ty[L]);
     Line(LinePen, tx[K], tz[K], tx[L], tz[L]);
@@ -135,7 +135,7 @@ void Step3() {
     WhiteMarks(K);
 }
 
-void Step4() {
+void VisibilityOfPlanes() {
     using namespace TriangleScene;
     const double parallelFront = (tz[L] - tz[K]) / (tx[L] - tx[K]);
     const double parallelPlan = (ty[L] - ty[K]) / (tx[L] - tx[K]);
@@ -168,7 +168,7 @@ void Step4() {
 }
 
 // ------------------------------------------------------------ variant 2
-void Step5() {
+void SecondVariant() {
     using namespace ParallelsScene;
     StoreViewPoint(AStart, 120, 320, 90);
     StoreViewPoint(AEnd, 320, 420, 240);
@@ -211,7 +211,7 @@ void Step5() {
     Text2_11Page1();
 }
 
-void Step6() {
+void LineKInPlan() {
     using namespace ParallelsScene;
     tx[KLineStart] = 160 * Sx();
     ty[KLineStart] = 460 * Sy();
@@ -223,7 +223,7 @@ void Step6() {
     Text2_11Page3();
 }
 
-void Step7() {
+void LineKMeetsParallels() {
     using namespace ParallelsScene;
     const Pt kLineOnAPlan = IntersectLines({tx[AStart], ty[AStart]}, SlopeFirstLinePlan,
                                            {tx[KLineStart], ty[KLineStart]}, SlopeSecondLinePlan);
@@ -251,7 +251,7 @@ void Step7() {
               {tx[KLineOnB], tz[KLineOnB], 4, -15, "2''"}});
 }
 
-void Step8() {
+void LineKInFront() {
     using namespace ParallelsScene;
     const Pt step = SlopeVector(SlopeSecondLineFront, 65 * Sy());
     tx[KLineFrontStart] = tx[KLineOnA] + step.x;
@@ -263,7 +263,7 @@ void Step8() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[KLineFrontEnd], tz[KLineFrontEnd], 16, 2, "k ''"}});
 }
 
-void Step9() {
+void LineLParallelToA() {
     using namespace ParallelsScene;
     const Pt step = SlopeVector(SlopeFirstLinePlan, 100 * Sy());
     tx[L] = tx[M] + step.x;
@@ -275,7 +275,7 @@ void Step9() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[L], ty[L], 6, -8, "L'"}, {tx[L], tz[L], 6, -8, "L''"}});
 }
 
-void Step10() {
+void PointKOfLineK() {
     using namespace ParallelsScene;
     const Pt step = SlopeVector(SlopeSecondLineFront, 160 * Sy());
     tx[K] = tx[L] - step.x;
@@ -288,14 +288,14 @@ void Step10() {
     LabelsIn(BlackText, 21, Times, Italic, {{tx[K], tz[K], -32, -10, "K ''"}, {tx[K], ty[K], 6, 0, "K '"}});
 }
 
-void Step11() {
+void PlaneThroughM() {
     using namespace ParallelsScene;
     Line(LinePen, tx[M], tz[M], tx[K], tz[K]);
     Line(LinePen, tx[M], ty[M], tx[K], ty[K]);
     WhiteMarks(K);
 }
 
-void Step12() {
+void SecondVariantAnswer() {
     using namespace ParallelsScene;
     TriangleH(SoughtBrush, L, K, M);
     TriangleF(SoughtBrush, L, K, M);
@@ -305,7 +305,7 @@ void Step12() {
 }
 
 // ------------------------------------------------------------ variant 3
-void Step13() {
+void ThirdVariant() {
     using namespace TracesScene;
     tx[FTraceEnd] = 350 * Sx();
     tz[FTraceEnd] = OriginY - 230 * Sy();
@@ -329,7 +329,7 @@ void Step13() {
     Text2_11Page1();
 }
 
-void Step14() {
+void HorizontalThroughM() {
     using namespace TracesScene;
     tx[HEnd] = tx[M] + 90 * Sx();
     tz[HEnd] = tz[M];
@@ -340,7 +340,7 @@ void Step14() {
     Text2_11Page4();
 }
 
-void Step15() {
+void FrontalThroughM() {
     using namespace TracesScene;
     tx[FEnd] = tx[M] + 120 * Sx();
     ty[FEnd] = ty[M];
@@ -350,7 +350,7 @@ void Step15() {
     LabelsIn(BlackText, 19, Times, Italic, {{tx[HEnd], ty[M], -12, -24, "f '"}, {tx[HEnd], tz[FEnd], -18, 20, "f ''"}});
 }
 
-void Step16() {
+void ThirdVariantAnswer() {
     using namespace TracesScene;
     FilledTriangle(ThinPen(White), SoughtBrush, {tx[M], ty[M]}, {tx[HEnd], ty[HEnd]}, {tx[FEnd] + 40 * Sx(), ty[M]});
     FilledTriangle(ThinPen(White), SoughtBrush, {tx[M], tz[M]}, {tx[HEnd] + 30 * Sx(), tz[M]}, {tx[FEnd], tz[FEnd]});
@@ -363,8 +363,8 @@ void Step16() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16,
+    FirstVariant, LineMKParallelToAB, LineMLParallelToAC, PlaneMKL, VisibilityOfPlanes, SecondVariant, LineKInPlan, LineKMeetsParallels, LineKInFront, LineLParallelToA, PointKOfLineK, PlaneThroughM, SecondVariantAnswer, ThirdVariant,
+    HorizontalThroughM, FrontalThroughM, ThirdVariantAnswer,
 };
 // clang-format on
 

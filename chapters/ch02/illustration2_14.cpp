@@ -117,7 +117,7 @@ const TextLine PageLines[] = {
 };
 
 // ------------------------------------------------------------ problem 1
-void Step0() {
+void FirstProblem() {
     using namespace FrontalPlaneScene;
     SetCaption("    2.14  Простейшие позиционные задачи");
     OriginY = 260 * Sy();
@@ -143,7 +143,7 @@ void Step0() {
     Text2_14Page1();
 }
 
-void Step1() {
+void FrontOfMOnTrace() {
     using namespace FrontalPlaneScene;
     const Pt mFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeOfMFront, {tx[FTraceEnd], tz[FTraceEnd]},
                                      CuttingLineSlope);
@@ -154,14 +154,14 @@ void Step1() {
     Label20(tx[M], tz[M], 15, -7, "M ''");
 }
 
-void Step2() {
+void PlanOfM() {
     using namespace FrontalPlaneScene;
     LinkKeepingShade(M);
     MarksM(M);
     Label20(tx[M], ty[M], 10, -18, "M '");
 }
 
-void Step3() {
+void SightInPlan() {
     using namespace FrontalPlaneScene;
     tx[SightTail] = 250 * Sx();
     tz[SightTail] = 20 * Sy();
@@ -169,7 +169,7 @@ void Step3() {
     SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 0);
 }
 
-void Step4() {
+void VisibilityInPlan() {
     using namespace FrontalPlaneScene;
     Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     Line(LinePen, tx[MEnd], ty[MEnd], tx[M], ty[M]);
@@ -177,7 +177,7 @@ void Step4() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
 }
 
-void Step5() {
+void FirstProblemAnswer() {
     using namespace FrontalPlaneScene;
     EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
     EraseLink(M);
@@ -185,7 +185,7 @@ void Step5() {
 }
 
 // ------------------------------------------------------------ problem 2
-void Step6() {
+void SecondProblem() {
     using namespace HorizontalPlaneScene;
     tx[HTraceEnd] = 270 * Sx();
     ty[HTraceEnd] = 510 * Sy();
@@ -204,7 +204,7 @@ void Step6() {
              {{tx[FTraceEnd], tz[FTraceEnd], 22, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 26, -4, "0"}});
 }
 
-void Step7() {
+void PlanOfMOnTrace() {
     using namespace HorizontalPlaneScene;
     const Pt mPlan = IntersectLines({tx[MStart], ty[MStart]}, SlopeOfMPlan, {tx[HTraceEnd], ty[HTraceEnd]},
                                     CuttingLineSlope);
@@ -215,14 +215,14 @@ void Step7() {
     Label20(tx[M], ty[M], 9, -18, "M '");
 }
 
-void Step8() {
+void FrontOfM() {
     using namespace HorizontalPlaneScene;
     LinkKeepingShade(M);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[M], tz[M]}});
     Label20(tx[M], tz[M], 10, -5, "M ''");
 }
 
-void Step9() {
+void SightInFront() {
     using namespace HorizontalPlaneScene;
     tx[SightTail] = 100 * Sx();
     tz[SightTail] = 500 * Sy();
@@ -230,7 +230,7 @@ void Step9() {
     SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 1);
 }
 
-void Step10() {
+void VisibilityInFront() {
     using namespace HorizontalPlaneScene;
     Line(ErasePen, tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     Line(LinePen, tx[MStart], tz[MStart], tx[M], tz[M]);
@@ -238,7 +238,7 @@ void Step10() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
 }
 
-void Step11() {
+void SecondProblemAnswer() {
     using namespace HorizontalPlaneScene;
     Line(ErasePen, tx[SightTail], tz[SightTail], tx[SightTail], tz[SightTip]);
     Select(ErasePen);
@@ -250,7 +250,7 @@ void Step11() {
 }
 
 // ------------------------------------------------------------ problem 3
-void Step12() {
+void ThirdProblem() {
     using namespace LevelPlaneScene;
     StoreViewPoint(MStart, 80, 310, 210);
     StoreViewPoint(MEnd, 310, 510, 50);
@@ -267,7 +267,7 @@ void Step12() {
     LabelsIn(BlackText, 14, Times, Regular, {{372 * Sx(), tz[M], 0, -17, "0"}});
 }
 
-void Step13() {
+void FrontOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
     tx[M] = tx[MStart] + (tz[M] - tz[MStart]) / SlopeOfMFront;
     ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
@@ -275,14 +275,14 @@ void Step13() {
     Label20(tx[M], tz[M], -20, -22, "M ''");
 }
 
-void Step14() {
+void PlanOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
     LinkKeepingShade(M);
     MarksM(M);
     Label20(tx[M], ty[M], -20, 5, "M '");
 }
 
-void Step15() {
+void VisibilityUnderLevelPlane() {
     using namespace LevelPlaneScene;
     tx[SightTail] = 100 * Sx();
     tz[SightTail] = 20 * Sy();
@@ -294,7 +294,7 @@ void Step15() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
 }
 
-void Step16() {
+void ThirdProblemAnswer() {
     using namespace LevelPlaneScene;
     EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
     EraseLink(M);
@@ -302,7 +302,7 @@ void Step16() {
 }
 
 // ------------------------------------------------------------ problem 4
-void Step17() {
+void FourthProblem() {
     using namespace TriangleScene;
     StoreViewPoint(MStart, 80, 310, 80);
     StoreViewPoint(MEnd, 310, 510, 180);
@@ -337,7 +337,7 @@ void Step17() {
     Text2_14Page1();
 }
 
-void Step18() {
+void FrontOfMOnTriangle() {
     using namespace TriangleScene;
     const Pt mFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeOfMFront, {tx[A], tz[A]}, CuttingLineSlope);
     tx[M] = mFront.x;
@@ -347,14 +347,14 @@ void Step18() {
     Label20(tx[M], tz[M], -2, -24, "M ''");
 }
 
-void Step19() {
+void PlanOfMOnTriangle() {
     using namespace TriangleScene;
     LinkKeepingShade(M);
     MarksM(M);
     Label20(tx[M], ty[M], 9, -18, "M '");
 }
 
-void Step20() {
+void SightOnTriangle() {
     using namespace TriangleScene;
     tx[SightTail] = 290 * Sx();
     tz[SightTail] = 20 * Sy();
@@ -362,7 +362,7 @@ void Step20() {
     SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 0);
 }
 
-void Step21() {
+void VisibilityUnderTriangle() {
     using namespace TriangleScene;
     const Pt mOnBCPlan = IntersectLines({tx[B], ty[B]}, SlopeOfBCPlan, {tx[MStart], ty[MStart]}, SlopeOfMPlan);
     tx[MOnBC] = mOnBCPlan.x;
@@ -374,7 +374,7 @@ void Step21() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
 }
 
-void Step22() {
+void FourthProblemAnswer() {
     using namespace TriangleScene;
     EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
     EraseLink(M);
@@ -389,8 +389,8 @@ MORLIN_PAGE("2.14", Page1);
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+    FirstProblem, FrontOfMOnTrace, PlanOfM, SightInPlan, VisibilityInPlan, FirstProblemAnswer, SecondProblem, PlanOfMOnTrace, FrontOfM, SightInFront, VisibilityInFront, SecondProblemAnswer, ThirdProblem, FrontOfMOnLevelPlane,
+    PlanOfMOnLevelPlane, VisibilityUnderLevelPlane, ThirdProblemAnswer, FourthProblem, FrontOfMOnTriangle, PlanOfMOnTriangle, SightOnTriangle, VisibilityUnderTriangle, FourthProblemAnswer,
 };
 // clang-format on
 

@@ -7,33 +7,44 @@
 
 namespace {
 
-// The four points and the crossing of A'D' and B'C' in the plan.
-enum : int { Crossing = 0, A = 1, B = 2, C = 3, D = 4 };
+// The construction in design units: the four points, and the crossing of
+// A'D' and B'C' in the plan.  X is an entry's x in both views, Y its y in
+// the plan, Z its y in the front view.
+enum : int { Crossing, A, B, C, D };
+CheckedArray<double, 200> X, Y, Z;
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 280, AxisRight = 380;
+
+void GivenPoints() {
+    plan.Set(A, 90, 320);
+    front.Set(A, 90, 180);
+    plan.Set(B, 140, 480);
+    front.Set(B, 140, 220);
+    plan.Set(C, 220, 330);
+    front.Set(C, 220, 40);
+    plan.Set(D, 330, 500);
+    front.Set(D, 330, 150);
+}
+
+void Axis() {
+    Select(AxisPen);
+    plan.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY});
+}
 
 void DrawMarks() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    for (int k = A; k <= D; ++k) Dot(tx[k], ty[k], 3);
-    for (int k = A; k <= D; ++k) Dot(tx[k], tz[k], 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
+    front.Dots({A, B, C, D});
 }
 
 void LabelsABCD() {
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{tx[A], ty[A], -20, -12, "A'"},
-            {tx[B], ty[B], 2, 5, "B'"},
-            {tx[C], ty[C], 10, -10, "C '"},
-            {tx[D], ty[D], -10, 3, "D'"},
-            {tx[A], tz[A], -26, -12, "A''"},
-            {tx[B], tz[B], 7, -2, "B''"},
-            {tx[C], tz[C], 8, -14, "C ''"},
-            {tx[D], tz[D], -10, 5, "D''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, 2, 5, "B'"}, {C, 10, -10, "C '"}, {D, -10, 3, "D'"}});
+    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, 7, -2, "B''"}, {C, 8, -14, "C ''"}, {D, -10, 5, "D''"}});
 }
 
-// The closed polyline A-B-D-C-A through one projection.
-void DrawPatch(const CheckedArray<double, 200>& y) {
-    Path({{tx[A], y[A]}, {tx[B], y[B]}, {tx[D], y[D]}, {tx[C], y[C]}, {tx[A], y[A]}});
-}
+// The closed polyline A-B-D-C-A through one view.
+void DrawPatch(const Drawing& view) { view.Path({A, B, D, C, A}); }
 
 const TextLine Page1Lines[] = {
     {410, 20, "Через любые три  точки  пространства можно"},
@@ -103,42 +114,35 @@ namespace {
 void Given() {
     SetCaption("    2.15  Неплоский  отсек");
     SelectTextColour(BlackText);
-    OriginY = 280 * Sy();
-    StoreViewPoint(A, 90, 320, 180);
-    StoreViewPoint(B, 140, 480, 220);
-    StoreViewPoint(C, 220, 330, 40);
-    StoreViewPoint(D, 330, 500, 150);
-    ProjectionAxis(380 * Sx(), AxisPen);
+    GivenPoints();
+    Axis();
     DrawMarks();
     LabelsABCD();
     Text2_15Page1(1);
 }
 
 void LinesADAndBC() {
-    const double adPlan = (ty[D] - ty[A]) / (tx[D] - tx[A]);
-    const double bcPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
-    const Pt crossingPlan = IntersectLines({tx[A], ty[A]}, adPlan, {tx[B], ty[B]}, bcPlan);
-    tx[Crossing] = crossingPlan.x;
-    ty[Crossing] = crossingPlan.y;
+    const Pt crossing = IntersectLines(plan.Stored(A), plan.Slope(A, D), plan.Stored(B), plan.Slope(B, C));
+    plan.Set(Crossing, crossing);
     Select(LinePen);
-    DrawLine(tx[A], ty[A], tx[D], ty[D]);
-    DrawLine(tx[B], ty[B], tx[C], ty[C]);
-    DrawLine(tx[A], tz[A], tx[D], tz[D]);
-    DrawLine(tx[B], tz[B], tx[C], tz[C]);
+    plan.Line(A, D);
+    plan.Line(B, C);
+    front.Line(A, D);
+    front.Line(B, C);
     DrawMarks();
 }
 
 void CompetingLink() {
     Select(ThickLinkPen);
-    DrawLine(tx[Crossing], ty[Crossing], tx[Crossing], tz[C]);
+    plan.Line(plan.Stored(Crossing), Pt{X[Crossing], Z[C]});
 }
 
 void NonPlanarPatch() {
     ClearScreen();
-    ProjectionAxis(380 * Sx(), AxisPen);
+    Axis();
     Select(LinePen);
-    DrawPatch(ty);
-    DrawPatch(tz);
+    DrawPatch(plan);
+    DrawPatch(front);
     DrawMarks();
     LabelsABCD();
     Text2_15Page1(2);

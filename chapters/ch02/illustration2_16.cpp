@@ -68,7 +68,7 @@ enum : int { S, A, B, C, D, E, A1 = 11, B1, C1, D1, E1 };
 }
 }  // namespace
 
-void Step0() {
+void Solids() {
     using namespace SolidsScene;
     SetCaption("    2.16  Многогранники");
     plan.Set(S, Dev(160, 35));
@@ -123,7 +123,7 @@ void PyramidLabels() {
               {tx[E], ty[E], -3, 4, "E"}});
 }
 
-void Step1() {
+void PyramidPicture() {
     using namespace PyramidScene;
     ClearScreen();
     OriginY = 260 * Sy();
@@ -145,7 +145,7 @@ void Step1() {
     Text2_16Page2();
 }
 
-void Step2() {
+void PyramidFaces() {
     using namespace PyramidScene;
     DrawFace(ThinPen(DarkBlue), BoxFrontBrush, Picture, {S, A, B});
     DrawFace(ThinPen(DarkBlue), MistBrush, Picture, {S, B, C});
@@ -159,7 +159,7 @@ void Step2() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[E], ty[E], -3, 4, "E"}});
 }
 
-void Step3() {
+void TruncatedPyramid() {
     using namespace PyramidScene;
     WhiteArea(390, 200);
     const double k[5] = {0.65, 0.55, 0.43, 0.40, 0.60};
@@ -217,7 +217,7 @@ void PrismMarkersAndLabels() {
 POINT SideFaces[3][4];
 POINT TopFace[5];
 
-void Step4() {
+void PrismPicture() {
     using namespace PyramidScene;
     // The prism from the pyramid's base: the shifts across are measured in
     // ScaleY, as the pyramid's heights are.
@@ -244,7 +244,7 @@ void Step4() {
     Text2_16Page3();
 }
 
-void Step5() {
+void PrismFaces() {
     using namespace PyramidScene;
     WhiteArea(390, 240);
     Select(ThinPen(DarkBlue));
@@ -281,7 +281,7 @@ void PrismatoidNumber(int n, double dx, double dy, const char* text) {
     LabelsIn(BlackText, 16, Times, Regular, {{tx[V[n]], ty[V[n]], dx, dy, text}});
 }
 
-void Step6() {
+void PrismatoidPage() {
     WhiteArea(390, -1);
     const double cx = 200 * Sx(), cy = OriginY - 30 * Sy();
     for (int i = 1; i <= 5; ++i) {
@@ -314,7 +314,7 @@ void Step6() {
     Text2_16Page4();
 }
 
-void Step7() {
+void PrismatoidFaces() {
     Select(ThinPen(DarkBlue));
     ShadeBrush(255, 245, 205, 1.0);
     DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[7], V[1], V[2]});
@@ -608,10 +608,10 @@ const PageDescription Page9Grey = {.height = PageBody2,
 MORLIN_PAGE("2.16", Page9Grey);
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
-    Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37,
-    Step38, Step39, Step40, Step41,
+    Solids, PyramidPicture, PyramidFaces, TruncatedPyramid, PrismPicture, PrismFaces, PrismatoidPage, PrismatoidFaces, CubeInTwoViews, PrismInTwoViews, DiagonalsOfBases, DiagonalsErased, CompetingPointsOnA1D1, VisibleEdgeInFront,
+    CompetingPointsInPlan, VisibleEdgeInPlan, PointOnFacePage, PlanOfN, SegmentEFInPlan, FrontOfEAndF, SegmentEFInFront, FrontOfN, TwoViewsNotEnough, PossibleSolids, PrismatoidInTwoViews, MongeLine,
+    ProfileOfBase, ProfileOfTop, ProfileProjection, TetrahedronWithCutOut, LevelLineOnSBC, PlanOfLAndL1, LineSKInFront, PointTwoOnBase, LineSKInPlan, PlanOfKAndK1, ProfileEdgesKL, HiddenEdgeOfCutOut,
+    EdgesThroughM, EdgesParallelToBaseThroughK, EdgesParallelToBaseThroughM, FinishedDrawing,
 };
 // clang-format on
 

@@ -43,10 +43,15 @@ void WhiteArea(double x2, double y2);
 
 // The steps of the later stages: the prism 8-21, the profile 22-28, the
 // cut-out 29-41.
-void Step8(), Step9(), Step10(), Step11(), Step12(), Step13(), Step14();
-void Step15(), Step16(), Step17(), Step18(), Step19(), Step20(), Step21();
-void Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28();
-void Step29(), Step30(), Step31(), Step32(), Step33(), Step34(), Step35();
-void Step36(), Step37(), Step38(), Step39(), Step40(), Step41();
+void CubeInTwoViews(), PrismInTwoViews(), DiagonalsOfBases(), DiagonalsErased(), CompetingPointsOnA1D1(),
+    VisibleEdgeInFront(), CompetingPointsInPlan();
+void VisibleEdgeInPlan(), PointOnFacePage(), PlanOfN(), SegmentEFInPlan(), FrontOfEAndF(), SegmentEFInFront(),
+    FrontOfN();
+void TwoViewsNotEnough(), PossibleSolids(), PrismatoidInTwoViews(), MongeLine(), ProfileOfBase(), ProfileOfTop(),
+    ProfileProjection();
+void TetrahedronWithCutOut(), LevelLineOnSBC(), PlanOfLAndL1(), LineSKInFront(), PointTwoOnBase(), LineSKInPlan(),
+    PlanOfKAndK1();
+void ProfileEdgesKL(), HiddenEdgeOfCutOut(), EdgesThroughM(), EdgesParallelToBaseThroughK(),
+    EdgesParallelToBaseThroughM(), FinishedDrawing();
 
 }  // namespace ill2_16

@@ -38,7 +38,7 @@ void Hole() {
     DrawRectangle(Trunc(tx[K]), Trunc(tz[K]), Trunc(tx[M]), Trunc(tz[M]));
 }
 
-void Step29() {
+void TetrahedronWithCutOut() {
     using namespace CutoutScene;
     ClearScreen();
     OriginY += 45 * Sy();
@@ -91,7 +91,7 @@ void Step29() {
 }
 
 
-void Step30() {
+void LevelLineOnSBC() {
     using namespace CutoutScene;
     const double scFront = (tz[C] - tz[S]) / (tx[C] - tx[S]);
     tx[LevelOnSC] = tx[S] + (tz[M] - tz[S]) / scFront;
@@ -107,7 +107,7 @@ void Step30() {
              {{tx[LevelOnSC], tz[M], -24, -12, "1''"}, {tx[LevelOnSC], ty[LevelOnSC], -42, 20, "1'"}});
 }
 
-void Step31() {
+void PlanOfLAndL1() {
     using namespace CutoutScene;
     SlopeACPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
     ty[LOnSAC] = ty[LevelOnSC] + (tx[K] - tx[LevelOnSC]) * SlopeACPlan;
@@ -121,7 +121,7 @@ void Step31() {
     LabelsIn(BlackText, 14, Times, Regular, {{tx[K], ty[LevelOnSC], 14, 12, "1"}});
 }
 
-void Step32() {
+void LineSKInFront() {
     using namespace CutoutScene;
     const double skFront = (tz[K] - tz[S]) / (tx[K] - tx[S]);
     tx[SKOnBase] = tx[S] + (tz[A] - tz[S]) / skFront;
@@ -131,7 +131,7 @@ void Step32() {
     LabelsIn(BlackText, 16, Times, Regular, {{tx[SKOnBase], tz[A], 4, 4, "2''"}});
 }
 
-void Step33() {
+void PointTwoOnBase() {
     using namespace CutoutScene;
     ty[SKOnBase] = ty[A] + (tx[SKOnBase] - tx[A]) * SlopeACPlan;
     PathXY(ThickLinkPen, {tx[SKOnBase], tz[A], tx[SKOnBase], ty[SKOnBase]});
@@ -143,7 +143,7 @@ void Step33() {
     LabelsIn(BlackText, 13, Times, Regular, {{tx[SKOnBase], ty[B], 12, -14, "1"}});
 }
 
-void Step34() {
+void LineSKInPlan() {
     using namespace CutoutScene;
     PathXY(AuxPen, {tx[S], ty[S], tx[SKOnBase], ty[B]});
     PathXY(AuxPen, {tx[S], ty[S], tx[SKOnBase], ty[SKOnBase]});
@@ -152,7 +152,7 @@ void Step34() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[S], ty[S]}});
 }
 
-void Step35() {
+void PlanOfKAndK1() {
     using namespace CutoutScene;
     const double toC = (ty[B] - ty[S]) / (tx[SKOnBase] - tx[S]);
     const double toNine = (ty[SKOnBase] - ty[S]) / (tx[SKOnBase] - tx[S]);
@@ -164,7 +164,7 @@ void Step35() {
     LabelsIn(BlackText, 14, Times, Regular, {{tx[K], ty[KOnSBC], -107, 37, "1"}});
 }
 
-void Step36() {
+void ProfileEdgesKL() {
     using namespace CutoutScene;
     PathXY(EdgePen, {tx[K], ty[KOnSBC], tx[K], ty[LevelOnSC]});
     PathXY(EdgePen, {tx[K], ty[LOnSAC], tx[K], ty[K]});
@@ -172,14 +172,14 @@ void Step36() {
          {{tx[K], ty[K]}, {tx[K], ty[KOnSBC]}, {tx[K], ty[LevelOnSC]}, {tx[K], ty[LOnSAC]}});
 }
 
-void Step37() {
+void HiddenEdgeOfCutOut() {
     using namespace CutoutScene;
     PathXY(ErasePen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
     PathXY(HiddenPen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}, {tx[K], ty[KOnSBC]}});
 }
 
-void Step38() {
+void EdgesThroughM() {
     using namespace CutoutScene;
     PathXY(EdgePen, {tx[K], ty[LevelOnSC], tx[M], ty[LevelOnSC], tx[M], ty[KOnSBC], tx[K], ty[KOnSBC]});
     PathXY(ThickLinkPen, {tx[M], tz[K], tx[M], ty[LevelOnSC]});
@@ -190,7 +190,7 @@ void Step38() {
     LabelsIn(BlackText, 14, Times, Regular, {{tx[M], ty[LevelOnSC], -10, 12, "1"}, {tx[M], ty[KOnSBC], 117, 37, "1"}});
 }
 
-void Step39() {
+void EdgesParallelToBaseThroughK() {
     using namespace CutoutScene;
     const double mid = 200 * Sx();
     ty[LOnSA] = ty[LevelOnSC] + (mid - tx[LevelOnSC]) * SlopeACPlan;
@@ -201,7 +201,7 @@ void Step39() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}, {tx[K], ty[K]}});
 }
 
-void Step40() {
+void EdgesParallelToBaseThroughM() {
     using namespace CutoutScene;
     const double mid = 200 * Sx();
     PathXY(EdgePen, {tx[M], ty[LOnSAC], mid, ty[LOnSA]});
@@ -212,7 +212,7 @@ void Step40() {
     LabelsIn(BlackText, 19, Times, Italic, {{tx[M], ty[K], 7, -15, "N '"}, {tx[M], ty[LOnSAC], -23, -12, "M'"}});
 }
 
-void Step41() {
+void FinishedDrawing() {
     using namespace CutoutScene;
     const double mid = 200 * Sx();
     ClearScreen();

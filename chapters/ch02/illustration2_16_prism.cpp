@@ -76,7 +76,7 @@ void Hide(View v, int a, int b) {
     InView(v).Path(HiddenPen, {a, b});
 }
 
-void Step8() {
+void CubeInTwoViews() {
     using namespace CubeScene;
     ClearScreen();
     for (int k = Corner1; k <= Corner4; ++k) {
@@ -115,7 +115,7 @@ void Step8() {
     Text2_16Page6();
 }
 
-void Step9() {
+void PrismInTwoViews() {
     using namespace PrismScene;
     ClearScreen();
     OriginY = 280 * Sy();
@@ -157,7 +157,7 @@ void Step9() {
     Text2_16Page7(1);
 }
 
-void Step10() {
+void DiagonalsOfBases() {
     using namespace PrismScene;
     for (View v : {Horizontal, Frontal}) {
         InView(v).Path(AuxPen, {A, C});
@@ -173,7 +173,7 @@ void Step10() {
         {{tx[DiagonalsMeet], tz[DiagonalsMeet], 2, -22, "1''"}, {tx[DiagonalsMeet], ty[DiagonalsMeet], 3, 4, "1'"}});
 }
 
-void Step11() {
+void DiagonalsErased() {
     using namespace PrismScene;
     for (View v : {Horizontal, Frontal}) {
         InView(v).Path(ErasePen, {A, C});
@@ -193,7 +193,7 @@ void Step11() {
     PrismMarkers();
 }
 
-void Step12() {
+void CompetingPointsOnA1D1() {
     using namespace PrismScene;
     const double a1d1Plan = plan.Slope(A1, D1);
     const double cc1Plan = plan.Slope(C, C1);
@@ -216,7 +216,7 @@ void Step12() {
     LabelsIn(BlackText, 12, Times, Regular, {{tx[Second], tz[SecondOnA1D1], 13, -10, "1"}});
 }
 
-void Step13() {
+void VisibleEdgeInFront() {
     using namespace PrismScene;
     Hide(Horizontal, A1, D1);
     Hide(Horizontal, A1, B1);
@@ -225,7 +225,7 @@ void Step13() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Second], ty[Second]}});
 }
 
-void Step14() {
+void CompetingPointsInPlan() {
     using namespace PrismScene;
     const double cdFront = front.Slope(C, D);
     const double aa1Front = front.Slope(A, A1);
@@ -248,7 +248,7 @@ void Step14() {
     LabelsIn(BlackText, 12, Times, Regular, {{tx[Third], ty[Third], -10, -1, "1"}});
 }
 
-void Step15() {
+void VisibleEdgeInPlan() {
     using namespace PrismScene;
     Hide(Frontal, C1, C);
     Hide(Frontal, C, D);
@@ -258,7 +258,7 @@ void Step15() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[SecondOnCC1], tz[SecondOnCC1]}});
 }
 
-void Step16() {
+void PointOnFacePage() {
     using namespace PrismScene;
     ClearScreen();
     front.Path(EdgePen, {A, B});
@@ -291,7 +291,7 @@ void Mix3(int k, int a, int b, double ta) {
 }
 
 
-void Step17() {
+void PlanOfN() {
     using namespace PrismScene;
     Mix3(E, C, C1, 0.85);
     Mix3(F, D1, D, 0.75);
@@ -300,7 +300,7 @@ void Step17() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[N], ty[N], -4, 4, "N '"}});
 }
 
-void Step18() {
+void SegmentEFInPlan() {
     using namespace PrismScene;
     plan.Path(ThickPen(Purple), {E, F});
     Markers(Horizontal, {E, F});
@@ -308,7 +308,7 @@ void Step18() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[E], ty[E], -7, 6, "E'"}, {tx[F], ty[F], 5, -20, "F'"}});
 }
 
-void Step19() {
+void FrontOfEAndF() {
     using namespace PrismScene;
     Select(ThickLinkPen);
     TwoViewLink(E);
@@ -318,13 +318,13 @@ void Step19() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[E], tz[E], 4, -24, "E''"}, {tx[F], tz[F], 5, 0, "F''"}});
 }
 
-void Step20() {
+void SegmentEFInFront() {
     using namespace PrismScene;
     front.Path(ThickPen(Purple), {E, F});
     Markers(Frontal, {E, F});
 }
 
-void Step21() {
+void FrontOfN() {
     using namespace PrismScene;
     Select(ThickLinkPen);
     TwoViewLink(N);

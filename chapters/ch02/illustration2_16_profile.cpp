@@ -40,7 +40,7 @@ enum : int { Profile2 = 31, Profile3, Profile1 = 35, Profile7 = 41, Profile8 = 4
 // plan's depths cross to the profile.
 double MongeLineSlope;
 
-void Step22() {
+void TwoViewsNotEnough() {
     using namespace RectanglesScene;
     ClearScreen();
     OriginY = 410 * Sy();
@@ -67,7 +67,7 @@ void Step22() {
 
 // Three solids with the projections of step 22, in an oblique view whose
 // receding axis runs down to the right at 45 degrees with the factor 0.4.
-void Step23() {
+void PossibleSolids() {
     using namespace SolidsScene;
     const double w = tx[Corner2] - tx[Corner1];
     const double d = ty[Corner2] - ty[Corner1];
@@ -139,7 +139,7 @@ void Step23() {
 constexpr int V[10] = {0,          BaseVertex1 + 4, BaseVertex1,    BaseVertex1 + 1, BaseVertex1 + 2, BaseVertex1 + 3,
                        TopVertex1, TopVertex1 + 1,  TopVertex1 + 2, TopVertex1 + 3};
 
-void Step24() {
+void PrismatoidInTwoViews() {
     ClearScreen();
     OriginY = 280 * Sy();
     tz[TopVertex1] = OriginY - 130 * Sy();
@@ -204,13 +204,13 @@ void ProfileLink(int k, double profileX, double level) {
 }
 
 
-void Step25() {
+void MongeLine() {
     OriginX = tx[V[5]] + 20 * Sx();
     MongeLineSlope = (-260 * Sy()) / (-260 * Sx());
     PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * Sx(), OriginY + 260 * Sy()});
 }
 
-void Step26() {
+void ProfileOfBase() {
     using namespace ProfileScene;
     tx[Profile1] = ProfileX(ty[V[1]]);
     tx[Profile2] = ProfileX(ty[V[2]]);
@@ -229,7 +229,7 @@ void Step26() {
               {tx[Profile1], OriginY, -22, 3, "1'''"}});
 }
 
-void Step27() {
+void ProfileOfTop() {
     using namespace ProfileScene;
     const double top = tz[TopVertex1];
     tx[Profile8] = ProfileX(ty[V[8]]);
@@ -246,7 +246,7 @@ void Step27() {
              {{tx[Profile8], top, -3, -20, "8'''"}, {tx[Profile7], top, -4, -20, "7'''"}});
 }
 
-void Step28() {
+void ProfileProjection() {
     using namespace ProfileScene;
     const double top = tz[TopVertex1];
     PathXY(EdgePen,

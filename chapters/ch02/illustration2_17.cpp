@@ -34,7 +34,7 @@ using namespace ill2_17;
 namespace {
 
 // ------------------------------------------------------------ step 0
-void Step0() {
+void SphereInThreeViews() {
     SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SelectTextColour(BlackText);
     const double plane[4][2] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
@@ -80,7 +80,7 @@ void Step0() {
 }
 
 // A point of the pictorial sphere and its competing point.
-void Step1() {
+void PointAOnSphere() {
     const double a = Radians(120);
     const double ax = 620 + 30 * std::cos(a);
     const double ah = 215 + 15 * std::sin(a);
@@ -115,7 +115,7 @@ void LabelCentreO() {
     LabelsIn(BlackText, 20, Times, Italic, {{Ox(), OFrontY(), 9, 4, "O ''"}, {Ox(), OPlanY(), 9, 4, "O '"}});
 }
 
-void Step2() {
+void CentreOfSphere() {
     ClearScreen();
     tx[O] = Sx(170);
     ty[O] = Sy(420);
@@ -136,7 +136,7 @@ void SphereParallel(double h) {
     EllipseOutline({Ox(), OPlanY()}, Sx(r), Sy(r));
 }
 
-void Step8() {
+void PointsToTest() {
     ClearScreen();
     SphereViews();
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
@@ -145,7 +145,7 @@ void Step8() {
     Text2_17Page3(1);
 }
 
-void Step9() {
+void SecondPointToTest() {
     tx[B] = Sx(125);
     tz[B] = Sy(80);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
@@ -153,20 +153,20 @@ void Step9() {
     Text2_17Page3(2);
 }
 
-void Step10() {
+void ParallelThroughA() {
     ParallelRadius = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
     SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 80, 170 + ParallelRadius, 80);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
 }
 
-void Step11() {
+void ParallelThroughAInPlan() {
     SegmentInDesignUnits(ThickLinkPen, 170 - ParallelRadius, 80, 170 - ParallelRadius, 420);
     Select(OutlinePen);
     EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
     Text2_17Page3(3);
 }
 
-void Step12() {
+void PointK() {
     ParallelRadius = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
     tx[K] = 210;
     tz[K] = 50;
@@ -175,7 +175,7 @@ void Step12() {
     LabelsIn(BlackText, 20, Times, Italic, {{Sx(tx[K]), Sy(tz[K]), -5, 3, "K''"}, {Sx(tx[K]), Sy(ty[K]), -5, 4, "K'"}});
 }
 
-void Step13() {
+void ParallelThroughKInPlan() {
     SegmentInDesignUnits(ThickLinkPen, 170 + ParallelRadius, 50, 170 + ParallelRadius, 420);
     Select(OutlinePen);
     EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
@@ -195,25 +195,25 @@ void MissingProjectionStart() {
     LabelsIn(BlackText, 20, Times, Italic, {{Sx(tx[A]), Sy(tz[A]), -8, -22, "A''"}});
 }
 
-void Step14() {
+void MissingProjectionPage() {
     MissingProjectionStart();
     Text2_17Page4(0);
 }
 
-void Step15() {
+void HorizontalParallelInFront() {
     const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     ParallelRadius = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
     SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
     Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}});
 }
 
-void Step16() {
+void HorizontalParallelInPlan() {
     SegmentInDesignUnits(ThickLinkPen, 170 - ParallelRadius, 65, 170 - ParallelRadius, 420);
     Select(OutlinePen);
     EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
 }
 
-void Step17() {
+void PlansOfAAndB() {
     const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     const double d = std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
     ty[A] = 420 + d;
@@ -225,26 +225,26 @@ void Step17() {
     Text2_17Page4(2);
 }
 
-void Step18() {
+void ByFrontalParallelPage() {
     MissingProjectionStart();
     Text2_17Page4(0);
     Text2_17Page4(4);
 }
 
-void Step19() {
+void FrontalParallel() {
     const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     Select(OutlinePen);
     EllipseOutline({Ox(), OFrontY()}, Sx(85), Sy(85));
     Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}});
 }
 
-void Step20() {
+void LinksToFrontalParallel() {
     SegmentInDesignUnits(ThickLinkPen, 85, 140, 85, ty[A]);
     SegmentInDesignUnits(OutlinePen, 85, ty[A], 255, ty[A]);
     SegmentInDesignUnits(OutlinePen, 85, ty[B], 255, ty[B]);
 }
 
-void Step21() {
+void PlansOfAAndBByFrontalParallel() {
     const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     Line(ThickLinkPen, ax, aFrontY, ax, Sy(ty[A]));
     Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
@@ -259,14 +259,14 @@ void ParallelOfStep() {
 }
 
 // The equator (the parallel at height 0): its link and its frontal view.
-void Step6() {
+void FrontalOutlineAndLink() {
     SegmentInDesignUnits(ThickLinkPen, 60, 140, 60, 420);
     SegmentInDesignUnits(OutlinePen, 60, 140, 280, 140);
 }
 
 // The parallels as far below the equator as those of steps 3-5 lie above
 // it, in their frontal view.
-void Step7() {
+void ParallelsInFront() {
     for (double h : {100.0, 80.0, 40.0}) {
         const double r = std::sqrt(110.0 * 110.0 - h * h);
         SegmentInDesignUnits(ThickPen(Magenta), 170 - r, 140 + h, 170 + r, 140 + h);
@@ -481,11 +481,11 @@ MORLIN_PAGE("2.17", Page9);
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, ParallelOfStep, ParallelOfStep, ParallelOfStep, Step6, Step7, Step8, Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
-    Step22, Step23, Step24, Step25, Step26, Step27, Step28, InclinedSetUp, Step30, Step31, Step32, Step33,
-    Step34, Step35, Step36, Step37, Step38, Step39, FirstCone, ConeGenerators, ConeParallels, Step43,
-    Step44, Step45, Step46, Step47, Step48, Step49, Step50,
+    SphereInThreeViews, PointAOnSphere, CentreOfSphere, ParallelOfStep, ParallelOfStep, ParallelOfStep, FrontalOutlineAndLink, ParallelsInFront, PointsToTest, SecondPointToTest,
+    ParallelThroughA, ParallelThroughAInPlan, PointK, ParallelThroughKInPlan, MissingProjectionPage, HorizontalParallelInFront, HorizontalParallelInPlan, PlansOfAAndB, ByFrontalParallelPage, FrontalParallel, LinksToFrontalParallel, PlansOfAAndBByFrontalParallel,
+    UprightCylinder, FrontOfAOnCylinder, GeneratorThroughAPage, PlansOfA, ProfileLink, ProfileLinksOfA, ProfilesOfA, InclinedSetUp, FrontOfAOnInclinedCylinder, GeneratorThroughAInFront, GeneratorEndsInPlan, GeneratorsInPlan,
+    PlansOfAOnInclinedCylinder, FrontOfB, GeneratorThroughBInFront, GeneratorEndsOfBInPlan, HiddenGeneratorsInPlan, PlansOfB, FirstCone, ConeGenerators, ConeParallels, SecondConeForGenerator,
+    GeneratorThroughAInFrontOfCone, GeneratorThroughAInPlanOfCone, PlansOfAByGenerator, SecondConeForParallel, ParallelThroughAInFrontOfCone, ParallelThroughAInPlanOfCone, PlansOfAByParallel,
 };
 // clang-format on
 

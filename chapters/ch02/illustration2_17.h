@@ -24,9 +24,13 @@ void SegmentInDesignUnits(Pen pen, double x1, double y1, double x2, double y2);
 
 // The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
 // (_cone.cpp).
-void Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28();
-void InclinedSetUp(), Step30(), Step31(), Step32(), Step33(), Step34(), Step35();
-void Step36(), Step37(), Step38(), Step39(), FirstCone(), ConeGenerators(), ConeParallels();
-void Step43(), Step44(), Step45(), Step46(), Step47(), Step48(), Step49(), Step50();
+void UprightCylinder(), FrontOfAOnCylinder(), GeneratorThroughAPage(), PlansOfA(), ProfileLink(), ProfileLinksOfA(),
+    ProfilesOfA();
+void InclinedSetUp(), FrontOfAOnInclinedCylinder(), GeneratorThroughAInFront(), GeneratorEndsInPlan(),
+    GeneratorsInPlan(), PlansOfAOnInclinedCylinder(), FrontOfB();
+void GeneratorThroughBInFront(), GeneratorEndsOfBInPlan(), HiddenGeneratorsInPlan(), PlansOfB(), FirstCone(),
+    ConeGenerators(), ConeParallels();
+void SecondConeForGenerator(), GeneratorThroughAInFrontOfCone(), GeneratorThroughAInPlanOfCone(), PlansOfAByGenerator(),
+    SecondConeForParallel(), ParallelThroughAInFrontOfCone(), ParallelThroughAInPlanOfCone(), PlansOfAByParallel();
 
 }  // namespace ill2_17

@@ -216,9 +216,9 @@ void MarkA() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}, {tx[A], ty[APlanFront]}, {tx[A], ty[APlanBehind]}});
 }
 
-void Step43() { SecondCone(5, -8); }
+void SecondConeForGenerator() { SecondCone(5, -8); }
 
-void Step44() {
+void GeneratorThroughAInFrontOfCone() {
     using namespace SecondConeScene;
     const double generatorSlope = (tz[A] - tz[S]) / (tx[A] - tx[S]);
     tx[GeneratorFoot] = tx[S] + (tz[GeneratorFoot] - tz[S]) / generatorSlope;
@@ -226,7 +226,7 @@ void Step44() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
 }
 
-void Step45() {
+void GeneratorThroughAInPlanOfCone() {
     using namespace SecondConeScene;
     const double dx = (tx[GeneratorFoot] - tx[S]) / (double)ScaleX;
     const double d = std::sqrt(120.0 * 120.0 - dx * dx);
@@ -245,7 +245,7 @@ void Step45() {
               {tx[GeneratorFoot], ty[GeneratorFoot], -14, 3, "1'"}});
 }
 
-void Step46() {
+void PlansOfAByGenerator() {
     using namespace SecondConeScene;
     ty[APlanFront] = ty[S] + (tx[A] - tx[S]) * (ty[GeneratorFoot] - ty[S]) / (tx[GeneratorFoot] - tx[S]);
     ty[APlanBehind] = ty[S] + (tx[A] - tx[S]) * (ty[A] - ty[S]) / (tx[GeneratorFoot] - tx[S]);
@@ -255,16 +255,16 @@ void Step46() {
              {{tx[A], ty[APlanBehind], 10, -11, "A'"}, {tx[A], ty[APlanFront], 4, -4, "A'"}});
 }
 
-void Step47() { SecondCone(-3, -21); }
+void SecondConeForParallel() { SecondCone(-3, -21); }
 
-void Step48() {
+void ParallelThroughAInFrontOfCone() {
     using namespace SecondConeScene;
     const double parallelRadius = Sx((180.0 - 20) * 120 / (260 - 20));
     Line(OutlinePen, tx[S] - parallelRadius, tz[A], tx[S] + parallelRadius, tz[A]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
 }
 
-void Step49() {
+void ParallelThroughAInPlanOfCone() {
     using namespace SecondConeScene;
     SegmentInDesignUnits(ThickLinkPen, 110, 180, 110, 410);
     Select(OutlinePen);
@@ -273,7 +273,7 @@ void Step49() {
     LabelsIn(BlackText, 16, Times, Regular, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
 }
 
-void Step50() {
+void PlansOfAByParallel() {
     using namespace SecondConeScene;
     MarkA();
     Line(BarPen, Sx(147), ty[APlanBehind], Sx(160), ty[APlanBehind]);

@@ -44,7 +44,7 @@ double AxisSlope, BaseAxisX, BaseAxisY;
 double AFront() { return 377 + ADepth; }
 double ABehind() { return 377 - ADepth; }
 
-void Step22() {
+void UprightCylinder() {
     using namespace UprightScene;
     ClearScreen();
     OriginY = 280 * (double)ScaleY;
@@ -66,7 +66,7 @@ void Step22() {
     Text2_17Page5();
 }
 
-void Step23() {
+void FrontOfAOnCylinder() {
     using namespace UprightScene;
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -78,7 +78,7 @@ void Step23() {
     Text2_17Page6(0);
 }
 
-void Step24() {
+void GeneratorThroughAPage() {
     using namespace UprightScene;
     ADepth = std::sqrt(77.0 * 77.0 - 45.0 * 45.0);
     ty[A] = AFront();
@@ -88,7 +88,7 @@ void Step24() {
     Text2_17Page6(1);
 }
 
-void Step25() {
+void PlansOfA() {
     SegmentInDesignUnits(ThickLinkPen, 65, 250, 65, AFront());
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
     Line(BarPen, Sx(46), Sy(ABehind() - 16), Sx(60), Sy(ABehind() - 16));
@@ -96,12 +96,12 @@ void Step25() {
              {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
 }
 
-void Step26() {
+void ProfileLink() {
     Path(ThickLinkPen, {{Sx(197), Sy(377)}, {Sx(304), Sy(377)}, PixelPt(DevX(304), DevY(260))});
     SegmentInDesignUnits(ConstantPen, 227, 300, 381, 454);
 }
 
-void Step27() {
+void ProfileLinksOfA() {
     const double back = 304 - ADepth, front = 304 + ADepth;
     Path(ThickLinkPen, {{Sx(65), Sy(ABehind())}, {Sx(back), Sy(ABehind())}, PixelPt(DevX(back), DevY(250))});
     Path({{Sx(65), Sy(AFront())}, {Sx(front), Sy(AFront())}, PixelPt(DevX(front), DevY(250))});
@@ -111,7 +111,7 @@ void Step27() {
     Text2_17Page6(2);
 }
 
-void Step28() {
+void ProfilesOfA() {
     const double back = 304 - ADepth, front = 304 + ADepth;
     SegmentInDesignUnits(ThickLinkPen, 65, 160, front, 160);
     Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
@@ -185,7 +185,7 @@ void InclinedSetUp() {
     Text2_17Page7();
 }
 
-void Step30() {
+void FrontOfAOnInclinedCylinder() {
     using namespace InclinedScene;
     tx[A] = Sx(180);
     tz[A] = Sy(135);
@@ -193,14 +193,14 @@ void Step30() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[A], tz[A], -6, -25, "A''"}});
 }
 
-void Step31() {
+void GeneratorThroughAInFront() {
     using namespace InclinedScene;
     CylinderGenerator(A, AOnLowerBase, AOnUpperBase);
     Line(OutlinePen, tx[AOnLowerBase], tz[AOnLowerBase], tx[AOnUpperBase], tz[AOnUpperBase]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
 }
 
-void Step32() {
+void GeneratorEndsInPlan() {
     using namespace InclinedScene;
     ty[AOnLowerBase] = LowerBaseY(tx[AOnLowerBase], 1);
     ty[AOnUpperBase] = LowerBaseY(tx[AOnLowerBase], -1);
@@ -218,7 +218,7 @@ void Step32() {
               {tx[AOnLowerBase], ty[AOnUpperBase], -16, -17, "1'"}});
 }
 
-void Step33() {
+void GeneratorsInPlan() {
     using namespace InclinedScene;
     Line(OutlinePen, tx[AOnLowerBase], ty[AOnLowerBase], tx[AOnUpperBase], ty[AOnLowerBase]);
     Line(OutlinePen, tx[AOnLowerBase], ty[AOnUpperBase], tx[AOnUpperBase], ty[AOnUpperBase]);
@@ -226,7 +226,7 @@ void Step33() {
          {{tx[AOnLowerBase], ty[AOnLowerBase]}, {tx[AOnLowerBase], ty[AOnUpperBase]}});
 }
 
-void Step34() {
+void PlansOfAOnInclinedCylinder() {
     using namespace InclinedScene;
     Line(ThickLinkPen, tx[A], tz[A], tx[A], ty[AOnLowerBase]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}, {tx[A], ty[AOnLowerBase]}, {tx[A], ty[AOnUpperBase]}});
@@ -235,7 +235,7 @@ void Step34() {
              {{tx[A], ty[AOnLowerBase], 6, -21, "A'"}, {tx[A], ty[AOnUpperBase], 6, 4, "A'"}});
 }
 
-void Step35() {
+void FrontOfB() {
     using namespace InclinedScene;
     tx[B] = Sx(250);
     tz[B] = Sy(220);
@@ -243,7 +243,7 @@ void Step35() {
     LabelsIn(BlackText, 20, Times, Italic, {{tx[B], tz[B], -6, -25, "B''"}});
 }
 
-void Step36() {
+void GeneratorThroughBInFront() {
     using namespace InclinedScene;
     CylinderGenerator(B, BOnLowerBase, BOnUpperBase);
     ty[BOnLowerBase] = LowerBaseY(tx[BOnLowerBase], 1);
@@ -252,7 +252,7 @@ void Step36() {
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
 }
 
-void Step37() {
+void GeneratorEndsOfBInPlan() {
     using namespace InclinedScene;
     Select(ThickLinkPen);
     TwoViewLink(BOnLowerBase);
@@ -268,7 +268,7 @@ void Step37() {
               {tx[BOnLowerBase], ty[BOnUpperBase], -17, -7, "2'"}});
 }
 
-void Step38() {
+void HiddenGeneratorsInPlan() {
     using namespace InclinedScene;
     Line(HiddenPen, tx[BOnLowerBase], ty[BOnLowerBase], tx[BOnUpperBase], ty[BOnLowerBase]);
     Line(HiddenPen, tx[BOnLowerBase], ty[BOnUpperBase], tx[BOnUpperBase], ty[BOnUpperBase]);
@@ -276,7 +276,7 @@ void Step38() {
          {{tx[BOnLowerBase], ty[BOnLowerBase]}, {tx[BOnLowerBase], ty[BOnUpperBase]}});
 }
 
-void Step39() {
+void PlansOfB() {
     using namespace InclinedScene;
     Line(ThickLinkPen, tx[B], tz[B], tx[B], ty[BOnLowerBase]);
     Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}, {tx[B], ty[BOnLowerBase]}, {tx[B], ty[BOnUpperBase]}});

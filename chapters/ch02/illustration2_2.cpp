@@ -238,7 +238,7 @@ void Card2_2() {
 namespace {
 
 // ---------------------------------------------- problem 1: line m
-void Step0() {
+void LineOfPlaneABC() {
     using namespace LineScene;
     SetCaption("    2.2  Прямая  и  точка  в  плоскости");
     OriginY = 250 * ScaleY;
@@ -260,7 +260,7 @@ void Step0() {
     Text2_2Page1();
 }
 
-void Step1() {
+void LineMeetsSidesInFront() {
     using namespace LineScene;
     SlopeABFront = FrontSlope(A, B);
     const double acFront = FrontSlope(A, C);
@@ -279,7 +279,7 @@ void Step1() {
     Text2_2Page2();
 }
 
-void Step2() {
+void MeetingPointsInPlan() {
     using namespace LineScene;
     ty[MOnAB] = ty[A] + (tx[MOnAB] - tx[A]) * SlopeABPlan;
     ty[MOnAC] = ty[A] + (tx[MOnAC] - tx[A]) * SlopeACPlan;
@@ -292,7 +292,7 @@ void Step2() {
     Labels(18, Regular, {{tx[MOnAB], ty[MOnAB], 0, 5, "1'"}, {tx[MOnAC], ty[MOnAC], -3, 5, "2'"}});
 }
 
-void Step3() {
+void PlanOfLineM() {
     using namespace LineScene;
     const double mPlan = PlanSlope(MOnAB, MOnAC);
     ty[MStart] = ty[MOnAB] + (tx[MStart] - tx[MOnAB]) * mPlan;
@@ -304,7 +304,7 @@ void Step3() {
 }
 
 // --------------------------------------------- problem 2: point N
-void Step4() {
+void PointOfPlaneABC() {
     using namespace PointScene;
     tx[N] = 190 * ScaleX;
     ty[N] = 350 * ScaleY;
@@ -318,7 +318,7 @@ void Step4() {
     Text2_2Page3();
 }
 
-void Step5() {
+void AuxiliaryLineInPlan() {
     using namespace PointScene;
     tx[MStart] = 60 * ScaleX;
     ty[MStart] = 420 * ScaleY;
@@ -330,7 +330,7 @@ void Step5() {
     Labels(22, Italic, {{tx[MStart], ty[MStart], -30, 5, "m '"}});
 }
 
-void Step6() {
+void AuxiliaryLineMeetsSidesInPlan() {
     using namespace PointScene;
     const Pt mOnABPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[N], ty[N]}, SlopeMPlan);
     tx[MOnAB] = mOnABPlan.x;
@@ -345,7 +345,7 @@ void Step6() {
     Labels(18, Regular, {{tx[MOnBC], ty[MOnBC], -5, 5, "1'"}, {tx[MOnAB], ty[MOnAB], 5, 5, "2'"}});
 }
 
-void Step7() {
+void MeetingPointsOfAuxiliaryLineInFront() {
     using namespace PointScene;
     tz[MOnAB] = tz[A] + (tx[MOnAB] - tx[A]) * SlopeABFront;
     tz[MOnBC] = tz[B] + (tx[MOnBC] - tx[B]) * SlopeBCFront;
@@ -358,7 +358,7 @@ void Step7() {
     Labels(18, Regular, {{tx[MOnBC], tz[MOnBC], -10, -21, "1''"}, {tx[MOnAB], tz[MOnAB], 5, -21, "2''"}});
 }
 
-void Step8() {
+void FrontOfAuxiliaryLine() {
     using namespace PointScene;
     const double mFront = FrontSlope(MOnAB, MOnBC);
     tz[N] = tz[MOnAB] + (tx[N] - tx[MOnAB]) * mFront;
@@ -370,7 +370,7 @@ void Step8() {
     Labels(22, Italic, {{tx[MStart], tz[MStart], -25, -22, "m ''"}});
 }
 
-void Step9() {
+void FrontOfN() {
     using namespace PointScene;
     Line(ThickLinkPen, {tx[N], ty[N]}, {tx[N], tz[N]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
@@ -378,7 +378,7 @@ void Step9() {
 }
 
 // ------------------------------- problem 3: plane of two parallels
-void Step10() {
+void PlaneOfParallels() {
     using namespace ParallelsScene;
     StoreDesignPoint(AStart, 50, 350, 180);
     StoreDesignPoint(AEnd, 210, 410, 50);
@@ -422,7 +422,7 @@ void Step10() {
 constexpr double AuxShareOfA = 0.4;
 constexpr double AuxFrontOverhang = 0.2, AuxPlanOverhangPastB = 0.65, AuxPlanOverhangPastA = 0.3;
 
-void Step11() {
+void AuxiliaryLineMeetsParallelsInFront() {
     using namespace ParallelsScene;
     PointAtShare(AuxOnA, AEnd, AStart, AuxShareOfA);
     const double auxFront = FrontSlope(N, AuxOnA);
@@ -441,7 +441,7 @@ void Step11() {
     Labels(17, Regular, {{tx[AuxOnA], tz[AuxOnA], 0, -23, "1''"}, {tx[AuxOnB], tz[AuxOnB], 0, -23, "2''"}});
 }
 
-void Step12() {
+void MeetingPointsOnParallelsInPlan() {
     using namespace ParallelsScene;
     Line(ThickLinkPen, {tx[AuxOnA], tz[AuxOnA]}, {tx[AuxOnA], ty[AuxOnA]});
     Line(ThickLinkPen, {tx[AuxOnB], tz[AuxOnB]}, {tx[AuxOnB], ty[AuxOnB]});
@@ -452,7 +452,7 @@ void Step12() {
     Labels(17, Regular, {{tx[AuxOnA], ty[AuxOnA], 5, -17, "1'"}, {tx[AuxOnB], ty[AuxOnB], 5, -17, "2'"}});
 }
 
-void Step13() {
+void AuxiliaryLineOfParallelsInPlan() {
     using namespace ParallelsScene;
     tx[AuxPlanPastB] = Beyond(tx[AuxOnB], tx[AuxOnA], AuxPlanOverhangPastB);
     ty[AuxPlanPastB] = Beyond(ty[AuxOnB], ty[AuxOnA], AuxPlanOverhangPastB);
@@ -465,7 +465,7 @@ void Step13() {
     RedDot({tx[AuxOnB], ty[AuxOnB]});
 }
 
-void Step14() {
+void PlanOfNOnParallels() {
     using namespace ParallelsScene;
     Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
@@ -473,7 +473,7 @@ void Step14() {
 }
 
 // ---------------------------------- problem 4: a projecting plane
-void Step15() {
+void ProjectingPlane() {
     using namespace ProjectingScene;
     PlanY[0] = APlanDesignY * ScaleY;
     PlanY[2] = CPlanDesignY * ScaleY;
@@ -502,7 +502,7 @@ void Step15() {
     Text2_2Page4();
 }
 
-void Step16() {
+void PlanOfNOnProjectingPlane() {
     using namespace ProjectingScene;
     Select(ThickLinkPen);
     DrawLine(tx[N], ty[N], tx[N], 20 * ScaleY);
@@ -510,7 +510,7 @@ void Step16() {
 }
 
 // ------------------------- problem 5: lines with parallel projections
-void Step17() {
+void ParallelFrontals() {
     using namespace ParallelLinesScene;
     // Only the xs change; B moves from x 150 to 120.
     tx[A] = 50 * ScaleX;
@@ -529,7 +529,7 @@ void Step17() {
     Text2_2Page5();
 }
 
-void Step18() {
+void SecondFrontal() {
     using namespace ParallelLinesScene;
     FrontalLine(Line2OnAB, Line2OnCB);
     DiscKeepBrush(tx[Line2OnAB], tz[Line2OnAB]);
@@ -537,7 +537,7 @@ void Step18() {
     IndexedName({tx[Line1OnAB], tz[Line2OnAB]}, {60, 47}, "m''", {75, 57}, "2");
 }
 
-void Step19() {
+void ThirdFrontal() {
     using namespace ParallelLinesScene;
     FrontalLine(Line3OnCA, Line3OnCB);
     DiscKeepBrush(tx[Line3OnCA], tz[Line3OnCA]);
@@ -545,26 +545,26 @@ void Step19() {
     IndexedName({tx[Line1OnAB], tz[Line3OnCA]}, {120, 45}, "m''", {135, 55}, "3");
 }
 
-void Step20() {
+void PlanOfFirstFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line1OnAB, Line1OnCB);
     IndexedName({tx[Line1OnAB], ty[Line1OnCB]}, {44, 9}, "m'", {58, 19}, "1");
 }
 
-void Step21() {
+void PlanOfSecondFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line2OnAB, Line2OnCB);
     IndexedName({tx[Line1OnAB], ty[Line2OnCB]}, {60, 42}, "m'", {75, 52}, "2");
 }
 
-void Step22() {
+void PlanOfThirdFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line3OnCA, Line3OnCB);
     IndexedName({tx[Line3OnCA], ty[Line3OnCB]}, {63, 55}, "m'", {78, 65}, "3");
 }
 
 // ----------------------------- problem 6: the same in another plane
-void Step23() {
+void ParallelFrontalsAgain() {
     using namespace ParallelLinesScene;
     OriginY = 300 * ScaleY;
     StoreDesignPoint(A, 50, 340, 150);
@@ -586,7 +586,7 @@ void Step23() {
     Text2_2Page5();
 }
 
-void Step24() {
+void ParallelPlans() {
     using namespace ParallelLinesScene;
     CarryDown(Line1OnAB, Line1OnCB);
     CarryDown(Line2OnAB, Line2OnCB);
@@ -597,7 +597,7 @@ void Step24() {
 }
 
 // --------------------------------------- problem 7: profile lines
-void Step25() {
+void ProfileLinesInFront() {
     using namespace ProfileScene;
     tx[K] = tx[A] + 100 * ScaleX;
     tz[K] = tz[A] + (tx[K] - tx[A]) * SlopeABFront;
@@ -621,7 +621,7 @@ void Step25() {
     Text2_2Page6();
 }
 
-void Step26() {
+void ProfileLinesInPlan() {
     using namespace ProfileScene;
     Line(ThickLinkPen, {tx[K], tz[K]}, {tx[K], ty[L]});
     HorizontalLine(K, L);
@@ -630,7 +630,7 @@ void Step26() {
     Labels(18, Italic, {{tx[K], ty[K], -20, 2, "K'"}, {tx[L], ty[L], 6, -18, "L'"}});
 }
 
-void Step27() {
+void PointsOfProfileLinesInFront() {
     using namespace ProfileScene;
     FrontalLine(M, N);
     DiscKeepBrush(tx[M], tz[M]);
@@ -638,7 +638,7 @@ void Step27() {
     Labels(18, Italic, {{tx[M], tz[M], -10, -22, "M ''"}, {tx[N], tz[N], 6, 2, "N ''"}});
 }
 
-void Step28() {
+void PointsOfProfileLinesInPlan() {
     using namespace ProfileScene;
     Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
     HorizontalLine(M, N);
@@ -647,7 +647,7 @@ void Step28() {
     Labels(18, Italic, {{tx[M], ty[M], 6, -20, "M '"}, {tx[N], ty[N], 2, 4, "N '"}});
 }
 
-void Step29() {
+void MongeLine() {
     using namespace ProfileScene;
     OriginX = 260 * ScaleX;
     tx[MongeEnd] = 490 * ScaleX;
@@ -664,7 +664,7 @@ void Step29() {
     Labels(21, Italic, {{tx[MongeEnd], ty[MongeEnd], 10, -20, "прямая Монжа"}});
 }
 
-void Step30() {
+void ProfileProjections() {
     using namespace ProfileScene;
     Select(ThickLinkPen);
     for (int k = 0; k < 4; k++) {
@@ -688,9 +688,9 @@ void Step30() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                              Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+const StepRoutine Steps[] = {LineOfPlaneABC, LineMeetsSidesInFront, MeetingPointsInPlan, PlanOfLineM, PointOfPlaneABC, AuxiliaryLineInPlan, AuxiliaryLineMeetsSidesInPlan, MeetingPointsOfAuxiliaryLineInFront, FrontOfAuxiliaryLine, FrontOfN, PlaneOfParallels,
+                              AuxiliaryLineMeetsParallelsInFront, MeetingPointsOnParallelsInPlan, AuxiliaryLineOfParallelsInPlan, PlanOfNOnParallels, ProjectingPlane, PlanOfNOnProjectingPlane, ParallelFrontals, SecondFrontal, ThirdFrontal, PlanOfFirstFrontal,
+                              PlanOfSecondFrontal, PlanOfThirdFrontal, ParallelFrontalsAgain, ParallelPlans, ProfileLinesInFront, ProfileLinesInPlan, PointsOfProfileLinesInFront, PointsOfProfileLinesInPlan, MongeLine, ProfileProjections};
 // clang-format on
 
 }  // namespace

@@ -89,7 +89,7 @@ void Card2_3() {
 namespace {
 
 // ------------------------------------------- problem 1: plane Σ
-void Step0() {
+void FirstProblem() {
     using namespace SigmaScene;
     SetCaption("    2.3  Точка  и  прямая  в  плоскости");
     SelectTextColour(BlackText);
@@ -118,7 +118,7 @@ void Step0() {
     Text2_3Page1();
 }
 
-void Step1() {
+void PointsOnTracesInPlan() {
     using namespace SigmaScene;
     Line(ErasePen, tx[MPlanPastA], ty[MPlanPastA], tx[MPlanPastB], ty[MPlanPastB]);
     Line(LinePen, tx[A], ty[A], tx[B], ty[B]);
@@ -129,7 +129,7 @@ void Step1() {
     Labels(20, Italic, {{tx[A], ty[A], -10, 6, "A'"}, {tx[B], ty[B], -2, 5, "B'"}});
 }
 
-void Step2() {
+void PointsOnTracesInFront() {
     using namespace SigmaScene;
     const double traceFront = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - OriginX);
     tz[B] = tz[FTraceEnd] + (tx[B] - tx[FTraceEnd]) * traceFront;
@@ -149,7 +149,7 @@ void Step2() {
     Labels(20, Italic, {{tx[A], tz[A], -15, -22, "A''"}, {tx[B], tz[B], 6, 3, "B''"}});
 }
 
-void Step3() {
+void FrontOfM() {
     using namespace SigmaScene;
     Line(LinePen, tx[A], tz[A], tx[B], tz[B]);
     Line(HiddenPen, tx[A], tz[A], tx[MFrontPastA], tz[MFrontPastA]);
@@ -159,7 +159,7 @@ void Step3() {
     Labels(20, Italic, {{tx[MFrontMiddle], tz[MFrontMiddle], 0, 4, "m''"}});
 }
 
-void Step4() {
+void SpatialPicture() {
     using namespace SigmaScene;
     // The same line m in space: the frontal and horizontal planes, the
     // plane Σ by its traces, and m with its two projections.
@@ -215,7 +215,7 @@ void Step4() {
     Labels(20, Symbol, Regular, {{sigmaX, axisY, 150, 25, "S"}});
 }
 
-void Step5() {
+void SecondProblem() {
     using namespace OmegaScene;
     OriginX = 170 * ScaleX;
     tx[FTraceEnd] = 50 * ScaleX;
@@ -244,7 +244,7 @@ void Step5() {
     Text2_3Page2();
 }
 
-void Step6() {
+void FrontOfMAcrossTheAxis() {
     using namespace OmegaScene;
     Line(ErasePen, tx[MFrontPastA], tz[MFrontPastA], tx[MFrontEnd], tz[MFrontEnd]);
     // The white line cut the axis where m'' crosses it (at B'', which is
@@ -258,7 +258,7 @@ void Step6() {
     Labels(20, Italic, {{tx[A], tz[A], -2, -32, "A''"}});
 }
 
-void Step7() {
+void PlanOfA() {
     using namespace OmegaScene;
     Line(ThickLinkPen, tx[A], tz[A], tx[A], OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
@@ -266,14 +266,14 @@ void Step7() {
     Labels(20, Italic, {{tx[A], OriginY, -10, 5, "A'"}});
 }
 
-void Step8() {
+void FrontOfB() {
     using namespace OmegaScene;
     // Drawn with the pen and brush that step 7 left selected.
     Dot(tx[B], OriginY, 3);
     Labels(20, Italic, {{tx[B], OriginY, -5, 5, "B''"}});
 }
 
-void Step9() {
+void PlanOfB() {
     using namespace OmegaScene;
     tx[HTracePastB] = 1.2 * tx[B] - 0.2 * OriginX;
     ty[HTracePastB] = 1.2 * tz[B] - 0.2 * OriginY;
@@ -284,7 +284,7 @@ void Step9() {
     Labels(20, Italic, {{tx[B], tz[B], -20, 2, "B'"}});
 }
 
-void Step10() {
+void PlanOfM() {
     using namespace OmegaScene;
     const double mPlan = (OriginY - tz[B]) / (tx[A] - tx[B]);
     tx[MPlanPastA] = tx[MFrontPastA];
@@ -299,7 +299,7 @@ void Step10() {
 }
 
 // -------------------------------- problem 3: point of a plane
-void Step11() {
+void ThirdProblem() {
     using namespace PointScene;
     OriginX = 370 * ScaleX;
     tx[FTraceEnd] = 100 * ScaleX;
@@ -323,7 +323,7 @@ void Step11() {
     Text2_3Page3();
 }
 
-void Step12() {
+void AuxiliaryLineInFront() {
     using namespace PointScene;
     Line(LinePen, tx[AuxOnFTrace], tz[AuxOnFTrace], tx[AuxOnHTrace], OriginY);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
@@ -333,7 +333,7 @@ void Step12() {
            {{tx[AuxOnFTrace], tz[AuxOnFTrace], 6, -17, "1''"}, {tx[AuxOnHTrace], OriginY, -12, -20, "2''"}});
 }
 
-void Step13() {
+void AuxiliaryLineOnTraces() {
     using namespace PointScene;
     Line(ThickLinkPen, tx[AuxOnFTrace], tz[AuxOnFTrace], tx[AuxOnFTrace], OriginY);
     Line(ThickLinkPen, tx[AuxOnHTrace], OriginY, tx[AuxOnHTrace], ty[AuxOnHTrace]);
@@ -344,20 +344,20 @@ void Step13() {
     Labels(17, Regular, {{tx[AuxOnFTrace], OriginY, 6, -20, "1'"}, {tx[AuxOnHTrace], ty[AuxOnHTrace], -5, 5, "2'"}});
 }
 
-void Step14() {
+void AuxiliaryLineInPlan() {
     using namespace PointScene;
     Line(LinePen, tx[AuxOnFTrace], OriginY, tx[AuxOnHTrace], ty[AuxOnHTrace]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], OriginY}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
 }
 
-void Step15() {
+void PlanOfPointM() {
     using namespace PointScene;
     Line(ThickLinkPen, tx[M], tz[M], tx[M], ty[M]);
     DrawPointM(true);
 }
 
-void Step16() {
+void ThirdProblemAnswer() {
     using namespace PointScene;
     // Blank the drawing half; the text of page 3 (x 400 on) stays.
     Select(ThinPen(White));
@@ -369,8 +369,8 @@ void Step16() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16};
+const StepRoutine Steps[] = {FirstProblem, PointsOnTracesInPlan, PointsOnTracesInFront, FrontOfM, SpatialPicture, SecondProblem, FrontOfMAcrossTheAxis, PlanOfA, FrontOfB, PlanOfB, PlanOfM,
+                              ThirdProblem, AuxiliaryLineInFront, AuxiliaryLineOnTraces, AuxiliaryLineInPlan, PlanOfPointM, ThirdProblemAnswer};
 // clang-format on
 
 }  // namespace

@@ -190,7 +190,7 @@ void Card2_5() {
 namespace {
 
 // ------------------------------------------------- horizontals
-void Step0() {
+void GivenPlaneABC() {
     SetCaption("    2.5  Прямые  уровня  в  плоскости");
     OriginY = 300 * ScaleY;
     SetPoint(A, 60, 80, 40);
@@ -207,13 +207,13 @@ void Step0() {
     Text2_5Page1();
 }
 
-void Step1() {
+void LevelPlanesInFront() {
     ClipToTriangles({3});
     for (double y = tz[A] - 10 * ScaleY; y > tz[B]; y -= 10 * ScaleY) DrawLine(0, y, tx[C], y);
     RemoveClip();
 }
 
-void Step2() {
+void HorizontalsInPlan() {
     ClipToTriangles({0});
     for (double y = tz[A] - 10 * ScaleY; y > tz[B]; y -= 10 * ScaleY) {
         double x = tx[A] + (y - tz[A]) / SlopeABFront;
@@ -233,33 +233,33 @@ void Step2() {
             {tx[HorizontalOnAB], ty[HorizontalOnAB], -17, -5, "1'"}});
 }
 
-void Step3() {
+void HorizontallyProjectingPlane() {
     SetHorizontallyProjecting(200, 70, 150);
     BlankBelowParagraph();
     DrawPlane(HProjA);
     Text2_5Page2();
 }
 
-void Step4() {
+void HorizontalsOfHorizontallyProjectingPlane() {
     ClipToTriangles({10});
     for (double y = tz[HProjB] - 10 * ScaleY; y > tz[HProjA]; y -= 10 * ScaleY) DrawLine(0, y, tx[HProjC], y);
     RemoveClip();
 }
 
-void Step5() {
+void FrontallyProjectingPlane() {
     SetPlane3();
     BlankBelowParagraph();
     DrawPlane(FProjA);
     Text2_5Page3();
 }
 
-void Step6() {
+void HorizontalsOfFrontallyProjectingPlane() {
     ClipToTriangles({20});
     for (double x = tx[FProjA] + 10 * ScaleX; x < tx[FProjC]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
     RemoveClip();
 }
 
-void Step7() {
+void HorizontalLevelPlane() {
     SetPoint(FProjA, 70, 220, 70);
     SetPoint(FProjB, 170, 40, 70);
     SetPoint(FProjC, 320, 170, 70);
@@ -269,7 +269,7 @@ void Step7() {
     Text2_5Page4();
 }
 
-void Step8() {
+void HorizontalsOfLevelPlane() {
     // Every line of a horizontal level plane is a horizontal.
     ClipToTriangles({20});
     for (double x = tx[FProjA] + 10 * ScaleX; x < tx[FProjC]; x += 70 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
@@ -281,19 +281,19 @@ void Step8() {
 }
 
 // ---------------------------------------------------- frontals
-void Step9() {
+void FrontalsOfPlaneABC() {
     ClearScreen();
     DrawPlane1();
     Text2_5Page5();
 }
 
-void Step10() {
+void FrontalPlanesInPlan() {
     ClipToTriangles({0});
     for (double y = ty[C]; y < ty[B]; y += 10 * ScaleY) DrawLine(0, y, tx[C], y);
     RemoveClip();
 }
 
-void Step11() {
+void FrontalsInFront() {
     ClipToTriangles({3});
     for (double y = ty[C]; y < ty[B]; y += 10 * ScaleY) {
         double x = tx[B] + (y - ty[B]) / SlopeBCPlan;
@@ -308,41 +308,41 @@ void Step11() {
     Labels(16, Regular, {{tx[FrontalOnBC], tz[FrontalOnBC], 5, -12, "1''"}, {tx[FrontalOnBC], ty[A], 5, -5, "1'"}});
 }
 
-void Step12() {
+void FrontallyProjectingPlaneAgain() {
     SetPlane3();
     BlankBelowParagraph();
     DrawPlane(FProjA);
     Text2_5Page6();
 }
 
-void Step13() {
+void FrontalsOfFrontallyProjectingPlane() {
     ClipToTriangles({20});
     for (double y = ty[FProjB] + 10 * ScaleY; y < ty[FProjA]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
     RemoveClip();
 }
 
-void Step14() {
+void HorizontallyProjectingPlaneAgain() {
     SetHorizontallyProjecting(240, 60, 190);
     BlankBelowParagraph();
     DrawPlane(HProjA);
     Text2_5Page7();
 }
 
-void Step15() {
+void FrontalsOfHorizontallyProjectingPlane() {
     ClipToTriangles({10});
     for (double x = tx[HProjA] + 10 * ScaleX; x < tx[HProjC]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
     RemoveClip();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HProjB], tz[HProjB]}}, 2);
 }
 
-void Step16() {
+void FrontalLevelPlane() {
     for (int k = HProjA; k <= HProjC; k++) ty[k] = OriginY + 100 * ScaleY;
     ClearScreen();
     DrawPlane(HProjA);
     Text2_5Page8();
 }
 
-void Step17() {
+void FrontalsOfLevelPlane() {
     // Every line of a frontal level plane is a frontal.
     ClipToTriangles({10});
     for (double x = tx[HProjA] + 10 * ScaleX; x < tx[HProjC]; x += 70 * ScaleX) DrawLine(x, 0, x, OriginY);
@@ -354,21 +354,21 @@ void Step17() {
 }
 
 // ----------------------------------------------- profile lines
-void Step18() {
+void ProfileLines() {
     ClearScreen();
     DrawPlane1();
     Text2_5Page9();
 }
 
-void Step19() {
+void ProfileLinesOfPlaneABC() {
     ClipToTriangles({0, 3});
     for (double x = tx[A]; x < tx[C]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
     RemoveClip();
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+const StepRoutine Steps[] = {GivenPlaneABC, LevelPlanesInFront, HorizontalsInPlan, HorizontallyProjectingPlane, HorizontalsOfHorizontallyProjectingPlane, FrontallyProjectingPlane, HorizontalsOfFrontallyProjectingPlane, HorizontalLevelPlane, HorizontalsOfLevelPlane, FrontalsOfPlaneABC, FrontalPlanesInPlan,
+                              FrontalsInFront, FrontallyProjectingPlaneAgain, FrontalsOfFrontallyProjectingPlane, HorizontallyProjectingPlaneAgain, FrontalsOfHorizontallyProjectingPlane, FrontalLevelPlane, FrontalsOfLevelPlane, ProfileLines, ProfileLinesOfPlaneABC};
 // clang-format on
 
 }  // namespace

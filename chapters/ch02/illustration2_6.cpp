@@ -343,14 +343,14 @@ void Step1_Sweep(bool horizontals) {
     }
 }
 
-void Step0() {
+void FirstPlane() {
     SetCaption("    2.6  Линии  уровня  плоскости");
     SetPlane1();
     DrawBase1(true);
     Text2_6Page1();
 }
 
-void Step1() {
+void HorizontalsSweep() {
     using namespace Plane1Scene;
     StepVectors(Corner1, Corner3, Corner2, Corner3);
     Select(MarkPen);
@@ -366,7 +366,7 @@ void Step1() {
     LabelsStep1();
 }
 
-void Step2() {
+void HorizontalsInFront() {
     using namespace Plane1Scene;
     FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
     HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
@@ -384,7 +384,7 @@ void Step2() {
            {{tx[Level1OnTrace], tz[Level1], -22, -12, "1''"}, {tx[Level2OnTrace], tz[Level2], -22, -12, "2''"}});
 }
 
-void Step3() {
+void HorizontalsInPlan() {
     using namespace Plane1Scene;
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
@@ -402,7 +402,7 @@ void Step3() {
     Labels(18, Regular, {{tx[Level1OnTrace], Sy(250), 5, 0, "1'"}, {tx[Level2OnTrace], Sy(250), 5, 0, "2'"}});
 }
 
-void Step4() {
+void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(true);
     tx[Level2] = Sx(400);
@@ -424,7 +424,7 @@ void Step4() {
     Text2_6Page2();
 }
 
-void Step5() {
+void FrontalsOfFirstPlanePage() {
     ClearScreen();
     DrawBase1(false);
     StepVectors(Corner2, Corner1, Corner2, Corner3);
@@ -438,7 +438,7 @@ void Step5() {
     Text2_6Page3();
 }
 
-void Step6() {
+void FrontalsInPlan() {
     using namespace Plane1Scene;
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
@@ -455,7 +455,7 @@ void Step6() {
     NumberLabels1to4(xs, ys, 0, 14);
 }
 
-void Step7() {
+void FrontalsInFront() {
     using namespace Plane1Scene;
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
@@ -473,7 +473,7 @@ void Step7() {
     NumberLabels1to4(xs, ys, 15, -2);
 }
 
-void Step8() {
+void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(false);
     tx[Level1] = Sx(400);
@@ -492,7 +492,7 @@ void Step8() {
     Text2_6Page4();
 }
 
-void Step9() {
+void ProfileLinesPage() {
     ClearScreen();
     DrawBase1(false);
     StepVectors(Corner2, Corner1, Corner1, Corner3);
@@ -508,7 +508,7 @@ void Step9() {
     Text2_6Page5();
 }
 
-void Step10() {
+void ProfileLinesOfFirstPlane() {
     using namespace Plane1Scene;
     const double spacing = (tx[HTraceEnd] - tx[TracesMeet]) / 6 - Sx(5);
     double xs[4], zs[4], ys[4];
@@ -530,7 +530,7 @@ void Step10() {
     NumberLabels1to4(xs, ys, 15, -17);
 }
 
-void Step11() {
+void FirstPlaneAnswer() {
     using namespace Plane1Scene;
     // B on h0 (the second profile line of step 9), A its end on f0.
     Lerp(Pictorial, PictureB, Corner2, Corner1, 2 * 0.141);
@@ -587,14 +587,14 @@ void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
     Labels(16, Italic, {{at.x, at.y, indexOffset.x, indexOffset.y, "j"}});
 }
 
-void Step12() {
+void SecondPlane() {
     StartPlane(2);
     FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
     HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
     Text2_6Page6(1);
 }
 
-void Step13() {
+void LevelLinesInPicture() {
     using namespace LaterPlanesScene;
     const double side1To2 = Pictorial.Slope(Corner1, Corner2);
     Side2To3 = Pictorial.Slope(Corner2, Corner3);
@@ -612,7 +612,7 @@ void Step13() {
     }
 }
 
-void Step14() {
+void HorizontalsOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
@@ -631,14 +631,14 @@ void Step14() {
     LevelName({tx[HOfPlane2], tz[HOfPlane2]}, {140, -28}, "h''", {152, -18});
 }
 
-void Step15() {
+void FrontalsOfSecondPlanePage() {
     StartPlane(2);
     Side4To3 = Pictorial.Slope(Corner4, Corner3);
     PictorialFamily(Corner1, Corner2, Side1To4, {Corner4, Side4To3}, {Corner2, Side2To3});
     Text2_6Page6(2);
 }
 
-void Step16() {
+void FrontalsOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
@@ -658,13 +658,13 @@ void Step16() {
     LevelName({tx[FOfPlane2], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
 }
 
-void Step17() {
+void ProfileLinesOfSecondPlanePage() {
     StartPlane(2);
     PictorialFamily(Corner2, Corner1, Side2To3, {Corner4, Side4To3}, {Corner1, Side1To4});
     Text2_6Page6(3);
 }
 
-void Step18() {
+void ProfileLinesOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const int k = LevelLines + i;
@@ -688,12 +688,12 @@ void Step18() {
 }
 
 // ----------------------------------- plane 3, horizontally projecting
-void Step19() {
+void HorizontallyProjectingPlane() {
     StartPlane(3);
     Text2_6Page7();
 }
 
-void Step20() {
+void LevelLinesOfProjectingPlaneInPicture() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 6; k++) {
@@ -702,7 +702,7 @@ void Step20() {
     }
 }
 
-void Step21() {
+void FrontalsOfProjectingPlane() {
     for (int k = 1; k <= 6; k++) Line(TracePen, Sx(100), OriginY - Sy(35 * k), Sx(380), OriginY - Sy(35 * k));
     for (int k = 1; k <= 6; k++) Dots(MarkPen, NoBrush, {{Sx(100), OriginY - Sy(35 * k)}});
     Dot(Sx(100), OriginY, 3);
@@ -711,12 +711,12 @@ void Step21() {
 }
 
 // ------------------------------------- plane 4, frontally projecting
-void Step22() {
+void FrontallyProjectingPlane() {
     StartPlane(4);
     Text2_6Page8();
 }
 
-void Step23() {
+void LevelLinesOfFrontallyProjectingPlane() {
     using namespace LaterPlanesScene;
     Select(MarkPen);
     Select(ColorBrush(White));
@@ -743,12 +743,12 @@ void Step23() {
 }
 
 // ---------------------------------- plane 5, profile-projecting
-void Step24() {
+void ProfileProjectingPlane() {
     StartPlane(5);
     Text2_6Page9();
 }
 
-void Step25() {
+void LineABInPicture() {
     using namespace LaterPlanesScene;
     // B on h0 and A on f0: the line AB of the plane.
     tx[PictureB] = 0.75 * tx[Corner4] + 0.25 * tx[Corner3];
@@ -768,7 +768,7 @@ void Step25() {
     }
 }
 
-void Step26() {
+void FrontOfAB() {
     using namespace LaterPlanesScene;
     tx[B] = 0.7 * tx[FTraceEnd] + 0.3 * tx[HTraceEnd];
     tx[A] = 0.4 * tx[FTraceEnd] + 0.6 * tx[HTraceEnd];
@@ -784,7 +784,7 @@ void Step26() {
     Labels(17, Italic, {{tx[PictureA], ty[PictureA], -2, -20, "A"}, {tx[PictureB], ty[PictureB], -5, 3, "B"}});
 }
 
-void Step27() {
+void PlanOfAB() {
     using namespace LaterPlanesScene;
     Line(LinkPen, tx[B], ty[HTraceEnd], tx[B], OriginY);
     DrawLine(tx[A], OriginY, tx[A], tz[FTraceEnd]);
@@ -795,7 +795,7 @@ void Step27() {
     Labels(20, Italic, {{tx[A], Sy(250), 5, 0, "A'"}, {tx[B], Sy(474), -5, 0, "B'"}});
 }
 
-void Step28() {
+void LineAB() {
     using namespace LaterPlanesScene;
     Line(ThickPen(Purple), tx[B], ty[HTraceEnd], tx[A], OriginY);
     Dots(MarkPen, NoBrush, {{tx[A], OriginY}});
@@ -803,7 +803,7 @@ void Step28() {
     RepeatJ = 1;
 }
 
-void Step29() {
+void HorizontalThroughABInFront() {
     using namespace LaterPlanesScene;
     const int k = LevelLines + RepeatJ - 1;
     tx[k] = (RepeatJ * tx[B] + (6 - RepeatJ) * tx[A]) / 6;
@@ -813,7 +813,7 @@ void Step29() {
     Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
 }
 
-void Step30() {
+void HorizontalThroughABInPlanThenNext() {
     using namespace LaterPlanesScene;
     const int k = LevelLines + RepeatJ - 1;
     Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
@@ -828,14 +828,14 @@ void Step30() {
 }
 
 // ------------------------------------ plane 6, horizontal of level
-void Step31() {
+void HorizontalLevelPlane() {
     SetPlane(6);
     ClearScreen();
     DrawBase(6);
     Text2_6Page10();
 }
 
-void Step32() {
+void LinesOfLevelPlane() {
     static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
     Select(MarkPen);
     for (const auto& e : Ends) {
@@ -847,9 +847,9 @@ void Step32() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
-    Step26, Step27, Step28, Step29, Step30, Step31, Step32,
+    FirstPlane, HorizontalsSweep, HorizontalsInFront, HorizontalsInPlan, HorizontalsOfFirstPlane, FrontalsOfFirstPlanePage, FrontalsInPlan, FrontalsInFront, FrontalsOfFirstPlane, ProfileLinesPage, ProfileLinesOfFirstPlane, FirstPlaneAnswer, SecondPlane, LevelLinesInPicture,
+    HorizontalsOfSecondPlane, FrontalsOfSecondPlanePage, FrontalsOfSecondPlane, ProfileLinesOfSecondPlanePage, ProfileLinesOfSecondPlane, HorizontallyProjectingPlane, LevelLinesOfProjectingPlaneInPicture, FrontalsOfProjectingPlane, FrontallyProjectingPlane, LevelLinesOfFrontallyProjectingPlane, ProfileProjectingPlane, LineABInPicture,
+    FrontOfAB, PlanOfAB, LineAB, HorizontalThroughABInFront, HorizontalThroughABInPlanThenNext, HorizontalLevelPlane, LinesOfLevelPlane,
 };
 // clang-format on
 

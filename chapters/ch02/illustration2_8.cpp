@@ -166,7 +166,7 @@ void Card2_8() {
 
 namespace {
 
-void Step0() {
+void GivenSquareAndTraces() {
     using namespace SquareScene;
     SetCaption("    2.8  Фигуры  в  плоскости");
     OriginY = 250 * ScaleY;
@@ -187,9 +187,9 @@ void Step0() {
     Text2_8Page1();
 }
 
-void Step1() { Construct(0); }
+void SquareInPlan() { Construct(0); }
 
-void Step2() {
+void SecondFrontalTrace() {
     using namespace SquareScene;
     tx[FTraceEnd] += 120 * ScaleX;
     tz[FTraceEnd] -= 30 * ScaleY;
@@ -197,9 +197,9 @@ void Step2() {
     NewCase(1);
 }
 
-void Step3() { Construct(1); }
+void SquareInPlanAgain() { Construct(1); }
 
-void Step4() {
+void FrontalTraceUpright() {
     using namespace SquareScene;
     // The frontal trace perpendicular to the axis.
     tx[FTraceEnd] = tx[TracesMeet];
@@ -207,7 +207,7 @@ void Step4() {
     NewCase(2);
 }
 
-void Step5() {
+void SquareOnEdgeInPlan() {
     using namespace SquareScene;
     ty[A] = OriginY + (tx[A] - tx[TracesMeet]) * HorizontalTraceSlope;
     ty[D] = OriginY + (tx[D] - tx[TracesMeet]) * HorizontalTraceSlope;
@@ -221,7 +221,7 @@ void Step5() {
     Labels(19, Italic, {{tx[A], ty[A], 5, -1, "A' = B'"}, {tx[D], ty[D], 5, -1, "C ' = D'"}});
 }
 
-void Step6() {
+void ThirdFrontalTrace() {
     using namespace SquareScene;
     tz[FTraceEnd] += 5 * ScaleY;
     tx[FTraceEnd] = tx[TracesMeet] + 125 * ScaleX;
@@ -229,9 +229,9 @@ void Step6() {
     NewCase(3);
 }
 
-void Step7() { Construct(2); }
+void SquareInThirdPlane() { Construct(2); }
 
-void Step8() {
+void TracesInOneLine() {
     using namespace SquareScene;
     // The two traces on one straight line.
     tz[FTraceEnd] += 5 * ScaleY;
@@ -240,10 +240,10 @@ void Step8() {
     NewCase(4);
 }
 
-void Step9() { Construct(3); }
+void SquareInFourthPlane() { Construct(3); }
 
 // ------------------------------- part two: a plane by h and f
-void Step10() {
+void PlaneByHorizontalAndFrontal() {
     using namespace TriangleScene;
     ClearScreen();
     tx[A] = 70 * ScaleX;
@@ -278,7 +278,7 @@ void Step10() {
     Text2_8Page2();
 }
 
-void Step11() {
+void TriangleKLNInFront() {
     using namespace TriangleScene;
     SlopeOfHPlan = (ty[HPlanEnd] - ty[A]) / (tx[HPlanEnd] - tx[A]);
     SlopeOfFFront = (tz[FFrontEnd] - tz[A]) / (tx[FFrontEnd] - tx[A]);
@@ -296,7 +296,7 @@ void Step11() {
            {{tx[K], tz[K], 5, -2, "K ''"}, {tx[L], tz[L], -5, -20, "L''"}, {tx[N], tz[N], -12, -20, "N ''"}});
 }
 
-void Step12() {
+void TriangleKLNInPlan() {
     using namespace TriangleScene;
     const Pt knOnHFront = IntersectLines({tx[K], tz[K]}, SlopeOfFFront, {tx[A], tz[A]}, 0);
     tx[KNOnH] = knOnHFront.x;
@@ -323,8 +323,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12};
+const StepRoutine Steps[] = {GivenSquareAndTraces, SquareInPlan, SecondFrontalTrace, SquareInPlanAgain, FrontalTraceUpright, SquareOnEdgeInPlan, ThirdFrontalTrace, SquareInThirdPlane, TracesInOneLine, SquareInFourthPlane, PlaneByHorizontalAndFrontal,
+                              TriangleKLNInFront, TriangleKLNInPlan};
 // clang-format on
 
 }  // namespace

@@ -127,14 +127,14 @@ void Card2_9() {
 namespace {
 
 // ------------------------- example 1: a trace point and level lines
-void Step0() {
+void FromOneTracePoint() {
     SetCaption("    2.9  Построение  следа  плоскости");
     OriginY = 235 * ScaleY;
     DrawExample(0);
     Text2_9Page1();
 }
 
-void Step1() {
+void TracePointOfBCInFront() {
     using namespace FirstExample;
     SlopeOfBCFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
     tx[BCTrace] = tx[C] + (OriginY - tz[C]) / SlopeOfBCFront;
@@ -146,7 +146,7 @@ void Step1() {
     Text2_9Page2(1);
 }
 
-void Step2() {
+void TracePointOfBCInPlan() {
     using namespace FirstExample;
     ty[BCTrace] = ty[C];
     Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
@@ -157,7 +157,7 @@ void Step2() {
     Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], -3, 5, "1'"}});
 }
 
-void Step3() {
+void HorizontalTrace() {
     using namespace FirstExample;
     const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
     tx[K] = tx[BCTrace] + (OriginY - ty[BCTrace]) / acPlan;
@@ -175,14 +175,14 @@ void Step3() {
     Text2_9Page2(2);
 }
 
-void Step4() {
+void TracesMeetK() {
     using namespace FirstExample;
     Labels(20, Italic, {{tx[K], OriginY, -3, -22, "K"}});
     Text2_9Page1();
     Text2_9Page2(3);
 }
 
-void Step5() {
+void FrontalTraceByFrontal() {
     using namespace FirstExample;
     tx[FTraceEnd] = 160 * ScaleX;
     tz[FTraceEnd] = OriginY + (tx[FTraceEnd] - tx[K]) * SlopeOfBCFront;
@@ -197,13 +197,13 @@ void Step5() {
     Text2_9Page2(4);
 }
 
-void Step6() {
+void FromTwoTracePoints() {
     ClearScreen();
     DrawExample(1);
     Text2_9Page3();
 }
 
-void Step7() {
+void TracePointOfACInFront() {
     using namespace SecondExample;
     const double acFront = (tz[C] - tz[A]) / (tx[C] - tx[A]);
     const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
@@ -217,7 +217,7 @@ void Step7() {
     Text2_9Page4(1);
 }
 
-void Step8() {
+void TracePointOfACInPlan() {
     using namespace SecondExample;
     Line(ProlongPen, tx[C], ty[C], tx[ACTrace], ty[ACTrace]);
     Line(LinkPen, tx[ACTrace], tz[ACTrace], tx[ACTrace], ty[ACTrace]);
@@ -227,7 +227,7 @@ void Step8() {
     Labels(16, Regular, {{tx[ACTrace], ty[ACTrace], 8, -15, "1'"}});
 }
 
-void Step9() {
+void SecondTracePointOfBCInFront() {
     using namespace SecondExample;
     const double bcFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
     const double bcPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
@@ -240,7 +240,7 @@ void Step9() {
     Labels(16, Regular, {{tx[BCTrace], tz[BCTrace], 2, -21, "2''"}});
 }
 
-void Step10() {
+void SecondTracePointOfBCInPlan() {
     using namespace SecondExample;
     Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
     Line(LinkPen, tx[BCTrace], tz[BCTrace], tx[BCTrace], ty[BCTrace]);
@@ -249,7 +249,7 @@ void Step10() {
     Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], 8, -15, "2'"}});
 }
 
-void Step11() {
+void HorizontalTraceThroughTwoPoints() {
     using namespace SecondExample;
     const double tracePlan = (ty[BCTrace] - ty[ACTrace]) / (tx[BCTrace] - tx[ACTrace]);
     tx[K] = tx[ACTrace] + (OriginY - ty[ACTrace]) / tracePlan;
@@ -270,12 +270,12 @@ void Step11() {
     Text2_9Page4(2);
 }
 
-void Step12() {
+void SecondTracesMeetK() {
     using namespace SecondExample;
     Labels(20, Italic, {{tx[K], OriginY, -12, 4, "K"}});
 }
 
-void Step13() {
+void FrontalInPlan() {
     using namespace SecondExample;
     const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     const double abFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
@@ -293,7 +293,7 @@ void Step13() {
     Text2_9Page4(3);
 }
 
-void Step14() {
+void FrontalMeetsABInFront() {
     using namespace SecondExample;
     Line(LinkPen, tx[FrontalOnAB], ty[FrontalOnAB], tx[FrontalOnAB], tz[FrontalOnAB]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
@@ -301,7 +301,7 @@ void Step14() {
     Labels(16, Regular, {{tx[FrontalOnAB], tz[FrontalOnAB], -2, -20, "3''"}});
 }
 
-void Step15() {
+void FrontalInFront() {
     using namespace SecondExample;
     Line(FrontalPen, tx[C], tz[C], tx[A] - 20 * ScaleX, tz[FrontalEnd]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
@@ -309,7 +309,7 @@ void Step15() {
     Labels(19, Italic, {{tx[FrontalOnAB], tz[FrontalOnAB], 60, 10, "f ''"}});
 }
 
-void Step16() {
+void FrontalTraceParallelToFrontal() {
     using namespace SecondExample;
     const Crossings fTraceEnds = PointsAlong({tx[K], OriginY}, FrontalSlope, 260 * ScaleY);
     tx[FTraceEnd] = fTraceEnds.a.x;
@@ -324,13 +324,13 @@ void Step16() {
     TraceLabel(tx[FTraceEnd], tz[FTraceEnd], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
 }
 
-void Step17() {
+void FromThreeTracePoints() {
     ClearScreen();
     DrawExample(2);
     Text2_9Page5();
 }
 
-void Step18() {
+void ThirdTracePointOfACInPlan() {
     using namespace ThirdExample;
     const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
     const double acFront = (tz[C] - tz[A]) / (tx[C] - tx[A]);
@@ -344,7 +344,7 @@ void Step18() {
     Text2_9Page6(1);
 }
 
-void Step19() {
+void ThirdTracePointOfACInFront() {
     using namespace ThirdExample;
     Line(ProlongPen, tx[C], tz[C], tx[ACTrace], tz[ACTrace]);
     Line(LinkPen, tx[ACTrace], ty[ACTrace], tx[ACTrace], tz[ACTrace]);
@@ -354,7 +354,7 @@ void Step19() {
     Labels(16, Regular, {{tx[ACTrace], tz[ACTrace], 9, -5, "1''"}});
 }
 
-void Step20() {
+void ThirdTracePointOfBCInPlan() {
     using namespace ThirdExample;
     const double bcPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
     const double bcFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
@@ -367,7 +367,7 @@ void Step20() {
     Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], 2, 4, "2'"}});
 }
 
-void Step21() {
+void ThirdTracePointOfBCInFront() {
     using namespace ThirdExample;
     Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
     Line(LinkPen, tx[BCTrace], ty[BCTrace], tx[BCTrace], tz[BCTrace]);
@@ -376,7 +376,7 @@ void Step21() {
     Labels(16, Regular, {{tx[BCTrace], tz[BCTrace], 9, -4, "2''"}});
 }
 
-void Step22() {
+void TracePointOfABInFront() {
     using namespace ThirdExample;
     const double abFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
     const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
@@ -389,7 +389,7 @@ void Step22() {
     Labels(16, Regular, {{tx[ABTrace], tz[ABTrace], 12, -18, "3''"}});
 }
 
-void Step23() {
+void TracePointOfABInPlan() {
     using namespace ThirdExample;
     Line(ProlongPen, tx[A], ty[A], tx[ABTrace], ty[ABTrace]);
     Line(LinkPen, tx[ABTrace], tz[ABTrace], tx[ABTrace], ty[ABTrace]);
@@ -399,7 +399,7 @@ void Step23() {
     Labels(16, Regular, {{tx[ABTrace], ty[ABTrace], -20, -12, "3'"}});
 }
 
-void Step24() {
+void FrontalTraceThroughPoints() {
     using namespace ThirdExample;
     const double traceFront = (tz[BCTrace] - tz[ACTrace]) / (tx[BCTrace] - tx[ACTrace]);
     tx[K] = tx[ACTrace] + (OriginY - tz[ACTrace]) / traceFront;
@@ -415,12 +415,12 @@ void Step24() {
     Text2_9Page6(2);
 }
 
-void Step25() {
+void ThirdTracesMeetK() {
     using namespace ThirdExample;
     Labels(20, Italic, {{tx[K], OriginY, -8, 4, "K"}});
 }
 
-void Step26() {
+void HorizontalTraceThroughK() {
     using namespace ThirdExample;
     const double tracePlan = (ty[ABTrace] - OriginY) / (tx[ABTrace] - tx[K]);
     tx[HTraceEnd] = tx[ABTrace] - 50 * ScaleX;
@@ -434,9 +434,9 @@ void Step26() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                              Step21, Step22, Step23, Step24, Step25, Step26};
+const StepRoutine Steps[] = {FromOneTracePoint, TracePointOfBCInFront, TracePointOfBCInPlan, HorizontalTrace, TracesMeetK, FrontalTraceByFrontal, FromTwoTracePoints, TracePointOfACInFront, TracePointOfACInPlan, SecondTracePointOfBCInFront, SecondTracePointOfBCInPlan,
+                              HorizontalTraceThroughTwoPoints, SecondTracesMeetK, FrontalInPlan, FrontalMeetsABInFront, FrontalInFront, FrontalTraceParallelToFrontal, FromThreeTracePoints, ThirdTracePointOfACInPlan, ThirdTracePointOfACInFront, ThirdTracePointOfBCInPlan,
+                              ThirdTracePointOfBCInFront, TracePointOfABInFront, TracePointOfABInPlan, FrontalTraceThroughPoints, ThirdTracesMeetK, HorizontalTraceThroughK};
 // clang-format on
 
 }  // namespace

@@ -235,7 +235,7 @@ namespace ill3_2 {
 namespace {
 
 // ---------------------------------- problem 1: plane in general position
-void Step0() {
+void FirstProblem() {
     using namespace TracedPlaneScene;
     SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
     OriginY = 259 * ScaleY;
@@ -254,13 +254,13 @@ void Step0() {
     Text3_2Page1();
 }
 
-void Step1() {
+void AuxiliaryPlaneThroughM() {
     using namespace TracedPlaneScene;
     SlopesAndPoint2();
     Auxiliary(220);
 }
 
-void Step2() {
+void PointsOneAndTwo() {
     using namespace TracedPlaneScene;
     FindPoint1();
     RedDot({tx[Point1], tz[Point1]});
@@ -268,7 +268,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -5, -20, "1''"}, {tx[Point2], ty[Point2], 10, -12, "2'"}});
 }
 
-void Step3() {
+void PlanOfPointOne() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
     RedDot({tx[Point1], OriginY});
@@ -276,7 +276,7 @@ void Step3() {
     Labels(16, Times, Regular, {{tx[Point1], OriginY, -12, 5, "1'"}});
 }
 
-void Step4() {
+void PlanOfN() {
     using namespace TracedPlaneScene;
     FindN();
     Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
@@ -284,7 +284,7 @@ void Step4() {
     Labels(20, Times, Italic, {{tx[N], ty[N], 10, -19, "N '"}});
 }
 
-void Step5() {
+void FrontOfN() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
@@ -292,7 +292,7 @@ void Step5() {
     Labels(20, Times, Italic, {{tx[N], tz[N], -2, -25, "N ''"}});
 }
 
-void Step6() {
+void FirstProblemAnswer() {
     using namespace TracedPlaneScene;
     tx[MPastEnd] = 1.2 * tx[MEnd] - 0.2 * tx[MStart];
     ty[MPastEnd] = 1.2 * ty[MEnd] - 0.2 * ty[MStart];
@@ -313,7 +313,7 @@ void Step6() {
 }
 
 // ------------------------ problem 2: horizontal trace to the left
-void Step7() {
+void SecondProblem() {
     using namespace TracedPlaneScene;
     StoreAxisPoint(TracesMeet, 230, 0, 0);
     StoreAxisPoint(FrontalTraceEnd, 310, 200, 0);
@@ -328,13 +328,13 @@ void Step7() {
     LabelsOfProblem(2);
 }
 
-void Step8() {
+void SecondAuxiliaryPlane() {
     using namespace TracedPlaneScene;
     SlopesAndPoint2();
     Auxiliary(200);
 }
 
-void Step9() {
+void SecondPointsOneAndTwo() {
     using namespace TracedPlaneScene;
     FindPoint1();
     RedDot({tx[Point1], tz[Point1]});
@@ -342,14 +342,14 @@ void Step9() {
     Labels(16, Times, Regular, {{tx[Point1], tz[Point1], 7, -2, "1''"}, {tx[Point2], ty[Point2], 7, -5, "2'"}});
 }
 
-void Step10() {
+void SecondPlanOfPointOne() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
     RedDot({tx[Point1], OriginY});
     Labels(16, Times, Regular, {{tx[Point1], OriginY, -5, 5, "1'"}});
 }
 
-void Step11() {
+void SecondPlanOfN() {
     using namespace TracedPlaneScene;
     FindN();
     Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
@@ -357,7 +357,7 @@ void Step11() {
     Labels(20, Times, Italic, {{tx[N], ty[N], -3, 6, "N '"}});
 }
 
-void Step12() {
+void SecondFrontOfN() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
@@ -365,7 +365,7 @@ void Step12() {
     Labels(20, Times, Italic, {{tx[N], tz[N], -5, -25, "N ''"}});
 }
 
-void Step13() {
+void SecondProblemAnswer() {
     using namespace TracedPlaneScene;
     ClearDrawing(450);
     Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
@@ -383,7 +383,7 @@ void Step13() {
 }
 
 // ------------------------- problem 3: traces parallel to the axis
-void Step14() {
+void ThirdProblem() {
     using namespace TracedPlaneScene;
     StoreAxisPoint(ParallelTraces, 390, 160, 100);
     StoreAxisPoint(MStart, 320, 30, 40);
@@ -394,7 +394,7 @@ void Step14() {
     LabelsOfProblem(3);
 }
 
-void Step15() {
+void ThirdAuxiliaryPlane() {
     using namespace TracedPlaneScene;
     SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
@@ -403,14 +403,14 @@ void Step15() {
     Path(AuxPen, {{tx[MStart], tz[MStart]}, {tx[Point2], OriginY}, {tx[Point2], OriginY + 140 * ScaleY}});
 }
 
-void Step16() {
+void ThirdPointsOneAndTwo() {
     using namespace TracedPlaneScene;
     RedDot({tx[Point1], tz[ParallelTraces]});
     Dot(tx[Point2], OriginY, 3);
     Labels(16, Times, Regular, {{tx[Point1], tz[ParallelTraces], 0, -20, "1''"}, {tx[Point2], OriginY, 0, -20, "2''"}});
 }
 
-void Step17() {
+void ThirdPlanOfPointOne() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[Point1], tz[ParallelTraces], tx[Point1], OriginY);
     RedDot({tx[Point1], OriginY});
@@ -420,12 +420,12 @@ void Step17() {
     Labels(16, Times, Regular, {{tx[Point1], OriginY, -15, 5, "1'"}, {tx[Point2], ty[ParallelTraces], 5, 5, "2'"}});
 }
 
-void Step18() {
+void SectionLineInPlan() {
     using namespace TracedPlaneScene;
     Line(AuxPen, tx[Point2], ty[ParallelTraces], tx[Point1], OriginY);
 }
 
-void Step19() {
+void ThirdPlanOfN() {
     using namespace TracedPlaneScene;
     const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[ParallelTraces]);
     const Pt nPlan = IntersectLines({tx[MStart], ty[MStart]}, SlopeMPlan, {tx[Point1], OriginY}, line12Plan);
@@ -436,7 +436,7 @@ void Step19() {
     Labels(20, Times, Italic, {{tx[N], ty[N], -10, 8, "N '"}});
 }
 
-void Step20() {
+void ThirdFrontOfN() {
     using namespace TracedPlaneScene;
     Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
@@ -444,7 +444,7 @@ void Step20() {
     Labels(20, Times, Italic, {{tx[N], tz[N], 0, -22, "N ''"}});
 }
 
-void Step21() {
+void ThirdProblemRedrawn() {
     using namespace TracedPlaneScene;
     ClearDrawing(450);
     DrawParallelTraces();
@@ -455,7 +455,7 @@ void Step21() {
     Labels(20, Times, Italic, {{tx[N], tz[N], 0, -22, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
 }
 
-void Step22() {
+void ThirdProblemAnswer() {
     using namespace TracedPlaneScene;
     Select(ErasePen);
     DrawLine(tx[MEnd], ty[MEnd], tx[MStart], ty[MStart]);
@@ -471,9 +471,9 @@ void Step22() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-                              Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                              Step21, Step22, nullptr};
+const StepRoutine Steps[] = {FirstProblem, AuxiliaryPlaneThroughM, PointsOneAndTwo, PlanOfPointOne, PlanOfN, FrontOfN, FirstProblemAnswer, SecondProblem, SecondAuxiliaryPlane, SecondPointsOneAndTwo, SecondPlanOfPointOne,
+                              SecondPlanOfN, SecondFrontOfN, SecondProblemAnswer, ThirdProblem, ThirdAuxiliaryPlane, ThirdPointsOneAndTwo, ThirdPlanOfPointOne, SectionLineInPlan, ThirdPlanOfN, ThirdFrontOfN,
+                              ThirdProblemRedrawn, ThirdProblemAnswer, nullptr};
 // clang-format on
 
 }  // namespace
@@ -488,7 +488,7 @@ namespace {
 // (step 1).
 double FrontalTraceSlope, HorizontalTraceSlope, SlopeMPlan;
 
-void Step0() {
+void Given() {
     using namespace LevelPlaneScene;
     SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
     OriginY = 320 * ScaleY;
@@ -511,7 +511,7 @@ void Step0() {
     Text3_3Page1();
 }
 
-void Step1() {
+void LevelPlaneMeetsFrontalTrace() {
     using namespace LevelPlaneScene;
     FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
     HorizontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
@@ -524,7 +524,7 @@ void Step1() {
     Labels(16, Times, Regular, {{tx[Point1], tz[Point1], 2, -20, "1''"}});
 }
 
-void Step2() {
+void PlanOfPointOne() {
     using namespace LevelPlaneScene;
     Line(LevelLinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
@@ -532,7 +532,7 @@ void Step2() {
     Labels(16, Times, Regular, {{tx[Point1], OriginY, -11, 4, "1'"}});
 }
 
-void Step3() {
+void SectionLineParallelToTrace() {
     using namespace LevelPlaneScene;
     tx[CutLineEnd] = tx[TracesMeet] + 200 * ScaleX;
     ty[CutLineEnd] = LineYAt(tx[Point1], OriginY, HorizontalTraceSlope, tx[CutLineEnd]);
@@ -540,7 +540,7 @@ void Step3() {
     Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
 }
 
-void Step4() {
+void PlanOfA() {
     using namespace LevelPlaneScene;
     const Pt aPlan = IntersectLines({tx[Point1], OriginY}, HorizontalTraceSlope, {tx[MStart], ty[MStart]}, SlopeMPlan);
     tx[A] = aPlan.x;
@@ -551,7 +551,7 @@ void Step4() {
     Labels(19, Times, Italic, {{tx[A], ty[A], -11, 5, "A'"}});
 }
 
-void Step5() {
+void FrontOfA() {
     using namespace LevelPlaneScene;
     Line(LevelLinkPen, tx[A], ty[A], tx[A], tz[A]);
     RedDot({tx[A], ty[A]});
@@ -559,7 +559,7 @@ void Step5() {
     Labels(19, Times, Italic, {{tx[A], tz[A], -8, -24, "A''"}});
 }
 
-void Step6() {
+void VisibilityOfM() {
     using namespace LevelPlaneScene;
     Select(ErasePen);
     DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MStart]);
@@ -574,7 +574,7 @@ void Step6() {
     Dot(tx[A], tz[A], 3);
 }
 
-void Step7() {
+void Answer() {
     using namespace LevelPlaneScene;
     ClearScreen();
     ProjectionAxis(ScreenWidth, AxisPen);
@@ -594,7 +594,7 @@ void Step7() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, LevelPlaneMeetsFrontalTrace, PlanOfPointOne, SectionLineParallelToTrace, PlanOfA, FrontOfA, VisibilityOfM, Answer, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 
