@@ -41,7 +41,7 @@ struct MarkedPoint {
     double dx, dy;
 };
 // clang-format off
-const MarkedPoint Step1Points[] = {
+const MarkedPoint ContourAndOutlinePoints[] = {
     {358, 183, 0, 2, "1", 0, -17},   {358, 191, 22, 0, "2", 12, 2},  {358, 218, 36, 0, "3", 26, 2},
     {358, 244, 22, 0, "4", 12, -18}, {358, 252, 0, -1, "5", 0, 2},   {358, 232, -33, 0, "6", -29, -17},
     {358, 203, -32, 0, "7", -29, 2}, {449, 183, 0, 2, "1'", 0, -16}, {464, 191, 0, 0, "2'", -12, 2},
@@ -76,11 +76,11 @@ void ContourAndOutline() {
     DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, FirstToFirst);
     DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, SecondToFirst);
     Select(ThinPen(DarkBlue));
-    for (const MarkedPoint& p : Step1Points)
+    for (const MarkedPoint& p : ContourAndOutlinePoints)
         DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
-    for (const MarkedPoint& p : Step1Points) Label(MapX(p.u), MapY(p.v), p.dx, p.dy, p.name);
+    for (const MarkedPoint& p : ContourAndOutlinePoints) Label(MapX(p.u), MapY(p.v), p.dx, p.dy, p.name);
     ReleaseFont();
     Labels(23, Times, Italic, {{0, 0, 555, 170, "k"}, {0, 0, 752, 170, "k'"}});
     Labels(24, Times, Regular, {{0, 0, 635, 65, "П"}});

@@ -154,7 +154,7 @@ void BaseEllipse(BaseEllipsePoints& ellipse, Pt centre, double minorSemiAxis, do
 }
 
 // ------------------------------------------------------------- the steps
-void Step0() {
+void GivenPlanesAndK() {
     // The steps that open a phase (0, 1 and 4) set the labels' colour:
     // black; the pages leave it black.
     SelectTextColour(BlackText);
@@ -182,7 +182,7 @@ void Step0() {
     Text8_13Page1();
 }
 
-void Step1() {
+void SketchAxisThroughK() {
     SelectTextColour(BlackText);
     E = {536 * ScaleX, 162 * ScaleY};
     const double g = 198 * ScaleY, angle20 = Radians(20);
@@ -218,14 +218,14 @@ void Step1() {
     Text8_13Page2();
 }
 
-void Step2() {
+void SketchApexAndCentre() {
     Line(DashDotPen(Black), OSketch, SSketch);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OSketch, SSketch + Dev(0, 1)}, FloatScaled{3});
     SketchLabel(OSketch, -15, 0, "O");
     SketchLabel(SSketch, 10, -10, "S");
 }
 
-void Step3() {
+void SketchBase() {
     Select(ThickPen(DarkBlue));
     EllipseOutline({OSketch.x, OSketch.y}, SketchA * ScaleX, SketchB * ScaleY);
     Line(ThickPen(Red), OSketch, TouchSketch);
@@ -234,7 +234,7 @@ void Step3() {
     SketchLabel(OSketch, 15, -20, "R");
 }
 
-void Step4() {
+void SketchCone() {
     SelectTextColour(BlackText);
     SketchPanels();
     const double slopeOU1 = Slope(OSketch, U1), slopeOU2 = Slope(OSketch, U2);
@@ -261,7 +261,7 @@ void Step4() {
     SketchLabel(OSketch, 15, -20, "R");
 }
 
-void Step5() {
+void FirstAuxiliaryPlanePoints() {
     const double slopeABPlan = Slope(A.h, B.h), slopeBCPlan = Slope(B.h, C.h);
     P1.h = Meet(M1.h, SlopeMNPlan, B.h, slopeABPlan);
     P1.f = PointAtX(A.f, Slope(A.f, B.f), P1.h.x);
@@ -273,7 +273,7 @@ void Step5() {
     Text8_13Page3();
 }
 
-void Step6() {
+void FirstAuxiliaryPlaneFront() {
     Line(ThinPen(DarkGreen), P1.h, P1.f);
     Line(ThinPen(DarkGreen), P2.h, P2.f);
     Line(ThickPen(Teal), P2.f, P1.f);
@@ -281,7 +281,7 @@ void Step6() {
     Labels(16, Times, Regular, {LabelOf(P1.f, -10, -18, "1''"), LabelOf(P2.f, -20, -6, "2''")});
 }
 
-void Step7() {
+void Point3Front() {
     Slope12Front = Slope(P1.f, P2.f);
     P3.f = Meet(M1.f, SlopeMNFront, P1.f, Slope12Front);
     P3.h = PointAtX(M1.h, SlopeMNPlan, P3.f.x);
@@ -290,13 +290,13 @@ void Step7() {
     Labels(16, Times, Regular, {LabelOf(P3.f, 12, -6, "3''")});
 }
 
-void Step8() {
+void Point3Plan() {
     Line(ThinPen(DarkGreen), P3.f, P3.h);
     Dots(ThinPen(Red), ColorBrush(White), {P3.h, P3.f}, FloatScaled{3});
     Labels(16, Times, Regular, {LabelOf(P3.h, 9, -12, "3'")});
 }
 
-void Step9() {
+void SecondAuxiliaryPlanePoints() {
     P4.h = Meet(N1.h, SlopeMNPlan, A.h, Slope(A.h, C.h));
     P4.f = PointAtX(A.f, Slope(A.f, C.f), P4.h.x);
     Line(ThickPen(Teal), N2.h, P4.h);
@@ -304,13 +304,13 @@ void Step9() {
     Labels(16, Times, Regular, {LabelOf(P4.h, -3, 5, "4'")});
 }
 
-void Step10() {
+void SecondAuxiliaryPlaneFront() {
     Line(ThinPen(DarkGreen), P4.h, P4.f);
     Dots(ThinPen(Magenta), ColorBrush(Magenta), {P4.f, P4.h}, FloatScaled{3});
     Labels(16, Times, Regular, {LabelOf(P4.f, -18, 0, "4''")});
 }
 
-void Step11() {
+void Point5Front() {
     P5.f = Meet(N1.f, SlopeMNFront, P4.f, Slope12Front);
     P5.h = PointAtX(N1.h, SlopeMNPlan, P5.f.x);
     Line(ThinPen(DarkBlue), P5.f, N2.f);
@@ -320,13 +320,13 @@ void Step11() {
     Labels(16, Times, Regular, {LabelOf(P5.f, 4, -18, "5''")});
 }
 
-void Step12() {
+void Point5Plan() {
     Line(ThinPen(DarkGreen), P5.f, P5.h);
     Dots(ThinPen(Red), ColorBrush(White), {P5.h, P5.f}, FloatScaled{3});
     Labels(16, Times, Regular, {LabelOf(P5.h, 8, -13, "5'")});
 }
 
-void Step14() {
+void NewAxisX1() {
     Slope35Front = Slope(P3.f, P5.f);
     X1Start = {C.f.x + 20 * ScaleX, OriginY};
     X1End = PointAlong(X1Start, Slope35Front, 280 * ScaleY, SmallerX);
@@ -342,7 +342,7 @@ void CleanPicture() {
     Line(ThinPen(Black), X1Start, X1End);  // the new axis X1
 }
 
-void Step15() {
+void LineOfPlanesClean() {
     CleanPicture();
     KDots({K.h, K.f});
     GivenFigures(PanelOmega);
@@ -352,7 +352,7 @@ void Step15() {
     Labels35();
 }
 
-void Step16() {
+void Points3And5NewPlan() {
     Foot3OnX1 = FootX1(P3.f);
     Foot5OnX1 = FootX1(P5.f);
     P3NewPlan = OffX1(Foot3OnX1, P3.h.y - OriginY);
@@ -376,7 +376,7 @@ void Step16() {
     Labels(16, Times, Regular, {LabelOf(P3NewPlan, -12, 8, "3'"), LabelOf(P5NewPlan, 10, -13, "5'")});
 }
 
-void Step17() {
+void Point6NewPlan() {
     Foot6OnX1 = FootX1(N1.f);
     P6NewPlan = OffX1(Foot6OnX1, N1.h.y - OriginY);
     Line(ThinPen(DarkGreen), N1.f, Foot6OnX1);
@@ -393,7 +393,7 @@ void Step17() {
 void SigmaBar1() { FilledPolygon(ThinPen(White), PanelSigma, {P3NewPlan, P5NewPlan, P6NewPlan}); }
 void OmegaBar1() { FilledPolygon(ThinPen(White), PanelOmega, {P3NewPlan, P5NewPlan, ANewPlan}); }
 
-void Step18() {
+void SigmaNewPlan() {
     SigmaBar1();
     Line(ThickPen(Red), P3NewPlan, P5NewPlan);
     Line(ThickPen(DarkBlue), P6NewPlan, P5NewPlan);
@@ -402,7 +402,7 @@ void Step18() {
     Dots(ThinPen(Red), ColorBrush(White), {P3NewPlan, P5NewPlan}, FloatScaled{3});
 }
 
-void Step19() {
+void PointANewPlan() {
     FootAOnX1 = FootX1(A.f);
     ANewPlan = OffX1(FootAOnX1, A.h.y - OriginY);
     Line(ThinPen(DarkGreen), A.f, FootAOnX1);
@@ -415,7 +415,7 @@ void Step19() {
     Labels(19, Times, Italic, {LabelOf(ANewPlan, -5, -20, "A'")});
 }
 
-void Step20() {
+void OmegaNewPlan() {
     OmegaBar1();
     Line(ThinPen(Red), FootAOnX1, ANewPlan);
     Line(ThickPen(Red), P3NewPlan, P5NewPlan);
@@ -425,7 +425,7 @@ void Step20() {
     Dots(ThinPen(Red), ColorBrush(White), {P3NewPlan, P5NewPlan}, FloatScaled{3});
 }
 
-void Step21() {
+void PointKNewPlan() {
     FootKOnX1 = FootX1(K.f);
     KNewPlan = OffX1(FootKOnX1, K.h.y - OriginY);
     Line(ThinPen(DarkGreen), K.f, FootKOnX1);
@@ -438,7 +438,7 @@ void Step21() {
     Labels(19, Times, Italic, {LabelOf(KNewPlan, -15, -19, "K'")});
 }
 
-void Step22() {
+void NewAxisX2() {
     Slope35NewPlan = Slope(P3NewPlan, P5NewPlan);
     X2Start = P5NewPlan + Pt{-50 * ScaleX, 50 * ScaleX / Slope35NewPlan};
     X2End = P5NewPlan + Pt{50 * ScaleX, -50 * ScaleX / Slope35NewPlan};
@@ -446,7 +446,7 @@ void Step22() {
     Dots(ThinPen(Red), ColorBrush(White), {P5NewPlan}, FloatScaled{3});
 }
 
-void Step23() {
+void FirstChangeClean() {
     CleanPicture();
     Line(ThinPen(Black), X2Start, X2End);
     ReplacedPlaneBar(KNewPlan, -15, 3, -19);
@@ -481,7 +481,7 @@ void Step23() {
             LabelOf(P3NewPlan, -12, 8, "3'"), LabelOf(P5NewPlan, 10, -13, "5'")});
 }
 
-void Step24() {
+void PlanesEdgewise() {
     Foot6OnX2 = FootX2(P6NewPlan);
     FootAOnX2 = FootX2(ANewPlan);
     FootKOnX2 = FootX2(KNewPlan);
@@ -521,7 +521,7 @@ void Step24() {
     Labels(19, Times, Italic, {LabelOf(ANewFront, -10, -22, "A''"), LabelOf(KNewFront, -1, 5, "K''")});
 }
 
-void Step25() {
+void ApexAndCentreEdgewise() {
     SNewFront = Meet(P5NewFront, SlopeOmegaNewFront, KNewFront, -1 / SlopeSigmaNewFront);
     ONewFront = Meet(P5NewFront, SlopeSigmaNewFront, KNewFront, -1 / SlopeSigmaNewFront);
     Line(DashDotPen(Black), SNewFront, ONewFront);
@@ -531,7 +531,7 @@ void Step25() {
     Labels(19, Times, Italic, {LabelOf(SNewFront, -5, -22, "S''"), LabelOf(ONewFront, 14, -5, "O''")});
 }
 
-void Step26() {
+void RadiusEdgewise() {
     FarRimNewFront = {2 * ONewFront.x - P5NewFront.x, 2 * ONewFront.y - P5NewFront.y};
     Path(ThickPen(Red), {P5NewFront, SNewFront, FarRimNewFront, P5NewFront});
     Dots(ThinPen(Red), ColorBrush(White), {P5NewFront}, FloatScaled{3});
@@ -539,7 +539,7 @@ void Step26() {
     Labels(19, Times, Italic, {LabelOf(ONewFront, -13, -40, "R")});
 }
 
-void Step27() {
+void RadiusSegmentPage() {
     RadiusOfBase = Distance(P5NewFront, ONewFront);
     RadiusSegmentStart = {650 * ScaleX, 30 * ScaleY};
     LengthOfRadiusSegment = 1.1 * RadiusOfBase;
@@ -547,7 +547,7 @@ void Step27() {
     Text8_13Page5();
 }
 
-void Step28() {
+void ApexAndCentreNewPlan() {
     SNewPlan = Meet(SNewFront, Slope35NewPlan, KNewPlan, -1 / Slope35NewPlan);
     ONewPlan = Meet(ONewFront, Slope35NewPlan, KNewPlan, -1 / Slope35NewPlan);
     Line(EmeraldPen, SNewFront, SNewPlan);
@@ -560,7 +560,7 @@ void Step28() {
     Labels(19, Times, Italic, {LabelOf(SNewPlan, -2, 9, "S'"), LabelOf(ONewPlan, -16, 8, "O'")});
 }
 
-void Step29() {
+void ApexAndCentreFront() {
     FootSOnX2 = FootX2(SNewPlan);
     FootOOnX2 = FootX2(ONewPlan);
     FootSOnX1 = FootX1(SNewPlan);
@@ -581,7 +581,7 @@ void Step29() {
     Labels(19, Times, Italic, {LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''")});
 }
 
-void Step30() {
+void ApexAndCentrePlan() {
     S.h = {S.f.x, OriginY + Distance(SNewPlan, FootSOnX1)};
     O.h = {O.f.x, OriginY + Distance(ONewPlan, FootOOnX1)};
     Line(ThinPen(White), O.f, ONewPlan);
@@ -596,7 +596,7 @@ void Step30() {
     Labels(19, Times, Italic, {LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'")});
 }
 
-void Step31() {
+void ConeAxisClean() {
     ClearScreen();
     Text8_13Page1();
     Text8_13Page6();
@@ -618,7 +618,7 @@ void Step31() {
          LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''"), LabelOf(RadiusSegmentStart, 35, 3, "R")});
 }
 
-void Step32() {
+void MajorAxesOfBase() {
     SlopeAxisFront = Slope(S.f, O.f);
     SlopeAxisPlan = Slope(S.h, O.h);
     MajorAxisFront1 = PointAlong(O.f, -1 / SlopeAxisFront, RadiusOfBase, SmallerX);
@@ -629,7 +629,7 @@ void Step32() {
     Line(ThickPen(Red), MajorAxisPlan1, MajorAxisPlan2);
 }
 
-void Step33() {
+void BasePage() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(390 * ScaleX), 0, ScreenWidth, ScreenHeight);
@@ -640,13 +640,13 @@ void Step33() {
     Text8_13Page7();
 }
 
-void Step34() {
+void AuxiliaryAxisFront() {
     AuxAxisStart = PointAlong(MajorAxisFront2, SlopeAxisFront, 100 * ScaleY, SmallerX);
     AuxAxisEnd = PointAlong(MajorAxisFront2, SlopeAxisFront, 100 * ScaleY, LargerX);
     Line(ThinPen(Black), AuxAxisStart, AuxAxisEnd);
 }
 
-void Step35() {
+void AuxiliaryViewOfAxis() {
     FootKOnAuxAxis = Meet(MajorAxisFront2, SlopeAxisFront, K.f, -1 / SlopeAxisFront);
     FootOOnAuxAxis = Meet(MajorAxisFront2, SlopeAxisFront, O.f, -1 / SlopeAxisFront);
     KAuxView = PointAlong(FootKOnAuxAxis, -1 / SlopeAxisFront, K.h.y - OriginY, LargerX);
@@ -663,14 +663,14 @@ void Step35() {
     Dots(ThinPen(Red), ColorBrush(Red), {O.h, O.f, OAuxView}, FloatScaled{3});
 }
 
-void Step36() {
+void BaseRimAuxiliaryView() {
     const double slopeAxisAuxView = Slope(KAuxView, OAuxView);
     RimAuxView1 = PointAlong(OAuxView, -1 / slopeAxisAuxView, RadiusOfBase, SmallerX);
     RimAuxView2 = PointAlong(OAuxView, -1 / slopeAxisAuxView, RadiusOfBase, LargerX);
     Line(ThickPen(Red), RimAuxView1, RimAuxView2);
 }
 
-void Step37() {
+void MinorAxisFront() {
     MinorAxisFront1 = Meet(RimAuxView1, -1 / SlopeAxisFront, O.f, SlopeAxisFront);
     MinorAxisFront2 = Meet(RimAuxView2, -1 / SlopeAxisFront, O.f, SlopeAxisFront);
     MinorSemiAxisFront = Distance(MinorAxisFront2, O.f);
@@ -700,19 +700,19 @@ void HorizontalMinorAxis() {
     MinorSemiAxisPlan = Distance(MinorAxisPlan1, O.h);
 }
 
-void Step38() {
+void BaseEllipseFront() {
     Select(ThickPen(Red));
     FrontalBase();
 }
 
-void Step39() {
+void BaseEllipsePlan() {
     HorizontalMinorAxis();
     Select(ThickPen(Red));
     HorizontalBase();
     DrawLine(MinorAxisPlan1.x, MinorAxisPlan1.y, MinorAxisPlan2.x, MinorAxisPlan2.y);
 }
 
-void Step40() {
+void FinishedDrawing() {
     ClearScreen();
     Text8_13Page1();
     Text8_13Page7();
@@ -736,10 +736,10 @@ void Step40() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
-    Step11, Step12, Line35, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
-    Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
-    Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40,
+    GivenPlanesAndK,  SketchAxisThroughK,  SketchApexAndCentre,  SketchBase,  SketchCone,  FirstAuxiliaryPlanePoints,  FirstAuxiliaryPlaneFront,  Point3Front,  Point3Plan,  SecondAuxiliaryPlanePoints,  SecondAuxiliaryPlaneFront,
+    Point5Front, Point5Plan, Line35, NewAxisX1, LineOfPlanesClean, Points3And5NewPlan, Point6NewPlan, SigmaNewPlan, PointANewPlan, OmegaNewPlan, PointKNewPlan,
+    NewAxisX2, FirstChangeClean, PlanesEdgewise, ApexAndCentreEdgewise, RadiusEdgewise, RadiusSegmentPage, ApexAndCentreNewPlan, ApexAndCentreFront, ApexAndCentrePlan, ConeAxisClean, MajorAxesOfBase,
+    BasePage, AuxiliaryAxisFront, AuxiliaryViewOfAxis, BaseRimAuxiliaryView, MinorAxisFront, BaseEllipseFront, BaseEllipsePlan, FinishedDrawing,
 };
 // clang-format on
 

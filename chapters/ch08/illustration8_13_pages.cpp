@@ -85,7 +85,7 @@ const TextLine Task[] = {
     {405, 370, "касается его боковой поверхности."},
 };
 // After the "(" of the second line the point sign, then ")" and "K,".
-const Link TaskPoint[] = {{BodyFont, ")", 330, 8}, {ItalicFont, "K,", 330, 8}};
+const Link TaskPoint[] = {{BodyFont, ")", 330, 9}, {ItalicFont, "K,", 330, 8}};
 // clang-format off
 const Link TaskPlanes[] = {{Sign25, "S", 347, 5},        {BodyFont, "(", 350, 2},   {ItalicFont, "m || n", 350, 5},
                            {BodyFont, "),  а  пл.", 350, 1}, {ItalicFont, "ABC", 350, 5}};
