@@ -46,7 +46,8 @@ const TextLine Page3Lines[] = {
 };
 
 // The statement and the solution open with their headings in blue, the
-// text follows in black; the solution stands below a rule.
+// text follows in black; the solution stands below a rule (the page's
+// separator, above its heading).
 const TextLine Page1Heading[] = {{473, 30, "Задача:"}};
 // The names in italic and the words between them follow the ink of the
 // words before them.
@@ -68,7 +69,11 @@ MORLIN_PAGE("4.16", Page1);
 
 const TextLine Page2Heading[] = {{473, 87, "Решение:"}};
 const PageBlock Page2Text[] = {{FixedHeight(21.5), BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .rule = {475, 80, ThinPen(DarkBlue)}};
 MORLIN_PAGE("4.16", Page2);
 
 const SetLine Page3SetLines[] = {
@@ -84,12 +89,7 @@ MORLIN_PAGE("4.16", Page3);
 
 void Text4_16Page1() { PrintPage(Page1); }
 
-void Text4_16Page2() {
-    if (TextHidden == 1) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(475), Sy(80), ScreenWidth, Sy(80));
-    PrintPage(Page2);
-}
+void Text4_16Page2() { PrintPage(Page2); }
 
 void Text4_16Page3() { PrintPage(Page3); }
 
