@@ -76,12 +76,6 @@ void MidpointDots() {
     Dots(ThinPen(DarkBlue), NoBrush, {front.At(P1), front.At(P2), plan.At(P1), plan.At(plan.Stored(P2) + Pt{1, 1})});
 }
 
-// Point into := the midpoint of p and q, in both views.
-void SetMidpoint(int into, int p, int q) {
-    using namespace Gravity;
-    X[into] = (X[p] + X[q]) / 2, FrontY[into] = (FrontY[p] + FrontY[q]) / 2, PlanY[into] = (PlanY[p] + PlanY[q]) / 2;
-}
-
 const TextLine Page1Lines[] = {
     {516, 30, "Через  центр  тяжести  треуголь-"},
     {440, 53, "ника  ABC  провести  прямую,  перпен-"},
@@ -143,8 +137,10 @@ void Given() {
 
 void MidpointsOnFrontal() {
     using namespace Gravity;
-    SetMidpoint(P1, A, B);
-    SetMidpoint(P2, B, C);
+    for (const Drawing* view : {&front, &plan}) {
+        SetMidpoint(*view, P1, A, B);
+        SetMidpoint(*view, P2, B, C);
+    }
     front.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2});
     Select(ThinPen(Black));
     for (const int end : {B, A}) Tick(front.At(Midpoint(front.Stored(P1), front.Stored(end))), -8, -3, 8, 3);

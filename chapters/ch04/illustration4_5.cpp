@@ -25,10 +25,8 @@ double SlopeF, SlopeH, SlopeTrueAC;
 
 // Point i := the point of a at design x, in both views.
 void OnLineA(int i, double x) {
-    using namespace Along;
-    X[i] = x;
-    FrontY[i] = FrontY[LineStart] + (x - X[LineStart]) * SlopeF;
-    PlanY[i] = PlanY[LineStart] + (x - X[LineStart]) * SlopeH;
+    PointAtX(front, i, Along::LineStart, SlopeF, x);
+    PointAtX(plan, i, Along::LineStart, SlopeH, x);
 }
 
 void GivenLength() {
