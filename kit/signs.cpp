@@ -22,6 +22,8 @@ void DrawTriangleSign(int x, int y, int s) {
     LineTo(ScreenDC, x, y);
 }
 
+void DrawTriangleSign(POINT at, double size) { DrawTriangleSign(at.x, at.y, Trunc(size)); }
+
 void DrawCheckMark(int x, int y, double s, Pen pen) {
     const double sx = ScaleX;
     const double sy = ScaleY;

@@ -8,28 +8,39 @@
 
 namespace {
 
-struct ViewPoint {
-    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
-};
+// The construction's points in design units: x with y for the frontal and
+// the horizontal projection; the ends of a, M, the ends of the level lines
+// h and f through M, where a' meets the axis, the points 1 and 2 of the
+// plane's line on the projecting plane, the meeting point N and the end of
+// the depth leg on the frontal view.
+namespace Distance4_14 {
+enum : int { E1, E2, M, HEnd, FEnd, AxisMeet, One, Two, N, DepthLegEnd };
+CheckedArray<double, 200> X, FrontY, PlanY;
+}  // namespace Distance4_14
+const Drawing front(DesignUnits, Distance4_14::X, Distance4_14::FrontY),
+    plan(DesignUnits, Distance4_14::X, Distance4_14::PlanY);
+// The axis's design y; the slopes of a'' and a'.
+constexpr double AxisY = 250;
+double SlopeAFront, SlopeAPlan;
 
-ViewPoint E1, E2, M, One, Two, N;
-double SlopeAFront, SlopeAPlan, HEndX, HEndY, APlanMeetsAxisX, FEndX, FEndY, Slope12Front, Slope12Plan,
-    DepthLegEndFrontX, DepthLegEndFrontY;
-
-void MarksOfM(Colour brush) { Dots(ThinPen(DarkBlue), ColorBrush(brush), {{M.x, M.frontY}, {M.x, M.planY}}, 3); }
+void MarksOfM(Colour brush) {
+    Dots(ThinPen(DarkBlue), ColorBrush(brush), {front.At(Distance4_14::M), plan.At(Distance4_14::M)}, 3);
+}
 
 void LineA(Pen pen) {
+    using namespace Distance4_14;
     Select(pen);
-    DrawLine(E1.x, E1.frontY, E2.x, E2.frontY);
-    DrawLine(E1.x, E1.planY, E2.x, E2.planY);
+    front.Line(E1, E2);
+    plan.Line(E1, E2);
 }
 
 void LevelLines() {
+    using namespace Distance4_14;
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.frontY, FEndX, FEndY);
-    DrawLine(M.x, M.planY, FEndX, M.planY);
-    DrawLine(M.x, M.planY, HEndX, HEndY);
-    DrawLine(M.x, M.frontY, HEndX, M.frontY);
+    front.Line(M, FEnd);
+    plan.Line(M, FEnd);
+    plan.Line(M, HEnd);
+    front.Line(M, HEnd);
 }
 
 // clang-format off
@@ -58,167 +69,162 @@ void Text4_14Page1() { PrintPage(Page1); }
 namespace {
 
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
+    using namespace Distance4_14;
     SetCaption("   4.14  Расстояние  от  точки  до  прямой");
-    OriginY = 250 * sy;
-    E1 = {80 * sx, OriginY - 40 * sy, OriginY + 185 * sy};
-    E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
-    M = {165 * sx, OriginY - 190 * sy, OriginY + 215 * sy};
-    ProjectionAxis(Sx(410));
+    OriginY = front.At({0, AxisY}).y;
+    X[E1] = 80, FrontY[E1] = AxisY - 40, PlanY[E1] = AxisY + 185;
+    X[E2] = 280, FrontY[E2] = AxisY - 220, PlanY[E2] = AxisY + 70;
+    X[M] = 165, FrontY[M] = AxisY - 190, PlanY[M] = AxisY + 215;
+    ProjectionAxis(front.At({410, AxisY}).x);
     LineA(ThickPen(DarkBlue));
     MarksOfM(DarkBlue);
     SelectTextColour(BlackText);
     Labels(22, Italic,
-           {{E1.x, E1.planY, -22, -15, "a'"},
-            {E1.x, E1.frontY, -30, -15, "a''"},
-            {M.x, M.planY, -38, -10, "M '"},
-            {M.x, M.frontY, -15, -24, "M ''"}});
+           {LabelNear(plan.At(E1), -22, -15, "a'"), LabelNear(front.At(E1), -30, -15, "a''"),
+            LabelNear(plan.At(M), -38, -10, "M '"), LabelNear(front.At(M), -15, -24, "M ''")});
     Text4_14Page1();
 }
 
 void HorizontalThroughM() {
-    const double sy = Sy();
-    SlopeAFront = (E2.frontY - E1.frontY) / (E2.x - E1.x);
-    SlopeAPlan = (E2.planY - E1.planY) / (E2.x - E1.x);
-    HEndY = OriginY + 10 * sy;
-    HEndX = M.x - (HEndY - M.planY) * SlopeAPlan;
-    APlanMeetsAxisX = E1.x + (OriginY - E1.planY) / SlopeAPlan;
+    using namespace Distance4_14;
+    SlopeAFront = front.Slope(E1, E2);
+    SlopeAPlan = plan.Slope(E1, E2);
+    PlanY[HEnd] = AxisY + 10;
+    X[HEnd] = X[M] - (PlanY[HEnd] - PlanY[M]) * SlopeAPlan;
+    FrontY[HEnd] = FrontY[M];
+    plan.Set(AxisMeet, X[E1] + (AxisY - PlanY[E1]) / SlopeAPlan, AxisY);
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.planY, HEndX, HEndY);
-    DrawLine(M.x, M.frontY, HEndX, M.frontY);
+    plan.Line(M, HEnd);
+    front.Line(M, HEnd);
     MarksOfM(White);
-    Labels(22, Italic, {{HEndX, M.frontY, 12, -23, "h''"}, {HEndX, HEndY, 12, 57, "h'"}});
+    Labels(22, Italic, {LabelNear(front.At(HEnd), 12, -23, "h''"), LabelNear(plan.At(HEnd), 12, 57, "h'")});
 }
 
 void FrontalThroughM() {
-    const double sy = Sy();
-    FEndY = OriginY - 40 * sy;
-    FEndX = M.x - (FEndY - M.frontY) * SlopeAFront;
+    using namespace Distance4_14;
+    FrontY[FEnd] = AxisY - 40;
+    X[FEnd] = X[M] - (FrontY[FEnd] - FrontY[M]) * SlopeAFront;
+    PlanY[FEnd] = PlanY[M];
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.frontY, FEndX, FEndY);
-    DrawLine(M.x, M.planY, FEndX, M.planY);
+    front.Line(M, FEnd);
+    plan.Line(M, FEnd);
     MarksOfM(White);
-    Labels(19, Italic, {{FEndX, FEndY, -20, -52, "f ' '"}, {FEndX, M.planY, -20, 5, "f '"}});
+    Labels(19, Italic, {LabelNear(front.At(FEnd), -20, -52, "f ' '"), LabelNear(plan.At(FEnd), -20, 5, "f '")});
 }
 
 void PerpendicularPlane() {
-    const POINT front[3] = {
-        {Trunc(M.x), Trunc(M.frontY)}, {Trunc(HEndX), Trunc(M.frontY)}, {Trunc(FEndX), Trunc(FEndY)}};
-    const POINT plan[3] = {{Trunc(M.x), Trunc(M.planY)}, {Trunc(HEndX), Trunc(HEndY)}, {Trunc(FEndX), Trunc(M.planY)}};
+    using namespace Distance4_14;
     Select(ThinPen(DarkBlue));
     Select(PaleGreenBrush);
-    DrawPolygon(front, 3);
-    DrawPolygon(plan, 3);
+    front.Polygon({M, HEnd, FEnd});
+    plan.Polygon({M, HEnd, FEnd});
     LevelLines();
     LineA(ThickPen(DarkBlue));
     MarksOfM(DarkBlue);
 }
 
 void ProjectingPlaneThroughA() {
-    const double sy = Sy();
+    using namespace Distance4_14;
     Select(ThickPen(Red));
-    DrawLine(E2.x, E2.planY, APlanMeetsAxisX, OriginY);
-    PathTo({APlanMeetsAxisX, OriginY - 20 * sy});
+    plan.Path({plan.Stored(E2), plan.Stored(AxisMeet), {X[AxisMeet], AxisY - 20}});
 }
 
 void PointsOneTwoOnPlan() {
-    const double kH = (M.planY - HEndY) / (FEndX - HEndX);
-    const double kF = (FEndY - M.frontY) / (FEndX - HEndX);
-    const Pt foot = IntersectLines({M.x, M.planY}, -1 / SlopeAPlan, {E1.x, E1.planY}, SlopeAPlan);
-    One = {foot.x, M.frontY, foot.y};
-    const Pt twoPlan = IntersectLines({HEndX, HEndY}, kH, {E1.x, E1.planY}, SlopeAPlan);
-    Two = {twoPlan.x, FEndY + (twoPlan.x - FEndX) * kF, twoPlan.y};
-    Dots(ThinPen(Red), ColorBrush(Red), {{One.x, One.planY}, {Two.x, Two.planY}});
-    Labels(16, Regular, {{One.x, One.planY, -9, 8, "1'"}, {Two.x, Two.planY, 15, -7, "2'"}});
+    using namespace Distance4_14;
+    const double kH = plan.Slope(HEnd, FEnd);
+    const double kF = front.Slope(HEnd, FEnd);
+    plan.Meet(One, M, -1 / SlopeAPlan, E1, SlopeAPlan);
+    FrontY[One] = FrontY[M];
+    plan.Meet(Two, HEnd, kH, E1, SlopeAPlan);
+    FrontY[Two] = FrontY[FEnd] + (X[Two] - X[FEnd]) * kF;
+    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(One), plan.At(Two)});
+    Labels(16, Regular, {LabelNear(plan.At(One), -9, 8, "1'"), LabelNear(plan.At(Two), 15, -7, "2'")});
 }
 
 void PointsOneTwoOnFrontal() {
-    const double sy = Sy();
-    Line(LinkPen, One.x, One.planY, One.x, One.frontY);
-    Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY + 25 * sy);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {{One.x, One.frontY}, {Two.x, Two.frontY}, {One.x, One.planY}, {Two.x, Two.planY}});
-    Labels(16, Regular, {{One.x, One.frontY, -18, -18, "1''"}, {Two.x, Two.frontY, -7, 6, "2''"}});
+    using namespace Distance4_14;
+    Select(LinkPen);
+    Line(plan.At(One), front.At(One));
+    Line(plan.At(Two), front.At({X[Two], FrontY[Two] + 25}));
+    Dots(ThinPen(Red), ColorBrush(Red), {front.At(One), front.At(Two), plan.At(One), plan.At(Two)});
+    Labels(16, Regular, {LabelNear(front.At(One), -18, -18, "1''"), LabelNear(front.At(Two), -7, 6, "2''")});
 }
 
 void MeetingPointN() {
-    Slope12Front = (Two.frontY - One.frontY) / (Two.x - One.x);
-    Slope12Plan = (Two.planY - One.planY) / (Two.x - One.x);
-    const Pt nFront = IntersectLines({E1.x, E1.frontY}, SlopeAFront, {One.x, One.frontY}, Slope12Front);
-    N = {nFront.x, nFront.y, One.planY + (nFront.x - One.x) * Slope12Plan};
+    using namespace Distance4_14;
+    front.Meet(N, E1, SlopeAFront, One, front.Slope(One, Two));
+    PlanY[N] = PlanY[One] + (X[N] - X[One]) * plan.Slope(One, Two);
     Select(ThickPen(Red));
-    DrawLine(Two.x, Two.frontY, One.x, One.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}});
-    Labels(21, Italic, {{N.x, N.frontY, 12, -8, "N ''"}});
+    front.Line(Two, One);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    Labels(21, Italic, {LabelNear(front.At(N), 12, -8, "N ''")});
 }
 
 void NOnPlan() {
-    Line(LinkPen, N.x, N.frontY, N.x, N.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.planY}, {N.x, N.frontY}});
-    Labels(21, Italic, {{N.x, N.planY, -27, -15, "N '"}});
+    using namespace Distance4_14;
+    Select(LinkPen);
+    Line(front.At(N), plan.At(N));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N), front.At(N)});
+    Labels(21, Italic, {LabelNear(plan.At(N), -27, -15, "N '")});
 }
 
 void SegmentMN() {
+    using namespace Distance4_14;
     Select(ThickPen(Violet));
-    DrawLine(N.x, N.frontY, M.x, M.frontY);
-    DrawLine(N.x, N.planY, M.x, M.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.planY}, {N.x, N.frontY}});
+    front.Line(N, M);
+    plan.Line(N, M);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N), front.At(N)});
     MarksOfM(White);
 }
 
 void SegmentMNAlone() {
-    const double sx = Sx();
-    WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
-    ProjectionAxis(Sx(400));
+    using namespace Distance4_14;
+    WhiteRectPx({0, 0}, {front.At({415, 0}).x, static_cast<double>(ScreenHeight)});
+    ProjectionAxis(front.At({400, AxisY}).x);
     LineA(ThickPen(Violet));
-    DrawLine(N.x, N.frontY, M.x, M.frontY);
-    DrawLine(N.x, N.planY, M.x, M.planY);
+    front.Line(N, M);
+    plan.Line(N, M);
     MarksOfM(White);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}, {N.x, N.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(N), plan.At(N)});
     SelectTextColour(BlackText);
-    Labels(22, Italic, {{E1.x, E1.planY, -22, -15, "a'"}, {E1.x, E1.frontY, -30, -15, "a''"}});
+    Labels(22, Italic, {LabelNear(plan.At(E1), -22, -15, "a'"), LabelNear(front.At(E1), -30, -15, "a''")});
     Labels(20, Italic,
-           {{M.x, M.planY, -32, -10, "M '"},
-            {M.x, M.frontY, -15, -24, "M ''"},
-            {N.x, N.planY, -10, -24, "N '"},
-            {N.x, N.frontY, -10, 10, "N ''"}});
+           {LabelNear(plan.At(M), -32, -10, "M '"), LabelNear(front.At(M), -15, -24, "M ''"),
+            LabelNear(plan.At(N), -10, -24, "N '"), LabelNear(front.At(N), -10, 10, "N ''")});
 }
 
 void DepthDifference() {
-    const double sx = Sx();
-    const double sy = Sy();
-    const double x = E2.x + 20 * sx;
+    using namespace Distance4_14;
+    const double x = X[E2] + 20;
     Select(EmeraldPen);
-    DrawLine(N.x, N.planY, x, N.planY);
-    DrawLine(M.x, M.planY, x, M.planY);
+    plan.Line(plan.Stored(N), {x, PlanY[N]});
+    plan.Line(plan.Stored(M), {x, PlanY[M]});
     Select(ThickPen(Magenta));
-    DrawLine(x, M.planY, x, N.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}, {N.x, N.planY}});
+    plan.Line({x, PlanY[M]}, {x, PlanY[N]});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(E2.x - 13 * sx), Trunc(M.planY - 40 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{E2.x, M.planY, 3, -55, "y"}});
+    DrawTriangleSign(plan.PixelPoint({X[E2] - 13, PlanY[M] - 40}), plan.Length(10));
+    Labels(22, Italic, {LabelNear(plan.At({X[E2], PlanY[M]}), 3, -55, "y")});
 }
 
 void DepthLeg() {
-    const double sx = Sx();
-    const double sy = Sy();
-    const double slopeMNFront = (N.frontY - M.frontY) / (N.x - M.x);
-    const Pt normal = SlopeVector(-1 / slopeMNFront, M.planY - N.planY);
-    DepthLegEndFrontX = M.x - normal.x, DepthLegEndFrontY = M.frontY - normal.y;
+    using namespace Distance4_14;
+    const double slopeMNFront = front.Slope(M, N);
+    front.Set(DepthLegEnd, front.Stored(M) - SlopeVector(-1 / slopeMNFront, PlanY[M] - PlanY[N]));
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}});
+    front.Line(M, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(DepthLegEndFrontX + 17 * sx), Trunc(M.frontY - 5 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{DepthLegEndFrontX, M.frontY, 33, -20, "y"}});
+    DrawTriangleSign(front.PixelPoint({X[DepthLegEnd] + 17, FrontY[M] - 5}), front.Length(10));
+    Labels(22, Italic, {LabelNear(front.At({X[DepthLegEnd], FrontY[M]}), 33, -20, "y")});
 }
 
 void TrueLengthMN() {
+    using namespace Distance4_14;
     Select(ThickPen(Teal));
-    DrawLine(N.x, N.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}});
-    Labels(19, Italic, {{DepthLegEndFrontX, DepthLegEndFrontY, 0, 27, "| M N |"}});
+    front.Line(N, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    Labels(19, Italic, {LabelNear(front.At(DepthLegEnd), 0, 27, "| M N |")});
 }
 
 // clang-format off

@@ -8,57 +8,72 @@
 
 namespace {
 
-struct ViewPoint {
-    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
+// The construction's points in design units: x with y for the frontal and
+// the horizontal projection; the vertices, the midpoints 1 and 2 of AB and
+// BC, the centre of gravity N, the points 3 and 4 where h and f through N
+// cross BC (3a and 4a: AB), the ends of h and f, and the ends of the normal
+// n in each view (left and right).
+namespace Gravity {
+enum : int {
+    A,
+    B,
+    C,
+    P1,
+    P2,
+    N,
+    P3a,
+    P3,
+    P4a,
+    P4,
+    HStart,
+    HEnd,
+    FStart,
+    FEnd,
+    NormalPlanLeft,
+    NormalPlanRight,
+    NormalFrontLeft,
+    NormalFrontRight
 };
-
-ViewPoint A, B, C, P1, P2, N, P3a, P3, P4a, P4;
+CheckedArray<double, 200> X, FrontY, PlanY;
+}  // namespace Gravity
+const Drawing front(DesignUnits, Gravity::X, Gravity::FrontY), plan(DesignUnits, Gravity::X, Gravity::PlanY);
+// The axis's design y; the slopes of AB and BC in both views, of h' and of
+// f''.
+constexpr double AxisY = 280;
 double SlopeABFront, SlopeABPlan, SlopeBCFront, SlopeBCPlan, SlopeH, SlopeF;
-double HStartX, HEndX, FStartX, FEndX;
-// The ends of the normal n in the plan (n') and in the front view (n''), the
-// left one and the right one.
-Pt NormalPlanLeft, NormalPlanRight, NormalFrontLeft, NormalFrontRight;
-// The triangle's corners in whole pixels, set by the first step.
-POINT TriangleFront[3], TrianglePlan[3];
 
 void Base() {
-    ProjectionAxis(Sx(400));
+    using namespace Gravity;
+    ProjectionAxis(front.At({400, AxisY}).x);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(TriangleFront, 3);
-    DrawPolygon(TrianglePlan, 3);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
 }
 
 void VertexDots() {
-    for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(DarkBlue), NoBrush, {{v->x, v->planY}, {v->x, v->frontY}});
-    }
+    using namespace Gravity;
+    for (const int v : {A, B, C}) Dots(ThinPen(DarkBlue), NoBrush, {plan.At(v), front.At(v)});
 }
 
 void VertexLabels() {
+    using namespace Gravity;
     SelectTextColour(BlackText);
     Labels(22, Italic,
-           {{A.x, A.planY, -16, -20, "A'"},
-            {B.x, B.planY, 6, -6, "B'"},
-            {C.x, C.planY, 8, -13, "C '"},
-            {A.x, A.frontY, -27, -6, "A''"},
-            {B.x, B.frontY, -17, -20, "B''"},
-            {C.x, C.frontY, 8, -10, "C ''"}});
+           {LabelNear(plan.At(A), -16, -20, "A'"), LabelNear(plan.At(B), 6, -6, "B'"),
+            LabelNear(plan.At(C), 8, -13, "C '"), LabelNear(front.At(A), -27, -6, "A''"),
+            LabelNear(front.At(B), -17, -20, "B''"), LabelNear(front.At(C), 8, -10, "C ''")});
 }
 
 void ClearAndBase() {
-    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+    WhiteRectPx({0, 0}, {front.At({400, 0}).x, static_cast<double>(ScreenHeight)});
     Base();
     Select(ColorBrush(White));
 }
 
 void MidpointDots() {
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {{P1.x, P1.frontY}, {P2.x, P2.frontY}, {P1.x, P1.planY}, {P2.x + Sx(), P2.planY + Sy()}});
-}
-
-ViewPoint MidViewPoint(const ViewPoint& p, const ViewPoint& q) {
-    return {0.5 * (p.x + q.x), 0.5 * (p.frontY + q.frontY), 0.5 * (p.planY + q.planY)};
+    using namespace Gravity;
+    Dots(ThinPen(DarkBlue), NoBrush, {front.At(P1), front.At(P2), plan.At(P1), plan.At(plan.Stored(P2) + Pt{1, 1})});
 }
 
 const TextLine Page1Lines[] = {
@@ -93,7 +108,8 @@ MORLIN_PAGE("4.15", Page1);
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .rule = {440, 100, ThinPen(DarkBlue)}};
 MORLIN_PAGE("4.15", Page2);
 
 }  // namespace
@@ -102,30 +118,17 @@ void Text4_15Page1() {
     if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
 }
 
-void Text4_15Page2() {
-    if (TextHidden == 1) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(440), Sy(100), ScreenWidth, Sy(100));
-    PrintPage(Page2);
-}
+void Text4_15Page2() { PrintPage(Page2); }
 
 namespace {
 
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
+    using namespace Gravity;
     SetCaption("   4.15  Центр  тяжести");
-    OriginY = 280 * sy;
-    A = {60 * sx, 145 * sy, 330 * sy};
-    B = {190 * sx, 35 * sy, 540 * sy};
-    C = {345 * sx, 230 * sy, 355 * sy};
-    {
-        const ViewPoint* v[] = {&A, &B, &C};
-        for (int k = 0; k < 3; ++k) {
-            TriangleFront[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
-            TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
-        }
-    }
+    OriginY = front.At({0, AxisY}).y;
+    X[A] = 60, FrontY[A] = 145, PlanY[A] = 330;
+    X[B] = 190, FrontY[B] = 35, PlanY[B] = 540;
+    X[C] = 345, FrontY[C] = 230, PlanY[C] = 355;
     Base();
     VertexDots();
     VertexLabels();
@@ -133,182 +136,189 @@ void Given() {
 }
 
 void MidpointsOnFrontal() {
-    P1 = MidViewPoint(A, B);
-    P2 = MidViewPoint(B, C);
-    Dots(ThinPen(DarkBlue), NoBrush, {{P1.x, P1.frontY}, {P2.x, P2.frontY}});
-    Select(ThinPen(Black));
-    const ViewPoint single[] = {MidViewPoint(P1, B), MidViewPoint(P1, A)};
-    for (const ViewPoint& t : single) Tick({t.x, t.frontY}, -8, -3, 8, 3);
-    const ViewPoint twice[] = {MidViewPoint(P2, B), MidViewPoint(P2, C)};
-    for (const ViewPoint& t : twice) {
-        Tick({t.x, t.frontY}, -10, 0, 6, -6);
-        Tick({t.x, t.frontY}, -5, 6, 11, 0);
+    using namespace Gravity;
+    for (const Drawing* view : {&front, &plan}) {
+        SetMidpoint(*view, P1, A, B);
+        SetMidpoint(*view, P2, B, C);
     }
-    Labels(16, Regular, {{P1.x, P1.frontY, -15, -17, "1''"}, {P2.x, P2.frontY, 10, -12, "2''"}});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2});
+    Select(ThinPen(Black));
+    for (const int end : {B, A}) Tick(front.At(Midpoint(front.Stored(P1), front.Stored(end))), -8, -3, 8, 3);
+    for (const int end : {B, C}) {
+        const Pt t = front.At(Midpoint(front.Stored(P2), front.Stored(end)));
+        Tick(t, -10, 0, 6, -6);
+        Tick(t, -5, 6, 11, 0);
+    }
+    Labels(16, Regular, {LabelNear(front.At(P1), -15, -17, "1''"), LabelNear(front.At(P2), 10, -12, "2''")});
     Text4_15Page2();
 }
 
 void MidpointsOnPlan() {
-    Line(LinkPen, P1.x, P1.frontY, P1.x, P1.planY);
-    Line(LinkPen, P2.x, P2.frontY, P2.x, P2.planY);
+    using namespace Gravity;
+    Select(LinkPen);
+    Line(front.At(P1), plan.At(P1));
+    Line(front.At(P2), plan.At(P2));
     Select(BoxFrontBrush);
     MidpointDots();
-    Labels(16, Regular, {{P1.x, P1.planY, -20, -5, "1'"}, {P2.x, P2.planY, 10, -5, "2'"}});
+    Labels(16, Regular, {LabelNear(plan.At(P1), -20, -5, "1'"), LabelNear(plan.At(P2), 10, -5, "2'")});
 }
 
 void Medians() {
+    using namespace Gravity;
     Select(ThickPen(Magenta));
-    DrawLine(C.x, C.frontY, P1.x, P1.frontY);
-    DrawLine(C.x, C.planY, P1.x, P1.planY);
-    DrawLine(A.x, A.frontY, P2.x, P2.frontY);
-    DrawLine(A.x, A.planY, P2.x, P2.planY);
+    front.Line(C, P1);
+    plan.Line(C, P1);
+    front.Line(A, P2);
+    plan.Line(A, P2);
     Select(BoxFrontBrush);
     MidpointDots();
     VertexDots();
 }
 
 void CentreOfGravityN() {
-    const Pt nFront = IntersectLines({A.x, A.frontY}, (P2.frontY - A.frontY) / (P2.x - A.x), {C.x, C.frontY},
-                                     (P1.frontY - C.frontY) / (P1.x - C.x));
-    N.x = nFront.x;
-    N.frontY = nFront.y;
-    const Pt nPlan = IntersectLines({A.x, A.planY}, (P2.planY - A.planY) / (P2.x - A.x), {C.x, C.planY},
-                                    (P1.planY - C.planY) / (P1.x - C.x));
-    N.planY = nPlan.y;
-    Line(LinkPen, N.x, N.frontY, N.x, N.planY);
+    using namespace Gravity;
+    front.Meet(N, A, front.Slope(A, P2), C, front.Slope(C, P1));
+    PlanY[N] = Meet(plan.Stored(A), plan.Slope(A, P2), plan.Stored(C), plan.Slope(C, P1)).y;
+    Select(LinkPen);
+    Line(front.At(N), plan.At(N));
     Select(BoxFrontBrush);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.planY}, {N.x, N.frontY}});
-    Labels(19, Italic, {{N.x, N.frontY, -5, -22, "N ''"}, {N.x, N.planY, -10, 5, "N '"}});
+    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(N), front.At(N)});
+    Labels(19, Italic, {LabelNear(front.At(N), -5, -22, "N ''"), LabelNear(plan.At(N), -10, 5, "N '")});
 }
 
 void CentreOfGravityAlone() {
+    using namespace Gravity;
     ClearAndBase();
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}, {N.x, N.planY}});
+    Dots(ThinPen(DarkBlue), NoBrush, {front.At(N), plan.At(N)});
     VertexDots();
     VertexLabels();
-    Labels(19, Italic, {{N.x, N.frontY, 7, -20, "N ''"}, {N.x, N.planY, -5, 8, "N '"}});
+    Labels(19, Italic, {LabelNear(front.At(N), 7, -20, "N ''"), LabelNear(plan.At(N), -5, 8, "N '")});
 }
 
 void HorizontalOnFrontal() {
-    const double sx = Sx();
-    SlopeABFront = (A.frontY - B.frontY) / (A.x - B.x);
-    SlopeABPlan = (A.planY - B.planY) / (A.x - B.x);
-    SlopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
-    SlopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
-    P3a.x = B.x + (N.frontY - B.frontY) / SlopeABFront, P3a.frontY = N.frontY;
-    P3.x = B.x + (N.frontY - B.frontY) / SlopeBCFront, P3.frontY = N.frontY;
-    HStartX = P3a.x - 50 * sx, HEndX = P3.x + 90 * sx;
+    using namespace Gravity;
+    SlopeABFront = front.Slope(B, A);
+    SlopeABPlan = plan.Slope(B, A);
+    SlopeBCFront = front.Slope(C, B);
+    SlopeBCPlan = plan.Slope(C, B);
+    X[P3a] = X[B] + (FrontY[N] - FrontY[B]) / SlopeABFront, FrontY[P3a] = FrontY[N];
+    X[P3] = X[B] + (FrontY[N] - FrontY[B]) / SlopeBCFront, FrontY[P3] = FrontY[N];
+    X[HStart] = X[P3a] - 50, X[HEnd] = X[P3] + 90;
+    FrontY[HStart] = FrontY[HEnd] = FrontY[N];
     Select(ThickPen(Olive));
-    DrawLine(HStartX, N.frontY, HEndX, N.frontY);
-    Dots(ThinPen(DarkBlue), NoBrush, {{P3a.x, P3a.frontY}, {P3.x, P3.frontY}, {N.x, N.frontY}});
-    Labels(22, Italic, {{HEndX, N.frontY, -10, -22, "h''"}});
+    front.Line(HStart, HEnd);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
+    Labels(22, Italic, {LabelNear(front.At(HEnd), -10, -22, "h''")});
 }
 
 void HorizontalOnPlan() {
-    P3a.planY = B.planY + (P3a.x - B.x) * SlopeABPlan;
-    P3.planY = B.planY + (P3.x - B.x) * SlopeBCPlan;
-    SlopeH = (P3.planY - P3a.planY) / (P3.x - P3a.x);
-    Line(LinkPen, P3a.x, P3a.frontY, P3a.x, P3a.planY);
-    Line(LinkPen, P3.x, P3.frontY, P3.x, P3.planY);
+    using namespace Gravity;
+    PlanY[P3a] = PlanY[B] + (X[P3a] - X[B]) * SlopeABPlan;
+    PlanY[P3] = PlanY[B] + (X[P3] - X[B]) * SlopeBCPlan;
+    SlopeH = plan.Slope(P3a, P3);
+    for (const int end : {HStart, HEnd}) PlanY[end] = PlanY[N] + (X[end] - X[N]) * SlopeH;
+    Select(LinkPen);
+    Line(front.At(P3a), plan.At(P3a));
+    Line(front.At(P3), plan.At(P3));
     Select(ThickPen(Olive));
-    DrawLine(HStartX, N.planY + (HStartX - N.x) * SlopeH, HEndX, N.planY + (HEndX - N.x) * SlopeH);
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {{P3a.x, P3a.planY},
-          {P3.x, P3.planY},
-          {P3a.x, P3a.frontY},
-          {P3.x, P3.frontY},
-          {N.x, N.frontY},
-          {N.x, N.planY}});
-    Labels(16, Regular, {{P3.x, P3.frontY, 3, -20, "3''"}, {P3.x, P3.planY, 1, 5, "3'"}});
-    Labels(22, Italic, {{HEndX, N.planY + (HEndX - N.x) * SlopeH, -10, -25, "h'"}});
+    plan.Line(HStart, HEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(P3a), plan.At(P3), front.At(P3a), front.At(P3), front.At(N), plan.At(N)});
+    Labels(16, Regular, {LabelNear(front.At(P3), 3, -20, "3''"), LabelNear(plan.At(P3), 1, 5, "3'")});
+    Labels(22, Italic, {LabelNear(plan.At(HEnd), -10, -25, "h'")});
 }
 
 void NormalOnPlan() {
-    const double sy = Sy();
-    const Crossings nPlanNormalEnds = PointsAlong({N.x, N.planY}, -1 / SlopeH, 130 * sy);
-    NormalPlanLeft.x = nPlanNormalEnds.a.x, NormalPlanLeft.y = nPlanNormalEnds.a.y,
-    NormalPlanRight.x = nPlanNormalEnds.b.x, NormalPlanRight.y = nPlanNormalEnds.b.y;
-    RightAngleSign(CornersOfSlopeVectors({N.x, N.planY}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
+    using namespace Gravity;
+    const Crossings ends = PointsAlong(plan.Stored(N), -1 / SlopeH, 130);
+    plan.Set(NormalPlanLeft, ends.a);
+    plan.Set(NormalPlanRight, ends.b);
+    RightAngleSign(CornersOfSlopeVectors(plan.At(N), {-1 / SlopeH, 1}, {SlopeH, -1}, 13), plan.Length(2));
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
-    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.planY}});
-    Labels(22, Italic, {{NormalPlanLeft.x, NormalPlanLeft.y, -10, -30, "n'"}});
+    plan.Line(NormalPlanLeft, NormalPlanRight);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    Labels(22, Italic, {LabelNear(plan.At(NormalPlanLeft), -10, -30, "n'")});
 }
 
 void FrontalOnPlan() {
-    const double sx = Sx();
-    P4a.x = B.x + (N.planY - B.planY) / SlopeABPlan, P4a.planY = N.planY;
-    P4.x = B.x + (N.planY - B.planY) / SlopeBCPlan, P4.planY = N.planY;
-    P4a.frontY = B.frontY + (P4a.x - B.x) * SlopeABFront;
-    P4.frontY = B.frontY + (P4.x - B.x) * SlopeBCFront;
-    FStartX = P4a.x - 50 * sx, FEndX = P4.x + 90 * sx;
+    using namespace Gravity;
+    X[P4a] = X[B] + (PlanY[N] - PlanY[B]) / SlopeABPlan, PlanY[P4a] = PlanY[N];
+    X[P4] = X[B] + (PlanY[N] - PlanY[B]) / SlopeBCPlan, PlanY[P4] = PlanY[N];
+    FrontY[P4a] = FrontY[B] + (X[P4a] - X[B]) * SlopeABFront;
+    FrontY[P4] = FrontY[B] + (X[P4] - X[B]) * SlopeBCFront;
+    X[FStart] = X[P4a] - 50, X[FEnd] = X[P4] + 90;
+    PlanY[FStart] = PlanY[FEnd] = PlanY[N];
     Select(ThickPen(Teal));
-    DrawLine(FStartX, N.planY, FEndX, N.planY);
-    Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.planY}, {N.x, N.planY}});
-    Labels(16, Regular, {{P4.x, P4.planY, 1, 5, "4'"}});
-    Labels(21, Italic, {{FEndX, N.planY, -12, 4, "f '"}});
+    plan.Line(FStart, FEnd);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {P4, N});
+    Labels(16, Regular, {LabelNear(plan.At(P4), 1, 5, "4'")});
+    Labels(21, Italic, {LabelNear(plan.At(FEnd), -12, 4, "f '")});
 }
 
 void FrontalOnFrontal() {
-    SlopeF = (P4.frontY - P4a.frontY) / (P4.x - P4a.x);
-    Line(LinkPen, P4.x, P4.planY, P4.x, P4.frontY);
+    using namespace Gravity;
+    SlopeF = front.Slope(P4a, P4);
+    for (const int end : {FStart, FEnd}) FrontY[end] = FrontY[N] + (X[end] - X[N]) * SlopeF;
+    Select(LinkPen);
+    Line(plan.At(P4), front.At(P4));
     Select(ThickPen(Teal));
-    DrawLine(FStartX, N.frontY + (FStartX - N.x) * SlopeF, FEndX, N.frontY + (FEndX - N.x) * SlopeF);
-    Dots(ThinPen(DarkBlue), NoBrush, {{P4.x, P4.frontY}, {P4.x, P4.planY}, {N.x, N.frontY}});
-    Labels(16, Regular, {{P4.x, P4.frontY, 3, -20, "4''"}});
-    Labels(21, Italic, {{FEndX, N.frontY + (FEndX - N.x) * SlopeF, -15, -30, "f ''"}});
+    front.Line(FStart, FEnd);
+    Dots(ThinPen(DarkBlue), NoBrush, {front.At(P4), plan.At(P4), front.At(N)});
+    Labels(16, Regular, {LabelNear(front.At(P4), 3, -20, "4''")});
+    Labels(21, Italic, {LabelNear(front.At(FEnd), -15, -30, "f ''")});
 }
 
 void NormalOnFrontal() {
-    const double sy = Sy();
-    const Crossings nFrontNormalEnds = PointsAlong({N.x, N.frontY}, -1 / SlopeF, 130 * sy);
-    NormalFrontLeft.x = nFrontNormalEnds.a.x, NormalFrontLeft.y = nFrontNormalEnds.a.y,
-    NormalFrontRight.x = nFrontNormalEnds.b.x, NormalFrontRight.y = nFrontNormalEnds.b.y;
-    RightAngleSign(CornersOfSlopeVectors({N.x, N.frontY}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
+    using namespace Gravity;
+    const Crossings ends = PointsAlong(front.Stored(N), -1 / SlopeF, 130);
+    front.Set(NormalFrontLeft, ends.a);
+    front.Set(NormalFrontRight, ends.b);
+    RightAngleSign(CornersOfSlopeVectors(front.At(N), {-1 / SlopeF, -1}, {SlopeF, 1}, 13), front.Length(2));
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
-    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}});
-    Labels(22, Italic, {{NormalFrontRight.x, NormalFrontRight.y, 0, 10, "n''"}});
+    front.Line(NormalFrontLeft, NormalFrontRight);
+    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    Labels(22, Italic, {LabelNear(front.At(NormalFrontRight), 0, 10, "n''")});
 }
 
 void NormalThroughN() {
+    using namespace Gravity;
     ClearAndBase();
     Select(ThickPen(DarkBlue));
-    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
-    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}, {N.x, N.planY}});
+    plan.Line(NormalPlanLeft, NormalPlanRight);
+    front.Line(NormalFrontLeft, NormalFrontRight);
+    Dots(ThinPen(DarkBlue), NoBrush, {front.At(N), plan.At(N)});
     VertexDots();
     VertexLabels();
-    Labels(
-        22, Italic,
-        {{NormalPlanLeft.x, NormalPlanLeft.y, -10, -30, "n'"}, {NormalFrontRight.x, NormalFrontRight.y, 0, 10, "n''"}});
-    Labels(21, Italic, {{N.x, N.frontY, 8, -19, "N ''"}, {N.x, N.planY, 10, -7, "N '"}});
+    Labels(22, Italic,
+           {LabelNear(plan.At(NormalPlanLeft), -10, -30, "n'"), LabelNear(front.At(NormalFrontRight), 0, 10, "n''")});
+    Labels(21, Italic, {LabelNear(front.At(N), 8, -19, "N ''"), LabelNear(plan.At(N), 10, -7, "N '")});
 }
 
 void HiddenPartOnFrontal() {
-    const Pt foot = IntersectLines({N.x, N.frontY}, -1 / SlopeF, {B.x, B.frontY}, SlopeBCFront);
+    using namespace Gravity;
+    const Pt foot = Meet(front.Stored(N), -1 / SlopeF, front.Stored(B), SlopeBCFront);
     Select(ThickPen(White));
-    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, NormalFrontRight.x, NormalFrontRight.y);
+    front.Line(NormalFrontLeft, NormalFrontRight);
     Select(ThickPen(DarkBlue));
-    DrawLine(NormalFrontLeft.x, NormalFrontLeft.y, N.x, N.frontY);
-    DrawLine(foot.x, foot.y, NormalFrontRight.x, NormalFrontRight.y);
+    front.Line(NormalFrontLeft, N);
+    front.Line(foot, front.Stored(NormalFrontRight));
     Select(DashedPen(Blue));
-    DrawLine(foot.x, foot.y, N.x, N.frontY);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.frontY}});
+    front.Line(foot, front.Stored(N));
+    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
 }
 
 void HiddenPartOnPlan() {
-    const Pt foot = IntersectLines({N.x, N.planY}, -1 / SlopeH, {A.x, A.planY}, SlopeABPlan);
+    using namespace Gravity;
+    const Pt foot = Meet(plan.Stored(N), -1 / SlopeH, plan.Stored(A), SlopeABPlan);
     Select(ThickPen(White));
-    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, NormalPlanRight.x, NormalPlanRight.y);
+    plan.Line(NormalPlanLeft, NormalPlanRight);
     Select(ThickPen(DarkBlue));
-    DrawLine(NormalPlanRight.x, NormalPlanRight.y, N.x, N.planY);
-    DrawLine(NormalPlanLeft.x, NormalPlanLeft.y, foot.x, foot.y);
+    plan.Line(NormalPlanRight, N);
+    plan.Line(plan.Stored(NormalPlanLeft), foot);
     Select(DashedPen(Blue));
-    DrawLine(foot.x, foot.y, N.x, N.planY);
-    Dots(ThinPen(DarkBlue), NoBrush, {{N.x, N.planY}});
+    plan.Line(foot, plan.Stored(N));
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
 }
 
 // clang-format off

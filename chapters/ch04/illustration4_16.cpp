@@ -9,12 +9,25 @@
 
 namespace {
 
-struct ViewPoint {
-    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
-};
+// The construction's points in design units: x with y for the frontal and
+// the horizontal projection; the ends of a (P1, P2) and of b (Q1, Q2), their
+// crossing K, the point A of a, the points 1 and 2 of the plane's line, the
+// point S of a; the end of the frontal f'' through A.
+namespace Test {
+enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd };
+CheckedArray<double, 200> X, FrontY, PlanY;
+}  // namespace Test
+const Drawing front(DesignUnits, Test::X, Test::FrontY), plan(DesignUnits, Test::X, Test::PlanY);
+// The axis's design y and its right end; the slopes of a and b in both
+// views.
+constexpr double AxisY = 270, AxisRight = 400;
+double SlopeAFront, SlopeBFront, SlopeAPlan, SlopeBPlan;
 
-ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
-double SlopeAFront, SlopeBFront, SlopeAPlan, SlopeBPlan, FEndX, FEndY;
+// The link line of point i between its views.
+void LinkOf(int i) {
+    Select(LinkPen);
+    Line(front.At(i), plan.At(i));
+}
 
 const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность ."}};
 const TextLine Page2Lines[] = {
@@ -33,7 +46,8 @@ const TextLine Page3Lines[] = {
 };
 
 // The statement and the solution open with their headings in blue, the
-// text follows in black; the solution stands below a rule.
+// text follows in black; the solution stands below a rule (the page's
+// separator, above its heading).
 const TextLine Page1Heading[] = {{473, 30, "Задача:"}};
 // The names in italic and the words between them follow the ink of the
 // words before them.
@@ -55,7 +69,11 @@ MORLIN_PAGE("4.16", Page1);
 
 const TextLine Page2Heading[] = {{473, 87, "Решение:"}};
 const PageBlock Page2Text[] = {{FixedHeight(21.5), BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .rule = {475, 80, ThinPen(DarkBlue)}};
 MORLIN_PAGE("4.16", Page2);
 
 const SetLine Page3SetLines[] = {
@@ -71,128 +89,118 @@ MORLIN_PAGE("4.16", Page3);
 
 void Text4_16Page1() { PrintPage(Page1); }
 
-void Text4_16Page2() {
-    if (TextHidden == 1) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(475), Sy(80), ScreenWidth, Sy(80));
-    PrintPage(Page2);
-}
+void Text4_16Page2() { PrintPage(Page2); }
 
 void Text4_16Page3() { PrintPage(Page3); }
 
 namespace {
 
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
+    using namespace Test;
     SetCaption("   4.16  Тест  на  перпендикулярность");
-    OriginY = 270 * sy;
-    OriginX = 400 * sx;
-    P1 = {60 * sx, 235 * sy, 505 * sy};
-    P2 = {380 * sx, 30 * sy, 335 * sy};
-    Q1 = {80 * sx, 40 * sy, 346 * sy};
-    Q2 = {255 * sx, 247 * sy, 0};
-    SlopeAFront = (P2.frontY - P1.frontY) / (P2.x - P1.x);
-    SlopeBFront = (Q2.frontY - Q1.frontY) / (Q2.x - Q1.x);
-    SlopeAPlan = (P2.planY - P1.planY) / (P2.x - P1.x);
-    const Pt kFront = IntersectLines({P1.x, P1.frontY}, SlopeAFront, {Q1.x, Q1.frontY}, SlopeBFront);
-    K = {kFront.x, kFront.y, P1.planY + (kFront.x - P1.x) * SlopeAPlan};
-    SlopeBPlan = (K.planY - Q1.planY) / (K.x - Q1.x);
-    Q2.planY = Q1.planY + (Q2.x - Q1.x) * SlopeBPlan;
+    OriginY = front.At({0, AxisY}).y;
+    OriginX = front.At({AxisRight, 0}).x;
+    X[P1] = 60, FrontY[P1] = 235, PlanY[P1] = 505;
+    X[P2] = 380, FrontY[P2] = 30, PlanY[P2] = 335;
+    X[Q1] = 80, FrontY[Q1] = 40, PlanY[Q1] = 346;
+    X[Q2] = 255, FrontY[Q2] = 247;
+    SlopeAFront = front.Slope(P1, P2);
+    SlopeBFront = front.Slope(Q1, Q2);
+    SlopeAPlan = plan.Slope(P1, P2);
+    front.Meet(K, P1, SlopeAFront, Q1, SlopeBFront);
+    PlanY[K] = PlanY[P1] + (X[K] - X[P1]) * SlopeAPlan;
+    SlopeBPlan = plan.Slope(Q1, K);
+    PlanY[Q2] = PlanY[Q1] + (X[Q2] - X[Q1]) * SlopeBPlan;
     ProjectionAxis(OriginX);
-    Line(LinkPen, K.x, K.frontY, K.x, K.planY);
+    LinkOf(K);
     Select(ThickPen(DarkBlue));
-    DrawLine(P1.x, P1.frontY, P2.x, P2.frontY);
-    DrawLine(Q1.x, Q1.frontY, Q2.x, Q2.frontY);
-    DrawLine(P1.x, P1.planY, P2.x, P2.planY);
-    DrawLine(Q1.x, Q1.planY, Q2.x, Q2.planY);
+    front.Line(P1, P2);
+    front.Line(Q1, Q2);
+    plan.Line(P1, P2);
+    plan.Line(Q1, Q2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawCircle(K.x + sx, K.frontY, 3 * sx);
-    DrawCircle(K.x + sx, K.planY + sy, 3 * sx);
+    // The crossing's rings, a unit right of K (and below K').
+    for (const Pt ring : {front.At(front.Stored(K) + Pt{1, 0}), plan.At(plan.Stored(K) + Pt{1, 1})})
+        DrawCircle(ring.x, ring.y, front.Length(3));
     SelectTextColour(BlackText);
     Labels(21, Italic,
-           {{P1.x, P1.frontY, 20, -10, "a''"},
-            {P1.x, P1.planY, 20, -10, "a'"},
-            {Q1.x, Q1.frontY, 27, 0, "b''"},
-            {Q1.x, Q1.planY, 30, 0, "b'"}});
+           {LabelNear(front.At(P1), 20, -10, "a''"), LabelNear(plan.At(P1), 20, -10, "a'"),
+            LabelNear(front.At(Q1), 27, 0, "b''"), LabelNear(plan.At(Q1), 30, 0, "b'")});
     Text4_16Page1();
 }
 
 void PointA() {
-    const double sx = Sx();
-    A.x = 355 * sx;
-    A.frontY = P1.frontY + (A.x - P1.x) * SlopeAFront;
-    A.planY = P1.planY + (A.x - P1.x) * SlopeAPlan;
+    using namespace Test;
+    X[A] = 355;
+    FrontY[A] = FrontY[P1] + (X[A] - X[P1]) * SlopeAFront;
+    PlanY[A] = PlanY[P1] + (X[A] - X[P1]) * SlopeAPlan;
     Select(ThinPen(Green));
-    DrawLine(A.x, A.frontY, A.x, A.planY);
-    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
-    Labels(21, Italic, {{A.x, A.frontY, 9, -5, "A''"}, {A.x, A.planY, 9, -3, "A'"}});
+    Line(front.At(A), plan.At(A));
+    Dots(ThinPen(Red), ColorBrush(White), {front.At(A), plan.At(A)});
+    Labels(21, Italic, {LabelNear(front.At(A), 9, -5, "A''"), LabelNear(plan.At(A), 9, -3, "A'")});
     Text4_16Page2();
 }
 
 void FrontalThroughA() {
-    const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeBFront, 223 * sy);
-    FEndX = A.x - normal.x, FEndY = A.frontY - normal.y;
-    const Pt foot = IntersectLines({A.x, A.frontY}, -1 / SlopeBFront, {Q1.x, Q1.frontY}, SlopeBFront);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBFront, 1}, {SlopeBFront, 1}, 13), Sy(2));
+    using namespace Test;
+    front.Set(FEnd, front.Stored(A) - SlopeVector(-1 / SlopeBFront, 223));
+    const Pt foot = Meet(front.Stored(A), -1 / SlopeBFront, front.Stored(Q1), SlopeBFront);
+    RightAngleSign(CornersOfSlopeVectors(front.At(foot), {-1 / SlopeBFront, 1}, {SlopeBFront, 1}, 13), front.Length(2));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.frontY, FEndX, FEndY);
-    DrawLine(A.x, A.planY, FEndX, A.planY);
-    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
-    const double mx = 0.4 * A.x + 0.6 * FEndX, my = 0.4 * A.frontY + 0.6 * FEndY;
-    Labels(21, Italic, {{mx, my, -15, 12, "f ''"}, {mx, A.planY, -20, -20, "f '"}});
+    front.Line(A, FEnd);
+    plan.Line(plan.Stored(A), {X[FEnd], PlanY[A]});
+    Dots(ThinPen(Red), ColorBrush(White), {front.At(A), plan.At(A)});
+    const Pt m = {0.4 * X[A] + 0.6 * X[FEnd], 0.4 * FrontY[A] + 0.6 * FrontY[FEnd]};
+    Labels(21, Italic, {LabelNear(front.At(m), -15, 12, "f ''"), LabelNear(plan.At({m.x, PlanY[A]}), -20, -20, "f '")});
 }
 
 void HorizontalThroughA() {
-    const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeBPlan, 236 * sy);
-    One = {A.x - normal.x, A.frontY, A.planY - normal.y};
-    const Pt foot = IntersectLines({A.x, A.planY}, -1 / SlopeBPlan, {Q1.x, Q1.planY}, SlopeBPlan);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBPlan, 1}, {SlopeBPlan, 1}, 13), Sy(2));
+    using namespace Test;
+    const Pt normal = SlopeVector(-1 / SlopeBPlan, 236);
+    X[One] = X[A] - normal.x, FrontY[One] = FrontY[A], PlanY[One] = PlanY[A] - normal.y;
+    const Pt foot = Meet(plan.Stored(A), -1 / SlopeBPlan, plan.Stored(Q1), SlopeBPlan);
+    RightAngleSign(CornersOfSlopeVectors(plan.At(foot), {-1 / SlopeBPlan, 1}, {SlopeBPlan, 1}, 13), plan.Length(2));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, One.x, One.planY);
-    DrawLine(A.x, A.frontY, One.x, One.frontY);
-    Dots(ThinPen(Red), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
-    const double mx = 0.4 * A.x + 0.6 * One.x, my = 0.4 * A.planY + 0.6 * One.planY;
-    Labels(21, Italic, {{mx, my, 0, 3, "h'"}, {mx, A.frontY, -20, -23, "h''"}});
+    plan.Line(A, One);
+    front.Line(A, One);
+    Dots(ThinPen(Red), ColorBrush(White), {front.At(A), plan.At(A)});
+    const Pt m = {0.4 * X[A] + 0.6 * X[One], 0.4 * PlanY[A] + 0.6 * PlanY[One]};
+    Labels(21, Italic, {LabelNear(plan.At(m), 0, 3, "h'"), LabelNear(front.At({m.x, FrontY[A]}), -20, -23, "h''")});
 }
 
 void LineOneTwoOfThePlane() {
-    S.x = 0.5 * (A.x + K.x), S.frontY = 0.5 * (A.frontY + K.frontY);
-    const double k1S = (S.frontY - One.frontY) / (S.x - One.x);
-    const Pt foot = IntersectLines({One.x, One.frontY}, k1S, {A.x, A.frontY}, -1 / SlopeBFront);
-    Two = {foot.x, foot.y, A.planY};
-    Line(LinkPen, One.x, One.planY, One.x, One.frontY);
-    Line(LinkPen, Two.x, Two.frontY, Two.x, Two.planY);
+    using namespace Test;
+    X[S] = (X[A] + X[K]) / 2, FrontY[S] = (FrontY[A] + FrontY[K]) / 2;
+    const double k1S = front.Slope(One, S);
+    const Pt foot = Meet(front.Stored(One), k1S, front.Stored(A), -1 / SlopeBFront);
+    X[Two] = foot.x, FrontY[Two] = foot.y, PlanY[Two] = PlanY[A];
+    LinkOf(One);
+    LinkOf(Two);
     Select(ThickPen(Red));
-    DrawLine(One.x, One.planY, Two.x, Two.planY);
-    DrawLine(One.x, One.frontY, Two.x, Two.frontY);
-    Dots(ThinPen(Red), ColorBrush(White),
-         {{One.x, One.planY}, {Two.x, Two.frontY}, {One.x, One.frontY}, {Two.x, Two.planY}});
+    plan.Line(One, Two);
+    front.Line(One, Two);
+    Dots(ThinPen(Red), ColorBrush(White), {plan.At(One), front.At(Two), front.At(One), plan.At(Two)});
     Labels(16, Regular,
-           {{Two.x, Two.frontY, 6, 0, "2''"},
-            {One.x, One.frontY, -8, -21, "1''"},
-            {Two.x, Two.planY, 5, -19, "2'"},
-            {One.x, One.planY, -8, 5, "1'"}});
+           {LabelNear(front.At(Two), 6, 0, "2''"), LabelNear(front.At(One), -8, -21, "1''"),
+            LabelNear(plan.At(Two), 5, -19, "2'"), LabelNear(plan.At(One), -8, 5, "1'")});
 }
 
 void PointS() {
-    const double sy = Sy();
-    const double k12 = (Two.planY - One.planY) / (Two.x - One.x);
-    const Pt sPoint = IntersectLines({One.x, One.planY}, k12, {A.x, A.planY}, SlopeAPlan);
-    S.planY = sPoint.y;
-    const double shx = sPoint.x;
-    Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.frontY}, {shx, S.planY + sy}});
-    Labels(21, Italic, {{S.x, S.frontY, -4, -25, "S ''"}, {shx, S.planY, -40, -18, "(?)S '"}});
+    using namespace Test;
+    const Pt sPoint = Meet(plan.Stored(One), plan.Slope(One, Two), plan.Stored(A), SlopeAPlan);
+    PlanY[S] = sPoint.y;
+    // S' where a' meets the line 1'2', off the link line of S''.
+    Dots(ThinPen(Red), ColorBrush(White), {front.At(S), plan.At(sPoint + Pt{0, 1})});
+    Labels(21, Italic, {LabelNear(front.At(S), -4, -25, "S ''"), LabelNear(plan.At(sPoint), -40, -18, "(?)S '")});
     Text4_16Page3();
 }
 
 void LinkOfS() {
-    const double sy = Sy();
-    Line(LinkPen, S.x, S.frontY, S.x, S.planY + 10 * sy);
-    Dots(ThinPen(Red), ColorBrush(White), {{S.x, S.frontY}});
+    using namespace Test;
+    Select(LinkPen);
+    Line(front.At(S), plan.At({X[S], PlanY[S] + 10}));
+    front.Dots(ThinPen(Red), ColorBrush(White), {S});
 }
 
 const StepRoutine Steps[] = {Given, PointA, FrontalThroughA, HorizontalThroughA, LineOneTwoOfThePlane, PointS, LinkOfS};

@@ -8,32 +8,36 @@
 
 namespace {
 
-struct ViewPoint {
-    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
-};
-
-ViewPoint A, M1, M2, H1, H2, One, Two, B;
-double SlopeH, SlopeM1M2Plan, SlopeM1M2Front, LineAEndX, LineAEndPlanY, H1EndX, H1EndY, Line12EndFrontX,
-    Line12EndFrontY, LineAEndFrontY;
+// The construction's points in design units: x with y for the frontal and
+// the horizontal projection; A, the ends of m and h, the points 1 and 2 of
+// the plane's line, B, and the ends of a, of h1 and of the line 1-2.
+namespace Pair {
+enum : int { A, M1, M2, H1, H2, One, Two, B, LineAEnd, H1End, Line12End };
+CheckedArray<double, 200> X, FrontY, PlanY;
+}  // namespace Pair
+const Drawing front(DesignUnits, Pair::X, Pair::FrontY), plan(DesignUnits, Pair::X, Pair::PlanY);
+// The axis's design y and its right end; the slopes of h' and of m in both
+// views.
+constexpr double AxisY = 290, AxisRight = 430;
+double SlopeH, SlopeM1M2Plan, SlopeM1M2Front;
 
 void GivenLinesMH() {
+    using namespace Pair;
     ProjectionAxis(OriginX);
     Select(ThickPen(DarkBlue));
-    DrawLine(M1.x, M1.frontY, M2.x, M2.frontY);
-    DrawLine(M1.x, M1.planY, M2.x, M2.planY);
-    DrawLine(H1.x, H1.frontY, H2.x, H2.frontY);
-    DrawLine(H1.x, H1.planY, H2.x, H2.planY);
+    front.Line(M1, M2);
+    plan.Line(M1, M2);
+    front.Line(H1, H2);
+    plan.Line(H1, H2);
 }
 
 void LabelsOfAAndLinesMH() {
+    using namespace Pair;
     SelectTextColour(BlackText);
     Labels(21, Italic,
-           {{A.x, A.frontY, 12, -15, "A''"},
-            {A.x, A.planY, 12, -10, "A'"},
-            {M1.x, M1.frontY, 0, 0, "m''"},
-            {M1.x, M1.planY, 0, 0, "m'"},
-            {H1.x, H1.frontY, 15, -22, "h''"},
-            {H1.x, H1.planY, 15, 5, "h'"}});
+           {LabelNear(front.At(A), 12, -15, "A''"), LabelNear(plan.At(A), 12, -10, "A'"),
+            LabelNear(front.At(M1), 0, 0, "m''"), LabelNear(plan.At(M1), 0, 0, "m'"),
+            LabelNear(front.At(H1), 15, -22, "h''"), LabelNear(plan.At(H1), 15, 5, "h'")});
 }
 
 // ------------------------------------------------------------ text pages
@@ -73,6 +77,7 @@ const PageDescription Page2 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = Page2Number,
                                .colourAfter = BlackText,
+                               .rule = {455, 80, ThinPen(DarkBlue)},
                                .setLines = Page2Lines};
 MORLIN_PAGE("4.17", Page2);
 
@@ -113,12 +118,7 @@ MORLIN_PAGE("4.17", Page4);
 
 void Text4_17Page1() { PrintPage(Page1); }
 
-void Text4_17Page2() {
-    if (TextHidden == 1) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(455), Sy(80), ScreenWidth, Sy(80));
-    PrintPage(Page2);
-}
+void Text4_17Page2() { PrintPage(Page2); }
 
 void Text4_17Page3() { PrintPage(Page3); }
 
@@ -127,129 +127,128 @@ void Text4_17Page4() { PrintPage(Page4); }
 namespace {
 
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
+    using namespace Pair;
     SetCaption("   4.17  Перпендикуляр  к паре  прямых");
-    OriginY = 290 * sy;
-    OriginX = 430 * sx;
-    A = {234 * sx, 136 * sy, 518 * sy};
-    M1 = {28 * sx, 182 * sy, 494 * sy};
-    M2 = {190 * sx, 50 * sy, 314 * sy};
-    H1 = {310 * sx, 152 * sy, 398 * sy};
-    H2 = {418 * sx, 152 * sy, 362 * sy};
+    OriginY = front.At({0, AxisY}).y;
+    OriginX = front.At({AxisRight, 0}).x;
+    X[A] = 234, FrontY[A] = 136, PlanY[A] = 518;
+    X[M1] = 28, FrontY[M1] = 182, PlanY[M1] = 494;
+    X[M2] = 190, FrontY[M2] = 50, PlanY[M2] = 314;
+    X[H1] = 310, FrontY[H1] = 152, PlanY[H1] = 398;
+    X[H2] = 418, FrontY[H2] = 152, PlanY[H2] = 362;
     GivenLinesMH();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), plan.At(A)});
     LabelsOfAAndLinesMH();
     Text4_17Page1();
 }
 
 void PlanProjectionOfLineA() {
-    const double sy = Sy();
-    SlopeH = (H2.planY - H1.planY) / (H2.x - H1.x);
-    const Pt normal = SlopeVector(-1 / SlopeH, 150 * sy);
-    LineAEndX = A.x - normal.x, LineAEndPlanY = A.planY - normal.y;
+    using namespace Pair;
+    SlopeH = plan.Slope(H1, H2);
+    plan.Set(LineAEnd, plan.Stored(A) - SlopeVector(-1 / SlopeH, 150));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, LineAEndX, LineAEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
-    Labels(21, Italic, {{LineAEndX, LineAEndPlanY, 37, 72, "a'"}});
+    plan.Line(A, LineAEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    Labels(21, Italic, {LabelNear(plan.At(LineAEnd), 37, 72, "a'")});
     Text4_17Page2();
 }
 
 void HorizontalH1() {
-    const double sy = Sy();
-    SlopeM1M2Plan = (M2.planY - M1.planY) / (M2.x - M1.x);
-    const Pt normal = SlopeVector(-1 / SlopeM1M2Plan, 250 * sy);
-    H1EndX = A.x - normal.x, H1EndY = A.planY - normal.y;
-    const Pt foot = IntersectLines({A.x, A.planY}, -1 / SlopeM1M2Plan, {M1.x, M1.planY}, SlopeM1M2Plan);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeM1M2Plan, 1}, {SlopeM1M2Plan, 1}, 13), Sy(2));
+    using namespace Pair;
+    SlopeM1M2Plan = plan.Slope(M1, M2);
+    plan.Set(H1End, plan.Stored(A) - SlopeVector(-1 / SlopeM1M2Plan, 250));
+    FrontY[H1End] = FrontY[A];
+    const Pt foot = Meet(plan.Stored(A), -1 / SlopeM1M2Plan, plan.Stored(M1), SlopeM1M2Plan);
+    RightAngleSign(CornersOfSlopeVectors(plan.At(foot), {-1 / SlopeM1M2Plan, 1}, {SlopeM1M2Plan, 1}, 13),
+                   plan.Length(2));
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.planY, H1EndX, H1EndY);
-    DrawLine(A.x, A.frontY, H1EndX, A.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
-    Labels(21, Italic, {{H1EndX, H1EndY, 18, -8, "h'"}, {H1EndX, A.frontY, 5, -26, "h''"}});
-    Labels(15, Regular, {{H1EndX, H1EndY, 28, 2, "1"}, {H1EndX, A.frontY, 16, -17, "1"}});
+    plan.Line(A, H1End);
+    front.Line(A, H1End);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), front.At(A)});
+    Labels(21, Italic, {LabelNear(plan.At(H1End), 18, -8, "h'"), LabelNear(front.At(H1End), 5, -26, "h''")});
+    Labels(15, Regular, {LabelNear(plan.At(H1End), 28, 2, "1"), LabelNear(front.At(H1End), 16, -17, "1")});
     Text4_17Page3();
 }
 
 void FrontalF1() {
-    const double sy = Sy();
-    SlopeM1M2Front = (M2.frontY - M1.frontY) / (M2.x - M1.x);
-    const Pt normal = SlopeVector(-1 / SlopeM1M2Front, 160 * sy);
-    One = {A.x - normal.x, A.frontY - normal.y, A.planY};
-    const Pt foot = IntersectLines({A.x, A.frontY}, -1 / SlopeM1M2Front, {M1.x, M1.frontY}, SlopeM1M2Front);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeM1M2Front, 1}, {SlopeM1M2Front, 1}, 13, 0, 1),
-                   Sy(2));
+    using namespace Pair;
+    SlopeM1M2Front = front.Slope(M1, M2);
+    front.Set(One, front.Stored(A) - SlopeVector(-1 / SlopeM1M2Front, 160));
+    PlanY[One] = PlanY[A];
+    const Pt foot = Meet(front.Stored(A), -1 / SlopeM1M2Front, front.Stored(M1), SlopeM1M2Front);
+    RightAngleSign(CornersOfSlopeVectors(front.At(foot), {-1 / SlopeM1M2Front, 1}, {SlopeM1M2Front, 1}, 13, 0, 1),
+                   front.Length(2));
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, One.x, One.frontY);
-    DrawLine(A.x, A.planY, One.x, One.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
-    Labels(21, Italic, {{One.x, One.frontY, 30, 8, "f ''"}, {One.x, One.planY, 30, 3, "f '"}});
-    Labels(15, Regular, {{One.x, One.frontY, 37, 19, "1"}, {One.x, One.planY, 37, 14, "1"}});
+    front.Line(A, One);
+    plan.Line(A, One);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), front.At(A)});
+    Labels(21, Italic, {LabelNear(front.At(One), 30, 8, "f ''"), LabelNear(plan.At(One), 30, 3, "f '")});
+    Labels(15, Regular, {LabelNear(front.At(One), 37, 19, "1"), LabelNear(plan.At(One), 37, 14, "1")});
 }
 
 void LineOneTwoAndB() {
-    const double sx = Sx();
-    const double sy = Sy();
-    B.planY = OriginY + 144 * sy;
-    B.x = A.x - (B.planY - A.planY) * SlopeH;
-    const double slope1BPlan = (B.planY - One.planY) / (B.x - One.x);
-    const Pt foot = IntersectLines({B.x, B.planY}, slope1BPlan, {A.x, A.planY}, -1 / SlopeM1M2Plan);
-    Two = {foot.x, A.frontY, foot.y};
-    const double slope12Front = (Two.frontY - One.frontY) / (Two.x - One.x);
-    const Pt step = SlopeVector(slope12Front, 260 * sy);
-    Line12EndFrontX = One.x + step.x, Line12EndFrontY = One.frontY + step.y;
+    using namespace Pair;
+    PlanY[B] = AxisY + 144;
+    X[B] = X[A] - (PlanY[B] - PlanY[A]) * SlopeH;
+    plan.Meet(Two, B, plan.Slope(One, B), A, -1 / SlopeM1M2Plan);
+    FrontY[Two] = FrontY[A];
+    front.Set(Line12End, front.Stored(One) + SlopeVector(front.Slope(One, Two), 260));
     Select(ThickPen(Teal));
-    DrawLine(One.x, One.planY, B.x, B.planY);
-    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.planY}, {B.x + sx, B.planY}, {Two.x + sx, Two.planY}});
-    Labels(21, Italic, {{B.x, B.planY, 10, -20, "B'"}});
-    Labels(16, Regular, {{One.x, One.planY, -15, 3, "1'"}, {Two.x, Two.planY, -5, 7, "2'"}});
+    plan.Line(One, B);
+    // The dots of B' and 2' a unit right of their points.
+    Dots(ThinPen(Teal), ColorBrush(White),
+         {plan.At(One), plan.At(plan.Stored(B) + Pt{1, 0}), plan.At(plan.Stored(Two) + Pt{1, 0})});
+    Labels(21, Italic, {LabelNear(plan.At(B), 10, -20, "B'")});
+    Labels(16, Regular, {LabelNear(plan.At(One), -15, 3, "1'"), LabelNear(plan.At(Two), -5, 7, "2'")});
     Text4_17Page4();
 }
 
 void LinksOfOneTwo() {
-    const double sx = Sx();
-    Line(LinkPen, One.x, One.planY, One.x, One.frontY);
-    Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY);
+    using namespace Pair;
+    Select(LinkPen);
+    Line(plan.At(One), front.At(One));
+    Line(plan.At(Two), front.At(Two));
     Dots(ThinPen(Teal), ColorBrush(White),
-         {{One.x, One.frontY}, {Two.x, Two.frontY}, {One.x, One.planY}, {Two.x + sx, Two.planY}});
-    Labels(16, Regular, {{One.x, One.frontY, -22, -2, "1''"}, {Two.x, Two.frontY, -18, 4, "2''"}});
+         {front.At(One), front.At(Two), plan.At(One), plan.At(plan.Stored(Two) + Pt{1, 0})});
+    Labels(16, Regular, {LabelNear(front.At(One), -22, -2, "1''"), LabelNear(front.At(Two), -18, 4, "2''")});
 }
 
 void LineOneTwoOnFrontal() {
+    using namespace Pair;
     Select(ThickPen(Teal));
-    DrawLine(One.x, One.frontY, Line12EndFrontX, Line12EndFrontY);
-    Dots(ThinPen(Teal), ColorBrush(White), {{One.x, One.frontY}});
+    front.Line(One, Line12End);
+    front.Dots(ThinPen(Teal), ColorBrush(White), {One});
 }
 
 void BOnFrontal() {
-    const double sx = Sx();
-    const double sy = Sy();
-    B.frontY = One.frontY + (B.x - One.x) * (Two.frontY - One.frontY) / (Two.x - One.x);
-    Line(LinkPen, B.x, B.planY, B.x, B.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.frontY + sy}, {B.x + sx, B.planY}});
-    Labels(21, Italic, {{B.x, B.frontY, 10, -10, "B''"}});
+    using namespace Pair;
+    FrontY[B] = FrontY[One] + (X[B] - X[One]) * (FrontY[Two] - FrontY[One]) / (X[Two] - X[One]);
+    Select(LinkPen);
+    Line(plan.At(B), front.At(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(White),
+         {front.At(front.Stored(B) + Pt{1, 1}), plan.At(plan.Stored(B) + Pt{1, 0})});
+    Labels(21, Italic, {LabelNear(front.At(B), 10, -10, "B''")});
 }
 
 void FrontalProjectionOfLineA() {
-    const double sx = Sx();
-    const double sy = Sy();
-    const double slopeABFront = (B.frontY - A.frontY) / (B.x - A.x);
-    LineAEndFrontY = A.frontY + (LineAEndX - A.x) * slopeABFront;
+    using namespace Pair;
+    FrontY[LineAEnd] = FrontY[A] + (X[LineAEnd] - X[A]) * front.Slope(A, B);
     Select(ThickPen(Red));
-    DrawLine(A.x, A.frontY, LineAEndX, LineAEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x + sx, B.frontY + sy}, {A.x, A.frontY}});
-    Labels(21, Italic, {{A.x, A.frontY, -5, 27, "a''"}});
+    front.Line(A, LineAEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(front.Stored(B) + Pt{1, 1}), front.At(A)});
+    Labels(21, Italic, {LabelNear(front.At(A), -5, 27, "a''")});
 }
 
 void FinishedLineA() {
-    WhiteRectPx(0, 0, OriginX, ScreenHeight);
+    using namespace Pair;
+    WhiteRectPx({0, 0}, {OriginX, static_cast<double>(ScreenHeight)});
     GivenLinesMH();
     Select(ThickPen(Red));
-    DrawLine(A.x, A.frontY, LineAEndX, LineAEndFrontY);
-    DrawLine(A.x, A.planY, LineAEndX, LineAEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    front.Line(A, LineAEnd);
+    plan.Line(A, LineAEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), plan.At(A)});
     LabelsOfAAndLinesMH();
-    Labels(21, Italic, {{LineAEndX, LineAEndPlanY, 37, 72, "a'"}, {A.x, A.frontY, -5, 27, "a''"}});
+    Labels(21, Italic, {LabelNear(plan.At(LineAEnd), 37, 72, "a'"), LabelNear(front.At(A), -5, 27, "a''")});
 }
 
 const StepRoutine Steps[] = {

@@ -8,22 +8,43 @@
 
 namespace {
 
-// Device points: ends of f'' and f', the apex, the foot D'', the base ends
-// (x, frontal y) and the midpoints of the two halves.
-double FStartX, FFrontStartY, FEndX, FFrontEndY, FPlanY;
-double Ax, AFrontY, APlanY;
-double SlopeF, DFrontX, DFrontY;
-double Bx, BFrontY, Cx, CFrontY;
-double MidBDX, MidBDY, MidDCX, MidDCY;
+// The construction's points in design units, each projection a point of
+// its own: the ends of f'' and f', the apex A, the foot D'' of the altitude,
+// the base ends B and C in both views and the midpoints of the two halves
+// of B''C''.
+namespace Isosceles {
+enum : int {
+    FStartFront,
+    FEndFront,
+    FStartPlan,
+    FEndPlan,
+    AFront,
+    APlan,
+    DFront,
+    BFront,
+    CFront,
+    BPlan,
+    CPlan,
+    MidBD,
+    MidDC
+};
+CheckedArray<double, 200> X, Y;
+}  // namespace Isosceles
+const Drawing d(DesignUnits, Isosceles::X, Isosceles::Y);
+// The axis's design y, half the base's length, the slope of f''.
+constexpr double AxisY = 280, HalfBase = 130;
+double SlopeF;
 
 void RightAngleAtD() {
-    RightAngleSign(CornersAlongSlopes({DFrontX, DFrontY}, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), Sy(2));
+    using namespace Isosceles;
+    RightAngleSign(CornersAlongSlopes(d.At(DFront), SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), d.Length(2));
 }
 
 void HalvesTicks() {
+    using namespace Isosceles;
     Select(ThickPen(Red));
-    Tick({MidBDX, MidBDY}, -9, -3, 9, 3);
-    Tick({MidDCX, MidDCY}, -9, -3, 9, 3);
+    Tick(d.At(MidBD), -9, -3, 9, 3);
+    Tick(d.At(MidDC), -9, -3, 9, 3);
 }
 
 // Each page opens with its heading in blue; the text follows in black, the
@@ -86,110 +107,114 @@ void Text4_3Page2() { PrintPage(Page2); }
 namespace {
 
 void Given() {
+    using namespace Isosceles;
     SetCaption("   4.3  Равнобедренный  треугольник");
-    OriginY = Sy(280);
-    FStartX = Sx(60), FFrontStartY = OriginY - Sy(40);
-    FEndX = Sx(330), FFrontEndY = OriginY - Sy(250);
-    FPlanY = OriginY + Sy(55);
-    Ax = Sx(275), AFrontY = OriginY - Sy(40), APlanY = OriginY + Sy(230);
-    ProjectionAxis(Sx(400));
+    OriginY = d.At({0, AxisY}).y;
+    d.Set(FStartFront, 60, AxisY - 40);
+    d.Set(FEndFront, 330, AxisY - 250);
+    d.Set(FStartPlan, 60, AxisY + 55);
+    d.Set(FEndPlan, 330, AxisY + 55);
+    d.Set(AFront, 275, AxisY - 40);
+    d.Set(APlan, 275, AxisY + 230);
+    ProjectionAxis(d.At({400, AxisY}).x);
     Select(ThickPen(DarkBlue));
-    DrawLine(FStartX, FPlanY, FEndX, FPlanY);
-    DrawLine(FStartX, FFrontStartY, FEndX, FFrontEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, AFrontY}, {Ax, APlanY}});
+    d.Line(FStartPlan, FEndPlan);
+    d.Line(FStartFront, FEndFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AFront, APlan});
     // The given length |BC| in the text column.
     Select(ThickPen(Red));
-    DrawLine(Sx(510), Sy(60), Sx(770), Sy(60));
+    d.Line({510, 60}, {770, 60});
     Select(ThinPen(Red));
-    DrawLine(Sx(510), Sy(57), Sx(510), Sy(63));
-    DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
+    d.Line({510, 57}, {510, 63});
+    d.Line({770, 57}, {770, 63});
     SelectTextColour(BlackText);
     Labels(21, Times, Regular, {{0, 0, 615, 35, "| BC |"}});
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{Ax, AFrontY, -10, 5, "A''"},
-              {Ax, APlanY, -10, 5, "A'"},
-              {FStartX, FPlanY, -10, 5, "f '"},
-              {FStartX, FFrontStartY, -10, 5, "f ''"}});
+    d.Labels(
+        21, Times, Italic,
+        {{AFront, -10, 5, "A''"}, {APlan, -10, 5, "A'"}, {FStartPlan, -10, 5, "f '"}, {FStartFront, -10, 5, "f ''"}});
     Text4_3Page1();
 }
 
 void AltitudeOnFrontal() {
-    SlopeF = (FFrontEndY - FFrontStartY) / (FEndX - FStartX);
-    const Pt dPoint = IntersectLines({FStartX, FFrontStartY}, SlopeF, {Ax, AFrontY}, -1 / SlopeF);
-    DFrontX = dPoint.x;
-    DFrontY = dPoint.y;
+    using namespace Isosceles;
+    SlopeF = d.Slope(FStartFront, FEndFront);
+    d.Meet(DFront, FStartFront, SlopeF, AFront, -1 / SlopeF);
     Select(ThickPen(Teal));
-    DrawLine(Ax, AFrontY, DFrontX, DFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, AFrontY}, {DFrontX, DFrontY}});
+    d.Line(AFront, DFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AFront, DFront});
     RightAngleAtD();
     Text4_3Page2();
 }
 
 void BaseAlongFrontal() {
-    // Half the base along f'', 130 design units as a device vector
-    // scaled once more by the factors.
-    const Pt step = SlopeVector(SlopeF, 130);
-    Bx = DFrontX - step.x * Sx(), BFrontY = DFrontY - step.y * Sy();
-    Cx = DFrontX + step.x * Sx(), CFrontY = DFrontY + step.y * Sy();
-    MidBDX = 0.5 * (DFrontX + Bx), MidBDY = 0.5 * (DFrontY + BFrontY);
-    MidDCX = 0.5 * (DFrontX + Cx), MidDCY = 0.5 * (DFrontY + CFrontY);
+    using namespace Isosceles;
+    // Half the base along f'' on each side of the foot.
+    const Pt half = SlopeVector(SlopeF, HalfBase);
+    d.Set(BFront, d.Stored(DFront) - half);
+    d.Set(CFront, d.Stored(DFront) + half);
+    d.Set(MidBD, Midpoint(d.Stored(DFront), d.Stored(BFront)));
+    d.Set(MidDC, Midpoint(d.Stored(DFront), d.Stored(CFront)));
     Select(ThickPen(White));
-    DrawLine(FStartX, FFrontStartY, FEndX, FFrontEndY);
+    d.Line(FStartFront, FEndFront);
     Select(ThickPen(DarkBlue));
-    DrawLine(FStartX, FFrontStartY, Bx, BFrontY);
-    DrawLine(FEndX, FFrontEndY, Cx, CFrontY);
+    d.Line(FStartFront, BFront);
+    d.Line(FEndFront, CFront);
     Select(ThickPen(Red));
-    DrawLine(Bx, BFrontY, Cx, CFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Cx, CFrontY}, {DFrontX, DFrontY}});
+    d.Line(BFront, CFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, CFront, DFront});
     HalvesTicks();
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{Bx, BFrontY, -20, -20, "B''"}, {Cx, CFrontY, -20, -20, "C ''"}, {DFrontX, DFrontY, -50, -25, "| BC |"}});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {{BFront, -20, -20, "B''"}, {CFront, -20, -20, "C ''"}, {DFront, -50, -25, "| BC |"}});
 }
 
 void FrontalTriangle() {
+    using namespace Isosceles;
     Select(ThickPen(DarkBlue));
-    DrawLine(Bx, BFrontY, Ax, AFrontY);
-    PathTo({Cx, CFrontY});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Cx, CFrontY}, {DFrontX, DFrontY}, {Ax, AFrontY}});
+    d.Path({BFront, AFront, CFront});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, CFront, DFront, AFront});
 }
 
 void BaseOnPlan() {
+    using namespace Isosceles;
+    d.Set(BPlan, X[BFront], Y[FStartPlan]);
+    d.Set(CPlan, X[CFront], Y[FStartPlan]);
     Select(ThinPen(Green));
-    DrawLine(Bx, BFrontY, Bx, FPlanY);
-    DrawLine(Cx, CFrontY, Cx, FPlanY);
+    d.Line(BFront, BPlan);
+    d.Line(CFront, CPlan);
     Select(ThickPen(White));
-    DrawLine(FStartX, FPlanY, FEndX, FPlanY);
+    d.Line(FStartPlan, FEndPlan);
     Select(ThickPen(Red));
-    DrawLine(Bx, FPlanY, Cx, FPlanY);
+    d.Line(BPlan, CPlan);
     Select(ThickPen(DarkBlue));
-    DrawLine(FStartX, FPlanY, Bx, FPlanY);
-    DrawLine(FEndX, FPlanY, Cx, FPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Cx, CFrontY}, {Bx, FPlanY}, {Cx, FPlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, FPlanY, 5, -22, "B'"}, {Cx, FPlanY, -25, -22, "C '"}});
+    d.Line(FStartPlan, BPlan);
+    d.Line(FEndPlan, CPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, CFront, BPlan, CPlan});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {{BPlan, 5, -22, "B'"}, {CPlan, -25, -22, "C '"}});
 }
 
 void PlanTriangle() {
+    using namespace Isosceles;
     Select(ThickPen(DarkBlue));
-    DrawLine(Bx, FPlanY, Ax, APlanY);
-    PathTo({Cx, FPlanY});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, FPlanY}, {Cx, FPlanY}, {Ax, APlanY}});
+    d.Path({BPlan, APlan, CPlan});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, CPlan, APlan});
 }
 
 void FilledTriangle() {
+    using namespace Isosceles;
     Select(ThickPen(White));
-    DrawLine(Bx, BFrontY, Bx, FPlanY);
-    DrawLine(Cx, CFrontY, Cx, FPlanY);
+    d.Line(BFront, BPlan);
+    d.Line(CFront, CPlan);
     // The erased lines of connection crossed the axis.
-    ProjectionAxis(Sx(400));
+    ProjectionAxis(d.At({400, AxisY}).x);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    PolygonOf({{Ax, AFrontY}, {Bx, BFrontY}, {Cx, CFrontY}});
-    PolygonOf({{Ax, APlanY}, {Bx, FPlanY}, {Cx, FPlanY}});
+    d.Polygon({AFront, BFront, CFront});
+    d.Polygon({APlan, BPlan, CPlan});
     Select(ThickPen(Teal));
-    DrawLine(Ax, AFrontY, DFrontX, DFrontY);
+    d.Line(AFront, DFront);
     RightAngleAtD();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Bx, FPlanY}, {Cx, FPlanY}, {Ax, APlanY}, {Bx, BFrontY}, {Cx, CFrontY}, {Ax, AFrontY}, {DFrontX, DFrontY}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, CPlan, APlan, BFront, CFront, AFront, DFront});
     HalvesTicks();
 }
 

@@ -9,19 +9,24 @@
 
 namespace {
 
-struct ViewPoint {
-    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
-};
+// The square's points in design units: x with y for the frontal and the
+// horizontal projection; the ends of h, the vertices and the end of the
+// depth leg on the frontal view.
+namespace Square {
+enum : int { HStart, HEnd, A, B, C, D, DepthLegEnd };
+CheckedArray<double, 200> X, FrontY, PlanY;
+}  // namespace Square
+const Drawing front(DesignUnits, Square::X, Square::FrontY), plan(DesignUnits, Square::X, Square::PlanY);
+// The axis's design y and its right end; the slopes of h' and A''B'', the
+// true length of the side.
+constexpr double AxisY = 240, AxisRight = 420;
+double SlopeH, SlopeAB, TrueLengthAB;
 
-double HStartX, HPlanStartY, HEndX, HPlanEndY, HFrontY;  // ends of h' and the height of h''
-ViewPoint A, B, C, D;
-double SlopeH, SlopeAB, DepthLegEndFrontX, DepthLegEndFrontY, TrueLengthAB;
+void TrueLengthLabel(Pt at, double dx, double dy) { Labels(20, Times, Italic, {LabelNear(at, dx, dy, "| AB |")}); }
 
-void TrueLengthLabel(double x, double y, double dx, double dy) {
-    Labels(20, Times, Italic, {{x, y, dx, dy, "| AB |"}});
+void RightAngleAtB() {
+    RightAngleSign(CornersAlongSlopes(plan.At(Square::B), -1 / SlopeH, SlopeH, 1, 1, 15), plan.Length(2));
 }
-
-void RightAngleAtB() { RightAngleSign(CornersAlongSlopes({B.x, B.planY}, -1 / SlopeH, SlopeH, 1, 1, 15), Sy(2)); }
 
 const TextLine Page1Lines[] = {
     {513, 292, "Построить квадрат  ABCD,  сто-"},
@@ -76,159 +81,157 @@ void Text4_4Page2() { PrintPage(Page2); }
 namespace {
 
 void Given() {
+    using namespace Square;
     SetCaption("   4.4  Построить  квадрат");
-    OriginY = Sy(240);
-    HStartX = Sx(60), HPlanStartY = OriginY + Sy(45);
-    HEndX = Sx(350), HPlanEndY = OriginY + Sy(300);
-    HFrontY = OriginY - Sy(60);
-    A = {Sx(240), OriginY - Sy(190), OriginY + Sy(35)};
-    ProjectionAxis(Sx(420));
+    OriginY = front.At({0, AxisY}).y;
+    X[HStart] = 60, PlanY[HStart] = AxisY + 45;
+    X[HEnd] = 350, PlanY[HEnd] = AxisY + 300;
+    FrontY[HStart] = FrontY[HEnd] = AxisY - 60;
+    X[A] = 240, FrontY[A] = AxisY - 190, PlanY[A] = AxisY + 35;
+    ProjectionAxis(front.At({AxisRight, AxisY}).x);
     Select(ThickPen(DarkBlue));
-    DrawLine(HStartX, HFrontY, HEndX, HFrontY);
-    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    front.Line(HStart, HEnd);
+    plan.Line(HStart, HEnd);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), plan.At(A)});
     LabelsIn(BlackText, 22, Times, Italic,
-             {{HStartX, HPlanStartY, 1, 20, "h'"},
-              {HStartX, HFrontY, 5, 5, "h''"},
-              {A.x, A.planY, 11, -21, "A'"},
-              {A.x, A.frontY, -4, -25, "A''"}});
+             {LabelNear(plan.At(HStart), 1, 20, "h'"), LabelNear(front.At(HStart), 5, 5, "h''"),
+              LabelNear(plan.At(A), 11, -21, "A'"), LabelNear(front.At(A), -4, -25, "A''")});
     Text4_4Page1();
 }
 
 void FootBOnPlan() {
-    SlopeH = (HPlanEndY - HPlanStartY) / (HEndX - HStartX);
-    const Pt foot = IntersectLines({A.x, A.planY}, -1 / SlopeH, {HStartX, HPlanStartY}, SlopeH);
-    B = {foot.x, HFrontY, foot.y};
+    using namespace Square;
+    SlopeH = plan.Slope(HStart, HEnd);
+    plan.Meet(B, A, -1 / SlopeH, HStart, SlopeH);
+    FrontY[B] = FrontY[HStart];
     Select(ThickPen(DarkBlue));
-    DrawLine(A.x, A.planY, B.x, B.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {B.x, B.planY}});
+    plan.Line(A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     RightAngleAtB();
-    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.planY, -22, 7, "B'"}});
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{B, -22, 7, "B'"}});
     Text4_4Page2();
 }
 
 void BOnFrontal() {
+    using namespace Square;
     Select(ThinPen(Green));
-    DrawLine(B.x, B.frontY, B.x, B.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}, {B.x, B.frontY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.frontY, 9, 4, "B''"}});
+    Line(front.At(B), plan.At(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B), front.At(B)});
+    SelectTextColour(BlackText);
+    front.Labels(22, Times, Italic, {{B, 9, 4, "B''"}});
 }
 
 void SideABOnFrontal() {
+    using namespace Square;
     Select(ThickPen(DarkBlue));
-    DrawLine(B.x, B.frontY, A.x, A.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
+    front.Line(B, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
 
 void DepthDifference() {
+    using namespace Square;
     Select(ThinPen(Green));
-    DrawLine(A.x, A.planY, B.x, A.planY);
+    plan.Line(plan.Stored(A), {X[B], PlanY[A]});
     Select(ThickPen(Red));
-    DrawLine(B.x, B.planY, B.x, A.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {B.x, B.planY}});
-    DeltaLabel(B.x - Sx(31), A.planY + Sy(45), "y", 22);
+    plan.Line(plan.Stored(B), {X[B], PlanY[A]});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    const Pt delta = plan.At({X[B] - 31, PlanY[A] + 45});
+    DeltaLabel(delta.x, delta.y, "y", 22);
 }
 
 void DepthLeg() {
-    SlopeAB = (A.frontY - B.frontY) / (A.x - B.x);
-    const Pt normal = SlopeVector(-1 / SlopeAB, B.planY - A.planY);
-    DepthLegEndFrontX = B.x - normal.x;
-    DepthLegEndFrontY = B.frontY - normal.y;
+    using namespace Square;
+    SlopeAB = front.Slope(B, A);
+    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeAB, PlanY[B] - PlanY[A]));
     Select(ThickPen(Red));
-    DrawLine(B.x, B.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
-    RightAngleSign(CornersAlongSlopes({B.x, B.frontY}, -1 / SlopeAB, SlopeAB, -1, 1, 15), Sy(2));
-    DeltaLabel(DepthLegEndFrontX + Sx(11), DepthLegEndFrontY + Sy(37), "y", 22);
+    front.Line(B, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    RightAngleSign(CornersAlongSlopes(front.At(B), -1 / SlopeAB, SlopeAB, -1, 1, 15), front.Length(2));
+    const Pt delta = front.At(front.Stored(DepthLegEnd) + Pt{11, 37});
+    DeltaLabel(delta.x, delta.y, "y", 22);
 }
 
 void TrueLengthOfSide() {
+    using namespace Square;
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
-    TrueLengthLabel(DepthLegEndFrontX, DepthLegEndFrontY, 35, -62);
+    front.Line(A, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    TrueLengthLabel(front.At(DepthLegEnd), 35, -62);
 }
 
 void SideBCOnPlan() {
-    TrueLengthAB = SegmentLength(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    const Pt step = SlopeVector(SlopeH, TrueLengthAB);
-    C = {B.x + step.x, HFrontY, B.planY + step.y};
+    using namespace Square;
+    TrueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
+    plan.Set(C, plan.Stored(B) + SlopeVector(SlopeH, TrueLengthAB));
+    FrontY[C] = FrontY[HStart];
     Select(ThickPen(White));
-    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
+    plan.Line(HStart, HEnd);
     Select(ThickPen(DarkBlue));
-    DrawLine(HStartX, HPlanStartY, B.x, B.planY);
-    DrawLine(HEndX, HPlanEndY, C.x, C.planY);
+    plan.Line(HStart, B);
+    plan.Line(HEnd, C);
     Select(ThickPen(Teal));
-    DrawLine(B.x, B.planY, C.x, C.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.planY}, {B.x, B.planY}});
-    TrueLengthLabel(B.x, B.planY, 20, 60);
-    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.planY, -22, 7, "C '"}});
+    plan.Line(B, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
+    TrueLengthLabel(plan.At(B), 20, 60);
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{C, -22, 7, "C '"}});
 }
 
 void COnFrontal() {
+    using namespace Square;
     Select(ThinPen(Green));
-    DrawLine(C.x, C.planY, C.x, C.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {C.x, C.planY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.frontY, 9, 4, "C ''"}});
+    Line(plan.At(C), front.At(C));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(C), plan.At(C)});
+    SelectTextColour(BlackText);
+    front.Labels(22, Times, Italic, {{C, 9, 4, "C ''"}});
 }
 
 void SideCDOnPlan() {
-    const Pt foot = IntersectLines({C.x, C.planY}, -1 / SlopeH, {A.x, A.planY}, SlopeH);
-    D = {foot.x, A.frontY, foot.y};
+    using namespace Square;
+    plan.Meet(D, C, -1 / SlopeH, A, SlopeH);
+    FrontY[D] = FrontY[A];
     Select(ThickPen(DarkBlue));
-    DrawLine(C.x, C.planY, D.x, D.planY);
-    PathTo({A.x, A.planY});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{D.x, D.planY}, {C.x, C.planY}, {A.x, A.planY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.planY, -5, 5, "D '"}});
+    plan.Path({C, D, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C, A});
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{D, -5, 5, "D '"}});
 }
 
 void DOnFrontal() {
+    using namespace Square;
     Select(ThickPen(DarkBlue));
-    DrawLine(C.x, C.frontY, D.x, D.frontY);
-    PathTo({A.x, A.frontY});
+    front.Path({C, D, A});
     Select(ThinPen(Green));
-    DrawLine(D.x, D.planY, D.x, D.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {D.x, D.frontY}, {C.x, C.frontY}, {D.x, D.planY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{D.x, D.frontY, -4, -25, "D ''"}});
+    Line(plan.At(D), front.At(D));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), front.At(D), front.At(C), plan.At(D)});
+    SelectTextColour(BlackText);
+    front.Labels(22, Times, Italic, {{D, -4, -25, "D ''"}});
 }
 
 void FinishedSquare() {
-    WhiteRectPx(0, 0, Sx(420), ScreenHeight);
-    ProjectionAxis(Sx(420));
+    using namespace Square;
+    WhiteRectPx({0, 0}, {front.At({AxisRight, 0}).x, static_cast<double>(ScreenHeight)});
+    ProjectionAxis(front.At({AxisRight, AxisY}).x);
     Select(ThickPen(DarkBlue));
-    DrawLine(HStartX, HFrontY, HEndX, HFrontY);
-    DrawLine(HStartX, HPlanStartY, HEndX, HPlanEndY);
+    front.Line(HStart, HEnd);
+    plan.Line(HStart, HEnd);
     Select(PlaneQuadBrush);
-    const ViewPoint* corners[] = {&A, &B, &C, &D};
-    POINT plan[4], front[4];
-    for (int k = 0; k < 4; ++k) {
-        plan[k] = {Trunc(corners[k]->x), Trunc(corners[k]->planY)};
-        front[k] = {Trunc(corners[k]->x), Trunc(corners[k]->frontY)};
-    }
-    DrawPolygon(plan, 4);
-    DrawPolygon(front, 4);
+    plan.Polygon({A, B, C, D});
+    front.Polygon({A, B, C, D});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{A.x, A.frontY},
-          {D.x, D.frontY},
-          {C.x, C.frontY},
-          {B.x, B.frontY},
-          {D.x, D.planY},
-          {B.x, B.planY},
-          {C.x, C.planY},
-          {A.x, A.planY}});
+         {front.At(A), front.At(D), front.At(C), front.At(B), plan.At(D), plan.At(B), plan.At(C), plan.At(A)});
+    // The names of B'' and C'' stand 10 and 20 device pixels left of their
+    // places of the steps before, clear of the square's filled side.
     LabelsIn(BlackText, 22, Times, Italic,
-             {{HStartX, HPlanStartY, 1, 20, "h'"},
-              {HStartX, HFrontY, 5, 5, "h''"},
-              {A.x, A.planY, 11, -21, "A'"},
-              {B.x, B.planY, -22, 7, "B'"},
-              {C.x, C.planY, -22, 7, "C '"},
-              {D.x, D.planY, -5, 5, "D '"},
-              {A.x, A.frontY, -4, -25, "A''"},
-              {D.x, D.frontY, -4, -25, "D ''"},
-              {B.x - 10, B.frontY, 9, 4, "B''"},
-              {C.x - 20, C.frontY, 9, 4, "C ''"}});
-    TrueLengthLabel(B.x, B.planY, 20, 60);
+             {LabelNear(plan.At(HStart), 1, 20, "h'"), LabelNear(front.At(HStart), 5, 5, "h''"),
+              LabelNear(plan.At(A), 11, -21, "A'"), LabelNear(plan.At(B), -22, 7, "B'"),
+              LabelNear(plan.At(C), -22, 7, "C '"), LabelNear(plan.At(D), -5, 5, "D '"),
+              LabelNear(front.At(A), -4, -25, "A''"), LabelNear(front.At(D), -4, -25, "D ''"),
+              LabelNear(front.At(B) - Pt{10, 0}, 9, 4, "B''"), LabelNear(front.At(C) - Pt{20, 0}, 9, 4, "C ''")});
+    TrueLengthLabel(plan.At(B), 20, 60);
     RightAngleAtB();
-    Labels(21, Times, Regular, {{Sx(10), OriginY, 0, -22, "X"}});
+    Labels(21, Times, Regular, {LabelNear(front.At({10, AxisY}), 0, -22, "X")});
 }
 
 // clang-format off

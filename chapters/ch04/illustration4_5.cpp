@@ -9,38 +9,40 @@
 
 namespace {
 
-struct ViewPoint {
-    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
-};
-
-double LineAStartX, LineAFrontStartY, LineAEndX, LineAFrontEndY, LineAPlanStartY,
-    LineAPlanEndY;                                        // a'' and a' (both over one x range)
-double GivenLengthStartX, GivenLengthEndX, GivenLengthY;  // the given length in the text column
+// The construction's points in design units: x with y for the frontal and
+// the horizontal projection; the ends of a (both views over one x range),
+// A, B and C on it, the end of the height leg at C', B laid off on the
+// true-length hypotenuse, the feet of the leaders of |AC| and |AB|, and the
+// ends of the given length in the text column.
+namespace Along {
+enum : int { LineStart, LineEnd, A, B, C, HeightLegEnd, BOnTrueAC, TrueACLeader, TrueABLeader, GivenStart, GivenEnd };
+CheckedArray<double, 200> X, FrontY, PlanY;
+}  // namespace Along
+const Drawing front(DesignUnits, Along::X, Along::FrontY), plan(DesignUnits, Along::X, Along::PlanY);
+// The axis's design y; the slopes of a'', a' and of the true length of AC.
+constexpr double AxisY = 280;
 double SlopeF, SlopeH, SlopeTrueAC;
-ViewPoint A, B, C;
-// The height leg's end at C', B on the true-length hypotenuse, the leader
-// points of |AC| and |AB|.
-double HeightLegEndPlanX, HeightLegEndPlanY, BOnTrueACPlanX, BOnTrueACPlanY, TrueACLeaderX, TrueACLeaderY,
-    TrueABLeaderX, TrueABLeaderY;
 
-ViewPoint OnLineA(double x) {
-    return {x, LineAFrontStartY + (x - LineAStartX) * SlopeF, LineAPlanStartY + (x - LineAStartX) * SlopeH};
+// Point i := the point of a at design x, in both views.
+void OnLineA(int i, double x) {
+    PointAtX(front, i, Along::LineStart, SlopeF, x);
+    PointAtX(plan, i, Along::LineStart, SlopeH, x);
 }
 
 void GivenLength() {
+    using namespace Along;
     Select(ThickPen(Red));
-    DrawLine(GivenLengthStartX, GivenLengthY, GivenLengthEndX, GivenLengthY);
+    front.Line(GivenStart, GivenEnd);
     Select(ThinPen(Red));
-    DrawLine(GivenLengthStartX, GivenLengthY - Sy(3), GivenLengthStartX, GivenLengthY + Sy(3));
-    DrawLine(GivenLengthEndX, GivenLengthY - Sy(3), GivenLengthEndX, GivenLengthY + Sy(3));
+    for (const int end : {GivenStart, GivenEnd}) front.Line({X[end], FrontY[end] - 3}, {X[end], FrontY[end] + 3});
 }
 
-// The leader from its foot Q up and to the right, with its label.
-void LeaderWithText(double qx, double qy, const char* text) {
+// A leader from the point q of the horizontal view up to the right, and
+// the length it names above it.
+void LeaderWithText(int q, const char* text) {
     Select(ThinPen(Black));
-    DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
-    PathTo({qx + Sx(80), qy - Sy(50)});
-    LabelsIn(BlackText, 22, Times, Italic, {{qx, qy, 35, -75, text}});
+    plan.Path({plan.Stored(q), plan.Stored(q) + Pt{30, -50}, plan.Stored(q) + Pt{80, -50}});
+    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(q), 35, -75, text)});
 }
 
 const TextLine Page1Lines[] = {{430, 223, "длиной  | AB | ."}};
@@ -93,155 +95,156 @@ void Text4_5Page2() {
 namespace {
 
 void Given() {
+    using namespace Along;
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
-    OriginY = Sy(280);
-    LineAStartX = Sx(80), LineAEndX = Sx(340);
-    LineAFrontStartY = OriginY - Sy(50), LineAFrontEndY = OriginY - Sy(200);
-    LineAPlanStartY = OriginY + Sy(30), LineAPlanEndY = OriginY + Sy(260);
-    GivenLengthStartX = Sx(70), GivenLengthEndX = Sx(240), GivenLengthY = OriginY - Sy(230);
+    OriginY = front.At({0, AxisY}).y;
+    X[LineStart] = 80, X[LineEnd] = 340;
+    FrontY[LineStart] = AxisY - 50, FrontY[LineEnd] = AxisY - 200;
+    PlanY[LineStart] = AxisY + 30, PlanY[LineEnd] = AxisY + 260;
+    front.Set(GivenStart, 70, AxisY - 230);
+    front.Set(GivenEnd, 240, AxisY - 230);
     Select(ThickPen(Violet));
-    DrawLine(LineAStartX, LineAFrontStartY, LineAEndX, LineAFrontEndY);
-    DrawLine(LineAStartX, LineAPlanStartY, LineAEndX, LineAPlanEndY);
+    front.Line(LineStart, LineEnd);
+    plan.Line(LineStart, LineEnd);
     GivenLength();
     LabelsIn(BlackText, 22, Times, Italic,
-             {{LineAStartX, LineAPlanStartY, -22, -15, "a'"},
-              {LineAStartX, LineAFrontStartY, -30, -15, "a''"},
-              {GivenLengthStartX, GivenLengthY, 40, -27, "| AB |"}});
+             {LabelNear(plan.At(LineStart), -22, -15, "a'"), LabelNear(front.At(LineStart), -30, -15, "a''"),
+              LabelNear(front.At(GivenStart), 40, -27, "| AB |")});
     Text4_5Page1();
 }
 
 void PointA() {
-    SlopeF = (LineAFrontEndY - LineAFrontStartY) / (LineAEndX - LineAStartX);
-    SlopeH = (LineAPlanEndY - LineAPlanStartY) / (LineAEndX - LineAStartX);
-    A = OnLineA(Sx(120));
+    using namespace Along;
+    SlopeF = front.Slope(LineStart, LineEnd);
+    SlopeH = plan.Slope(LineStart, LineEnd);
+    OnLineA(A, 120);
     Select(ThinPen(Green));
-    DrawLine(A.x, A.frontY, A.x, A.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{A.x, A.frontY, -22, -18, "A''"}, {A.x, A.planY, -25, -3, "A'"}});
+    Line(front.At(A), plan.At(A));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), plan.At(A)});
+    LabelsIn(BlackText, 22, Times, Italic,
+             {LabelNear(front.At(A), -22, -18, "A''"), LabelNear(plan.At(A), -25, -3, "A'")});
     Text4_5Page2();
 }
 
 void PointC() {
-    C = OnLineA(Sx(290));
+    using namespace Along;
+    OnLineA(C, 290);
     Select(ThinPen(Green));
-    DrawLine(C.x, C.frontY, C.x, C.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {C.x, C.planY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{C.x, C.frontY, -22, -18, "C ''"}, {C.x, C.planY, -27, 3, "C '"}});
+    Line(front.At(C), plan.At(C));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(C), plan.At(C)});
+    LabelsIn(BlackText, 22, Times, Italic,
+             {LabelNear(front.At(C), -22, -18, "C ''"), LabelNear(plan.At(C), -27, 3, "C '")});
 }
 
 void HeightDifference() {
+    using namespace Along;
     Select(ThinPen(Green));
-    DrawLine(A.x, A.frontY, C.x, A.frontY);
+    front.Line(front.Stored(A), {X[C], FrontY[A]});
     Select(ThickPen(Magenta));
-    DrawLine(C.x, A.frontY, C.x, C.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {A.x, A.frontY}});
+    front.Line({X[C], FrontY[A]}, front.Stored(C));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     Select(ThinPen(Black));
-    DrawTriangleSign(DevX(297), Trunc(A.frontY - Sy(40)), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, Times, Italic, {{0, A.frontY, 315, -56, "z"}});
+    DrawTriangleSign(front.PixelPoint({297, FrontY[A] - 40}), front.Length(10));
+    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(front.At({0, FrontY[A]}), 315, -56, "z")});
 }
 
 void HeightLeg() {
-    const Pt normal = SlopeVector(-1 / SlopeH, A.frontY - C.frontY);
-    HeightLegEndPlanX = C.x + normal.x;
-    HeightLegEndPlanY = C.planY + normal.y;
+    using namespace Along;
+    plan.Set(HeightLegEnd, plan.Stored(C) + SlopeVector(-1 / SlopeH, FrontY[A] - FrontY[C]));
     Select(ThickPen(Magenta));
-    DrawLine(C.x, C.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.planY}});
+    plan.Line(C, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawTriangleSign(Trunc(HeightLegEndPlanX - Sx(25)), Trunc(HeightLegEndPlanY + Sy(40)), Trunc(Sy(10)));
-    const Pt normal2 = SlopeVector(-1 / SlopeH, Sx(13));
-    const double ux = normal2.x, uy = normal2.y;
-    const Pt step = SlopeVector(SlopeH, Sx(13));
-    RightAngleSign(CornersOfVectors({C.x, C.planY}, {ux, uy}, {step.x, step.y}, 0, 0), Sy(2));
-    LabelsIn(BlackText, 22, Times, Italic, {{HeightLegEndPlanX, HeightLegEndPlanY, -7, 24, "z"}});
+    DrawTriangleSign(plan.PixelPoint(plan.Stored(HeightLegEnd) + Pt{-25, 40}), plan.Length(10));
+    RightAngleSign(CornersOfVectors(plan.At(C), SlopeVector(-1 / SlopeH, plan.Length(13)),
+                                    SlopeVector(SlopeH, plan.Length(13)), 0, 0),
+                   plan.Length(2));
+    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(HeightLegEnd), -7, 24, "z")});
 }
 
 void TrueLengthAC() {
-    SlopeTrueAC = (HeightLegEndPlanY - A.planY) / (HeightLegEndPlanX - A.x);
-    const Pt step = SlopeVector(SlopeTrueAC, Sx(50));
-    TrueACLeaderX = HeightLegEndPlanX - step.x;
-    TrueACLeaderY = HeightLegEndPlanY - step.y;
+    using namespace Along;
+    SlopeTrueAC = plan.Slope(A, HeightLegEnd);
+    plan.Set(TrueACLeader, plan.Stored(HeightLegEnd) - SlopeVector(SlopeTrueAC, 50));
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
-    LeaderWithText(TrueACLeaderX, TrueACLeaderY, "| AC |");
+    plan.Line(A, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    LeaderWithText(TrueACLeader, "| AC |");
 }
 
 void GivenLengthOnHypotenuse() {
-    const Pt step = SlopeVector(SlopeTrueAC, GivenLengthEndX - GivenLengthStartX);
-    BOnTrueACPlanX = A.x + step.x;
-    BOnTrueACPlanY = A.planY + step.y;
-    TrueABLeaderX = 0.5 * (A.x + BOnTrueACPlanX);
-    TrueABLeaderY = 0.5 * (A.planY + BOnTrueACPlanY);
+    using namespace Along;
+    plan.Set(BOnTrueAC, plan.Stored(A) + SlopeVector(SlopeTrueAC, X[GivenEnd] - X[GivenStart]));
+    plan.Set(TrueABLeader, Midpoint(plan.Stored(A), plan.Stored(BOnTrueAC)));
     Select(ThickPen(White));
-    DrawLine(A.x, A.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    plan.Line(A, HeightLegEnd);
     Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, BOnTrueACPlanX, BOnTrueACPlanY);
+    plan.Line(A, BOnTrueAC);
     Select(ThickPen(Teal));
-    DrawLine(BOnTrueACPlanX, BOnTrueACPlanY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{BOnTrueACPlanX, BOnTrueACPlanY}});
+    plan.Line(BOnTrueAC, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC});
     // The erased hypotenuse crossed a' at A'.
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
-    LeaderWithText(TrueABLeaderX, TrueABLeaderY, "| AB |");
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    LeaderWithText(TrueABLeader, "| AB |");
 }
 
 void BOnPlan() {
-    const Pt foot = IntersectLines({BOnTrueACPlanX, BOnTrueACPlanY}, -1 / SlopeH, {A.x, A.planY}, SlopeH);
-    B = {foot.x, A.frontY + (foot.x - A.x) * SlopeF, foot.y};
+    using namespace Along;
+    plan.Meet(B, BOnTrueAC, -1 / SlopeH, A, SlopeH);
+    FrontY[B] = FrontY[A] + (X[B] - X[A]) * SlopeF;
     Select(ThickPen(Magenta));
-    DrawLine(BOnTrueACPlanX, BOnTrueACPlanY, B.x, B.planY);
+    plan.Line(BOnTrueAC, B);
     Select(ThickPen(White));
-    DrawLine(LineAStartX, LineAPlanStartY, LineAEndX, LineAPlanEndY);
+    plan.Line(LineStart, LineEnd);
     Select(ThickPen(DarkBlue));
-    DrawLine(LineAStartX, LineAPlanStartY, A.x, A.planY);
-    DrawLine(LineAEndX, LineAPlanEndY, B.x, B.planY);
+    plan.Line(LineStart, A);
+    plan.Line(LineEnd, B);
     Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, B.x, B.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{BOnTrueACPlanX, BOnTrueACPlanY}, {B.x, B.planY}, {C.x, C.planY}, {A.x, A.planY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.planY, -18, 5, "B'"}});
+    plan.Line(A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC, B, C, A});
+    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(B), -18, 5, "B'")});
 }
 
 void BOnFrontal() {
+    using namespace Along;
     Select(ThinPen(Green));
-    DrawLine(B.x, B.planY, B.x, B.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}, {B.x, B.planY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{B.x, B.frontY, -10, -25, "B''"}});
+    Line(plan.At(B), front.At(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(B), plan.At(B)});
+    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(front.At(B), -10, -25, "B''")});
 }
 
 void SegmentAB() {
+    using namespace Along;
     Select(ThickPen(White));
-    DrawLine(LineAStartX, LineAFrontStartY, LineAEndX, LineAFrontEndY);
+    front.Line(LineStart, LineEnd);
     Select(ThickPen(DarkBlue));
-    DrawLine(LineAStartX, LineAFrontStartY, A.x, A.frontY);
-    DrawLine(LineAEndX, LineAFrontEndY, B.x, B.frontY);
+    front.Line(LineStart, A);
+    front.Line(LineEnd, B);
     Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, B.x, B.planY);
-    DrawLine(A.x, A.frontY, B.x, B.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}, {C.x, C.frontY}, {A.x, A.frontY}});
+    plan.Line(A, B);
+    front.Line(A, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
 }
 
 void FinishedSegment() {
-    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
+    using namespace Along;
+    WhiteRectPx({0, 0}, {front.At({400, 0}).x, static_cast<double>(ScreenHeight)});
     Select(ThickPen(Violet));
-    DrawLine(LineAStartX, LineAFrontStartY, A.x, A.frontY);
-    DrawLine(LineAStartX, LineAPlanStartY, A.x, A.planY);
-    DrawLine(LineAEndX, LineAFrontEndY, B.x, B.frontY);
-    DrawLine(LineAEndX, LineAPlanEndY, B.x, B.planY);
+    front.Line(LineStart, A);
+    plan.Line(LineStart, A);
+    front.Line(LineEnd, B);
+    plan.Line(LineEnd, B);
     GivenLength();
     Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, B.x, B.planY);
-    DrawLine(A.x, A.frontY, B.x, B.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}, {B.x, B.frontY}, {A.x, A.frontY}, {A.x, A.planY}});
+    plan.Line(A, B);
+    front.Line(A, B);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B), front.At(B), front.At(A), plan.At(A)});
     LabelsIn(BlackText, 22, Times, Italic,
-             {{LineAStartX, LineAPlanStartY, -22, -15, "a'"},
-              {LineAStartX, LineAFrontStartY, -30, -15, "a''"},
-              {GivenLengthStartX, GivenLengthY, 50, -27, "| AB |"},
-              {A.x, A.frontY, -22, -18, "A''"},
-              {A.x, A.planY, -30, 3, "A'"},
-              {B.x, B.planY, -18, 5, "B'"},
-              {B.x, B.frontY, -10, -25, "B''"}});
+             {LabelNear(plan.At(LineStart), -22, -15, "a'"), LabelNear(front.At(LineStart), -30, -15, "a''"),
+              LabelNear(front.At(GivenStart), 50, -27, "| AB |"), LabelNear(front.At(A), -22, -18, "A''"),
+              LabelNear(plan.At(A), -30, 3, "A'"), LabelNear(plan.At(B), -18, 5, "B'"),
+              LabelNear(front.At(B), -10, -25, "B''")});
 }
 
 const StepRoutine Steps[] = {

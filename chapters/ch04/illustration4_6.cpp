@@ -7,13 +7,24 @@
 
 namespace {
 
-double Ax, Bx, BFrontY, BPlanY;  // A on the axis; B
-double SlopeAB, DepthLegEndFrontX, DepthLegEndFrontY, TrueLengthAB, Cx;
-double Dx, DFrontY, DPlanY, SlopeADFront, SlopeADPlan, BisectorEndX, BisectorFrontEndY, BisectorPlanEndY;
+// The construction's points in design units, each projection a point of
+// its own: A = A'' = A' and C = C'' = C' on the axis, B'' and B', the end of
+// the depth leg on the frontal view, the midpoint D of BC and the ends of
+// the bisector b in both views.
+namespace Bisect {
+enum : int { A, BFront, BPlan, DepthLegEnd, C, DFront, DPlan, BisectorFrontEnd, BisectorPlanEnd };
+CheckedArray<double, 200> X, Y;
+}  // namespace Bisect
+const Drawing d(DesignUnits, Bisect::X, Bisect::Y);
+// The axis's design y; the slope of A''B'', the true length |AB|.
+constexpr double AxisY = 320;
+double SlopeAB, TrueLengthAB;
 
+// The sign of the depth difference beside the leg B'B on the axis.
 void DepthSign() {
+    using namespace Bisect;
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(Bx - Sx(32)), Trunc(OriginY + Sy(120)), Trunc(Sy(10)));
+    DrawTriangleSign(d.PixelPoint({X[BPlan] - 32, AxisY + 120}), d.Length(10));
 }
 
 const TextLine Page1Lines[] = {
@@ -50,123 +61,131 @@ void Text4_6Page2() {
 namespace {
 
 void Given() {
+    using namespace Bisect;
     SetCaption("   4.6  Биссектриса угла");
-    OriginY = Sy(320);
-    Ax = Sx(120);
-    Bx = Sx(310), BFrontY = OriginY - Sy(115), BPlanY = OriginY + Sy(225);
-    ProjectionAxis(Sx(520));
+    OriginY = d.At({0, AxisY}).y;
+    d.Set(A, 120, AxisY);
+    d.Set(BFront, 310, AxisY - 115);
+    d.Set(BPlan, 310, AxisY + 225);
+    ProjectionAxis(d.At({520, AxisY}).x);
     Select(ThickPen(Violet));
-    DrawLine(Ax, OriginY, Bx, BFrontY);
-    DrawLine(Ax, OriginY, Bx, BPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BPlanY}, {Bx, BFrontY}});
-    LabelsIn(BlackText, 22, Times, Italic,
-             {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, BFrontY, 10, -20, "B''"}, {Bx, BPlanY, 11, -10, "B'"}});
+    d.Line(A, BFront);
+    d.Line(A, BPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, BPlan, BFront});
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{A, -75, 5, "A=A''=A'"}, {BFront, 10, -20, "B''"}, {BPlan, 11, -10, "B'"}});
     Text4_6Page1();
 }
 
 void DepthDifference() {
+    using namespace Bisect;
     Select(ThickPen(Magenta));
-    DrawLine(Bx, BPlanY, Bx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
+    d.Line(d.Stored(BPlan), {X[BPlan], AxisY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
     DepthSign();
-    LabelsIn(BlackText, 22, Times, Italic, {{Bx, OriginY, -16, 105, "y"}});
+    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(d.At({X[BPlan], AxisY}), -16, 105, "y")});
     Text4_6Page2();
 }
 
 void DepthLegOnFrontal() {
-    SlopeAB = (BFrontY - OriginY) / (Bx - Ax);
-    const Pt normal = SlopeVector(-1 / SlopeAB, BPlanY - OriginY);
-    DepthLegEndFrontX = Bx - normal.x;
-    DepthLegEndFrontY = BFrontY - normal.y;
+    using namespace Bisect;
+    SlopeAB = d.Slope(A, BFront);
+    d.Set(DepthLegEnd, d.Stored(BFront) - SlopeVector(-1 / SlopeAB, Y[BPlan] - AxisY));
     Select(ThickPen(Magenta));
-    DrawLine(Bx, BFrontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}});
+    d.Line(BFront, DepthLegEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(BFrontY - Sy(105)), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, Times, Italic, {{Bx, BFrontY, -36, -120, "y"}});
-    const Pt normal2 = SlopeVector(-1 / SlopeAB, Sy(13));
-    const double ux = -normal2.x, uy = -normal2.y;
-    const Pt step = SlopeVector(SlopeAB, Sy(13));
-    RightAngleSign(CornersOfVectors({Bx, BFrontY}, {ux, uy}, {-step.x, -step.y}, 0, 0), Sy(2));
+    DrawTriangleSign(d.PixelPoint(d.Stored(BFront) + Pt{-52, -105}), d.Length(10));
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{BFront, -36, -120, "y"}});
+    RightAngleSign(CornersOfVectors(d.At(BFront), -1.0 * SlopeVector(-1 / SlopeAB, d.Length(13)),
+                                    -1.0 * SlopeVector(SlopeAB, d.Length(13)), 0, 0),
+                   d.Length(2));
 }
 
 void TrueLength() {
+    using namespace Bisect;
     Select(ThickPen(Red));
-    DrawLine(Ax, OriginY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}});
-    LabelsIn(RedText, 22, Times, Italic, {{DepthLegEndFrontX, DepthLegEndFrontY, -87, 130, "| AB |"}});
+    d.Line(A, DepthLegEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    SelectTextColour(RedText);
+    d.Labels(22, Times, Italic, {{DepthLegEnd, -87, 130, "| AB |"}});
 }
 
 void TrueLengthAlongAxis() {
-    TrueLengthAB = SegmentLength(Ax, OriginY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Cx = Ax + TrueLengthAB;
+    using namespace Bisect;
+    TrueLengthAB = Distance(d.Stored(A), d.Stored(DepthLegEnd));
+    d.Set(C, X[A] + TrueLengthAB, AxisY);
     Select(ThickPen(Red));
-    DrawLine(Ax, OriginY, Cx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}});
-    LabelsIn(RedText, 22, Times, Italic, {{Cx, OriginY, -200, 5, "| AB |"}});
-    LabelsIn(BlackText, 22, Times, Italic, {{Cx, OriginY, 5, 5, "C=C''=C'"}});
+    d.Line(A, C);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
+    SelectTextColour(RedText);
+    d.Labels(22, Times, Italic, {{C, -200, 5, "| AB |"}});
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{C, 5, 5, "C=C''=C'"}});
 }
 
 void SidesBC() {
+    using namespace Bisect;
     Select(ThickPen(DarkBlue));
-    DrawLine(Bx, BFrontY, Cx, OriginY);
-    DrawLine(Bx, BPlanY, Cx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, BPlanY}, {Bx, BFrontY}});
+    d.Line(BFront, C);
+    d.Line(BPlan, C);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, BPlan, BFront});
 }
 
 void Rhombus() {
+    using namespace Bisect;
     Select(ThickPen(DarkBlue));
     Select(FaintLavenderBrush);
-    // clang-format off
-    const POINT rhombus[4] = {{Trunc(Ax), Trunc(OriginY)}, {Trunc(Bx), Trunc(BFrontY)}, {Trunc(Cx), Trunc(OriginY)},
-                              {Trunc(Bx), Trunc(BPlanY)}};
-    // clang-format on
-    DrawPolygon(rhombus, 4);
+    d.Polygon({A, BFront, C, BPlan});
     Select(ThickPen(Red));
-    DrawLine(Ax, OriginY, Cx, OriginY);
+    d.Line(A, C);
     Select(ThickPen(Violet));
-    DrawLine(Ax, OriginY, Bx, BFrontY);
-    DrawLine(Ax, OriginY, Bx, BPlanY);
+    d.Line(A, BFront);
+    d.Line(A, BPlan);
     Select(ThickPen(Magenta));
-    DrawLine(Bx, BPlanY, Bx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, OriginY}, {Ax, OriginY}, {Bx, BPlanY}, {Bx, BFrontY}});
+    d.Line(d.Stored(BPlan), {X[BPlan], AxisY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, BPlan, BFront});
     DepthSign();
-    LabelsIn(RedText, 22, Times, Italic, {{Cx, OriginY, -200, 5, "| AB |"}});
-    LabelsIn(BlackText, 22, Times, Italic, {{Bx, OriginY, -16, 105, "y"}});
+    SelectTextColour(RedText);
+    d.Labels(22, Times, Italic, {{C, -200, 5, "| AB |"}});
+    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(d.At({X[BPlan], AxisY}), -16, 105, "y")});
 }
 
 void MidpointOfBC() {
-    Dx = 0.5 * (Bx + Cx);
-    DFrontY = 0.5 * (BFrontY + OriginY);
-    DPlanY = 0.5 * (BPlanY + OriginY);
+    using namespace Bisect;
+    d.Set(DFront, Midpoint(d.Stored(BFront), d.Stored(C)));
+    d.Set(DPlan, Midpoint(d.Stored(BPlan), d.Stored(C)));
+    // The equal-halves ticks across the halves B''D'' and D''C''.
     Select(ThickPen(Black));
-    const double mids[2][2] = {{0.5 * (Bx + Dx), 0.5 * (BFrontY + DFrontY)},
-                               {0.5 * (Dx + Cx), 0.5 * (DFrontY + OriginY)}};
-    for (const auto& m : mids) DrawLine(m[0] - Sx(8), m[1] + Sy(2), m[0] + Sx(8), m[1] - Sy(2));
-    Dots(ThinPen(Red), ColorBrush(White), {{Dx, DFrontY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{Dx, DFrontY, 0, -25, "D''"}});
+    for (const Pt m : {Midpoint(d.Stored(BFront), d.Stored(DFront)), Midpoint(d.Stored(DFront), d.Stored(C))})
+        d.Line(m + Pt{-8, 2}, m + Pt{8, -2});
+    d.Dots(ThinPen(Red), ColorBrush(White), {DFront});
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{DFront, 0, -25, "D''"}});
 }
 
 void MidpointOnPlan() {
-    SlopeADFront = (DFrontY - OriginY) / (Dx - Ax);
-    SlopeADPlan = (DPlanY - OriginY) / (Dx - Ax);
-    BisectorEndX = Sx(440);
-    BisectorFrontEndY = DFrontY + (BisectorEndX - Dx) * SlopeADFront;
-    BisectorPlanEndY = DPlanY + (BisectorEndX - Dx) * SlopeADPlan;
+    using namespace Bisect;
+    constexpr double BisectorEndX = 440;
+    d.Set(BisectorFrontEnd, PointAtX(d.Stored(DFront), d.Slope(A, DFront), BisectorEndX));
+    d.Set(BisectorPlanEnd, PointAtX(d.Stored(DPlan), d.Slope(A, DPlan), BisectorEndX));
     Select(ThinPen(DarkGreen));
-    DrawLine(Dx, DFrontY, Dx, DPlanY);
-    Dots(ThinPen(Red), ColorBrush(White), {{Dx, DFrontY}, {Dx, DPlanY}});
-    LabelsIn(BlackText, 22, Times, Italic, {{Dx, DPlanY, -2, 8, "D'"}});
+    d.Line(DFront, DPlan);
+    d.Dots(ThinPen(Red), ColorBrush(White), {DFront, DPlan});
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{DPlan, -2, 8, "D'"}});
 }
 
 void Bisector() {
+    using namespace Bisect;
     Select(ThickPen(Teal));
-    DrawLine(Ax, OriginY, BisectorEndX, BisectorFrontEndY);
-    DrawLine(Ax, OriginY, BisectorEndX, BisectorPlanEndY);
-    Dots(ThinPen(Red), ColorBrush(White), {{Dx, DPlanY}, {Dx, DFrontY}});
-    LabelsIn(BlackText, 22, Times, Italic,
-             {{BisectorEndX, BisectorFrontEndY, -2, 8, "b''"}, {BisectorEndX, BisectorPlanEndY, -2, 8, "b'"}});
+    d.Line(A, BisectorFrontEnd);
+    d.Line(A, BisectorPlanEnd);
+    d.Dots(ThinPen(Red), ColorBrush(White), {DPlan, DFront});
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{BisectorFrontEnd, -2, 8, "b''"}, {BisectorPlanEnd, -2, 8, "b'"}});
 }
 
 const StepRoutine Steps[] = {Given,   DepthDifference, DepthLegOnFrontal, TrueLength,     TrueLengthAlongAxis,
