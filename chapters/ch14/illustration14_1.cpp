@@ -168,7 +168,7 @@ void LabelsOfC1C2() {
             {tx[C2], ty[C2], -15, 6, "2"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.1  Прямоугольный  треугольник  с  вершиной  на  прямой");
     OriginY = Sy(185);
     StoreAxisPoint(LineAStart, 543, 100, 5);
@@ -193,7 +193,7 @@ void Step0() {
     Text14_1Page1();
 }
 
-void Step1() {
+void MidpointO() {
     tx[O] = (tx[A] + tx[B]) / 2;
     ty[O] = (ty[A] + ty[B]) / 2;
     tz[O] = (tz[A] + tz[B]) / 2;
@@ -204,7 +204,7 @@ void Step1() {
 }
 
 // The height difference of A and B, carried to the right at x 770.
-void Step2() {
+void HeightDifference() {
     Line(ThinPen(DarkGreen), f.At(A), {Sx(770), tz[A]});
     Line(f.At(B), {Sx(770), tz[B]});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
@@ -214,7 +214,7 @@ void Step2() {
 
 // The true length of AB: the height difference laid off from B' across A'B'
 // gives B*, and A'B* is |AB|; the sphere's radius is half of it.
-void Step3() {
+void TrueLengthAB() {
     const double k = h.Slope(A, B);
     const Pt bStar = PointAlong({tx[B], ty[B]}, -1 / k, tz[A] - tz[B], LargerX);
     SphereRadius = std::hypot(bStar.x - tx[A], bStar.y - ty[A]) / 2;
@@ -238,7 +238,7 @@ void Step3() {
     Labels(FloatScaled{20}, Italic, {{m.x, m.y, 55, 30, "|AB|"}});
 }
 
-void Step4() {
+void Sphere() {
     Select(ThickPen(Teal));
     f.Circle(O, SphereRadius);
     h.Circle(O, SphereRadius);
@@ -249,7 +249,7 @@ void Step4() {
 }
 
 // The new axis X1 parallel to a', its name turned with it.
-void Step5() {
+void NewAxisX1() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     AxisStart = {Sx(460), OriginY + Sy(140)};
     AxisEnd.y = Sy(480);
@@ -276,7 +276,7 @@ void NewLabelO(const char* name) {
     LabelBar(h.At(ONew), -28, -3, -19);
 }
 
-void Step6() {
+void LinksOfCentre() {
     const Pt foot = FootOnX1(h.At(O));
     FootO = foot;
     NewView(ONew, foot, tz[O]);
@@ -292,7 +292,7 @@ void Step6() {
 
 // The sphere in the new view; the band along X1 where it crosses the axis
 // is wiped and X1 drawn again.
-void Step7() {
+void SphereOnNewView() {
     // The band along X1 that the sphere's circle crossed.
     POINT band[4];
     band[0] = {Trunc(AxisStart.x), Trunc(AxisStart.y)};
@@ -309,13 +309,13 @@ void Step7() {
     Line(ThinPen(Black), AxisStart, AxisEnd);
 }
 
-void Step8() {
+void LinksWiped() {
     Select(ThinPen(White));
     LinksOfO();
 }
 
 // The new projection of a from the new projections of its two ends.
-void Step9() {
+void LineAOnNewView() {
     const Pt foot0 = FootOnX1(h.At(LineAStart));
     NewView(LineAStartNew, foot0, tz[LineAStart]);
     const Pt foot1 = FootOnX1(h.At(LineAEnd));
@@ -336,7 +336,7 @@ void Step9() {
 }
 
 // The circle cut by the projecting plane of a, in true size in the new view.
-void Step10() {
+void SectionCircle() {
     const Crossings sectionStartAndEnd = IntersectLineCircle({tx[O], ty[O]}, SphereRadius,
                                                              {tx[LineAStart], ty[LineAStart]}, PlanSlopeA);
     h.Set(SectionStart, sectionStartAndEnd.a);
@@ -356,7 +356,7 @@ void Step10() {
     NewLabelO("O ''");
 }
 
-void Step11() {
+void VerticesOnNewView() {
     const Crossings c2NewAnd1New = IntersectLineCircle({tx[ONew], ty[ONew]}, SectionRadius,
                                                        {tx[LineAStartNew], ty[LineAStartNew]}, NewSlopeA);
     h.Set(C1New, c2NewAnd1New.b);
@@ -372,7 +372,7 @@ void Step11() {
 
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
 // to a''.
-void Step12() {
+void VerticesBack() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     for (const int c : {C1New, C2New}) {
         const int into = c == C1New ? C1 : C2;
@@ -389,14 +389,14 @@ void Step12() {
     LabelsOfC1C2();
 }
 
-void Step13() {
+void Triangles() {
     Select(ThickPen(Teal));
     TrianglesAtC1C2();
     TriangleMarks();
 }
 
 // The result alone: the drawing area wiped, the text column kept.
-void Step14() {
+void Result() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(425)), 0, ScreenWidth, ScreenHeight);
@@ -416,8 +416,9 @@ void Step14() {
     LabelsOfLineA();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given,         MidpointO,         HeightDifference, TrueLengthAB, Sphere,
+                             NewAxisX1,     LinksOfCentre,     SphereOnNewView,  LinksWiped,   LineAOnNewView,
+                             SectionCircle, VerticesOnNewView, VerticesBack,     Triangles,    Result};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

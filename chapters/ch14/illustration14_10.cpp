@@ -109,7 +109,7 @@ enum : int { S, BaseLeft, BaseRight, ArcOnGenerator, ArcOnBase, N, FEnd, FStart,
 
 void MarksS() { Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(S), f.At(S)}, FloatScaled{3}); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
     OriginY = Sy(320);
     BaseRadius = Sy(95);
@@ -132,7 +132,7 @@ void Step0() {
 }
 
 // The base angle α and the radius R.
-void Step1() {
+void AngleAndRadius() {
     Generator = f.Slope(S, BaseLeft);
     f.Set(ArcOnGenerator, PointAlong(f.At(BaseLeft), Generator, Sy(25), LargerX));
     f.Set(ArcOnBase, PointAlong(f.At(BaseLeft), 0, Sy(25), LargerX));
@@ -152,7 +152,7 @@ void Step1() {
 }
 
 // The normal's frontal view: as long as h, its end R above S''.
-void Step2() {
+void NormalFront() {
     NormalLength = tz[BaseLeft] - tz[S];
     f.Set(N, IntersectLineCircle({tx[S], tz[S]}, NormalLength, {0, tz[S] - BaseRadius}, 0).b);
     ty[N] = ty[S] + BaseRadius;
@@ -178,7 +178,7 @@ void Step2() {
     Text14_10Page3();
 }
 
-void Step3() {
+void NormalPlan() {
     h.Line(ThickPen(DarkBlue), S, N);
     Line(ThinPen(DarkGreen), f.At(N), h.At(N));
     Select(ThinPen(DarkBlue));
@@ -187,7 +187,7 @@ void Step3() {
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
-void Step4() {
+void FrontalThroughS() {
     FrontSlopeNormal = f.Slope(S, N);
     PlanSlopeNormal = h.Slope(S, N);
     f.Set(FStart, PointAlong(f.At(S), -1 / FrontSlopeNormal, Sy(50), SmallerX));
@@ -203,7 +203,7 @@ void Step4() {
 }
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
-void Step5() {
+void HorizontalThroughS() {
     h.Set(HStart, PointAlong(h.At(S), -1 / PlanSlopeNormal, Sy(80), SmallerX));
     h.Set(HEnd, PointAlong(h.At(S), -1 / PlanSlopeNormal, BaseRadius + Sy(20), LargerX));
     RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
@@ -215,7 +215,7 @@ void Step5() {
            {{tx[HEnd] + Sx(40), tz[S] - Sy(20), 0, 0, "h''"}, {tx[HEnd], ty[HEnd], -15, 35, "h'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {Given, AngleAndRadius, NormalFront, NormalPlan, FrontalThroughS, HorizontalThroughS};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

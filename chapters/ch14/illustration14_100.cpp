@@ -68,7 +68,7 @@ void LabelsOfSphereAndF() {
             {Sx(tx[O] - RadiusOfSphere + 5), Sy(ty[O] + RadiusOfSphere - 22), 0, 0, "Ф'"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.100  Касательная  к  сфере");
     const double u = 4.2;
     RadiusOfSphere = 20 * u;
@@ -89,7 +89,7 @@ void Step0() {
     Text14_100Page1();
 }
 
-void Step1() {
+void ConcentricSphere() {
     RadiusRPlusD = 1.6 * RadiusOfSphere;
     const double alpha = Radians(65);
     h.Set(L1, tx[O] - std::cos(alpha) * RadiusRPlusD, tz[O] - std::sin(alpha) * RadiusRPlusD);
@@ -104,7 +104,7 @@ void Step1() {
     Text14_100Page2();
 }
 
-void Step2() {
+void LevelPlaneOfA() {
     const Crossings levelACrossings = IntersectLineCircle({tx[O], tz[O]}, RadiusRPlusD, {0, tz[A]}, 0);
     h.Set(H1, levelACrossings.a.x, tz[A]);
     h.Set(H2, levelACrossings.b.x, tz[A]);
@@ -113,21 +113,21 @@ void Step2() {
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
 }
 
-void Step3() {
+void LevelCircle() {
     RadiusOfLevelCircleA = tx[H2] - tx[O];
     Line(LinkPen, h.At(H1), Dev(tx[H1], ty[O]));
     Select(ThickPen(Teal));
     h.Circle(O, RadiusOfLevelCircleA);
 }
 
-void Step4() {
+void PlanOfA() {
     ty[A] = ty[O] - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA - (tx[A] - tx[O]) * (tx[A] - tx[O]));
     Line(LinkPen, Dev(tx[A], tz[A] + 20), h.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
 }
 
-void Step5() {
+void PerpendicularK() {
     FrontSlopeF = v.Slope(F1, F2);
     FrontSlopeK = -1 / FrontSlopeF;
     h.Set(N, PointAlong(v.Stored(A), FrontSlopeK, 265, LargerX));
@@ -139,7 +139,7 @@ void Step5() {
     h.Labels(19, Times, Italic, {{Foot, -42, -40, "k''"}});
 }
 
-void Step6() {
+void NewAxisX1() {
     h.Set(U1, PointAlong(v.Stored(F2), FrontSlopeK, 250, SmallerX));
     h.Set(U2, PointAlong(v.Stored(F2), FrontSlopeK, 60, LargerX));
     Select(ThinPen(Black));
@@ -151,7 +151,7 @@ void Step6() {
     h.Labels(15, Times, Regular, {{U1, -10, 0, "1"}});
 }
 
-void Step7() {
+void PointAOnPi4() {
     h.Set(D, IntersectLines({tx[A], tz[A]}, FrontSlopeF, {tx[F2], tz[F2]}, FrontSlopeK));
     h.Set(A4, PointAlong(h.Stored(D), FrontSlopeF, ty[O] - ty[A], SmallerX));
     Line(LinkPen, v.At(A), h.At(A4));
@@ -163,7 +163,7 @@ void Step7() {
     h.Labels(19, Times, Italic, {{A4, -20, -12, "A'"}});
 }
 
-void Step8() {
+void SectionMFront() {
     const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfSphere, {tx[A], tz[A]}, FrontSlopeK);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
@@ -176,7 +176,7 @@ void Step8() {
     h.Labels(19, Times, Italic, {{M1, -12, 23, "m''"}});
 }
 
-void Step9() {
+void SectionMOnPi4() {
     h.Set(O4, IntersectLines({tx[O], tz[O]}, FrontSlopeF, {tx[F2], tz[F2]}, FrontSlopeK));
     RadiusOfM = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
     const Crossings pointsT1And2 = PointsAlong({tx[O4], ty[O4]}, FrontSlopeK, RadiusOfM);
@@ -197,7 +197,7 @@ void Step9() {
     h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
-void Step10() {
+void TangentOnPi4() {
     h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], RadiusOfM, RadiusOfM, tx[A4], ty[A4]).b);
     h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, FrontSlopeK));
     h.Line(ThickPen(DarkBlue), A4, P14);
@@ -209,7 +209,7 @@ void Step10() {
     h.Labels(16, Times, Regular, {{P14, 8, -12, "1'"}});
 }
 
-void Step11() {
+void PointOne() {
     const Pt k1Front = IntersectLines({tx[P14], ty[P14]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK);
     h.Set(K1, k1Front.x, ty[O]);
     tz[K1] = k1Front.y;
@@ -219,14 +219,14 @@ void Step11() {
     h.Labels(16, Times, Regular, {{K1, 6, -18, "1'"}});
 }
 
-void Step12() {
+void LineKPlan() {
     h.Set(E, 1.5 * tx[K1] - 0.5 * tx[A], 1.5 * ty[O] - 0.5 * ty[A]);
     h.Line(ThickPen(DarkBlue), A, E);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(K1)}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{E, 10, -12, "k'"}});
 }
 
-void Step13() {
+void PointK() {
     const Pt pointK = IntersectLines({tx[K4], ty[K4]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK);
     tx[K] = pointK.x;
     tz[K] = pointK.y;
@@ -239,7 +239,7 @@ void Step13() {
 }
 
 // The answer on a cleared screen: the given data, k and K, both pages.
-void Step14() {
+void Answer() {
     ClearScreen();
     GivenSphereAndLineF();
     Select(ThickPen(DarkBlue));
@@ -262,8 +262,8 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7, Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
+const StepRoutine Steps[] = {Given, ConcentricSphere,  LevelPlaneOfA,  LevelCircle,  PlanOfA,  PerpendicularK,  NewAxisX1, PointAOnPi4, SectionMFront,
+                             SectionMOnPi4, TangentOnPi4, PointOne, LineKPlan, PointK, Answer, nullptr, nullptr, nullptr};
 // clang-format on
 
 // clang-format off

@@ -48,7 +48,7 @@ void DrawPyramid() {
     h.Line(A, C);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.101  Сечение  пирамиды  -  равнобедренный  треугольник");
     const double u = 3.6;
     h.Set(A, 50, 250 + 38 * u);
@@ -71,7 +71,7 @@ void Step0() {
     Text14_101Page1();
 }
 
-void Step1() {
+void FrontalAt30() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
     h.Set(F, tx[B] + 330 * cos30, ty[B]);
     tz[F] = 250 - 330 * sin30;
@@ -96,7 +96,7 @@ void Step1() {
     Text14_101Page2();
 }
 
-void Step2() {
+void HorizontalOfFaceFront() {
     h.Set(K1, 0.32 * tx[B] + 0.68 * tx[S], 0.32 * ty[B] + 0.68 * ty[S]);
     tz[K1] = 0.32 * tz[B] + 0.68 * tz[S];
     h.Set(K2, 0.32 * tx[C] + 0.68 * tx[S], 0.32 * ty[C] + 0.68 * ty[S]);
@@ -109,7 +109,7 @@ void Step2() {
     v.Labels(16, Times, Regular, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
 }
 
-void Step3() {
+void PointsOneTwoPlan() {
     Select(LinkPen);
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
@@ -120,7 +120,7 @@ void Step3() {
     h.Labels(16, Times, Regular, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
 }
 
-void Step4() {
+void HorizontalOfFacePlan() {
     PlanSlopeH = h.Slope(K1, K2);
     ty[H] = ty[K1] + PlanSlopeH * (tx[H] - tx[K1]);
     h.Line(ThickPen(Purple), K1, H);
@@ -128,7 +128,7 @@ void Step4() {
     h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
 }
 
-void Step5() {
+void PointThreeFront() {
     FrontSlopeF0 = v.Slope(B, F);
     tx[P3] = tx[F] + (tz[K1] - tz[F]) / FrontSlopeF0;
     tz[P3] = tz[K1];
@@ -137,7 +137,7 @@ void Step5() {
     v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
 }
 
-void Step6() {
+void PointThreePlan() {
     ty[P3] = ty[B];
     Line(LinkPen, v.At(P3), h.At(P3));
     Select(ThinPen(DarkBlue));
@@ -146,7 +146,7 @@ void Step6() {
     h.Labels(16, Times, Regular, {{P3, 6, -19, "3'"}});
 }
 
-void Step7() {
+void PointThreeTurned() {
     Rho = tx[P3] - tx[B];
     h.Set(P3bar, IntersectLineCircle({tx[B], ty[B]}, Rho, {tx[K1], ty[K1]}, PlanSlopeH).b);
     Select(ThickPen(Teal));
@@ -156,7 +156,7 @@ void Step7() {
     h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
 }
 
-void Step8() {
+void PointLPlan() {
     PlanSlopeB3 = h.Slope(B, P3bar);
     PlanSlopeCS = h.Slope(C, S);
     h.Meet(L, B, PlanSlopeB3, S, PlanSlopeCS);
@@ -169,7 +169,7 @@ void Step8() {
     h.Labels(19, Times, Italic, {{L, 25, -44, "L'"}});
 }
 
-void Step9() {
+void PointLFront() {
     tz[L] = 16 + (tx[L] - 330.8) * -2.6;
     Line(LinkPen, h.At(L), v.At(L));
     Select(ThinPen(DarkBlue));
@@ -178,7 +178,7 @@ void Step9() {
     v.Labels(19, Times, Italic, {{L, -21, -10, "L''"}});
 }
 
-void Step10() {
+void SegmentBL() {
     v.Line(ThickPen(Teal), B, L);
     v.Dots(ThinPen(DarkBlue), NoBrush, {B, L}, FloatScaled{3});
 }
@@ -225,9 +225,9 @@ void Restage(bool withE) {
     Text14_101Page2();
 }
 
-void Step11() { Restage(false); }
+void SecondStage() { Restage(false); }
 
-void Step12() {
+void MidpointFour() {
     h.Set(M4, (tx[B] + tx[L]) / 2, (ty[B] + ty[L]) / 2);
     tz[M4] = (tz[B] + tz[L]) / 2;
     h.Set(T1, 0.3 * tx[B] + 0.7 * tx[M4], 0.3 * tz[B] + 0.7 * tz[M4]);
@@ -243,7 +243,7 @@ void Step12() {
     h.Labels(16, Times, Regular, {{M4, 8, -11, "4'"}});
 }
 
-void Step13() {
+void PlaneThroughFour() {
     FrontSlopeBL = v.Slope(B, L);
     h.Set(H1e, PointAlong(h.Stored(M4), -1 / PlanSlopeB3, 140, SmallerX));
     h.Set(F1e, PointAlong(v.Stored(M4), -1 / FrontSlopeBL, 130, SmallerX));
@@ -271,7 +271,7 @@ void Step13() {
             {h.X(H1e), h.Y(H1e), -13, 0, "1"}});
 }
 
-void Step14() {
+void PointsFiveSixFront() {
     FrontSlopeSA = v.Slope(S, A);
     const Pt k5Front = IntersectLines({tx[S], tz[S]}, FrontSlopeSA, {tx[M4], tz[M4]}, -1 / FrontSlopeBL);
     h.Set(K5, k5Front.x, ty[M4]);
@@ -283,7 +283,7 @@ void Step14() {
     v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
-void Step15() {
+void PointsFiveSixPlan() {
     Select(LinkPen);
     Line(v.At(K5), h.At(K5));
     Line(v.At(K6), h.At(K6));
@@ -295,7 +295,7 @@ void Step15() {
     h.Labels(16, Times, Regular, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
 }
 
-void Step16() {
+void PointEPlan() {
     PlanSlopeSA = h.Slope(S, A);
     PlanSlope56 = h.Slope(K5, K6);
     h.Meet(E, S, PlanSlopeSA, K5, PlanSlope56);
@@ -306,7 +306,7 @@ void Step16() {
     h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
 }
 
-void Step17() {
+void PointEFront() {
     Line(LinkPen, h.At(E), v.At(E));
     Select(ThinPen(DarkBlue));
     h.Dots({E}, FloatScaled{3});
@@ -314,7 +314,7 @@ void Step17() {
     v.Labels(19, Times, Italic, {{E, -10, -22, "E''"}});
 }
 
-void Step18() {
+void TriangleEBL() {
     Select(ThickPen(Teal));
     v.Line(E, B);
     v.Line(E, L);
@@ -326,9 +326,9 @@ void Step18() {
     h.Dots({B, L}, FloatScaled{3});
 }
 
-void Step19() { Restage(true); }
+void ThirdStage() { Restage(true); }
 
-void Step20() {
+void PointA1() {
     ty[A1] = 548.8 + (tx[A1] - 330.8) * PlanSlopeSA;
     Line(LinkPen, v.At(A1), h.At(A1));
     Select(ThinPen(DarkBlue));
@@ -338,7 +338,7 @@ void Step20() {
     h.Labels(14, Times, Regular, {{A1, 0, 13, "1"}});
 }
 
-void Step21() {
+void PointsB1C1() {
     const Pt pointB1 = IntersectLines({tx[S], tz[S]}, v.Slope(S, B), {tx[A1], tz[A1]}, v.Slope(E, B));
     tx[B1] = pointB1.x;
     tz[B1] = pointB1.y;
@@ -368,7 +368,7 @@ void Step21() {
     h.Labels(14, Times, Regular, {{B1, -13, 2, "1"}, {C1, 20, -1, "1"}});
 }
 
-void Step22() {
+void Section() {
     // The section's frontal view (0-2) and plan (3-5).
     POINT faces[6];
     const int corners[] = {A1, B1, C1};
@@ -405,9 +405,29 @@ void Step22() {
     v.Dots({E}, FloatScaled{3});
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21, Step22};
+const StepRoutine Steps[] = {Given,
+                             FrontalAt30,
+                             HorizontalOfFaceFront,
+                             PointsOneTwoPlan,
+                             HorizontalOfFacePlan,
+                             PointThreeFront,
+                             PointThreePlan,
+                             PointThreeTurned,
+                             PointLPlan,
+                             PointLFront,
+                             SegmentBL,
+                             SecondStage,
+                             MidpointFour,
+                             PlaneThroughFour,
+                             PointsFiveSixFront,
+                             PointsFiveSixPlan,
+                             PointEPlan,
+                             PointEFront,
+                             TriangleEBL,
+                             ThirdStage,
+                             PointA1,
+                             PointsB1C1,
+                             Section};
 
 // clang-format off
 const SetLine Page1Lines[] = {

@@ -39,7 +39,7 @@ double PlanSlopeN;   // n'
 double OppositeX;    // the x of the point opposite A across O
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.103  Касательная  к  сфере  наклонная  плоскость ");
     R = 50 * 2.6;
     h.Set(O, 240, 280 + R + 10);
@@ -63,7 +63,7 @@ void Step0() {
     Text14_103Page1();
 }
 
-void Step1() {
+void CircleOfHypotenuse() {
     h.Set(Z, 630, 455);
     h.Set(O0, tx[Z] - 59.8, 455);
     h.Set(A0, tx[Z] + 59.8, 455);
@@ -74,7 +74,7 @@ void Step1() {
     Text14_103Page2();
 }
 
-void Step2() {
+void AnglesAlphaBeta() {
     h.Set(Pa, IntersectLineCircle({tx[Z], ty[Z]}, 59.8, {tx[O0], ty[O0]}, std::tan(Radians(45))).b);
     h.Set(Pb, IntersectLineCircle({tx[Z], ty[Z]}, 59.8, {tx[O0], ty[O0]}, -std::tan(Radians(60))).b);
     const Pt o = h.At(O0);
@@ -89,7 +89,7 @@ void Step2() {
     Labels(20, Symbol, Regular, {{Sx(tx[Pb] + 8), Sy(455 - 33), 0, 0, "b"}});
 }
 
-void Step3() {
+void ProjectionLengths() {
     AlphaLegSlope = h.Slope(O0, Pa);
     BetaLegSlope = h.Slope(O0, Pb);
     h.Set(Ma, (tx[Pa] + tx[A0]) / 2, (ty[Pa] + ty[A0]) / 2);
@@ -109,7 +109,7 @@ void Step3() {
     h.Labels(20, Symbol, Regular, {{Mz, -55, 10, "D"}});
 }
 
-void Step4() {
+void ProjectionCircles() {
     Lambda1 = std::hypot(tx[Pa] - tx[A0], ty[Pa] - ty[A0]);
     Lambda2 = std::hypot(tx[Pb] - tx[A0], ty[Pb] - ty[A0]);
     const double cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
@@ -130,7 +130,7 @@ void Step4() {
     h.Labels(19, Times, Italic, {{G2, -48, -20, "| O'A' |"}, {G4, -55, -20, "| O''A'' |"}});
 }
 
-void Step5() {
+void PointA() {
     tx[A] = tx[O] - ClampedRoot(Lambda2 * Lambda2 - Lambda1 * Lambda1);
     tz[A] = tz[O] - Lambda1;
     const double depth = ClampedRoot(2 * Lambda1 * Lambda1 - Lambda2 * Lambda2);
@@ -156,12 +156,12 @@ void Step5() {
     ReleaseFont();
 }
 
-void Step6() {
+void LinkOfA() {
     Line(LinkPen, v.At(A), h.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)}, FloatScaled{3});
 }
 
-void Step7() {
+void NamesOfA() {
     Select(ThickPen(Teal));
     v.Line(O, A);
     h.Line(O, A);
@@ -172,7 +172,7 @@ void Step7() {
     h.Labels(19, Times, Italic, {{A, -20, 0, "A'"}});
 }
 
-void Step8() {
+void NormalN() {
     FrontSlopeN = v.Slope(A, O);
     tx[E] = 1.4 * OppositeX - 0.4 * tx[A];
     ty[E] = 1.4 * (2 * ty[O] - ty[A]) - 0.4 * ty[A];
@@ -205,7 +205,7 @@ void Step8() {
     h.Labels(19, Times, Italic, {{N, 65, -48, "N '"}});
 }
 
-void Step9() {
+void PointN() {
     Line(LinkPen, h.At(N), v.At(N));
     LeaderShelf(v.At(N), 60, 30, 88, 30);
     Select(ThinPen(Red));
@@ -214,7 +214,7 @@ void Step9() {
     v.Labels(19, Times, Italic, {{N, 65, 12, "N ''"}});
 }
 
-void Step10() {
+void TangentPlane() {
     h.Set(F1, PointAlong(v.Stored(N), -1 / FrontSlopeN, 50, SmallerX));
     h.Set(F2, PointAlong(v.Stored(N), -1 / FrontSlopeN, 150, LargerX));
     h.Set(H1, PointAlong(h.Stored(N), -1 / PlanSlopeN, 60, SmallerX));
@@ -243,7 +243,17 @@ void Step10() {
             {h.X(H2), h.Y(H2), 10, -8, "h'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,
+                             CircleOfHypotenuse,
+                             AnglesAlphaBeta,
+                             ProjectionLengths,
+                             ProjectionCircles,
+                             PointA,
+                             LinkOfA,
+                             NamesOfA,
+                             NormalN,
+                             PointN,
+                             TangentPlane};
 
 // clang-format off
 const SetLine Page1Lines[] = {

@@ -37,7 +37,7 @@ double PlanSlopeB;
 constexpr double AxisY = 210;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.106  Соединяющий  отрезок  заданной  длины");
     const double m = 2.3;
     h.Set(A2s, 80, 210 - 85 * m);
@@ -65,7 +65,7 @@ void Step0() {
     Text14_106Page1();
 }
 
-void Step1() {
+void CircleOfRadiusD() {
     h.Set(C2, IntersectLines({tx[A2s], ty[A2s]}, FrontSlopeA, {0, AxisY}, 0));
     h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * PlanSlopeA);
     const double cos40 = std::cos(Radians(40)), sin40 = std::sin(Radians(40));
@@ -87,7 +87,7 @@ void Step1() {
     Text14_106Page2();
 }
 
-void Step2() {
+void Cylinder() {
     h.Set(E1f, tx[C2] - D, AxisY);
     h.Set(E2f, tx[C2] + D, AxisY);
     h.Set(F1f, PointAlong(h.Stored(E1f), FrontSlopeA, 130 * 2.3, SmallerX));
@@ -114,7 +114,7 @@ void Step2() {
                 DevicePoint(tx[F2f], ty[F2f])});
 }
 
-void Step3() {
+void PointOne() {
     const Pt pointK1 = IntersectLines({tx[B2s], ty[B2s]}, FrontSlopeB, {0, AxisY}, 0);
     tx[K1] = pointK1.x;
     tz[K1] = pointK1.y;
@@ -132,7 +132,7 @@ void Step3() {
     h.Labels(16, Times, Regular, {{K1, -5, 4, "1'"}});
 }
 
-void Step4() {
+void PointTwo() {
     tx[K2] = 0.9 * tx[B2e] + 0.1 * tx[B2s];
     tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
     PointAtX(h, K2, B1s, PlanSlopeB, tx[K2]);
@@ -144,7 +144,7 @@ void Step4() {
     h.Labels(16, Times, Regular, {{K2, 6, -20, "2'"}});
 }
 
-void Step5() {
+void LineK() {
     const Pt pointK3 = IntersectLines({tx[K2], tz[K2]}, FrontSlopeA, {0, AxisY}, 0);
     tx[K3] = pointK3.x;
     tz[K3] = pointK3.y;
@@ -160,7 +160,7 @@ void Step5() {
     h.Labels(19, Times, Italic, {{K2, 100, 55, "k'"}});
 }
 
-void Step6() {
+void PointThree() {
     Line(LinkPen, v.At(K3), h.At(K3));
     Select(ThinPen(DarkBlue));
     v.Dots({K3}, FloatScaled{3});
@@ -169,7 +169,7 @@ void Step6() {
     h.Labels(16, Times, Regular, {{K3, -9, 4, "3'"}});
 }
 
-void Step7() {
+void PointsFourFive() {
     const Crossings pointsP4And5 = IntersectLineCircle({tx[C1], ty[C1]}, D, {tx[K1], ty[K1]}, h.Slope(K1, K3));
     h.Set(P4, pointsP4And5.a);
     h.Set(P5, pointsP4And5.b);
@@ -180,7 +180,7 @@ void Step7() {
     h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
 
-void Step8() {
+void PointsSixSevenPlan() {
     for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
         h.Meet(into, from, PlanSlopeA, K1, PlanSlopeB);
         tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * FrontSlopeB;
@@ -193,7 +193,7 @@ void Step8() {
     h.Labels(16, Times, Regular, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }
 
-void Step9() {
+void PointsSixSevenFront() {
     Select(LinkPen);
     Line(h.At(P6), v.At(P6));
     Line(h.At(P7), v.At(P7));
@@ -203,7 +203,7 @@ void Step9() {
     v.Labels(16, Times, Regular, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
 }
 
-void Step10() {
+void PointsNineTenFront() {
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
         const Pt onAFront = IntersectLines({tx[from], tz[from]}, 0, {tx[A2s], ty[A2s]}, FrontSlopeA);
         tx[into] = onAFront.x;
@@ -216,7 +216,7 @@ void Step10() {
     v.Labels(16, Times, Regular, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
 }
 
-void Step11() {
+void PointsNineTenPlan() {
     for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * PlanSlopeA;
     Select(LinkPen);
     Line(v.At(P9), h.At(P9));
@@ -230,7 +230,18 @@ void Step11() {
     h.Labels(16, Times, Regular, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {Given,
+                             CircleOfRadiusD,
+                             Cylinder,
+                             PointOne,
+                             PointTwo,
+                             LineK,
+                             PointThree,
+                             PointsFourFive,
+                             PointsSixSevenPlan,
+                             PointsSixSevenFront,
+                             PointsNineTenFront,
+                             PointsNineTenPlan};
 
 // clang-format off
 const SetLine Page1Lines[] = {

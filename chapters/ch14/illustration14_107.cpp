@@ -37,7 +37,7 @@ constexpr double AxisY = 310;
 const TextLine SourceLines[] = {{729, 5, "№ 3.41"}};
 const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
-void Step0() {
+void Given() {
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
     const double u = 4.1;
     h.Set(A, 160, 310 + 12 * u);
@@ -61,7 +61,7 @@ void Step0() {
     Text14_107Page1();
 }
 
-void Step1() {
+void PlaneOfRotation() {
     FrontSlopeN = v.Slope(I1, I2);
     PlanSlopeN = h.Slope(I1, I2);
     h.Set(F, PointAlong(v.Stored(A), -1 / FrontSlopeN, 63 * 4.1, LargerX));
@@ -92,12 +92,12 @@ void Step1() {
     Text14_107Page2();
 }
 
-void Step2() {
+void PointsOneTwoPlan() {
     h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, FloatScaled{3});
     h.Labels(16, Times, Regular, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
 }
 
-void Step3() {
+void PointsOneTwoFront() {
     Select(LinkPen);
     Line(h.At(K1), v.At(K1));
     Line(h.At(K2), v.At(K2));
@@ -107,7 +107,7 @@ void Step3() {
     v.Labels(16, Times, Regular, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
 }
 
-void Step4() {
+void CentreFront() {
     FrontSlope12 = v.Slope(K2, K1);
     const Pt pointO = IntersectLines({tx[I1], tz[I1]}, FrontSlopeN, {tx[K1], tz[K1]}, FrontSlope12);
     tx[O] = pointO.x;
@@ -118,7 +118,7 @@ void Step4() {
     v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
 }
 
-void Step5() {
+void CentrePlan() {
     Line(LinkPen, v.At(O), h.At(O));
     Select(ThinPen(Red));
     v.Dots({O}, FloatScaled{3});
@@ -126,7 +126,7 @@ void Step5() {
     h.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
 }
 
-void Step6() {
+void RadiusOA() {
     Select(ThickPen(Red));
     v.Line(O, A);
     h.Line(O, A);
@@ -139,7 +139,7 @@ void Step6() {
     v.Dots({A}, FloatScaled{3});
 }
 
-void Step7() {
+void TrueRadius() {
     PlanSlopeAO = h.Slope(A, O);
     const double delta = tz[A] - tz[O];
     h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO, delta, SmallerX));
@@ -157,14 +157,14 @@ void Step7() {
     h.Labels(19, Times, Italic, {{E, 30, 13, "R"}});
 }
 
-void Step8() {
+void SphereAboutO() {
     R = std::hypot(tx[O] - tx[E], ty[O] - ty[E]);
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     Labels(20, Times, Regular, {{Sx(tx[O] - R - 12), Sy(ty[O] + 0.4 * R), 0, 0, "Ф'"}});
 }
 
-void Step9() {
+void FrontalSection() {
     const Crossings pointsS1AndK3 = IntersectLineCircle({tx[O], ty[O]}, R, {0, AxisY}, 0);
     h.Set(S1, pointsS1AndK3.a);
     tx[K3] = pointsS1AndK3.b.x;
@@ -192,7 +192,7 @@ void Step9() {
     h.Labels(20, Times, Italic, {{G2, 9, -19, "r"}});
 }
 
-void Step10() {
+void PointFourPlan() {
     const Pt pointK4 = IntersectLines({tx[A], ty[A]}, -1 / PlanSlopeN, {0, AxisY}, 0);
     tx[K4] = pointK4.x;
     ty[K4] = pointK4.y;
@@ -204,7 +204,7 @@ void Step10() {
     h.Labels(16, Times, Regular, {{K4, -9, 3, "4'"}});
 }
 
-void Step11() {
+void PointFourFront() {
     Line(LinkPen, h.At(K4), v.At(K4));
     v.Line(ThickPen(Purple), A, K4);
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
@@ -214,7 +214,7 @@ void Step11() {
     v.Labels(16, Times, Regular, {{K4, 5, 3, "4''"}});
 }
 
-void Step12() {
+void FrontalTrace() {
     h.Set(T, PointAlong(v.Stored(K4), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     Line(ThickPen(Teal), v.At(K4), h.At(T));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
@@ -223,7 +223,7 @@ void Step12() {
     v.Labels(21, Symbol, Regular, {{K4, 40, -71, "(S)"}});
 }
 
-void Step13() {
+void SolutionsFront() {
     const Crossings pointsA1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfFrontalSection, {tx[K4], tz[K4]},
                                                        -1 / FrontSlopeN);
     tx[A1] = pointsA1And2.a.x;
@@ -236,7 +236,7 @@ void Step13() {
     v.Labels(14, Times, Regular, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
 }
 
-void Step14() {
+void SolutionsPlan() {
     Select(LinkPen);
     Line(v.At(A1), h.At(A1));
     Line(v.At(A2), h.At(A2));
@@ -247,8 +247,9 @@ void Step14() {
     Labels(14, Times, Regular, {{Sx(tx[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(tx[A2] + 9), Sy(323), 0, 0, "2"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given,         PlaneOfRotation, PointsOneTwoPlan, PointsOneTwoFront, CentreFront,
+                             CentrePlan,    RadiusOA,        TrueRadius,       SphereAboutO,      FrontalSection,
+                             PointFourPlan, PointFourFront,  FrontalTrace,     SolutionsFront,    SolutionsPlan};
 
 // clang-format off
 const SetLine Page1Lines[] = {

@@ -37,7 +37,7 @@ double FrontSlopeM;  // m''
 constexpr double AxisY = 365;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.108  Построить  заданный  угол");
     const double u = 4.25;
     h.Set(S, 220, 365 + 10 * u);
@@ -66,7 +66,7 @@ void Step0() {
     Text14_108Page1();
 }
 
-void Step1() {
+void PointOne() {
     tx[K1] = 0.38 * tx[S] + 0.62 * tx[M];
     tz[K1] = 0.38 * tz[S] + 0.62 * tz[M];
     ty[K1] = ty[S];
@@ -80,7 +80,7 @@ void Step1() {
     Text14_108Page2();
 }
 
-void Step2() {
+void FrontalTraceOfGamma() {
     h.Set(F1, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 80 * 4.25, SmallerX));
     h.Set(F2, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 35 * 4.25, LargerX));
     RightAngleSign(CornersOnRoots(v.At(K1), FrontSlopeM, -1 / FrontSlopeM, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
@@ -91,7 +91,7 @@ void Step2() {
     h.Labels(21, Symbol, Regular, {{F2, 3, -26, "(G)"}});
 }
 
-void Step3() {
+void ConeBase() {
     R1 = tx[K1] - tx[S];
     h.Set(Q, PointAlong(h.Stored(S), PlanSlopeN, R1, LargerX));
     C = std::hypot(tx[Q] - tx[K1], ty[Q] - ty[K1]);
@@ -111,7 +111,7 @@ void Step3() {
     h.Labels(16, Times, Regular, {{K2, 2, 2, "2''"}});
 }
 
-void Step4() {
+void NewAxisX1() {
     h.Set(N1, PointAlong(v.Stored(S), -1 / FrontSlopeM, 90 * 4.25, SmallerX));
     h.Set(N2, PointAlong(v.Stored(S), -1 / FrontSlopeM, 50 * 4.25, LargerX));
     h.Line(ThinPen(Black), N1, N2);
@@ -120,7 +120,7 @@ void Step4() {
     h.Labels(14, Times, Regular, {{N1, 20, 5, "1"}});
 }
 
-void Step5() {
+void PointOneOnNewView() {
     h.Set(K1b, PointAlong(v.Stored(S), FrontSlopeM, ty[S] - AxisY, SmallerX));
     Select(ThickPen(Purple));
     Line(Dev(tx[K1], AxisY), h.At(K1));
@@ -132,7 +132,7 @@ void Step5() {
     h.Labels(16, Times, Regular, {{K1b, -18, -8, "1'"}});
 }
 
-void Step6() {
+void PointTwoOnNewView() {
     R = std::hypot(tx[K2] - tx[K1], ty[K2] - tz[K1]);
     const Crossings pointsC1And2 = PointsAlong({tx[K1b], ty[K1b]}, -1 / FrontSlopeM, R);
     h.Set(C1, pointsC1And2.a);
@@ -147,7 +147,7 @@ void Step6() {
     h.Labels(16, Times, Regular, {{C2, 11, -10, "2'"}});
 }
 
-void Step7() {
+void PlaneLambdaPlan() {
     tx[K3] = tx[S] + (AxisY - ty[S]) / PlanSlopeN;
     ty[K3] = AxisY;
     tz[K3] = ty[F2] - (tx[K3] - tx[F2]) / FrontSlopeM;
@@ -161,7 +161,7 @@ void Step7() {
     h.Labels(16, Times, Regular, {{K3, 7, -18, "3'"}});
 }
 
-void Step8() {
+void PointFour() {
     tx[K4] = tx[F2] - FrontSlopeM * (AxisY - ty[F2]);
     tz[K4] = AxisY;
     PointAtX(h, K4, S, PlanSlopeN, tx[K4]);
@@ -183,7 +183,7 @@ void Step8() {
     h.Labels(16, Times, Regular, {{K4, -17, -4, "4'"}});
 }
 
-void Step9() {
+void PointThree() {
     Line(DashedPen(Blue), h.At(K3), Dev(tx[K3], tz[K3] + 60));
     Select(ThinPen(DarkBlue));
     h.Dots({K3}, FloatScaled{3});
@@ -194,7 +194,7 @@ void Step9() {
     v.Labels(16, Times, Regular, {{K3, 7, -6, "3''"}});
 }
 
-void Step10() {
+void PointThreeOnNewView() {
     h.Set(K3b, IntersectLines({tx[S], tz[S]}, -1 / FrontSlopeM, {tx[K3], tz[K3]}, FrontSlopeM));
     Line(LinkPen, v.At(K3), h.At(K3b));
     Select(ThinPen(DarkBlue));
@@ -204,7 +204,7 @@ void Step10() {
     h.Labels(16, Times, Regular, {{K3b, -17, -6, "3'"}});
 }
 
-void Step11() {
+void PointFourOnNewView() {
     h.Set(T, IntersectLines({tx[K4], tz[K4]}, FrontSlopeM, {tx[S], tz[S]}, -1 / FrontSlopeM));
     h.Set(K4b, PointAlong(h.Stored(T), FrontSlopeM, ty[K4] - AxisY, SmallerX));
     Line(LinkPen, v.At(K4), h.At(T));
@@ -219,7 +219,7 @@ void Step11() {
     h.Labels(16, Times, Regular, {{K4b, -17, -6, "4'"}});
 }
 
-void Step12() {
+void PointsFiveSixOnNewView() {
     const Crossings p5bAnd6b = IntersectLineCircle({tx[K1b], ty[K1b]}, R, {tx[K4b], ty[K4b]}, h.Slope(K3b, K4b));
     h.Set(P5b, p5bAnd6b.a);
     h.Set(P6b, p5bAnd6b.b);
@@ -231,7 +231,7 @@ void Step12() {
     h.Labels(16, Times, Regular, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
 }
 
-void Step13() {
+void PointsFiveSixFront() {
     for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}}) {
         const Pt onGammaFront = IntersectLines({tx[from], ty[from]}, FrontSlopeM, {tx[K1], tz[K1]}, -1 / FrontSlopeM);
         tx[into] = onGammaFront.x;
@@ -246,7 +246,7 @@ void Step13() {
     v.Labels(16, Times, Regular, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
 }
 
-void Step14() {
+void Solutions() {
     h.Set(End5, 1.25 * tx[P5] - 0.25 * tx[S], 1.25 * tz[P5] - 0.25 * tz[S]);
     h.Set(End6, 1.25 * tx[P6] - 0.25 * tx[S], 1.25 * tz[P6] - 0.25 * tz[S]);
     Select(ThickPen(DarkBlue));
@@ -258,8 +258,21 @@ void Step14() {
     h.Labels(14, Times, Regular, {{End6, 19, 0, "1"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given,
+                             PointOne,
+                             FrontalTraceOfGamma,
+                             ConeBase,
+                             NewAxisX1,
+                             PointOneOnNewView,
+                             PointTwoOnNewView,
+                             PlaneLambdaPlan,
+                             PointFour,
+                             PointThree,
+                             PointThreeOnNewView,
+                             PointFourOnNewView,
+                             PointsFiveSixOnNewView,
+                             PointsFiveSixFront,
+                             Solutions};
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.42"}};

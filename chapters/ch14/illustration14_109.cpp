@@ -31,7 +31,7 @@ double NewSlopeGenerator;  // the common generator on П4
 constexpr double AxisY = 170;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.109  Построить  очерк  конуса");
     L = 50 * 1.35;
     h.Set(S1, 180, 170 + L + 5 * 1.35);
@@ -67,7 +67,7 @@ void Step0() {
     Text14_109Page1();
 }
 
-void Step1() {
+void ViewOnPi4() {
     PlanSlopeS1S2 = h.Slope(S1, S2);
     h.Set(C, PointAlong(h.Stored(S2), PlanSlopeS1S2, 40, LargerX));
     const Crossings pointsE1And2 = PointsAlong({tx[C], ty[C]}, -1 / PlanSlopeS1S2, 150);
@@ -94,7 +94,7 @@ void Step1() {
     Text14_109Page2();
 }
 
-void Step2() {
+void PointOOnAxis() {
     h.Set(O, 0.25 * tx[S2] + 0.75 * tx[I], 0.25 * ty[S2] + 0.75 * ty[I]);
     tz[O] = 0.25 * tz[S2] + 0.75 * tz[I];
     Height = AxisY - tz[O];
@@ -117,7 +117,7 @@ void Step2() {
     h.Labels(14, Times, Regular, {{J, -12, 5, "2"}});
 }
 
-void Step3() {
+void InscribedSphereOnPi4() {
     NewSlopeGenerator = h.Slope(S4, N1);
     h.Meet(T, O4, -1 / NewSlopeGenerator, S4, NewSlopeGenerator);
     Rho = std::hypot(tx[O4] - tx[T], ty[O4] - ty[T]);
@@ -131,7 +131,7 @@ void Step3() {
     h.Dots(ThinPen(Red), NoBrush, {T}, FloatScaled{2});
 }
 
-void Step4() {
+void TangentGenerator() {
     h.Set(W, EllipseTangentsFromPoint(tx[O4], ty[O4], Rho, Rho, tx[S4], ty[S4]).a);
     h.Set(W2, 1.75 * tx[W] - 0.75 * tx[S4], 1.75 * ty[W] - 0.75 * ty[S4]);
     h.Line(ThickPen(DarkBlue), S4, W2);
@@ -144,13 +144,13 @@ void Step4() {
     h.Dots({S4}, FloatScaled{3});
 }
 
-void Step5() {
+void SphereAboutO() {
     Select(ThickPen(Red));
     h.Circle(O, Rho);
     v.Circle(O, Rho);
 }
 
-void Step6() {
+void ContourOfCone() {
     const Crossings contact = EllipseTangentsFromPoint(tx[O], ty[O], Rho, Rho, tx[S2], ty[S2]);
     h.Set(G1, contact.a);
     h.Set(G2, contact.b);
@@ -183,7 +183,7 @@ void Step6() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, ViewOnPi4, PointOOnAxis, InscribedSphereOnPi4, TangentGenerator, SphereAboutO, ContourOfCone, nullptr, nullptr,
                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 

@@ -160,7 +160,7 @@ void NameOfPlaneWithLeader(Pt leaderStart, double leadDy, double nameDy, const c
     Labels(FloatScaled{20}, Regular, {LabelNear(leaderStart, 97, nameDy, "''")});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
     OriginY = Sy(215);
     tx[LineAStart] = Sx(100);
@@ -203,7 +203,7 @@ void Step0() {
 }
 
 // X1 perpendicular to h', through 1̄ on h' extended.
-void Step1() {
+void NewAxisX1() {
     h.Set(OneNew, -2.2 * tx[One] + 3.2 * tx[HEnd], -2.2 * ty[One] + 3.2 * ty[HEnd]);
     const Crossings x1StartAndEnd = PointsAlong({tx[OneNew], ty[OneNew]}, PlanSlopeA, Sy(130));
     h.Set(X1Start, x1StartAndEnd.a);
@@ -227,7 +227,7 @@ void Step1() {
 }
 
 // M and 2 carried to the auxiliary view at their heights above h.
-void Step2() {
+void PointsOnNewView() {
     ToAuxiliary(MFoot, MNew, h.At(M), tz[One] - tz[M]);
     ToAuxiliary(TwoFoot, TwoNew, h.At(Two), tz[One] - tz[Two]);
     Select(ThinPen(DarkGreen));
@@ -246,7 +246,7 @@ void Step2() {
 }
 
 // Σ projecting: the line through 1̄ and 2̄.
-void Step3() {
+void PlaneSigmaEdgeOn() {
     NewSlopeSigma = h.Slope(OneNew, TwoNew);
     tx[SigmaStart] = tx[OneNew] - Sx(40);
     ty[SigmaStart] = LineYAt(tx[OneNew], ty[OneNew], NewSlopeSigma, tx[SigmaStart]);
@@ -259,7 +259,7 @@ void Step3() {
 }
 
 // Γ, the level plane through M, parallel to X1.
-void Step4() {
+void LevelPlaneGamma() {
     tx[GammaStart] = tx[MNew] - Sx(30);
     ty[GammaStart] = LineYAt(tx[MNew], ty[MNew], PlanSlopeA, tx[GammaStart]);
     tx[GammaEnd] = tx[MNew] + Sx(150);
@@ -270,7 +270,7 @@ void Step4() {
     NameOfPlaneWithLeader(h.At(GammaLeader), 60, 40, "G");
 }
 
-void Step5() {
+void CrossingK() {
     h.Set(K, Meet(h.At(MNew), PlanSlopeA, h.At(OneNew), NewSlopeSigma));
     Select(ThickPen(DarkBlue));
     h.Line(SigmaEnd, K);
@@ -282,7 +282,7 @@ void Step5() {
 }
 
 // The bisector of the angle that opens towards smaller x.
-void Step6() {
+void Bisector() {
     h.Set(OnGamma, PointAlong(h.At(K), PlanSlopeA, Sy(280), SmallerX));
     h.Set(OnSigma, PointAlong(h.At(K), NewSlopeSigma, Sy(280), SmallerX));
     h.Set(BisectorEnd, Midpoint(h.At(OnGamma), h.At(OnSigma)));
@@ -290,7 +290,7 @@ void Step6() {
 }
 
 // O on the bisector and on the perpendicular to Γ at M.
-void Step7() {
+void CentreO() {
     NewSlopeBisector = h.Slope(K, BisectorEnd);
     h.Set(O, Meet(h.At(K), NewSlopeBisector, h.At(MNew), -1 / PlanSlopeA));
     h.Set(Touch, Meet(h.At(K), NewSlopeSigma, h.At(O), -1 / NewSlopeSigma));
@@ -303,7 +303,7 @@ void Step7() {
     Text14_11Page5();
 }
 
-void Step8() {
+void SphereOnNewView() {
     Select(ThickPen(Red));
     EllipseOutline({tx[O], ty[O]}, SphereRadius);
     h.Line(O, Touch);
@@ -313,7 +313,7 @@ void Step8() {
 }
 
 // O' = M'.
-void Step9() {
+void SpherePlan() {
     Select(ThickPen(Red));
     EllipseOutline({tx[M], ty[M]}, SphereRadius);
     SelectTextColour(BlackText);
@@ -321,7 +321,7 @@ void Step9() {
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
-void Step10() {
+void SphereFront() {
     h.Set(OFoot, Meet(h.At(O), -1 / PlanSlopeA, h.At(OneNew), PlanSlopeA));
     HeightO = std::hypot(tx[OFoot] - tx[O], ty[OFoot] - ty[O]);
     tz[O] = tz[One] - HeightO;
@@ -337,7 +337,8 @@ void Step10() {
     Labels(FloatScaled{20}, Italic, {LabelNear(o, -28, -11, "O''")});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,    NewAxisX1, PointsOnNewView, PlaneSigmaEdgeOn, LevelPlaneGamma, CrossingK,
+                             Bisector, CentreO,   SphereOnNewView, SpherePlan,       SphereFront};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

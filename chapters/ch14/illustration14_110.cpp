@@ -47,7 +47,7 @@ double PlanSlopeK;       // k'
 double FrontSlopeK;      // k''
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
     const double unit = 5.4;  // design units to the unit of the construction
     OriginX = 210;
@@ -105,7 +105,7 @@ void Step0() {
     Text14_110Page1();
 }
 
-void Step1() {
+void SurfaceTheta() {
     ContourSlope = (tz[BaseL] - tz[S]) / RadiusOfConeBase;
     h.Set(OffsetOfBaseR, PointAlong({tx[BaseR], tz[BaseR]}, -1 / ContourSlope, RadiusOfSphere, LargerX));
     h.Set(ThetaRightTop, IntersectLines({tx[OffsetOfBaseR], ty[OffsetOfBaseR]}, ContourSlope, {0, tz[BaseL] - 5}, 0).x,
@@ -138,7 +138,7 @@ void Step1() {
     Text14_110Page2();
 }
 
-void Step2() {
+void CircleA() {
     RadiusOfA = tx[O] - tx[S];
     RadiusOfSigma = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
     Select(ThickPen(Teal));
@@ -155,7 +155,7 @@ void Step2() {
            {{Sx(tx[S] - 35), Sy(tz[C] - RadiusOfA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
 }
 
-void Step3() {
+void SphereSigma() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
     h.Set(SigmaPlanRight, tx[S] + RadiusOfSigma * cos30, ty[S] - RadiusOfSigma * sin30);
     h.Set(SigmaPlanLeft, tx[S] - RadiusOfSigma * cos30, ty[S] - RadiusOfSigma * sin30);
@@ -178,7 +178,7 @@ void Step3() {
             {h.X(S), h.Y(S), -56, -19, "C' ="}});
 }
 
-void Step4() {
+void CircleB() {
     const Crossings bRightCrossings = IntersectLineCircle({tx[C], tz[C]}, RadiusOfSigma,
                                                           {tx[ThetaRightLow], ty[ThetaRightLow]}, ContourSlope);
     tx[BRight] = bRightCrossings.b.x;
@@ -187,7 +187,7 @@ void Step4() {
     Labels(19, Times, Italic, {{Sx(tx[S] - 56), Sy(tz[BRight] - 19), 0, 0, "b''"}});
 }
 
-void Step5() {
+void CentreO1Front() {
     const Crossings pointsToO1 = IntersectLineCircle({tx[C], tz[C]}, RadiusOfA, {0, tz[BRight]}, 0);
     tx[O1] = pointsToO1.b.x;
     tz[O1] = pointsToO1.b.y;
@@ -197,7 +197,7 @@ void Step5() {
     v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
 }
 
-void Step6() {
+void CentreO1Plan() {
     ty[O1] = ty[O];
     Line(LinkPen, v.At(O1), h.At(O1));
     Select(ThinPen(DarkBlue));
@@ -208,7 +208,7 @@ void Step6() {
     h.Labels(14, Times, Regular, {{O1, -9, 11, "1"}});
 }
 
-void Step7() {
+void MeridianKPlan() {
     PlanSlopeK = h.Slope(S, O1);
     const Crossings oneCrossings = PointsAlong({tx[S], ty[S]}, PlanSlopeK, RadiusOfConeBase);
     tx[One] = oneCrossings.b.x;
@@ -221,7 +221,7 @@ void Step7() {
     h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
 
-void Step8() {
+void MeridianKFront() {
     Line(LinkPen, h.At(One), v.At(One));
     v.Line(ThickPen(Red), S, One);
     Select(ThinPen(Red));
@@ -233,7 +233,7 @@ void Step8() {
     v.Labels(16, Times, Regular, {{One, -5, -19, "1''"}});
 }
 
-void Step9() {
+void CentreO2Plan() {
     DistanceSO1Plan = std::hypot(tx[O1] - tx[S], ty[O1] - ty[S]);
     tx[O2] = IntersectLineCircle({tx[S], ty[S]}, DistanceSO1Plan, {0, ty[S]}, 0).b.x;
     ty[O2] = ty[S];
@@ -246,7 +246,7 @@ void Step9() {
     h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});
 }
 
-void Step10() {
+void CentreO2Front() {
     Line(LinkPen, h.At(O2), v.At(O2));
     v.Line(ThickPen(Red), O1, O2);
     Select(ThinPen(DarkBlue));
@@ -258,7 +258,7 @@ void Step10() {
     v.Labels(14, Times, Regular, {{O2, 21, -3, "2"}});
 }
 
-void Step11() {
+void PointTwo() {
     const Pt two = IntersectLines({tx[O2], tz[O2]}, -1 / ContourSlope, {tx[S], tz[S]}, ContourSlope);
     tx[Two] = two.x;
     tz[Two] = two.y;
@@ -270,7 +270,7 @@ void Step11() {
     v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});
 }
 
-void Step12() {
+void ContactFront() {
     FrontSlopeK = v.Slope(S, One);
     const Pt pointK = IntersectLines({tx[S], tz[S]}, FrontSlopeK, {0, tz[Two]}, 0);
     tx[K] = pointK.x;
@@ -281,7 +281,7 @@ void Step12() {
     v.Labels(19, Times, Italic, {{K, -25, -10, "K''"}});
 }
 
-void Step13() {
+void ContactPlan() {
     Line(LinkPen, v.At(K), h.At(K));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -290,8 +290,9 @@ void Step13() {
     h.Labels(19, Times, Italic, {{K, -18, 3, "K'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given,         SurfaceTheta, CircleA,       SphereSigma,    CircleB,
+                             CentreO1Front, CentreO1Plan, MeridianKPlan, MeridianKFront, CentreO2Plan,
+                             CentreO2Front, PointTwo,     ContactFront,  ContactPlan};
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.45"}};

@@ -46,7 +46,7 @@ void TurnAboutC(int i, int into, int u, int x, bool largerX) {
     tz[into] = tz[i];
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.112  Построить  ромб  на  цилиндре");
     const double unit = 2;  // design units to the unit of the construction
     OriginX = 80;
@@ -121,7 +121,7 @@ void Step0() {
     Text14_112Page1();
 }
 
-void Step1() {
+void CylinderTurned() {
     Arm = std::hypot(tx[O2] - tx[O1], ty[O2] - ty[O1]);
     tx[O2r] = tx[O1] + Arm;
     tz[O2r] = tz[O2];
@@ -155,7 +155,7 @@ void Step1() {
     Text14_112Page2();
 }
 
-void Step2() {
+void TriangleTurned() {
     h.Set(Q17, PointAlong(h.Stored(O1), AxisSlope, R, LargerX));
     h.Set(Q18, tx[O1] + R, ty[O1]);
     Chord = std::hypot(tx[Q17] - tx[Q18], ty[Q17] - ty[Q18]);
@@ -178,7 +178,7 @@ void Step2() {
     v.Dots({C}, FloatScaled{2});
 }
 
-void Step3() {
+void CircularSections() {
     tx[V30] = tx[O2r] + 75;
     tz[V30] = tz[O2] + 75 * TurnedRise;
     const double toAxis = std::hypot(tx[V30] - tx[O2r], tz[V30] - tz[O2]);
@@ -210,10 +210,10 @@ void Step3() {
     Text14_112Page3();
 }
 
-void Step4() { Line(ThickPen(Teal), v.At(C), Dev(tx[C] + 50, tz[C])); }
+void SectionLineThroughC() { Line(ThickPen(Teal), v.At(C), Dev(tx[C] + 50, tz[C])); }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr, nullptr, nullptr,
+const StepRoutine Steps[] = {Given, CylinderTurned, TriangleTurned, CircularSections, SectionLineThroughC, nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 

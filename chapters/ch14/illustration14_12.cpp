@@ -136,7 +136,7 @@ void RedMarks(std::initializer_list<Pt> design) {
     for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
     OriginY = 290;
     Unit = 1.4;
@@ -182,7 +182,7 @@ void Step0() {
 }
 
 // The axis X along h2''.
-void Step1() {
+void AxisAlongH2() {
     Select(ThinPen(Black));
     Line(Dev(10, OriginY), f.At(H2Start));
     Line(Dev(tx[H2End], OriginY), Dev(320, OriginY));
@@ -192,7 +192,7 @@ void Step1() {
 }
 
 // X1 perpendicular to h1' and h2': both become points.
-void Step2() {
+void NewAxisX1() {
     tx[H2New] = tx[H2End] + 80 * Unit;
     PointAtX(h, H2New, H2End, PlanSlopeH, tx[H2New]);
     const Crossings x1StartAndEnd = PointsAlong({tx[H2New], ty[H2New]}, -1 / PlanSlopeH, 140);
@@ -217,7 +217,7 @@ void Step2() {
 }
 
 // The two cylinders as circles; a and b where they meet.
-void Step3() {
+void CylindersOnNewView() {
     const Crossings common2 = IntersectCircles({tx[H2New], ty[H2New]}, R, {tx[H1New], ty[H1New]}, R);
     h.Set(BNew, common2.a);
     h.Set(ANew, common2.b);
@@ -240,7 +240,7 @@ void Step3() {
 }
 
 // a' and b', parallel to the horizontals, at their distances from X1.
-void Step4() {
+void LinesABPlan() {
     h.Set(BFoot, Meet(h.Stored(BNew), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
     DistanceB = std::hypot(tx[BNew] - tx[BFoot], ty[BNew] - ty[BFoot]);
     h.Set(AFoot, Meet(h.Stored(ANew), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
@@ -268,7 +268,7 @@ void Step4() {
             LabelNear(Dev(h.Stored(AStart)), 25, -13, "a'")});
 }
 
-void Step5() {
+void LineBFront() {
     Select(ThinPen(DarkGreen));
     Line(h.At(BStart), f.At(BStart));
     Line(h.At(BEnd), f.At(BEnd));
@@ -277,7 +277,7 @@ void Step5() {
     Labels(FloatScaled{20}, Italic, {LabelNear(Dev({tx[AStart] + 15, tz[BStart] + 4}), 0, 0, "b''")});
 }
 
-void Step6() {
+void LineAFront() {
     Select(ThinPen(DarkGreen));
     Line(h.At(AStart), f.At(AStart));
     Line(h.At(AEnd), f.At(AEnd));
@@ -287,7 +287,7 @@ void Step6() {
 }
 
 // X2 perpendicular to f'', beyond its end.
-void Step7() {
+void NewAxisX2() {
     FrontSlopeF = f.Slope(FStart, FEnd);
     h.Set(FOnX2, PointAlong(f.Stored(FEnd), FrontSlopeF, 60, LargerX));
     h.Set(X2Start, PointAlong({tx[FOnX2], ty[FOnX2]}, -1 / FrontSlopeF, 120, SmallerX));
@@ -298,7 +298,7 @@ void Step7() {
     Text14_12Page4();
 }
 
-void Step8() {
+void FrontalOnSecondView() {
     h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, ty[FStart] - OriginY, LargerX));
     Line(ThinPen(DarkGreen), f.At(FEnd), h.At(FNew));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)}, FloatScaled{3});
@@ -306,13 +306,13 @@ void Step8() {
     DoubleLabelBar(h.Stored(FNew), -5, 10, -25, -25 - 3);
 }
 
-void Step9() {
+void CylinderOfF() {
     Select(ThickPen(Teal));
     EllipseOutline({h.X(FNew), h.Y(FNew)}, R * ScaleY);
 }
 
 // The ends of b'' and a'' carried to X2.
-void Step10() {
+void EndsOnX2() {
     const Pt ends[] = {
         {tx[BStart], tz[BStart]}, {tx[BEnd], tz[BStart]}, {tx[AStart], tz[AStart]}, {tx[AEnd], tz[AStart]}};
     Select(ThinPen(DarkGreen));
@@ -324,7 +324,7 @@ void Step10() {
 }
 
 // b and a in the second auxiliary view, at their ends' distances from X.
-void Step11() {
+void LinesABOnSecondView() {
     const double ys[] = {ty[BStart], ty[BEnd], ty[AStart], ty[AEnd]};
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 4; ++k) {
@@ -343,7 +343,7 @@ void Step11() {
 }
 
 // The centres: a meets the cylinder of f; b misses it.
-void Step12() {
+void CentresOnSecondView() {
     SecondSlopeA = h.Slope(AStartNew, AEndNew);
     const Crossings o1NewAnd2New = IntersectLineCircle({tx[FNew], ty[FNew]}, R, {tx[AStartNew], ty[AStartNew]},
                                                        SecondSlopeA);
@@ -365,7 +365,7 @@ void Step12() {
            {LabelNear(Dev(h.Stored(O1New)), 20, -8, "1"), LabelNear(Dev(h.Stored(O2New)), 22, -8, "2")});
 }
 
-void Step13() {
+void CentresFront() {
     for (const int k : {0, 1}) {
         tx[O1 + k] = Meet(h.Stored(O1New + k), FrontSlopeF, {0, tz[AStart]}, 0).x;
         tz[O1 + k] = tz[AStart];
@@ -382,7 +382,7 @@ void Step13() {
            {LabelNear(Dev(f.Stored(O1)), 20, 12, "1"), LabelNear(Dev(f.Stored(O2)), -3, -16, "2")});
 }
 
-void Step14() {
+void CentresPlan() {
     for (const int k : {0, 1}) ty[O1 + k] = ty[AStart] + (tx[O1 + k] - tx[AStart]) * PlanSlopeH;
     Select(ThinPen(DarkGreen));
     Line(f.At(O1), h.At(O1));
@@ -397,8 +397,8 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given, AxisAlongH2,  NewAxisX1,  CylindersOnNewView,  LinesABPlan,  LineBFront,  LineAFront, NewAxisX2,
+                             FrontalOnSecondView, CylinderOfF, EndsOnX2, LinesABOnSecondView, CentresOnSecondView, CentresFront, CentresPlan};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

@@ -140,7 +140,7 @@ void LabelsOfLineAAndO() {
             LabelNear(Dev(f.Stored(O)), 6, -20, "O''")});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
     OriginY = 370;
     const double s = 1.05;  // design units per unit of the construction
@@ -166,7 +166,7 @@ void Step0() {
     Text14_13Page1();
 }
 
-void Step1() {
+void AxisX() {
     Line(ThinPen(Black), Dev(10, ty[LineAEnd]), Dev(tx[LineAEnd] + 20, ty[LineAEnd]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEnd)}, FloatScaled{3});
     Labels(FloatScaled{20}, Regular, {LabelNear(Dev({15, ty[LineAEnd] - 18}), 0, 0, "X")});
@@ -174,7 +174,7 @@ void Step1() {
 }
 
 // X1 parallel to a'', where the link line of O meets it.
-void Step2() {
+void NewAxisX1() {
     h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeA, SphereRadius + 20, SmallerX));
     const Crossings x1StartAndEnd = PointsAlong({tx[OOnX1], ty[OOnX1]}, FrontSlopeA, 170);
     h.Set(X1Start, x1StartAndEnd.a);
@@ -193,7 +193,7 @@ void Step2() {
 }
 
 // ā' from the new projections of a's ends.
-void Step3() {
+void LineAOnNewView() {
     h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
     h.Set(LineAStartNew,
           PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeA, ty[LineAStart] - ty[LineAEnd], SmallerX));
@@ -210,7 +210,7 @@ void Step3() {
 }
 
 // C'', the middle of the chord, and the dimension of r.
-void Step4() {
+void ChordMiddleC() {
     h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontSlopeA, 280, SmallerX));
     f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeA, f.Stored(LineAStart), FrontSlopeA));
     f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeA, 60, LargerX));
@@ -234,7 +234,7 @@ void Step4() {
 }
 
 // C̄' = Ō' at r from ā' on the link line of O''.
-void Step5() {
+void CentreOnNewView() {
     R = std::hypot(tx[C] - Rightmost().x, tz[C] - Rightmost().y);
     SlopeANew = h.Slope(LineAEndNew, LineAStartNew);
     h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / SlopeANew, R, SmallerX));
@@ -261,7 +261,7 @@ void Step5() {
 }
 
 // The cut circle in true size.
-void Step6() {
+void CutCircle() {
     h.Set(CutCircleLeft, tx[CNew] - R, ty[CNew]);
     Select(ThickPen(DarkBlue));
     EllipseOutline({h.X(CNew), h.Y(CNew)}, R * ScaleY);
@@ -274,7 +274,7 @@ void Step6() {
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
-void Step7() {
+void TangencyOnNewView() {
     h.Set(OneNew, Meet(h.Stored(CNew), -1 / SlopeANew, h.Stored(LineAEndNew), SlopeANew));
     RightAngleSign(CornersOnRoots(h.At(OneNew), SlopeANew, -1 / SlopeANew, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(OneNew), -11, -1, 10);
@@ -285,7 +285,7 @@ void Step7() {
 }
 
 // O' at the centre's distance from the frontal plane, below X.
-void Step8() {
+void SpherePlan() {
     DepthOfO = std::hypot(tx[CNew] - tx[OOnX1], ty[CNew] - ty[OOnX1]);
     ty[O] = ty[LineAEnd] + DepthOfO;
     Line(ThinPen(Green), f.At(O), Dev(tx[O], ty[LineAEnd]));
@@ -298,13 +298,13 @@ void Step8() {
     Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
 }
 
-void Step9() {
+void CentreLines() {
     CentreLinesAbout(h.Stored(O));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(h.Stored(O))}, FloatScaled{3});
 }
 
 // a' redrawn with its hidden part under the sphere.
-void Step10() {
+void HiddenPartOfA() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     tx[LineAExtended] = tx[LineAStart] - 80;
     ty[LineAExtended] = LineYAt(tx[LineAStart], ty[LineAStart], PlanSlopeA, tx[LineAExtended]);
@@ -321,7 +321,7 @@ void Step10() {
 }
 
 // The point of tangency carried back to both views.
-void Step11() {
+void TangencyBack() {
     f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeA, h.Stored(OneNew), -1 / FrontSlopeA));
     ty[One] = ty[LineAStart] + PlanSlopeA * (tx[One] - tx[LineAStart]);
     Select(EmeraldPen);
@@ -331,7 +331,7 @@ void Step11() {
            {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
 }
 
-void Step12() {
+void RadiusToTangency() {
     Select(ThinPen(Red));
     Line(f.At(O), f.At(One));
     Line(h.At(O), h.At(One));
@@ -339,7 +339,7 @@ void Step12() {
 }
 
 // The solved drawing alone.
-void Step13() {
+void Result() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     EllipseOutline({f.X(O), f.Y(O)}, SphereRadius * ScaleY);
@@ -362,8 +362,8 @@ void Step13() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given, AxisX, NewAxisX1,  LineAOnNewView,  ChordMiddleC,  CentreOnNewView,  CutCircle,
+                             TangencyOnNewView, SpherePlan, CentreLines, HiddenPartOfA, TangencyBack, RadiusToTangency, Result};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

@@ -155,7 +155,7 @@ void Turned(int escapement, int height, Pt design, double dx, double dy, const c
     ReleaseFont();
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
     OriginY = 290;
     const double s = 2.3;  // design units per unit of the construction
@@ -180,7 +180,7 @@ void Step0() {
     Text14_14Page1();
 }
 
-void Step1() {
+void AxisX() {
     Select(ThinPen(Black));
     Line(f.At(A), Dev(5, tz[A]));
     Line(f.At(B), Dev(tx[B] + 70, tz[A]));
@@ -190,7 +190,7 @@ void Step1() {
 }
 
 // Γ': the bisector of the right angle at B', meeting A'C' in 1'.
-void Step2() {
+void BisectorGamma() {
     h.Set(GammaDirection, tx[B] - 30, ty[B] + 30);
     PlanSlopeAC = h.Slope(A, C);
     GammaPlan = (ty[GammaDirection] - ty[B]) / (tx[B] - tx[GammaDirection]);
@@ -207,7 +207,7 @@ void Step2() {
     Text14_14Page3();
 }
 
-void Step3() {
+void PointOneFront() {
     Line(ThinPen(DarkGreen), h.At(One), f.At(One));
     f.Line(ThickPen(DarkBlue), S, One);
     Dots(ThinPen(Red), NoBrush, {f.At(One)}, FloatScaled{3});
@@ -216,7 +216,7 @@ void Step3() {
 }
 
 // X1 perpendicular to A'C' through C'.
-void Step4() {
+void NewAxisX1() {
     h.Set(BNew, Meet(h.Stored(C), -1 / PlanSlopeAC, h.Stored(B), PlanSlopeAC));
     h.Set(X1Start, tx[C] - 37, ty[C] + 37 / PlanSlopeAC);
     Line(ThinPen(DarkGreen), h.At(B), h.At(BNew));
@@ -231,7 +231,7 @@ void Step4() {
 }
 
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
-void Step5() {
+void NewView() {
     TurnRadius = std::hypot(tx[BNew] - tx[C], ty[BNew] - ty[C]);
     h.Set(ACNew, tx[BNew] + TurnRadius * std::cos(Radians(10)), ty[BNew] + TurnRadius * std::sin(Radians(10)));
     NewAxisSlope = h.Slope(BNew, ACNew);
@@ -256,7 +256,7 @@ void Step5() {
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
-void Step6() {
+void BisectorLambda() {
     h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), NewAxisSlope, 100, LargerX));
     NewSlopeSA = h.Slope(SNew, ACNew);
     h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), NewSlopeSA, 100, LargerX));
@@ -277,7 +277,7 @@ void Step6() {
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
-void Step7() {
+void LineOneTwo() {
     tx[Two] = tx[B];
     tz[Two] = tz[B] - (tz[B] - tz[S]) * (ty[TwoNew] - ty[BNew]) / (ty[SNew] - ty[BNew]);
     h.Set(TickTwo, (tx[BNew] + tx[TwoNew]) / 2, (ty[BNew] + ty[TwoNew]) / 2);
@@ -290,7 +290,7 @@ void Step7() {
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
-void Step8() {
+void CentreFront() {
     FrontSlopeOneTwo = f.Slope(Two, One);
     f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), FrontSlopeOneTwo));
     ty[O] = ty[B] - (tx[O] - tx[B]) * GammaPlan;
@@ -305,14 +305,14 @@ void Step8() {
     Text14_14Page5();
 }
 
-void Step9() {
+void CentrePlan() {
     Line(ThinPen(DarkGreen), f.At(O), h.At(O));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
     Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(O)), -4, 4, "O'")});
 }
 
 // R: the distance from O to the profile face SBC.
-void Step10() {
+void InscribedSphere() {
     R = tx[B] - tx[O];
     Line(ThinPen(Red), h.At(O), Dev(tx[B], ty[O]));
     Path(ThinPen(Black), {Dev(tx[B] - 20, ty[O]), Dev(tx[B] + 15, ty[O] + 50), Dev(tx[B] + 35, ty[O] + 50)});
@@ -322,7 +322,8 @@ void Step10() {
     Labels(FloatScaled{19}, Italic, {LabelNear(Dev({tx[B] + 20, ty[O] + 32}), 0, 0, "R")});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,          AxisX,      BisectorGamma, PointOneFront, NewAxisX1,      NewView,
+                             BisectorLambda, LineOneTwo, CentreFront,   CentrePlan,    InscribedSphere};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -119,7 +119,7 @@ void ThetaLetter(Pt at) {
     ReleaseFont();
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.16  Сечение  цилиндра");
     OriginY = 200;
     const double u = 2;  // design units per unit of the construction
@@ -156,7 +156,7 @@ void Step0() {
 }
 
 // B on the left outline generator, at 0.6 of its height.
-void Step1() {
+void PointB() {
     tz[B] = 0.4 * 20 + 0.6 * 200;
     Dots(ThinPen(Red), NoBrush, {Dev(BSecond())}, FloatScaled{3});
     Labels(FloatScaled{19}, Italic, {LabelNear(Dev(BSecond()), 5, 3, "B''")});
@@ -164,7 +164,7 @@ void Step1() {
 }
 
 // The section edge-on: the rise across the width 2R is R·√5/2.
-void Step2() {
+void SectionEdgeOn() {
     tz[B] = 0.4 * 20 + 0.6 * 200;
     tz[C] = tz[B] - Radius * std::sqrt(5.0) / 2;
     Line(ThickPen(Red), Dev(BSecond()), Dev(CSecond()));
@@ -176,7 +176,7 @@ void Step2() {
     Labels(FloatScaled{16}, Regular, {LabelNear(Dev({345, 91}), 0, 0, "3")});
 }
 
-void Step3() {
+void AngleTheta() {
     Line(ThinPen(Black), Dev(BSecond()), Dev(275 + 52, tz[B]));
     Theta(BSecond());
     Dots(ThinPen(Red), NoBrush, {Dev(BSecond())}, FloatScaled{3});
@@ -184,7 +184,7 @@ void Step3() {
 }
 
 // The cone with apex A and generators at θ.
-void Step4() {
+void ConeAboutA() {
     Generator = Slope(BSecond(), CSecond());
     f.Set(BaseLeft, Meet(f.Stored(A), Generator, {0, 160}, 0));
     BaseHalf = 145 - tx[BaseLeft];
@@ -201,7 +201,7 @@ void Step4() {
 }
 
 // 1, where a meets the cone's base plane.
-void Step5() {
+void PointOne() {
     FrontSlopeA = f.Slope(A, LineAEnd);
     PlanSlopeA = h.Slope(A, LineAEnd);
     f.Set(One, Meet(f.Stored(A), FrontSlopeA, f.Stored(BaseLeft), 0));
@@ -217,7 +217,7 @@ void Step5() {
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
-void Step6() {
+void LineB() {
     const Crossings contact = EllipseTangentsFromPoint(tx[A], ty[A], BaseHalf, BaseHalf, tx[One], ty[One]);
     tx[Two] = contact.a.x;
     ty[Two] = contact.a.y;
@@ -235,14 +235,14 @@ void Step6() {
            {LabelNear(Dev(f.Stored(Two)), 0, -20, "2''"), LabelNear(Dev(h.Stored(Two)), 5, -18, "2'")});
 }
 
-void Step7() {
+void Result() {
     Labels(FloatScaled{19}, Italic,
            {LabelNear(Dev({tx[LineBEnd] - 10, 160 - 22}), 0, 0, "b''"),
             LabelNear(Dev(h.Stored(LineBEnd)), -10, -23, "b'")});
     Text14_16Page4();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given, PointB, SectionEdgeOn, AngleTheta, ConeAboutA, PointOne, LineB, Result};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -222,7 +222,7 @@ void LinkLines(std::initializer_list<Pt> design) {
 Pt NBar() { return {tx[NTurned], tz[N]}; }
 Pt NBarPrime() { return {tx[NTurned], ty[M]}; }
 
-void Step0() {
+void Given() {
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
     OriginY = 770;
     const double u = 2.8;  // design units per unit of the construction
@@ -249,7 +249,7 @@ void Step0() {
 }
 
 // M'' and N'' on i''; M' taken below.
-void Step1() {
+void PointsMNFront() {
     f.Set(M, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.9));
     f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
     ty[M] = tz[N] + 50;
@@ -259,7 +259,7 @@ void Step1() {
     Text14_17Page2();
 }
 
-void Step2() {
+void SegmentMNFront() {
     f.Line(ThickPen(Red), M, N);
     Found({f.Stored(M), f.Stored(N)});
     GivenPoints({f.Stored(B)});
@@ -268,7 +268,7 @@ void Step2() {
 }
 
 // MN turned about the vertical j through M into a frontal position at 45°.
-void Step3() {
+void SegmentTurnedAt45() {
     const Pt nb = Meet(f.Stored(M), 1, f.Stored(N), 0);
     tx[NTurned] = nb.x;
     tz[NTurned] = tz[N];
@@ -292,7 +292,7 @@ void Step3() {
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
-void Step4() {
+void PlanOfN() {
     TrueMN = tx[NTurned] - tx[M];
     ty[N] = ty[M] + ClampedRoot(TrueMN * TrueMN - (tx[M] - tx[N]) * (tx[M] - tx[N]));
     PlanSlopeMN = h.Slope(N, M);
@@ -305,7 +305,7 @@ void Step4() {
 }
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
-void Step5() {
+void NewAxisX2() {
     FrontSlopeMN = f.Slope(N, M);
     h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontSlopeMN, {tx[N] - 60, tz[N]}, FrontSlopeMN));
     h.Set(X2End, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 180, LargerX));
@@ -324,7 +324,7 @@ void Step5() {
            {LabelNear(Dev(h.Stored(X2Start)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
 
-void Step6() {
+void MNOnPi4() {
     LinkLines({f.Stored(N), h.Stored(NOnX2), h.Stored(NNew2)});
     LinkLines({f.Stored(M), h.Stored(MOnX2), h.Stored(MNew2)});
     LinkLines({f.Stored(N), h.Stored(N)});
@@ -337,7 +337,7 @@ void Step6() {
            {LabelNear(Dev(h.Stored(NNew2)), 0, 15, "2"), LabelNear(Dev(h.Stored(MNew2)), 29, 3, "2")});
 }
 
-void Step7() {
+void ABOnPi4() {
     LinkLines({f.Stored(A), h.Stored(AOnX2), h.Stored(ANew2)});
     LinkLines({f.Stored(B), h.Stored(BOnX2), h.Stored(BNew2)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), f.Stored(A), f.Stored(B)});
@@ -348,7 +348,7 @@ void Step7() {
 }
 
 // X3 perpendicular to M'2N'2.
-void Step8() {
+void NewAxisX3() {
     AxisX3 = h.Slope(NNew2, MNew2);
     h.Set(X3Through, PointAlong(h.Stored(MNew2), AxisX3, 90, LargerX));
     h.Set(X3Start, PointAlong(h.Stored(X3Through), -1 / AxisX3, 110, SmallerX));
@@ -364,7 +364,7 @@ void Step8() {
 }
 
 // A and B on Π5 at their distances from X2.
-void Step9() {
+void ABOnPi5() {
     h.Set(AOnX3, Meet(h.Stored(ANew2), AxisX3, h.Stored(X3Through), -1 / AxisX3));
     h.Set(BOnX3, Meet(h.Stored(BNew2), AxisX3, h.Stored(X3Through), -1 / AxisX3));
     DepthA = Distance(f.Stored(A), h.Stored(AOnX2));
@@ -382,7 +382,7 @@ void Step9() {
 }
 
 // Γ: parallel to X3 at the distance of i'' from X2.
-void Step10() {
+void PlaneGamma() {
     AxisDistance = Distance(f.Stored(N), h.Stored(NOnX2));
     h.Set(GammaThrough, PointAlong(h.Stored(X3Through), AxisX3, AxisDistance, LargerX));
     h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), -1 / AxisX3, 70, SmallerX));
@@ -406,7 +406,7 @@ void Step10() {
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
-void Step11() {
+void BisectorLambda() {
     h.Set(MidAB3, Midpoint(h.Stored(ANew3), h.Stored(BNew3)));
     ChordAB3 = h.Slope(BNew3, ANew3);
     h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), -1 / ChordAB3, 30, SmallerX));
@@ -430,7 +430,7 @@ void Step11() {
 }
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
-void Step12() {
+void AxisOnPi5() {
     h.Set(LNew3, Meet(h.Stored(MidAB3), -1 / ChordAB3, h.Stored(GammaThrough), -1 / AxisX3));
     CylinderRadius = Distance(h.Stored(LNew3), h.Stored(ANew3));
     Found({h.Stored(LNew3)});
@@ -442,7 +442,7 @@ void Step12() {
     Text14_17Page6();
 }
 
-void Step13() {
+void AxisOnPi4() {
     h.Set(LNew2, Meet(h.Stored(LNew3), AxisX3, f.Stored(M), -1 / FrontSlopeMN));
     h.Set(INew2End, PointAlong(h.Stored(LNew2), AxisX3, 130, SmallerX));
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
@@ -454,7 +454,7 @@ void Step13() {
            {LabelNear(Dev(h.Stored(LNew2)), 6, -20, "2"), LabelNear(Dev(h.Stored(INew2End)), 20, -30, "2")});
 }
 
-void Step14() {
+void PointLPlan() {
     DepthL = Distance(h.Stored(LNew2), h.Stored(MOnX2));
     ty[LPlan] = tz[N] + DepthL;
     const Pt l = {tx[M], ty[LPlan]};
@@ -464,7 +464,7 @@ void Step14() {
 }
 
 // i' through L' parallel to M'N'.
-void Step15() {
+void AxisPlan() {
     const Pt l = {tx[M], ty[LPlan]};
     h.Set(IPlanEnd, PointAlong(l, PlanSlopeMN, 130, SmallerX));
     Line(DashDotPen(Blue), Dev(l), h.At(IPlanEnd));
@@ -472,8 +472,9 @@ void Step15() {
     Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(IPlanEnd)), 8, -30, "i '")});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
+const StepRoutine Steps[] = {Given,     PointsMNFront, SegmentMNFront, SegmentTurnedAt45, PlanOfN,    NewAxisX2,
+                             MNOnPi4,   ABOnPi4,       NewAxisX3,      ABOnPi5,           PlaneGamma, BisectorLambda,
+                             AxisOnPi5, AxisOnPi4,     PointLPlan,     AxisPlan};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -110,7 +110,7 @@ void CentreLineThrough(const Drawing& v) {
     Line(CentreLine, {Sx(v.Stored(O).x) - Sx(R) - Sx(5), y}, {Sx(v.Stored(O).x) + Sx(R) + Sx(5), y});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.18   Построить  конус  по  образующим");
     OriginY = 230;
     const double u = 2.5;  // design units per unit of the construction
@@ -134,7 +134,7 @@ void Step0() {
     Text14_18Page1();
 }
 
-void Step1() {
+void PointsOneTwo() {
     PlanSlopeC = h.Slope(K, CEnd);
     PlanSlopeA = h.Slope(K, AEnd);
     h.Set(One, PointAlong({tx[K], ty[K]}, PlanSlopeC, 220, LargerX));
@@ -149,7 +149,7 @@ void Step1() {
     Text14_18Page2();
 }
 
-void Step2() {
+void CentrePlan() {
     h.Meet(O, One, -1 / PlanSlopeC, Two, -1 / PlanSlopeA);  // O'
     RightAngleSign(CornersIntoTable(h, One, {PlanSlopeC, SmallerX}, {-1 / PlanSlopeC, SmallerX}, SignAtOne, 11),
                    2 * ScaleY);
@@ -161,7 +161,7 @@ void Step2() {
     h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});
 }
 
-void Step3() {
+void PlanOfB() {
     PlanSlopeB = h.Slope(K, O);
     PointAtX(h, BEnd, K, PlanSlopeB, tx[BEnd]);
     h.Line(DarkBlueLinePen, K, BEnd);  // b'
@@ -170,7 +170,7 @@ void Step3() {
     h.Labels(22, Times, Italic, {{BEnd, -20, 12, "b'"}});
 }
 
-void Step4() {
+void RadiusPlan() {
     R = std::hypot(tx[O] - tx[One], ty[O] - ty[One]);  // R
     LeaderLength = R + 35;
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
@@ -180,7 +180,7 @@ void Step4() {
     h.Labels(19, Times, Italic, {{RPlanLeaderEnd, 5, -20, "R"}});
 }
 
-void Step5() {
+void CentreFront() {
     tz[O] = tz[K] - R;  // O''
     Line(ThinLink, h.At(O), f.At(O));
     h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
@@ -192,13 +192,13 @@ void Step5() {
     Labels(16, Times, Regular, {{p3.x, p3.y, -17, 4, "3''"}});
 }
 
-void Step6() {
+void RadiusFront() {
     RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, 25);
     Dots(PointPen, ColorBrush(White), {Dev(tx[O], tz[K])}, FloatScaled{3});
     f.Labels(19, Times, Italic, {{RFrontLeaderEnd, 5, -20, "R"}});
 }
 
-void Step7() {
+void GeneratorDFront() {
     f.Set(Four,
           EllipseTangentsFromPoint(tx[O], tz[O], R, R, tx[K], tz[K]).b);  // 4'': the tangent point with the smaller x
     tx[DEnd] = 2 * tx[Four] - tx[K];
@@ -212,7 +212,7 @@ void Step7() {
     h.Labels(19, Times, Italic, {{K, -10, 5, "K'"}});
 }
 
-void Step8() {
+void PointFourPlan() {
     const Pt p4 = Dev(tx[Four], ty[O]);  // 4'
     Line(ThinLink, f.At(Four), p4);
     CentreLineThrough(h);
@@ -221,7 +221,7 @@ void Step8() {
     Labels(16, Times, Regular, {{p4.x, p4.y, -14, -20, "4'"}});
 }
 
-void Step9() {
+void GeneratorDPlan() {
     h.Line(DarkBlueLinePen, K, DEnd);  // d'
     h.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
     Dots({Dev(tx[Four], ty[O])}, FloatScaled{3});
@@ -244,12 +244,12 @@ void SecondView(int end, int touch, double& slope, const char* line, const Point
     Labels(16, Times, Regular, {LabelNear(t, point.dx, point.dy, point.text)});
 }
 
-void Step10() { SecondView(CEnd, One, FrontSlopeC, "c''", {6, 3, "1''"}); }
-void Step11() { SecondView(AEnd, Two, FrontSlopeA, "a''", {-12, -20, "2''"}); }
+void FrontOfC() { SecondView(CEnd, One, FrontSlopeC, "c''", {6, 3, "1''"}); }
+void FrontOfA() { SecondView(AEnd, Two, FrontSlopeA, "a''", {-12, -20, "2''"}); }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
-                             Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {Given, PointsOneTwo, CentrePlan, PlanOfB, RadiusPlan, CentreFront,
+                             RadiusFront, GeneratorDFront, PointFourPlan, GeneratorDPlan, FrontOfC, FrontOfA};
 // clang-format on
 
 }  // namespace

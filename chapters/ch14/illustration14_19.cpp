@@ -125,7 +125,7 @@ void RedRings() {
     Dots(ThinPen(Red), ColorBrush(White), {f.At(One), Dev(tx[Two], tz[N]), h.At(One), h.At(Two)}, FloatScaled{3});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.19  Достроить  равнобедренный  треугольник");
     OriginX = -115;
     OriginY = 410;
@@ -149,7 +149,7 @@ void Step0() {
     Text14_19Page1();
 }
 
-void Step1() {
+void MidpointN() {
     tx[N] = (tx[A] + tx[C]) * 0.5;
     tz[N] = (tz[A] + tz[C]) * 0.5;
     ty[N] = (ty[A] + ty[C]) * 0.5;
@@ -164,7 +164,7 @@ void Step1() {
     Text14_19Page2();
 }
 
-void Step2() {
+void FrontalThroughN() {
     FrontSlopeAC = f.Slope(A, C);
     PlanSlopeAC = h.Slope(A, C);
     const Crossings oneAndFEnd = PointsAlong({tx[N], tz[N]}, -1 / FrontSlopeAC, 80);
@@ -180,7 +180,7 @@ void Step2() {
     LabelsOfPlaneF();
 }
 
-void Step3() {
+void HorizontalThroughN() {
     const Crossings twoAndHEnd = PointsAlong({tx[N], ty[N]}, -1 / PlanSlopeAC, 80);
     h.Set(Two, twoAndHEnd.a);
     h.Set(HEnd, twoAndHEnd.b);
@@ -193,13 +193,13 @@ void Step3() {
     HorizontalLabels();
 }
 
-void Step4() {
+void PointsOneTwoFront() {
     tx[Two] = tx[N] - 80;  // 2'', the left end of h''
     Dots(ThinPen(Red), ColorBrush(White), {f.At(One), Dev(tx[Two], tz[N])}, FloatScaled{3});
     FrontNamesOf1And2();
 }
 
-void Step5() {
+void PointsOneTwoPlan() {
     ty[One] = ty[N];
     ty[Two] = ty[N] - (tx[Two] - tx[N]) / PlanSlopeAC;
     h.Line(TealPlanePen, Two, HEnd);
@@ -211,19 +211,19 @@ void Step5() {
     PlanNamesOf1And2();
 }
 
-void Step6() {
+void LineOneTwo() {
     Line(TealPlanePen, f.At(One), Dev(tx[Two], tz[N]));
     h.Line(One, Two);
     RedRings();
 }
 
-void Step7() {
+void MedianFront() {
     f.Line(FigurePen, B, N);
     f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
     f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
 }
 
-void Step8() {
+void PointThreeFront() {
     FrontSlopeNB = f.Slope(N, B);
     FrontSlopeOneTwo = (tz[One] - tz[N]) / (tx[One] - tx[Two]);
     f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);  // 3''
@@ -231,7 +231,7 @@ void Step8() {
     FrontNameOf3();
 }
 
-void Step9() {
+void PointThreePlan() {
     PlanSlopeOneTwo = (ty[Two] - ty[N]) / (tx[Two] - tx[One]);
     ty[Three] = (tx[Three] - tx[One]) * PlanSlopeOneTwo + ty[N];
     Line(DarkGreenLinkPen, f.At(Three), h.At(Three));
@@ -240,14 +240,14 @@ void Step9() {
     PlanNameOf3();
 }
 
-void Step10() {
+void MedianPlan() {
     PlanSlopeNThree = h.Slope(N, Three);
     h.Set(MedianEnd, PointAlong({tx[N], ty[N]}, PlanSlopeNThree, 160, SmallerX));
     h.Line(FigurePen, MedianEnd, N);
     h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three}, FloatScaled{3});
 }
 
-void Step11() {
+void PlanOfB() {
     PlanSlopeMedian = h.Slope(N, MedianEnd);
     ty[B] = (tx[B] - tx[N]) * PlanSlopeMedian + ty[N];  // B'
     Line(DarkGreenLinkPen, f.At(B), h.At(B));
@@ -256,14 +256,14 @@ void Step11() {
     h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
 }
 
-void Step12() {
+void TrianglePlan() {
     h.Path(FigurePen, {A, B, C});
     Select(PointPen);
     h.Dots({A, C, B}, FloatScaled{3});
 }
 
 // The whole construction again, on a cleared screen.
-void Step13() {
+void Construction() {
     StoreQuad(4, h, {A, C, B});
     ClearScreen();
     Faces(true);
@@ -309,7 +309,7 @@ void Step13() {
 }
 
 // The result alone: the two triangles with their medians.
-void Step14() {
+void Result() {
     ClearScreen();
     Faces(true);
     Select(DarkGreenLinkPen);
@@ -331,8 +331,10 @@ void Step14() {
     Text14_19Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {
+    Given,        MidpointN,    FrontalThroughN, HorizontalThroughN, PointsOneTwoFront, PointsOneTwoPlan,
+    LineOneTwo,   MedianFront,  PointThreeFront, PointThreePlan,     MedianPlan,        PlanOfB,
+    TrianglePlan, Construction, Result};
 
 }  // namespace
 

@@ -87,7 +87,7 @@ void MarksA(bool both) {
     if (both) Dot(APrime(), FloatScaled{3});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
     OriginY = Sy(280);
     OriginX = Sx(2 * 75 + 45);
@@ -133,10 +133,10 @@ void Step0() {
     Text14_2Page1();
 }
 
-void Step1() { Text14_2Page2(); }
+void Idea() { Text14_2Page2(); }
 
 // m1: the horizontal section through A, a circle equal to the bases.
-void Step2() {
+void SectionM1() {
     Line(ThickPen(Red), ASecond(), ESecond());
     EllipseOutline({AX - Sx(75), PlanCentreY}, Sx(75));
     MarksA(true);
@@ -145,7 +145,7 @@ void Step2() {
 }
 
 // The perpendicular from A'' to the left generator, its foot N.
-void Step3() {
+void FootN() {
     p.Set(N, Meet(ASecond(), -1 / AxisSlope, f.At(BaseLeft), AxisSlope));
     RightAngleSign(CornersOnRoots(p.At(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Line(ThickPen(Teal), ASecond(), p.At(N));
@@ -153,7 +153,7 @@ void Step3() {
 }
 
 // m2: the left end of m1'' reflected through N, and its centre.
-void Step4() {
+void SectionM2() {
     p.Set(M2End, 2 * tx[N] - ESecond().x, 2 * ty[N] - AFrontY);
     p.Set(M2Centre, Midpoint(ASecond(), p.At(M2End)));
     FrontSlopeM2 = Slope(ASecond(), p.At(M2End));
@@ -167,11 +167,11 @@ void Step4() {
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
 }
 
-void Step5() { p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3}); }
+void CentreOfM2() { p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3}); }
 
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
-void Step6() {
+void CentreO() {
     ty[OFront] = ty[M2Centre] - (OX - tx[M2Centre]) / FrontSlopeM2;
     tx[OFront] = OX;
     const Pt m2Centre = p.At(M2Centre);
@@ -184,7 +184,7 @@ void Step6() {
 }
 
 // The sphere: arcs of its two outlines on their left sides.
-void Step7() {
+void Sphere() {
     SphereRadius = std::hypot(OX - AX, ty[OFront] - AFrontY);
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(OX, ty[OFront], SphereRadius, 1.0, -1.7, SecondToSecond);
@@ -192,7 +192,7 @@ void Step7() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()}, FloatScaled{3});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given, Idea, SectionM1, FootN, SectionM2, CentreOfM2, CentreO, Sphere};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -146,7 +146,7 @@ void ConeBase() {
             Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius), Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius));
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
     OriginX = -470;
     OriginY = 377;
@@ -170,7 +170,7 @@ void Step0() {
     Text14_20Page1();
 }
 
-void Step1() {
+void ConeAt45() {
     PlanSlopeSigma = h.Slope(SigmaStart, SigmaEnd);
     Turned45 = (1 + PlanSlopeSigma) / (1 - PlanSlopeSigma);
     h.Meet(ConeBaseCentre, A, PlanSlopeSigma, B, -1 / PlanSlopeSigma);
@@ -195,7 +195,7 @@ void Step1() {
     Text14_20Page2();
 }
 
-void Step2() {
+void TurnedB() {
     ConeBaseRadius = std::hypot(tx[ConeBaseRim1] - tx[ConeBaseCentre], ty[ConeBaseRim1] - ty[ConeBaseCentre]);
     h.Set(BBarred, PointAlong({tx[B], ty[B]}, -1 / PlanSlopeSigma, ConeBaseRadius + 25, LargerX));  // B̄''
     const Crossings newAxisStartAndEnd = PointsAlong({tx[BBarred], ty[BBarred]}, PlanSlopeSigma, 160);
@@ -207,7 +207,7 @@ void Step2() {
     Text14_20Page3();
 }
 
-void Step3() {
+void ConeAxisOnPi4() {
     h.Set(Rim2OnPi4, PointAlong({tx[BBarred], ty[BBarred]}, PlanSlopeSigma, ConeBaseRadius, SmallerX));
     h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
@@ -217,7 +217,7 @@ void Step3() {
     BarredViewLabel(BBarred, 0, -25, 0, 19, "B''");
 }
 
-void Step4() {
+void TurnedA() {
     h.Set(
         ABarred,
         IntersectLineCircle({tx[BBarred], ty[BBarred]}, ConeBaseRadius, {tx[A], ty[A]}, -1 / PlanSlopeSigma).b);  // Ā''
@@ -228,7 +228,7 @@ void Step4() {
     BarredViewLabel(ABarred, 6, 2, 7, 24, "A''");
 }
 
-void Step5() {
+void TurnedC() {
     PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
     GeneratorLength = std::hypot(tx[ConeBaseRim1] - tx[B], ty[ConeBaseRim1] - ty[B]);
     h.Set(CBarred, PointAlong({tx[BBarred], ty[BBarred]}, -1 / PlanSlopeBarredBA, GeneratorLength, LargerX));  // C̄''
@@ -244,12 +244,12 @@ void Step5() {
     Text14_20Page4();
 }
 
-void Step6() {
+void TurnedSideAC() {
     h.Line(FigurePen, ABarred, CBarred);
     h.Dots(PointPen, ColorBrush(White), {ABarred, CBarred}, FloatScaled{3});
 }
 
-void Step7() {
+void PlanOfC() {
     h.Meet(C, SigmaStart, PlanSlopeSigma, CBarred, -1 / PlanSlopeSigma);  // C'
     h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
@@ -257,13 +257,13 @@ void Step7() {
     h.Labels(20, Times, Italic, {{C, 10, -6, "C'"}});
 }
 
-void Step8() {
+void SideCAPlan() {
     h.Line(FigurePen, C, A);
     Select(PointPen);
     Dots({h.At(C), h.At(A)}, FloatScaled{3});
 }
 
-void Step9() {
+void FrontalTrace() {
     const Pt end = Dev(tx[B] - 150, tz[B]);
     Line(ThinPen(Black), end, Dev(tx[B] + 150, tz[B]));
     Select(PointPen);
@@ -286,25 +286,25 @@ void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
     Dots({h.At(onP4), h.At(at), top}, FloatScaled{3});
 }
 
-void Step10() {
+void FrontOfA() {
     LayOffHeight(ABarred, ABarredFoot, A, A, HeightOfA);
     f.Labels(20, Times, Italic, {{A, -26, -10, "A''"}});
 }
 
-void Step11() {
+void FrontOfC() {
     LayOffHeight(CBarred, CBarredFoot, C, CHeight, HeightOfC);
     Labels(20, Times, Italic, {{Sx(tx[C]), Sy(tz[CHeight]), 8, -10, "C''"}});
 }
 
 Pt TopC() { return Dev(tx[C], tz[CHeight]); }
 
-void Step12() {
+void TriangleFront() {
     Path(FigurePen, {f.At(B), f.At(A), TopC(), f.At(B)});
     Select(PointPen);
     Dots({f.At(B), f.At(A), TopC()}, FloatScaled{3});
 }
 
-void Step13() {
+void Result() {
     // The three triangles' corners, three each.
     POINT faces[9];
     const Pt corners[] = {h.At(BBarred), h.At(ABarred), h.At(CBarred), h.At(A), h.At(B),
@@ -327,8 +327,8 @@ void Step13() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given, ConeAt45, TurnedB,  ConeAxisOnPi4,  TurnedA,  TurnedC,  TurnedSideAC,
+                             PlanOfC, SideCAPlan, FrontalTrace, FrontOfA, FrontOfC, TriangleFront, Result};
 // clang-format on
 
 }  // namespace

@@ -147,7 +147,7 @@ void ArrowHeadOnLine(const Drawing& v, PlaceBetween at, double k, bool tipA, int
     v.Path(ThinPen(Black), {into + 1, into + 3, into + 2});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.21  Подвижные  точки");
     OriginX = 155;
     OriginY = 440;
@@ -176,7 +176,7 @@ void Step0() {
     Text14_21Page1();
 }
 
-void Step1() {
+void Idea() {
     h.Line(GivenPen, A, B);
     f.Line(A, B);
     h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
@@ -184,7 +184,7 @@ void Step1() {
     Text14_21Page2();
 }
 
-void Step2() {
+void MidpointM() {
     tx[M] = (tx[A] + tx[B]) / 2;
     ty[M] = (ty[A] + ty[B]) / 2;
     tz[M] = (tz[A] + tz[B]) / 2;
@@ -195,7 +195,7 @@ void Step2() {
     Text14_21Page3();
 }
 
-void Step3() {
+void FrontalThroughM() {
     FrontSlopeAB = f.Slope(A, B);
     h.Set(FPlanEnd, tx[M] + 100, ty[M]);
     PointAlong(f, FFrontEnd, M, -1 / FrontSlopeAB, 100, LargerX);
@@ -210,7 +210,7 @@ void Step3() {
     Text14_21Page4();
 }
 
-void Step4() {
+void HorizontalThroughM() {
     PlanSlopeAB = h.Slope(A, B);
     f.Set(HFrontEnd, tx[M] + 100, tz[M]);
     PointAlong(h, HPlanEnd, M, -1 / PlanSlopeAB, 100, LargerX);
@@ -226,7 +226,7 @@ void Step4() {
 
 Pt TwoPlan() { return Dev(tx[Two], ty[M]); }
 
-void Step5() {
+void PointsOneTwoPlan() {
     PlanSlopeS1 = h.Slope(A, S1PlanEnd);
     h.Meet(One, A, PlanSlopeS1, M, -1 / PlanSlopeAB);  // 1'
     tx[Two] = tx[A] + (ty[M] - ty[A]) / PlanSlopeS1;
@@ -241,14 +241,14 @@ void Step5() {
     Text14_21Page5();
 }
 
-void Step6() {
+void PointOneFront() {
     Line(ThickLinkPen, h.At(One), Dev(tx[One], tz[M]));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), Dev(tx[One], tz[M])}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(16, Times, Regular, {{Dev(tx[One], tz[M]).x, Dev(tx[One], tz[M]).y, 7, 3, "1''"}});
 }
 
-void Step7() {
+void PointTwoFront() {
     tz[Two] = tz[M] - (tx[Two] - tx[M]) / FrontSlopeAB;
     Line(ThickLinkPen, TwoPlan(), Dev(tx[Two], tz[Two]));
     Line(TealFrontalPen, f.At(M), Dev(tx[Two], tz[Two]));
@@ -257,9 +257,9 @@ void Step7() {
     Labels(16, Times, Regular, {{Dev(tx[Two], tz[Two]).x, Dev(tx[Two], tz[Two]).y, -18, -10, "2''"}});
 }
 
-void Step8() { Line(ThickPen(Red), Dev(tx[Two], tz[Two]), Dev(tx[One], tz[M])); }
+void LineOneTwoFront() { Line(ThickPen(Red), Dev(tx[Two], tz[Two]), Dev(tx[One], tz[M])); }
 
-void Step9() {
+void FrontOfC() {
     FrontSlopeOneTwo = (tz[Two] - tz[M]) / (tx[Two] - tx[One]);
     FrontSlopeS2 = (tz[S2FrontEnd] - tz[B]) / (tx[S2FrontEnd] - tx[B]);
     f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);  // C''
@@ -268,7 +268,7 @@ void Step9() {
     f.Labels(20, Times, Italic, {{C, 0, -23, "C''"}});
 }
 
-void Step10() {
+void PlanOfC() {
     ty[C] = ty[A] + (tx[C] - tx[A]) * PlanSlopeS1;  // C'
     Line(ThickLinkPen, f.At(C), h.At(C));
     Select(PointPen);
@@ -278,7 +278,7 @@ void Step10() {
     h.Labels(20, Times, Italic, {{C, -22, -16, "C'"}});
 }
 
-void Step11() {
+void SidesThroughC() {
     f.Line(GivenPen, C, A);
     h.Line(C, B);
     Select(PointPen);
@@ -287,7 +287,7 @@ void Step11() {
     f.Dots({A}, FloatScaled{3});
 }
 
-void Step12() {
+void Triangle() {
     PlanSlopeS2 = h.Slope(B, C);
     FrontSlopeS1 = f.Slope(A, C);
     ArrowHeadOnLine(h, {A, C, 0.45}, PlanSlopeS1, false, ArrowS1Plan);
@@ -299,8 +299,19 @@ void Step12() {
     PathName(h.At(ArrowS2Plan + 3), -15, -34, "s'", "2");
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5, Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12};
+const StepRoutine Steps[] = {Given,
+                             Idea,
+                             MidpointM,
+                             FrontalThroughM,
+                             HorizontalThroughM,
+                             PointsOneTwoPlan,
+                             PointOneFront,
+                             PointTwoFront,
+                             LineOneTwoFront,
+                             FrontOfC,
+                             PlanOfC,
+                             SidesThroughC,
+                             Triangle};
 
 }  // namespace
 

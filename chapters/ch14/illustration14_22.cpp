@@ -120,7 +120,7 @@ void TicksOnFront() {
 
 void NLabel() { Labels(22, Times, Italic, {{Sx(tx[NEnd] - 40), Sy(ty[M] - 30), 0, 0, "n'"}}); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.22  Равносторонний  треугольник");
     OriginX = 130;
     OriginY = 380;
@@ -145,7 +145,7 @@ void Step0() {
     Text14_22Page1();
 }
 
-void Step1() {
+void FrontalBC() {
     FrontSlopeN = f.Slope(A, NEnd);
     f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);  // M''
     f.Set(C, 2 * tx[M] - tx[B], 2 * tz[M] - tz[B]);  // C''
@@ -158,7 +158,7 @@ void Step1() {
     Text14_22Page3();
 }
 
-void Step2() {
+void FrontOfC() {
     f.Set(TickBM, (tx[B] + tx[M]) / 2, (tz[B] + tz[M]) / 2);
     f.Set(TickMC, (tx[M] + tx[C]) / 2, (tz[M] + tz[C]) / 2);
     f.Line(SidePen, M, C);
@@ -167,12 +167,12 @@ void Step2() {
     f.Labels(20, Times, Italic, {{C, -29, -13, "C''"}});
 }
 
-void Step3() {
+void SideAC() {
     f.Line(SidePen, A, C);
     f.Dots(PointPen, ColorBrush(White), {C, A}, FloatScaled{3});
 }
 
-void Step4() {
+void TrueSide() {
     R = std::hypot(tx[C] - tx[B], tz[C] - tz[B]);  // R
     const double a = Radians(80);
     f.Set(RArrowTip, tx[B] + R * std::cos(a), tz[B] + R * std::sin(a));
@@ -191,7 +191,7 @@ void Step4() {
     Text14_22Page4();
 }
 
-void Step5() {
+void RightTriangle() {
     FrontSlopeAB = f.Slope(A, B);
     f.Set(K, IntersectLineCircle({tx[B], tz[B]}, R, {tx[A], tz[A]}, -1 / FrontSlopeAB).b);  // K
     RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13),
@@ -202,7 +202,7 @@ void Step5() {
     DepthLabel(f.At(A), 40, 30);
 }
 
-void Step6() {
+void DepthOfMidpoint() {
     DepthOfM = std::hypot(tz[K] - tz[A], tx[K] - tx[A]);
     ty[M] = ty[A] + DepthOfM;
     Line(RedDepthPen, h.At(A), DepthEnd());
@@ -210,7 +210,7 @@ void Step6() {
     DepthLabel(h.At(A), 8, 60);
 }
 
-void Step7() {
+void PlansOfBC() {
     Line(ThickLinkPen, f.At(C), Dev(tx[C], ty[M]));
     Line(f.At(B), Dev(tx[B], ty[M]));
     Line(SidePen, Dev(tx[C], ty[M]), Dev(tx[B], ty[M]));
@@ -220,12 +220,12 @@ void Step7() {
             {Dev(tx[C], ty[M]).x, Dev(tx[C], ty[M]).y, -7, 4, "C'"}});
 }
 
-void Step8() {
+void TrianglePlan() {
     Path(SidePen, {Dev(tx[C], ty[M]), h.At(A), Dev(tx[B], ty[M])});
     Dots(PointPen, ColorBrush(White), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A)}, FloatScaled{3});
 }
 
-void Step9() {
+void PlanOfM() {
     Line(ThickLinkPen, Dev(tx[M], tz[M] + 20), Dev(tx[M], ty[M]));
     Line(BisectorPen, h.At(A), Dev(tx[M], ty[M]));
     Dots(PointPen, ColorBrush(White), {Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
@@ -233,7 +233,7 @@ void Step9() {
     NLabel();
 }
 
-void Step10() {
+void Triangle() {
     // The triangle's frontal view (0-2) and plan (3-5).
     POINT faces[6];
     const Pt corners[] = {f.At(A), f.At(B), f.At(C), h.At(A), Dev(tx[B], ty[M]), Dev(tx[C], ty[M])};
@@ -256,7 +256,8 @@ void Step10() {
     NLabel();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,           FrontalBC, FrontOfC,     SideAC,  TrueSide, RightTriangle,
+                             DepthOfMidpoint, PlansOfBC, TrianglePlan, PlanOfM, Triangle};
 
 }  // namespace
 

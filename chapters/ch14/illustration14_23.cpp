@@ -119,7 +119,7 @@ void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initialize
     for (const Pt& b : bars) LabelBar(p, dx + b.x, dx + b.y, dy);
 }
 
-void Step0() {
+void Given() {
     POINT triangle[3];
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     OriginY = 230;
@@ -149,9 +149,9 @@ void Step0() {
     Text14_23Page1();
 }
 
-void Step1() { Text14_23Page2(); }
+void Idea() { Text14_23Page2(); }
 
-void Step2() {
+void AxisI() {
     Line(ThickPen(White), f.At(A), h.At(A));
     Line(AxisPen, f.At(A), h.At(A));
     Dots(PointPen, ColorBrush(White), {f.At(A), h.At(A)}, FloatScaled{3});
@@ -160,7 +160,7 @@ void Step2() {
     Text14_23Page3();
 }
 
-void Step3() {
+void TriangleTurned() {
     Rise30 = -std::tan(Pi / 6);
     tx[Turned] = IntersectLines({tx[A], tz[A]}, Rise30, {tx[B], tz[B]}, 0).x;
     tx[PathArrow] = 0.4 * tx[B] + 0.6 * tx[Turned];
@@ -181,14 +181,14 @@ void Step3() {
     Text14_23Page4();
 }
 
-void Step4() {
+void TurnedPlan() {
     Line(TurnedPen, h.At(A), TurnedH());
     Line(ThickLinkPen, TurnedC(), TurnedH());
     Dots(PointPen, ColorBrush(White), {h.At(A), TurnedH(), TurnedC()}, FloatScaled{3});
     LabelWithBars(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
-void Step5() {
+void PlansOfBC() {
     R = tx[Turned] - tx[A];  // R
     const double run = tx[B] - tx[A];
     ty[B] = ty[A] - ClampedRoot(R * R - run * run);
@@ -207,7 +207,7 @@ void Step5() {
     Text14_23Page5();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
+const StepRoutine Steps[] = {Given, Idea, AxisI, TriangleTurned, TurnedPlan, PlansOfBC};
 
 }  // namespace
 

@@ -116,7 +116,7 @@ void MarkAtD() {
     h.Dots(ThinPen(Black), ColorBrush(Black), {SignAtD + 3}, FloatScaled{2});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.24  Построить  равносторонний  треугольник");
     OriginX = 120;
     OriginY = 75;
@@ -147,7 +147,7 @@ void Step0() {
     Text14_24Page1();
 }
 
-void Step1() {
+void DifferenceOfDepths() {
     DepthDifference = ty[A] - ty[B];
     const double x = tx[B] + 35;
     Line(ExtensionPen, h.At(A), Dev(tx[B] + 40, ty[A]));
@@ -164,7 +164,7 @@ void Step1() {
     Text14_24Page2();
 }
 
-void Step2() {
+void PointE() {
     f.Set(E, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeAB, DepthDifference, LargerX));  // E
     f.Set(TickE, (tx[B] + tx[E]) / 2, (tz[B] + tz[E]) / 2);
     f.Line(DimensionPen, B, E);
@@ -177,7 +177,7 @@ void Step2() {
                    2 * ScaleY);
 }
 
-void Step3() {
+void TrueLengthAB() {
     HalfAB = 0.5 *
              std::sqrt(DepthDifference * DepthDifference + std::pow(tx[A] - tx[B], 2) + std::pow(tz[A] - tz[B], 2));
     f.Line(ThickPen(Red), A, E);
@@ -185,7 +185,7 @@ void Step3() {
     f.Labels(20, Times, Italic, {{A, 120, -15, "| AB|"}});
 }
 
-void Step4() {
+void ApexK() {
     f.Set(O, (tx[A] + tx[E]) / 2, (tz[A] + tz[E]) / 2);                            // O
     f.Set(K, IntersectCircles({tx[O], tz[O]}, HalfAB, {tx[E], tz[E]}, HalfAB).a);  // K
     const Crossings common = IntersectCircles({tx[K], tz[K]}, 40, {tx[E], tz[E]}, HalfAB);
@@ -201,13 +201,13 @@ void Step4() {
     Text14_24Page3();
 }
 
-void Step5() {
+void TrueHeightCD() {
     TrueCD = std::hypot(tx[A] - tx[K], tz[A] - tz[K]);  // |CD|
     f.Line(AltitudePen, A, K);
     f.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
 }
 
-void Step6() {
+void PlanOfC() {
     h.Set(C, PointAlong({tx[D], ty[D]}, -1 / PlanSlopeAB, TrueCD, SmallerX));  // C'
     h.Line(AltitudePen, D, C);
     DoubleTick(h, D, C, TicksPlanCD);
@@ -220,24 +220,24 @@ void Step6() {
     Text14_24Page4();
 }
 
-void Step7() {
+void TrianglePlan() {
     h.Path(SidePen, {A, C, B});
     h.Dots(PointPen, ColorBrush(White), {A, C, B}, FloatScaled{3});
 }
 
-void Step8() {
+void FrontOfC() {
     Line(ThickLinkPen, h.At(C), Dev(tx[C], tz[D]));
     Line(AltitudePen, Dev(tx[HStart], tz[D]), Dev(tx[C], tz[D]));
     Dots(PointPen, ColorBrush(White), {Dev(tx[C], tz[D]), h.At(C)}, FloatScaled{3});
     Labels(20, Times, Italic, {{Dev(tx[C], tz[D]).x, Dev(tx[C], tz[D]).y, -23, -12, "C''"}});
 }
 
-void Step9() {
+void TriangleFront() {
     Path(SidePen, {f.At(A), Dev(tx[C], tz[D]), f.At(B)});
     Dots(PointPen, ColorBrush(White), {Dev(tx[C], tz[D]), f.At(A), f.At(B)}, FloatScaled{3});
 }
 
-void Step10() {
+void Triangle() {
     // The triangle's frontal view (0-2) and plan (3-5).
     POINT faces[6];
     const Pt corners[] = {f.At(A), f.At(B), Dev(tx[C], tz[D]), h.At(A), h.At(B), h.At(C)};
@@ -260,7 +260,8 @@ void Step10() {
     f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,   DifferenceOfDepths, PointE,   TrueLengthAB,  ApexK,   TrueHeightCD,
+                             PlanOfC, TrianglePlan,       FrontOfC, TriangleFront, Triangle};
 
 }  // namespace
 

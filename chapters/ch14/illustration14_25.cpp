@@ -167,7 +167,7 @@ void LabelsOfPlaneAndB(bool again) {
 
 void BlueRingsK() { Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(K), h.At(K)}, FloatScaled{3}); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.25  Построить  квадрат");
     OriginX = 90;
     OriginY = 217;
@@ -192,7 +192,7 @@ void Step0() {
     Text14_25Page1();
 }
 
-void Step1() {
+void ProjectingPlaneGamma() {
     ty[One] = KTop + (BX - OriginX) * PlanSlopeB;
     f.Line(GammaPen, B, BEnd);
     Line(Dev(OriginX, ty[One]), Dev(tx[One], ty[One]));
@@ -203,14 +203,14 @@ void Step1() {
     Text14_25Page2();
 }
 
-void Step2() {
+void PlanOfA() {
     tx[A] = BX + (ty[GivenEnd] - KTop) / PlanSlopeB;
     ty[A] = ty[GivenEnd];
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A)}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
 }
 
-void Step3() {
+void FrontOfA() {
     tz[A] = OriginY + (tx[A] - BX) * FrontSlopeB;
     Line(ThickLinkPen, f.At(A), h.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
@@ -223,7 +223,7 @@ void SideAB() {
     f.Line(B, A);
 }
 
-void Step4() {
+void SideABAlone() {
     ClearScreen();
     GivenLinesFHB(A);
     SideAB();
@@ -236,7 +236,7 @@ void Step4() {
     Text14_25Page2();
 }
 
-void Step5() {
+void PlaneOmega() {
     f.Meet(Two, K, FrontSlopeB, A, -1 / FrontSlopeB);  // 2''
     tx[Three] = tx[A] - BX + OriginX;
     f.Set(F1End, 2.2 * tx[Two] - 1.2 * tx[A], 2.2 * tz[Two] - 1.2 * tz[A]);
@@ -257,7 +257,7 @@ void Step5() {
 
 void H1Frontal() { Line(PurpleLevelPen, f.At(A), Dev(tx[H1FrontEnd], tz[A])); }
 
-void Step6() {
+void HorizontalH1() {
     H1Frontal();
     h.Line(A, H1End);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)}, FloatScaled{3});
@@ -267,14 +267,14 @@ void Step6() {
     Labels(15, Times, Regular, {{Sx(tx[H1FrontEnd] - 15), Sy(tz[A]), 0, 0, "1"}});
 }
 
-void Step7() {
+void PointsTwoThreeFront() {
     ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanSlopeB;
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront()}, FloatScaled{3});
     Labels(16, Times, Regular, {{Sx(tx[Two] - 2), Sy(tz[Two] - 22), 0, 0, "2''"}});
     Labels(16, Times, Regular, {{Sx(tx[Three] - 9), Sy(tz[A] - 20), 0, 0, "3''"}});
 }
 
-void Step8() {
+void PointsTwoThreePlan() {
     Line(ThickLinkPen, f.At(Two), TwoPlan());
     Line(ThreeFront(), ThreePlan());
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
@@ -283,7 +283,7 @@ void Step8() {
     Labels(16, Times, Regular, {{Sx(tx[Three] + 8), Sy(ty[Three] - 5), 0, 0, "3'"}});
 }
 
-void Step9() {
+void PointLPlan() {
     PlanSlope23 = (ty[Three] - ty[A]) / (tx[Three] - tx[Two]);
     h.Meet(L, K, PlanSlopeB, Three, PlanSlope23);  // L', on h'
     // L'' is taken on f'' at the x of L'.
@@ -294,7 +294,7 @@ void Step9() {
     Labels(20, Times, Italic, {{Sx(tx[L] - 26), Sy(ty[L] - 9), 0, 0, "L'"}});
 }
 
-void Step10() {
+void PointLFront() {
     Line(ThickLinkPen, h.At(L), f.At(L));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(L), h.At(L)}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[L] - 9), Sy(tz[L] - 25), 0, 0, "L''"}});
@@ -305,7 +305,7 @@ void LinesAlongAL() {
     Line(f.At(A), Dev(tx[ALFrontEnd], tz[ALFrontEnd]));
 }
 
-void Step11() {
+void LineAL() {
     PlanSlopeAL = h.Slope(A, L);
     FrontSlopeAL = f.Slope(A, L);
     const Crossings aLFrontEndCrossings = PointsAlong({tx[A], tz[A]}, FrontSlopeAL, 200);
@@ -316,7 +316,7 @@ void Step11() {
     Text14_25Page4();
 }
 
-void Step12() {
+void HeightDifference() {
     Select(WhiteThick);
     Line(h.At(L), f.At(L));
     Line(f.At(Two), TwoPlan());
@@ -349,7 +349,7 @@ void PlanPointAlong(int into, int p, double d, double k, bool a) {
     h.Set(into, a ? bothWays.a : bothWays.b);
 }
 
-void Step13() {
+void TrueLengthAB() {
     PlanPointAlong(ABLegEnd, B, OriginY - tz[A], -1 / PlanSlopeB, false);
     h.Set(LegTickAB, (tx[B] + tx[ABLegEnd]) / 2, (ty[B] + ty[ABLegEnd]) / 2);
     tz[LegTickAB] = 0.7 * OriginY + 0.3 * tz[A];
@@ -369,7 +369,7 @@ void Step13() {
     Labels(20, Times, Italic, {{Sx(tx[ABLabelAnchor] + 45), Sy(ty[ABLabelAnchor] - 72), 0, 0, "| AB |"}});
 }
 
-void Step14() {
+void DeltaOfAL() {
     PlanPointAlong(ALLegEnd, L, tz[A] - tz[L], -1 / PlanSlopeAL, true);
     PlanSlopeTrueAL = (ty[A] - ty[ALLegEnd]) / (tx[A] - tx[ALLegEnd]);
     PlanPointAlong(SignLOnLeg, L, 10, -1 / PlanSlopeAL, true);
@@ -380,7 +380,7 @@ void Step14() {
     Labels(20, Symbol, Regular, {{Sx(tx[L] + 6), Sy(tz[L] + 9), 0, 0, "D"}});
 }
 
-void Step15() {
+void TrueLengthAL() {
     h.Set(LegTickAL, 0.4 * tx[L] + 0.6 * tx[ALLegEnd], 0.4 * ty[L] + 0.6 * ty[ALLegEnd]);
     tz[LegTickAL] = (tz[A] + tz[L]) / 2;
     h.Line(LegPen, L, ALLegEnd);
@@ -394,7 +394,7 @@ void Step15() {
     h.Path({SignLOnLeg, SignLCorner, SignLOnAL});
 }
 
-void Step16() {
+void LengthABOnAL() {
     TrueAB = std::hypot(tx[A] - tx[ABLegEnd], ty[A] - ty[ABLegEnd]);
     PlanPointAlong(ABOnHypotenuse, A, TrueAB, PlanSlopeTrueAL, true);
     h.Line(ThickPen(Red), A, ABOnHypotenuse);
@@ -403,7 +403,7 @@ void Step16() {
             Dev(tx[ABOnHypotenuse], ty[ABOnHypotenuse]));
 }
 
-void Step17() {
+void PointDPlan() {
     h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);  // D'
     PointAtX(f, D, A, FrontSlopeAL, tx[D]);
     h.Line(LegPen, ABOnHypotenuse, D);
@@ -415,13 +415,13 @@ void Step17() {
     Labels(20, Times, Italic, {{Sx(BX - 12), Sy(KTop + 8), 0, 0, "B'"}});
 }
 
-void Step18() {
+void PointDFront() {
     Line(ThickLinkPen, h.At(D), f.At(D));
     Dots(ThinPen(Red), ColorBrush(White), {h.At(D), f.At(D)}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[D] + 1), Sy(tz[D] - 22), 0, 0, "D''"}});
 }
 
-void Step19() {
+void VertexC() {
     f.Meet(CFront, D, FrontSlopeB, B, FrontSlopeAL);  // C''
     h.Meet(CPlan, D, PlanSlopeB, B, PlanSlopeAL);     // C'
     f.Path(ThickPen(Red), {D, CFront, B});
@@ -434,9 +434,9 @@ void Step19() {
 
 // Step 20 draws nothing: one empty press before the end.
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
-                             Step14, Step15, Step16, Step17, Step18, Step19, nullptr};
+const StepRoutine Steps[] = {Given,  ProjectingPlaneGamma,  PlanOfA,  FrontOfA,  SideABAlone,  PlaneOmega,  HorizontalH1,
+                             PointsTwoThreeFront,  PointsTwoThreePlan,  PointLPlan,  PointLFront, LineAL, HeightDifference, TrueLengthAB,
+                             DeltaOfAL, TrueLengthAL, LengthABOnAL, PointDPlan, PointDFront, VertexC, nullptr};
 // clang-format on
 
 }  // namespace

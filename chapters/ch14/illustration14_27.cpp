@@ -116,7 +116,7 @@ MORLIN_PAGE("14.27", Page5);
 Pt OnePlan() { return Dev(tx[A], ty[O]); }  // 1'
 Pt Above() { return Dev(tx[O], tz[A]); }    // O's link at the level of A
 
-void Step0() {
+void Given() {
     SetCaption("    14.27  Построить  квадрат");
     OriginX = 80;
     OriginY = 190;
@@ -163,7 +163,7 @@ void Step0() {
     Text14_27Page1();
 }
 
-void Step1() {
+void PointOnePlan() {
     ty[O] = ty[HFMeet] + (tx[A] - tx[HFMeet]) * PlanSlopeH;  // 1', on h' below A''
     Select(ThickPen(Teal));
     Line(OnePlan(), Dev(tx[FPlanEnd], ty[O]));
@@ -173,13 +173,13 @@ void Step1() {
     Text14_27Page2();
 }
 
-void Step2() {
+void CentrePlan() {
     tx[O] = tx[LineAStart] - (ty[O] - ty[LineAStart]) * PlanSlopeH;  // O'
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
-void Step3() {
+void CentreFront() {
     tz[O] = tz[LineAStart] + (tx[O] - tx[LineAStart]) * FrontSlopeF;  // O''
     Line(ThickLinkPen, h.At(O), f.At(O));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
@@ -187,7 +187,7 @@ void Step3() {
     Text14_27Page3();
 }
 
-void Step4() {
+void HeightDifference() {
     DeltaZ = tz[A] - tz[O];                                             // Δz
     h.Set(T, PointAlong({tx[A], ty[A]}, PlanSlopeH, DeltaZ, LargerX));  // T
     Line(ThickPen(White), Above(), f.At(O));
@@ -197,7 +197,7 @@ void Step4() {
     f.Labels(20, Times, Italic, {{O, 20, 40, "z"}});
 }
 
-void Step5() {
+void TrueLengthAO() {
     h.Line(ThickPen(Olive), A, T);
     h.Line(ThickPen(Purple), O, T);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
@@ -205,7 +205,7 @@ void Step5() {
     h.Labels(19, Times, Italic, {{T, 15, -25, "| AO |"}});
 }
 
-void Step6() {
+void PlanOfB() {
     TrueAO = std::hypot(ty[T] - ty[O], tx[T] - tx[O]);  // |AO|
     const Crossings pointsDAndB = PointsAlong({tx[O], ty[O]}, PlanSlopeH, TrueAO);
     h.Set(B, pointsDAndB.b);
@@ -219,7 +219,7 @@ void Step6() {
     Text14_27Page4();
 }
 
-void Step7() {
+void FrontOfB() {
     tz[B] = tz[O];
     tz[D] = tz[O];
     Line(ThickLinkPen, h.At(B), f.At(B));
@@ -230,7 +230,7 @@ void Step7() {
     Text14_27Page5();
 }
 
-void Step8() {
+void VertexD() {
     f.Line(GivenPen, O, D);
     h.Line(O, D);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D)}, FloatScaled{3});
@@ -239,7 +239,7 @@ void Step8() {
     h.Labels(20, Times, Italic, {{D, -11, -22, "D'"}});
 }
 
-void Step9() {
+void VertexC() {
     tx[C] = 2 * tx[O] - tx[A];
     tz[C] = 2 * tz[O] - tz[A];
     ty[C] = 2 * ty[O] - ty[A];
@@ -255,14 +255,15 @@ void Step9() {
     h.Labels(20, Times, Italic, {{C, 8, -12, "C'"}});
 }
 
-void Step10() {
+void Square() {
     f.Path(SquarePen, {A, B, C, D, A});
     h.Path({A, B, C, D, A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C), h.At(B), f.At(B), h.At(D), f.At(D)},
          FloatScaled{3});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,    PointOnePlan, CentrePlan, CentreFront, HeightDifference, TrueLengthAO, PlanOfB,
+                             FrontOfB, VertexD,      VertexC,    Square};
 
 }  // namespace
 

@@ -103,7 +103,7 @@ enum : int { A, C, O, SideStart = 5, DiagonalEnd, B, D, T, DeltaZLeader, LegTick
 
 Pt SideEnd() { return Dev(tx[DiagonalEnd], ty[SideStart]); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.28  Построить  квадрат");
     OriginX = 220;
     OriginY = 215;
@@ -128,7 +128,7 @@ void Step0() {
     Text14_28Page1();
 }
 
-void Step1() {
+void Diagonals() {
     tx[LegTicks] = 0.3 * tx[SideStart] + 0.7 * tx[DiagonalEnd];
     ty[LegTicks] = 0.6 * ty[SideStart] + 0.4 * ty[DiagonalEnd];
     Line(ThickPen(Teal), SideEnd(), h.At(DiagonalEnd));
@@ -145,7 +145,7 @@ void Step1() {
     Text14_28Page2();
 }
 
-void Step2() {
+void CentrePlan() {
     h.Set(O, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);  // O'
     h.Set(TicksAO, (tx[A] + tx[O]) / 2, (ty[A] + ty[O]) / 2);
     h.Set(TicksOC, (tx[O] + tx[C]) / 2, (ty[O] + ty[C]) / 2);
@@ -160,7 +160,7 @@ void Step2() {
     Text14_28Page3();
 }
 
-void Step3() {
+void PlansOfBD() {
     PlanSlopeAC = h.Slope(A, C);
     const Crossings pointsBAndD = PointsAlong({tx[O], ty[O]}, -1 / PlanSlopeAC, R);
     h.Set(B, pointsBAndD.a);  // B'
@@ -182,12 +182,12 @@ void Step3() {
     h.Labels(20, Times, Italic, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
 
-void Step4() {
+void SquarePlan() {
     h.Path(ThickPen(Teal), {A, B, C, D, A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D), h.At(A), h.At(C)}, FloatScaled{3});
 }
 
-void Step5() {
+void HeightDifference() {
     h.Set(T, IntersectLineCircle({tx[O], ty[O]}, R, {tx[A], ty[A]}, -1 / PlanSlopeAC).b);  // T
     h.Set(DeltaZLeader, (tx[A] + tx[T]) / 2, (ty[A] + ty[T]) / 2);
     DeltaZ = std::hypot(tx[T] - tx[A], ty[T] - ty[A]);  // Δz
@@ -202,7 +202,7 @@ void Step5() {
     Text14_28Page4();
 }
 
-void Step6() {
+void CentreFront() {
     tz[O] = tz[A] - DeltaZ;  // O''
     const Pt level = Dev(tx[O], tz[A]);
     Line(ThickLinkPen, h.At(O), level);
@@ -222,7 +222,7 @@ void Step6() {
     Labels(20, Symbol, Regular, {{Sx(tx[C] - 47), Sy(tz[A] - 47), 0, 0, "D"}});
 }
 
-void Step7() {
+void FrontOfC() {
     FrontSlopeAC = f.Slope(A, O);
     tz[C] = tz[A] + (tx[C] - tx[A]) * FrontSlopeAC;  // C''
     Line(ThickLinkPen, h.At(C), f.At(C));
@@ -233,7 +233,7 @@ void Step7() {
     f.Labels(20, Times, Italic, {{C, -19, -20, "C''"}});
 }
 
-void Step8() {
+void FrontsOfBD() {
     tz[B] = tz[O];
     tz[D] = tz[O];
     Line(ThickLinkPen, h.At(B), f.At(B));
@@ -244,12 +244,13 @@ void Step8() {
     f.Labels(20, Times, Italic, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
 }
 
-void Step9() {
+void Square() {
     f.Path(ThickPen(Teal), {A, B, C, D, A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,       Diagonals, CentrePlan, PlansOfBD, SquarePlan, HeightDifference,
+                             CentreFront, FrontOfC,  FrontsOfBD, Square};
 
 }  // namespace
 

@@ -90,7 +90,7 @@ void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const ch
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.29  Построить  ромб");
     OriginX = 110;
     OriginY = 165;
@@ -122,7 +122,7 @@ void Step0() {
     Text14_29Page1();
 }
 
-void Step1() {
+void Idea() {
     PlanSlopeGamma = h.Slope(GammaStart, GammaEnd);
     h.Set(CLinkOnX14, PointAlong({tx[C], ty[C]}, -1 / PlanSlopeGamma, 50, LargerX));
     const Crossings axisX14Ends = PointsAlong({tx[CLinkOnX14], ty[CLinkOnX14]}, PlanSlopeGamma, 120);
@@ -136,7 +136,7 @@ void Step1() {
     Text14_29Page2();
 }
 
-void Step2() {
+void ImagesOnPi4() {
     HeightA = tz[A] - OriginY;
     HeightC = tz[C] - OriginY;
     h.Meet(ALinkOnX14, A, -1 / PlanSlopeGamma, X14End, PlanSlopeGamma);
@@ -162,7 +162,7 @@ void Step2() {
     Text14_29Page3();
 }
 
-void Step3() {
+void MidpointO4() {
     h.Set(O4, (tx[A4] + tx[C4]) / 2, (ty[A4] + ty[C4]) / 2);
     h.Set(TickOnA4O4, (tx[A4] + tx[O4]) / 2, (ty[A4] + ty[O4]) / 2);
     h.Set(TickOnC4O4, (tx[C4] + tx[O4]) / 2, (ty[C4] + ty[O4]) / 2);
@@ -173,7 +173,7 @@ void Step3() {
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)}, FloatScaled{3});
 }
 
-void Step4() {
+void VertexB4() {
     NewSlopeAC = h.Slope(A4, C4);
     h.Meet(B4, O4, -1 / NewSlopeAC, X14End, PlanSlopeGamma);  // on X14
     h.Line(GivenPen, O4, B4);
@@ -184,7 +184,7 @@ void Step4() {
     BarredPlanLabel(B4, 5, 3, 5, 23, "B''");
 }
 
-void Step5() {
+void VertexD4() {
     h.Set(D4, 2 * tx[O4] - tx[B4], 2 * ty[O4] - ty[B4]);
     h.Line(GivenPen, O4, D4);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)}, FloatScaled{3});
@@ -192,12 +192,12 @@ void Step5() {
     BarredPlanLabel(D4, 5, 3, 5, 25, "D''");
 }
 
-void Step6() {
+void RhombusOnPi4() {
     h.Path(ThickPen(Teal), {B4, A4, D4, C4, B4});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D4), h.At(B4), h.At(A4), h.At(C4)}, FloatScaled{3});
 }
 
-void Step7() {
+void PlanOfO() {
     PlanSlopeAC = h.Slope(A, C);
     h.Meet(O, O4, -1 / PlanSlopeGamma, A, PlanSlopeAC);
     h.Line(ThickLinkPen, O4, O);
@@ -205,7 +205,7 @@ void Step7() {
     h.Labels(20, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
-void Step8() {
+void PlansOfBD() {
     h.Meet(B, B4, -1 / PlanSlopeGamma, O, PlanSlopeGamma);
     h.Meet(D, D4, -1 / PlanSlopeGamma, O, PlanSlopeGamma);
     Select(ThickLinkPen);
@@ -217,7 +217,7 @@ void Step8() {
     h.Labels(20, Times, Italic, {{B, 8, -12, "B'"}, {D, -25, -9, "D'"}});
 }
 
-void Step9() {
+void FrontsOfBO() {
     tz[B] = OriginY;  // B'' on the axis
     tz[O] = (tz[A] + tz[C]) / 2;
     Select(ThickLinkPen);
@@ -228,7 +228,7 @@ void Step9() {
     f.Labels(20, Times, Italic, {{B, 7, -22, "B''"}, {O, -3, -24, "O''"}});
 }
 
-void Step10() {
+void FrontOfD() {
     tz[D] = 2 * tz[O] - tz[B];
     Line(ThickLinkPen, h.At(D), f.At(D));
     f.Line(GivenPen, D, B);
@@ -237,7 +237,7 @@ void Step10() {
     f.Labels(20, Times, Italic, {{D, -28, -10, "D''"}});
 }
 
-void Step11() {
+void Rhombus() {
     f.Path(ThickPen(Teal), {A, B, C, D, A});
     h.Path({A, B, C, D, A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), f.At(C), f.At(D), h.At(A), h.At(B), h.At(C), h.At(D)},
@@ -245,8 +245,8 @@ void Step11() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
-                             Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {Given, Idea, ImagesOnPi4, MidpointO4, VertexB4, VertexD4,
+                             RhombusOnPi4, PlanOfO, PlansOfBD, FrontsOfBO, FrontOfD, Rhombus};
 // clang-format on
 
 }  // namespace

@@ -148,7 +148,7 @@ void FrontalPointLabels() {
     Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], 8, 1, "1''"}, {tx[Two], tz[Two], -19, 1, "2''"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.3   Пересечение  окружности  с  конусом");
     OriginY = Sy(300);
     BaseSemiB = Sy(101);
@@ -190,7 +190,7 @@ void Step0() {
 }
 
 // C'' on the axis above O''; C' coincides with O'.
-void Step1() {
+void CentreC() {
     tz[C] = (tx[C] - tx[S]) * AxisSlope + tz[S];
     Line(ThinPen(Green), OPrime(), CSecond());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {CSecond(), OPrime()}, FloatScaled{3});
@@ -200,7 +200,7 @@ void Step1() {
 
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
-void Step2() {
+void RadiusOfSphere() {
     SphereRadius = std::sqrt(CircleRadius * CircleRadius + (tz[C] - tz[CircleLevel]) * (tz[C] - tz[CircleLevel]));
     Line(ThickPen(Red), CSecond(), {tx[C] - CircleRadius, tz[CircleLevel]});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {CSecond()}, FloatScaled{3});
@@ -208,14 +208,14 @@ void Step2() {
     Labels(FloatScaled{19}, Italic, {{tx[C], tz[C], -20, -35, "R"}});
 }
 
-void Step3() {
+void Sphere() {
     Select(ThickPen(Red));
     f.Circle(C, SphereRadius);
     EllipseOutline({tx[C], ty[PlanAxis]}, SphereRadius);
 }
 
 // The sphere's circles on the cone: chords across the contour generators.
-void Step4() {
+void CirclesOnCone() {
     const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
     const Crossings upperNearAndFar = IntersectLineCircle({tx[C], tz[C]}, SphereRadius, {tx[S], tz[S]}, generator1);
     f.Set(UpperNear, upperNearAndFar.a);
@@ -227,7 +227,7 @@ void Step4() {
     f.Line(UpperFar, LowerFar);
 }
 
-void Step5() {
+void PointsOneTwoFront() {
     f.Meet(One, UpperNear, -1 / AxisSlope, CircleLevel, 0);
     f.Meet(Two, UpperFar, -1 / AxisSlope, CircleLevel, 0);
     Select(ThinPen(Red));
@@ -238,7 +238,7 @@ void Step5() {
 }
 
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
-void Step6() {
+void PointsOnCirclePlan() {
     const double r2 = CircleRadius * CircleRadius;
     ty[HalfChordOne] = ClampedRoot(r2 - (tx[One] - tx[C]) * (tx[One] - tx[C]));
     ty[HalfChordTwo] = ClampedRoot(r2 - (tx[Two] - tx[C]) * (tx[Two] - tx[C]));
@@ -253,7 +253,7 @@ void Step6() {
 }
 
 // The circle split into its hidden (dashed) and visible arcs.
-void Step7() {
+void HiddenAndVisibleArcs() {
     PlanSlopeO1 = Slope(OPrime(), Plan1());
     PlanSlopeO2 = Slope(OPrime(), Plan2());
     PlanSlopeO3 = Slope(OPrime(), Plan3());
@@ -272,7 +272,7 @@ void Step7() {
 }
 
 // The result alone, without the sphere.
-void Step8() {
+void Result() {
     WhiteRectPx(0, 0, Trunc(tx[AxisEnd]), ScreenHeight);
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
@@ -292,7 +292,9 @@ void Step8() {
     Labels(FloatScaled{19}, Italic, {{tx[C], ty[PlanAxis], -5, 3, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,         CentreC,           RadiusOfSphere,     Sphere,
+                             CirclesOnCone, PointsOneTwoFront, PointsOnCirclePlan, HiddenAndVisibleArcs,
+                             Result};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

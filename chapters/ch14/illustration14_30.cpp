@@ -86,7 +86,7 @@ void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const cha
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.30  Достроить  проекции  ромба");
     OriginX = 150;
     OriginY = 373;
@@ -111,7 +111,7 @@ void Step0() {
     Text14_30Page1();
 }
 
-void Step1() {
+void Idea() {
     f.Line(ThickPen(Teal), A, C);
     h.Line(A, C);
     Select(ThinPen(DarkBlue));
@@ -119,7 +119,7 @@ void Step1() {
     Text14_30Page2();
 }
 
-void Step2() {
+void CentreO() {
     tx[O] = (tx[A] + tx[C]) / 2;
     tz[O] = (tz[A] + tz[C]) / 2;
     ty[O] = (ty[A] + ty[C]) / 2;
@@ -135,14 +135,14 @@ void Step2() {
     Text14_30Page3();
 }
 
-void Step3() {
+void DiagonalFront() {
     f.Line(ThickPen(Teal), O, B);
     Select(ThinPen(Red));
     f.Dots({O}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B)}, FloatScaled{3});
 }
 
-void Step4() {
+void FrontOfD() {
     f.Set(D, 2 * tx[O] - tx[B], 2 * tz[O] - tz[B]);  // D''
     f.Set(TicksBO, 0.45 * tx[B] + 0.55 * tx[O], 0.45 * tz[B] + 0.55 * tz[O]);
     f.Set(TicksOD, 0.55 * tx[D] + 0.45 * tx[O], 0.55 * tz[D] + 0.45 * tz[O]);
@@ -157,12 +157,12 @@ void Step4() {
     f.Labels(20, Times, Italic, {{D, 7, -6, "D''"}});
 }
 
-void Step5() {
+void SidesFront() {
     f.Path(GivenPen, {A, D, C});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
 }
 
-void Step6() {
+void AxisX12() {
     tx[X12Start] = tx[A] - 40 * Unit;
     ty[X12Start] = (tz[A] + ty[A]) / 2;
     tx[X12End] = tx[C] + 40 * Unit;
@@ -171,7 +171,7 @@ void Step6() {
     Labels(15, Times, Regular, {{Sx(tx[X12Start] + 18), Sy(ty[X12Start] - 17), 0, 0, "12"}});
 }
 
-void Step7() {
+void NewAxisX4() {
     FrontSlopeAC = f.Slope(A, C);
     h.Set(BOnX4, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeAC, 20, SmallerX));  // P, on the new axis
     const Crossings x4StartAndEnd = PointsAlong({tx[BOnX4], ty[BOnX4]}, FrontSlopeAC, 150);
@@ -182,7 +182,7 @@ void Step7() {
     TurnedLabel(15, Times, Regular, 200, h.At(X4Start), 12, -24, "42");
 }
 
-void Step8() {
+void ImagesOnPi4() {
     h.Set(AFoot, IntersectLines({tx[X4End], ty[X4End]}, FrontSlopeAC, {tx[A], tz[A]}, -1 / FrontSlopeAC));  // FA
     h.Set(CFoot, IntersectLines({tx[X4End], ty[X4End]}, FrontSlopeAC, {tx[C], tz[C]}, -1 / FrontSlopeAC));  // FC
     DepthA = ty[A] - OriginY;
@@ -210,7 +210,7 @@ void Step8() {
     BarredNewLabel(ONew, -12, -22, -12, 4, "O'");
 }
 
-void Step9() {
+void VertexB4() {
     NewSlopeAC = h.Slope(ANew, CNew);
     h.Set(BNew, IntersectLines({tx[ONew], ty[ONew]}, -1 / NewSlopeAC, {tx[B], tz[B]}, -1 / FrontSlopeAC));  // B4
     Line(ThickLinkPen, f.At(B), h.At(BNew));
@@ -222,7 +222,7 @@ void Step9() {
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew)}, FloatScaled{3});
 }
 
-void Step10() {
+void PlanOfB() {
     DepthB = std::hypot(ty[BNew] - ty[BOnX4], tx[BNew] - tx[BOnX4]);
     ty[B] = OriginY + DepthB;  // B'
     Line(ThickPen(White), h.At(BOnX4), h.At(BNew));
@@ -233,7 +233,7 @@ void Step10() {
     h.Labels(20, Times, Italic, {{B, -25, -10, "B'"}});
 }
 
-void Step11() {
+void PlanOfD() {
     ty[D] = 2 * ty[O] - ty[B];  // D'
     Line(ThickLinkPen, f.At(D), h.At(D));
     h.Line(ThickPen(Teal), B, D);
@@ -242,14 +242,14 @@ void Step11() {
     h.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
 }
 
-void Step12() {
+void Rhombus() {
     h.Path(GivenPen, {A, B, C, D, A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), h.At(B), h.At(C), h.At(D)}, FloatScaled{3});
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12};
+const StepRoutine Steps[] = {Given, Idea, CentreO, DiagonalFront, FrontOfD, SidesFront, AxisX12,
+                             NewAxisX4, ImagesOnPi4, VertexB4, PlanOfB, PlanOfD, Rhombus};
 // clang-format on
 
 }  // namespace

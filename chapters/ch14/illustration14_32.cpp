@@ -108,7 +108,7 @@ void NewProjection(int i, int foot, int into) {
     h.Set(into, PointAlong({tx[foot], ty[foot]}, FrontSlopeF, d, SmallerX));
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
     OriginX = 160;
     OriginY = 340;
@@ -148,7 +148,7 @@ void Step0() {
     Text14_32Page1();
 }
 
-void Step1() {
+void GivenAxis() {
     Line(ThinPen(Black), Dev(tx[FEnd] - 30, ty[AxisX]), Dev(tx[BEnd] + 20, ty[AxisX]));
     Select(ThinPen(DarkBlue));
     h.Dots({One}, FloatScaled{3});
@@ -156,7 +156,7 @@ void Step1() {
     Text14_32Page2();
 }
 
-void Step2() {
+void NewAxisX1() {
     tx[FOnX1] = tx[FEnd] - 15;
     ty[FOnX1] = tz[FStart] + (tx[FOnX1] - tx[FStart]) * FrontSlopeF;  // Q
     h.Set(X1Start, PointAlong({tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF, 90, SmallerX));
@@ -167,7 +167,7 @@ void Step2() {
     Text14_32Page3();
 }
 
-void Step3() {
+void ImageOfA() {
     NewProjection(AEnd, OneOnX1, OneNew);
     DepthAEnd = ty[AEnd] - ty[AxisX];
     Select(ThinLink);
@@ -182,7 +182,7 @@ void Step3() {
     BarredLabelAt(h.At(FOnX1), {-20, 0, "1'"}, -21, -8, Regular, 17);
 }
 
-void Step4() {
+void ImagesOfB() {
     NewProjection(Two, TwoOnX1, TwoNew);
     NewProjection(BEnd, BEndOnX1, BEndNew);
     DepthTwo = ty[Two] - ty[AxisX];
@@ -202,7 +202,7 @@ void Step4() {
     h.Labels(17, Times, Regular, {{TwoNew, -19, -4, "2'"}});
 }
 
-void Step5() {
+void CrossingK() {
     NewSlopeA = h.Slope(FOnX1, OneNew);
     NewSlopeB = h.Slope(TwoNew, BEndNew);
     h.Meet(K, FOnX1, NewSlopeA, TwoNew, NewSlopeB);  // K4
@@ -212,7 +212,7 @@ void Step5() {
     BarredLabelAt(h.At(K), {-5, -28, "K'"}, -5, 13, Italic, 20);
 }
 
-void Step6() {
+void Bisectors() {
     h.Set(ArcOnA, PointAlong({tx[K], ty[K]}, NewSlopeA, 30, SmallerX));            // U
     h.Set(ArcOnB, PointAlong({tx[K], ty[K]}, NewSlopeB, 30, SmallerX));            // V
     h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);            // W, on the bisector
@@ -233,7 +233,7 @@ void Step6() {
     h.Labels(14, Times, Regular, {{K1End, 15, 13, "1"}, {K2End, 35, 15, "2"}});
 }
 
-void Step7() {
+void FrontalOnPi4() {
     h.Meet(FNew, FOnX1, FrontSlopeF, K1End, NewSlopeK1);  // f on П4
     Line(ThinLink, f.At(FEnd), h.At(FOnX1));
     h.Line(ThickLinkPen, FOnX1, FNew);
@@ -242,7 +242,7 @@ void Step7() {
     BarredLabelAt(h.At(FNew), {-20, -12, "f '"}, -20, -3, Italic, 20);
 }
 
-void Step8() {
+void DepthOfF() {
     DistanceF = std::hypot(tx[FNew] - tx[FOnX1], ty[FNew] - ty[FOnX1]);
     ty[FEnd] = ty[AxisX] + DistanceF;  // 1₁'
     const Pt p = Dev(tx[One], ty[FEnd]);
@@ -255,13 +255,14 @@ void Step8() {
     h.Labels(14, Times, Regular, {{FNew, -45, -2, "1"}});
 }
 
-void Step9() {
+void PlanOfF() {
     Line(GivenPen, Dev(tx[One] - 30, ty[FEnd]), Dev(tx[BEnd] - 20, ty[FEnd]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(tx[One], ty[FEnd])}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[One]), Sy(ty[FEnd]), 30, 4, "f '"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, ImagesOfB,
+                             CrossingK, Bisectors, FrontalOnPi4, DepthOfF, PlanOfF};
 
 }  // namespace
 

@@ -97,7 +97,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.33", Page4);
 
-void Step0() {
+void Given() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     OriginX = 30;
     OriginY = 150;
@@ -132,7 +132,7 @@ void Step0() {
     Text14_33Page1();
 }
 
-void Step1() {
+void PointA() {
     tx[A] = 0.1 * tx[LineMEnd] + 0.9 * tx[LineMStart];
     tz[A] = 0.1 * tz[LineMEnd] + 0.9 * tz[LineMStart];
     ty[A] = 0.1 * ty[LineMEnd] + 0.9 * ty[LineMStart];
@@ -143,7 +143,7 @@ void Step1() {
     Text14_33Page2();
 }
 
-void Step2() {
+void LineD() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     f.Set(DFrontEnd, PointAlong({tx[A], tz[A]}, FrontSlopeA, 120, LargerX));  // D''
@@ -159,7 +159,7 @@ void Step2() {
     Text14_33Page3();
 }
 
-void Step3() {
+void PointOneFront() {
     FrontSlopeN = f.Slope(LineNStart, LineNEnd);
     FrontSlopeD = f.Slope(DFrontEnd, A);
     f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);  // 1''
@@ -169,7 +169,7 @@ void Step3() {
     Text14_33Page4();
 }
 
-void Step4() {
+void PointOnePlan() {
     PlanSlopeD = h.Slope(DPlanEnd, A);
     ty[One] = ty[A] + (tx[One] - tx[A]) * PlanSlopeD;  // 1'
     Line(ThickLinkPen, f.At(One), h.At(One));
@@ -178,7 +178,7 @@ void Step4() {
     h.Labels(20, Times, Regular, {{One, -20, -10, "1'"}});
 }
 
-void Step5() {
+void PointTwoFront() {
     FrontSlopeM = f.Slope(LineMStart, LineMEnd);
     f.Meet(Two, LineNEnd, FrontSlopeN, LineMStart, FrontSlopeM);  // 2''
     Select(GivenPen);
@@ -189,7 +189,7 @@ void Step5() {
     f.Labels(20, Times, Regular, {{Two, -20, 0, "2''"}});
 }
 
-void Step6() {
+void PointTwoPlan() {
     PlanSlopeM = h.Slope(LineMStart, LineMEnd);
     ty[Two] = ty[LineMStart] + (tx[Two] - tx[LineMStart]) * PlanSlopeM;  // 2'
     h.Line(GivenPen, LineMEnd, Two);
@@ -199,7 +199,7 @@ void Step6() {
     h.Labels(20, Times, Regular, {{Two, 8, -12, "2'"}});
 }
 
-void Step7() {
+void PointNPlan() {
     PlanSlopeOneTwo = h.Slope(Two, One);
     PlanSlopeN = h.Slope(LineNEnd, LineNStart);
     h.Meet(N, LineNEnd, PlanSlopeN, One, PlanSlopeOneTwo);  // N'
@@ -211,7 +211,7 @@ void Step7() {
     h.Labels(20, Times, Italic, {{N, -11, 11, "N'"}});
 }
 
-void Step8() {
+void PointNFront() {
     tz[N] = tz[LineNEnd] + (tx[N] - tx[LineNEnd]) * FrontSlopeN;  // N''
     Line(ThickLinkPen, h.At(N), f.At(N));
     Select(ThinPen(Teal));
@@ -219,7 +219,7 @@ void Step8() {
     f.Labels(20, Times, Italic, {{N, -5, -27, "N''"}});
 }
 
-void Step9() {
+void LineB() {
     const Crossings bFrontStartAndEnd = PointsAlong({tx[N], tz[N]}, FrontSlopeA, 120);
     f.Set(BFrontStart, bFrontStartAndEnd.a);
     f.Set(BFrontEnd, bFrontStartAndEnd.b);
@@ -234,7 +234,8 @@ void Step9() {
     h.Labels(20, Times, Italic, {{BPlanEnd, -30, 5, "b'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,         PointA,       LineD,      PointOneFront, PointOnePlan,
+                             PointTwoFront, PointTwoPlan, PointNPlan, PointNFront,   LineB};
 
 }  // namespace
 

@@ -154,7 +154,7 @@ void Raise(int into, int foot, int i) {
     h.Set(into, PointAlong({tx[foot], ty[foot]}, PlanSlopeH, tz[AxisX] - tz[i], LargerX));
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
     OriginX = 55;
     OriginY = 170;
@@ -184,13 +184,13 @@ void Step0() {
     Text14_34Page1();
 }
 
-void Step1() {
+void GivenAxis() {
     Line(ThinPen(Black), Dev(tx[KStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 80, tz[AxisX]));
     Labels(20, Times, Regular, {{Sx(tx[KStart] - 30), Sy(tz[AxisX] - 22), 0, 0, "X"}});
     Text14_34Page2();
 }
 
-void Step2() {
+void NewAxisX1() {
     PlanSlopeH = h.Slope(HStart, HEnd);
     h.Set(X1Through, PointAlong({tx[HEnd], ty[HEnd]}, PlanSlopeH, 40, LargerX));
     h.Set(X1Start, PointAlong({tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH, 120, SmallerX));
@@ -201,7 +201,7 @@ void Step2() {
     Text14_34Page3();
 }
 
-void Step3() {
+void HorizontalOnPi4() {
     Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
     Line(ThinLink, Dev(tx[HEnd], tz[AxisX]), h.At(HEnd));
     PathTo(h.At(X1Through));
@@ -213,7 +213,7 @@ void Step3() {
     BarredLabelNear(h.At(BNew), -10, 6, -10, 8, "h'' = B''");
 }
 
-void Step4() {
+void LineKOnPi4() {
     FootOnX1Of(KEndFoot, KEnd);
     Raise(KEndNew, KEndFoot, KEnd);
     tx[KPoint] = 0.76 * tx[KStart] + 0.24 * tx[KEnd];
@@ -235,7 +235,7 @@ void Step4() {
     BarredLabelNear(h.At(KPointNew), 10, -30, 10, 26, "k''");
 }
 
-void Step5() {
+void LineFOnPi4() {
     FootOnX1Of(FStartFoot, FStart);
     FootOnX1Of(FEndFoot, FEnd);
     Raise(FEndNew, FEndFoot, FEnd);
@@ -250,7 +250,7 @@ void Step5() {
     BarredLabelNear(h.At(FEndNew), -40, 18, -40, -20, "f ''");
 }
 
-void Step6() {
+void DistanceD() {
     NewSlopeK = h.Slope(KEndNew, KNewEnd);
     NewSlopeF = h.Slope(FStartFoot, FEndNew);
     h.Meet(KFoot, BNew, -1 / NewSlopeK, KEndNew, NewSlopeK);
@@ -264,7 +264,7 @@ void Step6() {
     Text14_34Page4();
 }
 
-void Step7() {
+void ParallelM0() {
     D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);                     // d
     h.Set(M0, PointAlong({tx[KFoot], ty[KFoot]}, -1 / NewSlopeK, 2 * D, LargerX));  // M0, 3d from B̄''
     h.Line(ThinPen(Red), KFoot, M0);
@@ -276,7 +276,7 @@ void Step7() {
     h.Labels(15, Times, Regular, {{M0, 23, -2, "0"}});
 }
 
-void Step8() {
+void PointCOnPi4() {
     h.Meet(CNew, M0, NewSlopeK, FEndNew, NewSlopeF);  // C̄''
     h.Set(M0End, 1.1 * tx[CNew] - 0.1 * tx[M0], 1.1 * ty[CNew] - 0.1 * ty[M0]);
     h.Set(M0Start, 1.6 * tx[M0] - 0.6 * tx[CNew], 1.6 * ty[M0] - 0.6 * ty[CNew]);
@@ -286,7 +286,7 @@ void Step8() {
     h.Labels(15, Times, Regular, {{M0, 21, 50, "0"}});
 }
 
-void Step9() {
+void FrontalOnPi4() {
     h.Set(FNewEnd, 1.4 * tx[CNew] - 0.4 * tx[FEndNew], 1.4 * ty[CNew] - 0.4 * ty[FEndNew]);
     h.Line(GivenPen, FEndNew, FNewEnd);
     Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
@@ -294,7 +294,7 @@ void Step9() {
     Text14_34Page5();
 }
 
-void Step10() {
+void PointAOnPi4() {
     NewSlopeN = h.Slope(BNew, CNew);
     h.Meet(ANew, CNew, NewSlopeN, KNewEnd, NewSlopeK);  // Ā''
     h.Line(ThickPen(Teal), BNew, CNew);
@@ -305,14 +305,14 @@ void Step10() {
     Text14_34Page6();
 }
 
-void Step11() {
+void LineKExtended() {
     h.Set(KNewStart, 1.3 * tx[KEndNew] - 0.3 * tx[KPointNew], 1.3 * ty[KEndNew] - 0.3 * ty[KPointNew]);
     h.Line(GivenPen, KEndNew, KNewStart);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)}, FloatScaled{3});
     BarredLabelNear(h.At(ANew), 9, -5, 9, 27, "A''");
 }
 
-void Step12() {
+void PointC() {
     h.Meet(C, CNew, PlanSlopeH, FStart, 0);  // C'
     FrontSlopeF = f.Slope(FStart, FEnd);
     tz[C] = tz[FEnd] + FrontSlopeF * (tx[C] - tx[FEnd]);  // C''
@@ -325,7 +325,7 @@ void Step12() {
     h.Labels(20, Times, Italic, {{C, 8, -18, "C'"}});
 }
 
-void Step13() {
+void PointA() {
     PlanSlopeK = h.Slope(KStart, KEnd);
     FrontSlopeK = f.Slope(KStart, KEnd);
     h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);          // A'
@@ -339,7 +339,7 @@ void Step13() {
     h.Labels(20, Times, Italic, {{A, 8, -24, "A'"}});
 }
 
-void Step14() {
+void LineN() {
     h.Line(ThickPen(Teal), C, A);
     f.Line(C, A);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)}, FloatScaled{3});
@@ -348,7 +348,7 @@ void Step14() {
     h.Labels(20, Times, Italic, {{A, 60, -14, "n'"}});
 }
 
-void Step15() {
+void PointB() {
     PlanSlopeN = h.Slope(C, A);
     FrontSlopeN = f.Slope(C, A);
     h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);  // B'
@@ -367,8 +367,9 @@ void Step15() {
     Labels(20, Times, Italic, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
+const StepRoutine Steps[] = {Given,     GivenAxis,  NewAxisX1,   HorizontalOnPi4, LineKOnPi4,  LineFOnPi4,
+                             DistanceD, ParallelM0, PointCOnPi4, FrontalOnPi4,    PointAOnPi4, LineKExtended,
+                             PointC,    PointA,     LineN,       PointB};
 
 }  // namespace
 

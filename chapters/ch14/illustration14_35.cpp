@@ -96,7 +96,7 @@ MORLIN_PAGE("14.35", Page4);
 
 Pt DFront() { return Dev(tx[A], tz[D]); }  // D''
 
-void Step0() {
+void Given() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 200;
@@ -142,7 +142,7 @@ void Step0() {
     Text14_35Page1();
 }
 
-void Step1() {
+void PointE() {
     tx[E] = 0.3 * tx[B] + 0.7 * tx[D];
     ty[E] = 0.3 * ty[B] + 0.7 * ty[D];
     tz[E] = 0.3 * tz[B] + 0.7 * tz[D];
@@ -153,7 +153,7 @@ void Step1() {
     Text14_35Page2();
 }
 
-void Step2() {
+void HorizontalPlan() {
     h.Meet(One, E, -1 / Bisector, B, PlanSlopeBA);  // 1'
     tz[Two] = tz[E];
     tz[One] = tz[Two];
@@ -169,14 +169,14 @@ void Step2() {
     Text14_35Page3();
 }
 
-void Step3() {
+void HorizontalFront() {
     Line(LevelPen, Dev(tx[B] + 10, tz[E]), Dev(tx[A] + 20, tz[E]));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(E)}, FloatScaled{3});
     Labels(20, Times, Italic, {{Sx(tx[B] + 30), Sy(tz[E] - 22), 0, 0, "h''"}});
     Text14_35Page4();
 }
 
-void Step4() {
+void PointsOneTwo() {
     Select(ThickLinkPen);
     Line(h.At(One), Dev(tx[One], tz[E]));
     Line(h.At(Two), Dev(tx[Two], tz[E]));
@@ -186,7 +186,7 @@ void Step4() {
            {{Sx(tx[One] - 10), Sy(tz[E] - 18), 0, 0, "1''"}, {Sx(tx[Two] + 5), Sy(tz[E] + 3), 0, 0, "2''"}});
 }
 
-void Step5() {
+void SidesFront() {
     FrontSlopeBA = (tz[E] - tz[B]) / (tx[One] - tx[B]);
     FrontSlopeBC = (tz[E] - tz[B]) / (tx[Two] - tx[B]);
     tz[A] = tz[B] + FrontSlopeBA * (tx[A] - tx[B]);  // A''
@@ -201,7 +201,7 @@ void Step5() {
 }
 
 // Step 6 is an idle press.
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, nullptr};
+const StepRoutine Steps[] = {Given, PointE, HorizontalPlan, HorizontalFront, PointsOneTwo, SidesFront, nullptr};
 
 }  // namespace
 

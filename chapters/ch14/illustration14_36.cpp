@@ -149,7 +149,7 @@ void BarredShortLabel(int i, double dx, double dy, const char* text) {
     h.Labels(19, Times, Italic, {{i, dx, dy, text}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.36  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 318;
@@ -182,9 +182,9 @@ void Step0() {
     Text14_36Page1();
 }
 
-void Step1() { Text14_36Page2(); }
+void Idea() { Text14_36Page2(); }
 
-void Step2() {
+void FootN0() {
     FrontSlopeA = f.Slope(B, BisectorEnd);
     PlanSlopeA = h.Slope(B, BisectorEnd);
     f.Meet(N0, A, -1 / FrontSlopeA, B, FrontSlopeA);  // N0
@@ -201,7 +201,7 @@ void Step2() {
     Text14_36Page3();
 }
 
-void Step3() {
+void PointM0() {
     f.Set(M0, 2 * tx[N0] - tx[A], 2 * tz[N0] - tz[A]);  // M0
     f.Line(ThickPen(Red), N0, M0);
     Dots(ThinPen(Red), ColorBrush(White), {f.At(N0), f.At(M0)}, FloatScaled{3});
@@ -209,7 +209,7 @@ void Step3() {
     Text14_36Page4();
 }
 
-void Step4() {
+void PointLFront() {
     FrontSlopeBC = f.Slope(B, C);
     f.Meet(L, B, FrontSlopeBC, M0, FrontSlopeA);  // L''
     f.Line(ThickPen(Red), M0, L);
@@ -219,7 +219,7 @@ void Step4() {
     Text14_36Page5();
 }
 
-void Step5() {
+void PointDFront() {
     FrontSlopeAL = f.Slope(A, L);
     f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);  // D''
     f.Line(ThickPen(Teal), L, A);
@@ -227,14 +227,14 @@ void Step5() {
     f.Labels(19, Times, Italic, {{D, 7, -16, "D''"}});
 }
 
-void Step6() {
+void PointDPlan() {
     ty[D] = ty[B] + PlanSlopeA * (tx[D] - tx[B]);  // D'
     Line(ThinLink, f.At(D), h.At(D));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), h.At(D)}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{D, 7, -18, "D'"}});
 }
 
-void Step7() {
+void NewAxisX1() {
     h.Set(BNew, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeA, 80, LargerX));  // B̄'
     h.Set(X1Start, PointAlong({tx[BNew], ty[BNew]}, FrontSlopeA, 50, SmallerX));
     h.Set(X1End, PointAlong({tx[BNew], ty[BNew]}, FrontSlopeA, 260, LargerX));
@@ -248,7 +248,7 @@ void Step7() {
     Text14_36Page6();
 }
 
-void Step8() {
+void PointDOnNewView() {
     h.Set(DOnX1, IntersectLines({tx[D], tz[D]}, -1 / FrontSlopeA, {tx[X1Start], ty[X1Start]}, FrontSlopeA));
     h.Set(DNew, PointAlong({tx[DOnX1], ty[DOnX1]}, -1 / FrontSlopeA, ty[D] - ty[B], LargerX));  // D̄'
     Select(ThinLink);
@@ -262,12 +262,12 @@ void Step8() {
     BarredShortLabel(DNew, 7, -18, "D'");
 }
 
-void Step9() {
+void BisectorOnNewView() {
     h.Line(GivenPen, BNew, DNew);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew)}, FloatScaled{3});
 }
 
-void Step10() {
+void PerpendicularThroughD() {
     NewSlopeA = h.Slope(BNew, DNew);
     const Crossings perpendicularStartAndEnd = PointsAlong({tx[DNew], ty[DNew]}, -1 / NewSlopeA, 85);
     h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
@@ -278,7 +278,7 @@ void Step10() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(DNew)}, FloatScaled{3});
 }
 
-void Step11() {
+void PointsLAOnNewView() {
     h.Set(LNew, IntersectLines({tx[L], tz[L]}, -1 / FrontSlopeA, {tx[DNew], ty[DNew]}, -1 / NewSlopeA));  // L̄'
     h.Set(ANew, 2 * tx[DNew] - tx[LNew], 2 * ty[DNew] - ty[LNew]);                                        // Ā'
     Select(ThinLink);
@@ -290,14 +290,14 @@ void Step11() {
     BarredShortLabel(LNew, 7, -18, "L'");
 }
 
-void Step12() {
+void SideOnNewView() {
     Select(GivenPen);
     h.Line(BNew, LNew);
     h.Line(BNew, ANew);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
 }
 
-void Step13() {
+void PlansOfAL() {
     h.Set(LOnX1, IntersectLines({tx[L], tz[L]}, -1 / FrontSlopeA, {tx[BNew], ty[BNew]}, FrontSlopeA));
     h.Set(AOnX1, IntersectLines({tx[A], tz[A]}, -1 / FrontSlopeA, {tx[BNew], ty[BNew]}, FrontSlopeA));
     DepthL = std::hypot(tx[LNew] - tx[LOnX1], ty[LNew] - ty[LOnX1]);
@@ -320,7 +320,7 @@ void Step13() {
     h.Labels(19, Times, Italic, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
 }
 
-void Step14() {
+void PlanOfC() {
     PlanSlopeBC = h.Slope(B, L);
     ty[C] = ty[B] + PlanSlopeBC * (tx[C] - tx[B]);  // C'
     Select(ThinLink);
@@ -331,8 +331,10 @@ void Step14() {
     h.Labels(19, Times, Italic, {{C, 10, -12, "C'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {
+    Given,         Idea,      FootN0,          PointM0,           PointLFront,           PointDFront,
+    PointDPlan,    NewAxisX1, PointDOnNewView, BisectorOnNewView, PerpendicularThroughD, PointsLAOnNewView,
+    SideOnNewView, PlansOfAL, PlanOfC};
 
 }  // namespace
 

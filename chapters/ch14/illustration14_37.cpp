@@ -72,7 +72,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.37", Page2);
 
-void Step0() {
+void Given() {
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
     OriginX = 100;
     OriginY = 200;
@@ -100,7 +100,7 @@ void Step0() {
     Text14_37Page1();
 }
 
-void Step1() {
+void AuxiliaryLineQ() {
     h.Set(V, tx[A] + 50, (tz[A] + ty[A]) / 2);  // V: q meets the axis
     Line(ThinPen(Black), Dev(tx[LineAStart] - 55, ty[V]), Dev(tx[V] + 30, ty[V]));
     Labels(22, Symbol, Regular,
@@ -111,7 +111,7 @@ void Step1() {
     Text14_37Page2();
 }
 
-void Step2() {
+void AnglePlan() {
     PlanSlopeQ = h.Slope(V, A);
     MarkRadius = 25;
     h.Set(ArcOnQ, PointAlong({tx[V], ty[V]}, PlanSlopeQ, MarkRadius, SmallerX));
@@ -126,7 +126,7 @@ void Step2() {
     Labels(20, Times, Italic, {{Sx(tx[V] - 22), Sy(ty[V] + 80), 0, 0, "q'"}});
 }
 
-void Step3() {
+void AngleFront() {
     Line(ThickPen(Teal), f.At(A), h.At(V));
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(V)}, FloatScaled{3});
     Select(ThinPen(Black));
@@ -136,7 +136,7 @@ void Step3() {
     Labels(20, Times, Italic, {{Sx(tx[V] - 17), Sy(ty[V] - 90), 0, 0, "q''"}});
 }
 
-void Step4() {
+void LevelLinesThroughA() {
     Select(ThickPen(Teal));
     Line(Dev(tx[A] - 50, tz[A]), Dev(tx[V] + 30, tz[A]));
     Line(Dev(tx[A] - 50, ty[A]), Dev(tx[V] + 30, ty[A]));
@@ -145,7 +145,7 @@ void Step4() {
            {{Sx(tx[V] + 15), Sy(tz[A] - 25), 0, 0, "p''"}, {Sx(tx[V] + 13), Sy(ty[A] + 2), 0, 0, "p'"}});
 }
 
-void Step5() {
+void PointsOneTwoFront() {
     FrontSlopeA = f.Slope(LineAStart, LineAFrontEnd);
     const Pt one = IntersectLines({tx[LineAStart], tz[LineAStart]}, FrontSlopeA, {0, tz[A]}, 0);
     tx[One] = one.x;
@@ -162,7 +162,7 @@ void Step5() {
     f.Labels(18, Times, Regular, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
 }
 
-void Step6() {
+void PointsOneTwoPlan() {
     Select(ThickPen(Teal));
     h.Line(A, One);
     h.Line(A, Two);
@@ -173,7 +173,7 @@ void Step6() {
     h.Labels(18, Times, Regular, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
 }
 
-void Step7() {
+void CrossingBPlan() {
     PlanSlopeA = h.Slope(LineAStart, LineAPlanEnd);
     PlanSlopeOneTwo = h.Slope(One, Two);
     h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);          // B'
@@ -183,13 +183,13 @@ void Step7() {
     h.Labels(20, Times, Italic, {{B, 6, -24, "B'"}});
 }
 
-void Step8() {
+void CrossingBFront() {
     Line(ThickLinkPen, h.At(B), f.At(B));
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B)}, FloatScaled{3});
     f.Labels(20, Times, Italic, {{B, -3, -25, "B''"}});
 }
 
-void Step9() {
+void LineB() {
     tx[BEnd] = 1.8 * tx[B] - 0.8 * tx[A];
     ty[BEnd] = 1.8 * ty[B] - 0.8 * ty[A];
     tz[BEnd] = 1.8 * tz[B] - 0.8 * tz[A];
@@ -204,7 +204,9 @@ void Step9() {
     h.Labels(20, Times, Italic, {{BEnd, 10, -28, "b'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {
+    Given,         AuxiliaryLineQ, AnglePlan, AngleFront, LevelLinesThroughA, PointsOneTwoFront, PointsOneTwoPlan,
+    CrossingBPlan, CrossingBFront, LineB};
 
 }  // namespace
 

@@ -115,7 +115,7 @@ void TurnedAxisName() {
     ReleaseFont();
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
     OriginX = 45;
     OriginY = 405;
@@ -151,14 +151,14 @@ void Step0() {
     Text14_39Page1();
 }
 
-void Step1() {
+void GivenAxis() {
     tz[AxisX] = tz[B] + 85;
     Line(ThinPen(Black), Dev(tx[FStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 20, tz[AxisX]));
     Labels(20, Times, Regular, {{Sx(tx[FStart]), Sy(tz[AxisX]), -25, -20, "X"}});
     Text14_39Page2();
 }
 
-void Step2() {
+void NewAxisX1() {
     const double kn = -1 / FrontSlopeF;
     h.Set(X1Through, tx[B] + 20, tz[AxisX] - 10);
     h.Set(FOnX1, IntersectLines({tx[FEnd], tz[FEnd]}, FrontSlopeF, {tx[X1Through], ty[X1Through]}, kn));
@@ -169,7 +169,7 @@ void Step2() {
     Text14_39Page3();
 }
 
-void Step3() {
+void ImagesOfAB() {
     const double kn = -1 / FrontSlopeF;
     h.Set(AOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[A], tz[A]}, FrontSlopeF));
     h.Set(ANew, PointAlong({tx[AOnX1], ty[AOnX1]}, FrontSlopeF, ty[A] - tz[AxisX], LargerX));
@@ -189,7 +189,7 @@ void Step3() {
     h.Labels(20, Times, Italic, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
 }
 
-void Step4() {
+void BisectorOfAB() {
     NewSlopeAB = h.Slope(ANew, BNew);
     Lerp(h, MidAB, ANew, BNew, 0.5);
     h.Set(FNew, IntersectLines({tx[FOnX1], ty[FOnX1]}, FrontSlopeF, {tx[MidAB], ty[MidAB]}, -1 / NewSlopeAB));
@@ -213,7 +213,7 @@ void Step4() {
     h.Labels(20, Times, Italic, {{FNew, -10, -26, "f '"}});
 }
 
-void Step5() {
+void CircleThroughA() {
     CircleRadius = std::hypot(tx[ANew] - tx[FNew], ty[ANew] - ty[FNew]);
     Select(ThickPen(Red));
     const double cx = tx[FNew], cy = ty[FNew];
@@ -224,7 +224,7 @@ void Step5() {
     Text14_39Page4();
 }
 
-void Step6() {
+void ImagesOfC() {
     const double kn = -1 / FrontSlopeF;
     h.Set(CLineOnF, PointAlong({tx[FOnX1], ty[FOnX1]}, FrontSlopeF, ty[C] - tz[AxisX], LargerX));
     const Crossings cLineStartAndEnd = PointsAlong({tx[CLineOnF], ty[CLineOnF]}, kn, 90);
@@ -254,7 +254,7 @@ void Step6() {
     h.Labels(14, Times, Regular, {{CSecond, -13, 13, "1"}});
 }
 
-void Step7() {
+void FrontsOfC() {
     tz[CFirst] = ty[CFirst] + FrontSlopeF * (tx[C] - tx[CFirst]);
     tz[CSecond] = ty[CSecond] + FrontSlopeF * (tx[C] - tx[CSecond]);
     Select(ThinPen(Green));
@@ -267,7 +267,7 @@ void Step7() {
     Labels(14, Times, Regular, {{c2.x, c2.y, -15, 1, "1"}});
 }
 
-void Step8() {
+void PlanOfF() {
     OffsetF = std::hypot(tx[FOnX1] - tx[FNew], ty[FOnX1] - ty[FNew]);
     ty[FStart] = tz[AxisX] + OffsetF;
     Line(ThickPen(DarkBlue), Dev(tx[FStart], ty[FStart]), Dev(tx[FEnd], ty[FStart]));
@@ -276,7 +276,8 @@ void Step8() {
     Labels(20, Times, Italic, {{Sx(tx[FStart]), Sy(ty[FStart]), 20, 3, "f '"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,          GivenAxis, NewAxisX1, ImagesOfAB, BisectorOfAB,
+                             CircleThroughA, ImagesOfC, FrontsOfC, PlanOfF};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -132,7 +132,7 @@ void LabelsOfO1O2(int subH) {
             {tx[O2], tz[O2], 4, -16, "2"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
     OriginY = Sy(270);
     CylinderRadius = Sy(58);
@@ -159,7 +159,7 @@ void Step0() {
 }
 
 // The cone of the points equidistant from Γ and the cylinder.
-void Step1() {
+void ConeOfEqualDistance() {
     KY = GammaY + CylinderRadius;
     const Pt k = KSecond();
     const Pt e1 = PointAlong(k, 1.0, Sy(280), SmallerX);
@@ -172,7 +172,7 @@ void Step1() {
 }
 
 // Point 1: where a meets Γ.
-void Step2() {
+void PointOneFront() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     tx[One] = (GammaY - tz[LineAStart]) / FrontSlopeA + tx[LineAStart];
@@ -181,7 +181,7 @@ void Step2() {
     Labels(FloatScaled{16}, Regular, {{tx[One], GammaY, 0, -18, "1''"}});
 }
 
-void Step3() {
+void PointOnePlan() {
     ty[One] = (tx[One] - tx[LineAStart]) * PlanSlopeA + ty[LineAStart];
     Line(ThinPen(Green), f.At(One), h.At(One));
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
@@ -190,7 +190,7 @@ void Step3() {
 }
 
 // Point 2 of a, joined to the apex.
-void Step4() {
+void PointTwoFront() {
     tx[Two] = (CylinderLeft + AxisX) / 2;
     tz[Two] = (tx[Two] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
     Line(ThickPen(Magenta), KSecond(), f.At(Two));
@@ -198,7 +198,7 @@ void Step4() {
     Labels(FloatScaled{16}, Regular, {{tx[Two], tz[Two], 0, -18, "2''"}});
 }
 
-void Step5() {
+void PointTwoPlan() {
     ty[Two] = (tx[Two] - tx[LineAStart]) * PlanSlopeA + ty[LineAStart];
     Line(ThinPen(Green), f.At(Two), h.At(Two));
     h.Dots(ThinPen(Purple), ColorBrush(White), {Two}, FloatScaled{3});
@@ -206,13 +206,13 @@ void Step5() {
     Labels(FloatScaled{16}, Regular, {{tx[Two], ty[Two], -4, 4, "2'"}});
 }
 
-void Step6() {
+void GeneratorK2() {
     Line(ThickPen(Magenta), KPrime(), h.At(Two));
     Dots(ThinPen(Purple), ColorBrush(White), {KPrime(), h.At(Two)}, FloatScaled{3});
 }
 
 // Point 3: where K2 meets Γ, named by a leader.
-void Step7() {
+void PointThreeFront() {
     FrontSlopeK2 = Slope(KSecond(), f.At(Two));
     PlanSlopeK2 = Slope(KPrime(), h.At(Two));
     tx[Three] = (GammaY - KY) / FrontSlopeK2 + AxisX;
@@ -223,7 +223,7 @@ void Step7() {
     Labels(FloatScaled{16}, Regular, {{p.x, p.y, -72, 32, "3''"}});
 }
 
-void Step8() {
+void PointThreePlan() {
     ty[Three] = (tx[Three] - AxisX) * PlanSlopeK2 + PlanAxisY;
     const Pt p = h.At(Three);
     Line(ThinPen(Green), f.At(Three), p);
@@ -234,7 +234,7 @@ void Step8() {
 }
 
 // The trace on Γ of the plane through K and a.
-void Step9() {
+void TraceOfPlaneKA() {
     TraceOnGamma = h.Slope(One, Three);
     ty[TraceAtLeft] = ty[One] - tx[One] * TraceOnGamma;
     Line(ThickPen(Red), h.At(One), {0, ty[TraceAtLeft]});
@@ -242,7 +242,7 @@ void Step9() {
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
-void Step10() {
+void PointsFourFive() {
     const Crossings fourAndFive = IntersectLineCircle({AxisX, PlanAxisY}, CylinderRadius, {0, ty[TraceAtLeft]},
                                                       TraceOnGamma);
     h.Set(Four, fourAndFive.a);
@@ -252,7 +252,7 @@ void Step10() {
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
-void Step11() {
+void CentresPlan() {
     PlanSlopeK4 = Slope(KPrime(), h.At(Four));
     PlanSlopeK5 = Slope(KPrime(), h.At(Five));
     h.Set(O1, Meet(KPrime(), PlanSlopeK4, h.At(LineAStart), PlanSlopeA));
@@ -266,7 +266,7 @@ void Step11() {
     Labels(FloatScaled{14}, Regular, {{tx[O1], ty[O1], 5, 13, "1"}, {tx[O2], ty[O2], 4, 12, "2"}});
 }
 
-void Step12() {
+void CentresFront() {
     tz[O1] = (tx[O1] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
     tz[O2] = (tx[O2] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
     Line(ThinPen(Green), h.At(O1), f.At(O1));
@@ -278,7 +278,7 @@ void Step12() {
 }
 
 // The spheres: each radius is its centre's height above Γ.
-void Step13() {
+void Spheres() {
     Radius1 = GammaY - tz[O1];
     Radius2 = GammaY - tz[O2];
     Select(ThickPen(DarkBlue));
@@ -287,7 +287,7 @@ void Step13() {
 }
 
 // The result alone, without the cone and the construction lines.
-void Step14() {
+void Result() {
     WhiteRectPx(0, 0, Trunc(Sx(405)), ScreenHeight);
     Select(ThickPen(DarkBlue));
     CylinderInBothViews();
@@ -301,8 +301,9 @@ void Step14() {
     LabelsOfO1O2(15);
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given,          ConeOfEqualDistance, PointOneFront,   PointOnePlan,   PointTwoFront,
+                             PointTwoPlan,   GeneratorK2,         PointThreeFront, PointThreePlan, TraceOfPlaneKA,
+                             PointsFourFive, CentresPlan,         CentresFront,    Spheres,        Result};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

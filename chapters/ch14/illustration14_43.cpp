@@ -103,7 +103,7 @@ void LabelsOfA1() {
     Labels(14, Times, Regular, {{F.X(A1), F.Y(A1), 2, -17, "1"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.43  Соединяющая  прямые  горизонталь");
     OriginX = 90;
     OriginY = 200;
@@ -136,12 +136,12 @@ void Step0() {
     Text14_43Page1();
 }
 
-void Step1() {
+void Idea() {
     Line(ThinPen(Black), Dev(tx[FStart] - 40, OriginY), Dev(tx[AStart] + 140, OriginY));
     Text14_43Page2();
 }
 
-void Step2() {
+void CylinderAboutF() {
     Radius = 38 * Unit;
     FrontSlopeF = F.Slope(FStart, FEnd);
     tx[FTrace] = tx[FStart] + (OriginY - tz[FStart]) / FrontSlopeF;
@@ -180,7 +180,7 @@ void Step2() {
     Labels(20, Times, Italic, {{elbow.x, elbow.y, 5, -22, "R ="}});
 }
 
-void Step3() {
+void LineB() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[One] = 0.9 * (*t)[AStart] + 0.1 * (*t)[Three];
     tx[Two] = tx[One] + (OriginY - tz[One]) / FrontSlopeF;
     Select(ThickPen(DarkBlue));
@@ -194,13 +194,13 @@ void Step3() {
     Text14_43Page3();
 }
 
-void Step4() {
+void PointsTwoThreeFront() {
     Select(ColorBrush(White));
     Dots(ThinPen(Red), NoBrush, {Dev(tx[Two], OriginY), F.At(Three)}, FloatScaled{3});
     Labels(16, Times, Regular, {{Sx(tx[Two]), Sy(OriginY), 0, -20, "2''"}, {F.X(Three), Sy(OriginY), -18, -19, "3''"}});
 }
 
-void Step5() {
+void PointsTwoThreePlan() {
     Select(ThinPen(Green));
     Line(Dev(tx[Two], OriginY), Dev(tx[Two], ty[One]));
     Line(H.At(FStart), H.At(Three));
@@ -211,7 +211,7 @@ void Step5() {
     Labels(16, Times, Regular, {{Sx(tx[Two]), Sy(ty[One]), -1, 3, "2'"}, {Sx(tx[FStart]), H.Y(Three), -1, 3, "3'"}});
 }
 
-void Step6() {
+void GeneratorsFourFive() {
     PlanSlope23 = (ty[One] - ty[Three]) / (tx[Two] - tx[Three]);
     const Crossings fiveAndFour = IntersectLineCircle({tx[FTrace], ty[FStart]}, Radius, {tx[Two], ty[One]},
                                                       PlanSlope23);
@@ -221,7 +221,7 @@ void Step6() {
     Labels(16, Times, Regular, {{H.X(Five), H.Y(Five), 3, 2, "5'"}, {H.X(Four), H.Y(Four), -5, 3, "4'"}});
 }
 
-void Step7() {
+void PointsAA1Plan() {
     PlanSlopeA = H.Slope(Three, AStart);
     FrontSlopeA = F.Slope(Three, AStart);
     tx[A1] = tx[AStart] + (ty[Five] - ty[AStart]) / PlanSlopeA;
@@ -238,7 +238,7 @@ void Step7() {
     H.Labels(14, Times, Regular, {{A1, 6, 11, "1"}});
 }
 
-void Step8() {
+void PointsAA1Front() {
     Select(ThinPen(Green));
     Line(H.At(A1), F.At(A1));
     Line(H.At(A), F.At(A));
@@ -246,7 +246,7 @@ void Step8() {
     LabelsOfA1();
 }
 
-void Step9() {
+void PointsAA1() {
     ClearScreen();
     GivenLinesAB(F, H);
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
@@ -268,7 +268,7 @@ void Step9() {
     Text14_43Page4();
 }
 
-void Step10() {
+void HorizontalFront() {
     tx[B1] = tx[FStart] + (tz[A1] - tz[FStart]) / FrontSlopeF;
     tx[B] = tx[FStart] + (tz[A] - tz[FStart]) / FrontSlopeF;
     Line(ThickPen(Teal), Dev(tx[B] - 100, tz[A]), Dev(tx[A] + 100, tz[A]));
@@ -277,7 +277,7 @@ void Step10() {
     Labels(19, Times, Italic, {{Sx(tx[B]), F.Y(A), -3, -22, "B''"}});
 }
 
-void Step11() {
+void HorizontalPlan() {
     H.Set(HStart, 2 * tx[A] - tx[B], 2 * ty[A] - ty[FStart]);
     H.Set(HEnd, 2 * tx[B] - tx[A], 2 * ty[FStart] - ty[A]);
     const Pt b = Dev(tx[B], ty[FStart]);
@@ -288,7 +288,7 @@ void Step11() {
     Labels(19, Times, Italic, {{b.x, b.y, -1, 3, "B'"}});
 }
 
-void Step12() {
+void SecondHorizontalFront() {
     Line(ThickPen(Olive), Dev(tx[B1] + 100, tz[A1]), Dev(tx[A1] - 100, tz[A1]));
     Dots(ThinPen(Red), NoBrush, {F.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
     const Pt a = F.At(A1), b = Dev(tx[B1], tz[A1]);
@@ -297,7 +297,7 @@ void Step12() {
     Labels(19, Times, Italic, {{b.x, b.y, 1, -26, "B''"}});
 }
 
-void Step13() {
+void SecondHorizontalPlan() {
     H.Set(H1Start, 2 * tx[A1] - tx[B1], 2 * ty[A1] - ty[FStart]);
     H.Set(H1End, 2 * tx[B1] - tx[A1], 2 * ty[FStart] - ty[A1]);
     const Pt b = Dev(tx[B1], ty[FStart]);
@@ -310,8 +310,8 @@ void Step13() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given, Idea, CylinderAboutF,  LineB,  PointsTwoThreeFront,  PointsTwoThreePlan,  GeneratorsFourFive,
+                             PointsAA1Plan, PointsAA1Front, PointsAA1, HorizontalFront, HorizontalPlan, SecondHorizontalFront, SecondHorizontalPlan};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

@@ -134,7 +134,7 @@ void GivenLinesOfPlane() {
     Line(F.At(A), H.At(A));
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
     OriginX = 60;
     OriginY = 250;
@@ -161,14 +161,14 @@ void Step0() {
     Text14_44Page1();
 }
 
-void Step1() {
+void HorizontalFront() {
     Line(ThickPen(Teal), Dev(tx[A] + 80, tz[A]), Dev(tx[One], tz[A]));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
     Labels(20, Times, Italic, {{F.X(A), F.Y(A), 40, -22, "h''"}});
     Text14_44Page2();
 }
 
-void Step2() {
+void NewAxisX1() {
     AxisXLevel = OriginY - 60;
     PlanSlopeG = H.Slope(One, GPlanEnd);
     PointAlong(H, OneLinkOnX1, One, -1 / PlanSlopeG, 220, LargerX);
@@ -182,7 +182,7 @@ void Step2() {
     Text14_44Page3();
 }
 
-void Step3() {
+void ImagesOnPi4() {
     const double kn = -1 / PlanSlopeG;
     H.Set(ALinkOnX1, Meet({tx[A], ty[A]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanSlopeG));
     PointAlong(H, AOnPi4, ALinkOnX1, kn, AxisXLevel - tz[A], LargerX);
@@ -224,7 +224,7 @@ void Step3() {
     Text14_44Page4();
 }
 
-void Step4() {
+void ConeOnPi4() {
     SigmaOnPi4 = H.Slope(OneOnPi4, TwoOnPi4);
     H.Set(BaseCentre, Meet({tx[AOnPi4], ty[AOnPi4]}, -1 / SigmaOnPi4, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
     ConeHeight = Distance(H, BaseCentre, AOnPi4);
@@ -247,7 +247,7 @@ void Step4() {
     H.Labels(18, Times, Regular, {{BaseStart, 28, 12, "60"}});
 }
 
-void Step5() {
+void PointsThreeFourOnPi4() {
     H.Set(ThreeFourOnPi4, Meet({tx[AOnPi4], ty[AOnPi4]}, PlanSlopeG, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
     H.Line(ThickPen(Teal), AOnPi4, ThreeFourOnPi4);
     Select(ThinPen(Black));
@@ -259,7 +259,7 @@ void Step5() {
     H.Labels(16, Times, Regular, {{ThreeFourOnPi4, 15, 44, "3'' = 4''"}});
 }
 
-void Step6() {
+void NewAxisX2() {
     PointAlong(H, CentreLinkOnX2, BaseCentre, -1 / SigmaOnPi4, 100, LargerX);
     PointAlong(H, X2Start, CentreLinkOnX2, SigmaOnPi4, 70, SmallerX);
     PointAlong(H, X2End, CentreLinkOnX2, SigmaOnPi4, 90, LargerX);
@@ -269,7 +269,7 @@ void Step6() {
     Text14_44Page5();
 }
 
-void Step7() {
+void PointAOnPi5() {
     ADepthDrawn = Distance(H, A, ALinkOnX1) - 3;
     PointAlong(H, AOnPi5, CentreLinkOnX2, -1 / SigmaOnPi4, ADepthDrawn, LargerX);
     H.Line(ThinPen(Green), BaseCentre, CentreLinkOnX2);
@@ -281,7 +281,7 @@ void Step7() {
     H.Labels(20, Times, Regular, {{AOnPi5, -25, -12, "A'"}});
 }
 
-void Step8() {
+void BaseCircleOnPi5() {
     const Crossings circleStartAndEnd = PointsAlong({tx[AOnPi5], ty[AOnPi5]}, -1 / SigmaOnPi4, BaseRadius);
     H.Set(CircleStart, circleStartAndEnd.a);
     H.Set(CircleEnd, circleStartAndEnd.b);
@@ -305,7 +305,7 @@ void Step8() {
     H.Labels(16, Times, Regular, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
 }
 
-void Step9() {
+void PointsThreeFourPlan() {
     H.Set(ThreeFourLinkOnX2,
           Meet({tx[FourOnPi5], ty[FourOnPi5]}, -1 / SigmaOnPi4, {tx[CentreLinkOnX2], ty[CentreLinkOnX2]}, SigmaOnPi4));
     H.Set(ThreeFourLinkOnX1,
@@ -325,7 +325,7 @@ void LabelsOfH1H2() {
     H.Labels(14, Times, Regular, {{H1End, -15, 12, "1"}, {H2End, -70, 25, "2"}});
 }
 
-void Step10() {
+void HorizontalsPlan() {
     Lerp(H, H1End, A, Three, 1.5);
     Lerp(H, H2End, A, Four, 1.2);
     Select(ThickPen(Teal));
@@ -335,7 +335,7 @@ void Step10() {
     LabelsOfH1H2();
 }
 
-void Step11() {
+void HorizontalsFront() {
     Lerp(H, H1Start, Three, A, 1.6);
     Lerp(H, H2Start, Four, A, 1.6);
     ClearScreen();
@@ -366,8 +366,8 @@ void Step11() {
 
 // Steps 12 to 17 draw nothing: the presses only count up to the step count.
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,   Step5,   Step6,   Step7,   Step8,
-                             Step9, Step10, Step11, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const StepRoutine Steps[] = {Given, HorizontalFront, NewAxisX1,  ImagesOnPi4,  ConeOnPi4,   PointsThreeFourOnPi4,   NewAxisX2,   PointAOnPi5,   BaseCircleOnPi5,
+                             PointsThreeFourPlan, HorizontalsPlan, HorizontalsFront, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

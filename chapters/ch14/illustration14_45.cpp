@@ -138,7 +138,7 @@ void Solution() {
     H.Line(LineNEnd, LineNStart);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.45  Равноудалённая  от  плоскостей  и  прямой  прямая");
     OriginX = 55;
     OriginY = 190;
@@ -168,14 +168,14 @@ void Step0() {
     Text14_45Page1();
 }
 
-void Step1() {
+void AxisX() {
     AxisXLevel = OriginY + 15 * Unit;
     Line(ThinPen(Black), Dev(tx[A] - 40, AxisXLevel), Dev(tx[GammaFrontEnd] + 20, AxisXLevel));
     Labels(20, Times, Regular, {{Sx(tx[A]), Sy(AxisXLevel), -35, 3, "X"}});
     Text14_45Page2();
 }
 
-void Step2() {
+void HorizontalFront() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeAB = H.Slope(A, B);
     tx[HOnAB] = (tz[C] - tz[A]) / FrontSlopeAB + tx[A];
@@ -187,7 +187,7 @@ void Step2() {
     Text14_45Page3();
 }
 
-void Step3() {
+void HorizontalPlan() {
     const Pt h1 = Dev(tx[HOnAB], tz[C]);
     Line(ThinPen(Green), h1, H.At(HOnAB));
     H.Line(ThickPen(Teal), C, HOnAB);
@@ -195,7 +195,7 @@ void Step3() {
     H.Labels(20, Times, Italic, {{HOnAB, 30, -5, "h'"}});
 }
 
-void Step4() {
+void LineMPlan() {
     PlanSlopeH = H.Slope(C, HOnAB);
     PointAlong(H, LineMEnd, A, PlanSlopeH, 90 * Unit, LargerX);
     Select(ThickPen(DarkBlue));
@@ -205,7 +205,7 @@ void Step4() {
     H.Labels(20, Times, Italic, {{LineMEnd, -60, -20, "m'"}});
 }
 
-void Step5() {
+void NewAxisX1() {
     PointAlong(H, X1OnM, A, PlanSlopeH, 100 * Unit, LargerX);
     PointAlong(H, X1Start, X1OnM, -1 / PlanSlopeH, 20 * Unit, SmallerX);
     PointAlong(H, X1End, X1OnM, -1 / PlanSlopeH, 90 * Unit, LargerX);
@@ -222,7 +222,7 @@ void OnPi4(int foot, int into, int from, double frontalY) {
     PointAlong(H, into, foot, PlanSlopeH, AxisXLevel - frontalY, LargerX);
 }
 
-void Step6() {
+void GammaOnPi4() {
     OnPi4(AFootOnX1, A4, A, tz[A]);
     PointAlong(H, Gamma4End, A4, -1 / PlanSlopeH, 260, LargerX);
     H.Line(ThinPen(Green), LineMEnd, A4);
@@ -232,7 +232,7 @@ void Step6() {
     H.Labels(20, Times, Regular, {{Gamma4End, -70, 60, "Г ''"}});
 }
 
-void Step7() {
+void SigmaOnPi4() {
     OnPi4(BFootOnX1, B4, B, tz[B]);
     H.Line(ThinPen(Green), B, B4);
     H.Line(ThickPen(DarkBlue), A4, B4);
@@ -242,7 +242,7 @@ void Step7() {
     H.Labels(20, Times, Regular, {{B4, -29, 10, "''"}});
 }
 
-void Step8() {
+void LineBOnPi4() {
     OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, tz[LineBStart]);
     OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, tz[LineBEnd]);
     Select(ThinPen(Green));
@@ -254,7 +254,7 @@ void Step8() {
     H.Labels(20, Times, Italic, {{LineBEnd4, 3, 35, "b''"}});
 }
 
-void Step9() {
+void Bisectors() {
     PlanSlopeGamma4 = H.Slope(Gamma4End, A4);
     PlanSlopeSigma4 = H.Slope(B4, A4);
     PlanSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
@@ -273,7 +273,7 @@ void Step9() {
     Text14_45Page4();
 }
 
-void Step10() {
+void CentreOnPi4() {
     PointAlong(H, OnGamma4NearA4, A4, -1 / PlanSlopeH, 50, LargerX);
     PointAlong(H, OnSigma4NearA4, A4, PlanSlopeSigma4, 50, LargerX);
     Lerp(H, BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4, 0.5);
@@ -298,7 +298,7 @@ void Step10() {
     H.Labels(20, Times, Italic, {{N4, -12, 8, "n''"}});
 }
 
-void Step11() {
+void LineNPlan() {
     tx[LineNEnd] = tx[LineMEnd] + 60;
     ty[LineNEnd] = (tx[LineNEnd] - tx[N4]) * PlanSlopeH + ty[N4];
     PointAlong(H, LineNStart, LineNEnd, PlanSlopeH, 215, SmallerX);
@@ -308,7 +308,7 @@ void Step11() {
     H.Labels(20, Times, Italic, {{LineNEnd, -40, -15, "n'"}});
 }
 
-void Step12() {
+void LineNFront() {
     HeightOfN = RadiusOnPi4 + AxisXLevel - tz[A];
     tz[LineNStart] = AxisXLevel - HeightOfN;
     Line(ThinPen(Green), H.At(LineNStart), F.At(LineNStart));
@@ -316,7 +316,7 @@ void Step12() {
     Labels(20, Times, Italic, {{Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
 }
 
-void Step13() {
+void Result() {
     ClearScreen();
     GivenTriangleAndLineB();
     Solution();
@@ -329,8 +329,8 @@ void Step13() {
     Text14_45Page4();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given,      AxisX,      HorizontalFront, HorizontalPlan, LineMPlan, NewAxisX1,  GammaOnPi4,
+                             SigmaOnPi4, LineBOnPi4, Bisectors,       CentreOnPi4,    LineNPlan, LineNFront, Result};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -133,7 +133,7 @@ void LinkStubs(int i, double down, double up) {
     Line(H.At(i), Dev(tx[i], ty[i] - up));
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     OriginX = 50;
     OriginY = 290;
@@ -182,9 +182,9 @@ void Step0() {
     Text14_46Page1();
 }
 
-void Step1() { Text14_46Page2(); }
+void Idea() { Text14_46Page2(); }
 
-void Step2() {
+void PointsKL() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[L] = 0.35 * (*t)[K] + 0.65 * (*t)[LineAEnd];
     FrontSlopeA = F.Slope(K, LineAEnd);
     Select(ThickPen(White));
@@ -207,7 +207,7 @@ void Step2() {
     Text14_46Page3();
 }
 
-void Step3() {
+void DepthDifference() {
     const Pt corner = Dev(tx[K], ty[L]);
     Line(ThinPen(Purple), H.At(L), corner);
     Line(ThickPen(DarkGreen), H.At(K), corner);
@@ -216,7 +216,7 @@ void Step3() {
     H.Labels(20, Times, Italic, {{K, -20, 30, "y"}});
 }
 
-void Step4() {
+void LengthD() {
     // The radius is the signed depth difference: a negative one acts as its
     // length, and the point of smaller x is the leg's end.
     F.Set(DepthLegEnd, PointAlong({tx[L], tz[L]}, -1 / FrontSlopeA, ty[K] - ty[L], SmallerX));
@@ -230,7 +230,7 @@ void Step4() {
     Text14_46Page4();
 }
 
-void Step5() {
+void PointAOnF() {
     FrontSlopeF = F.Slope(LineFEnd, FPoint);
     PlanSlopeH = (ty[LineHEnd] - ty[LineHStart]) / (tx[LineHPlanEnd] - tx[LineHStart]);
     F.Set(A, PointAlong({tx[FPoint], tz[FPoint]}, FrontSlopeF, TrueLengthD, LargerX));
@@ -257,7 +257,7 @@ void Step5() {
             {F.X(FPoint), F.Y(FPoint), 20, -45, "d"}});
 }
 
-void Step6() {
+void PointBOnH() {
     tx[B] = tx[DOnH] - tx[LineHStart] + tx[FPoint];
     ty[B] = ty[DOnH] - ty[LineHStart] + ty[FPoint];
     tz[B] = tz[FPoint];
@@ -270,7 +270,7 @@ void Step6() {
            {{H.X(FPoint), H.Y(FPoint), 20, 83, "d"}, {F.X(B), F.Y(B), 8, 0, "B''"}, {H.X(B), H.Y(B), -3, 5, "B'"}});
 }
 
-void Step7() {
+void PointCOnA() {
     tx[C] = tx[L] - tx[K] + tx[FPoint];
     ty[C] = ty[L] - ty[K] + ty[FPoint];
     tz[C] = tz[L] - tz[K] + tz[FPoint];
@@ -283,14 +283,14 @@ void Step7() {
     Text14_46Page5();
 }
 
-void Step8() {
+void TriangleABC() {
     Select(ThickPen(Teal));
     H.Path({A, C, B, A});
     F.Path({A, C, B, A});
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), H.At(C), F.At(A), F.At(B), F.At(C)}, FloatScaled{3});
 }
 
-void Step9() {
+void LinesMN() {
     PlanSlopeAB = H.Slope(A, B);
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeBC = H.Slope(B, C);
@@ -319,7 +319,8 @@ void Step9() {
     Text14_46Page6();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,     Idea,      PointsKL,  DepthDifference, LengthD,
+                             PointAOnF, PointBOnH, PointCOnA, TriangleABC,     LinesMN};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

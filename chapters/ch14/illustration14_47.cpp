@@ -110,7 +110,7 @@ MORLIN_PAGE("14.47", Page4Text);
 Pt OnX2(int i) { return Dev(tx[i], tz[A5]); }
 // Entry i in the view of Pi5: (tx[i], ty[i]).
 
-void Step0() {
+void Given() {
     SetCaption("    14.47  Дистантная  параллельная  прямая");
     OriginX = 70;
     OriginY = 175;
@@ -150,9 +150,9 @@ void Step0() {
     Text14_47Page1();
 }
 
-void Step1() { Text14_47Page2(); }
+void Idea() { Text14_47Page2(); }
 
-void Step2() {
+void NewAxisX1() {
     PlanSlopeH = H.Slope(SigmaCorner, LineHEnd);
     H.Set(X1OnH, H.Stored(LineHEnd));
     const Crossings x1StartAndEnd = PointsAlong({tx[X1OnH], ty[X1OnH]}, -1 / PlanSlopeH, 130);
@@ -175,7 +175,7 @@ void OnPi4(int foot, int into, int from, double height) {
     PointAlong(H, into, foot, PlanSlopeH, height, LargerX);
 }
 
-void Step3() {
+void ImagesOfABOnPi4() {
     OnPi4(AOnX1, A4, A, tz[SigmaCorner] - tz[A]);
     OnPi4(BOnX1, B4, B, tz[SigmaCorner] - tz[B]);
     Select(EmeraldPen);
@@ -187,7 +187,7 @@ void Step3() {
     H.Labels(20, Times, Italic, {{A4, -25, 3, "A''"}, {B4, 8, -12, "B''"}});
 }
 
-void Step4() {
+void PlaneEdgeOnPi4() {
     tx[PointOnF] = 0.9 * tx[LineFEnd] + 0.1 * tx[SigmaCorner];
     tz[PointOnF] = 0.9 * tz[LineFEnd] + 0.1 * tz[SigmaCorner];
     ty[PointOnF] = ty[SigmaCorner];
@@ -201,7 +201,7 @@ void Step4() {
     H.Labels(22, Symbol, Regular, {{Sigma4End, -20, 10, "S"}});
 }
 
-void Step5() {
+void ParallelPlaneOnPi4() {
     SlopeSigma4 = H.Slope(X1OnH, PointOnF4);
     PointAlong(H, K4End, A4, SlopeSigma4, 200, LargerX);
     H.Line(ThickPen(Teal), A4, K4End);
@@ -210,7 +210,7 @@ void Step5() {
     H.Labels(20, Times, Italic, {{K4End, -7, 10, "k''"}});
 }
 
-void Step6() {
+void DistanceD() {
     D = 32 * Unit;
     Select(ThickPen(Purple));
     DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B4)), Sx(D), Sy(D)), Dev({tx[B4], ty[B4] + D}),
@@ -223,7 +223,7 @@ void Step6() {
     Labels(20, Times, Italic, {{tip.x, tip.y, 20, -22, "d"}});
 }
 
-void Step7() {
+void NewAxisX2() {
     PointAlong(H, AOnX2, A4, -1 / SlopeSigma4, 40, LargerX);
     PointAlong(H, X2Start, AOnX2, SlopeSigma4, 50, SmallerX);
     PointAlong(H, X2End, AOnX2, SlopeSigma4, 220, LargerX);
@@ -233,7 +233,7 @@ void Step7() {
     Text14_47Page4();
 }
 
-void Step8() {
+void FeetOnX2() {
     H.Meet(BOnX2, B4, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
     const Crossings m4StartAndEnd = IntersectLineCircle({tx[B4], ty[B4]}, D, {tx[A4], ty[A4]}, SlopeSigma4);
     H.Set(M4Start, m4StartAndEnd.a);
@@ -250,7 +250,7 @@ void Step8() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A4), H.At(B4)}, FloatScaled{3});
 }
 
-void Step9() {
+void AxisOnPi5() {
     tx[A5] = 600;
     tz[A5] = 280;
     AToMStartAlongX2 = Distance(H, AOnX2, M4StartOnX2);
@@ -264,7 +264,7 @@ void Step9() {
     Labels(15, Times, Regular, {{OnX2(A5).x, OnX2(A5).y, -32, 13, "2"}});
 }
 
-void Step10() {
+void ImagesOnPi5() {
     AToX1 = Distance(H, AOnX1, A);
     ty[A5] = tz[A5] + AToX1;
     BToX1 = Distance(H, BOnX1, B);
@@ -283,7 +283,7 @@ void Step10() {
     H.Labels(20, Times, Italic, {{A5, -7, 10, "A'"}, {B5, -7, 10, "B'"}, {B5, 48, 15, "m'"}});
 }
 
-void Step11() {
+void TangentsOnPi5() {
     const Crossings contact = EllipseTangentsFromPoint(tx[B5], ty[B5], MRadius, MRadius, tx[A5], ty[A5]);
     H.Set(Touch2In5, contact.a);
     H.Set(Touch1In5, contact.b);
@@ -301,7 +301,7 @@ void Step11() {
     H.Labels(16, Times, Regular, {{Touch2In5, -4, 8, "2'"}, {Touch1In5, 5, 5, "1'"}});
 }
 
-void Step12() {
+void ContactsOnX2() {
     PointAlong(H, Touch2OnX2, AOnX2, SlopeSigma4, tx[Touch2In5] - tx[A5], LargerX);
     PointAlong(H, Touch1OnX2, AOnX2, SlopeSigma4, tx[Touch1In5] - tx[A5], LargerX);
     Select(EmeraldPen);
@@ -312,7 +312,7 @@ void Step12() {
          FloatScaled{2});
 }
 
-void Step13() {
+void ContactsOnPi4() {
     PointAlong(H, Touch2In4, A4, SlopeSigma4, tx[Touch2In5] - tx[A5], LargerX);
     PointAlong(H, Touch1In4, A4, SlopeSigma4, tx[Touch1In5] - tx[A5], LargerX);
     Select(EmeraldPen);
@@ -325,7 +325,7 @@ void Step13() {
     H.Labels(16, Times, Regular, {{Touch2In4, -4, -20, "2''"}, {Touch1In4, -4, -20, "1''"}});
 }
 
-void Step14() {
+void ContactsOnX1() {
     H.Meet(Touch2OnX1, Touch2In4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
     H.Meet(Touch1OnX1, Touch1In4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
     PointAlong(H, Touch2, Touch2OnX1, PlanSlopeH, ty[Touch2In5] - tz[A5], SmallerX);
@@ -337,7 +337,7 @@ void Step14() {
     H.Labels(16, Times, Regular, {{Touch2, -14, -14, "2'"}, {Touch1, -4, 5, "1'"}});
 }
 
-void Step15() {
+void ContactsFront() {
     Touch2In4ToX1 = Distance(H, Touch2In4, Touch2OnX1);
     Touch1In4ToX1 = Distance(H, Touch1In4, Touch1OnX1);
     tz[Touch2] = tz[SigmaCorner] - Touch2In4ToX1;
@@ -349,7 +349,7 @@ void Step15() {
     Labels(16, Times, Regular, {{F.X(Touch2), F.Y(Touch2), 6, 3, "2''"}, {F.X(Touch1), F.Y(Touch1), -4, -20, "1''"}});
 }
 
-void Step16() {
+void Solutions() {
     Lerp(F, K2End, A, Touch2, 1.15);
     Lerp(H, K2End, A, Touch2, 1.15);
     Lerp(F, K1End, A, Touch1, 1.25);
@@ -374,8 +374,8 @@ void Step16() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+const StepRoutine Steps[] = {Given,  Idea,  NewAxisX1,  ImagesOfABOnPi4,  PlaneEdgeOnPi4,  ParallelPlaneOnPi4,  DistanceD,  NewAxisX2, FeetOnX2,
+                             AxisOnPi5, ImagesOnPi5, TangentsOnPi5, ContactsOnX2, ContactsOnPi4, ContactsOnX1, ContactsFront, Solutions};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

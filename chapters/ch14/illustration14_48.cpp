@@ -102,7 +102,7 @@ void LabelsOfLinesAFH() {
             {H.X(HEnd), H.Y(HEnd), -13, -40, "h'"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.48  Перпендикулярная  заданной  прямой  прямая  плоскости");
     OriginX = 120;
     OriginY = 200;
@@ -124,7 +124,7 @@ void Step0() {
     Text14_48Page1();
 }
 
-void Step1() {
+void ProjectingPlaneThroughA() {
     FrontSlopeF = F.Slope(HMeetsF, FEnd);
     PlanSlopeH = H.Slope(HMeetsF, HEnd);
     FrontSlopeA = F.Slope(LineAEnd, LineAStart);
@@ -139,14 +139,14 @@ void Step1() {
     Text14_48Page2();
 }
 
-void Step2() {
+void PointsOneTwoFront() {
     Line(EmeraldPen, F.At(One), H.At(One));
     Line(EmeraldPen, F.At(Two), H.At(Two));
     Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two), F.At(One), F.At(Two)}, FloatScaled{3});
     Labels(16, Times, Regular, {{F.X(One), F.Y(One), -18, 3, "1''"}, {F.X(Two), F.Y(Two), 6, 0, "2''"}});
 }
 
-void Step3() {
+void CrossingKFront() {
     FrontSlopeOneTwo = F.Slope(Two, One);
     F.Meet(K, One, FrontSlopeOneTwo, LineAStart, FrontSlopeA);
     PointAtX(H, K, LineAStart, PlanSlopeA, tx[K]);
@@ -155,13 +155,13 @@ void Step3() {
     Labels(20, Times, Italic, {{F.X(K), F.Y(K), 7, -18, "K''"}});
 }
 
-void Step4() {
+void CrossingKPlan() {
     Line(EmeraldPen, F.At(K), H.At(K));
     Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
 }
 
-void Step5() {
+void CrossingK() {
     ClearScreen();
     GivenLinesAFH();
     GivenDotsA(true);
@@ -172,7 +172,7 @@ void Step5() {
     Text14_48Page2();
 }
 
-void Step6() {
+void PlaneThroughK() {
     const Crossings h1StartAndEnd = PointsAlong({tx[K], ty[K]}, -1 / PlanSlopeA, 110);
     H.Set(H1Start, h1StartAndEnd.a);
     H.Set(H1End, h1StartAndEnd.b);
@@ -201,7 +201,7 @@ void Step6() {
             {H.X(H1End), H.Y(H1End), -3, 14, "1"}});
 }
 
-void Step7() {
+void PointsThreeFourFront() {
     F.Set(Three, IntersectLines({tx[HMeetsF], tz[HMeetsF]}, FrontSlopeF, {tx[K], tz[K]}, -1 / FrontSlopeA));
     tz[Four] = tz[K];
     tx[Four] = tx[HMeetsF] + (tz[Four] - tz[HMeetsF]) / FrontSlopeF;
@@ -209,7 +209,7 @@ void Step7() {
     Labels(16, Times, Regular, {{F.X(Three), F.Y(Three), -14, -15, "3''"}, {F.X(Four), F.Y(Four), -8, -18, "4''"}});
 }
 
-void Step8() {
+void PointsThreeFourPlan() {
     ty[Three] = ty[K];
     ty[Four] = ty[K] - (tx[Four] - tx[K]) / PlanSlopeA;
     Line(EmeraldPen, F.At(Three), H.At(Three));
@@ -218,7 +218,7 @@ void Step8() {
     Labels(16, Times, Regular, {{H.X(Three), H.Y(Three), 7, -18, "3'"}, {H.X(Four), H.Y(Four), 7, -15, "4'"}});
 }
 
-void Step9() {
+void PointFivePlan() {
     PlanSlopeThreeFour = H.Slope(Three, Four);
     ty[Five] = ty[HMeetsF];
     tx[Five] = tx[Three] + (ty[HMeetsF] - ty[Three]) / PlanSlopeThreeFour;
@@ -229,26 +229,26 @@ void Step9() {
     Labels(16, Times, Regular, {{Sx(tx[Five]), H.Y(HMeetsF), -33, 13, "5'"}});
 }
 
-void Step10() {
+void LineBPlan() {
     for (auto* v : {&tx, &ty, &tz}) (*v)[BEnd] = 2.5 * (*v)[K] - 1.5 * (*v)[Five];
     H.Line(ThickPen(Red), BEnd, Five);
     Dots(ThinPen(Red), NoBrush, {H.At(K), H.At(Five)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{BEnd, 8, -12, "b'"}});
 }
 
-void Step11() {
+void PointFiveFront() {
     Line(EmeraldPen, F.At(Five), H.At(Five));
     Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five)}, FloatScaled{3});
     Labels(16, Times, Regular, {{F.X(Five), F.Y(Five), -18, -13, "5''"}});
 }
 
-void Step12() {
+void LineBFront() {
     F.Line(ThickPen(Red), BEnd, Five);
     Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K)}, FloatScaled{3});
     Labels(20, Times, Italic, {{F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}});
 }
 
-void Step13() {
+void Result() {
     ClearScreen();
     GivenLinesAFH();
     EmeraldStubs(Five);
@@ -268,8 +268,20 @@ void Step13() {
     Text14_48Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given,
+                             ProjectingPlaneThroughA,
+                             PointsOneTwoFront,
+                             CrossingKFront,
+                             CrossingKPlan,
+                             CrossingK,
+                             PlaneThroughK,
+                             PointsThreeFourFront,
+                             PointsThreeFourPlan,
+                             PointFivePlan,
+                             LineBPlan,
+                             PointFiveFront,
+                             LineBFront,
+                             Result};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -145,7 +145,7 @@ void GivenLinesAndSideAB() {
     h.Line(A, B);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.5  Построить  параллелограмм");
     OriginY = Sy(220);
     StoreAxisPoint(SigmaCorner, 117, 85, 110);
@@ -169,7 +169,7 @@ void Step0() {
 }
 
 // The perpendicular p from A to Σ.
-void Step1() {
+void PerpendicularP() {
     h.Set(PPlanOnAxis, Meet(h.At(A), -1 / PlanSlopeH, {0, OriginY}, 0));
     const Pt p = Meet(f.At(A), -1 / FrontSlopeF, {0, OriginY}, 0);
     tx[PFrontOnAxis] = p.x;
@@ -183,7 +183,7 @@ void Step1() {
 
 // The frontal level plane through B: its trace through B' meets p' in the
 // plan of the point of p on Γ's frontal through B.
-void Step2() {
+void FrontalLevelPlane() {
     h.Set(FrontalOnP, Meet(h.At(A), -1 / PlanSlopeH, h.At(B), 0));
     tz[FrontalOnP] = tz[A] - (tx[FrontalOnP] - tx[A]) / FrontSlopeF;
     Select(ThinPen(Red));
@@ -193,13 +193,13 @@ void Step2() {
     Dots({h.At(FrontalOnP), h.At(B)}, FloatScaled{3});
 }
 
-void Step3() {
+void LinkOfFrontalPoint() {
     Line(ThinPen(Green), h.At(FrontalOnP), f.At(FrontalOnP));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(FrontalOnP), f.At(B)}, FloatScaled{3});
 }
 
 // Point 1: where that frontal of Γ, from B'' through p's point, meets f''.
-void Step4() {
+void PointOneFront() {
     FrontSlopeGammaFrontal = f.Slope(B, FrontalOnP);
     f.Set(One, Meet(f.At(B), FrontSlopeGammaFrontal, f.At(SigmaCorner), FrontSlopeF));
     ty[One] = ty[SigmaCorner];
@@ -211,14 +211,14 @@ void Step4() {
     Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], -25, -5, "1''"}});
 }
 
-void Step5() {
+void PointOnePlan() {
     Line(ThinPen(Green), f.At(One), h.At(One));
     h.Dots(ThinPen(Red), ColorBrush(Red), {One}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(FloatScaled{16}, Regular, {{tx[One], ty[One], -5, 5, "1'"}});
 }
 
-void Step6() {
+void FrontalLinkWiped() {
     Dots(ThinPen(White), ColorBrush(White), {h.At(FrontalOnP), f.At(FrontalOnP), h.At(B), f.At(B)}, FloatScaled{3});
     Line(h.At(FrontalOnP), f.At(FrontalOnP));
     f.Line(B, One);
@@ -234,7 +234,7 @@ void Step6() {
 
 // The horizontal level plane through B: its trace through B'' meets p'' in
 // the frontal view of the point of p on Γ's horizontal through B.
-void Step7() {
+void HorizontalLevelPlane() {
     f.Set(HorizontalOnP, Meet(f.At(A), -1 / FrontSlopeF, f.At(B), 0));
     ty[HorizontalOnP] = ty[A] - (tx[HorizontalOnP] - tx[A]) / PlanSlopeH;
     Select(ThinPen(Red));
@@ -243,14 +243,14 @@ void Step7() {
     Dots({f.At(HorizontalOnP), f.At(B)}, FloatScaled{3});
 }
 
-void Step8() {
+void LinkOfHorizontalPoint() {
     h.Line(ThinPen(Red), SigmaCorner, LineHEnd);
     Line(ThinPen(Green), h.At(HorizontalOnP), f.At(HorizontalOnP));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(HorizontalOnP), h.At(B)}, FloatScaled{3});
 }
 
 // Point 2: where that horizontal of Γ, from B' through p's point, meets h'.
-void Step9() {
+void PointTwoPlan() {
     PlanSlopeGammaHorizontal = h.Slope(B, HorizontalOnP);
     h.Set(Two, Meet(h.At(B), PlanSlopeGammaHorizontal, h.At(SigmaCorner), PlanSlopeH));
     tz[Two] = tz[SigmaCorner];
@@ -263,14 +263,14 @@ void Step9() {
     Labels(FloatScaled{16}, Regular, {{tx[Two], ty[Two], 0, 7, "2'"}});
 }
 
-void Step10() {
+void PointTwoFront() {
     Line(ThinPen(Green), h.At(Two), f.At(Two));
     f.Dots(ThinPen(Red), ColorBrush(Red), {Two}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(FloatScaled{16}, Regular, {{tx[Two], tz[Two], 10, -17, "2''"}});
 }
 
-void Step11() {
+void HorizontalLinkWiped() {
     Dots(ThinPen(White), ColorBrush(White), {h.At(HorizontalOnP), f.At(HorizontalOnP), h.At(B), f.At(B)},
          FloatScaled{3});
     f.Line(B, SigmaCorner);
@@ -286,7 +286,7 @@ void Step11() {
 }
 
 // m through 1 and 2, up to the axis.
-void Step12() {
+void LineM() {
     FrontSlopeM = f.Slope(One, Two);
     PlanSlopeM = h.Slope(One, Two);
     MFrontOnAxis = Meet(f.At(One), FrontSlopeM, {0, OriginY}, 0).x;
@@ -299,7 +299,7 @@ void Step12() {
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
-void Step13() {
+void PlaneTheta() {
     A1X = Meet(f.At(A), FrontSlopeLineA, {0, OriginY}, 0).x;
     B1X = Meet(f.At(A), FrontSlopeLineB, {0, OriginY}, 0).x;
     B1PlanY = (B1X - tx[A]) * PlanSlopeLineB + ty[A];
@@ -322,7 +322,7 @@ void Step13() {
 }
 
 // Points 3 and 4: the frontally projecting plane through m cuts a1 and b1.
-void Step14() {
+void PointsThreeFourFront() {
     f.Set(Three, Meet(f.At(A), FrontSlopeLineA, f.At(One), FrontSlopeM));
     f.Set(Four, Meet(f.At(A), FrontSlopeLineB, f.At(One), FrontSlopeM));
     Select(ThinPen(Magenta));
@@ -333,7 +333,7 @@ void Step14() {
     Labels(FloatScaled{16}, Regular, {{tx[Three], tz[Three], -4, -20, "3''"}, {tx[Four], tz[Four], 5, -17, "4''"}});
 }
 
-void Step15() {
+void PointsThreeFourPlan() {
     ty[Three] = ty[A];
     ty[Four] = (tx[Four] - tx[A]) * PlanSlopeLineB + ty[A];
     Line(ThinPen(Green), f.At(Three), h.At(Three));
@@ -344,7 +344,7 @@ void Step15() {
 }
 
 // D = m ∩ Θ: where 3'4' meets m'.
-void Step16() {
+void PointDPlan() {
     PlanSlopeThreeFour = h.Slope(Three, Four);
     h.Set(D, Meet(h.At(Four), PlanSlopeThreeFour, h.At(One), PlanSlopeM));
     tz[D] = (tx[D] - tx[One]) * FrontSlopeM + tz[One];
@@ -354,9 +354,9 @@ void Step16() {
     Labels(FloatScaled{20}, Italic, {{tx[D], ty[D], -25, -18, "D '"}});
 }
 
-void Step17() { h.Line(ThickPen(DarkBlue), A, D); }
+void SideADPlan() { h.Line(ThickPen(DarkBlue), A, D); }
 
-void Step18() {
+void SideADFront() {
     Line(ThinPen(Green), h.At(D), f.At(D));
     f.Line(ThickPen(DarkBlue), A, D);
     Select(ColorBrush(DarkBlue));
@@ -365,7 +365,7 @@ void Step18() {
     Labels(FloatScaled{20}, Italic, {{tx[D], tz[D], 0, -23, "D ''"}});
 }
 
-void Step19() {
+void LinksWiped() {
     Select(ThinPen(White));
     Line(f.At(Three), h.At(Three));
     Line(f.At(Four), h.At(Four));
@@ -374,7 +374,7 @@ void Step19() {
 }
 
 // C: the parallels to AB through D and to AD through B.
-void Step20() {
+void VertexC() {
     PlanSlopeAD = h.Slope(A, D);
     FrontSlopeAD = f.Slope(A, D);
     h.Set(C, Meet(h.At(D), PlanSlopeAB, h.At(B), PlanSlopeAD));
@@ -389,7 +389,7 @@ void Step20() {
 }
 
 // The result: both projections of ABCD filled.
-void Step21() {
+void Result() {
     // ABCD in the plan (0-3) and in the frontal view (4-7).
     POINT faces[8];
     const int corners[] = {A, D, C, B};
@@ -412,9 +412,9 @@ void Step21() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21};
+const StepRoutine Steps[] = {Given,  PerpendicularP,  FrontalLevelPlane,  LinkOfFrontalPoint,  PointOneFront,  PointOnePlan,  FrontalLinkWiped,  HorizontalLevelPlane,
+                             LinkOfHorizontalPoint,  PointTwoPlan,  PointTwoFront, HorizontalLinkWiped, LineM, PlaneTheta, PointsThreeFourFront, PointsThreeFourPlan,
+                             PointDPlan, SideADPlan, SideADFront, LinksWiped, VertexC, Result};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

@@ -100,7 +100,7 @@ void DistanceMark(const Drawing& d, int a, int b, double k) {
     DrawArrowHead(d.X(b), d.Y(b), k, 9 * Sy(), 0, 2);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.50  Равноудалённая точка прямой");
     OriginX = 70;
     OriginY = 350;
@@ -131,13 +131,13 @@ void Step0() {
     Text14_50Page1();
 }
 
-void Step1() {
+void LineM() {
     H.Labels(20, Times, Italic, {{SigmaEnd, 15, 4, "=  m'"}});
     F.Labels(20, Times, Italic, {{GammaEnd, 15, -20, "=  m''"}});
     Text14_50Page2();
 }
 
-void Step2() {
+void ParallelPlanes() {
     FrontSlopeGamma = F.Slope(GammaStart, GammaEnd);
     PlanSlopeSigma = H.Slope(SigmaStart, SigmaEnd);
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
@@ -172,7 +172,7 @@ void Step2() {
     F.Labels(15, Times, Regular, {{Gamma1End, 3, -14, "1"}});
 }
 
-void Step3() {
+void PointsOneTwoFront() {
     tx[LambdaEnd] = tx[GammaStart] - 20;
     PointAtX(F, LambdaEnd, LineAStart, FrontSlopeA, tx[LambdaEnd]);
     F.Meet(One, LineAStart, FrontSlopeA, GammaStart, FrontSlopeGamma);
@@ -187,7 +187,7 @@ void Step3() {
     F.Labels(22, Symbol, Regular, {{LineAEnd, -67, -20, "L  ="}});
 }
 
-void Step4() {
+void PointsOneTwoPlan() {
     Select(ThickPen(Green));
     Line(F.At(One), H.At(One));
     Line(F.At(Two), H.At(Two));
@@ -195,7 +195,7 @@ void Step4() {
     H.Labels(16, Times, Regular, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});
 }
 
-void Step5() {
+void PlanOfK() {
     PlanSlopeK = H.Slope(One, Two);
     H.Meet(K, One, PlanSlopeK, LineAStart, PlanSlopeA);
     Lerp(H, KStart, K, One, 1.5);
@@ -206,7 +206,7 @@ void Step5() {
     H.Labels(20, Times, Italic, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
 }
 
-void Step6() {
+void FrontOfK() {
     PointAtX(F, K, LineAStart, FrontSlopeA, tx[K]);
     Line(ThickPen(Green), H.At(K), F.At(K));
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(K), F.At(K)}, FloatScaled{3});
@@ -214,7 +214,7 @@ void Step6() {
     Text14_50Page3();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, LineM, ParallelPlanes, PointsOneTwoFront, PointsOneTwoPlan, PlanOfK, FrontOfK};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

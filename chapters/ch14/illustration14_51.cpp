@@ -80,7 +80,7 @@ void OnLevel(int onA, int onB, double y) {
     PointAtX(H, onB, LineBStart, PlanSlopeB, tx[onB]);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.51  Пересечение  плоскостей");
     OriginX = 50;
     OriginY = 290;
@@ -123,13 +123,13 @@ void Step0() {
     Text14_51Page1();
 }
 
-void Step1() {
+void FirstLevelPlane() {
     LevelTrace(tz[A], tx[LineAStart] - 10, tx[LineBEnd] - 10, tx[LineAStart] - 5, "1");
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
     Text14_51Page2();
 }
 
-void Step2() {
+void PointsOneTwoFront() {
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
     FrontSlopeB = F.Slope(LineBStart, LineBEnd);
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
@@ -139,7 +139,7 @@ void Step2() {
     F.Labels(17, Times, Regular, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
 }
 
-void Step3() {
+void PointsOneTwoPlan() {
     Select(EmeraldPen);
     Line(F.At(OneOnA), H.At(OneOnA));
     Line(F.At(TwoOnB), H.At(TwoOnB));
@@ -147,7 +147,7 @@ void Step3() {
     H.Labels(17, Times, Regular, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
 }
 
-void Step4() {
+void FirstHorizontals() {
     Lerp(H, H1End, OneOnA, A, 1.6);
     Lerp(H, H2End, TwoOnB, A, 1.1);
     Select(ThickPen(Teal));
@@ -158,7 +158,7 @@ void Step4() {
     H.Labels(14, Times, Regular, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
 }
 
-void Step5() {
+void PointsThreeFourFront() {
     tz[Gamma2Level] = tz[A] + 50;
     OnLevel(ThreeOnA, FourOnB, tz[Gamma2Level]);
     LevelTrace(tz[Gamma2Level], tx[LineAStart] - 15, tx[LineBEnd] - 10, tx[LineAStart] - 10, "2");
@@ -166,7 +166,7 @@ void Step5() {
     F.Labels(17, Times, Regular, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
 }
 
-void Step6() {
+void PointsThreeFourPlan() {
     Select(EmeraldPen);
     Line(F.At(ThreeOnA), H.At(ThreeOnA));
     Line(F.At(FourOnB), H.At(FourOnB));
@@ -174,7 +174,7 @@ void Step6() {
     H.Labels(17, Times, Regular, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
 }
 
-void Step7() {
+void SecondHorizontals() {
     PlanSlopeH1 = H.Slope(OneOnA, A);
     PlanSlopeH2 = H.Slope(TwoOnB, A);
     H.Meet(B, ThreeOnA, PlanSlopeH1, FourOnB, PlanSlopeH2);
@@ -189,13 +189,13 @@ void Step7() {
     H.Labels(14, Times, Regular, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
 }
 
-void Step8() {
+void FrontOfB() {
     Line(EmeraldPen, H.At(B), F.At(B));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
     F.Labels(20, Times, Italic, {{B, -25, 3, "B''"}});
 }
 
-void Step9() {
+void LineAB() {
     for (auto* v : {&tx, &ty, &tz}) {
         (*v)[LineABStart] = 1.5 * (*v)[A] - 0.5 * (*v)[B];
         (*v)[LineABEnd] = 1.5 * (*v)[B] - 0.5 * (*v)[A];
@@ -206,7 +206,16 @@ void Step9() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,
+                             FirstLevelPlane,
+                             PointsOneTwoFront,
+                             PointsOneTwoPlan,
+                             FirstHorizontals,
+                             PointsThreeFourFront,
+                             PointsThreeFourPlan,
+                             SecondHorizontals,
+                             FrontOfB,
+                             LineAB};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -117,7 +117,7 @@ MORLIN_PAGE("14.52", Page3Text);
 
 constexpr double AxisY = 404.5;  // the axis X through A'
 
-void Step0() {
+void Given() {
     SetCaption("    14.52  Доопределить  плоскость");
     OriginX = 30;
     OriginY = 310;
@@ -161,7 +161,7 @@ void Step0() {
     Text14_52Page1();
 }
 
-void Step1() {
+void FrontalPlan() {
     Line(ThinPen(Black), Dev(10, AxisY), Dev(tx[BCEnd] + 10, AxisY));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
     Labels(20, Times, Regular, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
@@ -169,7 +169,7 @@ void Step1() {
     Text14_52Page2();
 }
 
-void Step2() {
+void FrontalFront() {
     PlanSlopeC = H.Slope(CBStart, CBEnd);
     FrontSlopeC = F.Slope(BCStart, BCEnd);
     PlanSlopeB = H.Slope(BCStart, BCEnd);
@@ -186,7 +186,7 @@ void Step2() {
     F.Labels(20, Times, Italic, {{FOnB, -45, -16, "f ''"}});
 }
 
-void Step3() {
+void NewAxisX1() {
     FrontSlopeF = F.Slope(FOnC, FOnB);
     H.Set(FNew, PointAlong(F.Stored(FOnB), FrontSlopeF, 50, LargerX));
     PointAlong(H, X1Start, FNew, -1 / FrontSlopeF, 110, SmallerX);
@@ -199,7 +199,7 @@ void Step3() {
     H.Labels(15, Times, Regular, {{X1Start, 8, -15, "1"}});
 }
 
-void Step4() {
+void PlaneGammaOnPi4() {
     H.Set(OneLinkOnX1, Meet({tx[One], tz[One]}, FrontSlopeF, {tx[FNew], ty[FNew]}, -1 / FrontSlopeF));
     PointAlong(H, OneNew, OneLinkOnX1, FrontSlopeF, ty[One] - AxisY, LargerX);
     H.Set(GammaNewEnd, 2.3 * tx[OneNew] - 1.3 * tx[FNew], 2.3 * ty[OneNew] - 1.3 * ty[FNew]);
@@ -216,7 +216,7 @@ void Step4() {
     H.Labels(20, Times, Italic, {{GammaNewEnd, -4, 6, "'"}});
 }
 
-void Step5() {
+void FrontalF1() {
     H.Set(ANew, Meet({tx[A], tz[A]}, FrontSlopeF, {tx[FNew], ty[FNew]}, -1 / FrontSlopeF));
     tx[F1FrontEnd] = (tx[A] + tx[ANew]) / 2;
     tz[F1FrontEnd] = (tz[A] + ty[ANew]) / 2;
@@ -230,7 +230,7 @@ void Step5() {
     Text14_52Page3();
 }
 
-void Step6() {
+void PlaneSigmaOnPi4() {
     NewSlopeGamma = H.Slope(FNew, OneNew);
     const double r3 = std::sqrt(3.0);
     NewSlopeSigma = (r3 * NewSlopeGamma - 1) / (r3 + NewSlopeGamma);
@@ -257,7 +257,7 @@ void Step6() {
     H.Labels(20, Times, Regular, {{LeaderFoot, -55, -61, "30"}});
 }
 
-void Step7() {
+void PointsTwoThree() {
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     tx[Two] = tx[LineAStart] + (AxisY - ty[LineAStart]) / PlanSlopeA;
     PointAtX(F, Two, A, FrontSlopeF, tx[Two]);
@@ -269,7 +269,7 @@ void Step7() {
            {{F.X(Two), F.Y(Two), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(ANew), H.Y(ANew), 5, -19, "2'"}});
 }
 
-void Step8() {
+void DimensionOnPi4() {
     ty[Three] = AxisY + 40;
     tx[Three] = tx[LineAStart] + (ty[Three] - ty[LineAStart]) / PlanSlopeA;
     PointAlong(H, NewDepthStart, FNew, FrontSlopeF, 40, LargerX);
@@ -291,7 +291,7 @@ void Step8() {
     DrawArrowHead(H.X(NewDimensionEnd), H.Y(NewDimensionEnd), FrontSlopeF, 7 * Sy(), 1, 2);
 }
 
-void Step9() {
+void PointThreePlan() {
     H.Set(ThreeNew,
           Meet({tx[NewDepthStart], ty[NewDepthStart]}, -1 / FrontSlopeF, {tx[ANew], ty[ANew]}, NewSlopeSigma));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
@@ -299,14 +299,14 @@ void Step9() {
     H.Labels(16, Times, Regular, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
 }
 
-void Step10() {
+void PointThreeFront() {
     tz[Three] = ty[ThreeNew] + (tx[Three] - tx[ThreeNew]) * FrontSlopeF;
     Path(EmeraldPen, {H.At(ThreeNew), F.At(Three), H.At(Three)});
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
     F.Labels(16, Times, Regular, {{Three, -8, -21, "3''"}});
 }
 
-void Step11() {
+void FrontOfA() {
     tx[LineAFrontStart] = 2 * tx[Two] - tx[Three];
     tz[LineAFrontStart] = 2 * tz[Two] - tz[Three];
     tx[LineAFrontEnd] = 3 * tx[Three] - 2 * tx[Two];
@@ -317,8 +317,8 @@ void Step11() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5,
-                             Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {Given, FrontalPlan, FrontalFront, NewAxisX1, PlaneGammaOnPi4,  FrontalF1,
+                             PlaneSigmaOnPi4, PointsTwoThree, DimensionOnPi4, PointThreePlan, PointThreeFront, FrontOfA};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

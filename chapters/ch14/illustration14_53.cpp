@@ -80,7 +80,7 @@ void LabelsFound() { H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, 10, -1
 // The point 2'' = (tx[Two], tz[C]) on the horizontal through C''.
 Pt TwoFront() { return Dev(tx[Two], tz[C]); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
     OriginX = 100;
     OriginY = 240;
@@ -103,13 +103,13 @@ void Step0() {
     Text14_53Page1();
 }
 
-void Step1() {
+void SegmentAB() {
     F.Line(ThickPen(DarkBlue), A, B);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
     Text14_53Page2();
 }
 
-void Step2() {
+void MidpointC() {
     F.Set(C, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     FrontSlopeAB = F.Slope(A, B);
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
@@ -123,7 +123,7 @@ void Step2() {
     F.Labels(20, Times, Italic, {{C, -27, 0, "C''"}});
 }
 
-void Step3() {
+void LevelLinesFront() {
     F.Meet(One, C, -1 / FrontSlopeAB, LineAEnd, FrontSlopeA);
     tx[Two] = tx[LineAEnd] + (tz[C] - tz[LineAEnd]) / FrontSlopeA;
     F.Set(FEnd, tx[One] + 10, tz[One] - 10 / FrontSlopeAB);
@@ -136,7 +136,7 @@ void Step3() {
     Labels(16, Times, Regular, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
 }
 
-void Step4() {
+void FrontalPlan() {
     PointAtX(H, One, LineAStart, PlanSlopeA, tx[One]);
     ty[C] = ty[One];
     Line(EmeraldPen, F.At(One), H.At(One));
@@ -146,13 +146,13 @@ void Step4() {
     H.Labels(20, Times, Italic, {{C, -65, 3, "f '"}});
 }
 
-void Step5() {
+void PlanOfC() {
     Line(EmeraldPen, F.At(C), H.At(C));
     Dots(ThinPen(Red), NoBrush, {F.At(C), H.At(C)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{C, -5, 5, "C'"}});
 }
 
-void Step6() {
+void HorizontalPlan() {
     PointAtX(H, Two, LineAStart, PlanSlopeA, tx[Two]);
     PlanSlopeH = (ty[Two] - ty[C]) / (tx[Two] - tx[C]);
     H.Set(HEnd, tx[C] - 30, ty[C] - 30 * PlanSlopeH);
@@ -164,7 +164,7 @@ void Step6() {
     H.Labels(20, Times, Italic, {{Two, -60, 10, "h'"}});
 }
 
-void Step7() {
+void PerpendicularThroughC() {
     const Crossings perpStartAndEnd = PointsAlong({tx[C], ty[C]}, -1 / PlanSlopeH, 160);
     H.Set(PerpStart, perpStartAndEnd.a);
     H.Set(PerpEnd, perpStartAndEnd.b);
@@ -181,7 +181,7 @@ void Step7() {
     H.Labels(20, Times, Italic, {{C, 12, 0, "C'"}});
 }
 
-void Step8() {
+void PlansOfAB() {
     ty[A] = ty[C] - (tx[A] - tx[C]) / PlanSlopeH;
     ty[B] = ty[C] - (tx[B] - tx[C]) / PlanSlopeH;
     Select(EmeraldPen);
@@ -191,7 +191,7 @@ void Step8() {
     LabelsFound();
 }
 
-void Step9() {
+void Result() {
     ClearScreen();
     GivenLineA();
     Select(EmeraldPen);
@@ -204,7 +204,9 @@ void Step9() {
     Text14_53Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Given,       SegmentAB, MidpointC,      LevelLinesFront,
+                             FrontalPlan, PlanOfC,   HorizontalPlan, PerpendicularThroughC,
+                             PlansOfAB,   Result};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

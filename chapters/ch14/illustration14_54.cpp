@@ -86,7 +86,7 @@ void LabelsOfABCab(double cDx, double cDy) {
             {H.X(LineBEnd), H.Y(LineBEnd), -40, -21, "b'"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.54  Доопределить  плоскость");
     OriginX = 60;
     OriginY = 315;
@@ -124,7 +124,7 @@ void Step0() {
     Text14_54Page1();
 }
 
-void Step1() {
+void HorizontalH() {
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
     PlanSlopeH = H.Slope(LineAStart, LineBStart);
     H.Set(HStart, tx[LineAStart] - 40, ty[LineAStart] - 40 * PlanSlopeH);
@@ -139,7 +139,7 @@ void Step1() {
     Text14_54Page2();
 }
 
-void Step2() {
+void PerpendicularPlan() {
     H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
     H.Set(NPlanEnd, 1.1 * tx[NPlanFoot] - 0.1 * tx[C], 1.1 * ty[NPlanFoot] - 0.1 * ty[C]);
     H.Line(ThickPen(Purple), C, NPlanEnd);
@@ -149,14 +149,14 @@ void Step2() {
     H.Labels(20, Times, Italic, {{NPlanFoot, 40, -40, "n'"}});
 }
 
-void Step3() {
+void LineAB() {
     Select(ThickPen(DarkBlue));
     H.Line(A, B);
     F.Line(A, B);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), H.At(B)}, FloatScaled{3});
 }
 
-void Step4() {
+void PointOnePlan() {
     PlanSlopeAB = H.Slope(A, B);
     FrontSlopeAB = F.Slope(A, B);
     H.Meet(One, C, -1 / PlanSlopeH, B, PlanSlopeAB);
@@ -166,13 +166,13 @@ void Step4() {
     Text14_54Page3();
 }
 
-void Step5() {
+void PointOneFront() {
     Line(EmeraldPen, H.At(One), F.At(One));
     Dots(ThinPen(Red), ColorBrush(Red), {H.At(One), F.At(One)}, FloatScaled{3});
     F.Labels(16, Times, Regular, {{One, 8, -8, "1''"}});
 }
 
-void Step6() {
+void PerpendicularFront() {
     F.Meet(NFrontFoot, One, -1 / FrontSlopeA, LineBStart, FrontSlopeA);
     F.Set(NFrontStart, 1.3 * tx[NFrontFoot] - 0.3 * tx[One], 1.3 * tz[NFrontFoot] - 0.3 * tz[One]);
     tx[NFrontEnd] = tx[C] + 15;
@@ -185,13 +185,13 @@ void Step6() {
     F.Labels(20, Times, Italic, {{NFrontEnd, -40, -80, "n''"}});
 }
 
-void Step7() {
+void FrontOfC() {
     Line(EmeraldPen, H.At(C), F.At(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(C), H.At(C)}, FloatScaled{3});
     F.Labels(20, Times, Italic, {{C, -3, -24, "C''"}});
 }
 
-void Step8() {
+void Result() {
     // The triangle's plan (0-2) and frontal view (3-5).
     POINT faces[6];
     faces[0] = {Trunc(H.X(A)), Trunc(H.Y(A))};
@@ -221,7 +221,8 @@ void Step8() {
     Text14_54Page3();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,         HorizontalH,        PerpendicularPlan, LineAB, PointOnePlan,
+                             PointOneFront, PerpendicularFront, FrontOfC,          Result};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

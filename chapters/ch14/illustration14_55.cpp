@@ -85,7 +85,7 @@ const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.55", Page3Text);
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.55  Найти  недостающие  проекции");
     OriginX = 30;
     OriginY = 250;
@@ -126,7 +126,7 @@ void Step0() {
     Text14_55Page1();
 }
 
-void Step1() {
+void FrontalF1Plan() {
     Line(ThickPen(Teal), H.At(A), Dev(tx[C] + 10, ty[A]));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{A, 40, 3, "f '"}});
@@ -134,7 +134,7 @@ void Step1() {
     Text14_55Page2();
 }
 
-void Step2() {
+void PointKPlan() {
     PlanSlopeB = H.Slope(C, LineBEnd);
     FrontSlopeB = F.Slope(C, LineBEnd);
     ty[K] = ty[A];
@@ -144,7 +144,7 @@ void Step2() {
     H.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
 }
 
-void Step3() {
+void PointKFront() {
     tz[K] = (tx[K] - tx[C]) * FrontSlopeB + tz[C];
     F.Line(ThickPen(DarkBlue), C, K);
     Line(EmeraldPen, H.At(K), F.At(K));
@@ -152,7 +152,7 @@ void Step3() {
     F.Labels(20, Times, Italic, {{K, -25, 3, "K''"}});
 }
 
-void Step4() {
+void FrontalF1Front() {
     Lerp(F, F1FrontEnd, A, K, 1.05);
     F.Line(ThickPen(Teal), A, F1FrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K)}, FloatScaled{3});
@@ -160,7 +160,7 @@ void Step4() {
     F.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
 }
 
-void Step5() {
+void FrontOfF() {
     FrontSlopeF1 = F.Slope(A, K);
     F.Set(FFrontStart, PointAlong({tx[C], tz[C]}, FrontSlopeF1, 20, SmallerX));
     F.Set(FFrontEnd, PointAlong({tx[C], tz[C]}, FrontSlopeF1, 180, LargerX));
@@ -169,7 +169,7 @@ void Step5() {
     F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f ''"}});
 }
 
-void Step6() {
+void FrontalF2Front() {
     F.Meet(F2OnB, B, FrontSlopeF1, C, FrontSlopeB);
     ty[F2OnB] = (tx[F2OnB] - tx[C]) * PlanSlopeB + ty[C];
     ty[B] = ty[F2OnB];
@@ -181,26 +181,26 @@ void Step6() {
     F.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
 }
 
-void Step7() {
+void PointOnePlan() {
     Line(EmeraldPen, F.At(F2OnB), H.At(F2OnB));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB), F.At(F2OnB)}, FloatScaled{3});
     H.Labels(16, Times, Regular, {{F2OnB, 5, -18, "1'"}});
 }
 
-void Step8() {
+void FrontalF2Plan() {
     Line(ThickPen(Olive), Dev(tx[F2FrontEnd], ty[F2OnB]), Dev(tx[B] - 20, ty[F2OnB]));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f '"}});
     H.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
 }
 
-void Step9() {
+void PlanOfB() {
     Line(EmeraldPen, F.At(B), H.At(B));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{B, 6, -22, "B'"}});
 }
 
-void Step10() {
+void HorizontalFront() {
     tz[HOnB] = tz[B];
     tx[HOnB] = (tz[HOnB] - tz[C]) / FrontSlopeB + tx[C];
     ty[HOnB] = (tx[HOnB] - tx[C]) * PlanSlopeB + ty[C];
@@ -211,19 +211,19 @@ void Step10() {
     Text14_55Page3();
 }
 
-void Step11() {
+void PointTwoPlan() {
     Line(EmeraldPen, F.At(HOnB), H.At(HOnB));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), H.At(HOnB)}, FloatScaled{3});
     H.Labels(16, Times, Regular, {{HOnB, 6, -18, "2'"}});
 }
 
-void Step12() {
+void HorizontalPlan() {
     H.Line(ThickPen(Red), HOnB, B);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(HOnB)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{HOnB, -90, -70, "h'"}});
 }
 
-void Step13() {
+void PerpendicularNFront() {
     FrontSlopeA = F.Slope(A, LineAFrontEnd);
     F.Meet(N, B, -1 / FrontSlopeF1, A, FrontSlopeA);
     Lerp(F, NFrontEnd, B, N, 1.1);
@@ -235,7 +235,7 @@ void Step13() {
     F.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
-void Step14() {
+void PerpendicularNPlan() {
     PlanSlopeH = H.Slope(B, HOnB);
     ty[N] = ty[B] - (tx[N] - tx[B]) / PlanSlopeH;
     Lerp(H, NPlanEnd, B, N, 1.2);
@@ -245,13 +245,13 @@ void Step14() {
     H.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
 }
 
-void Step15() {
+void PlanOfN() {
     Line(EmeraldPen, F.At(N), H.At(N));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(N), F.At(N)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{N, 8, -12, "N'"}});
 }
 
-void Step16() {
+void PlanOfA() {
     Lerp(H, LineAPlanEnd, A, N, 1.1);
     H.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(N)}, FloatScaled{3});
@@ -259,8 +259,8 @@ void Step16() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+const StepRoutine Steps[] = {Given,  FrontalF1Plan,  PointKPlan,  PointKFront,  FrontalF1Front,  FrontOfF,  FrontalF2Front,  PointOnePlan, FrontalF2Plan,
+                             PlanOfB, HorizontalFront, PointTwoPlan, HorizontalPlan, PerpendicularNFront, PerpendicularNPlan, PlanOfN, PlanOfA};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

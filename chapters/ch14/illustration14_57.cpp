@@ -80,7 +80,7 @@ MORLIN_PAGE("14.57", Page1Text);
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.57", Page2Text);
 
-void Step0() {
+void Given() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     OriginX = 150;
     OriginY = 160;
@@ -123,7 +123,7 @@ void Step0() {
     Text14_57Page1();
 }
 
-void Step1() {
+void PlanesSigmaGamma() {
     FrontSlopeA = F.Slope(LineAFrontStart, LineAFrontEnd);
     PlanSlopeA5 = H.Slope(LineA5End, LineA5Start);
     PlanSlopeAxis14 = H.Slope(Axis14Start, Axis14End);
@@ -141,7 +141,7 @@ void Step1() {
     Text14_57Page2();
 }
 
-void Step2() {
+void HorizontalsOnPi4() {
     F.Set(OneOnM, 0.8 * tx[LineAFrontStart] + 0.2 * tx[LineAFrontEnd],
           0.8 * tz[LineAFrontStart] + 0.2 * tz[LineAFrontEnd]);
     F.Set(TwoOnN, 0.31 * tx[LineAFrontStart] + 0.69 * tx[LineAFrontEnd],
@@ -159,7 +159,7 @@ void Step2() {
     H.Labels(20, Times, Italic, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
 }
 
-void Step3() {
+void ImagesOnPi5() {
     const int from[] = {LineM4Start, LineN4Start, LineN4End};
     for (int i = 0; i < 3; ++i) {
         const int p = from[i], foot = M4FootOnAxis45 + 2 * i, image = M5 + 2 * i;
@@ -172,7 +172,7 @@ void Step3() {
          {H.At(M5), H.At(N5Start), H.At(N5End), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
 }
 
-void Step4() {
+void DistancesFromAxis() {
     DistanceM5 = Distance(H, M4FootOnAxis45, M5);
     DistanceN5Start = Distance(H, N4StartFootOnAxis45, N5Start);
     DistanceN5End = Distance(H, N4EndFootOnAxis45, N5End);
@@ -191,13 +191,13 @@ void Step4() {
          FloatScaled{3});
 }
 
-void Step5() {
+void PlanOfN() {
     H.Line(ThickPen(Purple), NPlanStart, NPlanEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(NPlanStart), H.At(NPlanEnd)}, FloatScaled{3});
     H.Labels(20, Times, Italic, {{NPlanStart, -17, 30, "n'"}});
 }
 
-void Step6() {
+void PlanOfM() {
     PlanSlopeN = H.Slope(NPlanEnd, NPlanStart);
     PointAlong(H, MPlanEnd, MPlan, PlanSlopeN, 90, SmallerX);
     H.Line(ThickPen(Teal), MPlan, MPlanEnd);
@@ -205,7 +205,7 @@ void Step6() {
     H.Labels(20, Times, Italic, {{MPlan, -24, -4, "m'"}});
 }
 
-void Step7() {
+void FrontsOfMN() {
     Select(EmeraldPen);
     Line(H.At(MPlan), Dev(tx[MPlan], tz[OneOnM]));
     Line(H.At(NPlanStart), Dev(tx[NPlanStart], tz[TwoOnN]));
@@ -215,12 +215,12 @@ void Step7() {
     F.Labels(20, Times, Italic, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
 }
 
-void Step8() {
+void PointsOneTwoFront() {
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN)}, FloatScaled{3});
     F.Labels(16, Times, Regular, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
 }
 
-void Step9() {
+void PointsOneTwoPlan() {
     ty[OneOnM] = (tx[OneOnM] - tx[MPlan]) * PlanSlopeN + ty[MPlan];
     ty[TwoOnN] = (tx[TwoOnN] - tx[NPlanStart]) * PlanSlopeN + ty[NPlanStart];
     Select(EmeraldPen);
@@ -232,7 +232,7 @@ void Step9() {
     H.Labels(16, Times, Regular, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 
-void Step10() {
+void PlanOfA() {
     Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, 2.5);
     H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnM), H.At(TwoOnN)}, FloatScaled{3});
@@ -241,8 +241,8 @@ void Step10() {
 
 // Steps 11 to 17 draw nothing: the presses only count up to the step count.
 // clang-format off
-const StepRoutine Steps[] = {Step0,   Step1,   Step2,   Step3,   Step4,   Step5,   Step6,   Step7,   Step8,
-                             Step9,   Step10,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const StepRoutine Steps[] = {Given,   PlanesSigmaGamma,   HorizontalsOnPi4,   ImagesOnPi5,   DistancesFromAxis,   PlanOfN,   PlanOfM,   FrontsOfMN,   PointsOneTwoFront,
+                             PointsOneTwoPlan,   PlanOfA,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

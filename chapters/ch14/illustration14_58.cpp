@@ -78,7 +78,7 @@ MORLIN_PAGE("14.58", Page1Text);
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.58", Page2Text);
 
-void Step0() {
+void Given() {
     // The triangle's frontal view (0-2) and plan (3-5).
     POINT faces[6];
     SetCaption("    14.58  Эквидистантная  горизонталь,  параллельная  плоскости");
@@ -119,7 +119,7 @@ void Step0() {
     Text14_58Page1();
 }
 
-void Step1() {
+void HorizontalThroughC() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeAB = H.Slope(A, B);
     tz[HOnAB] = tz[C];
@@ -133,7 +133,7 @@ void Step1() {
     Text14_58Page2();
 }
 
-void Step2() {
+void NewAxisX1() {
     PlanSlopeH = H.Slope(C, HOnAB);
     PointAlong(H, X1OnH, HEnd, PlanSlopeH, 50, SmallerX);
     const Crossings x1StartAndEnd = PointsAlong({tx[X1OnH], ty[X1OnH]}, -1 / PlanSlopeH, 130);
@@ -147,7 +147,7 @@ void Step2() {
     H.Labels(15, Times, Regular, {{X1End, 9, 15, "1"}});
 }
 
-void Step3() {
+void ImagesOnPi4() {
     H.Meet(APi4, A, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
     H.Meet(BFootOnX1, B, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
     PointAlong(H, BPi4, BFootOnX1, PlanSlopeH, tz[A] - tz[B], SmallerX);
@@ -168,7 +168,7 @@ void Step3() {
     H.Labels(20, Times, Italic, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
 }
 
-void Step4() {
+void BisectorPlane() {
     Pi4SlopeAB = H.Slope(APi4, BPi4);
     Lerp(H, MidABPi4, APi4, BPi4, 0.5);
     Lerp(H, MidBPi4, BPi4, MidABPi4, 0.5);
@@ -189,7 +189,7 @@ void Step4() {
     H.Labels(20, Times, Italic, {{BisectorStart, -13, -12, "''"}});
 }
 
-void Step5() {
+void LineOnPi4() {
     H.Meet(LinePi4, CPi4, -1 / PlanSlopeH, MidABPi4, -1 / Pi4SlopeAB);
     Lerp(H, LevelPi4End, CPi4, LinePi4, 3.7);
     H.Path(ThickPen(Red), {CPi4, LinePi4, LevelPi4End});
@@ -202,7 +202,7 @@ void Step5() {
     H.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
 }
 
-void Step6() {
+void LinePlan() {
     H.Meet(LineFootOnX1, LinePi4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
     Lerp(H, LinePlanStart, LinePi4, LineFootOnX1, 1.4);
     Lerp(H, LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
@@ -212,7 +212,7 @@ void Step6() {
     H.Labels(20, Times, Italic, {{LinePlanStart, 20, -10, "a'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Given, HorizontalThroughC, NewAxisX1, ImagesOnPi4, BisectorPlane, LineOnPi4, LinePlan};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -44,7 +44,7 @@ double TrueAL;        // R = |AL|, from the right triangle
 
 constexpr Pen TrianglePen = ThickPen(Green);
 
-void Step0() {
+void Given() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
     OriginX = 85;
     OriginY = 197;
@@ -64,7 +64,7 @@ void Step0() {
     Text14_59Page1();
 }
 
-void Step1() {
+void PointE() {
     Lerp(front, E, A, C, 0.3);
     Lerp(plan, E, A, C, 0.3);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
@@ -75,7 +75,7 @@ void Step1() {
 }
 
 // Σ(h, f) through E perpendicular to AC: f'' and h' normal to A''C'' and A'C'.
-void Step2() {
+void PlaneThroughE() {
     FrontSlopeAC = front.Slope(A, C);
     PlanSlopeAC = plan.Slope(A, C);
     front.Set(FEnd, PointAlong(front.Stored(E), -1 / FrontSlopeAC, 160, SmallerX));
@@ -98,7 +98,7 @@ void Step2() {
 }
 
 // 1 and 2: where f' and h' cross A'B'.
-void Step3() {
+void PointsOneTwoPlan() {
     PlanSlopeAB = plan.Slope(A, B);
     plan.Meet(P1, A, PlanSlopeAB, E, 0);
     tz[P1] = tz[E] - (tx[P1] - tx[E]) / FrontSlopeAC;
@@ -108,7 +108,7 @@ void Step3() {
     plan.Labels(16, Times, Regular, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
 }
 
-void Step4() {
+void PointsOneTwoFront() {
     Select(LinkPen);
     Line(plan.At(P1), front.At(P1));
     Line(plan.At(P2), front.At(P2));
@@ -118,7 +118,7 @@ void Step4() {
 }
 
 // L'' where 1''2'' meets A''B''.
-void Step5() {
+void PointLFront() {
     FrontSlopeAB = front.Slope(A, B);
     const double slope6 = front.Slope(P1, P2);
     front.Meet(L, P1, slope6, A, FrontSlopeAB);
@@ -132,7 +132,7 @@ void Step5() {
     front.Labels(20, Times, Italic, {{L, 67, -51, "L''"}});
 }
 
-void Step6() {
+void PointLPlan() {
     Select(LinkPen);
     Line(front.At(L), plan.At(L));
     Path(SignPen, {plan.At(L), Dev(tx[L] - 70, ty[L] - 25), Dev(tx[L] - 90, ty[L] - 25)});
@@ -143,7 +143,7 @@ void Step6() {
 
 // R = |AL| by the right triangle on A''L'' with the depth difference as its
 // other leg.
-void Step7() {
+void TrueLengthAL() {
     const double depth = ty[A] - ty[L];
     front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontSlopeAB, depth, SmallerX));
     TrueAL = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
@@ -169,7 +169,7 @@ void Step7() {
 }
 
 // 3'': f'' meets Γ'', the level plane of A''D''.
-void Step8() {
+void PointThreeFront() {
     tz[P3] = tz[D];
     tx[P3] = tx[E] - (tz[D] - tz[E]) * FrontSlopeAC;
     ty[P3] = ty[E];
@@ -182,7 +182,7 @@ void Step8() {
     front.Labels(16, Times, Regular, {{P3, 5, -17, "3''"}});
 }
 
-void Step9() {
+void PointThreePlan() {
     Line(TealFrontalPen, plan.At(E), Dev(tx[FLong], ty[E]));
     Select(LinkPen);
     Line(front.At(P3), plan.At(P3));
@@ -193,7 +193,7 @@ void Step9() {
 }
 
 // h1' through 3' parallel to h'.
-void Step10() {
+void HorizontalH1() {
     plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / PlanSlopeAC, 30, SmallerX));
     plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / PlanSlopeAC, 90, LargerX));
     plan.Line(PurpleLevelPen, H1Lo, H1Hi);
@@ -203,7 +203,7 @@ void Step10() {
 }
 
 // N' on h1' at the distance R from A'.
-void Step11() {
+void PointN() {
     const double R = TrueAL;
     tx[ArcFrom] = tx[A] + R * std::cos(Radians(12));
     ty[ArcFrom] = ty[A] + R * std::sin(Radians(12));
@@ -218,7 +218,7 @@ void Step11() {
     plan.Labels(20, Times, Italic, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
 }
 
-void Step12() {
+void PlanOfD() {
     const double slope7 = plan.Slope(A, N);
     PointAtX(plan, D, A, slope7, tx[D]);
     Select(LinkPen);
@@ -231,8 +231,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12};
+const StepRoutine Steps[] = {Given, PointE, PlaneThroughE, PointsOneTwoPlan, PointsOneTwoFront, PointLFront, PointLPlan,
+                             TrueLengthAL, PointThreeFront, PointThreePlan, HorizontalH1, PointN, PlanOfD};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

@@ -258,7 +258,7 @@ void LabelsAuxLines() {
               {AEndNew2, -15, 10, "a'"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
     OriginX = 18;
     OriginY = 228;
@@ -285,10 +285,10 @@ void Step0() {
     Text14_6Page1();
 }
 
-void Step1() { Text14_6Page2(); }
+void Idea() { Text14_6Page2(); }
 
 // N on b beyond its second point.
-void Step2() {
+void PointN() {
     tx[N] = 1.15 * tx[BEnd] - 0.15 * tx[BStart];
     ty[N] = 1.15 * ty[BEnd] - 0.15 * ty[BStart];
     tz[N] = 1.15 * tz[BEnd] - 0.15 * tz[BStart];
@@ -301,7 +301,7 @@ void Step2() {
 }
 
 // The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
-void Step3() {
+void FrontalOfOmega() {
     PlanSlopeB = h.Slope(BStart, BEnd);
     FrontSlopeB = f.Slope(BStart, BEnd);
     FrontalEnd = {IntersectLines({tx[N], tz[N]}, -1 / FrontSlopeB, {0, OriginY - 140}, 0).x, OriginY - 140};
@@ -315,7 +315,7 @@ void Step3() {
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
-void Step4() {
+void HorizontalOfOmega() {
     RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlopeB, PlanSlopeB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(ThickPen(Teal), f.At(N), Dev(tx[N] + 85, tz[N]));
     Line(h.At(N), Dev(HorizontalEnd.x, HorizontalEnd.y));
@@ -324,11 +324,11 @@ void Step4() {
     f.Labels(20, Times, Italic, {{N, 93, -10, "h''"}});
 }
 
-void Step5() { Text14_6Page4(); }
+void Method() { Text14_6Page4(); }
 
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
-void Step6() {
+void LevelPlaneThroughM() {
     const Pt one = IntersectLines({tx[N], tz[N]}, -1 / FrontSlopeB, {0, tz[M]}, 0);
     tx[One] = one.x;
     tz[One] = one.y;
@@ -345,13 +345,13 @@ void Step6() {
     f.Labels(16, Times, Regular, {{One, -12, -18, "1''"}});
 }
 
-void Step7() {
+void PointOnePlan() {
     Line(EmeraldPen, f.At(One), h.At(One));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(One), f.At(One)}, FloatScaled{3});
     h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
 
-void Step8() {
+void HorizontalsOfSigmaOmega() {
     tx[SigmaHorizontalEnd] = 1.15 * tx[Two] - 0.15 * tx[M];
     ty[SigmaHorizontalEnd] = 1.15 * ty[Two] - 0.15 * ty[M];
     h.Line(ThickPen(Purple), M, SigmaHorizontalEnd);
@@ -362,14 +362,14 @@ void Step8() {
     h.Labels(16, Times, Regular, {{Two, 0, 5, "2'"}});
 }
 
-void Step9() {
+void PointTwoFront() {
     Line(EmeraldPen, h.At(Two), f.At(Two));
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), h.At(Two)}, FloatScaled{3});
     f.Labels(16, Times, Regular, {{Two, 5, 3, "2''"}});
 }
 
 // Г2 through m: point 3 on f.
-void Step10() {
+void LevelPlaneThroughLineM() {
     ThreeX = IntersectLines({0, tz[MEnd]}, 0, {tx[N], tz[N]}, -1 / FrontSlopeB).x;
     Line(ThickPen(Purple), Dev(320, tz[MEnd]), f.At(MEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd])}, FloatScaled{3});
@@ -378,14 +378,14 @@ void Step10() {
     Labels(16, Regular, {{Sx(ThreeX + 12), Sy(tz[MEnd] - 16), 0, 0, "3''"}});
 }
 
-void Step11() {
+void PointThreePlan() {
     Line(EmeraldPen, Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N]));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N])}, FloatScaled{3});
     Labels(16, Regular, {{Sx(ThreeX + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
-void Step12() {
+void PointFourPlan() {
     const Crossings end2Crossings = PointsAlong({ThreeX, ty[N]}, -1 / PlanSlopeB, 50);
     const Pt end1 = {end2Crossings.a.x, end2Crossings.a.y}, end2 = {end2Crossings.b.x, end2Crossings.b.y};
     const double endY = ty[MEnd] + (220 - tx[MEnd]) * PlanSlopeM;
@@ -399,14 +399,14 @@ void Step12() {
     h.Labels(16, Times, Regular, {{Four, 1, 3, "4'"}});
 }
 
-void Step13() {
+void PointFourFront() {
     Line(EmeraldPen, h.At(Four), f.At(Four));
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Four), h.At(Four)}, FloatScaled{3});
     f.Labels(16, Times, Regular, {{Four, -5, -20, "4''"}});
 }
 
 // k through 2 and 4, drawn on beyond 2.
-void Step14() {
+void LineKThroughTwoFour() {
     PlanSlopeK = h.Slope(Four, Two);
     const double x2 = tx[Two], y2 = ty[Two], z2 = tz[Two];  // 2 before k is drawn on beyond it
     tx[KEnd] = 1.5 * tx[Two] - 0.5 * tx[Four];
@@ -418,7 +418,7 @@ void Step14() {
 }
 
 // A clean drawing of the given data and k, and the pages so far.
-void Step15() {
+void GivenWithK() {
     tx[KStart] = 0.9 * tx[KStart] + 0.1 * tx[KEnd];
     ty[KStart] = 0.9 * ty[KStart] + 0.1 * ty[KEnd];
     tz[KStart] = 0.9 * tz[KStart] + 0.1 * tz[KEnd];
@@ -436,7 +436,7 @@ void Step15() {
 }
 
 // X1 parallel to k', 15 units from the near end of k.
-void Step16() {
+void NewAxisX1() {
     FarPointAlong(X1Through, KStart, 15, -1 / PlanSlopeK);
     h.Set(X1Start, PointAlong({tx[X1Through], ty[X1Through]}, PlanSlopeK, 130, SmallerX));
     h.Set(X1End, PointAlong({tx[X1Through], ty[X1Through]}, PlanSlopeK, 110, LargerX));
@@ -446,7 +446,7 @@ void Step16() {
 }
 
 // a and b in the first auxiliary view: each point keeps its height.
-void Step17() {
+void LinesOnFirstView() {
     for (int i = BStart; i <= AEnd; ++i) {
         MeetAt(FeetOnX1 + i, h.Stored(i), -1 / PlanSlopeK, h.Stored(X1Through), PlanSlopeK);
         FarPointAlong(View1 + i, FeetOnX1 + i, OriginY - tz[i], -1 / PlanSlopeK);
@@ -462,7 +462,7 @@ void Step17() {
 }
 
 // X2 parallel to b in the first auxiliary view.
-void Step18() {
+void NewAxisX2() {
     View1SlopeB = h.Slope(BStartNew1, BEndNew1);
     FarPointAlong(X2Through, BEndNew1, 40, -1 / View1SlopeB);
     h.Set(X2Start, PointAlong({tx[X2Through], ty[X2Through]}, View1SlopeB, 77, SmallerX));
@@ -474,7 +474,7 @@ void Step18() {
 
 // a and b in the second auxiliary view: each point keeps its distance from
 // the first auxiliary plane.
-void Step19() {
+void LinesOnSecondView() {
     for (int i = BStart; i <= AEnd; ++i) {
         MeetAt(FeetOnX2 + i, h.Stored(View1 + i), -1 / View1SlopeB, h.Stored(X2Through), View1SlopeB);
         const double dx = tx[i] - tx[FeetOnX1 + i], dy = ty[i] - ty[FeetOnX1 + i];
@@ -492,7 +492,7 @@ void Step19() {
 }
 
 // A and B as one point where a and b cross in the second auxiliary view.
-void Step20() {
+void PointAB() {
     View2SlopeB = h.Slope(BStartNew2, BEndNew2);
     View2SlopeA = h.Slope(AStartNew2, AEndNew2);
     MeetAt(ABNew2, h.Stored(BStartNew2), View2SlopeB, h.Stored(AStartNew2), View2SlopeA);
@@ -502,7 +502,7 @@ void Step20() {
 }
 
 // A clean drawing with both auxiliary views, and the pages so far.
-void Step21() {
+void BothAuxiliaryViews() {
     ClearScreen();
     Line(ThinPen(Black), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
@@ -533,7 +533,7 @@ void Step21() {
 }
 
 // B and A in the first auxiliary view: AB in true length.
-void Step22() {
+void TrueLengthAB() {
     MeetAt(BNew1, h.Stored(ABNew2), -1 / View1SlopeB, h.Stored(BStartNew1), View1SlopeB);
     View1SlopeA = h.Slope(AStartNew1, AEndNew1);
     MeetAt(ANew1, h.Stored(ABNew2), -1 / View1SlopeB, h.Stored(AStartNew1), View1SlopeA);
@@ -546,7 +546,7 @@ void Step22() {
 }
 
 // C on b at |AB| from B in the second auxiliary view.
-void Step23() {
+void PointCOnSecondView() {
     Side = std::hypot(tx[ANew1] - tx[BNew1], ty[ANew1] - ty[BNew1]);
     FarPointAlong(CNew2, ABNew2, Side, View2SlopeB);
     h.Set(TickAB, (tx[BNew1] + tx[ANew1]) / 2, (ty[BNew1] + ty[ANew1]) / 2);
@@ -559,7 +559,7 @@ void Step23() {
     h.Labels(19, Times, Italic, {{ABNew2, 18, -15, "| BC |"}, {CNew2, 10, -10, "C'"}});
 }
 
-void Step24() {
+void PointCOnFirstView() {
     MeetAt(CNew1, h.Stored(CNew2), -1 / View1SlopeB, h.Stored(BNew1), View1SlopeB);
     h.Line(ThickPen(Red), BNew1, CNew1);
     h.Line(EmeraldPen, CNew2, CNew1);
@@ -569,7 +569,7 @@ void Step24() {
 }
 
 // A' and B' back in the horizontal view.
-void Step25() {
+void PlansOfAB() {
     PlanSlopeA = h.Slope(AStart, AEnd);
     PlanSlopeBC = h.Slope(BEnd, BStart);
     MeetAt(A, h.Stored(AStart), PlanSlopeA, h.Stored(ANew1), -1 / PlanSlopeK);
@@ -581,7 +581,7 @@ void Step25() {
     h.Labels(19, Times, Italic, {{A, -5, 8, "A'"}, {B, 6, -18, "B'"}});
 }
 
-void Step26() {
+void PlanOfC() {
     MeetAt(C, h.Stored(BStart), PlanSlopeBC, h.Stored(CNew1), -1 / PlanSlopeK);
     h.Line(EmeraldPen, CNew1, C);
     h.Line(ThickPen(Red), B, C);
@@ -590,7 +590,7 @@ void Step26() {
 }
 
 // The frontal projections straight above, on a'' and b''.
-void Step27() {
+void FrontalProjections() {
     FrontSlopeA = f.Slope(AEnd, AStart);
     FrontSlopeBC = f.Slope(BEnd, BStart);
     PointAtX(f, A, AStart, FrontSlopeA, tx[A]);
@@ -607,7 +607,7 @@ void Step27() {
 }
 
 // D by the parallels to the sides.
-void Step28() {
+void VertexD() {
     PlanSlopeAB = h.Slope(B, A);
     FrontSlopeAB = f.Slope(B, A);
     MeetAt(D, h.Stored(A), PlanSlopeBC, h.Stored(C), PlanSlopeAB);
@@ -621,9 +621,35 @@ void Step28() {
     f.Labels(19, Times, Italic, {{D, -21, -13, "D''"}});
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-                             Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-                             Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28};
+const StepRoutine Steps[] = {Given,
+                             Idea,
+                             PointN,
+                             FrontalOfOmega,
+                             HorizontalOfOmega,
+                             Method,
+                             LevelPlaneThroughM,
+                             PointOnePlan,
+                             HorizontalsOfSigmaOmega,
+                             PointTwoFront,
+                             LevelPlaneThroughLineM,
+                             PointThreePlan,
+                             PointFourPlan,
+                             PointFourFront,
+                             LineKThroughTwoFour,
+                             GivenWithK,
+                             NewAxisX1,
+                             LinesOnFirstView,
+                             NewAxisX2,
+                             LinesOnSecondView,
+                             PointAB,
+                             BothAuxiliaryViews,
+                             TrueLengthAB,
+                             PointCOnSecondView,
+                             PointCOnFirstView,
+                             PlansOfAB,
+                             PlanOfC,
+                             FrontalProjections,
+                             VertexD};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

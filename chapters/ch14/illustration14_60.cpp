@@ -53,7 +53,7 @@ double FocusToSigma;  // |A₄Σ₄|, the radius of Φ's circle through A
 
 constexpr Pen ThickRedCirclePen = ThickPen(Red);
 
-void Step0() {
+void Given() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
     OriginX = 80;
     OriginY = 125;
@@ -82,7 +82,7 @@ void Step0() {
 }
 
 // The axis X and the new axis X1 ⊥ h'.
-void Step1() {
+void NewAxisX1() {
     HorizontalH = view.Slope(O, H2);
     view.Set(AxisFoot, PointAlong(view.Stored(H2), HorizontalH, 30, LargerX));
     view.Set(X1Lo, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, SmallerX));
@@ -98,7 +98,7 @@ void Step1() {
 }
 
 // The Π4 images: each height carried along a link parallel to h'.
-void Step2() {
+void ImagesOnPi4() {
     view.Meet(AFoot, A, HorizontalH, AxisFoot, -1 / HorizontalH);
     view.Set(A4, PointAlong(view.Stored(AFoot), HorizontalH, OriginY - tz[A], LargerX));
     view.Meet(F1Foot, F1, HorizontalH, AxisFoot, -1 / HorizontalH);
@@ -136,7 +136,7 @@ void Step2() {
 }
 
 // b₄ through A₄ parallel to Σ₄, and the vertex of Φ.
-void Step3() {
+void LineBOnPi4() {
     SigmaSlope4 = view.Slope(AxisFoot, One4);
     view.Set(B4Lo, PointAlong(view.Stored(A4), SigmaSlope4, 58, SmallerX));
     view.Set(B4Hi, PointAlong(view.Stored(A4), SigmaSlope4, 110, LargerX));
@@ -150,7 +150,7 @@ void Step3() {
 }
 
 // The outline of Φ on Π4: the parabola of focus A₄ and directrix Σ₄.
-void Step4() {
+void ParabolaOnPi4() {
     FocusToSigma = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
     view.Set(CircleEnd, PointAlong(view.Stored(A4), SigmaSlope4, FocusToSigma, SmallerX));
     Lerp(view, Tick60, A4, SigmaFoot, 0.8);
@@ -171,7 +171,7 @@ void Step4() {
 }
 
 // The axis X2 parallel to Σ₄.
-void Step5() {
+void NewAxisX2() {
     view.Set(X2Mid, PointAlong(view.Stored(A4Line), -1 / SigmaSlope4, 30, LargerX));
     view.Set(X2Hi, PointAlong(view.Stored(X2Mid), SigmaSlope4, 70, LargerX));
     view.Set(X2Lo, PointAlong(view.Stored(X2Mid), SigmaSlope4, 140, SmallerX));
@@ -181,7 +181,7 @@ void Step5() {
 }
 
 // The Π5 images: each distance from X1 carried along the normal to X2.
-void Step6() {
+void ImagesOnPi5() {
     const double normal = -1 / SigmaSlope4;
     view.Meet(Foot25, AxisFoot, normal, X2Mid, SigmaSlope4);
     view.Meet(Foot27, A4, normal, X2Mid, SigmaSlope4);
@@ -209,7 +209,7 @@ void Step6() {
 }
 
 // b₅ through A₅ perpendicular to a₅.
-void Step7() {
+void LineBOnPi5() {
     AxisA5 = view.Slope(O5, Thirty);
     view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / AxisA5, 60, SmallerX));
     view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / AxisA5, 75, LargerX));
@@ -222,7 +222,7 @@ void Step7() {
 }
 
 // The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
-void Step8() {
+void ParallelCircle() {
     FocusToSigma = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
     view.Set(One5, PointAlong(view.Stored(A5), -1 / AxisA5, FocusToSigma, SmallerX));
     view.Set(Two5, PointAlong(view.Stored(A5), -1 / AxisA5, FocusToSigma, LargerX));
@@ -238,7 +238,7 @@ void Step8() {
 }
 
 // Back to Π4.
-void Step9() {
+void BackToPi4() {
     const double normal = -1 / SigmaSlope4;
     view.Meet(Foot35, One5, normal, X2Mid, SigmaSlope4);
     view.Meet(Foot36, Two5, normal, X2Mid, SigmaSlope4);
@@ -254,7 +254,7 @@ void Step9() {
 }
 
 // Back to the plan: 1' and 2' at their distances from X1.
-void Step10() {
+void BackToPlan() {
     const double length6 = SegmentLength(tx[Foot35], ty[Foot35], tx[One5], ty[One5]);
     const double length7 = SegmentLength(tx[Foot36], ty[Foot36], tx[Two5], ty[Two5]);
     view.Meet(Foot40, One4b, HorizontalH, AxisFoot, -1 / HorizontalH);
@@ -271,7 +271,7 @@ void Step10() {
 }
 
 // The frontal view: the heights read on Π4.
-void Step11() {
+void FrontView() {
     tz[One] = OriginY - SegmentLength(tx[One4b], ty[One4b], tx[Foot40], ty[Foot40]);
     tz[Two] = OriginY - SegmentLength(tx[Two4b], ty[Two4b], tx[Foot41], ty[Foot41]);
     front.Line(GivenPen, One, Two);
@@ -285,7 +285,8 @@ void Step11() {
     front.Labels(16, Times, Regular, {{One, 5, 0, "1''"}, {Two, 5, -18, "2''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {Given,       NewAxisX1,  ImagesOnPi4,    LineBOnPi4, ParabolaOnPi4, NewAxisX2,
+                             ImagesOnPi5, LineBOnPi5, ParallelCircle, BackToPi4,  BackToPlan,    FrontView};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -40,7 +40,7 @@ double SlopeBNew;   // b̄'
 double SlopeANew;   // ā'
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
     OriginX = 40;
     OriginY = 310;
@@ -73,7 +73,7 @@ void Step0() {
 }
 
 // The new axis X1 ⊥ Σ''.
-void Step1() {
+void NewAxisX1() {
     SigmaFront = front.Slope(SigmaStart, SigmaEnd);
     front.Set(X1OnSigma, PointAlong(front.Stored(SigmaEnd), SigmaFront, 30, LargerX));
     ty[X1OnSigma] = tz[X1OnSigma];
@@ -90,7 +90,7 @@ void Step1() {
 
 // The new view: each point's foot on X1 along a link parallel to Σ'', its
 // depth below the axis X laid off from the foot.
-void Step2() {
+void NewView() {
     const double depthAxis = ty[AStart];
     const struct {
         int point, foot, image;
@@ -135,7 +135,7 @@ void Step2() {
 }
 
 // L̄' where ā' and b̄' cross.
-void Step3() {
+void CrossingL() {
     SlopeBNew = view.Slope(BEndNew, BStartNew);
     SlopeANew = view.Slope(AStartNew, AEndNew);
     view.Meet(Cross, BEndNew, SlopeBNew, AStartNew, SlopeANew);
@@ -148,7 +148,7 @@ void Step3() {
 }
 
 // An arc of radius 70 about L̄' across the angle, 15 past each side.
-void Step4() {
+void ArcAcrossAngle() {
     const Pt cross = view.Stored(Cross);
     view.Set(OnB, PointAlong(view.Stored(Cross), SlopeBNew, 70, SmallerX));
     view.Set(OnA, PointAlong(view.Stored(Cross), SlopeANew, 70, SmallerX));
@@ -159,7 +159,7 @@ void Step4() {
 }
 
 // The bisector m through the chord's midpoint, and f̄' = m ∩ Σ̄'.
-void Step5() {
+void Bisector() {
     Lerp(view, Mid, OnB, OnA, 0.5);
     const double bisector = view.Slope(Cross, Mid);
     view.Meet(F, SigmaLo, SigmaFront, Cross, bisector);
@@ -176,7 +176,7 @@ void Step5() {
 }
 
 // Δ, the distance of f̄' from X1, with a dimension line.
-void Step6() {
+void DistanceDelta() {
     view.Set(Ext, PointAlong(view.Stored(F), -1 / SigmaFront, 80, SmallerX));
     view.Set(DeltaStart, PointAlong(view.Stored(F), -1 / SigmaFront, 75, SmallerX));
     view.Meet(DeltaEnd, DeltaStart, SigmaFront, X1OnSigma, -1 / SigmaFront);
@@ -189,7 +189,7 @@ void Step6() {
 }
 
 // f' at the depth Δ, parallel to the axis; f'' on Σ''.
-void Step7() {
+void Frontal() {
     const double depth = SegmentLength(tx[DeltaStart], ty[DeltaStart], tx[DeltaEnd], ty[DeltaEnd]);
     ty[SigmaStart] = ty[AStart] + depth;
     const Pt low = Dev(tx[SigmaEnd], ty[SigmaStart]), high = Dev(tx[SigmaEnd], ty[AStart]);
@@ -201,7 +201,7 @@ void Step7() {
     front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f '' ="}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Given, NewAxisX1, NewView, CrossingL, ArcAcrossAngle, Bisector, DistanceDelta, Frontal};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

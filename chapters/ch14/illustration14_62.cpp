@@ -41,7 +41,7 @@ double GammaEdge4;  // Γ₄, the edge B₄C₄
 constexpr double X2Y = 360, X2From = 400, X2To = 780;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
     OriginX = 30;
     OriginY = 250;
@@ -65,14 +65,14 @@ void Step0() {
     Text14_62Page1();
 }
 
-void Step1() {
+void TrianglePlan() {
     view.Path(GivenPen, {A, B, C, A});
     view.Dots(DotPen, NoBrush, {A, B, C});
     Text14_62Page2();
 }
 
 // The frontal f of Γ through A, with f'' ⊥ Σ''.
-void Step2() {
+void FrontalThroughA() {
     SigmaFront = front.Slope(S0, S1);
     const double slope3 = view.Slope(B, C);
     front.Meet(FFoot, S0, SigmaFront, A, -1 / SigmaFront);
@@ -91,7 +91,7 @@ void Step2() {
     view.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
 }
 
-void Step3() {
+void PointOneFront() {
     tz[One] = tz[A] - (tx[One] - tx[A]) / SigmaFront;
     Select(LinkPen);
     Line(view.At(One), front.At(One));
@@ -101,7 +101,7 @@ void Step3() {
 }
 
 // C'' on B''1''.
-void Step4() {
+void FrontOfC() {
     const double slope4 = front.Slope(B, One);
     tz[C] = (tx[C] - tx[B]) * slope4 + tz[B];
     front.Line(GivenPen, B, C);
@@ -111,14 +111,14 @@ void Step4() {
     front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
 
-void Step5() {
+void TriangleFront() {
     front.Path(GivenPen, {B, A, C});
     front.Dots(DotPen, NoBrush, {B, C, A});
     Text14_62Page3();
 }
 
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
-void Step6() {
+void NewAxisX1() {
     front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / SigmaFront, 20, LargerX));
     ty[Axis1] = tz[Axis1];
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), SigmaFront, 100, SmallerX));
@@ -133,7 +133,7 @@ void Step6() {
 }
 
 // The Π4 view: links perpendicular to X1, the depths carried along them.
-void Step7() {
+void ViewOnPi4() {
     const double normal = -1 / SigmaFront;
     view.Set(A4Foot, view.Stored(Axis1));
     view.Set(B4Foot, Meet(front.Stored(B), normal, view.Stored(Axis1), SigmaFront));
@@ -161,7 +161,7 @@ void Step7() {
     view.Labels(22, Symbol, Regular, {{C4, 30, -67, "G"}});
 }
 
-void Step8() {
+void NewAxisX2() {
     Select(SignPen);
     Line(Dev(X2From, X2Y), Dev(X2To, X2Y));
     Labels(20, Regular, {{Sx(408), Sy(362), 0, 0, "X"}});
@@ -170,7 +170,7 @@ void Step8() {
 
 // The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
 // frontal images from X1 laid off below it.
-void Step9() {
+void ViewOnPi5() {
     const double x0 = X2From + 70;
     tx[C5] = x0;
     tx[A5] = x0 + SegmentLength(tx[C4], ty[C4], tx[A4], ty[A4]);
@@ -195,13 +195,13 @@ void Step9() {
     view.Labels(20, Times, Italic, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
 }
 
-void Step10() {
+void TriangleOnPi5() {
     view.Path(GivenPen, {C5, A5, B5, C5});
     view.Dots(DotPen, NoBrush, {C5, A5, B5});
 }
 
 // O₅, the centre of the circle through A₅, B₅, C₅: the image of a.
-void Step11() {
+void CircumcentreO5() {
     Lerp(view, MidCA, C5, A5, 0.5);
     Lerp(view, MidBA, B5, A5, 0.5);
     const double slope5 = view.Slope(C5, A5), slope6 = view.Slope(B5, A5);
@@ -228,7 +228,7 @@ void Step11() {
 }
 
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
-void Step12() {
+void PointTwoOnPi4() {
     GammaEdge4 = view.Slope(B4, C4);
     view.Set(Two4, PointAlong(view.Stored(C4), GammaEdge4, tx[O5] - tx[C5], LargerX));
     const Pt onX2 = Dev(tx[O5], X2Y);
@@ -244,7 +244,7 @@ void Step12() {
 }
 
 // a₄ ⊥ Γ₄ through 2₄, meeting X1 in 3₄.
-void Step13() {
+void LineAOnPi4() {
     view.Meet(Three4, Axis1, SigmaFront, Two4, -1 / GammaEdge4);
     Lerp(view, A4End, Three4, Two4, 1.7);
     RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11), Sy(2));
@@ -257,7 +257,7 @@ void Step13() {
 }
 
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
-void Step14() {
+void LineAFront() {
     const double normal = -1 / SigmaFront;
     view.Meet(TwoFoot, Two4, normal, Axis1, SigmaFront);
     const Pt two = PointAlong(view.Stored(TwoFoot), normal, ty[O5] - X2Y, SmallerX);
@@ -275,7 +275,7 @@ void Step14() {
 }
 
 // 2' at the depth read on Π4.
-void Step15() {
+void PointTwoPlan() {
     ty[Two] = ty[C] + SegmentLength(tx[TwoFoot], ty[TwoFoot], tx[Two4], ty[Two4]);
     Select(LinkPen);
     Line(front.At(Two), view.At(Two));
@@ -285,7 +285,7 @@ void Step15() {
 }
 
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
-void Step16() {
+void PointThree() {
     const Pt three = Meet(front.Stored(Two), SigmaFront, view.Stored(Three4), -1 / SigmaFront);
     tx[Three] = three.x;
     tz[Three] = three.y;
@@ -298,15 +298,16 @@ void Step16() {
 }
 
 // a' through 3' and 2'.
-void Step17() {
+void LineAPlan() {
     Lerp(view, A1End, Three, Two, 1.9);
     view.Line(SoughtPen, Three, A1End);
     view.Dots(ThinPen(Red), NoBrush, {Two, Three});
     view.Labels(20, Times, Italic, {{A1End, -5, 3, "a'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+const StepRoutine Steps[] = {Given,         TrianglePlan, FrontalThroughA, PointOneFront, FrontOfC,      TriangleFront,
+                             NewAxisX1,     ViewOnPi4,    NewAxisX2,       ViewOnPi5,     TriangleOnPi5, CircumcentreO5,
+                             PointTwoOnPi4, LineAOnPi4,   LineAFront,      PointTwoPlan,  PointThree,    LineAPlan};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

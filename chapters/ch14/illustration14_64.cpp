@@ -42,7 +42,7 @@ double Directrix;    // Σ̄', from the new A to the new f
 
 constexpr Pen CurvePen = ThickPen(Purple);
 
-void Step0() {
+void Given() {
     SetCaption("    14.64  Равноудалённая  от  плоскости  и  прямой  точка  прямой");
     OriginX = 50;
     OriginY = 340;
@@ -79,7 +79,7 @@ void Step0() {
 }
 
 // The new axis X1 ⊥ f''.
-void Step1() {
+void NewAxisX1() {
     FrontSlopeF = front.Slope(F0, F1);
     front.Set(Axis1, PointAlong(front.Stored(F1), FrontSlopeF, 80, LargerX));
     ty[Axis1] = tz[Axis1];
@@ -95,7 +95,7 @@ void Step1() {
 }
 
 // The links to X1, parallel to f''.
-void Step2() {
+void LinksToX1() {
     const double normal = -1 / FrontSlopeF;
     view.Set(FootA, Meet(front.Stored(PA), FrontSlopeF, view.Stored(Axis1), normal));
     view.Set(Foot4, Meet(front.Stored(A4), FrontSlopeF, view.Stored(Axis1), normal));
@@ -113,7 +113,7 @@ void Step2() {
 }
 
 // The moved axis X1, up to the right edge.
-void Step3() {
+void MovedAxis() {
     view.Set(Shifted, 440, OriginY);
     Select(SignPen);
     Line(view.At(Shifted), {double(ScreenWidth), view.Y(Shifted)});
@@ -123,7 +123,7 @@ void Step3() {
 }
 
 // The feet laid off along the moved axis at their distances from A's.
-void Step4() {
+void FeetOnMovedAxis() {
     tx[NewA] = tx[Shifted] + 80;
     const Pt footA = view.Stored(FootA);
     tx[NewF] = tx[NewA] + SegmentLength(tx[Axis1], ty[Axis1], footA.x, footA.y);
@@ -135,7 +135,7 @@ void Step4() {
 }
 
 // The new view: the depths below the axis X laid off below the moved axis.
-void Step5() {
+void NewView() {
     const double depth0 = ty[A4];
     ty[NewA] = ty[Shifted] + ty[PA] - depth0;
     ty[NewF] = ty[Shifted] + ty[F0] - depth0;
@@ -177,7 +177,7 @@ void Step5() {
 }
 
 // The perpendicular from the focus to the directrix Σ̄'.
-void Step6() {
+void PerpendicularToDirectrix() {
     Directrix = view.Slope(NewA, NewF);
     view.Meet(SigmaFoot, Focus, -1 / Directrix, NewA, Directrix);
     RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11), Sy(2));
@@ -186,7 +186,7 @@ void Step6() {
 }
 
 // The vertex midway, with the equal halves ticked.
-void Step7() {
+void VertexMidway() {
     Lerp(view, Vertex, SigmaFoot, Focus, 0.5);
     Lerp(view, Tick66, SigmaFoot, Vertex, 0.55);
     Lerp(view, Tick67, Focus, Vertex, 0.45);
@@ -197,7 +197,7 @@ void Step7() {
 }
 
 // The parabola Φ̄' of focus f̄1' and vertex 61.
-void Step8() {
+void Parabola() {
     const std::vector<POINT> parabola = ParabolaByFocusPoints(tx[Vertex], ty[Vertex], tx[Focus], ty[Focus], 3.0, 50, 0);
     Select(CurvePen);
     DrawPointPath(&parabola[0], 25);
@@ -209,7 +209,7 @@ void Step8() {
 }
 
 // P̄' where ā' meets the parabola.
-void Step9() {
+void NewPointP() {
     Lerp(view, NewP, AEnd, New4, 0.175);
     view.Dots(ThinPen(Red), ColorBrush(Red), {NewP});
     LabelBar(view.At(NewP), 11, 25, -11);
@@ -217,7 +217,7 @@ void Step9() {
 }
 
 // P' on a' at the depth of P̄'.
-void Step10() {
+void PlanOfP() {
     const double slope4 = view.Slope(A4, A5);
     ty[P] = ty[NewP];
     tx[P] = (ty[P] - ty[A4]) / slope4 + tx[A4];
@@ -227,7 +227,7 @@ void Step10() {
 }
 
 // P'' on a''.
-void Step11() {
+void FrontOfP() {
     const double slope5 = front.Slope(A4, A5);
     tz[P] = (tx[P] - tx[A4]) * slope5 + tz[A4];
     Select(LinkPen);
@@ -237,7 +237,9 @@ void Step11() {
     front.Labels(20, Times, Italic, {{P, 7, 4, "P''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {
+    Given,        NewAxisX1, LinksToX1, MovedAxis, FeetOnMovedAxis, NewView, PerpendicularToDirectrix,
+    VertexMidway, Parabola,  NewPointP, PlanOfP,   FrontOfP};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

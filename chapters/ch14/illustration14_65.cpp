@@ -45,7 +45,7 @@ double AxisY, AxisEnd;
 constexpr Pen FrontDepthPen = ThickEmeraldPen;
 constexpr Pen PurpleBisectorPen = ThickPen(Purple);
 
-void Step0() {
+void Given() {
     SetCaption("    14.65  Доопределить  прямую");
     OriginX = 60;
     OriginY = 348;
@@ -76,7 +76,7 @@ void Step0() {
 }
 
 // a1 of Σ with a1'' = a''; the text column is cleared for the view on Π5.
-void Step1() {
+void LineOfSigmaA1() {
     FrontSlopeA = front.Slope(A4, A5);
     const double slope3 = view.Slope(S2, S3);
     Lerp(front, A6, A4, A5, 0.8);
@@ -99,7 +99,7 @@ void Step1() {
 }
 
 // The axis X and the new axis X1 ∥ a''.
-void Step2() {
+void NewAxisX1() {
     view.Set(FootB, PointAlong(front.Stored(PB), -1 / FrontSlopeA, 80, LargerX));
     view.Set(X1Lo, PointAlong(view.Stored(FootB), FrontSlopeA, 200, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(FootB), FrontSlopeA, 100, LargerX));
@@ -113,7 +113,7 @@ void Step2() {
 }
 
 // The view on Π4: the depths below X laid off beyond X1.
-void Step3() {
+void ViewOnPi4() {
     const double normal = -1 / FrontSlopeA;
     const struct {
         int point, foot, image;
@@ -144,7 +144,7 @@ void Step3() {
 }
 
 // The new axis X2 ⊥ ā1'.
-void Step4() {
+void NewAxisX2() {
     LineA1 = view.Slope(New4, New6);
     view.Set(Axis2, PointAlong(view.Stored(New6), LineA1, 20, LargerX));
     view.Set(X2Lo, PointAlong(view.Stored(Axis2), -1 / LineA1, 140, SmallerX));
@@ -155,7 +155,7 @@ void Step4() {
 }
 
 // The view on Π5: the distances of A'' and B'' from X1 laid off beyond X2.
-void Step5() {
+void ViewOnPi5() {
     view.Meet(FootA2, NewA, LineA1, Axis2, -1 / LineA1);
     view.Meet(FootB2, NewB, LineA1, Axis2, -1 / LineA1);
     const double length2 = SegmentLength(tx[PA], tz[PA], tx[FootA], ty[FootA]);
@@ -179,13 +179,13 @@ void Step5() {
     Text14_65Page3();
 }
 
-void Step6() {
+void ChordAB() {
     view.Line(RedSoughtPen, A5v, B5v);
     view.Dots(DotPen, NoBrush, {A5v, B5v});
 }
 
 // The perpendicular bisector n of Ā''B̄''.
-void Step7() {
+void BisectorN() {
     Lerp(view, Mid, A5v, B5v, 0.5);
     ChordAB5 = view.Slope(A5v, B5v);
     view.Set(NLo, PointAlong(view.Stored(Mid), -1 / ChordAB5, 18, LargerX));
@@ -200,7 +200,7 @@ void Step7() {
 }
 
 // Δ, the distance of a'' (that is Γ'') from X1.
-void Step8() {
+void DistanceDelta() {
     tx[Dim1] = 0.93 * tx[A5] + 0.07 * tx[A4];
     ty[Dim1] = 0.93 * tz[A5] + 0.07 * tz[A4];
     view.Meet(Dim2, Dim1, -1 / FrontSlopeA, X1Lo, FrontSlopeA);
@@ -212,7 +212,7 @@ void Step8() {
 }
 
 // Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
-void Step9() {
+void AnswerOnPi5() {
     const double length4 = SegmentLength(tx[A4], tz[A4], tx[Foot4], ty[Foot4]);
     view.Set(GammaFoot, PointAlong(view.Stored(Axis2), LineA1, length4, LargerX));
     view.Set(GammaLo, PointAlong(view.Stored(GammaFoot), -1 / LineA1, 55, LargerX));
@@ -231,7 +231,7 @@ void Step9() {
 }
 
 // ā' on Π4 through ā'' parallel to ā1'.
-void Step10() {
+void AnswerOnPi4() {
     view.Meet(AEnd2, Answer, LineA1, New6, -1 / FrontSlopeA);
     view.Meet(AEnd1, Answer, LineA1, New4, -1 / FrontSlopeA);
     view.Line(LinkPen, AEnd2, Answer);
@@ -246,7 +246,7 @@ void Step10() {
 }
 
 // a': Σ' moved away from the axis by the shift between ā1' and ā'.
-void Step11() {
+void AnswerPlan() {
     const double length5 = SegmentLength(tx[New4], ty[New4], tx[AEnd1], ty[AEnd1]);
     ty[Moved4] = ty[A4] + length5;
     ty[Moved6] = ty[A6] + length5;
@@ -262,14 +262,14 @@ void Step11() {
 }
 
 // The answer's frontal projection, a'' over the given line.
-void Step12() {
+void AnswerFront() {
     front.Line(RedSoughtPen, A4, A5);
     front.Dots(DotPen, NoBrush, {A6, A4});
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12};
+const StepRoutine Steps[] = {Given, LineOfSigmaA1, NewAxisX1, ViewOnPi4, NewAxisX2, ViewOnPi5, ChordAB,
+                             BisectorN, DistanceDelta, AnswerOnPi5, AnswerOnPi4, AnswerPlan, AnswerFront};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

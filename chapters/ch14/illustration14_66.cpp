@@ -40,7 +40,7 @@ constexpr double Unit = 3.0;  // design units per unit of the construction
 double AxisY;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
     OriginX = 170;
     OriginY = 265;
@@ -72,7 +72,7 @@ void Step0() {
 }
 
 // Σ' = f', and the axis X.
-void Step1() {
+void PlaneAndAxis() {
     AxisY = tz[F0] + 25 * Unit;
     Line(GivenPen, view.At(F1), Dev(tx[F1] + 30, ty[F1]));
     Line(SignPen, Dev(50, AxisY), Dev(tx[H3] + 50, AxisY));
@@ -83,7 +83,7 @@ void Step1() {
 }
 
 // a' through A' parallel to f'.
-void Step2() {
+void PlanOfA() {
     view.Set(ALo, tx[F0] + 10, ty[PA]);
     view.Set(AHi, tx[H3] + 40, ty[PA]);
     view.Line(SoughtPen, ALo, AHi);
@@ -92,7 +92,7 @@ void Step2() {
 }
 
 // The new axis X1 ⊥ h'.
-void Step3() {
+void NewAxisX1() {
     HorizontalH = view.Slope(H2, H3);
     Lerp(view, Axis1, H3, H2, 1.1);
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / HorizontalH, 120, SmallerX));
@@ -103,7 +103,7 @@ void Step3() {
 }
 
 // The view on Π4: h as the point h̄'', and Ā''.
-void Step4() {
+void ViewOnPi4() {
     view.Set(HPoint, PointAlong(view.Stored(Axis1), HorizontalH, AxisY - tz[H3], SmallerX));
     view.Meet(FootA, Axis1, -1 / HorizontalH, PA, HorizontalH);
     view.Set(NewA, PointAlong(view.Stored(FootA), HorizontalH, AxisY - tz[PA], SmallerX));
@@ -127,7 +127,7 @@ void Step4() {
 }
 
 // The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
-void Step5() {
+void Cylinder() {
     CylinderRadius = ty[PA] - ty[F1];
     const double angle = Radians(-110);
     const Pt hPoint = view.Stored(HPoint);
@@ -147,7 +147,7 @@ void Step5() {
 }
 
 // The tangent ā'' from Ā'' to Γ̄''.
-void Step6() {
+void TangentA() {
     view.Set(Touch,
              EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], CylinderRadius, CylinderRadius, tx[NewA], ty[NewA]).a);
     Lerp(view, AEnd, NewA, Touch, 2.2);
@@ -159,7 +159,7 @@ void Step6() {
 }
 
 // A point 1 of a on the new view.
-void Step7() {
+void PointOneOnNewView() {
     Lerp(view, One, Touch, AEnd, 0.45);
     view.Dots(DotPen, NoBrush, {One});
     LabelBar(view.At(One), -10, 4, 7);
@@ -167,7 +167,7 @@ void Step7() {
 }
 
 // 1' on a'.
-void Step8() {
+void PointOnePlan() {
     view.Meet(FootOne, One, HorizontalH, Axis1, -1 / HorizontalH);
     view.Meet(P1, One, HorizontalH, ALo, 0);
     view.Line(LinkPen, One, P1);
@@ -176,7 +176,7 @@ void Step8() {
 }
 
 // 1'' at the height read on the new view.
-void Step9() {
+void PointOneFront() {
     const double length3 = SegmentLength(tx[One], ty[One], tx[FootOne], ty[FootOne]);
     tz[P1] = AxisY - length3;
     const Pt onAxis = Dev(tx[P1], AxisY);
@@ -190,14 +190,15 @@ void Step9() {
 }
 
 // a'' through A'' and 1''.
-void Step10() {
+void FrontOfA() {
     front.Line(SoughtPen, PA, P1);
     front.Dots(DotPen, NoBrush, {PA, P1});
     front.Labels(20, Times, Italic, {{P1, -90, -44, "a''"}});
 }
 
 // Steps 11 to 17 draw nothing.
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[StepCount] = {Given,    PlaneAndAxis,      PlanOfA,      NewAxisX1,     ViewOnPi4, Cylinder,
+                                      TangentA, PointOneOnNewView, PointOnePlan, PointOneFront, FrontOfA};
 
 }  // namespace
 

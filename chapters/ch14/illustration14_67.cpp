@@ -34,7 +34,7 @@ double FrontSlopeF;   // f'', to which X1 is perpendicular
 double SphereRadius;  // R = |AB| by the right triangle
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
     OriginX = 80;
     OriginY = 435;
@@ -63,7 +63,7 @@ void Step0() {
 }
 
 // The difference of heights Δ of A and B.
-void Step1() {
+void HeightDifference() {
     const Pt corner = Dev(tx[PA], tz[PB]);
     Select(SignPen);
     Select(ColorBrush(Black));
@@ -79,7 +79,7 @@ void Step1() {
 }
 
 // The true length R = |AB| by the right triangle on A'B'.
-void Step2() {
+void TrueLengthAB() {
     const double slope3 = view.Slope(PA, PB);
     view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, tz[PB] - tz[PA], SmallerX));
     const Pt legMid = {(view.X(PB) + view.X(Leg)) / 2, (view.Y(PB) + view.Y(Leg)) / 2};
@@ -94,7 +94,7 @@ void Step2() {
 }
 
 // The new axis X1 ⊥ f''.
-void Step3() {
+void NewAxisX1() {
     FrontSlopeF = front.Slope(Common, F3);
     Lerp(front, FPoint, Common, F3, 0.92);
     ty[FPoint] = tz[FPoint];
@@ -109,7 +109,7 @@ void Step3() {
 }
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
-void Step4() {
+void NewViewOfAF() {
     view.Set(NewA, Meet(view.Stored(FPoint), -1 / FrontSlopeF, front.Stored(PA), FrontSlopeF));
     Line(LinkPen, front.At(PA), view.At(NewA));
     const Pt f = view.Stored(FPoint);
@@ -122,7 +122,7 @@ void Step4() {
 }
 
 // The sphere Φ on Π4: the circle of radius R about Ā'.
-void Step5() {
+void SphereOnPi4() {
     SphereRadius = SegmentLength(tx[PA], ty[PA], tx[Leg], ty[Leg]);
     const Pt a = view.Stored(NewA);
     const Pt left = Dev(a.x - SphereRadius, a.y);
@@ -141,7 +141,7 @@ void Step5() {
 }
 
 // Σ̄' from f̄' tangent to Φ̄'.
-void Step6() {
+void TangentPlane() {
     view.Set(Touch, EllipseTangentsFromPoint(tx[NewA], ty[NewA], SphereRadius, SphereRadius, tx[FPoint], ty[FPoint]).b);
     Lerp(view, SigmaLo, FPoint, Touch, 2.2);
     Lerp(view, SigmaHi, Touch, FPoint, 2.7);
@@ -158,7 +158,7 @@ void Step6() {
 }
 
 // A point 1 of h on the new view.
-void Step7() {
+void PointOneOnNewView() {
     Lerp(view, One, FPoint, SigmaHi, 0.7);
     view.Dots(ThinPen(Red), ColorBrush(Red), {One});
     LabelBar(view.At(One), -6, 7, -20);
@@ -166,7 +166,7 @@ void Step7() {
 }
 
 // 1'' on h''.
-void Step8() {
+void PointOneFront() {
     const Pt p = Meet(view.Stored(One), FrontSlopeF, front.Stored(Common), 0);
     tx[P1] = p.x;
     tz[P1] = p.y;
@@ -177,7 +177,7 @@ void Step8() {
 }
 
 // 1' at the depth read on the new view.
-void Step9() {
+void PointOnePlan() {
     view.Meet(FootOne, One, FrontSlopeF, FPoint, -1 / FrontSlopeF);
     const double length3 = SegmentLength(tx[One], ty[One], tx[FootOne], ty[FootOne]);
     ty[P1] = OriginY + length3;
@@ -193,14 +193,15 @@ void Step9() {
 }
 
 // h' through 2' and 1'.
-void Step10() {
+void PlanOfH() {
     Lerp(view, HEnd, Common, P1, 1.7);
     view.Line(GivenPen, Common, HEnd);
     view.Dots(ThinPen(Red), NoBrush, {P1});
     view.Labels(20, Times, Italic, {{HEnd, 4, -20, "h'"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,        HeightDifference,  TrueLengthAB,  NewAxisX1,    NewViewOfAF, SphereOnPi4,
+                             TangentPlane, PointOneOnNewView, PointOneFront, PointOnePlan, PlanOfH};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -44,7 +44,7 @@ double CutRadius;       // the circle where Γ cuts Φ
 
 constexpr Pen PurpleLinePen = ThickPen(Purple);
 
-void Step0() {
+void Given() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
     OriginX = 50;
     OriginY = 130;
@@ -83,7 +83,7 @@ void Step0() {
 }
 
 // k'' of Σ parallel to A''B''.
-void Step1() {
+void LineKFront() {
     FrontSlopeAB = front.Slope(PA, PB);
     FrontSlopeA3A5 = front.Slope(A3, A5);
     PlanSlopeA3A5 = view.Slope(A3, A5);
@@ -98,7 +98,7 @@ void Step1() {
     Text14_68Page2();
 }
 
-void Step2() {
+void LineKPlan() {
     Select(LinkPen);
     Line(front.At(K10), view.At(K10));
     Line(front.At(K11), view.At(K11));
@@ -113,7 +113,7 @@ void Step2() {
 }
 
 // B' from A'B' ∥ k'.
-void Step3() {
+void PlanOfB() {
     ty[PB] = ty[PA] + (tx[PB] - tx[PA]) * view.Slope(K10, K11);
     Line(LinkPen, front.At(PB), view.At(PB));
     view.Line(SoughtPen, PA, PB);
@@ -123,7 +123,7 @@ void Step3() {
 }
 
 // O, the midpoint of AB.
-void Step4() {
+void MidpointO() {
     Lerp(front, O, PA, PB, 0.5);
     Lerp(view, O, PA, PB, 0.5);
     Lerp(view, Tick50, PA, O, 0.5);
@@ -139,7 +139,7 @@ void Step4() {
 }
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
-void Step5() {
+void RadiusByRightTriangle() {
     front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontSlopeAB, ty[PB] - ty[O], LargerX));
     const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
     const Pt m = Dev(tx[PB], ty[O]);
@@ -162,7 +162,7 @@ void Step5() {
 }
 
 // The outlines of Φ in both views.
-void Step6() {
+void SphereF() {
     SphereRadius = SegmentLength(tx[O], tz[O], tx[Leg], tz[Leg]);
     const double r = SphereRadius, d = Pi / 180;
     const Pt of = front.Stored(O), oh = view.Stored(O);
@@ -177,7 +177,7 @@ void Step6() {
 }
 
 // The new axis X1 ∥ a', and the axis X through O''.
-void Step7() {
+void NewAxisX1() {
     view.Set(Axis1, PointAlong(view.Stored(O), -1 / PlanSlopeA3A5, 180, SmallerX));
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 165, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 120, LargerX));
@@ -192,7 +192,7 @@ void Step7() {
 }
 
 // The circle where Γ cuts Φ, in true size about Ō''.
-void Step8() {
+void CutCircle() {
     const Crossings diameterEnds = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[A3], ty[A3]}, PlanSlopeA3A5);
     view.Set(Cut18, diameterEnds.b);
     view.Set(Cut60, diameterEnds.a);
@@ -212,7 +212,7 @@ void Step8() {
 }
 
 // The new image of a through those of 3 and 1, at their heights above X.
-void Step9() {
+void NewImageOfA() {
     const double normal = -1 / PlanSlopeA3A5;
     view.Meet(Foot21, K11, normal, Axis1, PlanSlopeA3A5);
     view.Set(New11, PointAlong(view.Stored(Foot21), normal, tz[K11] - tz[O], SmallerX));
@@ -238,7 +238,7 @@ void Step9() {
 }
 
 // C and C1 where the new image of a meets the circle.
-void Step10() {
+void VerticesOnPi4() {
     const Crossings newCAndC1 = IntersectLineCircle({tx[Axis1], ty[Axis1]}, CutRadius, {tx[New4], ty[New4]},
                                                     view.Slope(New4, New11));
     view.Set(NewC1, newCAndC1.a);
@@ -256,7 +256,7 @@ void Step10() {
 }
 
 // C back on a' and a''.
-void Step11() {
+void VertexC() {
     view.Meet(PC, NewC, -1 / PlanSlopeA3A5, A3, PlanSlopeA3A5);
     PointAtX(front, PC, A5, FrontSlopeA3A5, tx[PC]);
     Lerp(front, AEnd, A5, PC, 1.2);
@@ -270,7 +270,7 @@ void Step11() {
 }
 
 // The triangle.
-void Step12() {
+void Triangle() {
     front.Path(SoughtPen, {PA, PC, PB});
     view.Path({PA, PC, PB});
     view.Dots(DotPen, NoBrush, {PA, PC, PB});
@@ -278,8 +278,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12};
+const StepRoutine Steps[] = {Given, LineKFront, LineKPlan, PlanOfB, MidpointO, RadiusByRightTriangle, SphereF,
+                             NewAxisX1, CutCircle, NewImageOfA, VerticesOnPi4, VertexC, Triangle};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

@@ -189,7 +189,7 @@ void SubscriptsH(double dxH2) {
             {tx[H2Start], ty[H2Start], dxH2, -26, "2"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.7  Эквидистантная  точка  прямой");
     OriginY = Sy(250);
     StoreAxisPoint(H1Start, 70, 25, 230);
@@ -210,12 +210,12 @@ void Step0() {
     Text14_7Page1();
 }
 
-void Step1() { Text14_7Page2(1); }
-void Step2() { Text14_7Page3(); }
+void Idea() { Text14_7Page2(1); }
+void Method() { Text14_7Page3(); }
 
 // f: from the first end of h2 across to h1, parallel to the axis in the
 // horizontal view.
-void Step3() {
+void FrontalFPlan() {
     tx[FEnd] = (ty[H2Start] - ty[H1End]) / PlanSlopeH1 + tx[H1End];
     ty[FEnd] = ty[H2Start];
     tz[FEnd] = tz[H1Start];
@@ -224,7 +224,7 @@ void Step3() {
     Labels(FloatScaled{20}, Italic, {{tx[H2Start], ty[H2Start], 3, 3, "f '"}});
 }
 
-void Step4() {
+void FrontalFFront() {
     Select(EmeraldPen);
     Line(h.At(FEnd), f.At(FEnd));
     Line(h.At(H2Start), f.At(H2Start));
@@ -235,7 +235,7 @@ void Step4() {
 }
 
 // L, the midpoint of f.
-void Step5() {
+void MidpointL() {
     tx[L] = (tx[H2Start] + tx[FEnd]) / 2;
     ty[L] = (ty[H2Start] + ty[FEnd]) / 2;
     tz[L] = (tz[H2Start] + tz[FEnd]) / 2;
@@ -245,7 +245,7 @@ void Step5() {
 }
 
 // h3 through L, parallel to the horizontals.
-void Step6() {
+void HorizontalH3() {
     tx[H3End] = Sx(350);
     ty[H3End] = (Sx(350) - tx[L]) * PlanSlopeH1 + ty[L];
     tz[H3End] = tz[L];
@@ -261,7 +261,7 @@ void Step6() {
 }
 
 // b' perpendicular to the horizontals' projections.
-void Step7() {
+void PerpendicularBPlan() {
     const Pt q = Meet(h.At(H1Start), PlanSlopeH1, h.At(L), -1 / PlanSlopeH1);
     h.Line(ThickPen(Magenta), BPlanEnd, L);
     h.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
@@ -271,7 +271,7 @@ void Step7() {
 
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
 // square's middle.
-void Step8() {
+void PerpendicularBFront() {
     FrontSlopeF = f.Slope(H2Start, FEnd);
     tz[BFrontEnd] = tz[L] - (tx[BFrontEnd] - tx[L]) / FrontSlopeF;
     const Pt l = f.At(L);
@@ -289,7 +289,7 @@ void Step8() {
 }
 
 // 1'' where b'' meets a'', 2'' where h3'' meets it.
-void Step9() {
+void PointsOneTwoFront() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     f.Set(One, Meet(f.At(L), -1 / FrontSlopeF, f.At(LineAStart), FrontSlopeA));
     tx[LineAFrontEnd] = tx[One] - Sx(20);
@@ -301,7 +301,7 @@ void Step9() {
     Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], 11, -11, "1''"}, {tx[Two], tz[Two], 5, -18, "2''"}});
 }
 
-void Step10() {
+void PointsOneTwoPlan() {
     ty[One] = (tx[One] - tx[L]) * (-1 / PlanSlopeH1) + ty[L];
     ty[Two] = (tx[Two] - tx[L]) * PlanSlopeH1 + ty[L];
     Select(ThinPen(Green));
@@ -313,7 +313,7 @@ void Step10() {
 }
 
 // M' where 1'2' meets a'.
-void Step11() {
+void PointMPlan() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     PlanSlopeOneTwo = h.Slope(One, Two);
     h.Set(M, Meet(h.At(One), PlanSlopeOneTwo, h.At(LineAStart), PlanSlopeA));
@@ -323,7 +323,7 @@ void Step11() {
     Labels(FloatScaled{20}, Italic, {{tx[M], ty[M], 12, -10, "M '"}});
 }
 
-void Step12() {
+void PointMFront() {
     tz[M] = (tx[M] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
     Line(EmeraldPen, h.At(M), f.At(M));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
@@ -332,7 +332,7 @@ void Step12() {
 }
 
 // The result alone, with the statement and the idea.
-void Step13() {
+void Result() {
     ClearScreen();
     ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
     GivenThreeLines();
@@ -350,8 +350,8 @@ void Step13() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given, Idea, Method,  FrontalFPlan,  FrontalFFront,  MidpointL,  HorizontalH3,
+                             PerpendicularBPlan, PerpendicularBFront, PointsOneTwoFront, PointsOneTwoPlan, PointMPlan, PointMFront, Result};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

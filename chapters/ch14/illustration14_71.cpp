@@ -33,7 +33,7 @@ double FrontSlopeN;   // n'' through 20'' and 21''
 
 constexpr Pen CutPen = ThickPen(Purple);
 
-void Step0() {
+void Given() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
     OriginX = 200;
     OriginY = 293;
@@ -68,7 +68,7 @@ void Step0() {
 }
 
 // k'' of Σ parallel to A''B''.
-void Step1() {
+void LineKFront() {
     FrontSlopeAB = front.Slope(B, A);
     Lerp(front, K10, K, F4, 0.4);
     tz[K11] = tz[K];
@@ -82,7 +82,7 @@ void Step1() {
 }
 
 // k' of Σ through 10' on f' and 11' on h'.
-void Step2() {
+void LineKPlan() {
     const double slope3 = plan.Slope(K, H5);
     ty[K10] = ty[K];
     PointAtX(plan, K11, K, slope3, tx[K11]);
@@ -99,7 +99,7 @@ void Step2() {
 }
 
 // A' from A'B' ∥ k'.
-void Step3() {
+void PlanOfA() {
     PointAtX(plan, A, B, PlanSlopeK, tx[A]);
     plan.Line(GivenPen, A, B);
     Line(LinkPen, front.At(A), plan.At(A));
@@ -108,7 +108,7 @@ void Step3() {
 }
 
 // n' of Σ parallel to m'.
-void Step4() {
+void LineNPlan() {
     PlanSlopeM = plan.Slope(B, P);
     Lerp(plan, N20, K, H5, 0.67);
     ty[N21] = ty[K];
@@ -121,7 +121,7 @@ void Step4() {
 }
 
 // n'' through 20'' on h'' and 21'' on f''.
-void Step5() {
+void LineNFront() {
     const double slope6 = front.Slope(K, F4);
     tz[N20] = tz[K];
     PointAtX(front, N21, K, slope6, tx[N21]);
@@ -138,7 +138,7 @@ void Step5() {
 }
 
 // m'' ∥ n''.
-void Step6() {
+void FrontOfM() {
     tx[MEnd] = tx[P] - 13;
     PointAtX(front, MEnd, B, FrontSlopeN, tx[MEnd]);
     front.Line(GivenPen, B, MEnd);
@@ -147,7 +147,7 @@ void Step6() {
 }
 
 // The plane Γ(h1, f1) through A perpendicular to AB.
-void Step7() {
+void PlaneThroughA() {
     front.Set(F1End, PointAlong(front.Stored(A), -1 / FrontSlopeAB, 200, LargerX));
     ty[F1End] = ty[A];
     plan.Set(H1End, PointAlong(plan.Stored(A), -1 / PlanSlopeK, 200, LargerX));
@@ -167,7 +167,7 @@ void Step7() {
 }
 
 // The frontal-projecting plane through m cuts Γ along 1-2.
-void Step8() {
+void CutAlongOneTwo() {
     front.Meet(One, B, FrontSlopeN, A, -1 / FrontSlopeAB);
     ty[One] = ty[A];
     front.Meet(Two, B, FrontSlopeN, A, 0);
@@ -185,7 +185,7 @@ void Step8() {
 }
 
 // C' where 1'2' meets m'.
-void Step9() {
+void PlanOfC() {
     plan.Meet(C, One, plan.Slope(One, Two), B, PlanSlopeM);
     PointAtX(front, C, B, FrontSlopeN, tx[C]);
     plan.Line(CutPen, Two, C);
@@ -193,7 +193,7 @@ void Step9() {
     plan.Labels(20, Times, Italic, {{C, 9, -6, "C'"}});
 }
 
-void Step10() {
+void FrontOfC() {
     Line(LinkPen, plan.At(C), front.At(C));
     plan.Dots(DotPen, NoBrush, {C});
     front.Dots({C});
@@ -201,7 +201,7 @@ void Step10() {
 }
 
 // The triangle.
-void Step11() {
+void Triangle() {
     Select(SoughtPen);
     for (auto [i, j] : {std::pair{A, C}, std::pair{A, B}, std::pair{B, C}}) {
         plan.Line(i, j);
@@ -215,7 +215,8 @@ void Step11() {
     front.Dots({One, Two});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {Given,    LineKFront,    LineKPlan,      PlanOfA, LineNPlan, LineNFront,
+                             FrontOfM, PlaneThroughA, CutAlongOneTwo, PlanOfC, FrontOfC,  Triangle};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

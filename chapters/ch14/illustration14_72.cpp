@@ -34,7 +34,7 @@ double PlanSlopeAC1;  // A'C1'
 constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
     OriginX = 147;
     OriginY = 250;
@@ -68,7 +68,7 @@ void Step0() {
 }
 
 // A free point B1 of a.
-void Step1() {
+void PointB1() {
     Lerp(front, B1, A, N, 0.9);
     Lerp(plan, B1, A, N, 0.9);
     Line(LinkPen, front.At(B1), plan.At(B1));
@@ -82,7 +82,7 @@ void Step1() {
 }
 
 // The horizontal k through B1 parallel to b.
-void Step2() {
+void HorizontalK() {
     PlanSlopeB = plan.Slope(B2, B3);
     tx[KEnd] = tx[A] - 80;
     tz[KEnd] = tz[B1];
@@ -97,7 +97,7 @@ void Step2() {
 }
 
 // The plane Σ(h, f) through A perpendicular to a.
-void Step3() {
+void PlaneThroughA() {
     FrontSlopeAN = front.Slope(A, N);
     PlanSlopeAN = plan.Slope(A, N);
     front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontSlopeAN, 120, SmallerX));
@@ -119,7 +119,7 @@ void Step3() {
 }
 
 // 1 on f, in the level plane Λ of k.
-void Step4() {
+void PointOne() {
     front.Meet(One, A, -1 / FrontSlopeAN, B1, 0);
     ty[One] = ty[A];
     Line(LinkPen, front.At(One), plan.At(One));
@@ -132,7 +132,7 @@ void Step4() {
 }
 
 // C1' where the horizontal of Σ through 1 meets k'.
-void Step5() {
+void PointC1Plan() {
     plan.Meet(C1, One, -1 / PlanSlopeAN, B1, PlanSlopeB);
     tz[C1] = tz[B1];
     plan.Line(GivenPen, One, C1);
@@ -141,7 +141,7 @@ void Step5() {
     plan.Labels(15, Times, Regular, {{C1, -8, 14, "1"}});
 }
 
-void Step6() {
+void PointC1Front() {
     Line(LinkPen, plan.At(C1), front.At(C1));
     plan.Dots(DotPen, NoBrush, {C1});
     front.Dots({C1});
@@ -149,7 +149,7 @@ void Step6() {
     front.Labels(15, Times, Regular, {{C1, -6, -18, "1"}});
 }
 
-void Step7() {
+void LegAC1() {
     Select(GivenPen);
     plan.Line(A, C1);
     front.Line(A, C1);
@@ -161,7 +161,7 @@ void Step7() {
 }
 
 // The true length of AC1 by the right triangle on A'C1'.
-void Step8() {
+void TrueLengthAC1() {
     PlanSlopeAC1 = plan.Slope(A, C1);
     plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanSlopeAC1, tz[A] - tz[C1], SmallerX));
     Lerp(plan, TickLeg, C1, Leg, 0.5);
@@ -187,7 +187,7 @@ void Step8() {
 
 // |AC| laid off on the true-length line (130 units, as the worked figure has
 // it, beside the 120 of the sample).
-void Step9() {
+void LengthAC() {
     const double slope6 = plan.Slope(Leg, A);
     plan.Set(OnTrue, PointAlong(plan.Stored(A), slope6, 130, SmallerX));
     Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
@@ -198,7 +198,7 @@ void Step9() {
 }
 
 // C' on A'C1'.
-void Step10() {
+void PlanOfC() {
     plan.Meet(C, OnTrue, -1 / PlanSlopeAC1, A, PlanSlopeAC1);
     const Pt pointC = plan.Stored(C);
     Path(SignPen, {plan.At(C), Dev(pointC.x + 40, pointC.y + 80), Dev(pointC.x + 60, pointC.y + 80)});
@@ -208,7 +208,7 @@ void Step10() {
 }
 
 // C'' on A''C1''.
-void Step11() {
+void FrontOfC() {
     tz[C] = tz[A] + (tx[C] - tx[A]) * front.Slope(A, C1);
     Line(LinkPen, plan.At(C), front.At(C));
     const Pt pointC = front.Stored(C);
@@ -219,7 +219,7 @@ void Step11() {
 }
 
 // B, where the parallel to b through C meets a.
-void Step12() {
+void PointB() {
     front.Meet(B, C, 0, A, FrontSlopeAN);
     PointAtX(plan, B, A, PlanSlopeAN, tx[B]);
     Select(SoughtPen);
@@ -234,7 +234,7 @@ void Step12() {
     plan.Labels(20, Times, Italic, {{B, -5, -22, "B'"}});
 }
 
-void Step13() {
+void Triangle() {
     front.Path(SoughtPen, {C, A, B});
     plan.Path({C, A, B});
     Select(ThinPen(Red));
@@ -245,8 +245,8 @@ void Step13() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given, PointB1, HorizontalK,  PlaneThroughA,  PointOne,  PointC1Plan,  PointC1Front,
+                             LegAC1, TrueLengthAC1, LengthAC, PlanOfC, FrontOfC, PointB, Triangle};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

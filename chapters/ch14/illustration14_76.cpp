@@ -46,7 +46,7 @@ double FrontSlopeN;       // n'' through the apex
 
 constexpr Pen RedSidePen = ThickPen(Red);
 
-void Step0() {
+void Given() {
     SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
     OriginX = 130;
     OriginY = 320;
@@ -70,7 +70,7 @@ void Step0() {
 }
 
 // A' on the plan of the edge.
-void Step1() {
+void PlanOfA() {
     ty[A] = (tx[A] - tx[Apex]) * plan.Slope(Apex, C2) + ty[Apex];
     Line(ThickLinkPen, front.At(A), Dev(tx[A], ty[A] - 30));
     front.Dots(DotPen, NoBrush, {A});
@@ -80,7 +80,7 @@ void Step1() {
 }
 
 // 1', where the bases of the opposite faces Σ and Ω meet.
-void Step2() {
+void PointOnePlan() {
     plan.Meet(One, C0, plan.Slope(C0, C3), C1, plan.Slope(C1, C2));
     tz[One] = OriginY;
     // The link of A goes; the lines it crossed are drawn again.  The edge
@@ -108,7 +108,7 @@ void Step2() {
     plan.Labels(16, Times, Regular, {{One, -18, -10, "1'"}});
 }
 
-void Step3() {
+void PointOneFront() {
     Line(SignPen, Dev(10, OriginY), front.At(C0));
     Line(ThickLinkPen, plan.At(One), front.At(One));
     plan.Dots(ThinPen(Red), NoBrush, {One});
@@ -117,7 +117,7 @@ void Step3() {
 }
 
 // m = Σ ∩ Ω, through the apex and 1.
-void Step4() {
+void LineM() {
     Select(FacePen);
     front.Line(One, Apex);
     plan.Line(One, Apex);
@@ -128,7 +128,7 @@ void Step4() {
 }
 
 // B on the edge apex-1, with AB ∥ m.
-void Step5() {
+void VertexB() {
     FrontSlopeEdge1 = front.Slope(One, Apex);
     PlanSlopeEdge1 = plan.Slope(One, Apex);
     FrontSlopeEdgeC1 = front.Slope(C1, Apex);
@@ -148,7 +148,7 @@ void Step5() {
 }
 
 // The vertical plane Γ.
-void Step6() {
+void VerticalPlaneGamma() {
     plan.Set(G12, tx[C2] + 15, ty[C2] + 30);
     plan.Set(G13, tx[C3] + 90, ty[C3]);
     GammaPlan = plan.Slope(G12, G13);
@@ -157,7 +157,7 @@ void Step6() {
 }
 
 // 2 and 3, where Γ meets the base side and the edge of Λ.
-void Step7() {
+void PointsTwoThreePlan() {
     PlanSlopeEdgeC0 = plan.Slope(C0, Apex);
     FrontSlopeEdgeC0 = front.Slope(C0, Apex);
     plan.Meet(Two, C2, plan.Slope(C0, C2), G12, GammaPlan);
@@ -176,7 +176,7 @@ void Step7() {
     GreekLabel(Dev(tx[C0], ty[C0]), -20, -70, "L", 10);
 }
 
-void Step8() {
+void PointsTwoThreeFront() {
     front.Line(DotPen, Apex, Three);
     Select(ThickLinkPen);
     Line(plan.At(Two), front.At(Two));
@@ -190,13 +190,13 @@ void Step8() {
 }
 
 // Γ ∩ Λ in the frontal view.
-void Step9() {
+void GammaCutsLambda() {
     front.Line(PlanePen, Two, Three);
     front.Dots(ThinPen(Red), NoBrush, {Two, Three});
 }
 
 // 4 and 5, where Γ meets the edge and the base side of Θ.
-void Step10() {
+void PointsFourFivePlan() {
     plan.Meet(Four, Apex, PlanSlopeEdgeC1, G12, GammaPlan);
     tz[Four] = (tx[Four] - tx[Apex]) * FrontSlopeEdgeC1 + tz[Apex];
     plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan);
@@ -207,7 +207,7 @@ void Step10() {
     plan.Labels(16, Times, Regular, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
 }
 
-void Step11() {
+void PointsFourFiveFront() {
     Select(ThickLinkPen);
     Line(plan.At(Five), front.At(Five));
     Line(plan.At(Four), front.At(Four));
@@ -220,7 +220,7 @@ void Step11() {
 }
 
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
-void Step12() {
+void PointN() {
     front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
     ty[N] = (tx[N] - tx[G12]) * GammaPlan + ty[G12];
     Lerp(front, NPast, Five, N, 1.1);
@@ -230,7 +230,7 @@ void Step12() {
 }
 
 // n through the apex and N.
-void Step13() {
+void LineNFront() {
     Lerp(front, NEnd, Apex, N, 3.8);
     Lerp(plan, NEnd, Apex, N, 3.8);
     front.Line(PlanePen, Apex, NEnd);
@@ -238,7 +238,7 @@ void Step13() {
     front.Labels(20, Times, Italic, {{NEnd, 7, -12, "n''"}});
 }
 
-void Step14() {
+void LineNPlan() {
     Line(ThickLinkPen, front.At(N), plan.At(N));
     plan.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(Red), NoBrush, {N});
@@ -248,7 +248,7 @@ void Step14() {
 }
 
 // C on the edge apex-3, with BC ∥ n.
-void Step15() {
+void VertexC() {
     PlanSlopeN = plan.Slope(Apex, N);
     FrontSlopeN = front.Slope(Apex, NEnd);
     plan.Meet(C, B, PlanSlopeN, Apex, plan.Slope(Apex, C3));
@@ -266,7 +266,7 @@ void Step15() {
 }
 
 // D on the edge apex-0, with AD ∥ n.
-void Step16() {
+void VertexD() {
     plan.Meet(D, A, PlanSlopeN, Apex, PlanSlopeEdgeC0);
     tz[D] = Meet(front.Stored(A), FrontSlopeN, front.Stored(Apex), FrontSlopeEdgeC0).y;
     Select(RedSidePen);
@@ -281,7 +281,7 @@ void Step16() {
     front.Labels(20, Times, Italic, {{D, -27, -12, "D''"}});
 }
 
-void Step17() {
+void Parallelogram() {
     Select(RedSidePen);
     plan.Line(D, A);
     front.Line(D, A);
@@ -293,8 +293,8 @@ void Step17() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+const StepRoutine Steps[] = {Given,  PlanOfA,  PointOnePlan,  PointOneFront,  LineM,  VertexB,  VerticalPlaneGamma,  PointsTwoThreePlan,  PointsTwoThreeFront,
+                             GammaCutsLambda, PointsFourFivePlan, PointsFourFiveFront, PointN, LineNFront, LineNPlan, VertexC, VertexD, Parallelogram};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

@@ -27,7 +27,7 @@ double PlanSlopeBC;  // B'C'
 double TrueBC;       // |BC|, laid off from B on Π4
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.77  Достроить  куб");
     OriginX = 180;
     OriginY = 215;
@@ -54,7 +54,7 @@ void Step0() {
 }
 
 // The axis X and the new axis X1 through B' ⊥ B'C'.
-void Step1() {
+void Axes() {
     Select(SignPen);
     Line(Dev(10, OriginY), front.At(B));
     Line(front.At(C), Dev(tx[C] + 50, OriginY));
@@ -69,7 +69,7 @@ void Step1() {
     Text14_77Page2();
 }
 
-void Step2() {
+void PlanOfD() {
     view.Meet(D, A, PlanSlopeBC, C, -1 / PlanSlopeBC);
     view.Line(GivenPen, A, D);
     view.Dots(DotPen, NoBrush, {A, D});
@@ -77,7 +77,7 @@ void Step2() {
 }
 
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
-void Step3() {
+void TrueLengthOnPi4() {
     TrueBC = SegmentLength(tx[B], ty[B], tx[C], ty[C]);
     view.Set(A4, IntersectLineCircle({tx[B], ty[B]}, TrueBC, {tx[A], ty[A]}, PlanSlopeBC).a);
     view.Line(LinkPen, A, A4);
@@ -94,7 +94,7 @@ void Step3() {
 }
 
 // BF at a right angle to BA on Π4.
-void Step4() {
+void EdgeBF() {
     const double slope3 = view.Slope(B, A4);
     view.Set(F4, PointAlong(view.Stored(B), -1 / slope3, TrueBC, SmallerX));
     // The arc of radius |BC| about B' from F4 round to A4.
@@ -109,7 +109,7 @@ void Step4() {
 }
 
 // F' at the foot of F4's link on X1.
-void Step5() {
+void PlanOfF() {
     view.Meet(F, F4, PlanSlopeBC, B, -1 / PlanSlopeBC);
     view.Line(LinkPen, F4, F);
     view.Line(GivenPen, B, F);
@@ -117,20 +117,20 @@ void Step5() {
     view.Labels(20, Times, Italic, {{F, -25, -14, "F'"}});
 }
 
-void Step6() {
+void PlanOfG() {
     view.Meet(G, F, PlanSlopeBC, C, -1 / PlanSlopeBC);
     view.Line(GivenPen, F, G);
     view.Dots(DotPen, NoBrush, {G, F});
     view.Labels(20, Times, Italic, {{G, -25, -15, "G'"}});
 }
 
-void Step7() {
+void FacePlan() {
     view.Line(GivenPen, G, D);
     view.Dots(DotPen, NoBrush, {G, D, C});
 }
 
 // F'' at the height |F4F'| read on Π4.
-void Step8() {
+void FrontOfF() {
     tz[F] = OriginY - SegmentLength(tx[F4], ty[F4], tx[F], ty[F]);
     const Pt onAxis = Dev(tx[F], OriginY);
     Line(LinkPen, view.At(F), onAxis);
@@ -144,7 +144,7 @@ void Step8() {
 }
 
 // A'' at the height |A4A'|.
-void Step9() {
+void FrontOfA() {
     tz[A] = OriginY - SegmentLength(tx[A4], ty[A4], tx[A], ty[A]);
     const Pt onAxis = Dev(tx[A], OriginY);
     Line(LinkPen, view.At(A), onAxis);
@@ -157,7 +157,7 @@ void Step9() {
     front.Labels(20, Times, Italic, {{A, 2, -24, "A''"}});
 }
 
-void Step10() {
+void FrontOfD() {
     tz[D] = tz[A];
     Line(LinkPen, front.At(D), view.At(D));
     front.Path(GivenPen, {A, D, C});
@@ -167,14 +167,14 @@ void Step10() {
 }
 
 // E'' completes the face ABFE in the frontal view.
-void Step11() {
+void FrontOfE() {
     front.Meet(E, F, front.Slope(B, A), A, front.Slope(B, F));
     front.Path(GivenPen, {F, E, A});
     front.Dots(DotPen, NoBrush, {E, A, F});
     front.Labels(20, Times, Italic, {{E, -25, -12, "E''"}});
 }
 
-void Step12() {
+void FrontOfH() {
     tx[H] = tx[E] + (tx[C] - tx[B]);
     tz[H] = tz[E];
     front.Path(GivenPen, {E, H, D});
@@ -183,7 +183,7 @@ void Step12() {
 }
 
 // G'', with the three hidden edges at G dashed.
-void Step13() {
+void FrontOfG() {
     tz[G] = tz[F];
     front.Path(HiddenPen, {F, G, C});
     front.Line(H, G);
@@ -192,7 +192,7 @@ void Step13() {
 }
 
 // E' on X1 and H' on G'C'.
-void Step14() {
+void PlansOfEH() {
     ty[E] = ty[B] - (tx[E] - tx[B]) / PlanSlopeBC;
     ty[H] = ty[G] - (tx[H] - tx[G]) / PlanSlopeBC;
     Line(LinkPen, front.At(E), view.At(E));
@@ -205,8 +205,8 @@ void Step14() {
 
 // Steps 15 to 17 draw nothing.
 // clang-format off
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7,
-                                      Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[StepCount] = {Given, Axes, PlanOfD, TrueLengthOnPi4, EdgeBF, PlanOfF, PlanOfG, FacePlan,
+                                      FrontOfF, FrontOfA, FrontOfD, FrontOfE, FrontOfH, FrontOfG, PlansOfEH};
 // clang-format on
 
 }  // namespace

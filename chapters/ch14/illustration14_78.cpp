@@ -43,7 +43,7 @@ double AxisY;
 constexpr Pen OliveFrontalPen = ThickPen(Olive);
 constexpr Pen TruePen = ThickPen(Red);
 
-void Step0() {
+void Given() {
     SetCaption("    14.78  Достроить  куб");
     OriginX = 140;
     OriginY = 150;
@@ -67,7 +67,7 @@ void Step0() {
 }
 
 // The axis x through A'' and the new axis x1 ∥ A'B'.
-void Step1() {
+void NewAxisX1() {
     AxisY = tz[A];
     PlanSlopeAB = view.Slope(A, B);
     view.Set(Foot5, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
@@ -83,7 +83,7 @@ void Step1() {
 }
 
 // AB in true length on Π4: each height over x laid off beyond x1.
-void Step2() {
+void TrueLengthABOnPi4() {
     const double normal = -1 / PlanSlopeAB;
     view.Meet(Foot8, A, normal, Foot5, PlanSlopeAB);
     view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - tz[B], LargerX));
@@ -106,7 +106,7 @@ void Step2() {
 }
 
 // n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
-void Step3() {
+void RightAngleOnPi4() {
     NewSlopeAB = view.Slope(B4, A4);
     view.Set(N4End, PointAlong(view.Stored(B4), -1 / NewSlopeAB, 110, LargerX));
     view.Line(LinePen, B4, N4End);
@@ -117,7 +117,7 @@ void Step3() {
 }
 
 // A point N of n on Π4.
-void Step4() {
+void PointNOnPi4() {
     Lerp(view, N4, B4, N4End, 0.85);
     view.Dots(ThinPen(Red), ColorBrush(White), {N4});
     LabelBar(view.At(N4), 1, 20, -23);
@@ -125,7 +125,7 @@ void Step4() {
 }
 
 // N' on n' and N'' at the height read on Π4.
-void Step5() {
+void PointN() {
     PlanSlopeN = view.Slope(B, NEnd);
     view.Meet(Foot13, N4, -1 / PlanSlopeAB, Foot5, PlanSlopeAB);
     view.Meet(N, N4, -1 / PlanSlopeAB, B, PlanSlopeN);
@@ -146,7 +146,7 @@ void Step5() {
 }
 
 // n'' through B'' and N''.
-void Step6() {
+void LineNFront() {
     Lerp(front, NFront, B, N, 1.7);
     front.Line(LinePen, B, NFront);
     front.Dots(ThinPen(Red), NoBrush, {N});
@@ -155,7 +155,7 @@ void Step6() {
 }
 
 // The difference of depths of B and N, the second leg for |BN|.
-void Step7() {
+void DepthDifferenceBN() {
     const Pt corner = Dev(tx[N], ty[B]);
     Line(LinkPen, view.At(B), corner);
     Line(LegPen, view.At(N), corner);
@@ -164,7 +164,7 @@ void Step7() {
 }
 
 // |BN| by the right triangle on B''N''.
-void Step8() {
+void TrueLengthBN() {
     FrontSlopeN = front.Slope(B, NFront);
     front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontSlopeN, ty[B] - ty[N], SmallerX));
     front.Line(LegPen, N, Leg16);
@@ -176,7 +176,7 @@ void Step8() {
 }
 
 // C'': |AB| laid off on the true-length line, brought back onto n''.
-void Step9() {
+void VertexCFront() {
     TrueAB = SegmentLength(tx[B4], ty[B4], tx[A4], ty[A4]);
     const double slope6 = front.Slope(B, Leg16);
     front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
@@ -194,7 +194,7 @@ void Step9() {
 }
 
 // The edge BC.
-void Step10() {
+void EdgeBC() {
     Select(EdgePen);
     front.Line(B, C);
     view.Line(B, C);
@@ -209,7 +209,7 @@ void Step10() {
 }
 
 // The horizontal h of Σ(A, n) through A; its point 1 on n.
-void Step11() {
+void HorizontalThroughA() {
     tx[One] = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
     tz[One] = tz[A];
     PointAtX(view, One, B, PlanSlopeN, tx[One]);
@@ -220,7 +220,7 @@ void Step11() {
     Labels(16, Regular, {{Sx(tx[One]), Sy(AxisY), 5, 3, "1''"}});
 }
 
-void Step12() {
+void PointOnePlan() {
     Line(LinkPen, front.At(One), view.At(One));
     view.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One});
@@ -228,7 +228,7 @@ void Step12() {
     view.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
 }
 
-void Step13() {
+void HorizontalPlan() {
     Lerp(view, HEnd, A, One, 1.4);
     view.Line(LinePen, HEnd, A);
     view.Dots(DotPen, NoBrush, {One, A});
@@ -236,7 +236,7 @@ void Step13() {
 }
 
 // The frontal f of Σ through C; its point 2 on h.
-void Step14() {
+void FrontalThroughC() {
     const double fStartX = tx[C] - 160;
     PlanSlopeH = view.Slope(A, One);
     tx[Two] = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
@@ -248,7 +248,7 @@ void Step14() {
     view.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
 }
 
-void Step15() {
+void PointTwoFront() {
     FrontSlopeF = front.Slope(Two, C);
     Line(LinkPen, view.At(Two), front.At(Two));
     front.Dots(DotPen, NoBrush, {Two});
@@ -256,7 +256,7 @@ void Step15() {
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
-void Step16() {
+void FrontalFront() {
     Lerp(front, FMid, Two, C, 0.5);
     front.Line(OliveFrontalPen, C, Two);
     const Pt m = front.Stored(FMid);
@@ -266,7 +266,7 @@ void Step16() {
 }
 
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
-void Step17() {
+void NormalM() {
     front.Set(MFront, PointAlong(front.Stored(B), -1 / FrontSlopeF, 110, LargerX));
     view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanSlopeH, 148, LargerX));
     view.Meet(Foot70, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
@@ -286,7 +286,7 @@ void Step17() {
 }
 
 // A point M of m.
-void Step18() {
+void PointM() {
     Lerp(front, M, B, MFront, 0.55);
     ty[M] = ty[B] - (tx[M] - tx[B]) / PlanSlopeH;
     Line(LinkPen, front.At(M), view.At(M));
@@ -301,7 +301,7 @@ void Step18() {
 }
 
 // |BM| by the right triangle on B'M', with the difference of heights.
-void Step19() {
+void TrueLengthBM() {
     view.Set(Leg33, PointAlong(view.Stored(M), PlanSlopeH, tz[M] - tz[B], SmallerX));
     RightAngleSign(CornersAlongSlopes(view.At(M), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 6), 0);
     const double heightTickZ = 0.6 * tz[M] + 0.4 * tz[B];
@@ -323,7 +323,7 @@ void Step19() {
 }
 
 // F': |AB| laid off on the true length of BM, brought back onto m'.
-void Step20() {
+void VertexFPlan() {
     const double slope9 = view.Slope(B, Leg33);
     view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
     view.Meet(F, OnTrue35, PlanSlopeH, B, -1 / PlanSlopeH);
@@ -344,7 +344,7 @@ void Step20() {
     view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }
 
-void Step21() {
+void EdgeBFFront() {
     Line(LinkPen, view.At(F), front.At(F));
     front.Line(EdgePen, B, F);
     view.Dots(DotPen, NoBrush, {F});
@@ -353,7 +353,7 @@ void Step21() {
 }
 
 // A clean stage: the three edges at B, the plan moved down by 60.
-void Step22() {
+void ThreeEdgesAtB() {
     for (int p : {B, A, C, F}) ty[p] += 60;
     ClearScreen();
     Select(EdgePen);
@@ -374,7 +374,7 @@ void Step22() {
 }
 
 // D completes the face ABCD.
-void Step23() {
+void VertexD() {
     front.Meet(D, A, FrontSlopeN, C, front.Slope(A, B));
     ty[D] = ty[A] + (tx[D] - tx[A]) * view.Slope(B, C);
     Select(EdgePen);
@@ -390,7 +390,7 @@ void Step23() {
 }
 
 // E, G, H: A, C, D moved along BF.
-void Step24() {
+void VerticesEGH() {
     for (auto [from, to] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
         tx[to] = tx[from] + tx[F] - tx[B];
         ty[to] = ty[from] + ty[F] - ty[B];
@@ -409,7 +409,7 @@ void Step24() {
 }
 
 // The face FEHG.
-void Step25() {
+void FaceFEHG() {
     Select(EdgePen);
     view.Path({F, E, H, G, F});
     front.Path({F, E, H, G, F});
@@ -421,7 +421,7 @@ void Step25() {
 // The hidden edges at E in the plan, dashed.  The white strokes cut the
 // visible edges D'C' and C'G' where A'E' and E'F' cross them: those are
 // drawn again over the dashes, with the marks at their ends.
-void Step26() {
+void HiddenEdgesPlan() {
     for (Pen pen : {ErasePen, HiddenPen}) {
         Select(pen);
         view.Line(A, E);
@@ -435,7 +435,7 @@ void Step26() {
 
 // The hidden edges at D in the frontal view, dashed; as in the plan, the
 // visible edges they cross, F''E'' and G''F'', are drawn again.
-void Step27() {
+void HiddenEdgesFront() {
     for (Pen pen : {ErasePen, HiddenPen}) {
         Select(pen);
         front.Line(A, D);
@@ -447,9 +447,12 @@ void Step27() {
     front.Dots(DotPen, NoBrush, {A, D, C, H, F, E, G});
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-                             Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-                             Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27};
+const StepRoutine Steps[] = {Given,         NewAxisX1,          TrueLengthABOnPi4, RightAngleOnPi4, PointNOnPi4,
+                             PointN,        LineNFront,         DepthDifferenceBN, TrueLengthBN,    VertexCFront,
+                             EdgeBC,        HorizontalThroughA, PointOnePlan,      HorizontalPlan,  FrontalThroughC,
+                             PointTwoFront, FrontalFront,       NormalM,           PointM,          TrueLengthBM,
+                             VertexFPlan,   EdgeBFFront,        ThreeEdgesAtB,     VertexD,         VerticesEGH,
+                             FaceFEHG,      HiddenEdgesPlan,    HiddenEdgesFront};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

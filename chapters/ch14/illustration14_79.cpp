@@ -144,7 +144,7 @@ void PrintPages1And2() {
 }
 
 // ----------------------------------------------------------- stage 1
-void Step0() {
+void Given() {
     SetCaption("    14.79  Построить  пирамиду");
     OriginX = 200;
     OriginY = 155;
@@ -179,7 +179,7 @@ void Step0() {
 }
 
 // The plane through O perpendicular to a, by its horizontal h and frontal f.
-void Step1() {
+void PlaneThroughO() {
     FrontSlopeA = (tz[L] - tz[LineAEnd]) / (tx[L] - tx[LineAEnd]);
     PlanSlopeA = (ty[L] - ty[LineAEnd]) / (tx[L] - tx[LineAEnd]);
     plan.Meet(One, O, -1 / PlanSlopeA, L, PlanSlopeA);
@@ -209,7 +209,7 @@ void Step1() {
 }
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
-void Step2() {
+void ProjectingPlaneGamma() {
     plan.Meet(Two, L, PlanSlopeA, O, 0);
     tz[Two] = tz[O] - (tx[Two] - tx[O]) / FrontSlopeA;
     front.Line(ThickPen(Purple), Two, FEnd);
@@ -228,7 +228,7 @@ void Step2() {
 }
 
 // The line 1-2 of both planes meets a in M.
-void Step3() {
+void FootMPlan() {
     FrontSlope12 = (tz[Two] - tz[One]) / (tx[Two] - tx[One]);
     front.Meet(M, Two, FrontSlope12, L, FrontSlopeA);
     PointAtX(plan, M, L, PlanSlopeA, tx[M]);
@@ -237,14 +237,14 @@ void Step3() {
     front.Labels(20, Times, Italic, {{M, 10, -13, "M''"}});
 }
 
-void Step4() {
+void FootMFront() {
     Line(LinkPen, plan.At(M), front.At(M));
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
     plan.Labels(20, Times, Italic, {{M, 10, -16, "M'"}});
 }
 
-void Step5() {
+void SegmentOM() {
     front.Line(ThickPen(Red), O, M);
     plan.Line(O, M);
     plan.Dots(MarkPen, ColorBrush(White), {M});
@@ -254,7 +254,7 @@ void Step5() {
 }
 
 // ----------------------------------------------------------- stage 2
-void Step6() {
+void SecondStage() {
     ClearScreen();
     GivenLine();
     Line(LinkPen, plan.At(L), front.At(L));
@@ -277,14 +277,14 @@ void Step6() {
 }
 
 // The difference of the heights of O and M.
-void Step7() {
+void HeightDifferenceOM() {
     Line(ThickPen(Purple), front.At(M), Dev(tx[M], tz[O]));
     Line(LinkPen, Dev(tx[M], tz[O]), front.At(O));
     front.Dots(MarkPen, ColorBrush(White), {M, O});
 }
 
 // The true length of OM by the right triangle on O'M'.
-void Step8() {
+void TrueLengthOM() {
     FrontSlopeOM = (tz[M] - tz[O]) / (tx[M] - tx[O]);
     PlanSlopeOM = (ty[M] - ty[O]) / (tx[M] - tx[O]);
     plan.Set(OMLegEnd, PointAlong({tx[O], ty[O]}, -1 / PlanSlopeOM, tz[O] - tz[M], LargerX));
@@ -306,7 +306,7 @@ void Step8() {
 }
 
 // The difference of the heights of L and M.
-void Step9() {
+void HeightDifferenceLM() {
     Line(ThickPen(Purple), front.At(L), Dev(tx[L], tz[M]));
     Line(LinkPen, Dev(tx[L], tz[M]), front.At(M));
     front.Dots(MarkPen, ColorBrush(White), {M, L});
@@ -315,7 +315,7 @@ void Step9() {
 }
 
 // The true size of LM by the right triangle on L'M'.
-void Step10() {
+void TrueLengthLM() {
     plan.Set(LMLegEnd, PointAlong({tx[L], ty[L]}, -1 / PlanSlopeA, tz[L] - tz[M], SmallerX));
     const Pt tick1 = Dev(tx[L], tz[L] - 55);
     const Pt tick2 = Dev((tx[L] + tx[LMLegEnd]) / 2, (ty[L] + ty[LMLegEnd]) / 2);
@@ -332,7 +332,7 @@ void Step10() {
 }
 
 // |OM| turned onto the true size of a.
-void Step11() {
+void LengthOMOnA() {
     TrueOM = std::hypot(tx[M] - tx[OMLegEnd], ty[M] - ty[OMLegEnd]);
     TurnedOM = (ty[M] - ty[LMLegEnd]) / (tx[M] - tx[LMLegEnd]);
     plan.Set(OMOnA, PointAlong({tx[M], ty[M]}, TurnedOM, TrueOM, LargerX));
@@ -346,7 +346,7 @@ void Step11() {
     plan.Dots(MarkPen, ColorBrush(White), {M});
 }
 
-void Step12() {
+void VertexAPlan() {
     plan.Meet(A, OMOnA, -1 / PlanSlopeA, M, PlanSlopeA);
     RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     plan.Line(ThickPen(Purple), OMOnA, A);
@@ -355,13 +355,13 @@ void Step12() {
     plan.Labels(20, Times, Italic, {{A, 6, -20, "A'"}});
 }
 
-void Step13() {
+void VertexBPlan() {
     plan.Set(B, 2 * tx[M] - tx[A], 2 * ty[M] - ty[A]);
     plan.Dots(MarkPen, ColorBrush(White), {B});
     plan.Labels(20, Times, Italic, {{B, 4, -23, "B'"}});
 }
 
-void Step14() {
+void VerticesABFront() {
     PointAtX(front, A, M, FrontSlopeA, tx[A]);
     PointAtX(front, B, M, FrontSlopeA, tx[B]);
     Line(LinkPen, plan.At(A), front.At(A));
@@ -372,7 +372,7 @@ void Step14() {
 }
 
 // AD and BC parallel to MO and twice as long.
-void Step15() {
+void SidesADBC() {
     PlanAD = 2 * std::hypot(tx[M] - tx[O], ty[M] - ty[O]);
     FrontAD = 2 * std::hypot(tx[M] - tx[O], tz[M] - tz[O]);
     plan.Set(D, PointAlong({tx[A], ty[A]}, PlanSlopeOM, PlanAD, SmallerX));
@@ -391,7 +391,7 @@ void Step15() {
     front.Labels(20, Times, Italic, {{C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
 }
 
-void Step16() {
+void SideDC() {
     plan.Line(ThickPen(DarkBlue), D, C);
     front.Line(D, C);
     plan.Dots(MarkPen, ColorBrush(White), {C, D});
@@ -399,7 +399,7 @@ void Step16() {
 }
 
 // ----------------------------------------------------------- stage 3
-void Step17() {
+void ThirdStage() {
     ClearScreen();
     BaseABCD();
     HeightBarLine();
@@ -412,7 +412,7 @@ void Step17() {
 }
 
 // The frontal f1 of the base plane through O, in the plan.
-void Step18() {
+void FrontalF1Plan() {
     tx[F1Two] = tx[A] + (ty[O] - ty[A]) / PlanSlopeOM;
     tx[F1One] = 2 * tx[O] - tx[F1Two];
     ty[F1Two] = ty[F1One] = ty[O];
@@ -423,7 +423,7 @@ void Step18() {
     plan.Labels(16, Times, Regular, {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}});
 }
 
-void Step19() {
+void FrontalF1Front() {
     PointAtX(front, F1Two, A, FrontSlopeOM, tx[F1Two]);
     PointAtX(front, F1One, B, FrontSlopeOM, tx[F1One]);
     tx[F1End] = 1.2 * tx[F1One] - 0.2 * tx[F1Two];
@@ -439,7 +439,7 @@ void Step19() {
 }
 
 // The horizontal h1 of the base plane through O, in the frontal view.
-void Step20() {
+void HorizontalH1Front() {
     tx[H1Four] = tx[A] + (tz[O] - tz[A]) / FrontSlopeA;
     tx[H1Three] = 2 * tx[O] - tx[H1Four];
     tz[H1Four] = tz[H1Three] = tz[O];
@@ -450,7 +450,7 @@ void Step20() {
     front.Labels(15, Times, Regular, {{H1Three, -45, 14, "1"}});
 }
 
-void Step21() {
+void HorizontalH1Plan() {
     PointAtX(plan, H1Four, A, PlanSlopeA, tx[H1Four]);
     PointAtX(plan, H1Three, D, PlanSlopeA, tx[H1Three]);
     tx[H1End] = 1.4 * tx[H1Four] - 0.4 * tx[H1Three];
@@ -466,7 +466,7 @@ void Step21() {
 }
 
 // The perpendicular n to the base plane at O.
-void Step22() {
+void NormalN() {
     FrontSlopeN = (tz[F1Two] - tz[F1One]) / (tx[F1Two] - tx[F1One]);
     PlanSlopeN = (ty[H1Four] - ty[H1Three]) / (tx[H1Four] - tx[H1Three]);
     front.Set(N, PointAlong({tx[O], tz[O]}, -1 / FrontSlopeN, 115, LargerX));
@@ -486,7 +486,7 @@ void Step22() {
 }
 
 // The true length of ON by the right triangle on O'N'.
-void Step23() {
+void TrueLengthON() {
     plan.Set(ONLegEnd, PointAlong({tx[N], ty[N]}, PlanSlopeN, tz[O] - tz[N], LargerX));
     RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     plan.Line(ThickPen(Olive), O, ONLegEnd);
@@ -497,7 +497,7 @@ void Step23() {
 }
 
 // The height 190 laid off on the hypotenuse.
-void Step24() {
+void HeightOnHypotenuse() {
     HeightHypotenuse = (ty[O] - ty[ONLegEnd]) / (tx[O] - tx[ONLegEnd]);
     plan.Set(HeightEnd, PointAlong({tx[O], ty[O]}, HeightHypotenuse, Height, LargerX));
     const Pt leaderFoot = Dev(0.4 * tx[O] + 0.6 * tx[HeightEnd], 0.4 * ty[O] + 0.6 * ty[HeightEnd]);
@@ -510,7 +510,7 @@ void Step24() {
 }
 
 // S' where the line through the height's end parallel to the leg meets n'.
-void Step25() {
+void ApexPlan() {
     plan.Meet(S, HeightEnd, PlanSlopeN, O, -1 / PlanSlopeN);
     tz[S] = tz[O] - (tx[S] - tx[O]) / FrontSlopeN;
     RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
@@ -521,7 +521,7 @@ void Step25() {
     plan.Labels(20, Times, Italic, {{S, -8, 3, "S'"}});
 }
 
-void Step26() {
+void ApexFront() {
     Line(LinkPen, plan.At(S), front.At(S));
     front.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(MarkPen, ColorBrush(White), {S});
@@ -530,7 +530,7 @@ void Step26() {
 }
 
 // ----------------------------------------------------------- stage 4
-void Step27() {
+void FourthStage() {
     ClearScreen();
     BaseABCD();
     HeightBarLine();
@@ -548,7 +548,7 @@ void Step27() {
 }
 
 // The lateral edges.
-void Step28() {
+void LateralEdges() {
     Select(ThickPen(DarkBlue));
     for (int i : {A, B, D, C}) front.Line(S, i);
     for (int i : {A, B, D, C}) plan.Line(S, i);
@@ -558,7 +558,7 @@ void Step28() {
 }
 
 // The three edges at B'' are hidden in the frontal view: wiped, then dashed.
-void Step29() {
+void HiddenEdgesFront() {
     for (Pen pen : {ThickPen(White), DashedPen(Blue)}) {
         front.Path(pen, {S, B, C});
         front.Line(A, B);
@@ -567,17 +567,17 @@ void Step29() {
 }
 
 // A'D' is hidden in the plan.
-void Step30() {
+void HiddenEdgePlan() {
     plan.Line(ThickPen(White), A, D);
     plan.Line(DashedPen(Blue), A, D);
     plan.Dots(MarkPen, ColorBrush(White), {A, D});
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-                             Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+const StepRoutine Steps[] = {Given,  PlaneThroughO,  ProjectingPlaneGamma,  FootMPlan,  FootMFront,  SegmentOM,  SecondStage,  HeightDifferenceOM,
+                             TrueLengthOM,  HeightDifferenceLM,  TrueLengthLM, LengthOMOnA, VertexAPlan, VertexBPlan, VerticesABFront, SidesADBC,
+                             SideDC, ThirdStage, FrontalF1Plan, FrontalF1Front, HorizontalH1Front, HorizontalH1Plan, NormalN, TrueLengthON,
+                             HeightOnHypotenuse, ApexPlan, ApexFront, FourthStage, LateralEdges, HiddenEdgesFront, HiddenEdgePlan};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount, "one routine per step");
 

@@ -206,7 +206,7 @@ void NameOfX2AtItsStart() {
     Labels(FloatScaled{16}, Regular, {{X2Start.x, X2Start.y, -12, -1, "2"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.8  Горизонталь  под  углом  к  плоскости");
     OriginY = Sy(180);
     StoreAxisPoint(A, 30, 110, 30);
@@ -229,10 +229,10 @@ void Step0() {
     Text14_8Page1();
 }
 
-void Step1() { Text14_8Page2(); }
+void Idea() { Text14_8Page2(); }
 
 // X1 perpendicular to A'B', through the point 50 units right of B'.
-void Step2() {
+void NewAxisX1() {
     PlanSlopeAB = h.Slope(A, B);
     X1Through = {tx[B] + Sx(50), ty[B] + Sx(50) * PlanSlopeAB};
     const Crossings e1AndX1End = PointsAlong(X1Through, -1 / PlanSlopeAB, Sy(110));
@@ -246,7 +246,7 @@ void Step2() {
 }
 
 // The first auxiliary view: each point keeps its height; ABC an edge line.
-void Step3() {
+void FirstAuxiliaryView() {
     for (int i = B; i <= M; ++i) {
         h.Set(FeetOnX1 + i, Meet(h.At(i), PlanSlopeAB, X1Through, -1 / PlanSlopeAB));
         h.Set(
@@ -276,7 +276,7 @@ void Step3() {
 
 // The cone in the first auxiliary view: its base points on the edge line
 // at M's distance from the plane, from the foot of the perpendicular.
-void Step4() {
+void ConeOnFirstView() {
     h.Set(MFoot, Meet(h.At(MNew1), -1 / View1SlopeABC, h.At(ANew1), View1SlopeABC));
     DistanceM = Distance(h.At(MNew1), h.At(MFoot));
     const Crossings basePointAndOther = PointsAlong({tx[MFoot], ty[MFoot]}, View1SlopeABC, DistanceM);
@@ -289,14 +289,14 @@ void Step4() {
     LabelAlpha();
 }
 
-void Step5() {
+void NewAxisX2() {
     Line(ThinPen(Black), X2Start, X2End);
     NameOfX2AtItsStart();
     Text14_8Page4();
 }
 
 // The second auxiliary view: ABC in true shape.
-void Step6() {
+void TrueShapeView() {
     Select(ThinPen(White));
     h.Line(BNew1, BOnX1);
     h.Line(CNew1, COnX1);
@@ -324,7 +324,7 @@ void Step6() {
 }
 
 // A clean drawing of both auxiliary views, with pages 1 to 4.
-void Step7() {
+void BothAuxiliaryViews() {
     ClearScreen();
     Text14_8Page1();
     Text14_8Page2();
@@ -358,7 +358,7 @@ void Step7() {
 }
 
 // The cone's base circle about M in the true-shape view.
-void Step8() {
+void BaseCircle() {
     const Crossings baseEndAndOtherEnd = PointsAlong({tx[MNew2], ty[MNew2]}, View1SlopeABC, DistanceM);
     h.Set(BaseEnd, baseEndAndOtherEnd.a);
     h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
@@ -369,7 +369,7 @@ void Step8() {
     EllipseOutline({tx[MNew2], ty[MNew2]}, DistanceM);
 }
 
-void Step9() {
+void BaseLinks() {
     Select(ThinPen(White));
     Line(BasePoint, h.At(BaseEnd));
     Line(BaseOther, h.At(BaseOtherEnd));
@@ -378,7 +378,7 @@ void Step9() {
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
-void Step10() {
+void HorizontalThroughM() {
     const Pt w = Meet(h.At(MNew1), -1 / PlanSlopeAB, BasePoint, View1SlopeABC);
     LevelPoint = w;
     h.Set(H1End, PointAlong({tx[MNew1], ty[MNew1]}, -1 / PlanSlopeAB, Sy(120), LargerX));
@@ -393,7 +393,7 @@ void Step10() {
 }
 
 // The two solutions where the level line meets the base circle.
-void Step11() {
+void TwoSolutions() {
     const Crossings firstNewAndSecondNew = IntersectLineCircle({tx[MNew2], ty[MNew2]}, DistanceM, LevelPoint,
                                                                -1 / View1SlopeABC);
     h.Set(FirstNew, firstNewAndSecondNew.a);
@@ -416,10 +416,10 @@ void Step11() {
     Text14_8Page6();
 }
 
-void Step12() { Line(ThinPen(White), LevelPoint, h.At(SecondNew)); }
+void LevelLinkWiped() { Line(ThinPen(White), LevelPoint, h.At(SecondNew)); }
 
 // The solutions in the main views.
-void Step13() {
+void SolutionsInMainViews() {
     h.Set(LevelOnX2, Meet(LevelPoint, -1 / View1SlopeABC, X2Start, View1SlopeABC));
     h.Set(LevelOnX1, Meet(LevelPoint, PlanSlopeAB, E1, -1 / PlanSlopeAB));
     const double toSecondNew = Distance(h.At(LevelOnX2), h.At(SecondNew));
@@ -457,8 +457,8 @@ void Step13() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+const StepRoutine Steps[] = {Given, Idea, NewAxisX1,  FirstAuxiliaryView,  ConeOnFirstView,  NewAxisX2,  TrueShapeView,
+                             BothAuxiliaryViews, BaseCircle, BaseLinks, HorizontalThroughM, TwoSolutions, LevelLinkWiped, SolutionsInMainViews};
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 

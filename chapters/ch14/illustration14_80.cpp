@@ -80,7 +80,7 @@ MORLIN_PAGE("14.80", Page2);
 // The foot of the edge from the apex to the front vertex, on the base line.
 Pt FrontFoot() { return Dev(tx[Apex], 265); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
     OriginX = 150;
     OriginY = 265;
@@ -124,7 +124,7 @@ void Step0() {
 }
 
 // b through point 1 parallel to the base edge from the left vertex to the front one.
-void Step1() {
+void LineB() {
     PlanSlopeB = (ty[BaseLeft] - ty[BaseFront]) / (tx[BaseLeft] - tx[BaseFront]);
     tx[BPlanEnd] = tx[BaseFront] + 30;
     PointAtX(plan, BPlanEnd, One, PlanSlopeB, tx[BPlanEnd]);
@@ -139,7 +139,7 @@ void Step1() {
 }
 
 // Point 2: b meets the edge from the apex to the front vertex.
-void Step2() {
+void PointTwo() {
     tx[Two] = tx[Apex];
     ty[Two] = ty[One] + (tx[BaseFront] - tx[One]) * PlanSlopeB;
     tz[Two] = tz[One];
@@ -150,7 +150,7 @@ void Step2() {
 }
 
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
-void Step3() {
+void PointsThreeFourPlan() {
     PlanSlopeEdgeRight = (ty[BaseRight] - ty[Apex]) / (tx[BaseRight] - tx[Apex]);
     plan.Meet(Three, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeB);
     plan.Meet(Four, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeA);
@@ -162,7 +162,7 @@ void Step3() {
     plan.Labels(16, Times, Regular, {{Three, -7, 6, "3'"}, {Four, -17, -5, "4'"}});
 }
 
-void Step4() {
+void PointsThreeFourFront() {
     Line(LinkPen, plan.At(Three), front.At(Three));
     Line(LinkPen, plan.At(Four), front.At(Four));
     front.Line(EdgePen, LineAPoint, Four);
@@ -172,7 +172,7 @@ void Step4() {
 }
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge to the right vertex.
-void Step5() {
+void PointFiveFront() {
     FrontSlopeEdgeRight = (tz[BaseRight] - tz[Apex]) / (tx[BaseRight] - tx[Apex]);
     FrontSlope34 = (tz[Three] - tz[Four]) / (tx[Three] - tx[Four]);
     front.Meet(Five, Three, FrontSlope34, BaseRight, FrontSlopeEdgeRight);
@@ -182,7 +182,7 @@ void Step5() {
     front.Labels(16, Times, Regular, {{Five, 7, -10, "5''"}});
 }
 
-void Step6() {
+void PointFivePlan() {
     PointAtX(plan, Five, BaseRight, PlanSlopeEdgeRight, tx[Five]);
     Line(LinkPen, plan.At(Five), front.At(Five));
     front.Dots(MarkPen, NoBrush, {Five});
@@ -197,14 +197,14 @@ void SectionMarks() {
     }
 }
 
-void Step7() {
+void SectionSides() {
     front.Path(EdgePen, {One, Five, Two});
     plan.Path({One, Five, Two});
     SectionMarks();
 }
 
 // The section shaded; its side 1''5'' lies in the rear face and is dashed.
-void Step8() {
+void SectionShaded() {
     // The section's plan (0-2) and frontal view (3-5).
     POINT faces[6];
     const int corners[] = {One, Two, Five};
@@ -231,7 +231,8 @@ void Step8() {
     front.Dots(AuxMarkPen, NoBrush, {Three});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
+const StepRoutine Steps[] = {Given,          LineB,         PointTwo,     PointsThreeFourPlan, PointsThreeFourFront,
+                             PointFiveFront, PointFivePlan, SectionSides, SectionShaded};
 
 }  // namespace
 

@@ -80,7 +80,7 @@ MORLIN_PAGE("14.81", Page2);
 // The foot of a point of the new view on the copy of X1.
 Pt OnCopy(int i) { return Dev(tx[i], CopyY); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
     OriginX = 140;
     OriginY = 200;
@@ -118,7 +118,7 @@ void Step0() {
     Text14_81Page1();
 }
 
-void Step1() {
+void PlansOfAB() {
     Line(LinkPen, plan.At(A), front.At(A));
     Line(LinkPen, plan.At(B), front.At(B));
     front.Line(TealSectionPen, A, B);
@@ -130,14 +130,14 @@ void Step1() {
 }
 
 // The difference of the heights of A and B in the frontal view.
-void Step2() {
+void HeightDifference() {
     Line(ThickPen(Olive), front.At(B), Dev(tx[A], tz[B]));
     Line(ThickPen(Purple), Dev(tx[A], tz[B]), front.At(A));
     front.Dots(MarkPen, NoBrush, {A, B});
 }
 
 // The true length R of AB by the right triangle on A'B'.
-void Step3() {
+void TrueLengthAB() {
     PlanSlopeAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     plan.Set(LegEnd, PointAlong({tx[A], ty[A]}, -1 / PlanSlopeAB, tz[B] - tz[A], SmallerX));
     const Pt leader = Dev((tx[LegEnd] + tx[B]) / 2, (ty[LegEnd] + ty[B]) / 2);
@@ -154,21 +154,21 @@ void Step3() {
 }
 
 // The sphere Φ about B, in the plan and in the frontal view.
-void Step4() {
+void SpherePlan() {
     TrueAB = std::hypot(tx[B] - tx[LegEnd], ty[B] - ty[LegEnd]);
     Select(ThickPen(Red));
     plan.Circle(B, TrueAB);
     plan.Labels(20, Times, Regular, {{B, -TrueAB - 5, TrueAB - 52, "Ф'"}});
 }
 
-void Step5() {
+void SphereFront() {
     Select(ThickPen(Red));
     front.Circle(B, TrueAB);
     front.Labels(20, Times, Regular, {{B, -TrueAB - 5, TrueAB - 52, "Ф''"}});
 }
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
-void Step6() {
+void NewAxisX1() {
     PlanSlopeEdge = (ty[BaseRight] - ty[S]) / (tx[BaseRight] - tx[S]);
     plan.Set(One, PointAlong({tx[B], ty[B]}, -1 / PlanSlopeEdge, 125, LargerX));
     const Crossings x1StartAndEnd = PointsAlong({tx[One], ty[One]}, PlanSlopeEdge, 150);
@@ -181,7 +181,7 @@ void Step6() {
 }
 
 // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
-void Step7() {
+void FeetOnX1() {
     plan.Meet(Four, BaseRight, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
     plan.Meet(Two, S, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
     plan.Set(SphereOnEdge,
@@ -197,7 +197,7 @@ void Step7() {
 }
 
 // The four feet carried to the copy of X1; point 3 lands one unit further.
-void Step8() {
+void FeetOnCopy() {
     plan.Set(CopyStart, 500, CopyY);
     FootOne = std::hypot(tx[One] - tx[X1Start], ty[One] - ty[X1Start]);
     FootTwo = std::hypot(tx[Two] - tx[X1Start], ty[Two] - ty[X1Start]);
@@ -219,7 +219,7 @@ void Step8() {
 }
 
 // B̄ at B's height above X, and the sphere in the new view.
-void Step9() {
+void SphereOnNewView() {
     ty[BNew] = ty[ThreeNew] = CopyY + (tz[BaseRight] - tz[B]);
     Line(HeightPen, OnCopy(BNew), plan.At(BNew));
     Line(Dev(tx[B], tz[BaseRight]), front.At(B));
@@ -237,7 +237,7 @@ void Step9() {
 
 // The circle in which the plane through the edge parallel to the new plane
 // cuts the sphere.
-void Step10() {
+void SectionCircle() {
     SectionRadius = (tx[ThreeNew] - tx[BNew]) + 1;
     Select(ThickPen(Red));
     plan.Circle(BNew, SectionRadius);
@@ -247,7 +247,7 @@ void Step10() {
 }
 
 // S̄ and the edge's new view.
-void Step11() {
+void EdgeOnNewView() {
     ty[SNew] = CopyY + (tz[BaseRight] - tz[S]);
     Line(HeightPen, OnCopy(SNew), plan.At(SNew));
     Line(front.At(S), Dev(tx[S], tz[BaseRight]));
@@ -260,7 +260,7 @@ void Step11() {
 }
 
 // C̄ where the edge's new view meets the circle: two solutions.
-void Step12() {
+void VertexOnNewView() {
     NewSlopeEdge = (ty[SNew] - CopyY) / (tx[SNew] - tx[FourCopy]);
     const Crossings cNewAndNewSecond = IntersectLineCircle({tx[BNew], ty[BNew]}, SectionRadius, {tx[FourCopy], CopyY},
                                                            NewSlopeEdge);
@@ -274,7 +274,7 @@ void Step12() {
 }
 
 // The first solution carried back to X1 (point 5) ...
-void Step13() {
+void PointFiveOnCopy() {
     SolutionOffset = (tx[CNew] - 500) + 20;
     Line(LinkPen, plan.At(CNew), OnCopy(CNew));
     plan.Dots(ThinPen(Red), NoBrush, {CNew});
@@ -282,7 +282,7 @@ void Step13() {
     Labels(16, Regular, {{Sx(tx[CNew] - 3), Sy(282), 0, 0, "5"}});
 }
 
-void Step14() {
+void PointFiveOnX1() {
     plan.Set(Five,
              IntersectLineCircle({tx[X1Start], ty[X1Start]}, SolutionOffset, {tx[One], ty[One]}, PlanSlopeEdge).b);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
@@ -290,7 +290,7 @@ void Step14() {
 }
 
 // ... to the plan and to the frontal view of the edge.
-void Step15() {
+void PlanOfC() {
     plan.Meet(C, BaseRight, PlanSlopeEdge, Five, -1 / PlanSlopeEdge);
     plan.Line(LinkPen, Five, C);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
@@ -298,7 +298,7 @@ void Step15() {
     plan.Labels(20, Times, Italic, {{C, 7, 1, "C'"}});
 }
 
-void Step16() {
+void FrontOfC() {
     FrontSlopeEdge = (tz[BaseRight] - tz[S]) / (tx[BaseRight] - tx[S]);
     PointAtX(front, C, S, FrontSlopeEdge, tx[C]);
     Line(LinkPen, plan.At(C), front.At(C));
@@ -308,7 +308,7 @@ void Step16() {
 }
 
 // The section ABC.
-void Step17() {
+void Section() {
     front.Path(TealSectionPen, {A, C, B});
     plan.Path({A, C, B});
     for (int i : {C, A, B}) {
@@ -318,8 +318,8 @@ void Step17() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+const StepRoutine Steps[] = {Given,  PlansOfAB,  HeightDifference,  TrueLengthAB,  SpherePlan,  SphereFront,  NewAxisX1,  FeetOnX1,  FeetOnCopy,
+                             SphereOnNewView,  SectionCircle, EdgeOnNewView, VertexOnNewView, PointFiveOnCopy, PointFiveOnX1, PlanOfC, FrontOfC, Section};
 // clang-format on
 
 }  // namespace

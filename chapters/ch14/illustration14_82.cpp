@@ -89,7 +89,7 @@ void BarredLabelOf(const Drawing& view, const TableLabel& label, double dx1, dou
     view.Labels(20, Times, Italic, {label});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.82  Построить  пирамиду");
     OriginX = 60;
     OriginY = AxisY;
@@ -131,7 +131,7 @@ void Step0() {
 }
 
 // The plan of the base: A on f, AB parallel to h, C on h.
-void Step1() {
+void BasePlan() {
     ty[A] = 211;
     ty[B] = 211 + (tx[B] - tx[A]) * PlanSlopeH;
     PointAtX(plan, C, HFMeet, PlanSlopeH, tx[C]);
@@ -146,7 +146,7 @@ void Step1() {
 }
 
 // The axis x1 perpendicular to h'.
-void Step2() {
+void NewAxisX1() {
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 100, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 150, SmallerX));
     plan.Line(SignPen, X1Start, X1End);
@@ -157,7 +157,7 @@ void Step2() {
 }
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
-void Step3() {
+void FirstNewView() {
     plan.Meet(ABOnX1, B, PlanSlopeH, X1Start, -1 / PlanSlopeH);
     plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), PlanSlopeH, AxisY - tz[A], LargerX));
     plan.Set(SigmaNewEnd, 1.4 * tx[ABNew1] - 0.4 * tx[HEnd], 1.4 * ty[ABNew1] - 0.4 * ty[HEnd]);
@@ -176,7 +176,7 @@ void Step3() {
 }
 
 // The axis x2 on Σ1.
-void Step4() {
+void NewAxisX2() {
     plan.Set(X2End, 2.5 * tx[HEnd] - 1.5 * tx[SigmaNewEnd], 2.5 * ty[HEnd] - 1.5 * ty[SigmaNewEnd]);
     plan.Line(SignPen, HEnd, X2End);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd});
@@ -185,7 +185,7 @@ void Step4() {
 }
 
 // The base in true size on H2.
-void Step5() {
+void BaseInTrueSize() {
     OffsetA = std::hypot(tx[A] - tx[ABOnX1], ty[A] - ty[ABOnX1]);
     OffsetB = std::hypot(tx[B] - tx[ABOnX1], ty[B] - ty[ABOnX1]);
     OffsetC = std::hypot(tx[C] - tx[HEnd], ty[C] - ty[HEnd]);
@@ -203,7 +203,7 @@ void Step5() {
 }
 
 // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
-void Step6() {
+void Circumcentre() {
     plan.Set(MidCB, (tx[CNew2] + tx[BNew2]) / 2, (ty[CNew2] + ty[BNew2]) / 2);
     SideC2B2 = plan.Slope(CNew2, BNew2);
     plan.Set(MidBA, (tx[BNew2] + tx[ANew2]) / 2, (ty[BNew2] + ty[ANew2]) / 2);
@@ -219,7 +219,7 @@ void Step6() {
 }
 
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
-void Step7() {
+void Circumcircle() {
     Circumradius = std::hypot(tx[ONew2] - tx[BNew2], ty[ONew2] - ty[BNew2]);
     plan.Set(ArcStart, IntersectCircles({tx[ONew2], ty[ONew2]}, Circumradius, {tx[ANew2], ty[ANew2]}, 10).a);
     plan.Set(ArcEnd, IntersectCircles({tx[ONew2], ty[ONew2]}, Circumradius, {tx[CNew2], ty[CNew2]}, 7).a);
@@ -230,7 +230,7 @@ void Step7() {
 }
 
 // O1 on Σ1.
-void Step8() {
+void CentreOnFirstView() {
     plan.Meet(ONew1, ONew2, -1 / TrueBase, HEnd, TrueBase);
     plan.Line(LinkPen, ONew2, ONew1);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1});
@@ -238,7 +238,7 @@ void Step8() {
 }
 
 // O' as far from x1 as O2 lies from x2.
-void Step9() {
+void CentrePlan() {
     plan.Meet(OFoot, ONew1, PlanSlopeH, X1Start, -1 / PlanSlopeH);
     DepthO = std::hypot(tx[ONew2] - tx[ONew1], ty[ONew2] - ty[ONew1]);
     plan.Set(O, PointAlong(plan.Stored(OFoot), PlanSlopeH, DepthO, SmallerX));
@@ -250,7 +250,7 @@ void Step9() {
 }
 
 // O'' at the height of O1 above x1.
-void Step10() {
+void CentreFront() {
     HeightO = std::hypot(tx[ONew1] - tx[OFoot], ty[ONew1] - ty[OFoot]);
     tz[O] = AxisY - HeightO;
     Line(LinkPen, plan.At(O), Dev(tx[O], AxisY));
@@ -263,7 +263,7 @@ void Step10() {
 }
 
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
-void Step11() {
+void NormalN() {
     FrontSlopeF = (tz[FEnd] - AxisY) / (tx[FEnd] - tx[HFMeet]);
     plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeH, 120, SmallerX));
     tz[NEnd] = tz[O] - (tx[NEnd] - tx[O]) / FrontSlopeF;
@@ -284,7 +284,7 @@ void Step11() {
 }
 
 // The height laid off in V1, where n shows in true length.
-void Step12() {
+void HeightOnFirstView() {
     Height = 120;
     plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / TrueBase, Height, LargerX));
     plan.Line(ThickPen(Red), ONew1, SNew1);
@@ -297,7 +297,7 @@ void Step12() {
 }
 
 // The apex S on n.
-void Step13() {
+void ApexS() {
     plan.Meet(S, SNew1, PlanSlopeH, O, -1 / PlanSlopeH);
     tz[S] = tz[O] - (tx[S] - tx[O]) / FrontSlopeF;
     Path(LinkPen, {plan.At(SNew1), plan.At(S), front.At(S)});
@@ -311,7 +311,7 @@ void Step13() {
 }
 
 // The lateral edges; then the hidden edges A'C' and A''B'' dashed.
-void Step14() {
+void LateralEdges() {
     Select(EdgePen);
     for (int i : {A, B, C}) plan.Line(S, i);
     for (int i : {A, B, C}) front.Line(S, i);
@@ -319,21 +319,21 @@ void Step14() {
     front.Dots(MarkPen, ColorBrush(White), {S, A, B, C});
 }
 
-void Step15() {
+void HiddenBasePlan() {
     plan.Line(ThickPen(White), A, C);
     plan.Line(DashedPen(Blue), A, C);
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
 }
 
-void Step16() {
+void HiddenEdgeFront() {
     front.Line(ThickPen(White), A, B);
     front.Line(DashedPen(Blue), A, B);
     front.Dots(MarkPen, ColorBrush(White), {A, B});
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+const StepRoutine Steps[] = {Given, BasePlan,  NewAxisX1,  FirstNewView,  NewAxisX2,  BaseInTrueSize,  Circumcentre,  Circumcircle,  CentreOnFirstView,
+                             CentrePlan, CentreFront, NormalN, HeightOnFirstView, ApexS, LateralEdges, HiddenBasePlan, HiddenEdgeFront};
 // clang-format on
 
 }  // namespace

@@ -74,7 +74,7 @@ MORLIN_PAGE("14.83", Page2);
 
 // ------------------------------------------------------------- figures
 
-void Step0() {
+void Given() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
     OriginX = 70;
     OriginY = AxisY;
@@ -100,7 +100,7 @@ void Step0() {
 }
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
-void Step1() {
+void FirstNewView() {
     PlanSlopeAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     tx[ABNew1] = tx[B] + 30;
     PointAtX(plan, ABNew1, A, PlanSlopeAB, tx[ABNew1]);
@@ -132,7 +132,7 @@ void Step1() {
 }
 
 // H2 parallel to the base: the base in true size.
-void Step2() {
+void SecondNewView() {
     plan.Set(X2Start, 475, X2Y);
     CFromAB = std::hypot(tx[CNew1] - tx[ABNew1], ty[CNew1] - ty[ABNew1]);
     DepthA = std::hypot(tx[A] - tx[ABNew1], ty[A] - ty[ABNew1]);
@@ -164,7 +164,7 @@ void Step2() {
 }
 
 // The development: the faces SAB and SAC turned into the base's plane.
-void Step3() {
+void Development() {
     const double unit = 3.4;  // design units per unit of the edges' lengths
     const double edgeSA = 40 * unit, edgeSB = 60 * unit, edgeSC = 45 * unit;
     plan.Set(TurnedSAB, IntersectCircles({tx[ANew2], ty[ANew2]}, edgeSA, {tx[BNew2], ty[BNew2]}, edgeSB).b);
@@ -196,7 +196,7 @@ void Step3() {
 }
 
 // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
-void Step4() {
+void ApexOnSecondView() {
     SideA2C2 = plan.Slope(CNew2, ANew2);
     plan.Meet(SNew2, TurnedSAB, 0, TurnedSAC, -1 / SideA2C2);
     plan.Meet(FootOnA2C2, ANew2, SideA2C2, TurnedSAC, -1 / SideA2C2);
@@ -216,7 +216,7 @@ void Step4() {
 }
 
 // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
-void Step5() {
+void FootOfHeight() {
     FootOffset = tx[SNew2] - A2X;
     BaseV1 = plan.Slope(ABNew1, CNew1);
     plan.Set(FootOne, PointAlong(plan.Stored(ABNew1), BaseV1, FootOffset, LargerX));
@@ -238,7 +238,7 @@ void Step5() {
 }
 
 // S1: its distance from A1B1 is the true distance of S from AB.
-void Step6() {
+void ApexOnFirstView() {
     TrueDistanceS = A2X - tx[TurnedSAB];
     plan.Set(SNew1,
              IntersectLineCircle({tx[ABNew1], ty[ABNew1]}, TrueDistanceS, {tx[FootOne], ty[FootOne]}, -1 / BaseV1).b);
@@ -262,7 +262,7 @@ void Step6() {
 }
 
 // S' as far from x1 as S2 lies from x2.
-void Step7() {
+void PlanOfApex() {
     plan.Meet(SFoot, SNew1, PlanSlopeAB, ABNew1, -1 / PlanSlopeAB);
     DepthS = X2Y - ty[SNew2];
     plan.Set(S, PointAlong(plan.Stored(SFoot), PlanSlopeAB, DepthS, SmallerX));
@@ -273,7 +273,7 @@ void Step7() {
 }
 
 // S'' at the height of S1 above x1.
-void Step8() {
+void FrontOfApex() {
     HeightS = std::hypot(tx[SNew1] - tx[SFoot], ty[SNew1] - ty[SFoot]);
     tz[S] = AxisY - HeightS;
     Line(LinkPen, plan.At(S), Dev(tx[S], AxisY));
@@ -285,7 +285,7 @@ void Step8() {
 }
 
 // The lateral edges; then the hidden edges A'B' and S''B'' dashed.
-void Step9() {
+void LateralEdges() {
     Select(EdgePen);
     for (int i : {A, B, C}) plan.Line(S, i);
     for (int i : {A, B, C}) front.Line(S, i);
@@ -295,20 +295,22 @@ void Step9() {
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
 }
 
-void Step10() {
+void HiddenBasePlan() {
     plan.Line(ThickPen(White), A, B);
     plan.Line(DashedPen(Blue), A, B);
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
 }
 
-void Step11() {
+void HiddenEdgeFront() {
     front.Line(ThickPen(White), S, B);
     front.Line(DashedPen(Blue), S, B);
     front.Dots(MarkPen, ColorBrush(White), {B});
     front.Dots(ThinPen(Red), ColorBrush(Red), {S});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {Given,          FirstNewView,    SecondNewView, Development, ApexOnSecondView,
+                             FootOfHeight,   ApexOnFirstView, PlanOfApex,    FrontOfApex, LateralEdges,
+                             HiddenBasePlan, HiddenEdgeFront};
 
 }  // namespace
 

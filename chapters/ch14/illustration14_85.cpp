@@ -116,7 +116,7 @@ void ConeNames() {
            {{Sx(tx[S] - 35), Sy(tz[S] + 20), 0, 0, "S"}, {Sx(tx[BaseRight] - 2), Sy(ty[PlanAxis] + 30), 0, 0, "S"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.85  Построить  секущий  цилиндр");
     OriginX = 150;
     OriginY = 300;
@@ -142,7 +142,7 @@ void Step0() {
     Text14_85Page1();
 }
 
-void Step1() {
+void SectionEnds() {
     FrontSlopeM = front.Slope(BaseRight, S);
     Select(LinkPen);
     Line(front.At(B), Dev(tx[B], ty[PlanAxis]));
@@ -159,7 +159,7 @@ void Step1() {
 }
 
 // The centre O of m.
-void Step2() {
+void CentreO() {
     front.Set(O, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     Line(LinkPen, front.At(O), Dev(tx[O], ty[PlanAxis]));
     Dots(MarkPen, NoBrush, {Dev(tx[O], ty[PlanAxis])});
@@ -169,7 +169,7 @@ void Step2() {
 }
 
 // The horizontal circle k of the cone through O.
-void Step3() {
+void CircleKFront() {
     tx[KLeft] = (tz[O] - tz[S]) / FrontSlopeM + tx[S];
     tx[KRight] = 2 * tx[S] - tx[KLeft];
     const double kLeft = tx[KLeft], y = tz[O];
@@ -179,7 +179,7 @@ void Step3() {
     Labels(20, Italic, {{Sx(kLeft + 25), Sy(y - 40), 0, 0, "k''"}});
 }
 
-void Step4() {
+void CircleKPlan() {
     CircleK = tx[KLeft] - tx[S];
     const double a = Radians(10);
     const Pt leaderOnK = {tx[S] + CircleK * std::cos(a), ty[PlanAxis] + CircleK * std::sin(a)};
@@ -191,7 +191,7 @@ void Step4() {
 }
 
 // The minor axis C'D' of m' on k'.
-void Step5() {
+void MinorAxisOfM() {
     MinorM = ClampedRoot(CircleK * CircleK - (tx[S] - tx[O]) * (tx[S] - tx[O]));
     ty[DPlan] = ty[PlanAxis] - MinorM;
     ty[CPlan] = ty[PlanAxis] + MinorM;
@@ -202,7 +202,7 @@ void Step5() {
     Labels(19, Italic, {{dPlan.x, dPlan.y, 5, -22, "D'"}, {cPlan.x, cPlan.y, -8, 4, "C'"}});
 }
 
-void Step6() {
+void EllipseM() {
     BaseOffset = tx[O] - tx[A];
     Select(EdgePen);
     EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(BaseOffset), Sy(MinorM));
@@ -212,7 +212,7 @@ void Step6() {
 }
 
 // The sphere of radius R about O.
-void Step7() {
+void SphereAboutO() {
     Select(ThickPen(Red));
     front.Circle(O, MinorM);
     Line(Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan]));
@@ -221,7 +221,7 @@ void Step7() {
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
-void Step8() {
+void CylinderOutlineFront() {
     front.Set(ContactA, EllipseTangentsFromPoint(tx[O], tz[O], MinorM, MinorM, tx[A], tz[A]).a);
     front.Set(ContactB, EllipseTangentsFromPoint(tx[O], tz[O], MinorM, MinorM, tx[B], tz[B]).b);
     front.Set(GenAStart, 1.75 * tx[A] - 0.75 * tx[ContactA], 1.75 * tz[A] - 0.75 * tz[ContactA]);
@@ -236,7 +236,7 @@ void Step8() {
 }
 
 // n'': where the cylinder's generators meet the cone's.
-void Step9() {
+void SectionNFront() {
     Generator = front.Slope(A, S);
     FrontSlopeN = front.Slope(GenAStart, GenAEnd);
     front.Meet(NRight, S, FrontSlopeM, GenAStart, FrontSlopeN);
@@ -246,7 +246,7 @@ void Step9() {
     front.Labels(20, Times, Italic, {{NLeft, 7, 23, "n''"}});
 }
 
-void Step10() {
+void LinksOfN() {
     Select(LinkPen);
     Line(front.At(NRight), Dev(tx[NRight], ty[PlanAxis]));
     Line(front.At(NLeft), Dev(tx[NLeft], ty[PlanAxis]));
@@ -255,7 +255,7 @@ void Step10() {
 }
 
 // The horizontal section of the cone through the centre of n.
-void Step11() {
+void ConeSectionThroughN() {
     front.Set(NCentre, (tx[NRight] + tx[NLeft]) / 2, (tz[NRight] + tz[NLeft]) / 2);
     tx[NSectionEnd] = (tz[NCentre] - tz[S]) / FrontSlopeM + tx[S];
     CircleN = tx[NSectionEnd] - tx[S];
@@ -265,14 +265,14 @@ void Step11() {
     Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[PlanAxis])});
 }
 
-void Step12() {
+void ConeSectionPlan() {
     Line(LinkPen, Dev(tx[NSectionEnd], tz[NCentre]), Dev(tx[NSectionEnd], ty[PlanAxis]));
     Select(SectionPen);
     EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(CircleN), Sy(CircleN));
 }
 
 // The minor axis of n'.
-void Step13() {
+void MinorAxisOfN() {
     MinorN = ClampedRoot(CircleN * CircleN - (tx[S] - tx[NCentre]) * (tx[S] - tx[NCentre]));
     ty[NMinorUpper] = ty[PlanAxis] - MinorN;
     ty[NMinorLower] = ty[PlanAxis] + MinorN;
@@ -282,7 +282,7 @@ void Step13() {
          {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NCentre], ty[PlanAxis])});
 }
 
-void Step14() {
+void EllipseN() {
     MajorN = tx[NLeft] - tx[NCentre];
     Select(EdgePen);
     EllipseOutline(Dev(tx[NCentre], ty[PlanAxis]), Sx(std::fabs(MajorN)), Sy(MinorN));
@@ -293,7 +293,7 @@ void Step14() {
 }
 
 // The cylinder's plan outline.
-void Step15() {
+void CylinderOutlinePlan() {
     Select(EdgePen);
     Line(Dev(tx[GenAEnd], ty[NMinorUpper]), Dev(tx[GenAStart], ty[NMinorUpper]));
     Line(Dev(tx[GenAEnd], ty[NMinorLower]), Dev(tx[GenAStart], ty[NMinorLower]));
@@ -304,7 +304,7 @@ void Step15() {
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
-void Step16() {
+void Result() {
     const double minorUpperY = ty[NMinorUpper], minorLowerY = ty[NMinorLower], axisY = ty[PlanAxis];
     const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
              bStart = front.Stored(GenBStart);
@@ -393,7 +393,7 @@ void Step16() {
 }
 
 // The sphere of radius R on the cone's axis about which both are described.
-void Step17() {
+void InscribedSphere() {
     tz[SphereCentre] = tz[O] + (tx[S] - tx[O]) * FrontSlopeN;
     const Pt sphereCentre = {tx[S], tz[SphereCentre]};
     Select(ThinPen(Red));
@@ -405,8 +405,8 @@ void Step17() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+const StepRoutine Steps[] = {Given,  SectionEnds,  CentreO,  CircleKFront,  CircleKPlan,  MinorAxisOfM,  EllipseM,  SphereAboutO,  CylinderOutlineFront,
+                             SectionNFront,  LinksOfN, ConeSectionThroughN, ConeSectionPlan, MinorAxisOfN, EllipseN, CylinderOutlinePlan, Result, InscribedSphere};
 // clang-format on
 
 }  // namespace

@@ -99,7 +99,7 @@ void ConeInBothViews() {
     Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.86  Построить  эллиптическое  сечение");
     OriginX = 100;
     OriginY = 273;
@@ -122,7 +122,7 @@ void Step0() {
 }
 
 // The section m'' at height 15, with its dimension.
-void Step1() {
+void SectionMFront() {
     SectionHeight = 15 * Unit;
     tz[O] = tz[BaseLeft] - SectionHeight;
     Generator = front.Slope(BaseLeft, S);
@@ -147,7 +147,7 @@ void Step1() {
 }
 
 // The plan m' of the section circle.
-void Step2() {
+void SectionMPlan() {
     const Pt one = Dev(tx[One], tz[O]);
     Line(LinkPen, one, Dev(tx[One], ty[PlanAxis]));
     Select(AuxPen);
@@ -158,7 +158,7 @@ void Step2() {
 }
 
 // The minor axis A'B': the chord of m' of length R.
-void Step3() {
+void MinorAxis() {
     tx[O] = tx[S] - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
     ty[BPlan] = ty[PlanAxis] - Radius / 2;
     ty[APlan] = ty[PlanAxis] + Radius / 2;
@@ -182,7 +182,7 @@ void Step3() {
             {Dev(ox, ty[PlanAxis]).x, Dev(ox, ty[PlanAxis]).y, 6, 2, "O'"}});
 }
 
-void Step4() {
+void CentreO() {
     Line(LinkPen, Dev(tx[O], ty[BPlan]), front.At(O));
     Dots(MarkPen, NoBrush, {front.At(O), Dev(tx[O], ty[BPlan])});
     front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
@@ -190,7 +190,7 @@ void Step4() {
 }
 
 // Point 2'' with |1''O''| = |O''2''|.
-void Step5() {
+void PointTwo() {
     const double z = tz[O];
     tx[Two] = 2 * tx[O] - tx[One];
     front.Set(C, IntersectLines({tx[Two], z}, Generator, {tx[S], tz[S]}, -Generator));
@@ -208,7 +208,7 @@ void Step5() {
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.
-void Step6() {
+void VertexC() {
     Line(AuxPen, front.At(C), Dev(tx[LFoot], tz[BaseLeft]));
     Dots(MarkPen, NoBrush, {Dev(tx[Two], tz[O]), front.At(C)});
     front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
@@ -216,7 +216,7 @@ void Step6() {
 }
 
 // The major axis C''D'' through O''.
-void Step7() {
+void MajorAxis() {
     FrontSlopeSigma = (tz[C] - tz[O]) / (tx[C] - tx[O]);
     front.Meet(D, BaseLeft, Generator, C, FrontSlopeSigma);
     front.Line(ThickPen(Red), C, D);
@@ -224,7 +224,7 @@ void Step7() {
     front.Labels(19, Times, Italic, {{D, -20, -18, "D''"}});
 }
 
-void Step8() {
+void MajorAxisPlan() {
     const Pt d = Dev(tx[D], ty[PlanAxis]), c = Dev(tx[C], ty[PlanAxis]);
     Select(LinkPen);
     Line(front.At(D), d);
@@ -237,7 +237,7 @@ void Step8() {
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
-void Step9() {
+void EllipsePlan() {
     MajorHalf = tx[C] - tx[O];
     MinorHalf = ty[PlanAxis] - ty[BPlan];
     Select(ThickPen(Red));
@@ -247,7 +247,7 @@ void Step9() {
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
-void Step10() {
+void Result() {
     front.Set(TraceEnd, 1.4 * tx[C] - 0.4 * tx[D], 1.4 * tz[C] - 0.4 * tz[D]);
     front.Set(TraceStart, 1.2 * tx[D] - 0.2 * tx[C], 1.2 * tz[D] - 0.2 * tz[C]);
     ClearScreen();
@@ -282,7 +282,8 @@ void Step10() {
     Text14_86Page3();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
+const StepRoutine Steps[] = {Given,   SectionMFront, SectionMPlan,  MinorAxis,   CentreO, PointTwo,
+                             VertexC, MajorAxis,     MajorAxisPlan, EllipsePlan, Result};
 
 }  // namespace
 

@@ -145,7 +145,7 @@ void LabelsOfLinesIKA(double aDx, double aDy) {
     plan.Labels(20, Times, Italic, {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.87  Конус  и  прямая");
     OriginX = 190;
     OriginY = 220;
@@ -169,7 +169,7 @@ void Step0() {
 }
 
 // The point E of k in the base plane of Ф.
-void Step1() {
+void PointE() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[E] = 0.2 * (*t)[S] + 0.8 * (*t)[K];
     Line(LinkPen, plan.At(E), front.At(E));
     plan.Dots(MarkPen, ColorBrush(White), {E});
@@ -178,7 +178,7 @@ void Step1() {
 }
 
 // The outline of Ф: E turned about i into the frontal position.
-void Step2() {
+void OutlineOfCone() {
     BaseRadius = std::hypot(tx[E] - tx[S], ty[E] - ty[S]);
     tx[ContourRight] = tx[S] + BaseRadius;
     const Pt s = plan.Stored(S), right = {tx[ContourRight], ty[S]};
@@ -193,7 +193,7 @@ void Step2() {
     front.Dots(MarkPen, ColorBrush(White), {E});
 }
 
-void Step3() {
+void BaseCirclePlan() {
     tx[ContourLeft] = tx[S] - BaseRadius;
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)),
@@ -205,7 +205,7 @@ void Step3() {
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
-void Step4() {
+void AuxiliaryCone() {
     Generator = (tz[S] - tz[E]) / (tx[S] - tx[ContourLeft]);
     InnerDistance = 50;
     front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / Generator, InnerDistance, LargerX));
@@ -232,7 +232,7 @@ void Step4() {
 }
 
 // Point 1, where a meets the base plane of Ф1.
-void Step5() {
+void PointOneFront() {
     FrontSlopeA = front.Slope(LineAStart, LineAEnd);
     tz[One] = tz[InnerLeft];
     tx[One] = tx[LineAEnd] + (tz[One] - tz[LineAEnd]) / FrontSlopeA;
@@ -241,7 +241,7 @@ void Step5() {
     front.Labels(16, Times, Regular, {{One, 5, 2, "1''"}});
 }
 
-void Step6() {
+void PointOnePlan() {
     PlanSlopeA = plan.Slope(LineAStart, LineAEnd);
     ty[One] = ty[LineAStart] + PlanSlopeA * (tx[One] - tx[LineAStart]);
     Line(LinkPen, plan.At(One), front.At(One));
@@ -252,7 +252,7 @@ void Step6() {
 }
 
 // Point 2, where a meets the horizontal plane through S1.
-void Step7() {
+void PointTwoFront() {
     tz[Two] = tz[S1];
     tx[Two] = tx[LineAEnd] + (tz[Two] - tz[LineAEnd]) / FrontSlopeA;
     front.Line(ThinPen(Red), S1, Two);
@@ -260,7 +260,7 @@ void Step7() {
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
-void Step8() {
+void PointTwoPlan() {
     ty[Two] = ty[LineAStart] + PlanSlopeA * (tx[Two] - tx[LineAStart]);
     Line(LinkPen, plan.At(Two), front.At(Two));
     plan.Line(ThinPen(Red), S1, Two);
@@ -270,7 +270,7 @@ void Step8() {
 }
 
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
-void Step9() {
+void PointThree() {
     PlanSlopeTrace = plan.Slope(S1, Two);
     plan.Set(Three, IntersectLineCircle({tx[S1], ty[S1]}, InnerRadius, {tx[One], ty[One]}, PlanSlopeTrace).b);
     plan.Line(ThickPen(Red), One, Three);
@@ -280,7 +280,7 @@ void Step9() {
 }
 
 // A: the generator S1-3 meets a.
-void Step10() {
+void PointAFront() {
     Generator3 = plan.Slope(S1, Three);
     plan.Meet(A, S1, Generator3, LineAEnd, PlanSlopeA);
     tz[A] = tz[LineAEnd] + FrontSlopeA * (tx[A] - tx[LineAEnd]);
@@ -290,7 +290,7 @@ void Step10() {
     plan.Labels(19, Times, Italic, {{A, -14, 1, "A'"}});
 }
 
-void Step11() {
+void PointAPlan() {
     Line(LinkPen, plan.At(A), front.At(A));
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
@@ -303,7 +303,7 @@ void PrintPages1To3() {
     Text14_87Page3();
 }
 
-void Step12() {
+void ConeAndPointA() {
     ClearScreen();
     GivenLinesIKA();
     plan.Dots(MarkPen, ColorBrush(White), {A});
@@ -315,7 +315,7 @@ void Step12() {
 }
 
 // The plane Σ(h, f) through A perpendicular to k.
-void Step13() {
+void PlaneSigma() {
     FrontSlopeK = front.Slope(S, K);
     PlanSlopeK = plan.Slope(S, K);
     tx[HEnd] = tx[S] + 140;
@@ -346,7 +346,7 @@ void Step13() {
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane.
-void Step14() {
+void FrontalAt30() {
     Reach30 = 220;
     Offset30 = 95;
     const double a = Radians(30);
@@ -373,7 +373,7 @@ void Step14() {
 }
 
 // The second horizontal h1 of Σ through point 4 of f, and the axis j.
-void Step15() {
+void HorizontalH1AndAxisJ() {
     tx[Four] = tx[A] + 0.9 * (tx[FEnd] - tx[A]);
     tz[Four] = tz[A] + 0.9 * (tz[FEnd] - tz[A]);
     ty[Four] = ty[A];
@@ -395,7 +395,7 @@ void Step15() {
 }
 
 // The point 5̄ of b̄ at the height of h1.
-void Step16() {
+void PointFiveFront() {
     FrontSlopeB = front.Slope(A, BBarEnd);
     tz[FiveBar] = tz[Four];
     tx[FiveBar] = tx[A] + (tz[FiveBar] - tz[A]) / FrontSlopeB;
@@ -405,7 +405,7 @@ void Step16() {
     front.Labels(16, Times, Regular, {{FiveBar, 5, 5, "5''"}});
 }
 
-void Step17() {
+void PointFivePlan() {
     Line(LinkPen, plan.At(FiveBar), front.At(FiveBar));
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     plan.Dots(MarkPen, ColorBrush(White), {FiveBar});
@@ -415,7 +415,7 @@ void Step17() {
 }
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
-void Step18() {
+void PointFiveTurned() {
     CircleJ = tx[FiveBar] - tx[A];
     plan.Set(Five, IntersectLineCircle({tx[A], ty[A]}, CircleJ, {tx[Four], ty[Four]}, -1 / PlanSlopeK).b);
     Select(ThinPen(Red));
@@ -425,7 +425,7 @@ void Step18() {
     plan.Labels(16, Times, Regular, {{Five, 6, -15, "5'"}});
 }
 
-void Step19() {
+void PointFiveOnH1() {
     tz[Five] = tz[Four];
     Line(LinkPen, plan.At(Five), front.At(Five));
     plan.Dots(MarkPen, ColorBrush(White), {Five});
@@ -434,7 +434,7 @@ void Step19() {
 }
 
 // b = A5.
-void Step20() {
+void LineB() {
     front.Set(BFrontEnd, tx[A] + 1.15 * (tx[Five] - tx[A]), tz[A] + 1.15 * (tz[Five] - tz[A]));
     plan.Set(BPlanEnd, tx[A] + 1.3 * (tx[Five] - tx[A]), ty[A] + 1.3 * (ty[Five] - ty[A]));
     plan.Line(EdgePen, A, BPlanEnd);
@@ -447,7 +447,7 @@ void Step20() {
     plan.Labels(20, Times, Italic, {{BPlanEnd, -15, -25, "b'"}});
 }
 
-void Step21() {
+void Result() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[BStart] = (*t)[A] - 0.3 * ((*t)[Five] - (*t)[A]);
     ClearScreen();
     GivenLinesIKA();
@@ -463,9 +463,9 @@ void Step21() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21};
+const StepRoutine Steps[] = {Given,  PointE,  OutlineOfCone,  BaseCirclePlan,  AuxiliaryCone,  PointOneFront,  PointOnePlan,  PointTwoFront,
+                             PointTwoPlan,  PointThree,  PointAFront, PointAPlan, ConeAndPointA, PlaneSigma, FrontalAt30, HorizontalH1AndAxisJ,
+                             PointFiveFront, PointFivePlan, PointFiveTurned, PointFiveOnH1, LineB, Result};
 // clang-format on
 
 }  // namespace

@@ -112,7 +112,7 @@ void ConeNames() {
 Pt BFront() { return Dev(tx[B], tz[MOnSA]); }
 Pt DFront() { return Dev(tx[D], tz[MOnSA]); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
     OriginX = 60;
     OriginY = AxisY;
@@ -148,7 +148,7 @@ void Step0() {
 }
 
 // A'' on the axis and the generator AS.
-void Step1() {
+void GeneratorAS() {
     Line(LinkPen, plan.At(A), front.At(A));
     Line(AuxPen, SPlan(), plan.At(A));
     Line(front.At(A), front.At(S));
@@ -158,7 +158,7 @@ void Step1() {
 }
 
 // The new axis X1 parallel to S'A'.
-void Step2() {
+void NewAxisX1() {
     PlanSlopeSA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
     plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSlopeSA, 130, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSlopeSA, 30, SmallerX));
@@ -172,7 +172,7 @@ void Step2() {
 }
 
 // The base in the new view: a segment on X1.
-void Step3() {
+void BaseOnNewView() {
     plan.Set(AxisFootNew, Meet({tx[S], ty[PlanAxis]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     plan.Set(Opposite, 2 * tx[S] - tx[A], 2 * ty[PlanAxis] - ty[A]);
     plan.Set(OppositeNew, 2 * tx[AxisFootNew] - tx[ANew], 2 * ty[AxisFootNew] - ty[ANew]);
@@ -187,7 +187,7 @@ void Step3() {
 }
 
 // The outline of the cone in the new view.
-void Step4() {
+void OutlineOnNewView() {
     plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, tz[BaseLeft] - tz[S], LargerX));
     plan.Path(EdgePen, {ANew, SNew, OppositeNew});
     plan.Line(AxisPen, AxisFootNew, SNew);
@@ -196,7 +196,7 @@ void Step4() {
     plan.Labels(20, Times, Italic, {{SNew, 11, -8, "S''"}});
 }
 
-void Step5() {
+void PointKOnNewView() {
     plan.Set(KNew, Meet({tx[S], ty[K]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     Line(LinkPen, KPlan(), plan.At(KNew));
     const Pt k = plan.At(KNew);
@@ -206,13 +206,13 @@ void Step5() {
     plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
 }
 
-void Step6() {
+void LineKS() {
     plan.Line(EdgePen, KNew, SNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(KNew)});
 }
 
 // Equal segments ĀK̄ and K̄1 on X1.
-void Step7() {
+void EqualSegments() {
     plan.Set(One, 2 * tx[KNew] - tx[ANew], 2 * ty[KNew] - ty[ANew]);
     plan.Set(TickAK, (tx[KNew] + tx[ANew]) / 2, (ty[KNew] + ty[ANew]) / 2);
     plan.Set(TickKOne, (tx[One] + tx[KNew]) / 2, (ty[One] + ty[KNew]) / 2);
@@ -223,7 +223,7 @@ void Step7() {
 }
 
 // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
-void Step8() {
+void VertexCOnNewView() {
     NewSlopeA = plan.Slope(KNew, SNew);
     NewSlopeOutline = plan.Slope(OppositeNew, SNew);
     plan.Meet(CNew, One, NewSlopeA, OppositeNew, NewSlopeOutline);
@@ -234,7 +234,7 @@ void Step8() {
 }
 
 // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
-void Step9() {
+void RhombusOnNewView() {
     plan.Set(BDNew, 0.5 * tx[ANew] + 0.5 * tx[CNew], 0.5 * ty[ANew] + 0.5 * ty[CNew]);
     plan.Line(AuxPen, ANew, CNew);
     const Pt m = plan.At(BDNew);
@@ -246,7 +246,7 @@ void Step9() {
 }
 
 // The horizontal section m through B and D.
-void Step10() {
+void SectionMOnNewView() {
     NewSlopeAS = plan.Slope(ANew, SNew);
     plan.Meet(MNewStart, BDNew, PlanSlopeSA, SNew, NewSlopeOutline);
     plan.Meet(MNewEnd, BDNew, PlanSlopeSA, SNew, NewSlopeAS);
@@ -257,7 +257,7 @@ void Step10() {
     plan.Labels(20, Times, Italic, {{MNewStart, -38, 10, "m''"}});
 }
 
-void Step11() {
+void SectionMPlan() {
     plan.Set(MOnSA, PointAlong({tx[S], ty[PlanAxis]}, PlanSlopeSA, CircleM, LargerX));
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
@@ -266,7 +266,7 @@ void Step11() {
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }
 
-void Step12() {
+void PlanOfC() {
     // C' on the line through S' of slope PlanSA (ty[PlanAxis] is S'.y).
     plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {tx[S], ty[PlanAxis]}, PlanSlopeSA));
     plan.Line(LinkPen, CNew, C);
@@ -276,7 +276,7 @@ void Step12() {
 }
 
 // B' and D' on m'.
-void Step13() {
+void PlansOfBD() {
     const Crossings pointsDAndB = IntersectLineCircle({tx[S], ty[PlanAxis]}, CircleM, {tx[BDNew], ty[BDNew]},
                                                       -1 / PlanSlopeSA);
     plan.Set(D, pointsDAndB.a);
@@ -286,13 +286,13 @@ void Step13() {
     plan.Labels(20, Times, Italic, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
 }
 
-void Step14() {
+void RhombusPlan() {
     plan.Path(RhombusPen, {A, B, C, D, A});
     Dots(MarkPen, ColorBrush(White), {plan.At(C), plan.At(D), plan.At(B), plan.At(A)});
 }
 
 // m'' at the level where the outline lies CircleM from the axis.
-void Step15() {
+void SectionMFront() {
     Generator = (tz[S] - tz[BaseLeft]) / (tx[S] - tx[BaseRight]);
     tz[MOnSA] = tz[S] + CircleM * Generator;
     Line(LinkPen, Dev(tx[S] + CircleM, ty[PlanAxis]), Dev(tx[S] + CircleM, tz[MOnSA]));
@@ -301,7 +301,7 @@ void Step15() {
 }
 
 // C'' at the height of C̄ above X1.
-void Step16() {
+void FrontOfC() {
     plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     HeightC = std::hypot(tx[CNew] - tx[CFoot], ty[CNew] - ty[CFoot]);
     tz[C] = AxisY - HeightC;
@@ -314,7 +314,7 @@ void Step16() {
 
 void RhombusFront() { Path(RhombusPen, {front.At(A), BFront(), front.At(C), DFront(), front.At(A)}); }
 
-void Step17() {
+void FrontsOfBD() {
     Line(LinkPen, plan.At(D), DFront());
     RhombusFront();
     Dots(MarkPen, ColorBrush(White), {Dev(tx[S], tz[MOnSA]), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
@@ -322,7 +322,7 @@ void Step17() {
 }
 
 // The finished drawing: the cone and the rhombus in both views.
-void Step18() {
+void Result() {
     ClearScreen();
     ConeFrontAndBase();
     Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[K] + 10));
@@ -348,8 +348,8 @@ void Step18() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-                             Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+const StepRoutine Steps[] = {Given,  GeneratorAS,  NewAxisX1,  BaseOnNewView,  OutlineOnNewView,  PointKOnNewView,  LineKS,  EqualSegments,  VertexCOnNewView,  RhombusOnNewView,
+                             SectionMOnNewView, SectionMPlan, PlanOfC, PlansOfBD, RhombusPlan, SectionMFront, FrontOfC, FrontsOfBD, Result};
 // clang-format on
 
 }  // namespace

@@ -97,7 +97,7 @@ MORLIN_PAGE("14.90", Page2);
 Pt OnSigma(double x) { return Dev(x, SigmaY); }
 Pt OnX2(double x) { return Dev(x, X2Y); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.90  Касательные  сферы");
     OriginX = 80;
     OriginY = SigmaY;
@@ -145,7 +145,7 @@ void Step0() {
 }
 
 // The radii of the given spheres: their heights above Σ.
-void Step1() {
+void RadiiOfGivenSpheres() {
     RadiusA = SigmaY - tz[A];
     RadiusB = SigmaY - tz[B];
     DrawnR = 0.75 * R;
@@ -161,14 +161,14 @@ void Step1() {
 }
 
 // The radius R added below Σ''.
-void Step2() {
+void RadiusBelowSigma() {
     Select(ThickPen(Red));
     for (int i : {A, B}) Line(Dev(tx[i], SigmaY + DrawnR), OnSigma(tx[i]));
     Labels(19, Italic, {{Sx(tx[A] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
 }
 
 // A'B' perpendicular to h'.
-void Step3() {
+void SegmentABPlan() {
     plan.Meet(RightAngle, A, PlanSlopeAB, One, -1 / PlanSlopeAB);
     RightAngleSign(
         CornersOnRoots(plan.At(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
@@ -180,7 +180,7 @@ void Step3() {
 }
 
 // The axis X1 parallel to A'B'.
-void Step4() {
+void NewAxisX1() {
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 220, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 150, LargerX));
     plan.Line(SignPen, X1Start, X1End);
@@ -189,7 +189,7 @@ void Step4() {
 }
 
 // Ā and B̄ at the heights of A and B above X1.
-void Step5() {
+void ImagesOfAB() {
     plan.Set(AFoot, Meet(plan.Stored(A), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
     plan.Set(BFoot, Meet(plan.Stored(B), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
     plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / PlanSlopeAB, SigmaY - tz[A], LargerX));
@@ -208,7 +208,7 @@ void Step5() {
 }
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
-void Step6() {
+void CommonCircleEdgeOn() {
     const Crossings common2 = IntersectCircles({tx[ANew], ty[ANew]}, RadiusA, {tx[BNew], ty[BNew]}, RadiusB);
     plan.Set(CircleStart, common2.a);
     plan.Set(CircleEnd, common2.b);
@@ -220,7 +220,7 @@ void Step6() {
 }
 
 // Γ seen edge-on: 1̄2̄.
-void Step7() {
+void PlaneGammaEdgeOn() {
     plan.Set(TwoFoot, Meet({tx[Two], ty[One]}, -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
     plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeAB, SigmaY - tz[One], LargerX));
     plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanSlopeAB, SigmaY - tz[Two], LargerX));
@@ -249,7 +249,7 @@ void Step7() {
 }
 
 // Γ̄1 and Γ̄2 at the distance R from Γ̄.
-void Step8() {
+void ParallelPlanes() {
     GammaNew = plan.Slope(OneNew, TwoNew);
     plan.Set(Gamma1Start, PointAlong(plan.Stored(OneNew), -1 / GammaNew, DrawnR, SmallerX));
     plan.Set(Gamma2Start, PointAlong(plan.Stored(OneNew), -1 / GammaNew, DrawnR, LargerX));
@@ -273,7 +273,7 @@ void Step8() {
 }
 
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
-void Step9() {
+void PointsThreeFour() {
     plan.Set(CircleCentre, (tx[CircleStart] + tx[CircleEnd]) / 2, (ty[CircleStart] + ty[CircleEnd]) / 2);
     CirclePlane = plan.Slope(CircleStart, CircleEnd);
     plan.Meet(ThreeNew, CircleStart, CirclePlane, Gamma1Start, GammaNew);
@@ -292,7 +292,7 @@ void Step9() {
 }
 
 // The common circle in true size on X2.
-void Step10() {
+void CommonCircleInTrueSize() {
     plan.Set(X2Start, 500, X2Y);
     HeightO = Distance(plan, A, AFoot);
     plan.Set(O, OX, X2Y - HeightO);
@@ -318,7 +318,7 @@ void Step10() {
     Labels(16, Regular, {{Sx(tx[C1True] - 10), Sy(537), 0, 0, "3''"}, {Sx(tx[C3True] - 5), Sy(537), 0, 0, "4''"}});
 }
 
-void Step11() {
+void CircleOnX2() {
     Line(ThickPen(Green), OnX2(OX), plan.At(O));
     Select(ThickPen(Purple));
     plan.Circle(O, HalfChord);
@@ -327,7 +327,7 @@ void Step11() {
 }
 
 // C1-C4 where Γ1 and Γ2 cross the circle.
-void Step12() {
+void CentresOnX2() {
     Select(ThickPen(Purple));
     Line(OnX2(tx[C1True]), plan.At(C1True));
     Line(OnX2(tx[C3True]), plan.At(C3True));
@@ -359,7 +359,7 @@ void Step12() {
 }
 
 // The centres in the plan: as far from X1 as they lie from X2.
-void Step13() {
+void CentresPlan() {
     plan.Set(ThreeFoot, Meet(plan.Stored(ThreeNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
     plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - ty[C1True], SmallerX));
     plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - ty[C2True], SmallerX));
@@ -377,7 +377,7 @@ void Step13() {
 }
 
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
-void Step14() {
+void CentresFront() {
     DistanceFour = Distance(plan, ThreeFoot, ThreeNew);
     tz[C2] = tz[C1] = SigmaY + DistanceFour;
     DistanceFourFoot = Distance(plan, FourFoot, FourNew);
@@ -402,8 +402,8 @@ void Step14() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, nullptr};
+const StepRoutine Steps[] = {Given, RadiiOfGivenSpheres,  RadiusBelowSigma,  SegmentABPlan,  NewAxisX1,  ImagesOfAB,  CommonCircleEdgeOn, PlaneGammaEdgeOn,
+                             ParallelPlanes, PointsThreeFour, CommonCircleInTrueSize, CircleOnX2, CentresOnX2, CentresPlan, CentresFront, nullptr};
 // clang-format on
 
 }  // namespace

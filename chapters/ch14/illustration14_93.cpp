@@ -142,7 +142,7 @@ void LabelsOfPlanesHF() {
     SecondPlaneLabels();
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.93  Дистантная  плоскость");
     const double u = 8.5;
     OriginX = -160;
@@ -172,7 +172,7 @@ void Step0() {
 }
 
 // The sphere Φ of radius R + d, with its radius marked.
-void Step1() {
+void SphereOfRadiusRPlusD() {
     const double a = Radians(25);
     const Pt d1 = {tx[O] + DistantR * std::cos(a), tz[O] + DistantR * std::sin(a)};
     const Pt d2 = {tx[O] + (DistantR + 20) * std::cos(a), tz[O] + (DistantR + 20) * std::sin(a)};
@@ -191,7 +191,7 @@ void Step1() {
 }
 
 // m through O parallel to n.
-void Step2() {
+void LineM() {
     FrontSlopeN = front.Slope(NStart, NEnd);
     PlanSlopeN = plan.Slope(NStart, NEnd);
     front.Set(MFrontStart, PointAlong(front.Stored(O), FrontSlopeN, DistantR + 25, SmallerX));
@@ -205,7 +205,7 @@ void Step2() {
 }
 
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
-void Step3() {
+void NewAxisX1() {
     const Pt o = plan.Stored(O);
     plan.Set(ONew, PointAlong(o, -1 / PlanSlopeN, 120, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR + 10, SmallerX));
@@ -231,7 +231,7 @@ void Step3() {
 }
 
 // Point 1 of m carried to the new view: m̄.
-void Step4() {
+void LineMOnNewView() {
     const Pt one = PointAlong(front.Stored(O), FrontSlopeN, RadiusOfSphere, LargerX);
     tx[One] = one.x;
     tz[One] = one.y;
@@ -253,7 +253,7 @@ void Step4() {
 }
 
 // Ā where m̄ meets the outline of Φ̄.
-void Step5() {
+void PointAOnNewView() {
     NewSlopeM = plan.Slope(ONew, OneNew);
     plan.Set(ANew, PointAlong(plan.Stored(ONew), NewSlopeM, DistantR, LargerX));
     Dots(ThinPen(Red), NoBrush, {plan.At(ANew)});
@@ -262,7 +262,7 @@ void Step5() {
 }
 
 // A' back on m', A1' symmetric about O'.
-void Step6() {
+void PlanOfA() {
     plan.Meet(A, ANew, -1 / PlanSlopeN, O, PlanSlopeN);
     plan.Line(LinkPen, ANew, A);
     LeaderShelf(plan.At(A), 30, -30, 50, -30, SignPen);
@@ -270,7 +270,7 @@ void Step6() {
     plan.Labels(19, Times, Italic, {{A, 35, -49, "A'"}});
 }
 
-void Step7() {
+void PlanOfA1() {
     plan.Set(A1, 2 * tx[O] - tx[A], 2 * ty[O] - ty[A]);
     LeaderShelf(plan.At(A1), -30, 30, -50, 30, SignPen);
     Dots(ThinPen(Red), NoBrush, {plan.At(A1)});
@@ -278,7 +278,7 @@ void Step7() {
     plan.Labels(14, Times, Regular, {{A1, -35, 17, "1"}});
 }
 
-void Step8() {
+void FrontsOfAA1() {
     PointAtX(front, A, O, FrontSlopeN, tx[A]);
     PointAtX(front, A1, O, FrontSlopeN, tx[A1]);
     Select(LinkPen);
@@ -292,7 +292,7 @@ void Step8() {
 }
 
 // The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
-void Step9() {
+void PlaneSigma() {
     front.Set(FStart, PointAlong(front.Stored(A), -1 / FrontSlopeN, 90, SmallerX));
     front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontSlopeN, 90, LargerX));
     plan.Set(HStart, PointAlong(plan.Stored(A), -1 / PlanSlopeN, 90, SmallerX));
@@ -315,7 +315,7 @@ void Step9() {
 }
 
 // The plane Σ1 through A1.
-void Step10() {
+void PlaneSigma1() {
     front.Set(F1Start, PointAlong(front.Stored(A1), -1 / FrontSlopeN, 100, SmallerX));
     front.Set(F1End, PointAlong(front.Stored(A1), -1 / FrontSlopeN, 100, LargerX));
     plan.Set(H1Start, PointAlong(plan.Stored(A1), -1 / PlanSlopeN, 95, SmallerX));
@@ -334,7 +334,7 @@ void Step10() {
 }
 
 // The result: the sphere, n and both planes.
-void Step11() {
+void Result() {
     ClearScreen();
     GivenSphere();
     LineN();
@@ -353,7 +353,9 @@ void Step11() {
     Text14_93Page2();
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
+const StepRoutine Steps[] = {Given,          SphereOfRadiusRPlusD, LineM,       NewAxisX1,
+                             LineMOnNewView, PointAOnNewView,      PlanOfA,     PlanOfA1,
+                             FrontsOfAA1,    PlaneSigma,           PlaneSigma1, Result};
 
 }  // namespace
 

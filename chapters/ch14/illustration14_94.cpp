@@ -94,7 +94,7 @@ void SphereNames() {
             {Sx(tx[O] - RadiusOfSphere), Sy(ty[O] - RadiusOfSphere + 18), 0, 0, "Ф'"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.94  Касательный  отрезок");
     const double u = 9.35;
     OriginX = 170;
@@ -120,7 +120,7 @@ void Step0() {
 
 // The cone: vertex S, axis perpendicular to the frontal plane, generators
 // at 30 degrees to it.
-void Step1() {
+void Cone() {
     Reach = 1.3 * RadiusOfSphere;
     tx[S] = tx[O];
     ty[S] = ty[O] + Reach;
@@ -149,7 +149,7 @@ void Step1() {
 }
 
 // The cone's base in the frontal view.
-void Step2() {
+void ConeBaseFront() {
     const Pt o = front.Stored(O);
     const Pt g1 = IntersectLineCircle(o, ConeBaseRadius, {0, 5}, 0).b;
     const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, tz[O] + 70}, 0).b;
@@ -163,14 +163,14 @@ void Step2() {
 }
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
-void Step3() {
+void GeneratorKPlan() {
     plan.Set(K, IntersectLines({tx[S], ty[S]}, PlanSlopeAB, {0, ty[O]}, 0));
     plan.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
 }
 
-void Step4() {
+void GeneratorKFront() {
     tz[K] = tz[O] - ClampedRoot(ConeBaseRadius * ConeBaseRadius - (tx[O] - tx[K]) * (tx[O] - tx[K]));
     Line(LinkPen, plan.At(K), front.At(K));
     front.Line(ConePen, S, K);
@@ -179,7 +179,7 @@ void Step4() {
 }
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
-void Step5() {
+void NewPlanePi4() {
     plan.Set(ONew, PointAlong(plan.Stored(O), -1 / PlanSlopeAB, 150, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanSlopeAB, 150, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanSlopeAB, 210, LargerX));
@@ -204,7 +204,7 @@ void Step5() {
 }
 
 // The section m of the sphere by the vertical plane through AB.
-void Step6() {
+void SectionM() {
     plan.Set(Q, IntersectLineCircle({tx[O], ty[O]}, RadiusOfSphere, {tx[A], ty[A]}, PlanSlopeAB).a);
     plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     CircleM = std::hypot(tx[ONew] - tx[MNewStart], ty[ONew] - ty[MNewStart]);
@@ -220,7 +220,7 @@ void Step6() {
 }
 
 // T̄: the tangent point of m̄ parallel to k̄.
-void Step7() {
+void TangentPointOnPi4() {
     NewSlopeK = plan.Slope(SNew, KNew);
     plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewSlopeK, CircleM, LargerX));
     plan.Meet(TRadiusOnK, ONew, -1 / NewSlopeK, SNew, NewSlopeK);
@@ -233,7 +233,7 @@ void Step7() {
 }
 
 // B̄ on the tangent, below B'.
-void Step8() {
+void PointBOnPi4() {
     plan.Meet(BNew, TNew, NewSlopeK, B, -1 / PlanSlopeAB);
     plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewSlopeK, 70, SmallerX));
     plan.Line(LinkPen, B, BNew);
@@ -245,7 +245,7 @@ void Step8() {
 }
 
 // B'' at the height of B̄ above X1.
-void Step9() {
+void FrontOfB() {
     plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     HeightB = std::hypot(tx[BLinkOnX1] - tx[BNew], ty[BLinkOnX1] - ty[BNew]);
     tz[B] = tz[O] - HeightB;
@@ -258,7 +258,7 @@ void Step9() {
 }
 
 // A'' on the line through B'' parallel to k''.
-void Step10() {
+void FrontOfA() {
     FrontSlopeK = (tz[K] - tz[O]) / (tx[K] - tx[O]);
     PointAtX(front, A, B, FrontSlopeK, tx[A]);
     Line(LinkPen, plan.At(A), front.At(A));
@@ -268,7 +268,7 @@ void Step10() {
 }
 
 // The point of contact T in both views.
-void Step11() {
+void ContactT() {
     plan.Meet(T, A, PlanSlopeAB, TNew, -1 / PlanSlopeAB);
     PointAtX(front, T, A, FrontSlopeK, tx[T]);
     Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
@@ -278,7 +278,7 @@ void Step11() {
 }
 
 // The result: the sphere and the segment AB with its point of contact.
-void Step12() {
+void Result() {
     ClearScreen();
     Select(EdgePen);
     front.Line(A, B);
@@ -294,8 +294,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5, Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12};
+const StepRoutine Steps[] = {Given, Cone, ConeBaseFront,  GeneratorKPlan,  GeneratorKFront,  NewPlanePi4, SectionM,
+                             TangentPointOnPi4, PointBOnPi4, FrontOfB, FrontOfA, ContactT, Result};
 // clang-format on
 
 }  // namespace

@@ -76,7 +76,7 @@ void LabelsOfSphereAndA() {
            {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.95  Сфера  и  прямая");
     const double u = 4.9;
     OriginX = 170;
@@ -102,7 +102,7 @@ void Step0() {
 }
 
 // The plane through O perpendicular to a: h' ⊥ a', f'' ⊥ a''.
-void Step1() {
+void PlaneThroughO() {
     front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeA, 150, LargerX));
     plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeA, 180, LargerX));
     front.Meet(TwoOnH, O, 0, LineAFrontStart, FrontSlopeA);
@@ -128,13 +128,13 @@ void Step1() {
 }
 
 // Points 1 and 2 where the frontal-projecting plane through a cuts f and h.
-void Step2() {
+void PointsOneTwoFront() {
     front.Line(EdgePen, LineAEnd, TwoOnH);
     Dots(MarkPen, ColorBrush(White), {front.At(TwoOnH), front.At(OneOnF)});
     front.Labels(16, Times, Regular, {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}});
 }
 
-void Step3() {
+void PointsOneTwoPlan() {
     Select(LinkPen);
     Line(front.At(TwoOnH), plan.At(TwoOnH));
     Line(front.At(OneOnF), plan.At(OneOnF));
@@ -144,7 +144,7 @@ void Step3() {
 }
 
 // A' where 1'2' meets a'.
-void Step4() {
+void PlanOfA() {
     PlanSlope12 = plan.Slope(OneOnF, TwoOnH);
     plan.Meet(A, TwoOnH, PlanSlope12, LineAPlanStart, PlanSlopeA);
     tz[A] = tz[LineAFrontStart] + FrontSlopeA * (tx[A] - tx[LineAFrontStart]);
@@ -153,13 +153,13 @@ void Step4() {
     plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}});
 }
 
-void Step5() {
+void FrontOfA() {
     Line(LinkPen, plan.At(A), front.At(A));
     Dots(MarkPen, NoBrush, {plan.At(A), front.At(A)});
     front.Labels(20, Times, Italic, {{A, 9, -6, "A''"}});
 }
 
-void Step6() {
+void SegmentOA() {
     Select(EdgePen);
     front.Line(O, A);
     plan.Line(O, A);
@@ -167,20 +167,20 @@ void Step6() {
 }
 
 // K: the contour point of the great circle m of the vertical plane OA.
-void Step7() {
+void ContourPointK() {
     PlanSlopeOA = plan.Slope(O, A);
     plan.Set(K, PointAlong(plan.Stored(O), PlanSlopeOA, R, LargerX));
     tz[K] = tz[O];
     Dots(ThinPen(Red), NoBrush, {plan.At(K)});
 }
 
-void Step8() {
+void LinkOfK() {
     Line(LinkPen, plan.At(K), front.At(K));
     Dots(ThinPen(Red), NoBrush, {front.At(K), plan.At(K)});
 }
 
 // m'' as an ellipse: the half in front solid, the other dashed.
-void Step9() {
+void GreatCircleM() {
     HalfAxis = tx[K] - tx[O] + 1;
     const Pt o = front.At(O), top = Dev(tx[O], tz[O] - R), bottom = Dev(tx[O], tz[O] + R);
     Select(EdgePen);
@@ -192,7 +192,7 @@ void Step9() {
 }
 
 // B'' where O''A'' meets m''.
-void Step10() {
+void PointBFront() {
     FrontSlopeOA = front.Slope(O, A);
     front.Set(B, IntersectLineEllipse(tx[O], tz[O], HalfAxis, R, tx[O], tz[O], FrontSlopeOA).b);
     ty[B] = ty[O] + PlanSlopeOA * (tx[B] - tx[O]);
@@ -200,7 +200,7 @@ void Step10() {
     front.Labels(20, Times, Italic, {{B, -26, -4, "B''"}});
 }
 
-void Step11() {
+void PointBPlan() {
     Line(LinkPen, plan.At(B), front.At(B));
     const Pt b = plan.At(B);
     Path(SignPen, {b, {b.x + Sx(-30), b.y + Sy(38)}, {b.x + Sx(-50), b.y + Sy(38)}});
@@ -209,7 +209,7 @@ void Step11() {
 }
 
 // The answer: the sphere, the line and the points A and B.
-void Step12() {
+void Answer() {
     ClearScreen();
     GivenSphereAndLineA();
     Dots(MarkPen, NoBrush, {front.At(B), plan.At(B), plan.At(A), front.At(A)});
@@ -221,8 +221,8 @@ void Step12() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
-                             Step7, Step8, Step9, Step10, Step11, Step12};
+const StepRoutine Steps[] = {Given, PlaneThroughO, PointsOneTwoFront, PointsOneTwoPlan, PlanOfA, FrontOfA, SegmentOA,
+                             ContourPointK, LinkOfK, GreatCircleM, PointBFront, PointBPlan, Answer};
 // clang-format on
 
 }  // namespace

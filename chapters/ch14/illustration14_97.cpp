@@ -35,7 +35,7 @@ double NewSlopeB;    // b on П4
 constexpr double AxisY = 140;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.97  Касательная  плоскость");
     const double s = 2.2;
     h.Set(A, 90, 140 + 40 * s);
@@ -78,7 +78,7 @@ void Step0() {
     Text14_97Page1();
 }
 
-void Step1() {
+void PointDPlan() {
     PlanSlopeAC = h.Slope(A, C);
     h.Set(D, PointAlong({tx[A], ty[A]}, PlanSlopeAC, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), LargerX));
     tz[D] = AxisY;
@@ -92,7 +92,7 @@ void Step1() {
     Text14_97Page2();
 }
 
-void Step2() {
+void PointDFront() {
     Line(LinkPen, v.At(D), h.At(D));
     Select(ThinPen(DarkBlue));
     h.Dots({D}, FloatScaled{3});
@@ -100,7 +100,7 @@ void Step2() {
     v.Labels(19, Times, Italic, {{D, 7, -20, "D''"}});
 }
 
-void Step3() {
+void SegmentBD() {
     Select(ThickPen(DarkBlue));
     v.Line(B, D);
     h.Line(B, D);
@@ -111,7 +111,7 @@ void Step3() {
     v.Dots({D}, FloatScaled{3});
 }
 
-void Step4() {
+void PointOneFront() {
     h.Set(K1, (tx[B] + tx[D]) / 2, (ty[B] + ty[D]) / 2);
     tz[K1] = (tz[B] + tz[D]) / 2;
     h.Set(T3, 0.6 * tx[K1] + 0.4 * tx[B], 0.6 * tz[K1] + 0.4 * tz[B]);
@@ -125,7 +125,7 @@ void Step4() {
     v.Labels(16, Times, Regular, {{K1, 8, -2, "1''"}});
 }
 
-void Step5() {
+void PointOnePlan() {
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
@@ -133,7 +133,7 @@ void Step5() {
     h.Labels(16, Times, Regular, {{K1, 4, -18, "1'"}});
 }
 
-void Step6() {
+void BisectorB() {
     FrontSlopeB = v.Slope(A, K1);
     PlanSlopeB = h.Slope(A, K1);
     h.Set(E1, PointAlong({tx[A], tz[A]}, FrontSlopeB, 290, LargerX));
@@ -151,7 +151,7 @@ void Step6() {
     h.Labels(20, Times, Italic, {{E2, -20, 0, "b'"}});
 }
 
-void Step7() {
+void NewAxisX1() {
     h.Set(Abar, PointAlong({tx[A], ty[A]}, -1 / PlanSlopeB, 125, SmallerX));
     h.Set(S1, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 30, SmallerX));
     h.Set(S2, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 335, LargerX));
@@ -169,7 +169,7 @@ void Step7() {
     h.Labels(19, Times, Italic, {{Abar, -15, 7, "A''"}});
 }
 
-void Step8() {
+void BisectorOnPi4() {
     h.Meet(F1, K1, -1 / PlanSlopeB, Abar, PlanSlopeB);
     h.Set(K1bar, PointAlong({tx[F1], ty[F1]}, -1 / PlanSlopeB, tz[K1] - AxisY, SmallerX));
     h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
@@ -197,7 +197,7 @@ void Step8() {
     h.Labels(20, Times, Regular, {{Obar2, -RadiusOfSphere - 25, 5, "Ф''"}});
 }
 
-void Step9() {
+void NewAxisX2() {
     NewSlopeB = h.Slope(Abar, K1bar);
     h.Set(P3, PointAlong({tx[Obar2], ty[Obar2]}, NewSlopeB, 70, LargerX));
     const Crossings pointsS3And4 = PointsAlong({tx[P3], ty[P3]}, -1 / NewSlopeB, 125);
@@ -214,7 +214,7 @@ void Step9() {
     h.Labels(16, Times, Regular, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
 }
 
-void Step10() {
+void PointsTwoThreeOnCopy() {
     h.Set(V2, 570, 530);
     h.Set(V3, 570 + std::hypot(tx[P3] - tx[P2], ty[P3] - ty[P2]), 530);
     Line(ThinPen(Black), Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
@@ -224,7 +224,7 @@ void Step10() {
     Labels(15, Times, Regular, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
 }
 
-void Step11() {
+void SphereOnPi5() {
     h.Set(Bbar, 570, 530 - std::hypot(tx[K1] - tx[F1], ty[K1] - ty[F1]));
     h.Set(Obar1, tx[V3], 530 - std::hypot(tx[O] - tx[Obar2], ty[O] - ty[Obar2]));
     Select(ThickPen(Purple));
@@ -249,7 +249,7 @@ void Step11() {
     h.Labels(20, Times, Regular, {{Obar1, RadiusOfSphere - 2, -RadiusOfSphere + 15, "Ф'"}});
 }
 
-void Step12() {
+void ContactOnPi5() {
     h.Set(Lbar1, EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], RadiusOfSphere, RadiusOfSphere, tx[Bbar], ty[Bbar]).b);
     h.Line(ThickPen(DarkBlue), Bbar, Lbar1);
     h.Dots(ThinPen(Red), NoBrush, {Bbar}, FloatScaled{3});
@@ -259,7 +259,7 @@ void Step12() {
     h.Labels(19, Times, Italic, {{Lbar1, 9, -3, "L'"}});
 }
 
-void Step13() {
+void PointFourOnCopy() {
     h.Set(V4, tx[Lbar1], 530);
     h.Line(LinkPen, Lbar1, V4);
     h.Dots(ThinPen(Red), NoBrush, {Lbar1}, FloatScaled{3});
@@ -267,13 +267,13 @@ void Step13() {
     h.Labels(16, Times, Regular, {{V4, -3, 4, "4"}});
 }
 
-void Step14() {
+void PointFourOnPi4() {
     h.Set(P4, PointAlong({tx[P2], ty[P2]}, -1 / NewSlopeB, tx[Lbar1] - 570, LargerX));
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
-void Step15() {
+void ContactOnPi4() {
     const Crossings pointsQ1And2 = PointsAlong({tx[Obar2], ty[Obar2]}, -1 / NewSlopeB, RadiusOfSphere + 10);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
@@ -286,7 +286,7 @@ void Step15() {
     h.Labels(19, Times, Italic, {{Lbar2, 13, -10, "L''"}});
 }
 
-void Step16() {
+void ContactPlan() {
     h.Meet(F2, Abar, PlanSlopeB, Lbar2, -1 / PlanSlopeB);
     const Crossings pointsToL = PointsAlong({tx[F2], ty[F2]}, -1 / PlanSlopeB, 530 - ty[Lbar1]);
     tx[L] = pointsToL.b.x;
@@ -302,7 +302,7 @@ void Step16() {
     h.Labels(19, Times, Italic, {{L, -21, -8, "L'"}});
 }
 
-void Step17() {
+void ContactFront() {
     tz[L] = AxisY - std::hypot(tx[Lbar2] - tx[F2], ty[Lbar2] - ty[F2]);
     Select(ThickPen(DarkGreen));
     h.Line(Lbar2, F2);
@@ -315,8 +315,8 @@ void Step17() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+const StepRoutine Steps[] = {Given,  PointDPlan,  PointDFront,  SegmentBD,  PointOneFront,  PointOnePlan,  BisectorB,  NewAxisX1,  BisectorOnPi4,
+                             NewAxisX2,  PointsTwoThreeOnCopy, SphereOnPi5, ContactOnPi5, PointFourOnCopy, PointFourOnPi4, ContactOnPi4, ContactPlan, ContactFront};
 // clang-format on
 
 // clang-format off

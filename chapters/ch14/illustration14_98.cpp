@@ -33,7 +33,7 @@ double PlanSlopeB;    // A'1', b'
 double FrontSlopeB;   // A''1'', b''
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.98  Касательная  сторонам  угла  сфера");
     const double u = 4.1;
     h.Set(A, 90, 240 + 58 * u);
@@ -62,7 +62,7 @@ void Step0() {
     Text14_98Page1();
 }
 
-void Step1() {
+void DepthDifference() {
     DepthAB = ty[A] - ty[B];
     Line(LinkPen, h.At(B), Dev(tx[A], ty[B]));
     Line(ThickPen(Olive), Dev(tx[A], ty[B]), h.At(A));
@@ -72,7 +72,7 @@ void Step1() {
     Text14_98Page2();
 }
 
-void Step2() {
+void RightTriangleOnAB() {
     FrontSlopeAB = v.Slope(A, B);
     h.Set(T, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeAB, DepthAB, SmallerX));
     Select(ThinPen(Black));
@@ -85,13 +85,13 @@ void Step2() {
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, FloatScaled{3});
 }
 
-void Step3() {
+void TrueLengthAB() {
     Line(ThickPen(Purple), v.At(A), h.At(T));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{A, -35, -120, "| AB |"}});
 }
 
-void Step4() {
+void PointDFront() {
     TrueAB = std::hypot(tx[T] - tx[A], ty[T] - tz[A]);
     FrontSlopeAC = v.Slope(A, C);
     const Crossings trueABOnAC = PointsAlong({tx[A], tz[A]}, FrontSlopeAC, TrueAB);
@@ -101,7 +101,7 @@ void Step4() {
     v.Labels(19, Times, Italic, {{D, 5, -20, "D''"}});
 }
 
-void Step5() {
+void PointDPlan() {
     Line(LinkPen, v.At(D), h.At(D));
     Select(ThinPen(DarkBlue));
     v.Dots({D}, FloatScaled{3});
@@ -109,7 +109,7 @@ void Step5() {
     h.Labels(19, Times, Italic, {{D, 7, -21, "D'"}});
 }
 
-void Step6() {
+void SegmentBD() {
     Select(ThickPen(DarkBlue));
     v.Line(B, D);
     h.Line(B, D);
@@ -120,7 +120,7 @@ void Step6() {
     h.Dots({B}, FloatScaled{3});
 }
 
-void Step7() {
+void PointOneFront() {
     h.Set(K1, (tx[B] + tx[D]) / 2, (ty[B] + ty[D]) / 2);
     tz[K1] = (tz[B] + tz[D]) / 2;
     Select(ThinPen(Black));
@@ -133,7 +133,7 @@ void Step7() {
     v.Labels(16, Times, Regular, {{K1, 5, -20, "1''"}});
 }
 
-void Step8() {
+void PointOnePlan() {
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(Red));
     v.Dots({K1}, FloatScaled{3});
@@ -141,7 +141,7 @@ void Step8() {
     h.Labels(16, Times, Regular, {{K1, 5, -20, "1'"}});
 }
 
-void Step9() {
+void BisectorB() {
     h.Set(Bend, 2 * tx[K1] - tx[A], 2 * ty[K1] - ty[A]);
     tz[Bend] = 2 * tz[K1] - tz[A];
     Select(ThickPen(Red));
@@ -157,7 +157,7 @@ void Step9() {
     h.Labels(19, Times, Italic, {{Bend, -20, 10, "b'"}});
 }
 
-void Step10() {
+void HorizontalFront() {
     const double kBD2 = v.Slope(B, D), kBD1 = h.Slope(B, D);
     const double x2 = tx[B] + (tz[A] - tz[B]) / kBD2;
     h.Set(P2, x2, ty[B] + kBD1 * (x2 - tx[B]));
@@ -170,7 +170,7 @@ void Step10() {
     v.Labels(19, Times, Italic, {{Hend, -15, 3, "h''"}});
 }
 
-void Step11() {
+void HorizontalPlan() {
     Line(LinkPen, v.At(P2), h.At(P2));
     h.Line(ThickPen(DarkBlue), A, Hend);
     Select(ThinPen(DarkBlue));
@@ -180,7 +180,7 @@ void Step11() {
     h.Labels(19, Times, Italic, {{Hend, -15, 6, "h'"}});
 }
 
-void Step12() {
+void NormalPlan() {
     PlanSlopeH = h.Slope(A, P2);
     h.Set(Hback, 1.2 * tx[A] - 0.2 * tx[P2], 1.2 * ty[A] - 0.2 * ty[P2]);
     const Crossings n1aAnd1b = PointsAlong({tx[A], ty[A]}, -1 / PlanSlopeH, 55);
@@ -193,7 +193,7 @@ void Step12() {
     h.Labels(19, Times, Italic, {{N1b, -22, -20, "n'"}});
 }
 
-void Step13() {
+void NormalFront() {
     const Crossings n2aAnd2b = PointsAlong({tx[A], tz[A]}, -1 / FrontSlopeAC, 70);
     h.Set(N2a, n2aAnd2b.a);
     h.Set(N2b, n2aAnd2b.b);
@@ -204,7 +204,7 @@ void Step13() {
     h.Labels(19, Times, Italic, {{N2a, -17, -25, "n''"}});
 }
 
-void Step14() {
+void LineMPlan() {
     const Crossings pointsMaAndMb = PointsAlong({tx[O], ty[O]}, -1 / PlanSlopeH, 55);
     h.Set(Ma, pointsMaAndMb.a);
     h.Set(Mb, pointsMaAndMb.b);
@@ -220,7 +220,7 @@ void Step14() {
     Text14_98Page3();
 }
 
-void Step15() {
+void PointThreeFront() {
     Line(LinkPen, h.At(P3), v.At(P3));
     Select(ThinPen(Red));
     h.Dots({P3}, FloatScaled{3});
@@ -228,7 +228,7 @@ void Step15() {
     v.Labels(16, Times, Regular, {{P3, -15, -13, "3''"}});
 }
 
-void Step16() {
+void LineMFront() {
     const Crossings pointsM1And2 = PointsAlong({tx[P3], tz[P3]}, -1 / FrontSlopeAC, 70);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
@@ -237,7 +237,7 @@ void Step16() {
     h.Labels(19, Times, Italic, {{M1, -15, 3, "m''"}});
 }
 
-void Step17() {
+void CentreFront() {
     tz[O] = ty[M1] - (tx[O] - tx[M1]) / FrontSlopeAC;
     Line(LinkPen, h.At(O), v.At(O));
     Select(ThinPen(DarkBlue));
@@ -246,7 +246,7 @@ void Step17() {
     v.Labels(19, Times, Italic, {{O, -22, -15, "O''"}});
 }
 
-void Step18() {
+void SphereFront() {
     h.Set(P4, IntersectLines({tx[M1], ty[M1]}, -1 / FrontSlopeAC, {tx[A], tz[A]}, FrontSlopeAC));
     R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
     Select(ThickPen(DarkBlue));
@@ -256,16 +256,16 @@ void Step18() {
     Labels(20, Times, Regular, {{Sx(tx[O] - R + 5), Sy(tz[O] - 70), 0, 0, "Ф''"}});
 }
 
-void Step19() {
+void SpherePlan() {
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     Labels(20, Times, Regular, {{Sx(tx[O] + R - 5), Sy(ty[O] + 30), 0, 0, "Ф'"}});
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
-                             Step14, Step15, Step16, Step17, Step18, Step19};
+const StepRoutine Steps[] = {Given,  DepthDifference,  RightTriangleOnAB,  TrueLengthAB,  PointDFront,  PointDPlan,  SegmentBD,
+                             PointOneFront,  PointOnePlan,  BisectorB,  HorizontalFront, HorizontalPlan, NormalPlan, NormalFront,
+                             LineMPlan, PointThreeFront, LineMFront, CentreFront, SphereFront, SpherePlan};
 // clang-format on
 
 

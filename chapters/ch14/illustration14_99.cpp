@@ -43,7 +43,7 @@ double PlanSlopeN;         // n'
 constexpr double AxisY = 389.4;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.99  Ближайшая  к  прямой  точка  сферы");
     const double s = 3.7;
     h.Set(O, 85, 345 + 38 * s);
@@ -77,7 +77,7 @@ void Step0() {
     Text14_99Page1();
 }
 
-void Step1() {
+void NewAxisX1() {
     FrontSlopeF = v.Slope(U, V);
     h.Set(S1, PointAlong({tx[V], tz[V]}, -1 / FrontSlopeF, 45, SmallerX));
     h.Set(S2, PointAlong({tx[V], tz[V]}, -1 / FrontSlopeF, 160, LargerX));
@@ -91,7 +91,7 @@ void Step1() {
     Text14_99Page2();
 }
 
-void Step2() {
+void PlaneEdgeOnPi4() {
     h.Set(Qf, IntersectLines({tx[Q], tz[Q]}, FrontSlopeF, {tx[V], tz[V]}, -1 / FrontSlopeF));
     h.Set(Qbar, PointAlong(h.Stored(Qf), FrontSlopeF, ty[Q] - AxisY, LargerX));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
@@ -106,7 +106,7 @@ void Step2() {
     h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
 }
 
-void Step3() {
+void DepthOfCentre() {
     h.Set(D1, PointAlong(h.Stored(S1), FrontSlopeF, ty[O] - AxisY, LargerX));
     h.Set(D2, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 140, LargerX));
     h.Set(T1, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 10, LargerX));
@@ -124,7 +124,7 @@ void Step3() {
     h.Labels(20, Times, Italic, {{O, -17, -50, "y"}});
 }
 
-void Step4() {
+void RadiusR() {
     R = 70;
     NewSlopePlaneEdge = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
     h.Set(R1, PointAlong(h.Stored(Qbar), -1 / NewSlopePlaneEdge, R, LargerX));
@@ -140,21 +140,21 @@ void Step4() {
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 
-void Step5() {
+void CentreOnPi4() {
     h.Meet(Obar, R1, NewSlopePlaneEdge, D1, -1 / FrontSlopeF);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, FloatScaled{3});
     LabelBar(h.At(Obar), 0, 17, -21);
     h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
 }
 
-void Step6() {
+void SphereOnPi4() {
     Select(ThickPen(DarkBlue));
     h.Circle(Obar, R);
     LabelBar(h.At(Obar), 0, 17, -R + 10);
     h.Labels(20, Times, Regular, {{Obar, 0, -R + 10, "Ф'"}});
 }
 
-void Step7() {
+void CentreFront() {
     tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * FrontSlopeF;
     Path(LinkPen, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
     Select(ThinPen(DarkBlue));
@@ -163,7 +163,7 @@ void Step7() {
     v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
 }
 
-void Step8() {
+void Sphere() {
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     v.Circle(O, R);
@@ -180,7 +180,7 @@ void Step8() {
     h.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф'"}});
 }
 
-void Step9() {
+void PerpendicularPlane() {
     const Pt k1Front = IntersectLines({tx[O], tz[O]}, -1 / FrontSlopeA, {tx[P], tz[P]}, FrontSlopeA);
     h.Set(K1, k1Front.x, ty[O]);
     tz[K1] = k1Front.y;
@@ -212,7 +212,7 @@ void Step9() {
             {Sx(tx[E1] + 1), Sy(ty[O] + 12), 0, 0, "1"}});
 }
 
-void Step10() {
+void PointsOneTwoFront() {
     tx[K2] = tx[P] + (tz[O] - tz[P]) / FrontSlopeA;
     tz[K2] = tz[O];
     ty[K2] = ty[O] - (tx[K2] - tx[O]) / PlanSlopeA;
@@ -222,7 +222,7 @@ void Step10() {
     v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
-void Step11() {
+void PointsOneTwoPlan() {
     Select(LinkPen);
     Line(v.At(K1), h.At(K1));
     Line(v.At(K2), h.At(K2));
@@ -240,7 +240,7 @@ void Step11() {
     h.Labels(19, Times, Italic, {{N, 10, -12, "N'"}});
 }
 
-void Step12() {
+void FootNFront() {
     PointAtX(v, N, P, FrontSlopeA, tx[N]);
     Line(LinkPen, v.At(N), h.At(N));
     Select(ThinPen(Red));
@@ -249,7 +249,7 @@ void Step12() {
     v.Labels(19, Times, Italic, {{N, 10, -12, "N''"}});
 }
 
-void Step13() {
+void PerpendicularN() {
     Select(ThickPen(Red));
     v.Line(O, N);
     h.Line(O, N);
@@ -263,7 +263,7 @@ void Step13() {
     h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
 }
 
-void Step14() {
+void GreatCircleM() {
     FrontSlopeN = v.Slope(O, N);
     h.Set(Bpt, PointAlong({tx[O], tz[O]}, FrontSlopeN, R, LargerX));
     BLinkX = tx[Bpt] - 1;
@@ -277,7 +277,7 @@ void Step14() {
     Labels(19, Times, Italic, {{Sx(tx[O] + MHalfAxis - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
 }
 
-void Step15() {
+void NearestPointPlan() {
     PlanSlopeN = h.Slope(O, N);
     const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], MHalfAxis, R, tx[O], ty[O], PlanSlopeN);
     tx[Apt] = onEllipse.a.x;
@@ -286,7 +286,7 @@ void Step15() {
     h.Labels(19, Times, Italic, {{Apt, -23, -10, "A'"}});
 }
 
-void Step16() {
+void NearestPointFront() {
     PointAtX(v, Apt, O, FrontSlopeN, tx[Apt]);
     Line(LinkPen, h.At(Apt), v.At(Apt));
     Select(ThinPen(Red));
@@ -295,8 +295,10 @@ void Step16() {
     v.Labels(19, Times, Italic, {{Apt, -21, 9, "A''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
-                             Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+const StepRoutine Steps[] = {
+    Given,       NewAxisX1,      PlaneEdgeOnPi4, DepthOfCentre,      RadiusR,           CentreOnPi4,
+    SphereOnPi4, CentreFront,    Sphere,         PerpendicularPlane, PointsOneTwoFront, PointsOneTwoPlan,
+    FootNFront,  PerpendicularN, GreatCircleM,   NearestPointPlan,   NearestPointFront};
 
 
 // clang-format off
