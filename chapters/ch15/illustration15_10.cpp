@@ -101,7 +101,7 @@ void ComputeSketch() {
     CopyTableToDevice(0, 49);
 }
 
-void Step0() {
+void SpatialSketchOfA() {
     using namespace SpatialSketch;
     SetCaption("    15.10    Перспектива  точки");
     ComputeSketch();
@@ -179,7 +179,7 @@ void ComputePlanOfAB() {
     CopyTableToDevice(0, 49);
 }
 
-void Step1() {
+void PlanAndPictureFrame() {
     using namespace PlanOfAB;
     ClearScreen();
     ComputePlanOfAB();
@@ -203,7 +203,7 @@ void Step1() {
     Text15_10Page1();
 }
 
-void Step2() {
+void RayFromAToS1() {
     using namespace PlanOfAB;
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(S1));
     Line(DevicePt(A), DevicePt(Plan2));
@@ -213,13 +213,13 @@ void Step2() {
     Labels(F3, {LabelNear(DevicePt(Plan1), 4, 3, "1"), LabelNear(DevicePt(Plan2), 4, 3, "2")});
 }
 
-void Step3() {
+void Points1And2() {
     using namespace PlanOfAB;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture1), DevicePt(Picture2)});
     Labels(F3, {LabelNear(DevicePt(Picture1), 4, 3, "1"), LabelNear(DevicePt(Picture2), 4, 3, "2")});
 }
 
-void Step4() {
+void PerspectiveOfA() {
     using namespace PlanOfAB;
     Select(ThickPen(DarkBlue));
     Line(DevicePt(Picture1), DeviceXY(Picture1, P));
@@ -230,7 +230,7 @@ void Step4() {
                 LabelNear(DevicePt(AImage), 10, -12, "A'")});
 }
 
-void Step5() {
+void PointB1() {
     using namespace PlanOfAB;
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1)});
     Labels(F1, {LabelNear(DevicePt(B1), -4, -25, "B")});
@@ -238,7 +238,7 @@ void Step5() {
     Text15_10Page2();
 }
 
-void Step6() {
+void RayFromB1() {
     using namespace PlanOfAB;
     const Pt four = DeviceXY(B1, PlanBaseLeft);
     Select(ThickPen(DarkBlue));
@@ -251,7 +251,7 @@ void Step6() {
     Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(DevicePt(Plan3), -8, 3, "3")});
 }
 
-void Step7() {
+void RaisedBaseLine() {
     using namespace PlanOfAB;
     const Pt kbar = DeviceXY(PictureBaseLeft, RaisedBaseEnd);
     Select(ThinPen(Black));
@@ -272,7 +272,7 @@ void Step7() {
     Labels(F2, {LabelNear(DevicePt(RaisedBaseEnd), -30, 16, "1")});
 }
 
-void Step8() {
+void PerspectiveOfB() {
     using namespace PlanOfAB;
     Line(ThickPen(DarkBlue), DevicePt(Picture4), DevicePt(P));
     Line(DevicePt(Picture3), DeviceXY(Picture3, P));
@@ -282,7 +282,7 @@ void Step8() {
                 LabelNear(DevicePt(BImage), -20, -10, "B'")});
 }
 
-void Step9() {
+void FarHorizonPage() {
     using namespace PlanOfAB;
     WhiteRectPx(0, 0, ScreenWidth, Trunc(200 * Sy()));
     Text15_10Page3();
@@ -360,7 +360,7 @@ void CompassArcs(int q1, int q2, double r) {
     DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, QSlope, FirstToFirst);
 }
 
-void Step10() {
+void FarHorizonFrame() {
     using namespace FarHorizon;
     ClearScreen();
     ComputeFarHorizon();
@@ -380,7 +380,7 @@ void Step10() {
     Text15_10Page4();
 }
 
-void Step11() {
+void PlanLineP() {
     using namespace FarHorizon;
     Select(ThickPen(DarkBlue));
     Line(DeviceXY(PlanBaseLeft, S1), DeviceXY(PlanBaseRight, S1));
@@ -389,7 +389,7 @@ void Step11() {
     Text15_10Page5();
 }
 
-void Step12() {
+void S1Turned() {
     using namespace FarHorizon;
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(STurned));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(STurned)});
@@ -402,7 +402,7 @@ void Step12() {
     Labels(F2, {LabelNear(DevicePt(STurned), 156, -75, "1")});
 }
 
-void Step13() {
+void AnglesAtNAndM() {
     using namespace FarHorizon;
     Select(ThickPen(Black));
     const Pt n = DevicePt(N), m = DevicePt(M);
@@ -414,7 +414,7 @@ void Step13() {
     Labels(F1, {LabelNear(DevicePt(M), -17, 2, "M"), LabelNear(DevicePt(N), 1, 2, "N")});
 }
 
-void Step14() {
+void LineA1ToN() {
     using namespace FarHorizon;
     Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(N));
     Line(DevicePt(A1), DevicePt(M));
@@ -424,13 +424,13 @@ void Step14() {
     Text15_10Page6();
 }
 
-void Step15() {
+void Points1And2OnPicture() {
     using namespace FarHorizon;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture2), DevicePt(Picture1)});
     Labels(F3, {LabelNear(DevicePt(Picture2), -2, 3, "2"), LabelNear(DevicePt(Picture1), -2, 3, "1")});
 }
 
-void Step16() {
+void CompassArcs12() {
     using namespace FarHorizon;
     CompassArcs(Picture1, Picture2, ArcRadius12);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(AImage)});
@@ -438,7 +438,7 @@ void Step16() {
     Labels(F1, {LabelNear(DevicePt(AImage), -3, -22, "A'")});
 }
 
-void Step17() {
+void LineB1ToN() {
     using namespace FarHorizon;
     Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(N));
     Line(DevicePt(B1), DevicePt(M));
@@ -447,13 +447,13 @@ void Step17() {
     Labels(F3, {LabelNear(DevicePt(Plan4), -2, -18, "4"), LabelNear(DevicePt(Plan3), 5, -17, "3")});
 }
 
-void Step18() {
+void Points3And4OnPicture() {
     using namespace FarHorizon;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture4), DevicePt(Picture3)});
     Labels(F3, {LabelNear(DevicePt(Picture4), -1, 3, "4"), LabelNear(DevicePt(Picture3), -2, 3, "3")});
 }
 
-void Step19() {
+void CompassArcs34() {
     using namespace FarHorizon;
     CompassArcs(Picture3, Picture4, ArcRadius34);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(BImage)});
@@ -461,7 +461,7 @@ void Step19() {
     Labels(F1, {LabelNear(DevicePt(BImage), -3, -22, "B'")});
 }
 
-void Step20() {
+void DistanceDelta() {
     using namespace FarHorizon;
     Select(ThinPen(Black));
     Line(DevicePt(DeltaMark), DevicePt(DeltaMark, 60, 0));
@@ -474,7 +474,7 @@ void Step20() {
     Text15_10Page7();
 }
 
-void Step21() {
+void BarredM() {
     using namespace FarHorizon;
     LabelBar(DevicePt(MBar), 16, 32, 4);
     LabelBar(DevicePt(NBar), -22, -8, 4);
@@ -484,7 +484,7 @@ void Step21() {
     Labels(F8, {LabelNear(DevicePt(MBar), 16, 4, "M"), LabelNear(DevicePt(NBar), -22, 4, "N")});
 }
 
-void Step22() {
+void LineC1ToNBar() {
     using namespace FarHorizon;
     Line(ThickPen(DarkBlue), DevicePt(C1), DevicePt(NBar));
     Line(DevicePt(C1), DevicePt(MBar));
@@ -493,7 +493,7 @@ void Step22() {
     Labels(F3, {LabelNear(DevicePt(Plan6), -9, 3, "6"), LabelNear(DevicePt(Plan5), 2, 3, "5")});
 }
 
-void Step23() {
+void DeltaOnPicture() {
     using namespace FarHorizon;
     Select(ThinPen(Black));
     Line(DeviceXY(PictureDelta, PictureBaseLeft), DeviceXY(PictureDelta, Picture5));
@@ -509,7 +509,7 @@ void Step23() {
     Labels(F7, {LabelNear(DevicePt(PictureDelta), -25, -20, "D")});
 }
 
-void Step24() {
+void CompassArcs56() {
     using namespace FarHorizon;
     CompassArcs(Picture5, Picture6, ArcRadius56);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture6), DevicePt(Picture5)});
@@ -518,12 +518,31 @@ void Step24() {
     Text15_10Page8();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
-                                      Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
-                                      Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                                      Step21, Step22, Step23, Step24};
-// clang-format on
+const StepRoutine Steps[] = {SpatialSketchOfA,
+                             PlanAndPictureFrame,
+                             RayFromAToS1,
+                             Points1And2,
+                             PerspectiveOfA,
+                             PointB1,
+                             RayFromB1,
+                             RaisedBaseLine,
+                             PerspectiveOfB,
+                             FarHorizonPage,
+                             FarHorizonFrame,
+                             PlanLineP,
+                             S1Turned,
+                             AnglesAtNAndM,
+                             LineA1ToN,
+                             Points1And2OnPicture,
+                             CompassArcs12,
+                             LineB1ToN,
+                             Points3And4OnPicture,
+                             CompassArcs34,
+                             DistanceDelta,
+                             BarredM,
+                             LineC1ToNBar,
+                             DeltaOnPicture,
+                             CompassArcs56};
 
 }  // namespace
 

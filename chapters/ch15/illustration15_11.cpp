@@ -65,7 +65,7 @@ void ComputeFrame() {
     CopyTableToDevice(0, 49);
 }
 
-void Step0() {
+void GivenFrame() {
     using namespace BareFrame;
     SetCaption("    15.11    Перспектива  точки.  Вынесение  на  картинную  плоскость.");
     ComputeFrame();
@@ -80,7 +80,7 @@ void Step0() {
     Text15_11Page1();
 }
 
-void Step1() {
+void LinesToVanishingPoints() {
     using namespace BareFrame;
     Line(ThickPen(DarkBlue), DevicePt(Point1), DevicePt(L));
     Line(DevicePt(Point2), DevicePt(LOfB));
@@ -90,7 +90,7 @@ void Step1() {
     Text15_11Page2();
 }
 
-void Step2() {
+void TrueHeightsOnPicture() {
     using namespace BareFrame;
     Line(ThickPen(Red), DevicePt(Point1), DevicePt(Point3));
     Line(DevicePt(Point2), DevicePt(Point4));
@@ -101,14 +101,14 @@ void Step2() {
     Labels(15, Times, Regular, {LabelNear(DevicePt(Point3), -2, -21, "3"), LabelNear(DevicePt(Point4), -2, 5, "4")});
 }
 
-void Step3() {
+void HeightsBackToL() {
     using namespace BareFrame;
     Line(ThickPen(DarkBlue), DevicePt(Point3), DevicePt(L));
     Line(DevicePt(Point4), DevicePt(LOfB));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(Point3), DevicePt(Point4)});
 }
 
-void Step4() {
+void PerspectivesAAndB() {
     using namespace BareFrame;
     Line(LinkPen, DevicePt(AImage1), DevicePt(AImage));
     Line(DevicePt(BImage1), DevicePt(BImage));
@@ -166,7 +166,7 @@ void ComputeProblem() {
     CopyTableToDevice(0, 49);
 }
 
-void Step5() {
+void GivenViews() {
     using namespace TwoViewProblem;
     ComputeProblem();
     ClearScreen();
@@ -203,7 +203,7 @@ void Step5() {
     Text15_11Page3();
 }
 
-void Step6() {
+void SecondaryProjectionOfA() {
     using namespace TwoViewProblem;
     Line(ThickPen(Red), DevicePt(PictureP1), DevicePt(AImage1));
     Line(DevicePt(PlanP1), DevicePt(A1));
@@ -214,7 +214,7 @@ void Step6() {
     Text15_11Page4();
 }
 
-void Step7() {
+void PerspectivesOverSecondary() {
     using namespace TwoViewProblem;
     Line(ThickPen(DarkGreen), DevicePt(BImage1), DevicePt(BImage));
     Line(DevicePt(AImage1), DevicePt(AImage));
@@ -226,7 +226,7 @@ void Step7() {
            {LabelNear(DevicePt(BImage), -18, -8, "B'"), LabelNear(DevicePt(AImage), -18, -10, "A'")});
 }
 
-void Step8() {
+void HorizonPlane() {
     using namespace TwoViewProblem;
     const double x = DevicePt(AxisRight).x - Sx(70);
     const double horizonPlaneY = DevicePt(HorizonPlaneLevel).y;
@@ -244,7 +244,7 @@ void Step8() {
            {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(DevicePt(AxisRight), -32, -75, "1")});
 }
 
-void Step9() {
+void MarksLinked() {
     using namespace TwoViewProblem;
     Line(LinkPen, DevicePt(Mark2Front), DevicePt(Mark2Plan));
     Line(DevicePt(Mark1Front), DevicePt(Mark1Plan));
@@ -254,7 +254,7 @@ void Step9() {
     Labels(Sub, {LabelNear(DevicePt(Mark2Plan), 14, 7, "1"), LabelNear(DevicePt(Mark1Plan), 15, 5, "1")});
 }
 
-void Step10() {
+void RaysFromS1() {
     using namespace TwoViewProblem;
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(Mark2Plan));
     Line(DevicePt(S1), DevicePt(Mark1Plan));
@@ -264,14 +264,14 @@ void Step10() {
            {LabelNear(DevicePt(Mark2OnBase), 4, 3, "2"), LabelNear(DevicePt(Mark1OnBase), -8, 3, "1")});
 }
 
-void Step11() {
+void MarksOnPicture() {
     using namespace TwoViewProblem;
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(PictureMark2), DevicePt(PictureMark1)});
     Labels(14, Times, Regular,
            {LabelNear(DevicePt(PictureMark2), 4, -17, "2"), LabelNear(DevicePt(PictureMark1), -9, -17, "1")});
 }
 
-void Step12() {
+void MarksCarriedUp() {
     using namespace TwoViewProblem;
     Line(DevicePt(PictureMark2), DevicePt(Mark2Image));
     Line(DevicePt(PictureMark1), DevicePt(Mark1Image));
@@ -281,7 +281,7 @@ void Step12() {
            {LabelNear(DevicePt(Mark2Image), 4, 2, "2'"), LabelNear(DevicePt(Mark1Image), -8, -17, "1'")});
 }
 
-void Step13() {
+void LinesToL() {
     using namespace TwoViewProblem;
     Line(ThickPen(DarkBlue), DevicePt(BImage), DevicePt(LImage));
     Line(DevicePt(AImage), DevicePt(LImage));
@@ -291,7 +291,7 @@ void Step13() {
                          LabelNear(DevicePt(LImage), 9, -12, "L'")});
 }
 
-void Step14() {
+void SecondaryLineToL1() {
     using namespace TwoViewProblem;
     Line(LinkPen, DevicePt(LImage), DevicePt(LImage1));
     Line(ThickPen(DarkBlue), DevicePt(BImage1), DevicePt(LImage1));
@@ -303,7 +303,7 @@ void Step14() {
                  LabelNear(DevicePt(PictureP1), -1, -50, "1")});
 }
 
-void Step15() {
+void L1OnBase() {
     using namespace TwoViewProblem;
     const Pt l = DeviceXY(LImage1, PictureBaseLeft);
     Line(DevicePt(LImage1), l);
@@ -312,18 +312,30 @@ void Step15() {
     Labels(ItalicLabel, {LabelNear(l, 2, 3, "L")});
 }
 
-void Step16() {
+void VanishingPointL() {
     using namespace TwoViewProblem;
     Line(DevicePt(S1), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)});
     Labels(ItalicLabel, {LabelNear(DevicePt(L), 2, 3, "L")});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,
-                                      Step6,  Step7,  Step8,  Step9,  Step10, Step11,
-                                      Step12, Step13, Step14, Step15, Step16};
-// clang-format on
+const StepRoutine Steps[] = {GivenFrame,
+                             LinesToVanishingPoints,
+                             TrueHeightsOnPicture,
+                             HeightsBackToL,
+                             PerspectivesAAndB,
+                             GivenViews,
+                             SecondaryProjectionOfA,
+                             PerspectivesOverSecondary,
+                             HorizonPlane,
+                             MarksLinked,
+                             RaysFromS1,
+                             MarksOnPicture,
+                             MarksCarriedUp,
+                             LinesToL,
+                             SecondaryLineToL1,
+                             L1OnBase,
+                             VanishingPointL};
 
 }  // namespace
 

@@ -150,7 +150,7 @@ void FilledFigure() {
     DrawPolygon(DeviceCorners(0, 7));
 }
 
-void Step0() {
+void FigurePlan() {
     SetCaption("    15.12  Построение  плоской  фигуры");
     ComputeFigurePlan(2.8, 13);
     ComputeBaseLine();
@@ -175,33 +175,33 @@ void Step0() {
     Text15_12Page1();
 }
 
-void Step1() {
+void DirectionsToLAndN() {
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L));
     Line(DevicePt(S1), DevicePt(N));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(N)});
     Labels(I19, {LabelNear(DevicePt(L), -12, -20, "L"), LabelNear(DevicePt(N), 2, 2, "N")});
 }
 
-void Step2() {
+void LinesThroughC() {
     Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(Point4));
     Line(DevicePt(C), DevicePt(Point3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(Point4), DevicePt(Point3)});
     Labels(R16, {LabelNear(DevicePt(Point4), 8, -3, "4"), LabelNear(DevicePt(Point3), 8, -3, "3")});
 }
 
-void Step3() {
+void LineThroughF() {
     Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(Point5));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(Point5)});
     Labels(R16, {LabelNear(DevicePt(Point5), 8, -3, "5")});
 }
 
-void Step4() {
+void LineThroughE() {
     Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(Point6));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(Point6)});
     Labels(R16, {LabelNear(DevicePt(Point6), 8, -3, "6")});
 }
 
-void Step5() {
+void LinesFromE() {
     Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(G));
     Line(DevicePt(E), DevicePt(S1));
     Line(DevicePt(G), DevicePt(S1));
@@ -209,7 +209,7 @@ void Step5() {
     Labels(R16, {LabelNear(DevicePt(Point7), 2, 4, "7"), LabelNear(DevicePt(Point8), 2, 4, "8")});
 }
 
-void Step6() {
+void PictureBaseLine() {
     Select(ThickPen(Black));
     Line(DevicePt(PictureBaseStart, -10, 0), DevicePt(PictureBaseEnd));
     Dots(ThinPen(DarkBlue), NoBrush,
@@ -225,7 +225,7 @@ void Step6() {
                  LabelNear(DevicePt(Base3), -2, 4, "3"), LabelNear(DevicePt(Base1), -2, 4, "1")});
 }
 
-void Step7() {
+void PlanAndHorizon() {
     ComputeFigurePlan(1.6, 11);
     ComputePerspective();
     CopyTableToDevice(0, 69);
@@ -271,7 +271,7 @@ void Step7() {
 // A mark at P in the pen and brush in force.
 void MarkP() { Dot(PrincipalPoint()); }
 
-void Step8() {
+void LinesToVanishingPoints() {
     Line(ThinPen(DarkBlue), DevicePt(Base3), DevicePt(VanishN));
     Line(DevicePt(Base4), DevicePt(VanishL));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -279,7 +279,7 @@ void Step8() {
     Labels(I19, {LabelNear(DevicePt(CImage), 10, -12, "C '")});
 }
 
-void Step9() {
+void LineToP() {
     Line(DevicePt(Base1), PrincipalPoint());
     Dots({DevicePt(Base1)});
     MarkP();
@@ -287,34 +287,34 @@ void Step9() {
     Labels(I19, {LabelNear(DevicePt(BImage), 10, -12, "B'")});
 }
 
-void Step10() {
+void SideCB() {
     Line(ThickPen(DarkBlue), DevicePt(CImage), DevicePt(BImage));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(BImage)});
 }
 
-void Step11() {
+void LineToD() {
     Line(DevicePt(Base6), DevicePt(VanishL));
     Dots({DevicePt(Base6), DevicePt(VanishL), DevicePt(DImage)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(DImage), -9, 6, "D'")});
 }
 
-void Step12() {
+void SideCD() {
     Line(ThickPen(DarkBlue), DevicePt(CImage), DevicePt(DImage));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(DImage)});
 }
 
-void Step13() {
+void LineToE() {
     Line(DevicePt(Base7), DevicePt(EImage));
     Dots({DevicePt(EImage), DevicePt(Base7)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(EImage), 4, 1, "E'")});
 }
 
-void Step14() {
+void SideDE() {
     Line(ThickPen(DarkBlue), DevicePt(DImage), DevicePt(EImage));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(DImage), DevicePt(EImage)});
 }
 
-void Step15() {
+void LinesThroughEImage() {
     Line(DevicePt(EImage), DevicePt(VanishN));
     Line(DevicePt(Base2), PrincipalPoint());
     Dots({DevicePt(VanishN), DevicePt(EImage), DevicePt(Base2)});
@@ -323,30 +323,30 @@ void Step15() {
     Labels(18, Times, Italic, {LabelNear(DevicePt(GImage), -21, -8, "G'")});
 }
 
-void Step16() {
+void LineToF() {
     Line(DevicePt(Base5), DevicePt(VanishN));
     Dots({DevicePt(FImage), DevicePt(Base5), DevicePt(VanishN)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(FImage), -21, -8, "F'")});
 }
 
-void Step17() {
+void SidesEFG() {
     Path(ThickPen(DarkBlue), {DevicePt(EImage), DevicePt(FImage), DevicePt(GImage)});
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(EImage), DevicePt(GImage), DevicePt(FImage)});
 }
 
-void Step18() {
+void LinesThroughGAndB() {
     Line(DevicePt(GImage), DevicePt(VanishL));
     Line(DevicePt(BImage), DevicePt(VanishN));
     Dots({DevicePt(AImage), DevicePt(VanishL), DevicePt(VanishN), DevicePt(GImage), DevicePt(BImage)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), 5, -25, "A'")});
 }
 
-void Step19() {
+void SidesGAB() {
     Path(ThickPen(DarkBlue), {DevicePt(GImage), DevicePt(AImage), DevicePt(BImage)});
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(GImage), DevicePt(AImage), DevicePt(BImage)});
 }
 
-void Step20() {
+void FigureFilled() {
     Select(ThickPen(DarkBlue));
     Select(FigureBrush);
     DrawPolygon(PerspectiveFigure);
@@ -359,13 +359,13 @@ void Step20() {
     Text15_12Page3();
 }
 
-void Step21() { Text15_12Page4(); }
+void LastPage() { Text15_12Page4(); }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                                      Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                                      Step16, Step17, Step18, Step19, Step20, Step21};
-// clang-format on
+const StepRoutine Steps[] = {
+    FigurePlan,     DirectionsToLAndN,      LinesThroughC, LineThroughF, LineThroughE,      LinesFromE, PictureBaseLine,
+    PlanAndHorizon, LinesToVanishingPoints, LineToP,       SideCB,       LineToD,           SideCD,     LineToE,
+    SideDE,         LinesThroughEImage,     LineToF,       SidesEFG,     LinesThroughGAndB, SidesGAB,   FigureFilled,
+    LastPage};
 
 }  // namespace
 

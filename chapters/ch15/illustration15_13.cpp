@@ -135,7 +135,7 @@ void ShadePath(Brush brush, Pt lo, Pt hi) {
     RemoveClip();
 }
 
-void Step0() {
+void ConeOfVisualRays() {
     using namespace SketchPoints;
     SetCaption("    15.13    Перспектива  окружности  в  предметной  плоскости");
     ComputeSketch();
@@ -202,7 +202,7 @@ void Step0() {
     Text15_13Page1();
 }
 
-void Step1() { Text15_13Page2(); }
+void SketchPage() { Text15_13Page2(); }
 
 // ------------------------------------- stage 2: the circumscribed square
 constexpr double Radius = 110;
@@ -323,7 +323,7 @@ void HalfCircleAxis() {
     Line(DevicePt(HalfCentre), {DevicePt(HalfCentre).x, DevicePt(HalfSquareLeft).y + Sy(5)});
 }
 
-void Step2() {
+void PlanAndPicture() {
     using namespace SquarePoints;
     ComputeSquare();
     ClearScreen();
@@ -349,7 +349,7 @@ void Step2() {
     Text15_13Page3();
 }
 
-void Step3() {
+void CircumscribedSquare() {
     using namespace SquarePoints;
     Path(ThinPen(DarkBlue), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -360,7 +360,7 @@ void Step3() {
                   LabelNear(DevicePt(C), 8, -13, "C"), LabelNear(DevicePt(E), -14, -13, "E")});
 }
 
-void Step4() {
+void SquareLinkedToBase() {
     using namespace SquarePoints;
     Select(LinkPen);
     for (int i : {E, C, Touch4}) Line(DevicePt(i), BaseOf(i));
@@ -394,7 +394,7 @@ void Step4() {
                  LabelNear(five1Plan, 12, 11, "1")});
 }
 
-void Step5() {
+void DepthLinesToP() {
     using namespace SquarePoints;
     Line(ThinPen(DarkBlue), DevicePt(Touch1OnBase), DevicePt(P));
     Line(DevicePt(Touch3OnBase), DevicePt(P));
@@ -403,7 +403,7 @@ void Step5() {
     Text15_13Page4();
 }
 
-void Step6() {
+void DiagonalToD() {
     using namespace SquarePoints;
     Line(ThickPen(Red), DevicePt(Five1), DevicePt(D));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)});
@@ -418,7 +418,7 @@ void Trapezoid() {
          {DevicePt(BImage), DevicePt(AImage), DevicePt(EImage), DevicePt(CImage), DevicePt(BImage)});
 }
 
-void Step7() {
+void TrapezoidOfSquare() {
     using namespace SquarePoints;
     Line(ThickPen(Red), DevicePt(Five1), DevicePt(D));
     Line(DevicePt(B), DevicePt(Five1Plan));
@@ -436,14 +436,14 @@ void EllipseLabels() {
                  LabelNear(DevicePt(Touch3Image), 8, -7, "3'"), LabelNear(DevicePt(Touch4Image), 8, 3, "4'")});
 }
 
-void Step8() {
+void TouchPoints() {
     using namespace SquarePoints;
     Line(ThinPen(DarkBlue), DevicePt(Touch1Image), DevicePt(Touch3Image));
     Dots({DevicePt(Touch2Image), DevicePt(Touch4Image), DevicePt(Touch1Image), DevicePt(Touch3Image)}, 2.5);
     EllipseLabels();
 }
 
-void Step9() {
+void HalfCircleOnNearSide() {
     using namespace SquarePoints;
     HalfCircleAxis();
     Select(ThinPen(DarkBlue));
@@ -453,14 +453,14 @@ void Step9() {
     Text15_13Page5();
 }
 
-void Step10() {
+void HalfSquare() {
     using namespace SquarePoints;
     Line(ThinPen(DarkBlue), DevicePt(HalfCentre), DevicePt(HalfSquareLeft));
     Line(DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2));
     Dots({DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2), DevicePt(HalfCentre)}, 2.5);
 }
 
-void Step11() {
+void HalfPointsLinked() {
     using namespace SquarePoints;
     Select(LinkPen);
     Line(DevicePt(HalfDiagonal1), FootOf(HalfDiagonal1));
@@ -471,7 +471,7 @@ void Step11() {
 // A mark one design unit lower than slot i.
 void LoweredDot(int i) { Dot(DevicePt(i, 0, 1), 2.5); }
 
-void Step12() {
+void HalfPointsOnBase() {
     using namespace SquarePoints;
     Select(ThinPen(DarkBlue));
     Line(FootOf(HalfDiagonal1), DevicePt(P));
@@ -480,7 +480,7 @@ void Step12() {
     LoweredDot(Half2OnDiagonal);
 }
 
-void Step13() {
+void HalfPointsOnDiagonals() {
     using namespace SquarePoints;
     Line(ThinPen(DarkBlue), DevicePt(Half1OnDiagonal), DevicePt(Half2OnAC));
     Line(DevicePt(Half2OnDiagonal), DevicePt(Half1OnAC));
@@ -490,7 +490,7 @@ void Step13() {
     Dots({DevicePt(Half2OnAC)}, 2.5);
 }
 
-void Step14() {
+void BaseCleared() {
     using namespace SquarePoints;
     WhiteRectPx(DevicePt(HorizonLeft).x, DevicePt(BaseLevel).y - Sy(3), DevicePt(HorizonRight).x,
                 DevicePt(P).y + Sy(2));
@@ -522,7 +522,7 @@ void Step14() {
     Labels(T19i, {{Sx(770), DevicePt(P).y, 0, 4, "h"}});
 }
 
-void Step15() {
+void ArbitraryLine() {
     using namespace SquarePoints;
     Line(DevicePt(HalfSquareLeft), DevicePt(ArbitraryFoot));
     Line(DevicePt(HalfCentre), DevicePt(ArbitraryFoot));
@@ -530,7 +530,7 @@ void Step15() {
     Text15_13Page6();
 }
 
-void Step16() {
+void ArbitraryLinked() {
     using namespace SquarePoints;
     Select(LinkPen);
     Line(DevicePt(ArbitraryFoot), FootOf(ArbitraryFoot));
@@ -538,34 +538,34 @@ void Step16() {
     PathTo(FootOf(HalfSquareLeft));
 }
 
-void Step17() {
+void ArbitraryOnBase() {
     using namespace SquarePoints;
     Select(ThinPen(DarkBlue));
     Line(FootOf(ArbitraryFoot), DevicePt(P));
     Line(DevicePt(AImage), DevicePt(ArbitraryFar));
 }
 
-void Step18() {
+void LineThroughCentre() {
     using namespace SquarePoints;
     Line(ThinPen(DarkBlue), DevicePt(OImage), DevicePt(ArbitraryFar));
     Line(DevicePt(OImage), FootOf(ArbitraryFoot));
 }
 
-void Step19() {
+void MirrorLinked() {
     using namespace SquarePoints;
     Select(LinkPen);
     Line(DevicePt(ArbitraryOnCircle), FootOf(ArbitraryOnCircle));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(ArbitraryOnCircle)}, 2.5);
 }
 
-void Step20() {
+void MirrorOnBase() {
     using namespace SquarePoints;
     Select(ThinPen(DarkBlue));
     Line(FootOf(ArbitraryOnCircle), DevicePt(P));
     Dots({DevicePt(ArbitraryPoint1), DevicePt(ArbitraryPoint2)}, 2.5);
 }
 
-void Step21() {
+void MirrorOfArbitraryPoint() {
     using namespace SquarePoints;
     const Pt mirror = DeviceXY(MirrorFoot, ArbitraryOnCircle);
     Select(ThinPen(DarkBlue));
@@ -574,7 +574,7 @@ void Step21() {
     Dot(mirror, 2.5);
 }
 
-void Step22() {
+void MirrorPointLinked() {
     using namespace SquarePoints;
     const Pt mirror = DeviceXY(MirrorFoot, ArbitraryOnCircle);
     Select(LinkPen);
@@ -583,12 +583,12 @@ void Step22() {
     Dot(mirror, 2.5);
 }
 
-void Step23() {
+void MirrorLineToP() {
     using namespace SquarePoints;
     Line(ThinPen(DarkBlue), DevicePt(MirrorFoot), DevicePt(P));
 }
 
-void Step24() {
+void ArbitraryPointsJoined() {
     using namespace SquarePoints;
     Line(ThinPen(DarkBlue), DevicePt(ArbitraryPoint1), DevicePt(MirrorPoint1));
     Line(DevicePt(ArbitraryPoint2), DevicePt(MirrorPoint2));
@@ -626,7 +626,7 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     return quarters;
 }
 
-void Step25() {
+void EllipseThroughPoints() {
     using namespace SquarePoints;
     Select(ColorBrush(White));
     Dot(Dev(tx[P], ty[P]), 2);
@@ -640,12 +640,32 @@ void Step25() {
          2.5);
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
-                                      Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
-                                      Step14, Step15, Step16, Step17, Step18, Step19, Step20,
-                                      Step21, Step22, Step23, Step24, Step25};
-// clang-format on
+const StepRoutine Steps[] = {ConeOfVisualRays,
+                             SketchPage,
+                             PlanAndPicture,
+                             CircumscribedSquare,
+                             SquareLinkedToBase,
+                             DepthLinesToP,
+                             DiagonalToD,
+                             TrapezoidOfSquare,
+                             TouchPoints,
+                             HalfCircleOnNearSide,
+                             HalfSquare,
+                             HalfPointsLinked,
+                             HalfPointsOnBase,
+                             HalfPointsOnDiagonals,
+                             BaseCleared,
+                             ArbitraryLine,
+                             ArbitraryLinked,
+                             ArbitraryOnBase,
+                             LineThroughCentre,
+                             MirrorLinked,
+                             MirrorOnBase,
+                             MirrorOfArbitraryPoint,
+                             MirrorPointLinked,
+                             MirrorLineToP,
+                             ArbitraryPointsJoined,
+                             EllipseThroughPoints};
 
 }  // namespace
 

@@ -200,7 +200,7 @@ void Grid() {
 }
 
 // ------------------------------------------------------------- steps
-void Step0() {
+void PlanOfCurve() {
     SetCaption("    15.14    Перспективные  сетки");
     ComputeGrid();
     ClearScreen();
@@ -212,26 +212,26 @@ void Step0() {
     Text15_14Page1();
 }
 
-void Step1() {
+void ColumnLinesToP() {
     Select(ThinPen(DarkBlue));
     ColumnLines();
     Rays();
     ColumnLetters();
 }
 
-void Step2() {
+void RowsOfPlan() {
     Rows(7);
     RowNumbers();
 }
 
-void Step3() {
+void PlanDiagonal() {
     Select(ThickPen(DarkGreen));
     Line(PlanBase(0), DeviceXY(Columns + 5, Columns + 4));  // A0 to H5
     Select(ThinPen(DarkBlue));
     Dot(PlanBase(0));
 }
 
-void Step4() {
+void DiagonalToD() {
     Line(ThickPen(DarkGreen), DevicePt(BasePoints), DevicePt(D));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BasePoints)});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)});
@@ -241,35 +241,35 @@ void Transversal(int j) {
     Transversals(j, j);
     TransversalNumber(j);
 }
-void Step5() { Transversal(1); }
-void Step6() { Transversal(2); }
-void Step7() { Transversal(3); }
-void Step8() { Transversal(4); }
-void Step9() { Transversal(5); }
+void TransversalRow1() { Transversal(1); }
+void TransversalRow2() { Transversal(2); }
+void TransversalRow3() { Transversal(3); }
+void TransversalRow4() { Transversal(4); }
+void TransversalRow5() { Transversal(5); }
 
-void Step10() {
+void DiagonalOnRow7() {
     Select(ThickPen(DarkGreen));
     Line(DeviceXY(Columns, Columns + 1), {DevicePt(Columns + 5).x, DevRow7()});
 }
 
-void Step11() {
+void SecondDiagonalToD() {
     Line(DevicePt(LeftEnd[2]), DevicePt(D));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)});
 }
 
-void Step12() {
+void TransversalRows6And7() {
     Transversals(6, 7);
     TransversalNumber(6);
 }
 
-void Step13() {
+void FinishedGrid() {
     Grid();
     Text15_14Page1();
 }
 
 // Steps 14 and 15 draw in the pen and brush that step 13 left: its page's
 // black ring pen, or the grid's blue pen when the text is hidden.
-void Step14() {
+void DiagonalsToD() {
     for (int i = 0; i < 5; ++i) {
         Line(DevicePt(BasePoints + i), DevicePt(D));
         Dots({DevicePt(BasePoints + i)});
@@ -277,7 +277,7 @@ void Step14() {
     for (int j = 1; j <= 5; ++j) Line(DevicePt(LeftEnd[j]), DevicePt(D));
 }
 
-void Step15() {
+void DiagonalsToD2() {
     for (int i = 1; i < ColumnCount; ++i) {
         Line(DevicePt(BasePoints + i), DevicePt(D2));
         Dots({DevicePt(BasePoints + i)});
@@ -298,7 +298,7 @@ void GridTriangles() {
     Path({Dev(d.Stored(C4Image)), Dev(d.Stored(G3Image)), Dev(d.Stored(B2Image)), Dev(d.Stored(C4Image))});
 }
 
-void Step16() {
+void PictureCleared() {
     WhiteRectPx(Trunc(DevicePt(D2).x - Sx(20)), Trunc(DevicePt(P).y - Sy(20)), ScreenWidth, ScreenHeight);
     Select(ThickPen(Black));
     Line(Dev(415, Base), Dev(785, Base));
@@ -329,7 +329,7 @@ void Step16() {
     Text15_14Page2();
 }
 
-void Step17() {
+void TriangleCarried() {
     Select(ThickPen(White));
     GridTriangles();
     Select(ThinPen(White));
@@ -358,7 +358,7 @@ void Step17() {
     Dots({DevicePt(b0), DevicePt(c0)});
 }
 
-void Step18() {
+void RefinedCell() {
     d.Set(CellMiddleOnRow1, RayAt(tx[CellBaseMiddle], ty[LeftEnd[1]]));
     Select(ThinPen(White));
     Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(CellDiagonal1End)));
@@ -368,7 +368,7 @@ void Step18() {
     Line(Dev(d.Stored(CellMiddleOnRow1)), Dev(d.Stored(CellBaseMiddle)));
 }
 
-void Step19() {
+void ThreePointsInPlan() {
     d.Set(R, 0.4 * ColumnX(1) + 0.6 * ColumnX(2), RowY(3));
     const Pt e3 = Node(3, 3), g4 = Node(4, 4);
     d.Set(T, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
@@ -384,7 +384,7 @@ void Step19() {
     Text15_14Page3();
 }
 
-void Step20() {
+void PointsOnBase() {
     d.Set(R0Image, tx[R] + Shift, Base);
     d.Set(T0Image, tx[T] + Shift, Base);
     const Pt r0 = {tx[R], Base}, t0 = {tx[T], Base};
@@ -399,7 +399,7 @@ void Step20() {
                  LabelNear(t0p, -14, -15, "T")});
 }
 
-void Step21() {
+void ThreePointsInPicture() {
     d.Set(RImage, RayAt(tx[R0Image], ty[LeftEnd[3]]));
     d.Set(E3Image, NodePicture(3, 3));
     d.Set(G4Image, NodePicture(4, 4));
@@ -412,7 +412,7 @@ void Step21() {
     for (int i : {R0Image, RImage, TImage}) Dot(Dev(d.Stored(i)));
 }
 
-void Step22() {
+void PointK() {
     d.Set(K, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
     d.Set(K0, tx[K] - (Base - ty[K]), Base);
     d.Set(K0Image, tx[K0] + Shift, Base);
@@ -424,7 +424,7 @@ void Step22() {
     Labels(I15, {LabelNear(k0, -14, -15, "K"), LabelNear(k0p, -14, -15, "K")});
 }
 
-void Step23() {
+void PerspectiveOfK() {
     d.Set(KImage, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(K0Image, D)));
     Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(K0Image)), Dev(d.Stored(D)));
@@ -432,7 +432,7 @@ void Step23() {
     for (int i : {K0Image, KImage}) Dot(Dev(d.Stored(i)));
 }
 
-void Step24() {
+void GridWithCurve() {
     Grid();
     Curve();
     Text15_14Page1();
@@ -499,32 +499,32 @@ void PictureCurveDots() {
     for (int n = 0; n <= 23; ++n) Dots({DevicePt(CurvePicture + n)}, 2);
 }
 
-void Step25() {
+void PointsOfCurve() {
     ComputeCurvePoints();
     Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
 
-void Step26() {
+void CurveInPlan() {
     Select(ThickPen(Red));
     DrawPolyline(DeviceCorners(CurvePlan, 24));
     Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
 
-void Step27() {
+void CurvePointsInPicture() {
     Select(ThinPen(DarkBlue));
     PictureCurveDots();
 }
 
-void Step28() {
+void CurveInPicture() {
     Select(ThickPen(DarkBlue));
     DrawPolyline(DeviceCorners(CurvePicture, 24));
     Select(ThinPen(DarkBlue));
     PictureCurveDots();
 }
 
-void Step29() {
+void PlanCurveWiped() {
     Select(ThickPen(White));
     DrawPolyline(DeviceCorners(CurvePlan, 24));
     Curve();
@@ -532,12 +532,12 @@ void Step29() {
     PlanCurveDots();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                                      Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                                      Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-                                      Step24, Step25, Step26, Step27, Step28, Step29};
-// clang-format on
+const StepRoutine Steps[] = {
+    PlanOfCurve,          ColumnLinesToP,    RowsOfPlan,      PlanDiagonal,         DiagonalToD,    TransversalRow1,
+    TransversalRow2,      TransversalRow3,   TransversalRow4, TransversalRow5,      DiagonalOnRow7, SecondDiagonalToD,
+    TransversalRows6And7, FinishedGrid,      DiagonalsToD,    DiagonalsToD2,        PictureCleared, TriangleCarried,
+    RefinedCell,          ThreePointsInPlan, PointsOnBase,    ThreePointsInPicture, PointK,         PerspectiveOfK,
+    GridWithCurve,        PointsOfCurve,     CurveInPlan,     CurvePointsInPicture, CurveInPicture, PlanCurveWiped};
 
 }  // namespace
 

@@ -164,7 +164,7 @@ void Swing(Pt to) {
     DrawArc(CurveBox::AboutDevice({l.x, l.y}, Sx(SwingRadius), Sy(SwingRadius)), {from.x, from.y}, {to.x, to.y});
 }
 
-void Step0() {
+void GivenRectangle() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
     ComputeConstruction();
     const double rho = ty[ORadiusBelow] - ty[O];
@@ -208,7 +208,7 @@ void Step0() {
     Text15_15Page1();
 }
 
-void Step1() {
+void VerticalDiameter() {
     Line(ThickPen(Purple), DevicePt(DiameterTop), DevicePt(DiameterBottom));
     Path(ThinPen(DarkBlue), {DevicePt(O1), DevicePt(O1OnFoot), DevicePt(DiameterBottom)});
     Line(DevicePt(O), DevicePt(OOnPlane));
@@ -222,22 +222,22 @@ void Step1() {
     Text15_15Page2();
 }
 
-void Step2() {
+void CentreCarriedOver() {
     Line(ThinPen(White), DevicePt(O), DevicePt(OOnPlane));
     Line(DevicePt(ORadiusBelow), DevicePt(DiameterBottom));
 }
 
-void Step3() {
+void VanishingLineToL1() {
     Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(L1));
     Text15_15Page3();
 }
 
-void Step4() {
+void PrincipalDistanceSP() {
     Line(ThickPen(Red), DevicePt(L), DevicePt(S));
     Labels(18, Times, Italic, {LabelNear(DevicePt(L), -22, 150, "SP")});
 }
 
-void Step5() {
+void SwingOfS() {
     const Pt corner = DeviceXY(P, S);
     Select(LinkPen);
     Line(DeviceXY(P, BaseLeft), corner);
@@ -272,7 +272,7 @@ void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::ini
     WhiteRectPx(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
 }
 
-void Step6() {
+void FootLabelsCleared() {
     EraseLabels(O1OnFoot, -13, 4, 2, 25, {{-12, 3, 18, Italic, "O"}, {-2, 13, 13, Regular, "1"}});
     Line(ThinPen(White), DevicePt(O1), DevicePt(O1OnFoot));
     Select(ThinPen(DarkBlue));
@@ -286,7 +286,7 @@ void Step6() {
     Labels(18, Times, Italic, {LabelNear(DevicePt(N), 2, -20, "N")});
 }
 
-void Step7() {
+void SwingWiped() {
     Select(ThinPen(White));
     Swing(DevicePt(N));
     Select(ThinPen(Red));
@@ -303,14 +303,14 @@ void Step7() {
     Text15_15Page4();
 }
 
-void Step8() {
+void MeasuringPointN() {
     Line(ThinPen(Red), DevicePt(N), DevicePt(Mark1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1OnFoot), DevicePt(Mark1)}, 2.5);
     Labels(R15, {LabelNear(DevicePt(Mark1), -2, 4, "1")});
 }
 
-void Step9() {
+void RadiusOnBase() {
     Select(ThinPen(DarkBlue));
     const Pt mark1 = DevicePt(Mark1);
     DrawEllipseArcBetweenSlopes(mark1.x, mark1.y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
@@ -319,7 +319,7 @@ void Step9() {
     Labels(I20, {LabelNear(DevicePt(Mark3), -36, 35, "r")});
 }
 
-void Step10() {
+void RadiusMarksToN() {
     Line(ThinPen(Red), DevicePt(Mark2), DevicePt(N));
     Line(DevicePt(Mark3), DevicePt(N));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)});
@@ -328,7 +328,7 @@ void Step10() {
     Labels(R15, {LabelNear(DevicePt(Mark4), -15, -5, "4"), LabelNear(DevicePt(Mark5), 9, -8, "5")});
 }
 
-void Step11() {
+void DiameterRedrawn() {
     Dots(ThinPen(White), ColorBrush(White), {DevicePt(DiameterTop), DevicePt(DiameterBottom)});
     Line(ThickPen(Purple), DevicePt(DiameterTop), DevicePt(DiameterBottom));
     Path(ThickPen(DarkGreen), {DevicePt(SquareBottom4), DevicePt(SquareBottom5), DevicePt(SquareTop5),
@@ -344,7 +344,7 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DiameterTop), DevicePt(DiameterBottom)}, 2);
 }
 
-void Step12() {
+void HorizontalDiameter() {
     EraseLabels(OOnPlane, -17, -20, -3, -2, {{-15, -17, 18, Italic, "O"}});
     Line(ThickPen(Purple), DevicePt(DiameterAt4), DevicePt(DiameterAt5));
     Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(DiameterAt4));
@@ -362,7 +362,7 @@ void HalfSquare() {
           DeviceXY(BottomOnCE, BottomOnCE)});
 }
 
-void Step13() {
+void RadiusLeader() {
     Select(ThinPen(Black));
     Path({DevicePt(RadiusLeaderStart), DevicePt(RadiusLeaderEnd), DevicePt(RadiusLeaderEnd, 20, 0)});
     Select(AxisDashDot);
@@ -394,19 +394,17 @@ void DiagonalPoints() {
     Dots({DevicePt(HalfCircleLower)}, 2);
 }
 
-void Step14() {
+void SquareHalfDiagonals() {
     Select(ThinPen(DarkBlue));
     HalfDiagonals();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreOnCE)}, 2);
     DiagonalPoints();
 }
 
-void Step15() {
+void DiagonalPointsOnCE() {
     DiagonalPointsToCE();
     DiagonalPoints();
 }
-
-void Step16() { CEToL(); }
 
 // The red marks of the ellipse points on the trapezoid's diagonals, one
 // design unit right and down.
@@ -414,7 +412,7 @@ void DiagonalEllipsePoints() {
     for (int i : {OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4}) Dot(DevicePt(i, 1, 1), 2);
 }
 
-void Step17() {
+void TrapezoidDiagonals() {
     Line(DevicePt(SquareBottom4), DevicePt(SquareTop5));
     Line(DevicePt(SquareBottom5), DevicePt(SquareTop4));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OOnPlane)}, 2.5);
@@ -424,7 +422,7 @@ void Step17() {
     Text15_15Page6();
 }
 
-void Step18() {
+void DiagonalToD() {
     Line(ThinPen(DarkBlue), DevicePt(SquareBottom4), DevicePt(D));
     Select(ColorBrush(DarkBlue));
     Dots({DevicePt(D)});
@@ -432,7 +430,7 @@ void Step18() {
     Text15_15Page7();
 }
 
-void Step19() {
+void PageCleared() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     CEToL();
@@ -456,7 +454,7 @@ void FirstRadiusLines(bool erase) {
     }
 }
 
-void Step20() {
+void FurtherRadii() {
     ComputeFurtherRadius(FirstRadius, 35);
     ComputeFurtherRadius(SecondRadius, 140);
     CopyTableToDevice(0, 99);
@@ -464,7 +462,7 @@ void Step20() {
     FirstRadiusLines(false);
 }
 
-void Step21() {
+void FirstRadiusCross() {
     Line(DevicePt(FirstRadius + Across5), DevicePt(FirstRadius + OnSide4));
     Line(DevicePt(FirstRadius + Across4), DevicePt(FirstRadius + OnSide5));
 }
@@ -482,7 +480,7 @@ void SecondRadiusPoints() {
          1.6);
 }
 
-void Step22() {
+void FirstRadiusArcPoint() {
     Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint),
           DevicePt(FirstRadius + Ellipse1)});
     Line(ThinPen(DarkGreen), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3));
@@ -490,7 +488,7 @@ void Step22() {
     FirstRadiusPoints();
 }
 
-void Step23() {
+void FirstRadiusLinesDrawn() {
     Select(ColorBrush(White));
     FirstRadiusLines(true);
     FirstRadiusPoints();
@@ -501,7 +499,7 @@ void SideExtended() {
     Line({x, DevicePt(SecondRadius).y}, {x, DevicePt(TopOnCE).y});
 }
 
-void Step24() {
+void FirstRadiusEllipsePoints() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Line(DevicePt(CentreOnCE), {HalfSquareX(), DevicePt(SecondRadius).y});
@@ -509,12 +507,12 @@ void Step24() {
     SideExtended();
 }
 
-void Step25() {
+void SecondRadiusToL() {
     Select(ThinPen(DarkBlue));
     Path({{HalfSquareX(), DevicePt(SecondRadius).y}, DeviceXY(TopOnCE, SecondRadius), DevicePt(L)});
 }
 
-void Step26() {
+void SecondRadiusCross() {
     Line(DevicePt(SecondRadius + Across5), DevicePt(SecondRadius + OnSide4));
     Line(DevicePt(SecondRadius + Across4), DevicePt(SecondRadius + OnSide5));
     Line(ThinPen(DarkGreen), DevicePt(SquareTop4), DevicePt(SecondRadius + OnSide4));
@@ -522,7 +520,7 @@ void Step26() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OOnPlane)}, 2.5);
 }
 
-void Step27() {
+void SecondRadiusArcPoint() {
     Select(ThinPen(DarkBlue));
     Path({DevicePt(SecondRadius + ArcPoint), DeviceXY(TopOnCE, SecondRadius + ArcPoint),
           DevicePt(SecondRadius + Ellipse1)});
@@ -531,7 +529,7 @@ void Step27() {
     SecondRadiusPoints();
 }
 
-void Step28() {
+void SecondRadiusWiped() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Path({DevicePt(CentreOnCE), {HalfSquareX(), DevicePt(SecondRadius).y}, {HalfSquareX(), DevicePt(TopOnCE).y}});
@@ -550,7 +548,7 @@ void Step28() {
     SecondRadiusPoints();
 }
 
-void Step29() {
+void EllipseThroughPoints() {
     Path(ThickPen(DarkBlue),
          {DevicePt(DiameterAt5), DevicePt(FirstRadius + Ellipse2), DevicePt(OnDiagonal1),
           DevicePt(SecondRadius + Ellipse2), DevicePt(DiameterTop), DevicePt(SecondRadius + Ellipse1),
@@ -569,12 +567,36 @@ void Step29() {
          {DevicePt(DiameterTop), DevicePt(DiameterBottom), DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                                      Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                                      Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-                                      Step24, Step25, Step26, Step27, Step28, Step29};
-// clang-format on
+const StepRoutine Steps[] = {GivenRectangle,
+                             VerticalDiameter,
+                             CentreCarriedOver,
+                             VanishingLineToL1,
+                             PrincipalDistanceSP,
+                             SwingOfS,
+                             FootLabelsCleared,
+                             SwingWiped,
+                             MeasuringPointN,
+                             RadiusOnBase,
+                             RadiusMarksToN,
+                             DiameterRedrawn,
+                             HorizontalDiameter,
+                             RadiusLeader,
+                             SquareHalfDiagonals,
+                             DiagonalPointsOnCE,
+                             CEToL,
+                             TrapezoidDiagonals,
+                             DiagonalToD,
+                             PageCleared,
+                             FurtherRadii,
+                             FirstRadiusCross,
+                             FirstRadiusArcPoint,
+                             FirstRadiusLinesDrawn,
+                             FirstRadiusEllipsePoints,
+                             SecondRadiusToL,
+                             SecondRadiusCross,
+                             SecondRadiusArcPoint,
+                             SecondRadiusWiped,
+                             EllipseThroughPoints};
 
 }  // namespace
 

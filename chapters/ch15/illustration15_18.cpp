@@ -64,7 +64,7 @@ void ComputeVertical() {
     CopyTableToDevice(0, 99);
 }
 
-void Step0() {
+void LineAndVerticalPlane() {
     using namespace VerticalPlane;
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
@@ -88,28 +88,28 @@ void Step0() {
     Text15_18Page1();
 }
 
-void Step1() {
+void MeetOfSecondaryProjections() {
     using namespace VerticalPlane;
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1Image)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(A1Image), -8, 7, "A'")});
     Labels(R13, {LabelNear(DevicePt(A1Image), 2, 17, "1")});
 }
 
-void Step2() {
+void MeetingPointA() {
     using namespace VerticalPlane;
     Line(LinkPen, DevicePt(A1Image), DevicePt(AImage));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1Image), DevicePt(AImage)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), 2, -21, "A'")});
 }
 
-void Step3() {
+void SecondaryLineVisibility() {
     using namespace VerticalPlane;
     WithHiddenPiece(Line1Start, Line1End, {{Line1Start, A1Image}, {Line1End, Line1AtPlaneEdge}}, A1Image,
                     Line1AtPlaneEdge);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1Image)});
 }
 
-void Step4() {
+void LineVisibility() {
     using namespace VerticalPlane;
     WithHiddenPiece(LineStart, LineEnd, {{LineStart, AImage}, {LineAtPlaneEdge, LineEnd}}, AImage, LineAtPlaneEdge);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage)});
@@ -161,7 +161,7 @@ void PlaneTriangles() {
     PolygonOf({DevicePt(A1Image), DevicePt(B1Image), DevicePt(C1Image)});
 }
 
-void Step5() {
+void LineAndInclinedPlane() {
     using namespace InclinedPlane;
     ComputeInclined();
     ClearScreen();
@@ -185,7 +185,7 @@ void Step5() {
     Text15_18Page2();
 }
 
-void Step6() {
+void AuxiliaryVerticalPlane() {
     using namespace InclinedPlane;
     Select(ThinPen(White));
     Select(AuxiliaryBrush);
@@ -202,14 +202,14 @@ void Step6() {
                  LabelNear(DevicePt(Line1End), -10, 14, "1")});
 }
 
-void Step7() {
+void SecondaryPoints12() {
     using namespace InclinedPlane;
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1Image), DevicePt(Two1Image)});
     Labels(R16, {LabelNear(DevicePt(One1Image), -5, 5, "1'"), LabelNear(DevicePt(Two1Image), 2, 4, "2'")});
     Labels(R13, {LabelNear(DevicePt(One1Image), 2, 13, "1"), LabelNear(DevicePt(Two1Image), 11, 12, "1")});
 }
 
-void Step8() {
+void Points12() {
     using namespace InclinedPlane;
     Line(LinkPen, DevicePt(One1Image), DevicePt(OneImage));
     Line(DevicePt(Two1Image), DevicePt(TwoImage));
@@ -218,14 +218,14 @@ void Step8() {
     Labels(R16, {LabelNear(DevicePt(OneImage), -14, 2, "1'"), LabelNear(DevicePt(TwoImage), 6, -2, "2'")});
 }
 
-void Step9() {
+void MeetingPointN() {
     using namespace InclinedPlane;
     Line(DevicePt(OneImage), DevicePt(TwoImage));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(NImage)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(NImage), -5, -20, "N '")});
 }
 
-void Step10() {
+void SecondaryProjectionOfN() {
     using namespace InclinedPlane;
     Line(LinkPen, DevicePt(NImage), DevicePt(N1Image));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(NImage), DevicePt(N1Image)});
@@ -272,7 +272,7 @@ void VanishingDots() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2);
 }
 
-void Step11() {
+void TwoPlanesGiven() {
     using namespace TwoPlanes;
     ComputeTwoPlanes();
     ClearScreen();
@@ -295,38 +295,38 @@ void Step11() {
     Text15_18Page3();
 }
 
-void Step12() {
+void CommonTracePointN() {
     using namespace TwoPlanes;
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(N), -5, 7, "N")});
 }
 
-void Step13() {
+void VanishingLines() {
     using namespace TwoPlanes;
     Line(ThickPen(Teal), DevicePt(F), DevicePt(U));
     Line(DevicePt(L), DevicePt(V));
     VanishingDots();
 }
 
-void Step14() {
+void VanishingLinesMeetAtQ() {
     using namespace TwoPlanes;
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Q)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(Q), -5, -22, "Q")});
 }
 
-void Step15() {
+void IntersectionNQ() {
     using namespace TwoPlanes;
     Line(DevicePt(N), DevicePt(Q));
 }
 
-void Step16() {
+void IntersectionLine() {
     using namespace TwoPlanes;
     Line(ThickPen(DarkBlue), DevicePt(N), DevicePt(M));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
     Labels(18, Times, Italic, {LabelNear(DevicePt(M), 6, 2, "M")});
 }
 
-void Step17() {
+void HiddenEdgesWiped() {
     using namespace TwoPlanes;
     Line(ThickPen(White), DevicePt(H), DevicePt(K));
     Line(DevicePt(G), DevicePt(T));
@@ -339,17 +339,31 @@ void Step17() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
 }
 
-void Step18() {
+void EdgeVisibility() {
     using namespace TwoPlanes;
     WithHiddenPiece(E, A, {{E, N}, {EAxHG, A}}, N, EAxHG);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
-                                      Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
-                                      Step14, Step15, Step16, Step17, Step18};
-// clang-format on
+const StepRoutine Steps[] = {LineAndVerticalPlane,
+                             MeetOfSecondaryProjections,
+                             MeetingPointA,
+                             SecondaryLineVisibility,
+                             LineVisibility,
+                             LineAndInclinedPlane,
+                             AuxiliaryVerticalPlane,
+                             SecondaryPoints12,
+                             Points12,
+                             MeetingPointN,
+                             SecondaryProjectionOfN,
+                             TwoPlanesGiven,
+                             CommonTracePointN,
+                             VanishingLines,
+                             VanishingLinesMeetAtQ,
+                             IntersectionNQ,
+                             IntersectionLine,
+                             HiddenEdgesWiped,
+                             EdgeVisibility};
 
 }  // namespace
 

@@ -104,7 +104,7 @@ void ComputePyramid() {
 Pt PointC2() { return DeviceXY(C1, A2); }
 Pt E2() { return DeviceXY(E1, A2); }
 
-void Step0() {
+void PlanAndFrontView() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     ComputePyramid();
     Select(ThickPen(DarkBlue));
@@ -143,7 +143,7 @@ void Step0() {
     Text15_19Page1();
 }
 
-void Step1() {
+void BaseLineAndStation() {
     Line(ThickPen(Black), DevicePt(KStart), DevicePt(KEnd));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(C1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(P1)}, 2);
@@ -153,7 +153,7 @@ void Step1() {
     Labels(R13, {LabelNear(DevicePt(S1), 7, 14, "1"), LabelNear(DevicePt(P1), -5, -15, "1")});
 }
 
-void Step2() {
+void RaysToVanishingPoints() {
     Line(DevicePt(S1), DevicePt(F1));
     Line(DevicePt(S1), DevicePt(L1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1), DevicePt(L1)});
@@ -161,7 +161,7 @@ void Step2() {
     Labels(R13, {LabelNear(DevicePt(L1), 18, -2, "1"), LabelNear(DevicePt(F1), 16, 7, "1")});
 }
 
-void Step3() {
+void VisualRaysAndTraces() {
     const int lines[][2] = {{T1, S1}, {T1, PlanPoint1}, {B1, PlanPoint5}, {C1, PlanPoint4}, {E1, S1}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
     Dots(
@@ -182,7 +182,7 @@ void LinkTicksAt(int i) {
     Line(h, {h.x, h.y + Sy(20)});
 }
 
-void Step4() {
+void PerspectiveFrame() {
     Select(ThickPen(Black));
     Line(DevicePt(BaseLeft), DeviceXY(HorizonRight, BaseLeft));
     Line(DeviceXY(BaseLeft, HorizonRight), DevicePt(HorizonRight));
@@ -198,7 +198,7 @@ void Step4() {
     Labels(R13, {LabelNear(p1, 8, 13, "1")});
 }
 
-void Step5() {
+void TracesOnBaseLine() {
     Select(ColorBrush(White));
     LabelFont(R15);
     const struct {
@@ -213,7 +213,7 @@ void Step5() {
     Labels(R13, {LabelNear(f, 8, 13, "1"), LabelNear(l, 8, 13, "1")});
 }
 
-void Step6() {
+void VanishingPointsFAndL() {
     LinkTicksAt(Fx);
     LinkTicksAt(Lx);
     Select(ThinPen(DarkBlue));
@@ -225,7 +225,7 @@ void Step6() {
     Labels(18, Times, Italic, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
 }
 
-void Step7() {
+void VertexT1() {
     Select(ThinPen(DarkBlue));
     Line(DeviceXY(Two, BaseLeft), DevicePt(T1Image));
     Line(DeviceXY(One, BaseLeft), DeviceXY(Principal, HorizonRight));
@@ -234,34 +234,34 @@ void Step7() {
     Labels(R13, {LabelNear(DevicePt(T1Image), 14, -6, "1")});
 }
 
-void Step8() {
+void VertexC() {
     Line(DeviceXY(Four, BaseLeft), DeviceXY(Lx, HorizonRight));
     Line(DeviceXY(Principal, BaseLeft), DevicePt(CImage));
     Dots({DevicePt(CImage)}, 2);
     Labels(18, Times, Italic, {LabelNear(DevicePt(CImage), 5, -3, "C '")});
 }
 
-void Step9() {
+void VertexB() {
     Line(DevicePt(CImage), DeviceXY(Fx, HorizonRight));
     Line(DeviceXY(Five, BaseLeft), DeviceXY(Lx, HorizonRight));
     Dots({DevicePt(CImage), DevicePt(BImage)}, 2);
     Labels(18, Times, Italic, {LabelNear(DevicePt(BImage), -8, 6, "B'")});
 }
 
-void Step10() {
+void VertexE() {
     Line(DeviceXY(Three, BaseLeft), DevicePt(EImage));
     Dot(DeviceXY(Three, BaseLeft));
     Dots({DevicePt(EImage)}, 2);
     Labels(18, Times, Italic, {LabelNear(DevicePt(EImage), 5, -3, "E'")});
 }
 
-void Step11() {
+void VertexA() {
     Line(DevicePt(EImage), DeviceXY(Fx, HorizonRight));
     Dots({DevicePt(EImage), DevicePt(AImage)}, 2);
     Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), -6, 6, "A'")});
 }
 
-void Step12() {
+void HeightOnPicture() {
     Select(ThickPen(Purple));
     Line(DeviceXY(Top, BaseLeft), DevicePt(Top));
     Select(ThinPen(DarkBlue));
@@ -274,7 +274,7 @@ void Step12() {
     Labels(R15, {LabelNear(six, -2, 4, "6")});
 }
 
-void Step13() {
+void HeightToHorizonPoint7() {
     Select(ThinPen(DarkBlue));
     Line(DeviceXY(Top, BaseLeft), DeviceXY(Seven, HorizonRight));
     Line(DevicePt(Top), DeviceXY(Seven, HorizonRight));
@@ -284,13 +284,13 @@ void Step13() {
     Labels(R15, {LabelNear(seven, -2, -20, "7")});
 }
 
-void Step14() {
+void HeightAtDepth() {
     Line(DevicePt(T1Image), DevicePt(T1Image, -50, 0));
     Line(DevicePt(DepthFoot), DevicePt(DepthFoot, 50, 0));
     Line(ThickPen(Purple), DevicePt(DepthFoot), DevicePt(DepthTop));
 }
 
-void Step15() {
+void Apex() {
     Line(DevicePt(T1Image), PyramidApex());
     Select(ThinPen(DarkBlue));
     Line(DevicePt(DepthTop), DevicePt(DepthTop, 50, 0));
@@ -300,7 +300,7 @@ void Step15() {
     Labels(18, Times, Italic, {{PyramidApex().x, PyramidApex().y, 3, -7, "T '"}});
 }
 
-void Step16() {
+void HiddenLinesWiped() {
     Select(ThinPen(White));
     Line(DeviceXY(Fx, HorizonRight), DevicePt(EImage));
     Line(DeviceXY(Lx, HorizonRight), DeviceXY(Five, BaseLeft));
@@ -316,10 +316,23 @@ void Step16() {
     Path({DevicePt(BImage), DevicePt(AImage), DevicePt(EImage)});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
-                                      Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
-// clang-format on
+const StepRoutine Steps[] = {PlanAndFrontView,
+                             BaseLineAndStation,
+                             RaysToVanishingPoints,
+                             VisualRaysAndTraces,
+                             PerspectiveFrame,
+                             TracesOnBaseLine,
+                             VanishingPointsFAndL,
+                             VertexT1,
+                             VertexC,
+                             VertexB,
+                             VertexE,
+                             VertexA,
+                             HeightOnPicture,
+                             HeightToHorizonPoint7,
+                             HeightAtDepth,
+                             Apex,
+                             HiddenLinesWiped};
 
 }  // namespace
 

@@ -212,14 +212,14 @@ void SecondFlightLines() {
 }
 
 // --------------------------------------------------------------- steps
-void Step0() {
+void SideElevationScheme() {
     SetCaption("    15.21    Перспектива  двухмаршевой  лестницы");
     ComputeStaircase();
     DrawScheme();
     Text15_21Page1();
 }
 
-void Step1() {
+void OuterSideABCE() {
     StaircaseHorizon();
     Path(ThickPen(DarkBlue), {DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B), DevicePt(C)});
     Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(L));
@@ -234,7 +234,7 @@ void Step1() {
     Text15_21Page2();
 }
 
-void Step2() {
+void RisesOnCE() {
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(A), DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4))}, 2);
     Labels(14, Times, Regular,
@@ -242,7 +242,7 @@ void Step2() {
             LabelNear(DevicePt(Rise(3)), 5, -5, "3"), LabelNear(DevicePt(Rise(4)), 5, -5, "4")});
 }
 
-void Step3() {
+void AscendingLineToLPrime() {
     Line(EmeraldPen, DevicePt(L), DevicePt(LPrime));
     Line(ThinPen(DarkBlue), DevicePt(Rise(1)), DevicePt(LPrime));
     Dots({DevicePt(A), DevicePt(Rise(1))}, 2);
@@ -250,7 +250,7 @@ void Step3() {
     Labels(16, Times, Italic, {LabelNear(DevicePt(LPrime), -12, -19, "L'")});
 }
 
-void Step4() {
+void RiseLinesToL() {
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 4; ++i) Line(DevicePt(Rise(i)), DevicePt(L));
     Dots({DevicePt(L)}, 3);
@@ -262,14 +262,14 @@ void Step4() {
             LabelNear(DevicePt(N7), 3, -10, "7")});
 }
 
-void Step5() {
+void FirstFlightProfile() {
     Path(ThickPen(DarkBlue), {DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2),
                               DevicePt(N6), DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4)});
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(Rise(1)), DevicePt(N5), DevicePt(N6), DevicePt(N7)}, 2);
 }
 
-void Step6() {
+void SchemeCleared() {
     WhiteRectPx(Dev(0, ty[H0] - 50), LowerRightCorner());
     StaircaseHorizon();
     OuterProfile();
@@ -286,7 +286,7 @@ void Step6() {
          LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(L), -12, -19, "L")});
 }
 
-void Step7() {
+void EdgeAF() {
     WhiteRectPx(Dev(340, 0), {static_cast<double>(ScreenWidth), Sy(280)});
     Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(F));
     Line(DevicePt(C), DevicePt(F));
@@ -296,19 +296,19 @@ void Step7() {
     Text15_21Page3();
 }
 
-void Step8() {
+void RiseLinesToF() {
     LinesToF();
     Dots({DevicePt(F)}, 3);
 }
 
-void Step9() {
+void GuideLineThroughG() {
     Line(ThinPen(DarkBlue), DevicePt(LPrime), DevicePt(InnerGuideOnCF));
     Dots({DevicePt(G)}, 2);
     Dots({DevicePt(LPrime)}, 3);
     Text15_21Page4();
 }
 
-void Step10() {
+void InnerProfileDrawn() {
     InnerProfile();
     Select(ThinPen(DarkBlue));
     for (int i : {InnerTread1, InnerTread2, InnerTread3, InnerTread4}) Line(DevicePt(L), DevicePt(i));
@@ -316,13 +316,13 @@ void Step10() {
     Dots({DevicePt(L)}, 3);
 }
 
-void Step11() {
+void CrossEdgesDrawn() {
     CrossEdges();
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(G), DevicePt(A), DevicePt(C)}, 2);
 }
 
-void Step12() {
+void FlightEdgeG8() {
     WhiteRectPx(DevicePt(G, 3, -18), DevicePt(G, 15, -4));
     Line(ThickPen(DarkBlue), DevicePt(G), DevicePt(N8));
     Line(EmeraldPen, DevicePt(L), DevicePt(LDoublePrime));
@@ -343,14 +343,14 @@ void Step12() {
     Text15_21Page5();
 }
 
-void Step13() {
+void LineToLDoublePrime() {
     Path(ThinPen(DarkBlue), {DevicePt(LDoublePrime), DevicePt(H), DevicePt(InnerRise1)});
     Dots({DevicePt(LDoublePrime)}, 3);
     Dots({DevicePt(H), DevicePt(N8)}, 2);
     Labels(16, Times, Italic, {LabelNear(DevicePt(H), -4, -18, "H")});
 }
 
-void Step14() {
+void Label8Cleared() {
     const Pt p8 = DevicePt(N8), h = DevicePt(H0);
     WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
     Line(ThinPen(DarkBlue), DevicePt(N8), DevicePt(Upper(12)));
@@ -360,7 +360,7 @@ void Step14() {
             LabelNear(DevicePt(Upper(11)), 3, -14, "11"), LabelNear(DevicePt(Upper(12)), 3, -14, "12")});
 }
 
-void Step15() {
+void SecondFlight() {
     SecondProfile();
     SecondFlightLines();
     Dots({DevicePt(L)}, 3);
@@ -368,7 +368,7 @@ void Step15() {
          2);
 }
 
-void Step16() {
+void TopLandingHK() {
     WhiteRectPx(Dev(330, 0), {static_cast<double>(ScreenWidth), Sy(240)});
     Line(ThickPen(DarkBlue), DevicePt(H), DevicePt(K));
     // The dots in the construction pen, not the thick one of the edge.
@@ -378,7 +378,7 @@ void Step16() {
     Text15_21Page6();
 }
 
-void Step17() {
+void LandingLinesToF() {
     Line(ThinPen(DarkBlue), DevicePt(LandingInner), DevicePt(F));
     Line(DevicePt(K), DevicePt(F));
     Line(DevicePt(L), DevicePt(InnerC));
@@ -391,7 +391,7 @@ void Step17() {
     Labels(16, Times, Italic, {LabelNear(DevicePt(A), -13, -2, "A")});
 }
 
-void Step18() {
+void SecondFlightLabels() {
     const Pt p8 = DevicePt(N8), p12 = DevicePt(Upper(12));
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
@@ -412,25 +412,25 @@ void Step18() {
     Dots({DevicePt(L), DevicePt(F), DevicePt(LDoublePrime)}, 3);
 }
 
-void Step19() {
+void InnerCornerOnBase() {
     Line(ThinPen(DarkBlue), DevicePt(LandingInner), DevicePt(InnerOnBase));
     Line(ThickPen(Red), DevicePt(C), DevicePt(InnerOnBase));
 }
 
-void Step20() {
+void WidthOnBaseLine() {
     Line(ThickPen(DarkGreen), DevicePt(InnerOnBase), DevicePt(WidthOnBase));
     Select(ThickPen(Black));
     for (int i : {C, InnerOnBase}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
 }
 
-void Step21() {
+void WidthRayToL() {
     Line(ThinPen(Red), DevicePt(L), DevicePt(WidthOnBase));
     Select(ThinPen(DarkBlue));
     Dot({DevicePt(WidthMark).x, DevicePt(WidthMark).y - 0.5 * Sy()}, 2);
     Dots({DevicePt(L)}, 3);
 }
 
-void Step22() {
+void SecondFlightWidth() {
     Select(ThickPen(DarkBlue));
     Path({DevicePt(LandingInner),
           {DevicePt(SecondWidthCorner).x, DevicePt(SecondWidthCorner).y - 0.5 * Sy()},
@@ -438,7 +438,7 @@ void Step22() {
           DevicePt(K)});
 }
 
-void Step23() {
+void WidthRaysWiped() {
     Line(ThinPen(White), DevicePt(L), DevicePt(WidthOnBase));
     Line(DevicePt(LandingInner), DevicePt(InnerOnBase));
     Dot({DevicePt(WidthMark).x, DevicePt(WidthMark).y - 0.5 * Sy()}, 2);
@@ -449,13 +449,13 @@ void Step23() {
     Dots({DevicePt(F)}, 3);
 }
 
-void Step24() {
+void LandingOnBaseLine() {
     Line(ThickPen(Red), DevicePt(C), DevicePt(LandingOnBase));
     Line(ThinPen(DarkBlue), DevicePt(LandingInner), DevicePt(LandingOnBase));
     Dots({DevicePt(C)}, 2);
 }
 
-void Step25() {
+void BOnBaseLine() {
     Line(ThickPen(DarkGreen), DevicePt(C), DevicePt(BOnBase));
     Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(BOnBase));
     Dots({DevicePt(C)}, 2);
@@ -463,20 +463,20 @@ void Step25() {
     Dots({DevicePt(B)}, 2);
 }
 
-void Step26() {
+void FirstLandingLaidOff() {
     Line(ThickPen(Red), DevicePt(BOnBase), DevicePt(FirstLandingOnBase));
     Select(ThickPen(Black));
     for (int i : {C, FirstLandingOnBase}) Line(DevicePt(i, 50, -4), DevicePt(i, 52, 4));
 }
 
-void Step27() {
+void FirstLandingToF() {
     Line(ThinPen(Red), DevicePt(FirstLandingOnBase), DevicePt(F));
     Select(ThinPen(DarkBlue));
     Dots({DevicePt(LandingCorner)}, 2);
     Dots({DevicePt(F)}, 3);
 }
 
-void Step28() {
+void FirstLandingDrawn() {
     WhiteRectPx(DevicePt(A, -15, 0), DevicePt(A, -2, 15));
     Path(ThickPen(DarkBlue), {DevicePt(B), DevicePt(LandingCorner), DevicePt(LandingA), DevicePt(LandingG)});
     Line(DevicePt(A), DevicePt(LandingA));
@@ -485,7 +485,7 @@ void Step28() {
     Labels(16, Times, Italic, {LabelNear(DevicePt(A), 7, -2, "A")});
 }
 
-void Step29() {
+void FinishedStaircase() {
     Select(ColorBrush(White));
     Line(ThinPen(White), DevicePt(B), DevicePt(A));
     Dots({DevicePt(LandingCorner)}, 2);
@@ -496,9 +496,14 @@ void Step29() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
+    SideElevationScheme, OuterSideABCE,      RisesOnCE,           AscendingLineToLPrime,
+    RiseLinesToL,        FirstFlightProfile, SchemeCleared,       EdgeAF,
+    RiseLinesToF,        GuideLineThroughG,  InnerProfileDrawn,   CrossEdgesDrawn,
+    FlightEdgeG8,        LineToLDoublePrime, Label8Cleared,       SecondFlight,
+    TopLandingHK,        LandingLinesToF,    SecondFlightLabels,  InnerCornerOnBase,
+    WidthOnBaseLine,     WidthRayToL,        SecondFlightWidth,   WidthRaysWiped,
+    LandingOnBaseLine,   BOnBaseLine,        FirstLandingLaidOff, FirstLandingToF,
+    FirstLandingDrawn,   FinishedStaircase,
 };
 
 }  // namespace

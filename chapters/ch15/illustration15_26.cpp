@@ -124,7 +124,7 @@ void Scales() {
 }
 
 // ------------------------------------------------------------- steps
-void Step0() {
+void PictureAndHorizon() {
     SetCaption("    15.26    Центральная  аксонометрия");
     ComputeAxonometry();
     SelectTextColour(BlackText);
@@ -135,20 +135,20 @@ void Step0() {
     Text15_26Page1();
 }
 
-void Step1() {
+void AxisZAndDepthToP() {
     Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(ZTop));
     Line(DevicePt(O), DevicePt(P));
     Line(ThinPen(DarkBlue), DevicePt(ZTop), DevicePt(P));
 }
 
-void Step2() {
+void AxisXAndScales() {
     Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(XEnd));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
     Scales();
     ScaleNumerals();
 }
 
-void Step3() {
+void DepthLinesToP() {
     Line(ThinPen(White), DevicePt(ZTop), DevicePt(P));
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 8; ++i) {
@@ -158,22 +158,22 @@ void Step3() {
     Scales();
 }
 
-void Step4() {
+void DiagonalToD() {
     Line(ThinPen(DarkBlue), DevicePt(O), DevicePt(D));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
 }
 
-void Step5() {
+void DiagonalCrossings() {
     for (int i = 1; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(i))}, 2);
 }
 
-void Step6() {
+void DepthRows() {
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 8; ++i) Line(DevicePt(RightEntry(i)), DevicePt(Depth(i)));
     for (int i = 1; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(i))}, 2);
 }
 
-void Step7() {
+void GridAndAxisY() {
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 8; ++i) Line(DevicePt(Depth(i)), DevicePt(TopEntry(i)));
     Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(YNear));
@@ -181,7 +181,7 @@ void Step7() {
     LettersXYZ();
 }
 
-void Step8() {
+void HeightLinesWiped() {
     Select(ThinPen(White));
     for (int i = 1; i <= 7; ++i) {
         Line(DevicePt(HeightEntry(i)), DevicePt(P));
@@ -198,7 +198,7 @@ void Step8() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(8)), DevicePt(O)}, 2);
 }
 
-void Step9() {
+void DistancePointDPrime() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(130 * ScaleY));
     Select(ThinPen(Black));
     Line(DevicePt(HalfPD, 2, 5), DevicePt(HalfPD, -2, -5));
@@ -209,12 +209,12 @@ void Step9() {
     Text15_26Page2();
 }
 
-void Step10() {
+void DiagonalToDPrime() {
     Line(DevicePt(DPrime), DevicePt(O));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
 }
 
-void Step11() {
+void CellDiagonals() {
     Line(DevicePt(NearL), DevicePt(FarR));
     Line(DevicePt(NearR), DevicePt(FarL));
     Line(ThinPen(DarkBlue), DevicePt(NearMid), DevicePt(FarMid));
@@ -222,7 +222,7 @@ void Step11() {
     Text15_26Page3();
 }
 
-void Step12() {
+void PointA() {
     ClearScreen();
     SelectTextColour(BlackText);
     Line(ThinPen(Black), DevicePt(HLeft), DevicePt(HorizonO));
@@ -256,33 +256,33 @@ void Step12() {
     Text15_26Page4();
 }
 
-void Step13() {
+void FourUnitsLeft() {
     Line(ThickPen(Red), DevicePt(A), DevicePt(LeftOfA));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(LeftOfA)}, 2);
 }
 
-void Step14() {
+void ThreeUnitsFarther() {
     Dots({DevicePt(FootB)}, 2);
     Line(ThickPen(Red), DevicePt(LeftOfA), DevicePt(FootB));
     Line(DottedPen(Red), DevicePt(FootB), DevicePt(P));
 }
 
-void Step15() {
+void FiveUnitsHigher() {
     Path(DottedPen(Red), {DevicePt(FootB), DevicePt(WallB), DevicePt(WallAtB), DevicePt(B)});
     Line(ThickPen(Red), DevicePt(B), DevicePt(FootB));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B)}, 2);
     Labels(16, Times, Italic, {LabelNear(DevicePt(B), -3, -20, "B")});
 }
 
-void Step16() {
+void LastPage() {
     WhiteRectPx(Trunc(300 * ScaleX), 0, ScreenWidth, Trunc(150 * ScaleY));
     Text15_26Page5();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
-                                      Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
-// clang-format on
+const StepRoutine Steps[] = {PictureAndHorizon, AxisZAndDepthToP, AxisXAndScales, DepthLinesToP,    DiagonalToD,
+                             DiagonalCrossings, DepthRows,        GridAndAxisY,   HeightLinesWiped, DistancePointDPrime,
+                             DiagonalToDPrime,  CellDiagonals,    PointA,         FourUnitsLeft,    ThreeUnitsFarther,
+                             FiveUnitsHigher,   LastPage};
 
 }  // namespace
 

@@ -208,7 +208,7 @@ void Connectors() {
 }
 
 // ------------------------------------------------------------- the steps
-void Step0() {
+void RectangleInTwoViews() {
     SetCaption("    15.29  Реконструкция  положения  точки");
     ComputeInclinedRectangle();
     TraceAxisAndLines();
@@ -221,7 +221,7 @@ void Step0() {
     Text15_29Page1();
 }
 
-void Step1() {
+void ViewsLinked() {
     Select(ThinPen(DarkGreen));
     Connectors();
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
@@ -240,7 +240,7 @@ void Step1() {
     Text15_29Page2();
 }
 
-void Step2() {
+void RaysFromS1() {
     Line(ThinPen(DarkBlue), DevicePt(EPlan), DevicePt(Ref1Plan));
     Line(DevicePt(EPlan), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -252,7 +252,7 @@ void Step2() {
             LabelNear(DevicePt(Ref2Plan), -2, 5, "2"), LabelNear(DeviceXY(Ref2Column, BaseStart), -2, 5, "2")});
 }
 
-void Step3() {
+void ReferencePoint3() {
     Line(ThinPen(DarkBlue), DeviceXY(EPlan, BPlan), DeviceXY(Ref3Plan, BPlan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)}, MarkR);
@@ -260,7 +260,7 @@ void Step3() {
            {LabelNear(DeviceXY(Ref3Plan, BPlan), -2, 5, "3"), LabelNear(DeviceXY(Ref3Raised, BaseStart), -2, 5, "3")});
 }
 
-void Step4() {
+void ReferencePoint4() {
     RightAngleSign({DevicePt(Sign4OnTrace), DevicePt(Sign4Corner), DevicePt(Sign4OnRay), DevicePt(Sign4Dot)}, Sy(2));
     Line(ThinPen(DarkBlue), DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -271,7 +271,7 @@ void Step4() {
 
 // L1 and F1 leave the base line with their labels and connectors; the base
 // line is drawn again.
-void Step5() {
+void PlanPageCleared() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Dots({DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart)}, MarkR);
@@ -285,44 +285,44 @@ void Step5() {
          MarkR);
 }
 
-void Step6() {
+void LinesToFAndE() {
     Line(ThinPen(DarkBlue), DeviceXY(Ref1Column, BaseStart), FOnHorizon());
     Line(DeviceXY(Ref2Column, BaseStart), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), FOnHorizon(), DevicePt(E)}, MarkR);
 }
 
-void Step7() {
+void LineFrom3ToL() {
     Line(ThinPen(DarkBlue), DeviceXY(Ref3Raised, BaseStart), LOnHorizon());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref3Raised, BaseStart), LOnHorizon(), DevicePt(CPlanImage)},
          MarkR);
 }
 
-void Step8() {
+void LinesToPAndL() {
     Line(ThinPen(DarkBlue), DeviceXY(Ref4Column, BaseStart), POnHorizon());
     Line(DevicePt(E), LOnHorizon());
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(Ref4Column, BaseStart), POnHorizon(), LOnHorizon(), DevicePt(E), DevicePt(G)}, MarkR);
 }
 
-void Step9() {
+void LineFromGToF() {
     Line(ThinPen(DarkBlue), DevicePt(G), FOnHorizon());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BPlanImage), DevicePt(G), FOnHorizon()}, MarkR);
 }
 
-void Step10() {
+void PlanOfRectangleInPicture() {
     Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)});
     Line(DevicePt(G), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)},
          MarkR);
 }
 
-void Step11() {
+void TrueHeightAt3() {
     Line(ThickPen(Purple), DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised)}, MarkR);
 }
 
-void Step12() {
+void HeightsOfCAndB() {
     Line(ThinPen(Purple), DevicePt(CPlanImage), DevicePt(C));
     Line(DevicePt(BPlanImage), DevicePt(B));
     Line(ThinPen(DarkBlue), DevicePt(Ref3Raised), LOnHorizon());
@@ -331,17 +331,17 @@ void Step12() {
          MarkR);
 }
 
-void Step13() {
+void RectanglePerspective() {
     Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(G), DevicePt(C), DevicePt(B)}, MarkR);
 }
 
-void Step14() {
+void RisingSidesToFBar() {
     Path(ThinPen(DarkBlue), {DevicePt(C), DevicePt(FBar), DevicePt(B)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(B), DevicePt(FBar)}, MarkR);
 }
 
-void Step15() {
+void FBarOverF() {
     Line(ThinPen(DarkGreen), DevicePt(FBar), FOnHorizon());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FBar), FOnHorizon()}, MarkR);
     FBarBar();
@@ -349,7 +349,7 @@ void Step15() {
 }
 
 // The data again with the finished perspective of the rectangle.
-void Step16() {
+void PointAGiven() {
     ClearScreen();
     TraceAxisAndLines();
     FBarBar();
@@ -368,7 +368,7 @@ void Step16() {
     Text15_29Page1();
 }
 
-void Step17() {
+void PointA() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A, 1, 0)}, MarkR);
     Labels(18, Italic, {LabelNear(DevicePt(A), -18, -3, "A")});
     Text15_29Page3();
@@ -376,35 +376,35 @@ void Step17() {
 
 // Steps 18 and 19 draw in the pen that step 17 left: black after its page,
 // blue when the text is hidden.
-void Step18() {
+void LineFromFBarTo5() {
     Line(DevicePt(FBar), DevicePt(Ref5));
     Select(ColorBrush(White));
     Dots({DevicePt(Ref5), DevicePt(FBar)}, MarkR);
     Labels(16, Regular, {LabelNear(DevicePt(Ref5), -2, 4, "5")});
 }
 
-void Step19() {
+void LineFrom6ToF() {
     Line(DeviceXY(Ref6Column, BaseStart), FOnHorizon());
     Select(ColorBrush(White));
     Dots({DevicePt(Ref5), DeviceXY(Ref6Column, BaseStart), FOnHorizon()}, MarkR);
     Labels(16, Regular, {LabelNear(DeviceXY(Ref6Column, BaseStart), -2, 4, "6")});
 }
 
-void Step20() {
+void SecondaryProjectionOfA() {
     Line(ThinPen(DarkGreen), DevicePt(A), DevicePt(A1));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(A), DevicePt(A1)}, MarkR);
     Labels(18, Italic, {LabelNear(DevicePt(A1), -5, 3, "A")});
     Labels(13, Regular, {LabelNear(DevicePt(A1), 5, 13, "1")});
 }
 
-void Step21() {
+void LineFromLTo7() {
     Line(LOnHorizon(), DeviceXY(Ref7Column, BaseStart));
     Select(ColorBrush(White));
     Dots({DeviceXY(Ref7Column, BaseStart), LOnHorizon()}, MarkR);
     Labels(16, Regular, {LabelNear(DeviceXY(Ref7Column, BaseStart), -2, 4, "7")});
 }
 
-void Step22() {
+void TrueHeightOfA() {
     Line(ThickPen(Purple), DeviceXY(Ref7Column, BaseStart), DevicePt(AHeightTop));
     Line(ThinPen(DarkBlue), LOnHorizon(), DevicePt(AHeightTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon(), DeviceXY(Ref7Column, BaseStart)}, MarkR);
@@ -412,12 +412,12 @@ void Step22() {
     Labels(13, Italic, {LabelNear(DevicePt(AHeightTop), 19, 25, "A")});
 }
 
-void Step23() {
+void ReferencePoints6And7() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, MarkR);
     Labels(16, Regular, {LabelNear(DevicePt(Ref6Plan), 2, 4, "6"), LabelNear(DevicePt(Ref7Plan), 2, 4, "7")});
 }
 
-void Step24() {
+void PlanOfA() {
     Line(ThinPen(DarkBlue), DevicePt(Ref6Plan), PlanA());
     Line(DevicePt(Ref7Plan), PlanA());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, MarkR);
@@ -426,14 +426,14 @@ void Step24() {
     Labels(18, Italic, {LabelNear(PlanA(), -20, -10, "A'")});
 }
 
-void Step25() {
+void HeightOfA() {
     Line(ThickPen(Purple), HeightFoot(), HeightTop());
     const Pt e = DeviceXY(EPlan, AHeight);
     Labels(18, Italic, {LabelNear(e, 48, 10, "H")});
     Labels(13, Italic, {LabelNear(e, 59, 20, "A")});
 }
 
-void Step26() {
+void FrontViewOfA() {
     Line(ThinPen(DarkGreen), PlanA(), FrontA());
     Line(ThinPen(DarkBlue), HeightTop(), FrontA());
     Dot(FrontA(), MarkR);
@@ -441,8 +441,33 @@ void Step26() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
+    RectangleInTwoViews,
+    ViewsLinked,
+    RaysFromS1,
+    ReferencePoint3,
+    ReferencePoint4,
+    PlanPageCleared,
+    LinesToFAndE,
+    LineFrom3ToL,
+    LinesToPAndL,
+    LineFromGToF,
+    PlanOfRectangleInPicture,
+    TrueHeightAt3,
+    HeightsOfCAndB,
+    RectanglePerspective,
+    RisingSidesToFBar,
+    FBarOverF,
+    PointAGiven,
+    PointA,
+    LineFromFBarTo5,
+    LineFrom6ToF,
+    SecondaryProjectionOfA,
+    LineFromLTo7,
+    TrueHeightOfA,
+    ReferencePoints6And7,
+    PlanOfA,
+    HeightOfA,
+    FrontViewOfA,
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ Pt PointFU() { return DeviceXY(FU, P1); }
 Pt PointU() { return DeviceXY(P1, FU); }
 Pt PointMx() { return DeviceXY(Mx, P1); }
 
-void Step0() {
+void SegmentGiven() {
     SetCaption("    15.30  Метрические  задачи");
     ComputeLength();
     ClearScreen();
@@ -93,7 +93,7 @@ void Step0() {
     Text15_30Page1();
 }
 
-void Step1() {
+void PlanTraceToFU() {
     LineToRightEdge(ThinPen(DarkBlue), Dev(450, 55));
     Line(DevicePt(A1), PointFU());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), DevicePt(A1)}, MarkR);
@@ -101,7 +101,7 @@ void Step1() {
     Text15_30Page2();
 }
 
-void Step2() {
+void VanishingPointFU() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Line(PointP(), PointU());
@@ -112,14 +112,14 @@ void Step2() {
     Labels(18, Italic, {LabelNear(PointU(), -20, -11, "U")});
 }
 
-void Step3() {
+void RayFromFUToU() {
     Line(ThinPen(Red), PointFU(), PointU());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU()}, MarkR);
     Labels(18, Italic, {LabelNear(Pt{PointP().x, PointU().y}, -93, 60, "R")});
 }
 
-void Step4() {
+void MeasuringArc() {
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(PointFU(), Sx(MeasureRadius), Sy(MeasureRadius)), PointMx(), PointU());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
@@ -127,7 +127,7 @@ void Step4() {
     Labels(18, Italic, {LabelNear(PointMx(), 8, -20, "E")});
 }
 
-void Step5() {
+void TrueLengthOnBase() {
     Line(ThickPen(DarkBlue), DeviceXY(A0, Base), DeviceXY(B0, Base));
     Select(ThinPen(DarkBlue));
     Line(PointMx(), DeviceXY(A0, Base));
@@ -140,7 +140,7 @@ void Step5() {
             LabelNear(DeviceXY(A0, Base), 8, 3, "0"), LabelNear(DeviceXY(B0, Base), 8, 3, "0")});
 }
 
-void Step6() {
+void TrueLengthA0B0() {
     Line(ThickPen(DarkBlue), DevicePt(A0), DevicePt(B0));
     Select(ThinPen(DarkGreen));
     Line(DeviceXY(A0, Base), DevicePt(A0));
@@ -156,30 +156,30 @@ void Step6() {
     Text15_30Page3();
 }
 
-void Step7() {
+void TraceOfPlanAx() {
     Line(ThinPen(DarkBlue), DevicePt(B1), DeviceXY(Ax, Base));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DeviceXY(Ax, Base)}, MarkR);
     Labels(16, Regular, {LabelNear(DeviceXY(Ax, Base), -2, 4, "1")});
 }
 
-void Step8() {
+void AxRaised() {
     Line(ThickPen(Teal), DeviceXY(Ax, Base), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ax, Base)}, MarkR);
     Labels(18, Italic, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
 }
 
-void Step9() {
+void LineFromBToAx() {
     Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(Ax));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B)}, MarkR);
     Labels(16, Regular, {LabelNear(DevicePt(Ax), -12, -20, "2")});
 }
 
-void Step10() {
+void LineFromB0ToAx() {
     Line(ThinPen(DarkBlue), DevicePt(B0), DevicePt(Ax));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B0)}, MarkR);
 }
 
-void Step11() {
+void ArrowsAtMx() {
     Select(ThinPen(DarkBlue));
     Line(DeviceXY(Mx, Base), DeviceXY(Mx, ArrowFootPlan));
     Line(DeviceXY(Mx, ArrowFootAB), DeviceXY(Mx, ArrowFootA0B0));
@@ -289,7 +289,7 @@ void ComputeAngle() {
 Pt E1() { return DeviceXY(E2, P2); }
 Pt F1() { return DeviceXY(F2, P2); }
 
-void Step12() {
+void AngleGiven() {
     ComputeAngle();
     ClearScreen();
     Select(ThinPen(Black));
@@ -319,7 +319,7 @@ void Step12() {
 
 // The pictorial sketch: the object plane, the picture plane, the viewpoint
 // S, its rays to E and F and the angle at A.
-void Step13() {
+void AnglePlane() {
     Select(ThinPen(DarkBlue));
     Select(SecondCreamBrush);
     PolygonOf({DevicePt(ObjectPlane0), DevicePt(ObjectPlane1), DevicePt(ObjectPlane2), DevicePt(ObjectPlane3)});
@@ -350,7 +350,7 @@ void Step13() {
     Text15_30Page5();
 }
 
-void Step14() {
+void VanishingLineOfPlane() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
     Select(ThinPen(DarkBlue));
     Line(DevicePt(B12), E1());
@@ -364,7 +364,7 @@ void Step14() {
 
 // B to E and C to F in the pen the pages left: black after them, blue when
 // the text is hidden.
-void Step15() {
+void LinesToVanishingLine() {
     Line(DevicePt(B2), DevicePt(E2));
     Line(DevicePt(C2), DevicePt(F2));
     Select(ThinPen(DarkGreen));
@@ -375,20 +375,20 @@ void Step15() {
     Labels(18, Italic, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
 }
 
-void Step16() {
+void RotationAxisM() {
     Line(ThickPen(Teal), DevicePt(MStart2), DevicePt(MEnd2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2), DevicePt(F2)}, MarkR);
     Labels(18, Italic, {LabelNear(DevicePt(E2), 40, -64, "m")});
 }
 
-void Step17() {
+void NormalFromP() {
     Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(M2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)}, MarkR);
     Path(ThinPen(Black), {DevicePt(SignM2OnM), DevicePt(SignM2Corner), DevicePt(SignM2OnNormal)});
     Labels(18, Italic, {LabelNear(DevicePt(M2), -28, -8, "M")});
 }
 
-void Step18() {
+void RightAngleAtP() {
     Path(ThinPen(Black), {DevicePt(SignP2OnNormal), DevicePt(SignP2Corner), DevicePt(SignP2OnM)});
     Select(ThinPen(Red));
     const Pt p = DevicePt(P2), dd = DevicePt(D2);
@@ -402,13 +402,13 @@ void Step18() {
     Labels(18, Italic, {LabelNear(DevicePt(SBar), -5, 8, "S")});
 }
 
-void Step19() {
+void StationRotated() {
     Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar)}, MarkR);
     Labels(18, Italic, {LabelNear(DevicePt(M2), -8, 90, "R")});
 }
 
-void Step20() {
+void StationRotatedAgain() {
     Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar), DevicePt(SBar2)}, MarkR);
     Select(ThinPen(Black));
@@ -417,7 +417,7 @@ void Step20() {
     Labels(18, Italic, {LabelNear(DevicePt(SBar2), -20, -10, "S"), LabelNear(DevicePt(SBar2), 70, 100, "R")});
 }
 
-void Step21() {
+void TrueAngle() {
     Select(ThinPen(Black));
     DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(SArcStart2),
             DevicePt(SArcEnd2));
@@ -470,7 +470,7 @@ Pt PointP3() { return DevicePt(P3); }
 Pt PointD3() { return DeviceXY(DU, P3); }
 Pt PointU3() { return DeviceXY(P3, DU); }
 
-void Step22() {
+void SquareSideGiven() {
     ComputeSquare();
     ClearScreen();
     Line(ThinPen(Black), {0, PointP3().y}, {Sx(560), PointP3().y});
@@ -484,14 +484,14 @@ void Step22() {
     Text15_30Page7();
 }
 
-void Step23() {
+void SideToVanishingPoint() {
     Line(ThinPen(DarkBlue), DevicePt(B3), DevicePt(E3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(E3)}, MarkR);
     Labels(18, Italic, {LabelNear(DevicePt(E3), 6, -20, "E")});
     Text15_30Page8();
 }
 
-void Step24() {
+void VerticalDistancePointU() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Line(PointP3(), PointU3());
@@ -501,26 +501,26 @@ void Step24() {
     Labels(18, Italic, {LabelNear(PointU3(), -21, -8, "U")});
 }
 
-void Step25() {
+void DiagonalFromU() {
     Select(ColorBrush(White));
     Line(ThinPen(DarkBlue), PointU3(), DevicePt(E3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E3)}, MarkR);
 }
 
-void Step26() {
+void SecondDiagonalFromU() {
     Line(ThinPen(DarkBlue), PointU3(), DevicePt(F3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3)}, MarkR);
     Path(ThinPen(Black), {DevicePt(SignU3OnE), DevicePt(SignU3Corner), DevicePt(SignU3OnF)});
     Labels(18, Italic, {LabelNear(DevicePt(F3), -12, -20, "F")});
 }
 
-void Step27() {
+void SidesToF() {
     Line(ThinPen(DarkBlue), DevicePt(A3), DevicePt(F3));
     Line(DevicePt(B3), DevicePt(F3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3), DevicePt(A3), DevicePt(B3)}, MarkR);
 }
 
-void Step28() {
+void LineFromUToK() {
     Line(ThinPen(DarkBlue), PointU3(), DevicePt(K3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K3)}, MarkR);
     Select(ThinPen(Black));
@@ -532,27 +532,56 @@ void Step28() {
     Labels(16, Regular, {LabelNear(DevicePt(Arc45Start3), -18, 17, "45")});
 }
 
-void Step29() {
+void DiagonalKA() {
     Line(ThinPen(Black), DevicePt(K3), DevicePt(A3));
     Dots(ThinPen(Black), ColorBrush(White), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, MarkR);
     Labels(18, Italic, {LabelNear(DevicePt(C3), -5, 6, "C")});
 }
 
-void Step30() {
+void DiagonalEG() {
     Line(ThinPen(Black), DevicePt(E3), DevicePt(G3));
     Dots(ThinPen(Black), ColorBrush(White), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, MarkR);
     Labels(18, Italic, {LabelNear(DevicePt(G3), -20, -8, "G")});
 }
 
-void Step31() {
+void SquarePerspective() {
     Path(ThickPen(DarkBlue), {DevicePt(A3), DevicePt(G3), DevicePt(C3), DevicePt(B3)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C3), DevicePt(G3), DevicePt(A3), DevicePt(B3)}, MarkR);
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
-    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
-    Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31,
+    SegmentGiven,
+    PlanTraceToFU,
+    VanishingPointFU,
+    RayFromFUToU,
+    MeasuringArc,
+    TrueLengthOnBase,
+    TrueLengthA0B0,
+    TraceOfPlanAx,
+    AxRaised,
+    LineFromBToAx,
+    LineFromB0ToAx,
+    ArrowsAtMx,
+    AngleGiven,
+    AnglePlane,
+    VanishingLineOfPlane,
+    LinesToVanishingLine,
+    RotationAxisM,
+    NormalFromP,
+    RightAngleAtP,
+    StationRotated,
+    StationRotatedAgain,
+    TrueAngle,
+    SquareSideGiven,
+    SideToVanishingPoint,
+    VerticalDistancePointU,
+    DiagonalFromU,
+    SecondDiagonalFromU,
+    SidesToF,
+    LineFromUToK,
+    DiagonalKA,
+    DiagonalEG,
+    SquarePerspective,
 };
 
 }  // namespace

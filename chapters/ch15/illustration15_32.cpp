@@ -142,7 +142,7 @@ void VerticalLine() {
 // The eight points of the horizon the lines through A vanish at.
 constexpr double HorizonPoints1[] = {195, 245, 295, 345, 395, 485, 535, 585};
 
-void Step0() {
+void Case1Given() {
     using namespace Case1;
     SetCaption("    15.32  Прямые  углы");
     SelectTextColour(BlackText);
@@ -156,7 +156,7 @@ void Step0() {
     Text15_32Page1();
 }
 
-void Step1() {
+void Case1Plane() {
     using namespace Case1;
     PlaneFill(PlaneBrush22, {DevicePt(A), DevicePt(PlaneLeft), DevicePt(PlaneRight)});
     LineAcross(ThickPen(Black), DevicePt(P).y);
@@ -172,7 +172,7 @@ void Step1() {
 }
 
 // A line of the plane that misses A, in the pen and brush step 1 left.
-void Step2() {
+void Case1Perpendiculars() {
     using namespace Case1;
     const Pt end = {ShiftedBy(DevicePt(A), 170, 0).x, DevicePt(P).y};
     Line(ShiftedBy(DevicePt(A), -100, -65), end);
@@ -194,7 +194,7 @@ void ComputeCase2() {
     CopyTableToDevice(0, 99);
 }
 
-void Step3() {
+void Case2Given() {
     using namespace Case2;
     ComputeCase2();
     ClearScreen();
@@ -216,7 +216,7 @@ void LineN() {
     Line(ThickPen(DarkBlue), DeviceXY(P, NTop), DeviceXY(P, NBottom));
 }
 
-void Step4() {
+void Case2LineN() {
     using namespace Case2;
     LineN();
     Labels(18, Italic, {LabelNear({0, 0}, tx[P] - 15, 240, "n")});
@@ -224,7 +224,7 @@ void Step4() {
 
 constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
 
-void Step5() {
+void Case2Plane() {
     using namespace Case2;
     PlaneFill(PlaneBrush22, {DevicePt(PlaneTop), DevicePt(PlaneAtA), DevicePt(PlaneBottom)});
     LineAcross(ThickPen(Black), DevicePt(P).y);
@@ -261,7 +261,7 @@ void ComputeCase3() {
     d.Set(Perp3End, tx[A] + 30, ty[A] + 95);
 }
 
-void Step6() {
+void Case3Given() {
     using namespace Case3;
     ComputeCase3();
     CopyTableToDevice(0, 99);
@@ -279,7 +279,7 @@ void Step6() {
     Text15_32Page3();
 }
 
-void Step7() {
+void Case3Perpendiculars() {
     using namespace Case3;
     Select(ThinPen(White));
     Select(PlaneBrush22);
@@ -302,7 +302,7 @@ void Step7() {
 }
 
 // ------------------ case 4: sides vanishing at the two distance points
-void Step8() {
+void Case4Given() {
     using namespace Case4;
     // The entries of case 3 (A keeps the height of case 3's first
     // perpendicular's start, the labels a, b, m are set from its end).
@@ -326,7 +326,7 @@ void Step8() {
     Text15_32Page4();
 }
 
-void Step9() {
+void Case4AngleAtM() {
     using namespace Case4;
     const Pt m = DesignPt(tx[DBar] + 70, ty[A] - 20);
     Select(ThickPen(DarkBlue));
@@ -355,7 +355,7 @@ void Case5Labels() {
             LabelNear(DevicePt(DBar), 5, -22, "D")});
 }
 
-void Step10() {
+void Case4AngleAtA() {
     using namespace Case4;
     const double xa8 = tx[A];
     MoveDevicePt(A, ShiftedBy(DevicePt(A), -10, -60));
@@ -386,7 +386,7 @@ Pt OnN(double y) {
     return {DevicePt(DBar).x, DesignPt(0, y).y};
 }
 
-void Step11() {
+void Case4Sides() {
     using namespace Case4;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -400,7 +400,7 @@ void Step11() {
     Text15_32Page6();
 }
 
-void Step12() {
+void Case5PlaneThroughC() {
     using namespace Case4;
     const Pt cOnN = OnN(ty[P] - 40);
     Select(ThickPen(DarkBlue));
@@ -412,7 +412,7 @@ void Step12() {
     Text15_32Page7();
 }
 
-void Step13() {
+void Case5PlaneThroughK() {
     using namespace Case4;
     const Pt k = DesignPt(tx[D] + 38, ty[P] - 100), end = OnN(ty[P] + 175);
     Select(ThickPen(DarkBlue));
@@ -466,7 +466,7 @@ void LineL() {
     Line(ThickPen(DarkBlue), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20));
 }
 
-void Step14() {
+void Case6Given() {
     using namespace Case6;
     ty[P] = 350;
     MoveDevicePt(P, {DevicePt(P).x, DevicePt(P).y + Sy(50)});
@@ -494,7 +494,7 @@ void Step14() {
     Text15_32Page9();
 }
 
-void Step15() {
+void Case6PointA() {
     using namespace Case6;
     MoveDevicePt(A, ShiftedBy(DBar(), 250, -100));
     ClearScreen();
@@ -509,7 +509,7 @@ void Step15() {
     Text15_32Page10();
 }
 
-void Step16() {
+void Case6PointN() {
     using namespace Case6;
     MoveDevicePt(N, ShiftedBy(UBar(), -290, -70));
     const double w = ScreenWidth, yu = UBar().y;
@@ -531,7 +531,7 @@ void Step16() {
     Text15_32Page11();
 }
 
-void Step17() {
+void Case6Angle() {
     using namespace Case6;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -560,7 +560,7 @@ void Case7Points() {
     MoveDevicePt(Two, {DesignPt(600, 0).x, DevicePt(DBarUBar).y});
 }
 
-void Step18() {
+void Case7Given() {
     using namespace Case7;
     Case7Points();
     ClearScreen();
@@ -591,7 +591,7 @@ void Step18() {
     Text15_32Page13();
 }
 
-void Step19() {
+void Case7Angle() {
     using namespace Case7;
     Case7Points();
     PlaneFill(PlaneBrush22, {DevicePt(One), DevicePt(M), DevicePt(Two)});
@@ -645,7 +645,7 @@ Pt OnN8(int i) {
     return DeviceXY(F, i);
 }
 
-void Step20() {
+void Case8Given() {
     using namespace Case8;
     ComputeCase8();
     ClearScreen();
@@ -660,7 +660,7 @@ void Step20() {
     Text15_32Page14();
 }
 
-void Step21() {
+void Case8SegmentBE() {
     using namespace Case8;
     Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(E)}, R);
@@ -668,33 +668,33 @@ void Step21() {
     Text15_32Page15();
 }
 
-void Step22() {
+void Case8VerticalDistancePoint() {
     using namespace Case8;
     Line(ThinPen(DarkGreen), DevicePt(P), Case8U());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Case8U()}, R);
     Labels(18, Italic, {LabelNear(Case8U(), -22, -8, "U")});
 }
 
-void Step23() {
+void Case8LineEU() {
     using namespace Case8;
     Line(ThinPen(DarkBlue), DevicePt(E), Case8U());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E)}, R);
 }
 
-void Step24() {
+void Case8LineUF() {
     using namespace Case8;
     Line(ThinPen(DarkBlue), Case8U(), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
     Labels(18, Italic, {LabelNear(DevicePt(F), 7, -22, "F")});
 }
 
-void Step25() {
+void Case8LineFA() {
     using namespace Case8;
     Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(A));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(A)}, R);
 }
 
-void Step26() {
+void Case8SideAC() {
     using namespace Case8;
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(C)}, R);
@@ -706,14 +706,14 @@ void LineN8() {
     Line(ThickPen(DarkBlue), ShiftedBy(DevicePt(F), 0, 180), ShiftedBy(DevicePt(F), 0, -180));
 }
 
-void Step27() {
+void Case8LineN() {
     using namespace Case8;
     LineN8();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
     Labels(18, Italic, {LabelNear(DevicePt(F), 8, 150, "n")});
 }
 
-void Step28() {
+void Case8Plane() {
     using namespace Case8;
     MoveDevicePt(Plane0, DevicePt(A));
     MoveDevicePt(Plane1, OnN8(NPlaneTop));
@@ -735,7 +735,7 @@ void Step28() {
     Labels(Sign18, {LabelNear(OnN8(NPlaneBottom), -80, 30, "S ^")});
 }
 
-void Step29() {
+void Case8BaseMark() {
     using namespace Case8;
     ShortLine(Base1);
     Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(T));
@@ -746,7 +746,7 @@ void Step29() {
 // The first base line, its label and the trace line A T go again in white;
 // the picture is then shown with the base line 30 units lower, the angle
 // parallel to the object plane.
-void Step30() {
+void Case8Wiped() {
     using namespace Case8;
     Select(ThinPen(White));
     const Pt lo = DesignPt(0, Base1 - 20), hi = DesignPt(30, Base1);
@@ -760,12 +760,37 @@ void Step30() {
     Labels(18, Italic, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                                      Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                                      Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-                                      Step24, Step25, Step26, Step27, Step28, Step29, Step30};
-// clang-format on
+const StepRoutine Steps[] = {Case1Given,
+                             Case1Plane,
+                             Case1Perpendiculars,
+                             Case2Given,
+                             Case2LineN,
+                             Case2Plane,
+                             Case3Given,
+                             Case3Perpendiculars,
+                             Case4Given,
+                             Case4AngleAtM,
+                             Case4AngleAtA,
+                             Case4Sides,
+                             Case5PlaneThroughC,
+                             Case5PlaneThroughK,
+                             Case6Given,
+                             Case6PointA,
+                             Case6PointN,
+                             Case6Angle,
+                             Case7Given,
+                             Case7Angle,
+                             Case8Given,
+                             Case8SegmentBE,
+                             Case8VerticalDistancePoint,
+                             Case8LineEU,
+                             Case8LineUF,
+                             Case8LineFA,
+                             Case8SideAC,
+                             Case8LineN,
+                             Case8Plane,
+                             Case8BaseMark,
+                             Case8Wiped};
 
 }  // namespace
 

@@ -263,7 +263,7 @@ void PanelFrames(Pen pen) {
 }
 
 // ------------------------------------------------------------ scene 1
-void Step0() {
+void ApparatusAndProjectingLine() {
     using namespace TwoPlanes;
     SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(1);
@@ -302,13 +302,13 @@ void MAndN() {
     Labels(19, Times, Italic, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
 }
 
-void Step1() {
+void PointsMAndN() {
     using namespace TwoPlanes;
     MAndN();
     Text15_4Page2();
 }
 
-void Step2() {
+void PlanesOmegaAndSigma() {
     using namespace TwoPlanes;
     Select(ThinPen(White));
     Select(RayPlaneBrush);
@@ -329,7 +329,7 @@ void Step2() {
     Text15_4Page2();
 }
 
-void Step3() {
+void ObjectTraces() {
     using namespace TwoPlanes;
     Select(ThickPen(Purple));
     Line(DevicePt(M), DevicePt(OmegaTraceEnd));
@@ -342,7 +342,7 @@ void Step3() {
            {LabelNear(DevicePt(SigmaTraceEnd), -15, -12, "1"), LabelNear(DevicePt(OmegaTraceEnd), -25, -8, "1")});
 }
 
-void Step4() {
+void PictureTraces() {
     using namespace TwoPlanes;
     Select(ThickPen(Purple));
     Line(DevicePt(B), DevicePt(N));
@@ -351,14 +351,14 @@ void Step4() {
     Labels(20, Times, Italic, {LabelNear(DevicePt(N), 10, 80, "a'"), LabelNear(DevicePt(B), -14, -55, "b'")});
 }
 
-void Step5() {
+void PointCOnTrace() {
     using namespace TwoPlanes;
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(C)});
     Labels(20, Times, Italic, {LabelNear(DevicePt(C), -5, -23, "C")});
     Text15_4Page3();
 }
 
-void Step6() {
+void PerspectiveOfC() {
     using namespace TwoPlanes;
     Line(ThickPen(Red), DevicePt(S), DevicePt(C));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(C), DevicePt(S)});
@@ -366,7 +366,7 @@ void Step6() {
 }
 
 // ------------------------------------------------------------ scene 2
-void Step7() {
+void UprightAxisSketch() {
     using namespace UprightAxis;
     BuildScene(2);
     const double s = Scale, l = 7 * s;
@@ -417,7 +417,7 @@ void Step7() {
     Text15_4Page4();
 }
 
-void Step8() {
+void UprightAxisPencil() {
     using namespace UprightAxis;
     FillPencil(4);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
@@ -452,7 +452,7 @@ void Step8() {
             LabelNear(DevicePt(FarTop3), -14, -10, "3"), LabelNear(DevicePt(FarTop4), -34, 30, "4")});
 }
 
-void Step9() {
+void UprightAxisPlanAndPicture() {
     using namespace UprightAxis;
     PanelFrames(ThinPen(White));
     Select(ThinPen(DarkBlue));
@@ -520,7 +520,7 @@ void Scene3Labels() {
     Labels(13, Times, Regular, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -2, 16, "1")});
 }
 
-void Step10() {
+void AxisParallelToPictureSketch() {
     using namespace AxisParallelToPicture;
     BuildScene(3);
     Lerp(d, MOnBase, BaseStart, BaseEnd, 0.9);
@@ -564,7 +564,7 @@ void Step10() {
     Text15_4Page5();
 }
 
-void Step11() {
+void AxisParallelToPicturePencil() {
     using namespace AxisParallelToPicture;
     ClearScreen();
     FillPencil(2);
@@ -589,7 +589,7 @@ void Step11() {
     Text15_4Page5();
 }
 
-void Step12() {
+void AxisParallelToPicturePlanAndPicture() {
     using namespace AxisParallelToPicture;
     PanelFrames(ThinPen(White));
     Select(ThickPen(Purple));
@@ -659,7 +659,7 @@ void Scene4Labels() {
     Labels(13, Times, Regular, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 1, 13, "1")});
 }
 
-void Step13() {
+void PerpendicularAxisSketch() {
     using namespace PerpendicularAxis;
     BuildScene(4);
     const double l = 12 * Scale;
@@ -698,7 +698,7 @@ void Step13() {
     Text15_4Page6();
 }
 
-void Step14() {
+void PerpendicularAxisPencil() {
     using namespace PerpendicularAxis;
     ClearScreen();
     FillPencil(2);
@@ -722,7 +722,7 @@ void Step14() {
     Text15_4Page6();
 }
 
-void Step15() {
+void PerpendicularAxisPlanAndPicture() {
     using namespace PerpendicularAxis;
     PanelFrames(ThinPen(DarkBlue));
     Select(ThinPen(DarkBlue));
@@ -796,7 +796,7 @@ void Scene5Marks(double dy1, double idy1) {
             LabelNear(DevicePt(N1), -37, 47, "1")});
 }
 
-void Step16() {
+void AxisParallelToPlaneSketch() {
     using namespace AxisParallelToPlane;
     BuildScene(5);
     Lerp(d, N, HorizonStart, HorizonEnd, 0.5);  // N
@@ -840,7 +840,7 @@ void Step16() {
     Text15_4Page7(0);
 }
 
-void Step17() {
+void AxisParallelToPlanePencil() {
     using namespace AxisParallelToPlane;
     ClearScreen();
     FillPencil(2);
@@ -868,7 +868,7 @@ void Step17() {
     Text15_4Page7(1);
 }
 
-void Step18() {
+void AxisParallelToPlanePlanAndPicture() {
     using namespace AxisParallelToPlane;
     PanelFrames(ThinPen(DarkBlue));
     Select(ThickPen(Purple));
@@ -925,7 +925,7 @@ void Scene6Labels() {
     Labels(13, Times, Regular, {LabelNear(DevicePt(S1), 15, 10, "1"), LabelNear(DevicePt(P1), 2, 15, "1")});
 }
 
-void Step19() {
+void AxisParallelToBaseSketch() {
     using namespace AxisParallelToBase;
     BuildScene(6);
     d.Meet(MStart, HorizonStart, DepthSlope, S, KSlope);
@@ -963,7 +963,7 @@ void Step19() {
     Text15_4Page8();
 }
 
-void Step20() {
+void AxisParallelToBasePencil() {
     using namespace AxisParallelToBase;
     ClearScreen();
     FillPencil(2);
@@ -993,7 +993,7 @@ void Step20() {
     Text15_4Page9();
 }
 
-void Step21() {
+void AxisParallelToBasePlanAndPicture() {
     using namespace AxisParallelToBase;
     PanelFrames(ThinPen(DarkBlue));
     Select(ThickPen(Purple));
@@ -1023,11 +1023,28 @@ void Step21() {
             LabelNear(DevicePt(FrontP1), 6, 14, "1")});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21};
-// clang-format on
+const StepRoutine Steps[] = {ApparatusAndProjectingLine,
+                             PointsMAndN,
+                             PlanesOmegaAndSigma,
+                             ObjectTraces,
+                             PictureTraces,
+                             PointCOnTrace,
+                             PerspectiveOfC,
+                             UprightAxisSketch,
+                             UprightAxisPencil,
+                             UprightAxisPlanAndPicture,
+                             AxisParallelToPictureSketch,
+                             AxisParallelToPicturePencil,
+                             AxisParallelToPicturePlanAndPicture,
+                             PerpendicularAxisSketch,
+                             PerpendicularAxisPencil,
+                             PerpendicularAxisPlanAndPicture,
+                             AxisParallelToPlaneSketch,
+                             AxisParallelToPlanePencil,
+                             AxisParallelToPlanePlanAndPicture,
+                             AxisParallelToBaseSketch,
+                             AxisParallelToBasePencil,
+                             AxisParallelToBasePlanAndPicture};
 
 }  // namespace
 

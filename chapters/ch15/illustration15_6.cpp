@@ -49,7 +49,7 @@ void Dimension(int i, int j) {
     Line(ShiftedBy(DevicePt(i), 0, 55), ShiftedBy(DevicePt(j), 0, 55));
 }
 
-void Step0() {
+void VerticalSegmentAB() {
     using namespace VerticalSegments;
     SetCaption("    15.6  Отрезки  заданной  длины");
     OriginX = 10;
@@ -89,7 +89,7 @@ void Step0() {
     Text15_6Page1();
 }
 
-void Step1() {
+void LineThroughBToL() {
     using namespace VerticalSegments;
     Line(ThinPen(DarkBlue), DevicePt(Point1), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(Point1), DevicePt(L)});
@@ -98,7 +98,7 @@ void Step1() {
     Text15_6Page2();
 }
 
-void Step2() {
+void TrueLengthOfAB() {
     using namespace VerticalSegments;
     Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Point2));
     Line(ThickPen(DarkBlue), DevicePt(Point1), DevicePt(Point2));
@@ -107,16 +107,16 @@ void Step2() {
     Labels(19, Italic, {LabelNear({0, 0}, 25, 430, "| AB |")});
 }
 
-void Step3() {
+void LevelThroughC() {
     using namespace VerticalSegments;
     Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(BLineAtC));
 }
-void Step4() {
+void LevelAcross() {
     using namespace VerticalSegments;
     Line(ThinPen(DarkBlue), DevicePt(BLineAtC), DevicePt(ALineAtC));
 }
 
-void Step5() {
+void SegmentCEEqualAB() {
     using namespace VerticalSegments;
     Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(E));
     Line(ThinPen(DarkBlue), DevicePt(ALineAtC), DevicePt(E));
@@ -125,7 +125,7 @@ void Step5() {
     Labels(19, Italic, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
 }
 
-void Step6() {
+void GivenLength34() {
     using namespace VerticalSegments;
     Line(ThickPen(DarkBlue), DevicePt(Point3), DevicePt(Point4));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(Point4)});
@@ -133,27 +133,27 @@ void Step6() {
     Labels(19, Italic, {LabelNear({0, 0}, 400, 330, "| DF |")});
 }
 
-void Step7() {
+void LineFrom3ToN() {
     using namespace VerticalSegments;
     Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(N));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(N), DevicePt(D)});
     Labels(20, Italic, {LabelNear({0, 0}, 237, 177, "N")});
 }
 
-void Step8() {
+void LineFromNTo4() {
     using namespace VerticalSegments;
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Point4));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(Point4)});
 }
 
-void Step9() {
+void SegmentDF() {
     using namespace VerticalSegments;
     Line(ThickPen(DarkBlue), DevicePt(D), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(D), DevicePt(F)});
     Labels(20, Italic, {LabelNear({0, 0}, 327, 207, "F")});
 }
 
-void Step10() {
+void TwoLinesGiven() {
     using namespace GivenLengths;
     OriginX = 10;
     OriginY = 200;
@@ -202,7 +202,7 @@ void Step10() {
     Text15_6Page3();
 }
 
-void Step11() {
+void LengthOnBaseLine() {
     using namespace GivenLengths;
     Line(ThickPen(Red), DevicePt(A), DevicePt(Point1));
     Dimension(A, Point1);
@@ -214,7 +214,7 @@ void Step11() {
     Text15_6Page4();
 }
 
-void Step12() {
+void AngleAtPoint1() {
     using namespace GivenLengths;
     Select(ThinPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(Point1).x, DevicePt(Point1).y, Sy(15), LineDSlope, 0, SecondToSecond);
@@ -226,7 +226,7 @@ void Step12() {
     Labels(19, Italic, {LabelNear({0, 0}, 170, 335, "B")});
 }
 
-void Step13() {
+void LineToL() {
     using namespace GivenLengths;
     Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Point2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(E), DevicePt(Point2)});
@@ -234,7 +234,7 @@ void Step13() {
     Labels(18, Regular, {LabelNear({0, 0}, 324, 494, "2")});
 }
 
-void Step14() {
+void SecondLength23() {
     using namespace GivenLengths;
     Dimension(Point2, Point3);
     Line(ThickPen(Red), DevicePt(Point2), DevicePt(Point3));
@@ -243,27 +243,27 @@ void Step14() {
     Labels(18, Regular, {LabelNear({0, 0}, 461, 494, "3")});
 }
 
-void Step15() {
+void Line3ToL() {
     using namespace GivenLengths;
     Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)});
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point3)});
 }
 
-void Step16() {
+void SegmentEF() {
     using namespace GivenLengths;
     Line(ThickPen(Red), DevicePt(E), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)});
     Labels(19, Italic, {LabelNear({0, 0}, 376, 394, "F")});
 }
 
-void Step17() {
+void FourthPoint() {
     using namespace GivenLengths;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point4)});
     Labels(18, Regular, {LabelNear({0, 0}, 148, 494, "4")});
 }
 
-void Step18() {
+void SegmentToC() {
     using namespace GivenLengths;
     Line(ThinPen(DarkBlue), DevicePt(Point4), DevicePt(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point4), DevicePt(C)});
@@ -271,10 +271,10 @@ void Step18() {
     Labels(15, Regular, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-                             Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
-// clang-format on
+const StepRoutine Steps[] = {VerticalSegmentAB, LineThroughBToL,  TrueLengthOfAB, LevelThroughC, LevelAcross,
+                             SegmentCEEqualAB,  GivenLength34,    LineFrom3ToN,   LineFromNTo4,  SegmentDF,
+                             TwoLinesGiven,     LengthOnBaseLine, AngleAtPoint1,  LineToL,       SecondLength23,
+                             Line3ToL,          SegmentEF,        FourthPoint,    SegmentToC};
 
 }  // namespace
 

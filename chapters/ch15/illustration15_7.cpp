@@ -34,7 +34,7 @@ enum : int {
 // clang-format on
 }  // namespace MeasuringLine
 
-void Step0() {
+void Task() {
     using namespace MeasuringLine;
     SetCaption("    15.7  Точка  измерения  прямой");
     Text15_7Page1();
@@ -45,7 +45,7 @@ void Step0() {
 // the turn of S1 onto k.  Design units.
 double EyeHeight, PlanLineSlope, TurnRadius;
 
-void Step1() {
+void Sketch() {
     using namespace MeasuringLine;
     OriginX = 10;
     OriginY = 440;
@@ -132,7 +132,7 @@ void Step1() {
     Text15_7Page2();
 }
 
-void Step2() {
+void Plan() {
     using namespace MeasuringLine;
     d.Set(PlanBaseLeft, tx[PlaneFarCorner] + 50, 435);
     d.Set(PlanBaseRight, tx[PlanBaseLeft] + 310, 435);
@@ -188,7 +188,7 @@ void Numbered(int i, double dx, double dy, const char* number) {
     Labels(15, Times, Regular, {LabelNear(DevicePt(i), dx, dy, number)});
 }
 
-void Step3() {
+void LengthOnK() {
     using namespace MeasuringLine;
     WhiteOver(PlanBaseLeft, PlanBaseRight);
     Select(ThickPen(Black));
@@ -200,7 +200,7 @@ void Step3() {
     Numbered(One, 4, -17, "1");
 }
 
-void Step4() {
+void LengthCarriedToA() {
     using namespace MeasuringLine;
     WhiteOver(AImage, ALineEnd);
     Line(ThickPen(DarkBlue), DevicePt(Two), DevicePt(ALineEnd));
@@ -209,27 +209,27 @@ void Step4() {
     Numbered(Two, -15, -12, "2");
 }
 
-void Step5() {
+void Direction12() {
     using namespace MeasuringLine;
     Line(ThinPen(DarkBlue), DevicePt(One), DevicePt(Two));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two), DevicePt(One)});
 }
 
-void Step6() {
+void Point3() {
     using namespace MeasuringLine;
     Line(ThinPen(DarkBlue), DevicePt(Three), DevicePt(BImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), ShiftedBy(DevicePt(BImage), 1, 0)});
     Numbered(Three, 4, -17, "3");
 }
 
-void Step7() {
+void Length34() {
     using namespace MeasuringLine;
     Line(ThickPen(Red), DevicePt(Three), DevicePt(Four));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), DevicePt(Four)});
     Numbered(Four, 4, -17, "4");
 }
 
-void Step8() {
+void LineAInPlan() {
     using namespace MeasuringLine;
     WhiteOver(Two, ALineEnd);
     Select(ThickPen(DarkBlue));
@@ -242,7 +242,7 @@ void Step8() {
     Numbered(Five, -14, -11, "5");
 }
 
-void Step9() {
+void RadiusL1S1() {
     using namespace MeasuringLine;
     Select(ThickPen(Black));
     DrawCircleArcBetweenSlopes(DevicePt(L1Image).x, DevicePt(L1Image).y, Sy(15), 0, PlanLineSlope, SecondToSecond);
@@ -258,7 +258,7 @@ void TurnOfS1() {
                                 PlanLineSlope, SecondToSecond);
 }
 
-void Step10() {
+void S1TurnedOntoK() {
     using namespace MeasuringLine;
     Select(DottedPen(Red));
     TurnOfS1();
@@ -268,7 +268,7 @@ void Step10() {
     Labels(13, Regular, {LabelNear(DevicePt(N1Image), -10, 13, "1")});
 }
 
-void Step11() {
+void N1InSketch() {
     using namespace MeasuringLine;
     Line(DottedPen(Blue), DevicePt(S1), DevicePt(SketchN1));
     Select(EmeraldPen);
@@ -282,7 +282,7 @@ void Step11() {
     Labels(13, Regular, {LabelNear(DevicePt(SketchN1), -16, -4, "1")});
 }
 
-void Step12() {
+void Perspective() {
     using namespace MeasuringLine;
     WhiteRectPx(DevX(438), 0, ScreenWidth, ScreenHeight);
     Select(ThickPen(Black));
@@ -308,7 +308,7 @@ void Step12() {
     Text15_7Page3();
 }
 
-void Step13() {
+void MeasuringPointN() {
     using namespace MeasuringLine;
     Line(EmeraldPen, DevicePt(N1Image), DevicePt(NImage));
     Select(ThinPen(DarkBlue));
@@ -319,7 +319,7 @@ void Step13() {
     Labels(13, Regular, {LabelNear(DevicePt(N1Image), -10, 13, "1")});
 }
 
-void Step14() {
+void LengthsOnK() {
     using namespace MeasuringLine;
     Select(ThickPen(Red));
     Line(DevicePt(AImage), DevicePt(One));
@@ -336,7 +336,7 @@ void Step14() {
             LabelNear(DevicePt(Four), 3, -16, "3")});
 }
 
-void Step15() {
+void LinesThroughN() {
     using namespace MeasuringLine;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -344,7 +344,7 @@ void Step15() {
     Dots({DevicePt(AImage), DevicePt(One), DevicePt(Three), DevicePt(Four), DevicePt(NImage)});
 }
 
-void Step16() {
+void LengthsOnA() {
     using namespace MeasuringLine;
     WhiteOver(AImage, LImage);
     Select(ThickPen(Red));
@@ -363,10 +363,9 @@ void Step16() {
     Labels(18, Italic, {LabelNear(DevicePt(ThreeOnA), -16, -8, "B")});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
-                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
-// clang-format on
+const StepRoutine Steps[] = {Task,        Sketch,          Plan,        LengthOnK,     LengthCarriedToA, Direction12,
+                             Point3,      Length34,        LineAInPlan, RadiusL1S1,    S1TurnedOntoK,    N1InSketch,
+                             Perspective, MeasuringPointN, LengthsOnK,  LinesThroughN, LengthsOnA};
 
 }  // namespace
 

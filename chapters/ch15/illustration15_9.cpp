@@ -27,7 +27,7 @@ enum { AImage = 2, BImage = 3, EImage = 4, DImage = 5, KImage = 6, NImage = 7, T
        Four1 = 11, Three1 = 12, FImage = 13, Six1 = 14, Five1 = 15, LImage = 16, MImage = 17 };
 // clang-format on
 
-void Step0() {
+void SegmentsParallelToPicture() {
     OriginX = 20;
     OriginY = 210;
     d.Set(HorizonLeft, OriginX, OriginY);
@@ -68,58 +68,58 @@ void Step0() {
     Text15_9Page1();
 }
 
-void Step1() {
+void RatioLineFromA() {
     Line(ThinPen(DarkBlue), DevicePt(AImage), DevicePt(Two1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(Two1), DevicePt(One1)});
     Ratio({LabelNear(DevicePt(One1), -70, -38, "m"), LabelNear(DevicePt(Two1), -38, -20, "n")});
     Labels(15, Regular, {LabelNear(DevicePt(One1), -5, 4, "1"), LabelNear(DevicePt(Two1), -5, 4, "2")});
 }
 
-void Step2() {
+void ParallelThrough2() {
     Line(ThinPen(Red), DevicePt(Two1), DevicePt(BImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage), DevicePt(Two1)});
 }
 
-void Step3() {
+void DivisionPointC() {
     Line(ThinPen(Red), DevicePt(One1), DevicePt(CImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One1), DevicePt(CImage)});
     Ratio({LabelNear(DevicePt(AImage), 70, -38, "m : n")});
     Labels(19, Italic, {LabelNear(DevicePt(CImage), -2, -22, "C '")});
 }
 
-void Step4() {
+void RatioLineFromE() {
     Line(ThinPen(DarkBlue), DevicePt(EImage), DevicePt(Four1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage), DevicePt(Four1), DevicePt(Three1)});
     Ratio({LabelNear(DevicePt(Four1), -5, -55, "n"), LabelNear(DevicePt(Three1), -18, -100, "m")});
     Labels(15, Regular, {LabelNear(DevicePt(Four1), 6, -6, "4"), LabelNear(DevicePt(Three1), 7, -6, "3")});
 }
 
-void Step5() {
+void ParallelThrough4() {
     Line(ThinPen(Red), DevicePt(Four1), DevicePt(DImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DImage), DevicePt(Four1)});
 }
 
-void Step6() {
+void DivisionPointF() {
     Line(ThinPen(Red), DevicePt(Three1), DevicePt(FImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three1), DevicePt(FImage)});
     Ratio({LabelNear(DevicePt(EImage), -45, 100, "m : n")});
     Labels(19, Italic, {LabelNear(DevicePt(FImage), -25, -10, "F '")});
 }
 
-void Step7() {
+void RatioLineFromK() {
     Line(ThinPen(DarkBlue), DevicePt(KImage), DevicePt(Six1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(KImage), DevicePt(Six1), DevicePt(Five1)});
     Ratio({LabelNear(DevicePt(Six1), -40, 2, "n"), LabelNear(DevicePt(Five1), -100, 2, "m")});
     Labels(15, Regular, {LabelNear(DevicePt(Six1), -2, 4, "6"), LabelNear(DevicePt(Five1), -2, 4, "5")});
 }
 
-void Step8() {
+void ParallelThrough6() {
     Line(ThinPen(Red), DevicePt(Six1), DevicePt(LImage));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Six1), DevicePt(NImage), DevicePt(LImage)});
     Labels(19, Italic, {LabelNear(DevicePt(LImage), -17, 4, "L'")});
 }
 
-void Step9() {
+void DivisionPointsMN() {
     Line(ThinPen(Red), DevicePt(LImage), DevicePt(Five1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Five1), DevicePt(LImage), DevicePt(MImage)});
     Ratio({LabelNear(DevicePt(MImage), -80, 20, "m : n")});
@@ -129,7 +129,7 @@ void Step9() {
 // ------------------------------------------------------------ scene 2
 enum { A1 = 2, B1 = 3, A2 = 4, B2 = 5, Two2 = 6, One2 = 7, L2 = 8, C1 = 9, C2 = 10 };
 
-void Step10() {
+void SegmentOfObjectPlane() {
     d.Set(HorizonRight, tx[HorizonLeft] + 400, ty[HorizonLeft]);
     d.Set(A1, OriginX + 140, OriginY + 90);
     d.Set(B1, tx[A1] + 190, OriginY + 200);
@@ -163,26 +163,26 @@ void Step10() {
     Text15_9Page2();
 }
 
-void Step11() {
+void LengthsMAndNOnBase() {
     Line(ThinPen(DarkBlue), DevicePt(B1), DevicePt(Two2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(Two2), DevicePt(One2)});
     Labels(15, Regular, {LabelNear(DevicePt(Two2), -2, 4, "2"), LabelNear(DevicePt(One2), -2, 4, "1")});
 }
 
-void Step12() {
+void LineTo2ToVanishingPoint() {
     Line(ThinPen(DarkBlue), DevicePt(Two2), DevicePt(L2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(Two2), DevicePt(L2)});
     Labels(19, Italic, {LabelNear(DevicePt(L2), -2, -22, "L'")});
 }
 
-void Step13() {
+void DivisionPointC1() {
     Line(ThinPen(DarkBlue), DevicePt(L2), DevicePt(One2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One2), DevicePt(C1), DevicePt(L2)});
     Labels(19, Italic, {LabelNear(DevicePt(C1), 10, -15, "C '")});
     Labels(13, Regular, {LabelNear(DevicePt(C1), 21, -5, "1")});
 }
 
-void Step14() {
+void C1CarriedUpToC() {
     Line(EmeraldPen, DevicePt(C1), DevicePt(C2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), DevicePt(C2)});
     Labels(19, Italic, {LabelNear(DevicePt(C2), 2, -20, "C '")});
@@ -197,7 +197,7 @@ enum { B3 = 2, A3 = 3, L3 = 4, One3 = 5, A13 = 6, Two3 = 7, Four3 = 8, Five3 = 9
 // as the figure's first step converted them).
 POINT ShadedFaces[8];
 
-void Step15() {
+void SegmentOfAscendingLine() {
     d.Set(B3, tx[HorizonRight] - 100, OriginY + 220);
     d.Set(A3, tx[B3] - 150, ty[B3] - 280);
     d.Set(L3, tx[A3] - 100, OriginY);
@@ -234,38 +234,38 @@ void Step15() {
     Text15_9Page3();
 }
 
-void Step16() {
+void SecondaryProjectionToL() {
     Line(ThinPen(DarkBlue), DevicePt(A13), DevicePt(L3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A13), DevicePt(L3)});
     Labels(19, Italic, {LabelNear(DevicePt(L3), -3, -25, "L'")});
 }
 
-void Step17() {
+void SecondaryTraceOfB() {
     Line(EmeraldPen, DevicePt(One3), DevicePt(B3));
     Line(ThinPen(DarkBlue), DevicePt(L3), DevicePt(One3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(L3), DevicePt(One3), DevicePt(B3)});
     Labels(15, Regular, {LabelNear(DevicePt(One3), -2, -22, "1")});
 }
 
-void Step18() {
+void DividingTheSecondary() {
     Line(ThinPen(DarkBlue), DevicePt(A13), DevicePt(One3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One3), DevicePt(A13), DevicePt(Two3)});
     Labels(15, Regular, {LabelNear(DevicePt(Two3), 10, -13, "2")});
 }
 
-void Step19() {
+void DiagonalsToFour() {
     Line(ThinPen(DarkBlue), DevicePt(L3), DevicePt(Four3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two3), DevicePt(L3), DevicePt(Four3), DevicePt(Three3)});
     Labels(15, Regular, {LabelNear(DevicePt(Three3), -11, 3, "3"), LabelNear(DevicePt(Four3), 9, -5, "4")});
 }
 
-void Step20() {
+void DivisionCarriedUp() {
     Line(EmeraldPen, DevicePt(Six3), DevicePt(Five3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Two3), DevicePt(Five3), DevicePt(Six3)});
     Labels(15, Regular, {LabelNear(DevicePt(Five3), -3, 6, "5"), LabelNear(DevicePt(Six3), -2, -18, "6")});
 }
 
-void Step21() {
+void PerspectiveRectangle() {
     Select(FaintPinkBrush);
     Select(ThinPen(White));
     DrawPolygon(ShadedFaces, 4);
@@ -285,19 +285,19 @@ void Step21() {
           DevicePt(Three3), DevicePt(Five3), DevicePt(Six3)});
 }
 
-void Step22() {
+void DiagonalFiveFour() {
     Line(ThinPen(DarkBlue), DevicePt(Five3), DevicePt(Four3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Four3), DevicePt(Five3), DevicePt(Seven3)});
     Labels(15, Regular, {LabelNear(DevicePt(Seven3), 0, -20, "7")});
 }
 
-void Step23() {
+void DiagonalThreeSix() {
     Line(ThinPen(DarkBlue), DevicePt(Three3), DevicePt(Six3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three3), DevicePt(Six3), DevicePt(Eight3)});
     Labels(15, Regular, {LabelNear(DevicePt(Eight3), 8, -6, "8")});
 }
 
-void Step24() {
+void HalvingPoints() {
     Select(EmeraldPen);
     Line(DevicePt(Seven3), DevicePt(Ten3));
     Line(DevicePt(Eight3), DevicePt(Nine3));
@@ -305,9 +305,12 @@ void Step24() {
     Labels(15, Regular, {LabelNear(DevicePt(Ten3), -9, 6, "10"), LabelNear(DevicePt(Nine3), -4, 5, "9")});
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
-                             Step18, Step19, Step20, Step21, Step22, Step23, Step24};
+const StepRoutine Steps[] = {
+    SegmentsParallelToPicture, RatioLineFromA,         ParallelThrough2,        DivisionPointC,       RatioLineFromE,
+    ParallelThrough4,          DivisionPointF,         RatioLineFromK,          ParallelThrough6,     DivisionPointsMN,
+    SegmentOfObjectPlane,      LengthsMAndNOnBase,     LineTo2ToVanishingPoint, DivisionPointC1,      C1CarriedUpToC,
+    SegmentOfAscendingLine,    SecondaryProjectionToL, SecondaryTraceOfB,       DividingTheSecondary, DiagonalsToFour,
+    DivisionCarriedUp,         PerspectiveRectangle,   DiagonalFiveFour,        DiagonalThreeSix,     HalvingPoints};
 
 }  // namespace
 

@@ -78,7 +78,7 @@ void BuildScene1() {
     PenumbraSemiAxis = std::fabs(penumbraEnd1X - penumbraEnd2X) / 2 - 3;  // the penumbra's
 }
 
-void Step0() {
+void LightConeAndShadows() {
     SetCaption("    16.1   Геометрические  тени");
     BuildScene1();
     CopyTableToDevice(0, 99);
@@ -109,7 +109,7 @@ void Step0() {
     Text16_1Page1();
 }
 
-void Step1() {
+void UmbraAndPenumbra() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     EllipseOutline(DevicePt(S), Sx(SourceRadius), Sy(SourceRadius));
@@ -182,7 +182,7 @@ void BuildScene2() {
     d.Meet(Break, Astar, d.Slope(Astar, BstarH), X1, axisXSlope);
 }
 
-void Step2() {
+void ProjectionPlanesPictorial() {
     ClearScreen();
     BuildScene2();
     CopyTableToDevice(0, 99);
@@ -212,7 +212,7 @@ void Step2() {
     Text16_1Page3();
 }
 
-void Step3() {
+void StandardDirectionCube() {
     Select(ThinPen(DarkBlue));
     Path({DevicePt(F2), DevicePt(G1), DevicePt(G2), DevicePt(G4), DevicePt(G5), DevicePt(G6)});
     Select(ThinPen(Red));
@@ -227,7 +227,7 @@ void Step3() {
     Text16_1Page4();
 }
 
-void Step4() {
+void RayOfA() {
     Select(ThinPen(Red));
     Line(DevicePt(Ap), DevicePt(Astar));
     Line(DevicePt(A), DevicePt(Astar));
@@ -235,7 +235,7 @@ void Step4() {
     Labels(18, Italic, {LabelNear(DevicePt(Astar), -10, 5, "A*")});
 }
 
-void Step5() {
+void RayOfBToP1() {
     Select(ThinPen(Red));
     Line(DevicePt(Bp), DevicePt(BstarH));
     Line(DevicePt(B), DevicePt(BstarH));
@@ -243,27 +243,27 @@ void Step5() {
     Labels(18, Italic, {LabelNear(DevicePt(BstarH), 0, 5, "(B*)")});
 }
 
-void Step6() {
+void RayOfBToP2() {
     Select(ThinPen(Red));
     Line(DevicePt(Bpp), DevicePt(Bstar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bstar)});
     Labels(18, Italic, {LabelNear(DevicePt(Bstar), -1, -22, "B*")});
 }
 
-void Step7() {
+void ShadowOnP1() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(Astar), DevicePt(BstarH));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Astar), DevicePt(BstarH), DevicePt(Break)});
     Labels(16, Regular, {LabelNear(DevicePt(Break), -3, -20, "1")});
 }
 
-void Step8() {
+void ShadowBrokenOnAxis() {
     Select(ShadowLinePen);
     Path({DevicePt(Astar), DevicePt(Break), DevicePt(Bstar)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Astar), DevicePt(BxStar), DevicePt(Bstar), DevicePt(Break)});
 }
 
-void Step9() {
+void ShadowOnP2() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(BxStar), DevicePt(Bstar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BxStar)});
@@ -298,7 +298,7 @@ void BuildScene3() {
     d.Meet(R3, As1, d.Slope(As1, Bi1), X0, 0);
 }
 
-void Step10() {
+void TwoViews() {
     BuildScene3();
     CopyTableToDevice(0, 99);
     Line(ThinPen(Black), DevicePt(X0), DevicePt(AxisEnd));
@@ -322,7 +322,7 @@ void Step10() {
     Text16_1Page5();
 }
 
-void Step11() {
+void TwoViewRayOfA() {
     Select(ThinPen(Red));
     Line(DevicePt(A1f), DevicePt(As2));
     Line(DevicePt(A1h), DevicePt(As1));
@@ -331,7 +331,7 @@ void Step11() {
     ShadowNames(18, 14, {{DevicePt(As1), -3, 3, "A*", "1", 7, 13}, {DevicePt(As2), -4, -23, "A*", "2", 7, -13}});
 }
 
-void Step12() {
+void TwoViewRayOfB() {
     Select(ThinPen(Red));
     Line(DevicePt(B1f), DevicePt(Bs2));
     Line(DevicePt(B1h), DevicePt(Bs1));
@@ -340,7 +340,7 @@ void Step12() {
     ShadowNames(18, 14, {{DevicePt(Bs2), -3, -23, "B*", "2", 8, -13}, {DevicePt(Bs1), -4, 5, "B*", "1", 6, 15}});
 }
 
-void Step13() {
+void ImaginaryShadowOfB() {
     Select(ThinPen(Red));
     Line(DevicePt(Bi2), DevicePt(Bs2));
     Line(DevicePt(Bi1), DevicePt(Bs1));
@@ -349,20 +349,20 @@ void Step13() {
     ShadowNames(18, 14, {{DevicePt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {DevicePt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
 
-void Step14() {
+void TwoViewShadowOnP1() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(As1), DevicePt(Bi1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bi1), DevicePt(As1), DevicePt(R3)});
     Labels(16, Regular, {LabelNear(DevicePt(R3), -5, -20, "1")});
 }
 
-void Step15() {
+void TwoViewShadowBroken() {
     Select(ShadowLinePen);
     Path({DevicePt(As1), DevicePt(R3), DevicePt(Bs2)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(As1), DevicePt(Bs2), DevicePt(R3)});
 }
 
-void Step16() {
+void TwoViewPagesCleared() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(155)));
     WhiteRectPx(Trunc(Sx(380)), 0, ScreenWidth, Trunc(Sy(300)));
     Text16_1Page6();
@@ -419,7 +419,7 @@ void CoincidentDot(Pt p) {
     Select(ColorBrush(White));
 }
 
-void Step17() {
+void SpecialSegments() {
     ClearScreen();
     BuildScene4();
     CopyTableToDevice(0, 99);
@@ -438,7 +438,7 @@ void Step17() {
     Text16_1Page7();
 }
 
-void Step18() {
+void SegmentABRay() {
     Select(ThinPen(Red));
     Line(DevicePt(ABh), DevicePt(Ai1));
     Line(DevicePt(Af), DevicePt(Ai2));
@@ -459,14 +459,14 @@ void Step18() {
             LabelNear(DevicePt(ABh), 50, 15, "1"), LabelNear(DevicePt(Bf), 54, -12, "2")});
 }
 
-void Step19() {
+void ShadowOfAB() {
     Select(ShadowLinePen);
     Path({DevicePt(ABh), DevicePt(As1v), DevicePt(As2v)});
     CoincidentDot(DevicePt(ABh));
     Dots({ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0)});
 }
 
-void Step20() {
+void SegmentCD() {
     Line(ThickPen(DarkBlue), DevicePt(Ch), DevicePt(Dh));
     Line(ThinPen(DarkGreen), DevicePt(CDf), DevicePt(Dh));
     CoincidentDot(DevicePt(CDf));
@@ -477,7 +477,7 @@ void Step20() {
     Text16_1Page8();
 }
 
-void Step21() {
+void RayOfC() {
     Select(ThinPen(Red));
     Line(DevicePt(CDf), DevicePt(Cs2));
     Line(DevicePt(Ch), DevicePt(Cs1));
@@ -493,7 +493,7 @@ void Step21() {
             LabelNear(c2, 13, -12, "2")});
 }
 
-void Step22() {
+void ShadowOfCD() {
     Select(ShadowLinePen);
     Path({DevicePt(CDf), DevicePt(Cs2), DevicePt(Cs1)});
     CoincidentDot(DevicePt(CDf));
@@ -502,7 +502,7 @@ void Step22() {
 
 // The horizontal projection of the ray plane of CD between the segment and
 // its shadow, hatched by 20 red lines of slope -1 clipped to it.
-void Step23() {
+void HatchedShadowOfCD() {
     Select(ThinPen(Red));
     ClipToPolygon({DevicePt(Ch), DevicePt(Dh), DevicePt(Cs2), DevicePt(Cs1)});
     for (int i = 0; i < 20; ++i)
@@ -510,7 +510,7 @@ void Step23() {
     RemoveClip();
 }
 
-void Step24() {
+void SegmentEF() {
     Select(ThickPen(DarkBlue));
     Line(DevicePt(Ef), DevicePt(Ff));
     Line(DevicePt(Eh), DevicePt(Fh));
@@ -526,7 +526,7 @@ void Step24() {
     Text16_1Page9();
 }
 
-void Step25() {
+void RayOfE() {
     Select(ThinPen(Red));
     Line(DevicePt(Ef), DevicePt(Es2));
     Line(DevicePt(Eh), DevicePt(Es1));
@@ -535,7 +535,7 @@ void Step25() {
     ShadowNames(18, 13, {{DevicePt(Es2), -3, -23, "E*", "2", 8, -13}, {DevicePt(Es1), -2, 5, "E*", "1", 8, 15}});
 }
 
-void Step26() {
+void RayOfF() {
     Select(ThinPen(Red));
     Line(DevicePt(Fh), DevicePt(Fs1));
     Line(DevicePt(Ff), DevicePt(Fs2));
@@ -544,20 +544,43 @@ void Step26() {
     ShadowNames(18, 13, {{DevicePt(Fs1), -3, 5, "F*", "1", 8, 15}, {DevicePt(Fs2), -2, -23, "F*", "2", 8, -13}});
 }
 
-void Step27() {
+void ShadowOfEF() {
     Select(ShadowLinePen);
     Path({DevicePt(Es1), DevicePt(R4), DevicePt(Fs2)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(R4), DevicePt(Es1), DevicePt(Fs2)});
     Labels(16, Regular, {LabelNear(DevicePt(R4), -4, -20, "1")});
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
+    LightConeAndShadows,
+    UmbraAndPenumbra,
+    ProjectionPlanesPictorial,
+    StandardDirectionCube,
+    RayOfA,
+    RayOfBToP1,
+    RayOfBToP2,
+    ShadowOnP1,
+    ShadowBrokenOnAxis,
+    ShadowOnP2,
+    TwoViews,
+    TwoViewRayOfA,
+    TwoViewRayOfB,
+    ImaginaryShadowOfB,
+    TwoViewShadowOnP1,
+    TwoViewShadowBroken,
+    TwoViewPagesCleared,
+    SpecialSegments,
+    SegmentABRay,
+    ShadowOfAB,
+    SegmentCD,
+    RayOfC,
+    ShadowOfCD,
+    HatchedShadowOfCD,
+    SegmentEF,
+    RayOfE,
+    RayOfF,
+    ShadowOfEF,
 };
-// clang-format on
 
 }  // namespace
 

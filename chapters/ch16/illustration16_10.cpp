@@ -199,7 +199,7 @@ void LeaderLines() {
     Line(DevicePt(P36), DevicePt(P36, -40, 0));
 }
 
-void Step0() {
+void ConeAndPrism() {
     SetCaption("    16.10   Тень  конуса  на  призме");
     ComputeConeAndPrism();
     Select(ColorBrush(White));
@@ -221,20 +221,20 @@ void Step0() {
     MainLabels();
     Text16_10Page1();
 }
-void Step1() {
+void ShadowOfApex() {
     Line(LinkPen, DeviceXY(P25, P0), DevicePt(P25));
     Line(RayPen, ApexFront(), DeviceXY(P25, P0));
     Line(DevicePt(P3), DevicePt(P25));
     Dots(BuildPen, NoBrush, {DeviceXY(P25, P0), DevicePt(P25), ApexFront(), DevicePt(P3)}, 2.5);
     StarLabels();
 }
-void Step2() {
+void ShadowTangents() {
     Line(BuildPen, DevicePt(P25), DevicePt(P26));
     Line(DevicePt(P25), DevicePt(P27));
     Dots(BuildPen, NoBrush, {DevicePt(P25), DevicePt(P26), DevicePt(P27)}, 2.5);
     PlanNumbers(2);
 }
-void Step3() {
+void ShadowContour() {
     Line(DevicePt(P26), DevicePt(P3));
     Line(DevicePt(P27), DevicePt(P3));
     Dots(BuildPen, NoBrush, {DevicePt(P26), DevicePt(P27), DevicePt(P3)}, 2.5);
@@ -243,7 +243,7 @@ void Links1And2(Pen pen) {
     Line(pen, DevicePt(P26), DeviceXY(P26, P0));
     Line(DevicePt(P27), DeviceXY(P27, P0));
 }
-void Step4() {
+void TangentPointsLinked() {
     Links1And2(LinkPen);
     Line(HiddenPen, DeviceXY(P26, P0), ApexFront());
     Line(BuildPen, DeviceXY(P27, P0), ApexFront());
@@ -252,7 +252,7 @@ void Step4() {
 }
 // Step 5: the two links painted out; the numbers beside them are written
 // again so that no letter keeps a white cut.
-void Step5() {
+void LinksWiped() {
     Links1And2(ErasePen);
     PlanNumbers(2);
     FrontBaseNumbers();
@@ -263,7 +263,7 @@ void OwnShadowsOfCone() {
     BasePie();
     PolygonOf({ApexFront(), DeviceXY(P5, P0), DeviceXY(P27, P0)});
 }
-void Step6() {
+void OwnShadowOfCone() {
     OwnShadowsOfCone();
     Line(RayPen, DevicePt(P3), DevicePt(P25));
     ConePlanCentres();
@@ -271,17 +271,17 @@ void Step6() {
     Dots(BuildPen, ColorBrush(White),
          {DevicePt(P3), DevicePt(P26), DevicePt(P27), ApexFront(), DevicePt(P25), DeviceXY(P27, P0)}, 2.5);
 }
-void Step7() {
+void Point3OnLowerFace() {
     Dots({DevicePt(P34), DevicePt(P35)}, 2.5);
     PlanNumbers(3);
     Text16_10Page2();
 }
-void Step8() {
+void SectionCircleAtEdge10() {
     Line(SectionCirclePen, DevicePt(P13), DeviceXY(P28, P10));
     CircleAboutApexPlan(SectionRadius10);
     Dots(BuildPen, NoBrush, {DevicePt(P29), DevicePt(P30)}, 2.5);
 }
-void Step9() {
+void TangentsAtEdge10() {
     Line(SectionPen, DevicePt(P29), DevicePt(P36));
     Line(DevicePt(P30), DevicePt(P37));
     Line(DottedPen(Blue), DevicePt(P35), DevicePt(P36));
@@ -291,12 +291,12 @@ void Step9() {
          2.5);
     PlanNumbers(4);
 }
-void Step10() {
+void SectionCircleAtEdge11() {
     Line(SectionCirclePen, DevicePt(P14), DeviceXY(P31, P11));
     CircleAboutApexPlan(SectionRadius11);
     Dots(BuildPen, NoBrush, {DevicePt(P32), DevicePt(P33)}, 2.5);
 }
-void Step11() {
+void TangentsAtEdge11() {
     Line(SectionPen, DevicePt(P32), DevicePt(P40));
     Line(DevicePt(P33), DevicePt(P41));
     Line(AxisPen, DevicePt(P36), DevicePt(P36, -40, 0));
@@ -308,7 +308,7 @@ void Step11() {
     PlanNumbers(7);
 }
 void FacePolygon() { PolygonOf({DevicePt(P15), DevicePt(P16), DevicePt(P21), DevicePt(P22)}); }
-void Step12() {
+void OwnShadowPainted() {
     Select(AxisPen);
     Select(OwnBrush);
     FacePolygon();
@@ -318,7 +318,7 @@ void PlanShadow() {
     PolygonOf({DevicePt(P26), DevicePt(P27), DevicePt(P42), DevicePt(P37), DevicePt(P39), DevicePt(P41), DevicePt(P40),
                DevicePt(P38), DevicePt(P36), DevicePt(P43)});
 }
-void Step13() {
+void CastShadowOnGround() {
     Select(AxisPen);
     Select(CastBrush);
     PlanShadow();
@@ -348,7 +348,7 @@ void Step13() {
     PlanNumbers(7);
 }
 void BeyondTriangle() { PolygonOf({DevicePt(P44), DevicePt(P25), DevicePt(P45)}); }
-void Step14() {
+void CastShadowOnPrism() {
     Select(AxisPen);
     Select(CastBrush);
     BeyondTriangle();
@@ -357,7 +357,7 @@ void Step14() {
     Dots(BuildPen, ColorBrush(White), {DevicePt(P25), DevicePt(P3)}, 2.5);
     StarLabels();
 }
-void Step15() {
+void Point3CarriedUp() {
     Line(LinkPen, DevicePt(P34), DevicePt(P34, 0, -25));
     Line(Break3Front(), {Break3Front().x, Break3Front().y + Sy(20)});
     Dots(BuildPen, NoBrush, {DevicePt(P34), Break3Front()}, 2.5);
@@ -369,23 +369,23 @@ void CarryUp(int plan, Pt front, double above, double below) {
     Line(front, {front.x, front.y + Sy(below)});
     Dots(BuildPen, NoBrush, {front, DevicePt(plan)}, 2.5);
 }
-void Step16() {
+void Point4CarriedUp() {
     CarryUp(P37, Break4Front(), 75, 20);
     LabelsIn(BlackText, 16, Times, Regular, {{Break4Front().x, Break4Front().y, -14, -17, "4''"}});
 }
-void Step17() {
+void Point5CarriedUp() {
     CarryUp(P39, Break5Front(), 50, 26);
     LabelsIn(BlackText, 16, Times, Regular, {{Break5Front().x, Break5Front().y, -2, -18, "5''"}});
 }
-void Step18() {
+void Point6CarriedUp() {
     CarryUp(P38, Break6Front(), 50, 20);
     LabelsIn(BlackText, 16, Times, Regular, {{Break6Front().x, Break6Front().y, -10, -18, "6''"}});
 }
-void Step19() {
+void Point7CarriedUp() {
     CarryUp(P36, Break7Front(), 50, 20);
     LabelsIn(BlackText, 16, Times, Regular, {{Break7Front().x, Break7Front().y, -17, -17, "7''"}});
 }
-void Step20() {
+void ShadowInFrontView() {
     Line(Break7Front(), Break6Front());
     Path({Break5Front(), Break4Front(), Break3Front()});
     Dots({Break7Front(), Break6Front(), Break5Front(), Break4Front(), Break3Front()}, 2.5);
@@ -393,7 +393,7 @@ void Step20() {
 void FrontShadow() {
     PolygonOf({Break3Front(), Break4Front(), Break5Front(), Break6Front(), DevicePt(P46), DeviceXY(P5, P0)});
 }
-void Step21() {
+void FrontShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     FrontShadow();
@@ -414,33 +414,33 @@ void VertexShadow(int shadow, Pt front, int plan) {
     Line(RayPen, front, DeviceXY(shadow, P0));
     Line(DevicePt(plan), DevicePt(shadow));
 }
-void Step22() {
+void ShadowOfVertex7() {
     VertexShadow(P50, DevicePt(P7), P15);
     Line(BuildPen, DevicePt(P16), DevicePt(P50));
     Dots(BuildPen, NoBrush, {DeviceXY(P50, P0), DevicePt(P50)}, 2.5);
     Text16_10Page3();
 }
-void Step23() {
+void ShadowOfVertex12() {
     VertexShadow(P51, DevicePt(P12), P16);
     Line(BuildPen, DevicePt(P50), DevicePt(P51));
     Dots(BuildPen, NoBrush, {DevicePt(P50), DeviceXY(P51, P0), DevicePt(P51)}, 2.5);
 }
-void Step24() {
+void ShadowOfVertex19() {
     VertexShadow(P52, DeviceXY(P19, P10), P19);
     Line(BuildPen, DevicePt(P20), DevicePt(P52));
     Dots(BuildPen, NoBrush, {DeviceXY(P52, P0), DevicePt(P52)}, 2.5);
 }
-void Step25() {
+void ShadowOfVertex20() {
     VertexShadow(P53, DeviceXY(P20, P11), P20);
     Line(BuildPen, DevicePt(P52), DevicePt(P53));
     Dots(BuildPen, NoBrush, {DevicePt(P52), DeviceXY(P53, P0), DevicePt(P53)}, 2.5);
 }
-void Step26() {
+void ShadowOfVertex21() {
     VertexShadow(P54, DeviceXY(P21, P11), P21);
     Line(BuildPen, DevicePt(P53), DevicePt(P54));
     Dots(BuildPen, NoBrush, {DevicePt(P53), DeviceXY(P54, P0), DevicePt(P54)}, 2.5);
 }
-void Step27() {
+void PrismShadowClosed() {
     Line(DevicePt(P54), DevicePt(P51));
     Dots({DevicePt(P51), DevicePt(P54)}, 2.5);
 }
@@ -448,7 +448,7 @@ void PrismShadow() {
     PolygonOf({DevicePt(P62), DevicePt(P50), DevicePt(P51), DevicePt(P60), DevicePt(P25), DevicePt(P61), DevicePt(P54),
                DevicePt(P53), DevicePt(P52), DevicePt(P20), DevicePt(P22)});
 }
-void Step28() {
+void PrismShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     PrismShadow();
@@ -467,7 +467,7 @@ void Step28() {
     PlanNumbers(7);
 }
 // Step 29: the finished drawing alone, with its three pages.
-void Step29() {
+void FinishedDrawing() {
     ClearScreen();
     Select(AxisPen);
     Select(CastBrush);
@@ -500,9 +500,14 @@ void Step29() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
+    ConeAndPrism,          ShadowOfApex,       ShadowTangents,        ShadowContour,
+    TangentPointsLinked,   LinksWiped,         OwnShadowOfCone,       Point3OnLowerFace,
+    SectionCircleAtEdge10, TangentsAtEdge10,   SectionCircleAtEdge11, TangentsAtEdge11,
+    OwnShadowPainted,      CastShadowOnGround, CastShadowOnPrism,     Point3CarriedUp,
+    Point4CarriedUp,       Point5CarriedUp,    Point6CarriedUp,       Point7CarriedUp,
+    ShadowInFrontView,     FrontShadowPainted, ShadowOfVertex7,       ShadowOfVertex12,
+    ShadowOfVertex19,      ShadowOfVertex20,   ShadowOfVertex21,      PrismShadowClosed,
+    PrismShadowPainted,    FinishedDrawing,
 };
 
 }  // namespace

@@ -233,7 +233,7 @@ void ConeAndPyramid() {
 
 // ------------------------------------------------------------------ steps
 // Step 0: the cone and the pyramid in two views, the axis and the light.
-void Step0() {
+void GivenSolids() {
     SetCaption(Title);
     ComputePoints();
     Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
@@ -251,7 +251,7 @@ void Step0() {
 }
 
 // Step 1: the apex's shadow (K*)1 on the horizontal plane.
-void Step1() {
+void ShadowOfApex() {
     Line(RayPen, K2(), AxisFoot(KStar));
     Line(DevicePt(K1), DevicePt(KStar));
     Line(LinkPen, DevicePt(KStar), AxisFoot(KStar));
@@ -261,21 +261,21 @@ void Step1() {
 }
 
 // Step 2: the contour of the cone's shadow on the horizontal plane.
-void Step2() {
+void TangentsToBase() {
     Line(BuildPen, DevicePt(KStar), DevicePt(Touch1));
     Line(DevicePt(KStar), DevicePt(Touch2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(KStar), DevicePt(Touch1), DevicePt(Touch2)}, 2.5);
 }
 
 // Step 3: the generators that bound the own shadow, in the plan.
-void Step3() {
+void ShadowContourOfCone() {
     Line(BuildPen, DevicePt(Touch1), DevicePt(K1));
     Line(DevicePt(Touch2), DevicePt(K1));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Touch1), DevicePt(Touch2), DevicePt(K1)}, 2.5);
 }
 
 // Step 4: the same generators in the frontal view.
-void Step4() {
+void OwnShadowGenerators() {
     Line(LinkPen, DevicePt(Touch1), AxisFoot(Touch1));
     Line(HiddenPen, K2(), AxisFoot(Touch2));
     Line(BuildPen, AxisFoot(Touch1), K2());
@@ -284,7 +284,7 @@ void Step4() {
 
 // Step 5: the cone's own shadow; the rays and links of steps 1 and 4 and
 // the label of step 1 are wiped, what they crossed is drawn again.
-void Step5() {
+void ApexLabelCleared() {
     WhiteRectPx(DevicePt(KStar, -2, 4), DevicePt(KStar, 28, 24));
     Line(DevicePt(Touch1), AxisFoot(Touch1));
     Line(K2(), AxisFoot(KStar));
@@ -320,7 +320,7 @@ void Step5() {
 
 // Step 6: the shadow of D, imaginary on the horizontal plane, real on the
 // frontal one; the caption shows the numbers of the construction.
-void Step6() {
+void ImaginaryShadowOfD() {
     Line(RayPen, D2(), AxisFoot(DImag));
     Line(DevicePt(D1), DevicePt(DImag));
     Line(LinkPen, DevicePt(DImag), AxisFoot(DImag));
@@ -334,7 +334,7 @@ void Step6() {
 }
 
 // Steps 7 and 8: the shadows of C and B on the horizontal plane.
-void Step7() {
+void ShadowOfC() {
     Line(RayPen, DevicePt(C2), AxisFoot(CStar));
     Line(DevicePt(C1), DevicePt(CStar));
     Line(LinkPen, DevicePt(CStar), AxisFoot(CStar));
@@ -343,7 +343,7 @@ void Step7() {
     LabelsIn(BlackText, 12, Times, Regular, {LabelNear(DevicePt(CStar), 18, 3, "1")});
 }
 
-void Step8() {
+void ShadowOfB() {
     Line(RayPen, DevicePt(B2), AxisFoot(BStar));
     Line(DevicePt(B1), DevicePt(BStar));
     Line(LinkPen, DevicePt(BStar), AxisFoot(BStar));
@@ -353,28 +353,28 @@ void Step8() {
 }
 
 // Steps 9-12: the shadows of the pyramid's edges on both planes.
-void Step9() {
+void PyramidShadowOnP1() {
     Path(EdgeShadowPen, {DevicePt(A1), DevicePt(BStar, -1, 0), DevicePt(CStar, -1, 0), DevicePt(DImag)});
     Dots(BuildPen, ColorBrush(White), {DevicePt(A1), DevicePt(BStar), DevicePt(CStar), DevicePt(DImag)}, 2.5);
 }
 
-void Step10() {
+void BreakOfCD() {
     Line(EdgeShadowPen, AxisFoot(BreakCD), D2Star());
     Dots(BuildPen, ColorBrush(White), {D2Star(), AxisFoot(BreakCD)}, 2.5);
 }
 
-void Step11() {
+void ShadowOfPD() {
     Line(EdgeShadowPen, DevicePt(P1), DevicePt(DImag));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P1), DevicePt(DImag)}, 2.5);
 }
 
-void Step12() {
+void BreakOfPD() {
     Line(EdgeShadowPen, AxisFoot(BreakPD), D2Star());
     Dots(BuildPen, ColorBrush(White), {AxisFoot(BreakPD), D2Star()}, 2.5);
 }
 
 // Step 13: the drawing again with the shadows on the planes.
-void Step13() {
+void ShadowsRedrawn() {
     ClearScreen();
     PolygonOf(AxisPen, OwnBrush, {K2(), AxisFoot(BaseRight), AxisFoot(Touch1)});
     OwnShadowPie();
@@ -403,14 +403,14 @@ void Step13() {
 }
 
 // Step 14: the shadows of the edges PC and PB.
-void Step14() {
+void EdgeShadowsFromP() {
     Line(EdgeShadowPen, DevicePt(P1), DevicePt(CStar));
     Line(DevicePt(P1), DevicePt(BStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
 }
 
 // Step 15: the points 1 and 2 where the cone's shadow crosses the edge PA.
-void Step15() {
+void Points1And2() {
     Line(AxisPen, DevicePt(Two1), DevicePt(Two1, -65, 0));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1, 1, 0), DevicePt(Two1, 1, 0)}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular,
@@ -420,20 +420,20 @@ void Step15() {
 
 // Step 16: where the shadow's contour crosses the shadows of PC and PB, in
 // the thin red pen on the red brush step 15 left.
-void Step16() {
+void ReverseRayPoints() {
     Select(RayPen);
     Dots({DevicePt(OnPC1, 1, 0), DevicePt(OnPC2, 1, 0), DevicePt(OnPB1, 1, 0), DevicePt(OnPB2, 1, 0)}, 2);
 }
 
 // Steps 17 and 18: the reverse rays to the edges PB and PC; step 17 draws
 // in the thin red pen of step 16.
-void Step17() {
+void ReverseRaysToPB() {
     Line(DevicePt(OnPB1), DevicePt(EdgePB1));
     Line(DevicePt(OnPB2), DevicePt(EdgePB2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(EdgePB1), DevicePt(EdgePB2)}, 2.5);
 }
 
-void Step18() {
+void ReverseRaysToPC() {
     Line(RayPen, DevicePt(OnPC1), DevicePt(EdgePC1));
     Line(DevicePt(OnPC2), DevicePt(EdgePC2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(EdgePC1), DevicePt(EdgePC2)}, 2.5);
@@ -441,24 +441,24 @@ void Step18() {
 
 // Steps 19-21: the shadow of the apex on the face PCD; step 20 draws in the
 // pen and brush of step 19.
-void Step19() {
+void ShadowMeetsCD() {
     Line(EdgeShadowPen, DevicePt(P1), DevicePt(OnCD));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(KStar), DevicePt(OnCD)}, 2);
 }
 
-void Step20() {
+void CarriedOntoCD() {
     Line(DevicePt(OnCD), DevicePt(EdgeCD));
     Dot(DevicePt(EdgeCD, 1, 0), 2);
 }
 
-void Step21() {
+void ShadowOnFace() {
     Line(BuildPen, DevicePt(EdgeCD), DevicePt(P1));
     Dots(BuildPen, ColorBrush(White), {DevicePt(KOnFace, 1, 0)}, 2.5);
 }
 
 // Step 22: the contour of the cone's shadow on the pyramid in the plan;
 // the face PAB is not seen from above.
-void Step22() {
+void PointsOnPB() {
     Line(DottedPen(Blue), DevicePt(One1), DevicePt(EdgePB1));
     Line(DevicePt(Two1), DevicePt(EdgePB2));
     Line(BuildPen, DevicePt(EdgePC1), DevicePt(EdgePB1));
@@ -469,7 +469,7 @@ void Step22() {
 }
 
 // Step 23: link lines up to the frontal view.
-void Step23() {
+void LinksToFrontView() {
     Select(LinkPen);
     Line(AxisFoot(One1), Pt{AxisFoot(One1).x, AxisFoot(One1).y + Sy(15)});
     Line(AxisFoot(Two1), Pt{AxisFoot(Two1).x, AxisFoot(Two1).y + Sy(15)});
@@ -486,7 +486,7 @@ void Step23() {
 
 // Step 24: the contour in the frontal view, in the thin blue pen of the
 // marks of step 23; behind the cone it is hidden.
-void Step24() {
+void ShadowInFrontView() {
     Path({AxisFoot(One1), DevicePt(FrontPB1), DevicePt(FrontPC1)});
     Line(DevicePt(FrontPC2), DevicePt(OutlineHid));
     Path(DottedPen(Blue), {DevicePt(OutlineHid), DevicePt(FrontPB2), AxisFoot(Two1)});
@@ -518,7 +518,7 @@ void FoundPoints() {
 }
 
 // Step 25: the cast shadows filled over the construction.
-void Step25() {
+void CastAndOwnFilled() {
     CastShadows();
     Select(OwnBrush);
     OwnShadowPie();
@@ -567,7 +567,7 @@ void OwnHexagons() {
 }
 
 // Step 26: the pyramid's own shadow.
-void Step26() {
+void OwnHexagonsFilled() {
     OwnHexagons();
     Line(HiddenPen, DevicePt(P1), DevicePt(F1));
     Line(DevicePt(P1), DevicePt(A1));
@@ -584,7 +584,7 @@ void Step26() {
 }
 
 // Step 27: the final picture, every shadow filled, with the three pages.
-void Step27() {
+void FinalPicture() {
     ClearScreen();
     CastShadows();
     Line(AxisPen, DevicePt(AxisStart), Dev(500, 230));
@@ -607,13 +607,13 @@ void Step27() {
     Text16_11Page3();
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
+    GivenSolids,        ShadowOfApex,     TangentsToBase,    ShadowContourOfCone, OwnShadowGenerators, ApexLabelCleared,
+    ImaginaryShadowOfD, ShadowOfC,        ShadowOfB,         PyramidShadowOnP1,   BreakOfCD,           ShadowOfPD,
+    BreakOfPD,          ShadowsRedrawn,   EdgeShadowsFromP,  Points1And2,         ReverseRayPoints,    ReverseRaysToPB,
+    ReverseRaysToPC,    ShadowMeetsCD,    CarriedOntoCD,     ShadowOnFace,        PointsOnPB,          LinksToFrontView,
+    ShadowInFrontView,  CastAndOwnFilled, OwnHexagonsFilled, FinalPicture,
 };
-// clang-format on
 
 }  // namespace
 

@@ -209,6 +209,7 @@ void TerminatorHalves(const std::vector<POINT>& terminator, bool frontal) {
     DrawPointPath(&terminator[100], 101);
 }
 
+// Step 2: the sphere's terminator in both views.
 void Terminators() {
     TerminatorHalves(Terminator(O2, -1), true);
     TerminatorHalves(Terminator(O1, 1), false);
@@ -307,7 +308,7 @@ void SceneAfterStep18() {
 
 // ------------------------------------------------------------------ steps
 // Step 0: the sphere and the prism in two views.
-void Step0() {
+void SphereAndPrism() {
     SetCaption(Title);
     ComputePoints();
     AxisLine();
@@ -331,23 +332,20 @@ void Step0() {
 }
 
 // Step 1: the prism's own shadows.
-void Step1() {
+void PrismOwnShadow() {
     PrismOwnShadows();
     Dots(BuildPen, ColorBrush(White),
          {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1)}, 2.5);
 }
 
-// Step 2: the sphere's terminator in both views.
-void Step2() { Terminators(); }
-
 // Step 3: the sphere's own shadow in both views.
-void Step3() {
+void SphereOwnShadow() {
     SpheresWithShadows();
     CentreLinesOfSpheres();
 }
 
 // Steps 4-7: the prism's shadow on the plane from the shadows of A and E.
-void Step4() {
+void ShadowOfA() {
     Line(RayPen, DevicePt(A2), AxisAt(AStar));
     Line(DevicePt(A1), DevicePt(AStar));
     Line(LinkPen, DevicePt(AStar), AxisAt(AStar));
@@ -356,7 +354,7 @@ void Step4() {
     LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(AStar), 8, 13, "1")});
 }
 
-void Step5() {
+void ShadowOfE() {
     Line(RayPen, DevicePt(E1), DevicePt(EStar));
     Line(BuildPen, DevicePt(AStar), DevicePt(EStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(EStar), DevicePt(E1)}, 2.5);
@@ -365,13 +363,13 @@ void Step5() {
 }
 
 // Step 6: in the construction pen step 5's marks left.
-void Step6() {
+void PrismShadowEdges() {
     Line(DevicePt(F1), DevicePt(EStar));
     Line(DevicePt(B1), DevicePt(AStar));
     Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1)}, 2.5);
 }
 
-void Step7() {
+void PrismShadowOnPlane() {
     PrismCastShadow();
     Line(RayPen, DevicePt(E1), DevicePt(EStar));
     Line(DevicePt(A1), DevicePt(AStar));
@@ -384,7 +382,7 @@ void Step7() {
 
 // Steps 8-12: the extreme points N and L of the terminator and the
 // sphere's shadow on the plane.
-void Step8() {
+void ExtremeRaysNAndL() {
     Select(RayPen);
     Select(ColorBrush(Red));
     Dots({DevicePt(N1), DevicePt(L1)}, 3);
@@ -392,7 +390,7 @@ void Step8() {
              {LabelNear(DevicePt(N1), -9, 5, "N'"), LabelNear(DevicePt(L1), -6, 7, "L'")});
 }
 
-void Step9() {
+void PointNLinked() {
     Select(LinkPen);
     Line(DevicePt(N1), DevicePt(N1, 0, -40));
     Line(DevicePt(N2), DevicePt(N2, 0, 30));
@@ -403,7 +401,7 @@ void Step9() {
              {LabelNear(DevicePt(N2), -20, 5, "N''"), LabelNear(DevicePt(L2), 6, -18, "L''")});
 }
 
-void Step10() {
+void ShadowOfN() {
     Select(LinkPen);
     Line(AxisAt(NStar), Pt{AxisAt(NStar).x, AxisAt(NStar).y + Sy(30)});
     Line(DevicePt(NStar), DevicePt(NStar, 0, -50));
@@ -422,7 +420,7 @@ void Step10() {
              {LabelNear(DevicePt(NStar), 4, 18, "1"), LabelNear(DevicePt(LImag), 18, -9, "1")});
 }
 
-void Step11() {
+void ShadowEllipseAxes() {
     const std::vector<POINT> ellipse = ShadowEllipse();
     Line(RayPen, DevicePt(H7), DevicePt(Minor1));
     Line(DevicePt(H8), DevicePt(Minor2));
@@ -434,7 +432,7 @@ void Step11() {
          2.5);
 }
 
-void Step12() {
+void SphereShadowOnPlane() {
     SphereCastShadow();
     Line(RayPen, DevicePt(N1), DevicePt(OStar));
     Line(LinkPen, DevicePt(NStar), DevicePt(NStar, 0, -50));
@@ -444,13 +442,13 @@ void Step12() {
 
 // Steps 13-18: the points 1 and 2 where the shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
-void Step13() {
+void Points1And2() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1), DevicePt(Two1)}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular,
              {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 4, 4, "2'")});
 }
 
-void Step14() {
+void Points1And2Linked() {
     Select(LinkPen);
     Line(DevicePt(One1), DevicePt(One1, 0, -50));
     Line(PointOneFront(), Pt{PointOneFront().x, PointOneFront().y + Sy(50)});
@@ -461,13 +459,13 @@ void Step14() {
              {LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), 4, -18, "2''")});
 }
 
-void Step15() {
+void Points3And4() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Three1), DevicePt(Four1)}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular,
              {LabelNear(DevicePt(Three1), -12, -18, "3'"), LabelNear(DevicePt(Four1), -2, 3, "4'")});
 }
 
-void Step16() {
+void RayPlaneThroughCentre() {
     const Pt three2 = AxisAt(Three1), four2 = AtHeightE(Four1);
     Select(LinkPen);
     Line(DevicePt(Three1), DevicePt(Three1, 0, -40));
@@ -480,13 +478,13 @@ void Step16() {
 }
 
 // Step 17: in the pen and brush step 16 left.
-void Step17() {
+void ShadowOfLOnFace() {
     Dot(DevicePt(LStar2), 2.5);
     LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(LStar2), -25, -6, "L*")});
     LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(LStar2), -15, 3, "2")});
 }
 
-void Step18() {
+void LStarLinked() {
     Line(LinkPen, DevicePt(LStar2), DevicePt(LStar1));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(LStar2), DevicePt(LStar1)}, 2.5);
     LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(LStar1), -25, -10, "L*")});
@@ -494,7 +492,7 @@ void Step18() {
 }
 
 // Step 19: the scene redrawn; the passes over a point M begin.
-void Step19() {
+void SceneForPointM() {
     ClearScreen();
     SceneAfterStep18();
     PassEntry = 0;
@@ -516,7 +514,7 @@ Pt SectionOnEA() { return Dev(CurrentM.onEdgeEA.x, ty[E2]); }
 Pt MStar2(int entry) { return PixelPt(MShadowPoints[entry]); }
 Pt MStar1(int entry) { return PixelPt(MShadowPoints[entry + 1]); }
 
-void Step20() {
+void PointMOnTerminator() {
     CurrentM = ShadowOfM(PlanAngle, FrontAngle);
     MShadowPoints[PassEntry] = {DevX(CurrentM.star2.x), DevY(CurrentM.star2.y)};
     MShadowPoints[PassEntry + 1] = {DevX(CurrentM.star1.x), DevY(CurrentM.star1.y)};
@@ -524,35 +522,35 @@ void Step20() {
     Dots(ThinPen(Red), ColorBrush(Red), {PointM(), M2()}, 2.5);
 }
 
-void Step21() {
+void RayOfMToEdges() {
     Line(RayPen, PointM(), OnEdgeEA());
     Dots(ThinPen(Red), ColorBrush(Red), {OnEdgeDB(), OnEdgeEA()}, 2.5);
 }
 
-void Step22() {
+void SectionLinked() {
     Line(LinkPen, OnEdgeDB(), SectionOnAxis());
     Line(OnEdgeEA(), SectionOnEA());
     Dots(ThinPen(Red), ColorBrush(Red), {OnEdgeDB(), OnEdgeEA(), SectionOnAxis(), SectionOnEA()}, 2.5);
 }
 
-void Step23() {
+void SectionOfFace() {
     Line(BuildPen, SectionOnAxis(), SectionOnEA());
     Dots(ThinPen(Red), ColorBrush(Red), {SectionOnAxis(), SectionOnEA()}, 2.5);
 }
 
-void Step24() {
+void ShadowOfMOnFace() {
     Line(RayPen, M2(), MStar2(PassEntry));
     Dots(ThinPen(Red), ColorBrush(Red), {MStar2(PassEntry)}, 2.5);
 }
 
-void Step25() {
+void MStarLinked() {
     Line(LinkPen, MStar2(PassEntry), MStar1(PassEntry));
     Dots(ThinPen(Red), ColorBrush(Red), {MStar2(PassEntry), MStar1(PassEntry)}, 2.5);
 }
 
 // Step 26: the scene again with the shadows of every M so far; back to
 // step 20 for the next M until four are found.
-void Step26() {
+void ShadowContourPage() {
     ClearScreen();
     Text16_13Page1();
     Text16_13Page2();
@@ -589,7 +587,7 @@ void TraceBranch(double a1, double a2, double step, int count, POINT* front, POI
 }
 
 // Step 27: the branch that ends at 2.
-void Step27() {
+void BranchTo2() {
     TraceBranch(95, -25, 5, 21, BranchTo2Front.data(), BranchTo2Plan.data());
     BranchTo2Front[22] = PixelPoint(PointTwoFront());
     BranchTo2Front[23] = PixelPoint(PointOneFront());
@@ -601,7 +599,7 @@ void Step27() {
 }
 
 // Step 28: the branch that ends at 1, in the pen of step 27.
-void Step28() {
+void BranchTo1() {
     TraceBranch(85, -35, -5, 26, BranchTo1Front.data(), BranchTo1Plan.data());
     BranchTo1Front[27] = PixelPoint(PointOneFront());
     BranchTo1Plan[27] = PixelPoint(DevicePt(One1));
@@ -610,7 +608,7 @@ void Step28() {
 }
 
 // Step 29: the sphere's shadow on the face painted in both views.
-void Step29() {
+void ShadowOnFacePainted() {
     Select(AxisPen);
     Select(CastBrush);
     FillPointPath(BranchTo1Front);
@@ -635,9 +633,12 @@ void Step29() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
+    SphereAndPrism,     PrismOwnShadow,        Terminators,         SphereOwnShadow,  ShadowOfA,
+    ShadowOfE,          PrismShadowEdges,      PrismShadowOnPlane,  ExtremeRaysNAndL, PointNLinked,
+    ShadowOfN,          ShadowEllipseAxes,     SphereShadowOnPlane, Points1And2,      Points1And2Linked,
+    Points3And4,        RayPlaneThroughCentre, ShadowOfLOnFace,     LStarLinked,      SceneForPointM,
+    PointMOnTerminator, RayOfMToEdges,         SectionLinked,       SectionOfFace,    ShadowOfMOnFace,
+    MStarLinked,        ShadowContourPage,     BranchTo2,           BranchTo1,        ShadowOnFacePainted,
 };
 
 }  // namespace

@@ -222,29 +222,29 @@ int ConeX(int n) { return NeckShadowOnCone[n].x; }
 int ConeY(int n) { return NeckShadowOnCone[n].y; }
 
 // ------------------------------------------------------------- steps
-void Step0() {
+void CompositeSolid() {
     SetCaption("    16.15   Составное  тело  вращения");
     LayoutSolid(1.41, 170, 95);
     OutlineView(false);
     Text16_15Page1();
 }
-void Step1() {
+void BaseHalfPlan() {
     Select(ThickPen(Teal));
     HalfPlan(BaseRadius, DevicePt(BaseLeft).y);
 }
-void Step2() { Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(InvertedHelperFoot, BaseLeft)); }
-void Step3() { Line(DeviceXY(InvertedHelperFoot, BaseLeft), DevicePt(InvertedContact)); }
-void Step4() { Line(DevicePt(InvertedContact), DeviceXY(InvertedContact, BaseLeft)); }
-void Step5() {
+void InvertedConeHelperRay() { Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(InvertedHelperFoot, BaseLeft)); }
+void InvertedConeContactRay() { Line(DeviceXY(InvertedHelperFoot, BaseLeft), DevicePt(InvertedContact)); }
+void InvertedConeContactUp() { Line(DevicePt(InvertedContact), DeviceXY(InvertedContact, BaseLeft)); }
+void InvertedConeShadowLine() {
     Select(ThinPen(DarkBlue));
     Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
 }
-void Step6() {
+void TruncatedConeHelperRay() {
     Select(ThickPen(Purple));
     Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(TruncatedHelperFoot, BaseLeft));
 }
-void Step7() { Line(DeviceXY(TruncatedHelperFoot, BaseLeft), DevicePt(TruncatedContact)); }
-void Step8() { Line(DevicePt(TruncatedContact), DeviceXY(TruncatedContact, BaseLeft)); }
+void TruncatedConeContactRay() { Line(DeviceXY(TruncatedHelperFoot, BaseLeft), DevicePt(TruncatedContact)); }
+void TruncatedConeContactUp() { Line(DevicePt(TruncatedContact), DeviceXY(TruncatedContact, BaseLeft)); }
 // The right generator prolonged to the apex, and the line from the apex to
 // the projection of the point of contact.
 void ApexLines(Pen prolongedPen, Pen pen) {
@@ -253,40 +253,40 @@ void ApexLines(Pen prolongedPen, Pen pen) {
     Select(pen);
     Line(DeviceXY(BallCentre, TruncatedShadowFoot), DeviceXY(TruncatedContact, BaseLeft));
 }
-void Step9() { ApexLines(ThinPen(Purple), ThinPen(DarkBlue)); }
-void Step10() {
+void ApexLinesDrawn() { ApexLines(ThinPen(Purple), ThinPen(DarkBlue)); }
+void ApexLinesWiped() {
     ApexLines(ThinPen(White), ThinPen(White));
     Select(ThinPen(DarkBlue));
     Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
 }
-void Step11() {
+void NeckHalfPlan() {
     Select(ThickPen(Teal));
     HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
 }
-void Step12() { Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan)); }
-void Step13() {
+void NeckShadowRay() { Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan)); }
+void NeckShadowLine() {
     Line(DevicePt(NeckShadowPlan), DeviceXY(NeckShadowPlan, NeckFootRight));
     Select(ThinPen(DarkBlue));
     Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
 }
-void Step14() { DrawPointPath(BallOwnShadowLine.data(), 372); }
-void Step15() {
+void BallShadowLine() { DrawPointPath(BallOwnShadowLine.data(), 372); }
+void OutlineWithOwnShadows() {
     ClearScreen();
     OutlineView(true);
     Text16_15Page1();
 }
-void Step16() {
+void SolidWithOwnShadows() {
     ClearScreen();
     DrawSolid();
     Text16_15Page1();
 }
-void Step17() {
+void BallEnlarged() {
     ClearScreen();
     LayoutSolid(3.5, 200, -50);
     DrawSolid();
     Text16_15Page2();
 }
-void Step18() {
+void NeckHalfPlanEnlarged() {
     Select(ThickPen(Teal));
     HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
     HalfPlan(BallRadius, DevicePt(NeckFootRight).y);
@@ -297,14 +297,14 @@ void Step18() {
              DevicePt(NeckFootRight).y);
     Pass = 0;
 }
-void Step19() {
+void BallSampleRay() {
     const BallSample s = SampleBall(Pass);
     Select(ThinPen(DarkBlue));
     Line(Dev(s.parallelLeft), Dev(s.parallelRight));
     HalfPlan(s.parallelRadius, DevicePt(NeckFootRight).y);
     Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan}, 2);
 }
-void Step20() {
+void BallSampleShadow() {
     const BallSample s = SampleBall(Pass);
     Select(ThinPen(Red));
     Line(s.m, s.star);
@@ -318,13 +318,13 @@ void Step20() {
         GoToStep(StepIndex - 1);
     }
 }
-void Step21() {
+void BallShadowTraced() {
     BuildBallShadow();
     Select(ThinPen(DarkBlue));
     DrawPointPath(BallShadowOnNeck.data(), 27);
 }
-void Step22() { FillBallShadow(); }
-void Step23() {
+void BallShadowFilled() { FillBallShadow(); }
+void SolidAfterBall() {
     ClearScreen();
     DrawSolid();
     FillBallShadow();
@@ -336,14 +336,14 @@ void PageField() {
     Select(ColorBrush(White));
     DrawRectangle(DevX(400), 0, ScreenWidth, DevY(100));
 }
-void Step24() {
+void NeckEnlarged() {
     ClearScreen();
     LayoutSolid(8, 300, -450);
     DrawSolid();
     PageField();
     Text16_15Page3();
 }
-void Step25() {
+void NeckFootLevel() {
     Select(ThinPen(Black));
     DrawLine(Sx(tx[NeckTopLeft] - 10), DevicePt(NeckFootRight).y, Sx(tx[NeckFootRight] + 10),
              DevicePt(NeckFootRight).y);
@@ -355,7 +355,7 @@ void Step25() {
     SampleStep = (tx[TruncatedShadowFoot] - tx[NeckShadowPlan]) / 4;
     Sample.x = tx[TruncatedShadowFoot];
 }
-void Step26() {
+void ConeSampleNext() {
     Sample.x -= SampleStep;
     SampleCone();
     StoreConePoint(Pass / 2, Sx(Sample.shadowX), Sy(Sample.parallelY));
@@ -365,18 +365,18 @@ void Step26() {
     Line(g, Dev(Sample.x, ty[NeckFootRight]));
     Dots(ThinPen(Red), ColorBrush(Red), {g}, 2);
 }
-void Step27() {
+void ConeSampleLink() {
     Select(ThinPen(DarkGreen));
     Line(Dev(Sample.x, ty[NeckFootRight]), Dev(Sample.x, Sample.planY));
     Dots(ThinPen(Red), ColorBrush(Red), {Dev(Sample.x, Sample.planY)}, 2);
 }
-void Step28() {
+void ConeSampleSection() {
     Select(ThinPen(DarkBlue));
     DrawEllipseArcBetweenSlopes(DevicePt(BallCentre).x + 0.5, DevicePt(NeckFootRight).y, Sx(ConeParallelRadius),
                                 Sy(ConeParallelRadius), 0, 0, SecondToFirst);
     Line(Dev(Sample.parallelLeft, Sample.parallelY), Dev(Sample.parallelRight, Sample.parallelY));
 }
-void Step29() {
+void ConeSampleRay() {
     Select(ThinPen(Red));
     Line(Dev(Sample.x, ty[NeckFootRight]), Dev(Sample.shadowX, Sample.parallelY));
     Dots(ThinPen(Red), ColorBrush(Red), {Dev(Sample.shadowX, Sample.parallelY)}, 2);
@@ -385,7 +385,7 @@ void Step29() {
         GoToStep(StepIndex - 3);
     }
 }
-void Step30() {
+void ConeShadowPoints() {
     StoreConePoint(1, ConeX(1), ConeY(1) + Sy());
     StoreConePoint(3, ConeX(3), ConeY(3) - Sy());
     StoreConePoint(0, ConeX(1) + 5 * Sx(), ConeY(1) + 5 * Sy());
@@ -394,13 +394,13 @@ void Step30() {
     Select(ThinPen(DarkBlue));
     DrawPointPath(NeckShadowOnCone.data(), 5);
 }
-void Step31() {
+void ConeShadowFilled() {
     Select(ThinPen(Black));
     Select(ShadowBrush);
     FillPointPath(NeckShadowOnCone.data(), 6);
     NeckBottomEdge();
 }
-void Step32() {
+void NeckShadowOnConeShown() {
     ClearScreen();
     LayoutSolid(8, 300, -450);
     DrawSolid();
@@ -415,7 +415,7 @@ void Step32() {
 // cylinder's from one sample a quarter of the way from TruncatedShadowFoot
 // to NeckShadowPlan, in the brush (and pen) the solid's drawing left
 // selected, without outlines of their own; the neck's edges they reach are drawn again.
-void Step33() {
+void WholeSolidWithShadows() {
     ClearScreen();
     LayoutSolid(1.41, 170, 95);
     DrawSolid();
@@ -434,9 +434,15 @@ void Step33() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-    Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33,
+    CompositeSolid,         BaseHalfPlan,           InvertedConeHelperRay,  InvertedConeContactRay,
+    InvertedConeContactUp,  InvertedConeShadowLine, TruncatedConeHelperRay, TruncatedConeContactRay,
+    TruncatedConeContactUp, ApexLinesDrawn,         ApexLinesWiped,         NeckHalfPlan,
+    NeckShadowRay,          NeckShadowLine,         BallShadowLine,         OutlineWithOwnShadows,
+    SolidWithOwnShadows,    BallEnlarged,           NeckHalfPlanEnlarged,   BallSampleRay,
+    BallSampleShadow,       BallShadowTraced,       BallShadowFilled,       SolidAfterBall,
+    NeckEnlarged,           NeckFootLevel,          ConeSampleNext,         ConeSampleLink,
+    ConeSampleSection,      ConeSampleRay,          ConeShadowPoints,       ConeShadowFilled,
+    NeckShadowOnConeShown,  WholeSolidWithShadows,
 };
 
 void LayoutSolid(double s, double x0, double y0) {

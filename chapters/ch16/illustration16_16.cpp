@@ -238,7 +238,7 @@ void CastShadows() {
 void ParallelSign(Pt p, double dx, double dy) { Labels(18, Italic, {LabelNear(p, dx, dy, "|| s''")}); }
 
 // ------------------------------------------------------------- steps
-void Step0() {
+void StairsAndLightCube() {
     SetCaption("    16.16   Тени  на  лестнице");
     SelectTextColour(BlackText);
     ComputeStairs();
@@ -251,22 +251,22 @@ void Step0() {
     CubeLabels();
     Text16_16Page1();
 }
-void Step1() {
+void ShadowOfAFootOnGround() {
     Line(RayPen, DevicePt(Afoot), DevicePt(P1));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P1), DevicePt(Afoot)});
     Labels(16, Regular, {LabelNear(DevicePt(P1), -5, 4, "1")});
 }
-void Step2() {
+void UpTheFirstRiser() {
     Line(BuildPen, DevicePt(P1), DeviceXY(P1, P2));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P1), DeviceXY(P1, P2)});
     Labels(16, Regular, {LabelNear(DeviceXY(P1, P2), 6, 6, "2")});
 }
-void Step3() {
+void CheekEdgeAB() {
     Path({StairA(), DevicePt(B), DeviceXY(Riser1, Riser1Top)});
     Dots(BuildPen, ColorBrush(White), {StairA(), DevicePt(B)});
     Labels(18, Italic, {LabelNear(DevicePt(B), -10, 5, "B = (B*)")});
 }
-void Step4() {
+void ShadowOfA() {
     Select(RayPen);
     Line(StairA(), DevicePt(Astar));
     Line(DeviceXY(P1, P2), DevicePt(Astar));
@@ -274,73 +274,73 @@ void Step4() {
     Dots(BuildPen, ColorBrush(White), {DevicePt(Astar)}, 2.5);
     Labels(18, Italic, {LabelNear(DevicePt(Astar), 7, -1, "A*")});
 }
-void Step5() {
+void AcrossTheFirstTread() {
     Line(DevicePt(B), DevicePt(P3));
     Dots(BuildPen, ColorBrush(White), {DevicePt(B)});
     Dots(BuildPen, ColorBrush(White), {DevicePt(Astar)}, 2.5);
     Dots(BuildPen, ColorBrush(White), {DevicePt(P3)});
     Labels(16, Regular, {LabelNear(DevicePt(P3), 5, -17, "3")});
 }
-void Step6() {
+void CheekEdgeToC() {
     Line(DevicePt(Riser2), StairC());
     Dots(BuildPen, ColorBrush(White), {StairC()});
     Labels(18, Italic, {LabelNear(StairC(), -70, -10, "C = (C*)")});
 }
-void Step7() {
+void ShadowOfC() {
     Line(RayPen, StairC(), DevicePt(P4));
     Line(BuildPen, DevicePt(P4), DevicePt(P3));
     Dots(BuildPen, ColorBrush(White), {StairC(), DevicePt(P3), DevicePt(P4), DeviceXY(Riser2, Riser2Top)});
     Labels(16, Regular, {LabelNear(DevicePt(P4), -8, 4, "4")});
 }
-void Step8() {
+void OntoTheThirdTread() {
     Line(DevicePt(P4), DevicePt(Tread3));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P4), DevicePt(Tread3)});
 }
-void Step9() {
+void AcrossTheThirdTread() {
     Line(DevicePt(Tread3), DevicePt(P5));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P5), DevicePt(Tread3)});
     Labels(16, Regular, {LabelNear(DevicePt(P5), -8, 4, "5")});
 }
-void Step10() {
+void ShadowOfD() {
     Line(RayPen, StairD(), DevicePt(Dstar));
     Line(BuildPen, DevicePt(P5), DevicePt(Dstar));
     Dots(BuildPen, ColorBrush(White), {StairD(), DevicePt(P5), DevicePt(Dstar)});
     Labels(18, Italic, {LabelNear(StairD(), -7, -21, "D"), LabelNear(DevicePt(Dstar), -4, 4, "D*")});
 }
-void Step11() {
+void ShadowUpTheBackWall() {
     Line(RayPen, DeviceXY(LandingBack, CheekBackTop), DevicePt(P6));
     Line(BuildPen, DevicePt(Dstar), DevicePt(P6));
     Dots(BuildPen, ColorBrush(White), {DeviceXY(LandingBack, CheekBackTop), DevicePt(P6)});
     Labels(16, Regular, {LabelNear(DevicePt(P6), -6, 4, "6")});
     ParallelSign(DeviceXY(LandingBack, CheekBackTop), 25, 20);
 }
-void Step12() {
+void FlightShadowRight1() {
     Select(RayPen);
     Line(DevicePt(Right1), DevicePt(P7));
     Line(DeviceXY(Right1, RightTop1), DevicePt(P7));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(P7)});
     Labels(16, Regular, {LabelNear(DevicePt(P7), -4, 4, "7")});
 }
-void Step13() {
+void FlightShadowRight2() {
     Line(RayPen, DevicePt(Right2), DevicePt(P8));
     Line(BuildPen, DevicePt(P7), DevicePt(P8));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Right2), DevicePt(P7), DevicePt(P8)});
     Labels(16, Regular, {LabelNear(DevicePt(P8), -4, 4, "8")});
 }
-void Step14() {
+void FlightShadowStep2() {
     Select(RayPen);
     Line(DevicePt(P8), DevicePt(P9));
     Line(DeviceXY(Right2, RightTop2), DevicePt(P9));
     Dots(BuildPen, ColorBrush(White), {DevicePt(P8), DevicePt(P9), DeviceXY(Right2, RightTop2)});
     Labels(16, Regular, {LabelNear(DevicePt(P9), -4, 4, "9")});
 }
-void Step15() {
+void FlightShadowRight3() {
     Line(RayPen, DevicePt(Right3), DevicePt(P10));
     Line(BuildPen, DevicePt(P9), DevicePt(P10));
     Dots(BuildPen, ColorBrush(White), {DevicePt(Right3), DevicePt(P9), DevicePt(P10)});
     Labels(16, Regular, {LabelNear(DevicePt(P10), -6, 4, "10")});
 }
-void Step16() {
+void FlightShadowStep3() {
     Select(RayPen);
     Line(DevicePt(P10), DevicePt(P11));
     Line(DeviceXY(Right3, RightTop3), DevicePt(P11));
@@ -348,7 +348,7 @@ void Step16() {
     Dots(BuildPen, ColorBrush(White), {DevicePt(P10), DevicePt(P11), {top3.x, top3.y + Sy()}});
     Labels(16, Regular, {LabelNear(DevicePt(P11), -6, 4, "11")});
 }
-void Step17() {
+void FlightShadowBack() {
     Line(RayPen, DevicePt(RightBack), DevicePt(P12));
     Select(BuildPen);
     Line(DevicePt(P11), DevicePt(P12));
@@ -365,7 +365,7 @@ void RedLinesAgain(std::initializer_list<std::pair<Pt, Pt>> lines) {
     Select(ColorBrush(White));
     for (const auto& l : lines) Line(l.first, l.second);
 }
-void Step18() {
+void OwnShadowsFilled() {
     OwnShadowCorners();
     OwnShadowFaces(ThinPen(White));
     OwnShadowOutlines();
@@ -405,7 +405,7 @@ void Step18() {
 }
 // The cast shadows' fills run along the outlines of the own shadows (the
 // cheek's inner face, the flight's right side), which are drawn again.
-void Step19() {
+void CastShadowsFilled() {
     CastShadowCorners();
     CastShadows();
     OwnShadowOutlines();
@@ -458,7 +458,7 @@ void Step19() {
           DevicePt(P12)});
     Labels(16, Regular, {LabelNear(DevicePt(P4), -8, 4, "4"), LabelNear(DevicePt(P5), -8, 4, "5")});
 }
-void Step20() {
+void FinishedPicture() {
     ClearScreen();
     CastShadows();
     OwnShadowFaces(OutlinePen);
@@ -473,8 +473,11 @@ void Step20() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
-    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+    StairsAndLightCube,  ShadowOfAFootOnGround, UpTheFirstRiser,    CheekEdgeAB,        ShadowOfA,
+    AcrossTheFirstTread, CheekEdgeToC,          ShadowOfC,          OntoTheThirdTread,  AcrossTheThirdTread,
+    ShadowOfD,           ShadowUpTheBackWall,   FlightShadowRight1, FlightShadowRight2, FlightShadowStep2,
+    FlightShadowRight3,  FlightShadowStep3,     FlightShadowBack,   OwnShadowsFilled,   CastShadowsFilled,
+    FinishedPicture,
 };
 
 }  // namespace

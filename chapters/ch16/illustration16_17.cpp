@@ -262,14 +262,14 @@ void CastShadow(const POINT* contour, int n) {
 }
 
 // ------------------------------------------------------------- steps
-void Step0() {
+void GivenBuilding() {
     SetCaption("    16.17   Тень  здания  в  прямоугольной  диметрии");
     SelectTextColour(BlackText);
     ComputeDimetricBuilding();
     Building();
     Text16_17Page1();
 }
-void Step1() {
+void OwnShadowAndTerrace() {
     OwnShadowFaces();
     Select(OutlinePen);
     Path({DevicePt(B), DevicePt(BPlan), DevicePt(TerraceFrontLeft), DevicePt(TerraceTopLeft), DevicePt(TowerBackRight),
@@ -286,7 +286,7 @@ void Step1() {
     for (int i = 1; i <= 10; ++i)
         Line(DevicePt(TerraceTopLeft, 0, -i * StoreyHeight), DevicePt(PlinthTowerCorner, 0, -i * StoreyHeight));
 }
-void Step2() {
+void ShadowOfA() {
     Select(RayPen);
     Path({DevicePt(A), DevicePt(AShadow), DevicePt(APlan)});
     Dots(LinePen, ColorBrush(White), {DevicePt(A), DevicePt(APlan), DevicePt(AShadow)});
@@ -294,25 +294,25 @@ void Step2() {
            {LabelNear(DevicePt(A), -6, -20, "A"), LabelNear(DevicePt(APlan), -5, 5, "A'"),
             LabelNear(DevicePt(AShadow), 8, -7, "A*")});
 }
-void Step3() {
+void ShadowOfTerraceBack() {
     Line(RayPen, DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow));
     Line(LinePen, DevicePt(AShadow), DevicePt(TerraceBackShadow));
     Dots(LinePen, ColorBrush(White), {DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow), DevicePt(AShadow)});
 }
-void Step4() {
+void TerraceBackShadowLine() {
     Line(LinePen, DevicePt(TerraceBackShadow), DevicePt(TerraceBackShadowEnd));
     Dots(LinePen, ColorBrush(White), {DevicePt(TerraceBackShadow)});
 }
-void Step5() {
+void RayToWingShadowFoot() {
     Line(RayPen, DevicePt(WingFrontRight), DevicePt(WingShadowFoot));
     Dots(LinePen, ColorBrush(White), {DevicePt(WingFrontRight), DevicePt(WingShadowFoot)});
 }
-void Step6() {
+void WingShadowOnGround() {
     Line(RayPen, DevicePt(WingBackRightTop), DevicePt(WingShadowTop));
     Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
     Dots(LinePen, ColorBrush(White), {DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
 }
-void Step7() {
+void ShadowOfB() {
     Line(RayPen, DevicePt(B), DevicePt(BShadow));
     Line(DevicePt(BPlan), DevicePt(BShadow));
     Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
@@ -321,30 +321,30 @@ void Step7() {
            {LabelNear(DevicePt(B), -6, -20, "B"), LabelNear(DevicePt(BPlan), -5, 5, "B'"),
             LabelNear(DevicePt(BShadow), 8, -7, "B*")});
 }
-void Step8() {
+void WingShadowBreaks() {
     Path({DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
     Dots(LinePen, ColorBrush(White), {DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
     Labels(16, Regular,
            {LabelNear(DevicePt(Break1), -3, 4, "1"), LabelNear(DevicePt(Break2), -3, -18, "2"),
             LabelNear(DevicePt(Break3), -10, -16, "3")});
 }
-void Step9() {
+void ShadowOfC() {
     Line(RayPen, DevicePt(C), DevicePt(CShadow));
     Line(LinePen, DevicePt(BShadow), DevicePt(CShadow));
     Dots(LinePen, ColorBrush(White), {DevicePt(C), DevicePt(CShadow), DevicePt(BShadow)});
     Labels(17, Italic, {LabelNear(DevicePt(C), -6, -20, "C"), LabelNear(DevicePt(CShadow), 8, -7, "C*")});
 }
-void Step10() {
+void ShadowOfD() {
     Line(RayPen, DevicePt(D), DevicePt(DShadow));
     Line(LinePen, DevicePt(CShadow), DevicePt(DShadow));
     Dots(LinePen, ColorBrush(White), {DevicePt(D), DevicePt(DShadow), DevicePt(CShadow)});
     Labels(17, Italic, {LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(DShadow), 3, -18, "D*")});
 }
-void Step11() {
+void DShadowToBackLine() {
     Line(DevicePt(DShadowOnBackLine), DevicePt(DShadow));
     Dots(LinePen, ColorBrush(White), {DevicePt(DShadow)});
 }
-void Step12() {
+void TowerShadowOnTerrace() {
     Select(RayPen);
     Line(DevicePt(DShadow), DevicePt(DRayAtTerraceBack));
     Line(DevicePt(TerraceShadowCorner), DevicePt(Break4));
@@ -354,7 +354,7 @@ void Step12() {
     Dots(LinePen, ColorBrush(White), {DevicePt(D), DevicePt(DShadow), DevicePt(Break4)});
     Labels(16, Regular, {LabelNear(DevicePt(Break4), -3, -19, "4")});
 }
-void Step13() {
+void GroundShadowContour() {
     Contour(GroundShadow, {APlan, AShadow, ShadowCornerAB, BShadow, CShadow, DShadow, DRayAtTerraceBack,
                            TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(ThickPen(Teal));
@@ -363,7 +363,7 @@ void Step13() {
          {DevicePt(APlan), DevicePt(AShadow), DevicePt(BShadow), DevicePt(CShadow), DevicePt(DShadow),
           DevicePt(TerraceBackRight)});
 }
-void Step14() {
+void TerraceShadowContour() {
     Contour(TerraceShadow, {TerraceShadowCorner, Break4, TerraceBackRight, Break3, Break2, Break1, BPlan,
                             TerraceFrontLeft, TerraceTopLeft, TowerBackRight, TerraceShadowCorner});
     Select(ThickPen(Purple));
@@ -377,7 +377,7 @@ void TerraceEdges() {
     Select(OutlinePen);
     Path({DevicePt(TerraceBackAtTower), DevicePt(TerraceBackRight), DevicePt(A), DevicePt(TerraceTopLeft)});
 }
-void Step15() {
+void GroundShadowFilled() {
     CastShadow(GroundShadow.data(), 9);
     TerraceEdges();
     Path({DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan)});
@@ -392,7 +392,7 @@ void Step15() {
           DevicePt(TerraceBackRight), DevicePt(BPlan), DevicePt(Break1), DevicePt(Break2), DevicePt(Break3),
           DevicePt(Break4), DevicePt(A)});
 }
-void Step16() {
+void TerraceShadowFilled() {
     CastShadow(TerraceShadow.data(), 10);
     Select(OutlinePen);
     DrawPolyline(&TerraceShadow[TowerFootFirst], 5);
@@ -411,7 +411,7 @@ void Step16() {
           DevicePt(Break3), DevicePt(BPlan)});
     Labels(16, Regular, {LabelNear(DevicePt(Break2), -3, -18, "2"), LabelNear(DevicePt(Break3), -10, -16, "3")});
 }
-void Step17() {
+void WingShadowFilled() {
     Contour(WingShadow, {WingFrontRight, WingShadowFoot, WingShadowTop, WingBackRightTop, WingBackRight});
     CastShadow(WingShadow.data(), 5);
     Select(OutlinePen);
@@ -428,7 +428,7 @@ void Step17() {
     Dots(LinePen, ColorBrush(White),
          {DevicePt(WingFrontRight), DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
 }
-void Step18() {
+void CleanPicture() {
     ClearScreen();
     CastShadow(WingShadow.data(), 5);
     CastShadow(TerraceShadow.data(), 10);
@@ -437,12 +437,27 @@ void Step18() {
     Building();
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
+    GivenBuilding,
+    OwnShadowAndTerrace,
+    ShadowOfA,
+    ShadowOfTerraceBack,
+    TerraceBackShadowLine,
+    RayToWingShadowFoot,
+    WingShadowOnGround,
+    ShadowOfB,
+    WingShadowBreaks,
+    ShadowOfC,
+    ShadowOfD,
+    DShadowToBackLine,
+    TowerShadowOnTerrace,
+    GroundShadowContour,
+    TerraceShadowContour,
+    GroundShadowFilled,
+    TerraceShadowFilled,
+    WingShadowFilled,
+    CleanPicture,
 };
-// clang-format on
 
 }  // namespace
 

@@ -147,7 +147,7 @@ void SceneLabels(bool redrawn) {
 }
 
 // ------------------------------------------------ the three segments
-void Step0() {
+void SegmentsFromA() {
     SetCaption("    16.19   Тень  отрезка  и  плоской  фигуры");
     SelectTextColour(BlackText);
     ComputeSegmentsAndFigure();
@@ -163,18 +163,18 @@ void Step0() {
     Text16_19Page1();
 }
 
-void Step1() {
+void RaysOfA() {
     Line(ThinPen(Red), DevicePt(L), DevicePt(A));
     Line(L1(), DevicePt(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(AShadow)});
     Labels(18, Italic, {LabelNear(DevicePt(AShadow), -4, -22, "A*")});
 }
-void Step2() {
+void ShadowOfAB() {
     Line(ShadowLinePen, DevicePt(B), DevicePt(AShadow));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(AShadow)});
     Labels(18, Italic, {AtXY(A, B, -72, 4, "B* =")});
 }
-void Step3() {
+void ShadowOfAC() {
     Line(ShadowLinePen, DevicePt(C), DevicePt(AShadow));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(AShadow)});
     // "= C*" runs on after the measured label "C = C1".
@@ -182,18 +182,18 @@ void Step3() {
     const PageFont name = {Trunc(18 * Sy()), Times, Italic}, index = {Trunc(13 * Sy()), Times, Regular};
     PrintRuns(pointC.x - Sx(15), pointC.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
-void Step4() {
+void SecondaryLineNF() {
     Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(N)});
     Labels(18, Italic, {LabelNear(DevicePt(F), -4, -22, "F")});
 }
-void Step5() {
+void RayOfN() {
     Line(ThinPen(Red), DevicePt(N), DevicePt(L));
     Line(ThinPen(DarkBlue), DevicePt(AShadow), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
     Labels(18, Italic, {LabelNear(DevicePt(NShadow), -14, 5, "N*")});
 }
-void Step6() {
+void ShadowOfAN() {
     Line(ShadowLinePen, DevicePt(NShadow), DevicePt(AShadow));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NShadow), DevicePt(AShadow)});
 }
@@ -206,7 +206,7 @@ void Scene7Labels() {
            {LabelNear(DevicePt(NShadow), -14, 5, "N*"), LabelNear(DevicePt(F), -4, -22, "F"),
             LabelNear(DevicePt(AShadow), 3, 1, "A*")});
 }
-void Step7() {
+void ShadowsRedrawn() {
     ClearScreen();
     LineAcross(ThinPen(Black), DevicePt(Horizon).y);
     Select(SegmentPen);
@@ -263,7 +263,7 @@ void VanishingLines(Pen pen) {
     Line(DevicePt(K), DevicePt(E));
     Line(DevicePt(H), DevicePt(E));
 }
-void Step8() {
+void Parallelogram() {
     for (int k = 0; k < 8; ++k) FigureCorners[k] = DevicePt(Corners[k]);
     Figures();
     GroundShadows();
@@ -305,7 +305,7 @@ void Restore(int shadowsFound) {
     }
 }
 
-void Step9() {
+void VanishingLinesWiped() {
     VanishingLines(ThinPen(White));
     Line(E1Pt(), DevicePt(E));
     Restore(0);
@@ -313,13 +313,13 @@ void Step9() {
 
 // The shadows of the corners T, K, H, G, each ray taken away when the next
 // is drawn.
-void Step10() {
+void RayOfT() {
     Line(ThinPen(Red), L1(), DevicePt(T1));
     Line(DevicePt(L), DevicePt(T));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(TShadow)});
     Labels(17, Italic, {LabelNear(DevicePt(TShadow), 6, -8, "T*")});
 }
-void Step11() {
+void RayOfK() {
     Line(ThinPen(White), L1(), DevicePt(T1));
     Line(DevicePt(L), DevicePt(T));
     Restore(1);
@@ -328,7 +328,7 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(KShadow)});
     Labels(17, Italic, {LabelNear(DevicePt(KShadow), 7, -6, "K*")});
 }
-void Step12() {
+void RayOfH() {
     Line(ThinPen(White), L1(), DevicePt(K1));
     Line(DevicePt(L), DevicePt(K));
     Restore(2);
@@ -337,7 +337,7 @@ void Step12() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HShadow)});
     Labels(17, Italic, {LabelNear(DevicePt(HShadow), -3, -20, "H*")});
 }
-void Step13() {
+void RayOfG() {
     Line(ThinPen(White), L1(), DevicePt(H1));
     Line(DevicePt(L), DevicePt(H));
     Restore(3);
@@ -357,7 +357,7 @@ void FigureShadow() {
          {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow), DevicePt(A), DevicePt(B),
           DevicePt(C), DevicePt(N), DevicePt(AShadow), DevicePt(NShadow)});
 }
-void Step14() {
+void ParallelogramShadow() {
     Select(ThinPen(White));
     Line(DevicePt(G1), DevicePt(GapG1));
     Line(DevicePt(GapG2), L1());
@@ -370,11 +370,11 @@ void Step14() {
 }
 
 // ------------------------------------- the shadows on the figure
-void Step15() {
+void Points1And2() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1Foot), DevicePt(P2Foot)});
     Labels(15, Regular, {LabelNear(DevicePt(P1Foot), -4, 5, "1'"), LabelNear(DevicePt(P2Foot), -4, 5, "2'")});
 }
-void Step16() {
+void RayPlaneThroughAB() {
     Line(ThinPen(Red), DevicePt(AShadow), DevicePt(GapA1));
     Line(DevicePt(GapA2), DevicePt(A));
     Select(ThinPen(DarkGreen));
@@ -389,26 +389,26 @@ void Step16() {
     Labels(18, Italic, {LabelNear(DevicePt(AOnFigure), 9, -8, "A*")});
     Labels(15, Regular, {LabelNear(DevicePt(P1), -8, -14, "1"), LabelNear(DevicePt(P2), -4, -18, "2")});
 }
-void Step17() {
+void ShadowOfABOnFigure() {
     Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(AOnFigure)});
 }
-void Step18() {
+void InverseRayPoint3() {
     Dot(DevicePt(P3Shadow));
     Labels(15, Regular, {LabelNear(DevicePt(P3Shadow), -19, 1, "3*")});
 }
-void Step19() {
+void RayTo3() {
     Line(ThinPen(Red), DevicePt(L), DevicePt(P3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3Shadow), DevicePt(P3)});
     Labels(15, Regular, {LabelNear(DevicePt(P3), -6, 3, "3")});
 }
-void Step20() {
+void ShadowOfACOnFigure() {
     Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3), DevicePt(AOnFigure)});
 }
 // The first "G" stood where the shadow of AN leaves the figure: it is
 // wiped and written again further left.
-void Step21() {
+void LabelGCleared() {
     const Pt g = DevicePt(G);
     WhiteRectPx(g.x - Sx(16), g.y - Sy(15), g.x - Sx(4), g.y);
     Line(ThinPen(DarkBlue), DevicePt(AOnFigure), DevicePt(F));
@@ -416,14 +416,35 @@ void Step21() {
     Labels(15, Regular, {LabelNear(DevicePt(P4), -2, -18, "4")});
     Labels(17, Italic, {LabelNear(DevicePt(G), -18, -7, "G")});
 }
-void Step22() {
+void ShadowOfANOnFigure() {
     Line(ShadowLinePen, DevicePt(P4), DevicePt(AOnFigure));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AOnFigure), DevicePt(P4)});
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
+    SegmentsFromA,
+    RaysOfA,
+    ShadowOfAB,
+    ShadowOfAC,
+    SecondaryLineNF,
+    RayOfN,
+    ShadowOfAN,
+    ShadowsRedrawn,
+    Parallelogram,
+    VanishingLinesWiped,
+    RayOfT,
+    RayOfK,
+    RayOfH,
+    RayOfG,
+    ParallelogramShadow,
+    Points1And2,
+    RayPlaneThroughAB,
+    ShadowOfABOnFigure,
+    InverseRayPoint3,
+    RayTo3,
+    ShadowOfACOnFigure,
+    LabelGCleared,
+    ShadowOfANOnFigure,
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ void PatchShadow() {
     PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
 }
 
-void Step0() {
+void PatchAndSegmentGiven() {
     SetCaption("    16.2   Способ  лучевых  сечений");
     BuildRaySections();
     CopyTableToDevice(0, 99);
@@ -66,7 +66,7 @@ void Step0() {
     Text16_2Page1();
 }
 
-void Step1() {
+void RayOfA() {
     Select(ThinPen(Red));
     Line(DevicePt(Af), DevicePt(As2));
     Line(DevicePt(Ah), DevicePt(As1));
@@ -76,7 +76,7 @@ void Step1() {
     Text16_2Page2();
 }
 
-void Step2() {
+void RayOfB() {
     Select(ThinPen(Red));
     Line(DevicePt(Bf), DevicePt(Bi2));
     Line(DevicePt(Bh), DevicePt(Bi1));
@@ -92,7 +92,7 @@ void Step2() {
                  {DevicePt(Bi1), -4, -22, "(B*)", "1", 10, -13}});
 }
 
-void Step3() {
+void RayOfC() {
     Select(ThinPen(Red));
     Line(DevicePt(Cf), DevicePt(Cs2));
     Line(DevicePt(Ch), DevicePt(Cs1));
@@ -102,19 +102,19 @@ void Step3() {
     ShadowNames(17, 12, {{DevicePt(Cs2), 17, -58, "C*", "2", 27, -49}, {DevicePt(Cs1), -3, 5, "C*", "1", 8, 14}});
 }
 
-void Step4() {
+void ShadowOnP1() {
     ClosedPath(ThinPen(DarkBlue), {DevicePt(As1), DevicePt(Bi1), DevicePt(Cs1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1), DevicePt(K2)});
 }
 
-void Step5() {
+void BrokenOnTheAxis() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(K1), DevicePt(Bs2));
     Line(DevicePt(K2), DevicePt(Bs2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K1), DevicePt(K2), DevicePt(Bs2)});
 }
 
-void Step6() {
+void PatchShadowAndAxis() {
     PatchShadow();
     Line(DevicePt(AxisStart), DevicePt(AxisEnd));
     Line(ThinPen(DarkGreen), DevicePt(Cs1), DevicePt(Cs2));
@@ -126,7 +126,7 @@ void Step6() {
 
 // Everything below the top band is drawn afresh: the patch's shadow, the
 // shortened axis and the given data.
-void Step7() {
+void PatchShadowAlone() {
     WhiteRectPx(0, Sy(70), ScreenWidth, ScreenHeight);
     PatchShadow();
     Select(ColorBrush(White));
@@ -136,7 +136,7 @@ void Step7() {
     Text16_2Page2();
 }
 
-void Step8() {
+void RayOfE() {
     Select(ThinPen(Red));
     Path({DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1)});
     Line(DevicePt(Eh), DevicePt(Ei1));
@@ -147,7 +147,7 @@ void Step8() {
     ShadowNames(16, 12, {{DevicePt(Ei2), 15, -68, "(E*)", "2", 29, -60}, {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31}});
 }
 
-void Step9() {
+void RayOfD() {
     Select(ThinPen(Red));
     Line(DevicePt(Df), DevicePt(Ds2));
     Line(DevicePt(Dh), DevicePt(Ds1));
@@ -156,13 +156,13 @@ void Step9() {
     ShadowNames(16, 12, {{DevicePt(Ds2), -3, -23, "D*", "2", 8, -13}, {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
 }
 
-void Step10() {
+void ShadowOfDEOnP1() {
     Line(ShadowLinePen, DevicePt(Ds1), DevicePt(M));
     Line(ThinPen(Black), DevicePt(M), DevicePt(Ei1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ds1), DevicePt(Ei1), DevicePt(M)});
 }
 
-void Step11() {
+void PlaneOmegaThroughE() {
     Line(ThickPen(Red), DevicePt(Omega1), DevicePt(Omega2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(Ef)});
     Labels(16, Regular, {LabelNear(DevicePt(P1f), -3, -23, "1''"), LabelNear(DevicePt(P2f), 6, -12, "2''")});
@@ -170,7 +170,7 @@ void Step11() {
     Text16_2Page3();
 }
 
-void Step12() {
+void OmegaCutsPatch() {
     Select(ThinPen(DarkGreen));
     Line(DevicePt(P1f), DevicePt(P1h));
     Line(DevicePt(P2f), DevicePt(P2h));
@@ -178,19 +178,19 @@ void Step12() {
     Labels(16, Regular, {LabelNear(DevicePt(P1h), -12, 3, "1'"), LabelNear(DevicePt(P2h), 7, -7, "2'")});
 }
 
-void Step13() {
+void SectionLine12() {
     Line(ThickPen(Red), DevicePt(P1h), DevicePt(P2h));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es1)});
     ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 5, 14}});
 }
 
-void Step14() {
+void ShadowEOnPatch() {
     Line(ThinPen(DarkGreen), DevicePt(Es1), DevicePt(Es2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es1), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
-void Step15() {
+void PlaneSigmaThroughD() {
     Line(ThickPen(Red), DevicePt(Ds2), DevicePt(Sigma1));
     Select(ThinPen(DarkBlue));
     Line(DevicePt(Af), DevicePt(P3f));
@@ -202,7 +202,7 @@ void Step15() {
     Text16_2Page4();
 }
 
-void Step16() {
+void SigmaCutsPatch() {
     Select(ThinPen(DarkGreen));
     Line(DevicePt(P3f), DevicePt(P3h));
     Line(DevicePt(P4f), DevicePt(P4h));
@@ -214,32 +214,51 @@ void Step16() {
     Labels(16, Regular, {LabelNear(DevicePt(P3h), -15, -10, "3'"), LabelNear(DevicePt(P4h), -4, 3, "4'")});
 }
 
-void Step17() {
+void ImaginaryShadowOfD() {
     Line(ThickPen(Red), DevicePt(P4h), DevicePt(Di1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3h), DevicePt(P4h), DevicePt(Di1)});
     ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
-void Step18() {
+void ImaginaryDOnPatch() {
     Line(ThinPen(DarkGreen), DevicePt(Di1), DevicePt(Di2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Di2), DevicePt(Di1)});
     ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
-void Step19() {
+void ShadowLineToF() {
     Line(ThinPen(DarkBlue), DevicePt(Di2), DevicePt(Es2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Fs2), DevicePt(Di2), DevicePt(Es2)});
     ShadowNames(16, 12, {{DevicePt(Fs2), -10, 7, "F*", "2", 0, 16}});
 }
 
-void Step20() {
+void ShadowOfDEOnPatch() {
     Line(ShadowLinePen, DevicePt(Es2), DevicePt(Fs2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es2), DevicePt(Fs2)});
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
-    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
+    PatchAndSegmentGiven,
+    RayOfA,
+    RayOfB,
+    RayOfC,
+    ShadowOnP1,
+    BrokenOnTheAxis,
+    PatchShadowAndAxis,
+    PatchShadowAlone,
+    RayOfE,
+    RayOfD,
+    ShadowOfDEOnP1,
+    PlaneOmegaThroughE,
+    OmegaCutsPatch,
+    SectionLine12,
+    ShadowEOnPatch,
+    PlaneSigmaThroughD,
+    SigmaCutsPatch,
+    ImaginaryShadowOfD,
+    ImaginaryDOnPatch,
+    ShadowLineToF,
+    ShadowOfDEOnPatch,
 };
 
 }  // namespace

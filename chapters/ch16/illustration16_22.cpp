@@ -108,7 +108,7 @@ void Labels1(double l1dx, double l1sub) {
     Indices({{L1, l1sub, 12, "1"}});
 }
 
-void Step0() {
+void ParallelepipedInSun() {
     using namespace Sun;
     SetCaption("    16.22   Тени  простых  тел");
     ComputeParallelepiped();
@@ -124,27 +124,27 @@ void Step0() {
     Text16_22Page1();
 }
 
-void Step1() {
+void ShadowOfNearTop() {
     using namespace Sun;
     SceneLines(ThinPen(Red), {{L, NearTop}, {L1, Near}});
     Marks({NearShadow}, 2);
 }
-void Step2() {
+void ShadowOfRightTop() {
     using namespace Sun;
     SceneLines(ThinPen(Red), {{L, RightTop}, {L1, RightBase}});
     Marks({RightShadow}, 2);
 }
-void Step3() {
+void ShadowOfBackTop() {
     using namespace Sun;
     SceneLines(ThinPen(Red), {{L, BackTop}, {L1, BackBase}});
     Marks({BackShadow}, 2);
 }
-void Step4() {
+void CastShadowOutline() {
     using namespace Sun;
     ScenePath(ThinPen(DarkBlue), {BackBase, BackShadow, RightShadow, NearShadow, Near});
 }
 
-void Step5() {
+void ShadowsFilled() {
     using namespace Sun;
     ClearScreen();
     ScenePolygon(ThinPen(Grey), OwnBrush, {RightTop, RightBase, Near, NearTop});
@@ -205,7 +205,7 @@ void Solid2() {
     SceneLines(HiddenPen, {{BackBase, BackTop}});
 }
 
-void Step6() {
+void ParallelepipedLitFromLeft() {
     using namespace SideLit;
     ComputeSideLitSolid();
     SceneLines(RedEdge, {{SignHigh, SignLow}});
@@ -228,28 +228,28 @@ void Step6() {
     Text16_22Page2();
 }
 
-void Step7() {
+void SideLitNearShadow() {
     using namespace SideLit;
     SceneLines(ThinPen(Red), {{Near, NearShadow}, {NearTop, NearShadow}});
     Marks({NearShadow}, 2);
 }
-void Step8() {
+void SideLitRightShadow() {
     using namespace SideLit;
     SceneLines(ThinPen(Red), {{RightBase, RightShadow}, {RightTop, RightShadow}});
     Marks({RightShadow}, 2);
 }
-void Step9() {
+void SideLitBackShadow() {
     using namespace SideLit;
     SceneLines(ThinPen(Red), {{BackBase, BackShadow}, {BackTop, BackShadow}});
     Marks({BackShadow}, 2);
 }
-void Step10() {
+void SideLitShadowOutline() {
     using namespace SideLit;
     ScenePath(ThinPen(DarkBlue), {Near, NearShadow, RightShadow, BackShadow, BackBase});
     Marks({NearShadow, RightShadow, BackShadow}, 2);
 }
 
-void Step11() {
+void SideLitShadowsFilled() {
     using namespace SideLit;
     ScenePolygon(ThinPen(White), ColorBrush(White), {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase});
     ScenePolygon(ThinPen(Black), CastBrush, {Near, RightBase, ShadowCorner, BackShadow, RightShadow, NearShadow});
@@ -410,7 +410,7 @@ void CentreMarks(std::initializer_list<int> levels, double r) {
 
 void NumberIndices(std::initializer_list<TableLabel> labels) { SceneLabels(12, Regular, labels); }
 
-void Step12() {
+void CylinderAboutP() {
     using namespace Cylinder;
     ComputeCylinderAboutP();
     ClearScreen();
@@ -423,7 +423,7 @@ void Step12() {
     Text16_22Page3();
 }
 
-void Step13() {
+void CircumscribedSquare() {
     using namespace Cylinder;
     ScenePath(TealEdge, {SquareBack1, SquareFront1, SquareFront2, SquareBack2, SquareBack1});
     Select(OutlinePen);
@@ -434,7 +434,7 @@ void Step13() {
     Marks({O}, 3);
 }
 
-void Step14() {
+void PrismEdges() {
     using namespace Cylinder;
     SceneLines(TealEdge, {{SquareFront1, PrismFront1}, {SquareFront2, PrismFront2}});
     ScenePath(TealEdge, {PrismFront1, PrismBack1, SquareBack1});
@@ -443,7 +443,7 @@ void Step14() {
     SceneLines(ThinPen(Teal), {{PrismBack1, P}, {PrismBack2, P}});
 }
 
-void Step15() {
+void CylinderOutline() {
     using namespace Cylinder;
     Select(OutlinePen);
     TopEllipse();
@@ -452,7 +452,7 @@ void Step15() {
     CentreMarks({PrismFront1, PrismBack2}, 2.5);
 }
 
-void Step16() {
+void PrismWiped() {
     using namespace Cylinder;
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -466,7 +466,7 @@ void Step16() {
     CentreMarks({PrismBack1, SquareBack1}, 2.5);
 }
 
-void Step17() {
+void CylinderInSun() {
     using namespace Cylinder;
     ClearScreen();
     HorizonBetween(0, ScreenWidth);
@@ -481,7 +481,7 @@ void Step17() {
     Text16_22Page4();
 }
 
-void Step18() {
+void TangentRaysFromL1() {
     using namespace Cylinder;
     SceneLines(ThinPen(Red), {{L1, T1}, {L1, T2}});
     Marks({T1, T2}, 2.5);
@@ -489,7 +489,7 @@ void Step18() {
     NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
 }
 
-void Step19() {
+void ShadowGeneratorT1() {
     using namespace Cylinder;
     SceneLines(ThinPen(DarkBlue), {{T1, Top1}});
     SceneLines(HiddenPen, {{T2, Top2}});
@@ -497,14 +497,14 @@ void Step19() {
     SceneLabels(16, Regular, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
 }
 
-void Step20() {
+void RaysToTopTangents() {
     using namespace Cylinder;
     SceneLines(ThinPen(Red), {{L, Top1}, {L, Top2}});
     Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
     SceneLabels(16, Regular, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
-void Step21() {
+void RayFromL1To3() {
     using namespace Cylinder;
     SceneLines(ThinPen(Red), {{L1, Base3}});
     Marks({Base3}, 2.5);
@@ -512,14 +512,14 @@ void Step21() {
     NumberIndices({{Base3, 5, 12, "1"}});
 }
 
-void Step22() {
+void Generator3() {
     using namespace Cylinder;
     SceneLines(ThinPen(DarkBlue), {{Base3, Top3}});
     Marks({Top3, Base3}, 2.5);
     SceneLabels(16, Regular, {{Top3, -4, -20, "3"}});
 }
 
-void Step23() {
+void RayFromLTo3() {
     using namespace Cylinder;
     SceneLines(ThinPen(Red), {{L, Top3}});
     Marks({Top3, Shadow3}, 2.5);
@@ -553,7 +553,7 @@ void ShadowOfTopCircle() {
     for (int i = 0; i < 4; ++i) ShadowContour[TopCircleShadowEnd + i] = PixelPoint(tail[i]);
 }
 
-void Step24() {
+void TopCircleShadowTraced() {
     using namespace Cylinder;
     ShadowOfTopCircle();
     Select(ThinPen(DarkBlue));
@@ -563,7 +563,7 @@ void Step24() {
     Marks({Shadow3, Shadow1, Shadow2}, 2.5);
 }
 
-void Step25() {
+void CylinderShadowsFilled() {
     using namespace Cylinder;
     Select(ThinPen(Black));
     Select(OwnBrush);
@@ -587,8 +587,32 @@ void Step25() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
-    Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
+    ParallelepipedInSun,
+    ShadowOfNearTop,
+    ShadowOfRightTop,
+    ShadowOfBackTop,
+    CastShadowOutline,
+    ShadowsFilled,
+    ParallelepipedLitFromLeft,
+    SideLitNearShadow,
+    SideLitRightShadow,
+    SideLitBackShadow,
+    SideLitShadowOutline,
+    SideLitShadowsFilled,
+    CylinderAboutP,
+    CircumscribedSquare,
+    PrismEdges,
+    CylinderOutline,
+    PrismWiped,
+    CylinderInSun,
+    TangentRaysFromL1,
+    ShadowGeneratorT1,
+    RaysToTopTangents,
+    RayFromL1To3,
+    Generator3,
+    RayFromLTo3,
+    TopCircleShadowTraced,
+    CylinderShadowsFilled,
 };
 
 }  // namespace

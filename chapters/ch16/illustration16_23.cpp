@@ -106,7 +106,7 @@ void VisibleOutline() {
 }
 
 // ---------------------------------------------------------------- steps
-void Step0() {
+void GroundEdge12() {
     SetCaption("    16.23   Тени  тел  на  плоскости");
     ComputePatchAndSolids();
     LineAcross(ThinPen(Black), HorizonY());
@@ -131,7 +131,7 @@ void Step0() {
     Text16_23Page1();
 }
 
-void Step1() {
+void PatchSide23() {
     ScenePath(OutlinePen, {P1, P2, P3});
     LinkTicks({F}, {F1});
     SceneLines(ThinPen(DarkGreen), {{P3_1, P3}});
@@ -143,7 +143,7 @@ void Step1() {
     Labels(16, Regular, {LabelNear(DevicePt(P3), 10, -10, "3")});
 }
 
-void Step2() {
+void PatchClosed() {
     ScenePath(OutlinePen, {P3, P4, P1});
     SceneLines(ThinPen(DarkBlue), {{P4, F}});
     Toward(ThinPen(DarkBlue), P4, E1, 0.3);
@@ -154,33 +154,33 @@ void Step2() {
     Labels(16, Regular, {LabelNear(DevicePt(P4), -10, -17, "4")});
 }
 
-void Step3() {
+void SecondaryProjectionOfPatch() {
     SceneLines(ThinPen(DarkBlue), {{P4_1, P2}, {P3_1, P1}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4_1), DevicePt(P2)}, 2);
 }
 
-void Step4() {
+void CentrePoint5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P5)}, 2.5);
     Labels(16, Regular,
            {LabelNear(DevicePt(P5), -3, 4, "5"), LabelNear(DevicePt(P1), -30, 4, "1 ="),
             LabelNear(DevicePt(P2), 30, -6, "=  2")});
 }
 
-void Step5() {
+void FootprintToF1() {
     SceneLines(ThinPen(DarkBlue), {{P5, F1}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q14), DevicePt(Q15), DevicePt(F1)}, 2.5);
 }
 
-void Step6() {
+void FootprintSides() {
     Toward(ThinPen(DarkBlue), N1, E1, 0.36);
     Toward(ThinPen(DarkBlue), B1, E1, 0.35);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(B1)}, 3);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
 }
 
-void Step7() {
+void Footprint() {
     SceneLines(ThinPen(DarkBlue), {{P6, F1}});
     ScenePath(ThickPen(Teal), {Q14, Q15, B1, N1, Q14});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1)}, 2.5);
@@ -189,12 +189,12 @@ void Step7() {
     Labels(16, Regular, {LabelNear(DevicePt(P6), -3, 4, "6")});
 }
 
-void Step8() {
+void FootprintOnInclinedPlane() {
     SceneLines(ThinPen(DarkBlue), {{P5, F}, {P6, F}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
 }
 
-void Step9() {
+void BodyRaised() {
     SceneLines(ThinPen(DarkGreen), {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
     ScenePath(OutlinePen, {Q20, Q21, N, B, Q20});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(B1)}, 3);
@@ -203,12 +203,12 @@ void Step9() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(B)}, 2.5);
 }
 
-void Step10() {
+void EdgeBA() {
     SceneLines(OutlinePen, {{B, A}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B)}, 2.5);
 }
 
-void Step11() {
+void EdgesUpToC() {
     SceneLines(OutlinePen, {{Q20, Q30}, {N, C}});
     SceneLines(ThinPen(DarkBlue), {{A, F1}});
     Toward(ThinPen(DarkBlue), A, E1, 0.32);
@@ -217,12 +217,12 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N)}, 2.5);
 }
 
-void Step12() {
+void BackEdges() {
     SceneLines(ThinPen(DarkBlue), {{Q30, F1}});
     SceneLines(HiddenPen, {{Q21, G}});
 }
 
-void Step13() {
+void LineToF1Wiped() {
     SceneLines(ThinPen(White), {{Q30, F1}});
     // The white line crossed the edges BA and NC and the lines to F and F1
     // and ran into the lines that end at F1: they are drawn again in the
@@ -241,7 +241,7 @@ void Step13() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1)}, 2.5);
 }
 
-void Step14() {
+void OutlineAlone() {
     ClearScreen();
     VisibleOutline();
     ScenePath(HiddenPen, {Q20, Q21, N});
@@ -279,7 +279,7 @@ void Step14() {
     Text16_23Page2();
 }
 
-void Step15() {
+void GroundTraceOfRayPlaneAB() {
     SceneLines(ThinPen(Red), {{B1, L1}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P7_1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1)}, 2.5);
@@ -289,7 +289,7 @@ void Step15() {
     Text16_23Page3();
 }
 
-void Step16() {
+void Point7OnInclinedPlane() {
     SceneLines(ThinPen(DarkGreen), {{P7_1, P7}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P7_1), DevicePt(P7)}, 2);
     Labels(16, Regular, {LabelNear(DevicePt(P7), 6, 1, "7")});
@@ -301,13 +301,13 @@ void Step16() {
     Labels(16, Regular, {LabelNear(DevicePt(P3), -8, -17, "3")});
 }
 
-void Step17() {
+void ShadowOfA() {
     SceneLines(ThinPen(Red), {{A, L}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(As)}, 2.5);
     Labels(18, Italic, {LabelNear(DevicePt(P2), 80, -20, "к  L"), LabelNear(DevicePt(As), 8, -8, "A*")});
 }
 
-void Step18() {
+void GroundTraceOfRayPlaneCN() {
     SceneLines(ThinPen(Red), {{N1, L1}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P8_1)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1)}, 2.5);
@@ -315,7 +315,7 @@ void Step18() {
     Labels(13, Regular, {LabelNear(DevicePt(P8_1), -7, -12, "1")});
 }
 
-void Step19() {
+void Point8OnInclinedPlane() {
     SceneLines(ThinPen(DarkGreen), {{P8_1, P8}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P8_1), DevicePt(P8)}, 2);
     SceneLines(ThinPen(Red), {{P8, N}});
@@ -323,16 +323,16 @@ void Step19() {
     Labels(16, Regular, {LabelNear(DevicePt(P8), -14, -13, "8")});
 }
 
-void Step20() {
+void ShadowOfC() {
     Toward(ThinPen(Red), C, L, 0.32);
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Cs)}, 2.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C)}, 2);
     Labels(18, Italic, {LabelNear(DevicePt(Cs), 4, -24, "C*")});
 }
 
-void Step21() { SceneLines(ThinPen(Red), {{As, Cs}}); }
+void ShadowOfAC() { SceneLines(ThinPen(Red), {{As, Cs}}); }
 
-void Step22() {
+void ShadowOfCG() {
     Toward(ThinPen(Red), G, L, 0.32);
     Toward(ThinPen(DarkBlue), Cs, E1, 0.4);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(G)}, 2);
@@ -340,12 +340,12 @@ void Step22() {
     Labels(18, Italic, {LabelNear(DevicePt(Gs), -20, -24, "(G*)")});
 }
 
-void Step23() {
+void ShadowFromG() {
     SceneLines(ThinPen(Red), {{Gs, Q21}});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q21)}, 2);
 }
 
-void Step24() {
+void OutlineAgain() {
     ClearScreen();
     VisibleOutline();
     LinkTicks({F, L1}, {F1});
@@ -374,7 +374,7 @@ void Step24() {
     Text16_23Page3();
 }
 
-void Step25() {
+void OwnShadowPoint3() {
     SceneLines(ThinPen(Red), {{P3, L}, {P3_1, L1}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P3s)}, 2.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3_1, 2)}, 2);
@@ -383,12 +383,12 @@ void Step25() {
     Labels(18, Italic, {LabelNear(DevicePt(P2), 220, -20, "к  L")});
 }
 
-void Step26() {
+void SquareShadowOnGround() {
     SceneLines(ThinPen(DarkBlue), {{P3s, E1}, {P2, P3s}});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P3s)}, 2.5);
 }
 
-void Step27() {
+void OutlineWithHorizon() {
     ClearScreen();
     // The body hides the horizon between its sides.
     Select(ThinPen(Black));
@@ -400,7 +400,7 @@ void Step27() {
     HorizonName();
 }
 
-void Step28() {
+void ShadowsFilled() {
     PolygonOf(ThinPen(Black), ColorBrush(Grey), {DevicePt(B), DevicePt(As), DevicePt(Cs), DevicePt(Q55), DevicePt(N)});
     PolygonOf(ThinPen(Black), ColorBrush(Grey), {DevicePt(P2), DevicePt(P3s), DevicePt(Q54)});
     PolygonOf(OutlinePen, OwnBrush, {DevicePt(B), DevicePt(A), DevicePt(C), DevicePt(N)});
@@ -408,9 +408,35 @@ void Step28() {
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
+    GroundEdge12,
+    PatchSide23,
+    PatchClosed,
+    SecondaryProjectionOfPatch,
+    CentrePoint5,
+    FootprintToF1,
+    FootprintSides,
+    Footprint,
+    FootprintOnInclinedPlane,
+    BodyRaised,
+    EdgeBA,
+    EdgesUpToC,
+    BackEdges,
+    LineToF1Wiped,
+    OutlineAlone,
+    GroundTraceOfRayPlaneAB,
+    Point7OnInclinedPlane,
+    ShadowOfA,
+    GroundTraceOfRayPlaneCN,
+    Point8OnInclinedPlane,
+    ShadowOfC,
+    ShadowOfAC,
+    ShadowOfCG,
+    ShadowFromG,
+    OutlineAgain,
+    OwnShadowPoint3,
+    SquareShadowOnGround,
+    OutlineWithHorizon,
+    ShadowsFilled,
 };
 
 }  // namespace

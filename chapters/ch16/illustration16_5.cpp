@@ -128,7 +128,7 @@ void MendAfterErase(int first) {
     for (int i = first; i <= Pass; ++i) Dot(Dev(ShadowDots16_5[i].x, ShadowDots16_5[i].y), 2);
 }
 
-void Step0() {
+void FirstCircleAndItsShadow() {
     SetCaption("    16.5   Тень  плоской  фигуры");
     BuildFigures12();
     CopyTableToDevice(0, 99);
@@ -148,7 +148,7 @@ void Step0() {
     Text16_5Page1();
 }
 
-void Step1() {
+void RaysOfFirstCentre() {
     Select(ThinPen(Red));
     Line(DevicePt(Ch), DevicePt(Cs1));
     Line(DevicePt(Cf), DevicePt(Cs2));
@@ -158,7 +158,7 @@ void Step1() {
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
-void Step2() {
+void EqualCircleOnP2() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
     DrawEllipse(CurveBox::AboutDevice(DevicePt(Cs2), Sx(CircleRadius), Sy(CircleRadius)));
@@ -174,7 +174,7 @@ void CircleB() {
     Line(DevicePt(BLeft), DevicePt(BRight));
 }
 
-void Step3() {
+void SecondCircle() {
     CircleB();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Of), DevicePt(Oh)}, 2.5);
     Labels(18, Italic,
@@ -193,18 +193,18 @@ void CentreRaysO() {
     ShadowNames(18, 13, {{DevicePt(Os2), -4, -24, "O*", "2", 7, -14}, {DevicePt(Os1), -5, 4, "O*", "1", 6, 14}});
 }
 
-void Step4() {
+void RaysOfSecondCentre() {
     CentreRaysO();
     AngleStep = 32;
     Pass = 0;
 }
 
-void Step5() { DrawPass(d.Stored(Of), ty[Oh], Pass * AngleStep); }
+void RayPassOfSecondCircle() { DrawPass(d.Stored(Of), ty[Oh], Pass * AngleStep); }
 
 // The pass erased; besides circle b, its plan and the mark at O', the
 // rays of the centre and their names, which the white lines cross, are
 // drawn again.
-void Step6() {
+void RayPassErased() {
     ErasePass(ty[Oh]);
     CircleB();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Oh)}, 2.5);
@@ -222,7 +222,7 @@ void Step6() {
 std::array<POINT, 577> EllipseShadow;
 std::array<POINT, 145> CurveShadow;
 
-void Step7() {
+void EllipseOnP1() {
     AngleStep = 0.625;
     for (Pass = 0; Pass <= 576; ++Pass) {
         const RayPass p = PassAt(d.Stored(Of), ty[Oh], Pass * AngleStep);
@@ -232,7 +232,7 @@ void Step7() {
     DrawPointPathScaled(EllipseShadow);
 }
 
-void Step8() {
+void EllipseFilled() {
     WhiteRect(385, 355, 535, 485);
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
@@ -258,7 +258,7 @@ void BreakNames() {
     Labels(15, Regular, {LabelNear(DevicePt(Star1), -18, -17, "1*"), LabelNear(DevicePt(Star2), 7, -17, "2*")});
 }
 
-void Step9() {
+void ThirdCircle() {
     BuildFigure3();
     CopyTableToDevice(0, 99);
     CircleM();
@@ -281,13 +281,13 @@ void CentreNamesS() {
     ShadowNames(17, 12, {{DevicePt(Ss1), -4, 3, "S*", "1", 4, 12}, {DevicePt(Ss2), -5, -24, "S*", "2", 5, -15}});
 }
 
-void Step10() {
+void RaysOfThirdCentre() {
     CentreRaysS();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     CentreNamesS();
 }
 
-void Step11() {
+void ShadowArcOnP2() {
     ShadowArc();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Star1), DevicePt(Star2)}, 2.5);
     BreakNames();
@@ -296,7 +296,7 @@ void Step11() {
 // The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen(DarkBlue).
 void Chord12() { Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(P2f)); }
 
-void Step12() {
+void ChordOfBreakPoints() {
     Chord12();
     Select(ThinPen(Red));
     Line(DevicePt(Star1), DevicePt(P1f));
@@ -307,7 +307,7 @@ void Step12() {
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
 // of the shadow, the chord and the marks at the rays' ends) is drawn again.
-void Step13() {
+void ChordRaysWiped() {
     Select(ThinPen(White));
     Line(DevicePt(Star1), DevicePt(P1f));
     Line(DevicePt(Star2), DevicePt(P2f));
@@ -323,12 +323,12 @@ void Step13() {
     Pass = 1;
 }
 
-void Step14() { DrawPass(d.Stored(Sf), ty[Sh], PassAngle); }
+void RayPassOfThirdCircle() { DrawPass(d.Stored(Sf), ty[Sh], PassAngle); }
 
 // The pass erased; circle m'', the arc of the shadow and m' are drawn
 // again, and with them what else the white lines cross: the axis, the rays
 // of the centre, the chord, the marks and the names of the break points.
-void Step15() {
+void ThirdPassErased() {
     ErasePass(ty[Sh]);
     MendAfterErase(1);
     CentreRaysS();
@@ -351,7 +351,7 @@ void Step15() {
 
 // The part of the shadow on П1, from 2* along the shadows of the lower arc
 // of m'' (20 to 163 degrees).
-void Step16() {
+void CurveOnP1() {
     CurveShadow[0] = PixelPoint(d.Stored(Star2));
     for (int j = 1; j <= 144; ++j) {
         const RayPass p = PassAt(d.Stored(Sf), ty[Sh], 20 + (j - 1));
@@ -363,7 +363,7 @@ void Step16() {
     BreakNames();
 }
 
-void Step17() {
+void BrokenShadowFilled() {
     WhiteRect(tx[Star1] - 12, ty[Ss2] - CircleRadius - 2, tx[Star2] + 5, Axis + CircleRadius - 5);
     Line(DevicePt(P1f), DevicePt(P2f));
     Dot(DevicePt(P1f), 2.5);
@@ -388,12 +388,12 @@ void Step17() {
     BreakNames();
 }
 
-// clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17,
+    FirstCircleAndItsShadow, RaysOfFirstCentre, EqualCircleOnP2,    SecondCircle,   RaysOfSecondCentre,
+    RayPassOfSecondCircle,   RayPassErased,     EllipseOnP1,        EllipseFilled,  ThirdCircle,
+    RaysOfThirdCentre,       ShadowArcOnP2,     ChordOfBreakPoints, ChordRaysWiped, RayPassOfThirdCircle,
+    ThirdPassErased,         CurveOnP1,         BrokenShadowFilled,
 };
-// clang-format on
 
 }  // namespace
 

@@ -181,28 +181,28 @@ void HouseLightSign() {
              {LabelNear(DevicePt(P51), 2, -17, "s"), {DevicePt(P51).x, DevicePt(P52).y, 2, 3, "s'"}});
 }
 
-void Step0() {
+void HouseAndLight() {
     SetCaption("    16.9   Тень  здания");
     ComputeHouse();
     HouseOutline(OutlinePen);
     HouseLightSign();
     Text16_9Page1();
 }
-void Step1() {
+void RoofEdgesMarked() {
     Select(BuildPen);
     Select(ColorBrush(White));
     Path({DevicePt(B), DevicePt(Bp), DevicePt(P8)});
     Dots({DevicePt(B), DevicePt(P8), DevicePt(Bp)}, 2.5);
 }
-void Step2() {
+void SecondaryProjectionsOfRoof() {
     Path({DevicePt(A), DevicePt(Ap), DevicePt(Cp), DevicePt(C)});
     Dots({DevicePt(A), DevicePt(C), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp)}, 2.5);
 }
-void Step3() {
+void CornerEdgeProjection() {
     Path({DevicePt(Ap), DevicePt(P62), DevicePt(P19)});
     Dots({DevicePt(P19), DevicePt(Ap), DevicePt(P62)}, 2.5);
 }
-void Step4() {
+void EavesProjections() {
     Line(DevicePt(P62), DevicePt(P65));
     Line(DevicePt(Cp), DevicePt(P66));
     Dots({DevicePt(P62), DevicePt(Cp)}, 2.5);
@@ -216,26 +216,26 @@ void ShadowStep(int point, int foot, int star, std::initializer_list<OffsetLabel
     Dots({DevicePt(star), DevicePt(point), DevicePt(foot)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, labels);
 }
-void Step5() {
+void ShadowOfA() {
     ShadowStep(A, Ap, AStar,
                {LabelNear(DevicePt(A), -6, -24, "A"), LabelNear(DevicePt(Ap), -4, 4, "A'"),
                 LabelNear(DevicePt(AStar), -2, 3, "A*")});
 }
-void Step6() {
+void ShadowOfB() {
     ShadowStep(B, Bp, BStar,
                {LabelNear(DevicePt(B), -18, -6, "B"), LabelNear(DevicePt(Bp), -4, 4, "B'"),
                 LabelNear(DevicePt(BStar), -2, 3, "B*")});
 }
-void Step7() {
+void ShadowOfC() {
     ShadowStep(C, Cp, CStar,
                {LabelNear(DevicePt(C), -16, 0, "C"), LabelNear(DevicePt(Cp), -4, 4, "C'"),
                 LabelNear(DevicePt(CStar), 4, 3, "C*")});
 }
-void Step8() {
+void RoofEdgesShadow() {
     Path(BuildPen, {DevicePt(AStar), DevicePt(BStar), DevicePt(CStar)});
     Dots({DevicePt(AStar), DevicePt(BStar), DevicePt(CStar)}, 2.5);
 }
-void Step9() {
+void EavesShadowFromC() {
     Line(DevicePt(CStar), DevicePt(P73));
     Dots({DevicePt(CStar)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic,
@@ -244,7 +244,7 @@ void Step9() {
               {DevicePt(A).x, DevicePt(P1).y, -20, -50, "d"},
               LabelNear(DevicePt(CStar), -90, -83, "b*")});
 }
-void Step10() {
+void CornerEdgeShadowToD() {
     Line(RayPen, DevicePt(P1), DevicePt(DStar));
     Line(BuildPen, DevicePt(AStar), DevicePt(DStar));
     Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1)}, 2.5);
@@ -252,7 +252,7 @@ void Step10() {
              {LabelNear(DevicePt(DStar), -14, 4, "D*"), LabelNear(DevicePt(AStar), -18, -29, "a*"),
               LabelNear(DevicePt(P1), 40, -17, "d*")});
 }
-void Step11() {
+void GroundShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     Ground();
@@ -271,18 +271,18 @@ void Step11() {
              {LabelNear(DevicePt(Bp), -4, 4, "B'"), LabelNear(DevicePt(Cp), -4, 4, "C'"),
               LabelNear(DevicePt(AStar), -18, -29, "a*"), LabelNear(DevicePt(P1), 40, -17, "d*")});
 }
-void Step12() {
+void ReverseRayToD() {
     Line(RayPen, DevicePt(DStar), DevicePt(D));
     Select(BuildPen);
     Dots({DevicePt(D), DevicePt(DStar)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(D), -18, -3, "D")});
 }
-void Step13() {
+void ShadowOnWallFromD() {
     Line(RayPen, DevicePt(P19), DevicePt(P86));
     Line(BuildPen, DevicePt(D), DevicePt(P86));
     Dots({DevicePt(D), DevicePt(P86), DevicePt(P19)}, 2.5);
 }
-void Step14() {
+void WallShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     FrontWall();
@@ -290,7 +290,7 @@ void Step14() {
     Select(ColorBrush(White));
     Dots({DevicePt(D)}, 2.5);
 }
-void Step15() {
+void GableOwnShadow() {
     Select(AxisPen);
     Select(OwnBrush);
     GableWall();
@@ -311,43 +311,43 @@ void Step15() {
     WhiteRectPx(Sx(320), 0, ScreenWidth, Sy(130));
     Text16_9Page2();
 }
-void Step16() {
+void ChimneyBase() {
     Path(BuildPen, {DevicePt(P31), DevicePt(P77), DevicePt(P78)});
     Dots({DevicePt(P31), DevicePt(P77), DevicePt(P78)}, 2.5);
 }
-void Step17() {
+void ChimneyEdgeE() {
     Path({DevicePt(P78), DevicePt(Ep), DevicePt(P31)});
     Dots({DevicePt(P31), DevicePt(Ep), DevicePt(P78), DevicePt(E)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(Ep), -4, 3, "E'"), LabelNear(DevicePt(E), -15, -1, "E")});
 }
-void Step18() {
+void RayPlaneThroughEdge() {
     Line(RayPen, DevicePt(Ep), DevicePt(Lp));
     Line(BuildPen, DevicePt(Lp), DevicePt(P8));
     Dots({DevicePt(Lp), DevicePt(Ep), DevicePt(P8)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(Lp), 7, -15, "L'")});
 }
-void Step19() {
+void RidgePointL() {
     Line(DevicePt(Lp), DevicePt(L));
     Dots({DevicePt(L), DevicePt(Lp)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(L), 4, 12, "L")});
 }
-void Step20() {
+void LineToL() {
     Line(DevicePt(P31), DevicePt(L));
     Dots({DevicePt(L), DevicePt(P31)}, 2.5);
 }
-void Step21() {
+void ShadowOfE() {
     Line(RayPen, DevicePt(E), DevicePt(EStar));
     Select(BuildPen);
     Dots({DevicePt(E), DevicePt(EStar)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(EStar), -4, 4, "E*")});
 }
-void Step22() {
+void ChimneyEdgeShadow() {
     Line(DevicePt(P32), DevicePt(P82));
     Dots({DevicePt(P32)}, 2.5);
     Dots({DevicePt(P82)}, 1.8);
 }
-void Step23() {
+void ShadowOfF() {
     Line(RayPen, DevicePt(F), DevicePt(FStar));
     Line(AxisPen, DevicePt(FStar), DevicePt(FStar, 60, 0));
     Select(BuildPen);
@@ -355,15 +355,15 @@ void Step23() {
     LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(F), -15, 8, "F"), LabelNear(DevicePt(FStar), 43, -17, "F*")});
 }
-void Step24() {
+void ShadowEF() {
     Line(DevicePt(EStar), DevicePt(FStar));
     Dots({DevicePt(EStar), DevicePt(FStar)}, 2.5);
 }
-void Step25() {
+void ShadowFromF() {
     Line(DevicePt(FStar), DevicePt(P84));
     Dots({DevicePt(FStar)}, 2.5);
 }
-void Step26() {
+void ChimneyShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     Roof();
@@ -373,7 +373,7 @@ void Step26() {
     Dots({DevicePt(P82)}, 1.8);
     Dots({DevicePt(FStar), DevicePt(EStar), DevicePt(P31), DevicePt(P32), DevicePt(E)}, 2.5);
 }
-void Step27() {
+void ChimneyOwnShadow() {
     Select(OutlinePen);
     Select(OwnBrush);
     ChimneyFace();
@@ -383,12 +383,12 @@ void Step27() {
     Dots({DevicePt(P31), DevicePt(P32), DevicePt(E), DevicePt(F), DevicePt(EStar)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(F), -15, 8, "F")});
 }
-void Step28() {
+void FlueOwnShadow() {
     Select(AxisPen);
     Select(OwnBrush);
     FlueOwn();
 }
-void Step29() {
+void FlueShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     FlueCast();
@@ -396,7 +396,7 @@ void Step29() {
 }
 // Steps 30-31: the shadows alone, their outlines in their own colours, then
 // the house's outline in black and the light sign.
-void Step30() {
+void ShadowsAlone() {
     ClearScreen();
     Select(ThinPen(LightGrey));
     Select(CastBrush);
@@ -412,15 +412,44 @@ void Step30() {
     Select(OutlinePen);
     Select(ColorBrush(White));
 }
-void Step31() {
+void FinalPicture() {
     HouseOutline(ThickPen(Black));
     HouseLightSign();
 }
 
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
-    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
-    Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31,
+    HouseAndLight,
+    RoofEdgesMarked,
+    SecondaryProjectionsOfRoof,
+    CornerEdgeProjection,
+    EavesProjections,
+    ShadowOfA,
+    ShadowOfB,
+    ShadowOfC,
+    RoofEdgesShadow,
+    EavesShadowFromC,
+    CornerEdgeShadowToD,
+    GroundShadowPainted,
+    ReverseRayToD,
+    ShadowOnWallFromD,
+    WallShadowPainted,
+    GableOwnShadow,
+    ChimneyBase,
+    ChimneyEdgeE,
+    RayPlaneThroughEdge,
+    RidgePointL,
+    LineToL,
+    ShadowOfE,
+    ChimneyEdgeShadow,
+    ShadowOfF,
+    ShadowEF,
+    ShadowFromF,
+    ChimneyShadowPainted,
+    ChimneyOwnShadow,
+    FlueOwnShadow,
+    FlueShadowPainted,
+    ShadowsAlone,
+    FinalPicture,
 };
 
 }  // namespace
