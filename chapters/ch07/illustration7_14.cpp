@@ -402,7 +402,7 @@ void Text7_14Page7() { PrintPage(Page7); }
 
 namespace {
 
-void Step0() {
+void ParabolaDefined() {
     SetCaption("    7.14  Парабола");
     Ox = 175;
     AxisY = 400;
@@ -420,7 +420,7 @@ void Step0() {
     Text7_14Page1();
 }
 
-void Step1() {
+void AxisOfTheParabola() {
     Select(ThinPen(Black));
     Line(Dev(50, 400), Dev(500, 400));
     Select(ThinPen(Red));
@@ -429,7 +429,7 @@ void Step1() {
     Text7_14Page2();
 }
 
-void Step2() {
+void FocusAndDirectrix() {
     PointSpacing = (FocusX - Ox) / 2;
     VertexToDirectrix = Ox - DirectrixX;
     ParabolaFrame = 0;
@@ -443,7 +443,7 @@ void Step2() {
     ParabolaNumerals({{159, 216.5, "Y"}});
 }
 
-void Step3() {
+void PointsAtEqualDistances() {
     const int i = ParabolaFrame;
     ParabolaPoints(9, PointSpacing);
     if (i >= 1) EraseRLabels(i - 1);
@@ -461,7 +461,7 @@ void Step3() {
     }
 }
 
-void Step4() {
+void ParabolaThroughNinePoints() {
     EraseRLabels(8);
     Select(ThickPen(DarkBlue));
     ParabolaLine(9, false);
@@ -469,7 +469,7 @@ void Step4() {
     for (int i = 0; i < 9; ++i) Dot(Dev(FocusDirectrixPoints[i]));
 }
 
-void Step5() {
+void ParabolaThroughNinetyPoints() {
     Select(ThickPen(White));
     ParabolaLine(9, false);
     ParabolaPoints(90, PointSpacing / 10);
@@ -479,7 +479,7 @@ void Step5() {
     for (int i = 9; i < 90; i += 10) Dot(Dev(FocusDirectrixPoints[i]));
 }
 
-void Step6() {
+void PointMAndTheDirectrix() {
     DirectrixX += 5;
     FocusX -= 5;
     AxisY = 380;
@@ -507,7 +507,7 @@ void Step6() {
     Text7_14Page4();
 }
 
-void Step7() {
+void FocalRadiusAndPerpendicular() {
     D = {DirectrixX, M.y};
     Select(ThickPen(Teal));
     Path({Dev(D), Dev(M), Dev(FocusX, AxisY)});
@@ -517,7 +517,7 @@ void Step7() {
     Dot(Dev({FocusX, AxisY}));
 }
 
-void Step8() {
+void TangentAtM() {
     K = Midpoint(D, {FocusX, AxisY});
     TangentEnd = {2 * M.x - K.x, 2 * M.y - K.y};
     Select(ThinPen(Teal));
@@ -534,7 +534,7 @@ void Step8() {
     ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t ( M )"}});
 }
 
-void Step9() {
+void NormalAtM() {
     SlopeOfTangent = Slope(K, TangentEnd);
     const Crossings normalEnds = PointsAlong(M, -1 / SlopeOfTangent, 100);
     NormalEnd1 = {normalEnds.a.x, normalEnds.a.y};
@@ -548,7 +548,7 @@ void Step9() {
     ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n ( M )"}});
 }
 
-void Step10() {
+void GivenAxisVertexAndPoint() {
     Ox = 300;
     M = {500, 255};
     ClearScreen();
@@ -564,7 +564,7 @@ void Step10() {
     Text7_14Page5();
 }
 
-void Step11() {
+void TangentAtTheVertex() {
     Select(ThinPen(Black));
     Line(Dev(300, 430), Dev(300, 242.5));
     Select(ThinPen(DarkBlue));
@@ -572,7 +572,7 @@ void Step11() {
     ParabolaNumerals({{283, 246.5, "Y"}});
 }
 
-void Step12() {
+void FootOfMOnTheAxis() {
     A = {M.x, 430};
     Select(ThickPen(Teal));
     Line(Dev(Ox, 430), Dev(A));
@@ -591,7 +591,7 @@ void Step12() {
     ParabolaNames({{495, 434, "A"}});
 }
 
-void Step13() {
+void PointBOppositeA() {
     B = {2 * Ox - A.x, 430};
     Select(ThickPen(Teal));
     Line(Dev(Ox, 430), Dev(B));
@@ -605,7 +605,7 @@ void Step13() {
     ParabolaNames({{95, 434, "B"}});
 }
 
-void Step14() {
+void TangentThroughB() {
     SlopeOfTangent = (M.y - 430) / (M.x - B.x);
     C = {Ox, M.y + SlopeOfTangent * (Ox - M.x)};
     Select(ThickPen(Teal));
@@ -619,7 +619,7 @@ void Step14() {
     ParabolaNames({{285, 325.5, "C"}});
 }
 
-void Step15() {
+void FocusFromTheTangent() {
     const Pt fOnAxis = IntersectLines(C, -1 / SlopeOfTangent, {0, 430}, 0);
     FocusX = fOnAxis.x;
     Select(EmeraldPen);
@@ -632,14 +632,14 @@ void Step15() {
     ParabolaNames({{FocusX - 5, 434, "F"}});
 }
 
-void Step16() {
+void Directrix() {
     DirectrixX = 2 * Ox - FocusX;
     Select(ThickPen(Red));
     Line(Dev(DirectrixX, 242.5), Dev(DirectrixX, 550));
     ParabolaNames({{DirectrixX - 15, 257.5, "d"}});
 }
 
-void Step17() {
+void VertexAxisAndPointM() {
     Vertex = {0.9 * 60 + 0.1 * 580, 0.9 * 550 + 0.1 * 420};
     M = {580 - 15 * 2.6, 420 - 100 * 2.6};
     ClearScreen();
@@ -654,7 +654,7 @@ void Step17() {
     Text7_14Page6();
 }
 
-void Step18() {
+void RectangleOfMAndTheVertex() {
     const Pt b3Foot = IntersectLines(Vertex, -1 / AxisSlope, M, AxisSlope);
     B3 = {b3Foot.x, b3Foot.y};
     YAxisEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
@@ -670,7 +670,7 @@ void Step18() {
     ParabolaNumerals({{YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
 }
 
-void Step19() {
+void FirstSideDivided() {
     Divide3(5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -678,13 +678,13 @@ void Step19() {
     for (int j = 1; j < 5; ++j) Numeral(FirstSegmentDivisions[j], -16, -8, j);
 }
 
-void Step20() {
+void SecondSideDivided() {
     for (int j = 1; j < 5; ++j) Dot(Dev(SecondSegmentDivisions[j]));
     for (int j = 1; j < 5; ++j) Numeral(SecondSegmentDivisions[j], -12, -19, 5 - j);
     ParabolaFrame = 1;
 }
 
-void Step21() {
+void RaysOfTheDivisions() {
     static const double Offsets[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, -1}};
     RayFrame(ParabolaFrame, Offsets);
     if (ParabolaFrame < ParabolaDivisions - 1) {
@@ -693,7 +693,7 @@ void Step21() {
     }
 }
 
-void Step22_25() {
+void CurveThroughTheDivisions() {
     Select(ThickPen(DarkBlue));
     Curve3();
     Select(ThinPen(Red));
@@ -704,7 +704,7 @@ void Step22_25() {
     Dot(Dev(M));
 }
 
-void Step23() {
+void SixDivisions() {
     Divide3(6);
     ClearScreen();
     Scene3(true);
@@ -724,7 +724,7 @@ void Step23() {
     Text7_14Page6();
 }
 
-void Step24() {
+void RaysOfSixDivisions() {
     static const double Offsets[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
     RayFrame(ParabolaFrame, Offsets);
     Kept[ParabolaFrame] = {std::trunc(ParabolaPointsR[ParabolaFrame].x), std::trunc(ParabolaPointsR[ParabolaFrame].y)};
@@ -734,7 +734,7 @@ void Step24() {
     }
 }
 
-void Step26() {
+void CurveOf25Divisions() {
     Select(ThickPen(White));
     Curve3();
     Divide3(25);
@@ -749,7 +749,7 @@ void Step26() {
     Dot(Dev(M));
 }
 
-void Step27() {
+void TangentsAndTheirCorner() {
     A4 = PointAt(E1, C4, 0.1);
     B4 = PointAt(E2, C4, 0.1);
     ClearScreen();
@@ -766,7 +766,7 @@ void Step27() {
     Text7_14Page7();
 }
 
-void Step28() {
+void TangentsDivided() {
     Divide4(5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -781,7 +781,7 @@ void Step28() {
     }
 }
 
-void Step29() {
+void LinksOfTheDivisions() {
     for (int j = 1; j < 5; ++j) {
         Line(Dev(FirstSegmentDivisions[j]), Dev(SecondSegmentDivisions[j]));
         Dot(Dev(FirstSegmentDivisions[j]));
@@ -789,7 +789,7 @@ void Step29() {
     }
 }
 
-void Step30() {
+void CurveOf27Divisions() {
     Divide4(27);
     // The corners of the tangent polygon and the midpoints of its sides,
     // in whole design units.
@@ -825,9 +825,9 @@ void Step30() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22_25, Step23, Step24, Step22_25, Step26, Step27,
-    Step28, Step29, Step30,
+    ParabolaDefined, AxisOfTheParabola, FocusAndDirectrix, PointsAtEqualDistances, ParabolaThroughNinePoints, ParabolaThroughNinetyPoints, PointMAndTheDirectrix, FocalRadiusAndPerpendicular, TangentAtM, NormalAtM, GivenAxisVertexAndPoint, TangentAtTheVertex, FootOfMOnTheAxis, PointBOppositeA, TangentThroughB,
+    FocusFromTheTangent, Directrix, VertexAxisAndPointM, RectangleOfMAndTheVertex, FirstSideDivided, SecondSideDivided, RaysOfTheDivisions, CurveThroughTheDivisions, SixDivisions, RaysOfSixDivisions, CurveThroughTheDivisions, CurveOf25Divisions, TangentsAndTheirCorner,
+    TangentsDivided, LinksOfTheDivisions, CurveOf27Divisions,
 };
 // clang-format on
 

@@ -159,7 +159,7 @@ void Text7_16Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenSegmentAB() {
     SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
     A = {60, 305};
     B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
@@ -173,7 +173,7 @@ void Step0() {
     Text7_16Page1();
 }
 
-void Step1() {
+void AuxiliaryRay() {
     N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
     Select(ThickPen(Teal));
     Line(Dev(A), Dev(N));
@@ -183,7 +183,7 @@ void Step1() {
     DivideRay(7);
 }
 
-void Step2() {
+void PointMOnTheRay() {
     M = T[4];
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -192,7 +192,7 @@ void Step2() {
     DivisionLetters({{159.5, 27.5, "N"}, {122, 140, "M"}});
 }
 
-void Step3() {
+void LineNB() {
     Select(ThickPen(Teal));
     Line(Dev(N), Dev(B));
     Select(ThinPen(Red));
@@ -202,7 +202,7 @@ void Step3() {
     Dot(Dev(B));
 }
 
-void Step4() {
+void ParallelThroughM() {
     K = IntersectLines(M, Slope(N, B), A, Slope(A, B));
     Select(ThickPen(Teal));
     Line(Dev(M), Dev(K));
@@ -213,7 +213,7 @@ void Step4() {
     FigureCaption(140, 275, "рис.1");
 }
 
-void Step5() {
+void SecondSegment() {
     A = {70, 525};
     B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
     Select(ThickPen(DarkBlue));
@@ -227,7 +227,7 @@ void Step5() {
     Text7_16Page2();
 }
 
-void Step6() {
+void SecondAuxiliaryRay() {
     N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
     Select(ThickPen(Teal));
     Line(Dev(A), Dev(N));
@@ -237,7 +237,7 @@ void Step6() {
     DivideRay(4);
 }
 
-void Step7() {
+void LineFromT1ToB() {
     Select(ThickPen(Teal));
     Line(Dev(T[1]), Dev(B));
     Select(ThinPen(Red));
@@ -247,7 +247,7 @@ void Step7() {
     Dot(Dev(B));
 }
 
-void Step8() {
+void SecondParallel() {
     K = IntersectLines(T[4], Slope(T[1], B), A, Slope(A, B));
     Select(ThickPen(Teal));
     Line(Dev(T[4]), Dev(K));
@@ -261,7 +261,7 @@ void Step8() {
     DivisionLetters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
 }
 
-void Step9() {
+void ThirdSegment() {
     A = {50, 510};
     B = {A.x + 100 * 4.5, 510};
     ClearScreen();
@@ -274,7 +274,7 @@ void Step9() {
     Text7_16Page3();
 }
 
-void Step10() {
+void MidpointC() {
     C = {(A.x + B.x) / 2, 510};
     Select(ThinPen(Red));
     Dot(Dev(C));
@@ -283,7 +283,7 @@ void Step10() {
     DivisionLetters({{260, 490, "C"}});
 }
 
-void Step11() {
+void PerpendicularBM() {
     HalfAB = C.x - A.x;
     M = {B.x, B.y - HalfAB};
     Select(ThickPen(DarkBlue));
@@ -298,7 +298,7 @@ void Step11() {
     DivisionLetters({{508, 275, "M"}});
 }
 
-void Step12() {
+void HypotenuseAM() {
     Select(ThickPen(Teal));
     Line(Dev(A), Dev(M));
     Select(ThinPen(DarkBlue));
@@ -307,7 +307,7 @@ void Step12() {
     Dot(Dev(M));
 }
 
-void Step13() {
+void PointNOnAM() {
     const Crossings nCrossings = PointsAlong(M, Slope(A, M), HalfAB);
     N = {nCrossings.a.x, nCrossings.a.y};
     Select(ThinPen(DarkBlue));
@@ -320,7 +320,7 @@ void Step13() {
     DivisionLetters({{N.x - 10, N.y - 20, "N"}});
 }
 
-void Step14() {
+void ArcToK() {
     LengthAN = std::hypot(N.x - A.x, N.y - A.y);
     K = {A.x + LengthAN, 510};
     Select(ThinPen(Red));
@@ -343,7 +343,7 @@ void Step14() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    GivenSegmentAB, AuxiliaryRay, PointMOnTheRay, LineNB, ParallelThroughM, SecondSegment, SecondAuxiliaryRay, LineFromT1ToB, SecondParallel, ThirdSegment, MidpointC, PerpendicularBM, HypotenuseAM, PointNOnAM, ArcToK,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on

@@ -355,7 +355,7 @@ void Text7_17Page6() { PrintPage(Page6); }
 
 namespace {
 
-void Step0() {
+void GivenCircle() {
     SetCaption("    7.17  Построение правильных многоугольников");
     O = {300, 355};
     R = 170;
@@ -369,14 +369,14 @@ void Step0() {
     Text7_17Page1();
 }
 
-void Step1() {
+void PointPOnTheCircle() {
     PointP = CirclePointAt(O, R, -130);
     MeetCircles(O, R, PointP, R, &A, &B);
     RedDot(Dev(PointP));
     PolygonNames({{PointP, -18, -20, "P"}});
 }
 
-void Step2() {
+void CircleAboutP() {
     LeaderStartAtP = CirclePointAt(PointP, R, -120);
     LeaderEndAtP = CirclePointAt(PointP, R + 35, -120);
     DesignCircle(PointP, R);  // in the red pen of the dot
@@ -386,14 +386,14 @@ void Step2() {
     PolygonNames({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
 }
 
-void Step3() {
+void ChordAB() {
     Select(ThickPen(DarkBlue));
     Line(Dev(A), Dev(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
 }
 
-void Step4() {
+void PointCOpposite() {
     const Crossings cCrossings = PointsAlong(O, (O.y - PointP.y) / (O.x - PointP.x), R);
     C = {cCrossings.b.x, cCrossings.b.y};
     Select(ThinPen(Red));
@@ -402,7 +402,7 @@ void Step4() {
     PolygonNames({{C, 6, -2, "C"}});
 }
 
-void Step5() {
+void TriangleSides() {
     Select(ThickPen(DarkBlue));
     Polyline({A, C, B});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
@@ -410,7 +410,7 @@ void Step5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
 }
 
-void Step6() {
+void Triangle() {
     ShadedPolygon({A, B, C});
     Select(ThinPen(Red));
     Line(Dev(PointP), Dev(C));
@@ -422,7 +422,7 @@ void Step6() {
     PolygonNames({{O, -8, 8, "O"}});
 }
 
-void Step7() {
+void SecondCircle() {
     O = {220, 355};
     R = 170;
     LeaderStartAtO = CirclePointAt(O, R, 120);
@@ -437,7 +437,7 @@ void Step7() {
     Text7_17Page2();
 }
 
-void Step8() {
+void EndsOfTheDiameter() {
     A = {O.x, O.y - R};
     D = {O.x, O.y + R};
     RedDot(Dev(A));
@@ -445,7 +445,7 @@ void Step8() {
     PolygonNames({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
 }
 
-void Step9() {
+void CirclesAboutTheEnds() {
     MeetCircles(O, R, A, R, &F, &B);
     MeetCircles(O, R, D, R, &E, &C);
     Select(ThinPen(Red));
@@ -458,7 +458,7 @@ void Step9() {
     PolygonNames({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
 }
 
-void Step10() {
+void HexagonSides() {
     Select(ThickPen(DarkBlue));
     Polyline({A, B, C, D, E, F, A});
     RedDot(Dev(A));
@@ -466,7 +466,7 @@ void Step10() {
     for (Pt p : {B, F, C, E}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(p)});
 }
 
-void Step11() {
+void Hexagon() {
     ShadedPolygon({A, B, C, D, E, F});
     Select(ThinPen(Red));
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
@@ -475,7 +475,7 @@ void Step11() {
     for (Pt p : {B, F, C, E, A, D}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(p)});
 }
 
-void Step12() {
+void ThirdCircle() {
     O = {220, 355};
     R = 180;
     ClearScreen();
@@ -487,19 +487,19 @@ void Step12() {
     Text7_17Page3();
 }
 
-void Step13() {
+void PointsAAndK() {
     A = {O.x - R, O.y};
     K = {O.x - R / 2, O.y};
     RedDot(Dev(A));
     PolygonNames({{A, -17, 3, "A"}});
 }
 
-void Step14() {
+void MidpointK() {
     RedDot(Dev(K));
     PolygonNames({{K, -15, -22, "K"}});
 }
 
-void Step15() {
+void ArcToM() {
     B = {O.x, O.y - R};
     LengthKB = std::hypot(K.x - O.x, R);
     M = {K.x + LengthKB, O.y};
@@ -512,7 +512,7 @@ void Step15() {
     PolygonNames({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
 }
 
-void Step16() {
+void SideMB() {
     PentagonSide = std::hypot(M.x - O.x, R);
     Select(ThickPen(Teal));
     Line(Dev(M), Dev(B));
@@ -520,7 +520,7 @@ void Step16() {
     RedDot(Dev(M));
 }
 
-void Step17() {
+void ArcOfTheSide() {
     MeetCircles(B, PentagonSide, O, R, &F, &C);
     Select(ThinPen(Teal));
     ArcOf(B, PentagonSide, F, C);
@@ -529,7 +529,7 @@ void Step17() {
     RedDot(Dev(M));
 }
 
-void Step18() {
+void SidesBCAndBF() {
     Select(ThickPen(Teal));
     Line(Dev(B), Dev(C));
     Line(Dev(B), Dev(F));
@@ -539,7 +539,7 @@ void Step18() {
     RedDot(Dev(B));
 }
 
-void Step19() {
+void VertexDE() {
     Pt p, q;
     MeetCircles(C, PentagonSide, O, R, &p, &q);
     D = q;
@@ -561,14 +561,14 @@ void Step19() {
     PolygonNames({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
 }
 
-void Step20() {
+void SideDE() {
     Select(ThickPen(Teal));
     Line(Dev(D), Dev(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(D)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(E)});
 }
 
-void Step21() {
+void Pentagon() {
     ClearScreen();
     TheCircle();
     ShadedPolygon({B, C, D, E, F});
@@ -577,7 +577,7 @@ void Step21() {
     Text7_17Page3();
 }
 
-void Step22() {
+void FourthCircle() {
     O = {200, 355};
     R = 175;
     ClearScreen();
@@ -589,7 +589,7 @@ void Step22() {
     Text7_17Page4();
 }
 
-void Step23() {
+void HeptagonVertices() {
     Side = 2 * R * std::sin(Pi / 7);
     StepVertices(7, Side);
     FillVertices(7);
@@ -605,7 +605,7 @@ void Step23() {
                     {V[7], 4, -19, "7"}});
 }
 
-void Step24() {
+void Apothem() {
     ApothemFoot = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
     Select(ThinPen(Red));
     for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
@@ -620,12 +620,12 @@ void Step24() {
     PolygonNames({{V[3], 37, -32, "R"}, {ApothemFoot, 47, -38, "r"}, {ApothemFoot, -6, -35, "a"}});
 }
 
-void Step25() {
+void InscribedCircle() {
     Select(ThickPen(Teal));
     DesignCircle(O, R * std::cos(Pi / 7));
 }
 
-void Step26() {
+void NonagonVertices() {
     Side = 2 * R * std::sin(Pi / 9);
     StepVertices(9, Side);
     for (int v = 2; v <= 9; ++v) {
@@ -640,7 +640,7 @@ void Step26() {
     Text7_17Page4();
 }
 
-void Step27() {
+void FirstTicks() {
     Select(ThickPen(Red));
     NonagonTick(2);
     NonagonTick(9);
@@ -654,7 +654,7 @@ void Step27() {
     PolygonNumbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
 }
 
-void Step28_29_30() {
+void TicksOfTheNextPair() {
     // The ticks and sides of the next pair, on both sides of the axis.
     const int left = StepIndex - 25, right = 11 - left;  // 3 and 8, 4 and 7, 5 and 6
     Select(ThickPen(Red));
@@ -672,7 +672,7 @@ void Step28_29_30() {
     PolygonNumbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
 }
 
-void Step31() {
+void Nonagon() {
     FillVertices(9);
     Select(ThickPen(Red));
     for (int v = 2; v <= 9; ++v) NonagonTick(v);
@@ -686,7 +686,7 @@ void Step31() {
     Text7_17Page5();
 }
 
-void Step32() {
+void AngleOfTheNonagon() {
     const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
     const Crossings w1Crossings = PointsAlong(V[1], k, 85);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
@@ -720,9 +720,9 @@ void Step32() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
-    Step28_29_30, Step28_29_30, Step28_29_30, Step31, Step32,
+    GivenCircle, PointPOnTheCircle, CircleAboutP, ChordAB, PointCOpposite, TriangleSides, Triangle, SecondCircle, EndsOfTheDiameter, CirclesAboutTheEnds, HexagonSides, Hexagon, ThirdCircle, PointsAAndK, MidpointK,
+    ArcToM, SideMB, ArcOfTheSide, SidesBCAndBF, VertexDE, SideDE, Pentagon, FourthCircle, HeptagonVertices, Apothem, InscribedCircle, NonagonVertices, FirstTicks,
+    TicksOfTheNextPair, TicksOfTheNextPair, TicksOfTheNextPair, Nonagon, AngleOfTheNonagon,
 };
 // clang-format on
 
