@@ -489,6 +489,7 @@ void LineAcross(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y});
 void LineAcross(Pen pen, double y) { Line(pen, {0, y}, {static_cast<double>(ScreenWidth), y}); }
 void LineToRightEdge(Pt from) { Line(from, {static_cast<double>(ScreenWidth), from.y}); }
 void LineToRightEdge(Pen pen, Pt from) { Line(pen, from, {static_cast<double>(ScreenWidth), from.y}); }
+void LineDown(double x) { Line({x, 0}, {x, static_cast<double>(ScreenHeight)}); }
 
 // ---- right-angle signs
 void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen, Brush brush) {

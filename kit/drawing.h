@@ -390,6 +390,9 @@ Pt ShiftedBy(Pt p, double dx, double dy);
 inline Pt XOfYOf(Pt forX, Pt forY) { return {forX.x, forY.y}; }
 // The device point p moved by design (dx, dy), not truncated.
 inline Pt MovedBy(Pt p, double dx, double dy) { return {p.x + Sx(dx), p.y + Sy(dy)}; }
+// The device point p moved by whole device pixels, not by design units: a
+// mark that its drawing sets a pixel off its point.
+inline Pt MovedByPixels(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 // The point a + t (b - a) for any t (0.5 the midpoint, 1.3 beyond b), each
 // coordinate a.x + t * (b.x - a.x).
 inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
@@ -564,6 +567,9 @@ void LineAcross(double y);
 void LineAcross(Pen pen, double y);
 void LineToRightEdge(Pt from);
 void LineToRightEdge(Pen pen, Pt from);
+// An upright line at device x down the whole window, from its top edge to
+// its bottom edge (ScreenHeight), in the pen in force.
+void LineDown(double x);
 
 // ---- right-angle signs
 // The sign of a right angle, drawn by one routine in every drawing: its two

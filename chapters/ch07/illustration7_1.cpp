@@ -172,7 +172,7 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
 
 namespace {
 
-void Step0() {
+void CurveAndItsEquations() {
     SetCaption("    7.1  Кривые  и  свойства  их проекций");
     O = {250 * ScaleX, 250 * ScaleY};
     AxisXLength = 220 * ScaleX;
@@ -208,7 +208,7 @@ void Step0() {
     Text7_1Page2();
 }
 
-void Step1() {
+void ProjectionsOfTheCurve() {
     SelectTextColour(BlackText);
     for (int p = 79; p >= 1; --p) {
         const Pt pp = PolyPoint(p);
@@ -241,7 +241,7 @@ void Step1() {
     Text7_1Page3();
 }
 
-void Step2() {
+void CurveInTwoViews() {
     FrontCentre = {150 * ScaleX, 220 * ScaleY};
     PlanCentre = {150 * ScaleX, 400 * ScaleY};
     SemiAxisX = 100 * ScaleX;
@@ -253,7 +253,7 @@ void Step2() {
     Text7_1Page4();
 }
 
-void Step3() {
+void PointAOnTheCurve() {
     AFront = OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, -125);
     APlan = OnPlanEllipse(PlanCentre, AFront.x, false);
     Select(ThinPen(DarkGreen));
@@ -262,7 +262,7 @@ void Step3() {
     PointALabels();
 }
 
-void Step4() {
+void DirectionArrows() {
     ArrowFrontCentre = {140 * ScaleX, 210 * ScaleY};
     ArrowPlanCentre = {140 * ScaleX, 390 * ScaleY};
     ArrowTailFront = OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -135);
@@ -276,7 +276,7 @@ void Step4() {
     DrawArrowHead(ArrowHeadPlan.x, ArrowHeadPlan.y - ScaleY, -1.35, 12 * ScaleX, 1, 2);
 }
 
-void Step5() {
+void ReversedDirection() {
     APlan = OnPlanEllipse(PlanCentre, AFront.x, true);
     ReversedArrowPlanCentre = {140 * ScaleX, 410 * ScaleY};
     ArrowTailPlan = OnPlanEllipse(ReversedArrowPlanCentre, ArrowTailFront.x, true);
@@ -295,7 +295,7 @@ void Step5() {
     PointALabels();
 }
 
-void Step6() {
+void ViewsRestated() {
     EraseDrawingSide();
     TwoViews();
     PointADots();
@@ -304,7 +304,7 @@ void Step6() {
     Text7_1Page5();
 }
 
-void Step7() {
+void ChordsOfTheCurve() {
     const double params[5] = {0, 50, 200, -40, 120};
     const bool lower[5] = {false, false, true, true, false};
     for (int i = 1; i <= 4; ++i) {
@@ -340,7 +340,7 @@ void Step7() {
             {ChordPlan[4].x, ChordPlan[4].y, -6, 4, "4'"}});
 }
 
-void Step8() {
+void PointPOfTheCurve() {
     Select(ThinPen(DarkGreen));
     Line(PFront, PPlan);
     Dots(ThinPen(Red), ColorBrush(Red), {PFront, PPlan});
@@ -350,7 +350,7 @@ void Step8() {
     Text7_1Page6();
 }
 
-void Step9() {
+void TangentAndNormal() {
     // The box (70, 60)-(250, 200) of the card, 2.8 times and moved.
     const double design[8] = {70, 60, 250, 200, 205, 69, 82, 165};
     for (int i = 0; i < 8; ++i)
@@ -392,7 +392,7 @@ void Step9() {
     Text7_1Page7();
 }
 
-void Step10() {
+void SecantsTurnToTheTangent() {
     const double k1 = Slope(SecantEnd1, TangentEnd1), k2 = Slope(SecantEnd2, TangentEnd2);
     for (int i = 1; i <= 19; ++i) {
         const Pt p = OnCurve(170 + i * 4.0);
@@ -415,11 +415,11 @@ void Step10() {
     Text7_1Page8();
 }
 
-void Step11() { ThreePointCircle(170, 295, 13, false, 0); }
+void CircleThroughThreePoints() { ThreePointCircle(170, 295, 13, false, 0); }
 
-void Step12() { ThreePointCircle(190, 285, 11, true, 1); }
+void CircleThroughNearerPoints() { ThreePointCircle(190, 285, 11, true, 1); }
 
-void Step13() {
+void CircleOfCurvature() {
     const double t = Radians(250), st = std::sin(t), ct = std::cos(t);
     // A client a pixel wide truncates both edges of the box to 0: the
     // ellipse is a point, and so is its circle of curvature.
@@ -458,7 +458,10 @@ void Step13() {
 }
 
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
+    CurveAndItsEquations,      ProjectionsOfTheCurve, CurveInTwoViews,         PointAOnTheCurve,
+    DirectionArrows,           ReversedDirection,     ViewsRestated,           ChordsOfTheCurve,
+    PointPOfTheCurve,          TangentAndNormal,      SecantsTurnToTheTangent, CircleThroughThreePoints,
+    CircleThroughNearerPoints, CircleOfCurvature,
 };
 
 }  // namespace

@@ -11,8 +11,13 @@ short InvoluteFrame = 0;
 
 namespace {
 
-double CentreX, CentreY, RadiusOfCircle, Theta;
-// The involute's points of the unwinding, one a press, whole device pixels.
+// The circle, design units, and the angle of the next tangent's point of
+// contact; the involute's points of the unwinding, one a press, whole
+// device pixels.
+constexpr Pt Centre = {300, 190};
+constexpr double RadiusOfCircle = 57;
+const Drawing Involute(DesignUnits);
+double Theta;
 POINT Unwound[22];
 
 // A point of the involute and the point T of the circle its rolling line
@@ -76,11 +81,9 @@ namespace {
 
 void GivenCircle() {
     SetCaption("    7.10  Эволюта,  эвольвента");
-    CentreX = 300 * ScaleY;
-    CentreY = 190 * ScaleY;
-    RadiusOfCircle = 57 * ScaleY;
     Select(ThinPen(DarkBlue));
-    DrawCircle(CentreX, CentreY, RadiusOfCircle);
+    const Pt centre = Involute.At(Centre);
+    DrawCircle(centre.x, centre.y, Involute.Length(RadiusOfCircle));
     Text7_10Page1();
     InvoluteFrame = 0;
     Theta = 0.09 * Pi;
@@ -88,12 +91,11 @@ void GivenCircle() {
 
 void UnwindingTangents() {
     const int n = InvoluteFrame;
-    const InvolutePlace at = InvolutePoint({CentreX, CentreY}, RadiusOfCircle, Theta);
-    const double px = at.point.x, py = at.point.y, tX = at.touching.x, tY = at.touching.y;
-    Unwound[n] = {Trunc(px), Trunc(py)};
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tX, tY}}, 3);
-    DrawLine(tX, tY, px, py);
-    DrawCircle(px, py, 3 * ScaleY);
+    const InvolutePlace at = InvolutePoint(Centre, RadiusOfCircle, Theta);
+    Unwound[n] = Involute.PixelPoint(at.point);
+    Involute.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {at.touching}, 3);
+    Involute.Line(at.touching, at.point);
+    Involute.Dots({at.point}, 3);
     if (n < 21) {
         Theta += 0.09 * Pi;
         ++InvoluteFrame;
@@ -110,17 +112,15 @@ void SmoothInvolute() {
     double theta = 0.023 * Pi;
     std::vector<POINT> involute;
     while (theta < 2 * Pi && involute.size() < 86) {
-        involute.push_back(PixelPoint(InvolutePoint({CentreX, CentreY}, RadiusOfCircle, theta).point));
+        involute.push_back(Involute.PixelPoint(InvolutePoint(Centre, RadiusOfCircle, theta).point));
         theta += 0.023 * Pi;
     }
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
+    WhiteRectPx({0, 0}, {Involute.At(Pt{430, 0}).x, static_cast<double>(ScreenHeight)});
     Select(ThickPen(DarkBlue));
     DrawPointPath(involute);
-    EllipseOutline({CentreX, CentreY}, RadiusOfCircle);
+    Involute.EllipseOutline(Centre, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
-    DrawCircle(involute[0].x, involute[0].y, 3 * ScaleY);
+    Dot(PixelPt(involute[0]), 3);
 }
 
 // clang-format off

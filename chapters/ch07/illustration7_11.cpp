@@ -354,7 +354,7 @@ void Text7_11Page2() { PrintConchoidPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenLineAndPole() {
     SetCaption("    7.11  Конхоида");
     Conchoid = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
     StoreAxisPoints(InnerBranch, OuterBranch);
@@ -370,7 +370,7 @@ void Step0() {
     Text7_11Page1();
 }
 
-void Step1() {
+void RaysAndTheirPoints() {
     const int n = ConchoidRay;
     StoreRay(n, InnerBranch, OuterBranch);
     const double m = -n * Conchoid.h / Conchoid.a;
@@ -386,7 +386,7 @@ void Step1() {
     }
 }
 
-void Step2() {
+void BranchesAboveTheAxis() {
     ConchoidRay++;
     StoreRay(ConchoidRay, InnerBranch, OuterBranch);
     Select(ThickPen(DarkBlue));
@@ -400,7 +400,7 @@ void Step2() {
     }
 }
 
-void Step3() {
+void MirroredBranches() {
     MirrorBranch(InnerBranch.data(), InnerMirror.data(), 15);
     InnerMirror[15] = {InnerBranch[14].x, ScreenHeight};
     MirrorBranch(OuterBranch.data(), OuterMirror.data(), 15);
@@ -413,7 +413,7 @@ void Step3() {
     Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
 }
 
-void Step4() {
+void ConchoidOfTheLine() {
     WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
     LinesThroughPole();
     DimensionOfA();
@@ -430,7 +430,7 @@ void Step4() {
     ConchoidLineLabels();
 }
 
-void Step5() {
+void ConchoidWithALoop() {
     // The loop: d larger than a.
     Conchoid.ox = 100 * Sx();
     Conchoid.xk = 190 * Sx();
@@ -460,7 +460,7 @@ void Step5() {
             {Conchoid.ox, Conchoid.oy, 40, -1, "a"}});
 }
 
-void Step6() {
+void GivenCircleAndPole() {
     ClearScreen();
     CircleScene();
     Select(ThinPen(Red));
@@ -471,7 +471,7 @@ void Step6() {
     Text7_11Page2();
 }
 
-void Step7() {
+void CircleDivisions() {
     ConchoidDivisions = 10;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -481,7 +481,7 @@ void Step7() {
     }
 }
 
-void Step8() {
+void FirstChord() {
     tx[Q0] = tx[P0] + Segment;
     ty[Q0] = ty[P0];
     Select(ThickPen(Teal));
@@ -495,7 +495,7 @@ void Step8() {
     Previous = {false, 0, 0, tx[P0], ty[P0], tx[Q0], ty[Q0]};
 }
 
-void Step29() {
+void MidDivisions() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
@@ -504,7 +504,7 @@ void Step29() {
     }
 }
 
-void Step30() {
+void PointsOfMidDivisions() {
     for (int i = 0; i < 10; ++i) {
         const ConchoidPair q = ConchoidPoints(tx[HalfStep0 + i], ty[HalfStep0 + i]);
         design.Set(HalfStepQ0 + i, q.first);
@@ -515,7 +515,7 @@ void Step30() {
     for (int i = 0; i < 20; ++i) Dot(Dev(tx[HalfStepQ0 + i], ty[HalfStepQ0 + i]));
 }
 
-void Step31() {
+void ConchoidOf20Points() {
     ClearScreen();
     CircleScene();
     ConchoidDivisions = 20;
@@ -524,7 +524,7 @@ void Step31() {
     Text7_11Page2();
 }
 
-void Step32() {
+void ConchoidOf40Points() {
     ClearScreen();
     CircleScene();
     ConchoidDivisions = 40;
@@ -541,10 +541,10 @@ void NextChord() { ChordStep(StepIndex); }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, NextChord, NextChord, NextChord,
+    GivenLineAndPole, RaysAndTheirPoints, BranchesAboveTheAxis, MirroredBranches, ConchoidOfTheLine, ConchoidWithALoop, GivenCircleAndPole, CircleDivisions, FirstChord, NextChord, NextChord, NextChord,
     NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
     NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
-    NextChord, Step29, Step30, Step31, Step32,
+    NextChord, MidDivisions, PointsOfMidDivisions, ConchoidOf20Points, ConchoidOf40Points,
 };
 // clang-format on
 

@@ -2,7 +2,9 @@
 // the curve lies as far from O as the circle q lies from the line p along
 // the ray.  Rays one a press until the points leave the top of the screen,
 // then the two branches, one ray's two equal segments, the clean picture
-// and the asymptote p.  Device pixels throughout.
+// and the asymptote p.  The construction is kept in design units and drawn
+// through its Drawing; the branches are kept as the whole pixels they are
+// drawn at.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 
@@ -14,26 +16,37 @@ std::vector<POINT> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle
 
 namespace {
 
+// The construction, design units: the pole O, the circle q through it (its
+// centre and radius), the line p, the tangent of q opposite O, at its x, and
+// the spacing of the rays' ends on p.
+constexpr Pt Pole = {70, 275};
+constexpr double RadiusOfQ = 120;
+constexpr Pt CentreOfQ = {Pole.x + RadiusOfQ, Pole.y};
+constexpr double LineP = Pole.x + 2 * RadiusOfQ;
+constexpr double RaySpacing = 29;
+// The right edge of the drawing's side and the end of its level axis.
+constexpr double DrawingRight = 400;
+const Drawing Cissoid(DesignUnits);
 
-double OX, OY;      // the pole
-double RadiusOfQ;   // radius of q, which passes through O
-double LinePX;      // the line p, the tangent of q opposite O
-double RaySpacing;  // spacing of the rays on p
-
+// A point's mirror image in the level axis through O.
+Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
 
 void CircleAndLine() {
     Select(ThickPen(Teal));
-    EllipseOutline({OX + RadiusOfQ, OY}, RadiusOfQ);
-    DrawLine(LinePX, 0, LinePX, ScreenHeight);
+    Cissoid.EllipseOutline(CentreOfQ, RadiusOfQ);
+    LineDown(Cissoid.At(Pt{LineP, 0}).x);
+}
+
+void Axes() {
+    LineDown(Cissoid.At(Pole).x);
+    Cissoid.Line({0, Pole.y}, {DrawingRight, Pole.y});
 }
 
 void CissoidLabels(bool withQ) {
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
-    Label(OX, OY, -19, 2, "O");
-    Label(LinePX, 0, 8, 48, "p");
-    if (withQ) Label(LinePX, 0, -50, 152, "q");
-    ReleaseFont();
+    const Pt p = Cissoid.At(Pt{LineP, 0});
+    Labels(20, Times, Italic, {LabelNear(Cissoid.At(Pole), -19, 2, "O"), LabelNear(p, 8, 48, "p")});
+    if (withQ) Labels(20, Times, Italic, {LabelNear(p, -50, 152, "q")});
 }
 
 const TextLine PageLines[] = {
@@ -80,54 +93,47 @@ namespace {
 
 void GivenCircleAndLine() {
     SetCaption("    7.13  Циссоида");
-    OX = 70 * Sx();
-    OY = 275 * Sy();
-    RadiusOfQ = 120 * Sx();
-    LinePX = OX + 2 * RadiusOfQ;
-    RaySpacing = 29 * Sy();
-    CissoidUpperBranch = {PixelPoint({OX, OY})};
-    CissoidLowerBranch = {PixelPoint({OX, OY})};
+    CissoidUpperBranch = {Cissoid.PixelPoint(Pole)};
+    CissoidLowerBranch = {Cissoid.PixelPoint(Pole)};
     CissoidMirroredCircle = {POINT{}};
     Select(ThickPen(Black));
-    DrawLine(OX, 0, OX, ScreenHeight);
-    DrawLine(0, OY, 400 * Sy(), OY);
+    Axes();
     CircleAndLine();
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Dot(OX, OY, 3);
+    Cissoid.Dots(ThinPen(Red), ColorBrush(White), {Pole}, 3);
     CissoidLabels(false);
     CissoidRay = 1;
     Text7_13Page1();
 }
 
 void RaysAndTheirPoints() {
+    // The ray n above the axis ends at T on p and meets q again at M; the
+    // point P of the curve lies on it as far from O as M from T.  The ray
+    // below the axis is its mirror image.
     const int n = CissoidRay;
-    const double ty_ = OY - n * RaySpacing, ty2 = OY + n * RaySpacing;
-    const double m = (ty_ - OY) / (LinePX - OX);
-    const Crossings mCrossings = IntersectLineCircle({OX + RadiusOfQ, OY}, RadiusOfQ, {LinePX, ty_}, m);
-    const double mx = mCrossings.b.x, my = mCrossings.b.y;
-    const double len = std::hypot(LinePX - mx, ty_ - my);
-    const Crossings pCrossings = PointsAlong({OX, OY}, m, len);
-    const double px = pCrossings.b.x, py = pCrossings.b.y;
+    const Pt t = {LineP, Pole.y - n * RaySpacing};
+    const double k = Slope(Pole, t);
+    const Pt m = IntersectLineCircle(CentreOfQ, RadiusOfQ, t, k).b;
+    const Pt p = PointsAlong(Pole, k, Distance(t, m)).b;
     for (std::vector<POINT>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
         points->resize(n + 1);
-    CissoidUpperBranch[n] = PixelPoint({px, py});
-    CissoidLowerBranch[n] = PixelPoint({px, 2 * OY - py});
-    CissoidMirroredCircle[n] = PixelPoint({mx, 2 * OY - my});
+    CissoidUpperBranch[n] = Cissoid.PixelPoint(p);
+    CissoidLowerBranch[n] = Cissoid.PixelPoint(Mirrored(p));
+    CissoidMirroredCircle[n] = Cissoid.PixelPoint(Mirrored(m));
     Select(ThinPen(DarkBlue));
-    DrawLine(OX, OY, LinePX, ty_);
-    DrawLine(OX, OY, LinePX, ty2);
+    Cissoid.Line(Pole, t);
+    Cissoid.Line(Pole, Mirrored(t));
+    // The marks above the axis stand a pixel lower than their points, as
+    // the drawing has always set them.
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(LinePX, ty_ + 1, 2);
-    Dot(mx + 1, my + 1, 2);
-    Dot(LinePX, ty2, 2);
-    Dot(mx, 2 * OY - my, 2);
-    Dot(OX, OY, 3);
+    Dot(MovedByPixels(Cissoid.At(t), 0, 1), 2);
+    Dot(MovedByPixels(Cissoid.At(m), 1, 1), 2);
+    Cissoid.Dots({Mirrored(t), Mirrored(m)}, 2);
+    Cissoid.Dots({Pole}, 3);
     Select(ColorBrush(Red));
-    Dot(px, py + 1, 2);
-    Dot(px, 2 * OY - py, 2);
-    if (py > 0) {
+    Dot(MovedByPixels(Cissoid.At(p), 0, 1), 2);
+    Cissoid.Dots({Mirrored(p)}, 2);
+    if (p.y > 0) {
         CissoidRay++;
         HoldStep();
     }
@@ -142,15 +148,14 @@ void CissoidBranches() {
 void EqualSegmentsOnARay() {
     // The seventh ray below the axis: |OP'| = |T'M'|.
     Select(ThickPen(Red));
-    DrawLine(OX, OY, CissoidLowerBranch[7].x, CissoidLowerBranch[7].y);
-    DrawLine(LinePX, OY + 7 * RaySpacing, CissoidMirroredCircle[7].x, CissoidMirroredCircle[7].y);
+    Line(Cissoid.At(Pole), PixelPt(CissoidLowerBranch[7]));
+    Line(Cissoid.At(Pt{LineP, Pole.y + 7 * RaySpacing}), PixelPt(CissoidMirroredCircle[7]));
 }
 
 void FinishedCissoid() {
-    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    WhiteRectPx({0, 0}, {Cissoid.At(Pt{DrawingRight, 0}).x, static_cast<double>(ScreenHeight)});
     Select(ThinPen(Black));
-    DrawLine(OX, 0, OX, ScreenHeight);
-    DrawLine(0, OY, 400 * Sy(), OY);
+    Axes();
     CircleAndLine();
     Select(ThickPen(DarkBlue));
     DrawPointPath(CissoidUpperBranch);
@@ -160,7 +165,7 @@ void FinishedCissoid() {
 
 void Asymptote() {
     Select(ThickPen(Red));
-    DrawLine(LinePX, 0, LinePX, ScreenHeight);
+    LineDown(Cissoid.At(Pt{LineP, 0}).x);
 }
 
 const StepRoutine Steps[] = {GivenCircleAndLine,  RaysAndTheirPoints, CissoidBranches,

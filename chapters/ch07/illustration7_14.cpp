@@ -3,8 +3,8 @@
 // focus and the directrix found from the vertex, the axis and a point
 // (10-16); the points from the vertex, the axis and a point by dividing two
 // segments into 5, 6 and 25 parts (17-26); the parabola touching two lines
-// as the envelope of its tangents (27-30).  Design units, scaled where
-// drawn.
+// as the envelope of its tangents (27-30).  Design units, drawn through the
+// parabola's Drawing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 
@@ -27,23 +27,36 @@ Pt Vertex, B3, YAxisEnd;
 Pt FirstSegmentDivisions[30], SecondSegmentDivisions[30], ParabolaPointsR[30];
 Pt Kept[6];  // the six-part construction's points, whole design units
 
+// The constructions are drawn through Parabola; the names, numerals and the
+// boxes that wipe them stand at the whole device pixels of their design
+// places (Letters).
+const Drawing Parabola(DesignUnits);
+const Drawing Letters(DesignUnitsOnPixels);
+
+// A text with its top-left corner at the whole pixel of a design point, in
+// the font selected.
+void TextAtDesign(Pt p, const char* text) {
+    const Pt at = Letters.At(p);
+    Label(at.x, at.y, 0, 0, text);
+}
+
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
 void ParabolaNames(std::initializer_list<TextLine> labels) {
     LabelFont(18, Times, Italic);
-    for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
+    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
     ReleaseFont();
 }
 void ParabolaNumerals(std::initializer_list<TextLine> labels) {
     LabelFont(18, Times, Regular);
-    for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
+    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
     ReleaseFont();
 }
 void Numeral(Pt at, double dx, double dy, int n) {
     char number[12];
     FormatText(number, "%i", n);
     LabelFont(18, Times, Regular);
-    TextAt(DevX(at.x + dx), DevY(at.y + dy), number);
+    TextAtDesign({at.x + dx, at.y + dy}, number);
     ReleaseFont();
 }
 
@@ -59,7 +72,7 @@ RightAngleCorners CornersOf13(Pt v, double ku, int su, double kw, int sw) {
     const Pt u = At13(v, ku, su), w = At13(v, kw, sw);
     const Pt z = At13(u, kw, sw);
     const Pt m = Midpoint(u, w);
-    return {Dev(u), Dev(z), PixelPt(DevX(w.x), DevY(w.y)), {m.x * Sx(), m.y * Sy()}};
+    return {Parabola.At(u), Parabola.At(z), Letters.At(w), Parabola.At(m)};
 }
 
 // The points of the parabola of focus FocusX and directrix DirectrixX on the
@@ -78,8 +91,8 @@ void ParabolaLine(int count, bool mirrored) {
         return mirrored ? Pt{FocusDirectrixPoints[i].x, 2 * AxisY - FocusDirectrixPoints[i].y}
                         : FocusDirectrixPoints[i];
     };
-    Line(Dev(o), Dev(at(0)));
-    for (int i = 1; i < count; ++i) PathTo(Dev(at(i)));
+    Parabola.Line(o, at(0));
+    for (int i = 1; i < count; ++i) PathTo(Parabola.At(at(i)));
 }
 
 // Step 3's labels of point i: two red "R" at the point plus these offsets.
@@ -88,7 +101,8 @@ const double RLabels[9][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -1
                               {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
 void EraseLabel(double x, double y) {
     Select(ThinPen(White));
-    DrawRectangle(DevX(x - 1), DevY(y), DevX(x + 10), DevY(y + 15));
+    const POINT a = Letters.PixelPoint({x - 1, y}), b = Letters.PixelPoint({x + 10, y + 15});
+    DrawRectangle(a.x, a.y, b.x, b.y);
 }
 void EraseRLabels(int i) {
     EraseLabel(FocusDirectrixPoints[i].x + RLabels[i][0], FocusDirectrixPoints[i].y + RLabels[i][1]);
@@ -113,17 +127,17 @@ void PointR(int i) {
 }
 void Curve3() {
     const int n = ParabolaDivisions;
-    Line(Dev(Vertex), Dev(ParabolaPointsR[n - 1]));
-    for (int i = n - 2; i >= 1; --i) PathTo(Dev(ParabolaPointsR[i]));
-    PathTo(Dev(M));
+    Parabola.Line(Vertex, ParabolaPointsR[n - 1]);
+    for (int i = n - 2; i >= 1; --i) PathTo(Parabola.At(ParabolaPointsR[i]));
+    PathTo(Parabola.At(M));
 }
 void Scene3(bool withYAxis) {
     Select(ThinPen(Black));
-    Line(Dev(60, 550), Dev(580, 420));
+    Parabola.Line({60, 550}, {580, 420});
     if (withYAxis) {
         Select(ThinPen(DarkBlue));
-        Line(Dev(Vertex), Dev(YAxisEnd));
-        Line(Dev(B3), Dev(M));
+        Parabola.Line(Vertex, YAxisEnd);
+        Parabola.Line(B3, M);
     }
 }
 // The numerals of the division points: from the vertex on OB, from B on MB.
@@ -134,8 +148,8 @@ void DivisionNumerals(int n) {
 void DivisionMarks(int n) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < n; ++j) Dot(Dev(FirstSegmentDivisions[j]));
-    for (int j = 1; j < n; ++j) Dot(Dev(SecondSegmentDivisions[j]));
+    for (int j = 1; j < n; ++j) Dot(Parabola.At(FirstSegmentDivisions[j]));
+    for (int j = 1; j < n; ++j) Dot(Parabola.At(SecondSegmentDivisions[j]));
 }
 // The key frame of the rays: ray i of n with its parallel and its point.
 void RayFrame(int i, const double (*offsets)[2]) {
@@ -143,12 +157,12 @@ void RayFrame(int i, const double (*offsets)[2]) {
     PointR(i);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(Dev(FirstSegmentDivisions[n - i]), Dev(ParabolaPointsR[i]));
-    Line(Dev(SecondSegmentDivisions[i]), Dev(Vertex));
-    Dot(Dev(FirstSegmentDivisions[n - i]));
-    Dot(Dev(SecondSegmentDivisions[i]));
+    Parabola.Line(FirstSegmentDivisions[n - i], ParabolaPointsR[i]);
+    Parabola.Line(SecondSegmentDivisions[i], Vertex);
+    Dot(Parabola.At(FirstSegmentDivisions[n - i]));
+    Dot(Parabola.At(SecondSegmentDivisions[i]));
     Select(ThinPen(Red));
-    Dot(Dev(ParabolaPointsR[i]));
+    Dot(Parabola.At(ParabolaPointsR[i]));
     SelectTextColour(RedText);
     Numeral(ParabolaPointsR[i], offsets[i][0], offsets[i][1], n - i);
 }
@@ -402,7 +416,7 @@ void Text7_14Page7() { PrintPage(Page7); }
 
 namespace {
 
-void Step0() {
+void ParabolaDefined() {
     SetCaption("    7.14  Парабола");
     Ox = 175;
     AxisY = 400;
@@ -412,38 +426,38 @@ void Step0() {
     DirectrixX = 2 * Ox - FocusX;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev({FocusX, AxisY}));
+    Dot(Parabola.At({FocusX, AxisY}));
     Select(ThickPen(Red));
-    Line(Dev(DirectrixX, 212.5), Dev(DirectrixX, 540));
+    Parabola.Line({DirectrixX, 212.5}, {DirectrixX, 540});
     SelectTextColour(RedText);
     ParabolaNames({{DirectrixX - 16, 227.5, "d"}, {FocusX + 3, 404, "F"}});
     Text7_14Page1();
 }
 
-void Step1() {
+void AxisOfTheParabola() {
     Select(ThinPen(Black));
-    Line(Dev(50, 400), Dev(500, 400));
+    Parabola.Line({50, 400}, {500, 400});
     Select(ThinPen(Red));
-    Dot(Dev({FocusX, AxisY}));
+    Dot(Parabola.At({FocusX, AxisY}));
     ParabolaNumerals({{485, 404, "X"}});
     Text7_14Page2();
 }
 
-void Step2() {
+void FocusAndDirectrix() {
     PointSpacing = (FocusX - Ox) / 2;
     VertexToDirectrix = Ox - DirectrixX;
     ParabolaFrame = 0;
     Select(ThinPen(Black));
-    Line(Dev(175, 212.5), Dev(175, 540));
+    Parabola.Line({175, 212.5}, {175, 540});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Dev({Ox, AxisY}));
+    Dot(Parabola.At({Ox, AxisY}));
     Select(ColorBrush(White));
     ParabolaNames({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
     ParabolaNumerals({{159, 216.5, "Y"}});
 }
 
-void Step3() {
+void PointsAtEqualDistances() {
     const int i = ParabolaFrame;
     ParabolaPoints(9, PointSpacing);
     if (i >= 1) EraseRLabels(i - 1);
@@ -453,44 +467,45 @@ void Step3() {
     if (i == 0) Text7_14Page3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Path({Dev(DirectrixX, FocusDirectrixPoints[i].y), Dev(FocusDirectrixPoints[i]), Dev(FocusX, AxisY)});
-    Dot(Dev(FocusDirectrixPoints[i]));
+    Path({Parabola.At(Pt{DirectrixX, FocusDirectrixPoints[i].y}), Parabola.At(FocusDirectrixPoints[i]),
+          Parabola.At(Pt{FocusX, AxisY})});
+    Dot(Parabola.At(FocusDirectrixPoints[i]));
     if (ParabolaFrame < 8) {
         ParabolaFrame++;
         HoldStep();
     }
 }
 
-void Step4() {
+void ParabolaThroughNinePoints() {
     EraseRLabels(8);
     Select(ThickPen(DarkBlue));
     ParabolaLine(9, false);
     Select(ThinPen(Red));
-    for (int i = 0; i < 9; ++i) Dot(Dev(FocusDirectrixPoints[i]));
+    for (int i = 0; i < 9; ++i) Dot(Parabola.At(FocusDirectrixPoints[i]));
 }
 
-void Step5() {
+void ParabolaThroughNinetyPoints() {
     Select(ThickPen(White));
     ParabolaLine(9, false);
     ParabolaPoints(90, PointSpacing / 10);
     Select(ThickPen(DarkBlue));
     ParabolaLine(90, false);
     Select(ThinPen(Red));
-    for (int i = 9; i < 90; i += 10) Dot(Dev(FocusDirectrixPoints[i]));
+    for (int i = 9; i < 90; i += 10) Dot(Parabola.At(FocusDirectrixPoints[i]));
 }
 
-void Step6() {
+void PointMAndTheDirectrix() {
     DirectrixX += 5;
     FocusX -= 5;
     AxisY = 380;
     ClearScreen();
     Select(ThinPen(Black));
-    Line(Dev(50, 380), Dev(500, 380));
+    Parabola.Line({50, 380}, {500, 380});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev({FocusX, AxisY}));
+    Dot(Parabola.At({FocusX, AxisY}));
     Select(ThickPen(Red));
-    Line(Dev(DirectrixX, 212.5), Dev(DirectrixX, 520));
+    Parabola.Line({DirectrixX, 212.5}, {DirectrixX, 520});
     SelectTextColour(RedText);
     ParabolaNames({{DirectrixX - 15, 227.5, "d"}, {FocusX - 5, 384, "F"}});
     SelectTextColour(BlackText);
@@ -502,189 +517,189 @@ void Step6() {
     ParabolaLine(140, true);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(M));
+    Dot(Parabola.At(M));
     ParabolaNames({{M.x + 11, M.y - 4, "M"}});
     Text7_14Page4();
 }
 
-void Step7() {
+void FocalRadiusAndPerpendicular() {
     D = {DirectrixX, M.y};
     Select(ThickPen(Teal));
-    Path({Dev(D), Dev(M), Dev(FocusX, AxisY)});
+    Path({Parabola.At(D), Parabola.At(M), Parabola.At(Pt{FocusX, AxisY})});
     Select(ThinPen(Red));
-    Dot(Dev(M));
+    Dot(Parabola.At(M));
     Select(ColorBrush(Red));
-    Dot(Dev({FocusX, AxisY}));
+    Dot(Parabola.At({FocusX, AxisY}));
 }
 
-void Step8() {
+void TangentAtM() {
     K = Midpoint(D, {FocusX, AxisY});
     TangentEnd = {2 * M.x - K.x, 2 * M.y - K.y};
     Select(ThinPen(Teal));
-    Line(Dev(D), Dev(FocusX, AxisY));
+    Parabola.Line(D, {FocusX, AxisY});
     Select(ThickPen(Black));
-    for (Pt t : {Midpoint(D, K), Midpoint(K, {FocusX, AxisY})}) Line(Dev(t.x - 6, t.y), Dev(t.x + 6, t.y));
+    for (Pt t : {Midpoint(D, K), Midpoint(K, {FocusX, AxisY})}) Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
     Select(ThickPen(Magenta));
-    Line(Dev(K), Dev(TangentEnd));
+    Parabola.Line(K, TangentEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(M));
+    Dot(Parabola.At(M));
     Select(ColorBrush(Red));
-    Dot(Dev({FocusX, AxisY}));
+    Dot(Parabola.At({FocusX, AxisY}));
     ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t ( M )"}});
 }
 
-void Step9() {
+void NormalAtM() {
     SlopeOfTangent = Slope(K, TangentEnd);
     const Crossings normalEnds = PointsAlong(M, -1 / SlopeOfTangent, 100);
     NormalEnd1 = {normalEnds.a.x, normalEnds.a.y};
     NormalEnd2 = {normalEnds.b.x, normalEnds.b.y};
     Select(ThickPen(Magenta));
-    Line(Dev(NormalEnd1), Dev(NormalEnd2));
+    Parabola.Line(NormalEnd1, NormalEnd2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(M));
-    RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), Sy(2));
+    Dot(Parabola.At(M));
+    RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), Parabola.Length(2));
     ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n ( M )"}});
 }
 
-void Step10() {
+void GivenAxisVertexAndPoint() {
     Ox = 300;
     M = {500, 255};
     ClearScreen();
     Select(ThinPen(Black));
-    Line(Dev(50, 430), Dev(675, 430));
+    Parabola.Line({50, 430}, {675, 430});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Dev({Ox, 430}));
-    Dot(Dev(M));
+    Dot(Parabola.At({Ox, 430}));
+    Dot(Parabola.At(M));
     SelectTextColour(BlackText);
     ParabolaNames({{295, 434, "O"}, {507, 250, "M"}});
     ParabolaNumerals({{660, 434, "X"}});
     Text7_14Page5();
 }
 
-void Step11() {
+void TangentAtTheVertex() {
     Select(ThinPen(Black));
-    Line(Dev(300, 430), Dev(300, 242.5));
+    Parabola.Line({300, 430}, {300, 242.5});
     Select(ThinPen(DarkBlue));
-    Dot(Dev({Ox, 430}));
+    Dot(Parabola.At({Ox, 430}));
     ParabolaNumerals({{283, 246.5, "Y"}});
 }
 
-void Step12() {
+void FootOfMOnTheAxis() {
     A = {M.x, 430};
     Select(ThickPen(Teal));
-    Line(Dev(Ox, 430), Dev(A));
+    Parabola.Line({Ox, 430}, A);
     Select(EmeraldPen);
-    Line(Dev(M), Dev(A));
+    Parabola.Line(M, A);
     Select(ThinPen(DarkBlue));
-    Dot(Dev({Ox, 430}));
-    Dot(Dev(M));
+    Dot(Parabola.At({Ox, 430}));
+    Dot(Parabola.At(M));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(A));
+    Dot(Parabola.At(A));
     Select(ThinPen(Black));
-    Path({Dev(A.x + 13, A.y), Dev(A.x + 13, A.y - 13), Dev(A.x, A.y - 13)});
+    Path({Parabola.At(Pt{A.x + 13, A.y}), Parabola.At(Pt{A.x + 13, A.y - 13}), Parabola.At(Pt{A.x, A.y - 13})});
     Select(ColorBrush(Black));
-    Dot((A.x + 6.5) * Sx(), (A.y - 6.5) * Sy(), 2);
+    Dot(Parabola.At(Pt{A.x + 6.5, A.y - 6.5}), 2);
     ParabolaNames({{495, 434, "A"}});
 }
 
-void Step13() {
+void PointBOppositeA() {
     B = {2 * Ox - A.x, 430};
     Select(ThickPen(Teal));
-    Line(Dev(Ox, 430), Dev(B));
+    Parabola.Line({Ox, 430}, B);
     Select(ThickPen(Black));
-    for (double x : {400.0, 200.0}) Line(Dev(x - 4, 436), Dev(x + 4, 424));
+    for (double x : {400.0, 200.0}) Parabola.Line({x - 4, 436}, {x + 4, 424});
     Select(ThinPen(Red));
-    Dot(Dev(B));  // in the black brush of the right-angle dot
+    Dot(Parabola.At(B));  // in the black brush of the right-angle dot
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Dev({Ox, 430}));
+    Dot(Parabola.At({Ox, 430}));
     ParabolaNames({{95, 434, "B"}});
 }
 
-void Step14() {
+void TangentThroughB() {
     SlopeOfTangent = (M.y - 430) / (M.x - B.x);
     C = {Ox, M.y + SlopeOfTangent * (Ox - M.x)};
     Select(ThickPen(Teal));
-    Line(Dev(B), Dev(M));
+    Parabola.Line(B, M);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(M));
+    Dot(Parabola.At(M));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(B));
-    Dot(Dev(C));
+    Dot(Parabola.At(B));
+    Dot(Parabola.At(C));
     ParabolaNames({{285, 325.5, "C"}});
 }
 
-void Step15() {
+void FocusFromTheTangent() {
     const Pt fOnAxis = IntersectLines(C, -1 / SlopeOfTangent, {0, 430}, 0);
     FocusX = fOnAxis.x;
     Select(EmeraldPen);
-    Line(Dev(C), Dev(FocusX, 430));
+    Parabola.Line(C, {FocusX, 430});
     Select(ThinPen(Red));
-    Dot(Dev(C));
+    Dot(Parabola.At(C));
     Select(ColorBrush(Red));
-    Dot(Dev({FocusX, 430}));
-    RightAngleSign(CornersOf13(C, -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), Sy(2));
+    Dot(Parabola.At({FocusX, 430}));
+    RightAngleSign(CornersOf13(C, -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), Parabola.Length(2));
     ParabolaNames({{FocusX - 5, 434, "F"}});
 }
 
-void Step16() {
+void Directrix() {
     DirectrixX = 2 * Ox - FocusX;
     Select(ThickPen(Red));
-    Line(Dev(DirectrixX, 242.5), Dev(DirectrixX, 550));
+    Parabola.Line({DirectrixX, 242.5}, {DirectrixX, 550});
     ParabolaNames({{DirectrixX - 15, 257.5, "d"}});
 }
 
-void Step17() {
+void VertexAxisAndPointM() {
     Vertex = {0.9 * 60 + 0.1 * 580, 0.9 * 550 + 0.1 * 420};
     M = {580 - 15 * 2.6, 420 - 100 * 2.6};
     ClearScreen();
     Scene3(false);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(Vertex));
-    Dot(Dev(M));
+    Dot(Parabola.At(Vertex));
+    Dot(Parabola.At(M));
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}});
     ParabolaNumerals({{570, 426, "X"}});
     Text7_14Page6();
 }
 
-void Step18() {
+void RectangleOfMAndTheVertex() {
     const Pt b3Foot = IntersectLines(Vertex, -1 / AxisSlope, M, AxisSlope);
     B3 = {b3Foot.x, b3Foot.y};
     YAxisEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
     Select(ThinPen(Red));
-    Dot(Dev(Vertex));
-    Dot(Dev(M));
+    Dot(Parabola.At(Vertex));
+    Dot(Parabola.At(M));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Dev(B3));
-    RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Sy(2));
+    Dot(Parabola.At(B3));
+    RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Parabola.Length(2));
     ParabolaNames({{B3.x + 4, B3.y - 25, "B"}});
     ParabolaNumerals({{YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
 }
 
-void Step19() {
+void FirstSideDivided() {
     Divide3(5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < 5; ++j) Dot(Dev(FirstSegmentDivisions[j]));
+    for (int j = 1; j < 5; ++j) Dot(Parabola.At(FirstSegmentDivisions[j]));
     for (int j = 1; j < 5; ++j) Numeral(FirstSegmentDivisions[j], -16, -8, j);
 }
 
-void Step20() {
-    for (int j = 1; j < 5; ++j) Dot(Dev(SecondSegmentDivisions[j]));
+void SecondSideDivided() {
+    for (int j = 1; j < 5; ++j) Dot(Parabola.At(SecondSegmentDivisions[j]));
     for (int j = 1; j < 5; ++j) Numeral(SecondSegmentDivisions[j], -12, -19, 5 - j);
     ParabolaFrame = 1;
 }
 
-void Step21() {
+void RaysOfTheDivisions() {
     static const double Offsets[5][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, -1}};
     RayFrame(ParabolaFrame, Offsets);
     if (ParabolaFrame < ParabolaDivisions - 1) {
@@ -693,38 +708,38 @@ void Step21() {
     }
 }
 
-void Step22_25() {
+void CurveThroughTheDivisions() {
     Select(ThickPen(DarkBlue));
     Curve3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i < ParabolaDivisions; ++i) Dot(Dev(ParabolaPointsR[i]));
+    for (int i = 1; i < ParabolaDivisions; ++i) Dot(Parabola.At(ParabolaPointsR[i]));
     Select(ColorBrush(Red));
-    Dot(Dev(Vertex));
-    Dot(Dev(M));
+    Dot(Parabola.At(Vertex));
+    Dot(Parabola.At(M));
 }
 
-void Step23() {
+void SixDivisions() {
     Divide3(6);
     ClearScreen();
     Scene3(true);
     DivisionMarks(6);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(B3));
+    Dot(Parabola.At(B3));
     ParabolaFrame = 1;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(Vertex));
-    Dot(Dev(M));
+    Dot(Parabola.At(Vertex));
+    Dot(Parabola.At(M));
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
     ParabolaNumerals({{570, 426, "X"}, {YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
-    RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Sy(2));
+    RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Parabola.Length(2));
     DivisionNumerals(6);
     Text7_14Page6();
 }
 
-void Step24() {
+void RaysOfSixDivisions() {
     static const double Offsets[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
     RayFrame(ParabolaFrame, Offsets);
     Kept[ParabolaFrame] = {std::trunc(ParabolaPointsR[ParabolaFrame].x), std::trunc(ParabolaPointsR[ParabolaFrame].y)};
@@ -734,7 +749,7 @@ void Step24() {
     }
 }
 
-void Step26() {
+void CurveOf25Divisions() {
     Select(ThickPen(White));
     Curve3();
     Divide3(25);
@@ -743,36 +758,36 @@ void Step26() {
     Curve3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i <= 5; ++i) Dot(Dev(Kept[i]));
+    for (int i = 1; i <= 5; ++i) Dot(Parabola.At(Kept[i]));
     Select(ColorBrush(Red));
-    Dot(Dev(Vertex));
-    Dot(Dev(M));
+    Dot(Parabola.At(Vertex));
+    Dot(Parabola.At(M));
 }
 
-void Step27() {
+void TangentsAndTheirCorner() {
     A4 = PointAt(E1, C4, 0.1);
     B4 = PointAt(E2, C4, 0.1);
     ClearScreen();
     Select(ThickPen(Teal));
-    Path({Dev(E2), Dev(C4), Dev(E1)});
+    Path({Parabola.At(E2), Parabola.At(C4), Parabola.At(E1)});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(A4));
-    Dot(Dev(B4));
+    Dot(Parabola.At(A4));
+    Dot(Parabola.At(B4));
     Select(ColorBrush(White));
-    Dot(Dev(C4));
+    Dot(Parabola.At(C4));
     SelectTextColour(RedText);
     ParabolaNames({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
     Text7_14Page7();
 }
 
-void Step28() {
+void TangentsDivided() {
     Divide4(5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int j = 1; j < 5; ++j) {
-        Dot(Dev(FirstSegmentDivisions[j]));
-        Dot(Dev(SecondSegmentDivisions[j]));
+        Dot(Parabola.At(FirstSegmentDivisions[j]));
+        Dot(Parabola.At(SecondSegmentDivisions[j]));
     }
     SelectTextColour(BlackText);
     for (int j = 1; j < 5; ++j) {
@@ -781,15 +796,15 @@ void Step28() {
     }
 }
 
-void Step29() {
+void LinksOfTheDivisions() {
     for (int j = 1; j < 5; ++j) {
-        Line(Dev(FirstSegmentDivisions[j]), Dev(SecondSegmentDivisions[j]));
-        Dot(Dev(FirstSegmentDivisions[j]));
-        Dot(Dev(SecondSegmentDivisions[j]));
+        Parabola.Line(FirstSegmentDivisions[j], SecondSegmentDivisions[j]);
+        Dot(Parabola.At(FirstSegmentDivisions[j]));
+        Dot(Parabola.At(SecondSegmentDivisions[j]));
     }
 }
 
-void Step30() {
+void CurveOf27Divisions() {
     Divide4(27);
     // The corners of the tangent polygon and the midpoints of its sides,
     // in whole design units.
@@ -812,22 +827,22 @@ void Step30() {
     for (int j = 1; j <= 28; ++j)
         midpoints[j] = {(corners[j - 1].x + corners[j].x) / 2, (corners[j - 1].y + corners[j].y) / 2};
     Select(ThickPen(DarkBlue));
-    Line(Dev(static_cast<double>(midpoints[0].x), static_cast<double>(midpoints[0].y)),
-         Dev(static_cast<double>(midpoints[1].x), static_cast<double>(midpoints[1].y)));
+    Line(Parabola.At(Pt{static_cast<double>(midpoints[0].x), static_cast<double>(midpoints[0].y)}),
+         Parabola.At(Pt{static_cast<double>(midpoints[1].x), static_cast<double>(midpoints[1].y)}));
     for (int j = 2; j <= 28; ++j)
-        PathTo(Dev({static_cast<double>(midpoints[j].x), static_cast<double>(midpoints[j].y)}));
-    PathTo(Dev(B4));
+        PathTo(Parabola.At({static_cast<double>(midpoints[j].x), static_cast<double>(midpoints[j].y)}));
+    PathTo(Parabola.At(B4));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(A4));
-    Dot(Dev(B4));
+    Dot(Parabola.At(A4));
+    Dot(Parabola.At(B4));
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22_25, Step23, Step24, Step22_25, Step26, Step27,
-    Step28, Step29, Step30,
+    ParabolaDefined, AxisOfTheParabola, FocusAndDirectrix, PointsAtEqualDistances, ParabolaThroughNinePoints, ParabolaThroughNinetyPoints, PointMAndTheDirectrix, FocalRadiusAndPerpendicular, TangentAtM, NormalAtM, GivenAxisVertexAndPoint, TangentAtTheVertex, FootOfMOnTheAxis, PointBOppositeA, TangentThroughB,
+    FocusFromTheTangent, Directrix, VertexAxisAndPointM, RectangleOfMAndTheVertex, FirstSideDivided, SecondSideDivided, RaysOfTheDivisions, CurveThroughTheDivisions, SixDivisions, RaysOfSixDivisions, CurveThroughTheDivisions, CurveOf25Divisions, TangentsAndTheirCorner,
+    TangentsDivided, LinksOfTheDivisions, CurveOf27Divisions,
 };
 // clang-format on
 

@@ -1,7 +1,8 @@
 // Illustration 7.16: the division of a segment in a given ratio with a ray
 // of equal parts, internally (figure 1, 4 : 3) and externally (figure 2,
 // 4 : 3), and the golden section by the right triangle with the legs AB and
-// AB / 2.  Design units, scaled where drawn.  Steps 15 to 24 draw nothing.
+// AB / 2.  Design units, drawn through the figures' Drawing.  Steps 15 to 24
+// draw nothing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 
@@ -13,17 +14,28 @@ namespace {
 Pt A, B, N, M, K, C;
 Pt T[8];                  // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
 double HalfAB, LengthAN;  // golden section: half of AB, and |AN|
+// The figures are drawn through Figure; their letters and numerals stand at
+// the whole device pixels of their design places (Letters).
+const Drawing Figure(DesignUnits);
+const Drawing Letters(DesignUnitsOnPixels);
+
+// A text with its top-left corner at the whole pixel of a design point, in
+// the font selected.
+void TextAtDesign(Pt p, const char* text) {
+    const Pt at = Letters.At(p);
+    Label(at.x, at.y, 0, 0, text);
+}
 
 
 void DivisionLetters(std::initializer_list<TextLine> labels) {
     SelectTextColour(BlackText);
     LabelFont(19, Times, Italic);
-    for (const TextLine& l : labels) TextAt(DevX(l.x), DevY(l.y), l.text);
+    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
     ReleaseFont();
 }
 void FigureCaption(double x, double y, const char* text) {
     LabelFont(20, Times, Regular);
-    TextAt(DevX(x), DevY(y), text);
+    TextAtDesign({x, y}, text);
     ReleaseFont();
 }
 
@@ -37,20 +49,20 @@ void DivideRay(int n) {
     }
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 1; i <= n; ++i) Dot(Dev(T[i]));
+    for (int i = 1; i <= n; ++i) Figure.Dots({T[i]});
     SelectTextColour(BlackText);
     LabelFont(17, Times, Regular);
     for (int i = 1; i <= n; ++i) {
         char number[12];
         FormatText(number, "%i", i);
-        TextAt(DevX(T[i].x - 14), DevY(T[i].y - 9), number);
+        TextAtDesign({T[i].x - 14, T[i].y - 9}, number);
     }
     ReleaseFont();
 }
 
 void ThickTick(double x1, double y1, double x2, double y2) {
     Select(ThickPen(Black));
-    DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
+    Figure.Line({x1, y1}, {x2, y2});
 }
 
 // ---------------------------------------------------------- text pages
@@ -159,191 +171,191 @@ void Text7_16Page3() { PrintPage(Page3); }
 
 namespace {
 
-void Step0() {
+void GivenSegmentAB() {
     SetCaption("    7.16  Деление  отрезка  и  окружности  в  данном  отношении");
     A = {60, 305};
     B = {A.x + 150 * 1.75, A.y - 70 * 1.75};
     Select(ThickPen(DarkBlue));
-    Line(Dev(A), Dev(B));
+    Figure.Line(A, B);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Dev(A));
-    Dot(Dev(B));
+    Figure.Dots({A});
+    Figure.Dots({B});
     DivisionLetters({{52, 308, "A"}, {320.5, 186.5, "B"}});
     Text7_16Page1();
 }
 
-void Step1() {
+void AuxiliaryRay() {
     N = {A.x + 50 * 1.75, A.y - 150 * 1.75};
     Select(ThickPen(Teal));
-    Line(Dev(A), Dev(N));
+    Figure.Line(A, N);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Dev(A));
+    Figure.Dots({A});
     DivideRay(7);
 }
 
-void Step2() {
+void PointMOnTheRay() {
     M = T[4];
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(M));
-    Dot(Dev(N));
+    Figure.Dots({M});
+    Figure.Dots({N});
     DivisionLetters({{159.5, 27.5, "N"}, {122, 140, "M"}});
 }
 
-void Step3() {
+void LineNB() {
     Select(ThickPen(Teal));
-    Line(Dev(N), Dev(B));
+    Figure.Line(N, B);
     Select(ThinPen(Red));
-    Dot(Dev(N));
+    Figure.Dots({N});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Dev(B));
+    Figure.Dots({B});
 }
 
-void Step4() {
+void ParallelThroughM() {
     K = IntersectLines(M, Slope(N, B), A, Slope(A, B));
     Select(ThickPen(Teal));
-    Line(Dev(M), Dev(K));
+    Figure.Line(M, K);
     Select(ThinPen(Red));
-    Dot(Dev(M));
-    Dot(Dev(K));
+    Figure.Dots({M});
+    Figure.Dots({K});
     DivisionLetters({{208, 238, "K"}, {227.5, 72.5, "AK : BK = 4 : 3"}});
     FigureCaption(140, 275, "рис.1");
 }
 
-void Step5() {
+void SecondSegment() {
     A = {70, 525};
     B = {A.x + 150 * 1.1, A.y - 60 * 1.1};
     Select(ThickPen(DarkBlue));
-    Line(Dev(A), Dev(B));
+    Figure.Line(A, B);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Dev(A));
-    Dot(Dev(B));
+    Figure.Dots({A});
+    Figure.Dots({B});
     DivisionLetters({{62, 528, "A"}, {233, 463, "B"}});
     FigureCaption(150, 500, "рис.2");
     Text7_16Page2();
 }
 
-void Step6() {
+void SecondAuxiliaryRay() {
     N = {A.x + 60 * 1.1, A.y - 150 * 1.1};
     Select(ThickPen(Teal));
-    Line(Dev(A), Dev(N));
+    Figure.Line(A, N);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Dev(A));
+    Figure.Dots({A});
     DivideRay(4);
 }
 
-void Step7() {
+void LineFromT1ToB() {
     Select(ThickPen(Teal));
-    Line(Dev(T[1]), Dev(B));
+    Figure.Line(T[1], B);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(T[1]));
+    Figure.Dots({T[1]});
     Select(ThinPen(DarkBlue));
-    Dot(Dev(B));
+    Figure.Dots({B});
 }
 
-void Step8() {
+void SecondParallel() {
     K = IntersectLines(T[4], Slope(T[1], B), A, Slope(A, B));
     Select(ThickPen(Teal));
-    Line(Dev(T[4]), Dev(K));
+    Figure.Line(T[4], K);
     Select(ThickPen(DarkBlue));
-    Line(Dev(B), Dev(K));
+    Figure.Line(B, K);
     Select(ThinPen(Red));
-    Dot(Dev(T[4]));
+    Figure.Dots({T[4]});
     Select(ThinPen(DarkBlue));
-    Dot(Dev(B));
-    Dot(Dev(K));
+    Figure.Dots({B});
+    Figure.Dots({K});
     DivisionLetters({{728, 264, "K"}, {216, 360, "AK : BK = 4 : 3"}});
 }
 
-void Step9() {
+void ThirdSegment() {
     A = {50, 510};
     B = {A.x + 100 * 4.5, 510};
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    Line(Dev(A), Dev(B));
+    Figure.Line(A, B);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(A));
-    Dot(Dev(B));
+    Figure.Dots({A});
+    Figure.Dots({B});
     DivisionLetters({{42, 514, "A"}, {500, 514, "B"}});
     Text7_16Page3();
 }
 
-void Step10() {
+void MidpointC() {
     C = {(A.x + B.x) / 2, 510};
     Select(ThinPen(Red));
-    Dot(Dev(C));
+    Figure.Dots({C});
     ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
     ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
     DivisionLetters({{260, 490, "C"}});
 }
 
-void Step11() {
+void PerpendicularBM() {
     HalfAB = C.x - A.x;
     M = {B.x, B.y - HalfAB};
     Select(ThickPen(DarkBlue));
-    Line(Dev(B), Dev(M));
+    Figure.Line(B, M);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(B));
+    Figure.Dots({B});
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(B), Sx(HalfAB), Sy(HalfAB)), Dev(M), Dev(C));
-    Dot(Dev(C));
-    Dot(Dev(M));
+    Figure.Arc(B, HalfAB, HalfAB, M, C);
+    Figure.Dots({C});
+    Figure.Dots({M});
     ThickTick(495, 400.5, 505, 394.5);
     DivisionLetters({{508, 275, "M"}});
 }
 
-void Step12() {
+void HypotenuseAM() {
     Select(ThickPen(Teal));
-    Line(Dev(A), Dev(M));
+    Figure.Line(A, M);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(A));
+    Figure.Dots({A});
     Select(ThinPen(Red));
-    Dot(Dev(M));
+    Figure.Dots({M});
 }
 
-void Step13() {
+void PointNOnAM() {
     const Crossings nCrossings = PointsAlong(M, Slope(A, M), HalfAB);
     N = {nCrossings.a.x, nCrossings.a.y};
     Select(ThinPen(DarkBlue));
-    Dot(Dev(B));
+    Figure.Dots({B});
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(M), Sx(HalfAB), Sy(HalfAB)), Dev(N), Dev(B));
-    Dot(Dev(N));
+    Figure.Arc(M, HalfAB, HalfAB, N, B);
+    Figure.Dots({N});
     const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
     ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
     DivisionLetters({{N.x - 10, N.y - 20, "N"}});
 }
 
-void Step14() {
+void ArcToK() {
     LengthAN = std::hypot(N.x - A.x, N.y - A.y);
     K = {A.x + LengthAN, 510};
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(A), Sx(LengthAN), Sy(LengthAN)), Dev(K), Dev(N));
-    Dot(Dev(N));
+    Figure.Arc(A, LengthAN, LengthAN, K, N);
+    Figure.Dots({N});
     Select(ColorBrush(Red));
-    Dot(Dev(K));
+    Figure.Dots({K});
     DivisionLetters({{K.x - 2, 514, "K"}});
     LabelFont(20, Times, Italic);
-    TextAt(DevX(560), DevY(510), "| AK |");
-    TextAt(DevX(672), DevY(510), "| AB |");
+    TextAtDesign({560, 510}, "| AK |");
+    TextAtDesign({672, 510}, "| AB |");
     ReleaseFont();
     LabelFont(20, Times, Regular);
-    TextAt(DevX(630), DevY(510), "0.618");
+    TextAtDesign({630, 510}, "0.618");
     ReleaseFont();
     LabelFont(26, Symbol, Regular);
-    TextAt(DevX(610), DevY(505), "\x40");
+    TextAtDesign({610, 505}, "\x40");
     ReleaseFont();
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
+    GivenSegmentAB, AuxiliaryRay, PointMOnTheRay, LineNB, ParallelThroughM, SecondSegment, SecondAuxiliaryRay, LineFromT1ToB, SecondParallel, ThirdSegment, MidpointC, PerpendicularBM, HypotenuseAM, PointNOnAM, ArcToK,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on

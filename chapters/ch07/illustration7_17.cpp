@@ -2,7 +2,7 @@
 // regular polygons inscribed with compass and straightedge: the triangle
 // (steps 0-6), the hexagon (7-11), the pentagon (12-21), the general method
 // on the heptagon (22-25) and the nonagon stepped from its top vertex both
-// ways at once (26-32).  Design units, scaled where drawn.
+// ways at once (26-32).  Design units, drawn through the figure's Drawing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 
@@ -22,24 +22,19 @@ Pt V[10];                 // vertices 1.. of the heptagon or nonagon
 Pt ApothemFoot;           // the heptagon's apothem foot
 double Side;              // a7 or a9
 Pt TickA[10], TickB[10];  // the nonagon's ticks
+// The constructions are kept in design units and drawn through Figure.
+const Drawing Figure(DesignUnits);
 
 Pt CirclePointAt(Pt centre, double r, double degrees) {
     return {centre.x + r * std::cos(Radians(degrees)), centre.y + r * std::sin(Radians(degrees))};
 }
 
-void Polyline(std::initializer_list<Pt> points) {
-    const Pt* p = points.begin();
-    Line(Dev(p[0]), Dev(p[1]));
-    for (std::size_t i = 2; i < points.size(); ++i) PathTo(Dev(p[i]));
-}
+void Polyline(std::initializer_list<Pt> points) { Figure.Path(points); }
 
-void DesignCircle(Pt centre, double r) { EllipseOutline({centre.x * Sx(), centre.y * Sy()}, r * Sx(), r * Sy()); }
+void DesignCircle(Pt centre, double r) { Figure.EllipseArc(centre, r, r, 0, 0, FirstToFirst); }
 // The arc of the circle (centre, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
-void ArcOf(Pt centre, double r, Pt from, Pt to) {
-    DrawArc(CurveBox::AboutDevice({centre.x * Sx(), centre.y * Sy()}, r * Sx(), r * Sy()),
-            {from.x * Sx(), from.y * Sy()}, {to.x * Sx(), to.y * Sy()});
-}
+void ArcOf(Pt centre, double r, Pt from, Pt to) { Figure.Arc(centre, r, r, from, to); }
 
 void TheCircle() {
     Select(ThickPen(DarkBlue));
@@ -47,13 +42,13 @@ void TheCircle() {
 }
 void CircleCentreCross() {
     Select(ThinPen(Black));
-    Line(Dev(O.x - 8, O.y), Dev(O.x + 8, O.y));
-    Line(Dev(O.x, O.y - 8), Dev(O.x, O.y + 8));
+    Figure.Line({O.x - 8, O.y}, {O.x + 8, O.y});
+    Figure.Line({O.x, O.y - 8}, {O.x, O.y + 8});
 }
 void CircleAxes() {
     Select(DashDotPen(Black));
-    Line(Dev(O.x, O.y + R + 10), Dev(O.x, O.y - R - 10));
-    Line(Dev(O.x + R + 10, O.y), Dev(O.x - R - 10, O.y));
+    Figure.Line({O.x, O.y + R + 10}, {O.x, O.y - R - 10});
+    Figure.Line({O.x + R + 10, O.y}, {O.x - R - 10, O.y});
 }
 
 // Dots at design points: red, and rings in blue or red on white.
@@ -67,7 +62,10 @@ struct Named {
 };
 void PolygonNames(double h, FontFace face, FontStyle style, std::initializer_list<Named> labels) {
     LabelFont(h, face, style);
-    for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
+    for (const Named& l : labels) {
+        const Pt at = Figure.At(l.at);
+        Label(at.x, at.y, l.dx, l.dy, l.text);
+    }
     ReleaseFont();
 }
 void PolygonNames(std::initializer_list<Named> labels) { PolygonNames(20, Times, Italic, labels); }
@@ -77,9 +75,10 @@ void PolygonNumbers(std::initializer_list<Named> labels) { PolygonNames(16, Time
 // arrow head at X and the name "R".
 void RadiusLeader(Pt x, Pt x2) {
     Select(ThinPen(Black));
-    Path({Dev(x), Dev(x2), Dev(x2.x - 25, x2.y)});
+    Path({Figure.At(x), Figure.At(x2), Figure.At(Pt{x2.x - 25, x2.y})});
     Select(ColorBrush(Black));
-    DrawArrowHead(x.x * Sx(), x.y * Sy(), (x2.y - x.y) / (x2.x - x.x), 10 * Sy(), 0, 2);
+    const Pt tip = Figure.At(x);
+    DrawArrowHead(tip.x, tip.y, Slope(x, x2), Figure.Length(10), 0, 2);
     PolygonNames({{x2, -18, -20, "R"}});
 }
 
@@ -87,14 +86,14 @@ void RadiusLeader(Pt x, Pt x2) {
 // blue over what lay inside.
 void ShadedPolygon(std::initializer_list<Pt> corners) {
     std::vector<POINT> outline;
-    for (const Pt& corner : corners) outline.push_back({DevX(corner.x), DevY(corner.y)});
+    for (const Pt& corner : corners) outline.push_back(Figure.PixelPoint(corner));
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 void FillVertices(int n) {
     std::vector<POINT> outline;
-    for (int i = 1; i <= n; ++i) outline.push_back({DevX(V[i].x), DevY(V[i].y)});
+    for (int i = 1; i <= n; ++i) outline.push_back(Figure.PixelPoint(V[i]));
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(outline.data(), n);
@@ -355,7 +354,7 @@ void Text7_17Page6() { PrintPage(Page6); }
 
 namespace {
 
-void Step0() {
+void GivenCircle() {
     SetCaption("    7.17  Построение правильных многоугольников");
     O = {300, 355};
     R = 170;
@@ -369,60 +368,60 @@ void Step0() {
     Text7_17Page1();
 }
 
-void Step1() {
+void PointPOnTheCircle() {
     PointP = CirclePointAt(O, R, -130);
     MeetCircles(O, R, PointP, R, &A, &B);
-    RedDot(Dev(PointP));
+    RedDot(Figure.At(PointP));
     PolygonNames({{PointP, -18, -20, "P"}});
 }
 
-void Step2() {
+void CircleAboutP() {
     LeaderStartAtP = CirclePointAt(PointP, R, -120);
     LeaderEndAtP = CirclePointAt(PointP, R + 35, -120);
     DesignCircle(PointP, R);  // in the red pen of the dot
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     RadiusLeader(LeaderStartAtP, LeaderEndAtP);
     PolygonNames({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
 }
 
-void Step3() {
+void ChordAB() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(A), Dev(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
+    Figure.Line(A, B);
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
-void Step4() {
+void PointCOpposite() {
     const Crossings cCrossings = PointsAlong(O, (O.y - PointP.y) / (O.x - PointP.x), R);
     C = {cCrossings.b.x, cCrossings.b.y};
     Select(ThinPen(Red));
-    Line(Dev(PointP), Dev(C));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
+    Figure.Line(PointP, C);
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     PolygonNames({{C, 6, -2, "C"}});
 }
 
-void Step5() {
+void TriangleSides() {
     Select(ThickPen(DarkBlue));
     Polyline({A, C, B});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
-void Step6() {
+void Triangle() {
     ShadedPolygon({A, B, C});
     Select(ThinPen(Red));
-    Line(Dev(PointP), Dev(C));
+    Figure.Line(PointP, C);
     DesignCircle(PointP, R);
     CircleCentreCross();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(A)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     PolygonNames({{O, -8, 8, "O"}});
 }
 
-void Step7() {
+void SecondCircle() {
     O = {220, 355};
     R = 170;
     LeaderStartAtO = CirclePointAt(O, R, 120);
@@ -437,45 +436,45 @@ void Step7() {
     Text7_17Page2();
 }
 
-void Step8() {
+void EndsOfTheDiameter() {
     A = {O.x, O.y - R};
     D = {O.x, O.y + R};
-    RedDot(Dev(A));
-    RedDot(Dev(D));
+    RedDot(Figure.At(A));
+    RedDot(Figure.At(D));
     PolygonNames({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
 }
 
-void Step9() {
+void CirclesAboutTheEnds() {
     MeetCircles(O, R, A, R, &F, &B);
     MeetCircles(O, R, D, R, &E, &C);
     Select(ThinPen(Red));
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
     ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(B)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(F)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(E)});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
     PolygonNames({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
 }
 
-void Step10() {
+void HexagonSides() {
     Select(ThickPen(DarkBlue));
     Polyline({A, B, C, D, E, F, A});
-    RedDot(Dev(A));
-    RedDot(Dev(D));
-    for (Pt p : {B, F, C, E}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(p)});
+    RedDot(Figure.At(A));
+    RedDot(Figure.At(D));
+    for (Pt p : {B, F, C, E}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 
-void Step11() {
+void Hexagon() {
     ShadedPolygon({A, B, C, D, E, F});
     Select(ThinPen(Red));
     ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
     ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
     CircleAxes();
-    for (Pt p : {B, F, C, E, A, D}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(p)});
+    for (Pt p : {B, F, C, E, A, D}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 
-void Step12() {
+void ThirdCircle() {
     O = {220, 355};
     R = 180;
     ClearScreen();
@@ -487,59 +486,59 @@ void Step12() {
     Text7_17Page3();
 }
 
-void Step13() {
+void PointsAAndK() {
     A = {O.x - R, O.y};
     K = {O.x - R / 2, O.y};
-    RedDot(Dev(A));
+    RedDot(Figure.At(A));
     PolygonNames({{A, -17, 3, "A"}});
 }
 
-void Step14() {
-    RedDot(Dev(K));
+void MidpointK() {
+    RedDot(Figure.At(K));
     PolygonNames({{K, -15, -22, "K"}});
 }
 
-void Step15() {
+void ArcToM() {
     B = {O.x, O.y - R};
     LengthKB = std::hypot(K.x - O.x, R);
     M = {K.x + LengthKB, O.y};
     Select(ThinPen(Red));
     ArcOf(K, LengthKB, M, {K.x, K.y - LengthKB});
     Select(ThickPen(Red));
-    Line(Dev(K), Dev(B));
-    RedDot(Dev(B));
-    RedDot(Dev(M));
+    Figure.Line(K, B);
+    RedDot(Figure.At(B));
+    RedDot(Figure.At(M));
     PolygonNames({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
 }
 
-void Step16() {
+void SideMB() {
     PentagonSide = std::hypot(M.x - O.x, R);
     Select(ThickPen(Teal));
-    Line(Dev(M), Dev(B));
-    RedDot(Dev(B));
-    RedDot(Dev(M));
+    Figure.Line(M, B);
+    RedDot(Figure.At(B));
+    RedDot(Figure.At(M));
 }
 
-void Step17() {
+void ArcOfTheSide() {
     MeetCircles(B, PentagonSide, O, R, &F, &C);
     Select(ThinPen(Teal));
     ArcOf(B, PentagonSide, F, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(F)});
-    RedDot(Dev(M));
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    RedDot(Figure.At(M));
 }
 
-void Step18() {
+void SidesBCAndBF() {
     Select(ThickPen(Teal));
-    Line(Dev(B), Dev(C));
-    Line(Dev(B), Dev(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(C)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(F)});
-    RedDot(Dev(M));
-    RedDot(Dev(B));
+    Figure.Line(B, C);
+    Figure.Line(B, F);
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
+    RedDot(Figure.At(M));
+    RedDot(Figure.At(B));
 }
 
-void Step19() {
+void VertexDE() {
     Pt p, q;
     MeetCircles(C, PentagonSide, O, R, &p, &q);
     D = q;
@@ -552,32 +551,32 @@ void Step19() {
     G1Mirrored = {2 * O.x - G1.x, G1.y};
     G2Mirrored = {2 * O.x - G2.x, G2.y};
     Select(ThickPen(Teal));
-    Line(Dev(C), Dev(D));
-    Line(Dev(F), Dev(E));
+    Figure.Line(C, D);
+    Figure.Line(F, E);
     Select(ThinPen(Teal));
     ArcOf(F, PentagonSide, G1, G2);
     ArcOf(C, PentagonSide, G2Mirrored, G1Mirrored);
-    for (Pt v : {D, E, C, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(v)});
+    for (Pt v : {D, E, C, F}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
     PolygonNames({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
 }
 
-void Step20() {
+void SideDE() {
     Select(ThickPen(Teal));
-    Line(Dev(D), Dev(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(D)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(E)});
+    Figure.Line(D, E);
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
 }
 
-void Step21() {
+void Pentagon() {
     ClearScreen();
     TheCircle();
     ShadedPolygon({B, C, D, E, F});
-    for (Pt v : {D, E, C, F, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(v)});
+    for (Pt v : {D, E, C, F, B}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
     PolygonNames({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
     Text7_17Page3();
 }
 
-void Step22() {
+void FourthCircle() {
     O = {200, 355};
     R = 175;
     ClearScreen();
@@ -589,12 +588,12 @@ void Step22() {
     Text7_17Page4();
 }
 
-void Step23() {
+void HeptagonVertices() {
     Side = 2 * R * std::sin(Pi / 7);
     StepVertices(7, Side);
     FillVertices(7);
     CircleAxes();
-    for (int i = 1; i <= 7; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
+    for (int i = 1; i <= 7; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
     PolygonNames(18, Times, Italic, {{O, 9, 4, "O"}});
     PolygonNumbers({{V[1], 8, -20, "1"},
                     {V[2], -12, -19, "2"},
@@ -605,27 +604,27 @@ void Step23() {
                     {V[7], 4, -19, "7"}});
 }
 
-void Step24() {
+void Apothem() {
     ApothemFoot = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
     Select(ThinPen(Red));
-    for (int i : {1, 2, 7, 6, 5}) Line(Dev(O), Dev(V[i]));
+    for (int i : {1, 2, 7, 6, 5}) Figure.Line(O, V[i]);
     Select(ThickPen(Red));
     Polyline({O, V[3], V[4], O});
-    for (int i = 1; i <= 7; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
+    for (int i = 1; i <= 7; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
     Select(ThickPen(Teal));
-    Line(Dev(O), Dev(ApothemFoot));
+    Figure.Line(O, ApothemFoot);
     Select(ThinPen(Black));
     ArcOf(O, 35, V[3], V[4]);
     ArcOf(O, 45, V[3], ApothemFoot);
     PolygonNames({{V[3], 37, -32, "R"}, {ApothemFoot, 47, -38, "r"}, {ApothemFoot, -6, -35, "a"}});
 }
 
-void Step25() {
+void InscribedCircle() {
     Select(ThickPen(Teal));
     DesignCircle(O, R * std::cos(Pi / 7));
 }
 
-void Step26() {
+void NonagonVertices() {
     Side = 2 * R * std::sin(Pi / 9);
     StepVertices(9, Side);
     for (int v = 2; v <= 9; ++v) {
@@ -633,38 +632,38 @@ void Step26() {
     }
     ClearScreen();
     TheCircle();
-    RedDot(Dev(V[1]));
+    RedDot(Figure.At(V[1]));
     CircleCentreCross();
     PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
     PolygonNumbers({{V[1], 7, -18, "1"}});
     Text7_17Page4();
 }
 
-void Step27() {
+void FirstTicks() {
     Select(ThickPen(Red));
     NonagonTick(2);
     NonagonTick(9);
     Select(ThickPen(DarkBlue));
-    Line(Dev(V[1]), Dev(V[2]));
-    Line(Dev(V[1]), Dev(V[9]));
-    RedDot(Dev(V[1]));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V[2])});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V[9])});
+    Figure.Line(V[1], V[2]);
+    Figure.Line(V[1], V[9]);
+    RedDot(Figure.At(V[1]));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {V[2]});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {V[9]});
     PolygonNames({{V[1], -52, 16, "a"}});
     PolygonNumbers({{V[2], -17, -12, "2"}, {V[9], 8, -12, "9"}});
 }
 
-void Step28_29_30() {
+void TicksOfTheNextPair() {
     // The ticks and sides of the next pair, on both sides of the axis.
     const int left = StepIndex - 25, right = 11 - left;  // 3 and 8, 4 and 7, 5 and 6
     Select(ThickPen(Red));
     NonagonTick(left);
     NonagonTick(right);
     Select(ThickPen(DarkBlue));
-    Line(Dev(V[left - 1]), Dev(V[left]));
-    Line(Dev(V[right + 1]), Dev(V[right]));
-    if (StepIndex == 30) Line(Dev(V[5]), Dev(V[6]));
-    for (int v : {left - 1, right + 1, left, right}) Dots(ThinPen(Red), ColorBrush(White), {Dev(V[v])});
+    Figure.Line(V[left - 1], V[left]);
+    Figure.Line(V[right + 1], V[right]);
+    if (StepIndex == 30) Figure.Line(V[5], V[6]);
+    for (int v : {left - 1, right + 1, left, right}) Figure.Dots(ThinPen(Red), ColorBrush(White), {V[v]});
     static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
                                         {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
                                         {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
@@ -672,40 +671,40 @@ void Step28_29_30() {
     PolygonNumbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
 }
 
-void Step31() {
+void Nonagon() {
     FillVertices(9);
     Select(ThickPen(Red));
     for (int v = 2; v <= 9; ++v) NonagonTick(v);
     Select(DashDotPen(Black));
-    Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
+    Figure.Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
     CircleCentreCross();
-    RedDot(Dev(V[1]));
-    for (int i = 2; i <= 9; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
+    RedDot(Figure.At(V[1]));
+    for (int i = 2; i <= 9; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
     PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
     PolygonNames({{V[1], -52, 16, "a"}});
     Text7_17Page5();
 }
 
-void Step32() {
+void AngleOfTheNonagon() {
     const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
     const Crossings w1Crossings = PointsAlong(V[1], k, 85);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
     const Crossings w2Crossings = PointsAlong(V[1], -k, 85);
     const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
     Select(ThickPen(Red));
-    for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V[1])});
-    for (int i = 3; i <= 8; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(V[i])});
+    for (int i : {3, 4, 5, 8, 7, 6}) Figure.Line(V[1], V[i]);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {V[1]});
+    for (int i = 3; i <= 8; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
     Select(ThinPen(Black));
     ArcOf(V[1], 85, w1, w2);
     // The axis wiped and drawn again with a gap for the middle alpha;
     // the ring at vertex 1 and the centre cross it crossed come back.
     Select(ThinPen(White));
-    Line(Dev(O.x, O.y - R - 10), Dev(O.x, O.y + R + 10));
+    Figure.Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
     Select(DashDotPen(Black));
-    Line(Dev(O.x, O.y - R - 10), Dev(O.x, V[1].y + 88));
-    Line(Dev(O.x, V[1].y + 105), Dev(O.x, O.y + R + 10));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V[1])});
+    Figure.Line({O.x, O.y - R - 10}, {O.x, V[1].y + 88});
+    Figure.Line({O.x, V[1].y + 105}, {O.x, O.y + R + 10});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {V[1]});
     CircleCentreCross();
     PolygonNames(20, Symbol, Regular,
                  {{w1, -8, 7, "a"},
@@ -720,9 +719,9 @@ void Step32() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
-    Step28_29_30, Step28_29_30, Step28_29_30, Step31, Step32,
+    GivenCircle, PointPOnTheCircle, CircleAboutP, ChordAB, PointCOpposite, TriangleSides, Triangle, SecondCircle, EndsOfTheDiameter, CirclesAboutTheEnds, HexagonSides, Hexagon, ThirdCircle, PointsAAndK, MidpointK,
+    ArcToM, SideMB, ArcOfTheSide, SidesBCAndBF, VertexDE, SideDE, Pentagon, FourthCircle, HeptagonVertices, Apothem, InscribedCircle, NonagonVertices, FirstTicks,
+    TicksOfTheNextPair, TicksOfTheNextPair, TicksOfTheNextPair, Nonagon, AngleOfTheNonagon,
 };
 // clang-format on
 

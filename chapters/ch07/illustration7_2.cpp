@@ -384,7 +384,7 @@ void Text7_2Page4() { PrintPage(Page4); }
 
 namespace {
 
-void Step0() {
+void ThreeSections() {
     SetCaption("    7.2  Конические  сечения");
     ThreeCones();
     Text7_2Page1();
@@ -392,7 +392,7 @@ void Step0() {
 
 // ------------------------------------------------------ the ellipse
 
-void Step1() {
+void EllipticSection() {
     OriginX = 300 * ScaleX;
     OriginY = 270 * ScaleY;
     ConeAxisX = 145 * ScaleX;
@@ -412,7 +412,7 @@ void Step1() {
     Text7_2Page2();
 }
 
-void Step2() {
+void EllipseEndsInTop() {
     Line(LinkPen, Ellipse1Front, {Ellipse1Front.x, TopCentreLineY});
     Line(LinkPen, Ellipse2Front, {Ellipse2Front.x, TopCentreLineY});
     Select(ThickPen(Red));
@@ -426,7 +426,7 @@ void Step2() {
                    {Ellipse2Front, 3, -18, "2''"}});
 }
 
-void Step3() {
+void EllipseEndsInProfile() {
     EraseBox({ProfileX, Ellipse2Front.y}, -4, -18, 8, -3);
     Line(LinkPen, Ellipse1Front, {ProfileX, Ellipse1Front.y});
     Line(LinkPen, Ellipse2Front, {ProfileX, Ellipse2Front.y});
@@ -437,7 +437,7 @@ void Step3() {
     UprightLabels({{{ProfileX, Ellipse1Front.y}, 5, 2, "1'''"}, {{ProfileX, Ellipse2Front.y}, -4, -18, "2'''"}});
 }
 
-void Step4() {
+void EllipseCentre() {
     EllipseCentreFront = {(Ellipse1Front.x + Ellipse2Front.x) * 0.5, (Ellipse1Front.y + Ellipse2Front.y) * 0.5};
     Line(LinkPen, EllipseCentreFront, {EllipseCentreFront.x, TopCentreLineY});
     Line(LinkPen, EllipseCentreFront, {ProfileX, EllipseCentreFront.y});
@@ -449,7 +449,7 @@ void Step4() {
                   {{ProfileX, EllipseCentreFront.y}, 5, 2, "O'''"}});
 }
 
-void Step5() {
+void ParallelThroughTheCentre() {
     LevelLeft = ConeAxisX + (EllipseCentreFront.y - ApexY) / SlopeGeneratorFront;
     LevelRight = 2 * ConeAxisX - LevelLeft;
     Line(LinkPen, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopCentreLineY});
@@ -467,7 +467,7 @@ void Step5() {
     UprightLabels({{{LevelRight, EllipseCentreFront.y}, 5, -17, "3''"}, {{LevelRight, TopCentreLineY}, 5, 3, "3'"}});
 }
 
-void Step6() {
+void MinorAxisInTop() {
     SemiB = ClampedRoot((LevelLeft - ConeAxisX) * (LevelLeft - ConeAxisX) -
                         (EllipseCentreFront.x - ConeAxisX) * (EllipseCentreFront.x - ConeAxisX));
     Select(ThickPen(Red));
@@ -481,7 +481,7 @@ void Step6() {
                    {{EllipseCentreFront.x, TopCentreLineY + SemiB}, -3, 3, "4'"}});
 }
 
-void Step7() {
+void MinorAxisInProfile() {
     const Pt p5 = {ProfileX - SemiB, EllipseCentreFront.y}, p4 = {ProfileX + SemiB, EllipseCentreFront.y};
     CarryToProfile(EllipseCentreFront.x, -SemiB, EllipseCentreFront.y);
     CarryToProfile(EllipseCentreFront.x, SemiB, EllipseCentreFront.y);
@@ -500,7 +500,7 @@ void Step7() {
     UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
 }
 
-void Step8() {
+void EllipsesInTopAndProfile() {
     SemiA = (Ellipse2Front.x - Ellipse1Front.x) * 0.5;
     SemiC = (Ellipse1Front.y - Ellipse2Front.y) * 0.5;
     Select(ThickPen(DarkBlue));
@@ -518,14 +518,14 @@ void Step8() {
          FloatScaled{3});
 }
 
-void Step9() {
+void EllipsePoint6OnTheAxis() {
     const double traceFrontSlope = (Ellipse2Front.y - Ellipse1Front.y) / (Ellipse2Front.x - Ellipse1Front.x);
     Ellipse6FrontY = Ellipse1Front.y + (ConeAxisX - Ellipse1Front.x) * traceFrontSlope;
     Dots(ThinPen(DarkBlue), ColorBrush(White), {{ConeAxisX, Ellipse6FrontY}}, FloatScaled{3});
     UprightLabels({{{ConeAxisX, Ellipse6FrontY}, -18, -15, "6''"}});
 }
 
-void Step10() {
+void EllipsePoints6And7InProfile() {
     Ellipse7ProfileX = ProfileX + (Ellipse6FrontY - ApexY) / SlopeGeneratorFront;
     Ellipse6ProfileX = ProfileX - (Ellipse6FrontY - ApexY) / SlopeGeneratorFront;
     Line(LinkPen, {ConeAxisX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY});
@@ -536,7 +536,7 @@ void Step10() {
         {{{Ellipse7ProfileX, Ellipse6FrontY}, -18, -18, "7'''"}, {{Ellipse6ProfileX, Ellipse6FrontY}, 3, -18, "6'''"}});
 }
 
-void Step11() {
+void TrueEllipse() {
     TrueX = 560 * ScaleX;
     TrueY = 80 * ScaleY;
     TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
@@ -554,7 +554,7 @@ void Step11() {
     ItalicLabels({{centre, 4, 2, "O"}});
 }
 
-void Step12() {
+void ParabolicSection() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     EllipseOutline({ApexTop.x, ApexTop.y}, RadiusOfBase);
@@ -593,7 +593,7 @@ void Step12() {
 // 2'', 45 design units inside the base's left end.
 constexpr int ParabolaBaseInset = 45;
 
-void Step13() {
+void ParabolaVertex() {
     const Pt vertex = IntersectLines({ConeAxisX, ApexY}, -SlopeGeneratorFront,
                                      {ConeAxisX - RadiusOfBase + ParabolaBaseInset * ScaleX, OriginY},
                                      SlopeGeneratorFront);
@@ -601,17 +601,17 @@ void Step13() {
     Text7_2Page3();
 }
 
-void Step14_22() { TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18); }
+void SectionEndsInTop() { TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18); }
 
-void Step15() { ProfileEnds(-4, -18, 8, -3, true); }
+void ParabolaEndsInProfile() { ProfileEnds(-4, -18, 8, -3, true); }
 
-void Step23() { ProfileEnds(-8, -19, 5, -4, false); }
+void HyperbolaEndsInProfile() { ProfileEnds(-8, -19, 5, -4, false); }
 
-void Step16_24() { AxisPoint(); }
+void SectionPointOnTheAxis() { AxisPoint(); }
 
-void Step17_25() { AxisPointToTop(); }
+void AxisPointInTop() { AxisPointToTop(); }
 
-void Step18() {
+void ParabolaInTop() {
     const double q = Vertex1Front.x - ConeAxisX, xq = Vertex1Front.x + q,
                  delta = (Vertex1Front.x - Base2Front.x) * ParabolaStepShare;
     ParabolaTopTo3[0] = PixelPoint(Point1Top());
@@ -633,7 +633,7 @@ void Step18() {
          FloatScaled{3});
 }
 
-void Step19() {
+void ParabolaInProfile() {
     const double g = ((Parallel45Y - Vertex1Front.y) / RadiusOfParallel45) / RadiusOfParallel45,
                  delta = (OriginY - Vertex1Front.y) * ParabolaStepShare;
     ParabolaProfileTo3[0] = PixelPoint(Point1Profile());
@@ -654,7 +654,7 @@ void Step19() {
          {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile()}, FloatScaled{3});
 }
 
-void Step20() {
+void ParabolasClosed() {
     ParabolaTopTo3[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopCentreLineY});
     ParabolaTopTo3[ParabolaArcEnd + 2] = PixelPoint(Point1Top());
     ParabolaTopTo2[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopCentreLineY});
@@ -694,13 +694,13 @@ void Step20() {
 
 // ----------------------------------------------------- the hyperbola
 
-void Step21() {
+void HyperbolicSection() {
     const double x = ConeAxisX + 25 * ScaleX;
     SectionStart(ConeAxisX - RadiusOfBase + 80 * ScaleX, {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
     Text7_2Page4();
 }
 
-void Step26() {
+void HyperbolaPoint6() {
     Hyperbola6Front = {(1 - Hyperbola6Share) * Vertex1Front.x + Hyperbola6Share * ConeAxisX,
                        (1 - Hyperbola6Share) * Vertex1Front.y + Hyperbola6Share * Parallel45Y};
     LevelThrough6 = LevelSection(Hyperbola6Front.y, Hyperbola6Front.x);
@@ -709,7 +709,7 @@ void Step26() {
     UprightLabels({{Point1Top(), 3, 3, "1'"}});
 }
 
-void Step27() {
+void HyperbolaPoints6And7InTop() {
     const Pt p6 = {Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
              p7 = {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord};
     Line(LinkPen, Hyperbola6Front, p6);
@@ -717,7 +717,7 @@ void Step27() {
     UprightLabels({{Hyperbola6Front, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
 }
 
-void Step28() {
+void HyperbolaPoints6And7InProfile() {
     const Pt p7 = {ProfileX - LevelThrough6.halfChord, Hyperbola6Front.y},
              p6 = {ProfileX + LevelThrough6.halfChord, Hyperbola6Front.y};
     CarryToProfile(Hyperbola6Front.x, -LevelThrough6.halfChord, Hyperbola6Front.y);
@@ -734,14 +734,14 @@ void Step28() {
     UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
 }
 
-void Step29() {
+void HyperbolaPoint8() {
     Hyperbola8Front = {(1 - Hyperbola8Share) * Base2Front.x + Hyperbola8Share * ConeAxisX,
                        (1 - Hyperbola8Share) * OriginY + Hyperbola8Share * Parallel45Y};
     LevelThrough8 = LevelSection(Hyperbola8Front.y, Hyperbola8Front.x);
     DrawLevel(Hyperbola8Front.y, LevelThrough8.radius);
 }
 
-void Step30() {
+void HyperbolaPoints8And9InTop() {
     const Pt p8 = {Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
              p9 = {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord};
     Line(LinkPen, Hyperbola8Front, p8);
@@ -751,7 +751,7 @@ void Step30() {
     UprightLabels({{Hyperbola8Front, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
 }
 
-void Step31() {
+void HyperbolaPoints8And9InProfile() {
     const Pt p9 = {ProfileX - LevelThrough8.halfChord, Hyperbola8Front.y},
              p8 = {ProfileX + LevelThrough8.halfChord, Hyperbola8Front.y};
     CarryToProfile(Hyperbola8Front.x, -LevelThrough8.halfChord, Hyperbola8Front.y);
@@ -766,7 +766,7 @@ void Step31() {
     UprightLabels({{Point3Profile(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
 }
 
-void Step32() {
+void HyperbolaBranches() {
     constexpr int n = HyperbolaLevels;
     const double delta = (OriginY - Vertex1Front.y) / n;
     for (int i = 1; i < n; ++i) {
@@ -813,7 +813,7 @@ void Step32() {
          FloatScaled{3});
 }
 
-void Step33() {
+void HyperbolasClosed() {
     constexpr int n = HyperbolaLevels;
     HyperbolaTopTo2[n + 1] = PixelPoint({Base2Front.x, TopCentreLineY - 5 * ScaleY});
     HyperbolaTopTo3[n + 1] = PixelPoint({Base2Front.x, TopCentreLineY + 5 * ScaleY});
@@ -849,9 +849,9 @@ void Step33() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14_22,
-    Step15, Step16_24, Step17_25, Step18, Step19, Step20, Step21, Step14_22, Step23, Step16_24, Step17_25, Step26,
-    Step27, Step28, Step29, Step30, Step31, Step32, Step33,
+    ThreeSections, EllipticSection, EllipseEndsInTop, EllipseEndsInProfile, EllipseCentre, ParallelThroughTheCentre, MinorAxisInTop, MinorAxisInProfile, EllipsesInTopAndProfile, EllipsePoint6OnTheAxis, EllipsePoints6And7InProfile, TrueEllipse, ParabolicSection, ParabolaVertex, SectionEndsInTop,
+    ParabolaEndsInProfile, SectionPointOnTheAxis, AxisPointInTop, ParabolaInTop, ParabolaInProfile, ParabolasClosed, HyperbolicSection, SectionEndsInTop, HyperbolaEndsInProfile, SectionPointOnTheAxis, AxisPointInTop, HyperbolaPoint6,
+    HyperbolaPoints6And7InTop, HyperbolaPoints6And7InProfile, HyperbolaPoint8, HyperbolaPoints8And9InTop, HyperbolaPoints8And9InProfile, HyperbolaBranches, HyperbolasClosed,
 };
 // clang-format on
 

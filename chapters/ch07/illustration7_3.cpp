@@ -210,7 +210,7 @@ namespace {
 // The factors sqrt(3) / 2 and sqrt(7) / 4 the steps take of the square's size.
 const double HalfRootOfThree = std::sqrt(3.0) / 2, QuarterRootOfSeven = std::sqrt(7.0) / 4;
 
-void Step0() {
+void ConcentricCirclesOfTheAxes() {
     SetCaption("    7.3  Построение  эллипса");
     Ox = 240 * ScaleX;
     Oy = 250 * ScaleY;
@@ -226,7 +226,7 @@ void Step0() {
     Text7_3Page1();
 }
 
-void Step2() {
+void RayAtTheNextAngle() {
     Theta += -Pi / 12;
     PointA = {Ox + RadiusOfLargeCircle * std::cos(Theta), Oy + RadiusOfLargeCircle * std::sin(Theta)};
     PointB = {Ox + RadiusOfSmallCircle * std::cos(Theta), Oy + RadiusOfSmallCircle * std::sin(Theta)};
@@ -244,14 +244,14 @@ void Step2() {
             {static_cast<double>(LabelBAt[k].x), static_cast<double>(LabelBAt[k].y), 0, 0, "B"}});
 }
 
-void Step3() {
+void VerticalFromA() {
     Select(ThickPen(Teal));
     DrawLine(PointA.x, PointA.y, PointA.x, Oy);
     Select(ThinPen(Red));
     Dot(PointA, FloatScaled{3});
 }
 
-void Step4() {
+void HorizontalFromB() {
     Select(ThickPen(Teal));
     DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
     Select(ThinPen(Red));
@@ -260,7 +260,7 @@ void Step4() {
     Dot({PointA.x, PointB.y}, FloatScaled{3});
 }
 
-void Step5() {
+void EllipsePointBuilt() {
     const int k = EllipsePointCount;
     BuiltPoints[k] = PixelPoint({PointA.x, PointB.y});
     ClearScreen();
@@ -276,7 +276,7 @@ void Step5() {
     if (EllipsePointCount < 20) GoToStep(2);
 }
 
-void Step6() {
+void EllipseThroughThePoints() {
     Select(ThickPen(DarkBlue));
     DrawArc(CurveBox::AboutDevice({Ox, Oy}, RadiusOfLargeCircle, RadiusOfSmallCircle), {Ox + RadiusOfLargeCircle, Oy},
             {Ox + RadiusOfLargeCircle, Oy});
@@ -288,7 +288,7 @@ void Step6() {
     Dot({Ox, Oy + RadiusOfSmallCircle}, FloatScaled{3});
 }
 
-void Step7() {
+void SquareAndItsImage() {
     SquareX = 190 * ScaleX;
     SquareY = 170 * ScaleY;
     HalfSide = 115 * ScaleY;
@@ -319,7 +319,7 @@ void Step7() {
     Text7_3Page2();
 }
 
-void Step8() {
+void TouchPoints() {
     Touch1 = Midpoint(AImage, BImage);
     Touch2 = Midpoint(DImage, CImage);
     Touch3 = Midpoint(AImage, DImage);
@@ -342,7 +342,7 @@ void Step8() {
             {Touch4.x, Touch4.y, 8, -14, "4'"}});
 }
 
-void Step9() {
+void QuarterLines() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (double t : {0.25, 0.75}) {
@@ -369,7 +369,7 @@ void Step9() {
     Tick(PointAt(AImage, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
 }
 
-void Step10() {
+void LinesAtRootOfThree() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (double sx : {-HalfRootOfThree, HalfRootOfThree})
@@ -380,7 +380,7 @@ void Step10() {
     }
 }
 
-void Step11() {
+void LineCP() {
     const Pt aim = {DImage.x + 100 * ScaleX, DImage.y + 250 * ScaleY};
     SlopeCP = Slope(CImage, aim);
     const Crossings pCrossings = PointsAlong(CImage, SlopeCP, 2 * HalfSide);
@@ -390,12 +390,12 @@ void Step11() {
     Line(CImage, P);
 }
 
-void Step12() {
+void LinePD() {
     Select(ThinPen(Purple));
     Line(P, DImage);
 }
 
-void Step13() {
+void FirstFamilyCarried() {
     SlopePD = Slope(P, DImage);
     SlopeAB = Slope(AImage, BImage);
     SlopeAD = Slope(AImage, DImage);
@@ -406,7 +406,7 @@ void Step13() {
     Dot(PointsOnCP[0][1], FloatScaled{3});
 }
 
-void Step14_19() {
+void ChordsOfAFamily() {
     const int f = StepIndex == 14 ? 0 : 1;
     Select(ThinPen(Purple));
     for (int j = 0; j < 2; ++j) Line(PointsOnCP[f][j], PointsOnDC[f][j]);
@@ -418,12 +418,12 @@ void Step14_19() {
     }
 }
 
-void Step15() {
+void FirstFamilyPoints() {
     FamilyPoints(0, 0.25);
     DrawFamilyLinks(0);
 }
 
-void Step16() {
+void ThreeQuarterLines() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     const double yl = SquareY + 0.75 * HalfSide, yu = SquareY - 0.75 * HalfSide;
@@ -445,7 +445,7 @@ void Step16() {
     Dot(PointAt(BImage, CImage, 0.875), FloatScaled{3});
 }
 
-void Step17() {
+void LinesAtRootOfSeven() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     DrawLine(SquareX - QuarterRootOfSeven * HalfSide + 0.5 * ScaleX, SquareY - HalfSide,
@@ -458,7 +458,7 @@ void Step17() {
     }
 }
 
-void Step18() {
+void SecondFamilyCarried() {
     CarryFamily(1, QuarterRootOfSeven * HalfSide);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -466,12 +466,12 @@ void Step18() {
     Dot(PointsOnCP[1][1], FloatScaled{3});
 }
 
-void Step20() {
+void SecondFamilyPoints() {
     FamilyPoints(1, 0.125);
     DrawFamilyLinks(1);
 }
 
-void Step21() {
+void EllipseOfFourArcs() {
     FourArcEllipse();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -482,8 +482,8 @@ void Step21() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, AxisEnds, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14_19, Step15, Step16, Step17, Step18, Step14_19, Step20, Step21,
+    ConcentricCirclesOfTheAxes, AxisEnds, RayAtTheNextAngle, VerticalFromA, HorizontalFromB, EllipsePointBuilt, EllipseThroughThePoints, SquareAndItsImage, TouchPoints, QuarterLines, LinesAtRootOfThree, LineCP, LinePD, FirstFamilyCarried,
+    ChordsOfAFamily, FirstFamilyPoints, ThreeQuarterLines, LinesAtRootOfSeven, SecondFamilyCarried, ChordsOfAFamily, SecondFamilyPoints, EllipseOfFourArcs,
 };
 // clang-format on
 

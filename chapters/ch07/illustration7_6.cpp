@@ -142,7 +142,7 @@ void Text7_6Page2() { PrintPage(Page2); }
 
 namespace {
 
-void Step0() {
+void GivenCurveOnTheSphere() {
     SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
     Point1Front = {170 + 0.5 * RadiusOfSphere,
                    142 - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.25 * RadiusOfSphere * RadiusOfSphere)};
@@ -159,7 +159,7 @@ void Step0() {
     Text7_6Page1();
 }
 
-void Step1() {
+void ParallelOfPoint2() {
     RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (142 - 67.0) * (142 - 67.0));
     Select(LinkPen);
     Line(Dev(270, 67), Dev(270, 422));
@@ -173,7 +173,7 @@ void Step1() {
     Text7_6Page2();
 }
 
-void Step2() {
+void Points2And3InPlan() {
     const double d2 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 - (170 - 232.5) * (170 - 232.5));
     const double d3 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 - (170 - 126.25) * (170 - 126.25));
     Point2PlanBehind = {232.5, 422 - d2};
@@ -203,7 +203,7 @@ void Step2() {
         {Point2PlanBehindLabel, Point2PlanLabel, Point3PlanBehindLabel, Point3PlanLabel, Point1PlanLabel});
 }
 
-void Step3() {
+void Points2And3Marked() {
     Select(ThickPen(White));
     Line(Dev(Point2Front), Dev(270, 67));
     Line(Dev(Point3Front), Dev(70, 67));
@@ -212,7 +212,7 @@ void Step3() {
     Dot(Dev(Point3Front), FloatScaled{3});
 }
 
-void Step4() {
+void Point5OnTheEquator() {
     Slope34Front = (Point3Front.y - Point4Front.y) / (Point3Front.x - Point4Front.x);
     Point5Front = {Point4Front.x + (142 - Point4Front.y) / Slope34Front, 142};
     const double d5 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (170 - Point5Front.x) * (170 - Point5Front.x));
@@ -230,7 +230,7 @@ void Step4() {
     PointNumberLabels({Point4PlanLabel, Point5FrontLabel, Point5PlanBehindLabel, Point5PlanLabel});
 }
 
-void Step5() {
+void CentreOfCircle345() {
     const Crossings eCrossings = IntersectLineCircle(SphereFront, RadiusOfSphere, Point4Front, Slope34Front);
     EFront = {eCrossings.b.x, eCrossings.b.y};
     OFront = {(Point4Front.x + EFront.x) / 2, (Point4Front.y + EFront.y) / 2};
@@ -249,7 +249,7 @@ void Step5() {
     PointNumberLabels({OFrontLabel, OPlanLabel});
 }
 
-void Step6() {
+void EllipseInPlan() {
     SemiAxisOfPlanEllipse = OFront.x - Point4Front.x;
     RadiusOfCircle345 = std::hypot(Point4Front.x - OFront.x, Point4Front.y - OFront.y);
     HorizontalEllipse(ThickPen(Red), DashedPen(Red));
@@ -258,7 +258,7 @@ void Step6() {
     for (Pt p : {Point5PlanBehind, Point5Plan, Point3PlanBehind, Point3Plan, Point4Plan}) Dot(Dev(p), FloatScaled{3});
 }
 
-void Step7() {
+void Points1And2InProfile() {
     RadiusOfProfileArc = 142 - Point1Front.y;
     const double d = std::sqrt(RadiusOfProfileArc * RadiusOfProfileArc - (67 - 142.0) * (67 - 142.0));
     Point2ProfileBehind = {460 - d, 67};
@@ -278,7 +278,7 @@ void Step7() {
     PointNumberLabels({Point1ProfileLabel, Point2ProfileBehindLabel, Point2ProfileLabel});
 }
 
-void Step8() {
+void Point3InProfile() {
     Select(ThinPen(White));
     Line(Dev(Point2Front), Dev(Point2ProfileBehind));
     Line(Dev(Point1Front), Dev(Point1Profile));
@@ -296,7 +296,7 @@ void Step8() {
     PointNumberLabels({Point3ProfileBehindLabel, Point3ProfileLabel});
 }
 
-void Step9() {
+void Point4AndCentreInProfile() {
     OProfile = {460, OFront.y};
     Point4Profile = {460, Point4Front.y};
     Select(LinkPen);
@@ -312,7 +312,7 @@ void Step9() {
     PointNumberLabels({OProfileLabel, Point4ProfileLabel});
 }
 
-void Step10() {
+void EllipseInProfile() {
     SemiAxisOfProfileEllipse = Point4Front.y - OFront.y;
     ProfileEllipse();
     Select(ThinPen(Red));
@@ -320,7 +320,7 @@ void Step10() {
     for (Pt p : {Point3ProfileBehind, Point3Profile, Point4Profile}) Dot(Dev(p), FloatScaled{3});
 }
 
-void Step11() {
+void Answer() {
     Point5ProfileBehind = {460 - (422 - Point5PlanBehind.y), 142};
     Point5Profile = {460 + (422 - Point5PlanBehind.y), 142};
     ClearScreen();
@@ -362,7 +362,7 @@ void Step11() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, nullptr, nullptr, nullptr,
+    GivenCurveOnTheSphere, ParallelOfPoint2, Points2And3InPlan, Points2And3Marked, Point5OnTheEquator, CentreOfCircle345, EllipseInPlan, Points1And2InProfile, Point3InProfile, Point4AndCentreInProfile, EllipseInProfile, Answer, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr,
 };
 // clang-format on

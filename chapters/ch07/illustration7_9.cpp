@@ -148,7 +148,7 @@ namespace {
 
 // ------------------------------------------------------ figure 1
 
-void Step0() {
+void GivenAxisAB() {
     SetCaption("    7.9   Овалы  и  овоиды");
     Axis = 350 * ScaleY;
     LengthAB = 370 * ScaleX;
@@ -178,7 +178,7 @@ void Step0() {
     Text7_9Page2();
 }
 
-void Step1() {
+void CirclesAboutO1AndO2() {
     Select(ThinPen(Red));
     EllipseOutline({O1.x, O1.y}, LengthAB / 2);
     EllipseOutline({O2.x, O2.y}, LengthAB / 2);
@@ -191,7 +191,7 @@ void Step1() {
     Labels(14, Times, Regular, {{C1.x, C1.y, 1, -16, "1"}});
 }
 
-void Step2() {
+void CentresOfTheLargeArcs() {
     Junctions();
     R = Distance(C1, P1);
     LeadR = Combination(P1, 0.31, C1, 0.69);
@@ -204,14 +204,14 @@ void Step2() {
     Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -55, -59, "R"}});
 }
 
-void Step3() {
+void UpperArc() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
     Dots(ThinPen(Red), NoBrush, {P1, P2}, FloatScaled{3});
     Labels(16, Times, Regular, {{P2.x, P2.y, 3, 3, "2"}});
 }
 
-void Step4() {
+void LowerArc() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
     Dots(ThinPen(Red), NoBrush, {P4, P3}, FloatScaled{3});
@@ -219,14 +219,14 @@ void Step4() {
     Labels(16, Times, Regular, {{P3.x, P3.y, 3, -19, "3"}});
 }
 
-void Step5() {
+void SmallArcs() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
     DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
     Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, FloatScaled{3});
 }
 
-void Step6() {
+void FirstOval() {
     ClearScreen();
     OvalArcs();
     AxisLine(10);
@@ -246,7 +246,7 @@ void Step6() {
 
 // ------------------------------------------------------ figure 2
 
-void Step7() {
+void SecondOvalAxis() {
     Axis -= 20 * ScaleY;
     A.y = B.y = O.y = Axis;
     O1 = {O.x - 0.4 * LengthAB, Axis};
@@ -287,14 +287,14 @@ void Step7() {
     Text7_9Page3();
 }
 
-void Step8() {
+void PerpendicularThroughO() {
     Select(DashDotPen(Black));
     DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
     Dots(ThinPen(Red), NoBrush, {A, B, O}, FloatScaled{3});
     Labels(19, Times, Italic, {{O.x, O.y, 4, 3, "O"}});
 }
 
-void Step9() {
+void SmallArcRadius() {
     const double t60 = std::tan(Radians(60));
     Select(ThinPen(Black));
     ArcLeader(LeadRR, 30, -30, 60);
@@ -311,7 +311,7 @@ void Step9() {
     Labels(14, Times, Regular, {{C2.x, C2.y, 20, -1, "2"}});
 }
 
-void Step10() {
+void LargeArcRadius() {
     Select(ThinPen(Black));
     ArcLeader(LeadR, -30, -30, -50);
     Select(ThickPen(Red));
@@ -321,14 +321,14 @@ void Step10() {
     Labels(16, Times, Regular, {{P1.x, P1.y, -4, 4, "1"}});
 }
 
-void Step11() {
+void SecondUpperArc() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
     Dots(ThinPen(Red), NoBrush, {P1, P2}, FloatScaled{3});
     Labels(16, Times, Regular, {{P2.x, P2.y, -2, 4, "2"}});
 }
 
-void Step12() {
+void SecondLowerArc() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
     Dots(ThinPen(Red), NoBrush, {P4, P3}, FloatScaled{3});
@@ -336,7 +336,7 @@ void Step12() {
     Labels(16, Times, Regular, {{P3.x, P3.y, -2, -20, "3"}});
 }
 
-void Step13() {
+void SecondSmallArcs() {
     Select(ThickPen(White));
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
@@ -344,7 +344,7 @@ void Step13() {
     Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, FloatScaled{3});
 }
 
-void Step14() {
+void SecondOval() {
     ClearScreen();
     OvalArcs();
     AxisLine(10);
@@ -365,7 +365,7 @@ void Step14() {
 
 // ------------------------------------------------------ figure 3
 
-void Step15() {
+void GivenAxesOfTheOval() {
     A.x -= 40 * ScaleX;
     O.x -= 40 * ScaleX;
     B.x -= 40 * ScaleX;
@@ -390,7 +390,7 @@ void Step15() {
     Text7_9Page4();
 }
 
-void Step16() {
+void CirclesOfTheAxes() {
     Select(ThinPen(Red));
     EllipseOutline({O.x, O.y}, HalfA);
     EllipseOutline({O.x, O.y}, HalfB);
@@ -401,14 +401,14 @@ void Step16() {
     Labels(14, Times, Regular, {{O2.x, O2.y, 14, 13, "2"}});
 }
 
-void Step17() {
+void SmallArcCircles() {
     Select(ThinPen(Red));
     EllipseOutline({O1.x, O1.y}, SmallR);
     EllipseOutline({O2.x, O2.y}, SmallR);
     Dots(ThinPen(Red), NoBrush, {A, B}, FloatScaled{3});
 }
 
-void Step18() {
+void LargeArcCentres() {
     const double a = HalfA, b = HalfB;
     R = SmallR + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
     C1 = {O.x, PD.y - R};
@@ -423,7 +423,7 @@ void Step18() {
     Labels(14, Times, Regular, {{C2.x, C2.y, 14, -10, "2"}});
 }
 
-void Step19() {
+void JunctionsOfTheArcs() {
     SlopeC1O1 = (C1.y - Axis) / (O.x - O1.x);
     SlopeC2O1 = (Axis - C2.y) / (O1.x - O.x);
     Junctions();
@@ -437,14 +437,14 @@ void Step19() {
     Labels(16, Times, Regular, {{P1.x, P1.y, 11, -8, "1"}});
 }
 
-void Step20() {
+void ThirdUpperArc() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
     Dots(ThinPen(Red), NoBrush, {P1, PD, P2}, FloatScaled{3});
     Labels(16, Times, Regular, {{P2.x, P2.y, -17, -8, "2"}});
 }
 
-void Step21() {
+void ThirdLowerArc() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
     Dots(ThinPen(Red), NoBrush, {P4, P3, PC}, FloatScaled{3});
@@ -452,14 +452,14 @@ void Step21() {
     Labels(16, Times, Regular, {{P4.x, P4.y, 5, 0, "4"}});
 }
 
-void Step22() {
+void ThirdSmallArcs() {
     Select(ThickPen(DarkBlue));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
     DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
     Dots(ThinPen(Red), NoBrush, {A, B, P1, P4, P2, P3}, FloatScaled{3});
 }
 
-void Step23() {
+void EllipseOfTheSameAxes() {
     LeadEllipse = {O.x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))};
     Select(ThickPen(Teal));
     EllipseOutline({O.x, O.y}, HalfA, HalfB);
@@ -473,7 +473,7 @@ void Step23() {
 
 // ------------------------------------------------------ figure 4
 
-void Step24() {
+void OvoidAxis() {
     Axis -= 30 * ScaleY;
     A = {A.x + 40 * ScaleX, Axis};
     O = {O.x + 40 * ScaleX, Axis};
@@ -517,14 +517,14 @@ void Step24() {
     Text7_9Page5();
 }
 
-void Step25() {
+void LargeArcsOfTheOvoid() {
     Select(ThinPen(Red));
     DrawCircleArcBetweenSlopes(C1.x, C1.y, LengthAB, SlopeOfLargeArcEnds, UprightSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(C2.x, C2.y, LengthAB, -UprightSlope, -SlopeOfLargeArcEnds, FirstToSecond);
     Dots(ThinPen(Red), NoBrush, {PC, PD}, FloatScaled{3});
 }
 
-void Step26() {
+void SumOfTheRadii() {
     const double t135 = std::tan(Radians(135)), t100 = std::tan(Radians(100));
     Select(ThinPen(Black));
     ArcLeader(LeadSum, -80, 90, -160);
@@ -539,7 +539,7 @@ void Step26() {
     Labels(14, Times, Regular, {{O2.x, O2.y, 8, 14, "2"}});
 }
 
-void Step27() {
+void SmallArcOfTheOvoid() {
     Select(ThinPen(Black));
     ArcLeader(LeadSmall, -40, -40, -55);
     Select(ThinPen(Red));
@@ -548,7 +548,7 @@ void Step27() {
     Labels(19, Times, Italic, {{LeadSmall.x, LeadSmall.y, -50, -59, "r"}});
 }
 
-void Step28() {
+void CircleOfRadiusR1() {
     Select(ThickPen(White));
     EllipseOutline({O1.x, O1.y}, R1);
     Select(ThinPen(Red));
@@ -557,7 +557,7 @@ void Step28() {
     Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E, PC, PD, B}, FloatScaled{3});
 }
 
-void Step29() {
+void Ovoid() {
     ClearScreen();
     // The pieces of the fill get a pen of their own colour, so that their
     // joins leave no white lines inside the ovoid.
@@ -581,9 +581,9 @@ void Step29() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
-    Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
-    Step29,
+    GivenAxisAB, CirclesAboutO1AndO2, CentresOfTheLargeArcs, UpperArc, LowerArc, SmallArcs, FirstOval, SecondOvalAxis, PerpendicularThroughO, SmallArcRadius, LargeArcRadius, SecondUpperArc, SecondLowerArc, SecondSmallArcs, SecondOval,
+    GivenAxesOfTheOval, CirclesOfTheAxes, SmallArcCircles, LargeArcCentres, JunctionsOfTheArcs, ThirdUpperArc, ThirdLowerArc, ThirdSmallArcs, EllipseOfTheSameAxes, OvoidAxis, LargeArcsOfTheOvoid, SumOfTheRadii, SmallArcOfTheOvoid, CircleOfRadiusR1,
+    Ovoid,
 };
 // clang-format on
 
