@@ -104,13 +104,13 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
-        EXPECT_NEAR(OriginY, 320 * ScaleY, 1e-9);
+        EXPECT_EQ(AxisY1_5(), 320);
         bt::Key(27);
         bt::Driver({"open 1.5"});
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_NEAR(OriginY, 300 * ScaleY, 1e-9);
+        EXPECT_EQ(AxisY1_5(), 300);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }

@@ -100,6 +100,8 @@ void Text1_5Page1();
 void Text1_5Page2();
 void Text1_5Page3();
 void Text1_5Page4();
+// 1.5's axis as the drawing stands: its design y.
+double AxisY1_5();
 void Text1_6Page1();
 void Text1_6Page2();
 void Text1_6Page3();
