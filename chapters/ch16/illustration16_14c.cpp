@@ -43,8 +43,10 @@ void ColumnPoints() {
     d.Set(ColumnCentre, tx[WallLeft] + 90 * s, ty[WallFace]);
     d.Set(WallBack, tx[WallLeft], ty[WallFace] - 20 * s);
     d.Set(BPlan, tx[WallFace] + 25 * s, ty[WallFace]);
-    // The abacus's front 25 screen units (not 25 s) beyond the column.
-    d.Set(APlan, tx[BPlan], ty[WallFace] + RadiusR + 25 * Sy());
+    // The abacus's front 25 design units (not 25 s) beyond the column, at
+    // every scale: the shadows of its corners C and E on the wall then stay
+    // left of the page at every size.
+    d.Set(APlan, tx[BPlan], ty[WallFace] + RadiusR + 25);
     d.Set(CPlan, tx[ColumnCentre] + RadiusR + 15 * s, ty[APlan]);
     d.Set(ContourLeft, tx[ColumnCentre] - RadiusR, ty[WallBack] - 10 * s);
     d.Set(ContourRight, tx[ColumnCentre] + RadiusR, ty[ContourLeft]);
