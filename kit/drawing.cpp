@@ -172,6 +172,12 @@ void Drawing::Polygon(std::initializer_list<int> points) const {
 
 POINT Drawing::PixelPoint(Pt p) const { return ::PixelPoint(At(p)); }
 
+void Drawing::RectangleAbout(Pt p, double left, double top, double right, double bottom) const {
+    const Pt c = At(p);
+    DrawRectangle(Trunc(c.x + left * Sx()), Trunc(c.y + top * Sy()), Trunc(c.x + right * Sx()),
+                  Trunc(c.y + bottom * Sy()));
+}
+
 void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
 
 void Drawing::Path(std::initializer_list<Pt> points) const {

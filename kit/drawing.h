@@ -258,6 +258,11 @@ public:
     double Length(double r) const { return units_ == DevicePixels ? r : Sy(r); }
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
+    // A rectangle about a free point, its sides at design offsets from the
+    // point on the device (left and right times ScaleX, top and bottom times
+    // ScaleY), each side truncated to its pixel; in the pen and brush in
+    // force (a white box that clears a label's place).
+    void RectangleAbout(Pt p, double left, double top, double right, double bottom) const;
     void Line(Pt a, Pt b) const;
     void Path(std::initializer_list<Pt> points) const;
     void Dots(std::initializer_list<Pt> points, double r = 3) const;
