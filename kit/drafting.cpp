@@ -58,6 +58,8 @@ void WhiteRectPx(double x1, double y1, double x2, double y2) {
 
 void WhiteRect(double x1, double y1, double x2, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy()); }
 
+void WhiteToRightEdge(double x1, double y1, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, y2 * Sy()); }
+
 void StoreViewPoint(int k, double x, double yH, double yF) {
     tx[k] = x * Sx();
     ty[k] = yH * Sy();

@@ -87,3 +87,6 @@ void ViewTriangle(int a, int b, int c, bool frontal);
 void WhiteRectPx(double x1, double y1, double x2, double y2);
 // The same between two design corners.
 void WhiteRect(double x1, double y1, double x2, double y2);
+// The same from the design corner (x1, y1) to the window's right edge
+// (ScreenWidth) at design y2: a band a page clears before it prints.
+void WhiteToRightEdge(double x1, double y1, double y2);
