@@ -158,6 +158,15 @@ void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_
     ReleaseFont();
 }
 
+void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const Pt p = At(l.at);
+        Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
 Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     const double dx = units_ == DevicePixels ? rx : Sx(rx);
     const double dy = units_ == DevicePixels ? ry : Sy(ry);

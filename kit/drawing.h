@@ -195,6 +195,14 @@ struct TableLabel {
     const char* text;
 };
 
+// One label of a free point of a drawing (in the drawing's units): the
+// design offset of the text's top-left corner from the point, the text.
+struct FreeLabel {
+    Pt at;
+    double dx, dy;
+    const char* text;
+};
+
 // The point table seen as one view of a drawing: x from xs, y from ys (tx,
 // ty by default; tx, tz for the frontal view of a two-view drawing), in the
 // units the illustration keeps them in.  Slopes and crossings are computed in
@@ -236,6 +244,8 @@ public:
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const;
     // Labels at entries plus design offsets, in one font (see ::Labels).
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const;
+    // The same at free points.
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
     // about entry i, lengths in the table's units, unfilled, current pen;
     // it returns the ends of the level diameter (device pixels), as
