@@ -189,11 +189,21 @@ void Drawing::RectangleAbout(Pt p, double left, double top, double right, double
 
 void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
 
+void Drawing::Line(Pen pen, Pt a, Pt b) const {
+    Select(pen);
+    Line(a, b);
+}
+
 void Drawing::Path(std::initializer_list<Pt> points) const {
     if (points.size() < 2) return;
     const Pt* p = points.begin();
     Line(p[0], p[1]);
     for (p += 2; p != points.end(); ++p) PathTo(At(*p));
+}
+
+void Drawing::Path(Pen pen, std::initializer_list<Pt> points) const {
+    Select(pen);
+    Path(points);
 }
 
 void Drawing::Dots(std::initializer_list<Pt> points, double r) const {

@@ -274,7 +274,9 @@ public:
     // force (a white box that clears a label's place).
     void RectangleAbout(Pt p, double left, double top, double right, double bottom) const;
     void Line(Pt a, Pt b) const;
+    void Line(Pen pen, Pt a, Pt b) const;
     void Path(std::initializer_list<Pt> points) const;
+    void Path(Pen pen, std::initializer_list<Pt> points) const;
     void Dots(std::initializer_list<Pt> points, double r = 3) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3) const;
     // The whole outline of the circle of radius r (::EllipseOutline), an arc
