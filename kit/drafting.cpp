@@ -57,6 +57,7 @@ void WhiteRect(double x1, double y1, double x2, double y2) { WhiteRectPx(x1 * Sx
 void ClearUpToPage(double pageX, double tallShift) {
     WhiteRectPx(0, 0, pageX * Sx() + TallScreenShift(tallShift), ScreenHeight);
 }
+void WhiteToRightEdge(double x1, double y1, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, y2 * Sy()); }
 
 void StoreViewPoint(int k, double x, double yH, double yF) {
     tx[k] = x * Sx();

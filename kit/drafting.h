@@ -92,3 +92,6 @@ void WhiteRect(double x1, double y1, double x2, double y2);
 // stands further left) tallShift design units less, TallScreenShift's band
 // correction of the page's place.
 void ClearUpToPage(double pageX, double tallShift);
+// The same from the design corner (x1, y1) to the window's right edge
+// (ScreenWidth) at design y2: a band a page clears before it prints.
+void WhiteToRightEdge(double x1, double y1, double y2);

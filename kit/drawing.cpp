@@ -158,6 +158,15 @@ void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_
     ReleaseFont();
 }
 
+void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const Pt p = At(l.at);
+        Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
 Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     const double dx = units_ == DevicePixels ? rx : Sx(rx);
     const double dy = units_ == DevicePixels ? ry : Sy(ry);
@@ -172,13 +181,29 @@ void Drawing::Polygon(std::initializer_list<int> points) const {
 
 POINT Drawing::PixelPoint(Pt p) const { return ::PixelPoint(At(p)); }
 
+void Drawing::RectangleAbout(Pt p, double left, double top, double right, double bottom) const {
+    const Pt c = At(p);
+    DrawRectangle(Trunc(c.x + left * Sx()), Trunc(c.y + top * Sy()), Trunc(c.x + right * Sx()),
+                  Trunc(c.y + bottom * Sy()));
+}
+
 void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
+
+void Drawing::Line(Pen pen, Pt a, Pt b) const {
+    Select(pen);
+    Line(a, b);
+}
 
 void Drawing::Path(std::initializer_list<Pt> points) const {
     if (points.size() < 2) return;
     const Pt* p = points.begin();
     Line(p[0], p[1]);
     for (p += 2; p != points.end(); ++p) PathTo(At(*p));
+}
+
+void Drawing::Path(Pen pen, std::initializer_list<Pt> points) const {
+    Select(pen);
+    Path(points);
 }
 
 void Drawing::Dots(std::initializer_list<Pt> points, double r) const {

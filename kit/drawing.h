@@ -189,6 +189,14 @@ struct TableLabel {
     const char* text;
 };
 
+// One label of a free point of a drawing (in the drawing's units): the
+// design offset of the text's top-left corner from the point, the text.
+struct FreeLabel {
+    Pt at;
+    double dx, dy;
+    const char* text;
+};
+
 // The point table seen as one view of a drawing: x from xs, y from ys (tx,
 // ty by default; tx, tz for the frontal view of a two-view drawing), in the
 // units the illustration keeps them in.  Slopes and crossings are computed in
@@ -232,6 +240,8 @@ public:
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const;
     // Labels at entries plus design offsets, in one font (see ::Labels).
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const;
+    // The same at free points.
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
     // about entry i, lengths in the table's units, unfilled, current pen;
     // it returns the ends of the level diameter (device pixels), as
@@ -254,8 +264,15 @@ public:
     double Length(double r) const { return units_ == DevicePixels ? r : Sy(r); }
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
+    // A rectangle about a free point, its sides at design offsets from the
+    // point on the device (left and right times ScaleX, top and bottom times
+    // ScaleY), each side truncated to its pixel; in the pen and brush in
+    // force (a white box that clears a label's place).
+    void RectangleAbout(Pt p, double left, double top, double right, double bottom) const;
     void Line(Pt a, Pt b) const;
+    void Line(Pen pen, Pt a, Pt b) const;
     void Path(std::initializer_list<Pt> points) const;
+    void Path(Pen pen, std::initializer_list<Pt> points) const;
     void Dots(std::initializer_list<Pt> points, double r = 3) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3) const;
     // The whole outline of the circle of radius r (::EllipseOutline), an arc

@@ -27,13 +27,16 @@ Pt A1, A2, A3;
 // The left ends of the developed arcs; the right ends are their mirrors in x 550.
 Pt CapLeft, Belt2InnerLeft, Belt2OuterLeft, Belt3InnerLeft, Belt3OuterLeft;
 
+// The construction drawn in design units, scaled when drawn.
+const Drawing d(DesignUnits);
+
 Pt MirroredRight(const Pt& p) { return {1100 - p.x, p.y}; }
 Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
 
-void SmallDot(double x, double y) { DrawCircle(Sx(x), Sy(y), 2 * ScaleY); }
+void SmallDot(double x, double y) { d.Dots({{x, y}}, 2); }
 // The arc about centre of radius r counter-clockwise from `from` to `to`.
 void ArcFrom(const Pt& centre, double r, const Pt& from, const Pt& to) {
-    DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(from), Dev(to));
+    DrawArc(CurveBox::AboutDesign(centre, r, r), d.At(from), d.At(to));
 }
 
 // The left end of the arc about the apex of radius r for the half-angle a.
@@ -44,26 +47,16 @@ Pt LeftEnd(const Pt& apex, double r, double a) {
     return {arcEnds.a.x, arcEnds.a.y};
 }
 
-struct Lab {
-    double x, y;
-    const char* text;
-};
-void Group(FontFace face, FontStyle style, double h, std::initializer_list<Lab> labels) {
-    SelectFont(0, Trunc(h * ScaleY), face, style);
-    for (const Lab& l : labels) TextAt(Trunc(Sx(l.x)), Trunc(Sy(l.y)), l.text);
-    ReleaseFont();
-}
-
 void Chords() {
     const double ys[] = {Y60, Y30, V.y, 2 * V.y - Y30, 2 * V.y - Y60};
     const double rs[] = {R60, R30, R, R30, R60};
-    for (int i = 0; i < 5; ++i) Line(Dev(V.x - rs[i], ys[i]), Dev(V.x + rs[i], ys[i]));
+    for (int i = 0; i < 5; ++i) d.Line(Pt{V.x - rs[i], ys[i]}, Pt{V.x + rs[i], ys[i]});
 }
 void Polygon12() {
     const double lo30 = 2 * V.y - Y30, lo60 = 2 * V.y - Y60;
-    Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x - R30, lo30),
-          Dev(V.x - R60, lo60), Dev(V.x, V.y + R), Dev(V.x + R60, lo60), Dev(V.x + R30, lo30), Dev(V.x + R, V.y),
-          Dev(V.x + R30, Y30), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
+    d.Path({Pt{V.x, V.y - R}, Pt{V.x - R60, Y60}, Pt{V.x - R30, Y30}, Pt{V.x - R, V.y}, Pt{V.x - R30, lo30},
+            Pt{V.x - R60, lo60}, Pt{V.x, V.y + R}, Pt{V.x + R60, lo60}, Pt{V.x + R30, lo30}, Pt{V.x + R, V.y},
+            Pt{V.x + R30, Y30}, Pt{V.x + R60, Y60}, Pt{V.x, V.y - R}});
 }
 
 void Data() {
@@ -80,19 +73,19 @@ void Cap() {
     CapLeft = LeftEnd(A1, L1, HalfAngle1);
     Select(ThickPen(Red));
     ArcFrom(A1, L1, CapLeft, MirroredRight(CapLeft));
-    Line(Dev(A1), Dev(CapLeft));
-    Line(Dev(A1), Dev(MirroredRight(CapLeft)));
-    Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
+    d.Line(A1, CapLeft);
+    d.Line(A1, MirroredRight(CapLeft));
+    d.Path({Pt{V.x, V.y - R}, Pt{V.x - R60, Y60}, Pt{V.x + R60, Y60}, Pt{V.x, V.y - R}});
     Select(ThinPen(Black));
-    Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30), Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
-    Group(Times, Italic, 20,
-          {{V.x - R60 + 24, V.y - R - 14, "L"},
-           {V.x + 0.4 * R60 + 28, Y60 - 55, "R"},
-           {A1.x - 18, A1.y - 25, "L"},
-           {A1.x - 20, A1.y + 15, "2"},
-           {A1.x + 2, A1.y + 15, "R"}});
-    Group(Symbol, Regular, 20, {{A1.x - 10, A1.y + 15, "p"}});
-    Group(Times, Regular, 14, {{V.x + 0.4 * R60 + 39, Y60 - 45, "1"}, {A1.x + 12, A1.y + 25, "1"}});
+    d.Path({Pt{V.x + 0.4 * R60, Y60}, Pt{V.x + 0.4 * R60 + 20, Y60 - 30}, Pt{V.x + 0.6 * R60 + 38, Y60 - 30}});
+    d.Labels(20, Times, Italic,
+             {{{V.x - R60 + 24, V.y - R - 14}, 0, 0, "L"},
+              {{V.x + 0.4 * R60 + 28, Y60 - 55}, 0, 0, "R"},
+              {{A1.x - 18, A1.y - 25}, 0, 0, "L"},
+              {{A1.x - 20, A1.y + 15}, 0, 0, "2"},
+              {{A1.x + 2, A1.y + 15}, 0, 0, "R"}});
+    d.Labels(20, Symbol, Regular, {{{A1.x - 10, A1.y + 15}, 0, 0, "p"}});
+    d.Labels(14, Times, Regular, {{{V.x + 0.4 * R60 + 39, Y60 - 45}, 0, 0, "1"}, {{A1.x + 12, A1.y + 25}, 0, 0, "1"}});
 }
 
 // A ring segment about the apex between the radii li and lo, from the
@@ -106,8 +99,8 @@ void RingArcs(const Pt& apex, double li, double lo, const Pt& inL, const Pt& out
         ArcFrom(apex, li, MirroredRight(inL), inL);
         ArcFrom(apex, lo, MirroredRight(outL), outL);
     }
-    Line(Dev(inL), Dev(outL));
-    Line(Dev(MirroredRight(inL)), Dev(MirroredRight(outL)));
+    d.Line(inL, outL);
+    d.Line(MirroredRight(inL), MirroredRight(outL));
 }
 
 void Belt2() {
@@ -119,30 +112,30 @@ void Belt2() {
     Belt2InnerLeft = LeftEnd(A2, L2Inner, HalfAngle2);
     Belt2OuterLeft = LeftEnd(A2, L2Outer, HalfAngle2);
     Select(ThinPen(Red));
-    Line(Dev(V.x, ApexY2), Dev(V.x + R60, Y60));
+    d.Line(Pt{V.x, ApexY2}, Pt{V.x + R60, Y60});
     Select(AxisPen);
-    Line(Dev(V.x, V.y + R + 10), Dev(V.x, ApexY2 - 10));
+    d.Line(Pt{V.x, V.y + R + 10}, Pt{V.x, ApexY2 - 10});
     Select(ThickPen(Red));
     RingArcs(A2, L2Inner, L2Outer, Belt2InnerLeft, Belt2OuterLeft, false);
-    Path({Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60)});
+    d.Path({Pt{V.x - R60, Y60}, Pt{V.x - R30, Y30}, Pt{V.x + R30, Y30}, Pt{V.x + R60, Y60}});
     Select(ThinPen(Black));
     SmallDot(V.x, ApexY2);
     SmallDot(V.x + R30, Y30);
     const Pt e = MirroredRight(Belt2InnerLeft);
-    Group(Times, Italic, 20,
-          {{V.x - R30 + 7, Y60 + 5, "L"},
-           {V.x + 0.4 * R60, V.y - R60 - 25, "R"},
-           {V.x + 23, ApexY2 - 2, "L"},
-           {e.x + 17, e.y - 15, "L"},
-           {A2.x + 28, A2.y + 55, "2"},
-           {A2.x + 50, A2.y + 55, "R"},
-           {e.x + 62, e.y + 15, "r = L"}});
-    Group(Symbol, Regular, 20, {{A2.x + 38, A2.y + 55, "p"}});
-    Group(Times, Regular, 14,
-          {{V.x + 0.4 * R60 + 10, V.y - R60 - 15, "2"},
-           {V.x + 33, ApexY2 + 8, "1"},
-           {A2.x + 60, A2.y + 65, "2"},
-           {e.x + 101, e.y + 25, "1"}});
+    d.Labels(20, Times, Italic,
+             {{{V.x - R30 + 7, Y60 + 5}, 0, 0, "L"},
+              {{V.x + 0.4 * R60, V.y - R60 - 25}, 0, 0, "R"},
+              {{V.x + 23, ApexY2 - 2}, 0, 0, "L"},
+              {{e.x + 17, e.y - 15}, 0, 0, "L"},
+              {{A2.x + 28, A2.y + 55}, 0, 0, "2"},
+              {{A2.x + 50, A2.y + 55}, 0, 0, "R"},
+              {{e.x + 62, e.y + 15}, 0, 0, "r = L"}});
+    d.Labels(20, Symbol, Regular, {{{A2.x + 38, A2.y + 55}, 0, 0, "p"}});
+    d.Labels(14, Times, Regular,
+             {{{V.x + 0.4 * R60 + 10, V.y - R60 - 15}, 0, 0, "2"},
+              {{V.x + 33, ApexY2 + 8}, 0, 0, "1"},
+              {{A2.x + 60, A2.y + 65}, 0, 0, "2"},
+              {{e.x + 101, e.y + 25}, 0, 0, "1"}});
 }
 
 void Belt3() {
@@ -156,22 +149,22 @@ void Belt3() {
     Ym = A3.y + L3Outer + 0.5;
     Select(ThickPen(Red));
     RingArcs(A3, L3Inner, L3Outer, Belt3InnerLeft, Belt3OuterLeft, false);
-    Path({Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x + R, V.y), Dev(V.x + R30, Y30)});
+    d.Path({Pt{V.x - R30, Y30}, Pt{V.x - R, V.y}, Pt{V.x + R, V.y}, Pt{V.x + R30, Y30}});
     Select(ThinPen(Black));
     SmallDot(V.x + R30, Y30);
     const Pt e = MirroredRight(Belt3InnerLeft);
-    Group(Times, Italic, 20,
-          {{V.x - R - 8, V.y - 45, "L"},
-           {V.x + 0.4 * R, V.y - 22, "R"},
-           {e.x + 3, e.y + 12, "L"},
-           {578, 255, "2"},
-           {600, 255, "R"}});
-    Group(Symbol, Regular, 20, {{588, 255, "p"}});
+    d.Labels(20, Times, Italic,
+             {{{V.x - R - 8, V.y - 45}, 0, 0, "L"},
+              {{V.x + 0.4 * R, V.y - 22}, 0, 0, "R"},
+              {{e.x + 3, e.y + 12}, 0, 0, "L"},
+              {{578, 255}, 0, 0, "2"},
+              {{600, 255}, 0, 0, "R"}});
+    d.Labels(20, Symbol, Regular, {{{588, 255}, 0, 0, "p"}});
 }
 
 void RotationAxis(double below) {
     Select(AxisPen);
-    Line(Dev(550, Belt2OuterLeft.y - 10), Dev(550, A3.y + L3Outer + below));
+    d.Line(Pt{550, Belt2OuterLeft.y - 10}, Pt{550, A3.y + L3Outer + below});
 }
 
 void Mirrored() {
@@ -180,8 +173,8 @@ void Mirrored() {
     RingArcs(a3, L3Inner, L3Outer, Low(Belt3InnerLeft), Low(Belt3OuterLeft), true);
     RingArcs(a2, L2Inner, L2Outer, Low(Belt2InnerLeft), Low(Belt2OuterLeft), true);
     ArcFrom(a1, L1, MirroredRight(Low(CapLeft)), Low(CapLeft));
-    Line(Dev(a1), Dev(Low(CapLeft)));
-    Line(Dev(a1), Dev(MirroredRight(Low(CapLeft))));
+    d.Line(a1, Low(CapLeft));
+    d.Line(a1, MirroredRight(Low(CapLeft)));
     RotationAxis(230);
     Select(ThinPen(Teal));
     SmallDot(550, Ym);
@@ -200,32 +193,32 @@ void Given() {
     SetCaption("    11.10  Условная  развёртка  способом  конусов");
     Data();
     Select(ThinPen(Black));
-    Line(Dev(0, 280), Dev(315, 280));
+    d.Line(Pt{0, 280}, Pt{315, 280});
     Select(AxisPen);
     for (const Pt& c : {T, V}) {
-        Line(Dev(20, c.y), Dev(300, c.y));
-        Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
+        d.Line(Pt{20, c.y}, Pt{300, c.y});
+        d.Line(Pt{c.x, c.y - R - 10}, Pt{c.x, c.y + R + 10});
     }
     Select(ThickPen(DarkBlue));
-    EllipseOutline(Dev(T), Sx(R), Sy(R));
-    EllipseOutline(Dev(V), Sx(R), Sy(R));
+    d.EllipseArc(T, R, R, 0, 0, FirstToFirst);
+    d.EllipseArc(V, R, R, 0, 0, FirstToFirst);
     Text11_10Page1();
 }
 
 void BeltsInPlan() {
     Select(ThickPen(DarkBlue));
     Chords();
-    EllipseOutline(Dev(T), Sx(R30), Sy(R30));
-    EllipseOutline(Dev(T), Sx(R60), Sy(R60));
+    d.EllipseArc(T, R30, R30, 0, 0, FirstToFirst);
+    d.EllipseArc(T, R60, R60, 0, 0, FirstToFirst);
 }
 
 void InscribedPolygon() {
     Select(ThickPen(Teal));
     Polygon12();
     Chords();
-    EllipseOutline(Dev(T), Sx(R30), Sy(R30));
-    EllipseOutline(Dev(T), Sx(R60), Sy(R60));
-    EllipseOutline(Dev(T), Sx(R), Sy(R));
+    d.EllipseArc(T, R30, R30, 0, 0, FirstToFirst);
+    d.EllipseArc(T, R60, R60, 0, 0, FirstToFirst);
+    d.EllipseArc(T, R, R, 0, 0, FirstToFirst);
 }
 
 void DevelopmentBegins() {
@@ -234,13 +227,13 @@ void DevelopmentBegins() {
     Polygon12();
     Chords();
     Select(AxisPen);
-    Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
+    d.Line(Pt{V.x, V.y + R + 10}, Pt{V.x, V.y - R - 10});
     Text11_10Page2();
 }
 
 void MirrorLine() {
     RotationAxis(100);
-    Line(Dev(Belt3OuterLeft.x, A3.y + L3Outer), Dev(MirroredRight(Belt3OuterLeft).x, A3.y + L3Outer));
+    d.Line(Pt{Belt3OuterLeft.x, A3.y + L3Outer}, Pt{MirroredRight(Belt3OuterLeft).x, A3.y + L3Outer});
 }
 
 const StepRoutine Steps[] = {Given, BeltsInPlan, InscribedPolygon, DevelopmentBegins, Cap,

@@ -15,21 +15,21 @@ namespace {
 // The remark of the last page: red (160, 0, 0).
 constexpr COLORREF RemarkRed = 160;
 
+// The construction drawn in design units, scaled when drawn.
+const Drawing d(DesignUnits);
 Pt P[33];
 double Edge, Radius, ApothemLength, SlopeBC, HeightOfPyramid;
 constexpr double FrontY = 170;
 
 // A label of a design point: the offset is added in design units and the
 // sum scaled.
-OffsetLabel Tag(const Pt& at, double dx, double dy, const char* text) {
-    return {Sx(at.x + dx), Sy(at.y + dy), 0, 0, text};
-}
+FreeLabel Tag(const Pt& at, double dx, double dy, const char* text) { return {at + Pt{dx, dy}, 0, 0, text}; }
 void BarOverLabel(const Pt& p, double x1, double y, double x2) {
     Select(ThinPen(Black));
-    Line(Dev(p.x + x1, p.y + y), Dev(p.x + x2, p.y + y));
+    d.Line(Pt{p.x + x1, p.y + y}, Pt{p.x + x2, p.y + y});
 }
 void ArcTo(const Pt& centre, double r, const Pt& from, const Pt& to) {
-    DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(from), Dev(to));
+    DrawArc(CurveBox::AboutDesign(centre, r, r), d.At(from), d.At(to));
 }
 Pt FrontViewOf(int i) { return {P[i].x, FrontY}; }
 Pt ApexFrontView() { return {P[25].x, FrontY - HeightOfPyramid}; }
@@ -52,16 +52,16 @@ void Development() {
     P[10] = {P[9].x - 13 * cosine, P[9].y - 13 * s};
     P[11] = {(P[8].x + P[9].x) / 2, (P[8].y + P[9].y) / 2};
     Select(ThickPen(DarkBlue));
-    Path({Dev(P[0]), Dev(P[1]), Dev(P[3]), Dev(P[2]), Dev(P[0])});
-    Line(Dev(P[1]), Dev(P[2]));
+    d.Path({P[0], P[1], P[3], P[2], P[0]});
+    d.Line(P[1], P[2]);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     ArcTo(P[3], Radius, P[7], P[6]);
-    Path({Dev(P[8]), Dev(P[10]), Dev(P[9])});
-    DrawCircle(Sx(P[11].x), Sy(P[11].y), 2 * ScaleY);
+    d.Path({P[8], P[10], P[9]});
+    d.Dots({P[11]}, 2);
     SelectTextColour(BlackText);
-    Labels(17, Regular, {Tag(P[3], -Radius - 20, -22, "60")});
-    EllipseOutline({Sx(P[3].x - Radius - 1), Sy(P[3].y - 19)}, 2.5 * ScaleY);
+    d.Labels(17, Times, Regular, {Tag(P[3], -Radius - 20, -22, "60")});
+    d.EllipseOutline(Pt{P[3].x - Radius - 1, P[3].y - 19}, 2.5);
 }
 
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
@@ -86,27 +86,27 @@ void Given() {
 }
 
 void ApexImages() {
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(P[4]), Dev(P[5])}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P[4], P[5]}, 2);
     Text11_13Page2();
 }
 
 void FoldLines() {
     Select(DashDotDotPen(Black));
-    Path({Dev(P[1]), Dev(P[4]), Dev(P[5]), Dev(P[2])});
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(P[4]), Dev(P[5])}, 2);
+    d.Path({P[1], P[4], P[5], P[2]});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P[4], P[5]}, 2);
 }
 
 void VerticesAB() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[0]), Dev(P[1])}, FloatScaled{3});
-    Labels(20, Italic, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[0], P[1]});
+    d.Labels(20, Times, Italic, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
 }
 
 void ApexS() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[2]), Dev(P[3])}, FloatScaled{3});
-    Labels(20, Italic, {Tag(P[5], -5, 4, "S")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[2], P[3]});
+    d.Labels(20, Times, Italic, {Tag(P[5], -5, 4, "S")});
 }
 
-void NamesAB() { Labels(20, Italic, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); }
+void NamesAB() { d.Labels(20, Times, Italic, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); }
 
 void BaseTriangle() {
     Edge *= 1.5;
@@ -115,18 +115,18 @@ void BaseTriangle() {
     P[22] = {P[20].x + Edge / 2, P[20].y};
     P[23] = CirclesMeet(P[21], P[22], Edge);
     Select(ThickPen(DarkBlue));
-    Path({Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[21])});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[21]), Dev(P[22]), Dev(P[23])}, FloatScaled{3});
-    Labels(20, Italic, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
-    Labels(23, Regular, {Tag({20, 20}, 0, 0, "1 : 1.5")});
+    d.Path({P[21], P[22], P[23], P[21]});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[21], P[22], P[23]});
+    d.Labels(20, Times, Italic, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
+    d.Labels(23, Times, Regular, {Tag({20, 20}, 0, 0, "1 : 1.5")});
 }
 
 void LateralEdgesInPlan() {
     P[25] = {P[20].x, (2 * P[20].y + P[23].y) / 3};
     Select(ThickPen(DarkBlue));
-    for (int i : {21, 22, 23}) Line(Dev(P[i]), Dev(P[25]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[25])}, FloatScaled{3});
-    Labels(20, Italic, {Tag(P[25], -6, -24, "S'")});
+    for (int i : {21, 22, 23}) d.Line(P[i], P[25]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[21], P[22], P[23], P[25]});
+    d.Labels(20, Times, Italic, {Tag(P[25], -6, -24, "S'")});
     Text11_13Page3();
 }
 
@@ -136,12 +136,12 @@ void ApothemOfFace() {
     P[26] = {(P[22].x + P[23].x) / 2, (P[22].y + P[23].y) / 2};
     P[27] = {2 * P[26].x - P[21].x, 2 * P[26].y - P[21].y};
     Select(ThickPen(Teal));
-    Line(Dev(P[25]), Dev(P[26]));
-    Line(Dev(P[26]), Dev(P[27]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[25]), Dev(P[27]), Dev(P[26])}, FloatScaled{3});
+    d.Line(P[25], P[26]);
+    d.Line(P[26], P[27]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[25], P[27], P[26]});
     BarOverLabel(P[27], -5, -23, 10);
-    Labels(20, Italic, {Tag(P[27], -5, -23, "K'")});
-    Labels(16, Regular, {Tag(P[26], 10, -10, "1'")});
+    d.Labels(20, Times, Italic, {Tag(P[27], -5, -23, "K'")});
+    d.Labels(16, Times, Regular, {Tag(P[26], 10, -10, "1'")});
 }
 
 void PerpendicularToBC() {
@@ -149,12 +149,12 @@ void PerpendicularToBC() {
     P[29] = OnCircleThrough(P[23], ApothemLength + 10, P[23], -1 / SlopeBC, true);
     P[30] = OnCircleThrough(P[23], ApothemLength, P[23], -1 / SlopeBC, true);
     Select(ThinPen(Black));
-    Line(Dev(P[28]), Dev(P[29]));
+    d.Line(P[28], P[29]);
     Select(ThickPen(Green));
-    Line(Dev(P[27]), Dev(P[30]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[23]), Dev(P[30]), Dev(P[27])}, FloatScaled{3});
+    d.Line(P[27], P[30]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[23], P[30], P[27]});
     BarOverLabel(P[30], 0, 9, 18);
-    Labels(20, Italic, {Tag(P[30], 0, 9, "K''")});
+    d.Labels(20, Times, Italic, {Tag(P[30], 0, 9, "K''")});
 }
 
 void ApothemTurned() {
@@ -162,57 +162,55 @@ void ApothemTurned() {
     Select(ThickPen(Teal));
     ArcTo(P[23], ApothemLength, P[31], P[30]);
     Select(ThickPen(Green));
-    Line(Dev(P[25]), Dev(P[31]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
+    d.Line(P[25], P[31]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[31], P[25], P[30]});
     BarOverLabel(P[31], -15, 7, 3);
-    Labels(20, Italic, {Tag(P[31], -15, 7, "S''")});
+    d.Labels(20, Times, Italic, {Tag(P[31], -15, 7, "S''")});
 }
 
 void FootOfHeight() {
     const Pt footOnLine = IntersectLines(P[25], SlopeBC, P[23], -1 / SlopeBC);
     P[32] = {footOnLine.x, footOnLine.y};
     Select(ThickPen(White));
-    Line(Dev(P[25]), Dev(P[31]));
+    d.Line(P[25], P[31]);
     Select(ThickPen(Green));
-    Line(Dev(P[25]), Dev(P[32]));
+    d.Line(P[25], P[32]);
     Select(ThickPen(Red));
-    Line(Dev(P[32]), Dev(P[31]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(P[31]), Dev(P[25])}, FloatScaled{3});
-    Labels(22, Italic, {Tag(P[31], 0, -55, "h")});
-    Labels(15, Regular, {Tag(P[31], 10, -45, "1")});
+    d.Line(P[32], P[31]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[31], P[25]});
+    d.Labels(22, Times, Italic, {Tag(P[31], 0, -55, "h")});
+    d.Labels(15, Times, Regular, {Tag(P[31], 10, -45, "1")});
 }
 
 void FrontOfBase() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(FrontViewOf(21)), Dev(FrontViewOf(22)));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(FrontViewOf(20))},
-         FloatScaled{3});
-    Labels(
-        20, Italic,
+    d.Line(FrontViewOf(21), FrontViewOf(22));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontViewOf(21), FrontViewOf(22), FrontViewOf(20)});
+    d.Labels(
+        20, Times, Italic,
         {Tag(FrontViewOf(21), -5, 4, "A''"), Tag(FrontViewOf(20), -5, 4, "B''"), Tag(FrontViewOf(22), -15, 4, "C''")});
 }
 
 void HeightInFront() {
     HeightOfPyramid = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
     Select(ThickPen(Red));
-    Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(20))}, FloatScaled{3});
-    Labels(22, Italic, {Tag(FrontViewOf(20), 7, -40, "h")});
-    Labels(15, Regular, {Tag(FrontViewOf(20), 17, -30, "1")});
+    d.Line(FrontViewOf(20), ApexFrontView());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontViewOf(20)});
+    d.Labels(22, Times, Italic, {Tag(FrontViewOf(20), 7, -40, "h")});
+    d.Labels(15, Times, Regular, {Tag(FrontViewOf(20), 17, -30, "1")});
 }
 
 void FrontEdges() {
     Select(ThickPen(DarkBlue));
-    Path({Dev(FrontViewOf(21)), Dev(ApexFrontView()), Dev(FrontViewOf(22))});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(ApexFrontView())},
-         FloatScaled{3});
-    Labels(20, Italic, {Tag(ApexFrontView(), -6, -22, "S''")});
+    d.Path({FrontViewOf(21), ApexFrontView(), FrontViewOf(22)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontViewOf(21), FrontViewOf(22), ApexFrontView()});
+    d.Labels(20, Times, Italic, {Tag(ApexFrontView(), -6, -22, "S''")});
 }
 
 void ThirdFrontEdge() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(FrontViewOf(20)), Dev(ApexFrontView()));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ApexFrontView()), Dev(FrontViewOf(20))}, FloatScaled{3});
+    d.Line(FrontViewOf(20), ApexFrontView());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ApexFrontView(), FrontViewOf(20)});
 }
 
 // clang-format off

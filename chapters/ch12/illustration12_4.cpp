@@ -8,21 +8,26 @@
 
 namespace {
 
-// The point table holds design units.
-const Drawing d(DesignUnits);
-// The three views' squares (tx the front view's and the plan's x's, tz the
-// front view's heights, ty the plan's y's, from start to end) and the x's
-// of the view from the left; the cube's edge, a length kept in all three
-// (not a point); the cube's corners in the picture, its face A (lower
-// left, upper right) and face B; the middles of the frame's edges 1-6,
-// where their numbers stand.
+// The three views' squares (X the front view's and the plan's x's, Z the
+// front view's heights, Y the plan's y's, from start to end) and the x's of
+// the view from the left; the cube's corners in the picture, its face A
+// (lower left, upper right) and face B; the middles of the frame's edges
+// 1-6, where their numbers stand, and the places of the numbers of edges 1
+// and 2 in the view from the left and of edge 3 in the front view.  Design
+// units.
 // clang-format off
 enum : int {
-    SquaresEnd, SquaresStart, SideViewLeft, SideViewRight, CubeEdgeLength = 10, FaceALowerLeft, FaceBUpperLeft,
-    FaceBUpperRight, FaceBLowerLeft, FaceBLowerRight, FaceAUpperRight, Edge1Middle = 21, Edge2Middle, Edge3Middle,
-    Edge4Middle, Edge5Middle, Edge6Middle,
+    SquaresEnd, SquaresStart, SideViewLeft, SideViewRight, FaceALowerLeft, FaceBUpperLeft, FaceBUpperRight,
+    FaceBLowerLeft, FaceBLowerRight, FaceAUpperRight, Edge1Middle, Edge2Middle, Edge3Middle, Edge4Middle,
+    Edge5Middle, Edge6Middle, Edge1InSideView, Edge2InSideView, Edge3InFrontView,
 };
 // clang-format on
+CheckedArray<double, 200> X, Y, Z;
+// The picture and the plan (X, Y); the front view and the view from the
+// left (X, Z).
+const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The cube's edge.
+constexpr double CubeEdge = 200;
 
 const TextLine Page1Lines[] = {
     {500, 10, "Построим   косоугольную   диметрию"},
@@ -54,79 +59,58 @@ MORLIN_PAGE("12.4", Page1);
 MORLIN_PAGE("12.4", Page2);
 MORLIN_PAGE("12.4", Page3);
 
-void LineToPoint(double x, double y) { PathTo({Sx(x), Sy(y)}); }
-void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
-
 // The model: the three views and the cube's corners.
 void SetPointTable() {
-    tx[SquaresStart] = 25;
-    tx[SquaresEnd] = 215;
-    tx[SideViewLeft] = 250;
-    tx[SideViewRight] = 440;
-    tz[SquaresStart] = 25;
-    tz[SquaresEnd] = 215;
-    ty[SquaresEnd] = 265;
-    ty[SquaresStart] = 455;
-    tx[CubeEdgeLength] = tz[CubeEdgeLength] = ty[CubeEdgeLength] = 200;
-    const double d = 200 / std::sqrt(8.0);
-    tx[FaceALowerLeft] = 330;
-    ty[FaceALowerLeft] = 470;
-    tx[FaceBUpperLeft] = tx[FaceALowerLeft] + d;
-    ty[FaceBUpperLeft] = ty[FaceALowerLeft] + d - 200;
-    tx[FaceBUpperRight] = tx[FaceBUpperLeft] + 200;
-    ty[FaceBUpperRight] = ty[FaceBUpperLeft];
-    tx[FaceBLowerLeft] = tx[FaceBUpperLeft];
-    ty[FaceBLowerLeft] = ty[FaceBUpperLeft] + 200;
-    tx[FaceBLowerRight] = tx[FaceBUpperRight];
-    ty[FaceBLowerRight] = ty[FaceBUpperRight] + 200;
-    tx[FaceAUpperRight] = tx[FaceALowerLeft] + 200;
-    ty[FaceAUpperRight] = ty[FaceALowerLeft] - 200;
+    X[SquaresStart] = 25;
+    X[SquaresEnd] = 215;
+    X[SideViewLeft] = 250;
+    X[SideViewRight] = 440;
+    Z[SquaresStart] = 25;
+    Z[SquaresEnd] = 215;
+    Y[SquaresEnd] = 265;
+    Y[SquaresStart] = 455;
+    const double depth = CubeEdge / std::sqrt(8.0);
+    d.Set(FaceALowerLeft, 330, 470);
+    d.Set(FaceBUpperLeft, X[FaceALowerLeft] + depth, Y[FaceALowerLeft] + depth - CubeEdge);
+    d.Set(FaceBUpperRight, X[FaceBUpperLeft] + CubeEdge, Y[FaceBUpperLeft]);
+    d.Set(FaceBLowerLeft, X[FaceBUpperLeft], Y[FaceBUpperLeft] + CubeEdge);
+    d.Set(FaceBLowerRight, X[FaceBUpperRight], Y[FaceBUpperRight] + CubeEdge);
+    d.Set(FaceAUpperRight, X[FaceALowerLeft] + CubeEdge, Y[FaceALowerLeft] - CubeEdge);
 }
 
-struct EdgeLabel {
-    double x, y, dx, dy;
-    const char* text;
-};
-void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
-    SelectFont(0, Trunc(18 * ScaleY), Times, Regular);
-    for (const EdgeLabel& l : labels) TextAt(Trunc(Sx(l.x) + l.dx * ScaleX), Trunc(Sy(l.y) + l.dy * ScaleY), l.text);
-    ReleaseFont();
-}
+// The numbers of the frame's edges, in one font.
+constexpr double EdgeNumberHeight = 18;
 
 void Given() {
     SetCaption("    12.4  Построение  в  аксонометрии");
     SetPointTable();
     Select(WidePen(DarkBlue));
     // Front view with its diagonal, view from above, view from the left.
-    DrawLine(Sx(tx[SquaresEnd]), Sy(tz[SquaresEnd]), Sx(tx[SquaresStart]), Sy(tz[SquaresEnd]));
-    LineToPoint(tx[SquaresStart], tz[SquaresStart]);
-    LineToPoint(tx[SquaresEnd], tz[SquaresStart]);
-    LineToPoint(tx[SquaresEnd], tz[SquaresEnd]);
-    DrawLine(Sx(tx[SquaresStart]), Sy(tz[SquaresEnd]), Sx(tx[SquaresEnd]), Sy(tz[SquaresStart]));
-    DrawLine(Sx(tx[SquaresEnd]), Sy(ty[SquaresEnd]), Sx(tx[SquaresStart]), Sy(ty[SquaresEnd]));
-    LineToPoint(tx[SquaresStart], ty[SquaresStart]);
-    LineToPoint(tx[SquaresEnd], ty[SquaresStart]);
-    LineToPoint(tx[SquaresEnd], ty[SquaresEnd]);
-    DrawLine(Sx(tx[SideViewLeft]), Sy(tz[SquaresEnd]), Sx(tx[SideViewLeft]), Sy(tz[SquaresStart]));
-    LineToPoint(tx[SideViewRight], tz[SquaresEnd]);
-    LineToPoint(tx[SideViewRight], tz[SquaresStart]);
-    LineToPoint(tx[SideViewLeft], tz[SquaresEnd]);
+    const double left = X[SquaresStart], right = X[SquaresEnd], sideLeft = X[SideViewLeft],
+                 sideRight = X[SideViewRight];
+    const double top = Z[SquaresStart], bottom = Z[SquaresEnd], planTop = Y[SquaresEnd], planBottom = Y[SquaresStart];
+    d.Path({{right, bottom}, {left, bottom}, {left, top}, {right, top}, {right, bottom}});
+    d.Line({left, bottom}, {right, top});
+    d.Path({{right, planTop}, {left, planTop}, {left, planBottom}, {right, planBottom}, {right, planTop}});
+    d.Path({{sideLeft, bottom}, {sideLeft, top}, {sideRight, bottom}, {sideRight, top}, {sideLeft, bottom}});
     Text12_4Page1();
 }
 
 // The cube's twelve edges: two paths and two lines.
 void FacesOfBox() {
     Select(ThinPen(DarkBlue));
-    DrawLine(Sx(tx[FaceAUpperRight]), Sy(ty[FaceAUpperRight]), Sx(330), Sy(270));
-    LineToCorner(FaceALowerLeft);
-    LineToCorner(FaceBLowerLeft);
-    LineToCorner(FaceBUpperLeft);
-    LineToPoint(330, 270);
-    DrawLine(Sx(tx[FaceALowerLeft]), Sy(ty[FaceALowerLeft]), Sx(530), Sy(470));
-    LineToCorner(FaceAUpperRight);
-    LineToCorner(FaceBUpperRight);
-    LineToCorner(FaceBLowerRight);
-    LineToPoint(530, 470);
+    d.Path({d.Stored(FaceAUpperRight),
+            {330, 270},
+            d.Stored(FaceALowerLeft),
+            d.Stored(FaceBLowerLeft),
+            d.Stored(FaceBUpperLeft),
+            {330, 270}});
+    d.Path({d.Stored(FaceALowerLeft),
+            {530, 470},
+            d.Stored(FaceAUpperRight),
+            d.Stored(FaceBUpperRight),
+            d.Stored(FaceBLowerRight),
+            {530, 470}});
     d.Line(FaceBUpperLeft, FaceBUpperRight);
     d.Line(FaceBLowerLeft, FaceBLowerRight);
     Text12_4Page2();
@@ -136,24 +120,25 @@ void FacesOfBox() {
 void EdgesOneAndTwo() {
     SetMidpoint(d, Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
     SetMidpoint(d, Edge2Middle, FaceBLowerRight, FaceAUpperRight);
+    front.Set(Edge1InSideView, X[SideViewLeft] + 50, Z[SquaresEnd] - 50);
+    front.Set(Edge2InSideView, X[SideViewLeft] + 50, Z[SquaresStart] + 30);
     Select(WidePen(DarkBlue));
     d.Line(FaceALowerLeft, FaceBUpperLeft);
     d.Line(FaceBLowerRight, FaceAUpperRight);
     SelectTextColour(BlackText);
-    EdgeLabels({{tx[Edge1Middle], ty[Edge1Middle], -12, -17, "1"},
-                {tx[Edge2Middle], ty[Edge2Middle], 10, 2, "2"},
-                {tx[SideViewLeft] + 50, tz[SquaresEnd] - 50, 0, 0, "1'''"},
-                {tx[SideViewLeft] + 50, tz[SquaresStart] + 30, 0, 0, "2'''"}});
+    d.Labels(EdgeNumberHeight, Times, Regular, {{Edge1Middle, -12, -17, "1"}, {Edge2Middle, 10, 2, "2"}});
+    front.Labels(EdgeNumberHeight, Times, Regular, {{Edge1InSideView, 0, 0, "1'''"}, {Edge2InSideView, 0, 0, "2'''"}});
     Text12_4Page3();
 }
 
 // Edge 3, from the front view.
 void EdgeThree() {
     SetMidpoint(d, Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
+    front.Set(Edge3InFrontView, X[SquaresStart] + 100, Z[SquaresEnd] - 100);
     Select(WidePen(DarkBlue));
     d.Line(FaceBLowerLeft, FaceBUpperRight);
-    EdgeLabels({{tx[Edge3Middle], ty[Edge3Middle], -12, -17, "3"},
-                {tx[SquaresStart] + 100, tz[SquaresEnd] - 100, 0, 0, "3''"}});
+    d.Labels(EdgeNumberHeight, Times, Regular, {{Edge3Middle, -12, -17, "3"}});
+    front.Labels(EdgeNumberHeight, Times, Regular, {{Edge3InFrontView, 0, 0, "3''"}});
 }
 
 // Edges 4, 5 and 6 close the frame.
@@ -164,9 +149,8 @@ void EdgesFourToSix() {
     d.Line(FaceBUpperLeft, FaceBUpperRight);
     d.Line(FaceBLowerLeft, FaceBLowerRight);
     d.Line(FaceALowerLeft, FaceAUpperRight);
-    EdgeLabels({{tx[Edge4Middle], ty[Edge4Middle], -12, 3, "4"},
-                {tx[Edge5Middle], ty[Edge5Middle], 10, -20, "5"},
-                {tx[Edge6Middle], ty[Edge6Middle], 3, -2, "6"}});
+    d.Labels(EdgeNumberHeight, Times, Regular,
+             {{Edge4Middle, -12, 3, "4"}, {Edge5Middle, 10, -20, "5"}, {Edge6Middle, 3, -2, "6"}});
 }
 
 const StepRoutine Steps[] = {Given, FacesOfBox, EdgesOneAndTwo, EdgeThree, EdgesFourToSix};

@@ -22,6 +22,8 @@ const TextLine PageLines[] = {
 };
 // clang-format on
 
+// The drawing of the construction's points, design units scaled when drawn.
+const Drawing d(DesignUnits);
 // Points of the construction, design units.
 Pt O, XAxisEnd, YAxisEnd, ZAxisEnd, K, L, M, APlan, A, BPlan, B, LineEndBeyondA, LineEndBeyondB, Point2Plan, Point2,
     Point1, N;
@@ -29,25 +31,23 @@ Pt O, XAxisEnd, YAxisEnd, ZAxisEnd, K, L, M, APlan, A, BPlan, B, LineEndBeyondA,
 void PlaneKLM() {
     Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
-    POINT pts[3] = {
-        {Trunc(Sx(K.x)), Trunc(Sy(K.y))}, {Trunc(Sx(L.x)), Trunc(Sy(L.y))}, {Trunc(Sx(M.x)), Trunc(Sy(M.y))}};
+    POINT pts[3] = {d.PixelPoint(K), d.PixelPoint(L), d.PixelPoint(M)};
     DrawPolygon(pts, 3);
 }
 void AxesFromOrigin(const Pt& zEnd) {
     Select(ThinPen(Black));
-    Line(Dev(O), Dev(XAxisEnd));
-    Line(Dev(O), Dev(YAxisEnd));
-    Line(Dev(O), Dev(zEnd));
+    d.Line(O, XAxisEnd);
+    d.Line(O, YAxisEnd);
+    d.Line(O, zEnd);
 }
 void GivenDots() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)}, FloatScaled{3});
+    d.Dots({A, B, K, L, M});
 }
 void LabelsOfKLM() {
-    Labels(21, Times, Italic,
-           {{Sx(K.x), Sy(K.y), -8, 5, "K"}, {Sx(L.x), Sy(L.y), 8, -16, "L"}, {Sx(M.x), Sy(M.y), -23, -20, "M"}});
-    Labels(26, Symbol, Regular, {{Sx(O.x), Sy(O.y), 120, 40, "S"}});
+    d.Labels(21, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
+    d.Labels(26, Symbol, Regular, {{O, 120, 40, "S"}});
 }
 
 void Given() {
@@ -70,25 +70,25 @@ void Given() {
     LineEndBeyondA = {1.2 * A.x - 0.2 * B.x, 1.2 * A.y - 0.2 * B.y};
     LineEndBeyondB = {1.2 * B.x - 0.2 * A.x, 1.2 * B.y - 0.2 * A.y};
     PlaneKLM();
-    Line(Dev(LineEndBeyondA), Dev(LineEndBeyondB));
+    d.Line(LineEndBeyondA, LineEndBeyondB);
     AxesFromOrigin(ZAxisEnd);
     GivenDots();
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{Sx(A.x), Sy(A.y), -4, -25, "A"}, {Sx(B.x), Sy(B.y), -3, -23, "B"}});
+    d.Labels(21, Times, Italic, {{A, -4, -25, "A"}, {B, -3, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }
 
 void ProjectingLines() {
     Select(ThickPen(DarkGreen));
-    Line(Dev(B), Dev(BPlan));
-    Line(Dev(A), Dev(APlan));
+    d.Line(B, BPlan);
+    d.Line(A, APlan);
     Select(ThinPen(DarkBlue));
-    Dots({Dev(A), Dev(B), Dev(APlan), Dev(BPlan)}, FloatScaled{3});
+    d.Dots({A, B, APlan, BPlan});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{Sx(APlan.x), Sy(APlan.y), -4, 3, "A'"}, {Sx(BPlan.x), Sy(BPlan.y), -4, 4, "B'"}});
-    Labels(23, Times, Italic, {{Sx(APlan.x), Sy(APlan.y), -24, -65, "z"}, {Sx(BPlan.x), Sy(BPlan.y), -26, -65, "z"}});
-    Labels(16, Times, Italic, {{Sx(APlan.x), Sy(APlan.y), -16, -54, "A"}, {Sx(BPlan.x), Sy(BPlan.y), -18, -54, "B"}});
+    d.Labels(21, Times, Italic, {{APlan, -4, 3, "A'"}, {BPlan, -4, 4, "B'"}});
+    d.Labels(23, Times, Italic, {{APlan, -24, -65, "z"}, {BPlan, -26, -65, "z"}});
+    d.Labels(16, Times, Italic, {{APlan, -16, -54, "A"}, {BPlan, -18, -54, "B"}});
 }
 
 void TraceOfGamma() {
@@ -96,10 +96,10 @@ void TraceOfGamma() {
     Point2Plan = Meet(APlan, Slope(APlan, BPlan), O, Slope(O, YAxisEnd));
     Point2 = PointAtX(M, Slope(M, L), Point2Plan.x);
     Select(ThickPen(DarkBlue));
-    Line(Dev(APlan), Dev(Point2Plan));
+    d.Line(APlan, Point2Plan);
     Select(ThinPen(DarkBlue));
-    Dots({Dev(APlan), Dev(BPlan)}, FloatScaled{3});
-    Labels(26, Symbol, Regular, {{Sx(A.x), Sy(A.y), 50, 70, "G"}});
+    d.Dots({APlan, BPlan});
+    d.Labels(26, Symbol, Regular, {{A, 50, 70, "G"}});
 }
 
 void TracesMeet() {
@@ -107,48 +107,46 @@ void TracesMeet() {
     Point1 = Meet(APlan, Slope(APlan, BPlan), K, Slope(K, L));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({Dev(Point2Plan), Dev(Point1)}, FloatScaled{3});
-    Labels(16, Times, Regular,
-           {{Sx(Point2Plan.x), Sy(Point2Plan.y), 9, -12, "2'"}, {Sx(Point1.x), Sy(Point1.y), 17, -10, "1 = 1'"}});
+    d.Dots({Point2Plan, Point1});
+    d.Labels(16, Times, Regular, {{Point2Plan, 9, -12, "2'"}, {Point1, 17, -10, "1 = 1'"}});
 }
 
 void PointTwoRaised() {
     Select(ThickPen(DarkGreen));
-    Line(Dev(Point2Plan), Dev(Point2));
+    d.Line(Point2Plan, Point2);
     Select(ThinPen(Red));
-    Dots({Dev(Point2), Dev(Point2Plan)}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(Point2.x), Sy(Point2.y), 2, -20, "2 = 2'''"}});
+    d.Dots({Point2, Point2Plan});
+    d.Labels(16, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
 }
 
 void LineOfPlanes() {
     Select(ThickPen(Teal));
-    Line(Dev(Point2), Dev(Point1));
+    d.Line(Point2, Point1);
     Select(ThinPen(Red));
-    Dots({Dev(Point1), Dev(Point2Plan), Dev(Point2)}, FloatScaled{3});
+    d.Dots({Point1, Point2Plan, Point2});
 }
 
 void PointN() {
     // N: where the line of the two planes, 1-2, crosses AB.
     N = Meet(A, Slope(A, B), Point1, Slope(Point2, Point1));
     Select(ThinPen(Red));
-    Dots({Dev(N)}, FloatScaled{3});
-    Labels(21, Times, Italic, {{Sx(N.x), Sy(N.y), -23, -2, "N"}});
+    d.Dots({N});
+    d.Labels(21, Times, Italic, {{N, -23, -2, "N"}});
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.
 void Visibility() {
     ClearScreen();
     PlaneKLM();
-    Line(Dev(LineEndBeyondA), Dev(N));
+    d.Line(LineEndBeyondA, N);
     AxesFromOrigin({O.x, O.y - 305});
     Select(DottedPen(Blue));
-    Line(Dev(N), Dev(LineEndBeyondB));
+    d.Line(N, LineEndBeyondB);
     GivenDots();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({Dev(N)}, FloatScaled{3});
-    Labels(21, Times, Italic,
-           {{Sx(N.x), Sy(N.y), -23, -2, "N"}, {Sx(A.x), Sy(A.y), -4, -23, "A"}, {Sx(B.x), Sy(B.y), -4, -23, "B"}});
+    d.Dots({N});
+    d.Labels(21, Times, Italic, {{N, -23, -2, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }

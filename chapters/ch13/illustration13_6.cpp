@@ -17,6 +17,8 @@ namespace {
 // affinity m and of the generator whose section point is being found (in the
 // front view); design units.
 double Scale;
+// The y of the projection axis between the views.
+constexpr double ViewsAxisY = 258;
 double FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB;
 double PlanBaseX, PlanBaseY, PlanBaseA, PlanBaseB;
 double LineAFrontSlope, LineAPlanSlope, AffinityAxisSlope, GeneratorFrontSlope;
@@ -92,14 +94,14 @@ const PageDescription Page3 = {.height = Body13C,
                                .setLines = Page3Named};
 MORLIN_PAGE("13.6", Page3);
 
-// The point table, design units (tx, ty the plan, tx, tz the front view):
+// The points, design units (X, Y the plan, X, Z the front view):
 // the apex S; the ends on the base's outline of the contour generators; the
 // ends of the lines a and b; the points 1 and 2 where a' meets a'' and b'
 // meets b'', the ends of the axis m through them and its middle; the point
-// 3 of a (S''3'' passes through m's middle); K, whose y is kept in ty (its
+// 3 of a (S''3'' passes through m's middle); K, whose y is kept in Y (its
 // x is S's); the crossing with m of the generator through BaseRight; the
 // first section point, on that generator; the foot of the generator in
-// work and its crossing with m (tz holding the y); the section points
+// work and its crossing with m (Z holding the y); the section points
 // Section1 to Section11 of the cycles.
 // clang-format off
 enum : int {
@@ -108,10 +110,12 @@ enum : int {
 };
 // clang-format on
 
-// The horizontal and the frontal projection of a table point, in device
-// pixels; K is (tx[S], ty[K]).
-const Drawing plan(DesignUnits), front(DesignUnits, tx, tz);
-Pt KPlan() { return Dev(tx[S], ty[K]); }
+// The points' x, their y in the plan and their y in the front view, design
+// units; the horizontal and the frontal projection of a point; K's plan is
+// (X[S], Y[K]).
+CheckedArray<double, 200> X, Y, Z;
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+Pt KPlan() { return plan.At(Pt{X[S], Y[K]}); }
 
 struct Name {
     Pt at;
@@ -145,7 +149,7 @@ void AllPages() {
 }
 void LeaderOfS() {
     Select(ThinPen(Black));
-    Path({plan.At(S), Dev(tx[S] + 40, ty[S] + 35), Dev(tx[S] + 65, ty[S] + 35)});
+    Path({plan.At(S), plan.At(Pt{X[S] + 40, Y[S] + 35}), plan.At(Pt{X[S] + 65, Y[S] + 35})});
 }
 void SectionPolylines() {
     Select(ThickPen(DarkBlue));
@@ -158,36 +162,35 @@ void SectionPolylines() {
 void Given() {
     SetCaption("    13.6  Плоский  срез  конуса");
     Scale = 1.2;
-    OriginY = 258;
     FrontBaseX = 140;
-    FrontBaseY = OriginY - 150 * Scale;
+    FrontBaseY = ViewsAxisY - 150 * Scale;
     FrontBaseA = 110 * Scale;
     FrontBaseB = 120 * Scale;
     PlanBaseX = FrontBaseX + 10 * Scale;
-    PlanBaseY = OriginY + 175 * Scale;
+    PlanBaseY = ViewsAxisY + 175 * Scale;
     PlanBaseA = 120 * Scale;
     PlanBaseB = 90 * Scale;
-    tx[S] = FrontBaseX + 115 * Scale;
-    tz[S] = OriginY - 200 * Scale;
-    ty[S] = OriginY + 190 * Scale;
+    X[S] = FrontBaseX + 115 * Scale;
+    Z[S] = ViewsAxisY - 200 * Scale;
+    Y[S] = ViewsAxisY + 190 * Scale;
     double angle = Radians(150);
-    tx[BaseLeft] = FrontBaseX + FrontBaseA * std::cos(angle);
-    tz[BaseLeft] = FrontBaseY + FrontBaseB * std::sin(angle);
+    X[BaseLeft] = FrontBaseX + FrontBaseA * std::cos(angle);
+    Z[BaseLeft] = FrontBaseY + FrontBaseB * std::sin(angle);
     angle = Radians(310);
-    tx[BaseRight] = FrontBaseX + FrontBaseA * std::cos(angle);
-    tz[BaseRight] = FrontBaseY - FrontBaseB * std::sin(angle);
-    ty[BaseLeft] = UpperBaseY(tx[BaseLeft]);
-    ty[BaseRight] = UpperBaseY(tx[BaseRight]);
-    tx[AStart] = tx[S] + 90 * Scale;
-    tz[AStart] = OriginY - 70 * Scale;
-    ty[AStart] = OriginY + 50 * Scale;
-    tx[AEnd] = tx[AStart] + 60 * Scale;
-    tz[AEnd] = tz[AStart] - 70 * Scale;
-    ty[AEnd] = ty[AStart] + 70 * Scale;
+    X[BaseRight] = FrontBaseX + FrontBaseA * std::cos(angle);
+    Z[BaseRight] = FrontBaseY - FrontBaseB * std::sin(angle);
+    Y[BaseLeft] = UpperBaseY(X[BaseLeft]);
+    Y[BaseRight] = UpperBaseY(X[BaseRight]);
+    X[AStart] = X[S] + 90 * Scale;
+    Z[AStart] = ViewsAxisY - 70 * Scale;
+    Y[AStart] = ViewsAxisY + 50 * Scale;
+    X[AEnd] = X[AStart] + 60 * Scale;
+    Z[AEnd] = Z[AStart] - 70 * Scale;
+    Y[AEnd] = Y[AStart] + 70 * Scale;
     for (int k = 0; k < 2; ++k) {
-        tx[BStart + k] = tx[AStart + k] + 40 * Scale;
-        tz[BStart + k] = tz[AStart + k] + 10 * Scale;
-        ty[BStart + k] = ty[AStart + k] - 25 * Scale;
+        X[BStart + k] = X[AStart + k] + 40 * Scale;
+        Z[BStart + k] = Z[AStart + k] + 10 * Scale;
+        Y[BStart + k] = Y[AStart + k] - 25 * Scale;
     }
     BaseRedrawn = false;
     DrawConeBase();
@@ -200,8 +203,8 @@ void Given() {
 // generator through the chord point at w of the way from front.At(BaseRight)
 // to front.At(BaseLeft).
 void CycleStart(double w, double rest, int k, bool markFirst) {
-    tx[GeneratorFoot] = w * tx[BaseLeft] + rest * tx[BaseRight];
-    tz[GeneratorFoot] = w * tz[BaseLeft] + rest * tz[BaseRight];
+    X[GeneratorFoot] = w * X[BaseLeft] + rest * X[BaseRight];
+    Z[GeneratorFoot] = w * Z[BaseLeft] + rest * Z[BaseRight];
     FindSectionPoint(k);
     ClearScreen();
     DrawConstructionLabels();
@@ -254,12 +257,12 @@ void Finished() {
 }
 
 void DrawConeBase() {
-    Line(ThinPen(Black), Dev(0, OriginY), Dev(500, OriginY));
+    Line(ThinPen(Black), plan.At(Pt{0, ViewsAxisY}), plan.At(Pt{500, ViewsAxisY}));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB), Dev(tx[BaseLeft], tz[BaseLeft]),
-            Dev(tx[BaseRight], tz[BaseRight]));
-    DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB), Dev(tx[BaseRight], ty[BaseRight]),
-            Dev(tx[BaseLeft], ty[BaseLeft]));
+    DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB),
+            plan.At(Pt{X[BaseLeft], Z[BaseLeft]}), plan.At(Pt{X[BaseRight], Z[BaseRight]}));
+    DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB),
+            plan.At(Pt{X[BaseRight], Y[BaseRight]}), plan.At(Pt{X[BaseLeft], Y[BaseLeft]}));
     Line(front.At(S), front.At(BaseLeft));
     Line(front.At(S), front.At(BaseRight));
     Line(plan.At(S), plan.At(BaseLeft));
@@ -277,22 +280,22 @@ void DrawConeBase() {
 }
 
 void FindSectionPoint(int k) {
-    GeneratorFrontSlope = (tz[S] - tz[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
-    const Crossings generatorFootCrossings = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[S],
-                                                                  tz[S], GeneratorFrontSlope);
-    tx[GeneratorFoot] = generatorFootCrossings.b.x;
-    tz[GeneratorFoot] = generatorFootCrossings.b.y;
-    ty[GeneratorFoot] = UpperBaseY(tx[GeneratorFoot]);
-    const Pt generatorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
+    GeneratorFrontSlope = (Z[S] - Z[GeneratorFoot]) / (X[S] - X[GeneratorFoot]);
+    const Crossings generatorFootCrossings = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, X[S],
+                                                                  Z[S], GeneratorFrontSlope);
+    X[GeneratorFoot] = generatorFootCrossings.b.x;
+    Z[GeneratorFoot] = generatorFootCrossings.b.y;
+    Y[GeneratorFoot] = UpperBaseY(X[GeneratorFoot]);
+    const Pt generatorOnAxis = IntersectLines({X[S], Z[S]}, GeneratorFrontSlope, {X[Point1], Y[Point1]},
                                               AffinityAxisSlope);
-    tx[GeneratorOnAxis] = generatorOnAxis.x;
-    tz[GeneratorOnAxis] = generatorOnAxis.y;
-    const double imageRaySlope = (ty[K] - tz[GeneratorOnAxis]) / (tx[S] - tx[GeneratorOnAxis]);
-    const double generatorPlanSlope = (ty[S] - ty[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
-    const Pt sectionPointPlan = IntersectLines({tx[S], ty[S]}, generatorPlanSlope, {tx[S], ty[K]}, imageRaySlope);
-    tx[k] = sectionPointPlan.x;
-    ty[k] = sectionPointPlan.y;
-    PointAtX(front, k, S, GeneratorFrontSlope, tx[k]);
+    X[GeneratorOnAxis] = generatorOnAxis.x;
+    Z[GeneratorOnAxis] = generatorOnAxis.y;
+    const double imageRaySlope = (Y[K] - Z[GeneratorOnAxis]) / (X[S] - X[GeneratorOnAxis]);
+    const double generatorPlanSlope = (Y[S] - Y[GeneratorFoot]) / (X[S] - X[GeneratorFoot]);
+    const Pt sectionPointPlan = IntersectLines({X[S], Y[S]}, generatorPlanSlope, {X[S], Y[K]}, imageRaySlope);
+    X[k] = sectionPointPlan.x;
+    Y[k] = sectionPointPlan.y;
+    PointAtX(front, k, S, GeneratorFrontSlope, X[k]);
 }
 
 // The rays of the affinity from the front views of AStart and BStart to the
@@ -347,21 +350,19 @@ void Text13_6Page3() { PrintPage(Page3); }
 namespace {
 
 void Points1And2() {
-    LineAFrontSlope = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
-    LineAPlanSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
-    const Pt point1 = IntersectLines({tx[AStart], tz[AStart]}, LineAFrontSlope, {tx[AStart], ty[AStart]},
-                                     LineAPlanSlope);
-    tx[Point1] = point1.x;
-    ty[Point1] = point1.y;
-    const Pt point2 = IntersectLines({tx[BStart], tz[BStart]}, LineAFrontSlope, {tx[BStart], ty[BStart]},
-                                     LineAPlanSlope);
-    tx[Point2] = point2.x;
-    ty[Point2] = point2.y;
-    AffinityAxisSlope = (ty[Point2] - ty[Point1]) / (tx[Point2] - tx[Point1]);
-    tx[AxisStart] = 0;
-    tx[AxisEnd] = tx[BEnd] - 10 * Scale;
-    PointAtX(plan, AxisStart, Point2, AffinityAxisSlope, tx[AxisStart]);
-    PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope, tx[AxisEnd]);
+    LineAFrontSlope = (Z[AEnd] - Z[AStart]) / (X[AEnd] - X[AStart]);
+    LineAPlanSlope = (Y[AEnd] - Y[AStart]) / (X[AEnd] - X[AStart]);
+    const Pt point1 = IntersectLines({X[AStart], Z[AStart]}, LineAFrontSlope, {X[AStart], Y[AStart]}, LineAPlanSlope);
+    X[Point1] = point1.x;
+    Y[Point1] = point1.y;
+    const Pt point2 = IntersectLines({X[BStart], Z[BStart]}, LineAFrontSlope, {X[BStart], Y[BStart]}, LineAPlanSlope);
+    X[Point2] = point2.x;
+    Y[Point2] = point2.y;
+    AffinityAxisSlope = (Y[Point2] - Y[Point1]) / (X[Point2] - X[Point1]);
+    X[AxisStart] = 0;
+    X[AxisEnd] = X[BEnd] - 10 * Scale;
+    PointAtX(plan, AxisStart, Point2, AffinityAxisSlope, X[AxisStart]);
+    PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope, X[AxisEnd]);
     AffinityRays();
     LabelGroup(16, Regular, {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}});
 }
@@ -373,13 +374,13 @@ void AxisOfAffinity() {
 }
 
 void ApexRayPoint3() {
-    tx[AxisMiddle] = 0.5 * tx[Point1] + 0.5 * tx[Point2];
-    ty[AxisMiddle] = 0.5 * ty[Point1] + 0.5 * ty[Point2];
-    const double apexToMidSlope = (tz[S] - ty[AxisMiddle]) / (tx[S] - tx[AxisMiddle]);
-    const Pt point3 = IntersectLines({tx[S], tz[S]}, apexToMidSlope, {tx[Point1], ty[Point1]}, LineAFrontSlope);
-    tx[Point3] = point3.x;
-    tz[Point3] = point3.y;
-    PointAtX(plan, Point3, Point1, LineAPlanSlope, tx[Point3]);
+    X[AxisMiddle] = 0.5 * X[Point1] + 0.5 * X[Point2];
+    Y[AxisMiddle] = 0.5 * Y[Point1] + 0.5 * Y[Point2];
+    const double apexToMidSlope = (Z[S] - Y[AxisMiddle]) / (X[S] - X[AxisMiddle]);
+    const Pt point3 = IntersectLines({X[S], Z[S]}, apexToMidSlope, {X[Point1], Y[Point1]}, LineAFrontSlope);
+    X[Point3] = point3.x;
+    Z[Point3] = point3.y;
+    PointAtX(plan, Point3, Point1, LineAPlanSlope, X[Point3]);
     Line(ThickPen(Teal), front.At(S), plan.At(AxisMiddle));
     Dots(ThinPen(Red), NoBrush, {front.At(Point3)});
     LabelGroup(16, Regular, {{front.At(Point3), -20, -8, "3''"}});
@@ -393,12 +394,11 @@ void Point3InBothViews() {
 }
 
 void PointK() {
-    const double kSlope = (ty[Point3] - ty[AxisMiddle]) / (tx[Point3] - tx[AxisMiddle]);
-    ty[K] = ty[AxisMiddle] + (tx[S] - tx[AxisMiddle]) * kSlope;
+    const double kSlope = (Y[Point3] - Y[AxisMiddle]) / (X[Point3] - X[AxisMiddle]);
+    Y[K] = Y[AxisMiddle] + (X[S] - X[AxisMiddle]) * kSlope;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(tx[S]) + 9 * ScaleX), Trunc(Sy(ty[S]) - 11 * ScaleY), Trunc(Sx(tx[S]) + 30 * ScaleX),
-                  Trunc(Sy(ty[S]) + 10 * ScaleY));
+    plan.RectangleAbout(plan.Stored(S), 9, -11, 30, 10);
     Line(ThickPen(Green), front.At(S), KPlan());
     Line(ThickPen(Teal), plan.At(AxisMiddle), KPlan());
     LeaderOfS();
@@ -409,23 +409,23 @@ void PointK() {
 }
 
 void GeneratorMeetsAxis() {
-    GeneratorFrontSlope = (tz[S] - tz[BaseRight]) / (tx[S] - tx[BaseRight]);
-    const Pt firstGeneratorOnAxis = IntersectLines({tx[S], tz[S]}, GeneratorFrontSlope, {tx[Point1], ty[Point1]},
+    GeneratorFrontSlope = (Z[S] - Z[BaseRight]) / (X[S] - X[BaseRight]);
+    const Pt firstGeneratorOnAxis = IntersectLines({X[S], Z[S]}, GeneratorFrontSlope, {X[Point1], Y[Point1]},
                                                    AffinityAxisSlope);
-    tx[FirstGeneratorOnAxis] = firstGeneratorOnAxis.x;
-    ty[FirstGeneratorOnAxis] = firstGeneratorOnAxis.y;
+    X[FirstGeneratorOnAxis] = firstGeneratorOnAxis.x;
+    Y[FirstGeneratorOnAxis] = firstGeneratorOnAxis.y;
     Select(ThickPen(Purple));
     Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), KPlan()});
     Dots(ThinPen(Red), NoBrush, {KPlan()});
 }
 
 void ImageRay() {
-    const double generatorPlanSlope = (ty[S] - ty[BaseRight]) / (tx[S] - tx[BaseRight]);
-    const double imageRaySlope = (ty[K] - ty[FirstGeneratorOnAxis]) / (tx[S] - tx[FirstGeneratorOnAxis]);
-    const Pt sectionAtBaseRight = IntersectLines({tx[S], ty[S]}, generatorPlanSlope, {tx[S], ty[K]}, imageRaySlope);
-    tx[SectionAtBaseRight] = sectionAtBaseRight.x;
-    ty[SectionAtBaseRight] = sectionAtBaseRight.y;
-    PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, tx[SectionAtBaseRight]);
+    const double generatorPlanSlope = (Y[S] - Y[BaseRight]) / (X[S] - X[BaseRight]);
+    const double imageRaySlope = (Y[K] - Y[FirstGeneratorOnAxis]) / (X[S] - X[FirstGeneratorOnAxis]);
+    const Pt sectionAtBaseRight = IntersectLines({X[S], Y[S]}, generatorPlanSlope, {X[S], Y[K]}, imageRaySlope);
+    X[SectionAtBaseRight] = sectionAtBaseRight.x;
+    Y[SectionAtBaseRight] = sectionAtBaseRight.y;
+    PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, X[SectionAtBaseRight]);
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(SectionAtBaseRight)});
 }
 

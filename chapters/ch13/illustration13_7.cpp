@@ -22,7 +22,6 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body13D, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.7", Page1);
 
-const Drawing d(DesignUnits);
 // The axis m from its left end; A and A'; K, the midpoint of AA', with the
 // ticks of its halves; O on m below K; N and M where the circle about O
 // through A and A' meets m; 1 and 2 on the given circle along AN and AM,
@@ -33,6 +32,9 @@ enum : int {
     P1 = 15, P2 = 16, P1Image = 17, P2Image = 18, SignLeg1 = 20, SignLeg2 = 21, SignCorner = 22, SignDot = 23,
 };
 // clang-format on
+// The points' x and y, design units.
+CheckedArray<double, 200> X, Y;
+const Drawing d(DesignUnits, X, Y);
 
 // The radius of the given circle about A; the slopes of the direction of
 // affinity AA' and of the axis m; the radius of the circle about the axis
@@ -43,21 +45,20 @@ double CircleRadius, DirectionSlope, AxisSlope, CentreCircleRadius, ImageNSlope;
 void Given() {
     SetCaption("    13.7  Эллипс, родственный окружности");
     const double scale = 1.25;
-    OriginY = 260;
-    tx[AxisStart] = 30;
-    ty[AxisStart] = OriginY;
-    tx[AxisEnd] = tx[AxisStart] + 350 * scale;
-    ty[AxisEnd] = OriginY - 50 * scale;
+    X[AxisStart] = 30;
+    Y[AxisStart] = 260;
+    X[AxisEnd] = X[AxisStart] + 350 * scale;
+    Y[AxisEnd] = Y[AxisStart] - 50 * scale;
     CircleRadius = 50 * scale;
-    tx[A] = tx[AxisStart] + 50 * scale;
-    ty[A] = ty[AxisStart] - 80 * scale;
-    tx[A1] = tx[A] + 150 * scale;
-    ty[A1] = ty[AxisStart] + 120 * scale;
+    X[A] = X[AxisStart] + 50 * scale;
+    Y[A] = Y[AxisStart] - 80 * scale;
+    X[A1] = X[A] + 150 * scale;
+    Y[A1] = Y[AxisStart] + 120 * scale;
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     Select(ThickPen(DarkBlue));
     d.Circle(A, CircleRadius);
     d.Line(ThickPen(Green), A, A1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3);
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}, {A, -50, -70, "a"}, {AxisEnd, -150, -1, "m"}});
     Text13_7Page1();
@@ -68,20 +69,20 @@ void CentreOnAxis() {
     AxisSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(O, K, -1 / DirectionSlope, AxisStart, AxisSlope);
     const double r = 13;
-    const Crossings signLeg1Crossings = PointsAlong({tx[K], ty[K]}, DirectionSlope, r);
+    const Crossings signLeg1Crossings = PointsAlong({X[K], Y[K]}, DirectionSlope, r);
     d.Set(SignLeg1, signLeg1Crossings.a);
-    const Crossings signLeg2Crossings = PointsAlong({tx[K], ty[K]}, -1 / DirectionSlope, r);
+    const Crossings signLeg2Crossings = PointsAlong({X[K], Y[K]}, -1 / DirectionSlope, r);
     d.Set(SignLeg2, signLeg2Crossings.b);
-    const Crossings signCornerCrossings = PointsAlong({tx[SignLeg2], ty[SignLeg2]}, DirectionSlope, r);
+    const Crossings signCornerCrossings = PointsAlong({X[SignLeg2], Y[SignLeg2]}, DirectionSlope, r);
     d.Set(SignCorner, signCornerCrossings.a);
-    tx[SignDot] = (tx[SignLeg1] + tx[SignLeg2]) / 2;
-    ty[SignDot] = (ty[SignLeg1] + ty[SignLeg2]) / 2;
+    X[SignDot] = (X[SignLeg1] + X[SignLeg2]) / 2;
+    Y[SignDot] = (Y[SignLeg1] + Y[SignLeg2]) / 2;
     d.Line(ThickPen(Teal), K, O);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, FloatScaled{3});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {K}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {K}, 3);
     d.Path(ThinPen(Black), {SignLeg1, SignCorner, SignLeg2});
     Select(ColorBrush(Black));
-    d.Dots({SignDot}, FloatScaled{2});
+    d.Dots({SignDot}, 2);
     d.Labels(20, Times, Italic, {{O, 5, -1, "O"}});
 }
 
@@ -92,54 +93,54 @@ void Text13_7Page1() { PrintPage(Page1); }
 namespace {
 
 void MidpointK() {
-    tx[K] = (tx[A] + tx[A1]) / 2;
-    ty[K] = (ty[A] + ty[A1]) / 2;
-    tx[TickAK] = 0.45 * tx[A] + 0.55 * tx[K];
-    ty[TickAK] = 0.45 * ty[A] + 0.55 * ty[K];
-    tx[TickKA1] = (tx[K] + tx[A1]) / 2;
-    ty[TickKA1] = (ty[K] + ty[A1]) / 2;
+    X[K] = (X[A] + X[A1]) / 2;
+    Y[K] = (Y[A] + Y[A1]) / 2;
+    X[TickAK] = 0.45 * X[A] + 0.55 * X[K];
+    Y[TickAK] = 0.45 * Y[A] + 0.55 * Y[K];
+    X[TickKA1] = (X[K] + X[A1]) / 2;
+    Y[TickKA1] = (Y[K] + Y[A1]) / 2;
     Select(ThickPen(Black));
-    Tick(d.At(TickAK), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
-    Tick(d.At(TickKA1), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {K}, FloatScaled{3});
+    Tick(d.At(TickAK), -7, 0, 7, 0);
+    Tick(d.At(TickKA1), -7, 0, 7, 0);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {K}, 3);
     d.Labels(20, Times, Italic, {{K, -21, -9, "K"}});
 }
 
 void CircleThroughA() {
-    CentreCircleRadius = std::hypot(tx[O] - tx[A], ty[O] - ty[A]);
+    CentreCircleRadius = std::hypot(X[O] - X[A], Y[O] - Y[A]);
     Select(ThickPen(Teal));
     d.Circle(O, CentreCircleRadius);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3);
 }
 
 void PointsNM() {
-    const Crossings onAxis = IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart],
-                                                  ty[AxisStart], AxisSlope);
+    const Crossings onAxis = IntersectLineEllipse(X[O], Y[O], CentreCircleRadius, CentreCircleRadius, X[AxisStart],
+                                                  Y[AxisStart], AxisSlope);
     // The first crossing has the smaller y here: N, the upper point.
-    tx[N] = onAxis.a.x;
-    ty[N] = onAxis.a.y;
-    tx[M] = onAxis.b.x;
-    ty[M] = onAxis.b.y;
-    d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, FloatScaled{3});
+    X[N] = onAxis.a.x;
+    Y[N] = onAxis.a.y;
+    X[M] = onAxis.b.x;
+    Y[M] = onAxis.b.y;
+    d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, 3);
     d.Labels(20, Times, Italic, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }
 
 void AnglesAtAAndA1() {
     d.Path(ThickPen(Red), {N, A, M});
     d.Path(ThickPen(Red), {N, A1, M});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3});
-    d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, 3);
 }
 
 void PointsOnCircle() {
     const double slopeToN = d.Slope(A, N);
     ImageNSlope = d.Slope(A1, N);
-    const Crossings pointsToP1 = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], slopeToN);
+    const Crossings pointsToP1 = IntersectLineEllipse(X[A], Y[A], CircleRadius, CircleRadius, X[A], Y[A], slopeToN);
     d.Set(P1, pointsToP1.b);
-    const Crossings pointsToP2 = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A],
+    const Crossings pointsToP2 = IntersectLineEllipse(X[A], Y[A], CircleRadius, CircleRadius, X[A], Y[A],
                                                       -1 / slopeToN);
     d.Set(P2, pointsToP2.b);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2}, 3);
     d.Labels(17, Times, Regular, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
 }
 
@@ -148,17 +149,17 @@ void ImagesOfPoints() {
     d.Meet(P2Image, P2, DirectionSlope, A1, -1 / ImageNSlope);
     d.Line(ThickPen(Green), P1, P1Image);
     d.Line(ThickPen(Green), P2, P2Image);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2, P1Image, P2Image}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2, P1Image, P2Image}, 3);
     d.Labels(17, Times, Regular, {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}});
 }
 
 void Ellipse() {
-    const double semiAxisN = std::hypot(tx[P1Image] - tx[A1], ty[P1Image] - ty[A1]);
-    const double semiAxisM = std::hypot(tx[P2Image] - tx[A1], ty[P2Image] - ty[A1]);
-    const std::vector<POINT> image = EllipsePoints(tx[A1], ty[A1], semiAxisN, semiAxisM, ImageNSlope, 500);
+    const double semiAxisN = std::hypot(X[P1Image] - X[A1], Y[P1Image] - Y[A1]);
+    const double semiAxisM = std::hypot(X[P2Image] - X[A1], Y[P2Image] - Y[A1]);
+    const std::vector<POINT> image = EllipsePoints(X[A1], Y[A1], semiAxisN, semiAxisM, ImageNSlope, 500);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(image);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {P1Image, P2Image}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {P1Image, P2Image}, 3);
     d.Labels(20, Times, Italic, {{A1, -30, 50, "a'"}});
 }
 

@@ -3,7 +3,7 @@
 // with A' moved along the direction of affinity, then with that direction
 // perpendicular to m, then for a triangle in general position; last, the
 // segments parallel to the axis keep their length.  Points in design units,
-// scaled when drawn (Dev).
+// scaled when drawn.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
 
@@ -16,16 +16,16 @@ namespace {
 // direction of affinity A to A'; the slopes of the side whose trace on m is
 // found (the first point on the axis) and of its image, and of the second
 // such side and its image; the x of those points on the axis when they are
-// not point 1 (OriginX).  Design units.
+// not point 1 (PointOneX).  Design units.
 double SideLength, DirectionSlope, SideSlope, ImageSideSlope, OtherSideSlope, OtherImageSlope;
 double AxisPoint1X, AxisPoint2X;
 
-// The point table, design units: the corners A, C, B (tx, tz) and A', C',
-// B' (tx, ty) of stage 1, those of the second triangle, and the points E, F
-// of the last stage's segment parallel to m (tx, the height tz of E) with
+// The point table, design units: the corners A, C, B (X, Z) and A', C',
+// B' (X, Y) of stage 1, those of the second triangle, and the points E, F
+// of the last stage's segment parallel to m (X, the height Z of E) with
 // their images.  In stages 4 and 5 the entries of C' and B' hold B' and C';
 // in the last stage those of the second triangle's C' and B' hold the
-// point D of AB at C's height (tx) and its image.
+// point D of AB at C's height (X) and its image.
 // clang-format off
 enum : int {
     A, C, B, AImage, CImage, BImage, SecondA, SecondC, SecondB, SecondAImage, SecondCImage, SecondBImage, E, F, EImage,
@@ -33,40 +33,36 @@ enum : int {
     GeneralBImage = CImage, GeneralCImage = BImage, D = SecondCImage, DImage = SecondBImage,
 };
 // clang-format on
+// The points' x (X), their heights (Z) and their images' y (Y), design units.
+CheckedArray<double, 200> X, Y, Z;
+// The construction's free points, drawn in design units.
+const Drawing d(DesignUnits, X, Y);
+// The y of the axis of affinity m and the x of point 1 on it, design units.
+double AxisY, PointOneX;
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
-Pt CornerA() { return {tx[A], tz[A]}; }
-Pt CornerC() { return {tx[C], tz[C]}; }
-Pt CornerB() { return {tx[B], tz[B]}; }
-Pt A1() { return {tx[AImage], ty[AImage]}; }
-Pt CornerC1() { return {tx[CImage], ty[CImage]}; }
-Pt CornerB1() { return {tx[BImage], ty[BImage]}; }
-Pt A2() { return {tx[SecondA], tz[SecondA]}; }
-Pt CornerC2() { return {tx[SecondC], tz[SecondC]}; }
-Pt B2() { return {tx[SecondB], tz[SecondB]}; }
-Pt A2i() { return {tx[SecondAImage], ty[SecondAImage]}; }
-Pt C2i() { return {tx[SecondCImage], ty[SecondCImage]}; }
-Pt B2i() { return {tx[SecondBImage], ty[SecondBImage]}; }
-Pt One() { return {OriginX, OriginY}; }
-Pt OneOf2() { return {AxisPoint1X, OriginY}; }
+Pt CornerA() { return {X[A], Z[A]}; }
+Pt CornerC() { return {X[C], Z[C]}; }
+Pt CornerB() { return {X[B], Z[B]}; }
+Pt A1() { return {X[AImage], Y[AImage]}; }
+Pt CornerC1() { return {X[CImage], Y[CImage]}; }
+Pt CornerB1() { return {X[BImage], Y[BImage]}; }
+Pt A2() { return {X[SecondA], Z[SecondA]}; }
+Pt CornerC2() { return {X[SecondC], Z[SecondC]}; }
+Pt B2() { return {X[SecondB], Z[SecondB]}; }
+Pt A2i() { return {X[SecondAImage], Y[SecondAImage]}; }
+Pt C2i() { return {X[SecondCImage], Y[SecondCImage]}; }
+Pt B2i() { return {X[SecondBImage], Y[SecondBImage]}; }
+Pt One() { return {PointOneX, AxisY}; }
+Pt OneOf2() { return {AxisPoint1X, AxisY}; }
 
-struct Name {
-    Pt at;
-    double dx, dy;
-    const char* text;
-};
-void DesignLabelGroup(double h, FontStyle style, std::initializer_list<Name> names) {
-    LabelFont(h, Times, style);
-    for (const Name& n : names) Label(Sx(n.at.x), Sy(n.at.y), n.dx, n.dy, n.text);
-    ReleaseFont();
-}
-void ItalicLetters(std::initializer_list<Name> names) { DesignLabelGroup(20, Italic, names); }
-void DigitLabels(std::initializer_list<Name> names) { DesignLabelGroup(16, Regular, names); }
+void ItalicLetters(std::initializer_list<FreeLabel> names) { d.Labels(20, Times, Italic, names); }
+void DigitLabels(std::initializer_list<FreeLabel> names) { d.Labels(16, Times, Regular, names); }
 
 // The triangles drawn filled, in whole pixels: ABC from corner 0, A'B'C'
 // from 3, and those of the later stages after them.
 std::array<POINT, 12> Triangles;
-void StoreCorner(int k, Pt p) { Triangles[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
+void StoreCorner(int k, Pt p) { Triangles[k] = d.PixelPoint(p); }
 // A filled triangle from Triangles[first..first + 2]; the white brush is then
 // selected again for the dots.
 void FilledTriangle(int first) {
@@ -75,31 +71,31 @@ void FilledTriangle(int first) {
     DrawPolygon(&Triangles[first], 3);
     Select(ColorBrush(White));
 }
-void AxisOfAffinity() { Line(ThickPen(Purple), Dev(0, OriginY), Dev(440, OriginY)); }
-void AxisLetterM() { ItalicLetters({{{20, OriginY}, 0, 3, "m"}}); }
+void AxisOfAffinity() { d.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{440, AxisY}); }
+void AxisLetterM() { ItalicLetters({{{20, AxisY}, 0, 3, "m"}}); }
 
 void Given() {
     SetCaption("    13.8   Ось  родства");
     const double scale = 2.5;
-    OriginY = 240;
+    AxisY = 240;
     SideLength = 50 * scale;
-    tx[A] = 30;
-    tz[A] = OriginY - 100;
-    tx[C] = tx[A] + SideLength;
-    tz[C] = tz[A];
-    const Crossings pointsToB = IntersectCircles({tx[A], tz[A]}, SideLength, {tx[C], tz[C]}, SideLength);
-    tx[B] = pointsToB.b.x;
-    tz[B] = pointsToB.b.y + 3;
-    tx[AImage] = tx[A] + 0.5 * SideLength;
-    ty[AImage] = OriginY + 70;
-    DirectionSlope = (ty[AImage] - tz[A]) / (tx[AImage] - tx[A]);
+    X[A] = 30;
+    Z[A] = AxisY - 100;
+    X[C] = X[A] + SideLength;
+    Z[C] = Z[A];
+    const Crossings pointsToB = IntersectCircles({X[A], Z[A]}, SideLength, {X[C], Z[C]}, SideLength);
+    X[B] = pointsToB.b.x;
+    Z[B] = pointsToB.b.y + 3;
+    X[AImage] = X[A] + 0.5 * SideLength;
+    Y[AImage] = AxisY + 70;
+    DirectionSlope = (Y[AImage] - Z[A]) / (X[AImage] - X[A]);
     StoreCorner(0, CornerA());
     StoreCorner(1, CornerC());
     StoreCorner(2, CornerB());
     AxisOfAffinity();
     FilledTriangle(0);
-    Line(ThickPen(Green), Dev(CornerA()), Dev(A1()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
+    d.Line(ThickPen(Green), CornerA(), A1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1()});
     SelectTextColour(BlackText);
     ItalicLetters(
         {{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
@@ -115,11 +111,11 @@ void StageOne() {
 
 void SecondTriangleMoved() {
     for (int i = SecondA; i <= SecondB; ++i) {
-        tx[i] += 25;
-        tz[i] += 35;
+        X[i] += 25;
+        Z[i] += 35;
     }
-    tx[SecondAImage] = tx[SecondA];
-    ty[SecondAImage] -= 20;
+    X[SecondAImage] = X[SecondA];
+    Y[SecondAImage] -= 20;
     // The moved corners are stored for the fill as well.
     StoreCorner(6, A2());
     StoreCorner(7, CornerC2());
@@ -129,16 +125,14 @@ void SecondTriangleMoved() {
     AxisOfAffinity();
     StageOne();
     FilledTriangle(6);
-    Line(ThickPen(Green), Dev(A2()), Dev(A2i()));
-    Line(ThickPen(Green), Dev(CornerC()), Dev(CornerC1()));
-    Line(ThickPen(Green), Dev(CornerB()), Dev(CornerB1()));
-    Line(ThickPen(Green), Dev(CornerA()), Dev(A1()));
-    Path(ThinPen(Red), {Dev(CornerC()), Dev(One()), Dev(CornerC1())});
-    Line(ThinPen(DarkGreen), Dev(CornerB()), Dev(CornerB1()));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1()), Dev(One()),
-          Dev(A2()), Dev(CornerC2()), Dev(B2()), Dev(A2i())},
-         FloatScaled{3});
+    d.Line(ThickPen(Green), A2(), A2i());
+    d.Line(ThickPen(Green), CornerC(), CornerC1());
+    d.Line(ThickPen(Green), CornerB(), CornerB1());
+    d.Line(ThickPen(Green), CornerA(), A1());
+    d.Path(ThinPen(Red), {CornerC(), One(), CornerC1()});
+    d.Line(ThinPen(DarkGreen), CornerB(), CornerB1());
+    d.Dots(ThinPen(DarkBlue), NoBrush,
+           {CornerA(), CornerC(), CornerB(), A1(), CornerC1(), CornerB1(), One(), A2(), CornerC2(), B2(), A2i()});
     ItalicLetters({{CornerA(), -12, -24, "A"},
                    {CornerC(), 4, -24, "C"},
                    {CornerB(), -12, -22, "B"},
@@ -171,19 +165,19 @@ void TriangleInGeneralPosition() {
     const double radius = 95;
     const double angles[3] = {135, 15, -105};
     for (int i = A; i <= B; ++i) {
-        tx[i] = centreX + std::cos(Pi * angles[i] / 180) * radius;
-        tz[i] = centreY + std::sin(Pi * angles[i] / 180) * radius;
+        X[i] = centreX + std::cos(Pi * angles[i] / 180) * radius;
+        Z[i] = centreY + std::sin(Pi * angles[i] / 180) * radius;
     }
-    tx[AImage] = tx[A] + 60;
-    ty[AImage] = OriginY + 70;
+    X[AImage] = X[A] + 60;
+    Y[AImage] = AxisY + 70;
     DirectionSlope = Slope(CornerA(), A1());
     StoreCorner(0, CornerA());
     StoreCorner(1, CornerC());
     StoreCorner(2, CornerB());
     ClearScreen();
     ThirdTriangle();
-    Line(ThickPen(Green), Dev(CornerA()), Dev(A1()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
+    d.Line(ThickPen(Green), CornerA(), A1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1()});
     ThirdNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -196,9 +190,8 @@ void TriangleAgain() {
     ClearScreen();
     ThirdTriangle();
     FilledTriangle(3);
-    Line(ThickPen(Green), Dev(CornerA()), Dev(A1()));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
+    d.Line(ThickPen(Green), CornerA(), A1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1(), CornerC1(), CornerB1()});
     ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}});
     AxisLetterM();
     // In stages 4 and 5, B' is the entry GeneralBImage and C' GeneralCImage.
@@ -211,31 +204,31 @@ void TriangleAgain() {
 namespace {
 
 void ImageOfC() {
-    tx[CImage] = tx[AImage] + SideLength;
-    ty[CImage] = ty[AImage];
-    Line(ThickPen(Green), Dev(CornerC()), Dev(CornerC1()));
-    Line(ThickPen(DarkBlue), Dev(A1()), Dev(CornerC1()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC1()), Dev(CornerC()), Dev(A1())}, FloatScaled{3});
+    X[CImage] = X[AImage] + SideLength;
+    Y[CImage] = Y[AImage];
+    d.Line(ThickPen(Green), CornerC(), CornerC1());
+    d.Line(ThickPen(DarkBlue), A1(), CornerC1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC1(), CornerC(), A1()});
     ItalicLetters({{CornerC1(), 7, 4, "C'"}});
     Text13_8Page2();
 }
 
 void PointOneOnAxis() {
     SideSlope = Slope(CornerB(), CornerC());
-    OriginX = (OriginY - tz[B]) / SideSlope + tx[B];
-    Line(ThinPen(Red), Dev(CornerC()), Dev(One()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC()), Dev(CornerC1()), Dev(One())}, FloatScaled{3});
+    PointOneX = (AxisY - Z[B]) / SideSlope + X[B];
+    d.Line(ThinPen(Red), CornerC(), One());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC(), CornerC1(), One()});
     DigitLabels({{One(), 0, -22, "1"}});
 }
 
 void ImageOfB() {
     ImageSideSlope = Slope(One(), CornerC1());
     const Pt b = Meet(CornerB(), DirectionSlope, CornerC1(), ImageSideSlope);
-    tx[BImage] = b.x;
-    ty[BImage] = b.y;
-    Line(ThinPen(Red), Dev(One()), Dev(CornerB1()));
-    Line(ThickPen(Green), Dev(CornerB()), Dev(CornerB1()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(One())}, FloatScaled{3});
+    X[BImage] = b.x;
+    Y[BImage] = b.y;
+    d.Line(ThinPen(Red), One(), CornerB1());
+    d.Line(ThickPen(Green), CornerB(), CornerB1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), CornerC1(), CornerB1(), One()});
     ItalicLetters({{CornerB1(), 5, 2, "B'"}});
 }
 
@@ -244,51 +237,51 @@ void ImageTriangle() {
     StoreCorner(4, CornerC1());
     StoreCorner(5, CornerB1());
     FilledTriangle(3);
-    Line(ThinPen(DarkGreen), Dev(CornerB()), Dev(CornerB1()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(A1())}, FloatScaled{3});
+    d.Line(ThinPen(DarkGreen), CornerB(), CornerB1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), CornerC1(), CornerB1(), A1()});
 }
 
 void SecondTriangle() {
     for (int i = 0; i < 3; ++i) {
-        tx[SecondA + i] = tx[A + i] + 210;
-        tz[SecondA + i] = tz[A + i];
+        X[SecondA + i] = X[A + i] + 210;
+        Z[SecondA + i] = Z[A + i];
     }
-    ty[SecondAImage] = ty[AImage] + 60;
-    tx[SecondAImage] = tx[SecondA] + (ty[SecondAImage] - tz[SecondA]) / DirectionSlope;
+    Y[SecondAImage] = Y[AImage] + 60;
+    X[SecondAImage] = X[SecondA] + (Y[SecondAImage] - Z[SecondA]) / DirectionSlope;
     StoreCorner(6, A2());
     StoreCorner(7, CornerC2());
     StoreCorner(8, B2());
     FilledTriangle(6);
-    Line(ThickPen(Green), Dev(A2()), Dev(A2i()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(A2()), Dev(CornerC2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
+    d.Line(ThickPen(Green), A2(), A2i());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {A2(), CornerC2(), B2(), A2i()});
     ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
     Text13_8Page3(0);
 }
 
 void SecondImageOfC() {
-    tx[SecondCImage] = tx[SecondAImage] + SideLength;
-    ty[SecondCImage] = ty[SecondAImage];
-    Line(ThickPen(Green), Dev(CornerC2()), Dev(C2i()));
-    Line(ThickPen(DarkBlue), Dev(A2i()), Dev(C2i()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
+    X[SecondCImage] = X[SecondAImage] + SideLength;
+    Y[SecondCImage] = Y[SecondAImage];
+    d.Line(ThickPen(Green), CornerC2(), C2i());
+    d.Line(ThickPen(DarkBlue), A2i(), C2i());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {C2i(), CornerC2(), A2i()});
     ItalicLetters({{C2i(), 7, 4, "C'"}});
 }
 
 void SecondPointOne() {
-    AxisPoint1X = OriginX + 210;
-    Line(ThinPen(Red), Dev(CornerC2()), Dev(OneOf2()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
+    AxisPoint1X = PointOneX + 210;
+    d.Line(ThinPen(Red), CornerC2(), OneOf2());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC2(), C2i(), OneOf2()});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
 void SecondImageOfB() {
     ImageSideSlope = Slope(OneOf2(), C2i());
     const Pt b = Meet(B2(), DirectionSlope, C2i(), ImageSideSlope);
-    tx[SecondBImage] = b.x;
-    ty[SecondBImage] = b.y;
-    Line(ThinPen(Red), Dev(OneOf2()), Dev(B2i()));
-    Line(ThickPen(Green), Dev(B2()), Dev(B2i()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())}, FloatScaled{3});
+    X[SecondBImage] = b.x;
+    Y[SecondBImage] = b.y;
+    d.Line(ThinPen(Red), OneOf2(), B2i());
+    d.Line(ThickPen(Green), B2(), B2i());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), OneOf2()});
     ItalicLetters({{B2i(), 5, 2, "B'"}});
 }
 
@@ -297,35 +290,35 @@ void SecondImageTriangle() {
     StoreCorner(10, C2i());
     StoreCorner(11, B2i());
     FilledTriangle(9);
-    Line(ThinPen(DarkGreen), Dev(B2()), Dev(B2i()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
+    d.Line(ThinPen(DarkGreen), B2(), B2i());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), A2i(), OneOf2()});
 }
 
 void AxisFromTwoPairs() { Text13_8Page4(0); }
 
 void MovedImageOfC() {
-    tx[SecondCImage] = tx[SecondC];
-    ty[SecondCImage] = ty[SecondAImage];
-    Line(ThickPen(Green), Dev(CornerC2()), Dev(C2i()));
-    Line(ThickPen(DarkBlue), Dev(A2i()), Dev(C2i()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
+    X[SecondCImage] = X[SecondC];
+    Y[SecondCImage] = Y[SecondAImage];
+    d.Line(ThickPen(Green), CornerC2(), C2i());
+    d.Line(ThickPen(DarkBlue), A2i(), C2i());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {C2i(), CornerC2(), A2i()});
     ItalicLetters({{C2i(), -24, -22, "C'"}});
 }
 
 void MovedPointOne() {
-    AxisPoint1X = (OriginY - tz[SecondC]) / SideSlope + tx[SecondC];
-    Line(ThinPen(Red), Dev(CornerC2()), Dev(OneOf2()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC2()), Dev(OneOf2())}, FloatScaled{3});
+    AxisPoint1X = (AxisY - Z[SecondC]) / SideSlope + X[SecondC];
+    d.Line(ThinPen(Red), CornerC2(), OneOf2());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC2(), OneOf2()});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
 void MovedImageOfB() {
     ImageSideSlope = Slope(OneOf2(), C2i());
-    tx[SecondBImage] = tx[SecondB];
-    ty[SecondBImage] = OriginY + ImageSideSlope * (tx[SecondB] - AxisPoint1X);
-    Line(ThinPen(Red), Dev(OneOf2()), Dev(B2i()));
-    Line(ThickPen(Green), Dev(B2()), Dev(B2i()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
+    X[SecondBImage] = X[SecondB];
+    Y[SecondBImage] = AxisY + ImageSideSlope * (X[SecondB] - AxisPoint1X);
+    d.Line(ThinPen(Red), OneOf2(), B2i());
+    d.Line(ThickPen(Green), B2(), B2i());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), A2i(), B2i(), C2i(), OneOf2()});
     ItalicLetters({{B2i(), 5, 2, "B'"}});
 }
 
@@ -334,8 +327,8 @@ void MovedImageTriangle() {
     StoreCorner(10, C2i());
     StoreCorner(11, B2i());
     FilledTriangle(9);
-    Line(ThickPen(Green), Dev(B2()), Dev(B2i()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
+    d.Line(ThickPen(Green), B2(), B2i());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), A2i(), OneOf2()});
 }
 
 void SameAxis() {
@@ -345,35 +338,34 @@ void SameAxis() {
 
 void GeneralImageOfB() {
     SideSlope = Slope(CornerA(), CornerB());
-    AxisPoint1X = (OriginY - tz[A]) / SideSlope + tx[A];
+    AxisPoint1X = (AxisY - Z[A]) / SideSlope + X[A];
     ImageSideSlope = Slope(OneOf2(), A1());
     const Pt b = Meet(CornerB(), DirectionSlope, OneOf2(), ImageSideSlope);
-    tx[GeneralBImage] = b.x;
-    ty[GeneralBImage] = b.y;
-    Line(ThickPen(Green), Dev(CornerB()), Dev(CornerC1()));
-    Path(ThinPen(Red), {Dev(CornerA()), Dev(OneOf2()), Dev(CornerC1())});
+    X[GeneralBImage] = b.x;
+    Y[GeneralBImage] = b.y;
+    d.Line(ThickPen(Green), CornerB(), CornerC1());
+    d.Path(ThinPen(Red), {CornerA(), OneOf2(), CornerC1()});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(A1()), Dev(CornerA()), Dev(CornerB()), Dev(OneOf2()), Dev(CornerC1())},
-         FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {A1(), CornerA(), CornerB(), OneOf2(), CornerC1()});
     DigitLabels({{OneOf2(), -11, -21, "1"}});
     ItalicLetters({{CornerC1(), -12, 5, "B'"}});
 }
 
 void PointTwoOnAxis() {
     OtherSideSlope = Slope(CornerC(), CornerB());
-    AxisPoint2X = (OriginY - tz[C]) / OtherSideSlope + tx[C];
-    Path(ThinPen(Red), {Dev(CornerC()), Dev(AxisPoint2X, OriginY), Dev(CornerC1())});
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisPoint2X, OriginY), Dev(CornerC1()), Dev(CornerC())}, FloatScaled{3});
-    DigitLabels({{{AxisPoint2X, OriginY}, 0, -21, "2"}});
+    AxisPoint2X = (AxisY - Z[C]) / OtherSideSlope + X[C];
+    d.Path(ThinPen(Red), {CornerC(), Pt{AxisPoint2X, AxisY}, CornerC1()});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisPoint2X, AxisY}, CornerC1(), CornerC()});
+    DigitLabels({{{AxisPoint2X, AxisY}, 0, -21, "2"}});
 }
 
 void GeneralImageOfC() {
-    OtherImageSlope = Slope({AxisPoint2X, OriginY}, CornerC1());
-    const Pt generalCImage = Meet(CornerC(), DirectionSlope, {AxisPoint2X, OriginY}, OtherImageSlope);
-    tx[GeneralCImage] = generalCImage.x;
-    ty[GeneralCImage] = generalCImage.y;
-    Line(ThickPen(Green), Dev(CornerC()), Dev(CornerB1()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB1()), Dev(CornerC())}, FloatScaled{3});
+    OtherImageSlope = Slope({AxisPoint2X, AxisY}, CornerC1());
+    const Pt generalCImage = Meet(CornerC(), DirectionSlope, {AxisPoint2X, AxisY}, OtherImageSlope);
+    X[GeneralCImage] = generalCImage.x;
+    Y[GeneralCImage] = generalCImage.y;
+    d.Line(ThickPen(Green), CornerC(), CornerB1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB1(), CornerC()});
     ItalicLetters({{CornerB1(), 7, -12, "C'"}});
 }
 
@@ -382,39 +374,39 @@ void GeneralImageTriangle() {
     StoreCorner(4, CornerC1());
     StoreCorner(5, CornerB1());
     FilledTriangle(3);
-    Line(ThinPen(DarkGreen), Dev(CornerB()), Dev(CornerC1()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
+    d.Line(ThinPen(DarkGreen), CornerB(), CornerC1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), A1(), CornerC1(), CornerB1()});
 }
 
 void PointDAndImage() {
-    tx[D] = (tz[C] - tz[A]) / SideSlope + tx[A];
-    const Pt d = {tx[D], tz[C]};
-    const Pt d1 = Meet(d, DirectionSlope, A1(), ImageSideSlope);
-    tx[DImage] = d1.x;
-    ty[DImage] = d1.y;
-    Line(ThickPen(Red), Dev(d), Dev(CornerC()));
-    Line(ThickPen(Red), Dev(CornerB1()), Dev(d1));
-    Line(ThickPen(Green), Dev(d), Dev(d1));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(CornerC()), Dev(CornerB1())}, FloatScaled{3});
-    Dots(ThinPen(Red), NoBrush, {Dev(d), Dev(d1)}, FloatScaled{2});
+    X[D] = (Z[C] - Z[A]) / SideSlope + X[A];
+    const Pt pointD = {X[D], Z[C]};
+    const Pt pointD1 = Meet(pointD, DirectionSlope, A1(), ImageSideSlope);
+    X[DImage] = pointD1.x;
+    Y[DImage] = pointD1.y;
+    d.Line(ThickPen(Red), pointD, CornerC());
+    d.Line(ThickPen(Red), CornerB1(), pointD1);
+    d.Line(ThickPen(Green), pointD, pointD1);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC(), CornerB1()});
+    d.Dots(ThinPen(Red), NoBrush, {pointD, pointD1}, 2);
 }
 
 void PointsEFAndImages() {
-    tz[E] = 0.6 * tz[C] + 0.4 * tz[B];
-    tx[E] = (tz[E] - tz[A]) / SideSlope + tx[A];
-    tx[F] = (tz[E] - tz[C]) / OtherSideSlope + tx[C];
-    const Pt e = {tx[E], tz[E]}, f = {tx[F], tz[E]};
+    Z[E] = 0.6 * Z[C] + 0.4 * Z[B];
+    X[E] = (Z[E] - Z[A]) / SideSlope + X[A];
+    X[F] = (Z[E] - Z[C]) / OtherSideSlope + X[C];
+    const Pt e = {X[E], Z[E]}, f = {X[F], Z[E]};
     const Pt e1 = Meet(e, DirectionSlope, CornerC1(), ImageSideSlope);
     const Pt f1 = Meet(f, DirectionSlope, CornerC1(), OtherImageSlope);
-    tx[EImage] = e1.x;
-    ty[EImage] = e1.y;
-    tx[FImage] = f1.x;
-    ty[FImage] = f1.y;
-    Line(ThickPen(Red), Dev(e), Dev(f));
-    Line(ThickPen(Red), Dev(f1), Dev(e1));
-    Line(ThickPen(Green), Dev(e), Dev(e1));
-    Line(ThickPen(Green), Dev(f), Dev(f1));
-    Dots(ThinPen(Red), NoBrush, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, FloatScaled{2});
+    X[EImage] = e1.x;
+    Y[EImage] = e1.y;
+    X[FImage] = f1.x;
+    Y[FImage] = f1.y;
+    d.Line(ThickPen(Red), e, f);
+    d.Line(ThickPen(Red), f1, e1);
+    d.Line(ThickPen(Green), e, e1);
+    d.Line(ThickPen(Green), f, f1);
+    d.Dots(ThinPen(Red), NoBrush, {e, f, e1, f1}, 2);
 }
 
 // clang-format off

@@ -1,6 +1,6 @@
 // Exercise 13.9: the finished constructions beside the stage boxes of
 // questions 2-4.  Every point is computed in design units and scaled at the
-// drawing call (Dev), so the pictures do not depend on the answers: the same
+// drawing call, so the pictures do not depend on the answers: the same
 // picture each time, scaled with the window.
 #include <cmath>
 #include <vector>
@@ -14,9 +14,12 @@ namespace {
 // PointAtX).
 Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 
+// The construction drawn in design units, scaled when drawn.
+const Drawing d(DesignUnits);
+
 void Polygon5(std::initializer_list<Pt> pts) {
     std::vector<POINT> corners;
-    for (const Pt& p : pts) corners.push_back({Trunc(p.x * Sx()), Trunc(p.y * Sy())});
+    for (const Pt& p : pts) corners.push_back(d.PixelPoint(p));
     DrawPolygon(corners.data(), static_cast<int>(corners.size()));
 }
 
@@ -28,8 +31,11 @@ struct Tag {
 };
 void TagsAt(double h, FontFace face, FontStyle style, std::initializer_list<Tag> tags) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(h * Sy()), face, style);
-    for (const Tag& t : tags) TextAt(Trunc((t.at.x + t.dx) * Sx()), Trunc((t.at.y + t.dy) * Sy()), t.text);
+    LabelFont(h, face, style);
+    for (const Tag& t : tags) {
+        const Pt at = d.At(t.at + Pt{t.dx, t.dy});
+        Label(at.x, at.y, 0, 0, t.text);
+    }
     ReleaseFont();
 }
 
@@ -53,26 +59,26 @@ void Pentagon() {
     const Pt d1 = PointAtX(c1, Slope(c1, p3), d2.x);
 
     Select(ThickPen(Purple));
-    Line(Dev(p1), Dev(p2));
+    d.Line(p1, p2);
     Select(ThickPen(Teal));
-    Path({Dev(a2), Dev(p1), Dev(a1)});
-    Path({Dev(c2), Dev(p2), Dev(c1)});
-    Path({Dev(e2), Dev(p4), Dev(a1)});
-    Path({Dev(d2), Dev(p3), Dev(c1)});
+    d.Path({a2, p1, a1});
+    d.Path({c2, p2, c1});
+    d.Path({e2, p4, a1});
+    d.Path({d2, p3, c1});
     Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
     Polygon5({a2, b2, c2, d2, e2});
     Polygon5({a1, b1, c1, d1, e1});
     Select(ThickPen(Green));
-    Line(Dev(e2), Dev(e1));
-    Line(Dev(d2), Dev(d1));
+    d.Line(e2, e1);
+    d.Line(d2, d1);
     Select(ThinPen(Black));
-    Line(Dev(20, 310), Dev(425, 310));
+    d.Line(Pt{20, 310}, Pt{425, 310});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dots({Dev(a2), Dev(a1), Dev(b2), Dev(b1), Dev(c2), Dev(c1), Dev(e2), Dev(d2), Dev(e1), Dev(d1)}, 2);
+    d.Dots({a2, a1, b2, b1, c2, c1, e2, d2, e1, d1}, 2);
     Select(ThinPen(Purple));
-    Dots({Dev(p1), Dev(p2), Dev(p4), Dev(p3)}, 2);
+    d.Dots({p1, p2, p4, p3}, 2);
     TagsAt(18, Times, Regular, {{{25, 290}, 0, 0, "X"}});
     TagsAt(18, Times, Italic,
            {{a2, -21, -12, "A''"},
@@ -113,28 +119,28 @@ void PrincipalDirections() {
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
     Select(ThickPen(Purple));
-    Line(Dev(m1), Dev(m2));
+    d.Line(m1, m2);
     Select(ThickPen(Green));
-    Line(Dev(a), Dev(a1));
+    d.Line(a, a1);
     Select(ThickPen(Teal));
-    Line(Dev(mid), Dev(nEnd));
-    EllipseOutline(Dev(o), Sx(r), Sy(r));
+    d.Line(mid, nEnd);
+    d.EllipseArc(o, r, r, 0, 0, FirstToFirst);
     Select(ThickPen(Red));
-    Path({Dev(b), Dev(a), Dev(c), Dev(a1), Dev(b)});
+    d.Path({b, a, c, a1, b});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dots({Dev(a), Dev(a1)});
+    d.Dots({a, a1});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({Dev(mid), Dev(o)});
+    d.Dots({mid, o});
     Select(ColorBrush(White));
-    Dots({Dev(b), Dev(c)});
+    d.Dots({b, c});
     Select(ThickPen(Black));
-    for (const Pt& q : {Midpoint(a, mid), Midpoint(a1, mid)}) Line(Dev(q.x - 7, q.y), Dev(q.x + 7, q.y));
+    for (const Pt& q : {Midpoint(a, mid), Midpoint(a1, mid)}) d.Line(Pt{q.x - 7, q.y}, Pt{q.x + 7, q.y});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({Dev(s2), Dev(s3), Dev(s1)});
-    Dots({Dev(sign)}, 2);
+    d.Path({s2, s3, s1});
+    d.Dots({sign}, 2);
     Select(ColorBrush(White));
     TagsAt(18, Times, Italic,
            {{a, -8, -22, "A"},
@@ -184,56 +190,55 @@ void CylinderSection() {
     const Pt mLow = PointAtX(p, km, t.x - 55 * k), mHigh = PointAtX(p, km, p.x + 125 * k);
 
     Select(ThinPen(Black));
-    Line(Dev(20, axisY), Dev(430, axisY));
+    d.Line(Pt{20, axisY}, Pt{430, axisY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline(Dev(c1), Sx(R), Sy(R));
-    Path({Dev(256, axisY), Dev(256, top), Dev(400, top), Dev(400, axisY), Dev(256, axisY)});
-    Path({Dev(f), Dev(p), Dev(h)});
+    d.EllipseArc(c1, R, R, 0, 0, FirstToFirst);
+    d.Path({Pt{256, axisY}, Pt{256, top}, Pt{400, top}, Pt{400, axisY}, Pt{256, axisY}});
+    d.Path({f, p, h});
     // The section, sampled in device pixels about the scaled centre (the
     // same ellipse as in design units on every 4:3 window, without their
     // whole-unit steps).
     DrawPointPath(
-        EllipsePoints(c2.x * Sx(), c2.y * Sy(), Distance(c2, four2) * Sy(), Distance(c2, five2) * Sy(), kb2, 500));
+        EllipsePoints(d.At(c2).x, d.At(c2).y, d.Length(Distance(c2, four2)), d.Length(Distance(c2, five2)), kb2, 500));
     Select(AxisPen);
-    Line(Dev(328, top - 10), Dev(328, c1.y + R + 10));
-    Line(Dev(328 - R - 10, c1.y), Dev(328 + R + 10, c1.y));
+    d.Line(Pt{328, top - 10}, Pt{328, c1.y + R + 10});
+    d.Line(Pt{328 - R - 10, c1.y}, Pt{328 + R + 10, c1.y});
     Select(ThickPen(Teal));
-    Line(Dev(three1), Dev(one1));
-    Line(Dev(one2), Dev(three2));
-    Line(Dev(one2), Dev(t));
-    Line(Dev(one1), Dev(t));
+    d.Line(three1, one1);
+    d.Line(one2, three2);
+    d.Line(one2, t);
+    d.Line(one1, t);
     Select(ThickPen(Purple));
-    Line(Dev(mLow), Dev(mHigh));
+    d.Line(mLow, mHigh);
     Select(ThickPen(Green));
-    Line(Dev(one1), Dev(one1.x, 360));
-    Line(Dev(one2), Dev(one2.x, 345));
-    Line(Dev(four1), Dev(four2));
-    Line(Dev(five1), Dev(five2));
+    d.Line(one1, Pt{one1.x, 360});
+    d.Line(one2, Pt{one2.x, 345});
+    d.Line(four1, four2);
+    d.Line(five1, five2);
     Select(ThickPen(DarkGreen));
-    Line(Dev(c1), Dev(c2));
-    Line(Dev(mid), Dev(o));
+    d.Line(c1, c2);
+    d.Line(mid, o);
     Select(ThickPen(Red));
-    EllipseOutline(Dev(o), Sx(ro), Sy(ro));
-    Path({Dev(b), Dev(c2), Dev(a)});
-    Path({Dev(b), Dev(c1), Dev(a)});
+    d.EllipseArc(o, ro, ro, 0, 0, FirstToFirst);
+    d.Path({b, c2, a});
+    d.Path({b, c1, a});
     Select(ThickPen(Purple));
-    Line(Dev(five2), Dev(fifteen2));
-    Line(Dev(four2), Dev(twelve2));
+    d.Line(five2, fifteen2);
+    d.Line(four2, twelve2);
     Select(ThinPen(Black));
     const double q1 = (mid.y + c2.y) / 2, q2 = (c1.y + mid.y) / 2;
-    Line(Dev(322, q1 + 9), Dev(334, q1 + 13));
-    Line(Dev(322, q2 - 2), Dev(334, q2 + 2));
-    Path({Dev(four2), Dev(four2.x + 10, four2.y + 30), Dev(four2.x + 26, four2.y + 30)});
-    Path({Dev(five2), Dev(five2.x - 20, five2.y - 40), Dev(five2.x - 5, five2.y - 40)});
+    d.Line(Pt{322, q1 + 9}, Pt{334, q1 + 13});
+    d.Line(Pt{322, q2 - 2}, Pt{334, q2 + 2});
+    d.Path({four2, Pt{four2.x + 10, four2.y + 30}, Pt{four2.x + 26, four2.y + 30}});
+    d.Path({five2, Pt{five2.x - 20, five2.y - 40}, Pt{five2.x - 5, five2.y - 40}});
     Select(ColorBrush(White));
     Select(ThinPen(Red));
-    Dots({Dev(p), Dev(t), Dev(mid), Dev(o), Dev(a), Dev(b), Dev(four1), Dev(five1), Dev(four2), Dev(five2),
-          Dev(twelve2), Dev(fifteen2)});
+    d.Dots({p, t, mid, o, a, b, four1, five1, four2, five2, twelve2, fifteen2});
     Select(ThinPen(DarkBlue));
-    Dots({Dev(c1), Dev(one1), Dev(one2), Dev(c2), Dev(three1), Dev(two1), Dev(three2), Dev(two2)});
+    d.Dots({c1, one1, one2, c2, three1, two1, three2, two2});
     Select(ThinPen(White));
-    DrawCircle((one2.x + 2) * Sx(), (one2.y + 13) * Sy(), 9 * Sy());
-    DrawCircle((c2.x + 60) * Sx(), (c2.y - 40) * Sy(), 10 * Sy());
+    d.Dots({{one2.x + 2, one2.y + 13}}, 9);
+    d.Dots({{c2.x + 60, c2.y - 40}}, 10);
     TagsAt(19, Times, Italic,
            {{f, -20, -23, "f"},
             {h, 8, -19, "h"},

@@ -1,6 +1,6 @@
 // The seven text pages of illustration 13.1, the notion of affinity.
 // A page prints its body's lines first, then its other fonts' pieces; a
-// piece that the ScaleY bands move by a shift of its own is a block of its
+// piece that the scale's bands move by a shift of its own is a block of its
 // own.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
@@ -182,19 +182,15 @@ void Text13_1Page4() { PrintPage(Page4); }
 // the figure first; the white pen and brush stay selected.
 void Text13_1Page5() {
     if (TextHidden) return;
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, ScreenWidth, Trunc(169 * ScaleY));
-    DrawRectangle(Trunc(525 * ScaleX), 0, ScreenWidth, Trunc(340 * ScaleY));
+    WhiteToRightEdge(0, 0, 169);
+    WhiteToRightEdge(525, 0, 340);
     PrintPage(Page5);
 }
 
 // Erases the text band first; the white pen and brush stay selected.
 void Text13_1Page6() {
     if (TextHidden == 1) return;
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, ScreenWidth, Trunc(160 * ScaleY));
+    WhiteToRightEdge(0, 0, 160);
     PrintPage(Page6);
 }
 

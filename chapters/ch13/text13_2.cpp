@@ -1,6 +1,6 @@
 // The five text pages of illustration 13.2, affine figures.
 // A page prints its body's lines first, then its other fonts' pieces; a
-// piece that the ScaleY bands move by a shift of its own is a block of its
+// piece that the scale's bands move by a shift of its own is a block of its
 // own.
 #include "chapters/ch13/ch13.h"
 

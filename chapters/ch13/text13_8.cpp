@@ -1,7 +1,7 @@
 // The five text pages of illustration 13.8, the axis of affinity.  Pages 3
 // and 4 are printed again in grey once the explanation has moved on.
 // A page prints its body's lines first, then its other fonts' pieces; a
-// piece that the ScaleY bands move by a shift of its own is a block of its
+// piece that the scale's bands move by a shift of its own is a block of its
 // own.
 #include "chapters/ch13/ch13.h"
 
