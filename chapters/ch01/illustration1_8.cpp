@@ -129,11 +129,7 @@ void DrawLevelLine() {
 
     // The sketch axes that the plane covers, dashed over it.
     SelectTempPen(TemporaryPen, PS_DASH, 1, 0);
-    DrawLine(550 * s, SketchOriginY, SketchOriginX, SketchOriginY);
-    if (step < 2) {
-        DrawLine(SketchOriginX, SketchOriginY, SketchOriginX, 20 * t);
-        DrawLine(SketchOriginX, SketchOriginY, 740 * s, 210 * t);
-    }
+    DrawThreeViewSketchAxes(step < 2);
     ReleaseTempPen(TemporaryPen, ThickPen(Red));
 
     LineNames(step);

@@ -31,14 +31,20 @@ void DrawThreeViewAxes() {
     Select(ThickPen(Black));
     Line(MovedBy(originLeft, 20, 0), MovedBy(originLeft, 540, 0));
     Line(MovedBy(originTop, 0, 20), MovedBy(originTop, 0, 540));
-    Line(MovedBy(sketchLeft, 550, 0), sketch);
-    Line(sketch, MovedBy(sketchTop, 0, 20));
-    Line(sketch, MovedBy(clientCorner, 740, 210));
+    DrawThreeViewSketchAxes(true);
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {LabelNear(originLeft, 19, -23, "X"), LabelNear(originTop, -19, 15, "Z"), LabelNear(originTop, 7, 525, "Y"),
             LabelNear(originLeft, 530, 3, "Y"), LabelNear(sketchLeft, 543, 3, "X"), LabelNear(sketchTop, 7, 14, "Z"),
             LabelNear(clientCorner, 726, 211, "Y")});
+}
+
+void DrawThreeViewSketchAxes(bool all) {
+    const Pt sketch{SketchOriginX, SketchOriginY};
+    Line(MovedBy({0, sketch.y}, 550, 0), sketch);
+    if (!all) return;
+    Line(sketch, MovedBy({sketch.x, 0}, 0, 20));
+    Line(sketch, MovedBy({0, 0}, 740, 210));
 }
 
 void DrawThreeViewLinks(int i, int j) {
