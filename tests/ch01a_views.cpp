@@ -83,7 +83,8 @@ TEST(Chapter1, TemporaryPensLeaveNoHandle) {
 }
 
 // Opened again, 1.4 starts from the first scene's origin and box corner
-// (the second scene's shifts do not accumulate) and 1.5 from its first axis.
+// (the second scene's shifts do not accumulate) and 1.5 from its first axis
+// (its first picture again).
 TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 1.4", "press 11"}); });
@@ -100,7 +101,15 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
         EXPECT_NEAR(tx[10], 65 * ScaleX, 1e-9);
         EXPECT_NEAR(ty[10], 35, 1e-9);
         bt::Key(27);
-        bt::Driver({"open 1.5", "press 5"});
+        bt::Driver({"open 1.5"});
+    });
+    // 1.5's first picture, then five presses that move its axis, then the
+    // first picture again.
+    std::string first;
+    steps.push_back([&first] {
+        EXPECT_EQ(StepIndex, 1);
+        first = bt::ScreenBytes();
+        bt::Driver({"press 5"});
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
@@ -108,9 +117,10 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
         bt::Key(27);
         bt::Driver({"open 1.5"});
     });
-    steps.push_back([] {
+    steps.push_back([&first] {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_EQ(AxisY1_5(), 300);
+        EXPECT_TRUE(bt::ScreenBytes() == first);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }

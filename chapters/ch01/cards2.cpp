@@ -100,6 +100,6 @@ void Card1_13() { DrawCard(13, 14, 732, "1.13  Плоскости частног
 void Card1_14() {
     if (!DrawCard(14, 275, 732, "1.14  Вопросы и упражнения", 0, 0, nullptr, Sketch1_14)) return;
     static const char* const numbers[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(Trunc(CardX(317)), Trunc(CardY(783 + 20 * k)), numbers[k]);
+    for (int k = 0; k < 5; ++k) Label(CardX(317), CardY(783 + 20 * k), 0, 0, numbers[k]);
 }
 void Card1_15() { DrawCard(15, 534, 732, "1.15  О  пакете  программ", 0, 0, nullptr, Sketch1_15); }

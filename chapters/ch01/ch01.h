@@ -58,6 +58,10 @@ double ThreeViewFrontX(int i);
 double ThreeViewFrontY(int i);
 double ThreeViewTopY(int i);
 void DrawThreeViewAxes();
+// The sketch's axis X from design x 550 to the sketch's origin, and when
+// all its axes Z (up to design y 20) and Y (to design (740, 210)), in the
+// pen in force.
+void DrawThreeViewSketchAxes(bool all);
 void DrawThreeViewLinks(int i, int j);
 void DrawThreeViewSegment(int i, int j);
 

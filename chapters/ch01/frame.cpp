@@ -10,21 +10,22 @@ void SetSketchOrigin() {
     SketchOriginY = 100 * Sy();
     tx[SketchO] = SketchOriginX;
     ty[SketchO] = SketchOriginY;
-    tx[SketchX] = tx[SketchO] + -80 * Sx();
-    ty[SketchX] = ty[SketchO] + 0 * Sy();
+    const Pt xEnd = MovedBy({tx[SketchO], ty[SketchO]}, -80, 0);
+    tx[SketchX] = xEnd.x;
+    ty[SketchX] = xEnd.y;
 }
 
 void PicturePlaneLetter() {
     SelectTextColour(BlackText);
-    SelectFont(0, DevY(32), Times, Regular);
-    TextAt(DevX(555), DevY(430), "П");
-    ReleaseFont();
+    // At its design place from the client's top-left corner.
+    Labels(32, Times, Regular, {{0, 0, 555, 430, "П"}});
 }
 
 void DrawingAxes() {
     Select(ThinPen(Black));
-    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
-    DrawLine(OriginX, OriginY - 180 * Sy(), OriginX, OriginY + 180 * Sy());
+    const Pt origin{OriginX, OriginY};
+    Line(MovedBy(origin, -170, 0), MovedBy(origin, 180, 0));
+    Line(MovedBy(origin, 0, -180), MovedBy(origin, 0, 180));
 }
 
 void DrawingAxisNames(bool all) {
@@ -39,8 +40,9 @@ void DrawingAxisNames(bool all) {
 }
 
 void OffsetEntry(int i, int from, double dx, double dy) {
-    tx[i] = tx[from] + dx * Sx();
-    ty[i] = ty[from] + dy * Sy();
+    const Pt p = MovedBy({tx[from], ty[from]}, dx, dy);
+    tx[i] = p.x;
+    ty[i] = p.y;
 }
 
 void LabelAtEntry(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }

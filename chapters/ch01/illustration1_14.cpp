@@ -6,6 +6,8 @@
 // axonometric pictures to put in place), step 10 the summary.  After the page
 // of question q is drawn StepIndex equals q, which is how the click handler
 // and the score panel know the question on the screen.
+#include <string>
+
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -91,17 +93,20 @@ const PlaceCaption Captions[5] = {
 };
 
 
-// The header of question q at (40, 10), its second line at (255, 35).
+// The header's own points: where its first line and its second line stand.
+enum : int { HeaderLine, HeaderSecondLine, HeaderPointCount };
+CheckedArray<double, HeaderPointCount> HeaderX{40, 255}, HeaderY{10, 35};
+const Drawing HeaderView(DesignUnits, HeaderX, HeaderY);
+
+// The header of question q: its title, numbered from the second question
+// on, and the title's second line where it has one.
 void DrawHeader(int question) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * (double)ScaleY), Times, Regular);
-    if (question == 1) {
-        TextAt(DevX(40), DevY(10), Titles[1].title);
-    } else {
-        TextAt(DevX(40), DevY(10), FormatString("%i. %s", question, Titles[question].title).c_str());
-    }
-    if (Titles[question].second) TextAt(DevX(255), DevY(35), Titles[question].second);
-    ReleaseFont();
+    const std::string title = question == 1 ? Titles[1].title
+                                            : FormatString("%i. %s", question, Titles[question].title);
+    HeaderView.Labels(25, Times, Regular, {{HeaderLine, 0, 0, title.c_str()}});
+    if (Titles[question].second)
+        HeaderView.Labels(25, Times, Regular, {{HeaderSecondLine, 0, 0, Titles[question].second}});
 }
 
 void Draw1_14Question1() {
@@ -111,12 +116,12 @@ void Draw1_14Question1() {
     DrawStatementBand(Answers.rowTop.data(), 8);
     DrawHeader(1);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * (double)ScaleY), Times, Regular);
+    // Each statement 100 units in from the client's left edge at its row's
+    // top, its second line 25 units lower.
+    LabelFont(25, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
-        TextAt(DevX(100), Trunc(Answers.rowTop[k]), Statements1[k][0]);
-        if (Statements1[k][1]) {
-            TextAt(DevX(SecondLineX[k]), Trunc(Answers.rowTop[k] + 25 * (double)ScaleY), Statements1[k][1]);
-        }
+        Label(0, Answers.rowTop[k], 100, 0, Statements1[k][0]);
+        if (Statements1[k][1]) Label(0, Answers.rowTop[k], SecondLineX[k], 25, Statements1[k][1]);
     }
     ReleaseFont();
 }
@@ -140,15 +145,12 @@ void Draw1_14Question10() {
     Quiz1_14Partner = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(23 * (double)ScaleY), Times, Regular);
+    LabelFont(23, Times, Regular);
     for (int k = 1; k <= 4; ++k) {
         const PlaceCaption& caption = Captions[k];
-        TextAt(Trunc(Answers.pictureLeft[k] + caption.dx1 * (double)ScaleX),
-               Trunc(Answers.pictureTop[k] + caption.dy1 * (double)ScaleY), caption.first);
-        if (caption.second) {
-            TextAt(Trunc(Answers.pictureLeft[k] + caption.dx2 * (double)ScaleX),
-                   Trunc(Answers.pictureTop[k] + caption.dy2 * (double)ScaleY), caption.second);
-        }
+        const double left = Answers.pictureLeft[k], top = Answers.pictureTop[k];
+        Label(left, top, caption.dx1, caption.dy1, caption.first);
+        if (caption.second) Label(left, top, caption.dx2, caption.dy2, caption.second);
     }
     ReleaseFont();
     DrawDoneButton(0);

@@ -60,13 +60,15 @@ Axonometry PictureData(int n) {
     }
 }
 
-// The cell being drawn: its corner in device pixels.
-double CellX, CellY;
+// The cell being drawn: its corner on the screen (the exercise's boxes
+// stand in device pixels).
+Pt Cell;
 
-Pt Screen(Pt design) { return {CellX + Sx(design.x), CellY + Sy(design.y)}; }
+// A point of the picture at a design offset from the cell's corner.
+Pt Screen(Pt design) { return MovedBy(Cell, design.x, design.y); }
 
 // A label at a design offset from the cell's corner.
-void CellLabel(Pt design, const char* text) { Label(CellX, CellY, design.x, design.y, text); }
+void CellLabel(Pt design, const char* text) { Label(Cell.x, Cell.y, design.x, design.y, text); }
 
 // The corners of the part, in the part's own axes (x, y, height).
 struct Corner {
@@ -82,7 +84,7 @@ enum CornerName {
 };
 // clang-format on
 
-void DrawAxonometric(int n, int tableBase) {
+void DrawAxonometric(int n) {
     const Axonometry a = PictureData(n);
     const Pt r = {a.origin.x + a.cornerFromOrigin.x, a.origin.y + a.cornerFromOrigin.y};
     // clang-format off
@@ -98,8 +100,6 @@ void DrawAxonometric(int n, int tableBase) {
         const Corner& corner = corners[i];
         p[i] = Screen(
             {r.x + corner.x * a.eX.x + corner.y * a.eY.x, r.y + corner.x * a.eX.y + corner.y * a.eY.y - corner.h});
-        tx[tableBase + i] = p[i].x;
-        ty[tableBase + i] = p[i].y;
     }
 
     // Axes from the origin: Z up, X and Y along the axis steps.
@@ -151,7 +151,7 @@ void DrawAxonometric(int n, int tableBase) {
     Line(p[P7], p[P7t]);
     Line(p[P8], p[P8t]);
 
-    SelectFont(0, Trunc(15 * (double)ScaleY), Times, Regular);
+    LabelFont(15, Times, Regular);
     CellLabel({zEnd.x + a.labelZ.x, zEnd.y + a.labelZ.y}, "Z");
     CellLabel({xEnd.x + a.labelX.x, xEnd.y + a.labelX.y}, "X");
     CellLabel({yEnd.x + a.labelY.x, yEnd.y + a.labelY.y}, "Y");
@@ -176,11 +176,7 @@ void DrawThreeViews() {
     run({{22, 75}, {22, 59.7}, {63, 59.7}, {63, 75}});
     run({{115, 0}, {175, 0}, {175, -30}, {157, -30}, {157, -15}, {115, -15}, {115, 0}});
     run({{175, -15}, {157, -15}});
-    for (int i = 0; i < 14; ++i) {
-        tx[150 + i] = r.x;
-        ty[150 + i] = r.y;
-    }
-    SelectFont(0, Trunc(15 * (double)ScaleY), Times, Regular);
+    LabelFont(15, Times, Regular);
     CellLabel({o.x + 7, o.y - 64}, "Z");
     CellLabel({o.x - 57, o.y + 3}, "X");
     CellLabel({o.x + 50, o.y + 3}, "Y");
@@ -192,16 +188,15 @@ void DrawThreeViews() {
 
 void DrawAxesChoice(short highlight, short position) {
     if (position < 1 || position > 4) return;
-    CellX = Answers.pictureLeft[position];
-    CellY = Answers.pictureTop[position];
+    Cell = {Answers.pictureLeft[position], Answers.pictureTop[position]};
     Select(ThinPen(DarkRed));
     if (highlight == 0) {
         Select(ColorBrush(White));
     } else if (highlight == 1) {
         Select(HighlightBrush);
     }
-    DrawRectangle(Trunc(CellX), Trunc(CellY), Trunc(CellX + CellWidth * (double)ScaleX),
-                  Trunc(CellY + CellHeight * (double)ScaleY));
+    const POINT corner = PixelPoint(Cell), farCorner = PixelPoint(MovedBy(Cell, CellWidth, CellHeight));
+    DrawRectangle(corner.x, corner.y, farCorner.x, farCorner.y);
     SelectTextColour(BlackText);
     const int n = AnswerFlags[51 + position];
     if (n < 1 || n > 4) return;
@@ -209,6 +204,6 @@ void DrawAxesChoice(short highlight, short position) {
     if (n == 4) {
         DrawThreeViews();
     } else {
-        DrawAxonometric(n, (n - 1) * 50);
+        DrawAxonometric(n);
     }
 }

@@ -37,10 +37,11 @@ void SwapPictures(short a, short b) {
 // them back and forth, a click on a third place starts a new selection.
 void ClickPictures(double x, double y) {
     for (short p = 1; p <= 4; ++p) {
-        if (!InsideStrict(x, y, Answers.pictureLeft[p], Answers.pictureTop[p], Answers.pictureLeft[p] + 320 * Sx(),
-                          Answers.pictureTop[p] + 150 * Sy())) {
-            continue;
-        }
+        // The picture's place: 320 by 150 design units from its top-left
+        // corner.
+        const Pt corner{Answers.pictureLeft[p], Answers.pictureTop[p]};
+        const Pt farCorner = MovedBy(corner, 320, 150);
+        if (!InsideStrict(x, y, corner.x, corner.y, farCorner.x, farCorner.y)) continue;
         short& k = Quiz1_14Selected;
         short& l = Quiz1_14Partner;
         if (k == 0) {

@@ -2,9 +2,9 @@
 // boxes, drawing k in box k.
 //
 // A drawing is a list of elements in the order they are drawn.  Point (x, y)
-// of box k is at (L + x * ScaleX, M + y * ScaleY + yx * ScaleX) with L the
-// box's left edge and M its vertical middle; yx carries the frontal heights
-// that are measured with the horizontal scale factor.
+// of box k stands x design units right of the box's left edge and y below
+// its vertical middle; yx carries the frontal heights, which are measured
+// with the horizontal scale factor.
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -430,26 +430,29 @@ const Element* const Drawings[10][6] = {
 // The origin of the box being drawn, device pixels.
 double OriginL, OriginM;
 
-double PictureX(const P& p) { return OriginL + p.x * (double)ScaleX; }
-double PictureY(const P& p) { return OriginM + p.y * (double)ScaleY + p.yx * (double)ScaleX; }
+// Point p of the box being drawn on the screen: its design place from the
+// box's origin, lowered by its frontal height (measured across).
+Pt Picture(const P& p) {
+    const Pt q = MovedBy({OriginL, OriginM}, p.x, p.y);
+    return {q.x, q.y + Sx(p.yx)};
+}
 
 void DrawCircleElement(const Element& e, Brush brush) {
     Select(ThinPen(Black));
     Select(brush);
-    ::Dot(PictureX(e.p[0]), PictureY(e.p[0]), e.size);
+    ::Dot(Picture(e.p[0]), e.size);
 }
 
 void Polygon3or4(const Element& e) {
     POINT corners[4];
-    for (int i = 0; i < e.n; ++i) corners[i] = {Trunc(PictureX(e.p[i])), Trunc(PictureY(e.p[i]))};
+    for (int i = 0; i < e.n; ++i) corners[i] = PixelPoint(Picture(e.p[i]));
     DrawPolygon(corners, e.n);
 }
 
 void DrawTextElement(const Element& e, FontFace face, FontStyle style) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(e.size * (double)ScaleY), face, style);
-    TextAt(Trunc(PictureX(e.p[0])), Trunc(PictureY(e.p[0])), e.text);
-    ReleaseFont();
+    const Pt at = Picture(e.p[0]);
+    Labels(e.size, face, style, {{at.x, at.y, 0, 0, e.text}});
 }
 
 void DrawElement(const Element& e) {
@@ -463,18 +466,18 @@ void DrawElement(const Element& e) {
         if (e.op == Thin) Select(ThinPen(Black));
         if (e.op == Dotted) Select(DottedPen(Black));
         if (e.op == RedThin) Select(ThinPen(Red));
-        DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
+        Line(Picture(e.p[0]), Picture(e.p[1]));
         break;
     case PolyThick:
         Select(ThickPen(Black));
-        DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
-        for (int i = 2; i < e.n; ++i) PathTo({PictureX(e.p[i]), PictureY(e.p[i])});
+        Line(Picture(e.p[0]), Picture(e.p[1]));
+        for (int i = 2; i < e.n; ++i) PathTo(Picture(e.p[i]));
         break;
     case StubDown:
     case StubUp: {
         Select(ThinPen(Black));
-        double len = (e.op == StubDown ? e.size : -e.size) * (double)ScaleY;
-        DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[0]), PictureY(e.p[0]) + len);
+        const Pt foot = Picture(e.p[0]);
+        Line(foot, MovedBy(foot, 0, e.op == StubDown ? e.size : -e.size));
         break;
     }
     case Dot: DrawCircleElement(e, ColorBrush(Black)); break;

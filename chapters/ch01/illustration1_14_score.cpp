@@ -26,7 +26,7 @@ void Quiz1_14Score() {
     double points = 0;
     SelectTextColour(RedText);
     if (question >= 1 && question <= 9) {
-        SelectFont(0, Trunc(28 * Sy()), Times, Bold);
+        LabelFont(28, Times, Bold);
         points = Quiz1_14Points(question, &right, &wrong);
         const Quiz1_14Question& q = Quiz1_14Questions[question];
         for (int k = 1; k <= q.count; ++k) {
@@ -45,10 +45,10 @@ void Quiz1_14Score() {
         Quiz1_14Partner = 0;
         points = Quiz1_14Points(10, &right, &wrong);
         SelectTextColour(RedText);
-        SelectFont(0, Trunc(28 * Sy()), Times, Regular);
+        LabelFont(28, Times, Regular);
         for (int p = 1; p <= 4; ++p) {
             if (AnswerFlags[51 + p] != p) {
-                TextAt(Trunc(Answers.pictureLeft[p] + 20 * Sx()), Trunc(Answers.pictureTop[p] + 5 * Sy()), "?");
+                Label(Answers.pictureLeft[p], Answers.pictureTop[p], 20, 5, "?");
             }
         }
         ReleaseFont();

@@ -16,7 +16,7 @@ constexpr COLORREF Blue200 = 13107200;
 constexpr COLORREF Red190 = 190;
 constexpr COLORREF Keep = 0xFFFFFFFF;  // print in the colour in force
 
-// One line of a page: design position, font height (times TextScaleY), style
+// One line of a page: design position, font height (design units), style
 // (Regular or Bold), colour.
 struct PageLine {
     double x, y;
@@ -130,40 +130,35 @@ const Page Pages[5] = {PageOf(Page0), PageOf(Page1), PageOf(Page2), PageOf(Page3
                        PageOf(Page4)};
 // clang-format on
 
-// Prints the lines in order, one font per run of lines of the same height
-// and style.
+// Prints the lines in order, each at its design place from the client's
+// top-left corner, in its own font and colour.
 void PrintPageLines(const Page& page) {
-    double height = -1;
-    FontStyle style = Regular;
     for (int i = 0; i < page.count; ++i) {
         const PageLine& line = page.lines[i];
-        if (line.height != height || line.style != style) {
-            if (height >= 0) ReleaseFont();
-            height = line.height;
-            style = line.style;
-            SelectFont(0, Trunc(height * (double)TextScaleY), Times, style);
-        }
         if (line.colour != Keep) SelectTextColour(line.colour);
-        TextAt(DevX(line.x), DevY(line.y), line.text);
+        Labels(line.height, Times, line.style, {{0, 0, line.x, line.y, line.text}});
     }
-    if (height >= 0) ReleaseFont();
 }
+
+// The page's own points: the corners of the "Далее" button and where its
+// word stands.
+enum : int { ButtonCorner, ButtonFarCorner, ButtonWord, PointCount };
+CheckedArray<double, PointCount> X{630, 698, 640}, Y{500, 530, 505};
+const Drawing PageView(DesignUnits, X, Y);
 
 // The double red bars left and right of the payment details.
 void DrawPaymentBars() {
     Select(ThickPen(Red));
-    for (double x : {75.0, 80.0, 580.0, 585.0}) {
-        DrawLine(x * (double)ScaleX, 400 * (double)ScaleY, x * (double)ScaleX, 540 * (double)ScaleY);
-    }
+    for (double x : {75.0, 80.0, 580.0, 585.0}) PageView.Line({x, 400}, {x, 540});
 }
 
 // "Далее" is only a picture: any key or click moves on.
 void DrawNextButton() {
     Select(ThinPen(DarkBlue));
-    DrawRectangle(DevX(630), DevY(500), DevX(698), DevY(530));
-    SelectFont(0, Trunc(20 * (double)TextScaleY), Times, Bold);
-    TextAt(DevX(640), DevY(505), "Далее");
-    ReleaseFont();
+    const POINT corner = PageView.PixelPoint(PageView.Stored(ButtonCorner));
+    const POINT farCorner = PageView.PixelPoint(PageView.Stored(ButtonFarCorner));
+    DrawRectangle(corner.x, corner.y, farCorner.x, farCorner.y);
+    PageView.Labels(20, Times, Bold, {{ButtonWord, 0, 0, "Далее"}});
 }
 
 // The first page, with the caption and the payment details between their

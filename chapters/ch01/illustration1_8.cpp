@@ -61,35 +61,39 @@ void SetPlane(int step) {
     for (int i = 0; i < 4; ++i) LevelPlane[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
 }
 
+// The names of the line in its three views and in the sketch, each at a
+// design offset from a point of its view: the frontal and horizontal views'
+// at the heights of the segment's start and middle, the profile's right of
+// the origin by the middle's depth.
 void LineNames(int step) {
-    const double s = Sx(), t = Sy();
     const double ox = OriginX, oy = OriginY;
     const double mx = 0.5 * (tx[SegmentStart] + tx[SegmentEnd]), my = 0.5 * (ty[SegmentStart] + ty[SegmentEnd]),
                  mz = 0.5 * (tz[SegmentStart] + tz[SegmentEnd]);
-    struct {
-        double x, y;
-        const char* text;
-    } l[4];
-    if (step == 0) {
-        l[0] = {ox - mx, oy - tz[SegmentStart] - 25 * t, "h''"};
-        l[1] = {ox + my * s, oy - tz[SegmentStart] - 25 * t, "h'''"};
-        l[2] = {ox - mx, oy + my * t - 27 * t, "h'"};
-        l[3] = {SketchOriginX - 50 * s, SketchOriginY - 31 * t, "h"};
-    } else if (step == 1) {
-        l[0] = {ox - mx + 10 * s, oy - tz[SegmentStart] - 57 * t, "f  ' '"};
-        l[1] = {ox + my * s + 11 * s, oy - tz[SegmentStart] - 50 * t, "f  ' ' '"};
-        l[2] = {ox - mx, oy + my * t - 27 * t, "f '"};
-        l[3] = {SketchOriginX - 50 * s, SketchOriginY - 53 * t, "f"};
-    } else {
-        l[0] = {ox - tx[SegmentStart] + 10 * s, oy - mz - 10 * t, "w''"};
-        l[1] = {ox + my * s + 10 * s, oy - mz - 14 * t, "w'''"};
-        l[2] = {ox - tx[SegmentStart] + 10 * s, oy + my * t - 10 * t, "w'"};
-        l[3] = {SketchOriginX - 42 * s, SketchOriginY - 50 * t, "w"};
-    }
+    const double frontY = oy - tz[SegmentStart], middleY = oy - mz;
+    const Pt top = MovedBy({ox, oy}, 0, my), side = MovedBy({ox, frontY}, my, 0),
+             sideMiddle = MovedBy({ox, middleY}, my, 0);
+    const Pt sketch{SketchOriginX, SketchOriginY};
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(Levels[step].labelH * t), Times, Italic);
-    for (const auto& a : l) TextAt(Trunc(a.x), Trunc(a.y), a.text);
-    ReleaseFont();
+    const double h = Levels[step].labelH;
+    if (step == 0) {
+        Labels(h, Times, Italic,
+               {{ox - mx, frontY, 0, -25, "h''"},
+                LabelNear(side, 0, -25, "h'''"),
+                {ox - mx, top.y, 0, -27, "h'"},
+                LabelNear(sketch, -50, -31, "h")});
+    } else if (step == 1) {
+        Labels(h, Times, Italic,
+               {{ox - mx, frontY, 10, -57, "f  ' '"},
+                LabelNear(side, 11, -50, "f  ' ' '"),
+                {ox - mx, top.y, 0, -27, "f '"},
+                LabelNear(sketch, -50, -53, "f")});
+    } else {
+        Labels(h, Times, Italic,
+               {{ox - tx[SegmentStart], middleY, 10, -10, "w''"},
+                LabelNear(sideMiddle, 10, -14, "w'''"),
+                {ox - tx[SegmentStart], top.y, 10, -10, "w'"},
+                LabelNear(sketch, -42, -50, "w")});
+    }
 }
 
 // One step a plane of level (Levels[StepIndex]): the frame set up at the
@@ -125,11 +129,7 @@ void DrawLevelLine() {
 
     // The sketch axes that the plane covers, dashed over it.
     SelectTempPen(TemporaryPen, PS_DASH, 1, 0);
-    DrawLine(550 * s, SketchOriginY, SketchOriginX, SketchOriginY);
-    if (step < 2) {
-        DrawLine(SketchOriginX, SketchOriginY, SketchOriginX, 20 * t);
-        DrawLine(SketchOriginX, SketchOriginY, 740 * s, 210 * t);
-    }
+    DrawThreeViewSketchAxes(step < 2);
     ReleaseTempPen(TemporaryPen, ThickPen(Red));
 
     LineNames(step);

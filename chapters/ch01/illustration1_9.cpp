@@ -2,7 +2,7 @@
 // same name, pairs of horizontals and of frontals (parallel exactly when
 // their projections on the plane of level are), and two parallel segments
 // in general position.  Six steps; points in the convention of the
-// three-view helpers, sketch points of point i at index i + 10.
+// three-view helpers, and their sketch images in a table of the file's own.
 #include <initializer_list>
 
 #include <string>
@@ -14,26 +14,38 @@
 
 namespace {
 
+// The points 1 to 8 in design units: x, depth y and height z.
+CheckedArray<double, 9> PointX{}, PointY{}, PointZ{};
+
+// The points in design units, and in the point table in the convention of
+// the three-view helpers.
 void SetPoints(std::initializer_list<double> xyz) {
     int i = 1;
     for (const double* p = xyz.begin(); p != xyz.end(); p += 3, ++i) {
+        PointX[i] = p[0];
+        PointY[i] = p[1];
+        PointZ[i] = p[2];
         tx[i] = p[0] * Sx();
         ty[i] = p[1];
         tz[i] = p[2] * Sy();
     }
 }
 
-// Sketch images of points first..last (design x, y, z back from the table):
+// The sketch image of point i at entry i, design units; the sketch's planes
+// and lines are free design points of the same drawing.
+CheckedArray<double, 9> SketchX{}, SketchY{};
+const Drawing Sketch(DesignUnits, SketchX, SketchY);
+
+// Sketch images of points 1..last:
 // x = 680 + kx * x + ky * y + dx, y = 150 + ky * y + kz * z + dy.
 void SketchPoints(int last, double kx, double ky, double kz, double dx, double dy) {
-    const double s = Sx(), t = Sy();
     for (int i = 1; i <= last; ++i) {
-        const double x = tx[i] / s, y = ty[i], z = tz[i] / t;
-        tx[i + 10] = (680 + kx * x + ky * y + dx) * s;
-        ty[i + 10] = (150 + ky * y + kz * z + dy) * t;
+        const double x = PointX[i], y = PointY[i], z = PointZ[i];
+        SketchX[i] = 680 + kx * x + ky * y + dx;
+        SketchY[i] = 150 + ky * y + kz * z + dy;
     }
 }
-void SketchSegment(int i, int j) { DrawLine(tx[i + 10], ty[i + 10], tx[j + 10], ty[j + 10]); }
+void SketchSegment(int i, int j) { Sketch.Line(i, j); }
 
 double SideX(int i) { return OriginX + ty[i] * Sx(); }
 
@@ -49,23 +61,21 @@ void ViewCircles(int first, int last, double r) {
 // A sketch plane of four design corners and, in the same pen and brush, the
 // matching field of the drawing.
 void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, double y2) {
-    const double s = Sx(), t = Sy();
     POINT plane[4];
-    for (int i = 0; i < 4; ++i) plane[i] = {Trunc(q[i][0] * s), Trunc(q[i][1] * t)};
+    for (int i = 0; i < 4; ++i) plane[i] = Sketch.PixelPoint({q[i][0], q[i][1]});
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
-    DrawRectangle(Trunc(x1 * s), Trunc(y1 * t), Trunc(x2 * s), Trunc(y2 * t));
+    const POINT corner = Sketch.PixelPoint({x1, y1}), farCorner = Sketch.PixelPoint({x2, y2});
+    DrawRectangle(corner.x, corner.y, farCorner.x, farCorner.y);
 }
 
 void WhiteLine(double x1, double y1, double x2, double y2) {
-    const double s = Sx(), t = Sy();
     Select(ThinPen(White));
-    DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
+    Sketch.Line({x1, y1}, {x2, y2});
 }
 
 void RedSketchLine(double x1, double y1, double x2, double y2) {
-    const double s = Sx(), t = Sy();
     Select(ThickPen(Red));
-    DrawLine(x1 * s, y1 * t, x2 * s, y2 * t);
+    Sketch.Line({x1, y1}, {x2, y2});
 }
 
 // Labels at design positions in one colour, font and style.
@@ -273,7 +283,7 @@ void ParallelSegmentsInGeneralPosition() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     ViewCircles(1, 4, 3);
-    for (int i = 11; i <= 14; ++i) Dot(tx[i], ty[i], 2);
+    Sketch.Dots({1, 2, 3, 4}, 2);
     Texts(BlackText, 22, Italic,
           {{215, 363, "A'"},
            {70, 433, "B'"},

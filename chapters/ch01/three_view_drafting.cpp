@@ -9,6 +9,7 @@
 // profile at (O.x + y, O.y - z).
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+#include "kit/drawing.h"
 
 double SketchOriginX = 0, SketchOriginY = 0;
 
@@ -22,23 +23,28 @@ double SideX(int i) { return OriginX + ty[i] * ScaleX; }
 }  // namespace
 
 void DrawThreeViewAxes() {
-    const double s = ScaleX, t = ScaleY;
+    // The axes run from design places on the client: along the left edge at
+    // the height of an origin, along the top edge below an origin.
+    const Pt origin{OriginX, OriginY}, sketch{SketchOriginX, SketchOriginY};
+    const Pt originLeft{0, origin.y}, originTop{origin.x, 0};
+    const Pt sketchLeft{0, sketch.y}, sketchTop{sketch.x, 0}, clientCorner{0, 0};
     Select(ThickPen(Black));
-    DrawLine(20 * s, OriginY, 540 * s, OriginY);
-    DrawLine(OriginX, 20 * t, OriginX, 540 * t);
-    DrawLine(550 * s, SketchOriginY, SketchOriginX, SketchOriginY);
-    DrawLine(SketchOriginX, SketchOriginY, SketchOriginX, 20 * t);
-    DrawLine(SketchOriginX, SketchOriginY, 740 * s, 210 * t);
-    SelectFont(0, Trunc(20 * t), Times, Italic);
+    Line(MovedBy(originLeft, 20, 0), MovedBy(originLeft, 540, 0));
+    Line(MovedBy(originTop, 0, 20), MovedBy(originTop, 0, 540));
+    DrawThreeViewSketchAxes(true);
     SelectTextColour(BlackText);
-    TextAt(Trunc(19 * s), Trunc(OriginY - 23 * t), "X");
-    TextAt(Trunc(OriginX - 19 * s), Trunc(15 * t), "Z");
-    TextAt(Trunc(OriginX + 7 * s), Trunc(525 * t), "Y");
-    TextAt(Trunc(530 * s), Trunc(OriginY + 3 * t), "Y");
-    TextAt(Trunc(543 * s), Trunc(SketchOriginY + 3 * t), "X");
-    TextAt(Trunc(SketchOriginX + 7 * s), Trunc(14 * t), "Z");
-    TextAt(Trunc(726 * s), Trunc(211 * t), "Y");
-    ReleaseFont();
+    Labels(20, Times, Italic,
+           {LabelNear(originLeft, 19, -23, "X"), LabelNear(originTop, -19, 15, "Z"), LabelNear(originTop, 7, 525, "Y"),
+            LabelNear(originLeft, 530, 3, "Y"), LabelNear(sketchLeft, 543, 3, "X"), LabelNear(sketchTop, 7, 14, "Z"),
+            LabelNear(clientCorner, 726, 211, "Y")});
+}
+
+void DrawThreeViewSketchAxes(bool all) {
+    const Pt sketch{SketchOriginX, SketchOriginY};
+    Line(MovedBy({0, sketch.y}, 550, 0), sketch);
+    if (!all) return;
+    Line(sketch, MovedBy({sketch.x, 0}, 0, 20));
+    Line(sketch, MovedBy({0, 0}, 740, 210));
 }
 
 void DrawThreeViewLinks(int i, int j) {
