@@ -5,8 +5,6 @@
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
 
-#include <cmath>
-
 namespace ill5_19 {
 double RadiusA, RadiusB;
 CheckedArray<double, PointCount> X{}, Y{}, Z{};
