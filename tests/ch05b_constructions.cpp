@@ -11,8 +11,8 @@
 
 namespace {
 
-// tx, ty (horizontal view), tz (frontal view); 5.18's length of A'B', 5.19's
-// radii of A and B.
+// x, y (horizontal view), z (frontal view) of a point; 5.18's length of
+// A'B', 5.19's radii of A and B.
 enum Coord { X, Y, Z, PlanLengthAB, RadiusA, RadiusB };
 
 struct Expected {
@@ -21,17 +21,20 @@ struct Expected {
     double value;
 };
 
+// An illustration, its presses, the points expected, and the arrays its
+// points are kept in (the shared table, or the illustration's own).
 struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
+    CheckedSpan<double> xs = tx, ys = ty, zs = tz;
 };
 
-double Value(int index, Coord c) {
-    switch (c) {
-    case X: return tx[index];
-    case Y: return ty[index];
-    case Z: return tz[index];
+double Value(const Construction& c, int index, Coord coord) {
+    switch (coord) {
+    case X: return c.xs[index];
+    case Y: return c.ys[index];
+    case Z: return c.zs[index];
     case PlanLengthAB: return ill5_18::PlanLengthAB;
     case RadiusA: return ill5_19::RadiusA;
     case RadiusB: return ill5_19::RadiusB;
@@ -47,8 +50,10 @@ const Construction Constructions[] = {
     // true length gives.
     {"5.18", 6, {{0, PlanLengthAB, 262.49}, {3, X, 362.49}, {0, Y, 325.0}, {3, Z, 38.9}}},
     // 5.19: P' where A'B' meets the trace, the radii, A-bar' and B-bar'.
-    {"5.19", 6, {{5, X, 317.4}, {5, Y, 265.0}, {0, RadiusA, 286.9}, {0, RadiusB, 90.4}, {6, X, 488.4}, {6, Y, 495.4},
-                 {7, X, 371.3}, {7, Y, 337.6}}},
+    {"5.19", 6, {{ill5_19::P, X, 317.4}, {ill5_19::P, Y, 265.0}, {0, RadiusA, 286.9}, {0, RadiusB, 90.4},
+                 {ill5_19::ATurned, X, 488.4}, {ill5_19::ATurned, Y, 495.4}, {ill5_19::BTurned, X, 371.3},
+                 {ill5_19::BTurned, Y, 337.6}},
+     ill5_19::X, ill5_19::Y, ill5_19::Z},
 };
 // clang-format on
 
@@ -63,7 +68,7 @@ TEST_P(Constructions5b, PointsLieWhereTheGeometryPutsThem) {
          [&] {
              EXPECT_EQ(StepIndex, c.presses + 1);
              for (const Expected& e : c.points)
-                 EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                 EXPECT_NEAR(Value(c, e.index, e.coord), e.value, 0.15)
                      << c.item << " point " << e.index << " coordinate " << e.coord;
          }});
     EXPECT_TRUE(ran);

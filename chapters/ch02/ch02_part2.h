@@ -74,10 +74,9 @@ extern short ExerciseMode2_18;
 void Quiz2_18Click(LPARAM lParam);
 // The score panel of question StepIndex (1 to 5); sets the mode to 2.
 void Quiz2_18Score();
-// The exercise keeps its points in the point table's x column: those of
-// the question just scored, and in the summary those of the whole
-// exercise, which the summary also copies into the next entry.
-enum : int { Quiz2_18PointsEntry, Quiz2_18PointsCopyEntry };
+// The points the exercise showed last: those of the question just scored,
+// and in the summary those of the whole exercise.
+extern double Quiz2_18ShownPoints;
 // The answer key: the entries of AnswerFlags of question q (1 to 5) are
 // Quiz2_18First[q] .. Quiz2_18First[q] + Quiz2_18Count[q] - 1.
 extern const int Quiz2_18First[6];

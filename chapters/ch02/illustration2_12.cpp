@@ -9,11 +9,16 @@
 
 namespace {
 
-// The point table: the point of the axis where the plane's traces meet
-// (only its x), the segment AB and the far end of the trace drawn along a
-// projection of AB (f'' of the frontally projecting plane, h' of the
-// horizontally projecting one).
-enum : int { TracesMeet, A, B, TraceEnd };
+// The construction in design units: the point of the axis where the
+// plane's traces meet (only its x), the segment AB and the far end of the
+// trace drawn along a projection of AB (f'' of the frontally projecting
+// plane, h' of the horizontally projecting one).  X is a point's x in both
+// views, Y its y in the plan, Z its y in the front view.
+enum : int { TracesMeet, A, B, TraceEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it and the drawing end on the right.
+constexpr double AxisY = 260, DrawingRight = 400;
 
 
 // The slope of AB's front view, the frontal trace of the frontally
@@ -27,29 +32,40 @@ enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 // force (the white one of the last clearing).
 void MarksF() {
     Select(ThinPen(DarkBlue));
-    Dot(tx[A], tz[A], 3);
-    Dot(tx[B], tz[B], 3);
+    front.Dots({A, B});
 }
 void MarksH() {
     Select(ThinPen(DarkBlue));
-    Dot(tx[A], ty[A], 3);
-    Dot(tx[B], ty[B], 3);
+    plan.Dots({A, B});
+}
+
+// The x where the line through points a and b of a view crosses the axis,
+// as one quotient of cross products: where the crossing falls on a whole
+// pixel, it is found there exactly, not a rounding short of it.
+double AxisCrossingX(Pt a, Pt b) { return (a.x * (b.y - AxisY) - b.x * (a.y - AxisY)) / (b.y - a.y); }
+
+// The link line of point i, from its front view down to its plan.
+void Link(int i) { front.Line(front.Stored(i), plan.Stored(i)); }
+
+// The drawing's half of the screen whitened, the page beside it kept.
+void ClearDrawing() {
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, plan.PixelPoint({DrawingRight, 0}).x, ScreenHeight);
 }
 
 void TraceLines(TraceSet set) {
     Select(ThickPen(Red));
     switch (set) {
     case FrontalSet:
-        Path({{tx[A], tz[A]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], OriginY + 250 * Sy()}});
-        DrawLine(tx[B], tz[B], tx[TraceEnd], tz[TraceEnd]);
+        front.Path({front.Stored(A), {X[TracesMeet], AxisY}, {X[TracesMeet], AxisY + 250}});
+        front.Line(B, TraceEnd);
         break;
     case HorizontalSet:
-        Path({{tx[A], ty[A]}, {tx[TracesMeet], OriginY}, PixelPt(Trunc(tx[TracesMeet]), DevY(30))});
-        DrawLine(tx[B], ty[B], tx[TraceEnd], ty[TraceEnd]);
+        plan.Path({plan.Stored(A), {X[TracesMeet], AxisY}, {X[TracesMeet], 30}});
+        plan.Line(B, TraceEnd);
         break;
     case LevelSet:
-        DrawLine(tx[A], tz[A], 0, tz[A]);
-        DrawLine(tx[B], tz[B], 400 * Sx(), tz[B]);
+        front.Line(front.Stored(A), {0, Z[A]});
+        front.Line(front.Stored(B), {DrawingRight, Z[B]});
         break;
     case NoTraces: break;
     }
@@ -59,16 +75,16 @@ void LabelTraceSet(TraceSet set) {
     SelectTextColour(BlackText);
     switch (set) {
     case FrontalSet:
-        Labels(22, Italic, {{tx[TraceEnd], tz[TraceEnd], 5, -2, "f ''"}});
-        Labels(15, Regular, {{tx[TraceEnd], tz[TraceEnd], 12, 8, "0"}});
+        front.Labels(22, Times, Italic, {{TraceEnd, 5, -2, "f ''"}});
+        front.Labels(15, Times, Regular, {{TraceEnd, 12, 8, "0"}});
         break;
     case HorizontalSet:
-        Labels(22, Italic, {{tx[TraceEnd], ty[TraceEnd], 11, -10, "h'"}});
-        Labels(15, Regular, {{tx[TraceEnd], ty[TraceEnd], 23, 0, "0"}});
+        plan.Labels(22, Times, Italic, {{TraceEnd, 11, -10, "h'"}});
+        plan.Labels(15, Times, Regular, {{TraceEnd, 23, 0, "0"}});
         break;
     case LevelSet:
-        Labels(22, Italic, {{355 * Sx(), tz[A], 0, -27, "f ''"}});
-        Labels(15, Regular, {{362 * Sx(), tz[A], 0, -17, "0"}});
+        Labels(22, Italic, {LabelNear(front.At(Pt{355, Z[A]}), 0, -27, "f ''")});
+        Labels(15, Regular, {LabelNear(front.At(Pt{362, Z[A]}), 0, -17, "0")});
         break;
     case NoTraces: break;
     }
@@ -77,29 +93,24 @@ void LabelTraceSet(TraceSet set) {
 // The axis, both projections of AB with their links, markers and labels,
 // and the traces of a set between the links and the markers.
 void BasePicture(TraceSet set, bool levelLabels) {
-    ProjectionAxis(400 * Sx(), AxisPen);
+    Select(AxisPen);
+    front.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
     Select(SegmentPen);
-    DrawLine(tx[A], ty[A], tx[B], ty[B]);
-    DrawLine(tx[A], tz[A], tx[B], tz[B]);
+    plan.Line(A, B);
+    front.Line(A, B);
     Select(LinkPen);
-    TwoViewLink(A);
-    TwoViewLink(B);
+    Link(A);
+    Link(B);
     TraceLines(set);
     MarksH();
     MarksF();
     SelectTextColour(BlackText);
     if (levelLabels) {
-        Labels(21, Italic,
-               {{tx[A], ty[A], 8, -20, "A'"},
-                {tx[B], ty[B], 8, -20, "B'"},
-                {tx[A], tz[A], -2, -23, "A''"},
-                {tx[B], tz[B], -2, -23, "B''"}});
+        plan.Labels(21, Times, Italic, {{A, 8, -20, "A'"}, {B, 8, -20, "B'"}});
+        front.Labels(21, Times, Italic, {{A, -2, -23, "A''"}, {B, -2, -23, "B''"}});
     } else {
-        Labels(21, Italic,
-               {{tx[A], ty[A], 8, -20, "A'"},
-                {tx[B], ty[B], 8, -20, "B'"},
-                {tx[A], tz[A], 8, -7, "A''"},
-                {tx[B], tz[B], 7, -6, "B''"}});
+        plan.Labels(21, Times, Italic, {{A, 8, -20, "A'"}, {B, 8, -20, "B'"}});
+        front.Labels(21, Times, Italic, {{A, 8, -7, "A''"}, {B, 7, -6, "B''"}});
     }
     LabelTraceSet(set);
 }
@@ -140,10 +151,11 @@ MORLIN_PAGE("2.12", Page2);
 // The segment AB in both views, no traces yet.
 void GivenSegment() {
     SetCaption("    2.12  Отрезок  в  проецирующей  плоскости");
-    OriginY = 260 * Sy();
-    StoreViewPoint(A, 100, 360, 210);
-    StoreViewPoint(B, 200, 410, 80);
-    SlopeOfABFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
+    plan.Set(A, 100, 360);
+    front.Set(A, 100, 210);
+    plan.Set(B, 200, 410);
+    front.Set(B, 200, 80);
+    SlopeOfABFront = front.Slope(A, B);
     SelectTextColour(BlackText);
     BasePicture(NoTraces, false);
     Text2_12Page1();
@@ -151,9 +163,9 @@ void GivenSegment() {
 
 // The frontally projecting plane through AB: its traces.
 void FrontalPlaneTraces() {
-    tx[TracesMeet] = tx[A] + (OriginY - tz[A]) / SlopeOfABFront;
-    tx[TraceEnd] = tx[B] + 50 * Sx();
-    tz[TraceEnd] = tz[A] + (tx[TraceEnd] - tx[A]) * SlopeOfABFront;
+    X[TracesMeet] = AxisCrossingX(front.Stored(A), front.Stored(B));
+    X[TraceEnd] = X[B] + 50;
+    Z[TraceEnd] = Z[A] + (X[TraceEnd] - X[A]) * SlopeOfABFront;
     TraceLines(FrontalSet);
     LabelTraceSet(FrontalSet);
     MarksF();
@@ -161,9 +173,9 @@ void FrontalPlaneTraces() {
 
 // Steps 2-6: AB turned within that plane, redrawn with its traces.
 void TurnInFrontalPlane() {
-    ty[A] -= 10 * Sy();
-    ty[B] += 10 * Sy();
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
+    Y[A] -= 10;
+    Y[B] += 10;
+    ClearDrawing();
     BasePicture(FrontalSet, false);
 }
 
@@ -176,10 +188,10 @@ void GivenSegmentAgain() {
 
 // The horizontally projecting plane through AB: its traces.
 void HorizontalPlaneTraces() {
-    const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    tx[TracesMeet] = tx[A] + (OriginY - ty[A]) / abPlan;
-    tx[TraceEnd] = tx[B] + 50 * Sx();
-    ty[TraceEnd] = ty[A] + (tx[TraceEnd] - tx[A]) * abPlan;
+    const double abPlan = plan.Slope(A, B);
+    X[TracesMeet] = AxisCrossingX(plan.Stored(A), plan.Stored(B));
+    X[TraceEnd] = X[B] + 50;
+    Y[TraceEnd] = Y[A] + (X[TraceEnd] - X[A]) * abPlan;
     TraceLines(HorizontalSet);
     LabelTraceSet(HorizontalSet);
     MarksH();
@@ -188,17 +200,19 @@ void HorizontalPlaneTraces() {
 
 // Steps 9-13: AB turned within that plane, redrawn with its traces.
 void TurnInHorizontalPlane() {
-    tz[A] -= 10 * Sy();
-    tz[B] += 5 * Sy();
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
+    Z[A] -= 10;
+    Z[B] += 5;
+    ClearDrawing();
     BasePicture(HorizontalSet, false);
 }
 
 // A level segment (a horizontal line) in its plane of level.
 void LevelSegment() {
-    StoreViewPoint(A, 100, 330, 180);
-    StoreViewPoint(B, 280, 440, 180);
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
+    plan.Set(A, 100, 330);
+    front.Set(A, 100, 180);
+    plan.Set(B, 280, 440);
+    front.Set(B, 280, 180);
+    ClearDrawing();
     BasePicture(NoTraces, true);
     Text2_12Page2();
 }
@@ -212,9 +226,9 @@ void LevelPlaneTraces() {
 
 // Steps 16-19: the level segment moved within its plane.
 void MoveInLevelPlane() {
-    tx[A] += 10 * Sx();
-    ty[A] -= 3 * Sy();
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
+    X[A] += 10;
+    Y[A] -= 3;
+    ClearDrawing();
     BasePicture(LevelSet, true);
 }
 

@@ -7,14 +7,20 @@
 
 namespace {
 
-// The point table: the projecting line m (M' its plan, its frontal end in
-// tz), the triangle ABC, the points 1 and 2 of the auxiliary lines, and in
-// tz alone the front views M'' and where m'' meets A''B''.
-enum : int { M = 0, A = 1, B = 2, C = 3, P1 = 4, P2 = 5, MFront = 6, MOnAB = 7 };
+// The construction in design units: the projecting line m (M' its plan,
+// its frontal end in the front view), the triangle ABC, the points 1 and 2
+// of the auxiliary lines (their plans on the frontal f', through M'), and
+// on m'' the front views M'' and where m'' meets A''B''.  X is a point's x
+// in both views, Y its y in the plan, Z its y in the front view.
+enum : int { M, A, B, C, P1, P2, MFront, MOnAB, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where the drawing ends on the right.
+constexpr double AxisY = 260, DrawingRight = 400;
 
-// The front views' slopes of the sides AB and CB (step 3), on which the
-// points of the horizontal and frontal are found.
-double SlopeOfABFront, SlopeOfCBFront;
+// The front view's slope of the side AB (step 3), on which the points 1''
+// and the crossing of m'' with A''B'' are found.
+double SlopeOfABFront;
 
 constexpr Brush TriangleBrush = KhakiBrush;
 constexpr Pen FrontalPen = ThickPen(Purple);
@@ -22,53 +28,51 @@ constexpr Pen FrontalPen = ThickPen(Purple);
 void TriangleFigure() {
     Select(LinePen);
     Select(TriangleBrush);
-    POINT f[3], h[3];
-    for (int i = 0; i < 3; ++i) {
-        f[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
-        h[i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
-    }
-    DrawPolygon(f, 3);
-    DrawPolygon(h, 3);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
 }
 
 // m'' with the part between its crossing of A''B'' and M'' dashed.
 void LineWithVisibility() {
     Select(LinePen);
-    DrawLine(tx[M], tz[M], tx[M], tz[MOnAB]);
-    DrawLine(tx[M], tz[MFront], tx[M], OriginY);
+    front.Line(M, MOnAB);
+    front.Line(front.Stored(MFront), {X[M], AxisY});
     Select(HiddenPen);
-    DrawLine(tx[M], tz[MOnAB], tx[M], tz[MFront]);
+    front.Line(MOnAB, MFront);
 }
 
 void FrontalF() {
     Select(FrontalPen);
-    DrawLine(tx[A] - 20 * Sx(), ty[M], tx[C] + 20 * Sx(), ty[M]);
+    plan.Line(Pt{X[A] - 20, Y[M]}, Pt{X[C] + 20, Y[M]});
 }
 void FrontalFF() {
     Select(FrontalPen);
-    DrawLine(tx[P1], tz[P1], tx[P2], tz[P2]);
+    front.Line(P1, P2);
 }
 
 void LabelsABC() {
     SelectTextColour(BlackText);
-    Labels(21, Italic,
-           {{tx[A], ty[A], -20, -12, "A'"},
-            {tx[B], ty[B], -2, 2, "B'"},
-            {tx[C], ty[C], 8, -12, "C '"},
-            {tx[A], tz[A], -23, -12, "A''"},
-            {tx[B], tz[B], 2, -22, "B''"},
-            {tx[C], tz[C], 10, -10, "C ''"}});
+    plan.Labels(21, Times, Italic, {{A, -20, -12, "A'"}, {B, -2, 2, "B'"}, {C, 8, -12, "C '"}});
+    front.Labels(21, Times, Italic, {{A, -23, -12, "A''"}, {B, 2, -22, "B''"}, {C, 10, -10, "C ''"}});
 }
 void LabelsM(double mHeight) {
-    Labels(mHeight, Italic, {{tx[M], tz[M], -32, 0, "m''"}});
-    Labels(22, Italic, {{tx[M], ty[M], -5, 5, "m'"}});
+    front.Labels(mHeight, Times, Italic, {{M, -32, 0, "m''"}});
+    plan.Labels(22, Times, Italic, {{M, -5, 5, "m'"}});
 }
-void LabelMH() { Labels(20, Italic, {{tx[M], ty[M], -5, -24, "M '"}}); }
-void LabelFH() { Labels(20, Italic, {{tx[C], ty[M], -5, 5, "f '"}}); }
-void LabelsH12() { Labels(16, Regular, {{tx[P1], ty[M], -10, 5, "1'"}, {tx[P2], ty[M], 4, 5, "2'"}}); }
-void LabelsF12() { Labels(16, Regular, {{tx[P1], tz[P1], -10, -21, "1''"}, {tx[P2], tz[P2], 2, -21, "2''"}}); }
-void LabelFF() { Labels(20, Italic, {{tx[P1], tz[P1], 25, -10, "f ''"}}); }
-void LabelMF() { Labels(20, Italic, {{tx[M], tz[MFront], 8, -2, "M ''"}}); }
+void LabelMH() { plan.Labels(20, Times, Italic, {{M, -5, -24, "M '"}}); }
+void LabelFH() { Labels(20, Italic, {LabelNear(plan.At(Pt{X[C], Y[M]}), -5, 5, "f '")}); }
+void LabelsH12() { plan.Labels(16, Times, Regular, {{P1, -10, 5, "1'"}, {P2, 4, 5, "2'"}}); }
+void LabelsF12() { front.Labels(16, Times, Regular, {{P1, -10, -21, "1''"}, {P2, 2, -21, "2''"}}); }
+void LabelFF() { front.Labels(20, Times, Italic, {{P1, 25, -10, "f ''"}}); }
+void LabelMF() { front.Labels(20, Times, Italic, {{MFront, 8, -2, "M ''"}}); }
+
+// The link line of point i, from its plan up to its front view.
+void Link(int i) { plan.Line(plan.Stored(i), front.Stored(i)); }
+
+// The drawing's half of the screen whitened, the page beside it kept.
+void ClearDrawing() {
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, plan.PixelPoint({DrawingRight, 0}).x, ScreenHeight);
+}
 
 const TextLine PageLines[] = {
     {470, 300, "Точку встречи проецирующей прямой"},
@@ -115,79 +119,84 @@ namespace {
 
 void Given() {
     SetCaption("    2.13  Проецирующая  прямая");
-    OriginY = 260 * Sy();
-    StoreViewPoint(M, 200, 420, 25);
-    StoreViewPoint(A, 80, 390, 230);
-    StoreViewPoint(B, 220, 520, 50);
-    StoreViewPoint(C, 320, 310, 190);
+    plan.Set(M, 200, 420);
+    front.Set(M, 200, 25);
+    plan.Set(A, 80, 390);
+    front.Set(A, 80, 230);
+    plan.Set(B, 220, 520);
+    front.Set(B, 220, 50);
+    plan.Set(C, 320, 310);
+    front.Set(C, 320, 190);
     TriangleFigure();
     Select(LinePen);
-    DrawLine(tx[M], tz[M], tx[M], OriginY);
+    front.Line(front.Stored(M), {X[M], AxisY});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(tx[M], ty[M], 3);
+    plan.Dot(M);
     LabelsABC();
     LabelsM(21);
     Text2_13Page1();
 }
 
 void PlanOfM() {
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     LabelMH();
 }
 
 void FrontalInPlan() {
     FrontalF();
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     LabelFH();
 }
 
 void FrontalMeetsEdgesInPlan() {
-    const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    const double cbPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
-    SlopeOfABFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
-    SlopeOfCBFront = (tz[B] - tz[C]) / (tx[B] - tx[C]);
-    tx[P1] = tx[B] + (ty[M] - ty[B]) / abPlan;
-    tx[P2] = tx[B] + (ty[M] - ty[B]) / cbPlan;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[M]}, {tx[P2], ty[M]}});
+    const double abPlan = plan.Slope(A, B);
+    const double cbPlan = plan.Slope(C, B);
+    SlopeOfABFront = front.Slope(A, B);
+    plan.Set(P1, X[B] + (Y[M] - Y[B]) / abPlan, Y[M]);
+    plan.Set(P2, X[B] + (Y[M] - Y[B]) / cbPlan, Y[M]);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2});
     LabelsH12();
 }
 
 void LinksToEdges() {
-    tz[P1] = tz[B] + (tx[P1] - tx[B]) * SlopeOfABFront;
-    tz[P2] = tz[B] + (tx[P2] - tx[B]) * SlopeOfCBFront;
+    Z[P1] = Z[B] + (X[P1] - X[B]) * SlopeOfABFront;
+    // 2'' in proportion to 2' along C'B': the slope through the plan's x
+    // lands a rounding short of the whole pixel 2'' falls on at some sizes.
+    Z[P2] = Z[B] + (Y[M] - Y[B]) * (Z[B] - Z[C]) / (Y[B] - Y[C]);
     Select(LinkPen);
-    DrawLine(tx[P1], ty[M], tx[P1], tz[P1]);
-    DrawLine(tx[P2], ty[M], tx[P2], tz[P2]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}, {tx[P1], ty[M]}, {tx[P2], ty[M]}});
+    Link(P1);
+    Link(P2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2});
+    plan.Dots({P1, P2});
     LabelsF12();
 }
 
 void FrontalInFront() {
     FrontalFF();
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2});
     LabelFF();
 }
 
 void FrontOfM() {
-    const double frontalFront = (tz[P2] - tz[P1]) / (tx[P2] - tx[P1]);
-    tz[MFront] = tz[P1] + (tx[M] - tx[P1]) * frontalFront;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[MFront]}});
+    const double frontalFront = front.Slope(P1, P2);
+    front.Set(MFront, X[M], Z[P1] + (X[M] - X[P1]) * frontalFront);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {MFront});
     LabelMF();
 }
 
 void VisibilityOfM() {
-    tz[MOnAB] = tz[P1] + (tx[M] - tx[P1]) * SlopeOfABFront;
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
+    front.Set(MOnAB, X[M], Z[P1] + (X[M] - X[P1]) * SlopeOfABFront);
+    ClearDrawing();
     TriangleFigure();
     LineWithVisibility();
     FrontalF();
     FrontalFF();
     Select(LinkPen);
-    DrawLine(tx[P1], ty[M], tx[P1], tz[P1]);
-    DrawLine(tx[P2], ty[M], tx[P2], tz[P2]);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {{tx[P1], ty[M]}, {tx[P2], ty[M]}, {tx[M], ty[M]}, {tx[P1], tz[P1]}, {tx[P2], tz[P2]}, {tx[M], tz[MFront]}});
+    Link(P1);
+    Link(P2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, M});
+    front.Dots({P1, P2, MFront});
     LabelsABC();
     LabelsM(22);
     LabelMH();
@@ -199,13 +208,13 @@ void VisibilityOfM() {
 }
 
 void Answer() {
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
+    ClearDrawing();
     TriangleFigure();
     LineWithVisibility();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(tx[M], tz[MFront], 3);
-    Dot(tx[M], ty[M], 3);
+    front.Dot(MFront);
+    plan.Dot(M);
     LabelsABC();
     LabelsM(22);
     LabelMH();

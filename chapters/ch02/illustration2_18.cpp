@@ -11,6 +11,7 @@
 #include "kit/drawing.h"
 
 short ExerciseMode2_18 = 0;
+double Quiz2_18ShownPoints = 0;
 
 // Question q uses the entries First[q] .. First[q] + Count[q] - 1.
 const int Quiz2_18First[6] = {0, 0, 8, 15, 19, 25};
@@ -104,11 +105,7 @@ const StatementRow Question2[8] = {
     MakeStatementRow(Q2Row6), MakeStatementRow(Q2Row7)};
 // clang-format on
 
-void DrawHeading(const char* text) {
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
-    TextAt(DevX(40), DevY(10), text);
-    ReleaseFont();
-}
+void DrawHeading(const char* text) { Labels(25, Times, Regular, {{0, 0, 40, 10, text}}); }
 
 void DrawFirstQuestion() {
     SetCaption("    2.18  Вопросы  и  упражнения");
@@ -121,16 +118,16 @@ void DrawFirstQuestion() {
     for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
 
     // Row 4: the degree ring of "90".
-    const double row4 = Answers.rowTop[4];
+    const Pt row4 = {0, Answers.rowTop[4]};
     Select(ThinPen(Black));
     Select(AnswerBandBrush);
-    DrawCircle(301 * Sx(), row4 + 6 * Sy(), 4 * Sy());
+    Dot(MovedBy(row4, 301, 6), 4);
     // Row 5: the stroke across the parallel sign and the sign of skew lines.
-    const double row5 = Answers.rowTop[5];
+    const Pt row5 = {0, Answers.rowTop[5]};
     Select(ColorBrush(Black));
-    DrawLine(177 * Sx(), row5 + 19 * Sy(), 203 * Sx(), row5 + 8 * Sy());
-    DrawLine(293 * Sx(), row5 + 16 * Sy(), 313 * Sx(), row5 + 16 * Sy());
-    DrawCircle(303 * Sx(), row5 + 12 * Sy(), 2 * Sy());
+    Line(MovedBy(row5, 177, 19), MovedBy(row5, 203, 8));
+    Line(MovedBy(row5, 293, 16), MovedBy(row5, 313, 16));
+    Dot(MovedBy(row5, 303, 12), 2);
 }
 
 void DrawSecondQuestion() {
@@ -144,8 +141,7 @@ void DrawSecondQuestion() {
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(5, Quiz2_18Points, &totalRight, &totalWrong);
-    tx[Quiz2_18PointsEntry] = points;
-    tx[Quiz2_18PointsCopyEntry] = points;
+    Quiz2_18ShownPoints = points;
     const short mark = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
     // The outline takes the pen in force (the black pen of the done button
     // after a press).

@@ -24,9 +24,9 @@ POINT QuestionMarkPosition(int question, int k) {
 void Quiz2_18Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    tx[Quiz2_18PointsEntry] = Quiz2_18Points(question, &right, &wrong);
+    Quiz2_18ShownPoints = Quiz2_18Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {
         for (int k = 1; k <= Quiz2_18Count[question]; ++k) {
             int entry = Quiz2_18First[question] + k - 1;
@@ -37,6 +37,6 @@ void Quiz2_18Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, tx[Quiz2_18PointsEntry]);
+    DrawExerciseScoreLine(right, wrong, Quiz2_18ShownPoints);
     ExerciseMode2_18 = 2;
 }

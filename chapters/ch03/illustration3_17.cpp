@@ -62,9 +62,7 @@ void DrawQuestion1() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop6.data(), 6);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
-    TextAt(DevX(40), DevY(10), "1. Какие  из  утверждений  являются  правильными ?");
-    ReleaseFont();
+    Labels(25, Times, Regular, {{0, 0, 40, 10, "1. Какие  из  утверждений  являются  правильными ?"}});
     for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], Answers.rowTop6[k]);
 }
 

@@ -204,12 +204,11 @@ void DrawQuiz3_17Question2() {
     Q2Drawing6();
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
-    TextAt(DevX(40), DevY(9), HeadingStart);
-    TextAt(DevX(360), DevY(9), HeadingEnd);
-    TextAt(DevX(200), DevY(34), SecondStart);
-    TextAt(DevX(440), DevY(34), SecondEnd);
-    ReleaseFont();
+    Labels(25, Times, Regular,
+           {{0, 0, 40, 9, HeadingStart},
+            {0, 0, 360, 9, HeadingEnd},
+            {0, 0, 200, 34, SecondStart},
+            {0, 0, 440, 34, SecondEnd}});
     // The letters A and a stand between the words before and after them,
     // a blank clear of each (at 335 and 420 they would touch the word
     // before them).

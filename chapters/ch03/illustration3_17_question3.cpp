@@ -99,8 +99,8 @@ void Q3Drawing3() {
     Line(nH, PointAtX(nH, slopePlan, BoxPt(190, 0).x));
     Line(nF, {BoxPt(190, 0).x, nF.y});
     Select(Extension);
-    Line(nF, {nF.x - 45 * Sx(), nF.y});
-    Line(nH, PointAtX(nH, slopePlan, nH.x - 45 * Sx()));
+    Line(nF, MovedBy(nF, -45, 0));
+    Line(nH, PointAtX(nH, slopePlan, MovedBy(nH, -45, 0).x));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);

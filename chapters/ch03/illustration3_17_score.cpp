@@ -22,7 +22,7 @@ POINT QuestionMarkPosition(int question, int k) {
 void Quiz3_17Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz3_17Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {

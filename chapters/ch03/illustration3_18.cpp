@@ -76,12 +76,10 @@ void DrawSizePage() {
         DrawBox(DevX(310), DevY(top), Trunc(65 * Sx()), Trunc(60 * Sy()), Trunc(12 * Sx()), Trunc(12 * Sy()));
     }
     SelectTextColour(BlueText);
-    SelectFont(0, Trunc(50 * Sy()), Times, Regular);
-    TextAt(DevX(230), DevY(20), "Уровень сложности");
-    ReleaseFont();
+    Labels(50, Times, Regular, {{0, 0, 230, 20, "Уровень сложности"}});
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(60 * Sy()), Times, Regular);
-    for (int i = 0; i < 5; ++i) TextAt(DevX(330), DevY(ButtonTop[i]), ButtonDigit[i]);
+    LabelFont(60, Times, Regular);
+    for (int i = 0; i < 5; ++i) Label(0, 0, 330, ButtonTop[i], ButtonDigit[i]);
     ReleaseFont();
     ExerciseMode3_18 = 1;
 }
@@ -139,16 +137,14 @@ void ShowEnd() {
     int seconds = GameEndSeconds3_18 - GameStartSeconds3_18;
     if (seconds < 0) seconds += SecondsPerDay;
     SelectTextColour(TimeRed);
-    SelectFont(0, Trunc(30 * Sy()), Times, Italic);
-    TextAt(DevX(265), DevY(30), "ИГРА  ЗАКОНЧЕНА");
-    ReleaseFont();
-    SelectFont(0, Trunc(22 * Sy()), Times, Regular);
+    Labels(30, Times, Italic, {{0, 0, 265, 30, "ИГРА  ЗАКОНЧЕНА"}});
+    LabelFont(22, Times, Regular);
     SelectTextColour(BlueText);
-    TextAt(DevX(20), DevY(415), "количество ходов");
-    TextAt(DevX(20), DevY(440), "затраченное время");
+    Label(0, 0, 20, 415, "количество ходов");
+    Label(0, 0, 20, 440, "затраченное время");
     SelectTextColour(TimeDarkRed);
-    TextAt(DevX(185), DevY(415), FormatString("%i", (int)MoveCount).c_str());
-    TextAt(DevX(185), DevY(440), FormatString("%i c", seconds).c_str());
+    Label(0, 0, 185, 415, FormatString("%i", (int)MoveCount).c_str());
+    Label(0, 0, 185, 440, FormatString("%i c", seconds).c_str());
     ReleaseFont();
     ExerciseMode3_18 = 0;
 }

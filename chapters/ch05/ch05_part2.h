@@ -29,8 +29,14 @@ void Illustration5_19();
 namespace ill5_18 {
 extern double PlanLengthAB;
 }  // namespace ill5_18
-// 5.19: the radii of the turns of A and B about the line through P.
+// 5.19: its points in design units (X in both views, Y in the plan, Z in
+// the front view): A and B; the plane's frontal trace top (upright from the
+// axis) and horizontal trace end; P where A'B' meets that trace; A and B
+// turned about the projecting line through P onto the trace.  The radii of
+// the turns of A and B.
 namespace ill5_19 {
+enum : int { A, B, FTraceTop, HTraceEnd, P, ATurned, BTurned, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double RadiusA, RadiusB;
 }  // namespace ill5_19
 void Illustration5_20();

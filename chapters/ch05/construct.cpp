@@ -27,14 +27,14 @@ RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool f
     const double wx = step.x, wy = step.y;
     const double px = fx + vx, py = fy + vy;
     const double rx = px - wx, ry = py - wy;
-    return {{px, py - lift * ScaleY}, {rx, ry}, {fx - wx, fy - wy}, {(fx + rx) / 2, (fy + ry) / 2}};
+    return {MovedBy({px, py}, 0, -lift), {rx, ry}, {fx - wx, fy - wy}, {(fx + rx) / 2, (fy + ry) / 2}};
 }
 
 void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes) {
     const bool vertical = strokes == TickStrokes::ForUpright, level = strokes == TickStrokes::Level;
-    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    const Pt middle = Midpoint({x1, y1}, {x2, y2});
     auto stroke = [&](double ax, double ay, double bx, double by) {
-        DrawLine(mx + ax * ScaleX, my + ay * ScaleY, mx + bx * ScaleX, my + by * ScaleY);
+        Line(MovedBy(middle, ax, ay), MovedBy(middle, bx, by));
     };
     if (count == 3 && level) {
         for (double dy : {-5.0, 1.0, 7.0}) stroke(-8, dy, 11, dy);

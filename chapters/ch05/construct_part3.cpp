@@ -9,5 +9,5 @@ RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, 
     const Pt q1 = view.Stored(first), q2 = view.Stored(first + 1);
     view.Set(first + 3, (q1.x + q2.x) / 2, (q1.y + q2.y) / 2);
     const Pt dot = view.Stored(first + 3);
-    return {q1, view.Stored(first + 2), q2, {dot.x, dot.y + dotLift * ScaleY}};
+    return {q1, view.Stored(first + 2), q2, MovedBy(dot, 0, dotLift)};
 }

@@ -5,57 +5,53 @@
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
 
-#include <cmath>
-
 namespace ill5_19 {
 double RadiusA, RadiusB;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill5_19
 
 using namespace ill5_19;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 228, AxisRight = 500;
 
-// The point table: plans in tx/ty, front views in tx/tz.  A and B; the
-// plane: the top of its frontal trace (upright from X; only x and z) and
-// the end of its horizontal trace; the point P where A'B' meets that
-// trace; A and B turned about the projecting line through P onto the trace
-// (their front views keep the heights of A and B).
-enum : int { A = 1, B, FTraceTop, HTraceEnd, P, ATurned, BTurned };
+void Axis() {
+    Select(ThinPen(Black));
+    front.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY});
+}
 
 // The slopes of the plane's horizontal trace and of A'B'.
 double SlopeTrace, SlopeAB;
 
 void Plane() {
     Select(ThickPen(Teal));
-    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[FTraceTop], OriginY);
-    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
+    front.Line(front.Stored(FTraceTop), Pt{X[FTraceTop], AxisY});
+    PathTo(plan.At(HTraceEnd));
 }
 void GivenLabels() {
     SelectTextColour(BlackText);
     Labels(21, Italic,
-           {{tx[A], tz[A], -5, -25, "A''"},
-            {tx[B], tz[B], -10, 5, "B''"},
-            {tx[A], ty[A], -10, -22, "A'"},
-            {tx[B], ty[B], -10, -22, "B'"},
-            {tx[HTraceEnd], ty[HTraceEnd], 25, -20, "'"},
-            {tx[FTraceTop], tz[FTraceTop], -55, 5, "f"}});
-    Labels(22, Times, Regular, {{0, OriginY, 10, -22, "X"}});
+           {LabelNear(front.At(A), -5, -25, "A''"), LabelNear(front.At(B), -10, 5, "B''"),
+            LabelNear(plan.At(A), -10, -22, "A'"), LabelNear(plan.At(B), -10, -22, "B'"),
+            LabelNear(plan.At(HTraceEnd), 25, -20, "'"), LabelNear(front.At(FTraceTop), -55, 5, "f")});
+    Labels(22, Times, Regular, {LabelNear(front.At(Pt{0, AxisY}), 10, -22, "X")});
     front.Labels(17, Times, Regular, {{FTraceTop, -47, 15, "0"}});
     Labels(24, Symbol, Regular,
-           {{tx[HTraceEnd], ty[HTraceEnd], 10, -20, "S"}, {tx[FTraceTop], tz[FTraceTop], -35, 2, "(S)"}});
+           {LabelNear(plan.At(HTraceEnd), 10, -20, "S"), LabelNear(front.At(FTraceTop), -35, 2, "(S)")});
 }
 // The turned points Ā', B̄' and their frontal projections: bars and labels.
 void TurnedLabels(bool frontal) {
     if (!frontal) {
-        LabelBar({tx[ATurned], ty[ATurned]}, 11, 26, -12);
-        LabelBar({tx[BTurned], ty[BTurned]}, 10, 25, -12);
+        LabelBar(plan.At(ATurned), 11, 26, -12);
+        LabelBar(plan.At(BTurned), 10, 25, -12);
         plan.Labels(21, Times, Italic, {{ATurned, 11, -12, "A'"}, {BTurned, 10, -12, "B'"}});
     } else {
-        LabelBar({tx[ATurned], tz[A]}, -5, 13, -25);
-        LabelBar({tx[BTurned], tz[B]}, 8, 26, 5);
-        Labels(21, Italic, {{tx[ATurned], tz[A], -5, -25, "A''"}, {tx[BTurned], tz[B], 8, 5, "B''"}});
+        LabelBar(front.At(ATurned), -5, 13, -25);
+        LabelBar(front.At(BTurned), 8, 26, 5);
+        front.Labels(21, Times, Italic, {{ATurned, -5, -25, "A''"}, {BTurned, 8, 5, "B''"}});
     }
 }
 
@@ -114,7 +110,7 @@ MORLIN_PAGE("5.19", Page2);
 void Text5_19Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(Sx(535), Sy(125), ScreenWidth, Sy(125));
+    LineToRightEdge(front.At(Pt{535, 125}));
 }
 
 void Text5_19Page2() { PrintPage(Page2); }
@@ -123,14 +119,13 @@ namespace {
 
 void Given() {
     SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
-    OriginY = Sy(228);
-    StoreViewPoint(A, 40, 338, 48);
-    StoreViewPoint(B, 230, 288, 188);
-    tx[FTraceTop] = Sx(290);
-    tz[FTraceTop] = Sy(10);
-    tx[HTraceEnd] = Sx(520);
-    ty[HTraceEnd] = Sy(538);
-    ProjectionAxis(Sx(500));
+    plan.Set(A, 40, 338);
+    front.Set(A, 40, 48);
+    plan.Set(B, 230, 288);
+    front.Set(B, 230, 188);
+    front.Set(FTraceTop, 290, 10);
+    plan.Set(HTraceEnd, 520, 538);
+    Axis();
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);
     front.Line(A, B);
@@ -142,7 +137,7 @@ void Given() {
 }
 
 void MeetingPointP() {
-    SlopeTrace = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[FTraceTop]);
+    SlopeTrace = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[FTraceTop]);
     SlopeAB = plan.Slope(A, B);
     plan.Meet(P, A, SlopeAB, HTraceEnd, SlopeTrace);
     plan.Line(ThinPen(Red), B, P);
@@ -153,20 +148,22 @@ void MeetingPointP() {
 }
 
 void AxisOfTurn() {
-    Line(DashDotPen(Red), tx[P], Sy(10), tx[P], OriginY);
-    Labels(21, Italic, {{tx[P], tz[FTraceTop], 10, 2, "p''"}});
+    Select(DashDotPen(Red));
+    front.Line(Pt{X[P], 10}, Pt{X[P], AxisY});
+    Labels(21, Italic, {LabelNear(front.At(Pt{X[P], Z[FTraceTop]}), 10, 2, "p''")});
 }
 
 void TurnedPlan() {
-    RadiusA = std::hypot(tx[A] - tx[P], ty[A] - ty[P]);
-    RadiusB = std::hypot(tx[B] - tx[P], ty[B] - ty[P]);
-    const Crossings ends = PointsAlong({tx[P], ty[P]}, SlopeTrace, RadiusA);
-    plan.Set(ATurned, ends.b);
-    const Crossings ends2 = PointsAlong({tx[P], ty[P]}, SlopeTrace, RadiusB);
-    plan.Set(BTurned, ends2.b);
+    RadiusA = Distance(plan, A, P);
+    RadiusB = Distance(plan, B, P);
+    plan.Set(ATurned, PointsAlong(plan.Stored(P), SlopeTrace, RadiusA).b);
+    plan.Set(BTurned, PointsAlong(plan.Stored(P), SlopeTrace, RadiusB).b);
+    // The turned points keep the heights of A and B.
+    Z[ATurned] = Z[A];
+    Z[BTurned] = Z[B];
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[P], ty[P], RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
-    DrawCircleArcBetweenSlopes(tx[P], ty[P], RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
+    plan.CircleArc(plan.Stored(P), RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
+    plan.CircleArc(plan.Stored(P), RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
     plan.Line(ThickPen(DarkBlue), ATurned, BTurned);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B), plan.At(ATurned), plan.At(BTurned)},
          FloatScaled{3});
@@ -175,40 +172,40 @@ void TurnedPlan() {
 
 void TurnedLinks() {
     Select(ThinPen(Red));
-    DrawLine(tx[A], tz[A], tx[ATurned], tz[A]);
-    DrawLine(tx[B], tz[B], tx[BTurned], tz[B]);
+    front.Line(A, ATurned);
+    front.Line(B, BTurned);
     Select(ThickPen(Green));
-    DrawLine(tx[ATurned], ty[ATurned], tx[ATurned], tz[A]);
-    DrawLine(tx[BTurned], ty[BTurned], tx[BTurned], tz[B]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], tz[B]}}, FloatScaled{3});
+    plan.Line(plan.Stored(ATurned), front.Stored(ATurned));
+    plan.Line(plan.Stored(BTurned), front.Stored(BTurned));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(ATurned)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), front.At(B)}, FloatScaled{3});
     TurnedLabels(true);
 }
 
 void TurnedFront() {
-    Line(ThickPen(DarkBlue), tx[ATurned], tz[A], tx[BTurned], tz[B]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], tz[B]}}, FloatScaled{3});
+    front.Line(ThickPen(DarkBlue), ATurned, BTurned);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(ATurned)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, tx[ATurned] + Sx(10), ScreenHeight);
+    WhiteRectPx(0, 0, plan.At(Pt{X[ATurned] + 10, 0}).x, ScreenHeight);
     Plane();
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);
     front.Line(A, B);
     plan.Line(ATurned, BTurned);
-    DrawLine(tx[ATurned], tz[A], tx[BTurned], tz[B]);
+    front.Line(ATurned, BTurned);
     for (int i = A; i <= B; ++i) {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(i)}, FloatScaled{3});
         Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(i)}, FloatScaled{3});
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[ATurned], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], tz[B]}}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(ATurned)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
-    ProjectionAxis(Sx(500));
+    Axis();
     GivenLabels();
     TurnedLabels(false);
     TurnedLabels(true);

@@ -49,9 +49,7 @@ void Quiz5_33Score() {
     SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
     int right = 0, wrong = 0;
-    // The question's points are kept in the table's first x entry.
-    enum : int { QuestionPoints };
-    tx[QuestionPoints] = Quiz5_33Points(question, &right, &wrong);
+    const double points = Quiz5_33Points(question, &right, &wrong);
     if (question >= 1 && question <= 6) {
         const int first = Quiz5_33First(question);
         for (int k = 1; k <= Quiz5_33Count(question); ++k) {
@@ -65,6 +63,6 @@ void Quiz5_33Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, tx[QuestionPoints], 0);
+    DrawExerciseScoreLine(right, wrong, points, 0);
     ExerciseMode5_33 = 2;
 }
