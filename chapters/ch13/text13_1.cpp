@@ -26,28 +26,28 @@ const SetLine Page1Named[] = {
                              {Sign24, 5, "P", -2},
                              {RunFont::Body, 1, ".  Каждой точке одной плоскости отвечает одна"}}},
     // The axis, m = Σ ∩ Π.
-    {15, 15, 102, BlackText, {{RunFont::Body, 0, "двух плоскостей называют родством. Прямая"},
+    {15, 15, 125, BlackText, {{RunFont::Body, 0, "Прямая"},
                               {RunFont::Italic, 5, "m ="},
                               {Sign24, 5, "S З P", -2},
-                              {RunFont::Body, 5, "соответствует  самой  себе"}}},
+                              {RunFont::Body, 5, "соответствует самой себе и называется"}}},
     // The vector's bar over its letter.
-    {15, 15, 148, BlackText, {{RunFont::Body, 0, "(вектор"},
+    {15, 15, 148, BlackText, {{RunFont::Body, 0, "осью родства, а направление проецирования (вектор"},
                               {RunFont::Italic, 5, "s"},
                               BarOverLetters(0, 1, 4),
-                              {RunFont::Body, 1, ")  называют  направлением  родства."}}},
+                              {RunFont::Body, 1, ")"}}},
 };
 // clang-format on
-const TextLine Page1Lines5[] = {
-    {15, 79, "точка другой, и наоборот. Такое взаимно однозначное соответствие точек"},
-};
-const TextLine Page1Lines7[] = {{15, 125, "и  называется  осью  родства,  а  направление  проецирования"}};
-const PageBlock Page1Runs[] = {
-    {Body13A, BlackText, Page1Lines7},
+// The lines end left of the right column (x 528), which pages 2 to 4 fill
+// while this page still stands: the paragraph takes an eighth line, below
+// which the figure begins.
+const TextLine Page1Lines[] = {
+    {15, 79, "точка другой, и наоборот. Такое взаимно однозначное"},
+    {15, 102, "соответствие точек двух плоскостей называют родством."},
+    {15, 171, "называют  направлением  родства."},
 };
 const PageDescription Page1 = {.height = Body13A,
                                .colour = BlackText,
-                               .lines = Page1Lines5,
-                               .runs = Page1Runs,
+                               .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .setLines = Page1Named};
 MORLIN_PAGE("13.1", Page1);
@@ -183,6 +183,7 @@ void Text13_1Page4() { PrintPage(Page4); }
 void Text13_1Page5() {
     if (TextHidden) return;
     WhiteToRightEdge(0, 0, 169);
+    WhiteRect(0, 169, 330, 195);  // page 1's last line, above the figure
     WhiteToRightEdge(525, 0, 340);
     PrintPage(Page5);
 }
