@@ -172,6 +172,11 @@ void Drawing::Polygon(std::initializer_list<int> points) const {
 
 POINT Drawing::PixelPoint(Pt p) const { return ::PixelPoint(At(p)); }
 
+void Drawing::Rectangle(Pt a, Pt b) const {
+    const POINT from = PixelPoint(a), to = PixelPoint(b);
+    DrawRectangle(from.x, from.y, to.x, to.y);
+}
+
 void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
 
 void Drawing::Path(std::initializer_list<Pt> points) const {

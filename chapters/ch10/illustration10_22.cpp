@@ -174,17 +174,18 @@ struct Strip {
 // square right of it (axis 3); none when no strip holds the point.
 std::optional<Strip> FindStrip(double x, double y) {
     const int n = CubeSize10_22;
+    const auto &across = CubeNet.acrossX, &face5 = CubeNet.face5X, &middle = CubeNet.middleY;
     for (int j = 0; j < n; ++j) {
-        if (Inside(x, y, tx[CubeAcrossX + n], tx[CubeAcrossX], tz[CubeMiddleY + 1 + j], tz[CubeMiddleY + j]))
-            return Strip{2, j + 1, tx[CubeAcrossX + n], tz[CubeMiddleY + 1 + j], tx[CubeAcrossX], tz[CubeMiddleY + j]};
+        if (Inside(x, y, across[n], across[0], middle[j + 1], middle[j]))
+            return Strip{2, j + 1, across[n], middle[j + 1], across[0], middle[j]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[CubeAcrossX + 1 + i], tx[CubeAcrossX + i], ty[CubeFace1Y], ty[CubeFace1Y + n]))
-            return Strip{1, i + 1, tx[CubeAcrossX + 1 + i], ty[CubeFace1Y], tx[CubeAcrossX + i], ty[CubeFace1Y + n]};
+        if (Inside(x, y, across[i + 1], across[i], CubeNet.face1Y[0], CubeNet.face1Y[n]))
+            return Strip{1, i + 1, across[i + 1], CubeNet.face1Y[0], across[i], CubeNet.face1Y[n]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[CubeFace5X + i], tx[CubeFace5X + 1 + i], tz[CubeMiddleY + n], tz[CubeMiddleY]))
-            return Strip{3, i + 1, tx[CubeFace5X + i], tz[CubeMiddleY + n], tx[CubeFace5X + 1 + i], tz[CubeMiddleY]};
+        if (Inside(x, y, face5[i], face5[i + 1], middle[n], middle[0]))
+            return Strip{3, i + 1, face5[i], middle[n], face5[i + 1], middle[0]};
     }
     return std::nullopt;
 }
