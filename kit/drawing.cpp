@@ -187,6 +187,11 @@ void Drawing::RectangleAbout(Pt p, double left, double top, double right, double
                   Trunc(c.y + bottom * Sy()));
 }
 
+void Drawing::Rectangle(Pt a, Pt b) const {
+    const POINT from = PixelPoint(a), to = PixelPoint(b);
+    DrawRectangle(from.x, from.y, to.x, to.y);
+}
+
 void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
 
 void Drawing::Line(Pen pen, Pt a, Pt b) const {

@@ -252,6 +252,11 @@ public:
     // A polygon through the entries in order, closed and filled in the pen
     // and brush in force, its corners in whole device pixels (DrawPolygon).
     void Polygon(std::initializer_list<int> points) const;
+    // The rectangle from the corner a (left, top) to b (right, bottom, as the
+    // drawing interface takes them), both in the table's units and each at
+    // its whole device pixel (PixelPoint), outlined and filled in the pen and
+    // brush in force (DrawRectangle).
+    void Rectangle(Pt a, Pt b) const;
 
     // Free points and lengths in the table's units (a construction's own
     // points, not entries), drawn as entries are: on the device, the

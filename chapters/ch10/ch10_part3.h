@@ -46,18 +46,17 @@ void CubeGameClick(LPARAM lParam);
 // the layer a click there would turn hatched.
 void CubeGameHover(LPARAM lParam);
 
-// The first entries of the point table that hold the net's grid lines while
-// the game runs: x across faces 1-3 and of faces 4, 5, 6; y down face 1 and
-// up face 3 (ty); y up the middle row (tz).
-// clang-format off
-enum : int {
-    CubeAcrossX = 20, CubeFace4X = 40, CubeFace5X = 60, CubeFace6X = 80,
-    CubeFace1Y = 20, CubeFace3Y = 40, CubeMiddleY = 20,
+// The grid lines of the net while the game runs, in design units, from
+// the outer edge of each run of faces (entries 0 to CubeSize10_22): x across
+// faces 1-3 (leftward) and of faces 4, 5 (rightward) and 6 (leftward); y down
+// face 1, up face 3 and up the middle row.
+struct CubeNetLines {
+    CheckedArray<double, 5> acrossX, face4X, face5X, face6X, face1Y, face3Y, middleY;
 };
-// clang-format on
+extern CubeNetLines CubeNet;
 
 // The cube model.  Builds the solved cube of size CubeSize10_22: the grid lines
-// of the net from the entries above, the solved colours.
+// of the net (CubeNet), the solved colours.
 void BuildCube();
 // The whole net in its current colours.
 void DrawCubeNet();

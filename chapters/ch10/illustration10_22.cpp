@@ -11,6 +11,7 @@
 // are printed.
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr int StepCount = 3;
 constexpr double SecondsPerDay = 24 * 3600;
 constexpr const char* Title = "10.22  Кубик-головоломка";
+
+// The size page, the net's strips and the panel's texts, in design units.
+const Drawing Board(DesignUnits);
 
 // Strictly inside the design rectangle x1 < x < x2, y1 < y < y2 (the
 // position in device pixels, the bounds scaled and not rounded).
@@ -58,7 +62,7 @@ void DrawSizes() {
             for (int col = 0; col < s.n; ++col) {
                 Select(ColorBrush(StickerColour(CubeFaces[2][col][row])));
                 const double x = s.left + col * s.cell, y = s.top + row * s.cell;
-                DrawRectangle(DevX(x), DevY(y), DevX(x + s.cell), DevY(y + s.cell));
+                Board.Rectangle({x, y}, {x + s.cell, y + s.cell});
             }
         }
     }
@@ -131,9 +135,7 @@ void ShowHint() {
     char hint[200];
     FormatCubeHint10_22(hint, sizeof hint);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(16 * Sy()), Times, Regular);
-    TextAt(DevX(420), DevY(400), hint);
-    ReleaseFont();
+    Labels(16, Times, Regular, {{0, 0, 420, 400, hint}});
     Sleep(100);
     WhiteRect(50, 390, 170, 450);
 }
@@ -150,10 +152,7 @@ ClockReading ReadClock() {
 void ShowStartPanel() {
     DrawHintStartButton(3);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
-    TextAt(DevX(420), DevY(450), "Время:");
-    TextAt(DevX(420), DevY(480), "Количество ходов:");
-    ReleaseFont();
+    Labels(20, Times, Regular, {{0, 0, 420, 450, "Время:"}, {0, 0, 420, 480, "Количество ходов:"}});
     Sleep(100);
     WhiteRect(50, 390, 170, 550);
     CubeMoves10_22 = 0;
@@ -174,17 +173,18 @@ struct Strip {
 // square right of it (axis 3); none when no strip holds the point.
 std::optional<Strip> FindStrip(double x, double y) {
     const int n = CubeSize10_22;
+    const auto &across = CubeNet.acrossX, &face5 = CubeNet.face5X, &middle = CubeNet.middleY;
     for (int j = 0; j < n; ++j) {
-        if (Inside(x, y, tx[CubeAcrossX + n], tx[CubeAcrossX], tz[CubeMiddleY + 1 + j], tz[CubeMiddleY + j]))
-            return Strip{2, j + 1, tx[CubeAcrossX + n], tz[CubeMiddleY + 1 + j], tx[CubeAcrossX], tz[CubeMiddleY + j]};
+        if (Inside(x, y, across[n], across[0], middle[j + 1], middle[j]))
+            return Strip{2, j + 1, across[n], middle[j + 1], across[0], middle[j]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[CubeAcrossX + 1 + i], tx[CubeAcrossX + i], ty[CubeFace1Y], ty[CubeFace1Y + n]))
-            return Strip{1, i + 1, tx[CubeAcrossX + 1 + i], ty[CubeFace1Y], tx[CubeAcrossX + i], ty[CubeFace1Y + n]};
+        if (Inside(x, y, across[i + 1], across[i], CubeNet.face1Y[0], CubeNet.face1Y[n]))
+            return Strip{1, i + 1, across[i + 1], CubeNet.face1Y[0], across[i], CubeNet.face1Y[n]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[CubeFace5X + i], tx[CubeFace5X + 1 + i], tz[CubeMiddleY + n], tz[CubeMiddleY]))
-            return Strip{3, i + 1, tx[CubeFace5X + i], tz[CubeMiddleY + n], tx[CubeFace5X + 1 + i], tz[CubeMiddleY]};
+        if (Inside(x, y, face5[i], face5[i + 1], middle[n], middle[0]))
+            return Strip{3, i + 1, face5[i], middle[n], face5[i + 1], middle[0]};
     }
     return std::nullopt;
 }
@@ -201,10 +201,9 @@ void ShowEnd() {
     const double m = std::floor((t - 3600 * h) / 60);
     const double s = t - 3600 * h - 60 * m;
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
-    TextAt(DevX(565), DevY(480), FormatString("%i", (int)CubeMoves10_22).c_str());
-    TextAt(DevX(485), DevY(450), FormatString("%i ч  %i мин  %i сек", (int)h, (int)m, (int)s).c_str());
-    ReleaseFont();
+    const std::string moves = FormatString("%i", (int)CubeMoves10_22);
+    const std::string time = FormatString("%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
+    Labels(20, Times, Regular, {{0, 0, 565, 480, moves.c_str()}, {0, 0, 485, 450, time.c_str()}});
     ExerciseMode10_22 = 0;
 }
 
@@ -243,14 +242,14 @@ void CubeGameHover(LPARAM lParam) {
     const std::optional<Strip> strip = FindStrip(MouseX, MouseY);
     if (!strip) return;
     BeginClipPath();
-    DrawRectangle(DevX(strip->x1), DevY(strip->y1), DevX(strip->x2), DevY(strip->y2));
+    Board.Rectangle({strip->x1, strip->y1}, {strip->x2, strip->y2});
     ClipToPath();
     // Parallel lines 10 units apart rising to the right across the net;
     // only the part inside the strip shows.
     Select(ThinPen(Black));
     for (int k = 0; k < 1000; ++k) {
         const double a = 10.0 * k - 50, b = 10.0 * k + 228;
-        DrawLine(a * Sx(), 552 * Sy(), b * Sx(), 198 * Sy());
+        Board.Line({a, 552}, {b, 198});
     }
     RemoveClip();
 }

@@ -4,18 +4,20 @@
 //
 // The net is a cross of squares of side 172 with gaps of 10: faces 6, 2, 5
 // and 4 form the middle row from left to right, face 3 lies above face 2
-// and face 1 below it.  The grid lines of the stickers are kept in the point
-// table while a game runs, from the entries CubeAcrossX (x across faces 1-3),
-// CubeFace4X, CubeFace5X, CubeFace6X (x of faces 4 to 6), CubeFace1Y (ty down
-// face 1), CubeFace3Y (ty up face 3) and CubeMiddleY (tz up the middle row).
+// and face 1 below it.  The grid lines of the stickers are kept in CubeNet
+// while a game runs, in design units, and drawn through a Drawing.
 #include <cstdio>
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
 
 CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
+CubeNetLines CubeNet;
 
 namespace {
+
+// The net is drawn in design units.
+const Drawing NetView(DesignUnits);
 
 // Sticker [i][j] of face f in its colour (ThickPen(Black) selected by the caller).
 void DrawCubeSticker(int face, int i, int j);
@@ -32,18 +34,18 @@ constexpr int EndFaceLast[4] = {0, 6, 3, 4};
 
 double GridX(int face, int i) {
     switch (face) {
-    case 4: return tx[CubeFace4X + i];
-    case 5: return tx[CubeFace5X + i];
-    case 6: return tx[CubeFace6X + i];
-    default: return tx[CubeAcrossX + i];
+    case 4: return CubeNet.face4X[i];
+    case 5: return CubeNet.face5X[i];
+    case 6: return CubeNet.face6X[i];
+    default: return CubeNet.acrossX[i];
     }
 }
 
 double GridY(int face, int j) {
     switch (face) {
-    case 1: return ty[CubeFace1Y + j];
-    case 3: return ty[CubeFace3Y + j];
-    default: return tz[CubeMiddleY + j];
+    case 1: return CubeNet.face1Y[j];
+    case 3: return CubeNet.face3Y[j];
+    default: return CubeNet.middleY[j];
     }
 }
 
@@ -67,7 +69,7 @@ namespace {
 void DrawCubeSticker(int face, int i, int j) {
     const auto [x1, y1, x2, y2] = CubeStickerRect(face, i, j);
     Select(ColorBrush(StickerColour(CubeFaces[face][i][j] & 15)));
-    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    NetView.Rectangle({x1, y1}, {x2, y2});
 }
 
 }  // namespace
@@ -87,13 +89,13 @@ void BuildCube() {
     if (n < 2 || n > 4) return;
     const double stickerSize = 172.0 / n;
     for (int k = 0; k <= n; ++k) {
-        tx[CubeAcrossX + k] = 402 - k * stickerSize;
-        tx[CubeFace4X + k] = 594 + k * stickerSize;
-        tx[CubeFace5X + k] = 412 + k * stickerSize;
-        tx[CubeFace6X + k] = 220 - k * stickerSize;
-        ty[CubeFace1Y + k] = 380 + k * stickerSize;
-        ty[CubeFace3Y + k] = 188 - k * stickerSize;
-        tz[CubeMiddleY + k] = 370 - k * stickerSize;
+        CubeNet.acrossX[k] = 402 - k * stickerSize;
+        CubeNet.face4X[k] = 594 + k * stickerSize;
+        CubeNet.face5X[k] = 412 + k * stickerSize;
+        CubeNet.face6X[k] = 220 - k * stickerSize;
+        CubeNet.face1Y[k] = 380 + k * stickerSize;
+        CubeNet.face3Y[k] = 188 - k * stickerSize;
+        CubeNet.middleY[k] = 370 - k * stickerSize;
     }
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {

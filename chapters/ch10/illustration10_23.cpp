@@ -12,9 +12,10 @@
 // FieldLeft/FieldTop and FieldRight/FieldBottom the field's corners,
 // HunterX10_23/HunterY10_23 the hunter's corner within the limits
 // HunterMinX/HunterMinY and HunterMaxX/HunterMaxY, PreyX10_23/PreyY10_23 the
-// prey's corner, PreyJump the prey's jump.  The corners of the four buttons
-// are device pixels in ButtonCorners, four a button (top right, top left,
-// bottom left, bottom right).
+// prey's corner, PreyJump the prey's jump, all drawn through a design-unit
+// Drawing.  The corners of the four buttons are kept at their whole device
+// pixels in ButtonCorners, four a button (top right, top left, bottom left,
+// bottom right), and each arrow is drawn about its button's corner pixel.
 #include <cmath>
 
 #include "chapters/ch10/ch10_part3.h"
@@ -34,6 +35,8 @@ double FieldLeft = 0, FieldTop = 0, FieldRight = 0, FieldBottom = 0;
 double HunterMinX = 0, HunterMinY = 0, HunterMaxX = 0, HunterMaxY = 0;
 double PreyJump = 0;
 POINT ButtonCorners[4][4] = {};
+
+const Drawing Field(DesignUnits);
 
 constexpr const char* Title = "10.23  Поймай  меня";
 constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3;
@@ -55,23 +58,21 @@ const Arrow Arrows[4] = {
 // The top of each button's row, design units; the rows are 30 high.
 constexpr double ButtonTop[4] = {190, 220, 250, 280};
 
-void Square(double x, double y, double size) { DrawRectangle(DevX(x), DevY(y), DevX(x + size), DevY(y + size)); }
+void Square(double x, double y, double size) { Field.Rectangle({x, y}, {x + size, y + size}); }
 
 void DrawArrow(int b) {
-    const POINT corner = ButtonCorners[b][0];
-    for (const auto& l : Arrows[b].lines) {
-        DrawLine(corner.x + l[0] * Sx(), corner.y + l[1] * Sy(), corner.x + l[2] * Sx(), corner.y + l[3] * Sy());
-    }
+    const Pt corner = PixelPt(ButtonCorners[b][0]);
+    for (const auto& l : Arrows[b].lines) Line(MovedBy(corner, l[0], l[1]), MovedBy(corner, l[2], l[3]));
 }
 
 void ComputeButtonCorners() {
+    constexpr double right = 90, left = right - 30;
     for (int b = 0; b < 4; ++b) {
-        const double right = 90 * Sx(), left = right - 30 * Sx();
-        const double top = 40 * Sy() + 150 * Sy() + 30 * Sy() * b, bottom = top + 30 * Sy();
-        ButtonCorners[b][0] = {Trunc(right), Trunc(top)};
-        ButtonCorners[b][1] = {Trunc(left), Trunc(top)};
-        ButtonCorners[b][2] = {Trunc(left), Trunc(bottom)};
-        ButtonCorners[b][3] = {Trunc(right), Trunc(bottom)};
+        const double top = ButtonTop[b], bottom = top + 30;
+        ButtonCorners[b][0] = Field.PixelPoint({right, top});
+        ButtonCorners[b][1] = Field.PixelPoint({left, top});
+        ButtonCorners[b][2] = Field.PixelPoint({left, bottom});
+        ButtonCorners[b][3] = Field.PixelPoint({right, bottom});
     }
 }
 
@@ -79,7 +80,7 @@ void ComputeButtonCorners() {
 void BoxFace(Brush brush, std::initializer_list<double> xy) {
     POINT corners[4];
     int k = 0;
-    for (auto p = xy.begin(); p != xy.end() && k < 4; p += 2, ++k) corners[k] = {DevX(p[0]), DevY(p[1])};
+    for (auto p = xy.begin(); p != xy.end() && k < 4; p += 2, ++k) corners[k] = Field.PixelPoint({p[0], p[1]});
     Select(brush);
     DrawPolygon(corners, 4);
 }
@@ -87,10 +88,10 @@ void BoxFace(Brush brush, std::initializer_list<double> xy) {
 void DrawFrame() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    DrawRectangle(DevX(90), DevY(40), DevX(710), DevY(520));
+    Field.Rectangle({90, 40}, {710, 520});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(DevX(100), DevY(50), DevX(700), DevY(510));
+    Field.Rectangle({100, 50}, {700, 510});
     ComputeButtonCorners();
     Select(ThinPen(DarkRed));
     BoxFace(BoxTopBrush, {90, 40, 105, 25, 725, 25, 710, 40});
@@ -155,9 +156,7 @@ void Game10_23MouseMove(LPARAM lParam) {
     if (std::fabs(HunterX10_23 - PreyX10_23) < 12 && std::fabs(HunterY10_23 - PreyY10_23) < 12) {
         ExerciseMode10_23 = 0;
         SelectTextColour(RedText);
-        SelectFont(0, Trunc(25 * Sy()), Times, Bold);
-        TextAt(DevX(200), DevY(200), "Вкусно!");
-        ReleaseFont();
+        Labels(25, Times, Bold, {{0, 0, 200, 200, "Вкусно!"}});
         return;
     }
     Sleep(70);

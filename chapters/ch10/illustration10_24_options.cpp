@@ -52,19 +52,28 @@ void PrintOptions(const char* const* options, int n, double height, double dy) {
     ReleaseFont();
 }
 
-// The cylinder and the hemisphere, front view above, top view below.
+// The cylinder (radius 60, its top at y 130) through the hemisphere (radius
+// 120, its flat face at y 270) on one vertical axis, front view above, top
+// view below, in design units.
 void DrawingOfOption2() {
-    const double x = Sx(200), y = Sy(270), top = Sy(400);
+    const Drawing view(DesignUnits);
+    constexpr double axisX = 200, cylinderR = 60, sphereR = 120, cylinderTop = 130;
+    constexpr Pt equator = {axisX, 270}, plan = {axisX, 400};
     Select(Visible);
     Select(ColorBrush(White));
-    Path({{x - Sy(60), y}, {x - Sy(60), Sy(130)}, {x + Sy(60), Sy(130)}, {x + Sy(60), y}});
-    DrawCircle(x, top, Sy(120));
-    DrawCircle(x, top, Sy(60));
-    DrawCircleArcBetweenSlopes(x, y, Sy(120), 0, 0, FirstToSecond);
-    Line({x - Sy(120), y}, {x + Sy(120), y});
+    view.Path({{axisX - cylinderR, equator.y},
+               {axisX - cylinderR, cylinderTop},
+               {axisX + cylinderR, cylinderTop},
+               {axisX + cylinderR, equator.y}});
+    // The top view's outlines: discs filled white, the smaller over the
+    // larger.
+    view.Dots({plan}, sphereR);
+    view.Dots({plan}, cylinderR);
+    view.CircleArc(equator, sphereR, 0, 0, FirstToSecond);
+    view.Line({axisX - sphereR, equator.y}, {axisX + sphereR, equator.y});
     Select(AxisPen);
-    Line({x, Sy(125)}, {x, Sy(525)});
-    Line({x - Sy(130), top}, {x + Sy(135), top});
+    view.Line({axisX, 125}, {axisX, 525});
+    view.Line({axisX - 130, plan.y}, {axisX + 135, plan.y});
 }
 
 // The cone and the sphere with their line of intersection.

@@ -18,10 +18,6 @@ LineBranch Branch1, Branch2;
 
 namespace {
 
-// The point table's entries of the sweeps: the point of the sphere shown
-// last on the dome's parallel, and on the cone's circle.
-enum : int { ParallelPoint = 100, ConePoint = 102 };
-
 // A hundred radius steps between Rmax and Rmin: the sweeps take the 99
 // radii strictly between them, counted so that neither end enters twice.
 constexpr int SweepRadii = 99;
@@ -48,19 +44,19 @@ void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
     const Crossings sphereOnMeridian = IntersectCircles({DomeAxisX, SpheresCentreY}, R,
                                                         {RightArcCentreX, MeridianCentreY}, MeridianRadius);
     if (sphereOnMeridian.count == 0) return;
-    tx[ParallelPoint] = lowerParallel ? sphereOnMeridian.b.x : sphereOnMeridian.a.x;
-    tz[ParallelPoint] = lowerParallel ? sphereOnMeridian.b.y : sphereOnMeridian.a.y;
-    const double parallelRadius = std::fabs(DomeAxisX - tx[ParallelPoint]);
+    // Where the sphere meets the dome's meridian (its parallel there), and
+    // the cone's contour generator (its circle there), front view.
+    const Pt onParallel = lowerParallel ? sphereOnMeridian.b : sphereOnMeridian.a;
+    const double parallelRadius = std::fabs(DomeAxisX - onParallel.x);
     const Crossings cone = IntersectLineCircle({DomeAxisX, SpheresCentreY}, R,
                                                {ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY}, UpperGeneratorSlope);
     if (cone.count == 0) return;
-    tx[ConePoint] = right ? cone.b.x : cone.a.x;
-    tz[ConePoint] = right ? cone.b.y : cone.a.y;
-    const double yP = tz[ParallelPoint];
-    if (!(tz[ConePoint] < yP && yP < 2 * SpheresCentreY - tz[ConePoint])) return;
-    const double dx = tx[ConePoint] - DomeAxisX;
+    const Pt onCone = right ? cone.b : cone.a;
+    const double yP = onParallel.y;
+    if (!(onCone.y < yP && yP < 2 * SpheresCentreY - onCone.y)) return;
+    const double dx = onCone.x - DomeAxisX;
     const double s = ClampedRoot(parallelRadius * parallelRadius - dx * dx);
-    Append(b, tx[ConePoint], yP, PlanCentreY - s, false);
+    Append(b, onCone.x, yP, PlanCentreY - s, false);
 }
 
 void BuildBranch(Branch& b, bool right) {
