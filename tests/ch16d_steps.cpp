@@ -82,16 +82,17 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
     ExpectPoints(points, bt::Size(800, 600));
 }
 
-// The abacus's front lies 25 screen units beyond the column (25 ScaleY
-// design units), so its plan and every shadow found from it move with the
-// window's height.
-TEST(Illustration16_14, AbacusPointsFollowTheScreensHeight) {
+// The abacus's front lies 25 design units beyond the column at every scale,
+// so its plan and every shadow found from it stand where they stand at
+// 800x600 (they once moved with the window's height, and at 2880x2160 the
+// shadows lay on the page).
+TEST(Illustration16_14, AbacusPointsStandAtEveryScale) {
     const std::vector<Point> points = {
-        {"2' on the abacus's front edge", 21, 20, 207.42, 522, Tx<22>, Ty<22>},
-        {"A* on the column", 21, 20, 130.29, 150.29, Tx<25>, Ty<25>},
-        {"C* on the wall", 21, 20, 462, 222, Tx<27>, Ty<27>},
+        {"2' on the abacus's front edge", 21, 20, 214.42, 515, Tx<22>, Ty<22>},
+        {"A* on the column", 21, 20, 126.83, 146.83, Tx<25>, Ty<25>},
+        {"C* on the wall", 21, 20, 455, 215, Tx<27>, Ty<27>},
     };
-    ExpectPoints(points, bt::Size(1024, 768));
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(2880, 2160)}) ExpectPoints(points, size);
 }
 
 // The shadow curve of the cylindrical niche is the quarter circle of radius
