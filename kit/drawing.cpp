@@ -363,6 +363,11 @@ void ClipToPolygon(std::initializer_list<Pt> corners) {
     SelectClipPath(ScreenDC, RGN_AND);
 }
 
+void ClipBesidePage(double pageLeft, double pageBottom) {
+    const double left = Sx(pageLeft), bottom = Sy(pageBottom), right = ScreenWidth, foot = ScreenHeight;
+    ClipToPolygon({{0, 0}, {left, 0}, {left, bottom}, {right, bottom}, {right, foot}, {0, foot}});
+}
+
 void RemoveClip() { SelectClipRgn(ScreenDC, nullptr); }
 
 void BeginClipPath() { BeginPath(ScreenDC); }

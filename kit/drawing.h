@@ -434,6 +434,10 @@ void WhiteRectPx(Pen edge, Pt a, Pt b);
 // The clip region narrowed to the closed polygon through device points
 // (a path), and the clip removed again.
 void ClipToPolygon(std::initializer_list<Pt> corners);
+// The clip region narrowed to the client outside a page's box: the box from
+// design x pageLeft to the client's right edge and from its top down to
+// design y pageBottom.  What is drawn next passes behind the page.
+void ClipBesidePage(double pageLeft, double pageBottom);
 void RemoveClip();
 // A clip region of any outline the kit's words draw: BeginClipPath starts
 // collecting what is drawn next as a path (nothing reaches the screen),

@@ -256,6 +256,9 @@ void SecondNewAxis() {
 }
 
 void NewPlanViews() {
+    // The second new view takes the place of the third page, which leaves:
+    // its lines would stand over the view's lines and links.
+    WhiteToRightEdge(395, 183, 268);
     for (int e = 0; e < Ends; ++e) {
         X2FootOf[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront);
         NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(PlanView[e], X1FootOf[e]), X2FootOf[e],
@@ -269,9 +272,6 @@ void NewPlanViews() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
     LabelsOfView2MN();
-    // m'2 and the links run through the third page: its lines stand over
-    // them.
-    Text6_14Page3();
 }
 
 void ViewsRedrawn() {

@@ -177,9 +177,13 @@ void Development() {
     plan.Set(NotchCEnd, common2.b);
     plan.Path(FacePen, {ANew2, TurnedSAB, BNew2});
     plan.Path({ANew2, TurnedSAC, CNew2});
+    // The arc over A2 rises to the second page's last lines: it passes
+    // behind the page.
     Select(ThinPen(Red));
+    ClipBesidePage(455, 175);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ANew2)), Sx(edgeSA), Sy(edgeSA)), Dev(plan.Stored(TurnedSAC)),
             Dev(plan.Stored(TurnedSAB)));
+    RemoveClip();
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(BNew2)), Sx(edgeSB), Sy(edgeSB)), Dev(plan.Stored(NotchBEnd)),
             Dev(plan.Stored(NotchBStart)));
@@ -191,8 +195,6 @@ void Development() {
     plan.Labels(
         16, Times, Regular,
         {{TurnedSAB, 40, -45, "40"}, {TurnedSAC, -70, -7, "40"}, {TurnedSAB, 56, 53, "60"}, {TurnedSAC, -2, 45, "45"}});
-    // The arc over A2 runs through the second page: its lines stand over it.
-    Text14_83Page2();
 }
 
 // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
