@@ -193,7 +193,7 @@ void GivenProfile() {
     Text14_105Page1();
 }
 
-void SolutionInStages() {
+void OutlineInFrontAndPlan() {
     Select(ThinPen(Black));
     Line(ThinPen(Black), Dev(240, 292), Dev(515, 567));
     Line(ThinPen(Black), Dev(265, 292), Dev(10, 292));
@@ -213,7 +213,7 @@ void SolutionInStages() {
     Text14_105Page2();
 }
 
-void SphereCutOutsPage() {
+void PointOneOfTopCutOut() {
     Select(ThinPen(White));
     Dots({Dev(0, 292), Dev(FrontLeftJunction())}, FloatScaled{3});
     Path(ThinPen(White), {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
@@ -711,14 +711,41 @@ void FinalFigure() {
     Text14_105Page5();
 }
 
-const StepRoutine Steps[] = {
-    GivenProfile,         SolutionInStages,    SphereCutOutsPage,   TopCutOutOnSphere,  JoiningCircleInPlan,
-    SlotEdgesInPlan,      SlotBackEdgeInPlan,  SlotArcInFront,      SlotEdgesInFront,   StageOneFigure,
-    LinksOfSquareHeights, ParallelOfKInPlan,   PointsAtKInPlan,     ParallelOfKInFront, LinksOfKErased,
-    UpperParallel,        UpperSquarePoints,   UpperCirclePoints,   LowerParallel,      LowerSquarePoints,
-    LowerCirclePoints,    LowerParallelErased, CircularCutOutCurve, SquareCutOutCurve,  TopOfLowerCutOuts,
-    LeftCutOutEdge,       FirstBand,           SecondBand,          ThirdBand,          BandEdgesInFront,
-    OutlineErasedAtBands, RightCutOutEdges,    RightCutOutsInPlan,  ParabolaInPlan,     FinalFigure};
+const StepRoutine Steps[] = {GivenProfile,
+                             OutlineInFrontAndPlan,
+                             PointOneOfTopCutOut,
+                             TopCutOutOnSphere,
+                             JoiningCircleInPlan,
+                             SlotEdgesInPlan,
+                             SlotBackEdgeInPlan,
+                             SlotArcInFront,
+                             SlotEdgesInFront,
+                             StageOneFigure,
+                             LinksOfSquareHeights,
+                             ParallelOfKInPlan,
+                             PointsAtKInPlan,
+                             ParallelOfKInFront,
+                             LinksOfKErased,
+                             UpperParallel,
+                             UpperSquarePoints,
+                             UpperCirclePoints,
+                             LowerParallel,
+                             LowerSquarePoints,
+                             LowerCirclePoints,
+                             LowerParallelErased,
+                             CircularCutOutCurve,
+                             SquareCutOutCurve,
+                             TopOfLowerCutOuts,
+                             LeftCutOutEdge,
+                             FirstBand,
+                             SecondBand,
+                             ThirdBand,
+                             BandEdgesInFront,
+                             OutlineErasedAtBands,
+                             RightCutOutEdges,
+                             RightCutOutsInPlan,
+                             ParabolaInPlan,
+                             FinalFigure};
 
 // The pages: the statement, the idea and the three stages' notes.
 const TextLine Page1Head[] = {{500, 10, "Задача:"}};
