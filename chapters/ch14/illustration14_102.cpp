@@ -39,7 +39,7 @@ constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
 double SectionRadius[4];
 double& Radius(int i) { return SectionRadius[i]; }
 
-void Step0() {
+void Given() {
     SetCaption("    14.102  Построить  секущую  конус  плоскость");
     const double u = 5.8;
     R = 21 * u;
@@ -73,7 +73,7 @@ void Step0() {
     Text14_102Page1();
 }
 
-void Step1() {
+void FirstSectionAxisA() {
     h.Set(P, IntersectLines({tx[D1], ty[D1]}, -0.5, {tx[S], tz[S]}, 2));
     A = std::hypot(tx[P] - tx[D1], ty[P] - ty[D1]);
     h.Set(Lead, 0.28 * tx[D1] + 0.72 * tx[P], 0.28 * ty[D1] + 0.72 * ty[P]);
@@ -85,7 +85,7 @@ void Step1() {
     Text14_102Page2();
 }
 
-void Step2() {
+void ParallelSectionsOfAxisA() {
     const double t[] = {0.025, 0.025 * 2.4, 0.025 * 5};
     for (int i = 0; i < 3; ++i) {
         h.Set(L1 + i, tx[D1] + t[i] * (tx[S] - tx[D1]), ty[D1] + t[i] * (tz[S] - ty[D1]));
@@ -96,7 +96,7 @@ void Step2() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {U1, L1, U2, L2, U3, L3}, FloatScaled{2});
 }
 
-void Step3() {
+void ChordMidpoints() {
     h.Set(M0, (tx[D1] + tx[P]) / 2, (ty[D1] + ty[P]) / 2);
     for (int i = 0; i < 3; ++i) h.Set(M1 + i, (tx[L1 + i] + tx[U1 + i]) / 2, (ty[L1 + i] + ty[U1 + i]) / 2);
     h.Set(Tk1, (tx[D1] + tx[M0]) / 2, (ty[D1] + ty[M0]) / 2);
@@ -107,7 +107,7 @@ void Step3() {
     h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3}, FloatScaled{2});
 }
 
-void Step4() {
+void HalfAxisBand() {
     const double top = CentreY - A / 4, bottom = CentreY + A / 4;
     Select(ThickPen(Teal));
     Line(Dev(161, top), Dev(449.6, top));
@@ -122,7 +122,7 @@ void Step4() {
     ReleaseFont();
 }
 
-void Step5() {
+void RadiiAtMidpoints() {
     for (int i = 0; i < 4; ++i) {
         h.Set(G0 + i, tx[S] + (ty[M0 + i] - tz[S]) / 2, ty[M0 + i]);
         Radius(i) = tx[G0 + i] - tx[S];
@@ -146,19 +146,19 @@ void MinorAxis(int i) {
     h.Dots({B0 + i, M0 + i}, FloatScaled{2});
 }
 
-void Step6() { MinorAxis(0); }
-void Step7() { MinorAxis(1); }
-void Step8() { MinorAxis(2); }
-void Step9() { MinorAxis(3); }
+void FirstMinorAxis() { MinorAxis(0); }
+void SecondMinorAxis() { MinorAxis(1); }
+void ThirdMinorAxis() { MinorAxis(2); }
+void FourthMinorAxis() { MinorAxis(3); }
 
-void Step10() {
+void CurvesOfAxisEnds() {
     Select(ThickPen(Red));
     h.Path({M0, M1, M2, M3});
     h.Path({B0, B1, B2, B3});
     h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, FloatScaled{2});
 }
 
-void Step11() {
+void SectionPointZ() {
     ty[Z] = CentreY - A / 4;
     tx[Z] = tx[B2] + (ty[Z] - ty[B2]) / h.Slope(B2, B3);
     tz[Z] = ty[M2] + h.Slope(M2, M3) * (tx[Z] - tx[M2]);
@@ -169,13 +169,13 @@ void Step11() {
     h.Dots({Z}, FloatScaled{2});
 }
 
-void Step12() {
+void SectionWithMinorAxisHalfA() {
     h.Set(W, IntersectLineCircle({tx[Z], tz[Z]}, A / 2, {tx[S], tz[S]}, 2).a);
     Line(ThickPen(Teal), v.At(Z), h.At(W));
     v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
 }
 
-void Step13() {
+void SectionTraceOnBase() {
     MajorAxisSlope = Slope(tx[Z], tz[Z], tx[W], ty[W]);
     h.Set(Q, IntersectLines({tx[Z], tz[Z]}, MajorAxisSlope, {0, Base}, 0));
     h.Set(Q1, 1.4 * tx[W] - 0.4 * tx[Z], 1.4 * ty[W] - 0.4 * tz[Z]);
@@ -188,7 +188,7 @@ void Step13() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, FloatScaled{2});
 }
 
-void Step14() {
+void InclinationAlpha() {
     const double r = std::hypot(tx[Q1] - tx[Q], ty[Q1] - ty[Q]);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -199,7 +199,7 @@ void Step14() {
     Labels(20, Symbol, Italic, {{Sx(tx[Q1] + 60), Sy(tz[S] + 61), 0, 0, "a"}});
 }
 
-void Step15() {
+void ApexKOnLineK() {
     tx[K] = 0.4 * tx[T] + 0.6 * tx[J];
     tz[K] = 0.4 * tz[T] + 0.6 * tz[J];
     ty[K] = ty[T] + h.Slope(T, J) * (tx[K] - tx[T]);
@@ -213,7 +213,7 @@ void Step15() {
     Text14_102Page3();
 }
 
-void Step16() {
+void GeneratorAtAlpha() {
     h.Set(N, tx[K] + (Base - tz[K]) / MajorAxisSlope, Base);
     h.Set(N1, PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX));
     Select(ThinPen(Black));
@@ -225,7 +225,7 @@ void Step16() {
     Labels(20, Symbol, Italic, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
 }
 
-void Step17() {
+void AuxiliaryConeBase() {
     AuxiliaryBaseRadius = tx[K] - tx[N];
     const double cos80 = std::cos(Radians(80)), sin80 = std::sin(Radians(80));
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
@@ -241,7 +241,7 @@ void Step17() {
     h.Dots(ThinPen(DarkBlue), NoBrush, {K}, FloatScaled{3});
 }
 
-void Step18() {
+void HorizontalTangentFromT() {
     const Crossings contact = EllipseTangentsFromPoint(tx[K], ty[K], AuxiliaryBaseRadius, AuxiliaryBaseRadius, tx[T],
                                                        ty[T]);
     tx[H] = contact.a.x;
@@ -258,8 +258,25 @@ void Step18() {
     h.Labels(19, Times, Italic, {{Hend, -15, 5, "h'"}});
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8, Step9,
-                             Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+const StepRoutine Steps[] = {Given,
+                             FirstSectionAxisA,
+                             ParallelSectionsOfAxisA,
+                             ChordMidpoints,
+                             HalfAxisBand,
+                             RadiiAtMidpoints,
+                             FirstMinorAxis,
+                             SecondMinorAxis,
+                             ThirdMinorAxis,
+                             FourthMinorAxis,
+                             CurvesOfAxisEnds,
+                             SectionPointZ,
+                             SectionWithMinorAxisHalfA,
+                             SectionTraceOnBase,
+                             InclinationAlpha,
+                             ApexKOnLineK,
+                             GeneratorAtAlpha,
+                             AuxiliaryConeBase,
+                             HorizontalTangentFromT};
 
 // clang-format off
 const SetLine Page1Lines[] = {

@@ -33,7 +33,7 @@ double NewSlopeLambda;  // Λ on П4
 constexpr double AxisY = 180;
 
 
-void Step0() {
+void Given() {
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
     const double u = 2.6;
     h.Set(A, 260, 180 + 40 * u);
@@ -54,7 +54,7 @@ void Step0() {
     Text14_104Page1();
 }
 
-void Step1() {
+void ThirtyDegreesAtC() {
     h.Set(C, tx[A] - 235, tz[A] + 30);
     tz[C] = tz[A];
     const double tan30 = std::tan(Radians(30));
@@ -74,7 +74,7 @@ void Step1() {
     Text14_104Page2();
 }
 
-void Step2() {
+void FrontalOfCD() {
     const Crossings pointsToD = IntersectLineCircle({tx[C], tz[C]}, 95, {0, ty[Q]}, 0);
     tx[D] = pointsToD.b.x;
     tz[D] = pointsToD.b.y;
@@ -89,7 +89,7 @@ void Step2() {
     v.Labels(18, Times, Italic, {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}});
 }
 
-void Step3() {
+void PlanOfCD() {
     Select(LinkPen);
     Line(v.At(D), h.At(D));
     Line(v.At(C), h.At(C));
@@ -102,7 +102,7 @@ void Step3() {
     h.Labels(18, Times, Italic, {{C, -10, 6, "C'"}, {D, -6, 4, "D'"}});
 }
 
-void Step4() {
+void NormalN() {
     FrontSlopeN = v.Slope(C, D);
     PlanSlopeN = h.Slope(C, D);
     const Crossings pointsToN = PointsAlong({tx[A], tz[A]}, FrontSlopeN, 100);
@@ -119,7 +119,7 @@ void Step4() {
     h.Labels(19, Times, Italic, {{Nh, -30, -6, "n'"}});
 }
 
-void Step5() {
+void FrontalAndHorizontalOfSigma() {
     h.Set(F1, PointAlong(v.Stored(A), -1 / FrontSlopeN, 200, SmallerX));
     h.Set(F2, 1.3 * tx[A] - 0.3 * tx[F1], 1.3 * tz[A] - 0.3 * ty[F1]);
     h.Set(H1, PointAlong(h.Stored(A), -1 / PlanSlopeN, 100, SmallerX));
@@ -141,7 +141,7 @@ void Step5() {
             {h.X(H1), h.Y(H1), 34, -40, "h'"}});
 }
 
-void Step6() {
+void PlaneGammaThroughM() {
     tx[K1] = tx[A] - (tz[M] - tz[A]) * FrontSlopeN;
     tz[K1] = tz[M];
     ty[K1] = ty[A];
@@ -153,7 +153,7 @@ void Step6() {
     Text14_104Page3();
 }
 
-void Step7() {
+void PlanOfPoint1() {
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, FloatScaled{3});
@@ -161,7 +161,7 @@ void Step7() {
     h.Labels(16, Times, Regular, {{K1, 6, -19, "1'"}});
 }
 
-void Step8() {
+void NewAxisAcrossH() {
     h.Set(E1, PointAlong(h.Stored(H1), PlanSlopeN, 120, SmallerX));
     h.Set(E2, PointAlong(h.Stored(H1), PlanSlopeN, 140, LargerX));
     h.Line(ThinPen(Black), E1, E2);
@@ -169,7 +169,7 @@ void Step8() {
     h.Labels(15, Times, Regular, {{E2, 19, -9, "1"}});
 }
 
-void Step9() {
+void Point1OnNewPlane() {
     h.Meet(Kf, K1, -1 / PlanSlopeN, H1, PlanSlopeN);
     h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, tz[A] - tz[M], SmallerX));
     Line(LinkPen, h.At(K1), h.At(Kf));
@@ -183,7 +183,7 @@ void Step9() {
     h.Labels(16, Times, Regular, {{P14, -20, -12, "1''"}});
 }
 
-void Step10() {
+void SigmaOnNewPlane() {
     h.Line(ThickPen(DarkBlue), P14, H1);
     h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, FloatScaled{3});
     LabelBar(h.At(P14), 70, 89, -60);
@@ -191,7 +191,7 @@ void Step10() {
     h.Labels(20, Times, Italic, {{P14, 81, -60, "''"}});
 }
 
-void Step11() {
+void GammaAndMOnNewPlane() {
     h.Meet(M4, M, -1 / PlanSlopeN, P14, PlanSlopeN);
     Line(LinkPen, h.At(M), h.At(M4));
     h.Line(ThickPen(DarkBlue), P14, M4);
@@ -205,7 +205,7 @@ void Step11() {
     v.Labels(19, Times, Italic, {{M, -25, 40, "m''"}});
 }
 
-void Step12() {
+void AngleOfSigmaAndGamma() {
     NewSlopeSigma = h.Slope(H1, P14);
     h.Set(T1, PointAlong(h.Stored(P14), NewSlopeSigma, 50, LargerX));
     h.Set(T2, PointAlong(h.Stored(P14), PlanSlopeN, 50, LargerX));
@@ -213,7 +213,7 @@ void Step12() {
     DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, Sx(50), Sy(50)), {h.X(T2), h.Y(T2)}, {h.X(T1), h.Y(T1)});
 }
 
-void Step13() {
+void BisectorLambda() {
     h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
     NewSlopeLambda = h.Slope(T3, P14);
     h.Meet(O4, P14, NewSlopeLambda, M, -1 / PlanSlopeN);
@@ -229,7 +229,7 @@ void Step13() {
     h.Labels(19, Times, Italic, {{O4, 0, 8, "O''"}});
 }
 
-void Step14() {
+void CentreO() {
     h.Meet(Z, O4, -1 / PlanSlopeN, H1, PlanSlopeN);
     Height = std::hypot(tx[O4] - tx[Z], ty[O4] - ty[Z]);
     h.Set(O, tx[M], ty[M]);
@@ -244,8 +244,21 @@ void Step14() {
     v.Labels(19, Times, Italic, {{O, -25, -12, "O''"}});
 }
 
-const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+const StepRoutine Steps[] = {Given,
+                             ThirtyDegreesAtC,
+                             FrontalOfCD,
+                             PlanOfCD,
+                             NormalN,
+                             FrontalAndHorizontalOfSigma,
+                             PlaneGammaThroughM,
+                             PlanOfPoint1,
+                             NewAxisAcrossH,
+                             Point1OnNewPlane,
+                             SigmaOnNewPlane,
+                             GammaAndMOnNewPlane,
+                             AngleOfSigmaAndGamma,
+                             BisectorLambda,
+                             CentreO};
 
 // clang-format off
 const SetLine Page1Lines[] = {

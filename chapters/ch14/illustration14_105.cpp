@@ -4,9 +4,10 @@
 // finds the cut-outs of the spherical part (circular arcs and lines),
 // stage 2 the circular and the square cut-out of the conical part point by
 // point through the cone's parallels, stage 3 the cut-outs of the lower
-// part (a parabola and circular arcs).  Steps 9 and 34 clear the screen
-// and draw the figure reached so far.  Design units; the curves are kept
-// as device points from the step that builds them to the last redraw.
+// part (a parabola and circular arcs).  StageOneFigure and FinalFigure
+// clear the screen and draw the figure reached so far.  Design units;
+// the curves are kept as device points from the step that builds them to
+// the last redraw.
 // The profile view stands at the right (axis x 385), the frontal
 // view at the top left (axis x 120), the plan below it (centre (120, 437)).
 #include "chapters/ch14/ch14_97.h"
@@ -37,7 +38,7 @@ void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
 constexpr double R = 48, S = 47, H = 292 - 157.6;
 constexpr Pt OProfile{385, 56.8}, KProfile{385, 97.6}, OFront{120, 56.8}, OPlan{120, 437};
 
-// The values every step draws from, computed once at step 0.
+// The values every step draws from, computed once by GivenProfile.
 struct Figure {
     Pt leftJunction, rightJunction;  // the profile's junction points
     double halfChord;                // half the top plane's chord
@@ -144,7 +145,7 @@ void BuildC3() {
 }
 
 // The profile view, curve P first; with the dotted chord and the centre
-// lines at step 0 only.
+// lines in GivenProfile only.
 void DrawProfile(bool withP) {
     Select(ThickPen(DarkBlue));
     if (withP) {
@@ -174,7 +175,7 @@ Pt FrontLeftJunction() { return {F.leftJunction.x - 265, F.leftJunction.y}; }
 Pt FrontRightJunction() { return {F.rightJunction.x - 265, F.rightJunction.y}; }
 double JoiningRadius() { return 437 - (292 + F.leftJunction.x - 240); }
 
-void Step0() {
+void GivenProfile() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
     const Crossings contact = EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
     F.leftJunction = {contact.b.x, contact.b.y};
@@ -192,7 +193,7 @@ void Step0() {
     Text14_105Page1();
 }
 
-void Step1() {
+void OutlineInFrontAndPlan() {
     Select(ThinPen(Black));
     Line(ThinPen(Black), Dev(240, 292), Dev(515, 567));
     Line(ThinPen(Black), Dev(265, 292), Dev(10, 292));
@@ -212,7 +213,7 @@ void Step1() {
     Text14_105Page2();
 }
 
-void Step2() {
+void PointOneOfTopCutOut() {
     Select(ThinPen(White));
     Dots({Dev(0, 292), Dev(FrontLeftJunction())}, FloatScaled{3});
     Path(ThinPen(White), {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
@@ -237,7 +238,7 @@ void Step2() {
     Text14_105Page3();
 }
 
-void Step3() {
+void TopCutOutOnSphere() {
     const double halfChord = F.halfChord;
     WhiteRect(120, 8.8, 120 + halfChord, 16);
     Line(ThickPen(DarkBlue), Dev(120, 8.8), Dev(120, 16));
@@ -249,7 +250,7 @@ void Step3() {
     Dots(ThinPen(Red), NoBrush, {Dev(120, 16), Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
-void Step4() {
+void JoiningCircleInPlan() {
     const double halfChord = F.halfChord;
     Path(ThinPen(White), {Dev(385 - halfChord, 16), Dev(120 + halfChord, 16), Dev(120 + halfChord, 437)});
     Path(ThinPen(White),
@@ -260,7 +261,7 @@ void Step4() {
             Dev({120, 437 - JoiningRadius()}), Dev({120, 437 + JoiningRadius()}));
 }
 
-void Step5() {
+void SlotEdgesInPlan() {
     const double halfChord = F.halfChord;
     F.x2 = IntersectLineCircle({120, 437}, JoiningRadius(), {0, 437 + halfChord}, 0).a.x;
     WhiteRect(FrontLeftJunction().x, 437 + halfChord, 120, 437 - halfChord);
@@ -271,14 +272,14 @@ void Step5() {
     Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
-void Step6() {
+void SlotBackEdgeInPlan() {
     const double halfChord = F.halfChord;
     Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(120, 437 - JoiningRadius()));
     Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(120, 437 + JoiningRadius()));
     Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + halfChord)}, FloatScaled{2});
 }
 
-void Step7() {
+void SlotArcInFront() {
     const double halfChord = F.halfChord;
     Line(LinkPen, Dev(F.leftJunction), Dev(F.x2, 43.122));
     Line(LinkPen, Dev(F.x2, 437 - halfChord), Dev(F.x2, 43.122));
@@ -293,7 +294,7 @@ void Step7() {
             {Sx(F.x2), Sy(437 + halfChord), -14, -10, "2'"}});
 }
 
-void Step8() {
+void SlotEdgesInFront() {
     Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
     Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
 }
@@ -325,7 +326,7 @@ void DrawStage1() {
     Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
 }
 
-void Step9() {
+void StageOneFigure() {
     ClearScreen();
     DrawProfile(true);
     DrawStage1();
@@ -352,7 +353,7 @@ void Stage2Links(Pen pen) {
     Line(pen, Dev(240 - LeftContourX(144.6), 144.6), Dev(240 - LeftContourX(144.6), 437));
 }
 
-void Step10() {
+void LinksOfSquareHeights() {
     Stage2Links(LinkPen);
     Select(ColorBrush(Red));
     Dots(ThinPen(Red), NoBrush,
@@ -362,14 +363,14 @@ void Step10() {
          FloatScaled{2});
 }
 
-void Step11() {
+void ParallelOfKInPlan() {
     const double r = Radius(97.6);
     Path(LinkPen, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(r), Sy(r)), Dev({OPlan.x, OPlan.y - r}), Dev({OPlan.x, OPlan.y - r}));
 }
 
-void Step12() {
+void PointsAtKInPlan() {
     Path(LinkPen, {Dev(338, 97.6), Dev(338, 390), Dev(ConeLeftXAtK(), 390)});
     Dots(ThinPen(Red), NoBrush,
          {Dev(338, 97.6), Dev(432, 97.6), Dev(ConeLeftXAtK(), 390), Dev(ConeRightXAtK(), 390), Dev(ConeLeftXAtK(), 484),
@@ -377,7 +378,7 @@ void Step12() {
          FloatScaled{2});
 }
 
-void Step13() {
+void ParallelOfKInFront() {
     Line(LinkPen, Dev(ConeLeftXAtK(), 390), Dev(ConeLeftXAtK(), 97.6));
     Line(LinkPen, Dev(ConeRightXAtK(), 390), Dev(ConeRightXAtK(), 97.6));
     Line(ThickPen(Teal), Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
@@ -386,7 +387,7 @@ void Step13() {
          FloatScaled{2});
 }
 
-void Step14() {
+void LinksOfKErased() {
     const double r = Radius(97.6);
     Stage2Links(ThinPen(White));
     Path(ThinPen(White), {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
@@ -433,12 +434,12 @@ void CircleChain(Pen pen, double y) {
                Dev(LeftX(y), 437 - CircleHalf()), Dev(LeftX(y), y)});
 }
 
-void Step15() {
+void UpperParallel() {
     ParallelCircles(ThickPen(Teal), 74.1);
     ProfileMarks(74.1);
 }
 
-void Step16() {
+void UpperSquarePoints() {
     SquareChain(LinkPen, 74.1);
     Dots(ThinPen(Red), NoBrush,
          {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
@@ -446,7 +447,7 @@ void Step16() {
          FloatScaled{2});
 }
 
-void Step17() {
+void UpperCirclePoints() {
     CircleChain(LinkPen, 74.1);
     Dots(ThinPen(Red), NoBrush,
          {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()),
@@ -454,7 +455,7 @@ void Step17() {
          FloatScaled{2});
 }
 
-void Step18() {
+void LowerParallel() {
     SquareChain(ThinPen(White), 74.1);
     CircleChain(ThinPen(White), 74.1);
     ParallelCircles(ThickPen(White), 74.1);
@@ -467,7 +468,7 @@ void Step18() {
     ProfileMarks(121.1);
 }
 
-void Step19() {
+void LowerSquarePoints() {
     SquareChain(LinkPen, 121.1);
     Dots(ThinPen(Red), NoBrush,
          {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
@@ -475,7 +476,7 @@ void Step19() {
          FloatScaled{2});
 }
 
-void Step20() {
+void LowerCirclePoints() {
     CircleChain(LinkPen, 121.1);
     Dots(ThinPen(Red), NoBrush,
          {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
@@ -483,7 +484,7 @@ void Step20() {
          FloatScaled{2});
 }
 
-void Step21() {
+void LowerParallelErased() {
     SquareChain(ThinPen(White), 121.1);
     CircleChain(ThinPen(White), 121.1);
     ParallelCircles(ThickPen(White), 121.1);
@@ -516,7 +517,7 @@ void BaseCircleArc() {
             Dev({OPlan.x, OPlan.y - 120}));
 }
 
-void Step22() {
+void CircularCutOutCurve() {
     BuildC1();
     EraseWithin(LeftContourX(144.6) - 5, 50.6, LeftContourX(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
@@ -529,7 +530,7 @@ void Step22() {
          FloatScaled{2});
 }
 
-void Step23() {
+void SquareCutOutCurve() {
     BuildC2();
     EraseWithin(240 - LeftContourX(50.6) - 5, 50.6, 240 - LeftContourX(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
@@ -543,13 +544,13 @@ void Step23() {
          FloatScaled{2});
 }
 
-void Step24() {
+void TopOfLowerCutOuts() {
     Line(LinkPen, Dev(385, 157.6), Dev(LeftContourX(157.6), 157.6));
     Dots(ThinPen(Red), NoBrush, {Dev(385, 157.6), Dev(LeftContourX(157.6), 157.6)}, FloatScaled{2});
     Text14_105Page5();
 }
 
-void Step25() {
+void LeftCutOutEdge() {
     const double vertexX = LeftContourX(157.6), foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 157.6, vertexX + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
@@ -580,11 +581,11 @@ void BandAt(double y, double endX, double circle) {
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
 
-void Step26() { BandAt(191.2, BandEnd(191.2), Radius(191.2) + 1); }
-void Step27() { BandAt(224.8, BandEnd(224.8), Radius(224.8) + 1); }
-void Step28() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
+void FirstBand() { BandAt(191.2, BandEnd(191.2), Radius(191.2) + 1); }
+void SecondBand() { BandAt(224.8, BandEnd(224.8), Radius(224.8) + 1); }
+void ThirdBand() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
 
-void Step29() {
+void BandEdgesInFront() {
     for (double y : {191.2, 224.8, 258.4})
         Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - LeftContourX(y), y));
     Dots(ThinPen(Red), NoBrush,
@@ -593,13 +594,13 @@ void Step29() {
          FloatScaled{2});
 }
 
-void Step30() {
+void OutlineErasedAtBands() {
     EraseWithin(240 - CutX(292), 289, 245, 295, OutlineChain);
     EraseWithin(240 - LeftContourX(258.4) - 5, 258.4, 245, 295, OutlineChain);
     EraseWithin(240 - LeftContourX(191.2) - 5, 191.2, 240 - LeftContourX(224.8) + 5, 224.8, OutlineChain);
 }
 
-void Step31() {
+void RightCutOutEdges() {
     Line(ThickPen(DarkBlue), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
     Line(ThickPen(DarkBlue), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
     Dots(ThinPen(Red), NoBrush,
@@ -625,19 +626,19 @@ void LowerPlanRight() {
     Line(ThickPen(DarkBlue), Dev(at(191.2, -1)), Dev(at(224.8, -1)));
 }
 
-void Step32() {
+void RightCutOutsInPlan() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
     EraseWithin(at(292, 1).x, 437 - 125, 245, 437 + 125, BaseCircleArc);
     LowerPlanRight();
-    // The marks at the ends of the erased arc too, as step 33 marks those
-    // of the left one.
+    // The marks at the ends of the erased arc too, as ParabolaInPlan marks
+    // those of the left one.
     Dots(ThinPen(Red), NoBrush,
          {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)),
           Dev(at(224.8, 1)), Dev(at(258.4, -1)), Dev(at(258.4, 1))},
          FloatScaled{2});
 }
 
-void Step33() {
+void ParabolaInPlan() {
     BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircleArc);
@@ -653,7 +654,7 @@ void Step33() {
 }
 
 // The final picture on a cleared screen.
-void Step34() {
+void FinalFigure() {
     ClearScreen();
     ProfileCentreLines();
     Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
@@ -710,10 +711,41 @@ void Step34() {
     Text14_105Page5();
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
-                             Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
-                             Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34};
+const StepRoutine Steps[] = {GivenProfile,
+                             OutlineInFrontAndPlan,
+                             PointOneOfTopCutOut,
+                             TopCutOutOnSphere,
+                             JoiningCircleInPlan,
+                             SlotEdgesInPlan,
+                             SlotBackEdgeInPlan,
+                             SlotArcInFront,
+                             SlotEdgesInFront,
+                             StageOneFigure,
+                             LinksOfSquareHeights,
+                             ParallelOfKInPlan,
+                             PointsAtKInPlan,
+                             ParallelOfKInFront,
+                             LinksOfKErased,
+                             UpperParallel,
+                             UpperSquarePoints,
+                             UpperCirclePoints,
+                             LowerParallel,
+                             LowerSquarePoints,
+                             LowerCirclePoints,
+                             LowerParallelErased,
+                             CircularCutOutCurve,
+                             SquareCutOutCurve,
+                             TopOfLowerCutOuts,
+                             LeftCutOutEdge,
+                             FirstBand,
+                             SecondBand,
+                             ThirdBand,
+                             BandEdgesInFront,
+                             OutlineErasedAtBands,
+                             RightCutOutEdges,
+                             RightCutOutsInPlan,
+                             ParabolaInPlan,
+                             FinalFigure};
 
 // The pages: the statement, the idea and the three stages' notes.
 const TextLine Page1Head[] = {{500, 10, "Задача:"}};

@@ -314,7 +314,7 @@ void SigmaGammaNames() {
     PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.15   Шар  на  линии  ската");
     const double u = 2.5;  // design units per unit of the construction
     OriginY = 180;
@@ -348,7 +348,7 @@ void Step0() {
 }
 
 // n', the line of slope: perpendicular to the level line's A'C'.
-void Step1() {
+void SlopeLineNInPlan() {
     Select(ThickPen(DarkBlue));
     Path({h.At(B), h.At(One), h.At(NEnd)});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(B)}, FloatScaled{3});
@@ -357,7 +357,7 @@ void Step1() {
     Text14_15Page2();
 }
 
-void Step2() {
+void FrontOfN() {
     Line(ThinPen(Green), h.At(One), f.At(One));
     f.Line(ThickPen(DarkBlue), B, One);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), f.At(One), f.At(B)}, FloatScaled{3});
@@ -367,7 +367,7 @@ void Step2() {
 
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
 // crossed, and the dots at its ends are drawn again.
-void Step3() {
+void LinkOneWiped() {
     Line(ThinPen(White), h.At(One), f.At(One));
     Select(ThickPen(DarkBlue));
     Line(Dev(tx[LineBLeft], tz[LineBLevel]), Dev(tx[LineBRight], tz[LineBLevel]));
@@ -376,14 +376,14 @@ void Step3() {
 }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
-void Step4() {
+void PointsTwoAndThree() {
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three)}, FloatScaled{3});
     Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(h.Stored(Two)), -10, 3, "2'"), LabelNear(Dev(h.Stored(Three)), -10, 3, "3'")});
     Text14_15Page3();
 }
 
-void Step5() {
+void FrontOfTwoAndThree() {
     Select(ThinPen(Green));
     Line(h.At(Two), f.At(Two));
     Line(h.At(Three), f.At(Three));
@@ -393,7 +393,7 @@ void Step5() {
 }
 
 // 4 = a ∩ Σ.
-void Step6() {
+void PointFour() {
     f.Line(ThickPen(Teal), Two, Four);
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(Two), f.At(Three)}, FloatScaled{3});
     Dots(ThinPen(Red), NoBrush, {f.At(Four)}, FloatScaled{3});
@@ -401,14 +401,14 @@ void Step6() {
 }
 
 // The frontal plane through b: 5 and 6.
-void Step7() {
+void PointsFiveAndSix() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six)}, FloatScaled{3});
     Labels(FloatScaled{16}, Regular,
            {LabelNear(Dev(h.Stored(Five)), 4, -18, "5'"), LabelNear(Dev(h.Stored(Six)), 5, -18, "6 '")});
 }
 
-void Step8() {
+void FrontOfFiveAndSix() {
     Select(ThinPen(Green));
     Line(h.At(Five), f.At(Five));
     Line(h.At(Six), f.At(Six));
@@ -418,20 +418,20 @@ void Step8() {
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
-void Step9() {
+void PointSeven() {
     f.Line(ThickPen(Teal), Six, Seven);
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(Five), f.At(Six)}, FloatScaled{3});
     Dots(ThinPen(Red), NoBrush, {f.At(Seven)}, FloatScaled{3});
     Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''")});
 }
 
-void Step10() {
+void FrontOfM() {
     f.Line(ThickPen(Red), Four, Seven);
     Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven)}, FloatScaled{3});
     Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''")});
 }
 
-void Step11() {
+void PlanOfM() {
     Select(ThinPen(Green));
     Line(f.At(Four), h.At(Four));
     Line(f.At(Seven), h.At(Seven));
@@ -443,7 +443,7 @@ void Step11() {
 }
 
 // The given data, n and m alone, with the pages.
-void Step12() {
+void GivenWithNAndM() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     TriangleABC();
@@ -469,19 +469,19 @@ void Step12() {
     Text14_15Page3();
 }
 
-void Step13() {
+void AxisX1() {
     h.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
 }
 
-void Step14() {
+void LinksToX1() {
     Select(ThinPen(Green));
     for (int k = 0; k < 3; ++k) h.Line(A + k, AOnX1 + k);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
-void Step15() {
+void TriangleOnFirstView() {
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 3; ++k) h.Line(AOnX1 + k, AView1 + k);
     Line(f.At(C), Dev(tx[C], 180));
@@ -496,7 +496,7 @@ void Step15() {
             LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''")});
 }
 
-void Step16() {
+void MAndAOnFirstView() {
     Select(ThinPen(Green));
     h.Line(Seven, SevenView1);
     h.Line(Four, FourOnX1);
@@ -521,7 +521,7 @@ void Step16() {
            {LabelNear(Dev(h.Stored(SevenView1)), -10, 6, "7''"), LabelNear(Dev(h.Stored(FourView1)), 8, -10, "4''")});
 }
 
-void Step17() {
+void NOnFirstView() {
     Select(ThinPen(Green));
     Path({f.At(One), h.At(One), h.At(OneView1)});
     h.Line(ThickPen(DarkBlue), OneView1, BView1);
@@ -533,7 +533,7 @@ void Step17() {
 }
 
 // The links of the first change wiped by drawing them in white.
-void Step18() {
+void FirstViewLinksWiped() {
     Select(ThinPen(White));
     Path({f.At(One), h.At(One), h.At(OneView1)});
     h.Line(Seven, SevenView1);
@@ -565,7 +565,7 @@ void Step18() {
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
-void Step19() {
+void AxisX2() {
     Select(ThinPen(DarkGreen));
     h.Line(X2OnM, MView2);
     h.Line(Four, FourOnX1);
@@ -587,7 +587,7 @@ void Step19() {
     NameOfAxisX2();
 }
 
-void Step20() {
+void BOnSecondView() {
     Select(ThinPen(Green));
     Path({h.At(BOnX1), h.At(BView1), h.At(BOnX2)});
     Select(ThinPen(DarkGreen));
@@ -607,7 +607,7 @@ void Step20() {
 }
 
 // 8, a point of a, gives Γ's trace.
-void Step21() {
+void PointEightOfA() {
     Select(ThinPen(Green));
     Path({h.At(EightOnX1), h.At(EightView1), h.At(EightOnX2)});
     Select(ThinPen(DarkGreen));
@@ -628,7 +628,7 @@ void Step21() {
     TickStroke(q, 12, -1, 8, 13);
 }
 
-void Step22() {
+void TracesOfSigmaAndGamma() {
     Select(ThickPen(DarkBlue));
     TracesSG();
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(EightView2)}, FloatScaled{3});
@@ -638,7 +638,7 @@ void Step22() {
 }
 
 // Both auxiliary views without their construction, with the pages.
-void Step23() {
+void BothViewsAlone() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     TriangleABC();
@@ -686,7 +686,7 @@ void Step23() {
 }
 
 // Λ bisects the angle of Σ and Γ.
-void Step24() {
+void BisectorLambda() {
     h.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
     Dots(ThinPen(Red), NoBrush, {h.At(MView2)}, FloatScaled{3});
     Select(ThinPen(Black));
@@ -696,7 +696,7 @@ void Step24() {
 }
 
 // O_B: R from B̿' on the normal of Σ.
-void Step25() {
+void CentreOnNormalAtB() {
     Select(ColorBrush(White));
     h.Line(ThinPen(Purple), BView2, OBView2);
     Dots(ThinPen(Purple), NoBrush, {h.At(OBView2)}, FloatScaled{3});
@@ -712,7 +712,7 @@ void Step25() {
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
-void Step26() {
+void PathKMeetsLambda() {
     h.Line(ThickPen(Purple), OBView2, OView2);
     Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(OView2), 16, 29, -9, -12);
@@ -721,7 +721,7 @@ void Step26() {
            {LabelNear(Dev(h.Stored(OView2)), 14, -9, "O'"), LabelNear(Dev(h.Stored(OBView2)), 15, -20, "k'")});
 }
 
-void Step27() {
+void CentreOBOnFirstView() {
     Select(ThinPen(Green));
     h.Line(OBView2, OBView1);
     h.Line(ThinPen(Purple), BView1, OBView1);
@@ -732,7 +732,7 @@ void Step27() {
     Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(OBView1)), 19, 0, "B")});
 }
 
-void Step28() {
+void PathKOnFirstView() {
     h.Line(ThinPen(Green), OView2, OView1);
     h.Line(ThickPen(Purple), OBView1, OView1);
     Dots(ThinPen(Purple), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)}, FloatScaled{3});
@@ -743,7 +743,7 @@ void Step28() {
 }
 
 // O' at O̿''s distance from X2, beyond X1.
-void Step29() {
+void PlanOfO() {
     h.Line(ThinPen(Green), OView1, OOnX1);
     Select(ThinPen(DarkGreen));
     h.Line(OOnX1, O);
@@ -755,7 +755,7 @@ void Step29() {
 }
 
 // O'' at O's height.
-void Step30() {
+void FrontOfO() {
     Select(ThinPen(DarkGreen));
     Line(h.At(O), Dev(tx[O], 180));
     Line(Dev(tx[O], 180), f.At(O));
@@ -763,12 +763,37 @@ void Step30() {
     Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(O)), -27, -2, "O''")});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-                             Step24, Step25, Step26, Step27, Step28, Step29, Step30};
-// clang-format on
+const StepRoutine Steps[] = {Given,
+                             SlopeLineNInPlan,
+                             FrontOfN,
+                             LinkOneWiped,
+                             PointsTwoAndThree,
+                             FrontOfTwoAndThree,
+                             PointFour,
+                             PointsFiveAndSix,
+                             FrontOfFiveAndSix,
+                             PointSeven,
+                             FrontOfM,
+                             PlanOfM,
+                             GivenWithNAndM,
+                             AxisX1,
+                             LinksToX1,
+                             TriangleOnFirstView,
+                             MAndAOnFirstView,
+                             NOnFirstView,
+                             FirstViewLinksWiped,
+                             AxisX2,
+                             BOnSecondView,
+                             PointEightOfA,
+                             TracesOfSigmaAndGamma,
+                             BothViewsAlone,
+                             BisectorLambda,
+                             CentreOnNormalAtB,
+                             PathKMeetsLambda,
+                             CentreOBOnFirstView,
+                             PathKOnFirstView,
+                             PlanOfO,
+                             FrontOfO};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

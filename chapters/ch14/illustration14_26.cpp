@@ -213,7 +213,7 @@ void NewPlaneLines() {
     h.Line(OneNew, HNewEnd);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.26  Построить  квадрат");
     OriginX = 100;
     OriginY = 93;
@@ -240,7 +240,7 @@ void Step0() {
     Text14_26Page1();
 }
 
-void Step1() {
+void MidpointOOfAC() {
     tx[O] = (tx[A] + tx[C]) / 2;
     tz[O] = (tz[A] + tz[C]) / 2;
     ty[O] = (ty[A] + ty[C]) / 2;
@@ -253,7 +253,7 @@ void Step1() {
     Text14_26Page2();
 }
 
-void Step2() {
+void NewFrontalAxis() {
     h.Set(X1Start, tx[A] - 50, ty[C] + 28);
     tx[X1End] = tx[C] + 20;
     PointAtX(h, X1End, X1Start, PlanSlopeAC, tx[X1End]);
@@ -264,7 +264,7 @@ void Step2() {
     Text14_26Page3();
 }
 
-void Step3() {
+void NewFrontalView() {
     h.Meet(OneNew, One, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);  // 1 on the new plane
     tx[HNewEnd] = tx[OneNew] + 60 * Unit;
     PointAtX(h, HNewEnd, OneNew, PlanSlopeAC, tx[HNewEnd]);
@@ -291,7 +291,7 @@ void Step3() {
     BarredTextAtDesign(15, Regular, {tx[OneNew] + 9, ty[OneNew] - 15}, "1''", 0, 10);
 }
 
-void Step4() {
+void GivenWithNewView() {
     ClearScreen();
     AxesX12();
     NewPlaneLabels();
@@ -312,7 +312,7 @@ void Step4() {
     Text14_26Page3();
 }
 
-void Step5() {
+void PlaneGammaAsEdge() {
     NewSlopeAC = h.Slope(ANew, CNew);
     h.Meet(TwoNew, ONew, -1 / NewSlopeAC, AOnX1, PlanSlopeAC);  // 2 on the new plane
     h.Set(GammaEnd, 2.5 * tx[ONew] - 1.5 * tx[TwoNew], 2.5 * ty[ONew] - 1.5 * ty[TwoNew]);
@@ -326,7 +326,7 @@ void Step5() {
     Labels(19, Symbol, Regular, {{Sx(tx[GammaEnd] - 18), Sy(ty[GammaEnd] - 5), 0, 0, "G"}});
 }
 
-void Step6() {
+void HorizontalH1ToPoint3() {
     h.Meet(ThreeNew, ANew, PlanSlopeAC, ONew, -1 / NewSlopeAC);  // 3 on the new plane
     h.Set(HOneLeader, (tx[ANew] + tx[ThreeNew]) / 2, (ty[ANew] + ty[ThreeNew]) / 2);
     Path(ThinPen(Black), {h.At(HOneLeader), Dev(tx[HOneLeader] - 40, ty[HOneLeader] + 50),
@@ -339,7 +339,7 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)}, FloatScaled{3});
 }
 
-void Step7() {
+void PointTwoInPlan() {
     h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);  // 2'
     Path(ThickLinkPen, {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])});
     Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])}, FloatScaled{3});
@@ -347,7 +347,7 @@ void Step7() {
     TextAtDesign(16, Regular, {tx[Two] + 6, tz[AxisX] - 19}, "2''");
 }
 
-void Step8() {
+void PointThreeInPlan() {
     h.Meet(Three, ThreeNew, -1 / PlanSlopeAC, A, PlanSlopeAC);  // 3'
     Path(ThinPen(Black), {h.At(Three), Dev(tx[Three] + 50, ty[Three] - 40), Dev(tx[Three] + 68, ty[Three] - 40)});
     h.Line(ThickLinkPen, ThreeNew, Three);
@@ -355,7 +355,7 @@ void Step8() {
     TextAtDesign(16, Regular, {tx[Three] + 55, ty[Three] - 57}, "3'");
 }
 
-void Step9() {
+void FrontalOfH1() {
     Path(ThinPen(Black), {ThreeFront(), Dev(tx[Three] + 50, tz[A] - 25), Dev(tx[Three] + 68, tz[A] - 25)});
     Line(ThickLinkPen, h.At(Three), ThreeFront());
     Line(H1Pen, f.At(A), ThreeFront());
@@ -364,14 +364,14 @@ void Step9() {
     TextAtDesign(16, Regular, {tx[Three] + 55, tz[A] - 42}, "3''");
 }
 
-void Step10() {
+void LineMOfGammaAndSigma() {
     h.Line(MPen, Two, Three);
     Line(Dev(tx[Two], tz[AxisX]), ThreeFront());
     Dots(ThinPen(Red), ColorBrush(White), {h.At(Two), h.At(Three), Dev(tx[Two], tz[AxisX]), ThreeFront()},
          FloatScaled{3});
 }
 
-void Step11() {
+void SecondNewAxis() {
     PointAlong(h, COnX2, CNew, NewSlopeAC, 30, LargerX);
     PointAlong(h, X2Start, COnX2, -1 / NewSlopeAC, 100, SmallerX);
     PointAlong(h, X2End, COnX2, -1 / NewSlopeAC, 100, LargerX);
@@ -386,7 +386,7 @@ void Step11() {
     Text14_26Page4();
 }
 
-void Step12() {
+void CircleOfRadiusOA() {
     R = std::hypot(tx[CNew] - tx[ANew], ty[CNew] - ty[ANew]) / 2;  // R
     const double a = Radians(70);
     h.Set(RArrowTip, tx[OSecond] + R * std::cos(a), ty[OSecond] - R * std::sin(a));
@@ -402,7 +402,7 @@ void Step12() {
     TextAtDesign(19, Italic, {tx[RLeaderBend] + 3, y}, "R = |OA| = |O'' A''|");
 }
 
-void Step13() {
+void PointTwoOnSecondPlane() {
     SpanTwoToX2 = std::hypot(tx[TwoNew] - tx[Two], ty[TwoNew] - ty[Two]);
     h.Meet(TwoOnX2, TwoNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
     PointAlong(h, TwoSecond, TwoOnX2, NewSlopeAC, SpanTwoToX2, LargerX);  // 2 on the second new plane
@@ -412,7 +412,7 @@ void Step13() {
     BarredTextAtDesign(16, Regular, {tx[TwoSecond] + 9, ty[TwoSecond] - 8}, "2'", 0, 11);
 }
 
-void Step14() {
+void PointThreeOnSecondPlane() {
     PointAlong(h, LevelStart, OSecond, -1 / NewSlopeAC, 80, SmallerX);
     PointAlong(h, LevelEnd, OSecond, -1 / NewSlopeAC, 80, LargerX);
     h.Meet(ThreeOnX2, ThreeNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
@@ -425,7 +425,7 @@ void Step14() {
     BarredTextAtDesign(16, Regular, {tx[ThreeSecond] - 5, ty[ThreeSecond] + 10}, "3'", 0, 11);
 }
 
-void Step15() {
+void LineMOnSecondPlane() {
     SecondSlopeM = h.Slope(TwoSecond, ThreeSecond);
     h.Meet(MEnd, TwoSecond, SecondSlopeM, ThreeOnX2, -1 / NewSlopeAC);
     h.Set(MLeader, 0.7 * tx[ThreeSecond] + 0.3 * tx[TwoSecond], 0.7 * ty[ThreeSecond] + 0.3 * ty[TwoSecond]);
@@ -436,20 +436,20 @@ void Step15() {
     BarredTextAtDesign(20, Italic, {tx[MLeader] + 25, ty[MLeader] - 51}, "m'", 0, 16);
 }
 
-void Step16() {
+void VertexBOnCircle() {
     h.Set(BSecond, IntersectLineCircle({tx[OSecond], ty[OSecond]}, R, {tx[TwoSecond], ty[TwoSecond]}, SecondSlopeM)
                        .b);  // B on the second new plane: the vertex below A
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond)}, FloatScaled{3});
     BarredTextAtDesign(20, Italic, {tx[BSecond] - 25, ty[BSecond]}, "B'", 0, 17);
 }
 
-void Step17() {
+void VertexBOnFirstNewPlane() {
     h.Meet(BOnX2, BSecond, NewSlopeAC, ONew, -1 / NewSlopeAC);
     h.Line(ThickLinkPen, BSecond, BOnX2);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond), h.At(BOnX2)}, FloatScaled{3});
 }
 
-void Step18() {
+void PlanOfB() {
     PlanSlopeM = (ty[Two] - ty[Three]) / (tx[Two] - tx[Three]);
     FrontSlopeM = (tz[AxisX] - tz[A]) / (tx[Two] - tx[Three]);
     h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);  // B'
@@ -458,14 +458,14 @@ void Step18() {
     TextAtDesign(20, Italic, {tx[B] + 8, ty[B] - 10}, "B'");
 }
 
-void Step19() {
+void FrontalOfB() {
     tz[B] = tz[A] + (tx[B] - tx[Three]) * FrontSlopeM;  // B''
     Line(ThickLinkPen, h.At(B), f.At(B));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), f.At(B)}, FloatScaled{3});
     TextAtDesign(20, Italic, {tx[B] + 8, tz[B] - 19}, "B''");
 }
 
-void Step20() {
+void FrontalOfDiagonalBD() {
     tx[D] = 2 * tx[O] - tx[B];
     tz[D] = 2 * tz[O] - tz[B];
     ty[D] = 2 * ty[O] - ty[B];
@@ -474,7 +474,7 @@ void Step20() {
     TextAtDesign(20, Italic, {tx[D] - 25, tz[D] - 12}, "D''");
 }
 
-void Step21() {
+void PlanOfDiagonalBD() {
     Select(ThickLinkPen);
     Tick(f.At(D), 0, 0, 0, 30);
     Tick(h.At(D), 0, -30, 0, 0);
@@ -483,15 +483,35 @@ void Step21() {
     TextAtDesign(20, Italic, {tx[D] - 25, ty[D] - 5}, "D'");
 }
 
-void Step22() {
+void SquareABCD() {
     f.Path(SquarePen, {B, C, D, A, B});
     h.Path({B, C, D, A, B});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
-                             Step16, Step17, Step18, Step19, Step20, Step21, Step22};
+const StepRoutine Steps[] = {Given,
+                             MidpointOOfAC,
+                             NewFrontalAxis,
+                             NewFrontalView,
+                             GivenWithNewView,
+                             PlaneGammaAsEdge,
+                             HorizontalH1ToPoint3,
+                             PointTwoInPlan,
+                             PointThreeInPlan,
+                             FrontalOfH1,
+                             LineMOfGammaAndSigma,
+                             SecondNewAxis,
+                             CircleOfRadiusOA,
+                             PointTwoOnSecondPlane,
+                             PointThreeOnSecondPlane,
+                             LineMOnSecondPlane,
+                             VertexBOnCircle,
+                             VertexBOnFirstNewPlane,
+                             PlanOfB,
+                             FrontalOfB,
+                             FrontalOfDiagonalBD,
+                             PlanOfDiagonalBD,
+                             SquareABCD};
 
 }  // namespace
 

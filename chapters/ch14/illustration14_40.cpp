@@ -237,7 +237,7 @@ void DeltaY() {
 }
 
 // --------------------------------------------------------------- the steps
-void Step0() {
+void Given() {
     SetCaption("    14.40  Равнонаклонённая равноудалённая прямая");
     OriginX = 80;
     OriginY = 215;
@@ -271,7 +271,7 @@ void Step0() {
     Text14_40Page1();
 }
 
-void Step1() {
+void LinesThroughK() {
     const double s = Unit;
     AxisXLevel = OriginY + 50;
     tx[K] = OriginX + 75 * s;
@@ -295,7 +295,7 @@ void Step1() {
     Text14_40Page3();
 }
 
-void Step2() {
+void DepthDifferences() {
     ty[OnC1] = ty[K] - 45;
     ty[OnB1] = ty[K] + 45;
     tx[OnC1] = tx[K] + (ty[OnC1] - ty[K]) / PlanSlopeABC;
@@ -309,7 +309,7 @@ void Step2() {
     DeltaY();
 }
 
-void Step3() {
+void PointsAtDepthDifference() {
     tz[OnC1] = tz[K] + FrontSlopeC * (tx[OnC1] - tx[K]);
     tz[OnA1Front] = tz[K] + FrontSlopeB * (tx[OnA1] - tx[K]);
     tz[OnB1] = tz[K] + FrontSlopeA * (tx[OnB1] - tx[K]);
@@ -340,7 +340,7 @@ void Step3() {
     Text14_40Page3();
 }
 
-void Step4() {
+void RightTrianglesOnGenerators() {
     f.Set(TurnedA1, PointAlong({tx[OnA1], tz[OnA1Front]}, -1 / FrontSlopeB, ty[OnB1] - ty[K], SmallerX));
     f.Set(TurnedC1, PointAlong({tx[OnC1], tz[OnC1]}, -1 / FrontSlopeC, ty[K] - ty[OnC1], LargerX));
     f.Set(TurnedB1, PointAlong({tx[OnB1], tz[OnB1]}, -1 / FrontSlopeA, ty[OnB1] - ty[K], SmallerX));
@@ -355,7 +355,7 @@ void Step4() {
     Dots(ThinPen(Red), ColorBrush(White), {f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)}, FloatScaled{3});
 }
 
-void Step5() {
+void EqualSegmentsOnHypotenuses() {
     SegmentK = 150;
     GeneratorA = f.Slope(K, TurnedA1);
     GeneratorB = f.Slope(K, TurnedC1);
@@ -376,7 +376,7 @@ void FrontFootOn(int into, int from, double k) {
     f.Set(into, IntersectLines({tx[from], tz[from]}, -1 / k, {tx[K], tz[K]}, k));
 }
 
-void Step6() {
+void FeetABC() {
     FrontFootOn(A, SegmentA, FrontSlopeB);
     FrontFootOn(C, SegmentC, FrontSlopeC);
     FrontFootOn(B, SegmentB, FrontSlopeA);
@@ -389,7 +389,7 @@ void Step6() {
            {{f.X(A), f.Y(A), 10, -9, "A''"}, {f.X(B), f.Y(A), -32, -3, "B''"}, {f.X(C), f.Y(A), 15, -5, "C''"}});
 }
 
-void Step7() {
+void GeneratorsWithFeet() {
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
     Line(ThinPen(Black), Dev(OriginX - 20, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
@@ -407,12 +407,12 @@ void Step7() {
     Text14_40Page4();
 }
 
-void Step8() {
+void FrontalOfLevelPlaneABC() {
     f.Line(ThickPen(Teal), B, C);
     Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
 }
 
-void Step9() {
+void PlanOfTriangleABC() {
     ty[A] = ty[K] - (tx[A] - tx[K]) / PlanSlopeABC;
     ty[C] = ty[K] + PlanSlopeABC * (tx[C] - tx[K]);
     ty[B] = ty[K] + PlanSlopeABC * (tx[B] - tx[K]);
@@ -423,7 +423,7 @@ void Step9() {
     h.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, -22, -15, "B'"}, {C, 7, -4, "C'"}});
 }
 
-void Step10() {
+void CircumcentreOfABC() {
     PlanSlopeAB = h.Slope(A, B);
     PlanSlopeAC = h.Slope(A, C);
     h.Set(MidAB, (tx[A] + tx[B]) / 2, (ty[A] + ty[B]) / 2);
@@ -439,13 +439,13 @@ void Step10() {
 
 void KAxis(double x) { Line(ThickPen(Red), Dev(x, tz[K]), Dev(x, tz[K] + 200)); }
 
-void Step11() {
+void ConeAxisK() {
     KAxis(tx[K]);
     Labels(20, Times, Italic, {{f.X(K), f.Y(K), 10, 50, "k''"}});
     Text14_40Page5();
 }
 
-void Step12() {
+void GivenWithAxisK() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
     KAxis(tx[K]);
@@ -458,7 +458,7 @@ void Step12() {
     Text14_40Page5();
 }
 
-void Step13() {
+void CircleTangentToLines() {
     h.Meet(OnBPlan, LineB0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
     h.Meet(OnCPlan, LineC0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
     h.Set(MidBC, (tx[OnBPlan] + tx[OnCPlan]) / 2, (ty[OnBPlan] + ty[OnCPlan]) / 2);
@@ -472,12 +472,12 @@ void Step13() {
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(P)), Sx(TangentRadius), Sy(TangentRadius)), Dev(bottom), Dev(bottom));
 }
 
-void Step14() {
+void CylinderAxisP() {
     KAxis(tx[P]);
     Labels(20, Times, Italic, {{h.X(P), Sy(tz[K]), 10, 50, "p''"}});
 }
 
-void Step15() {
+void GivenWithAxisP() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
     KAxis(tx[P]);
@@ -494,10 +494,22 @@ void Step15() {
     Text14_40Page6();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
-                             Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
-// clang-format on
+const StepRoutine Steps[] = {Given,
+                             LinesThroughK,
+                             DepthDifferences,
+                             PointsAtDepthDifference,
+                             RightTrianglesOnGenerators,
+                             EqualSegmentsOnHypotenuses,
+                             FeetABC,
+                             GeneratorsWithFeet,
+                             FrontalOfLevelPlaneABC,
+                             PlanOfTriangleABC,
+                             CircumcentreOfABC,
+                             ConeAxisK,
+                             GivenWithAxisK,
+                             CircleTangentToLines,
+                             CylinderAxisP,
+                             GivenWithAxisP};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

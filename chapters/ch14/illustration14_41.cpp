@@ -165,7 +165,7 @@ void SolutionFrontalLabels() {
 }
 void SolutionHorizontalLabels() { H.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
 
-void Step0() {
+void Given() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
     OriginX = 50;
     OriginY = 190;
@@ -195,9 +195,9 @@ void Step0() {
     Text14_41Page1();
 }
 
-void Step1() { Text14_41Page2(); }
+void IdeaOfTwoCones() { Text14_41Page2(); }
 
-void Step2() {
+void AxisIParallelToA() {
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     FrontSlopeB = F.Slope(LineBStart, LineBEnd);
@@ -212,7 +212,7 @@ void Step2() {
     Text14_41Page3();
 }
 
-void Step3() {
+void AxisJParallelToB() {
     F.Set(JEnd, PointAlong({tx[A], tz[A]}, FrontSlopeB, 60 * Unit, SmallerX));
     PointAtX(H, JEnd, A, PlanSlopeB, tx[JEnd]);
     Select(ThickPen(Purple));
@@ -222,7 +222,7 @@ void Step3() {
     Labels(20, Times, Italic, {{F.X(A), F.Y(A), -50, -7, "j ''"}, {H.X(A), H.Y(A), -50, 2, "j '"}});
 }
 
-void Step4() {
+void FrontalOfHorizontalH() {
     tx[HOnI] = tx[A] + (tz[JEnd] - tz[A]) / FrontSlopeA;
     Line(ThickPen(Purple), Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[HOnI] + 20, tz[JEnd]));
     Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
@@ -230,7 +230,7 @@ void Step4() {
     Text14_41Page4();
 }
 
-void Step5() {
+void PlanOfHorizontalH() {
     PointAtX(H, HOnI, A, PlanSlopeA, tx[HOnI]);
     Select(ThinPen(Green));
     Line(Dev(tx[HOnI], tz[JEnd]), H.At(HOnI));
@@ -240,7 +240,7 @@ void Step5() {
     H.Labels(20, Times, Italic, {{JEnd, 20, -50, "h'"}});
 }
 
-void Step6() {
+void AxisX1AcrossH() {
     PlanSlopeH = H.Slope(JEnd, HOnI);
     PointAlong(H, HOnX1, JEnd, PlanSlopeH, 20, SmallerX);
     const Crossings x1StartAndEnd = PointsAlong({tx[HOnX1], ty[HOnX1]}, -1 / PlanSlopeH, 120);
@@ -256,7 +256,7 @@ void Step6() {
     H.Labels(15, Times, Regular, {{X1Start, 19, -9, "1"}});
 }
 
-void Step7() {
+void PlaneOfAxesAsEdge() {
     H.Meet(AOnX1, A, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
     H.Set(A4, PointAlong({tx[AOnX1], ty[AOnX1]}, PlanSlopeH, tz[JEnd] - tz[A], SmallerX));
     Select(ThinPen(Green));
@@ -271,7 +271,7 @@ void Step7() {
     H.Labels(20, Times, Italic, {{A4, -8, 6, "A''"}});
 }
 
-void Step8() {
+void AxisX2() {
     SlopeI4 = H.Slope(A4, HOnX1);
     PointAlong(H, HOnX2, HOnX1, -1 / SlopeI4, 280, LargerX);
     const Crossings x2StartAndEnd = PointsAlong({tx[HOnX2], ty[HOnX2]}, SlopeI4, 100);
@@ -283,7 +283,7 @@ void Step8() {
     Text14_41Page5();
 }
 
-void Step9() {
+void AxesInTrueSize() {
     H.Meet(AOnX2, A4, -1 / SlopeI4, HOnX2, SlopeI4);
     AToX1 = Distance(H, AOnX1, A);
     JEndToX1 = Distance(H, HOnX1, JEnd);
@@ -313,7 +313,7 @@ void GeneratorSlopes(double m) {
     OutlineDown = (m - t) / (1 + m * t);
 }
 
-void Step10() {
+void ConesAboutIAndJ() {
     SlopeJ5 = H.Slope(JEnd5, A5);
     SlopeI5 = H.Slope(HOnI5, A5);
     GeneratorSlopes(SlopeJ5);
@@ -335,7 +335,7 @@ void Step10() {
     Text14_41Page6();
 }
 
-void Step11() {
+void CommonChordOfBases() {
     SlopePhiBase = H.Slope(PhiUp, PhiDown);
     SlopeThetaBase = H.Slope(ThetaUp, ThetaDown);
     H.Meet(BasesMeet, PhiUp, SlopePhiBase, ThetaUp, SlopeThetaBase);
@@ -343,7 +343,7 @@ void Step11() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(BasesMeet)}, FloatScaled{3});
 }
 
-void Step12() {
+void BaseOfConePhi() {
     Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
     PhiBaseRadius = Distance(H, PhiBaseCentre, PhiUp);
     Select(ThinPen(Olive));
@@ -351,7 +351,7 @@ void Step12() {
             H.At(PhiDown));
 }
 
-void Step13() {
+void HalfChordToD() {
     H.Set(D, IntersectLineCircle({tx[PhiBaseCentre], ty[PhiBaseCentre]}, PhiBaseRadius, {tx[BasesMeet], ty[BasesMeet]},
                                  -1 / SlopePhiBase)
                  .b);
@@ -369,7 +369,7 @@ void Step13() {
     LabelsIn(RedText, 20, Symbol, Regular, {{H.X(D), H.Y(D), -30, -6, "D"}});
 }
 
-void Step14() {
+void GeneratorsKLOnPi5() {
     H.Set(KL5, 2 * tx[A5] - tx[BasesMeet], 2 * ty[A5] - ty[BasesMeet]);
     Lerp(H, MarkA5ToBases, BasesMeet, A5, 0.5);
     Lerp(H, MarkA5ToKL5, A5, KL5, 0.5);
@@ -386,7 +386,7 @@ void Step14() {
     LabelsIn(BlackText, 20, Times, Italic, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
-void Step15() {
+void GeneratorsKLOnPi4() {
     H.Meet(KL4Mid, KL5, -1 / SlopeI4, HOnX1, SlopeI4);
     DepthOfD = Distance(H, D, BasesMeet);
     const Crossings pointsK4AndL4 = PointsAlong({tx[KL4Mid], ty[KL4Mid]}, -1 / SlopeI4, DepthOfD);
@@ -413,7 +413,7 @@ void Step15() {
     H.Labels(20, Times, Italic, {{K4, 12, 15, "k''"}, {L4, -5, 10, "l''"}});
 }
 
-void Step16() {
+void PointsKLInPlan() {
     H.Meet(K4OnX1, K4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
     H.Meet(KL5OnX2, KL5, -1 / SlopeI4, HOnX2, SlopeI4);
     KL5ToX2 = Distance(H, KL5, KL5OnX2);
@@ -426,7 +426,7 @@ void Step16() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(K), H.At(L4), H.At(L)}, FloatScaled{3});
 }
 
-void Step17() {
+void PlanOfGeneratorsKL() {
     Lerp(H, KPlanEnd, A, K, 2.2);
     Lerp(H, LPlanEnd, A, L, 3.3);
     Select(ThickPen(Olive));
@@ -436,7 +436,7 @@ void Step17() {
     SolutionHorizontalLabels();
 }
 
-void Step18() {
+void PointsKLInFrontal() {
     K4ToX1 = Distance(H, K4, K4OnX1);
     tz[K] = tz[JEnd] - K4ToX1;
     H.Meet(L4OnX1, L4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
@@ -448,7 +448,7 @@ void Step18() {
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), F.At(K), H.At(L), F.At(L)}, FloatScaled{3});
 }
 
-void Step19() {
+void FrontalOfGeneratorsKL() {
     const double xKFrontEnd = tx[A] + 1.8 * (tx[K] - tx[A]);
     F.Set(KFrontEnd, xKFrontEnd, tz[A] + 1.8 * (tz[K] - tz[A]));
     F.Set(LFrontEnd, tx[A] + 1.3 * (tx[L] - tx[A]), tz[A] + 1.3 * (tz[L] - tz[A]));
@@ -459,7 +459,7 @@ void Step19() {
     SolutionFrontalLabels();
 }
 
-void Step20() {
+void GivenWithGeneratorsKL() {
     ClearScreen();
     GivenLinesAB(F, H);
     Select(ThickPen(Olive));
@@ -481,11 +481,27 @@ void Step20() {
     Text14_41Page6();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
-                             Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
-                             Step14, Step15, Step16, Step17, Step18, Step19, Step20};
-// clang-format on
+const StepRoutine Steps[] = {Given,
+                             IdeaOfTwoCones,
+                             AxisIParallelToA,
+                             AxisJParallelToB,
+                             FrontalOfHorizontalH,
+                             PlanOfHorizontalH,
+                             AxisX1AcrossH,
+                             PlaneOfAxesAsEdge,
+                             AxisX2,
+                             AxesInTrueSize,
+                             ConesAboutIAndJ,
+                             CommonChordOfBases,
+                             BaseOfConePhi,
+                             HalfChordToD,
+                             GeneratorsKLOnPi5,
+                             GeneratorsKLOnPi4,
+                             PointsKLInPlan,
+                             PlanOfGeneratorsKL,
+                             PointsKLInFrontal,
+                             FrontalOfGeneratorsKL,
+                             GivenWithGeneratorsKL};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

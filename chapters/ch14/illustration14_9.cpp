@@ -16,8 +16,8 @@
 
 namespace {
 
-// The base's corners from step 13: in the plan (0-3) and in the frontal
-// view (4-7).
+// The base's corners as BaseAlone stores them: in the plan (0-3) and in
+// the frontal view (4-7).
 POINT BaseCorners[8];
 
 // The points of the table.  A, a point of a (the end drawn of a) and C;
@@ -173,8 +173,9 @@ const Drawing f(DevicePixels, tx, tz);  // frontal view, points on X̄
 // The first end of the axis X̄ as drawn.
 Pt XbarStart;
 
-// The corners of the red right-angle sign of step 18 at P, legs along k and
-// -1/k, all corners the larger-x roots; its dot midway between the first two.
+// The corners of the red right-angle sign that PerpendicularAtA draws at
+// P, legs along k and -1/k, all corners the larger-x roots; its dot midway
+// between the first two.
 RightAngleCorners RedSignCorners(Pt p, double k, double s) {
     const Pt q1 = PointAlong(p, k, Sy(s), LargerX);
     const Pt q2 = PointAlong(p, -1 / k, Sy(s), LargerX);
@@ -206,7 +207,7 @@ void HiddenHorizontal() {
     h.Line(C, D);
 }
 
-void Step0() {
+void Given() {
     SetCaption("    14.9  Достроить  куб");
     OriginY = Sy(343);
     OriginX = Sx(380);
@@ -229,10 +230,10 @@ void Step0() {
     Text14_9Page1();
 }
 
-void Step1() { Text14_9Page2(); }
+void MethodOfSolution() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
-void Step2() {
+void NewAxisParallelToA() {
     f.Set(LineAEndOnXbar, PointAlong(f.At(LineAEnd), -1 / FrontSlopeA, Sy(110), LargerX));
     f.Set(AOnXbar, Meet(f.At(LineAEndOnXbar), FrontSlopeA, f.At(A), -1 / FrontSlopeA));
     f.Set(COnXbar, Meet(f.At(LineAEndOnXbar), FrontSlopeA, f.At(C), -1 / FrontSlopeA));
@@ -245,7 +246,7 @@ void Step2() {
 }
 
 // ā': the new projections of a's end and of A, each as far from X̄ as from X.
-void Step3() {
+void NewViewOfLineA() {
     h.Set(LineAEndNew, PointAlong(f.At(LineAEndOnXbar), -1 / FrontSlopeA, ty[LineAEnd] - OriginY, LargerX));
     h.Set(ANew, PointAlong(f.At(AOnXbar), -1 / FrontSlopeA, ty[A] - OriginY, LargerX));
     Select(ThinPen(Green));
@@ -263,7 +264,7 @@ void Step3() {
 }
 
 // C̄': the right angle at Ā' is kept in the new view.
-void Step4() {
+void RightAngleInNewView() {
     SlopeANew = h.Slope(ANew, LineAEndNew);
     h.Set(CNew, Meet(f.At(C), -1 / FrontSlopeA, h.At(ANew), -1 / SlopeANew));
     RightAngleSign(CornersOnRoots(h.At(ANew), -1 / SlopeANew, SlopeANew, 15, {LargerX, SmallerX, SmallerX}), Sy(2));
@@ -275,7 +276,7 @@ void Step4() {
 }
 
 // C' from its distance to X̄.
-void Step5() {
+void PlanOfC() {
     CNewFromXbar = Distance(h.At(CNew), f.At(COnXbar));
     ty[C] = OriginY + CNewFromXbar;
     PlanSlopeAC = h.Slope(A, C);
@@ -290,7 +291,7 @@ void Step5() {
     Labels(FloatScaled{21}, Italic, {LabelNear(h.At(C), 5, -5, "C '")});
 }
 
-void Step6() {
+void NewViewLinksErased() {
     Select(ThinPen(White));
     Line(h.At(CNew), f.At(COnXbar));
     Line(h.At(C), Pt{tx[C], OriginY});
@@ -303,7 +304,7 @@ void Step6() {
 }
 
 // |AC|: A''C'' turned onto the direction of a''.
-void Step7() {
+void TrueLengthOfAC() {
     FrontAC = Distance(f.At(A), f.At(C));
     f.Set(CTurned, PointAlong(f.At(A), FrontSlopeA, FrontAC, LargerX));
     h.Set(CTurnedNew, Meet(h.At(CNew), FrontSlopeA, f.At(CTurned), -1 / FrontSlopeA));
@@ -330,7 +331,7 @@ void Step7() {
 }
 
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
-void Step8() {
+void EdgeLaidOffOnA() {
     Select(ThinPen(DarkGreen));
     DrawCircleArcBetweenSlopes(tx[AOnXbar], tz[AOnXbar], EdgeLength, SlopeToCTurnedNew, SlopeANew, FirstToSecond);
     Select(ThickPen(Red));
@@ -346,7 +347,7 @@ void Step8() {
     LabelBar(h.At(BNew), 5, 18, -22);
 }
 
-void Step9() {
+void FrontOfB() {
     f.Set(B, Meet(f.At(A), FrontSlopeA, h.At(BNew), -1 / FrontSlopeA));
     PointAtX(h, B, A, PlanSlopeA, tx[B]);
     Line(ThinPen(Green), h.At(BNew), f.At(B));
@@ -355,27 +356,27 @@ void Step9() {
     Labels(FloatScaled{21}, Italic, {LabelNear(f.At(B), -3, -24, "B''")});
 }
 
-void Step10() {
+void PlanOfB() {
     Line(ThinPen(Green), f.At(B), h.At(B));
     h.Line(ThickPen(Red), A, B);
     Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(B), 0, 1)}, FloatScaled{3});
     Labels(FloatScaled{21}, Italic, {LabelNear(h.At(B), -21, -16, "B'")});
 }
 
-void Step11() {
+void FrontOfD() {
     f.Set(D, Meet(f.At(B), FrontSlopeAC, f.At(C), FrontSlopeA));
     f.Path(ThickPen(DarkBlue), {B, D, C});
     Labels(FloatScaled{21}, Italic, {LabelNear(f.At(D), -5, -22, "D ''")});
 }
 
-void Step12() {
+void PlanOfD() {
     ty[D] = Meet(h.At(B), PlanSlopeAC, h.At(C), PlanSlopeA).y;
     h.Path(ThickPen(DarkBlue), {B, D, C});
     Labels(FloatScaled{21}, Italic, {LabelNear(h.At(D), 8, -5, "D '")});
 }
 
 // The base alone.
-void Step13() {
+void BaseAlone() {
     const int corners[] = {B, D, C, A};
     for (int k = 0; k < 4; ++k) {
         BaseCorners[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
@@ -396,7 +397,7 @@ void Step13() {
 }
 
 // The frontal f of the base through B: f' parallel to X.
-void Step14() {
+void PlanOfFrontalF() {
     tx[One] = tx[A] + (ty[B] - ty[A]) / PlanSlopeAC;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -406,7 +407,7 @@ void Step14() {
     Labels(FloatScaled{16}, Regular, {{tx[One], ty[B], 5, -19, "1'"}});
 }
 
-void Step15() {
+void FrontOfFrontalF() {
     PointAtX(f, One, A, FrontSlopeAC, tx[One]);
     FrontSlopeF = f.Slope(B, One);
     f.Set(FFrontEnd, tx[One] + Sx(30), tz[One] + Sx(30) * FrontSlopeF);
@@ -421,7 +422,7 @@ void Step15() {
 }
 
 // The horizontal h of the base through A: h'' parallel to X.
-void Step16() {
+void FrontOfHorizontalH() {
     tx[Two] = tx[C] + (tz[A] - tz[C]) / FrontSlopeA;
     Select(ThinPen(Red));
     Line(f.At(A), {tx[C] + Sx(110), tz[A]});
@@ -430,7 +431,7 @@ void Step16() {
     Labels(FloatScaled{16}, Regular, {{tx[Two], tz[A], 3, -19, "2''"}});
 }
 
-void Step17() {
+void PlanOfHorizontalH() {
     PointAtX(h, Two, C, PlanSlopeA, tx[Two]);
     PlanSlopeH = h.Slope(A, Two);
     h.Set(HPlanEnd, tx[Two] + Sx(40), ty[Two] + Sx(40) * PlanSlopeH);
@@ -444,7 +445,7 @@ void Step17() {
 }
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
-void Step18() {
+void PerpendicularAtA() {
     h.Set(NormalPlanEnd, PointAlong(h.At(A), -1 / PlanSlopeH, Sy(200), LargerX));
     f.Set(NormalFrontEnd, PointAlong(f.At(A), -1 / FrontSlopeF, Sy(200), LargerX));
     const Pt a = h.At(A);
@@ -461,7 +462,7 @@ void Step18() {
 }
 
 // Point 3 of the perpendicular.
-void Step19() {
+void PointThreeOfPerpendicular() {
     f.Set(Three, PointAlong(f.At(A), -1 / FrontSlopeF, Sy(185), LargerX));
     ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanSlopeH;
     Line(ThinPen(Green), h.At(Three), f.At(Three));
@@ -471,7 +472,7 @@ void Step19() {
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
-void Step20() {
+void DepthLegOfThree() {
     DepthOfThree = OriginY - ty[Three];
     Line(ThickPen(Magenta), h.At(Three), Pt{tx[Three], OriginY});
     Select(ThinPen(Black));
@@ -479,7 +480,7 @@ void Step20() {
     Labels(FloatScaled{21}, Italic, {{tx[Three] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
 }
 
-void Step21() {
+void RightTriangleOnPerpendicular() {
     f.Set(DepthLegEnd, PointAlong(f.At(Three), FrontSlopeF, DepthOfThree, SmallerX));
     f.Line(ThickPen(Magenta), Three, DepthLegEnd);
     f.Line(ThinPen(DarkBlue), A, DepthLegEnd);
@@ -489,7 +490,7 @@ void Step21() {
 }
 
 // |AB| laid off on the true length of the perpendicular.
-void Step22() {
+void EdgeOnTrueLength() {
     FrontSlopeTrueNormal = f.Slope(A, DepthLegEnd);
     f.Set(A1OnTrueLength, PointAlong(f.At(A), FrontSlopeTrueNormal, EdgeLength, LargerX));
     f.Set(TrueLengthLeaderAt, 0.1 * tx[A] + 0.9 * tx[A1OnTrueLength], 0.1 * tz[A] + 0.9 * tz[A1OnTrueLength]);
@@ -500,7 +501,7 @@ void Step22() {
     Labels(FloatScaled{21}, Italic, {LabelNear(l, -72, -73, "| AB |")});
 }
 
-void Step23() {
+void FrontOfA1() {
     f.Set(A1, Meet(f.At(A1OnTrueLength), FrontSlopeF, f.At(A), -1 / FrontSlopeF));
     ty[A1] = ty[A] - (tx[A1] - tx[A]) / PlanSlopeH;
     f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
@@ -510,7 +511,7 @@ void Step23() {
     Labels(FloatScaled{14}, Regular, {LabelNear(f.At(A1), 17, 6, "1")});
 }
 
-void Step24() {
+void PlanOfA1() {
     Line(ThinPen(Green), f.At(A1), h.At(A1));
     h.Line(ThickPen(Red), A, A1);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A1)}, FloatScaled{3});
@@ -518,7 +519,7 @@ void Step24() {
     Labels(FloatScaled{14}, Regular, {LabelNear(h.At(A1), 10, 12, "1")});
 }
 
-void Step25() {
+void EdgeAA1() {
     Select(ThickPen(DarkBlue));
     h.Line(A, A1);
     f.Line(A, A1);
@@ -526,7 +527,7 @@ void Step25() {
 }
 
 // The base and the edge AA₁ alone, the axis moved up.
-void Step26() {
+void BaseAndEdgeAA1() {
     WhiteRectPx(0, 0, tx[CTurnedNew], ScreenHeight);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
@@ -543,7 +544,7 @@ void Step26() {
     Text14_9Page6();
 }
 
-void Step27() {
+void TopCornersInPlan() {
     MoveByAA1(ty);
     Select(ThickPen(DarkBlue));
     h.Line(C, C1);
@@ -555,9 +556,9 @@ void Step27() {
            {LabelNear(h.At(C1), 21, 1, "1"), LabelNear(h.At(B1), 23, 0, "1"), LabelNear(h.At(D1), 22, 4, "1")});
 }
 
-void Step28() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
+void TopFaceInPlan() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
-void Step29() {
+void TopCornersInFront() {
     MoveByAA1(tz);
     Select(ThickPen(DarkBlue));
     f.Line(C, C1);
@@ -570,16 +571,16 @@ void Step29() {
            {LabelNear(f.At(C1), 20, 0, "1"), LabelNear(f.At(B1), -13, -7, "1"), LabelNear(f.At(D1), 18, -10, "1")});
 }
 
-void Step30() { f.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
+void TopFaceInFront() { f.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
-void Step31() {
+void HiddenFrontEdges() {
     Select(ThickPen(White));
     HiddenFrontal();
     Select(DashedPen(Blue));
     HiddenFrontal();
 }
 
-void Step32() {
+void HiddenPlanEdges() {
     Select(ThickPen(White));
     HiddenHorizontal();
     Select(DashedPen(Blue));
@@ -587,9 +588,9 @@ void Step32() {
 }
 
 // The faces shaded, the hidden edges dashed again, every vertex named.
-void Step33() {
-    // The faces' corners, four each: 4-7 the base in the frontal view (as at
-    // step 13), the other faces in 0-3 and 8-23.
+void ShadedCube() {
+    // The faces' corners, four each: 4-7 the base in the frontal view (as
+    // BaseAlone has them), the other faces in 0-3 and 8-23.
     POINT faces[24];
     auto corners = [&faces](int first, std::initializer_list<int> points, bool frontal) {
         int k = first;
@@ -617,18 +618,49 @@ void Step33() {
          LabelNear(h.At(C), -30, -9, "C '"), LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(h.At(C1), 7, -10, "C '"),
          LabelNear(f.At(D), -20, -22, "D ''"), LabelNear(h.At(D), 8, -5, "D '"), LabelNear(f.At(D1), 3, -20, "D ''"),
          LabelNear(h.At(D1), 8, -5, "D '")});
-    // The indices stand where steps 26-29 wrote them, so that one written
-    // again over its first print adds no second, offset copy.
+    // The indices stand where TopCornersInPlan and TopCornersInFront wrote
+    // them, so that one written again over its first print adds no second,
+    // offset copy.
     Labels(FloatScaled{14}, Regular,
            {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1"), LabelNear(f.At(B1), -13, -7, "1"),
             LabelNear(h.At(B1), 23, 0, "1"), LabelNear(f.At(C1), 20, 0, "1"), LabelNear(h.At(C1), 21, 1, "1"),
             LabelNear(f.At(D1), 18, -10, "1"), LabelNear(h.At(D1), 22, 4, "1")});
 }
 
-const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
-                             Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
-                             Step27, Step28, Step29, Step30, Step31, Step32, Step33};
+const StepRoutine Steps[] = {Given,
+                             MethodOfSolution,
+                             NewAxisParallelToA,
+                             NewViewOfLineA,
+                             RightAngleInNewView,
+                             PlanOfC,
+                             NewViewLinksErased,
+                             TrueLengthOfAC,
+                             EdgeLaidOffOnA,
+                             FrontOfB,
+                             PlanOfB,
+                             FrontOfD,
+                             PlanOfD,
+                             BaseAlone,
+                             PlanOfFrontalF,
+                             FrontOfFrontalF,
+                             FrontOfHorizontalH,
+                             PlanOfHorizontalH,
+                             PerpendicularAtA,
+                             PointThreeOfPerpendicular,
+                             DepthLegOfThree,
+                             RightTriangleOnPerpendicular,
+                             EdgeOnTrueLength,
+                             FrontOfA1,
+                             PlanOfA1,
+                             EdgeAA1,
+                             BaseAndEdgeAA1,
+                             TopCornersInPlan,
+                             TopFaceInPlan,
+                             TopCornersInFront,
+                             TopFaceInFront,
+                             HiddenFrontEdges,
+                             HiddenPlanEdges,
+                             ShadedCube};
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
