@@ -229,7 +229,7 @@ void DeltaZLabels() {
 }
 
 // ------------------------------------------------------------- stage 1
-void Step0() {
+void RectangleGiven() {
     SetCaption("    15.17    Наклонная  плоскость");
     ComputeInclinedPlane();
     GivenRectangleViews();
@@ -243,12 +243,12 @@ void Step0() {
     Text15_17Page1();
 }
 
-void Step1() {
+void ProfileLinksWiped() {
     Select(ThinPen(White));
     ProfileLinks();
 }
 
-void Step2() {
+void PictureTraceAndStandpoint() {
     Line(ThickPen(Black), DevicePt(TraceKStart), DevicePt(TraceKEnd));
     RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1));
@@ -260,7 +260,7 @@ void Step2() {
     Text15_17Page2();
 }
 
-void Step3() {
+void RaysToTraceK() {
     Select(ThinPen(DarkBlue));
     const int rays[][2] = {{A1, S1}, {C1, S1}, {S1, L1}, {S1, N1}, {E1, Trace3}, {E1, Trace2}};
     for (const auto& l : rays) Line(DevicePt(l[0]), DevicePt(l[1]));
@@ -273,7 +273,7 @@ void Step3() {
                  LabelNear(DevicePt(Trace3), 0, 2, "3"), LabelNear(DevicePt(Trace2), 5, -2, "2")});
 }
 
-void Step4() {
+void BaseLineAndHorizon() {
     BaseAndHorizonLines();
     Select(LinkPen);
     for (const Pt& b : {DeviceXY(P, Base), DeviceXY(LColumn, Base), DeviceXY(NColumn, Base)})
@@ -301,7 +301,7 @@ void Step4() {
                  LabelNear(four, -6, 3, "4")});
 }
 
-void Step5() {
+void ImageOfC() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(Four), DeviceXY(LColumn, P));
     Line(DeviceXY(One, Base), DevicePt(C1Image));
@@ -312,7 +312,7 @@ void Step5() {
     Labels(R11, {LabelNear(DevicePt(C1Image), 16, 2, "1")});
 }
 
-void Step6() {
+void ImageOfE() {
     Line(DevicePt(Three), DevicePt(P));
     Dots({DevicePt(E1Image)}, 2);
     Dots({DevicePt(Three)});
@@ -320,7 +320,7 @@ void Step6() {
     Labels(R11, {LabelNear(DevicePt(E1Image), 16, 2, "1")});
 }
 
-void Step7() {
+void ImageOfA() {
     Line(DevicePt(E1Image), DeviceXY(NColumn, P));
     Line(DeviceXY(Two, Base), DevicePt(A1Image));
     Dots({DevicePt(A1Image), DevicePt(E1Image)}, 2);
@@ -329,7 +329,7 @@ void Step7() {
     Labels(R11, {LabelNear(DevicePt(A1Image), 16, 2, "1")});
 }
 
-void Step8() {
+void ImageOfB() {
     Line(DevicePt(A1Image), DeviceXY(LColumn, P));
     Line(DevicePt(C1Image), DeviceXY(NColumn, P));
     Dots({DevicePt(A1Image), DevicePt(C1Image), DevicePt(B1Image)}, 2);
@@ -337,14 +337,14 @@ void Step8() {
     Labels(R11, {LabelNear(DevicePt(B1Image), 1, 14, "1")});
 }
 
-void Step9() {
+void HeightLineToFive() {
     Line(DevicePt(C1Image), Five());
     Dots({DevicePt(C1Image)}, 2);
     Dot(Five());
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
 }
 
-void Step10() {
+void HeightDeltaZ() {
     Select(ThickPen(Purple));
     Line(Five(), DevicePt(DeltaTop));
     Select(ThinPen(DarkBlue));
@@ -352,7 +352,7 @@ void Step10() {
     DeltaZLabels();
 }
 
-void Step11() {
+void RaisedCAndB() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(DeltaTop), DeviceXY(NColumn, P));
     Line(ThickPen(Purple), DevicePt(C1Image), DevicePt(CImage));
@@ -366,12 +366,12 @@ void Perspective() {
          {DevicePt(CImage), DevicePt(BImage), DevicePt(A1Image), DevicePt(E1Image), DevicePt(CImage)});
 }
 
-void Step12() {
+void RectanglePerspective() {
     Perspective();
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(E1Image), DevicePt(A1Image)}, 2);
 }
 
-void Step13() {
+void VanishingPointL() {
     Select(ColorBrush(DarkBlue));
     Line(ThinPen(DarkBlue), DevicePt(CImage), DevicePt(LImage));
     Line(DevicePt(BImage), DevicePt(LImage));
@@ -382,7 +382,7 @@ void Step13() {
     Text15_17Page3();
 }
 
-void Step14() {
+void LOverN() {
     Select(LinkPen);
     Line(DevicePt(LImage), DeviceXY(LImage, Base));
     Select(ThinPen(DarkBlue));
@@ -392,14 +392,14 @@ void Step14() {
     Dot(DeviceXY(NColumn, Base), 2);
 }
 
-void Step15() {
+void VanishingLineLN() {
     Select(ThickPen(Red));
     Line(DevicePt(LImage), DeviceXY(NColumn, P));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(LImage)}, 2);
     Dot(DeviceXY(NColumn, P), 2);
 }
 
-void Step16() {
+void InclinedPlaneRedrawn() {
     ClearScreen();
     GivenRectangleViews();
     Perspective();
@@ -448,7 +448,7 @@ void Step16() {
 
 // ------------------------------------------------- stage 2: the circle
 
-void Step17() {
+void RectangleDiagonals() {
     Select(ColorBrush(White));
     Line(ThinPen(DarkBlue), DevicePt(E1Image), DevicePt(BImage));
     Line(DevicePt(A1Image), DevicePt(CImage));
@@ -462,7 +462,7 @@ void SwingArc(int c, double r, int a, int b) {
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
 }
 
-void Step18() {
+void MeasuringPointU() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     SwingArc(L1, SwingRadiusL, U1, S1);
@@ -472,7 +472,7 @@ void Step18() {
     Labels(R13, {LabelNear(DevicePt(U1), 5, 16, "1")});
 }
 
-void Step19() {
+void MeasuringPointV() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     SwingArc(N1, SwingRadiusN, S1, V1);
@@ -482,7 +482,7 @@ void Step19() {
     Labels(R13, {LabelNear(DevicePt(V1), 18, 3, "1")});
 }
 
-void Step20() {
+void MeasuringPointImages() {
     Select(ThinPen(Black));
     Path({DevicePt(VImage), DevicePt(VImage, 30, 30), DevicePt(VImage, 50, 30)});
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(UImage), DevicePt(VImage)});
@@ -493,7 +493,7 @@ void Step20() {
 // E brought onto the picture plane, on the base line.
 Pt E0OnBase() { return DeviceXY(E0, Base); }
 
-void Step21() {
+void SideOnPicturePlane() {
     Select(ThinPen(Red));
     Line(DevicePt(UImage), E0OnBase());
     Line(DevicePt(UImage), DevicePt(C0));
@@ -504,7 +504,7 @@ void Step21() {
     Dots(ThinPen(Red), NoBrush, {DevicePt(UImage)});
 }
 
-void Step22() {
+void CircleOnSide() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const Pt o = DevicePt(SideMiddle);
@@ -513,13 +513,13 @@ void Step22() {
     Dots({DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
-void Step23() {
+void SidePointsToU() {
     Select(ThinPen(Red));
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) Line(DevicePt(i), DevicePt(UImage));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
-void Step24() {
+void SidePointsToEdge() {
     Select(ThinPen(White));
     Line(DevicePt(UImage), E0OnBase());
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) Line(DevicePt(i), DevicePt(UImage));
@@ -530,13 +530,13 @@ void Step24() {
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
-void Step25() {
+void EdgePointsToN() {
     Select(ThinPen(DarkBlue));
     for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(NColumn, P));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
-void Step26() {
+void EdgeChords() {
     Select(ThinPen(White));
     for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(NColumn, P));
     Select(ThinPen(DarkBlue));
@@ -544,37 +544,37 @@ void Step26() {
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
-void Step27() {
+void CentreLineToL() {
     Select(ColorBrush(White));
     Line(ThinPen(DarkBlue), DevicePt(LImage), DevicePt(CentreOnAE));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
-void Step28() {
+void CentreToBaseFromV() {
     Line(ThinPen(Red), DevicePt(VImage), DevicePt(CircleCentreOnBase));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
 }
 
-void Step29() {
+void CentreOnBase() {
     Line(ThinPen(White), DevicePt(VImage), DevicePt(CircleCentreOnBase));
     Line(ThinPen(Red), DevicePt(CentreOnAE), DevicePt(CircleCentreOnBase));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
 }
 
-void Step30() {
+void CircleOnBase() {
     Select(ThinPen(DarkBlue));
     const Pt o = DevicePt(CircleCentreOnBase);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, SecondToFirst);
     Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
-void Step31() {
+void DiameterEndsToV() {
     Line(ThinPen(Red), DevicePt(BaseCircleLeft), DevicePt(VImage));
     Line(DevicePt(BaseCircleRight), DevicePt(VImage));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
-void Step32() {
+void DiameterOnAE() {
     Line(ThinPen(White), DevicePt(BaseCircleLeft), DevicePt(VImage));
     Line(DevicePt(BaseCircleRight), DevicePt(VImage));
     Line(ThinPen(Red), DevicePt(BaseCircleLeft), DevicePt(AECircleLeft));
@@ -582,12 +582,12 @@ void Step32() {
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
-void Step33() {
+void DiameterEndsToL() {
     Line(ThinPen(DarkBlue), DevicePt(AECircleLeft), DevicePt(LImage));
     Line(DevicePt(AECircleRight), DevicePt(LImage));
 }
 
-void Step34() {
+void CircumscribedSquare() {
     Line(ThinPen(White), DevicePt(BImage), DevicePt(E1Image));
     Line(DevicePt(CImage), DevicePt(A1Image));
     Path(ThickPen(DarkGreen), {DevicePt(SquareLeft1), DevicePt(SquareLeft2), DevicePt(SquareRight2),
@@ -598,7 +598,7 @@ void Step34() {
 
 Pt Low(int i) { return DeviceXY(i, BelowBase); }
 
-void Step35() {
+void DiagonalsOnBase() {
     Select(LinkPen);
     Path({DevicePt(BaseCircleLeft), Low(BaseCircleLeft), Low(BaseCircleRight), DevicePt(BaseCircleRight)});
     Select(ThinPen(DarkBlue));
@@ -609,7 +609,7 @@ void Step35() {
          2);
 }
 
-void Step36() {
+void DiagonalPointsToV() {
     Select(LinkPen);
     Line(DevicePt(Diagonal1), DeviceXY(Diagonal1, Base));
     Line(DevicePt(Diagonal2), DeviceXY(Diagonal2, Base));
@@ -619,7 +619,7 @@ void Step36() {
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Diagonal1), DevicePt(Diagonal2)}, 2);
 }
 
-void Step37() {
+void DiagonalFeetOnAE() {
     Select(ThinPen(White));
     Line(DeviceXY(Diagonal1, Base), DevicePt(VImage));
     Line(DeviceXY(Diagonal2, Base), DevicePt(VImage));
@@ -628,13 +628,13 @@ void Step37() {
     Line(DeviceXY(Diagonal2, Base), DevicePt(DiagonalFoot2));
 }
 
-void Step38() {
+void SquareDiagonals() {
     Line(ThinPen(DarkBlue), DevicePt(SquareLeft1), DevicePt(SquareRight2));
     Line(DevicePt(SquareLeft2), DevicePt(SquareRight1));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
-void Step39() {
+void CirclePointsOnDiagonals() {
     Line(ThinPen(DarkBlue), DevicePt(DiagonalFoot1), DevicePt(LImage));
     Line(DevicePt(DiagonalFoot2), DevicePt(LImage));
     Dot(DevicePt(OnDiagonal1, 0.5, 0), 2);
@@ -645,10 +645,16 @@ void Step39() {
 
 // clang-format off
 const StepRoutine Steps[StepCount] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-    Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35,
-    Step36, Step37, Step38, Step39,
+    RectangleGiven, ProfileLinksWiped, PictureTraceAndStandpoint, RaysToTraceK,
+    BaseLineAndHorizon, ImageOfC, ImageOfE, ImageOfA, ImageOfB,
+    HeightLineToFive, HeightDeltaZ, RaisedCAndB, RectanglePerspective,
+    VanishingPointL, LOverN, VanishingLineLN, InclinedPlaneRedrawn,
+    // The circle at the rectangle's centre.
+    RectangleDiagonals, MeasuringPointU, MeasuringPointV, MeasuringPointImages,
+    SideOnPicturePlane, CircleOnSide, SidePointsToU, SidePointsToEdge,
+    EdgePointsToN, EdgeChords, CentreLineToL, CentreToBaseFromV, CentreOnBase,
+    CircleOnBase, DiameterEndsToV, DiameterOnAE, DiameterEndsToL, CircumscribedSquare,
+    DiagonalsOnBase, DiagonalPointsToV, DiagonalFeetOnAE, SquareDiagonals, CirclePointsOnDiagonals,
     // Steps 40 to 47 draw nothing: they only count.
 };
 // clang-format on

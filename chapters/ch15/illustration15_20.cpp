@@ -388,7 +388,7 @@ void DrawOutline() {
 }
 
 // --------------------------------------------------------------- stage 1
-void Step0() {
+void ViewsGiven() {
     SetCaption("    15.20    Перспектива  схематизированного  здания");
     ComputeBuilding();
     SelectTextColour(BlackText);
@@ -397,7 +397,7 @@ void Step0() {
     Text15_20Page1();
 }
 
-void Step1() {
+void PicturePlaneInPlan() {
     Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
     Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Point1));
     Path(ThinPen(DarkBlue), {DevicePt(A1), DevicePt(P1), DevicePt(S1), DevicePt(L1)});
@@ -414,7 +414,7 @@ void Step1() {
     DrawNumbered(15, Regular, PlanNumbers);
 }
 
-void Step2() {
+void PictureAndVanishingPoints() {
     DrawKH();
     Select(EmeraldPen);
     Line(DevicePt(P1Image), DevicePt(P1Image, 0, -10));
@@ -436,7 +436,7 @@ void Step2() {
     Text15_20Page2();
 }
 
-void Step3() {
+void WingCornersACB() {
     Select(ThinPen(Black));
     Line(DevicePt(Base1 + 1), DevicePt(C1Image));
     Line(DevicePt(Base1), DevicePt(L));
@@ -448,19 +448,19 @@ void Step3() {
          2);
 }
 
-void Step4() {
+void WingCornerD() {
     Line(ThinPen(Black), DevicePt(C1Image), DevicePt(F));
     Line(DevicePt(B1Image), DevicePt(L));
     Dots(ThinPen(Black), ColorBrush(White),
          {DevicePt(B1Image), DevicePt(L), DevicePt(C1Image), DevicePt(F), DevicePt(D1Image)}, 2);
 }
 
-void Step5() {
+void WingMidline() {
     Line(ThinPen(Black), DevicePt(MidCD), DevicePt(MidAB));
     Dots(ThinPen(Black), ColorBrush(White), {DevicePt(MidCD), DevicePt(MidAB)}, 2);
 }
 
-void Step6() {
+void RidgeRaysToK() {
     Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Point4));
     Line(DevicePt(H1), DevicePt(Point5));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -470,7 +470,7 @@ void Step6() {
     DrawNumbered(14, Regular, Numbers45);
 }
 
-void Step7() {
+void RidgeFeetEH() {
     Line(ThinPen(DarkBlue), DevicePt(Base1 + 3), DevicePt(F));
     Line(DevicePt(Base1 + 4), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -478,7 +478,7 @@ void Step7() {
 }
 
 // --------------------------------------------------------------- stage 2
-void Step8() {
+void TowerGiven() {
     ClearScreen();
     SelectTextColour(BlackText);
     DrawViews();
@@ -514,30 +514,30 @@ void Step8() {
     Text15_20Page2();
 }
 
-void Step9() {
+void TowerCornerM() {
     Line(ThinPen(DarkBlue), DevicePt(Base1 + 7), DevicePt(P));
     Line(DevicePt(Base1 + 5), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1Image)}, 2);
 }
 
-void Step10() {
+void TowerCornerT() {
     Line(ThinPen(DarkBlue), DevicePt(Base1 + 6), DevicePt(P));
     Line(DevicePt(M1Image), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T1Image), DevicePt(M1Image), DevicePt(L), DevicePt(Base1 + 6)},
          2);
 }
 
-void Step11() {
+void TowerCornerU() {
     Line(ThinPen(DarkBlue), DevicePt(T1Image), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(U1Image), DevicePt(T1Image), DevicePt(F)}, 2);
 }
 
-void Step12() {
+void TowerCornerQ() {
     Line(ThinPen(DarkBlue), DevicePt(Q1Image), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q1Image), DevicePt(U1Image), DevicePt(L)}, 2);
 }
 
-void Step13() {
+void TowerBase() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Line(DevicePt(Q1Image), DevicePt(L));
@@ -555,13 +555,13 @@ void Step13() {
          {DevicePt(M1Image), DevicePt(T1Image), DevicePt(U1Image), DevicePt(Q1Image), DevicePt(M1Image)});
 }
 
-void Step14() {
+void TowerCentre() {
     Line(ThinPen(DarkBlue), DevicePt(M1Image), DevicePt(U1Image));
     Line(DevicePt(T1Image), DevicePt(Q1Image));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
 }
 
-void Step15() {
+void FirstGauge() {
     Line(ThinPen(White), DevicePt(M1Image), DevicePt(U1Image));
     Line(DevicePt(T1Image), DevicePt(Q1Image));
     Line(ThinPen(Black), DevicePt(A2), DevicePt(True1Top));
@@ -573,30 +573,30 @@ void Step15() {
     Line(DevicePt(Gauge1Foot), DevicePt(Gauge1Top));
 }
 
-void Step16() {
+void EaveHeightCarried() {
     Line(ThinPen(DarkBlue), DevicePt(A1Image), DevicePt(EaveFoot));
     Line(ThickPen(Purple), DevicePt(EaveFoot), DevicePt(EaveTop));
 }
 
-void Step17() {
+void HeightOfA() {
     Line(ThinPen(DarkBlue), DevicePt(EaveTop), DevicePt(A));
     Line(ThickPen(Purple), DevicePt(A1Image), DevicePt(A));
 }
 
-void Step18() {
+void HeightsOfCAndB() {
     Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(F));
     Line(DevicePt(A), DevicePt(L));
     Line(ThickPen(Purple), DevicePt(C1Image), DevicePt(C));
     Line(DevicePt(B1Image), DevicePt(B));
 }
 
-void Step19() {
+void HeightOfD() {
     Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(F));
     Line(DevicePt(B), DevicePt(L));
     Line(ThickPen(Purple), DevicePt(D1Image), DevicePt(D));
 }
 
-void Step20() {
+void SecondGauge() {
     Line(ThinPen(Black), DevicePt(E2), DevicePt(True2Top));
     Line(DevicePt(True1Foot), DevicePt(True2Foot));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2)}, 2);
@@ -604,7 +604,7 @@ void Step20() {
     Line(DevicePt(Gauge2Foot), DevicePt(Gauge2Top));
 }
 
-void Step21() {
+void RidgeHeightCarried() {
     Line(ThickPen(Purple), DevicePt(RidgeFoot), DevicePt(RidgeTop));
     Line(ThinPen(DarkBlue), DevicePt(Gauge2Foot), DevicePt(L));
     Line(DevicePt(Gauge2Top), DevicePt(L));
@@ -612,19 +612,19 @@ void Step21() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1Image)}, 2);
 }
 
-void Step22() {
+void HeightOfE() {
     Line(ThinPen(DarkBlue), DevicePt(RidgeTop), DevicePt(E));
     Line(ThickPen(Purple), DevicePt(E1Image), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1Image)}, 2);
 }
 
-void Step23() {
+void HeightOfH() {
     Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(L));
     Line(ThickPen(Purple), DevicePt(H1Image), DevicePt(H));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(H1Image)}, 2);
 }
 
-void Step24() {
+void ThirdGauge() {
     ErasePicture(5);
     DrawPictureFrame();
     DrawWing();
@@ -640,17 +640,17 @@ void Step24() {
     Line(DevicePt(Gauge1Foot), DevicePt(Gauge3Top));
 }
 
-void Step25() {
+void TowerHeightCarried() {
     Line(ThickPen(Purple), DevicePt(TowerFoot), DevicePt(TowerTop));
     Line(ThinPen(DarkBlue), DevicePt(M1Image), DevicePt(TowerFoot));
 }
 
-void Step26() {
+void HeightOfM() {
     Line(ThinPen(DarkBlue), DevicePt(TowerTop), DevicePt(MTop));
     Line(ThickPen(Purple), DevicePt(M1Image), DevicePt(MTop));
 }
 
-void Step27() {
+void HeightsOfTAndQ() {
     Line(ThinPen(DarkBlue), DevicePt(MTop), DevicePt(L));
     Line(DevicePt(MTop), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
@@ -658,14 +658,14 @@ void Step27() {
     Line(DevicePt(Q1Image), DevicePt(QTop));
 }
 
-void Step28() {
+void HeightOfU() {
     Line(ThickPen(Purple), DevicePt(U1Image), DevicePt(UTop));
     Line(ThinPen(DarkBlue), DevicePt(TTop), DevicePt(F));
     Line(DevicePt(QTop), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
 }
 
-void Step29() {
+void FourthGauge() {
     Line(ThinPen(Black), DevicePt(True3Foot), DevicePt(True4Foot));
     Line(DevicePt(V2), DevicePt(True4Top));
     Line(ThickPen(Purple), DevicePt(True4Foot), DevicePt(True4Top));
@@ -675,19 +675,19 @@ void Step29() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(V2)}, 2);
 }
 
-void Step30() {
+void ApexHeightCarried() {
     Line(ThinPen(DarkBlue), DevicePt(O1Image), DevicePt(ApexFoot));
     Line(ThickPen(Purple), DevicePt(ApexFoot), DevicePt(ApexTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
 }
 
-void Step31() {
+void ApexV() {
     Line(ThinPen(DarkBlue), DevicePt(ApexTop), DevicePt(V));
     Line(ThickPen(Purple), DevicePt(O1Image), DevicePt(V));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
 }
 
-void Step32() {
+void TowerAndWingInPerspective() {
     ErasePicture(120);
     DrawPictureFrame();
     DrawWing();
@@ -707,7 +707,7 @@ void Step32() {
     DrawNamed(PictureLabels);
 }
 
-void Step33() {
+void AuxiliaryLinesWiped() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Line(DevicePt(M1), DevicePt(Point6));
@@ -734,25 +734,25 @@ void Step33() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1), DevicePt(F1)}, 2);
 }
 
-void Step34() {
+void RoofSecondaryProjections() {
     Line(ThickPen(Red), DevicePt(M1Image), DevicePt(R1Image));
     Line(DevicePt(R1Image), DevicePt(R));
     Line(DevicePt(N1Image), DevicePt(N));
     Text15_20Page3();
 }
 
-void Step35() {
+void RoofMeetsWalls() {
     Line(ThickPen(Red), DevicePt(R), DevicePt(N));
     Line(DevicePt(M), DevicePt(L));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)}, 2);
 }
 
-void Step36() {
+void RoofMeetingLines() {
     Line(ThickPen(DarkBlue), DevicePt(M), DevicePt(K));
     Line(DevicePt(M), DevicePt(N));
 }
 
-void Step37() {
+void VisibleEdges() {
     Line(ThickPen(White), DevicePt(C), DevicePt(H));
     Line(DevicePt(E), DevicePt(H));
     Line(ThinPen(White), DevicePt(M1Image), DevicePt(MTop));
@@ -767,14 +767,14 @@ void Step37() {
     Line(DevicePt(QOnEH), DevicePt(Q1Image));
 }
 
-void Step38() {
+void VisibleOutline() {
     ErasePicture(120);
     DrawPictureFrame();
     DrawOutline();
     DrawNamed(PictureLabels);
 }
 
-void Step39() {
+void OutlineEnlarged() {
     WhiteRectPx({DevicePt(KLeft, -25, 0).x, 0}, ScreenCorner());
     for (int i : {A1Image, C1Image, B1Image, A, C, B, K, M, N, E, QOnEH, TOnCH, MTop, TTop, QTop, V}) {
         d.Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
@@ -788,10 +788,16 @@ void Step39() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
-    Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38, Step39,
+    // The wing's base by the architects' method.
+    ViewsGiven, PicturePlaneInPlan, PictureAndVanishingPoints, WingCornersACB, WingCornerD,
+    WingMidline, RidgeRaysToK, RidgeFeetEH,
+    // The tower's base, the heights by gauges, the roofs meeting.
+    TowerGiven, TowerCornerM, TowerCornerT, TowerCornerU, TowerCornerQ, TowerBase, TowerCentre,
+    FirstGauge, EaveHeightCarried, HeightOfA, HeightsOfCAndB, HeightOfD,
+    SecondGauge, RidgeHeightCarried, HeightOfE, HeightOfH,
+    ThirdGauge, TowerHeightCarried, HeightOfM, HeightsOfTAndQ, HeightOfU,
+    FourthGauge, ApexHeightCarried, ApexV, TowerAndWingInPerspective, AuxiliaryLinesWiped,
+    RoofSecondaryProjections, RoofMeetsWalls, RoofMeetingLines, VisibleEdges, VisibleOutline, OutlineEnlarged,
 };
 // clang-format on
 

@@ -278,7 +278,7 @@ void CylinderCircleArc(int centre, double r, int which) {
 }
 
 // ------------------------------------------------------ figure 1's steps
-void Step0() {
+void SquareFrontGiven() {
     SetCaption("    15.22    Перспектива  тел  с  линейчатой  поверхностью");
     ComputeStandingCylinder();
     HorizonAndBaseFrom();
@@ -291,7 +291,7 @@ void Step0() {
     Text15_22Page1();
 }
 
-void Step1() {
+void SquareEdgesToPAndD() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Line(DevicePt(B1), DevicePt(P));
@@ -302,16 +302,18 @@ void Step1() {
     Text15_22Page2();
 }
 
-void Step2() { Path(ThickPen(DarkBlue), {DevicePt(B1), DevicePt(BackLeft), DevicePt(BackRight), DevicePt(A1)}); }
+void SquareInPerspective() {
+    Path(ThickPen(DarkBlue), {DevicePt(B1), DevicePt(BackLeft), DevicePt(BackRight), DevicePt(A1)});
+}
 
-void Step3() {
+void SquareMidlines() {
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(Front));
     Line(DevicePt(LeftTouch), DevicePt(RightTouch));
     RingsAt(ThinPen(Red), {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
     RingsAt(ThinPen(Red), {Centre}, 1, 0.5);
 }
 
-void Step4() {
+void TurnedHalfSquare() {
     Line(ThinPen(White), DevicePt(P), DevicePt(Front));
     Line(DevicePt(LeftTouch), DevicePt(RightTouch));
     Select(ThinPen(DarkBlue));
@@ -319,14 +321,14 @@ void Step4() {
     Path({DevicePt(B1), Dev(HalfSquareLowerLeft), Dev(HalfSquareLowerRight), DevicePt(A1)});
 }
 
-void Step5() {
+void TurnedDiagonals() {
     Line(DevicePt(Front), Dev(HalfSquareLowerLeft));
     Line(DevicePt(Front), Dev(HalfSquareLowerRight));
     RingsAt(ThinPen(Red), {Front, TurnedDiagonal2}, 1, 0);
     RingsAt(ThinPen(Red), {TurnedDiagonal1}, 0, 0);
 }
 
-void Step6() {
+void DiagonalPointsCarried() {
     Select(ThinPen(DarkBlue));
     Path({DevicePt(TurnedDiagonal1), DeviceXY(TurnedDiagonal1, Front), DevicePt(P)});
     Path({DevicePt(TurnedDiagonal2), DeviceXY(TurnedDiagonal2, Front), DevicePt(P)});
@@ -334,13 +336,13 @@ void Step6() {
     RingsAt(ThinPen(Red), {OnDiagonal4, OnDiagonal3}, 1, 1);
 }
 
-void Step7() {
+void BaseEllipse() {
     Quarters(ThickPen(DarkBlue), BaseFL);
     RingsAt(ThinPen(DarkBlue),
             {OnDiagonal2, OnDiagonal4, OnDiagonal1, OnDiagonal3, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
 }
 
-void Step8() {
+void BaseRedrawn() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 5)), ScreenWidth, ScreenHeight);
     HorizonAndBaseFrom();
     EqualLengthTicks();
@@ -357,7 +359,7 @@ void Step8() {
     LabelsKBA();
 }
 
-void Step9() {
+void HeightScale() {
     const Pt foot = DeviceXY(ScaleTop, KRight);
     Line(ThickPen(Red), foot, DevicePt(ScaleTop));
     Line(ThinPen(DarkBlue), DevicePt(ScaleTop), DevicePt(ScaleV));
@@ -366,18 +368,18 @@ void Step9() {
     Text15_22Page3();
 }
 
-void Step10() {
+void FrontHeightOnScale() {
     Line(ThinPen(DarkBlue), DevicePt(A1), DeviceXY(ScaleFrontFoot, A1));
     Line(ThickPen(Red), DevicePt(ScaleFrontFoot), DevicePt(ScaleFrontTop));
 }
 
-void Step11() {
+void HeightOfTopA() {
     Line(ThinPen(DarkBlue), DevicePt(ScaleFrontTop), TopA());
     Line(ThickPen(Red), DevicePt(A1), TopA());
     Labels(16, Italic, {LabelNear(TopA(), 4, -18, "A")});
 }
 
-void Step12() {
+void TopSquareFront() {
     Select(ThinPen(DarkBlue));
     Path({TopA(), TopB(), DevicePt(P)});
     Line(TopA(), DevicePt(P));
@@ -386,23 +388,19 @@ void Step12() {
     Line(TopB(), DevicePt(Dprime));
 }
 
-void Step13() {
+void TopSquareBack() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(BackLeft), DeviceXY(BackLeft, ScaleBackTop));
     Path({DevicePt(BackRight), DeviceXY(BackRight, ScaleBackTop), DeviceXY(BackLeft, ScaleBackTop)});
 }
 
-void Step14() {
+void TopEllipse() {
     Quarters(ThickPen(DarkBlue), TopFL);
     Select(ColorBrush(White));
     Dot(DevicePt(ScaleBackFoot), 3);
 }
 
-void Step15() { ContourGenerators(); }
-
-void Step16() { CylinderAxis(); }
-
-// Step 17's visibility: the visible and the hidden vertex ranges of each
+// The standing cylinder's visibility: the visible and the hidden vertex ranges of each
 // quarter (a range with a > b is not drawn).
 struct Visibility {
     int quarter, visibleFrom, visibleTo, hiddenFrom, hiddenTo;
@@ -412,7 +410,7 @@ constexpr Visibility Visible[] = {
     {TopFL, 4, 9, 0, 4},  {TopFR, 0, 9, 1, 0},  {TopBL, 1, 0, 1, 9},  {TopBR, 0, 2, 2, 9},
 };
 
-void Step17() {
+void StandingCylinder() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 80)), ScreenWidth, ScreenHeight);
     HorizonAndBaseFrom();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
@@ -440,7 +438,7 @@ void Step17() {
 // ------------------------------------------------------ figure 2's steps
 Pt FrontFootPt() { return DevicePt(FrontFoot); }
 
-void Step18() {
+void FrontBaseCircle() {
     ComputeFrontCylinder();
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(ty[HLeft] - 80)));
     Line(ThickPen(Red), FrontFootPt(), DevicePt(FrontCentre));
@@ -455,7 +453,7 @@ void Step18() {
     Text15_22Page4();
 }
 
-void Step19() {
+void CylinderLengthOnK() {
     Line(ThickPen(Red), DevicePt(LengthOnK), DevicePt(FrontFoot));
     Select(ThinPen(DarkBlue));
     Dot(FrontFootPt(), 2);
@@ -464,24 +462,24 @@ void Step19() {
     Text15_22Page5();
 }
 
-void Step20() {
+void BackFootByDistancePoint() {
     Line(ThinPen(Black), DevicePt(FrontFoot), DevicePt(BackFoot));
     Line(ThinPen(DarkBlue), DevicePt(LengthOnK), DevicePt(Dprime));
     Dots({DevicePt(BackFoot)}, 2);
 }
 
-void Step21() {
+void BackCentreRaised() {
     Line(ThinPen(DarkBlue), DevicePt(FrontCentre), DevicePt(P));
     Line(ThickPen(Red), DevicePt(BackFoot), DevicePt(BackCentre));
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BackFoot)}, 2);
 }
 
-void Step22() {
+void BackBaseCircle() {
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(BackCentre, BackRadius, 0);
 }
 
-void Step23() {
+void OutlineGenerators() {
     Line(ThickPen(DarkBlue), DevicePt(FrontTangent1), DevicePt(BackTangent1));
     Line(DevicePt(FrontTangent2), DevicePt(BackTangent2));
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(BackTangent1));
@@ -489,9 +487,9 @@ void Step23() {
     Dots({DevicePt(BackFoot)}, 2);
 }
 
-void Step24() { Line(DashDotPen(Black), DevicePt(FrontCentre), DevicePt(BackCentre)); }
+void FrontCylinderAxis() { Line(DashDotPen(Black), DevicePt(FrontCentre), DevicePt(BackCentre)); }
 
-void Step25() {
+void FrontCylinder() {
     WhiteRectPx(Trunc(Sx(tx[P] - 10)), Trunc(Sy(ty[HLeft] - 20)), ScreenWidth, ScreenHeight);
     HorizonAndBaseFrom(tx[P] - 10);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(Dprime)}, 3);
@@ -530,7 +528,7 @@ void ConoidLetters() {
 Pt Footing(int i) { return DeviceXY(Arc0 + i, KRight); }
 Pt OnHorizon(int i) { return DeviceXY(Coarse.vanishing + i, HLeft); }
 
-void Step26() {
+void ConoidDirectrices() {
     ComputeConoid(Coarse);
     ClearScreen();
     Directrices();
@@ -538,7 +536,7 @@ void Step26() {
     Text15_22Page6();
 }
 
-void Step27() {
+void DirectrixPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = Arc0; i <= VerticalEnd(Coarse, 0); ++i) Dots({DevicePt(i)}, 2);
@@ -551,7 +549,7 @@ void CoarseGenerator(Pen pen, int j) {
     Dots({DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j))}, 2);
 }
 
-void Step28() {
+void OuterGenerators() {
     const int arcEnd = Arc0 + Coarse.n, top = VerticalEnd(Coarse, 0);
     Line(ThinPen(DarkBlue), DevicePt(Arc0), DevicePt(top));
     Line(DevicePt(arcEnd), DevicePt(Coarse.vertical));
@@ -559,14 +557,14 @@ void Step28() {
     Dots({DevicePt(Arc0), DevicePt(arcEnd), DevicePt(Coarse.vertical), DevicePt(top)}, 2);
 }
 
-void Step29to35() { CoarseGenerator(ThinPen(Red), StepIndex - 28); }
-void Step36() { CoarseGenerator(ThinPen(DarkBlue), 8); }
-void Step37() {
+void GeneratorsOneToSeven() { CoarseGenerator(ThinPen(Red), StepIndex - 28); }
+void GeneratorEight() { CoarseGenerator(ThinPen(DarkBlue), 8); }
+void GeneratorNine() {
     CoarseGenerator(ThinPen(DarkBlue), 9);
     Text15_22Page7();
 }
 
-void Step38() {
+void FootingsOnK() {
     Select(ThinPen(DarkGreen));
     for (int i = 1; i <= 9; ++i) Line(DevicePt(Arc0 + i), Footing(i));
     Select(ThinPen(Red));
@@ -574,12 +572,12 @@ void Step38() {
     for (int i = Arc0 + 1; i < Arc0 + Coarse.n; ++i) Dots({DevicePt(i)}, 2);
 }
 
-void Step39() {
+void FootingsToHorizon() {
     Select(ThinPen(Red));
     for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(VerticalFoot));
 }
 
-void Step40() {
+void VanishingPointsOfGenerators() {
     Select(ThinPen(DarkGreen));
     for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(Coarse.vanishing + i));
     Select(ThinPen(DarkBlue));
@@ -592,9 +590,9 @@ void VanishingCurve(const Conoid& conoid) {
     for (int i = 2; i <= conoid.n; ++i) PathTo(DevicePt(conoid.vanishing + i));
 }
 
-void Step41() { VanishingCurve(Coarse); }
+void CurveOfVanishingPoints() { VanishingCurve(Coarse); }
 
-void Step42() {
+void FineConoid() {
     ComputeConoid(Fine);
     ClearScreen();
     Directrices();
@@ -608,11 +606,20 @@ void Step42() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,      Step1,      Step2,      Step3,      Step4,      Step5,      Step6,      Step7,      Step8,
-    Step9,      Step10,     Step11,     Step12,     Step13,     Step14,     Step15,     Step16,     Step17,
-    Step18,     Step19,     Step20,     Step21,     Step22,     Step23,     Step24,     Step25,     Step26,
-    Step27,     Step28,     Step29to35, Step29to35, Step29to35, Step29to35, Step29to35, Step29to35, Step29to35,
-    Step36,     Step37,     Step38,     Step39,     Step40,     Step41,     Step42,
+    // The standing cylinder.
+    SquareFrontGiven, SquareEdgesToPAndD, SquareInPerspective, SquareMidlines, TurnedHalfSquare,
+    TurnedDiagonals, DiagonalPointsCarried, BaseEllipse, BaseRedrawn, HeightScale, FrontHeightOnScale,
+    HeightOfTopA, TopSquareFront, TopSquareBack, TopEllipse, ContourGenerators, CylinderAxis,
+    StandingCylinder,
+    // The cylinder with its front base in the picture plane.
+    FrontBaseCircle, CylinderLengthOnK, BackFootByDistancePoint, BackCentreRaised, BackBaseCircle,
+    OutlineGenerators, FrontCylinderAxis, FrontCylinder,
+    // The conoid.
+    ConoidDirectrices, DirectrixPoints, OuterGenerators,
+    GeneratorsOneToSeven, GeneratorsOneToSeven, GeneratorsOneToSeven, GeneratorsOneToSeven,
+    GeneratorsOneToSeven, GeneratorsOneToSeven, GeneratorsOneToSeven,
+    GeneratorEight, GeneratorNine, FootingsOnK, FootingsToHorizon, VanishingPointsOfGenerators,
+    CurveOfVanishingPoints, FineConoid,
 };
 // clang-format on
 

@@ -158,7 +158,7 @@ void RedrawSphere(std::initializer_list<int> centres, double centreDot, double p
     SectionCircles(centres);
 }
 
-void Step0() {
+void SphereGiven() {
     SetCaption("    15.24    Перспектива  поверхностей  второго  порядка");
     ComputeSphere();
     SphereHK();
@@ -175,7 +175,7 @@ void Step0() {
     Text15_24Page1();
 }
 
-void Step1() {
+void TrueRadiusAtK() {
     Line(ThickPen(Red), DevicePt(K), DevicePt(TrueCentre));
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(K));
     Line(DevicePt(P), DevicePt(TrueCentre));
@@ -184,34 +184,34 @@ void Step1() {
     Text15_24Page2();
 }
 
-void Step2() {
+void CentreBroughtToK() {
     Line(ThinPen(DarkBlue), DevicePt(D), DevicePt(CentreOnK));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1), DevicePt(CentreOnK)}, 2);
     Text15_24Page3();
 }
 
-void Step3() {
+void SphereDiameterOnK() {
     Line(ThickPen(Red), DevicePt(RearOnK), DevicePt(FrontOnK));
     Select(ThinPen(Black));
     EqualLengthTicks();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreOnK), DevicePt(RearOnK), DevicePt(FrontOnK)}, 2);
 }
 
-void Step4() {
+void DiameterEndsToD() {
     Line(ThinPen(DarkBlue), DevicePt(RearOnK), DevicePt(D));
     Line(DevicePt(FrontOnK), DevicePt(D));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(RearOnK), DevicePt(FrontOnK), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
 }
 
-void Step5() {
+void SectionPolesOnAxis() {
     Line(ThinPen(DarkBlue), DevicePt(RearPlan), DevicePt(RearPole));
     Line(DevicePt(FrontPlan), DevicePt(FrontPole));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, 2);
 }
 
-void Step6() {
+void AuxiliaryLinesWiped() {
     Select(ThinPen(White));
     Line(DevicePt(D), DevicePt(CentreOnK));
     Line(DevicePt(RearOnK), DevicePt(D));
@@ -230,7 +230,7 @@ void Step6() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(RearOnK), DevicePt(FrontOnK), DevicePt(CentreOnK)}, 2);
 }
 
-void Step7() {
+void TrueRadiusArc() {
     WhiteRectPx(DevicePt(K, 10, -50).x, DevicePt(K, 10, -50).y, DevicePt(K, 25, -35).x, DevicePt(K, 25, -35).y);
     Select(ThickPen(Red));
     Line(DevicePt(TrueCentre), DevicePt(TrueEnd, -1, 0));
@@ -242,7 +242,7 @@ void Step7() {
     TrueRLabel();
 }
 
-void Step8() {
+void HalfSectionsToD() {
     Select(ThinPen(White));
     EqualLengthTicks();
     RadiusTick();
@@ -252,19 +252,19 @@ void Step8() {
          {DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
 }
 
-void Step9() {
+void HalfSectionCentres() {
     Line(ThinPen(DarkBlue), DevicePt(PlanBackHalf), DevicePt(CentreBackHalf));
     Line(DevicePt(PlanFrontHalf), DevicePt(CentreFrontHalf));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
-void Step10() {
+void HalfSectionHeight() {
     TrueVertical(0.5);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5)}, 2);
 }
 
-void Step11() {
+void HalfSectionRadii() {
     Line(ThickPen(DarkGreen), DevicePt(CentreBackHalf), DevicePt(OverBackHalf));
     Line(DevicePt(CentreFrontHalf), DevicePt(OverFrontHalf));
     Select(ThinPen(DarkBlue));
@@ -273,12 +273,12 @@ void Step11() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
-void Step12() {
+void HalfSectionCircles() {
     Select(ThickPen(DarkGreen));
     SectionCircles({CentreBackHalf, CentreFrontHalf});
 }
 
-void Step13() {
+void SphereRedrawnWithHalfSections() {
     WhiteRectPx(Sx(400), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     TrueSizeGroup();
@@ -292,7 +292,7 @@ void Step13() {
     TrueRLabel();
 }
 
-void Step14() {
+void ThreeQuarterSectionsToD() {
     TrueVertical(0.75);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.75)}, 2);
     Line(ThinPen(DarkBlue), DevicePt(OnKFrontThreeQuarters), DevicePt(D));
@@ -303,7 +303,7 @@ void Step14() {
          2);
 }
 
-void Step15() {
+void ThreeQuarterSectionCentres() {
     Line(ThinPen(DarkBlue), DevicePt(PlanFrontThreeQuarters), DevicePt(CentreFrontThreeQuarters));
     Line(DevicePt(PlanBackThreeQuarters), DevicePt(CentreBackThreeQuarters));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -312,7 +312,7 @@ void Step15() {
          2);
 }
 
-void Step16() {
+void ThreeQuarterSectionRadii() {
     Line(ThickPen(DarkGreen), DevicePt(CentreFrontThreeQuarters), DevicePt(OverFrontThreeQuarters));
     Line(DevicePt(CentreBackThreeQuarters), DevicePt(OverBackThreeQuarters));
     Select(ThinPen(DarkBlue));
@@ -322,7 +322,7 @@ void Step16() {
          1.8);
 }
 
-void Step17() {
+void ThreeQuarterSectionCircles() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(DarkGreen));
@@ -330,7 +330,7 @@ void Step17() {
         EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
 }
 
-void Step18() {
+void SphereRedrawnWithThreeQuarterSections() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     TrueSizeGroup();
@@ -347,7 +347,7 @@ void Step18() {
     TrueRLabel();
 }
 
-void Step19() {
+void QuarterSectionCentres() {
     TrueVertical(0.25);
     Select(ThinPen(DarkBlue));
     Line(DevicePt(OnKFrontQuarter), DevicePt(D));
@@ -358,7 +358,7 @@ void Step19() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)}, 1.8);
 }
 
-void Step20() {
+void QuarterSectionRadii() {
     Select(ThinPen(DarkBlue));
     Line(XOfYOf(TrueTop(0.25), DevicePt(CarrierQuarter)), DevicePt(CarrierQuarter));
     Line(DevicePt(CarrierQuarter), DevicePt(P));
@@ -366,12 +366,12 @@ void Step20() {
     Line(DevicePt(CentreBackQuarter), DevicePt(OverBackQuarter));
 }
 
-void Step21() {
+void QuarterSectionCircles() {
     Line(XOfYOf(TrueTop(0.25), DevicePt(CarrierQuarter)), DevicePt(CarrierQuarter));
     SectionCircles({CentreFrontQuarter, CentreBackQuarter});
 }
 
-void Step22() {
+void SphereSections() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     Line(ThickPen(DarkBlue), DevicePt(K), DevicePt(TrueCentre));
@@ -386,7 +386,7 @@ void Step22() {
     Labels(16, Italic, {LabelNear(DevicePt(TrueCentre), 8, 30, "R")});
 }
 
-void Step23() {
+void SphereOutlineEllipse() {
     const double axis = d.Slope(P, O);
     const Crossings frontQuarterOnAxis = PointsAlong({tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters]}, axis,
                                                      Rho[CentreFrontThreeQuarters]);
@@ -539,7 +539,7 @@ void BaseEllipseHalf(int which) { EllipseAbout(tx[BaseCentre], ty[BaseCentre], P
 // Where the plan's principal ray meets the picture plane's trace.
 Pt PicturePrincipalRayTick() { return PictureTraceAt(ty[S1]); }
 
-void Step24() {
+void ParaboloidGiven() {
     ComputeParaboloid(1.25);
     const std::vector<POINT> meridian = ParabolaPoints(tx[Vertex], ty[Vertex], V.L, V.H, 400);
     ClearScreen();
@@ -571,7 +571,7 @@ void Step24() {
 // The principal ray from S1 or S2 to the picture plane's trace.
 void PrincipalRay(int s) { Line(DevicePt(s), Dev(tx[PlanCentre] + V.L - 1, ty[s])); }
 
-void Step25() {
+void PrincipalRays() {
     Select(ThinPen(DarkBlue));
     const double xP = tx[PlanCentre] + V.L;
     PrincipalRay(S1);
@@ -582,7 +582,7 @@ void Step25() {
     Text15_24Page5();
 }
 
-void Step26() {
+void HorizonAndDistancePoints() {
     Select(ThinPen(Black));
     Line(DevicePt(KStart), Dev(790, ty[KStart]));
     Line(Dev(400, ty[HRight]), DevicePt(HRight));
@@ -598,7 +598,7 @@ void Step26() {
             LabelNear(DevicePt(PictureDBar), 3, -19, "D")});
 }
 
-void Step27() {
+void SquareInPlan() {
     Select(ThinPen(DarkBlue));
     const double y3 = ty[PlanCentre], x3 = tx[PlanCentre], l = V.L;
     Path({PictureTraceAt(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), PictureTraceAt(y3 - l)});
@@ -609,21 +609,21 @@ void Step27() {
             LabelNear(DeviceXY(Corner1, KStart), -3, 4, "1"), LabelNear(DeviceXY(Corner2, KStart), -3, 4, "2")});
 }
 
-void Step28() {
+void SquareSidesToP() {
     Line(ThinPen(DarkBlue), DevicePt(Corner1), DevicePt(PictureP));
     Line(DevicePt(Corner2), DevicePt(PictureP));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
 }
 
-void Step29() {
+void SquareDiagonalsToD() {
     Line(ThinPen(DarkBlue), DevicePt(Corner1), DevicePt(PictureDBar));
     Line(DevicePt(Corner2), DevicePt(PictureD));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
 }
 
-void Step30() { Line(ThinPen(DarkBlue), DevicePt(FarLeft), DeviceXY(FarRight, FarLeft)); }
+void SquareBackSide() { Line(ThinPen(DarkBlue), DevicePt(FarLeft), DeviceXY(FarRight, FarLeft)); }
 
-void Step31() {
+void TangentsFromS1() {
     Line(ThinPen(DarkBlue), DevicePt(PlanTangent1), DevicePt(S1));
     Line(DevicePt(PlanTangent2), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(TracePoint4), DevicePt(TracePoint3)}, 2.5);
@@ -634,14 +634,14 @@ void Verticals() {
     for (int i : {Side3, Side4}) Line(DevicePt(i), DeviceXY(i, HRight));
 }
 
-void Step32() {
+void TangentPointsInPicture() {
     Select(ThinPen(DarkBlue));
     Verticals();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Side3), DevicePt(Side4)}, 2.5);
     Labels(15, Regular, {LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
 }
 
-void Step33() {
+void BaseEllipse() {
     Select(ThinPen(Red));
     EllipseAbout(tx[PictureP] + 0.5, ty[BaseCentre], Pic.a, Pic.b, 0);
     Dots(ThinPen(Red), ColorBrush(Red),
@@ -650,7 +650,7 @@ void Step33() {
          1.6);
 }
 
-void Step34() {
+void ContourTangentFromS2() {
     Line(ThinPen(DarkBlue), DevicePt(ContourTouch), DevicePt(S2));
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ContourTouch)}, 2);
     Text15_24Page6();
@@ -658,7 +658,7 @@ void Step34() {
 
 Pt Contour11Foot() { return DeviceXY(ContourOnTrace, GroundLeft); }
 
-void Step35() {
+void ContourOnPicturePlane() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ContourOnTrace)}, 2);
     Line(ThickPen(Red), DevicePt(ContourOnTrace), Contour11Foot());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureTraceAt(ty[S2])}, 3);
@@ -666,19 +666,19 @@ void Step35() {
     Labels(12, Regular, {LabelNear(DevicePt(ContourOnTrace), 17, -9, "2")});
 }
 
-void Step36() {
+void ApexHeight() {
     Line(ThickPen(Red), DevicePt(SquareCentre), DevicePt(Apex));
     Labels(17, Italic, {LabelNear(DevicePt(Apex), -2, -18, "A")});
 }
 
-void Step37() {
+void ContourInPicture() {
     Line(ThickPen(White), DevicePt(SquareCentre), DevicePt(Apex));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(PictureP)}, 3);
     Line(DashDotPen(Black), DevicePt(SquareCentre), DevicePt(Apex));
     ContourParabola(ThickPen(Red));
 }
 
-void Step38() {
+void ParaboloidEnlarged() {
     Line(ThickPen(White), DevicePt(ContourOnTrace), Contour11Foot());
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     Line(ThinPen(DarkBlue), DevicePt(ContourOnTrace), Contour11Foot());
@@ -716,7 +716,7 @@ void Step38() {
     Labels(17, Regular, {LabelNear(Dev(715, ty[Apex]), 0, 20, "( 2 : 1 )")});
 }
 
-void Step39() {
+void ParaboloidOutline() {
     Select(ThickPen(DarkBlue));
     BaseEllipseHalf(2);
     ContourParabola(ThickPen(DarkBlue));
@@ -729,15 +729,15 @@ struct SectionStep {
     double ground, vertex;  // sectionY = ground * y0 + vertex * y2
     double e1, e2;
 };
-constexpr SectionStep Step40Cut = {0.4, 0.6, 2, 1}, Step45Cut = {0.6, 0.4, 2, 2}, Step46Cut = {0.2, 0.8, 1, 1},
-                      Step47Cut = {0.85, 0.15, 0, 0};
+constexpr SectionStep FirstCut = {0.4, 0.6, 2, 1}, SecondCut = {0.6, 0.4, 2, 2}, ThirdCut = {0.2, 0.8, 1, 1},
+                      FourthCut = {0.85, 0.15, 0, 0};
 void Recompute(const SectionStep& s) {
     ComputeViews(1.25);
     ComputeSection(s.ground * ty[GroundLeft] + s.vertex * ty[Vertex], s.e1, s.e2);
 }
 
-void Step40() {
-    Recompute(Step40Cut);
+void SectionGiven() {
+    Recompute(FirstCut);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
     Select(ThickPen(DarkBlue));
     d.Line(SectionLeft, SectionRight);
@@ -746,7 +746,7 @@ void Step40() {
     Text15_24Page7();
 }
 
-void Step41() {
+void SectionWidthInPlan() {
     Select(ThinPen(Red));
     d.Line(S1, SectionTangent1);
     d.Line(S1, SectionTangent2);
@@ -757,7 +757,7 @@ void Step41() {
     Labels(18, Italic, {LabelNear(Dev(x, y), 56, -30, "a")});
 }
 
-void Step42() {
+void SectionDepthInFront() {
     Select(ThinPen(Red));
     d.Line(S2, SectionLeft);
     d.Line(S2, SectionRight);
@@ -778,22 +778,22 @@ void SectionEllipse() {
     Line(Dev(tx[PictureP], Cut.onAxisY), Dev(tx[PictureP] + 5, Cut.onAxisY));
 }
 
-void Step43() { SectionEllipse(); }
+void SectionOnHorizon() {
+    Line(ThickPen(DarkBlue), Dev(tx[PictureP] - 85, ty[HRight]), Dev(tx[PictureP] + 85, ty[HRight]));
+}
 
-void Step44() { Line(ThickPen(DarkBlue), Dev(tx[PictureP] - 85, ty[HRight]), Dev(tx[PictureP] + 85, ty[HRight])); }
-
-void Step45() {
-    Recompute(Step45Cut);
+void SecondSection() {
+    Recompute(SecondCut);
     SectionEllipse();
 }
 
-void Step46() {
-    Recompute(Step46Cut);
+void ThirdSection() {
+    Recompute(ThirdCut);
     SectionEllipse();
 }
 
-void Step47() {
-    Recompute(Step47Cut);
+void FourthSection() {
+    Recompute(FourthCut);
     const double y = Cut.onAxisY + 21, b = std::fabs(Cut.b);
     Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[PictureP], y)}, 2);
     Select(ThickPen(DarkBlue));
@@ -803,12 +803,26 @@ void Step47() {
     Line(Dev(tx[PictureP], Cut.onAxisY), Dev(tx[PictureP] + 5, Cut.onAxisY));
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-    Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35,
-    Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43, Step44, Step45, Step46, Step47,
+    // The sphere.
+    SphereGiven, TrueRadiusAtK, CentreBroughtToK, SphereDiameterOnK, DiameterEndsToD,
+    SectionPolesOnAxis, AuxiliaryLinesWiped, TrueRadiusArc,
+    HalfSectionsToD, HalfSectionCentres, HalfSectionHeight, HalfSectionRadii, HalfSectionCircles,
+    SphereRedrawnWithHalfSections,
+    ThreeQuarterSectionsToD, ThreeQuarterSectionCentres, ThreeQuarterSectionRadii, ThreeQuarterSectionCircles,
+    SphereRedrawnWithThreeQuarterSections,
+    QuarterSectionCentres, QuarterSectionRadii, QuarterSectionCircles, SphereSections, SphereOutlineEllipse,
+    // The paraboloid.
+    ParaboloidGiven, PrincipalRays, HorizonAndDistancePoints, SquareInPlan, SquareSidesToP,
+    SquareDiagonalsToD, SquareBackSide, TangentsFromS1, TangentPointsInPicture, BaseEllipse,
+    ContourTangentFromS2, ContourOnPicturePlane, ApexHeight, ContourInPicture, ParaboloidEnlarged,
+    ParaboloidOutline,
+    // Its horizontal sections.
+    SectionGiven, SectionWidthInPlan, SectionDepthInFront, SectionEllipse, SectionOnHorizon,
+    SecondSection, ThirdSection, FourthSection,
 };
+// clang-format on
 
 }  // namespace
 
