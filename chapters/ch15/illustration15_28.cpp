@@ -682,7 +682,7 @@ void WallTop() {
     HiddenBlockEdges();
 }
 
-void FaceLines() {
+void WallFaceLines() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(R4), DevicePt(E4));
     Line(DevicePt(R5), DevicePt(E5));
@@ -773,7 +773,7 @@ const StepRoutine Steps[] = {
     PlanPoints4And5, PlanViewpointS1, PlanPoint6, PlanPoint7, PlanTrace, PlanPoint8, PlanPoint9, Point9, Point8,
     PictureBase, PlanPrincipalPoint, PrincipalPointP1, PrincipalPoint, DistancePointD, DistanceArcTo10, MeasuringPointN,
     CompletedScene, FacadeOverPlan, ElementGiven, EdgeECOnBase, FacadeWidthsOnBase, WidthsOnEC, HeightScale,
-    HeightMarks, WallCornerHeight, HeightsOnCorner, LeftPartRedrawn, WallEdgeAtE, WallEdgeAtA, WallTop, FaceLines,
+    HeightMarks, WallCornerHeight, HeightsOnCorner, LeftPartRedrawn, WallEdgeAtE, WallEdgeAtA, WallTop, WallFaceLines,
     Openings, WallRedrawn, RevealLinesToL, OpeningReveal, TriangleRevealLines, TriangleReveal, FinishedWall};
 // clang-format on
 

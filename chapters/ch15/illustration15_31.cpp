@@ -473,7 +473,7 @@ void ShiftedFrontSide() {
     Text15_31Page3();
 }
 
-void ShiftedSideToD() {
+void ShiftedDiagonalToD() {
     UseBlue();
     Line(PointK(), PointD());
 }
@@ -703,7 +703,7 @@ const StepRoutine Steps[] = {
     SymmetricSquare, DistancePointD, CentreO, TouchPoints1And2, Points3And4, HalfCircleOnAE, HalfCirclePoint5,
     Point5OnAE, Point5Rays, EllipsePointsBy5, HalfCirclePoint6, Direction6Ray, Direction6ThroughCentre, Point6Ray,
     Direction6MirrorThroughCentre, EllipsePointsBy6, HalfCirclePoint7, Direction7Ray, Direction7ThroughCentre,
-    Point7Ray, EllipsePointsBy7, SymmetricEllipse, ShiftedFrontSide, ShiftedSideToD, ShiftedSquare, ShiftedCentre,
+    Point7Ray, EllipsePointsBy7, SymmetricEllipse, ShiftedFrontSide, ShiftedDiagonalToD, ShiftedSquare, ShiftedCentre,
     ShiftedCentreRay, ShiftedCentreCross, ShiftedHalfCircleOnGH, ShiftedHalfCirclePoint1, ShiftedPoint1OnGH,
     ShiftedPoint1Ray, ShiftedEllipsePointsBy1, ShiftedPoint1Erased, ShiftedHalfCirclePoint2, ShiftedCorner2OnGH,
     ShiftedCorner2Ray, ShiftedCorner2Crosses, ShiftedPoint2OnGH, ShiftedPoint2Ray, ShiftedEllipsePointsBy2,
