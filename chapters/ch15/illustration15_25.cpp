@@ -139,7 +139,7 @@ void Elevation() {
     Line(DashedPen(Blue), DeviceXY(BackC, Ground), DeviceXY(BackC, Top));
 }
 
-void Step0() {
+void BlockGiven() {
     SetCaption("    15.25    Выбор  картинной  плоскости  и  точки  зрения");
     ComputeBlock();
     // The labels are black whether or not a page is printed.
@@ -150,7 +150,7 @@ void Step0() {
     Text15_25Page1();
 }
 
-void Step1() {
+void PictureTraceAndViewpoint() {
     Line(ThickPen(Black), DevicePt(K1LeftEnd), DevicePt(K1RightEnd));
     Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
     Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
@@ -167,7 +167,7 @@ void Step1() {
             LabelNear(DevicePt(P1), 33, 28, "1"), LabelNear(DeviceXY(P1, H2), 3, -15, "2")});
 }
 
-void Step2() {
+void VanishingPointsKL() {
     Select(EmeraldPen);
     Line(DevicePt(L1), DevicePt(L1, 0, -15));
     Line(DevicePt(K1), DevicePt(K1, 0, -15));
@@ -199,7 +199,7 @@ void ElevationPoints(int g) {
             LabelNear(DeviceXY(T3, g), 2, 9, "2")});
 }
 
-void Step3() {
+void BasePoints123() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DeviceXY(LeftC, Front), DevicePt(T3), DevicePt(Front), DevicePt(LeftC), DevicePt(RightC)}, MarkR);
     Labels(14, Regular,
@@ -235,7 +235,7 @@ void PerspectiveFrame(const PerspectiveFrameEntries& f) {
             LabelNear(DevicePt(f.point3), -3, 4, "3")});
 }
 
-void Step4() {
+void NormalFrame() {
     PerspectiveFrame({NormalBaseLine,
                       NormalHorizon,
                       PNormalPerspective,
@@ -250,7 +250,7 @@ void Step4() {
     CaptionAt(300, 548, "нормальный  горизонт");
 }
 
-void Step5() {
+void NormalFeetLines() {
     Select(ThinPen(DarkBlue));
     const int lines[][2] = {{Point2NormalPerspective, KNormalPerspective},
                             {Point1NormalPerspective, PNormalPerspective},
@@ -267,32 +267,32 @@ void Step5() {
          MarkR);
 }
 
-void Step6() {
+void NormalFrontEdge() {
     Line(ThickPen(DarkBlue), DevicePt(Point2NormalPerspective), DeviceXY(Point2NormalPerspective, NormalFrontTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point2NormalPerspective)}, MarkR);
 }
 
-void Step7() {
+void NormalFrontTopToKL() {
     Line(ThinPen(DarkBlue), DeviceXY(Point2NormalPerspective, NormalFrontTop), DevicePt(LNormalPerspective));
     Line(DeviceXY(Point2NormalPerspective, NormalFrontTop), DevicePt(KNormalPerspective));
 }
 
-void Step8() {
+void NormalSideEdges() {
     Line(ThickPen(DarkBlue), DevicePt(NormalLeftFoot), DevicePt(NormalLeftTop));
     Line(DevicePt(NormalRightFoot), DevicePt(NormalRightTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NormalLeftFoot), DevicePt(NormalRightFoot)}, MarkR);
 }
 
-void Step9() { Line(ThinPen(DarkBlue), DevicePt(NormalRightTop), DevicePt(KNormalPerspective)); }
+void NormalRightTopToK() { Line(ThinPen(DarkBlue), DevicePt(NormalRightTop), DevicePt(KNormalPerspective)); }
 
-void Step10() {
+void NormalBackEdge() {
     Line(DashedPen(Blue), DevicePt(NormalBackFoot), DevicePt(NormalBackTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NormalBackFoot)}, MarkR);
 }
 
-void Step11() { Line(DashedPen(Blue), DevicePt(NormalLeftTop), DevicePt(NormalBackTop)); }
+void NormalLeftTopToBack() { Line(DashedPen(Blue), DevicePt(NormalLeftTop), DevicePt(NormalBackTop)); }
 
-void Step12() {
+void NormalBlock() {
     // The construction lines that would cross the block's faces go.
     Line(ThinPen(White), DevicePt(NormalRightTop), DevicePt(KNormalPerspective));
     Line(DevicePt(KNormalPerspective), DevicePt(NormalRightFoot));
@@ -315,7 +315,7 @@ void Step12() {
 // The red Δ of the raising height, or its erasing in white.
 void Delta(Pt at, COLORREF colour) { LabelsIn(colour, 15, Symbol, Regular, {LabelNear(at, 6, 10, "D")}); }
 
-void Step13() {
+void LowFrame() {
     // The elevation of the raised block: bottom 45 higher, 65 high, its
     // ground line 50 below the bottom and the horizon 20 above that line.
     MoveDevicePt(Ground, {DevicePt(Ground).x, DevicePt(Ground).y - Sy(45)});
@@ -358,7 +358,7 @@ void Step13() {
     CaptionAt(335, 420, "низкий  горизонт");
 }
 
-void Step14() {
+void LowFeetLines() {
     Select(ThinPen(DarkBlue));
     const int lines[][2] = {{Point2LowPerspective, KLowPerspective},
                             {Point1LowPerspective, PLowPerspective},
@@ -371,23 +371,23 @@ void Step14() {
          MarkR);
 }
 
-void Step15() {
+void LowFrontEdge() {
     Line(ThickPen(Red), DevicePt(Point2LowPerspective), DeviceXY(Point2LowPerspective, LowFrontBottom));
     Line(ThickPen(DarkBlue), DeviceXY(Point2LowPerspective, LowFrontBottom),
          DeviceXY(Point2LowPerspective, LowFrontTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point2LowPerspective)}, MarkR);
-    // The colour stays red: no text follows until step 18.
+    // The colour stays red: no text follows until LowBackEdge.
     Delta(DeviceXY(Point2LowPerspective, LowFrontBottom), RedText);
 }
 
-void Step16() {
+void LowFrontToKL() {
     Line(ThinPen(Red), DeviceXY(Point2LowPerspective, LowFrontBottom), DevicePt(KLowPerspective));
     Line(DeviceXY(Point2LowPerspective, LowFrontBottom), DevicePt(LLowPerspective));
     Line(ThinPen(DarkBlue), DeviceXY(Point2LowPerspective, LowFrontTop), DevicePt(KLowPerspective));
     Line(DeviceXY(Point2LowPerspective, LowFrontTop), DevicePt(LLowPerspective));
 }
 
-void Step17() {
+void LowSideEdges() {
     Line(ThickPen(Red), DevicePt(LowLeftGround), DevicePt(LowLeftBottom));
     Line(DevicePt(LowRightGround), DevicePt(LowRightBottom));
     Line(ThickPen(DarkBlue), DevicePt(LowLeftBottom), DevicePt(LowLeftTop));
@@ -395,7 +395,7 @@ void Step17() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LowLeftGround), DevicePt(LowRightGround)}, MarkR);
 }
 
-void Step18() {
+void LowBackEdge() {
     // The Δ of the front edge goes first, printed again in white, so that
     // the line from the right bottom to K, which runs through it, stays
     // whole.
@@ -408,7 +408,7 @@ void Step18() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LowBackGround)}, MarkR);
 }
 
-void Step19() {
+void LowBlock() {
     Line(ThinPen(White), DevicePt(LowRightTop), DevicePt(KLowPerspective));
     Line(ThinPen(DarkBlue), DevicePt(LowBackTop), DevicePt(KLowPerspective));
     Line(DashedPen(Blue), DevicePt(LowBackTop), DevicePt(LowLeftTop));
@@ -527,7 +527,8 @@ Pt APOnHorizon() { return DeviceXY(AS1, AHorizon); }
 Pt AFoot() { return DeviceXY(PlanFront, ABaseLine); }
 Pt ATop() { return DeviceXY(PlanFront, AFrontTop); }
 
-// The plan with S1 of (а), its rays and its angle of view (steps 20, 28).
+// The plan with S1 of (а), its rays and its angle of view (AngleOfView30,
+// PlacementGiven).
 void AnglePlan(double left) {
     Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(PlanBaseLineRightEnd));
     Line(ThinPen(Black), Dev(left, ty[ABaseLine]), Dev(LinesRight, ty[ABaseLine]));
@@ -560,7 +561,7 @@ void AngleLabelsA() {
     Labels(12, Regular, {LabelNear(DevicePt(AS1), 3, 11, "1")});
 }
 
-void Step20() {
+void AngleOfView30() {
     ClearScreen();
     ComputeAngleA();
     ComputeAngleB();
@@ -576,7 +577,7 @@ void Step20() {
     Text15_25Page2();
 }
 
-void Step21() {
+void AngleAFrontEdge() {
     Select(ThinPen(Red));
     Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
     Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
@@ -590,7 +591,7 @@ void Step21() {
     CaptionAt(520, 205, "(а)");
 }
 
-void Step22() {
+void AngleATopToKL() {
     Line(ThinPen(DarkBlue), ATop(), AKOnHorizon());
     Line(ATop(), DevicePt(AL));
 }
@@ -602,7 +603,7 @@ void OutlineA() {
                               DevicePt(ALeftTop), ATop()});
 }
 
-void Step23() {
+void AngleABlock() {
     OutlineA();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {AFoot()}, MarkR);
 }
@@ -613,7 +614,7 @@ void BarsKL(int y, double dy) {
     LabelBar(DeviceXY(BL, y), 3, 13, dy);
 }
 
-void Step24() {
+void AngleOfView45() {
     Line(ThinPen(White), DevicePt(BS1, 0, -20), DevicePt(BS1, 0, -45));
     Select(ThinPen(Black));
     SmoothArcAbout(DevicePt(BS1), 25, DevicePt(BArc1), DevicePt(BArc2));
@@ -640,7 +641,7 @@ void Step24() {
 Pt BFoot() { return DeviceXY(PlanFront, BBaseLine); }
 Pt BTop() { return DeviceXY(PlanFront, BFrontTop); }
 
-void Step25() {
+void AngleBFrontEdge() {
     Line(ThinPen(Black), Dev(450, ty[BBaseLine]), Dev(LinesRight, ty[BBaseLine]));
     Line(Dev(450, ty[BHorizon]), Dev(LinesRight, ty[BHorizon]));
     Select(ThinPen(Red));
@@ -659,12 +660,12 @@ void Step25() {
     CaptionAt(520, 87, "(б)");
 }
 
-void Step26() {
+void AngleBTopToKL() {
     Line(ThinPen(DarkBlue), BTop(), DeviceXY(BK, BHorizon));
     Line(BTop(), DeviceXY(BL, BHorizon));
 }
 
-void Step27() {
+void AngleBBlock() {
     Path(ThickPen(DarkBlue), {BTop(), DevicePt(BLeftTop), DevicePt(BLeftBottom), BFoot(), DevicePt(BRightBottom),
                               DevicePt(BRightTop), BTop()});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {BFoot()}, MarkR);
@@ -714,7 +715,7 @@ void LinkTicks(int i) {
     Line(DeviceXY(i, ABaseLine), ShiftedBy(DeviceXY(i, ABaseLine), 0, 15));
 }
 
-void Step28() {
+void PlacementGiven() {
     ClearScreen();
     ComputePlacement();
     AnglePlan(5);
@@ -766,12 +767,12 @@ void Step28() {
     Text15_25Page5();
 }
 
-void Step29() {
+void PlacementFrontEdge() {
     Line(ThickPen(DarkBlue), CFoot(), CTop());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
-void Step30() {
+void PlacementEdgesToKL() {
     Select(ThinPen(Red));
     Line(DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CLeftTrace, CHorizon));
     Line(DeviceXY(CRightTrace, CBaseLine), DeviceXY(CRightTrace, CHorizon));
@@ -784,12 +785,12 @@ void Step30() {
          {CFoot(), DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine)}, MarkR);
 }
 
-void Step31() {
+void PlacementSideEdges() {
     Line(ThickPen(DarkBlue), DevicePt(CLeftTop), DevicePt(CLeftBottom));
     Line(DevicePt(CRightTop), DevicePt(CRightBottom));
 }
 
-void Step32() {
+void PlacementBlock() {
     Path(ThickPen(DarkBlue), {DevicePt(CLeftTop), CTop(), DevicePt(CRightTop)});
     Path({DevicePt(CLeftBottom), CFoot(), DevicePt(CRightBottom)});
     Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
@@ -822,7 +823,7 @@ void ComputeHighHorizon() {
 Pt HK() { return DeviceXY(HVanishingK, HHorizon); }
 Pt HL() { return DeviceXY(HVanishingL, HHorizon); }
 
-void Step33() {
+void HighHorizonFrame() {
     ComputeHighHorizon();
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
@@ -840,12 +841,12 @@ void Step33() {
     Text15_25Page6();
 }
 
-void Step34() {
+void HighFrontEdge() {
     Line(ThickPen(DarkBlue), DevicePt(HFoot), DevicePt(HFrontTop));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
 
-void Step35() {
+void HighFrontToKL() {
     Select(ThinPen(DarkBlue));
     for (int from : {HFrontTop, HFoot}) {
         Line(DevicePt(from), HK());
@@ -854,24 +855,24 @@ void Step35() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
 }
 
-void Step36() {
+void HighTraces() {
     Select(ThinPen(Red));
     Line(DeviceXY(HRightTrace, HFoot), DeviceXY(HRightTrace, HHorizon));
     Line(DeviceXY(HLeftTrace, HFoot), DeviceXY(HLeftTrace, HHorizon));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot)}, MarkR);
 }
 
-void Step37() {
+void HighSideEdges() {
     Line(ThickPen(DarkBlue), DevicePt(HLeftBottom), DevicePt(HLeftTop));
     Line(DevicePt(HRightBottom), DevicePt(HRightTop));
 }
 
-void Step38() {
+void HighTopsToKL() {
     Line(ThinPen(DarkBlue), DevicePt(HLeftTop), HL());
     Line(DevicePt(HRightTop), HK());
 }
 
-void Step39() {
+void HighBlock() {
     Path(ThickPen(DarkBlue),
          {DevicePt(HFrontTop), DevicePt(HLeftTop), DevicePt(HBackTop), DevicePt(HRightTop), DevicePt(HFrontTop)});
     Path(ThickPen(DarkBlue), {DevicePt(HLeftBottom), DevicePt(HFoot), DevicePt(HRightBottom)});
@@ -1004,7 +1005,7 @@ void BuildingPlan() {
     Line(DevicePt(VS1), DeviceXY(VS1, KLeft));
 }
 
-void Step40() {
+void PicturePlanePositions() {
     ComputeBuilding();
     ClearScreen();
     Select(ThickPen(Black));
@@ -1034,7 +1035,7 @@ void Step40() {
     Text15_25Page7();
 }
 
-void Step41() {
+void BuildingFrame() {
     ClearScreen();
     Line(ThickPen(Black), DevicePt(KLeft), DevicePt(KRight));
     Select(ThinPen(Black));
@@ -1056,7 +1057,7 @@ void Step41() {
     Text15_25Page8();
 }
 
-void Step42() {
+void Points7And8() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int i : {B7, B8}) Line(DeviceXY(i, VHorizon), DevicePt(i, 0, 30));
@@ -1073,22 +1074,22 @@ void PerpendicularsToK(int a, int b, int fa, int fb) {
     Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(b, KLeft), DeviceXY(a, KLeft), DevicePt(fb), DevicePt(fa)}, MarkR);
 }
 
-void Step43() { PerpendicularsToK(E2, E1, F2, F1); }
+void OuterCornersToK() { PerpendicularsToK(E2, E1, F2, F1); }
 
-void Step44() {
+void OuterCornerRays() {
     Line(DevicePt(VP), DevicePt(OuterLeft));
     Line(DevicePt(VP), DevicePt(OuterRight));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VP)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
 }
 
-void Step45() {
+void GroundEdgesAt9() {
     Line(ThickPen(DarkBlue), DevicePt(B9), DevicePt(OuterLeft));
     Line(DevicePt(B9), DevicePt(OuterRight));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
 }
 
-void Step46() {
+void OuterCornersToKL() {
     Select(ColorBrush(DarkBlue));
     Line(ThinPen(DarkBlue), DevicePt(OuterRight), DevicePt(VK));
     Line(DevicePt(OuterLeft), DevicePt(VL));
@@ -1096,9 +1097,9 @@ void Step46() {
     Labels(16, Italic, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
 }
 
-void Step47() { PerpendicularsToK(E6, E4, F6, F4); }
+void InnerCornersToK() { PerpendicularsToK(E6, E4, F6, F4); }
 
-void Step48() {
+void InnerLeftCorner() {
     Select(ColorBrush(Red));
     Line(ThinPen(Red), DevicePt(VP), DevicePt(InnerLeft));
     Line(ThickPen(DarkBlue), DevicePt(OuterLeft), DevicePt(InnerLeft));
@@ -1107,7 +1108,7 @@ void Step48() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerLeft), DevicePt(OuterLeft)}, MarkR);
 }
 
-void Step49() {
+void InnerRightCorner() {
     Line(ThickPen(DarkBlue), DevicePt(OuterRight), DevicePt(InnerRight));
     Select(ColorBrush(Red));
     Line(ThinPen(Red), DevicePt(VP), DevicePt(InnerRight));
@@ -1117,18 +1118,18 @@ void Step49() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerRight), DevicePt(OuterRight)}, MarkR);
 }
 
-void Step50() {
+void InnerGroundEdges() {
     Line(ThickPen(DarkBlue), DevicePt(InnerRight), DevicePt(InnerV));
     Line(DevicePt(InnerLeft), DevicePt(InnerV));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerRight), DevicePt(InnerLeft), DevicePt(InnerV)}, MarkR);
 }
 
-void Step51() {
+void VerticalEdgeAt9() {
     Line(ThickPen(DarkBlue), DevicePt(B9), DevicePt(Eave9));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B9)}, MarkR);
 }
 
-void Step52() {
+void OuterVerticalEdges() {
     Line(ThickPen(DarkBlue), DevicePt(OuterLeft), DevicePt(EaveOuterLeft));
     Line(DevicePt(OuterRight), DevicePt(EaveOuterRight));
     Line(ThinPen(DarkBlue), DevicePt(EaveOuterLeft), DevicePt(VL));
@@ -1136,7 +1137,7 @@ void Step52() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
 }
 
-void Step53() {
+void InnerVerticalEdges() {
     Line(ThickPen(DarkBlue), DevicePt(InnerLeft), DevicePt(EaveInnerLeft));
     Line(DevicePt(InnerRight), DevicePt(EaveInnerRight));
     Line(ThinPen(DarkBlue), DevicePt(EaveInnerRight), DevicePt(VL));
@@ -1144,23 +1145,23 @@ void Step53() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerLeft), DevicePt(InnerRight)}, MarkR);
 }
 
-void Step54() {
+void InnerEavesToKL() {
     Line(ThinPen(DarkBlue), DevicePt(EaveInnerLeft), DevicePt(VL));
     Line(DevicePt(EaveInnerRight), DevicePt(VK));
 }
 
-void Step55() {
+void VerticalEdgeAtV() {
     Line(ThickPen(DarkBlue), DevicePt(InnerV), DevicePt(EaveInnerV));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerV)}, MarkR);
 }
 
-void Step56() {
+void Eaves() {
     Path(ThickPen(DarkBlue),
          {DevicePt(EaveOuterLeft), DevicePt(EaveInnerLeft), DevicePt(EaveInnerV), DevicePt(EaveInnerRight),
           DevicePt(EaveOuterRight), DevicePt(Eave9), DevicePt(EaveOuterLeft)});
 }
 
-void Step57() {
+void RidgeFeet() {
     Line(ThickPen(DarkGreen), DevicePt(OuterLeft), DevicePt(RidgeFootLeft));
     Line(DevicePt(OuterRight), DevicePt(RidgeFootRight));
     Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootLeft), DevicePt(RidgeFootRight)}, MarkR);
@@ -1174,7 +1175,8 @@ Pt RidgeR() { return DeviceXY(RidgeFootRight, RightRidgeHeight); }
 
 // A height scale standing on the base line at the x of entry top, its own
 // point on the horizon, and the ridge height carried to the depth of
-// corner c (steps 58-59 on the left, 62-63 on the right).
+// corner c (LeftHeightScale and LeftRidgeHeightCarried on the left,
+// RightHeightScale and RightRidgeHeightCarried on the right).
 void HeightScale(int top, int point) {
     Line(ThickPen(DarkBlue), DeviceXY(top, VBase), DevicePt(top));
     Line(ThinPen(DarkBlue), DeviceXY(top, VBase), DevicePt(point));
@@ -1188,35 +1190,35 @@ void CarriedHeight(int top, int found, int c) {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(c)}, MarkR);
 }
 
-void Step58() { HeightScale(LeftScaleTop, LeftScaleVanish); }
-void Step59() { CarriedHeight(LeftScaleTop, LeftRidgeHeight, OuterLeft); }
+void LeftHeightScale() { HeightScale(LeftScaleTop, LeftScaleVanish); }
+void LeftRidgeHeightCarried() { CarriedHeight(LeftScaleTop, LeftRidgeHeight, OuterLeft); }
 
-void Step60() {
+void LeftRidgeEnd() {
     Line(ThinPen(Red), DevicePt(LeftRidgeHeight), RidgeL());
     Line(ThinPen(DarkGreen), DevicePt(RidgeFootLeft), RidgeL());
     Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootLeft)}, MarkR);
 }
 
-void Step61() { Path(ThickPen(DarkBlue), {DevicePt(EaveOuterLeft), RidgeL(), DevicePt(EaveInnerLeft)}); }
-void Step62() { HeightScale(RightScaleTop, RightScaleVanish); }
-void Step63() { CarriedHeight(RightScaleTop, RightRidgeHeight, OuterRight); }
+void LeftGable() { Path(ThickPen(DarkBlue), {DevicePt(EaveOuterLeft), RidgeL(), DevicePt(EaveInnerLeft)}); }
+void RightHeightScale() { HeightScale(RightScaleTop, RightScaleVanish); }
+void RightRidgeHeightCarried() { CarriedHeight(RightScaleTop, RightRidgeHeight, OuterRight); }
 
-void Step64() {
+void RightRidgeEnd() {
     Line(ThinPen(Red), DevicePt(RightRidgeHeight), RidgeR());
     Line(ThinPen(DarkGreen), DevicePt(RidgeFootRight), RidgeR());
     Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootRight)}, MarkR);
 }
 
-void Step65() { Path(ThickPen(DarkBlue), {DevicePt(EaveOuterRight), RidgeR(), DevicePt(EaveInnerRight)}); }
+void RightGable() { Path(ThickPen(DarkBlue), {DevicePt(EaveOuterRight), RidgeR(), DevicePt(EaveInnerRight)}); }
 
-void Step66() {
+void RidgesToKL() {
     Line(ThinPen(DarkBlue), DevicePt(VK), RidgeR());
     Line(DevicePt(VL), RidgeL());
 }
 
-void Step67() { Path(ThickPen(DarkBlue), {RidgeR(), DevicePt(RidgeApex), RidgeL()}); }
+void Ridges() { Path(ThickPen(DarkBlue), {RidgeR(), DevicePt(RidgeApex), RidgeL()}); }
 
-void Step68() { Path(ThickPen(DarkBlue), {DevicePt(Eave9), DevicePt(RidgeApex), DevicePt(EaveInnerV)}); }
+void RidgeApexEdges() { Path(ThickPen(DarkBlue), {DevicePt(Eave9), DevicePt(RidgeApex), DevicePt(EaveInnerV)}); }
 
 // The edges hidden behind the building's near walls.
 void HiddenBuildingEdges(Pen pen) {
@@ -1225,7 +1227,7 @@ void HiddenBuildingEdges(Pen pen) {
     Path(pen, {DevicePt(EaveOuterLeft), DevicePt(Eave9), DevicePt(EaveOuterRight)});
 }
 
-void Step69() {
+void HiddenEdges() {
     HiddenBuildingEdges(ThickPen(White));
     HiddenBuildingEdges(DashedPen(Blue));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
@@ -1239,8 +1241,8 @@ void Step69() {
 // side (x); 10 the right arch's centre; 11, 12 the front feet of the right
 // opening's jambs, 13 the back foot of its right jamb; 14 the right back
 // arch's centre; 15 where the right back arch passes behind the right front
-// arch; 30 the base line (y, kept from step 40), 31 the horizon (y), 32 the
-// wall's bottom (y).
+// arch; 30 the base line (y, kept from PicturePlanePositions), 31 the
+// horizon (y), 32 the wall's bottom (y).
 // ======================================================================
 constexpr int FrontalP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4,
               LeftBackJamb2 = 5, LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10,
@@ -1297,7 +1299,7 @@ void Floors() {
     Path({DevicePt(RightFrontJamb2), DevicePt(RightBackJamb), DeviceXY(RightFrontJamb1, RightBackJamb)});
 }
 
-void Step70() {
+void WallGiven() {
     ComputeWall();
     ClearScreen();
     Select(ThinPen(Black));
@@ -1315,37 +1317,37 @@ void Step70() {
     Text15_25Page10();
 }
 
-void Step71() {
+void RaysToP() {
     Select(ThinPen(DarkBlue));
     for (Pt from : {DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightArchCentre),
                     DevicePt(LeftArchCentre), DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(RightFrontJamb2)})
         Line(from, DevicePt(FrontalP));
 }
 
-void Step72() {
+void BackPlaneTrace() {
     Line(ThinPen(DarkBlue), DeviceXY(LeftFrontJamb1, LeftBackJamb1), DeviceXY(RightFrontJamb2, LeftBackJamb1));
 }
 
-void Step73() { Floors(); }
+void LeftBackJamb() { Line(ThickPen(DarkBlue), DevicePt(LeftBackJamb1), DevicePt(LeftBackJambTop)); }
 
-void Step74() { Line(ThickPen(DarkBlue), DevicePt(LeftBackJamb1), DevicePt(LeftBackJambTop)); }
-
-void Step75() {
+void BackPlaneTop() {
     Line(ThinPen(DarkBlue), DevicePt(LeftBackJambTop), DeviceXY(RightBackJamb, LeftBackJambTop));
     Select(ThickPen(DarkBlue));
     PathTo(DevicePt(RightBackJamb));
 }
 
-void Step76() { Line(ThickPen(DarkBlue), DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop)); }
+void LeftInnerBackJamb() {
+    Line(ThickPen(DarkBlue), DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop));
+}
 
-void Step77() {
+void BackArches() {
     Select(ThickPen(DarkBlue));
     Arch(BackLeftCentre(), BackR());
     Arch(DevicePt(RightBackArchCentre), BackR());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
 }
 
-void Step78() {
+void FrontalResult() {
     Select(ThickPen(White));
     Arch(DevicePt(RightBackArchCentre), BackR());
     Select(ThinPen(White));
@@ -1374,13 +1376,21 @@ void Step78() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FrontalP)}, MarkR);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
-    Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40, Step41,
-    Step42, Step43, Step44, Step45, Step46, Step47, Step48, Step49, Step50, Step51, Step52, Step53, Step54, Step55,
-    Step56, Step57, Step58, Step59, Step60, Step61, Step62, Step63, Step64, Step65, Step66, Step67, Step68, Step69,
-    Step70, Step71, Step72, Step73, Step74, Step75, Step76, Step77, Step78};
+    BlockGiven, PictureTraceAndViewpoint, VanishingPointsKL, BasePoints123, NormalFrame, NormalFeetLines,
+    NormalFrontEdge, NormalFrontTopToKL, NormalSideEdges, NormalRightTopToK, NormalBackEdge, NormalLeftTopToBack,
+    NormalBlock, LowFrame, LowFeetLines, LowFrontEdge, LowFrontToKL, LowSideEdges, LowBackEdge, LowBlock, AngleOfView30,
+    AngleAFrontEdge, AngleATopToKL, AngleABlock, AngleOfView45, AngleBFrontEdge, AngleBTopToKL, AngleBBlock,
+    PlacementGiven, PlacementFrontEdge, PlacementEdgesToKL, PlacementSideEdges, PlacementBlock, HighHorizonFrame,
+    HighFrontEdge, HighFrontToKL, HighTraces, HighSideEdges, HighTopsToKL, HighBlock, PicturePlanePositions,
+    BuildingFrame, Points7And8, OuterCornersToK, OuterCornerRays, GroundEdgesAt9, OuterCornersToKL, InnerCornersToK,
+    InnerLeftCorner, InnerRightCorner, InnerGroundEdges, VerticalEdgeAt9, OuterVerticalEdges, InnerVerticalEdges,
+    InnerEavesToKL, VerticalEdgeAtV, Eaves, RidgeFeet, LeftHeightScale, LeftRidgeHeightCarried, LeftRidgeEnd, LeftGable,
+    RightHeightScale, RightRidgeHeightCarried, RightRidgeEnd, RightGable, RidgesToKL, Ridges, RidgeApexEdges,
+    HiddenEdges, WallGiven, RaysToP, BackPlaneTrace, Floors, LeftBackJamb, BackPlaneTop, LeftInnerBackJamb, BackArches,
+    FrontalResult};
+// clang-format on
 
 }  // namespace
 

@@ -166,7 +166,7 @@ void GivenQuadrilateral() {
                  LabelNear(DevicePt(C1), square ? -20.0 : -17.0, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '")});
 }
 
-void Step0() {
+void ParallelogramGiven() {
     SetCaption("    15.27    Реконструкция  перспективы");
     ComputeQuadrilateral(Parallelogram);
     GivenQuadrilateral();
@@ -174,14 +174,14 @@ void Step0() {
     Text15_27Page2();
 }
 
-void Step28() {
+void SquareGiven() {
     ComputeQuadrilateral(Square);
     ClearScreen();
     GivenQuadrilateral();
     Text15_27Page15();
 }
 
-void Step1() {
+void HorizonPoint1() {
     if (!SquareTask()) WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(130)));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -194,7 +194,7 @@ void Step1() {
     Text15_27Page4();
 }
 
-void Step2() {
+void SideBCMoved() {
     Line(ThickPen(DarkBlue), DevicePt(BMoved), DevicePt(CMoved));
     Select(ThinPen(DarkBlue));
     PathTo(DevicePt(OneMoved));
@@ -206,38 +206,38 @@ void Step2() {
     Text15_27Page5();
 }
 
-void Step3() {
+void PointsKAnd2() {
     Path(ThinPen(DarkBlue), {DevicePt(K), DevicePt(Two), DevicePt(OneMoved)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OneMoved), DevicePt(Two), DevicePt(K), DevicePt(BMoved)}, R);
     Labels(I16, {LabelNear(DevicePt(K), -13, 4, "K")});
     Labels(N15, {LabelNear(DevicePt(Two), -12, -17, "2")});
 }
 
-void Step4() {
+void Point3() {
     Line(ThinPen(DarkBlue), DevicePt(K), DevicePt(Three));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K), DevicePt(CMoved), DevicePt(Three)}, R);
     Labels(N15, {LabelNear(DevicePt(Three), 2, -17, "3")});
 }
 
-void Step5() {
+void TrueRatio() {
     Line(ThickPen(DarkBlue), DevicePt(Two), DevicePt(Three));
     Line(ThickPen(Red), DevicePt(OneMoved), DevicePt(Three));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OneMoved), DevicePt(Two), DevicePt(Three)}, R);
 }
 
-void Step6() {
+void PlanRatio() {
     Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(PlanThree));
     Line(ThickPen(Red), DevicePt(PlanThree), DevicePt(PlanOne));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
     Labels(N15, {LabelNear(DevicePt(PlanOne), 2, -17, "1"), LabelNear(DevicePt(PlanThree), 2, -17, "3")});
 }
 
-void Step7() {
+void PlanLine3C() {
     Line(ThinPen(DarkBlue), DevicePt(PlanThree), DevicePt(C1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanThree), DevicePt(C1)}, R);
 }
 
-void Step8() {
+void PlanPoint1Prime() {
     Line(ThickPen(Red), DevicePt(C1), DevicePt(PlanOnePrime));
     Line(ThinPen(DarkBlue), DevicePt(PlanOne), DevicePt(PlanOnePrime));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
@@ -245,7 +245,7 @@ void Step8() {
     else Labels(N15, {LabelNear(DevicePt(PlanOnePrime), -8, -18, "1'")});
 }
 
-void Step9() {
+void PlanFrontal() {
     Line(ThinPen(DarkBlue), DevicePt(FrontalStart), DevicePt(FrontalEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
     if (SquareTask()) return;
@@ -253,7 +253,7 @@ void Step9() {
     Text15_27Page6();
 }
 
-void Step10() {
+void Points4And5() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Line(DevicePt(A), PointFive());
@@ -266,7 +266,7 @@ void Step10() {
     Text15_27Page7();
 }
 
-void Step11() {
+void CopiedE() {
     Select(ColorBrush(White));
     Line(ThinPen(DarkBlue), DevicePt(CopyE), DevicePt(CopyOnePrime));
     Line(DevicePt(CopyE), DeviceXY(CopyOne, CopyE));
@@ -275,19 +275,19 @@ void Step11() {
     Labels(I16, {LabelNear(DevicePt(CopyE), -2, -20, SquareTask() ? "E '" : "E'")});
 }
 
-void Step12() {
+void CopiedPoints4And5() {
     Select(ColorBrush(White));
     Line(ThinPen(DarkBlue), DevicePt(CopyE), DeviceXY(CopyFive, CopyE));
     Dots({DevicePt(CopyE), DeviceXY(CopyFive, CopyE), DeviceXY(CopyFour, CopyE)}, R);
     Labels(N15, {LabelNear(DevicePt(CopyFive), -3, 4, "5"), LabelNear(DevicePt(CopyFour), -3, -18, "4")});
 }
 
-void Step13() {
+void CopiedPoint1Ordinate() {
     Line(ThinPen(DarkBlue), DevicePt(CopyOne), DevicePt(CopyOnePrime));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
 }
 
-void Step14() {
+void CopiedPrimes4And5() {
     Line(ThinPen(DarkBlue), DevicePt(CopyFour), DevicePt(CopyFourPrime));
     Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
     Line(DevicePt(CopyE), DevicePt(CopyFivePrime));
@@ -300,14 +300,14 @@ void Step14() {
 // The mark of 4' in the plan: moved (2, 1) in the first task.
 Pt MarkFourPrime() { return SquareTask() ? DevicePt(FourPrime) : DevicePt(FourPrime, 2, 1); }
 
-void Step15() {
+void PlanPoints4And5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkFourPrime(), DevicePt(FivePrime)}, R);
     if (SquareTask())
         Labels(N15, {LabelNear(DevicePt(FourPrime), -2, 4, "4'"), LabelNear(DevicePt(FivePrime), -15, -5, "5'")});
     else Labels(N15, {LabelNear(DevicePt(FourPrime), 1, -17, "4'"), LabelNear(DevicePt(FivePrime), -3, -20, "5'")});
 }
 
-void Step16() {
+void PlanViewpointS1() {
     Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(C1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), MarkFourPrime(), DevicePt(FivePrime), DevicePt(S1)}, R);
@@ -321,26 +321,26 @@ void Step16() {
 // The mark of 6': moved (1, 0) in the first task.
 Pt MarkSixPrime() { return SquareTask() ? DevicePt(SixPrime) : DevicePt(SixPrime, 1, 0); }
 
-void Step17() {
+void PlanPoint6() {
     Dots(ThinPen(Red), ColorBrush(White), {MarkSixPrime()}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
     Labels(N15, {LabelNear(DevicePt(SixPrime), -3, -18, "6'")});
 }
 
-void Step18() {
+void PlanPoint7() {
     Line(ThinPen(DarkBlue), DevicePt(SixPrime), DevicePt(SevenPrime));
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(SixPrime, 1, 0)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SevenPrime, 0, 1)}, R);
     Labels(N15, {LabelNear(DevicePt(SevenPrime), -5, 5, "7'")});
 }
 
-void Step19() {
+void PlanBase() {
     Line(ThickPen(Black), DevicePt(PlanBaseStart), DevicePt(PlanBaseEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SevenPrime)}, R);
     Labels(18, Times, Italic, {LabelNear(DevicePt(PlanBaseStart), -8, 3, "k")});
 }
 
-void Step20() {
+void PlanPoint8() {
     Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(EightPrime));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EightPrime, 0, 1)}, R);
     Labels(N15, {LabelNear(DevicePt(EightPrime), -2, SquareTask() ? 6.0 : 5.0, "8'")});
@@ -349,12 +349,12 @@ void Step20() {
     Text15_27Page9();
 }
 
-void Step21() {
+void Point9() {
     Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
     Labels(N15, {LabelNear(PointNine(), 4, 2, "9")});
 }
 
-void Step22() {
+void Point8() {
     Select(ThinPen(DarkBlue));
     Path({DevicePt(E), DevicePt(Eight), PointNine()});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
@@ -362,7 +362,7 @@ void Step22() {
     Labels(N15, {LabelNear(DevicePt(Eight), 0, 2, "8")});
 }
 
-void Step23() {
+void PlanPoint9() {
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(NinePrime));
     if (SquareTask()) {
         Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EightPrime), DevicePt(S1)}, R);
@@ -374,7 +374,7 @@ void Step23() {
     }
 }
 
-void Step24() {
+void PictureBase() {
     Line(ThickPen(Black), DeviceXY(HorizonStart, Eight), DeviceXY(VanishF, Eight));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
     Labels(18, Times, Italic, {LabelNear(DeviceXY(HorizonStart, Eight), 2, -18, "k")});
@@ -383,7 +383,7 @@ void Step24() {
     Text15_27Page10();
 }
 
-void Step25() {
+void PlanPrincipalPoint() {
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1Plan)}, R);
     if (SquareTask()) {
@@ -395,7 +395,7 @@ void Step25() {
     }
 }
 
-void Step26() {
+void PrincipalPointP1() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, R);
     if (SquareTask()) {
         Labels(18, Times, Italic, {LabelNear(DevicePt(P1), -15, 3, "P")});
@@ -406,7 +406,7 @@ void Step26() {
     }
 }
 
-void Step27() {
+void PrincipalPoint() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
         Line(ThinPen(DarkGreen), PointP(), {PointP().x, PointP().y + Sy(30)});
@@ -504,7 +504,7 @@ Pt PlanP() { return DeviceXY(PlanS, PlanE); }            // the foot of S1 on th
 Pt BaseP() { return DeviceXY(P, CBeyond); }              // P on the picture base in perspective
 Pt Point1() { return DeviceXY(OneAndHeight, CBeyond); }  // point 1 on the picture base
 
-void Step56() {
+void ConeGiven() {
     ComputeConeScene();
     ClearScreen();
     Line(ThickPen(Black), DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
@@ -520,7 +520,7 @@ void Step56() {
     Text15_27Page11();
 }
 
-void Step57() {
+void TangentTrapezium() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Line(DevicePt(P), DevicePt(ConeE));
@@ -536,7 +536,7 @@ void Step57() {
     Text15_27Page12();
 }
 
-void Step58() {
+void ConeDiagonals() {
     Line(ThinPen(DarkBlue), DevicePt(ConeE), DevicePt(D));
     Line(DevicePt(ConeA), DevicePt(ConeC));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -546,7 +546,7 @@ void Step58() {
     Labels(I17, {LabelNear(DevicePt(BaseCentre), -3, 5, "0")});
 }
 
-void Step59() {
+void ConeSquarePlan() {
     Select(ColorBrush(White));
     Path(ThinPen(DarkBlue), {DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC), DevicePt(PlanE)});
     Dots({DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC)}, R);
@@ -556,14 +556,14 @@ void Step59() {
     Text15_27Page13();
 }
 
-// The ticks that mark |E'P̄| = |UE| (red at step 60, drawn over in white at
-// step 63).
+// The ticks that mark |E'P̄| = |UE| (red in ConePlanViewpoint, drawn over in
+// white in ConePlanCentre).
 void EqualTicks() {
     Tick(PointU(), 22, 5, 18, -5);
     Tick(PlanP(), 22, 5, 18, -5);
 }
 
-void Step60() {
+void ConePlanViewpoint() {
     Select(ThickPen(Black));
     Line(PlanP(), ShiftedBy(PlanP(), -30, 0));
     Line(DevicePt(PlanE), DevicePt(PlanC, 70, 0));
@@ -584,7 +584,7 @@ void Step60() {
     Labels(N13, {LabelNear(DevicePt(PlanS), -15, -4, "1")});
 }
 
-void Step61() {
+void ConePlanRays() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Line(DevicePt(PlanS), DevicePt(PlanE));
@@ -592,7 +592,7 @@ void Step61() {
     Dots({DevicePt(PlanE), DevicePt(PlanC)}, R);
 }
 
-void Step62() {
+void ConePlanDiameter() {
     Line(ThinPen(DarkBlue), DevicePt(PlanE), DevicePt(PlanE1));
     Line(DevicePt(PlanC), DevicePt(PlanC1));
     Line(DevicePt(PlanE1), DevicePt(PlanC1));
@@ -603,7 +603,7 @@ void Step62() {
     Labels(N13, {LabelNear(DevicePt(PlanE1), 13, 11, "1"), LabelNear(DevicePt(PlanC1), 12, 11, "1")});
 }
 
-void Step63() {
+void ConePlanCentre() {
     Line(ThinPen(DarkBlue), DeviceXY(PlanO, PlanE1), DevicePt(PlanO));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanO)}, R);
     Select(ThinPen(White));
@@ -615,7 +615,7 @@ void Step63() {
     Text15_27Page14();
 }
 
-void Step64() {
+void ConePlanPoint1() {
     const Pt plan1 = DeviceXY(Plan1, PlanE);
     Line(ThinPen(DarkBlue), DevicePt(PlanO), plan1);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan1, DevicePt(PlanO), DevicePt(PlanE1)}, R);
@@ -623,7 +623,7 @@ void Step64() {
     Labels(N13, {LabelNear(plan1, 5, 10, "1")});
 }
 
-void Step65() {
+void ConeDiameterBeyond() {
     Line(ThinPen(DarkBlue), DevicePt(ConeE), DevicePt(EBeyond));
     Line(DevicePt(ConeC), DevicePt(CBeyond));
     Line(DevicePt(EBeyond), DevicePt(CBeyond));
@@ -632,7 +632,7 @@ void Step65() {
     Labels(I17, {LabelNear(DevicePt(EBeyond), 80, -20, "2R")});
 }
 
-void Step66() {
+void ConePictureBase() {
     Line(ThinPen(DarkBlue), PointU(), BaseP());
     Line(ThickPen(Black), DeviceXY(HorizonStart, CBeyond), DevicePt(CBeyond, 30, 0));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EBeyond), DevicePt(CBeyond)}, R);
@@ -642,7 +642,7 @@ void Step66() {
     Labels(18, Times, Italic, {LabelNear(DeviceXY(HorizonStart, CBeyond), -2, -20, "k")});
 }
 
-void Step67() {
+void ConePoint1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Line(DevicePt(ConeE), Point1());
@@ -651,20 +651,20 @@ void Step67() {
     Labels(N16, {LabelNear(Point1(), 12, -17, "1")});
 }
 
-void Step68() {
+void ConeTrueHeight() {
     Line(ThickPen(Red), Point1(), DevicePt(OneAndHeight));
     Line(DevicePt(HeightBarStart), DevicePt(HeightBarEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1()}, R);
 }
 
-void Step69() { Line(ThinPen(DarkBlue), DevicePt(OneAndHeight), DevicePt(D)); }
+void ConeHeightToD() { Line(ThinPen(DarkBlue), DevicePt(OneAndHeight), DevicePt(D)); }
 
-void Step70() {
+void ConeAxis() {
     Line(ThickPen(Red), DevicePt(BaseCentre), ConeApex());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1(), DevicePt(BaseCentre), ConeApex()}, R);
 }
 
-void Step71() {
+void ConeGenerators() {
     Line(ThickPen(Red), ConeApex(), DevicePt(GeneratorEnd1));
     Line(ConeApex(), DevicePt(GeneratorEnd2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex()}, R);
@@ -673,7 +673,7 @@ void Step71() {
 // The cone as it is seen: the red construction and the ellipse drawn over
 // in white, then the visible base and the generators, the hidden base
 // dashed and the axis dash-dotted.
-void Step72() {
+void ConeAsSeen() {
     Line(ThickPen(White), ConeApex(), DevicePt(GeneratorEnd1));
     Line(ConeApex(), DevicePt(GeneratorEnd2));
     Line(ConeApex(), DevicePt(BaseCentre));
@@ -691,16 +691,19 @@ void Step72() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
-    Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
-    Step26, Step27,
+    ParallelogramGiven, HorizonPoint1, SideBCMoved, PointsKAnd2, Point3, TrueRatio, PlanRatio, PlanLine3C,
+    PlanPoint1Prime, PlanFrontal, Points4And5, CopiedE, CopiedPoints4And5, CopiedPoint1Ordinate, CopiedPrimes4And5,
+    PlanPoints4And5, PlanViewpointS1, PlanPoint6, PlanPoint7, PlanBase, PlanPoint8, Point9, Point8, PlanPoint9,
+    PictureBase, PlanPrincipalPoint, PrincipalPointP1, PrincipalPoint,
     // The square: the same steps, with 9' found before 9 and 8.
-    Step28, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
-    Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step23, Step21, Step22, Step24, Step25, Step26,
-    Step27,
+    SquareGiven, HorizonPoint1, SideBCMoved, PointsKAnd2, Point3, TrueRatio, PlanRatio, PlanLine3C, PlanPoint1Prime,
+    PlanFrontal, Points4And5, CopiedE, CopiedPoints4And5, CopiedPoint1Ordinate, CopiedPrimes4And5, PlanPoints4And5,
+    PlanViewpointS1, PlanPoint6, PlanPoint7, PlanBase, PlanPoint8, PlanPoint9, Point9, Point8, PictureBase,
+    PlanPrincipalPoint, PrincipalPointP1, PrincipalPoint,
     // The cone.
-    Step56, Step57, Step58, Step59, Step60, Step61, Step62, Step63, Step64, Step65, Step66, Step67, Step68,
-    Step69, Step70, Step71, Step72};
+    ConeGiven, TangentTrapezium, ConeDiagonals, ConeSquarePlan, ConePlanViewpoint, ConePlanRays, ConePlanDiameter,
+    ConePlanCentre, ConePlanPoint1, ConeDiameterBeyond, ConePictureBase, ConePoint1, ConeTrueHeight, ConeHeightToD,
+    ConeAxis, ConeGenerators, ConeAsSeen};
 // clang-format on
 
 }  // namespace

@@ -168,7 +168,7 @@ void PlanPolygon() {
 }
 void Label1() { Labels(N15, {LabelNear(DevicePt(One), 5, -18, "1")}); }
 
-void Step0() {
+void RectangleGiven() {
     SetCaption("    15.28    Реконструкция  перспективы");
     Lengths = LayoutScene15_28(0.87);
     CopyTableToDevice(0, 99);
@@ -183,14 +183,14 @@ void Step0() {
     Text15_28Page1();
 }
 
-void Step1() {
+void HorizonPoint1() {
     Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(One));
     Line(DevicePt(C), DevicePt(One));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One)}, R);
     Label1();
 }
 
-void Step2() {
+void TrueRatio() {
     Line(ThickPen(DarkBlue), DevicePt(Two), DevicePt(Three));
     Line(ThickPen(Red), DevicePt(Three), DevicePt(One));
     Select(ThinPen(DarkBlue));
@@ -201,35 +201,36 @@ void Step2() {
     Labels(N15, {LabelNear(DevicePt(Two), 2, -17, "2"), LabelNear(DevicePt(Three), 2, -17, "3")});
 }
 
-void Step3() {}
+// A press that adds nothing: the true ratio stays on the screen alone.
+void TrueRatioHeld() {}
 
-void Step4() {
+void PlanRatio() {
     Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(PlanThree));
     Line(ThickPen(Red), DevicePt(PlanThree), DevicePt(PlanOne));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
     Labels(N15, {LabelNear(DevicePt(PlanOne), 4, -17, "1"), LabelNear(DevicePt(PlanThree), 4, -17, "3")});
 }
 
-void Step5() {
+void PlanLine3C() {
     Line(ThinPen(DarkBlue), DevicePt(PlanThree), DevicePt(C1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanThree), DevicePt(C1)}, R);
 }
 
-void Step6() {
+void PlanPoint1Prime() {
     Line(ThickPen(Red), DevicePt(C1), DevicePt(PlanOnePrime));
     Line(ThinPen(DarkBlue), DevicePt(PlanOne), DevicePt(PlanOnePrime));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
     Labels(N15, {LabelNear(DevicePt(PlanOnePrime), 8, -14, "1'")});
 }
 
-void Step7() {
+void PlanFrontal() {
     Line(ThinPen(DarkBlue), DevicePt(FrontalStart), DevicePt(FrontalEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
 }
 
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
-void Step8() {
+void PerspectiveRedrawn() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(DevicePt(E).y + Sy(10)));
     LineAcross(ThinPen(Black), DevicePt(O).y);
     BaseRays();
@@ -241,7 +242,7 @@ void Step8() {
     Label1();
 }
 
-void Step9() {
+void Points4And5() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(A), PointFive());
     Line(DevicePt(C), PointFour());
@@ -252,7 +253,7 @@ void Step9() {
 
 // The lower left corner, where page 1 stood, is painted over for the
 // auxiliary frame.
-void Step10() {
+void CopiedE() {
     WhiteRectPx(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -263,18 +264,18 @@ void Step10() {
     Labels(I16, {LabelNear(DevicePt(W), -2, -20, "E '")});
 }
 
-void Step11() {
+void CopiedPoints4And5() {
     Line(ThinPen(DarkBlue), DevicePt(W), DeviceXY(CopyFive, W));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(W), DeviceXY(CopyFive, W), DeviceXY(CopyFour, W)}, R);
     Labels(N15, {LabelNear(DevicePt(CopyFive), -3, 4, "5"), LabelNear(DevicePt(CopyFour), -3, -18, "4")});
 }
 
-void Step12() {
+void CopiedPoint1Ordinate() {
     Line(ThinPen(DarkBlue), DevicePt(CopyOne), DevicePt(CopyOnePrime));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
 }
 
-void Step13() {
+void CopiedPrimes4And5() {
     Line(ThinPen(DarkBlue), DevicePt(CopyFour), DevicePt(CopyFourPrime));
     Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
     Line(DevicePt(W), DevicePt(CopyFivePrime));
@@ -285,12 +286,12 @@ void Step13() {
     Labels(N15, {LabelNear(DevicePt(CopyFourPrime), -3, 4, "4'"), LabelNear(DevicePt(CopyFivePrime), -3, -18, "5'")});
 }
 
-void Step14() {
+void PlanPoints4And5() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FourPrime), DevicePt(FivePrime)}, R);
     Labels(N15, {LabelNear(DevicePt(FourPrime), -2, 4, "4'"), LabelNear(DevicePt(FivePrime), -15, -3, "5'")});
 }
 
-void Step15() {
+void PlanViewpointS1() {
     Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(C1), DevicePt(S1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), DevicePt(FourPrime), DevicePt(FivePrime), DevicePt(S1)},
@@ -299,44 +300,44 @@ void Step15() {
     Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
 }
 
-void Step16() {
+void PlanPoint6() {
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Six)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
     Labels(N15, {LabelNear(DevicePt(Six), -3, -18, "6'")});
 }
 
-void Step17() {
+void PlanPoint7() {
     Line(ThinPen(DarkBlue), DevicePt(Six), DevicePt(Seven));
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Six, 1, 0)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven, 0, 1)}, R);
     Labels(N15, {LabelNear(DevicePt(Seven), -5, 5, "7'")});
 }
 
-void Step18() {
+void PlanTrace() {
     Line(ThickPen(Black), DevicePt(Trace1), DevicePt(Trace2));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven)}, R);
     Labels(18, Times, Italic, {LabelNear(DevicePt(Trace1), -8, 3, "k")});
 }
 
-void Step19() {
+void PlanPoint8() {
     Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Eight1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight1, 0, 1)}, R);
     Labels(N15, {LabelNear(DevicePt(Eight1), -2, 6, "8'")});
 }
 
-void Step20() {
+void PlanPoint9() {
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(Nine1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight1), DevicePt(S1)}, R);
     Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Nine1)}, R);
     Labels(N15, {LabelNear(DevicePt(Nine1), -2, 4, "9'")});
 }
 
-void Step21() {
+void Point9() {
     Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
     Labels(N15, {LabelNear(PointNine(), 4, 2, "9")});
 }
 
-void Step22() {
+void Point8() {
     Select(ThinPen(DarkBlue));
     Path({DevicePt(E), DevicePt(Eight), PointNine()});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
@@ -349,20 +350,20 @@ Pt BaseEnd() { return DevicePt(One, 50, 0); }
 void BaseLine() { Line(ThickPen(Black), LeftEdgeAt(DevicePt(Eight)), {BaseEnd().x, DevicePt(Eight).y}); }
 void BaseLabel() { Labels(18, Times, Italic, {{0, DevicePt(Eight).y, 10, -18, "k"}}); }
 
-void Step23() {
+void PictureBase() {
     BaseLine();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
     BaseLabel();
 }
 
-void Step24() {
+void PlanPrincipalPoint() {
     Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1Plan)}, R);
     Labels(18, Times, Italic, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
     Labels(N13, {LabelNear(DevicePt(P1Plan), -1, -17, "1")});
 }
 
-void Step25() {
+void PrincipalPointP1() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, R);
     Labels(18, Times, Italic, {LabelNear(DevicePt(P1), -16, 3, "P")});
     Labels(N13, {LabelNear(DevicePt(P1), -7, 13, "1")});
@@ -371,7 +372,7 @@ void Step25() {
 void LabelP() { Labels(18, Times, Italic, {LabelNear(PointP(), -2, -22, "P")}); }
 void LabelD() { Labels(18, Times, Italic, {LabelNear(PointD(), -2, -22, "D")}); }
 
-void Step26() {
+void PrincipalPoint() {
     Select(ThinPen(DarkGreen));
     Line(PointP(), ShiftedBy(PointP(), 0, 30));
     Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -12));
@@ -379,7 +380,7 @@ void Step26() {
     LabelP();
 }
 
-void Step27() {
+void DistancePointD() {
     Select(ThickPen(Red));
     const Pt tickD = DeviceXY(TickD, O);
     Tick(tickD, -2, -5, 2, 5);
@@ -389,7 +390,7 @@ void Step27() {
     Text15_28Page2();
 }
 
-void Step28() {
+void DistanceArcTo10() {
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), PointTen(),
             PointD());
@@ -398,7 +399,7 @@ void Step28() {
     Labels(N15, {LabelNear(DeviceXY(P1, Dist), -8, 4, "10")});
 }
 
-void Step29() {
+void MeasuringPointN() {
     Line(ThinPen(Red), OnH(VanishF), PointTen());
     DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N),
             PointTen());
@@ -406,7 +407,7 @@ void Step29() {
     Labels(18, Times, Italic, {LabelNear(OnH(N), -5, -20, "N")});
 }
 
-void Step30() {
+void CompletedScene() {
     ClearScreen();
     LineAcross(ThickPen(Black), DevicePt(O).y);
     BaseLine();
@@ -448,7 +449,7 @@ void Facade() {
                  LabelNear(DevicePt(FacadeH), -2, -22, "H ''")});
 }
 
-void Step31() {
+void FacadeOverPlan() {
     WhiteRectPx(Trunc(DevicePt(A1).x - Sx(5)), Trunc(DevicePt(A1).y - Sy(5)), Trunc(DevicePt(C1).x + Sx(5)),
                 Trunc(DevicePt(C1).y + Sy(5)));
     Facade();
@@ -572,7 +573,7 @@ void WallOutline() {
     Openings();
 }
 
-void Step32() {
+void ElementGiven() {
     ComputeElement();
     ClearScreen();
     HorizonAndBaseLines();
@@ -595,7 +596,7 @@ void Step32() {
     Text15_28Page3();
 }
 
-void Step33() {
+void EdgeECOnBase() {
     Select(ThinPen(DarkBlue));
     Line(OnH(N), OnK(EOnBase));
     Line(OnH(N), OnK(COnBase));
@@ -606,36 +607,36 @@ void Step33() {
     Labels(I16, {LabelNear(OnK(EOnBase), -4, 8, "E ''"), LabelNear(OnK(COnBase), -5, 8, "C ''")});
 }
 
-void Step34() {
+void FacadeWidthsOnBase() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(K1), OnK(K2), OnK(K3)}, R);
     Labels(N15, {LabelNear(OnK(K1), -2, 4, "1"), LabelNear(OnK(K2), -2, 4, "2"), LabelNear(OnK(K3), -2, 4, "3")});
 }
 
-void Step35() {
+void WidthsOnEC() {
     Select(ThinPen(DarkBlue));
     for (int i : {K1, K2, K3}) Line(OnH(N), OnK(i));
     Dots({OnK(K1), OnK(K2), OnK(K3), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3), OnH(N)}, R);
 }
 
-void Step36() {
+void HeightScale() {
     Line(ThickPen(DarkBlue), OnK(COnBase), ScaleTop());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(COnBase), ScaleTop()}, R);
     Line(ThinPen(Black), ShiftedBy(ScaleTop(), -2, -22), ShiftedBy(ScaleTop(), 16, -22));
     Labels(I16, {LabelNear(ScaleTop(), -2, -22, "H ''")});
 }
 
-// Steps 37 and 38 draw in the black pen that the bar over "H ''" left.
-void Step37() {
+// HeightMarks and WallCornerHeight draw in the black pen that the bar over "H ''" left.
+void HeightMarks() {
     Dots({ScaleMark(OpeningBottomLeft), ScaleMark(OpeningTopLeft), ScaleMark(TriangleLeft), ScaleMark(TriangleApex)},
          R);
 }
 
-void Step38() {
+void WallCornerHeight() {
     Line(ThinPen(Black), ScaleTop(), OnH(N));
     Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(CTop));
 }
 
-void Step39() {
+void HeightsOnCorner() {
     Select(ThinPen(DarkBlue));
     for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(ScaleMark(i), OnH(N));
     Dots({ScaleMark(OpeningBottomLeft), DevicePt(C4), ScaleMark(OpeningTopLeft), DevicePt(C5), ScaleMark(TriangleLeft),
@@ -649,7 +650,7 @@ void WipeLeftPart() {
     WhiteRectPx(0, Trunc(DevicePt(FacadeH).y - Sy(23)), Trunc(DevicePt(FacadeE).x - Sx(8)), ScreenHeight);
 }
 
-void Step40() {
+void LeftPartRedrawn() {
     WipeLeftPart();
     HorizonAndBaseLines();
     BaseOutline();
@@ -665,23 +666,23 @@ void Step40() {
     ElementLabels(true, -22);
 }
 
-void Step41() {
+void WallEdgeAtE() {
     Line(ThinPen(DarkBlue), DevicePt(Far), DevicePt(ETop));
     Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(ETop));
 }
 
-void Step42() {
+void WallEdgeAtA() {
     Line(ThinPen(DarkBlue), OnH(VanishL), DevicePt(ETop));
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(ATop));
 }
 
-void Step43() {
+void WallTop() {
     Path(ThickPen(DarkBlue), {DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
     Path(ThickPen(White), {DevicePt(C), DevicePt(B), DevicePt(A)});
     HiddenBlockEdges();
 }
 
-void Step44() {
+void WallFaceLines() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(R4), DevicePt(E4));
     Line(DevicePt(R5), DevicePt(E5));
@@ -694,9 +695,8 @@ void Step44() {
          R);
 }
 
-void Step45() { Openings(); }
 
-void Step46() {
+void WallRedrawn() {
     WipeLeftPart();
     HorizonAndBaseLines();
     WallOutline();
@@ -706,7 +706,7 @@ void Step46() {
     ElementLabels(false, -20);
 }
 
-void Step47() {
+void RevealLinesToL() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(OnEC3), OnH(VanishL));
     Line(DevicePt(Open2), OnH(VanishL));
@@ -717,14 +717,14 @@ void Step47() {
     Dots({DevicePt(OnEC3), OnH(VanishL), DevicePt(Back1), DevicePt(Back2), DevicePt(Back3)}, R);
 }
 
-void Step48() {
+void OpeningReveal() {
     Path(ThickPen(DarkBlue), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
     Line(DevicePt(Back2), DevicePt(Back6));
     Line(ThinPen(DarkBlue), DevicePt(Back2), DevicePt(Back5));
     Dots({DevicePt(Back2)}, R);
 }
 
-void Step49() {
+void TriangleRevealLines() {
     Select(ThinPen(DarkBlue));
     Line(DevicePt(OnEC2), OnH(VanishL));
     Line(DevicePt(TriApex), OnH(VanishL));
@@ -739,13 +739,13 @@ void Reveals() {
     Line(DevicePt(Back10), DevicePt(Back3));
 }
 
-void Step50() {
+void TriangleReveal() {
     Reveals();
     Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Back3)}, R);
 }
 
 // The result: the wall with its openings and reveals, and the facade.
-void Step51() {
+void FinishedWall() {
     ClearScreen();
     Reveals();
     Path(ThickPen(DarkBlue), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
@@ -768,11 +768,13 @@ void Step51() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
-    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
-    Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
-    Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43,
-    Step44, Step45, Step46, Step47, Step48, Step49, Step50, Step51};
+    RectangleGiven, HorizonPoint1, TrueRatio, TrueRatioHeld, PlanRatio, PlanLine3C, PlanPoint1Prime, PlanFrontal,
+    PerspectiveRedrawn, Points4And5, CopiedE, CopiedPoints4And5, CopiedPoint1Ordinate, CopiedPrimes4And5,
+    PlanPoints4And5, PlanViewpointS1, PlanPoint6, PlanPoint7, PlanTrace, PlanPoint8, PlanPoint9, Point9, Point8,
+    PictureBase, PlanPrincipalPoint, PrincipalPointP1, PrincipalPoint, DistancePointD, DistanceArcTo10, MeasuringPointN,
+    CompletedScene, FacadeOverPlan, ElementGiven, EdgeECOnBase, FacadeWidthsOnBase, WidthsOnEC, HeightScale,
+    HeightMarks, WallCornerHeight, HeightsOnCorner, LeftPartRedrawn, WallEdgeAtE, WallEdgeAtA, WallTop, WallFaceLines,
+    Openings, WallRedrawn, RevealLinesToL, OpeningReveal, TriangleRevealLines, TriangleReveal, FinishedWall};
 // clang-format on
 
 }  // namespace

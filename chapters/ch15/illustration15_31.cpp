@@ -4,9 +4,10 @@
 // perspective midpoints, and further points come from a half circle drawn
 // in true shape on a side parallel to the picture.  First for a square
 // placed symmetrically about P, its half circle below the front side AE
-// (steps 0-21), then for a square shifted to the right, its half circle
-// above the back side GH (steps 22-49).  The points of each square are
-// computed at its first step; the steps draw from their device copy.
+// (SymmetricSquare to SymmetricEllipse), then for a square shifted to the
+// right, its half circle above the back side GH (ShiftedFrontSide to
+// ShiftedEllipse).  The points of each square are computed at its first
+// step; the steps draw from their device copy.
 #include "chapters/ch15/ch15_29.h"
 
 #include <array>
@@ -288,7 +289,7 @@ void EraseDot(Pt p) {
 
 
 // ------------------------------------------------------------- the steps
-void Step0() {
+void SymmetricSquare() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
     LineAcross(ThickPen(Black), PointP().y);
@@ -307,13 +308,13 @@ void Step0() {
     Text15_31Page1();
 }
 
-void Step1() {
+void DistancePointD() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointD()}, 3);
     Line(PointA(), PointD());
     Labels(18, Italic, {LabelNear(PointD(), -3, -22, "D")});
 }
 
-void Step2() {
+void CentreO() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)),
@@ -324,20 +325,20 @@ void Step2() {
     Labels(18, Italic, {LabelNear(DevicePt(O), -6, 3, "O")});
 }
 
-void Step3() {
+void TouchPoints1And2() {
     UseBlue();
     Dots({One(), Two()}, MarkR);
     Labels(16, Regular, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
 }
 
-void Step4() {
+void Points3And4() {
     UseBlue();
     Line(DevicePt(Point4), DeviceXY(Point3, Point4));
     Dots({DevicePt(O), DevicePt(Point4), DevicePt(Point3)}, MarkR);
     Labels(16, Regular, {LabelNear(DevicePt(Point4), 9, -7, "4"), LabelNear(DevicePt(Point3), -14, -7, "3")});
 }
 
-void Step5() {
+void HalfCircleOnAE() {
     Line(DashDotPen(Black), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(DeviceXY(P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
@@ -349,7 +350,7 @@ void Step5() {
     Text15_31Page2();
 }
 
-void Step6() {
+void HalfCirclePoint5() {
     UseBlue();
     Line(HalfCentre(), Half(PointN()));
     Line(HalfCentre(), Half(PointT()));
@@ -357,99 +358,99 @@ void Step6() {
     Labels(16, Regular, {LabelNear(DevicePt(Circle5), -3, 4, "5")});
 }
 
-void Step7() {
+void Point5OnAE() {
     UseBlue();
     Line(DevicePt(Circle5), OnAE(Circle5));
     Line(DevicePt(Circle5Mirror), OnAE(Circle5Mirror));
     Dots({DevicePt(Circle5), DevicePt(Circle5Mirror)}, MarkR);
 }
 
-void Step8() {
+void Point5Rays() {
     UseBlue();
     Line(PointP(), OnAE(Circle5));
     Line(PointP(), OnAE(Circle5Mirror));
 }
 
-void Step9() {
+void EllipsePointsBy5() {
     UseBlue();
     Dots({DevicePt(Diagonal1By5), DevicePt(Diagonal2By5), DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror)},
          MarkR);
 }
 
-void Step10() {
+void HalfCirclePoint6() {
     UseBlue();
     Line(HalfCentre(), DevicePt(OnTN6));
     Dots({Two(), DevicePt(Circle6)}, MarkR);
     Labels(16, Regular, {LabelNear(DevicePt(Circle6), 8, -11, "6")});
 }
 
-void Step11() {
+void Direction6Ray() {
     UseBlue();
     Path({DevicePt(OnTN6), OnAE(OnTN6), PointP()});
 }
 
-void Step12() {
+void Direction6ThroughCentre() {
     UseBlue();
     Line(Middle(), DevicePt(Back6));
     Line(Middle(), OnAE(OnTN6));
     Dots({DevicePt(O)}, MarkR);
 }
 
-void Step13() {
+void Point6Ray() {
     UseBlue();
     Path({DevicePt(Circle6), OnAE(Circle6), PointP()});
     Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Circle6)}, MarkR);
 }
 
-void Step14() {
+void Direction6MirrorThroughCentre() {
     UseBlue();
     Line(Middle(), DevicePt(Back6Mirror));
     Line(Middle(), DevicePt(OnAE6Mirror));
     Dots({DevicePt(O)}, MarkR);
 }
 
-void Step15() {
+void EllipsePointsBy6() {
     UseBlue();
     Line(DevicePt(Behind6), DevicePt(Behind6Mirror));
     Line(DevicePt(Before6), DevicePt(Before6Mirror));
     Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Behind6Mirror), DevicePt(Before6Mirror)}, MarkR);
 }
 
-void Step16() {
+void HalfCirclePoint7() {
     UseBlue();
     Path({HalfCentre(), DevicePt(OnTN7), PointT()});
     Dots({Two(), DevicePt(Circle7)}, MarkR);
     Labels(16, Regular, {LabelNear(DevicePt(Circle7), -4, 4, "7")});
 }
 
-void Step17() {
+void Direction7Ray() {
     UseBlue();
     Path({DevicePt(OnTN7), OnAE(OnTN7), PointP()});
     Line(OnAE(OnTN7), PointA());
     Line(DevicePt(Back7), DevicePt(B));
 }
 
-void Step18() {
+void Direction7ThroughCentre() {
     UseBlue();
     Line(Middle(), DevicePt(Back7));
     Line(Middle(), OnAE(OnTN7));
     Dots({DevicePt(O)}, MarkR);
 }
 
-void Step19() {
+void Point7Ray() {
     UseBlue();
     Path({DevicePt(Circle7), OnAE(Circle7), PointP()});
     Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Circle7)}, MarkR);
 }
 
-void Step20() {
+void EllipsePointsBy7() {
     UseBlue();
     Line(DevicePt(Behind7), DevicePt(Behind7Mirror));
     Line(DevicePt(Before7), DevicePt(Before7Mirror));
     Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Behind7Mirror), DevicePt(Before7Mirror)}, MarkR);
 }
 
-void Step21() {
+void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
     EllipseOutline({PointP().x, DevicePt(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
     UseBlue();
@@ -462,7 +463,7 @@ void Step21() {
 }
 
 // The shifted square.
-void Step22() {
+void ShiftedFrontSide() {
     ComputeShifted();
     Line(ThickPen(Teal), PointK(), DeviceXY(M, K));
     Line(ThinPen(DarkBlue), PointK(), PointP());
@@ -472,12 +473,12 @@ void Step22() {
     Text15_31Page3();
 }
 
-void Step23() {
+void ShiftedDiagonalToD() {
     UseBlue();
     Line(PointK(), PointD());
 }
 
-void Step24() {
+void ShiftedSquare() {
     Select(ThickPen(Teal));
     Select(SecondCreamBrush);
     PolygonOf({PointK(), PointM(), PointH(), PointG()});
@@ -485,25 +486,25 @@ void Step24() {
     Labels(18, Italic, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
 
-void Step25() {
+void ShiftedCentre() {
     UseBlue();
     Line(PointG(), PointM());
     Dots({DevicePt(Centre)}, MarkR);
 }
 
-void Step26() {
+void ShiftedCentreRay() {
     UseBlue();
     Line(DevicePt(P), DevicePt(CentreRayOnKM));
     Dots({DevicePt(Centre), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH)}, MarkR);
 }
 
-void Step27() {
+void ShiftedCentreCross() {
     UseBlue();
     Line(DevicePt(CentreOnKG), DevicePt(CentreOnMH));
     Dots({DevicePt(Centre), DevicePt(CentreOnKG), DevicePt(CentreOnMH)}, MarkR);
 }
 
-void Step28() {
+void ShiftedHalfCircleOnGH() {
     EraseSparingEnds(
         {{PointA(), PointD()}, {PointK(), PointD()}, {PointM(), PointP()}, {PointP(), DevicePt(CentreRayOnKM)}});
     Line(DashDotPen(Black), DevicePt(CentreRayOnGH), ShiftedBy(OnTop(CentreRayOnGH), 0, -10));
@@ -521,25 +522,25 @@ void Step28() {
     Dots({DevicePt(CentreRayOnGH), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(CentreRayOnKM)}, MarkR);
 }
 
-void Step29() {
+void ShiftedHalfCirclePoint1() {
     UseBlue();
     Line(DevicePt(CentreRayOnGH), OnTop(H));
     Dots({DevicePt(CentreRayOnGH), DevicePt(Arc1), DevicePt(Centre)}, MarkR);
 }
 
-void Step30() {
+void ShiftedPoint1OnGH() {
     UseBlue();
     Line(DevicePt(Arc1), OnGH(Arc1));
     Dots({DevicePt(Arc1), DevicePt(Centre)}, MarkR);
 }
 
-void Step31() {
+void ShiftedPoint1Ray() {
     UseBlue();
     Line(DevicePt(P), DevicePt(ArcFoot1));
     Dots({DevicePt(Behind1), DevicePt(Before1), DevicePt(Centre)}, MarkR);
 }
 
-void Step32() {
+void ShiftedEllipsePointsBy1() {
     UseBlue();
     Line(DevicePt(Behind1), DevicePt(Behind1Mirror));
     Line(DevicePt(Before1), DevicePt(Before1Mirror));
@@ -547,7 +548,7 @@ void Step32() {
          MarkR);
 }
 
-void Step33() {
+void ShiftedPoint1Erased() {
     EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(H)},
                       {DevicePt(Arc1), OnGH(Arc1)},
                       {PointP(), DevicePt(ArcFoot1)},
@@ -558,42 +559,42 @@ void Step33() {
     HalfCircleOnGH();
 }
 
-void Step34() {
+void ShiftedHalfCirclePoint2() {
     UseBlue();
     Line(DevicePt(CentreRayOnGH), OnTop(Top2));
     Dots({DevicePt(CentreRayOnGH), DevicePt(Arc2), DevicePt(Centre)}, MarkR);
 }
 
-void Step35() {
+void ShiftedCorner2OnGH() {
     UseBlue();
     Line(DevicePt(Top2), OnGH(Top2));
 }
 
-void Step36() {
+void ShiftedCorner2Ray() {
     UseBlue();
     Line(DevicePt(P), DevicePt(Foot2));
 }
 
-void Step37() {
+void ShiftedCorner2Crosses() {
     UseBlue();
     Line(OnGH(Top2), DevicePt(Cross2Front));
     Line(DevicePt(Foot2), DevicePt(Cross2Back));
     Dots({DevicePt(Centre)}, MarkR);
 }
 
-void Step38() {
+void ShiftedPoint2OnGH() {
     UseBlue();
     Line(DevicePt(Arc2), OnGH(Arc2));
     Dots({DevicePt(Arc2), DevicePt(Centre)}, MarkR);
 }
 
-void Step39() {
+void ShiftedPoint2Ray() {
     UseBlue();
     Line(DevicePt(P), DevicePt(ArcFoot2));
     Dots({DevicePt(Behind2), DevicePt(Before2), DevicePt(Centre)}, MarkR);
 }
 
-void Step40() {
+void ShiftedEllipsePointsBy2() {
     UseBlue();
     Line(DevicePt(Behind2), DevicePt(Behind2Mirror));
     Line(DevicePt(Before2), DevicePt(Before2Mirror));
@@ -601,7 +602,7 @@ void Step40() {
          MarkR);
 }
 
-void Step41() {
+void ShiftedPoint2Erased() {
     EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(Top2)},
                       {DevicePt(Top2), OnGH(Top2)},
                       {OnGH(Top2), DevicePt(Cross2Front)},
@@ -622,39 +623,39 @@ void Step41() {
          MarkR);
 }
 
-void Step42() {
+void ShiftedHalfCirclePoint3() {
     UseBlue();
     Path({DevicePt(CentreRayOnGH), DevicePt(Top3), OnTop(H)});
     Dots({DevicePt(CentreRayOnGH), DevicePt(Arc3), DevicePt(Centre)}, MarkR);
 }
 
-void Step43() {
+void ShiftedCorner3OnGH() {
     UseBlue();
     Path({DevicePt(Top3), OnGH(Top3), PointH()});
     Dots({DevicePt(Centre)}, MarkR);
 }
 
-void Step44() {
+void ShiftedCorner3Ray() {
     UseBlue();
     Path({PointP(), DevicePt(Foot3), PointM()});
     Dots({DevicePt(Centre)}, MarkR);
 }
 
-void Step45() {
+void ShiftedCorner3Crosses() {
     UseBlue();
     Line(DevicePt(Cross3Front), OnGH(Top3));
     Line(DevicePt(Cross3Back), DevicePt(Foot3));
     Dots({DevicePt(Centre)}, MarkR);
 }
 
-void Step46() {
+void ShiftedPoint3Rays() {
     UseBlue();
     Line(DevicePt(P), DevicePt(ArcFoot3));
     Line(DevicePt(Arc3), OnGH(Arc3));
     Dots({DevicePt(Behind3), DevicePt(Before3), DevicePt(Centre)}, MarkR);
 }
 
-void Step47() {
+void ShiftedEllipsePointsBy3() {
     UseBlue();
     Line(DevicePt(Behind3), DevicePt(Behind3Mirror));
     Line(DevicePt(Before3), DevicePt(Before3Mirror));
@@ -662,7 +663,7 @@ void Step47() {
          MarkR);
 }
 
-void Step48() {
+void ShiftedPoint3Erased() {
     EraseSparingEnds({{DevicePt(CentreRayOnGH), DevicePt(Top3)},
                       {DevicePt(Top3), OnGH(Top3)},
                       {DevicePt(Cross3Front), OnGH(Top3)},
@@ -685,7 +686,7 @@ void Step48() {
     Labels(18, Italic, {LabelNear(DevicePt(H), 10, -17, "H")});
 }
 
-void Step49() {
+void ShiftedEllipse() {
     Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : EllipseQuarters()) DrawPointPathScaled(quarter);
     UseBlue();
@@ -697,12 +698,18 @@ void Step49() {
          MarkR);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
-    Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
-    Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,
-    Step39, Step40, Step41, Step42, Step43, Step44, Step45, Step46, Step47, Step48, Step49,
-};
+    SymmetricSquare, DistancePointD, CentreO, TouchPoints1And2, Points3And4, HalfCircleOnAE, HalfCirclePoint5,
+    Point5OnAE, Point5Rays, EllipsePointsBy5, HalfCirclePoint6, Direction6Ray, Direction6ThroughCentre, Point6Ray,
+    Direction6MirrorThroughCentre, EllipsePointsBy6, HalfCirclePoint7, Direction7Ray, Direction7ThroughCentre,
+    Point7Ray, EllipsePointsBy7, SymmetricEllipse, ShiftedFrontSide, ShiftedDiagonalToD, ShiftedSquare, ShiftedCentre,
+    ShiftedCentreRay, ShiftedCentreCross, ShiftedHalfCircleOnGH, ShiftedHalfCirclePoint1, ShiftedPoint1OnGH,
+    ShiftedPoint1Ray, ShiftedEllipsePointsBy1, ShiftedPoint1Erased, ShiftedHalfCirclePoint2, ShiftedCorner2OnGH,
+    ShiftedCorner2Ray, ShiftedCorner2Crosses, ShiftedPoint2OnGH, ShiftedPoint2Ray, ShiftedEllipsePointsBy2,
+    ShiftedPoint2Erased, ShiftedHalfCirclePoint3, ShiftedCorner3OnGH, ShiftedCorner3Ray, ShiftedCorner3Crosses,
+    ShiftedPoint3Rays, ShiftedEllipsePointsBy3, ShiftedPoint3Erased, ShiftedEllipse};
+// clang-format on
 
 }  // namespace
 

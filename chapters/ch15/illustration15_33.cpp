@@ -129,7 +129,7 @@ void ComputeProblem1() {
     CopyTableToDevice(0, 99);
 }
 
-void Step0() {
+void Problem1Given() {
     using namespace Problem1;
     SetCaption("    15.33  Разные  задачи");
     SelectTextColour(BlackText);
@@ -175,7 +175,7 @@ void Step0() {
     Text15_33Page1();
 }
 
-void Step1() {
+void Problem1PictureBase() {
     using namespace Problem1;
     LineToRightEdge(ThickPen(Black), DevicePt(BaseLeft));
     Select(ThinPen(DarkBlue));
@@ -193,13 +193,13 @@ void Step1() {
     Labels(17, Regular, {LabelNear(mark, 120, -100, "2 : 1")});
 }
 
-void Step2() {
+void Problem1Horizon() {
     using namespace Problem1;
     LineToRightEdge(ThickPen(Black), DeviceXY(BaseLeft, P));
     Labels(18, Italic, {LabelNear(DeviceXY(BaseLeft, P), 5, -20, "h")});
 }
 
-void Step3() {
+void Problem1PlanRays() {
     using namespace Problem1;
     Line(ThinPen(Red), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(B1), DevicePt(S1));
@@ -212,7 +212,7 @@ void Step3() {
             LabelNear(DevicePt(Plan3), 5, -15, "3"), LabelNear(DevicePt(Plan4), 5, 3, "4")});
 }
 
-void Step4() {
+void Problem1PicturePoints() {
     using namespace Problem1;
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)}, R);
@@ -221,14 +221,14 @@ void Step4() {
             LabelNear(DevicePt(Picture3), -2, 3, "3"), LabelNear(DevicePt(Picture4), -2, 3, "4")});
 }
 
-void Step5() {
+void Problem1PrincipalVertical() {
     using namespace Problem1;
     Line(ThinPen(DarkBlue), DevicePt(PImage1), DevicePt(P));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P), DevicePt(PImage1)}, R);
     Labels(16, Italic, {LabelNear(DevicePt(P), -7, -18, "P")});
 }
 
-void Step6() {
+void Problem1SecondaryRays() {
     using namespace Problem1;
     Line(ThinPen(DarkGreen), DevicePt(Picture1), DevicePt(P));
     Line(DevicePt(Picture4), DevicePt(P));
@@ -240,7 +240,7 @@ void Step6() {
          R);
 }
 
-void Step7() {
+void Problem1SecondaryProjection() {
     using namespace Problem1;
     Line(ThickPen(DarkBlue), DevicePt(AImage1), DevicePt(BImage1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(BImage1)}, R);
@@ -248,7 +248,7 @@ void Step7() {
     Labels(14, Regular, {LabelNear(DevicePt(AImage1), 17, 9, "1"), LabelNear(DevicePt(BImage1), -8, 17, "1")});
 }
 
-void Step8() {
+void Problem1TrueHeights() {
     using namespace Problem1;
     Line(ThickPen(DarkGreen), DevicePt(Picture1), DevicePt(HeightTopA));
     Line(DevicePt(Picture4), DevicePt(HeightTopB));
@@ -262,13 +262,13 @@ void Step8() {
             LabelNear(DeviceXY(A2, O), 18, -21, "1"), LabelNear(DeviceXY(B2, O), -10, -41, "2")});
 }
 
-void Step9() {
+void Problem1HeightRays() {
     using namespace Problem1;
     Line(ThinPen(DarkBlue), DevicePt(HeightTopA), DevicePt(P));
     Line(DevicePt(HeightTopB), DevicePt(P));
 }
 
-void Step10() {
+void Problem1Perspective() {
     using namespace Problem1;
     Line(ThickPen(DarkBlue), DevicePt(AImage), DevicePt(BImage));
     Line(ThinPen(DarkBlue), DevicePt(AImage1), DevicePt(AImage));
@@ -279,8 +279,8 @@ void Step10() {
 }
 
 // The line A'1 B'1 carried to the base line and the horizon, in the pen
-// step 10 left.
-void Step11() {
+// Problem1Perspective left.
+void Problem1SecondaryTraceAndVanishingPoint() {
     using namespace Problem1;
     Line(DevicePt(AImage1), DevicePt(TraceN1));
     Line(DevicePt(BImage1), DevicePt(VanishingF1));
@@ -290,7 +290,7 @@ void Step11() {
     Labels(14, Regular, {LabelNear(DevicePt(TraceN1), 4, 13, "1"), LabelNear(DevicePt(VanishingF1), 3, 13, "1")});
 }
 
-void Step12() {
+void Problem1TraceAndVanishingPoint() {
     using namespace Problem1;
     Line(ThickPen(DarkBlue), DevicePt(AImage), DevicePt(TraceN));
     Line(DevicePt(BImage), DevicePt(VanishingF));
@@ -365,7 +365,7 @@ Pt Foot1() {
 // The horizon of problems 2 and 3, from the left edge to design x 600.
 void ShortHorizon(double y) { Line(ThinPen(Black), {0, y}, {Sx(600), y}); }
 
-void Step13() {
+void Problem2Given() {
     using namespace Problem2;
     ComputeProblem2();
     ClearScreen();
@@ -386,7 +386,7 @@ void Step13() {
     Text15_33Page2();
 }
 
-void Step14() {
+void Problem2SecondaryVanishingPoints() {
     using namespace Problem2;
     Select(ThinPen(DarkBlue));
     Line(DevicePt(B1), E1());
@@ -397,7 +397,7 @@ void Step14() {
     Text15_33Page3();
 }
 
-void Step15() {
+void Problem2VanishingPoints() {
     using namespace Problem2;
     Line(ThinPen(DarkGreen), E1(), DevicePt(E));
     Line(F1(), DevicePt(F));
@@ -407,13 +407,13 @@ void Step15() {
     Labels(18, Italic, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
 }
 
-void Step16() {
+void Problem2VanishingLine() {
     using namespace Problem2;
     Line(ThickPen(Teal), DevicePt(E), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(F)}, R);
 }
 
-void Step17() {
+void Problem2PerpendicularPM() {
     using namespace Problem2;
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(M));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M)}, R);
@@ -421,7 +421,7 @@ void Step17() {
     Labels(17, Italic, {LabelNear(DevicePt(M), -7, -27, "M")});
 }
 
-void Step18() {
+void Problem2PrincipalDistanceArc() {
     using namespace Problem2;
     Path(ThinPen(Black), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(SBar));
@@ -434,7 +434,7 @@ void Step18() {
     DrawCircleNeedle(tx[ArrowTip], ty[ArrowTip], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
 }
 
-void Step19() {
+void Problem2RadiusToSBar() {
     using namespace Problem2;
     Line(ThickPen(Red), DevicePt(M), DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SBar)}, R);
@@ -449,7 +449,7 @@ void DoubleBarOver(int i) {
     LabelBar(DevicePt(i), -15, -3, -18);
 }
 
-void Step20() {
+void Problem2RabattedViewpoint() {
     using namespace Problem2;
     Line(ThickPen(Red), DevicePt(M), DevicePt(SDoubleBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SDoubleBar)}, R);
@@ -457,13 +457,13 @@ void Step20() {
     Labels(18, Italic, {LabelNear(DevicePt(M), -47, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
 }
 
-void Step21() {
+void Problem2SideThroughE() {
     using namespace Problem2;
     Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(SDoubleBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SDoubleBar), DevicePt(E)}, R);
 }
 
-void Step22() {
+void Problem2SixtyDegreeSide() {
     using namespace Problem2;
     Line(ThickPen(DarkBlue), DevicePt(SDoubleBar), DevicePt(Point1));
     Select(ThinPen(Black));
@@ -475,26 +475,27 @@ void Step22() {
     Labels(16, Regular, {LabelNear(DevicePt(ArcStart), 22, -21, "60"), LabelNear(DevicePt(Point1), -3, -22, "1")});
 }
 
-void Step23() {
+void Problem2SideToPoint1() {
     using namespace Problem2;
     Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(Point1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(A)}, R);
 }
 
-void Step24() {
+void Problem2FootOfPoint1() {
     using namespace Problem2;
     Line(ThinPen(DarkGreen), DevicePt(Point1), Foot1());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), Foot1()}, R);
 }
 
-// The secondary projection of the second side, in the pen step 24 left.
-void Step25() {
+// The secondary projection of the second side, in the pen
+// Problem2FootOfPoint1 left.
+void Problem2SecondarySide() {
     using namespace Problem2;
     Line(DevicePt(A1), Foot1());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), Foot1()}, R);
 }
 
-void Step26() {
+void Problem2SideAC() {
     using namespace Problem2;
     Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
     Line(DevicePt(A1), DevicePt(C1));
@@ -550,7 +551,7 @@ void ComputeProblem3() {
     CopyTableToDevice(0, 99);
 }
 
-void Step27() {
+void Problem3Given() {
     using namespace Problem3;
     ComputeProblem3();
     ClearScreen();
@@ -575,7 +576,7 @@ void Step27() {
     Text15_33Page4();
 }
 
-void Step28() {
+void Problem3SecondaryVanishingPoints() {
     using namespace Problem3;
     Select(ThinPen(DarkBlue));
     Line(DevicePt(B1), E1());
@@ -586,7 +587,7 @@ void Step28() {
     Text15_33Page5();
 }
 
-void Step29() {
+void Problem3VanishingPoints() {
     using namespace Problem3;
     Line(ThinPen(DarkGreen), E1(), DevicePt(E));
     Line(F1(), DevicePt(F));
@@ -596,13 +597,13 @@ void Step29() {
     Labels(18, Italic, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
 }
 
-void Step30() {
+void Problem3VanishingLine() {
     using namespace Problem3;
     Line(ThickPen(Teal), DevicePt(E), DevicePt(F));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(F)}, R);
 }
 
-void Step31() {
+void Problem3PerpendicularPM() {
     using namespace Problem3;
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(M));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M)}, R);
@@ -610,14 +611,14 @@ void Step31() {
     Labels(18, Italic, {LabelNear(DevicePt(M), -3, -27, "M")});
 }
 
-void Step32() {
+void Problem3HalfCircle() {
     using namespace Problem3;
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), DevicePt(F), DevicePt(E));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O), DevicePt(E), DevicePt(F)}, R);
 }
 
-void Step33() {
+void Problem3RabattedViewpoint() {
     using namespace Problem3;
     Line(ThickPen(Red), DevicePt(M), DevicePt(SDoubleBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SDoubleBar)}, R);
@@ -625,14 +626,14 @@ void Step33() {
     Labels(18, Italic, {LabelNear(DevicePt(M), -32, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
 }
 
-void Step34() {
+void Problem3RightAngle() {
     using namespace Problem3;
     Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)});
     Path(ThinPen(Black), {DevicePt(SCorner1), DevicePt(SCorner3), DevicePt(SCorner2)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)}, R);
 }
 
-void Step35() {
+void Problem3PrincipalDistance() {
     using namespace Problem3;
     Line(ThickPen(Red), DevicePt(M), DevicePt(SBar));
     Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(SBar));
@@ -643,7 +644,7 @@ void Step35() {
 }
 
 // The principal distance carried onto the horizon: the arc from D to S̄.
-void Step36() {
+void Problem3DistancePointD() {
     using namespace Problem3;
     Select(ThinPen(Red));
     const Pt p = DevicePt(P);
@@ -694,7 +695,7 @@ Pt PrincipalP4() {
     return DeviceXY(SBar, HorizonMark);
 }
 
-void Step37() {
+void Problem4Given() {
     using namespace Problem4;
     ComputeProblem4();
     ClearScreen();
@@ -718,7 +719,7 @@ void Step37() {
     Text15_33Page6();
 }
 
-void Step38() {
+void Problem4HalfCircle() {
     using namespace Problem4;
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(Point2),
@@ -730,7 +731,7 @@ void Step38() {
 
 // The diagonal BG carried to its vanishing point 3, in the pen the step
 // before left (black after the page, blue while the text is hidden).
-void Step39() {
+void Problem4DiagonalVanishingPoint() {
     using namespace Problem4;
     Line(DevicePt(Point3), DevicePt(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(G), DevicePt(B)}, R);
@@ -738,7 +739,7 @@ void Step39() {
     Labels(Symbol18, {LabelNear(DevicePt(Point1), 220, 3, "D")});
 }
 
-void Step40() {
+void Problem4SideToSBar() {
     using namespace Problem4;
     Line(ThinPen(Red), DevicePt(Point1), DevicePt(SBar));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
@@ -747,7 +748,7 @@ void Step40() {
     Labels(18, Italic, {LabelNear(DevicePt(SBar), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
 }
 
-void Step41() {
+void Problem4HalvedRightAngle() {
     using namespace Problem4;
     Path(ThickPen(Red), {DevicePt(Point1), DevicePt(SBar), DevicePt(Point2)});
     Line(ThinPen(Red), DevicePt(Point3), DevicePt(SBar));
@@ -764,7 +765,7 @@ void Step41() {
     Labels(16, Regular, {LabelNear(DevicePt(FirstArcOn1), -3, 22, "45")});
 }
 
-void Step42() {
+void Problem4PrincipalPoint() {
     using namespace Problem4;
     Line(ThinPen(DarkGreen), DevicePt(SBar), PrincipalP4());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
@@ -773,9 +774,9 @@ void Step42() {
     Labels(18, Italic, {LabelNear(PrincipalP4(), -5, 5, "P")});
 }
 
-// D and the two equal ticks on S̄P and DP, in the pen and brush step 42
-// left.
-void Step43() {
+// D and the two equal ticks on S̄P and DP, in the pen and brush
+// Problem4PrincipalPoint left.
+void Problem4PrincipalDistance() {
     using namespace Problem4;
     Dots({DevicePt(D)}, R);
     Select(ThickPen(Black));
@@ -786,10 +787,17 @@ void Step43() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
-    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
-    Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
-    Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43};
+    Problem1Given, Problem1PictureBase, Problem1Horizon, Problem1PlanRays, Problem1PicturePoints,
+    Problem1PrincipalVertical, Problem1SecondaryRays, Problem1SecondaryProjection, Problem1TrueHeights,
+    Problem1HeightRays, Problem1Perspective, Problem1SecondaryTraceAndVanishingPoint, Problem1TraceAndVanishingPoint,
+    Problem2Given, Problem2SecondaryVanishingPoints, Problem2VanishingPoints, Problem2VanishingLine,
+    Problem2PerpendicularPM, Problem2PrincipalDistanceArc, Problem2RadiusToSBar, Problem2RabattedViewpoint,
+    Problem2SideThroughE, Problem2SixtyDegreeSide, Problem2SideToPoint1, Problem2FootOfPoint1, Problem2SecondarySide,
+    Problem2SideAC, Problem3Given, Problem3SecondaryVanishingPoints, Problem3VanishingPoints, Problem3VanishingLine,
+    Problem3PerpendicularPM, Problem3HalfCircle, Problem3RabattedViewpoint, Problem3RightAngle,
+    Problem3PrincipalDistance, Problem3DistancePointD, Problem4Given, Problem4HalfCircle,
+    Problem4DiagonalVanishingPoint, Problem4SideToSBar, Problem4HalvedRightAngle, Problem4PrincipalPoint,
+    Problem4PrincipalDistance};
 // clang-format on
 
 }  // namespace
