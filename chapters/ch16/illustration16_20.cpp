@@ -522,7 +522,7 @@ void ObliquePoint1() {
     Labels(15, Regular, {LabelNear(DevicePt(M1), -4, 3, "1")});
     Text16_20Page6();
 }
-void ObliquePoint2() {
+void ObliqueRayPlaneOnRiser() {
     PathThrough(NoPen, {M1, M2});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1, 0, 1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)});
@@ -627,7 +627,7 @@ const StepRoutine Steps[] = {
     ShadowThrough12And13, Point14, Point15, Points16And17, ShadowThrough16And17, VanishingPointFDoubleBar, Point18,
     ShadowTo18, ShadowOfBC,
     // a segment not parallel to the risers
-    ObliqueSegmentGiven, ObliquePoint1, ObliquePoint2, ObliquePoint3, ObliqueShadowOfA, ObliqueVanishingPointU,
+    ObliqueSegmentGiven, ObliquePoint1, ObliqueRayPlaneOnRiser, ObliquePoint3, ObliqueShadowOfA, ObliqueVanishingPointU,
     ObliquePoint5, ObliqueShadowOnLanding, ObliqueShadowTo7, ObliqueShadowFrom9ToB, ObliqueDivisionMarks,
     ObliquePoints13To15, ObliqueLine13To7, ObliqueShadowDownRiser, ObliqueLine14To15, ObliqueShadowPointsOnTreads,
     ObliqueShadowOnLowerTreads,
