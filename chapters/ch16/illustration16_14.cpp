@@ -117,7 +117,7 @@ void RectangleOpening() {
                {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(CFront), DevicePt(AFront)});
 }
 
-void Step0() {
+void RectNicheGiven() {
     using namespace RectangularNiche;
     SetCaption("    16.14   Тени  в  строительной  практике");
     RectangularNichePoints();
@@ -135,7 +135,7 @@ void Step0() {
     Text16_14Page1();
 }
 
-void Step1() {
+void RectNicheRaysOfA() {
     using namespace RectangularNiche;
     Line(RayPen, DevicePt(LeftJamb), DeviceXY(AShadow, RecessBackLeft));
     Line(DevicePt(AFront), DevicePt(AShadow));
@@ -147,7 +147,7 @@ void Step1() {
            {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2")});
 }
 
-void Step2() {
+void RectNicheShadow() {
     using namespace RectangularNiche;
     Select(ThinPen(Grey));
     Select(CastBrush);
@@ -194,7 +194,7 @@ void GabledMarks() {
          {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
 }
 
-void Step3() {
+void GableNicheGiven() {
     using namespace GabledNiche;
     GabledNichePoints();
     ClearScreen();
@@ -213,7 +213,7 @@ void Step3() {
     Text16_14Page2();
 }
 
-void Step4() {
+void GableNicheRaysOfAAndC() {
     using namespace GabledNiche;
     Line(RayPen, DevicePt(LeftJamb), DeviceXY(AShadow, RecessBackLeft));
     Line(DeviceXY(CFront, LeftJamb), DeviceXY(CShadow, RecessBackLeft));
@@ -231,7 +231,7 @@ void Step4() {
             LabelNear(DeviceXY(CShadow, RecessBackLeft), 13, 13, "1"), LabelNear(DevicePt(CShadow), 3, 18, "2")});
 }
 
-void Step5() {
+void GableNicheShadowOutline() {
     using namespace GabledNiche;
     Path(BuildPen,
          {DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow), DevicePt(CShadow), DevicePt(EdgeShadowOnJamb)});
@@ -240,7 +240,7 @@ void Step5() {
           DevicePt(AShadow), DevicePt(CShadow)});
 }
 
-void Step6() {
+void GableNicheShadow() {
     using namespace GabledNiche;
     Select(ThinPen(Grey));
     Select(CastBrush);
@@ -296,7 +296,7 @@ void ArchShadow() {
             DevicePt(AShadow));
 }
 
-void Step7() {
+void ArchNicheGiven() {
     using namespace SemicircularNiche;
     SemicircularNichePoints();
     ClearScreen();
@@ -312,7 +312,7 @@ void Step7() {
     Text16_14Page3();
 }
 
-void Step8() {
+void ArchNicheRaysOfAAndB() {
     using namespace SemicircularNiche;
     Line(RayPen, DevicePt(LeftJamb), DeviceXY(AShadow, RecessBackLeft));
     Line(DeviceXY(BFront, LeftJamb), DeviceXY(BShadow, RecessBackLeft));
@@ -331,14 +331,14 @@ void Step8() {
             LabelNear(DeviceXY(BShadow, RecessBackLeft), 13, 14, "1")});
 }
 
-void Step9() {
+void ArchNicheShadowOutline() {
     using namespace SemicircularNiche;
     Line(DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow));
     ArchShadow();
     Dots({DevicePt(AShadow)});
 }
 
-void Step10() {
+void ArchNicheShadow() {
     using namespace SemicircularNiche;
     Select(ThinPen(LightGrey));
     Select(CastBrush);
@@ -373,13 +373,29 @@ void Step10() {
 // cylindrical niche and the two half-columns of their own files.
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
-    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
-    Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30,
-    Step31, Step32, Step33, Step34,
-    Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43, Step44, Step45, Step46,
-    Step47, Step48, Step49, Step50, Step51, Step52, Step53, Step54, Step55, Step56, Step57, Step58,
-    Step59,
+    // the rectangular niche
+    RectNicheGiven, RectNicheRaysOfA, RectNicheShadow,
+    // the gabled niche
+    GableNicheGiven, GableNicheRaysOfAAndC, GableNicheShadowOutline, GableNicheShadow,
+    // the semicircular niche
+    ArchNicheGiven, ArchNicheRaysOfAAndB, ArchNicheShadowOutline, ArchNicheShadow,
+    // the cylindrical niche
+    CylinderNicheGiven, CylinderNicheRaysOfA, CylinderNicheEdgePoint, CylinderNicheEdgePointRays,
+    CylinderNicheNextEdgePoints, CylinderNicheEdgeShadow, CylinderNicheShadow, CylinderNicheEqualRadii,
+    // the half-column with a rectangular abacus
+    RectAbacusGiven, RectAbacusTangentPoint, RectAbacusOwnShadowLine, RectAbacusPlanRayToAbacus,
+    RectAbacusPoint2Front, RectAbacusTangentRayFront, RectAbacusShadowArc, RectAbacusPlanRayToWall,
+    RectAbacusContourShadowOnWall, RectAbacusPoint3Front, RectAbacusShadowsOfCAndE, RectAbacusShadowOnWall,
+    RectAbacusShadowOfA, RectAbacusWallShadows, RectAbacusColumnShadows, RectAbacusFinished,
+    // the half-column with a half-cylindrical abacus
+    RoundAbacusGiven, RoundAbacusTangentPoint, RoundAbacusOwnShadowLine, RoundAbacusPlanRayToWall,
+    RoundAbacusContourShadowOnWall, RoundAbacusPlanRayToAbacus, RoundAbacusPoint3Front, RoundAbacusTangentRayFront,
+    RoundAbacusReverseRaysFromColumn, RoundAbacusReverseRayFromA, RoundAbacusEdgeShadowOnColumn,
+    RoundAbacusReverseRayFromWall, RoundAbacusShadowLeftOfColumn, RoundAbacusTangentRayDrawnAgain,
+    RoundAbacusOwnShadowOf4, RoundAbacusShadowOf4OnWall, RoundAbacusDirectRaysFromLowerEdge,
+    RoundAbacusLowerEdgeShadow, RoundAbacusLowerEdgeDrawnAgain, RoundAbacusDirectRaysFromUpperEdge,
+    RoundAbacusUpperEdgeShadow, RoundAbacusUpperEdgeDrawnAgain, RoundAbacusColumnShadows, RoundAbacusWallShadows,
+    RoundAbacusFinished,
 };
 // clang-format on
 

@@ -132,7 +132,7 @@ void CurrentRays() {
 
 }  // namespace
 
-void Step11() {
+void CylinderNicheGiven() {
     using namespace CylindricalNiche;
     CylinderNichePoints();
     ClearScreen();
@@ -144,7 +144,7 @@ void Step11() {
     Text16_14Page4();
 }
 
-void Step12() {
+void CylinderNicheRaysOfA() {
     using namespace CylindricalNiche;
     Line(RayPen, DevicePt(LeftJamb), DevicePt(AShadowPlan));
     Line(DevicePt(AFront), DevicePt(AShadowFront));
@@ -160,14 +160,14 @@ void Step12() {
     EdgePointShadow(EdgeX);
 }
 
-void Step13() {
+void CylinderNicheEdgePoint() {
     using namespace CylindricalNiche;
     Select(RayPen);
     Select(ColorBrush(Red));
     Dots({{Sx(EdgeX), DevicePt(LeftJamb).y}, {Sx(EdgeX), DevicePt(AFront).y}}, 2.5);
 }
 
-void Step14() {
+void CylinderNicheEdgePointRays() {
     using namespace CylindricalNiche;
     Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
     Line(SectionPen, DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb));
@@ -177,7 +177,7 @@ void Step14() {
     CurrentRays();
 }
 
-void Step15() {
+void CylinderNicheNextEdgePoints() {
     using namespace CylindricalNiche;
     EdgeX += EdgeStep;
     EdgePointShadow(EdgeX);
@@ -190,7 +190,7 @@ void Step15() {
     }
 }
 
-void Step16() {
+void CylinderNicheEdgeShadow() {
     using namespace CylindricalNiche;
     EdgeX = tx[LeftJamb];
     EdgeStep = 0.025 * RadiusR;
@@ -205,7 +205,7 @@ void Step16() {
     Line(DeviceXY(AShadowPlan, OpeningBottomLeft), DevicePt(AShadowFront));
 }
 
-void Step17() {
+void CylinderNicheShadow() {
     using namespace CylindricalNiche;
     ClearScreen();
     Select(ThinPen(LightGrey));
@@ -235,7 +235,7 @@ void Step17() {
 }
 
 // The two radii of the quarter circle marked equal, and its radius named.
-void Step18() {
+void CylinderNicheEqualRadii() {
     using namespace CylindricalNiche;
     Select(AxisPen);
     const Pt top = DeviceXY(AShadowPlan, BFront);

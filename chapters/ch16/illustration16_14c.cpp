@@ -151,7 +151,7 @@ void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
 
 }  // namespace
 
-void Step19() {
+void RectAbacusGiven() {
     ColumnPoints();
     ClearScreen();
     Hatch(TraceColumnSection);
@@ -169,25 +169,25 @@ void Step19() {
     Text16_14Page5();
 }
 
-void Step20() {
+void RectAbacusTangentPoint() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P1Plan)});
     Labels(16, Regular, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
 }
 
-void Step21() {
+void RectAbacusOwnShadowLine() {
     Line(LinkPen, DevicePt(P1Plan), ShiftedBy(DevicePt(P1Plan), 0, -40));
     Line(BuildPen, DeviceXY(P1Plan, ContourLeft), DeviceXY(P1Plan, LowerEdge));
     Select(RayPen);
     Dots({DevicePt(P1Plan)});
 }
 
-void Step22() {
+void RectAbacusPlanRayToAbacus() {
     Line(DevicePt(P1Plan), DevicePt(P2Plan));
     Dots({DevicePt(P2Plan)});
     Labels(16, Regular, {LabelNear(DevicePt(P2Plan), 2, 4, "2'")});
 }
 
-void Step23() {
+void RectAbacusPoint2Front() {
     Line(LinkPen, DevicePt(P2Plan), ShiftedBy(DevicePt(P2Plan), 0, -30));
     Line(DeviceXY(P2Plan, LowerEdge), ShiftedBy(DeviceXY(P2Plan, LowerEdge), 0, 30));
     Select(RayPen);
@@ -195,13 +195,13 @@ void Step23() {
     Labels(16, Regular, {LabelNear(DeviceXY(P2Plan, LowerEdge), 2, -20, "2''")});
 }
 
-void Step24() {
+void RectAbacusTangentRayFront() {
     Line(DeviceXY(P2Plan, LowerEdge), DevicePt(P1Front));
     Dots({DevicePt(P1Front)});
     Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
 }
 
-void Step25() {
+void RectAbacusShadowArc() {
     Select(BuildPen);
     DrawEllipseArcBetweenSlopes(DevicePt(ShadowArcCentre).x, DevicePt(ShadowArcCentre).y, Sx(RadiusR), Sy(RadiusR), 0,
                                 0, FirstToSecond);  // its upper half
@@ -209,27 +209,27 @@ void Step25() {
     Dots({DevicePt(P1Front)});
 }
 
-void Step26() {
+void RectAbacusPlanRayToWall() {
     Line(DevicePt(P1Plan), DevicePt(P3Plan));
     Dots({DevicePt(P3Plan)});
     Labels(16, Regular, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
     Text16_14Page6();
 }
 
-void Step27() {
+void RectAbacusContourShadowOnWall() {
     Line(LinkPen, DevicePt(P3Plan), ShiftedBy(DevicePt(P3Plan), 0, -41));
     Line(BuildPen, DeviceXY(P3Plan, ContourLeft), ShiftedBy(DeviceXY(P3Plan, LowerEdge), 0, 20));
     Select(RayPen);
     Dots({DevicePt(P3Plan)});
 }
 
-void Step28() {
+void RectAbacusPoint3Front() {
     Line(DevicePt(P1Front), DeviceXY(P3Plan, CStar));
     Dots({DeviceXY(P3Plan, CStar)});
     Labels(16, Regular, {LabelNear(DeviceXY(P3Plan, CStar), 8, 4, "3''")});
 }
 
-void Step29() {
+void RectAbacusShadowsOfCAndE() {
     Line(DeviceXY(CPlan, LowerEdge), DevicePt(CStar));
     Line(DevicePt(CPlan), DeviceXY(CStar, WallFace));
     Line(DeviceXY(CPlan, UpperLeft), DevicePt(EStar));
@@ -242,11 +242,11 @@ void Step29() {
     Labels(13, Regular, {LabelNear(DevicePt(EStar), -5, -27, "2"), LabelNear(DevicePt(CStar), -15, 15, "2")});
 }
 
-void Step30() {
+void RectAbacusShadowOnWall() {
     Path(BuildPen, {DeviceXY(CPlan, UpperLeft), DevicePt(EStar), DevicePt(CStar), DeviceXY(P3Plan, CStar)});
 }
 
-void Step31() {
+void RectAbacusShadowOfA() {
     Line(RayPen, DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
     Line(DeviceXY(BPlan, APlan), DeviceXY(AStar, AStarPlan));
     Dots({DevicePt(AStar), DeviceXY(AStar, AStarPlan)});
@@ -255,7 +255,7 @@ void Step31() {
     Text16_14Page7();
 }
 
-void Step32() {
+void RectAbacusWallShadows() {
     Select(ThinPen(Grey));
     Select(CastBrush);
     WallShadows();
@@ -269,7 +269,7 @@ void Step32() {
          {DeviceXY(BPlan, LowerEdge), DeviceXY(BPlan, APlan), DeviceXY(CPlan, LowerEdge), DeviceXY(CPlan, UpperLeft)});
 }
 
-void Step33() {
+void RectAbacusColumnShadows() {
     ColumnShadows(AxisPen);
     AxisAndStroke();
     Line(OutlinePen, DevicePt(ContourRight), DeviceXY(ContourRight, LowerEdge));
@@ -297,7 +297,7 @@ void Step33() {
     Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
 }
 
-void Step34() {
+void RectAbacusFinished() {
     ClearScreen();
     Select(ThinPen(Grey));
     Select(CastBrush);

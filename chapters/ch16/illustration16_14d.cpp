@@ -295,44 +295,44 @@ void AbacusOwnShadow() { DrawPolygon(AbacusShadedFace); }
 }  // namespace
 
 // ------------------------------------------------------------- the steps
-void Step35() {
+void RoundAbacusGiven() {
     AbacusPoints();
     AbacusBaseDrawing();
     Text16_14Page8();
 }
 
-void Step36() {
+void RoundAbacusTangentPoint() {
     Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P1Plan)});
     Labels(16, Regular, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
 }
 
-void Step37() {
+void RoundAbacusOwnShadowLine() {
     Line(LinkPen, DevicePt(P1Plan), ShiftedBy(DevicePt(P1Plan), 0, -43));
     Line(BuildPen, DeviceXY(P1Plan, ContourLeft), DeviceXY(P1Plan, LowerEdge));
     Select(RayPen);
     Dots({DevicePt(P1Plan)});
 }
 
-void Step38() {
+void RoundAbacusPlanRayToWall() {
     Line(DevicePt(P1Plan), DevicePt(P2Plan));
     Dots({DevicePt(P2Plan)});
     Labels(16, Regular, {LabelNear(DevicePt(P2Plan), 4, 3, "2'")});
 }
 
-void Step39() {
+void RoundAbacusContourShadowOnWall() {
     Line(LinkPen, DevicePt(P2Plan), ShiftedBy(DevicePt(P2Plan), 0, -41));
     Line(BuildPen, DeviceXY(P2Plan, ContourLeft), ShiftedBy(DeviceXY(P2Plan, LowerEdge), 0, 10));
     Select(RayPen);
     Dots({DevicePt(P2Plan)});
 }
 
-void Step40() {
+void RoundAbacusPlanRayToAbacus() {
     Line(DevicePt(P1Plan), DevicePt(P3Plan));
     Dots({DevicePt(P3Plan)});
     Labels(16, Regular, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
 }
 
-void Step41() {
+void RoundAbacusPoint3Front() {
     Select(LinkPen);
     LinkLine(DevicePt(P3Plan), -15);
     LinkLine(DeviceXY(P3Plan, LowerEdge), 15);
@@ -341,7 +341,7 @@ void Step41() {
     Labels(16, Regular, {LabelNear(DeviceXY(P3Plan, LowerEdge), -4, -18, "3''")});
 }
 
-void Step42() {
+void RoundAbacusTangentRayFront() {
     Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
     Dots({DevicePt(P1Front), DevicePt(P2Front)});
     Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''"), LabelNear(DevicePt(P2Front), 8, -2, "2''")});
@@ -351,7 +351,7 @@ void Step42() {
 }
 
 // Reverse rays from the column at 80, 105, 130 and 155 degrees.
-void Step43() {
+void RoundAbacusReverseRaysFromColumn() {
     ReverseRayFrom({tx[ColumnCentre] + RadiusR * std::cos(RayAngle), ty[WallFace] + RadiusR * std::sin(RayAngle)});
     if (RepeatedPasses < 3) {
         ++RepeatedPasses;
@@ -361,7 +361,7 @@ void Step43() {
 }
 
 // The same from the column's left contour at the wall, A'.
-void Step44() {
+void RoundAbacusReverseRayFromA() {
     ReverseRayFrom({tx[ColumnCentre] - RadiusR, ty[WallFace]});
     AFrontY = DevY(LastRay.shadowFrontY);
     Select(ErasePen);
@@ -372,7 +372,7 @@ void Step44() {
 
 // The shadow of the abacus's lower edge on the column, from A'' (180
 // degrees) to 1'' (45 degrees).
-void Step45() {
+void RoundAbacusEdgeShadowOnColumn() {
     double angle = Pi;
     const double angleStep = Pi / 180;
     for (int j = 0; j <= 135; ++j) {
@@ -387,7 +387,7 @@ void Step45() {
 }
 
 // One reverse ray from the wall between the abacus's end and the column.
-void Step46() {
+void RoundAbacusReverseRayFromWall() {
     const Pt w = {tx[ColumnCentre] - (RadiusR + AbacusRadius) / 2, ty[WallFace]};
     const Pt q = ReverseRay(w.x, w.y);
     const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(LowerEdge).y},
@@ -405,7 +405,7 @@ void Step46() {
 }
 
 // The abacus's shadow on the wall left of the column.
-void Step47() {
+void RoundAbacusShadowLeftOfColumn() {
     for (int k = 0; k <= 5; ++k) {
         const double x = tx[ContourLeft] - k * (tx[ContourLeft] - tx[UpperLeft]) / 5;
         const Pt q = ReverseRay(x, ty[WallFace]);
@@ -416,7 +416,7 @@ void Step47() {
     DrawPointPath(ColumnShadow.data(), 137);
 }
 
-void Step48() {
+void RoundAbacusTangentRayDrawnAgain() {
     AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
@@ -433,7 +433,7 @@ void Step48() {
 }
 
 // The abacus's own shadow: the line through 4 on its front face.
-void Step49() {
+void RoundAbacusOwnShadowOf4() {
     Select(LinkPen);
     LinkLine(DevicePt(P4Plan), -40);
     LinkLine(DeviceXY(P4Plan, LowerEdge), 25);
@@ -448,7 +448,7 @@ void Step49() {
 }
 
 // Its shadow on the wall.
-void Step50() {
+void RoundAbacusShadowOf4OnWall() {
     Select(LinkPen);
     LinkLine(DevicePt(P5Plan), -15);
     LinkLine(DeviceXY(P5Plan, P5Front), 15);
@@ -469,7 +469,7 @@ void Step50() {
 }
 
 // Direct rays from the lower edge between 3 and 4.
-void Step51() {
+void RoundAbacusDirectRaysFromLowerEdge() {
     DirectRay(ty[LowerEdge], 18, true);
     if (RepeatedPasses < 2) {
         ++RepeatedPasses;
@@ -479,7 +479,7 @@ void Step51() {
 }
 
 // The lower edge's shadow on the wall, two steps beyond 4.
-void Step52() {
+void RoundAbacusLowerEdgeShadow() {
     for (int k = 0; k <= 82; ++k) {
         const double x = tx[P3Plan] + k * (tx[P4Plan] - tx[P3Plan]) / 80, xw = WallX(x);
         WallShadow[k] = {DevX(xw), DevY(ty[LowerEdge] + xw - x)};
@@ -488,7 +488,7 @@ void Step52() {
     DrawPointPath(WallShadow.data(), 83);
 }
 
-void Step53() {
+void RoundAbacusLowerEdgeDrawnAgain() {
     AllConstructions(Reached::LowerEdge);
     RepeatedPasses = 0;
     EdgeStep = (tx[UpperRight] - tx[P4Plan]) / 5;
@@ -496,7 +496,7 @@ void Step53() {
 }
 
 // Direct rays from the upper edge beyond 4.
-void Step54() {
+void RoundAbacusDirectRaysFromUpperEdge() {
     DirectRay(ty[UpperLeft], 15, false);
     if (RepeatedPasses < 3) {
         ++RepeatedPasses;
@@ -507,7 +507,7 @@ void Step54() {
 
 // The upper edge's shadow on the wall, from the upper 5'' to the abacus's upper
 // right corner, which touches the wall.
-void Step55() {
+void RoundAbacusUpperEdgeShadow() {
     POINT* upperEdge = &WallShadow[UpperEdgeFirst];
     upperEdge[0] = PixelPoint(DevicePt(P5UpperFront));
     for (int k = 0; k <= 18; ++k) {
@@ -519,10 +519,10 @@ void Step55() {
     DrawPointPath(upperEdge, 21);
 }
 
-void Step56() { AllConstructions(Reached::UpperEdge); }
+void RoundAbacusUpperEdgeDrawnAgain() { AllConstructions(Reached::UpperEdge); }
 
 // The shadows on the column.
-void Step57() {
+void RoundAbacusColumnShadows() {
     const Pt closing[] = {DeviceXY(P1Plan, ContourLeft), DeviceXY(ContourRight, ContourLeft),
                           DeviceXY(ContourRight, LowerEdge), DeviceXY(ContourLeft, LowerEdge)};
     for (int k = 0; k < 4; ++k) ColumnShadow[137 + k] = PixelPoint(closing[k]);
@@ -542,7 +542,7 @@ void Step57() {
 }
 
 // The shadows on the wall.
-void Step58() {
+void RoundAbacusWallShadows() {
     WallShadow[UpperEdgeFirst - 1] = PixelPoint(DevicePt(P5Front));
     const Pt closing[] = {DeviceXY(UpperRight, LowerEdge), DeviceXY(ContourRight, LowerEdge),
                           DeviceXY(ContourRight, ContourLeft), DeviceXY(P2Plan, ContourLeft)};
@@ -567,7 +567,7 @@ void Step58() {
 }
 
 // The finished drawing.
-void Step59() {
+void RoundAbacusFinished() {
     ClearScreen();
     Hatch(TraceAbacusColumnSection);
     Select(ThinPen(Grey));

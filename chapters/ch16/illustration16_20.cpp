@@ -209,7 +209,7 @@ void SourceNames() {
 }
 
 // ------------------------------------------------ the staircase, built
-void Step0() {
+void FirstRiser() {
     SetCaption("    16.20   Тень  отрезка  на  лестнице  в  перспективе");
     SelectTextColour(BlackText);
     ComputeFirstCase();
@@ -225,78 +225,78 @@ void Step0() {
     Labels(18, Italic, {LabelNear(DevicePt(F), -3, -21, "F"), LabelNear(DevicePt(E), -3, -21, "E")});
     Text16_20Page1();
 }
-void Step1() {
+void FirstTread() {
     PathThrough(OutlinePen, {P4, P7, P8, P6});
     PathThrough(ThinPen(DarkBlue), {P8, F});
     PathThrough(NoPen, {P8, E});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
 }
-void Step2() {
+void SecondRiserHeight() {
     PathThrough(HeightPen, {P4, P9});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P9)});
 }
-void Step3() {
+void SecondRiserEdge() {
     PathThrough(ThinPen(DarkBlue), {P9, E});
     PathThrough(OutlinePen, {P7, P10});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P9), DevicePt(E)});
 }
-void Step4() {
+void SecondRiser() {
     PathThrough(OutlinePen, {P10, P11, P8});
     PathThrough(ThinPen(DarkBlue), {P11, F});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)});
 }
-void Step5() {
+void TreadDepth() {
     PathThrough(MeasurePen, {P4, P12});
     PathThrough(ThinPen(DarkBlue), {P7, P12});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P12)});
 }
-void Step6() {
+void SecondTreadDepth() {
     PathThrough(MeasurePen, {P12, P13});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P12), DevicePt(P13)});
 }
-void Step7() {
+void SecondTreadBack() {
     PathThrough(ThinPen(DarkBlue), {P13, P14, P7});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P13)});
 }
-void Step8() {
+void SecondTreadSide() {
     PathThrough(NoPen, {P14, P15});
     PathThrough(OutlinePen, {P10, P15});
 }
-void Step9() {
+void SecondTread() {
     PathThrough(NoPen, {P15, P16, P11});
     PathThrough(ThinPen(DarkBlue), {P16, F});
     PathThrough(NoPen, {P16, E});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
 }
-void Step10() {
+void ThirdRiserHeight() {
     PathThrough(HeightPen, {P9, P17});
     PathThrough(ThinPen(DarkBlue), {P17, E});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(P9), DevicePt(P17)});
 }
-void Step11() { PathThrough(OutlinePen, {P15, P18}); }
-void Step12() {
+void ThirdRiserEdge() { PathThrough(OutlinePen, {P15, P18}); }
+void ThirdRiser() {
     PathThrough(OutlinePen, {P18, P19, P16});
     PathThrough(ThinPen(DarkBlue), {P19, F});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)});
 }
-void Step13() {
+void TopTreadDepth() {
     PathThrough(MeasurePen, {P13, P20});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P13), DevicePt(P20)});
 }
-void Step14() {
+void TopTreadBack() {
     PathThrough(ThinPen(DarkBlue), {P20, P21, P14});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P20)});
 }
-void Step15() { PathThrough(NoPen, {P21, P22}); }
-void Step16() { PathThrough(OutlinePen, {P18, P22}); }
-void Step17() {
+void TopTreadBackVertical() { PathThrough(NoPen, {P21, P22}); }
+void TopTreadSide() { PathThrough(OutlinePen, {P18, P22}); }
+void TopTread() {
     PathThrough(OutlinePen, {P22, P23, P19});
     PathThrough(ThinPen(DarkBlue), {P23, F});
     PathThrough(NoPen, {P23, E});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E)});
 }
-void Step18() { PathThrough(OutlinePen, {P22, P24, P3}); }
-void Step19() {
+void StaircaseBack() { PathThrough(OutlinePen, {P22, P24, P3}); }
+void StaircaseFinished() {
     ClearScreen();
     LineAcross(ThinPen(Black), HorizonY());
     Staircase();
@@ -305,7 +305,7 @@ void Step19() {
 }
 
 // --------------------------------------- the shadows of AB and AC
-void Step20() {
+void SegmentABAndSource() {
     PathThrough(VioletSegmentPen, {B, A});
     Sources();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
@@ -313,63 +313,63 @@ void Step20() {
     Labels(18, Italic, {LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
     Text16_20Page2();
 }
-void Step21() {
+void ShadowOfABToPoint1() {
     PathThrough(ShadowLinePen, {B, N1});
     PathThrough(ThinPen(Red), {N1, L1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(N1)});
     Labels(15, Regular, {LabelNear(DevicePt(N1), -16, -8, "1")});
 }
-void Step22() {
+void ShadowUpFirstRiser() {
     PathThrough(ShadowLinePen, {N1, N2});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N2), DevicePt(N1)});
     Labels(15, Regular, {LabelNear(DevicePt(N2), -2, -19, "2")});
 }
-void Step23() {
+void ShadowOverFirstTread() {
     PathThrough(ShadowLinePen, {N2, N3});
     PathThrough(ThinPen(Red), {N3, L1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N2), DevicePt(N3)});
     Labels(15, Regular, {LabelNear(DevicePt(N3), -9, -20, "3")});
 }
-void Step24() {
+void ShadowUpSecondRiser() {
     PathThrough(ShadowLinePen, {N3, N4});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N3), DevicePt(N4)});
     Labels(15, Regular, {LabelNear(DevicePt(N4), -4, -19, "4")});
 }
-void Step25() {
+void ShadowOverSecondTread() {
     PathThrough(ShadowLinePen, {N4, N5});
     PathThrough(ThinPen(Red), {N5, L1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N4), DevicePt(N5)});
     Labels(15, Regular, {LabelNear(DevicePt(N5), -9, -17, "5")});
 }
-void Step26() {
+void ShadowUpThirdRiser() {
     PathThrough(ShadowLinePen, {N5, N6});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N5), DevicePt(N6)});
     Labels(15, Regular, {LabelNear(DevicePt(N6), 5, 3, "6")});
 }
-void Step27() {
+void ShadowOfA() {
     PathThrough(ThinPen(Red), {A, L});
     PathThrough(NoPen, {N6, L1});
     PathThrough(ShadowLinePen, {N6, AShadow});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AShadow), DevicePt(N6)});
     Labels(18, Italic, {LabelNear(DevicePt(AShadow), -2, -23, "A*")});
 }
-void Step28() {
+void SegmentAC() {
     PathThrough(VioletSegmentPen, {A, C});
     PathThrough(ThinPen(DarkBlue), {F, A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(F), DevicePt(C)});
     Labels(18, Italic, {LabelNear(DevicePt(C), 6, -15, "C")});
 }
-void Step29() {
+void ShadowOfC() {
     PathThrough(ThinPen(Red), {L, C});
     PathThrough(ThinPen(DarkBlue), {F, CShadow});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(AShadow), DevicePt(CShadow)});
 }
-void Step30() {
+void ShadowOfAC() {
     PathThrough(ShadowLinePen, {AShadow, CShadow});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AShadow), DevicePt(CShadow)});
     Labels(18, Italic, {LabelNear(DevicePt(CShadow), -2, -23, "C*")});
 }
-void Step31() {
+void ShadowsOfABAndAC() {
     ClearScreen();
     LineAcross(ThinPen(Black), HorizonY());
     Staircase();
@@ -395,76 +395,76 @@ void Step31() {
 // ------------------------------------------------ the shadow of BC
 // "к  F" with one or two bars over its F, where the vanishing point lies
 // off the screen.
-void Step32() {
+void SegmentBC() {
     PathThrough(VioletSegmentPen, {B, C});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(C)});
 }
-void Step33() {
+void Point7() {
     PathThrough(ThinPen(Red), {L1, AShadow});
     PathThrough(NoPen, {N6, N7});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N7), DevicePt(AShadow), DevicePt(N6)});
     Labels(15, Regular, {LabelNear(DevicePt(N7), -12, -2, "7")});
     Text16_20Page4();
 }
-void Step34() {
+void Point8() {
     PathThrough(ThinPen(DarkBlue), {F, N8});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N7), DevicePt(N8)});
     Labels(15, Regular, {LabelNear(DevicePt(N8), -15, -6, "8")});
 }
-void Step35() {
+void VanishingPointFBar() {
     PathThrough(ThinPen(DarkBlue), {N8, FBar});
     const double y = HorizonY() + Sy(23);
     Line(Pt{Sx(717), y}, Pt{Sx(728), y});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CShadow), DevicePt(N8)});
     Labels(18, Italic, {{0, y, 700, 0, "к  F"}});
 }
-void Step36() {
+void ShadowOfBCOnTopTread() {
     PathThrough(ShadowLinePen, {CShadow, N9});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CShadow), DevicePt(N8), DevicePt(N9)});
     Labels(15, Regular, {LabelNear(DevicePt(N9), 2, 3, "9")});
 }
-void Step37() {
+void Point10() {
     PathThrough(ThinPen(Red), {N4, N10});
     Line(ThinPen(Black), DevicePt(N10), DevicePt(N10, -35, 0));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N10), DevicePt(N4)});
     Labels(15, Regular, {LabelNear(DevicePt(N10), -31, -15, "10")});
 }
-void Step38() {
+void Point11() {
     PathThrough(ThinPen(DarkBlue), {F, N11});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N10), DevicePt(N11)});
     Labels(14, Regular, {LabelNear(DevicePt(N11), -15, -5, "11")});
 }
-void Step39() {
+void Points12And13() {
     PathThrough(ThinPen(DarkBlue), {N11, FBar});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N12), DevicePt(N13), DevicePt(N11)});
     Labels(15, Regular, {LabelNear(DevicePt(N12), -4, 4, "12"), LabelNear(DevicePt(N13), -7, -18, "13")});
 }
-void Step40() {
+void ShadowThrough12And13() {
     PathThrough(ShadowLinePen, {N9, N12, N13});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N9), DevicePt(N12), DevicePt(N13)});
 }
-void Step41() {
+void Point14() {
     PathThrough(ThinPen(Red), {N2, N14});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14), DevicePt(N2)});
     Labels(14, Regular, {LabelNear(DevicePt(N14), -17, -5, "14")});
 }
-void Step42() {
+void Point15() {
     PathThrough(ThinPen(DarkBlue), {F, N15});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14), DevicePt(N15), DevicePt(F)});
     Labels(14, Regular, {LabelNear(DevicePt(N15), 4, 0, "15")});
 }
-void Step43() {
+void Points16And17() {
     PathThrough(ThinPen(DarkBlue), {N15, FBar});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16), OneRightOf(N17)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N14)});
     Labels(14, Regular, {LabelNear(DevicePt(N16), -2, 5, "16"), LabelNear(DevicePt(N17), -6, -17, "17")});
 }
-void Step44() {
+void ShadowThrough16And17() {
     PathThrough(ShadowLinePen, {N13, N16, N17});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N13)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16), OneRightOf(N17)});
 }
-void Step45() {
+void VanishingPointFDoubleBar() {
     PathThrough(ThinPen(DarkBlue), {N13, FBar2});
     PathThrough(NoPen, {B, FBar2});
     Line(DevicePt(B, -32, 35), DevicePt(B, -21, 35));
@@ -473,24 +473,24 @@ void Step45() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16)});
     Labels(18, Italic, {LabelNear(DevicePt(B), -50, 35, "к  F")});
 }
-void Step46() {
+void Point18() {
     PathThrough(ThinPen(DarkBlue), {FBar2, N17});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N18)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N17)});
     Labels(14, Regular, {LabelNear(DevicePt(N18), 7, -9, "18")});
 }
-void Step47() {
+void ShadowTo18() {
     PathThrough(ShadowLinePen, {N17, N18});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N18)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N17)});
 }
-void Step48() {
+void ShadowOfBC() {
     PathThrough(ShadowLinePen, {B, N18});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N18), DevicePt(B)});
 }
 
 // ------------------------------- a segment not parallel to the risers
-void Step49() {
+void ObliqueSegmentGiven() {
     ComputeSecondCase();
     ClearScreen();
     LineAcross(ThinPen(Black), HorizonY());
@@ -516,40 +516,40 @@ void Step49() {
     Labels(13, Regular, {LabelNear(DevicePt(A1s), 0, 12, "1"), LabelNear(DevicePt(Bs), 46, 1, "1")});
     Text16_20Page5();
 }
-void Step50() {
+void ObliquePoint1() {
     PathThrough(NoPen, {P15, Foot15, M1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1, 0, 1)});
     Labels(15, Regular, {LabelNear(DevicePt(M1), -4, 3, "1")});
     Text16_20Page6();
 }
-void Step51() {
+void ObliqueRayPlaneOnRiser() {
     PathThrough(NoPen, {M1, M2});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1, 0, 1)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)});
     Labels(15, Regular, {LabelNear(DevicePt(M2), 2, -16, "2")});
 }
-void Step52() {
+void ObliquePoint3() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M3)});
     Labels(15, Regular, {LabelNear(DevicePt(M3), -8, -17, "3")});
 }
-void Step53() {
+void ObliqueShadowOfA() {
     PathThrough(ThinPen(Red), {M4, L1});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M3), DevicePt(L1), DevicePt(MAShadow), DevicePt(M4)});
     Labels(18, Italic, {LabelNear(DevicePt(MAShadow), -3, -22, "A*")});
     Labels(15, Regular, {LabelNear(DevicePt(M4), -8, 3, "4")});
 }
-void Step54() {
+void ObliqueVanishingPointU() {
     PathThrough(ThinPen(DarkBlue), {Bs, U});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Bs), DevicePt(A1s), DevicePt(U)});
     Labels(18, Italic, {LabelNear(DevicePt(U), -3, -20, "U")});
     Text16_20Page7();
 }
-void Step55() {
+void ObliquePoint5() {
     PathThrough(ThinPen(DarkBlue), {U, M5});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M4), DevicePt(U), DevicePt(M5)});
     Labels(15, Regular, {LabelNear(DevicePt(M5), 7, 3, "5")});
 }
-void Step56() {
+void ObliqueShadowOnLanding() {
     PathThrough(ShadowLinePen, {M6, MAShadow});
     PathThrough(ThinPen(DarkBlue), {M5, M6});
     PathThrough(NoPen, {MAShadow, V});
@@ -557,7 +557,7 @@ void Step56() {
     Labels(15, Regular, {LabelNear(DevicePt(M6), -6, 3, "6")});
     Labels(18, Italic, {LabelNear(DevicePt(V), -2, -20, "V")});
 }
-void Step57() {
+void ObliqueShadowTo7() {
     PathThrough(ShadowLinePen, {M6, M7});
     PathThrough(ThinPen(DarkBlue), {M6, M2});
     PathThrough(NoPen, {M7, M8});
@@ -565,7 +565,7 @@ void Step57() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
     Labels(15, Regular, {LabelNear(DevicePt(M7), 7, -15, "7"), LabelNear(DevicePt(M8), -2, 4, "8")});
 }
-void Step58() {
+void ObliqueShadowFrom9ToB() {
     PathThrough(ShadowLinePen, {M9, Bs});
     PathThrough(ThinPen(DarkBlue), {M9, V});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
@@ -573,14 +573,14 @@ void Step58() {
     Labels(15, Regular, {LabelNear(DevicePt(M9), -15, -5, "9")});
 }
 void DivisionMarks() { Dots(ThinPen(Purple), ColorBrush(Purple), {DevicePt(M10), DevicePt(M11), DevicePt(M12)}); }
-void Step59() {
+void ObliqueDivisionMarks() {
     DivisionMarks();
     Labels(15, Regular,
            {LabelNear(DevicePt(M10), -15, -2, "10"), LabelNear(DevicePt(M11), -15, -2, "11"),
             LabelNear(DevicePt(M12), 8, -5, "12")});
     Text16_20Page8();
 }
-void Step60() {
+void ObliquePoints13To15() {
     Dots(ThinPen(White), ColorBrush(White), {DevicePt(M15)}, 13);
     PathThrough(ThinPen(DarkBlue), {U, M13});
     PathThrough(NoPen, {U, M14});
@@ -594,33 +594,43 @@ void Step60() {
            {LabelNear(DevicePt(M13), -15, -2, "13"), LabelNear(DevicePt(M14), -15, -2, "14"),
             LabelNear(DevicePt(M15), -10, 5, "15")});
 }
-void Step61() {
+void ObliqueLine13To7() {
     Select(ColorBrush(White));
     PathThrough(ThinPen(DarkBlue), {M13, M7});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M13), DevicePt(M7)});
 }
-void Step62() {
+void ObliqueShadowDownRiser() {
     PathThrough(ShadowLinePen, {M7, S49});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M7), DevicePt(S49)});
 }
-void Step63() {
+void ObliqueLine14To15() {
     PathThrough(ThinPen(DarkBlue), {M14, M15});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M14), DevicePt(M15)});
 }
-void Step64() { Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S50), DevicePt(S51)}); }
-void Step65() {
+void ObliqueShadowPointsOnTreads() { Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S50), DevicePt(S51)}); }
+void ObliqueShadowOnLowerTreads() {
     PathThrough(ShadowLinePen, {S49, S50, S51, M9});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S49), DevicePt(S50), DevicePt(S51), DevicePt(M9)});
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
-    Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
-    Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35,
-    Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43, Step44, Step45, Step46, Step47,
-    Step48, Step49, Step50, Step51, Step52, Step53, Step54, Step55, Step56, Step57, Step58, Step59,
-    Step60, Step61, Step62, Step63, Step64, Step65,
+    // the staircase, built
+    FirstRiser, FirstTread, SecondRiserHeight, SecondRiserEdge, SecondRiser, TreadDepth, SecondTreadDepth,
+    SecondTreadBack, SecondTreadSide, SecondTread, ThirdRiserHeight, ThirdRiserEdge, ThirdRiser, TopTreadDepth,
+    TopTreadBack, TopTreadBackVertical, TopTreadSide, TopTread, StaircaseBack, StaircaseFinished,
+    // the shadows of AB and AC
+    SegmentABAndSource, ShadowOfABToPoint1, ShadowUpFirstRiser, ShadowOverFirstTread, ShadowUpSecondRiser,
+    ShadowOverSecondTread, ShadowUpThirdRiser, ShadowOfA, SegmentAC, ShadowOfC, ShadowOfAC, ShadowsOfABAndAC,
+    // the shadow of BC
+    SegmentBC, Point7, Point8, VanishingPointFBar, ShadowOfBCOnTopTread, Point10, Point11, Points12And13,
+    ShadowThrough12And13, Point14, Point15, Points16And17, ShadowThrough16And17, VanishingPointFDoubleBar, Point18,
+    ShadowTo18, ShadowOfBC,
+    // a segment not parallel to the risers
+    ObliqueSegmentGiven, ObliquePoint1, ObliqueRayPlaneOnRiser, ObliquePoint3, ObliqueShadowOfA, ObliqueVanishingPointU,
+    ObliquePoint5, ObliqueShadowOnLanding, ObliqueShadowTo7, ObliqueShadowFrom9ToB, ObliqueDivisionMarks,
+    ObliquePoints13To15, ObliqueLine13To7, ObliqueShadowDownRiser, ObliqueLine14To15, ObliqueShadowPointsOnTreads,
+    ObliqueShadowOnLowerTreads,
 };
 // clang-format on
 

@@ -203,7 +203,7 @@ void RedrawRoom() {
 }
 
 // ------------------------------------------------------------------- steps
-void Step0() {
+void RoomAndLamp() {
     SetCaption("    16.27   Искусственное  освещение");
     ComputeRoom();
     Select(ThinPen(DarkBlue));
@@ -215,21 +215,21 @@ void Step0() {
     Text16_27Page1();
 }
 
-void Step1() {
+void RodGiven() {
     DrawRod(A, B);
     RodMark(A);
     RodMark(B);
     Labels(18, Times, Italic, {LabelNear(DevicePt(A), -18, -8, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
 }
 
-void Step2() {
+void CeilingLine12() {
     Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(P2));
     RodMark(A);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2)}, 2.5);
     Labels(16, Times, Regular, {LabelNear(DevicePt(P1), -4, -20, "1"), LabelNear(DevicePt(P2), -6, -20, "2")});
 }
 
-void Step3() {
+void FloorLine12() {
     Select(ThinPen(DarkGreen));
     Line(DevicePt(P1), DevicePt(P1f));
     Line(DevicePt(P2), DevicePt(P2f));
@@ -239,7 +239,7 @@ void Step3() {
     Labels(13, Times, Regular, {LabelNear(DevicePt(P1f), 13, -15, "1"), LabelNear(DevicePt(P2f), 13, -15, "1")});
 }
 
-void Step4() {
+void RodFloorPoint() {
     Line(ThinPen(DarkGreen), DevicePt(B), DevicePt(A1));
     RodMark(B);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1)}, 2.5);
@@ -247,7 +247,7 @@ void Step4() {
     Labels(14, Times, Regular, {LabelNear(DevicePt(A1), -47, 0, "1"), LabelNear(DevicePt(A1), -15, 0, "1")});
 }
 
-void Step5() {
+void RodConstructionPutOut() {
     Select(ThinPen(White));
     Line(DevicePt(P1), DevicePt(P1f));
     Line(DevicePt(P2), DevicePt(P2f));
@@ -265,20 +265,20 @@ void Step5() {
     Line(DevicePt(FrameBL), DevicePt(FrameBR));
 }
 
-void Step6() {
+void RodTraceToWall() {
     Line(ThinPen(Red), DevicePt(A1), DevicePt(L1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3f), DevicePt(A1)}, 2.5);
     Labels(16, Times, Regular, {LabelNear(DevicePt(P3f), 4, 4, "3")});
     Labels(14, Times, Regular, {LabelNear(DevicePt(P3f), 11, 11, "1")});
 }
 
-void Step7() {
+void WallVertical3() {
     Line(ThinPen(Red), DevicePt(P3f), DevicePt(P3));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3f), DevicePt(P3)}, 2.5);
     Labels(16, Times, Regular, {LabelNear(DevicePt(P3), 6, -20, "3")});
 }
 
-void Step8() {
+void RayThroughB() {
     Line(ThinPen(Red), DevicePt(L), DevicePt(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar)}, 2.5);
     RodMark(B);
@@ -286,20 +286,20 @@ void Step8() {
     Labels(18, Times, Italic, {LabelNear(DevicePt(BStar), 8, -8, "B*")});
 }
 
-void Step9() {
+void RodShadowOnWall() {
     RodShadow();
     RodMark(A);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar)}, 2.5);
 }
 
-void Step10() {
+void RodFinished() {
     RedrawRoom();
     RodShadow();
     DrawRod(A, B);
     LampLabels(-3, 5);
 }
 
-void Step11() {
+void PictureFloorPoints() {
     ComputePicture();
     Select(ThinPen(DarkBlue));
     Line(DevicePt(PN1), DevicePt(Back));
@@ -315,38 +315,38 @@ void Step11() {
     Text16_27Page2();
 }
 
-void Step12() {
+void PictureCornerA() {
     Line(DevicePt(PA1), DevicePt(PA));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PA1)}, 2.5);
     Labels(17, Times, Italic, {LabelNear(DevicePt(PA), 7, 2, "A")});
 }
 
-void Step13() {
+void PictureCornerB() {
     Line(DevicePt(PA), DevicePt(F));
     Line(DevicePt(PB1), DevicePt(PB));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PB), DevicePt(PB1)}, 2.5);
     Labels(17, Times, Italic, {LabelNear(DevicePt(PB), -14, 4, "B")});
 }
 
-void Step14() {
+void PictureCornerN() {
     Line(DevicePt(PN1), DevicePt(PN));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PN), DevicePt(PN1)}, 2.5);
     Labels(17, Times, Italic, {LabelNear(DevicePt(PN), -2, -22, "N")});
 }
 
-void Step15() {
+void PictureCornerM() {
     Line(DevicePt(PN), DevicePt(F));
     Line(DevicePt(PM1), DevicePt(PM));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM), DevicePt(PM1), DevicePt(PN)}, 2.5);
     Labels(17, Times, Italic, {LabelNear(DevicePt(PM), -7, -22, "M")});
 }
 
-void Step16() {
+void PictureDrawn() {
     PictureOutline();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
-void Step17() {
+void PictureConstructionPutOut() {
     Select(ThinPen(White));
     Line(DevicePt(PN), DevicePt(F));
     Line(DevicePt(PN1), DevicePt(PN));
@@ -362,7 +362,7 @@ void Step17() {
          {DevicePt(PA1), DevicePt(PB1), DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
-void Step18() {
+void TraceThroughM() {
     Line(ThinPen(Red), DevicePt(PM1), DevicePt(L1));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -372,12 +372,12 @@ void Step18() {
     Labels(13, Times, Regular, {LabelNear(DevicePt(P4f), -12, -12, "1")});
 }
 
-void Step19() {
+void RayThroughM() {
     Line(ThinPen(Red), DevicePt(L), DevicePt(PM));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM)}, 2.5);
 }
 
-void Step20() {
+void WallVertical4() {
     Line(ThinPen(DarkGreen), DevicePt(P4f), DevicePt(P4));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -386,12 +386,12 @@ void Step20() {
     Labels(16, Times, Regular, {LabelNear(DevicePt(P4), -3, -20, "4")});
 }
 
-void Step21() {
+void PictureShadowOutline() {
     Path({DevicePt(ShadowEnd), DevicePt(P4), DevicePt(F)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2.5);
 }
 
-void Step22() {
+void PictureShadowFilled() {
     PictureShadow();
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4), DevicePt(PB)}, 2.5);
 }
@@ -406,7 +406,7 @@ void PicturePlan() {
     Stub(PM1, -30);
 }
 
-void Step23() {
+void PictureFinished() {
     RedrawRoom();
     PicturePlan();
     RodShadow();
@@ -417,7 +417,7 @@ void Step23() {
     Text16_27Page3();
 }
 
-void Step24() {
+void TableFloorPlan() {
     ComputeTable();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -428,7 +428,7 @@ void Step24() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
-void Step25() {
+void TablePlanPutOut() {
     Select(ThinPen(White));
     Line(DevicePt(T50), DevicePt(Back));
     Line(DevicePt(T50), DevicePt(F));
@@ -451,12 +451,12 @@ void TopConstruction(bool corners) {
     Line(DevicePt(T53), DevicePt(T57));
 }
 
-void Step26() {
+void TableNearVertical() {
     TopConstruction(false);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T54), DevicePt(T50)}, 2.5);
 }
 
-void Step27() {
+void TableTopConstruction() {
     TopConstruction(true);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {DevicePt(T54), DevicePt(T55), DevicePt(T56), DevicePt(T57), DevicePt(T51), DevicePt(T52), DevicePt(T53)},
@@ -468,7 +468,7 @@ void TablePolygon(Brush brush, double lift) {
               {DevicePt(T54), DevicePt(T55, 0, -lift), DevicePt(T57, 0, -lift), DevicePt(T56)});
 }
 
-void Step28() {
+void TableTop() {
     Select(ThinPen(White));
     TopConstruction(true);
     WhiteMarks({T54, T55, T56, T57});
@@ -483,7 +483,7 @@ void Leg() {
     Line(DevicePt(Top, 2, 0), Pt{DevicePt(Top, 2, 0).x, DevicePt(Foot).y});
 }
 
-void Step29() {
+void TableLeg() {
     Leg();
     Select(ThinPen(DarkBlue));
     Line(DevicePt(T54), DevicePt(T57));
@@ -494,19 +494,19 @@ void Step29() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
 }
 
-void Step30() {
+void TableTopColoured() {
     TablePolygon(DustyRoseBrush, 0);
     Text16_27Page4();
 }
 
-void Step31() {
+void LegShadow() {
     Select(ColorBrush(White));
     Path(ShadowLinePen, {DevicePt(Foot), DevicePt(Leg60), DevicePt(Leg61)});
     Line(ThinPen(Red), DevicePt(Leg60), DevicePt(L1));
 }
 
 // A ray put out in white ends in the lamp's marks: they are given back.
-void Step32() {
+void LegRayPutOut() {
     Line(ThinPen(White), DevicePt(Leg60), DevicePt(L1));
     LampMarks();
 }
@@ -530,7 +530,8 @@ constexpr CornerPlane Planes[] = {
     {T53, W68, S69, T57},
 };
 
-// Step 33 + n: the plane of corner n, the plane before it put out first.
+// The ray plane of corner n (a press each), the plane before it put out
+// first.
 void CornerStep(int n) {
     if (n > 0) {
         const CornerPlane& p = Planes[n - 1];
@@ -542,17 +543,17 @@ void CornerStep(int n) {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(p.floor), DevicePt(p.shadow)}, 2.5);
 }
 
-void Step33() { CornerStep(0); }
-void Step34() { CornerStep(1); }
-void Step35() { CornerStep(2); }
-void Step36() { CornerStep(3); }
+void PlaneOfFirstCorner() { CornerStep(0); }
+void PlaneOfSecondCorner() { CornerStep(1); }
+void PlaneOfThirdCorner() { CornerStep(2); }
+void PlaneOfFourthCorner() { CornerStep(3); }
 
 void ShadowOutline() {
     Path({DevicePt(S64), DevicePt(S65), DevicePt(S70)});
     Path({DevicePt(S71), DevicePt(S67), DevicePt(S64)});
 }
 
-void Step37() {
+void TableShadowOutline() {
     const CornerPlane& p = Planes[3];
     CornerRay(ThinPen(White), p.floor, p.wall, p.shadow, p.corner);
     LampMarks();
@@ -561,7 +562,7 @@ void Step37() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S67), DevicePt(S65), DevicePt(S64)}, 2.5);
 }
 
-void Step38() {
+void TableShadowFilled() {
     Select(ThinPen(White));
     ShadowOutline();
     WhiteMarks({S67, S65, S64});
@@ -573,10 +574,17 @@ void Step38() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
-    Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,
+    // the rod
+    RoomAndLamp, RodGiven, CeilingLine12, FloorLine12, RodFloorPoint, RodConstructionPutOut, RodTraceToWall,
+    WallVertical3, RayThroughB, RodShadowOnWall, RodFinished,
+    // the picture
+    PictureFloorPoints, PictureCornerA, PictureCornerB, PictureCornerN, PictureCornerM, PictureDrawn,
+    PictureConstructionPutOut, TraceThroughM, RayThroughM, WallVertical4, PictureShadowOutline, PictureShadowFilled,
+    PictureFinished,
+    // the table
+    TableFloorPlan, TablePlanPutOut, TableNearVertical, TableTopConstruction, TableTop, TableLeg, TableTopColoured,
+    LegShadow, LegRayPutOut, PlaneOfFirstCorner, PlaneOfSecondCorner, PlaneOfThirdCorner, PlaneOfFourthCorner,
+    TableShadowOutline, TableShadowFilled,
 };
 // clang-format on
 

@@ -205,7 +205,7 @@ void Scene1Labels() {
               LabelNear(DevicePt(AB1), -54, -10, "A' = B'")});
 }
 
-void Step0() {
+void VerticalSegmentGiven() {
     SetCaption("    16.8   Тень  отрезка  на  поверхности");
     ComputeVerticalSegment();
     Scene1Shadows();
@@ -218,9 +218,9 @@ void Step0() {
 
 // Steps 1-3: the plan of the shadow on the cone, K on the own-shadow
 // boundary, and K'' in the front view.
-void Step1() { Line(ShadowLinePen, DevicePt(AB1), DevicePt(K1)); }
-void Step2() { Dots(RayPen, ColorBrush(Red), {DevicePt(Cut), DevicePt(K1, 0, -2)}, 1.8); }
-void Step3() {
+void ShadowPlanOnCone() { Line(ShadowLinePen, DevicePt(AB1), DevicePt(K1)); }
+void PointKOnOwnShadowBoundary() { Dots(RayPen, ColorBrush(Red), {DevicePt(Cut), DevicePt(K1, 0, -2)}, 1.8); }
+void PointKFront() {
     Line(LinkPen, DevicePt(K1), DevicePt(K2));
     Line(DevicePt(Cut), AtDesignY(Cut, 460));
     Line(AtDesignY(Cut, 445), AtDesignY(Cut, 310));
@@ -234,26 +234,26 @@ void SectionStep(double r, double y) {
     SectionCircle(r);
     Line(Dev(tx[S1] - r, y), Dev(tx[S1] + r, y));
 }
-void Step4() { SectionStep(Section1Radius, Section1Y); }
-void Step5() {
+void FirstSection() { SectionStep(Section1Radius, Section1Y); }
+void FirstSectionPoint() {
     Line(LinkPen, DevicePt(Mid), AtDesignY(Mid, Section1Y));
     Dots(RayPen, NoBrush, {DevicePt(Mid), AtDesignY(Mid, Section1Y)}, 1.8);
 }
-void Step6() {
+void SecondSectionPoints() {
     SectionStep(Section2Radius, Section2Y);
     Dots(RayPen, NoBrush, {DevicePt(Sec2Low), DevicePt(Sec2Top)}, 1.8);
 }
-void Step7() { SectionStep(Section3Radius, Section3Y); }
-void Step8() {
+void ThirdSection() { SectionStep(Section3Radius, Section3Y); }
+void ThirdSectionPoint() {
     Line(LinkPen, AtDesignY(Cut3, Section3Y), DevicePt(Cut3));
     Dots(RayPen, NoBrush, {AtDesignY(Cut3, Section3Y), DevicePt(Cut3)}, 1.8);
 }
-void Step9() { SectionStep(Section4Radius, Section4Y); }
-void Step10() {
+void FourthSection() { SectionStep(Section4Radius, Section4Y); }
+void FourthSectionPoint() {
     Line(LinkPen, AtDesignY(Cut4, Section4Y), DevicePt(Cut4));
     Dots(RayPen, NoBrush, {AtDesignY(Cut4, Section4Y), DevicePt(Cut4)}, 1.8);
 }
-void Step11() { Dots({DevicePt(K2Mirror)}, 1.8); }
+void MirroredPointK() { Dots({DevicePt(K2Mirror)}, 1.8); }
 
 // The shadow of AB on the cone in the front view, 148 points of integer
 // design coordinates: from the base up the sections of shrinking radius to
@@ -261,7 +261,7 @@ void Step11() { Dots({DevicePt(K2Mirror)}, 1.8); }
 // draws it without its last point.
 std::array<POINT, 148> FrontShadowCurve;
 
-void Step12() {
+void ShadowOnConeFront() {
     FrontShadowCurve[0] = {Trunc(tx[Cut]), 310};
     double r = Radius, x = tx[Cut];
     for (int k = 1; k <= 139; ++k) {
@@ -280,7 +280,7 @@ void Step12() {
 }
 
 // Step 13: scene 1 again, clean, with the shadow of AB on the cone.
-void Step13() {
+void VerticalSegmentShadow() {
     ClearScreen();
     Scene1Shadows();
     Select(ShadowLinePen);
@@ -324,7 +324,7 @@ void ShadowEllipse() {
 }
 void SegmentShadow() { Path(ShadowLinePen, {DevicePt(AB2), AxisPointAt(DevicePt(BStar).x), DevicePt(BStar)}); }
 
-void Step14() {
+void PerpendicularSegmentGiven() {
     ComputePerpendicularSegment();
     Scene2Outlines();
     Scene2Marks();
@@ -333,46 +333,45 @@ void Step14() {
     FrontLabel();
     Text16_8Page2();
 }
-void Step15() {
+void RaysOfB() {
     Line(RayPen, DevicePt(AB2), AxisPointAt(DevicePt(BStar).x));
     Line(DevicePt(B1), DevicePt(BStar));
     Line(LinkPen, AxisPointAt(DevicePt(BStar).x), DevicePt(BStar));
 }
-void Step16() {
+void ShadowOfABOnPlanes() {
     SegmentShadow();
     Dots(BuildPen, ColorBrush(White), {DevicePt(BStar)}, 2.5);
     StarLabel();
 }
-void Step17() { Dots(RayPen, ColorBrush(Red), {DevicePt(Front1), DevicePt(Front2)}, 2.5); }
-void Step18() {
+void ShadowEndsFront() { Dots(RayPen, ColorBrush(Red), {DevicePt(Front1), DevicePt(Front2)}, 2.5); }
+void ShadowEndsInPlan() {
     Line(LinkPen, DevicePt(Front1), AtDesignY(Front1, 440));
     Line(DevicePt(Front2), AtDesignY(Front2, 440));
     Dots(RayPen, ColorBrush(Red), {DevicePt(Front1), DevicePt(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)},
          2.5);
 }
-void Step19() {
+void SectionByRayPlane() {
     Line(BuildPen, Dev(SectionLeftX, ty[Centre]), Dev(SectionRightX, ty[Centre]));
     Dots(RayPen, NoBrush, {DevicePt(Centre)}, 2.5);
 }
-void Step20() {
+void SectionInPlan() {
     Line(LinkPen, DevicePt(Centre), AtDesignY(Centre, 440));
     Line(Dev(SectionLeftX, ty[Centre]), Dev(SectionLeftX, 440));
     Select(BuildPen);
     SectionCircle(Scene2SectionRadius);
     Dots(RayPen, NoBrush, {DevicePt(Centre), AtDesignY(Centre, 440)}, 2.5);
 }
-void Step21() {
+void EllipseSemiAxis() {
     Select(ColorBrush(Red));
     Line(AtDesignY(Centre, 440), AtDesignY(Centre, 440 - ShadowEllipseHalfHeight));
     Dots({AtDesignY(Centre, 440 - ShadowEllipseHalfHeight)}, 2.5);
 }
-void Step22() { ShadowEllipse(); }
 
 // Step 23: the right part of the drawing painted white from design x 450
 // (so that the front label "A'' = B''" that ends near there stays whole; it
 // is written again over the wipe's edge on every shape of window) and the
 // scene drawn again without its construction.
-void Step23() {
+void PerpendicularSegmentShadow() {
     WhiteRectPx(Sx(450), Sy(ty[S2] - 20), ScreenWidth, ScreenHeight);
     Line(AxisPen, Dev(435.5, 310), Dev(790, 310));
     Scene2Outlines();
@@ -386,7 +385,7 @@ void Step23() {
     StarLabel();
     FrontLabel();
 }
-void Step24() {
+void SecondConeOwnShadow() {
     OwnShadow();
     Select(OutlinePen);
     BaseOutline();
@@ -396,7 +395,7 @@ void Step24() {
 }
 // Step 25: the cone's shadows painted over the segment's shadow where they
 // cover it.
-void Step25() {
+void SecondConeCastShadow() {
     CastShadow();
     Line(Dev(435.5, 310), Dev(790, 310));
     Select(OutlinePen);
@@ -533,7 +532,7 @@ void Scene3Names() {
               LabelNear(DevicePt(A), -33, 5, "A = A'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
 
-void Step26() {
+void AxonometryGiven() {
     ComputeAxonometricScene();
     ClearScreen();
     LightSignLines();
@@ -546,32 +545,32 @@ void Step26() {
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
     Text16_8Page3();
 }
-void Step27() {
+void ShadowOfApex() {
     Line(RayPen, DevicePt(S), DevicePt(SStar));
     Line(DevicePt(C), DevicePt(SStar));
     Dots(BuildPen, NoBrush, {DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
-void Step28() {
+void TangentsFromApexShadow() {
     Line(RayPen, DevicePt(SStar), DevicePt(F1));
     Line(DevicePt(SStar), DevicePt(F2));
     Dots(BuildPen, NoBrush, {DevicePt(SStar)}, 2.5);
 }
-void Step29() {
+void OwnShadowGenerator() {
     Line(DevicePt(F1), DevicePt(S));
     Dots({DevicePt(S)}, 2.5);
 }
-void Step30() {
+void ShadowOfB() {
     Line(RayPen, DevicePt(B), DevicePt(BStar3));
     Line(DevicePt(Bfoot), DevicePt(BStar3));
     Dots(BuildPen, NoBrush, {DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(BStar3), 8, -10, "B*")});
 }
-void Step31() {
+void ShadowOfABOnBase() {
     Line(BuildPen, DevicePt(A), DevicePt(BStar3));
     Dots({DevicePt(A), DevicePt(BStar3)}, 2.5);
 }
-void Step32() {
+void AxonometryShadows() {
     Line(ShadowLinePen, DevicePt(A), DevicePt(BStar3));
     ConeCastShadow();
     WhiteBase();
@@ -587,12 +586,12 @@ void Step32() {
     LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
-void Step33() {
+void PointKStar() {
     Dots(RayPen, ColorBrush(Red), {DevicePt(Foot)}, 2.5);
     Dots({DevicePt(KStar)}, 1.8);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
 }
-void Step34() {
+void ReverseRayToK() {
     Line(RayPen, DevicePt(KStar), DevicePt(K));
     Dots({DevicePt(KStar)}, 1.8);
     Dots({DevicePt(K)}, 2.5);
@@ -601,12 +600,12 @@ void Step34() {
 }
 // Steps 35-36, once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
-void Step35() {
+void PassGenerator() {
     const int i = PassEntry;
     Path(BuildPen, {DevicePt(SStar), DevicePt(i), DevicePt(S)});
     Dots({DevicePt(SStar), DevicePt(S)}, 2.5);
 }
-void Step36() {
+void PassReverseRay() {
     const int i = PassEntry;
     Line(RayPen, DevicePt(i + 1), DevicePt(i + 2));
     Dots({DevicePt(i + 2)}, 2.5);
@@ -632,12 +631,12 @@ void FillShadowCurve() {
     ConeShadowCurve[961] = PixelPoint(d.Stored(LastPass + 2));
     ConeShadowCurve[962] = PixelPoint(d.Stored(K));
 }
-void Step37() {
+void ShadowOnConeAxonometry() {
     FillShadowCurve();
     Select(ShadowLinePen);
     DrawPointPathScaled(ConeShadowCurve);
 }
-void Step38() {
+void AxonometryFinished() {
     ClearScreen();
     LightSignLines();
     Line(ShadowLinePen, DevicePt(A), DevicePt(BStar3));
@@ -663,10 +662,18 @@ void Step38() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
-    Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
-    Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
-    Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,
+    // the vertical segment
+    VerticalSegmentGiven, ShadowPlanOnCone, PointKOnOwnShadowBoundary, PointKFront, FirstSection, FirstSectionPoint,
+    SecondSectionPoints, ThirdSection, ThirdSectionPoint, FourthSection, FourthSectionPoint, MirroredPointK,
+    ShadowOnConeFront, VerticalSegmentShadow,
+    // the segment perpendicular to the frontal plane
+    PerpendicularSegmentGiven, RaysOfB, ShadowOfABOnPlanes, ShadowEndsFront, ShadowEndsInPlan, SectionByRayPlane,
+    SectionInPlan, EllipseSemiAxis, ShadowEllipse, PerpendicularSegmentShadow, SecondConeOwnShadow,
+    SecondConeCastShadow,
+    // the segment in general position, in axonometry
+    AxonometryGiven, ShadowOfApex, TangentsFromApexShadow, OwnShadowGenerator, ShadowOfB, ShadowOfABOnBase,
+    AxonometryShadows, PointKStar, ReverseRayToK, PassGenerator, PassReverseRay, ShadowOnConeAxonometry,
+    AxonometryFinished,
 };
 // clang-format on
 
