@@ -136,18 +136,19 @@ const TextLine Page6Lines[] = {
 const PageDescription Page6 = {.height = Body13A, .colour = BlackText, .lines = Page6Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.1", Page6);
 
-// The left block reads on into the right block; the right block's
-// formulas set each name and sign after the ink before it.
+// The left block reads on into the right block (its last line ends before
+// the right block's column, whose first line takes the word "любой"); the
+// right block's formulas set each name and sign after the ink before it.
 // clang-format off
 const SetLine Page7Named[] = {
     {46, 46, 102, BlackText, {{RunFont::Body, 0, "Действительно, пусть даны ось родства"},
                               {Italic22, 5, "m", -1}}},
     {25, 25, 125, BlackText, {{RunFont::Body, 0, "и  пара  точек"},
                               {Italic22, 5, "A, A'.", -1},
-                              {RunFont::Body, 5, "Построим  точку,  родственную  любой"}}},
-    {450, 450, 10, BlackText, {{RunFont::Body, 0, "точке"},
+                              {RunFont::Body, 5, "Построим  точку,  родственную"}}},
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "любой точке"},
                                {Italic22, 5, "B"},
-                               {RunFont::Body, 5, "плоскости  (рис.).  Для  этого"}}},
+                               {RunFont::Body, 5, "плоскости (рис.). Для этого"}}},
     {450, 450, 56, BlackText, {{RunFont::Body, 0, "1)"},
                                {Italic22, 5, "BA"},
                                {Sign24, 3, "З", -3},
