@@ -199,6 +199,8 @@ void Drawing::Line(Pen pen, Pt a, Pt b) const {
     Line(a, b);
 }
 
+void Drawing::ProjectionAxis(double y, double right, Pen pen) const { Line(pen, Pt{0, y}, Pt{right, y}); }
+
 void Drawing::Path(std::initializer_list<Pt> points) const {
     if (points.size() < 2) return;
     const Pt* p = points.begin();

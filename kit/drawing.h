@@ -276,6 +276,9 @@ public:
     void RectangleAbout(Pt p, double left, double top, double right, double bottom) const;
     void Line(Pt a, Pt b) const;
     void Line(Pen pen, Pt a, Pt b) const;
+    // The projection axis at the table's height y, from the window's left
+    // edge to x right, in pen (which stays selected).
+    void ProjectionAxis(double y, double right, Pen pen = ThinPen(Black)) const;
     void Path(std::initializer_list<Pt> points) const;
     void Path(Pen pen, std::initializer_list<Pt> points) const;
     void Dots(std::initializer_list<Pt> points, double r = 3) const;

@@ -44,11 +44,8 @@ void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb)
     Front[B] = AxisY + fb;
 }
 
-// The axis X from the window's left edge to design x 390, in the pen given.
-void Axis(Pen pen) {
-    Select(pen);
-    PlanView.Line({0, AxisY}, {390, AxisY});
-}
+// The axis X reaches design x 390.
+constexpr double AxisRight = 390;
 
 // The axis's name X at its left end.
 void AxisName() {
@@ -58,7 +55,7 @@ void AxisName() {
 
 // The axis in black with its name.
 void LabelledAxis() {
-    Axis(ThinPen(Black));
+    PlanView.ProjectionAxis(AxisY, AxisRight, ThinPen(Black));
     AxisName();
 }
 
@@ -102,13 +99,13 @@ void AxisRightAngle() {
 // Erases the axis and its name (and the right-angle sign when asked),
 // moves the axis by dy and draws it again in black with its sign.
 void MoveAxis(double dy, bool eraseSign) {
-    Axis(ThinPen(White));
+    PlanView.ProjectionAxis(AxisY, AxisRight, ThinPen(White));
     WhiteRectPx(PlanView.At({0, AxisY}), PlanView.At({50, AxisY - 50}));
     if (eraseSign) AxisRightAngle();
     AxisY += dy;
     SelectTextColour(BlackText);
     Select(ColorBrush(Black));
-    Axis(ThinPen(Black));
+    PlanView.ProjectionAxis(AxisY, AxisRight, ThinPen(Black));
     AxisRightAngle();
     AxisName();
 }

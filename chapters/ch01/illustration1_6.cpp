@@ -71,12 +71,6 @@ void TwoViewSegment(const TwoViews& v, int i, int j) {
     v.frontView.Line(i, j);
 }
 
-// The projection axis from the window's left edge to design x 380.
-void Axis(const TwoViews& v) {
-    Select(ThinPen(Black));
-    v.planView.Line({0, AxisY}, {380, AxisY});
-}
-
 struct ViewLabels {
     int i;
     const char* h;
@@ -140,7 +134,7 @@ void PointMOffSegment() {
     TwoViewSegment(V, A, B);
     ProjectionDots(V, Open, {A, B});
     ProjectionDots(V, Filled, {M});
-    Axis(V);
+    V.planView.ProjectionAxis(AxisY, 380);
     ProjectionLabels(
         V,
         {{A, "A'", -10, 6, "A''", -10, -24}, {B, "B'", -6, 5, "B''", -10, -24}, {M, "M '", -7, 5, "M ''", -10, -24}});

@@ -27,11 +27,6 @@ void GivenPoints() {
     front.Set(D, 330, 150);
 }
 
-void Axis() {
-    Select(AxisPen);
-    plan.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY});
-}
-
 void DrawMarks() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
     front.Dots({A, B, C, D});
@@ -115,7 +110,7 @@ void Given() {
     SetCaption("    2.15  Неплоский  отсек");
     SelectTextColour(BlackText);
     GivenPoints();
-    Axis();
+    plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawMarks();
     LabelsABCD();
     Text2_15Page1(1);
@@ -139,7 +134,7 @@ void CompetingLink() {
 
 void NonPlanarPatch() {
     ClearScreen();
-    Axis();
+    plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     Select(LinePen);
     DrawPatch(plan);
     DrawPatch(front);

@@ -18,11 +18,6 @@ const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 228, AxisRight = 500;
 
-void Axis() {
-    Select(ThinPen(Black));
-    front.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY});
-}
-
 // The slopes of the plane's horizontal trace and of A'B'.
 double SlopeTrace, SlopeAB;
 
@@ -125,7 +120,7 @@ void Given() {
     front.Set(B, 230, 188);
     front.Set(FTraceTop, 290, 10);
     plan.Set(HTraceEnd, 520, 538);
-    Axis();
+    front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);
     front.Line(A, B);
@@ -205,7 +200,7 @@ void Answer() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(ATurned)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
-    Axis();
+    front.ProjectionAxis(AxisY, AxisRight);
     GivenLabels();
     TurnedLabels(false);
     TurnedLabels(true);

@@ -222,7 +222,8 @@ void Point3() {
     Numbered(Three, 4, -17, "3");
 }
 
-void Length34() {
+// The segment from 3 to 4 on k.
+void SegmentThreeFourOnK() {
     using namespace MeasuringLine;
     Line(ThickPen(Red), DevicePt(Three), DevicePt(Four));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), DevicePt(Four)});
@@ -363,9 +364,23 @@ void LengthsOnA() {
     Labels(18, Italic, {LabelNear(DevicePt(ThreeOnA), -16, -8, "B")});
 }
 
-const StepRoutine Steps[] = {Task,        Sketch,          Plan,        LengthOnK,     LengthCarriedToA, Direction12,
-                             Point3,      Length34,        LineAInPlan, RadiusL1S1,    S1TurnedOntoK,    N1InSketch,
-                             Perspective, MeasuringPointN, LengthsOnK,  LinesThroughN, LengthsOnA};
+const StepRoutine Steps[] = {Task,
+                             Sketch,
+                             Plan,
+                             LengthOnK,
+                             LengthCarriedToA,
+                             Direction12,
+                             Point3,
+                             SegmentThreeFourOnK,
+                             LineAInPlan,
+                             RadiusL1S1,
+                             S1TurnedOntoK,
+                             N1InSketch,
+                             Perspective,
+                             MeasuringPointN,
+                             LengthsOnK,
+                             LinesThroughN,
+                             LengthsOnA};
 
 }  // namespace
 
