@@ -216,6 +216,9 @@ public:
         return units_ == DesignUnits ? Sy(ys_[i]) : units_ == DevicePixels ? ys_[i] : DevY(ys_[i]);
     }
     Pt At(int i) const { return {X(i), Y(i)}; }
+    // The x of entry i with the y of entry j, on the device (a point on the
+    // upright through i at the level of j).
+    Pt XOfYOf(int i, int j) const { return {X(i), Y(j)}; }
     // Entry i as stored.
     Pt Stored(int i) const { return {xs_[i], ys_[i]}; }
     void Set(int i, double x, double y) const {
