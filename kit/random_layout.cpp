@@ -30,23 +30,28 @@ double SeedRandomFromClock() {
 
 namespace {
 
-// Exchange sort on the keys tx[first..last] into descending order; every
-// exchange of two keys also exchanges the entries i and j through swap.
-// With orEqual the keys are exchanged also when equal.
+// The sort keys of one layout, from 1: each shuffle draws fresh keys for
+// its entries and sorts them, and a key it does not draw stays as the shuffle
+// before left it.
+using SortKeys = CheckedArray<double, 8>;
+
+// Exchange sort on keys[first..last] into descending order; every exchange
+// of two keys also exchanges the entries i and j through swap.  With orEqual
+// the keys are exchanged also when equal.
 template <class Swap>
-void SortByKeys(int first, int last, bool orEqual, Swap swap) {
+void SortByKeys(SortKeys& keys, int first, int last, bool orEqual, Swap swap) {
     for (int i = first; i < last; ++i) {
         for (int j = i + 1; j <= last; ++j) {
-            bool exchange = orEqual ? tx[i] <= tx[j] : tx[i] < tx[j];
+            bool exchange = orEqual ? keys[i] <= keys[j] : keys[i] < keys[j];
             if (!exchange) continue;
-            std::swap(tx[i], tx[j]);
+            std::swap(keys[i], keys[j]);
             swap(i, j);
         }
     }
 }
 
-void DrawKeys(int first, int last) {
-    for (int i = first; i <= last; ++i) tx[i] = RandomKey();
+void DrawKeys(SortKeys& keys, int first, int last) {
+    for (int i = first; i <= last; ++i) keys[i] = RandomKey();
 }
 
 template <class A>
@@ -59,6 +64,7 @@ void SwapDoubles(A& a, int i, int j) {
 void PrepareAnswerSlots() {
     const double sx = ScaleX;
     const double sy = ScaleY;
+    SortKeys keys{};
 
     // 1. Answer area, tick square, picture cells.
     Answers.top = 115 * sy;
@@ -77,20 +83,20 @@ void PrepareAnswerSlots() {
     // 3. Eight statement rows: 7 and 8 change places at random, 1-6 shuffled.
     static const double rows8[8] = {0, 50, 225, 275, 325, 375, 100, 160};
     for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + rows8[k - 1] * sy;
-    tx[1] = RandomKey();
-    if (tx[1] < 0.5) SwapDoubles(Answers.rowTop, 7, 8);
-    DrawKeys(1, 6);
-    SortByKeys(1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop, i, j); });
+    keys[1] = RandomKey();
+    if (keys[1] < 0.5) SwapDoubles(Answers.rowTop, 7, 8);
+    DrawKeys(keys, 1, 6);
+    SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop, i, j); });
 
     // 4. Seven rows: row 1 stays first.
     for (int k = 1; k <= 7; ++k) Answers.rowTop7[k] = Answers.top + 60.0 * (k - 1) * sy;
-    DrawKeys(2, 7);
-    SortByKeys(2, 7, false, [](int i, int j) { SwapDoubles(Answers.rowTop7, i, j); });
+    DrawKeys(keys, 2, 7);
+    SortByKeys(keys, 2, 7, false, [](int i, int j) { SwapDoubles(Answers.rowTop7, i, j); });
 
-    // 5. Six rows: tx[1] keeps the largest key of step 3.
+    // 5. Six rows: key 1 keeps the largest key of step 3.
     for (int k = 1; k <= 6; ++k) Answers.rowTop6[k] = Answers.top + 60.0 * (k - 1) * sy;
-    DrawKeys(2, 6);
-    SortByKeys(1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop6, i, j); });
+    DrawKeys(keys, 2, 6);
+    SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop6, i, j); });
 
     // 6. Four boxes.
     Answers.slot4Width = 240 * sx;
@@ -101,8 +107,8 @@ void PrepareAnswerSlots() {
         Answers.slot4Left[k] = left4[k - 1] * sx;
         Answers.slot4Top[k] = top4[k - 1] * sy;
     }
-    DrawKeys(1, 4);
-    SortByKeys(1, 4, false, [](int i, int j) {
+    DrawKeys(keys, 1, 4);
+    SortByKeys(keys, 1, 4, false, [](int i, int j) {
         SwapDoubles(Answers.slot4Left, i, j);
         SwapDoubles(Answers.slot4Top, i, j);
     });
@@ -117,8 +123,8 @@ void PrepareAnswerSlots() {
         Answers.slot6Left[k] = left6[k - 1] * sx;
         Answers.slot6Top[k] = top6[k - 1] * sy;
     }
-    DrawKeys(1, 6);
-    SortByKeys(1, 6, true, [](int i, int j) {
+    DrawKeys(keys, 1, 6);
+    SortByKeys(keys, 1, 6, true, [](int i, int j) {
         SwapDoubles(Answers.slot6Left, i, j);
         SwapDoubles(Answers.slot6Top, i, j);
     });
@@ -130,7 +136,7 @@ void PrepareAnswerSlots() {
     // 9. The picture order of the axis-picture question: a derangement.
     do {
         for (int v = 1; v <= 4; ++v) AnswerFlags[51 + v] = static_cast<short>(v);
-        DrawKeys(1, 4);
-        SortByKeys(1, 4, true, [](int i, int j) { std::swap(AnswerFlags[51 + i], AnswerFlags[51 + j]); });
+        DrawKeys(keys, 1, 4);
+        SortByKeys(keys, 1, 4, true, [](int i, int j) { std::swap(AnswerFlags[51 + i], AnswerFlags[51 + j]); });
     } while (AnswerFlags[52] == 1 || AnswerFlags[53] == 2 || AnswerFlags[54] == 3 || AnswerFlags[55] == 4);
 }

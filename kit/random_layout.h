@@ -14,5 +14,5 @@ double SeedRandomFromClock();
 int ClockSkipCount(int hour, int minute, int second);
 // Computes the exercise layout with fresh random orders, clears AnswerFlags
 // and deals AnswerFlags[52..55] as a derangement of 1..4.  Overwrites
-// tx[1..7] (the sort keys), ClockKey and ClockTime.
+// ClockKey and ClockTime.
 void PrepareAnswerSlots();

@@ -130,11 +130,6 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
             EXPECT_NE(AnswerFlags[51 + v], v);
             ++derangements[v][AnswerFlags[51 + v]];
         }
-        // The keys are left in tx[1..7] and the counters moved on.
-        for (int i = 1; i <= 7; ++i) {
-            EXPECT_GE(tx[i], 0);
-            EXPECT_LE(tx[i], 1);
-        }
     }
     // Over many calls every allowed place is taken, and rows 7/8 swap sometimes.
     for (int v = 1; v <= 4; ++v)
@@ -147,10 +142,10 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
     ScaleX = ScaleY = 1.0f;
 }
 
-TEST(KitLayout, PrepareAnswerSlotsOverwritesThePointTable) {
+// The layout sorts keys of its own: the points a drawing keeps in the point
+// table outlive it.
+TEST(KitLayout, PrepareAnswerSlotsLeavesThePointTable) {
     for (int i = 0; i <= 8; ++i) tx[i] = 1000 + i;
     PrepareAnswerSlots();
-    EXPECT_EQ(tx[0], 1000);  // not touched
-    EXPECT_EQ(tx[8], 1008);
-    for (int i = 1; i <= 7; ++i) EXPECT_LE(tx[i], 1.0) << i;
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(tx[i], 1000 + i) << i;
 }
