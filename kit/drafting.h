@@ -95,3 +95,6 @@ void ClearUpToPage(double pageX, double tallShift);
 // The same from the design corner (x1, y1) to the window's right edge
 // (ScreenWidth) at design y2: a band a page clears before it prints.
 void WhiteToRightEdge(double x1, double y1, double y2);
+// The same from the design corner (x1, y1) to the window's bottom-right
+// corner (ScreenWidth, ScreenHeight).
+void WhiteToBottomRight(double x1, double y1);

@@ -87,3 +87,7 @@ void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int 
         ShadeLine(cx - t, cy + v - h / 2, cx - t, cy + v + h / 2, c2);
     }
 }
+
+void ShadeLitDisk(Pt centre, double R, double D, int a, int f, int r, int g, int b) {
+    ShadeLitDisk(DevX(centre.x), DevY(centre.y), DevX(R), DevY(D), a, f, r, g, b);
+}

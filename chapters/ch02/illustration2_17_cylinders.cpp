@@ -9,280 +9,287 @@
 
 namespace ill2_17 {
 
-// ------------------------------------------------------------ upright
 namespace {
 
-// The point table.  The upright cylinder keeps design values (not device
-// pixels) there: the base's centre in both views, the top's z with the x
-// of the profile view's axis, A'' with the y of A' in front, and the y of
-// A' behind.
+// The upright cylinder in design units: the centre of its base (X, Y the
+// top view's circle, Z the base's level in the front view), and the point
+// A with the two places of A' (A in front of the axis, ABehind behind it);
+// the front and profile views' rectangles and the profile view's axis.
 namespace UprightScene {
-enum : int { BaseCentre, Top, A, ABack };
-}
-// The inclined cylinder: the corners of its front view (the lower base
-// from Corner1 to Corner2, the upper from Corner3 to Corner4), the bases'
-// centres (tx, tz the front view, ty the top view), and A'' and B'' with
-// the lower and upper ends of their generators; the ends' ys are the plans
-// of the generator's lower end in front (OnLowerBase) and behind
-// (OnUpperBase).
-namespace InclinedScene {
-// clang-format off
-enum : int { Corner1 = 10, Corner2, Corner3, Corner4, LowerCentre, UpperCentre, A = 20, AOnLowerBase, AOnUpperBase,
-             B = 30, BOnLowerBase, BOnUpperBase };
-// clang-format on
-}  // namespace InclinedScene
-
-// A on the upright cylinder, design values: x 65, front y 160, depth
-// ADepth in front of and behind the axis (step 24).
+enum : int { BaseCentre, A, ABehind, PointCount };
+CheckedArray<double, PointCount> X{110, 65, 65}, Y{377}, Z{250, 160, 160};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr double Radius = 77, TopZ = 50, ProfileAxisX = 304;
+// A's distance in front of and behind the axis, found with its generator.
 double ADepth;
-// The inclined cylinder: the slope of its axis's front view and the
-// semi-axes of its bases' plans (device pixels), set with it.
+}  // namespace UprightScene
+
+// The inclined cylinder in design units: the corners of its front view
+// (the lower base from Corner1 to Corner2, the upper from Corner3 to
+// Corner4), the bases' centres, and A'' and B'' with the lower and upper
+// ends of their generators (X, Z the front view; Y the top view, the
+// generator's ends in front of the axis); the same ends behind the axis in
+// the top view, and A' and B' behind it.
+namespace InclinedScene {
+enum : int {
+    Corner1,
+    Corner2,
+    Corner3,
+    Corner4,
+    LowerCentre,
+    UpperCentre,
+    A,
+    AOnLowerBase,
+    AOnUpperBase,
+    ABehind,
+    AOnLowerBaseBehind,
+    AOnUpperBaseBehind,
+    B,
+    BOnLowerBase,
+    BOnUpperBase,
+    BBehind,
+    BOnLowerBaseBehind,
+    BOnUpperBaseBehind,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis of the two views.
+constexpr double AxisY = 310;
+// The slope of the cylinder's axis in the front view and the semi-axes of
+// its bases' top views, set with it.
 double AxisSlope, BaseAxisX, BaseAxisY;
+
+// The link of an entry from its front view to its top view.
+void Link(int i) { plan.Line({X[i], Z[i]}, {X[i], Y[i]}); }
+
+// The top view of the point of the lower base at x: in front (sign +1) or
+// behind (-1).
+double LowerBaseY(double x, int sign) {
+    const double d = x - X[LowerCentre];
+    return Y[LowerCentre] + sign * BaseAxisY * std::sqrt(BaseAxisX * BaseAxisX - d * d) / BaseAxisX;
+}
+
+// The generator through entry p in the front view: its ends on the lower
+// and the upper base; and the top views of the generator in front of the
+// axis and behind it, ends and the point alike.
+void CylinderGenerator(int p, int lower, int upper, int pBehind, int lowerBehind, int upperBehind) {
+    front.Meet(lower, p, -1 / AxisSlope, Corner1, AxisSlope);
+    front.Meet(upper, p, -1 / AxisSlope, Corner3, AxisSlope);
+    Y[lower] = Y[upper] = LowerBaseY(X[lower], 1);
+    Y[lowerBehind] = Y[upperBehind] = LowerBaseY(X[lower], -1);
+    X[lowerBehind] = X[lower];
+    X[upperBehind] = X[upper];
+    X[pBehind] = X[p];
+}
+}  // namespace InclinedScene
 
 }  // namespace
 
-double AFront() { return 377 + ADepth; }
-double ABehind() { return 377 - ADepth; }
-
+// ------------------------------------------------------------ upright
 void UprightCylinder() {
     using namespace UprightScene;
     ClearScreen();
-    OriginY = 280 * (double)ScaleY;
-    tx[BaseCentre] = 110;
-    ty[BaseCentre] = 377;
-    tz[BaseCentre] = 250;
-    tz[Top] = 50;
-    tx[Top] = 304;
     Select(OutlinePen);
     Select(ColorBrush(White));
-    EllipseOutline({Sx(110), Sy(377)}, Sx(77), Sy(77));
-    DrawRectangle(DevX(33), DevY(250), DevX(187), DevY(50));
-    DrawRectangle(DevX(227), DevY(250), DevX(381), DevY(50));
-    SegmentInDesignUnits(CentrePen, 23, 377, 197, 377);
-    SegmentInDesignUnits(CentrePen, 110, 290, 110, 464);
-    SegmentInDesignUnits(CentrePen, 110, 260, 110, 40);
-    SegmentInDesignUnits(CentrePen, 304, 260, 304, 40);
-    ShadeLitDisk(DevX(650), DevY(140), DevX(58.5), DevY(190), 1, 1, 245, 255, 255);
+    plan.Circle(BaseCentre, Radius);
+    front.Rectangle(Pt{X[BaseCentre] - Radius, Z[BaseCentre]}, Pt{X[BaseCentre] + Radius, TopZ});
+    front.Rectangle(Pt{ProfileAxisX - Radius, Z[BaseCentre]}, Pt{ProfileAxisX + Radius, TopZ});
+    plan.Line(CentrePen, Pt{23, 377}, Pt{197, 377});
+    plan.Line(Pt{110, 290}, Pt{110, 464});
+    front.Line(Pt{110, 260}, Pt{110, 40});
+    front.Line(Pt{ProfileAxisX, 260}, Pt{ProfileAxisX, 40});
+    ShadeLitDisk(Pt{650, 140}, 58.5, 190, 1, 1, 245, 255, 255);
     Text2_17Page5();
 }
 
 void FrontOfAOnCylinder() {
     using namespace UprightScene;
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(DevX(375), DevY(268), ScreenWidth, ScreenHeight);
-    tx[A] = 65;
-    tz[A] = 160;
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}});
-    LabelsIn(BlackText, 20, Times, Italic, {{Sx(65), Sy(160), 6, -22, "A''"}});
+    WhiteToBottomRight(375, 268);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{A, 6, -22, "A''"}});
     Text2_17Page6(0);
 }
 
 void GeneratorThroughAPage() {
     using namespace UprightScene;
-    ADepth = std::sqrt(77.0 * 77.0 - 45.0 * 45.0);
-    ty[A] = AFront();
-    ty[ABack] = ABehind();
-    SegmentInDesignUnits(OutlinePen, 65, 50, 65, 250);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}});
+    ADepth = HalfChordAt(Radius, X[A] - X[BaseCentre]);
+    Y[A] = Y[BaseCentre] + ADepth;
+    Y[ABehind] = Y[BaseCentre] - ADepth;
+    front.Line(OutlinePen, Pt{X[A], TopZ}, Pt{X[A], Z[BaseCentre]});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     Text2_17Page6(1);
 }
 
 void PlansOfA() {
-    SegmentInDesignUnits(ThickLinkPen, 65, 250, 65, AFront());
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
-    Line(BarPen, Sx(46), Sy(ABehind() - 16), Sx(60), Sy(ABehind() - 16));
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{Sx(65), Sy(AFront()), -20, 2, "A'"}, {Sx(65), Sy(ABehind()), -20, -15, "A'"}});
+    using namespace UprightScene;
+    plan.Line(ThickLinkPen, Pt{X[A], Z[BaseCentre]}, plan.Stored(A));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A, ABehind});
+    plan.Line(BarPen, Pt{46, Y[ABehind] - 16}, Pt{60, Y[ABehind] - 16});
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{A, -20, 2, "A'"}, {ABehind, -20, -15, "A'"}});
 }
 
 void ProfileLink() {
-    Path(ThickLinkPen, {{Sx(197), Sy(377)}, {Sx(304), Sy(377)}, PixelPt(DevX(304), DevY(260))});
-    SegmentInDesignUnits(ConstantPen, 227, 300, 381, 454);
+    using namespace UprightScene;
+    plan.Path(ThickLinkPen, {Pt{197, 377}, Pt{ProfileAxisX, 377}, Pt{ProfileAxisX, 260}});
+    plan.Line(ConstantPen, Pt{227, 300}, Pt{381, 454});
 }
 
 void ProfileLinksOfA() {
-    const double back = 304 - ADepth, front = 304 + ADepth;
-    Path(ThickLinkPen, {{Sx(65), Sy(ABehind())}, {Sx(back), Sy(ABehind())}, PixelPt(DevX(back), DevY(250))});
-    Path({{Sx(65), Sy(AFront())}, {Sx(front), Sy(AFront())}, PixelPt(DevX(front), DevY(250))});
-    SegmentInDesignUnits(OutlinePen, back, 250, back, 50);
-    SegmentInDesignUnits(OutlinePen, front, 250, front, 50);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(AFront())}, {Sx(65), Sy(ABehind())}});
+    using namespace UprightScene;
+    const double back = ProfileAxisX - ADepth, ahead = ProfileAxisX + ADepth;
+    plan.Path(ThickLinkPen, {plan.Stored(ABehind), Pt{back, Y[ABehind]}, Pt{back, Z[BaseCentre]}});
+    plan.Path({plan.Stored(A), Pt{ahead, Y[A]}, Pt{ahead, Z[BaseCentre]}});
+    front.Line(OutlinePen, Pt{back, Z[BaseCentre]}, Pt{back, TopZ});
+    front.Line(OutlinePen, Pt{ahead, Z[BaseCentre]}, Pt{ahead, TopZ});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A, ABehind});
     Text2_17Page6(2);
 }
 
 void ProfilesOfA() {
-    const double back = 304 - ADepth, front = 304 + ADepth;
-    SegmentInDesignUnits(ThickLinkPen, 65, 160, front, 160);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
-    Line(BarPen, Sx(back + 6), Sy(137), Sx(back + 29), Sy(137));
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{Sx(front), Sy(160), -26, -22, "A'''"}, {Sx(back), Sy(160), 6, -22, "A'''"}});
+    using namespace UprightScene;
+    const double back = ProfileAxisX - ADepth, ahead = ProfileAxisX + ADepth;
+    front.Line(ThickLinkPen, front.Stored(A), Pt{ahead, Z[A]});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A), Pt{back, Z[A]}, Pt{ahead, Z[A]}});
+    front.Line(BarPen, Pt{back + 6, 137}, Pt{back + 29, 137});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{Pt{ahead, Z[A]}, -26, -22, "A'''"}, {Pt{back, Z[A]}, 6, -22, "A'''"}});
 }
 
 // ------------------------------------------------------------ inclined
-
-// The top view of the point of the lower base at device x: in front
-// (sign +1) or behind (-1).
-double LowerBaseY(double x, int sign) {
-    using namespace InclinedScene;
-    const double d = x - tx[LowerCentre];
-    return ty[LowerCentre] + sign * BaseAxisY * std::sqrt(BaseAxisX * BaseAxisX - d * d) / BaseAxisX;
-}
-
-// The generator through entry p: its ends on the lower and upper base.
-void CylinderGenerator(int p, int lower, int upper) {
-    using namespace InclinedScene;
-    const Pt lowerFront = IntersectLines({tx[p], tz[p]}, -1 / AxisSlope, {tx[Corner1], tz[Corner1]}, AxisSlope);
-    tx[lower] = lowerFront.x;
-    tz[lower] = lowerFront.y;
-    const Pt upperFront = IntersectLines({tx[p], tz[p]}, -1 / AxisSlope, {tx[Corner3], tz[Corner3]}, AxisSlope);
-    tx[upper] = upperFront.x;
-    tz[upper] = upperFront.y;
-}
-
 void InclinedSetUp() {
     using namespace InclinedScene;
     ClearScreen();
-    OriginY = 310 * (double)ScaleY;
-    tx[Corner1] = Sx(60);
-    tz[Corner1] = Sy(190);
-    tx[Corner2] = Sx(160);
-    tz[Corner2] = Sy(310);
-    AxisSlope = (tz[Corner2] - tz[Corner1]) / (tx[Corner2] - tx[Corner1]);
-    tx[Corner3] = tx[Corner2] + Sx(210);
-    tz[Corner3] = tz[Corner2] - Sx(210) / AxisSlope;
-    const Pt corner4Front = IntersectLines({tx[Corner1], tz[Corner1]}, -1 / AxisSlope, {tx[Corner3], tz[Corner3]},
-                                           AxisSlope);
-    tx[Corner4] = corner4Front.x;
-    tz[Corner4] = corner4Front.y;
-    tx[LowerCentre] = (tx[Corner1] + tx[Corner2]) / 2;
-    tz[LowerCentre] = (tz[Corner1] + tz[Corner2]) / 2;
-    tx[UpperCentre] = (tx[Corner3] + tx[Corner4]) / 2;
-    tz[UpperCentre] = (tz[Corner3] + tz[Corner4]) / 2;
-    BaseAxisX = tx[LowerCentre] - tx[Corner1];
-    BaseAxisY = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0) * (double)ScaleY;
-    ty[LowerCentre] = ty[UpperCentre] = OriginY + BaseAxisY + Sy(70);
+    front.Set(Corner1, 60, 190);
+    front.Set(Corner2, 160, 310);
+    AxisSlope = front.Slope(Corner1, Corner2);
+    front.Set(Corner3, X[Corner2] + 210, Z[Corner2] - 210 / AxisSlope);
+    front.Meet(Corner4, Corner1, -1 / AxisSlope, Corner3, AxisSlope);
+    SetMidpoint(front, LowerCentre, Corner1, Corner2);
+    SetMidpoint(front, UpperCentre, Corner3, Corner4);
+    BaseAxisX = X[LowerCentre] - X[Corner1];
+    BaseAxisY = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0);
+    Y[LowerCentre] = Y[UpperCentre] = AxisY + BaseAxisY + 70;
 
-    Path(OutlinePen, {{tx[Corner1], tz[Corner1]},
-                      {tx[Corner2], tz[Corner2]},
-                      {tx[Corner3], tz[Corner3]},
-                      {tx[Corner4], tz[Corner4]},
-                      {tx[Corner1], tz[Corner1]}});
-    DrawEllipseArcBetweenSlopes(tx[LowerCentre], ty[LowerCentre], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope,
-                                FirstToSecond);
-    EllipseOutline({tx[UpperCentre], ty[UpperCentre]}, BaseAxisX, BaseAxisY);
-    DrawLine(tx[LowerCentre], ty[LowerCentre] - BaseAxisY, tx[UpperCentre], ty[LowerCentre] - BaseAxisY);
-    DrawLine(tx[LowerCentre], ty[LowerCentre] + BaseAxisY, tx[UpperCentre], ty[LowerCentre] + BaseAxisY);
+    front.Path(OutlinePen, {Corner1, Corner2, Corner3, Corner4, Corner1});
+    const Pt lowerCentre = plan.Stored(LowerCentre);
+    plan.EllipseArc(lowerCentre, BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
+    plan.Ellipse(UpperCentre, BaseAxisX, BaseAxisY);
+    plan.Line(Pt{X[LowerCentre], Y[LowerCentre] - BaseAxisY}, Pt{X[UpperCentre], Y[LowerCentre] - BaseAxisY});
+    plan.Line(Pt{X[LowerCentre], Y[LowerCentre] + BaseAxisY}, Pt{X[UpperCentre], Y[LowerCentre] + BaseAxisY});
     Select(HiddenPen);
-    DrawEllipseArcBetweenSlopes(tx[LowerCentre], ty[LowerCentre], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope,
-                                SecondToFirst);
-    Line(CentrePen, tx[Corner1] - Sx(10), ty[LowerCentre], tx[Corner3] + Sx(10), ty[LowerCentre]);
-    Line(CentrePen, tx[LowerCentre] - Sx(10), tz[LowerCentre] + Sx(10) / AxisSlope, tx[UpperCentre] + Sx(10),
-         tz[UpperCentre] - Sx(10) / AxisSlope);
+    plan.EllipseArc(lowerCentre, BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
+    plan.Line(CentrePen, Pt{X[Corner1] - 10, Y[LowerCentre]}, Pt{X[Corner3] + 10, Y[LowerCentre]});
+    front.Line(CentrePen, Pt{X[LowerCentre] - 10, Z[LowerCentre] + 10 / AxisSlope},
+               Pt{X[UpperCentre] + 10, Z[UpperCentre] - 10 / AxisSlope});
     for (int k : {LowerCentre, UpperCentre})
-        Line(CentrePen, tx[k], ty[k] - BaseAxisY - Sy(10), tx[k], ty[k] + BaseAxisY);
+        plan.Line(CentrePen, Pt{X[k], Y[k] - BaseAxisY - 10}, Pt{X[k], Y[k] + BaseAxisY});
     Text2_17Page7();
 }
 
 void FrontOfAOnInclinedCylinder() {
     using namespace InclinedScene;
-    tx[A] = Sx(180);
-    tz[A] = Sy(135);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[A], tz[A], -6, -25, "A''"}});
+    front.Set(A, 180, 135);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{A, -6, -25, "A''"}});
 }
 
 void GeneratorThroughAInFront() {
     using namespace InclinedScene;
-    CylinderGenerator(A, AOnLowerBase, AOnUpperBase);
-    Line(OutlinePen, tx[AOnLowerBase], tz[AOnLowerBase], tx[AOnUpperBase], tz[AOnUpperBase]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
+    CylinderGenerator(A, AOnLowerBase, AOnUpperBase, ABehind, AOnLowerBaseBehind, AOnUpperBaseBehind);
+    front.Line(OutlinePen, AOnLowerBase, AOnUpperBase);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
 void GeneratorEndsInPlan() {
     using namespace InclinedScene;
-    ty[AOnLowerBase] = LowerBaseY(tx[AOnLowerBase], 1);
-    ty[AOnUpperBase] = LowerBaseY(tx[AOnLowerBase], -1);
     Select(ThickLinkPen);
-    TwoViewLink(AOnLowerBase);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[AOnLowerBase], tz[AOnLowerBase]},
-          {tx[AOnLowerBase], ty[AOnLowerBase]},
-          {tx[AOnLowerBase], ty[AOnUpperBase]}});
-    Line(BarPen, tx[AOnLowerBase] - Sx(17), ty[AOnUpperBase] - Sy(18), tx[AOnLowerBase] - Sx(5),
-         ty[AOnUpperBase] - Sy(18));
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{tx[AOnLowerBase], tz[AOnLowerBase], -4, -22, "1''"},
-              {tx[AOnLowerBase], ty[AOnLowerBase], -5, 6, "1'"},
-              {tx[AOnLowerBase], ty[AOnUpperBase], -16, -17, "1'"}});
+    Link(AOnLowerBase);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {AOnLowerBase});
+    plan.Dots({AOnLowerBase, AOnLowerBaseBehind});
+    plan.Line(BarPen, Pt{X[AOnLowerBase] - 17, Y[AOnLowerBaseBehind] - 18},
+              Pt{X[AOnLowerBase] - 5, Y[AOnLowerBaseBehind] - 18});
+    SelectTextColour(BlackText);
+    front.Labels(16, Times, Regular,
+                 {{front.Stored(AOnLowerBase), -4, -22, "1''"},
+                  {plan.Stored(AOnLowerBase), -5, 6, "1'"},
+                  {plan.Stored(AOnLowerBaseBehind), -16, -17, "1'"}});
 }
 
 void GeneratorsInPlan() {
     using namespace InclinedScene;
-    Line(OutlinePen, tx[AOnLowerBase], ty[AOnLowerBase], tx[AOnUpperBase], ty[AOnLowerBase]);
-    Line(OutlinePen, tx[AOnLowerBase], ty[AOnUpperBase], tx[AOnUpperBase], ty[AOnUpperBase]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[AOnLowerBase], ty[AOnLowerBase]}, {tx[AOnLowerBase], ty[AOnUpperBase]}});
+    plan.Line(OutlinePen, AOnLowerBase, AOnUpperBase);
+    plan.Line(OutlinePen, AOnLowerBaseBehind, AOnUpperBaseBehind);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {AOnLowerBase, AOnLowerBaseBehind});
+}
+
+// The link from A'' (or B'') to its top view in front of the axis, the
+// red marks of it and of both its top views.
+void MarkInBothViews(int p, int pBehind) {
+    using namespace InclinedScene;
+    plan.Line(ThickLinkPen, {X[p], Z[p]}, {X[p], Y[p]});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {p});
+    plan.Dots({p, pBehind});
 }
 
 void PlansOfAOnInclinedCylinder() {
     using namespace InclinedScene;
-    Line(ThickLinkPen, tx[A], tz[A], tx[A], ty[AOnLowerBase]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}, {tx[A], ty[AOnLowerBase]}, {tx[A], ty[AOnUpperBase]}});
-    Line(BarPen, Sx(185), ty[AOnUpperBase] + Sy(5), Sx(202), ty[AOnUpperBase] + Sy(5));
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[A], ty[AOnLowerBase], 6, -21, "A'"}, {tx[A], ty[AOnUpperBase], 6, 4, "A'"}});
+    Y[A] = Y[AOnLowerBase];
+    Y[ABehind] = Y[AOnLowerBaseBehind];
+    MarkInBothViews(A, ABehind);
+    plan.Line(BarPen, Pt{185, Y[ABehind] + 5}, Pt{202, Y[ABehind] + 5});
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{A, 6, -21, "A'"}, {ABehind, 6, 4, "A'"}});
 }
 
 void FrontOfB() {
     using namespace InclinedScene;
-    tx[B] = Sx(250);
-    tz[B] = Sy(220);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[B], tz[B], -6, -25, "B''"}});
+    front.Set(B, 250, 220);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{B, -6, -25, "B''"}});
 }
 
 void GeneratorThroughBInFront() {
     using namespace InclinedScene;
-    CylinderGenerator(B, BOnLowerBase, BOnUpperBase);
-    ty[BOnLowerBase] = LowerBaseY(tx[BOnLowerBase], 1);
-    ty[BOnUpperBase] = LowerBaseY(tx[BOnLowerBase], -1);
-    Line(OutlinePen, tx[BOnLowerBase], tz[BOnLowerBase], tx[BOnUpperBase], tz[BOnUpperBase]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
+    CylinderGenerator(B, BOnLowerBase, BOnUpperBase, BBehind, BOnLowerBaseBehind, BOnUpperBaseBehind);
+    front.Line(OutlinePen, BOnLowerBase, BOnUpperBase);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
 }
 
 void GeneratorEndsOfBInPlan() {
     using namespace InclinedScene;
     Select(ThickLinkPen);
-    TwoViewLink(BOnLowerBase);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[BOnLowerBase], tz[BOnLowerBase]},
-          {tx[BOnLowerBase], ty[BOnLowerBase]},
-          {tx[BOnLowerBase], ty[BOnUpperBase]}});
-    Line(BarPen, tx[BOnLowerBase] - Sx(17), ty[BOnUpperBase] - Sy(7), tx[BOnLowerBase] - Sx(7),
-         ty[BOnUpperBase] - Sy(7));
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{tx[BOnLowerBase], tz[BOnLowerBase], -4, -23, "2''"},
-              {tx[BOnLowerBase], ty[BOnLowerBase], -16, -11, "2'"},
-              {tx[BOnLowerBase], ty[BOnUpperBase], -17, -7, "2'"}});
+    Link(BOnLowerBase);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnLowerBase});
+    plan.Dots({BOnLowerBase, BOnLowerBaseBehind});
+    plan.Line(BarPen, Pt{X[BOnLowerBase] - 17, Y[BOnLowerBaseBehind] - 7},
+              Pt{X[BOnLowerBase] - 7, Y[BOnLowerBaseBehind] - 7});
+    SelectTextColour(BlackText);
+    front.Labels(16, Times, Regular,
+                 {{front.Stored(BOnLowerBase), -4, -23, "2''"},
+                  {plan.Stored(BOnLowerBase), -16, -11, "2'"},
+                  {plan.Stored(BOnLowerBaseBehind), -17, -7, "2'"}});
 }
 
 void HiddenGeneratorsInPlan() {
     using namespace InclinedScene;
-    Line(HiddenPen, tx[BOnLowerBase], ty[BOnLowerBase], tx[BOnUpperBase], ty[BOnLowerBase]);
-    Line(HiddenPen, tx[BOnLowerBase], ty[BOnUpperBase], tx[BOnUpperBase], ty[BOnUpperBase]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[BOnLowerBase], ty[BOnLowerBase]}, {tx[BOnLowerBase], ty[BOnUpperBase]}});
+    plan.Line(HiddenPen, BOnLowerBase, BOnUpperBase);
+    plan.Line(HiddenPen, BOnLowerBaseBehind, BOnUpperBaseBehind);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnLowerBase, BOnLowerBaseBehind});
 }
 
 void PlansOfB() {
     using namespace InclinedScene;
-    Line(ThickLinkPen, tx[B], tz[B], tx[B], ty[BOnLowerBase]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}, {tx[B], ty[BOnLowerBase]}, {tx[B], ty[BOnUpperBase]}});
-    Line(BarPen, Sx(230), ty[BOnUpperBase] + Sy(5), Sx(244), ty[BOnUpperBase] + Sy(5));
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[B], ty[BOnLowerBase], -19, -20, "B'"}, {tx[B], ty[BOnUpperBase], -20, 4, "B'"}});
+    Y[B] = Y[BOnLowerBase];
+    Y[BBehind] = Y[BOnLowerBaseBehind];
+    MarkInBothViews(B, BBehind);
+    plan.Line(BarPen, Pt{230, Y[BBehind] + 5}, Pt{244, Y[BBehind] + 5});
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{B, -19, -20, "B'"}, {BBehind, -20, 4, "B'"}});
 }
 
 }  // namespace ill2_17
