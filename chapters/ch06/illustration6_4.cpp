@@ -15,6 +15,9 @@ constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 
 enum { A, B, C, D, Count };
 
+// The construction in design units, drawn through one Drawing.
+const Drawing Views(DesignUnits);
+
 double Axis, SlopeABPlan, SlopeABNewFront, RadiusOfCylinder;
 Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count],
     X2FootOf[Count];  // P'', P', P''1, P'2, feet
@@ -64,37 +67,33 @@ const SetLine Page4SetLines[] = {
 // clang-format on
 
 void GivenPoints() {
-    for (int i = 0; i < Count; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
+    for (int i = 0; i < Count; ++i) Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
 }
 
 void LabelsOfABCD() {
-    Labels(19, Times, Italic,
-           {{FrontOf[A].x, FrontOf[A].y, 0, -22, "A''"},
-            {FrontOf[B].x, FrontOf[B].y, 0, -22, "B''"},
-            {FrontOf[C].x, FrontOf[C].y, 0, -22, "C ''"},
-            {FrontOf[D].x, FrontOf[D].y, 4, -22, "D''"},
-            {PlanOf[A].x, PlanOf[A].y, 10, -14, "A'"},
-            {PlanOf[B].x, PlanOf[B].y, -2, 9, "B'"},
-            {PlanOf[C].x, PlanOf[C].y, -17, 4, "C '"},
-            {PlanOf[D].x, PlanOf[D].y, -8, 7, "D'"}});
+    Views.Labels(19, Times, Italic,
+                 {{FrontOf[A], 0, -22, "A''"},
+                  {FrontOf[B], 0, -22, "B''"},
+                  {FrontOf[C], 0, -22, "C ''"},
+                  {FrontOf[D], 4, -22, "D''"},
+                  {PlanOf[A], 10, -14, "A'"},
+                  {PlanOf[B], -2, 9, "B'"},
+                  {PlanOf[C], -17, 4, "C '"},
+                  {PlanOf[D], -8, 7, "D'"}});
 }
 void Edges() {
-    Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
-    Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
+    Views.Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
 }
-void AxisX1() { Line(ThinPen(Black), X1Start, X1End); }
-void AxisX2() { Line(ThinPen(Black), X2Start, X2End); }
-void TrueTriangle() { Path(ThickPen(Magenta), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D], NewPlanOf[B]}); }
-void MLabels() {
-    LabelFont(20, Times, Italic);
-    Label(MPlanEnd2.x, MPlanEnd2.y, 36, -55, "m'");
-    Label(MFrontEnd2.x, MFrontEnd2.y, 25, 0, "m''");
-    ReleaseFont();
-}
+void AxisX1() { Views.Line(ThinPen(Black), X1Start, X1End); }
+void AxisX2() { Views.Line(ThinPen(Black), X2Start, X2End); }
+void TrueTriangle() { Views.Path(ThickPen(Magenta), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D], NewPlanOf[B]}); }
+void MLabels() { Views.Labels(20, Times, Italic, {{MPlanEnd2, 36, -55, "m'"}, {MFrontEnd2, 25, 0, "m''"}}); }
 // One of the sketch's ellipses about the design point (x, y): its 301
-// points, drawn.
+// points on the device, drawn.
 std::vector<POINT> SketchEllipse(double x, double y) {
-    std::vector<POINT> outline = EllipsePoints(x * ScaleX, y * ScaleY, 45 * ScaleY, 25 * ScaleY, -1, 150);
+    const Pt centre = Views.At(Pt{x, y});
+    std::vector<POINT> outline = EllipsePoints(centre.x, centre.y, Views.Length(45), Views.Length(25), -1, 150);
     DrawPointPath(outline);
     return outline;
 }
@@ -102,7 +101,9 @@ Pt PointOf(const std::vector<POINT>& outline, int j) {
     return {static_cast<double>(outline[j].x), static_cast<double>(outline[j].y)};
 }
 
-// The spatial sketch of the cylinder through the four points.
+// The spatial sketch of the cylinder through the four points: the points
+// taken from the ellipses' outlines are device points, moved by design
+// offsets.
 void Sketch() {
     Select(ThinPen(DarkBlue));
     const Pt saved = PointOf(SketchEllipse(630, 110), 60);
@@ -111,7 +112,7 @@ void Sketch() {
     const Pt q30 = PointOf(last, 30), q108 = PointOf(last, 108), q240 = PointOf(last, 240);
     Select(ThinPen(DarkBlue));
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
-    for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
+    for (const auto& l : lines) Views.Line(Pt{l[0], l[1]}, Pt{l[2], l[3]});
     Path(ThickPen(Magenta), {q30, q108, q240, q30});
     Line(DottedPen(Red), MovedBy(q240, -90, -90), saved);
     Line(ThinPen(DarkGreen), q240, saved);
@@ -122,9 +123,9 @@ void Sketch() {
     for (const Pt& p : {q30, MovedBy(q30, -80, -80), q108, MovedBy(q108, -60, -60), MovedBy(q108, -100, -100), q240,
                         MovedBy(q240, -90, -90)})
         Dot(p, 3);
-    Line(ThickPen(Red), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
+    Views.Line(ThickPen(Red), Pt{685, 165}, Pt{570, 50});
     SelectTextColour(RedText);
-    Labels(21, Italic, {LabelNear({612 * ScaleX, 105 * ScaleY}, 0, 0, "m")});
+    Views.Labels(21, Times, Italic, {{{612, 105}, 0, 0, "m"}});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -166,12 +167,12 @@ namespace {
 
 void GivenFourPoints() {
     SetCaption("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
-    Axis = OriginY = 230 * ScaleY;
+    Axis = 230;
     for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i], GivenF[i]};
+        PlanOf[i] = {GivenX[i], GivenH[i]};
     }
-    Line(ThinPen(Black), {0, Axis}, {210 * ScaleX, Axis});
+    Views.Line(ThinPen(Black), {0, Axis}, {210, Axis});
     GivenPoints();
     SelectTextColour(BlackText);
     LabelsOfABCD();
@@ -186,18 +187,18 @@ void Method() {
 
 void SegmentAB() {
     SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
-    ABPlanBeyondA = {PlanOf[A].x - 30 * ScaleX, PlanOf[A].y - 30 * ScaleX * SlopeABPlan};
-    Line(ThickPen(DarkBlue), FrontOf[A], FrontOf[B]);
-    Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], PlanOf[A], PlanOf[B]}, 3);
+    ABPlanBeyondA = {PlanOf[A].x - 30, PlanOf[A].y - 30 * SlopeABPlan};
+    Views.Line(ThickPen(DarkBlue), FrontOf[A], FrontOf[B]);
+    Views.Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], PlanOf[A], PlanOf[B]}, 3);
 }
 
 void FirstNewAxis() {
-    X1Start = LineCircleCrossing(ABPlanBeyondA, 120 * ScaleX, ABPlanBeyondA, -1 / SlopeABPlan, true);
-    X1End = {X1Start.x + 95 * ScaleX, X1Start.y + 95 * ScaleX * SlopeABPlan};
+    X1Start = LineCircleCrossing(ABPlanBeyondA, 120, ABPlanBeyondA, -1 / SlopeABPlan, true);
+    X1End = {X1Start.x + 95, X1Start.y + 95 * SlopeABPlan};
     AxisX1();
     SelectTextColour(BlackText);
-    AxisName(X1Start, "1", AxisNames);
+    AxisName(Views.At(X1Start), "1", AxisNames);
     Text6_4Page3();
 }
 
@@ -205,45 +206,45 @@ void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
         X1FootOf[i] = Meet(PlanOf[i], -1 / SlopeABPlan, X1Start, SlopeABPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, X1FootOf[i], -1 / SlopeABPlan, true);
-        Path(ThinPen(DarkGreen), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
-        Line(ThickPen(DarkGreen), FrontOf[i], OnLevel(FrontOf[i], Axis));
-        Line(ThickPen(DarkGreen), X1FootOf[i], NewFrontOf[i]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
+        Views.Path(ThinPen(DarkGreen), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
+        Views.Line(ThickPen(DarkGreen), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Views.Line(ThickPen(DarkGreen), X1FootOf[i], NewFrontOf[i]);
+        Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
     }
-    Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
-    Labels(19, Times, Italic,
-           {{NewFrontOf[A].x, NewFrontOf[A].y, 0, 6, "A''"},
-            {NewFrontOf[B].x, NewFrontOf[B].y, 5, 0, "B''"},
-            {NewFrontOf[C].x, NewFrontOf[C].y, 0, 6, "C ''"},
-            {NewFrontOf[D].x, NewFrontOf[D].y, 0, 6, "D''"}});
-    Labels(14, Times, Regular,
-           {{NewFrontOf[A].x, NewFrontOf[A].y, 13, 14, "1"},
-            {NewFrontOf[B].x, NewFrontOf[B].y, 17, 8, "1"},
-            {NewFrontOf[C].x, NewFrontOf[C].y, 11, 14, "1"},
-            {NewFrontOf[D].x, NewFrontOf[D].y, 12, 14, "1"}});
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
+    Views.Labels(19, Times, Italic,
+                 {{NewFrontOf[A], 0, 6, "A''"},
+                  {NewFrontOf[B], 5, 0, "B''"},
+                  {NewFrontOf[C], 0, 6, "C ''"},
+                  {NewFrontOf[D], 0, 6, "D''"}});
+    Views.Labels(14, Times, Regular,
+                 {{NewFrontOf[A], 13, 14, "1"},
+                  {NewFrontOf[B], 17, 8, "1"},
+                  {NewFrontOf[C], 11, 14, "1"},
+                  {NewFrontOf[D], 12, 14, "1"}});
 }
 
 void FirstLinksWiped() {
     for (int i = 0; i < Count; ++i) {
-        Path(ThickPen(White), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
-        Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
-        Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
+        Views.Path(ThickPen(White), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
+        Views.Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Views.Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
     }
     Edges();
     GivenPoints();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
-    Line(ThinPen(Black), {0, Axis}, {220 * ScaleX, Axis});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
+    Views.Line(ThinPen(Black), {0, Axis}, {220, Axis});
     AxisX1();
 }
 
 void SecondNewAxis() {
     SlopeABNewFront = Slope(NewFrontOf[A], NewFrontOf[B]);
-    ABNewFrontBeyondB = {NewFrontOf[B].x - 120 * ScaleY / SlopeABNewFront, NewFrontOf[B].y - 120 * ScaleY};
-    X2Start = LineCircleCrossing(ABNewFrontBeyondB, 100 * ScaleY, ABNewFrontBeyondB, -1 / SlopeABNewFront, false);
-    X2End = LineCircleCrossing(ABNewFrontBeyondB, 90 * ScaleY, ABNewFrontBeyondB, -1 / SlopeABNewFront, true);
+    ABNewFrontBeyondB = {NewFrontOf[B].x - 120 / SlopeABNewFront, NewFrontOf[B].y - 120};
+    X2Start = LineCircleCrossing(ABNewFrontBeyondB, 100, ABNewFrontBeyondB, -1 / SlopeABNewFront, false);
+    X2End = LineCircleCrossing(ABNewFrontBeyondB, 90, ABNewFrontBeyondB, -1 / SlopeABNewFront, true);
     AxisX2();
-    AxisName(X2End, "2", AxisNames);
+    AxisName(Views.At(X2End), "2", AxisNames);
 }
 
 void NewPlanViews() {
@@ -251,40 +252,36 @@ void NewPlanViews() {
         X2FootOf[i] = Meet(NewFrontOf[i], SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
         NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeABNewFront,
                                           true);
-        Path(ThinPen(DarkGreen), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
-        Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
-        Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[i], NewFrontOf[i], PlanOf[i]}, 3);
+        Views.Path(ThinPen(DarkGreen), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
+        Views.Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
+        Views.Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
+        Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[i], NewFrontOf[i], PlanOf[i]}, 3);
     }
-    Labels(19, Times, Italic,
-           {{NewPlanOf[B].x, NewPlanOf[B].y, 8, 3, "A'"},
-            {NewPlanOf[C].x, NewPlanOf[C].y, 5, -20, "C '"},
-            {NewPlanOf[D].x, NewPlanOf[D].y, -9, -29, "D'"}});
-    Labels(14, Times, Regular,
-           {{NewPlanOf[B].x, NewPlanOf[B].y, 20, 12, "2"},
-            {NewPlanOf[C].x, NewPlanOf[C].y, 16, -11, "2"},
-            {NewPlanOf[D].x, NewPlanOf[D].y, 4, -20, "2"}});
+    Views.Labels(19, Times, Italic,
+                 {{NewPlanOf[B], 8, 3, "A'"}, {NewPlanOf[C], 5, -20, "C '"}, {NewPlanOf[D], -9, -29, "D'"}});
+    Views.Labels(14, Times, Regular,
+                 {{NewPlanOf[B], 20, 12, "2"}, {NewPlanOf[C], 16, -11, "2"}, {NewPlanOf[D], 4, -20, "2"}});
 }
 
 void SecondLinksWiped() {
     for (int i : {B, C, D}) {
-        Path(ThickPen(White), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
-        Line(ThickPen(White), X2FootOf[i], NewPlanOf[i]);
-        Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
+        Views.Path(ThickPen(White), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
+        Views.Line(ThickPen(White), X2FootOf[i], NewPlanOf[i]);
+        Views.Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
     }
     Edges();
-    for (int i = 0; i < Count; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOf[i], NewFrontOf[i]}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    for (int i = 0; i < Count; ++i) Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOf[i], NewFrontOf[i]}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
     AxisX1();
     AxisX2();
-    Labels(19, Italic, {LabelNear(NewPlanOf[B], 8, 3, "A' = B'")});
-    Labels(14, Regular, {LabelNear(NewPlanOf[B], 50, 12, "2")});
+    Views.Labels(19, Times, Italic, {{NewPlanOf[B], 8, 3, "A' = B'"}});
+    Views.Labels(14, Times, Regular, {{NewPlanOf[B], 50, 12, "2"}});
     Text6_4Page4();
 }
 
 void TriangleInNewPlan() {
     TrueTriangle();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
 }
 
 void CentreOfTheCircle() {
@@ -293,49 +290,49 @@ void CentreOfTheCircle() {
     const double kbc = Slope(NewPlanOf[B], NewPlanOf[C]);
     const double kbd = Slope(NewPlanOf[B], NewPlanOf[D]);
     MNewPlan = Meet(MidBCNewPlan, -1 / kbc, MidBDNewPlan, -1 / kbd);
-    RadiusOfCylinder = Distance(MNewPlan, NewPlanOf[B]) + 1 * ScaleY;
-    Line(ThinPen(Red), MidBCNewPlan, MNewPlan);
-    Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
-    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
-    Dot(MidBDNewPlan, 2);
+    RadiusOfCylinder = Distance(MNewPlan, NewPlanOf[B]) + 1;
+    Views.Line(ThinPen(Red), MidBCNewPlan, MNewPlan);
+    Views.Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
+    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
+    Views.Dots({MidBDNewPlan}, 2);
     Select(ThinPen(Black));
     for (double t : {0.25, 0.75}) {
-        const Pt p = PointAt(NewPlanOf[B], NewPlanOf[C], t);
+        const Pt p = Views.At(PointAt(NewPlanOf[B], NewPlanOf[C], t));
         Tick(p, -5, -4, 5, 4);
         Tick(p, -8, 2, 2, 10);
     }
-    for (double t : {0.2, 0.75}) Tick(PointAt(NewPlanOf[B], NewPlanOf[D], t), -3, 5, 3, -5);
-    RightAngleSign(SignCornersAlongNormal(MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
-    RightAngleSign(SignCornersAlongNormal(MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
-    Labels(20, Italic, {LabelNear(MNewPlan, -4, -25, "m'")});
-    Labels(14, Regular, {LabelNear(MNewPlan, 10, -15, "2")});
+    for (double t : {0.2, 0.75}) Tick(Views.At(PointAt(NewPlanOf[B], NewPlanOf[D], t)), -3, 5, 3, -5);
+    RightAngleSign(SignCornersAlongNormal(Views.At(MidBCNewPlan), kbc, {SmallerX, SmallerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(Views.At(MidBDNewPlan), kbd, {SmallerX, SmallerX, LargerX}), 0);
+    Views.Labels(20, Times, Italic, {{MNewPlan, -4, -25, "m'"}});
+    Views.Labels(14, Times, Regular, {{MNewPlan, 10, -15, "2"}});
 }
 
 void CylinderInNewPlan() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(MNewPlan, RadiusOfCylinder);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    Views.EllipseOutline(MNewPlan, RadiusOfCylinder);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
     const Pt l = PolarPoint(MNewPlan, RadiusOfCylinder, RadiusOfCylinder, -40);
-    Path(ThinPen(Black), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
-    Labels(20, Italic, {LabelNear(l, 45, 20, "R")});
+    Views.Path(ThinPen(Black), {l, l + Pt{40, 40}, l + Pt{60, 40}});
+    Views.Labels(20, Times, Italic, {{l, 45, 20, "R"}});
 }
 
 void AxisInNewFront() {
     X2FootM = Meet(MNewPlan, SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
-    MNewFrontEnd1 = LineCircleCrossing(X2FootM, 80 * ScaleY, X2FootM, SlopeABNewFront, false);
-    MNewFrontEnd2 = LineCircleCrossing(X2FootM, 250 * ScaleY, X2FootM, SlopeABNewFront, false);
-    Line(ThinPen(DarkGreen), MNewPlan, MNewFrontEnd1);
-    Line(ThickPen(Red), MNewFrontEnd1, MNewFrontEnd2);
-    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
-    Labels(20, Italic, {LabelNear(MNewFrontEnd2, -28, -75, "m''")});
-    Labels(14, Regular, {LabelNear(MNewFrontEnd2, -14, -65, "1")});
+    MNewFrontEnd1 = LineCircleCrossing(X2FootM, 80, X2FootM, SlopeABNewFront, false);
+    MNewFrontEnd2 = LineCircleCrossing(X2FootM, 250, X2FootM, SlopeABNewFront, false);
+    Views.Line(ThinPen(DarkGreen), MNewPlan, MNewFrontEnd1);
+    Views.Line(ThickPen(Red), MNewFrontEnd1, MNewFrontEnd2);
+    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Views.Labels(20, Times, Italic, {{MNewFrontEnd2, -28, -75, "m''"}});
+    Views.Labels(14, Times, Regular, {{MNewFrontEnd2, -14, -65, "1"}});
 }
 
 void LinkOfMWiped() {
-    Line(ThinPen(White), MNewPlan, MNewFrontEnd1);
+    Views.Line(ThinPen(White), MNewPlan, MNewFrontEnd1);
     Select(ThinPen(Red));
-    Dot(MNewPlan, 3);
+    Views.Dots({MNewPlan}, 3);
 }
 
 void AxisInPlan() {
@@ -344,61 +341,61 @@ void AxisInPlan() {
     X1FootMEnd2 = Meet(MNewFrontEnd2, -1 / SlopeABPlan, X1Start, SlopeABPlan);
     MPlanEnd1 = LineCircleCrossing(X1FootMEnd1, d, X1FootMEnd1, -1 / SlopeABPlan, false);
     MPlanEnd2 = LineCircleCrossing(X1FootMEnd2, d, X1FootMEnd2, -1 / SlopeABPlan, false);
-    Path(ThinPen(DarkGreen), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
-    Line(ThinPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
-    Line(ThickPen(DarkGreen), MNewPlan, X2FootM);
-    Line(ThickPen(DarkGreen), X1FootMEnd2, MPlanEnd2);
-    Line(ThickPen(DarkGreen), X1FootMEnd1, MPlanEnd1);
-    Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
-    Labels(20, Italic, {LabelNear(MPlanEnd2, 36, -55, "m'")});
+    Views.Path(ThinPen(DarkGreen), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
+    Views.Line(ThinPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
+    Views.Line(ThickPen(DarkGreen), MNewPlan, X2FootM);
+    Views.Line(ThickPen(DarkGreen), X1FootMEnd2, MPlanEnd2);
+    Views.Line(ThickPen(DarkGreen), X1FootMEnd1, MPlanEnd1);
+    Views.Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
+    Views.Labels(20, Times, Italic, {{MPlanEnd2, 36, -55, "m'"}});
 }
 
 void NewViewLinksWiped() {
-    Path(ThickPen(White), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
-    Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
-    Line(ThickPen(White), MNewPlan, X2FootM);
-    Line(ThickPen(White), X1FootMEnd2, MPlanEnd2);
-    Line(ThickPen(White), X1FootMEnd1, MPlanEnd1);
-    Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
-    Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
+    Views.Path(ThickPen(White), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
+    Views.Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
+    Views.Line(ThickPen(White), MNewPlan, X2FootM);
+    Views.Line(ThickPen(White), X1FootMEnd2, MPlanEnd2);
+    Views.Line(ThickPen(White), X1FootMEnd1, MPlanEnd1);
+    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    Views.Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
     TrueTriangle();
     AxisX2();
     AxisX1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
-    Dot(MidBDNewPlan, 2);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
+    Views.Dots({MidBDNewPlan}, 2);
 }
 
 void AxisInFront() {
     MFrontEnd1 = {MPlanEnd1.x, Axis - Distance(MNewFrontEnd1, X1FootMEnd1)};
     MFrontEnd2 = {MPlanEnd2.x, Axis - Distance(MNewFrontEnd2, X1FootMEnd2)};
-    Line(ThickPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
-    Line(ThickPen(DarkGreen), MNewFrontEnd1, X1FootMEnd1);
-    Line(ThickPen(DarkGreen), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
-    Line(ThickPen(DarkGreen), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
-    Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
-    Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
-    Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
-    Labels(20, Italic, {LabelNear(MFrontEnd2, 25, 0, "m''")});
+    Views.Line(ThickPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
+    Views.Line(ThickPen(DarkGreen), MNewFrontEnd1, X1FootMEnd1);
+    Views.Line(ThickPen(DarkGreen), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
+    Views.Line(ThickPen(DarkGreen), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
+    Views.Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
+    Views.Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
+    Views.Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
+    Views.Labels(20, Times, Italic, {{MFrontEnd2, 25, 0, "m''"}});
 }
 
 void LinksOfTheAxisWiped() {
-    Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
-    Line(ThickPen(White), MNewFrontEnd1, X1FootMEnd1);
-    Line(ThickPen(White), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
-    Line(ThickPen(White), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
-    Path(ThickPen(White), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
-    Path(ThickPen(White), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
+    Views.Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
+    Views.Line(ThickPen(White), MNewFrontEnd1, X1FootMEnd1);
+    Views.Line(ThickPen(White), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
+    Views.Line(ThickPen(White), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
+    Views.Path(ThickPen(White), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
+    Views.Path(ThickPen(White), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
     AxisX2();
     AxisX1();
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, 460 * ScaleX, ScreenHeight);
-    Line(ThinPen(Black), {0, Axis}, {250 * ScaleX, Axis});
+    ClearUpToPage(460, 0);
+    Views.Line(ThinPen(Black), {0, Axis}, {250, Axis});
     GivenPoints();
-    Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
-    Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
+    Views.Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
+    Views.Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
     SelectTextColour(BlackText);
     MLabels();
     LabelsOfABCD();
