@@ -225,6 +225,11 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, doubl
 
 Pt Drawing::EllipseOutline(Pt centre, double r) const { return ::EllipseOutline(At(centre), Length(r)); }
 
+Crossings Drawing::EllipseOutline(Pt centre, double rx, double ry) const {
+    const double dx = units_ == DevicePixels ? rx : Sx(rx);
+    return ::EllipseOutline(At(centre), dx, Length(ry));
+}
+
 Pt Drawing::CircleArc(Pt centre, double r, double k1, double k2, int which) const {
     const Pt c = At(centre);
     return DrawCircleArcBetweenSlopes(c.x, c.y, Length(r), k1, k2, which);

@@ -293,6 +293,9 @@ public:
     // centre and radii on the device) from the ray to `from` to the ray to
     // `to` (DrawArc).
     Pt EllipseOutline(Pt centre, double r) const;
+    // The whole outline of the ellipse of radii rx, ry about a free point
+    // (::EllipseOutline); it returns the ends of its level diameter.
+    Crossings EllipseOutline(Pt centre, double rx, double ry) const;
     Pt CircleArc(Pt centre, double r, double k1, double k2, int which) const;
     Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;

@@ -1,5 +1,6 @@
 // Chapter 9: the points the constructions find, against the geometry.
 #include <cmath>
+#include <utility>
 
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
@@ -71,16 +72,18 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
          },
          [] {
              // The section circle's radius is half the chord 1'2'; the new
-             // projection of m runs through 11 and 12, m' through 2' and 3'.
-             const double radius = std::hypot(tx[16] - tx[15], ty[16] - ty[15]) / 2;
-             const double newSlope = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-             const double planSlope = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-             for (int i : {20, 21}) {
-                 EXPECT_NEAR(std::hypot(tx[i] - tx[14], ty[i] - ty[14]), radius, 1e-6) << i;
-                 EXPECT_NEAR(ty[i], LineYAt(tx[11], ty[11], newSlope, tx[i]), 1e-6) << i;
-                 EXPECT_NEAR(ty[i + 2], LineYAt(tx[2], ty[2], planSlope, tx[i + 2]), 1e-6) << i;
+             // projection of m runs through its new ends, m' through its
+             // given ones.
+             using namespace ill9_1;
+             const double radius = std::hypot(X[Chord2] - X[Chord1], Y[Chord2] - Y[Chord1]) / 2;
+             const double newSlope = Slope(X[NewEnd1], Y[NewEnd1], X[NewEnd2], Y[NewEnd2]);
+             const double planSlope = Slope(X[End1], Y[End1], X[End2], Y[End2]);
+             for (auto [inNew, inPlan] : {std::pair{NewM, M}, std::pair{NewN, N}}) {
+                 EXPECT_NEAR(std::hypot(X[inNew] - X[NewC], Y[inNew] - Y[NewC]), radius, 1e-6) << inNew;
+                 EXPECT_NEAR(Y[inNew], LineYAt(X[NewEnd1], Y[NewEnd1], newSlope, X[inNew]), 1e-6) << inNew;
+                 EXPECT_NEAR(Y[inPlan], LineYAt(X[End1], Y[End1], planSlope, X[inPlan]), 1e-6) << inPlan;
              }
-             EXPECT_LT(tx[20], tx[21]);
+             EXPECT_LT(X[NewM], X[NewN]);
          },
          [] {
              bt::Driver({"open 9.3", "press 10"});

@@ -10,6 +10,10 @@
 
 namespace {
 
+// The construction's points and lengths are design units, drawn through this
+// drawing: the sphere's radius, the slopes of the line a in its views, the
+// height of the axis x.
+const Drawing d(DesignUnits);
 
 double RadiusOfSphere, SlopeOfLineANewFront, SlopeOfLineAPlan, SlopeOfLineAFront, Ground;
 Pt OFront, OPlan, MFront, MPlan, NFront, NPlan, LineAFrontStart, LineAFrontEnd, LineAPlanStart, LineAPlanEnd;
@@ -28,29 +32,29 @@ Pt NewFrontal(Pt h, Pt f) {
 
 void CentreLinesAbout(Pt centre) {
     Select(DashDotPen(Black));
-    const double h = RadiusOfSphere + Sy(5);
-    DrawLine(centre.x - h, centre.y, centre.x + h, centre.y);
-    DrawLine(centre.x, centre.y - h, centre.x, centre.y + h);
+    const double h = RadiusOfSphere + 5;
+    d.Line(Pt{centre.x - h, centre.y}, Pt{centre.x + h, centre.y});
+    d.Line(Pt{centre.x, centre.y - h}, Pt{centre.x, centre.y + h});
 }
 
 void GivenViews(double groundTo) {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({OFront.x, OFront.y}, RadiusOfSphere);
-    EllipseOutline({OPlan.x, OPlan.y}, RadiusOfSphere);
-    Line(LineAFrontStart, LineAFrontEnd);
-    Line(LineAPlanStart, LineAPlanEnd);
+    d.EllipseOutline(OFront, RadiusOfSphere);
+    d.EllipseOutline(OPlan, RadiusOfSphere);
+    d.Line(LineAFrontStart, LineAFrontEnd);
+    d.Line(LineAPlanStart, LineAPlanEnd);
     Select(ColorBrush(DarkBlue));
-    Dot(OPlan, 2);
-    Dot(OFront, 2);
+    d.Dots({OPlan}, 2);
+    d.Dots({OFront}, 2);
     CentreLinesAbout(OFront);
     CentreLinesAbout(OPlan);
     Select(ThinPen(Black));
-    DrawLine(0, Ground, NPlan.x + Sx(groundTo), Ground);
+    d.Line(Pt{0, Ground}, Pt{NPlan.x + groundTo, Ground});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{OFront.x, OFront.y, -26, -18, "O''"}});
-    Labels(19, Times, Italic, {{OPlan.x, OPlan.y, -20, -18, "O'"}});
-    Labels(19, Times, Italic, {{Sx(110), Sy(240), 55, -33, "a''"}});
-    Labels(19, Times, Italic, {{Sx(110), Sy(525), 50, -58, "a'"}});
+    d.Labels(19, Times, Italic, {FreeLabel{OFront, -26, -18, "O''"}});
+    d.Labels(19, Times, Italic, {FreeLabel{OPlan, -20, -18, "O'"}});
+    d.Labels(19, Times, Italic, {FreeLabel{{110, 240}, 55, -33, "a''"}});
+    d.Labels(19, Times, Italic, {FreeLabel{{110, 525}, 50, -58, "a'"}});
 }
 
 }  // namespace
@@ -59,14 +63,14 @@ namespace {
 
 void GivenSphereAndLine() {
     SetCaption("    8.15  На  сфере  и  прямой  найти  наиболее  близкие  точки");
-    Ground = Sy(250);
-    RadiusOfSphere = 90 * ScaleY;
-    OFront = {Sx(140), Sy(95)};
-    OPlan = {Sx(140), Sy(360)};
-    LineAFrontStart = {Sx(110), Sy(240)};
-    LineAFrontEnd = {Sx(140) + RadiusOfSphere + Sx(70), Sy(120)};
-    LineAPlanStart = {Sx(140), OPlan.y + RadiusOfSphere + Sy(75)};
-    LineAPlanEnd = {Sx(140) + RadiusOfSphere + Sx(70), Sy(340)};
+    Ground = 250;
+    RadiusOfSphere = 90;
+    OFront = {140, 95};
+    OPlan = {140, 360};
+    LineAFrontStart = {110, 240};
+    LineAFrontEnd = {140 + RadiusOfSphere + 70, 120};
+    LineAPlanStart = {140, OPlan.y + RadiusOfSphere + 75};
+    LineAPlanEnd = {140 + RadiusOfSphere + 70, 340};
     SlopeOfLineAFront = Slope(LineAFrontStart, LineAFrontEnd);
     SlopeOfLineAPlan = Slope(LineAPlanStart, LineAPlanEnd);
     MPlan = LineAPlanStart;
@@ -79,11 +83,11 @@ void GivenSphereAndLine() {
 
 void NewAxisX1() {
     FootOfOPlanOnLineA = Meet(OPlan, -1 / SlopeOfLineAPlan, LineAPlanStart, SlopeOfLineAPlan);
-    X1Point = PointAlong(FootOfOPlanOnLineA, -1 / SlopeOfLineAPlan, Sy(20), LargerX);
-    X1Start = PointAlong(X1Point, SlopeOfLineAPlan, Sy(140), SmallerX);
-    X1End = PointAlong(X1Point, SlopeOfLineAPlan, Sy(140), LargerX);
+    X1Point = PointAlong(FootOfOPlanOnLineA, -1 / SlopeOfLineAPlan, 20, LargerX);
+    X1Start = PointAlong(X1Point, SlopeOfLineAPlan, 140, SmallerX);
+    X1End = PointAlong(X1Point, SlopeOfLineAPlan, 140, LargerX);
     Select(ThinPen(Black));
-    Line(X1Start, X1End);
+    d.Line(X1Start, X1End);
     Text8_15Page2();
 }
 
@@ -93,192 +97,191 @@ void LineParallelToNewPlane() {
     NNewFront = NewFrontal(NPlan, NFront);
     SlopeOfLineANewFront = Slope(MNewFront, NNewFront);
     Select(ThinPen(DarkGreen));
-    Path({OFront, OPlan, ONewFront});
-    Path({OPlan, MPlan, MNewFront});
-    Path({NFront, NPlan, NNewFront});
+    d.Path({OFront, OPlan, ONewFront});
+    d.Path({OPlan, MPlan, MNewFront});
+    d.Path({NFront, NPlan, NNewFront});
     Select(ThinPen(DarkBlue));
-    Dot(ONewFront, 2);
+    d.Dots({ONewFront}, 2);
     Select(ThickPen(DarkBlue));
-    Line(MNewFront, NNewFront);
-    EllipseOutline({ONewFront.x, ONewFront.y}, RadiusOfSphere);
+    d.Line(MNewFront, NNewFront);
+    d.EllipseOutline(ONewFront, RadiusOfSphere);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (Pt p : {NFront, NPlan, MFront, MPlan, MNewFront, NNewFront}) Dot(p, FloatScaled{3});
-    Labels(19, Times, Italic, {{ONewFront.x, ONewFront.y, -36, -10, "O''"}});
-    Labels(14, Times, Regular, {{ONewFront.x, ONewFront.y, -24, 0, "1"}});
-    Labels(19, Times, Italic, {{MNewFront.x, MNewFront.y, 40, -53, "a''"}});
-    Labels(14, Times, Regular, {{MNewFront.x, MNewFront.y, 51, -43, "1"}});
+    d.Dots({NFront, NPlan, MFront, MPlan, MNewFront, NNewFront}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{ONewFront, -36, -10, "O''"}});
+    d.Labels(14, Times, Regular, {FreeLabel{ONewFront, -24, 0, "1"}});
+    d.Labels(19, Times, Italic, {FreeLabel{MNewFront, 40, -53, "a''"}});
+    d.Labels(14, Times, Regular, {FreeLabel{MNewFront, 51, -43, "1"}});
 }
 
 void NewAxisX2() {
-    X2Point = PointAlong(NNewFront, SlopeOfLineANewFront, Sy(20), LargerX);
-    X2Start = PointAlong(X2Point, -1 / SlopeOfLineANewFront, Sy(100), SmallerX);
-    X2End = PointAlong(X2Point, -1 / SlopeOfLineANewFront, Sy(100), LargerX);
+    X2Point = PointAlong(NNewFront, SlopeOfLineANewFront, 20, LargerX);
+    X2Start = PointAlong(X2Point, -1 / SlopeOfLineANewFront, 100, SmallerX);
+    X2End = PointAlong(X2Point, -1 / SlopeOfLineANewFront, 100, LargerX);
     Select(ThinPen(Black));
-    Line(X2Start, X2End);
+    d.Line(X2Start, X2End);
 }
 
 void LineProjecting() {
     const Pt foot = Meet(ONewFront, SlopeOfLineANewFront, X2Point, -1 / SlopeOfLineANewFront);
     ONewPlan = PointAlong(foot, SlopeOfLineANewFront,
-                          std::hypot(OPlan.x - FootOfOPlanOnLineA.x, OPlan.y - FootOfOPlanOnLineA.y) + Sy(20), LargerX);
-    ANewPlan = PointAlong(X2Point, SlopeOfLineANewFront, Sy(20), LargerX);
-    const Crossings arcStartCrossings = IntersectLineCircle(ONewPlan, RadiusOfSphere, {ONewPlan.x, ONewPlan.y - Sy(25)},
+                          std::hypot(OPlan.x - FootOfOPlanOnLineA.x, OPlan.y - FootOfOPlanOnLineA.y) + 20, LargerX);
+    ANewPlan = PointAlong(X2Point, SlopeOfLineANewFront, 20, LargerX);
+    const Crossings arcStartCrossings = IntersectLineCircle(ONewPlan, RadiusOfSphere, {ONewPlan.x, ONewPlan.y - 25},
                                                             -1 / SlopeOfLineANewFront);
     ArcStartNewPlan = {arcStartCrossings.a.x, arcStartCrossings.a.y};
-    const Crossings arcEndCrossings = IntersectLineCircle(ONewPlan, RadiusOfSphere, {ONewPlan.x, ONewPlan.y + Sy(20)},
+    const Crossings arcEndCrossings = IntersectLineCircle(ONewPlan, RadiusOfSphere, {ONewPlan.x, ONewPlan.y + 20},
                                                           SlopeOfLineANewFront);
     ArcEndNewPlan = {arcEndCrossings.a.x, arcEndCrossings.a.y};
     Select(ThinPen(DarkGreen));
-    Line(ONewFront, ONewPlan);
-    Line(NNewFront, ANewPlan);
+    d.Line(ONewFront, ONewPlan);
+    d.Line(NNewFront, ANewPlan);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(ONewFront, 2);
-    Dot(ONewPlan, 2);
-    Dot(ANewPlan, FloatScaled{3});
+    d.Dots({ONewFront}, 2);
+    d.Dots({ONewPlan}, 2);
+    d.Dots({ANewPlan}, 3);
     Select(ColorBrush(White));
-    Dot(NNewFront, FloatScaled{3});
+    d.Dots({NNewFront}, 3);
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(ONewPlan, RadiusOfSphere, RadiusOfSphere), ArcStartNewPlan, ArcEndNewPlan);
-    Labels(19, Times, Italic, {{ONewPlan.x, ONewPlan.y, -11, 7, "O'"}});
-    Labels(14, Times, Regular, {{ONewPlan.x, ONewPlan.y, 1, 17, "2"}});
-    Labels(19, Times, Italic, {{ANewPlan.x, ANewPlan.y, -18, -28, "a'"}});
-    Labels(14, Times, Regular, {{ANewPlan.x, ANewPlan.y, -7, -18, "2"}});
+    d.Arc(ONewPlan, RadiusOfSphere, RadiusOfSphere, ArcStartNewPlan, ArcEndNewPlan);
+    d.Labels(19, Times, Italic, {FreeLabel{ONewPlan, -11, 7, "O'"}});
+    d.Labels(14, Times, Regular, {FreeLabel{ONewPlan, 1, 17, "2"}});
+    d.Labels(19, Times, Italic, {FreeLabel{ANewPlan, -18, -28, "a'"}});
+    d.Labels(14, Times, Regular, {FreeLabel{ANewPlan, -7, -18, "2"}});
 }
 
 void NearestPointB2() {
     const Crossings bNewPlanCrossings = PointsAlong(ONewPlan, Slope(ONewPlan, ANewPlan), RadiusOfSphere);
     BNewPlan = {bNewPlanCrossings.a.x, bNewPlanCrossings.a.y};
     Select(ThickPen(Teal));
-    Line(ONewPlan, ANewPlan);
+    d.Line(ONewPlan, ANewPlan);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(ONewPlan, 2);
+    d.Dots({ONewPlan}, 2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(BNewPlan, FloatScaled{3});
-    Dot(ANewPlan, FloatScaled{3});
-    Labels(19, Times, Italic, {{BNewPlan.x, BNewPlan.y, 7, -21, "B'"}});
-    Labels(14, Times, Regular, {{BNewPlan.x, BNewPlan.y, 17, -11, "2"}});
-    Labels(19, Times, Italic, {{ANewPlan.x, ANewPlan.y, 2, -28, "= A'"}});
-    Labels(14, Times, Regular, {{ANewPlan.x, ANewPlan.y, 28, -18, "2"}});
+    d.Dots({BNewPlan}, 3);
+    d.Dots({ANewPlan}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{BNewPlan, 7, -21, "B'"}});
+    d.Labels(14, Times, Regular, {FreeLabel{BNewPlan, 17, -11, "2"}});
+    d.Labels(19, Times, Italic, {FreeLabel{ANewPlan, 2, -28, "= A'"}});
+    d.Labels(14, Times, Regular, {FreeLabel{ANewPlan, 28, -18, "2"}});
 }
 
 void PerpendicularFromCentre() {
     ANewFront = Meet(ONewFront, -1 / SlopeOfLineANewFront, MNewFront, SlopeOfLineANewFront);
-    RightAngleMarkStart = PointAlong(ANewFront, SlopeOfLineANewFront, Sy(10), LargerX);
-    RightAngleMarkEnd = PointAlong(ANewFront, -1 / SlopeOfLineANewFront, Sy(10), LargerX);
+    RightAngleMarkStart = PointAlong(ANewFront, SlopeOfLineANewFront, 10, LargerX);
+    RightAngleMarkEnd = PointAlong(ANewFront, -1 / SlopeOfLineANewFront, 10, LargerX);
     RightAngleMarkCorner = Meet(RightAngleMarkEnd, SlopeOfLineANewFront, RightAngleMarkStart,
                                 -1 / SlopeOfLineANewFront);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({RightAngleMarkStart, RightAngleMarkCorner, RightAngleMarkEnd});
-    Path({ANewFront, {ANewFront.x - Sx(10), ANewFront.y - Sy(50)}, {ANewFront.x + Sx(20), ANewFront.y - Sy(50)}});
-    DrawCircle((RightAngleMarkStart.x + RightAngleMarkEnd.x) / 2, (RightAngleMarkStart.y + RightAngleMarkEnd.y) / 2,
-               ScaleY);
+    d.Path({RightAngleMarkStart, RightAngleMarkCorner, RightAngleMarkEnd});
+    d.Path({ANewFront, ANewFront + Pt{-10, -50}, ANewFront + Pt{20, -50}});
+    d.Dots({Midpoint(RightAngleMarkStart, RightAngleMarkEnd)}, 1);
     Select(ThickPen(Teal));
-    Line(ONewFront, ANewFront);
+    d.Line(ONewFront, ANewFront);
     Select(ColorBrush(DarkBlue));
-    Dot(ONewFront, 2);
+    d.Dots({ONewFront}, 2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(ANewFront, FloatScaled{3});
-    Labels(19, Times, Italic, {{ANewFront.x, ANewFront.y, -2, -74, "A''"}});
-    Labels(14, Times, Regular, {{ANewFront.x, ANewFront.y, 9, -64, "1"}});
+    d.Dots({ANewFront}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{ANewFront, -2, -74, "A''"}});
+    d.Labels(14, Times, Regular, {FreeLabel{ANewFront, 9, -64, "1"}});
 }
 
 void PointB1() {
     BNewFront = Meet(BNewPlan, SlopeOfLineANewFront, ANewFront, -1 / SlopeOfLineANewFront);
     Select(ThinPen(DarkGreen));
-    Line(BNewPlan, BNewFront);
+    d.Line(BNewPlan, BNewFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(BNewPlan, FloatScaled{3});
-    Dot(BNewFront, FloatScaled{3});
-    Labels(19, Times, Italic, {{BNewFront.x, BNewFront.y, 10, -6, "B''"}});
-    Labels(14, Times, Regular, {{BNewFront.x, BNewFront.y, 21, 4, "1"}});
+    d.Dots({BNewPlan}, 3);
+    d.Dots({BNewFront}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{BNewFront, 10, -6, "B''"}});
+    d.Labels(14, Times, Regular, {FreeLabel{BNewFront, 21, 4, "1"}});
 }
 
 void PointAPlan() {
     APlan = Meet(ANewFront, -1 / SlopeOfLineAPlan, MPlan, SlopeOfLineAPlan);
     Select(ThinPen(DarkGreen));
-    Line(ANewFront, APlan);
+    d.Line(ANewFront, APlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(ANewFront, FloatScaled{3});
-    Dot(APlan, FloatScaled{3});
-    Labels(19, Times, Italic, {{APlan.x, APlan.y, 10, -13, "A'"}});
+    d.Dots({ANewFront}, 3);
+    d.Dots({APlan}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{APlan, 10, -13, "A'"}});
 }
 
 void PerpendicularPlan() {
     Select(ThickPen(Teal));
-    Line(OPlan, APlan);
+    d.Line(OPlan, APlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(APlan, FloatScaled{3});
+    d.Dots({APlan}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(OPlan, 2);
+    d.Dots({OPlan}, 2);
 }
 
 void PointBPlan() {
     BPlan = Meet(BNewFront, -1 / SlopeOfLineAPlan, OPlan, Slope(OPlan, APlan));
     Select(ThinPen(DarkGreen));
-    Line(BNewFront, BPlan);
+    d.Line(BNewFront, BPlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(BPlan, FloatScaled{3});
-    Dot(BNewFront, FloatScaled{3});
-    Labels(19, Times, Italic, {{BPlan.x, BPlan.y, -18, -26, "B'"}});
+    d.Dots({BPlan}, 3);
+    d.Dots({BNewFront}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{BPlan, -18, -26, "B'"}});
 }
 
 void PointAFront() {
     AFront = {APlan.x, LineAFrontStart.y + SlopeOfLineAFront * (APlan.x - LineAFrontStart.x)};
     Select(ThinPen(DarkGreen));
-    Line(APlan, AFront);
+    d.Line(APlan, AFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(AFront, FloatScaled{3});
-    Dot(APlan, FloatScaled{3});
-    Labels(19, Times, Italic, {{AFront.x, AFront.y, 10, -8, "A''"}});
+    d.Dots({AFront}, 3);
+    d.Dots({APlan}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{AFront, 10, -8, "A''"}});
 }
 
 void PerpendicularFront() {
     Select(ThickPen(Teal));
-    Line(OFront, AFront);
+    d.Line(OFront, AFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(AFront, FloatScaled{3});
+    d.Dots({AFront}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(OFront, 2);
+    d.Dots({OFront}, 2);
 }
 
 void PointBFront() {
     BFront = {BPlan.x, OFront.y + Slope(OFront, AFront) * (BPlan.x - OFront.x)};
     Select(ThinPen(DarkGreen));
-    Line(BPlan, BFront);
+    d.Line(BPlan, BFront);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(BFront, FloatScaled{3});
-    Dot(BPlan, FloatScaled{3});
-    Labels(19, Times, Italic, {{BFront.x, BFront.y, -8, -24, "B''"}});
+    d.Dots({BFront}, 3);
+    d.Dots({BPlan}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{BFront, -8, -24, "B''"}});
 }
 
 void Answer() {
     ClearScreen();
     GivenViews(20);
     Select(ThinPen(Teal));
-    Line(OFront, AFront);
-    Line(OPlan, APlan);
+    d.Line(OFront, AFront);
+    d.Line(OPlan, APlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (Pt p : {BFront, BPlan, AFront, APlan}) Dot(p, FloatScaled{3});
-    Labels(19, Times, Italic, {{APlan.x, APlan.y, 10, -13, "A'"}});
-    Labels(19, Times, Italic, {{BPlan.x, BPlan.y, -8, -23, "B'"}});
-    Labels(19, Times, Italic, {{AFront.x, AFront.y, 10, -8, "A''"}});
-    Labels(19, Times, Italic, {{BFront.x, BFront.y, -8, -24, "B''"}});
+    d.Dots({BFront, BPlan, AFront, APlan}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{APlan, 10, -13, "A'"}});
+    d.Labels(19, Times, Italic, {FreeLabel{BPlan, -8, -23, "B'"}});
+    d.Labels(19, Times, Italic, {FreeLabel{AFront, 10, -8, "A''"}});
+    d.Labels(19, Times, Italic, {FreeLabel{BFront, -8, -24, "B''"}});
     Text8_15Page1();
 }
 
@@ -346,5 +349,5 @@ void Text8_15Page1() { PrintPage(Page1); }
 void Text8_15Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(330 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
+    LineToRightEdge(d.At(Pt{330, 65}));
 }

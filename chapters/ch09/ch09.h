@@ -29,6 +29,21 @@ void Card9_15();
 
 // ------------------------------------------------------- step functions
 void Illustration9_1();
+// 9.1's points, design units (X in both views, Y in the horizontal view, Z
+// in the frontal one): the sphere's centre C, the ends of m, their feet on
+// the axis X1 and the axis's ends; in the new frontal view the ends of m,
+// the foot of C on X1 and C itself; the ends 1, 2 of the section circle's
+// diameter on m'; M and N in the new view and in the given ones; a point of
+// the section circle for the leader of R.
+namespace ill9_1 {
+// clang-format off
+enum : int {
+    C, End1, End2, Foot1, Foot2, X1Left, X1Right, NewEnd1, NewEnd2, CFoot, NewC, Chord1, Chord2,
+    NewM, NewN, M, N, RLeader, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill9_1
 void Illustration9_2();
 void Illustration9_3();
 void Illustration9_4();

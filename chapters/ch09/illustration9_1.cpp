@@ -9,29 +9,30 @@
 
 #include <cmath>
 
+namespace ill9_1 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill9_1
+
 namespace {
 
-// The point table, device pixels (tx, ty the horizontal view, tz the
-// frontal one): the sphere's centre C, the ends of m, their feet on the
-// axis X1 and the axis's ends; in the new frontal view the ends of m, the
-// foot of C on X1 and C itself; the ends 1, 2 of the section circle's
-// diameter on m'; M and N in the new view and in the given ones; a point of
-// the section circle for the leader of R; and two vectors: the reach along
-// the normal n and along the axis of the circle's centre line.
-// clang-format off
-enum : int {
-    C = 0, End1 = 2, End2 = 3, Foot1 = 5, Foot2 = 6, X1Left = 7, X1Right = 8,
-    NewEnd1 = 11, NewEnd2 = 12, CFoot = 13, NewC = 14, Chord1 = 15, Chord2 = 16,
-    NewM = 20, NewN = 21, M = 22, N = 23, RLeader = 25, NormalReach = 30, AxisReach = 31,
-};
-// clang-format on
+using namespace ill9_1;
+
+// The horizontal view (X, Y) and the frontal view (X, Z) of the table.
+const Drawing Plan(DesignUnits, X, Y);
+const Drawing Front(DesignUnits, X, Z);
+
+// The height of the projection axis X and its right end; the left edge of
+// the page, up to which the views are cleared.
+constexpr double AxisY = 185, AxisRight = 330, PageLeft = 400;
 
 // The sphere's radius; the slopes of m'' and m'; the radius of the circle
 // the horizontally projecting plane through m cuts from the sphere.
 double SphereRadius, MFrontSlope, MPlanSlope, SectionRadius;
 
-// The unit normal of m' (positive x).
-double NormalOfMPlanX, NormalOfMPlanY;
+// The unit normal of m' (positive x); the reach along it from the chord
+// 1'2' to the section's new view, and the half length of the section's
+// centre line along m'.
+Pt NormalOfMPlan, NormalReach, AxisReach;
 
 const TextLine PageLines[] = {
     {448, 20, "Чтобы  найти  точки  пересечения"},
@@ -50,26 +51,26 @@ const TextLine PageLines[] = {
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
 void SphereAndLineViews(double xHeight) {
-    ProjectionAxis(330 * ScaleX);
+    Plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    EllipseOutline({tx[C], tz[C]}, SphereRadius);
-    EllipseOutline({tx[C], ty[C]}, SphereRadius);
-    DrawCircle(tx[C], tz[C], 2 * ScaleY);
-    DrawCircle(tx[C], ty[C], 2 * ScaleY);
-    DrawLine(tx[End1], tz[End1], tx[End2], tz[End2]);
-    DrawLine(tx[End1], ty[End1], tx[End2], ty[End2]);
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[End1], tz[End1], 0, -20, "m''"},
-              {tx[End1], ty[End1], 20, -40, "m'"},
-              {tx[C], tz[C], 0, -22, "C ''"},
-              {tx[C], ty[C], 10, -10, "C '"}});
-    Labels(xHeight, Times, Regular, {{0, 0, 10, 163, "X"}});
+    Front.EllipseOutline(Front.Stored(C), SphereRadius);
+    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    Front.Dot(C, 2);
+    Plan.Dot(C, 2);
+    Front.Line(End1, End2);
+    Plan.Line(End1, End2);
+    SelectTextColour(BlackText);
+    Plan.Labels(21, Times, Italic,
+                {FreeLabel{Front.Stored(End1), 0, -20, "m''"},
+                 {Plan.Stored(End1), 20, -40, "m'"},
+                 {Front.Stored(C), 0, -22, "C ''"},
+                 {Plan.Stored(C), 10, -10, "C '"}});
+    Plan.Labels(xHeight, Times, Regular, {FreeLabel{{0, 0}, 10, 163, "X"}});
 }
 
-void ShiftedRedDot(int i, bool frontal) {
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY}}, FloatScaled{3});
-}
+// A red mark one unit right of and below a point of the horizontal view.
+void ShiftedRedDot(Pt p) { Plan.Dots(ThinPen(Red), ColorBrush(Red), {p + Pt{1, 1}}, 3); }
 
 const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
                                .colour = BlackText,
@@ -85,230 +86,212 @@ namespace {
 
 void GivenSphereAndLine() {
     SetCaption("    9.1  Прямая  и  сфера");
-    OriginY = 185 * ScaleY;
-    OriginX = 400 * ScaleX;
-    StoreViewPoint(C, 180, 285, 100);
-    StoreViewPoint(End1, 65, 415, 105);
-    StoreViewPoint(End2, 285, 295, 170);
-    SphereRadius = 85 * ScaleY;
+    Plan.Set(C, 180, 285);
+    Z[C] = 100;
+    Plan.Set(End1, 65, 415);
+    Z[End1] = 105;
+    Plan.Set(End2, 285, 295);
+    Z[End2] = 170;
+    SphereRadius = 85;
     SphereAndLineViews(22);
     Text9_1Page1();
 }
 
-void LinePlan() { Line(ThickPen(Magenta), tx[End1], ty[End1], tx[End2], ty[End2]); }
+void LinePlan() { Plan.Line(ThickPen(Magenta), End1, End2); }
 
 void NewAxisX1() {
-    MFrontSlope = (tz[End2] - tz[End1]) / (tx[End2] - tx[End1]);
-    MPlanSlope = (ty[End2] - ty[End1]) / (tx[End2] - tx[End1]);
-    const Pt along = SlopeVector(-1 / MPlanSlope, 1);
-    NormalOfMPlanX = along.x;
-    NormalOfMPlanY = along.y;
+    MFrontSlope = Front.Slope(End1, End2);
+    MPlanSlope = Plan.Slope(End1, End2);
+    NormalOfMPlan = SlopeVector(-1 / MPlanSlope, 1);
     const double d = 0.7 * SphereRadius;
-    tx[Foot1] = tx[End1] + d * NormalOfMPlanX;
-    ty[Foot1] = ty[End1] + d * NormalOfMPlanY;
-    tx[Foot2] = tx[End2] + d * NormalOfMPlanX;
-    ty[Foot2] = ty[End2] + d * NormalOfMPlanY;
-    const Pt along2 = SlopeVector(MPlanSlope, 40 * ScaleY);
-    tx[X1Left] = tx[Foot1] - along2.x;
-    ty[X1Left] = ty[Foot1] - along2.y;
-    tx[X1Right] = tx[Foot2] + along2.x;
-    ty[X1Right] = ty[Foot2] + along2.y;
-    Line(ThinPen(Black), tx[X1Left], ty[X1Left], tx[X1Right], ty[X1Right]);
-    Labels(22, Times, Regular, {{tx[X1Left], ty[X1Left], -15, -30, "X"}});
-    Labels(16, Times, Regular, {{tx[X1Left], ty[X1Left], 0, -21, "1"}});
+    Plan.Set(Foot1, Plan.Stored(End1) + d * NormalOfMPlan);
+    Plan.Set(Foot2, Plan.Stored(End2) + d * NormalOfMPlan);
+    const Pt along = SlopeVector(MPlanSlope, 40);
+    Plan.Set(X1Left, Plan.Stored(Foot1) - along);
+    Plan.Set(X1Right, Plan.Stored(Foot2) + along);
+    Plan.Line(ThinPen(Black), X1Left, X1Right);
+    Plan.Labels(22, Times, Regular, {{X1Left, -15, -30, "X"}});
+    Plan.Labels(16, Times, Regular, {{X1Left, 0, -21, "1"}});
 }
 
 void NewViewOfLine() {
-    const double hP = OriginY - tz[End1], hQ = OriginY - tz[End2];
-    tx[NewEnd1] = tx[Foot1] + hP * NormalOfMPlanX;
-    ty[NewEnd1] = ty[Foot1] + hP * NormalOfMPlanY;
-    tx[NewEnd2] = tx[Foot2] + hQ * NormalOfMPlanX;
-    ty[NewEnd2] = ty[Foot2] + hQ * NormalOfMPlanY;
+    const double hP = AxisY - Z[End1], hQ = AxisY - Z[End2];
+    Plan.Set(NewEnd1, Plan.Stored(Foot1) + hP * NormalOfMPlan);
+    Plan.Set(NewEnd2, Plan.Stored(Foot2) + hQ * NormalOfMPlan);
+    const Pt end1OnAxis{X[End1], AxisY}, end2OnAxis{X[End2], AxisY};
     Select(ThinPen(Green));
-    DrawLine(tx[End1], ty[End1], tx[Foot1], ty[Foot1]);
-    DrawLine(tx[End2], ty[End2], tx[Foot2], ty[Foot2]);
-    DrawLine(tx[End1], ty[End1], tx[End1], OriginY);
-    DrawLine(tx[End2], ty[End2], tx[End2], OriginY);
+    Plan.Line(End1, Foot1);
+    Plan.Line(End2, Foot2);
+    Plan.Line(Plan.Stored(End1), end1OnAxis);
+    Plan.Line(Plan.Stored(End2), end2OnAxis);
     Select(ThinPen(Red));
-    DrawLine(tx[Foot1], ty[Foot1], tx[NewEnd1], ty[NewEnd1]);
-    DrawLine(tx[Foot2], ty[Foot2], tx[NewEnd2], ty[NewEnd2]);
-    DrawLine(tx[End1], OriginY, tx[End1], tz[End1]);
-    DrawLine(tx[End2], OriginY, tx[End2], tz[End2]);
-    Line(ThickPen(DarkBlue), tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
-    LabelWithBar({tx[NewEnd1], ty[NewEnd1], 3, -40, "m''"}, 21, Italic);
+    Plan.Line(Foot1, NewEnd1);
+    Plan.Line(Foot2, NewEnd2);
+    Front.Line(end1OnAxis, Front.Stored(End1));
+    Front.Line(end2OnAxis, Front.Stored(End2));
+    Plan.Line(ThickPen(DarkBlue), NewEnd1, NewEnd2);
+    LabelWithBar(LabelNear(Plan.At(NewEnd1), 3, -40, "m''"), 21, Italic);
 }
 
 void NewViewOfSphere() {
-    const Pt cFoot = IntersectLines({tx[Foot1], ty[Foot1]}, MPlanSlope, {tx[C], ty[C]}, -1 / MPlanSlope);
-    tx[CFoot] = cFoot.x;
-    ty[CFoot] = cFoot.y;
-    tx[NewC] = tx[CFoot] + SphereRadius * NormalOfMPlanX;
-    ty[NewC] = ty[CFoot] + SphereRadius * NormalOfMPlanY;
+    Plan.Set(CFoot, IntersectLines(Plan.Stored(Foot1), MPlanSlope, Plan.Stored(C), -1 / MPlanSlope));
+    Plan.Set(NewC, Plan.Stored(CFoot) + SphereRadius * NormalOfMPlan);
     Select(ThinPen(Green));
-    DrawLine(tx[C], ty[C], tx[CFoot], ty[CFoot]);
-    DrawLine(tx[C], ty[C], tx[C], OriginY);
+    Plan.Line(C, CFoot);
+    Plan.Line(Plan.Stored(C), {X[C], AxisY});
     Select(ThinPen(Red));
-    DrawLine(tx[C], tz[C], tx[C], OriginY);
-    DrawLine(tx[NewC], ty[NewC], tx[CFoot], ty[CFoot]);
+    Front.Line(Front.Stored(C), {X[C], AxisY});
+    Plan.Line(NewC, CFoot);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    EllipseOutline({tx[NewC], ty[NewC]}, SphereRadius);
-    DrawCircle(tx[NewC], ty[NewC], 2 * ScaleY);
-    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, Italic);
+    Plan.EllipseOutline(Plan.Stored(NewC), SphereRadius);
+    Plan.Dot(NewC, 2);
+    LabelWithBar(LabelNear(Plan.At(NewC), 5, 5, "C ''"), 21, Italic);
 }
 
 void SectionChord() {
-    const Crossings chord1And2 = IntersectLineCircle({tx[C], ty[C]}, SphereRadius - ScaleY, {tx[End1], ty[End1]},
-                                                     MPlanSlope);
-    tx[Chord1] = chord1And2.a.x;
-    ty[Chord1] = chord1And2.a.y;
-    tx[Chord2] = chord1And2.b.x;
-    ty[Chord2] = chord1And2.b.y;
-    SectionRadius = std::hypot(tx[Chord2] - tx[Chord1], ty[Chord2] - ty[Chord1]) / 2;
-    tx[NormalReach] = 1.7 * SphereRadius * NormalOfMPlanX;
-    ty[NormalReach] = 1.7 * SphereRadius * NormalOfMPlanY;
-    const Pt along = SlopeVector(MPlanSlope, 1.2 * SphereRadius);
-    tx[AxisReach] = along.x;
-    ty[AxisReach] = along.y;
-    ShiftedRedDot(Chord1, false);
-    ShiftedRedDot(Chord2, false);
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[Chord1], ty[Chord1], 18, -37, "R"}});
-    LabelsIn(BlackText, 17, Times, Regular,
-             {{tx[Chord1], ty[Chord1], -7, 7, "1'"}, {tx[Chord2], ty[Chord2], 8, -4, "2'"}});
+    const Crossings chord1And2 = IntersectLineCircle(Plan.Stored(C), SphereRadius - 1, Plan.Stored(End1), MPlanSlope);
+    Plan.Set(Chord1, chord1And2.a);
+    Plan.Set(Chord2, chord1And2.b);
+    SectionRadius = Distance(Plan, Chord1, Chord2) / 2;
+    NormalReach = 1.7 * SphereRadius * NormalOfMPlan;
+    AxisReach = SlopeVector(MPlanSlope, 1.2 * SphereRadius);
+    ShiftedRedDot(Plan.Stored(Chord1));
+    ShiftedRedDot(Plan.Stored(Chord2));
+    SelectTextColour(BlackText);
+    Plan.Labels(21, Times, Italic, {{Chord1, 18, -37, "R"}});
+    Plan.Labels(17, Times, Regular, {{Chord1, -7, 7, "1'"}, {Chord2, 8, -4, "2'"}});
 }
 
 void SectionInNewView() {
-    const double x1 = tx[Chord1] + tx[NormalReach], y1 = ty[Chord1] + ty[NormalReach];
-    const double x2 = tx[Chord2] + tx[NormalReach], y2 = ty[Chord2] + ty[NormalReach];
+    const Pt new1 = Plan.Stored(Chord1) + NormalReach, new2 = Plan.Stored(Chord2) + NormalReach;
+    const Pt newC = Plan.Stored(NewC);
     Select(ThinPen(Green));
-    DrawLine(tx[Chord1], ty[Chord1], x1, y1);
-    DrawLine(tx[Chord2], ty[Chord2], x2, y2);
+    Plan.Line(Plan.Stored(Chord1), new1);
+    Plan.Line(Plan.Stored(Chord2), new2);
+    // The section circle in its new view, filled.
     Select(ThinPen(Magenta));
     Select(BlushBrush);
-    DrawCircle(tx[NewC], ty[NewC], SectionRadius);
-    Line(ThinPen(Red), tx[NewC], ty[NewC], tx[CFoot], ty[CFoot]);
+    Plan.Dot(NewC, SectionRadius);
+    Plan.Line(ThinPen(Red), NewC, CFoot);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    DrawLine(tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
-    DrawCircle(tx[NewC], ty[NewC], 3 * ScaleY);
-    Line(DashDotPen(Black), tx[NewC] - tx[AxisReach], ty[NewC] - ty[AxisReach], tx[NewC] + tx[AxisReach],
-         ty[NewC] + ty[AxisReach]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{x1 + ScaleX, y1 + ScaleY}, {x2 + ScaleX, y2 + ScaleY}}, FloatScaled{3});
-    ShiftedRedDot(Chord1, false);
-    ShiftedRedDot(Chord2, false);
-    tx[RLeader] = tx[NewC] + SectionRadius * std::cos(Pi / 6);
-    ty[RLeader] = ty[NewC] + SectionRadius * std::sin(Pi / 6);
+    Plan.Line(NewEnd1, NewEnd2);
+    Plan.Dot(NewC, 3);
+    Plan.Line(DashDotPen(Black), newC - AxisReach, newC + AxisReach);
+    Plan.Dots(ThinPen(Red), ColorBrush(Red), {new1 + Pt{1, 1}, new2 + Pt{1, 1}}, 3);
+    ShiftedRedDot(Plan.Stored(Chord1));
+    ShiftedRedDot(Plan.Stored(Chord2));
+    Plan.Set(RLeader, newC + SectionRadius * Pt{std::cos(Pi / 6), std::sin(Pi / 6)});
+    const Pt leader = Plan.Stored(RLeader);
     Select(ThinPen(Black));
-    Path({{tx[RLeader], ty[RLeader]},
-          {tx[RLeader] + 12 * ScaleX, ty[RLeader] + 45 * ScaleY},
-          {tx[RLeader] + 32 * ScaleX, ty[RLeader] + 45 * ScaleY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[RLeader], ty[RLeader], 17, 24, "R"}});
-    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, Italic);
-    LabelWithBar({x1, y1, -8, 10, "1''"}, 17, Regular);
-    LabelWithBar({x2, y2, 8, 0, "2''"}, 17, Regular);
+    Plan.Path({leader, leader + Pt{12, 45}, leader + Pt{32, 45}});
+    SelectTextColour(BlackText);
+    Plan.Labels(21, Times, Italic, {{RLeader, 17, 24, "R"}});
+    LabelWithBar(LabelNear(Plan.At(NewC), 5, 5, "C ''"), 21, Italic);
+    LabelWithBar(LabelNear(Plan.At(new1), -8, 10, "1''"), 17, Regular);
+    LabelWithBar(LabelNear(Plan.At(new2), 8, 0, "2''"), 17, Regular);
 }
 
 void NewMAndN() {
-    const double newFrontSlope = (ty[NewEnd2] - ty[NewEnd1]) / (tx[NewEnd2] - tx[NewEnd1]);
-    const Crossings newMAndN = IntersectLineCircle({tx[NewC], ty[NewC]}, SectionRadius, {tx[NewEnd1], ty[NewEnd1]},
-                                                   newFrontSlope);
-    tx[NewM] = newMAndN.a.x;
-    ty[NewM] = newMAndN.a.y;
-    tx[NewN] = newMAndN.b.x;
-    ty[NewN] = newMAndN.b.y;
-    for (int i = NewM; i <= NewN; ++i) {
-        const Pt onMPlan = IntersectLines({tx[i], ty[i]}, -1 / MPlanSlope, {tx[End1], ty[End1]}, MPlanSlope);
-        tx[i + 2] = onMPlan.x;
-        ty[i + 2] = onMPlan.y;
-    }
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[NewM], ty[NewM] + ScaleY}, {tx[NewN], ty[NewN]}}, FloatScaled{3});
-    LabelWithBar({tx[NewM], ty[NewM], 5, 5, "M ''"}, 21, Italic);
-    LabelWithBar({tx[NewN], ty[NewN], 2, 10, "N ''"}, 21, Italic);
+    const Crossings newMAndN = IntersectLineCircle(Plan.Stored(NewC), SectionRadius, Plan.Stored(NewEnd1),
+                                                   Plan.Slope(NewEnd1, NewEnd2));
+    Plan.Set(NewM, newMAndN.a);
+    Plan.Set(NewN, newMAndN.b);
+    Plan.Set(M, IntersectLines(Plan.Stored(NewM), -1 / MPlanSlope, Plan.Stored(End1), MPlanSlope));
+    Plan.Set(N, IntersectLines(Plan.Stored(NewN), -1 / MPlanSlope, Plan.Stored(End1), MPlanSlope));
+    Plan.Dots(ThinPen(Red), ColorBrush(Red), {Plan.Stored(NewM) + Pt{0, 1}, Plan.Stored(NewN)}, 3);
+    LabelWithBar(LabelNear(Plan.At(NewM), 5, 5, "M ''"), 21, Italic);
+    LabelWithBar(LabelNear(Plan.At(NewN), 2, 10, "N ''"), 21, Italic);
 }
 
 void MAndNPlan() {
     Select(ThinPen(Green));
-    DrawLine(tx[M], ty[M], tx[NewM], ty[NewM]);
-    DrawLine(tx[N], ty[N], tx[NewN], ty[NewN]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[N], ty[N]}}, FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[M], ty[M], -28, -23, "M '"}, {tx[N], ty[N], 4, -27, "N '"}});
+    Plan.Line(M, NewM);
+    Plan.Line(N, NewN);
+    Plan.Dots(ThinPen(Red), ColorBrush(Red), {M, N}, 3);
+    SelectTextColour(BlackText);
+    Plan.Labels(21, Times, Italic, {{M, -28, -23, "M '"}, {N, 4, -27, "N '"}});
 }
 
 void MAndNFront() {
-    tz[M] = tz[End1] + (tx[M] - tx[End1]) * MFrontSlope;
-    tz[N] = tz[End1] + (tx[N] - tx[End1]) * MFrontSlope;
+    Z[M] = Z[End1] + (X[M] - X[End1]) * MFrontSlope;
+    Z[N] = Z[End1] + (X[N] - X[End1]) * MFrontSlope;
     Select(ThinPen(Green));
-    DrawLine(tx[M], ty[M], tx[M], tz[M]);
-    DrawLine(tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}, {tx[N], tz[N]}}, FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[M], tz[M], -18, -26, "M ''"}, {tx[N], tz[N], -7, -24, "N ''"}});
+    Plan.Line(Plan.Stored(M), Front.Stored(M));
+    Plan.Line(Plan.Stored(N), Front.Stored(N));
+    Front.Dots(ThinPen(Red), ColorBrush(Red), {M, N}, 3);
+    SelectTextColour(BlackText);
+    Front.Labels(21, Times, Italic, {{M, -18, -26, "M ''"}, {N, -7, -24, "N ''"}});
 }
 
 void CleanViews() {
-    WhiteRectPx(0, 0, OriginX, ScreenHeight);
+    ClearUpToPage(PageLeft, 0);
     SphereAndLineViews(21);
-    for (int i = M; i <= N; ++i) {
-        Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
-    }
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[M], ty[M], -20, -23, "M '"},
-              {tx[N], ty[N], -7, -24, "N '"},
-              {tx[M], tz[M], -18, -26, "M ''"},
-              {tx[N], tz[N], -7, -24, "N ''"}});
+    Plan.Dots(ThinPen(Blue), ColorBrush(White), {Plan.Stored(M), Front.Stored(M), Plan.Stored(N), Front.Stored(N)}, 3);
+    SelectTextColour(BlackText);
+    Plan.Labels(21, Times, Italic,
+                {FreeLabel{Plan.Stored(M), -20, -23, "M '"},
+                 {Plan.Stored(N), -7, -24, "N '"},
+                 {Front.Stored(M), -18, -26, "M ''"},
+                 {Front.Stored(N), -7, -24, "N ''"}});
 }
 
 void VisibilityInPlan() {
-    Line(ThickPen(White), tx[End1], ty[End1], tx[End2], ty[End2]);
+    Plan.Line(ThickPen(White), End1, End2);
     // The white line notched the outline where m' crosses it.
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[C], ty[C]}, SphereRadius);
-    DrawLine(tx[End1], ty[End1], tx[Chord1], ty[Chord1]);
-    DrawLine(tx[End2], ty[End2], tx[Chord2], ty[Chord2]);
-    Line(DashedPen(Blue), tx[Chord1], ty[Chord1], tx[Chord2], ty[Chord2]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{tx[M], ty[M]}, {tx[N], ty[N]}}, FloatScaled{3});
+    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    Plan.Line(End1, Chord1);
+    Plan.Line(End2, Chord2);
+    Plan.Line(DashedPen(Blue), Chord1, Chord2);
+    Plan.Dots(ThinPen(Blue), ColorBrush(White), {M, N}, 3);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
-    DrawLine(tx[C] - SphereRadius, tz[C], tx[C] + SphereRadius, tz[C]);
-    DrawArrowHead(60 * ScaleX, 50 * ScaleY, 200, 11 * ScaleY, 0, 2);
+    Plan.Line(Pt{60, 20}, Pt{60, 50});
+    Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
+    const Pt tip = Plan.At(Pt{60, 50});
+    DrawArrowHead(tip.x, tip.y, 200, Plan.Length(11), 0, 2);
 }
 
 void PlanVisibilitySettled() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawLine(tx[C] - SphereRadius, tz[C], tx[C] + SphereRadius, tz[C]);
-    DrawRectangle(Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
+    Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
+    Plan.Rectangle({50, 18}, {70, 60});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[C], tz[C]}, SphereRadius);
+    Front.EllipseOutline(Front.Stored(C), SphereRadius);
     Select(ColorBrush(Blue));
-    DrawCircle(tx[C], tz[C], 2 * ScaleY);
+    Front.Dot(C, 2);
 }
 
 void VisibilityInFront() {
-    Line(ThickPen(White), tx[End1], tz[End1], tx[End2], tz[End2]);
+    Front.Line(ThickPen(White), End1, End2);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[C], tz[C]}, SphereRadius);
-    DrawLine(tx[End1], tz[End1], tx[M], tz[M]);
-    DrawLine(tx[End2], tz[End2], tx[N], tz[N]);
-    Line(DashedPen(Blue), tx[M], tz[M], tx[N], tz[N]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{tx[M], tz[M]}, {tx[N], tz[N]}}, FloatScaled{3});
+    Front.EllipseOutline(Front.Stored(C), SphereRadius);
+    Front.Line(End1, M);
+    Front.Line(End2, N);
+    Front.Line(DashedPen(Blue), M, N);
+    Front.Dots(ThinPen(Blue), ColorBrush(White), {M, N}, 3);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);
-    DrawLine(tx[C] - SphereRadius, ty[C], tx[C] + SphereRadius, ty[C]);
-    DrawArrowHead(60 * ScaleX, 470 * ScaleY, -200, 11 * ScaleY, 0, 2);
+    Plan.Line(Pt{60, 500}, Pt{60, 470});
+    Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
+    const Pt tip = Plan.At(Pt{60, 470});
+    DrawArrowHead(tip.x, tip.y, -200, Plan.Length(11), 0, 2);
 }
 
 void FrontVisibilitySettled() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawLine(tx[C] - SphereRadius, ty[C], tx[C] + SphereRadius, ty[C]);
-    DrawRectangle(Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
+    Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
+    Plan.Rectangle({50, 468}, {70, 502});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[C], ty[C]}, SphereRadius);
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[C], ty[C], 10, -10, "C '"}});
+    Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
+    SelectTextColour(BlackText);
+    Plan.Labels(21, Times, Italic, {{C, 10, -10, "C '"}});
     Select(ColorBrush(Blue));
-    DrawCircle(tx[C], ty[C], 2 * ScaleY);
+    Plan.Dot(C, 2);
 }
 
 const StepRoutine Steps[] = {

@@ -10,11 +10,14 @@
 
 namespace {
 
-// The point table: the dome's apex in the frontal view (tx, tz), device
-// pixels.
-enum : int { Apex = 0 };
+// The point table, design units: the dome's apex in the frontal view.
+enum : int { Apex, PointCount };
+CheckedArray<double, PointCount> X{}, Z{};
+// Both views share one scale: the construction's free points are drawn
+// through the frontal view.
+const Drawing d(DesignUnits, X, Z);
 
-// The dome, device pixels: its axis x and the centre y of its horizontal
+// The dome, design units: its axis x and the centre y of its horizontal
 // view; its meridian two arcs of ArcRadius about centres at ArcCentresY to
 // the left and right of the axis, meeting at the apex at slope ApexArcSlope;
 // the base's radius.
@@ -78,42 +81,39 @@ MORLIN_PAGE("9.10", Page4);
 
 void HLines() {
     Select(ThickPen(Red));
-    DrawLine(HFrontStartX, AFrontY, AxisX + BaseRadius + 30 * ScaleX, AFrontY);
-    DrawLine(AX, APlanY, HPlanEndX, HPlanEndY);
+    d.Line(Pt{HFrontStartX, AFrontY}, Pt{AxisX + BaseRadius + 30, AFrontY});
+    d.Line(Pt{AX, APlanY}, Pt{HPlanEndX, HPlanEndY});
 }
 void TLines() {
     Select(ThickPen(Red));
-    DrawLine(AxisX, PlanCentreY, TPlanEndX, TPlanEndY);
-    DrawLine(AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
+    d.Line(Pt{AxisX, PlanCentreY}, Pt{TPlanEndX, TPlanEndY});
+    d.Line(Pt{AxisX, ApexFrontY}, Pt{TPlanEndX, TFrontEndY});
 }
 void ALabels() {
-    Labels(
-        21, Times, Italic,
-        {{AX - 15 * ScaleX, APlanY - 24 * ScaleY, 0, 0, "A'"}, {AX - 5 * ScaleX, AFrontY - 24 * ScaleY, 0, 0, "A''"}});
+    d.Labels(21, Times, Italic, {FreeLabel{{AX, APlanY}, -15, -24, "A'"}, {{AX, AFrontY}, -5, -24, "A''"}});
 }
 void ADots() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(AX, AFrontY, FloatScaled{3});
-    Dot(AX, APlanY, FloatScaled{3});
+    d.Dots({Pt{AX, AFrontY}}, 3);
+    d.Dots({Pt{AX, APlanY}}, 3);
 }
 
 void LayOutDome() {
-    AxisX = 210 * ScaleX;
-    PlanCentreY = 414 * ScaleY;
-    ArcCentresY = 279 * ScaleY;
-    LeftArcCentreX = AxisX - 186 * ScaleX;
-    RightArcCentreX = AxisX + 186 * ScaleX;
-    ArcRadius = 307 * ScaleY;
+    AxisX = 210;
+    PlanCentreY = 414;
+    ArcCentresY = 279;
+    LeftArcCentreX = AxisX - 186;
+    RightArcCentreX = AxisX + 186;
+    ArcRadius = 307;
     const Crossings apexCrossings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius,
                                                      {RightArcCentreX, ArcCentresY}, ArcRadius);
-    tx[Apex] = apexCrossings.a.x;
-    tz[Apex] = apexCrossings.a.y;
-    ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);
+    d.Set(Apex, apexCrossings.a);
+    ApexArcSlope = (Z[Apex] - ArcCentresY) / (X[Apex] - LeftArcCentreX);
     BaseRadius = apexCrossings.b.x - RightArcCentreX + ArcRadius;
-    AX = 44 * ScaleX;
-    APlanY = 432 * ScaleY;
-    AFrontY = 100 * ScaleY;
+    AX = 44;
+    APlanY = 432;
+    AFrontY = 100;
 }
 
 void SolveTangentLines() {
@@ -125,7 +125,7 @@ void SolveTangentLines() {
     KX = tangentPoints.a.x, KPlanY = tangentPoints.a.y;
     HPlanEndX = tangentPoints.b.x, HPlanEndY = tangentPoints.b.y;
     const double hSlope = (KPlanY - APlanY) / (KX - AX);
-    HPlanEndX = AxisX + BaseRadius + 20 * ScaleX;
+    HPlanEndX = AxisX + BaseRadius + 20;
     HPlanEndY = APlanY + (HPlanEndX - AX) * hSlope;
     if (HPlanEndY < ArcCentresY) {
         HPlanEndY = ArcCentresY;
@@ -134,19 +134,19 @@ void SolveTangentLines() {
     // The meridian's tangent at the parallel meets the axis in S''.
     const double tangentSlope = (ParallelFrontX - RightArcCentreX) / (ArcCentresY - AFrontY);
     ApexFrontY = AFrontY + (AxisX - ParallelFrontX) * tangentSlope;
-    HFrontStartX = std::min(AX, HFrontStartX) - 20 * ScaleX;
+    HFrontStartX = std::min(AX, HFrontStartX) - 20;
 }
 
 void DrawGivenDome() {
     Select(DashDotPen(Black));
-    DrawLine(AxisX - BaseRadius - 25 * ScaleX, PlanCentreY, AxisX + BaseRadius + 15 * ScaleX, PlanCentreY);
-    DrawLine(AxisX, 5 * ScaleY, AxisX, PlanCentreY + BaseRadius + 15 * ScaleY);
+    d.Line(Pt{AxisX - BaseRadius - 25, PlanCentreY}, Pt{AxisX + BaseRadius + 15, PlanCentreY});
+    d.Line(Pt{AxisX, 5}, Pt{AxisX, PlanCentreY + BaseRadius + 15});
     ADots();
     Select(ThickPen(DarkBlue));
-    DrawLine(RightArcCentreX - ArcRadius, ArcCentresY, LeftArcCentreX + ArcRadius, ArcCentresY);
-    DrawCircleArcBetweenSlopes(LeftArcCentreX, ArcCentresY, ArcRadius, 0, -ApexArcSlope, FirstToFirst);
-    DrawCircleArcBetweenSlopes(RightArcCentreX, ArcCentresY, ArcRadius, ApexArcSlope, 0, SecondToSecond);
-    EllipseOutline({AxisX, PlanCentreY}, BaseRadius);
+    d.Line(Pt{RightArcCentreX - ArcRadius, ArcCentresY}, Pt{LeftArcCentreX + ArcRadius, ArcCentresY});
+    d.CircleArc(Pt{LeftArcCentreX, ArcCentresY}, ArcRadius, 0, -ApexArcSlope, FirstToFirst);
+    d.CircleArc(Pt{RightArcCentreX, ArcCentresY}, ArcRadius, ApexArcSlope, 0, SecondToSecond);
+    d.EllipseOutline({AxisX, PlanCentreY}, BaseRadius);
 }
 
 }  // namespace
@@ -169,118 +169,118 @@ void GivenDomeAndPoint() {
 }
 
 void HorizontalFront() {
-    Line(ThickPen(Red), HFrontStartX, AFrontY, AxisX + BaseRadius + 30 * ScaleX, AFrontY);
+    d.Line(ThickPen(Red), Pt{HFrontStartX, AFrontY}, Pt{AxisX + BaseRadius + 30, AFrontY});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(AX, AFrontY, FloatScaled{3});
-    Labels(21, Times, Italic, {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"}});
+    d.Dots({Pt{AX, AFrontY}}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{AxisX + BaseRadius, AFrontY}, 15, -22, "h''"}});
     Text9_10Page2();
 }
 
 void ParallelOfA() {
     Select(EmeraldPen);
-    DrawLine(ParallelFrontX, AFrontY, ParallelFrontX, PlanCentreY);
-    DrawLine(AxisX + ParallelRadius, AFrontY, AxisX + ParallelRadius, PlanCentreY);
+    d.Line(Pt{ParallelFrontX, AFrontY}, Pt{ParallelFrontX, PlanCentreY});
+    d.Line(Pt{AxisX + ParallelRadius, AFrontY}, Pt{AxisX + ParallelRadius, PlanCentreY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
+    d.EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int side : {-1, 1}) {
-        Dot(AxisX + side * (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
-        Dot(AxisX + side * (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
+        d.Dots({Pt{AxisX + side * (ParallelRadius - 1), PlanCentreY}}, 3);
+        d.Dots({Pt{AxisX + side * (ParallelRadius - 1), AFrontY}}, 3);
     }
-    Labels(16, Times, Regular,
-           {{AxisX + ParallelRadius, AFrontY - 20 * ScaleY, 0, 0, "1''"},
-            {AxisX + ParallelRadius + 5 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "1'"},
-            {AxisX - ParallelRadius - 12 * ScaleX, AFrontY - 20 * ScaleY, 0, 0, "2''"},
-            {AxisX - ParallelRadius - 15 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "2'"}});
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{AxisX + ParallelRadius, AFrontY}, 0, -20, "1''"},
+              {{AxisX + ParallelRadius, PlanCentreY}, 5, -18, "1'"},
+              {{AxisX - ParallelRadius, AFrontY}, -12, -20, "2''"},
+              {{AxisX - ParallelRadius, PlanCentreY}, -15, -18, "2'"}});
 }
 
 void HorizontalPlanAndK() {
-    Line(ThickPen(Red), AX, APlanY, HPlanEndX, HPlanEndY);
+    d.Line(ThickPen(Red), Pt{AX, APlanY}, Pt{HPlanEndX, HPlanEndY});
     Select(ThinPen(Red));
-    Dot(KX, KPlanY, FloatScaled{3});
+    d.Dots({Pt{KX, KPlanY}}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(AX, APlanY, FloatScaled{3});
-    Labels(21, Times, Italic, {{HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"}});
-    Labels(20, Times, Italic, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}});
+    d.Dots({Pt{AX, APlanY}}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{HPlanEndX, HPlanEndY}, -15, -25, "h'"}});
+    d.Labels(20, Times, Italic, {FreeLabel{{KX, KPlanY}, -25, 0, "K'"}});
 }
 
 void TangencyPointFront() {
-    Line(EmeraldPen, KX, KPlanY, KX, AFrontY);
+    d.Line(EmeraldPen, Pt{KX, KPlanY}, Pt{KX, AFrontY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(KX, KPlanY, FloatScaled{3});
-    Dot(KX, AFrontY, FloatScaled{3});
-    Labels(20, Times, Italic, {{KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
+    d.Dots({Pt{KX, KPlanY}}, 3);
+    d.Dots({Pt{KX, AFrontY}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{KX, AFrontY}, -23, -22, "K''"}});
 }
 
 void GeneratorPlan() {
     const double tSlope = (PlanCentreY - KPlanY) / (AxisX - KX);
-    TPlanEndY = ScreenHeight - 10 * ScaleY;
+    // t' ends 10 units above the bottom of the 600-unit high drawing.
+    TPlanEndY = 600 - 10;
     TPlanEndX = AxisX + (TPlanEndY - PlanCentreY) / tSlope;
-    Line(ThickPen(Red), AxisX, PlanCentreY, TPlanEndX, TPlanEndY);
+    d.Line(ThickPen(Red), Pt{AxisX, PlanCentreY}, Pt{TPlanEndX, TPlanEndY});
     Select(ThinPen(Red));
-    Dot(KX, KPlanY, FloatScaled{3});
-    Labels(21, Times, Italic, {{TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
+    d.Dots({Pt{KX, KPlanY}}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{TPlanEndX, TPlanEndY}, -20, -15, "t'"}});
     Text9_10Page3();
 }
 
 void EnvelopingConeFront() {
     Select(ThickPen(Teal));
-    DrawLine(AxisX - ParallelRadius, AFrontY, AxisX, ApexFrontY);
-    DrawLine(AxisX + ParallelRadius, AFrontY, AxisX, ApexFrontY);
+    d.Line(Pt{AxisX - ParallelRadius, AFrontY}, Pt{AxisX, ApexFrontY});
+    d.Line(Pt{AxisX + ParallelRadius, AFrontY}, Pt{AxisX, ApexFrontY});
     Select(ThinPen(Red));
-    Dot(AxisX - (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
-    Dot(AxisX + (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
-    Dot(AxisX, ApexFrontY, FloatScaled{3});
-    Labels(21, Times, Italic, {{AxisX + 12 * ScaleX, ApexFrontY - 6 * ScaleY, 0, 0, "S''"}});
+    d.Dots({Pt{AxisX - (ParallelRadius - 1), AFrontY}}, 3);
+    d.Dots({Pt{AxisX + (ParallelRadius - 1), AFrontY}}, 3);
+    d.Dots({Pt{AxisX, ApexFrontY}}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{AxisX, ApexFrontY}, 12, -6, "S''"}});
 }
 
 void EnvelopingConePlan() {
     Select(ThickPen(Teal));
-    EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
+    d.EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(Red));
-    Dot(AxisX, PlanCentreY, FloatScaled{3});
-    Dot(KX, KPlanY, FloatScaled{3});
+    d.Dots({Pt{AxisX, PlanCentreY}}, 3);
+    d.Dots({Pt{KX, KPlanY}}, 3);
     Select(ThinPen(DarkBlue));
-    Dot(AxisX - (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
-    Dot(AxisX + (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
-    Labels(21, Times, Italic, {{AxisX + 5 * ScaleX, PlanCentreY - 20 * ScaleY, 0, 0, "S'"}});
+    d.Dots({Pt{AxisX - (ParallelRadius - 1), PlanCentreY}}, 3);
+    d.Dots({Pt{AxisX + (ParallelRadius - 1), PlanCentreY}}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{AxisX, PlanCentreY}, 5, -20, "S'"}});
 }
 
 void GeneratorFront() {
     const double tSlope = (ApexFrontY - AFrontY) / (AxisX - KX);
     TFrontEndY = ApexFrontY + (TPlanEndX - AxisX) * tSlope;
-    Line(ThickPen(Red), AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
+    d.Line(ThickPen(Red), Pt{AxisX, ApexFrontY}, Pt{TPlanEndX, TFrontEndY});
     Select(ThinPen(Red));
-    Dot(AxisX, ApexFrontY, FloatScaled{3});
-    Dot(KX, AFrontY, FloatScaled{3});
-    Labels(21, Times, Italic, {{TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"}});
+    d.Dots({Pt{AxisX, ApexFrontY}}, 3);
+    d.Dots({Pt{KX, AFrontY}}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{TPlanEndX, TFrontEndY}, -15, -30, "t''"}});
 }
 
 void TangentPlanePage() { Text9_10Page4(); }
 
 void CleanResult() {
-    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    ClearUpToPage(400, 0);
     DrawGivenDome();
     HLines();
     TLines();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(KX, KPlanY, FloatScaled{3});
-    Dot(KX, AFrontY, FloatScaled{3});
+    d.Dots({Pt{KX, KPlanY}}, 3);
+    d.Dots({Pt{KX, AFrontY}}, 3);
     ADots();
     SelectTextColour(BlackText);
     ALabels();
-    Labels(21, Times, Italic,
-           {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"},
-            {HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"},
-            {TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"},
-            {TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
-    Labels(20, Times, Italic,
-           {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}, {KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
+    d.Labels(21, Times, Italic,
+             {FreeLabel{{AxisX + BaseRadius, AFrontY}, 15, -22, "h''"},
+              {{HPlanEndX, HPlanEndY}, -15, -25, "h'"},
+              {{TPlanEndX, TFrontEndY}, -15, -30, "t''"},
+              {{TPlanEndX, TPlanEndY}, -20, -15, "t'"}});
+    d.Labels(20, Times, Italic, {FreeLabel{{KX, KPlanY}, -25, 0, "K'"}, {{KX, AFrontY}, -23, -22, "K''"}});
 }
 
 const StepRoutine Steps[] = {GivenDomeAndPoint,  HorizontalFront,  ParallelOfA,         HorizontalPlanAndK,

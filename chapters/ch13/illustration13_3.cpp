@@ -10,94 +10,90 @@ namespace {
 
 // Figure 1: the slope of the horizontal trace h0 (steps 2 and 3).  Figure 2:
 // the slopes of the axis of affinity m through K and L and of the line from
-// M to C'' on which D'' lies.  Device pixels.
+// M to C'' on which D'' lies.
 double HorizontalTraceSlope, AffinityAxisSlope, ImageRaySlope;
 
-
-// Figure 1 (steps 0-4): the traces' meeting point P (tx, on the axis X);
-// the far ends of f0 (tx, tz) and h0 (tx, ty); the point 1 of the
-// horizontal h (1'' at tz, 1' on the axis X); the y of h' where it ends
-// (its x fixed); the point A where h' meets h'' (tx; its y is that of
-// 1''); the ends of the axis of affinity m.
+// Figure 1 (steps 0-4), design units (X in both views, Y in the horizontal
+// view, Z in the frontal one): the traces' meeting point P (X, on the axis
+// X); the far ends of f0 (X, Z) and h0 (X, Y); the point 1 of the
+// horizontal h (1'' at Z, 1' on the axis X); the y of h' where it ends
+// (its x fixed); the point A where h' meets h'' (X; its y is that of 1'');
+// the ends of the axis of affinity m.
 namespace Traces {
-enum : int { P, FTraceEnd, HTraceEnd, Point1, HPlanEnd, A, AxisStart, AxisEnd };
-}
+enum : int { P, FTraceEnd, HTraceEnd, Point1, HPlanEnd, A, AxisStart, AxisEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+// The figure's views share one scale; its points are drawn as free design
+// points through this drawing.
+const Drawing d(DesignUnits, X, Y);
+// The projection axis's height and the x where h' ends.
+constexpr double AxisY = 230, HPlanEndX = 440;
+}  // namespace Traces
 // Figure 2 (steps 5-14): the quadrilateral's vertices, each with the x
-// tx[i], the frontal y tz[i] and the horizontal y ty[i]; the points K and
-// L (tx, ty) where A'B' meets A''B'' and B'C' meets B''C'', and M where
-// C'D' meets m.
+// X[i], the frontal y Z[i] and the horizontal y Y[i]; the points K and L
+// (X, Y) where A'B' meets A''B'' and B'C' meets B''C'', and M where C'D'
+// meets m.
 namespace Quadrilateral {
-enum : int { A, B, D, C, K, L, M };
-}
-double Fy(int i) { return tz[i]; }
-double Hy(int i) { return ty[i]; }
+enum : int { A, B, D, C, K, L, M, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing Plan(DesignUnits, X, Y);
+const Drawing Front(DesignUnits, X, Z);
+constexpr double AxisY = 265;
+}  // namespace Quadrilateral
 
 void Given() {
     using namespace Traces;
     SetCaption("    13.3   Родственное  соответствие  проекций");
-    OriginY = 230 * ScaleY;
-    tx[P] = 150 * ScaleX;
-    tx[FTraceEnd] = 450 * ScaleX;
-    tz[FTraceEnd] = OriginY - 180 * ScaleY;
-    tx[HTraceEnd] = 370 * ScaleX;
-    ty[HTraceEnd] = OriginY + 300 * ScaleY;
-    ProjectionAxis(460 * ScaleX);
+    X[P] = 150;
+    X[FTraceEnd] = 450;
+    Z[FTraceEnd] = AxisY - 180;
+    X[HTraceEnd] = 370;
+    Y[HTraceEnd] = AxisY + 300;
+    d.ProjectionAxis(AxisY, 460);
     Select(ThickPen(DarkBlue));
-    Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[P], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    const Pt fEnd{X[FTraceEnd], Z[FTraceEnd]}, hEnd{X[HTraceEnd], Y[HTraceEnd]};
+    d.Path({fEnd, {X[P], AxisY}, hEnd});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[FTraceEnd], tz[FTraceEnd], -82, -3, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -68, -25, "h"}});
-    Labels(22, Times, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    Labels(17, Times, Regular,
-           {{tx[FTraceEnd], tz[FTraceEnd], -75, 7, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -58, -15, "0"}});
-    Labels(24, Symbol, Regular,
-           {{tx[FTraceEnd], tz[FTraceEnd], -64, -6, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], -48, -28, "(S)"}});
+    d.Labels(21, Times, Italic, {FreeLabel{fEnd, -82, -3, "f"}, {hEnd, -68, -25, "h"}});
+    d.Labels(22, Times, Regular, {FreeLabel{{15, AxisY}, 0, -22, "X"}});
+    d.Labels(17, Times, Regular, {FreeLabel{fEnd, -75, 7, "0"}, {hEnd, -58, -15, "0"}});
+    d.Labels(24, Symbol, Regular, {FreeLabel{fEnd, -64, -6, "(S)"}, {hEnd, -48, -28, "(S)"}});
     Text13_3Page1();
 }
 
 void GivenQuadrilateral() {
     using namespace Quadrilateral;
-    OriginY = 265 * ScaleY;
     static const double vertices[4][3] = {{86, -102, 48}, {182, -252, 264}, {266, 0, 108}, {338, -55, 169}};
-    for (int i = A; i <= C; ++i) {
-        tx[i] = vertices[i][0] * ScaleX;
-        tz[i] = OriginY + vertices[i][1] * ScaleY;
-        ty[i] = OriginY + vertices[i][2] * ScaleY;
+    for (int i : {A, B, D, C}) {
+        X[i] = vertices[i][0];
+        Z[i] = AxisY + vertices[i][1];
+        Y[i] = AxisY + vertices[i][2];
     }
-    // A', B', C', D' in the order of the outline.
-    static const int outline[4] = {A, B, C, D};
-    POINT plan[4];
-    for (int k = 0; k < 4; ++k) plan[k] = {Trunc(tx[outline[k]]), Trunc(Hy(outline[k]))};
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(500 * ScaleX), ScreenHeight);
+    DrawRectangle(0, 0, Plan.PixelPoint({500, 0}).x, ScreenHeight);
     // The lower part of the text column goes from y 255, so that the plane
     // letter standing a little above its row of the first page goes too.
-    DrawRectangle(Trunc(490 * ScaleX), Trunc(255 * ScaleY), ScreenWidth, ScreenHeight);
-    ProjectionAxis(460 * ScaleX);
+    const POINT columnCorner = Plan.PixelPoint({490, 255});
+    DrawRectangle(columnCorner.x, columnCorner.y, ScreenWidth, ScreenHeight);
+    Plan.ProjectionAxis(AxisY, 460);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(plan, 4);
-    Path({{tx[A], Fy(A)}, {tx[B], Fy(B)}, {tx[C], Fy(C)}});
+    // A', B', C', D' in the order of the outline.
+    Plan.Polygon({A, B, C, D});
+    Front.Path({A, B, C});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {{tx[A], Hy(A)},
-          {tx[B], Hy(B)},
-          {tx[D], Hy(D)},
-          {tx[C], Hy(C)},
-          {tx[A], Fy(A)},
-          {tx[B], Fy(B)},
-          {tx[C], Fy(C)}},
-         FloatScaled{3});
-    Labels(21, Times, Italic,
-           {{tx[A], Hy(A), -22, -8, "A'"},
-            {tx[B], Hy(B), -3, 4, "B'"},
-            {tx[D], Hy(D), 8, -17, "D '"},
-            {tx[C], Hy(C), 3, -2, "C '"},
-            {tx[A], Fy(A), -24, -12, "A''"},
-            {tx[B], Fy(B), 9, -11, "B''"},
-            {tx[C], Fy(C), 8, -10, "C ''"}});
-    Labels(21, Times, Regular, {{13 * ScaleX, OriginY, 0, 3, "X"}});
+    Plan.Dots(ThinPen(DarkBlue), NoBrush, {A, B, D, C}, 3);
+    Front.Dots({A, B, C}, 3);
+    SelectTextColour(BlackText);
+    Plan.Labels(21, Times, Italic,
+                {FreeLabel{Plan.Stored(A), -22, -8, "A'"},
+                 {Plan.Stored(B), -3, 4, "B'"},
+                 {Plan.Stored(D), 8, -17, "D '"},
+                 {Plan.Stored(C), 3, -2, "C '"},
+                 {Front.Stored(A), -24, -12, "A''"},
+                 {Front.Stored(B), 9, -11, "B''"},
+                 {Front.Stored(C), 8, -10, "C ''"}});
+    Plan.Labels(21, Times, Regular, {FreeLabel{{13, AxisY}, 0, 3, "X"}});
     Text13_3Page3();
 }
 
@@ -108,139 +104,129 @@ namespace {
 void VanishingPointP() {
     using namespace Traces;
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {{tx[P], OriginY}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[P], OriginY, -12, -23, "P"}});
+    d.Dots(ThinPen(Red), NoBrush, {Pt{X[P], AxisY}}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{X[P], AxisY}, -12, -23, "P"}});
     Text13_3Page2();
 }
 
 void HorizontalOfPlane() {
     using namespace Traces;
-    const double frontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[P]);
-    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[P]);
-    tz[Point1] = OriginY - 70 * ScaleY;
-    tx[Point1] = tx[FTraceEnd] + (tz[Point1] - tz[FTraceEnd]) / frontalTraceSlope;
-    ty[HPlanEnd] = OriginY + (440 * ScaleX - tx[Point1]) * HorizontalTraceSlope;
-    Line(ThickPen(Green), tx[Point1], tz[Point1], tx[Point1], OriginY);
-    Line(ThickPen(Teal), 440 * ScaleX, tz[Point1], tx[Point1], tz[Point1]);
-    DrawLine(tx[Point1], OriginY, 440 * ScaleX, ty[HPlanEnd]);
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{400 * ScaleX, ty[HPlanEnd], 0, -23, "h'"}, {410 * ScaleX, tz[Point1], 0, -23, "h''"}});
-    Labels(18, Times, Regular, {{tx[Point1], tz[Point1], -7, -20, "1 ''"}, {tx[Point1], OriginY, -19, 3, "1 '"}});
+    const double frontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - X[P]);
+    HorizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[P]);
+    Z[Point1] = AxisY - 70;
+    X[Point1] = X[FTraceEnd] + (Z[Point1] - Z[FTraceEnd]) / frontalTraceSlope;
+    Y[HPlanEnd] = AxisY + (HPlanEndX - X[Point1]) * HorizontalTraceSlope;
+    const Pt front1{X[Point1], Z[Point1]}, plan1{X[Point1], AxisY};
+    d.Line(ThickPen(Green), front1, plan1);
+    d.Line(ThickPen(Teal), {HPlanEndX, Z[Point1]}, front1);
+    d.Line(plan1, {HPlanEndX, Y[HPlanEnd]});
+    d.Dots(ThinPen(Red), NoBrush, {plan1, front1}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{400, Y[HPlanEnd]}, 0, -23, "h'"}, {{410, Z[Point1]}, 0, -23, "h''"}});
+    d.Labels(18, Times, Regular, {FreeLabel{front1, -7, -20, "1 ''"}, {plan1, -19, 3, "1 '"}});
 }
 
 void TracePointA() {
     using namespace Traces;
-    tx[A] = tx[Point1] + (tz[Point1] - OriginY) / HorizontalTraceSlope;
-    Line(ThickPen(Teal), tx[Point1], OriginY, tx[A], tz[Point1]);
-    DrawLine(tx[Point1], tz[Point1], tx[A], tz[Point1]);
-    Dots(ThinPen(Red), NoBrush, {{tx[A], tz[Point1]}, {tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[A], tz[Point1], -22, -12, "A"}});
+    X[A] = X[Point1] + (Z[Point1] - AxisY) / HorizontalTraceSlope;
+    const Pt front1{X[Point1], Z[Point1]}, plan1{X[Point1], AxisY}, pointA{X[A], Z[Point1]};
+    d.Line(ThickPen(Teal), plan1, pointA);
+    d.Line(front1, pointA);
+    d.Dots(ThinPen(Red), NoBrush, {pointA, plan1, front1}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{pointA, -22, -12, "A"}});
 }
 
 void AxisOfAffinity() {
     using namespace Traces;
-    const double axisSlope = (tz[Point1] - OriginY) / (tx[A] - tx[P]);
-    tx[AxisStart] = tx[P] + 190 * ScaleX;
-    ty[AxisStart] = OriginY + axisSlope * (tx[AxisStart] - tx[P]);
-    tx[AxisEnd] = tx[P] - 130 * ScaleX;
-    ty[AxisEnd] = OriginY + axisSlope * (tx[AxisEnd] - tx[P]);
-    Line(ThickPen(Purple), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
-    Dots(ThinPen(Red), NoBrush, {{tx[P], OriginY}, {tx[A], tz[Point1]}}, FloatScaled{3});
-    Labels(22, Times, Italic, {{tx[AxisStart], ty[AxisStart], -53, 15, "m"}});
+    const double axisSlope = (Z[Point1] - AxisY) / (X[A] - X[P]);
+    X[AxisStart] = X[P] + 190;
+    Y[AxisStart] = AxisY + axisSlope * (X[AxisStart] - X[P]);
+    X[AxisEnd] = X[P] - 130;
+    Y[AxisEnd] = AxisY + axisSlope * (X[AxisEnd] - X[P]);
+    d.Line(ThickPen(Purple), AxisStart, AxisEnd);
+    d.Dots(ThinPen(Red), NoBrush, {Pt{X[P], AxisY}, Pt{X[A], Z[Point1]}}, 3);
+    d.Labels(22, Times, Italic, {{AxisStart, -53, 15, "m"}});
 }
 
 void PointK() {
     using namespace Quadrilateral;
-    const double frontSlope = (Fy(B) - Fy(A)) / (tx[B] - tx[A]);
-    const double planSlope = (Hy(B) - Hy(A)) / (tx[B] - tx[A]);
-    const Pt pointK = IntersectLines({tx[A], Hy(A)}, planSlope, {tx[A], Fy(A)}, frontSlope);
-    tx[K] = pointK.x;
-    ty[K] = pointK.y;
+    const Pt pointK = IntersectLines(Plan.Stored(A), Plan.Slope(A, B), Front.Stored(A), Front.Slope(A, B));
+    Plan.Set(K, pointK);
     Select(ColorBrush(Red));
-    Line(ThinPen(Red), tx[A], Fy(A), tx[K], ty[K]);
-    DrawLine(tx[A], Hy(A), tx[K], ty[K]);
-    Dot(tx[K], ty[K], FloatScaled{3});
+    Plan.Line(ThinPen(Red), Front.Stored(A), pointK);
+    Plan.Line(A, K);
+    Plan.Dot(K, 3);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[A], Hy(A)}, {tx[A], Fy(A)}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[K], ty[K], -20, -20, "K"}});
+    Plan.Dots(ThinPen(DarkBlue), NoBrush, {Plan.Stored(A), Front.Stored(A)}, 3);
+    Plan.Labels(21, Times, Italic, {{K, -20, -20, "K"}});
 }
 
 void PointL() {
     using namespace Quadrilateral;
-    const double frontSlope = (Fy(C) - Fy(B)) / (tx[C] - tx[B]);
-    const double planSlope = (Hy(C) - Hy(B)) / (tx[C] - tx[B]);
-    const Pt pointL = IntersectLines({tx[B], Hy(B)}, planSlope, {tx[B], Fy(B)}, frontSlope);
-    tx[L] = pointL.x;
-    ty[L] = pointL.y;
+    const Pt pointL = IntersectLines(Plan.Stored(B), Plan.Slope(B, C), Front.Stored(B), Front.Slope(B, C));
+    Plan.Set(L, pointL);
     Select(ColorBrush(Red));
-    Line(ThinPen(Red), tx[C], Fy(C), tx[L], ty[L]);
-    DrawLine(tx[C], Hy(C), tx[L], ty[L]);
-    Dot(tx[L], ty[L], FloatScaled{3});
+    Plan.Line(ThinPen(Red), Front.Stored(C), pointL);
+    Plan.Line(C, L);
+    Plan.Dot(L, 3);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[C], Hy(C)}, {tx[C], Fy(C)}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[L], ty[L], -5, 5, "L"}});
+    Plan.Dots(ThinPen(DarkBlue), NoBrush, {Plan.Stored(C), Front.Stored(C)}, 3);
+    Plan.Labels(21, Times, Italic, {{L, -5, 5, "L"}});
 }
 
 void AxisKL() {
     using namespace Quadrilateral;
-    AffinityAxisSlope = (ty[L] - ty[K]) / (tx[L] - tx[K]);
-    Line(ThickPen(Purple), tx[K], ty[K], tx[L], ty[L]);
+    AffinityAxisSlope = Plan.Slope(K, L);
+    Plan.Line(ThickPen(Purple), K, L);
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {{tx[K], ty[K]}, {tx[L], ty[L]}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[L], ty[L], -100, -30, "m"}});
+    Plan.Dots(ThinPen(Red), NoBrush, {K, L}, 3);
+    Plan.Labels(21, Times, Italic, {{L, -100, -30, "m"}});
 }
 
 void PointM() {
     using namespace Quadrilateral;
-    const double sideCDSlope = (Hy(C) - Hy(D)) / (tx[C] - tx[D]);
-    const Pt pointM = IntersectLines({tx[D], Hy(D)}, sideCDSlope, {tx[K], ty[K]}, AffinityAxisSlope);
-    tx[M] = pointM.x;
-    ty[M] = pointM.y;
+    Plan.Set(M, IntersectLines(Plan.Stored(D), Plan.Slope(D, C), Plan.Stored(K), AffinityAxisSlope));
     Select(ColorBrush(White));
-    Line(ThinPen(Red), tx[D], Hy(D), tx[M], ty[M]);
-    Dot(tx[M], ty[M], FloatScaled{3});
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Hy(D)}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[M], ty[M], -7, -24, "M"}});
+    Plan.Line(ThinPen(Red), D, M);
+    Plan.Dot(M, 3);
+    Plan.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
+    Plan.Labels(21, Times, Italic, {{M, -7, -24, "M"}});
 }
 
 void RayMC() {
     using namespace Quadrilateral;
-    ImageRaySlope = (Fy(C) - ty[M]) / (tx[C] - tx[M]);
-    Line(ThinPen(Red), tx[M], ty[M], tx[C], Fy(C));
-    Dot(tx[M], ty[M], FloatScaled{3});
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[C], Fy(C)}}, FloatScaled{3});
+    ImageRaySlope = Slope(Plan.Stored(M), Front.Stored(C));
+    Plan.Line(ThinPen(Red), Plan.Stored(M), Front.Stored(C));
+    Plan.Dot(M, 3);
+    Front.Dots(ThinPen(DarkBlue), NoBrush, {C}, 3);
 }
 
 void FrontOfD() {
     using namespace Quadrilateral;
-    tz[D] = Fy(C) + (tx[D] - tx[C]) * ImageRaySlope;
-    Line(ThickPen(Green), tx[D], Hy(D), tx[D], Fy(D));
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Fy(D)}, {tx[D], Hy(D)}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[D] + 7 * ScaleX, Fy(D) + 2 * ScaleY, 0, 0, "D ''"}});
+    Z[D] = Z[C] + (X[D] - X[C]) * ImageRaySlope;
+    Plan.Line(ThickPen(Green), Plan.Stored(D), Front.Stored(D));
+    Plan.Dots(ThinPen(DarkBlue), NoBrush, {Front.Stored(D), Plan.Stored(D)}, 3);
+    Front.Labels(21, Times, Italic, {FreeLabel{Front.Stored(D) + Pt{7, 2}, 0, 0, "D ''"}});
 }
 
 void SideDC() {
     using namespace Quadrilateral;
-    Line(ThickPen(DarkBlue), tx[D], Fy(D), tx[C], Fy(C));
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Fy(D)}, {tx[C], Fy(C)}}, FloatScaled{3});
+    Front.Line(ThickPen(DarkBlue), D, C);
+    Front.Dots(ThinPen(DarkBlue), NoBrush, {D, C}, 3);
 }
 
 void SideAD() {
     using namespace Quadrilateral;
-    Line(ThickPen(DarkBlue), tx[A], Fy(A), tx[D], Fy(D));
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[A], Fy(A)}, {tx[D], Fy(D)}}, FloatScaled{3});
+    Front.Line(ThickPen(DarkBlue), A, D);
+    Front.Dots(ThinPen(DarkBlue), NoBrush, {A, D}, 3);
 }
 
 void FrontOutline() {
     using namespace Quadrilateral;
-    static const int outline[4] = {A, B, C, D};
-    POINT front[4];
-    for (int k = 0; k < 4; ++k) front[k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(front, 4);
+    Front.Polygon({A, B, C, D});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[D], Fy(D)}, {tx[B], Fy(B)}, {tx[A], Fy(A)}, {tx[C], Fy(C)}}, FloatScaled{3});
+    Front.Dots(ThinPen(DarkBlue), NoBrush, {D, B, A, C}, 3);
     Text13_3Page4();
 }
 

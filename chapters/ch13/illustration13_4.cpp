@@ -23,66 +23,64 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body13B, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.4", Page1);
 
-// The points in device pixels: the axis m from its left end, A and A', P
-// the midpoint of AA' (with the ticks of its halves) and O where the
+// The points, design units: the axis m from its left end, A and A', P the
+// midpoint of AA' (with the ticks of its halves) and O where the
 // perpendicular at P meets m, 1 and 2 where the circle about O through A
-// and A' meets m; the leader of the radius's name with its arrowhead; the
-// right-angle signs at P, A and A' (four corners each); where the names n,
-// k, n' and k' stand.
-const Drawing d(DevicePixels);
+// and A' meets m; the leader of the radius's name with its arrowhead; where
+// the names n, k, n' and k' stand.
 // clang-format off
 enum : int {
-    AxisStart = 0, AxisEnd = 1, A = 2, A1 = 3, P = 4, O = 5, One = 6, Two = 7, TickAP = 10, TickPA1 = 11,
-    SignAtP = 12, Leader = 16, LeaderBend = 17, ArrowBase = 18, ArrowBarb1 = 19, ArrowBarb2 = 20, SignAtA = 21,
-    SignAtA1 = 25, NameN = 30, NameK = 31, NameN1 = 32, NameK1 = 33,
+    AxisStart, AxisEnd, A, A1, P, O, One, Two, TickAP, TickPA1, Leader, LeaderBend, ArrowBase, ArrowBarb1,
+    ArrowBarb2, NameN, NameK, NameN1, NameK1, PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 
-void DotsAA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, FloatScaled{3}); }
-void DotsOneTwo() { d.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3}); }
-// The corners of the right-angle sign at vertex v between a line of slope s
-// and its perpendicular, kept from index `at` (E1 across the line, E2 along
-// it, the corner from E1 along it, the dot's centre), 13 units each, the
-// crossings `picks` names (E1 the sign's first end, the corner, E2 its other
-// end).
-RightAngleCorners CornersInto(int v, double s, SignCornerPicks picks, double dotDx, double dotDy, int at) {
-    const double r = 13 * ScaleY;
-    PointAlong(d, at, v, -1 / s, r, picks.from);
-    PointAlong(d, at + 1, v, s, r, picks.to);
-    PointAlong(d, at + 2, at, s, r, picks.corner);
-    tx[at + 3] = (tx[v] + tx[at + 2]) / 2 + dotDx * ScaleX;
-    ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
-    return {{tx[at], ty[at]}, {tx[at + 2], ty[at + 2]}, {tx[at + 1], ty[at + 1]}, {tx[at + 3], ty[at + 3]}};
+// The height of the projection axis the given points are measured from.
+constexpr double AxisY = 260;
+
+void DotsAA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3); }
+void DotsOneTwo() { d.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, 3); }
+// The right-angle sign at vertex v between a line of slope s and its
+// perpendicular, 13 units a side: E1 across the line, E2 along it, the
+// corner from E1 along it, the dot between v and the corner moved by
+// (dotDx, dotDy); the crossings `picks` names (E1 the sign's first end,
+// the corner, E2 its other end).  Its dot is 2 units in radius.
+void SignAt(int v, double s, SignCornerPicks picks, double dotDx, double dotDy) {
+    constexpr double side = 13;
+    const Pt vertex = d.Stored(v);
+    const Pt e1 = PointAlong(vertex, -1 / s, side, picks.from);
+    const Pt e2 = PointAlong(vertex, s, side, picks.to);
+    const Pt corner = PointAlong(e1, s, side, picks.corner);
+    const Pt dot = Midpoint(vertex, corner) + Pt{dotDx, dotDy};
+    RightAngleSign({d.At(e1), d.At(corner), d.At(e2), d.At(dot)}, d.Length(2));
 }
 
 // A tick across a segment: a stroke from (-7, -2) to (8, 2) about i.
-void TickAcross(int i) { Tick(d.At(i), FloatScaled{-7}, FloatScaled{-2}, FloatScaled{8}, FloatScaled{2}); }
+void TickAcross(int i) { Tick(d.At(i), -7, -2, 8, 2); }
 
 // The slope of the axis of affinity m and the radius R = |OA| of the circle
-// about O (device pixels), found in steps 3 and 4 and read by step 5.
+// about O, found in steps 3 and 4 and read by step 5.
 double AxisSlope, CircleRadius;
 
 void CircleThroughPair() {
-    CircleRadius = std::hypot(tx[A1] - tx[O], ty[A1] - ty[O]);
-    tx[Leader] = tx[O] + CircleRadius * std::cos(Pi * 70 / 180);
-    ty[Leader] = ty[O] - CircleRadius * std::sin(Pi * 70 / 180);
-    tx[LeaderBend] = tx[Leader] + 26 * ScaleX;
-    ty[LeaderBend] = ty[Leader] - 40 * ScaleY;
+    CircleRadius = Distance(d, A1, O);
+    d.Set(Leader, d.Stored(O) + CircleRadius * Pt{std::cos(Pi * 70 / 180), -std::sin(Pi * 70 / 180)});
+    d.Set(LeaderBend, d.Stored(Leader) + Pt{26, -40});
     const double leaderSlope = d.Slope(Leader, LeaderBend);
-    tx[ArrowBase] = tx[Leader] + 6 * ScaleX;
-    ty[ArrowBase] = ty[Leader] + 6 * ScaleX * leaderSlope;
-    const Crossings arrowBarb1And2 = PointsAlong({tx[ArrowBase], ty[ArrowBase]}, -1 / leaderSlope, 4 * ScaleY);
+    d.Set(ArrowBase, d.Stored(Leader) + Pt{6, 6 * leaderSlope});
+    const Crossings arrowBarb1And2 = PointsAlong(d.Stored(ArrowBase), -1 / leaderSlope, 4);
     d.Set(ArrowBarb1, arrowBarb1And2.a);
-    d.Set(ArrowBarb2, arrowBarb1And2.b);
-    ty[ArrowBarb2] -= ScaleY;
+    d.Set(ArrowBarb2, arrowBarb1And2.b - Pt{0, 1});
     Select(ThickPen(Teal));
-    EllipseOutline({tx[O], ty[O]}, CircleRadius);
+    d.EllipseOutline(d.Stored(O), CircleRadius);
     Select(ThinPen(Black));
-    Path({{tx[Leader], ty[Leader]}, {tx[LeaderBend], ty[LeaderBend]}, {tx[Leader] + 115 * ScaleX, ty[LeaderBend]}});
-    DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb1], ty[ArrowBarb1]);
-    DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb2], ty[ArrowBarb2]);
+    d.Path({d.Stored(Leader), d.Stored(LeaderBend), {X[Leader] + 115, Y[LeaderBend]}});
+    d.Line(Leader, ArrowBarb1);
+    d.Line(Leader, ArrowBarb2);
     DotsAA();
-    Labels(21, Times, Italic, {{tx[Leader], ty[Leader], 30, -64, "R = | OA |"}});
+    d.Labels(21, Times, Italic, {{Leader, 30, -64, "R = | OA |"}});
 }
 
 }  // namespace
@@ -93,26 +91,20 @@ namespace {
 
 void Given() {
     SetCaption("    13.4  Главные  направления");
-    OriginY = 260 * ScaleY;
-    tx[AxisStart] = 59 * ScaleX;
-    ty[AxisStart] = OriginY - 171 * ScaleY;
-    tx[AxisEnd] = 423 * ScaleX;
-    ty[AxisEnd] = OriginY + 217 * ScaleY;
-    tx[A] = 36 * ScaleX;
-    ty[A] = OriginY + 125 * ScaleY;
-    tx[A1] = 196 * ScaleX;
-    ty[A1] = OriginY - 194 * ScaleY;
+    d.Set(AxisStart, 59, AxisY - 171);
+    d.Set(AxisEnd, 423, AxisY + 217);
+    d.Set(A, 36, AxisY + 125);
+    d.Set(A1, 196, AxisY - 194);
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     DotsAA();
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[A1], ty[A1], -5, -25, "A'"}, {tx[A], ty[A], -15, 2, "A"}, {tx[AxisEnd], ty[AxisEnd], -100, -90, "m"}});
+    d.Labels(21, Times, Italic, {{A1, -5, -25, "A'"}, {A, -15, 2, "A"}, {AxisEnd, -100, -90, "m"}});
     Text13_4Page1();
 }
 
 void PairJoined() {
     d.Line(ThickPen(Green), A, A1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {A, A1}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {A, A1}, 3);
 }
 
 void MidpointP() {
@@ -122,60 +114,57 @@ void MidpointP() {
     Select(ThickPen(Black));
     TickAcross(TickAP);
     TickAcross(TickPA1);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[P], ty[P], -21, -13, "P"}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P}, 3);
+    d.Labels(21, Times, Italic, {{P, -21, -13, "P"}});
 }
 
 void CentreO() {
     const double pairSlope = d.Slope(A, A1);
     AxisSlope = d.Slope(AxisStart, AxisEnd);
-    const Pt pointO = IntersectLines({tx[P], ty[P]}, -1 / pairSlope, {tx[AxisStart], ty[AxisStart]}, AxisSlope);
-    tx[O] = pointO.x;
-    ty[O] = pointO.y;
-    RightAngleSign(CornersInto(P, pairSlope, {LargerX, SmallerX, SmallerX}, 1, 0, SignAtP), 2 * ScaleY);
+    d.Set(O, IntersectLines(d.Stored(P), -1 / pairSlope, d.Stored(AxisStart), AxisSlope));
+    SignAt(P, pairSlope, {LargerX, SmallerX, SmallerX}, 1, 0);
     d.Line(ThickPen(Teal), P, O);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O, P}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[O], ty[O], -15, 3, "O"}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O, P}, 3);
+    d.Labels(21, Times, Italic, {{O, -15, 3, "O"}});
 }
 
 void PointsOneTwo() {
-    const Crossings oneAndTwo = IntersectLineCircle({tx[O], ty[O]}, CircleRadius, {tx[AxisStart], ty[AxisStart]},
-                                                    AxisSlope);
+    const Crossings oneAndTwo = IntersectLineCircle(d.Stored(O), CircleRadius, d.Stored(AxisStart), AxisSlope);
     d.Set(One, oneAndTwo.a);
     d.Set(Two, oneAndTwo.b);
     DotsOneTwo();
-    Labels(18, Times, Regular, {{tx[One], ty[One], -3, -22, "1"}, {tx[Two], ty[Two], 12, -9, "2"}});
+    d.Labels(18, Times, Regular, {{One, -3, -22, "1"}, {Two, 12, -9, "2"}});
 }
 
 void LinesNK() {
     SetMidpoint(d, NameN, One, A);
     SetMidpoint(d, NameK, A, Two);
     Select(ThickPen(Red));
-    Path({{tx[One], ty[One]}, {tx[A], ty[A]}, {tx[Two], ty[Two]}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, FloatScaled{3});
+    d.Path({One, A, Two});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     DotsOneTwo();
     SelectTextColour(RedText);
-    Labels(22, Times, Italic, {{tx[NameN], ty[NameN], -17, 0, "n"}, {tx[NameK], ty[NameK], 0, 4, "k"}});
+    d.Labels(22, Times, Italic, {{NameN, -17, 0, "n"}, {NameK, 0, 4, "k"}});
 }
 
 void ImagesNK() {
     SetMidpoint(d, NameN1, One, A1);
     SetMidpoint(d, NameK1, A1, Two);
     Select(ThickPen(Red));
-    Path({{tx[One], ty[One]}, {tx[A1], ty[A1]}, {tx[Two], ty[Two]}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, FloatScaled{3});
+    d.Path({One, A1, Two});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, 3);
     DotsOneTwo();
-    Labels(22, Times, Italic, {{tx[NameN1], ty[NameN1], -1, 0, "n'"}, {tx[NameK1], ty[NameK1], 0, -27, "k'"}});
+    d.Labels(22, Times, Italic, {{NameN1, -1, 0, "n'"}, {NameK1, 0, -27, "k'"}});
 }
 
 void RightAngleAtA() {
     const double nSlope = d.Slope(A, One);
-    RightAngleSign(CornersInto(A, nSlope, {LargerX, LargerX, LargerX}, 1, 1, SignAtA), 2 * ScaleY);
+    SignAt(A, nSlope, {LargerX, LargerX, LargerX}, 1, 1);
 }
 
 void RightAngleAtA1() {
     const double nImageSlope = d.Slope(A1, One);
-    RightAngleSign(CornersInto(A1, nImageSlope, {LargerX, SmallerX, SmallerX}, 1, 1, SignAtA1), 2 * ScaleY);
+    SignAt(A1, nImageSlope, {LargerX, SmallerX, SmallerX}, 1, 1);
 }
 
 const StepRoutine Steps[] = {Given,        PairJoined, MidpointP, CentreO,       CircleThroughPair,

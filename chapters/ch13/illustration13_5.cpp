@@ -2,8 +2,7 @@
 // projection of the section of a vertical right circular cylinder by a
 // plane given by its traces is the ellipse affine to the base circle; the
 // axis of affinity runs through P and T, and the ellipse's axes lie along
-// the principal directions found as in 13.4.  Points are kept in design
-// units and scaled at each drawing call (Dev, Sx, Sy).
+// the principal directions found as in 13.4.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
 
@@ -45,131 +44,129 @@ double AxisX, Radius, BaseCentreY, SectionCentreY;
 // P and T); the radius of the circle about O through the ends of the
 // principal directions; the slope of the ellipse's axis through M.
 double FrontalTraceSlope, AffinityAxisSlope, CircleRadius, AxisMSlope;
-// The point table, design units: the base's ends 2 and 3 (tz their frontal
-// y on f0); the far ends of the traces f0 (tx, tz) and h0 (tx, ty); the
-// point 1 (its plan on the base's centre line, its front view on the axis
-// X); the point T of the centre line (its x) and in tz the y of K on the
-// cylinder's axis; the ends of the axis of affinity m (tx, ty) and in tz
-// the ticks halfway from K to C' and to C''; O (its x; its y is K's); the
-// ends N and M of the principal directions; the base circle's points 4 and
-// 5 on the lines from C' to M and N and their opposites (tz their frontal
-// y's).
+// The point table, design units (X in both views, Y in the horizontal view,
+// Z in the frontal one): the base's ends 2 and 3 (Z their frontal y on
+// f0); the far ends of the traces f0 (X, Z) and h0 (X, Y); the point 1 (its
+// plan on the base's centre line, its front view on the axis X); the point
+// T of the centre line (its x); the ends of the axis of affinity m (X, Y);
+// O (its x; its y is K's); the ends N and M of the principal directions;
+// the base circle's points 4 and 5 on the lines from C' to M and N and
+// their opposites (Z their frontal y's); K on the cylinder's axis and the
+// ticks halfway from K to C' and to C'' (their Z).
 // clang-format off
 enum : int {
-    Point2, Point3, FTraceEnd, HTraceEnd, Point1, T, AxisStart, AxisEnd, O, N = 10, M, Point4Opposite, Point4, Point5,
-    Point5Opposite,
-    K = T, TickBelowK = AxisStart, TickAboveK = AxisEnd,
+    Point2, Point3, FTraceEnd, HTraceEnd, Point1, T, AxisStart, AxisEnd, O, N, M, Point4Opposite, Point4, Point5,
+    Point5Opposite, K, TickBelowK, TickAboveK, PointCount,
 };
 // clang-format on
-double FrontalY(double x) { return OriginY + (x - tx[Point1]) * FrontalTraceSlope; }
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+// The front and plan views share one scale: every point is drawn through
+// this drawing as a free design point.
+const Drawing d(DesignUnits, X, Y);
+
+// The projection axis's height and the point P where the traces meet on it.
+constexpr double AxisY = 300, PX = 100;
+
+double FrontalY(double x) { return AxisY + (x - X[Point1]) * FrontalTraceSlope; }
 
 void Given() {
     SetCaption("    13.5  Плоский  срез  цилиндра");
-    OriginY = 300;
-    OriginX = 100;
     Radius = 100;
     AxisX = 300;
-    BaseCentreY = OriginY + Radius + 10;
-    CylinderTopY = OriginY - 250;
-    tx[Point2] = AxisX - Radius;
-    tx[Point3] = AxisX + Radius;
-    tx[FTraceEnd] = tx[Point3] - 20;
-    tz[FTraceEnd] = CylinderTopY - 20;
-    tx[HTraceEnd] = tx[Point2] + 0.6 * Radius;
-    ty[HTraceEnd] = BaseCentreY + Radius + 50;
+    BaseCentreY = AxisY + Radius + 10;
+    CylinderTopY = AxisY - 250;
+    X[Point2] = AxisX - Radius;
+    X[Point3] = AxisX + Radius;
+    X[FTraceEnd] = X[Point3] - 20;
+    Z[FTraceEnd] = CylinderTopY - 20;
+    X[HTraceEnd] = X[Point2] + 0.6 * Radius;
+    Y[HTraceEnd] = BaseCentreY + Radius + 50;
     Select(ThinPen(Black));
-    Line(Dev(0, OriginY), Dev(400, OriginY));
+    d.Line(Pt{0, AxisY}, Pt{400, AxisY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline(Dev(AxisX, BaseCentreY), Sx(Radius), Sy(Radius));
-    Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
-    Path({Dev(tx[FTraceEnd], tz[FTraceEnd]), Dev(OriginX, OriginY), Dev(tx[HTraceEnd], ty[HTraceEnd])});
+    d.EllipseOutline({AxisX, BaseCentreY}, Radius, Radius);
+    d.Path({Pt{200, 300}, Pt{200, 50}, Pt{400, 50}, Pt{400, 300}, Pt{200, 300}});
+    d.Path({Pt{X[FTraceEnd], Z[FTraceEnd]}, Pt{PX, AxisY}, Pt{X[HTraceEnd], Y[HTraceEnd]}});
     Select(AxisPen);
-    Line(Dev(AxisX, CylinderTopY - 10), Dev(AxisX, BaseCentreY + Radius + 10));
-    Line(Dev(AxisX - Radius - 10, BaseCentreY), Dev(AxisX + Radius + 10, BaseCentreY));
+    d.Line(Pt{AxisX, CylinderTopY - 10}, Pt{AxisX, BaseCentreY + Radius + 10});
+    d.Line(Pt{AxisX - Radius - 10, BaseCentreY}, Pt{AxisX + Radius + 10, BaseCentreY});
     SelectTextColour(BlackText);
-    Labels(
-        20, Times, Italic,
-        {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -20, -25, "f"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 6, -25, "h"}});
-    Labels(
-        15, Times, Regular,
-        {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -13, -15, "0"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 18, -15, "0"}});
-    Labels(22, Symbol, Regular,
-           {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -3, -26, "(S)"},
-            {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 28, -26, "(S)"}});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{X[FTraceEnd], Z[FTraceEnd]}, -20, -25, "f"}, {{X[HTraceEnd], Y[HTraceEnd]}, 6, -25, "h"}});
+    d.Labels(15, Times, Regular,
+             {FreeLabel{{X[FTraceEnd], Z[FTraceEnd]}, -13, -15, "0"}, {{X[HTraceEnd], Y[HTraceEnd]}, 18, -15, "0"}});
+    d.Labels(22, Symbol, Regular,
+             {FreeLabel{{X[FTraceEnd], Z[FTraceEnd]}, -3, -26, "(S)"}, {{X[HTraceEnd], Y[HTraceEnd]}, 28, -26, "(S)"}});
     Text13_5Page1();
     Text13_5Page2();
 }
 
 void PlaneTraces() {
-    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - OriginX);
-    const double horizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - OriginX);
-    tx[Point1] = OriginX + (BaseCentreY - OriginY) / horizontalTraceSlope;
+    FrontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - PX);
+    const double horizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - PX);
+    X[Point1] = PX + (BaseCentreY - AxisY) / horizontalTraceSlope;
     SectionCentreY = FrontalY(AxisX);
-    tz[Point2] = FrontalY(tx[Point2]);
-    tz[Point3] = FrontalY(tx[Point3]);
+    Z[Point2] = FrontalY(X[Point2]);
+    Z[Point3] = FrontalY(X[Point3]);
     Select(ThickPen(Teal));
-    Line(Dev(tx[Point3], BaseCentreY), Dev(tx[Point1], BaseCentreY));
-    Line(Dev(tx[Point1], OriginY), Dev(tx[Point3], tz[Point3]));
+    d.Line(Pt{X[Point3], BaseCentreY}, Pt{X[Point1], BaseCentreY});
+    d.Line(Pt{X[Point1], AxisY}, Pt{X[Point3], Z[Point3]});
     Select(ThickPen(Green));
-    Line(Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY + 22));
-    Line(Dev(tx[Point1], OriginY), Dev(tx[Point1], OriginY + 7));
+    d.Line(Pt{X[Point1], BaseCentreY}, Pt{X[Point1], AxisY + 22});
+    d.Line(Pt{X[Point1], AxisY}, Pt{X[Point1], AxisY + 7});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {Dev(AxisX, BaseCentreY), Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY), Dev(AxisX, SectionCentreY),
-          Dev(tx[Point3], BaseCentreY), Dev(tx[Point2], BaseCentreY), Dev(tx[Point3], tz[Point3]),
-          Dev(tx[Point2], tz[Point2])},
-         FloatScaled{3});
-    Labels(20, Times, Italic,
-           {{Sx(AxisX), Sy(BaseCentreY), 50, 4, "f '"},
-            {Sx(AxisX), Sy(SectionCentreY), 50, -47, "f ''"},
-            {Sx(AxisX), Sy(BaseCentreY), 8, 3, "C '"},
-            {Sx(AxisX), Sy(SectionCentreY), 8, -12, "C ''"}});
-    Labels(16, Times, Regular,
-           {{Sx(tx[Point1]), Sy(BaseCentreY), -10, 4, "1'"},
-            {Sx(tx[Point1]), Sy(OriginY), -5, 6, "1''"},
-            {Sx(tx[Point2]), Sy(BaseCentreY), -14, -17, "2'"},
-            {Sx(tx[Point2]), Sy(tz[Point2]), -18, -12, "2''"},
-            {Sx(tx[Point3]), Sy(BaseCentreY), 7, -16, "3'"},
-            {Sx(tx[Point3]), Sy(tz[Point3]), 8, -10, "3''"}});
+    d.Dots(ThinPen(DarkBlue), NoBrush,
+           {Pt{AxisX, BaseCentreY}, Pt{X[Point1], BaseCentreY}, Pt{X[Point1], AxisY}, Pt{AxisX, SectionCentreY},
+            Pt{X[Point3], BaseCentreY}, Pt{X[Point2], BaseCentreY}, Pt{X[Point3], Z[Point3]}, Pt{X[Point2], Z[Point2]}},
+           3);
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{AxisX, BaseCentreY}, 50, 4, "f '"},
+              {{AxisX, SectionCentreY}, 50, -47, "f ''"},
+              {{AxisX, BaseCentreY}, 8, 3, "C '"},
+              {{AxisX, SectionCentreY}, 8, -12, "C ''"}});
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{X[Point1], BaseCentreY}, -10, 4, "1'"},
+              {{X[Point1], AxisY}, -5, 6, "1''"},
+              {{X[Point2], BaseCentreY}, -14, -17, "2'"},
+              {{X[Point2], Z[Point2]}, -18, -12, "2''"},
+              {{X[Point3], BaseCentreY}, 7, -16, "3'"},
+              {{X[Point3], Z[Point3]}, 8, -10, "3''"}});
 }
 
 void ImagesOnSection() {
-    AxisMSlope = (SectionCentreY - ty[M]) / (AxisX - tx[M]);
-    tz[Point4] = ty[M] + AxisMSlope * (tx[Point4] - tx[M]);
-    tz[Point4Opposite] = ty[M] + AxisMSlope * (tx[Point4Opposite] - tx[M]);
-    const double axisNSlope = (SectionCentreY - ty[N]) / (AxisX - tx[N]);
-    tz[Point5] = ty[N] + axisNSlope * (tx[Point5] - tx[N]);
-    tz[Point5Opposite] = ty[N] + axisNSlope * (tx[Point5Opposite] - tx[N]);
+    AxisMSlope = (SectionCentreY - Y[M]) / (AxisX - X[M]);
+    Z[Point4] = Y[M] + AxisMSlope * (X[Point4] - X[M]);
+    Z[Point4Opposite] = Y[M] + AxisMSlope * (X[Point4Opposite] - X[M]);
+    const double axisNSlope = (SectionCentreY - Y[N]) / (AxisX - X[N]);
+    Z[Point5] = Y[N] + axisNSlope * (X[Point5] - X[N]);
+    Z[Point5Opposite] = Y[N] + axisNSlope * (X[Point5Opposite] - X[N]);
     Select(ThickPen(Green));
-    Line(Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]));
-    Line(Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5]));
+    d.Line(Pt{X[Point4], Y[Point4]}, Pt{X[Point4], Z[Point4]});
+    d.Line(Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]});
     Select(ThinPen(Black));
-    Path({Dev(tx[Point4], tz[Point4]), Dev(tx[Point4] - 40, tz[Point4] - 10), Dev(tx[Point4] - 55, tz[Point4] - 10)});
-    Path({Dev(tx[Point5], tz[Point5]), Dev(tx[Point5] - 20, tz[Point5] - 40), Dev(tx[Point5] - 5, tz[Point5] - 40)});
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]),
-          Dev(tx[Point5], tz[Point5])},
-         FloatScaled{3});
-    Labels(16, Times, Regular,
-           {{Sx(tx[Point4]), Sy(tz[Point4]), -50, -26, "4''"}, {Sx(tx[Point5]), Sy(tz[Point5]), -18, -56, "5''"}});
+    d.Path({Pt{X[Point4], Z[Point4]}, Pt{X[Point4] - 40, Z[Point4] - 10}, Pt{X[Point4] - 55, Z[Point4] - 10}});
+    d.Path({Pt{X[Point5], Z[Point5]}, Pt{X[Point5] - 20, Z[Point5] - 40}, Pt{X[Point5] - 5, Z[Point5] - 40}});
+    d.Dots(ThinPen(Red), NoBrush,
+           {Pt{X[Point4], Y[Point4]}, Pt{X[Point4], Z[Point4]}, Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]}}, 3);
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{X[Point4], Z[Point4]}, -50, -26, "4''"}, {{X[Point5], Z[Point5]}, -18, -56, "5''"}});
 }
 
 void Ellipse() {
-    const double semiAxisM = std::hypot(tx[Point4] - AxisX, tz[Point4] - SectionCentreY);
-    const double semiAxisN = std::hypot(tx[Point5] - AxisX, tz[Point5] - SectionCentreY);
+    const double semiAxisM = std::hypot(X[Point4] - AxisX, Z[Point4] - SectionCentreY);
+    const double semiAxisN = std::hypot(X[Point5] - AxisX, Z[Point5] - SectionCentreY);
     const std::vector<POINT> section = EllipsePoints(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(section);
     Select(ThickPen(Purple));
-    Line(Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]));
-    Line(Dev(tx[Point4], tz[Point4]), Dev(tx[Point4Opposite], tz[Point4Opposite]));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]),
-          Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]),
-          Dev(tx[Point4Opposite], tz[Point4Opposite])},
-         FloatScaled{3});
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {Dev(tx[Point3], tz[Point3]), Dev(tx[Point2], tz[Point2]), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
+    d.Line(Pt{X[Point5], Z[Point5]}, Pt{X[Point5Opposite], Z[Point5Opposite]});
+    d.Line(Pt{X[Point4], Z[Point4]}, Pt{X[Point4Opposite], Z[Point4Opposite]});
+    d.Dots(ThinPen(Red), NoBrush,
+           {Pt{X[Point4], Y[Point4]}, Pt{X[Point4], Z[Point4]}, Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]},
+            Pt{X[Point5Opposite], Z[Point5Opposite]}, Pt{X[Point4Opposite], Z[Point4Opposite]}},
+           3);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{X[Point3], Z[Point3]}, Pt{X[Point2], Z[Point2]}, Pt{AxisX, SectionCentreY}},
+           3);
 }
 
 }  // namespace
@@ -183,103 +180,102 @@ namespace {
 
 void VanishingPointP() {
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {Dev(OriginX, OriginY)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(OriginX), Sy(OriginY), -20, 3, "P"}});
+    d.Dots(ThinPen(Red), NoBrush, {Pt{PX, AxisY}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{PX, AxisY}, -20, 3, "P"}});
 }
 
 void PointT() {
-    tx[T] = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
+    X[T] = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
     Select(ThickPen(Teal));
-    Line(Dev(tx[Point1], OriginY), Dev(tx[T], BaseCentreY));
-    Line(Dev(tx[Point1], BaseCentreY), Dev(tx[T], BaseCentreY));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY)}, FloatScaled{3});
+    d.Line(Pt{X[Point1], AxisY}, Pt{X[T], BaseCentreY});
+    d.Line(Pt{X[Point1], BaseCentreY}, Pt{X[T], BaseCentreY});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{X[Point1], BaseCentreY}, Pt{X[Point1], AxisY}}, 3);
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {Dev(tx[T], BaseCentreY)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[T]), Sy(BaseCentreY), -17, -12, "T"}});
+    d.Dots(ThinPen(Red), NoBrush, {Pt{X[T], BaseCentreY}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{X[T], BaseCentreY}, -17, -12, "T"}});
 }
 
 void AxisOfAffinity() {
-    AffinityAxisSlope = (OriginY - BaseCentreY) / (OriginX - tx[T]);
-    tx[AxisStart] = tx[T] - 50;
-    ty[AxisStart] = OriginY + AffinityAxisSlope * (tx[AxisStart] - OriginX);
-    tx[AxisEnd] = OriginX + 120;
-    ty[AxisEnd] = OriginY + AffinityAxisSlope * (tx[AxisEnd] - OriginX);
+    AffinityAxisSlope = (AxisY - BaseCentreY) / (PX - X[T]);
+    X[AxisStart] = X[T] - 50;
+    Y[AxisStart] = AxisY + AffinityAxisSlope * (X[AxisStart] - PX);
+    X[AxisEnd] = PX + 120;
+    Y[AxisEnd] = AxisY + AffinityAxisSlope * (X[AxisEnd] - PX);
     Select(ThickPen(Purple));
-    Line(Dev(tx[AxisStart], ty[AxisStart]), Dev(tx[AxisEnd], ty[AxisEnd]));
-    Dots(ThinPen(Red), NoBrush, {Dev(tx[T], BaseCentreY), Dev(OriginX, OriginY)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[AxisEnd]), Sy(ty[AxisEnd]), -80, 130, "m"}});
+    d.Line(Pt{X[AxisStart], Y[AxisStart]}, Pt{X[AxisEnd], Y[AxisEnd]});
+    d.Dots(ThinPen(Red), NoBrush, {Pt{X[T], BaseCentreY}, Pt{PX, AxisY}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{X[AxisEnd], Y[AxisEnd]}, -80, 130, "m"}});
 }
 
 void MidpointK() {
-    tz[K] = (BaseCentreY + SectionCentreY) / 2;
-    tz[TickBelowK] = (BaseCentreY + tz[K]) / 2;
-    tz[TickAboveK] = (tz[K] + SectionCentreY) / 2;
+    Z[K] = (BaseCentreY + SectionCentreY) / 2;
+    Z[TickBelowK] = (BaseCentreY + Z[K]) / 2;
+    Z[TickAboveK] = (Z[K] + SectionCentreY) / 2;
     Select(ThickPen(DarkGreen));
-    Line(Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY));
+    d.Line(Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(Red), NoBrush, {Dev(AxisX, tz[K])}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY}}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, Z[K]}}, 3);
     Select(ThickPen(Black));
-    Line(Dev(AxisX - 6, tz[TickAboveK] + 5), Dev(AxisX + 6, tz[TickAboveK] + 9));
-    Line(Dev(AxisX - 6, tz[TickBelowK] - 2), Dev(AxisX + 6, tz[TickBelowK] + 2));
-    Labels(20, Times, Italic, {{Sx(AxisX), Sy(tz[K]), 6, -12, "K"}});
+    d.Line(Pt{AxisX - 6, Z[TickAboveK] + 5}, Pt{AxisX + 6, Z[TickAboveK] + 9});
+    d.Line(Pt{AxisX - 6, Z[TickBelowK] - 2}, Pt{AxisX + 6, Z[TickBelowK] + 2});
+    d.Labels(20, Times, Italic, {FreeLabel{{AxisX, Z[K]}, 6, -12, "K"}});
 }
 
 void CircleAboutO() {
-    tx[O] = (tz[K] - OriginY) / AffinityAxisSlope + OriginX;
-    CircleRadius = std::hypot(AxisX - tx[O], BaseCentreY - tz[K]);
+    X[O] = (Z[K] - AxisY) / AffinityAxisSlope + PX;
+    CircleRadius = std::hypot(AxisX - X[O], BaseCentreY - Z[K]);
     Select(ThickPen(DarkGreen));
-    Line(Dev(AxisX, tz[K]), Dev(tx[O], tz[K]));
-    Dots(ThinPen(Red), NoBrush, {Dev(AxisX, tz[K]), Dev(tx[O], tz[K])}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[O]), Sy(tz[K]), -20, -13, "O"}});
+    d.Line(Pt{AxisX, Z[K]}, Pt{X[O], Z[K]});
+    d.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, Z[K]}, Pt{X[O], Z[K]}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{X[O], Z[K]}, -20, -13, "O"}});
 }
 
 void PointsNM() {
-    const Crossings pointsNAndM = IntersectLineEllipse(tx[O], tz[K], CircleRadius, CircleRadius, OriginX, OriginY,
+    const Crossings pointsNAndM = IntersectLineEllipse(X[O], Z[K], CircleRadius, CircleRadius, PX, AxisY,
                                                        AffinityAxisSlope);
-    tx[N] = pointsNAndM.a.x;
-    ty[N] = pointsNAndM.a.y;
-    tx[M] = pointsNAndM.b.x;
-    ty[M] = pointsNAndM.b.y;
+    X[N] = pointsNAndM.a.x;
+    Y[N] = pointsNAndM.a.y;
+    X[M] = pointsNAndM.b.x;
+    Y[M] = pointsNAndM.b.y;
     Select(ThickPen(Red));
-    EllipseOutline(Dev(tx[O], tz[K]), Sx(CircleRadius), Sy(CircleRadius));
+    d.EllipseOutline({X[O], Z[K]}, CircleRadius, CircleRadius);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(Red), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[N]), Sy(ty[N]), -23, -2, "N"}, {Sx(tx[M]), Sy(ty[M]), 1, 6, "M"}});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY}}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {Pt{X[N], Y[N]}, Pt{X[M], Y[M]}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{X[N], Y[N]}, -23, -2, "N"}, {{X[M], Y[M]}, 1, 6, "M"}});
 }
 
 void PrincipalDirections() {
     Select(ThickPen(Red));
-    Path({Dev(tx[M], ty[M]), Dev(AxisX, SectionCentreY), Dev(tx[N], ty[N])});
+    d.Path({Pt{X[M], Y[M]}, Pt{AxisX, SectionCentreY}, Pt{X[N], Y[N]}});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(Red), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, SectionCentreY}}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {Pt{X[N], Y[N]}, Pt{X[M], Y[M]}}, 3);
 }
 
 void PointsOnBase() {
-    const double slopeToM = (ty[M] - BaseCentreY) / (tx[M] - AxisX);
+    const double slopeToM = (Y[M] - BaseCentreY) / (X[M] - AxisX);
     const Crossings point4And4Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
                                                               slopeToM);
-    tx[Point4Opposite] = point4And4Opposite.a.x;
-    ty[Point4Opposite] = point4And4Opposite.a.y;
-    tx[Point4] = point4And4Opposite.b.x;
-    ty[Point4] = point4And4Opposite.b.y;
-    const double slopeToN = (ty[N] - BaseCentreY) / (tx[N] - AxisX);
+    X[Point4Opposite] = point4And4Opposite.a.x;
+    Y[Point4Opposite] = point4And4Opposite.a.y;
+    X[Point4] = point4And4Opposite.b.x;
+    Y[Point4] = point4And4Opposite.b.y;
+    const double slopeToN = (Y[N] - BaseCentreY) / (X[N] - AxisX);
     const Crossings point5And5Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
                                                               slopeToN);
-    tx[Point5] = point5And5Opposite.a.x;
-    ty[Point5] = point5And5Opposite.a.y;
-    tx[Point5Opposite] = point5And5Opposite.b.x;
-    ty[Point5Opposite] = point5And5Opposite.b.y;
+    X[Point5] = point5And5Opposite.a.x;
+    Y[Point5] = point5And5Opposite.a.y;
+    X[Point5Opposite] = point5And5Opposite.b.x;
+    Y[Point5Opposite] = point5And5Opposite.b.y;
     Select(ThickPen(Red));
-    Path({Dev(tx[M], ty[M]), Dev(AxisX, BaseCentreY), Dev(tx[N], ty[N])});
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(AxisX, BaseCentreY)}, FloatScaled{3});
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(tx[Point4], ty[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[N], ty[N]), Dev(tx[M], ty[M])},
-         FloatScaled{3});
-    Labels(16, Times, Regular,
-           {{Sx(tx[Point4]), Sy(ty[Point4]), 9, -2, "4'"}, {Sx(tx[Point5]), Sy(ty[Point5]), -11, 6, "5'"}});
+    d.Path({Pt{X[M], Y[M]}, Pt{AxisX, BaseCentreY}, Pt{X[N], Y[N]}});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {Pt{X[Point4], Y[Point4]}, Pt{X[Point5], Y[Point5]}, Pt{X[N], Y[N]}, Pt{X[M], Y[M]}},
+           3);
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{X[Point4], Y[Point4]}, 9, -2, "4'"}, {{X[Point5], Y[Point5]}, -11, 6, "5'"}});
 }
 
 const StepRoutine Steps[] = {
