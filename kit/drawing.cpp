@@ -239,6 +239,11 @@ void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawArc(CurveBox::AboutDevice(At(centre), Length(rx), Length(ry)), At(from), At(to));
 }
 
+Pt Drawing::CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const {
+    const Pt c = At(centre), p = At(from), q = At(to);
+    return ::CircleArcFromTo(c.x, c.y, Length(r), p.x, p.y, q.x, q.y);
+}
+
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
     const Pt p = MeetLines(xs_[i], ys_[i], ki, xs_[j], ys_[j], kj);
     Set(into, p.x, p.y);

@@ -296,6 +296,9 @@ public:
     Pt CircleArc(Pt centre, double r, double k1, double k2, int which) const;
     Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;
+    // The arc of the circle of radius r about centre, counterclockwise from
+    // the direction of `from` to the direction of `to` (::CircleArcFromTo).
+    Pt CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const;
 
     // The slope from entry i to entry j.
     double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
