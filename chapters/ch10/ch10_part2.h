@@ -136,6 +136,14 @@ extern double Point1X, Point1Y;
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle.
 extern double ConicA, ConicB, ConicEndSlope;
+// The drawing's points (x in X, plan y in Y, front y in Front): 2'', where
+// the other pair of outline generators crosses; where the line 1''2'' (b'')
+// meets the base line; 3'' on b'' with its plan the centre of b'; 4'', where
+// the auxiliary generator k meets the base, with its plan on a'; the common
+// points of a and b in the plan; the points that the labels of a and b lead
+// from.
+enum : int { Point2, TraceB, Point3, Point4, Common1, Common2, LabelOnA, LeaderOnB, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Front;
 }  // namespace ill10_17
 
 // Illustration 10.18: the values its steps set and read.
