@@ -118,21 +118,21 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
     for (int p = 0; p < 8; ++p) {
         steps.push_back([] { bt::Driver({"press 8"}); });
         steps.push_back([p, &passes] {
-            const int i = 10 + p;
+            const int i = ill10_15::FirstCurvePoint + p;
             EXPECT_EQ(ill10_15::LastCurvePoint, i);
             EXPECT_EQ(ill10_15::CommonPoints, 1) << i;
             EXPECT_NEAR(ill10_15::PlaneY, passes[p].plane, 0.01) << i;
             EXPECT_NEAR(ill10_15::AuxBaseX, passes[p].centre, 0.01) << i;
             EXPECT_NEAR(ill10_15::AuxBaseRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(tx[i], passes[p].x, 0.01) << i;
-            EXPECT_NEAR(tz[i], passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ty[i], passes[p].plan, 0.01) << i;
+            EXPECT_NEAR(ill10_15::X[i], passes[p].x, 0.01) << i;
+            EXPECT_NEAR(ill10_15::Z[i], passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(ill10_15::Y[i], passes[p].plan, 0.01) << i;
         });
         steps.push_back([] { bt::Driver({"press 1"}); });
     }
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 13);
-        EXPECT_EQ(ill10_15::LastCurvePoint, 17);
+        EXPECT_EQ(ill10_15::LastCurvePoint, ill10_15::FirstCurvePoint + 7);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }

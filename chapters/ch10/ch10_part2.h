@@ -96,6 +96,25 @@ extern int CommonPoints, LastCurvePoint;
 // other half of the spheroid).  A run holds at most RunRoom points.
 constexpr int RunRoom = 150;
 extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+// The drawing's points (x in X, plan y in Y, front y in Z): the ends of the
+// parallel shown last, carried along the generators to the lower plane
+// (ShadowRight, ShadowLeft; Y holds their x on the upper plane); the common
+// points of the auxiliary base and the lower base, and the top of the
+// generator through the first; the points of the line from FirstCurvePoint
+// on, room for CurveRoom of them.
+constexpr int CurveRoom = 16;
+enum : int {
+    ParallelRight,
+    ParallelLeft,
+    ShadowRight,
+    ShadowLeft,
+    Common1,
+    Common2,
+    GeneratorTop,
+    FirstCurvePoint,
+    PointCount = FirstCurvePoint + CurveRoom,
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_15
 
 // Illustration 10.16: the values its steps set and read.
