@@ -30,6 +30,11 @@ inline double Sy() { return static_cast<double>(ScaleY); }
 inline double Sx(double designX) { return designX * static_cast<double>(ScaleX); }
 inline double Sy(double designY) { return designY * static_cast<double>(ScaleY); }
 
+// A device x or y in design units: a place the layout keeps in pixels (an
+// answer box's edge) taken into a construction's own design space.
+inline double DesignX(double deviceX) { return deviceX / static_cast<double>(ScaleX); }
+inline double DesignY(double deviceY) { return deviceY / static_cast<double>(ScaleY); }
+
 // A design x or y in device pixels: Trunc(x * ScaleX), Trunc(y * ScaleY),
 // the float factor widened to double before the product.
 int DevX(double designX);

@@ -154,7 +154,7 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, doub
 
 void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const {
     LabelFont(h, face, style);
-    for (const TableLabel& l : labels) Label(X(l.point), Y(l.point), l.dx, l.dy, l.text);
+    for (const TableLabel& l : labels) ::Label(X(l.point), Y(l.point), l.dx, l.dy, l.text);
     ReleaseFont();
 }
 
@@ -162,9 +162,20 @@ void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
         const Pt p = At(l.at);
-        Label(p.x, p.y, l.dx, l.dy, l.text);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
+}
+
+void Drawing::Label(Pt p, double dx, double dy, const char* text) const {
+    const Pt at = At(p);
+    ::Label(at.x, at.y, dx, dy, text);
+}
+
+Crossings Drawing::EllipseOutline(Pt centre, double rx, double ry) const {
+    const double dx = units_ == DevicePixels ? rx : Sx(rx);
+    const double dy = units_ == DevicePixels ? ry : Sy(ry);
+    return ::EllipseOutline(At(centre), dx, dy);
 }
 
 Crossings Drawing::Ellipse(int i, double rx, double ry) const {
@@ -225,11 +236,6 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, doubl
 
 Pt Drawing::EllipseOutline(Pt centre, double r) const { return ::EllipseOutline(At(centre), Length(r)); }
 
-Crossings Drawing::EllipseOutline(Pt centre, double rx, double ry) const {
-    const double dx = units_ == DevicePixels ? rx : Sx(rx);
-    return ::EllipseOutline(At(centre), dx, Length(ry));
-}
-
 Pt Drawing::CircleArc(Pt centre, double r, double k1, double k2, int which) const {
     const Pt c = At(centre);
     return DrawCircleArcBetweenSlopes(c.x, c.y, Length(r), k1, k2, which);
@@ -242,6 +248,11 @@ Crossings Drawing::EllipseArc(Pt centre, double rx, double ry, double k1, double
 
 void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawArc(CurveBox::AboutDevice(At(centre), Length(rx), Length(ry)), At(from), At(to));
+}
+
+Pt Drawing::CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const {
+    const Pt c = At(centre), p = At(from), q = At(to);
+    return ::CircleArcFromTo(c.x, c.y, Length(r), p.x, p.y, q.x, q.y);
 }
 
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {

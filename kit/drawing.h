@@ -245,6 +245,9 @@ public:
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const;
     // The same at free points.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // One label at a free point plus a design offset, in the font in force
+    // (::Label of marks.h): a label among others whose fonts a step sets.
+    void Label(Pt p, double dx, double dy, const char* text) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
     // about entry i, lengths in the table's units, unfilled, current pen;
     // it returns the ends of the level diameter (device pixels), as
@@ -293,12 +296,15 @@ public:
     // centre and radii on the device) from the ray to `from` to the ray to
     // `to` (DrawArc).
     Pt EllipseOutline(Pt centre, double r) const;
-    // The whole outline of the ellipse of radii rx, ry about a free point
-    // (::EllipseOutline); it returns the ends of its level diameter.
+    // The whole outline of the ellipse of radii rx, ry about a free point, as
+    // ::EllipseOutline draws it (rx times ScaleX, ry times ScaleY).
     Crossings EllipseOutline(Pt centre, double rx, double ry) const;
     Pt CircleArc(Pt centre, double r, double k1, double k2, int which) const;
     Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;
+    // The arc of the circle of radius r about centre, counterclockwise from
+    // the direction of `from` to the direction of `to` (::CircleArcFromTo).
+    Pt CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const;
 
     // The slope from entry i to entry j.
     double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }

@@ -62,9 +62,6 @@ const Construction Constructions[] = {
     {"10.11", 24,
      {{9, X, 443.1}, {9, Y, 371.7}, {10, X, 433.8}, {10, Y, 385.1}, {19, X, 474.5}, {19, Y, 364.9},
       {20, X, 445.4}, {20, Y, 407.4}, {21, X, 426.7}, {21, Y, 339.9}, {22, X, 397.6}, {22, Y, 382.4}}},
-    // 10.13: the points of the curve on the two limiting planes.
-    {"10.13", 4, {{0, X, 253.01}, {0, Y, 352.10}, {0, Z, 154.29}}},
-    {"10.13", 41, {{0, X, 236.72}, {0, Y, 479.07}, {0, Z, 166.68}}},
 };
 // clang-format on
 
@@ -87,6 +84,26 @@ TEST_P(Constructions10, PointsLieWhereTheGeometryPutsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, Constructions10, testing::ValuesIn(Constructions));
+
+// 10.13: the points of the curve on the two limiting planes (x, plan y,
+// front y), as the illustration keeps them.
+struct LimitPoint {
+    int presses;
+    double x, planY, frontY;
+};
+TEST(TwoCones10, LimitingPlanesGiveTheirPointsOfTheLine) {
+    for (const LimitPoint& p : {LimitPoint{4, 253.01, 352.10, 154.29}, LimitPoint{41, 236.72, 479.07, 166.68}}) {
+        const bool ran = bt::RunMorlin({[&] {
+                                            bt::Driver({"open 10.13", "press " + std::to_string(p.presses)});
+                                        },
+                                        [&] {
+                                            EXPECT_NEAR(ill10_13::LimitX, p.x, 0.15) << "after " << p.presses;
+                                            EXPECT_NEAR(ill10_13::LimitPlanY, p.planY, 0.15) << "after " << p.presses;
+                                            EXPECT_NEAR(ill10_13::LimitFrontY, p.frontY, 0.15) << "after " << p.presses;
+                                        }});
+        EXPECT_TRUE(ran);
+    }
+}
 
 // 10.10: the first sphere's upper point counts and its lower one is
 // dropped; branch 2 gets the points of the seventh and eighth spheres only.

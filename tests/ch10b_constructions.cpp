@@ -118,21 +118,21 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
     for (int p = 0; p < 8; ++p) {
         steps.push_back([] { bt::Driver({"press 8"}); });
         steps.push_back([p, &passes] {
-            const int i = 10 + p;
+            const int i = ill10_15::FirstCurvePoint + p;
             EXPECT_EQ(ill10_15::LastCurvePoint, i);
             EXPECT_EQ(ill10_15::CommonPoints, 1) << i;
             EXPECT_NEAR(ill10_15::PlaneY, passes[p].plane, 0.01) << i;
             EXPECT_NEAR(ill10_15::AuxBaseX, passes[p].centre, 0.01) << i;
             EXPECT_NEAR(ill10_15::AuxBaseRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(tx[i], passes[p].x, 0.01) << i;
-            EXPECT_NEAR(tz[i], passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ty[i], passes[p].plan, 0.01) << i;
+            EXPECT_NEAR(ill10_15::X[i], passes[p].x, 0.01) << i;
+            EXPECT_NEAR(ill10_15::Z[i], passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(ill10_15::Y[i], passes[p].plan, 0.01) << i;
         });
         steps.push_back([] { bt::Driver({"press 1"}); });
     }
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 13);
-        EXPECT_EQ(ill10_15::LastCurvePoint, 17);
+        EXPECT_EQ(ill10_15::LastCurvePoint, ill10_15::FirstCurvePoint + 7);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
@@ -255,20 +255,20 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
                                         const double expected[][2] = {
                                             {ill10_17::Point1X, 193.67},
                                             {ill10_17::Point1Y, 177.93},
-                                            {tx[1], 302.41},
-                                            {ty[1], 370.92},
-                                            {tx[2], 219.63},
-                                            {tx[3], 248.04},
-                                            {tz[3], 274.42},
-                                            {tx[4], 271.38},
-                                            {ty[4], 361.93},
-                                            {ty[3], 341.55},
+                                            {ill10_17::X[ill10_17::Point2], 302.41},
+                                            {ill10_17::Y[ill10_17::Point2], 370.92},
+                                            {ill10_17::X[ill10_17::TraceB], 219.63},
+                                            {ill10_17::X[ill10_17::Point3], 248.04},
+                                            {ill10_17::Front[ill10_17::Point3], 274.42},
+                                            {ill10_17::X[ill10_17::Point4], 271.38},
+                                            {ill10_17::Y[ill10_17::Point4], 361.93},
+                                            {ill10_17::Y[ill10_17::Point3], 341.55},
                                             {ill10_17::ConicA, 54.37},
                                             {ill10_17::ConicB, 106.45},
-                                            {tx[5], 219.63},
-                                            {ty[5], 357.24},
-                                            {tx[6], 283.89},
-                                            {ty[6], 367.97},
+                                            {ill10_17::X[ill10_17::Common1], 219.63},
+                                            {ill10_17::Y[ill10_17::Common1], 357.24},
+                                            {ill10_17::X[ill10_17::Common2], 283.89},
+                                            {ill10_17::Y[ill10_17::Common2], 367.97},
                                             {ill10_17::ConicEndSlope, -2.2321},
                                             {ill10_17::Tangent1aX, 194.18},
                                             {ill10_17::Tangent1aY, 366.27},

@@ -115,6 +115,12 @@ extern std::array<POINT, BranchRoom> Branch1, Branch2;
 extern int CurvePoints;
 }  // namespace ill10_12
 
+// Illustration 10.13: the point of the line on the limiting plane solved
+// last, in design units (its x, plan y and front y).
+namespace ill10_13 {
+extern double LimitX, LimitPlanY, LimitFrontY;
+}  // namespace ill10_13
+
 // Illustration 10.2: the values its steps set and read.
 // Illustration 10.3: the line's two branches (through the first and the
 // second crossing of each level's section circles) as its last pass left

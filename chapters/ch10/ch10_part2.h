@@ -96,6 +96,25 @@ extern int CommonPoints, LastCurvePoint;
 // other half of the spheroid).  A run holds at most RunRoom points.
 constexpr int RunRoom = 150;
 extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+// The drawing's points (x in X, plan y in Y, front y in Z): the ends of the
+// parallel shown last, carried along the generators to the lower plane
+// (ShadowRight, ShadowLeft; Y holds their x on the upper plane); the common
+// points of the auxiliary base and the lower base, and the top of the
+// generator through the first; the points of the line from FirstCurvePoint
+// on, room for CurveRoom of them.
+constexpr int CurveRoom = 16;
+enum : int {
+    ParallelRight,
+    ParallelLeft,
+    ShadowRight,
+    ShadowLeft,
+    Common1,
+    Common2,
+    GeneratorTop,
+    FirstCurvePoint,
+    PointCount = FirstCurvePoint + CurveRoom,
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_15
 
 // Illustration 10.16: the values its steps set and read.
@@ -136,6 +155,14 @@ extern double Point1X, Point1Y;
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle.
 extern double ConicA, ConicB, ConicEndSlope;
+// The drawing's points (x in X, plan y in Y, front y in Front): 2'', where
+// the other pair of outline generators crosses; where the line 1''2'' (b'')
+// meets the base line; 3'' on b'' with its plan the centre of b'; 4'', where
+// the auxiliary generator k meets the base, with its plan on a'; the common
+// points of a and b in the plan; the points that the labels of a and b lead
+// from.
+enum : int { Point2, TraceB, Point3, Point4, Common1, Common2, LabelOnA, LeaderOnB, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Front;
 }  // namespace ill10_17
 
 // Illustration 10.18: the values its steps set and read.

@@ -10,15 +10,22 @@
 #include <array>
 #include <cmath>
 
+namespace ill10_13 {
+double LimitX = 0, LimitPlanY = 0, LimitFrontY = 0;
+}  // namespace ill10_13
+
+using namespace ill10_13;
+
 namespace {
 
 void SetUpFigure();
 void DrawFigure();
 
-// The point table's entries: the point of the line on the limiting plane
-// solved last (plan y, front z), and E1, where the first limiting trace
-// meets the base of S2.
-enum : int { LimitPoint, Limit1 };
+// The drawing's free design points, scaled when drawn.
+const Drawing d(DesignUnits);
+
+// E1, where the first limiting trace meets the base of S2.
+double Limit1X = 0, Limit1Y = 0;
 
 // The semi-axes of the two bases (S1's, S2's); K, where S1S2 meets the
 // plane of the bases (plan); the tangents from K' to the base of S1 and
@@ -53,34 +60,27 @@ Branch PlanA, FrontA, PlanB, FrontB;
 double ChordStepX = 0, ChordStepY = 0;  // d, the step between chord points
 int SweepCount = 78;                    // sweep lines that found their points
 
-void ConeBaseEllipse(double cx, double cy, double a, double b) {
-    EllipseOutline({Sx(cx), Sy(cy)}, a * ScaleX, b * ScaleY);
-}
-void DotIn(double x, double y, Pen pen, Brush brush, double r) { Dots(pen, brush, {{Sx(x), Sy(y)}}, r); }
+void ConeBaseEllipse(double cx, double cy, double a, double b) { d.EllipseArc({cx, cy}, a, b, 0, 0, FirstToFirst); }
+void DotIn(double x, double y, Pen pen, Brush brush, double r) { d.Dots(pen, brush, {{x, y}}, r); }
 void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(Red), 3); }
 void HollowPointDot(double x, double y) { DotIn(x, y, ThinPen(Red), ColorBrush(White), 3); }
 void EraseDot(double x, double y) { DotIn(x, y, ThinPen(White), ColorBrush(White), 3); }
 void ApexDot(double x, double y) { DotIn(x, y, ThinPen(DarkBlue), ColorBrush(DarkBlue), 2); }
 
 void ConeApexLabels() {
-    LabelFont(20, Times, Italic);
-    Label(Sx(S2X), Sy(S2FrontY), -17, -27, "S''");
-    Label(Sx(S1X), Sy(S1FrontY), 12, -5, "S''");
-    Label(Sx(S2X), Sy(S2PlanY), 5, -25, "S'");
-    Label(Sx(S1X), Sy(S1PlanY), 5, 5, "S'");
-    ReleaseFont();
-    LabelFont(14, Times, Regular);
-    Label(Sx(S2X), Sy(S2FrontY), -5, -17, "2");
-    Label(Sx(S1X), Sy(S1FrontY), 23, 5, "1");
-    Label(Sx(S2X), Sy(S2PlanY), 17, -15, "2");
-    Label(Sx(S1X), Sy(S1PlanY), 16, 15, "1");
-    ReleaseFont();
+    d.Labels(20, Times, Italic,
+             {{{S2X, S2FrontY}, -17, -27, "S''"},
+              {{S1X, S1FrontY}, 12, -5, "S''"},
+              {{S2X, S2PlanY}, 5, -25, "S'"},
+              {{S1X, S1PlanY}, 5, 5, "S'"}});
+    d.Labels(14, Times, Regular,
+             {{{S2X, S2FrontY}, -5, -17, "2"},
+              {{S1X, S1FrontY}, 23, 5, "1"},
+              {{S2X, S2PlanY}, 17, -15, "2"},
+              {{S1X, S1PlanY}, 16, 15, "1"}});
 }
 void KLabels() {
-    LabelFont(20, Times, Italic);
-    Label(Sx(PointKX), Sy(BaseY), -17, -22, "K''");
-    Label(Sx(PointKX), Sy(PointKY), -24, -12, "K'");
-    ReleaseFont();
+    d.Labels(20, Times, Italic, {{{PointKX, BaseY}, -17, -22, "K''"}, {{PointKX, PointKY}, -24, -12, "K'"}});
 }
 // The white erases may cross the labels of the vertices and of K: they are
 // written again over their own ink.
@@ -90,7 +90,7 @@ void LabelsAgain() {
     KLabels();
 }
 
-void StorePx(Branch& branch, int j, double x, double y) { branch[j] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
+void StorePx(Branch& branch, int j, double x, double y) { branch[j] = d.PixelPoint({x, y}); }
 
 // The point of the curve on a limiting plane touching S1 along the
 // generator to T, whose trace meets the base of S2 at E.
@@ -98,16 +98,16 @@ void TangentPoint(double tX, double eX, double eY) {
     const double frontSlope1 = (S1FrontY - BaseY) / (S1X - tX);
     const double frontSlope2 = (BaseY - S2FrontY) / (eX - S2X);
     const Pt limitPoint = IntersectLines({S1X, S1FrontY}, frontSlope1, {S2X, S2FrontY}, frontSlope2);
-    tx[LimitPoint] = limitPoint.x;
-    tz[LimitPoint] = limitPoint.y;
+    LimitX = limitPoint.x;
+    LimitFrontY = limitPoint.y;
     const double planSlope2 = (S2PlanY - eY) / (S2X - eX);
-    ty[LimitPoint] = (tx[LimitPoint] - S2X) * planSlope2 + S2PlanY;
+    LimitPlanY = (LimitX - S2X) * planSlope2 + S2PlanY;
 }
 void StoreTangentPoint(int j) {
-    StorePx(PlanA, j, tx[LimitPoint], ty[LimitPoint]);
-    StorePx(FrontA, j, tx[LimitPoint], tz[LimitPoint]);
-    StorePx(PlanB, j, tx[LimitPoint], ty[LimitPoint]);
-    StorePx(FrontB, j, tx[LimitPoint], tz[LimitPoint]);
+    StorePx(PlanA, j, LimitX, LimitPlanY);
+    StorePx(FrontA, j, LimitX, LimitFrontY);
+    StorePx(PlanB, j, LimitX, LimitPlanY);
+    StorePx(FrontB, j, LimitX, LimitFrontY);
 }
 
 // The points of the trace through K' and P; F, G and H as chosen.  Returns
@@ -153,48 +153,48 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
     case 1:
         TangentPoint(tX, eX, eY);
         Select(ThinPen(Red));
-        Line(Dev(S2X, S2PlanY), Dev(eX, eY));
+        d.Line(Pt{S2X, S2PlanY}, Pt{eX, eY});
         HollowPointDot(eX, eY);
         ApexDot(S2X, S2PlanY);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        Line(Dev(eX, eY), Dev(eX, BaseY));
+        d.Line(Pt{eX, eY}, Pt{eX, BaseY});
         Select(ThinPen(Red));
-        Line(Dev(eX, BaseY), Dev(S2X, S2FrontY));
+        d.Line(Pt{eX, BaseY}, Pt{S2X, S2FrontY});
         HollowPointDot(eX, BaseY);
         HollowPointDot(eX, eY);
         break;
     case 3:
         Select(ThinPen(Red));
-        Line(Dev(S1X, S1PlanY), Dev(tX, tY));
+        d.Line(Pt{S1X, S1PlanY}, Pt{tX, tY});
         HollowPointDot(tX, tY);
         ApexDot(S1X, S1PlanY);
         break;
-    case 4: RedPointDot(tx[LimitPoint], ty[LimitPoint]); break;
+    case 4: RedPointDot(LimitX, LimitPlanY); break;
     case 5:
         Select(ThinPen(DarkGreen));
-        Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
-        RedPointDot(tx[LimitPoint], tz[LimitPoint]);
-        RedPointDot(tx[LimitPoint], ty[LimitPoint]);
+        d.Line(Pt{LimitX, LimitPlanY}, Pt{LimitX, LimitFrontY});
+        RedPointDot(LimitX, LimitFrontY);
+        RedPointDot(LimitX, LimitPlanY);
         break;
     default:
         Select(ThinPen(White));
-        Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
-        Line(Dev(eX, eY), Dev(eX, BaseY));
-        Line(Dev(eX, BaseY), Dev(S2X, S2FrontY));
-        Line(Dev(S2X, S2PlanY), Dev(eX, eY));
-        Line(Dev(S1X, S1PlanY), Dev(tX, tY));
+        d.Line(Pt{LimitX, LimitPlanY}, Pt{LimitX, LimitFrontY});
+        d.Line(Pt{eX, eY}, Pt{eX, BaseY});
+        d.Line(Pt{eX, BaseY}, Pt{S2X, S2FrontY});
+        d.Line(Pt{S2X, S2PlanY}, Pt{eX, eY});
+        d.Line(Pt{S1X, S1PlanY}, Pt{tX, tY});
         EraseDot(eX, BaseY);
         EraseDot(tX, tY);
         EraseDot(eX, eY);
-        EraseDot(tx[LimitPoint], tz[LimitPoint]);
-        EraseDot(tx[LimitPoint], ty[LimitPoint]);
+        EraseDot(LimitX, LimitFrontY);
+        EraseDot(LimitX, LimitPlanY);
         DrawFigure();
         RedPointDot(PointKX, BaseY);
         RedPointDot(PointKX, PointKY);
-        RedPointDot(tx[LimitPoint], tz[LimitPoint]);
-        RedPointDot(tx[LimitPoint], ty[LimitPoint]);
+        RedPointDot(LimitX, LimitFrontY);
+        RedPointDot(LimitX, LimitPlanY);
         LabelsAgain();
         break;
     }
@@ -221,28 +221,28 @@ void PlaneStep(int k, int phase) {
         GuideY += Advance[k - 1] * ChordStepY;
         TracePoints(k, k <= 2 ? FirstF : SecondF, false);
         Select(ThinPen(Red));
-        Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
+        d.Line(Pt{PointKX, PointKY}, Pt{TraceOn2X, TraceOn2Y});
         HollowPointDot(TraceOn2X, TraceOn2Y);
         HollowPointDot(TraceOn1aX, TraceOn1aY);
         HollowPointDot(TraceOn1bX, TraceOn1bY);
         break;
     case 1:
         Select(ThinPen(Red));
-        Line(Dev(S2X, S2PlanY), Dev(TraceOn2X, TraceOn2Y));
+        d.Line(Pt{S2X, S2PlanY}, Pt{TraceOn2X, TraceOn2Y});
         HollowPointDot(TraceOn2X, TraceOn2Y);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
+        d.Line(Pt{TraceOn2X, TraceOn2Y}, Pt{TraceOn2X, BaseY});
         Select(ThinPen(Red));
-        Line(Dev(TraceOn2X, BaseY), Dev(S2X, S2FrontY));
+        d.Line(Pt{TraceOn2X, BaseY}, Pt{S2X, S2FrontY});
         HollowPointDot(TraceOn2X, BaseY);
         HollowPointDot(TraceOn2X, TraceOn2Y);
         break;
     case 3:
         Select(ThinPen(Red));
-        Line(Dev(S1X, S1PlanY), Dev(TraceOn1aX, TraceOn1aY));
-        Line(Dev(S1X, S1PlanY), Dev(TraceOn1bX, TraceOn1bY));
+        d.Line(Pt{S1X, S1PlanY}, Pt{TraceOn1aX, TraceOn1aY});
+        d.Line(Pt{S1X, S1PlanY}, Pt{TraceOn1bX, TraceOn1bY});
         HollowPointDot(TraceOn1aX, TraceOn1aY);
         HollowPointDot(TraceOn1bX, TraceOn1bY);
         Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(PlanA[k])}, 3);
@@ -257,18 +257,18 @@ void PlaneStep(int k, int phase) {
         break;
     default:
         Select(ThinPen(White));
-        Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
+        d.Line(Pt{PointKX, PointKY}, Pt{TraceOn2X, TraceOn2Y});
         EraseDot(TraceOn2X, TraceOn2Y);
         EraseDot(TraceOn1aX, TraceOn1aY);
         EraseDot(TraceOn1bX, TraceOn1bY);
         Select(ThinPen(White));
-        Line(Dev(S2X, S2PlanY), Dev(TraceOn2X, TraceOn2Y));
-        Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
-        Line(Dev(TraceOn2X, BaseY), Dev(S2X, S2FrontY));
+        d.Line(Pt{S2X, S2PlanY}, Pt{TraceOn2X, TraceOn2Y});
+        d.Line(Pt{TraceOn2X, TraceOn2Y}, Pt{TraceOn2X, BaseY});
+        d.Line(Pt{TraceOn2X, BaseY}, Pt{S2X, S2FrontY});
         EraseDot(TraceOn2X, BaseY);
         Select(ThinPen(White));
-        Line(Dev(S1X, S1PlanY), Dev(TraceOn1aX, TraceOn1aY));
-        Line(Dev(S1X, S1PlanY), Dev(TraceOn1bX, TraceOn1bY));
+        d.Line(Pt{S1X, S1PlanY}, Pt{TraceOn1aX, TraceOn1aY});
+        d.Line(Pt{S1X, S1PlanY}, Pt{TraceOn1bX, TraceOn1bY});
         Dots(ThinPen(White), ColorBrush(White), {PixelPt(PlanA[k])}, 3);
         Dots(ThinPen(White), ColorBrush(White), {PixelPt(PlanB[k])}, 3);
         Select(ThinPen(White));
@@ -399,22 +399,22 @@ void SetUpFigure() {
 
 void DrawFigure() {
     Select(AxisPen);
-    Line(Dev(12, 406), Dev(395, 406));
-    Line(Dev(211, 253), Dev(211, 559));
-    Line(Dev(182, 418), Dev(353, 418));
-    Line(Dev(270, 301), Dev(270, 535));
+    d.Line(Pt{12, 406}, Pt{395, 406});
+    d.Line(Pt{211, 253}, Pt{211, 559});
+    d.Line(Pt{182, 418}, Pt{353, 418});
+    d.Line(Pt{270, 301}, Pt{270, 535});
     Select(DashedPen(Blue));
-    Line(Dev(Outline1X, Outline1Y), Dev(Outline2X, Outline2Y));
-    Line(Dev(Outline1X, Outline1Y), Dev(187, BaseY));
-    Line(Dev(Outline2X, Outline2Y), Dev(353, BaseY));
+    d.Line(Pt{Outline1X, Outline1Y}, Pt{Outline2X, Outline2Y});
+    d.Line(Pt{Outline1X, Outline1Y}, Pt{187, BaseY});
+    d.Line(Pt{Outline2X, Outline2Y}, Pt{353, BaseY});
     ConeBaseEllipse(S1X, S1PlanY, Base1A, Base1B);
     Select(ThickPen(DarkBlue));
-    Line(Dev(Outline1X, Outline1Y), Dev(S1X, S1FrontY));
-    Line(Dev(Outline2X, Outline2Y), Dev(S1X, S1FrontY));
-    Line(Dev(S2X, S2FrontY), Dev(Outline1X, Outline1Y));
-    Line(Dev(Outline2X, Outline2Y), Dev(390, BaseY));
-    Line(Dev(32, BaseY), Dev(390, BaseY));
-    Line(Dev(32, BaseY), Dev(S2X, S2FrontY));
+    d.Line(Pt{Outline1X, Outline1Y}, Pt{S1X, S1FrontY});
+    d.Line(Pt{Outline2X, Outline2Y}, Pt{S1X, S1FrontY});
+    d.Line(Pt{S2X, S2FrontY}, Pt{Outline1X, Outline1Y});
+    d.Line(Pt{Outline2X, Outline2Y}, Pt{390, BaseY});
+    d.Line(Pt{32, BaseY}, Pt{390, BaseY});
+    d.Line(Pt{32, BaseY}, Pt{S2X, S2FrontY});
     ConeBaseEllipse(S2X, S2PlanY, Base2A, Base2B);
     ApexDot(S2X, S2PlanY);
     ApexDot(S1X, S1PlanY);
@@ -438,11 +438,11 @@ void PointK() {
     PointKX = (BaseY - S1FrontY) / frontSlope + S1X;
     PointKY = (PointKX - S1X) * planSlope + S1PlanY;
     Select(ThinPen(DarkGreen));
-    Line(Dev(PointKX, BaseY), Dev(PointKX, PointKY));
+    d.Line(Pt{PointKX, BaseY}, Pt{PointKX, PointKY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(Dev(S1X, S1FrontY), Dev(PointKX, BaseY));
-    Line(Dev(S1X, S1PlanY), Dev(PointKX, PointKY));
+    d.Line(Pt{S1X, S1FrontY}, Pt{PointKX, BaseY});
+    d.Line(Pt{S1X, S1PlanY}, Pt{PointKX, PointKY});
     RedPointDot(PointKX, BaseY);
     RedPointDot(PointKX, PointKY);
     ApexDot(S2X, S2PlanY);
@@ -463,20 +463,20 @@ void TangentsFromK() {
                                                          tangentSlope2);
     Limit2X = limit2OnBase2.b.x, Limit2Y = limit2OnBase2.b.y;
     Select(ThinPen(White));
-    Line(Dev(PointKX, BaseY), Dev(PointKX, PointKY));
+    d.Line(Pt{PointKX, BaseY}, Pt{PointKX, PointKY});
     Select(ThickPen(Teal));
-    Line(Dev(PointKX, PointKY), Dev(TraceOn2X, TraceOn2Y));
-    Line(Dev(PointKX, PointKY), Dev(Limit2X, Limit2Y));
+    d.Line(Pt{PointKX, PointKY}, Pt{TraceOn2X, TraceOn2Y});
+    d.Line(Pt{PointKX, PointKY}, Pt{Limit2X, Limit2Y});
     RedPointDot(PointKX, BaseY);
     RedPointDot(PointKX, PointKY);
     LabelsAgain();
     // E1 is kept apart: TraceOn2X serves the planes' far points.
-    tx[Limit1] = TraceOn2X, ty[Limit1] = TraceOn2Y;
+    Limit1X = TraceOn2X, Limit1Y = TraceOn2Y;
 }
 
 void FirstLimitingPlane() {
     const int step = StepIndex;
-    LimitingStep(step - 3, Tangent1X, Tangent1Y, tx[Limit1], ty[Limit1]);
+    LimitingStep(step - 3, Tangent1X, Tangent1Y, Limit1X, Limit1Y);
     if (step == 3) Text10_13Page3();
     if (step == 9) StoreTangentPoint(0);
 }
@@ -518,8 +518,8 @@ void CleanResult() {
     DrawPointPath(FrontA.data(), HiddenPoints + 1);
     DrawPointPath(FrontB.data(), HiddenPoints + 1);
     Select(AxisPen);
-    Line(Dev(S2X, BaseY), Dev(S2X, 81));
-    Line(Dev(S1X, BaseY), Dev(S1X, -4));
+    d.Line(Pt{S2X, BaseY}, Pt{S2X, 81});
+    d.Line(Pt{S1X, BaseY}, Pt{S1X, -4});
     SelectTextColour(BlackText);
     Text10_13Page1();
     Text10_13Page2();

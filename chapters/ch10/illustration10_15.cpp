@@ -32,18 +32,14 @@ double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeTo
 double PlaneY = 0, PlaneSpacing = 0, AuxBaseX = 0, AuxBaseRadius = 0;
 int CommonPoints = 0, LastCurvePoint = 0;
 std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill10_15
 
 using namespace ill10_15;
 
 namespace {
 
-// The point table's entries: the ends of the parallel shown last, carried
-// along the generators to the lower plane (ShadowRight, ShadowLeft; ty holds
-// their x on the upper plane); the common points of the auxiliary base and
-// the lower base, and the top of the generator through the first; the
-// points of the line from FirstCurvePoint on.
-enum : int { ParallelRight, ParallelLeft, ShadowRight, ShadowLeft, Common1, Common2, GeneratorTop };
+const Drawing d(DesignUnits, X, Y);
 
 void PrepareFigure();
 void DrawFigure();
@@ -51,34 +47,32 @@ void DrawFigure();
 double BaseA = 0, BaseB = 0;
 double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
 
-constexpr int FirstCurvePoint = 10;
-
 double MirroredY(double y) { return 2 * PlanAxisY - y; }
 
 void FrontLabelsOfAandB() {
     LabelFont(20, Times, Italic);
-    Label(Sx(PointAX), Sy(PointAY), 11, -7, "A''");
-    Label(Sx(PointBX), Sy(PointBY), 11, -7, "B''");
+    d.Label({PointAX, PointAY}, 11, -7, "A''");
+    d.Label({PointBX, PointBY}, 11, -7, "B''");
     ReleaseFont();
 }
 void PlanLabelsOfAandB() {
     LabelFont(20, Times, Italic);
-    Label(Sx(PointAX), Sy(PlanAxisY), 6, 2, "A'");
-    Label(Sx(PointBX), Sy(PlanAxisY), -19, 2, "B'");
+    d.Label({PointAX, PlanAxisY}, 6, 2, "A'");
+    d.Label({PointBX, PlanAxisY}, -19, 2, "B'");
     ReleaseFont();
 }
 
 void EndPoints(bool plan) {
-    RedDot(Dev(PointAX, PointAY));
-    RedDot(Dev(PointBX, PointBY));
+    RedDot(d.At({PointAX, PointAY}));
+    RedDot(d.At({PointBX, PointBY}));
     if (!plan) return;
-    RedDot(Dev(PointAX, PlanAxisY));
-    RedDot(Dev(PointBX, PlanAxisY));
+    RedDot(d.At({PointAX, PlanAxisY}));
+    RedDot(d.At({PointBX, PlanAxisY}));
 }
 
 void EndLinks() {
-    Line(Dev(PointAX, PointAY), Dev(PointAX, PlanAxisY));
-    Line(Dev(PointBX, PointBY), Dev(PointBX, PlanAxisY));
+    d.Line(Pt{PointAX, PointAY}, Pt{PointAX, PlanAxisY});
+    d.Line(Pt{PointBX, PointBY}, Pt{PointBX, PlanAxisY});
 }
 
 // The parallel of the spheroid at the height y, carried along the
@@ -86,41 +80,40 @@ void EndLinks() {
 // lower and the upper plane, and the base circle of the auxiliary cylinder.
 void ParallelAt(double y) {
     const Crossings parallelEnds = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
-    tx[ParallelRight] = parallelEnds.a.x;
-    tx[ParallelLeft] = parallelEnds.b.x;
-    ty[ShadowRight] = tx[ParallelRight] - y / GeneratorSlope;
-    ty[ShadowLeft] = tx[ParallelLeft] - y / GeneratorSlope;
-    tx[ShadowRight] = tx[ParallelRight] + (LowerBaseY - y) / GeneratorSlope;
-    tx[ShadowLeft] = tx[ParallelLeft] + (LowerBaseY - y) / GeneratorSlope;
-    AuxBaseX = (tx[ShadowRight] + tx[ShadowLeft]) / 2;
-    AuxBaseRadius = std::fabs(tx[ParallelLeft] - tx[ParallelRight]) / 2;
+    X[ParallelRight] = parallelEnds.a.x;
+    X[ParallelLeft] = parallelEnds.b.x;
+    Y[ShadowRight] = X[ParallelRight] - y / GeneratorSlope;
+    Y[ShadowLeft] = X[ParallelLeft] - y / GeneratorSlope;
+    X[ShadowRight] = X[ParallelRight] + (LowerBaseY - y) / GeneratorSlope;
+    X[ShadowLeft] = X[ParallelLeft] + (LowerBaseY - y) / GeneratorSlope;
+    AuxBaseX = (X[ShadowRight] + X[ShadowLeft]) / 2;
+    AuxBaseRadius = std::fabs(X[ParallelLeft] - X[ParallelRight]) / 2;
 }
 
 // Steps 4-11 draw these; the end of a pass draws them again in white.
-void PlaneTrace() { Line(Dev(tx[ParallelRight], PlaneY), Dev(tx[ParallelLeft], PlaneY)); }
+void PlaneTrace() { d.Line(Pt{X[ParallelRight], PlaneY}, Pt{X[ParallelLeft], PlaneY}); }
 void AuxiliaryOutlines() {
-    Line(Dev(ty[ShadowRight], 0), Dev(tx[ShadowRight], LowerBaseY));
-    Line(Dev(ty[ShadowLeft], 0), Dev(tx[ShadowLeft], LowerBaseY));
+    d.Line(Pt{Y[ShadowRight], 0}, Pt{X[ShadowRight], LowerBaseY});
+    d.Line(Pt{Y[ShadowLeft], 0}, Pt{X[ShadowLeft], LowerBaseY});
 }
 void AuxiliaryLinks() {
-    Line(Dev(tx[ShadowRight], LowerBaseY), Dev(tx[ShadowRight], PlanAxisY));
-    Line(Dev(tx[ShadowLeft], LowerBaseY), Dev(tx[ShadowLeft], PlanAxisY));
+    d.Line(Pt{X[ShadowRight], LowerBaseY}, Pt{X[ShadowRight], PlanAxisY});
+    d.Line(Pt{X[ShadowLeft], LowerBaseY}, Pt{X[ShadowLeft], PlanAxisY});
 }
-void AuxiliaryBase() { EllipseOutline(Dev(AuxBaseX, PlanAxisY), Sx(AuxBaseRadius), Sy(AuxBaseRadius)); }
+void AuxiliaryBase() { d.EllipseOutline({AuxBaseX, PlanAxisY}, AuxBaseRadius, AuxBaseRadius); }
 void BasePointMarks() {
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], ty[Common1]), Dev(tx[Common1], MirroredY(ty[Common1]))});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], Y[Common1]}, Pt{X[Common1], MirroredY(Y[Common1])}});
     if (CommonPoints == 2) {
-        Dots(ThinPen(Red), ColorBrush(White),
-             {Dev(tx[Common2], ty[Common2]), Dev(tx[Common2], MirroredY(ty[Common2]))});
+        d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common2], Y[Common2]}, Pt{X[Common2], MirroredY(Y[Common2])}});
     }
 }
 void BasePointLinks() {
-    Line(Dev(tx[Common1], ty[Common1]), Dev(tx[Common1], LowerBaseY));
-    if (CommonPoints == 2) Line(Dev(tx[Common2], ty[Common2]), Dev(tx[Common2], LowerBaseY));
+    d.Line(Pt{X[Common1], Y[Common1]}, Pt{X[Common1], LowerBaseY});
+    if (CommonPoints == 2) d.Line(Pt{X[Common2], Y[Common2]}, Pt{X[Common2], LowerBaseY});
 }
-void FrontGenerator() { Line(Dev(tx[Common1], LowerBaseY), Dev(tx[GeneratorTop], 0)); }
-void PlanGenerator(int i) { Line(Dev(tx[Common1], ty[Common1]), Dev(tx[i], ty[i])); }
-void CurvePointLink(int i) { Line(Dev(tx[i], tz[i]), Dev(tx[i], ty[i])); }
+void FrontGenerator() { d.Line(Pt{X[Common1], LowerBaseY}, Pt{X[GeneratorTop], 0}); }
+void PlanGenerator(int i) { d.Line(Pt{X[Common1], Y[Common1]}, Pt{X[i], Y[i]}); }
+void CurvePointLink(int i) { d.Line(Pt{X[i], Z[i]}, Pt{X[i], Y[i]}); }
 
 void EraseOnePass(int i) {
     Select(ThickPen(White));
@@ -133,18 +126,19 @@ void EraseOnePass(int i) {
     AuxiliaryOutlines();
     PlaneTrace();
     BasePointLinks();
-    for (int k = 4; k <= (CommonPoints == 2 ? 5 : 4); ++k) {
-        DrawCircle(Sx(tx[k]), Sy(ty[k]), 3 * ScaleY);
-        DrawCircle(Sx(tx[k]), Sy(MirroredY(ty[k])), 3 * ScaleY);
+    for (int k : {Common1, Common2}) {
+        if (k == Common2 && CommonPoints != 2) continue;
+        d.Dots({{X[k], Y[k]}}, 3);
+        d.Dots({{X[k], MirroredY(Y[k])}}, 3);
     }
-    DrawCircle(Sx(tx[Common1]), Sy(LowerBaseY), 3 * ScaleY);
+    d.Dots({{X[Common1], LowerBaseY}}, 3);
 }
 
 // One point of the final line, stored scaled in the three runs.
 void StoreRunPoint(int k, double x, double front, double plan) {
-    FrontRun[k] = {Trunc(Sx(x)), Trunc(Sy(front))};
-    UpperRun[k] = {Trunc(Sx(x)), Trunc(Sy(plan))};
-    LowerRun[k] = {Trunc(Sx(x)), Trunc(Sy(MirroredY(plan)))};
+    FrontRun[k] = d.PixelPoint({x, front});
+    UpperRun[k] = d.PixelPoint({x, plan});
+    LowerRun[k] = d.PixelPoint({x, MirroredY(plan)});
 }
 
 // The run's points from..to in the current pen.
@@ -183,12 +177,12 @@ void FinalCurve() {
     }
     Select(ColorBrush(White));
     for (int i = FirstCurvePoint; i <= LastCurvePoint; ++i) {
-        DrawCircle(Sx(tx[i]), Sy(ty[i]), 3 * ScaleY);
-        DrawCircle(Sx(tx[i]), Sy(MirroredY(ty[i])), 3 * ScaleY);
-        DrawCircle(Sx(tx[i]), Sy(tz[i]), 3 * ScaleY);
+        d.Dots({{X[i], Y[i]}}, 3);
+        d.Dots({{X[i], MirroredY(Y[i])}}, 3);
+        d.Dots({{X[i], Z[i]}}, 3);
     }
-    for (double y : {PointAY, PlanAxisY}) DrawCircle(Sx(PointAX), Sy(y), 3 * ScaleY);
-    for (double y : {PointBY, PlanAxisY}) DrawCircle(Sx(PointBX), Sy(y), 3 * ScaleY);
+    for (double y : {PointAY, PlanAxisY}) d.Dots({{PointAX, y}}, 3);
+    for (double y : {PointBY, PlanAxisY}) d.Dots({{PointBX, y}}, 3);
     FrontLabelsOfAandB();
     PlanLabelsOfAandB();
 }
@@ -251,38 +245,39 @@ void PrepareFigure() {
 
 void DrawFigure() {
     Select(ThinPen(Black));
-    DrawLine(0, Sy(LowerBaseY), ScreenWidth, Sy(LowerBaseY));
+    LineAcross(d.At({0, LowerBaseY}).y);
     // Centre lines and axes.
     Select(AxisPen);
-    Line(Dev(UpperBaseLeft - 10, PlanAxisY), Dev(LowerBaseRight + 10, PlanAxisY));
+    d.Line(Pt{UpperBaseLeft - 10, PlanAxisY}, Pt{LowerBaseRight + 10, PlanAxisY});
     for (double x : {SpheroidX, LowerBaseX, UpperBaseX})
-        Line(Dev(x, PlanAxisY - BaseB - 5), Dev(x, PlanAxisY + BaseB + 10));
-    Line(Dev(SpheroidX - SpheroidA - 10, SpheroidY), Dev(SpheroidX + SpheroidA + 5, SpheroidY));
-    Line(Dev(SpheroidX, SpheroidY - SpheroidB - 5), Dev(SpheroidX, SpheroidY + SpheroidB + 10));
-    Line(Dev(UpperBaseX, UpperBaseY), Dev(LowerBaseX, LowerBaseY));
+        d.Line(Pt{x, PlanAxisY - BaseB - 5}, Pt{x, PlanAxisY + BaseB + 10});
+    d.Line(Pt{SpheroidX - SpheroidA - 10, SpheroidY}, Pt{SpheroidX + SpheroidA + 5, SpheroidY});
+    d.Line(Pt{SpheroidX, SpheroidY - SpheroidB - 5}, Pt{SpheroidX, SpheroidY + SpheroidB + 10});
+    d.Line(Pt{UpperBaseX, UpperBaseY}, Pt{LowerBaseX, LowerBaseY});
     // The cylinder's front outline; the right generator is hidden inside
     // the spheroid.
     Select(ThickPen(DarkBlue));
-    Line(Dev(LowerBaseLeft, LowerBaseY), Dev(UpperBaseLeft, UpperBaseY));
-    Line(Dev(UpperBaseLeft, UpperBaseY), Dev(UpperBaseRight, UpperBaseY));
-    Line(Dev(UpperBaseRight, UpperBaseY), Dev(PointAX, PointAY));
-    Line(Dev(PointBX, PointBY), Dev(LowerBaseRight, LowerBaseY));
+    d.Line(Pt{LowerBaseLeft, LowerBaseY}, Pt{UpperBaseLeft, UpperBaseY});
+    d.Line(Pt{UpperBaseLeft, UpperBaseY}, Pt{UpperBaseRight, UpperBaseY});
+    d.Line(Pt{UpperBaseRight, UpperBaseY}, Pt{PointAX, PointAY});
+    d.Line(Pt{PointBX, PointBY}, Pt{LowerBaseRight, LowerBaseY});
     Select(DashedPen(Blue));
-    Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
-    const double cx = Sx(SpheroidX), cy = Sy(SpheroidY), a = Sx(SpheroidA), b = Sy(SpheroidB);
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToA, SlopeToB, FirstToSecond);
+    d.Line(Pt{PointAX, PointAY}, Pt{PointBX, PointBY});
+    const Pt spheroid = {SpheroidX, SpheroidY};
+    d.EllipseArc(spheroid, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
-    Line(Dev(LowerBaseLeft, LowerBaseY), Dev(LowerBaseRight, LowerBaseY));
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToB, SlopeToA, SecondToFirst);
+    d.Line(Pt{LowerBaseLeft, LowerBaseY}, Pt{LowerBaseRight, LowerBaseY});
+    d.EllipseArc(spheroid, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
     // The plan.
-    EllipseOutline(Dev(UpperBaseX, PlanAxisY), Sx(BaseA), Sy(BaseB));
-    Line(Dev(UpperBaseX, PlanAxisY - BaseB), Dev(LowerBaseX, PlanAxisY - BaseB));
-    Line(Dev(UpperBaseX, PlanAxisY + BaseB), Dev(LowerBaseX, PlanAxisY + BaseB));
-    EllipseOutline(Dev(SpheroidX, PlanAxisY), Sx(SpheroidA), Sy(SpheroidA));
-    const double bx = Sx(LowerBaseX), by = Sy(PlanAxisY), ba = Sx(BaseA), bb = Sy(BaseB);
-    DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by + bb}, {bx, by - bb});
+    d.EllipseOutline({UpperBaseX, PlanAxisY}, BaseA, BaseB);
+    d.Line(Pt{UpperBaseX, PlanAxisY - BaseB}, Pt{LowerBaseX, PlanAxisY - BaseB});
+    d.Line(Pt{UpperBaseX, PlanAxisY + BaseB}, Pt{LowerBaseX, PlanAxisY + BaseB});
+    d.EllipseOutline({SpheroidX, PlanAxisY}, SpheroidA, SpheroidA);
+    const Pt base = {LowerBaseX, PlanAxisY}, baseFront = {LowerBaseX, PlanAxisY + BaseB},
+             baseRear = {LowerBaseX, PlanAxisY - BaseB};
+    d.Arc(base, BaseA, BaseB, baseFront, baseRear);
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by - bb}, {bx, by + bb});
+    d.Arc(base, BaseA, BaseB, baseRear, baseFront);
 }
 
 }  // namespace
@@ -343,12 +338,12 @@ void LevelPlaneTrace() {
         GoToStep(13);
         return;
     }
-    tx[Common1] = auxBaseOnBase.a.x, ty[Common1] = auxBaseOnBase.a.y;
-    if (CommonPoints == 2) tx[Common2] = auxBaseOnBase.b.x, ty[Common2] = auxBaseOnBase.b.y;
-    tx[GeneratorTop] = tx[Common1] - LowerBaseY / GeneratorSlope;
-    tx[i] = tx[Common1] + (PlaneY - LowerBaseY) / GeneratorSlope;
-    tz[i] = PlaneY;
-    ty[i] = ty[Common1];
+    X[Common1] = auxBaseOnBase.a.x, Y[Common1] = auxBaseOnBase.a.y;
+    if (CommonPoints == 2) X[Common2] = auxBaseOnBase.b.x, Y[Common2] = auxBaseOnBase.b.y;
+    X[GeneratorTop] = X[Common1] - LowerBaseY / GeneratorSlope;
+    X[i] = X[Common1] + (PlaneY - LowerBaseY) / GeneratorSlope;
+    Z[i] = PlaneY;
+    Y[i] = Y[Common1];
     Select(ThickPen(Teal));
     PlaneTrace();
 }
@@ -371,18 +366,18 @@ void BasePointsFront() {
     Select(ThinPen(DarkGreen));
     BasePointLinks();
     BasePointMarks();
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], LowerBaseY)});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], LowerBaseY}});
 }
 
 void GeneratorFront() {
     Select(ThinPen(Magenta));
     FrontGenerator();
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], LowerBaseY)});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], LowerBaseY}});
 }
 
 void CurvePointFront() {
     const int i = LastCurvePoint;
-    RedDot(Dev(tx[i], tz[i]));
+    RedDot(d.At({X[i], Z[i]}));
 }
 
 void CurvePointPlan() {
@@ -391,9 +386,9 @@ void CurvePointPlan() {
     PlanGenerator(i);
     Select(ThinPen(DarkGreen));
     CurvePointLink(i);
-    RedDot(Dev(tx[i], ty[i]));
-    RedDot(Dev(tx[i], tz[i]));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[Common1], ty[Common1])});
+    RedDot(d.At({X[i], Y[i]}));
+    RedDot(d.At({X[i], Z[i]}));
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], Y[Common1]}});
 }
 
 void PassErased() {
@@ -406,8 +401,8 @@ void PassErased() {
     FrontLabelsOfAandB();
     PlanLabelsOfAandB();
     for (int k = FirstCurvePoint; k <= i; ++k) {
-        RedDot(Dev(tx[k], ty[k]));
-        RedDot(Dev(tx[k], tz[k]));
+        RedDot(d.At({X[k], Y[k]}));
+        RedDot(d.At({X[k], Z[k]}));
     }
     Text10_15Page2();
     if (PointBY - PlaneSpacing > PlaneY) {

@@ -21,18 +21,14 @@ double Point1X = 0, Point1Y = 0;
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle.
 double ConicA = 0, ConicB = 0, ConicEndSlope = 0;
+CheckedArray<double, PointCount> X{}, Y{}, Front{};
 }  // namespace ill10_17
 
 using namespace ill10_17;
 
 namespace {
 
-// The point table's entries: 2'', where the other pair of outline
-// generators crosses; where the line 1''2'' (b'') meets the base line; 3''
-// on b'' with its plan (ty) the centre of b'; 4'', where the auxiliary
-// generator k meets the base, with its plan on a'; the common points of a
-// and b in the plan; the points that the labels of a and b lead from.
-enum : int { Point2 = 1, TraceB, Point3, Point4, Common1, Common2, LabelOnA = 10, LeaderOnB };
+const Drawing d(DesignUnits, X, Y);
 
 void PrepareFigure();
 void DrawFigure();
@@ -49,71 +45,61 @@ double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
 void PointName(double x, double y, double dx, double dy, const char* text) {
-    LabelFont(21, Times, Regular);
-    Label(Sx(x), Sy(y), dx, dy, text);
-    ReleaseFont();
+    d.Labels(21, Times, Regular, {{{x, y}, dx, dy, text}});
 }
-void LineName(double x, double y, const char* text) {
-    LabelFont(22, Times, Italic);
-    Label(Sx(x), Sy(y), 0, 0, text);
-    ReleaseFont();
-}
+void LineName(double x, double y, const char* text) { d.Labels(22, Times, Italic, {{{x, y}, 0, 0, text}}); }
 
 // The vertices' labels: S'' and S' with subscripts, of the first vertex
 // only or of both.
 void ApexLabelsOfCones(bool both) {
-    LabelFont(20, Times, Italic);
-    Label(Sx(Apex1X), Sy(Apex1Y), 0, -25, "S''");
-    Label(Sx(Apex1X), Sy(PlanCentreY), -5, 9, "S'");
-    if (both) {
-        Label(Sx(Apex2X), Sy(Apex2Y), 8, -5, "S''");
-        Label(Sx(Apex2X), Sy(PlanCentreY), 0, 7, "S'");
-    }
-    ReleaseFont();
-    LabelFont(16, Times, Regular);
-    Label(Sx(Apex1X), Sy(Apex1Y), 10, -16, "1");
-    Label(Sx(Apex1X), Sy(PlanCentreY), 5, 18, "1");
-    if (both) {
-        Label(Sx(Apex2X), Sy(Apex2Y), 19, 4, "2");
-        Label(Sx(Apex2X), Sy(PlanCentreY), 11, 16, "2");
-    }
-    ReleaseFont();
+    if (both)
+        d.Labels(20, Times, Italic,
+                 {{{Apex1X, Apex1Y}, 0, -25, "S''"},
+                  {{Apex1X, PlanCentreY}, -5, 9, "S'"},
+                  {{Apex2X, Apex2Y}, 8, -5, "S''"},
+                  {{Apex2X, PlanCentreY}, 0, 7, "S'"}});
+    else d.Labels(20, Times, Italic, {{{Apex1X, Apex1Y}, 0, -25, "S''"}, {{Apex1X, PlanCentreY}, -5, 9, "S'"}});
+    if (both)
+        d.Labels(16, Times, Regular,
+                 {{{Apex1X, Apex1Y}, 10, -16, "1"},
+                  {{Apex1X, PlanCentreY}, 5, 18, "1"},
+                  {{Apex2X, Apex2Y}, 19, 4, "2"},
+                  {{Apex2X, PlanCentreY}, 11, 16, "2"}});
+    else d.Labels(16, Times, Regular, {{{Apex1X, Apex1Y}, 10, -16, "1"}, {{Apex1X, PlanCentreY}, 5, 18, "1"}});
 }
 
 // The two visible arcs of a': between the cones' outlines, below and above
 // the centre line.
 void VisibleArcsOfA() {
-    const double cx = Sx(BaseCentreX), cy = Sy(PlanCentreY), a = Sx(BaseRadius), b = Sy(BaseRadius);
-    DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent1aX), Sy(Tangent1bY)}, {Sx(Tangent2aX), Sy(Tangent2bY)});
-    DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent2aX), Sy(Tangent2aY)}, {Sx(Tangent1aX), Sy(Tangent1aY)});
+    const Pt centre = {BaseCentreX, PlanCentreY};
+    d.Arc(centre, BaseRadius, BaseRadius, {Tangent1aX, Tangent1bY}, {Tangent2aX, Tangent2bY});
+    d.Arc(centre, BaseRadius, BaseRadius, {Tangent2aX, Tangent2aY}, {Tangent1aX, Tangent1aY});
 }
-void WholeA() { EllipseOutline({Sx(BaseCentreX), Sy(PlanCentreY)}, Sx(BaseRadius), Sy(BaseRadius)); }
+void WholeA() { d.EllipseArc({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius, 0, 0, FirstToFirst); }
 
 void LinkLines() {
-    Line(Dev(Point1X, Point1Y), Dev(Point1X, PlanCentreY));
-    Line(Dev(tx[Point2], ty[Point2]), Dev(tx[Point2], PlanCentreY));
+    d.Line(Pt{Point1X, Point1Y}, Pt{Point1X, PlanCentreY});
+    d.Line(Pt{X[Point2], Y[Point2]}, Pt{X[Point2], PlanCentreY});
 }
 void PointsOneTwo() {
-    RedDot(Dev(Point1X, Point1Y));
-    RedDot(Dev(tx[Point2], ty[Point2]));
-    RedDot(Dev(Point1X, PlanCentreY));
-    RedDot(Dev(tx[Point2], PlanCentreY));
+    RedDot(d.At(Pt{Point1X, Point1Y}));
+    RedDot(d.At(Pt{X[Point2], Y[Point2]}));
+    RedDot(d.At(Pt{Point1X, PlanCentreY}));
+    RedDot(d.At(Pt{X[Point2], PlanCentreY}));
 }
 
 // The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
 void LeaderOfB(double f) {
-    tx[LeaderOnB] = (1 - f) * Point1X + f * tx[Point2];
-    ty[LeaderOnB] = (1 - f) * Point1Y + f * ty[Point2];
+    X[LeaderOnB] = (1 - f) * Point1X + f * X[Point2];
+    Y[LeaderOnB] = (1 - f) * Point1Y + f * Y[Point2];
     Select(ThinPen(Black));
-    const double path[] = {Sx(tx[LeaderOnB]),       Sy(ty[LeaderOnB]),      Sx(tx[LeaderOnB] + 15),
-                           Sy(ty[LeaderOnB] - 140), Sx(tx[LeaderOnB] - 10), Sy(ty[LeaderOnB] - 140)};
-    DrawPath(path, 3);
-    LineName(tx[LeaderOnB] - 6, ty[LeaderOnB] - 161, "b''");
+    const Pt leader = d.Stored(LeaderOnB);
+    d.Path({leader, {leader.x + 15, leader.y - 140}, {leader.x - 10, leader.y - 140}});
+    LineName(X[LeaderOnB] - 6, Y[LeaderOnB] - 161, "b''");
 }
 
 void VisibleArcOfB() {
-    DrawEllipseArcBetweenSlopes(Sx(tx[Point3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 1 - ConicEndSlope,
-                                ConicEndSlope - 1, FirstToSecond);
+    d.EllipseArc({X[Point3], PlanCentreY}, ConicA, ConicB, 1 - ConicEndSlope, ConicEndSlope - 1, FirstToSecond);
 }
 
 const TextLine Page1Lines[] = {
@@ -192,45 +178,42 @@ void PrepareFigure() {
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseLeft);
     const Pt point1 = IntersectLines({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope);
     Point1X = point1.x, Point1Y = point1.y;
-    tx[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
-    ty[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
+    X[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
+    Y[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
 }
 
 void DrawFigure() {
     Select(AxisPen);
-    Line(Dev(25, PlanCentreY), Dev(Apex2X + 20, PlanCentreY));
-    Line(Dev(BaseCentreX, PlanCentreY - BaseRadius - 10), Dev(BaseCentreX, PlanCentreY + BaseRadius + 10));
+    d.Line(Pt{25, PlanCentreY}, Pt{Apex2X + 20, PlanCentreY});
+    d.Line(Pt{BaseCentreX, PlanCentreY - BaseRadius - 10}, Pt{BaseCentreX, PlanCentreY + BaseRadius + 10});
     Select(DashedPen(Blue));
     WholeA();
-    Line(Dev(Point1X, Point1Y), Dev(BaseRight, BaseY));
-    Line(Dev(Point1X, Point1Y), Dev(BaseLeft, BaseY));
+    d.Line(Pt{Point1X, Point1Y}, Pt{BaseRight, BaseY});
+    d.Line(Pt{Point1X, Point1Y}, Pt{BaseLeft, BaseY});
     Select(ThickPen(DarkBlue));
-    Line(Dev(BaseLeft, BaseY), Dev(Apex1X, Apex1Y));
-    Line(Dev(Apex1X, Apex1Y), Dev(Point1X, Point1Y));
-    Line(Dev(BaseLeft, BaseY), Dev(BaseRight, BaseY));
-    Line(Dev(BaseRight, BaseY), Dev(Apex2X, Apex2Y));
-    Line(Dev(Apex2X, Apex2Y), Dev(Point1X, Point1Y));
+    d.Line(Pt{BaseLeft, BaseY}, Pt{Apex1X, Apex1Y});
+    d.Line(Pt{Apex1X, Apex1Y}, Pt{Point1X, Point1Y});
+    d.Line(Pt{BaseLeft, BaseY}, Pt{BaseRight, BaseY});
+    d.Line(Pt{BaseRight, BaseY}, Pt{Apex2X, Apex2Y});
+    d.Line(Pt{Apex2X, Apex2Y}, Pt{Point1X, Point1Y});
     VisibleArcsOfA();
-    Line(Dev(Apex1X, PlanCentreY), Dev(Tangent1aX, Tangent1aY));
-    Line(Dev(Apex1X, PlanCentreY), Dev(Tangent1bX, Tangent1bY));
-    Line(Dev(Apex2X, PlanCentreY), Dev(Tangent2aX, Tangent2aY));
-    Line(Dev(Apex2X, PlanCentreY), Dev(Tangent2bX, Tangent2bY));
+    d.Line(Pt{Apex1X, PlanCentreY}, Pt{Tangent1aX, Tangent1aY});
+    d.Line(Pt{Apex1X, PlanCentreY}, Pt{Tangent1bX, Tangent1bY});
+    d.Line(Pt{Apex2X, PlanCentreY}, Pt{Tangent2aX, Tangent2aY});
+    d.Line(Pt{Apex2X, PlanCentreY}, Pt{Tangent2bX, Tangent2bY});
 }
 
 void DrawCommonConic(bool inRed) {
     Select(ThinPen(Black));
-    const double leader[] = {Sx(tx[LabelOnA]),      Sy(ty[LabelOnA]),      Sx(tx[LabelOnA] + 35),
-                             Sy(ty[LabelOnA] + 50), Sx(tx[LabelOnA] + 60), Sy(ty[LabelOnA] + 50)};
-    DrawPath(leader, 3);
+    const Pt leader = d.Stored(LabelOnA);
+    d.Path({leader, {leader.x + 35, leader.y + 50}, {leader.x + 60, leader.y + 50}});
     Select(inRed ? DashedPen(Red) : DashedPen(Blue));
     WholeA();
     Select(inRed ? ThickPen(Red) : ThickPen(DarkBlue));
-    Line(Dev(BaseLeft, BaseY), Dev(BaseRight, BaseY));
+    d.Line(Pt{BaseLeft, BaseY}, Pt{BaseRight, BaseY});
     VisibleArcsOfA();
-    LabelFont(22, Times, Italic);
-    Label(Sx(BaseRight - 30), Sy(BaseY + 2), 0, 0, "a''");
-    Label(Sx(tx[LabelOnA] + 42), Sy(ty[LabelOnA] + 28), 0, 0, "a'");
-    ReleaseFont();
+    d.Labels(22, Times, Italic,
+             {{{BaseRight - 30, BaseY + 2}, 0, 0, "a''"}, {{X[LabelOnA] + 42, Y[LabelOnA] + 28}, 0, 0, "a'"}});
 }
 
 }  // namespace
@@ -246,7 +229,7 @@ void GivenCones() {
     PrepareFigure();
     DrawFigure();
     Select(ThinPen(Black));
-    Line(Dev(0, BaseY), Dev(Apex2X, BaseY));
+    d.Line(Pt{0, BaseY}, Pt{Apex2X, BaseY});
     SelectTextColour(BlackText);
     ApexLabelsOfCones(true);
     Text10_17Page1();
@@ -258,25 +241,25 @@ void OutlineGenerators() {
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
     const Pt point2 = IntersectLines({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
-    tx[Point2] = point2.x, ty[Point2] = point2.y;
+    X[Point2] = point2.x, Y[Point2] = point2.y;
     Select(DashedPen(Blue));
-    Line(Dev(BaseLeft, BaseY), Dev(tx[Point2], ty[Point2]));
-    Line(Dev(BaseRight, BaseY), Dev(tx[Point2], ty[Point2]));
+    d.Line(Pt{BaseLeft, BaseY}, Pt{X[Point2], Y[Point2]});
+    d.Line(Pt{BaseRight, BaseY}, Pt{X[Point2], Y[Point2]});
 }
 
 void Points1And2Front() {
-    RedDot(Dev(Point1X, Point1Y));
-    RedDot(Dev(tx[Point2], ty[Point2]));
+    RedDot(d.At(Pt{Point1X, Point1Y}));
+    RedDot(d.At(Pt{X[Point2], Y[Point2]}));
     PointName(Point1X, Point1Y, -8, -23, "1''");
-    PointName(tx[Point2], ty[Point2], 9, -6, "2''");
+    PointName(X[Point2], Y[Point2], 9, -6, "2''");
 }
 
 void ConicBFront() {
-    tx[TraceB] = Point1X + (BaseY - Point1Y) * (tx[Point2] - Point1X) / (ty[Point2] - Point1Y);
+    X[TraceB] = Point1X + (BaseY - Point1Y) * (X[Point2] - Point1X) / (Y[Point2] - Point1Y);
     Select(DashedPen(Red));
-    Line(Dev(tx[Point2], ty[Point2]), Dev(tx[TraceB], BaseY));
+    d.Line(Pt{X[Point2], Y[Point2]}, Pt{X[TraceB], BaseY});
     Select(ThickPen(Red));
-    Line(Dev(Point1X, Point1Y), Dev(tx[TraceB], BaseY));
+    d.Line(Pt{Point1X, Point1Y}, Pt{X[TraceB], BaseY});
     LeaderOfB(0.32);
 }
 
@@ -296,63 +279,63 @@ void LinksErased() {
 }
 
 void Point3Front() {
-    tx[Point3] = (Point1X + tx[Point2]) / 2;
-    tz[Point3] = (Point1Y + ty[Point2]) / 2;
-    RedDot(Dev(tx[Point3], tz[Point3]));
-    PointName(tx[Point3], tz[Point3], -25, -6, "3''");
+    X[Point3] = (Point1X + X[Point2]) / 2;
+    Front[Point3] = (Point1Y + Y[Point2]) / 2;
+    RedDot(d.At(Pt{X[Point3], Front[Point3]}));
+    PointName(X[Point3], Front[Point3], -25, -6, "3''");
 }
 
 void AuxiliaryGeneratorFront() {
-    tx[Point4] = Apex2X + (BaseY - Apex2Y) * (tx[Point3] - Apex2X) / (tz[Point3] - Apex2Y);
-    ty[Point4] = PlanCentreY -
-                 ClampedRoot(BaseRadius * BaseRadius - (tx[Point4] - BaseCentreX) * (tx[Point4] - BaseCentreX));
-    ty[Point3] = PlanCentreY + (ty[Point4] - PlanCentreY) * (tx[Point3] - Apex2X) / (tx[Point4] - Apex2X);
-    ConicA = (tx[Point2] - Point1X) / 2;
-    ConicB = PlanCentreY - ty[Point3];
-    const Crossings commonPoints = IntersectEllipseCircle(tx[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX,
+    X[Point4] = Apex2X + (BaseY - Apex2Y) * (X[Point3] - Apex2X) / (Front[Point3] - Apex2Y);
+    Y[Point4] = PlanCentreY -
+                ClampedRoot(BaseRadius * BaseRadius - (X[Point4] - BaseCentreX) * (X[Point4] - BaseCentreX));
+    Y[Point3] = PlanCentreY + (Y[Point4] - PlanCentreY) * (X[Point3] - Apex2X) / (X[Point4] - Apex2X);
+    ConicA = (X[Point2] - Point1X) / 2;
+    ConicB = PlanCentreY - Y[Point3];
+    const Crossings commonPoints = IntersectEllipseCircle(X[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX,
                                                           BaseRadius);
-    tx[Common1] = commonPoints.a.x, ty[Common1] = commonPoints.a.y;
-    tx[Common2] = commonPoints.b.x, ty[Common2] = commonPoints.b.y;
-    ConicEndSlope = (ty[Common2] - PlanCentreY) / (tx[Common2] - tx[Point3]);
+    X[Common1] = commonPoints.a.x, Y[Common1] = commonPoints.a.y;
+    X[Common2] = commonPoints.b.x, Y[Common2] = commonPoints.b.y;
+    ConicEndSlope = (Y[Common2] - PlanCentreY) / (X[Common2] - X[Point3]);
     Select(ThickPen(Teal));
-    Line(Dev(Apex2X, Apex2Y), Dev(tx[Point3], tz[Point3]));
-    RedDot(Dev(tx[Point3], tz[Point3]));
+    d.Line(Pt{Apex2X, Apex2Y}, Pt{X[Point3], Front[Point3]});
+    RedDot(d.At(Pt{X[Point3], Front[Point3]}));
     LineName(Apex2X - 75, Apex2Y + 100, "k''");
 }
 
 void Point4Front() {
-    RedDot(Dev(tx[Point4], BaseY));
-    PointName(tx[Point4], BaseY, -17, -20, "4''");
+    RedDot(d.At(Pt{X[Point4], BaseY}));
+    PointName(X[Point4], BaseY, -17, -20, "4''");
 }
 
 void Point4Plan() {
     Select(ThickPen(Green));
-    Line(Dev(tx[Point4], BaseY), Dev(tx[Point4], ty[Point4]));
-    RedDot(Dev(tx[Point4], BaseY));
-    RedDot(Dev(tx[Point4], ty[Point4]));
-    PointName(tx[Point4], ty[Point4], -9, 3, "4'");
+    d.Line(Pt{X[Point4], BaseY}, Pt{X[Point4], Y[Point4]});
+    RedDot(d.At(Pt{X[Point4], BaseY}));
+    RedDot(d.At(Pt{X[Point4], Y[Point4]}));
+    PointName(X[Point4], Y[Point4], -9, 3, "4'");
 }
 
 void AuxiliaryGeneratorPlan() {
     Select(ThickPen(Teal));
-    Line(Dev(Apex2X, PlanCentreY), Dev(tx[Point4], ty[Point4]));
-    RedDot(Dev(tx[Point4], ty[Point4]));
+    d.Line(Pt{Apex2X, PlanCentreY}, Pt{X[Point4], Y[Point4]});
+    RedDot(d.At(Pt{X[Point4], Y[Point4]}));
     LineName(Apex2X - 26, PlanCentreY - 47, "k'");
 }
 
 void Point3Plan() {
     Select(ThickPen(Teal));
-    Line(Dev(tx[Point3], ty[Point3]), Dev(tx[Point4], ty[Point4]));
+    d.Line(Pt{X[Point3], Y[Point3]}, Pt{X[Point4], Y[Point4]});
     Select(ThickPen(Green));
-    Line(Dev(tx[Point3], tz[Point3]), Dev(tx[Point3], ty[Point3]));
-    RedDot(Dev(tx[Point4], ty[Point4]));
-    RedDot(Dev(tx[Point3], ty[Point3]));
-    PointName(tx[Point3], ty[Point3], -19, -17, "3'");
+    d.Line(Pt{X[Point3], Front[Point3]}, Pt{X[Point3], Y[Point3]});
+    RedDot(d.At(Pt{X[Point4], Y[Point4]}));
+    RedDot(d.At(Pt{X[Point3], Y[Point3]}));
+    PointName(X[Point3], Y[Point3], -19, -17, "3'");
 }
 
 void ConicBPlan() {
     Select(DashedPen(Red));
-    EllipseOutline({Sx(tx[Point3]), Sy(PlanCentreY)}, Sx(ConicA), Sy(ConicB));
+    d.EllipseArc({X[Point3], PlanCentreY}, ConicA, ConicB, 0, 0, FirstToFirst);
     Select(ThickPen(Red));
     VisibleArcOfB();
     LineName(Point1X + 11, PlanCentreY + 25, "b'");
@@ -363,13 +346,13 @@ void DefaultStep() {
     // vertex, whose labels and the pages stay.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(Sx(Apex2X)), ScreenHeight);
+    DrawRectangle(0, 0, d.PixelPoint({Apex2X, 0}).x, ScreenHeight);
     LeaderOfB(0.15);
     Select(ThinPen(Black));
-    Line(Dev(0, BaseY), Dev(Apex2X, BaseY));
+    d.Line(Pt{0, BaseY}, Pt{Apex2X, BaseY});
     DrawFigure();
     DrawCommonConic(false);
-    Line(Dev(Point1X, Point1Y), Dev(tx[Common1], BaseY));
+    d.Line(Pt{Point1X, Point1Y}, Pt{X[Common1], BaseY});
     VisibleArcOfB();
     LineName(Point1X + 11, PlanCentreY + 25, "b'");
     ApexLabelsOfCones(false);

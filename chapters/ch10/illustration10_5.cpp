@@ -13,10 +13,12 @@
 
 namespace {
 
-// The point table's entries: the points 1' and 2' where the two bases
-// cross; the centres of the section circles of the level solved last and
-// the outline points on them (x); the two points of the dense pass's level;
-// the coarse planes from FirstPlane on, two entries a plane (tz the level).
+// The drawing's points (x in X, plan y in Y): the points 1' and 2' where
+// the two bases cross; the centres of the section circles of the level
+// solved last and the outline points on them (x); the two points of the
+// dense pass's level; the coarse planes from FirstPlane on, two entries a
+// plane (Z the level), room for CoarsePlanes of them.
+constexpr int CoarsePlanes = 8;
 enum : int {
     Base1,
     Base2,
@@ -24,10 +26,13 @@ enum : int {
     Section2Centre,
     Section1Left,
     Section2Right,
-    DensePointA = 8,
+    DensePointA,
     DensePointB,
     FirstPlane,
+    PointCount = FirstPlane + 2 * CoarsePlanes,
 };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y);
 
 void DrawFigure(int mode);
 void SetUpFigure();
@@ -55,32 +60,36 @@ double ContourCrossY = 0;
 double PlaneLevel = 0, PlaneSpacing = 0;
 double Section1Radius = 0, Section2Radius = 0;
 
-int PlaneK = FirstPlane;  // the point-table index of the current coarse plane
+int PlaneK = FirstPlane;  // the table's entry of the current coarse plane
 
 // The section of the level y: centres, contour points and radii.
 void SectionAtLevel(double y) {
-    tx[Section1Centre] = (y - OriginY) / Axis1FrontSlope + Centre1X;
-    ty[Section1Centre] = (tx[Section1Centre] - Centre1X) * Axis1PlanSlope + Centre1Y;
-    tx[Section2Centre] = (y - OriginY) / Axis2FrontSlope + Centre2X;
-    ty[Section2Centre] = (tx[Section2Centre] - Centre2X) * Axis2PlanSlope + Centre2Y;
-    tx[Section1Left] = (y - OriginY) / Left1Slope + 30;
-    ty[Section1Left] = ty[Section1Centre];
-    tx[Section2Right] = (y - OriginY) / Right2Slope + 355;
-    ty[Section2Right] = ty[Section2Centre];
-    Section1Radius = tx[Section1Centre] - tx[Section1Left];
-    Section2Radius = tx[Section2Right] - tx[Section2Centre];
+    X[Section1Centre] = (y - OriginY) / Axis1FrontSlope + Centre1X;
+    Y[Section1Centre] = (X[Section1Centre] - Centre1X) * Axis1PlanSlope + Centre1Y;
+    X[Section2Centre] = (y - OriginY) / Axis2FrontSlope + Centre2X;
+    Y[Section2Centre] = (X[Section2Centre] - Centre2X) * Axis2PlanSlope + Centre2Y;
+    X[Section1Left] = (y - OriginY) / Left1Slope + 30;
+    Y[Section1Left] = Y[Section1Centre];
+    X[Section2Right] = (y - OriginY) / Right2Slope + 355;
+    Y[Section2Right] = Y[Section2Centre];
+    Section1Radius = X[Section1Centre] - X[Section1Left];
+    Section2Radius = X[Section2Right] - X[Section2Centre];
 }
 
 Crossings MeetSections() {
-    return IntersectCircles({tx[Section1Centre], ty[Section1Centre]}, Section1Radius,
-                            {tx[Section2Centre], ty[Section2Centre]}, Section2Radius);
+    return IntersectCircles({X[Section1Centre], Y[Section1Centre]}, Section1Radius,
+                            {X[Section2Centre], Y[Section2Centre]}, Section2Radius);
 }
 
+// The drawing's side white up to two pixels right of x OriginX, where the
+// page stands.
+void ClearDrawingSide() { WhiteRectPx(0, 0, MovedByPixels(d.At({OriginX, 0}), 2, 0).x, ScreenHeight); }
+
 void BaseDots() {
-    Dot(Dev(tx[Base1], ty[Base1]), 2);
-    Dot(Dev(tx[Base2], ty[Base2]), 2);
-    Dot(Dev(tx[Base1], OriginY), 2);
-    Dot(Dev(tx[Base2], OriginY), 2);
+    d.Dots({{X[Base1], Y[Base1]}}, 2);
+    d.Dots({{X[Base2], Y[Base2]}}, 2);
+    d.Dots({{X[Base1], OriginY}}, 2);
+    d.Dots({{X[Base2], OriginY}}, 2);
 }
 
 // clang-format off
@@ -130,75 +139,63 @@ void SetUpFigure() {
 void DrawFigure(int mode) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Dev(Apex1X, Apex1PlanY), 2);
-    Dot(Dev(Apex2X, Apex2PlanY), 2);
+    d.Dots({{Apex1X, Apex1PlanY}}, 2);
+    d.Dots({{Apex2X, Apex2PlanY}}, 2);
     Select(AxisPen);
-    Line(Dev(Centre1X, Centre1Y), Dev(Apex1X, Apex1PlanY));
-    Line(Dev(Centre2X, Centre2Y), Dev(Apex2X, Apex2PlanY));
-    Line(Dev(Centre1X, OriginY), Dev(Apex1X, Apex1FrontY));
-    Line(Dev(Centre2X, OriginY), Dev(Apex2X, Apex2FrontY));
+    d.Line(Pt{Centre1X, Centre1Y}, Pt{Apex1X, Apex1PlanY});
+    d.Line(Pt{Centre2X, Centre2Y}, Pt{Apex2X, Apex2PlanY});
+    d.Line(Pt{Centre1X, OriginY}, Pt{Apex1X, Apex1FrontY});
+    d.Line(Pt{Centre2X, OriginY}, Pt{Apex2X, Apex2FrontY});
     Select(ThinPen(Black));
     if (mode == 0) {
-        Line(Dev(0, OriginY), Dev(30, OriginY));
-        Line(Dev(OriginX, OriginY), Dev(355, OriginY));
+        d.Line(Pt{0, OriginY}, Pt{30, OriginY});
+        d.Line(Pt{OriginX, OriginY}, Pt{355, OriginY});
     }
-    Line(Dev(Centre1X - 10, Centre1Y), Dev(Centre1X + 10, Centre1Y));
-    Line(Dev(Centre1X, Centre1Y - 10), Dev(Centre1X, Centre1Y + 10));
-    Line(Dev(Centre2X - 10, Centre2Y), Dev(Centre2X + 10, Centre2Y));
-    Line(Dev(Centre2X, Centre2Y - 10), Dev(Centre2X, Centre2Y + 10));
+    d.Line(Pt{Centre1X - 10, Centre1Y}, Pt{Centre1X + 10, Centre1Y});
+    d.Line(Pt{Centre1X, Centre1Y - 10}, Pt{Centre1X, Centre1Y + 10});
+    d.Line(Pt{Centre2X - 10, Centre2Y}, Pt{Centre2X + 10, Centre2Y});
+    d.Line(Pt{Centre2X, Centre2Y - 10}, Pt{Centre2X, Centre2Y + 10});
     Select(ThickPen(DarkBlue));
     if (mode == 0) {
-        EllipseOutline(Dev(Centre1X, Centre1Y), Radius1 * ScaleX, Radius1 * ScaleY);
-        EllipseOutline(Dev(Centre2X, Centre2Y), Radius2 * ScaleX, Radius2 * ScaleY);
-        Path({Dev(310, OriginY),
-              Dev(Apex1X, Apex1FrontY),
-              {Sx(30), Sy(OriginY)},
-              {Sx(355), Sy(OriginY)},
-              {Sx(Apex2X), Sy(Apex2FrontY)},
-              {Sx(115), Sy(OriginY)}});
+        d.EllipseOutline({Centre1X, Centre1Y}, Radius1, Radius1);
+        d.EllipseOutline({Centre2X, Centre2Y}, Radius2, Radius2);
+        d.Path({Pt{310, OriginY}, Pt{Apex1X, Apex1FrontY}, Pt{30, OriginY}, Pt{355, OriginY}, Pt{Apex2X, Apex2FrontY},
+                Pt{115, OriginY}});
     } else {
         const Pt cross = IntersectLines({Apex1X, Apex1FrontY}, Right1Slope, {Apex2X, Apex2FrontY}, Left2Slope);
         const double crossX = cross.x;
         const double crossY = cross.y;
-        const double hiddenX = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
+        const double hiddenX = 0.35 * X[DensePointA] + 0.65 * X[DensePointB];
         const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1FrontY;
-        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[Base2], ty[Base2]),
-                Dev(tx[Base1], ty[Base1]));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[Base1], ty[Base1]),
-                Dev(tx[Base2], ty[Base2]));
-        Path({Dev(crossX, crossY),
-              Dev(Apex2X, Apex2FrontY),
-              {Sx(355), Sy(OriginY)},
-              {Sx(30), Sy(OriginY)},
-              {Sx(Apex1X), Sy(Apex1FrontY)},
-              {Sx(hiddenX), Sy(hiddenY)}});
+        d.Arc({Centre1X, Centre1Y}, Radius1, Radius1, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
+        d.Arc({Centre2X, Centre2Y}, Radius2, Radius2, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
+        d.Path({Pt{crossX, crossY}, Pt{Apex2X, Apex2FrontY}, Pt{355, OriginY}, Pt{30, OriginY}, Pt{Apex1X, Apex1FrontY},
+                Pt{hiddenX, hiddenY}});
         Select(DashedPen(Blue));
-        Line(Dev(hiddenX, hiddenY), Dev(310, OriginY));
-        Line(Dev(crossX, crossY), Dev(115, OriginY));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[Base2], ty[Base2]),
-                Dev(tx[Base1], ty[Base1]));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[Base1], ty[Base1]),
-                Dev(tx[Base2], ty[Base2]));
+        d.Line(Pt{hiddenX, hiddenY}, Pt{310, OriginY});
+        d.Line(Pt{crossX, crossY}, Pt{115, OriginY});
+        d.Arc({Centre2X, Centre2Y}, Radius2, Radius2, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
+        d.Arc({Centre1X, Centre1Y}, Radius1, Radius1, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    Label(Sx(Apex1X), Sy(Apex1FrontY), 5, -17, "S''");
-    Label(Sx(Apex1X), Sy(Apex1PlanY), -5, 4, "S'");
-    Label(Sx(Apex2X), Sy(Apex2FrontY), -3, -22, "S''");
-    Label(Sx(Apex2X), Sy(Apex2PlanY), 5, 3, "S'");
+    d.Label({Apex1X, Apex1FrontY}, 5, -17, "S''");
+    d.Label({Apex1X, Apex1PlanY}, -5, 4, "S'");
+    d.Label({Apex2X, Apex2FrontY}, -3, -22, "S''");
+    d.Label({Apex2X, Apex2PlanY}, 5, 3, "S'");
     if (mode == 0) {
-        Label(Sx(Centre1X), Sy(Centre1Y), 5, 3, "O'");
-        Label(Sx(Centre2X), Sy(Centre2Y), 5, 3, "O'");
+        d.Label({Centre1X, Centre1Y}, 5, 3, "O'");
+        d.Label({Centre2X, Centre2Y}, 5, 3, "O'");
     }
     ReleaseFont();
     LabelFont(14, Times, Regular);
-    Label(Sx(Apex1X), Sy(Apex1FrontY), 15, -7, "1");
-    Label(Sx(Apex1X), Sy(Apex1PlanY), 5, 14, "1");
-    Label(Sx(Apex2X), Sy(Apex2FrontY), 6, -12, "2");
-    Label(Sx(Apex2X), Sy(Apex2PlanY), 14, 13, "2");
+    d.Label({Apex1X, Apex1FrontY}, 15, -7, "1");
+    d.Label({Apex1X, Apex1PlanY}, 5, 14, "1");
+    d.Label({Apex2X, Apex2FrontY}, 6, -12, "2");
+    d.Label({Apex2X, Apex2PlanY}, 14, 13, "2");
     if (mode == 0) {
-        Label(Sx(Centre1X), Sy(Centre1Y), 17, 13, "1");
-        Label(Sx(Centre2X), Sy(Centre2Y), 17, 13, "2");
+        d.Label({Centre1X, Centre1Y}, 17, 13, "1");
+        d.Label({Centre2X, Centre2Y}, 17, 13, "2");
     }
     ReleaseFont();
 }
@@ -215,33 +212,33 @@ void GivenCones() {
 
 void BasesMeetInPlan() {
     const Crossings basePoints = IntersectCircles({Centre1X, Centre1Y}, Radius1, {Centre2X, Centre2Y}, Radius2);
-    tx[Base1] = basePoints.a.x;
-    ty[Base1] = basePoints.a.y;
-    tx[Base2] = basePoints.b.x;
-    ty[Base2] = basePoints.b.y;
-    PlanFirst[0] = DesignSample(tx[Base1], ty[Base1]);
-    PlanSecond[0] = DesignSample(tx[Base2], ty[Base2]);
-    FrontFirst[0] = DesignSample(tx[Base1], OriginY);
-    FrontSecond[0] = DesignSample(tx[Base2], OriginY);
+    X[Base1] = basePoints.a.x;
+    Y[Base1] = basePoints.a.y;
+    X[Base2] = basePoints.b.x;
+    Y[Base2] = basePoints.b.y;
+    PlanFirst[0] = d.PixelPoint({X[Base1], Y[Base1]});
+    PlanSecond[0] = d.PixelPoint({X[Base2], Y[Base2]});
+    FrontFirst[0] = d.PixelPoint({X[Base1], OriginY});
+    FrontSecond[0] = d.PixelPoint({X[Base2], OriginY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[Base1], ty[Base1]), 2);
-    Dot(Dev(tx[Base2], ty[Base2]), 2);
+    d.Dots({{X[Base1], Y[Base1]}}, 2);
+    d.Dots({{X[Base2], Y[Base2]}}, 2);
     LabelFont(16, Times, Regular);
-    Label(Sx(tx[Base1]), Sy(ty[Base1]), -3, 3, "1'");
-    Label(Sx(tx[Base2]), Sy(ty[Base2]), 5, -15, "2'");
+    d.Label({X[Base1], Y[Base1]}, -3, 3, "1'");
+    d.Label({X[Base2], Y[Base2]}, 5, -15, "2'");
     ReleaseFont();
 }
 
 void BasePointsFront() {
     Select(EmeraldPen);
-    Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
-    Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
+    d.Line(Pt{X[Base1], Y[Base1]}, Pt{X[Base1], OriginY});
+    d.Line(Pt{X[Base2], Y[Base2]}, Pt{X[Base2], OriginY});
     Select(ThinPen(Red));
     BaseDots();
     LabelFont(16, Times, Regular);
-    Label(Sx(tx[Base1]), Sy(OriginY), 4, 2, "1''");
-    Label(Sx(tx[Base2]), Sy(OriginY), 4, 2, "2''");
+    d.Label({X[Base1], OriginY}, 4, 2, "1''");
+    d.Label({X[Base2], OriginY}, 4, 2, "2''");
     ReleaseFont();
 }
 
@@ -259,83 +256,83 @@ void LevelPlanesSpaced() {
     PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
     PlaneK = FirstPlane;
     PlaneLevel = OriginY - PlaneSpacing;
-    tz[FirstPlane] = PlaneLevel;
+    Z[FirstPlane] = PlaneLevel;
     Select(ThinPen(White));
-    Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
-    Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
+    d.Line(Pt{X[Base1], Y[Base1]}, Pt{X[Base1], OriginY});
+    d.Line(Pt{X[Base2], Y[Base2]}, Pt{X[Base2], OriginY});
     Select(ThinPen(Red));
     BaseDots();
 }
 
 void LevelPlane() {
     Select(ThickPen(Teal));
-    Line(Dev(5, PlaneLevel), Dev(OriginX, PlaneLevel));
+    d.Line(Pt{5, PlaneLevel}, Pt{OriginX, PlaneLevel});
 }
 
 void SectionCircles() {
     SectionAtLevel(PlaneLevel);
     Select(ThickPen(Teal));
-    EllipseOutline(Dev(tx[Section1Centre], ty[Section1Centre]), Section1Radius * ScaleX, Section1Radius * ScaleY);
-    EllipseOutline(Dev(tx[Section2Centre], ty[Section2Centre]), Section2Radius * ScaleX, Section2Radius * ScaleY);
+    d.EllipseOutline({X[Section1Centre], Y[Section1Centre]}, Section1Radius, Section1Radius);
+    d.EllipseOutline({X[Section2Centre], Y[Section2Centre]}, Section2Radius, Section2Radius);
     Select(EmeraldPen);
-    Line(Dev(tx[Section1Centre], PlaneLevel), Dev(tx[Section1Centre], ty[Section1Centre]));
-    Line(Dev(tx[Section2Centre], PlaneLevel), Dev(tx[Section2Centre], ty[Section2Centre]));
-    Line(Dev(tx[Section1Left], PlaneLevel), Dev(tx[Section1Left], ty[Section1Centre]));
-    Line(Dev(tx[Section2Right], PlaneLevel), Dev(tx[Section2Right], ty[Section2Centre]));
+    d.Line(Pt{X[Section1Centre], PlaneLevel}, Pt{X[Section1Centre], Y[Section1Centre]});
+    d.Line(Pt{X[Section2Centre], PlaneLevel}, Pt{X[Section2Centre], Y[Section2Centre]});
+    d.Line(Pt{X[Section1Left], PlaneLevel}, Pt{X[Section1Left], Y[Section1Centre]});
+    d.Line(Pt{X[Section2Right], PlaneLevel}, Pt{X[Section2Right], Y[Section2Centre]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(tx[Section1Centre], PlaneLevel), 2);
-    Dot(Dev(tx[Section2Centre], PlaneLevel), 2);
-    Dot(Dev(tx[Section1Centre], ty[Section1Centre]), 2);
-    Dot(Dev(tx[Section2Centre], ty[Section2Centre]), 2);
-    Dot(Dev(tx[Section1Left], PlaneLevel), 2);
-    Dot(Dev(tx[Section2Right], PlaneLevel), 2);
-    Dot(Dev(tx[Section1Left], ty[Section1Left]), 2);
-    Dot(Dev(tx[Section2Right], ty[Section2Right]), 2);
+    d.Dots({{X[Section1Centre], PlaneLevel}}, 2);
+    d.Dots({{X[Section2Centre], PlaneLevel}}, 2);
+    d.Dots({{X[Section1Centre], Y[Section1Centre]}}, 2);
+    d.Dots({{X[Section2Centre], Y[Section2Centre]}}, 2);
+    d.Dots({{X[Section1Left], PlaneLevel}}, 2);
+    d.Dots({{X[Section2Right], PlaneLevel}}, 2);
+    d.Dots({{X[Section1Left], Y[Section1Left]}}, 2);
+    d.Dots({{X[Section2Right], Y[Section2Right]}}, 2);
 }
 
 void SectionsMeet() {
     const int k = PlaneK;
     const Crossings sections = MeetSections();
-    tx[k] = sections.a.x;
-    ty[k] = sections.a.y;
-    tx[k + 1] = sections.b.x;
-    ty[k + 1] = sections.b.y;
+    X[k] = sections.a.x;
+    Y[k] = sections.a.y;
+    X[k + 1] = sections.b.x;
+    Y[k + 1] = sections.b.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[k], ty[k]), 2);
-    Dot(Dev(tx[k + 1], ty[k + 1]), 2);
+    d.Dots({{X[k], Y[k]}}, 2);
+    d.Dots({{X[k + 1], Y[k + 1]}}, 2);
 }
 
 void PointsFront() {
     const int k = PlaneK;
     Select(EmeraldPen);
-    Line(Dev(tx[k], ty[k]), Dev(tx[k], PlaneLevel));
-    Line(Dev(tx[k + 1], ty[k + 1]), Dev(tx[k + 1], PlaneLevel));
+    d.Line(Pt{X[k], Y[k]}, Pt{X[k], PlaneLevel});
+    d.Line(Pt{X[k + 1], Y[k + 1]}, Pt{X[k + 1], PlaneLevel});
     Select(ThinPen(Red));
-    Dot(Dev(tx[k], PlaneLevel), 2);
-    Dot(Dev(tx[k + 1], PlaneLevel), 2);
-    Dot(Dev(tx[k], ty[k]), 2);
-    Dot(Dev(tx[k + 1], ty[k + 1]), 2);
+    d.Dots({{X[k], PlaneLevel}}, 2);
+    d.Dots({{X[k + 1], PlaneLevel}}, 2);
+    d.Dots({{X[k], Y[k]}}, 2);
+    d.Dots({{X[k + 1], Y[k + 1]}}, 2);
 }
 
 void NextLevelPlane() {
     const int k = PlaneK;
-    WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
+    ClearDrawingSide();
     DrawFigure(0);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     BaseDots();
     for (int i = FirstPlane; i <= k; i += 2) {
-        Dot(Dev(tx[i], tz[i]), 2);
-        Dot(Dev(tx[i + 1], tz[i]), 2);
-        Dot(Dev(tx[i], ty[i]), 2);
-        Dot(Dev(tx[i + 1], ty[i + 1]), 2);
+        d.Dots({{X[i], Z[i]}}, 2);
+        d.Dots({{X[i + 1], Z[i]}}, 2);
+        d.Dots({{X[i], Y[i]}}, 2);
+        d.Dots({{X[i + 1], Y[i + 1]}}, 2);
     }
     if (ContourCrossY + PlaneSpacing < PlaneLevel) {
         PlaneK = k + 2;
         PlaneLevel -= PlaneSpacing;
-        tz[PlaneK] = PlaneLevel;
+        Z[PlaneK] = PlaneLevel;
         GoToStep(4);
     }
 }
@@ -346,36 +343,35 @@ void DenserPlanes() {
     for (int j = 1; j <= 18; ++j) {
         SectionAtLevel(PlaneLevel);
         const Crossings sections = MeetSections();
-        tx[DensePointA] = sections.a.x;
-        ty[DensePointA] = sections.a.y;
-        tx[DensePointB] = sections.b.x;
-        ty[DensePointB] = sections.b.y;
-        const int first = ty[DensePointB] < ty[DensePointA] ? DensePointA : DensePointB;
+        X[DensePointA] = sections.a.x;
+        Y[DensePointA] = sections.a.y;
+        X[DensePointB] = sections.b.x;
+        Y[DensePointB] = sections.b.y;
+        const int first = Y[DensePointB] < Y[DensePointA] ? DensePointA : DensePointB;
         const int second = DensePointA + DensePointB - first;
-        PlanFirst[j] = DesignSample(tx[first], ty[first]);
-        PlanSecond[j] = DesignSample(tx[second], ty[second]);
-        FrontFirst[j] = DesignSample(tx[first], PlaneLevel);
-        FrontSecond[j] = DesignSample(tx[second], PlaneLevel);
+        PlanFirst[j] = d.PixelPoint({X[first], Y[first]});
+        PlanSecond[j] = d.PixelPoint({X[second], Y[second]});
+        FrontFirst[j] = d.PixelPoint({X[first], PlaneLevel});
+        FrontSecond[j] = d.PixelPoint({X[second], PlaneLevel});
         PlaneLevel -= PlaneSpacing;
     }
-    const double cx = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
-    const double cy = 0.35 * ty[DensePointA] + 0.65 * ty[DensePointB];
+    const double cx = 0.35 * X[DensePointA] + 0.65 * X[DensePointB];
+    const double cy = 0.35 * Y[DensePointA] + 0.65 * Y[DensePointB];
     const double fy = (cx - 90) * Right1Slope + Apex1FrontY;
-    PlanFirst[19] = DesignSample(cx, cy);
-    PlanSecond[19] = DesignSample(cx, cy);
-    FrontFirst[19] = DesignSample(cx, fy);
-    FrontSecond[19] = DesignSample(cx, fy);
+    PlanFirst[19] = d.PixelPoint({cx, cy});
+    PlanSecond[19] = d.PixelPoint({cx, cy});
+    FrontFirst[19] = d.PixelPoint({cx, fy});
+    FrontSecond[19] = d.PixelPoint({cx, fy});
     Select(ThinPen(Red));
     DrawPointPath(PlanFirst);
     DrawPointPath(PlanSecond);
     DrawPointPath(FrontFirst);
     DrawPointPath(FrontSecond);
-    DrawCircle(PlanFirst[19].x, PlanFirst[19].y, 2 * ScaleY);
-    DrawCircle(FrontFirst[19].x, FrontFirst[19].y, 2 * ScaleY);
+    Dots({PixelPt(PlanFirst[19]), PixelPt(FrontFirst[19])}, 2);
 }
 
 void LineWithVisibility() {
-    WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
+    ClearDrawingSide();
     DrawFigure(1);
     Select(ThickPen(DarkBlue));
     DrawPointPath(PlanFirst);

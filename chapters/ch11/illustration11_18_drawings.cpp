@@ -1,8 +1,8 @@
 // Exercise 11.18: the drawings of questions 2 to 5.  Every point is kept in
-// design units (800 x 600) and scaled when it reaches the device: x by
-// ScaleX, y by ScaleY, radii of dots and arcs by ScaleY.  The layout values
-// (Answers.top, the four answer boxes, the naming frames) are device pixels
-// and are turned back into design units first.  Nothing here is clicked.
+// design units (800 x 600) and drawn through one Drawing, which scales it
+// when it reaches the device.  The layout values (Answers.top, the four
+// answer boxes, the naming frames) are device pixels and are turned back
+// into design units first.  Nothing here is clicked.
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -20,18 +20,20 @@ constexpr Pen HiddenPen = DashedPen(Black);
 constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FillBrush = ButtonBrush;
 
+// The drawings' free design points, scaled when drawn.
+const Drawing d(DesignUnits);
+
 Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
 
 void PathOf(Pen pen, const Pt* p, int n) {
-    Select(pen);
-    DrawLine(Sx(p[0].x), Sy(p[0].y), Sx(p[1].x), Sy(p[1].y));
-    for (int i = 2; i < n; ++i) PathTo(PixelPt(DevX(p[i].x), DevY(p[i].y)));
+    d.Line(pen, p[0], p[1]);
+    for (int i = 2; i < n; ++i) PathTo(d.At(p[i]));
 }
 // A filled development: the polygon of n corners in the fill brush,
 // outlined in `pen`.
 void FillOf(Pen pen, const Pt* p, int n) {
     std::vector<POINT> outline;
-    for (int i = 0; i < n; ++i) outline.push_back({DevX(p[i].x), DevY(p[i].y)});
+    for (int i = 0; i < n; ++i) outline.push_back(d.PixelPoint(p[i]));
     Select(pen);
     Select(FillBrush);
     DrawPolygon(outline.data(), n);
@@ -46,8 +48,11 @@ struct Tag {
 };
 void TagsAt(double h, FontFace face, FontStyle style, std::initializer_list<Tag> tags) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(h * Sy()), face, style);
-    for (const Tag& t : tags) TextAt(DevX(t.at.x + t.dx), DevY(t.at.y + t.dy), t.text);
+    LabelFont(h, face, style);
+    for (const Tag& t : tags) {
+        const POINT place = d.PixelPoint({t.at.x + t.dx, t.at.y + t.dy});
+        TextAt(place.x, place.y, t.text);
+    }
     ReleaseFont();
 }
 void BlackTags(std::initializer_list<Tag> tags) { TagsAt(18, Times, Italic, tags); }
@@ -98,29 +103,27 @@ void Draw11_18RollingDrawing() {
 
     FilledShape(ThinPen(White), {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
     // Frontal view.
-    Line(BodyPen, Dev(fA0), Dev(fA1));
-    Line(BodyPen, Dev(fB0), Dev(fB1));
-    Line(BodyPen, Dev(fC0), Dev(fC1));
-    Path(BodyPen, {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA0)});
-    Path(BodyPen, {Dev(fA1), Dev(fB1), Dev(fC1)});
-    Line(HiddenPen, Dev(fC1), Dev(fA1));
+    d.Line(BodyPen, fA0, fA1);
+    d.Line(BodyPen, fB0, fB1);
+    d.Line(BodyPen, fC0, fC1);
+    d.Path(BodyPen, {fA0, fB0, fC0, fA0});
+    d.Path(BodyPen, {fA1, fB1, fC1});
+    d.Line(HiddenPen, fC1, fA1);
     // Plan.
-    Line(BodyPen, Dev(hA0), Dev(hA1));
-    Line(BodyPen, Dev(hB0), Dev(hB1));
-    Line(BodyPen, Dev(hC0), Dev(hC1));
-    Line(BodyPen, Dev(hB0), Dev(hC0));
-    Line(BodyPen, Dev(hB1), Dev(hC1));
+    d.Line(BodyPen, hA0, hA1);
+    d.Line(BodyPen, hB0, hB1);
+    d.Line(BodyPen, hC0, hC1);
+    d.Line(BodyPen, hB0, hC0);
+    d.Line(BodyPen, hB1, hC1);
     // Development.
-    Path(BodyPen, {Dev(hB1), Dev(rA1), Dev(rA0), Dev(hB0)});
-    Path(BodyPen, {Dev(rA1), Dev(rC1), Dev(rC0), Dev(rA0)});
-    Path(BodyPen, {Dev(rC1), Dev(rB1), Dev(rB0), Dev(rC0)});
-    Line(FinePen, Dev(hA1), Dev(rA1));
-    Line(FinePen, Dev(hC1), Dev(rC1));
-    Line(FinePen, Dev(hB1), Dev(rB1));
-    Dots(FinePen, ColorBrush(White),
-         {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA1), Dev(fB1), Dev(fC1), Dev(hA0), Dev(hB0), Dev(hC0), Dev(hA1), Dev(hB1),
-          Dev(hC1), Dev(rA1), Dev(rC1), Dev(rB1), Dev(rA0), Dev(rC0), Dev(rB0)},
-         2);
+    d.Path(BodyPen, {hB1, rA1, rA0, hB0});
+    d.Path(BodyPen, {rA1, rC1, rC0, rA0});
+    d.Path(BodyPen, {rC1, rB1, rB0, rC0});
+    d.Line(FinePen, hA1, rA1);
+    d.Line(FinePen, hC1, rC1);
+    d.Line(FinePen, hB1, rB1);
+    d.Dots(FinePen, ColorBrush(White),
+           {fA0, fB0, fC0, fA1, fB1, fC1, hA0, hB0, hC0, hA1, hB1, hC1, rA1, rC1, rB1, rA0, rC0, rB0}, 2);
 
     BlackTags({{fA0, -24, -20, "A''"},
                {fB0, -8, 2, "B''"},
@@ -186,44 +189,42 @@ void Draw11_18NormalSectionDrawing() {
 
     FilledShape(ThinPen(White), {dD, dE, dF, dD2, dA2, dC, dB, dA});
     // Views.
-    Line(BodyPen, Dev(fA), Dev(fD));
-    Line(BodyPen, Dev(fB), Dev(fE));
-    Line(BodyPen, Dev(fC), Dev(fF));
-    Path(BodyPen, {Dev(fA), Dev(fB), Dev(fC), Dev(fA)});
-    Path(BodyPen, {Dev(fD), Dev(fE), Dev(fF)});
-    Line(HiddenPen, Dev(fD), Dev(fF));
-    Line(BodyPen, Dev(hA), Dev(hD));
-    Line(BodyPen, Dev(hB), Dev(hE));
-    Line(BodyPen, Dev(hC), Dev(hF));
-    Path(BodyPen, {Dev(hA), Dev(hB), Dev(hC), Dev(hA)});
-    Path(BodyPen, {Dev(hD), Dev(hE), Dev(hF)});
-    Line(HiddenPen, Dev(hD), Dev(hF));
+    d.Line(BodyPen, fA, fD);
+    d.Line(BodyPen, fB, fE);
+    d.Line(BodyPen, fC, fF);
+    d.Path(BodyPen, {fA, fB, fC, fA});
+    d.Path(BodyPen, {fD, fE, fF});
+    d.Line(HiddenPen, fD, fF);
+    d.Line(BodyPen, hA, hD);
+    d.Line(BodyPen, hB, hE);
+    d.Line(BodyPen, hC, hF);
+    d.Path(BodyPen, {hA, hB, hC, hA});
+    d.Path(BodyPen, {hD, hE, hF});
+    d.Line(HiddenPen, hD, hF);
     // The trace, from 20 % beyond point 1 to T and 10 units down.
-    Path(BodyPen, {Dev(T.x + 1.2 * (s1.x - T.x), T.y + 1.2 * (s1.y - T.y)), Dev(T), Dev(Add(T, 0, 10))});
+    d.Path(BodyPen, {Pt{T.x + 1.2 * (s1.x - T.x), T.y + 1.2 * (s1.y - T.y)}, T, Add(T, 0, 10)});
     // Rotation and true shape.
-    Line(FinePen, Dev(30, T.y), Dev(fD.x + 150, T.y));
+    d.Line(FinePen, Pt{30, T.y}, Pt{fD.x + 150, T.y});
     Select(FinePen);
-    CircleArcFromTo(Sx(T.x), Sy(T.y), Sy(r1), Sx(l1.x), Sy(l1.y), Sx(s1.x), Sy(s1.y));
-    CircleArcFromTo(Sx(T.x), Sy(T.y), Sy(r2), Sx(l2.x), Sy(l2.y), Sx(s2.x), Sy(s2.y));
-    CircleArcFromTo(Sx(T.x), Sy(T.y), Sy(r3), Sx(l3.x), Sy(l3.y), Sx(s3.x), Sy(s3.y));
-    Path(FinePen, {Dev(l1), Dev(t1), Dev(hD)});
-    Path(FinePen, {Dev(l2), Dev(t2), Dev(hE)});
-    Path(FinePen, {Dev(l3), Dev(t3), Dev(hF)});
-    Path(BodyPen, {Dev(t1), Dev(t2), Dev(t3), Dev(t1)});
-    Path(FinePen, {Dev(t1), Dev(t2), Dev(t3), Dev(t1)});
+    d.CircleArcFromTo(T, r1, l1, s1);
+    d.CircleArcFromTo(T, r2, l2, s2);
+    d.CircleArcFromTo(T, r3, l3, s3);
+    d.Path(FinePen, {l1, t1, hD});
+    d.Path(FinePen, {l2, t2, hE});
+    d.Path(FinePen, {l3, t3, hF});
+    d.Path(BodyPen, {t1, t2, t3, t1});
+    d.Path(FinePen, {t1, t2, t3, t1});
     // Development.
-    Line(BodyPen, Dev(n1), Dev(n4));
-    Line(BodyPen, Dev(dD), Dev(dA));
-    Line(BodyPen, Dev(dE), Dev(dB));
-    Line(BodyPen, Dev(dF), Dev(dC));
-    Line(BodyPen, Dev(dD2), Dev(dA2));
-    Path(BodyPen, {Dev(dD), Dev(dE), Dev(dF), Dev(dD2)});
-    Path(BodyPen, {Dev(dA), Dev(dB), Dev(dC), Dev(dA2)});
-    Dots(FinePen, ColorBrush(White),
-         {Dev(fA), Dev(fB), Dev(fC), Dev(fD), Dev(fE), Dev(fF),  Dev(hA), Dev(hB), Dev(hC), Dev(hD),
-          Dev(hE), Dev(hF), Dev(s1), Dev(s2), Dev(s3), Dev(t1),  Dev(t2), Dev(t3), Dev(n1), Dev(n2),
-          Dev(n3), Dev(n4), Dev(dD), Dev(dE), Dev(dF), Dev(dD2), Dev(dA), Dev(dB), Dev(dC), Dev(dA2)},
-         2);
+    d.Line(BodyPen, n1, n4);
+    d.Line(BodyPen, dD, dA);
+    d.Line(BodyPen, dE, dB);
+    d.Line(BodyPen, dF, dC);
+    d.Line(BodyPen, dD2, dA2);
+    d.Path(BodyPen, {dD, dE, dF, dD2});
+    d.Path(BodyPen, {dA, dB, dC, dA2});
+    d.Dots(FinePen, ColorBrush(White), {fA, fB, fC, fD, fE, fF, hA, hB, hC, hD, hE,  hF, s1, s2, s3,
+                                        t1, t2, t3, n1, n2, n3, n4, dD, dE, dF, dD2, dA, dB, dC, dA2},
+           2);
 
     BlackTags({{fA, -28, -6, "A''"}, {fB, -26, -16, "B''"}, {fC, -12, 2, "C''"},  {fD, -20, -20, "D''"},
                {fE, 6, -12, "E''"},  {fF, 6, -8, "F''"},    {hA, -22, -10, "A'"}, {hB, 4, -20, "B'"},
@@ -241,9 +242,9 @@ void Draw11_18NormalSectionDrawing() {
                  {n3, 3, 0, "3"},
                  {n4, 3, 0, "1"}});
     // The bars over the true-shape names.
-    Line(FinePen, Dev(Add(t1, 5, -13)), Dev(Add(t1, 15, -13)));
-    Line(FinePen, Dev(Add(t2, 5, -1)), Dev(Add(t2, 15, -1)));
-    Line(FinePen, Dev(Add(t3, -4, 3)), Dev(Add(t3, 6, 3)));
+    d.Line(FinePen, Add(t1, 5, -13), Add(t1, 15, -13));
+    d.Line(FinePen, Add(t2, 5, -1), Add(t2, 15, -1));
+    d.Line(FinePen, Add(t3, -4, 3), Add(t3, 6, 3));
 }
 
 namespace {
@@ -252,7 +253,7 @@ namespace {
 // development.
 void TruncatedCylinder() {
     const double k = 1.77, r = 20 * k;
-    const Pt b0 = {Answers.namingFrameLeft[0] / Sx() + 15, Answers.top / Sy() + 120};
+    const Pt b0 = {DesignX(Answers.namingFrameLeft[0]) + 15, DesignY(Answers.top) + 120};
     const Pt b1 = Add(b0, 2 * r, 0);
     const Pt top0 = Add(b0, 0, -55 * k), top1 = Add(b1, 0, -30 * k);
     const double planeSlope = (top1.y - top0.y) / (top1.x - top0.x);
@@ -276,20 +277,20 @@ void TruncatedCylinder() {
     const Pt g10Plan = {g10.x, baseCentre.y - r * std::sin(a10)};
     const Pt d10 = dev[10], d10Foot = {dev[10].x, b0.y};
 
-    Path(BodyPen, {Dev(b0), Dev(top0), Dev(top1), Dev(b1), Dev(b0)});
-    Line(BodyPen, Dev(g10), Dev(g10Top));
+    d.Path(BodyPen, {b0, top0, top1, b1, b0});
+    d.Line(BodyPen, g10, g10Top);
     Select(BodyPen);
-    EllipseOutline({Sx(baseCentre.x), Sy(baseCentre.y)}, r * Sy());
-    Line(BodyPen, Dev(x0, b0.y), Dev(dev[0]));
-    Line(BodyPen, Dev(x0, b0.y), Dev(dev[37]));
-    Line(ThickPen(White), Dev(dev[37]), Dev(dev[36]));
-    Line(AxisPen, Dev(dev[36].x - 1, dev[36].y - 10), Dev(dev[36].x - 1, b0.y + 10));
-    Line(AxisPen, Dev(baseCentre.x - r - 5, baseCentre.y), Dev(baseCentre.x + r + 5, baseCentre.y));
-    Line(AxisPen, Dev(baseCentre.x, baseCentre.y - r - 5), Dev(baseCentre.x, baseCentre.y + r + 5));
-    Line(LinkPen, Dev(g10Top), Dev(d10));
-    Line(LinkPen, Dev(g10Plan), Dev(g10));
-    Line(FinePen, Dev(d10Foot), Dev(d10));
-    Dots(FinePen, ColorBrush(White), {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
+    d.EllipseOutline(baseCentre, r);
+    d.Line(BodyPen, Pt{x0, b0.y}, dev[0]);
+    d.Line(BodyPen, Pt{x0, b0.y}, dev[37]);
+    d.Line(ThickPen(White), dev[37], dev[36]);
+    d.Line(AxisPen, Pt{dev[36].x - 1, dev[36].y - 10}, Pt{dev[36].x - 1, b0.y + 10});
+    d.Line(AxisPen, Pt{baseCentre.x - r - 5, baseCentre.y}, Pt{baseCentre.x + r + 5, baseCentre.y});
+    d.Line(AxisPen, Pt{baseCentre.x, baseCentre.y - r - 5}, Pt{baseCentre.x, baseCentre.y + r + 5});
+    d.Line(LinkPen, g10Top, d10);
+    d.Line(LinkPen, g10Plan, g10);
+    d.Line(FinePen, d10Foot, d10);
+    d.Dots(FinePen, ColorBrush(White), {g10Top, g10, g10Plan, d10, d10Foot}, 3);
     TagsAt(18, Symbol, Regular, {{{x0, b0.y}, 50, 5, "p"}});
     TagsAt(18, Times, Italic, {{{x0, b0.y}, 60, 5, "R"}});
 }
@@ -297,17 +298,17 @@ void TruncatedCylinder() {
 // Frame 1: a pyramid SABC developed into its faces and its base.
 void PyramidFaces() {
     const double k = 1.45;
-    const Pt S = {Answers.namingFrameLeft[1] / Sx() + 25, Answers.top / Sy() + 50};
+    const Pt S = {DesignX(Answers.namingFrameLeft[1]) + 25, DesignY(Answers.top) + 50};
     const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
     const double sa = Distance(S, A);
     const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
     const Pt A1 = CircleCrossing(C, Distance(C, A0), B, Distance(A, B), true);
     FilledShape(BodyPen, {S, A, B, A1, C, A0});
-    Line(BodyPen, Dev(S), Dev(B));
-    Line(BodyPen, Dev(S), Dev(C));
-    Path(BodyPen, {Dev(A), Dev(B), Dev(C), Dev(A0)});
-    Path(BodyPen, {Dev(C), Dev(A1), Dev(B)});
-    Dots(FinePen, ColorBrush(White), {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
+    d.Line(BodyPen, S, B);
+    d.Line(BodyPen, S, C);
+    d.Path(BodyPen, {A, B, C, A0});
+    d.Path(BodyPen, {C, A1, B});
+    d.Dots(FinePen, ColorBrush(White), {S, A, B, C, A0, A1}, 2);
     BlackTags(
         {{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"}, {A1, 4, -8, "A"}});
 }
@@ -318,7 +319,7 @@ void InclinedCylinder() {
     const double k = 0.9, r = 24 * k;
     const double shiftX = 85 * k, shiftY = -60 * k;
     const double g = -60.0 / 85.0;
-    const Pt P = {Answers.namingFrameLeft[2] / Sx() + 65, Answers.top / Sy() + 150};
+    const Pt P = {DesignX(Answers.namingFrameLeft[2]) + 65, DesignY(Answers.top) + 150};
     const Pt P2 = Add(P, 2 * r, 0);
     const Pt U = Add(P, shiftX, shiftY), U2 = Add(U, 2 * r, 0);
     const Pt lc = {P.x + r, P.y + 25 + r}, uc = Add(lc, shiftX, 0);
@@ -338,33 +339,33 @@ void InclinedCylinder() {
     }
     FillOf(BodyPen, outline, 52);
     // Frontal view.
-    Line(BodyPen, Dev(U), Dev(U2));
-    Line(BodyPen, Dev(P2), Dev(U2));
-    Line(BodyPen, Dev(P), Dev(P2));
+    d.Line(BodyPen, U, U2);
+    d.Line(BodyPen, P2, U2);
+    d.Line(BodyPen, P, P2);
     // Plan.
-    Line(BodyPen, Dev(lc.x, lc.y - (r - 0.5)), Dev(uc.x, uc.y - (r - 0.5)));
-    Line(BodyPen, Dev(lc.x, lc.y + (r - 1)), Dev(uc.x, uc.y + (r - 1)));
+    d.Line(BodyPen, Pt{lc.x, lc.y - (r - 0.5)}, Pt{uc.x, uc.y - (r - 0.5)});
+    d.Line(BodyPen, Pt{lc.x, lc.y + (r - 1)}, Pt{uc.x, uc.y + (r - 1)});
     Select(BodyPen);
-    DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -UprightSlope, UprightSlope, FirstToFirst);
-    EllipseOutline({Sx(uc.x), Sy(uc.y)}, r * Sy());
+    d.CircleArc(lc, r, -UprightSlope, UprightSlope, FirstToFirst);
+    d.EllipseOutline(uc, r);
     Select(HiddenPen);
-    DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -UprightSlope, UprightSlope, SecondToSecond);
+    d.CircleArc(lc, r, -UprightSlope, UprightSlope, SecondToSecond);
     // The last generatrix of the development, dash-dot.
     const Pt q25Top = Add(q[25], shiftX, shiftY);
-    Line(ThickPen(White), Dev(q[25]), Dev(q25Top));
-    Line(AxisPen, Dev(q[25]), Dev(q25Top));
-    Line(AxisPen, Dev(P.x - 5, lc.y), Dev(uc.x + r + 10, lc.y));
-    Line(AxisPen, Dev(lc.x, lc.y - (r - 0.5) - 5), Dev(lc.x, lc.y + (r - 1) + 5));
-    Line(AxisPen, Dev(uc.x, uc.y - (r - 0.5) - 5), Dev(uc.x, uc.y + (r - 1) + 5));
-    Line(AxisPen, Dev(Add(P, r, 0)), Dev(Add(U, r, 0)));
+    d.Line(ThickPen(White), q[25], q25Top);
+    d.Line(AxisPen, q[25], q25Top);
+    d.Line(AxisPen, Pt{P.x - 5, lc.y}, Pt{uc.x + r + 10, lc.y});
+    d.Line(AxisPen, Pt{lc.x, lc.y - (r - 0.5) - 5}, Pt{lc.x, lc.y + (r - 1) + 5});
+    d.Line(AxisPen, Pt{uc.x, uc.y - (r - 0.5) - 5}, Pt{uc.x, uc.y + (r - 1) + 5});
+    d.Line(AxisPen, Add(P, r, 0), Add(U, r, 0));
     // A sample point M on the lower base and its generatrix.
     const double am = Radians(62.4 + 180);
     const Pt M = {lc.x + r * std::cos(am), lc.y - r * std::sin(am)};
     const Pt foot = {M.x, P.y};
-    Path(FinePen, {Dev(M), Dev(foot), Dev(q[12])});
-    Line(FinePen, Dev(M), Dev(Add(M, shiftX, 0)));
-    Line(FinePen, Dev(q[12]), Dev(Add(q[12], shiftX, shiftY)));
-    Dots(FinePen, ColorBrush(White), {Dev(M), Dev(foot), Dev(q[12])}, 2.2);
+    d.Path(FinePen, {M, foot, q[12]});
+    d.Line(FinePen, M, Add(M, shiftX, 0));
+    d.Line(FinePen, q[12], Add(q[12], shiftX, shiftY));
+    d.Dots(FinePen, ColorBrush(White), {M, foot, q[12]}, 2.2);
 }
 
 // Question 5, picture 1: half a hemisphere developed by cones, three belts
@@ -393,22 +394,20 @@ void SphereByCones(double L, double Ym) {
         const Pt outerEnd = {arcCentre.x + l * std::sin(half), arcCentre.y + l * std::cos(half)};
         const Pt below = Add(arcCentre, 0, l);
         Select(BodyPen);
-        CircleArcFromTo(Sx(arcCentre.x), Sy(arcCentre.y), Sy(l), Sx(below.x), Sy(below.y), Sx(outerEnd.x),
-                        Sy(outerEnd.y));
+        d.CircleArcFromTo(arcCentre, l, below, outerEnd);
         if (i <= 3) {
             const Pt innerEnd = {arcCentre.x + inner * std::sin(half), arcCentre.y + inner * std::cos(half)};
             Select(BodyPen);
-            CircleArcFromTo(Sx(arcCentre.x), Sy(arcCentre.y), Sy(inner), Sx(below.x), Sy(below.y), Sx(innerEnd.x),
-                            Sy(innerEnd.y));
-            Line(BodyPen, Dev(outerEnd), Dev(innerEnd));
+            d.CircleArcFromTo(arcCentre, inner, below, innerEnd);
+            d.Line(BodyPen, outerEnd, innerEnd);
         } else {
-            Line(BodyPen, Dev(outerEnd), Dev(arcCentre));
+            d.Line(BodyPen, outerEnd, arcCentre);
         }
         if (i == 1) firstOuterX = outerEnd.x;
         if (i == 3) outerEndY = outerEnd.y;
     }
-    Line(AxisPen, Dev(O.x, O.y + 15), Dev(O.x, outerEndY));
-    Line(AxisPen, Dev(O.x - 20, O.y), Dev(firstOuterX, O.y));
+    d.Line(AxisPen, Pt{O.x, O.y + 15}, Pt{O.x, outerEndY});
+    d.Line(AxisPen, Pt{O.x - 20, O.y}, Pt{firstOuterX, O.y});
 }
 
 // Picture 2: three gores of a hemisphere.
@@ -429,10 +428,10 @@ void SphereByGores(double L, double Ym) {
         }
         side[5] = {ax, equator - pole};
         PathOf(BodyPen, side, 11);
-        for (int i = 1; i < 5; ++i) Line(FinePen, Dev(side[i]), Dev(side[10 - i]));
-        Line(AxisPen, Dev(ax, equator - pole - 5), Dev(ax, equator + 5));
+        for (int i = 1; i < 5; ++i) d.Line(FinePen, side[i], side[10 - i]);
+        d.Line(AxisPen, Pt{ax, equator - pole - 5}, Pt{ax, equator + 5});
     }
-    Line(AxisPen, Dev(L + 60 - halfWidth - 10, equator), Dev(L + 60 + 5 * halfWidth + 10, equator));
+    d.Line(AxisPen, Pt{L + 60 - halfWidth - 10, equator}, Pt{L + 60 + 5 * halfWidth + 10, equator});
 }
 
 // Picture 3: half an oblique cone developed by triangulation.
@@ -449,10 +448,10 @@ void ObliqueCone(double L, double Ym) {
         const double length = std::hypot(Distance(base, apex), height);
         dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : CircleCrossing(S0, length, dev[j - 1], step, true);
     }
-    Line(BodyPen, Dev(S0), Dev(dev[0]));
+    d.Line(BodyPen, S0, dev[0]);
     PathOf(BodyPen, dev, 19);
-    Line(AxisPen, Dev(S0), Dev(dev[18]));
-    for (int j = 2; j <= 16; j += 2) Line(FinePen, Dev(S0), Dev(dev[j]));
+    d.Line(AxisPen, S0, dev[18]);
+    for (int j = 2; j <= 16; j += 2) d.Line(FinePen, S0, dev[j]);
 }
 
 // Picture 4: half a conoid developed by triangulation.
@@ -480,7 +479,7 @@ void HalfConoid(double L, double Ym) {
         B[j] = CircleCrossing(D[j], generatrix(j), B[j - 1], arc, true);
         if (j <= 2) B[j].y += shiftB[j];
     }
-    Line(BodyPen, Dev(D[0]), Dev(B[0]));
+    d.Line(BodyPen, D[0], B[0]);
     Pt outline[14];
     for (int j = 0; j <= 6; ++j) {
         outline[j] = D[6 - j];
@@ -493,7 +492,7 @@ void HalfConoid(double L, double Ym) {
         zigzag[2 * j + 1] = D[j + 1];
     }
     PathOf(FinePen, zigzag, 12);
-    Line(AxisPen, Dev(D[6]), Dev(B[6]));
+    d.Line(AxisPen, D[6], B[6]);
 }
 
 }  // namespace
@@ -506,7 +505,7 @@ void Draw11_18MethodDrawings() {
 
 void Draw11_18SpherePictures() {
     for (int k = 1; k <= 4; ++k) {
-        const double L = Answers.slot4Left[k] / Sx(), Ym = Answers.slot4MidY[k] / Sy();
+        const double L = DesignX(Answers.slot4Left[k]), Ym = DesignY(Answers.slot4MidY[k]);
         switch (k) {
         case 1: SphereByCones(L, Ym); break;
         case 2: SphereByGores(L, Ym); break;
