@@ -135,7 +135,9 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.56", 4)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 5);
-                                        const int x0 = Trunc((tx[5] - 10) * ScaleX), y0 = Trunc((ty[5] + 20) * ScaleY);
+                                        using namespace perpendicular_plane14_56;
+                                        const int x0 = Trunc((X[LineAEnd] - 10) * ScaleX),
+                                                  y0 = Trunc((Y[LineAEnd] + 20) * ScaleY);
                                         int black = 0, blue = 0;
                                         for (int x = x0; x < x0 + Trunc(20 * ScaleX); ++x)
                                             for (int y = y0; y < y0 + Trunc(22 * ScaleY); ++y) {

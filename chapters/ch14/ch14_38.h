@@ -130,3 +130,14 @@ void Text14_57Page1();
 void Text14_57Page2();
 void Text14_58Page1();
 void Text14_58Page2();
+
+// ============================================ illustration 14.56: its named points, in design units
+// Σ by the crossing of h and f and their ends; A, where h1 and a start, the
+// end of h1 and of a; the feet of n on f'' and h' (its right angles) and the
+// end of n''.
+namespace perpendicular_plane14_56 {
+// clang-format off
+enum Point : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot, NFrontEnd, NPlanFoot, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace perpendicular_plane14_56
