@@ -162,34 +162,40 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
 struct Found {
     const char* item;
     int presses;
+    // The table's x and the y of the view the point is checked in (its
+    // plan's or its frontal's), and the point.
+    CheckedSpan<double> xs, ys;
     int point;
-    double x, y;  // tx and ty, or tz where the point is frontal
-    bool frontal;
+    double x, y;
 };
 class FoundPoints : public testing::TestWithParam<Found> {};
 
 TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
-    static Found found;
-    found = GetParam();
-    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress(found.item, found.presses)); },
+    static const Found* found;
+    found = &GetParam();
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress(found->item, found->presses)); },
                                     [] {
-                                        EXPECT_NEAR(tx[found.point], found.x, 0.01);
-                                        EXPECT_NEAR(found.frontal ? tz[found.point] : ty[found.point], found.y, 0.01);
+                                        EXPECT_NEAR(found->xs[found->point], found->x, 0.01);
+                                        EXPECT_NEAR(found->ys[found->point], found->y, 0.01);
                                     }});
     EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter14_38, FoundPoints,
-    testing::Values(Found{"14.38", 3, 10, 307.86, 311.84, true},    // B''1 on the circle
-                    Found{"14.39", 8, 3, 34.0, 505.8, false},       // f' at the frontal's depth
-                    Found{"14.40", 15, 45, 176.25, 381.25, false},  // p', the centre of the tangent circle
-                    Found{"14.45", 12, 40, 419.77, 481.93, false},  // n'' on Pi4
-                    Found{"14.46", 4, 10, 148.93, 10.61, true},     // the leg's end of a negative radius
-                    Found{"14.51", 9, 15, 280.39, 404.77, false},   // B'
-                    Found{"14.53", 8, 1, 251.25, 537.25, false},    // B'
-                    Found{"14.55", 16, 20, 131.27, 507.35, false},  // N'
-                    Found{"14.58", 6, 20, 122.12, 405.17, false}),  // a'' on Pi4
+    testing::Values(Found{"14.38", 3, tx, tz, 10, 307.86, 311.84},   // B''1 on the circle
+                    Found{"14.39", 8, tx, ty, 3, 34.0, 505.8},       // f' at the frontal's depth
+                    Found{"14.40", 15, tx, ty, 45, 176.25, 381.25},  // p', the centre of the tangent circle
+                    Found{"14.45", 12, tx, ty, 40, 419.77, 481.93},  // n'' on Pi4
+                    Found{"14.46", 4, tx, tz, 10, 148.93, 10.61},    // the leg's end of a negative radius
+                    Found{"14.51", 9, two_planes14_51::X, two_planes14_51::Y, two_planes14_51::B, 280.39,
+                          404.77},  // B'
+                    Found{"14.53", 8, equidistant_points14_53::X, equidistant_points14_53::Y,
+                          equidistant_points14_53::B, 251.25, 537.25},  // B'
+                    Found{"14.55", 16, perpendicular_planes14_55::X, perpendicular_planes14_55::Y,
+                          perpendicular_planes14_55::N, 131.27, 507.35},  // N'
+                    Found{"14.58", 6, equidistant_level14_58::X, equidistant_level14_58::Y,
+                          equidistant_level14_58::LinePi4, 122.12, 405.17}),  // a'' on Pi4
     [](const testing::TestParamInfo<Found>& info) {
         std::string name = info.param.item;
         for (char& c : name)

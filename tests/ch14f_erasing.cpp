@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "chapters/ch14/ch14_38.h"
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 #include "tests/browser_harness.h"
@@ -136,6 +137,8 @@ struct Crossed {
 
 const Drawing plan(DesignUnits, tx, ty);
 const Drawing front(DesignUnits, tx, tz);
+// The plan of 14.53, over its own table.
+const Drawing plan14_53(DesignUnits, equidistant_points14_53::X, equidistant_points14_53::Y);
 
 // The device box of design half-widths dx, dy about the design point p.
 RECT Around(Pt p, double dx, double dy) {
@@ -188,9 +191,9 @@ const Crossed Crossings[] = {
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front.Line(ThickPen(DarkBlue), 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
     // The box over the label below C' of 14.53 reaches h'.
-    {"14.53", 7, "h_plan", [] { plan.Line(ThickPen(Olive), 12, 17); },
+    {"14.53", 7, "h_plan", [] { plan14_53.Line(ThickPen(Olive), equidistant_points14_53::Two, equidistant_points14_53::HEnd); },
      [] {
-         const Pt c = plan.At(10);
+         const Pt c = plan14_53.At(equidistant_points14_53::C);
          return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.
