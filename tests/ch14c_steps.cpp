@@ -17,10 +17,15 @@ double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Norm(Vec a) { return std::sqrt(Dot(a, a)); }
 
+// A problem's table of points: the common x, the horizontal projection's y
+// and the frontal projection's y of each.
+struct Table {
+    CheckedSpan<double> x, y, z;
+};
 // Point i of the table in space: x from its common x, depth from its
 // horizontal projection, height from its frontal projection (design units,
 // so that lengths compare with the drawing's).
-Vec Space(int i) { return {tx[i], ty[i] - OriginY, OriginY - tz[i]}; }
+Vec Space(const Table& t, int i) { return {t.x[i], t.y[i] - OriginY, OriginY - t.z[i]}; }
 
 // The angle in degrees between two directions, 0 to 90.
 double AngleBetweenLines(Vec a, Vec b) {
@@ -39,9 +44,12 @@ TEST(Illustration14_41, BothSolutionsMakeThirtyDegreesWithBothLines) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.41", 19)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 20);
-                                        const Vec a = Space(1) - Space(0), b = Space(3) - Space(2);
-                                        for (int solution : {50, 51}) {
-                                            const Vec k = Space(solution) - Space(4);
+                                        using namespace thirty_degrees14_41;
+                                        const Table t{X, Y, Z};
+                                        const Vec a = Space(t, LineAEnd) - Space(t, LineAStart),
+                                                  b = Space(t, LineBEnd) - Space(t, LineBStart);
+                                        for (int solution : {K, L}) {
+                                            const Vec k = Space(t, solution) - Space(t, A);
                                             EXPECT_NEAR(AngleBetweenLines(k, a), 30, 0.5) << solution;
                                             EXPECT_NEAR(AngleBetweenLines(k, b), 30, 0.5) << solution;
                                         }
@@ -61,13 +69,14 @@ TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
                                             // 14.44 keeps its axis X in a value of its own, read through ch14_38.h.
                                             EXPECT_DOUBLE_EQ(AxisX14_44, 190);
                                             // A on Pi4 lies beyond X1 by A's height above X.
-                                            EXPECT_NEAR(tx[11], 334.49, 0.01);
-                                            EXPECT_NEAR(ty[11], 533.28, 0.01);
+                                            using namespace sixty_degrees14_44;
+                                            EXPECT_NEAR(X[AOnPi4], 334.49, 0.01);
+                                            EXPECT_NEAR(Y[AOnPi4], 533.28, 0.01);
                                             // 3' and 4', the feet of the two solutions.
-                                            EXPECT_NEAR(tx[45], 229.57, 0.01);
-                                            EXPECT_NEAR(ty[45], 314.74, 0.01);
-                                            EXPECT_NEAR(tx[46], 304.94, 0.01);
-                                            EXPECT_NEAR(ty[46], 368.58, 0.01);
+                                            EXPECT_NEAR(X[Three], 229.57, 0.01);
+                                            EXPECT_NEAR(Y[Three], 314.74, 0.01);
+                                            EXPECT_NEAR(X[Four], 304.94, 0.01);
+                                            EXPECT_NEAR(Y[Four], 368.58, 0.01);
                                             // The axis is drawn there, black.
                                             EXPECT_EQ(At(40, 190), COLORREF(0));
                                         }},
@@ -82,14 +91,16 @@ TEST(Illustration14_47, TangentsAreParallelToThePlaneAtDistanceD) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.47", 16)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 17);
-                                        // h: from point 0 to point 2 at height 0.
-                                        const Vec h = {tx[2] - tx[0], ty[2] - ty[0], 0};
-                                        const Vec f = Space(1) - Space(0);
+                                        using namespace tangent_line14_47;
+                                        const Table t{X, Y, Z};
+                                        // h: from the corner of the plane to h's end, at height 0.
+                                        const Vec h = {X[LineHEnd] - X[SigmaCorner], Y[LineHEnd] - Y[SigmaCorner], 0};
+                                        const Vec f = Space(t, LineFEnd) - Space(t, SigmaCorner);
                                         const Vec normal = Cross(h, f);
-                                        for (int tangent : {40, 41}) {
-                                            const Vec k = Space(tangent) - Space(3);
+                                        for (int tangent : {Touch2, Touch1}) {
+                                            const Vec k = Space(t, tangent) - Space(t, A);
                                             EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
-                                            const double distance = Norm(Cross(k, Space(4) - Space(3))) / Norm(k);
+                                            const double distance = Norm(Cross(k, Space(t, B) - Space(t, A))) / Norm(k);
                                             EXPECT_NEAR(distance, DistanceD14_47, 0.7) << tangent;
                                         }
                                     }});
@@ -102,10 +113,13 @@ TEST(Illustration14_48, LineOfThePlaneIsPerpendicularToA) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.48", 13)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 14);
-                                        const Vec a = Space(4) - Space(3), b = Space(7) - Space(15);
+                                        using namespace right_crossing14_48;
+                                        const Table t{X, Y, Z};
+                                        const Vec a = Space(t, LineAEnd) - Space(t, LineAStart),
+                                                  b = Space(t, K) - Space(t, Five);
                                         EXPECT_NEAR(AngleBetweenLines(a, b), 90, 0.2);
-                                        const Vec h = {tx[1] - tx[0], ty[1] - ty[0], 0};
-                                        const Vec f = {tx[2] - tx[0], 0, tz[0] - tz[2]};
+                                        const Vec h = {X[HEnd] - X[HMeetsF], Y[HEnd] - Y[HMeetsF], 0};
+                                        const Vec f = {X[FEnd] - X[HMeetsF], 0, Z[HMeetsF] - Z[FEnd]};
                                         const Vec normal = Cross(h, f);
                                         EXPECT_NEAR(Dot(b, normal) / (Norm(b) * Norm(normal)), 0, 0.01);
                                     }});
@@ -118,13 +132,15 @@ TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.49", 7)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
-                                        const Vec k = Space(3) - Space(2);
+                                        using namespace inclined_line14_49;
+                                        const Table t{X, Y, Z};
+                                        const Vec k = Space(t, B) - Space(t, A);
                                         const double toPi1 = std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 /
                                                              std::acos(-1.0);
                                         EXPECT_NEAR(toPi1, 30, 0.05);
-                                        EXPECT_NEAR(tx[4], 415.94, 0.01);            // A0
+                                        EXPECT_NEAR(X[A0], 415.94, 0.01);            // A0
                                         EXPECT_NEAR(TrueLength14_49, 210.44, 0.01);  // R
-                                        EXPECT_NEAR(ty[3], 341.67, 0.01);            // B'
+                                        EXPECT_NEAR(Y[B], 341.67, 0.01);             // B'
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -135,7 +151,9 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.56", 4)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 5);
-                                        const int x0 = Trunc((tx[5] - 10) * ScaleX), y0 = Trunc((ty[5] + 20) * ScaleY);
+                                        using namespace perpendicular_plane14_56;
+                                        const int x0 = Trunc((X[LineAEnd] - 10) * ScaleX),
+                                                  y0 = Trunc((Y[LineAEnd] + 20) * ScaleY);
                                         int black = 0, blue = 0;
                                         for (int x = x0; x < x0 + Trunc(20 * ScaleX); ++x)
                                             for (int y = y0; y < y0 + Trunc(22 * ScaleY); ++y) {
@@ -160,34 +178,45 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
 struct Found {
     const char* item;
     int presses;
+    // The table's x and the y of the view the point is checked in (its
+    // plan's or its frontal's), and the point.
+    CheckedSpan<double> xs, ys;
     int point;
-    double x, y;  // tx and ty, or tz where the point is frontal
-    bool frontal;
+    double x, y;
 };
 class FoundPoints : public testing::TestWithParam<Found> {};
 
 TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
-    static Found found;
-    found = GetParam();
-    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress(found.item, found.presses)); },
+    static const Found* found;
+    found = &GetParam();
+    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress(found->item, found->presses)); },
                                     [] {
-                                        EXPECT_NEAR(tx[found.point], found.x, 0.01);
-                                        EXPECT_NEAR(found.frontal ? tz[found.point] : ty[found.point], found.y, 0.01);
+                                        EXPECT_NEAR(found->xs[found->point], found->x, 0.01);
+                                        EXPECT_NEAR(found->ys[found->point], found->y, 0.01);
                                     }});
     EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter14_38, FoundPoints,
-    testing::Values(Found{"14.38", 3, 10, 307.86, 311.84, true},    // B''1 on the circle
-                    Found{"14.39", 8, 3, 34.0, 505.8, false},       // f' at the frontal's depth
-                    Found{"14.40", 15, 45, 176.25, 381.25, false},  // p', the centre of the tangent circle
-                    Found{"14.45", 12, 40, 419.77, 481.93, false},  // n'' on Pi4
-                    Found{"14.46", 4, 10, 148.93, 10.61, true},     // the leg's end of a negative radius
-                    Found{"14.51", 9, 15, 280.39, 404.77, false},   // B'
-                    Found{"14.53", 8, 1, 251.25, 537.25, false},    // B'
-                    Found{"14.55", 16, 20, 131.27, 507.35, false},  // N'
-                    Found{"14.58", 6, 20, 122.12, 405.17, false}),  // a'' on Pi4
+    testing::Values(Found{"14.38", 3, line_at_distance14_38::X, line_at_distance14_38::Z, line_at_distance14_38::B1,
+                          307.86, 311.84},  // B''1 on the circle
+                    Found{"14.39", 8, equidistant_frontal14_39::X, equidistant_frontal14_39::Y,
+                          equidistant_frontal14_39::FStart, 34.0, 505.8},  // f' at the frontal's depth
+                    Found{"14.40", 15, equal_inclination14_40::X, equal_inclination14_40::Y, equal_inclination14_40::P,
+                          176.25, 381.25},  // p', the centre of the tangent circle
+                    Found{"14.45", 12, equidistant_line14_45::X, equidistant_line14_45::Y, equidistant_line14_45::N4,
+                          419.77, 481.93},  // n'' on Pi4
+                    Found{"14.46", 4, equal_plane14_46::X, equal_plane14_46::Z, equal_plane14_46::DepthLegEnd, 148.93,
+                          10.61},  // the leg's end of a negative radius
+                    Found{"14.51", 9, two_planes14_51::X, two_planes14_51::Y, two_planes14_51::B, 280.39,
+                          404.77},  // B'
+                    Found{"14.53", 8, equidistant_points14_53::X, equidistant_points14_53::Y,
+                          equidistant_points14_53::B, 251.25, 537.25},  // B'
+                    Found{"14.55", 16, perpendicular_planes14_55::X, perpendicular_planes14_55::Y,
+                          perpendicular_planes14_55::N, 131.27, 507.35},  // N'
+                    Found{"14.58", 6, equidistant_level14_58::X, equidistant_level14_58::Y,
+                          equidistant_level14_58::LinePi4, 122.12, 405.17}),  // a'' on Pi4
     [](const testing::TestParamInfo<Found>& info) {
         std::string name = info.param.item;
         for (char& c : name)

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "chapters/ch14/ch14_38.h"
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 #include "tests/browser_harness.h"
@@ -136,6 +137,9 @@ struct Crossed {
 
 const Drawing plan(DesignUnits, tx, ty);
 const Drawing front(DesignUnits, tx, tz);
+// The frontal view of 14.46 and the plan of 14.53, over their own tables.
+const Drawing front14_46(DesignUnits, equal_plane14_46::X, equal_plane14_46::Z);
+const Drawing plan14_53(DesignUnits, equidistant_points14_53::X, equidistant_points14_53::Y);
 
 // The device box of design half-widths dx, dy about the design point p.
 RECT Around(Pt p, double dx, double dy) {
@@ -186,11 +190,15 @@ const Crossed Crossings[] = {
     {"14.25", 12, "f_front_at_2", [] { front.Line(ThickPen(DarkBlue), 12, 0); }, [] { return BelowMarkAt(tx[4], tz[4]); }},
     {"14.25", 12, "f_front_at_L", [] { front.Line(ThickPen(DarkBlue), 12, 0); }, [] { return BelowMarkAt(tx[8], tz[8]); }},
     // The white f'' of 14.46 crosses h''.
-    {"14.46", 5, "h_front", [] { front.Line(ThickPen(DarkBlue), 3, 4); }, [] { return Around(Crossing(front, 5, 6, 3, 4), 8, 3); }},
-    // The box over the label below C' of 14.53 reaches h'.
-    {"14.53", 7, "h_plan", [] { plan.Line(ThickPen(Olive), 12, 17); },
+    {"14.46", 5, "h_front", [] { front14_46.Line(ThickPen(DarkBlue), equal_plane14_46::LineHStart, equal_plane14_46::LineHEnd); },
      [] {
-         const Pt c = plan.At(10);
+         using namespace equal_plane14_46;
+         return Around(Crossing(front14_46, FPoint, LineFEnd, LineHStart, LineHEnd), 8, 3);
+     }},
+    // The box over the label below C' of 14.53 reaches h'.
+    {"14.53", 7, "h_plan", [] { plan14_53.Line(ThickPen(Olive), equidistant_points14_53::Two, equidistant_points14_53::HEnd); },
+     [] {
+         const Pt c = plan14_53.At(equidistant_points14_53::C);
          return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.

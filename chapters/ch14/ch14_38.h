@@ -130,3 +130,285 @@ void Text14_57Page1();
 void Text14_57Page2();
 void Text14_58Page1();
 void Text14_58Page2();
+
+// ============================================ illustration 14.56: its named points, in design units
+// Σ by the crossing of h and f and their ends; A, where h1 and a start, the
+// end of h1 and of a; the feet of n on f'' and h' (its right angles) and the
+// end of n''.
+namespace perpendicular_plane14_56 {
+// clang-format off
+enum Point : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot, NFrontEnd, NPlanFoot, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace perpendicular_plane14_56
+
+// ============================================ illustration 14.58: its named points, in design units
+// The triangle's A, C, B; the ends of a'' = h'', the level of C; the
+// plane's horizontal h through C: where it meets AB and its end; the axis X1
+// perpendicular to h (where h' crosses it, its ends); A, B (its link line's
+// foot on X1 first) and C on Pi4, the midpoint of the new AB; the point a is
+// on Pi4, its link line's foot on X1 and the ends of a'; the midpoints of the
+// new AB's halves, where they are ticked, and the ends of the bisector L of
+// the new AB; the far end of C's level on Pi4.
+namespace equidistant_level14_58 {
+// clang-format off
+enum Point : int { A, C, B, LevelStart, LevelEnd, HOnAB, HEnd, X1OnH, X1Start, X1End, APi4, BFootOnX1, BPi4, CPi4,
+             MidABPi4, LinePi4, LineFootOnX1, LinePlanStart, LinePlanEnd, MidBPi4, MidAPi4, BisectorStart,
+             BisectorEnd, LevelPi4End, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_level14_58
+
+// ============================================ illustration 14.51: its named points, in design units
+// The lines a and b by their ends, A; the points 1 of a and 2 of b in
+// Gamma1 and the ends of the horizontals h1, h2 drawn from them through A;
+// Gamma2Level keeps only a height (Z), that of Gamma2; the points 3 of a
+// and 4 of b in Gamma2, B and the ends of h3 and h4 drawn from 3 and 4
+// through it; the ends of the line of intersection drawn through A and B.
+namespace two_planes14_51 {
+// clang-format off
+enum Point : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, Gamma2Level, ThreeOnA,
+             FourOnB, B, H3End, H4End, LineABStart, LineABEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace two_planes14_51
+
+// ============================================ illustration 14.53: its named points, in design units
+// A and B (their fronts given), the given line a (LineAStart to LineAEnd);
+// C, the midpoint of AB; 1 on a, where the frontal f through C meets it, and
+// 2, where the horizontal h does (its front is Two's x at the height of C'');
+// the end of f''; the ends of the perpendicular to h' through C'; the end of
+// h'; the midpoints of AC and CB, where AB's halves are ticked.
+namespace equidistant_points14_53 {
+// clang-format off
+enum Point : int { A, B, LineAStart, LineAEnd, C, One, Two, FEnd, PerpStart, PerpEnd, HEnd,
+             MidAC, MidCB, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_points14_53
+
+// ============================================ illustration 14.55: its named points, in design units
+// A and B, the end of a'' from A; C on b, b's end, the end of the given f'
+// from C; K, where the frontal f1 through A meets b, and the end of f1'';
+// the ends of f'' drawn through C parallel to f1''; 1, where the frontal f2
+// through B meets b, and the end of f2''; N, where the perpendicular n from
+// B meets a; 2, where the horizontal h through B meets b; the ends drawn of
+// a', n'' and n', and the foot on f1'' of the right angle n'' makes.
+namespace perpendicular_planes14_55 {
+// clang-format off
+enum Point : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K, F1FrontEnd, FFrontStart, FFrontEnd, F2OnB,
+             F2FrontEnd, N, HOnB, LineAPlanEnd, NFrontEnd, NPlanEnd, NFrontFootOnF1, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace perpendicular_planes14_55
+
+// ============================================ illustration 14.57: its named points, in design units
+// The ends of a'' (LineAFront...); the axes X14 and X45 drawn in the plan;
+// a on Pi5 (LineA5...), in Gamma's trace there; the x where Sigma's trace
+// meets the axis X (an x alone); Gamma's trace through the point on X45 and
+// on to its end at right angles to X45; the points 1 of m and 2 of n on a;
+// on Pi4 the foot on X14 of their links and the ends of m and n, with the
+// feet on X45 and the points on Pi5 the ends of m and n carry over to, two
+// by two; back in the plan m' from MPlan, n' from NPlanStart (the foot on
+// X14 of n's far end between) and their ends; the end of a'.
+namespace two_changes14_57 {
+// clang-format off
+enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis45Start, Axis45End, LineA5Start, LineA5End,
+             SigmaOnAxisX, GammaOnAxis45, GammaTraceEnd, OneOnM, TwoOnN, FootOnAxis14, LineM4Start, LineM4End,
+             LineN4Start, LineN4End, M4FootOnAxis45, M5, N4StartFootOnAxis45, N5Start, N4EndFootOnAxis45, N5End,
+             MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace two_changes14_57
+
+// ============================================ illustration 14.38: its named points, in design units
+// A; the ends of b' (in front, BStart is also b''1's start, and the Z of
+// BEnd its end at the x of B2End); B', the ends of the arc about A'', B''1
+// and B''2, the ends of b''2, the tip and bend of R's leader.
+namespace line_at_distance14_38 {
+// clang-format off
+enum Point : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1, B2, B2Start, B2End, RArrowTip, RLeaderBend, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace line_at_distance14_38
+
+// ============================================ illustration 14.39: its named points, in design units
+// The given A, C, B (C given in the plan only) and the ends of f''; the Z
+// of AxisX holds the axis X, X1Through a point of X1; where f'' meets X1,
+// the ends of X1, the feet of A and B on X1 and Ā', B̄'; the midpoint of
+// Ā'B̄' and f̄', the centre of the circle; the line of C's points in the
+// new view (its point on the parallel to f'' through FOnX1, its ends) and
+// the two C̄' (their Z the two C''); the right-angle sign at the midpoint, the ticks on its two
+// halves, and the ticks of C's distance from X1.
+namespace equidistant_frontal14_39 {
+// clang-format off
+enum Point : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1, X1Start, X1End, AOnX1, ANew, BOnX1, BNew, MidAB,
+             FNew, CLineOnF, CLineStart, CLineEnd, CFirst, CSecond, SignOnAB, SignOnRadius, SignCorner,
+             SignDot, TickA, TickB, DistanceStart, DistanceOnX1, DistanceTick, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_frontal14_39
+
+// ============================================ illustration 14.40: its named points, in design units
+// The given lines b (LineB0-LineB1), a and c, their lower ends stubbed; K
+// and the ends of the lines a1, b1, c1 through it (a1 ends in entries of
+// its own in the two views); the points of c1 and b1 at the depth
+// difference from K, and the point of a1 there (its x in OnA1, its z in
+// OnA1Front, its y that of OnB1); the ends of the right triangles'
+// hypotenuses, the equal segments on them, their feet A'', C'', B'' (the
+// level plane ABC), the midpoints of A'B' and A'C' and the circumcentre;
+// the points where the perpendicular through a' meets b' and c', their
+// midpoint, and p'.
+namespace equal_inclination14_40 {
+// clang-format off
+enum Point : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End, A1FrontEnd, C1End, A1PlanEnd, OnA1,
+             OnC1, OnB1, OnA1Front, TurnedA1, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
+             MidAC, Circumcentre, OnBPlan, OnCPlan, MidBC, P, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equal_inclination14_40
+
+// ============================================ illustration 14.41: its named points, in design units
+// The table: the ends of the given lines a and b (where GivenLinesAB reads
+// them) and the point A; the ends drawn of the axes i (parallel to a) and j
+// (parallel to b), the end of j being also the point of the horizontal h on
+// j, and h's point on i.
+//
+// Pi4 (perpendicular to h): the axis X1 through h's point on X1 (its ends
+// X1Start, X1End), the foot of A's projector on X1 and A4; the line i4 = j4
+// runs through A4 and h's point.  Pi5 (parallel to i and j): the axis X2
+// through the foot of h's projector (its ends X2Start, X2End), the foot of
+// A's projector on X2 and A5, and the points of j and i there.
+//
+// The cones Phi (about j) and Theta (about i) on Pi5: the ends of their
+// outline generators at 30 degrees above and below the axis, the point
+// where their bases meet, the centre of Phi's base turned and D on it, the
+// point K5 = L5 on the common generator beyond A5; the right-angle sign at
+// the bases' meeting point (two corners on the lines, the far corner, the
+// dot); the marks of equal lengths and the leader's foot.
+//
+// Back on Pi4: the foot of K5 = L5's projector on i4 and K4, L4 at D's depth
+// either side; the feet of K4's and L4's projectors on X1 and of K5's on X2.
+// In the plan and the frontal view: K and L, the ends drawn of k' and l',
+// of k'' and of l''.
+namespace thirty_degrees14_41 {
+// clang-format off
+enum Point : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HOnI,
+             HOnX1, X1Start, X1End, AOnX1, A4, HOnX2, X2Start, X2End, AOnX2,
+             JEnd5, HOnI5, A5, PhiUp, PhiDown, ThetaUp, ThetaDown,
+             PhiBaseCentre, D, BasesMeet, KL5, KL4Mid, K4, L4, K4OnX1, KL5OnX2,
+             SignOnBase, SignOnD, SignCorner, SignDot, L4OnX1, LFrontEnd,
+             MarkA5ToBases, MarkA5ToKL5, LeaderFoot, MarkK4Half, MarkL4Half, MarkD,
+             K, L, KPlanEnd, LPlanEnd, KFrontEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace thirty_degrees14_41
+
+// ============================================ illustration 14.44: its named points, in design units
+// The points 1 and 2 of g, the ends of g'' and g' from 1, A; the feet on X1
+// of the link lines of 1, A and 2, the ends of X1, and their new views on
+// Pi4: A, 1, 2, the foot of the plane's name leader, the base's centre and
+// ends, the ends of its 60 degrees' arc, the level line of A meeting the
+// plane in 3 = 4.  Pi5: the foot on X2 of the centre's link line, the ends
+// of X2, the new A', the ends of the base circle drawn and of its centre
+// line, the new 3' and 4'; the feet of the link lines of 3 = 4 on X2 and
+// on X1, the points 3' and 4', the ends of both solutions h'1 and h'2.
+namespace sixty_degrees14_44 {
+// clang-format off
+enum Point : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End,
+             ALinkOnX1, AOnPi4, OneOnPi4, TwoLinkOnX1, TwoOnPi4, BaseCentre, BaseStart, BaseEnd,
+             ThreeFourOnPi4, AOnPi5, CircleStart, CircleEnd, CentreLineEnd, FourOnPi5, ThreeOnPi5,
+             SigmaLeaderFoot, ArcOnSigma, ArcOnGenerator,
+             CentreLinkOnX2, X2Start, X2End, ThreeFourLinkOnX2, ThreeFourLinkOnX1, Three, Four,
+             H1End, H2End, H1Start, H2Start, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace sixty_degrees14_44
+
+// ============================================ illustration 14.45: its named points, in design units
+// The triangle ABC; the frontal trace of Gamma from GammaFrontStart to the x
+// of GammaFrontEnd (that entry keeps only an x); the line b from LineBStart
+// to LineBEnd; the horizontal h of ABC from C to its point on AB; m' from A
+// to LineMEnd; the axis X1 from X1Start to X1End across m' at X1OnM.  On
+// Pi4 (drawn in the plan): A4, B4 and b's ends with the feet of their link
+// lines on X1, the end of Gamma's trace, the corners of b4 with the traces
+// of Gamma and Sigma and the ends of the lines drawn past them, the points
+// the bisectors at A4 and at b4's corner with Sigma are drawn through, and
+// the centre N4 of the circle, n projected to a point, with its point of
+// contact on Gamma4; the ends of n'.
+namespace equidistant_line14_45 {
+// clang-format off
+enum Point : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd, HOnAB, LineMEnd, X1OnM, X1Start, X1End,
+             AFootOnX1, A4, Gamma4End, BFootOnX1, B4, LineBStartFootOnX1, LineBStart4, LineBEndFootOnX1, LineBEnd4,
+             GammaBCorner, SigmaBCorner, B4PastGammaBCorner, B4PastSigmaBCorner, Gamma4PastA4, Sigma4PastA4,
+             OnGamma4NearA4, OnSigma4NearA4, BisectorAtA4, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner,
+             BisectorAtSigmaBCorner, N4, TouchOnGamma4, LineNStart, LineNEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_line14_45
+
+// ============================================ illustration 14.46: its named points, in design units
+// The given point M; the line a from K to LineAEnd, the horizontal h from
+// LineHStart to LineHEnd in the frontal view and to LineHPlanEnd in the plan
+// (that entry keeps only the x of h's end in the plan, its y is LineHEnd's),
+// the frontal f from its point F (FPoint) to LineFEnd; L on a, the end of
+// the depth-difference leg drawn at L'' (its hypotenuse from K'' is the true
+// length d of KL), the point of h' at d from its start; A, B, C at d from F
+// along f, parallel to h and parallel to a; the ends of m and n drawn
+// through M.
+namespace equal_plane14_46 {
+// clang-format off
+enum Point : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEnd, L, DepthLegEnd, A, DOnH,
+             B, C, LineMStart, LineMEnd, LineNStart, LineNEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equal_plane14_46
+
+// ============================================ illustration 14.47: its named points, in design units
+// The table: the point where h and f meet on the axis X and their ends
+// drawn, A and B.  Pi4: the foot of the axis X1 on h' (a copy of h's end)
+// and its ends, A's projector's foot on X1,
+// A4, B's projector's foot on X1 and B4; a point of f, its foot on X1 and
+// its place on Pi4, the end drawn of Sigma4 and of k4.  Pi5: A's and B's
+// projectors' feet on X2 and X2's ends; the ends of m4 (the circle the plane
+// of k cuts from the sphere, seen edge-on) and their feet on X2.  Pi5 laid
+// out at the right: A5 (its Z keeps the y of the laid-out axis X2), the
+// ends of m5's diameter parallel to X2 and its centre B5; the tangent points
+// 2 and 1 there, the feet of their projectors on X2, their places on k4, the
+// feet of those on X1, the points in the plan and the frontal view, and the
+// ends drawn of the two tangents k.
+namespace tangent_line14_47 {
+// clang-format off
+enum Point : int { SigmaCorner, LineFEnd, LineHEnd, A, B, X1OnH, X1Start, X1End, AOnX1, A4, BOnX1, B4,
+             PointOnF, PointOnFOnX1, PointOnF4, Sigma4End, K4End, AOnX2, X2Start, X2End,
+             BOnX2, M4Start, M4End, M4StartOnX2, M4EndOnX2, A5, M5Start, B5, M5End,
+             Touch2In5, Touch1In5, Touch2OnX2, Touch1OnX2, Touch2In4, Touch1In4, Touch2OnX1, Touch1OnX1,
+             Touch2, Touch1, K2End, K1End, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace tangent_line14_47
+
+// ============================================ illustration 14.48: its named points, in design units
+// The common point of h and f, the ends of h and f from it, the ends of a;
+// the points 1 and 2 where a' crosses h' and f', K; the ends of h1' and of
+// f1''; the points 3 and 4 of Gamma on the frontally projecting plane
+// through f, the point 5 of b on f and the far end of b.
+namespace right_crossing14_48 {
+// clang-format off
+enum Point : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Start, H1End, F1Start, F1End,
+             Three, Four, Five, BEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace right_crossing14_48
+
+// ============================================ illustration 14.49: its named points, in design units
+// The trace Σ''; A and B on k; of A0, the right triangle's corner at A'''s
+// height, only the x; the notch's end on the hypotenuse and the start of the
+// leader of its angle; the ends of the arc of radius R in the plan; the ends
+// of k drawn.
+namespace inclined_line14_49 {
+// clang-format off
+enum Point : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart, KEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace inclined_line14_49

@@ -9,6 +9,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace line_at_distance14_38 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace line_at_distance14_38
+using namespace line_at_distance14_38;
+
 namespace {
 
 double PlanSlopeB;    // b'
@@ -19,14 +24,10 @@ double LeaderSlope;   // the radius R = 20 with its arrow
 
 constexpr int StepCount = 4;
 
-// The table in design units: tx, ty the horizontal view, tx, tz the frontal.
-const Drawing h(DesignUnits);
-const Drawing f(DesignUnits, tx, tz);
+// The table in design units: X, Y the horizontal view, X, Z the frontal.
 
-// A; the ends of b' (in front, BStart is also b''1's start, and the tz of
-// BEnd its end at the x of B2End); B', the ends of the arc about A'', B''1
-// and B''2, the ends of b''2, the tip and bend of R's leader.
-enum : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1 = 10, B2, B2Start = 21, B2End, RArrowTip = 30, RLeaderBend };
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
 
 // clang-format off
@@ -78,22 +79,22 @@ void Given() {
     OriginX = 150;
     OriginY = 210;
     const double s = 1.7;  // design units per unit of the construction
-    tx[A] = OriginX;
-    tz[A] = OriginY;
-    ty[A] = OriginY + 160 * s;
-    tx[BStart] = tx[A] + 50 * s;
-    ty[BStart] = ty[A] + 30 * s;
-    tx[BEnd] = tx[BStart] + 100 * s;
-    ty[BEnd] = ty[A] - 40 * s;
-    PlanSlopeB = (ty[BStart] - ty[BEnd]) / (tx[BStart] - tx[BEnd]);
-    tx[B] = tx[BStart] + (ty[A] - ty[BStart]) / PlanSlopeB;
-    ty[B] = ty[A];
+    X[A] = OriginX;
+    Z[A] = OriginY;
+    Y[A] = OriginY + 160 * s;
+    X[BStart] = X[A] + 50 * s;
+    Y[BStart] = Y[A] + 30 * s;
+    X[BEnd] = X[BStart] + 100 * s;
+    Y[BEnd] = Y[A] - 40 * s;
+    PlanSlopeB = (Y[BStart] - Y[BEnd]) / (X[BStart] - X[BEnd]);
+    X[B] = X[BStart] + (Y[A] - Y[BStart]) / PlanSlopeB;
+    Y[B] = Y[A];
     h.Line(ThickPen(DarkBlue), BStart, BEnd);  // b'
     Line(ThickPen(Green), f.At(A), h.At(A));   // the link line of A
     h.Line(ThinPen(Red), A, B);                // A'B'
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dots({f.At(A), h.At(A), h.At(B)}, FloatScaled{3});
+    Dots({f.At(A), h.At(A), h.At(B)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{f.X(A), f.Y(A), -25, -12, "A''"},
@@ -105,63 +106,62 @@ void Given() {
 
 void SphereOfRadius20() {
     RadiusExtra = 30;
-    Radius = tx[B] - tx[A] + RadiusExtra;
+    Radius = X[B] - X[A] + RadiusExtra;
     const double arcStartAngle = Radians(120), radiusAngle = Radians(105);
-    tx[ArcStart] = tx[A] + Radius * std::cos(arcStartAngle);
-    tz[ArcStart] = tz[A] + Radius * std::sin(arcStartAngle);
-    tx[ArcEnd] = tx[ArcStart];
-    tz[ArcEnd] = 2 * tz[A] - tz[ArcStart];
-    tx[RArrowTip] = tx[A] + Radius * std::cos(radiusAngle);
-    tz[RArrowTip] = tz[A] + Radius * std::sin(radiusAngle);
-    tx[RLeaderBend] = tx[A] + (Radius + 35) * std::cos(radiusAngle);
-    tz[RLeaderBend] = tz[A] + (Radius + 35) * std::sin(radiusAngle);
-    LeaderSlope = (tz[RArrowTip] - tz[A]) / (tx[RArrowTip] - tx[A]);
+    X[ArcStart] = X[A] + Radius * std::cos(arcStartAngle);
+    Z[ArcStart] = Z[A] + Radius * std::sin(arcStartAngle);
+    X[ArcEnd] = X[ArcStart];
+    Z[ArcEnd] = 2 * Z[A] - Z[ArcStart];
+    X[RArrowTip] = X[A] + Radius * std::cos(radiusAngle);
+    Z[RArrowTip] = Z[A] + Radius * std::sin(radiusAngle);
+    X[RLeaderBend] = X[A] + (Radius + 35) * std::cos(radiusAngle);
+    Z[RLeaderBend] = Z[A] + (Radius + 35) * std::sin(radiusAngle);
+    LeaderSlope = (Z[RArrowTip] - Z[A]) / (X[RArrowTip] - X[A]);
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(A)), Sx(Radius), Sy(Radius)), Dev(f.Stored(ArcStart)),
-            Dev(f.Stored(ArcEnd)));
+    f.Arc(f.Stored(A), Radius, Radius, f.Stored(ArcStart), f.Stored(ArcEnd));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({f.At(A), f.At(RLeaderBend), Dev(tx[RLeaderBend] - 65, tz[RLeaderBend])});  // the radius and its shelf
-    DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, 10 * Sy(), 1, 2);
+    Path({f.At(A), f.At(RLeaderBend), f.At(Pt{X[RLeaderBend] - 65, Z[RLeaderBend]})});  // the radius and its shelf
+    DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, h.Length(10), 1, 2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dots({f.At(A)}, FloatScaled{3});
+    Dots({f.At(A)});
     Labels(20, Times, Italic, {{f.X(RLeaderBend), f.Y(RLeaderBend), -55, -22, "R = 20"}});
     Text14_38Page2();
 }
 
 void PointsB1B2() {
-    tz[B1] = tz[A] + ClampedRoot(Radius * Radius - (tx[B] - tx[A]) * (tx[B] - tx[A]));
-    tz[B2] = 2 * tz[A] - tz[B1];
-    tx[B1] = tx[B2] = tx[B];
+    Z[B1] = Z[A] + ClampedRoot(Radius * Radius - (X[B] - X[A]) * (X[B] - X[A]));
+    Z[B2] = 2 * Z[A] - Z[B1];
+    X[B1] = X[B2] = X[B];
     Line(ThickPen(Green), h.At(B), f.At(B2));
     Select(ThinPen(DarkBlue));
-    Dots({h.At(B), f.At(B1), f.At(B2)}, FloatScaled{3});
+    Dots({h.At(B), f.At(B1), f.At(B2)});
     Labels(20, Times, Italic, {{f.X(B1), f.Y(B1), 5, -3, "B''"}, {f.X(B2), f.Y(B2), 5, -20, "B''"}});
     Labels(15, Times, Regular, {{f.X(B1), f.Y(B1), 17, 7, "1"}, {f.X(B2), f.Y(B2), 17, -10, "2"}});
 }
 
 void FrontsOfB() {
-    FrontSlopeAB = (tz[B1] - tz[A]) / (tx[B] - tx[A]);
-    tz[BStart] = tz[B1] - (tx[BStart] - tx[B]) / FrontSlopeAB;
-    tx[B2End] = tx[BEnd] - 40;
-    tz[BEnd] = tz[B1] - (tx[B2End] - tx[B]) / FrontSlopeAB;
-    tx[B2Start] = tx[BStart] + 10;
-    tz[B2Start] = tz[B2] + (tx[B2Start] - tx[B]) / FrontSlopeAB;
-    tz[B2End] = tz[B2] + (tx[B2End] - tx[B]) / FrontSlopeAB;
+    FrontSlopeAB = (Z[B1] - Z[A]) / (X[B] - X[A]);
+    Z[BStart] = Z[B1] - (X[BStart] - X[B]) / FrontSlopeAB;
+    X[B2End] = X[BEnd] - 40;
+    Z[BEnd] = Z[B1] - (X[B2End] - X[B]) / FrontSlopeAB;
+    X[B2Start] = X[BStart] + 10;
+    Z[B2Start] = Z[B2] + (X[B2Start] - X[B]) / FrontSlopeAB;
+    Z[B2End] = Z[B2] + (X[B2End] - X[B]) / FrontSlopeAB;
     f.Line(ThinPen(Red), A, B1);
     f.Line(A, B2);
     Select(ThickPen(DarkBlue));
-    Line(f.At(BStart), Dev(tx[B2End], tz[BEnd]));  // b''1
-    f.Line(B2Start, B2End);                        // b''2
+    Line(f.At(BStart), f.XOfYOf(B2End, BEnd));  // b''1
+    f.Line(B2Start, B2End);                     // b''2
     Select(ThinPen(DarkBlue));
-    Dots({f.At(B1), f.At(B2), f.At(A)}, FloatScaled{3});
+    Dots({f.At(B1), f.At(B2), f.At(A)});
     RightAngleSign(CornersOnRoots(f.At(B1), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   h.Length(2));
     RightAngleSign(CornersOnRoots(f.At(B2), -FrontSlopeAB, 1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
-    Labels(20, Times, Italic, {{Sx(tx[B2End]), Sy(tz[BEnd]), 0, 7, "b''"}, {f.X(B2End), f.Y(B2End), -2, -30, "b''"}});
-    Labels(15, Times, Regular, {{Sx(tx[B2End]), Sy(tz[BEnd]), 9, 17, "1"}, {f.X(B2End), f.Y(B2End), 7, -20, "2"}});
+                   h.Length(2));
+    f.Labels(20, Times, Italic, {{Pt{X[B2End], Z[BEnd]}, 0, 7, "b''"}, {f.Stored(B2End), -2, -30, "b''"}});
+    f.Labels(15, Times, Regular, {{Pt{X[B2End], Z[BEnd]}, 9, 17, "1"}, {f.Stored(B2End), 7, -20, "2"}});
 }
 
 const StepRoutine Steps[] = {Given, SphereOfRadius20, PointsB1B2, FrontsOfB};

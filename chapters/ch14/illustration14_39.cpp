@@ -10,6 +10,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace equidistant_frontal14_39 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equidistant_frontal14_39
+using namespace equidistant_frontal14_39;
+
 namespace {
 
 double CircleRadius;  // the circle through Ā' and B̄' about f̄'
@@ -19,21 +24,9 @@ double NewSlopeAB;    // Ā'B̄'
 
 constexpr int StepCount = 9;
 
-const Drawing h(DesignUnits);
-const Drawing f(DesignUnits, tx, tz);
 
-// The given A, C, B (C given in the plan only) and the ends of f''; the tz
-// of AxisX holds the axis X, X1Through a point of X1; where f'' meets X1,
-// the ends of X1, the feet of A and B on X1 and Ā', B̄'; the midpoint of
-// Ā'B̄' and f̄', the centre of the circle; the line of C's points in the
-// new view (its point on the parallel to f'' through FOnX1, its ends) and
-// the two C̄' (their tz the two C''); the right-angle sign at the midpoint, the ticks on its two
-// halves, and the ticks of C's distance from X1.
-// clang-format off
-enum : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1 = 10, X1Start, X1End, AOnX1, ANew, BOnX1, BNew, MidAB,
-             FNew, CLineOnF, CLineStart, CLineEnd, CFirst, CSecond, SignOnAB = 30, SignOnRadius, SignCorner,
-             SignDot, TickA, TickB, DistanceStart = 40, DistanceOnX1, DistanceTick };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
 
 // The statement's first row continues its heading a word space after its
@@ -107,12 +100,8 @@ MORLIN_PAGE("14.39", Page4Text);
 
 // The label "X" and its index "1" turned along the new axis (77 degrees).
 void TurnedAxisName() {
-    SelectFont(770, Trunc(20 * Sy()), Times, Regular);
-    TextAt(Trunc(Sx(tx[X1End] - 30)), Trunc(Sy(ty[X1End] + 5)), "X");
-    ReleaseFont();
-    SelectFont(770, Trunc(16 * Sy()), Times, Regular);
-    TextAt(Trunc(Sx(tx[X1End] - 18)), Trunc(Sy(ty[X1End] - 5)), "1");
-    ReleaseFont();
+    TurnedLabel(20, Times, Regular, 770, h.At(X1End), -30, 5, "X");
+    TurnedLabel(16, Times, Regular, 770, h.At(X1End), -18, -5, "1");
 }
 
 void Given() {
@@ -120,26 +109,26 @@ void Given() {
     OriginX = 45;
     OriginY = 405;
     const double s = 2.2;  // design units per unit of the construction
-    tx[A] = OriginX;
-    ty[A] = OriginY + 20 * s;
-    tz[A] = OriginY - 75 * s;
-    tx[C] = OriginX + 50 * s;
-    ty[C] = OriginY + 65 * s;
-    tx[B] = OriginX + 80 * s;
-    ty[B] = OriginY + 55 * s;
-    tz[B] = OriginY - 45 * s;
-    tx[FStart] = tx[A] - 5 * s;
-    tz[FStart] = tz[A] - 20 * s;
-    tx[FEnd] = tx[B] + 5 * s;
-    tz[FEnd] = tz[A];
+    X[A] = OriginX;
+    Y[A] = OriginY + 20 * s;
+    Z[A] = OriginY - 75 * s;
+    X[C] = OriginX + 50 * s;
+    Y[C] = OriginY + 65 * s;
+    X[B] = OriginX + 80 * s;
+    Y[B] = OriginY + 55 * s;
+    Z[B] = OriginY - 45 * s;
+    X[FStart] = X[A] - 5 * s;
+    Z[FStart] = Z[A] - 20 * s;
+    X[FEnd] = X[B] + 5 * s;
+    Z[FEnd] = Z[A];
     FrontSlopeF = f.Slope(FStart, FEnd);
     f.Line(ThickPen(DarkBlue), FStart, FEnd);
     Select(ThinPen(Green));
     Line(f.At(A), h.At(A));
-    Line(h.At(C), Dev(tx[C], ty[C] - 70));
+    Line(h.At(C), h.At(Pt{X[C], Y[C] - 70}));
     Line(f.At(B), h.At(B));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{f.X(FStart), f.Y(FStart), 20, -22, "f ''"},
@@ -152,18 +141,18 @@ void Given() {
 }
 
 void GivenAxis() {
-    tz[AxisX] = tz[B] + 85;
-    Line(ThinPen(Black), Dev(tx[FStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 20, tz[AxisX]));
-    Labels(20, Times, Regular, {{Sx(tx[FStart]), Sy(tz[AxisX]), -25, -20, "X"}});
+    Z[AxisX] = Z[B] + 85;
+    Line(ThinPen(Black), f.At(Pt{X[FStart] - 30, Z[AxisX]}), f.At(Pt{X[FEnd] + 20, Z[AxisX]}));
+    f.Labels(20, Times, Regular, {{Pt{X[FStart], Z[AxisX]}, -25, -20, "X"}});
     Text14_39Page2();
 }
 
 void NewAxisX1() {
     const double kn = -1 / FrontSlopeF;
-    h.Set(X1Through, tx[B] + 20, tz[AxisX] - 10);
-    h.Set(FOnX1, IntersectLines({tx[FEnd], tz[FEnd]}, FrontSlopeF, {tx[X1Through], ty[X1Through]}, kn));
-    h.Set(X1Start, PointAlong({tx[FOnX1], ty[FOnX1]}, kn, 100, SmallerX));
-    h.Set(X1End, PointAlong({tx[FOnX1], ty[FOnX1]}, kn, 120, LargerX));
+    h.Set(X1Through, X[B] + 20, Z[AxisX] - 10);
+    h.Set(FOnX1, IntersectLines({X[FEnd], Z[FEnd]}, FrontSlopeF, {X[X1Through], Y[X1Through]}, kn));
+    h.Set(X1Start, PointAlong({X[FOnX1], Y[FOnX1]}, kn, 100, SmallerX));
+    h.Set(X1End, PointAlong({X[FOnX1], Y[FOnX1]}, kn, 120, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     TurnedAxisName();
     Text14_39Page3();
@@ -171,19 +160,19 @@ void NewAxisX1() {
 
 void ImagesOfAB() {
     const double kn = -1 / FrontSlopeF;
-    h.Set(AOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[A], tz[A]}, FrontSlopeF));
-    h.Set(ANew, PointAlong({tx[AOnX1], ty[AOnX1]}, FrontSlopeF, ty[A] - tz[AxisX], LargerX));
-    h.Set(BOnX1, IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[B], tz[B]}, FrontSlopeF));
-    h.Set(BNew, PointAlong({tx[BOnX1], ty[BOnX1]}, FrontSlopeF, ty[B] - tz[AxisX], LargerX));
+    h.Set(AOnX1, IntersectLines({X[FOnX1], Y[FOnX1]}, kn, {X[A], Z[A]}, FrontSlopeF));
+    h.Set(ANew, PointAlong({X[AOnX1], Y[AOnX1]}, FrontSlopeF, Y[A] - Z[AxisX], LargerX));
+    h.Set(BOnX1, IntersectLines({X[FOnX1], Y[FOnX1]}, kn, {X[B], Z[B]}, FrontSlopeF));
+    h.Set(BNew, PointAlong({X[BOnX1], Y[BOnX1]}, FrontSlopeF, Y[B] - Z[AxisX], LargerX));
     Select(ThickPen(Green));
     Line(h.At(AOnX1), f.At(A));
     Line(h.At(BOnX1), f.At(B));
     Select(ThickPen(DarkGreen));
     h.Line(AOnX1, ANew);
     h.Line(BOnX1, BNew);
-    Line(h.At(A), Dev(tx[A], tz[AxisX]));
-    Line(h.At(B), Dev(tx[B], tz[AxisX]));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    Line(h.At(A), f.XOfYOf(A, AxisX));
+    Line(h.At(B), f.XOfYOf(B, AxisX));
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), h.At(ANew), h.At(BNew)});
     LabelBar(h.At(ANew), 6, 21, -20);
     LabelBar(h.At(BNew), -4, 11, 7);
     h.Labels(20, Times, Italic, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
@@ -192,21 +181,21 @@ void ImagesOfAB() {
 void BisectorOfAB() {
     NewSlopeAB = h.Slope(ANew, BNew);
     Lerp(h, MidAB, ANew, BNew, 0.5);
-    h.Set(FNew, IntersectLines({tx[FOnX1], ty[FOnX1]}, FrontSlopeF, {tx[MidAB], ty[MidAB]}, -1 / NewSlopeAB));
-    h.Set(SignOnAB, PointAlong({tx[MidAB], ty[MidAB]}, NewSlopeAB, 9, SmallerX));
-    h.Set(SignOnRadius, PointAlong({tx[MidAB], ty[MidAB]}, -1 / NewSlopeAB, 9, LargerX));
-    h.Set(SignCorner, PointAlong({tx[SignOnAB], ty[SignOnAB]}, -1 / NewSlopeAB, 9, LargerX));
+    h.Set(FNew, IntersectLines({X[FOnX1], Y[FOnX1]}, FrontSlopeF, {X[MidAB], Y[MidAB]}, -1 / NewSlopeAB));
+    h.Set(SignOnAB, PointAlong({X[MidAB], Y[MidAB]}, NewSlopeAB, 9, SmallerX));
+    h.Set(SignOnRadius, PointAlong({X[MidAB], Y[MidAB]}, -1 / NewSlopeAB, 9, LargerX));
+    h.Set(SignCorner, PointAlong({X[SignOnAB], Y[SignOnAB]}, -1 / NewSlopeAB, 9, LargerX));
     Lerp(h, SignDot, SignOnAB, SignOnRadius, 0.5);
     Lerp(h, TickA, MidAB, ANew, 0.5);
     Lerp(h, TickB, MidAB, BNew, 0.4);
     h.Line(ThickPen(Red), ANew, BNew);
     h.Line(ThinPen(Red), MidAB, FNew);
     Line(EmeraldPen, f.At(FEnd), h.At(FNew));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew), h.At(ANew), h.At(BNew)});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Tick(h.At(TickA), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
-    Tick(h.At(TickB), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
+    Tick(h.At(TickA), -3, 4, 3, -4);
+    Tick(h.At(TickB), -3, 4, 3, -4);
     LabelBar(h.At(FNew), -10, 5, -26);
     h.Path({SignOnAB, SignCorner, SignOnRadius});
     Dot(h.At(SignDot), 1.5);
@@ -214,33 +203,32 @@ void BisectorOfAB() {
 }
 
 void CircleThroughA() {
-    CircleRadius = std::hypot(tx[ANew] - tx[FNew], ty[ANew] - ty[FNew]);
+    CircleRadius = std::hypot(X[ANew] - X[FNew], Y[ANew] - Y[FNew]);
     Select(ThickPen(Red));
-    const double cx = tx[FNew], cy = ty[FNew];
+    const double cx = X[FNew], cy = Y[FNew];
     DrawArc(CurveBox::AboutDesign({cx, cy}, CircleRadius, CircleRadius), h.At(ANew), h.At(ANew));
     h.Line(ThickPen(DarkGreen), BOnX1, BNew);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(ANew), h.At(BNew)});
     Text14_39Page4();
 }
 
 void ImagesOfC() {
     const double kn = -1 / FrontSlopeF;
-    h.Set(CLineOnF, PointAlong({tx[FOnX1], ty[FOnX1]}, FrontSlopeF, ty[C] - tz[AxisX], LargerX));
-    const Crossings cLineStartAndEnd = PointsAlong({tx[CLineOnF], ty[CLineOnF]}, kn, 90);
+    h.Set(CLineOnF, PointAlong({X[FOnX1], Y[FOnX1]}, FrontSlopeF, Y[C] - Z[AxisX], LargerX));
+    const Crossings cLineStartAndEnd = PointsAlong({X[CLineOnF], Y[CLineOnF]}, kn, 90);
     h.Set(CLineStart, cLineStartAndEnd.a);
     h.Set(CLineEnd, cLineStartAndEnd.b);
-    const Crossings cFirstAndSecond = IntersectLineCircle({tx[FNew], ty[FNew]}, CircleRadius,
-                                                          {tx[CLineOnF], ty[CLineOnF]}, kn);
+    const Crossings cFirstAndSecond = IntersectLineCircle({X[FNew], Y[FNew]}, CircleRadius, {X[CLineOnF], Y[CLineOnF]},
+                                                          kn);
     h.Set(CFirst, cFirstAndSecond.a);
     h.Set(CSecond, cFirstAndSecond.b);
     Lerp(h, DistanceStart, CLineEnd, CLineStart, 0.05);
-    h.Set(DistanceOnX1,
-          IntersectLines({tx[FOnX1], ty[FOnX1]}, kn, {tx[DistanceStart], ty[DistanceStart]}, FrontSlopeF));
+    h.Set(DistanceOnX1, IntersectLines({X[FOnX1], Y[FOnX1]}, kn, {X[DistanceStart], Y[DistanceStart]}, FrontSlopeF));
     Lerp(h, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
     Select(ThickPen(DarkGreen));
     h.Line(DistanceStart, DistanceOnX1);
-    Line(h.At(C), Dev(tx[C], tz[AxisX]));
+    Line(h.At(C), f.XOfYOf(C, AxisX));
     Select(ThinPen(Black));
     h.Line(CLineStart, CLineEnd);
     Tick(h.At(DistanceTick), 7, -5, -7, 5);
@@ -249,31 +237,30 @@ void ImagesOfC() {
     Tick(h.At(C), -7, -75, 7, -71);
     LabelBar(h.At(CFirst), -17, -2, -23);
     LabelBar(h.At(CSecond), -23, -8, 3);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), h.At(C)});
     h.Labels(20, Times, Italic, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
     h.Labels(14, Times, Regular, {{CSecond, -13, 13, "1"}});
 }
 
 void FrontsOfC() {
-    tz[CFirst] = ty[CFirst] + FrontSlopeF * (tx[C] - tx[CFirst]);
-    tz[CSecond] = ty[CSecond] + FrontSlopeF * (tx[C] - tx[CSecond]);
+    Z[CFirst] = Y[CFirst] + FrontSlopeF * (X[C] - X[CFirst]);
+    Z[CSecond] = Y[CSecond] + FrontSlopeF * (X[C] - X[CSecond]);
     Select(ThinPen(Green));
-    Path({h.At(CSecond), Dev(tx[C], tz[CSecond]), h.At(C)});
-    Line(h.At(CFirst), Dev(tx[C], tz[CFirst]));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), Dev(tx[C], tz[CFirst]), Dev(tx[C], tz[CSecond])},
-         FloatScaled{3});
-    const Pt c1 = Dev(tx[C], tz[CFirst]), c2 = Dev(tx[C], tz[CSecond]);
+    Path({h.At(CSecond), f.XOfYOf(C, CSecond), h.At(C)});
+    Line(h.At(CFirst), f.XOfYOf(C, CFirst));
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), f.XOfYOf(C, CFirst), f.XOfYOf(C, CSecond)}, 3);
+    const Pt c1 = f.XOfYOf(C, CFirst), c2 = f.XOfYOf(C, CSecond);
     Labels(20, Times, Italic, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
     Labels(14, Times, Regular, {{c2.x, c2.y, -15, 1, "1"}});
 }
 
 void PlanOfF() {
-    OffsetF = std::hypot(tx[FOnX1] - tx[FNew], ty[FOnX1] - ty[FNew]);
-    ty[FStart] = tz[AxisX] + OffsetF;
-    Line(ThickPen(DarkBlue), Dev(tx[FStart], ty[FStart]), Dev(tx[FEnd], ty[FStart]));
+    OffsetF = std::hypot(X[FOnX1] - X[FNew], Y[FOnX1] - Y[FNew]);
+    Y[FStart] = Z[AxisX] + OffsetF;
+    Line(ThickPen(DarkBlue), h.XOfYOf(FStart, FStart), h.XOfYOf(FEnd, FStart));
     h.Line(ThickPen(DarkGreen), FNew, FOnX1);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[FStart]), Sy(ty[FStart]), 20, 3, "f '"}});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew)});
+    h.Labels(20, Times, Italic, {{Pt{X[FStart], Y[FStart]}, 20, 3, "f '"}});
 }
 
 const StepRoutine Steps[] = {Given,          GivenAxis, NewAxisX1, ImagesOfAB, BisectorOfAB,

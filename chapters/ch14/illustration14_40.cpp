@@ -11,6 +11,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace equal_inclination14_40 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equal_inclination14_40
+using namespace equal_inclination14_40;
+
 namespace {
 
 double SegmentK;       // the equal segments KA, KB, KC on the generators
@@ -29,23 +34,9 @@ double AxisXLevel;     // the y of the axis X (design units), set by the step th
 
 constexpr int StepCount = 16;
 
-const Drawing h(DesignUnits);
-const Drawing f(DesignUnits, tx, tz);
 
-// The given lines b (LineB0-LineB1), a and c, their lower ends stubbed; K
-// and the ends of the lines a1, b1, c1 through it (a1 ends in entries of
-// its own in the two views); the points of c1 and b1 at the depth
-// difference from K, and the point of a1 there (its x in OnA1, its z in
-// OnA1Front, its y that of OnB1); the ends of the right triangles'
-// hypotenuses, the equal segments on them, their feet A'', C'', B'' (the
-// level plane ABC), the midpoints of A'B' and A'C' and the circumcentre;
-// the points where the perpendicular through a' meets b' and c', their
-// midpoint, and p'.
-// clang-format off
-enum : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End = 10, A1FrontEnd, C1End, A1PlanEnd, OnA1,
-             OnC1, OnB1, OnA1Front, TurnedA1 = 20, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
-             MidAC, Circumcentre = 35, OnBPlan = 40, OnCPlan, MidBC, P = 45 };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -146,14 +137,14 @@ void GivenLinesABC(Pen pen) {
 void GivenStubs() {
     Select(ThinPen(Green));
     for (int i : {LineB0, LineA0, LineC0}) {
-        Line(f.At(i), Dev(tx[i], tz[i] + 35));
-        Line(h.At(i), Dev(tx[i], ty[i] - 35));
+        Line(f.At(i), f.At(Pt{X[i], Z[i] + 35}));
+        Line(h.At(i), h.At(Pt{X[i], Y[i] - 35}));
     }
 }
 
 void GivenMarkers(Pen pen) {
     Select(pen);
-    Dots({f.At(LineB0), h.At(LineB0), f.At(LineA0), h.At(LineA0), f.At(LineC0), h.At(LineC0)}, FloatScaled{3});
+    Dots({f.At(LineB0), h.At(LineB0), f.At(LineA0), h.At(LineA0), f.At(LineC0), h.At(LineC0)});
 }
 
 void LabelsOfLinesABC(COLORREF colour) {
@@ -179,7 +170,7 @@ void KLines() {
 void RedK() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({f.At(K), h.At(K)}, FloatScaled{3});
+    Dots({f.At(K), h.At(K)});
 }
 
 void KLetters() {
@@ -216,24 +207,23 @@ void KNames() {
 void DepthDimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double xe = tx[LineC0] + 60, xd = tx[LineC0] + 55;
-    Line(h.At(OnC1), Dev(xe, ty[OnC1]));
-    Line(h.At(K), Dev(xe, ty[K]));
-    Line(h.At(OnB1), Dev(xe, ty[OnB1]));
-    Line(Dev(xd, ty[OnB1]), Dev(xd, ty[OnC1]));
-    DrawArrowHead(Sx(xd), Sy(ty[K]), 200, 10 * Sy(), 0, 2);
-    DrawArrowHead(Sx(xd), Sy(ty[OnC1]), 200, 10 * Sy(), 1, 2);
-    DrawArrowHead(Sx(xd), Sy(ty[K]), 200, 10 * Sy(), 1, 2);
-    DrawArrowHead(Sx(xd), Sy(ty[OnB1]), 200, 10 * Sy(), 0, 2);
+    const double xe = X[LineC0] + 60, xd = X[LineC0] + 55;
+    Line(h.At(OnC1), h.At(Pt{xe, Y[OnC1]}));
+    Line(h.At(K), h.At(Pt{xe, Y[K]}));
+    Line(h.At(OnB1), h.At(Pt{xe, Y[OnB1]}));
+    Line(h.At(Pt{xd, Y[OnB1]}), h.At(Pt{xd, Y[OnC1]}));
+    const Pt atK = h.At(Pt{xd, Y[K]}), atC1 = h.At(Pt{xd, Y[OnC1]}), atB1 = h.At(Pt{xd, Y[OnB1]});
+    DrawArrowHead(atK.x, atK.y, 200, h.Length(10), 0, 2);
+    DrawArrowHead(atC1.x, atC1.y, 200, h.Length(10), 1, 2);
+    DrawArrowHead(atK.x, atK.y, 200, h.Length(10), 1, 2);
+    DrawArrowHead(atB1.x, atB1.y, 200, h.Length(10), 0, 2);
 }
 
 void DeltaLetters() {
-    Labels(22, Symbol, Regular,
-           {{Sx(tx[LineC0]), Sy(ty[K]), 22, -29, "D"}, {Sx(tx[LineC0]), Sy(ty[OnB1]), 22, -29, "D"}});
+    h.Labels(22, Symbol, Regular, {{Pt{X[LineC0], Y[K]}, 22, -29, "D"}, {Pt{X[LineC0], Y[OnB1]}, 22, -29, "D"}});
 }
 void DeltaY() {
-    Labels(20, Times, Italic,
-           {{Sx(tx[LineC0]), Sy(ty[K]), 37, -29, "y"}, {Sx(tx[LineC0]), Sy(ty[OnB1]), 37, -29, "y"}});
+    h.Labels(20, Times, Italic, {{Pt{X[LineC0], Y[K]}, 37, -29, "y"}, {Pt{X[LineC0], Y[OnB1]}, 37, -29, "y"}});
 }
 
 // --------------------------------------------------------------- the steps
@@ -243,26 +233,26 @@ void Given() {
     OriginY = 215;
     Unit = 1.75;
     const double s = Unit;
-    tx[LineB0] = OriginX;
-    tz[LineB0] = OriginY;
-    ty[LineB0] = OriginY + 100 * s;
-    tx[LineB1] = tx[LineB0] + 100 * s;
-    tz[LineB1] = tz[LineB0] - 109.75 * s;
-    ty[LineB1] = ty[LineB0] - 50 * s;
-    PlanSlopeABC = (ty[LineB1] - ty[LineB0]) / (tx[LineB1] - tx[LineB0]);
-    FrontSlopeA = (tz[LineB1] - tz[LineB0]) / (tx[LineB1] - tx[LineB0]);
-    tx[LineA0] = tx[LineB0] + 70 * s;
-    tz[LineA0] = tz[LineB0];
-    ty[LineA0] = ty[LineB0] + 70 * s;
-    tx[LineA1] = tx[LineA0] - 51 * s;
-    tz[LineA1] = tz[LineA0] - 110 * s;
-    ty[LineA1] = ty[LineA0] - (tx[LineA1] - tx[LineA0]) / PlanSlopeABC;
-    tx[LineC0] = tx[LineB0] + 110 * s;
-    tz[LineC0] = tz[LineB0] - 10 * s;
-    ty[LineC0] = ty[LineB0] - 10 * s;
-    tx[LineC1] = tx[LineC0] - 70 * s;
-    tz[LineC1] = tz[LineC0] - 75 * s;
-    ty[LineC1] = ty[LineC0] + PlanSlopeABC * (tx[LineC1] - tx[LineC0]);
+    X[LineB0] = OriginX;
+    Z[LineB0] = OriginY;
+    Y[LineB0] = OriginY + 100 * s;
+    X[LineB1] = X[LineB0] + 100 * s;
+    Z[LineB1] = Z[LineB0] - 109.75 * s;
+    Y[LineB1] = Y[LineB0] - 50 * s;
+    PlanSlopeABC = (Y[LineB1] - Y[LineB0]) / (X[LineB1] - X[LineB0]);
+    FrontSlopeA = (Z[LineB1] - Z[LineB0]) / (X[LineB1] - X[LineB0]);
+    X[LineA0] = X[LineB0] + 70 * s;
+    Z[LineA0] = Z[LineB0];
+    Y[LineA0] = Y[LineB0] + 70 * s;
+    X[LineA1] = X[LineA0] - 51 * s;
+    Z[LineA1] = Z[LineA0] - 110 * s;
+    Y[LineA1] = Y[LineA0] - (X[LineA1] - X[LineA0]) / PlanSlopeABC;
+    X[LineC0] = X[LineB0] + 110 * s;
+    Z[LineC0] = Z[LineB0] - 10 * s;
+    Y[LineC0] = Y[LineB0] - 10 * s;
+    X[LineC1] = X[LineC0] - 70 * s;
+    Z[LineC1] = Z[LineC0] - 75 * s;
+    Y[LineC1] = Y[LineC0] + PlanSlopeABC * (X[LineC1] - X[LineC0]);
     GivenLinesABC(ThickPen(DarkBlue));
     GivenStubs();
     Select(ColorBrush(White));
@@ -274,66 +264,65 @@ void Given() {
 void LinesThroughK() {
     const double s = Unit;
     AxisXLevel = OriginY + 50;
-    tx[K] = OriginX + 75 * s;
-    tz[K] = OriginY - 105 * s;
-    ty[K] = OriginY + 120 * s;
-    FrontSlopeB = (tz[LineA1] - tz[LineA0]) / (tx[LineA1] - tx[LineA0]);
-    FrontSlopeC = (tz[LineC0] - tz[LineC1]) / (tx[LineC0] - tx[LineC1]);
+    X[K] = OriginX + 75 * s;
+    Z[K] = OriginY - 105 * s;
+    Y[K] = OriginY + 120 * s;
+    FrontSlopeB = (Z[LineA1] - Z[LineA0]) / (X[LineA1] - X[LineA0]);
+    FrontSlopeC = (Z[LineC0] - Z[LineC1]) / (X[LineC0] - X[LineC1]);
     PointAlong(f, B1End, K, FrontSlopeA, 190, SmallerX);
     PointAlong(f, A1FrontEnd, K, FrontSlopeB, 190, LargerX);
     PointAlong(f, C1End, K, FrontSlopeC, 190, LargerX);
-    ty[C1End] = ty[K] + PlanSlopeABC * (tx[C1End] - tx[K]);
-    ty[B1End] = ty[K] + PlanSlopeABC * (tx[B1End] - tx[K]);
-    h.Set(A1PlanEnd, PointAlong({tx[K], ty[K]}, -1 / PlanSlopeABC, 140, LargerX));
-    Line(ThinPen(Black), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
+    Y[C1End] = Y[K] + PlanSlopeABC * (X[C1End] - X[K]);
+    Y[B1End] = Y[K] + PlanSlopeABC * (X[B1End] - X[K]);
+    h.Set(A1PlanEnd, PointAlong({X[K], Y[K]}, -1 / PlanSlopeABC, 140, LargerX));
+    Line(ThinPen(Black), h.At(Pt{OriginX - 50, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
     KLines();
     RedK();
     KNames();
-    Labels(20, Times, Regular, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
+    h.Labels(20, Times, Regular, {{Pt{OriginX, AxisXLevel}, -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
 }
 
 void DepthDifferences() {
-    ty[OnC1] = ty[K] - 45;
-    ty[OnB1] = ty[K] + 45;
-    tx[OnC1] = tx[K] + (ty[OnC1] - ty[K]) / PlanSlopeABC;
-    tx[OnB1] = tx[K] + (ty[OnB1] - ty[K]) / PlanSlopeABC;
-    tx[OnA1] = tx[K] - (ty[OnB1] - ty[K]) * PlanSlopeABC;
+    Y[OnC1] = Y[K] - 45;
+    Y[OnB1] = Y[K] + 45;
+    X[OnC1] = X[K] + (Y[OnC1] - Y[K]) / PlanSlopeABC;
+    X[OnB1] = X[K] + (Y[OnB1] - Y[K]) / PlanSlopeABC;
+    X[OnA1] = X[K] - (Y[OnB1] - Y[K]) * PlanSlopeABC;
     DepthDimensions();
     RedK();
     Select(ColorBrush(White));
-    Dots({h.At(OnC1), h.At(OnB1), Dev(tx[OnA1], ty[OnB1])}, FloatScaled{3});
+    Dots({h.At(OnC1), h.At(OnB1), h.XOfYOf(OnA1, OnB1)});
     DeltaLetters();
     DeltaY();
 }
 
 void PointsAtDepthDifference() {
-    tz[OnC1] = tz[K] + FrontSlopeC * (tx[OnC1] - tx[K]);
-    tz[OnA1Front] = tz[K] + FrontSlopeB * (tx[OnA1] - tx[K]);
-    tz[OnB1] = tz[K] + FrontSlopeA * (tx[OnB1] - tx[K]);
+    Z[OnC1] = Z[K] + FrontSlopeC * (X[OnC1] - X[K]);
+    Z[OnA1Front] = Z[K] + FrontSlopeB * (X[OnA1] - X[K]);
+    Z[OnB1] = Z[K] + FrontSlopeA * (X[OnB1] - X[K]);
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
     GivenStubs();
     GivenMarkers(ThinPen(LightGrey));
     LabelsOfLinesABC(PaleGreyText);
     KLines();
-    Line(ThinPen(Black), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
+    Line(ThinPen(Black), h.At(Pt{OriginX - 50, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
     DepthDimensions();
     Select(ThinPen(Green));
     Line(h.At(OnC1), f.At(OnC1));
     Line(h.At(OnB1), f.At(OnB1));
-    Line(Dev(tx[OnA1], ty[OnB1]), Dev(tx[OnA1], tz[OnA1Front]));
+    Line(h.XOfYOf(OnA1, OnB1), f.XOfYOf(OnA1, OnA1Front));
     RedK();
     Dots(ThinPen(Red), ColorBrush(White),
-         {h.At(OnC1), h.At(OnB1), Dev(tx[OnA1], ty[OnB1]), f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)},
-         FloatScaled{3});
+         {h.At(OnC1), h.At(OnB1), h.XOfYOf(OnA1, OnB1), f.At(OnC1), f.XOfYOf(OnA1, OnA1Front), f.At(OnB1)}, 3);
     SelectTextColour(BlackText);
     KLetters();
     DeltaY();
     KIndices();
-    Labels(20, Times, Regular, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
+    h.Labels(20, Times, Regular, {{Pt{OriginX, AxisXLevel}, -45, -22, "X"}});
     DeltaLetters();
     Text14_40Page1();
     Text14_40Page2();
@@ -341,18 +330,18 @@ void PointsAtDepthDifference() {
 }
 
 void RightTrianglesOnGenerators() {
-    f.Set(TurnedA1, PointAlong({tx[OnA1], tz[OnA1Front]}, -1 / FrontSlopeB, ty[OnB1] - ty[K], SmallerX));
-    f.Set(TurnedC1, PointAlong({tx[OnC1], tz[OnC1]}, -1 / FrontSlopeC, ty[K] - ty[OnC1], LargerX));
-    f.Set(TurnedB1, PointAlong({tx[OnB1], tz[OnB1]}, -1 / FrontSlopeA, ty[OnB1] - ty[K], SmallerX));
+    f.Set(TurnedA1, PointAlong({X[OnA1], Z[OnA1Front]}, -1 / FrontSlopeB, Y[OnB1] - Y[K], SmallerX));
+    f.Set(TurnedC1, PointAlong({X[OnC1], Z[OnC1]}, -1 / FrontSlopeC, Y[K] - Y[OnC1], LargerX));
+    f.Set(TurnedB1, PointAlong({X[OnB1], Z[OnB1]}, -1 / FrontSlopeA, Y[OnB1] - Y[K], SmallerX));
     Select(ThickPen(Olive));
-    Line(Dev(tx[OnA1], tz[OnA1Front]), f.At(TurnedA1));
+    Line(f.XOfYOf(OnA1, OnA1Front), f.At(TurnedA1));
     f.Line(OnC1, TurnedC1);
     f.Line(OnB1, TurnedB1);
     Select(ThickPen(Red));
     f.Line(K, TurnedA1);
     f.Line(K, TurnedC1);
     f.Line(K, TurnedB1);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(OnC1), f.XOfYOf(OnA1, OnA1Front), f.At(OnB1)});
 }
 
 void EqualSegmentsOnHypotenuses() {
@@ -364,8 +353,7 @@ void EqualSegmentsOnHypotenuses() {
     PointAlong(f, SegmentC, K, GeneratorB, SegmentK, LargerX);
     PointAlong(f, SegmentB, K, GeneratorC, SegmentK, SmallerX);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(K)), Sx(SegmentK), Sy(SegmentK)), Dev(f.Stored(SegmentB)),
-            Dev(f.Stored(SegmentC)));
+    f.Arc(f.Stored(K), SegmentK, SegmentK, f.Stored(SegmentB), f.Stored(SegmentC));
     Select(ThickPen(Red));
     f.Line(TurnedA1, SegmentA);
     f.Line(TurnedC1, SegmentC);
@@ -373,7 +361,7 @@ void EqualSegmentsOnHypotenuses() {
 }
 
 void FrontFootOn(int into, int from, double k) {
-    f.Set(into, IntersectLines({tx[from], tz[from]}, -1 / k, {tx[K], tz[K]}, k));
+    f.Set(into, IntersectLines({X[from], Z[from]}, -1 / k, {X[K], Z[K]}, k));
 }
 
 void FeetABC() {
@@ -384,7 +372,7 @@ void FeetABC() {
     f.Line(SegmentA, A);
     f.Line(SegmentC, C);
     f.Line(SegmentB, B);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)});
     Labels(20, Times, Italic,
            {{f.X(A), f.Y(A), 10, -9, "A''"}, {f.X(B), f.Y(A), -32, -3, "B''"}, {f.X(C), f.Y(A), 15, -5, "C''"}});
 }
@@ -392,15 +380,15 @@ void FeetABC() {
 void GeneratorsWithFeet() {
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
-    Line(ThinPen(Black), Dev(OriginX - 20, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
+    Line(ThinPen(Black), h.At(Pt{OriginX - 20, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
     KLines();
     RedK();
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)});
     LabelsOfLinesABC(PaleGreyText);
     LabelsIn(BlackText, 20, Times, Italic,
              {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"}, {f.X(C), f.Y(A), 11, -12, "C''"}});
     KNames();
-    Labels(20, Times, Regular, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
+    h.Labels(20, Times, Regular, {{Pt{OriginX, AxisXLevel}, -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
@@ -409,38 +397,39 @@ void GeneratorsWithFeet() {
 
 void FrontalOfLevelPlaneABC() {
     f.Line(ThickPen(Teal), B, C);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)});
 }
 
 void PlanOfTriangleABC() {
-    ty[A] = ty[K] - (tx[A] - tx[K]) / PlanSlopeABC;
-    ty[C] = ty[K] + PlanSlopeABC * (tx[C] - tx[K]);
-    ty[B] = ty[K] + PlanSlopeABC * (tx[B] - tx[K]);
+    Y[A] = Y[K] - (X[A] - X[K]) / PlanSlopeABC;
+    Y[C] = Y[K] + PlanSlopeABC * (X[C] - X[K]);
+    Y[B] = Y[K] + PlanSlopeABC * (X[B] - X[K]);
     Select(ThickPen(Green));
     for (int i : {A, C, B}) Line(f.At(i), h.At(i));
     h.Path(ThickPen(Teal), {C, A, B});
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B), h.At(A), h.At(C), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B), h.At(A), h.At(C), h.At(B)});
     h.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, -22, -15, "B'"}, {C, 7, -4, "C'"}});
 }
 
 void CircumcentreOfABC() {
     PlanSlopeAB = h.Slope(A, B);
     PlanSlopeAC = h.Slope(A, C);
-    h.Set(MidAB, (tx[A] + tx[B]) / 2, (ty[A] + ty[B]) / 2);
-    h.Set(MidAC, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);
+    h.Set(MidAB, (X[A] + X[B]) / 2, (Y[A] + Y[B]) / 2);
+    h.Set(MidAC, (X[A] + X[C]) / 2, (Y[A] + Y[C]) / 2);
     h.Meet(Circumcentre, MidAB, -1 / PlanSlopeAB, MidAC, -1 / PlanSlopeAC);
-    RightAngleSign(CornersOnRoots(h.At(MidAB), PlanSlopeAB, -1 / PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(MidAB), PlanSlopeAB, -1 / PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}),
+                   h.Length(2));
     RightAngleSign(CornersOnRoots(h.At(MidAC), PlanSlopeAC, -1 / PlanSlopeAC, 11, {LargerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   h.Length(2));
     Select(ThinPen(Red));
     h.Line(MidAB, Circumcentre);
     h.Line(MidAC, Circumcentre);
 }
 
-void KAxis(double x) { Line(ThickPen(Red), Dev(x, tz[K]), Dev(x, tz[K] + 200)); }
+void KAxis(double x) { Line(ThickPen(Red), f.At(Pt{x, Z[K]}), f.At(Pt{x, Z[K] + 200})); }
 
 void ConeAxisK() {
-    KAxis(tx[K]);
+    KAxis(X[K]);
     Labels(20, Times, Italic, {{f.X(K), f.Y(K), 10, 50, "k''"}});
     Text14_40Page5();
 }
@@ -448,7 +437,7 @@ void ConeAxisK() {
 void GivenWithAxisK() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
-    KAxis(tx[K]);
+    KAxis(X[K]);
     RedK();
     LabelsOfLinesABC(0);
     Text14_40Page1();
@@ -461,31 +450,32 @@ void GivenWithAxisK() {
 void CircleTangentToLines() {
     h.Meet(OnBPlan, LineB0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
     h.Meet(OnCPlan, LineC0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
-    h.Set(MidBC, (tx[OnBPlan] + tx[OnCPlan]) / 2, (ty[OnBPlan] + ty[OnCPlan]) / 2);
-    TangentRadius = std::hypot(tx[MidBC] - tx[OnBPlan], ty[MidBC] - ty[OnBPlan]);
-    h.Set(P, PointAlong({tx[MidBC], ty[MidBC]}, PlanSlopeABC, TangentRadius, LargerX));
+    h.Set(MidBC, (X[OnBPlan] + X[OnCPlan]) / 2, (Y[OnBPlan] + Y[OnCPlan]) / 2);
+    TangentRadius = std::hypot(X[MidBC] - X[OnBPlan], Y[MidBC] - Y[OnBPlan]);
+    h.Set(P, PointAlong({X[MidBC], Y[MidBC]}, PlanSlopeABC, TangentRadius, LargerX));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({h.At(P)}, FloatScaled{3});
+    Dots({h.At(P)});
     Select(ThinPen(Red));
-    const Pt bottom = {tx[P], ty[P] + TangentRadius};
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(P)), Sx(TangentRadius), Sy(TangentRadius)), Dev(bottom), Dev(bottom));
+    const Pt bottom = {X[P], Y[P] + TangentRadius};
+    h.Arc(h.Stored(P), TangentRadius, TangentRadius, bottom, bottom);
 }
 
 void CylinderAxisP() {
-    KAxis(tx[P]);
-    Labels(20, Times, Italic, {{h.X(P), Sy(tz[K]), 10, 50, "p''"}});
+    KAxis(X[P]);
+    f.Labels(20, Times, Italic, {{Pt{X[P], Z[K]}, 10, 50, "p''"}});
 }
 
 void GivenWithAxisP() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
-    KAxis(tx[P]);
+    KAxis(X[P]);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({h.At(P)}, FloatScaled{3});
+    Dots({h.At(P)});
     LabelsOfLinesABC(0);
-    Labels(20, Times, Italic, {{h.X(P), Sy(tz[K]), 8, 15, "p''"}, {h.X(P), h.Y(P), 8, -12, "p'"}});
+    f.Labels(20, Times, Italic, {{Pt{X[P], Z[K]}, 8, 15, "p''"}});
+    h.Labels(20, Times, Italic, {{P, 8, -12, "p'"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();

@@ -11,6 +11,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace thirty_degrees14_41 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace thirty_degrees14_41
+using namespace thirty_degrees14_41;
+
 namespace {
 
 // The slopes of the lines of the construction (Front* in the frontal view,
@@ -38,44 +43,13 @@ double K4ToX1;          // K4 from X1: the height of K over h
 double L4ToX1;          // L4 from X1: the depth of L under h
 double Unit;            // design units per unit of the construction
 
-// The table: the ends of the given lines a and b (where GivenLinesAB reads
-// them) and the point A; the ends drawn of the axes i (parallel to a) and j
-// (parallel to b), the end of j being also the point of the horizontal h on
-// j, and h's point on i.
-//
-// Pi4 (perpendicular to h): the axis X1 through h's point on X1 (its ends
-// X1Start, X1End), the foot of A's projector on X1 and A4; the line i4 = j4
-// runs through A4 and h's point.  Pi5 (parallel to i and j): the axis X2
-// through the foot of h's projector (its ends X2Start, X2End), the foot of
-// A's projector on X2 and A5, and the points of j and i there.
-//
-// The cones Phi (about j) and Theta (about i) on Pi5: the ends of their
-// outline generators at 30 degrees above and below the axis, the point
-// where their bases meet, the centre of Phi's base turned and D on it, the
-// point K5 = L5 on the common generator beyond A5; the right-angle sign at
-// the bases' meeting point (two corners on the lines, the far corner, the
-// dot); the marks of equal lengths and the leader's foot.
-//
-// Back on Pi4: the foot of K5 = L5's projector on i4 and K4, L4 at D's depth
-// either side; the feet of K4's and L4's projectors on X1 and of K5's on X2.
-// In the plan and the frontal view: K and L (entries of the sign, reused),
-// the ends drawn of k' and l', of k'' (an entry first L4's foot) and l''.
-// clang-format off
-enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HOnI,
-             HOnX1, X1Start, X1End, AOnX1, A4, HOnX2, X2Start, X2End, AOnX2,
-             JEnd5 = 20, HOnI5, A5, PhiUp = 24, PhiDown = 26, ThetaUp, ThetaDown = 30,
-             PhiBaseCentre, D, BasesMeet = 40, KL5, KL4Mid, K4, L4, K4OnX1, KL5OnX2,
-             SignOnBase = 50, SignOnD, SignCorner, SignDot, L4OnX1, LFrontEnd,
-             MarkA5ToBases = 60, MarkA5ToKL5, LeaderFoot, MarkK4Half = 70, MarkL4Half, MarkD,
-             K = SignOnBase, L = SignOnD, KPlanEnd = SignCorner, LPlanEnd = SignDot, KFrontEnd = L4OnX1 };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 constexpr int StepCount = 21;
 
-// F(n) = (tx, tz), the frontal projection; H(n) = (tx, ty), the horizontal
+// F(n) = (X, Z), the frontal projection; H(n) = (X, Y), the horizontal
 // projection or the place of the point on Pi4 or Pi5.
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -171,25 +145,25 @@ void Given() {
     OriginY = 190;
     Unit = 2.55;
     const double s = Unit;
-    tx[LineAStart] = OriginX;
-    tz[LineAStart] = OriginY - 20 * s;
-    ty[LineAStart] = OriginY + 15 * s;
-    tx[LineAEnd] = tx[LineAStart] + 60 * s;
-    tz[LineAEnd] = tz[LineAStart] - 55 * s;
-    ty[LineAEnd] = ty[LineAStart] + 30 * s;
-    tx[LineBStart] = OriginX + 15 * s;
-    tz[LineBStart] = OriginY - 15 * s;
-    ty[LineBStart] = OriginY + 60 * s;
-    tx[LineBEnd] = tx[LineBStart] + 60 * s;
-    tz[LineBEnd] = tz[LineBStart] - 20 * s;
-    ty[LineBEnd] = ty[LineBStart] - 30 * s;
-    tx[A] = OriginX + 85 * s;
-    tz[A] = OriginY - 20 * s;
-    ty[A] = OriginY + 62 * s;
+    X[LineAStart] = OriginX;
+    Z[LineAStart] = OriginY - 20 * s;
+    Y[LineAStart] = OriginY + 15 * s;
+    X[LineAEnd] = X[LineAStart] + 60 * s;
+    Z[LineAEnd] = Z[LineAStart] - 55 * s;
+    Y[LineAEnd] = Y[LineAStart] + 30 * s;
+    X[LineBStart] = OriginX + 15 * s;
+    Z[LineBStart] = OriginY - 15 * s;
+    Y[LineBStart] = OriginY + 60 * s;
+    X[LineBEnd] = X[LineBStart] + 60 * s;
+    Z[LineBEnd] = Z[LineBStart] - 20 * s;
+    Y[LineBEnd] = Y[LineBStart] - 30 * s;
+    X[A] = OriginX + 85 * s;
+    Z[A] = OriginY - 20 * s;
+    Y[A] = OriginY + 62 * s;
     GivenLinesAB(F, H);
     Line(ThinPen(Green), F.At(A), H.At(A));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     Text14_41Page1();
@@ -202,71 +176,71 @@ void AxisIParallelToA() {
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     FrontSlopeB = F.Slope(LineBStart, LineBEnd);
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
-    F.Set(IEnd, PointAlong({tx[A], tz[A]}, FrontSlopeA, 60 * Unit, SmallerX));
-    PointAtX(H, IEnd, A, PlanSlopeA, tx[IEnd]);
+    F.Set(IEnd, PointAlong({X[A], Z[A]}, FrontSlopeA, 60 * Unit, SmallerX));
+    PointAtX(H, IEnd, A, PlanSlopeA, X[IEnd]);
     Select(ThickPen(Teal));
     F.Line(A, IEnd);
     H.Line(A, IEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
     Labels(20, Times, Italic, {{F.X(IEnd), F.Y(IEnd), -2, -25, "i''"}, {H.X(A), H.Y(A), -25, -34, "i'"}});
     Text14_41Page3();
 }
 
 void AxisJParallelToB() {
-    F.Set(JEnd, PointAlong({tx[A], tz[A]}, FrontSlopeB, 60 * Unit, SmallerX));
-    PointAtX(H, JEnd, A, PlanSlopeB, tx[JEnd]);
+    F.Set(JEnd, PointAlong({X[A], Z[A]}, FrontSlopeB, 60 * Unit, SmallerX));
+    PointAtX(H, JEnd, A, PlanSlopeB, X[JEnd]);
     Select(ThickPen(Purple));
     F.Line(A, JEnd);
     H.Line(A, JEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
     Labels(20, Times, Italic, {{F.X(A), F.Y(A), -50, -7, "j ''"}, {H.X(A), H.Y(A), -50, 2, "j '"}});
 }
 
 void FrontalOfHorizontalH() {
-    tx[HOnI] = tx[A] + (tz[JEnd] - tz[A]) / FrontSlopeA;
-    Line(ThickPen(Purple), Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[HOnI] + 20, tz[JEnd]));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
+    X[HOnI] = X[A] + (Z[JEnd] - Z[A]) / FrontSlopeA;
+    Line(ThickPen(Purple), F.At(Pt{X[JEnd] - 20, Z[JEnd]}), F.At(Pt{X[HOnI] + 20, Z[JEnd]}));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.XOfYOf(HOnI, JEnd), F.At(JEnd)});
     Labels(20, Times, Italic, {{F.X(JEnd), F.Y(JEnd), 20, 3, "h''"}});
     Text14_41Page4();
 }
 
 void PlanOfHorizontalH() {
-    PointAtX(H, HOnI, A, PlanSlopeA, tx[HOnI]);
+    PointAtX(H, HOnI, A, PlanSlopeA, X[HOnI]);
     Select(ThinPen(Green));
-    Line(Dev(tx[HOnI], tz[JEnd]), H.At(HOnI));
+    Line(F.XOfYOf(HOnI, JEnd), H.At(HOnI));
     Line(F.At(JEnd), H.At(JEnd));
     H.Line(ThickPen(Purple), JEnd, HOnI);
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), H.At(HOnI), F.At(JEnd), H.At(JEnd)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.XOfYOf(HOnI, JEnd), H.At(HOnI), F.At(JEnd), H.At(JEnd)});
     H.Labels(20, Times, Italic, {{JEnd, 20, -50, "h'"}});
 }
 
 void AxisX1AcrossH() {
     PlanSlopeH = H.Slope(JEnd, HOnI);
     PointAlong(H, HOnX1, JEnd, PlanSlopeH, 20, SmallerX);
-    const Crossings x1StartAndEnd = PointsAlong({tx[HOnX1], ty[HOnX1]}, -1 / PlanSlopeH, 120);
+    const Crossings x1StartAndEnd = PointsAlong({X[HOnX1], Y[HOnX1]}, -1 / PlanSlopeH, 120);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
     H.Line(X1Start, X1End);
-    Line(Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[LineAStart] - 35, tz[JEnd]));
-    Line(Dev(tx[HOnI] + 20, tz[JEnd]), Dev(tx[A] + 40, tz[JEnd]));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
-    Labels(20, Times, Regular,
-           {{Sx(tx[LineAStart]), F.Y(JEnd), -30, -22, "X"}, {H.X(X1Start), H.Y(X1Start), 5, -19, "X"}});
+    Line(F.At(Pt{X[JEnd] - 20, Z[JEnd]}), F.At(Pt{X[LineAStart] - 35, Z[JEnd]}));
+    Line(F.At(Pt{X[HOnI] + 20, Z[JEnd]}), F.At(Pt{X[A] + 40, Z[JEnd]}));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.XOfYOf(HOnI, JEnd), F.At(JEnd)});
+    F.Labels(20, Times, Regular, {{Pt{X[LineAStart], Z[JEnd]}, -30, -22, "X"}});
+    H.Labels(20, Times, Regular, {{X1Start, 5, -19, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 19, -9, "1"}});
 }
 
 void PlaneOfAxesAsEdge() {
     H.Meet(AOnX1, A, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
-    H.Set(A4, PointAlong({tx[AOnX1], ty[AOnX1]}, PlanSlopeH, tz[JEnd] - tz[A], SmallerX));
+    H.Set(A4, PointAlong({X[AOnX1], Y[AOnX1]}, PlanSlopeH, Z[JEnd] - Z[A], SmallerX));
     Select(ThinPen(Green));
     H.Line(JEnd, HOnX1);
-    Path({Dev(tx[A], tz[JEnd]), H.At(A), H.At(AOnX1)});
+    Path({F.XOfYOf(A, JEnd), H.At(A), H.At(AOnX1)});
     Select(EmeraldPen);
     H.Line(AOnX1, A4);
-    Line(F.At(A), Dev(tx[A], tz[JEnd]));
+    Line(F.At(A), F.XOfYOf(A, JEnd));
     H.Line(ThickPen(Teal), A4, HOnX1);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), H.At(A4), H.At(JEnd), H.At(HOnX1), H.At(HOnI)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), H.At(A4), H.At(JEnd), H.At(HOnX1), H.At(HOnI)});
     LabelBar(H.At(A4), -8, 10, 6);
     H.Labels(20, Times, Italic, {{A4, -8, 6, "A''"}});
 }
@@ -274,7 +248,7 @@ void PlaneOfAxesAsEdge() {
 void AxisX2() {
     SlopeI4 = H.Slope(A4, HOnX1);
     PointAlong(H, HOnX2, HOnX1, -1 / SlopeI4, 280, LargerX);
-    const Crossings x2StartAndEnd = PointsAlong({tx[HOnX2], ty[HOnX2]}, SlopeI4, 100);
+    const Crossings x2StartAndEnd = PointsAlong({X[HOnX2], Y[HOnX2]}, SlopeI4, 100);
     H.Set(X2Start, x2StartAndEnd.a);
     H.Set(X2End, x2StartAndEnd.b);
     H.Line(ThinPen(Black), X2Start, X2End);
@@ -299,7 +273,7 @@ void AxesInTrueSize() {
     H.Line(A5, AOnX2);
     H.Line(ThickPen(Teal), A5, HOnI5);
     H.Line(ThickPen(Purple), A5, JEnd5);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(HOnX1), H.At(A4), H.At(A5), H.At(HOnI5), H.At(JEnd5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(HOnX1), H.At(A4), H.At(A5), H.At(HOnI5), H.At(JEnd5)});
     Tick(H.At(HOnI5), 14, 3, 26, 3);
     Tick(H.At(JEnd5), 0, 9, 12, 9);
     Tick(H.At(A5), 0, -27, 15, -27);
@@ -330,7 +304,7 @@ void ConesAboutIAndJ() {
     H.Line(A5, ThetaDown);
     H.Line(A5, ThetaUp);
     H.Line(ThinPen(Teal), ThetaUp, ThetaDown);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5)});
     H.Labels(20, Symbol, Regular, {{PhiDown, -30, -6, "F"}, {ThetaUp, -5, -30, "Q"}});
     Text14_41Page6();
 }
@@ -340,19 +314,19 @@ void CommonChordOfBases() {
     SlopeThetaBase = H.Slope(ThetaUp, ThetaDown);
     H.Meet(BasesMeet, PhiUp, SlopePhiBase, ThetaUp, SlopeThetaBase);
     H.Line(ThickPen(Olive), A5, BasesMeet);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(BasesMeet)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(BasesMeet)});
 }
 
 void BaseOfConePhi() {
     Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
     PhiBaseRadius = Distance(H, PhiBaseCentre, PhiUp);
     Select(ThinPen(Olive));
-    DrawArc(CurveBox::AboutDesign({tx[PhiBaseCentre], ty[PhiBaseCentre]}, PhiBaseRadius, PhiBaseRadius), H.At(PhiUp),
+    DrawArc(CurveBox::AboutDesign({X[PhiBaseCentre], Y[PhiBaseCentre]}, PhiBaseRadius, PhiBaseRadius), H.At(PhiUp),
             H.At(PhiDown));
 }
 
 void HalfChordToD() {
-    H.Set(D, IntersectLineCircle({tx[PhiBaseCentre], ty[PhiBaseCentre]}, PhiBaseRadius, {tx[BasesMeet], ty[BasesMeet]},
+    H.Set(D, IntersectLineCircle({X[PhiBaseCentre], Y[PhiBaseCentre]}, PhiBaseRadius, {X[BasesMeet], Y[BasesMeet]},
                                  -1 / SlopePhiBase)
                  .b);
     PointAlong(H, SignOnBase, BasesMeet, SlopePhiBase, 11, SmallerX);
@@ -365,12 +339,12 @@ void HalfChordToD() {
     H.Path({SignOnBase, SignCorner, SignOnD});
     H.Dot(SignDot, 2);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(BasesMeet)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(BasesMeet)});
     LabelsIn(RedText, 20, Symbol, Regular, {{H.X(D), H.Y(D), -30, -6, "D"}});
 }
 
 void GeneratorsKLOnPi5() {
-    H.Set(KL5, 2 * tx[A5] - tx[BasesMeet], 2 * ty[A5] - ty[BasesMeet]);
+    H.Set(KL5, 2 * X[A5] - X[BasesMeet], 2 * Y[A5] - Y[BasesMeet]);
     Lerp(H, MarkA5ToBases, BasesMeet, A5, 0.5);
     Lerp(H, MarkA5ToKL5, A5, KL5, 0.5);
     Lerp(H, LeaderFoot, A5, KL5, 0.6);
@@ -379,17 +353,17 @@ void GeneratorsKLOnPi5() {
     Tick(H.At(MarkA5ToBases), -5, 0, 5, 0);
     Tick(H.At(MarkA5ToKL5), -5, 0, 5, 0);
     const Pt p = H.At(LeaderFoot);
-    Path({p, {p.x + Sx(60), p.y - Sy(70)}, {p.x + Sx(110), p.y - Sy(70)}});
+    Path({p, MovedBy(p, 60, -70), MovedBy(p, 110, -70)});
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(KL5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(KL5)});
     LabelsIn(BlackText, 20, Times, Italic, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
 void GeneratorsKLOnPi4() {
     H.Meet(KL4Mid, KL5, -1 / SlopeI4, HOnX1, SlopeI4);
     DepthOfD = Distance(H, D, BasesMeet);
-    const Crossings pointsK4AndL4 = PointsAlong({tx[KL4Mid], ty[KL4Mid]}, -1 / SlopeI4, DepthOfD);
+    const Crossings pointsK4AndL4 = PointsAlong({X[KL4Mid], Y[KL4Mid]}, -1 / SlopeI4, DepthOfD);
     H.Set(K4, pointsK4AndL4.a);
     H.Set(L4, pointsK4AndL4.b);
     Lerp(H, MarkK4Half, K4, L4, 0.4);
@@ -400,7 +374,7 @@ void GeneratorsKLOnPi4() {
     Select(ThickPen(Olive));
     H.Line(K4, A4);
     H.Line(L4, A4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(L4), H.At(KL5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(L4), H.At(KL5)});
     Select(ThinPen(Red));
     Tick(H.At(MarkK4Half), -2, 7, 2, -7);
     Tick(H.At(MarkK4Half), -7, 8, -3, -6);
@@ -423,7 +397,7 @@ void PointsKLInPlan() {
     H.Line(K4, K4OnX1);
     H.Line(L4, L);
     H.Line(EmeraldPen, K, K4OnX1);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(K), H.At(L4), H.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(K), H.At(L4), H.At(L)});
 }
 
 void PlanOfGeneratorsKL() {
@@ -432,30 +406,30 @@ void PlanOfGeneratorsKL() {
     Select(ThickPen(Olive));
     H.Line(A, KPlanEnd);
     H.Line(A, LPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(K), H.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(K), H.At(L)});
     SolutionHorizontalLabels();
 }
 
 void PointsKLInFrontal() {
     K4ToX1 = Distance(H, K4, K4OnX1);
-    tz[K] = tz[JEnd] - K4ToX1;
+    Z[K] = Z[JEnd] - K4ToX1;
     H.Meet(L4OnX1, L4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
     L4ToX1 = Distance(H, L4, L4OnX1);
-    tz[L] = tz[JEnd] + L4ToX1;
+    Z[L] = Z[JEnd] + L4ToX1;
     Select(ThinPen(Green));
     Line(H.At(K), F.At(K));
     Line(H.At(L), F.At(L));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), F.At(K), H.At(L), F.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), F.At(K), H.At(L), F.At(L)});
 }
 
 void FrontalOfGeneratorsKL() {
-    const double xKFrontEnd = tx[A] + 1.8 * (tx[K] - tx[A]);
-    F.Set(KFrontEnd, xKFrontEnd, tz[A] + 1.8 * (tz[K] - tz[A]));
-    F.Set(LFrontEnd, tx[A] + 1.3 * (tx[L] - tx[A]), tz[A] + 1.3 * (tz[L] - tz[A]));
+    const double xKFrontEnd = X[A] + 1.8 * (X[K] - X[A]);
+    F.Set(KFrontEnd, xKFrontEnd, Z[A] + 1.8 * (Z[K] - Z[A]));
+    F.Set(LFrontEnd, X[A] + 1.3 * (X[L] - X[A]), Z[A] + 1.3 * (Z[L] - Z[A]));
     Select(ThickPen(Olive));
     F.Line(A, KFrontEnd);
     F.Line(A, LFrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K), F.At(L)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K), F.At(L)});
     SolutionFrontalLabels();
 }
 
@@ -468,7 +442,7 @@ void GivenWithGeneratorsKL() {
     H.Line(A, KPlanEnd);
     H.Line(A, LPlanEnd);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     SolutionFrontalLabels();

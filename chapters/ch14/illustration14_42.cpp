@@ -17,8 +17,6 @@ double Pi4Slope;  // a's projection on Pi4, in the plan
 
 constexpr int StepCount = 7;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 // a'' (from the axis X to LineFrontEnd), the axis X1, a's projection on Pi4;
 // A and B; their link lines' feet on X1, the ends of their heights laid off
@@ -26,9 +24,13 @@ const Drawing F(DesignUnits, tx, tz);
 // end of the projection on Pi4; the ends of a'; the heights' midpoints, where
 // they are ticked.
 // clang-format off
-enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4End, A = 10, B, AFootOnX1, BFootOnX1,
-             AHeight, BHeight, APi4, BPi4, LinePi4Far, LinePlanStart = 20, LinePlanEnd, AHeightMid = 30, BHeightMid };
+enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4End, A, B, AFootOnX1, BFootOnX1,
+             AHeight, BHeight, APi4, BPi4, LinePi4Far, LinePlanStart, LinePlanEnd, AHeightMid, BHeightMid, PointCount };
 // clang-format on
+
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 const RunLine Page1[] = {
     {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Даны  фронтальная  проекция"}}},
@@ -65,13 +67,13 @@ void Given() {
     OriginY = 180;
     const double s = 2;  // design units per unit of the construction
     F.Set(LineFrontStart, OriginX, OriginY);
-    F.Set(LineFrontEnd, tx[LineFrontStart] + 100 * s, tz[LineFrontStart] - 70 * s);
-    H.Set(X1Start, tx[LineFrontEnd] + 60, tz[LineFrontStart] + 15);
-    H.Set(X1End, tx[X1Start] + 40 * s, ty[X1Start] + 170 * s);
-    H.Set(LinePi4Start, tx[X1Start] + 20 * s, ty[X1Start] + 20 * s);
-    H.Set(LinePi4End, tx[LinePi4Start] + 55 * s, ty[LinePi4Start] + 90 * s);
+    F.Set(LineFrontEnd, X[LineFrontStart] + 100 * s, Z[LineFrontStart] - 70 * s);
+    H.Set(X1Start, X[LineFrontEnd] + 60, Z[LineFrontStart] + 15);
+    H.Set(X1End, X[X1Start] + 40 * s, Y[X1Start] + 170 * s);
+    H.Set(LinePi4Start, X[X1Start] + 20 * s, Y[X1Start] + 20 * s);
+    H.Set(LinePi4End, X[LinePi4Start] + 55 * s, Y[LinePi4Start] + 90 * s);
     Select(ThinPen(Black));
-    Line(Dev(20, tz[LineFrontStart]), Dev(tx[LineFrontEnd] + 50, tz[LineFrontStart]));
+    F.Line(Pt{20, Z[LineFrontStart]}, Pt{X[LineFrontEnd] + 50, Z[LineFrontStart]});
     H.Line(X1Start, X1End);
     Select(ThickPen(DarkBlue));
     F.Line(LineFrontStart, LineFrontEnd);
@@ -81,7 +83,8 @@ void Given() {
     Labels(
         21, Times, Italic,
         {{F.X(LineFrontEnd), F.Y(LineFrontEnd), -48, 5, "a''"}, {H.X(LinePi4Start), H.Y(LinePi4Start), 48, 50, "a''"}});
-    Labels(20, Times, Regular, {{Sx(25), Sy(tz[LineFrontStart]), 0, -21, "X"}, {H.X(X1End), H.Y(X1End), 7, -20, "X"}});
+    F.Labels(20, Times, Regular, {{Pt{25, Z[LineFrontStart]}, 0, -21, "X"}});
+    H.Labels(20, Times, Regular, {{X1End, 7, -20, "X"}});
     H.Labels(15, Times, Regular, {{X1End, 22, -10, "1"}});
     Text14_42Page1();
 }
@@ -91,16 +94,16 @@ void PointsAB() {
     Lerp(F, A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
     ShareOfB = 0.4;
     Lerp(F, B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
-    Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)});
     Labels(20, Times, Italic, {{F.X(A), F.Y(A), -6, -25, "A''"}, {F.X(B), F.Y(B), -6, -25, "B''"}});
     Text14_42Page2();
 }
 
 void LinksFromFront() {
     Select(ThickPen(Green));
-    Line(F.At(A), Dev(tx[A], tz[LineFrontStart]));
-    Line(F.At(B), Dev(tx[B], tz[LineFrontStart]));
-    Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)}, FloatScaled{3});
+    Line(F.At(A), F.XOfYOf(A, LineFrontStart));
+    Line(F.At(B), F.XOfYOf(B, LineFrontStart));
+    Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)});
 }
 
 void HeightsFromX1() {
@@ -108,49 +111,49 @@ void HeightsFromX1() {
     Lerp(H, AFootOnX1, X1Start, X1End, 0.05);
     Lerp(H, BFootOnX1, X1Start, X1End, 0.85);
     // The heights of A and B over the axis X, laid off from X1.
-    const double ha = tz[LineFrontStart] - tz[A];
-    H.Set(AHeight, PointAlong({tx[AFootOnX1], ty[AFootOnX1]}, -1 / X1Slope, ha, LargerX));
-    const double hb = tz[LineFrontStart] - tz[B];
-    H.Set(BHeight, PointAlong({tx[BFootOnX1], ty[BFootOnX1]}, -1 / X1Slope, hb, LargerX));
+    const double ha = Z[LineFrontStart] - Z[A];
+    H.Set(AHeight, PointAlong({X[AFootOnX1], Y[AFootOnX1]}, -1 / X1Slope, ha, LargerX));
+    const double hb = Z[LineFrontStart] - Z[B];
+    H.Set(BHeight, PointAlong({X[BFootOnX1], Y[BFootOnX1]}, -1 / X1Slope, hb, LargerX));
     Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
     Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
     Select(ThickPen(Green));
     H.Line(AFootOnX1, AHeight);
     H.Line(BFootOnX1, BHeight);
     Select(ThinPen(Black));
-    const Pt a = Dev(tx[A], tz[LineFrontStart]), b = Dev(tx[B], tz[LineFrontStart]);
+    const Pt a = F.XOfYOf(A, LineFrontStart), b = F.XOfYOf(B, LineFrontStart);
     Tick(a, -6, -16, 6, -12);
     Tick(b, -6, -37, 6, -33);
     Tick(b, -6, -42, 6, -38);
     Tick(H.At(AHeightMid), -3, -6, 3, 6);
     Tick(H.At(BHeightMid), -3, -6, 3, 6);
     Tick(H.At(BHeightMid), 2, -7, 8, 5);
-    Dots(ThinPen(Red), ColorBrush(White), {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {H.At(AHeight), H.At(BHeight)});
 }
 
 void ImagesOnPi4() {
     Pi4Slope = H.Slope(LinePi4Start, LinePi4End);
     H.Meet(APi4, AHeight, X1Slope, LinePi4Start, Pi4Slope);
     H.Meet(BPi4, BHeight, X1Slope, LinePi4Start, Pi4Slope);
-    H.Set(LinePi4Far, tx[APi4] - 10, ty[APi4] - 10 * Pi4Slope);
+    H.Set(LinePi4Far, X[APi4] - 10, Y[APi4] - 10 * Pi4Slope);
     H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4Far);
     Select(EmeraldPen);
     H.Line(AHeight, APi4);
     H.Line(BHeight, BPi4);
-    Dots(ThinPen(Red), NoBrush, {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(APi4), H.At(BPi4)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(AHeight), H.At(BHeight)});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(APi4), H.At(BPi4)});
     LabelBar(H.At(APi4), 10, 28, -15);
     LabelBar(H.At(BPi4), 10, 28, -15);
     H.Labels(20, Times, Italic, {{APi4, 10, -15, "A''"}, {BPi4, 10, -15, "B''"}});
 }
 
 void PlansOfAB() {
-    ty[A] = ty[APi4] - (tx[A] - tx[APi4]) / X1Slope;
-    ty[B] = ty[BPi4] - (tx[B] - tx[BPi4]) / X1Slope;
+    Y[A] = Y[APi4] - (X[A] - X[APi4]) / X1Slope;
+    Y[B] = Y[BPi4] - (X[B] - X[BPi4]) / X1Slope;
     Select(ThinPen(Green));
-    Path({H.At(APi4), H.At(A), Dev(tx[A], tz[LineFrontStart])});
-    Path({H.At(BPi4), H.At(B), Dev(tx[B], tz[LineFrontStart])});
-    Dots(ThinPen(Red), NoBrush, {H.At(APi4), H.At(BPi4), H.At(A), H.At(B)}, FloatScaled{3});
+    Path({H.At(APi4), H.At(A), F.XOfYOf(A, LineFrontStart)});
+    Path({H.At(BPi4), H.At(B), F.XOfYOf(B, LineFrontStart)});
+    Dots(ThinPen(Red), NoBrush, {H.At(APi4), H.At(BPi4), H.At(A), H.At(B)});
     H.Labels(20, Times, Italic, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
 }
 
@@ -158,7 +161,7 @@ void PlanOfA() {
     Lerp(H, LinePlanStart, A, B, -0.2);
     Lerp(H, LinePlanEnd, B, A, -0.2);
     H.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
-    Dots(ThinPen(Red), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(A), H.At(B)});
     H.Labels(21, Times, Italic, {{A, 40, 50, "a'"}});
 }
 

@@ -22,8 +22,6 @@ double Unit;         // design units per unit of the construction
 
 constexpr int StepCount = 14;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 // The given f (FStart to FEnd) and a (AStart to its point 3), GivenLinesAB's
 // entries; of f's horizontal trace and of 2, the trace of b, only the x is
@@ -33,9 +31,13 @@ const Drawing F(DesignUnits, tx, tz);
 // fronts lie at the heights of A1'' and A''); the ends of h' through A and of
 // h1' through A1.
 // clang-format off
-enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1 = 10, A, B1, B, HStart, HEnd, H1Start,
-             H1End, RadiusTip = 20, RadiusElbow };
+enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1, A, B1, B, HStart, HEnd, H1Start,
+             H1End, RadiusTip, RadiusElbow, PointCount };
 // clang-format on
+
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -109,24 +111,23 @@ void Given() {
     OriginY = 200;
     Unit = 2.05;
     const double s = Unit;
-    tx[FStart] = OriginX;
-    tz[FStart] = OriginY - 85 * s;
-    ty[FStart] = OriginY + 120 * s;
-    tx[FEnd] = tx[FStart] + 110 * s;
-    tz[FEnd] = tz[FStart] + 80 * s;
-    ty[FEnd] = ty[FStart];
-    tx[AStart] = tx[FEnd];
-    tz[AStart] = OriginY - 60 * s;
-    ty[AStart] = OriginY + 60 * s;
-    tx[Three] = tx[FStart];
-    tz[Three] = tz[AStart] + 60 * s;
-    ty[Three] = ty[AStart] + 80 * s;
+    X[FStart] = OriginX;
+    Z[FStart] = OriginY - 85 * s;
+    Y[FStart] = OriginY + 120 * s;
+    X[FEnd] = X[FStart] + 110 * s;
+    Z[FEnd] = Z[FStart] + 80 * s;
+    Y[FEnd] = Y[FStart];
+    X[AStart] = X[FEnd];
+    Z[AStart] = OriginY - 60 * s;
+    Y[AStart] = OriginY + 60 * s;
+    X[Three] = X[FStart];
+    Z[Three] = Z[AStart] + 60 * s;
+    Y[Three] = Y[AStart] + 80 * s;
     GivenLinesAB(F, H);
     Select(ThinPen(Green));
     Line(F.At(FStart), H.At(FStart));
     Line(F.At(AStart), H.At(AStart));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart), H.At(FStart), F.At(AStart), H.At(AStart)},
-         FloatScaled{2});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart), H.At(FStart), F.At(AStart), H.At(AStart)}, 2);
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
@@ -137,58 +138,56 @@ void Given() {
 }
 
 void Idea() {
-    Line(ThinPen(Black), Dev(tx[FStart] - 40, OriginY), Dev(tx[AStart] + 140, OriginY));
+    Line(ThinPen(Black), H.At(Pt{X[FStart] - 40, OriginY}), H.At(Pt{X[AStart] + 140, OriginY}));
     Text14_43Page2();
 }
 
 void CylinderAboutF() {
     Radius = 38 * Unit;
     FrontSlopeF = F.Slope(FStart, FEnd);
-    tx[FTrace] = tx[FStart] + (OriginY - tz[FStart]) / FrontSlopeF;
+    X[FTrace] = X[FStart] + (OriginY - Z[FStart]) / FrontSlopeF;
     const double radiusAngle = Radians(50);
-    H.Set(RadiusTip, tx[FTrace] + Radius * std::cos(radiusAngle), ty[FStart] + Radius * std::sin(radiusAngle));
-    H.Set(RadiusElbow, tx[FTrace] + (Radius + 40) * std::cos(radiusAngle),
-          ty[FStart] + (Radius + 40) * std::sin(radiusAngle));
+    H.Set(RadiusTip, X[FTrace] + Radius * std::cos(radiusAngle), Y[FStart] + Radius * std::sin(radiusAngle));
+    H.Set(RadiusElbow, X[FTrace] + (Radius + 40) * std::cos(radiusAngle),
+          Y[FStart] + (Radius + 40) * std::sin(radiusAngle));
     RadiusSlope = std::tan(radiusAngle);
     const double r = Radius;
     Select(ThickPen(DarkBlue));
-    Line(F.At(FEnd), Dev(tx[FTrace], OriginY));
-    Line(H.At(FEnd), Dev(tx[FTrace], ty[FStart]));
+    Line(F.At(FEnd), H.At(Pt{X[FTrace], OriginY}));
+    Line(H.At(FEnd), H.XOfYOf(FTrace, FStart));
     Path(ThickPen(Purple),
-         {Dev(tx[FStart] - r, tz[FStart]), Dev(tx[FStart] + r, tz[FStart]), Dev(tx[FTrace] + r, OriginY),
-          Dev(tx[FTrace] - r, OriginY), Dev(tx[FStart] - r, tz[FStart])});
-    const Pt trace = {tx[FTrace], ty[FStart]}, low = {tx[FTrace], ty[FStart] + r}, high = {tx[FTrace], ty[FStart] - r};
-    const Pt start = Dev(tx[FStart], ty[FStart] + r);
-    DrawArc(CurveBox::AboutDesign({tx[FStart], ty[FStart]}, r, r), start, start);
-    const int left = Trunc(Sx(trace.x - r)), top = Trunc(Sy(trace.y - r)), right = Trunc(Sx(trace.x + r)),
-              bottom = Trunc(Sy(trace.y + r));
-    DrawArc(CurveBox::Pixels(left, top, right, bottom), Dev(low), Dev(high));
-    Line(Dev(tx[FStart], ty[FStart] - r), Dev(tx[FTrace], ty[FStart] - r));
-    Line(Dev(tx[FStart], ty[FStart] + r), Dev(tx[FTrace], ty[FStart] + r));
+         {F.At(Pt{X[FStart] - r, Z[FStart]}), F.At(Pt{X[FStart] + r, Z[FStart]}), H.At(Pt{X[FTrace] + r, OriginY}),
+          H.At(Pt{X[FTrace] - r, OriginY}), F.At(Pt{X[FStart] - r, Z[FStart]})});
+    const Pt trace = {X[FTrace], Y[FStart]}, low = {X[FTrace], Y[FStart] + r}, high = {X[FTrace], Y[FStart] - r};
+    const Pt start = H.At(Pt{X[FStart], Y[FStart] + r});
+    DrawArc(CurveBox::AboutDesign({X[FStart], Y[FStart]}, r, r), start, start);
+    const CurveBox traceBox = CurveBox::AboutDesign(trace, r, r);
+    DrawArc(traceBox, H.At(low), H.At(high));
+    Line(H.At(Pt{X[FStart], Y[FStart] - r}), H.At(Pt{X[FTrace], Y[FStart] - r}));
+    Line(H.At(Pt{X[FStart], Y[FStart] + r}), H.At(Pt{X[FTrace], Y[FStart] + r}));
     Select(DashedPen(Purple));
-    DrawArc(CurveBox::Pixels(left, top, right, bottom), Dev(high), Dev(low));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart)}, FloatScaled{2});
+    DrawArc(traceBox, H.At(high), H.At(low));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart)}, 2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const Pt elbow = H.At(RadiusElbow);
-    Path({Dev(trace), elbow, {elbow.x + Sx(50), elbow.y}});
-    DrawArrowHead(H.X(RadiusTip), H.Y(RadiusTip), RadiusSlope, 12 * Sy(), 0, 2);
-    Labels(20, Times, Regular,
-           {{Sx(tx[FStart] + r), F.Y(FStart), 45, 12, "Ф''"},
-            {Sx(tx[FStart] + r), Sy(ty[FStart] + r), 40, 3, "Ф'"},
-            {elbow.x, elbow.y, 30, -22, "20"}});
+    Path({H.At(trace), elbow, MovedBy(elbow, 50, 0)});
+    DrawArrowHead(H.X(RadiusTip), H.Y(RadiusTip), RadiusSlope, H.Length(12), 0, 2);
+    F.Labels(20, Times, Regular, {{Pt{X[FStart] + r, Z[FStart]}, 45, 12, "Ф''"}});
+    H.Labels(20, Times, Regular, {{Pt{X[FStart] + r, Y[FStart] + r}, 40, 3, "Ф'"}});
+    Labels(20, Times, Regular, {{elbow.x, elbow.y, 30, -22, "20"}});
     Labels(20, Times, Italic, {{elbow.x, elbow.y, 5, -22, "R ="}});
 }
 
 void LineB() {
-    for (auto* t : {&tx, &ty, &tz}) (*t)[One] = 0.9 * (*t)[AStart] + 0.1 * (*t)[Three];
-    tx[Two] = tx[One] + (OriginY - tz[One]) / FrontSlopeF;
+    for (auto* t : {&X, &Y, &Z}) (*t)[One] = 0.9 * (*t)[AStart] + 0.1 * (*t)[Three];
+    X[Two] = X[One] + (OriginY - Z[One]) / FrontSlopeF;
     Select(ThickPen(DarkBlue));
-    Line(F.At(One), Dev(tx[Two], OriginY));
-    Line(Dev(tx[FStart] - 10, ty[One]), Dev(tx[Two] + 10, ty[One]));
+    Line(F.At(One), H.At(Pt{X[Two], OriginY}));
+    Line(H.At(Pt{X[FStart] - 10, Y[One]}), H.At(Pt{X[Two] + 10, Y[One]}));
     Line(ThinPen(Green), F.At(One), H.At(One));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One)});
     Labels(20, Times, Italic, {{F.X(One), F.Y(One), 73, 30, "b''"}, {H.X(One), H.Y(One), -70, -22, "b'"}});
     Labels(16, Times, Regular, {{F.X(One), F.Y(One), -4, -21, "1''"}, {H.X(One), H.Y(One), -15, -18, "1'"}});
     Text14_43Page3();
@@ -196,44 +195,43 @@ void LineB() {
 
 void PointsTwoThreeFront() {
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {Dev(tx[Two], OriginY), F.At(Three)}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(tx[Two]), Sy(OriginY), 0, -20, "2''"}, {F.X(Three), Sy(OriginY), -18, -19, "3''"}});
+    Dots(ThinPen(Red), NoBrush, {H.At(Pt{X[Two], OriginY}), F.At(Three)});
+    F.Labels(16, Times, Regular, {{Pt{X[Two], OriginY}, 0, -20, "2''"}, {Pt{X[Three], OriginY}, -18, -19, "3''"}});
 }
 
 void PointsTwoThreePlan() {
     Select(ThinPen(Green));
-    Line(Dev(tx[Two], OriginY), Dev(tx[Two], ty[One]));
+    Line(H.At(Pt{X[Two], OriginY}), H.XOfYOf(Two, One));
     Line(H.At(FStart), H.At(Three));
-    Line(ThickPen(Red), Dev(tx[Two], ty[One]), H.At(Three));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H.At(FStart)}, FloatScaled{2});
+    Line(ThickPen(Red), H.XOfYOf(Two, One), H.At(Three));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H.At(FStart)}, 2);
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {Dev(tx[Two], OriginY), H.At(Three), Dev(tx[Two], ty[One])}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(tx[Two]), Sy(ty[One]), -1, 3, "2'"}, {Sx(tx[FStart]), H.Y(Three), -1, 3, "3'"}});
+    Dots(ThinPen(Red), NoBrush, {H.At(Pt{X[Two], OriginY}), H.At(Three), H.XOfYOf(Two, One)});
+    H.Labels(16, Times, Regular, {{Pt{X[Two], Y[One]}, -1, 3, "2'"}, {Pt{X[FStart], Y[Three]}, -1, 3, "3'"}});
 }
 
 void GeneratorsFourFive() {
-    PlanSlope23 = (ty[One] - ty[Three]) / (tx[Two] - tx[Three]);
-    const Crossings fiveAndFour = IntersectLineCircle({tx[FTrace], ty[FStart]}, Radius, {tx[Two], ty[One]},
-                                                      PlanSlope23);
+    PlanSlope23 = (Y[One] - Y[Three]) / (X[Two] - X[Three]);
+    const Crossings fiveAndFour = IntersectLineCircle({X[FTrace], Y[FStart]}, Radius, {X[Two], Y[One]}, PlanSlope23);
     H.Set(Five, fiveAndFour.a);
     H.Set(Four, fiveAndFour.b);
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)});
     Labels(16, Times, Regular, {{H.X(Five), H.Y(Five), 3, 2, "5'"}, {H.X(Four), H.Y(Four), -5, 3, "4'"}});
 }
 
 void PointsAA1Plan() {
     PlanSlopeA = H.Slope(Three, AStart);
     FrontSlopeA = F.Slope(Three, AStart);
-    tx[A1] = tx[AStart] + (ty[Five] - ty[AStart]) / PlanSlopeA;
-    ty[A1] = ty[Five];
-    PointAtX(F, A1, AStart, FrontSlopeA, tx[A1]);
-    tx[A] = tx[AStart] + (ty[Four] - ty[AStart]) / PlanSlopeA;
-    ty[A] = ty[Four];
-    PointAtX(F, A, AStart, FrontSlopeA, tx[A]);
+    X[A1] = X[AStart] + (Y[Five] - Y[AStart]) / PlanSlopeA;
+    Y[A1] = Y[Five];
+    PointAtX(F, A1, AStart, FrontSlopeA, X[A1]);
+    X[A] = X[AStart] + (Y[Four] - Y[AStart]) / PlanSlopeA;
+    Y[A] = Y[Four];
+    PointAtX(F, A, AStart, FrontSlopeA, X[A]);
     H.Line(DashedPen(Purple), Five, A1);
     H.Line(ThickPen(Purple), Four, A);
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A)});
     H.Labels(19, Times, Italic, {{A1, -4, 2, "A'"}, {A, -6, 3, "A'"}});
     H.Labels(14, Times, Regular, {{A1, 6, 11, "1"}});
 }
@@ -242,14 +240,14 @@ void PointsAA1Front() {
     Select(ThinPen(Green));
     Line(H.At(A1), F.At(A1));
     Line(H.At(A), F.At(A));
-    Dots(ThinPen(Red), NoBrush, {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(A1), H.At(A), F.At(A1), F.At(A)});
     LabelsOfA1();
 }
 
 void PointsAA1() {
     ClearScreen();
     GivenLinesAB(F, H);
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A), F.At(A1), F.At(A)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
@@ -269,41 +267,41 @@ void PointsAA1() {
 }
 
 void HorizontalFront() {
-    tx[B1] = tx[FStart] + (tz[A1] - tz[FStart]) / FrontSlopeF;
-    tx[B] = tx[FStart] + (tz[A] - tz[FStart]) / FrontSlopeF;
-    Line(ThickPen(Teal), Dev(tx[B] - 100, tz[A]), Dev(tx[A] + 100, tz[A]));
-    Dots(ThinPen(Red), NoBrush, {F.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[A]), F.Y(A), 82, -22, "h''"}});
-    Labels(19, Times, Italic, {{Sx(tx[B]), F.Y(A), -3, -22, "B''"}});
+    X[B1] = X[FStart] + (Z[A1] - Z[FStart]) / FrontSlopeF;
+    X[B] = X[FStart] + (Z[A] - Z[FStart]) / FrontSlopeF;
+    Line(ThickPen(Teal), F.At(Pt{X[B] - 100, Z[A]}), F.At(Pt{X[A] + 100, Z[A]}));
+    Dots(ThinPen(Red), NoBrush, {F.At(A), F.XOfYOf(B, A)});
+    F.Labels(20, Times, Italic, {{A, 82, -22, "h''"}});
+    F.Labels(19, Times, Italic, {{Pt{X[B], Z[A]}, -3, -22, "B''"}});
 }
 
 void HorizontalPlan() {
-    H.Set(HStart, 2 * tx[A] - tx[B], 2 * ty[A] - ty[FStart]);
-    H.Set(HEnd, 2 * tx[B] - tx[A], 2 * ty[FStart] - ty[A]);
-    const Pt b = Dev(tx[B], ty[FStart]);
-    Line(ThinPen(Green), Dev(tx[B], tz[A]), b);
+    H.Set(HStart, 2 * X[A] - X[B], 2 * Y[A] - Y[FStart]);
+    H.Set(HEnd, 2 * X[B] - X[A], 2 * Y[FStart] - Y[A]);
+    const Pt b = H.XOfYOf(B, FStart);
+    Line(ThinPen(Green), F.XOfYOf(B, A), b);
     H.Line(ThickPen(Teal), HStart, HEnd);
-    Dots(ThinPen(Red), NoBrush, {b, H.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {b, H.At(A), F.XOfYOf(B, A)});
     H.Labels(20, Times, Italic, {{HStart, 5, -2, "h'"}});
     Labels(19, Times, Italic, {{b.x, b.y, -1, 3, "B'"}});
 }
 
 void SecondHorizontalFront() {
-    Line(ThickPen(Olive), Dev(tx[B1] + 100, tz[A1]), Dev(tx[A1] - 100, tz[A1]));
-    Dots(ThinPen(Red), NoBrush, {F.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
-    const Pt a = F.At(A1), b = Dev(tx[B1], tz[A1]);
+    Line(ThickPen(Olive), F.At(Pt{X[B1] + 100, Z[A1]}), F.At(Pt{X[A1] - 100, Z[A1]}));
+    Dots(ThinPen(Red), NoBrush, {F.At(A1), F.XOfYOf(B1, A1)});
+    const Pt a = F.At(A1), b = F.XOfYOf(B1, A1);
     Labels(20, Times, Italic, {{a.x, a.y, -90, 3, "h''"}});
     Labels(14, Times, Regular, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
     Labels(19, Times, Italic, {{b.x, b.y, 1, -26, "B''"}});
 }
 
 void SecondHorizontalPlan() {
-    H.Set(H1Start, 2 * tx[A1] - tx[B1], 2 * ty[A1] - ty[FStart]);
-    H.Set(H1End, 2 * tx[B1] - tx[A1], 2 * ty[FStart] - ty[A1]);
-    const Pt b = Dev(tx[B1], ty[FStart]);
-    Line(ThinPen(Green), Dev(tx[B1], tz[A1]), b);
+    H.Set(H1Start, 2 * X[A1] - X[B1], 2 * Y[A1] - Y[FStart]);
+    H.Set(H1End, 2 * X[B1] - X[A1], 2 * Y[FStart] - Y[A1]);
+    const Pt b = H.XOfYOf(B1, FStart);
+    Line(ThinPen(Green), F.XOfYOf(B1, A1), b);
     H.Line(ThickPen(Olive), H1Start, H1End);
-    Dots(ThinPen(Red), NoBrush, {b, H.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {b, H.At(A1), F.XOfYOf(B1, A1)});
     H.Labels(20, Times, Italic, {{H1Start, 10, -20, "h'"}});
     Labels(14, Times, Regular, {{H.X(H1Start), H.Y(H1Start), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
     Labels(19, Times, Italic, {{b.x, b.y, -8, 3, "B'"}});

@@ -14,6 +14,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace sixty_degrees14_44 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace sixty_degrees14_44
+using namespace sixty_degrees14_44;
+
 namespace {
 
 double AxisXLevel;      // the y of the axis X (design units), set by the step that draws it
@@ -29,27 +34,11 @@ double GeneratorOnPi4;  // the slope of the cone's generator from A to the base'
 
 constexpr int StepCount = 18;
 
-// The table in design units: tx, ty the plan and both new views (on Pi4 and
-// Pi5), tx, tz the frontal view.
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
+// The table in design units: X, Y the plan and both new views (on Pi4 and
+// Pi5), X, Z the frontal view.
 
-// The points 1 and 2 of g, the ends of g'' and g' from 1, A; the feet on X1
-// of the link lines of 1, A and 2, the ends of X1, and their new views on
-// Pi4: A, 1, 2, the foot of the plane's name leader, the base's centre and
-// ends, the ends of its 60 degrees' arc, the level line of A meeting the
-// plane in 3 = 4.  Pi5: the foot on X2 of the centre's link line, the ends
-// of X2, the new A', the ends of the base circle drawn and of its centre
-// line, the new 3' and 4'; the feet of the link lines of 3 = 4 on X2 and
-// on X1, the points 3' and 4', the ends of both solutions h'1 and h'2.
-// clang-format off
-enum : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End,
-             ALinkOnX1 = 10, AOnPi4, OneOnPi4, TwoLinkOnX1, TwoOnPi4, BaseCentre, BaseStart, BaseEnd,
-             ThreeFourOnPi4 = 20, AOnPi5, CircleStart, CircleEnd, CentreLineEnd, FourOnPi5, ThreeOnPi5,
-             SigmaLeaderFoot = 30, ArcOnSigma, ArcOnGenerator,
-             CentreLinkOnX2 = 40, X2Start, X2End, ThreeFourLinkOnX2, ThreeFourLinkOnX1, Three, Four,
-             H1End, H2End, H1Start, H2Start };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -139,19 +128,19 @@ void Given() {
     OriginX = 60;
     OriginY = 250;
     const double s = 3.7;  // design units per unit of the construction
-    tx[One] = OriginX;
-    tz[One] = OriginY;
-    ty[One] = OriginY + 20 * s;
-    tx[GFrontEnd] = tx[One] + 20 * s;
-    tz[GFrontEnd] = OriginY - 60 * s;
-    tx[GPlanEnd] = tx[One] + 25 * s;
-    ty[GPlanEnd] = ty[One] - 35 * s;
-    tx[A] = tx[GPlanEnd] + 12 * s;
-    tz[A] = tz[GFrontEnd] + 10 * s;
-    ty[A] = OriginY + 50 * s;
+    X[One] = OriginX;
+    Z[One] = OriginY;
+    Y[One] = OriginY + 20 * s;
+    X[GFrontEnd] = X[One] + 20 * s;
+    Z[GFrontEnd] = OriginY - 60 * s;
+    X[GPlanEnd] = X[One] + 25 * s;
+    Y[GPlanEnd] = Y[One] - 35 * s;
+    X[A] = X[GPlanEnd] + 12 * s;
+    Z[A] = Z[GFrontEnd] + 10 * s;
+    Y[A] = OriginY + 50 * s;
     GivenLinesOfPlane();
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -5, -22, "A''"},
@@ -162,8 +151,8 @@ void Given() {
 }
 
 void HorizontalFront() {
-    Line(ThickPen(Teal), Dev(tx[A] + 80, tz[A]), Dev(tx[One], tz[A]));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
+    Line(ThickPen(Teal), F.At(Pt{X[A] + 80, Z[A]}), F.XOfYOf(One, A));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)});
     Labels(20, Times, Italic, {{F.X(A), F.Y(A), 40, -22, "h''"}});
     Text14_44Page2();
 }
@@ -175,40 +164,39 @@ void NewAxisX1() {
     PointAlong(H, X1Start, OneLinkOnX1, PlanSlopeG, 100, SmallerX);
     PointAlong(H, X1End, OneLinkOnX1, PlanSlopeG, 150, LargerX);
     Select(ThinPen(Black));
-    Line(Dev(10, AxisXLevel), Dev(tx[A] + 80, AxisXLevel));
+    Line(H.At(Pt{10, AxisXLevel}), H.At(Pt{X[A] + 80, AxisXLevel}));
     H.Line(X1Start, X1End);
-    Labels(20, Times, Regular, {{Sx(15), Sy(AxisXLevel), 0, 3, "X"}, {H.X(X1Start), H.Y(X1Start), 0, 0, "X"}});
+    H.Labels(20, Times, Regular, {{Pt{15, AxisXLevel}, 0, 3, "X"}, {H.Stored(X1Start), 0, 0, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 13, 10, "1"}});
     Text14_44Page3();
 }
 
 void ImagesOnPi4() {
     const double kn = -1 / PlanSlopeG;
-    H.Set(ALinkOnX1, Meet({tx[A], ty[A]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanSlopeG));
-    PointAlong(H, AOnPi4, ALinkOnX1, kn, AxisXLevel - tz[A], LargerX);
-    PointAlong(H, OneOnPi4, OneLinkOnX1, kn, tz[One] - AxisXLevel, SmallerX);
-    tx[Two] = 0.05 * tx[One] + 0.95 * tx[GFrontEnd];
-    tz[Two] = 0.05 * tz[One] + 0.95 * tz[GFrontEnd];
-    ty[Two] = (tx[Two] - tx[One]) * PlanSlopeG + ty[One];
-    H.Set(TwoLinkOnX1, Meet({tx[Two], ty[Two]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanSlopeG));
-    PointAlong(H, TwoOnPi4, TwoLinkOnX1, kn, AxisXLevel - tz[Two], LargerX);
+    H.Set(ALinkOnX1, Meet({X[A], Y[A]}, kn, {X[OneLinkOnX1], Y[OneLinkOnX1]}, PlanSlopeG));
+    PointAlong(H, AOnPi4, ALinkOnX1, kn, AxisXLevel - Z[A], LargerX);
+    PointAlong(H, OneOnPi4, OneLinkOnX1, kn, Z[One] - AxisXLevel, SmallerX);
+    X[Two] = 0.05 * X[One] + 0.95 * X[GFrontEnd];
+    Z[Two] = 0.05 * Z[One] + 0.95 * Z[GFrontEnd];
+    Y[Two] = (X[Two] - X[One]) * PlanSlopeG + Y[One];
+    H.Set(TwoLinkOnX1, Meet({X[Two], Y[Two]}, kn, {X[OneLinkOnX1], Y[OneLinkOnX1]}, PlanSlopeG));
+    PointAlong(H, TwoOnPi4, TwoLinkOnX1, kn, AxisXLevel - Z[Two], LargerX);
     Lerp(H, SigmaLeaderFoot, OneOnPi4, TwoOnPi4, 0.7);
     Select(ThinPen(Green));
     H.Line(A, AOnPi4);
     H.Line(One, OneOnPi4);
     Path({F.At(Two), H.At(Two), H.At(TwoOnPi4)});
     Select(ThickPen(Green));
-    Line(H.At(One), Dev(tx[One], AxisXLevel));
+    Line(H.At(One), H.At(Pt{X[One], AxisXLevel}));
     H.Line(OneLinkOnX1, OneOnPi4);
     H.Line(ThickPen(DarkBlue), OneOnPi4, TwoOnPi4);
     Dots(ThinPen(DarkBlue), NoBrush,
-         {H.At(A), H.At(One), H.At(OneOnPi4), H.At(TwoOnPi4), H.At(Two), F.At(Two), H.At(AOnPi4), F.At(One)},
-         FloatScaled{3});
+         {H.At(A), H.At(One), H.At(OneOnPi4), H.At(TwoOnPi4), H.At(Two), F.At(Two), H.At(AOnPi4), F.At(One)}, 3);
     LabelBar(H.At(AOnPi4), -6, 12, 8);
     LabelBar(H.At(OneOnPi4), -10, 3, 8);
     LabelBar(H.At(TwoOnPi4), -5, 8, 8);
     const Pt p = H.At(SigmaLeaderFoot);
-    Path({p, {p.x + Sx(30), p.y + Sy(100)}, {p.x + Sx(90), p.y + Sy(100)}});
+    Path({p, MovedBy(p, 30, 100), MovedBy(p, 90, 100)});
     LabelBar(p, 35, 55, 78);
     LabelBar(p, 75, 93, 78);
     H.Labels(20, Times, Italic, {{AOnPi4, -6, 8, "A''"}});
@@ -226,10 +214,10 @@ void ImagesOnPi4() {
 
 void ConeOnPi4() {
     SigmaOnPi4 = H.Slope(OneOnPi4, TwoOnPi4);
-    H.Set(BaseCentre, Meet({tx[AOnPi4], ty[AOnPi4]}, -1 / SigmaOnPi4, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
+    H.Set(BaseCentre, Meet({X[AOnPi4], Y[AOnPi4]}, -1 / SigmaOnPi4, {X[OneOnPi4], Y[OneOnPi4]}, SigmaOnPi4));
     ConeHeight = Distance(H, BaseCentre, AOnPi4);
     BaseRadius = ConeHeight / std::sqrt(3.0) * 1.27;
-    const Crossings baseStartAndEnd = PointsAlong({tx[BaseCentre], ty[BaseCentre]}, SigmaOnPi4, BaseRadius);
+    const Crossings baseStartAndEnd = PointsAlong({X[BaseCentre], Y[BaseCentre]}, SigmaOnPi4, BaseRadius);
     H.Set(BaseStart, baseStartAndEnd.a);
     H.Set(BaseEnd, baseStartAndEnd.b);
     MarkLength = 30;
@@ -238,24 +226,23 @@ void ConeOnPi4() {
     PointAlong(H, ArcOnGenerator, BaseStart, GeneratorOnPi4, MarkLength, LargerX);
     H.Path(ThickPen(Red), {BaseStart, AOnPi4, BaseEnd});
     H.Line(DashDotPen(Red), AOnPi4, BaseCentre);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4)});
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(Dev({tx[BaseStart], ty[BaseStart]}), Sx(MarkLength), Sy(MarkLength)),
-            Dev(H.Stored(ArcOnGenerator)), Dev(H.Stored(ArcOnSigma)));
+    H.Arc(Pt{X[BaseStart], Y[BaseStart]}, MarkLength, MarkLength, H.Stored(ArcOnGenerator), H.Stored(ArcOnSigma));
     Select(ColorBrush(White));
-    Dot(Dev(tx[BaseStart] + 50, ty[BaseStart] + 17), 3);
+    Dot(H.At(Pt{X[BaseStart] + 50, Y[BaseStart] + 17}), 3);
     H.Labels(18, Times, Regular, {{BaseStart, 28, 12, "60"}});
 }
 
 void PointsThreeFourOnPi4() {
-    H.Set(ThreeFourOnPi4, Meet({tx[AOnPi4], ty[AOnPi4]}, PlanSlopeG, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
+    H.Set(ThreeFourOnPi4, Meet({X[AOnPi4], Y[AOnPi4]}, PlanSlopeG, {X[OneOnPi4], Y[OneOnPi4]}, SigmaOnPi4));
     H.Line(ThickPen(Teal), AOnPi4, ThreeFourOnPi4);
     Select(ThinPen(Black));
     const Pt p = H.At(ThreeFourOnPi4);
-    Path({p, {p.x + Sx(10), p.y + Sy(60)}, {p.x + Sx(55), p.y + Sy(60)}});
+    Path({p, MovedBy(p, 10, 60), MovedBy(p, 55, 60)});
     LabelBar(p, 15, 28, 44);
     LabelBar(p, 43, 56, 44);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4), H.At(ThreeFourOnPi4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4), H.At(ThreeFourOnPi4)});
     H.Labels(16, Times, Regular, {{ThreeFourOnPi4, 15, 44, "3'' = 4''"}});
 }
 
@@ -276,30 +263,29 @@ void PointAOnPi5() {
     Select(ThickPen(Green));
     H.Line(CentreLinkOnX2, AOnPi5);
     H.Line(A, ALinkOnX1);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(AOnPi5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(AOnPi5)});
     LabelBar(H.At(AOnPi5), -25, -7, -12);
     H.Labels(20, Times, Regular, {{AOnPi5, -25, -12, "A'"}});
 }
 
 void BaseCircleOnPi5() {
-    const Crossings circleStartAndEnd = PointsAlong({tx[AOnPi5], ty[AOnPi5]}, -1 / SigmaOnPi4, BaseRadius);
+    const Crossings circleStartAndEnd = PointsAlong({X[AOnPi5], Y[AOnPi5]}, -1 / SigmaOnPi4, BaseRadius);
     H.Set(CircleStart, circleStartAndEnd.a);
     H.Set(CircleEnd, circleStartAndEnd.b);
     PointAlong(H, CentreLineEnd, AOnPi5, SigmaOnPi4, BaseRadius, LargerX);
     const Crossings fourOnPi5AndThreeOnPi5 = IntersectLineCircle(
-        {tx[AOnPi5], ty[AOnPi5]}, BaseRadius, {tx[ThreeFourOnPi4], ty[ThreeFourOnPi4]}, -1 / SigmaOnPi4);
+        {X[AOnPi5], Y[AOnPi5]}, BaseRadius, {X[ThreeFourOnPi4], Y[ThreeFourOnPi4]}, -1 / SigmaOnPi4);
     H.Set(FourOnPi5, fourOnPi5AndThreeOnPi5.a);
     H.Set(ThreeOnPi5, fourOnPi5AndThreeOnPi5.b);
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev({tx[AOnPi5], ty[AOnPi5]}), Sx(BaseRadius), Sy(BaseRadius)),
-            Dev(H.Stored(CircleStart)), Dev(H.Stored(CircleEnd)));
+    H.Arc(Pt{X[AOnPi5], Y[AOnPi5]}, BaseRadius, BaseRadius, H.Stored(CircleStart), H.Stored(CircleEnd));
     Select(DashDotPen(Red));
     H.Line(BaseCentre, CircleEnd);
     H.Line(AOnPi5, CentreLineEnd);
     Select(ThickPen(Teal));
     H.Line(AOnPi5, FourOnPi5);
     H.Line(AOnPi5, ThreeOnPi5);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(AOnPi5)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(AOnPi5)});
     LabelBar(H.At(ThreeOnPi5), -1, 10, -20);
     LabelBar(H.At(FourOnPi5), 3, 14, 7);
     H.Labels(16, Times, Regular, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
@@ -307,16 +293,16 @@ void BaseCircleOnPi5() {
 
 void PointsThreeFourPlan() {
     H.Set(ThreeFourLinkOnX2,
-          Meet({tx[FourOnPi5], ty[FourOnPi5]}, -1 / SigmaOnPi4, {tx[CentreLinkOnX2], ty[CentreLinkOnX2]}, SigmaOnPi4));
+          Meet({X[FourOnPi5], Y[FourOnPi5]}, -1 / SigmaOnPi4, {X[CentreLinkOnX2], Y[CentreLinkOnX2]}, SigmaOnPi4));
     H.Set(ThreeFourLinkOnX1,
-          Meet({tx[ThreeFourOnPi4], ty[ThreeFourOnPi4]}, -1 / PlanSlopeG, {tx[ALinkOnX1], ty[ALinkOnX1]}, PlanSlopeG));
+          Meet({X[ThreeFourOnPi4], Y[ThreeFourOnPi4]}, -1 / PlanSlopeG, {X[ALinkOnX1], Y[ALinkOnX1]}, PlanSlopeG));
     FourDepth = Distance(H, FourOnPi5, ThreeFourLinkOnX2);
     ThreeDepth = Distance(H, ThreeOnPi5, ThreeFourLinkOnX2);
     PointAlong(H, Three, ThreeFourLinkOnX1, -1 / PlanSlopeG, ThreeDepth, SmallerX);
     PointAlong(H, Four, ThreeFourLinkOnX1, -1 / PlanSlopeG, FourDepth, LargerX);
     H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)},
-         FloatScaled{3});
+         3);
     H.Labels(16, Times, Regular, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
 }
 
@@ -331,7 +317,7 @@ void HorizontalsPlan() {
     Select(ThickPen(Teal));
     H.Line(A, H1End);
     H.Line(A, H2End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four)});
     LabelsOfH1H2();
 }
 
@@ -343,8 +329,8 @@ void HorizontalsFront() {
     Select(ThickPen(Teal));
     H.Line(H1Start, H1End);
     H.Line(H2Start, H2End);
-    Line(Dev(tx[A] + 150, tz[A]), Dev(tx[One], tz[A]));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four), F.At(One), H.At(One), F.At(A)}, FloatScaled{3});
+    Line(F.At(Pt{X[A] + 150, Z[A]}), F.XOfYOf(One, A));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four), F.At(One), H.At(One), F.At(A)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -5, -23, "A''"},

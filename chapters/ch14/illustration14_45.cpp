@@ -10,25 +10,15 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace equidistant_line14_45 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equidistant_line14_45
+using namespace equidistant_line14_45;
+
 namespace {
 
-// The triangle ABC; the frontal trace of Gamma from GammaFrontStart to the x
-// of GammaFrontEnd (that entry keeps only an x); the line b from LineBStart
-// to LineBEnd; the horizontal h of ABC from C to its point on AB; m' from A
-// to LineMEnd; the axis X1 from X1Start to X1End across m' at X1OnM.  On
-// Pi4 (drawn in the plan): A4, B4 and b's ends with the feet of their link
-// lines on X1, the end of Gamma's trace, the corners of b4 with the traces
-// of Gamma and Sigma and the ends of the lines drawn past them, the points
-// the bisectors at A4 and at b4's corner with Sigma are drawn through, and
-// the centre N4 of the circle, n projected to a point, with its point of
-// contact on Gamma4.  The steps that draw n' reuse that entry for its end.
-// clang-format off
-enum : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd, HOnAB = 8, LineMEnd, X1OnM, X1Start, X1End,
-             AFootOnX1, A4 = 15, Gamma4End, BFootOnX1, B4, LineBStartFootOnX1, LineBStart4, LineBEndFootOnX1, LineBEnd4,
-             GammaBCorner = 25, SigmaBCorner, B4PastGammaBCorner, B4PastSigmaBCorner, Gamma4PastA4, Sigma4PastA4,
-             OnGamma4NearA4, OnSigma4NearA4, BisectorAtA4, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner,
-             BisectorAtSigmaBCorner, N4 = 40, TouchOnGamma4, LineNStart, LineNEnd = TouchOnGamma4 };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // A slope is that of its line in the plan (Plan, Pi4 included) or the
 // frontal view (Front).
@@ -47,8 +37,6 @@ double AxisXLevel;  // the y of the axis X (design units), set by the step that 
 
 constexpr int StepCount = 14;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -109,14 +97,14 @@ void GivenTriangleAndLineB() {
     Select(ThickPen(DarkBlue));
     F.Path({A, B, C, A});
     H.Path({A, B, C, A});
-    Line(F.At(GammaFrontStart), Dev(tx[GammaFrontEnd], tz[GammaFrontStart]));
+    Line(F.At(GammaFrontStart), F.XOfYOf(GammaFrontEnd, GammaFrontStart));
     F.Line(LineBStart, LineBEnd);
     H.Line(LineBStart, LineBEnd);
     Select(ThinPen(Green));
     for (int i : {A, B, C, LineBStart}) Line(F.At(i), H.At(i));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush,
-         {F.At(A), F.At(B), F.At(C), H.At(A), H.At(B), H.At(C), F.At(LineBStart), H.At(LineBStart)}, FloatScaled{3});
+         {F.At(A), F.At(B), F.At(C), H.At(A), H.At(B), H.At(C), F.At(LineBStart), H.At(LineBStart)});
 }
 
 void LabelsOfABCAndB() {
@@ -129,12 +117,12 @@ void LabelsOfABCAndB() {
             {H.X(C), H.Y(C), 10, -12, "C'"},
             {F.X(LineBStart), F.Y(LineBStart), 25, -13, "b''"},
             {H.X(LineBStart), H.Y(LineBStart), 25, -31, "b'"}});
-    Labels(20, Times, Regular, {{Sx(tx[GammaFrontEnd]), F.Y(GammaFrontStart), -20, 3, "Г ''"}});
+    F.Labels(20, Times, Regular, {{Pt{X[GammaFrontEnd], Z[GammaFrontStart]}, -20, 3, "Г ''"}});
 }
 
 void Solution() {
     Select(ThickPen(Red));
-    Line(Dev(tx[LineNStart], tz[LineNStart]), Dev(tx[LineNEnd], tz[LineNStart]));
+    Line(F.XOfYOf(LineNStart, LineNStart), F.XOfYOf(LineNEnd, LineNStart));
     H.Line(LineNEnd, LineNStart);
 }
 
@@ -144,24 +132,24 @@ void Given() {
     OriginY = 190;
     Unit = 3;
     const double s = Unit;
-    tx[A] = OriginX;
-    tz[A] = OriginY;
-    ty[A] = OriginY + 50 * s;
-    tx[B] = tx[A] + 40 * s;
-    tz[B] = tz[A] - 45 * s;
-    ty[B] = ty[A] - 15 * s;
-    tx[C] = tx[B] + 20 * s;
-    tz[C] = tz[B] + 30 * s;
-    ty[C] = ty[B] + 40 * s;
-    tx[GammaFrontStart] = tx[C] + 8 * s;
-    tz[GammaFrontStart] = tz[A];
-    tx[GammaFrontEnd] = tx[GammaFrontStart] + 50 * s;
-    tx[LineBStart] = tx[GammaFrontStart] + 15 * s;
-    tz[LineBStart] = tz[C] - 5 * s;
-    ty[LineBStart] = ty[A] + 5 * s;
-    tx[LineBEnd] = tx[LineBStart] + 30 * s;
-    tz[LineBEnd] = tz[LineBStart] + 12 * s;
-    ty[LineBEnd] = ty[LineBStart] - 10 * s;
+    X[A] = OriginX;
+    Z[A] = OriginY;
+    Y[A] = OriginY + 50 * s;
+    X[B] = X[A] + 40 * s;
+    Z[B] = Z[A] - 45 * s;
+    Y[B] = Y[A] - 15 * s;
+    X[C] = X[B] + 20 * s;
+    Z[C] = Z[B] + 30 * s;
+    Y[C] = Y[B] + 40 * s;
+    X[GammaFrontStart] = X[C] + 8 * s;
+    Z[GammaFrontStart] = Z[A];
+    X[GammaFrontEnd] = X[GammaFrontStart] + 50 * s;
+    X[LineBStart] = X[GammaFrontStart] + 15 * s;
+    Z[LineBStart] = Z[C] - 5 * s;
+    Y[LineBStart] = Y[A] + 5 * s;
+    X[LineBEnd] = X[LineBStart] + 30 * s;
+    Z[LineBEnd] = Z[LineBStart] + 12 * s;
+    Y[LineBEnd] = Y[LineBStart] - 10 * s;
     GivenTriangleAndLineB();
     SelectTextColour(BlackText);
     LabelsOfABCAndB();
@@ -170,28 +158,28 @@ void Given() {
 
 void AxisX() {
     AxisXLevel = OriginY + 15 * Unit;
-    Line(ThinPen(Black), Dev(tx[A] - 40, AxisXLevel), Dev(tx[GammaFrontEnd] + 20, AxisXLevel));
-    Labels(20, Times, Regular, {{Sx(tx[A]), Sy(AxisXLevel), -35, 3, "X"}});
+    Line(ThinPen(Black), H.At(Pt{X[A] - 40, AxisXLevel}), H.At(Pt{X[GammaFrontEnd] + 20, AxisXLevel}));
+    H.Labels(20, Times, Regular, {{Pt{X[A], AxisXLevel}, -35, 3, "X"}});
     Text14_45Page2();
 }
 
 void HorizontalFront() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeAB = H.Slope(A, B);
-    tx[HOnAB] = (tz[C] - tz[A]) / FrontSlopeAB + tx[A];
-    ty[HOnAB] = (tx[HOnAB] - tx[A]) * PlanSlopeAB + ty[A];
-    const Pt h1 = Dev(tx[HOnAB], tz[C]);
+    X[HOnAB] = (Z[C] - Z[A]) / FrontSlopeAB + X[A];
+    Y[HOnAB] = (X[HOnAB] - X[A]) * PlanSlopeAB + Y[A];
+    const Pt h1 = F.XOfYOf(HOnAB, C);
     Line(ThickPen(Teal), F.At(C), h1);
-    Dots(ThinPen(DarkBlue), NoBrush, {h1, F.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h1, F.At(C)});
     Labels(20, Times, Italic, {{h1.x, h1.y, 30, -22, "h''"}});
     Text14_45Page3();
 }
 
 void HorizontalPlan() {
-    const Pt h1 = Dev(tx[HOnAB], tz[C]);
+    const Pt h1 = F.XOfYOf(HOnAB, C);
     Line(ThinPen(Green), h1, H.At(HOnAB));
     H.Line(ThickPen(Teal), C, HOnAB);
-    Dots(ThinPen(DarkBlue), NoBrush, {h1, H.At(HOnAB), H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h1, H.At(HOnAB), H.At(C)});
     H.Labels(20, Times, Italic, {{HOnAB, 30, -5, "h'"}});
 }
 
@@ -201,7 +189,7 @@ void LineMPlan() {
     Select(ThickPen(DarkBlue));
     Line(F.At(GammaFrontStart), F.At(A));
     H.Line(A, LineMEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
     H.Labels(20, Times, Italic, {{LineMEnd, -60, -20, "m'"}});
 }
 
@@ -223,33 +211,33 @@ void OnPi4(int foot, int into, int from, double frontalY) {
 }
 
 void GammaOnPi4() {
-    OnPi4(AFootOnX1, A4, A, tz[A]);
+    OnPi4(AFootOnX1, A4, A, Z[A]);
     PointAlong(H, Gamma4End, A4, -1 / PlanSlopeH, 260, LargerX);
     H.Line(ThinPen(Green), LineMEnd, A4);
     H.Line(ThickPen(DarkBlue), A4, Gamma4End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)});
     LabelBar(H.At(Gamma4End), -71, -51, 60);
     H.Labels(20, Times, Regular, {{Gamma4End, -70, 60, "Г ''"}});
 }
 
 void SigmaOnPi4() {
-    OnPi4(BFootOnX1, B4, B, tz[B]);
+    OnPi4(BFootOnX1, B4, B, Z[B]);
     H.Line(ThinPen(Green), B, B4);
     H.Line(ThickPen(DarkBlue), A4, B4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(B4), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(B4), H.At(B)});
     LabelBar(H.At(B4), -43, -23, 10);
     H.Labels(22, Symbol, Regular, {{B4, -42, 10, "S"}});
     H.Labels(20, Times, Regular, {{B4, -29, 10, "''"}});
 }
 
 void LineBOnPi4() {
-    OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, tz[LineBStart]);
-    OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, tz[LineBEnd]);
+    OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, Z[LineBStart]);
+    OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, Z[LineBEnd]);
     Select(ThinPen(Green));
     H.Line(LineBStart, LineBStart4);
     H.Line(LineBEnd, LineBEnd4);
     H.Line(ThickPen(DarkBlue), LineBStart4, LineBEnd4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineBStart4), H.At(LineBStart)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineBStart4), H.At(LineBStart)});
     LabelBar(H.At(LineBEnd4), 3, 16, 35);
     H.Labels(20, Times, Italic, {{LineBEnd4, 3, 35, "b''"}});
 }
@@ -258,8 +246,8 @@ void Bisectors() {
     PlanSlopeGamma4 = H.Slope(Gamma4End, A4);
     PlanSlopeSigma4 = H.Slope(B4, A4);
     PlanSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
-    H.Set(GammaBCorner, Meet({tx[LineBStart4], ty[LineBStart4]}, PlanSlopeB4, {tx[A4], ty[A4]}, PlanSlopeGamma4));
-    H.Set(SigmaBCorner, Meet({tx[LineBStart4], ty[LineBStart4]}, PlanSlopeB4, {tx[A4], ty[A4]}, PlanSlopeSigma4));
+    H.Set(GammaBCorner, Meet({X[LineBStart4], Y[LineBStart4]}, PlanSlopeB4, {X[A4], Y[A4]}, PlanSlopeGamma4));
+    H.Set(SigmaBCorner, Meet({X[LineBStart4], Y[LineBStart4]}, PlanSlopeB4, {X[A4], Y[A4]}, PlanSlopeSigma4));
     Lerp(H, B4PastGammaBCorner, LineBEnd4, GammaBCorner, 1.4);
     Lerp(H, B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
     Lerp(H, Gamma4PastA4, Gamma4End, A4, 1.1);
@@ -269,7 +257,7 @@ void Bisectors() {
     H.Line(LineBEnd4, B4PastGammaBCorner);
     H.Line(A4, Gamma4PastA4);
     H.Line(A4, Sigma4PastA4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(LineBStart4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(LineBStart4)});
     Text14_45Page4();
 }
 
@@ -282,46 +270,46 @@ void CentreOnPi4() {
     PointAlong(H, OnB4NearSigmaBCorner, SigmaBCorner, PlanSlopeB4, 50, LargerX);
     Lerp(H, BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
     PlanSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
-    H.Set(N4, Meet({tx[SigmaBCorner], ty[SigmaBCorner]}, PlanSlopeBisectorAtSigmaBCorner, {tx[A4], ty[A4]},
+    H.Set(N4, Meet({X[SigmaBCorner], Y[SigmaBCorner]}, PlanSlopeBisectorAtSigmaBCorner, {X[A4], Y[A4]},
                    PlanSlopeBisectorAtA4));
-    H.Set(TouchOnGamma4, Meet({tx[N4], ty[N4]}, PlanSlopeH, {tx[A4], ty[A4]}, -1 / PlanSlopeH));
-    RadiusOnPi4 = std::hypot(tx[N4] - tx[TouchOnGamma4], ty[N4] - ty[TouchOnGamma4]);
+    H.Set(TouchOnGamma4, Meet({X[N4], Y[N4]}, PlanSlopeH, {X[A4], Y[A4]}, -1 / PlanSlopeH));
+    RadiusOnPi4 = std::hypot(X[N4] - X[TouchOnGamma4], Y[N4] - Y[TouchOnGamma4]);
     Select(ThinPen(Purple));
     H.Line(A4, N4);
     H.Line(SigmaBCorner, N4);
     Select(ThickPen(Red));
     const double r = RadiusOnPi4;
-    const Pt start = Dev(tx[N4], ty[N4] + r);
-    DrawArc(CurveBox::AboutDesign({tx[N4], ty[N4]}, r, r), start, start);
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(N4)}, FloatScaled{3});
+    const Pt start = H.At(Pt{X[N4], Y[N4] + r});
+    DrawArc(CurveBox::AboutDesign({X[N4], Y[N4]}, r, r), start, start);
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(N4)});
     LabelBar(H.At(N4), -11, 4, 9);
     H.Labels(20, Times, Italic, {{N4, -12, 8, "n''"}});
 }
 
 void LineNPlan() {
-    tx[LineNEnd] = tx[LineMEnd] + 60;
-    ty[LineNEnd] = (tx[LineNEnd] - tx[N4]) * PlanSlopeH + ty[N4];
+    X[LineNEnd] = X[LineMEnd] + 60;
+    Y[LineNEnd] = (X[LineNEnd] - X[N4]) * PlanSlopeH + Y[N4];
     PointAlong(H, LineNStart, LineNEnd, PlanSlopeH, 215, SmallerX);
     H.Line(ThinPen(Green), N4, LineNEnd);
     H.Line(ThickPen(Red), LineNEnd, LineNStart);
-    Dots(ThinPen(Red), NoBrush, {H.At(N4)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(N4)});
     H.Labels(20, Times, Italic, {{LineNEnd, -40, -15, "n'"}});
 }
 
 void LineNFront() {
-    HeightOfN = RadiusOnPi4 + AxisXLevel - tz[A];
-    tz[LineNStart] = AxisXLevel - HeightOfN;
+    HeightOfN = RadiusOnPi4 + AxisXLevel - Z[A];
+    Z[LineNStart] = AxisXLevel - HeightOfN;
     Line(ThinPen(Green), H.At(LineNStart), F.At(LineNStart));
-    Line(ThickPen(Red), F.At(LineNStart), Dev(tx[LineNEnd], tz[LineNStart]));
-    Labels(20, Times, Italic, {{Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
+    Line(ThickPen(Red), F.At(LineNStart), F.XOfYOf(LineNEnd, LineNStart));
+    F.Labels(20, Times, Italic, {{Pt{X[LineNEnd], Z[LineNStart]}, -80, 3, "n''"}});
 }
 
 void Result() {
     ClearScreen();
     GivenTriangleAndLineB();
     Solution();
-    Labels(20, Times, Italic,
-           {{H.X(LineNEnd), H.Y(LineNEnd), -40, -15, "n'"}, {Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
+    H.Labels(20, Times, Italic, {{LineNEnd, -40, -15, "n'"}});
+    F.Labels(20, Times, Italic, {{Pt{X[LineNEnd], Z[LineNStart]}, -80, 3, "n''"}});
     LabelsOfABCAndB();
     Text14_45Page1();
     Text14_45Page2();

@@ -11,20 +11,15 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace equal_plane14_46 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equal_plane14_46
+using namespace equal_plane14_46;
+
 namespace {
 
-// The given point M; the line a from K to LineAEnd, the horizontal h from
-// LineHStart to LineHEnd in the frontal view and to LineHPlanEnd in the plan
-// (that entry keeps only the x of h's end in the plan, its y is LineHEnd's),
-// the frontal f from its point F (FPoint) to LineFEnd; L on a, the end of
-// the depth-difference leg drawn at L'' (its hypotenuse from K'' is the true
-// length d of KL), the point of h' at d from its start; A, B, C at d from F
-// along f, parallel to h and parallel to a; the ends of m and n drawn
-// through M.
-// clang-format off
-enum : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEnd, L, DepthLegEnd = 10, A, DOnH,
-             B, C, LineMStart, LineMEnd, LineNStart, LineNEnd };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double TrueLengthD;  // |K''-DepthLegEnd| in the frontal view, the true length d of KL
@@ -38,8 +33,6 @@ double FrontSlopeBC;
 
 constexpr int StepCount = 10;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -129,8 +122,8 @@ MORLIN_PAGE("14.46", Page6Text);
 // from its horizontal one, each of its own length.
 void LinkStubs(int i, double down, double up) {
     Select(EmeraldPen);
-    Line(F.At(i), Dev(tx[i], tz[i] + down));
-    Line(H.At(i), Dev(tx[i], ty[i] - up));
+    Line(F.At(i), F.At(Pt{X[i], Z[i] + down}));
+    Line(H.At(i), H.At(Pt{X[i], Y[i] - up}));
 }
 
 void Given() {
@@ -138,54 +131,53 @@ void Given() {
     OriginX = 50;
     OriginY = 290;
     const double s = 2.3;  // design units per unit of the construction
-    tx[M] = OriginX + 25;
-    tz[M] = OriginY - 30 * s;
-    ty[M] = OriginY + 90 * s;
-    tx[K] = OriginX + 20 * s;
-    tz[K] = OriginY - 70 * s;
-    ty[K] = OriginY + 25 * s;
-    tx[LineAEnd] = tx[K] + 60 * s;
-    tz[LineAEnd] = tz[K] - 30 * s;
-    ty[LineAEnd] = ty[K] + 55 * s;
-    tx[LineHStart] = OriginX + 50 * s;
-    tz[LineHStart] = OriginY - 75 * s;
-    ty[LineHStart] = OriginY - 20 * s;
-    tx[LineHEnd] = tx[LineHStart] + 90 * s;
-    tz[LineHEnd] = tz[LineHStart];
-    tx[LineHPlanEnd] = tx[LineHEnd] - 50 * s;
-    ty[LineHEnd] = ty[LineHStart] + 100 * s;
-    tx[FPoint] = OriginX + 90 * s;
-    tz[FPoint] = OriginY - 50 * s;
-    ty[FPoint] = OriginY + 47 * s;
-    tx[LineFEnd] = tx[FPoint] + 60 * s;
-    tz[LineFEnd] = tz[FPoint] - 50 * s;
-    ty[LineFEnd] = ty[FPoint];
+    X[M] = OriginX + 25;
+    Z[M] = OriginY - 30 * s;
+    Y[M] = OriginY + 90 * s;
+    X[K] = OriginX + 20 * s;
+    Z[K] = OriginY - 70 * s;
+    Y[K] = OriginY + 25 * s;
+    X[LineAEnd] = X[K] + 60 * s;
+    Z[LineAEnd] = Z[K] - 30 * s;
+    Y[LineAEnd] = Y[K] + 55 * s;
+    X[LineHStart] = OriginX + 50 * s;
+    Z[LineHStart] = OriginY - 75 * s;
+    Y[LineHStart] = OriginY - 20 * s;
+    X[LineHEnd] = X[LineHStart] + 90 * s;
+    Z[LineHEnd] = Z[LineHStart];
+    X[LineHPlanEnd] = X[LineHEnd] - 50 * s;
+    Y[LineHEnd] = Y[LineHStart] + 100 * s;
+    X[FPoint] = OriginX + 90 * s;
+    Z[FPoint] = OriginY - 50 * s;
+    Y[FPoint] = OriginY + 47 * s;
+    X[LineFEnd] = X[FPoint] + 60 * s;
+    Z[LineFEnd] = Z[FPoint] - 50 * s;
+    Y[LineFEnd] = Y[FPoint];
     Select(ThickPen(DarkBlue));
     F.Line(K, LineAEnd);
     H.Line(K, LineAEnd);
     F.Line(LineHStart, LineHEnd);
-    Line(H.At(LineHStart), Dev(tx[LineHPlanEnd], ty[LineHEnd]));
+    Line(H.At(LineHStart), H.XOfYOf(LineHPlanEnd, LineHEnd));
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
     LinkStubs(M, 30, 30);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(M), F.Y(M), -30, -15, "M ''"},
-            {H.X(M), H.Y(M), -28, -15, "M '"},
-            {F.X(LineAEnd), F.Y(LineAEnd), 7, -15, "a''"},
-            {H.X(LineAEnd), H.Y(LineAEnd), -20, -2, "a'"},
-            {F.X(LineHEnd), F.Y(LineHEnd), -100, -22, "h''"},
-            {Sx(tx[LineHPlanEnd]), Sy(ty[LineHEnd]), -40, -55, "h'"},
-            {F.X(LineFEnd), F.Y(LineFEnd), -2, 3, "f ''"},
-            {H.X(LineFEnd), H.Y(LineFEnd), -15, -24, "f '"}});
+    F.Labels(20, Times, Italic, {{M, -30, -15, "M ''"}});
+    H.Labels(20, Times, Italic, {{M, -28, -15, "M '"}});
+    F.Labels(20, Times, Italic, {{LineAEnd, 7, -15, "a''"}});
+    H.Labels(20, Times, Italic, {{LineAEnd, -20, -2, "a'"}});
+    F.Labels(20, Times, Italic, {{LineHEnd, -100, -22, "h''"}});
+    H.Labels(20, Times, Italic, {{Pt{X[LineHPlanEnd], Y[LineHEnd]}, -40, -55, "h'"}});
+    F.Labels(20, Times, Italic, {{LineFEnd, -2, 3, "f ''"}});
+    H.Labels(20, Times, Italic, {{LineFEnd, -15, -24, "f '"}});
     Text14_46Page1();
 }
 
 void Idea() { Text14_46Page2(); }
 
 void PointsKL() {
-    for (auto* t : {&tx, &ty, &tz}) (*t)[L] = 0.35 * (*t)[K] + 0.65 * (*t)[LineAEnd];
+    for (auto* t : {&X, &Y, &Z}) (*t)[L] = 0.35 * (*t)[K] + 0.65 * (*t)[LineAEnd];
     FrontSlopeA = F.Slope(K, LineAEnd);
     Select(ThickPen(White));
     H.Line(K, L);
@@ -198,7 +190,7 @@ void PointsKL() {
     F.Line(LineAEnd, L);
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)});
     Labels(20, Times, Italic,
            {{F.X(K), F.Y(K), -30, -15, "K ''"},
             {F.X(L), F.Y(L), 2, -25, "L''"},
@@ -208,10 +200,10 @@ void PointsKL() {
 }
 
 void DepthDifference() {
-    const Pt corner = Dev(tx[K], ty[L]);
+    const Pt corner = H.XOfYOf(K, L);
     Line(ThinPen(Purple), H.At(L), corner);
     Line(ThickPen(DarkGreen), H.At(K), corner);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(L), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(L), H.At(K)});
     H.Labels(20, Symbol, Regular, {{K, -35, 30, "D"}});
     H.Labels(20, Times, Italic, {{K, -20, 30, "y"}});
 }
@@ -219,23 +211,24 @@ void DepthDifference() {
 void LengthD() {
     // The radius is the signed depth difference: a negative one acts as its
     // length, and the point of smaller x is the leg's end.
-    F.Set(DepthLegEnd, PointAlong({tx[L], tz[L]}, -1 / FrontSlopeA, ty[K] - ty[L], SmallerX));
-    TrueLengthD = std::hypot(tx[DepthLegEnd] - tx[K], tz[DepthLegEnd] - tz[K]);
+    F.Set(DepthLegEnd, PointAlong({X[L], Z[L]}, -1 / FrontSlopeA, Y[K] - Y[L], SmallerX));
+    TrueLengthD = std::hypot(X[DepthLegEnd] - X[K], Z[DepthLegEnd] - Z[K]);
     F.Line(ThickPen(DarkGreen), L, DepthLegEnd);
     F.Line(ThickPen(Red), K, DepthLegEnd);
-    RightAngleSign(CornersOnRoots(F.At(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
+                   H.Length(2));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), F.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), F.At(K)});
     Labels(20, Times, Italic, {{F.X(K), F.Y(K), 10, -70, "d"}});
     Text14_46Page4();
 }
 
 void PointAOnF() {
     FrontSlopeF = F.Slope(LineFEnd, FPoint);
-    PlanSlopeH = (ty[LineHEnd] - ty[LineHStart]) / (tx[LineHPlanEnd] - tx[LineHStart]);
-    F.Set(A, PointAlong({tx[FPoint], tz[FPoint]}, FrontSlopeF, TrueLengthD, LargerX));
-    ty[A] = ty[FPoint];
-    H.Set(DOnH, PointAlong({tx[LineHStart], ty[LineHStart]}, PlanSlopeH, TrueLengthD, LargerX));
+    PlanSlopeH = (Y[LineHEnd] - Y[LineHStart]) / (X[LineHPlanEnd] - X[LineHStart]);
+    F.Set(A, PointAlong({X[FPoint], Z[FPoint]}, FrontSlopeF, TrueLengthD, LargerX));
+    Y[A] = Y[FPoint];
+    H.Set(DOnH, PointAlong({X[LineHStart], Y[LineHStart]}, PlanSlopeH, TrueLengthD, LargerX));
     Select(ThickPen(White));
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
@@ -248,7 +241,7 @@ void PointAOnF() {
     H.Line(FPoint, A);
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(A), H.At(FPoint), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(A), H.At(FPoint), H.At(A)});
     Labels(20, Times, Italic,
            {{F.X(FPoint), F.Y(FPoint), -23, -15, "F''"},
             {F.X(A), F.Y(A), -8, -25, "A''"},
@@ -258,27 +251,27 @@ void PointAOnF() {
 }
 
 void PointBOnH() {
-    tx[B] = tx[DOnH] - tx[LineHStart] + tx[FPoint];
-    ty[B] = ty[DOnH] - ty[LineHStart] + ty[FPoint];
-    tz[B] = tz[FPoint];
+    X[B] = X[DOnH] - X[LineHStart] + X[FPoint];
+    Y[B] = Y[DOnH] - Y[LineHStart] + Y[FPoint];
+    Z[B] = Z[FPoint];
     LinkStubs(B, 30, 30);
     Select(ThickPen(Red));
     H.Line(FPoint, B);
     F.Line(FPoint, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(B), H.At(FPoint), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(B), H.At(FPoint), H.At(B)});
     Labels(20, Times, Italic,
            {{H.X(FPoint), H.Y(FPoint), 20, 83, "d"}, {F.X(B), F.Y(B), 8, 0, "B''"}, {H.X(B), H.Y(B), -3, 5, "B'"}});
 }
 
 void PointCOnA() {
-    tx[C] = tx[L] - tx[K] + tx[FPoint];
-    ty[C] = ty[L] - ty[K] + ty[FPoint];
-    tz[C] = tz[L] - tz[K] + tz[FPoint];
+    X[C] = X[L] - X[K] + X[FPoint];
+    Y[C] = Y[L] - Y[K] + Y[FPoint];
+    Z[C] = Z[L] - Z[K] + Z[FPoint];
     Select(ThickPen(Purple));
     H.Line(FPoint, C);
     F.Line(FPoint, C);
     LinkStubs(C, 30, 30);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FPoint), F.At(FPoint), F.At(C), H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FPoint), F.At(FPoint), F.At(C), H.At(C)});
     Labels(20, Times, Italic, {{F.X(C), F.Y(C), 6, 0, "C ''"}, {H.X(C), H.Y(C), -3, 5, "C '"}});
     Text14_46Page5();
 }
@@ -287,7 +280,7 @@ void TriangleABC() {
     Select(ThickPen(Teal));
     H.Path({A, C, B, A});
     F.Path({A, C, B, A});
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), H.At(C), F.At(A), F.At(B), F.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), H.At(C), F.At(A), F.At(B), F.At(C)});
 }
 
 void LinesMN() {
@@ -295,22 +288,22 @@ void LinesMN() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeBC = H.Slope(B, C);
     FrontSlopeBC = F.Slope(B, C);
-    const Crossings lineMStartAndEnd = PointsAlong({tx[M], ty[M]}, PlanSlopeAB, 65);
+    const Crossings lineMStartAndEnd = PointsAlong({X[M], Y[M]}, PlanSlopeAB, 65);
     H.Set(LineMStart, lineMStartAndEnd.a);
     H.Set(LineMEnd, lineMStartAndEnd.b);
-    PointAtX(F, LineMStart, M, FrontSlopeAB, tx[LineMStart]);
-    PointAtX(F, LineMEnd, M, FrontSlopeAB, tx[LineMEnd]);
-    const Crossings lineNStartAndEnd = PointsAlong({tx[M], ty[M]}, PlanSlopeBC, 65);
+    PointAtX(F, LineMStart, M, FrontSlopeAB, X[LineMStart]);
+    PointAtX(F, LineMEnd, M, FrontSlopeAB, X[LineMEnd]);
+    const Crossings lineNStartAndEnd = PointsAlong({X[M], Y[M]}, PlanSlopeBC, 65);
     H.Set(LineNStart, lineNStartAndEnd.a);
     H.Set(LineNEnd, lineNStartAndEnd.b);
-    PointAtX(F, LineNStart, M, FrontSlopeBC, tx[LineNStart]);
-    PointAtX(F, LineNEnd, M, FrontSlopeBC, tx[LineNEnd]);
+    PointAtX(F, LineNStart, M, FrontSlopeBC, X[LineNStart]);
+    PointAtX(F, LineNEnd, M, FrontSlopeBC, X[LineNEnd]);
     Select(ThickPen(Teal));
     H.Line(LineMStart, LineMEnd);
     H.Line(LineNStart, LineNEnd);
     F.Line(LineMStart, LineMEnd);
     F.Line(LineNStart, LineNEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)});
     Labels(20, Times, Italic,
            {{F.X(LineNEnd), F.Y(LineNEnd), 2, 0, "n''"},
             {H.X(LineNEnd), H.Y(LineNEnd), -4, 5, "n'"},

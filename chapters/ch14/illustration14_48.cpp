@@ -9,6 +9,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace right_crossing14_48 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace right_crossing14_48
+using namespace right_crossing14_48;
+
 namespace {
 
 // Slopes in design units, (y difference)/(x difference) of the lines drawn.
@@ -21,18 +26,10 @@ double PlanSlopeThreeFour;  // 3'4', the line of Gamma in the plane through f
 
 constexpr int StepCount = 14;
 
-// The table in design units: tx, ty the plan, tx, tz the frontal view.
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
+// The table in design units: X, Y the plan, X, Z the frontal view.
 
-// The common point of h and f, the ends of h and f from it, the ends of a;
-// the points 1 and 2 where a' crosses h' and f', K; the ends of h1' and of
-// f1''; the points 3 and 4 of Gamma on the frontally projecting plane
-// through f, the point 5 of b on f and the far end of b.
-// clang-format off
-enum : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Start, H1End, F1Start, F1End,
-             Three, Four, Five = 15, BEnd };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -70,16 +67,16 @@ MORLIN_PAGE("14.48", Page2Text);
 // Stubs 20 long from both projections of point i toward the axis.
 void EmeraldStubs(int i) {
     Select(EmeraldPen);
-    Line(F.At(i), Dev(tx[i], tz[i] + 20));
-    Line(H.At(i), Dev(tx[i], ty[i] - 20));
+    Line(F.At(i), F.At(Pt{X[i], Z[i] + 20}));
+    Line(H.At(i), H.At(Pt{X[i], Y[i] - 20}));
 }
 
 void GivenLinesAFH() {
     Select(ThickPen(DarkBlue));
-    Line(F.At(HMeetsF), Dev(tx[HEnd], tz[HMeetsF]));
+    Line(F.At(HMeetsF), F.XOfYOf(HEnd, HMeetsF));
     F.Line(HMeetsF, FEnd);
     H.Line(HMeetsF, HEnd);
-    Line(H.At(HMeetsF), Dev(tx[FEnd], ty[HMeetsF]));
+    Line(H.At(HMeetsF), H.XOfYOf(FEnd, HMeetsF));
     F.Line(LineAStart, LineAEnd);
     H.Line(LineAStart, LineAEnd);
     EmeraldStubs(HMeetsF);
@@ -88,8 +85,7 @@ void GivenLinesAFH() {
 
 void GivenDotsA(bool whiteBrush) {
     if (whiteBrush) Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HMeetsF), H.At(HMeetsF), F.At(LineAStart), H.At(LineAStart)},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HMeetsF), H.At(HMeetsF), F.At(LineAStart), H.At(LineAStart)}, 3);
 }
 
 void LabelsOfLinesAFH() {
@@ -108,15 +104,15 @@ void Given() {
     OriginY = 200;
     const double s = 2.15;  // design units per unit of the construction
     F.Set(HMeetsF, OriginX, OriginY);
-    ty[HMeetsF] = OriginY + 50 * s;
-    F.Set(HEnd, tx[HMeetsF] + 95 * s, tz[HMeetsF]);
-    ty[HEnd] = ty[HMeetsF] + 115 * s;
-    F.Set(FEnd, tx[HMeetsF] + 105 * s, tz[HMeetsF] - 85 * s);
-    ty[FEnd] = ty[HMeetsF];
+    Y[HMeetsF] = OriginY + 50 * s;
+    F.Set(HEnd, X[HMeetsF] + 95 * s, Z[HMeetsF]);
+    Y[HEnd] = Y[HMeetsF] + 115 * s;
+    F.Set(FEnd, X[HMeetsF] + 105 * s, Z[HMeetsF] - 85 * s);
+    Y[FEnd] = Y[HMeetsF];
     F.Set(LineAStart, OriginX - 20 * s, OriginY - 50 * s);
-    ty[LineAStart] = OriginY + 160 * s;
-    F.Set(LineAEnd, tx[LineAStart] + 100 * s, tz[LineAStart] + 45 * s);
-    ty[LineAEnd] = ty[LineAStart] - 120 * s;
+    Y[LineAStart] = OriginY + 160 * s;
+    F.Set(LineAEnd, X[LineAStart] + 100 * s, Z[LineAStart] + 45 * s);
+    Y[LineAEnd] = Y[LineAStart] - 120 * s;
     GivenLinesAFH();
     GivenDotsA(true);
     SelectTextColour(BlackText);
@@ -130,11 +126,11 @@ void ProjectingPlaneThroughA() {
     FrontSlopeA = F.Slope(LineAEnd, LineAStart);
     PlanSlopeA = H.Slope(LineAEnd, LineAStart);
     H.Meet(One, HMeetsF, PlanSlopeH, LineAStart, PlanSlopeA);
-    tz[One] = tz[HMeetsF];
-    ty[Two] = ty[HMeetsF];
-    tx[Two] = tx[LineAStart] + (ty[Two] - ty[LineAStart]) / PlanSlopeA;
-    PointAtX(F, Two, HMeetsF, FrontSlopeF, tx[Two]);
-    Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two)}, FloatScaled{3});
+    Z[One] = Z[HMeetsF];
+    Y[Two] = Y[HMeetsF];
+    X[Two] = X[LineAStart] + (Y[Two] - Y[LineAStart]) / PlanSlopeA;
+    PointAtX(F, Two, HMeetsF, FrontSlopeF, X[Two]);
+    Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two)});
     Labels(16, Times, Regular, {{H.X(One), H.Y(One), -18, -5, "1'"}, {H.X(Two), H.Y(Two), 3, 4, "2'"}});
     Text14_48Page2();
 }
@@ -142,22 +138,22 @@ void ProjectingPlaneThroughA() {
 void PointsOneTwoFront() {
     Line(EmeraldPen, F.At(One), H.At(One));
     Line(EmeraldPen, F.At(Two), H.At(Two));
-    Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two), F.At(One), F.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two), F.At(One), F.At(Two)});
     Labels(16, Times, Regular, {{F.X(One), F.Y(One), -18, 3, "1''"}, {F.X(Two), F.Y(Two), 6, 0, "2''"}});
 }
 
 void CrossingKFront() {
     FrontSlopeOneTwo = F.Slope(Two, One);
     F.Meet(K, One, FrontSlopeOneTwo, LineAStart, FrontSlopeA);
-    PointAtX(H, K, LineAStart, PlanSlopeA, tx[K]);
+    PointAtX(H, K, LineAStart, PlanSlopeA, X[K]);
     F.Line(ThickPen(Olive), One, Two);
-    Dots(ThinPen(Red), NoBrush, {F.At(One), F.At(Two), F.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(One), F.At(Two), F.At(K)});
     Labels(20, Times, Italic, {{F.X(K), F.Y(K), 7, -18, "K''"}});
 }
 
 void CrossingKPlan() {
     Line(EmeraldPen, F.At(K), H.At(K));
-    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)});
     H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
 }
 
@@ -165,7 +161,7 @@ void CrossingK() {
     ClearScreen();
     GivenLinesAFH();
     GivenDotsA(true);
-    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)});
     LabelsOfLinesAFH();
     Labels(20, Times, Italic, {{F.X(K), F.Y(K), 7, -20, "K''"}, {H.X(K), H.Y(K), -6, 7, "K'"}});
     Text14_48Page1();
@@ -173,78 +169,78 @@ void CrossingK() {
 }
 
 void PlaneThroughK() {
-    const Crossings h1StartAndEnd = PointsAlong({tx[K], ty[K]}, -1 / PlanSlopeA, 110);
+    const Crossings h1StartAndEnd = PointsAlong({X[K], Y[K]}, -1 / PlanSlopeA, 110);
     H.Set(H1Start, h1StartAndEnd.a);
     H.Set(H1End, h1StartAndEnd.b);
-    const Crossings f1StartAndEnd = PointsAlong({tx[K], tz[K]}, -1 / FrontSlopeA, 110);
+    const Crossings f1StartAndEnd = PointsAlong({X[K], Z[K]}, -1 / FrontSlopeA, 110);
     F.Set(F1Start, f1StartAndEnd.a);
     F.Set(F1End, f1StartAndEnd.b);
-    RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontSlopeA, FrontSlopeA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}), H.Length(2));
+    RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontSlopeA, FrontSlopeA, 13, {SmallerX, LargerX, LargerX}),
+                   H.Length(2));
     Select(ThickPen(Purple));
     H.Line(H1Start, H1End);
-    Line(Dev(tx[H1Start], tz[K]), Dev(tx[H1End] + 10, tz[K]));
+    Line(F.XOfYOf(H1Start, K), F.At(Pt{X[H1End] + 10, Z[K]}));
     Select(ThickPen(Olive));
     F.Line(F1Start, F1End);
-    Line(Dev(tx[F1Start] - 30, ty[K]), Dev(tx[F1End] + 30, ty[K]));
+    Line(H.At(Pt{X[F1Start] - 30, Y[K]}), H.At(Pt{X[F1End] + 30, Y[K]}));
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
-    Labels(20, Times, Italic,
-           {{F.X(F1End), F.Y(F1End), -8, -27, "f ''"},
-            {Sx(tx[F1End]), H.Y(K), 38, -12, "f '"},
-            {Sx(tx[H1End]), F.Y(K), 19, -12, "h''"},
-            {H.X(H1End), H.Y(H1End), -13, 4, "h'"}});
-    Labels(15, Times, Regular,
-           {{F.X(F1End), F.Y(F1End), 0, -17, "1"},
-            {Sx(tx[F1End]), H.Y(K), 46, -2, "1"},
-            {Sx(tx[H1End]), F.Y(K), 28, -2, "1"},
-            {H.X(H1End), H.Y(H1End), -3, 14, "1"}});
+    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)});
+    F.Labels(20, Times, Italic, {{F1End, -8, -27, "f ''"}});
+    H.Labels(20, Times, Italic, {{Pt{X[F1End], Y[K]}, 38, -12, "f '"}});
+    F.Labels(20, Times, Italic, {{Pt{X[H1End], Z[K]}, 19, -12, "h''"}});
+    H.Labels(20, Times, Italic, {{H1End, -13, 4, "h'"}});
+    F.Labels(15, Times, Regular, {{F1End, 0, -17, "1"}});
+    H.Labels(15, Times, Regular, {{Pt{X[F1End], Y[K]}, 46, -2, "1"}});
+    F.Labels(15, Times, Regular, {{Pt{X[H1End], Z[K]}, 28, -2, "1"}});
+    H.Labels(15, Times, Regular, {{H1End, -3, 14, "1"}});
 }
 
 void PointsThreeFourFront() {
-    F.Set(Three, IntersectLines({tx[HMeetsF], tz[HMeetsF]}, FrontSlopeF, {tx[K], tz[K]}, -1 / FrontSlopeA));
-    tz[Four] = tz[K];
-    tx[Four] = tx[HMeetsF] + (tz[Four] - tz[HMeetsF]) / FrontSlopeF;
-    Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four)}, FloatScaled{3});
+    F.Set(Three, IntersectLines({X[HMeetsF], Z[HMeetsF]}, FrontSlopeF, {X[K], Z[K]}, -1 / FrontSlopeA));
+    Z[Four] = Z[K];
+    X[Four] = X[HMeetsF] + (Z[Four] - Z[HMeetsF]) / FrontSlopeF;
+    Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four)});
     Labels(16, Times, Regular, {{F.X(Three), F.Y(Three), -14, -15, "3''"}, {F.X(Four), F.Y(Four), -8, -18, "4''"}});
 }
 
 void PointsThreeFourPlan() {
-    ty[Three] = ty[K];
-    ty[Four] = ty[K] - (tx[Four] - tx[K]) / PlanSlopeA;
+    Y[Three] = Y[K];
+    Y[Four] = Y[K] - (X[Four] - X[K]) / PlanSlopeA;
     Line(EmeraldPen, F.At(Three), H.At(Three));
     Line(EmeraldPen, F.At(Four), H.At(Four));
-    Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four), H.At(Three), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four), H.At(Three), H.At(Four)});
     Labels(16, Times, Regular, {{H.X(Three), H.Y(Three), 7, -18, "3'"}, {H.X(Four), H.Y(Four), 7, -15, "4'"}});
 }
 
 void PointFivePlan() {
     PlanSlopeThreeFour = H.Slope(Three, Four);
-    ty[Five] = ty[HMeetsF];
-    tx[Five] = tx[Three] + (ty[HMeetsF] - ty[Three]) / PlanSlopeThreeFour;
-    PointAtX(F, Five, HMeetsF, FrontSlopeF, tx[Five]);
+    Y[Five] = Y[HMeetsF];
+    X[Five] = X[Three] + (Y[HMeetsF] - Y[Three]) / PlanSlopeThreeFour;
+    PointAtX(F, Five, HMeetsF, FrontSlopeF, X[Five]);
     H.Line(ThickPen(DarkGreen), Three, Five);
-    Path(ThinPen(Black), {H.At(Five), Dev(tx[Five] - 20, ty[HMeetsF] + 30), Dev(tx[Five] - 40, ty[HMeetsF] + 30)});
-    Dots(ThinPen(Red), NoBrush, {H.At(Three), H.At(Four), H.At(Five)}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(tx[Five]), H.Y(HMeetsF), -33, 13, "5'"}});
+    Path(ThinPen(Black),
+         {H.At(Five), H.At(Pt{X[Five] - 20, Y[HMeetsF] + 30}), H.At(Pt{X[Five] - 40, Y[HMeetsF] + 30})});
+    Dots(ThinPen(Red), NoBrush, {H.At(Three), H.At(Four), H.At(Five)});
+    H.Labels(16, Times, Regular, {{Pt{X[Five], Y[HMeetsF]}, -33, 13, "5'"}});
 }
 
 void LineBPlan() {
-    for (auto* v : {&tx, &ty, &tz}) (*v)[BEnd] = 2.5 * (*v)[K] - 1.5 * (*v)[Five];
+    for (auto* v : {&X, &Y, &Z}) (*v)[BEnd] = 2.5 * (*v)[K] - 1.5 * (*v)[Five];
     H.Line(ThickPen(Red), BEnd, Five);
-    Dots(ThinPen(Red), NoBrush, {H.At(K), H.At(Five)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(K), H.At(Five)});
     H.Labels(20, Times, Italic, {{BEnd, 8, -12, "b'"}});
 }
 
 void PointFiveFront() {
     Line(EmeraldPen, F.At(Five), H.At(Five));
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five)});
     Labels(16, Times, Regular, {{F.X(Five), F.Y(Five), -18, -13, "5''"}});
 }
 
 void LineBFront() {
     F.Line(ThickPen(Red), BEnd, Five);
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K)});
     Labels(20, Times, Italic, {{F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}});
 }
 
@@ -257,7 +253,7 @@ void Result() {
     Select(ThickPen(Red));
     F.Line(BEnd, Five);
     H.Line(BEnd, Five);
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K), H.At(K)});
     LabelsOfLinesAFH();
     Labels(20, Times, Italic,
            {{F.X(K), F.Y(K), -2, -23, "K''"},

@@ -10,6 +10,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace inclined_line14_49 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace inclined_line14_49
+using namespace inclined_line14_49;
+
 namespace {
 
 double Alpha;            // α, the angle of k to Π1, in degrees
@@ -21,14 +26,9 @@ double Unit;             // design units per unit of the construction
 
 constexpr int StepCount = 8;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
-// The trace Σ''; A and B on k; of A0, the right triangle's corner at A'''s
-// height, only the x; the notch's end on the hypotenuse and the start of the
-// leader of its angle; the ends of the arc of radius R in the plan; the ends
-// of k drawn.
-enum : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart = 10, KEnd };
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 
 // clang-format off
@@ -80,10 +80,10 @@ void Given() {
     F.Set(SigmaStart, OriginX, OriginY);
     F.Set(SigmaEnd, OriginX + 70 * u, OriginY - 70 * u);
     F.Set(A, OriginX + 20 * u, OriginY + 10 * u);
-    ty[A] = OriginY + 105 * u;
+    Y[A] = OriginY + 105 * u;
     F.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
     Line(EmeraldPen, F.At(A), H.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
     SelectTextColour(BlackText);
     F.Labels(20, Symbol, Regular, {{SigmaEnd, -59, 20, "S"}});
     F.Labels(20, Times, Italic, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
@@ -93,84 +93,83 @@ void Given() {
 
 void PointB() {
     FrontSlopeSigma = F.Slope(SigmaStart, SigmaEnd);
-    tx[B] = tx[SigmaEnd] - 5 * Unit;
-    PointAtX(F, B, A, FrontSlopeSigma, tx[B]);
+    X[B] = X[SigmaEnd] - 5 * Unit;
+    PointAtX(F, B, A, FrontSlopeSigma, X[B]);
     F.Line(ThickPen(DarkBlue), A, B);
-    Line(EmeraldPen, F.At(B), Dev(tx[B], tz[B] + 200));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    Line(EmeraldPen, F.At(B), F.At(Pt{X[B], Z[B] + 200}));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)});
     F.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
     Text14_49Page2();
 }
 
 // B0, the foot of the link line of B at the height of A'', and A0.
-Pt PointB0() { return {tx[B], tz[A]}; }
-Pt PointA0() { return {tx[A0], tz[A]}; }
+Pt PointB0() { return {X[B], Z[A]}; }
+Pt PointA0() { return {X[A0], Z[A]}; }
 
 void HeightDifference() {
     // The angle of the statement; the triangle at B'' has 90 - alpha.
     Alpha = 30;
     TriangleSlope = std::tan(Radians(Alpha));
-    tx[A0] = tx[B] + (tz[A] - tz[B]) / TriangleSlope;
-    Line(ThinPen(Black), F.At(A), Dev(PointB0()));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
+    X[A0] = X[B] + (Z[A] - Z[B]) / TriangleSlope;
+    Line(ThinPen(Black), F.At(A), H.At(PointB0()));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)});
     F.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
     F.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
 }
 
 void AngleNinetyMinusAlpha() {
     NotchRadius = 40;
-    F.Set(NotchEnd, PointAlong({tx[B], tz[B]}, TriangleSlope, NotchRadius, LargerX));
-    F.Set(AngleLeader, tx[B] + 40 * std::cos(Pi / 3), tz[B] + 40 * std::sin(Pi / 3));
-    Line(ThickPen(Teal), F.At(B), Dev(PointA0()));
+    F.Set(NotchEnd, PointAlong({X[B], Z[B]}, TriangleSlope, NotchRadius, LargerX));
+    F.Set(AngleLeader, X[B] + 40 * std::cos(Pi / 3), Z[B] + 40 * std::sin(Pi / 3));
+    Line(ThickPen(Teal), F.At(B), H.At(PointA0()));
     Select(ThinPen(Black));
-    Line(F.At(A), Dev(PointA0()));
-    DrawArc(CurveBox::AboutDevice(Dev(F.Stored(B)), Sx(NotchRadius), Sy(NotchRadius)),
-            Dev({tx[B], tz[B] + NotchRadius}), Dev(F.Stored(NotchEnd)));
+    Line(F.At(A), H.At(PointA0()));
+    F.Arc(F.Stored(B), NotchRadius, NotchRadius, Pt{X[B], Z[B] + NotchRadius}, F.Stored(NotchEnd));
     const Pt p = F.At(AngleLeader);
-    Path({p, {p.x + Sx(20), p.y - Sy(50)}, {p.x + Sx(80), p.y - Sy(50)}});
-    Dot(p.x + Sx(45), p.y - Sy(69), 3);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    Path({p, MovedBy(p, 20, -50), MovedBy(p, 80, -50)});
+    Dot(MovedBy(p, 45, -69), 3);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)});
     F.Labels(22, Symbol, Regular, {{AngleLeader, 50, -73, "- a"}});
     F.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
 }
 
 void RightTriangle() {
-    Line(ThinPen(Red), Dev(PointB0()), Dev(PointA0()));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(PointA0()), Dev(PointB0())}, FloatScaled{3});
-    const Pt b = Dev(PointB0()), a = Dev(PointA0());
+    Line(ThinPen(Red), H.At(PointB0()), H.At(PointA0()));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(PointA0()), H.At(PointB0())});
+    const Pt b = H.At(PointB0()), a = H.At(PointA0());
     Labels(20, Times, Italic, {{b.x, b.y, 10, 3, "B"}, {a.x, a.y, -5, 3, "A"}, {b.x, b.y, 98, 3, "R"}});
     Labels(15, Times, Regular, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
 }
 
 void CircleOfRadiusR() {
-    R = tx[A0] - tx[B];
-    const double dx = tx[A] - tx[B];
-    ty[B] = ty[A] - ClampedRoot(R * R - dx * dx);
+    R = X[A0] - X[B];
+    const double dx = X[A] - X[B];
+    Y[B] = Y[A] - ClampedRoot(R * R - dx * dx);
     const double r = R;
-    H.Set(ArcStart, tx[A] + r * std::cos(Pi / 18), ty[A] + r * std::sin(Pi / 18));
-    H.Set(ArcEnd, tx[A] + r * std::cos(4 * Pi / 9), ty[A] - r * std::sin(4 * Pi / 9));
+    H.Set(ArcStart, X[A] + r * std::cos(Pi / 18), Y[A] + r * std::sin(Pi / 18));
+    H.Set(ArcEnd, X[A] + r * std::cos(4 * Pi / 9), Y[A] - r * std::sin(4 * Pi / 9));
     H.Line(ThickPen(DarkBlue), A, B);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(A)), Sx(r), Sy(r)), Dev(H.Stored(ArcStart)), Dev(H.Stored(ArcEnd)));
-    Line(EmeraldPen, Dev(tx[B], tz[B] + 170), Dev(tx[B], ty[B] + 30));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
+    H.Arc(H.Stored(A), r, r, H.Stored(ArcStart), H.Stored(ArcEnd));
+    Line(EmeraldPen, F.At(Pt{X[B], Z[B] + 170}), H.At(Pt{X[B], Y[B] + 30}));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
     H.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
 }
 
 void PlanOfB() {
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B)});
     H.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
 }
 
 void LineK() {
-    for (auto* v : {&tx, &ty, &tz}) {
+    for (auto* v : {&X, &Y, &Z}) {
         (*v)[KStart] = 1.1 * (*v)[A] - 0.1 * (*v)[B];
         (*v)[KEnd] = 1.1 * (*v)[B] - 0.1 * (*v)[A];
     }
     Select(ThickPen(DarkBlue));
     H.Line(KStart, KEnd);
     F.Line(KStart, KEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)});
     H.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});
     F.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
 }

@@ -24,18 +24,19 @@ double ShareOfSigmaMark;  // where the distance mark leaves Σ', as a share of i
 
 constexpr int StepCount = 7;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
-
 // The traces Σ' (= m') and Γ'' (= m''), the line a; the end of Λ'' drawn on
 // past a''; 1 and 2, where Λ meets m and n, and K; the traces Σ1' and Γ1'';
 // the distance marks between Γ'' and Γ1'' and between Σ' and Σ1' (their
 // ends and the midpoints where they are ticked); the ends of k'.
 // clang-format off
 enum : int { SigmaStart, SigmaEnd, GammaStart, GammaEnd, LineAStart, LineAEnd, LambdaEnd, One, Two, K,
-             Sigma1Start, Sigma1End, Gamma1Start = 20, Gamma1End, GammaMarkFrom = 50, GammaMarkTo, GammaMarkMid,
-             SigmaMarkFrom = 60, SigmaMarkTo, SigmaMarkMid, KStart = 70, KEnd };
+             Sigma1Start, Sigma1End, Gamma1Start, Gamma1End, GammaMarkFrom, GammaMarkTo, GammaMarkMid,
+             SigmaMarkFrom, SigmaMarkTo, SigmaMarkMid, KStart, KEnd, PointCount };
 // clang-format on
+
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -96,8 +97,8 @@ void DistanceMark(const Drawing& d, int a, int b, double k) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(a, b);
-    DrawArrowHead(d.X(a), d.Y(a), k, 9 * Sy(), 1, 2);
-    DrawArrowHead(d.X(b), d.Y(b), k, 9 * Sy(), 0, 2);
+    DrawArrowHead(d.X(a), d.Y(a), k, d.Length(9), 1, 2);
+    DrawArrowHead(d.X(b), d.Y(b), k, d.Length(9), 0, 2);
 }
 
 void Given() {
@@ -106,15 +107,15 @@ void Given() {
     OriginY = 350;
     const double u = 2.4;  // design units per unit of the construction
     H.Set(SigmaStart, OriginX - 10 * u, OriginY + 30 * u);
-    H.Set(SigmaEnd, tx[SigmaStart] + 80 * u, ty[SigmaStart] + 40 * u);
+    H.Set(SigmaEnd, X[SigmaStart] + 80 * u, Y[SigmaStart] + 40 * u);
     F.Set(GammaStart, OriginX + 15 * u, OriginY - 40 * u);
-    F.Set(GammaEnd, tx[GammaStart] + 60 * u, tz[GammaStart] - 90 * u);
-    tx[LineAStart] = OriginX + 40 * u;
-    ty[LineAStart] = OriginY + 60 * u;
-    tz[LineAStart] = OriginY - 60 * u;
-    tx[LineAEnd] = tx[LineAStart] + 70 * u;
-    ty[LineAEnd] = ty[LineAStart] - 50 * u;
-    tz[LineAEnd] = tz[LineAStart] - 15 * u;
+    F.Set(GammaEnd, X[GammaStart] + 60 * u, Z[GammaStart] - 90 * u);
+    X[LineAStart] = OriginX + 40 * u;
+    Y[LineAStart] = OriginY + 60 * u;
+    Z[LineAStart] = OriginY - 60 * u;
+    X[LineAEnd] = X[LineAStart] + 70 * u;
+    Y[LineAEnd] = Y[LineAStart] - 50 * u;
+    Z[LineAEnd] = Z[LineAStart] - 15 * u;
     Select(ThickPen(DarkBlue));
     H.Line(SigmaStart, SigmaEnd);
     F.Line(GammaStart, GammaEnd);
@@ -122,7 +123,7 @@ void Given() {
     H.Line(LineAStart, LineAEnd);
     Line(EmeraldPen, F.At(LineAEnd), H.At(LineAEnd));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineAEnd), F.At(LineAEnd)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineAEnd), F.At(LineAEnd)});
     SelectTextColour(BlackText);
     H.Labels(20, Times, Italic, {{LineAEnd, -40, 2, "a'"}, {SigmaEnd, 2, 2, "'"}});
     F.Labels(20, Times, Italic, {{LineAEnd, -25, -18, "a''"}, {GammaEnd, 2, -22, "''"}});
@@ -173,15 +174,15 @@ void ParallelPlanes() {
 }
 
 void PointsOneTwoFront() {
-    tx[LambdaEnd] = tx[GammaStart] - 20;
-    PointAtX(F, LambdaEnd, LineAStart, FrontSlopeA, tx[LambdaEnd]);
+    X[LambdaEnd] = X[GammaStart] - 20;
+    PointAtX(F, LambdaEnd, LineAStart, FrontSlopeA, X[LambdaEnd]);
     F.Meet(One, LineAStart, FrontSlopeA, GammaStart, FrontSlopeGamma);
-    PointAtX(H, One, SigmaStart, PlanSlopeSigma, tx[One]);
+    PointAtX(H, One, SigmaStart, PlanSlopeSigma, X[One]);
     F.Meet(Two, LineAStart, FrontSlopeA, Gamma1Start, FrontSlopeGamma);
-    PointAtX(H, Two, Sigma1Start, PlanSlopeSigma, tx[Two]);
+    PointAtX(H, Two, Sigma1Start, PlanSlopeSigma, X[Two]);
     F.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two)});
     F.Labels(16, Times, Regular, {{One, -12, -17, "1''"}, {Two, -12, -17, "2''"}});
     F.Labels(20, Times, Italic, {{LineAEnd, -55, -20, "''"}});
     F.Labels(22, Symbol, Regular, {{LineAEnd, -67, -20, "L  ="}});
@@ -191,7 +192,7 @@ void PointsOneTwoPlan() {
     Select(ThickPen(Green));
     Line(F.At(One), H.At(One));
     Line(F.At(Two), H.At(Two));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two), H.At(One), H.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two), H.At(One), H.At(Two)});
     H.Labels(16, Times, Regular, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});
 }
 
@@ -201,15 +202,15 @@ void PlanOfK() {
     Lerp(H, KStart, K, One, 1.5);
     Lerp(H, KEnd, One, K, 1.5);
     H.Line(ThickPen(Olive), KStart, KEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), H.At(One), H.At(Two)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), H.At(One), H.At(Two)});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(K)});
     H.Labels(20, Times, Italic, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
 }
 
 void FrontOfK() {
-    PointAtX(F, K, LineAStart, FrontSlopeA, tx[K]);
+    PointAtX(F, K, LineAStart, FrontSlopeA, X[K]);
     Line(ThickPen(Green), H.At(K), F.At(K));
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(K), F.At(K)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(K), F.At(K)});
     F.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_50Page3();
 }

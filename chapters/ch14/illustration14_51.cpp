@@ -7,17 +7,15 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace two_planes14_51 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace two_planes14_51
+using namespace two_planes14_51;
+
 namespace {
 
-// The lines a and b by their ends, A; the points 1 of a and 2 of b in
-// Gamma1 and the ends of the horizontals h1, h2 drawn from them through A;
-// Gamma2Level keeps only a height (tz), that of Gamma2; the points 3 of a
-// and 4 of b in Gamma2, B and the ends of h3 and h4 drawn from 3 and 4
-// through it; the ends of the line of intersection drawn through A and B.
-// clang-format off
-enum : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, Gamma2Level = 10, ThreeOnA,
-             FourOnB, B = 15, H3End = 17, H4End, LineABStart = 20, LineABEnd };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double FrontSlopeA;
@@ -28,9 +26,6 @@ double PlanSlopeH1;
 double PlanSlopeH2;
 
 constexpr int StepCount = 10;
-
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 
 // clang-format off
@@ -64,8 +59,8 @@ MORLIN_PAGE("14.51", Page2Text);
 
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
-    Line(ThickPen(Teal), Dev(from, y), Dev(to, y));
-    const Pt p = Dev(nameX, y);
+    Line(ThickPen(Teal), H.At(Pt{from, y}), H.At(Pt{to, y}));
+    const Pt p = H.At(Pt{nameX, y});
     Labels(22, Symbol, Regular, {{p.x, p.y, 0, -27, "G"}});
     Labels(15, Times, Regular, {{p.x, p.y, 12, -17, index}});
     Labels(20, Times, Italic, {{p.x, p.y, 12, -27, "''"}});
@@ -73,11 +68,11 @@ void LevelTrace(double y, double from, double to, double nameX, const char* inde
 
 // Entries into on a and b (frontal y of the level plane), both projections.
 void OnLevel(int onA, int onB, double y) {
-    tz[onA] = tz[onB] = y;
-    tx[onA] = tx[LineAStart] + (y - tz[LineAStart]) / FrontSlopeA;
-    PointAtX(H, onA, LineAStart, PlanSlopeA, tx[onA]);
-    tx[onB] = tx[LineBStart] + (y - tz[LineBStart]) / FrontSlopeB;
-    PointAtX(H, onB, LineBStart, PlanSlopeB, tx[onB]);
+    Z[onA] = Z[onB] = y;
+    X[onA] = X[LineAStart] + (y - Z[LineAStart]) / FrontSlopeA;
+    PointAtX(H, onA, LineAStart, PlanSlopeA, X[onA]);
+    X[onB] = X[LineBStart] + (y - Z[LineBStart]) / FrontSlopeB;
+    PointAtX(H, onB, LineBStart, PlanSlopeB, X[onB]);
 }
 
 void Given() {
@@ -95,9 +90,9 @@ void Given() {
                          OriginY - 40 * u};
     // clang-format on
     for (int i = 0; i < 5; ++i) {
-        tx[LineAStart + i] = xs[i];
-        ty[LineAStart + i] = ys[i];
-        tz[LineAStart + i] = zs[i];
+        X[LineAStart + i] = xs[i];
+        Y[LineAStart + i] = ys[i];
+        Z[LineAStart + i] = zs[i];
     }
     Select(ThickPen(DarkBlue));
     H.Line(LineAStart, LineAEnd);
@@ -106,12 +101,12 @@ void Given() {
     F.Line(LineBStart, LineBEnd);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBEnd}) {
-        Line(H.At(i), Dev(tx[i], ty[i] - 30));
-        Line(F.At(i), Dev(tx[i], tz[i] + 30));
+        Line(H.At(i), H.At(Pt{X[i], Y[i] - 30}));
+        Line(F.At(i), F.At(Pt{X[i], Z[i] + 30}));
     }
     Line(F.At(A), H.At(A));
     Dots(ThinPen(DarkBlue), NoBrush,
-         {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)}, FloatScaled{3});
+         {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{F.X(LineAEnd), F.Y(LineAEnd), -32, 0, "a''"},
@@ -124,8 +119,8 @@ void Given() {
 }
 
 void FirstLevelPlane() {
-    LevelTrace(tz[A], tx[LineAStart] - 10, tx[LineBEnd] - 10, tx[LineAStart] - 5, "1");
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)}, FloatScaled{3});
+    LevelTrace(Z[A], X[LineAStart] - 10, X[LineBEnd] - 10, X[LineAStart] - 5, "1");
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)});
     Text14_51Page2();
 }
 
@@ -134,8 +129,8 @@ void PointsOneTwoFront() {
     FrontSlopeB = F.Slope(LineBStart, LineBEnd);
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
-    OnLevel(OneOnA, TwoOnB, tz[A]);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB)}, FloatScaled{3});
+    OnLevel(OneOnA, TwoOnB, Z[A]);
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB)});
     F.Labels(17, Times, Regular, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
 }
 
@@ -143,7 +138,7 @@ void PointsOneTwoPlan() {
     Select(EmeraldPen);
     Line(F.At(OneOnA), H.At(OneOnA));
     Line(F.At(TwoOnB), H.At(TwoOnB));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB), H.At(OneOnA), H.At(TwoOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB), H.At(OneOnA), H.At(TwoOnB)});
     H.Labels(17, Times, Regular, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
 }
 
@@ -153,16 +148,16 @@ void FirstHorizontals() {
     Select(ThickPen(Teal));
     H.Line(OneOnA, H1End);
     H.Line(TwoOnB, H2End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnA), H.At(TwoOnB), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnA), H.At(TwoOnB), H.At(A)});
     H.Labels(20, Times, Italic, {{H1End, -16, -24, "h'"}, {A, 40, 73, "h'"}});
     H.Labels(14, Times, Regular, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
 }
 
 void PointsThreeFourFront() {
-    tz[Gamma2Level] = tz[A] + 50;
-    OnLevel(ThreeOnA, FourOnB, tz[Gamma2Level]);
-    LevelTrace(tz[Gamma2Level], tx[LineAStart] - 15, tx[LineBEnd] - 10, tx[LineAStart] - 10, "2");
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB)}, FloatScaled{3});
+    Z[Gamma2Level] = Z[A] + 50;
+    OnLevel(ThreeOnA, FourOnB, Z[Gamma2Level]);
+    LevelTrace(Z[Gamma2Level], X[LineAStart] - 15, X[LineBEnd] - 10, X[LineAStart] - 10, "2");
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB)});
     F.Labels(17, Times, Regular, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
 }
 
@@ -170,7 +165,7 @@ void PointsThreeFourPlan() {
     Select(EmeraldPen);
     Line(F.At(ThreeOnA), H.At(ThreeOnA));
     Line(F.At(FourOnB), H.At(FourOnB));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB), H.At(ThreeOnA), H.At(FourOnB)});
     H.Labels(17, Times, Regular, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
 }
 
@@ -178,32 +173,32 @@ void SecondHorizontals() {
     PlanSlopeH1 = H.Slope(OneOnA, A);
     PlanSlopeH2 = H.Slope(TwoOnB, A);
     H.Meet(B, ThreeOnA, PlanSlopeH1, FourOnB, PlanSlopeH2);
-    tz[B] = tz[Gamma2Level];
+    Z[B] = Z[Gamma2Level];
     Lerp(H, H3End, ThreeOnA, B, 1.1);
     Lerp(H, H4End, FourOnB, B, 1.1);
     Select(ThickPen(Teal));
     H.Line(ThreeOnA, H3End);
     H.Line(FourOnB, H4End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(ThreeOnA), H.At(FourOnB)});
     H.Labels(20, Times, Italic, {{ThreeOnA, 60, -18, "h'"}, {FourOnB, -30, -20, "h'"}, {B, -13, 5, "B'"}});
     H.Labels(14, Times, Regular, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
 }
 
 void FrontOfB() {
     Line(EmeraldPen, H.At(B), F.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)});
     F.Labels(20, Times, Italic, {{B, -25, 3, "B''"}});
 }
 
 void LineAB() {
-    for (auto* v : {&tx, &ty, &tz}) {
+    for (auto* v : {&X, &Y, &Z}) {
         (*v)[LineABStart] = 1.5 * (*v)[A] - 0.5 * (*v)[B];
         (*v)[LineABEnd] = 1.5 * (*v)[B] - 0.5 * (*v)[A];
     }
     Select(ThickPen(Red));
     H.Line(LineABStart, LineABEnd);
     F.Line(LineABStart, LineABEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -26,10 +26,8 @@ double PlanSlopeA;     // a'
 
 constexpr int StepCount = 12;
 
-// The table in design units: tx, ty the plan and the new view (on Pi4), tx, tz
+// The table in design units: X, Y the plan and the new view (on Pi4), X, Z
 // the frontal view.
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 // The ends of a' and A; the ends of the lines b and c (CB: of c' and of b'',
 // BC: of b' and of c''), their common point 1; f meeting c and b on the
@@ -42,11 +40,15 @@ const Drawing F(DesignUnits, tx, tz);
 // midpoint and the foot of the 30's leader on the bisector.
 // clang-format off
 enum : int { LineAStart, LineAEnd, A, CBStart, CBEnd, One, BCStart, BCEnd,
-             FOnC = 10, FOnB, FNew, X1Start, X1End, OneLinkOnX1, OneNew, GammaNewEnd,
-             ANew = 20, SigmaNewEnd, AngleVertex, Two, NewDepthStart, Three, NewDepthEnd, ThreeNew,
-             LineAFrontStart = 30, LineAFrontEnd, F1FrontEnd = 40, ArcOnGamma = 50, ArcOnSigma, ArcMiddle = 60,
-             LeaderFoot = 62, NewDimensionStart = 70, NewDimensionEnd };
+             FOnC, FOnB, FNew, X1Start, X1End, OneLinkOnX1, OneNew, GammaNewEnd,
+             ANew, SigmaNewEnd, AngleVertex, Two, NewDepthStart, Three, NewDepthEnd, ThreeNew,
+             LineAFrontStart, LineAFrontEnd, F1FrontEnd, ArcOnGamma, ArcOnSigma, ArcMiddle,
+             LeaderFoot, NewDimensionStart, NewDimensionEnd, PointCount };
 // clang-format on
+
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // The point numbers inside the formulas, upright on the line.
 
@@ -123,21 +125,21 @@ void Given() {
     OriginY = 310;
     const double u = 2.25;  // design units per unit of the construction
     H.Set(LineAStart, OriginX, OriginY + 100 * u);
-    H.Set(LineAEnd, tx[LineAStart] + 50 * u, ty[LineAStart] - 70 * u);
-    tx[A] = OriginX + 70 * u;
-    ty[A] = OriginY + 42 * u;
-    tz[A] = OriginY - 60 * u;
-    tx[CBStart] = OriginX + 90 * u;
-    ty[CBStart] = OriginY + 35 * u;
-    tz[CBStart] = OriginY;
-    tx[CBEnd] = tx[CBStart] + 50 * u;
-    ty[CBEnd] = ty[CBStart] + 55 * u;
-    tz[CBEnd] = tz[CBStart] - 50 * u;
-    for (auto* v : {&tx, &ty, &tz}) (*v)[One] = ((*v)[CBStart] + (*v)[CBEnd]) / 2;
-    tx[BCStart] = tx[CBStart] - 5 * u;
-    ty[BCStart] = ty[CBEnd] + 2 * u;
-    tz[BCStart] = tz[CBEnd] + 5 * u;
-    for (auto* v : {&tx, &ty, &tz}) (*v)[BCEnd] = 2.1 * (*v)[One] - 1.1 * (*v)[BCStart];
+    H.Set(LineAEnd, X[LineAStart] + 50 * u, Y[LineAStart] - 70 * u);
+    X[A] = OriginX + 70 * u;
+    Y[A] = OriginY + 42 * u;
+    Z[A] = OriginY - 60 * u;
+    X[CBStart] = OriginX + 90 * u;
+    Y[CBStart] = OriginY + 35 * u;
+    Z[CBStart] = OriginY;
+    X[CBEnd] = X[CBStart] + 50 * u;
+    Y[CBEnd] = Y[CBStart] + 55 * u;
+    Z[CBEnd] = Z[CBStart] - 50 * u;
+    for (auto* v : {&X, &Y, &Z}) (*v)[One] = ((*v)[CBStart] + (*v)[CBEnd]) / 2;
+    X[BCStart] = X[CBStart] - 5 * u;
+    Y[BCStart] = Y[CBEnd] + 2 * u;
+    Z[BCStart] = Z[CBEnd] + 5 * u;
+    for (auto* v : {&X, &Y, &Z}) (*v)[BCEnd] = 2.1 * (*v)[One] - 1.1 * (*v)[BCStart];
     Select(ThickPen(DarkBlue));
     H.Line(LineAStart, LineAEnd);
     H.Line(CBStart, CBEnd);
@@ -147,7 +149,7 @@ void Given() {
     Select(EmeraldPen);
     Line(F.At(A), H.At(A));
     Line(H.At(One), F.At(One));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), F.At(A), H.At(One), F.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), F.At(A), H.At(One), F.At(One)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{H.X(LineAStart), H.Y(LineAStart), 15, -60, "a'"},
@@ -162,10 +164,10 @@ void Given() {
 }
 
 void FrontalPlan() {
-    Line(ThinPen(Black), Dev(10, AxisY), Dev(tx[BCEnd] + 10, AxisY));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
-    Labels(20, Times, Regular, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
-    Labels(20, Times, Italic, {{Sx(tx[BCEnd]), Sy(AxisY), -5, 4, "f '"}});
+    H.Line(ThinPen(Black), Pt{10, AxisY}, Pt{X[BCEnd] + 10, AxisY});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
+    H.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
+    H.Labels(20, Times, Italic, {{Pt{X[BCEnd], AxisY}, -5, 4, "f '"}});
     Text14_52Page2();
 }
 
@@ -174,11 +176,11 @@ void FrontalFront() {
     FrontSlopeC = F.Slope(BCStart, BCEnd);
     PlanSlopeB = H.Slope(BCStart, BCEnd);
     FrontSlopeB = F.Slope(CBStart, CBEnd);
-    ty[FOnC] = ty[FOnB] = AxisY;
-    tx[FOnC] = tx[CBStart] + (AxisY - ty[CBStart]) / PlanSlopeC;
-    PointAtX(F, FOnC, BCStart, FrontSlopeC, tx[FOnC]);
-    tx[FOnB] = tx[BCStart] + (AxisY - ty[BCStart]) / PlanSlopeB;
-    PointAtX(F, FOnB, CBStart, FrontSlopeB, tx[FOnB]);
+    Y[FOnC] = Y[FOnB] = AxisY;
+    X[FOnC] = X[CBStart] + (AxisY - Y[CBStart]) / PlanSlopeC;
+    PointAtX(F, FOnC, BCStart, FrontSlopeC, X[FOnC]);
+    X[FOnB] = X[BCStart] + (AxisY - Y[BCStart]) / PlanSlopeB;
+    PointAtX(F, FOnB, CBStart, FrontSlopeB, X[FOnB]);
     Select(EmeraldPen);
     Line(H.At(FOnC), F.At(FOnC));
     Line(H.At(FOnB), F.At(FOnB));
@@ -192,23 +194,24 @@ void NewAxisX1() {
     PointAlong(H, X1Start, FNew, -1 / FrontSlopeF, 110, SmallerX);
     PointAlong(H, X1End, FNew, -1 / FrontSlopeF, 110, LargerX);
     H.Line(ThinPen(Black), X1Start, X1End);
-    RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontSlopeF, FrontSlopeF, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontSlopeF, FrontSlopeF, 11, {LargerX, SmallerX, SmallerX}),
+                   H.Length(2));
     Line(ThinPen(Green), F.At(FOnB), H.At(FNew));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(FNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(FNew)});
     H.Labels(20, Times, Regular, {{X1Start, -5, -25, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 8, -15, "1"}});
 }
 
 void PlaneGammaOnPi4() {
-    H.Set(OneLinkOnX1, Meet({tx[One], tz[One]}, FrontSlopeF, {tx[FNew], ty[FNew]}, -1 / FrontSlopeF));
-    PointAlong(H, OneNew, OneLinkOnX1, FrontSlopeF, ty[One] - AxisY, LargerX);
-    H.Set(GammaNewEnd, 2.3 * tx[OneNew] - 1.3 * tx[FNew], 2.3 * ty[OneNew] - 1.3 * ty[FNew]);
+    H.Set(OneLinkOnX1, Meet({X[One], Z[One]}, FrontSlopeF, {X[FNew], Y[FNew]}, -1 / FrontSlopeF));
+    PointAlong(H, OneNew, OneLinkOnX1, FrontSlopeF, Y[One] - AxisY, LargerX);
+    H.Set(GammaNewEnd, 2.3 * X[OneNew] - 1.3 * X[FNew], 2.3 * Y[OneNew] - 1.3 * Y[FNew]);
     Line(ThinPen(Green), F.At(One), H.At(OneLinkOnX1));
     Select(ThickPen(Green));
     H.Line(OneLinkOnX1, OneNew);
-    Line(H.At(One), Dev(tx[One], AxisY));
+    Line(H.At(One), H.At(Pt{X[One], AxisY}));
     H.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(OneNew), H.At(One), F.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(OneNew), H.At(One), F.At(One)});
     LabelBar(H.At(OneNew), -5, 6, -21);
     LabelBar(H.At(GammaNewEnd), -16, 2, 7);
     H.Labels(16, Times, Regular, {{OneNew, -4, -21, "1'"}});
@@ -217,16 +220,16 @@ void PlaneGammaOnPi4() {
 }
 
 void FrontalF1() {
-    H.Set(ANew, Meet({tx[A], tz[A]}, FrontSlopeF, {tx[FNew], ty[FNew]}, -1 / FrontSlopeF));
-    tx[F1FrontEnd] = (tx[A] + tx[ANew]) / 2;
-    tz[F1FrontEnd] = (tz[A] + ty[ANew]) / 2;
+    H.Set(ANew, Meet({X[A], Z[A]}, FrontSlopeF, {X[FNew], Y[FNew]}, -1 / FrontSlopeF));
+    X[F1FrontEnd] = (X[A] + X[ANew]) / 2;
+    Z[F1FrontEnd] = (Z[A] + Y[ANew]) / 2;
     F.Line(ThickPen(Purple), A, F1FrontEnd);
     Line(EmeraldPen, F.At(F1FrontEnd), H.At(ANew));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(ANew)});
     F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f ''"}});
-    Labels(20, Times, Italic, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
+    H.Labels(20, Times, Italic, {{Pt{50, AxisY}, 0, 4, "f '"}});
     F.Labels(15, Times, Regular, {{F1FrontEnd, -36, -11, "1"}});
-    Labels(15, Times, Regular, {{Sx(59), Sy(AxisY), 0, 14, "1"}});
+    H.Labels(15, Times, Regular, {{Pt{59, AxisY}, 0, 14, "1"}});
     Text14_52Page3();
 }
 
@@ -235,23 +238,23 @@ void PlaneSigmaOnPi4() {
     const double r3 = std::sqrt(3.0);
     NewSlopeSigma = (r3 * NewSlopeGamma - 1) / (r3 + NewSlopeGamma);
     PointAlong(H, SigmaNewEnd, ANew, NewSlopeSigma, 90, LargerX);
-    H.Set(AngleVertex, Meet({tx[FNew], ty[FNew]}, NewSlopeGamma, {tx[ANew], ty[ANew]}, NewSlopeSigma));
+    H.Set(AngleVertex, Meet({X[FNew], Y[FNew]}, NewSlopeGamma, {X[ANew], Y[ANew]}, NewSlopeSigma));
     MarkLength = 35;
     PointAlong(H, ArcOnGamma, AngleVertex, NewSlopeGamma, MarkLength, LargerX);
     PointAlong(H, ArcOnSigma, AngleVertex, NewSlopeSigma, MarkLength, LargerX);
-    H.Set(ArcMiddle, (tx[ArcOnGamma] + tx[ArcOnSigma]) / 2, (ty[ArcOnGamma] + ty[ArcOnSigma]) / 2);
+    H.Set(ArcMiddle, (X[ArcOnGamma] + X[ArcOnSigma]) / 2, (Y[ArcOnGamma] + Y[ArcOnSigma]) / 2);
     BisectorSlope = H.Slope(AngleVertex, ArcMiddle);
     PointAlong(H, LeaderFoot, AngleVertex, BisectorSlope, 34, LargerX);
     H.Line(ThickPen(DarkBlue), ANew, SigmaNewEnd);
     H.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(ANew)});
     Select(ThinPen(Black));
     LabelBar(H.At(SigmaNewEnd), -26, -9, -20);
-    DrawArc(CurveBox::AboutDesign({tx[AngleVertex], ty[AngleVertex]}, MarkLength, MarkLength), H.At(ArcOnGamma),
+    DrawArc(CurveBox::AboutDesign({X[AngleVertex], Y[AngleVertex]}, MarkLength, MarkLength), H.At(ArcOnGamma),
             H.At(ArcOnSigma));
     const Pt p = H.At(LeaderFoot);
-    Path({p, {p.x - Sx(30), p.y - Sy(40)}, {p.x - Sx(60), p.y - Sy(40)}});
-    Dot(p.x - Sx(33), p.y - Sy(55), 3);
+    Path({p, MovedBy(p, -30, -40), MovedBy(p, -60, -40)});
+    Dot(MovedBy(p, -33, -55));
     H.Labels(20, Symbol, Regular, {{SigmaNewEnd, -25, -21, "S"}});
     H.Labels(20, Times, Italic, {{SigmaNewEnd, -14, -21, "'"}});
     H.Labels(20, Times, Regular, {{LeaderFoot, -55, -61, "30"}});
@@ -259,60 +262,59 @@ void PlaneSigmaOnPi4() {
 
 void PointsTwoThree() {
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    tx[Two] = tx[LineAStart] + (AxisY - ty[LineAStart]) / PlanSlopeA;
-    PointAtX(F, Two, A, FrontSlopeF, tx[Two]);
-    const Pt two = Dev(tx[Two], AxisY);
+    X[Two] = X[LineAStart] + (AxisY - Y[LineAStart]) / PlanSlopeA;
+    PointAtX(F, Two, A, FrontSlopeF, X[Two]);
+    const Pt two = H.At(Pt{X[Two], AxisY});
     Path(EmeraldPen, {F.At(A), F.At(Two), two});
     LabelBar(H.At(ANew), 5, 16, -19);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(Two), two}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(Two), two});
     Labels(16, Times, Regular,
            {{F.X(Two), F.Y(Two), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(ANew), H.Y(ANew), 5, -19, "2'"}});
 }
 
 void DimensionOnPi4() {
-    ty[Three] = AxisY + 40;
-    tx[Three] = tx[LineAStart] + (ty[Three] - ty[LineAStart]) / PlanSlopeA;
+    Y[Three] = AxisY + 40;
+    X[Three] = X[LineAStart] + (Y[Three] - Y[LineAStart]) / PlanSlopeA;
     PointAlong(H, NewDepthStart, FNew, FrontSlopeF, 40, LargerX);
     PointAlong(H, NewDepthEnd, NewDepthStart, -1 / FrontSlopeF, 80, SmallerX);
     PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontSlopeF, 15, SmallerX);
     H.Set(NewDimensionEnd,
-          Meet({tx[NewDimensionStart], ty[NewDimensionStart]}, FrontSlopeF, {tx[FNew], ty[FNew]}, -1 / FrontSlopeF));
+          Meet({X[NewDimensionStart], Y[NewDimensionStart]}, FrontSlopeF, {X[FNew], Y[FNew]}, -1 / FrontSlopeF));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     const Pt three = H.At(Three);
-    Line({three.x - Sx(30), three.y}, {three.x + Sx(70), three.y});
+    Line(MovedBy(three, -30, 0), MovedBy(three, 70, 0));
     H.Line(NewDepthStart, NewDepthEnd);
-    const Pt low = {three.x + Sx(63), three.y}, high = Dev(tx[Three] + 63, AxisY);
+    const Pt low = MovedBy(three, 63, 0), high = H.At(Pt{X[Three] + 63, AxisY});
     Line(low, high);
-    DrawArrowHead(low.x, low.y, 200, 7 * Sy(), 0, 2);
-    DrawArrowHead(high.x, high.y, 200, 7 * Sy(), 1, 2);
+    DrawArrowHead(low.x, low.y, 200, H.Length(7), 0, 2);
+    DrawArrowHead(high.x, high.y, 200, H.Length(7), 1, 2);
     H.Line(NewDimensionStart, NewDimensionEnd);
-    DrawArrowHead(H.X(NewDimensionStart), H.Y(NewDimensionStart), FrontSlopeF, 7 * Sy(), 0, 2);
-    DrawArrowHead(H.X(NewDimensionEnd), H.Y(NewDimensionEnd), FrontSlopeF, 7 * Sy(), 1, 2);
+    DrawArrowHead(H.X(NewDimensionStart), H.Y(NewDimensionStart), FrontSlopeF, H.Length(7), 0, 2);
+    DrawArrowHead(H.X(NewDimensionEnd), H.Y(NewDimensionEnd), FrontSlopeF, H.Length(7), 1, 2);
 }
 
 void PointThreePlan() {
-    H.Set(ThreeNew,
-          Meet({tx[NewDepthStart], ty[NewDepthStart]}, -1 / FrontSlopeF, {tx[ANew], ty[ANew]}, NewSlopeSigma));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
+    H.Set(ThreeNew, Meet({X[NewDepthStart], Y[NewDepthStart]}, -1 / FrontSlopeF, {X[ANew], Y[ANew]}, NewSlopeSigma));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(ThreeNew), H.At(Three)});
     LabelBar(H.At(ThreeNew), 8, 19, 5);
     H.Labels(16, Times, Regular, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
 }
 
 void PointThreeFront() {
-    tz[Three] = ty[ThreeNew] + (tx[Three] - tx[ThreeNew]) * FrontSlopeF;
+    Z[Three] = Y[ThreeNew] + (X[Three] - X[ThreeNew]) * FrontSlopeF;
     Path(EmeraldPen, {H.At(ThreeNew), F.At(Three), H.At(Three)});
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)});
     F.Labels(16, Times, Regular, {{Three, -8, -21, "3''"}});
 }
 
 void FrontOfA() {
-    tx[LineAFrontStart] = 2 * tx[Two] - tx[Three];
-    tz[LineAFrontStart] = 2 * tz[Two] - tz[Three];
-    tx[LineAFrontEnd] = 3 * tx[Three] - 2 * tx[Two];
-    tz[LineAFrontEnd] = 3 * tz[Three] - 2 * tz[Two];
+    X[LineAFrontStart] = 2 * X[Two] - X[Three];
+    Z[LineAFrontStart] = 2 * Z[Two] - Z[Three];
+    X[LineAFrontEnd] = 3 * X[Three] - 2 * X[Two];
+    Z[LineAFrontEnd] = 3 * Z[Three] - 2 * Z[Two];
     F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), F.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), F.At(Two)});
     F.Labels(20, Times, Italic, {{LineAFrontEnd, 3, -28, "a''"}});
 }
 

@@ -8,6 +8,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace equidistant_points14_53 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equidistant_points14_53
+using namespace equidistant_points14_53;
+
 namespace {
 
 double FrontSlopeAB;  // A''B''
@@ -17,18 +22,9 @@ double PlanSlopeH;    // h', from 2' to C'
 
 constexpr int StepCount = 10;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
-// A and B (their fronts given), the given line a (LineAStart to LineAEnd);
-// C, the midpoint of AB; 1 on a, where the frontal f through C meets it, and
-// 2, where the horizontal h does (its front is Two's x at the height of C'');
-// the end of f''; the ends of the perpendicular to h' through C'; the end of
-// h'; the midpoints of AC and CB, where AB's halves are ticked.
-// clang-format off
-enum : int { A, B, LineAStart, LineAEnd, C = 10, One, Two, FEnd, PerpStart = 15, PerpEnd, HEnd,
-             MidAC = 20, MidCB };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -77,8 +73,8 @@ void LabelsOfABa() {
 }
 void LabelsFound() { H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
 
-// The point 2'' = (tx[Two], tz[C]) on the horizontal through C''.
-Pt TwoFront() { return Dev(tx[Two], tz[C]); }
+// The point 2'' = (X[Two], Z[C]) on the horizontal through C''.
+Pt TwoFront() { return F.XOfYOf(Two, C); }
 
 void Given() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
@@ -87,17 +83,17 @@ void Given() {
     const double u = 2.75;  // design units per unit of the construction
     F.Set(A, OriginX, OriginY - 50 * u);
     F.Set(B, OriginX + 55 * u, OriginY - 5 * u);
-    tx[LineAStart] = OriginX + 60 * u;
-    ty[LineAStart] = OriginY + 70 * u;
-    tz[LineAStart] = OriginY - 80 * u;
-    tx[LineAEnd] = tx[LineAStart] + 40 * u;
-    ty[LineAEnd] = ty[LineAStart] - 55 * u;
-    tz[LineAEnd] = tz[LineAStart] + 60 * u;
+    X[LineAStart] = OriginX + 60 * u;
+    Y[LineAStart] = OriginY + 70 * u;
+    Z[LineAStart] = OriginY - 80 * u;
+    X[LineAEnd] = X[LineAStart] + 40 * u;
+    Y[LineAEnd] = Y[LineAStart] - 55 * u;
+    Z[LineAEnd] = Z[LineAStart] + 60 * u;
     GivenLineA();
     Select(EmeraldPen);
-    Line(F.At(A), Dev(tx[A], tz[A] + 30));
-    Line(F.At(B), Dev(tx[B], tz[B] + 30));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    Line(F.At(A), F.At(Pt{X[A], Z[A] + 30}));
+    Line(F.At(B), F.At(Pt{X[B], Z[B] + 30}));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)});
     SelectTextColour(BlackText);
     LabelsOfABa();
     Text14_53Page1();
@@ -105,89 +101,90 @@ void Given() {
 
 void SegmentAB() {
     F.Line(ThickPen(DarkBlue), A, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)});
     Text14_53Page2();
 }
 
 void MidpointC() {
-    F.Set(C, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
+    F.Set(C, (X[A] + X[B]) / 2, (Z[A] + Z[B]) / 2);
     FrontSlopeAB = F.Slope(A, B);
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    F.Set(MidAC, (tx[A] + tx[C]) / 2, (tz[A] + tz[C]) / 2);
-    F.Set(MidCB, (tx[B] + tx[C]) / 2, (tz[B] + tz[C]) / 2);
+    F.Set(MidAC, (X[A] + X[C]) / 2, (Z[A] + Z[C]) / 2);
+    F.Set(MidCB, (X[B] + X[C]) / 2, (Z[B] + Z[C]) / 2);
     Select(ThinPen(Black));
     Tick(F.At(MidAC), -8, 2, 8, -2);
     Tick(F.At(MidCB), -8, 2, 8, -2);
-    Dots(ThinPen(Red), NoBrush, {F.At(C)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(C)});
     F.Labels(20, Times, Italic, {{C, -27, 0, "C''"}});
 }
 
 void LevelLinesFront() {
     F.Meet(One, C, -1 / FrontSlopeAB, LineAEnd, FrontSlopeA);
-    tx[Two] = tx[LineAEnd] + (tz[C] - tz[LineAEnd]) / FrontSlopeA;
-    F.Set(FEnd, tx[One] + 10, tz[One] - 10 / FrontSlopeAB);
+    X[Two] = X[LineAEnd] + (Z[C] - Z[LineAEnd]) / FrontSlopeA;
+    F.Set(FEnd, X[One] + 10, Z[One] - 10 / FrontSlopeAB);
     F.Line(ThickPen(Teal), C, FEnd);
-    Line(ThickPen(Olive), F.At(C), Dev(tx[Two] + 10, tz[C]));
-    Dots(ThinPen(Red), NoBrush, {F.At(C)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), TwoFront()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    Line(ThickPen(Olive), F.At(C), F.At(Pt{X[Two] + 10, Z[C]}));
+    Dots(ThinPen(Red), NoBrush, {F.At(C)});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), TwoFront()});
+    RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}),
+                   H.Length(2));
     F.Labels(20, Times, Italic, {{One, -55, 30, "f ''"}, {C, 60, -22, "h''"}});
     Labels(16, Times, Regular, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
 }
 
 void FrontalPlan() {
-    PointAtX(H, One, LineAStart, PlanSlopeA, tx[One]);
-    ty[C] = ty[One];
+    PointAtX(H, One, LineAStart, PlanSlopeA, X[One]);
+    Y[C] = Y[One];
     Line(EmeraldPen, F.At(One), H.At(One));
-    Line(ThickPen(Teal), H.At(One), Dev(tx[C] - 70, ty[One]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(One), H.At(One)}, FloatScaled{3});
+    Line(ThickPen(Teal), H.At(One), H.At(Pt{X[C] - 70, Y[One]}));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(One), H.At(One)});
     Labels(16, Times, Regular, {{H.X(One), H.Y(One), 10, -9, "1'"}});
     H.Labels(20, Times, Italic, {{C, -65, 3, "f '"}});
 }
 
 void PlanOfC() {
     Line(EmeraldPen, F.At(C), H.At(C));
-    Dots(ThinPen(Red), NoBrush, {F.At(C), H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {F.At(C), H.At(C)});
     H.Labels(20, Times, Italic, {{C, -5, 5, "C'"}});
 }
 
 void HorizontalPlan() {
-    PointAtX(H, Two, LineAStart, PlanSlopeA, tx[Two]);
-    PlanSlopeH = (ty[Two] - ty[C]) / (tx[Two] - tx[C]);
-    H.Set(HEnd, tx[C] - 30, ty[C] - 30 * PlanSlopeH);
+    PointAtX(H, Two, LineAStart, PlanSlopeA, X[Two]);
+    PlanSlopeH = (Y[Two] - Y[C]) / (X[Two] - X[C]);
+    H.Set(HEnd, X[C] - 30, Y[C] - 30 * PlanSlopeH);
     Line(EmeraldPen, TwoFront(), H.At(Two));
     H.Line(ThickPen(Olive), Two, HEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {TwoFront(), H.At(Two)}, FloatScaled{3});
-    Dots(ThinPen(Red), NoBrush, {H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {TwoFront(), H.At(Two)});
+    Dots(ThinPen(Red), NoBrush, {H.At(C)});
     Labels(16, Times, Regular, {{H.X(Two), H.Y(Two), 10, -9, "2'"}});
     H.Labels(20, Times, Italic, {{Two, -60, 10, "h'"}});
 }
 
 void PerpendicularThroughC() {
-    const Crossings perpStartAndEnd = PointsAlong({tx[C], ty[C]}, -1 / PlanSlopeH, 160);
+    const Crossings perpStartAndEnd = PointsAlong({X[C], Y[C]}, -1 / PlanSlopeH, 160);
     H.Set(PerpStart, perpStartAndEnd.a);
     H.Set(PerpEnd, perpStartAndEnd.b);
     // The label below C' gives way to the new lines: a white box over it.
     // At some sizes the box takes a corner of h' too: h' is drawn again,
     // and the mark of 2' over it.
     const Pt pointC = H.At(C);
-    WhiteRectPx(pointC.x - Sx(5), pointC.y + Sy(5), pointC.x + Sx(13), pointC.y + Sy(25));
+    WhiteRectPx(MovedBy(pointC, -5, 5), MovedBy(pointC, 13, 25));
     H.Line(ThickPen(Olive), Two, HEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(Two)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(pointC, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(Two)});
+    RightAngleSign(CornersOnRoots(pointC, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), H.Length(2));
     H.Line(ThickPen(DarkBlue), PerpStart, PerpEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {pointC}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {pointC});
     H.Labels(20, Times, Italic, {{C, 12, 0, "C'"}});
 }
 
 void PlansOfAB() {
-    ty[A] = ty[C] - (tx[A] - tx[C]) / PlanSlopeH;
-    ty[B] = ty[C] - (tx[B] - tx[C]) / PlanSlopeH;
+    Y[A] = Y[C] - (X[A] - X[C]) / PlanSlopeH;
+    Y[B] = Y[C] - (X[B] - X[C]) / PlanSlopeH;
     Select(EmeraldPen);
-    Line(Dev(tx[A], tz[A] + 30), H.At(A));
-    Line(Dev(tx[B], tz[B] + 30), H.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
+    Line(F.At(Pt{X[A], Z[A] + 30}), H.At(A));
+    Line(F.At(Pt{X[B], Z[B] + 30}), H.At(B));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B)});
     LabelsFound();
 }
 
@@ -197,7 +194,7 @@ void Result() {
     Select(EmeraldPen);
     Line(F.At(A), H.At(A));
     Line(F.At(B), H.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), F.At(A), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), F.At(A), F.At(B)});
     LabelsFound();
     LabelsOfABa();
     Text14_53Page1();

@@ -16,17 +16,19 @@ double FrontSlopeAB;  // A''B''
 
 constexpr int StepCount = 9;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 // The frontals a and b (GivenLinesAB's entries), A, B and C of the triangle
 // (C given by its plan); the ends of the horizontal h of their plane; the foot
 // of n' on h' and its end; 1 on AB, where n' meets A'B'; the foot of n'' on
 // b'' and its ends.
 // clang-format off
-enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, B, C, HStart = 10, HEnd, NPlanFoot, NPlanEnd,
-             One = 15, NFrontFoot, NFrontStart, NFrontEnd };
+enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, B, C, HStart, HEnd, NPlanFoot, NPlanEnd,
+             One, NFrontFoot, NFrontStart, NFrontEnd, PointCount };
 // clang-format on
+
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -91,34 +93,34 @@ void Given() {
     OriginX = 60;
     OriginY = 315;
     const double u = 3.35;  // design units per unit of the construction
-    tx[LineAStart] = OriginX;
-    ty[LineAStart] = OriginY + 10 * u;
-    tz[LineAStart] = OriginY - 50 * u;
-    tx[LineAEnd] = tx[LineAStart] + 40 * u;
-    ty[LineAEnd] = ty[LineAStart];
-    tz[LineAEnd] = tz[LineAStart] - 30 * u;
-    tx[LineBStart] = OriginX + 30 * u;
-    ty[LineBStart] = OriginY + 40 * u;
-    tz[LineBStart] = tz[LineAStart];
-    tx[LineBEnd] = tx[LineBStart] + 40 * u;
-    ty[LineBEnd] = ty[LineBStart];
-    tz[LineBEnd] = tz[LineAEnd];
-    tx[A] = OriginX + 60 * u;
-    ty[A] = OriginY;
-    tz[A] = OriginY - 15 * u;
-    tx[B] = tx[A] + 30 * u;
-    ty[B] = ty[LineBStart] + 10 * u;
-    tz[B] = tz[LineAEnd];
-    tx[C] = tx[B] + 15 * u;
-    ty[C] = OriginY + 10 * u;
+    X[LineAStart] = OriginX;
+    Y[LineAStart] = OriginY + 10 * u;
+    Z[LineAStart] = OriginY - 50 * u;
+    X[LineAEnd] = X[LineAStart] + 40 * u;
+    Y[LineAEnd] = Y[LineAStart];
+    Z[LineAEnd] = Z[LineAStart] - 30 * u;
+    X[LineBStart] = OriginX + 30 * u;
+    Y[LineBStart] = OriginY + 40 * u;
+    Z[LineBStart] = Z[LineAStart];
+    X[LineBEnd] = X[LineBStart] + 40 * u;
+    Y[LineBEnd] = Y[LineBStart];
+    Z[LineBEnd] = Z[LineAEnd];
+    X[A] = OriginX + 60 * u;
+    Y[A] = OriginY;
+    Z[A] = OriginY - 15 * u;
+    X[B] = X[A] + 30 * u;
+    Y[B] = Y[LineBStart] + 10 * u;
+    Z[B] = Z[LineAEnd];
+    X[C] = X[B] + 15 * u;
+    Y[C] = OriginY + 10 * u;
     GivenLinesAB(F, H);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBStart, A, B}) Line(F.At(i), H.At(i));
-    Line(H.At(C), Dev(tx[C], ty[C] - 30));
+    Line(H.At(C), H.At(Pt{X[C], Y[C] - 30}));
     Dots(ThinPen(DarkBlue), NoBrush,
          {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart), F.At(A), H.At(A), F.At(B), H.At(B),
           H.At(C)},
-         FloatScaled{3});
+         3);
     SelectTextColour(BlackText);
     LabelsOfABCab(-4, 4);
     Text14_54Page1();
@@ -127,25 +129,24 @@ void Given() {
 void HorizontalH() {
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
     PlanSlopeH = H.Slope(LineAStart, LineBStart);
-    H.Set(HStart, tx[LineAStart] - 40, ty[LineAStart] - 40 * PlanSlopeH);
-    H.Set(HEnd, tx[LineBStart] + 85, ty[LineAStart] + (tx[LineBStart] + 85 - tx[LineAStart]) * PlanSlopeH);
+    H.Set(HStart, X[LineAStart] - 40, Y[LineAStart] - 40 * PlanSlopeH);
+    H.Set(HEnd, X[LineBStart] + 85, Y[LineAStart] + (X[LineBStart] + 85 - X[LineAStart]) * PlanSlopeH);
     Select(ThickPen(Teal));
-    Line(Dev(tx[HStart], tz[LineAStart]), Dev(tx[HEnd], tz[LineAStart]));
+    Line(F.XOfYOf(HStart, LineAStart), F.XOfYOf(HEnd, LineAStart));
     H.Line(HStart, HEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart)},
-         FloatScaled{3});
-    Labels(20, Times, Italic,
-           {{Sx(tx[HStart]), F.Y(LineAStart), 5, -21, "h''"}, {H.X(HStart), H.Y(HStart), 5, 20, "h'"}});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart)}, 3);
+    F.Labels(20, Times, Italic, {{Pt{X[HStart], Z[LineAStart]}, 5, -21, "h''"}});
+    H.Labels(20, Times, Italic, {{HStart, 5, 20, "h'"}});
     Text14_54Page2();
 }
 
 void PerpendicularPlan() {
     H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
-    H.Set(NPlanEnd, 1.1 * tx[NPlanFoot] - 0.1 * tx[C], 1.1 * ty[NPlanFoot] - 0.1 * ty[C]);
+    H.Set(NPlanEnd, 1.1 * X[NPlanFoot] - 0.1 * X[C], 1.1 * Y[NPlanFoot] - 0.1 * Y[C]);
     H.Line(ThickPen(Purple), C, NPlanEnd);
     RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(C)}, FloatScaled{3});
+                   H.Length(2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(C)});
     H.Labels(20, Times, Italic, {{NPlanFoot, 40, -40, "n'"}});
 }
 
@@ -153,67 +154,60 @@ void LineAB() {
     Select(ThickPen(DarkBlue));
     H.Line(A, B);
     F.Line(A, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), H.At(B)});
 }
 
 void PointOnePlan() {
     PlanSlopeAB = H.Slope(A, B);
     FrontSlopeAB = F.Slope(A, B);
     H.Meet(One, C, -1 / PlanSlopeH, B, PlanSlopeAB);
-    PointAtX(F, One, B, FrontSlopeAB, tx[One]);
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(One)}, FloatScaled{3});
+    PointAtX(F, One, B, FrontSlopeAB, X[One]);
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(One)});
     H.Labels(16, Times, Regular, {{One, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void PointOneFront() {
     Line(EmeraldPen, H.At(One), F.At(One));
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(One), F.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {H.At(One), F.At(One)});
     F.Labels(16, Times, Regular, {{One, 8, -8, "1''"}});
 }
 
 void PerpendicularFront() {
     F.Meet(NFrontFoot, One, -1 / FrontSlopeA, LineBStart, FrontSlopeA);
-    F.Set(NFrontStart, 1.3 * tx[NFrontFoot] - 0.3 * tx[One], 1.3 * tz[NFrontFoot] - 0.3 * tz[One]);
-    tx[NFrontEnd] = tx[C] + 15;
-    tz[NFrontEnd] = tz[One] - (tx[NFrontEnd] - tx[One]) / FrontSlopeA;
-    tz[C] = tz[One] - (tx[C] - tx[One]) / FrontSlopeA;
+    F.Set(NFrontStart, 1.3 * X[NFrontFoot] - 0.3 * X[One], 1.3 * Z[NFrontFoot] - 0.3 * Z[One]);
+    X[NFrontEnd] = X[C] + 15;
+    Z[NFrontEnd] = Z[One] - (X[NFrontEnd] - X[One]) / FrontSlopeA;
+    Z[C] = Z[One] - (X[C] - X[One]) / FrontSlopeA;
     F.Line(ThickPen(Purple), NFrontStart, NFrontEnd);
     RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
-    Dots(ThinPen(Red), ColorBrush(Red), {F.At(One)}, FloatScaled{3});
+                   H.Length(2));
+    Dots(ThinPen(Red), ColorBrush(Red), {F.At(One)});
     F.Labels(20, Times, Italic, {{NFrontEnd, -40, -80, "n''"}});
 }
 
 void FrontOfC() {
     Line(EmeraldPen, H.At(C), F.At(C));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(C), H.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(C), H.At(C)});
     F.Labels(20, Times, Italic, {{C, -3, -24, "C''"}});
 }
 
 void Result() {
-    // The triangle's plan (0-2) and frontal view (3-5).
-    POINT faces[6];
-    faces[0] = {Trunc(H.X(A)), Trunc(H.Y(A))};
-    faces[1] = {Trunc(H.X(B)), Trunc(H.Y(B))};
-    faces[2] = {Trunc(H.X(C)), Trunc(H.Y(C))};
-    faces[3] = {Trunc(F.X(A)), Trunc(F.Y(A))};
-    faces[4] = {Trunc(F.X(B)), Trunc(F.Y(B))};
-    faces[5] = {Trunc(F.X(C)), Trunc(F.Y(C))};
     ClearScreen();
     Select(PaleLavenderBrush);
     GivenLinesAB(F, H);
-    DrawPolygon(&faces[0], 3);
-    DrawPolygon(&faces[3], 3);
+    // The triangle's plan and frontal view.
+    H.Polygon({A, B, C});
+    F.Polygon({A, B, C});
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBStart}) {
-        Line(F.At(i), Dev(tx[i], tz[i] + 30));
-        Line(H.At(i), Dev(tx[i], ty[i] - 30));
+        Line(F.At(i), F.At(Pt{X[i], Z[i] + 30}));
+        Line(H.At(i), H.At(Pt{X[i], Y[i] - 30}));
     }
     Dots(ThinPen(DarkBlue), NoBrush,
          {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart), F.At(A), H.At(A), F.At(B), H.At(B),
           H.At(C), F.At(C)},
-         FloatScaled{3});
+         3);
     LabelsOfABCab(8, -12);
     F.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
     Text14_54Page1();

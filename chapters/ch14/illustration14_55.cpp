@@ -9,18 +9,15 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace perpendicular_planes14_55 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace perpendicular_planes14_55
+using namespace perpendicular_planes14_55;
+
 namespace {
 
-// A and B, the end of a'' from A; C on b, b's end, the end of the given f'
-// from C; K, where the frontal f1 through A meets b, and the end of f1'';
-// the ends of f'' drawn through C parallel to f1''; 1, where the frontal f2
-// through B meets b, and the end of f2''; N, where the perpendicular n from
-// B meets a; 2, where the horizontal h through B meets b; the ends drawn of
-// a', n'' and n', and the foot on f1'' of the right angle n'' makes.
-// clang-format off
-enum : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K = 10, F1FrontEnd, FFrontStart, FFrontEnd, F2OnB = 15,
-             F2FrontEnd, N = 20, HOnB, LineAPlanEnd, NFrontEnd = 25, NPlanEnd, NFrontFootOnF1 = 30 };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double PlanSlopeB;
@@ -30,9 +27,6 @@ double FrontSlopeA;
 double PlanSlopeH;
 
 constexpr int StepCount = 17;
-
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 
 // clang-format off
@@ -90,18 +84,18 @@ void Given() {
     OriginX = 30;
     OriginY = 250;
     const double u = 2.8;  // design units per unit of the construction
-    tx[A] = OriginX;
-    ty[A] = OriginY + 10 * u;
-    tz[A] = OriginY - 55 * u;
-    F.Set(LineAFrontEnd, tx[A] + 50 * u, tz[A] + 55 * u);
-    F.Set(B, tx[LineAFrontEnd] + 10 * u, tz[A] - 5 * u);
-    tx[C] = tx[B] + 25 * u;
-    ty[C] = ty[A] + 10 * u;
-    tz[C] = tz[LineAFrontEnd] - 20 * u;
-    tx[LineBEnd] = tx[C] + 50 * u;
-    ty[LineBEnd] = ty[C] + 70 * u;
-    tz[LineBEnd] = tz[B] - 5 * u;
-    H.Set(FPlanEnd, tx[LineBEnd] + 10 * u, ty[C]);
+    X[A] = OriginX;
+    Y[A] = OriginY + 10 * u;
+    Z[A] = OriginY - 55 * u;
+    F.Set(LineAFrontEnd, X[A] + 50 * u, Z[A] + 55 * u);
+    F.Set(B, X[LineAFrontEnd] + 10 * u, Z[A] - 5 * u);
+    X[C] = X[B] + 25 * u;
+    Y[C] = Y[A] + 10 * u;
+    Z[C] = Z[LineAFrontEnd] - 20 * u;
+    X[LineBEnd] = X[C] + 50 * u;
+    Y[LineBEnd] = Y[C] + 70 * u;
+    Z[LineBEnd] = Z[B] - 5 * u;
+    H.Set(FPlanEnd, X[LineBEnd] + 10 * u, Y[C]);
     Select(ThickPen(DarkBlue));
     F.Line(A, LineAFrontEnd);
     F.Line(C, LineBEnd);
@@ -110,8 +104,8 @@ void Given() {
     Select(EmeraldPen);
     Line(F.At(A), H.At(A));
     Line(F.At(C), H.At(C));
-    Line(F.At(B), Dev(tx[B], tz[B] + 30));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), F.At(C), H.At(C)}, FloatScaled{3});
+    Line(F.At(B), F.At(Pt{X[B], Z[B] + 30}));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), F.At(C), H.At(C)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -4, -24, "A''"},
@@ -127,8 +121,8 @@ void Given() {
 }
 
 void FrontalF1Plan() {
-    Line(ThickPen(Teal), H.At(A), Dev(tx[C] + 10, ty[A]));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)}, FloatScaled{3});
+    Line(ThickPen(Teal), H.At(A), H.At(Pt{X[C] + 10, Y[A]}));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
     H.Labels(20, Times, Italic, {{A, 40, 3, "f '"}});
     H.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
     Text14_55Page2();
@@ -137,45 +131,45 @@ void FrontalF1Plan() {
 void PointKPlan() {
     PlanSlopeB = H.Slope(C, LineBEnd);
     FrontSlopeB = F.Slope(C, LineBEnd);
-    ty[K] = ty[A];
-    tx[K] = (ty[K] - ty[C]) / PlanSlopeB + tx[C];
+    Y[K] = Y[A];
+    X[K] = (Y[K] - Y[C]) / PlanSlopeB + X[C];
     H.Line(ThickPen(DarkBlue), C, K);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(C), H.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(C), H.At(K)});
     H.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
 }
 
 void PointKFront() {
-    tz[K] = (tx[K] - tx[C]) * FrontSlopeB + tz[C];
+    Z[K] = (X[K] - X[C]) * FrontSlopeB + Z[C];
     F.Line(ThickPen(DarkBlue), C, K);
     Line(EmeraldPen, H.At(K), F.At(K));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(C), H.At(K), F.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(C), H.At(K), F.At(K)});
     F.Labels(20, Times, Italic, {{K, -25, 3, "K''"}});
 }
 
 void FrontalF1Front() {
     Lerp(F, F1FrontEnd, A, K, 1.05);
     F.Line(ThickPen(Teal), A, F1FrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K)});
     F.Labels(20, Times, Italic, {{A, 60, 3, "f ''"}});
     F.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
 }
 
 void FrontOfF() {
     FrontSlopeF1 = F.Slope(A, K);
-    F.Set(FFrontStart, PointAlong({tx[C], tz[C]}, FrontSlopeF1, 20, SmallerX));
-    F.Set(FFrontEnd, PointAlong({tx[C], tz[C]}, FrontSlopeF1, 180, LargerX));
+    F.Set(FFrontStart, PointAlong({X[C], Z[C]}, FrontSlopeF1, 20, SmallerX));
+    F.Set(FFrontEnd, PointAlong({X[C], Z[C]}, FrontSlopeF1, 180, LargerX));
     F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(K), F.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(K), F.At(C)});
     F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f ''"}});
 }
 
 void FrontalF2Front() {
     F.Meet(F2OnB, B, FrontSlopeF1, C, FrontSlopeB);
-    ty[F2OnB] = (tx[F2OnB] - tx[C]) * PlanSlopeB + ty[C];
-    ty[B] = ty[F2OnB];
+    Y[F2OnB] = (X[F2OnB] - X[C]) * PlanSlopeB + Y[C];
+    Y[B] = Y[F2OnB];
     Lerp(F, F2FrontEnd, B, F2OnB, 1.2);
     F.Line(ThickPen(Olive), B, F2FrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(B), F.At(F2OnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(B), F.At(F2OnB)});
     F.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f ''"}});
     F.Labels(15, Times, Regular, {{F2FrontEnd, -52, -50, "2"}});
     F.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
@@ -183,29 +177,29 @@ void FrontalF2Front() {
 
 void PointOnePlan() {
     Line(EmeraldPen, F.At(F2OnB), H.At(F2OnB));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB), F.At(F2OnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB), F.At(F2OnB)});
     H.Labels(16, Times, Regular, {{F2OnB, 5, -18, "1'"}});
 }
 
 void FrontalF2Plan() {
-    Line(ThickPen(Olive), Dev(tx[F2FrontEnd], ty[F2OnB]), Dev(tx[B] - 20, ty[F2OnB]));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB)}, FloatScaled{3});
+    Line(ThickPen(Olive), H.XOfYOf(F2FrontEnd, F2OnB), H.At(Pt{X[B] - 20, Y[F2OnB]}));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB)});
     H.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f '"}});
     H.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
 }
 
 void PlanOfB() {
     Line(EmeraldPen, F.At(B), H.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)});
     H.Labels(20, Times, Italic, {{B, 6, -22, "B'"}});
 }
 
 void HorizontalFront() {
-    tz[HOnB] = tz[B];
-    tx[HOnB] = (tz[HOnB] - tz[C]) / FrontSlopeB + tx[C];
-    ty[HOnB] = (tx[HOnB] - tx[C]) * PlanSlopeB + ty[C];
-    Line(ThickPen(Red), F.At(B), Dev(tx[HOnB] + 20, tz[B]));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), F.At(B)}, FloatScaled{3});
+    Z[HOnB] = Z[B];
+    X[HOnB] = (Z[HOnB] - Z[C]) / FrontSlopeB + X[C];
+    Y[HOnB] = (X[HOnB] - X[C]) * PlanSlopeB + Y[C];
+    Line(ThickPen(Red), F.At(B), F.At(Pt{X[HOnB] + 20, Z[B]}));
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), F.At(B)});
     F.Labels(20, Times, Italic, {{B, 80, -22, "h''"}});
     F.Labels(16, Times, Regular, {{HOnB, -6, -19, "2''"}});
     Text14_55Page3();
@@ -213,13 +207,13 @@ void HorizontalFront() {
 
 void PointTwoPlan() {
     Line(EmeraldPen, F.At(HOnB), H.At(HOnB));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), H.At(HOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), H.At(HOnB)});
     H.Labels(16, Times, Regular, {{HOnB, 6, -18, "2'"}});
 }
 
 void HorizontalPlan() {
     H.Line(ThickPen(Red), HOnB, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(HOnB)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(HOnB)});
     H.Labels(20, Times, Italic, {{HOnB, -90, -70, "h'"}});
 }
 
@@ -230,31 +224,33 @@ void PerpendicularNFront() {
     F.Meet(NFrontFootOnF1, B, -1 / FrontSlopeF1, A, FrontSlopeF1);
     F.Line(ThickPen(Purple), B, NFrontEnd);
     RightAngleSign(
-        CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(N), F.At(B)}, FloatScaled{3});
+        CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}),
+        H.Length(2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(N), F.At(B)});
     F.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
 void PerpendicularNPlan() {
     PlanSlopeH = H.Slope(B, HOnB);
-    ty[N] = ty[B] - (tx[N] - tx[B]) / PlanSlopeH;
+    Y[N] = Y[B] - (X[N] - X[B]) / PlanSlopeH;
     Lerp(H, NPlanEnd, B, N, 1.2);
     H.Line(ThickPen(Purple), B, NPlanEnd);
-    RightAngleSign(CornersOnRoots(H.At(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(B)}, FloatScaled{3});
+    RightAngleSign(CornersOnRoots(H.At(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}),
+                   H.Length(2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(B)});
     H.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
 }
 
 void PlanOfN() {
     Line(EmeraldPen, F.At(N), H.At(N));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(N), F.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(N), F.At(N)});
     H.Labels(20, Times, Italic, {{N, 8, -12, "N'"}});
 }
 
 void PlanOfA() {
     Lerp(H, LineAPlanEnd, A, N, 1.1);
     H.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(N)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(N)});
     H.Labels(20, Times, Italic, {{A, 50, 75, "a'"}});
 }
 

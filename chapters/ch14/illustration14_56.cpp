@@ -7,6 +7,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace perpendicular_plane14_56 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace perpendicular_plane14_56
+using namespace perpendicular_plane14_56;
+
 namespace {
 
 double PlanSlopeH;   // h' (and h1', parallel to it)
@@ -15,13 +20,9 @@ double FrontSlopeF;  // f''
 constexpr int StepCount = 5;
 constexpr COLORREF NoteBlue = 0x640000;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
-// Σ by the crossing of h and f and their ends; A, where h1 and a start, the
-// end of h1 and of a; the feet of n on f'' and h' (its right angles) and the
-// end of n''.
-enum : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot = 10, NFrontEnd, NPlanFoot };
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -74,24 +75,24 @@ void Given() {
     OriginX = 40;
     OriginY = 230;
     const double u = 2.8;  // design units per unit of the construction
-    tx[HFCrossing] = OriginX;
-    ty[HFCrossing] = OriginY + 35 * u;
-    tz[HFCrossing] = OriginY - 20 * u;
-    tx[FEnd] = tx[HFCrossing] + 60 * u;
-    ty[FEnd] = ty[HFCrossing];
-    tz[FEnd] = tz[HFCrossing] - 50 * u;
-    tx[HEnd] = tx[HFCrossing] + 75 * u;
-    ty[HEnd] = ty[HFCrossing] + 45 * u;
-    tz[HEnd] = tz[HFCrossing];
+    X[HFCrossing] = OriginX;
+    Y[HFCrossing] = OriginY + 35 * u;
+    Z[HFCrossing] = OriginY - 20 * u;
+    X[FEnd] = X[HFCrossing] + 60 * u;
+    Y[FEnd] = Y[HFCrossing];
+    Z[FEnd] = Z[HFCrossing] - 50 * u;
+    X[HEnd] = X[HFCrossing] + 75 * u;
+    Y[HEnd] = Y[HFCrossing] + 45 * u;
+    Z[HEnd] = Z[HFCrossing];
     PlanSlopeH = H.Slope(HFCrossing, HEnd);
-    tx[A] = tx[HEnd] + 5 * u;
-    ty[A] = ty[HFCrossing] + 20 * u;
-    tz[A] = OriginY;
-    tx[H1End] = tx[FEnd] - 15 * u;
-    ty[H1End] = ty[A] - (tx[H1End] - tx[A]) / PlanSlopeH;
-    tz[H1End] = tz[A];
-    tx[LineAEnd] = tx[A] + 40 * u;
-    tz[LineAEnd] = tz[A] - 55 * u;
+    X[A] = X[HEnd] + 5 * u;
+    Y[A] = Y[HFCrossing] + 20 * u;
+    Z[A] = OriginY;
+    X[H1End] = X[FEnd] - 15 * u;
+    Y[H1End] = Y[A] - (X[H1End] - X[A]) / PlanSlopeH;
+    Z[H1End] = Z[A];
+    X[LineAEnd] = X[A] + 40 * u;
+    Z[LineAEnd] = Z[A] - 55 * u;
     SelectTextColour(BlackText);
     Select(ThickPen(DarkBlue));
     F.Line(HFCrossing, FEnd);
@@ -104,7 +105,7 @@ void Given() {
     Select(EmeraldPen);
     Line(F.At(HFCrossing), H.At(HFCrossing));
     Line(F.At(A), H.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)});
     Labels(20, Times, Italic,
            {{F.X(FEnd), F.Y(FEnd), -20, -17, "f ''"},
             {H.X(FEnd), H.Y(FEnd), -20, 3, "f '"},
@@ -122,11 +123,11 @@ void Given() {
 void FrontalPerpendicular() {
     FrontSlopeF = F.Slope(HFCrossing, FEnd);
     F.Meet(NFrontFoot, A, -1 / FrontSlopeF, HFCrossing, FrontSlopeF);
-    F.Set(NFrontEnd, 1.1 * tx[NFrontFoot] - 0.1 * tx[A], 1.1 * tz[NFrontFoot] - 0.1 * tz[A]);
+    F.Set(NFrontEnd, 1.1 * X[NFrontFoot] - 0.1 * X[A], 1.1 * Z[NFrontFoot] - 0.1 * Z[A]);
     F.Line(ThickPen(DarkBlue), A, NFrontEnd);
     RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}),
-                   Sy(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)}, FloatScaled{3});
+                   H.Length(2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)});
     F.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
     Text14_56Page2();
 }
@@ -134,7 +135,7 @@ void FrontalPerpendicular() {
 void HorizontalPerpendicular() {
     H.Meet(NPlanFoot, A, -1 / PlanSlopeH, HFCrossing, PlanSlopeH);
     RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   H.Length(2));
     H.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
 }
 
@@ -146,9 +147,9 @@ void PlaneNamed() {
 }
 
 void LineA() {
-    ty[LineAEnd] = ty[A] - (tx[LineAEnd] - tx[A]) / PlanSlopeH;
+    Y[LineAEnd] = Y[A] - (X[LineAEnd] - X[A]) / PlanSlopeH;
     H.Line(ThickPen(DarkBlue), A, LineAEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A)});
     // The names of the drawing are black, whatever colour the note left.
     LabelsIn(BlackText, 20, Times, Italic, {{H.X(LineAEnd), H.Y(LineAEnd), -10, 20, "a'"}});
 }

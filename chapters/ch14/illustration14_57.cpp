@@ -11,22 +11,15 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace two_changes14_57 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace two_changes14_57
+using namespace two_changes14_57;
+
 namespace {
 
-// The ends of a'' (LineAFront...); the axes X14 and X45 drawn in the plan;
-// a on Pi5 (LineA5...), in Gamma's trace there; the x where Sigma's trace
-// meets the axis X (an x alone); Gamma's trace through the point on X45 and
-// on to its end at right angles to X45; the points 1 of m and 2 of n on a;
-// on Pi4 the foot on X14 of their links and the ends of m and n, with the
-// feet on X45 and the points on Pi5 the ends of m and n carry over to, two
-// by two; back in the plan m' from MPlan, n' from NPlanStart (the foot on
-// X14 of n's far end between) and their ends; the end of a'.
-// clang-format off
-enum : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis45Start, Axis45End, LineA5Start, LineA5End,
-             SigmaOnAxisX = 10, GammaOnAxis45, GammaTraceEnd, OneOnM = 15, TwoOnN, FootOnAxis14, LineM4Start, LineM4End,
-             LineN4Start, LineN4End, M4FootOnAxis45 = 24, M5, N4StartFootOnAxis45, N5Start, N4EndFootOnAxis45, N5End,
-             MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd = 40 };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // The distances from X45 on Pi5 that are laid off from X14 in the plan; a
 // slope is that of its line in the plan (Plan, Pi4 and Pi5 included) or the
@@ -41,9 +34,6 @@ double PlanSlopeAxis45;
 double PlanSlopeN;  // n', and m' parallel to it
 
 constexpr int StepCount = 18;
-
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
 
 const RunLine Page1[] = {
@@ -86,15 +76,15 @@ void Given() {
     OriginY = 160;
     const double u = 2.8;  // design units per unit of the construction
     F.Set(LineAFrontStart, OriginX, OriginY - 15 * u);
-    F.Set(LineAFrontEnd, tx[LineAFrontStart] + 40 * u, tz[LineAFrontStart] - 30 * u);
-    H.Set(Axis14Start, tx[LineAFrontEnd] + 15 * u, OriginY + 20 * u);
-    H.Set(Axis14End, 10 * u, ty[Axis14Start] + 70 * u);
-    H.Set(Axis45Start, tx[Axis14Start] + 25 * u, ty[Axis14Start] + 20 * u);
-    H.Set(Axis45End, tx[Axis14Start] - 5 * u, ty[Axis14End] + 50 * u);
-    H.Set(LineA5Start, tx[Axis45Start] - 10 * u, ty[Axis45Start] + 60 * u);
-    H.Set(LineA5End, tx[LineA5Start] + 46 * u, ty[LineA5Start] - 45 * u);
+    F.Set(LineAFrontEnd, X[LineAFrontStart] + 40 * u, Z[LineAFrontStart] - 30 * u);
+    H.Set(Axis14Start, X[LineAFrontEnd] + 15 * u, OriginY + 20 * u);
+    H.Set(Axis14End, 10 * u, Y[Axis14Start] + 70 * u);
+    H.Set(Axis45Start, X[Axis14Start] + 25 * u, Y[Axis14Start] + 20 * u);
+    H.Set(Axis45End, X[Axis14Start] - 5 * u, Y[Axis14End] + 50 * u);
+    H.Set(LineA5Start, X[Axis45Start] - 10 * u, Y[Axis45Start] + 60 * u);
+    H.Set(LineA5End, X[LineA5Start] + 46 * u, Y[LineA5Start] - 45 * u);
     Select(ThinPen(Black));
-    Line(Dev(tx[Axis14End], OriginY), Dev(tx[LineAFrontEnd] + 20, OriginY));
+    Line(H.At(Pt{X[Axis14End], OriginY}), H.At(Pt{X[LineAFrontEnd] + 20, OriginY}));
     H.Line(Axis14Start, Axis14End);
     H.Line(Axis45Start, Axis45End);
     LabelBar(H.At(LineA5End), 10, 26, -12);
@@ -105,7 +95,7 @@ void Given() {
     Labels(
         20, Times, Italic,
         {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"}, {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
-    const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = Dev(tx[Axis14End], OriginY);
+    const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = H.At(Pt{X[Axis14End], OriginY});
     Labels(22, Symbol, Regular,
            {{o.x, o.y, 7, -25, "P"},
             {o.x, o.y, 7, 2, "P"},
@@ -128,32 +118,31 @@ void PlanesSigmaGamma() {
     PlanSlopeA5 = H.Slope(LineA5End, LineA5Start);
     PlanSlopeAxis14 = H.Slope(Axis14Start, Axis14End);
     PlanSlopeAxis45 = H.Slope(Axis45Start, Axis45End);
-    tx[SigmaOnAxisX] = (OriginY - tz[LineAFrontEnd]) / FrontSlopeA + tx[LineAFrontEnd];
+    X[SigmaOnAxisX] = (OriginY - Z[LineAFrontEnd]) / FrontSlopeA + X[LineAFrontEnd];
     H.Meet(GammaOnAxis45, Axis45End, PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
     PointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / PlanSlopeAxis45, 30, SmallerX);
     Select(ThickPen(DarkBlue));
-    Path({F.At(LineAFrontStart), Dev(tx[SigmaOnAxisX], OriginY), Dev(tx[SigmaOnAxisX], OriginY + 30)});
+    Path({F.At(LineAFrontStart), H.At(Pt{X[SigmaOnAxisX], OriginY}), H.At(Pt{X[SigmaOnAxisX], OriginY + 30})});
     H.Path({LineA5Start, GammaOnAxis45, GammaTraceEnd});
     LabelBar(H.At(GammaOnAxis45), 28, 48, -21);
-    const Pt s = Dev(tx[SigmaOnAxisX], OriginY);
+    const Pt s = H.At(Pt{X[SigmaOnAxisX], OriginY});
     Labels(22, Symbol, Regular, {{s.x, s.y, 13, -44, "S"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 28, -22, "G"}});
     Labels(20, Times, Italic, {{s.x, s.y, 25, -44, "''"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 40, -22, "''"}});
     Text14_57Page2();
 }
 
 void HorizontalsOnPi4() {
-    F.Set(OneOnM, 0.8 * tx[LineAFrontStart] + 0.2 * tx[LineAFrontEnd],
-          0.8 * tz[LineAFrontStart] + 0.2 * tz[LineAFrontEnd]);
-    F.Set(TwoOnN, 0.31 * tx[LineAFrontStart] + 0.69 * tx[LineAFrontEnd],
-          0.31 * tz[LineAFrontStart] + 0.69 * tz[LineAFrontEnd]);
+    F.Set(OneOnM, 0.8 * X[LineAFrontStart] + 0.2 * X[LineAFrontEnd], 0.8 * Z[LineAFrontStart] + 0.2 * Z[LineAFrontEnd]);
+    F.Set(TwoOnN, 0.31 * X[LineAFrontStart] + 0.69 * X[LineAFrontEnd],
+          0.31 * Z[LineAFrontStart] + 0.69 * Z[LineAFrontEnd]);
     Lerp(H, FootOnAxis14, Axis14Start, Axis14End, 0.2);
-    PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, tz[OneOnM] - OriginY, LargerX);
+    PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, Z[OneOnM] - OriginY, LargerX);
     PointAlong(H, LineM4End, LineM4Start, PlanSlopeAxis14, 70, SmallerX);
-    PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, tz[TwoOnN] - OriginY, LargerX);
+    PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, Z[TwoOnN] - OriginY, LargerX);
     PointAlong(H, LineN4End, LineN4Start, PlanSlopeAxis14, 80, SmallerX);
     H.Line(ThickPen(Teal), LineM4Start, LineM4End);
     H.Line(ThickPen(Purple), LineN4Start, LineN4End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)});
     LabelBar(H.At(LineM4Start), -43, -26, 3);
     LabelBar(H.At(LineN4Start), -42, -25, 3);
     H.Labels(20, Times, Italic, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
@@ -169,7 +158,7 @@ void ImagesOnPi5() {
         H.Line(ThickPen(Green), foot, image);
     }
     Dots(ThinPen(DarkBlue), NoBrush,
-         {H.At(M5), H.At(N5Start), H.At(N5End), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
+         {H.At(M5), H.At(N5Start), H.At(N5End), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)});
 }
 
 void DistancesFromAxis() {
@@ -187,13 +176,12 @@ void DistancesFromAxis() {
     H.Line(FootOnAxis14, MPlan);
     H.Line(N4EndFootOnAxis14, NPlanEnd);
     Dots(ThinPen(DarkBlue), NoBrush,
-         {H.At(MPlan), H.At(NPlanStart), H.At(NPlanEnd), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)},
-         FloatScaled{3});
+         {H.At(MPlan), H.At(NPlanStart), H.At(NPlanEnd), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, 3);
 }
 
 void PlanOfN() {
     H.Line(ThickPen(Purple), NPlanStart, NPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(NPlanStart), H.At(NPlanEnd)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(NPlanStart), H.At(NPlanEnd)});
     H.Labels(20, Times, Italic, {{NPlanStart, -17, 30, "n'"}});
 }
 
@@ -201,41 +189,40 @@ void PlanOfM() {
     PlanSlopeN = H.Slope(NPlanEnd, NPlanStart);
     PointAlong(H, MPlanEnd, MPlan, PlanSlopeN, 90, SmallerX);
     H.Line(ThickPen(Teal), MPlan, MPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan)});
     H.Labels(20, Times, Italic, {{MPlan, -24, -4, "m'"}});
 }
 
 void FrontsOfMN() {
     Select(EmeraldPen);
-    Line(H.At(MPlan), Dev(tx[MPlan], tz[OneOnM]));
-    Line(H.At(NPlanStart), Dev(tx[NPlanStart], tz[TwoOnN]));
-    Line(ThickPen(Teal), Dev(tx[MPlan], tz[OneOnM]), Dev(tx[OneOnM] - 60, tz[OneOnM]));
-    Line(ThickPen(Purple), Dev(tx[TwoOnN] - 70, tz[TwoOnN]), Dev(tx[TwoOnN] + 30, tz[TwoOnN]));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan), H.At(NPlanStart)}, FloatScaled{3});
+    Line(H.At(MPlan), F.XOfYOf(MPlan, OneOnM));
+    Line(H.At(NPlanStart), F.XOfYOf(NPlanStart, TwoOnN));
+    Line(ThickPen(Teal), F.XOfYOf(MPlan, OneOnM), F.At(Pt{X[OneOnM] - 60, Z[OneOnM]}));
+    Line(ThickPen(Purple), F.At(Pt{X[TwoOnN] - 70, Z[TwoOnN]}), F.At(Pt{X[TwoOnN] + 30, Z[TwoOnN]}));
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan), H.At(NPlanStart)});
     F.Labels(20, Times, Italic, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
 }
 
 void PointsOneTwoFront() {
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN)});
     F.Labels(16, Times, Regular, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
 }
 
 void PointsOneTwoPlan() {
-    ty[OneOnM] = (tx[OneOnM] - tx[MPlan]) * PlanSlopeN + ty[MPlan];
-    ty[TwoOnN] = (tx[TwoOnN] - tx[NPlanStart]) * PlanSlopeN + ty[NPlanStart];
+    Y[OneOnM] = (X[OneOnM] - X[MPlan]) * PlanSlopeN + Y[MPlan];
+    Y[TwoOnN] = (X[TwoOnN] - X[NPlanStart]) * PlanSlopeN + Y[NPlanStart];
     Select(EmeraldPen);
     Line(F.At(OneOnM), H.At(OneOnM));
     Line(F.At(TwoOnN), H.At(TwoOnN));
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)}, 3);
     H.Labels(16, Times, Regular, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 
 void PlanOfA() {
     Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, 2.5);
     H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnM), H.At(TwoOnN)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnM), H.At(TwoOnN)});
     H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});
 }
 

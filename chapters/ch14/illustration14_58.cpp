@@ -8,6 +8,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace equidistant_level14_58 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equidistant_level14_58
+using namespace equidistant_level14_58;
+
 namespace {
 
 double FrontSlopeAB;  // A''B''
@@ -17,21 +22,9 @@ double Pi4SlopeAB;    // AB on Pi4, in the plan
 
 constexpr int StepCount = 7;
 
-const Drawing H(DesignUnits);
-const Drawing F(DesignUnits, tx, tz);
 
-// The triangle's A, C, B; the ends of a'' = h'', the level of C; the
-// plane's horizontal h through C: where it meets AB and its end; the axis X1
-// perpendicular to h (where h' crosses it, its ends); A, B (its link line's
-// foot on X1 first) and C on Pi4, the midpoint of the new AB; the point a is
-// on Pi4, its link line's foot on X1 and the ends of a'; the midpoints of the
-// new AB's halves, where they are ticked, and the ends of the bisector L of
-// the new AB; the far end of C's level on Pi4.
-// clang-format off
-enum : int { A, C, B, LevelStart, LevelEnd, HOnAB = 10, HEnd, X1OnH, X1Start, X1End, APi4, BFootOnX1, BPi4, CPi4,
-             MidABPi4, LinePi4, LineFootOnX1, LinePlanStart, LinePlanEnd, MidBPi4 = 30, MidAPi4, BisectorStart,
-             BisectorEnd, LevelPi4End = 44 };
-// clang-format on
+const Drawing H(DesignUnits, X, Y);
+const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
@@ -79,34 +72,27 @@ const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.58", Page2Text);
 
 void Given() {
-    // The triangle's frontal view (0-2) and plan (3-5).
-    POINT faces[6];
     SetCaption("    14.58  Эквидистантная  горизонталь,  параллельная  плоскости");
     OriginX = 180;
     OriginY = 180;
     const double u = 3.4;  // design units per unit of the construction
-    tx[A] = OriginX;
-    ty[A] = OriginY + 30 * u;
-    tz[A] = OriginY;
-    tx[C] = tx[A] + 60 * u;
-    ty[C] = ty[A];
-    tz[C] = tz[A] - 20 * u;
-    tx[B] = tx[C];
-    ty[B] = ty[C] + 30 * u;
-    tz[B] = tz[C] - 25 * u;
-    F.Set(LevelStart, tx[C] + 10 * u, tz[C]);
-    F.Set(LevelEnd, tx[A] - 5 * u, tz[C]);
-    const int corners[] = {A, C, B};
-    for (int i = 0; i < 3; ++i) {
-        faces[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
-        faces[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
-    }
+    X[A] = OriginX;
+    Y[A] = OriginY + 30 * u;
+    Z[A] = OriginY;
+    X[C] = X[A] + 60 * u;
+    Y[C] = Y[A];
+    Z[C] = Z[A] - 20 * u;
+    X[B] = X[C];
+    Y[B] = Y[C] + 30 * u;
+    Z[B] = Z[C] - 25 * u;
+    F.Set(LevelStart, X[C] + 10 * u, Z[C]);
+    F.Set(LevelEnd, X[A] - 5 * u, Z[C]);
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    DrawPolygon(&faces[0], 3);
-    DrawPolygon(&faces[3], 3);
+    F.Polygon({A, C, B});
+    H.Polygon({A, C, B});
     F.Line(ThickPen(Teal), LevelStart, LevelEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), F.At(A), H.At(B), F.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), F.At(A), H.At(B), F.At(B)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{F.X(A), F.Y(A), -18, -22, "A''"},
@@ -122,9 +108,9 @@ void Given() {
 void HorizontalThroughC() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeAB = H.Slope(A, B);
-    tz[HOnAB] = tz[C];
-    tx[HOnAB] = (tz[HOnAB] - tz[A]) / FrontSlopeAB + tx[A];
-    ty[HOnAB] = (tx[HOnAB] - tx[A]) * PlanSlopeAB + ty[A];
+    Z[HOnAB] = Z[C];
+    X[HOnAB] = (Z[HOnAB] - Z[A]) / FrontSlopeAB + X[A];
+    Y[HOnAB] = (X[HOnAB] - X[A]) * PlanSlopeAB + Y[A];
     Lerp(H, HEnd, C, HOnAB, 1.4);
     Line(EmeraldPen, F.At(HOnAB), H.At(HOnAB));
     H.Line(ThickPen(DarkBlue), C, HEnd);
@@ -136,13 +122,13 @@ void HorizontalThroughC() {
 void NewAxisX1() {
     PlanSlopeH = H.Slope(C, HOnAB);
     PointAlong(H, X1OnH, HEnd, PlanSlopeH, 50, SmallerX);
-    const Crossings x1StartAndEnd = PointsAlong({tx[X1OnH], ty[X1OnH]}, -1 / PlanSlopeH, 130);
+    const Crossings x1StartAndEnd = PointsAlong({X[X1OnH], Y[X1OnH]}, -1 / PlanSlopeH, 130);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
-    Line(Dev(tx[A] - 100, tz[A]), Dev(tx[C] + 30, tz[A]));
+    Line(F.At(Pt{X[A] - 100, Z[A]}), F.At(Pt{X[C] + 30, Z[A]}));
     H.Line(X1Start, X1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)});
     Labels(20, Times, Regular, {{F.X(A), F.Y(A), -95, -22, "X"}, {H.X(X1End), H.Y(X1End), -5, 5, "X"}});
     H.Labels(15, Times, Regular, {{X1End, 9, 15, "1"}});
 }
@@ -150,8 +136,8 @@ void NewAxisX1() {
 void ImagesOnPi4() {
     H.Meet(APi4, A, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
     H.Meet(BFootOnX1, B, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    PointAlong(H, BPi4, BFootOnX1, PlanSlopeH, tz[A] - tz[B], SmallerX);
-    PointAlong(H, CPi4, X1OnH, PlanSlopeH, tz[A] - tz[C], SmallerX);
+    PointAlong(H, BPi4, BFootOnX1, PlanSlopeH, Z[A] - Z[B], SmallerX);
+    PointAlong(H, CPi4, X1OnH, PlanSlopeH, Z[A] - Z[C], SmallerX);
     Select(EmeraldPen);
     H.Line(A, APi4);
     H.Line(B, BFootOnX1);
@@ -160,9 +146,9 @@ void ImagesOnPi4() {
     Select(ThickPen(Green));
     H.Line(BPi4, BFootOnX1);
     H.Line(X1OnH, CPi4);
-    Line(F.At(HOnAB), Dev(tx[HOnAB], tz[A]));
+    Line(F.At(HOnAB), F.XOfYOf(HOnAB, A));
     H.Line(ThickPen(DarkBlue), APi4, BPi4);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), H.At(APi4), H.At(BPi4), H.At(B), H.At(CPi4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), H.At(APi4), H.At(BPi4), H.At(B), H.At(CPi4)});
     LabelBar(H.At(APi4), -26, -8, -10);
     LabelBar(H.At(BPi4), -3, 15, 8);
     H.Labels(20, Times, Italic, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
@@ -173,7 +159,7 @@ void BisectorPlane() {
     Lerp(H, MidABPi4, APi4, BPi4, 0.5);
     Lerp(H, MidBPi4, BPi4, MidABPi4, 0.5);
     Lerp(H, MidAPi4, MidABPi4, APi4, 0.5);
-    const Crossings bisectorStartAndEnd = PointsAlong({tx[MidABPi4], ty[MidABPi4]}, -1 / Pi4SlopeAB, 60);
+    const Crossings bisectorStartAndEnd = PointsAlong({X[MidABPi4], Y[MidABPi4]}, -1 / Pi4SlopeAB, 60);
     H.Set(BisectorStart, bisectorStartAndEnd.a);
     H.Set(BisectorEnd, bisectorStartAndEnd.b);
     Select(ThinPen(Black));
@@ -181,10 +167,10 @@ void BisectorPlane() {
     Tick(H.At(MidBPi4), -7, 0, 7, 0);
     Tick(H.At(MidAPi4), -7, 0, 7, 0);
     RightAngleSign(CornersOnRoots(H.At(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   H.Length(2));
     LabelBar(H.At(BisectorStart), -25, -5, -12);
     H.Line(ThickPen(Red), BisectorStart, BisectorEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {H.At(MidABPi4)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {H.At(MidABPi4)});
     H.Labels(22, Symbol, Regular, {{BisectorStart, -25, -12, "L"}});
     H.Labels(20, Times, Italic, {{BisectorStart, -13, -12, "''"}});
 }
@@ -195,10 +181,10 @@ void LineOnPi4() {
     H.Path(ThickPen(Red), {CPi4, LinePi4, LevelPi4End});
     Select(ThinPen(Black));
     const Pt p = H.At(LinePi4);
-    Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
+    Path({p, MovedBy(p, -50, 45), MovedBy(p, -75, 45)});
     LabelBar(p, -65, -46, 24);
-    Dots(ThinPen(Teal), ColorBrush(Teal), {p}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(CPi4)}, FloatScaled{3});
+    Dots(ThinPen(Teal), ColorBrush(Teal), {p});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(CPi4)});
     H.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
 }
 
@@ -208,7 +194,7 @@ void LinePlan() {
     Lerp(H, LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
     H.Line(EmeraldPen, LinePi4, LinePlanStart);
     H.Line(ThickPen(Teal), LinePlanStart, LinePlanEnd);
-    Dots(ThinPen(Teal), ColorBrush(Teal), {H.At(LinePi4)}, FloatScaled{3});
+    Dots(ThinPen(Teal), ColorBrush(Teal), {H.At(LinePi4)});
     H.Labels(20, Times, Italic, {{LinePlanStart, 20, -10, "a'"}});
 }
 
