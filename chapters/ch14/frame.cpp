@@ -59,11 +59,20 @@ void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double 
     DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
 }
 
-void SphereCentreLines(int c, double r, Pen pen) {
-    const double x = tx[c];
+void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double r, Pen pen) {
     Select(pen);
-    for (double y : {tz[c], ty[c]}) Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
-    for (double y : {tz[c], ty[c]}) Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
+    for (const Drawing* view : {&front, &plan}) {
+        const Pt o = view->Stored(c);
+        view->Line(Pt{o.x, o.y - r - 5}, Pt{o.x, o.y + r + 5});
+    }
+    for (const Drawing* view : {&front, &plan}) {
+        const Pt o = view->Stored(c);
+        view->Line(Pt{o.x - r - 5, o.y}, Pt{o.x + r + 5, o.y});
+    }
+}
+
+void SphereCentreLines(int c, double r, Pen pen) {
+    SphereCentreLines(Drawing(DesignUnits, tx, tz), Drawing(DesignUnits, tx, ty), c, r, pen);
 }
 
 void GivenLinesAB(const Drawing& front, const Drawing& plan) {

@@ -108,10 +108,13 @@ void FreeCurve7(std::initializer_list<POINT> points);
 void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
 
 // ------------------------------------------------ a sphere in both views
-// The centre lines of the sphere about the table point c of radius r
-// (design units) in both views, front (tz) and plan (ty): a vertical and a
-// horizontal through each view of the centre, five units past the outline,
-// in `pen`, left selected.
+// The centre lines of the sphere about entry c of radius r (the views'
+// units) in both views, front and plan: a vertical and a horizontal
+// through each view of the centre, five units past the outline, in `pen`,
+// left selected.
+void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double r, Pen pen);
+// The same for the shared table's entry c, front (tx, tz) and plan (tx, ty)
+// in design units.
 void SphereCentreLines(int c, double r, Pen pen);
 
 // ------------------------------------------------- two given lines
