@@ -5,8 +5,8 @@
 // through the midpoint 4 of BL perpendicular to BL meets the edge SA in E,
 // so that EB = EL; the section through A1 is parallel to EBL.  Steps 11 and
 // 19 clear the screen and keep only what the next stage needs.  The point
-// table is in design units: x in tx, the horizontal projection's y in ty,
-// the frontal one's in tz; points of a single view keep their y in ty.
+// table is in design units: x in PointX, the horizontal projection's y in PointY,
+// the frontal one's in PointZ; points of a single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -16,13 +16,14 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views (H has its frontal projection on h'').
 enum { A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1 };
 // Points of one view.
-enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e };
+enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double Rho;
 // The slopes of lines, each in the view its name says:
@@ -52,15 +53,15 @@ void Given() {
     SetCaption("    14.101  Сечение  пирамиды  -  равнобедренный  треугольник");
     const double u = 3.6;
     h.Set(A, 50, 250 + 38 * u);
-    tz[A] = 250;
-    h.Set(B, tx[A] + 23 * u, ty[A] - 25 * u);
-    tz[B] = 250;
-    h.Set(C, tx[B] + 30 * u, ty[B] + 15 * u);
-    tz[C] = 250;
-    h.Set(S, tx[C] + 25 * u, ty[A] + 45 * u);
-    tz[S] = 250 - 65 * u;
-    tx[A1] = 0.45 * tx[A] + 0.55 * tx[S];
-    tz[A1] = 0.45 * tz[A] + 0.55 * tz[S];
+    PointZ[A] = 250;
+    h.Set(B, PointX[A] + 23 * u, PointY[A] - 25 * u);
+    PointZ[B] = 250;
+    h.Set(C, PointX[B] + 30 * u, PointY[B] + 15 * u);
+    PointZ[C] = 250;
+    h.Set(S, PointX[C] + 25 * u, PointY[A] + 45 * u);
+    PointZ[S] = 250 - 65 * u;
+    PointX[A1] = 0.45 * PointX[A] + 0.55 * PointX[S];
+    PointZ[A1] = 0.45 * PointZ[A] + 0.55 * PointZ[S];
     DrawPyramid();
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -73,18 +74,18 @@ void Given() {
 
 void FrontalAt30() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(F, tx[B] + 330 * cos30, ty[B]);
-    tz[F] = 250 - 330 * sin30;
-    h.Set(P1, tx[B] + 205, tz[B]);
-    h.Set(P2, tx[B] + 205 * cos30, tz[B] - 205 * sin30);
+    h.Set(F, PointX[B] + 330 * cos30, PointY[B]);
+    PointZ[F] = 250 - 330 * sin30;
+    h.Set(P1, PointX[B] + 205, PointZ[B]);
+    h.Set(P2, PointX[B] + 205 * cos30, PointZ[B] - 205 * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(Dev(tx[C], 250), Dev(tx[F] + 20, 250));
+    Line(Dev(PointX[C], 250), Dev(PointX[F] + 20, 250));
     DrawArc(CurveBox::AboutDevice({v.X(B), v.Y(B)}, Sx(205), Sy(205)), {h.X(P1), h.Y(P1)}, {h.X(P2), h.Y(P2)});
     DrawArrowHead(h.X(P1), h.Y(P1), 200.0, 9 * ScaleY, 0, 2);
-    const double k = Slope(tx[B], tz[B], tx[P2], ty[P2]);
+    const double k = Slope(PointX[B], PointZ[B], PointX[P2], PointY[P2]);
     DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, 9 * ScaleY, 1, 2);
-    DegreeSign(tx[P2] + 50, ty[P2] + 45, 3, ThinPen(Black));
+    DegreeSign(PointX[P2] + 50, PointY[P2] + 45, 3, ThinPen(Black));
     Select(ThickPen(Teal));
     v.Line(B, F);
     h.Line(B, F);
@@ -97,12 +98,12 @@ void FrontalAt30() {
 }
 
 void HorizontalOfFaceFront() {
-    h.Set(K1, 0.32 * tx[B] + 0.68 * tx[S], 0.32 * ty[B] + 0.68 * ty[S]);
-    tz[K1] = 0.32 * tz[B] + 0.68 * tz[S];
-    h.Set(K2, 0.32 * tx[C] + 0.68 * tx[S], 0.32 * ty[C] + 0.68 * ty[S]);
-    tz[K2] = tz[K1];
-    tx[H] = tx[K2] + 50;
-    tz[H] = tz[K1];
+    h.Set(K1, 0.32 * PointX[B] + 0.68 * PointX[S], 0.32 * PointY[B] + 0.68 * PointY[S]);
+    PointZ[K1] = 0.32 * PointZ[B] + 0.68 * PointZ[S];
+    h.Set(K2, 0.32 * PointX[C] + 0.68 * PointX[S], 0.32 * PointY[C] + 0.68 * PointY[S]);
+    PointZ[K2] = PointZ[K1];
+    PointX[H] = PointX[K2] + 50;
+    PointZ[H] = PointZ[K1];
     Line(ThickPen(Purple), v.At(K1), v.At(H));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
@@ -122,7 +123,7 @@ void PointsOneTwoPlan() {
 
 void HorizontalOfFacePlan() {
     PlanSlopeH = h.Slope(K1, K2);
-    ty[H] = ty[K1] + PlanSlopeH * (tx[H] - tx[K1]);
+    PointY[H] = PointY[K1] + PlanSlopeH * (PointX[H] - PointX[K1]);
     h.Line(ThickPen(Purple), K1, H);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
@@ -130,15 +131,15 @@ void HorizontalOfFacePlan() {
 
 void PointThreeFront() {
     FrontSlopeF0 = v.Slope(B, F);
-    tx[P3] = tx[F] + (tz[K1] - tz[F]) / FrontSlopeF0;
-    tz[P3] = tz[K1];
+    PointX[P3] = PointX[F] + (PointZ[K1] - PointZ[F]) / FrontSlopeF0;
+    PointZ[P3] = PointZ[K1];
     v.Line(ThickPen(Purple), H, P3);
     v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, FloatScaled{3});
     v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
 }
 
 void PointThreePlan() {
-    ty[P3] = ty[B];
+    PointY[P3] = PointY[B];
     Line(LinkPen, v.At(P3), h.At(P3));
     Select(ThinPen(DarkBlue));
     v.Dots({P3}, FloatScaled{3});
@@ -147,8 +148,8 @@ void PointThreePlan() {
 }
 
 void PointThreeTurned() {
-    Rho = tx[P3] - tx[B];
-    h.Set(P3bar, IntersectLineCircle({tx[B], ty[B]}, Rho, {tx[K1], ty[K1]}, PlanSlopeH).b);
+    Rho = PointX[P3] - PointX[B];
+    h.Set(P3bar, IntersectLineCircle({PointX[B], PointY[B]}, Rho, {PointX[K1], PointY[K1]}, PlanSlopeH).b);
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
     h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, FloatScaled{3});
@@ -170,7 +171,7 @@ void PointLPlan() {
 }
 
 void PointLFront() {
-    tz[L] = 16 + (tx[L] - 330.8) * -2.6;
+    PointZ[L] = 16 + (PointX[L] - 330.8) * -2.6;
     Line(LinkPen, h.At(L), v.At(L));
     Select(ThinPen(DarkBlue));
     h.Dots({L}, FloatScaled{3});
@@ -228,10 +229,10 @@ void Restage(bool withE) {
 void SecondStage() { Restage(false); }
 
 void MidpointFour() {
-    h.Set(M4, (tx[B] + tx[L]) / 2, (ty[B] + ty[L]) / 2);
-    tz[M4] = (tz[B] + tz[L]) / 2;
-    h.Set(T1, 0.3 * tx[B] + 0.7 * tx[M4], 0.3 * tz[B] + 0.7 * tz[M4]);
-    h.Set(T2, (tx[M4] + tx[L]) / 2, (tz[M4] + tz[L]) / 2);
+    h.Set(M4, (PointX[B] + PointX[L]) / 2, (PointY[B] + PointY[L]) / 2);
+    PointZ[M4] = (PointZ[B] + PointZ[L]) / 2;
+    h.Set(T1, 0.3 * PointX[B] + 0.7 * PointX[M4], 0.3 * PointZ[B] + 0.7 * PointZ[M4]);
+    h.Set(T2, (PointX[M4] + PointX[L]) / 2, (PointZ[M4] + PointZ[L]) / 2);
     Select(ThinPen(Black));
     Tick(h.At(T1), -6, -2, 6, 2);
     Tick(h.At(T2), -6, -2, 6, 2);
@@ -251,34 +252,35 @@ void PlaneThroughFour() {
     RightAngleSign(CornersOnRoots(v.At(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(Red));
     h.Line(M4, H1e);
-    Line(v.At(M4), Dev(tx[H1e] - 20, tz[M4]));
+    Line(v.At(M4), Dev(PointX[H1e] - 20, PointZ[M4]));
     Select(ThickPen(Olive));
     Line(v.At(M4), h.At(F1e));
-    Line(h.At(M4), Dev(tx[F1e] - 18, ty[M4]));
+    Line(h.At(M4), Dev(PointX[F1e] - 18, PointY[M4]));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
     Labels(19, Times, Italic,
            {{h.X(F1e), h.Y(F1e), -20, -12, "f ''"},
-            {Sx(tx[F1e] - 17), Sy(ty[M4] + 3), 0, 0, "f '"},
-            {Sx(tx[H1e] - 45), Sy(tz[M4] - 12), 0, 0, "h''"},
+            {Sx(PointX[F1e] - 17), Sy(PointY[M4] + 3), 0, 0, "f '"},
+            {Sx(PointX[H1e] - 45), Sy(PointZ[M4] - 12), 0, 0, "h''"},
             {h.X(H1e), h.Y(H1e), -23, -10, "h'"}});
     Labels(15, Times, Regular,
            {{h.X(F1e), h.Y(F1e), -13, -2, "1"},
-            {Sx(tx[F1e] - 10), Sy(ty[M4] + 13), 0, 0, "1"},
-            {Sx(tx[H1e] - 35), Sy(tz[M4] - 2), 0, 0, "1"},
+            {Sx(PointX[F1e] - 10), Sy(PointY[M4] + 13), 0, 0, "1"},
+            {Sx(PointX[H1e] - 35), Sy(PointZ[M4] - 2), 0, 0, "1"},
             {h.X(H1e), h.Y(H1e), -13, 0, "1"}});
 }
 
 void PointsFiveSixFront() {
     FrontSlopeSA = v.Slope(S, A);
-    const Pt k5Front = IntersectLines({tx[S], tz[S]}, FrontSlopeSA, {tx[M4], tz[M4]}, -1 / FrontSlopeBL);
-    h.Set(K5, k5Front.x, ty[M4]);
-    tz[K5] = k5Front.y;
-    tx[K6] = tx[S] + (tz[M4] - 16) / FrontSlopeSA;
-    tz[K6] = tz[M4];
-    ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / PlanSlopeB3;
+    const Pt k5Front = IntersectLines({PointX[S], PointZ[S]}, FrontSlopeSA, {PointX[M4], PointZ[M4]},
+                                      -1 / FrontSlopeBL);
+    h.Set(K5, k5Front.x, PointY[M4]);
+    PointZ[K5] = k5Front.y;
+    PointX[K6] = PointX[S] + (PointZ[M4] - 16) / FrontSlopeSA;
+    PointZ[K6] = PointZ[M4];
+    PointY[K6] = PointY[M4] - (PointX[K6] - PointX[M4]) / PlanSlopeB3;
     v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, FloatScaled{3});
     v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
@@ -299,7 +301,7 @@ void PointEPlan() {
     PlanSlopeSA = h.Slope(S, A);
     PlanSlope56 = h.Slope(K5, K6);
     h.Meet(E, S, PlanSlopeSA, K5, PlanSlope56);
-    tz[E] = 16 + (tx[E] - 330.8) * FrontSlopeSA;
+    PointZ[E] = 16 + (PointX[E] - 330.8) * FrontSlopeSA;
     LeaderShelf(h.At(E), 15, 40, 35, 40);
     h.Line(ThickPen(DarkGreen), K5, K6);
     h.Dots(ThinPen(DarkBlue), NoBrush, {E}, FloatScaled{3});
@@ -329,7 +331,7 @@ void TriangleEBL() {
 void ThirdStage() { Restage(true); }
 
 void PointA1() {
-    ty[A1] = 548.8 + (tx[A1] - 330.8) * PlanSlopeSA;
+    PointY[A1] = 548.8 + (PointX[A1] - 330.8) * PlanSlopeSA;
     Line(LinkPen, v.At(A1), h.At(A1));
     Select(ThinPen(DarkBlue));
     h.Dots({A1}, FloatScaled{3});
@@ -339,14 +341,14 @@ void PointA1() {
 }
 
 void PointsB1C1() {
-    const Pt pointB1 = IntersectLines({tx[S], tz[S]}, v.Slope(S, B), {tx[A1], tz[A1]}, v.Slope(E, B));
-    tx[B1] = pointB1.x;
-    tz[B1] = pointB1.y;
-    ty[B1] = ty[S] + h.Slope(S, B) * (tx[B1] - tx[S]);
-    const Pt pointC1 = IntersectLines({tx[S], tz[S]}, v.Slope(S, C), {tx[A1], tz[A1]}, v.Slope(E, L));
-    tx[C1] = pointC1.x;
-    tz[C1] = pointC1.y;
-    ty[C1] = ty[S] + h.Slope(S, C) * (tx[C1] - tx[S]);
+    const Pt pointB1 = IntersectLines({PointX[S], PointZ[S]}, v.Slope(S, B), {PointX[A1], PointZ[A1]}, v.Slope(E, B));
+    PointX[B1] = pointB1.x;
+    PointZ[B1] = pointB1.y;
+    PointY[B1] = PointY[S] + h.Slope(S, B) * (PointX[B1] - PointX[S]);
+    const Pt pointC1 = IntersectLines({PointX[S], PointZ[S]}, v.Slope(S, C), {PointX[A1], PointZ[A1]}, v.Slope(E, L));
+    PointX[C1] = pointC1.x;
+    PointZ[C1] = pointC1.y;
+    PointY[C1] = PointY[S] + h.Slope(S, C) * (PointX[C1] - PointX[S]);
     Line(ThinPen(White), v.At(A1), h.At(A1));
     Select(DashedPen(Blue));
     v.Line(A1, B1);
@@ -515,3 +517,5 @@ void Text14_101Page1() { PrintPage(Page1); }
 // The idea: BL at 30 degrees in the face BSC, the apex E on SA from the
 // plane through BL's midpoint perpendicular to it.
 void Text14_101Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_101() { return {PointX, PointY, PointZ}; }

@@ -5,8 +5,8 @@
 // horizontal through A.  On a plane П4 perpendicular to h, Σ and the
 // horizontal plane Γ through M are edges; the centre lies on the bisector
 // Λ of their angle and on the vertical m through M.  The point table is in
-// design units: x in tx, the horizontal projection's y in ty, the frontal
-// one's in tz; points of a single view keep their y in ty.
+// design units: x in PointX, the horizontal projection's y in PointY, the frontal
+// one's in PointZ; points of a single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/solvers.h"
@@ -15,14 +15,15 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: A, M, C, D, the point 1 and O; the ends of n'' and
 // n' (N, Nh) have x of their own.
 enum { A, M, C, D, N, K1, O };
 // Points of one view.
-enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh };
+enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double Height;  // the height of O above the axis
 // The slopes of lines, each in the view its name says:
@@ -37,9 +38,9 @@ void Given() {
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
     const double u = 2.6;
     h.Set(A, 260, 180 + 40 * u);
-    tz[A] = 180;
+    PointZ[A] = 180;
     h.Set(M, 260 + 50 * u, 180 + 40 * u);
-    tz[M] = 180 - 55 * u;
+    PointZ[M] = 180 - 55 * u;
     Select(LinkPen);
     Line(v.At(A), h.At(A));
     Line(v.At(M), h.At(M));
@@ -55,33 +56,33 @@ void Given() {
 }
 
 void ThirtyDegreesAtC() {
-    h.Set(C, tx[A] - 235, tz[A] + 30);
-    tz[C] = tz[A];
+    h.Set(C, PointX[A] - 235, PointZ[A] + 30);
+    PointZ[C] = PointZ[A];
     const double tan30 = std::tan(Radians(30));
-    h.Set(Q, tx[C] + 95, tz[A] - 95 * tan30);
-    h.Set(U, PointAlong({tx[C], tz[C]}, -tan30, 35, LargerX));
+    h.Set(Q, PointX[C] + 95, PointZ[A] - 95 * tan30);
+    h.Set(U, PointAlong({PointX[C], PointZ[C]}, -tan30, 35, LargerX));
     Select(ThinPen(Black));
-    Line(Dev(tx[Q] + 10, AxisY), Dev(tx[M] + 20, AxisY));
-    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(tx[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});
-    DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, ThinPen(Black));
-    Line(ThickPen(Teal), v.At(C), Dev(tx[Q], tz[C]));
+    Line(Dev(PointX[Q] + 10, AxisY), Dev(PointX[M] + 20, AxisY));
+    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(PointX[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});
+    DegreeSign(PointX[U] + 28, PointZ[C] - 17, 2.5, ThinPen(Black));
+    Line(ThickPen(Teal), v.At(C), Dev(PointX[Q], PointZ[C]));
     Select(ThickPen(Olive));
     PathTo(h.At(Q));
     PathTo(v.At(C));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
-    Labels(18, Times, Italic, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|C'D'|"}});
+    Labels(16, Times, Regular, {{Sx(PointX[U] + 10), Sy(PointZ[C] - 20), 0, 0, "30"}});
+    Labels(18, Times, Italic, {{Sx(PointX[C] + 30), Sy(PointZ[A] + 3), 0, 0, "|C'D'|"}});
     Text14_104Page2();
 }
 
 void FrontalOfCD() {
-    const Crossings pointsToD = IntersectLineCircle({tx[C], tz[C]}, 95, {0, ty[Q]}, 0);
-    tx[D] = pointsToD.b.x;
-    tz[D] = pointsToD.b.y;
-    ty[D] = ty[C] + (tz[C] - ty[Q]);
+    const Crossings pointsToD = IntersectLineCircle({PointX[C], PointZ[C]}, 95, {0, PointY[Q]}, 0);
+    PointX[D] = pointsToD.b.x;
+    PointZ[D] = pointsToD.b.y;
+    PointY[D] = PointY[C] + (PointZ[C] - PointY[Q]);
     Select(LinkPen);
     Line(h.At(Q), v.At(D));
-    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(95), Sy(95)), {Sx(tx[C] + 95), v.Y(C)}, {v.X(D), v.Y(D)});
+    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(95), Sy(95)), {Sx(PointX[C] + 95), v.Y(C)}, {v.X(D), v.Y(D)});
     Select(ThickPen(Teal));
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
@@ -105,10 +106,10 @@ void PlanOfCD() {
 void NormalN() {
     FrontSlopeN = v.Slope(C, D);
     PlanSlopeN = h.Slope(C, D);
-    const Crossings pointsToN = PointsAlong({tx[A], tz[A]}, FrontSlopeN, 100);
-    tx[N] = pointsToN.b.x;
-    tz[N] = pointsToN.b.y;
-    h.Set(Nh, PointAlong({tx[A], ty[A]}, PlanSlopeN, 95, LargerX));
+    const Crossings pointsToN = PointsAlong({PointX[A], PointZ[A]}, FrontSlopeN, 100);
+    PointX[N] = pointsToN.b.x;
+    PointZ[N] = pointsToN.b.y;
+    h.Set(Nh, PointAlong({PointX[A], PointY[A]}, PlanSlopeN, 95, LargerX));
     Select(ThickPen(Teal));
     v.Line(A, N);
     h.Line(A, Nh);
@@ -121,31 +122,31 @@ void NormalN() {
 
 void FrontalAndHorizontalOfSigma() {
     h.Set(F1, PointAlong(v.Stored(A), -1 / FrontSlopeN, 200, SmallerX));
-    h.Set(F2, 1.3 * tx[A] - 0.3 * tx[F1], 1.3 * tz[A] - 0.3 * ty[F1]);
+    h.Set(F2, 1.3 * PointX[A] - 0.3 * PointX[F1], 1.3 * PointZ[A] - 0.3 * PointY[F1]);
     h.Set(H1, PointAlong(h.Stored(A), -1 / PlanSlopeN, 100, SmallerX));
-    h.Set(H2, 1.3 * tx[A] - 0.3 * tx[H1], 1.3 * ty[A] - 0.3 * ty[H1]);
+    h.Set(H2, 1.3 * PointX[A] - 0.3 * PointX[H1], 1.3 * PointY[A] - 0.3 * PointY[H1]);
     RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(DarkBlue));
     h.Line(F1, F2);
-    Line(Dev(tx[F2], tz[A]), Dev(tx[H1], tz[A]));
+    Line(Dev(PointX[F2], PointZ[A]), Dev(PointX[H1], PointZ[A]));
     h.Line(H1, H2);
-    Line(Dev(tx[F2], ty[A]), Dev(tx[F1], ty[A]));
+    Line(Dev(PointX[F2], PointY[A]), Dev(PointX[F1], PointY[A]));
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
     Labels(19, Times, Italic,
            {{h.X(F1), h.Y(F1), 60, 50, "f ''"},
-            {Sx(tx[F1] + 45), Sy(ty[A] + 3), 0, 0, "f '"},
-            {Sx(tx[F1] + 60), Sy(tz[A] - 20), 0, 0, "h''"},
+            {Sx(PointX[F1] + 45), Sy(PointY[A] + 3), 0, 0, "f '"},
+            {Sx(PointX[F1] + 60), Sy(PointZ[A] - 20), 0, 0, "h''"},
             {h.X(H1), h.Y(H1), 34, -40, "h'"}});
 }
 
 void PlaneGammaThroughM() {
-    tx[K1] = tx[A] - (tz[M] - tz[A]) * FrontSlopeN;
-    tz[K1] = tz[M];
-    ty[K1] = ty[A];
-    Line(ThickPen(DarkBlue), v.At(M), Dev(tx[F1], tz[M]));
+    PointX[K1] = PointX[A] - (PointZ[M] - PointZ[A]) * FrontSlopeN;
+    PointZ[K1] = PointZ[M];
+    PointY[K1] = PointY[A];
+    Line(ThickPen(DarkBlue), v.At(M), Dev(PointX[F1], PointZ[M]));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, FloatScaled{3});
     v.Labels(16, Times, Regular, {{K1, 4, -19, "1''"}});
     v.Labels(20, Symbol, Regular, {{M, -80, -21, "G"}});
@@ -165,17 +166,17 @@ void NewAxisAcrossH() {
     h.Set(E1, PointAlong(h.Stored(H1), PlanSlopeN, 120, SmallerX));
     h.Set(E2, PointAlong(h.Stored(H1), PlanSlopeN, 140, LargerX));
     h.Line(ThinPen(Black), E1, E2);
-    Labels(20, Times, Regular, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
+    Labels(20, Times, Regular, {{Sx(PointX[M] - 30), Sy(PointZ[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
     h.Labels(15, Times, Regular, {{E2, 19, -9, "1"}});
 }
 
 void Point1OnNewPlane() {
     h.Meet(Kf, K1, -1 / PlanSlopeN, H1, PlanSlopeN);
-    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, tz[A] - tz[M], SmallerX));
+    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, PointZ[A] - PointZ[M], SmallerX));
     Line(LinkPen, h.At(K1), h.At(Kf));
     Select(ThickPen(Green));
     h.Line(Kf, P14);
-    Line(Dev(tx[K1], tz[A]), Dev(tx[K1], tz[M]));
+    Line(Dev(PointX[K1], PointZ[A]), Dev(PointX[K1], PointZ[M]));
     Select(ThinPen(DarkBlue));
     h.Dots({K1, P14}, FloatScaled{3});
     v.Dots({K1}, FloatScaled{3});
@@ -214,10 +215,10 @@ void AngleOfSigmaAndGamma() {
 }
 
 void BisectorLambda() {
-    h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
+    h.Set(T3, (PointX[T1] + PointX[T2]) / 2, (PointY[T1] + PointY[T2]) / 2);
     NewSlopeLambda = h.Slope(T3, P14);
     h.Meet(O4, P14, NewSlopeLambda, M, -1 / PlanSlopeN);
-    h.Set(L1, 1.1 * tx[O4] - 0.1 * tx[P14], 1.1 * ty[O4] - 0.1 * ty[P14]);
+    h.Set(L1, 1.1 * PointX[O4] - 0.1 * PointX[P14], 1.1 * PointY[O4] - 0.1 * PointY[P14]);
     h.Line(ThickPen(DarkBlue), P14, L1);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, FloatScaled{3});
     Select(ColorBrush(Red));
@@ -231,12 +232,12 @@ void BisectorLambda() {
 
 void CentreO() {
     h.Meet(Z, O4, -1 / PlanSlopeN, H1, PlanSlopeN);
-    Height = std::hypot(tx[O4] - tx[Z], ty[O4] - ty[Z]);
-    h.Set(O, tx[M], ty[M]);
-    tz[O] = tz[A] - Height;
+    Height = std::hypot(PointX[O4] - PointX[Z], PointY[O4] - PointY[Z]);
+    h.Set(O, PointX[M], PointY[M]);
+    PointZ[O] = PointZ[A] - Height;
     Select(ThickPen(Green));
     h.Line(O4, Z);
-    Line(Dev(tx[M], tz[A]), v.At(O));
+    Line(Dev(PointX[M], PointZ[A]), v.At(O));
     Select(ThinPen(Red));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O4, O}, FloatScaled{3});
@@ -431,3 +432,5 @@ void Text14_104Page2() { PrintPage(Page2); }
 
 // Items 3 to 5: the point 1, the view on П4 and the centre.
 void Text14_104Page3() { PrintPage(Page3); }
+
+ProblemPoints Points14_104() { return {PointX, PointY, PointZ}; }

@@ -4,9 +4,9 @@
 // horizontally projecting plane through the axis); the circle of rotation
 // lies on the sphere about O through A, which the frontal plane cuts in a
 // circle of radius r; where the frontal trace of Σ meets that circle lie
-// the two solutions.  The point table is in design units: x in tx, the
-// horizontal projection's y in ty, the frontal one's in tz; points of a
-// single view keep their y in ty.
+// the two solutions.  The point table is in design units: x in PointX, the
+// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
+// single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
@@ -15,13 +15,14 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: A, the ends of the axis, 1 to 4, O, the solutions.
 enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
 // Points of one view.
-enum { F = 10, H, V, E, S1, G1, G2, T };
+enum { F = 10, H, V, E, S1, G1, G2, T, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double R;
 double RadiusOfFrontalSection;  // the circle in which the frontal plane cuts the sphere
@@ -41,11 +42,11 @@ void Given() {
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
     const double u = 4.1;
     h.Set(A, 160, 310 + 12 * u);
-    tz[A] = 310 - 35 * u;
-    h.Set(I1, tx[A] + 20 * u, ty[A] + 30 * u);
-    tz[I1] = tz[A] - 24 * u;
-    h.Set(I2, tx[I1] + 30 * u, 310 + 8 * u);
-    tz[I2] = tz[A] + 15 * u;
+    PointZ[A] = 310 - 35 * u;
+    h.Set(I1, PointX[A] + 20 * u, PointY[A] + 30 * u);
+    PointZ[I1] = PointZ[A] - 24 * u;
+    h.Set(I2, PointX[I1] + 30 * u, 310 + 8 * u);
+    PointZ[I2] = PointZ[A] + 15 * u;
     Select(ThickPen(DarkBlue));
     h.Line(I1, I2);
     v.Line(I1, I2);
@@ -67,27 +68,27 @@ void PlaneOfRotation() {
     h.Set(F, PointAlong(v.Stored(A), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     h.Set(H, PointAlong(h.Stored(A), -1 / PlanSlopeN, 60 * 4.1, LargerX));
     h.Meet(K1, A, -1 / PlanSlopeN, I1, PlanSlopeN);
-    tz[K1] = tz[A];
-    tx[K2] = tx[I1] + (ty[A] - ty[I1]) / PlanSlopeN;
-    ty[K2] = ty[A];
-    tz[K2] = tz[A] - (tx[K2] - tx[A]) / FrontSlopeN;
-    h.Set(V, IntersectLines({tx[A], tz[A]}, -1 / FrontSlopeN, {tx[I1], tz[I1]}, FrontSlopeN));
+    PointZ[K1] = PointZ[A];
+    PointX[K2] = PointX[I1] + (PointY[A] - PointY[I1]) / PlanSlopeN;
+    PointY[K2] = PointY[A];
+    PointZ[K2] = PointZ[A] - (PointX[K2] - PointX[A]) / FrontSlopeN;
+    h.Set(V, IntersectLines({PointX[A], PointZ[A]}, -1 / FrontSlopeN, {PointX[I1], PointZ[I1]}, FrontSlopeN));
     RightAngleSign(CornersOnRoots(h.At(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(Teal));
-    Line(h.At(A), Dev(tx[F] + 30, ty[A]));
+    Line(h.At(A), Dev(PointX[F] + 30, PointY[A]));
     Line(v.At(A), h.At(F));
     Select(ThickPen(Purple));
     h.Line(A, H);
-    Line(v.At(A), Dev(tx[H] + 60, tz[A]));
+    Line(v.At(A), Dev(PointX[H] + 60, PointZ[A]));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     Labels(19, Times, Italic,
            {{h.X(F), h.Y(F), -70, 55, "f ''"},
-            {Sx(tx[F] + 20), Sy(ty[A] + 3), 0, 0, "f '"},
-            {Sx(tx[H] + 55), Sy(tz[A] + 3), 0, 0, "h''"},
+            {Sx(PointX[F] + 20), Sy(PointY[A] + 3), 0, 0, "f '"},
+            {Sx(PointX[H] + 55), Sy(PointZ[A] + 3), 0, 0, "h''"},
             {h.X(H), h.Y(H), -16, 3, "h'"}});
     Text14_107Page2();
 }
@@ -109,10 +110,10 @@ void PointsOneTwoFront() {
 
 void CentreFront() {
     FrontSlope12 = v.Slope(K2, K1);
-    const Pt pointO = IntersectLines({tx[I1], tz[I1]}, FrontSlopeN, {tx[K1], tz[K1]}, FrontSlope12);
-    tx[O] = pointO.x;
-    tz[O] = pointO.y;
-    PointAtX(h, O, I1, PlanSlopeN, tx[O]);
+    const Pt pointO = IntersectLines({PointX[I1], PointZ[I1]}, FrontSlopeN, {PointX[K1], PointZ[K1]}, FrontSlope12);
+    PointX[O] = pointO.x;
+    PointZ[O] = pointO.y;
+    PointAtX(h, O, I1, PlanSlopeN, PointX[O]);
     v.Line(ThickPen(DarkBlue), K1, K2);
     v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
@@ -141,10 +142,10 @@ void RadiusOA() {
 
 void TrueRadius() {
     PlanSlopeAO = h.Slope(A, O);
-    const double delta = tz[A] - tz[O];
+    const double delta = PointZ[A] - PointZ[O];
     h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO, delta, SmallerX));
     Select(ThickPen(Green));
-    Line(v.At(O), Dev(tx[O], tz[A]));
+    Line(v.At(O), Dev(PointX[O], PointZ[A]));
     h.Line(A, E);
     RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(Red), O, E);
@@ -158,27 +159,27 @@ void TrueRadius() {
 }
 
 void SphereAboutO() {
-    R = std::hypot(tx[O] - tx[E], ty[O] - ty[E]);
+    R = std::hypot(PointX[O] - PointX[E], PointY[O] - PointY[E]);
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
-    Labels(20, Times, Regular, {{Sx(tx[O] - R - 12), Sy(ty[O] + 0.4 * R), 0, 0, "Ф'"}});
+    Labels(20, Times, Regular, {{Sx(PointX[O] - R - 12), Sy(PointY[O] + 0.4 * R), 0, 0, "Ф'"}});
 }
 
 void FrontalSection() {
-    const Crossings pointsS1AndK3 = IntersectLineCircle({tx[O], ty[O]}, R, {0, AxisY}, 0);
+    const Crossings pointsS1AndK3 = IntersectLineCircle({PointX[O], PointY[O]}, R, {0, AxisY}, 0);
     h.Set(S1, pointsS1AndK3.a);
-    tx[K3] = pointsS1AndK3.b.x;
-    ty[K3] = AxisY;
-    tz[K3] = tz[O];
-    RadiusOfFrontalSection = tx[O] - tx[S1];
+    PointX[K3] = pointsS1AndK3.b.x;
+    PointY[K3] = AxisY;
+    PointZ[K3] = PointZ[O];
+    RadiusOfFrontalSection = PointX[O] - PointX[S1];
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, tx[O] + RadiusOfFrontalSection * cos30, tz[O] - RadiusOfFrontalSection * sin30);
-    h.Set(G2, tx[O] + (RadiusOfFrontalSection + 25) * cos30, tz[O] - (RadiusOfFrontalSection + 25) * sin30);
+    h.Set(G1, PointX[O] + RadiusOfFrontalSection * cos30, PointZ[O] - RadiusOfFrontalSection * sin30);
+    h.Set(G2, PointX[O] + (RadiusOfFrontalSection + 25) * cos30, PointZ[O] - (RadiusOfFrontalSection + 25) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
+    Path({h.At(G1), h.At(G2), Dev(PointX[G2] + 20, PointY[G2])});
     DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
-    Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
+    Line(CentreLine, Dev(PointX[S1] - 10, PointZ[O]), Dev(PointX[K3] + 10, PointZ[O]));
     Line(LinkPen, h.At(K3), v.At(K3));
     Select(ThickPen(DarkBlue));
     v.Circle(O, RadiusOfFrontalSection);
@@ -193,10 +194,10 @@ void FrontalSection() {
 }
 
 void PointFourPlan() {
-    const Pt pointK4 = IntersectLines({tx[A], ty[A]}, -1 / PlanSlopeN, {0, AxisY}, 0);
-    tx[K4] = pointK4.x;
-    ty[K4] = pointK4.y;
-    tz[K4] = tz[A];
+    const Pt pointK4 = IntersectLines({PointX[A], PointY[A]}, -1 / PlanSlopeN, {0, AxisY}, 0);
+    PointX[K4] = pointK4.x;
+    PointY[K4] = pointK4.y;
+    PointZ[K4] = PointZ[A];
     h.Line(ThickPen(Purple), A, K4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
     Select(ColorBrush(DarkBlue));
@@ -224,13 +225,13 @@ void FrontalTrace() {
 }
 
 void SolutionsFront() {
-    const Crossings pointsA1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfFrontalSection, {tx[K4], tz[K4]},
-                                                       -1 / FrontSlopeN);
-    tx[A1] = pointsA1And2.a.x;
-    tz[A1] = pointsA1And2.a.y;
-    tx[A2] = pointsA1And2.b.x;
-    tz[A2] = pointsA1And2.b.y;
-    ty[A1] = ty[A2] = AxisY;
+    const Crossings pointsA1And2 = IntersectLineCircle({PointX[O], PointZ[O]}, RadiusOfFrontalSection,
+                                                       {PointX[K4], PointZ[K4]}, -1 / FrontSlopeN);
+    PointX[A1] = pointsA1And2.a.x;
+    PointZ[A1] = pointsA1And2.a.y;
+    PointX[A2] = pointsA1And2.b.x;
+    PointZ[A2] = pointsA1And2.b.y;
+    PointY[A1] = PointY[A2] = AxisY;
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, FloatScaled{3});
     v.Labels(19, Times, Italic, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
     v.Labels(14, Times, Regular, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
@@ -243,8 +244,8 @@ void SolutionsPlan() {
     Select(ThinPen(DarkBlue));
     v.Dots({A1, A2}, FloatScaled{3});
     h.Dots({A1, A2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{Sx(tx[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(tx[A2] - 2), Sy(313), 0, 0, "A'"}});
-    Labels(14, Times, Regular, {{Sx(tx[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(tx[A2] + 9), Sy(323), 0, 0, "2"}});
+    Labels(19, Times, Italic, {{Sx(PointX[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(PointX[A2] - 2), Sy(313), 0, 0, "A'"}});
+    Labels(14, Times, Regular, {{Sx(PointX[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(PointX[A2] + 9), Sy(323), 0, 0, "2"}});
 }
 
 const StepRoutine Steps[] = {Given,         PlaneOfRotation, PointsOneTwoPlan, PointsOneTwoFront, CentreFront,
@@ -319,3 +320,5 @@ void Text14_107Page1() { PrintPage(Page1); }
 // The idea: the plane of rotation, its centre, the sphere and the frontal
 // trace; two solutions.
 void Text14_107Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_107() { return {PointX, PointY, PointZ}; }

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int StepCount = 28;
 
-// Entries of the point table: x in tx, the plan y (and the Π4 view's y) in
-// ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and the Π4 view's y) in
+// PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     B = 0, A = 1, NEnd = 2,
@@ -24,11 +24,13 @@ enum : int {
     NFront = 15, Leg16 = 16, OnTrue17 = 17, C = 20, One = 25, Two = 26, MFront = 30, MPlan = 31, M = 32,
     Leg33 = 33, OnTrue35 = 35, F = 36, HEnd = 45, FMid = 47, Foot70 = 70, MPlanLo = 71, Foot80 = 80,
     Tick96 = 96, D = 100, E = 101, G = 102, H = 103,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double PlanSlopeAB;  // A'B', to which x1 is parallel
 double NewSlopeAB;   // Ā''B̄'' on Π4
@@ -48,9 +50,9 @@ void Given() {
     OriginX = 140;
     OriginY = 150;
     const double k = 2.25;  // design units per unit of the construction
-    tx[B] = OriginX, ty[B] = OriginY + 80 * k, tz[B] = OriginY;
-    tx[A] = tx[B] + 40 * k, ty[A] = ty[B] - 30 * k, tz[A] = OriginY + 30 * k;
-    tx[NEnd] = tx[A] + 30 * k, ty[NEnd] = ty[A] + 12 * k;
+    PointX[B] = OriginX, PointY[B] = OriginY + 80 * k, PointZ[B] = OriginY;
+    PointX[A] = PointX[B] + 40 * k, PointY[A] = PointY[B] - 30 * k, PointZ[A] = OriginY + 30 * k;
+    PointX[NEnd] = PointX[A] + 30 * k, PointY[NEnd] = PointY[A] + 12 * k;
     Select(EdgePen);
     front.Line(A, B);
     view.Line(A, B);
@@ -68,13 +70,13 @@ void Given() {
 
 // The axis x through A'' and the new axis x1 ∥ A'B'.
 void NewAxisX1() {
-    AxisY = tz[A];
+    AxisY = PointZ[A];
     PlanSlopeAB = view.Slope(A, B);
     view.Set(Foot5, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
     view.Set(X1Lo, PointAlong(view.Stored(Foot5), PlanSlopeAB, 90, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Foot5), PlanSlopeAB, 200, LargerX));
     Select(SignPen);
-    Line(Dev(10, AxisY), Dev(tx[NEnd] + 40, AxisY));
+    Line(Dev(10, AxisY), Dev(PointX[NEnd] + 40, AxisY));
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
     Labels(20, Regular, {{Sx(15), Sy(AxisY), 0, -20, "X"}, {view.X(X1Lo), view.Y(X1Lo), -25, -10, "X"}});
@@ -86,9 +88,9 @@ void NewAxisX1() {
 void TrueLengthABOnPi4() {
     const double normal = -1 / PlanSlopeAB;
     view.Meet(Foot8, A, normal, Foot5, PlanSlopeAB);
-    view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - tz[B], LargerX));
-    view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - tz[A], LargerX));
-    const Pt bAxis = Dev(tx[B], AxisY), aAxis = Dev(tx[A], AxisY);
+    view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - PointZ[B], LargerX));
+    view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - PointZ[A], LargerX));
+    const Pt bAxis = Dev(PointX[B], AxisY), aAxis = Dev(PointX[A], AxisY);
     Select(HeightPen);
     view.Line(Foot5, B4);
     view.Line(Foot8, A4);
@@ -129,8 +131,8 @@ void PointN() {
     PlanSlopeN = view.Slope(B, NEnd);
     view.Meet(Foot13, N4, -1 / PlanSlopeAB, Foot5, PlanSlopeAB);
     view.Meet(N, N4, -1 / PlanSlopeAB, B, PlanSlopeN);
-    tz[N] = AxisY - SegmentLength(tx[N4], ty[N4], tx[Foot13], ty[Foot13]);
-    const Pt nAxis = Dev(tx[N], AxisY);
+    PointZ[N] = AxisY - SegmentLength(PointX[N4], PointY[N4], PointX[Foot13], PointY[Foot13]);
+    const Pt nAxis = Dev(PointX[N], AxisY);
     Select(HeightPen);
     view.Line(N4, Foot13);
     Line(nAxis, front.At(N));
@@ -156,7 +158,7 @@ void LineNFront() {
 
 // The difference of depths of B and N, the second leg for |BN|.
 void DepthDifferenceBN() {
-    const Pt corner = Dev(tx[N], ty[B]);
+    const Pt corner = Dev(PointX[N], PointY[B]);
     Line(LinkPen, view.At(B), corner);
     Line(LegPen, view.At(N), corner);
     view.Dots(DotPen, NoBrush, {B});
@@ -166,7 +168,7 @@ void DepthDifferenceBN() {
 // |BN| by the right triangle on B''N''.
 void TrueLengthBN() {
     FrontSlopeN = front.Slope(B, NFront);
-    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontSlopeN, ty[B] - ty[N], SmallerX));
+    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontSlopeN, PointY[B] - PointY[N], SmallerX));
     front.Line(LegPen, N, Leg16);
     front.Line(TruePen, Leg16, B);
     RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 6), 0);
@@ -177,11 +179,11 @@ void TrueLengthBN() {
 
 // C'': |AB| laid off on the true-length line, brought back onto n''.
 void VertexCFront() {
-    TrueAB = SegmentLength(tx[B4], ty[B4], tx[A4], ty[A4]);
+    TrueAB = SegmentLength(PointX[B4], PointY[B4], PointX[A4], PointY[A4]);
     const double slope6 = front.Slope(B, Leg16);
     front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
     front.Meet(C, OnTrue17, -1 / FrontSlopeN, B, FrontSlopeN);
-    PointAtX(view, C, B, PlanSlopeN, tx[C]);
+    PointAtX(view, C, B, PlanSlopeN, PointX[C]);
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
     RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7), Sy(1), ThinPen(Black),
@@ -210,14 +212,14 @@ void EdgeBC() {
 
 // The horizontal h of Σ(A, n) through A; its point 1 on n.
 void HorizontalThroughA() {
-    tx[One] = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
-    tz[One] = tz[A];
-    PointAtX(view, One, B, PlanSlopeN, tx[One]);
+    PointX[One] = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
+    PointZ[One] = PointZ[A];
+    PointAtX(view, One, B, PlanSlopeN, PointX[One]);
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});
-    Labels(20, Italic, {{Sx(tx[B]), Sy(AxisY), 27, -20, "h''"}});
-    Labels(16, Regular, {{Sx(tx[One]), Sy(AxisY), 5, 3, "1''"}});
+    Labels(20, Italic, {{Sx(PointX[B]), Sy(AxisY), 27, -20, "h''"}});
+    Labels(16, Regular, {{Sx(PointX[One]), Sy(AxisY), 5, 3, "1''"}});
 }
 
 void PointOnePlan() {
@@ -237,14 +239,14 @@ void HorizontalPlan() {
 
 // The frontal f of Σ through C; its point 2 on h.
 void FrontalThroughC() {
-    const double fStartX = tx[C] - 160;
+    const double fStartX = PointX[C] - 160;
     PlanSlopeH = view.Slope(A, One);
-    tx[Two] = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
-    ty[Two] = ty[C];
-    tz[Two] = tz[A];
-    Line(OliveFrontalPen, Dev(fStartX, ty[C]), Dev(tx[C] + 70, ty[C]));
+    PointX[Two] = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
+    PointY[Two] = PointY[C];
+    PointZ[Two] = PointZ[A];
+    Line(OliveFrontalPen, Dev(fStartX, PointY[C]), Dev(PointX[C] + 70, PointY[C]));
     view.Dots(DotPen, NoBrush, {C, Two});
-    Labels(20, Italic, {{Sx(fStartX), Sy(ty[C]), -20, -12, "f '"}});
+    Labels(20, Italic, {{Sx(fStartX), Sy(PointY[C]), -20, -12, "f '"}});
     view.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
 }
 
@@ -288,7 +290,7 @@ void NormalM() {
 // A point M of m.
 void PointM() {
     Lerp(front, M, B, MFront, 0.55);
-    ty[M] = ty[B] - (tx[M] - tx[B]) / PlanSlopeH;
+    PointY[M] = PointY[B] - (PointX[M] - PointX[B]) / PlanSlopeH;
     Line(LinkPen, front.At(M), view.At(M));
     const Pt mf = front.Stored(M), mp = view.Stored(M);
     Select(SignPen);
@@ -302,14 +304,14 @@ void PointM() {
 
 // |BM| by the right triangle on B'M', with the difference of heights.
 void TrueLengthBM() {
-    view.Set(Leg33, PointAlong(view.Stored(M), PlanSlopeH, tz[M] - tz[B], SmallerX));
+    view.Set(Leg33, PointAlong(view.Stored(M), PlanSlopeH, PointZ[M] - PointZ[B], SmallerX));
     RightAngleSign(CornersAlongSlopes(view.At(M), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 6), 0);
-    const double heightTickZ = 0.6 * tz[M] + 0.4 * tz[B];
+    const double heightTickZ = 0.6 * PointZ[M] + 0.4 * PointZ[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
     Select(SignPen);
-    Line(Dev(tx[B] - 4, heightTickZ + 2), Dev(tx[B] + 5, heightTickZ - 2));
+    Line(Dev(PointX[B] - 4, heightTickZ + 2), Dev(PointX[B] + 5, heightTickZ - 2));
     Tick(view.At(Tick96), -5, -2, 5, 2);
-    const Pt corner = Dev(tx[B], tz[M]);
+    const Pt corner = Dev(PointX[B], PointZ[M]);
     Line(LinkPen, front.At(M), corner);
     Select(LegPen);
     Line(corner, front.At(B));
@@ -327,7 +329,7 @@ void VertexFPlan() {
     const double slope9 = view.Slope(B, Leg33);
     view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
     view.Meet(F, OnTrue35, PlanSlopeH, B, -1 / PlanSlopeH);
-    tz[F] = tz[B] - (tx[F] - tx[B]) / FrontSlopeF;
+    PointZ[F] = PointZ[B] - (PointX[F] - PointX[B]) / FrontSlopeF;
     view.Line(TruePen, Leg33, OnTrue35);
     view.Line(LegPen, OnTrue35, F);
     view.Line(EdgePen, B, F);
@@ -354,7 +356,7 @@ void EdgeBFFront() {
 
 // A clean stage: the three edges at B, the plan moved down by 60.
 void ThreeEdgesAtB() {
-    for (int p : {B, A, C, F}) ty[p] += 60;
+    for (int p : {B, A, C, F}) PointY[p] += 60;
     ClearScreen();
     Select(EdgePen);
     for (int p : {A, C, F}) {
@@ -376,7 +378,7 @@ void ThreeEdgesAtB() {
 // D completes the face ABCD.
 void VertexD() {
     front.Meet(D, A, FrontSlopeN, C, front.Slope(A, B));
-    ty[D] = ty[A] + (tx[D] - tx[A]) * view.Slope(B, C);
+    PointY[D] = PointY[A] + (PointX[D] - PointX[A]) * view.Slope(B, C);
     Select(EdgePen);
     front.Path({A, D, C});
     view.Path({A, D, C});
@@ -392,9 +394,9 @@ void VertexD() {
 // E, G, H: A, C, D moved along BF.
 void VerticesEGH() {
     for (auto [from, to] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
-        tx[to] = tx[from] + tx[F] - tx[B];
-        ty[to] = ty[from] + ty[F] - ty[B];
-        tz[to] = tz[from] + tz[F] - tz[B];
+        PointX[to] = PointX[from] + PointX[F] - PointX[B];
+        PointY[to] = PointY[from] + PointY[F] - PointY[B];
+        PointZ[to] = PointZ[from] + PointZ[F] - PointZ[B];
     }
     Select(EdgePen);
     for (auto [p, q] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
@@ -458,3 +460,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_78() { RunStep(Steps); }
+
+ProblemPoints Points14_78() { return {PointX, PointY, PointZ}; }

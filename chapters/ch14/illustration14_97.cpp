@@ -3,9 +3,9 @@
 // plane (П4 parallel to b) shows b in true length, a second (П5 perpendicular
 // to b) shows it as a point, from which the tangent to the sphere's circle
 // gives the point of contact L, carried back to both views.  The point table
-// is in design units: x in tx, the horizontal projection's y in ty, the
-// frontal one's in tz; points of a single view (the new planes, the ticks)
-// keep their y in ty.
+// is in design units: x in PointX, the horizontal projection's y in PointY, the
+// frontal one's in PointZ; points of a single view (the new planes, the ticks)
+// keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 
@@ -13,8 +13,6 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { A, B, C, O, D, K1, L };
@@ -23,8 +21,12 @@ enum { A, B, C, O, D, K1, L };
 enum {
     T1 = 10, T2, T3, T4, E1, E2, Abar, S1, S2, F1, K1bar, E3, Obar2, P3, S3, S4, P2, V2, V3, Bbar,
     Obar1, Lbar1, V4, P4, Q1, Q2, Lbar2, F2,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double RadiusOfSphere;
 // The slopes of lines, each in the view its name says:
@@ -39,13 +41,13 @@ void Given() {
     SetCaption("    14.97  Касательная  плоскость");
     const double s = 2.2;
     h.Set(A, 90, 140 + 40 * s);
-    tz[A] = 140;
-    h.Set(B, tx[A] + 45 * s, ty[A]);
-    tz[B] = tz[A] - 50 * s;
-    h.Set(C, tx[A] + 100 * s, ty[A] + 50 * s);
-    tz[C] = tz[A];
-    h.Set(O, tx[C] + 18 * s, ty[A] + 20 * s);
-    tz[O] = tz[A];
+    PointZ[A] = 140;
+    h.Set(B, PointX[A] + 45 * s, PointY[A]);
+    PointZ[B] = PointZ[A] - 50 * s;
+    h.Set(C, PointX[A] + 100 * s, PointY[A] + 50 * s);
+    PointZ[C] = PointZ[A];
+    h.Set(O, PointX[C] + 18 * s, PointY[A] + 20 * s);
+    PointZ[O] = PointZ[A];
     RadiusOfSphere = 27 * s;
     Select(ThickPen(DarkBlue));
     v.Path({B, A, C});
@@ -80,10 +82,11 @@ void Given() {
 
 void PointDPlan() {
     PlanSlopeAC = h.Slope(A, C);
-    h.Set(D, PointAlong({tx[A], ty[A]}, PlanSlopeAC, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), LargerX));
-    tz[D] = AxisY;
-    h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
-    h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
+    h.Set(D, PointAlong({PointX[A], PointY[A]}, PlanSlopeAC, std::hypot(PointX[A] - PointX[B], PointZ[A] - PointZ[B]),
+                        LargerX));
+    PointZ[D] = AxisY;
+    h.Set(T1, (PointX[A] + PointX[B]) / 2, (PointZ[A] + PointZ[B]) / 2);
+    h.Set(T2, (PointX[A] + PointX[D]) / 2, (PointY[A] + PointY[D]) / 2);
     Select(ThinPen(Black));
     Tick(h.At(T1), -7, -2, 7, 2);
     Tick(h.At(T2), -6, 4, 6, -4);
@@ -112,10 +115,10 @@ void SegmentBD() {
 }
 
 void PointOneFront() {
-    h.Set(K1, (tx[B] + tx[D]) / 2, (ty[B] + ty[D]) / 2);
-    tz[K1] = (tz[B] + tz[D]) / 2;
-    h.Set(T3, 0.6 * tx[K1] + 0.4 * tx[B], 0.6 * tz[K1] + 0.4 * tz[B]);
-    h.Set(T4, 0.4 * tx[K1] + 0.6 * tx[D], 0.4 * tz[K1] + 0.6 * tz[D]);
+    h.Set(K1, (PointX[B] + PointX[D]) / 2, (PointY[B] + PointY[D]) / 2);
+    PointZ[K1] = (PointZ[B] + PointZ[D]) / 2;
+    h.Set(T3, 0.6 * PointX[K1] + 0.4 * PointX[B], 0.6 * PointZ[K1] + 0.4 * PointZ[B]);
+    h.Set(T4, 0.4 * PointX[K1] + 0.6 * PointX[D], 0.4 * PointZ[K1] + 0.6 * PointZ[D]);
     Select(ThinPen(Black));
     for (int t : {T3, T4}) {
         Tick(h.At(t), -5, 2, 5, -2);
@@ -136,8 +139,8 @@ void PointOnePlan() {
 void BisectorB() {
     FrontSlopeB = v.Slope(A, K1);
     PlanSlopeB = h.Slope(A, K1);
-    h.Set(E1, PointAlong({tx[A], tz[A]}, FrontSlopeB, 290, LargerX));
-    h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
+    h.Set(E1, PointAlong({PointX[A], PointZ[A]}, FrontSlopeB, 290, LargerX));
+    h.Set(E2, 2.9 * PointX[K1] - 1.9 * PointX[A], 2.9 * PointY[K1] - 1.9 * PointY[A]);
     Select(ThickPen(Red));
     Line(v.At(A), h.At(E1));
     h.Line(A, E2);
@@ -152,9 +155,9 @@ void BisectorB() {
 }
 
 void NewAxisX1() {
-    h.Set(Abar, PointAlong({tx[A], ty[A]}, -1 / PlanSlopeB, 125, SmallerX));
-    h.Set(S1, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 30, SmallerX));
-    h.Set(S2, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 335, LargerX));
+    h.Set(Abar, PointAlong({PointX[A], PointY[A]}, -1 / PlanSlopeB, 125, SmallerX));
+    h.Set(S1, PointAlong({PointX[Abar], PointY[Abar]}, PlanSlopeB, 30, SmallerX));
+    h.Set(S2, PointAlong({PointX[Abar], PointY[Abar]}, PlanSlopeB, 335, LargerX));
     Select(ThinPen(Black));
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
@@ -171,15 +174,15 @@ void NewAxisX1() {
 
 void BisectorOnPi4() {
     h.Meet(F1, K1, -1 / PlanSlopeB, Abar, PlanSlopeB);
-    h.Set(K1bar, PointAlong({tx[F1], ty[F1]}, -1 / PlanSlopeB, tz[K1] - AxisY, SmallerX));
-    h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
+    h.Set(K1bar, PointAlong({PointX[F1], PointY[F1]}, -1 / PlanSlopeB, PointZ[K1] - AxisY, SmallerX));
+    h.Set(E3, 1.3 * PointX[K1bar] - 0.3 * PointX[Abar], 1.3 * PointY[K1bar] - 0.3 * PointY[Abar]);
     h.Meet(Obar2, O, -1 / PlanSlopeB, Abar, PlanSlopeB);
     Select(LinkPen);
     h.Line(K1, F1);
     h.Line(O, Obar2);
     Select(ThickPen(Green));
     h.Line(F1, K1bar);
-    Line(Dev(tx[K1], AxisY), v.At(K1));
+    Line(Dev(PointX[K1], AxisY), v.At(K1));
     h.Line(ThickPen(Red), Abar, E3);
     Select(ThickPen(DarkBlue));
     h.Circle(Obar2, RadiusOfSphere);
@@ -199,8 +202,8 @@ void BisectorOnPi4() {
 
 void NewAxisX2() {
     NewSlopeB = h.Slope(Abar, K1bar);
-    h.Set(P3, PointAlong({tx[Obar2], ty[Obar2]}, NewSlopeB, 70, LargerX));
-    const Crossings pointsS3And4 = PointsAlong({tx[P3], ty[P3]}, -1 / NewSlopeB, 125);
+    h.Set(P3, PointAlong({PointX[Obar2], PointY[Obar2]}, NewSlopeB, 70, LargerX));
+    const Crossings pointsS3And4 = PointsAlong({PointX[P3], PointY[P3]}, -1 / NewSlopeB, 125);
     h.Set(S3, pointsS3And4.a);
     h.Set(S4, pointsS3And4.b);
     h.Meet(P2, K1bar, NewSlopeB, P3, -1 / NewSlopeB);
@@ -216,7 +219,7 @@ void NewAxisX2() {
 
 void PointsTwoThreeOnCopy() {
     h.Set(V2, 570, 530);
-    h.Set(V3, 570 + std::hypot(tx[P3] - tx[P2], ty[P3] - ty[P2]), 530);
+    h.Set(V3, 570 + std::hypot(PointX[P3] - PointX[P2], PointY[P3] - PointY[P2]), 530);
     Line(ThinPen(Black), Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
     h.Labels(16, Times, Regular, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
@@ -225,8 +228,8 @@ void PointsTwoThreeOnCopy() {
 }
 
 void SphereOnPi5() {
-    h.Set(Bbar, 570, 530 - std::hypot(tx[K1] - tx[F1], ty[K1] - ty[F1]));
-    h.Set(Obar1, tx[V3], 530 - std::hypot(tx[O] - tx[Obar2], ty[O] - ty[Obar2]));
+    h.Set(Bbar, 570, 530 - std::hypot(PointX[K1] - PointX[F1], PointY[K1] - PointY[F1]));
+    h.Set(Obar1, PointX[V3], 530 - std::hypot(PointX[O] - PointX[Obar2], PointY[O] - PointY[Obar2]));
     Select(ThickPen(Purple));
     h.Line(V2, Bbar);
     h.Line(V3, Obar1);
@@ -250,7 +253,9 @@ void SphereOnPi5() {
 }
 
 void ContactOnPi5() {
-    h.Set(Lbar1, EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], RadiusOfSphere, RadiusOfSphere, tx[Bbar], ty[Bbar]).b);
+    h.Set(Lbar1, EllipseTangentsFromPoint(PointX[Obar1], PointY[Obar1], RadiusOfSphere, RadiusOfSphere, PointX[Bbar],
+                                          PointY[Bbar])
+                     .b);
     h.Line(ThickPen(DarkBlue), Bbar, Lbar1);
     h.Dots(ThinPen(Red), NoBrush, {Bbar}, FloatScaled{3});
     Select(ColorBrush(Red));
@@ -260,7 +265,7 @@ void ContactOnPi5() {
 }
 
 void PointFourOnCopy() {
-    h.Set(V4, tx[Lbar1], 530);
+    h.Set(V4, PointX[Lbar1], 530);
     h.Line(LinkPen, Lbar1, V4);
     h.Dots(ThinPen(Red), NoBrush, {Lbar1}, FloatScaled{3});
     h.Dots({V4}, FloatScaled{2});
@@ -268,13 +273,13 @@ void PointFourOnCopy() {
 }
 
 void PointFourOnPi4() {
-    h.Set(P4, PointAlong({tx[P2], ty[P2]}, -1 / NewSlopeB, tx[Lbar1] - 570, LargerX));
+    h.Set(P4, PointAlong({PointX[P2], PointY[P2]}, -1 / NewSlopeB, PointX[Lbar1] - 570, LargerX));
     h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
 void ContactOnPi4() {
-    const Crossings pointsQ1And2 = PointsAlong({tx[Obar2], ty[Obar2]}, -1 / NewSlopeB, RadiusOfSphere + 10);
+    const Crossings pointsQ1And2 = PointsAlong({PointX[Obar2], PointY[Obar2]}, -1 / NewSlopeB, RadiusOfSphere + 10);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
     h.Meet(Lbar2, Q1, -1 / NewSlopeB, P4, NewSlopeB);
@@ -288,9 +293,9 @@ void ContactOnPi4() {
 
 void ContactPlan() {
     h.Meet(F2, Abar, PlanSlopeB, Lbar2, -1 / PlanSlopeB);
-    const Crossings pointsToL = PointsAlong({tx[F2], ty[F2]}, -1 / PlanSlopeB, 530 - ty[Lbar1]);
-    tx[L] = pointsToL.b.x;
-    ty[L] = pointsToL.b.y;
+    const Crossings pointsToL = PointsAlong({PointX[F2], PointY[F2]}, -1 / PlanSlopeB, 530 - PointY[Lbar1]);
+    PointX[L] = pointsToL.b.x;
+    PointY[L] = pointsToL.b.y;
     h.Line(LinkPen, Lbar2, F2);
     Select(ThickPen(Purple));
     h.Line(F2, L);
@@ -303,11 +308,11 @@ void ContactPlan() {
 }
 
 void ContactFront() {
-    tz[L] = AxisY - std::hypot(tx[Lbar2] - tx[F2], ty[Lbar2] - ty[F2]);
+    PointZ[L] = AxisY - std::hypot(PointX[Lbar2] - PointX[F2], PointY[Lbar2] - PointY[F2]);
     Select(ThickPen(DarkGreen));
     h.Line(Lbar2, F2);
-    Line(Dev(tx[L], AxisY), v.At(L));
-    Line(LinkPen, h.At(L), Dev(tx[L], AxisY));
+    Line(Dev(PointX[L], AxisY), v.At(L));
+    Line(LinkPen, h.At(L), Dev(PointX[L], AxisY));
     Select(ThinPen(Red));
     h.Dots({Lbar2, L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});
@@ -385,3 +390,5 @@ void Text14_97Page1() { PrintPage(Page1); }
 // The outline: on a plane perpendicular to the bisector the plane sought is
 // a line tangent to the sphere's outline.
 void Text14_97Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_97() { return {PointX, PointY, PointZ}; }
