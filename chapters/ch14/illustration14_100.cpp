@@ -48,25 +48,22 @@ void GivenSphereAndLineF() {
     Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
+        h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     }
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
+        h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
     }
 }
 
 void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{v.X(O), v.Y(O), -24, -19, "O''"},
-            {h.X(O), h.Y(O), -22, -19, "O'"},
-            {v.X(A), v.Y(A), -9, -21, "A''"},
-            {v.X(F2), v.Y(F2), -50, 0, "f ''"},
-            {Sx(PointX[F2] - 15), Sy(PointY[O] - 23), 0, 0, "f '"}});
-    Labels(20, Times, Regular,
-           {{Sx(PointX[O] - RadiusOfSphere + 20), Sy(PointZ[O] - RadiusOfSphere - 5), 0, 0, "Ф''"},
-            {Sx(PointX[O] - RadiusOfSphere + 5), Sy(PointY[O] + RadiusOfSphere - 22), 0, 0, "Ф'"}});
+    v.Labels(19, Times, Italic, {{{PointX[O], PointZ[O]}, -24, -19, "O''"}});
+    h.Labels(19, Times, Italic, {{{PointX[O], PointY[O]}, -22, -19, "O'"}});
+    v.Labels(19, Times, Italic, {{{PointX[A], PointZ[A]}, -9, -21, "A''"}, {{PointX[F2], PointZ[F2]}, -50, 0, "f ''"}});
+    h.Labels(19, Times, Italic, {{{PointX[F2] - 15, PointY[O] - 23}, 0, 0, "f '"}});
+    v.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 20, PointZ[O] - RadiusOfSphere - 5}, 0, 0, "Ф''"}});
+    h.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 5, PointY[O] + RadiusOfSphere - 22}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -84,7 +81,7 @@ void Given() {
     GivenSphereAndLineF();
     Select(LinkPen);
     Line(h.At(F1), v.At(F1));
-    Line(v.At(A), Dev(PointX[A], PointZ[A] + 20));
+    v.Line(v.Stored(A), Pt{PointX[A], PointZ[A] + 20});
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
     LabelsOfSphereAndF();
     Text14_100Page1();
@@ -100,7 +97,7 @@ void ConcentricSphere() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(L1), h.At(L2), {Sx(PointX[L2] - 50), h.Y(L2)}});
-    DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), h.Length(9), 0, 2);
     h.Labels(19, Times, Italic, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();
 }
@@ -116,7 +113,7 @@ void LevelPlaneOfA() {
 
 void LevelCircle() {
     RadiusOfLevelCircleA = PointX[H2] - PointX[O];
-    Line(LinkPen, h.At(H1), Dev(PointX[H1], PointY[O]));
+    h.Line(LinkPen, h.Stored(H1), Pt{PointX[H1], PointY[O]});
     Select(ThickPen(Teal));
     h.Circle(O, RadiusOfLevelCircleA);
 }
@@ -124,7 +121,7 @@ void LevelCircle() {
 void PlanOfA() {
     PointY[A] = PointY[O] - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA -
                                         (PointX[A] - PointX[O]) * (PointX[A] - PointX[O]));
-    Line(LinkPen, Dev(PointX[A], PointZ[A] + 20), h.At(A));
+    Line(LinkPen, v.At(Pt{PointX[A], PointZ[A] + 20}), h.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
 }
@@ -134,7 +131,7 @@ void PerpendicularK() {
     FrontSlopeK = -1 / FrontSlopeF;
     h.Set(N, PointAlong(v.Stored(A), FrontSlopeK, 265, LargerX));
     h.Set(Foot, IntersectLines({PointX[A], PointZ[A]}, FrontSlopeK, {PointX[F2], PointZ[F2]}, FrontSlopeF));
-    RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), h.Length(2));
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -146,10 +143,10 @@ void NewAxisX1() {
     h.Set(U2, PointAlong(v.Stored(F2), FrontSlopeK, 60, LargerX));
     Select(ThinPen(Black));
     h.Line(U1, U2);
-    Line(Dev(10, PointY[O]), h.At(F1));
+    h.Line(Pt{10, PointY[O]}, h.Stored(F1));
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1)}, FloatScaled{3});
-    Labels(20, Times, Regular, {{Sx(15), Sy(PointY[O] + 3), 0, 0, "X"}, {h.X(U1), h.Y(U1), -23, -10, "X"}});
+    h.Labels(20, Times, Regular, {{{15, PointY[O] + 3}, 0, 0, "X"}, {{PointX[U1], PointY[U1]}, -23, -10, "X"}});
     h.Labels(15, Times, Regular, {{U1, -10, 0, "1"}});
 }
 
@@ -159,7 +156,7 @@ void PointAOnPi4() {
     Line(LinkPen, v.At(A), h.At(A4));
     Select(ThickPen(Green));
     h.Line(D, A4);
-    Line(Dev(PointX[A], PointY[O]), h.At(A));
+    h.Line(Pt{PointX[A], PointY[O]}, h.Stored(A));
     Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
     LabelBar(h.At(A4), -20, -4, -12);
     h.Labels(19, Times, Italic, {{A4, -20, -12, "A'"}});
@@ -186,7 +183,7 @@ void SectionMOnPi4() {
     h.Set(T1, pointsT1And2.a);
     h.Set(T2, pointsT1And2.b);
     h.Set(C, IntersectLines({PointX[O], PointZ[O]}, FrontSlopeF, {PointX[A], PointZ[A]}, FrontSlopeK));
-    RightAngleSign(CornersOnRoots(h.At(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}), h.Length(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
     Select(LinkPen);

@@ -80,11 +80,12 @@ void FrontalAt30() {
     h.Set(P2, PointX[B] + 205 * cos30, PointZ[B] - 205 * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(Dev(PointX[C], 250), Dev(PointX[F] + 20, 250));
-    DrawArc(CurveBox::AboutDevice({v.X(B), v.Y(B)}, Sx(205), Sy(205)), {h.X(P1), h.Y(P1)}, {h.X(P2), h.Y(P2)});
-    DrawArrowHead(h.X(P1), h.Y(P1), 200.0, 9 * ScaleY, 0, 2);
+    h.Line(Pt{PointX[C], 250}, Pt{PointX[F] + 20, 250});
+    DrawArc(CurveBox::AboutDevice({v.X(B), v.Y(B)}, v.Length(205), v.Length(205)), {h.X(P1), h.Y(P1)},
+            {h.X(P2), h.Y(P2)});
+    DrawArrowHead(h.X(P1), h.Y(P1), 200.0, h.Length(9), 0, 2);
     const double k = Slope(PointX[B], PointZ[B], PointX[P2], PointY[P2]);
-    DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, h.Length(9), 1, 2);
     DegreeSign(PointX[P2] + 50, PointY[P2] + 45, 3, ThinPen(Black));
     Select(ThickPen(Teal));
     v.Line(B, F);
@@ -248,28 +249,28 @@ void PlaneThroughFour() {
     FrontSlopeBL = v.Slope(B, L);
     h.Set(H1e, PointAlong(h.Stored(M4), -1 / PlanSlopeB3, 140, SmallerX));
     h.Set(F1e, PointAlong(v.Stored(M4), -1 / FrontSlopeBL, 130, SmallerX));
-    RightAngleSign(CornersOnRoots(h.At(M4), PlanSlopeB3, -1 / PlanSlopeB3, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(M4), PlanSlopeB3, -1 / PlanSlopeB3, 7, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
+    RightAngleSign(CornersOnRoots(v.At(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}),
+                   v.Length(2));
     Select(ThickPen(Red));
     h.Line(M4, H1e);
-    Line(v.At(M4), Dev(PointX[H1e] - 20, PointZ[M4]));
+    v.Line(v.Stored(M4), Pt{PointX[H1e] - 20, PointZ[M4]});
     Select(ThickPen(Olive));
     Line(v.At(M4), h.At(F1e));
-    Line(h.At(M4), Dev(PointX[F1e] - 18, PointY[M4]));
+    h.Line(h.Stored(M4), Pt{PointX[F1e] - 18, PointY[M4]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     v.Dots({M4}, FloatScaled{3});
     h.Dots({M4}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{h.X(F1e), h.Y(F1e), -20, -12, "f ''"},
-            {Sx(PointX[F1e] - 17), Sy(PointY[M4] + 3), 0, 0, "f '"},
-            {Sx(PointX[H1e] - 45), Sy(PointZ[M4] - 12), 0, 0, "h''"},
-            {h.X(H1e), h.Y(H1e), -23, -10, "h'"}});
-    Labels(15, Times, Regular,
-           {{h.X(F1e), h.Y(F1e), -13, -2, "1"},
-            {Sx(PointX[F1e] - 10), Sy(PointY[M4] + 13), 0, 0, "1"},
-            {Sx(PointX[H1e] - 35), Sy(PointZ[M4] - 2), 0, 0, "1"},
-            {h.X(H1e), h.Y(H1e), -13, 0, "1"}});
+    h.Labels(19, Times, Italic,
+             {{{PointX[F1e], PointY[F1e]}, -20, -12, "f ''"}, {{PointX[F1e] - 17, PointY[M4] + 3}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[H1e] - 45, PointZ[M4] - 12}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{PointX[H1e], PointY[H1e]}, -23, -10, "h'"}});
+    h.Labels(15, Times, Regular,
+             {{{PointX[F1e], PointY[F1e]}, -13, -2, "1"}, {{PointX[F1e] - 10, PointY[M4] + 13}, 0, 0, "1"}});
+    v.Labels(15, Times, Regular, {{{PointX[H1e] - 35, PointZ[M4] - 2}, 0, 0, "1"}});
+    h.Labels(15, Times, Regular, {{{PointX[H1e], PointY[H1e]}, -13, 0, "1"}});
 }
 
 void PointsFiveSixFront() {

@@ -61,17 +61,17 @@ void Given() {
     Path({h.At(D1), h.At(D2), v.At(S), h.At(D1)});
     h.Circle(O, R);
     Select(CentreLine);
-    Line(Dev(AxisX, PointZ[S] - 5), Dev(AxisX, CentreY + R + 5));
-    Line(Dev(151, CentreY), Dev(404.6, CentreY));
+    Line(v.At(Pt{AxisX, PointZ[S] - 5}), h.At(Pt{AxisX, CentreY + R + 5}));
+    h.Line(Pt{151, CentreY}, Pt{404.6, CentreY});
     Line(LinkPen, v.At(T), h.At(T));
     Select(ThinPen(DarkBlue));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T}, FloatScaled{3});
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
-    Labels(19, Times, Italic, {{Sx(PointX[Kend] - 10), Sy(PointY[J] + 12), 0, 0, "k'"}});
-    Labels(20, Times, Regular,
-           {{v.X(S), v.Y(S), -55, 40, "Ф''"}, {Sx(PointX[O] + R - 27), Sy(CentreY + 80), 0, 0, "Ф'"}});
+    h.Labels(19, Times, Italic, {{{PointX[Kend] - 10, PointY[J] + 12}, 0, 0, "k'"}});
+    v.Labels(20, Times, Regular, {{{PointX[S], PointZ[S]}, -55, 40, "Ф''"}});
+    h.Labels(20, Times, Regular, {{{PointX[O] + R - 27, CentreY + 80}, 0, 0, "Ф'"}});
     Text14_102Page1();
 }
 
@@ -80,10 +80,10 @@ void FirstSectionAxisA() {
     A = std::hypot(PointX[P] - PointX[D1], PointY[P] - PointY[D1]);
     h.Set(Lead, 0.28 * PointX[D1] + 0.72 * PointX[P], 0.28 * PointY[D1] + 0.72 * PointY[P]);
     Select(ThinPen(Black));
-    Path({h.At(Lead), Dev(PointX[P] + 50, PointY[Lead] + 23), Dev(PointX[P] + 67, PointY[Lead] + 23)});
+    h.Path({h.Stored(Lead), Pt{PointX[P] + 50, PointY[Lead] + 23}, Pt{PointX[P] + 67, PointY[Lead] + 23}});
     h.Line(ThickPen(DarkBlue), D1, P);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, FloatScaled{2});
-    Labels(19, Times, Italic, {{Sx(PointX[P] + 53), Sy(PointY[Lead] + 4), 0, 0, "a"}});
+    h.Labels(19, Times, Italic, {{{PointX[P] + 53, PointY[Lead] + 4}, 0, 0, "a"}});
     Text14_102Page2();
 }
 
@@ -113,14 +113,14 @@ void ChordMidpoints() {
 void HalfAxisBand() {
     const double top = CentreY - A / 4, bottom = CentreY + A / 4;
     Select(ThickPen(Teal));
-    Line(Dev(161, top), Dev(449.6, top));
-    Line(Dev(161, bottom), Dev(449.6, bottom));
+    h.Line(Pt{161, top}, Pt{449.6, top});
+    h.Line(Pt{161, bottom}, Pt{449.6, bottom});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(Dev(444.6, top), Dev(444.6, bottom));
-    DrawArrowHead(Sx(444.6), Sy(top), 200.0, 8 * ScaleY, 1, 2);
-    DrawArrowHead(Sx(444.6), Sy(bottom), 200.0, 8 * ScaleY, 0, 2);
-    SelectFont(900, Trunc(19 * ScaleY), Times, Italic);
+    h.Line(Pt{444.6, top}, Pt{444.6, bottom});
+    DrawArrowHead(h.Length(444.6), Sy(top), 200.0, h.Length(8), 1, 2);
+    DrawArrowHead(h.Length(444.6), Sy(bottom), 200.0, h.Length(8), 0, 2);
+    SelectFont(900, Trunc(h.Length(19)), Times, Italic);
     TextAt(Trunc(Sx(449.6 - 25)), Trunc(Sy(bottom - 20)), "b = a / 2");
     ReleaseFont();
 }
@@ -143,7 +143,7 @@ void MinorAxis(int i) {
     h.Set(B0 + i, PointX[M0 + i], CentreY - ClampedRoot(Radius(i) * Radius(i) - dx * dx));
     Select(LinkPen);
     h.Line(M0 + i, B0 + i);
-    Line(h.At(G0 + i), Dev(PointX[G0 + i], CentreY));
+    Line(h.At(G0 + i), h.At(Pt{PointX[G0 + i], CentreY}));
     Select(ThinPen(Red));
     h.Circle(O, Radius(i));
     h.Dots({B0 + i, M0 + i}, FloatScaled{2});
@@ -186,8 +186,8 @@ void SectionTraceOnBase() {
     Line(ThickPen(Teal), v.At(Z), h.At(Q));
     v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
     Select(ThinPen(Black));
-    Line(Dev(136, Base), Dev(156, Base));
-    Line(Dev(399.6, Base), Dev(449.6, Base));
+    h.Line(Pt{136, Base}, Pt{156, Base});
+    h.Line(Pt{399.6, Base}, Pt{449.6, Base});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, FloatScaled{2});
 }
 
@@ -197,9 +197,9 @@ void InclinationAlpha() {
     Select(ColorBrush(Black));
     DrawArc(CurveBox::AboutDevice({h.X(Q), h.Y(Q)}, Sx(r), Sy(r)), {Sx(PointX[Q] + r), Sy(Base)}, {h.X(Q1), h.Y(Q1)});
     h.Line(W, Q2);
-    DrawArrowHead(Sx(PointX[Q] + r - 1), Sy(Base), 200.0, 8 * ScaleY, 0, 2);
-    DrawArrowHead(Sx(PointX[Q1] - 1), Sy(PointY[Q1] + 1), -1 / MajorAxisSlope, 8 * ScaleY, 1, 2);
-    Labels(20, Symbol, Italic, {{Sx(PointX[Q1] + 60), Sy(PointZ[S] + 61), 0, 0, "a"}});
+    DrawArrowHead(Sx(PointX[Q] + r - 1), Sy(Base), 200.0, h.Length(8), 0, 2);
+    DrawArrowHead(Sx(PointX[Q1] - 1), Sy(PointY[Q1] + 1), -1 / MajorAxisSlope, h.Length(8), 1, 2);
+    v.Labels(20, Symbol, Italic, {{{PointX[Q1] + 60, PointZ[S] + 61}, 0, 0, "a"}});
 }
 
 void ApexKOnLineK() {
@@ -220,9 +220,9 @@ void GeneratorAtAlpha() {
     h.Set(N, PointX[K] + (Base - PointZ[K]) / MajorAxisSlope, Base);
     h.Set(N1, PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, Sx(20), Sy(20)), {Sx(PointX[N] + 20), Sy(Base)},
+    DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, h.Length(20), h.Length(20)), {Sx(PointX[N] + 20), Sy(Base)},
             {h.X(N1), h.Y(N1)});
-    Line(v.At(T), Dev(PointX[K] + 5, Base));
+    Line(v.At(T), h.At(Pt{PointX[K] + 5, Base}));
     Line(ThickPen(Teal), v.At(K), h.At(N));
     Select(ThinPen(DarkBlue));
     v.Dots({K, T}, FloatScaled{3});
@@ -235,10 +235,10 @@ void AuxiliaryConeBase() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
     h.Set(E80, PointX[K] + AuxiliaryBaseRadius * cos80, PointY[K] - AuxiliaryBaseRadius * sin80);
     h.Set(E30, PointX[K] + AuxiliaryBaseRadius * cos30, PointY[K] + AuxiliaryBaseRadius * sin30);
-    Line(LinkPen, h.At(N), Dev(PointX[N], PointY[K]));
+    h.Line(LinkPen, h.Stored(N), Pt{PointX[N], PointY[K]});
     Select(CentreLine);
-    Line(Dev(PointX[K] + 10, PointY[K]), Dev(PointX[N] - 5, PointY[K]));
-    Line(h.At(K), Dev(PointX[K], PointY[K] + AuxiliaryBaseRadius + 8));
+    h.Line(Pt{PointX[K] + 10, PointY[K]}, Pt{PointX[N] - 5, PointY[K]});
+    h.Line(h.Stored(K), Pt{PointX[K], PointY[K] + AuxiliaryBaseRadius + 8});
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(AuxiliaryBaseRadius), Sy(AuxiliaryBaseRadius)),
             {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
@@ -254,7 +254,7 @@ void HorizontalTangentFromT() {
     h.Set(Hend, 1.7 * PointX[H] - 0.7 * PointX[T], 1.7 * PointY[H] - 0.7 * PointY[T]);
     Select(ThickPen(DarkBlue));
     h.Line(T, Hend);
-    Line(v.At(T), Dev(PointX[H] + 6, Base));
+    Line(v.At(T), h.At(Pt{PointX[H] + 6, Base}));
     Select(ThinPen(DarkBlue));
     v.Dots({T}, FloatScaled{3});
     h.Dots({T, H}, FloatScaled{3});

@@ -49,18 +49,17 @@ void Given() {
     h.Circle(O, R);
     v.Circle(O, R);
     Select(CentreLine);
-    Line(Dev(PointX[O], PointY[O] + R + 5), Dev(PointX[O], PointZ[O] - R - 5));
-    Line(Dev(PointX[O] - R - 5, PointY[O]), Dev(PointX[O] + R + 5, PointY[O]));
-    Line(Dev(PointX[O] - R - 5, PointZ[O]), Dev(PointX[O] + R + 5, PointZ[O]));
+    Line(h.At(Pt{PointX[O], PointY[O] + R + 5}), v.At(Pt{PointX[O], PointZ[O] - R - 5}));
+    h.Line(Pt{PointX[O] - R - 5, PointY[O]}, Pt{PointX[O] + R + 5, PointY[O]});
+    v.Line(Pt{PointX[O] - R - 5, PointZ[O]}, Pt{PointX[O] + R + 5, PointZ[O]});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{O, -24, 3, "O''"}});
     h.Labels(19, Times, Italic, {{O, -20, -19, "O'"}});
-    Labels(19, Times, Regular,
-           {{Sx(PointX[O] - R - 15), Sy(PointZ[O] - 0.5 * R), 0, 0, "Ф''"},
-            {Sx(PointX[O] - R - 12), Sy(PointY[O] - 0.5 * R), 0, 0, "Ф'"}});
+    v.Labels(19, Times, Regular, {{{PointX[O] - R - 15, PointZ[O] - 0.5 * R}, 0, 0, "Ф''"}});
+    h.Labels(19, Times, Regular, {{{PointX[O] - R - 12, PointY[O] - 0.5 * R}, 0, 0, "Ф'"}});
     Text14_103Page1();
 }
 
@@ -80,14 +79,16 @@ void AnglesAlphaBeta() {
     h.Set(Pb, IntersectLineCircle({PointX[Z], PointY[Z]}, 59.8, {PointX[O0], PointY[O0]}, -std::tan(Radians(60))).b);
     const Pt o = h.At(O0);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(25), Sy(25)), {h.X(Pa), h.Y(Pa)}, {Sx(PointX[O0] + 25), Sy(455)});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, h.Length(25), h.Length(25)), {h.X(Pa), h.Y(Pa)},
+            {Sx(PointX[O0] + 25), h.Length(455)});
     for (double r : {30.0, 37.0})
-        DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(PointX[O0] + r), Sy(455)}, {h.X(Pb), h.Y(Pb)});
+        DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(PointX[O0] + r), h.Length(455)},
+                {h.X(Pb), h.Y(Pb)});
     Select(ThickPen(DarkBlue));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
     h.Labels(20, Symbol, Regular, {{O0, 27, 2, "a"}});
-    Labels(20, Symbol, Regular, {{Sx(PointX[Pb] + 8), Sy(455 - 33), 0, 0, "b"}});
+    h.Labels(20, Symbol, Regular, {{{PointX[Pb] + 8, 455 - 33}, 0, 0, "b"}});
 }
 
 void ProjectionLengths() {
@@ -97,8 +98,9 @@ void ProjectionLengths() {
     h.Set(Mb, (PointX[Pb] + PointX[A0]) / 2, (PointY[Pb] + PointY[A0]) / 2);
     h.Set(Mz, (PointX[O0] + PointX[Pa]) / 2, (PointY[O0] + PointY[Pa]) / 2);
     RightAngleSign(CornersOnRoots(h.At(Pa), AlphaLegSlope, -1 / AlphaLegSlope, 11, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(Pb), BetaLegSlope, -1 / BetaLegSlope, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+                   h.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(Pb), BetaLegSlope, -1 / BetaLegSlope, 11, {SmallerX, LargerX, LargerX}),
+                   h.Length(2));
     LeaderShelf(h.At(Ma), 30, 30, 80, 30);
     LeaderShelf(h.At(Mb), 40, -30, 100, -30);
     LeaderShelf(h.At(Mz), -30, 30, -60, 30);
@@ -120,11 +122,11 @@ void ProjectionCircles() {
     h.Set(G3, PointX[O] - Lambda2 * cos30, PointZ[O] + Lambda2 * sin30);
     h.Set(G4, PointX[O] - (Lambda2 + 50) * cos30, PointZ[O] + (Lambda2 + 50) * sin30);
     Select(ThinPen(Black));
-    Path({h.At(G1), h.At(G2), Dev(PointX[G2] - 50, PointY[G2])});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), 9 * ScaleY, 0, 2);
+    h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] - 50, PointY[G2]}});
+    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), h.Length(9), 0, 2);
     Select(ThinPen(Black));
-    Path({h.At(G3), h.At(G4), Dev(PointX[G4] - 57, PointY[G4])});
-    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(Radians(30)), 9 * ScaleY, 0, 2);
+    h.Path({h.Stored(G3), h.Stored(G4), Pt{PointX[G4] - 57, PointY[G4]}});
+    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(Radians(30)), h.Length(9), 0, 2);
     Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
@@ -140,18 +142,18 @@ void PointA() {
     UpperY = PointY[O] - depth;
     OppositeX = 2 * PointX[O] - PointX[A];
     Select(ThinPen(Black));
-    DrawArrowHead(v.X(O), Sy(PointZ[O] - Lambda1), 200, 9 * ScaleY, 1, 2);
-    DrawArrowHead(v.X(O), Sy(PointZ[O] + Lambda1), 200, 9 * ScaleY, 0, 2);
+    DrawArrowHead(v.X(O), Sy(PointZ[O] - Lambda1), 200, v.Length(9), 1, 2);
+    DrawArrowHead(v.X(O), Sy(PointZ[O] + Lambda1), 200, v.Length(9), 0, 2);
     Select(ThickPen(Teal));
-    Line(Dev(PointX[O] - Lambda2 - 10, PointZ[O] - Lambda1), Dev(PointX[O] + 5, PointZ[O] - Lambda1));
-    Line(Dev(PointX[O] - Lambda2 - 10, PointZ[O] + Lambda1), Dev(PointX[O] + 5, PointZ[O] + Lambda1));
+    v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] - Lambda1}, Pt{PointX[O] + 5, PointZ[O] - Lambda1});
+    v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] + Lambda1}, Pt{PointX[O] + 5, PointZ[O] + Lambda1});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(PointX[A], LowerY), v.At(A)}, FloatScaled{3});
-    SelectFont(900, Trunc(20 * ScaleY), Symbol, Regular);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A)}, FloatScaled{3});
+    SelectFont(900, Trunc(h.Length(20)), Symbol, Regular);
     TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] + 65)), "D");
     TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] - 35)), "D");
     ReleaseFont();
-    SelectFont(900, Trunc(20 * ScaleY), Times, Regular);
+    SelectFont(900, Trunc(h.Length(20)), Times, Regular);
     TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] + 50)), "z");
     TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] - 50)), "z");
     ReleaseFont();
@@ -159,7 +161,7 @@ void PointA() {
 
 void LinkOfA() {
     Line(LinkPen, v.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(PointX[A], LowerY), v.At(A), Dev(PointX[A], UpperY), h.At(A)},
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A), h.At(Pt{PointX[A], UpperY}), h.At(A)},
          FloatScaled{3});
 }
 
@@ -198,7 +200,7 @@ void NormalN() {
     PointX[N] = onEllipse.a.x;
     PointY[N] = onEllipse.a.y;
     PointZ[N] = (PointX[N] - PointX[O]) * FrontSlopeN + PointZ[O];
-    Line(LinkPen, h.At(T), Dev(PointX[T], PointY[O]));
+    h.Line(LinkPen, h.Stored(T), Pt{PointX[T], PointY[O]});
     Select(ThinPen(DarkBlue));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
@@ -223,26 +225,27 @@ void TangentPlane() {
     h.Set(H2, PointAlong(h.Stored(N), -1 / PlanSlopeN, 130, LargerX));
     Select(ThinPen(White));
     Line(h.At(N), v.At(N));
-    Line(h.At(T), Dev(PointX[T], PointY[O]));
+    h.Line(h.Stored(T), Pt{PointX[T], PointY[O]});
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
-    RightAngleSign(CornersOnRoots(v.At(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   v.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     h.Line(F1, F2);
-    Line(Dev(PointX[O] - 20, PointY[N]), Dev(PointX[F2], PointY[N]));
+    h.Line(Pt{PointX[O] - 20, PointY[N]}, Pt{PointX[F2], PointY[N]});
     h.Line(H1, H2);
-    Line(Dev(PointX[H1], PointZ[N]), Dev(PointX[H2] + 10, PointZ[N]));
+    v.Line(Pt{PointX[H1], PointZ[N]}, Pt{PointX[H2] + 10, PointZ[N]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     h.Dots({N}, FloatScaled{3});
     v.Dots({N}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{h.X(F2), h.Y(F2), -10, -20, "f ''"},
-            {Sx(PointX[F2] - 20), Sy(PointY[N] + 3), 0, 0, "f '"},
-            {Sx(PointX[H2] - 10), Sy(PointZ[N] - 20), 0, 0, "h''"},
-            {h.X(H2), h.Y(H2), 10, -8, "h'"}});
+    h.Labels(19, Times, Italic,
+             {{{PointX[F2], PointY[F2]}, -10, -20, "f ''"}, {{PointX[F2] - 20, PointY[N] + 3}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[H2] - 10, PointZ[N] - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{PointX[H2], PointY[H2]}, 10, -8, "h'"}});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -62,16 +62,17 @@ void ThirtyDegreesAtC() {
     h.Set(Q, PointX[C] + 95, PointZ[A] - 95 * tan30);
     h.Set(U, PointAlong({PointX[C], PointZ[C]}, -tan30, 35, LargerX));
     Select(ThinPen(Black));
-    Line(Dev(PointX[Q] + 10, AxisY), Dev(PointX[M] + 20, AxisY));
-    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(PointX[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});
+    h.Line(Pt{PointX[Q] + 10, AxisY}, Pt{PointX[M] + 20, AxisY});
+    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, v.Length(35), v.Length(35)), {Sx(PointX[C] + 35), v.Y(C)},
+            {h.X(U), h.Y(U)});
     DegreeSign(PointX[U] + 28, PointZ[C] - 17, 2.5, ThinPen(Black));
-    Line(ThickPen(Teal), v.At(C), Dev(PointX[Q], PointZ[C]));
+    v.Line(ThickPen(Teal), v.Stored(C), Pt{PointX[Q], PointZ[C]});
     Select(ThickPen(Olive));
     PathTo(h.At(Q));
     PathTo(v.At(C));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(PointX[U] + 10), Sy(PointZ[C] - 20), 0, 0, "30"}});
-    Labels(18, Times, Italic, {{Sx(PointX[C] + 30), Sy(PointZ[A] + 3), 0, 0, "|C'D'|"}});
+    v.Labels(16, Times, Regular, {{{PointX[U] + 10, PointZ[C] - 20}, 0, 0, "30"}});
+    v.Labels(18, Times, Italic, {{{PointX[C] + 30, PointZ[A] + 3}, 0, 0, "|C'D'|"}});
     Text14_104Page2();
 }
 
@@ -82,7 +83,8 @@ void FrontalOfCD() {
     PointY[D] = PointY[C] + (PointZ[C] - PointY[Q]);
     Select(LinkPen);
     Line(h.At(Q), v.At(D));
-    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(95), Sy(95)), {Sx(PointX[C] + 95), v.Y(C)}, {v.X(D), v.Y(D)});
+    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, v.Length(95), v.Length(95)), {Sx(PointX[C] + 95), v.Y(C)},
+            {v.X(D), v.Y(D)});
     Select(ThickPen(Teal));
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
@@ -125,28 +127,29 @@ void FrontalAndHorizontalOfSigma() {
     h.Set(F2, 1.3 * PointX[A] - 0.3 * PointX[F1], 1.3 * PointZ[A] - 0.3 * PointY[F1]);
     h.Set(H1, PointAlong(h.Stored(A), -1 / PlanSlopeN, 100, SmallerX));
     h.Set(H2, 1.3 * PointX[A] - 0.3 * PointX[H1], 1.3 * PointY[A] - 0.3 * PointY[H1]);
-    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   v.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
     Select(ThickPen(DarkBlue));
     h.Line(F1, F2);
-    Line(Dev(PointX[F2], PointZ[A]), Dev(PointX[H1], PointZ[A]));
+    v.Line(Pt{PointX[F2], PointZ[A]}, Pt{PointX[H1], PointZ[A]});
     h.Line(H1, H2);
-    Line(Dev(PointX[F2], PointY[A]), Dev(PointX[F1], PointY[A]));
+    h.Line(Pt{PointX[F2], PointY[A]}, Pt{PointX[F1], PointY[A]});
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
     h.Dots({A}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{h.X(F1), h.Y(F1), 60, 50, "f ''"},
-            {Sx(PointX[F1] + 45), Sy(PointY[A] + 3), 0, 0, "f '"},
-            {Sx(PointX[F1] + 60), Sy(PointZ[A] - 20), 0, 0, "h''"},
-            {h.X(H1), h.Y(H1), 34, -40, "h'"}});
+    h.Labels(19, Times, Italic,
+             {{{PointX[F1], PointY[F1]}, 60, 50, "f ''"}, {{PointX[F1] + 45, PointY[A] + 3}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[F1] + 60, PointZ[A] - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{PointX[H1], PointY[H1]}, 34, -40, "h'"}});
 }
 
 void PlaneGammaThroughM() {
     PointX[K1] = PointX[A] - (PointZ[M] - PointZ[A]) * FrontSlopeN;
     PointZ[K1] = PointZ[M];
     PointY[K1] = PointY[A];
-    Line(ThickPen(DarkBlue), v.At(M), Dev(PointX[F1], PointZ[M]));
+    v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{PointX[F1], PointZ[M]});
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, FloatScaled{3});
     v.Labels(16, Times, Regular, {{K1, 4, -19, "1''"}});
     v.Labels(20, Symbol, Regular, {{M, -80, -21, "G"}});
@@ -166,7 +169,8 @@ void NewAxisAcrossH() {
     h.Set(E1, PointAlong(h.Stored(H1), PlanSlopeN, 120, SmallerX));
     h.Set(E2, PointAlong(h.Stored(H1), PlanSlopeN, 140, LargerX));
     h.Line(ThinPen(Black), E1, E2);
-    Labels(20, Times, Regular, {{Sx(PointX[M] - 30), Sy(PointZ[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
+    v.Labels(20, Times, Regular, {{{PointX[M] - 30, PointZ[A] - 20}, 0, 0, "X"}});
+    h.Labels(20, Times, Regular, {{{PointX[E2], PointY[E2]}, 6, -19, "X"}});
     h.Labels(15, Times, Regular, {{E2, 19, -9, "1"}});
 }
 
@@ -176,7 +180,7 @@ void Point1OnNewPlane() {
     Line(LinkPen, h.At(K1), h.At(Kf));
     Select(ThickPen(Green));
     h.Line(Kf, P14);
-    Line(Dev(PointX[K1], PointZ[A]), Dev(PointX[K1], PointZ[M]));
+    v.Line(Pt{PointX[K1], PointZ[A]}, Pt{PointX[K1], PointZ[M]});
     Select(ThinPen(DarkBlue));
     h.Dots({K1, P14}, FloatScaled{3});
     v.Dots({K1}, FloatScaled{3});
@@ -211,7 +215,8 @@ void AngleOfSigmaAndGamma() {
     h.Set(T1, PointAlong(h.Stored(P14), NewSlopeSigma, 50, LargerX));
     h.Set(T2, PointAlong(h.Stored(P14), PlanSlopeN, 50, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, Sx(50), Sy(50)), {h.X(T2), h.Y(T2)}, {h.X(T1), h.Y(T1)});
+    DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, h.Length(50), h.Length(50)), {h.X(T2), h.Y(T2)},
+            {h.X(T1), h.Y(T1)});
 }
 
 void BisectorLambda() {
@@ -237,7 +242,7 @@ void CentreO() {
     PointZ[O] = PointZ[A] - Height;
     Select(ThickPen(Green));
     h.Line(O4, Z);
-    Line(Dev(PointX[M], PointZ[A]), v.At(O));
+    v.Line(Pt{PointX[M], PointZ[A]}, v.Stored(O));
     Select(ThinPen(Red));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O4, O}, FloatScaled{3});

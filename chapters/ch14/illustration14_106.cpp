@@ -60,7 +60,7 @@ void Given() {
     h.Line(A1s, A1e);
     h.Line(B2s, B2e);
     h.Line(B1s, B1e);
-    Line(ThinPen(Black), Dev(10, AxisY), Dev(492, AxisY));
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{492, AxisY});
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic,
              {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
@@ -78,12 +78,12 @@ void CircleOfRadiusD() {
     h.Line(A1e, C1);
     Select(ThickPen(Teal));
     h.Circle(C1, D);
-    Line(Dev(PointX[C2] - D, AxisY), Dev(PointX[C2] + D, AxisY));
+    h.Line(Pt{PointX[C2] - D, AxisY}, Pt{PointX[C2] + D, AxisY});
     h.Line(LinkPen, C2, C1);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(C1), h.At(Q2), {Sx(PointX[Q2] + 20), h.Y(Q2)}});
-    DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), h.Length(9), 0, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();

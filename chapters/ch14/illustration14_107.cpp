@@ -54,9 +54,9 @@ void Given() {
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
-    Line(ThinPen(Black), Dev(10, AxisY), Dev(430, AxisY));
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{430, AxisY});
     SelectTextColour(BlackText);
-    Labels(19, Times, Regular, {{Sx(15), Sy(313), 0, 0, "X"}});
+    h.Labels(19, Times, Regular, {{{15, 313}, 0, 0, "X"}});
     v.Labels(19, Times, Italic, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
     h.Labels(19, Times, Italic, {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}});
     Text14_107Page1();
@@ -73,23 +73,24 @@ void PlaneOfRotation() {
     PointY[K2] = PointY[A];
     PointZ[K2] = PointZ[A] - (PointX[K2] - PointX[A]) / FrontSlopeN;
     h.Set(V, IntersectLines({PointX[A], PointZ[A]}, -1 / FrontSlopeN, {PointX[I1], PointZ[I1]}, FrontSlopeN));
-    RightAngleSign(CornersOnRoots(h.At(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
+                   h.Length(2));
     Select(ThickPen(Teal));
-    Line(h.At(A), Dev(PointX[F] + 30, PointY[A]));
+    h.Line(h.Stored(A), Pt{PointX[F] + 30, PointY[A]});
     Line(v.At(A), h.At(F));
     Select(ThickPen(Purple));
     h.Line(A, H);
-    Line(v.At(A), Dev(PointX[H] + 60, PointZ[A]));
+    v.Line(v.Stored(A), Pt{PointX[H] + 60, PointZ[A]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{h.X(F), h.Y(F), -70, 55, "f ''"},
-            {Sx(PointX[F] + 20), Sy(PointY[A] + 3), 0, 0, "f '"},
-            {Sx(PointX[H] + 55), Sy(PointZ[A] + 3), 0, 0, "h''"},
-            {h.X(H), h.Y(H), -16, 3, "h'"}});
+    h.Labels(19, Times, Italic,
+             {{{PointX[F], PointY[F]}, -70, 55, "f ''"}, {{PointX[F] + 20, PointY[A] + 3}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[H] + 55, PointZ[A] + 3}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{PointX[H], PointY[H]}, -16, 3, "h'"}});
     Text14_107Page2();
 }
 
@@ -145,9 +146,10 @@ void TrueRadius() {
     const double delta = PointZ[A] - PointZ[O];
     h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO, delta, SmallerX));
     Select(ThickPen(Green));
-    Line(v.At(O), Dev(PointX[O], PointZ[A]));
+    v.Line(v.Stored(O), Pt{PointX[O], PointZ[A]});
     h.Line(A, E);
-    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
     h.Line(ThickPen(Red), O, E);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -162,7 +164,7 @@ void SphereAboutO() {
     R = std::hypot(PointX[O] - PointX[E], PointY[O] - PointY[E]);
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
-    Labels(20, Times, Regular, {{Sx(PointX[O] - R - 12), Sy(PointY[O] + 0.4 * R), 0, 0, "Ф'"}});
+    h.Labels(20, Times, Regular, {{{PointX[O] - R - 12, PointY[O] + 0.4 * R}, 0, 0, "Ф'"}});
 }
 
 void FrontalSection() {
@@ -177,9 +179,9 @@ void FrontalSection() {
     h.Set(G2, PointX[O] + (RadiusOfFrontalSection + 25) * cos30, PointZ[O] - (RadiusOfFrontalSection + 25) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(G1), h.At(G2), Dev(PointX[G2] + 20, PointY[G2])});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
-    Line(CentreLine, Dev(PointX[S1] - 10, PointZ[O]), Dev(PointX[K3] + 10, PointZ[O]));
+    h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] + 20, PointY[G2]}});
+    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), h.Length(9), 1, 2);
+    v.Line(CentreLine, Pt{PointX[S1] - 10, PointZ[O]}, Pt{PointX[K3] + 10, PointZ[O]});
     Line(LinkPen, h.At(K3), v.At(K3));
     Select(ThickPen(DarkBlue));
     v.Circle(O, RadiusOfFrontalSection);
@@ -244,8 +246,8 @@ void SolutionsPlan() {
     Select(ThinPen(DarkBlue));
     v.Dots({A1, A2}, FloatScaled{3});
     h.Dots({A1, A2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{Sx(PointX[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(PointX[A2] - 2), Sy(313), 0, 0, "A'"}});
-    Labels(14, Times, Regular, {{Sx(PointX[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(PointX[A2] + 9), Sy(323), 0, 0, "2"}});
+    h.Labels(19, Times, Italic, {{{PointX[A1] - 12, 313}, 0, 0, "A'"}, {{PointX[A2] - 2, 313}, 0, 0, "A'"}});
+    h.Labels(14, Times, Regular, {{{PointX[A1] - 2, 323}, 0, 0, "1"}, {{PointX[A2] + 9, 323}, 0, 0, "2"}});
 }
 
 const StepRoutine Steps[] = {Given,         PlaneOfRotation, PointsOneTwoPlan, PointsOneTwoFront, CentreFront,

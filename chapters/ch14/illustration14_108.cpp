@@ -55,15 +55,16 @@ void Given() {
     h.Line(S, N);
     Line(LinkPen, v.At(S), h.At(S));
     Select(ThinPen(Black));
-    Line(Dev(10, AxisY), Dev(410, AxisY));
-    DrawArc(CurveBox::AboutDevice({h.X(S), h.Y(S)}, Sx(40), Sy(40)), {h.X(P), h.Y(P)}, {Sx(260), Sy(407.5)});
+    h.Line(Pt{10, AxisY}, Pt{410, AxisY});
+    DrawArc(CurveBox::AboutDevice({h.X(S), h.Y(S)}, h.Length(40), h.Length(40)), {h.X(P), h.Y(P)},
+            {h.Length(260), h.Length(407.5)});
     Select(ThinPen(DarkBlue));
     v.Dots({S}, FloatScaled{3});
     h.Dots({S}, FloatScaled{3});
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{M, 8, -8, "m''"}});
     h.Labels(19, Times, Italic, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
-    Labels(20, Times, Regular, {{Sx(18), Sy(345), 0, 0, "X"}});
+    h.Labels(20, Times, Regular, {{{18, 345}, 0, 0, "X"}});
     h.Labels(20, Symbol, Italic, {{P, 10, -22, "j"}});
     Text14_108Page1();
 }
@@ -85,7 +86,8 @@ void PointOne() {
 void FrontalTraceOfGamma() {
     h.Set(F1, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 80 * 4.25, SmallerX));
     h.Set(F2, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 35 * 4.25, LargerX));
-    RightAngleSign(CornersOnRoots(v.At(K1), FrontSlopeM, -1 / FrontSlopeM, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(K1), FrontSlopeM, -1 / FrontSlopeM, 11, {SmallerX, SmallerX, SmallerX}),
+                   v.Length(2));
     h.Line(ThickPen(Teal), F1, F2);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{F2, -15, -25, "f ''"}});
@@ -105,7 +107,8 @@ void ConeBase() {
     h.Set(L0, PointX[S] + 35 * std::cos(Radians(8)), PointZ[S] + 35 * std::sin(Radians(8)));
     const Pt onM = PointAlong(v.Stored(S), FrontSlopeM, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, Sx(35), Sy(35)), {Sx(onM.x), Sy(onM.y)}, {Sx(onD.x), Sy(onD.y)});
+    DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, v.Length(35), v.Length(35)), {Sx(onM.x), Sy(onM.y)},
+            {Sx(onD.x), Sy(onD.y)});
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
     Line(ThickPen(DarkBlue), v.At(S), h.At(E));
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, FloatScaled{3});
@@ -125,7 +128,7 @@ void NewAxisX1() {
 void PointOneOnNewView() {
     h.Set(K1b, PointAlong(v.Stored(S), FrontSlopeM, PointY[S] - AxisY, SmallerX));
     Select(ThickPen(Purple));
-    Line(Dev(PointX[K1], AxisY), h.At(K1));
+    h.Line(Pt{PointX[K1], AxisY}, h.Stored(K1));
     Line(h.At(K1b), v.At(S));
     Select(ThinPen(DarkBlue));
     v.Dots({S}, FloatScaled{3});
@@ -139,8 +142,8 @@ void PointTwoOnNewView() {
     const Crossings pointsC1And2 = PointsAlong({PointX[K1b], PointY[K1b]}, -1 / FrontSlopeM, R);
     h.Set(C1, pointsC1And2.a);
     h.Set(C2, pointsC1And2.b);
-    Line(CentreLine, Dev(1.2 * PointX[C1] - 0.2 * PointX[K1b], 1.2 * PointY[C1] - 0.2 * PointY[K1b]),
-         Dev(1.2 * PointX[C2] - 0.2 * PointX[K1b], 1.2 * PointY[C2] - 0.2 * PointY[K1b]));
+    h.Line(CentreLine, Pt{1.2 * PointX[C1] - 0.2 * PointX[K1b], 1.2 * PointY[C1] - 0.2 * PointY[K1b]},
+           Pt{1.2 * PointX[C2] - 0.2 * PointX[K1b], 1.2 * PointY[C2] - 0.2 * PointY[K1b]});
     h.Line(LinkPen, K2, C2);
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(K1b), h.Y(K1b)}, Sx(R), Sy(R)), {h.X(C2), h.Y(C2)}, {h.X(C1), h.Y(C1)});
@@ -154,7 +157,7 @@ void PlaneLambdaPlan() {
     PointY[K3] = AxisY;
     PointZ[K3] = PointY[F2] - (PointX[K3] - PointX[F2]) / FrontSlopeM;
     Select(ThickPen(DarkBlue));
-    Path({h.At(S), h.At(K3), {h.X(K3), Sy(345)}});
+    Path({h.At(S), h.At(K3), {h.X(K3), h.Length(345)}});
     Select(ThinPen(DarkBlue));
     h.Dots({K3, S}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});
@@ -170,7 +173,7 @@ void PointFour() {
     h.Line(ThickPen(White), F2, F1);
     Select(ThickPen(Teal));
     Line(h.At(F2), v.At(K4));
-    Line(Dev(PointX[K4], PointY[K4] + 60), v.At(K4));
+    Line(h.At(Pt{PointX[K4], PointY[K4] + 60}), v.At(K4));
     Select(DashedCyanPen);
     PathTo(h.At(F1));
     Select(ThinPen(DarkBlue));
@@ -186,7 +189,7 @@ void PointFour() {
 }
 
 void PointThree() {
-    Line(DashedPen(Blue), h.At(K3), Dev(PointX[K3], PointZ[K3] + 60));
+    Line(DashedPen(Blue), h.At(K3), v.At(Pt{PointX[K3], PointZ[K3] + 60}));
     Select(ThinPen(DarkBlue));
     h.Dots({K3}, FloatScaled{3});
     v.Dots({K3}, FloatScaled{3});

@@ -41,18 +41,18 @@ void Given() {
     PointZ[S2] = PointZ[S1];
     h.Set(I, PointX[S1] - 1.1 * L, PointY[S1] + 1.075 * L);
     PointZ[I] = PointZ[S1] + 0.67 * L;
-    Line(ThinPen(Black), Dev(10, AxisY), Dev(PointX[S2] + 20, AxisY));
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{PointX[S2] + 20, AxisY});
     Select(ThickPen(DarkBlue));
-    Path({Dev(PointX[S1] - L, AxisY), Dev(PointX[S1] + L, AxisY), v.At(S1), Dev(PointX[S1] - L, AxisY)});
+    Path({h.At(Pt{PointX[S1] - L, AxisY}), h.At(Pt{PointX[S1] + L, AxisY}), v.At(S1), h.At(Pt{PointX[S1] - L, AxisY})});
     h.Circle(S1, L);
     Select(CentreLine);
-    Line(Dev(PointX[S1], PointY[S1] + L), v.At(S1));
-    Line(Dev(PointX[S1] - L - 10, PointY[S1]), Dev(PointX[S1] + L + 10, PointY[S1]));
+    Line(h.At(Pt{PointX[S1], PointY[S1] + L}), v.At(S1));
+    h.Line(Pt{PointX[S1] - L - 10, PointY[S1]}, Pt{PointX[S1] + L + 10, PointY[S1]});
     v.Line(S2, I);
     h.Line(S2, I);
     Select(LinkPen);
-    Line(v.At(S2), Dev(PointX[S2], PointZ[S2] + 40));
-    Line(h.At(S2), Dev(PointX[S2], PointY[S2] - 40));
+    v.Line(v.Stored(S2), Pt{PointX[S2], PointZ[S2] + 40});
+    h.Line(h.Stored(S2), Pt{PointX[S2], PointY[S2] - 40});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({S1}, FloatScaled{3});
@@ -64,7 +64,7 @@ void Given() {
     h.Labels(19, Times, Italic, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
     v.Labels(14, Times, Regular, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
     h.Labels(14, Times, Regular, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
-    Labels(19, Times, Regular, {{Sx(15), Sy(173), 0, 0, "X"}});
+    h.Labels(19, Times, Regular, {{{15, 173}, 0, 0, "X"}});
     Text14_109Page1();
 }
 
@@ -103,9 +103,9 @@ void PointOOnAxis() {
     h.Set(O4, PointAlong(h.Stored(K), PlanSlopeS1S2, Height, LargerX));
     NewSlopeI2 = h.Slope(O4, S4);
     h.Set(J, PointAlong(h.Stored(S4), NewSlopeI2, 190, SmallerX));
-    Path(LinkPen, {Dev(PointX[O], AxisY), h.At(O), h.At(K)});
+    h.Path(LinkPen, {Pt{PointX[O], AxisY}, h.Stored(O), h.Stored(K)});
     Select(ThickPen(Green));
-    Line(Dev(PointX[O], AxisY), v.At(O));
+    Line(h.At(Pt{PointX[O], AxisY}), v.At(O));
     h.Line(K, O4);
     h.Line(CentreLine, S4, J);
     Select(ThinPen(DarkBlue));
@@ -124,7 +124,7 @@ void InscribedSphereOnPi4() {
     Rho = std::hypot(PointX[O4] - PointX[T], PointY[O4] - PointY[T]);
     h.Set(T2, 1.4 * PointX[T] - 0.4 * PointX[O4], 1.4 * PointY[T] - 0.4 * PointY[O4]);
     RightAngleSign(CornersOnRoots(h.At(T), NewSlopeGenerator, -1 / NewSlopeGenerator, 11, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
+                   h.Length(2));
     h.Line(ThinPen(Red), O4, T2);
     Select(ThickPen(Red));
     h.Circle(O4, Rho);

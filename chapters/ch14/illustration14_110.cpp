@@ -77,7 +77,7 @@ void Given() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Path({h.At(LeaderTip), h.At(LeaderElbow), {Sx(PointX[LeaderElbow] + 20), h.Y(LeaderElbow)}});
-    DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), h.Length(9), 1, 2);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, RadiusOfConeBase);
@@ -88,12 +88,12 @@ void Given() {
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(RadiusOfSphere), Sy(RadiusOfSphere)), Dev(h.Stored(B)),
             Dev(h.Stored(A)));
     Select(CentreLine);
-    Line(Dev(PointX[S], PointZ[BaseL] - 10), Dev(PointX[S], PointY[S] + RadiusOfConeBase + 10));
-    Line(Dev(PointX[S] - RadiusOfConeBase - 10, PointY[S]), Dev(PointX[S] + RadiusOfConeBase + 10, PointY[S]));
+    Line(v.At(Pt{PointX[S], PointZ[BaseL] - 10}), h.At(Pt{PointX[S], PointY[S] + RadiusOfConeBase + 10}));
+    h.Line(Pt{PointX[S] - RadiusOfConeBase - 10, PointY[S]}, Pt{PointX[S] + RadiusOfConeBase + 10, PointY[S]});
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
-        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
+        h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
+        h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -122,8 +122,8 @@ void SurfaceTheta() {
     h.Set(OffsetArrowTo, IntersectLines({PointX[OffsetArrowFrom], PointY[OffsetArrowFrom]}, 1 / ContourSlope,
                                         {PointX[S], PointZ[S]}, -ContourSlope));
     Select(ThickPen(Teal));
-    Line(Dev(PointX[ThetaRightTop], PointZ[BaseL]), h.At(ThetaRightLow));
-    Line(Dev(PointX[ThetaLeftTop], PointZ[BaseL]), Dev(PointX[ThetaLeftLow], PointY[ThetaRightLow]));
+    Line(v.At(Pt{PointX[ThetaRightTop], PointZ[BaseL]}), h.At(ThetaRightLow));
+    Line(v.At(Pt{PointX[ThetaLeftTop], PointZ[BaseL]}), h.At(Pt{PointX[ThetaLeftLow], PointY[ThetaRightLow]}));
     Select(ThinPen(Teal));
     const Pt low = h.Stored(ThetaRightLow), s = v.Stored(S);
     FreeCurve7({DevicePoint(low.x, low.y), DevicePoint(low.x - 10, low.y - 5), DevicePoint(low.x - 25, low.y - 3),
@@ -132,11 +132,11 @@ void SurfaceTheta() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(OffsetArrowFrom, OffsetArrowTo);
-    DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, 9 * ScaleY, 1, 2);
-    DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, h.Length(9), 1, 2);
+    DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, h.Length(9), 0, 2);
     h.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     h.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
-    SelectFont(300, Trunc(19 * ScaleY), Times, Italic);
+    SelectFont(300, Trunc(h.Length(19)), Times, Italic);
     TextAt(Trunc(Sx(PointX[OffsetArrowFrom] + 11)), Trunc(Sy(PointY[OffsetArrowFrom] - 30)), "R");
     ReleaseFont();
     Text14_110Page2();
@@ -148,16 +148,15 @@ void CircleA() {
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfA), Sy(RadiusOfA)), Dev(v.Stored(O)),
             Dev({PointX[BaseL], PointZ[C]}));
-    Line(h.At(O), Dev(2 * PointX[S] - PointX[O], PointY[O]));
+    h.Line(h.Stored(O), Pt{2 * PointX[S] - PointX[O], PointY[O]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    Dot(Dev(PointX[S], PointY[O]), FloatScaled{3});
+    Dot(h.At(Pt{PointX[S], PointY[O]}), FloatScaled{3});
     v.Dots({C}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{Sx(PointX[S] - 35), Sy(PointZ[C] - RadiusOfA - 16), 0, 0, "a''"},
-            {Sx(PointX[S] - 80), Sy(PointY[O] + 3), 0, 0, "a'"}});
+    v.Labels(19, Times, Italic, {{{PointX[S] - 35, PointZ[C] - RadiusOfA - 16}, 0, 0, "a''"}});
+    h.Labels(19, Times, Italic, {{{PointX[S] - 80, PointY[O] + 3}, 0, 0, "a'"}});
 }
 
 void SphereSigma() {
@@ -174,13 +173,12 @@ void SphereSigma() {
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfSigma), Sy(RadiusOfSigma)),
             Dev(v.Stored(SigmaFrontRight)), Dev(v.Stored(SigmaFrontLeft)));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, FloatScaled{3});
-    Labels(20, Symbol, Regular,
-           {{Sx(PointX[S] - RadiusOfSigma - 23), Sy(PointZ[C] + 30), 0, 0, "S"},
-            {Sx(PointX[S] - RadiusOfSigma - 15), Sy(PointY[S] + 50), 0, 0, "S"}});
-    Labels(19, Times, Italic,
-           {{Sx(PointX[S] - RadiusOfSigma - 12), Sy(PointZ[C] + 30), 0, 0, "''"},
-            {Sx(PointX[S] - RadiusOfSigma - 4), Sy(PointY[S] + 50), 0, 0, "'"},
-            {h.X(S), h.Y(S), -56, -19, "C' ="}});
+    v.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 23, PointZ[C] + 30}, 0, 0, "S"}});
+    h.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 15, PointY[S] + 50}, 0, 0, "S"}});
+    v.Labels(19, Times, Italic, {{{PointX[S] - RadiusOfSigma - 12, PointZ[C] + 30}, 0, 0, "''"}});
+    h.Labels(
+        19, Times, Italic,
+        {{{PointX[S] - RadiusOfSigma - 4, PointY[S] + 50}, 0, 0, "'"}, {{PointX[S], PointY[S]}, -56, -19, "C' ="}});
 }
 
 void CircleB() {
@@ -188,8 +186,8 @@ void CircleB() {
                                                           {PointX[ThetaRightLow], PointY[ThetaRightLow]}, ContourSlope);
     PointX[BRight] = bRightCrossings.b.x;
     PointZ[BRight] = bRightCrossings.b.y;
-    Line(ThickPen(Purple), v.At(BRight), Dev(2 * PointX[S] - PointX[BRight], PointZ[BRight]));
-    Labels(19, Times, Italic, {{Sx(PointX[S] - 56), Sy(PointZ[BRight] - 19), 0, 0, "b''"}});
+    v.Line(ThickPen(Purple), v.Stored(BRight), Pt{2 * PointX[S] - PointX[BRight], PointZ[BRight]});
+    v.Labels(19, Times, Italic, {{{PointX[S] - 56, PointZ[BRight] - 19}, 0, 0, "b''"}});
 }
 
 void CentreO1Front() {
@@ -234,7 +232,7 @@ void MeridianKFront() {
     h.Dots({One}, FloatScaled{3});
     v.Dots({One}, FloatScaled{3});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, FloatScaled{3});
-    Labels(19, Times, Italic, {{Sx(PointX[S] + 20), Sy(PointZ[C] - 40), 0, 0, "k''"}});
+    v.Labels(19, Times, Italic, {{{PointX[S] + 20, PointZ[C] - 40}, 0, 0, "k''"}});
     v.Labels(16, Times, Regular, {{One, -5, -19, "1''"}});
 }
 
@@ -267,7 +265,8 @@ void PointTwo() {
     const Pt two = IntersectLines({PointX[O2], PointZ[O2]}, -1 / ContourSlope, {PointX[S], PointZ[S]}, ContourSlope);
     PointX[Two] = two.x;
     PointZ[Two] = two.y;
-    RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}),
+                   v.Length(2));
     v.Line(ThickPen(Red), O2, Two);
     LeaderShelf(v.At(Two), -40, -30, -60, -30);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, FloatScaled{3});

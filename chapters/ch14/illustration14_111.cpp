@@ -47,14 +47,13 @@ void Given() {
     v.Line(BStart, BEnd);
     h.Line(AStart, AEnd);
     h.Line(BStart, BEnd);
-    Line(ThinPen(Black), Dev(10, OriginY), Dev(PointX[BEnd] + 30, OriginY));
+    h.Line(ThinPen(Black), Pt{10, OriginY}, Pt{PointX[BEnd] + 30, OriginY});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{Sx(PointX[AStart] + 20), Sy(PointZ[AStart] - 35), 0, 0, "a''"},
-            {Sx(PointX[AStart] + 20), Sy(PointY[AStart] - 30), 0, 0, "a'"},
-            {Sx(PointX[BEnd] - 18), Sy(PointZ[BEnd] - 45), 0, 0, "b''"},
-            {Sx(PointX[BStart] + 14), Sy(PointY[BStart] - 10), 0, 0, "b'"}});
-    Labels(20, Times, Regular, {{Sx(15), Sy(OriginY + 3), 0, 0, "X"}});
+    v.Labels(19, Times, Italic, {{{PointX[AStart] + 20, PointZ[AStart] - 35}, 0, 0, "a''"}});
+    h.Labels(19, Times, Italic, {{{PointX[AStart] + 20, PointY[AStart] - 30}, 0, 0, "a'"}});
+    v.Labels(19, Times, Italic, {{{PointX[BEnd] - 18, PointZ[BEnd] - 45}, 0, 0, "b''"}});
+    h.Labels(19, Times, Italic, {{{PointX[BStart] + 14, PointY[BStart] - 10}, 0, 0, "b'"}});
+    h.Labels(20, Times, Regular, {{{15, OriginY + 3}, 0, 0, "X"}});
     Text14_111Page1();
 }
 
@@ -74,17 +73,18 @@ void LinkToPlan() {
     SlopeB1 = h.Slope(BStart, BEnd);
     PointAtX(h, Crossing, AStart, SlopeA1, PointX[Crossing]);
     PointY[CrossingOnB] = PointY[BStart] + (PointX[Crossing] - PointX[BStart]) * SlopeB1;
-    Line(LinkPen, v.At(Crossing), Dev(PointX[Crossing], OriginY));
-    Line(ThickPen(Red), Dev(PointX[Crossing], OriginY), Dev(PointX[Crossing], PointY[CrossingOnB] + 40));
+    Line(LinkPen, v.At(Crossing), h.At(Pt{PointX[Crossing], OriginY}));
+    h.Line(ThickPen(Red), Pt{PointX[Crossing], OriginY}, Pt{PointX[Crossing], PointY[CrossingOnB] + 40});
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
 }
 
 void PlansOfAB() {
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(Crossing), Dev(PointX[Crossing], PointY[CrossingOnB])}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{Sx(PointX[Crossing] - 22), Sy(PointY[Crossing] - 15), 0, 0, "B'"},
-            {Sx(PointX[Crossing] + 10), Sy(PointY[CrossingOnB] - 8), 0, 0, "A'"},
-            {Sx(PointX[Crossing] + 35), Sy(PointZ[Crossing] - 8), 0, 0, "= B''"}});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(Crossing), h.At(Pt{PointX[Crossing], PointY[CrossingOnB]})},
+         FloatScaled{3});
+    h.Labels(19, Times, Italic,
+             {{{PointX[Crossing] - 22, PointY[Crossing] - 15}, 0, 0, "B'"},
+              {{PointX[Crossing] + 10, PointY[CrossingOnB] - 8}, 0, 0, "A'"}});
+    v.Labels(19, Times, Italic, {{{PointX[Crossing] + 35, PointZ[Crossing] - 8}, 0, 0, "= B''"}});
 }
 
 void MidpointC() {
@@ -94,10 +94,9 @@ void MidpointC() {
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
     Select(ThinPen(Black));
     for (int t : {TickOnA, TickOnB})
-        Line(Dev(PointX[Crossing] - 6, PointY[t] - 2), Dev(PointX[Crossing] + 6, PointY[t] + 2));
-    Labels(19, Times, Italic,
-           {{Sx(PointX[Crossing] - 22), Sy(PointY[C] - 15), 0, 0, "C'"},
-            {Sx(PointX[Crossing] + 70), Sy(PointZ[Crossing] - 8), 0, 0, "= C''"}});
+        h.Line(Pt{PointX[Crossing] - 6, PointY[t] - 2}, Pt{PointX[Crossing] + 6, PointY[t] + 2});
+    h.Labels(19, Times, Italic, {{{PointX[Crossing] - 22, PointY[C] - 15}, 0, 0, "C'"}});
+    v.Labels(19, Times, Italic, {{{PointX[Crossing] + 70, PointZ[Crossing] - 8}, 0, 0, "= C''"}});
 }
 
 void ParallelsThroughC() {
@@ -109,17 +108,19 @@ void ParallelsThroughC() {
     h.Line(A1Start, A1End);
     h.Line(B1Start, B1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{Sx(PointX[A1Start] + 20), Sy(PointY[A1Start] - 7), 0, 0, "a'"},
-            {Sx(PointX[B1Start] + 10), Sy(PointY[B1Start] - 5), 0, 0, "b'"},
-            {Sx(PointX[AStart] - 15), Sy(PointZ[AStart] - 35), 0, 0, "a''"},
-            {Sx(PointX[AStart] + 5), Sy(PointZ[AStart] - 35), 0, 0, "="},
-            {Sx(PointX[BEnd] + 2), Sy(PointZ[BEnd] - 45), 0, 0, "= b''"}});
-    Labels(14, Times, Regular,
-           {{Sx(PointX[A1Start] + 30), Sy(PointY[A1Start] + 4), 0, 0, "1"},
-            {Sx(PointX[B1Start] + 20), Sy(PointY[B1Start] + 5), 0, 0, "1"},
-            {Sx(PointX[AStart] - 5), Sy(PointZ[AStart] - 26), 0, 0, "1"},
-            {Sx(PointX[BEnd] + 26), Sy(PointZ[BEnd] - 35), 0, 0, "1"}});
+    h.Labels(19, Times, Italic,
+             {{{PointX[A1Start] + 20, PointY[A1Start] - 7}, 0, 0, "a'"},
+              {{PointX[B1Start] + 10, PointY[B1Start] - 5}, 0, 0, "b'"}});
+    v.Labels(19, Times, Italic,
+             {{{PointX[AStart] - 15, PointZ[AStart] - 35}, 0, 0, "a''"},
+              {{PointX[AStart] + 5, PointZ[AStart] - 35}, 0, 0, "="},
+              {{PointX[BEnd] + 2, PointZ[BEnd] - 45}, 0, 0, "= b''"}});
+    h.Labels(14, Times, Regular,
+             {{{PointX[A1Start] + 30, PointY[A1Start] + 4}, 0, 0, "1"},
+              {{PointX[B1Start] + 20, PointY[B1Start] + 5}, 0, 0, "1"}});
+    v.Labels(
+        14, Times, Regular,
+        {{{PointX[AStart] - 5, PointZ[AStart] - 26}, 0, 0, "1"}, {{PointX[BEnd] + 26, PointZ[BEnd] - 35}, 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {Given, FrontalCrossing, LinkToPlan, PlansOfAB, MidpointC, ParallelsThroughC};

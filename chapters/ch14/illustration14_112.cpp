@@ -75,11 +75,11 @@ void Given() {
     h.Set(P, (PointX[O1] + PointX[O2]) / 2, (PointY[O1] + PointY[O2]) / 2);
     PointZ[P] = (PointZ[O1] + PointZ[O2]) / 2;
     Select(ThinPen(Black));
-    Line(Dev(10, OriginY), Dev(PointX[O2] + R, OriginY));
-    Line(Dev(320, 120), Dev(PointX[B] + 20, 120));
+    h.Line(Pt{10, OriginY}, Pt{PointX[O2] + R, OriginY});
+    h.Line(Pt{320, 120}, Pt{PointX[B] + 20, 120});
     Select(ThickPen(DarkBlue));
-    Path({Dev(PointX[O1] - R, PointZ[O1]), Dev(PointX[O1] + R, PointZ[O1]), Dev(PointX[O2] + R, PointZ[O2]),
-          Dev(PointX[O2] - R, PointZ[O2]), Dev(PointX[O1] - R, PointZ[O1])});
+    v.Path({Pt{PointX[O1] - R, PointZ[O1]}, Pt{PointX[O1] + R, PointZ[O1]}, Pt{PointX[O2] + R, PointZ[O2]},
+            Pt{PointX[O2] - R, PointZ[O2]}, Pt{PointX[O1] - R, PointZ[O1]}});
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T3)), Dev(h.Stored(T2)));
     h.Circle(O2, R);
     h.Line(T2, T4);
@@ -92,8 +92,8 @@ void Given() {
     v.Line(O1, O2);
     h.Line(O1, O2);
     for (int o : {O1, O2}) {
-        Line(Dev(PointX[o] - R - 5, PointY[o]), Dev(PointX[o] + R + 5, PointY[o]));
-        Line(Dev(PointX[o], PointY[o] - R - 5), Dev(PointX[o], PointY[o] + R + 5));
+        h.Line(Pt{PointX[o] - R - 5, PointY[o]}, Pt{PointX[o] + R + 5, PointY[o]});
+        h.Line(Pt{PointX[o], PointY[o] - R - 5}, Pt{PointX[o], PointY[o] + R + 5});
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -131,31 +131,29 @@ void CylinderTurned() {
     TurnedRise = (PointZ[O2] - PointZ[O1]) / (PointX[O2r] - PointX[O1]);
     Select(ThickPen(Teal));
     h.Circle(O2r, R);
-    Line(Dev(PointX[O1], PointY[O1] - R), Dev(PointX[O2r], PointY[O1] - R));
-    Line(Dev(PointX[O1], PointY[O1] + R), Dev(PointX[O2r], PointY[O1] + R));
-    Path({Dev(PointX[O1] - R, PointZ[O1]), Dev(PointX[O2r] - R, PointZ[O2]), Dev(PointX[O2r] + R, PointZ[O2]),
-          Dev(PointX[O1] + R, PointZ[O1])});
-    Line(RedCentre, v.At(O1), Dev(PointX[O1], PointZ[O2] - 30));
+    h.Line(Pt{PointX[O1], PointY[O1] - R}, Pt{PointX[O2r], PointY[O1] - R});
+    h.Line(Pt{PointX[O1], PointY[O1] + R}, Pt{PointX[O2r], PointY[O1] + R});
+    v.Path({Pt{PointX[O1] - R, PointZ[O1]}, Pt{PointX[O2r] - R, PointZ[O2]}, Pt{PointX[O2r] + R, PointZ[O2]},
+            Pt{PointX[O1] + R, PointZ[O1]}});
+    v.Line(RedCentre, v.Stored(O1), Pt{PointX[O1], PointZ[O2] - 30});
     Select(CentreLine);
     v.Line(O1, O2r);
-    Line(Dev(PointX[O1] - R - 5, PointY[O1]), Dev(PointX[O2r] + R + 5, PointY[O1]));
-    Line(Dev(PointX[O2r], PointY[O1] - R - 5), Dev(PointX[O2r], PointY[O1] + R + 5));
+    h.Line(Pt{PointX[O1] - R - 5, PointY[O1]}, Pt{PointX[O2r] + R + 5, PointY[O1]});
+    h.Line(Pt{PointX[O2r], PointY[O1] - R - 5}, Pt{PointX[O2r], PointY[O1] + R + 5});
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(Arm), Sy(Arm)), Dev(h.Stored(O2)), Dev(h.Stored(O2r)));
     Select(ThinPen(DarkBlue));
     v.Dots({O1, O2r}, FloatScaled{3});
     h.Dots({O1, O2r, O2}, FloatScaled{3});
     Select(ThinPen(Black));
-    Line(Dev(PointX[O2r] - 15, PointZ[O2] - 24), Dev(PointX[O2r] + 5, PointZ[O2] - 24));
-    Line(Dev(PointX[O2r] + 8, PointY[O1] - 24), Dev(PointX[O2r] + 26, PointY[O1] - 24));
-    Labels(19, Times, Italic,
-           {{Sx(PointX[O2r] - 15), Sy(PointZ[O2] - 25), 0, 0, "O''"},
-            {Sx(PointX[O2r] + 8), Sy(PointY[O1] - 24), 0, 0, "O'"},
-            {Sx(PointX[O1] - 21), Sy(PointZ[O2] - 20), 0, 0, "i''"}});
-    Labels(14, Times, Regular,
-           {{Sx(PointX[O2r] - 3), Sy(PointZ[O2] - 16), 0, 0, "2"},
-            {Sx(PointX[O2r] + 20), Sy(PointY[O1] - 15), 0, 0, "2"}});
-    Labels(20, Symbol, Regular, {{Sx(PointX[O2] + 65), Sy(PointY[O2] - 80), 0, 0, "j"}});
+    v.Line(Pt{PointX[O2r] - 15, PointZ[O2] - 24}, Pt{PointX[O2r] + 5, PointZ[O2] - 24});
+    h.Line(Pt{PointX[O2r] + 8, PointY[O1] - 24}, Pt{PointX[O2r] + 26, PointY[O1] - 24});
+    v.Labels(19, Times, Italic, {{{PointX[O2r] - 15, PointZ[O2] - 25}, 0, 0, "O''"}});
+    h.Labels(19, Times, Italic, {{{PointX[O2r] + 8, PointY[O1] - 24}, 0, 0, "O'"}});
+    v.Labels(19, Times, Italic, {{{PointX[O1] - 21, PointZ[O2] - 20}, 0, 0, "i''"}});
+    v.Labels(14, Times, Regular, {{{PointX[O2r] - 3, PointZ[O2] - 16}, 0, 0, "2"}});
+    h.Labels(14, Times, Regular, {{{PointX[O2r] + 20, PointY[O1] - 15}, 0, 0, "2"}});
+    h.Labels(20, Symbol, Regular, {{{PointX[O2] + 65, PointY[O2] - 80}, 0, 0, "j"}});
     Text14_112Page2();
 }
 
@@ -200,21 +198,21 @@ void CircularSections() {
     PointZ[V32] = arcEnds.a.y;
     v.Line(CentreLine, O1, V30);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), Sx(25), Sy(25)), Dev({PointX[V30] - 25, PointZ[V30]}),
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), v.Length(25), v.Length(25)), Dev({PointX[V30] - 25, PointZ[V30]}),
             Dev(v.Stored(V32)));
     Select(ThickPen(Teal));
-    Line(v.At(V30), Dev(PointX[V30] - 50, PointZ[V30]));
+    v.Line(v.Stored(V30), Pt{PointX[V30] - 50, PointZ[V30]});
     v.Line(V30, V31);
     v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, FloatScaled{3});
-    Labels(20, Symbol, Regular,
-           {{Sx(PointX[V30] - 38), Sy(PointZ[V30] - 2), 0, 0, "a"},
-            {Sx(PointX[V30] - 25), Sy(PointZ[V30] + 16), 0, 0, "a"},
-            {Sx(PointX[V30] - 45), Sy(PointZ[V30] - 20), 0, 0, "G"},
-            {Sx(PointX[V30] - 8), Sy(PointZ[V30] + 25), 0, 0, "W"}});
+    v.Labels(20, Symbol, Regular,
+             {{{PointX[V30] - 38, PointZ[V30] - 2}, 0, 0, "a"},
+              {{PointX[V30] - 25, PointZ[V30] + 16}, 0, 0, "a"},
+              {{PointX[V30] - 45, PointZ[V30] - 20}, 0, 0, "G"},
+              {{PointX[V30] - 8, PointZ[V30] + 25}, 0, 0, "W"}});
     Text14_112Page3();
 }
 
-void SectionLineThroughC() { Line(ThickPen(Teal), v.At(C), Dev(PointX[C] + 50, PointZ[C])); }
+void SectionLineThroughC() { v.Line(ThickPen(Teal), v.Stored(C), Pt{PointX[C] + 50, PointZ[C]}); }
 
 // clang-format off
 const StepRoutine Steps[] = {Given, CylinderTurned, TriangleTurned, CircularSections, SectionLineThroughC, nullptr, nullptr, nullptr, nullptr,

@@ -84,19 +84,18 @@ void PlaneThroughE() {
     plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / PlanSlopeAC, 150, SmallerX));
     Select(TealFrontalPen);
     front.Line(E, FEnd);
-    Line(plan.At(E), Dev(PointX[FEnd] - 40, PointY[E]));
+    plan.Line(plan.Stored(E), Pt{PointX[FEnd] - 40, PointY[E]});
     Select(PurpleLevelPen);
-    Line(front.At(E), Dev(PointX[HEnd], PointZ[E]));
+    front.Line(front.Stored(E), Pt{PointX[HEnd], PointZ[E]});
     plan.Line(E, HEnd);
-    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontSlopeAC, FrontSlopeAC, -1, 1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontSlopeAC, FrontSlopeAC, -1, 1, 13), front.Length(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13), plan.Length(2));
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
-    Labels(20, Italic,
-           {{front.X(FEnd), front.Y(FEnd), 30, 24, "f ''"},
-            {Sx(PointX[FEnd]), plan.Y(E), -38, 3, "f '"},
-            {Sx(PointX[HEnd]), front.Y(E), 2, -22, "h''"},
-            {plan.X(HEnd), plan.Y(HEnd), -7, 15, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, 30, 24, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[E]}, -38, 3, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HEnd], PointZ[E]}, 2, -22, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -7, 15, "h'"}});
 }
 
 // 1 and 2: where f' and h' cross A'B'.
@@ -125,7 +124,7 @@ void PointLFront() {
     const double slope6 = front.Slope(P1, P2);
     front.Meet(L, P1, slope6, A, FrontSlopeAB);
     PointAtX(plan, L, A, PlanSlopeAB, PointX[L]);
-    Path(SignPen, {front.At(L), Dev(PointX[L] + 60, PointZ[L] - 30), Dev(PointX[L] + 83, PointZ[L] - 30)});
+    front.Path(SignPen, {front.Stored(L), Pt{PointX[L] + 60, PointZ[L] - 30}, Pt{PointX[L] + 83, PointZ[L] - 30}});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Line(P1, P2);
@@ -137,7 +136,7 @@ void PointLFront() {
 void PointLPlan() {
     Select(LinkPen);
     Line(front.At(L), plan.At(L));
-    Path(SignPen, {plan.At(L), Dev(PointX[L] - 70, PointY[L] - 25), Dev(PointX[L] - 90, PointY[L] - 25)});
+    plan.Path(SignPen, {plan.Stored(L), Pt{PointX[L] - 70, PointY[L] - 25}, Pt{PointX[L] - 90, PointY[L] - 25}});
     front.Dots(ThinPen(Red), NoBrush, {L});
     plan.Dots({L});
     plan.Labels(20, Times, Italic, {{L, -85, -46, "L'"}});
@@ -152,13 +151,13 @@ void TrueLengthAL() {
                        (PointZ[Leg] - PointZ[A]) * (PointZ[Leg] - PointZ[A]));
     const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
     Select(TrianglePen);
-    Line(Dev(PointX[A] - 35, PointY[L]), Dev(PointX[A] - 35, PointY[A]));
+    plan.Line(Pt{PointX[A] - 35, PointY[L]}, Pt{PointX[A] - 35, PointY[A]});
     front.Line(L, Leg);
     front.Line(RadiusPen, A, Leg);
     Select(SignPen);
-    Line(plan.At(A), Dev(PointX[A] - 42, PointY[A]));
-    Line(plan.At(L), Dev(PointX[A] - 42, PointY[L]));
-    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontSlopeAB, FrontSlopeAB, -1, -1, 9), Sy(1));
+    plan.Line(plan.Stored(A), Pt{PointX[A] - 42, PointY[A]});
+    plan.Line(plan.Stored(L), Pt{PointX[A] - 42, PointY[L]});
+    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontSlopeAB, FrontSlopeAB, -1, -1, 9), front.Length(1));
     Tick(plan.At(A), -43, -58, -29, -62);
     Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
@@ -186,7 +185,7 @@ void PointThreeFront() {
 }
 
 void PointThreePlan() {
-    Line(TealFrontalPen, plan.At(E), Dev(PointX[FLong], PointY[E]));
+    plan.Line(TealFrontalPen, plan.Stored(E), Pt{PointX[FLong], PointY[E]});
     Select(LinkPen);
     Line(front.At(P3), plan.At(P3));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
@@ -215,7 +214,7 @@ void PointN() {
     plan.Set(N, IntersectLineCircle({PointX[A], PointY[A]}, R, {PointX[P3], PointY[P3]}, -1 / PlanSlopeAC).b);
     Select(RadiusPen);
     DrawArc(CurveBox::AboutDesign({PointX[A], PointY[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));
-    Line(plan.At(A), Dev(PointX[A] + R, PointY[A]));
+    plan.Line(plan.Stored(A), Pt{PointX[A] + R, PointY[A]});
     plan.Dots(DotPen, NoBrush, {A});
     plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Labels(20, Times, Italic, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});

@@ -65,10 +65,10 @@ void Given() {
     PointX[H2] = PointX[O] + 65 * u, PointY[H2] = PointY[O] + 32 * u, PointZ[H2] = OriginY;
     PointX[A] = PointX[O] + 43 * u, PointY[A] = PointY[O] + 32 * u, PointZ[A] = OriginY - 22 * u;
     Lerp(view, HLabel, O, H2, 0.35);
-    Path(SignPen, {view.At(HLabel), Dev(PointX[HLabel] - 50, PointY[HLabel] + 70),
-                   Dev(PointX[HLabel] - 100, PointY[HLabel] + 70)});
-    Path(GivenPen, {front.At(F1), front.At(O), Dev(PointX[H2] + 20, OriginY)});
-    Path({view.At(H2), view.At(O), Dev(PointX[F1] + 30, PointY[F1])});
+    view.Path(SignPen, {view.Stored(HLabel), Pt{PointX[HLabel] - 50, PointY[HLabel] + 70},
+                        Pt{PointX[HLabel] - 100, PointY[HLabel] + 70}});
+    front.Path(GivenPen, {front.Stored(F1), front.Stored(O), Pt{PointX[H2] + 20, OriginY}});
+    view.Path({view.Stored(H2), view.Stored(O), Pt{PointX[F1] + 30, PointY[F1]}});
     Select(LinkPen);
     Line(front.At(O), view.At(O));
     Line(front.At(A), view.At(A));
@@ -91,11 +91,12 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, LargerX));
     Select(SignPen);
-    Line(Dev(10, OriginY), Dev(PointX[O], OriginY));
-    Line(Dev(PointX[H2] + 20, OriginY), Dev(PointX[H2] + 60, OriginY));
+    front.Line(Pt{10, OriginY}, Pt{PointX[O], OriginY});
+    front.Line(Pt{PointX[H2] + 20, OriginY}, Pt{PointX[H2] + 60, OriginY});
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {O});
-    Labels(20, Regular, {{Sx(20), Sy(128), 0, 0, "X"}, {view.X(X1Lo), view.Y(X1Lo), -27, -20, "X"}});
+    front.Labels(20, Times, Regular, {{{20, 128}, 0, 0, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -27, -20, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, -12, -10, "1"}});
     Text14_60Page2();
 }
@@ -111,25 +112,25 @@ void ImagesOnPi4() {
     Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
     Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
     Select(HeightPen);
-    Line(front.At(F1), Dev(PointX[F1], OriginY));
-    Line(front.At(A), Dev(PointX[A], OriginY));
+    front.Line(front.Stored(F1), Pt{PointX[F1], OriginY});
+    front.Line(front.Stored(A), Pt{PointX[A], OriginY});
     view.Line(AFoot, A4);
     view.Line(F1Foot, One4);
     Select(LinkPen);
     view.Line(A, AFoot);
-    Path({Dev(PointX[F1], OriginY), view.At(F1), view.At(F1Foot)});
+    Path({front.At(Pt{PointX[F1], OriginY}), view.At(F1), view.At(F1Foot)});
     view.Line(H2, AxisFoot);
-    Line(Dev(PointX[F1], OriginY), Dev(PointX[F1], PointY[Under1]));
+    Line(front.At(Pt{PointX[F1], OriginY}), view.At(Pt{PointX[F1], PointY[Under1]}));
     Select(GivenPen);
     view.Line(AxisFoot, One4);
     view.Line(AxisFoot, A4Line);
     Select(SignPen);
     const Pt s = view.Stored(CircleEnd), a4 = view.Stored(A4), al = view.Stored(ALabel4);
-    Path({view.At(CircleEnd), Dev(s.x + 20, s.y - 50), Dev(s.x + 40, s.y - 50)});
+    Path({view.At(CircleEnd), front.At(Pt{s.x + 20, s.y - 50}), front.At(Pt{s.x + 40, s.y - 50})});
     LabelBar(view.At(CircleEnd), 23, 42, -70);
-    Path({view.At(A4), Dev(a4.x + 40, a4.y - 30), Dev(a4.x + 60, a4.y - 30)});
+    Path({view.At(A4), front.At(Pt{a4.x + 40, a4.y - 30}), front.At(Pt{a4.x + 60, a4.y - 30})});
     LabelBar(view.At(A4), 43, 61, -50);
-    Path({view.At(ALabel4), Dev(al.x + 18, al.y - 30), Dev(al.x + 40, al.y - 30)});
+    Path({view.At(ALabel4), front.At(Pt{al.x + 18, al.y - 30}), front.At(Pt{al.x + 40, al.y - 30})});
     LabelBar(view.At(ALabel4), 22, 42, -50);
     view.Dots(DotPen, NoBrush, {A});
     front.Dots({A});
@@ -218,7 +219,7 @@ void LineBOnPi5() {
     view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / AxisA5, 60, SmallerX));
     view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / AxisA5, 75, LargerX));
     view.Meet(Corner, O5, AxisA5, A5, -1 / AxisA5);
-    RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / AxisA5, AxisA5, 1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / AxisA5, AxisA5, 1, 1, 11), view.Length(2));
     LabelBar(view.At(A5), -3, 13, 28);
     view.Line(GivenPen, B5Lo, B5Hi);
     view.Dots(DotPen, ColorBrush(White), {A5});

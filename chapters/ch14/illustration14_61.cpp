@@ -85,10 +85,10 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(X1OnSigma), -1 / SigmaFront, 120, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(X1OnSigma), -1 / SigmaFront, 120, LargerX));
     Select(SignPen);
-    Line(Dev(10, PointY[AStart]), Dev(PointX[BEnd] + 20, PointY[AStart]));
+    view.Line(Pt{10, PointY[AStart]}, Pt{PointX[BEnd] + 20, PointY[AStart]});
     view.Line(X1Lo, X1Hi);
     view.Dots(DotPen, NoBrush, {AStart});
-    Labels(20, Regular, {{Sx(15), Sy(PointY[AStart]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -25, "X"}});
+    view.Labels(20, Times, Regular, {{{15, PointY[AStart]}, 0, 3, "X"}, {{PointX[X1Lo], PointY[X1Lo]}, -7, -25, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 7, -15, "1"}});
     Text14_61Page2();
 }
@@ -116,13 +116,13 @@ void NewView() {
     Line(front.At(AEnd), view.At(AEndFoot));
     Line(front.At(BStart), view.At(BStartFoot));
     Line(front.At(SigmaEnd), view.At(SigmaLo));
-    Line(Dev(PointX[AEnd], depthAxis), front.At(AEnd));
-    Line(Dev(PointX[BStart], depthAxis), front.At(BStart));
+    front.Line(Pt{PointX[AEnd], depthAxis}, front.Stored(AEnd));
+    front.Line(Pt{PointX[BStart], depthAxis}, front.Stored(BStart));
     Select(DepthPen);
     view.Line(BEndFoot, BEndNew);
     view.Line(AEndFoot, AEndNew);
     view.Line(BStartFoot, BStartNew);
-    for (int p : {AEnd, BStart, BEnd}) Line(view.At(p), Dev(PointX[p], depthAxis));
+    for (int p : {AEnd, BStart, BEnd}) Line(view.At(p), front.At(Pt{PointX[p], depthAxis}));
     Select(GivenPen);
     view.Line(BEndNew, BStartNew);
     view.Line(AStartNew, AEndNew);
@@ -188,7 +188,7 @@ void DistanceDelta() {
     Select(SignPen);
     Select(ColorBrush(Black));
     view.Line(F, Ext);
-    DimensionArrows(view.At(DeltaStart), 0, view.At(DeltaEnd), 1, SigmaFront, 9 * ScaleY);
+    DimensionArrows(view.At(DeltaStart), 0, view.At(DeltaEnd), 1, SigmaFront, view.Length(9));
     view.Dots(DotPen, ColorBrush(White), {F});
     view.Labels(20, Symbol, Regular, {{DeltaStart, -50, 2, "D"}});
 }
@@ -197,10 +197,11 @@ void DistanceDelta() {
 void Frontal() {
     const double depth = SegmentLength(PointX[DeltaStart], PointY[DeltaStart], PointX[DeltaEnd], PointY[DeltaEnd]);
     PointY[SigmaStart] = PointY[AStart] + depth;
-    const Pt low = Dev(PointX[SigmaEnd], PointY[SigmaStart]), high = Dev(PointX[SigmaEnd], PointY[AStart]);
+    const Pt low = view.At(Pt{PointX[SigmaEnd], PointY[SigmaStart]}),
+             high = view.At(Pt{PointX[SigmaEnd], PointY[AStart]});
     Select(ColorBrush(Black));
-    DimensionArrows(low, 0, high, 1, 200, 9 * ScaleY);
-    Line(GivenPen, view.At(SigmaStart), Dev(PointX[SigmaEnd] + 10, PointY[SigmaStart]));
+    DimensionArrows(low, 0, high, 1, 200, front.Length(9));
+    view.Line(GivenPen, view.Stored(SigmaStart), Pt{PointX[SigmaEnd] + 10, PointY[SigmaStart]});
     Labels(20, Symbol, Regular, {{low.x, low.y, -15, -50, "D"}});
     view.Labels(20, Times, Italic, {{SigmaStart, 10, 3, "f '"}});
     front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f '' ="}});

@@ -57,7 +57,7 @@ void Given() {
     Select(LinkPen);
     Line(front.At(A), view.At(A));
     Line(front.At(B), view.At(B));
-    Line(view.At(C), Dev(PointX[C], PointY[C] - 20));
+    view.Line(view.Stored(C), Pt{PointX[C], PointY[C] - 20});
     front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B, C});
     SelectTextColour(BlackText);
@@ -83,13 +83,13 @@ void FrontalThroughA() {
     PointX[One] = (PointY[A] - PointY[B]) / slope3 + PointX[B];
     PointY[One] = PointY[A];
     Select(FrontalPen);
-    Line(view.At(A), Dev(PointX[C] + 35, PointY[A]));
+    view.Line(view.Stored(A), Pt{PointX[C] + 35, PointY[A]});
     front.Line(FEnd, FFoot);
-    RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), front.Length(2));
     front.Dots(DotPen, ColorBrush(White), {A});
     view.Dots({A, One});
     front.Labels(20, Times, Italic, {{A, 30, -35, "f ''"}});
-    Labels(20, Italic, {{Sx(PointX[C]), Sy(PointY[A]), 20, -25, "f '"}});
+    view.Labels(20, Times, Italic, {{{PointX[C], PointY[A]}, 20, -25, "f '"}});
     view.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
 }
 
@@ -108,7 +108,7 @@ void FrontOfC() {
     PointZ[C] = (PointX[C] - PointX[B]) * slope4 + PointZ[B];
     front.Line(GivenPen, B, C);
     Select(LinkPen);
-    Line(Dev(PointX[C], PointY[C] - 20), front.At(C));
+    Line(view.At(Pt{PointX[C], PointY[C] - 20}), front.At(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
     front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
@@ -126,11 +126,11 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), SigmaFront, 100, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), SigmaFront, 170, LargerX));
     Select(SignPen);
-    Line(Dev(10, PointY[C]), Dev(PointX[C] + 50, PointY[C]));
+    view.Line(Pt{10, PointY[C]}, Pt{PointX[C] + 50, PointY[C]});
     view.Line(X1Lo, X1Hi);
     front.Line(LinkPen, FEnd, Axis1);
     view.Dots(DotPen, NoBrush, {C});
-    Labels(20, Regular, {{Sx(15), Sy(PointY[C]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -5, -22, "X"}});
+    view.Labels(20, Times, Regular, {{{15, PointY[C]}, 0, 3, "X"}, {{PointX[X1Lo], PointY[X1Lo]}, -5, -22, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 9, -12, "1"}});
 }
 
@@ -148,8 +148,8 @@ void ViewOnPi4() {
     Select(DepthPen);
     view.Line(A4Foot, A4);
     view.Line(B4Foot, B4);
-    Line(view.At(A), Dev(PointX[A], PointY[C]));
-    Line(view.At(B), Dev(PointX[B], PointY[C]));
+    view.Line(view.Stored(A), Pt{PointX[A], PointY[C]});
+    view.Line(view.Stored(B), Pt{PointX[B], PointY[C]});
     view.Line(GivenPen, B4, C4);
     front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B});
@@ -165,9 +165,9 @@ void ViewOnPi4() {
 
 void NewAxisX2() {
     Select(SignPen);
-    Line(Dev(X2From, X2Y), Dev(X2To, X2Y));
-    Labels(20, Regular, {{Sx(408), Sy(362), 0, 0, "X"}});
-    Labels(15, Regular, {{Sx(423), Sy(372), 0, 0, "2"}});
+    front.Line(Pt{X2From, X2Y}, Pt{X2To, X2Y});
+    front.Labels(20, Times, Regular, {{{408, 362}, 0, 0, "X"}});
+    front.Labels(15, Times, Regular, {{{423, 372}, 0, 0, "2"}});
 }
 
 // The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
@@ -181,11 +181,12 @@ void ViewOnPi5() {
     PointY[A5] = X2Y + SegmentLength(PointX[A4Foot], PointY[A4Foot], PointX[A], PointZ[A]);
     PointY[B5] = X2Y + SegmentLength(PointX[B4Foot], PointY[B4Foot], PointX[B], PointZ[B]);
     Select(LinkPen);
-    for (int p : {C5, A5, B5}) Line(Dev(PointX[p], X2Y), view.At(p));
+    for (int p : {C5, A5, B5}) Line(front.At(Pt{PointX[p], X2Y}), view.At(p));
     Select(DotPen);
-    for (int p : {C5, A5, B5}) Dot(Dev(PointX[p], X2Y));
+    for (int p : {C5, A5, B5}) Dot(front.At(Pt{PointX[p], X2Y}));
     view.Dots({C5, A5, B5});
-    const Pt cOnX2 = Dev(PointX[C5], X2Y), aOnX2 = Dev(PointX[A5], X2Y), bOnX2 = Dev(PointX[B5], X2Y);
+    const Pt cOnX2 = front.At(Pt{PointX[C5], X2Y}), aOnX2 = front.At(Pt{PointX[A5], X2Y}),
+             bOnX2 = front.At(Pt{PointX[B5], X2Y});
     LabelBar(cOnX2, 10, 28, 5);
     LabelBar(aOnX2, 10, 27, 5);
     LabelBar(bOnX2, -22, -5, 5);
@@ -214,8 +215,8 @@ void CircumcentreO5() {
     Lerp(view, Tick86, MidBA, A5, 0.5);
     Lerp(view, Bisector77, MidCA, O5, 1.2);
     Lerp(view, Bisector87, MidBA, O5, 1.2);
-    RightAngleSign(CornersAlongSlopes(view.At(MidCA), -1 / slope5, slope5, 1, 1, 11), Sy(2));
-    RightAngleSign(CornersAlongSlopes(view.At(MidBA), -1 / slope6, slope6, -1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(MidCA), -1 / slope5, slope5, 1, 1, 11), view.Length(2));
+    RightAngleSign(CornersAlongSlopes(view.At(MidBA), -1 / slope6, slope6, -1, -1, 11), view.Length(2));
     for (int t : {Tick75, Tick76}) {
         Tick(view.At(t), 3, -7, -3, 7);
         Tick(view.At(t), 7, -4, 1, 11);
@@ -233,7 +234,7 @@ void CircumcentreO5() {
 void PointTwoOnPi4() {
     GammaEdge4 = view.Slope(B4, C4);
     view.Set(Two4, PointAlong(view.Stored(C4), GammaEdge4, PointX[O5] - PointX[C5], LargerX));
-    const Pt onX2 = Dev(PointX[O5], X2Y);
+    const Pt onX2 = front.At(Pt{PointX[O5], X2Y});
     Select(LinkPen);
     Line(view.At(O5), onX2);
     view.Dots(ThinPen(Teal), NoBrush, {O5});
@@ -249,7 +250,7 @@ void PointTwoOnPi4() {
 void LineAOnPi4() {
     view.Meet(Three4, Axis1, SigmaFront, Two4, -1 / GammaEdge4);
     Lerp(view, A4End, Three4, Two4, 1.7);
-    RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11), view.Length(2));
     LabelBar(view.At(Three4), 5, 15, -18);
     LabelBar(view.At(A4End), -15, 1, -24);
     view.Line(SoughtPen, A4End, Three4);

@@ -89,7 +89,7 @@ void FrontalPerpendicular() {
     front.Meet(FrontFoot, N, -1 / FrontSlopeF, F0, FrontSlopeF);
     front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
-    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, -1, 13), front.Length(2));
     front.Dots(DotPen, ColorBrush(White), {F1});
     front.Labels(20, Times, Italic, {{NFront, -17, 10, "n''"}});
 }
@@ -99,7 +99,7 @@ void HorizontalPerpendicular() {
     plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / HorizontalH, 185, SmallerX));
     Lerp(plan, NPlanStart, NPlan, N, 1.2);
     plan.Meet(PlanFoot, N, -1 / HorizontalH, H2, HorizontalH);
-    RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13), plan.Length(2));
     plan.Line(RedSoughtPen, NPlanStart, NPlan);
     plan.Labels(20, Times, Italic, {{NPlan, 40, 33, "n'"}});
 }

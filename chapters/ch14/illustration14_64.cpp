@@ -89,9 +89,10 @@ void NewAxisX1() {
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / FrontSlopeF, 130, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, OriginY), Dev(PointX[PA] + 30, OriginY));
+    front.Line(Pt{10, OriginY}, Pt{PointX[PA] + 30, OriginY});
     view.Dots(DotPen, NoBrush, {A4});
-    Labels(20, Regular, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -23, "X"}});
+    front.Labels(20, Times, Regular, {{{15, OriginY}, 0, 3, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -7, -23, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 7, -14, "1"}});
     Text14_64Page2();
 }
@@ -132,9 +133,10 @@ void FeetOnMovedAxis() {
     PointX[New12] = PointX[NewA] + SegmentLength(PointX[Foot12], PointY[Foot12], footA.x, footA.y);
     PointX[New4] = PointX[NewA] + SegmentLength(PointX[Foot4], PointY[Foot4], footA.x, footA.y);
     Dots(ThinPen(Red), ColorBrush(Red),
-         {Dev(PointX[NewA], PointY[Shifted]), Dev(PointX[NewF], PointY[Shifted]), Dev(PointX[New12], PointY[Shifted])},
+         {view.At(Pt{PointX[NewA], PointY[Shifted]}), view.At(Pt{PointX[NewF], PointY[Shifted]}),
+          view.At(Pt{PointX[New12], PointY[Shifted]})},
          2);
-    Dots(DotPen, ColorBrush(White), {Dev(PointX[New4], PointY[Shifted])});
+    Dots(DotPen, ColorBrush(White), {view.At(Pt{PointX[New4], PointY[Shifted]})});
 }
 
 // The new view: the depths below the axis X laid off below the moved axis.
@@ -150,14 +152,15 @@ void NewView() {
     Lerp(view, SigmaHi, NewA, NewF, 3.2);
     Lerp(view, AEnd, New4, New12, 1.5);
     Select(DepthPen);
-    Line(Dev(PointX[NewA], PointY[Shifted]), view.At(NewA));
-    Line(view.At(PA), Dev(PointX[PA], OriginY));
-    Line(Dev(PointX[NewF], PointY[Shifted]), view.At(Focus));
-    Line(view.At(G2), Dev(PointX[F0], OriginY));
-    Line(view.At(P12), Dev(PointX[P12], OriginY));
-    Line(Dev(PointX[New12], PointY[Shifted]), view.At(New12));
+    view.Line(Pt{PointX[NewA], PointY[Shifted]}, view.Stored(NewA));
+    Line(view.At(PA), front.At(Pt{PointX[PA], OriginY}));
+    view.Line(Pt{PointX[NewF], PointY[Shifted]}, view.Stored(Focus));
+    Line(view.At(G2), front.At(Pt{PointX[F0], OriginY}));
+    Line(view.At(P12), front.At(Pt{PointX[P12], OriginY}));
+    view.Line(Pt{PointX[New12], PointY[Shifted]}, view.Stored(New12));
     Dots(ThinPen(Red), ColorBrush(Red),
-         {Dev(PointX[NewA], PointY[Shifted]), Dev(PointX[NewF], PointY[Shifted]), Dev(PointX[New12], PointY[Shifted])},
+         {view.At(Pt{PointX[NewA], PointY[Shifted]}), view.At(Pt{PointX[NewF], PointY[Shifted]}),
+          view.At(Pt{PointX[New12], PointY[Shifted]})},
          2);
     Select(GivenPen);
     view.Line(SigmaLo, SigmaHi);
@@ -184,7 +187,7 @@ void NewView() {
 void PerpendicularToDirectrix() {
     Directrix = view.Slope(NewA, NewF);
     view.Meet(SigmaFoot, Focus, -1 / Directrix, NewA, Directrix);
-    RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11), view.Length(2));
     view.Line(ThinPen(Red), Focus, SigmaFoot);
     view.Dots(DotPen, ColorBrush(DarkBlue), {Focus});
 }

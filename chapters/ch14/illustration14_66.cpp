@@ -76,11 +76,11 @@ void Given() {
 // Σ' = f', and the axis X.
 void PlaneAndAxis() {
     AxisY = PointZ[F0] + 25 * Unit;
-    Line(GivenPen, view.At(F1), Dev(PointX[F1] + 30, PointY[F1]));
-    Line(SignPen, Dev(50, AxisY), Dev(PointX[H3] + 50, AxisY));
+    view.Line(GivenPen, view.Stored(F1), Pt{PointX[F1] + 30, PointY[F1]});
+    front.Line(SignPen, Pt{50, AxisY}, Pt{PointX[H3] + 50, AxisY});
     view.Labels(22, Symbol, Regular, {{F1, 28, -24, "S"}});
     view.Labels(20, Times, Italic, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
-    Labels(20, Regular, {{Sx(55), Sy(AxisY), 0, -22, "X"}});
+    front.Labels(20, Times, Regular, {{{55, AxisY}, 0, -22, "X"}});
     Text14_66Page2();
 }
 
@@ -113,9 +113,9 @@ void ViewOnPi4() {
     view.Line(H2, Axis1);
     view.Line(PA, FootA);
     Select(HeightPen);
-    Line(front.At(H3), Dev(PointX[H3], AxisY));
+    front.Line(front.Stored(H3), Pt{PointX[H3], AxisY});
     view.Line(Axis1, HPoint);
-    Line(front.At(PA), Dev(PointX[PA], AxisY));
+    front.Line(front.Stored(PA), Pt{PointX[PA], AxisY});
     view.Line(FootA, NewA);
     Select(DotPen);
     front.Dot(PA);
@@ -141,11 +141,12 @@ void Cylinder() {
     view.Circle(HPoint, CylinderRadius);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({view.At(Leader1), view.At(Leader2), Dev(PointX[Leader2] - 25, PointY[Leader2])});
-    DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, 9 * ScaleY, 0, 2);
-    DimensionArrows(Dev(PointX[PA] + 50, PointY[PA]), 0, Dev(PointX[PA] + 50, PointY[F1]), 1, 200, 9 * ScaleY);
+    view.Path({view.Stored(Leader1), view.Stored(Leader2), Pt{PointX[Leader2] - 25, PointY[Leader2]}});
+    DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, view.Length(9), 0, 2);
+    DimensionArrows(view.At(Pt{PointX[PA] + 50, PointY[PA]}), 0, view.At(Pt{PointX[PA] + 50, PointY[F1]}), 1, 200,
+                    view.Length(9));
     view.Labels(20, Times, Italic, {{Leader2, -18, -20, "R"}});
-    Labels(20, Italic, {{Sx(PointX[PA]), Sy(PointY[F1]), 32, 20, "R"}});
+    view.Labels(20, Times, Italic, {{{PointX[PA], PointY[F1]}, 32, 20, "R"}});
 }
 
 // The tangent ā'' from Ā'' to Γ̄''.
@@ -182,7 +183,7 @@ void PointOnePlan() {
 void PointOneFront() {
     const double length3 = SegmentLength(PointX[One], PointY[One], PointX[FootOne], PointY[FootOne]);
     PointZ[P1] = AxisY - length3;
-    const Pt onAxis = Dev(PointX[P1], AxisY);
+    const Pt onAxis = front.At(Pt{PointX[P1], AxisY});
     Line(LinkPen, view.At(P1), onAxis);
     Select(HeightPen);
     Line(onAxis, front.At(P1));

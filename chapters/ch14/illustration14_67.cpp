@@ -66,10 +66,10 @@ void Given() {
 
 // The difference of heights Δ of A and B.
 void HeightDifference() {
-    const Pt corner = Dev(PointX[PA], PointZ[PB]);
+    const Pt corner = front.At(Pt{PointX[PA], PointZ[PB]});
     Select(SignPen);
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes(corner, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(corner, 1, 1, 11, 5.5, 5.5), front.Length(2), NoPen, NoBrush);
     Select(PurpleLegPen);
     view.Line(PA, PB);
     Line(front.At(PA), corner);
@@ -85,9 +85,9 @@ void TrueLengthAB() {
     const double slope3 = view.Slope(PA, PB);
     view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, PointZ[PB] - PointZ[PA], SmallerX));
     const Pt legMid = {(view.X(PB) + view.X(Leg)) / 2, (view.Y(PB) + view.Y(Leg)) / 2};
-    RightAngleSign(CornersAlongSlopes(view.At(PB), -1 / slope3, slope3, -1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(PB), -1 / slope3, slope3, -1, -1, 11), view.Length(2));
     Select(SignPen);
-    Line(Dev(PointX[PA] - 5, PointZ[PB] - 23), Dev(PointX[PA] + 5, PointZ[PB] - 27));
+    front.Line(Pt{PointX[PA] - 5, PointZ[PB] - 23}, Pt{PointX[PA] + 5, PointZ[PB] - 27});
     Tick(legMid, -5, 0, 5, 0);
     view.Line(PurpleLegPen, Leg, PB);
     view.Line(RadiusPen, Leg, PA);
@@ -104,9 +104,10 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 190, SmallerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, OriginY), Dev(PointX[Common], OriginY));
+    front.Line(Pt{10, OriginY}, Pt{PointX[Common], OriginY});
     view.Dots(DotPen, NoBrush, {PA, Common});
-    Labels(20, Regular, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 5, -20, "X"}});
+    front.Labels(20, Times, Regular, {{{15, OriginY}, 0, 3, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, 5, -20, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 19, -10, "1"}});
 }
 
@@ -116,7 +117,7 @@ void NewViewOfAF() {
     Line(LinkPen, front.At(PA), view.At(NewA));
     const Pt f = view.Stored(FPoint);
     LabelBar(view.At(NewA), 5, 21, -20);
-    Path({view.At(FPoint), Dev(f.x + 50, f.y + 30), Dev(f.x + 75, f.y + 30)});
+    Path({view.At(FPoint), front.At(Pt{f.x + 50, f.y + 30}), front.At(Pt{f.x + 75, f.y + 30})});
     LabelBar(view.At(FPoint), 60, 76, 6);
     front.Dots(DotPen, NoBrush, {PA});
     view.Dots({NewA, FPoint});
@@ -127,14 +128,14 @@ void NewViewOfAF() {
 void SphereOnPi4() {
     SphereRadius = SegmentLength(PointX[PA], PointY[PA], PointX[Leg], PointY[Leg]);
     const Pt a = view.Stored(NewA);
-    const Pt left = Dev(a.x - SphereRadius, a.y);
+    const Pt left = front.At(Pt{a.x - SphereRadius, a.y});
     Select(RadiusPen);
     view.Circle(NewA, SphereRadius);
     Select(SignPen);
     Select(ColorBrush(Black));
     Line(view.At(NewA), left);
-    DrawArrowHead(left.x, left.y, 0.01, 9 * ScaleY, 1, 2);
-    const Pt name = Dev(a.x - SphereRadius, a.y - SphereRadius);
+    DrawArrowHead(left.x, left.y, 0.01, front.Length(9), 1, 2);
+    const Pt name = front.At(Pt{a.x - SphereRadius, a.y - SphereRadius});
     LabelBar(name, 17, 34, 17);
     view.Dots(DotPen, ColorBrush(White), {NewA});
     view.Labels(20, Times, Italic, {{NewA, -60, -21, "R"}});
@@ -154,7 +155,7 @@ void TangentPlane() {
     view.Dots(ThinPen(Red), NoBrush, {Touch}, 2);
     view.Dots(DotPen, NoBrush, {FPoint});
     const Pt l = view.Stored(LabelFoot);
-    Path(SignPen, {view.At(LabelFoot), Dev(l.x - 5, l.y - 40), Dev(l.x + 50, l.y - 40)});
+    Path(SignPen, {view.At(LabelFoot), front.At(Pt{l.x - 5, l.y - 40}), front.At(Pt{l.x + 50, l.y - 40})});
     LabelBar(view.At(LabelFoot), 0, 17, -61);
     LabelBar(view.At(LabelFoot), 35, 51, -61);
     view.Labels(20, Symbol, Regular, {{LabelFoot, 0, -61, "S"}});
@@ -185,7 +186,7 @@ void PointOnePlan() {
     view.Meet(FootOne, One, FrontSlopeF, FPoint, -1 / FrontSlopeF);
     const double length3 = SegmentLength(PointX[One], PointY[One], PointX[FootOne], PointY[FootOne]);
     PointY[P1] = OriginY + length3;
-    const Pt onAxis = Dev(PointX[P1], OriginY);
+    const Pt onAxis = front.At(Pt{PointX[P1], OriginY});
     Line(LinkPen, front.At(P1), onAxis);
     Select(DepthPen);
     view.Line(One, FootOne);

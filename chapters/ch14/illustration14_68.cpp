@@ -145,9 +145,9 @@ void MidpointO() {
 void RadiusByRightTriangle() {
     front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontSlopeAB, PointY[PB] - PointY[O], LargerX));
     const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
-    const Pt m = Dev(PointX[PB], PointY[O]);
-    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 11), Sy(2));
-    RightAngleSign(CornersOnAxes(m, -1, 1, 11, -5.5, 5.5), Sy(2), NoPen, NoBrush);
+    const Pt m = view.At(Pt{PointX[PB], PointY[O]});
+    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 11), front.Length(2));
+    RightAngleSign(CornersOnAxes(m, -1, 1, 11, -5.5, 5.5), front.Length(2), NoPen, NoBrush);
     Tick(m, -5, 41, 5, 39);
     Tick(m, -5, 44, 5, 42);
     Tick(legMid, -5, 0, 5, 0);
@@ -176,7 +176,7 @@ void SphereF() {
     Select(RadiusPen);
     DrawArc(CurveBox::AboutDesign(of, r, r), front.At(Arc30), front.At(Arc31));
     DrawArc(CurveBox::AboutDesign(oh, r, r), view.At(Arc33), view.At(Arc32));
-    Labels(20, Regular, {{Sx(of.x), Sy(of.y - r), -2, -22, "Ф''"}, {Sx(oh.x), Sy(oh.y + r), -2, 2, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{of.x, of.y - r}, -2, -22, "Ф''"}, {{oh.x, oh.y + r}, -2, 2, "Ф'"}});
 }
 
 // The new axis X1 ∥ a', and the axis X through O''.
@@ -186,9 +186,10 @@ void NewAxisX1() {
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 120, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, PointZ[O]), Dev(PointX[O] + SphereRadius + 10, PointZ[O]));
+    front.Line(Pt{10, PointZ[O]}, Pt{PointX[O] + SphereRadius + 10, PointZ[O]});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    Labels(20, Regular, {{Sx(12), Sy(PointZ[O]), 0, -22, "X"}, {view.X(X1Hi), view.Y(X1Hi), 5, -12, "X"}});
+    front.Labels(20, Times, Regular, {{{12, PointZ[O]}, 0, -22, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Hi], PointY[X1Hi]}, 5, -12, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 19, -2, "1"}});
     view.Labels(20, Symbol, Regular, {{K11, -33, -60, "G"}});
     view.Labels(20, Times, Italic, {{K11, -24, -60, "'"}});
@@ -227,9 +228,9 @@ void NewImageOfA() {
     view.Line(Common, Foot23);
     Select(HeightPen);
     view.Line(Foot23, New4);
-    Line(front.At(Common), Dev(PointX[Common], PointZ[O]));
+    front.Line(front.Stored(Common), Pt{PointX[Common], PointZ[O]});
     view.Line(Foot21, New11);
-    Line(front.At(K11), Dev(PointX[K11], PointZ[O]));
+    front.Line(front.Stored(K11), Pt{PointX[K11], PointZ[O]});
     view.Line(GivenPen, New4, New11);
     view.Dots(DotPen, ColorBrush(White), {New11, New4});
     front.Dots({Common, K11});
@@ -249,9 +250,9 @@ void VerticesOnPi4() {
     view.Set(NewC, newCAndC1.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
     const Pt newC = view.Stored(NewC), c1 = view.Stored(NewC1);
-    Path(SignPen, {view.At(NewC), Dev(newC.x + 30, newC.y + 50), Dev(newC.x + 55, newC.y + 50)});
+    Path(SignPen, {view.At(NewC), front.At(Pt{newC.x + 30, newC.y + 50}), front.At(Pt{newC.x + 55, newC.y + 50})});
     LabelBar(view.At(NewC), 35, 55, 31);
-    Path({view.At(NewC1), Dev(c1.x - 30, c1.y + 50), Dev(c1.x - 60, c1.y + 50)});
+    Path({view.At(NewC1), front.At(Pt{c1.x - 30, c1.y + 50}), front.At(Pt{c1.x - 60, c1.y + 50})});
     LabelBar(view.At(NewC1), -55, -35, 27);
     view.Line(GivenPen, New11, NewAEnd);
     view.Dots(DotPen, NoBrush, {New11, NewC1, NewC});

@@ -50,19 +50,19 @@ void Given() {
     PointX[B7] = PointX[Common] + 10 * u, PointY[B7] = PointY[Common] + (PointX[B7] - PointX[Common]) * slope4;
     PointX[PA] = PointX[B7] - 6 * u, PointZ[PA] = PointZ[A6] - 10 * u;
     Select(GivenPen);
-    Line(front.At(B0), Dev(PointX[A5], PointZ[Common]));
+    front.Line(front.Stored(B0), Pt{PointX[A5], PointZ[Common]});
     plan.Line(B0, B7);
     plan.Line(H2, H3);
     plan.Line(A4, A5);
     front.Line(A4, A6);
     Select(LinkPen);
     Line(front.At(Common), plan.At(Common));
-    Line(front.At(PA), Dev(PointX[PA], OriginY + 15));
+    front.Line(front.Stored(PA), Pt{PointX[PA], OriginY + 15});
     front.Dots(DotPen, NoBrush, {Common});
     plan.Dots({Common});
     front.Dots({PA});
     SelectTextColour(BlackText);
-    Labels(20, Italic, {{Sx(PointX[A5]), Sy(OriginY), -30, -22, "h''  =  b''"}});
+    front.Labels(20, Times, Italic, {{{PointX[A5], OriginY}, -30, -22, "h''  =  b''"}});
     plan.Labels(20, Times, Italic, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
     front.Labels(20, Times, Italic, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
     Text14_69Page1();
@@ -94,7 +94,7 @@ void LegABFront() {
 void PlanOfA() {
     PointY[PA] = PointY[PB] - (PointX[PA] - PointX[PB]) / HorizontalH;
     plan.Line(SoughtPen, PA, PB);
-    Line(LinkPen, plan.At(PA), Dev(PointX[PA], OriginY + 15));
+    Line(LinkPen, plan.At(PA), front.At(Pt{PointX[PA], OriginY + 15}));
     plan.Dots(DotPen, NoBrush, {PB});
     front.Dots({PA});
     plan.Dots({PA});
@@ -107,13 +107,13 @@ void TrueLengthAB() {
     Lerp(plan, TickLeg, Leg, PA, 0.5);
     Select(PurpleLegPen);
     plan.Line(PA, Leg);
-    Line(front.At(PA), Dev(PointX[PA], OriginY));
+    front.Line(front.Stored(PA), Pt{PointX[PA], OriginY});
     plan.Line(RadiusPen, Leg, PB);
     Select(SignPen);
     Select(ColorBrush(Black));
     Tick(front.At(PA), -7, 78, 7, 82);
     Tick(plan.At(TickLeg), -7, 2, 7, -2);
-    RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13), plan.Length(2));
     front.Dots(DotPen, ColorBrush(White), {PA});
     plan.Dots({PA, PB});
     front.Labels(20, Symbol, Regular, {{PA, -30, 80, "D"}});

@@ -64,7 +64,7 @@ void Given() {
 // ED ⊥ AB in the frontal view: the right angle where they meet.
 void RightAngleAtE() {
     front.Meet(Corner, E, FrontSlopeED, A, -1 / FrontSlopeED);
-    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13), front.Length(2));
     Text14_70Page2();
 }
 
@@ -95,12 +95,12 @@ void MidpointO() {
 void RadiusByRightTriangle() {
     const double slope3 = plan.Slope(A, B);
     plan.Set(Leg, PointAlong(plan.Stored(B), -1 / slope3, PointZ[O] - PointZ[A], SmallerX));
-    const Pt foot = Dev(PointX[A], PointZ[O]);
+    const Pt foot = front.At(Pt{PointX[A], PointZ[O]});
     Line(LinkPen, front.At(O), foot);
     Select(PurpleLegPen);
     Line(foot, front.At(A));
     plan.Line(B, Leg);
-    RightAngleSign(CornersAlongSlopes(plan.At(B), -1 / slope3, slope3, -1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(B), -1 / slope3, slope3, -1, -1, 13), plan.Length(2));
     plan.Line(RadiusPen, O, Leg);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(DotPen, ColorBrush(White), {A});
@@ -125,7 +125,7 @@ void FrontalCut() {
     PointX[Cut] = IntersectLineCircle({PointX[O], PointY[O]}, SphereRadius, {PointX[E], PointY[E]}, 0).a.x;
     CutRadius = PointX[O] - PointX[Cut];
     front.Circle(O, CutRadius);
-    const Pt low = Dev(PointX[Cut], PointY[E]), high = Dev(PointX[Cut], PointZ[O]);
+    const Pt low = plan.At(Pt{PointX[Cut], PointY[E]}), high = front.At(Pt{PointX[Cut], PointZ[O]});
     Line(LinkPen, low, high);
     Dots(ThinPen(Red), NoBrush, {low, high}, 2);
 }
@@ -136,8 +136,8 @@ void VertexC() {
     PointY[C] = PointY[E];
     Line(LinkPen, front.At(C), plan.At(C));
     const Pt cf = front.Stored(C), cp = plan.Stored(C);
-    Path(SignPen, {front.At(C), Dev(cf.x + 50, cf.y + 30), Dev(cf.x + 75, cf.y + 30)});
-    Path({plan.At(C), Dev(cp.x + 50, cp.y - 40), Dev(cp.x + 70, cp.y - 40)});
+    front.Path(SignPen, {front.Stored(C), Pt{cf.x + 50, cf.y + 30}, Pt{cf.x + 75, cf.y + 30}});
+    Path({plan.At(C), front.At(Pt{cp.x + 50, cp.y - 40}), front.At(Pt{cp.x + 70, cp.y - 40})});
     front.Dots(DotPen, NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, Times, Italic, {{C, 55, 10, "C''"}});

@@ -53,9 +53,9 @@ void Given() {
     Select(LinkPen);
     Line(front.At(A), plan.At(A));
     Line(front.At(B2), plan.At(B2));
-    Line(RadiusPen, Dev(SampleX, SampleY), Dev(SampleX + SampleLength, SampleY));
+    front.Line(RadiusPen, Pt{SampleX, SampleY}, Pt{SampleX + SampleLength, SampleY});
     Select(ThinPen(Red));
-    for (double x : {SampleX, SampleX + SampleLength}) Line(Dev(x, SampleY - 5), Dev(x, SampleY + 5));
+    for (double x : {SampleX, SampleX + SampleLength}) front.Line(Pt{x, SampleY - 5}, Pt{x, SampleY + 5});
     Select(DotPen);
     for (int p : {A, B2}) {
         front.Dot(p);
@@ -64,8 +64,8 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
     plan.Labels(20, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
-    Labels(20, Italic, {{Sx(590), Sy(477), 0, 0, "| AC | ="}});
-    Labels(20, Regular, {{Sx(654), Sy(477), 0, 0, "40"}});
+    front.Labels(20, Times, Italic, {{{590, 477}, 0, 0, "| AC | ="}});
+    front.Labels(20, Times, Regular, {{{654, 477}, 0, 0, "40"}});
     Text14_72Page1();
 }
 
@@ -106,19 +106,19 @@ void PlaneThroughA() {
     PointY[FEnd] = PointY[A];
     plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanSlopeAN, 170, SmallerX));
     PointZ[HEnd] = PointZ[A];
-    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / FrontSlopeAN, FrontSlopeAN, -1, 1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / PlanSlopeAN, PlanSlopeAN, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / FrontSlopeAN, FrontSlopeAN, -1, 1, 13), front.Length(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / PlanSlopeAN, PlanSlopeAN, -1, 1, 13), plan.Length(2));
     Select(PlanePen);
     front.Line(A, FEnd);
-    Line(plan.At(A), Dev(PointX[FEnd] - 50, PointY[A]));
+    plan.Line(plan.Stored(A), Pt{PointX[FEnd] - 50, PointY[A]});
     plan.Line(A, HEnd);
-    Line(front.At(A), Dev(PointX[HEnd] - 50, PointZ[A]));
+    front.Line(front.Stored(A), Pt{PointX[HEnd] - 50, PointZ[A]});
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A});
     front.Labels(20, Times, Italic, {{FEnd, -5, -24, "f ''"}});
     plan.Labels(20, Times, Italic, {{HEnd, -5, 3, "h'"}});
-    Labels(20, Italic,
-           {{Sx(PointX[FEnd]), Sy(PointY[A]), -70, -12, "f '"}, {Sx(PointX[HEnd]), Sy(PointZ[A]), -70, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[A]}, -70, -12, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HEnd], PointZ[A]}, -70, -12, "h''"}});
 }
 
 // 1 on f, in the level plane Λ of k.
@@ -170,22 +170,22 @@ void TrueLengthAC1() {
     Lerp(plan, TickLeg, C1, Leg, 0.5);
     // The start of the link line above C1' goes; the white stroke takes an
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
-    Line(ErasePen, plan.At(C1), Dev(PointX[C1], PointY[C1] - 18));
+    plan.Line(ErasePen, plan.Stored(C1), Pt{PointX[C1], PointY[C1] - 18});
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, ColorBrush(White), {One});
     Select(LegPen);
     plan.Line(C1, Leg);
-    Line(front.At(C1), Dev(PointX[C1], PointZ[A]));
+    front.Line(front.Stored(C1), Pt{PointX[C1], PointZ[A]});
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(Dev(PointX[C1] - 6, PointZ[A] - 30), Dev(PointX[C1] + 6, PointZ[A] - 32));
+    front.Line(Pt{PointX[C1] - 6, PointZ[A] - 30}, Pt{PointX[C1] + 6, PointZ[A] - 32});
     Tick(plan.At(TickLeg), -6, 3, 6, -3);
-    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanSlopeAC1, PlanSlopeAC1, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanSlopeAC1, PlanSlopeAC1, -1, 1, 13), plan.Length(2));
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
-    Labels(20, Italic, {{Sx(PointX[C1]), Sy(PointZ[A]), -18, -50, "z"}});
-    Labels(20, Symbol, Regular, {{Sx(PointX[C1]), Sy(PointZ[A]), -33, -50, "D"}});
+    front.Labels(20, Times, Italic, {{{PointX[C1], PointZ[A]}, -18, -50, "z"}});
+    front.Labels(20, Symbol, Regular, {{{PointX[C1], PointZ[A]}, -33, -50, "D"}});
 }
 
 // |AC| laid off on the true-length line (130 units, as the worked figure has
@@ -195,7 +195,7 @@ void LengthAC() {
     plan.Set(OnTrue, PointAlong(plan.Stored(A), slope6, 130, SmallerX));
     Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
     const Pt f = plan.Stored(LeaderFoot);
-    Path(SignPen, {plan.At(LeaderFoot), Dev(f.x - 10, f.y - 30), Dev(f.x - 50, f.y - 30)});
+    Path(SignPen, {plan.At(LeaderFoot), front.At(Pt{f.x - 10, f.y - 30}), front.At(Pt{f.x - 50, f.y - 30})});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
     plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "| AC |"}});
 }
@@ -204,7 +204,7 @@ void LengthAC() {
 void PlanOfC() {
     plan.Meet(C, OnTrue, -1 / PlanSlopeAC1, A, PlanSlopeAC1);
     const Pt pointC = plan.Stored(C);
-    Path(SignPen, {plan.At(C), Dev(pointC.x + 40, pointC.y + 80), Dev(pointC.x + 60, pointC.y + 80)});
+    Path(SignPen, {plan.At(C), front.At(Pt{pointC.x + 40, pointC.y + 80}), front.At(Pt{pointC.x + 60, pointC.y + 80})});
     plan.Line(LegPen, OnTrue, C);
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
     plan.Labels(20, Times, Italic, {{C, 44, 60, "C'"}});
@@ -215,7 +215,7 @@ void FrontOfC() {
     PointZ[C] = PointZ[A] + (PointX[C] - PointX[A]) * front.Slope(A, C1);
     Line(LinkPen, plan.At(C), front.At(C));
     const Pt pointC = front.Stored(C);
-    Path(SignPen, {front.At(C), Dev(pointC.x + 40, pointC.y - 80), Dev(pointC.x + 60, pointC.y - 80)});
+    front.Path(SignPen, {front.Stored(C), Pt{pointC.x + 40, pointC.y - 80}, Pt{pointC.x + 60, pointC.y - 80}});
     front.Dots(ThinPen(Red), NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, Times, Italic, {{C, 44, -100, "C''"}});

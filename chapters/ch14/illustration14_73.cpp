@@ -50,13 +50,13 @@ void Given() {
     PointX[Q] = PointX[BackRight] + 15 * u, PointY[Q] = PointY[F], PointZ[Q] = PointZ[BackLeft] - 50 * u;
     const double x0 = PointX[BackLeft], x1 = PointX[BackRight], yb = PointY[BackLeft], yf = PointY[FrontTop],
                  zb = PointZ[BackLeft], top = PointZ[FrontTop];
-    Path(GivenPen, {Dev(x0, zb), Dev(x1, zb), Dev(x1, top), Dev(x0, top), Dev(x0, zb)});
-    Path({Dev(x0, yb), Dev(x1, yb), Dev(x1, yf), Dev(x0, yf), Dev(x0, yb)});
+    front.Path(GivenPen, {Pt{x0, zb}, Pt{x1, zb}, Pt{x1, top}, Pt{x0, top}, Pt{x0, zb}});
+    front.Path({Pt{x0, yb}, Pt{x1, yb}, Pt{x1, yf}, Pt{x0, yf}, Pt{x0, yb}});
     front.Line(F, Q);
     plan.Line(F, Q);
     Select(LinkPen);
-    Line(Dev(x0, zb), Dev(x0, yb));
-    Line(Dev(x1, zb), Dev(x1, yb));
+    front.Line(Pt{x0, zb}, Pt{x0, yb});
+    front.Line(Pt{x1, zb}, Pt{x1, yb});
     Line(front.At(F), plan.At(F));
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
@@ -73,14 +73,14 @@ void HorizontalH() {
     PointX[H] = x1 + 30;
     PointAtX(plan, H, F, slope2, PointX[H]);
     Select(DiagonalPen);
-    Line(Dev(x0, yf), Dev(x1, yb));
-    Line(Dev(x0, yb), Dev(x1, yf));
+    front.Line(Pt{x0, yf}, Pt{x1, yb});
+    front.Line(Pt{x0, yb}, Pt{x1, yf});
     Select(PurpleLevelPen);
-    Line(front.At(F), Dev(PointX[Q], PointZ[BackLeft]));
+    front.Line(front.Stored(F), Pt{PointX[Q], PointZ[BackLeft]});
     plan.Line(F, H);
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
-    Labels(20, Italic, {{Sx(PointX[Q]), Sy(PointZ[BackLeft]), -15, -20, "h''"}});
+    front.Labels(20, Times, Italic, {{{PointX[Q], PointZ[BackLeft]}, -15, -20, "h''"}});
     plan.Labels(20, Times, Italic, {{H, -8, 10, "h'"}});
     Text14_73Page2();
 }
@@ -100,13 +100,13 @@ void FrontFaceSection() {
     PointX[Three] = x1, PointZ[Three] = zb + (x1 - PointX[One]) * slope3, PointY[Three] = yf;
     Line(LinkPen, plan.At(One), front.At(One));
     Select(TealPlanePen);
-    Line(Dev(x1, yf), Dev(x1 + 60, yf));
-    Line(Dev(x0, yf), plan.At(One));
+    front.Line(Pt{x1, yf}, Pt{x1 + 60, yf});
+    Line(front.At(Pt{x0, yf}), plan.At(One));
     front.Line(One, F1End);
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
-    const Pt gamma = Dev(x1, yf);
+    const Pt gamma = front.At(Pt{x1, yf});
     Labels(20, Italic, {{gamma.x, gamma.y, 82, -12, "'"}});
     front.Labels(20, Times, Italic, {{F1End, 10, -12, "f ''"}});
     Labels(22, Symbol, Regular, {{gamma.x, gamma.y, 70, -12, "G"}});
@@ -122,7 +122,8 @@ void PointsTwoThree() {
 
 // The horizontal diagonal 2-4.
 void HorizontalDiagonal() {
-    const Pt four = Dev(PointX[BackRight], PointZ[Two]), fourPlan = Dev(PointX[BackRight], PointY[BackLeft]);
+    const Pt four = front.At(Pt{PointX[BackRight], PointZ[Two]}),
+             fourPlan = plan.At(Pt{PointX[BackRight], PointY[BackLeft]});
     Line(DiagonalPen, front.At(Two), four);
     Dots(ThinPen(Red), NoBrush, {front.At(Two), four, fourPlan});
     Labels(16, Regular, {{four.x, four.y, 8, -10, "4''"}, {fourPlan.x, fourPlan.y, 8, -10, "4'"}});
@@ -133,14 +134,14 @@ void CentreAndAxis() {
     PointX[Five] = (PointX[BackLeft] + PointX[BackRight]) / 2, PointY[Five] = (PointY[BackLeft] + PointY[FrontTop]) / 2,
     PointZ[Five] = PointZ[Two];
     Select(SignPen);
-    Line(Dev(10, PointZ[BackLeft]), Dev(PointX[BackLeft], PointZ[BackLeft]));
-    Line(Dev(PointX[Q], PointZ[BackLeft]), Dev(PointX[Q] + 40, PointZ[BackLeft]));
+    front.Line(Pt{10, PointZ[BackLeft]}, Pt{PointX[BackLeft], PointZ[BackLeft]});
+    front.Line(Pt{PointX[Q], PointZ[BackLeft]}, Pt{PointX[Q] + 40, PointZ[BackLeft]});
     Line(LinkPen, plan.At(Five), front.At(Five));
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     front.Dots({Five});
     front.Labels(16, Times, Regular, {{Five, 7, 2, "5''"}});
     plan.Labels(16, Times, Regular, {{Five, 9, -10, "5'"}});
-    Labels(20, Regular, {{Sx(15), Sy(PointZ[BackLeft]), 0, -20, "X"}});
+    front.Labels(20, Times, Regular, {{{15, PointZ[BackLeft]}, 0, -20, "X"}});
 }
 
 // The second diagonal 3-6: 6 lies below the base, the part beyond dashed.
@@ -161,8 +162,8 @@ void SecondDiagonal() {
 
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.
 void Section() {
-    const Pt m = Dev(PointX[BackLeft], PointZ[BackLeft]), four = Dev(PointX[BackRight], PointZ[Two]);
-    Line(ErasePen, m, Dev(PointX[BackLeft], PointY[BackLeft]));
+    const Pt m = front.At(Pt{PointX[BackLeft], PointZ[BackLeft]}), four = front.At(Pt{PointX[BackRight], PointZ[Two]});
+    Line(ErasePen, m, plan.At(Pt{PointX[BackLeft], PointY[BackLeft]}));
     Line(LinkPen, plan.At(Six), front.At(Six));
     Select(OutsidePen);
     Line(front.At(Six), front.At(Ten));

@@ -45,13 +45,13 @@ void Given() {
     PointX[A] = PointX[EA], PointY[A] = PointY[EA], PointZ[A] = PointZ[EC];
     PointX[B] = PointX[EB], PointY[B] = PointY[EB], PointZ[B] = PointZ[BHeight];
     const double base = PointZ[EC], top = PointZ[EA];
-    Path(GivenPen, {Dev(PointX[EC], base), Dev(PointX[EB], base), Dev(PointX[EB], top), Dev(PointX[EC], top),
-                    Dev(PointX[EC], base)});
-    Line(Dev(PointX[EA], base), Dev(PointX[EA], top));
+    front.Path(GivenPen, {Pt{PointX[EC], base}, Pt{PointX[EB], base}, Pt{PointX[EB], top}, Pt{PointX[EC], top},
+                          Pt{PointX[EC], base}});
+    front.Line(Pt{PointX[EA], base}, Pt{PointX[EA], top});
     plan.Path({EC, EB, EA, EC});
     Line(front.At(A), front.At(B));
     Select(LinkPen);
-    for (int e : {EC, EB, EA}) Line(Dev(PointX[e], base), plan.At(e));
+    for (int e : {EC, EB, EA}) Line(front.At(Pt{PointX[e], base}), plan.At(e));
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B});
     SelectTextColour(BlackText);
@@ -89,23 +89,23 @@ void PlaneThroughN() {
     // The link line goes for 18 units below N''; the white stroke takes an
     // edge of A''B'' beside N'' with it, which is drawn again, and the marks
     // at its ends over it.
-    Line(ErasePen, front.At(N), Dev(PointX[N], PointZ[N] + 18));
+    front.Line(ErasePen, front.Stored(N), Pt{PointX[N], PointZ[N] + 18});
     Line(GivenPen, front.At(A), front.At(B));
     front.Dots(DotPen, ColorBrush(White), {A, B});
     Select(FrontalPen);
     front.Line(FLo, FHi);
-    Line(Dev(PointX[FLo], PointY[N]), Dev(PointX[FHi], PointY[N]));
+    plan.Line(Pt{PointX[FLo], PointY[N]}, Pt{PointX[FHi], PointY[N]});
     Select(LevelPen);
     plan.Line(HLo, HHi);
-    Line(Dev(PointX[HLo] - 15, PointZ[N]), Dev(PointX[HHi], PointZ[N]));
-    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / PlanSlopeAB, PlanSlopeAB, 1, -1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 13), Sy(2));
+    front.Line(Pt{PointX[HLo] - 15, PointZ[N]}, Pt{PointX[HHi], PointZ[N]});
+    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / PlanSlopeAB, PlanSlopeAB, 1, -1, 13), plan.Length(2));
+    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 13), front.Length(2));
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Dots({N});
     front.Labels(19, Times, Italic, {{FHi, -15, 3, "f ''"}});
     plan.Labels(19, Times, Italic, {{HLo, -5, 6, "h'"}});
-    Labels(19, Italic,
-           {{Sx(PointX[FHi]), Sy(PointY[N]), -15, -22, "f '"}, {Sx(PointX[HLo]), Sy(PointZ[N]), -20, 3, "h''"}});
+    plan.Labels(19, Times, Italic, {{{PointX[FHi], PointY[N]}, -15, -22, "f '"}});
+    front.Labels(19, Times, Italic, {{{PointX[HLo], PointZ[N]}, -20, 3, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
@@ -121,7 +121,7 @@ void PointOnePlan() {
 
 void PointOneFront() {
     Line(LinkPen, plan.At(One), front.At(One));
-    Line(LevelPen, Dev(PointX[HHi], PointZ[N]), front.At(One));
+    front.Line(LevelPen, Pt{PointX[HHi], PointZ[N]}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     front.Labels(16, Times, Regular, {{One, 8, -10, "1''"}});

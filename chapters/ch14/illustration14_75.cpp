@@ -44,12 +44,12 @@ void Given() {
     PointX[A] = PointX[EA], PointY[A] = PointY[EA], PointZ[A] = PointZ[EA];
     PointX[B] = PointX[EB], PointY[B] = PointY[EB], PointZ[B] = PointZ[BHeight];
     const double base = PointZ[EA], top = PointZ[EC];
-    Path(GivenPen, {Dev(PointX[EA], base), Dev(PointX[EB], base), Dev(PointX[EB], top), Dev(PointX[EA], top),
-                    Dev(PointX[EA], base)});
+    front.Path(GivenPen, {Pt{PointX[EA], base}, Pt{PointX[EB], base}, Pt{PointX[EB], top}, Pt{PointX[EA], top},
+                          Pt{PointX[EA], base}});
     plan.Path({EA, EB, EC, EA});
-    Line(HiddenPen, Dev(PointX[EC], base), Dev(PointX[EC], top));
+    front.Line(HiddenPen, Pt{PointX[EC], base}, Pt{PointX[EC], top});
     Select(LinkPen);
-    for (int e : {EA, EB, EC}) Line(Dev(PointX[e], base), plan.At(e));
+    for (int e : {EA, EB, EC}) Line(front.At(Pt{PointX[e], base}), plan.At(e));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({B});
     front.Dots({B});
@@ -75,16 +75,16 @@ void PlaneThroughB() {
     plan.Set(HHi, PointAlong(plan.Stored(B), -1 / PlanSlopeAB, 90, LargerX));
     Select(FrontalPen);
     front.Line(FLo, FHi);
-    Line(Dev(PointX[FLo] - 30, PointY[B]), Dev(PointX[FHi] + 30, PointY[B]));
+    plan.Line(Pt{PointX[FLo] - 30, PointY[B]}, Pt{PointX[FHi] + 30, PointY[B]});
     Select(LevelPen);
     plan.Line(HLo, HHi);
-    Line(Dev(PointX[HLo] - 40, PointZ[B]), Dev(PointX[HHi] + 60, PointZ[B]));
+    front.Line(Pt{PointX[HLo] - 40, PointZ[B]}, Pt{PointX[HHi] + 60, PointZ[B]});
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Labels(20, Times, Italic, {{FHi, 10, -12, "f ''"}});
     plan.Labels(20, Times, Italic, {{HHi, 10, -10, "h'"}});
-    Labels(20, Italic,
-           {{Sx(PointX[FHi]), Sy(PointY[B]), 40, -12, "f '"}, {Sx(PointX[HHi]), Sy(PointZ[B]), 60, -23, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FHi], PointY[B]}, 40, -12, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HHi], PointZ[B]}, 60, -23, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
@@ -100,7 +100,7 @@ void PointOnePlan() {
 
 void PointOneFront() {
     Line(LinkPen, plan.At(One), front.At(One));
-    Line(LevelPen, Dev(PointX[HHi], PointZ[B]), front.At(One));
+    front.Line(LevelPen, Pt{PointX[HHi], PointZ[B]}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     front.Labels(16, Times, Regular, {{One, -1, -20, "1''"}});

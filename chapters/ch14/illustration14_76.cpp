@@ -74,7 +74,7 @@ void Given() {
 // A' on the plan of the edge.
 void PlanOfA() {
     PointY[A] = (PointX[A] - PointX[Apex]) * plan.Slope(Apex, C2) + PointY[Apex];
-    Line(ThickLinkPen, front.At(A), Dev(PointX[A], PointY[A] - 30));
+    Line(ThickLinkPen, front.At(A), plan.At(Pt{PointX[A], PointY[A] - 30}));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     plan.Labels(20, Times, Italic, {{A, -7, -26, "A'"}});
@@ -88,7 +88,7 @@ void PointOnePlan() {
     // The link of A goes; the lines it crossed are drawn again.  The edge
     // A''C2'' runs close beside it below A'' and is drawn again from the
     // apex, followed, as at the first step, by the hidden edge from the apex.
-    Line(ErasePen, front.At(A), Dev(PointX[A], PointY[A] - 30));
+    Line(ErasePen, front.At(A), plan.At(Pt{PointX[A], PointY[A] - 30}));
     front.Line(GivenPen, Apex, C2);
     front.Line(HiddenPen, Apex, C3);
     Select(GivenPen);
@@ -99,10 +99,10 @@ void PointOnePlan() {
     plan.Line(C0, One);
     plan.Line(C2, One);
     Select(SignPen);
-    Path({Dev(PointX[C2] + 70, PointY[C2] - 20), Dev(PointX[C2] + 100, PointY[C2] + 20),
-          Dev(PointX[C2] + 120, PointY[C2] + 20)});
-    Path({Dev(PointX[C0] + 55, PointY[C0] - 40), Dev(PointX[C0] + 40, PointY[C0] - 70),
-          Dev(PointX[C0] + 20, PointY[C0] - 70)});
+    plan.Path({Pt{PointX[C2] + 70, PointY[C2] - 20}, Pt{PointX[C2] + 100, PointY[C2] + 20},
+               Pt{PointX[C2] + 120, PointY[C2] + 20}});
+    plan.Path({Pt{PointX[C0] + 55, PointY[C0] - 40}, Pt{PointX[C0] + 40, PointY[C0] - 70},
+               Pt{PointX[C0] + 20, PointY[C0] - 70}});
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
@@ -113,7 +113,7 @@ void PointOnePlan() {
 }
 
 void PointOneFront() {
-    Line(SignPen, Dev(10, OriginY), front.At(C0));
+    front.Line(SignPen, Pt{10, OriginY}, front.Stored(C0));
     Line(ThickLinkPen, plan.At(One), front.At(One));
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
@@ -172,14 +172,14 @@ void PointsTwoThreePlan() {
     plan.Line(C2, Two);
     plan.Line(Apex, Three);
     Select(SignPen);
-    Path({Dev(PointX[C1] - 80, PointY[C1] - 40), Dev(PointX[C1] - 60, PointY[C1] - 60),
-          Dev(PointX[C1] - 40, PointY[C1] - 60)});
-    Path({Dev(PointX[C0] + 35, PointY[C0]), Dev(PointX[C0] - 5, PointY[C0] - 50),
-          Dev(PointX[C0] - 25, PointY[C0] - 50)});
+    plan.Path({Pt{PointX[C1] - 80, PointY[C1] - 40}, Pt{PointX[C1] - 60, PointY[C1] - 60},
+               Pt{PointX[C1] - 40, PointY[C1] - 60}});
+    plan.Path(
+        {Pt{PointX[C0] + 35, PointY[C0]}, Pt{PointX[C0] - 5, PointY[C0] - 50}, Pt{PointX[C0] - 25, PointY[C0] - 50}});
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
     plan.Labels(16, Times, Regular, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
-    GreekLabel(Dev(PointX[C1], PointY[C1]), -55, -80, "Q", 11);
-    GreekLabel(Dev(PointX[C0], PointY[C0]), -20, -70, "L", 10);
+    GreekLabel(plan.At(Pt{PointX[C1], PointY[C1]}), -55, -80, "Q", 11);
+    GreekLabel(plan.At(Pt{PointX[C0], PointY[C0]}), -20, -70, "L", 10);
 }
 
 void PointsTwoThreeFront() {
@@ -208,7 +208,7 @@ void PointsFourFivePlan() {
     plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan);
     PointZ[Five] = OriginY;
     const Pt f = plan.Stored(Four);
-    Path(SignPen, {plan.At(Four), Dev(f.x + 30, f.y - 8), Dev(f.x + 50, f.y - 8)});
+    Path(SignPen, {plan.At(Four), front.At(Pt{f.x + 30, f.y - 8}), front.At(Pt{f.x + 50, f.y - 8})});
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
     plan.Labels(16, Times, Regular, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
 }

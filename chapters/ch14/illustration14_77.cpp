@@ -43,7 +43,7 @@ void Given() {
     Select(GivenPen);
     front.Line(B, C);
     view.Path({C, B, A});
-    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / PlanSlopeBC, PlanSlopeBC, 1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / PlanSlopeBC, PlanSlopeBC, 1, 1, 11), view.Length(2));
     Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(C), view.At(C));
@@ -58,15 +58,16 @@ void Given() {
 // The axis X and the new axis X1 through B' ⊥ B'C'.
 void Axes() {
     Select(SignPen);
-    Line(Dev(10, OriginY), front.At(B));
-    Line(front.At(C), Dev(PointX[C] + 50, OriginY));
+    front.Line(Pt{10, OriginY}, front.Stored(B));
+    front.Line(front.Stored(C), Pt{PointX[C] + 50, OriginY});
     view.Line(A, X1Hi);
     view.Line(B, X1Lo);
     front.Dots(DotPen, NoBrush, {B});
     view.Dots({A});
     front.Dots({C});
     view.Dots({B});
-    Labels(20, Regular, {{Sx(15), Sy(193), 0, 0, "X"}, {view.X(X1Hi), view.Y(X1Hi), 8, -18, "X"}});
+    front.Labels(20, Times, Regular, {{{15, 193}, 0, 0, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Hi], PointY[X1Hi]}, 8, -18, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 22, -9, "1"}});
     Text14_77Page2();
 }
@@ -104,7 +105,7 @@ void EdgeBF() {
     Select(ArcPen);
     DrawArc(CurveBox::AboutDesign(b, TrueBC, TrueBC), view.At(F4), view.At(A4));
     view.Line(GivenPen, B, F4);
-    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), view.Length(2));
     LabelBar(view.At(F4), -25, -6, -12);
     view.Dots(DotPen, ColorBrush(White), {B, F4, A4});
     view.Labels(20, Times, Italic, {{F4, -25, -12, "F''"}});
@@ -134,7 +135,7 @@ void FacePlan() {
 // F'' at the height |F4F'| read on Π4.
 void FrontOfF() {
     PointZ[F] = OriginY - SegmentLength(PointX[F4], PointY[F4], PointX[F], PointY[F]);
-    const Pt onAxis = Dev(PointX[F], OriginY);
+    const Pt onAxis = front.At(Pt{PointX[F], OriginY});
     Line(LinkPen, view.At(F), onAxis);
     Select(HeightPen);
     Line(onAxis, front.At(F));
@@ -148,7 +149,7 @@ void FrontOfF() {
 // A'' at the height |A4A'|.
 void FrontOfA() {
     PointZ[A] = OriginY - SegmentLength(PointX[A4], PointY[A4], PointX[A], PointY[A]);
-    const Pt onAxis = Dev(PointX[A], OriginY);
+    const Pt onAxis = front.At(Pt{PointX[A], OriginY});
     Line(LinkPen, view.At(A), onAxis);
     Select(HeightPen);
     Line(onAxis, front.At(A));

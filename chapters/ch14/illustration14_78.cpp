@@ -76,10 +76,11 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(Foot5), PlanSlopeAB, 90, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Foot5), PlanSlopeAB, 200, LargerX));
     Select(SignPen);
-    Line(Dev(10, AxisY), Dev(PointX[NEnd] + 40, AxisY));
+    front.Line(Pt{10, AxisY}, Pt{PointX[NEnd] + 40, AxisY});
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
-    Labels(20, Regular, {{Sx(15), Sy(AxisY), 0, -20, "X"}, {view.X(X1Lo), view.Y(X1Lo), -25, -10, "X"}});
+    front.Labels(20, Times, Regular, {{{15, AxisY}, 0, -20, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -25, -10, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, -11, -1, "1"}});
     Text14_78Page2();
 }
@@ -90,7 +91,7 @@ void TrueLengthABOnPi4() {
     view.Meet(Foot8, A, normal, Foot5, PlanSlopeAB);
     view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - PointZ[B], LargerX));
     view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - PointZ[A], LargerX));
-    const Pt bAxis = Dev(PointX[B], AxisY), aAxis = Dev(PointX[A], AxisY);
+    const Pt bAxis = front.At(Pt{PointX[B], AxisY}), aAxis = front.At(Pt{PointX[A], AxisY});
     Select(HeightPen);
     view.Line(Foot5, B4);
     view.Line(Foot8, A4);
@@ -113,7 +114,7 @@ void RightAngleOnPi4() {
     view.Set(N4End, PointAlong(view.Stored(B4), -1 / NewSlopeAB, 110, LargerX));
     view.Line(LinePen, B4, N4End);
     view.Dots(DotPen, NoBrush, {B4});
-    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewSlopeAB, NewSlopeAB, 1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewSlopeAB, NewSlopeAB, 1, 1, 13), view.Length(2));
     LabelBar(view.At(N4End), 10, 28, -12);
     view.Labels(20, Times, Italic, {{N4End, 10, -12, "n''"}});
 }
@@ -132,15 +133,15 @@ void PointN() {
     view.Meet(Foot13, N4, -1 / PlanSlopeAB, Foot5, PlanSlopeAB);
     view.Meet(N, N4, -1 / PlanSlopeAB, B, PlanSlopeN);
     PointZ[N] = AxisY - SegmentLength(PointX[N4], PointY[N4], PointX[Foot13], PointY[Foot13]);
-    const Pt nAxis = Dev(PointX[N], AxisY);
+    const Pt nAxis = front.At(Pt{PointX[N], AxisY});
     Select(HeightPen);
     view.Line(N4, Foot13);
     Line(nAxis, front.At(N));
     Path(LinkPen, {view.At(Foot13), view.At(N), nAxis});
     const Pt nf = front.Stored(N), np = view.Stored(N);
     Select(SignPen);
-    Line(front.At(N), Dev(nf.x + 65, nf.y));
-    Path({view.At(N), Dev(np.x + 50, np.y + 30), Dev(np.x + 70, np.y + 30)});
+    front.Line(front.Stored(N), Pt{nf.x + 65, nf.y});
+    Path({view.At(N), front.At(Pt{np.x + 50, np.y + 30}), front.At(Pt{np.x + 70, np.y + 30})});
     view.Dots(ThinPen(Red), NoBrush, {N4, N});
     front.Dots({N});
     front.Labels(20, Times, Italic, {{N, 48, -20, "N''"}});
@@ -158,7 +159,7 @@ void LineNFront() {
 
 // The difference of depths of B and N, the second leg for |BN|.
 void DepthDifferenceBN() {
-    const Pt corner = Dev(PointX[N], PointY[B]);
+    const Pt corner = view.At(Pt{PointX[N], PointY[B]});
     Line(LinkPen, view.At(B), corner);
     Line(LegPen, view.At(N), corner);
     view.Dots(DotPen, NoBrush, {B});
@@ -186,8 +187,8 @@ void VertexCFront() {
     PointAtX(view, C, B, PlanSlopeN, PointX[C]);
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
-    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7), Sy(1), ThinPen(Black),
-                   ColorBrush(White));
+    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7), front.Length(1),
+                   ThinPen(Black), ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
@@ -218,8 +219,8 @@ void HorizontalThroughA() {
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});
-    Labels(20, Italic, {{Sx(PointX[B]), Sy(AxisY), 27, -20, "h''"}});
-    Labels(16, Regular, {{Sx(PointX[One]), Sy(AxisY), 5, 3, "1''"}});
+    front.Labels(20, Times, Italic, {{{PointX[B], AxisY}, 27, -20, "h''"}});
+    front.Labels(16, Times, Regular, {{{PointX[One], AxisY}, 5, 3, "1''"}});
 }
 
 void PointOnePlan() {
@@ -244,9 +245,9 @@ void FrontalThroughC() {
     PointX[Two] = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
     PointY[Two] = PointY[C];
     PointZ[Two] = PointZ[A];
-    Line(OliveFrontalPen, Dev(fStartX, PointY[C]), Dev(PointX[C] + 70, PointY[C]));
+    view.Line(OliveFrontalPen, Pt{fStartX, PointY[C]}, Pt{PointX[C] + 70, PointY[C]});
     view.Dots(DotPen, NoBrush, {C, Two});
-    Labels(20, Italic, {{Sx(fStartX), Sy(PointY[C]), -20, -12, "f '"}});
+    view.Labels(20, Times, Italic, {{{fStartX, PointY[C]}, -20, -12, "f '"}});
     view.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
 }
 
@@ -262,7 +263,7 @@ void FrontalFront() {
     Lerp(front, FMid, Two, C, 0.5);
     front.Line(OliveFrontalPen, C, Two);
     const Pt m = front.Stored(FMid);
-    Path(SignPen, {front.At(FMid), Dev(m.x - 60, m.y - 50), Dev(m.x - 80, m.y - 50)});
+    front.Path(SignPen, {front.Stored(FMid), Pt{m.x - 60, m.y - 50}, Pt{m.x - 80, m.y - 50}});
     front.Dots(DotPen, NoBrush, {C, Two});
     front.Labels(20, Times, Italic, {{FMid, -75, -73, "f ''"}});
 }
@@ -273,11 +274,11 @@ void NormalM() {
     view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanSlopeH, 148, LargerX));
     view.Meet(Foot70, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9), Sy(1), ThinPen(Black),
-                   ColorBrush(White));
+    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9), view.Length(1),
+                   ThinPen(Black), ColorBrush(White));
     front.Meet(Foot80, Two, FrontSlopeF, MFront, -1 / FrontSlopeF);
-    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9), Sy(1), ThinPen(Black),
-                   ColorBrush(White));
+    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9), front.Length(1),
+                   ThinPen(Black), ColorBrush(White));
     Select(LinePen);
     front.Line(B, MFront);
     view.Line(MPlanLo, MPlan);
@@ -294,8 +295,8 @@ void PointM() {
     Line(LinkPen, front.At(M), view.At(M));
     const Pt mf = front.Stored(M), mp = view.Stored(M);
     Select(SignPen);
-    Path({front.At(M), Dev(mf.x + 30, mf.y - 50), Dev(mf.x + 50, mf.y - 50)});
-    Path({view.At(M), Dev(mp.x + 60, mp.y - 60), Dev(mp.x + 80, mp.y - 60)});
+    front.Path({front.Stored(M), Pt{mf.x + 30, mf.y - 50}, Pt{mf.x + 50, mf.y - 50}});
+    Path({view.At(M), front.At(Pt{mp.x + 60, mp.y - 60}), front.At(Pt{mp.x + 80, mp.y - 60})});
     front.Dots(DotPen, NoBrush, {M});
     view.Dots({M});
     front.Labels(19, Times, Italic, {{M, 35, -70, "M''"}});
@@ -309,9 +310,9 @@ void TrueLengthBM() {
     const double heightTickZ = 0.6 * PointZ[M] + 0.4 * PointZ[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
     Select(SignPen);
-    Line(Dev(PointX[B] - 4, heightTickZ + 2), Dev(PointX[B] + 5, heightTickZ - 2));
+    front.Line(Pt{PointX[B] - 4, heightTickZ + 2}, Pt{PointX[B] + 5, heightTickZ - 2});
     Tick(view.At(Tick96), -5, -2, 5, 2);
-    const Pt corner = Dev(PointX[B], PointZ[M]);
+    const Pt corner = front.At(Pt{PointX[B], PointZ[M]});
     Line(LinkPen, front.At(M), corner);
     Select(LegPen);
     Line(corner, front.At(B));
@@ -333,15 +334,15 @@ void VertexFPlan() {
     view.Line(TruePen, Leg33, OnTrue35);
     view.Line(LegPen, OnTrue35, F);
     view.Line(EdgePen, B, F);
-    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7), Sy(1), ThinPen(Black),
-                   ColorBrush(White));
+    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7), view.Length(1),
+                   ThinPen(Black), ColorBrush(White));
     view.Dots(ThinPen(Red), ColorBrush(White), {OnTrue35});
     view.Dots({Leg33}, 2);
     view.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(view.X(F) + Sx(15), view.Y(F) + Sy(-12), 12);
+    Dot(view.X(F) + view.Length(15), view.Y(F) + view.Length(-12), 12);
     view.Labels(19, Times, Italic, {{Leg33, -45, -15, "| AB |"}});
     view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }

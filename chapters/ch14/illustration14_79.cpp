@@ -98,11 +98,11 @@ MORLIN_PAGE("14.79", Page2);
 void HeightBarLine() { plan.Line(ThickPen(Red), BarLeft, BarRight); }
 void HeightBarEnds() {
     Select(ThinPen(Red));
-    for (int i : {BarLeft, BarRight}) Line(Dev(PointX[i], 495), Dev(PointX[i], 505));
+    for (int i : {BarLeft, BarRight}) plan.Line(Pt{PointX[i], 495}, Pt{PointX[i], 505});
 }
 void HeightBarLegend() {
-    Labels(20, Italic, {{Sx(602), Sy(505), 0, 0, "| OS | ="}});
-    Labels(20, Regular, {{Sx(665), Sy(505), 0, 0, "60"}});
+    plan.Labels(20, Times, Italic, {{{602, 505}, 0, 0, "| OS | ="}});
+    plan.Labels(20, Times, Regular, {{{665, 505}, 0, 0, "60"}});
 }
 
 // The given line a in both views.
@@ -192,20 +192,19 @@ void PlaneThroughO() {
     PointX[FEnd] = 1.8 * PointX[FootOnA] - 0.8 * PointX[O];
     PointZ[FEnd] = 1.8 * PointZ[FootOnA] - 0.8 * PointZ[O];
     RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   plan.Length(2));
     RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontSlopeA, FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
-    Line(ThickPen(Teal), front.At(O), Dev(PointX[L] - 5, PointZ[O]));
+                   plan.Length(2));
+    front.Line(ThickPen(Teal), front.Stored(O), Pt{PointX[L] - 5, PointZ[O]});
     plan.Line(HEnd, O);
-    Line(ThickPen(Purple), plan.At(O), Dev(PointX[L] + 15, PointY[O]));
+    plan.Line(ThickPen(Purple), plan.Stored(O), Pt{PointX[L] + 15, PointY[O]});
     front.Line(O, FEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    Labels(20, Italic,
-           {{Sx(PointX[L] + 5), Sy(PointZ[O] - 12), 0, 0, "h''"},
-            {plan.X(HEnd), plan.Y(HEnd), 10, -12, "h'"},
-            {front.X(FEnd), front.Y(FEnd), -7, -25, "f ''"},
-            {Sx(PointX[L] - 80), Sy(PointY[O] + 3), 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[L] + 5, PointZ[O] - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, 10, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, -7, -25, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[L] - 80, PointY[O] + 3}, 0, 0, "f '"}});
     Text14_79Page2();
 }
 
@@ -215,8 +214,8 @@ void ProjectingPlaneGamma() {
     PointZ[Two] = PointZ[O] - (PointX[Two] - PointX[O]) / FrontSlopeA;
     front.Line(ThickPen(Purple), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
-    Line(LinkPen, plan.At(One), Dev(PointX[One], PointY[One] - 13));
-    Line(Dev(PointX[One], PointY[One] - 25), front.At(One));
+    plan.Line(LinkPen, plan.Stored(One), Pt{PointX[One], PointY[One] - 13});
+    Line(plan.At(Pt{PointX[One], PointY[One] - 25}), front.At(One));
     Line(LinkPen, plan.At(Two), front.At(Two));
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
@@ -279,8 +278,8 @@ void SecondStage() {
 
 // The difference of the heights of O and M.
 void HeightDifferenceOM() {
-    Line(ThickPen(Purple), front.At(M), Dev(PointX[M], PointZ[O]));
-    Line(LinkPen, Dev(PointX[M], PointZ[O]), front.At(O));
+    front.Line(ThickPen(Purple), front.Stored(M), Pt{PointX[M], PointZ[O]});
+    front.Line(LinkPen, Pt{PointX[M], PointZ[O]}, front.Stored(O));
     front.Dots(MarkPen, ColorBrush(White), {M, O});
 }
 
@@ -289,8 +288,8 @@ void TrueLengthOM() {
     FrontSlopeOM = (PointZ[M] - PointZ[O]) / (PointX[M] - PointX[O]);
     PlanSlopeOM = (PointY[M] - PointY[O]) / (PointX[M] - PointX[O]);
     plan.Set(OMLegEnd, PointAlong({PointX[O], PointY[O]}, -1 / PlanSlopeOM, PointZ[O] - PointZ[M], LargerX));
-    const Pt tick1 = Dev(PointX[M], (PointZ[O] + PointZ[M]) / 2);
-    const Pt tick2 = Dev(0.6 * PointX[OMLegEnd] + 0.4 * PointX[O], 0.6 * PointY[OMLegEnd] + 0.4 * PointY[O]);
+    const Pt tick1 = front.At(Pt{PointX[M], (PointZ[O] + PointZ[M]) / 2});
+    const Pt tick2 = plan.At(Pt{0.6 * PointX[OMLegEnd] + 0.4 * PointX[O], 0.6 * PointY[OMLegEnd] + 0.4 * PointY[O]});
     plan.Line(ThickPen(Purple), O, OMLegEnd);
     plan.Line(ThickPen(Red), OMLegEnd, M);
     Select(SignPen);
@@ -299,7 +298,7 @@ void TrueLengthOM() {
     // A smaller sign, its dot white and one unit to the right.
     const Pt u = Dev(SlopeVector(-1 / PlanSlopeOM, 7));
     const Pt w = Dev(SlopeVector(PlanSlopeOM, 7));
-    RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), Sy(1), ThinPen(Black), ColorBrush(White));
+    RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), plan.Length(1), ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
     SelectFont(565, Trunc(19 * Sy()), Times, Italic);
     Label(plan.X(O), plan.Y(O), 27, -5, "| OM |");
@@ -308,8 +307,8 @@ void TrueLengthOM() {
 
 // The difference of the heights of L and M.
 void HeightDifferenceLM() {
-    Line(ThickPen(Purple), front.At(L), Dev(PointX[L], PointZ[M]));
-    Line(LinkPen, Dev(PointX[L], PointZ[M]), front.At(M));
+    front.Line(ThickPen(Purple), front.Stored(L), Pt{PointX[L], PointZ[M]});
+    front.Line(LinkPen, Pt{PointX[L], PointZ[M]}, front.Stored(M));
     front.Dots(MarkPen, ColorBrush(White), {M, L});
     front.Labels(20, Symbol, Regular, {{L, 8, -80, "D"}});
     front.Labels(20, Times, Italic, {{L, 23, -80, "z"}});
@@ -318,15 +317,16 @@ void HeightDifferenceLM() {
 // The true size of LM by the right triangle on L'M'.
 void TrueLengthLM() {
     plan.Set(LMLegEnd, PointAlong({PointX[L], PointY[L]}, -1 / PlanSlopeA, PointZ[L] - PointZ[M], SmallerX));
-    const Pt tick1 = Dev(PointX[L], PointZ[L] - 55);
-    const Pt tick2 = Dev((PointX[L] + PointX[LMLegEnd]) / 2, (PointY[L] + PointY[LMLegEnd]) / 2);
+    const Pt tick1 = front.At(Pt{PointX[L], PointZ[L] - 55});
+    const Pt tick2 = plan.At(Pt{(PointX[L] + PointX[LMLegEnd]) / 2, (PointY[L] + PointY[LMLegEnd]) / 2});
     Select(SignPen);
     Select(ColorBrush(Black));
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
-    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
+                   plan.Length(2));
     plan.Line(ThickPen(Purple), L, LMLegEnd);
     plan.Line(ThickPen(Teal), LMLegEnd, M);
     plan.Dots(MarkPen, ColorBrush(White), {M, L});
@@ -349,7 +349,8 @@ void LengthOMOnA() {
 
 void VertexAPlan() {
     plan.Meet(A, OMOnA, -1 / PlanSlopeA, M, PlanSlopeA);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
+                   plan.Length(2));
     plan.Line(ThickPen(Purple), OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
@@ -417,7 +418,7 @@ void FrontalF1Plan() {
     PointX[F1Two] = PointX[A] + (PointY[O] - PointY[A]) / PlanSlopeOM;
     PointX[F1One] = 2 * PointX[O] - PointX[F1Two];
     PointY[F1Two] = PointY[F1One] = PointY[O];
-    Line(ThickPen(Teal), Dev(PointX[F1One] - 45, PointY[O]), Dev(PointX[F1Two] + 20, PointY[O]));
+    plan.Line(ThickPen(Teal), Pt{PointX[F1One] - 45, PointY[O]}, Pt{PointX[F1Two] + 20, PointY[O]});
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f '"}});
     plan.Labels(15, Times, Regular, {{F1One, -29, -16, "1"}});
@@ -444,7 +445,7 @@ void HorizontalH1Front() {
     PointX[H1Four] = PointX[A] + (PointZ[O] - PointZ[A]) / FrontSlopeA;
     PointX[H1Three] = 2 * PointX[O] - PointX[H1Four];
     PointZ[H1Four] = PointZ[H1Three] = PointZ[O];
-    Line(ThickPen(Purple), Dev(PointX[H1Three] - 60, PointZ[O]), Dev(PointX[H1Four] + 25, PointZ[O]));
+    front.Line(ThickPen(Purple), Pt{PointX[H1Three] - 60, PointZ[O]}, Pt{PointX[H1Four] + 25, PointZ[O]});
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
     front.Labels(16, Times, Regular, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
     front.Labels(20, Times, Italic, {{H1Three, -55, 4, "h''"}});
@@ -472,9 +473,10 @@ void NormalN() {
     PlanSlopeN = (PointY[H1Four] - PointY[H1Three]) / (PointX[H1Four] - PointX[H1Three]);
     front.Set(N, PointAlong({PointX[O], PointZ[O]}, -1 / FrontSlopeN, 115, LargerX));
     PointY[N] = PointY[O] - (PointX[N] - PointX[O]) / PlanSlopeN;
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeN, PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeN, PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   plan.Length(2));
     RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontSlopeN, FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   plan.Length(2));
     Line(LinkPen, plan.At(N), front.At(N));
     front.Line(ThickPen(DarkBlue), O, N);
     plan.Line(O, N);
@@ -489,10 +491,11 @@ void NormalN() {
 // The true length of ON by the right triangle on O'N'.
 void TrueLengthON() {
     plan.Set(ONLegEnd, PointAlong({PointX[N], PointY[N]}, PlanSlopeN, PointZ[O] - PointZ[N], LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
     plan.Line(ThickPen(Olive), O, ONLegEnd);
     plan.Line(ThickPen(Purple), ONLegEnd, N);
-    Line(front.At(N), Dev(PointX[N], PointZ[O]));
+    front.Line(front.Stored(N), Pt{PointX[N], PointZ[O]});
     front.Dots(MarkPen, ColorBrush(White), {N});
     plan.Dots(MarkPen, ColorBrush(White), {N, O});
 }
@@ -501,9 +504,11 @@ void TrueLengthON() {
 void HeightOnHypotenuse() {
     HeightHypotenuse = (PointY[O] - PointY[ONLegEnd]) / (PointX[O] - PointX[ONLegEnd]);
     plan.Set(HeightEnd, PointAlong({PointX[O], PointY[O]}, HeightHypotenuse, Height, LargerX));
-    const Pt leaderFoot = Dev(0.4 * PointX[O] + 0.6 * PointX[HeightEnd], 0.4 * PointY[O] + 0.6 * PointY[HeightEnd]);
-    Path(SignPen,
-         {leaderFoot, {leaderFoot.x + Sx(60), leaderFoot.y - Sy(30)}, {leaderFoot.x + Sx(100), leaderFoot.y - Sy(30)}});
+    const Pt leaderFoot = plan.At(
+        Pt{0.4 * PointX[O] + 0.6 * PointX[HeightEnd], 0.4 * PointY[O] + 0.6 * PointY[HeightEnd]});
+    Path(SignPen, {leaderFoot,
+                   {leaderFoot.x + plan.Length(60), leaderFoot.y - plan.Length(30)},
+                   {leaderFoot.x + plan.Length(100), leaderFoot.y - plan.Length(30)}});
     plan.Line(ThickPen(Red), O, HeightEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});
@@ -514,7 +519,8 @@ void HeightOnHypotenuse() {
 void ApexPlan() {
     plan.Meet(S, HeightEnd, PlanSlopeN, O, -1 / PlanSlopeN);
     PointZ[S] = PointZ[O] - (PointX[S] - PointX[O]) / FrontSlopeN;
-    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
     plan.Line(ThickPen(Purple), HeightEnd, S);
     plan.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);

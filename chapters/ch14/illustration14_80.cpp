@@ -79,7 +79,7 @@ MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
 // The foot of the edge from the apex to the front vertex, on the base line.
-Pt FrontFoot() { return Dev(PointX[Apex], 265); }
+Pt FrontFoot() { return plan.At(Pt{PointX[Apex], 265}); }
 
 void Given() {
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
@@ -129,13 +129,12 @@ void LineB() {
     PlanSlopeB = (PointY[BaseLeft] - PointY[BaseFront]) / (PointX[BaseLeft] - PointX[BaseFront]);
     PointX[BPlanEnd] = PointX[BaseFront] + 30;
     PointAtX(plan, BPlanEnd, One, PlanSlopeB, PointX[BPlanEnd]);
-    Line(EdgePen, Dev(PointX[LineAPoint], PointZ[One]), Dev(PointX[BPlanEnd], PointZ[One]));
+    front.Line(EdgePen, Pt{PointX[LineAPoint], PointZ[One]}, Pt{PointX[BPlanEnd], PointZ[One]});
     plan.Line(One, BPlanEnd);
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
-    Labels(20, Italic,
-           {{Sx(PointX[LineAPoint] - 23), Sy(PointZ[One] - 12), 0, 0, "b''"},
-            {plan.X(BPlanEnd), plan.Y(BPlanEnd), 5, -18, "b'"}});
+    front.Labels(20, Times, Italic, {{{PointX[LineAPoint] - 23, PointZ[One] - 12}, 0, 0, "b''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[BPlanEnd], PointY[BPlanEnd]}, 5, -18, "b'"}});
     Text14_80Page2();
 }
 

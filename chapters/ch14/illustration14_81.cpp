@@ -79,7 +79,7 @@ MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures
 // The foot of a point of the new view on the copy of X1.
-Pt OnCopy(int i) { return Dev(PointX[i], CopyY); }
+Pt OnCopy(int i) { return plan.At(Pt{PointX[i], CopyY}); }
 
 void Given() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
@@ -132,8 +132,8 @@ void PlansOfAB() {
 
 // The difference of the heights of A and B in the frontal view.
 void HeightDifference() {
-    Line(ThickPen(Olive), front.At(B), Dev(PointX[A], PointZ[B]));
-    Line(ThickPen(Purple), Dev(PointX[A], PointZ[B]), front.At(A));
+    front.Line(ThickPen(Olive), front.Stored(B), Pt{PointX[A], PointZ[B]});
+    front.Line(ThickPen(Purple), Pt{PointX[A], PointZ[B]}, front.Stored(A));
     front.Dots(MarkPen, NoBrush, {A, B});
 }
 
@@ -141,15 +141,18 @@ void HeightDifference() {
 void TrueLengthAB() {
     PlanSlopeAB = (PointY[B] - PointY[A]) / (PointX[B] - PointX[A]);
     plan.Set(LegEnd, PointAlong({PointX[A], PointY[A]}, -1 / PlanSlopeAB, PointZ[B] - PointZ[A], SmallerX));
-    const Pt leader = Dev((PointX[LegEnd] + PointX[B]) / 2, (PointY[LegEnd] + PointY[B]) / 2);
+    const Pt leader = plan.At(Pt{(PointX[LegEnd] + PointX[B]) / 2, (PointY[LegEnd] + PointY[B]) / 2});
     plan.Line(ThickPen(Purple), A, LegEnd);
     plan.Line(ThickPen(Red), LegEnd, B);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Tick(Dev(PointX[A], (PointZ[A] + PointZ[B]) / 2), -5, -2, 5, 2);
-    Tick(Dev((PointX[A] + PointX[LegEnd]) / 2, (PointY[A] + PointY[LegEnd]) / 2), -3, -5, 3, 5);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeAB, PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
+    Tick(front.At(Pt{PointX[A], (PointZ[A] + PointZ[B]) / 2}), -5, -2, 5, 2);
+    Tick(plan.At(Pt{(PointX[A] + PointX[LegEnd]) / 2, (PointY[A] + PointY[LegEnd]) / 2}), -3, -5, 3, 5);
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeAB, PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
+    Path(SignPen, {leader,
+                   {leader.x - plan.Length(30), leader.y + plan.Length(30)},
+                   {leader.x - plan.Length(50), leader.y + plan.Length(30)}});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
     Labels(20, Italic, {{leader.x, leader.y, -45, 11, "R"}});
 }
@@ -175,10 +178,10 @@ void NewAxisX1() {
     const Crossings x1StartAndEnd = PointsAlong({PointX[One], PointY[One]}, PlanSlopeEdge, 150);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
-    Line(SignPen, Dev(10, PointZ[BaseRight]), Dev(PointX[BaseRight] + 50, PointZ[BaseRight]));
+    front.Line(SignPen, Pt{10, PointZ[BaseRight]}, Pt{PointX[BaseRight] + 50, PointZ[BaseRight]});
     plan.Line(X1Start, X1End);
-    Labels(20, Regular,
-           {{Sx(15), Sy(PointZ[BaseRight] - 21), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), 0, -26, "X"}});
+    front.Labels(20, Times, Regular, {{{15, PointZ[BaseRight] - 21}, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{{PointX[X1Start], PointY[X1Start]}, 0, -26, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 13, -17, "1"}});
 }
 
@@ -210,22 +213,22 @@ void FeetOnCopy() {
     PointX[SNew] = PointX[CopyStart] + FootTwo - 20;
     PointX[ThreeNew] = PointX[CopyStart] + FootThree - 20 + 1;
     PointX[FourCopy] = PointX[CopyStart] + FootFour - 20;
-    Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
+    Line(SignPen, plan.At(Pt{460, CopyY}), {static_cast<double>(ScreenWidth), Sy(CopyY)});
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
-    Labels(16, Regular,
-           {{Sx(PointX[BNew] - 3), Sy(282), 0, 0, "1"},
-            {Sx(PointX[SNew] - 3), Sy(282), 0, 0, "2"},
-            {Sx(PointX[ThreeNew] - 3), Sy(282), 0, 0, "3"},
-            {Sx(PointX[FourCopy] - 3), Sy(282), 0, 0, "4"}});
-    Labels(20, Regular, {{Sx(470), Sy(278), 0, 0, "X"}});
-    Labels(15, Regular, {{Sx(483), Sy(287), 0, 0, "1"}});
+    plan.Labels(16, Times, Regular,
+                {{{PointX[BNew] - 3, 282}, 0, 0, "1"},
+                 {{PointX[SNew] - 3, 282}, 0, 0, "2"},
+                 {{PointX[ThreeNew] - 3, 282}, 0, 0, "3"},
+                 {{PointX[FourCopy] - 3, 282}, 0, 0, "4"}});
+    plan.Labels(20, Times, Regular, {{{470, 278}, 0, 0, "X"}});
+    plan.Labels(15, Times, Regular, {{{483, 287}, 0, 0, "1"}});
 }
 
 // B̄ at B's height above X, and the sphere in the new view.
 void SphereOnNewView() {
     PointY[BNew] = PointY[ThreeNew] = CopyY + (PointZ[BaseRight] - PointZ[B]);
     Line(HeightPen, OnCopy(BNew), plan.At(BNew));
-    Line(Dev(PointX[B], PointZ[BaseRight]), front.At(B));
+    front.Line(Pt{PointX[B], PointZ[BaseRight]}, front.Stored(B));
     Select(ThickPen(Red));
     plan.Circle(BNew, TrueAB);
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
@@ -244,7 +247,7 @@ void SectionCircle() {
     SectionRadius = (PointX[ThreeNew] - PointX[BNew]) + 1;
     Select(ThickPen(Red));
     plan.Circle(BNew, SectionRadius);
-    Line(CentrePen, Dev(PointX[BNew] - TrueAB - 10, PointY[BNew]), Dev(PointX[BNew] + TrueAB + 10, PointY[BNew]));
+    plan.Line(CentrePen, Pt{PointX[BNew] - TrueAB - 10, PointY[BNew]}, Pt{PointX[BNew] + TrueAB + 10, PointY[BNew]});
     Line(LinkPen, OnCopy(ThreeNew), plan.At(ThreeNew));
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
 }
@@ -253,7 +256,7 @@ void SectionCircle() {
 void EdgeOnNewView() {
     PointY[SNew] = CopyY + (PointZ[BaseRight] - PointZ[S]);
     Line(HeightPen, OnCopy(SNew), plan.At(SNew));
-    Line(front.At(S), Dev(PointX[S], PointZ[BaseRight]));
+    front.Line(front.Stored(S), Pt{PointX[S], PointZ[BaseRight]});
     Line(EdgePen, OnCopy(FourCopy), plan.At(SNew));
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {SNew});
@@ -270,7 +273,9 @@ void VertexOnNewView() {
     plan.Set(CNew, cNewAndNewSecond.a);
     plan.Set(CNewSecond, cNewAndNewSecond.b);
     const Pt cNew = plan.At(CNew);
-    Path(SignPen, {cNew, {cNew.x + Sx(30), cNew.y + Sy(30)}, {cNew.x + Sx(55), cNew.y + Sy(30)}});
+    Path(SignPen, {cNew,
+                   {cNew.x + plan.Length(30), cNew.y + plan.Length(30)},
+                   {cNew.x + plan.Length(55), cNew.y + plan.Length(30)}});
     LabelBar(cNew, 35, 54, 10);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
     plan.Labels(20, Times, Italic, {{CNew, 35, 10, "C''"}});
@@ -282,7 +287,7 @@ void PointFiveOnCopy() {
     Line(LinkPen, plan.At(CNew), OnCopy(CNew));
     plan.Dots(ThinPen(Red), NoBrush, {CNew});
     Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
-    Labels(16, Regular, {{Sx(PointX[CNew] - 3), Sy(282), 0, 0, "5"}});
+    plan.Labels(16, Times, Regular, {{{PointX[CNew] - 3, 282}, 0, 0, "5"}});
 }
 
 void PointFiveOnX1() {

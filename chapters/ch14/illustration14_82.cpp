@@ -150,9 +150,9 @@ void NewAxisX1() {
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 100, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 150, SmallerX));
     plan.Line(SignPen, X1Start, X1End);
-    Line(Dev(10, AxisY), front.At(HFMeet));
+    Line(plan.At(Pt{10, AxisY}), front.At(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
-    Labels(20, Regular, {{Sx(15), Sy(125), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -25, -20, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, 125}, 0, 0, "X"}, {{PointX[X1Start], PointY[X1Start]}, -25, -20, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
 }
 
@@ -163,9 +163,11 @@ void FirstNewView() {
     plan.Set(SigmaNewEnd, 1.4 * PointX[ABNew1] - 0.4 * PointX[HEnd], 1.4 * PointY[ABNew1] - 0.4 * PointY[HEnd]);
     const Pt end = plan.At(SigmaNewEnd), c1 = plan.At(HEnd), a1 = plan.At(ABNew1);
     LabelBar(end, -10, 10, 6);
-    Path(SignPen, {c1, {c1.x + Sx(40), c1.y + Sy(20)}, {c1.x + Sx(65), c1.y + Sy(20)}});
+    Path(SignPen,
+         {c1, {c1.x + plan.Length(40), c1.y + plan.Length(20)}, {c1.x + plan.Length(65), c1.y + plan.Length(20)}});
     LabelBar(c1, 45, 65, 1);
-    Path(SignPen, {a1, {a1.x - Sx(30), a1.y - Sy(30)}, {a1.x + Sx(30), a1.y - Sy(30)}});
+    Path(SignPen,
+         {a1, {a1.x - plan.Length(30), a1.y - plan.Length(30)}, {a1.x + plan.Length(30), a1.y - plan.Length(30)}});
     LabelBar(a1, -25, -5, -50);
     LabelBar(a1, 15, 34, -50);
     plan.Line(LinkPen, B, ABNew1);
@@ -209,8 +211,10 @@ void Circumcentre() {
     plan.Set(MidBA, (PointX[BNew2] + PointX[ANew2]) / 2, (PointY[BNew2] + PointY[ANew2]) / 2);
     SideA2B2 = plan.Slope(ANew2, BNew2);
     plan.Meet(ONew2, MidCB, -1 / SideC2B2, MidBA, -1 / SideA2B2);
-    RightAngleSign(CornersOnRoots(plan.At(MidCB), -1 / SideC2B2, SideC2B2, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(MidBA), -1 / SideA2B2, SideA2B2, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(MidCB), -1 / SideC2B2, SideC2B2, 13, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
+    RightAngleSign(CornersOnRoots(plan.At(MidBA), -1 / SideA2B2, SideA2B2, 13, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
     LabelBar(plan.At(ONew2), -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(MidBA, ONew2);
@@ -255,9 +259,9 @@ void CentrePlan() {
 void CentreFront() {
     HeightO = std::hypot(PointX[ONew1] - PointX[OFoot], PointY[ONew1] - PointY[OFoot]);
     PointZ[O] = AxisY - HeightO;
-    Line(LinkPen, plan.At(O), Dev(PointX[O], AxisY));
+    plan.Line(LinkPen, plan.Stored(O), Pt{PointX[O], AxisY});
     plan.Line(PurpleHeightPen, ONew1, OFoot);
-    Line(Dev(PointX[O], AxisY), front.At(O));
+    Line(plan.At(Pt{PointX[O], AxisY}), front.At(O));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
@@ -271,12 +275,12 @@ void NormalN() {
     PointZ[NEnd] = PointZ[O] - (PointX[NEnd] - PointX[O]) / FrontSlopeF;
     RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanSlopeH, plan.Stored(HFMeet), PlanSlopeH)),
                                   -1 / PlanSlopeH, PlanSlopeH, 11, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
     RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(O), -1 / FrontSlopeF, front.Stored(HFMeet), FrontSlopeF)),
                                       -1 / FrontSlopeF, FrontSlopeF, -1, 1, 6),
-                   Sy(1));
+                   plan.Length(1));
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -291,7 +295,8 @@ void HeightOnFirstView() {
     plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / TrueBase, Height, LargerX));
     plan.Line(ThickPen(Red), ONew1, SNew1);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
-    RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}),
+                   plan.Length(2));
     LabelBar(plan.At(SNew1), -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
     plan.Labels(20, Times, Italic, {{SNew1, -24, 3, "S''"}});

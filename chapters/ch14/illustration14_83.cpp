@@ -108,12 +108,12 @@ void FirstNewView() {
     plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 140, LargerX));
     plan.Meet(CFoot, ABNew1, -1 / PlanSlopeAB, C, PlanSlopeAB);
     plan.Set(CNew1, PointAlong(plan.Stored(CFoot), PlanSlopeAB, AxisY - PointZ[C], LargerX));
-    Line(SignPen, Dev(10, AxisY), front.At(A));
+    Line(SignPen, plan.At(Pt{10, AxisY}), front.At(A));
     plan.Line(X1Start, X1End);
     Select(LinkPen);
     plan.Line(B, ABNew1);
     plan.Line(CFoot, C);
-    Line(ThickPen(Green), Dev(PointX[C], AxisY), front.At(C));
+    Line(ThickPen(Green), plan.At(Pt{PointX[C], AxisY}), front.At(C));
     plan.Line(CFoot, CNew1);
     plan.Line(EdgePen, ABNew1, CNew1);
     front.Dots(MarkPen, ColorBrush(White), {A});
@@ -121,11 +121,12 @@ void FirstNewView() {
     front.Dots(MarkPen, ColorBrush(White), {C});
     plan.Dots(MarkPen, ColorBrush(White), {CNew1});
     const Pt a1 = plan.At(ABNew1);
-    Path(SignPen, {a1, {a1.x + Sx(40), a1.y + Sy(40)}, {a1.x + Sx(98), a1.y + Sy(40)}});
+    Path(SignPen,
+         {a1, {a1.x + plan.Length(40), a1.y + plan.Length(40)}, {a1.x + plan.Length(98), a1.y + plan.Length(40)}});
     LabelBar(a1, 45, 64, 20);
     LabelBar(a1, 85, 104, 20);
     LabelBar(plan.At(CNew1), -11, 7, 8);
-    Labels(20, Regular, {{Sx(15), Sy(223), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -10, 3, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, 223}, 0, 0, "X"}, {{PointX[X1End], PointY[X1End]}, -10, 3, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 3, 13, "1"}});
     plan.Labels(20, Times, Italic, {{ABNew1, 45, 20, "A'' = B''"}, {CNew1, -12, 8, "C''"}});
     Text14_83Page2();
@@ -142,7 +143,7 @@ void SecondNewView() {
     plan.Set(ANew2, A2X, X2Y - DepthA);
     plan.Set(CNew2, A2X + CFromAB, X2Y - DepthC);
     Line(SignPen, plan.At(X2Start), {static_cast<double>(ScreenWidth), Sy(X2Y)});
-    const Pt b1 = Dev(A2X, X2Y), c1 = Dev(A2X + CFromAB, X2Y);
+    const Pt b1 = plan.At(Pt{A2X, X2Y}), c1 = plan.At(Pt{A2X + CFromAB, X2Y});
     Line(ThickPen(Olive), b1, plan.At(BNew2));
     Line(c1, plan.At(CNew2));
     plan.Line(B, ABNew1);
@@ -154,11 +155,11 @@ void SecondNewView() {
     LabelBar(plan.At(BNew2), 7, 23, 2);
     LabelBar(plan.At(CNew2), 2, 18, -24);
     LabelBar(plan.At(ANew2), -5, 11, -22);
-    LabelBar(Dev(575 + CFromAB, 526), 0, 19, 0);
-    LabelBar(Dev(560, 525), 0, 19, 0);
-    LabelBar(Dev(600, 525), 0, 19, 0);
+    LabelBar(plan.At(Pt{575 + CFromAB, 526}), 0, 19, 0);
+    LabelBar(plan.At(Pt{560, 525}), 0, 19, 0);
+    LabelBar(plan.At(Pt{600, 525}), 0, 19, 0);
     plan.Labels(20, Times, Italic, {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}});
-    Labels(20, Italic, {{Sx(575 + CFromAB), Sy(526), 0, 0, "C''"}, {Sx(560), Sy(525), 0, 0, "A'' = B''"}});
+    plan.Labels(20, Times, Italic, {{{575 + CFromAB, 526}, 0, 0, "C''"}, {{560, 525}, 0, 0, "A'' = B''"}});
     plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 19, 13, "2"}});
 }
@@ -212,10 +213,10 @@ void ApexOnSecondView() {
     plan.Line(TurnedSAC, SNew2);
     plan.Dot(SNew2);
     RightAngleSign(CornersOnRoots(plan.At(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     Select(SignPen);
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({Sx(A2X), Sy(PointY[TurnedSAB])}, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({Sx(A2X), Sy(PointY[TurnedSAB])}, 1, 1, 11, 5.5, 5.5), plan.Length(2), NoPen, NoBrush);
     plan.Dots(MarkPen, ColorBrush(White), {TurnedSAB, TurnedSAC});
     LabelBar(plan.At(SNew2), -20, -5, 5);
     plan.Labels(20, Times, Italic, {{SNew2, -20, 5, "S'"}});
@@ -226,8 +227,8 @@ void FootOfHeight() {
     FootOffset = PointX[SNew2] - A2X;
     BaseV1 = plan.Slope(ABNew1, CNew1);
     plan.Set(FootOne, PointAlong(plan.Stored(ABNew1), BaseV1, FootOffset, LargerX));
-    const Pt foot = Dev(PointX[SNew2], X2Y);
-    const Pt tick = Dev((PointX[ABNew1] + PointX[FootOne]) / 2, (PointY[ABNew1] + PointY[FootOne]) / 2);
+    const Pt foot = plan.At(Pt{PointX[SNew2], X2Y});
+    const Pt tick = plan.At(Pt{(PointX[ABNew1] + PointX[FootOne]) / 2, (PointY[ABNew1] + PointY[FootOne]) / 2});
     Line(ThickPen(Olive), plan.At(SNew2), foot);
     Select(ThinPen(Red));
     Dot(foot);
@@ -235,7 +236,7 @@ void FootOfHeight() {
     Select(ColorBrush(Red));
     plan.Dot(SNew2);
     Select(SignPen);
-    Tick(Dev(0.6 * PointX[SNew2] + 0.4 * A2X, X2Y), -2, -5, 2, 5);
+    Tick(plan.At(Pt{0.6 * PointX[SNew2] + 0.4 * A2X, X2Y}), -2, -5, 2, 5);
     Tick(tick, -2, -5, 2, 5);
     LabelBar(foot, -6, 8, 5);
     LabelBar(plan.At(FootOne), -17, -3, -20);
@@ -249,10 +250,11 @@ void ApexOnFirstView() {
     plan.Set(SNew1, IntersectLineCircle({PointX[ABNew1], PointY[ABNew1]}, TrueDistanceS,
                                         {PointX[FootOne], PointY[FootOne]}, -1 / BaseV1)
                         .b);
-    RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}), Sy(2));
-    const Pt mid = Dev((PointX[ABNew1] + PointX[SNew1]) / 2, (PointY[ABNew1] + PointY[SNew1]) / 2);
-    const Pt f = Dev(A2X, PointY[TurnedSAB]);
-    const Pt onLeg = Dev((PointX[TurnedSAB] + A2X) / 2, PointY[TurnedSAB]);
+    RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}),
+                   plan.Length(2));
+    const Pt mid = plan.At(Pt{(PointX[ABNew1] + PointX[SNew1]) / 2, (PointY[ABNew1] + PointY[SNew1]) / 2});
+    const Pt f = plan.At(Pt{A2X, PointY[TurnedSAB]});
+    const Pt onLeg = plan.At(Pt{(PointX[TurnedSAB] + A2X) / 2, PointY[TurnedSAB]});
     LabelBar(plan.At(SNew1), -10, 9, -23);
     Tick(mid, -6, -2, 6, 2);
     Tick(mid, -10, 3, 2, 7);
@@ -283,8 +285,8 @@ void PlanOfApex() {
 void FrontOfApex() {
     HeightS = std::hypot(PointX[SNew1] - PointX[SFoot], PointY[SNew1] - PointY[SFoot]);
     PointZ[S] = AxisY - HeightS;
-    Line(LinkPen, plan.At(S), Dev(PointX[S], AxisY));
-    Line(ThickPen(Green), Dev(PointX[S], AxisY), front.At(S));
+    plan.Line(LinkPen, plan.Stored(S), Pt{PointX[S], AxisY});
+    Line(ThickPen(Green), plan.At(Pt{PointX[S], AxisY}), front.At(S));
     plan.Line(SNew1, SFoot);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
     front.Dots(ThinPen(Red), ColorBrush(Red), {S});

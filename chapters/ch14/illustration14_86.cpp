@@ -95,9 +95,9 @@ MORLIN_PAGE("14.86", Page3);
 
 void ConeInBothViews() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    EllipseOutline(Dev(PointX[S], PointY[PlanAxis]), Sx(Radius), Sy(Radius));
-    Line(AxisPen, Dev(PointX[S], PointZ[S] - 2), Dev(PointX[S], PointY[PlanAxis] + Radius + 2));
-    Line(Dev(PointX[BaseLeft] - 10, PointY[PlanAxis]), Dev(PointX[BaseRight] + 10, PointY[PlanAxis]));
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PointY[PlanAxis] + Radius + 2});
+    front.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
 }
 
 void Given() {
@@ -112,13 +112,13 @@ void Given() {
     front.Set(BaseRight, PointX[BaseLeft] + 2 * Radius, OriginY);
     front.Set(S, PointX[BaseLeft] + Radius, OriginY - 2 * Radius);
     ConeInBothViews();
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(PointX[S], PointY[PlanAxis])});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{front.X(S), front.Y(S), -7, -21, "S''"},
-            {Sx(PointX[S] + 7), Sy(PointY[PlanAxis] - 22), 0, 0, "S'"},
-            {Sx(PointX[BaseRight] - 30), Sy(PointZ[BaseLeft] + 3), 0, 0, "n''"},
-            {Sx(PointX[BaseRight] - 50), Sy(PointY[PlanAxis] + Radius - 24), 0, 0, "n'"}});
+    front.Labels(20, Times, Italic,
+                 {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
+                  {{PointX[S] + 7, PointY[PlanAxis] - 22}, 0, 0, "S'"},
+                  {{PointX[BaseRight] - 30, PointZ[BaseLeft] + 3}, 0, 0, "n''"},
+                  {{PointX[BaseRight] - 50, PointY[PlanAxis] + Radius - 24}, 0, 0, "n'"}});
     Text14_86Page1();
 }
 
@@ -131,30 +131,30 @@ void SectionMFront() {
     PointX[MRight] = 2 * PointX[S] - PointX[One];
     SectionRadius = PointX[S] - PointX[One];
     const double z = PointZ[O], x1 = PointX[BaseRight], y0 = PointZ[BaseLeft];
-    Line(AuxPen, Dev(PointX[One], z), Dev(PointX[MRight], z));
+    front.Line(AuxPen, Pt{PointX[One], z}, Pt{PointX[MRight], z});
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(Dev(PointX[MRight], z), Dev(x1 + 40, z));
-    Line(front.At(BaseRight), Dev(x1 + 40, y0));
-    Line(Dev(x1 + 35, y0), Dev(x1 + 35, z));
+    front.Line(Pt{PointX[MRight], z}, Pt{x1 + 40, z});
+    front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
+    front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
     DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, 11 * Sy(), 0, 2);
     DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, 11 * Sy(), 1, 2);
-    Path({Dev(PointX[MRight] - 20, z), Dev(PointX[MRight] + 30, z - 40), Dev(PointX[MRight] + 50, z - 40)});
+    front.Path({Pt{PointX[MRight] - 20, z}, Pt{PointX[MRight] + 30, z - 40}, Pt{PointX[MRight] + 50, z - 40}});
     SelectFont(900, Trunc(18 * Sy()), Times, Regular);
     Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
     ReleaseFont();
-    Labels(20, Italic, {{Sx(PointX[MRight] + 35), Sy(z - 60), 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{PointX[MRight] + 35, z - 60}, 0, 0, "m''"}});
     Text14_86Page2();
 }
 
 // The plan m' of the section circle.
 void SectionMPlan() {
-    const Pt one = Dev(PointX[One], PointZ[O]);
-    Line(LinkPen, one, Dev(PointX[One], PointY[PlanAxis]));
+    const Pt one = front.At(Pt{PointX[One], PointZ[O]});
+    Line(LinkPen, one, front.At(Pt{PointX[One], PointY[PlanAxis]}));
     Select(AuxPen);
-    EllipseOutline(Dev(PointX[S], PointY[PlanAxis]), Sx(SectionRadius), Sy(SectionRadius));
-    Dots(MarkPen, ColorBrush(White), {one, Dev(PointX[One], PointY[PlanAxis])});
-    Labels(20, Italic, {{Sx(PointX[S] + 35), Sy(PointY[PlanAxis] + SectionRadius - 13), 0, 0, "m'"}});
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(SectionRadius), Sy(SectionRadius));
+    Dots(MarkPen, ColorBrush(White), {one, front.At(Pt{PointX[One], PointY[PlanAxis]})});
+    front.Labels(20, Times, Italic, {{{PointX[S] + 35, PointY[PlanAxis] + SectionRadius - 13}, 0, 0, "m'"}});
     Labels(16, Regular,
            {{one.x, one.y, -16, -16, "1''"}, {Sx(PointX[One] - 16), Sy(PointY[PlanAxis] - 18), 0, 0, "1'"}});
 }
@@ -165,28 +165,28 @@ void MinorAxis() {
     PointY[BPlan] = PointY[PlanAxis] - Radius / 2;
     PointY[APlan] = PointY[PlanAxis] + Radius / 2;
     const double ox = PointX[O];
-    const Pt b = Dev(ox, PointY[BPlan]), a = Dev(ox, PointY[APlan]);
+    const Pt b = front.At(Pt{ox, PointY[BPlan]}), a = front.At(Pt{ox, PointY[APlan]});
     Line(ThickPen(Red), b, a);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(b, Dev(ox - 120, PointY[BPlan]));
-    Line(a, Dev(ox - 120, PointY[APlan]));
-    Line(Dev(ox - 115, PointY[BPlan]), Dev(ox - 115, PointY[APlan]));
+    Line(b, front.At(Pt{ox - 120, PointY[BPlan]}));
+    Line(a, front.At(Pt{ox - 120, PointY[APlan]}));
+    front.Line(Pt{ox - 115, PointY[BPlan]}, Pt{ox - 115, PointY[APlan]});
     DrawArrowHead(Sx(ox - 115), Sy(PointY[BPlan]), 200.0, 11 * Sy(), 1, 2);
     DrawArrowHead(Sx(ox - 115), Sy(PointY[APlan]), 200.0, 11 * Sy(), 0, 2);
-    Dots(MarkPen, ColorBrush(White), {Dev(ox, PointY[PlanAxis]), b, a});
+    Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PointY[PlanAxis]}), b, a});
     SelectFont(900, Trunc(20 * Sy()), Times, Italic);
     Label(Sx(ox - 138), Sy(PointY[APlan] - 55), 0, 0, "R");
     ReleaseFont();
     Labels(19, Italic,
            {{a.x, a.y, 7, -21, "A'"},
             {b.x, b.y, 6, 3, "B'"},
-            {Dev(ox, PointY[PlanAxis]).x, Dev(ox, PointY[PlanAxis]).y, 6, 2, "O'"}});
+            {front.At(Pt{ox, PointY[PlanAxis]}).x, front.At(Pt{ox, PointY[PlanAxis]}).y, 6, 2, "O'"}});
 }
 
 void CentreO() {
-    Line(LinkPen, Dev(PointX[O], PointY[BPlan]), front.At(O));
-    Dots(MarkPen, NoBrush, {front.At(O), Dev(PointX[O], PointY[BPlan])});
+    front.Line(LinkPen, Pt{PointX[O], PointY[BPlan]}, front.Stored(O));
+    Dots(MarkPen, NoBrush, {front.At(O), front.At(Pt{PointX[O], PointY[BPlan]})});
     front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
     Text14_86Page3();
 }
@@ -199,20 +199,20 @@ void PointTwo() {
     PointX[LFoot] = (PointZ[BaseLeft] - PointZ[C]) / Generator + PointX[C];
     PointX[TickLeft] = (PointX[One] + PointX[O]) / 2;
     PointX[TickRight] = (PointX[Two] + PointX[O]) / 2;
-    const Pt two = Dev(PointX[Two], z);
+    const Pt two = front.At(Pt{PointX[Two], z});
     Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(PointX[Two] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(PointX[Two] + 21)), Trunc(Sy(z + 19)));
     Select(SignPen);
-    for (int i : {TickLeft, TickRight}) Line(Dev(PointX[i] + 1, z + 5), Dev(PointX[i] - 1, z - 5));
+    for (int i : {TickLeft, TickRight}) front.Line(Pt{PointX[i] + 1, z + 5}, Pt{PointX[i] - 1, z - 5});
     Labels(16, Regular, {{two.x, two.y, 3, 3, "2''"}});
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void VertexC() {
-    Line(AuxPen, front.At(C), Dev(PointX[LFoot], PointZ[BaseLeft]));
-    Dots(MarkPen, NoBrush, {Dev(PointX[Two], PointZ[O]), front.At(C)});
+    front.Line(AuxPen, front.Stored(C), Pt{PointX[LFoot], PointZ[BaseLeft]});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[Two], PointZ[O]}), front.At(C)});
     front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
     Labels(20, Italic, {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
 }
@@ -227,15 +227,17 @@ void MajorAxis() {
 }
 
 void MajorAxisPlan() {
-    const Pt d = Dev(PointX[D], PointY[PlanAxis]), c = Dev(PointX[C], PointY[PlanAxis]);
+    const Pt d = front.At(Pt{PointX[D], PointY[PlanAxis]}), c = front.At(Pt{PointX[C], PointY[PlanAxis]});
     Select(LinkPen);
     Line(front.At(D), d);
     Line(front.At(C), c);
     Line(ThickPen(Red), c, d);
-    Path(SignPen, {d, Dev(PointX[D] - 30, PointY[BPlan] - 15), Dev(PointX[D] - 50, PointY[BPlan] - 15)});
+    Path(SignPen,
+         {d, front.At(Pt{PointX[D] - 30, PointY[BPlan] - 15}), front.At(Pt{PointX[D] - 50, PointY[BPlan] - 15})});
     Dots(MarkPen, NoBrush,
-         {front.At(C), front.At(D), c, d, Dev(PointX[O], PointY[PlanAxis]), Dev(PointX[One], PointY[PlanAxis])});
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(PointX[S], PointY[PlanAxis])});
+         {front.At(C), front.At(D), c, d, front.At(Pt{PointX[O], PointY[PlanAxis]}),
+          front.At(Pt{PointX[One], PointY[PlanAxis]})});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
     Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}, {Sx(PointX[D] - 45), Sy(PointY[BPlan] - 34), 0, 0, "D'"}});
 }
 
@@ -244,10 +246,10 @@ void EllipsePlan() {
     MajorHalf = PointX[C] - PointX[O];
     MinorHalf = PointY[PlanAxis] - PointY[BPlan];
     Select(ThickPen(Red));
-    EllipseOutline(Dev(PointX[O], PointY[PlanAxis]), Sx(MajorHalf), Sy(MinorHalf));
+    EllipseOutline(front.At(Pt{PointX[O], PointY[PlanAxis]}), Sx(MajorHalf), Sy(MinorHalf));
     Dots(MarkPen, ColorBrush(White),
-         {Dev(PointX[C], PointY[PlanAxis]), Dev(PointX[D], PointY[PlanAxis]), Dev(PointX[O], PointY[BPlan]),
-          Dev(PointX[O], PointY[APlan])});
+         {front.At(Pt{PointX[C], PointY[PlanAxis]}), front.At(Pt{PointX[D], PointY[PlanAxis]}),
+          front.At(Pt{PointX[O], PointY[BPlan]}), front.At(Pt{PointX[O], PointY[APlan]})});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
@@ -258,28 +260,29 @@ void Result() {
     const double ox = PointX[O];
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Line(TraceStart, TraceEnd);
-    EllipseOutline(Dev(PointX[S], PointY[PlanAxis]), Sx(Radius), Sy(Radius));
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
     Select(SectionBrush);
     DrawEllipse(CurveBox::AboutDesign({ox, PointY[PlanAxis]}, MajorHalf, MinorHalf));
-    Line(AxisPen, Dev(PointX[S], PointZ[S] - 2), Dev(PointX[S], PointY[PlanAxis] + Radius + 2));
-    Line(Dev(PointX[BaseLeft] - 10, PointY[PlanAxis]), Dev(PointX[BaseRight] + 10, PointY[PlanAxis]));
-    Line(Dev(ox, PointY[BPlan]), Dev(ox, PointY[APlan]));
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PointY[PlanAxis] + Radius + 2});
+    front.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    front.Line(Pt{ox, PointY[BPlan]}, Pt{ox, PointY[APlan]});
     Dots(MarkPen, ColorBrush(White),
-         {Dev(PointX[C], PointY[PlanAxis]), Dev(PointX[D], PointY[PlanAxis]), Dev(ox, PointY[BPlan]),
-          Dev(ox, PointY[APlan]), Dev(ox, PointY[PlanAxis]), front.At(C), front.At(D), front.At(O)});
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(PointX[S], PointY[PlanAxis])}, 1);
-    Labels(19, Italic,
-           {{front.X(S), front.Y(S), -7, -21, "S''"},
-            {Sx(PointX[S] + 7), Sy(PointY[PlanAxis] - 22), 0, 0, "S'"},
-            {Sx(PointX[C] + 8), Sy(PointY[PlanAxis] - 19), 0, 0, "C'"},
-            {Sx(PointX[D] + 8), Sy(PointY[PlanAxis] - 19), 0, 0, "D'"},
-            {front.X(D), front.Y(D), -21, -15, "D''"},
-            {front.X(C), front.Y(C), 10, -10, "C''"},
-            {front.X(O), front.Y(O), -10, -21, "O''"},
-            {Sx(ox + 7), Sy(PointY[APlan] - 21), 0, 0, "A'"},
-            {Sx(ox + 6), Sy(PointY[BPlan] + 3), 0, 0, "B'"},
-            {Sx(ox + 6), Sy(PointY[PlanAxis] + 2), 0, 0, "O'"},
-            {front.X(TraceEnd), front.Y(TraceEnd), 20, -12, "''"}});
+         {front.At(Pt{PointX[C], PointY[PlanAxis]}), front.At(Pt{PointX[D], PointY[PlanAxis]}),
+          front.At(Pt{ox, PointY[BPlan]}), front.At(Pt{ox, PointY[APlan]}), front.At(Pt{ox, PointY[PlanAxis]}),
+          front.At(C), front.At(D), front.At(O)});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})}, 1);
+    front.Labels(19, Times, Italic,
+                 {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
+                  {{PointX[S] + 7, PointY[PlanAxis] - 22}, 0, 0, "S'"},
+                  {{PointX[C] + 8, PointY[PlanAxis] - 19}, 0, 0, "C'"},
+                  {{PointX[D] + 8, PointY[PlanAxis] - 19}, 0, 0, "D'"},
+                  {{PointX[D], PointZ[D]}, -21, -15, "D''"},
+                  {{PointX[C], PointZ[C]}, 10, -10, "C''"},
+                  {{PointX[O], PointZ[O]}, -10, -21, "O''"},
+                  {{ox + 7, PointY[APlan] - 21}, 0, 0, "A'"},
+                  {{ox + 6, PointY[BPlan] + 3}, 0, 0, "B'"},
+                  {{ox + 6, PointY[PlanAxis] + 2}, 0, 0, "O'"},
+                  {{PointX[TraceEnd], PointZ[TraceEnd]}, 20, -12, "''"}});
     front.Labels(20, Symbol, Regular, {{TraceEnd, 10, -12, "S"}});
     Text14_86Page1();
     Text14_86Page2();

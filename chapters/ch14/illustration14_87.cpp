@@ -138,8 +138,8 @@ void GivenLinesIKA() {
     plan.Line(S, K);
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);
-    Line(AxisPen, Dev(PointX[S], PointZ[S] - 5), Dev(PointX[S], PointY[LineAEnd] - 5));
-    Line(Dev(PointX[S] - 20, PointY[S]), Dev(PointX[S] + 20, PointY[S]));
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 5}), plan.At(Pt{PointX[S], PointY[LineAEnd] - 5}));
+    plan.Line(Pt{PointX[S] - 20, PointY[S]}, Pt{PointX[S] + 20, PointY[S]});
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
     front.Labels(20, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
@@ -183,13 +183,13 @@ void OutlineOfCone() {
     BaseRadius = std::hypot(PointX[E] - PointX[S], PointY[E] - PointY[S]);
     PointX[ContourRight] = PointX[S] + BaseRadius;
     const Pt s = plan.Stored(S), right = {PointX[ContourRight], PointY[S]};
-    Line(ThinPen(White), Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
-    Line(AxisPen, Dev(s.x - BaseRadius - 5, s.y), Dev(s.x + BaseRadius + 5, s.y));
-    Line(SignPen, Dev(10, PointZ[E]), Dev(PointX[ContourRight] + 30, PointZ[E]));
-    Line(LinkPen, Dev(right), Dev(PointX[ContourRight], PointZ[E]));
+    plan.Line(ThinPen(White), Pt{s.x - 20, s.y}, Pt{s.x + 20, s.y});
+    plan.Line(AxisPen, Pt{s.x - BaseRadius - 5, s.y}, Pt{s.x + BaseRadius + 5, s.y});
+    front.Line(SignPen, Pt{10, PointZ[E]}, Pt{PointX[ContourRight] + 30, PointZ[E]});
+    Line(LinkPen, Dev(right), front.At(Pt{PointX[ContourRight], PointZ[E]}));
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(s), Sx(BaseRadius), Sy(BaseRadius)), Dev(right), Dev(plan.Stored(E)));
-    Line(front.At(S), Dev(PointX[ContourRight], PointZ[E]));
+    front.Line(front.Stored(S), Pt{PointX[ContourRight], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
 }
@@ -199,10 +199,10 @@ void BaseCirclePlan() {
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)),
             Dev({PointX[ContourRight], PointY[S]}));
-    Line(front.At(S), Dev(PointX[ContourLeft], PointZ[E]));
+    front.Line(front.Stored(S), Pt{PointX[ContourLeft], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {E});
-    Labels(20, Regular,
-           {{Sx(PointX[ContourLeft] + 28), Sy(PointZ[E] - 60), 0, 0, "Ф''"}, {plan.X(S), plan.Y(S), -110, 142, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{PointX[ContourLeft] + 28, PointZ[E] - 60}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{PointX[S], PointY[S]}, -110, 142, "Ф'"}});
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
@@ -218,7 +218,7 @@ void AuxiliaryCone() {
     InnerRadius = PointX[S1] - PointX[InnerLeft];
     PointX[InnerRight] = PointX[S1] + InnerRadius;
     front.Line(AuxPen, S1, InnerLeft);
-    Line(front.At(S1), Dev(PointX[InnerRight], PointZ[InnerLeft]));
+    front.Line(front.Stored(S1), Pt{PointX[InnerRight], PointZ[InnerLeft]});
     plan.Circle(S1, InnerRadius);
     front.Set(DimStart, (PointX[S1] + PointX[InnerLeft]) / 2, (PointZ[S1] + PointZ[InnerLeft]) / 2);
     front.Meet(DimEnd, DimStart, -1 / Generator, S, Generator);
@@ -227,9 +227,9 @@ void AuxiliaryCone() {
     SignArrowHead(front.Stored(DimEnd), -1 / Generator, 9, 1);
     front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
-    Labels(20, Regular, {{Sx(PointX[InnerLeft] + 15), Sy(PointY[S] + 70), 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[InnerLeft] + 15, PointY[S] + 70}, 0, 0, "Ф'"}});
     front.Labels(14, Times, Regular, {{InnerLeft, -4, -20, "1"}});
-    Labels(14, Regular, {{Sx(PointX[InnerLeft] + 29), Sy(PointY[S] + 80), 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{PointX[InnerLeft] + 29, PointY[S] + 80}, 0, 0, "1"}});
 }
 
 // Point 1, where a meets the base plane of Ф1.
@@ -329,22 +329,22 @@ void PlaneSigma() {
     plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / PlanSlopeK, 25, SmallerX));
     plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), PlanSlopeK, 25, SmallerX));
     RightAngleSign(
-        CornersOnRoots(front.At(FootFront), -1 / FrontSlopeK, FrontSlopeK, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+        CornersOnRoots(front.At(FootFront), -1 / FrontSlopeK, FrontSlopeK, 11, {LargerX, SmallerX, SmallerX}),
+        front.Length(2));
     RightAngleSign(CornersOnRoots(plan.At(FootPlan), -1 / PlanSlopeK, PlanSlopeK, 11, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
-    Line(AuxPen, front.At(A), Dev(PointX[HEnd] + 70, PointZ[A]));
+                   plan.Length(2));
+    front.Line(AuxPen, front.Stored(A), Pt{PointX[HEnd] + 70, PointZ[A]});
     plan.Line(A, HEnd);
-    Line(FrontalPen, plan.At(A), Dev(PointX[FEnd], PointY[A]));
+    plan.Line(FrontalPen, plan.Stored(A), Pt{PointX[FEnd], PointY[A]});
     front.Line(A, FEnd);
     plan.Line(ThinPen(Teal), A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
-    Labels(20, Italic,
-           {{Sx(PointX[HEnd] + 80), Sy(PointZ[A] - 12), 0, 0, "h''"},
-            {plan.X(HEnd), plan.Y(HEnd), -5, -30, "h'"},
-            {Sx(PointX[A] + 73), Sy(PointZ[FEnd] + 20), 0, 0, "f ''"},
-            {plan.X(A), plan.Y(A), 60, -25, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HEnd] + 80, PointZ[A] - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -5, -30, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[A] + 73, PointZ[FEnd] + 20}, 0, 0, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[A], PointY[A]}, 60, -25, "f '"}});
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane.
@@ -358,7 +358,7 @@ void FrontalAt30() {
     Offset30 = Offset30 + 1;
     const Pt aFront = front.Stored(A);
     front.Line(ThickPen(Red), A, BBarEnd);
-    Line(Dev(PointX[FEnd], PointY[A]), Dev(PointX[BBarEnd], PointY[A]));
+    plan.Line(Pt{PointX[FEnd], PointY[A]}, Pt{PointX[BBarEnd], PointY[A]});
     front.Dots(MarkPen, ColorBrush(White), {A});
     Select(SignPen);
     Select(ColorBrush(Black));
@@ -367,10 +367,10 @@ void FrontalAt30() {
     SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
     SignArrowHead({aFront.x + 95, aFront.y}, 200, 7, 0);
     DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
-    const Pt b1 = front.At(BBarEnd), b2 = Dev(PointX[BBarEnd], PointY[A]);
+    const Pt b1 = front.At(BBarEnd), b2 = plan.At(Pt{PointX[BBarEnd], PointY[A]});
     LabelBar(b1, 10, 28, -15);
     LabelBar(b2, 8, 26, -22);
-    Labels(16, Regular, {{Sx(aFront.x + 101), Sy(aFront.y - 28), 0, 0, "30"}});
+    plan.Labels(16, Times, Regular, {{{aFront.x + 101, aFront.y - 28}, 0, 0, "30"}});
     Labels(20, Italic, {{b1.x, b1.y, 10, -15, "b''"}, {b2.x, b2.y, 8, -22, "b'"}});
 }
 
@@ -382,17 +382,16 @@ void HorizontalH1AndAxisJ() {
     PointX[H1End] = PointX[Four] + 90;
     PointY[H1End] = PointY[Four] - 90 / PlanSlopeK;
     Line(LinkPen, plan.At(Four), front.At(Four));
-    Line(AuxPen, front.At(Four), Dev(PointX[H1End], PointZ[Four]));
+    front.Line(AuxPen, front.Stored(Four), Pt{PointX[H1End], PointZ[Four]});
     plan.Line(Four, H1End);
-    Line(AxisPen, Dev(PointX[A], PointZ[S] - 5), Dev(PointX[A], PointZ[E]));
+    front.Line(AxisPen, Pt{PointX[A], PointZ[S] - 5}, Pt{PointX[A], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
-    Labels(20, Italic,
-           {{Sx(PointX[H1End] - 10), Sy(PointZ[Four] + 3), 0, 0, "h''"},
-            {plan.X(H1End), plan.Y(H1End), -10, 1, "h'"},
-            {Sx(PointX[A] + 8), Sy(PointZ[S] - 5), 0, 0, "j''"}});
-    Labels(14, Regular,
-           {{Sx(PointX[H1End]), Sy(PointZ[Four] + 14), 0, 0, "1"}, {plan.X(H1End), plan.Y(H1End), 0, 12, "1"}});
+    front.Labels(20, Times, Italic, {{{PointX[H1End] - 10, PointZ[Four] + 3}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[H1End], PointY[H1End]}, -10, 1, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[A] + 8, PointZ[S] - 5}, 0, 0, "j''"}});
+    front.Labels(14, Times, Regular, {{{PointX[H1End], PointZ[Four] + 14}, 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{PointX[H1End], PointY[H1End]}, 0, 12, "1"}});
     front.Labels(16, Times, Regular, {{Four, -5, -19, "4''"}});
     plan.Labels(16, Times, Regular, {{Four, 5, -19, "4'"}});
 }
@@ -412,7 +411,7 @@ void PointFivePlan() {
     Line(LinkPen, plan.At(FiveBar), front.At(FiveBar));
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     plan.Dots(MarkPen, ColorBrush(White), {FiveBar});
-    const Pt p = Dev(PointX[FiveBar], PointY[Four]);
+    const Pt p = plan.At(Pt{PointX[FiveBar], PointY[Four]});
     LabelBar(p, 5, 17, -19);
     Labels(16, Regular, {{p.x, p.y, 5, -19, "5'"}});
 }

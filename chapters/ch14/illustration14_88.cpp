@@ -92,8 +92,8 @@ void Given() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     plan.Circle(S, Radius);
     plan.Line(N, A);
-    Line(AxisPen, Dev(PointX[S], PointZ[S] - 2), Dev(PointX[S], PointY[PlanAxis] + Radius + 2));
-    Line(Dev(PointX[BaseLeft] - 10, PointY[PlanAxis]), Dev(PointX[BaseRight] + 10, PointY[PlanAxis]));
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PointY[PlanAxis] + Radius + 2}));
+    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
     plan.Line(MarkPen, N, S);
     plan.Dots(MarkPen, ColorBrush(White), {A, N});
     front.Dots(MarkPen, ColorBrush(White), {N});
@@ -103,7 +103,7 @@ void Given() {
     front.Labels(20, Times, Italic, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
     plan.Labels(20, Times, Italic, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
     front.Labels(20, Times, Regular, {{BaseLeft, 30, -97, "Ф''"}});
-    Labels(20, Regular, {{Sx(PointX[BaseLeft] + 30), Sy(PointY[PlanAxis] + Radius - 24), 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] + 30, PointY[PlanAxis] + Radius - 24}, 0, 0, "Ф'"}});
     Text14_88Page1();
 }
 
@@ -122,7 +122,8 @@ void GeneratorK() {
 void TangentHorizontal() {
     plan.Set(HStart, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 80, SmallerX));
     plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 190, LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}),
+                   plan.Length(2));
     plan.Line(AuxPen, HStart, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(20, Times, Italic, {{HEnd, -60, 50, "h'"}});
@@ -132,11 +133,11 @@ void FrontOfGenerator() {
     PointZ[One] = PointZ[BaseLeft];
     Line(LinkPen, plan.At(One), front.At(One));
     front.Line(AuxPen, S, One);
-    Line(front.At(One), Dev(PointX[HEnd], PointZ[BaseLeft]));
+    front.Line(front.Stored(One), Pt{PointX[HEnd], PointZ[BaseLeft]});
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
-    Labels(20, Italic,
-           {{Sx(PointX[HEnd] - 5), Sy(PointZ[BaseLeft] + 3), 0, 0, "h''"}, {front.X(S), front.Y(S), 25, 113, "k''"}});
+    front.Labels(20, Times, Italic,
+                 {{{PointX[HEnd] - 5, PointZ[BaseLeft] + 3}, 0, 0, "h''"}, {{PointX[S], PointZ[S]}, 25, 113, "k''"}});
     front.Labels(16, Times, Regular, {{One, 7, 3, "1''"}});
 }
 
@@ -144,9 +145,9 @@ void FrontOfGenerator() {
 void FrontalThroughS() {
     PointX[Two] = IntersectLines({PointX[One], PointY[One]}, -1 / PlanSlopeNA, {0, PointY[PlanAxis]}, 0).x;
     PointY[Two] = PointY[PlanAxis];
-    Line(AuxPen, plan.At(S), Dev(PointX[HEnd], PointY[PlanAxis]));
+    plan.Line(AuxPen, plan.Stored(S), Pt{PointX[HEnd], PointY[PlanAxis]});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
-    Labels(20, Italic, {{Sx(PointX[One] + 10), Sy(PointY[PlanAxis] + 3), 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PointY[PlanAxis] + 3}, 0, 0, "f '"}});
     plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
 }
 
@@ -155,11 +156,12 @@ void FrontOfFrontal() {
     const Pt n = front.At(N);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(n.x + Sx(11)), Trunc(n.y + Sy(-8)), Trunc(n.x + Sx(33)), Trunc(n.y + Sy(12)));
+    DrawRectangle(Trunc(n.x + plan.Length(11)), Trunc(n.y + plan.Length(-8)), Trunc(n.x + plan.Length(33)),
+                  Trunc(n.y + plan.Length(12)));
     PointZ[Two] = PointZ[BaseLeft];
     Line(LinkPen, plan.At(Two), front.At(Two));
     front.Line(AuxPen, S, Two);
-    Line(SignPen, n, {n.x + Sx(50), n.y});
+    Line(SignPen, n, {n.x + plan.Length(50), n.y});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
     front.Labels(20, Times, Italic, {{Two, -20, -50, "f ''"}, {N, 32, -20, "N''"}});
@@ -172,7 +174,7 @@ void FootA() {
     PointZ[A] = PointZ[N] - (PointX[A] - PointX[N]) / FrontSlopeF;
     front.Meet(FootOnF, S, FrontSlopeF, N, -1 / FrontSlopeF);
     RightAngleSign(CornersOnRoots(front.At(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, {LargerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   plan.Length(2));
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, N, A);
     front.Dots(MarkPen, ColorBrush(White), {N, A});

@@ -95,8 +95,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.90", Page2);
 
 // ------------------------------------------------------------- figures
-Pt OnSigma(double x) { return Dev(x, SigmaY); }
-Pt OnX2(double x) { return Dev(x, X2Y); }
+Pt OnSigma(double x) { return plan.At(Pt{x, SigmaY}); }
+Pt OnX2(double x) { return plan.At(Pt{x, X2Y}); }
 
 void Given() {
     SetCaption("    14.90  Касательные  сферы");
@@ -124,24 +124,25 @@ void Given() {
     PointZ[HFEnd] = SigmaY;
     Select(LinkPen);
     for (int i : {One, A, B}) Line(front.At(i), plan.At(i));
-    Line(EdgePen, Dev(10, SigmaY), Dev(PointX[HFEnd] + 20, SigmaY));
-    Line(front.At(One), Dev(PointX[HFEnd], PointZ[One]));
-    Line(plan.At(One), Dev(PointX[HFEnd], PointY[One]));
+    plan.Line(EdgePen, Pt{10, SigmaY}, Pt{PointX[HFEnd] + 20, SigmaY});
+    front.Line(front.Stored(One), Pt{PointX[HFEnd], PointZ[One]});
+    plan.Line(plan.Stored(One), Pt{PointX[HFEnd], PointY[One]});
     Line(front.At(One), front.At(Two));
     Line(plan.At(One), plan.At(HEnd));
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A), front.At(B), plan.At(B)});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{front.X(A), front.Y(A), -25, -12, "A''"},
-            {front.X(B), front.Y(B), 8, -12, "B''"},
-            {front.X(Two), front.Y(Two), 10, -12, "f ''"},
-            {Sx(PointX[HFEnd] + 10), Sy(PointZ[One] - 12), 0, 0, "h''"},
-            {plan.X(A), plan.Y(A), -23, -10, "A'"},
-            {plan.X(B), plan.Y(B), -20, -15, "B'"},
-            {Sx(PointX[HFEnd] - 5), Sy(PointY[One] + 4), 0, 0, "f '"},
-            {plan.X(HEnd), plan.Y(HEnd), -15, -60, "h'"},
-            {Sx(PointX[HFEnd] + 23), Sy(SigmaY + 4), 0, 0, "''"}});
-    Labels(20, Symbol, Regular, {{Sx(PointX[HFEnd] + 10), Sy(SigmaY + 4), 0, 0, "S"}});
+    front.Labels(20, Times, Italic,
+                 {{{PointX[A], PointZ[A]}, -25, -12, "A''"},
+                  {{PointX[B], PointZ[B]}, 8, -12, "B''"},
+                  {{PointX[Two], PointZ[Two]}, 10, -12, "f ''"},
+                  {{PointX[HFEnd] + 10, PointZ[One] - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic,
+                {{{PointX[A], PointY[A]}, -23, -10, "A'"},
+                 {{PointX[B], PointY[B]}, -20, -15, "B'"},
+                 {{PointX[HFEnd] - 5, PointY[One] + 4}, 0, 0, "f '"},
+                 {{PointX[HEnd], PointY[HEnd]}, -15, -60, "h'"},
+                 {{PointX[HFEnd] + 23, SigmaY + 4}, 0, 0, "''"}});
+    plan.Labels(20, Symbol, Regular, {{{PointX[HFEnd] + 10, SigmaY + 4}, 0, 0, "S"}});
     Text14_90Page1();
 }
 
@@ -164,15 +165,16 @@ void RadiiOfGivenSpheres() {
 // The radius R added below Σ''.
 void RadiusBelowSigma() {
     Select(ThickPen(Red));
-    for (int i : {A, B}) Line(Dev(PointX[i], SigmaY + DrawnR), OnSigma(PointX[i]));
-    Labels(19, Italic, {{Sx(PointX[A] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
+    for (int i : {A, B}) Line(plan.At(Pt{PointX[i], SigmaY + DrawnR}), OnSigma(PointX[i]));
+    plan.Labels(19, Times, Italic, {{{PointX[A] - 19, SigmaY + 10}, 0, 0, "R"}});
 }
 
 // A'B' perpendicular to h'.
 void SegmentABPlan() {
     plan.Meet(RightAngle, A, PlanSlopeAB, One, -1 / PlanSlopeAB);
     RightAngleSign(
-        CornersOnRoots(plan.At(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+        CornersOnRoots(plan.At(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}),
+        plan.Length(2));
     plan.Line(EdgePen, A, B);
     Select(MarkPen);
     Select(ColorBrush(White));
@@ -185,7 +187,8 @@ void NewAxisX1() {
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 220, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 150, LargerX));
     plan.Line(SignPen, X1Start, X1End);
-    Labels(20, Regular, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -26, -10, "X"}});
+    plan.Labels(20, Times, Regular,
+                {{{15, SigmaY + 3}, 0, 0, "X"}, {{PointX[X1Start], PointY[X1Start]}, -26, -10, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, 0, "1"}});
 }
 
@@ -226,7 +229,7 @@ void PlaneGammaEdgeOn() {
     plan.Set(TwoFoot, Meet({PointX[Two], PointY[One]}, -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
     plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeAB, SigmaY - PointZ[One], LargerX));
     plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanSlopeAB, SigmaY - PointZ[Two], LargerX));
-    const Pt two = Dev(PointX[Two], PointY[One]);
+    const Pt two = plan.At(Pt{PointX[Two], PointY[One]});
     Path(LinkPen, {OnSigma(PointX[Two]), two, plan.At(TwoFoot)});
     Select(DarkGreenHeightPen);
     Line(front.At(Two), OnSigma(PointX[Two]));
@@ -315,12 +318,12 @@ void CommonCircleInTrueSize() {
     Line(ThickPen(Purple), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
     Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
     Dots(MarkPen, ColorBrush(White), {OnX2(PointX[C1True]), OnX2(PointX[C3True])});
-    LabelBar(Dev(PointX[C1True] - 10, 537), 0, 12, 0);
-    LabelBar(Dev(PointX[C3True] - 5, 537), 0, 12, 0);
-    Labels(20, Regular, {{Sx(505), Sy(533), 0, 0, "X"}});
-    Labels(14, Regular, {{Sx(519), Sy(543), 0, 0, "2"}});
-    Labels(16, Regular,
-           {{Sx(PointX[C1True] - 10), Sy(537), 0, 0, "3''"}, {Sx(PointX[C3True] - 5), Sy(537), 0, 0, "4''"}});
+    LabelBar(plan.At(Pt{PointX[C1True] - 10, 537}), 0, 12, 0);
+    LabelBar(plan.At(Pt{PointX[C3True] - 5, 537}), 0, 12, 0);
+    plan.Labels(20, Times, Regular, {{{505, 533}, 0, 0, "X"}});
+    plan.Labels(14, Times, Regular, {{{519, 543}, 0, 0, "2"}});
+    plan.Labels(16, Times, Regular,
+                {{{PointX[C1True] - 10, 537}, 0, 0, "3''"}, {{PointX[C3True] - 5, 537}, 0, 0, "4''"}});
 }
 
 void CircleOnX2() {
@@ -340,28 +343,28 @@ void CentresOnX2() {
          {plan.At(C1True), plan.At(C2True), plan.At(C3True), plan.At(C4True), OnX2(PointX[C1True]),
           OnX2(PointX[C3True])});
     const double c1y = PointY[C1True];
-    LabelBar(Dev(PointX[C1True] + 7, c1y + 50), 0, 17, 0);
-    LabelBar(Dev(PointX[C3True] + 7, c1y + 50), 0, 17, 0);
+    LabelBar(plan.At(Pt{PointX[C1True] + 7, c1y + 50}), 0, 17, 0);
+    LabelBar(plan.At(Pt{PointX[C3True] + 7, c1y + 50}), 0, 17, 0);
     LabelBar(plan.At(C1True), 9, 24, -4);
     LabelBar(plan.At(C2True), 8, 24, -12);
     LabelBar(plan.At(C3True), 8, 24, -15);
     LabelBar(plan.At(C4True), 8, 24, -4);
-    Labels(20, Symbol, Regular,
-           {{Sx(PointX[C1True] + 8), Sy(c1y + 50), 0, 0, "G"}, {Sx(PointX[C3True] + 8), Sy(c1y + 50), 0, 0, "G"}});
-    Labels(14, Regular,
-           {{Sx(PointX[C1True] + 17), Sy(c1y + 60), 0, 0, "1"},
-            {Sx(PointX[C3True] + 17), Sy(c1y + 60), 0, 0, "2"},
-            {plan.X(C1True), plan.Y(C1True), 19, 5, "1"},
-            {plan.X(C2True), plan.Y(C2True), 19, -2, "2"},
-            {plan.X(C3True), plan.Y(C3True), 19, -5, "3"},
-            {plan.X(C4True), plan.Y(C4True), 19, 6, "4"}});
-    Labels(20, Italic,
-           {{Sx(PointX[C1True] + 18), Sy(c1y + 50), 0, 0, "'"},
-            {Sx(PointX[C3True] + 18), Sy(c1y + 50), 0, 0, "'"},
-            {plan.X(C1True), plan.Y(C1True), 8, -4, "C'"},
-            {plan.X(C2True), plan.Y(C2True), 8, -12, "C'"},
-            {plan.X(C3True), plan.Y(C3True), 8, -15, "C'"},
-            {plan.X(C4True), plan.Y(C4True), 8, -4, "C'"}});
+    plan.Labels(20, Symbol, Regular,
+                {{{PointX[C1True] + 8, c1y + 50}, 0, 0, "G"}, {{PointX[C3True] + 8, c1y + 50}, 0, 0, "G"}});
+    plan.Labels(14, Times, Regular,
+                {{{PointX[C1True] + 17, c1y + 60}, 0, 0, "1"},
+                 {{PointX[C3True] + 17, c1y + 60}, 0, 0, "2"},
+                 {{PointX[C1True], PointY[C1True]}, 19, 5, "1"},
+                 {{PointX[C2True], PointY[C2True]}, 19, -2, "2"},
+                 {{PointX[C3True], PointY[C3True]}, 19, -5, "3"},
+                 {{PointX[C4True], PointY[C4True]}, 19, 6, "4"}});
+    plan.Labels(20, Times, Italic,
+                {{{PointX[C1True] + 18, c1y + 50}, 0, 0, "'"},
+                 {{PointX[C3True] + 18, c1y + 50}, 0, 0, "'"},
+                 {{PointX[C1True], PointY[C1True]}, 8, -4, "C'"},
+                 {{PointX[C2True], PointY[C2True]}, 8, -12, "C'"},
+                 {{PointX[C3True], PointY[C3True]}, 8, -15, "C'"},
+                 {{PointX[C4True], PointY[C4True]}, 8, -4, "C'"}});
 }
 
 // The centres in the plan: as far from X1 as they lie from X2.

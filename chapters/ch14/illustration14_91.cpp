@@ -99,9 +99,9 @@ void Given() {
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(r), Sy(r)), Dev({PointX[O] + r, PointZ[O]}),
             Dev({PointX[O] - r, PointZ[O]}));
     Select(AxisPen);
-    Line(Dev(PointX[O], PointZ[O] - r - 5), Dev(PointX[O], PointY[O] + r + 5));
-    Line(Dev(PointX[O] - r - 5, PointZ[O]), Dev(PointX[O] + r + 5, PointZ[O]));
-    Line(Dev(PointX[O] - r - 5, PointY[O]), Dev(PointX[O] + r + 5, PointY[O]));
+    Line(front.At(Pt{PointX[O], PointZ[O] - r - 5}), plan.At(Pt{PointX[O], PointY[O] + r + 5}));
+    front.Line(Pt{PointX[O] - r - 5, PointZ[O]}, Pt{PointX[O] + r + 5, PointZ[O]});
+    plan.Line(Pt{PointX[O] - r - 5, PointY[O]}, Pt{PointX[O] + r + 5, PointY[O]});
     Dots(MarkPen, ColorBrush(White), {plan.At(O), front.At(O), front.At(A), front.At(ATurned)});
     LabelBar(front.At(ATurned), 2, 20, -21);
     SelectTextColour(BlackText);
@@ -125,17 +125,17 @@ void TurnedPointPlan() {
 void ParallelMFront() {
     PointX[MLeft] = PointX[O] - ClampedRoot(Radius * Radius - (PointZ[A] - PointZ[O]) * (PointZ[A] - PointZ[O]));
     PointX[MRight] = 2 * PointX[O] - PointX[MLeft];
-    Line(ParallelPen, Dev(PointX[MLeft], PointZ[A]), Dev(PointX[MRight], PointZ[A]));
+    front.Line(ParallelPen, Pt{PointX[MLeft], PointZ[A]}, Pt{PointX[MRight], PointZ[A]});
     Dots(MarkPen, ColorBrush(White), {front.At(A)});
-    Labels(20, Italic, {{Sx(PointX[O] + 30), Sy(PointZ[A] - 21), 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{PointX[O] + 30, PointZ[A] - 21}, 0, 0, "m''"}});
 }
 
 void ParallelMPlan() {
     OffsetA = PointX[O] - PointX[MLeft];
-    Line(LinkPen, Dev(PointX[MLeft], PointZ[A]), Dev(PointX[MLeft], PointY[O]));
+    Line(LinkPen, front.At(Pt{PointX[MLeft], PointZ[A]}), plan.At(Pt{PointX[MLeft], PointY[O]}));
     Select(ParallelPen);
     plan.Circle(O, OffsetA);
-    Labels(20, Italic, {{Sx(PointX[O] - 50), Sy(PointY[O] - OffsetA - 12), 0, 0, "m'"}});
+    plan.Labels(20, Times, Italic, {{{PointX[O] - 50, PointY[O] - OffsetA - 12}, 0, 0, "m'"}});
 }
 
 // A' on m'.
@@ -162,7 +162,8 @@ void AxisPlan() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(Sx(PointX[O])), Trunc(Sy(PointY[O] - 5)), Trunc(Sx(PointX[O] + 20)), Trunc(Sy(PointY[O] + 5)));
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}),
+                   plan.Length(2));
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
     Dots(MarkPen, ColorBrush(White), {plan.At(O), plan.At(ATurned)});
@@ -174,17 +175,19 @@ void FrontalPlan() {
     PointX[One] = (PointY[A] - PointY[O]) / PlanSlopeI + PointX[O];
     PointY[One] = PointY[A];
     PointZ[One] = PointZ[O];
-    Line(EdgePen, plan.At(A), Dev(PointX[MRight], PointY[A]));
+    plan.Line(EdgePen, plan.Stored(A), Pt{PointX[MRight], PointY[A]});
     Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(One)});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
-    Labels(20, Italic, {{Sx(PointX[MRight] - 5), Sy(PointY[A] + 3), 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[MRight] - 5, PointY[A] + 3}, 0, 0, "f '"}});
 }
 
 void FrontalFront() {
     front.Set(FLeader, 0.45 * PointX[A] + 0.55 * PointX[One], 0.45 * PointZ[A] + 0.55 * PointZ[O]);
     Line(LinkPen, plan.At(One), front.At(One));
     const Pt fLeader = front.At(FLeader);
-    Path(SignPen, {fLeader, {fLeader.x + Sx(30), fLeader.y - Sy(30)}, {fLeader.x + Sx(50), fLeader.y - Sy(30)}});
+    Path(SignPen, {fLeader,
+                   {fLeader.x + plan.Length(30), fLeader.y - plan.Length(30)},
+                   {fLeader.x + plan.Length(50), fLeader.y - plan.Length(30)}});
     front.Line(EdgePen, A, One);
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(One), front.At(One)});
     front.Labels(16, Times, Regular, {{One, 7, 2, "1''"}});
@@ -198,7 +201,7 @@ void AxisFront() {
     front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeI, 135, LargerX));
     front.Meet(IOnF, O, -1 / FrontSlopeI, A, FrontSlopeI);
     RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontSlopeI, FrontSlopeI, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
     Dots(MarkPen, ColorBrush(White), {front.At(O)});
     front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});

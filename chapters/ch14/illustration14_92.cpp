@@ -90,26 +90,26 @@ void Given() {
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
     front.Line(AStart, AEnd);
     plan.Line(AStart, AEnd);
-    Line(Dev(PointX[AStart] - 50, 234), Dev(Left, 234));
-    Line(Dev(Right, 234), Dev(PointX[AEnd] + 30, 234));
+    plan.Line(Pt{PointX[AStart] - 50, 234}, Pt{Left, 234});
+    plan.Line(Pt{Right, 234}, Pt{PointX[AEnd] + 30, 234});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{AStart, -20, -12, "a''"}});
     plan.Labels(20, Times, Italic, {{AStart, -20, -12, "a'"}});
-    Labels(20, Symbol, Regular, {{Sx(PointX[AStart] - 50), Sy(Bottom - 22), 0, 0, "S"}});
-    Labels(20, Italic, {{Sx(PointX[AStart] - 40), Sy(Bottom - 22), 0, 0, "''"}});
+    plan.Labels(20, Symbol, Regular, {{{PointX[AStart] - 50, Bottom - 22}, 0, 0, "S"}});
+    plan.Labels(20, Times, Italic, {{{PointX[AStart] - 40, Bottom - 22}, 0, 0, "''"}});
     Text14_92Page1();
 }
 
 // Γ' = l' in plan, Σ'' = l'' in front.
 void ProjectingPlanes() {
     Select(EdgePen);
-    Line(Dev(PointX[AStart] - 50, Face - 1), Dev(Left, Face - 1));
-    Line(Dev(Right, Face - 1), Dev(PointX[AEnd] + 30, Face - 1));
-    Labels(20, Symbol, Regular, {{Sx(PointX[AStart] - 50), Sy(Face + 3), 0, 0, "G"}});
-    Labels(20, Italic,
-           {{Sx(PointX[AStart] - 40), Sy(Face + 3), 0, 0, "'"},
-            {Sx(PointX[AStart] - 30), Sy(Bottom - 22), 0, 0, "= l''"},
-            {Sx(PointX[AStart] - 29), Sy(Face + 3), 0, 0, "= l'"}});
+    plan.Line(Pt{PointX[AStart] - 50, Face - 1}, Pt{Left, Face - 1});
+    plan.Line(Pt{Right, Face - 1}, Pt{PointX[AEnd] + 30, Face - 1});
+    plan.Labels(20, Symbol, Regular, {{{PointX[AStart] - 50, Face + 3}, 0, 0, "G"}});
+    plan.Labels(20, Times, Italic,
+                {{{PointX[AStart] - 40, Face + 3}, 0, 0, "'"},
+                 {{PointX[AStart] - 30, Bottom - 22}, 0, 0, "= l''"},
+                 {{PointX[AStart] - 29, Face + 3}, 0, 0, "= l'"}});
     Text14_92Page2();
 }
 
@@ -125,9 +125,9 @@ void PointOneAndB() {
 void AngleAlpha() {
     plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanSlopeA, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), Sx(55), Sy(55)), Dev(plan.Stored(PlanAlpha)),
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), plan.Length(55), plan.Length(55)), Dev(plan.Stored(PlanAlpha)),
             Dev({180, Face}));
-    Labels(20, Symbol, Regular, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
+    plan.Labels(20, Symbol, Regular, {{{Left + 55 + 4, Face + 3}, 0, 0, "a"}});
 }
 
 // b'' at the angle α to l'': O'' where it meets a''.
@@ -139,11 +139,11 @@ void CentreFront() {
     front.Meet(O, One, FrontSlopeB, AStart, FrontSlopeA);
     front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontSlopeB, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), Sx(55), Sy(55)), Dev({180, Bottom}),
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), front.Length(55), front.Length(55)), Dev({180, Bottom}),
             Dev(front.Stored(FrontAlpha)));
     front.Line(LinePen, 0, 10);
     Dots(MarkPen, NoBrush, {front.At(One), front.At(O)});
-    Labels(20, Symbol, Regular, {{Sx(Left + 59), Sy(PointZ[FrontAlpha] - 3), 0, 0, "a"}});
+    front.Labels(20, Symbol, Regular, {{{Left + 59, PointZ[FrontAlpha] - 3}, 0, 0, "a"}});
     front.Labels(20, Times, Italic, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
 }
 

@@ -110,36 +110,33 @@ void GivenLinkAndMarks() {
 void PlaneLines(Pen fPen, Pen hPen, bool final) {
     Select(fPen);
     front.Line(FStart, FEnd);
-    Line(Dev(PointX[FStart], PointY[A]), Dev(PointX[FEnd], PointY[A]));
+    plan.Line(Pt{PointX[FStart], PointY[A]}, Pt{PointX[FEnd], PointY[A]});
     Select(hPen);
     plan.Line(HStart, HEnd);
-    Line(Dev(PointX[HStart], PointZ[A]), Dev(PointX[HEnd], PointZ[A]));
+    front.Line(Pt{PointX[HStart], PointZ[A]}, Pt{PointX[HEnd], PointZ[A]});
     Select(fPen);
     front.Line(F1Start, F1End);
-    Line(Dev(PointX[F1Start], PointY[A1]), Dev(PointX[F1End] - (final ? 0 : 5), PointY[A1]));
+    plan.Line(Pt{PointX[F1Start], PointY[A1]}, Pt{PointX[F1End] - (final ? 0 : 5), PointY[A1]});
     Select(hPen);
     plan.Line(H1Start, H1End);
-    Line(Dev(PointX[H1Start], PointZ[A1]), Dev(PointX[H1End], PointZ[A1]));
+    front.Line(Pt{PointX[H1Start], PointZ[A1]}, Pt{PointX[H1End], PointZ[A1]});
 }
 // The names of h and f of the second plane, through the point 1.
 void SecondPlaneLabels() {
-    Labels(20, Italic,
-           {{Sx(PointX[H1Start] - 19), Sy(PointZ[A1] - 12), 0, 0, "h''"},
-            {plan.X(H1Start), plan.Y(H1Start), -19, -12, "h'"},
-            {front.X(F1End), front.Y(F1End), 10, -14, "f ''"},
-            {Sx(PointX[F1Start] - 19), Sy(PointY[A1] - 12), 0, 0, "f '"}});
-    Labels(14, Regular,
-           {{Sx(PointX[H1Start] - 9), Sy(PointZ[A1] - 3), 0, 0, "1"},
-            {plan.X(H1Start), plan.Y(H1Start), -9, -3, "1"},
-            {front.X(F1End), front.Y(F1End), 18, -4, "1"},
-            {Sx(PointX[F1Start] - 9), Sy(PointY[A1] - 2), 0, 0, "1"}});
+    front.Labels(20, Times, Italic, {{{PointX[H1Start] - 19, PointZ[A1] - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[H1Start], PointY[H1Start]}, -19, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[F1End], PointZ[F1End]}, 10, -14, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[F1Start] - 19, PointY[A1] - 12}, 0, 0, "f '"}});
+    front.Labels(14, Times, Regular, {{{PointX[H1Start] - 9, PointZ[A1] - 3}, 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{PointX[H1Start], PointY[H1Start]}, -9, -3, "1"}});
+    front.Labels(14, Times, Regular, {{{PointX[F1End], PointZ[F1End]}, 18, -4, "1"}});
+    plan.Labels(14, Times, Regular, {{{PointX[F1Start] - 9, PointY[A1] - 2}, 0, 0, "1"}});
 }
 void LabelsOfPlanesHF() {
-    Labels(20, Italic,
-           {{Sx(PointX[HStart] + 5), Sy(PointZ[A] - 21), 0, 0, "h''"},
-            {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
-            {front.X(FStart), front.Y(FStart), -17, -14, "f ''"},
-            {Sx(PointX[FEnd] - 5), Sy(PointY[A] - 25), 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HStart] + 5, PointZ[A] - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HStart], PointY[HStart]}, -18, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f '"}});
     SecondPlaneLabels();
 }
 
@@ -179,15 +176,14 @@ void SphereOfRadiusRPlusD() {
     const Pt d2 = {PointX[O] + (DistantR + 20) * std::cos(a), PointZ[O] + (DistantR + 20) * std::sin(a)};
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({front.At(O), Dev(d2), Dev(d2.x + 50, d2.y)});
+    Path({front.At(O), Dev(d2), plan.At(Pt{d2.x + 50, d2.y})});
     DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
     Select(SpherePen);
     front.Circle(O, DistantR);
     plan.Circle(O, DistantR);
-    Labels(20, Regular,
-           {{Sx(PointX[O] - DistantR - 10), Sy(PointZ[NEnd] + 80), 0, 0, "Ф''"},
-            {Sx(PointX[O] - DistantR - 5), Sy(PointY[NEnd] + 40), 0, 0, "Ф'"}});
-    Labels(20, Italic, {{Sx(d2.x + 5), Sy(d2.y - 20), 0, 0, "R + d"}});
+    front.Labels(20, Times, Regular, {{{PointX[O] - DistantR - 10, PointZ[NEnd] + 80}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{PointX[O] - DistantR - 5, PointY[NEnd] + 40}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Italic, {{{d2.x + 5, d2.y - 20}, 0, 0, "R + d"}});
     Text14_93Page2();
 }
 
@@ -214,20 +210,20 @@ void NewAxisX1() {
     plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / PlanSlopeN, DistantR + 10, LargerX));
     plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, SmallerX));
     plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, LargerX));
-    Line(ThinPen(White), Dev(PointX[O] - RadiusOfSphere - 5, PointZ[O]),
-         Dev(PointX[O] + RadiusOfSphere + 5, PointZ[O]));
+    front.Line(ThinPen(White), Pt{PointX[O] - RadiusOfSphere - 5, PointZ[O]},
+               Pt{PointX[O] + RadiusOfSphere + 5, PointZ[O]});
     plan.Line(LinkPen, O, ONew);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
-    Line(Dev(PointX[NEnd], PointZ[O]), Dev(PointX[O] + DistantR + 15, PointZ[O]));
+    front.Line(Pt{PointX[NEnd], PointZ[O]}, Pt{PointX[O] + DistantR + 15, PointZ[O]});
     plan.Line(ONew, PhiNewAxisEnd);
     Select(SpherePen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(DistantR), Sy(DistantR)), Dev(plan.Stored(PhiNewStart)),
             Dev(plan.Stored(PhiNewEnd)));
     LabelBar(plan.At(ONew), DistantR - 10, DistantR + 8, 50);
     LabelBar(plan.At(ONew), -2, 16, 11);
-    Labels(20, Regular,
-           {{Sx(PointX[NEnd] + 5), Sy(PointZ[O] - 20), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -23, "X"}});
+    front.Labels(20, Times, Regular, {{{PointX[NEnd] + 5, PointZ[O] - 20}, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{{PointX[X1End], PointY[X1End]}, -5, -23, "X"}});
     plan.Labels(20, Times, Regular, {{ONew, DistantR - 10, 50, "Ф''"}});
     plan.Labels(15, Times, Regular, {{X1End, 8, -13, "1"}});
     plan.Labels(19, Times, Italic, {{ONew, -3, 11, "O''"}});
@@ -243,10 +239,10 @@ void LineMOnNewView() {
     plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanSlopeN, PointZ[O] - PointZ[One], LargerX));
     plan.Set(MNewEnd, PointX[ONew] + 3 * (PointX[OneNew] - PointX[ONew]),
              PointY[ONew] + 3 * (PointY[OneNew] - PointY[ONew]));
-    Path(LinkPen, {Dev(PointX[One], PointZ[O]), plan.At(One), plan.At(OneOnX1)});
+    Path(LinkPen, {front.At(Pt{PointX[One], PointZ[O]}), plan.At(One), plan.At(OneOnX1)});
     Select(ThickPen(DarkGreen));
     plan.Line(OneOnX1, OneNew);
-    Line(front.At(One), Dev(PointX[One], PointZ[O]));
+    front.Line(front.Stored(One), Pt{PointX[One], PointZ[O]});
     plan.Line(SpherePen, ONew, MNewEnd);
     Dots(MarkPen, ColorBrush(White), {front.At(One), plan.At(One), plan.At(OneNew)});
     LabelBar(plan.At(OneNew), -2, 10, 7);
@@ -306,16 +302,15 @@ void PlaneSigma() {
     SquareCorner(plan.Stored(A), PlanSlopeN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(FStart, FEnd);
-    Line(Dev(PointX[FStart], PointY[A]), Dev(PointX[FEnd], PointY[A]));
+    plan.Line(Pt{PointX[FStart], PointY[A]}, Pt{PointX[FEnd], PointY[A]});
     Select(HorizontalPen);
     plan.Line(HStart, HEnd);
-    Line(Dev(PointX[HStart], PointZ[A]), Dev(PointX[HEnd], PointZ[A]));
+    front.Line(Pt{PointX[HStart], PointZ[A]}, Pt{PointX[HEnd], PointZ[A]});
     Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A)});
-    Labels(20, Italic,
-           {{Sx(PointX[HStart] + 5), Sy(PointZ[A] - 21), 0, 0, "h''"},
-            {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
-            {front.X(FStart), front.Y(FStart), -17, -14, "f ''"},
-            {Sx(PointX[FEnd] - 5), Sy(PointY[A] - 25), 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HStart] + 5, PointZ[A] - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HStart], PointY[HStart]}, -18, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f '"}});
 }
 
 // The plane Σ1 through A1.
@@ -329,10 +324,10 @@ void PlaneSigma1() {
     SquareCorner(plan.Stored(A1), PlanSlopeN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(F1Start, F1End);
-    Line(Dev(PointX[F1Start], PointY[A1]), Dev(PointX[F1End] - 5, PointY[A1]));
+    plan.Line(Pt{PointX[F1Start], PointY[A1]}, Pt{PointX[F1End] - 5, PointY[A1]});
     Select(HorizontalPen);
     plan.Line(H1Start, H1End);
-    Line(Dev(PointX[H1Start], PointZ[A1]), Dev(PointX[H1End], PointZ[A1]));
+    front.Line(Pt{PointX[H1Start], PointZ[A1]}, Pt{PointX[H1End], PointZ[A1]});
     Dots(ThinPen(Red), NoBrush, {front.At(A1), plan.At(A1)});
     SecondPlaneLabels();
 }

@@ -90,9 +90,8 @@ void SphereOutlines() {
     plan.Circle(O, RadiusOfSphere);
 }
 void SphereNames() {
-    Labels(20, Regular,
-           {{Sx(PointX[O] - RadiusOfSphere), Sy(PointZ[O] - RadiusOfSphere + 18), 0, 0, "Ф''"},
-            {Sx(PointX[O] - RadiusOfSphere), Sy(PointY[O] - RadiusOfSphere + 18), 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere, PointZ[O] - RadiusOfSphere + 18}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere, PointY[O] - RadiusOfSphere + 18}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -133,19 +132,19 @@ void Cone() {
     const Pt mid = {PointX[G] - 25 * std::cos(w), PointY[O] + 25 * std::sin(w)};
     const double r = RadiusOfSphere, x = PointX[O], y = PointY[O];
     Select(ThinPen(White));
-    Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
-    Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
+    plan.Line(Pt{x - r - 5, y}, Pt{x + r + 5, y});
+    plan.Line(Pt{x, y - r - 5}, Pt{x, y + r + 5});
     Select(AxisPen);
-    Line(Dev(x - r - 5, y), Dev(PointX[G] + 5, y));
-    Line(Dev(x, y - r - 5), Dev(x, PointY[S] + 5));
+    plan.Line(Pt{x - r - 5, y}, Pt{PointX[G] + 5, y});
+    plan.Line(Pt{x, y - r - 5}, Pt{x, PointY[S] + 5});
     Select(SignPen);
     DrawCircleArcBetweenSlopes(plan.At(G).x, plan.At(G).y, 25 * Sy(), 0, -std::tan(Radians(30)), SecondToSecond);
-    Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
+    Path({Dev(mid), plan.At(Pt{mid.x + 40, mid.y - 40}), plan.At(Pt{mid.x + 70, mid.y - 40})});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, Times, Italic, {{S, 12, -6, "S'"}});
-    Labels(19, Regular, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
+    plan.Labels(19, Times, Regular, {{{mid.x + 45, mid.y - 60}, 0, 0, "30"}});
     Text14_94Page2();
 }
 
@@ -154,10 +153,10 @@ void ConeBaseFront() {
     const Pt o = front.Stored(O);
     const Pt g1 = IntersectLineCircle(o, ConeBaseRadius, {0, 5}, 0).b;
     const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, PointZ[O] + 70}, 0).b;
-    Line(ThinPen(White), Dev(PointX[O] - RadiusOfSphere - 5, PointZ[O]),
-         Dev(PointX[O] + RadiusOfSphere + 5, PointZ[O]));
-    Line(AxisPen, Dev(10, PointZ[O]), Dev(PointX[G] + 15, PointZ[O]));
-    Line(LinkPen, plan.At(G), Dev(PointX[G], PointZ[O]));
+    front.Line(ThinPen(White), Pt{PointX[O] - RadiusOfSphere - 5, PointZ[O]},
+               Pt{PointX[O] + RadiusOfSphere + 5, PointZ[O]});
+    front.Line(AxisPen, Pt{10, PointZ[O]}, Pt{PointX[G] + 15, PointZ[O]});
+    Line(LinkPen, plan.At(G), front.At(Pt{PointX[G], PointZ[O]}));
     Select(ConePen);
     DrawArc(CurveBox::AboutDevice(Dev(o), Sx(ConeBaseRadius), Sy(ConeBaseRadius)), Dev(g2), Dev(g1));
     Dots(MarkPen, ColorBrush(White), {front.At(S)});
@@ -195,12 +194,13 @@ void NewPlanePi4() {
     plan.Line(K, KLinkOnX1);
     Select(HeightPen);
     plan.Line(KNew, KLinkOnX1);
-    Line(Dev(PointX[K], PointZ[O]), front.At(K));
+    front.Line(Pt{PointX[K], PointZ[O]}, front.Stored(K));
     plan.Line(ConePen, SNew, KNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(S), plan.At(SNew)});
     LabelBar(plan.At(KNew), -35, -17, 12);
     LabelBar(plan.At(SNew), -2, 17, -22);
-    Labels(20, Regular, {{Sx(15), Sy(PointZ[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
+    Labels(20, Regular,
+           {{plan.Length(15), Sy(PointZ[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 7, -8, "1"}});
     plan.Labels(20, Times, Italic, {{KNew, -35, 12, "k''"}});
     plan.Labels(19, Times, Italic, {{SNew, -3, -22, "S''"}});
@@ -228,7 +228,7 @@ void TangentPointOnPi4() {
     plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewSlopeK, CircleM, LargerX));
     plan.Meet(TRadiusOnK, ONew, -1 / NewSlopeK, SNew, NewSlopeK);
     RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewSlopeK, NewSlopeK, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     LabelBar(plan.At(TNew), 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
@@ -252,10 +252,10 @@ void FrontOfB() {
     plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     HeightB = std::hypot(PointX[BLinkOnX1] - PointX[BNew], PointY[BLinkOnX1] - PointY[BNew]);
     PointZ[B] = PointZ[O] - HeightB;
-    Line(LinkPen, plan.At(B), Dev(PointX[B], PointZ[O]));
+    Line(LinkPen, plan.At(B), front.At(Pt{PointX[B], PointZ[O]}));
     Select(HeightPen);
     plan.Line(BNew, BLinkOnX1);
-    Line(Dev(PointX[B], PointZ[O]), front.At(B));
+    front.Line(Pt{PointX[B], PointZ[O]}, front.Stored(B));
     Dots(MarkPen, ColorBrush(White), {plan.At(BNew), plan.At(B), front.At(B)});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}});
 }

@@ -73,9 +73,8 @@ void GivenSphereAndLineA() {
 void LabelsOfSphereAndA() {
     front.Labels(20, Times, Italic, {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}});
     plan.Labels(20, Times, Italic, {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}});
-    Labels(20, Regular,
-           {{Sx(PointX[O] - R), Sy(PointZ[O] - R + 18), 0, 0, "Ф''"},
-            {Sx(PointX[O] - R), Sy(PointY[O] - R + 18), 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{PointX[O] - R, PointZ[O] - R + 18}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{PointX[O] - R, PointY[O] - R + 18}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -112,20 +111,20 @@ void PlaneThroughO() {
     front.Meet(OneOnF, O, -1 / FrontSlopeA, LineAFrontStart, FrontSlopeA);
     PointY[OneOnF] = PointY[O];
     RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontSlopeA, FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     const Pt foot = Meet(plan.Stored(O), -1 / PlanSlopeA, plan.Stored(LineAEnd), PlanSlopeA);
-    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}),
+                   plan.Length(2));
     Select(TealFrontalPen);
     front.Line(O, FFrontEnd);
-    Line(plan.At(O), Dev(PointX[FFrontEnd] + 150, PointY[O]));
+    plan.Line(plan.Stored(O), Pt{PointX[FFrontEnd] + 150, PointY[O]});
     Select(HorizontalPen);
     plan.Line(O, HPlanEnd);
-    Line(front.At(O), Dev(PointX[HPlanEnd] + 130, PointZ[O]));
-    Labels(20, Italic,
-           {{Sx(PointX[HPlanEnd] + 50), Sy(PointZ[O] - 21), 0, 0, "h''"},
-            {plan.X(HPlanEnd), plan.Y(HPlanEnd), -30, -10, "h'"},
-            {front.X(O), front.Y(O), 8, 60, "f ''"},
-            {Sx(PointX[FFrontEnd] + 130), Sy(PointY[O] + 3), 0, 0, "f '"}});
+    front.Line(front.Stored(O), Pt{PointX[HPlanEnd] + 130, PointZ[O]});
+    front.Labels(20, Times, Italic, {{{PointX[HPlanEnd] + 50, PointZ[O] - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HPlanEnd], PointY[HPlanEnd]}, -30, -10, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[O], PointZ[O]}, 8, 60, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FFrontEnd] + 130, PointY[O] + 3}, 0, 0, "f '"}});
     Text14_95Page2();
 }
 
@@ -184,13 +183,14 @@ void LinkOfK() {
 // m'' as an ellipse: the half in front solid, the other dashed.
 void GreatCircleM() {
     HalfAxis = PointX[K] - PointX[O] + 1;
-    const Pt o = front.At(O), top = Dev(PointX[O], PointZ[O] - R), bottom = Dev(PointX[O], PointZ[O] + R);
+    const Pt o = front.At(O), top = front.At(Pt{PointX[O], PointZ[O] - R}),
+             bottom = front.At(Pt{PointX[O], PointZ[O] + R});
     Select(EdgePen);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
     Select(DashedPen(Blue));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
     Dots(ThinPen(Red), NoBrush, {front.At(K)});
-    Labels(20, Italic, {{Sx(PointX[O] - HalfAxis + 9), Sy(PointZ[O] - 30), 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{PointX[O] - HalfAxis + 9, PointZ[O] - 30}, 0, 0, "m''"}});
 }
 
 // B'' where O''A'' meets m''.
@@ -205,7 +205,8 @@ void PointBFront() {
 void PointBPlan() {
     Line(LinkPen, plan.At(B), front.At(B));
     const Pt b = plan.At(B);
-    Path(SignPen, {b, {b.x + Sx(-30), b.y + Sy(38)}, {b.x + Sx(-50), b.y + Sy(38)}});
+    Path(SignPen,
+         {b, {b.x + plan.Length(-30), b.y + plan.Length(38)}, {b.x + plan.Length(-50), b.y + plan.Length(38)}});
     Dots(MarkPen, NoBrush, {front.At(B), plan.At(B)});
     plan.Labels(20, Times, Italic, {{B, -45, 18, "B'"}});
 }

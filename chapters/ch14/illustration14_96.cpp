@@ -70,7 +70,7 @@ MORLIN_PAGE("14.96", Page2);
 void Callout(Pt on, Pt out, double shelf, double slope, int side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({Dev(on), Dev(out), Dev(out.x + shelf, out.y)});
+    Path({Dev(on), Dev(out), plan.At(Pt{out.x + shelf, out.y})});
     DrawArrowHead(Sx(on.x), Sy(on.y), slope, 9 * Sy(), side, 2);
 }
 
@@ -92,18 +92,18 @@ void Given() {
     Select(EdgePen);
     front.Circle(O, r);
     plan.Circle(O, r);
-    Line(ThickLinkPen, plan.At(A), Dev(PointX[A], PointY[A] - 40));
+    plan.Line(ThickLinkPen, plan.Stored(A), Pt{PointX[A], PointY[A] - 40});
     Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)});
     Select(AxisPen);
-    Line(Dev(210, 70), Dev(210, 290));
-    Line(Dev(210, 340), Dev(210, 560));
-    Line(Dev(100, 180), Dev(320, 180));
-    Line(Dev(100, 450), Dev(320, 450));
+    plan.Line(Pt{210, 70}, Pt{210, 290});
+    plan.Line(Pt{210, 340}, Pt{210, 560});
+    plan.Line(Pt{100, 180}, Pt{320, 180});
+    plan.Line(Pt{100, 450}, Pt{320, 450});
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, -24, -20, "O''"}});
     plan.Labels(19, Times, Italic, {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}});
-    Labels(19, Italic, {{Sx(out.x), Sy(out.y), -15, -19, "R"}});
-    Labels(20, Regular, {{Sx(115), Sy(87), 0, 0, "Ф''"}, {Sx(105), Sy(370), 0, 0, "Ф'"}});
+    plan.Labels(19, Times, Italic, {{{out.x, out.y}, -15, -19, "R"}});
+    plan.Labels(20, Times, Regular, {{{115, 87}, 0, 0, "Ф''"}, {{105, 370}, 0, 0, "Ф'"}});
     Text14_96Page1();
 }
 
@@ -118,9 +118,9 @@ void ConcentricSphere() {
     Callout(on, out, 45, -std::tan(a), 1);
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(big), Sy(big)), Dev(right), Dev(left));
-    Labels(20, Italic, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
-    Labels(20, Regular, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
-    Labels(15, Regular, {{Sx(63), Sy(65), 0, 0, "1"}});
+    plan.Labels(20, Times, Italic, {{{out.x, out.y}, 5, -20, "R + d"}});
+    plan.Labels(20, Times, Regular, {{{50, 55}, 0, 0, "Ф''"}});
+    plan.Labels(15, Times, Regular, {{{63, 65}, 0, 0, "1"}});
     Text14_96Page2();
 }
 
@@ -128,21 +128,22 @@ void ConcentricSphere() {
 void ParallelM() {
     const double big = R + D;
     PointZ[A] = PointZ[O] - ClampedRoot(big * big - R * R);
-    Line(ThickLinkPen, Dev(315, 450), Dev(315, PointZ[A]));
-    Line(AuxPen, Dev(315, PointZ[A]), Dev(105, PointZ[A]));
-    Labels(20, Italic, {{Sx(145), Sy(PointZ[A] - 20), 0, 0, "m''"}, {Sx(125), Sy(PointY[A] + 15), 0, 0, "m'"}});
+    Line(ThickLinkPen, plan.At(Pt{315, 450}), front.At(Pt{315, PointZ[A]}));
+    front.Line(AuxPen, Pt{315, PointZ[A]}, Pt{105, PointZ[A]});
+    front.Labels(20, Times, Italic, {{{145, PointZ[A] - 20}, 0, 0, "m''"}});
+    plan.Labels(20, Times, Italic, {{{125, PointY[A] + 15}, 0, 0, "m'"}});
 }
 
 void FrontOfA() {
-    Line(ThickLinkPen, Dev(PointX[A], PointY[A] - 40), front.At(A));
+    Line(ThickLinkPen, plan.At(Pt{PointX[A], PointY[A] - 40}), front.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)});
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
 
 void PlanOfFrontal() {
-    Line(EdgePen, Dev(345, PointY[A]), Dev(75, PointY[A]));
+    plan.Line(EdgePen, Pt{345, PointY[A]}, Pt{75, PointY[A]});
     Dots(ThinPen(Red), NoBrush, {plan.At(A)});
-    Labels(20, Italic, {{Sx(355), Sy(PointY[A] - 12), 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{355, PointY[A] - 12}, 0, 0, "f '"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
@@ -150,7 +151,8 @@ void FrontalCut() {
     CircleN = PointX[A] - PointX[O];
     Select(EdgePen);
     front.Circle(O, CircleN);
-    Labels(20, Italic, {{front.X(O), front.Y(O), -CircleN + 15, 20, "n''"}, {Sx(145), Sy(PointY[A] - 20), 0, 0, "n'"}});
+    front.Labels(20, Times, Italic, {{{PointX[O], PointZ[O]}, -CircleN + 15, 20, "n''"}});
+    plan.Labels(20, Times, Italic, {{{145, PointY[A] - 20}, 0, 0, "n'"}});
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.

@@ -57,11 +57,11 @@ void Given() {
     Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
+        h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
     }
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
+        h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     }
     Select(LinkPen);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
@@ -160,14 +160,14 @@ void NewAxisX1() {
     h.Set(S2, PointAlong({PointX[Abar], PointY[Abar]}, PlanSlopeB, 335, LargerX));
     Select(ThinPen(Black));
     h.Line(S1, S2);
-    Line(Dev(10, AxisY), v.At(A));
+    Line(h.At(Pt{10, AxisY}), v.At(A));
     LabelBar(h.At(Abar), -15, 2, 7);
     Line(LinkPen, h.At(A), h.At(Abar));
     Select(ThinPen(DarkBlue));
     h.Dots({A}, FloatScaled{3});
     v.Dots({A}, FloatScaled{3});
     h.Dots({Abar}, FloatScaled{3});
-    Labels(20, Times, Regular, {{Sx(15), Sy(AxisY - 21), 0, 0, "X"}, {h.X(S1), h.Y(S1), -5, -25, "X"}});
+    h.Labels(20, Times, Regular, {{{15, AxisY - 21}, 0, 0, "X"}, {{PointX[S1], PointY[S1]}, -5, -25, "X"}});
     h.Labels(15, Times, Regular, {{S1, 9, -15, "1"}});
     h.Labels(19, Times, Italic, {{Abar, -15, 7, "A''"}});
 }
@@ -182,7 +182,7 @@ void BisectorOnPi4() {
     h.Line(O, Obar2);
     Select(ThickPen(Green));
     h.Line(F1, K1bar);
-    Line(Dev(PointX[K1], AxisY), v.At(K1));
+    Line(h.At(Pt{PointX[K1], AxisY}), v.At(K1));
     h.Line(ThickPen(Red), Abar, E3);
     Select(ThickPen(DarkBlue));
     h.Circle(Obar2, RadiusOfSphere);
@@ -220,11 +220,11 @@ void NewAxisX2() {
 void PointsTwoThreeOnCopy() {
     h.Set(V2, 570, 530);
     h.Set(V3, 570 + std::hypot(PointX[P3] - PointX[P2], PointY[P3] - PointY[P2]), 530);
-    Line(ThinPen(Black), Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
+    Line(ThinPen(Black), h.At(Pt{470, 530}), {ScreenWidth - h.Length(20), h.Length(530)});
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
     h.Labels(16, Times, Regular, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
-    Labels(20, Times, Regular, {{ScreenWidth - Sx(40), Sy(530 - 25), 0, 0, "X"}});
-    Labels(15, Times, Regular, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
+    Labels(20, Times, Regular, {{ScreenWidth - h.Length(40), Sy(530 - 25), 0, 0, "X"}});
+    Labels(15, Times, Regular, {{ScreenWidth - h.Length(26), Sy(530 - 15), 0, 0, "2"}});
 }
 
 void SphereOnPi5() {
@@ -239,8 +239,8 @@ void SphereOnPi5() {
     h.Circle(Obar1, RadiusOfSphere);
     Select(CentreLine);
     const Pt o = h.Stored(Obar1);
-    Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
-    Line(Dev(o.x, o.y), Dev(o.x, o.y - RadiusOfSphere));
+    h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
+    h.Line(Pt{o.x, o.y}, Pt{o.x, o.y - RadiusOfSphere});
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
     Select(ColorBrush(White));
     h.Dots({Bbar, K1}, FloatScaled{3});
@@ -311,8 +311,8 @@ void ContactFront() {
     PointZ[L] = AxisY - std::hypot(PointX[Lbar2] - PointX[F2], PointY[Lbar2] - PointY[F2]);
     Select(ThickPen(DarkGreen));
     h.Line(Lbar2, F2);
-    Line(Dev(PointX[L], AxisY), v.At(L));
-    Line(LinkPen, h.At(L), Dev(PointX[L], AxisY));
+    Line(h.At(Pt{PointX[L], AxisY}), v.At(L));
+    h.Line(LinkPen, h.Stored(L), Pt{PointX[L], AxisY});
     Select(ThinPen(Red));
     h.Dots({Lbar2, L}, FloatScaled{3});
     v.Dots({L}, FloatScaled{3});

@@ -65,8 +65,8 @@ void Given() {
 
 void DepthDifference() {
     DepthAB = PointY[A] - PointY[B];
-    Line(LinkPen, h.At(B), Dev(PointX[A], PointY[B]));
-    Line(ThickPen(Olive), Dev(PointX[A], PointY[B]), h.At(A));
+    h.Line(LinkPen, h.Stored(B), Pt{PointX[A], PointY[B]});
+    h.Line(ThickPen(Olive), Pt{PointX[A], PointY[B]}, h.Stored(A));
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{A, -24, -80, "y"}});
     h.Labels(19, Symbol, Regular, {{A, -38, -82, "D"}});
@@ -77,11 +77,12 @@ void RightTriangleOnAB() {
     FrontSlopeAB = v.Slope(A, B);
     h.Set(T, PointAlong({PointX[B], PointZ[B]}, -1 / FrontSlopeAB, DepthAB, SmallerX));
     Select(ThinPen(Black));
-    const Pt mid = Dev((PointX[B] + PointX[T]) / 2, (PointZ[B] + PointY[T]) / 2);
-    DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
-    const Pt depth = Dev(PointX[A], 0.4 * PointY[A] + 0.6 * PointY[B]);
-    DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(B), FrontSlopeAB, -1 / FrontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    const Pt mid = v.At(Pt{(PointX[B] + PointX[T]) / 2, (PointZ[B] + PointY[T]) / 2});
+    DrawLine(mid.x - h.Length(6), mid.y + h.Length(2), mid.x + h.Length(6), mid.y - h.Length(2));
+    const Pt depth = h.At(Pt{PointX[A], 0.4 * PointY[A] + 0.6 * PointY[B]});
+    DrawLine(depth.x - h.Length(6), depth.y + h.Length(2), depth.x + h.Length(6), depth.y - h.Length(2));
+    RightAngleSign(CornersOnRoots(v.At(B), FrontSlopeAB, -1 / FrontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}),
+                   v.Length(2));
     Line(ThickPen(Olive), v.At(B), h.At(T));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, FloatScaled{3});
 }
@@ -126,9 +127,9 @@ void PointOneFront() {
     PointZ[K1] = (PointZ[B] + PointZ[D]) / 2;
     Select(ThinPen(Black));
     for (int end : {B, D}) {
-        const Pt t = Dev(0.3 * PointX[K1] + 0.7 * PointX[end], 0.3 * PointZ[K1] + 0.7 * PointZ[end]);
-        DrawLine(t.x - Sx(6), t.y, t.x + Sx(6), t.y);
-        DrawLine(t.x - Sx(3), t.y + Sy(5), t.x + Sx(9), t.y + Sy(5));
+        const Pt t = v.At(Pt{0.3 * PointX[K1] + 0.7 * PointX[end], 0.3 * PointZ[K1] + 0.7 * PointZ[end]});
+        DrawLine(t.x - h.Length(6), t.y, t.x + h.Length(6), t.y);
+        DrawLine(t.x - h.Length(3), t.y + h.Length(5), t.x + h.Length(9), t.y + h.Length(5));
     }
     v.Dots(ThinPen(Red), NoBrush, {K1}, FloatScaled{3});
     v.Labels(16, Times, Regular, {{K1, 5, -20, "1''"}});
@@ -187,7 +188,7 @@ void NormalPlan() {
     const Crossings n1aAnd1b = PointsAlong({PointX[A], PointY[A]}, -1 / PlanSlopeH, 55);
     h.Set(N1a, n1aAnd1b.a);
     h.Set(N1b, n1aAnd1b.b);
-    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeH, -1 / PlanSlopeH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeH, -1 / PlanSlopeH, 11, {SmallerX, LargerX, LargerX}), h.Length(2));
     h.Line(ThickPen(DarkBlue), A, Hback);
     h.Line(ThickPen(Red), N1a, N1b);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
@@ -198,8 +199,9 @@ void NormalFront() {
     const Crossings n2aAnd2b = PointsAlong({PointX[A], PointZ[A]}, -1 / FrontSlopeAC, 70);
     h.Set(N2a, n2aAnd2b.a);
     h.Set(N2b, n2aAnd2b.b);
-    Line(ThickPen(White), v.At(A), Dev(PointX[A], PointZ[A] + 15));
-    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeAC, -1 / FrontSlopeAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    v.Line(ThickPen(White), v.Stored(A), Pt{PointX[A], PointZ[A] + 15});
+    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeAC, -1 / FrontSlopeAC, 11, {LargerX, SmallerX, SmallerX}),
+                   v.Length(2));
     h.Line(ThickPen(Red), N2a, N2b);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
     h.Labels(19, Times, Italic, {{N2a, -17, -25, "n''"}});
@@ -254,13 +256,13 @@ void SphereFront() {
     v.Circle(O, R);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
-    Labels(20, Times, Regular, {{Sx(PointX[O] - R + 5), Sy(PointZ[O] - 70), 0, 0, "Ф''"}});
+    v.Labels(20, Times, Regular, {{{PointX[O] - R + 5, PointZ[O] - 70}, 0, 0, "Ф''"}});
 }
 
 void SpherePlan() {
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
-    Labels(20, Times, Regular, {{Sx(PointX[O] + R - 5), Sy(PointY[O] + 30), 0, 0, "Ф'"}});
+    h.Labels(20, Times, Regular, {{{PointX[O] + R - 5, PointY[O] + 30}, 0, 0, "Ф'"}});
 }
 
 // clang-format off

@@ -63,13 +63,13 @@ void Given() {
     PointZ[Q] = PointZ[P] + FrontSlopeA * (PointX[Q] - PointX[P]);
     PointY[Q] = PointY[P] + PlanSlopeA * (PointX[Q] - PointX[P]);
     Select(ThickPen(DarkBlue));
-    Line(h.At(U), Dev(PointX[V] + 10, PointY[V]));
+    h.Line(h.Stored(U), Pt{PointX[V] + 10, PointY[V]});
     v.Line(U, V);
     h.Line(P, Q);
     v.Line(P, Q);
     Select(LinkPen);
     Line(v.At(C), h.At(C));
-    Line(h.At(O), Dev(PointX[O], PointY[O] - 30));
+    h.Line(h.Stored(O), Pt{PointX[O], PointY[O] - 30});
     Select(ThinPen(DarkBlue));
     v.Dots({C}, FloatScaled{3});
     h.Dots({C, O}, FloatScaled{3});
@@ -84,11 +84,11 @@ void NewAxisX1() {
     h.Set(S1, PointAlong({PointX[V], PointZ[V]}, -1 / FrontSlopeF, 45, SmallerX));
     h.Set(S2, PointAlong({PointX[V], PointZ[V]}, -1 / FrontSlopeF, 160, LargerX));
     Select(ThinPen(Black));
-    Line(Dev(10, AxisY), h.At(U));
-    Line(Dev(PointX[V] + 10, AxisY), Dev(PointX[V] + 60, AxisY));
+    h.Line(Pt{10, AxisY}, h.Stored(U));
+    h.Line(Pt{PointX[V] + 10, AxisY}, Pt{PointX[V] + 60, AxisY});
     h.Line(S1, S2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
-    Labels(19, Times, Regular, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
+    h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{PointX[S2], PointY[S2]}, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
     Text14_99Page2();
 }
@@ -97,10 +97,10 @@ void PlaneEdgeOnPi4() {
     h.Set(Qf, IntersectLines({PointX[Q], PointZ[Q]}, FrontSlopeF, {PointX[V], PointZ[V]}, -1 / FrontSlopeF));
     h.Set(Qbar, PointAlong(h.Stored(Qf), FrontSlopeF, PointY[Q] - AxisY, LargerX));
     h.Set(E, 1.2 * PointX[Qbar] - 0.2 * PointX[V], 1.2 * PointY[Qbar] - 0.2 * PointZ[V]);
-    Path(LinkPen, {Dev(PointX[Q], AxisY), v.At(Q), h.At(Qf)});
+    Path(LinkPen, {h.At(Pt{PointX[Q], AxisY}), v.At(Q), h.At(Qf)});
     Select(ThickPen(Green));
     h.Line(Qf, Qbar);
-    Line(h.At(Q), Dev(PointX[Q], AxisY));
+    h.Line(h.Stored(Q), Pt{PointX[Q], AxisY});
     Line(ThickPen(DarkBlue), v.At(V), h.At(E));
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
     LabelBar(h.At(E), -10, 7, 6);
@@ -115,11 +115,11 @@ void DepthOfCentre() {
     h.Set(T2, PointAlong(h.Stored(S1), -1 / FrontSlopeF, 10, LargerX));
     h.Set(T3, (PointX[T1] + PointX[T2]) / 2, (PointY[T1] + PointY[T2]) / 2);
     Select(ThickPen(Green));
-    Line(h.At(O), Dev(PointX[O], AxisY));
+    h.Line(h.Stored(O), Pt{PointX[O], AxisY});
     h.Line(T1, T2);
     Select(ThinPen(Black));
     Tick(h.At(T3), -5, -4, 5, 4);
-    Line(Dev(PointX[O] - 5, PointY[O] - 32), Dev(PointX[O] + 5, PointY[O] - 38));
+    h.Line(Pt{PointX[O] - 5, PointY[O] - 32}, Pt{PointX[O] + 5, PointY[O] - 38});
     h.Line(ThickPen(Purple), D1, D2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
     h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
@@ -138,8 +138,8 @@ void RadiusR() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(M1, M2);
-    DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewSlopePlaneEdge, 9 * ScaleY, 0, 2);
-    DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewSlopePlaneEdge, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewSlopePlaneEdge, h.Length(9), 0, 2);
+    DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewSlopePlaneEdge, h.Length(9), 1, 2);
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 
@@ -159,7 +159,7 @@ void SphereOnPi4() {
 
 void CentreFront() {
     PointZ[O] = PointY[Obar] + (PointX[O] - PointX[Obar]) * FrontSlopeF;
-    Path(LinkPen, {h.At(Obar), v.At(O), Dev(PointX[O], AxisY)});
+    Path(LinkPen, {h.At(Obar), v.At(O), h.At(Pt{PointX[O], AxisY})});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
     h.Dots({Obar}, FloatScaled{3});
@@ -173,8 +173,8 @@ void Sphere() {
     Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
-        Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
+        h.Line(Pt{o.x - R - 5, o.y}, Pt{o.x + R + 5, o.y});
+        h.Line(Pt{o.x, o.y - R - 5}, Pt{o.x, o.y + R + 5});
     }
     Select(ThinPen(DarkBlue));
     v.Dots({O}, FloatScaled{3});
@@ -190,30 +190,30 @@ void PerpendicularPlane() {
     h.Set(E1, 1.3 * PointX[K1] - 0.3 * PointX[O], 1.3 * PointZ[K1] - 0.3 * PointZ[O]);
     h.Meet(H, O, -1 / PlanSlopeA, P, PlanSlopeA);
     h.Set(E2, 1.5 * PointX[H] - 0.5 * PointX[O], 1.5 * PointY[H] - 0.5 * PointY[O]);
-    RightAngleSign(
-        CornersOnRoots(Dev(PointX[K1], PointZ[K1]), FrontSlopeA, -1 / FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
-        Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(H), PlanSlopeA, -1 / PlanSlopeA, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(Pt{PointX[K1], PointZ[K1]}), FrontSlopeA, -1 / FrontSlopeA, 11,
+                                  {LargerX, LargerX, LargerX}),
+                   h.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(H), PlanSlopeA, -1 / PlanSlopeA, 11, {SmallerX, LargerX, LargerX}), h.Length(2));
     Select(ThickPen(Teal));
-    Line(h.At(O), Dev(PointX[E1], PointY[O]));
+    h.Line(h.Stored(O), Pt{PointX[E1], PointY[O]});
     Line(v.At(O), h.At(E1));
     Select(ThickPen(Olive));
     h.Line(O, E2);
-    Line(v.At(O), Dev(PointX[E2] + 35, PointZ[O]));
+    v.Line(v.Stored(O), Pt{PointX[E2] + 35, PointZ[O]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{Sx(PointX[E2] + 25), Sy(PointZ[O] + 3), 0, 0, "h''"},
-            {h.X(E2), h.Y(E2), -50, 20, "h'"},
-            {h.X(E1), h.Y(E1), 8, -12, "f ''"},
-            {Sx(PointX[E1] - 8), Sy(PointY[O] + 3), 0, 0, "f '"}});
-    Labels(14, Times, Regular,
-           {{Sx(PointX[E2] + 35), Sy(PointZ[O] + 12), 0, 0, "1"},
-            {h.X(E2), h.Y(E2), -40, 29, "1"},
-            {h.X(E1), h.Y(E1), 17, -3, "1"},
-            {Sx(PointX[E1] + 1), Sy(PointY[O] + 12), 0, 0, "1"}});
+    v.Labels(19, Times, Italic, {{{PointX[E2] + 25, PointZ[O] + 3}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic,
+             {{{PointX[E2], PointY[E2]}, -50, 20, "h'"},
+              {{PointX[E1], PointY[E1]}, 8, -12, "f ''"},
+              {{PointX[E1] - 8, PointY[O] + 3}, 0, 0, "f '"}});
+    v.Labels(14, Times, Regular, {{{PointX[E2] + 35, PointZ[O] + 12}, 0, 0, "1"}});
+    h.Labels(14, Times, Regular,
+             {{{PointX[E2], PointY[E2]}, -40, 29, "1"},
+              {{PointX[E1], PointY[E1]}, 17, -3, "1"},
+              {{PointX[E1] + 1, PointY[O] + 12}, 0, 0, "1"}});
 }
 
 void PointsOneTwoFront() {
@@ -221,7 +221,7 @@ void PointsOneTwoFront() {
     PointZ[K2] = PointZ[O];
     PointY[K2] = PointY[O] - (PointX[K2] - PointX[O]) / PlanSlopeA;
     Line(ThickPen(DarkBlue), v.At(Q), v.At(K2));
-    Line(ThickPen(Olive), Dev(PointX[E2] + 35, PointZ[O]), Dev(PointX[K2] + 10, PointZ[O]));
+    v.Line(ThickPen(Olive), Pt{PointX[E2] + 35, PointZ[O]}, Pt{PointX[K2] + 10, PointZ[O]});
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
     v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
@@ -272,13 +272,13 @@ void GreatCircleM() {
     h.Set(Bpt, PointAlong({PointX[O], PointZ[O]}, FrontSlopeN, R, LargerX));
     BLinkX = PointX[Bpt] - 1;
     MHalfAxis = BLinkX - PointX[O] - 0.5;
-    Line(LinkPen, Dev(BLinkX, PointY[Bpt]), Dev(BLinkX, PointY[O]));
-    const Pt o = h.At(O), top = Dev(PointX[O], PointY[O] - R), bottom = Dev(PointX[O], PointY[O] + R);
+    h.Line(LinkPen, Pt{BLinkX, PointY[Bpt]}, Pt{BLinkX, PointY[O]});
+    const Pt o = h.At(O), top = h.At(Pt{PointX[O], PointY[O] - R}), bottom = h.At(Pt{PointX[O], PointY[O] + R});
     Select(DottedPen(Red));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
-    Labels(19, Times, Italic, {{Sx(PointX[O] + MHalfAxis - 32), Sy(PointY[O] + 30), 0, 0, "m'"}});
+    h.Labels(19, Times, Italic, {{{PointX[O] + MHalfAxis - 32, PointY[O] + 30}, 0, 0, "m'"}});
 }
 
 void NearestPointPlan() {
