@@ -82,7 +82,7 @@ void Given() {
     Select(LinkPen);
     Line(h.At(F1), v.At(F1));
     v.Line(v.Stored(A), Pt{PointX[A], PointZ[A] + 20});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, 3);
     LabelsOfSphereAndF();
     Text14_100Page1();
 }
@@ -108,7 +108,7 @@ void LevelPlaneOfA() {
     h.Set(H2, levelACrossings.b.x, PointZ[A]);
     h.Line(ThickPen(Teal), H1, H2);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
 }
 
 void LevelCircle() {
@@ -122,7 +122,7 @@ void PlanOfA() {
     PointY[A] = PointY[O] - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA -
                                         (PointX[A] - PointX[O]) * (PointX[A] - PointX[O]));
     Line(LinkPen, v.At(Pt{PointX[A], PointZ[A] + 20}), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, 3);
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
 }
 
@@ -134,7 +134,7 @@ void PerpendicularK() {
     RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), h.Length(2));
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
     h.Labels(19, Times, Italic, {{Foot, -42, -40, "k''"}});
 }
 
@@ -145,7 +145,7 @@ void NewAxisX1() {
     h.Line(U1, U2);
     h.Line(Pt{10, PointY[O]}, h.Stored(F1));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1)}, 3);
     h.Labels(20, Times, Regular, {{{15, PointY[O] + 3}, 0, 0, "X"}, {{PointX[U1], PointY[U1]}, -23, -10, "X"}});
     h.Labels(15, Times, Regular, {{U1, -10, 0, "1"}});
 }
@@ -157,7 +157,7 @@ void PointAOnPi4() {
     Select(ThickPen(Green));
     h.Line(D, A4);
     h.Line(Pt{PointX[A], PointY[O]}, h.Stored(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A), h.At(A4)}, 3);
     LabelBar(h.At(A4), -20, -4, -12);
     h.Labels(19, Times, Italic, {{A4, -20, -12, "A'"}});
 }
@@ -172,7 +172,7 @@ void SectionMFront() {
     Line(v.At(A), h.At(M1));
     h.Line(M2, N);
     h.Line(DashedPen(Blue), M1, M2);
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
     h.Labels(19, Times, Italic, {{M1, -12, 23, "m''"}});
 }
 
@@ -193,7 +193,7 @@ void SectionMOnPi4() {
     Select(ThickPen(DarkBlue));
     h.Circle(O4, RadiusOfM);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(O4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(O4)}, 3);
     h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
@@ -204,7 +204,7 @@ void TangentOnPi4() {
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
     LabelBar(h.At(P14), 8, 19, -12);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, 3);
     h.Labels(19, Times, Italic, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
     h.Labels(16, Times, Regular, {{P14, 8, -12, "1'"}});
 }
@@ -214,7 +214,7 @@ void PointOne() {
     h.Set(K1, k1Front.x, PointY[O]);
     PointZ[K1] = k1Front.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, 3);
     v.Labels(16, Times, Regular, {{K1, 9, -5, "1''"}});
     h.Labels(16, Times, Regular, {{K1, 6, -18, "1'"}});
 }
@@ -222,7 +222,7 @@ void PointOne() {
 void LineKPlan() {
     h.Set(E, 1.5 * PointX[K1] - 0.5 * PointX[A], 1.5 * PointY[O] - 0.5 * PointY[A]);
     h.Line(ThickPen(DarkBlue), A, E);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(K1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(K1)}, 3);
     h.Labels(19, Times, Italic, {{E, 10, -12, "k'"}});
 }
 
@@ -233,7 +233,7 @@ void PointK() {
     PlanSlopeK = (PointY[A] - PointY[O]) / (PointX[A] - PointX[K1]);
     PointY[K] = (PointX[K] - PointX[A]) * PlanSlopeK + PointY[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, 3);
     v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
     h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
 }
@@ -249,7 +249,7 @@ void Answer() {
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), h.At(A));
     Line(h.At(K), v.At(K));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, 3);
     LabelsOfSphereAndF();
     Labels(19, Times, Italic,
            {{h.X(A), h.Y(A), -17, 2, "A'"},

@@ -63,7 +63,7 @@ void Given() {
     PointX[A1] = 0.45 * PointX[A] + 0.55 * PointX[S];
     PointZ[A1] = 0.45 * PointZ[A] + 0.55 * PointZ[S];
     DrawPyramid();
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
@@ -106,7 +106,7 @@ void HorizontalOfFaceFront() {
     PointX[H] = PointX[K2] + 50;
     PointZ[H] = PointZ[K1];
     Line(ThickPen(Purple), v.At(K1), v.At(H));
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, 3);
     v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
     v.Labels(16, Times, Regular, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
 }
@@ -117,8 +117,8 @@ void PointsOneTwoPlan() {
     Line(v.At(K2), h.At(K2));
     LeaderShelf(h.At(K2), 20, -20, 35, -20);
     Select(ThinPen(DarkBlue));
-    v.Dots({K1, K2}, FloatScaled{3});
-    h.Dots({K1, K2}, FloatScaled{3});
+    v.Dots({K1, K2}, 3);
+    h.Dots({K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
 }
 
@@ -126,7 +126,7 @@ void HorizontalOfFacePlan() {
     PlanSlopeH = h.Slope(K1, K2);
     PointY[H] = PointY[K1] + PlanSlopeH * (PointX[H] - PointX[K1]);
     h.Line(ThickPen(Purple), K1, H);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
 }
 
@@ -135,7 +135,7 @@ void PointThreeFront() {
     PointX[P3] = PointX[F] + (PointZ[K1] - PointZ[F]) / FrontSlopeF0;
     PointZ[P3] = PointZ[K1];
     v.Line(ThickPen(Purple), H, P3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, 3);
     v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
 }
 
@@ -143,8 +143,8 @@ void PointThreePlan() {
     PointY[P3] = PointY[B];
     Line(LinkPen, v.At(P3), h.At(P3));
     Select(ThinPen(DarkBlue));
-    v.Dots({P3}, FloatScaled{3});
-    h.Dots({P3}, FloatScaled{3});
+    v.Dots({P3}, 3);
+    h.Dots({P3}, 3);
     h.Labels(16, Times, Regular, {{P3, 6, -19, "3'"}});
 }
 
@@ -153,7 +153,7 @@ void PointThreeTurned() {
     h.Set(P3bar, IntersectLineCircle({PointX[B], PointY[B]}, Rho, {PointX[K1], PointY[K1]}, PlanSlopeH).b);
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, 3);
     LabelBar(h.At(P3bar), 13, 24, -11);
     h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
 }
@@ -165,9 +165,9 @@ void PointLPlan() {
     h.Line(ThickPen(Teal), B, P3bar);
     LeaderShelf(h.At(L), 20, -25, 35, -25);
     Select(ThinPen(DarkBlue));
-    h.Dots({L, B}, FloatScaled{3});
-    v.Dots({B}, FloatScaled{3});
-    h.Dots({P3bar}, FloatScaled{3});
+    h.Dots({L, B}, 3);
+    v.Dots({B}, 3);
+    h.Dots({P3bar}, 3);
     h.Labels(19, Times, Italic, {{L, 25, -44, "L'"}});
 }
 
@@ -175,14 +175,14 @@ void PointLFront() {
     PointZ[L] = 16 + (PointX[L] - 330.8) * -2.6;
     Line(LinkPen, h.At(L), v.At(L));
     Select(ThinPen(DarkBlue));
-    h.Dots({L}, FloatScaled{3});
-    v.Dots({L}, FloatScaled{3});
+    h.Dots({L}, 3);
+    v.Dots({L}, 3);
     v.Labels(19, Times, Italic, {{L, -21, -10, "L''"}});
 }
 
 void SegmentBL() {
     v.Line(ThickPen(Teal), B, L);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {B, L}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {B, L}, 3);
 }
 
 // What the second and third stages keep: the pyramid, BL with its marks
@@ -203,11 +203,11 @@ void Restage(bool withE) {
     v.Line(B, S);
     h.Line(A, C);
     Select(ThinPen(DarkBlue));
-    v.Dots({A1, B, L}, FloatScaled{3});
-    h.Dots({B, L}, FloatScaled{3});
+    v.Dots({A1, B, L}, 3);
+    h.Dots({B, L}, 3);
     if (withE) {
-        h.Dots({E}, FloatScaled{3});
-        v.Dots({E}, FloatScaled{3});
+        h.Dots({E}, 3);
+        v.Dots({E}, 3);
     }
     v.Labels(19, Times, Italic,
              {{S, -23, -11, "S''"},
@@ -239,8 +239,8 @@ void MidpointFour() {
     Tick(h.At(T2), -6, -2, 6, 2);
     Line(LinkPen, h.At(M4), v.At(M4));
     Select(ThinPen(Red));
-    v.Dots({M4}, FloatScaled{3});
-    h.Dots({M4}, FloatScaled{3});
+    v.Dots({M4}, 3);
+    h.Dots({M4}, 3);
     v.Labels(16, Times, Regular, {{M4, 8, -6, "4''"}});
     h.Labels(16, Times, Regular, {{M4, 8, -11, "4'"}});
 }
@@ -261,8 +261,8 @@ void PlaneThroughFour() {
     h.Line(h.Stored(M4), Pt{PointX[F1e] - 18, PointY[M4]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    v.Dots({M4}, FloatScaled{3});
-    h.Dots({M4}, FloatScaled{3});
+    v.Dots({M4}, 3);
+    h.Dots({M4}, 3);
     h.Labels(19, Times, Italic,
              {{{PointX[F1e], PointY[F1e]}, -20, -12, "f ''"}, {{PointX[F1e] - 17, PointY[M4] + 3}, 0, 0, "f '"}});
     v.Labels(19, Times, Italic, {{{PointX[H1e] - 45, PointZ[M4] - 12}, 0, 0, "h''"}});
@@ -282,7 +282,7 @@ void PointsFiveSixFront() {
     PointX[K6] = PointX[S] + (PointZ[M4] - 16) / FrontSlopeSA;
     PointZ[K6] = PointZ[M4];
     PointY[K6] = PointY[M4] - (PointX[K6] - PointX[M4]) / PlanSlopeB3;
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, 3);
     v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
@@ -291,10 +291,10 @@ void PointsFiveSixPlan() {
     Line(v.At(K5), h.At(K5));
     Line(v.At(K6), h.At(K6));
     Select(ThinPen(DarkBlue));
-    v.Dots({K5}, FloatScaled{3});
-    h.Dots({K5}, FloatScaled{3});
-    v.Dots({K6}, FloatScaled{3});
-    h.Dots({K6}, FloatScaled{3});
+    v.Dots({K5}, 3);
+    h.Dots({K5}, 3);
+    v.Dots({K6}, 3);
+    h.Dots({K6}, 3);
     h.Labels(16, Times, Regular, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
 }
 
@@ -305,15 +305,15 @@ void PointEPlan() {
     PointZ[E] = 16 + (PointX[E] - 330.8) * FrontSlopeSA;
     LeaderShelf(h.At(E), 15, 40, 35, 40);
     h.Line(ThickPen(DarkGreen), K5, K6);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {E}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {E}, 3);
     h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
 }
 
 void PointEFront() {
     Line(LinkPen, h.At(E), v.At(E));
     Select(ThinPen(DarkBlue));
-    h.Dots({E}, FloatScaled{3});
-    v.Dots({E}, FloatScaled{3});
+    h.Dots({E}, 3);
+    v.Dots({E}, 3);
     v.Labels(19, Times, Italic, {{E, -10, -22, "E''"}});
 }
 
@@ -324,9 +324,9 @@ void TriangleEBL() {
     h.Line(E, B);
     h.Line(E, L);
     Select(ThinPen(DarkBlue));
-    h.Dots({E}, FloatScaled{3});
-    v.Dots({E, B, L}, FloatScaled{3});
-    h.Dots({B, L}, FloatScaled{3});
+    h.Dots({E}, 3);
+    v.Dots({E, B, L}, 3);
+    h.Dots({B, L}, 3);
 }
 
 void ThirdStage() { Restage(true); }
@@ -335,8 +335,8 @@ void PointA1() {
     PointY[A1] = 548.8 + (PointX[A1] - 330.8) * PlanSlopeSA;
     Line(LinkPen, v.At(A1), h.At(A1));
     Select(ThinPen(DarkBlue));
-    h.Dots({A1}, FloatScaled{3});
-    v.Dots({A1}, FloatScaled{3});
+    h.Dots({A1}, 3);
+    v.Dots({A1}, 3);
     h.Labels(19, Times, Italic, {{A1, -10, 4, "A'"}});
     h.Labels(14, Times, Regular, {{A1, 0, 13, "1"}});
 }
@@ -360,11 +360,11 @@ void PointsB1C1() {
     v.Line(A1, C1);
     h.Line(B1, C1);
     Select(ThinPen(DarkBlue));
-    h.Dots({A1}, FloatScaled{3});
-    v.Dots({A1, B1}, FloatScaled{3});
-    h.Dots({B1}, FloatScaled{3});
-    v.Dots({C1}, FloatScaled{3});
-    h.Dots({C1}, FloatScaled{3});
+    h.Dots({A1}, 3);
+    v.Dots({A1, B1}, 3);
+    h.Dots({B1}, 3);
+    v.Dots({C1}, 3);
+    h.Dots({C1}, 3);
     v.Labels(19, Times, Italic, {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}});
     h.Labels(19, Times, Italic, {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}});
     v.Labels(14, Times, Regular, {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}});
@@ -398,14 +398,14 @@ void Section() {
     v.Line(E, L);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    h.Dots({A1}, FloatScaled{3});
-    v.Dots({A1, B1}, FloatScaled{3});
-    h.Dots({B1}, FloatScaled{3});
-    v.Dots({C1}, FloatScaled{3});
-    h.Dots({C1, B}, FloatScaled{3});
-    v.Dots({B, L}, FloatScaled{3});
-    h.Dots({L, E}, FloatScaled{3});
-    v.Dots({E}, FloatScaled{3});
+    h.Dots({A1}, 3);
+    v.Dots({A1, B1}, 3);
+    h.Dots({B1}, 3);
+    v.Dots({C1}, 3);
+    h.Dots({C1, B}, 3);
+    v.Dots({B, L}, 3);
+    h.Dots({L, E}, 3);
+    v.Dots({E}, 3);
 }
 
 const StepRoutine Steps[] = {Given,

@@ -65,8 +65,8 @@ void Given() {
     h.Line(Pt{151, CentreY}, Pt{404.6, CentreY});
     Line(LinkPen, v.At(T), h.At(T));
     Select(ThinPen(DarkBlue));
-    v.Dots({T}, FloatScaled{3});
-    h.Dots({T}, FloatScaled{3});
+    v.Dots({T}, 3);
+    h.Dots({T}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
     h.Labels(19, Times, Italic, {{{PointX[Kend] - 10, PointY[J] + 12}, 0, 0, "k'"}});
@@ -82,7 +82,7 @@ void FirstSectionAxisA() {
     Select(ThinPen(Black));
     h.Path({h.Stored(Lead), Pt{PointX[P] + 50, PointY[Lead] + 23}, Pt{PointX[P] + 67, PointY[Lead] + 23}});
     h.Line(ThickPen(DarkBlue), D1, P);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, 2);
     h.Labels(19, Times, Italic, {{{PointX[P] + 53, PointY[Lead] + 4}, 0, 0, "a"}});
     Text14_102Page2();
 }
@@ -95,7 +95,7 @@ void ParallelSectionsOfAxisA() {
     }
     Select(ThickPen(DarkBlue));
     for (int i = 0; i < 3; ++i) h.Line(L1 + i, U1 + i);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {U1, L1, U2, L2, U3, L3}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {U1, L1, U2, L2, U3, L3}, 2);
 }
 
 void ChordMidpoints() {
@@ -107,7 +107,7 @@ void ChordMidpoints() {
     Select(ThinPen(Black));
     Tick(h.At(Tk1), -5, -3, 5, 3);
     Tick(h.At(Tk2), -5, -3, 5, 3);
-    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3}, 2);
 }
 
 void HalfAxisBand() {
@@ -133,7 +133,7 @@ void RadiiAtMidpoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 0; i < 4; ++i) h.Line(M0 + i, G0 + i);
-    h.Dots({M0, M1, M2, M3}, FloatScaled{2});
+    h.Dots({M0, M1, M2, M3}, 2);
 }
 
 // One section's minor axis: its rear end B' on the cone's circle at the
@@ -146,7 +146,7 @@ void MinorAxis(int i) {
     Line(h.At(G0 + i), h.At(Pt{PointX[G0 + i], CentreY}));
     Select(ThinPen(Red));
     h.Circle(O, Radius(i));
-    h.Dots({B0 + i, M0 + i}, FloatScaled{2});
+    h.Dots({B0 + i, M0 + i}, 2);
 }
 
 void FirstMinorAxis() { MinorAxis(0); }
@@ -158,7 +158,7 @@ void CurvesOfAxisEnds() {
     Select(ThickPen(Red));
     h.Path({M0, M1, M2, M3});
     h.Path({B0, B1, B2, B3});
-    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, 2);
 }
 
 void SectionPointZ() {
@@ -168,14 +168,14 @@ void SectionPointZ() {
     Line(LinkPen, v.At(Z), h.At(Z));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    v.Dots({Z}, FloatScaled{2});
-    h.Dots({Z}, FloatScaled{2});
+    v.Dots({Z}, 2);
+    h.Dots({Z}, 2);
 }
 
 void SectionWithMinorAxisHalfA() {
     h.Set(W, IntersectLineCircle({PointX[Z], PointZ[Z]}, A / 2, {PointX[S], PointZ[S]}, 2).a);
     Line(ThickPen(Teal), v.At(Z), h.At(W));
-    v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
+    v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
 }
 
 void SectionTraceOnBase() {
@@ -184,11 +184,11 @@ void SectionTraceOnBase() {
     h.Set(Q1, 1.4 * PointX[W] - 0.4 * PointX[Z], 1.4 * PointY[W] - 0.4 * PointZ[Z]);
     h.Set(Q2, 1.45 * PointX[W] - 0.45 * PointX[Z], 1.45 * PointY[W] - 0.45 * PointZ[Z]);
     Line(ThickPen(Teal), v.At(Z), h.At(Q));
-    v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
+    v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
     Select(ThinPen(Black));
     h.Line(Pt{136, Base}, Pt{156, Base});
     h.Line(Pt{399.6, Base}, Pt{449.6, Base});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, 2);
 }
 
 void InclinationAlpha() {
@@ -209,8 +209,8 @@ void ApexKOnLineK() {
     Line(LinkPen, v.At(K), h.At(K));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({K}, FloatScaled{3});
-    h.Dots({K}, FloatScaled{3});
+    v.Dots({K}, 3);
+    h.Dots({K}, 3);
     v.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
     h.Labels(19, Times, Italic, {{K, 6, 4, "K'"}});
     Text14_102Page3();
@@ -225,7 +225,7 @@ void GeneratorAtAlpha() {
     Line(v.At(T), h.At(Pt{PointX[K] + 5, Base}));
     Line(ThickPen(Teal), v.At(K), h.At(N));
     Select(ThinPen(DarkBlue));
-    v.Dots({K, T}, FloatScaled{3});
+    v.Dots({K, T}, 3);
     Labels(20, Symbol, Italic, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
 }
 
@@ -242,7 +242,7 @@ void AuxiliaryConeBase() {
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(AuxiliaryBaseRadius), Sy(AuxiliaryBaseRadius)),
             {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
 }
 
 void HorizontalTangentFromT() {
@@ -256,8 +256,8 @@ void HorizontalTangentFromT() {
     h.Line(T, Hend);
     Line(v.At(T), h.At(Pt{PointX[H] + 6, Base}));
     Select(ThinPen(DarkBlue));
-    v.Dots({T}, FloatScaled{3});
-    h.Dots({T, H}, FloatScaled{3});
+    v.Dots({T}, 3);
+    h.Dots({T, H}, 3);
     v.Labels(19, Times, Italic, {{T, 60, 3, "h''"}});
     h.Labels(19, Times, Italic, {{Hend, -15, 5, "h'"}});
 }

@@ -53,8 +53,8 @@ void Given() {
     h.Line(Pt{PointX[O] - R - 5, PointY[O]}, Pt{PointX[O] + R + 5, PointY[O]});
     v.Line(Pt{PointX[O] - R - 5, PointZ[O]}, Pt{PointX[O] + R + 5, PointZ[O]});
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{O, -24, 3, "O''"}});
     h.Labels(19, Times, Italic, {{O, -20, -19, "O'"}});
@@ -148,7 +148,7 @@ void PointA() {
     v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] - Lambda1}, Pt{PointX[O] + 5, PointZ[O] - Lambda1});
     v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] + Lambda1}, Pt{PointX[O] + 5, PointZ[O] + Lambda1});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A)}, 3);
     SelectFont(900, Trunc(h.Length(20)), Symbol, Regular);
     TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] + 65)), "D");
     TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] - 35)), "D");
@@ -170,8 +170,8 @@ void NamesOfA() {
     v.Line(O, A);
     h.Line(O, A);
     Select(ThinPen(DarkBlue));
-    v.Dots({O, A}, FloatScaled{3});
-    h.Dots({O, A}, FloatScaled{3});
+    v.Dots({O, A}, 3);
+    h.Dots({O, A}, 3);
     v.Labels(19, Times, Italic, {{A, -6, -22, "A''"}});
     h.Labels(19, Times, Italic, {{A, -20, 0, "A'"}});
 }
@@ -188,8 +188,8 @@ void NormalN() {
     h.Line(O, E);
     v.Line(O, E);
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     v.Labels(20, Times, Italic, {{Y, -15, 5, "n''"}});
     h.Labels(20, Times, Italic, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
@@ -205,7 +205,7 @@ void NormalN() {
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
-    h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 65, -48, "N '"}});
 }
 
@@ -213,8 +213,8 @@ void PointN() {
     Line(LinkPen, h.At(N), v.At(N));
     LeaderShelf(v.At(N), 60, 30, 88, 30);
     Select(ThinPen(Red));
-    h.Dots({N}, FloatScaled{3});
-    v.Dots({N}, FloatScaled{3});
+    h.Dots({N}, 3);
+    v.Dots({N}, 3);
     v.Labels(19, Times, Italic, {{N, 65, 12, "N ''"}});
 }
 
@@ -240,8 +240,8 @@ void TangentPlane() {
     v.Line(Pt{PointX[H1], PointZ[N]}, Pt{PointX[H2] + 10, PointZ[N]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    h.Dots({N}, FloatScaled{3});
-    v.Dots({N}, FloatScaled{3});
+    h.Dots({N}, 3);
+    v.Dots({N}, 3);
     h.Labels(19, Times, Italic,
              {{{PointX[F2], PointY[F2]}, -10, -20, "f ''"}, {{PointX[F2] - 20, PointY[N] + 3}, 0, 0, "f '"}});
     v.Labels(19, Times, Italic, {{{PointX[H2] - 10, PointZ[N] - 20}, 0, 0, "h''"}});

@@ -45,10 +45,10 @@ void Given() {
     Line(v.At(A), h.At(A));
     Line(v.At(M), h.At(M));
     Select(ThinPen(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({M}, FloatScaled{3});
-    v.Dots({M}, FloatScaled{3});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
+    h.Dots({M}, 3);
+    v.Dots({M}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
     h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
@@ -70,7 +70,7 @@ void ThirtyDegreesAtC() {
     Select(ThickPen(Olive));
     PathTo(h.At(Q));
     PathTo(v.At(C));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     v.Labels(16, Times, Regular, {{{PointX[U] + 10, PointZ[C] - 20}, 0, 0, "30"}});
     v.Labels(18, Times, Italic, {{{PointX[C] + 30, PointZ[A] + 3}, 0, 0, "|C'D'|"}});
     Text14_104Page2();
@@ -88,7 +88,7 @@ void FrontalOfCD() {
     Select(ThickPen(Teal));
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
-    v.Dots({C, D}, FloatScaled{3});
+    v.Dots({C, D}, 3);
     v.Labels(18, Times, Italic, {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}});
 }
 
@@ -100,8 +100,8 @@ void PlanOfCD() {
     v.Line(C, D);
     h.Line(C, D);
     Select(ThinPen(DarkBlue));
-    v.Dots({C, D}, FloatScaled{3});
-    h.Dots({C, D}, FloatScaled{3});
+    v.Dots({C, D}, 3);
+    h.Dots({C, D}, 3);
     h.Labels(18, Times, Italic, {{C, -10, 6, "C'"}, {D, -6, 4, "D'"}});
 }
 
@@ -116,8 +116,8 @@ void NormalN() {
     v.Line(A, N);
     h.Line(A, Nh);
     Select(ThinPen(DarkBlue));
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, 3);
+    h.Dots({A}, 3);
     v.Labels(19, Times, Italic, {{N, -10, -20, "n''"}});
     h.Labels(19, Times, Italic, {{Nh, -30, -6, "n'"}});
 }
@@ -137,8 +137,8 @@ void FrontalAndHorizontalOfSigma() {
     h.Line(H1, H2);
     h.Line(Pt{PointX[F2], PointY[A]}, Pt{PointX[F1], PointY[A]});
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    h.Dots({A}, 3);
     h.Labels(19, Times, Italic,
              {{{PointX[F1], PointY[F1]}, 60, 50, "f ''"}, {{PointX[F1] + 45, PointY[A] + 3}, 0, 0, "f '"}});
     v.Labels(19, Times, Italic, {{{PointX[F1] + 60, PointZ[A] - 20}, 0, 0, "h''"}});
@@ -150,7 +150,7 @@ void PlaneGammaThroughM() {
     PointZ[K1] = PointZ[M];
     PointY[K1] = PointY[A];
     v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{PointX[F1], PointZ[M]});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, 3);
     v.Labels(16, Times, Regular, {{K1, 4, -19, "1''"}});
     v.Labels(20, Symbol, Regular, {{M, -80, -21, "G"}});
     v.Labels(20, Times, Italic, {{M, -69, -21, "''"}});
@@ -160,8 +160,8 @@ void PlaneGammaThroughM() {
 void PlanOfPoint1() {
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(DarkBlue));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     h.Labels(16, Times, Regular, {{K1, 6, -19, "1'"}});
 }
 
@@ -182,15 +182,15 @@ void Point1OnNewPlane() {
     h.Line(Kf, P14);
     v.Line(Pt{PointX[K1], PointZ[A]}, Pt{PointX[K1], PointZ[M]});
     Select(ThinPen(DarkBlue));
-    h.Dots({K1, P14}, FloatScaled{3});
-    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1, P14}, 3);
+    v.Dots({K1}, 3);
     LabelBar(h.At(P14), -20, -6, -12);
     h.Labels(16, Times, Regular, {{P14, -20, -12, "1''"}});
 }
 
 void SigmaOnNewPlane() {
     h.Line(ThickPen(DarkBlue), P14, H1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, 3);
     LabelBar(h.At(P14), 70, 89, -60);
     h.Labels(20, Symbol, Regular, {{P14, 70, -60, "S"}});
     h.Labels(20, Times, Italic, {{P14, 81, -60, "''"}});
@@ -200,7 +200,7 @@ void GammaAndMOnNewPlane() {
     h.Meet(M4, M, -1 / PlanSlopeN, P14, PlanSlopeN);
     Line(LinkPen, h.At(M), h.At(M4));
     h.Line(ThickPen(DarkBlue), P14, M4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {M, P14, M4}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {M, P14, M4}, 3);
     LabelBar(h.At(P14), 65, 84, 65);
     LabelBar(h.At(M4), 12, 38, -10);
     LabelBar(h.At(M4), 12, 33, -60);
@@ -225,9 +225,9 @@ void BisectorLambda() {
     h.Meet(O4, P14, NewSlopeLambda, M, -1 / PlanSlopeN);
     h.Set(L1, 1.1 * PointX[O4] - 0.1 * PointX[P14], 1.1 * PointY[O4] - 0.1 * PointY[P14]);
     h.Line(ThickPen(DarkBlue), P14, L1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, 3);
     Select(ColorBrush(Red));
-    h.Dots(ThinPen(Red), NoBrush, {O4}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {O4}, 3);
     LabelBar(h.At(P14), 100, 119, -13);
     LabelBar(h.At(O4), 0, 19, 8);
     h.Labels(20, Symbol, Regular, {{P14, 100, -13, "L"}});
@@ -244,8 +244,8 @@ void CentreO() {
     h.Line(O4, Z);
     v.Line(Pt{PointX[M], PointZ[A]}, v.Stored(O));
     Select(ThinPen(Red));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O4, O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O4, O}, 3);
     h.Labels(19, Times, Italic, {{M, -64, -12, "O' ="}});
     v.Labels(19, Times, Italic, {{O, -25, -12, "O''"}});
 }

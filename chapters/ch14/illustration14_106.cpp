@@ -84,7 +84,7 @@ void CircleOfRadiusD() {
     Select(ColorBrush(Black));
     Path({h.At(C1), h.At(Q2), {Sx(PointX[Q2] + 20), h.Y(Q2)}});
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), h.Length(9), 0, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, 3);
     h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();
 }
@@ -126,10 +126,10 @@ void PointOne() {
     Line(h.At(B1s), h.At(K1));
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(DarkBlue));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     Select(ColorBrush(White));
-    h.Dots({C2, C1}, FloatScaled{3});
+    h.Dots({C2, C1}, 3);
     v.Labels(16, Times, Regular, {{K1, -8, -22, "1''"}});
     h.Labels(16, Times, Regular, {{K1, -5, 4, "1'"}});
 }
@@ -140,8 +140,8 @@ void PointTwo() {
     PointAtX(h, K2, B1s, PlanSlopeB, PointX[K2]);
     Line(LinkPen, v.At(K2), h.At(K2));
     Select(ThinPen(DarkBlue));
-    v.Dots({K2}, FloatScaled{3});
-    h.Dots({K2}, FloatScaled{3});
+    v.Dots({K2}, 3);
+    h.Dots({K2}, 3);
     v.Labels(16, Times, Regular, {{K2, -8, -20, "2''"}});
     h.Labels(16, Times, Regular, {{K2, 6, -20, "2'"}});
 }
@@ -156,8 +156,8 @@ void LineK() {
     v.Line(K2, K3);
     Line(h.At(K2), h.At(Kend));
     Select(ThinPen(DarkBlue));
-    v.Dots({K2}, FloatScaled{3});
-    h.Dots({K2}, FloatScaled{3});
+    v.Dots({K2}, 3);
+    h.Dots({K2}, 3);
     v.Labels(19, Times, Italic, {{K2, 100, 45, "k''"}});
     h.Labels(19, Times, Italic, {{K2, 100, 55, "k'"}});
 }
@@ -165,8 +165,8 @@ void LineK() {
 void PointThree() {
     Line(LinkPen, v.At(K3), h.At(K3));
     Select(ThinPen(DarkBlue));
-    v.Dots({K3}, FloatScaled{3});
-    h.Dots({K3}, FloatScaled{3});
+    v.Dots({K3}, 3);
+    h.Dots({K3}, 3);
     v.Labels(16, Times, Regular, {{K3, -15, 3, "3''"}});
     h.Labels(16, Times, Regular, {{K3, -9, 4, "3'"}});
 }
@@ -179,7 +179,7 @@ void PointsFourFive() {
     Select(ThickPen(Teal));
     h.Line(K1, K3);
     Select(ThinPen(DarkBlue));
-    h.Dots({K1, K3, P4, P5}, FloatScaled{3});
+    h.Dots({K1, K3, P4, P5}, 3);
     h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
 
@@ -191,8 +191,8 @@ void PointsSixSevenPlan() {
     Select(ThickPen(Teal));
     h.Line(P4, P6);
     h.Line(P5, P7);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {P6, P7}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
     h.Labels(16, Times, Regular, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }
 
@@ -201,8 +201,8 @@ void PointsSixSevenFront() {
     Line(h.At(P6), v.At(P6));
     Line(h.At(P7), v.At(P7));
     Select(ThinPen(Red));
-    h.Dots({P6, P7}, FloatScaled{3});
-    v.Dots({P6, P7}, FloatScaled{3});
+    h.Dots({P6, P7}, 3);
+    v.Dots({P6, P7}, 3);
     v.Labels(16, Times, Regular, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
 }
 
@@ -215,7 +215,7 @@ void PointsNineTenFront() {
     Select(ThickPen(Red));
     v.Line(P6, P9);
     v.Line(P7, P10);
-    v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, 3);
     v.Labels(16, Times, Regular, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
 }
 
@@ -228,8 +228,8 @@ void PointsNineTenPlan() {
     h.Line(P6, P9);
     h.Line(P7, P10);
     Select(ThinPen(Red));
-    h.Dots({P6, P7, P9, P10}, FloatScaled{3});
-    v.Dots({P9, P10}, FloatScaled{3});
+    h.Dots({P6, P7, P9, P10}, 3);
+    v.Dots({P9, P10}, 3);
     h.Labels(16, Times, Regular, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
 }
 

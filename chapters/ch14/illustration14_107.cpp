@@ -52,8 +52,8 @@ void Given() {
     v.Line(I1, I2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
     h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{430, AxisY});
     SelectTextColour(BlackText);
     h.Labels(19, Times, Regular, {{{15, 313}, 0, 0, "X"}});
@@ -85,8 +85,8 @@ void PlaneOfRotation() {
     v.Line(v.Stored(A), Pt{PointX[H] + 60, PointZ[A]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
     h.Labels(19, Times, Italic,
              {{{PointX[F], PointY[F]}, -70, 55, "f ''"}, {{PointX[F] + 20, PointY[A] + 3}, 0, 0, "f '"}});
     v.Labels(19, Times, Italic, {{{PointX[H] + 55, PointZ[A] + 3}, 0, 0, "h''"}});
@@ -95,7 +95,7 @@ void PlaneOfRotation() {
 }
 
 void PointsOneTwoPlan() {
-    h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
 }
 
@@ -104,8 +104,8 @@ void PointsOneTwoFront() {
     Line(h.At(K1), v.At(K1));
     Line(h.At(K2), v.At(K2));
     Select(ThinPen(Red));
-    h.Dots({K1, K2}, FloatScaled{3});
-    v.Dots({K1, K2}, FloatScaled{3});
+    h.Dots({K1, K2}, 3);
+    v.Dots({K1, K2}, 3);
     v.Labels(16, Times, Regular, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
 }
 
@@ -116,15 +116,15 @@ void CentreFront() {
     PointZ[O] = pointO.y;
     PointAtX(h, O, I1, PlanSlopeN, PointX[O]);
     v.Line(ThickPen(DarkBlue), K1, K2);
-    v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, 3);
     v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
 }
 
 void CentrePlan() {
     Line(LinkPen, v.At(O), h.At(O));
     Select(ThinPen(Red));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     h.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
 }
 
@@ -133,12 +133,12 @@ void RadiusOA() {
     v.Line(O, A);
     h.Line(O, A);
     Select(ThinPen(Red));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
 }
 
 void TrueRadius() {
@@ -153,9 +153,9 @@ void TrueRadius() {
     h.Line(ThickPen(Red), O, E);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Labels(19, Symbol, Regular, {{O, 4, 15, "D"}});
     h.Labels(19, Times, Italic, {{E, 30, 13, "R"}});
 }
@@ -188,8 +188,8 @@ void FrontalSection() {
     h.Line(S1, K3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    h.Dots({K3}, FloatScaled{2});
-    v.Dots({K3}, FloatScaled{2});
+    h.Dots({K3}, 2);
+    v.Dots({K3}, 2);
     h.Labels(16, Times, Regular, {{K3, 6, -17, "3'"}});
     v.Labels(16, Times, Regular, {{K3, 6, -15, "3''"}});
     h.Labels(20, Times, Italic, {{G2, 9, -19, "r"}});
@@ -201,26 +201,26 @@ void PointFourPlan() {
     PointY[K4] = pointK4.y;
     PointZ[K4] = PointZ[A];
     h.Line(ThickPen(Purple), A, K4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     Select(ColorBrush(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
+    h.Dots({A}, 3);
     h.Labels(16, Times, Regular, {{K4, -9, 3, "4'"}});
 }
 
 void PointFourFront() {
     Line(LinkPen, h.At(K4), v.At(K4));
     v.Line(ThickPen(Purple), A, K4);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     Select(ColorBrush(White));
-    h.Dots({K4}, FloatScaled{3});
-    v.Dots({K4}, FloatScaled{3});
+    h.Dots({K4}, 3);
+    v.Dots({K4}, 3);
     v.Labels(16, Times, Regular, {{K4, 5, 3, "4''"}});
 }
 
 void FrontalTrace() {
     h.Set(T, PointAlong(v.Stored(K4), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     Line(ThickPen(Teal), v.At(K4), h.At(T));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     v.Labels(19, Times, Italic, {{K4, 20, -70, "f ''"}});
     v.Labels(14, Times, Regular, {{K4, 28, -60, "0"}});
     v.Labels(21, Symbol, Regular, {{K4, 40, -71, "(S)"}});
@@ -234,7 +234,7 @@ void SolutionsFront() {
     PointX[A2] = pointsA1And2.b.x;
     PointZ[A2] = pointsA1And2.b.y;
     PointY[A1] = PointY[A2] = AxisY;
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
     v.Labels(19, Times, Italic, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
     v.Labels(14, Times, Regular, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
 }
@@ -244,8 +244,8 @@ void SolutionsPlan() {
     Line(v.At(A1), h.At(A1));
     Line(v.At(A2), h.At(A2));
     Select(ThinPen(DarkBlue));
-    v.Dots({A1, A2}, FloatScaled{3});
-    h.Dots({A1, A2}, FloatScaled{3});
+    v.Dots({A1, A2}, 3);
+    h.Dots({A1, A2}, 3);
     h.Labels(19, Times, Italic, {{{PointX[A1] - 12, 313}, 0, 0, "A'"}, {{PointX[A2] - 2, 313}, 0, 0, "A'"}});
     h.Labels(14, Times, Regular, {{{PointX[A1] - 2, 323}, 0, 0, "1"}, {{PointX[A2] + 9, 323}, 0, 0, "2"}});
 }

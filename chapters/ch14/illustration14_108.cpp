@@ -59,8 +59,8 @@ void Given() {
     DrawArc(CurveBox::AboutDevice({h.X(S), h.Y(S)}, h.Length(40), h.Length(40)), {h.X(P), h.Y(P)},
             {h.Length(260), h.Length(407.5)});
     Select(ThinPen(DarkBlue));
-    v.Dots({S}, FloatScaled{3});
-    h.Dots({S}, FloatScaled{3});
+    v.Dots({S}, 3);
+    h.Dots({S}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{M, 8, -8, "m''"}});
     h.Labels(19, Times, Italic, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
@@ -76,8 +76,8 @@ void PointOne() {
     FrontSlopeM = v.Slope(S, M);
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(DarkBlue));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 10, -12, "1''"}});
     h.Labels(16, Times, Regular, {{K1, -4, 2, "1'"}});
     Text14_108Page2();
@@ -89,7 +89,7 @@ void FrontalTraceOfGamma() {
     RightAngleSign(CornersOnRoots(v.At(K1), FrontSlopeM, -1 / FrontSlopeM, 11, {SmallerX, SmallerX, SmallerX}),
                    v.Length(2));
     h.Line(ThickPen(Teal), F1, F2);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, 3);
     h.Labels(19, Times, Italic, {{F2, -15, -25, "f ''"}});
     h.Labels(14, Times, Regular, {{F2, -7, -15, "0"}});
     h.Labels(21, Symbol, Regular, {{F2, 3, -26, "(G)"}});
@@ -111,7 +111,7 @@ void ConeBase() {
             {Sx(onD.x), Sy(onD.y)});
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
     Line(ThickPen(DarkBlue), v.At(S), h.At(E));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
     h.Labels(20, Symbol, Italic, {{L0, 30, -52, "j"}});
     h.Labels(16, Times, Regular, {{K2, 2, 2, "2''"}});
 }
@@ -120,7 +120,7 @@ void NewAxisX1() {
     h.Set(N1, PointAlong(v.Stored(S), -1 / FrontSlopeM, 90 * 4.25, SmallerX));
     h.Set(N2, PointAlong(v.Stored(S), -1 / FrontSlopeM, 50 * 4.25, LargerX));
     h.Line(ThinPen(Black), N1, N2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {S}, 3);
     h.Labels(20, Times, Regular, {{N1, 7, -5, "X"}});
     h.Labels(14, Times, Regular, {{N1, 20, 5, "1"}});
 }
@@ -131,8 +131,8 @@ void PointOneOnNewView() {
     h.Line(Pt{PointX[K1], AxisY}, h.Stored(K1));
     Line(h.At(K1b), v.At(S));
     Select(ThinPen(DarkBlue));
-    v.Dots({S}, FloatScaled{3});
-    h.Dots({K1, K1b}, FloatScaled{3});
+    v.Dots({S}, 3);
+    h.Dots({K1, K1b}, 3);
     LabelBar(h.At(K1b), -18, -8, -8);
     h.Labels(16, Times, Regular, {{K1b, -18, -8, "1'"}});
 }
@@ -147,7 +147,7 @@ void PointTwoOnNewView() {
     h.Line(LinkPen, K2, C2);
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice({h.X(K1b), h.Y(K1b)}, Sx(R), Sy(R)), {h.X(C2), h.Y(C2)}, {h.X(C1), h.Y(C1)});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, 3);
     LabelBar(h.At(C2), 11, 21, -10);
     h.Labels(16, Times, Regular, {{C2, 11, -10, "2'"}});
 }
@@ -159,7 +159,7 @@ void PlaneLambdaPlan() {
     Select(ThickPen(DarkBlue));
     Path({h.At(S), h.At(K3), {h.X(K3), h.Length(345)}});
     Select(ThinPen(DarkBlue));
-    h.Dots({K3, S}, FloatScaled{3});
+    h.Dots({K3, S}, 3);
     h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});
     h.Labels(14, Times, Regular, {{N, 51, 2, "0"}});
     h.Labels(21, Symbol, Regular, {{N, 60, -11, "(L)"}});
@@ -177,10 +177,10 @@ void PointFour() {
     Select(DashedCyanPen);
     PathTo(h.At(F1));
     Select(ThinPen(DarkBlue));
-    h.Dots({K4}, FloatScaled{3});
-    v.Dots({K4}, FloatScaled{3});
-    h.Dots({K2}, FloatScaled{3});
-    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K4}, 3);
+    v.Dots({K4}, 3);
+    h.Dots({K2}, 3);
+    v.Dots({K1}, 3);
     h.Labels(19, Times, Italic, {{K4, -8, 63, "h'"}});
     h.Labels(14, Times, Regular, {{K4, 1, 73, "0"}});
     h.Labels(21, Symbol, Regular, {{K4, 9, 62, "(G)"}});
@@ -191,8 +191,8 @@ void PointFour() {
 void PointThree() {
     Line(DashedPen(Blue), h.At(K3), v.At(Pt{PointX[K3], PointZ[K3] + 60}));
     Select(ThinPen(DarkBlue));
-    h.Dots({K3}, FloatScaled{3});
-    v.Dots({K3}, FloatScaled{3});
+    h.Dots({K3}, 3);
+    v.Dots({K3}, 3);
     v.Labels(19, Times, Italic, {{K3, -8, 63, "f '"}});
     v.Labels(14, Times, Regular, {{K3, 1, 73, "0"}});
     v.Labels(21, Symbol, Regular, {{K3, 9, 62, "(L)"}});
@@ -203,8 +203,8 @@ void PointThreeOnNewView() {
     h.Set(K3b, IntersectLines({PointX[S], PointZ[S]}, -1 / FrontSlopeM, {PointX[K3], PointZ[K3]}, FrontSlopeM));
     Line(LinkPen, v.At(K3), h.At(K3b));
     Select(ThinPen(DarkBlue));
-    h.Dots({K3b}, FloatScaled{3});
-    v.Dots({K3}, FloatScaled{3});
+    h.Dots({K3b}, 3);
+    v.Dots({K3}, 3);
     LabelBar(h.At(K3b), -17, -7, -6);
     h.Labels(16, Times, Regular, {{K3b, -17, -6, "3'"}});
 }
@@ -217,9 +217,9 @@ void PointFourOnNewView() {
     Line(v.At(K4), h.At(K4));
     h.Line(T, K4b);
     Select(ThinPen(DarkBlue));
-    h.Dots({K4}, FloatScaled{3});
-    v.Dots({K4}, FloatScaled{3});
-    h.Dots({K4b}, FloatScaled{3});
+    h.Dots({K4}, 3);
+    v.Dots({K4}, 3);
+    h.Dots({K4b}, 3);
     LabelBar(h.At(K4b), -17, -7, -6);
     h.Labels(16, Times, Regular, {{K4b, -17, -6, "4'"}});
 }
@@ -231,7 +231,7 @@ void PointsFiveSixOnNewView() {
     h.Set(P6b, p5bAnd6b.b);
     h.Set(End3, 1.1 * PointX[P6b] - 0.1 * PointX[K3b], 1.1 * PointY[P6b] - 0.1 * PointY[K3b]);
     h.Line(ThickPen(DarkBlue), K3b, End3);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, 3);
     LabelBar(h.At(P5b), -17, -7, -6);
     LabelBar(h.At(P6b), -17, -7, -6);
     h.Labels(16, Times, Regular, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
@@ -248,8 +248,8 @@ void PointsFiveSixFront() {
     Line(h.At(P5b), v.At(P5));
     Line(h.At(P6b), v.At(P6));
     Select(ThinPen(DarkBlue));
-    h.Dots({P5b, P6b}, FloatScaled{3});
-    v.Dots({P5, P6}, FloatScaled{3});
+    h.Dots({P5b, P6b}, 3);
+    v.Dots({P5, P6}, 3);
     v.Labels(16, Times, Regular, {{P5, 8, -6, "5''"}, {P6, 9, -12, "6''"}});
 }
 
@@ -260,7 +260,7 @@ void Solutions() {
     Line(v.At(S), h.At(End5));
     Line(v.At(S), h.At(End6));
     Select(ThinPen(DarkBlue));
-    v.Dots({S, P5, P6}, FloatScaled{3});
+    v.Dots({S, P5, P6}, 3);
     h.Labels(19, Times, Italic, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
     h.Labels(14, Times, Regular, {{End6, 19, 0, "1"}});
 }

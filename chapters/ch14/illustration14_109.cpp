@@ -55,10 +55,10 @@ void Given() {
     h.Line(h.Stored(S2), Pt{PointX[S2], PointY[S2] - 40});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({S1}, FloatScaled{3});
-    h.Dots({S1}, FloatScaled{3});
-    v.Dots({S2}, FloatScaled{3});
-    h.Dots({S2}, FloatScaled{3});
+    v.Dots({S1}, 3);
+    h.Dots({S1}, 3);
+    v.Dots({S2}, 3);
+    h.Dots({S2}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
     h.Labels(19, Times, Italic, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
@@ -87,7 +87,7 @@ void ViewOnPi4() {
     h.Path({S4, N1, N2, S4});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    h.Dots({S1, S4}, FloatScaled{3});
+    h.Dots({S1, S4}, 3);
     h.Labels(19, Times, Italic, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
     h.Labels(19, Times, Regular, {{E1, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{E1, 8, 13, "1"}});
@@ -109,8 +109,8 @@ void PointOOnAxis() {
     h.Line(K, O4);
     h.Line(CentreLine, S4, J);
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O, O4, S4}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O, O4, S4}, 3);
     LabelBar(h.At(J), -20, -4, -5);
     LabelBar(h.At(O4), -6, 12, 7);
     h.Labels(19, Times, Italic, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
@@ -128,21 +128,21 @@ void InscribedSphereOnPi4() {
     h.Line(ThinPen(Red), O4, T2);
     Select(ThickPen(Red));
     h.Circle(O4, Rho);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O4}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {T}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O4}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {T}, 2);
 }
 
 void TangentGenerator() {
     h.Set(W, EllipseTangentsFromPoint(PointX[O4], PointY[O4], Rho, Rho, PointX[S4], PointY[S4]).a);
     h.Set(W2, 1.75 * PointX[W] - 0.75 * PointX[S4], 1.75 * PointY[W] - 0.75 * PointY[S4]);
     h.Line(ThickPen(DarkBlue), S4, W2);
-    h.Dots(ThinPen(Red), NoBrush, {W}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {W}, 2);
     Select(ThinPen(DarkBlue));
     const POINT m = DevicePoint(0.2 * PointX[S4] + 0.8 * PointX[J], 0.2 * PointY[S4] + 0.8 * PointY[J]);
     FreeCurve7({DevicePoint(PointX[N1], PointY[N1]), DevicePoint(PointX[N1] + 12, PointY[N1] + 30),
                 DevicePoint(PointX[N1] - 10, PointY[N1] + 60), m, DeviceOffset(m, 20, 25),
                 DevicePoint(PointX[W2] - 20, PointY[W2] + 5), DevicePoint(PointX[W2], PointY[W2])});
-    h.Dots({S4}, FloatScaled{3});
+    h.Dots({S4}, 3);
 }
 
 void SphereAboutO() {
@@ -178,10 +178,10 @@ void ContourOfCone() {
     FreeCurve7({q2End, DevicePoint(PointX[Q2e] + 8, PointY[Q2e] + 30), DevicePoint(PointX[Q2e] - 10, PointY[Q2e] + 50),
                 mf, DeviceOffset(mf, 20, 30), DevicePoint(PointX[Q1e] - 20, PointY[Q1e] - 8),
                 DevicePoint(PointX[Q1e], PointY[Q1e])});
-    h.Dots({S2}, FloatScaled{3});
-    v.Dots({S2}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {G1, Q1, Q2}, FloatScaled{2});
-    Dot(q2End.x, q2End.y, FloatScaled{3});
+    h.Dots({S2}, 3);
+    v.Dots({S2}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {G1, Q1, Q2}, 2);
+    Dot(q2End.x, q2End.y, 3);
 }
 
 // clang-format off

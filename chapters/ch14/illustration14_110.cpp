@@ -97,11 +97,11 @@ void Given() {
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({S}, FloatScaled{3});
-    h.Dots({S}, FloatScaled{3});
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
-    v.Dots({C}, FloatScaled{3});
+    v.Dots({S}, 3);
+    h.Dots({S}, 3);
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
+    v.Dots({C}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
     h.Labels(19, Times, Italic, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {LeaderElbow, 5, -19, "R"}});
@@ -151,10 +151,10 @@ void CircleA() {
     h.Line(h.Stored(O), Pt{2 * PointX[S] - PointX[O], PointY[O]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
-    Dot(h.At(Pt{PointX[S], PointY[O]}), FloatScaled{3});
-    v.Dots({C}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
+    Dot(h.At(Pt{PointX[S], PointY[O]}), 3);
+    v.Dots({C}, 3);
     v.Labels(19, Times, Italic, {{{PointX[S] - 35, PointZ[C] - RadiusOfA - 16}, 0, 0, "a''"}});
     h.Labels(19, Times, Italic, {{{PointX[S] - 80, PointY[O] + 3}, 0, 0, "a'"}});
 }
@@ -172,7 +172,7 @@ void SphereSigma() {
             Dev(h.Stored(SigmaPlanRight)));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfSigma), Sy(RadiusOfSigma)),
             Dev(v.Stored(SigmaFrontRight)), Dev(v.Stored(SigmaFrontLeft)));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     v.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 23, PointZ[C] + 30}, 0, 0, "S"}});
     h.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 15, PointY[S] + 50}, 0, 0, "S"}});
     v.Labels(19, Times, Italic, {{{PointX[S] - RadiusOfSigma - 12, PointZ[C] + 30}, 0, 0, "''"}});
@@ -195,7 +195,7 @@ void CentreO1Front() {
     PointX[O1] = pointsToO1.b.x;
     PointZ[O1] = pointsToO1.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
     v.Labels(19, Times, Italic, {{O1, 25, -72, "O''"}});
     v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
 }
@@ -205,8 +205,8 @@ void CentreO1Plan() {
     Line(LinkPen, v.At(O1), h.At(O1));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O1}, FloatScaled{3});
-    h.Dots({O1}, FloatScaled{3});
+    v.Dots({O1}, 3);
+    h.Dots({O1}, 3);
     h.Labels(19, Times, Italic, {{O1, -20, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O1, -9, 11, "1"}});
 }
@@ -218,8 +218,8 @@ void MeridianKPlan() {
     PointY[One] = oneCrossings.b.y;
     PointZ[One] = PointZ[BaseL];
     h.Line(ThickPen(Red), O1, S);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, FloatScaled{3});
-    h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
     h.Labels(19, Times, Italic, {{S, 25, 42, "k'"}});
     h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
@@ -229,9 +229,9 @@ void MeridianKFront() {
     v.Line(ThickPen(Red), S, One);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    h.Dots({One}, FloatScaled{3});
-    v.Dots({One}, FloatScaled{3});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, FloatScaled{3});
+    h.Dots({One}, 3);
+    v.Dots({One}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
     v.Labels(19, Times, Italic, {{{PointX[S] + 20, PointZ[C] - 40}, 0, 0, "k''"}});
     v.Labels(16, Times, Regular, {{One, -5, -19, "1''"}});
 }
@@ -244,7 +244,7 @@ void CentreO2Plan() {
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(DistanceSO1Plan), Sy(DistanceSO1Plan)), Dev(h.Stored(O1)),
             Dev(h.Stored(O2)));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
     h.Labels(19, Times, Italic, {{O2, -22, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});
 }
@@ -254,9 +254,9 @@ void CentreO2Front() {
     v.Line(ThickPen(Red), O1, O2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O2}, FloatScaled{3});
-    h.Dots({O2}, FloatScaled{3});
-    v.Dots({O1}, FloatScaled{3});
+    v.Dots({O2}, 3);
+    h.Dots({O2}, 3);
+    v.Dots({O1}, 3);
     v.Labels(19, Times, Italic, {{O2, 10, -12, "O''"}});
     v.Labels(14, Times, Regular, {{O2, 21, -3, "2"}});
 }
@@ -269,8 +269,8 @@ void PointTwo() {
                    v.Length(2));
     v.Line(ThickPen(Red), O2, Two);
     LeaderShelf(v.At(Two), -40, -30, -60, -30);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, FloatScaled{3});
-    v.Dots(ThinPen(Red), ColorBrush(White), {Two}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
+    v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
     v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});
 }
 
@@ -281,7 +281,7 @@ void ContactFront() {
     PointZ[K] = pointK.y;
     PointAtX(h, K, S, PlanSlopeK, PointX[K]);
     v.Line(ThickPen(Red), Two, K);
-    v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, FloatScaled{3});
+    v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, 3);
     v.Labels(19, Times, Italic, {{K, -25, -10, "K''"}});
 }
 
@@ -289,8 +289,8 @@ void ContactPlan() {
     Line(LinkPen, v.At(K), h.At(K));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    h.Dots({K}, FloatScaled{3});
-    v.Dots({K}, FloatScaled{3});
+    h.Dots({K}, 3);
+    v.Dots({K}, 3);
     h.Labels(19, Times, Italic, {{K, -18, 3, "K'"}});
 }
 

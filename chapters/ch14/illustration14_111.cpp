@@ -63,7 +63,7 @@ void FrontalCrossing() {
                                        slopeB2);
     PointX[Crossing] = crossing.x;
     PointZ[Crossing] = crossing.y;
-    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
+    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
     v.Labels(19, Times, Italic, {{Crossing, 13, -8, "A''"}});
     Text14_111Page2();
 }
@@ -75,7 +75,7 @@ void LinkToPlan() {
     PointY[CrossingOnB] = PointY[BStart] + (PointX[Crossing] - PointX[BStart]) * SlopeB1;
     Line(LinkPen, v.At(Crossing), h.At(Pt{PointX[Crossing], OriginY}));
     h.Line(ThickPen(Red), Pt{PointX[Crossing], OriginY}, Pt{PointX[Crossing], PointY[CrossingOnB] + 40});
-    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
+    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
 }
 
 void PlansOfAB() {
@@ -91,7 +91,7 @@ void MidpointC() {
     h.Set(C, PointX[Crossing], (PointY[Crossing] + PointY[CrossingOnB]) / 2);
     PointY[TickOnA] = (PointY[Crossing] + PointY[C]) / 2;
     PointY[TickOnB] = (PointY[CrossingOnB] + PointY[C]) / 2;
-    h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
     for (int t : {TickOnA, TickOnB})
         h.Line(Pt{PointX[Crossing] - 6, PointY[t] - 2}, Pt{PointX[Crossing] + 6, PointY[t] + 2});
@@ -107,7 +107,7 @@ void ParallelsThroughC() {
     Select(ThickPen(DarkBlue));
     h.Line(A1Start, A1End);
     h.Line(B1Start, B1End);
-    h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     h.Labels(19, Times, Italic,
              {{{PointX[A1Start] + 20, PointY[A1Start] - 7}, 0, 0, "a'"},
               {{PointX[B1Start] + 10, PointY[B1Start] - 5}, 0, 0, "b'"}});

@@ -97,12 +97,12 @@ void Given() {
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O1, O2}, FloatScaled{3});
-    h.Dots({O1, O2}, FloatScaled{3});
-    v.Dots({P}, FloatScaled{3});
-    h.Dots({P}, FloatScaled{3});
-    v.Dots({A, C, B}, FloatScaled{2});
-    h.Dots({A, C, B}, FloatScaled{2});
+    v.Dots({O1, O2}, 3);
+    h.Dots({O1, O2}, 3);
+    v.Dots({P}, 3);
+    h.Dots({P}, 3);
+    v.Dots({A, C, B}, 2);
+    h.Dots({A, C, B}, 2);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic,
              {{O1, -23, -24, "O''"},
@@ -143,8 +143,8 @@ void CylinderTurned() {
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(Arm), Sy(Arm)), Dev(h.Stored(O2)), Dev(h.Stored(O2r)));
     Select(ThinPen(DarkBlue));
-    v.Dots({O1, O2r}, FloatScaled{3});
-    h.Dots({O1, O2r, O2}, FloatScaled{3});
+    v.Dots({O1, O2r}, 3);
+    h.Dots({O1, O2r, O2}, 3);
     Select(ThinPen(Black));
     v.Line(Pt{PointX[O2r] - 15, PointZ[O2] - 24}, Pt{PointX[O2r] + 5, PointZ[O2] - 24});
     h.Line(Pt{PointX[O2r] + 8, PointY[O1] - 24}, Pt{PointX[O2r] + 26, PointY[O1] - 24});
@@ -174,10 +174,10 @@ void TriangleTurned() {
     h.Path({C, Ar, Br, C});
     v.Path({C, Ar, Br, C});
     Select(ThinPen(DarkBlue));
-    h.Dots({A, B, Ar, Br}, FloatScaled{2});
-    v.Dots({Ar, Br}, FloatScaled{2});
-    h.Dots({C}, FloatScaled{2});
-    v.Dots({C}, FloatScaled{2});
+    h.Dots({A, B, Ar, Br}, 2);
+    v.Dots({Ar, Br}, 2);
+    h.Dots({C}, 2);
+    v.Dots({C}, 2);
 }
 
 void CircularSections() {
@@ -203,7 +203,7 @@ void CircularSections() {
     Select(ThickPen(Teal));
     v.Line(v.Stored(V30), Pt{PointX[V30] - 50, PointZ[V30]});
     v.Line(V30, V31);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, 3);
     v.Labels(20, Symbol, Regular,
              {{{PointX[V30] - 38, PointZ[V30] - 2}, 0, 0, "a"},
               {{PointX[V30] - 25, PointZ[V30] + 16}, 0, 0, "a"},

@@ -61,7 +61,7 @@ void Given() {
     Select(LinkPen);
     Line(view.At(PA), front.At(PA));
     Line(view.At(PB), front.At(PB));
-    Line(front.At(A4), Dev(PointX[A4], PointZ[A4] + 30));
+    front.Line(front.Stored(A4), Pt{PointX[A4], PointZ[A4] + 30});
     Select(GivenPen);
     view.Line(S2, S3);
     front.Line(A4, A5);
@@ -86,9 +86,9 @@ void LineOfSigmaA1() {
     PointY[A4] = (PointX[A4] - PointX[S2]) * slope3 + PointY[S2];
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(440)), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(front.Length(440)), 0, ScreenWidth, ScreenHeight);
     Select(LinkPen);
-    Line(Dev(PointX[A4], PointZ[A4] + 30), view.At(A4));
+    Line(front.At(Pt{PointX[A4], PointZ[A4] + 30}), view.At(A4));
     Line(front.At(A6), view.At(A6));
     front.Dots(DotPen, NoBrush, {A6});
     view.Dots({A6, A4});
@@ -109,8 +109,9 @@ void NewAxisX1() {
     AxisY = 0.4 * PointZ[PB] + 0.6 * PointY[PB];
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, AxisY), Dev(AxisEnd, AxisY));
-    Labels(20, Regular, {{Sx(15), Sy(AxisY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 10, -15, "X"}});
+    front.Line(Pt{10, AxisY}, Pt{AxisEnd, AxisY});
+    front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, 10, -15, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 24, -5, "1"}});
 }
 
@@ -128,7 +129,7 @@ void ViewOnPi4() {
     for (const auto& m : moves) Line(front.At(m.point), view.At(m.foot));
     Select(DepthPen);
     for (const auto& m : moves) {
-        Line(view.At(m.point), Dev(PointX[m.point], AxisY));
+        Line(view.At(m.point), front.At(Pt{PointX[m.point], AxisY}));
         view.Line(m.foot, m.image);
     }
     view.Line(GivenPen, New4, New6);
@@ -207,7 +208,7 @@ void DistanceDelta() {
     PointY[Dim1] = 0.93 * PointZ[A5] + 0.07 * PointZ[A4];
     view.Meet(Dim2, Dim1, -1 / FrontSlopeA, X1Lo, FrontSlopeA);
     Select(ColorBrush(Black));
-    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontSlopeA, 7 * ScaleY);
+    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontSlopeA, view.Length(7));
     view.Labels(20, Symbol, Regular, {{Dim1, 15, -17, "D"}});
     front.Labels(22, Symbol, Regular, {{A5, 74, 3, "=  G"}});
     front.Labels(20, Times, Italic, {{A5, 105, 3, "''"}});
@@ -223,7 +224,7 @@ void AnswerOnPi5() {
     Lerp(view, Dim3, GammaLo, GammaHi, 0.9);
     view.Meet(Dim4, Dim3, LineA1, Axis2, -1 / LineA1);
     view.Line(GivenPen, GammaLo, GammaHi);
-    DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, LineA1, 7 * ScaleY);
+    DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, LineA1, view.Length(7));
     LabelBar(view.At(GammaHi), 7, 27, 4);
     LabelBar(view.At(Answer), 10, 28, -10);
     view.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
@@ -254,13 +255,13 @@ void AnswerPlan() {
     PointY[Moved6] = PointY[A6] + length5;
     PointY[Moved2] = PointY[S2] + length5;
     PointY[Moved3] = PointY[S3] + length5;
-    const Pt m4 = Dev(PointX[A4], PointY[Moved4]), m6 = Dev(PointX[A6], PointY[Moved6]);
-    Line(RedSoughtPen, Dev(PointX[S2], PointY[Moved2]), Dev(PointX[S3], PointY[Moved3]));
+    const Pt m4 = view.At(Pt{PointX[A4], PointY[Moved4]}), m6 = view.At(Pt{PointX[A6], PointY[Moved6]});
+    view.Line(RedSoughtPen, Pt{PointX[S2], PointY[Moved2]}, Pt{PointX[S3], PointY[Moved3]});
     Select(DepthPen);
     Line(view.At(A4), m4);
     Line(view.At(A6), m6);
     Dots(DotPen, NoBrush, {m4, m6, view.At(A4), view.At(A6)});
-    Labels(20, Italic, {{Sx(PointX[S2]), Sy(PointY[Moved2]), 90, 54, "a'"}});
+    view.Labels(20, Times, Italic, {{{PointX[S2], PointY[Moved2]}, 90, 54, "a'"}});
 }
 
 // The answer's frontal projection, a'' over the given line.

@@ -68,8 +68,8 @@ MORLIN_PAGE("14.84", Page2);
 
 // The upper (frontal) or lower (plan) stub of the link line of entry i,
 // 25 units long.
-void StubDown(int i) { Line(front.At(i), Dev(PointX[i], PointZ[i] + 25)); }
-void StubUp(int i) { Line(Dev(PointX[i], PointY[i] - 25), plan.At(i)); }
+void StubDown(int i) { front.Line(front.Stored(i), Pt{PointX[i], PointZ[i] + 25}); }
+void StubUp(int i) { plan.Line(Pt{PointX[i], PointY[i] - 25}, plan.Stored(i)); }
 
 void Given() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
@@ -106,9 +106,9 @@ void Given() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
-    EllipseOutline(Dev(PointX[B], PointY[A]), Sx(Radius), Sy(Radius));
-    Labels(20, Symbol, Regular, {{Sx(PointX[B] + 45), Sy(PointY[A] - 35), 0, 0, "S"}});
-    Labels(20, Italic, {{Sx(PointX[B] + 55), Sy(PointY[A] - 35), 0, 0, "'"}});
+    EllipseOutline(plan.At(Pt{PointX[B], PointY[A]}), Sx(Radius), Sy(Radius));
+    plan.Labels(20, Symbol, Regular, {{{PointX[B] + 45, PointY[A] - 35}, 0, 0, "S"}});
+    plan.Labels(20, Times, Italic, {{{PointX[B] + 55, PointY[A] - 35}, 0, 0, "'"}});
     Text14_84Page2();
 }
 
@@ -161,22 +161,24 @@ void Outline() {
                                     {e3.x - 25, e3.y - 15},
                                     {e3.x - 5, e3.y - 10},
                                     e3});
-    Line(EdgePen, Dev(a - 40, d), Dev(c + 40, d));
-    Line(Dev(a - 40, b), Dev(c + 40, b));
+    plan.Line(EdgePen, Pt{a - 40, d}, Pt{c + 40, d});
+    plan.Line(Pt{a - 40, b}, Pt{c + 40, b});
     front.Line(Gen1Start, Gen1End);
     front.Line(Gen2Start, Gen2End);
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    Labels(20, Symbol, Regular, {{front.X(Gen1End), front.Y(Gen1End), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
-    Labels(20, Italic, {{front.X(Gen1End), front.Y(Gen1End), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
+    front.Labels(20, Symbol, Regular, {{{PointX[Gen1End], PointZ[Gen1End]}, -35, 5, "F"}});
+    plan.Labels(20, Symbol, Regular, {{{c, d - 22}, 0, 0, "F"}});
+    front.Labels(20, Times, Italic, {{{PointX[Gen1End], PointZ[Gen1End]}, -23, 5, "''"}});
+    plan.Labels(20, Times, Italic, {{{c + 12, d - 22}, 0, 0, "'"}});
 }
 
 // The plan of the ellipse, its visible half solid, and the axis.
 void EllipseAndAxis() {
     HalfAxis = PointX[B] - PointX[A];
-    const Pt o = Dev(PointX[B], PointY[A]);
+    const Pt o = plan.At(Pt{PointX[B], PointY[A]});
     Select(EdgePen);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(D), plan.Y(D)},
             {plan.X(B), plan.Y(B)});
@@ -193,9 +195,8 @@ void EllipseAndAxis() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    Labels(
-        20, Italic,
-        {{Sx(PointX[A] + 25), Sy(PointZ[A] - 10), 0, 0, "m''"}, {Sx(PointX[A] + 8), Sy(PointY[D] + 10), 0, 0, "m'"}});
+    front.Labels(20, Times, Italic, {{{PointX[A] + 25, PointZ[A] - 10}, 0, 0, "m''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[A] + 8, PointY[D] + 10}, 0, 0, "m'"}});
 }
 
 const StepRoutine Steps[] = {Given, SpherePlan, SphereFront, Outline, EllipseAndAxis};

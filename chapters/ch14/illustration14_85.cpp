@@ -111,12 +111,12 @@ void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) {
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
 void ConeNames() {
-    Labels(20, Italic,
-           {{Sx(PointX[S] - 25), Sy(PointZ[S] + 20), 0, 0, "''"},
-            {Sx(PointX[BaseRight] + 8), Sy(PointY[PlanAxis] + 30), 0, 0, "'"}});
-    Labels(20, Symbol, Regular,
-           {{Sx(PointX[S] - 35), Sy(PointZ[S] + 20), 0, 0, "S"},
-            {Sx(PointX[BaseRight] - 2), Sy(PointY[PlanAxis] + 30), 0, 0, "S"}});
+    front.Labels(
+        20, Times, Italic,
+        {{{PointX[S] - 25, PointZ[S] + 20}, 0, 0, "''"}, {{PointX[BaseRight] + 8, PointY[PlanAxis] + 30}, 0, 0, "'"}});
+    front.Labels(
+        20, Symbol, Regular,
+        {{{PointX[S] - 35, PointZ[S] + 20}, 0, 0, "S"}, {{PointX[BaseRight] - 2, PointY[PlanAxis] + 30}, 0, 0, "S"}});
 }
 
 void Given() {
@@ -132,14 +132,14 @@ void Given() {
     front.Set(B, 0.4 * PointX[BaseRight] + 0.6 * PointX[S], 0.4 * PointZ[BaseRight] + 0.6 * PointZ[S]);
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(A, B);
-    EllipseOutline(Dev(PointX[S], PointY[PlanAxis]), Sx(Radius), Sy(Radius));
-    Line(AxisPen, Dev(PointX[S], PointZ[S] - 3), Dev(PointX[S], PointY[PlanAxis] + Radius + 10));
-    Line(Dev(PointX[A] - 10, PointY[PlanAxis]), Dev(PointX[BaseRight] + 5, PointY[PlanAxis]));
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(PointX[S], PointY[PlanAxis])});
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 3}, Pt{PointX[S], PointY[PlanAxis] + Radius + 10});
+    front.Line(Pt{PointX[A] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 5, PointY[PlanAxis]});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -7, -23, "S''"},
-            {Dev(PointX[S], PointY[PlanAxis]).x, Dev(PointX[S], PointY[PlanAxis]).y, 7, -22, "S'"},
+            {front.At(Pt{PointX[S], PointY[PlanAxis]}).x, front.At(Pt{PointX[S], PointY[PlanAxis]}).y, 7, -22, "S'"},
             {front.X(B), front.Y(B), -35, 2, "m''"}});
     ConeNames();
     Text14_85Page1();
@@ -148,27 +148,28 @@ void Given() {
 void SectionEnds() {
     FrontSlopeM = front.Slope(BaseRight, S);
     Select(LinkPen);
-    Line(front.At(B), Dev(PointX[B], PointY[PlanAxis]));
-    Line(front.At(A), Dev(PointX[A], PointY[PlanAxis]));
-    Dots(MarkPen, ColorBrush(White), {Dev(PointX[A], PointY[PlanAxis])});
+    front.Line(front.Stored(B), Pt{PointX[B], PointY[PlanAxis]});
+    front.Line(front.Stored(A), Pt{PointX[A], PointY[PlanAxis]});
+    Dots(MarkPen, ColorBrush(White), {front.At(Pt{PointX[A], PointY[PlanAxis]})});
     front.Dots(MarkPen, NoBrush, {A});
-    Dots(MarkPen, NoBrush, {Dev(PointX[B], PointY[PlanAxis])});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[B], PointY[PlanAxis]})});
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
     Labels(20, Italic,
-           {{Dev(PointX[A], PointY[PlanAxis]).x, Dev(PointX[A], PointY[PlanAxis]).y, -20, 3, "A'"},
-            {Dev(PointX[B], PointY[PlanAxis]).x, Dev(PointX[B], PointY[PlanAxis]).y, 5, 3, "B'"}});
+           {{front.At(Pt{PointX[A], PointY[PlanAxis]}).x, front.At(Pt{PointX[A], PointY[PlanAxis]}).y, -20, 3, "A'"},
+            {front.At(Pt{PointX[B], PointY[PlanAxis]}).x, front.At(Pt{PointX[B], PointY[PlanAxis]}).y, 5, 3, "B'"}});
     Text14_85Page2();
 }
 
 // The centre O of m.
 void CentreO() {
     front.Set(O, (PointX[A] + PointX[B]) / 2, (PointZ[A] + PointZ[B]) / 2);
-    Line(LinkPen, front.At(O), Dev(PointX[O], PointY[PlanAxis]));
-    Dots(MarkPen, NoBrush, {Dev(PointX[O], PointY[PlanAxis])});
+    front.Line(LinkPen, front.Stored(O), Pt{PointX[O], PointY[PlanAxis]});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[O], PointY[PlanAxis]})});
     front.Dots(MarkPen, NoBrush, {O});
     front.Labels(19, Times, Italic, {{O, 7, 2, "O''"}});
-    Labels(19, Italic, {{Dev(PointX[O], PointY[PlanAxis]).x, Dev(PointX[O], PointY[PlanAxis]).y, 7, 2, "O'"}});
+    Labels(19, Italic,
+           {{front.At(Pt{PointX[O], PointY[PlanAxis]}).x, front.At(Pt{PointX[O], PointY[PlanAxis]}).y, 7, 2, "O'"}});
 }
 
 // The horizontal circle k of the cone through O.
@@ -176,21 +177,21 @@ void CircleKFront() {
     PointX[KLeft] = (PointZ[O] - PointZ[S]) / FrontSlopeM + PointX[S];
     PointX[KRight] = 2 * PointX[S] - PointX[KLeft];
     const double kLeft = PointX[KLeft], y = PointZ[O];
-    Path(SignPen, {Dev(kLeft - 15, y), Dev(kLeft + 20, y - 20), Dev(kLeft + 40, y - 20)});
-    Line(CirclePen, Dev(kLeft, y), Dev(PointX[KRight], y));
+    front.Path(SignPen, {Pt{kLeft - 15, y}, Pt{kLeft + 20, y - 20}, Pt{kLeft + 40, y - 20}});
+    front.Line(CirclePen, Pt{kLeft, y}, Pt{PointX[KRight], y});
     front.Dots(MarkPen, NoBrush, {O});
-    Labels(20, Italic, {{Sx(kLeft + 25), Sy(y - 40), 0, 0, "k''"}});
+    front.Labels(20, Times, Italic, {{{kLeft + 25, y - 40}, 0, 0, "k''"}});
 }
 
 void CircleKPlan() {
     CircleK = PointX[KLeft] - PointX[S];
     const double a = Radians(10);
     const Pt leaderOnK = {PointX[S] + CircleK * std::cos(a), PointY[PlanAxis] + CircleK * std::sin(a)};
-    Line(SignPen, Dev(leaderOnK), Dev(leaderOnK.x + 70, leaderOnK.y));
-    Line(LinkPen, Dev(PointX[KLeft], PointZ[O]), Dev(PointX[KLeft], PointY[PlanAxis]));
+    Line(SignPen, Dev(leaderOnK), front.At(Pt{leaderOnK.x + 70, leaderOnK.y}));
+    front.Line(LinkPen, Pt{PointX[KLeft], PointZ[O]}, Pt{PointX[KLeft], PointY[PlanAxis]});
     Select(CirclePen);
-    EllipseOutline(Dev(PointX[S], PointY[PlanAxis]), Sx(CircleK), Sy(CircleK));
-    Labels(20, Italic, {{Sx(leaderOnK.x + 55), Sy(leaderOnK.y - 20), 0, 0, "k'"}});
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleK), Sy(CircleK));
+    front.Labels(20, Times, Italic, {{{leaderOnK.x + 55, leaderOnK.y - 20}, 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
@@ -198,30 +199,30 @@ void MinorAxisOfM() {
     MinorM = ClampedRoot(CircleK * CircleK - (PointX[S] - PointX[O]) * (PointX[S] - PointX[O]));
     PointY[DPlan] = PointY[PlanAxis] - MinorM;
     PointY[CPlan] = PointY[PlanAxis] + MinorM;
-    const Pt dPlan = Dev(PointX[O], PointY[DPlan]), cPlan = Dev(PointX[O], PointY[CPlan]);
-    Line(ThickPen(White), dPlan, Dev(PointX[O], PointY[PlanAxis]));
+    const Pt dPlan = front.At(Pt{PointX[O], PointY[DPlan]}), cPlan = front.At(Pt{PointX[O], PointY[CPlan]});
+    Line(ThickPen(White), dPlan, front.At(Pt{PointX[O], PointY[PlanAxis]}));
     Line(AxisPen, dPlan, cPlan);
-    Dots(MarkPen, NoBrush, {dPlan, cPlan, Dev(PointX[O], PointY[PlanAxis])});
+    Dots(MarkPen, NoBrush, {dPlan, cPlan, front.At(Pt{PointX[O], PointY[PlanAxis]})});
     Labels(19, Italic, {{dPlan.x, dPlan.y, 5, -22, "D'"}, {cPlan.x, cPlan.y, -8, 4, "C'"}});
 }
 
 void EllipseM() {
     BaseOffset = PointX[O] - PointX[A];
     Select(EdgePen);
-    EllipseOutline(Dev(PointX[O], PointY[PlanAxis]), Sx(BaseOffset), Sy(MinorM));
+    EllipseOutline(front.At(Pt{PointX[O], PointY[PlanAxis]}), Sx(BaseOffset), Sy(MinorM));
     Dots(MarkPen, NoBrush,
-         {Dev(PointX[O], PointY[DPlan]), Dev(PointX[O], PointY[CPlan]), Dev(PointX[A], PointY[PlanAxis]),
-          Dev(PointX[B], PointY[PlanAxis])});
-    Labels(20, Italic, {{Sx(PointX[O] - 60), Sy(PointY[DPlan] + 24), 0, 0, "m'"}});
+         {front.At(Pt{PointX[O], PointY[DPlan]}), front.At(Pt{PointX[O], PointY[CPlan]}),
+          front.At(Pt{PointX[A], PointY[PlanAxis]}), front.At(Pt{PointX[B], PointY[PlanAxis]})});
+    front.Labels(20, Times, Italic, {{{PointX[O] - 60, PointY[DPlan] + 24}, 0, 0, "m'"}});
 }
 
 // The sphere of radius R about O.
 void SphereAboutO() {
     Select(ThickPen(Red));
     front.Circle(O, MinorM);
-    Line(Dev(PointX[O], PointY[PlanAxis]), Dev(PointX[O], PointY[DPlan]));
-    Dots(MarkPen, NoBrush, {Dev(PointX[O], PointY[PlanAxis]), Dev(PointX[O], PointY[DPlan])});
-    Labels(20, Italic, {{Sx(PointX[O] + 7), Sy(PointY[PlanAxis] - 40), 0, 0, "R"}});
+    front.Line(Pt{PointX[O], PointY[PlanAxis]}, Pt{PointX[O], PointY[DPlan]});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[O], PointY[PlanAxis]}), front.At(Pt{PointX[O], PointY[DPlan]})});
+    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PointY[PlanAxis] - 40}, 0, 0, "R"}});
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
@@ -252,10 +253,11 @@ void SectionNFront() {
 
 void LinksOfN() {
     Select(LinkPen);
-    Line(front.At(NRight), Dev(PointX[NRight], PointY[PlanAxis]));
-    Line(front.At(NLeft), Dev(PointX[NLeft], PointY[PlanAxis]));
+    front.Line(front.Stored(NRight), Pt{PointX[NRight], PointY[PlanAxis]});
+    front.Line(front.Stored(NLeft), Pt{PointX[NLeft], PointY[PlanAxis]});
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
-    Dots(MarkPen, NoBrush, {Dev(PointX[NRight], PointY[PlanAxis]), Dev(PointX[NLeft], PointY[PlanAxis])});
+    Dots(MarkPen, NoBrush,
+         {front.At(Pt{PointX[NRight], PointY[PlanAxis]}), front.At(Pt{PointX[NLeft], PointY[PlanAxis]})});
 }
 
 // The horizontal section of the cone through the centre of n.
@@ -263,17 +265,17 @@ void ConeSectionThroughN() {
     front.Set(NCentre, (PointX[NRight] + PointX[NLeft]) / 2, (PointZ[NRight] + PointZ[NLeft]) / 2);
     PointX[NSectionEnd] = (PointZ[NCentre] - PointZ[S]) / FrontSlopeM + PointX[S];
     CircleN = PointX[NSectionEnd] - PointX[S];
-    Line(SectionPen, Dev(PointX[NSectionEnd], PointZ[NCentre]),
-         Dev(2 * PointX[S] - PointX[NSectionEnd], PointZ[NCentre]));
-    Line(LinkPen, front.At(NCentre), Dev(PointX[NCentre], PointY[PlanAxis]));
+    front.Line(SectionPen, Pt{PointX[NSectionEnd], PointZ[NCentre]},
+               Pt{2 * PointX[S] - PointX[NSectionEnd], PointZ[NCentre]});
+    front.Line(LinkPen, front.Stored(NCentre), Pt{PointX[NCentre], PointY[PlanAxis]});
     front.Dots(MarkPen, NoBrush, {NCentre});
-    Dots(MarkPen, NoBrush, {Dev(PointX[NCentre], PointY[PlanAxis])});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[NCentre], PointY[PlanAxis]})});
 }
 
 void ConeSectionPlan() {
-    Line(LinkPen, Dev(PointX[NSectionEnd], PointZ[NCentre]), Dev(PointX[NSectionEnd], PointY[PlanAxis]));
+    front.Line(LinkPen, Pt{PointX[NSectionEnd], PointZ[NCentre]}, Pt{PointX[NSectionEnd], PointY[PlanAxis]});
     Select(SectionPen);
-    EllipseOutline(Dev(PointX[S], PointY[PlanAxis]), Sx(CircleN), Sy(CircleN));
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleN), Sy(CircleN));
 }
 
 // The minor axis of n'.
@@ -281,32 +283,32 @@ void MinorAxisOfN() {
     MinorN = ClampedRoot(CircleN * CircleN - (PointX[S] - PointX[NCentre]) * (PointX[S] - PointX[NCentre]));
     PointY[NMinorUpper] = PointY[PlanAxis] - MinorN;
     PointY[NMinorLower] = PointY[PlanAxis] + MinorN;
-    Line(ThickPen(White), Dev(PointX[NCentre], PointY[NMinorUpper]), Dev(PointX[NCentre], PointY[PlanAxis]));
-    Line(AxisPen, Dev(PointX[NCentre], PointY[NMinorUpper]), Dev(PointX[NCentre], PointY[NMinorLower]));
+    front.Line(ThickPen(White), Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[PlanAxis]});
+    front.Line(AxisPen, Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower]});
     Dots(MarkPen, NoBrush,
-         {Dev(PointX[NCentre], PointY[NMinorUpper]), Dev(PointX[NCentre], PointY[NMinorLower] - 1),
-          Dev(PointX[NCentre], PointY[PlanAxis])});
+         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
+          front.At(Pt{PointX[NCentre], PointY[PlanAxis]})});
 }
 
 void EllipseN() {
     MajorN = PointX[NLeft] - PointX[NCentre];
     Select(EdgePen);
-    EllipseOutline(Dev(PointX[NCentre], PointY[PlanAxis]), Sx(std::fabs(MajorN)), Sy(MinorN));
+    EllipseOutline(front.At(Pt{PointX[NCentre], PointY[PlanAxis]}), Sx(std::fabs(MajorN)), Sy(MinorN));
     Dots(MarkPen, NoBrush,
-         {Dev(PointX[NCentre], PointY[NMinorUpper]), Dev(PointX[NCentre], PointY[NMinorLower] - 1),
-          Dev(PointX[NRight], PointY[PlanAxis]), Dev(PointX[NLeft], PointY[PlanAxis])});
-    Labels(20, Italic, {{Sx(PointX[O] + 7), Sy(PointY[PlanAxis] + 27), 0, 0, "n'"}});
+         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
+          front.At(Pt{PointX[NRight], PointY[PlanAxis]}), front.At(Pt{PointX[NLeft], PointY[PlanAxis]})});
+    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PointY[PlanAxis] + 27}, 0, 0, "n'"}});
 }
 
 // The cylinder's plan outline.
 void CylinderOutlinePlan() {
     Select(EdgePen);
-    Line(Dev(PointX[GenAEnd], PointY[NMinorUpper]), Dev(PointX[GenAStart], PointY[NMinorUpper]));
-    Line(Dev(PointX[GenAEnd], PointY[NMinorLower]), Dev(PointX[GenAStart], PointY[NMinorLower]));
+    front.Line(Pt{PointX[GenAEnd], PointY[NMinorUpper]}, Pt{PointX[GenAStart], PointY[NMinorUpper]});
+    front.Line(Pt{PointX[GenAEnd], PointY[NMinorLower]}, Pt{PointX[GenAStart], PointY[NMinorLower]});
     Dots(MarkPen, NoBrush,
-         {Dev(PointX[NCentre], PointY[NMinorUpper]), Dev(PointX[NCentre], PointY[NMinorLower] - 1),
-          Dev(PointX[O], PointY[DPlan]), Dev(PointX[O], PointY[CPlan])});
-    Labels(20, Regular, {{Sx(PointX[GenAStart] + 15), Sy(PointY[NMinorUpper] - 23), 0, 0, "Ф'"}});
+         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
+          front.At(Pt{PointX[O], PointY[DPlan]}), front.At(Pt{PointX[O], PointY[CPlan]})});
+    front.Labels(20, Times, Regular, {{{PointX[GenAStart] + 15, PointY[NMinorUpper] - 23}, 0, 0, "Ф'"}});
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
@@ -355,22 +357,22 @@ void Result() {
     front.Path({B, S, NLeft});
     front.Line(A, B);
     front.Line(NRight, NLeft);
-    Line(Dev(aStart.x, minorUpperY), Dev(ox, minorUpperY));
-    Line(Dev(aEnd.x, minorUpperY), Dev(nx, minorUpperY));
-    Line(Dev(aStart.x, minorLowerY), Dev(ox, minorLowerY));
-    Line(Dev(aEnd.x, minorLowerY), Dev(nx, minorLowerY));
+    front.Line(Pt{aStart.x, minorUpperY}, Pt{ox, minorUpperY});
+    front.Line(Pt{aEnd.x, minorUpperY}, Pt{nx, minorUpperY});
+    front.Line(Pt{aStart.x, minorLowerY}, Pt{ox, minorLowerY});
+    front.Line(Pt{aEnd.x, minorLowerY}, Pt{nx, minorLowerY});
     front.Line(GenAStart, A);
     front.Line(NRight, GenAEnd);
     front.Line(GenBStart, B);
     front.Line(NLeft, GenBEnd);
-    EllipseOutline(Dev(PointX[S], axisY), Sx(Radius), Sy(Radius));
+    EllipseOutline(front.At(Pt{PointX[S], axisY}), Sx(Radius), Sy(Radius));
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nTop, nBottom);
     HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mBottom, mTop);
     // The axes and centre lines.
-    Line(AxisPen, front.At(S), Dev(PointX[S], axisY + Radius + 10));
-    Line(Dev(aStart.x - 10, axisY), Dev(aEnd.x + 10, axisY));
-    Line(Dev(aStart.x, PointZ[CylinderAxisLeft]), Dev(aEnd.x, PointZ[CylinderAxisRight]));
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(PointX[S], PointY[PlanAxis])});
+    front.Line(AxisPen, front.Stored(S), Pt{PointX[S], axisY + Radius + 10});
+    front.Line(Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
+    front.Line(Pt{aStart.x, PointZ[CylinderAxisLeft]}, Pt{aEnd.x, PointZ[CylinderAxisRight]});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
     // The hidden lines.
     Select(DashedPen(Blue));
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nBottom, nTop);
@@ -379,20 +381,20 @@ void Result() {
     front.Line(NLeft, B);
     front.Line(A, NLeft);
     front.Line(B, NRight);
-    Line(Dev(ox, minorUpperY), Dev(nx, minorUpperY));
-    Line(Dev(ox, minorLowerY), Dev(nx, minorLowerY));
+    front.Line(Pt{ox, minorUpperY}, Pt{nx, minorUpperY});
+    front.Line(Pt{ox, minorLowerY}, Pt{nx, minorLowerY});
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -7, -22, "S''"},
-            {Dev(PointX[S], PointY[PlanAxis]).x, Dev(PointX[S], PointY[PlanAxis]).y, 7, -22, "S'"},
+            {front.At(Pt{PointX[S], PointY[PlanAxis]}).x, front.At(Pt{PointX[S], PointY[PlanAxis]}).y, 7, -22, "S'"},
             {Sx(PointX[NRight] - 35), Sy(PointY[DPlan] + 24), 0, 0, "n'"},
             {front.X(NLeft), front.Y(NLeft), 7, 23, "n''"},
             {Sx(ox - 60), Sy(PointY[DPlan] + 24), 0, 0, "m'"},
             {front.X(B), front.Y(B), -25, 25, "m''"}});
-    Labels(
-        20, Regular,
-        {{Sx(aStart.x + 15), Sy(minorUpperY - 23), 0, 0, "Ф'"}, {front.X(GenBEnd), front.Y(GenBEnd), 25, -25, "Ф''"}});
+    front.Labels(
+        20, Times, Regular,
+        {{{aStart.x + 15, minorUpperY - 23}, 0, 0, "Ф'"}, {{PointX[GenBEnd], PointZ[GenBEnd]}, 25, -25, "Ф''"}});
     ConeNames();
     Text14_85Page1();
     Text14_85Page2();
@@ -404,7 +406,7 @@ void InscribedSphere() {
     PointZ[SphereCentre] = PointZ[O] + (PointX[S] - PointX[O]) * FrontSlopeN;
     const Pt sphereCentre = {PointX[S], PointZ[SphereCentre]};
     Select(ThinPen(Red));
-    EllipseOutline(Dev(sphereCentre.x, sphereCentre.y), Sx(MinorM), Sy(MinorM));
+    EllipseOutline(front.At(Pt{sphereCentre.x, sphereCentre.y}), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontSlopeM, -FrontSlopeM}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
         Line(Dev(crossStroke.a), Dev(crossStroke.b));

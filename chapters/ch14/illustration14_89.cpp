@@ -97,8 +97,8 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-Pt KPlan() { return Dev(PointX[K], PointY[K]); }
-Pt SPlan() { return Dev(PointX[S], PointY[PlanAxis]); }
+Pt KPlan() { return plan.At(Pt{PointX[K], PointY[K]}); }
+Pt SPlan() { return plan.At(Pt{PointX[S], PointY[PlanAxis]}); }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     const Pt k = KPlan();
@@ -108,10 +108,10 @@ void ConeFrontAndBase() {
 }
 void ConeNames() {
     front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
-    Labels(20, Regular, {{Sx(PointX[BaseLeft] - 17), Sy(PointY[PlanAxis] - 50), 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] - 17, PointY[PlanAxis] - 50}, 0, 0, "Ф'"}});
 }
-Pt BFront() { return Dev(PointX[B], PointZ[MOnSA]); }
-Pt DFront() { return Dev(PointX[D], PointZ[MOnSA]); }
+Pt BFront() { return front.At(Pt{PointX[B], PointZ[MOnSA]}); }
+Pt DFront() { return front.At(Pt{PointX[D], PointZ[MOnSA]}); }
 
 void Given() {
     SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
@@ -133,10 +133,10 @@ void Given() {
     PointZ[A] = AxisY;
     ConeFrontAndBase();
     Line(SPlan(), KPlan());
-    Line(front.At(S), Dev(PointX[S], AxisY));
-    Line(AxisPen, Dev(PointX[S], PointY[PlanAxis] - r - 2), SPlan());
-    Line(Dev(PointX[BaseLeft] - 10, PointY[PlanAxis]), Dev(PointX[BaseRight] + 10, PointY[PlanAxis]));
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), Dev(PointX[S], AxisY)});
+    Line(front.At(S), plan.At(Pt{PointX[S], AxisY}));
+    Line(AxisPen, plan.At(Pt{PointX[S], PointY[PlanAxis] - r - 2}), SPlan());
+    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), plan.At(Pt{PointX[S], AxisY})});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -15, -15, "S''"},
@@ -165,10 +165,10 @@ void NewAxisX1() {
     plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSlopeSA, 30, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSlopeSA, 290, LargerX));
     Select(SignPen);
-    Line(Dev(10, AxisY), front.At(BaseLeft));
-    Line(front.At(BaseRight), Dev(PointX[BaseRight] + 50, AxisY));
+    Line(plan.At(Pt{10, AxisY}), front.At(BaseLeft));
+    Line(front.At(BaseRight), plan.At(Pt{PointX[BaseRight] + 50, AxisY}));
     plan.Line(X1Start, X1End);
-    Labels(20, Regular, {{Sx(15), Sy(AxisY - 22), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -22, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, AxisY - 22}, 0, 0, "X"}, {{PointX[X1End], PointY[X1End]}, -5, -22, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 9, -10, "1"}});
 }
 
@@ -201,7 +201,7 @@ void PointKOnNewView() {
     plan.Set(KNew, Meet({PointX[S], PointY[K]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     Line(LinkPen, KPlan(), plan.At(KNew));
     const Pt k = plan.At(KNew);
-    Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
+    Path(SignPen, {k, {k.x + plan.Length(55), k.y + plan.Length(45)}, {k.x + plan.Length(80), k.y + plan.Length(45)}});
     LabelBar(k, 61, 80, 25);
     Dots(MarkPen, ColorBrush(White), {KPlan(), k});
     plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
@@ -239,7 +239,7 @@ void RhombusOnNewView() {
     plan.Set(BDNew, 0.5 * PointX[ANew] + 0.5 * PointX[CNew], 0.5 * PointY[ANew] + 0.5 * PointY[CNew]);
     plan.Line(AuxPen, ANew, CNew);
     const Pt m = plan.At(BDNew);
-    Path(SignPen, {m, {m.x + Sx(50), m.y + Sy(40)}, {m.x + Sx(110), m.y + Sy(40)}});
+    Path(SignPen, {m, {m.x + plan.Length(50), m.y + plan.Length(40)}, {m.x + plan.Length(110), m.y + plan.Length(40)}});
     LabelBar(m, 56, 74, 20);
     LabelBar(m, 96, 115, 20);
     Dots(MarkPen, ColorBrush(White), {plan.At(ANew), plan.At(CNew), m});
@@ -296,9 +296,9 @@ void RhombusPlan() {
 void SectionMFront() {
     Generator = (PointZ[S] - PointZ[BaseLeft]) / (PointX[S] - PointX[BaseRight]);
     PointZ[MOnSA] = PointZ[S] + CircleM * Generator;
-    Line(LinkPen, Dev(PointX[S] + CircleM, PointY[PlanAxis]), Dev(PointX[S] + CircleM, PointZ[MOnSA]));
-    Line(ThickPen(Red), Dev(PointX[S] - CircleM, PointZ[MOnSA]), Dev(PointX[S] + CircleM, PointZ[MOnSA]));
-    Labels(20, Italic, {{Sx(PointX[S] + 18), Sy(PointZ[MOnSA] + 2), 0, 0, "m''"}});
+    Line(LinkPen, plan.At(Pt{PointX[S] + CircleM, PointY[PlanAxis]}), front.At(Pt{PointX[S] + CircleM, PointZ[MOnSA]}));
+    front.Line(ThickPen(Red), Pt{PointX[S] - CircleM, PointZ[MOnSA]}, Pt{PointX[S] + CircleM, PointZ[MOnSA]});
+    front.Labels(20, Times, Italic, {{{PointX[S] + 18, PointZ[MOnSA] + 2}, 0, 0, "m''"}});
 }
 
 // C'' at the height of C̄ above X1.
@@ -306,9 +306,9 @@ void FrontOfC() {
     plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     HeightC = std::hypot(PointX[CNew] - PointX[CFoot], PointY[CNew] - PointY[CFoot]);
     PointZ[C] = AxisY - HeightC;
-    Line(LinkPen, plan.At(C), Dev(PointX[C], AxisY));
+    plan.Line(LinkPen, plan.Stored(C), Pt{PointX[C], AxisY});
     plan.Line(ThickPen(Green), CNew, CFoot);
-    Line(Dev(PointX[C], AxisY), front.At(C));
+    Line(plan.At(Pt{PointX[C], AxisY}), front.At(C));
     Dots(MarkPen, ColorBrush(White), {front.At(C), plan.At(C), plan.At(D), plan.At(B), plan.At(CNew)});
     front.Labels(20, Times, Italic, {{C, 8, -20, "C''"}});
 }
@@ -319,7 +319,7 @@ void FrontsOfBD() {
     Line(LinkPen, plan.At(D), DFront());
     RhombusFront();
     Dots(MarkPen, ColorBrush(White),
-         {Dev(PointX[S], PointZ[MOnSA]), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
+         {front.At(Pt{PointX[S], PointZ[MOnSA]}), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
     Labels(20, Italic, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
 }
 
@@ -327,12 +327,12 @@ void FrontsOfBD() {
 void Result() {
     ClearScreen();
     ConeFrontAndBase();
-    Line(AxisPen, Dev(PointX[S], PointZ[S] - 2), Dev(PointX[S], PointY[K] + 10));
-    Line(Dev(PointX[BaseLeft] - 10, PointY[PlanAxis]), Dev(PointX[BaseRight] + 10, PointY[PlanAxis]));
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PointY[K] + 10}));
+    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
     RhombusFront();
     plan.Path({A, B, C, D, A});
     Dots(MarkPen, ColorBrush(White),
-         {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), Dev(PointX[S], PointZ[MOnSA]), DFront(),
+         {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), front.At(Pt{PointX[S], PointZ[MOnSA]}), DFront(),
           front.At(C)});
     SelectTextColour(BlackText);
     Labels(20, Italic,

@@ -67,8 +67,8 @@ void Given() {
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
     Select(ThinPen(DarkBlue));
     for (int i : {A, B, C}) {
-        v.Dots({i}, FloatScaled{3});
-        h.Dots({i}, FloatScaled{3});
+        v.Dots({i}, 3);
+        h.Dots({i}, 3);
     }
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
@@ -90,7 +90,7 @@ void PointDPlan() {
     Select(ThinPen(Black));
     Tick(h.At(T1), -7, -2, 7, 2);
     Tick(h.At(T2), -6, 4, 6, -4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
     h.Labels(19, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
@@ -98,8 +98,8 @@ void PointDPlan() {
 void PointDFront() {
     Line(LinkPen, v.At(D), h.At(D));
     Select(ThinPen(DarkBlue));
-    h.Dots({D}, FloatScaled{3});
-    v.Dots({D}, FloatScaled{3});
+    h.Dots({D}, 3);
+    v.Dots({D}, 3);
     v.Labels(19, Times, Italic, {{D, 7, -20, "D''"}});
 }
 
@@ -108,10 +108,10 @@ void SegmentBD() {
     v.Line(B, D);
     h.Line(B, D);
     Select(ThinPen(DarkBlue));
-    v.Dots({B}, FloatScaled{3});
-    h.Dots({B}, FloatScaled{3});
-    h.Dots({D}, FloatScaled{3});
-    v.Dots({D}, FloatScaled{3});
+    v.Dots({B}, 3);
+    h.Dots({B}, 3);
+    h.Dots({D}, 3);
+    v.Dots({D}, 3);
 }
 
 void PointOneFront() {
@@ -124,15 +124,15 @@ void PointOneFront() {
         Tick(h.At(t), -5, 2, 5, -2);
         Tick(h.At(t), -4, 6, 6, 2);
     }
-    v.Dots(ThinPen(Red), NoBrush, {K1}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 8, -2, "1''"}});
 }
 
 void PointOnePlan() {
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(Red));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     h.Labels(16, Times, Regular, {{K1, 4, -18, "1'"}});
 }
 
@@ -145,11 +145,11 @@ void BisectorB() {
     Line(v.At(A), h.At(E1));
     h.Line(A, E2);
     Select(ThinPen(Red));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     Select(ThinPen(DarkBlue));
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, 3);
+    h.Dots({A}, 3);
     v.Labels(20, Times, Italic, {{K1, 40, -43, "b''"}});
     h.Labels(20, Times, Italic, {{E2, -20, 0, "b'"}});
 }
@@ -164,9 +164,9 @@ void NewAxisX1() {
     LabelBar(h.At(Abar), -15, 2, 7);
     Line(LinkPen, h.At(A), h.At(Abar));
     Select(ThinPen(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({Abar}, FloatScaled{3});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
+    h.Dots({Abar}, 3);
     h.Labels(20, Times, Regular, {{{15, AxisY - 21}, 0, 0, "X"}, {{PointX[S1], PointY[S1]}, -5, -25, "X"}});
     h.Labels(15, Times, Regular, {{S1, 9, -15, "1"}});
     h.Labels(19, Times, Italic, {{Abar, -15, 7, "A''"}});
@@ -187,9 +187,9 @@ void BisectorOnPi4() {
     Select(ThickPen(DarkBlue));
     h.Circle(Obar2, RadiusOfSphere);
     Select(ThinPen(Red));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1, K1bar}, FloatScaled{3});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1, K1bar}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, 3);
     LabelBar(h.At(K1bar), 8, 23, -13);
     LabelBar(h.At(K1bar), -60, -42, -27);
     LabelBar(h.At(Obar2), 14, 32, -13);
@@ -211,7 +211,7 @@ void NewAxisX2() {
     h.Line(E3, P2);
     h.Line(Obar2, P3);
     h.Line(ThinPen(Black), S3, S4);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {P2, P3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {P2, P3}, 2);
     h.Labels(20, Times, Regular, {{S4, 0, 5, "X"}});
     h.Labels(15, Times, Regular, {{S4, 14, 15, "2"}});
     h.Labels(16, Times, Regular, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
@@ -221,7 +221,7 @@ void PointsTwoThreeOnCopy() {
     h.Set(V2, 570, 530);
     h.Set(V3, 570 + std::hypot(PointX[P3] - PointX[P2], PointY[P3] - PointY[P2]), 530);
     Line(ThinPen(Black), h.At(Pt{470, 530}), {ScreenWidth - h.Length(20), h.Length(530)});
-    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
     h.Labels(16, Times, Regular, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
     Labels(20, Times, Regular, {{ScreenWidth - h.Length(40), Sy(530 - 25), 0, 0, "X"}});
     Labels(15, Times, Regular, {{ScreenWidth - h.Length(26), Sy(530 - 15), 0, 0, "2"}});
@@ -241,9 +241,9 @@ void SphereOnPi5() {
     const Pt o = h.Stored(Obar1);
     h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     h.Line(Pt{o.x, o.y}, Pt{o.x, o.y - RadiusOfSphere});
-    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
     Select(ColorBrush(White));
-    h.Dots({Bbar, K1}, FloatScaled{3});
+    h.Dots({Bbar, K1}, 3);
     LabelBar(h.At(Bbar), -22, -6, -12);
     LabelBar(h.At(Obar1), 8, 24, -20);
     LabelBar(h.At(Obar1), RadiusOfSphere - 2, RadiusOfSphere + 14, -RadiusOfSphere + 15);
@@ -257,9 +257,9 @@ void ContactOnPi5() {
                                           PointY[Bbar])
                      .b);
     h.Line(ThickPen(DarkBlue), Bbar, Lbar1);
-    h.Dots(ThinPen(Red), NoBrush, {Bbar}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {Bbar}, 3);
     Select(ColorBrush(Red));
-    h.Dots({Lbar1}, FloatScaled{3});
+    h.Dots({Lbar1}, 3);
     LabelBar(h.At(Lbar1), 9, 26, -3);
     h.Labels(19, Times, Italic, {{Lbar1, 9, -3, "L'"}});
 }
@@ -267,14 +267,14 @@ void ContactOnPi5() {
 void PointFourOnCopy() {
     h.Set(V4, PointX[Lbar1], 530);
     h.Line(LinkPen, Lbar1, V4);
-    h.Dots(ThinPen(Red), NoBrush, {Lbar1}, FloatScaled{3});
-    h.Dots({V4}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {Lbar1}, 3);
+    h.Dots({V4}, 2);
     h.Labels(16, Times, Regular, {{V4, -3, 4, "4"}});
 }
 
 void PointFourOnPi4() {
     h.Set(P4, PointAlong({PointX[P2], PointY[P2]}, -1 / NewSlopeB, PointX[Lbar1] - 570, LargerX));
-    h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {P4}, 2);
     h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
@@ -285,8 +285,8 @@ void ContactOnPi4() {
     h.Meet(Lbar2, Q1, -1 / NewSlopeB, P4, NewSlopeB);
     h.Line(CentreLine, Q1, Q2);
     h.Line(LinkPen, P4, Lbar2);
-    h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
-    h.Dots({Lbar2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {P4}, 2);
+    h.Dots({Lbar2}, 3);
     LabelBar(h.At(Lbar2), 14, 31, -10);
     h.Labels(19, Times, Italic, {{Lbar2, 13, -10, "L''"}});
 }
@@ -301,9 +301,9 @@ void ContactPlan() {
     h.Line(F2, L);
     h.Line(Lbar1, V4);
     Select(ThinPen(Red));
-    h.Dots({Lbar1}, FloatScaled{3});
-    h.Dots({V4}, FloatScaled{2});
-    h.Dots({Lbar2, L}, FloatScaled{3});
+    h.Dots({Lbar1}, 3);
+    h.Dots({V4}, 2);
+    h.Dots({Lbar2, L}, 3);
     h.Labels(19, Times, Italic, {{L, -21, -8, "L'"}});
 }
 
@@ -314,8 +314,8 @@ void ContactFront() {
     Line(h.At(Pt{PointX[L], AxisY}), v.At(L));
     h.Line(LinkPen, h.Stored(L), Pt{PointX[L], AxisY});
     Select(ThinPen(Red));
-    h.Dots({Lbar2, L}, FloatScaled{3});
-    v.Dots({L}, FloatScaled{3});
+    h.Dots({Lbar2, L}, 3);
+    v.Dots({L}, 3);
     v.Labels(19, Times, Italic, {{L, -25, -9, "L''"}});
 }
 

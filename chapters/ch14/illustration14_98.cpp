@@ -50,13 +50,13 @@ void Given() {
     Select(LinkPen);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
     Select(ThinPen(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({B}, FloatScaled{3});
-    v.Dots({B}, FloatScaled{3});
-    h.Dots({C}, FloatScaled{3});
-    v.Dots({C}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
+    h.Dots({B}, 3);
+    v.Dots({B}, 3);
+    h.Dots({C}, 3);
+    v.Dots({C}, 3);
+    h.Dots({O}, 3);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -22, -18, "A'"}, {B, 9, -12, "B'"}, {C, -10, 3, "C'"}});
     v.Labels(19, Times, Italic, {{A, -23, -12, "A''"}, {B, 9, -12, "B''"}, {C, -10, -20, "C''"}});
@@ -67,7 +67,7 @@ void DepthDifference() {
     DepthAB = PointY[A] - PointY[B];
     h.Line(LinkPen, h.Stored(B), Pt{PointX[A], PointY[B]});
     h.Line(ThickPen(Olive), Pt{PointX[A], PointY[B]}, h.Stored(A));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 3);
     h.Labels(19, Times, Italic, {{A, -24, -80, "y"}});
     h.Labels(19, Symbol, Regular, {{A, -38, -82, "D"}});
     Text14_98Page2();
@@ -84,12 +84,12 @@ void RightTriangleOnAB() {
     RightAngleSign(CornersOnRoots(v.At(B), FrontSlopeAB, -1 / FrontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}),
                    v.Length(2));
     Line(ThickPen(Olive), v.At(B), h.At(T));
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 3);
 }
 
 void TrueLengthAB() {
     Line(ThickPen(Purple), v.At(A), h.At(T));
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
     v.Labels(19, Times, Italic, {{A, -35, -120, "| AB |"}});
 }
 
@@ -99,15 +99,15 @@ void PointDFront() {
     const Crossings trueABOnAC = PointsAlong({PointX[A], PointZ[A]}, FrontSlopeAC, TrueAB);
     h.Set(D, trueABOnAC.b.x, PointY[A]);
     PointZ[D] = trueABOnAC.b.y;
-    v.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
     v.Labels(19, Times, Italic, {{D, 5, -20, "D''"}});
 }
 
 void PointDPlan() {
     Line(LinkPen, v.At(D), h.At(D));
     Select(ThinPen(DarkBlue));
-    v.Dots({D}, FloatScaled{3});
-    h.Dots({D}, FloatScaled{3});
+    v.Dots({D}, 3);
+    h.Dots({D}, 3);
     h.Labels(19, Times, Italic, {{D, 7, -21, "D'"}});
 }
 
@@ -116,10 +116,10 @@ void SegmentBD() {
     v.Line(B, D);
     h.Line(B, D);
     Select(ThinPen(DarkBlue));
-    v.Dots({D}, FloatScaled{3});
-    h.Dots({D}, FloatScaled{3});
-    v.Dots({B}, FloatScaled{3});
-    h.Dots({B}, FloatScaled{3});
+    v.Dots({D}, 3);
+    h.Dots({D}, 3);
+    v.Dots({B}, 3);
+    h.Dots({B}, 3);
 }
 
 void PointOneFront() {
@@ -131,15 +131,15 @@ void PointOneFront() {
         DrawLine(t.x - h.Length(6), t.y, t.x + h.Length(6), t.y);
         DrawLine(t.x - h.Length(3), t.y + h.Length(5), t.x + h.Length(9), t.y + h.Length(5));
     }
-    v.Dots(ThinPen(Red), NoBrush, {K1}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 5, -20, "1''"}});
 }
 
 void PointOnePlan() {
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(Red));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     h.Labels(16, Times, Regular, {{K1, 5, -20, "1'"}});
 }
 
@@ -150,11 +150,11 @@ void BisectorB() {
     v.Line(A, Bend);
     h.Line(A, Bend);
     Select(ThinPen(DarkBlue));
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, 3);
+    h.Dots({A}, 3);
     Select(ThinPen(Red));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     v.Labels(19, Times, Italic, {{Bend, -33, -12, "b''"}});
     h.Labels(19, Times, Italic, {{Bend, -20, 10, "b'"}});
 }
@@ -167,7 +167,7 @@ void HorizontalFront() {
     h.Set(Hend, 1.5 * PointX[P2] - 0.5 * PointX[A], 1.5 * PointY[P2] - 0.5 * PointY[A]);
     PointZ[Hend] = PointZ[A];
     v.Line(ThickPen(DarkBlue), A, Hend);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {P2, A}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {P2, A}, 3);
     v.Labels(16, Times, Regular, {{P2, 2, -20, "2''"}});
     v.Labels(19, Times, Italic, {{Hend, -15, 3, "h''"}});
 }
@@ -176,8 +176,8 @@ void HorizontalPlan() {
     Line(LinkPen, v.At(P2), h.At(P2));
     h.Line(ThickPen(DarkBlue), A, Hend);
     Select(ThinPen(DarkBlue));
-    v.Dots({P2}, FloatScaled{3});
-    h.Dots({P2, A}, FloatScaled{3});
+    v.Dots({P2}, 3);
+    h.Dots({P2, A}, 3);
     h.Labels(16, Times, Regular, {{P2, 6, -20, "2'"}});
     h.Labels(19, Times, Italic, {{Hend, -15, 6, "h'"}});
 }
@@ -191,7 +191,7 @@ void NormalPlan() {
     RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeH, -1 / PlanSlopeH, 11, {SmallerX, LargerX, LargerX}), h.Length(2));
     h.Line(ThickPen(DarkBlue), A, Hback);
     h.Line(ThickPen(Red), N1a, N1b);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
     h.Labels(19, Times, Italic, {{N1b, -22, -20, "n'"}});
 }
 
@@ -203,7 +203,7 @@ void NormalFront() {
     RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeAC, -1 / FrontSlopeAC, 11, {LargerX, SmallerX, SmallerX}),
                    v.Length(2));
     h.Line(ThickPen(Red), N2a, N2b);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
     h.Labels(19, Times, Italic, {{N2a, -17, -25, "n''"}});
 }
 
@@ -216,8 +216,8 @@ void LineMPlan() {
     h.Meet(P3, A, PlanSlopeB, O, -1 / PlanSlopeH);
     PointZ[P3] = PointZ[A] + FrontSlopeB * (PointX[P3] - PointX[A]);
     h.Line(ThickPen(Red), Ma, Mb);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {P3}, 3);
     h.Labels(19, Times, Italic, {{Mb, 8, -15, "m'"}});
     h.Labels(16, Times, Regular, {{P3, -15, -12, "3'"}});
     Text14_98Page3();
@@ -226,8 +226,8 @@ void LineMPlan() {
 void PointThreeFront() {
     Line(LinkPen, h.At(P3), v.At(P3));
     Select(ThinPen(Red));
-    h.Dots({P3}, FloatScaled{3});
-    v.Dots({P3}, FloatScaled{3});
+    h.Dots({P3}, 3);
+    v.Dots({P3}, 3);
     v.Labels(16, Times, Regular, {{P3, -15, -13, "3''"}});
 }
 
@@ -236,7 +236,7 @@ void LineMFront() {
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     h.Line(ThickPen(Red), M1, M2);
-    v.Dots(ThinPen(Red), NoBrush, {P3}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {P3}, 3);
     h.Labels(19, Times, Italic, {{M1, -15, 3, "m''"}});
 }
 
@@ -244,8 +244,8 @@ void CentreFront() {
     PointZ[O] = PointY[M1] - (PointX[O] - PointX[M1]) / FrontSlopeAC;
     Line(LinkPen, h.At(O), v.At(O));
     Select(ThinPen(DarkBlue));
-    h.Dots({O}, FloatScaled{3});
-    v.Dots({O}, FloatScaled{3});
+    h.Dots({O}, 3);
+    v.Dots({O}, 3);
     v.Labels(19, Times, Italic, {{O, -22, -15, "O''"}});
 }
 
@@ -254,7 +254,7 @@ void SphereFront() {
     R = std::hypot(PointX[O] - PointX[P4], PointZ[O] - PointY[P4]) + 1;
     Select(ThickPen(DarkBlue));
     v.Circle(O, R);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P4}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P4}, 2);
     h.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
     v.Labels(20, Times, Regular, {{{PointX[O] - R + 5, PointZ[O] - 70}, 0, 0, "Ф''"}});
 }

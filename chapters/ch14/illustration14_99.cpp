@@ -71,8 +71,8 @@ void Given() {
     Line(v.At(C), h.At(C));
     h.Line(h.Stored(O), Pt{PointX[O], PointY[O] - 30});
     Select(ThinPen(DarkBlue));
-    v.Dots({C}, FloatScaled{3});
-    h.Dots({C, O}, FloatScaled{3});
+    v.Dots({C}, 3);
+    h.Dots({C, O}, 3);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
     v.Labels(19, Times, Italic, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
@@ -87,7 +87,7 @@ void NewAxisX1() {
     h.Line(Pt{10, AxisY}, h.Stored(U));
     h.Line(Pt{PointX[V] + 10, AxisY}, Pt{PointX[V] + 60, AxisY});
     h.Line(S1, S2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
     h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{PointX[S2], PointY[S2]}, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
     Text14_99Page2();
@@ -102,7 +102,7 @@ void PlaneEdgeOnPi4() {
     h.Line(Qf, Qbar);
     h.Line(h.Stored(Q), Pt{PointX[Q], AxisY});
     Line(ThickPen(DarkBlue), v.At(V), h.At(E));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
     LabelBar(h.At(E), -10, 7, 6);
     h.Labels(20, Symbol, Regular, {{E, -10, 6, "S"}});
     h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
@@ -121,7 +121,7 @@ void DepthOfCentre() {
     Tick(h.At(T3), -5, -4, 5, 4);
     h.Line(Pt{PointX[O] - 5, PointY[O] - 32}, Pt{PointX[O] + 5, PointY[O] - 38});
     h.Line(ThickPen(Purple), D1, D2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
     h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
     h.Labels(20, Times, Italic, {{O, -17, -50, "y"}});
 }
@@ -145,7 +145,7 @@ void RadiusR() {
 
 void CentreOnPi4() {
     h.Meet(Obar, R1, NewSlopePlaneEdge, D1, -1 / FrontSlopeF);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, 3);
     LabelBar(h.At(Obar), 0, 17, -21);
     h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
 }
@@ -161,8 +161,8 @@ void CentreFront() {
     PointZ[O] = PointY[Obar] + (PointX[O] - PointX[Obar]) * FrontSlopeF;
     Path(LinkPen, {h.At(Obar), v.At(O), h.At(Pt{PointX[O], AxisY})});
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({Obar}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({Obar}, 3);
     v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
 }
 
@@ -177,8 +177,8 @@ void Sphere() {
         h.Line(Pt{o.x, o.y - R - 5}, Pt{o.x, o.y + R + 5});
     }
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     v.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф''"}});
     h.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф'"}});
 }
@@ -202,8 +202,8 @@ void PerpendicularPlane() {
     v.Line(v.Stored(O), Pt{PointX[E2] + 35, PointZ[O]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     v.Labels(19, Times, Italic, {{{PointX[E2] + 25, PointZ[O] + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic,
              {{{PointX[E2], PointY[E2]}, -50, 20, "h'"},
@@ -222,7 +222,7 @@ void PointsOneTwoFront() {
     PointY[K2] = PointY[O] - (PointX[K2] - PointX[O]) / PlanSlopeA;
     Line(ThickPen(DarkBlue), v.At(Q), v.At(K2));
     v.Line(ThickPen(Olive), Pt{PointX[E2] + 35, PointZ[O]}, Pt{PointX[K2] + 10, PointZ[O]});
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
@@ -232,15 +232,15 @@ void PointsOneTwoPlan() {
     Line(v.At(K2), h.At(K2));
     h.Line(ThickPen(Olive), E2, K2);
     Select(ThinPen(DarkBlue));
-    v.Dots({K1, K2}, FloatScaled{3});
-    h.Dots({K1, K2}, FloatScaled{3});
+    v.Dots({K1, K2}, 3);
+    h.Dots({K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
     PlanSlope12 = h.Slope(K1, K2);
     h.Meet(N, K1, PlanSlope12, P, PlanSlopeA);
     h.Line(ThickPen(DarkGreen), K1, K2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 10, -12, "N'"}});
 }
 
@@ -248,8 +248,8 @@ void FootNFront() {
     PointAtX(v, N, P, FrontSlopeA, PointX[N]);
     Line(LinkPen, v.At(N), h.At(N));
     Select(ThinPen(Red));
-    h.Dots({N}, FloatScaled{3});
-    v.Dots({N}, FloatScaled{3});
+    h.Dots({N}, 3);
+    v.Dots({N}, 3);
     v.Labels(19, Times, Italic, {{N, 10, -12, "N''"}});
 }
 
@@ -258,11 +258,11 @@ void PerpendicularN() {
     v.Line(O, N);
     h.Line(O, N);
     Select(ThinPen(Red));
-    h.Dots({N}, FloatScaled{3});
-    v.Dots({N}, FloatScaled{3});
+    h.Dots({N}, 3);
+    v.Dots({N}, 3);
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     v.Labels(19, Times, Italic, {{N, -63, 33, "n''"}});
     h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
 }
@@ -287,7 +287,7 @@ void NearestPointPlan() {
                                                      PlanSlopeN);
     PointX[Apt] = onEllipse.a.x;
     PointY[Apt] = onEllipse.a.y;
-    h.Dots(ThinPen(Red), NoBrush, {Apt}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
     h.Labels(19, Times, Italic, {{Apt, -23, -10, "A'"}});
 }
 
@@ -295,8 +295,8 @@ void NearestPointFront() {
     PointAtX(v, Apt, O, FrontSlopeN, PointX[Apt]);
     Line(LinkPen, h.At(Apt), v.At(Apt));
     Select(ThinPen(Red));
-    h.Dots({Apt}, FloatScaled{3});
-    v.Dots({Apt}, FloatScaled{3});
+    h.Dots({Apt}, 3);
+    v.Dots({Apt}, 3);
     v.Labels(19, Times, Italic, {{Apt, -21, 9, "A''"}});
 }
 
