@@ -96,7 +96,7 @@ void ConcentricSphere() {
     v.Circle(O, RadiusRPlusD);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(L1), h.At(L2), {Sx(PointX[L2] - 50), h.Y(L2)}});
+    h.Path({h.Stored(L1), h.Stored(L2), Pt{PointX[L2] - 50, PointY[L2]}});
     DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), h.Length(9), 0, 2);
     h.Labels(19, Times, Italic, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();

@@ -81,8 +81,7 @@ void FrontalAt30() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(Pt{PointX[C], 250}, Pt{PointX[F] + 20, 250});
-    DrawArc(CurveBox::AboutDevice({v.X(B), v.Y(B)}, v.Length(205), v.Length(205)), {h.X(P1), h.Y(P1)},
-            {h.X(P2), h.Y(P2)});
+    v.Arc(v.Stored(B), 205, 205, h.Stored(P1), h.Stored(P2));
     DrawArrowHead(h.X(P1), h.Y(P1), 200.0, h.Length(9), 0, 2);
     const double k = Slope(PointX[B], PointZ[B], PointX[P2], PointY[P2]);
     DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, h.Length(9), 1, 2);
@@ -152,7 +151,7 @@ void PointThreeTurned() {
     Rho = PointX[P3] - PointX[B];
     h.Set(P3bar, IntersectLineCircle({PointX[B], PointY[B]}, Rho, {PointX[K1], PointY[K1]}, PlanSlopeH).b);
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
+    h.Arc(h.Stored(B), Rho, Rho, h.Stored(P3bar), h.Stored(P3));
     h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, 3);
     LabelBar(h.At(P3bar), 13, 24, -11);
     h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
@@ -376,8 +375,8 @@ void Section() {
     POINT faces[6];
     const int corners[] = {A1, B1, C1};
     for (int k = 0; k < 3; ++k) {
-        faces[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
-        faces[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
+        faces[k] = v.PixelPoint(v.Stored(corners[k]));
+        faces[3 + k] = h.PixelPoint(h.Stored(corners[k]));
     }
     Select(ThinPen(White));
     Select(LavenderBrush);

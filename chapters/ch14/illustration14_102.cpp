@@ -195,7 +195,7 @@ void InclinationAlpha() {
     const double r = std::hypot(PointX[Q1] - PointX[Q], PointY[Q1] - PointY[Q]);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawArc(CurveBox::AboutDevice({h.X(Q), h.Y(Q)}, Sx(r), Sy(r)), {Sx(PointX[Q] + r), Sy(Base)}, {h.X(Q1), h.Y(Q1)});
+    h.Arc(h.Stored(Q), r, r, Pt{PointX[Q] + r, Base}, h.Stored(Q1));
     h.Line(W, Q2);
     DrawArrowHead(Sx(PointX[Q] + r - 1), Sy(Base), 200.0, h.Length(8), 0, 2);
     DrawArrowHead(Sx(PointX[Q1] - 1), Sy(PointY[Q1] + 1), -1 / MajorAxisSlope, h.Length(8), 1, 2);
@@ -220,8 +220,7 @@ void GeneratorAtAlpha() {
     h.Set(N, PointX[K] + (Base - PointZ[K]) / MajorAxisSlope, Base);
     h.Set(N1, PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, h.Length(20), h.Length(20)), {Sx(PointX[N] + 20), Sy(Base)},
-            {h.X(N1), h.Y(N1)});
+    h.Arc(h.Stored(N), 20, 20, Pt{PointX[N] + 20, Base}, h.Stored(N1));
     Line(v.At(T), h.At(Pt{PointX[K] + 5, Base}));
     Line(ThickPen(Teal), v.At(K), h.At(N));
     Select(ThinPen(DarkBlue));
@@ -240,8 +239,7 @@ void AuxiliaryConeBase() {
     h.Line(Pt{PointX[K] + 10, PointY[K]}, Pt{PointX[N] - 5, PointY[K]});
     h.Line(h.Stored(K), Pt{PointX[K], PointY[K] + AuxiliaryBaseRadius + 8});
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(AuxiliaryBaseRadius), Sy(AuxiliaryBaseRadius)),
-            {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
+    h.Arc(h.Stored(K), AuxiliaryBaseRadius, AuxiliaryBaseRadius, h.Stored(E80), h.Stored(E30));
     h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
 }
 

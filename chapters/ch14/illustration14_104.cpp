@@ -63,8 +63,7 @@ void ThirtyDegreesAtC() {
     h.Set(U, PointAlong({PointX[C], PointZ[C]}, -tan30, 35, LargerX));
     Select(ThinPen(Black));
     h.Line(Pt{PointX[Q] + 10, AxisY}, Pt{PointX[M] + 20, AxisY});
-    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, v.Length(35), v.Length(35)), {Sx(PointX[C] + 35), v.Y(C)},
-            {h.X(U), h.Y(U)});
+    v.Arc(v.Stored(C), 35, 35, Pt{PointX[C] + 35, PointZ[C]}, h.Stored(U));
     DegreeSign(PointX[U] + 28, PointZ[C] - 17, 2.5, ThinPen(Black));
     v.Line(ThickPen(Teal), v.Stored(C), Pt{PointX[Q], PointZ[C]});
     Select(ThickPen(Olive));
@@ -83,8 +82,7 @@ void FrontalOfCD() {
     PointY[D] = PointY[C] + (PointZ[C] - PointY[Q]);
     Select(LinkPen);
     Line(h.At(Q), v.At(D));
-    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, v.Length(95), v.Length(95)), {Sx(PointX[C] + 95), v.Y(C)},
-            {v.X(D), v.Y(D)});
+    v.Arc(v.Stored(C), 95, 95, Pt{PointX[C] + 95, PointZ[C]}, v.Stored(D));
     Select(ThickPen(Teal));
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
@@ -215,8 +213,7 @@ void AngleOfSigmaAndGamma() {
     h.Set(T1, PointAlong(h.Stored(P14), NewSlopeSigma, 50, LargerX));
     h.Set(T2, PointAlong(h.Stored(P14), PlanSlopeN, 50, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, h.Length(50), h.Length(50)), {h.X(T2), h.Y(T2)},
-            {h.X(T1), h.Y(T1)});
+    h.Arc(h.Stored(P14), 50, 50, h.Stored(T2), h.Stored(T1));
 }
 
 void BisectorLambda() {

@@ -82,7 +82,7 @@ void CircleOfRadiusD() {
     h.Line(LinkPen, C2, C1);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(C1), h.At(Q2), {Sx(PointX[Q2] + 20), h.Y(Q2)}});
+    h.Path({h.Stored(C1), h.Stored(Q2), Pt{PointX[Q2] + 20, PointY[Q2]}});
     DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), h.Length(9), 0, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, 3);
     h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});

@@ -107,8 +107,7 @@ void ConeBase() {
     h.Set(L0, PointX[S] + 35 * std::cos(Radians(8)), PointZ[S] + 35 * std::sin(Radians(8)));
     const Pt onM = PointAlong(v.Stored(S), FrontSlopeM, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({v.X(S), v.Y(S)}, v.Length(35), v.Length(35)), {Sx(onM.x), Sy(onM.y)},
-            {Sx(onD.x), Sy(onD.y)});
+    v.Arc(v.Stored(S), 35, 35, onM, onD);
     LeaderShelf(h.At(L0), 25, -30, 45, -30);
     Line(ThickPen(DarkBlue), v.At(S), h.At(E));
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
@@ -146,7 +145,7 @@ void PointTwoOnNewView() {
            Pt{1.2 * PointX[C2] - 0.2 * PointX[K1b], 1.2 * PointY[C2] - 0.2 * PointY[K1b]});
     h.Line(LinkPen, K2, C2);
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice({h.X(K1b), h.Y(K1b)}, Sx(R), Sy(R)), {h.X(C2), h.Y(C2)}, {h.X(C1), h.Y(C1)});
+    h.Arc(h.Stored(K1b), R, R, h.Stored(C2), h.Stored(C1));
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, 3);
     LabelBar(h.At(C2), 11, 21, -10);
     h.Labels(16, Times, Regular, {{C2, 11, -10, "2'"}});

@@ -76,7 +76,7 @@ void Given() {
     h.Set(LeaderElbow, PointX[O] + (RadiusOfSphere + 30) * cos30, PointZ[O] - (RadiusOfSphere + 30) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(LeaderTip), h.At(LeaderElbow), {Sx(PointX[LeaderElbow] + 20), h.Y(LeaderElbow)}});
+    h.Path({h.Stored(LeaderTip), h.Stored(LeaderElbow), Pt{PointX[LeaderElbow] + 20, PointY[LeaderElbow]}});
     DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), h.Length(9), 1, 2);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});

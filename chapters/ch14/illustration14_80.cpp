@@ -209,8 +209,8 @@ void SectionShaded() {
     POINT faces[6];
     const int corners[] = {One, Two, Five};
     for (int j = 0; j < 3; ++j) {
-        faces[j] = {Trunc(plan.X(corners[j])), Trunc(plan.Y(corners[j]))};
-        faces[3 + j] = {Trunc(front.X(corners[j])), Trunc(front.Y(corners[j]))};
+        faces[j] = plan.PixelPoint(plan.Stored(corners[j]));
+        faces[3 + j] = front.PixelPoint(front.Stored(corners[j]));
     }
     Select(EdgePen);
     Select(SectionBrush);

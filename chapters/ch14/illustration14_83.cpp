@@ -216,7 +216,8 @@ void ApexOnSecondView() {
                    plan.Length(2));
     Select(SignPen);
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({Sx(A2X), Sy(PointY[TurnedSAB])}, 1, 1, 11, 5.5, 5.5), plan.Length(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(plan.At(Pt{A2X, PointY[TurnedSAB]}), 1, 1, 11, 5.5, 5.5), plan.Length(2), NoPen,
+                   NoBrush);
     plan.Dots(MarkPen, ColorBrush(White), {TurnedSAB, TurnedSAC});
     LabelBar(plan.At(SNew2), -20, -5, 5);
     plan.Labels(20, Times, Italic, {{SNew2, -20, 5, "S'"}});

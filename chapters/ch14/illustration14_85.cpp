@@ -106,7 +106,7 @@ MORLIN_PAGE("14.85", Page3);
 // Half the ellipse about the design point (x, y) of radii a, b,
 // counter-clockwise from the design point p to the point q.
 void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) {
-    DrawArc(CurveBox::AboutDevice({Sx(x), Sy(y)}, Sx(a), Sy(b)), {Sx(p.x), Sy(p.y)}, {Sx(q.x), Sy(q.y)});
+    front.Arc(Pt{x, y}, a, b, p, q);
 }
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
@@ -406,7 +406,7 @@ void InscribedSphere() {
     PointZ[SphereCentre] = PointZ[O] + (PointX[S] - PointX[O]) * FrontSlopeN;
     const Pt sphereCentre = {PointX[S], PointZ[SphereCentre]};
     Select(ThinPen(Red));
-    EllipseOutline(front.At(Pt{sphereCentre.x, sphereCentre.y}), Sx(MinorM), Sy(MinorM));
+    EllipseOutline(front.At(sphereCentre), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontSlopeM, -FrontSlopeM}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
         Line(Dev(crossStroke.a), Dev(crossStroke.b));

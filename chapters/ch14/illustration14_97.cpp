@@ -240,7 +240,7 @@ void SphereOnPi5() {
     Select(CentreLine);
     const Pt o = h.Stored(Obar1);
     h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
-    h.Line(Pt{o.x, o.y}, Pt{o.x, o.y - RadiusOfSphere});
+    h.Line(o, Pt{o.x, o.y - RadiusOfSphere});
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
     Select(ColorBrush(White));
     h.Dots({Bbar, K1}, 3);
