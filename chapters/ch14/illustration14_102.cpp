@@ -118,11 +118,10 @@ void HalfAxisBand() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(Pt{444.6, top}, Pt{444.6, bottom});
-    DrawArrowHead(h.Length(444.6), Sy(top), 200.0, h.Length(8), 1, 2);
-    DrawArrowHead(h.Length(444.6), Sy(bottom), 200.0, h.Length(8), 0, 2);
-    SelectFont(900, Trunc(h.Length(19)), Times, Italic);
-    TextAt(Trunc(Sx(449.6 - 25)), Trunc(Sy(bottom - 20)), "b = a / 2");
-    ReleaseFont();
+    const Pt topTip = h.At(Pt{444.6, top}), bottomTip = h.At(Pt{444.6, bottom});
+    DrawArrowHead(topTip.x, topTip.y, 200.0, h.Length(8), 1, 2);
+    DrawArrowHead(bottomTip.x, bottomTip.y, 200.0, h.Length(8), 0, 2);
+    TurnedLabel(19, Times, Italic, 900, h.At(Pt{449.6 - 25, bottom - 20}), 0, 0, "b = a / 2");
 }
 
 void RadiiAtMidpoints() {

@@ -77,13 +77,9 @@ void CircleOfHypotenuse() {
 void AnglesAlphaBeta() {
     h.Set(Pa, IntersectLineCircle({PointX[Z], PointY[Z]}, 59.8, {PointX[O0], PointY[O0]}, std::tan(Radians(45))).b);
     h.Set(Pb, IntersectLineCircle({PointX[Z], PointY[Z]}, 59.8, {PointX[O0], PointY[O0]}, -std::tan(Radians(60))).b);
-    const Pt o = h.At(O0);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, h.Length(25), h.Length(25)), {h.X(Pa), h.Y(Pa)},
-            {Sx(PointX[O0] + 25), h.Length(455)});
-    for (double r : {30.0, 37.0})
-        DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(PointX[O0] + r), h.Length(455)},
-                {h.X(Pb), h.Y(Pb)});
+    h.Arc(h.Stored(O0), 25, 25, h.Stored(Pa), Pt{PointX[O0] + 25, 455});
+    for (double r : {30.0, 37.0}) h.Arc(h.Stored(O0), r, r, Pt{PointX[O0] + r, 455}, h.Stored(Pb));
     Select(ThickPen(DarkBlue));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
@@ -149,14 +145,11 @@ void PointA() {
     v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] + Lambda1}, Pt{PointX[O] + 5, PointZ[O] + Lambda1});
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A)}, 3);
-    SelectFont(900, Trunc(h.Length(20)), Symbol, Regular);
-    TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] + 65)), "D");
-    TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] - 35)), "D");
-    ReleaseFont();
-    SelectFont(900, Trunc(h.Length(20)), Times, Regular);
-    TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] + 50)), "z");
-    TextAt(Trunc(Sx(PointX[O] - 22)), Trunc(Sy(PointZ[O] - 50)), "z");
-    ReleaseFont();
+    // Δz beside each of the two heights, turned upright.
+    for (double dz : {65.0, -35.0})
+        TurnedLabel(20, Symbol, Regular, 900, v.At(Pt{PointX[O] - 22, PointZ[O] + dz}), 0, 0, "D");
+    for (double dz : {50.0, -50.0})
+        TurnedLabel(20, Times, Regular, 900, v.At(Pt{PointX[O] - 22, PointZ[O] + dz}), 0, 0, "z");
 }
 
 void LinkOfA() {

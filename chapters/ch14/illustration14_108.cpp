@@ -56,8 +56,7 @@ void Given() {
     Line(LinkPen, v.At(S), h.At(S));
     Select(ThinPen(Black));
     h.Line(Pt{10, AxisY}, Pt{410, AxisY});
-    DrawArc(CurveBox::AboutDevice({h.X(S), h.Y(S)}, h.Length(40), h.Length(40)), {h.X(P), h.Y(P)},
-            {h.Length(260), h.Length(407.5)});
+    h.Arc(h.Stored(S), 40, 40, h.Stored(P), Pt{260, 407.5});
     Select(ThinPen(DarkBlue));
     v.Dots({S}, 3);
     h.Dots({S}, 3);
@@ -156,7 +155,7 @@ void PlaneLambdaPlan() {
     PointY[K3] = AxisY;
     PointZ[K3] = PointY[F2] - (PointX[K3] - PointX[F2]) / FrontSlopeM;
     Select(ThickPen(DarkBlue));
-    Path({h.At(S), h.At(K3), {h.X(K3), h.Length(345)}});
+    h.Path({h.Stored(S), h.Stored(K3), Pt{PointX[K3], 345}});
     Select(ThinPen(DarkBlue));
     h.Dots({K3, S}, 3);
     h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});

@@ -136,9 +136,8 @@ void SurfaceTheta() {
     DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, h.Length(9), 0, 2);
     h.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     h.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
-    SelectFont(300, Trunc(h.Length(19)), Times, Italic);
-    TextAt(Trunc(Sx(PointX[OffsetArrowFrom] + 11)), Trunc(Sy(PointY[OffsetArrowFrom] - 30)), "R");
-    ReleaseFont();
+    TurnedLabel(19, Times, Italic, 300, h.At(Pt{PointX[OffsetArrowFrom] + 11, PointY[OffsetArrowFrom] - 30}), 0, 0,
+                "R");
     Text14_110Page2();
 }
 

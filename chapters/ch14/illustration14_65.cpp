@@ -86,7 +86,7 @@ void LineOfSigmaA1() {
     PointY[A4] = (PointX[A4] - PointX[S2]) * slope3 + PointY[S2];
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(front.Length(440)), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(front.PixelPoint(Pt{440, 0}).x, 0, ScreenWidth, ScreenHeight);
     Select(LinkPen);
     Line(front.At(Pt{PointX[A4], PointZ[A4] + 30}), view.At(A4));
     Line(front.At(A6), view.At(A6));

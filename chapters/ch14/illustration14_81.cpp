@@ -213,7 +213,7 @@ void FeetOnCopy() {
     PointX[SNew] = PointX[CopyStart] + FootTwo - 20;
     PointX[ThreeNew] = PointX[CopyStart] + FootThree - 20 + 1;
     PointX[FourCopy] = PointX[CopyStart] + FootFour - 20;
-    Line(SignPen, plan.At(Pt{460, CopyY}), {static_cast<double>(ScreenWidth), Sy(CopyY)});
+    LineToRightEdge(SignPen, plan.At(Pt{460, CopyY}));
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
     plan.Labels(16, Times, Regular,
                 {{{PointX[BNew] - 3, 282}, 0, 0, "1"},

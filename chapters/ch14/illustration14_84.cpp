@@ -178,14 +178,12 @@ void Outline() {
 // The plan of the ellipse, its visible half solid, and the axis.
 void EllipseAndAxis() {
     HalfAxis = PointX[B] - PointX[A];
-    const Pt o = plan.At(Pt{PointX[B], PointY[A]});
+    const Pt centre = {PointX[B], PointY[A]};
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(D), plan.Y(D)},
-            {plan.X(B), plan.Y(B)});
+    plan.Arc(centre, HalfAxis, Radius, plan.Stored(D), plan.Stored(B));
     front.Line(A, C);
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(B), plan.Y(B)},
-            {plan.X(D), plan.Y(D)});
+    plan.Arc(centre, HalfAxis, Radius, plan.Stored(B), plan.Stored(D));
     FrontSlopeAxis = front.Slope(Gen1Start, Gen1End);
     front.Set(K1, PointAlong(front.Stored(O), FrontSlopeAxis, 155, SmallerX));
     front.Set(K2, PointAlong(front.Stored(O), FrontSlopeAxis, 155, LargerX));

@@ -105,9 +105,7 @@ MORLIN_PAGE("14.85", Page3);
 // ------------------------------------------------------------- figures
 // Half the ellipse about the design point (x, y) of radii a, b,
 // counter-clockwise from the design point p to the point q.
-void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) {
-    front.Arc(Pt{x, y}, a, b, p, q);
-}
+void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) { front.Arc(Pt{x, y}, a, b, p, q); }
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
 void ConeNames() {

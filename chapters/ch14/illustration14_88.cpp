@@ -156,8 +156,7 @@ void FrontOfFrontal() {
     const Pt n = front.At(N);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(n.x + plan.Length(11)), Trunc(n.y + plan.Length(-8)), Trunc(n.x + plan.Length(33)),
-                  Trunc(n.y + plan.Length(12)));
+    front.RectangleAbout(front.Stored(N), 11, -8, 33, 12);
     PointZ[Two] = PointZ[BaseLeft];
     Line(LinkPen, plan.At(Two), front.At(Two));
     front.Line(AuxPen, S, Two);

@@ -270,8 +270,8 @@ void ParallelPlanes() {
     LabelBar(plan.At(Gamma1End), -51, -32, -15);
     LabelBar(plan.At(Gamma2End), -51, -32, 18);
     plan.Line(DimEnd, DimStart);
-    DrawArrowHead(plan.X(DimStart), plan.Y(DimStart), -1 / GammaNew, 8 * Sy(), 1, 2);
-    DrawArrowHead(plan.X(DimEnd), plan.Y(DimEnd), -1 / GammaNew, 8 * Sy(), 0, 2);
+    DrawArrowHead(plan.X(DimStart), plan.Y(DimStart), -1 / GammaNew, plan.Length(8), 1, 2);
+    DrawArrowHead(plan.X(DimEnd), plan.Y(DimEnd), -1 / GammaNew, plan.Length(8), 0, 2);
     plan.Labels(20, Symbol, Regular, {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}});
     plan.Labels(20, Times, Italic, {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}});
     plan.Labels(19, Times, Italic, {{DimStart, 15, 14, "R"}});
@@ -314,7 +314,7 @@ void CommonCircleInTrueSize() {
     PointX[C3True] = PointX[C4True] = OX + DistanceFour;
     PointY[C3True] = PointY[O] - s3;
     PointY[C4True] = PointY[O] + s3;
-    Line(SignPen, plan.At(X2Start), {static_cast<double>(ScreenWidth), Sy(X2Y)});
+    LineToRightEdge(SignPen, plan.At(X2Start));
     Line(ThickPen(Purple), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
     Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
     Dots(MarkPen, ColorBrush(White), {OnX2(PointX[C1True]), OnX2(PointX[C3True])});

@@ -183,12 +183,11 @@ void LinkOfK() {
 // m'' as an ellipse: the half in front solid, the other dashed.
 void GreatCircleM() {
     HalfAxis = PointX[K] - PointX[O] + 1;
-    const Pt o = front.At(O), top = front.At(Pt{PointX[O], PointZ[O] - R}),
-             bottom = front.At(Pt{PointX[O], PointZ[O] + R});
+    const Pt top = {PointX[O], PointZ[O] - R}, bottom = {PointX[O], PointZ[O] + R};
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
+    front.Arc(front.Stored(O), HalfAxis, R, bottom, top);
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
+    front.Arc(front.Stored(O), HalfAxis, R, top, bottom);
     Dots(ThinPen(Red), NoBrush, {front.At(K)});
     front.Labels(20, Times, Italic, {{{PointX[O] - HalfAxis + 9, PointZ[O] - 30}, 0, 0, "m''"}});
 }

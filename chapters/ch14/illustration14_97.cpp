@@ -220,11 +220,13 @@ void NewAxisX2() {
 void PointsTwoThreeOnCopy() {
     h.Set(V2, 570, 530);
     h.Set(V3, 570 + std::hypot(PointX[P3] - PointX[P2], PointY[P3] - PointY[P2]), 530);
-    Line(ThinPen(Black), h.At(Pt{470, 530}), {ScreenWidth - h.Length(20), h.Length(530)});
+    const Pt axisStart = h.At(Pt{470, 530});
+    Line(ThinPen(Black), axisStart, {ScreenWidth - h.Length(20), axisStart.y});
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
     h.Labels(16, Times, Regular, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
-    Labels(20, Times, Regular, {{ScreenWidth - h.Length(40), Sy(530 - 25), 0, 0, "X"}});
-    Labels(15, Times, Regular, {{ScreenWidth - h.Length(26), Sy(530 - 15), 0, 0, "2"}});
+    // The axis's name x2 at the right edge, above the axis.
+    Labels(20, Times, Regular, {{ScreenWidth - h.Length(40), h.At(Pt{0, 530 - 25}).y, 0, 0, "X"}});
+    Labels(15, Times, Regular, {{ScreenWidth - h.Length(26), h.At(Pt{0, 530 - 15}).y, 0, 0, "2"}});
 }
 
 void SphereOnPi5() {

@@ -273,11 +273,11 @@ void GreatCircleM() {
     BLinkX = PointX[Bpt] - 1;
     MHalfAxis = BLinkX - PointX[O] - 0.5;
     h.Line(LinkPen, Pt{BLinkX, PointY[Bpt]}, Pt{BLinkX, PointY[O]});
-    const Pt o = h.At(O), top = h.At(Pt{PointX[O], PointY[O] - R}), bottom = h.At(Pt{PointX[O], PointY[O] + R});
+    const Pt top = {PointX[O], PointY[O] - R}, bottom = {PointX[O], PointY[O] + R};
     Select(DottedPen(Red));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
+    h.Arc(h.Stored(O), MHalfAxis, R, top, bottom);
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
+    h.Arc(h.Stored(O), MHalfAxis, R, bottom, top);
     h.Labels(19, Times, Italic, {{{PointX[O] + MHalfAxis - 32, PointY[O] + 30}, 0, 0, "m'"}});
 }
 
