@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chapters/ch14/ch14_59.h"
+#include "tests/ch14_points.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -25,7 +26,9 @@ struct Construction {
     std::vector<Result> results;
 };
 
-double Read(int entry, View view) { return view == X ? tx[entry] : view == Plan ? ty[entry] : tz[entry]; }
+double Read(const ProblemPoints& points, int entry, View view) {
+    return view == X ? points.x[entry] : view == Plan ? points.y[entry] : points.z[entry];
+}
 
 // clang-format off
 const Construction Constructions[] = {
@@ -152,8 +155,9 @@ TEST_P(ConstructionResults, MatchTheWorkedValues) {
              bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
          },
          [] {
+             const ProblemPoints points = PointsOf(c.item);
              for (const Result& r : c.results)
-                 EXPECT_NEAR(Read(r.entry, r.view), r.value, r.tolerance) << c.item << " " << r.what;
+                 EXPECT_NEAR(Read(points, r.entry, r.view), r.value, r.tolerance) << c.item << " " << r.what;
          }});
     EXPECT_TRUE(ran);
 }
@@ -170,17 +174,19 @@ INSTANTIATE_TEST_SUITE_P(Ch14_59To14_78, ConstructionResults, testing::ValuesIn(
 // two faces' edges: |AN| on the plan equals the true length R = |AL|, and
 // D' lies on A'N' below D''.
 TEST(Illustration14_59, EqualSegmentsOnBothFaces) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 14.59", "press 12"});
-                                    },
-                                    [] {
-                                        const double an = std::hypot(tx[21] - tx[0], ty[21] - ty[0]);
-                                        const double dz = ty[0] - ty[12];
-                                        const double al = std::sqrt((tx[12] - tx[0]) * (tx[12] - tx[0]) +
-                                                                    (tz[12] - tz[0]) * (tz[12] - tz[0]) + dz * dz);
-                                        EXPECT_NEAR(an, al, 1e-6);
-                                        EXPECT_NEAR(an, 135.15, 0.01);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.59", "press 12"});
+         },
+         [] {
+             const ProblemPoints points = Points14_59();
+             const double an = std::hypot(points.x[21] - points.x[0], points.y[21] - points.y[0]);
+             const double dz = points.y[0] - points.y[12];
+             const double al = std::sqrt((points.x[12] - points.x[0]) * (points.x[12] - points.x[0]) +
+                                         (points.z[12] - points.z[0]) * (points.z[12] - points.z[0]) + dz * dz);
+             EXPECT_NEAR(an, al, 1e-6);
+             EXPECT_NEAR(an, 135.15, 0.01);
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -190,9 +196,11 @@ TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
                                         bt::Driver({"open 14.61", "press 7"});
                                     },
                                     [] {
-                                        auto distance = [](int p, int q) {
-                                            const double dx = tx[q] - tx[p], dy = ty[q] - ty[p];
-                                            return std::fabs(dx * (ty[30] - ty[p]) - dy * (tx[30] - tx[p])) /
+                                        const ProblemPoints points = Points14_61();
+                                        auto distance = [&](int p, int q) {
+                                            const double dx = points.x[q] - points.x[p], dy = points.y[q] - points.y[p];
+                                            return std::fabs(dx * (points.y[30] - points.y[p]) -
+                                                             dy * (points.x[30] - points.x[p])) /
                                                    std::hypot(dx, dy);
                                         };
                                         EXPECT_NEAR(distance(15, 21), distance(16, 20), 1e-6);
@@ -204,36 +212,42 @@ TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
 // 14.62: the point 2 of a is as far from A as from B and C (about 133.67),
 // and a'' runs parallel to Σ''.
 TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 14.62", "press 17"});
-                                    },
-                                    [] {
-                                        auto distance = [](int p) {
-                                            const double dx = tx[p] - tx[50], dy = ty[p] - ty[50], dz = tz[p] - tz[50];
-                                            return std::sqrt(dx * dx + dy * dy + dz * dz);
-                                        };
-                                        EXPECT_NEAR(distance(2), 133.67, 0.02);
-                                        EXPECT_NEAR(distance(3), distance(2), 0.01);
-                                        EXPECT_NEAR(distance(4), distance(2), 0.01);
-                                        const double a2 = (tz[52] - tz[51]) / (tx[52] - tx[51]);
-                                        EXPECT_NEAR(a2, (tz[1] - tz[0]) / (tx[1] - tx[0]), 1e-9);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.62", "press 17"});
+         },
+         [] {
+             const ProblemPoints points = Points14_62();
+             auto distance = [&](int p) {
+                 const double dx = points.x[p] - points.x[50], dy = points.y[p] - points.y[50],
+                              dz = points.z[p] - points.z[50];
+                 return std::sqrt(dx * dx + dy * dy + dz * dz);
+             };
+             EXPECT_NEAR(distance(2), 133.67, 0.02);
+             EXPECT_NEAR(distance(3), distance(2), 0.01);
+             EXPECT_NEAR(distance(4), distance(2), 0.01);
+             const double a2 = (points.z[52] - points.z[51]) / (points.x[52] - points.x[51]);
+             EXPECT_NEAR(a2, (points.z[1] - points.z[0]) / (points.x[1] - points.x[0]), 1e-9);
+         }});
     EXPECT_TRUE(ran);
 }
 
 // 14.64: P̄' lies on the parabola: as far from the focus f̄1' as from the
 // directrix Σ̄'.
 TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 14.64", "press 11"});
-         },
-         [] {
-             const double toFocus = std::hypot(tx[70] - tx[41], ty[70] - ty[41]);
-             const double dx = tx[31] - tx[30], dy = ty[31] - ty[30];
-             const double toDirectrix = std::fabs(dx * (ty[70] - ty[30]) - dy * (tx[70] - tx[30])) / std::hypot(dx, dy);
-             EXPECT_NEAR(toFocus, toDirectrix, 0.02);
-         }});
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.64", "press 11"});
+                                    },
+                                    [] {
+                                        const ProblemPoints points = Points14_64();
+                                        const double toFocus = std::hypot(points.x[70] - points.x[41],
+                                                                          points.y[70] - points.y[41]);
+                                        const double dx = points.x[31] - points.x[30], dy = points.y[31] - points.y[30];
+                                        const double toDirectrix = std::fabs(dx * (points.y[70] - points.y[30]) -
+                                                                             dy * (points.x[70] - points.x[30])) /
+                                                                   std::hypot(dx, dy);
+                                        EXPECT_NEAR(toFocus, toDirectrix, 0.02);
+                                    }});
     EXPECT_TRUE(ran);
 }
 
@@ -243,8 +257,10 @@ TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
                                         bt::Driver({"open 14.65", "press 12"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(std::hypot(tx[50] - tx[42], ty[50] - ty[42]),
-                                                    std::hypot(tx[50] - tx[43], ty[50] - ty[43]), 1e-6);
+                                        const ProblemPoints points = Points14_65();
+                                        EXPECT_NEAR(
+                                            std::hypot(points.x[50] - points.x[42], points.y[50] - points.y[42]),
+                                            std::hypot(points.x[50] - points.x[43], points.y[50] - points.y[43]), 1e-6);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -256,9 +272,10 @@ TEST(Illustration14_68, RightAngleAtC) {
                                         bt::Driver({"open 14.68", "press 12"});
                                     },
                                     [] {
-                                        const double dot = (tx[6] - tx[8]) * (tx[7] - tx[8]) +
-                                                           (ty[6] - ty[8]) * (ty[7] - ty[8]) +
-                                                           (tz[6] - tz[8]) * (tz[7] - tz[8]);
+                                        const ProblemPoints points = Points14_68();
+                                        const double dot = (points.x[6] - points.x[8]) * (points.x[7] - points.x[8]) +
+                                                           (points.y[6] - points.y[8]) * (points.y[7] - points.y[8]) +
+                                                           (points.z[6] - points.z[8]) * (points.z[7] - points.z[8]);
                                         EXPECT_NEAR(dot, 0, 1e-6);
                                     }});
     EXPECT_TRUE(ran);
@@ -272,7 +289,10 @@ TEST(Illustration14_69, RightIsoscelesTriangle) {
              bt::Driver({"open 14.69", "press 8"});
          },
          [] {
-             auto d = [](int i, int j, double* v) { v[0] = tx[j] - tx[i], v[1] = ty[j] - ty[i], v[2] = tz[j] - tz[i]; };
+             const ProblemPoints points = Points14_69();
+             auto d = [&](int i, int j, double* v) {
+                 v[0] = points.x[j] - points.x[i], v[1] = points.y[j] - points.y[i], v[2] = points.z[j] - points.z[i];
+             };
              double ba[3], bc[3];
              d(10, 8, ba);
              d(10, 9, bc);
@@ -288,9 +308,10 @@ TEST(Illustration14_71, RightAngleAtA) {
                                         bt::Driver({"open 14.71", "press 11"});
                                     },
                                     [] {
-                                        const double dot = (tx[0] - tx[1]) * (tx[35] - tx[1]) +
-                                                           (ty[0] - ty[1]) * (ty[35] - ty[1]) +
-                                                           (tz[0] - tz[1]) * (tz[35] - tz[1]);
+                                        const ProblemPoints points = Points14_71();
+                                        const double dot = (points.x[0] - points.x[1]) * (points.x[35] - points.x[1]) +
+                                                           (points.y[0] - points.y[1]) * (points.y[35] - points.y[1]) +
+                                                           (points.z[0] - points.z[1]) * (points.z[35] - points.z[1]);
                                         EXPECT_NEAR(dot, 0, 1e-6);
                                     }});
     EXPECT_TRUE(ran);
@@ -302,8 +323,10 @@ TEST(Illustration14_74, SectionIsIsosceles) {
                                         bt::Driver({"open 14.74", "press 7"});
                                     },
                                     [] {
-                                        auto distance = [](int p, int q) {
-                                            return std::hypot(tx[q] - tx[p], ty[q] - ty[p], tz[q] - tz[p]);
+                                        const ProblemPoints points = Points14_74();
+                                        auto distance = [&](int p, int q) {
+                                            return std::hypot(points.x[q] - points.x[p], points.y[q] - points.y[p],
+                                                              points.z[q] - points.z[p]);
                                         };
                                         EXPECT_NEAR(distance(14, 12), distance(14, 13), 1e-6);
                                     }});
@@ -312,15 +335,17 @@ TEST(Illustration14_74, SectionIsIsosceles) {
 
 // 14.75: the section ABC has its right angle at B: (A - B) . (C - B) = 0.
 TEST(Illustration14_75, SectionIsRightAngledAtB) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 14.75", "press 6"});
-                                    },
-                                    [] {
-                                        const double dot = (tx[12] - tx[13]) * (tx[14] - tx[13]) +
-                                                           (ty[12] - ty[13]) * (ty[14] - ty[13]) +
-                                                           (tz[12] - tz[13]) * (tz[14] - tz[13]);
-                                        EXPECT_NEAR(dot, 0, 1e-6);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.75", "press 6"});
+         },
+         [] {
+             const ProblemPoints points = Points14_75();
+             const double dot = (points.x[12] - points.x[13]) * (points.x[14] - points.x[13]) +
+                                (points.y[12] - points.y[13]) * (points.y[14] - points.y[13]) +
+                                (points.z[12] - points.z[13]) * (points.z[14] - points.z[13]);
+             EXPECT_NEAR(dot, 0, 1e-6);
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -330,7 +355,8 @@ TEST(Illustration14_76, SectionIsAParallelogram) {
                                         bt::Driver({"open 14.76", "press 17"});
                                     },
                                     [] {
-                                        for (auto* v : {&tx, &ty, &tz}) {
+                                        const ProblemPoints points = Points14_76();
+                                        for (auto* v : {&points.x, &points.y, &points.z}) {
                                             const auto& c = *v;
                                             EXPECT_NEAR(c[4] + c[25], c[10] + c[26], 1e-6);
                                         }
@@ -346,12 +372,15 @@ TEST(Illustration14_77, EdgesFromBFormACorner) {
              bt::Driver({"open 14.77", "press 17"});
          },
          [] {
-             auto edge = [](int p, double* v) { v[0] = tx[p] - tx[0], v[1] = ty[p] - ty[0], v[2] = tz[p] - tz[0]; };
+             const ProblemPoints points = Points14_77();
+             auto edge = [&](int p, double* v) {
+                 v[0] = points.x[p] - points.x[0], v[1] = points.y[p] - points.y[0], v[2] = points.z[p] - points.z[0];
+             };
              double ba[3], bc[3], bf[3];
              edge(2, ba);
              edge(1, bc);
              edge(7, bf);
-             auto dot = [](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+             auto dot = [&](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
              EXPECT_NEAR(dot(ba, bc), 0, 1e-6);
              EXPECT_NEAR(dot(ba, bf), 0, 1e-6);
              EXPECT_NEAR(dot(bc, bf), 0, 1e-6);

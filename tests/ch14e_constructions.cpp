@@ -10,13 +10,20 @@
 
 #include "chapters/ch14/ch14_79.h"
 #include "tests/browser_harness.h"
+#include "tests/ch14_points.h"
 
 namespace {
 
 struct V3 {
     double x, y, z;
 };
-V3 P(int i) { return {tx[i], ty[i], -tz[i]}; }
+// The item of the case being checked, whose own points P and the checks read.
+std::string OpenedItem;
+ProblemPoints Opened() { return PointsOf(OpenedItem); }
+V3 P(int i) {
+    const ProblemPoints points = Opened();
+    return {points.x[i], points.y[i], -points.z[i]};
+}
 V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 double Len(V3 a) { return std::sqrt(Dot(a, a)); }
@@ -56,7 +63,7 @@ const Case Cases[] = {
     {"14.80", 9,
      [] {
          const V3 apex = P(2), one = P(4), two = P(9), five = P(15);
-         const V3 front = {tx[3], ty[3], -265};
+         const V3 front = {Opened().x[3], Opened().y[3], -265};
          EXPECT_LT(OffLine(one, apex, P(0)), 0.01);
          EXPECT_LT(OffLine(two, apex, front), 0.01);
          EXPECT_LT(OffLine(five, apex, P(1)), 0.01);
@@ -86,7 +93,7 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(S - O), 120, 0.05);
          EXPECT_NEAR(Len(S - A), Len(S - B), 0.05);
          EXPECT_NEAR(Len(S - A), Len(S - C), 0.05);
-         EXPECT_NEAR(tz[3], tz[4], 1e-9) << "z of B equals z of A";
+         EXPECT_NEAR(Opened().z[3], Opened().z[4], 1e-9) << "z of B equals z of A";
      }},
     // The apex at the lengths of the lateral edges, in their own unit of 3.4
     // (40, 60 and 45), above the base.
@@ -96,20 +103,20 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(S - A), 136, 0.05);
          EXPECT_NEAR(Len(S - B), 204, 0.05);
          EXPECT_NEAR(Len(S - C), 153, 0.05);
-         EXPECT_LT(tz[30], 220) << "S stands above the horizontal plane";
+         EXPECT_LT(Opened().z[30], 220) << "S stands above the horizontal plane";
      }},
     // The cylinder's frontal outline: two parallel generators through A''
     // and C'' at the distance R = |BD| / 2 from O'' on either side.
     {"14.84", 5,
      [] {
-         const V3 o = {tx[2], tz[2], 0};
-         const V3 e1 = {tx[6], tz[6], 0}, e2 = {tx[7], tz[7], 0}, e3 = {tx[9], tz[9], 0}, e4 = {tx[10], tz[10], 0};
-         const double r = (ty[2] - ty[3]) / 2;
+         const V3 o = {Opened().x[2], Opened().z[2], 0};
+         const V3 e1 = {Opened().x[6], Opened().z[6], 0}, e2 = {Opened().x[7], Opened().z[7], 0}, e3 = {Opened().x[9], Opened().z[9], 0}, e4 = {Opened().x[10], Opened().z[10], 0};
+         const double r = (Opened().y[2] - Opened().y[3]) / 2;
          EXPECT_NEAR(OffLine(o, e1, e2), r, 0.01);
          EXPECT_NEAR(OffLine(o, e3, e4), r, 0.01);
          EXPECT_NEAR(std::fabs(Cos(e2 - e1, e4 - e3)), 1, 1e-9);
-         EXPECT_LT(OffLine({tx[0], tz[0], 0}, e1, e2), 0.01);
-         EXPECT_LT(OffLine({tx[1], tz[1], 0}, e3, e4), 0.01);
+         EXPECT_LT(OffLine({Opened().x[0], Opened().z[0], 0}, e1, e2), 0.01);
+         EXPECT_LT(OffLine({Opened().x[1], Opened().z[1], 0}, e3, e4), 0.01);
          EXPECT_GT(OffLine(e1, e3, e4), 2 * r - 0.01) << "the two generators on either side of O''";
      }},
     // The second ellipse n lies on both surfaces: its ends on the cone's
@@ -117,11 +124,11 @@ const Case Cases[] = {
     // cone's axis touches the cone's generators.
     {"14.85", 18,
      [] {
-         auto F = [](int i) { return V3{tx[i], tz[i], 0}; };
+         auto F = [](int i) { return V3{Opened().x[i], Opened().z[i], 0}; };
          EXPECT_LT(OffLine(F(18), F(2), F(1)), 0.01);
          EXPECT_LT(OffLine(F(19), F(2), F(0)), 0.01);
          EXPECT_NEAR(MinorAxisN14_85, MinorAxisM14_85, 0.01);
-         const V3 centre = {tx[2], tz[27], 0};
+         const V3 centre = {Opened().x[2], Opened().z[27], 0};
          EXPECT_NEAR(OffLine(centre, F(2), F(1)), MinorAxisM14_85, 0.05);
          EXPECT_NEAR(OffLine(centre, F(2), F(0)), MinorAxisM14_85, 0.05);
          EXPECT_NEAR(OffLine(F(5), F(13), F(14)), MinorAxisM14_85, 0.01);
@@ -131,16 +138,16 @@ const Case Cases[] = {
     // and is bisected by O at height 15; its minor axis AB equals R.
     {"14.86", 11,
      [] {
-         auto F = [](int i) { return V3{tx[i], tz[i], 0}; };
+         auto F = [](int i) { return V3{Opened().x[i], Opened().z[i], 0}; };
          EXPECT_LT(OffLine(F(9), F(2), F(1)), 0.01);
          EXPECT_LT(OffLine(F(11), F(2), F(0)), 0.01);
-         EXPECT_NEAR((tx[9] + tx[11]) / 2, tx[5], 0.01);
-         EXPECT_NEAR((tz[9] + tz[11]) / 2, tz[5], 0.01);
-         EXPECT_NEAR(tz[0] - tz[5], 15 * Unit14_86, 1e-9);
-         EXPECT_NEAR(ty[7] - ty[6], BaseRadius14_86, 1e-9);
+         EXPECT_NEAR((Opened().x[9] + Opened().x[11]) / 2, Opened().x[5], 0.01);
+         EXPECT_NEAR((Opened().z[9] + Opened().z[11]) / 2, Opened().z[5], 0.01);
+         EXPECT_NEAR(Opened().z[0] - Opened().z[5], 15 * Unit14_86, 1e-9);
+         EXPECT_NEAR(Opened().y[7] - Opened().y[6], BaseRadius14_86, 1e-9);
          // A and B on the section circle m of the cone at O's height.
-         const double r = tx[2] - tx[6];
-         EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[6] - ty[0]), r, 0.01);
+         const double r = Opened().x[2] - Opened().x[6];
+         EXPECT_NEAR(std::hypot(Opened().x[5] - Opened().x[2], Opened().y[6] - Opened().y[0]), r, 0.01);
      }},
     // A on a at the offset of the auxiliary cone (50 units, drawn "10")
     // inside the cone; b through A perpendicular to k at 30 degrees to the
@@ -149,9 +156,9 @@ const Case Cases[] = {
      [] {
          const V3 A = P(16), B = P(25);
          EXPECT_LT(OffLine(A, P(2), P(3)), 0.01);
-         const double r = std::hypot(tx[16] - tx[0], ty[16] - ty[0]);
-         const V3 meridian = {tx[0] + r, tz[16], 0};
-         EXPECT_NEAR(OffLine(meridian, {tx[0], tz[0], 0}, {tx[5], tz[4], 0}), 50, 0.01);
+         const double r = std::hypot(Opened().x[16] - Opened().x[0], Opened().y[16] - Opened().y[0]);
+         const V3 meridian = {Opened().x[0] + r, Opened().z[16], 0};
+         EXPECT_NEAR(OffLine(meridian, {Opened().x[0], Opened().z[0], 0}, {Opened().x[5], Opened().z[4], 0}), 50, 0.01);
          EXPECT_NEAR(Cos(B - A, P(1) - P(0)), 0, 1e-4);
          EXPECT_NEAR((B.z - A.z) / Len(B - A), 0.5, 1e-4);
      }},
@@ -159,26 +166,26 @@ const Case Cases[] = {
     // generator and to the horizontal h through 1.
     {"14.88", 7,
      [] {
-         const V3 N = P(4), A = P(3), S = P(2), one = {tx[5], ty[5], -tz[0]};
-         const V3 h = {tx[7] - tx[6], ty[7] - ty[6], 0};
+         const V3 N = P(4), A = P(3), S = P(2), one = {Opened().x[5], Opened().y[5], -Opened().z[0]};
+         const V3 h = {Opened().x[7] - Opened().x[6], Opened().y[7] - Opened().y[6], 0};
          EXPECT_NEAR(Cos(A - N, one - S), 0, 1e-6);
          EXPECT_NEAR(Cos(A - N, h), 0, 1e-6);
-         EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[5] - ty[0]), BaseRadius14_88, 1e-6);
+         EXPECT_NEAR(std::hypot(Opened().x[5] - Opened().x[2], Opened().y[5] - Opened().y[0]), BaseRadius14_88, 1e-6);
      }},
     // A rhombus: equal sides, its diagonals bisect each other at right
     // angles; B on the generator KS, all four vertices on the cone.
     {"14.89", 19,
      [] {
-         const V3 A = {tx[3], ty[3], -tz[0]}, B = {tx[27], ty[27], -tz[20]}, C = P(25),
-                  D = {tx[26], ty[26], -tz[20]};
-         const V3 S = {tx[2], ty[0], -tz[2]}, K = {tx[2], ty[2], -tz[0]};
+         const V3 A = {Opened().x[3], Opened().y[3], -Opened().z[0]}, B = {Opened().x[27], Opened().y[27], -Opened().z[20]}, C = P(25),
+                  D = {Opened().x[26], Opened().y[26], -Opened().z[20]};
+         const V3 S = {Opened().x[2], Opened().y[0], -Opened().z[2]}, K = {Opened().x[2], Opened().y[2], -Opened().z[0]};
          EXPECT_NEAR(Len(B - A), Len(C - B), 0.05);
          EXPECT_NEAR(Len(C - D), Len(D - A), 0.05);
          EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);
          EXPECT_NEAR(Cos(C - A, D - B), 0, 1e-4);
          EXPECT_LT(OffLine(B, S, K), 0.05);
          // On the cone: the distance from the axis is R times the depth below S over the height.
-         const double h = tz[0] - tz[2];
+         const double h = Opened().z[0] - Opened().z[2];
          for (const V3& v : {A, B, C, D})
              EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), BaseRadius14_89 * (S.z - v.z) / h, 0.05);
      }},
@@ -187,7 +194,7 @@ const Case Cases[] = {
     {"14.90", 16,
      [] {
          const V3 A = P(0), B = P(1), one = P(2);
-         const V3 h = {tx[3] - tx[2], ty[3] - ty[2], 0}, f = {tx[4] - tx[2], 0, tz[2] - tz[4]};
+         const V3 h = {Opened().x[3] - Opened().x[2], Opened().y[3] - Opened().y[2], 0}, f = {Opened().x[4] - Opened().x[2], 0, Opened().z[2] - Opened().z[4]};
          const V3 n = Cross(h, f);
          for (int c : {29, 28, 53, 54}) {
              const V3 C = P(c);
@@ -201,12 +208,12 @@ const Case Cases[] = {
     {"14.91", 10,
      [] {
          const V3 O = P(0), A = P(1), A2 = P(2);
-         const V3 i1 = {tx[5], ty[5], 0}, i2 = {tx[6], ty[6], 0};
+         const V3 i1 = {Opened().x[5], Opened().y[5], 0}, i2 = {Opened().x[6], Opened().y[6], 0};
          EXPECT_NEAR(Len(A - O), SphereRadius14_91, 0.01);
          EXPECT_NEAR(Len(A2 - O), SphereRadius14_91, 0.01);
          // The axis's plan i' and frontal view i'' are both views of one line
          // through O: its direction from the frontal view, its plan slope from i'.
-         const double k = (tz[9] - tz[0]) / (tx[9] - tx[0]);
+         const double k = (Opened().z[9] - Opened().z[0]) / (Opened().x[9] - Opened().x[0]);
          const V3 dir = {1, (i2.y - i1.y) / (i2.x - i1.x), -k};
          EXPECT_NEAR(Cos(dir, A - O), 0, 1e-3);
          EXPECT_NEAR(Cos(dir, A2 - O), 0, 1e-3);
@@ -216,8 +223,8 @@ const Case Cases[] = {
     {"14.92", 7,
      [] {
          EXPECT_LT(OffLine(P(10), P(1), P(2)), 0.01);
-         EXPECT_NEAR(235 - tz[10], ty[10] - 414.8, 0.01);
-         EXPECT_NEAR(SphereRadius14_92, 235 - tz[10], 1e-9);
+         EXPECT_NEAR(235 - Opened().z[10], Opened().y[10] - 414.8, 0.01);
+         EXPECT_NEAR(SphereRadius14_92, 235 - Opened().z[10], 1e-9);
      }},
     // A and A1 on the line through O parallel to n at R + d from O: the
     // planes through them perpendicular to n lie d from the sphere.
@@ -228,7 +235,7 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(A1 - O), DistantRadius14_93, 0.05);
          EXPECT_NEAR(std::fabs(Cos(A - O, n)), 1, 1e-6);
          // f (a frontal) and h (a horizontal) of Σ are perpendicular to n.
-         const V3 f = {tx[21] - tx[20], 0, tz[20] - tz[21]}, h = {tx[23] - tx[22], ty[23] - ty[22], 0};
+         const V3 f = {Opened().x[21] - Opened().x[20], 0, Opened().z[20] - Opened().z[21]}, h = {Opened().x[23] - Opened().x[22], Opened().y[23] - Opened().y[22], 0};
          EXPECT_NEAR(Cos(f, n), 0, 1e-6);
          EXPECT_NEAR(Cos(h, n), 0, 1e-6);
      }},
@@ -248,7 +255,7 @@ const Case Cases[] = {
     {"14.95", 13,
      [] {
          const V3 O = P(0), A = P(8), B = P(10);
-         const V3 e2 = P(2), e3 = {tx[3], ty[3], -(tz[1] + (tx[3] - tx[1]) * SlopeA14_95)};
+         const V3 e2 = P(2), e3 = {Opened().x[3], Opened().y[3], -(Opened().z[1] + (Opened().x[3] - Opened().x[1]) * SlopeA14_95)};
          EXPECT_LT(OffLine(A, e3, e2), 0.05);
          EXPECT_NEAR(Cos(A - O, e2 - e3), 0, 1e-4);
          EXPECT_NEAR(Len(B - O), SphereRadius14_95, 1.0);
@@ -262,7 +269,7 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(A - O), SphereRadius14_96 + Distance14_96, 0.01);
          EXPECT_NEAR(Len(one - O), SphereRadius14_96, 0.01);
          EXPECT_NEAR(Cos(A - one, one - O), 0, 1e-6);
-         EXPECT_NEAR(ty[2], ty[1], 1e-9) << "f is a frontal";
+         EXPECT_NEAR(Opened().y[2], Opened().y[1], 1e-9) << "f is a frontal";
      }},
 };
 // clang-format on
@@ -277,6 +284,7 @@ TEST_P(LastStep, MeetsTheProblemAndStaysPut) {
                                     },
                                     [&] {
                                         ASSERT_EQ(StepIndex, c.steps);
+                                        OpenedItem = c.item;
                                         c.check();
                                         after = bt::ScreenBytes();
                                     },

@@ -1,19 +1,27 @@
 // Chapter 14, problems 14.97 to 14.114: what the constructions find, read
-// from the point table once the last step is drawn.  The table keeps x in
-// tx, the horizontal projection's y in ty and the frontal one's in tz
-// (design units), so a point of space is (tx, ty, tz) up to the signs of
-// its axes, and distances and right angles can be checked directly.
+// from the problem's own point table once the last step is drawn.  The
+// table keeps x, the horizontal projection's y and the frontal one's
+// (design units), so a point of space is (x, y, z) up to the signs of its
+// axes, and distances and right angles can be checked directly.
 #include <cmath>
 
 #include "chapters/ch14/ch14_97.h"
 #include "tests/browser_harness.h"
+#include "tests/ch14_points.h"
 
 namespace {
 
 struct P3 {
     double x, y, z;
 };
-P3 Space(int i) { return {tx[i], ty[i], tz[i]}; }
+// The item of the case being checked ("14.97"), whose own points Space and
+// the checks read.
+std::string OpenedItem;
+ProblemPoints Opened() { return PointsOf(OpenedItem); }
+P3 Space(int i) {
+    const ProblemPoints points = Opened();
+    return {points.x[i], points.y[i], points.z[i]};
+}
 P3 Minus(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double DotOf(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 double Norm(P3 a) { return std::sqrt(DotOf(a, a)); }
@@ -98,9 +106,10 @@ void PlaneThroughKMakesTheRatio() {
     enum { T = 0, K = 4, H = 6 };
     EXPECT_NEAR(std::atan(-MajorAxisSlope14_102) * 180 / M_PI, 50.78, 0.02);
     EXPECT_NEAR(AuxiliaryBase14_102, 62.47, 0.02);
-    const P3 t{tx[T], ty[T], 0}, hp{tx[H], ty[H], 0}, k{tx[K], ty[K], 0};
+    const P3 t{Opened().x[T], Opened().y[T], 0}, hp{Opened().x[H], Opened().y[H], 0},
+        k{Opened().x[K], Opened().y[K], 0};
     EXPECT_NEAR(FromLine(k, t, hp), AuxiliaryBase14_102, 0.02);
-    EXPECT_GT(tx[H], tx[K] - AuxiliaryBase14_102);  // the contact point of larger x
+    EXPECT_GT(Opened().x[H], Opened().x[K] - AuxiliaryBase14_102);  // the contact point of larger x
 }
 
 // 14.103: the normal OA rises at 45 degrees and makes 30 with the frontal
@@ -123,7 +132,7 @@ void CentreIsEquallyFarFromBothPlanes() {
     EXPECT_NEAR(Rise(Space(C), Space(D)), 30, 0.05);
     EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
     const double toSigma = std::fabs(DotOf(Minus(Space(O), Space(A)), n)) / Norm(n);
-    EXPECT_NEAR(toSigma, std::fabs(tz[M] - tz[O]), 0.5);
+    EXPECT_NEAR(toSigma, std::fabs(Opened().z[M] - Opened().z[O]), 0.5);
 }
 
 // 14.106: both segments 6-9 and 7-10 are horizontal, of length d, and
@@ -131,10 +140,14 @@ void CentreIsEquallyFarFromBothPlanes() {
 void SegmentsHaveTheGivenLength() {
     enum { P6 = 3, P7 = 4, P9 = 5, P10 = 6, A1s = 11, A1e = 13, B1s = 15, B1e = 17 };
     for (const auto& [b, a] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        EXPECT_NEAR(tz[a], tz[b], 1e-9);
-        EXPECT_NEAR(std::hypot(tx[a] - tx[b], ty[a] - ty[b]), GivenLength14_106, 0.05);
-        EXPECT_NEAR(FromLine({tx[a], ty[a], 0}, {tx[A1s], ty[A1s], 0}, {tx[A1e], ty[A1e], 0}), 0, 0.01);
-        EXPECT_NEAR(FromLine({tx[b], ty[b], 0}, {tx[B1s], ty[B1s], 0}, {tx[B1e], ty[B1e], 0}), 0, 0.01);
+        EXPECT_NEAR(Opened().z[a], Opened().z[b], 1e-9);
+        EXPECT_NEAR(std::hypot(Opened().x[a] - Opened().x[b], Opened().y[a] - Opened().y[b]), GivenLength14_106, 0.05);
+        EXPECT_NEAR(FromLine({Opened().x[a], Opened().y[a], 0}, {Opened().x[A1s], Opened().y[A1s], 0},
+                             {Opened().x[A1e], Opened().y[A1e], 0}),
+                    0, 0.01);
+        EXPECT_NEAR(FromLine({Opened().x[b], Opened().y[b], 0}, {Opened().x[B1s], Opened().y[B1s], 0},
+                             {Opened().x[B1e], Opened().y[B1e], 0}),
+                    0, 0.01);
     }
 }
 
@@ -145,7 +158,7 @@ void TurnedPointsLieInTheFrontalPlane() {
     enum { A = 0, I1 = 1, I2 = 2, O = 5, A1 = 8, A2 = 9 };
     const P3 axis = Minus(Space(I2), Space(I1));
     for (int p : {A1, A2}) {
-        EXPECT_NEAR(ty[p], 310, 1e-9);
+        EXPECT_NEAR(Opened().y[p], 310, 1e-9);
         EXPECT_NEAR(Norm(Minus(Space(p), Space(O))), Norm(Minus(Space(A), Space(O))), 0.1);
         EXPECT_NEAR(DotOf(Minus(Space(p), Space(A)), axis) / Norm(axis), 0, 0.1);
     }
@@ -160,7 +173,7 @@ void SolutionsMakeTheAngleOfThePlan() {
     EXPECT_NEAR(phi, 40.60, 0.01);
     const P3 m = Minus(Space(M), Space(S));
     for (int p : {P5, P6}) {
-        const P3 point{tx[p], ty[S] + SlopeOfN14_108 * (tx[p] - tx[S]), tz[p]};
+        const P3 point{Opened().x[p], Opened().y[S] + SlopeOfN14_108 * (Opened().x[p] - Opened().x[S]), Opened().z[p]};
         const P3 n = Minus(point, Space(S));
         EXPECT_NEAR(std::acos(DotOf(m, n) / (Norm(m) * Norm(n))) * 180 / M_PI, phi, 0.05);
     }
@@ -172,10 +185,10 @@ void SolutionsMakeTheAngleOfThePlan() {
 void TurnedSphereTouchesTheCone() {
     enum { S = 0, BaseL = 1, O = 3, O1 = 16, K = 25 };
     EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), SphereRadius14_110, 0.05);
-    const double radial = std::hypot(tx[K] - tx[S], ty[K] - ty[S]);
-    EXPECT_NEAR(radial / (tz[S] - tz[K]), ConeBase14_110 / (tz[S] - tz[BaseL]), 1e-6);
-    EXPECT_NEAR(std::hypot(tx[O1] - tx[S], tz[O1] - tz[O]), CircleA14_110, 1e-6);
-    EXPECT_NEAR(ty[O1], ty[O], 1e-9);
+    const double radial = std::hypot(Opened().x[K] - Opened().x[S], Opened().y[K] - Opened().y[S]);
+    EXPECT_NEAR(radial / (Opened().z[S] - Opened().z[K]), ConeBase14_110 / (Opened().z[S] - Opened().z[BaseL]), 1e-6);
+    EXPECT_NEAR(std::hypot(Opened().x[O1] - Opened().x[S], Opened().z[O1] - Opened().z[O]), CircleA14_110, 1e-6);
+    EXPECT_NEAR(Opened().y[O1], Opened().y[O], 1e-9);
 }
 
 const Case Cases[] = {
@@ -203,6 +216,7 @@ TEST_P(Construction, LastStepFindsThePointsSought) {
                                         },
                                         [&] {
                                             ASSERT_EQ(StepIndex, c.stepCount);
+                                            OpenedItem = c.open + 5;
                                             c.check();
                                         },
                                         // A press past the end draws nothing and stays.

@@ -13,6 +13,7 @@
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 #include "tests/browser_harness.h"
+#include "tests/ch14_points.h"
 
 namespace {
 
@@ -140,6 +141,15 @@ const Drawing front(DesignUnits, tx, tz);
 // The frontal view of 14.46 and the plan of 14.53, over their own tables.
 const Drawing front14_46(DesignUnits, equal_plane14_46::X, equal_plane14_46::Z);
 const Drawing plan14_53(DesignUnits, equidistant_points14_53::X, equidistant_points14_53::Y);
+// The views of a problem that keeps its points in a table of its own.
+Drawing PlanOf(const char* item) {
+    const ProblemPoints points = PointsOf(item);
+    return Drawing(DesignUnits, points.x, points.y);
+}
+Drawing FrontOf(const char* item) {
+    const ProblemPoints points = PointsOf(item);
+    return Drawing(DesignUnits, points.x, points.z);
+}
 
 // The device box of design half-widths dx, dy about the design point p.
 RECT Around(Pt p, double dx, double dy) {
@@ -202,23 +212,23 @@ const Crossed Crossings[] = {
          return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.
-    {"14.72", 8, "1C1_plan", [] { plan.Line(ThickPen(DarkBlue), 14, 15); },
-     [] { return Stroke(tx[15], Trunc(Sy(ty[15] - 18)) - 1, AboveMark(ty[15])); }},
+    {"14.72", 8, "1C1_plan", [] { PlanOf("14.72").Line(ThickPen(DarkBlue), 14, 15); },
+     [] { return Stroke(PointsOf("14.72").x[15], Trunc(Sy(PointsOf("14.72").y[15] - 18)) - 1, AboveMark(PointsOf("14.72").y[15])); }},
     // The stroke down from N'' of 14.74 leaves A''B'' at N''.
-    {"14.74", 2, "AB_front", [] { front.Line(ThickPen(DarkBlue), 12, 13); },
-     [] { return Stroke(tx[5], BelowMark(tz[5]), DevY(tz[5] + 18) + 2); }},
+    {"14.74", 2, "AB_front", [] { FrontOf("14.74").Line(ThickPen(DarkBlue), 12, 13); },
+     [] { return Stroke(PointsOf("14.74").x[5], BelowMark(PointsOf("14.74").z[5]), DevY(PointsOf("14.74").z[5] + 18) + 2); }},
     // The link of A in 14.76 runs beside A''C2'' below A''.
-    {"14.76", 2, "AC2_front", [] { front.Line(ThickPen(DarkBlue), 5, 2); },
-     [] { return Stroke(tx[4], BelowMark(tz[4]), DevY(ty[4] - 30) + 2); }},
+    {"14.76", 2, "AC2_front", [] { FrontOf("14.76").Line(ThickPen(DarkBlue), 5, 2); },
+     [] { return Stroke(PointsOf("14.76").x[4], BelowMark(PointsOf("14.76").z[4]), DevY(PointsOf("14.76").y[4] - 30) + 2); }},
     // The white hidden edges of the cube of 14.78 cross visible ones.
-    {"14.78", 26, "DC_plan", [] { plan.Line(ThickPen(DarkBlue), 100, 20); },
-     [] { return Around(Crossing(plan, 1, 101, 100, 20), 4, 4); }},
-    {"14.78", 26, "CG_plan", [] { plan.Line(ThickPen(DarkBlue), 20, 102); },
-     [] { return Around(Crossing(plan, 101, 36, 20, 102), 4, 4); }},
-    {"14.78", 27, "FE_front", [] { front.Line(ThickPen(DarkBlue), 36, 101); },
-     [] { return Around(Crossing(front, 1, 100, 36, 101), 4, 4); }},
-    {"14.78", 27, "GF_front", [] { front.Line(ThickPen(DarkBlue), 102, 36); },
-     [] { return Around(Crossing(front, 100, 20, 102, 36), 4, 4); }},
+    {"14.78", 26, "DC_plan", [] { PlanOf("14.78").Line(ThickPen(DarkBlue), 100, 20); },
+     [] { return Around(Crossing(PlanOf("14.78"), 1, 101, 100, 20), 4, 4); }},
+    {"14.78", 26, "CG_plan", [] { PlanOf("14.78").Line(ThickPen(DarkBlue), 20, 102); },
+     [] { return Around(Crossing(PlanOf("14.78"), 101, 36, 20, 102), 4, 4); }},
+    {"14.78", 27, "FE_front", [] { FrontOf("14.78").Line(ThickPen(DarkBlue), 36, 101); },
+     [] { return Around(Crossing(FrontOf("14.78"), 1, 100, 36, 101), 4, 4); }},
+    {"14.78", 27, "GF_front", [] { FrontOf("14.78").Line(ThickPen(DarkBlue), 102, 36); },
+     [] { return Around(Crossing(FrontOf("14.78"), 100, 20, 102, 36), 4, 4); }},
 };
 // clang-format on
 

@@ -52,6 +52,28 @@ void Illustration14_76();
 void Illustration14_77();
 void Illustration14_78();
 
+// The points each problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points14_59();
+ProblemPoints Points14_60();
+ProblemPoints Points14_61();
+ProblemPoints Points14_62();
+ProblemPoints Points14_63();
+ProblemPoints Points14_64();
+ProblemPoints Points14_65();
+ProblemPoints Points14_66();
+ProblemPoints Points14_67();
+ProblemPoints Points14_68();
+ProblemPoints Points14_69();
+ProblemPoints Points14_70();
+ProblemPoints Points14_71();
+ProblemPoints Points14_72();
+ProblemPoints Points14_73();
+ProblemPoints Points14_74();
+ProblemPoints Points14_75();
+ProblemPoints Points14_76();
+ProblemPoints Points14_77();
+ProblemPoints Points14_78();
+
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();
 void Text14_59Page2();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch14/frame.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -46,6 +47,26 @@ void Illustration14_93();
 void Illustration14_94();
 void Illustration14_95();
 void Illustration14_96();
+
+// The points each problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points14_79();
+ProblemPoints Points14_80();
+ProblemPoints Points14_81();
+ProblemPoints Points14_82();
+ProblemPoints Points14_83();
+ProblemPoints Points14_84();
+ProblemPoints Points14_85();
+ProblemPoints Points14_86();
+ProblemPoints Points14_87();
+ProblemPoints Points14_88();
+ProblemPoints Points14_89();
+ProblemPoints Points14_90();
+ProblemPoints Points14_91();
+ProblemPoints Points14_92();
+ProblemPoints Points14_93();
+ProblemPoints Points14_94();
+ProblemPoints Points14_95();
+ProblemPoints Points14_96();
 
 // ------------------------------------------- what the problems find
 // Each is set by its problem's steps and read by the tests once the

@@ -48,6 +48,23 @@ void Illustration14_112();
 void Illustration14_113();
 void Illustration14_114();
 
+// The points each problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points14_97();
+ProblemPoints Points14_98();
+ProblemPoints Points14_99();
+ProblemPoints Points14_100();
+ProblemPoints Points14_101();
+ProblemPoints Points14_102();
+ProblemPoints Points14_103();
+ProblemPoints Points14_104();
+ProblemPoints Points14_106();
+ProblemPoints Points14_107();
+ProblemPoints Points14_108();
+ProblemPoints Points14_109();
+ProblemPoints Points14_110();
+ProblemPoints Points14_111();
+ProblemPoints Points14_112();
+
 // ------------------------------------------------ the unfinished problem
 // Set while 14.113 is open: left clicks go to UnfinishedProblemClick.
 extern short ExerciseMode14_113;

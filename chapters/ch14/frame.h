@@ -180,3 +180,11 @@ constexpr Pen TealPlanePen = ThickPen(Teal);
 constexpr Pen ThickLinkPen = ThickPen(Green);
 constexpr Pen ThinLink = ThinPen(Green);
 constexpr Pen TickPen = ThickPen(Black);
+
+// ------------------------------------------------- g14b: a problem's own points
+// The point table a problem keeps of its own: x, the y of the plan (and of
+// the auxiliary views kept with it) and the y of the frontal view, each
+// indexed by the problem's enum (what the tests read after its steps).
+struct ProblemPoints {
+    CheckedSpan<double> x, y, z;
+};

@@ -6,8 +6,8 @@
 // is seen in true size, the tangent from A to it gives K and the point 1 of
 // k on the new axis, which are carried back.  Step 14 clears the screen and
 // draws the answer with the given data.  The point table is in design
-// units: x in tx, the horizontal projection's y in ty, the frontal one's in
-// tz; points of a single view keep their y in ty.  The drawing names two
+// units: x in PointX, the horizontal projection's y in PointY, the frontal one's in
+// PointZ; points of a single view keep their y in PointY.  The drawing names two
 // points 1: the start of f, and the point of k on the new axis.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
@@ -18,14 +18,15 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: the centre, the ends 1 and 2 of f, A, the point 1
 // of k and the point of contact K.
 enum { O, F1, F2, A, K1, K };
 // Points of one view.
-enum { L1 = 10, L2, H1, H2, N, Foot, U1, U2, D, A4, M1, M2, O4, T1, T2, C, K4, P14, E };
+enum { L1 = 10, L2, H1, H2, N, Foot, U1, U2, D, A4, M1, M2, O4, T1, T2, C, K4, P14, E, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double RadiusOfSphere;
 double RadiusRPlusD;          // the concentric sphere, R + d
@@ -47,25 +48,22 @@ void GivenSphereAndLineF() {
     Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
+        h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     }
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
+        h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
     }
 }
 
 void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{v.X(O), v.Y(O), -24, -19, "O''"},
-            {h.X(O), h.Y(O), -22, -19, "O'"},
-            {v.X(A), v.Y(A), -9, -21, "A''"},
-            {v.X(F2), v.Y(F2), -50, 0, "f ''"},
-            {Sx(tx[F2] - 15), Sy(ty[O] - 23), 0, 0, "f '"}});
-    Labels(20, Times, Regular,
-           {{Sx(tx[O] - RadiusOfSphere + 20), Sy(tz[O] - RadiusOfSphere - 5), 0, 0, "Ф''"},
-            {Sx(tx[O] - RadiusOfSphere + 5), Sy(ty[O] + RadiusOfSphere - 22), 0, 0, "Ф'"}});
+    v.Labels(19, Times, Italic, {{{PointX[O], PointZ[O]}, -24, -19, "O''"}});
+    h.Labels(19, Times, Italic, {{{PointX[O], PointY[O]}, -22, -19, "O'"}});
+    v.Labels(19, Times, Italic, {{{PointX[A], PointZ[A]}, -9, -21, "A''"}, {{PointX[F2], PointZ[F2]}, -50, 0, "f ''"}});
+    h.Labels(19, Times, Italic, {{{PointX[F2] - 15, PointY[O] - 23}, 0, 0, "f '"}});
+    v.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 20, PointZ[O] - RadiusOfSphere - 5}, 0, 0, "Ф''"}});
+    h.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 5, PointY[O] + RadiusOfSphere - 22}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -73,18 +71,18 @@ void Given() {
     const double u = 4.2;
     RadiusOfSphere = 20 * u;
     h.Set(O, 150, 343 + 30 * u);
-    tz[O] = 343 - 30 * u;
-    h.Set(F1, tx[O] + RadiusOfSphere + 5 * u, ty[O]);
-    tz[F1] = 343 - 5 * u;
-    h.Set(F2, tx[F1] + 2 * RadiusOfSphere, ty[F1]);
-    tz[F2] = tz[O] + 5 * u;
-    tx[A] = tx[O] + 5.55 * u;
-    tz[A] = tz[O] - RadiusOfSphere - 6 * u;
+    PointZ[O] = 343 - 30 * u;
+    h.Set(F1, PointX[O] + RadiusOfSphere + 5 * u, PointY[O]);
+    PointZ[F1] = 343 - 5 * u;
+    h.Set(F2, PointX[F1] + 2 * RadiusOfSphere, PointY[F1]);
+    PointZ[F2] = PointZ[O] + 5 * u;
+    PointX[A] = PointX[O] + 5.55 * u;
+    PointZ[A] = PointZ[O] - RadiusOfSphere - 6 * u;
     GivenSphereAndLineF();
     Select(LinkPen);
     Line(h.At(F1), v.At(F1));
-    Line(v.At(A), Dev(tx[A], tz[A] + 20));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, FloatScaled{3});
+    v.Line(v.Stored(A), Pt{PointX[A], PointZ[A] + 20});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, 3);
     LabelsOfSphereAndF();
     Text14_100Page1();
 }
@@ -92,38 +90,39 @@ void Given() {
 void ConcentricSphere() {
     RadiusRPlusD = 1.6 * RadiusOfSphere;
     const double alpha = Radians(65);
-    h.Set(L1, tx[O] - std::cos(alpha) * RadiusRPlusD, tz[O] - std::sin(alpha) * RadiusRPlusD);
-    h.Set(L2, tx[O] - std::cos(alpha) * (RadiusRPlusD + 30), tz[O] - std::sin(alpha) * (RadiusRPlusD + 30));
+    h.Set(L1, PointX[O] - std::cos(alpha) * RadiusRPlusD, PointZ[O] - std::sin(alpha) * RadiusRPlusD);
+    h.Set(L2, PointX[O] - std::cos(alpha) * (RadiusRPlusD + 30), PointZ[O] - std::sin(alpha) * (RadiusRPlusD + 30));
     Select(ThickPen(Teal));
     v.Circle(O, RadiusRPlusD);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(L1), h.At(L2), {Sx(tx[L2] - 50), h.Y(L2)}});
-    DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), 9 * ScaleY, 0, 2);
+    h.Path({h.Stored(L1), h.Stored(L2), Pt{PointX[L2] - 50, PointY[L2]}});
+    DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), h.Length(9), 0, 2);
     h.Labels(19, Times, Italic, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();
 }
 
 void LevelPlaneOfA() {
-    const Crossings levelACrossings = IntersectLineCircle({tx[O], tz[O]}, RadiusRPlusD, {0, tz[A]}, 0);
-    h.Set(H1, levelACrossings.a.x, tz[A]);
-    h.Set(H2, levelACrossings.b.x, tz[A]);
+    const Crossings levelACrossings = IntersectLineCircle({PointX[O], PointZ[O]}, RadiusRPlusD, {0, PointZ[A]}, 0);
+    h.Set(H1, levelACrossings.a.x, PointZ[A]);
+    h.Set(H2, levelACrossings.b.x, PointZ[A]);
     h.Line(ThickPen(Teal), H1, H2);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
 }
 
 void LevelCircle() {
-    RadiusOfLevelCircleA = tx[H2] - tx[O];
-    Line(LinkPen, h.At(H1), Dev(tx[H1], ty[O]));
+    RadiusOfLevelCircleA = PointX[H2] - PointX[O];
+    h.Line(LinkPen, h.Stored(H1), Pt{PointX[H1], PointY[O]});
     Select(ThickPen(Teal));
     h.Circle(O, RadiusOfLevelCircleA);
 }
 
 void PlanOfA() {
-    ty[A] = ty[O] - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA - (tx[A] - tx[O]) * (tx[A] - tx[O]));
-    Line(LinkPen, Dev(tx[A], tz[A] + 20), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, FloatScaled{3});
+    PointY[A] = PointY[O] - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA -
+                                        (PointX[A] - PointX[O]) * (PointX[A] - PointX[O]));
+    Line(LinkPen, v.At(Pt{PointX[A], PointZ[A] + 20}), h.At(A));
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, 3);
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
 }
 
@@ -131,11 +130,11 @@ void PerpendicularK() {
     FrontSlopeF = v.Slope(F1, F2);
     FrontSlopeK = -1 / FrontSlopeF;
     h.Set(N, PointAlong(v.Stored(A), FrontSlopeK, 265, LargerX));
-    h.Set(Foot, IntersectLines({tx[A], tz[A]}, FrontSlopeK, {tx[F2], tz[F2]}, FrontSlopeF));
-    RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    h.Set(Foot, IntersectLines({PointX[A], PointZ[A]}, FrontSlopeK, {PointX[F2], PointZ[F2]}, FrontSlopeF));
+    RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), h.Length(2));
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
     h.Labels(19, Times, Italic, {{Foot, -42, -40, "k''"}});
 }
 
@@ -144,27 +143,28 @@ void NewAxisX1() {
     h.Set(U2, PointAlong(v.Stored(F2), FrontSlopeK, 60, LargerX));
     Select(ThinPen(Black));
     h.Line(U1, U2);
-    Line(Dev(10, ty[O]), h.At(F1));
+    h.Line(Pt{10, PointY[O]}, h.Stored(F1));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1)}, FloatScaled{3});
-    Labels(20, Times, Regular, {{Sx(15), Sy(ty[O] + 3), 0, 0, "X"}, {h.X(U1), h.Y(U1), -23, -10, "X"}});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1)}, 3);
+    h.Labels(20, Times, Regular, {{{15, PointY[O] + 3}, 0, 0, "X"}, {{PointX[U1], PointY[U1]}, -23, -10, "X"}});
     h.Labels(15, Times, Regular, {{U1, -10, 0, "1"}});
 }
 
 void PointAOnPi4() {
-    h.Set(D, IntersectLines({tx[A], tz[A]}, FrontSlopeF, {tx[F2], tz[F2]}, FrontSlopeK));
-    h.Set(A4, PointAlong(h.Stored(D), FrontSlopeF, ty[O] - ty[A], SmallerX));
+    h.Set(D, IntersectLines({PointX[A], PointZ[A]}, FrontSlopeF, {PointX[F2], PointZ[F2]}, FrontSlopeK));
+    h.Set(A4, PointAlong(h.Stored(D), FrontSlopeF, PointY[O] - PointY[A], SmallerX));
     Line(LinkPen, v.At(A), h.At(A4));
     Select(ThickPen(Green));
     h.Line(D, A4);
-    Line(Dev(tx[A], ty[O]), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A), h.At(A4)}, FloatScaled{3});
+    h.Line(Pt{PointX[A], PointY[O]}, h.Stored(A));
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A), h.At(A4)}, 3);
     LabelBar(h.At(A4), -20, -4, -12);
     h.Labels(19, Times, Italic, {{A4, -20, -12, "A'"}});
 }
 
 void SectionMFront() {
-    const Crossings pointsM1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfSphere, {tx[A], tz[A]}, FrontSlopeK);
+    const Crossings pointsM1And2 = IntersectLineCircle({PointX[O], PointZ[O]}, RadiusOfSphere, {PointX[A], PointZ[A]},
+                                                       FrontSlopeK);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     Line(ThickPen(White), v.At(A), h.At(N));
@@ -172,18 +172,18 @@ void SectionMFront() {
     Line(v.At(A), h.At(M1));
     h.Line(M2, N);
     h.Line(DashedPen(Blue), M1, M2);
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
     h.Labels(19, Times, Italic, {{M1, -12, 23, "m''"}});
 }
 
 void SectionMOnPi4() {
-    h.Set(O4, IntersectLines({tx[O], tz[O]}, FrontSlopeF, {tx[F2], tz[F2]}, FrontSlopeK));
-    RadiusOfM = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
-    const Crossings pointsT1And2 = PointsAlong({tx[O4], ty[O4]}, FrontSlopeK, RadiusOfM);
+    h.Set(O4, IntersectLines({PointX[O], PointZ[O]}, FrontSlopeF, {PointX[F2], PointZ[F2]}, FrontSlopeK));
+    RadiusOfM = 0.5 * std::hypot(PointX[M2] - PointX[M1], PointY[M2] - PointY[M1]);
+    const Crossings pointsT1And2 = PointsAlong({PointX[O4], PointY[O4]}, FrontSlopeK, RadiusOfM);
     h.Set(T1, pointsT1And2.a);
     h.Set(T2, pointsT1And2.b);
-    h.Set(C, IntersectLines({tx[O], tz[O]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK));
-    RightAngleSign(CornersOnRoots(h.At(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    h.Set(C, IntersectLines({PointX[O], PointZ[O]}, FrontSlopeF, {PointX[A], PointZ[A]}, FrontSlopeK));
+    RightAngleSign(CornersOnRoots(h.At(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}), h.Length(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
     Select(LinkPen);
@@ -193,47 +193,47 @@ void SectionMOnPi4() {
     Select(ThickPen(DarkBlue));
     h.Circle(O4, RadiusOfM);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(O4)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(O4)}, 3);
     h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
 void TangentOnPi4() {
-    h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], RadiusOfM, RadiusOfM, tx[A4], ty[A4]).b);
-    h.Set(P14, IntersectLines({tx[A4], ty[A4]}, h.Slope(A4, K4), {tx[F2], tz[F2]}, FrontSlopeK));
+    h.Set(K4, EllipseTangentsFromPoint(PointX[O4], PointY[O4], RadiusOfM, RadiusOfM, PointX[A4], PointY[A4]).b);
+    h.Set(P14, IntersectLines({PointX[A4], PointY[A4]}, h.Slope(A4, K4), {PointX[F2], PointZ[F2]}, FrontSlopeK));
     h.Line(ThickPen(DarkBlue), A4, P14);
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
     LabelBar(h.At(P14), 8, 19, -12);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, 3);
     h.Labels(19, Times, Italic, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
     h.Labels(16, Times, Regular, {{P14, 8, -12, "1'"}});
 }
 
 void PointOne() {
-    const Pt k1Front = IntersectLines({tx[P14], ty[P14]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK);
-    h.Set(K1, k1Front.x, ty[O]);
-    tz[K1] = k1Front.y;
+    const Pt k1Front = IntersectLines({PointX[P14], PointY[P14]}, FrontSlopeF, {PointX[A], PointZ[A]}, FrontSlopeK);
+    h.Set(K1, k1Front.x, PointY[O]);
+    PointZ[K1] = k1Front.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, 3);
     v.Labels(16, Times, Regular, {{K1, 9, -5, "1''"}});
     h.Labels(16, Times, Regular, {{K1, 6, -18, "1'"}});
 }
 
 void LineKPlan() {
-    h.Set(E, 1.5 * tx[K1] - 0.5 * tx[A], 1.5 * ty[O] - 0.5 * ty[A]);
+    h.Set(E, 1.5 * PointX[K1] - 0.5 * PointX[A], 1.5 * PointY[O] - 0.5 * PointY[A]);
     h.Line(ThickPen(DarkBlue), A, E);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(K1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(K1)}, 3);
     h.Labels(19, Times, Italic, {{E, 10, -12, "k'"}});
 }
 
 void PointK() {
-    const Pt pointK = IntersectLines({tx[K4], ty[K4]}, FrontSlopeF, {tx[A], tz[A]}, FrontSlopeK);
-    tx[K] = pointK.x;
-    tz[K] = pointK.y;
-    PlanSlopeK = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
-    ty[K] = (tx[K] - tx[A]) * PlanSlopeK + ty[A];
+    const Pt pointK = IntersectLines({PointX[K4], PointY[K4]}, FrontSlopeF, {PointX[A], PointZ[A]}, FrontSlopeK);
+    PointX[K] = pointK.x;
+    PointZ[K] = pointK.y;
+    PlanSlopeK = (PointY[A] - PointY[O]) / (PointX[A] - PointX[K1]);
+    PointY[K] = (PointX[K] - PointX[A]) * PlanSlopeK + PointY[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, 3);
     v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
     h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
 }
@@ -249,7 +249,7 @@ void Answer() {
     Line(h.At(F1), v.At(F1));
     Line(v.At(A), h.At(A));
     Line(h.At(K), v.At(K));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, 3);
     LabelsOfSphereAndF();
     Labels(19, Times, Italic,
            {{h.X(A), h.Y(A), -17, 2, "A'"},
@@ -351,3 +351,5 @@ void Text14_100Page1() { PrintPage(Page1); }
 
 // The plan: A from the sphere of radius R + d, k from the view on П4.
 void Text14_100Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_100() { return {PointX, PointY, PointZ}; }

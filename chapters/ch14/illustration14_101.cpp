@@ -5,8 +5,8 @@
 // through the midpoint 4 of BL perpendicular to BL meets the edge SA in E,
 // so that EB = EL; the section through A1 is parallel to EBL.  Steps 11 and
 // 19 clear the screen and keep only what the next stage needs.  The point
-// table is in design units: x in tx, the horizontal projection's y in ty,
-// the frontal one's in tz; points of a single view keep their y in ty.
+// table is in design units: x in PointX, the horizontal projection's y in PointY,
+// the frontal one's in PointZ; points of a single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -16,13 +16,14 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views (H has its frontal projection on h'').
 enum { A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1 };
 // Points of one view.
-enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e };
+enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double Rho;
 // The slopes of lines, each in the view its name says:
@@ -52,17 +53,17 @@ void Given() {
     SetCaption("    14.101  Сечение  пирамиды  -  равнобедренный  треугольник");
     const double u = 3.6;
     h.Set(A, 50, 250 + 38 * u);
-    tz[A] = 250;
-    h.Set(B, tx[A] + 23 * u, ty[A] - 25 * u);
-    tz[B] = 250;
-    h.Set(C, tx[B] + 30 * u, ty[B] + 15 * u);
-    tz[C] = 250;
-    h.Set(S, tx[C] + 25 * u, ty[A] + 45 * u);
-    tz[S] = 250 - 65 * u;
-    tx[A1] = 0.45 * tx[A] + 0.55 * tx[S];
-    tz[A1] = 0.45 * tz[A] + 0.55 * tz[S];
+    PointZ[A] = 250;
+    h.Set(B, PointX[A] + 23 * u, PointY[A] - 25 * u);
+    PointZ[B] = 250;
+    h.Set(C, PointX[B] + 30 * u, PointY[B] + 15 * u);
+    PointZ[C] = 250;
+    h.Set(S, PointX[C] + 25 * u, PointY[A] + 45 * u);
+    PointZ[S] = 250 - 65 * u;
+    PointX[A1] = 0.45 * PointX[A] + 0.55 * PointX[S];
+    PointZ[A1] = 0.45 * PointZ[A] + 0.55 * PointZ[S];
     DrawPyramid();
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic,
              {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -23, -21, "A''"}});
@@ -73,18 +74,18 @@ void Given() {
 
 void FrontalAt30() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(F, tx[B] + 330 * cos30, ty[B]);
-    tz[F] = 250 - 330 * sin30;
-    h.Set(P1, tx[B] + 205, tz[B]);
-    h.Set(P2, tx[B] + 205 * cos30, tz[B] - 205 * sin30);
+    h.Set(F, PointX[B] + 330 * cos30, PointY[B]);
+    PointZ[F] = 250 - 330 * sin30;
+    h.Set(P1, PointX[B] + 205, PointZ[B]);
+    h.Set(P2, PointX[B] + 205 * cos30, PointZ[B] - 205 * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(Dev(tx[C], 250), Dev(tx[F] + 20, 250));
-    DrawArc(CurveBox::AboutDevice({v.X(B), v.Y(B)}, Sx(205), Sy(205)), {h.X(P1), h.Y(P1)}, {h.X(P2), h.Y(P2)});
-    DrawArrowHead(h.X(P1), h.Y(P1), 200.0, 9 * ScaleY, 0, 2);
-    const double k = Slope(tx[B], tz[B], tx[P2], ty[P2]);
-    DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, 9 * ScaleY, 1, 2);
-    DegreeSign(tx[P2] + 50, ty[P2] + 45, 3, ThinPen(Black));
+    h.Line(Pt{PointX[C], 250}, Pt{PointX[F] + 20, 250});
+    v.Arc(v.Stored(B), 205, 205, h.Stored(P1), h.Stored(P2));
+    DrawArrowHead(h.X(P1), h.Y(P1), 200.0, h.Length(9), 0, 2);
+    const double k = Slope(PointX[B], PointZ[B], PointX[P2], PointY[P2]);
+    DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, h.Length(9), 1, 2);
+    DegreeSign(PointX[P2] + 50, PointY[P2] + 45, 3, ThinPen(Black));
     Select(ThickPen(Teal));
     v.Line(B, F);
     h.Line(B, F);
@@ -97,14 +98,14 @@ void FrontalAt30() {
 }
 
 void HorizontalOfFaceFront() {
-    h.Set(K1, 0.32 * tx[B] + 0.68 * tx[S], 0.32 * ty[B] + 0.68 * ty[S]);
-    tz[K1] = 0.32 * tz[B] + 0.68 * tz[S];
-    h.Set(K2, 0.32 * tx[C] + 0.68 * tx[S], 0.32 * ty[C] + 0.68 * ty[S]);
-    tz[K2] = tz[K1];
-    tx[H] = tx[K2] + 50;
-    tz[H] = tz[K1];
+    h.Set(K1, 0.32 * PointX[B] + 0.68 * PointX[S], 0.32 * PointY[B] + 0.68 * PointY[S]);
+    PointZ[K1] = 0.32 * PointZ[B] + 0.68 * PointZ[S];
+    h.Set(K2, 0.32 * PointX[C] + 0.68 * PointX[S], 0.32 * PointY[C] + 0.68 * PointY[S]);
+    PointZ[K2] = PointZ[K1];
+    PointX[H] = PointX[K2] + 50;
+    PointZ[H] = PointZ[K1];
     Line(ThickPen(Purple), v.At(K1), v.At(H));
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, 3);
     v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
     v.Labels(16, Times, Regular, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
 }
@@ -115,43 +116,43 @@ void PointsOneTwoPlan() {
     Line(v.At(K2), h.At(K2));
     LeaderShelf(h.At(K2), 20, -20, 35, -20);
     Select(ThinPen(DarkBlue));
-    v.Dots({K1, K2}, FloatScaled{3});
-    h.Dots({K1, K2}, FloatScaled{3});
+    v.Dots({K1, K2}, 3);
+    h.Dots({K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -10, 3, "1'"}, {K2, 25, -37, "2'"}});
 }
 
 void HorizontalOfFacePlan() {
     PlanSlopeH = h.Slope(K1, K2);
-    ty[H] = ty[K1] + PlanSlopeH * (tx[H] - tx[K1]);
+    PointY[H] = PointY[K1] + PlanSlopeH * (PointX[H] - PointX[K1]);
     h.Line(ThickPen(Purple), K1, H);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
 }
 
 void PointThreeFront() {
     FrontSlopeF0 = v.Slope(B, F);
-    tx[P3] = tx[F] + (tz[K1] - tz[F]) / FrontSlopeF0;
-    tz[P3] = tz[K1];
+    PointX[P3] = PointX[F] + (PointZ[K1] - PointZ[F]) / FrontSlopeF0;
+    PointZ[P3] = PointZ[K1];
     v.Line(ThickPen(Purple), H, P3);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, 3);
     v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
 }
 
 void PointThreePlan() {
-    ty[P3] = ty[B];
+    PointY[P3] = PointY[B];
     Line(LinkPen, v.At(P3), h.At(P3));
     Select(ThinPen(DarkBlue));
-    v.Dots({P3}, FloatScaled{3});
-    h.Dots({P3}, FloatScaled{3});
+    v.Dots({P3}, 3);
+    h.Dots({P3}, 3);
     h.Labels(16, Times, Regular, {{P3, 6, -19, "3'"}});
 }
 
 void PointThreeTurned() {
-    Rho = tx[P3] - tx[B];
-    h.Set(P3bar, IntersectLineCircle({tx[B], ty[B]}, Rho, {tx[K1], ty[K1]}, PlanSlopeH).b);
+    Rho = PointX[P3] - PointX[B];
+    h.Set(P3bar, IntersectLineCircle({PointX[B], PointY[B]}, Rho, {PointX[K1], PointY[K1]}, PlanSlopeH).b);
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, FloatScaled{3});
+    h.Arc(h.Stored(B), Rho, Rho, h.Stored(P3bar), h.Stored(P3));
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, 3);
     LabelBar(h.At(P3bar), 13, 24, -11);
     h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
 }
@@ -163,24 +164,24 @@ void PointLPlan() {
     h.Line(ThickPen(Teal), B, P3bar);
     LeaderShelf(h.At(L), 20, -25, 35, -25);
     Select(ThinPen(DarkBlue));
-    h.Dots({L, B}, FloatScaled{3});
-    v.Dots({B}, FloatScaled{3});
-    h.Dots({P3bar}, FloatScaled{3});
+    h.Dots({L, B}, 3);
+    v.Dots({B}, 3);
+    h.Dots({P3bar}, 3);
     h.Labels(19, Times, Italic, {{L, 25, -44, "L'"}});
 }
 
 void PointLFront() {
-    tz[L] = 16 + (tx[L] - 330.8) * -2.6;
+    PointZ[L] = 16 + (PointX[L] - 330.8) * -2.6;
     Line(LinkPen, h.At(L), v.At(L));
     Select(ThinPen(DarkBlue));
-    h.Dots({L}, FloatScaled{3});
-    v.Dots({L}, FloatScaled{3});
+    h.Dots({L}, 3);
+    v.Dots({L}, 3);
     v.Labels(19, Times, Italic, {{L, -21, -10, "L''"}});
 }
 
 void SegmentBL() {
     v.Line(ThickPen(Teal), B, L);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {B, L}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {B, L}, 3);
 }
 
 // What the second and third stages keep: the pyramid, BL with its marks
@@ -201,11 +202,11 @@ void Restage(bool withE) {
     v.Line(B, S);
     h.Line(A, C);
     Select(ThinPen(DarkBlue));
-    v.Dots({A1, B, L}, FloatScaled{3});
-    h.Dots({B, L}, FloatScaled{3});
+    v.Dots({A1, B, L}, 3);
+    h.Dots({B, L}, 3);
     if (withE) {
-        h.Dots({E}, FloatScaled{3});
-        v.Dots({E}, FloatScaled{3});
+        h.Dots({E}, 3);
+        v.Dots({E}, 3);
     }
     v.Labels(19, Times, Italic,
              {{S, -23, -11, "S''"},
@@ -228,17 +229,17 @@ void Restage(bool withE) {
 void SecondStage() { Restage(false); }
 
 void MidpointFour() {
-    h.Set(M4, (tx[B] + tx[L]) / 2, (ty[B] + ty[L]) / 2);
-    tz[M4] = (tz[B] + tz[L]) / 2;
-    h.Set(T1, 0.3 * tx[B] + 0.7 * tx[M4], 0.3 * tz[B] + 0.7 * tz[M4]);
-    h.Set(T2, (tx[M4] + tx[L]) / 2, (tz[M4] + tz[L]) / 2);
+    h.Set(M4, (PointX[B] + PointX[L]) / 2, (PointY[B] + PointY[L]) / 2);
+    PointZ[M4] = (PointZ[B] + PointZ[L]) / 2;
+    h.Set(T1, 0.3 * PointX[B] + 0.7 * PointX[M4], 0.3 * PointZ[B] + 0.7 * PointZ[M4]);
+    h.Set(T2, (PointX[M4] + PointX[L]) / 2, (PointZ[M4] + PointZ[L]) / 2);
     Select(ThinPen(Black));
     Tick(h.At(T1), -6, -2, 6, 2);
     Tick(h.At(T2), -6, -2, 6, 2);
     Line(LinkPen, h.At(M4), v.At(M4));
     Select(ThinPen(Red));
-    v.Dots({M4}, FloatScaled{3});
-    h.Dots({M4}, FloatScaled{3});
+    v.Dots({M4}, 3);
+    h.Dots({M4}, 3);
     v.Labels(16, Times, Regular, {{M4, 8, -6, "4''"}});
     h.Labels(16, Times, Regular, {{M4, 8, -11, "4'"}});
 }
@@ -247,39 +248,40 @@ void PlaneThroughFour() {
     FrontSlopeBL = v.Slope(B, L);
     h.Set(H1e, PointAlong(h.Stored(M4), -1 / PlanSlopeB3, 140, SmallerX));
     h.Set(F1e, PointAlong(v.Stored(M4), -1 / FrontSlopeBL, 130, SmallerX));
-    RightAngleSign(CornersOnRoots(h.At(M4), PlanSlopeB3, -1 / PlanSlopeB3, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(M4), PlanSlopeB3, -1 / PlanSlopeB3, 7, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
+    RightAngleSign(CornersOnRoots(v.At(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}),
+                   v.Length(2));
     Select(ThickPen(Red));
     h.Line(M4, H1e);
-    Line(v.At(M4), Dev(tx[H1e] - 20, tz[M4]));
+    v.Line(v.Stored(M4), Pt{PointX[H1e] - 20, PointZ[M4]});
     Select(ThickPen(Olive));
     Line(v.At(M4), h.At(F1e));
-    Line(h.At(M4), Dev(tx[F1e] - 18, ty[M4]));
+    h.Line(h.Stored(M4), Pt{PointX[F1e] - 18, PointY[M4]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    v.Dots({M4}, FloatScaled{3});
-    h.Dots({M4}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{h.X(F1e), h.Y(F1e), -20, -12, "f ''"},
-            {Sx(tx[F1e] - 17), Sy(ty[M4] + 3), 0, 0, "f '"},
-            {Sx(tx[H1e] - 45), Sy(tz[M4] - 12), 0, 0, "h''"},
-            {h.X(H1e), h.Y(H1e), -23, -10, "h'"}});
-    Labels(15, Times, Regular,
-           {{h.X(F1e), h.Y(F1e), -13, -2, "1"},
-            {Sx(tx[F1e] - 10), Sy(ty[M4] + 13), 0, 0, "1"},
-            {Sx(tx[H1e] - 35), Sy(tz[M4] - 2), 0, 0, "1"},
-            {h.X(H1e), h.Y(H1e), -13, 0, "1"}});
+    v.Dots({M4}, 3);
+    h.Dots({M4}, 3);
+    h.Labels(19, Times, Italic,
+             {{{PointX[F1e], PointY[F1e]}, -20, -12, "f ''"}, {{PointX[F1e] - 17, PointY[M4] + 3}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[H1e] - 45, PointZ[M4] - 12}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{PointX[H1e], PointY[H1e]}, -23, -10, "h'"}});
+    h.Labels(15, Times, Regular,
+             {{{PointX[F1e], PointY[F1e]}, -13, -2, "1"}, {{PointX[F1e] - 10, PointY[M4] + 13}, 0, 0, "1"}});
+    v.Labels(15, Times, Regular, {{{PointX[H1e] - 35, PointZ[M4] - 2}, 0, 0, "1"}});
+    h.Labels(15, Times, Regular, {{{PointX[H1e], PointY[H1e]}, -13, 0, "1"}});
 }
 
 void PointsFiveSixFront() {
     FrontSlopeSA = v.Slope(S, A);
-    const Pt k5Front = IntersectLines({tx[S], tz[S]}, FrontSlopeSA, {tx[M4], tz[M4]}, -1 / FrontSlopeBL);
-    h.Set(K5, k5Front.x, ty[M4]);
-    tz[K5] = k5Front.y;
-    tx[K6] = tx[S] + (tz[M4] - 16) / FrontSlopeSA;
-    tz[K6] = tz[M4];
-    ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / PlanSlopeB3;
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, FloatScaled{3});
+    const Pt k5Front = IntersectLines({PointX[S], PointZ[S]}, FrontSlopeSA, {PointX[M4], PointZ[M4]},
+                                      -1 / FrontSlopeBL);
+    h.Set(K5, k5Front.x, PointY[M4]);
+    PointZ[K5] = k5Front.y;
+    PointX[K6] = PointX[S] + (PointZ[M4] - 16) / FrontSlopeSA;
+    PointZ[K6] = PointZ[M4];
+    PointY[K6] = PointY[M4] - (PointX[K6] - PointX[M4]) / PlanSlopeB3;
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, 3);
     v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
@@ -288,10 +290,10 @@ void PointsFiveSixPlan() {
     Line(v.At(K5), h.At(K5));
     Line(v.At(K6), h.At(K6));
     Select(ThinPen(DarkBlue));
-    v.Dots({K5}, FloatScaled{3});
-    h.Dots({K5}, FloatScaled{3});
-    v.Dots({K6}, FloatScaled{3});
-    h.Dots({K6}, FloatScaled{3});
+    v.Dots({K5}, 3);
+    h.Dots({K5}, 3);
+    v.Dots({K6}, 3);
+    h.Dots({K6}, 3);
     h.Labels(16, Times, Regular, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
 }
 
@@ -299,18 +301,18 @@ void PointEPlan() {
     PlanSlopeSA = h.Slope(S, A);
     PlanSlope56 = h.Slope(K5, K6);
     h.Meet(E, S, PlanSlopeSA, K5, PlanSlope56);
-    tz[E] = 16 + (tx[E] - 330.8) * FrontSlopeSA;
+    PointZ[E] = 16 + (PointX[E] - 330.8) * FrontSlopeSA;
     LeaderShelf(h.At(E), 15, 40, 35, 40);
     h.Line(ThickPen(DarkGreen), K5, K6);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {E}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {E}, 3);
     h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
 }
 
 void PointEFront() {
     Line(LinkPen, h.At(E), v.At(E));
     Select(ThinPen(DarkBlue));
-    h.Dots({E}, FloatScaled{3});
-    v.Dots({E}, FloatScaled{3});
+    h.Dots({E}, 3);
+    v.Dots({E}, 3);
     v.Labels(19, Times, Italic, {{E, -10, -22, "E''"}});
 }
 
@@ -321,32 +323,32 @@ void TriangleEBL() {
     h.Line(E, B);
     h.Line(E, L);
     Select(ThinPen(DarkBlue));
-    h.Dots({E}, FloatScaled{3});
-    v.Dots({E, B, L}, FloatScaled{3});
-    h.Dots({B, L}, FloatScaled{3});
+    h.Dots({E}, 3);
+    v.Dots({E, B, L}, 3);
+    h.Dots({B, L}, 3);
 }
 
 void ThirdStage() { Restage(true); }
 
 void PointA1() {
-    ty[A1] = 548.8 + (tx[A1] - 330.8) * PlanSlopeSA;
+    PointY[A1] = 548.8 + (PointX[A1] - 330.8) * PlanSlopeSA;
     Line(LinkPen, v.At(A1), h.At(A1));
     Select(ThinPen(DarkBlue));
-    h.Dots({A1}, FloatScaled{3});
-    v.Dots({A1}, FloatScaled{3});
+    h.Dots({A1}, 3);
+    v.Dots({A1}, 3);
     h.Labels(19, Times, Italic, {{A1, -10, 4, "A'"}});
     h.Labels(14, Times, Regular, {{A1, 0, 13, "1"}});
 }
 
 void PointsB1C1() {
-    const Pt pointB1 = IntersectLines({tx[S], tz[S]}, v.Slope(S, B), {tx[A1], tz[A1]}, v.Slope(E, B));
-    tx[B1] = pointB1.x;
-    tz[B1] = pointB1.y;
-    ty[B1] = ty[S] + h.Slope(S, B) * (tx[B1] - tx[S]);
-    const Pt pointC1 = IntersectLines({tx[S], tz[S]}, v.Slope(S, C), {tx[A1], tz[A1]}, v.Slope(E, L));
-    tx[C1] = pointC1.x;
-    tz[C1] = pointC1.y;
-    ty[C1] = ty[S] + h.Slope(S, C) * (tx[C1] - tx[S]);
+    const Pt pointB1 = IntersectLines({PointX[S], PointZ[S]}, v.Slope(S, B), {PointX[A1], PointZ[A1]}, v.Slope(E, B));
+    PointX[B1] = pointB1.x;
+    PointZ[B1] = pointB1.y;
+    PointY[B1] = PointY[S] + h.Slope(S, B) * (PointX[B1] - PointX[S]);
+    const Pt pointC1 = IntersectLines({PointX[S], PointZ[S]}, v.Slope(S, C), {PointX[A1], PointZ[A1]}, v.Slope(E, L));
+    PointX[C1] = pointC1.x;
+    PointZ[C1] = pointC1.y;
+    PointY[C1] = PointY[S] + h.Slope(S, C) * (PointX[C1] - PointX[S]);
     Line(ThinPen(White), v.At(A1), h.At(A1));
     Select(DashedPen(Blue));
     v.Line(A1, B1);
@@ -357,11 +359,11 @@ void PointsB1C1() {
     v.Line(A1, C1);
     h.Line(B1, C1);
     Select(ThinPen(DarkBlue));
-    h.Dots({A1}, FloatScaled{3});
-    v.Dots({A1, B1}, FloatScaled{3});
-    h.Dots({B1}, FloatScaled{3});
-    v.Dots({C1}, FloatScaled{3});
-    h.Dots({C1}, FloatScaled{3});
+    h.Dots({A1}, 3);
+    v.Dots({A1, B1}, 3);
+    h.Dots({B1}, 3);
+    v.Dots({C1}, 3);
+    h.Dots({C1}, 3);
     v.Labels(19, Times, Italic, {{B1, -25, -9, "B''"}, {C1, 10, -12, "C''"}});
     h.Labels(19, Times, Italic, {{B1, -23, -7, "B'"}, {C1, 10, -10, "C'"}});
     v.Labels(14, Times, Regular, {{C1, 21, -3, "1"}, {B1, -15, 0, "1"}});
@@ -373,8 +375,8 @@ void Section() {
     POINT faces[6];
     const int corners[] = {A1, B1, C1};
     for (int k = 0; k < 3; ++k) {
-        faces[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
-        faces[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
+        faces[k] = v.PixelPoint(v.Stored(corners[k]));
+        faces[3 + k] = h.PixelPoint(h.Stored(corners[k]));
     }
     Select(ThinPen(White));
     Select(LavenderBrush);
@@ -395,14 +397,14 @@ void Section() {
     v.Line(E, L);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    h.Dots({A1}, FloatScaled{3});
-    v.Dots({A1, B1}, FloatScaled{3});
-    h.Dots({B1}, FloatScaled{3});
-    v.Dots({C1}, FloatScaled{3});
-    h.Dots({C1, B}, FloatScaled{3});
-    v.Dots({B, L}, FloatScaled{3});
-    h.Dots({L, E}, FloatScaled{3});
-    v.Dots({E}, FloatScaled{3});
+    h.Dots({A1}, 3);
+    v.Dots({A1, B1}, 3);
+    h.Dots({B1}, 3);
+    v.Dots({C1}, 3);
+    h.Dots({C1, B}, 3);
+    v.Dots({B, L}, 3);
+    h.Dots({L, E}, 3);
+    v.Dots({E}, 3);
 }
 
 const StepRoutine Steps[] = {Given,
@@ -515,3 +517,5 @@ void Text14_101Page1() { PrintPage(Page1); }
 // The idea: BL at 30 degrees in the face BSC, the apex E on SA from the
 // plane through BL's midpoint perpendicular to it.
 void Text14_101Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_101() { return {PointX, PointY, PointZ}; }

@@ -5,9 +5,9 @@
 // from the cone's circles at the chords' midpoints, and the section whose
 // minor axis is a/2.  A cone with its apex K on k and base angle α then
 // gives the horizontal h through k's point T tangent to its base; Σ(k, h)
-// is the plane sought.  The point table is in design units: x in tx, the
-// horizontal projection's y in ty, the frontal one's in tz; points of a
-// single view keep their y in ty.
+// is the plane sought.  The point table is in design units: x in PointX, the
+// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
+// single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -18,15 +18,16 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { T, J, O, S, K, Z, H };
 // Points of the frontal view.
 enum { D1 = 10, D2, P, Lead, L1, L2, L3, U1, U2, U3, M0, M1, M2, M3, Tk1, Tk2, G0, G1, G2, G3, W, Q, Q1, Q2, N, N1 };
 // Points of the horizontal view.
-enum { Kend = 40, B0, B1, B2, B3, E80, E30, Hend };
+enum { Kend = 40, B0, B1, B2, B3, E80, E30, Hend, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double R;
 double A;                    // the major axis of every section
@@ -44,106 +45,107 @@ void Given() {
     const double u = 5.8;
     R = 21 * u;
     h.Set(T, 40, 255 + 2.4 * R);
-    tz[T] = 255;
-    h.Set(J, 40 + 25 * u, ty[T] - 20 * u);
-    tz[J] = 255 - 22 * u;
-    h.Set(Kend, 0.75 * tx[J] + 0.25 * tx[T], 0.75 * ty[J] + 0.25 * ty[T]);
+    PointZ[T] = 255;
+    h.Set(J, 40 + 25 * u, PointY[T] - 20 * u);
+    PointZ[J] = 255 - 22 * u;
+    h.Set(Kend, 0.75 * PointX[J] + 0.25 * PointX[T], 0.75 * PointY[J] + 0.25 * PointY[T]);
     h.Set(O, 40 + 20 * u + R, 255 + R + 3 * u);
-    tz[O] = 255;
-    tx[S] = tx[O];
-    tz[S] = 255 - 2 * R;
-    h.Set(D1, tx[O] - R, 255);
-    h.Set(D2, tx[O] + R, 255);
+    PointZ[O] = 255;
+    PointX[S] = PointX[O];
+    PointZ[S] = 255 - 2 * R;
+    h.Set(D1, PointX[O] - R, 255);
+    h.Set(D2, PointX[O] + R, 255);
     Select(ThickPen(DarkBlue));
     v.Line(T, J);
     h.Line(T, Kend);
     Path({h.At(D1), h.At(D2), v.At(S), h.At(D1)});
     h.Circle(O, R);
     Select(CentreLine);
-    Line(Dev(AxisX, tz[S] - 5), Dev(AxisX, CentreY + R + 5));
-    Line(Dev(151, CentreY), Dev(404.6, CentreY));
+    Line(v.At(Pt{AxisX, PointZ[S] - 5}), h.At(Pt{AxisX, CentreY + R + 5}));
+    h.Line(Pt{151, CentreY}, Pt{404.6, CentreY});
     Line(LinkPen, v.At(T), h.At(T));
     Select(ThinPen(DarkBlue));
-    v.Dots({T}, FloatScaled{3});
-    h.Dots({T}, FloatScaled{3});
+    v.Dots({T}, 3);
+    h.Dots({T}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
-    Labels(19, Times, Italic, {{Sx(tx[Kend] - 10), Sy(ty[J] + 12), 0, 0, "k'"}});
-    Labels(20, Times, Regular, {{v.X(S), v.Y(S), -55, 40, "Ф''"}, {Sx(tx[O] + R - 27), Sy(CentreY + 80), 0, 0, "Ф'"}});
+    h.Labels(19, Times, Italic, {{{PointX[Kend] - 10, PointY[J] + 12}, 0, 0, "k'"}});
+    v.Labels(20, Times, Regular, {{{PointX[S], PointZ[S]}, -55, 40, "Ф''"}});
+    h.Labels(20, Times, Regular, {{{PointX[O] + R - 27, CentreY + 80}, 0, 0, "Ф'"}});
     Text14_102Page1();
 }
 
 void FirstSectionAxisA() {
-    h.Set(P, IntersectLines({tx[D1], ty[D1]}, -0.5, {tx[S], tz[S]}, 2));
-    A = std::hypot(tx[P] - tx[D1], ty[P] - ty[D1]);
-    h.Set(Lead, 0.28 * tx[D1] + 0.72 * tx[P], 0.28 * ty[D1] + 0.72 * ty[P]);
+    h.Set(P, IntersectLines({PointX[D1], PointY[D1]}, -0.5, {PointX[S], PointZ[S]}, 2));
+    A = std::hypot(PointX[P] - PointX[D1], PointY[P] - PointY[D1]);
+    h.Set(Lead, 0.28 * PointX[D1] + 0.72 * PointX[P], 0.28 * PointY[D1] + 0.72 * PointY[P]);
     Select(ThinPen(Black));
-    Path({h.At(Lead), Dev(tx[P] + 50, ty[Lead] + 23), Dev(tx[P] + 67, ty[Lead] + 23)});
+    h.Path({h.Stored(Lead), Pt{PointX[P] + 50, PointY[Lead] + 23}, Pt{PointX[P] + 67, PointY[Lead] + 23}});
     h.Line(ThickPen(DarkBlue), D1, P);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, FloatScaled{2});
-    Labels(19, Times, Italic, {{Sx(tx[P] + 53), Sy(ty[Lead] + 4), 0, 0, "a"}});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, 2);
+    h.Labels(19, Times, Italic, {{{PointX[P] + 53, PointY[Lead] + 4}, 0, 0, "a"}});
     Text14_102Page2();
 }
 
 void ParallelSectionsOfAxisA() {
     const double t[] = {0.025, 0.025 * 2.4, 0.025 * 5};
     for (int i = 0; i < 3; ++i) {
-        h.Set(L1 + i, tx[D1] + t[i] * (tx[S] - tx[D1]), ty[D1] + t[i] * (tz[S] - ty[D1]));
-        h.Set(U1 + i, IntersectLineCircle({tx[L1 + i], ty[L1 + i]}, A, {tx[S], tz[S]}, 2).a);
+        h.Set(L1 + i, PointX[D1] + t[i] * (PointX[S] - PointX[D1]), PointY[D1] + t[i] * (PointZ[S] - PointY[D1]));
+        h.Set(U1 + i, IntersectLineCircle({PointX[L1 + i], PointY[L1 + i]}, A, {PointX[S], PointZ[S]}, 2).a);
     }
     Select(ThickPen(DarkBlue));
     for (int i = 0; i < 3; ++i) h.Line(L1 + i, U1 + i);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {U1, L1, U2, L2, U3, L3}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {U1, L1, U2, L2, U3, L3}, 2);
 }
 
 void ChordMidpoints() {
-    h.Set(M0, (tx[D1] + tx[P]) / 2, (ty[D1] + ty[P]) / 2);
-    for (int i = 0; i < 3; ++i) h.Set(M1 + i, (tx[L1 + i] + tx[U1 + i]) / 2, (ty[L1 + i] + ty[U1 + i]) / 2);
-    h.Set(Tk1, (tx[D1] + tx[M0]) / 2, (ty[D1] + ty[M0]) / 2);
-    h.Set(Tk2, 0.65 * tx[P] + 0.35 * tx[M0], 0.65 * ty[P] + 0.35 * ty[M0]);
+    h.Set(M0, (PointX[D1] + PointX[P]) / 2, (PointY[D1] + PointY[P]) / 2);
+    for (int i = 0; i < 3; ++i)
+        h.Set(M1 + i, (PointX[L1 + i] + PointX[U1 + i]) / 2, (PointY[L1 + i] + PointY[U1 + i]) / 2);
+    h.Set(Tk1, (PointX[D1] + PointX[M0]) / 2, (PointY[D1] + PointY[M0]) / 2);
+    h.Set(Tk2, 0.65 * PointX[P] + 0.35 * PointX[M0], 0.65 * PointY[P] + 0.35 * PointY[M0]);
     Select(ThinPen(Black));
     Tick(h.At(Tk1), -5, -3, 5, 3);
     Tick(h.At(Tk2), -5, -3, 5, 3);
-    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3}, 2);
 }
 
 void HalfAxisBand() {
     const double top = CentreY - A / 4, bottom = CentreY + A / 4;
     Select(ThickPen(Teal));
-    Line(Dev(161, top), Dev(449.6, top));
-    Line(Dev(161, bottom), Dev(449.6, bottom));
+    h.Line(Pt{161, top}, Pt{449.6, top});
+    h.Line(Pt{161, bottom}, Pt{449.6, bottom});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(Dev(444.6, top), Dev(444.6, bottom));
-    DrawArrowHead(Sx(444.6), Sy(top), 200.0, 8 * ScaleY, 1, 2);
-    DrawArrowHead(Sx(444.6), Sy(bottom), 200.0, 8 * ScaleY, 0, 2);
-    SelectFont(900, Trunc(19 * ScaleY), Times, Italic);
-    TextAt(Trunc(Sx(449.6 - 25)), Trunc(Sy(bottom - 20)), "b = a / 2");
-    ReleaseFont();
+    h.Line(Pt{444.6, top}, Pt{444.6, bottom});
+    const Pt topTip = h.At(Pt{444.6, top}), bottomTip = h.At(Pt{444.6, bottom});
+    DrawArrowHead(topTip.x, topTip.y, 200.0, h.Length(8), 1, 2);
+    DrawArrowHead(bottomTip.x, bottomTip.y, 200.0, h.Length(8), 0, 2);
+    TurnedLabel(19, Times, Italic, 900, h.At(Pt{449.6 - 25, bottom - 20}), 0, 0, "b = a / 2");
 }
 
 void RadiiAtMidpoints() {
     for (int i = 0; i < 4; ++i) {
-        h.Set(G0 + i, tx[S] + (ty[M0 + i] - tz[S]) / 2, ty[M0 + i]);
-        Radius(i) = tx[G0 + i] - tx[S];
+        h.Set(G0 + i, PointX[S] + (PointY[M0 + i] - PointZ[S]) / 2, PointY[M0 + i]);
+        Radius(i) = PointX[G0 + i] - PointX[S];
     }
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 0; i < 4; ++i) h.Line(M0 + i, G0 + i);
-    h.Dots({M0, M1, M2, M3}, FloatScaled{2});
+    h.Dots({M0, M1, M2, M3}, 2);
 }
 
 // One section's minor axis: its rear end B' on the cone's circle at the
 // level of the chord's midpoint.
 void MinorAxis(int i) {
-    const double dx = tx[M0 + i] - AxisX;
-    h.Set(B0 + i, tx[M0 + i], CentreY - ClampedRoot(Radius(i) * Radius(i) - dx * dx));
+    const double dx = PointX[M0 + i] - AxisX;
+    h.Set(B0 + i, PointX[M0 + i], CentreY - ClampedRoot(Radius(i) * Radius(i) - dx * dx));
     Select(LinkPen);
     h.Line(M0 + i, B0 + i);
-    Line(h.At(G0 + i), Dev(tx[G0 + i], CentreY));
+    Line(h.At(G0 + i), h.At(Pt{PointX[G0 + i], CentreY}));
     Select(ThinPen(Red));
     h.Circle(O, Radius(i));
-    h.Dots({B0 + i, M0 + i}, FloatScaled{2});
+    h.Dots({B0 + i, M0 + i}, 2);
 }
 
 void FirstMinorAxis() { MinorAxis(0); }
@@ -155,105 +157,104 @@ void CurvesOfAxisEnds() {
     Select(ThickPen(Red));
     h.Path({M0, M1, M2, M3});
     h.Path({B0, B1, B2, B3});
-    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, 2);
 }
 
 void SectionPointZ() {
-    ty[Z] = CentreY - A / 4;
-    tx[Z] = tx[B2] + (ty[Z] - ty[B2]) / h.Slope(B2, B3);
-    tz[Z] = ty[M2] + h.Slope(M2, M3) * (tx[Z] - tx[M2]);
+    PointY[Z] = CentreY - A / 4;
+    PointX[Z] = PointX[B2] + (PointY[Z] - PointY[B2]) / h.Slope(B2, B3);
+    PointZ[Z] = PointY[M2] + h.Slope(M2, M3) * (PointX[Z] - PointX[M2]);
     Line(LinkPen, v.At(Z), h.At(Z));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    v.Dots({Z}, FloatScaled{2});
-    h.Dots({Z}, FloatScaled{2});
+    v.Dots({Z}, 2);
+    h.Dots({Z}, 2);
 }
 
 void SectionWithMinorAxisHalfA() {
-    h.Set(W, IntersectLineCircle({tx[Z], tz[Z]}, A / 2, {tx[S], tz[S]}, 2).a);
+    h.Set(W, IntersectLineCircle({PointX[Z], PointZ[Z]}, A / 2, {PointX[S], PointZ[S]}, 2).a);
     Line(ThickPen(Teal), v.At(Z), h.At(W));
-    v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
+    v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
 }
 
 void SectionTraceOnBase() {
-    MajorAxisSlope = Slope(tx[Z], tz[Z], tx[W], ty[W]);
-    h.Set(Q, IntersectLines({tx[Z], tz[Z]}, MajorAxisSlope, {0, Base}, 0));
-    h.Set(Q1, 1.4 * tx[W] - 0.4 * tx[Z], 1.4 * ty[W] - 0.4 * tz[Z]);
-    h.Set(Q2, 1.45 * tx[W] - 0.45 * tx[Z], 1.45 * ty[W] - 0.45 * tz[Z]);
+    MajorAxisSlope = Slope(PointX[Z], PointZ[Z], PointX[W], PointY[W]);
+    h.Set(Q, IntersectLines({PointX[Z], PointZ[Z]}, MajorAxisSlope, {0, Base}, 0));
+    h.Set(Q1, 1.4 * PointX[W] - 0.4 * PointX[Z], 1.4 * PointY[W] - 0.4 * PointZ[Z]);
+    h.Set(Q2, 1.45 * PointX[W] - 0.45 * PointX[Z], 1.45 * PointY[W] - 0.45 * PointZ[Z]);
     Line(ThickPen(Teal), v.At(Z), h.At(Q));
-    v.Dots(ThinPen(Red), NoBrush, {Z}, FloatScaled{2});
+    v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
     Select(ThinPen(Black));
-    Line(Dev(136, Base), Dev(156, Base));
-    Line(Dev(399.6, Base), Dev(449.6, Base));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, FloatScaled{2});
+    h.Line(Pt{136, Base}, Pt{156, Base});
+    h.Line(Pt{399.6, Base}, Pt{449.6, Base});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, 2);
 }
 
 void InclinationAlpha() {
-    const double r = std::hypot(tx[Q1] - tx[Q], ty[Q1] - ty[Q]);
+    const double r = std::hypot(PointX[Q1] - PointX[Q], PointY[Q1] - PointY[Q]);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawArc(CurveBox::AboutDevice({h.X(Q), h.Y(Q)}, Sx(r), Sy(r)), {Sx(tx[Q] + r), Sy(Base)}, {h.X(Q1), h.Y(Q1)});
+    h.Arc(h.Stored(Q), r, r, Pt{PointX[Q] + r, Base}, h.Stored(Q1));
     h.Line(W, Q2);
-    DrawArrowHead(Sx(tx[Q] + r - 1), Sy(Base), 200.0, 8 * ScaleY, 0, 2);
-    DrawArrowHead(Sx(tx[Q1] - 1), Sy(ty[Q1] + 1), -1 / MajorAxisSlope, 8 * ScaleY, 1, 2);
-    Labels(20, Symbol, Italic, {{Sx(tx[Q1] + 60), Sy(tz[S] + 61), 0, 0, "a"}});
+    DrawArrowHead(Sx(PointX[Q] + r - 1), Sy(Base), 200.0, h.Length(8), 0, 2);
+    DrawArrowHead(Sx(PointX[Q1] - 1), Sy(PointY[Q1] + 1), -1 / MajorAxisSlope, h.Length(8), 1, 2);
+    v.Labels(20, Symbol, Italic, {{{PointX[Q1] + 60, PointZ[S] + 61}, 0, 0, "a"}});
 }
 
 void ApexKOnLineK() {
-    tx[K] = 0.4 * tx[T] + 0.6 * tx[J];
-    tz[K] = 0.4 * tz[T] + 0.6 * tz[J];
-    ty[K] = ty[T] + h.Slope(T, J) * (tx[K] - tx[T]);
+    PointX[K] = 0.4 * PointX[T] + 0.6 * PointX[J];
+    PointZ[K] = 0.4 * PointZ[T] + 0.6 * PointZ[J];
+    PointY[K] = PointY[T] + h.Slope(T, J) * (PointX[K] - PointX[T]);
     Line(LinkPen, v.At(K), h.At(K));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({K}, FloatScaled{3});
-    h.Dots({K}, FloatScaled{3});
+    v.Dots({K}, 3);
+    h.Dots({K}, 3);
     v.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
     h.Labels(19, Times, Italic, {{K, 6, 4, "K'"}});
     Text14_102Page3();
 }
 
 void GeneratorAtAlpha() {
-    h.Set(N, tx[K] + (Base - tz[K]) / MajorAxisSlope, Base);
+    h.Set(N, PointX[K] + (Base - PointZ[K]) / MajorAxisSlope, Base);
     h.Set(N1, PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({h.X(N), h.Y(N)}, Sx(20), Sy(20)), {Sx(tx[N] + 20), Sy(Base)}, {h.X(N1), h.Y(N1)});
-    Line(v.At(T), Dev(tx[K] + 5, Base));
+    h.Arc(h.Stored(N), 20, 20, Pt{PointX[N] + 20, Base}, h.Stored(N1));
+    Line(v.At(T), h.At(Pt{PointX[K] + 5, Base}));
     Line(ThickPen(Teal), v.At(K), h.At(N));
     Select(ThinPen(DarkBlue));
-    v.Dots({K, T}, FloatScaled{3});
+    v.Dots({K, T}, 3);
     Labels(20, Symbol, Italic, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
 }
 
 void AuxiliaryConeBase() {
-    AuxiliaryBaseRadius = tx[K] - tx[N];
+    AuxiliaryBaseRadius = PointX[K] - PointX[N];
     const double cos80 = std::cos(Radians(80)), sin80 = std::sin(Radians(80));
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(E80, tx[K] + AuxiliaryBaseRadius * cos80, ty[K] - AuxiliaryBaseRadius * sin80);
-    h.Set(E30, tx[K] + AuxiliaryBaseRadius * cos30, ty[K] + AuxiliaryBaseRadius * sin30);
-    Line(LinkPen, h.At(N), Dev(tx[N], ty[K]));
+    h.Set(E80, PointX[K] + AuxiliaryBaseRadius * cos80, PointY[K] - AuxiliaryBaseRadius * sin80);
+    h.Set(E30, PointX[K] + AuxiliaryBaseRadius * cos30, PointY[K] + AuxiliaryBaseRadius * sin30);
+    h.Line(LinkPen, h.Stored(N), Pt{PointX[N], PointY[K]});
     Select(CentreLine);
-    Line(Dev(tx[K] + 10, ty[K]), Dev(tx[N] - 5, ty[K]));
-    Line(h.At(K), Dev(tx[K], ty[K] + AuxiliaryBaseRadius + 8));
+    h.Line(Pt{PointX[K] + 10, PointY[K]}, Pt{PointX[N] - 5, PointY[K]});
+    h.Line(h.Stored(K), Pt{PointX[K], PointY[K] + AuxiliaryBaseRadius + 8});
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice({h.X(K), h.Y(K)}, Sx(AuxiliaryBaseRadius), Sy(AuxiliaryBaseRadius)),
-            {h.X(E80), h.Y(E80)}, {h.X(E30), h.Y(E30)});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K}, FloatScaled{3});
+    h.Arc(h.Stored(K), AuxiliaryBaseRadius, AuxiliaryBaseRadius, h.Stored(E80), h.Stored(E30));
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
 }
 
 void HorizontalTangentFromT() {
-    const Crossings contact = EllipseTangentsFromPoint(tx[K], ty[K], AuxiliaryBaseRadius, AuxiliaryBaseRadius, tx[T],
-                                                       ty[T]);
-    tx[H] = contact.a.x;
-    ty[H] = contact.a.y;
-    tz[H] = Base;
-    h.Set(Hend, 1.7 * tx[H] - 0.7 * tx[T], 1.7 * ty[H] - 0.7 * ty[T]);
+    const Crossings contact = EllipseTangentsFromPoint(PointX[K], PointY[K], AuxiliaryBaseRadius, AuxiliaryBaseRadius,
+                                                       PointX[T], PointY[T]);
+    PointX[H] = contact.a.x;
+    PointY[H] = contact.a.y;
+    PointZ[H] = Base;
+    h.Set(Hend, 1.7 * PointX[H] - 0.7 * PointX[T], 1.7 * PointY[H] - 0.7 * PointY[T]);
     Select(ThickPen(DarkBlue));
     h.Line(T, Hend);
-    Line(v.At(T), Dev(tx[H] + 6, Base));
+    Line(v.At(T), h.At(Pt{PointX[H] + 6, Base}));
     Select(ThinPen(DarkBlue));
-    v.Dots({T}, FloatScaled{3});
-    h.Dots({T, H}, FloatScaled{3});
+    v.Dots({T}, 3);
+    h.Dots({T, H}, 3);
     v.Labels(19, Times, Italic, {{T, 60, 3, "h''"}});
     h.Labels(19, Times, Italic, {{Hend, -15, 5, "h'"}});
 }
@@ -372,3 +373,5 @@ void Text14_102Page2() { PrintPage(Page2); }
 
 // Item 4: the cone with its apex on k and the horizontal tangent to it.
 void Text14_102Page3() { PrintPage(Page3); }
+
+ProblemPoints Points14_102() { return {PointX, PointY, PointZ}; }

@@ -5,9 +5,9 @@
 // its height Δz, from which A'' and A' follow.  The frontal-projecting
 // plane through n cuts the sphere in a great circle, seen in the plan as
 // an ellipse, which n' meets in N'; Θ is given by its frontal and its
-// horizontal through N.  The point table is in design units: x in tx, the
-// horizontal projection's y in ty, the frontal one's in tz; points of a
-// single view keep their y in ty.
+// horizontal through N.  The point table is in design units: x in PointX, the
+// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
+// single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -18,13 +18,14 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { O, A, E, Y, N };
 // Points of one view.
-enum { Z = 10, O0, A0, Pa, Pb, Ma, Mb, Mz, G1, G2, G3, G4, T, F1, F2, H1, H2 };
+enum { Z = 10, O0, A0, Pa, Pb, Ma, Mb, Mz, G1, G2, G3, G4, T, F1, F2, H1, H2, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double R;
 double Lambda1;        // |O'A'|
@@ -43,30 +44,29 @@ void Given() {
     SetCaption("    14.103  Касательная  к  сфере  наклонная  плоскость ");
     R = 50 * 2.6;
     h.Set(O, 240, 280 + R + 10);
-    tz[O] = 280 - R - 10;
+    PointZ[O] = 280 - R - 10;
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     v.Circle(O, R);
     Select(CentreLine);
-    Line(Dev(tx[O], ty[O] + R + 5), Dev(tx[O], tz[O] - R - 5));
-    Line(Dev(tx[O] - R - 5, ty[O]), Dev(tx[O] + R + 5, ty[O]));
-    Line(Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
+    Line(h.At(Pt{PointX[O], PointY[O] + R + 5}), v.At(Pt{PointX[O], PointZ[O] - R - 5}));
+    h.Line(Pt{PointX[O] - R - 5, PointY[O]}, Pt{PointX[O] + R + 5, PointY[O]});
+    v.Line(Pt{PointX[O] - R - 5, PointZ[O]}, Pt{PointX[O] + R + 5, PointZ[O]});
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{O, -24, 3, "O''"}});
     h.Labels(19, Times, Italic, {{O, -20, -19, "O'"}});
-    Labels(19, Times, Regular,
-           {{Sx(tx[O] - R - 15), Sy(tz[O] - 0.5 * R), 0, 0, "Ф''"},
-            {Sx(tx[O] - R - 12), Sy(ty[O] - 0.5 * R), 0, 0, "Ф'"}});
+    v.Labels(19, Times, Regular, {{{PointX[O] - R - 15, PointZ[O] - 0.5 * R}, 0, 0, "Ф''"}});
+    h.Labels(19, Times, Regular, {{{PointX[O] - R - 12, PointY[O] - 0.5 * R}, 0, 0, "Ф'"}});
     Text14_103Page1();
 }
 
 void CircleOfHypotenuse() {
     h.Set(Z, 630, 455);
-    h.Set(O0, tx[Z] - 59.8, 455);
-    h.Set(A0, tx[Z] + 59.8, 455);
+    h.Set(O0, PointX[Z] - 59.8, 455);
+    h.Set(A0, PointX[Z] + 59.8, 455);
     Select(ThickPen(DarkBlue));
     h.Circle(Z, 59.8);
     h.Line(O0, A0);
@@ -75,29 +75,28 @@ void CircleOfHypotenuse() {
 }
 
 void AnglesAlphaBeta() {
-    h.Set(Pa, IntersectLineCircle({tx[Z], ty[Z]}, 59.8, {tx[O0], ty[O0]}, std::tan(Radians(45))).b);
-    h.Set(Pb, IntersectLineCircle({tx[Z], ty[Z]}, 59.8, {tx[O0], ty[O0]}, -std::tan(Radians(60))).b);
-    const Pt o = h.At(O0);
+    h.Set(Pa, IntersectLineCircle({PointX[Z], PointY[Z]}, 59.8, {PointX[O0], PointY[O0]}, std::tan(Radians(45))).b);
+    h.Set(Pb, IntersectLineCircle({PointX[Z], PointY[Z]}, 59.8, {PointX[O0], PointY[O0]}, -std::tan(Radians(60))).b);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(25), Sy(25)), {h.X(Pa), h.Y(Pa)}, {Sx(tx[O0] + 25), Sy(455)});
-    for (double r : {30.0, 37.0})
-        DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(tx[O0] + r), Sy(455)}, {h.X(Pb), h.Y(Pb)});
+    h.Arc(h.Stored(O0), 25, 25, h.Stored(Pa), Pt{PointX[O0] + 25, 455});
+    for (double r : {30.0, 37.0}) h.Arc(h.Stored(O0), r, r, Pt{PointX[O0] + r, 455}, h.Stored(Pb));
     Select(ThickPen(DarkBlue));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
     h.Labels(20, Symbol, Regular, {{O0, 27, 2, "a"}});
-    Labels(20, Symbol, Regular, {{Sx(tx[Pb] + 8), Sy(455 - 33), 0, 0, "b"}});
+    h.Labels(20, Symbol, Regular, {{{PointX[Pb] + 8, 455 - 33}, 0, 0, "b"}});
 }
 
 void ProjectionLengths() {
     AlphaLegSlope = h.Slope(O0, Pa);
     BetaLegSlope = h.Slope(O0, Pb);
-    h.Set(Ma, (tx[Pa] + tx[A0]) / 2, (ty[Pa] + ty[A0]) / 2);
-    h.Set(Mb, (tx[Pb] + tx[A0]) / 2, (ty[Pb] + ty[A0]) / 2);
-    h.Set(Mz, (tx[O0] + tx[Pa]) / 2, (ty[O0] + ty[Pa]) / 2);
+    h.Set(Ma, (PointX[Pa] + PointX[A0]) / 2, (PointY[Pa] + PointY[A0]) / 2);
+    h.Set(Mb, (PointX[Pb] + PointX[A0]) / 2, (PointY[Pb] + PointY[A0]) / 2);
+    h.Set(Mz, (PointX[O0] + PointX[Pa]) / 2, (PointY[O0] + PointY[Pa]) / 2);
     RightAngleSign(CornersOnRoots(h.At(Pa), AlphaLegSlope, -1 / AlphaLegSlope, 11, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(Pb), BetaLegSlope, -1 / BetaLegSlope, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+                   h.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(Pb), BetaLegSlope, -1 / BetaLegSlope, 11, {SmallerX, LargerX, LargerX}),
+                   h.Length(2));
     LeaderShelf(h.At(Ma), 30, 30, 80, 30);
     LeaderShelf(h.At(Mb), 40, -30, 100, -30);
     LeaderShelf(h.At(Mz), -30, 30, -60, 30);
@@ -110,20 +109,20 @@ void ProjectionLengths() {
 }
 
 void ProjectionCircles() {
-    Lambda1 = std::hypot(tx[Pa] - tx[A0], ty[Pa] - ty[A0]);
-    Lambda2 = std::hypot(tx[Pb] - tx[A0], ty[Pb] - ty[A0]);
+    Lambda1 = std::hypot(PointX[Pa] - PointX[A0], PointY[Pa] - PointY[A0]);
+    Lambda2 = std::hypot(PointX[Pb] - PointX[A0], PointY[Pb] - PointY[A0]);
     const double cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, tx[O] - Lambda1 * cos20, ty[O] + Lambda1 * sin20);
-    h.Set(G2, tx[O] - (Lambda1 + 50) * cos20, ty[O] + (Lambda1 + 50) * sin20);
-    h.Set(G3, tx[O] - Lambda2 * cos30, tz[O] + Lambda2 * sin30);
-    h.Set(G4, tx[O] - (Lambda2 + 50) * cos30, tz[O] + (Lambda2 + 50) * sin30);
+    h.Set(G1, PointX[O] - Lambda1 * cos20, PointY[O] + Lambda1 * sin20);
+    h.Set(G2, PointX[O] - (Lambda1 + 50) * cos20, PointY[O] + (Lambda1 + 50) * sin20);
+    h.Set(G3, PointX[O] - Lambda2 * cos30, PointZ[O] + Lambda2 * sin30);
+    h.Set(G4, PointX[O] - (Lambda2 + 50) * cos30, PointZ[O] + (Lambda2 + 50) * sin30);
     Select(ThinPen(Black));
-    Path({h.At(G1), h.At(G2), Dev(tx[G2] - 50, ty[G2])});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), 9 * ScaleY, 0, 2);
+    h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] - 50, PointY[G2]}});
+    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), h.Length(9), 0, 2);
     Select(ThinPen(Black));
-    Path({h.At(G3), h.At(G4), Dev(tx[G4] - 57, ty[G4])});
-    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(Radians(30)), 9 * ScaleY, 0, 2);
+    h.Path({h.Stored(G3), h.Stored(G4), Pt{PointX[G4] - 57, PointY[G4]}});
+    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(Radians(30)), h.Length(9), 0, 2);
     Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
@@ -131,34 +130,32 @@ void ProjectionCircles() {
 }
 
 void PointA() {
-    tx[A] = tx[O] - ClampedRoot(Lambda2 * Lambda2 - Lambda1 * Lambda1);
-    tz[A] = tz[O] - Lambda1;
+    PointX[A] = PointX[O] - ClampedRoot(Lambda2 * Lambda2 - Lambda1 * Lambda1);
+    PointZ[A] = PointZ[O] - Lambda1;
     const double depth = ClampedRoot(2 * Lambda1 * Lambda1 - Lambda2 * Lambda2);
-    ty[A] = ty[O] + depth;
-    LowerY = tz[O] + Lambda1;
-    UpperY = ty[O] - depth;
-    OppositeX = 2 * tx[O] - tx[A];
+    PointY[A] = PointY[O] + depth;
+    LowerY = PointZ[O] + Lambda1;
+    UpperY = PointY[O] - depth;
+    OppositeX = 2 * PointX[O] - PointX[A];
     Select(ThinPen(Black));
-    DrawArrowHead(v.X(O), Sy(tz[O] - Lambda1), 200, 9 * ScaleY, 1, 2);
-    DrawArrowHead(v.X(O), Sy(tz[O] + Lambda1), 200, 9 * ScaleY, 0, 2);
+    DrawArrowHead(v.X(O), Sy(PointZ[O] - Lambda1), 200, v.Length(9), 1, 2);
+    DrawArrowHead(v.X(O), Sy(PointZ[O] + Lambda1), 200, v.Length(9), 0, 2);
     Select(ThickPen(Teal));
-    Line(Dev(tx[O] - Lambda2 - 10, tz[O] - Lambda1), Dev(tx[O] + 5, tz[O] - Lambda1));
-    Line(Dev(tx[O] - Lambda2 - 10, tz[O] + Lambda1), Dev(tx[O] + 5, tz[O] + Lambda1));
+    v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] - Lambda1}, Pt{PointX[O] + 5, PointZ[O] - Lambda1});
+    v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] + Lambda1}, Pt{PointX[O] + 5, PointZ[O] + Lambda1});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[A], LowerY), v.At(A)}, FloatScaled{3});
-    SelectFont(900, Trunc(20 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 65)), "D");
-    TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 35)), "D");
-    ReleaseFont();
-    SelectFont(900, Trunc(20 * ScaleY), Times, Regular);
-    TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] + 50)), "z");
-    TextAt(Trunc(Sx(tx[O] - 22)), Trunc(Sy(tz[O] - 50)), "z");
-    ReleaseFont();
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A)}, 3);
+    // Δz beside each of the two heights, turned upright.
+    for (double dz : {65.0, -35.0})
+        TurnedLabel(20, Symbol, Regular, 900, v.At(Pt{PointX[O] - 22, PointZ[O] + dz}), 0, 0, "D");
+    for (double dz : {50.0, -50.0})
+        TurnedLabel(20, Times, Regular, 900, v.At(Pt{PointX[O] - 22, PointZ[O] + dz}), 0, 0, "z");
 }
 
 void LinkOfA() {
     Line(LinkPen, v.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(tx[A], LowerY), v.At(A), Dev(tx[A], UpperY), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A), h.At(Pt{PointX[A], UpperY}), h.At(A)},
+         FloatScaled{3});
 }
 
 void NamesOfA() {
@@ -166,42 +163,42 @@ void NamesOfA() {
     v.Line(O, A);
     h.Line(O, A);
     Select(ThinPen(DarkBlue));
-    v.Dots({O, A}, FloatScaled{3});
-    h.Dots({O, A}, FloatScaled{3});
+    v.Dots({O, A}, 3);
+    h.Dots({O, A}, 3);
     v.Labels(19, Times, Italic, {{A, -6, -22, "A''"}});
     h.Labels(19, Times, Italic, {{A, -20, 0, "A'"}});
 }
 
 void NormalN() {
     FrontSlopeN = v.Slope(A, O);
-    tx[E] = 1.4 * OppositeX - 0.4 * tx[A];
-    ty[E] = 1.4 * (2 * ty[O] - ty[A]) - 0.4 * ty[A];
-    tz[E] = (tx[E] - tx[O]) * FrontSlopeN + tz[O];
-    tx[Y] = 1.3 * tx[O] - 0.3 * tx[E];
-    ty[Y] = 1.3 * ty[O] - 0.3 * ty[E];
-    tz[Y] = 1.3 * tz[O] - 0.3 * tz[E];
+    PointX[E] = 1.4 * OppositeX - 0.4 * PointX[A];
+    PointY[E] = 1.4 * (2 * PointY[O] - PointY[A]) - 0.4 * PointY[A];
+    PointZ[E] = (PointX[E] - PointX[O]) * FrontSlopeN + PointZ[O];
+    PointX[Y] = 1.3 * PointX[O] - 0.3 * PointX[E];
+    PointY[Y] = 1.3 * PointY[O] - 0.3 * PointY[E];
+    PointZ[Y] = 1.3 * PointZ[O] - 0.3 * PointZ[E];
     Select(ThickPen(Teal));
     h.Line(O, E);
     v.Line(O, E);
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     v.Labels(20, Times, Italic, {{Y, -15, 5, "n''"}});
     h.Labels(20, Times, Italic, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
-    h.Set(T, PointAlong({tx[O], tz[O]}, FrontSlopeN, R, LargerX));
-    HalfA = tx[T] - tx[O];
+    h.Set(T, PointAlong({PointX[O], PointZ[O]}, FrontSlopeN, R, LargerX));
+    HalfA = PointX[T] - PointX[O];
     PlanSlopeN = h.Slope(O, E);
-    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], PlanSlopeN);
-    tx[N] = onEllipse.a.x;
-    ty[N] = onEllipse.a.y;
-    tz[N] = (tx[N] - tx[O]) * FrontSlopeN + tz[O];
-    Line(LinkPen, h.At(T), Dev(tx[T], ty[O]));
+    const Crossings onEllipse = IntersectLineEllipse(PointX[O], PointY[O], HalfA, R, PointX[O], PointY[O], PlanSlopeN);
+    PointX[N] = onEllipse.a.x;
+    PointY[N] = onEllipse.a.y;
+    PointZ[N] = (PointX[N] - PointX[O]) * FrontSlopeN + PointZ[O];
+    h.Line(LinkPen, h.Stored(T), Pt{PointX[T], PointY[O]});
     Select(ThinPen(DarkBlue));
     const Pt o = h.At(O);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
-    h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 65, -48, "N '"}});
 }
 
@@ -209,8 +206,8 @@ void PointN() {
     Line(LinkPen, h.At(N), v.At(N));
     LeaderShelf(v.At(N), 60, 30, 88, 30);
     Select(ThinPen(Red));
-    h.Dots({N}, FloatScaled{3});
-    v.Dots({N}, FloatScaled{3});
+    h.Dots({N}, 3);
+    v.Dots({N}, 3);
     v.Labels(19, Times, Italic, {{N, 65, 12, "N ''"}});
 }
 
@@ -221,26 +218,27 @@ void TangentPlane() {
     h.Set(H2, PointAlong(h.Stored(N), -1 / PlanSlopeN, 130, LargerX));
     Select(ThinPen(White));
     Line(h.At(N), v.At(N));
-    Line(h.At(T), Dev(tx[T], ty[O]));
+    h.Line(h.Stored(T), Pt{PointX[T], PointY[O]});
     const Pt o = h.At(O);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
-    RightAngleSign(CornersOnRoots(v.At(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
+    RightAngleSign(CornersOnRoots(v.At(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   v.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     h.Line(F1, F2);
-    Line(Dev(tx[O] - 20, ty[N]), Dev(tx[F2], ty[N]));
+    h.Line(Pt{PointX[O] - 20, PointY[N]}, Pt{PointX[F2], PointY[N]});
     h.Line(H1, H2);
-    Line(Dev(tx[H1], tz[N]), Dev(tx[H2] + 10, tz[N]));
+    v.Line(Pt{PointX[H1], PointZ[N]}, Pt{PointX[H2] + 10, PointZ[N]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    h.Dots({N}, FloatScaled{3});
-    v.Dots({N}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{h.X(F2), h.Y(F2), -10, -20, "f ''"},
-            {Sx(tx[F2] - 20), Sy(ty[N] + 3), 0, 0, "f '"},
-            {Sx(tx[H2] - 10), Sy(tz[N] - 20), 0, 0, "h''"},
-            {h.X(H2), h.Y(H2), 10, -8, "h'"}});
+    h.Dots({N}, 3);
+    v.Dots({N}, 3);
+    h.Labels(19, Times, Italic,
+             {{{PointX[F2], PointY[F2]}, -10, -20, "f ''"}, {{PointX[F2] - 20, PointY[N] + 3}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[H2] - 10, PointZ[N] - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{PointX[H2], PointY[H2]}, 10, -8, "h'"}});
 }
 
 const StepRoutine Steps[] = {Given,
@@ -354,3 +352,5 @@ void Text14_103Page1() { PrintPage(Page1); }
 // The plan: the normal n of Θ through the centre, its point N on the
 // sphere, and Θ through N; eight solutions.
 void Text14_103Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_103() { return {PointX, PointY, PointZ}; }

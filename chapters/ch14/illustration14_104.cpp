@@ -5,8 +5,8 @@
 // horizontal through A.  On a plane П4 perpendicular to h, Σ and the
 // horizontal plane Γ through M are edges; the centre lies on the bisector
 // Λ of their angle and on the vertical m through M.  The point table is in
-// design units: x in tx, the horizontal projection's y in ty, the frontal
-// one's in tz; points of a single view keep their y in ty.
+// design units: x in PointX, the horizontal projection's y in PointY, the frontal
+// one's in PointZ; points of a single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/solvers.h"
@@ -15,14 +15,15 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: A, M, C, D, the point 1 and O; the ends of n'' and
 // n' (N, Nh) have x of their own.
 enum { A, M, C, D, N, K1, O };
 // Points of one view.
-enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh };
+enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double Height;  // the height of O above the axis
 // The slopes of lines, each in the view its name says:
@@ -37,17 +38,17 @@ void Given() {
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
     const double u = 2.6;
     h.Set(A, 260, 180 + 40 * u);
-    tz[A] = 180;
+    PointZ[A] = 180;
     h.Set(M, 260 + 50 * u, 180 + 40 * u);
-    tz[M] = 180 - 55 * u;
+    PointZ[M] = 180 - 55 * u;
     Select(LinkPen);
     Line(v.At(A), h.At(A));
     Line(v.At(M), h.At(M));
     Select(ThinPen(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({M}, FloatScaled{3});
-    v.Dots({M}, FloatScaled{3});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
+    h.Dots({M}, 3);
+    v.Dots({M}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
     h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
@@ -55,37 +56,37 @@ void Given() {
 }
 
 void ThirtyDegreesAtC() {
-    h.Set(C, tx[A] - 235, tz[A] + 30);
-    tz[C] = tz[A];
+    h.Set(C, PointX[A] - 235, PointZ[A] + 30);
+    PointZ[C] = PointZ[A];
     const double tan30 = std::tan(Radians(30));
-    h.Set(Q, tx[C] + 95, tz[A] - 95 * tan30);
-    h.Set(U, PointAlong({tx[C], tz[C]}, -tan30, 35, LargerX));
+    h.Set(Q, PointX[C] + 95, PointZ[A] - 95 * tan30);
+    h.Set(U, PointAlong({PointX[C], PointZ[C]}, -tan30, 35, LargerX));
     Select(ThinPen(Black));
-    Line(Dev(tx[Q] + 10, AxisY), Dev(tx[M] + 20, AxisY));
-    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(35), Sy(35)), {Sx(tx[C] + 35), v.Y(C)}, {h.X(U), h.Y(U)});
-    DegreeSign(tx[U] + 28, tz[C] - 17, 2.5, ThinPen(Black));
-    Line(ThickPen(Teal), v.At(C), Dev(tx[Q], tz[C]));
+    h.Line(Pt{PointX[Q] + 10, AxisY}, Pt{PointX[M] + 20, AxisY});
+    v.Arc(v.Stored(C), 35, 35, Pt{PointX[C] + 35, PointZ[C]}, h.Stored(U));
+    DegreeSign(PointX[U] + 28, PointZ[C] - 17, 2.5, ThinPen(Black));
+    v.Line(ThickPen(Teal), v.Stored(C), Pt{PointX[Q], PointZ[C]});
     Select(ThickPen(Olive));
     PathTo(h.At(Q));
     PathTo(v.At(C));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
-    Labels(16, Times, Regular, {{Sx(tx[U] + 10), Sy(tz[C] - 20), 0, 0, "30"}});
-    Labels(18, Times, Italic, {{Sx(tx[C] + 30), Sy(tz[A] + 3), 0, 0, "|C'D'|"}});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    v.Labels(16, Times, Regular, {{{PointX[U] + 10, PointZ[C] - 20}, 0, 0, "30"}});
+    v.Labels(18, Times, Italic, {{{PointX[C] + 30, PointZ[A] + 3}, 0, 0, "|C'D'|"}});
     Text14_104Page2();
 }
 
 void FrontalOfCD() {
-    const Crossings pointsToD = IntersectLineCircle({tx[C], tz[C]}, 95, {0, ty[Q]}, 0);
-    tx[D] = pointsToD.b.x;
-    tz[D] = pointsToD.b.y;
-    ty[D] = ty[C] + (tz[C] - ty[Q]);
+    const Crossings pointsToD = IntersectLineCircle({PointX[C], PointZ[C]}, 95, {0, PointY[Q]}, 0);
+    PointX[D] = pointsToD.b.x;
+    PointZ[D] = pointsToD.b.y;
+    PointY[D] = PointY[C] + (PointZ[C] - PointY[Q]);
     Select(LinkPen);
     Line(h.At(Q), v.At(D));
-    DrawArc(CurveBox::AboutDevice({v.X(C), v.Y(C)}, Sx(95), Sy(95)), {Sx(tx[C] + 95), v.Y(C)}, {v.X(D), v.Y(D)});
+    v.Arc(v.Stored(C), 95, 95, Pt{PointX[C] + 95, PointZ[C]}, v.Stored(D));
     Select(ThickPen(Teal));
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
-    v.Dots({C, D}, FloatScaled{3});
+    v.Dots({C, D}, 3);
     v.Labels(18, Times, Italic, {{C, -8, -22, "C''"}, {D, -7, -20, "D''"}});
 }
 
@@ -97,56 +98,57 @@ void PlanOfCD() {
     v.Line(C, D);
     h.Line(C, D);
     Select(ThinPen(DarkBlue));
-    v.Dots({C, D}, FloatScaled{3});
-    h.Dots({C, D}, FloatScaled{3});
+    v.Dots({C, D}, 3);
+    h.Dots({C, D}, 3);
     h.Labels(18, Times, Italic, {{C, -10, 6, "C'"}, {D, -6, 4, "D'"}});
 }
 
 void NormalN() {
     FrontSlopeN = v.Slope(C, D);
     PlanSlopeN = h.Slope(C, D);
-    const Crossings pointsToN = PointsAlong({tx[A], tz[A]}, FrontSlopeN, 100);
-    tx[N] = pointsToN.b.x;
-    tz[N] = pointsToN.b.y;
-    h.Set(Nh, PointAlong({tx[A], ty[A]}, PlanSlopeN, 95, LargerX));
+    const Crossings pointsToN = PointsAlong({PointX[A], PointZ[A]}, FrontSlopeN, 100);
+    PointX[N] = pointsToN.b.x;
+    PointZ[N] = pointsToN.b.y;
+    h.Set(Nh, PointAlong({PointX[A], PointY[A]}, PlanSlopeN, 95, LargerX));
     Select(ThickPen(Teal));
     v.Line(A, N);
     h.Line(A, Nh);
     Select(ThinPen(DarkBlue));
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, 3);
+    h.Dots({A}, 3);
     v.Labels(19, Times, Italic, {{N, -10, -20, "n''"}});
     h.Labels(19, Times, Italic, {{Nh, -30, -6, "n'"}});
 }
 
 void FrontalAndHorizontalOfSigma() {
     h.Set(F1, PointAlong(v.Stored(A), -1 / FrontSlopeN, 200, SmallerX));
-    h.Set(F2, 1.3 * tx[A] - 0.3 * tx[F1], 1.3 * tz[A] - 0.3 * ty[F1]);
+    h.Set(F2, 1.3 * PointX[A] - 0.3 * PointX[F1], 1.3 * PointZ[A] - 0.3 * PointY[F1]);
     h.Set(H1, PointAlong(h.Stored(A), -1 / PlanSlopeN, 100, SmallerX));
-    h.Set(H2, 1.3 * tx[A] - 0.3 * tx[H1], 1.3 * ty[A] - 0.3 * ty[H1]);
-    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    h.Set(H2, 1.3 * PointX[A] - 0.3 * PointX[H1], 1.3 * PointY[A] - 0.3 * PointY[H1]);
+    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   v.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
     Select(ThickPen(DarkBlue));
     h.Line(F1, F2);
-    Line(Dev(tx[F2], tz[A]), Dev(tx[H1], tz[A]));
+    v.Line(Pt{PointX[F2], PointZ[A]}, Pt{PointX[H1], PointZ[A]});
     h.Line(H1, H2);
-    Line(Dev(tx[F2], ty[A]), Dev(tx[F1], ty[A]));
+    h.Line(Pt{PointX[F2], PointY[A]}, Pt{PointX[F1], PointY[A]});
     Select(ColorBrush(White));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{h.X(F1), h.Y(F1), 60, 50, "f ''"},
-            {Sx(tx[F1] + 45), Sy(ty[A] + 3), 0, 0, "f '"},
-            {Sx(tx[F1] + 60), Sy(tz[A] - 20), 0, 0, "h''"},
-            {h.X(H1), h.Y(H1), 34, -40, "h'"}});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    h.Dots({A}, 3);
+    h.Labels(19, Times, Italic,
+             {{{PointX[F1], PointY[F1]}, 60, 50, "f ''"}, {{PointX[F1] + 45, PointY[A] + 3}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[F1] + 60, PointZ[A] - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{PointX[H1], PointY[H1]}, 34, -40, "h'"}});
 }
 
 void PlaneGammaThroughM() {
-    tx[K1] = tx[A] - (tz[M] - tz[A]) * FrontSlopeN;
-    tz[K1] = tz[M];
-    ty[K1] = ty[A];
-    Line(ThickPen(DarkBlue), v.At(M), Dev(tx[F1], tz[M]));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, FloatScaled{3});
+    PointX[K1] = PointX[A] - (PointZ[M] - PointZ[A]) * FrontSlopeN;
+    PointZ[K1] = PointZ[M];
+    PointY[K1] = PointY[A];
+    v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{PointX[F1], PointZ[M]});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, 3);
     v.Labels(16, Times, Regular, {{K1, 4, -19, "1''"}});
     v.Labels(20, Symbol, Regular, {{M, -80, -21, "G"}});
     v.Labels(20, Times, Italic, {{M, -69, -21, "''"}});
@@ -156,8 +158,8 @@ void PlaneGammaThroughM() {
 void PlanOfPoint1() {
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(DarkBlue));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     h.Labels(16, Times, Regular, {{K1, 6, -19, "1'"}});
 }
 
@@ -165,27 +167,28 @@ void NewAxisAcrossH() {
     h.Set(E1, PointAlong(h.Stored(H1), PlanSlopeN, 120, SmallerX));
     h.Set(E2, PointAlong(h.Stored(H1), PlanSlopeN, 140, LargerX));
     h.Line(ThinPen(Black), E1, E2);
-    Labels(20, Times, Regular, {{Sx(tx[M] - 30), Sy(tz[A] - 20), 0, 0, "X"}, {h.X(E2), h.Y(E2), 6, -19, "X"}});
+    v.Labels(20, Times, Regular, {{{PointX[M] - 30, PointZ[A] - 20}, 0, 0, "X"}});
+    h.Labels(20, Times, Regular, {{{PointX[E2], PointY[E2]}, 6, -19, "X"}});
     h.Labels(15, Times, Regular, {{E2, 19, -9, "1"}});
 }
 
 void Point1OnNewPlane() {
     h.Meet(Kf, K1, -1 / PlanSlopeN, H1, PlanSlopeN);
-    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, tz[A] - tz[M], SmallerX));
+    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, PointZ[A] - PointZ[M], SmallerX));
     Line(LinkPen, h.At(K1), h.At(Kf));
     Select(ThickPen(Green));
     h.Line(Kf, P14);
-    Line(Dev(tx[K1], tz[A]), Dev(tx[K1], tz[M]));
+    v.Line(Pt{PointX[K1], PointZ[A]}, Pt{PointX[K1], PointZ[M]});
     Select(ThinPen(DarkBlue));
-    h.Dots({K1, P14}, FloatScaled{3});
-    v.Dots({K1}, FloatScaled{3});
+    h.Dots({K1, P14}, 3);
+    v.Dots({K1}, 3);
     LabelBar(h.At(P14), -20, -6, -12);
     h.Labels(16, Times, Regular, {{P14, -20, -12, "1''"}});
 }
 
 void SigmaOnNewPlane() {
     h.Line(ThickPen(DarkBlue), P14, H1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, 3);
     LabelBar(h.At(P14), 70, 89, -60);
     h.Labels(20, Symbol, Regular, {{P14, 70, -60, "S"}});
     h.Labels(20, Times, Italic, {{P14, 81, -60, "''"}});
@@ -195,7 +198,7 @@ void GammaAndMOnNewPlane() {
     h.Meet(M4, M, -1 / PlanSlopeN, P14, PlanSlopeN);
     Line(LinkPen, h.At(M), h.At(M4));
     h.Line(ThickPen(DarkBlue), P14, M4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {M, P14, M4}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {M, P14, M4}, 3);
     LabelBar(h.At(P14), 65, 84, 65);
     LabelBar(h.At(M4), 12, 38, -10);
     LabelBar(h.At(M4), 12, 33, -60);
@@ -210,18 +213,18 @@ void AngleOfSigmaAndGamma() {
     h.Set(T1, PointAlong(h.Stored(P14), NewSlopeSigma, 50, LargerX));
     h.Set(T2, PointAlong(h.Stored(P14), PlanSlopeN, 50, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice({h.X(P14), h.Y(P14)}, Sx(50), Sy(50)), {h.X(T2), h.Y(T2)}, {h.X(T1), h.Y(T1)});
+    h.Arc(h.Stored(P14), 50, 50, h.Stored(T2), h.Stored(T1));
 }
 
 void BisectorLambda() {
-    h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
+    h.Set(T3, (PointX[T1] + PointX[T2]) / 2, (PointY[T1] + PointY[T2]) / 2);
     NewSlopeLambda = h.Slope(T3, P14);
     h.Meet(O4, P14, NewSlopeLambda, M, -1 / PlanSlopeN);
-    h.Set(L1, 1.1 * tx[O4] - 0.1 * tx[P14], 1.1 * ty[O4] - 0.1 * ty[P14]);
+    h.Set(L1, 1.1 * PointX[O4] - 0.1 * PointX[P14], 1.1 * PointY[O4] - 0.1 * PointY[P14]);
     h.Line(ThickPen(DarkBlue), P14, L1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, 3);
     Select(ColorBrush(Red));
-    h.Dots(ThinPen(Red), NoBrush, {O4}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {O4}, 3);
     LabelBar(h.At(P14), 100, 119, -13);
     LabelBar(h.At(O4), 0, 19, 8);
     h.Labels(20, Symbol, Regular, {{P14, 100, -13, "L"}});
@@ -231,15 +234,15 @@ void BisectorLambda() {
 
 void CentreO() {
     h.Meet(Z, O4, -1 / PlanSlopeN, H1, PlanSlopeN);
-    Height = std::hypot(tx[O4] - tx[Z], ty[O4] - ty[Z]);
-    h.Set(O, tx[M], ty[M]);
-    tz[O] = tz[A] - Height;
+    Height = std::hypot(PointX[O4] - PointX[Z], PointY[O4] - PointY[Z]);
+    h.Set(O, PointX[M], PointY[M]);
+    PointZ[O] = PointZ[A] - Height;
     Select(ThickPen(Green));
     h.Line(O4, Z);
-    Line(Dev(tx[M], tz[A]), v.At(O));
+    v.Line(Pt{PointX[M], PointZ[A]}, v.Stored(O));
     Select(ThinPen(Red));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O4, O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O4, O}, 3);
     h.Labels(19, Times, Italic, {{M, -64, -12, "O' ="}});
     v.Labels(19, Times, Italic, {{O, -25, -12, "O''"}});
 }
@@ -431,3 +434,5 @@ void Text14_104Page2() { PrintPage(Page2); }
 
 // Items 3 to 5: the point 1, the view on П4 and the centre.
 void Text14_104Page3() { PrintPage(Page3); }
+
+ProblemPoints Points14_104() { return {PointX, PointY, PointZ}; }

@@ -5,8 +5,8 @@
 // parallel to a (given by b and k through its point 2) cuts the cylinder
 // along the generators through 4 and 5, which meet b in 6 and 7; the
 // horizontals through them meet a in 9 and 10.  The point table is in
-// design units: x in tx, the horizontal projection's y in ty, the frontal
-// one's in tz; points of a single view keep their y in ty.
+// design units: x in PointX, the horizontal projection's y in PointY, the frontal
+// one's in PointZ; points of a single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
@@ -15,8 +15,6 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: 1, 2, 3 of the auxiliary plane, 6, 7 on b, 9, 10 on a.
 enum { K1, K2, K3, P6, P7, P9, P10 };
@@ -26,8 +24,12 @@ enum { K1, K2, K3, P6, P7, P9, P10 };
 enum {
     A2s = 10, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
     Kend, P4, P5,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double D;            // d, the given length
 double FrontSlopeA;  // the slopes of a'', a', b'' and b'
@@ -42,12 +44,12 @@ void Given() {
     const double m = 2.3;
     h.Set(A2s, 80, 210 - 85 * m);
     h.Set(A1s, 80 - 23 * m, 210 + 3 * m);
-    h.Set(A2e, 80 + 105 * m, ty[A2s] + 70 * m);
-    h.Set(A1e, tx[A2e], ty[A1s] + 100 * m);
+    h.Set(A2e, 80 + 105 * m, PointY[A2s] + 70 * m);
+    h.Set(A1e, PointX[A2e], PointY[A1s] + 100 * m);
     h.Set(B2s, 80 - 20 * m, 210 - 5 * m);
-    h.Set(B1s, tx[B2s], 210 + 50 * m);
-    h.Set(B2e, tx[B2s] + 90 * m, ty[B2s] - 80 * m);
-    h.Set(B1e, tx[A2e] - 5 * m, ty[B1s] - 40 * m);
+    h.Set(B1s, PointX[B2s], 210 + 50 * m);
+    h.Set(B2e, PointX[B2s] + 90 * m, PointY[B2s] - 80 * m);
+    h.Set(B1e, PointX[A2e] - 5 * m, PointY[B1s] - 40 * m);
     D = 30 * m;
     FrontSlopeA = h.Slope(A2s, A2e);
     PlanSlopeA = h.Slope(A1s, A1e);
@@ -58,7 +60,7 @@ void Given() {
     h.Line(A1s, A1e);
     h.Line(B2s, B2e);
     h.Line(B1s, B1e);
-    Line(ThinPen(Black), Dev(10, AxisY), Dev(492, AxisY));
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{492, AxisY});
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic,
              {{A2s, 10, 20, "a''"}, {A1s, 7, 21, "a'"}, {B2s, 32, -60, "b''"}, {B1s, 30, -33, "b'"}});
@@ -66,34 +68,34 @@ void Given() {
 }
 
 void CircleOfRadiusD() {
-    h.Set(C2, IntersectLines({tx[A2s], ty[A2s]}, FrontSlopeA, {0, AxisY}, 0));
-    h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * PlanSlopeA);
+    h.Set(C2, IntersectLines({PointX[A2s], PointY[A2s]}, FrontSlopeA, {0, AxisY}, 0));
+    h.Set(C1, PointX[C2], PointY[A1e] + (PointX[C2] - PointX[A1e]) * PlanSlopeA);
     const double cos40 = std::cos(Radians(40)), sin40 = std::sin(Radians(40));
-    h.Set(Q1, tx[C1] + D * cos40, ty[C1] + D * sin40);
-    h.Set(Q2, tx[C1] + (D + 25) * cos40, ty[C1] + (D + 25) * sin40);
+    h.Set(Q1, PointX[C1] + D * cos40, PointY[C1] + D * sin40);
+    h.Set(Q2, PointX[C1] + (D + 25) * cos40, PointY[C1] + (D + 25) * sin40);
     Select(ThickPen(DarkBlue));
     h.Line(A2e, C2);
     h.Line(A1e, C1);
     Select(ThickPen(Teal));
     h.Circle(C1, D);
-    Line(Dev(tx[C2] - D, AxisY), Dev(tx[C2] + D, AxisY));
+    h.Line(Pt{PointX[C2] - D, AxisY}, Pt{PointX[C2] + D, AxisY});
     h.Line(LinkPen, C2, C1);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(C1), h.At(Q2), {Sx(tx[Q2] + 20), h.Y(Q2)}});
-    DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), 9 * ScaleY, 0, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, FloatScaled{3});
+    h.Path({h.Stored(C1), h.Stored(Q2), Pt{PointX[Q2] + 20, PointY[Q2]}});
+    DrawArrowHead(h.X(Q1), h.Y(Q1), std::tan(Radians(40)), h.Length(9), 0, 2);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, 3);
     h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
     Text14_106Page2();
 }
 
 void Cylinder() {
-    h.Set(E1f, tx[C2] - D, AxisY);
-    h.Set(E2f, tx[C2] + D, AxisY);
+    h.Set(E1f, PointX[C2] - D, AxisY);
+    h.Set(E2f, PointX[C2] + D, AxisY);
     h.Set(F1f, PointAlong(h.Stored(E1f), FrontSlopeA, 130 * 2.3, SmallerX));
     h.Set(F2f, PointAlong(h.Stored(E2f), FrontSlopeA, 160 * 2.3, SmallerX));
     h.Set(Gf, PointAlong(h.Stored(C2), FrontSlopeA, 150 * 2.3, SmallerX));
-    const Crossings e1hAnd2h = PointsAlong({tx[C1], ty[C1]}, -1 / PlanSlopeA, D);
+    const Crossings e1hAnd2h = PointsAlong({PointX[C1], PointY[C1]}, -1 / PlanSlopeA, D);
     h.Set(E1h, e1hAnd2h.a);
     h.Set(E2h, e1hAnd2h.b);
     h.Set(F1h, PointAlong(h.Stored(E1h), PlanSlopeA, 170 * 2.3, SmallerX));
@@ -106,56 +108,56 @@ void Cylinder() {
     h.Line(E2h, F2h);
     Select(ThinPen(Teal));
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
-    FreeCurve7({DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
-                DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
-                DevicePoint(tx[F2h], ty[F2h])});
-    FreeCurve7({DevicePoint(tx[F1f], ty[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
-                DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(tx[F2f] - 5, ty[F2f] + 10),
-                DevicePoint(tx[F2f], ty[F2f])});
+    FreeCurve7({DevicePoint(PointX[F1h], PointY[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
+                DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(PointX[F2h] - 30, PointY[F2h] - 20),
+                DevicePoint(PointX[F2h], PointY[F2h])});
+    FreeCurve7({DevicePoint(PointX[F1f], PointY[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
+                DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(PointX[F2f] - 5, PointY[F2f] + 10),
+                DevicePoint(PointX[F2f], PointY[F2f])});
 }
 
 void PointOne() {
-    const Pt pointK1 = IntersectLines({tx[B2s], ty[B2s]}, FrontSlopeB, {0, AxisY}, 0);
-    tx[K1] = pointK1.x;
-    tz[K1] = pointK1.y;
-    PointAtX(h, K1, B1s, PlanSlopeB, tx[K1]);
+    const Pt pointK1 = IntersectLines({PointX[B2s], PointY[B2s]}, FrontSlopeB, {0, AxisY}, 0);
+    PointX[K1] = pointK1.x;
+    PointZ[K1] = pointK1.y;
+    PointAtX(h, K1, B1s, PlanSlopeB, PointX[K1]);
     Select(ThickPen(DarkBlue));
     Line(h.At(B2s), v.At(K1));
     Line(h.At(B1s), h.At(K1));
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(DarkBlue));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     Select(ColorBrush(White));
-    h.Dots({C2, C1}, FloatScaled{3});
+    h.Dots({C2, C1}, 3);
     v.Labels(16, Times, Regular, {{K1, -8, -22, "1''"}});
     h.Labels(16, Times, Regular, {{K1, -5, 4, "1'"}});
 }
 
 void PointTwo() {
-    tx[K2] = 0.9 * tx[B2e] + 0.1 * tx[B2s];
-    tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
-    PointAtX(h, K2, B1s, PlanSlopeB, tx[K2]);
+    PointX[K2] = 0.9 * PointX[B2e] + 0.1 * PointX[B2s];
+    PointZ[K2] = 0.9 * PointY[B2e] + 0.1 * PointY[B2s];
+    PointAtX(h, K2, B1s, PlanSlopeB, PointX[K2]);
     Line(LinkPen, v.At(K2), h.At(K2));
     Select(ThinPen(DarkBlue));
-    v.Dots({K2}, FloatScaled{3});
-    h.Dots({K2}, FloatScaled{3});
+    v.Dots({K2}, 3);
+    h.Dots({K2}, 3);
     v.Labels(16, Times, Regular, {{K2, -8, -20, "2''"}});
     h.Labels(16, Times, Regular, {{K2, 6, -20, "2'"}});
 }
 
 void LineK() {
-    const Pt pointK3 = IntersectLines({tx[K2], tz[K2]}, FrontSlopeA, {0, AxisY}, 0);
-    tx[K3] = pointK3.x;
-    tz[K3] = pointK3.y;
-    PointAtX(h, K3, K2, PlanSlopeA, tx[K3]);
-    h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * PlanSlopeA);
+    const Pt pointK3 = IntersectLines({PointX[K2], PointZ[K2]}, FrontSlopeA, {0, AxisY}, 0);
+    PointX[K3] = pointK3.x;
+    PointZ[K3] = pointK3.y;
+    PointAtX(h, K3, K2, PlanSlopeA, PointX[K3]);
+    h.Set(Kend, PointX[K3] + 10, PointY[K2] + (PointX[K3] + 10 - PointX[K2]) * PlanSlopeA);
     Select(ThickPen(Teal));
     v.Line(K2, K3);
     Line(h.At(K2), h.At(Kend));
     Select(ThinPen(DarkBlue));
-    v.Dots({K2}, FloatScaled{3});
-    h.Dots({K2}, FloatScaled{3});
+    v.Dots({K2}, 3);
+    h.Dots({K2}, 3);
     v.Labels(19, Times, Italic, {{K2, 100, 45, "k''"}});
     h.Labels(19, Times, Italic, {{K2, 100, 55, "k'"}});
 }
@@ -163,33 +165,34 @@ void LineK() {
 void PointThree() {
     Line(LinkPen, v.At(K3), h.At(K3));
     Select(ThinPen(DarkBlue));
-    v.Dots({K3}, FloatScaled{3});
-    h.Dots({K3}, FloatScaled{3});
+    v.Dots({K3}, 3);
+    h.Dots({K3}, 3);
     v.Labels(16, Times, Regular, {{K3, -15, 3, "3''"}});
     h.Labels(16, Times, Regular, {{K3, -9, 4, "3'"}});
 }
 
 void PointsFourFive() {
-    const Crossings pointsP4And5 = IntersectLineCircle({tx[C1], ty[C1]}, D, {tx[K1], ty[K1]}, h.Slope(K1, K3));
+    const Crossings pointsP4And5 = IntersectLineCircle({PointX[C1], PointY[C1]}, D, {PointX[K1], PointY[K1]},
+                                                       h.Slope(K1, K3));
     h.Set(P4, pointsP4And5.a);
     h.Set(P5, pointsP4And5.b);
     Select(ThickPen(Teal));
     h.Line(K1, K3);
     Select(ThinPen(DarkBlue));
-    h.Dots({K1, K3, P4, P5}, FloatScaled{3});
+    h.Dots({K1, K3, P4, P5}, 3);
     h.Labels(16, Times, Regular, {{P4, -5, 5, "4'"}, {P5, -11, 4, "5'"}});
 }
 
 void PointsSixSevenPlan() {
     for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
         h.Meet(into, from, PlanSlopeA, K1, PlanSlopeB);
-        tz[into] = ty[B2s] + (tx[into] - tx[B2s]) * FrontSlopeB;
+        PointZ[into] = PointY[B2s] + (PointX[into] - PointX[B2s]) * FrontSlopeB;
     }
     Select(ThickPen(Teal));
     h.Line(P4, P6);
     h.Line(P5, P7);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {P6, P7}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P4, P5}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {P6, P7}, 3);
     h.Labels(16, Times, Regular, {{P6, -13, -15, "6'"}, {P7, -6, 4, "7'"}});
 }
 
@@ -198,26 +201,26 @@ void PointsSixSevenFront() {
     Line(h.At(P6), v.At(P6));
     Line(h.At(P7), v.At(P7));
     Select(ThinPen(Red));
-    h.Dots({P6, P7}, FloatScaled{3});
-    v.Dots({P6, P7}, FloatScaled{3});
+    h.Dots({P6, P7}, 3);
+    v.Dots({P6, P7}, 3);
     v.Labels(16, Times, Regular, {{P6, -11, -16, "6''"}, {P7, 4, 4, "7''"}});
 }
 
 void PointsNineTenFront() {
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        const Pt onAFront = IntersectLines({tx[from], tz[from]}, 0, {tx[A2s], ty[A2s]}, FrontSlopeA);
-        tx[into] = onAFront.x;
-        tz[into] = onAFront.y;
+        const Pt onAFront = IntersectLines({PointX[from], PointZ[from]}, 0, {PointX[A2s], PointY[A2s]}, FrontSlopeA);
+        PointX[into] = onAFront.x;
+        PointZ[into] = onAFront.y;
     }
     Select(ThickPen(Red));
     v.Line(P6, P9);
     v.Line(P7, P10);
-    v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {P6, P7, P9, P10}, 3);
     v.Labels(16, Times, Regular, {{P9, -16, 2, "9''"}, {P10, -6, -20, "10''"}});
 }
 
 void PointsNineTenPlan() {
-    for (int i : {P9, P10}) ty[i] = ty[A1e] + (tx[i] - tx[A1e]) * PlanSlopeA;
+    for (int i : {P9, P10}) PointY[i] = PointY[A1e] + (PointX[i] - PointX[A1e]) * PlanSlopeA;
     Select(LinkPen);
     Line(v.At(P9), h.At(P9));
     Line(v.At(P10), h.At(P10));
@@ -225,8 +228,8 @@ void PointsNineTenPlan() {
     h.Line(P6, P9);
     h.Line(P7, P10);
     Select(ThinPen(Red));
-    h.Dots({P6, P7, P9, P10}, FloatScaled{3});
-    v.Dots({P9, P10}, FloatScaled{3});
+    h.Dots({P6, P7, P9, P10}, 3);
+    v.Dots({P9, P10}, 3);
     h.Labels(16, Times, Regular, {{P9, -12, 3, "9'"}, {P10, -15, 4, "10'"}});
 }
 
@@ -303,3 +306,5 @@ void Text14_106Page1() { PrintPage(Page1); }
 
 // The idea: the ends lie on a cylinder about a; the second line cuts it.
 void Text14_106Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_106() { return {PointX, PointY, PointZ}; }

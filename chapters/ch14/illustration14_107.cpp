@@ -4,9 +4,9 @@
 // horizontally projecting plane through the axis); the circle of rotation
 // lies on the sphere about O through A, which the frontal plane cuts in a
 // circle of radius r; where the frontal trace of Σ meets that circle lie
-// the two solutions.  The point table is in design units: x in tx, the
-// horizontal projection's y in ty, the frontal one's in tz; points of a
-// single view keep their y in ty.
+// the two solutions.  The point table is in design units: x in PointX, the
+// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
+// single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
@@ -15,13 +15,14 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: A, the ends of the axis, 1 to 4, O, the solutions.
 enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
 // Points of one view.
-enum { F = 10, H, V, E, S1, G1, G2, T };
+enum { F = 10, H, V, E, S1, G1, G2, T, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double R;
 double RadiusOfFrontalSection;  // the circle in which the frontal plane cuts the sphere
@@ -41,21 +42,21 @@ void Given() {
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
     const double u = 4.1;
     h.Set(A, 160, 310 + 12 * u);
-    tz[A] = 310 - 35 * u;
-    h.Set(I1, tx[A] + 20 * u, ty[A] + 30 * u);
-    tz[I1] = tz[A] - 24 * u;
-    h.Set(I2, tx[I1] + 30 * u, 310 + 8 * u);
-    tz[I2] = tz[A] + 15 * u;
+    PointZ[A] = 310 - 35 * u;
+    h.Set(I1, PointX[A] + 20 * u, PointY[A] + 30 * u);
+    PointZ[I1] = PointZ[A] - 24 * u;
+    h.Set(I2, PointX[I1] + 30 * u, 310 + 8 * u);
+    PointZ[I2] = PointZ[A] + 15 * u;
     Select(ThickPen(DarkBlue));
     h.Line(I1, I2);
     v.Line(I1, I2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
-    Line(ThinPen(Black), Dev(10, AxisY), Dev(430, AxisY));
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{430, AxisY});
     SelectTextColour(BlackText);
-    Labels(19, Times, Regular, {{Sx(15), Sy(313), 0, 0, "X"}});
+    h.Labels(19, Times, Regular, {{{15, 313}, 0, 0, "X"}});
     v.Labels(19, Times, Italic, {{A, -10, 4, "A''"}, {I2, -52, -40, "n''"}});
     h.Labels(19, Times, Italic, {{A, 7, -20, "A'"}, {I1, -16, 3, "n'"}});
     Text14_107Page1();
@@ -67,33 +68,34 @@ void PlaneOfRotation() {
     h.Set(F, PointAlong(v.Stored(A), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     h.Set(H, PointAlong(h.Stored(A), -1 / PlanSlopeN, 60 * 4.1, LargerX));
     h.Meet(K1, A, -1 / PlanSlopeN, I1, PlanSlopeN);
-    tz[K1] = tz[A];
-    tx[K2] = tx[I1] + (ty[A] - ty[I1]) / PlanSlopeN;
-    ty[K2] = ty[A];
-    tz[K2] = tz[A] - (tx[K2] - tx[A]) / FrontSlopeN;
-    h.Set(V, IntersectLines({tx[A], tz[A]}, -1 / FrontSlopeN, {tx[I1], tz[I1]}, FrontSlopeN));
-    RightAngleSign(CornersOnRoots(h.At(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    PointZ[K1] = PointZ[A];
+    PointX[K2] = PointX[I1] + (PointY[A] - PointY[I1]) / PlanSlopeN;
+    PointY[K2] = PointY[A];
+    PointZ[K2] = PointZ[A] - (PointX[K2] - PointX[A]) / FrontSlopeN;
+    h.Set(V, IntersectLines({PointX[A], PointZ[A]}, -1 / FrontSlopeN, {PointX[I1], PointZ[I1]}, FrontSlopeN));
+    RightAngleSign(CornersOnRoots(h.At(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
+                   h.Length(2));
     Select(ThickPen(Teal));
-    Line(h.At(A), Dev(tx[F] + 30, ty[A]));
+    h.Line(h.Stored(A), Pt{PointX[F] + 30, PointY[A]});
     Line(v.At(A), h.At(F));
     Select(ThickPen(Purple));
     h.Line(A, H);
-    Line(v.At(A), Dev(tx[H] + 60, tz[A]));
+    v.Line(v.Stored(A), Pt{PointX[H] + 60, PointZ[A]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{h.X(F), h.Y(F), -70, 55, "f ''"},
-            {Sx(tx[F] + 20), Sy(ty[A] + 3), 0, 0, "f '"},
-            {Sx(tx[H] + 55), Sy(tz[A] + 3), 0, 0, "h''"},
-            {h.X(H), h.Y(H), -16, 3, "h'"}});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
+    h.Labels(19, Times, Italic,
+             {{{PointX[F], PointY[F]}, -70, 55, "f ''"}, {{PointX[F] + 20, PointY[A] + 3}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[H] + 55, PointZ[A] + 3}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{PointX[H], PointY[H]}, -16, 3, "h'"}});
     Text14_107Page2();
 }
 
 void PointsOneTwoPlan() {
-    h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -20, -6, "1'"}, {K2, 0, 3, "2'"}});
 }
 
@@ -102,27 +104,27 @@ void PointsOneTwoFront() {
     Line(h.At(K1), v.At(K1));
     Line(h.At(K2), v.At(K2));
     Select(ThinPen(Red));
-    h.Dots({K1, K2}, FloatScaled{3});
-    v.Dots({K1, K2}, FloatScaled{3});
+    h.Dots({K1, K2}, 3);
+    v.Dots({K1, K2}, 3);
     v.Labels(16, Times, Regular, {{K1, -19, 2, "1''"}, {K2, 5, 0, "2''"}});
 }
 
 void CentreFront() {
     FrontSlope12 = v.Slope(K2, K1);
-    const Pt pointO = IntersectLines({tx[I1], tz[I1]}, FrontSlopeN, {tx[K1], tz[K1]}, FrontSlope12);
-    tx[O] = pointO.x;
-    tz[O] = pointO.y;
-    PointAtX(h, O, I1, PlanSlopeN, tx[O]);
+    const Pt pointO = IntersectLines({PointX[I1], PointZ[I1]}, FrontSlopeN, {PointX[K1], PointZ[K1]}, FrontSlope12);
+    PointX[O] = pointO.x;
+    PointZ[O] = pointO.y;
+    PointAtX(h, O, I1, PlanSlopeN, PointX[O]);
     v.Line(ThickPen(DarkBlue), K1, K2);
-    v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, 3);
     v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
 }
 
 void CentrePlan() {
     Line(LinkPen, v.At(O), h.At(O));
     Select(ThinPen(Red));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     h.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
 }
 
@@ -131,107 +133,108 @@ void RadiusOA() {
     v.Line(O, A);
     h.Line(O, A);
     Select(ThinPen(Red));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
 }
 
 void TrueRadius() {
     PlanSlopeAO = h.Slope(A, O);
-    const double delta = tz[A] - tz[O];
+    const double delta = PointZ[A] - PointZ[O];
     h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO, delta, SmallerX));
     Select(ThickPen(Green));
-    Line(v.At(O), Dev(tx[O], tz[A]));
+    v.Line(v.Stored(O), Pt{PointX[O], PointZ[A]});
     h.Line(A, E);
-    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
     h.Line(ThickPen(Red), O, E);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     v.Labels(19, Symbol, Regular, {{O, 4, 15, "D"}});
     h.Labels(19, Times, Italic, {{E, 30, 13, "R"}});
 }
 
 void SphereAboutO() {
-    R = std::hypot(tx[O] - tx[E], ty[O] - ty[E]);
+    R = std::hypot(PointX[O] - PointX[E], PointY[O] - PointY[E]);
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
-    Labels(20, Times, Regular, {{Sx(tx[O] - R - 12), Sy(ty[O] + 0.4 * R), 0, 0, "Ф'"}});
+    h.Labels(20, Times, Regular, {{{PointX[O] - R - 12, PointY[O] + 0.4 * R}, 0, 0, "Ф'"}});
 }
 
 void FrontalSection() {
-    const Crossings pointsS1AndK3 = IntersectLineCircle({tx[O], ty[O]}, R, {0, AxisY}, 0);
+    const Crossings pointsS1AndK3 = IntersectLineCircle({PointX[O], PointY[O]}, R, {0, AxisY}, 0);
     h.Set(S1, pointsS1AndK3.a);
-    tx[K3] = pointsS1AndK3.b.x;
-    ty[K3] = AxisY;
-    tz[K3] = tz[O];
-    RadiusOfFrontalSection = tx[O] - tx[S1];
+    PointX[K3] = pointsS1AndK3.b.x;
+    PointY[K3] = AxisY;
+    PointZ[K3] = PointZ[O];
+    RadiusOfFrontalSection = PointX[O] - PointX[S1];
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, tx[O] + RadiusOfFrontalSection * cos30, tz[O] - RadiusOfFrontalSection * sin30);
-    h.Set(G2, tx[O] + (RadiusOfFrontalSection + 25) * cos30, tz[O] - (RadiusOfFrontalSection + 25) * sin30);
+    h.Set(G1, PointX[O] + RadiusOfFrontalSection * cos30, PointZ[O] - RadiusOfFrontalSection * sin30);
+    h.Set(G2, PointX[O] + (RadiusOfFrontalSection + 25) * cos30, PointZ[O] - (RadiusOfFrontalSection + 25) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(G1), h.At(G2), Dev(tx[G2] + 20, ty[G2])});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
-    Line(CentreLine, Dev(tx[S1] - 10, tz[O]), Dev(tx[K3] + 10, tz[O]));
+    h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] + 20, PointY[G2]}});
+    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), h.Length(9), 1, 2);
+    v.Line(CentreLine, Pt{PointX[S1] - 10, PointZ[O]}, Pt{PointX[K3] + 10, PointZ[O]});
     Line(LinkPen, h.At(K3), v.At(K3));
     Select(ThickPen(DarkBlue));
     v.Circle(O, RadiusOfFrontalSection);
     h.Line(S1, K3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    h.Dots({K3}, FloatScaled{2});
-    v.Dots({K3}, FloatScaled{2});
+    h.Dots({K3}, 2);
+    v.Dots({K3}, 2);
     h.Labels(16, Times, Regular, {{K3, 6, -17, "3'"}});
     v.Labels(16, Times, Regular, {{K3, 6, -15, "3''"}});
     h.Labels(20, Times, Italic, {{G2, 9, -19, "r"}});
 }
 
 void PointFourPlan() {
-    const Pt pointK4 = IntersectLines({tx[A], ty[A]}, -1 / PlanSlopeN, {0, AxisY}, 0);
-    tx[K4] = pointK4.x;
-    ty[K4] = pointK4.y;
-    tz[K4] = tz[A];
+    const Pt pointK4 = IntersectLines({PointX[A], PointY[A]}, -1 / PlanSlopeN, {0, AxisY}, 0);
+    PointX[K4] = pointK4.x;
+    PointY[K4] = pointK4.y;
+    PointZ[K4] = PointZ[A];
     h.Line(ThickPen(Purple), A, K4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     Select(ColorBrush(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
+    h.Dots({A}, 3);
     h.Labels(16, Times, Regular, {{K4, -9, 3, "4'"}});
 }
 
 void PointFourFront() {
     Line(LinkPen, h.At(K4), v.At(K4));
     v.Line(ThickPen(Purple), A, K4);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     Select(ColorBrush(White));
-    h.Dots({K4}, FloatScaled{3});
-    v.Dots({K4}, FloatScaled{3});
+    h.Dots({K4}, 3);
+    v.Dots({K4}, 3);
     v.Labels(16, Times, Regular, {{K4, 5, 3, "4''"}});
 }
 
 void FrontalTrace() {
     h.Set(T, PointAlong(v.Stored(K4), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     Line(ThickPen(Teal), v.At(K4), h.At(T));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     v.Labels(19, Times, Italic, {{K4, 20, -70, "f ''"}});
     v.Labels(14, Times, Regular, {{K4, 28, -60, "0"}});
     v.Labels(21, Symbol, Regular, {{K4, 40, -71, "(S)"}});
 }
 
 void SolutionsFront() {
-    const Crossings pointsA1And2 = IntersectLineCircle({tx[O], tz[O]}, RadiusOfFrontalSection, {tx[K4], tz[K4]},
-                                                       -1 / FrontSlopeN);
-    tx[A1] = pointsA1And2.a.x;
-    tz[A1] = pointsA1And2.a.y;
-    tx[A2] = pointsA1And2.b.x;
-    tz[A2] = pointsA1And2.b.y;
-    ty[A1] = ty[A2] = AxisY;
-    v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, FloatScaled{3});
+    const Crossings pointsA1And2 = IntersectLineCircle({PointX[O], PointZ[O]}, RadiusOfFrontalSection,
+                                                       {PointX[K4], PointZ[K4]}, -1 / FrontSlopeN);
+    PointX[A1] = pointsA1And2.a.x;
+    PointZ[A1] = pointsA1And2.a.y;
+    PointX[A2] = pointsA1And2.b.x;
+    PointZ[A2] = pointsA1And2.b.y;
+    PointY[A1] = PointY[A2] = AxisY;
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
     v.Labels(19, Times, Italic, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
     v.Labels(14, Times, Regular, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
 }
@@ -241,10 +244,10 @@ void SolutionsPlan() {
     Line(v.At(A1), h.At(A1));
     Line(v.At(A2), h.At(A2));
     Select(ThinPen(DarkBlue));
-    v.Dots({A1, A2}, FloatScaled{3});
-    h.Dots({A1, A2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{Sx(tx[A1] - 12), Sy(313), 0, 0, "A'"}, {Sx(tx[A2] - 2), Sy(313), 0, 0, "A'"}});
-    Labels(14, Times, Regular, {{Sx(tx[A1] - 2), Sy(323), 0, 0, "1"}, {Sx(tx[A2] + 9), Sy(323), 0, 0, "2"}});
+    v.Dots({A1, A2}, 3);
+    h.Dots({A1, A2}, 3);
+    h.Labels(19, Times, Italic, {{{PointX[A1] - 12, 313}, 0, 0, "A'"}, {{PointX[A2] - 2, 313}, 0, 0, "A'"}});
+    h.Labels(14, Times, Regular, {{{PointX[A1] - 2, 323}, 0, 0, "1"}, {{PointX[A2] + 9, 323}, 0, 0, "2"}});
 }
 
 const StepRoutine Steps[] = {Given,         PlaneOfRotation, PointsOneTwoPlan, PointsOneTwoFront, CentreFront,
@@ -319,3 +322,5 @@ void Text14_107Page1() { PrintPage(Page1); }
 // The idea: the plane of rotation, its centre, the sphere and the frontal
 // trace; two solutions.
 void Text14_107Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_107() { return {PointX, PointY, PointZ}; }

@@ -5,8 +5,8 @@
 // the common generator.  A sphere about a point O of i2 tangent to that
 // generator is inscribed in the sought cone, whose contours are the
 // tangents from the vertex to the sphere's outlines.  The point table is
-// in design units: x in tx, the horizontal projection's y in ty, the
-// frontal one's in tz; points of a single view keep their y in ty.
+// in design units: x in PointX, the horizontal projection's y in PointY, the
+// frontal one's in PointZ; points of a single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/solvers.h"
 
@@ -14,13 +14,14 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { S1, S2, I, O };
 // Points of one view.
-enum { C = 10, E1, E2, S4, N1, N2, K, O4, J, T, T2, W, W2, G1, G2, G1e, G2e, Q1, Q2, Q1e, Q2e };
+enum { C = 10, E1, E2, S4, N1, N2, K, O4, J, T, T2, W, W2, G1, G2, G1e, G2e, Q1, Q2, Q1e, Q2e, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double L;
 double Height;             // of O above П1
@@ -35,46 +36,46 @@ void Given() {
     SetCaption("    14.109  Построить  очерк  конуса");
     L = 50 * 1.35;
     h.Set(S1, 180, 170 + L + 5 * 1.35);
-    tz[S1] = 170 - 2 * L;
-    h.Set(S2, tx[S1] + 1.5 * L, ty[S1] + 1.35 * L);
-    tz[S2] = tz[S1];
-    h.Set(I, tx[S1] - 1.1 * L, ty[S1] + 1.075 * L);
-    tz[I] = tz[S1] + 0.67 * L;
-    Line(ThinPen(Black), Dev(10, AxisY), Dev(tx[S2] + 20, AxisY));
+    PointZ[S1] = 170 - 2 * L;
+    h.Set(S2, PointX[S1] + 1.5 * L, PointY[S1] + 1.35 * L);
+    PointZ[S2] = PointZ[S1];
+    h.Set(I, PointX[S1] - 1.1 * L, PointY[S1] + 1.075 * L);
+    PointZ[I] = PointZ[S1] + 0.67 * L;
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{PointX[S2] + 20, AxisY});
     Select(ThickPen(DarkBlue));
-    Path({Dev(tx[S1] - L, AxisY), Dev(tx[S1] + L, AxisY), v.At(S1), Dev(tx[S1] - L, AxisY)});
+    Path({h.At(Pt{PointX[S1] - L, AxisY}), h.At(Pt{PointX[S1] + L, AxisY}), v.At(S1), h.At(Pt{PointX[S1] - L, AxisY})});
     h.Circle(S1, L);
     Select(CentreLine);
-    Line(Dev(tx[S1], ty[S1] + L), v.At(S1));
-    Line(Dev(tx[S1] - L - 10, ty[S1]), Dev(tx[S1] + L + 10, ty[S1]));
+    Line(h.At(Pt{PointX[S1], PointY[S1] + L}), v.At(S1));
+    h.Line(Pt{PointX[S1] - L - 10, PointY[S1]}, Pt{PointX[S1] + L + 10, PointY[S1]});
     v.Line(S2, I);
     h.Line(S2, I);
     Select(LinkPen);
-    Line(v.At(S2), Dev(tx[S2], tz[S2] + 40));
-    Line(h.At(S2), Dev(tx[S2], ty[S2] - 40));
+    v.Line(v.Stored(S2), Pt{PointX[S2], PointZ[S2] + 40});
+    h.Line(h.Stored(S2), Pt{PointX[S2], PointY[S2] - 40});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({S1}, FloatScaled{3});
-    h.Dots({S1}, FloatScaled{3});
-    v.Dots({S2}, FloatScaled{3});
-    h.Dots({S2}, FloatScaled{3});
+    v.Dots({S1}, 3);
+    h.Dots({S1}, 3);
+    v.Dots({S2}, 3);
+    h.Dots({S2}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{S1, -25, -12, "S''"}, {S2, -5, -25, "S''"}, {S2, -70, -7, "i''"}});
     h.Labels(19, Times, Italic, {{S1, 7, -22, "S'"}, {S2, 9, -13, "S'"}, {S2, -70, -4, "i'"}});
     v.Labels(14, Times, Regular, {{S1, -15, -2, "1"}, {S2, 5, -15, "2"}, {S2, -64, 2, "2"}});
     h.Labels(14, Times, Regular, {{S1, 17, -13, "1"}, {S2, 19, -3, "2"}, {S2, -65, 5, "2"}});
-    Labels(19, Times, Regular, {{Sx(15), Sy(173), 0, 0, "X"}});
+    h.Labels(19, Times, Regular, {{{15, 173}, 0, 0, "X"}});
     Text14_109Page1();
 }
 
 void ViewOnPi4() {
     PlanSlopeS1S2 = h.Slope(S1, S2);
     h.Set(C, PointAlong(h.Stored(S2), PlanSlopeS1S2, 40, LargerX));
-    const Crossings pointsE1And2 = PointsAlong({tx[C], ty[C]}, -1 / PlanSlopeS1S2, 150);
+    const Crossings pointsE1And2 = PointsAlong({PointX[C], PointY[C]}, -1 / PlanSlopeS1S2, 150);
     h.Set(E1, pointsE1And2.a);
     h.Set(E2, pointsE1And2.b);
     h.Set(S4, PointAlong(h.Stored(C), PlanSlopeS1S2, 2 * L, LargerX));
-    const Crossings pointsN1And2 = PointsAlong({tx[C], ty[C]}, -1 / PlanSlopeS1S2, L);
+    const Crossings pointsN1And2 = PointsAlong({PointX[C], PointY[C]}, -1 / PlanSlopeS1S2, L);
     h.Set(N1, pointsN1And2.a);
     h.Set(N2, pointsN1And2.b);
     Select(ThinPen(Black));
@@ -86,7 +87,7 @@ void ViewOnPi4() {
     h.Path({S4, N1, N2, S4});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    h.Dots({S1, S4}, FloatScaled{3});
+    h.Dots({S1, S4}, 3);
     h.Labels(19, Times, Italic, {{S4, 7, -12, "S''"}, {S4, 27, -12, "= S''"}});
     h.Labels(19, Times, Regular, {{E1, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{E1, 8, 13, "1"}});
@@ -95,21 +96,21 @@ void ViewOnPi4() {
 }
 
 void PointOOnAxis() {
-    h.Set(O, 0.25 * tx[S2] + 0.75 * tx[I], 0.25 * ty[S2] + 0.75 * ty[I]);
-    tz[O] = 0.25 * tz[S2] + 0.75 * tz[I];
-    Height = AxisY - tz[O];
+    h.Set(O, 0.25 * PointX[S2] + 0.75 * PointX[I], 0.25 * PointY[S2] + 0.75 * PointY[I]);
+    PointZ[O] = 0.25 * PointZ[S2] + 0.75 * PointZ[I];
+    Height = AxisY - PointZ[O];
     h.Meet(K, O, PlanSlopeS1S2, C, -1 / PlanSlopeS1S2);
     h.Set(O4, PointAlong(h.Stored(K), PlanSlopeS1S2, Height, LargerX));
     NewSlopeI2 = h.Slope(O4, S4);
     h.Set(J, PointAlong(h.Stored(S4), NewSlopeI2, 190, SmallerX));
-    Path(LinkPen, {Dev(tx[O], AxisY), h.At(O), h.At(K)});
+    h.Path(LinkPen, {Pt{PointX[O], AxisY}, h.Stored(O), h.Stored(K)});
     Select(ThickPen(Green));
-    Line(Dev(tx[O], AxisY), v.At(O));
+    Line(h.At(Pt{PointX[O], AxisY}), v.At(O));
     h.Line(K, O4);
     h.Line(CentreLine, S4, J);
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O, O4, S4}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O, O4, S4}, 3);
     LabelBar(h.At(J), -20, -4, -5);
     LabelBar(h.At(O4), -6, 12, 7);
     h.Labels(19, Times, Italic, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
@@ -120,28 +121,28 @@ void PointOOnAxis() {
 void InscribedSphereOnPi4() {
     NewSlopeGenerator = h.Slope(S4, N1);
     h.Meet(T, O4, -1 / NewSlopeGenerator, S4, NewSlopeGenerator);
-    Rho = std::hypot(tx[O4] - tx[T], ty[O4] - ty[T]);
-    h.Set(T2, 1.4 * tx[T] - 0.4 * tx[O4], 1.4 * ty[T] - 0.4 * ty[O4]);
+    Rho = std::hypot(PointX[O4] - PointX[T], PointY[O4] - PointY[T]);
+    h.Set(T2, 1.4 * PointX[T] - 0.4 * PointX[O4], 1.4 * PointY[T] - 0.4 * PointY[O4]);
     RightAngleSign(CornersOnRoots(h.At(T), NewSlopeGenerator, -1 / NewSlopeGenerator, 11, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
+                   h.Length(2));
     h.Line(ThinPen(Red), O4, T2);
     Select(ThickPen(Red));
     h.Circle(O4, Rho);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O4}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {T}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O4}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {T}, 2);
 }
 
 void TangentGenerator() {
-    h.Set(W, EllipseTangentsFromPoint(tx[O4], ty[O4], Rho, Rho, tx[S4], ty[S4]).a);
-    h.Set(W2, 1.75 * tx[W] - 0.75 * tx[S4], 1.75 * ty[W] - 0.75 * ty[S4]);
+    h.Set(W, EllipseTangentsFromPoint(PointX[O4], PointY[O4], Rho, Rho, PointX[S4], PointY[S4]).a);
+    h.Set(W2, 1.75 * PointX[W] - 0.75 * PointX[S4], 1.75 * PointY[W] - 0.75 * PointY[S4]);
     h.Line(ThickPen(DarkBlue), S4, W2);
-    h.Dots(ThinPen(Red), NoBrush, {W}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {W}, 2);
     Select(ThinPen(DarkBlue));
-    const POINT m = DevicePoint(0.2 * tx[S4] + 0.8 * tx[J], 0.2 * ty[S4] + 0.8 * ty[J]);
-    FreeCurve7({DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30),
-                DevicePoint(tx[N1] - 10, ty[N1] + 60), m, DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5),
-                DevicePoint(tx[W2], ty[W2])});
-    h.Dots({S4}, FloatScaled{3});
+    const POINT m = DevicePoint(0.2 * PointX[S4] + 0.8 * PointX[J], 0.2 * PointY[S4] + 0.8 * PointY[J]);
+    FreeCurve7({DevicePoint(PointX[N1], PointY[N1]), DevicePoint(PointX[N1] + 12, PointY[N1] + 30),
+                DevicePoint(PointX[N1] - 10, PointY[N1] + 60), m, DeviceOffset(m, 20, 25),
+                DevicePoint(PointX[W2] - 20, PointY[W2] + 5), DevicePoint(PointX[W2], PointY[W2])});
+    h.Dots({S4}, 3);
 }
 
 void SphereAboutO() {
@@ -151,35 +152,36 @@ void SphereAboutO() {
 }
 
 void ContourOfCone() {
-    const Crossings contact = EllipseTangentsFromPoint(tx[O], ty[O], Rho, Rho, tx[S2], ty[S2]);
+    const Crossings contact = EllipseTangentsFromPoint(PointX[O], PointY[O], Rho, Rho, PointX[S2], PointY[S2]);
     h.Set(G1, contact.a);
     h.Set(G2, contact.b);
-    h.Set(G1e, 1.8 * tx[G1] - 0.8 * tx[S2], 1.8 * ty[G1] - 0.8 * ty[S2]);
-    h.Set(G2e, 1.7 * tx[G2] - 0.7 * tx[S2], 1.7 * ty[G2] - 0.7 * ty[S2]);
-    const Crossings contact2 = EllipseTangentsFromPoint(tx[O], tz[O], Rho, Rho, tx[S2], tz[S2]);
+    h.Set(G1e, 1.8 * PointX[G1] - 0.8 * PointX[S2], 1.8 * PointY[G1] - 0.8 * PointY[S2]);
+    h.Set(G2e, 1.7 * PointX[G2] - 0.7 * PointX[S2], 1.7 * PointY[G2] - 0.7 * PointY[S2]);
+    const Crossings contact2 = EllipseTangentsFromPoint(PointX[O], PointZ[O], Rho, Rho, PointX[S2], PointZ[S2]);
     h.Set(Q1, contact2.a);
     h.Set(Q2, contact2.b);
-    h.Set(Q1e, 1.6 * tx[Q1] - 0.6 * tx[S2], 1.6 * ty[Q1] - 0.6 * tz[S2]);
-    h.Set(Q2e, 1.5 * tx[Q2] - 0.5 * tx[S2], 1.5 * ty[Q2] - 0.5 * tz[S2]);
+    h.Set(Q1e, 1.6 * PointX[Q1] - 0.6 * PointX[S2], 1.6 * PointY[Q1] - 0.6 * PointZ[S2]);
+    h.Set(Q2e, 1.5 * PointX[Q2] - 0.5 * PointX[S2], 1.5 * PointY[Q2] - 0.5 * PointZ[S2]);
     Select(ThickPen(DarkBlue));
     h.Line(S2, G1e);
     h.Line(S2, G2e);
     Line(v.At(S2), h.At(Q1e));
     Line(v.At(S2), h.At(Q2e));
     Select(ThinPen(DarkBlue));
-    const double mx = 1.2 * tx[I] - 0.2 * tx[S2];
-    const POINT mh = DevicePoint(mx, 1.2 * ty[I] - 0.2 * ty[S2] - 3),
-                mf = DevicePoint(mx, 1.2 * tz[I] - 0.2 * tz[S2] + 3);
-    FreeCurve7({DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30),
-                DevicePoint(tx[G1e] - 10, ty[G1e] + 50), mh, DeviceOffset(mh, 20, 30),
-                DevicePoint(tx[G2e] - 20, ty[G2e] - 8), DevicePoint(tx[G2e], ty[G2e])});
-    const POINT q2End = DevicePoint(tx[Q2e], ty[Q2e]);
-    FreeCurve7({q2End, DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50), mf,
-                DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
-    h.Dots({S2}, FloatScaled{3});
-    v.Dots({S2}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {G1, Q1, Q2}, FloatScaled{2});
-    Dot(q2End.x, q2End.y, FloatScaled{3});
+    const double mx = 1.2 * PointX[I] - 0.2 * PointX[S2];
+    const POINT mh = DevicePoint(mx, 1.2 * PointY[I] - 0.2 * PointY[S2] - 3),
+                mf = DevicePoint(mx, 1.2 * PointZ[I] - 0.2 * PointZ[S2] + 3);
+    FreeCurve7({DevicePoint(PointX[G1e], PointY[G1e]), DevicePoint(PointX[G1e] + 8, PointY[G1e] + 30),
+                DevicePoint(PointX[G1e] - 10, PointY[G1e] + 50), mh, DeviceOffset(mh, 20, 30),
+                DevicePoint(PointX[G2e] - 20, PointY[G2e] - 8), DevicePoint(PointX[G2e], PointY[G2e])});
+    const POINT q2End = DevicePoint(PointX[Q2e], PointY[Q2e]);
+    FreeCurve7({q2End, DevicePoint(PointX[Q2e] + 8, PointY[Q2e] + 30), DevicePoint(PointX[Q2e] - 10, PointY[Q2e] + 50),
+                mf, DeviceOffset(mf, 20, 30), DevicePoint(PointX[Q1e] - 20, PointY[Q1e] - 8),
+                DevicePoint(PointX[Q1e], PointY[Q1e])});
+    h.Dots({S2}, 3);
+    v.Dots({S2}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {G1, Q1, Q2}, 2);
+    Dot(q2End.x, q2End.y, 3);
 }
 
 // clang-format off
@@ -256,3 +258,5 @@ void Text14_109Page1() { PrintPage(Page1); }
 // The idea: the sought cone is circumscribed about a sphere tangent to
 // the given one; one solution.
 void Text14_109Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_109() { return {PointX, PointY, PointZ}; }

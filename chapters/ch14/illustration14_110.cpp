@@ -6,8 +6,8 @@
 // circle b, and O1 = a ∩ b.  The meridian plane through O1 gives the
 // generator k; turned into the frontal meridian plane, the foot 2 of the
 // perpendicular from O2 gives K when turned back.  The point table keeps
-// the slots of the construction in design units: x in tx, the frontal
-// projection's y in tz, the horizontal one's in ty.
+// the slots of the construction in design units: x in PointX, the frontal
+// projection's y in PointZ, the horizontal one's in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -17,11 +17,9 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // The slots of the construction: S, the base ends (the base height in
-// tz[BaseL]), O; the offset surface Θ: the point r off the contour
+// PointZ[BaseL]), O; the offset surface Θ: the point r off the contour
 // generator over BaseR, the tops and low ends of its right and left
 // generators (of the left ones only the x) and the arrow of its distance;
 // the ends of Σ's arcs in the plan and in the front; b (its right end), O1,
@@ -34,8 +32,12 @@ enum {
     ThetaLeftLow = 8, SigmaPlanRight = 10, SigmaPlanLeft = 11, SigmaFrontRight = 12, SigmaFrontLeft = 13, BRight = 15,
     O1 = 16, One = 20, O2 = 21, Two = 22, K = 25, A = 30, B = 31, LeaderTip = 32, LeaderElbow = 33,
     OffsetArrowFrom = 34, OffsetArrowTo = 35, C = 36,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double RadiusOfConeBase;
 double RadiusOfSphere;   // the sphere
@@ -55,26 +57,27 @@ void Given() {
     RadiusOfConeBase = 20 * unit;
     RadiusOfSphere = 0.55 * RadiusOfConeBase;
     h.Set(S, OriginX, OriginY + RadiusOfConeBase + 5 * unit);
-    tz[S] = OriginY;
-    tz[BaseL] = tz[S] - 2.2 * RadiusOfConeBase;
-    tx[BaseL] = tx[S] - RadiusOfConeBase;
-    tx[BaseR] = tx[S] + RadiusOfConeBase;
-    tz[BaseR] = tz[BaseL];
-    h.Set(O, tx[S] + 1.1 * RadiusOfConeBase, ty[S] + 0.9 * RadiusOfConeBase);
-    tz[O] = tz[S] - 0.81 * RadiusOfConeBase;
-    tx[C] = tx[S];
-    tz[C] = tz[O];
-    ty[C] = ty[S];
-    const Crossings common = IntersectCircles({tx[S], ty[S]}, RadiusOfConeBase, {tx[O], ty[O]}, RadiusOfSphere);
+    PointZ[S] = OriginY;
+    PointZ[BaseL] = PointZ[S] - 2.2 * RadiusOfConeBase;
+    PointX[BaseL] = PointX[S] - RadiusOfConeBase;
+    PointX[BaseR] = PointX[S] + RadiusOfConeBase;
+    PointZ[BaseR] = PointZ[BaseL];
+    h.Set(O, PointX[S] + 1.1 * RadiusOfConeBase, PointY[S] + 0.9 * RadiusOfConeBase);
+    PointZ[O] = PointZ[S] - 0.81 * RadiusOfConeBase;
+    PointX[C] = PointX[S];
+    PointZ[C] = PointZ[O];
+    PointY[C] = PointY[S];
+    const Crossings common = IntersectCircles({PointX[S], PointY[S]}, RadiusOfConeBase, {PointX[O], PointY[O]},
+                                              RadiusOfSphere);
     h.Set(A, common.a);
     h.Set(B, common.b);
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(LeaderTip, tx[O] + RadiusOfSphere * cos30, tz[O] - RadiusOfSphere * sin30);
-    h.Set(LeaderElbow, tx[O] + (RadiusOfSphere + 30) * cos30, tz[O] - (RadiusOfSphere + 30) * sin30);
+    h.Set(LeaderTip, PointX[O] + RadiusOfSphere * cos30, PointZ[O] - RadiusOfSphere * sin30);
+    h.Set(LeaderElbow, PointX[O] + (RadiusOfSphere + 30) * cos30, PointZ[O] - (RadiusOfSphere + 30) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(LeaderTip), h.At(LeaderElbow), {Sx(tx[LeaderElbow] + 20), h.Y(LeaderElbow)}});
-    DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
+    h.Path({h.Stored(LeaderTip), h.Stored(LeaderElbow), Pt{PointX[LeaderElbow] + 20, PointY[LeaderElbow]}});
+    DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), h.Length(9), 1, 2);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, RadiusOfConeBase);
@@ -85,20 +88,20 @@ void Given() {
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(RadiusOfSphere), Sy(RadiusOfSphere)), Dev(h.Stored(B)),
             Dev(h.Stored(A)));
     Select(CentreLine);
-    Line(Dev(tx[S], tz[BaseL] - 10), Dev(tx[S], ty[S] + RadiusOfConeBase + 10));
-    Line(Dev(tx[S] - RadiusOfConeBase - 10, ty[S]), Dev(tx[S] + RadiusOfConeBase + 10, ty[S]));
+    Line(v.At(Pt{PointX[S], PointZ[BaseL] - 10}), h.At(Pt{PointX[S], PointY[S] + RadiusOfConeBase + 10}));
+    h.Line(Pt{PointX[S] - RadiusOfConeBase - 10, PointY[S]}, Pt{PointX[S] + RadiusOfConeBase + 10, PointY[S]});
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
-        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
+        h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
+        h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({S}, FloatScaled{3});
-    h.Dots({S}, FloatScaled{3});
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
-    v.Dots({C}, FloatScaled{3});
+    v.Dots({S}, 3);
+    h.Dots({S}, 3);
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
+    v.Dots({C}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
     h.Labels(19, Times, Italic, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {LeaderElbow, 5, -19, "R"}});
@@ -106,117 +109,116 @@ void Given() {
 }
 
 void SurfaceTheta() {
-    ContourSlope = (tz[BaseL] - tz[S]) / RadiusOfConeBase;
-    h.Set(OffsetOfBaseR, PointAlong({tx[BaseR], tz[BaseR]}, -1 / ContourSlope, RadiusOfSphere, LargerX));
-    h.Set(ThetaRightTop, IntersectLines({tx[OffsetOfBaseR], ty[OffsetOfBaseR]}, ContourSlope, {0, tz[BaseL] - 5}, 0).x,
-          tz[BaseL] - 5);
-    tx[ThetaLeftTop] = 2 * tx[S] - tx[ThetaRightTop];
+    ContourSlope = (PointZ[BaseL] - PointZ[S]) / RadiusOfConeBase;
+    h.Set(OffsetOfBaseR, PointAlong({PointX[BaseR], PointZ[BaseR]}, -1 / ContourSlope, RadiusOfSphere, LargerX));
+    h.Set(ThetaRightTop,
+          IntersectLines({PointX[OffsetOfBaseR], PointY[OffsetOfBaseR]}, ContourSlope, {0, PointZ[BaseL] - 5}, 0).x,
+          PointZ[BaseL] - 5);
+    PointX[ThetaLeftTop] = 2 * PointX[S] - PointX[ThetaRightTop];
     h.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / ContourSlope, RadiusOfSphere, LargerX));
-    tx[ThetaLeftLow] = 2 * tx[S] - tx[ThetaRightLow];
-    h.Set(OffsetArrowFrom, 0.85 * tx[ThetaLeftLow] + 0.15 * tx[ThetaLeftTop],
-          0.85 * ty[ThetaRightLow] + 0.15 * ty[ThetaRightTop]);
-    h.Set(OffsetArrowTo,
-          IntersectLines({tx[OffsetArrowFrom], ty[OffsetArrowFrom]}, 1 / ContourSlope, {tx[S], tz[S]}, -ContourSlope));
+    PointX[ThetaLeftLow] = 2 * PointX[S] - PointX[ThetaRightLow];
+    h.Set(OffsetArrowFrom, 0.85 * PointX[ThetaLeftLow] + 0.15 * PointX[ThetaLeftTop],
+          0.85 * PointY[ThetaRightLow] + 0.15 * PointY[ThetaRightTop]);
+    h.Set(OffsetArrowTo, IntersectLines({PointX[OffsetArrowFrom], PointY[OffsetArrowFrom]}, 1 / ContourSlope,
+                                        {PointX[S], PointZ[S]}, -ContourSlope));
     Select(ThickPen(Teal));
-    Line(Dev(tx[ThetaRightTop], tz[BaseL]), h.At(ThetaRightLow));
-    Line(Dev(tx[ThetaLeftTop], tz[BaseL]), Dev(tx[ThetaLeftLow], ty[ThetaRightLow]));
+    Line(v.At(Pt{PointX[ThetaRightTop], PointZ[BaseL]}), h.At(ThetaRightLow));
+    Line(v.At(Pt{PointX[ThetaLeftTop], PointZ[BaseL]}), h.At(Pt{PointX[ThetaLeftLow], PointY[ThetaRightLow]}));
     Select(ThinPen(Teal));
     const Pt low = h.Stored(ThetaRightLow), s = v.Stored(S);
     FreeCurve7({DevicePoint(low.x, low.y), DevicePoint(low.x - 10, low.y - 5), DevicePoint(low.x - 25, low.y - 3),
                 DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, low.y - 10),
-                DevicePoint(tx[ThetaLeftLow], low.y)});
+                DevicePoint(PointX[ThetaLeftLow], low.y)});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(OffsetArrowFrom, OffsetArrowTo);
-    DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, 9 * ScaleY, 1, 2);
-    DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, h.Length(9), 1, 2);
+    DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, h.Length(9), 0, 2);
     h.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     h.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
-    SelectFont(300, Trunc(19 * ScaleY), Times, Italic);
-    TextAt(Trunc(Sx(tx[OffsetArrowFrom] + 11)), Trunc(Sy(ty[OffsetArrowFrom] - 30)), "R");
-    ReleaseFont();
+    TurnedLabel(19, Times, Italic, 300, h.At(Pt{PointX[OffsetArrowFrom] + 11, PointY[OffsetArrowFrom] - 30}), 0, 0,
+                "R");
     Text14_110Page2();
 }
 
 void CircleA() {
-    RadiusOfA = tx[O] - tx[S];
-    RadiusOfSigma = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
+    RadiusOfA = PointX[O] - PointX[S];
+    RadiusOfSigma = std::hypot(PointX[O] - PointX[S], PointY[O] - PointY[S]);
     Select(ThickPen(Teal));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfA), Sy(RadiusOfA)), Dev(v.Stored(O)),
-            Dev({tx[BaseL], tz[C]}));
-    Line(h.At(O), Dev(2 * tx[S] - tx[O], ty[O]));
+            Dev({PointX[BaseL], PointZ[C]}));
+    h.Line(h.Stored(O), Pt{2 * PointX[S] - PointX[O], PointY[O]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
-    Dot(Dev(tx[S], ty[O]), FloatScaled{3});
-    v.Dots({C}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{Sx(tx[S] - 35), Sy(tz[C] - RadiusOfA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
+    Dot(h.At(Pt{PointX[S], PointY[O]}), 3);
+    v.Dots({C}, 3);
+    v.Labels(19, Times, Italic, {{{PointX[S] - 35, PointZ[C] - RadiusOfA - 16}, 0, 0, "a''"}});
+    h.Labels(19, Times, Italic, {{{PointX[S] - 80, PointY[O] + 3}, 0, 0, "a'"}});
 }
 
 void SphereSigma() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(SigmaPlanRight, tx[S] + RadiusOfSigma * cos30, ty[S] - RadiusOfSigma * sin30);
-    h.Set(SigmaPlanLeft, tx[S] - RadiusOfSigma * cos30, ty[S] - RadiusOfSigma * sin30);
-    tx[SigmaFrontRight] = tx[S] + RadiusOfSigma * cos30;
-    tz[SigmaFrontRight] = tz[C] + RadiusOfSigma * sin30;
-    tx[SigmaFrontLeft] = tx[S] - RadiusOfSigma * cos30;
-    tz[SigmaFrontLeft] = tz[SigmaFrontRight];
+    h.Set(SigmaPlanRight, PointX[S] + RadiusOfSigma * cos30, PointY[S] - RadiusOfSigma * sin30);
+    h.Set(SigmaPlanLeft, PointX[S] - RadiusOfSigma * cos30, PointY[S] - RadiusOfSigma * sin30);
+    PointX[SigmaFrontRight] = PointX[S] + RadiusOfSigma * cos30;
+    PointZ[SigmaFrontRight] = PointZ[C] + RadiusOfSigma * sin30;
+    PointX[SigmaFrontLeft] = PointX[S] - RadiusOfSigma * cos30;
+    PointZ[SigmaFrontLeft] = PointZ[SigmaFrontRight];
     Select(ThickPen(Purple));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RadiusOfSigma), Sy(RadiusOfSigma)), Dev(h.Stored(SigmaPlanLeft)),
             Dev(h.Stored(SigmaPlanRight)));
     DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfSigma), Sy(RadiusOfSigma)),
             Dev(v.Stored(SigmaFrontRight)), Dev(v.Stored(SigmaFrontLeft)));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, FloatScaled{3});
-    Labels(20, Symbol, Regular,
-           {{Sx(tx[S] - RadiusOfSigma - 23), Sy(tz[C] + 30), 0, 0, "S"},
-            {Sx(tx[S] - RadiusOfSigma - 15), Sy(ty[S] + 50), 0, 0, "S"}});
-    Labels(19, Times, Italic,
-           {{Sx(tx[S] - RadiusOfSigma - 12), Sy(tz[C] + 30), 0, 0, "''"},
-            {Sx(tx[S] - RadiusOfSigma - 4), Sy(ty[S] + 50), 0, 0, "'"},
-            {h.X(S), h.Y(S), -56, -19, "C' ="}});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
+    v.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 23, PointZ[C] + 30}, 0, 0, "S"}});
+    h.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 15, PointY[S] + 50}, 0, 0, "S"}});
+    v.Labels(19, Times, Italic, {{{PointX[S] - RadiusOfSigma - 12, PointZ[C] + 30}, 0, 0, "''"}});
+    h.Labels(
+        19, Times, Italic,
+        {{{PointX[S] - RadiusOfSigma - 4, PointY[S] + 50}, 0, 0, "'"}, {{PointX[S], PointY[S]}, -56, -19, "C' ="}});
 }
 
 void CircleB() {
-    const Crossings bRightCrossings = IntersectLineCircle({tx[C], tz[C]}, RadiusOfSigma,
-                                                          {tx[ThetaRightLow], ty[ThetaRightLow]}, ContourSlope);
-    tx[BRight] = bRightCrossings.b.x;
-    tz[BRight] = bRightCrossings.b.y;
-    Line(ThickPen(Purple), v.At(BRight), Dev(2 * tx[S] - tx[BRight], tz[BRight]));
-    Labels(19, Times, Italic, {{Sx(tx[S] - 56), Sy(tz[BRight] - 19), 0, 0, "b''"}});
+    const Crossings bRightCrossings = IntersectLineCircle({PointX[C], PointZ[C]}, RadiusOfSigma,
+                                                          {PointX[ThetaRightLow], PointY[ThetaRightLow]}, ContourSlope);
+    PointX[BRight] = bRightCrossings.b.x;
+    PointZ[BRight] = bRightCrossings.b.y;
+    v.Line(ThickPen(Purple), v.Stored(BRight), Pt{2 * PointX[S] - PointX[BRight], PointZ[BRight]});
+    v.Labels(19, Times, Italic, {{{PointX[S] - 56, PointZ[BRight] - 19}, 0, 0, "b''"}});
 }
 
 void CentreO1Front() {
-    const Crossings pointsToO1 = IntersectLineCircle({tx[C], tz[C]}, RadiusOfA, {0, tz[BRight]}, 0);
-    tx[O1] = pointsToO1.b.x;
-    tz[O1] = pointsToO1.b.y;
+    const Crossings pointsToO1 = IntersectLineCircle({PointX[C], PointZ[C]}, RadiusOfA, {0, PointZ[BRight]}, 0);
+    PointX[O1] = pointsToO1.b.x;
+    PointZ[O1] = pointsToO1.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
     v.Labels(19, Times, Italic, {{O1, 25, -72, "O''"}});
     v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
 }
 
 void CentreO1Plan() {
-    ty[O1] = ty[O];
+    PointY[O1] = PointY[O];
     Line(LinkPen, v.At(O1), h.At(O1));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O1}, FloatScaled{3});
-    h.Dots({O1}, FloatScaled{3});
+    v.Dots({O1}, 3);
+    h.Dots({O1}, 3);
     h.Labels(19, Times, Italic, {{O1, -20, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O1, -9, 11, "1"}});
 }
 
 void MeridianKPlan() {
     PlanSlopeK = h.Slope(S, O1);
-    const Crossings oneCrossings = PointsAlong({tx[S], ty[S]}, PlanSlopeK, RadiusOfConeBase);
-    tx[One] = oneCrossings.b.x;
-    ty[One] = oneCrossings.b.y;
-    tz[One] = tz[BaseL];
+    const Crossings oneCrossings = PointsAlong({PointX[S], PointY[S]}, PlanSlopeK, RadiusOfConeBase);
+    PointX[One] = oneCrossings.b.x;
+    PointY[One] = oneCrossings.b.y;
+    PointZ[One] = PointZ[BaseL];
     h.Line(ThickPen(Red), O1, S);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, FloatScaled{3});
-    h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
     h.Labels(19, Times, Italic, {{S, 25, 42, "k'"}});
     h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
@@ -226,22 +228,22 @@ void MeridianKFront() {
     v.Line(ThickPen(Red), S, One);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    h.Dots({One}, FloatScaled{3});
-    v.Dots({One}, FloatScaled{3});
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, FloatScaled{3});
-    Labels(19, Times, Italic, {{Sx(tx[S] + 20), Sy(tz[C] - 40), 0, 0, "k''"}});
+    h.Dots({One}, 3);
+    v.Dots({One}, 3);
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
+    v.Labels(19, Times, Italic, {{{PointX[S] + 20, PointZ[C] - 40}, 0, 0, "k''"}});
     v.Labels(16, Times, Regular, {{One, -5, -19, "1''"}});
 }
 
 void CentreO2Plan() {
-    DistanceSO1Plan = std::hypot(tx[O1] - tx[S], ty[O1] - ty[S]);
-    tx[O2] = IntersectLineCircle({tx[S], ty[S]}, DistanceSO1Plan, {0, ty[S]}, 0).b.x;
-    ty[O2] = ty[S];
-    tz[O2] = tz[BRight];
+    DistanceSO1Plan = std::hypot(PointX[O1] - PointX[S], PointY[O1] - PointY[S]);
+    PointX[O2] = IntersectLineCircle({PointX[S], PointY[S]}, DistanceSO1Plan, {0, PointY[S]}, 0).b.x;
+    PointY[O2] = PointY[S];
+    PointZ[O2] = PointZ[BRight];
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(DistanceSO1Plan), Sy(DistanceSO1Plan)), Dev(h.Stored(O1)),
             Dev(h.Stored(O2)));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
     h.Labels(19, Times, Italic, {{O2, -22, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});
 }
@@ -251,33 +253,34 @@ void CentreO2Front() {
     v.Line(ThickPen(Red), O1, O2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O2}, FloatScaled{3});
-    h.Dots({O2}, FloatScaled{3});
-    v.Dots({O1}, FloatScaled{3});
+    v.Dots({O2}, 3);
+    h.Dots({O2}, 3);
+    v.Dots({O1}, 3);
     v.Labels(19, Times, Italic, {{O2, 10, -12, "O''"}});
     v.Labels(14, Times, Regular, {{O2, 21, -3, "2"}});
 }
 
 void PointTwo() {
-    const Pt two = IntersectLines({tx[O2], tz[O2]}, -1 / ContourSlope, {tx[S], tz[S]}, ContourSlope);
-    tx[Two] = two.x;
-    tz[Two] = two.y;
-    RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    const Pt two = IntersectLines({PointX[O2], PointZ[O2]}, -1 / ContourSlope, {PointX[S], PointZ[S]}, ContourSlope);
+    PointX[Two] = two.x;
+    PointZ[Two] = two.y;
+    RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}),
+                   v.Length(2));
     v.Line(ThickPen(Red), O2, Two);
     LeaderShelf(v.At(Two), -40, -30, -60, -30);
-    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, FloatScaled{3});
-    v.Dots(ThinPen(Red), ColorBrush(White), {Two}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
+    v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
     v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});
 }
 
 void ContactFront() {
     FrontSlopeK = v.Slope(S, One);
-    const Pt pointK = IntersectLines({tx[S], tz[S]}, FrontSlopeK, {0, tz[Two]}, 0);
-    tx[K] = pointK.x;
-    tz[K] = pointK.y;
-    PointAtX(h, K, S, PlanSlopeK, tx[K]);
+    const Pt pointK = IntersectLines({PointX[S], PointZ[S]}, FrontSlopeK, {0, PointZ[Two]}, 0);
+    PointX[K] = pointK.x;
+    PointZ[K] = pointK.y;
+    PointAtX(h, K, S, PlanSlopeK, PointX[K]);
     v.Line(ThickPen(Red), Two, K);
-    v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, FloatScaled{3});
+    v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, 3);
     v.Labels(19, Times, Italic, {{K, -25, -10, "K''"}});
 }
 
@@ -285,8 +288,8 @@ void ContactPlan() {
     Line(LinkPen, v.At(K), h.At(K));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    h.Dots({K}, FloatScaled{3});
-    v.Dots({K}, FloatScaled{3});
+    h.Dots({K}, 3);
+    v.Dots({K}, 3);
     h.Labels(19, Times, Italic, {{K, -18, 3, "K'"}});
 }
 
@@ -391,3 +394,5 @@ void Text14_110Page1() { PrintPage(Page1); }
 // The idea: the centre on the offset surface Θ and on the circle a; Σ
 // cuts Θ in b; then the generator of contact.
 void Text14_110Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_110() { return {PointX, PointY, PointZ}; }

@@ -3,25 +3,27 @@
 // them.  AB is taken on a frontally projecting line, so A'' = B'' = C'' is
 // where a'' and b'' cross; the plan gives A', B' and the midpoint C', and
 // the plane is fixed by the lines a1 and b1 through C parallel to a and b.
-// The point table is in design units: x in tx, the frontal projection's y
-// in tz, the horizontal one's in ty.
+// The point table is in design units: x in PointX, the frontal projection's y
+// in PointZ, the horizontal one's in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/solvers.h"
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
-// The ends of a and b; where a'' and b'' cross (its ty the point of a'
-// under it) and of CrossingOnB only the ty, the point of b' under it; C';
-// the ends of a1' and b1'; of the ticks on the halves of A'B' only the ty.
+// The ends of a and b; where a'' and b'' cross (its PointY the point of a'
+// under it) and of CrossingOnB only the PointY, the point of b' under it; C';
+// the ends of a1' and b1'; of the ticks on the halves of A'B' only the PointY.
 // clang-format off
 enum {
     AStart = 0, AEnd = 1, BStart = 2, BEnd = 3, Crossing = 5, CrossingOnB = 6, C = 10,
     A1Start = 11, A1End = 12, B1Start = 13, B1End = 14, TickOnA = 20, TickOnB = 21,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 // a' and b' in the plan, the directions of a1' and b1' through C'.
 double SlopeA1, SlopeB1;
@@ -33,35 +35,35 @@ void Given() {
     OriginY = 270;
     const double s = 3.2;  // design units to the unit of the construction
     h.Set(AStart, OriginX, OriginY + 50 * s);
-    tz[AStart] = OriginY - 10 * s;
-    h.Set(AEnd, tx[AStart] + 100 * s, ty[AStart] - 35 * s);
-    tz[AEnd] = tz[AStart] - 50 * s;
-    h.Set(BStart, tx[AEnd] - 30 * s, OriginY + 80 * s);
-    tz[BStart] = tz[AEnd] - 10 * s;
-    h.Set(BEnd, tx[AEnd] + 20 * s, OriginY + 18 * s);
-    tz[BEnd] = OriginY - 10 * s;
+    PointZ[AStart] = OriginY - 10 * s;
+    h.Set(AEnd, PointX[AStart] + 100 * s, PointY[AStart] - 35 * s);
+    PointZ[AEnd] = PointZ[AStart] - 50 * s;
+    h.Set(BStart, PointX[AEnd] - 30 * s, OriginY + 80 * s);
+    PointZ[BStart] = PointZ[AEnd] - 10 * s;
+    h.Set(BEnd, PointX[AEnd] + 20 * s, OriginY + 18 * s);
+    PointZ[BEnd] = OriginY - 10 * s;
     Select(ThickPen(DarkBlue));
     v.Line(AStart, AEnd);
     v.Line(BStart, BEnd);
     h.Line(AStart, AEnd);
     h.Line(BStart, BEnd);
-    Line(ThinPen(Black), Dev(10, OriginY), Dev(tx[BEnd] + 30, OriginY));
+    h.Line(ThinPen(Black), Pt{10, OriginY}, Pt{PointX[BEnd] + 30, OriginY});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{Sx(tx[AStart] + 20), Sy(tz[AStart] - 35), 0, 0, "a''"},
-            {Sx(tx[AStart] + 20), Sy(ty[AStart] - 30), 0, 0, "a'"},
-            {Sx(tx[BEnd] - 18), Sy(tz[BEnd] - 45), 0, 0, "b''"},
-            {Sx(tx[BStart] + 14), Sy(ty[BStart] - 10), 0, 0, "b'"}});
-    Labels(20, Times, Regular, {{Sx(15), Sy(OriginY + 3), 0, 0, "X"}});
+    v.Labels(19, Times, Italic, {{{PointX[AStart] + 20, PointZ[AStart] - 35}, 0, 0, "a''"}});
+    h.Labels(19, Times, Italic, {{{PointX[AStart] + 20, PointY[AStart] - 30}, 0, 0, "a'"}});
+    v.Labels(19, Times, Italic, {{{PointX[BEnd] - 18, PointZ[BEnd] - 45}, 0, 0, "b''"}});
+    h.Labels(19, Times, Italic, {{{PointX[BStart] + 14, PointY[BStart] - 10}, 0, 0, "b'"}});
+    h.Labels(20, Times, Regular, {{{15, OriginY + 3}, 0, 0, "X"}});
     Text14_111Page1();
 }
 
 void FrontalCrossing() {
     const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
-    const Pt crossing = IntersectLines({tx[AStart], tz[AStart]}, slopeA2, {tx[BStart], tz[BStart]}, slopeB2);
-    tx[Crossing] = crossing.x;
-    tz[Crossing] = crossing.y;
-    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
+    const Pt crossing = IntersectLines({PointX[AStart], PointZ[AStart]}, slopeA2, {PointX[BStart], PointZ[BStart]},
+                                       slopeB2);
+    PointX[Crossing] = crossing.x;
+    PointZ[Crossing] = crossing.y;
+    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
     v.Labels(19, Times, Italic, {{Crossing, 13, -8, "A''"}});
     Text14_111Page2();
 }
@@ -69,31 +71,31 @@ void FrontalCrossing() {
 void LinkToPlan() {
     SlopeA1 = h.Slope(AStart, AEnd);
     SlopeB1 = h.Slope(BStart, BEnd);
-    PointAtX(h, Crossing, AStart, SlopeA1, tx[Crossing]);
-    ty[CrossingOnB] = ty[BStart] + (tx[Crossing] - tx[BStart]) * SlopeB1;
-    Line(LinkPen, v.At(Crossing), Dev(tx[Crossing], OriginY));
-    Line(ThickPen(Red), Dev(tx[Crossing], OriginY), Dev(tx[Crossing], ty[CrossingOnB] + 40));
-    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, FloatScaled{3});
+    PointAtX(h, Crossing, AStart, SlopeA1, PointX[Crossing]);
+    PointY[CrossingOnB] = PointY[BStart] + (PointX[Crossing] - PointX[BStart]) * SlopeB1;
+    Line(LinkPen, v.At(Crossing), h.At(Pt{PointX[Crossing], OriginY}));
+    h.Line(ThickPen(Red), Pt{PointX[Crossing], OriginY}, Pt{PointX[Crossing], PointY[CrossingOnB] + 40});
+    v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
 }
 
 void PlansOfAB() {
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(Crossing), Dev(tx[Crossing], ty[CrossingOnB])}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{Sx(tx[Crossing] - 22), Sy(ty[Crossing] - 15), 0, 0, "B'"},
-            {Sx(tx[Crossing] + 10), Sy(ty[CrossingOnB] - 8), 0, 0, "A'"},
-            {Sx(tx[Crossing] + 35), Sy(tz[Crossing] - 8), 0, 0, "= B''"}});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(Crossing), h.At(Pt{PointX[Crossing], PointY[CrossingOnB]})}, 3);
+    h.Labels(19, Times, Italic,
+             {{{PointX[Crossing] - 22, PointY[Crossing] - 15}, 0, 0, "B'"},
+              {{PointX[Crossing] + 10, PointY[CrossingOnB] - 8}, 0, 0, "A'"}});
+    v.Labels(19, Times, Italic, {{{PointX[Crossing] + 35, PointZ[Crossing] - 8}, 0, 0, "= B''"}});
 }
 
 void MidpointC() {
-    h.Set(C, tx[Crossing], (ty[Crossing] + ty[CrossingOnB]) / 2);
-    ty[TickOnA] = (ty[Crossing] + ty[C]) / 2;
-    ty[TickOnB] = (ty[CrossingOnB] + ty[C]) / 2;
-    h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
+    h.Set(C, PointX[Crossing], (PointY[Crossing] + PointY[CrossingOnB]) / 2);
+    PointY[TickOnA] = (PointY[Crossing] + PointY[C]) / 2;
+    PointY[TickOnB] = (PointY[CrossingOnB] + PointY[C]) / 2;
+    h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
-    for (int t : {TickOnA, TickOnB}) Line(Dev(tx[Crossing] - 6, ty[t] - 2), Dev(tx[Crossing] + 6, ty[t] + 2));
-    Labels(19, Times, Italic,
-           {{Sx(tx[Crossing] - 22), Sy(ty[C] - 15), 0, 0, "C'"},
-            {Sx(tx[Crossing] + 70), Sy(tz[Crossing] - 8), 0, 0, "= C''"}});
+    for (int t : {TickOnA, TickOnB})
+        h.Line(Pt{PointX[Crossing] - 6, PointY[t] - 2}, Pt{PointX[Crossing] + 6, PointY[t] + 2});
+    h.Labels(19, Times, Italic, {{{PointX[Crossing] - 22, PointY[C] - 15}, 0, 0, "C'"}});
+    v.Labels(19, Times, Italic, {{{PointX[Crossing] + 70, PointZ[Crossing] - 8}, 0, 0, "= C''"}});
 }
 
 void ParallelsThroughC() {
@@ -104,18 +106,20 @@ void ParallelsThroughC() {
     Select(ThickPen(DarkBlue));
     h.Line(A1Start, A1End);
     h.Line(B1Start, B1End);
-    h.Dots(ThinPen(Red), ColorBrush(White), {C}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{Sx(tx[A1Start] + 20), Sy(ty[A1Start] - 7), 0, 0, "a'"},
-            {Sx(tx[B1Start] + 10), Sy(ty[B1Start] - 5), 0, 0, "b'"},
-            {Sx(tx[AStart] - 15), Sy(tz[AStart] - 35), 0, 0, "a''"},
-            {Sx(tx[AStart] + 5), Sy(tz[AStart] - 35), 0, 0, "="},
-            {Sx(tx[BEnd] + 2), Sy(tz[BEnd] - 45), 0, 0, "= b''"}});
-    Labels(14, Times, Regular,
-           {{Sx(tx[A1Start] + 30), Sy(ty[A1Start] + 4), 0, 0, "1"},
-            {Sx(tx[B1Start] + 20), Sy(ty[B1Start] + 5), 0, 0, "1"},
-            {Sx(tx[AStart] - 5), Sy(tz[AStart] - 26), 0, 0, "1"},
-            {Sx(tx[BEnd] + 26), Sy(tz[BEnd] - 35), 0, 0, "1"}});
+    h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
+    h.Labels(19, Times, Italic,
+             {{{PointX[A1Start] + 20, PointY[A1Start] - 7}, 0, 0, "a'"},
+              {{PointX[B1Start] + 10, PointY[B1Start] - 5}, 0, 0, "b'"}});
+    v.Labels(19, Times, Italic,
+             {{{PointX[AStart] - 15, PointZ[AStart] - 35}, 0, 0, "a''"},
+              {{PointX[AStart] + 5, PointZ[AStart] - 35}, 0, 0, "="},
+              {{PointX[BEnd] + 2, PointZ[BEnd] - 45}, 0, 0, "= b''"}});
+    h.Labels(14, Times, Regular,
+             {{{PointX[A1Start] + 30, PointY[A1Start] + 4}, 0, 0, "1"},
+              {{PointX[B1Start] + 20, PointY[B1Start] + 5}, 0, 0, "1"}});
+    v.Labels(
+        14, Times, Regular,
+        {{{PointX[AStart] - 5, PointZ[AStart] - 26}, 0, 0, "1"}, {{PointX[BEnd] + 26, PointZ[BEnd] - 35}, 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {Given, FrontalCrossing, LinkToPlan, PlansOfAB, MidpointC, ParallelsThroughC};
@@ -179,3 +183,5 @@ void Text14_111Page1() { PrintPage(Page1); }
 // The idea: the plane of parallelism through the midpoint of a segment
 // joining the lines.
 void Text14_111Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_111() { return {PointX, PointY, PointZ}; }

@@ -7,8 +7,8 @@
 // through C by the same angle φ, and the two families of circular sections
 // (parallel to the base Γ and to Ω) are shown.  The construction ends at
 // the first line of the section through C.  The point table is in design
-// units: x in tx, the frontal projection's y in tz, the horizontal one's
-// in ty; points of a single view keep their y in ty (frontal ones in tz).
+// units: x in PointX, the frontal projection's y in PointZ, the horizontal one's
+// in PointY; points of a single view keep their y in PointY (frontal ones in PointZ).
 #include "chapters/ch14/ch14_97.h"
 #include "kit/solvers.h"
 
@@ -16,16 +16,18 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // The slots of the construction.
 // clang-format off
 enum {
     O1 = 0, O2 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, P = 6, A = 10, C = 11, B = 12, O2r = 15, Q17 = 17, Q18 = 18,
     Ar = 20, Br = 21, V30 = 30, V31 = 31, V32 = 32, U = 40, Vv = 41, W = 42, X = 43, M = 44,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double R;
 double Arm;         // |O1'O2'|
@@ -40,10 +42,10 @@ constexpr Pen RedCentre = DashDotPen(Red);
 void TurnAboutC(int i, int into, int u, int x, bool largerX) {
     const double k = h.Slope(C, i);
     h.Set(u, PointAlong(h.Stored(C), k, R, largerX));
-    h.Set(x, IntersectCircles({tx[C], ty[C]}, R, {tx[u], ty[u]}, Chord).b);
-    const double length = std::hypot(tx[i] - tx[C], ty[i] - ty[C]);
+    h.Set(x, IntersectCircles({PointX[C], PointY[C]}, R, {PointX[u], PointY[u]}, Chord).b);
+    const double length = std::hypot(PointX[i] - PointX[C], PointY[i] - PointY[C]);
     h.Set(into, PointAlong(h.Stored(C), h.Slope(C, x), length, LargerX));
-    tz[into] = tz[i];
+    PointZ[into] = PointZ[i];
 }
 
 void Given() {
@@ -54,30 +56,30 @@ void Given() {
     R = 30 * unit;
     const double s = unit, t = 2.6;
     h.Set(O1, OriginX, OriginY + R + 8 * s);
-    tz[O1] = OriginY;
-    h.Set(O2, tx[O1] + 60 * s, ty[O1] + 80 * s);
-    tz[O2] = tz[O1] - 70 * s;
+    PointZ[O1] = OriginY;
+    h.Set(O2, PointX[O1] + 60 * s, PointY[O1] + 80 * s);
+    PointZ[O2] = PointZ[O1] - 70 * s;
     h.Set(A, 320 + 20 * t, 120 + 50 * t);
-    tz[A] = 120;
-    h.Set(C, tx[A] + 20 * t, 120 + 5 * t);
-    tz[C] = 120 - 10 * t;
-    h.Set(B, tx[C] + 7 * t, 120 + 13 * t);
-    tz[B] = 120 - 35 * t;
+    PointZ[A] = 120;
+    h.Set(C, PointX[A] + 20 * t, 120 + 5 * t);
+    PointZ[C] = 120 - 10 * t;
+    h.Set(B, PointX[C] + 7 * t, 120 + 13 * t);
+    PointZ[B] = 120 - 35 * t;
     AxisSlope = h.Slope(O1, O2);
-    const Crossings pointsT2And3 = PointsAlong({tx[O1], ty[O1]}, -1 / AxisSlope, R);
+    const Crossings pointsT2And3 = PointsAlong({PointX[O1], PointY[O1]}, -1 / AxisSlope, R);
     h.Set(T2, pointsT2And3.a);
     h.Set(T3, pointsT2And3.b);
-    const Crossings pointsT4And5 = PointsAlong({tx[O2], ty[O2]}, -1 / AxisSlope, R);
+    const Crossings pointsT4And5 = PointsAlong({PointX[O2], PointY[O2]}, -1 / AxisSlope, R);
     h.Set(T4, pointsT4And5.a);
     h.Set(T5, pointsT4And5.b);
-    h.Set(P, (tx[O1] + tx[O2]) / 2, (ty[O1] + ty[O2]) / 2);
-    tz[P] = (tz[O1] + tz[O2]) / 2;
+    h.Set(P, (PointX[O1] + PointX[O2]) / 2, (PointY[O1] + PointY[O2]) / 2);
+    PointZ[P] = (PointZ[O1] + PointZ[O2]) / 2;
     Select(ThinPen(Black));
-    Line(Dev(10, OriginY), Dev(tx[O2] + R, OriginY));
-    Line(Dev(320, 120), Dev(tx[B] + 20, 120));
+    h.Line(Pt{10, OriginY}, Pt{PointX[O2] + R, OriginY});
+    h.Line(Pt{320, 120}, Pt{PointX[B] + 20, 120});
     Select(ThickPen(DarkBlue));
-    Path({Dev(tx[O1] - R, tz[O1]), Dev(tx[O1] + R, tz[O1]), Dev(tx[O2] + R, tz[O2]), Dev(tx[O2] - R, tz[O2]),
-          Dev(tx[O1] - R, tz[O1])});
+    v.Path({Pt{PointX[O1] - R, PointZ[O1]}, Pt{PointX[O1] + R, PointZ[O1]}, Pt{PointX[O2] + R, PointZ[O2]},
+            Pt{PointX[O2] - R, PointZ[O2]}, Pt{PointX[O1] - R, PointZ[O1]}});
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T3)), Dev(h.Stored(T2)));
     h.Circle(O2, R);
     h.Line(T2, T4);
@@ -90,17 +92,17 @@ void Given() {
     v.Line(O1, O2);
     h.Line(O1, O2);
     for (int o : {O1, O2}) {
-        Line(Dev(tx[o] - R - 5, ty[o]), Dev(tx[o] + R + 5, ty[o]));
-        Line(Dev(tx[o], ty[o] - R - 5), Dev(tx[o], ty[o] + R + 5));
+        h.Line(Pt{PointX[o] - R - 5, PointY[o]}, Pt{PointX[o] + R + 5, PointY[o]});
+        h.Line(Pt{PointX[o], PointY[o] - R - 5}, Pt{PointX[o], PointY[o] + R + 5});
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O1, O2}, FloatScaled{3});
-    h.Dots({O1, O2}, FloatScaled{3});
-    v.Dots({P}, FloatScaled{3});
-    h.Dots({P}, FloatScaled{3});
-    v.Dots({A, C, B}, FloatScaled{2});
-    h.Dots({A, C, B}, FloatScaled{2});
+    v.Dots({O1, O2}, 3);
+    h.Dots({O1, O2}, 3);
+    v.Dots({P}, 3);
+    h.Dots({P}, 3);
+    v.Dots({A, C, B}, 2);
+    h.Dots({A, C, B}, 2);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic,
              {{O1, -23, -24, "O''"},
@@ -122,95 +124,95 @@ void Given() {
 }
 
 void CylinderTurned() {
-    Arm = std::hypot(tx[O2] - tx[O1], ty[O2] - ty[O1]);
-    tx[O2r] = tx[O1] + Arm;
-    tz[O2r] = tz[O2];
-    ty[O2r] = ty[O1];
-    TurnedRise = (tz[O2] - tz[O1]) / (tx[O2r] - tx[O1]);
+    Arm = std::hypot(PointX[O2] - PointX[O1], PointY[O2] - PointY[O1]);
+    PointX[O2r] = PointX[O1] + Arm;
+    PointZ[O2r] = PointZ[O2];
+    PointY[O2r] = PointY[O1];
+    TurnedRise = (PointZ[O2] - PointZ[O1]) / (PointX[O2r] - PointX[O1]);
     Select(ThickPen(Teal));
     h.Circle(O2r, R);
-    Line(Dev(tx[O1], ty[O1] - R), Dev(tx[O2r], ty[O1] - R));
-    Line(Dev(tx[O1], ty[O1] + R), Dev(tx[O2r], ty[O1] + R));
-    Path({Dev(tx[O1] - R, tz[O1]), Dev(tx[O2r] - R, tz[O2]), Dev(tx[O2r] + R, tz[O2]), Dev(tx[O1] + R, tz[O1])});
-    Line(RedCentre, v.At(O1), Dev(tx[O1], tz[O2] - 30));
+    h.Line(Pt{PointX[O1], PointY[O1] - R}, Pt{PointX[O2r], PointY[O1] - R});
+    h.Line(Pt{PointX[O1], PointY[O1] + R}, Pt{PointX[O2r], PointY[O1] + R});
+    v.Path({Pt{PointX[O1] - R, PointZ[O1]}, Pt{PointX[O2r] - R, PointZ[O2]}, Pt{PointX[O2r] + R, PointZ[O2]},
+            Pt{PointX[O1] + R, PointZ[O1]}});
+    v.Line(RedCentre, v.Stored(O1), Pt{PointX[O1], PointZ[O2] - 30});
     Select(CentreLine);
     v.Line(O1, O2r);
-    Line(Dev(tx[O1] - R - 5, ty[O1]), Dev(tx[O2r] + R + 5, ty[O1]));
-    Line(Dev(tx[O2r], ty[O1] - R - 5), Dev(tx[O2r], ty[O1] + R + 5));
+    h.Line(Pt{PointX[O1] - R - 5, PointY[O1]}, Pt{PointX[O2r] + R + 5, PointY[O1]});
+    h.Line(Pt{PointX[O2r], PointY[O1] - R - 5}, Pt{PointX[O2r], PointY[O1] + R + 5});
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(Arm), Sy(Arm)), Dev(h.Stored(O2)), Dev(h.Stored(O2r)));
     Select(ThinPen(DarkBlue));
-    v.Dots({O1, O2r}, FloatScaled{3});
-    h.Dots({O1, O2r, O2}, FloatScaled{3});
+    v.Dots({O1, O2r}, 3);
+    h.Dots({O1, O2r, O2}, 3);
     Select(ThinPen(Black));
-    Line(Dev(tx[O2r] - 15, tz[O2] - 24), Dev(tx[O2r] + 5, tz[O2] - 24));
-    Line(Dev(tx[O2r] + 8, ty[O1] - 24), Dev(tx[O2r] + 26, ty[O1] - 24));
-    Labels(19, Times, Italic,
-           {{Sx(tx[O2r] - 15), Sy(tz[O2] - 25), 0, 0, "O''"},
-            {Sx(tx[O2r] + 8), Sy(ty[O1] - 24), 0, 0, "O'"},
-            {Sx(tx[O1] - 21), Sy(tz[O2] - 20), 0, 0, "i''"}});
-    Labels(14, Times, Regular,
-           {{Sx(tx[O2r] - 3), Sy(tz[O2] - 16), 0, 0, "2"}, {Sx(tx[O2r] + 20), Sy(ty[O1] - 15), 0, 0, "2"}});
-    Labels(20, Symbol, Regular, {{Sx(tx[O2] + 65), Sy(ty[O2] - 80), 0, 0, "j"}});
+    v.Line(Pt{PointX[O2r] - 15, PointZ[O2] - 24}, Pt{PointX[O2r] + 5, PointZ[O2] - 24});
+    h.Line(Pt{PointX[O2r] + 8, PointY[O1] - 24}, Pt{PointX[O2r] + 26, PointY[O1] - 24});
+    v.Labels(19, Times, Italic, {{{PointX[O2r] - 15, PointZ[O2] - 25}, 0, 0, "O''"}});
+    h.Labels(19, Times, Italic, {{{PointX[O2r] + 8, PointY[O1] - 24}, 0, 0, "O'"}});
+    v.Labels(19, Times, Italic, {{{PointX[O1] - 21, PointZ[O2] - 20}, 0, 0, "i''"}});
+    v.Labels(14, Times, Regular, {{{PointX[O2r] - 3, PointZ[O2] - 16}, 0, 0, "2"}});
+    h.Labels(14, Times, Regular, {{{PointX[O2r] + 20, PointY[O1] - 15}, 0, 0, "2"}});
+    h.Labels(20, Symbol, Regular, {{{PointX[O2] + 65, PointY[O2] - 80}, 0, 0, "j"}});
     Text14_112Page2();
 }
 
 void TriangleTurned() {
     h.Set(Q17, PointAlong(h.Stored(O1), AxisSlope, R, LargerX));
-    h.Set(Q18, tx[O1] + R, ty[O1]);
-    Chord = std::hypot(tx[Q17] - tx[Q18], ty[Q17] - ty[Q18]);
+    h.Set(Q18, PointX[O1] + R, PointY[O1]);
+    Chord = std::hypot(PointX[Q17] - PointX[Q18], PointY[Q17] - PointY[Q18]);
     TurnAboutC(A, Ar, U, Vv, SmallerX);
     TurnAboutC(B, Br, W, X, LargerX);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[A] - tx[C], ty[A] - ty[C])),
-                                  Sy(std::hypot(tx[A] - tx[C], ty[A] - ty[C]))),
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(PointX[A] - PointX[C], PointY[A] - PointY[C])),
+                                  Sy(std::hypot(PointX[A] - PointX[C], PointY[A] - PointY[C]))),
             Dev(h.Stored(A)), Dev(h.Stored(Ar)));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[B] - tx[C], ty[B] - ty[C])),
-                                  Sy(std::hypot(tx[B] - tx[C], ty[B] - ty[C]))),
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(PointX[B] - PointX[C], PointY[B] - PointY[C])),
+                                  Sy(std::hypot(PointX[B] - PointX[C], PointY[B] - PointY[C]))),
             Dev(h.Stored(B)), Dev(h.Stored(Br)));
     Select(ThickPen(Teal));
     h.Path({C, Ar, Br, C});
     v.Path({C, Ar, Br, C});
     Select(ThinPen(DarkBlue));
-    h.Dots({A, B, Ar, Br}, FloatScaled{2});
-    v.Dots({Ar, Br}, FloatScaled{2});
-    h.Dots({C}, FloatScaled{2});
-    v.Dots({C}, FloatScaled{2});
+    h.Dots({A, B, Ar, Br}, 2);
+    v.Dots({Ar, Br}, 2);
+    h.Dots({C}, 2);
+    v.Dots({C}, 2);
 }
 
 void CircularSections() {
-    tx[V30] = tx[O2r] + 75;
-    tz[V30] = tz[O2] + 75 * TurnedRise;
-    const double toAxis = std::hypot(tx[V30] - tx[O2r], tz[V30] - tz[O2]);
-    const Pt level{tx[V30] - toAxis, tz[V30]};
-    const double toLevel = std::hypot(level.x - tx[O2r], level.y - tz[O2]);
-    const Crossings common = IntersectCircles({tx[V30], tz[V30]}, toAxis, {tx[O2r], tz[O2]}, toLevel);
-    tx[M] = common.b.x;
-    tz[M] = common.b.y;
+    PointX[V30] = PointX[O2r] + 75;
+    PointZ[V30] = PointZ[O2] + 75 * TurnedRise;
+    const double toAxis = std::hypot(PointX[V30] - PointX[O2r], PointZ[V30] - PointZ[O2]);
+    const Pt level{PointX[V30] - toAxis, PointZ[V30]};
+    const double toLevel = std::hypot(level.x - PointX[O2r], level.y - PointZ[O2]);
+    const Crossings common = IntersectCircles({PointX[V30], PointZ[V30]}, toAxis, {PointX[O2r], PointZ[O2]}, toLevel);
+    PointX[M] = common.b.x;
+    PointZ[M] = common.b.y;
     const double armSlope = v.Slope(V30, M);
-    const Crossings armEnds = PointsAlong({tx[V30], tz[V30]}, armSlope, 42);
-    tx[V31] = armEnds.a.x;
-    tz[V31] = armEnds.a.y;
-    const Crossings arcEnds = PointsAlong({tx[V30], tz[V30]}, armSlope, 25);
-    tx[V32] = arcEnds.a.x;
-    tz[V32] = arcEnds.a.y;
+    const Crossings armEnds = PointsAlong({PointX[V30], PointZ[V30]}, armSlope, 42);
+    PointX[V31] = armEnds.a.x;
+    PointZ[V31] = armEnds.a.y;
+    const Crossings arcEnds = PointsAlong({PointX[V30], PointZ[V30]}, armSlope, 25);
+    PointX[V32] = arcEnds.a.x;
+    PointZ[V32] = arcEnds.a.y;
     v.Line(CentreLine, O1, V30);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), Sx(25), Sy(25)), Dev({tx[V30] - 25, tz[V30]}),
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), v.Length(25), v.Length(25)), Dev({PointX[V30] - 25, PointZ[V30]}),
             Dev(v.Stored(V32)));
     Select(ThickPen(Teal));
-    Line(v.At(V30), Dev(tx[V30] - 50, tz[V30]));
+    v.Line(v.Stored(V30), Pt{PointX[V30] - 50, PointZ[V30]});
     v.Line(V30, V31);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, FloatScaled{3});
-    Labels(20, Symbol, Regular,
-           {{Sx(tx[V30] - 38), Sy(tz[V30] - 2), 0, 0, "a"},
-            {Sx(tx[V30] - 25), Sy(tz[V30] + 16), 0, 0, "a"},
-            {Sx(tx[V30] - 45), Sy(tz[V30] - 20), 0, 0, "G"},
-            {Sx(tx[V30] - 8), Sy(tz[V30] + 25), 0, 0, "W"}});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, 3);
+    v.Labels(20, Symbol, Regular,
+             {{{PointX[V30] - 38, PointZ[V30] - 2}, 0, 0, "a"},
+              {{PointX[V30] - 25, PointZ[V30] + 16}, 0, 0, "a"},
+              {{PointX[V30] - 45, PointZ[V30] - 20}, 0, 0, "G"},
+              {{PointX[V30] - 8, PointZ[V30] + 25}, 0, 0, "W"}});
     Text14_112Page3();
 }
 
-void SectionLineThroughC() { Line(ThickPen(Teal), v.At(C), Dev(tx[C] + 50, tz[C])); }
+void SectionLineThroughC() { v.Line(ThickPen(Teal), v.Stored(C), Pt{PointX[C] + 50, PointZ[C]}); }
 
 // clang-format off
 const StepRoutine Steps[] = {Given, CylinderTurned, TriangleTurned, CircularSections, SectionLineThroughC, nullptr, nullptr, nullptr, nullptr,
@@ -363,3 +365,5 @@ void Text14_112Page2() { PrintPage(Page2); }
 
 // The circular sections: planes parallel to Γ and Ω; item 3.
 void Text14_112Page3() { PrintPage(Page3); }
+
+ProblemPoints Points14_112() { return {PointX, PointY, PointZ}; }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int StepCount = 13;
 
-// Entries of the point table: x in tx, the frontal y in tz, the plan y in ty.
+// Entries of the point table: x in PointX, the frontal y in PointZ, the plan y in PointY.
 // clang-format off
 enum : int {
     A = 0, C = 1, B = 2, D = 3,
@@ -30,11 +30,13 @@ enum : int {
     H1Lo = 17, H1Hi = 18,
     ArcFrom = 19, ArcTo = 20,
     N = 21,           // AD ∩ Σ
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double FrontSlopeAC;  // A''C'', the edge
 double PlanSlopeAC;   // A'C'
@@ -49,10 +51,10 @@ void Given() {
     OriginX = 85;
     OriginY = 197;
     const double u = 3.3;  // design units per unit of the construction
-    tx[A] = OriginX, tz[A] = OriginY, ty[A] = OriginY + 100 * u;
-    tx[C] = tx[A] + 90 * u, tz[C] = tz[A] - 40 * u, ty[C] = ty[A] - 70 * u;
-    tx[B] = tx[A] + 30 * u, tz[B] = tz[C], ty[B] = ty[C];
-    tx[D] = tx[C], tz[D] = tz[A];
+    PointX[A] = OriginX, PointZ[A] = OriginY, PointY[A] = OriginY + 100 * u;
+    PointX[C] = PointX[A] + 90 * u, PointZ[C] = PointZ[A] - 40 * u, PointY[C] = PointY[A] - 70 * u;
+    PointX[B] = PointX[A] + 30 * u, PointZ[B] = PointZ[C], PointY[B] = PointY[C];
+    PointX[D] = PointX[C], PointZ[D] = PointZ[A];
     front.Path(GivenPen, {A, D, C, B, A});
     front.Line(A, C);
     plan.Path({A, C, B, A});
@@ -82,28 +84,27 @@ void PlaneThroughE() {
     plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / PlanSlopeAC, 150, SmallerX));
     Select(TealFrontalPen);
     front.Line(E, FEnd);
-    Line(plan.At(E), Dev(tx[FEnd] - 40, ty[E]));
+    plan.Line(plan.Stored(E), Pt{PointX[FEnd] - 40, PointY[E]});
     Select(PurpleLevelPen);
-    Line(front.At(E), Dev(tx[HEnd], tz[E]));
+    front.Line(front.Stored(E), Pt{PointX[HEnd], PointZ[E]});
     plan.Line(E, HEnd);
-    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontSlopeAC, FrontSlopeAC, -1, 1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontSlopeAC, FrontSlopeAC, -1, 1, 13), front.Length(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13), plan.Length(2));
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
-    Labels(20, Italic,
-           {{front.X(FEnd), front.Y(FEnd), 30, 24, "f ''"},
-            {Sx(tx[FEnd]), plan.Y(E), -38, 3, "f '"},
-            {Sx(tx[HEnd]), front.Y(E), 2, -22, "h''"},
-            {plan.X(HEnd), plan.Y(HEnd), -7, 15, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, 30, 24, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[E]}, -38, 3, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HEnd], PointZ[E]}, 2, -22, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -7, 15, "h'"}});
 }
 
 // 1 and 2: where f' and h' cross A'B'.
 void PointsOneTwoPlan() {
     PlanSlopeAB = plan.Slope(A, B);
     plan.Meet(P1, A, PlanSlopeAB, E, 0);
-    tz[P1] = tz[E] - (tx[P1] - tx[E]) / FrontSlopeAC;
+    PointZ[P1] = PointZ[E] - (PointX[P1] - PointX[E]) / FrontSlopeAC;
     plan.Meet(P2, A, PlanSlopeAB, E, -1 / PlanSlopeAC);
-    tz[P2] = tz[E];
+    PointZ[P2] = PointZ[E];
     plan.Dots(DotPen, ColorBrush(White), {P1, P2});
     plan.Labels(16, Times, Regular, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
 }
@@ -122,8 +123,8 @@ void PointLFront() {
     FrontSlopeAB = front.Slope(A, B);
     const double slope6 = front.Slope(P1, P2);
     front.Meet(L, P1, slope6, A, FrontSlopeAB);
-    PointAtX(plan, L, A, PlanSlopeAB, tx[L]);
-    Path(SignPen, {front.At(L), Dev(tx[L] + 60, tz[L] - 30), Dev(tx[L] + 83, tz[L] - 30)});
+    PointAtX(plan, L, A, PlanSlopeAB, PointX[L]);
+    front.Path(SignPen, {front.Stored(L), Pt{PointX[L] + 60, PointZ[L] - 30}, Pt{PointX[L] + 83, PointZ[L] - 30}});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Line(P1, P2);
@@ -135,7 +136,7 @@ void PointLFront() {
 void PointLPlan() {
     Select(LinkPen);
     Line(front.At(L), plan.At(L));
-    Path(SignPen, {plan.At(L), Dev(tx[L] - 70, ty[L] - 25), Dev(tx[L] - 90, ty[L] - 25)});
+    plan.Path(SignPen, {plan.Stored(L), Pt{PointX[L] - 70, PointY[L] - 25}, Pt{PointX[L] - 90, PointY[L] - 25}});
     front.Dots(ThinPen(Red), NoBrush, {L});
     plan.Dots({L});
     plan.Labels(20, Times, Italic, {{L, -85, -46, "L'"}});
@@ -144,18 +145,19 @@ void PointLPlan() {
 // R = |AL| by the right triangle on A''L'' with the depth difference as its
 // other leg.
 void TrueLengthAL() {
-    const double depth = ty[A] - ty[L];
+    const double depth = PointY[A] - PointY[L];
     front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontSlopeAB, depth, SmallerX));
-    TrueAL = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
+    TrueAL = std::sqrt((PointX[Leg] - PointX[A]) * (PointX[Leg] - PointX[A]) +
+                       (PointZ[Leg] - PointZ[A]) * (PointZ[Leg] - PointZ[A]));
     const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
     Select(TrianglePen);
-    Line(Dev(tx[A] - 35, ty[L]), Dev(tx[A] - 35, ty[A]));
+    plan.Line(Pt{PointX[A] - 35, PointY[L]}, Pt{PointX[A] - 35, PointY[A]});
     front.Line(L, Leg);
     front.Line(RadiusPen, A, Leg);
     Select(SignPen);
-    Line(plan.At(A), Dev(tx[A] - 42, ty[A]));
-    Line(plan.At(L), Dev(tx[A] - 42, ty[L]));
-    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontSlopeAB, FrontSlopeAB, -1, -1, 9), Sy(1));
+    plan.Line(plan.Stored(A), Pt{PointX[A] - 42, PointY[A]});
+    plan.Line(plan.Stored(L), Pt{PointX[A] - 42, PointY[L]});
+    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontSlopeAB, FrontSlopeAB, -1, -1, 9), front.Length(1));
     Tick(plan.At(A), -43, -58, -29, -62);
     Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
@@ -170,9 +172,9 @@ void TrueLengthAL() {
 
 // 3'': f'' meets Γ'', the level plane of A''D''.
 void PointThreeFront() {
-    tz[P3] = tz[D];
-    tx[P3] = tx[E] - (tz[D] - tz[E]) * FrontSlopeAC;
-    ty[P3] = ty[E];
+    PointZ[P3] = PointZ[D];
+    PointX[P3] = PointX[E] - (PointZ[D] - PointZ[E]) * FrontSlopeAC;
+    PointY[P3] = PointY[E];
     Lerp(front, FLong, E, P3, 1.8);
     front.Line(TealFrontalPen, E, FLong);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
@@ -183,7 +185,7 @@ void PointThreeFront() {
 }
 
 void PointThreePlan() {
-    Line(TealFrontalPen, plan.At(E), Dev(tx[FLong], ty[E]));
+    plan.Line(TealFrontalPen, plan.Stored(E), Pt{PointX[FLong], PointY[E]});
     Select(LinkPen);
     Line(front.At(P3), plan.At(P3));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
@@ -205,14 +207,14 @@ void HorizontalH1() {
 // N' on h1' at the distance R from A'.
 void PointN() {
     const double R = TrueAL;
-    tx[ArcFrom] = tx[A] + R * std::cos(Radians(12));
-    ty[ArcFrom] = ty[A] + R * std::sin(Radians(12));
-    tx[ArcTo] = tx[A] + R * std::cos(Radians(-25));
-    ty[ArcTo] = ty[A] + R * std::sin(Radians(-25));
-    plan.Set(N, IntersectLineCircle({tx[A], ty[A]}, R, {tx[P3], ty[P3]}, -1 / PlanSlopeAC).b);
+    PointX[ArcFrom] = PointX[A] + R * std::cos(Radians(12));
+    PointY[ArcFrom] = PointY[A] + R * std::sin(Radians(12));
+    PointX[ArcTo] = PointX[A] + R * std::cos(Radians(-25));
+    PointY[ArcTo] = PointY[A] + R * std::sin(Radians(-25));
+    plan.Set(N, IntersectLineCircle({PointX[A], PointY[A]}, R, {PointX[P3], PointY[P3]}, -1 / PlanSlopeAC).b);
     Select(RadiusPen);
-    DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));
-    Line(plan.At(A), Dev(tx[A] + R, ty[A]));
+    DrawArc(CurveBox::AboutDesign({PointX[A], PointY[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));
+    plan.Line(plan.Stored(A), Pt{PointX[A] + R, PointY[A]});
     plan.Dots(DotPen, NoBrush, {A});
     plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Labels(20, Times, Italic, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
@@ -220,7 +222,7 @@ void PointN() {
 
 void PlanOfD() {
     const double slope7 = plan.Slope(A, N);
-    PointAtX(plan, D, A, slope7, tx[D]);
+    PointAtX(plan, D, A, slope7, PointX[D]);
     Select(LinkPen);
     Line(front.At(D), plan.At(D));
     plan.Path(GivenPen, {A, D, C});
@@ -239,3 +241,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_59() { RunStep(Steps); }
+
+ProblemPoints Points14_59() { return {PointX, PointY, PointZ}; }

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int StepCount = 12;
 
-// Entries of the point table: x in tx, the plan y (and every auxiliary
-// view's y) in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and every auxiliary
+// view's y) in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     O = 0,            // h ∩ f, a point of a
@@ -40,11 +40,13 @@ enum : int {
     Corner = 50, Corner1 = 51, Corner2 = 52, Corner3 = 53, Centre = 54,
     Tick60 = 60, Tick61 = 61,
     A5End = 70, CircleEnd5 = 71,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double HorizontalH;   // h', to which X1 is perpendicular
 double SigmaSlope4;   // Σ₄ and b₄ parallel to it
@@ -58,14 +60,15 @@ void Given() {
     OriginX = 80;
     OriginY = 125;
     const double u = 2.62;  // design units per unit of the construction
-    tx[O] = OriginX, ty[O] = OriginY + 40 * u, tz[O] = OriginY;
-    tx[F1] = tx[O] + 60 * u, ty[F1] = ty[O], tz[F1] = OriginY - 40 * u;
-    tx[H2] = tx[O] + 65 * u, ty[H2] = ty[O] + 32 * u, tz[H2] = OriginY;
-    tx[A] = tx[O] + 43 * u, ty[A] = ty[O] + 32 * u, tz[A] = OriginY - 22 * u;
+    PointX[O] = OriginX, PointY[O] = OriginY + 40 * u, PointZ[O] = OriginY;
+    PointX[F1] = PointX[O] + 60 * u, PointY[F1] = PointY[O], PointZ[F1] = OriginY - 40 * u;
+    PointX[H2] = PointX[O] + 65 * u, PointY[H2] = PointY[O] + 32 * u, PointZ[H2] = OriginY;
+    PointX[A] = PointX[O] + 43 * u, PointY[A] = PointY[O] + 32 * u, PointZ[A] = OriginY - 22 * u;
     Lerp(view, HLabel, O, H2, 0.35);
-    Path(SignPen, {view.At(HLabel), Dev(tx[HLabel] - 50, ty[HLabel] + 70), Dev(tx[HLabel] - 100, ty[HLabel] + 70)});
-    Path(GivenPen, {front.At(F1), front.At(O), Dev(tx[H2] + 20, OriginY)});
-    Path({view.At(H2), view.At(O), Dev(tx[F1] + 30, ty[F1])});
+    view.Path(SignPen, {view.Stored(HLabel), Pt{PointX[HLabel] - 50, PointY[HLabel] + 70},
+                        Pt{PointX[HLabel] - 100, PointY[HLabel] + 70}});
+    front.Path(GivenPen, {front.Stored(F1), front.Stored(O), Pt{PointX[H2] + 20, OriginY}});
+    view.Path({view.Stored(H2), view.Stored(O), Pt{PointX[F1] + 30, PointY[F1]}});
     Select(LinkPen);
     Line(front.At(O), view.At(O));
     Line(front.At(A), view.At(A));
@@ -88,11 +91,12 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, LargerX));
     Select(SignPen);
-    Line(Dev(10, OriginY), Dev(tx[O], OriginY));
-    Line(Dev(tx[H2] + 20, OriginY), Dev(tx[H2] + 60, OriginY));
+    front.Line(Pt{10, OriginY}, Pt{PointX[O], OriginY});
+    front.Line(Pt{PointX[H2] + 20, OriginY}, Pt{PointX[H2] + 60, OriginY});
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {O});
-    Labels(20, Regular, {{Sx(20), Sy(128), 0, 0, "X"}, {view.X(X1Lo), view.Y(X1Lo), -27, -20, "X"}});
+    front.Labels(20, Times, Regular, {{{20, 128}, 0, 0, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -27, -20, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, -12, -10, "1"}});
     Text14_60Page2();
 }
@@ -100,33 +104,33 @@ void NewAxisX1() {
 // The Π4 images: each height carried along a link parallel to h'.
 void ImagesOnPi4() {
     view.Meet(AFoot, A, HorizontalH, AxisFoot, -1 / HorizontalH);
-    view.Set(A4, PointAlong(view.Stored(AFoot), HorizontalH, OriginY - tz[A], LargerX));
+    view.Set(A4, PointAlong(view.Stored(AFoot), HorizontalH, OriginY - PointZ[A], LargerX));
     view.Meet(F1Foot, F1, HorizontalH, AxisFoot, -1 / HorizontalH);
-    view.Set(One4, PointAlong(view.Stored(F1Foot), HorizontalH, OriginY - tz[F1], LargerX));
-    ty[Under1] = (tx[F1] - tx[O]) * HorizontalH + ty[O];
-    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), HorizontalH, OriginY - tz[F1], LargerX));
+    view.Set(One4, PointAlong(view.Stored(F1Foot), HorizontalH, OriginY - PointZ[F1], LargerX));
+    PointY[Under1] = (PointX[F1] - PointX[O]) * HorizontalH + PointY[O];
+    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), HorizontalH, OriginY - PointZ[F1], LargerX));
     Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
     Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
     Select(HeightPen);
-    Line(front.At(F1), Dev(tx[F1], OriginY));
-    Line(front.At(A), Dev(tx[A], OriginY));
+    front.Line(front.Stored(F1), Pt{PointX[F1], OriginY});
+    front.Line(front.Stored(A), Pt{PointX[A], OriginY});
     view.Line(AFoot, A4);
     view.Line(F1Foot, One4);
     Select(LinkPen);
     view.Line(A, AFoot);
-    Path({Dev(tx[F1], OriginY), view.At(F1), view.At(F1Foot)});
+    Path({front.At(Pt{PointX[F1], OriginY}), view.At(F1), view.At(F1Foot)});
     view.Line(H2, AxisFoot);
-    Line(Dev(tx[F1], OriginY), Dev(tx[F1], ty[Under1]));
+    Line(front.At(Pt{PointX[F1], OriginY}), view.At(Pt{PointX[F1], PointY[Under1]}));
     Select(GivenPen);
     view.Line(AxisFoot, One4);
     view.Line(AxisFoot, A4Line);
     Select(SignPen);
     const Pt s = view.Stored(CircleEnd), a4 = view.Stored(A4), al = view.Stored(ALabel4);
-    Path({view.At(CircleEnd), Dev(s.x + 20, s.y - 50), Dev(s.x + 40, s.y - 50)});
+    Path({view.At(CircleEnd), front.At(Pt{s.x + 20, s.y - 50}), front.At(Pt{s.x + 40, s.y - 50})});
     LabelBar(view.At(CircleEnd), 23, 42, -70);
-    Path({view.At(A4), Dev(a4.x + 40, a4.y - 30), Dev(a4.x + 60, a4.y - 30)});
+    Path({view.At(A4), front.At(Pt{a4.x + 40, a4.y - 30}), front.At(Pt{a4.x + 60, a4.y - 30})});
     LabelBar(view.At(A4), 43, 61, -50);
-    Path({view.At(ALabel4), Dev(al.x + 18, al.y - 30), Dev(al.x + 40, al.y - 30)});
+    Path({view.At(ALabel4), front.At(Pt{al.x + 18, al.y - 30}), front.At(Pt{al.x + 40, al.y - 30})});
     LabelBar(view.At(ALabel4), 22, 42, -50);
     view.Dots(DotPen, NoBrush, {A});
     front.Dots({A});
@@ -151,12 +155,13 @@ void LineBOnPi4() {
 
 // The outline of Φ on Π4: the parabola of focus A₄ and directrix Σ₄.
 void ParabolaOnPi4() {
-    FocusToSigma = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
+    FocusToSigma = SegmentLength(PointX[A4], PointY[A4], PointX[SigmaFoot], PointY[SigmaFoot]);
     view.Set(CircleEnd, PointAlong(view.Stored(A4), SigmaSlope4, FocusToSigma, SmallerX));
     Lerp(view, Tick60, A4, SigmaFoot, 0.8);
     Lerp(view, Tick61, A4, CircleEnd, 0.8);
     Select(ThinPen(Red));
-    const std::vector<POINT> parabola = ParabolaByFocusPoints(tx[Vertex], ty[Vertex], tx[A4], ty[A4], 3.0, 40, 1);
+    const std::vector<POINT> parabola = ParabolaByFocusPoints(PointX[Vertex], PointY[Vertex], PointX[A4], PointY[A4],
+                                                              3.0, 40, 1);
     DrawPointPath(&parabola[0], 20);
     DrawPointPath(&parabola[20], 20);
     view.Line(A4, SigmaFoot);
@@ -186,9 +191,9 @@ void ImagesOnPi5() {
     view.Meet(Foot25, AxisFoot, normal, X2Mid, SigmaSlope4);
     view.Meet(Foot27, A4, normal, X2Mid, SigmaSlope4);
     view.Meet(Foot29, A4Line, normal, X2Mid, SigmaSlope4);
-    const double length2 = SegmentLength(tx[O], ty[O], tx[AxisFoot], ty[AxisFoot]);
-    const double length4 = SegmentLength(tx[F1], ty[Under1], tx[AxisFoot], ty[AxisFoot]);
-    const double length3 = SegmentLength(tx[A], ty[A], tx[AFoot], ty[AFoot]);
+    const double length2 = SegmentLength(PointX[O], PointY[O], PointX[AxisFoot], PointY[AxisFoot]);
+    const double length4 = SegmentLength(PointX[F1], PointY[Under1], PointX[AxisFoot], PointY[AxisFoot]);
+    const double length3 = SegmentLength(PointX[A], PointY[A], PointX[AFoot], PointY[AFoot]);
     view.Set(O5, PointAlong(view.Stored(Foot25), normal, length2, LargerX));
     view.Set(Thirty, PointAlong(view.Stored(Foot29), normal, length4, LargerX));
     view.Set(A5, PointAlong(view.Stored(Foot27), normal, length3, LargerX));
@@ -214,7 +219,7 @@ void LineBOnPi5() {
     view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / AxisA5, 60, SmallerX));
     view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / AxisA5, 75, LargerX));
     view.Meet(Corner, O5, AxisA5, A5, -1 / AxisA5);
-    RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / AxisA5, AxisA5, 1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / AxisA5, AxisA5, 1, 1, 11), view.Length(2));
     LabelBar(view.At(A5), -3, 13, 28);
     view.Line(GivenPen, B5Lo, B5Hi);
     view.Dots(DotPen, ColorBrush(White), {A5});
@@ -223,7 +228,7 @@ void LineBOnPi5() {
 
 // The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
 void ParallelCircle() {
-    FocusToSigma = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
+    FocusToSigma = SegmentLength(PointX[A4], PointY[A4], PointX[SigmaFoot], PointY[SigmaFoot]);
     view.Set(One5, PointAlong(view.Stored(A5), -1 / AxisA5, FocusToSigma, SmallerX));
     view.Set(Two5, PointAlong(view.Stored(A5), -1 / AxisA5, FocusToSigma, LargerX));
     view.Set(CircleEnd5, PointAlong(view.Stored(A5), SigmaSlope4, FocusToSigma, SmallerX));
@@ -255,8 +260,8 @@ void BackToPi4() {
 
 // Back to the plan: 1' and 2' at their distances from X1.
 void BackToPlan() {
-    const double length6 = SegmentLength(tx[Foot35], ty[Foot35], tx[One5], ty[One5]);
-    const double length7 = SegmentLength(tx[Foot36], ty[Foot36], tx[Two5], ty[Two5]);
+    const double length6 = SegmentLength(PointX[Foot35], PointY[Foot35], PointX[One5], PointY[One5]);
+    const double length7 = SegmentLength(PointX[Foot36], PointY[Foot36], PointX[Two5], PointY[Two5]);
     view.Meet(Foot40, One4b, HorizontalH, AxisFoot, -1 / HorizontalH);
     view.Meet(Foot41, Two4b, HorizontalH, AxisFoot, -1 / HorizontalH);
     view.Set(One, PointAlong(view.Stored(Foot40), HorizontalH, length6, SmallerX));
@@ -272,8 +277,8 @@ void BackToPlan() {
 
 // The frontal view: the heights read on Π4.
 void FrontView() {
-    tz[One] = OriginY - SegmentLength(tx[One4b], ty[One4b], tx[Foot40], ty[Foot40]);
-    tz[Two] = OriginY - SegmentLength(tx[Two4b], ty[Two4b], tx[Foot41], ty[Foot41]);
+    PointZ[One] = OriginY - SegmentLength(PointX[One4b], PointY[One4b], PointX[Foot40], PointY[Foot40]);
+    PointZ[Two] = OriginY - SegmentLength(PointX[Two4b], PointY[Two4b], PointX[Foot41], PointY[Foot41]);
     front.Line(GivenPen, One, Two);
     Select(LinkPen);
     Line(view.At(One), front.At(One));
@@ -292,3 +297,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_60() { RunStep(Steps); }
+
+ProblemPoints Points14_60() { return {PointX, PointY, PointZ}; }

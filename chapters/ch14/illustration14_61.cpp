@@ -12,11 +12,11 @@ namespace {
 
 constexpr int StepCount = 8;
 
-// Entries of the point table: x in tx, the frontal y in tz, the plan y and
-// the y of the new view in ty.
+// Entries of the point table: x in PointX, the frontal y in PointZ, the plan y and
+// the y of the new view in PointY.
 // clang-format off
 enum : int {
-    SigmaStart = 0, SigmaEnd = 1,  // Σ''; the last step keeps the y of f' in ty[SigmaStart]
+    SigmaStart = 0, SigmaEnd = 1,  // Σ''; the last step keeps the y of f' in PointY[SigmaStart]
     AStart = 2, AEnd = 3,          // the line a
     BStart = 4, BEnd = 5,          // the line b
     X1Lo = 6, X1Hi = 7,
@@ -29,11 +29,13 @@ enum : int {
     F = 30,                // f̄'
     ArcFrom = 50, ArcTo = 51, TickB = 52, TickA = 53,
     Ext = 54, DeltaStart = 55, DeltaEnd = 56,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double SigmaFront;  // Σ'', to which X1 is perpendicular
 double SlopeBNew;   // b̄'
@@ -46,12 +48,15 @@ void Given() {
     OriginY = 310;
     const double u = 2.0;  // design units per unit of the construction
     const double rise = 5.0 / 14;
-    tx[SigmaStart] = OriginX, tz[SigmaStart] = OriginY;
-    tx[SigmaEnd] = tx[SigmaStart] + 100 * u, tz[SigmaEnd] = tz[SigmaStart] - 60 * u;
-    tx[AStart] = tx[SigmaStart] + 10 * u, tz[AStart] = OriginY - 25 * u, ty[AStart] = OriginY + 10 * u;
-    tx[AEnd] = tx[AStart] + 70 * u, tz[AEnd] = OriginY, ty[AEnd] = ty[AStart] + (tx[AEnd] - tx[AStart]) * rise + 10 * u;
-    tx[BStart] = tx[SigmaStart] + 70 * u, tz[BStart] = tz[AStart] + 2 * u, ty[BStart] = OriginY + 80 * u;
-    tx[BEnd] = tx[BStart] + 40 * u, tz[BEnd] = tz[BStart] + 40 * u * rise, ty[BEnd] = ty[BStart] - 15 * u;
+    PointX[SigmaStart] = OriginX, PointZ[SigmaStart] = OriginY;
+    PointX[SigmaEnd] = PointX[SigmaStart] + 100 * u, PointZ[SigmaEnd] = PointZ[SigmaStart] - 60 * u;
+    PointX[AStart] = PointX[SigmaStart] + 10 * u, PointZ[AStart] = OriginY - 25 * u, PointY[AStart] = OriginY + 10 * u;
+    PointX[AEnd] = PointX[AStart] + 70 * u, PointZ[AEnd] = OriginY,
+    PointY[AEnd] = PointY[AStart] + (PointX[AEnd] - PointX[AStart]) * rise + 10 * u;
+    PointX[BStart] = PointX[SigmaStart] + 70 * u, PointZ[BStart] = PointZ[AStart] + 2 * u,
+    PointY[BStart] = OriginY + 80 * u;
+    PointX[BEnd] = PointX[BStart] + 40 * u, PointZ[BEnd] = PointZ[BStart] + 40 * u * rise,
+    PointY[BEnd] = PointY[BStart] - 15 * u;
     Select(GivenPen);
     front.Line(SigmaStart, SigmaEnd);
     front.Line(AStart, AEnd);
@@ -76,14 +81,14 @@ void Given() {
 void NewAxisX1() {
     SigmaFront = front.Slope(SigmaStart, SigmaEnd);
     front.Set(X1OnSigma, PointAlong(front.Stored(SigmaEnd), SigmaFront, 30, LargerX));
-    ty[X1OnSigma] = tz[X1OnSigma];
+    PointY[X1OnSigma] = PointZ[X1OnSigma];
     view.Set(X1Lo, PointAlong(view.Stored(X1OnSigma), -1 / SigmaFront, 120, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(X1OnSigma), -1 / SigmaFront, 120, LargerX));
     Select(SignPen);
-    Line(Dev(10, ty[AStart]), Dev(tx[BEnd] + 20, ty[AStart]));
+    view.Line(Pt{10, PointY[AStart]}, Pt{PointX[BEnd] + 20, PointY[AStart]});
     view.Line(X1Lo, X1Hi);
     view.Dots(DotPen, NoBrush, {AStart});
-    Labels(20, Regular, {{Sx(15), Sy(ty[AStart]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -25, "X"}});
+    view.Labels(20, Times, Regular, {{{15, PointY[AStart]}, 0, 3, "X"}, {{PointX[X1Lo], PointY[X1Lo]}, -7, -25, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 7, -15, "1"}});
     Text14_61Page2();
 }
@@ -91,7 +96,7 @@ void NewAxisX1() {
 // The new view: each point's foot on X1 along a link parallel to Σ'', its
 // depth below the axis X laid off from the foot.
 void NewView() {
-    const double depthAxis = ty[AStart];
+    const double depthAxis = PointY[AStart];
     const struct {
         int point, foot, image;
     } moves[] = {{BEnd, BEndFoot, BEndNew},
@@ -101,7 +106,7 @@ void NewView() {
     for (const auto& m : moves) {
         view.Set(m.foot, Meet(front.Stored(m.point), SigmaFront, view.Stored(X1OnSigma), -1 / SigmaFront));
         if (m.image != m.foot)
-            view.Set(m.image, PointAlong(view.Stored(m.foot), SigmaFront, ty[m.point] - depthAxis, LargerX));
+            view.Set(m.image, PointAlong(view.Stored(m.foot), SigmaFront, PointY[m.point] - depthAxis, LargerX));
     }
     view.Set(SigmaLo, PointAlong(view.Stored(X1OnSigma), SigmaFront, 30, LargerX));
     view.Set(SigmaHi, PointAlong(view.Stored(X1OnSigma), SigmaFront, 170, LargerX));
@@ -111,13 +116,13 @@ void NewView() {
     Line(front.At(AEnd), view.At(AEndFoot));
     Line(front.At(BStart), view.At(BStartFoot));
     Line(front.At(SigmaEnd), view.At(SigmaLo));
-    Line(Dev(tx[AEnd], depthAxis), front.At(AEnd));
-    Line(Dev(tx[BStart], depthAxis), front.At(BStart));
+    front.Line(Pt{PointX[AEnd], depthAxis}, front.Stored(AEnd));
+    front.Line(Pt{PointX[BStart], depthAxis}, front.Stored(BStart));
     Select(DepthPen);
     view.Line(BEndFoot, BEndNew);
     view.Line(AEndFoot, AEndNew);
     view.Line(BStartFoot, BStartNew);
-    for (int p : {AEnd, BStart, BEnd}) Line(view.At(p), Dev(tx[p], depthAxis));
+    for (int p : {AEnd, BStart, BEnd}) Line(view.At(p), front.At(Pt{PointX[p], depthAxis}));
     Select(GivenPen);
     view.Line(BEndNew, BStartNew);
     view.Line(AStartNew, AEndNew);
@@ -152,8 +157,8 @@ void ArcAcrossAngle() {
     const Pt cross = view.Stored(Cross);
     view.Set(OnB, PointAlong(view.Stored(Cross), SlopeBNew, 70, SmallerX));
     view.Set(OnA, PointAlong(view.Stored(Cross), SlopeANew, 70, SmallerX));
-    view.Set(ArcFrom, IntersectCircles({tx[OnB], ty[OnB]}, 15, cross, 70).b);
-    view.Set(ArcTo, IntersectCircles({tx[OnA], ty[OnA]}, 15, cross, 70).a);
+    view.Set(ArcFrom, IntersectCircles({PointX[OnB], PointY[OnB]}, 15, cross, 70).b);
+    view.Set(ArcTo, IntersectCircles({PointX[OnA], PointY[OnA]}, 15, cross, 70).a);
     Select(ArcPen);
     DrawArc(CurveBox::AboutDesign(cross, 70, 70), view.At(ArcFrom), view.At(ArcTo));
 }
@@ -183,19 +188,20 @@ void DistanceDelta() {
     Select(SignPen);
     Select(ColorBrush(Black));
     view.Line(F, Ext);
-    DimensionArrows(view.At(DeltaStart), 0, view.At(DeltaEnd), 1, SigmaFront, 9 * ScaleY);
+    DimensionArrows(view.At(DeltaStart), 0, view.At(DeltaEnd), 1, SigmaFront, view.Length(9));
     view.Dots(DotPen, ColorBrush(White), {F});
     view.Labels(20, Symbol, Regular, {{DeltaStart, -50, 2, "D"}});
 }
 
 // f' at the depth Δ, parallel to the axis; f'' on Σ''.
 void Frontal() {
-    const double depth = SegmentLength(tx[DeltaStart], ty[DeltaStart], tx[DeltaEnd], ty[DeltaEnd]);
-    ty[SigmaStart] = ty[AStart] + depth;
-    const Pt low = Dev(tx[SigmaEnd], ty[SigmaStart]), high = Dev(tx[SigmaEnd], ty[AStart]);
+    const double depth = SegmentLength(PointX[DeltaStart], PointY[DeltaStart], PointX[DeltaEnd], PointY[DeltaEnd]);
+    PointY[SigmaStart] = PointY[AStart] + depth;
+    const Pt low = view.At(Pt{PointX[SigmaEnd], PointY[SigmaStart]}),
+             high = view.At(Pt{PointX[SigmaEnd], PointY[AStart]});
     Select(ColorBrush(Black));
-    DimensionArrows(low, 0, high, 1, 200, 9 * ScaleY);
-    Line(GivenPen, view.At(SigmaStart), Dev(tx[SigmaEnd] + 10, ty[SigmaStart]));
+    DimensionArrows(low, 0, high, 1, 200, front.Length(9));
+    view.Line(GivenPen, view.Stored(SigmaStart), Pt{PointX[SigmaEnd] + 10, PointY[SigmaStart]});
     Labels(20, Symbol, Regular, {{low.x, low.y, -15, -50, "D"}});
     view.Labels(20, Times, Italic, {{SigmaStart, 10, 3, "f '"}});
     front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f '' ="}});
@@ -207,3 +213,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_61() { RunStep(Steps); }
+
+ProblemPoints Points14_61() { return {PointX, PointY, PointZ}; }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int StepCount = 18;
 
-// Entries of the point table: x in tx, the plan y (and every auxiliary
-// view's y) in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and every auxiliary
+// view's y) in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     S0 = 0, S1 = 1,             // Σ''
@@ -29,11 +29,13 @@ enum : int {
     O5 = 40, Two4 = 45, Three4 = 46, A4End = 47, TwoFoot = 48,
     Two = 50, A2Lo = 51, A2Hi = 52, Three = 53, A1End = 54,
     Tick75 = 75, Tick76 = 76, Bisector77 = 77, Tick85 = 85, Tick86 = 86, Bisector87 = 87,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double SigmaFront;  // Σ'', to which f'' is perpendicular
 double GammaEdge4;  // Γ₄, the edge B₄C₄
@@ -46,16 +48,16 @@ void Given() {
     OriginX = 30;
     OriginY = 250;
     const double u = 3.15;  // design units per unit of the construction
-    tx[S0] = OriginX, tz[S0] = OriginY - 50 * u;
-    tx[S1] = tx[S0] + 15 * u, tz[S1] = OriginY;
-    tx[A] = OriginX + 30 * u, ty[A] = OriginY + 60 * u, tz[A] = OriginY - 20 * u;
-    tx[B] = OriginX + 50 * u, ty[B] = ty[A] + 15 * u, tz[B] = tz[S0];
-    tx[C] = OriginX + 75 * u, ty[C] = OriginY + 30 * u;
+    PointX[S0] = OriginX, PointZ[S0] = OriginY - 50 * u;
+    PointX[S1] = PointX[S0] + 15 * u, PointZ[S1] = OriginY;
+    PointX[A] = OriginX + 30 * u, PointY[A] = OriginY + 60 * u, PointZ[A] = OriginY - 20 * u;
+    PointX[B] = OriginX + 50 * u, PointY[B] = PointY[A] + 15 * u, PointZ[B] = PointZ[S0];
+    PointX[C] = OriginX + 75 * u, PointY[C] = OriginY + 30 * u;
     front.Line(GivenPen, S0, S1);
     Select(LinkPen);
     Line(front.At(A), view.At(A));
     Line(front.At(B), view.At(B));
-    Line(view.At(C), Dev(tx[C], ty[C] - 20));
+    view.Line(view.Stored(C), Pt{PointX[C], PointY[C] - 20});
     front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B, C});
     SelectTextColour(BlackText);
@@ -76,23 +78,23 @@ void FrontalThroughA() {
     SigmaFront = front.Slope(S0, S1);
     const double slope3 = view.Slope(B, C);
     front.Meet(FFoot, S0, SigmaFront, A, -1 / SigmaFront);
-    tx[FEnd] = tx[C];
-    tz[FEnd] = tz[A] - (tx[C] - tx[A]) / SigmaFront;
-    tx[One] = (ty[A] - ty[B]) / slope3 + tx[B];
-    ty[One] = ty[A];
+    PointX[FEnd] = PointX[C];
+    PointZ[FEnd] = PointZ[A] - (PointX[C] - PointX[A]) / SigmaFront;
+    PointX[One] = (PointY[A] - PointY[B]) / slope3 + PointX[B];
+    PointY[One] = PointY[A];
     Select(FrontalPen);
-    Line(view.At(A), Dev(tx[C] + 35, ty[A]));
+    view.Line(view.Stored(A), Pt{PointX[C] + 35, PointY[A]});
     front.Line(FEnd, FFoot);
-    RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), front.Length(2));
     front.Dots(DotPen, ColorBrush(White), {A});
     view.Dots({A, One});
     front.Labels(20, Times, Italic, {{A, 30, -35, "f ''"}});
-    Labels(20, Italic, {{Sx(tx[C]), Sy(ty[A]), 20, -25, "f '"}});
+    view.Labels(20, Times, Italic, {{{PointX[C], PointY[A]}, 20, -25, "f '"}});
     view.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
 }
 
 void PointOneFront() {
-    tz[One] = tz[A] - (tx[One] - tx[A]) / SigmaFront;
+    PointZ[One] = PointZ[A] - (PointX[One] - PointX[A]) / SigmaFront;
     Select(LinkPen);
     Line(view.At(One), front.At(One));
     front.Dots(DotPen, NoBrush, {One});
@@ -103,10 +105,10 @@ void PointOneFront() {
 // C'' on B''1''.
 void FrontOfC() {
     const double slope4 = front.Slope(B, One);
-    tz[C] = (tx[C] - tx[B]) * slope4 + tz[B];
+    PointZ[C] = (PointX[C] - PointX[B]) * slope4 + PointZ[B];
     front.Line(GivenPen, B, C);
     Select(LinkPen);
-    Line(Dev(tx[C], ty[C] - 20), front.At(C));
+    Line(view.At(Pt{PointX[C], PointY[C] - 20}), front.At(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
     front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
@@ -120,15 +122,15 @@ void TriangleFront() {
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
 void NewAxisX1() {
     front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / SigmaFront, 20, LargerX));
-    ty[Axis1] = tz[Axis1];
+    PointY[Axis1] = PointZ[Axis1];
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), SigmaFront, 100, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), SigmaFront, 170, LargerX));
     Select(SignPen);
-    Line(Dev(10, ty[C]), Dev(tx[C] + 50, ty[C]));
+    view.Line(Pt{10, PointY[C]}, Pt{PointX[C] + 50, PointY[C]});
     view.Line(X1Lo, X1Hi);
     front.Line(LinkPen, FEnd, Axis1);
     view.Dots(DotPen, NoBrush, {C});
-    Labels(20, Regular, {{Sx(15), Sy(ty[C]), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -5, -22, "X"}});
+    view.Labels(20, Times, Regular, {{{15, PointY[C]}, 0, 3, "X"}, {{PointX[X1Lo], PointY[X1Lo]}, -5, -22, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 9, -12, "1"}});
 }
 
@@ -138,16 +140,16 @@ void ViewOnPi4() {
     view.Set(A4Foot, view.Stored(Axis1));
     view.Set(B4Foot, Meet(front.Stored(B), normal, view.Stored(Axis1), SigmaFront));
     view.Set(C4, Meet(front.Stored(C), normal, view.Stored(Axis1), SigmaFront));
-    view.Set(A4, PointAlong(view.Stored(A4Foot), normal, ty[A] - ty[C], LargerX));
-    view.Set(B4, PointAlong(view.Stored(B4Foot), normal, ty[B] - ty[C], LargerX));
+    view.Set(A4, PointAlong(view.Stored(A4Foot), normal, PointY[A] - PointY[C], LargerX));
+    view.Set(B4, PointAlong(view.Stored(B4Foot), normal, PointY[B] - PointY[C], LargerX));
     Select(LinkPen);
     Line(front.At(B), view.At(B4Foot));
     Line(front.At(C), view.At(C4));
     Select(DepthPen);
     view.Line(A4Foot, A4);
     view.Line(B4Foot, B4);
-    Line(view.At(A), Dev(tx[A], ty[C]));
-    Line(view.At(B), Dev(tx[B], ty[C]));
+    view.Line(view.Stored(A), Pt{PointX[A], PointY[C]});
+    view.Line(view.Stored(B), Pt{PointX[B], PointY[C]});
     view.Line(GivenPen, B4, C4);
     front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B});
@@ -163,27 +165,28 @@ void ViewOnPi4() {
 
 void NewAxisX2() {
     Select(SignPen);
-    Line(Dev(X2From, X2Y), Dev(X2To, X2Y));
-    Labels(20, Regular, {{Sx(408), Sy(362), 0, 0, "X"}});
-    Labels(15, Regular, {{Sx(423), Sy(372), 0, 0, "2"}});
+    front.Line(Pt{X2From, X2Y}, Pt{X2To, X2Y});
+    front.Labels(20, Times, Regular, {{{408, 362}, 0, 0, "X"}});
+    front.Labels(15, Times, Regular, {{{423, 372}, 0, 0, "2"}});
 }
 
 // The Π5 view, Γ itself: the Π4 images laid along X2, the distances of the
 // frontal images from X1 laid off below it.
 void ViewOnPi5() {
     const double x0 = X2From + 70;
-    tx[C5] = x0;
-    tx[A5] = x0 + SegmentLength(tx[C4], ty[C4], tx[A4], ty[A4]);
-    tx[B5] = x0 + SegmentLength(tx[C4], ty[C4], tx[B4], ty[B4]);
-    ty[C5] = X2Y + SegmentLength(tx[C4], ty[C4], tx[C], tz[C]);
-    ty[A5] = X2Y + SegmentLength(tx[A4Foot], ty[A4Foot], tx[A], tz[A]);
-    ty[B5] = X2Y + SegmentLength(tx[B4Foot], ty[B4Foot], tx[B], tz[B]);
+    PointX[C5] = x0;
+    PointX[A5] = x0 + SegmentLength(PointX[C4], PointY[C4], PointX[A4], PointY[A4]);
+    PointX[B5] = x0 + SegmentLength(PointX[C4], PointY[C4], PointX[B4], PointY[B4]);
+    PointY[C5] = X2Y + SegmentLength(PointX[C4], PointY[C4], PointX[C], PointZ[C]);
+    PointY[A5] = X2Y + SegmentLength(PointX[A4Foot], PointY[A4Foot], PointX[A], PointZ[A]);
+    PointY[B5] = X2Y + SegmentLength(PointX[B4Foot], PointY[B4Foot], PointX[B], PointZ[B]);
     Select(LinkPen);
-    for (int p : {C5, A5, B5}) Line(Dev(tx[p], X2Y), view.At(p));
+    for (int p : {C5, A5, B5}) Line(front.At(Pt{PointX[p], X2Y}), view.At(p));
     Select(DotPen);
-    for (int p : {C5, A5, B5}) Dot(Dev(tx[p], X2Y));
+    for (int p : {C5, A5, B5}) Dot(front.At(Pt{PointX[p], X2Y}));
     view.Dots({C5, A5, B5});
-    const Pt cOnX2 = Dev(tx[C5], X2Y), aOnX2 = Dev(tx[A5], X2Y), bOnX2 = Dev(tx[B5], X2Y);
+    const Pt cOnX2 = front.At(Pt{PointX[C5], X2Y}), aOnX2 = front.At(Pt{PointX[A5], X2Y}),
+             bOnX2 = front.At(Pt{PointX[B5], X2Y});
     LabelBar(cOnX2, 10, 28, 5);
     LabelBar(aOnX2, 10, 27, 5);
     LabelBar(bOnX2, -22, -5, 5);
@@ -212,8 +215,8 @@ void CircumcentreO5() {
     Lerp(view, Tick86, MidBA, A5, 0.5);
     Lerp(view, Bisector77, MidCA, O5, 1.2);
     Lerp(view, Bisector87, MidBA, O5, 1.2);
-    RightAngleSign(CornersAlongSlopes(view.At(MidCA), -1 / slope5, slope5, 1, 1, 11), Sy(2));
-    RightAngleSign(CornersAlongSlopes(view.At(MidBA), -1 / slope6, slope6, -1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(MidCA), -1 / slope5, slope5, 1, 1, 11), view.Length(2));
+    RightAngleSign(CornersAlongSlopes(view.At(MidBA), -1 / slope6, slope6, -1, -1, 11), view.Length(2));
     for (int t : {Tick75, Tick76}) {
         Tick(view.At(t), 3, -7, -3, 7);
         Tick(view.At(t), 7, -4, 1, 11);
@@ -230,8 +233,8 @@ void CircumcentreO5() {
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
 void PointTwoOnPi4() {
     GammaEdge4 = view.Slope(B4, C4);
-    view.Set(Two4, PointAlong(view.Stored(C4), GammaEdge4, tx[O5] - tx[C5], LargerX));
-    const Pt onX2 = Dev(tx[O5], X2Y);
+    view.Set(Two4, PointAlong(view.Stored(C4), GammaEdge4, PointX[O5] - PointX[C5], LargerX));
+    const Pt onX2 = front.At(Pt{PointX[O5], X2Y});
     Select(LinkPen);
     Line(view.At(O5), onX2);
     view.Dots(ThinPen(Teal), NoBrush, {O5});
@@ -247,7 +250,7 @@ void PointTwoOnPi4() {
 void LineAOnPi4() {
     view.Meet(Three4, Axis1, SigmaFront, Two4, -1 / GammaEdge4);
     Lerp(view, A4End, Three4, Two4, 1.7);
-    RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11), view.Length(2));
     LabelBar(view.At(Three4), 5, 15, -18);
     LabelBar(view.At(A4End), -15, 1, -24);
     view.Line(SoughtPen, A4End, Three4);
@@ -260,9 +263,9 @@ void LineAOnPi4() {
 void LineAFront() {
     const double normal = -1 / SigmaFront;
     view.Meet(TwoFoot, Two4, normal, Axis1, SigmaFront);
-    const Pt two = PointAlong(view.Stored(TwoFoot), normal, ty[O5] - X2Y, SmallerX);
-    tx[Two] = two.x;
-    tz[Two] = two.y;
+    const Pt two = PointAlong(view.Stored(TwoFoot), normal, PointY[O5] - X2Y, SmallerX);
+    PointX[Two] = two.x;
+    PointZ[Two] = two.y;
     front.Set(A2Lo, PointAlong(front.Stored(Two), SigmaFront, 95, SmallerX));
     front.Set(A2Hi, PointAlong(front.Stored(Two), SigmaFront, 95, LargerX));
     Select(LinkPen);
@@ -276,7 +279,7 @@ void LineAFront() {
 
 // 2' at the depth read on Π4.
 void PointTwoPlan() {
-    ty[Two] = ty[C] + SegmentLength(tx[TwoFoot], ty[TwoFoot], tx[Two4], ty[Two4]);
+    PointY[Two] = PointY[C] + SegmentLength(PointX[TwoFoot], PointY[TwoFoot], PointX[Two4], PointY[Two4]);
     Select(LinkPen);
     Line(front.At(Two), view.At(Two));
     front.Dots(ThinPen(Red), NoBrush, {Two});
@@ -287,9 +290,9 @@ void PointTwoPlan() {
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
 void PointThree() {
     const Pt three = Meet(front.Stored(Two), SigmaFront, view.Stored(Three4), -1 / SigmaFront);
-    tx[Three] = three.x;
-    tz[Three] = three.y;
-    ty[Three] = ty[C];
+    PointX[Three] = three.x;
+    PointZ[Three] = three.y;
+    PointY[Three] = PointY[C];
     Path(LinkPen, {view.At(Three4), front.At(Three), view.At(Three)});
     view.Dots(ThinPen(Red), NoBrush, {Three4, Three});
     front.Dots({Three});
@@ -313,3 +316,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_62() { RunStep(Steps); }
+
+ProblemPoints Points14_62() { return {PointX, PointY, PointZ}; }

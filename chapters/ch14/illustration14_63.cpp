@@ -12,7 +12,7 @@ namespace {
 
 constexpr int StepCount = 4;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     F0 = 0, F1 = 1,      // f
@@ -22,11 +22,13 @@ enum : int {
     NFront = 11, NPlan = 12, NFrontStart = 13, NPlanStart = 14,
     FLong = 15,          // f'' extended beyond 1''
     FrontFoot = 20, PlanFoot = 30,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double FrontSlopeF;  // f''
 double HorizontalH;  // h'
@@ -37,12 +39,12 @@ void Given() {
     OriginX = 40;
     OriginY = 200;
     const double u = 3.3;  // design units per unit of the construction
-    tx[F0] = OriginX, ty[F0] = OriginY + 40 * u, tz[F0] = OriginY;
-    tx[F1] = tx[F0] + 80 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
-    tx[H2] = tx[F0], ty[H2] = ty[F0] + 50 * u, tz[H2] = tz[F0];
-    tx[H3] = tx[F1], ty[H3] = ty[F0], tz[H3] = tz[H2];
-    tx[M4] = tx[F1] + 15 * u, ty[M4] = ty[F0] + 60 * u, tz[M4] = tz[F0] - 10 * u;
-    tx[M5] = tx[M4] + 20 * u, ty[M5] = ty[M4] - 50 * u, tz[M5] = tz[M4] - 30 * u;
+    PointX[F0] = OriginX, PointY[F0] = OriginY + 40 * u, PointZ[F0] = OriginY;
+    PointX[F1] = PointX[F0] + 80 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 30 * u;
+    PointX[H2] = PointX[F0], PointY[H2] = PointY[F0] + 50 * u, PointZ[H2] = PointZ[F0];
+    PointX[H3] = PointX[F1], PointY[H3] = PointY[F0], PointZ[H3] = PointZ[H2];
+    PointX[M4] = PointX[F1] + 15 * u, PointY[M4] = PointY[F0] + 60 * u, PointZ[M4] = PointZ[F0] - 10 * u;
+    PointX[M5] = PointX[M4] + 20 * u, PointY[M5] = PointY[M4] - 50 * u, PointZ[M5] = PointZ[M4] - 30 * u;
     Select(GivenPen);
     front.Line(F0, F1);
     plan.Line(F0, F1);
@@ -87,7 +89,7 @@ void FrontalPerpendicular() {
     front.Meet(FrontFoot, N, -1 / FrontSlopeF, F0, FrontSlopeF);
     front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
-    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, -1, 13), front.Length(2));
     front.Dots(DotPen, ColorBrush(White), {F1});
     front.Labels(20, Times, Italic, {{NFront, -17, 10, "n''"}});
 }
@@ -97,7 +99,7 @@ void HorizontalPerpendicular() {
     plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / HorizontalH, 185, SmallerX));
     Lerp(plan, NPlanStart, NPlan, N, 1.2);
     plan.Meet(PlanFoot, N, -1 / HorizontalH, H2, HorizontalH);
-    RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13), plan.Length(2));
     plan.Line(RedSoughtPen, NPlanStart, NPlan);
     plan.Labels(20, Times, Italic, {{NPlan, 40, 33, "n'"}});
 }
@@ -108,3 +110,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_63() { RunStep(Steps); }
+
+ProblemPoints Points14_63() { return {PointX, PointY, PointZ}; }

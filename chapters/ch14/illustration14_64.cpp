@@ -15,8 +15,8 @@ namespace {
 
 constexpr int StepCount = 12;
 
-// Entries of the point table: x in tx, the plan y (and the new view's y) in
-// ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and the new view's y) in
+// PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     F0 = 0, F1 = 1,            // f (and f1 in the frontal view)
@@ -31,11 +31,13 @@ enum : int {
     SigmaLo = 50, SigmaHi = 51, AEnd = 52,
     SigmaFoot = 60, Vertex = 61, Tick66 = 66, Tick67 = 67,
     NewP = 70, P = 75,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double FrontSlopeF;  // f'', to which X1 is perpendicular
 double Directrix;    // Σ̄', from the new A to the new f
@@ -47,13 +49,13 @@ void Given() {
     OriginX = 50;
     OriginY = 340;
     const double u = 3.0;  // design units per unit of the construction
-    tx[F0] = OriginX, ty[F0] = OriginY + 20 * u, tz[F0] = OriginY - 30 * u;
-    tx[F1] = tx[F0] + 90 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
-    tx[G2] = tx[F0], ty[G2] = ty[F0] + 30 * u, tz[G2] = tz[F0];
-    tx[G3] = tx[F1], ty[G3] = ty[G2], tz[G3] = tz[F1];
-    tx[A4] = tx[F0] + 10 * u, ty[A4] = OriginY, tz[A4] = tz[F1] - 10 * u;
-    tx[A5] = tx[F1] - 5 * u, ty[A5] = ty[G2] + 10 * u, tz[A5] = tz[A4] + 8 * u;
-    tx[PA] = tx[F1] + 10 * u, ty[PA] = ty[F0] - 5 * u, tz[PA] = tz[F0] - 15 * u;
+    PointX[F0] = OriginX, PointY[F0] = OriginY + 20 * u, PointZ[F0] = OriginY - 30 * u;
+    PointX[F1] = PointX[F0] + 90 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 30 * u;
+    PointX[G2] = PointX[F0], PointY[G2] = PointY[F0] + 30 * u, PointZ[G2] = PointZ[F0];
+    PointX[G3] = PointX[F1], PointY[G3] = PointY[G2], PointZ[G3] = PointZ[F1];
+    PointX[A4] = PointX[F0] + 10 * u, PointY[A4] = OriginY, PointZ[A4] = PointZ[F1] - 10 * u;
+    PointX[A5] = PointX[F1] - 5 * u, PointY[A5] = PointY[G2] + 10 * u, PointZ[A5] = PointZ[A4] + 8 * u;
+    PointX[PA] = PointX[F1] + 10 * u, PointY[PA] = PointY[F0] - 5 * u, PointZ[PA] = PointZ[F0] - 15 * u;
     Select(GivenPen);
     front.Line(F0, F1);
     view.Line(F0, F1);
@@ -82,14 +84,15 @@ void Given() {
 void NewAxisX1() {
     FrontSlopeF = front.Slope(F0, F1);
     front.Set(Axis1, PointAlong(front.Stored(F1), FrontSlopeF, 80, LargerX));
-    ty[Axis1] = tz[Axis1];
+    PointY[Axis1] = PointZ[Axis1];
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / FrontSlopeF, 115, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / FrontSlopeF, 130, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, OriginY), Dev(tx[PA] + 30, OriginY));
+    front.Line(Pt{10, OriginY}, Pt{PointX[PA] + 30, OriginY});
     view.Dots(DotPen, NoBrush, {A4});
-    Labels(20, Regular, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), -7, -23, "X"}});
+    front.Labels(20, Times, Regular, {{{15, OriginY}, 0, 3, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -7, -23, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 7, -14, "1"}});
     Text14_64Page2();
 }
@@ -124,37 +127,41 @@ void MovedAxis() {
 
 // The feet laid off along the moved axis at their distances from A's.
 void FeetOnMovedAxis() {
-    tx[NewA] = tx[Shifted] + 80;
+    PointX[NewA] = PointX[Shifted] + 80;
     const Pt footA = view.Stored(FootA);
-    tx[NewF] = tx[NewA] + SegmentLength(tx[Axis1], ty[Axis1], footA.x, footA.y);
-    tx[New12] = tx[NewA] + SegmentLength(tx[Foot12], ty[Foot12], footA.x, footA.y);
-    tx[New4] = tx[NewA] + SegmentLength(tx[Foot4], ty[Foot4], footA.x, footA.y);
+    PointX[NewF] = PointX[NewA] + SegmentLength(PointX[Axis1], PointY[Axis1], footA.x, footA.y);
+    PointX[New12] = PointX[NewA] + SegmentLength(PointX[Foot12], PointY[Foot12], footA.x, footA.y);
+    PointX[New4] = PointX[NewA] + SegmentLength(PointX[Foot4], PointY[Foot4], footA.x, footA.y);
     Dots(ThinPen(Red), ColorBrush(Red),
-         {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
-    Dots(DotPen, ColorBrush(White), {Dev(tx[New4], ty[Shifted])});
+         {view.At(Pt{PointX[NewA], PointY[Shifted]}), view.At(Pt{PointX[NewF], PointY[Shifted]}),
+          view.At(Pt{PointX[New12], PointY[Shifted]})},
+         2);
+    Dots(DotPen, ColorBrush(White), {view.At(Pt{PointX[New4], PointY[Shifted]})});
 }
 
 // The new view: the depths below the axis X laid off below the moved axis.
 void NewView() {
-    const double depth0 = ty[A4];
-    ty[NewA] = ty[Shifted] + ty[PA] - depth0;
-    ty[NewF] = ty[Shifted] + ty[F0] - depth0;
-    tx[Focus] = tx[NewF];
-    ty[Focus] = ty[Shifted] + ty[G2] - depth0;
-    ty[New12] = ty[Shifted] + ty[P12] - depth0;
-    ty[New4] = ty[Shifted];
+    const double depth0 = PointY[A4];
+    PointY[NewA] = PointY[Shifted] + PointY[PA] - depth0;
+    PointY[NewF] = PointY[Shifted] + PointY[F0] - depth0;
+    PointX[Focus] = PointX[NewF];
+    PointY[Focus] = PointY[Shifted] + PointY[G2] - depth0;
+    PointY[New12] = PointY[Shifted] + PointY[P12] - depth0;
+    PointY[New4] = PointY[Shifted];
     Lerp(view, SigmaLo, NewF, NewA, 1.2);
     Lerp(view, SigmaHi, NewA, NewF, 3.2);
     Lerp(view, AEnd, New4, New12, 1.5);
     Select(DepthPen);
-    Line(Dev(tx[NewA], ty[Shifted]), view.At(NewA));
-    Line(view.At(PA), Dev(tx[PA], OriginY));
-    Line(Dev(tx[NewF], ty[Shifted]), view.At(Focus));
-    Line(view.At(G2), Dev(tx[F0], OriginY));
-    Line(view.At(P12), Dev(tx[P12], OriginY));
-    Line(Dev(tx[New12], ty[Shifted]), view.At(New12));
+    view.Line(Pt{PointX[NewA], PointY[Shifted]}, view.Stored(NewA));
+    Line(view.At(PA), front.At(Pt{PointX[PA], OriginY}));
+    view.Line(Pt{PointX[NewF], PointY[Shifted]}, view.Stored(Focus));
+    Line(view.At(G2), front.At(Pt{PointX[F0], OriginY}));
+    Line(view.At(P12), front.At(Pt{PointX[P12], OriginY}));
+    view.Line(Pt{PointX[New12], PointY[Shifted]}, view.Stored(New12));
     Dots(ThinPen(Red), ColorBrush(Red),
-         {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
+         {view.At(Pt{PointX[NewA], PointY[Shifted]}), view.At(Pt{PointX[NewF], PointY[Shifted]}),
+          view.At(Pt{PointX[New12], PointY[Shifted]})},
+         2);
     Select(GivenPen);
     view.Line(SigmaLo, SigmaHi);
     view.Line(AEnd, New4);
@@ -180,7 +187,7 @@ void NewView() {
 void PerpendicularToDirectrix() {
     Directrix = view.Slope(NewA, NewF);
     view.Meet(SigmaFoot, Focus, -1 / Directrix, NewA, Directrix);
-    RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11), view.Length(2));
     view.Line(ThinPen(Red), Focus, SigmaFoot);
     view.Dots(DotPen, ColorBrush(DarkBlue), {Focus});
 }
@@ -198,7 +205,8 @@ void VertexMidway() {
 
 // The parabola Φ̄' of focus f̄1' and vertex 61.
 void Parabola() {
-    const std::vector<POINT> parabola = ParabolaByFocusPoints(tx[Vertex], ty[Vertex], tx[Focus], ty[Focus], 3.0, 50, 0);
+    const std::vector<POINT> parabola = ParabolaByFocusPoints(PointX[Vertex], PointY[Vertex], PointX[Focus],
+                                                              PointY[Focus], 3.0, 50, 0);
     Select(CurvePen);
     DrawPointPath(&parabola[0], 25);
     DrawPointPath(&parabola[25], 25);
@@ -219,8 +227,8 @@ void NewPointP() {
 // P' on a' at the depth of P̄'.
 void PlanOfP() {
     const double slope4 = view.Slope(A4, A5);
-    ty[P] = ty[NewP];
-    tx[P] = (ty[P] - ty[A4]) / slope4 + tx[A4];
+    PointY[P] = PointY[NewP];
+    PointX[P] = (PointY[P] - PointY[A4]) / slope4 + PointX[A4];
     view.Line(LinkPen, NewP, P);
     view.Dots(ThinPen(Red), NoBrush, {NewP, P});
     view.Labels(20, Times, Italic, {{P, 7, -20, "P'"}});
@@ -229,7 +237,7 @@ void PlanOfP() {
 // P'' on a''.
 void FrontOfP() {
     const double slope5 = front.Slope(A4, A5);
-    tz[P] = (tx[P] - tx[A4]) * slope5 + tz[A4];
+    PointZ[P] = (PointX[P] - PointX[A4]) * slope5 + PointZ[A4];
     Select(LinkPen);
     Line(view.At(P), front.At(P));
     front.Dots(ThinPen(Red), NoBrush, {P});
@@ -245,3 +253,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_64() { RunStep(Steps); }
+
+ProblemPoints Points14_64() { return {PointX, PointY, PointZ}; }

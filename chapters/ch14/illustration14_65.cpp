@@ -15,8 +15,8 @@ namespace {
 
 constexpr int StepCount = 13;
 
-// Entries of the point table: x in tx, the plan y (and every auxiliary
-// view's y) in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and every auxiliary
+// view's y) in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     PA = 0, PB = 1,              // the points A and B
@@ -30,11 +30,13 @@ enum : int {
     FootA2 = 40, FootB2 = 41, A5v = 42, B5v = 43, Mid = 44, NLo = 45, NHi = 46,
     GammaFoot = 47, GammaLo = 48, GammaHi = 49, Answer = 50, AEnd1 = 51, AEnd2 = 52,
     Tick73 = 73, Tick74 = 74, Dim1 = 75, Dim2 = 76, Dim3 = 77, Dim4 = 78,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double FrontSlopeA;  // a'' = a1''
 double LineA1;       // ā1', to which X2 is perpendicular
@@ -50,16 +52,16 @@ void Given() {
     OriginX = 60;
     OriginY = 348;
     const double u = 3.3;  // design units per unit of the construction
-    tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 50 * u;
-    tx[PB] = OriginX + 35 * u, ty[PB] = OriginY + 8 * u, tz[PB] = OriginY - 35 * u;
-    tx[S2] = OriginX + 10 * u, ty[S2] = OriginY + 15 * u;
-    tx[S3] = tx[S2] + 50 * u, ty[S3] = ty[S2] + 25 * u;
-    tx[A4] = tx[PB] - 10 * u, tz[A4] = tz[PA] - 10 * u;
-    tx[A5] = tx[S3] + 5 * u, tz[A5] = tz[A4] + 30 * u;
+    PointX[PA] = OriginX, PointY[PA] = OriginY, PointZ[PA] = OriginY - 50 * u;
+    PointX[PB] = OriginX + 35 * u, PointY[PB] = OriginY + 8 * u, PointZ[PB] = OriginY - 35 * u;
+    PointX[S2] = OriginX + 10 * u, PointY[S2] = OriginY + 15 * u;
+    PointX[S3] = PointX[S2] + 50 * u, PointY[S3] = PointY[S2] + 25 * u;
+    PointX[A4] = PointX[PB] - 10 * u, PointZ[A4] = PointZ[PA] - 10 * u;
+    PointX[A5] = PointX[S3] + 5 * u, PointZ[A5] = PointZ[A4] + 30 * u;
     Select(LinkPen);
     Line(view.At(PA), front.At(PA));
     Line(view.At(PB), front.At(PB));
-    Line(front.At(A4), Dev(tx[A4], tz[A4] + 30));
+    front.Line(front.Stored(A4), Pt{PointX[A4], PointZ[A4] + 30});
     Select(GivenPen);
     view.Line(S2, S3);
     front.Line(A4, A5);
@@ -80,13 +82,13 @@ void LineOfSigmaA1() {
     FrontSlopeA = front.Slope(A4, A5);
     const double slope3 = view.Slope(S2, S3);
     Lerp(front, A6, A4, A5, 0.8);
-    ty[A6] = (tx[A6] - tx[S2]) * slope3 + ty[S2];
-    ty[A4] = (tx[A4] - tx[S2]) * slope3 + ty[S2];
+    PointY[A6] = (PointX[A6] - PointX[S2]) * slope3 + PointY[S2];
+    PointY[A4] = (PointX[A4] - PointX[S2]) * slope3 + PointY[S2];
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(440)), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(front.PixelPoint(Pt{440, 0}).x, 0, ScreenWidth, ScreenHeight);
     Select(LinkPen);
-    Line(Dev(tx[A4], tz[A4] + 30), view.At(A4));
+    Line(front.At(Pt{PointX[A4], PointZ[A4] + 30}), view.At(A4));
     Line(front.At(A6), view.At(A6));
     front.Dots(DotPen, NoBrush, {A6});
     view.Dots({A6, A4});
@@ -103,12 +105,13 @@ void NewAxisX1() {
     view.Set(FootB, PointAlong(front.Stored(PB), -1 / FrontSlopeA, 80, LargerX));
     view.Set(X1Lo, PointAlong(view.Stored(FootB), FrontSlopeA, 200, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(FootB), FrontSlopeA, 100, LargerX));
-    AxisEnd = tx[A5] + 30;
-    AxisY = 0.4 * tz[PB] + 0.6 * ty[PB];
+    AxisEnd = PointX[A5] + 30;
+    AxisY = 0.4 * PointZ[PB] + 0.6 * PointY[PB];
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, AxisY), Dev(AxisEnd, AxisY));
-    Labels(20, Regular, {{Sx(15), Sy(AxisY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 10, -15, "X"}});
+    front.Line(Pt{10, AxisY}, Pt{AxisEnd, AxisY});
+    front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, 10, -15, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 24, -5, "1"}});
 }
 
@@ -120,13 +123,13 @@ void ViewOnPi4() {
     } moves[] = {{PA, FootA, NewA}, {PB, FootB, NewB}, {A4, Foot4, New4}, {A6, Foot6, New6}};
     for (const auto& m : moves) {
         if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), FrontSlopeA));
-        view.Set(m.image, PointAlong(view.Stored(m.foot), normal, ty[m.point] - AxisY, LargerX));
+        view.Set(m.image, PointAlong(view.Stored(m.foot), normal, PointY[m.point] - AxisY, LargerX));
     }
     Select(LinkPen);
     for (const auto& m : moves) Line(front.At(m.point), view.At(m.foot));
     Select(DepthPen);
     for (const auto& m : moves) {
-        Line(view.At(m.point), Dev(tx[m.point], AxisY));
+        Line(view.At(m.point), front.At(Pt{PointX[m.point], AxisY}));
         view.Line(m.foot, m.image);
     }
     view.Line(GivenPen, New4, New6);
@@ -158,8 +161,8 @@ void NewAxisX2() {
 void ViewOnPi5() {
     view.Meet(FootA2, NewA, LineA1, Axis2, -1 / LineA1);
     view.Meet(FootB2, NewB, LineA1, Axis2, -1 / LineA1);
-    const double length2 = SegmentLength(tx[PA], tz[PA], tx[FootA], ty[FootA]);
-    const double length3 = SegmentLength(tx[PB], tz[PB], tx[FootB], ty[FootB]);
+    const double length2 = SegmentLength(PointX[PA], PointZ[PA], PointX[FootA], PointY[FootA]);
+    const double length3 = SegmentLength(PointX[PB], PointZ[PB], PointX[FootB], PointY[FootB]);
     view.Set(A5v, PointAlong(view.Stored(FootA2), LineA1, length2, LargerX));
     view.Set(B5v, PointAlong(view.Stored(FootB2), LineA1, length3, LargerX));
     Select(LinkPen);
@@ -201,11 +204,11 @@ void BisectorN() {
 
 // Δ, the distance of a'' (that is Γ'') from X1.
 void DistanceDelta() {
-    tx[Dim1] = 0.93 * tx[A5] + 0.07 * tx[A4];
-    ty[Dim1] = 0.93 * tz[A5] + 0.07 * tz[A4];
+    PointX[Dim1] = 0.93 * PointX[A5] + 0.07 * PointX[A4];
+    PointY[Dim1] = 0.93 * PointZ[A5] + 0.07 * PointZ[A4];
     view.Meet(Dim2, Dim1, -1 / FrontSlopeA, X1Lo, FrontSlopeA);
     Select(ColorBrush(Black));
-    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontSlopeA, 7 * ScaleY);
+    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontSlopeA, view.Length(7));
     view.Labels(20, Symbol, Regular, {{Dim1, 15, -17, "D"}});
     front.Labels(22, Symbol, Regular, {{A5, 74, 3, "=  G"}});
     front.Labels(20, Times, Italic, {{A5, 105, 3, "''"}});
@@ -213,7 +216,7 @@ void DistanceDelta() {
 
 // Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
 void AnswerOnPi5() {
-    const double length4 = SegmentLength(tx[A4], tz[A4], tx[Foot4], ty[Foot4]);
+    const double length4 = SegmentLength(PointX[A4], PointZ[A4], PointX[Foot4], PointY[Foot4]);
     view.Set(GammaFoot, PointAlong(view.Stored(Axis2), LineA1, length4, LargerX));
     view.Set(GammaLo, PointAlong(view.Stored(GammaFoot), -1 / LineA1, 55, LargerX));
     view.Set(GammaHi, PointAlong(view.Stored(GammaFoot), -1 / LineA1, 120, SmallerX));
@@ -221,7 +224,7 @@ void AnswerOnPi5() {
     Lerp(view, Dim3, GammaLo, GammaHi, 0.9);
     view.Meet(Dim4, Dim3, LineA1, Axis2, -1 / LineA1);
     view.Line(GivenPen, GammaLo, GammaHi);
-    DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, LineA1, 7 * ScaleY);
+    DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, LineA1, view.Length(7));
     LabelBar(view.At(GammaHi), 7, 27, 4);
     LabelBar(view.At(Answer), 10, 28, -10);
     view.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
@@ -247,18 +250,18 @@ void AnswerOnPi4() {
 
 // a': Σ' moved away from the axis by the shift between ā1' and ā'.
 void AnswerPlan() {
-    const double length5 = SegmentLength(tx[New4], ty[New4], tx[AEnd1], ty[AEnd1]);
-    ty[Moved4] = ty[A4] + length5;
-    ty[Moved6] = ty[A6] + length5;
-    ty[Moved2] = ty[S2] + length5;
-    ty[Moved3] = ty[S3] + length5;
-    const Pt m4 = Dev(tx[A4], ty[Moved4]), m6 = Dev(tx[A6], ty[Moved6]);
-    Line(RedSoughtPen, Dev(tx[S2], ty[Moved2]), Dev(tx[S3], ty[Moved3]));
+    const double length5 = SegmentLength(PointX[New4], PointY[New4], PointX[AEnd1], PointY[AEnd1]);
+    PointY[Moved4] = PointY[A4] + length5;
+    PointY[Moved6] = PointY[A6] + length5;
+    PointY[Moved2] = PointY[S2] + length5;
+    PointY[Moved3] = PointY[S3] + length5;
+    const Pt m4 = view.At(Pt{PointX[A4], PointY[Moved4]}), m6 = view.At(Pt{PointX[A6], PointY[Moved6]});
+    view.Line(RedSoughtPen, Pt{PointX[S2], PointY[Moved2]}, Pt{PointX[S3], PointY[Moved3]});
     Select(DepthPen);
     Line(view.At(A4), m4);
     Line(view.At(A6), m6);
     Dots(DotPen, NoBrush, {m4, m6, view.At(A4), view.At(A6)});
-    Labels(20, Italic, {{Sx(tx[S2]), Sy(ty[Moved2]), 90, 54, "a'"}});
+    view.Labels(20, Times, Italic, {{{PointX[S2], PointY[Moved2]}, 90, 54, "a'"}});
 }
 
 // The answer's frontal projection, a'' over the given line.
@@ -276,3 +279,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_65() { RunStep(Steps); }
+
+ProblemPoints Points14_65() { return {PointX, PointY, PointZ}; }

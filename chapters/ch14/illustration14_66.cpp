@@ -14,8 +14,8 @@ namespace {
 
 constexpr int StepCount = 18;
 
-// Entries of the point table: x in tx, the plan y (and the new view's y) in
-// ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and the new view's y) in
+// PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     F0 = 0, F1 = 1,        // f
@@ -26,11 +26,13 @@ enum : int {
     HPoint = 15, FootA = 16, NewA = 17,
     Touch = 20, AEnd = 21, One = 22, FootOne = 24, P1 = 25,
     Leader1 = 50, Leader2 = 51,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double HorizontalH;     // h', to which X1 is perpendicular
 double CylinderRadius;  // R = |a' f'|
@@ -45,12 +47,12 @@ void Given() {
     OriginX = 170;
     OriginY = 265;
     const double u = Unit;
-    tx[F0] = OriginX, ty[F0] = OriginY, tz[F0] = OriginY - 40 * u;
-    tx[F1] = tx[F0] + 60 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 40 * u;
-    tx[H2] = OriginX + 15 * u, ty[H2] = OriginY + 40 * u, tz[H2] = tz[F0];
-    tx[H3] = tx[H2] + 65 * u, ty[H3] = ty[F0], tz[H3] = tz[H2];
-    tx[PA] = tx[H2], ty[PA] = OriginY + 20 * u, tz[PA] = tz[F0] - 30 * u;
-    tx[PB] = tx[F1] - 15 * u, ty[PB] = ty[F0], tz[PB] = tz[F0];
+    PointX[F0] = OriginX, PointY[F0] = OriginY, PointZ[F0] = OriginY - 40 * u;
+    PointX[F1] = PointX[F0] + 60 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 40 * u;
+    PointX[H2] = OriginX + 15 * u, PointY[H2] = OriginY + 40 * u, PointZ[H2] = PointZ[F0];
+    PointX[H3] = PointX[H2] + 65 * u, PointY[H3] = PointY[F0], PointZ[H3] = PointZ[H2];
+    PointX[PA] = PointX[H2], PointY[PA] = OriginY + 20 * u, PointZ[PA] = PointZ[F0] - 30 * u;
+    PointX[PB] = PointX[F1] - 15 * u, PointY[PB] = PointY[F0], PointZ[PB] = PointZ[F0];
     Select(LinkPen);
     for (int p : {F0, H3, PA, PB}) Line(view.At(p), front.At(p));
     Select(GivenPen);
@@ -73,19 +75,19 @@ void Given() {
 
 // Σ' = f', and the axis X.
 void PlaneAndAxis() {
-    AxisY = tz[F0] + 25 * Unit;
-    Line(GivenPen, view.At(F1), Dev(tx[F1] + 30, ty[F1]));
-    Line(SignPen, Dev(50, AxisY), Dev(tx[H3] + 50, AxisY));
+    AxisY = PointZ[F0] + 25 * Unit;
+    view.Line(GivenPen, view.Stored(F1), Pt{PointX[F1] + 30, PointY[F1]});
+    front.Line(SignPen, Pt{50, AxisY}, Pt{PointX[H3] + 50, AxisY});
     view.Labels(22, Symbol, Regular, {{F1, 28, -24, "S"}});
     view.Labels(20, Times, Italic, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
-    Labels(20, Regular, {{Sx(55), Sy(AxisY), 0, -22, "X"}});
+    front.Labels(20, Times, Regular, {{{55, AxisY}, 0, -22, "X"}});
     Text14_66Page2();
 }
 
 // a' through A' parallel to f'.
 void PlanOfA() {
-    view.Set(ALo, tx[F0] + 10, ty[PA]);
-    view.Set(AHi, tx[H3] + 40, ty[PA]);
+    view.Set(ALo, PointX[F0] + 10, PointY[PA]);
+    view.Set(AHi, PointX[H3] + 40, PointY[PA]);
     view.Line(SoughtPen, ALo, AHi);
     view.Dots(DotPen, NoBrush, {PA});
     view.Labels(20, Times, Italic, {{AHi, -100, 2, "a'"}});
@@ -104,16 +106,16 @@ void NewAxisX1() {
 
 // The view on Π4: h as the point h̄'', and Ā''.
 void ViewOnPi4() {
-    view.Set(HPoint, PointAlong(view.Stored(Axis1), HorizontalH, AxisY - tz[H3], SmallerX));
+    view.Set(HPoint, PointAlong(view.Stored(Axis1), HorizontalH, AxisY - PointZ[H3], SmallerX));
     view.Meet(FootA, Axis1, -1 / HorizontalH, PA, HorizontalH);
-    view.Set(NewA, PointAlong(view.Stored(FootA), HorizontalH, AxisY - tz[PA], SmallerX));
+    view.Set(NewA, PointAlong(view.Stored(FootA), HorizontalH, AxisY - PointZ[PA], SmallerX));
     Select(LinkPen);
     view.Line(H2, Axis1);
     view.Line(PA, FootA);
     Select(HeightPen);
-    Line(front.At(H3), Dev(tx[H3], AxisY));
+    front.Line(front.Stored(H3), Pt{PointX[H3], AxisY});
     view.Line(Axis1, HPoint);
-    Line(front.At(PA), Dev(tx[PA], AxisY));
+    front.Line(front.Stored(PA), Pt{PointX[PA], AxisY});
     view.Line(FootA, NewA);
     Select(DotPen);
     front.Dot(PA);
@@ -128,7 +130,7 @@ void ViewOnPi4() {
 
 // The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
 void Cylinder() {
-    CylinderRadius = ty[PA] - ty[F1];
+    CylinderRadius = PointY[PA] - PointY[F1];
     const double angle = Radians(-110);
     const Pt hPoint = view.Stored(HPoint);
     view.Set(Leader1, hPoint.x + CylinderRadius * std::cos(angle), hPoint.y + CylinderRadius * std::sin(angle));
@@ -139,17 +141,19 @@ void Cylinder() {
     view.Circle(HPoint, CylinderRadius);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({view.At(Leader1), view.At(Leader2), Dev(tx[Leader2] - 25, ty[Leader2])});
-    DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, 9 * ScaleY, 0, 2);
-    DimensionArrows(Dev(tx[PA] + 50, ty[PA]), 0, Dev(tx[PA] + 50, ty[F1]), 1, 200, 9 * ScaleY);
+    view.Path({view.Stored(Leader1), view.Stored(Leader2), Pt{PointX[Leader2] - 25, PointY[Leader2]}});
+    DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, view.Length(9), 0, 2);
+    DimensionArrows(view.At(Pt{PointX[PA] + 50, PointY[PA]}), 0, view.At(Pt{PointX[PA] + 50, PointY[F1]}), 1, 200,
+                    view.Length(9));
     view.Labels(20, Times, Italic, {{Leader2, -18, -20, "R"}});
-    Labels(20, Italic, {{Sx(tx[PA]), Sy(ty[F1]), 32, 20, "R"}});
+    view.Labels(20, Times, Italic, {{{PointX[PA], PointY[F1]}, 32, 20, "R"}});
 }
 
 // The tangent ā'' from Ā'' to Γ̄''.
 void TangentA() {
-    view.Set(Touch,
-             EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], CylinderRadius, CylinderRadius, tx[NewA], ty[NewA]).a);
+    view.Set(Touch, EllipseTangentsFromPoint(PointX[HPoint], PointY[HPoint], CylinderRadius, CylinderRadius,
+                                             PointX[NewA], PointY[NewA])
+                        .a);
     Lerp(view, AEnd, NewA, Touch, 2.2);
     view.Line(SoughtPen, NewA, AEnd);
     view.Dots(ThinPen(Red), ColorBrush(Red), {Touch}, 2);
@@ -177,9 +181,9 @@ void PointOnePlan() {
 
 // 1'' at the height read on the new view.
 void PointOneFront() {
-    const double length3 = SegmentLength(tx[One], ty[One], tx[FootOne], ty[FootOne]);
-    tz[P1] = AxisY - length3;
-    const Pt onAxis = Dev(tx[P1], AxisY);
+    const double length3 = SegmentLength(PointX[One], PointY[One], PointX[FootOne], PointY[FootOne]);
+    PointZ[P1] = AxisY - length3;
+    const Pt onAxis = front.At(Pt{PointX[P1], AxisY});
     Line(LinkPen, view.At(P1), onAxis);
     Select(HeightPen);
     Line(onAxis, front.At(P1));
@@ -203,3 +207,5 @@ const StepRoutine Steps[StepCount] = {Given,    PlaneAndAxis,      PlanOfA,     
 }  // namespace
 
 void Illustration14_66() { RunStep(Steps); }
+
+ProblemPoints Points14_66() { return {PointX, PointY, PointZ}; }

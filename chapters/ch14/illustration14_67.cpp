@@ -13,8 +13,8 @@ namespace {
 
 constexpr int StepCount = 11;
 
-// Entries of the point table: x in tx, the plan y (and the new view's y) in
-// ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and the new view's y) in
+// PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     PA = 0, PB = 1,
@@ -24,11 +24,13 @@ enum : int {
     X1Lo = 11, X1Hi = 12,
     NewA = 15, Leg = 16, Touch = 17, SigmaLo = 18, SigmaHi = 19, One = 20,
     FootOne = 24, P1 = 25, HEnd = 26, LabelFoot = 40,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double FrontSlopeF;   // f'', to which X1 is perpendicular
 double SphereRadius;  // R = |AB| by the right triangle
@@ -39,11 +41,11 @@ void Given() {
     OriginX = 80;
     OriginY = 435;
     const double u = 3.0;  // design units per unit of the construction
-    tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 45 * u;
-    tx[PB] = tx[PA] + 30 * u, ty[PB] = OriginY + 20 * u, tz[PB] = OriginY - 30 * u;
-    tx[Common] = tx[PB] + 15 * u, ty[Common] = OriginY, tz[Common] = OriginY - 25 * u;
-    tx[F3] = tx[Common] + 50 * u, ty[F3] = ty[Common], tz[F3] = tz[Common] - 40 * u;
-    tx[H4] = tx[Common] + 60 * u, tz[H4] = tz[Common];
+    PointX[PA] = OriginX, PointY[PA] = OriginY, PointZ[PA] = OriginY - 45 * u;
+    PointX[PB] = PointX[PA] + 30 * u, PointY[PB] = OriginY + 20 * u, PointZ[PB] = OriginY - 30 * u;
+    PointX[Common] = PointX[PB] + 15 * u, PointY[Common] = OriginY, PointZ[Common] = OriginY - 25 * u;
+    PointX[F3] = PointX[Common] + 50 * u, PointY[F3] = PointY[Common], PointZ[F3] = PointZ[Common] - 40 * u;
+    PointX[H4] = PointX[Common] + 60 * u, PointZ[H4] = PointZ[Common];
     Select(LinkPen);
     for (int p : {PA, PB, Common}) Line(view.At(p), front.At(p));
     Select(GivenPen);
@@ -64,10 +66,10 @@ void Given() {
 
 // The difference of heights Δ of A and B.
 void HeightDifference() {
-    const Pt corner = Dev(tx[PA], tz[PB]);
+    const Pt corner = front.At(Pt{PointX[PA], PointZ[PB]});
     Select(SignPen);
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes(corner, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(corner, 1, 1, 11, 5.5, 5.5), front.Length(2), NoPen, NoBrush);
     Select(PurpleLegPen);
     view.Line(PA, PB);
     Line(front.At(PA), corner);
@@ -81,11 +83,11 @@ void HeightDifference() {
 // The true length R = |AB| by the right triangle on A'B'.
 void TrueLengthAB() {
     const double slope3 = view.Slope(PA, PB);
-    view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, tz[PB] - tz[PA], SmallerX));
+    view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, PointZ[PB] - PointZ[PA], SmallerX));
     const Pt legMid = {(view.X(PB) + view.X(Leg)) / 2, (view.Y(PB) + view.Y(Leg)) / 2};
-    RightAngleSign(CornersAlongSlopes(view.At(PB), -1 / slope3, slope3, -1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(PB), -1 / slope3, slope3, -1, -1, 11), view.Length(2));
     Select(SignPen);
-    Line(Dev(tx[PA] - 5, tz[PB] - 23), Dev(tx[PA] + 5, tz[PB] - 27));
+    front.Line(Pt{PointX[PA] - 5, PointZ[PB] - 23}, Pt{PointX[PA] + 5, PointZ[PB] - 27});
     Tick(legMid, -5, 0, 5, 0);
     view.Line(PurpleLegPen, Leg, PB);
     view.Line(RadiusPen, Leg, PA);
@@ -97,14 +99,15 @@ void TrueLengthAB() {
 void NewAxisX1() {
     FrontSlopeF = front.Slope(Common, F3);
     Lerp(front, FPoint, Common, F3, 0.92);
-    ty[FPoint] = tz[FPoint];
+    PointY[FPoint] = PointZ[FPoint];
     view.Set(X1Hi, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 100, LargerX));
     view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 190, SmallerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, OriginY), Dev(tx[Common], OriginY));
+    front.Line(Pt{10, OriginY}, Pt{PointX[Common], OriginY});
     view.Dots(DotPen, NoBrush, {PA, Common});
-    Labels(20, Regular, {{Sx(15), Sy(OriginY), 0, 3, "X"}, {view.X(X1Lo), view.Y(X1Lo), 5, -20, "X"}});
+    front.Labels(20, Times, Regular, {{{15, OriginY}, 0, 3, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, 5, -20, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 19, -10, "1"}});
 }
 
@@ -114,7 +117,7 @@ void NewViewOfAF() {
     Line(LinkPen, front.At(PA), view.At(NewA));
     const Pt f = view.Stored(FPoint);
     LabelBar(view.At(NewA), 5, 21, -20);
-    Path({view.At(FPoint), Dev(f.x + 50, f.y + 30), Dev(f.x + 75, f.y + 30)});
+    Path({view.At(FPoint), front.At(Pt{f.x + 50, f.y + 30}), front.At(Pt{f.x + 75, f.y + 30})});
     LabelBar(view.At(FPoint), 60, 76, 6);
     front.Dots(DotPen, NoBrush, {PA});
     view.Dots({NewA, FPoint});
@@ -123,16 +126,16 @@ void NewViewOfAF() {
 
 // The sphere Φ on Π4: the circle of radius R about Ā'.
 void SphereOnPi4() {
-    SphereRadius = SegmentLength(tx[PA], ty[PA], tx[Leg], ty[Leg]);
+    SphereRadius = SegmentLength(PointX[PA], PointY[PA], PointX[Leg], PointY[Leg]);
     const Pt a = view.Stored(NewA);
-    const Pt left = Dev(a.x - SphereRadius, a.y);
+    const Pt left = front.At(Pt{a.x - SphereRadius, a.y});
     Select(RadiusPen);
     view.Circle(NewA, SphereRadius);
     Select(SignPen);
     Select(ColorBrush(Black));
     Line(view.At(NewA), left);
-    DrawArrowHead(left.x, left.y, 0.01, 9 * ScaleY, 1, 2);
-    const Pt name = Dev(a.x - SphereRadius, a.y - SphereRadius);
+    DrawArrowHead(left.x, left.y, 0.01, front.Length(9), 1, 2);
+    const Pt name = front.At(Pt{a.x - SphereRadius, a.y - SphereRadius});
     LabelBar(name, 17, 34, 17);
     view.Dots(DotPen, ColorBrush(White), {NewA});
     view.Labels(20, Times, Italic, {{NewA, -60, -21, "R"}});
@@ -142,7 +145,9 @@ void SphereOnPi4() {
 
 // Σ̄' from f̄' tangent to Φ̄'.
 void TangentPlane() {
-    view.Set(Touch, EllipseTangentsFromPoint(tx[NewA], ty[NewA], SphereRadius, SphereRadius, tx[FPoint], ty[FPoint]).b);
+    view.Set(Touch, EllipseTangentsFromPoint(PointX[NewA], PointY[NewA], SphereRadius, SphereRadius, PointX[FPoint],
+                                             PointY[FPoint])
+                        .b);
     Lerp(view, SigmaLo, FPoint, Touch, 2.2);
     Lerp(view, SigmaHi, Touch, FPoint, 2.7);
     Lerp(view, LabelFoot, FPoint, SigmaHi, 0.4);
@@ -150,7 +155,7 @@ void TangentPlane() {
     view.Dots(ThinPen(Red), NoBrush, {Touch}, 2);
     view.Dots(DotPen, NoBrush, {FPoint});
     const Pt l = view.Stored(LabelFoot);
-    Path(SignPen, {view.At(LabelFoot), Dev(l.x - 5, l.y - 40), Dev(l.x + 50, l.y - 40)});
+    Path(SignPen, {view.At(LabelFoot), front.At(Pt{l.x - 5, l.y - 40}), front.At(Pt{l.x + 50, l.y - 40})});
     LabelBar(view.At(LabelFoot), 0, 17, -61);
     LabelBar(view.At(LabelFoot), 35, 51, -61);
     view.Labels(20, Symbol, Regular, {{LabelFoot, 0, -61, "S"}});
@@ -168,8 +173,8 @@ void PointOneOnNewView() {
 // 1'' on h''.
 void PointOneFront() {
     const Pt p = Meet(view.Stored(One), FrontSlopeF, front.Stored(Common), 0);
-    tx[P1] = p.x;
-    tz[P1] = p.y;
+    PointX[P1] = p.x;
+    PointZ[P1] = p.y;
     Line(LinkPen, view.At(One), front.At(P1));
     view.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
@@ -179,9 +184,9 @@ void PointOneFront() {
 // 1' at the depth read on the new view.
 void PointOnePlan() {
     view.Meet(FootOne, One, FrontSlopeF, FPoint, -1 / FrontSlopeF);
-    const double length3 = SegmentLength(tx[One], ty[One], tx[FootOne], ty[FootOne]);
-    ty[P1] = OriginY + length3;
-    const Pt onAxis = Dev(tx[P1], OriginY);
+    const double length3 = SegmentLength(PointX[One], PointY[One], PointX[FootOne], PointY[FootOne]);
+    PointY[P1] = OriginY + length3;
+    const Pt onAxis = front.At(Pt{PointX[P1], OriginY});
     Line(LinkPen, front.At(P1), onAxis);
     Select(DepthPen);
     view.Line(One, FootOne);
@@ -207,3 +212,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_67() { RunStep(Steps); }
+
+ProblemPoints Points14_67() { return {PointX, PointY, PointZ}; }

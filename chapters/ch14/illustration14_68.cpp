@@ -17,8 +17,8 @@ namespace {
 
 constexpr int StepCount = 13;
 
-// Entries of the point table: x in tx, the plan y (and the new view's y) in
-// ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and the new view's y) in
+// PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     B0 = 0, B1 = 1, B2 = 2,     // the line b (2: the far end of b')
@@ -30,11 +30,13 @@ enum : int {
     Foot21 = 21, New11 = 22, Foot23 = 23, New4 = 24, NewC = 25, NewC1 = 26, NewAEnd = 27,
     Arc30 = 30, Arc31 = 31, Arc32 = 32, Arc33 = 33,
     Tick50 = 50, Tick51 = 51, Cut60 = 60,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double FrontSlopeAB;    // A''B''
 double FrontSlopeA3A5;  // 3''5'' of Σ
@@ -49,17 +51,18 @@ void Given() {
     OriginX = 50;
     OriginY = 130;
     const double u = 2.85;  // design units per unit of the construction
-    tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY + 10 * u;
-    tx[B1] = tx[B0] + 50 * u, ty[B1] = ty[B0] - 8 * u, tz[B1] = tz[B0] - 40 * u;
+    PointX[B0] = OriginX, PointY[B0] = OriginY + 60 * u, PointZ[B0] = OriginY + 10 * u;
+    PointX[B1] = PointX[B0] + 50 * u, PointY[B1] = PointY[B0] - 8 * u, PointZ[B1] = PointZ[B0] - 40 * u;
     Lerp(view, B2, B0, B1, 1.5);
-    tx[A3] = tx[B0] + 20 * u, ty[A3] = ty[B0] - 20 * u, tz[A3] = tz[B1];
+    PointX[A3] = PointX[B0] + 20 * u, PointY[A3] = PointY[B0] - 20 * u, PointZ[A3] = PointZ[B1];
     Lerp(front, Common, B0, B1, 0.65);
     Lerp(view, Common, B0, B1, 0.65);
     Lerp(front, A5, A3, Common, 3);
     Lerp(view, A5, A3, Common, 3);
     const double slope2 = view.Slope(B0, B1);
-    tx[PA] = tx[B2] - 10 * u, ty[PA] = ty[B0] + (tx[PA] - tx[B0]) * slope2, tz[PA] = OriginY;
-    tx[PB] = tx[PA] + 60 * u, tz[PB] = OriginY + 30 * u;
+    PointX[PA] = PointX[B2] - 10 * u, PointY[PA] = PointY[B0] + (PointX[PA] - PointX[B0]) * slope2,
+    PointZ[PA] = OriginY;
+    PointX[PB] = PointX[PA] + 60 * u, PointZ[PB] = OriginY + 30 * u;
     Select(LinkPen);
     Line(front.At(Common), view.At(Common));
     Line(front.At(PA), view.At(PA));
@@ -90,7 +93,7 @@ void LineKFront() {
     Lerp(front, K10, B0, B1, 0.45);
     Lerp(view, K10, B0, B1, 0.45);
     front.Meet(K11, K10, FrontSlopeAB, A3, FrontSlopeA3A5);
-    PointAtX(view, K11, A3, PlanSlopeA3A5, tx[K11]);
+    PointAtX(view, K11, A3, PlanSlopeA3A5, PointX[K11]);
     front.Line(PurpleLinePen, K10, K11);
     front.Dots(DotPen, NoBrush, {K10, K11});
     front.Labels(16, Times, Regular, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
@@ -114,7 +117,7 @@ void LineKPlan() {
 
 // B' from A'B' ∥ k'.
 void PlanOfB() {
-    ty[PB] = ty[PA] + (tx[PB] - tx[PA]) * view.Slope(K10, K11);
+    PointY[PB] = PointY[PA] + (PointX[PB] - PointX[PA]) * view.Slope(K10, K11);
     Line(LinkPen, front.At(PB), view.At(PB));
     view.Line(SoughtPen, PA, PB);
     view.Dots(DotPen, NoBrush, {PA, PB});
@@ -140,11 +143,11 @@ void MidpointO() {
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
 void RadiusByRightTriangle() {
-    front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontSlopeAB, ty[PB] - ty[O], LargerX));
+    front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontSlopeAB, PointY[PB] - PointY[O], LargerX));
     const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
-    const Pt m = Dev(tx[PB], ty[O]);
-    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 11), Sy(2));
-    RightAngleSign(CornersOnAxes(m, -1, 1, 11, -5.5, 5.5), Sy(2), NoPen, NoBrush);
+    const Pt m = view.At(Pt{PointX[PB], PointY[O]});
+    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 11), front.Length(2));
+    RightAngleSign(CornersOnAxes(m, -1, 1, 11, -5.5, 5.5), front.Length(2), NoPen, NoBrush);
     Tick(m, -5, 41, 5, 39);
     Tick(m, -5, 44, 5, 42);
     Tick(legMid, -5, 0, 5, 0);
@@ -163,7 +166,7 @@ void RadiusByRightTriangle() {
 
 // The outlines of Φ in both views.
 void SphereF() {
-    SphereRadius = SegmentLength(tx[O], tz[O], tx[Leg], tz[Leg]);
+    SphereRadius = SegmentLength(PointX[O], PointZ[O], PointX[Leg], PointZ[Leg]);
     const double r = SphereRadius, d = Pi / 180;
     const Pt of = front.Stored(O), oh = view.Stored(O);
     front.Set(Arc30, of.x + std::cos(50 * d) * r, of.y + std::sin(50 * d) * r);
@@ -173,7 +176,7 @@ void SphereF() {
     Select(RadiusPen);
     DrawArc(CurveBox::AboutDesign(of, r, r), front.At(Arc30), front.At(Arc31));
     DrawArc(CurveBox::AboutDesign(oh, r, r), view.At(Arc33), view.At(Arc32));
-    Labels(20, Regular, {{Sx(of.x), Sy(of.y - r), -2, -22, "Ф''"}, {Sx(oh.x), Sy(oh.y + r), -2, 2, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{of.x, of.y - r}, -2, -22, "Ф''"}, {{oh.x, oh.y + r}, -2, 2, "Ф'"}});
 }
 
 // The new axis X1 ∥ a', and the axis X through O''.
@@ -183,9 +186,10 @@ void NewAxisX1() {
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 120, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, tz[O]), Dev(tx[O] + SphereRadius + 10, tz[O]));
+    front.Line(Pt{10, PointZ[O]}, Pt{PointX[O] + SphereRadius + 10, PointZ[O]});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    Labels(20, Regular, {{Sx(12), Sy(tz[O]), 0, -22, "X"}, {view.X(X1Hi), view.Y(X1Hi), 5, -12, "X"}});
+    front.Labels(20, Times, Regular, {{{12, PointZ[O]}, 0, -22, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Hi], PointY[X1Hi]}, 5, -12, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 19, -2, "1"}});
     view.Labels(20, Symbol, Regular, {{K11, -33, -60, "G"}});
     view.Labels(20, Times, Italic, {{K11, -24, -60, "'"}});
@@ -193,12 +197,13 @@ void NewAxisX1() {
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void CutCircle() {
-    const Crossings diameterEnds = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[A3], ty[A3]}, PlanSlopeA3A5);
+    const Crossings diameterEnds = IntersectLineCircle({PointX[O], PointY[O]}, SphereRadius, {PointX[A3], PointY[A3]},
+                                                       PlanSlopeA3A5);
     view.Set(Cut18, diameterEnds.b);
     view.Set(Cut60, diameterEnds.a);
     view.Meet(Foot19, Cut18, -1 / PlanSlopeA3A5, Axis1, PlanSlopeA3A5);
     Lerp(view, AExt, A5, Cut18, 1.1);
-    CutRadius = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
+    CutRadius = SegmentLength(PointX[Axis1], PointY[Axis1], PointX[Foot19], PointY[Foot19]);
     view.Line(GivenPen, A5, AExt);
     Select(LinkPen);
     view.Line(O, Axis1);
@@ -215,17 +220,17 @@ void CutCircle() {
 void NewImageOfA() {
     const double normal = -1 / PlanSlopeA3A5;
     view.Meet(Foot21, K11, normal, Axis1, PlanSlopeA3A5);
-    view.Set(New11, PointAlong(view.Stored(Foot21), normal, tz[K11] - tz[O], SmallerX));
+    view.Set(New11, PointAlong(view.Stored(Foot21), normal, PointZ[K11] - PointZ[O], SmallerX));
     view.Meet(Foot23, Common, normal, Axis1, PlanSlopeA3A5);
-    view.Set(New4, PointAlong(view.Stored(Foot23), normal, tz[O] - tz[Common], SmallerX));
+    view.Set(New4, PointAlong(view.Stored(Foot23), normal, PointZ[O] - PointZ[Common], SmallerX));
     Select(LinkPen);
     view.Line(K11, Foot21);
     view.Line(Common, Foot23);
     Select(HeightPen);
     view.Line(Foot23, New4);
-    Line(front.At(Common), Dev(tx[Common], tz[O]));
+    front.Line(front.Stored(Common), Pt{PointX[Common], PointZ[O]});
     view.Line(Foot21, New11);
-    Line(front.At(K11), Dev(tx[K11], tz[O]));
+    front.Line(front.Stored(K11), Pt{PointX[K11], PointZ[O]});
     view.Line(GivenPen, New4, New11);
     view.Dots(DotPen, ColorBrush(White), {New11, New4});
     front.Dots({Common, K11});
@@ -239,15 +244,15 @@ void NewImageOfA() {
 
 // C and C1 where the new image of a meets the circle.
 void VerticesOnPi4() {
-    const Crossings newCAndC1 = IntersectLineCircle({tx[Axis1], ty[Axis1]}, CutRadius, {tx[New4], ty[New4]},
-                                                    view.Slope(New4, New11));
+    const Crossings newCAndC1 = IntersectLineCircle({PointX[Axis1], PointY[Axis1]}, CutRadius,
+                                                    {PointX[New4], PointY[New4]}, view.Slope(New4, New11));
     view.Set(NewC1, newCAndC1.a);
     view.Set(NewC, newCAndC1.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
     const Pt newC = view.Stored(NewC), c1 = view.Stored(NewC1);
-    Path(SignPen, {view.At(NewC), Dev(newC.x + 30, newC.y + 50), Dev(newC.x + 55, newC.y + 50)});
+    Path(SignPen, {view.At(NewC), front.At(Pt{newC.x + 30, newC.y + 50}), front.At(Pt{newC.x + 55, newC.y + 50})});
     LabelBar(view.At(NewC), 35, 55, 31);
-    Path({view.At(NewC1), Dev(c1.x - 30, c1.y + 50), Dev(c1.x - 60, c1.y + 50)});
+    Path({view.At(NewC1), front.At(Pt{c1.x - 30, c1.y + 50}), front.At(Pt{c1.x - 60, c1.y + 50})});
     LabelBar(view.At(NewC1), -55, -35, 27);
     view.Line(GivenPen, New11, NewAEnd);
     view.Dots(DotPen, NoBrush, {New11, NewC1, NewC});
@@ -258,7 +263,7 @@ void VerticesOnPi4() {
 // C back on a' and a''.
 void VertexC() {
     view.Meet(PC, NewC, -1 / PlanSlopeA3A5, A3, PlanSlopeA3A5);
-    PointAtX(front, PC, A5, FrontSlopeA3A5, tx[PC]);
+    PointAtX(front, PC, A5, FrontSlopeA3A5, PointX[PC]);
     Lerp(front, AEnd, A5, PC, 1.2);
     Path(LinkPen, {view.At(NewC), view.At(PC), front.At(PC)});
     front.Line(GivenPen, A5, AEnd);
@@ -286,3 +291,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_68() { RunStep(Steps); }
+
+ProblemPoints Points14_68() { return {PointX, PointY, PointZ}; }

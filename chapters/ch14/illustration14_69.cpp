@@ -13,7 +13,7 @@ namespace {
 
 constexpr int StepCount = 9;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     B0 = 0, Common = 1,        // b (1 = a ∩ b)
@@ -22,11 +22,13 @@ enum : int {
     B7 = 7,                    // the end of b'
     PA = 8, PC = 9, PB = 10,
     Leg = 11, TickLeg = 40, Tick55 = 55, Tick56 = 56,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double HorizontalH;  // h'
 double TrueAB;       // |AB|, laid off from B' on h'
@@ -37,30 +39,30 @@ void Given() {
     OriginX = 195;
     OriginY = 210;
     const double u = 3.6;  // design units per unit of the construction
-    tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY;
-    tx[Common] = tx[B0] + 30 * u, ty[Common] = ty[B0] - 20 * u, tz[Common] = OriginY;
-    tx[H2] = tx[B0], ty[H2] = ty[B0] - 10 * u, tz[H2] = OriginY;
-    tx[H3] = tx[Common] + 3 * u, ty[H3] = ty[B0] + 15 * u, tz[H3] = OriginY;
-    tx[A4] = tx[Common] - 12 * u, ty[A4] = ty[Common] - 12 * u, tz[A4] = OriginY + 14 * u;
+    PointX[B0] = OriginX, PointY[B0] = OriginY + 60 * u, PointZ[B0] = OriginY;
+    PointX[Common] = PointX[B0] + 30 * u, PointY[Common] = PointY[B0] - 20 * u, PointZ[Common] = OriginY;
+    PointX[H2] = PointX[B0], PointY[H2] = PointY[B0] - 10 * u, PointZ[H2] = OriginY;
+    PointX[H3] = PointX[Common] + 3 * u, PointY[H3] = PointY[B0] + 15 * u, PointZ[H3] = OriginY;
+    PointX[A4] = PointX[Common] - 12 * u, PointY[A4] = PointY[Common] - 12 * u, PointZ[A4] = OriginY + 14 * u;
     const double slope2 = plan.Slope(A4, Common), slope3 = front.Slope(Common, A4), slope4 = plan.Slope(B0, Common);
-    tx[A5] = tx[Common] + 20 * u, ty[A5] = ty[Common] + (tx[A5] - tx[Common]) * slope2;
-    tx[A6] = tx[A5] + 10 * u, tz[A6] = tz[Common] + (tx[A6] - tx[Common]) * slope3;
-    tx[B7] = tx[Common] + 10 * u, ty[B7] = ty[Common] + (tx[B7] - tx[Common]) * slope4;
-    tx[PA] = tx[B7] - 6 * u, tz[PA] = tz[A6] - 10 * u;
+    PointX[A5] = PointX[Common] + 20 * u, PointY[A5] = PointY[Common] + (PointX[A5] - PointX[Common]) * slope2;
+    PointX[A6] = PointX[A5] + 10 * u, PointZ[A6] = PointZ[Common] + (PointX[A6] - PointX[Common]) * slope3;
+    PointX[B7] = PointX[Common] + 10 * u, PointY[B7] = PointY[Common] + (PointX[B7] - PointX[Common]) * slope4;
+    PointX[PA] = PointX[B7] - 6 * u, PointZ[PA] = PointZ[A6] - 10 * u;
     Select(GivenPen);
-    Line(front.At(B0), Dev(tx[A5], tz[Common]));
+    front.Line(front.Stored(B0), Pt{PointX[A5], PointZ[Common]});
     plan.Line(B0, B7);
     plan.Line(H2, H3);
     plan.Line(A4, A5);
     front.Line(A4, A6);
     Select(LinkPen);
     Line(front.At(Common), plan.At(Common));
-    Line(front.At(PA), Dev(tx[PA], OriginY + 15));
+    front.Line(front.Stored(PA), Pt{PointX[PA], OriginY + 15});
     front.Dots(DotPen, NoBrush, {Common});
     plan.Dots({Common});
     front.Dots({PA});
     SelectTextColour(BlackText);
-    Labels(20, Italic, {{Sx(tx[A5]), Sy(OriginY), -30, -22, "h''  =  b''"}});
+    front.Labels(20, Times, Italic, {{{PointX[A5], OriginY}, -30, -22, "h''  =  b''"}});
     plan.Labels(20, Times, Italic, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
     front.Labels(20, Times, Italic, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
     Text14_69Page1();
@@ -76,7 +78,7 @@ void PlanOfB() {
 }
 
 void FrontOfB() {
-    tz[PB] = tz[B0];
+    PointZ[PB] = PointZ[B0];
     Line(LinkPen, plan.At(PB), front.At(PB));
     front.Dots(DotPen, NoBrush, {PB});
     plan.Dots({PB});
@@ -90,9 +92,9 @@ void LegABFront() {
 
 // A' on the perpendicular to h' through B'.
 void PlanOfA() {
-    ty[PA] = ty[PB] - (tx[PA] - tx[PB]) / HorizontalH;
+    PointY[PA] = PointY[PB] - (PointX[PA] - PointX[PB]) / HorizontalH;
     plan.Line(SoughtPen, PA, PB);
-    Line(LinkPen, plan.At(PA), Dev(tx[PA], OriginY + 15));
+    Line(LinkPen, plan.At(PA), front.At(Pt{PointX[PA], OriginY + 15}));
     plan.Dots(DotPen, NoBrush, {PB});
     front.Dots({PA});
     plan.Dots({PA});
@@ -101,17 +103,17 @@ void PlanOfA() {
 
 // |AB| by the right triangle on A'B' with the difference of heights.
 void TrueLengthAB() {
-    plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, OriginY - tz[PA], LargerX));
+    plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, OriginY - PointZ[PA], LargerX));
     Lerp(plan, TickLeg, Leg, PA, 0.5);
     Select(PurpleLegPen);
     plan.Line(PA, Leg);
-    Line(front.At(PA), Dev(tx[PA], OriginY));
+    front.Line(front.Stored(PA), Pt{PointX[PA], OriginY});
     plan.Line(RadiusPen, Leg, PB);
     Select(SignPen);
     Select(ColorBrush(Black));
     Tick(front.At(PA), -7, 78, 7, 82);
     Tick(plan.At(TickLeg), -7, 2, 7, -2);
-    RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13), plan.Length(2));
     front.Dots(DotPen, ColorBrush(White), {PA});
     plan.Dots({PA, PB});
     front.Labels(20, Symbol, Regular, {{PA, -30, 80, "D"}});
@@ -121,7 +123,7 @@ void TrueLengthAB() {
 
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
 void PlanOfC() {
-    TrueAB = SegmentLength(tx[PB], ty[PB], tx[Leg], ty[Leg]);
+    TrueAB = SegmentLength(PointX[PB], PointY[PB], PointX[Leg], PointY[Leg]);
     plan.Set(PC, PointAlong(plan.Stored(PB), HorizontalH, TrueAB, SmallerX));
     Lerp(plan, Tick55, PB, Leg, 0.4);
     Lerp(plan, Tick56, PB, PC, 0.5);
@@ -139,7 +141,7 @@ void PlanOfC() {
 
 // C'' on h''; h'' = b'' is drawn again from B''.
 void FrontOfC() {
-    tz[PC] = tz[B0];
+    PointZ[PC] = PointZ[B0];
     Line(LinkPen, plan.At(PC), front.At(PC));
     front.Line(ErasePen, B0, Common);
     front.Line(GivenPen, PB, Common);
@@ -164,3 +166,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_69() { RunStep(Steps); }
+
+ProblemPoints Points14_69() { return {PointX, PointY, PointZ}; }

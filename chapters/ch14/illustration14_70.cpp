@@ -13,16 +13,18 @@ namespace {
 
 constexpr int StepCount = 9;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     E = 0, D = 1, A = 2, B = 3,
     Corner = 5, O = 10, Leg = 11, Cut = 12, C = 15, Tick20 = 20, Tick21 = 21,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double FrontSlopeED;  // E''D''
 double SphereRadius;  // the sphere Φ on AB, one unit over |OA|
@@ -34,11 +36,12 @@ void Given() {
     OriginX = 80;
     OriginY = 335;
     const double u = 3.5;  // design units per unit of the construction
-    tx[E] = OriginX, ty[E] = OriginY + 10 * u, tz[E] = OriginY;
-    tx[D] = tx[E] + 73 * u, tz[D] = tz[E] - 80 * u;
+    PointX[E] = OriginX, PointY[E] = OriginY + 10 * u, PointZ[E] = OriginY;
+    PointX[D] = PointX[E] + 73 * u, PointZ[D] = PointZ[E] - 80 * u;
     FrontSlopeED = front.Slope(E, D);
-    tx[A] = tx[E] + 20 * u, ty[A] = OriginY + 8 * u, tz[A] = tz[D] + 3 * u;
-    tx[B] = tx[D] - 8 * u, ty[B] = ty[A] + 38 * u, tz[B] = tz[A] - (tx[B] - tx[A]) / FrontSlopeED;
+    PointX[A] = PointX[E] + 20 * u, PointY[A] = OriginY + 8 * u, PointZ[A] = PointZ[D] + 3 * u;
+    PointX[B] = PointX[D] - 8 * u, PointY[B] = PointY[A] + 38 * u,
+    PointZ[B] = PointZ[A] - (PointX[B] - PointX[A]) / FrontSlopeED;
     front.Line(GivenPen, E, D);
     Select(SoughtPen);
     front.Line(A, B);
@@ -61,13 +64,13 @@ void Given() {
 // ED ⊥ AB in the frontal view: the right angle where they meet.
 void RightAngleAtE() {
     front.Meet(Corner, E, FrontSlopeED, A, -1 / FrontSlopeED);
-    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13), front.Length(2));
     Text14_70Page2();
 }
 
 // D' on the parallel to the axis through E'.
 void PlanOfED() {
-    ty[D] = ty[E];
+    PointY[D] = PointY[E];
     plan.Line(GivenPen, E, D);
     plan.Dots(DotPen, ColorBrush(White), {E, D});
     plan.Labels(20, Times, Italic, {{D, 10, -15, "D'"}});
@@ -91,13 +94,13 @@ void MidpointO() {
 // R = |OB| by the right triangle on O'B'.
 void RadiusByRightTriangle() {
     const double slope3 = plan.Slope(A, B);
-    plan.Set(Leg, PointAlong(plan.Stored(B), -1 / slope3, tz[O] - tz[A], SmallerX));
-    const Pt foot = Dev(tx[A], tz[O]);
+    plan.Set(Leg, PointAlong(plan.Stored(B), -1 / slope3, PointZ[O] - PointZ[A], SmallerX));
+    const Pt foot = front.At(Pt{PointX[A], PointZ[O]});
     Line(LinkPen, front.At(O), foot);
     Select(PurpleLegPen);
     Line(foot, front.At(A));
     plan.Line(B, Leg);
-    RightAngleSign(CornersAlongSlopes(plan.At(B), -1 / slope3, slope3, -1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(B), -1 / slope3, slope3, -1, -1, 13), plan.Length(2));
     plan.Line(RadiusPen, O, Leg);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(DotPen, ColorBrush(White), {A});
@@ -109,7 +112,7 @@ void RadiusByRightTriangle() {
 
 // The sphere Φ in both views.
 void SphereF() {
-    SphereRadius = SegmentLength(tx[O], ty[O], tx[Leg], ty[Leg]) + 1;
+    SphereRadius = SegmentLength(PointX[O], PointY[O], PointX[Leg], PointY[Leg]) + 1;
     Select(RadiusPen);
     front.Circle(O, SphereRadius);
     plan.Circle(O, SphereRadius);
@@ -119,22 +122,22 @@ void SphereF() {
 
 // The circle where the frontal plane of ED cuts Φ, true in the frontal view.
 void FrontalCut() {
-    tx[Cut] = IntersectLineCircle({tx[O], ty[O]}, SphereRadius, {tx[E], ty[E]}, 0).a.x;
-    CutRadius = tx[O] - tx[Cut];
+    PointX[Cut] = IntersectLineCircle({PointX[O], PointY[O]}, SphereRadius, {PointX[E], PointY[E]}, 0).a.x;
+    CutRadius = PointX[O] - PointX[Cut];
     front.Circle(O, CutRadius);
-    const Pt low = Dev(tx[Cut], ty[E]), high = Dev(tx[Cut], tz[O]);
+    const Pt low = plan.At(Pt{PointX[Cut], PointY[E]}), high = front.At(Pt{PointX[Cut], PointZ[O]});
     Line(LinkPen, low, high);
     Dots(ThinPen(Red), NoBrush, {low, high}, 2);
 }
 
 // C'' where that circle meets E''D'', and C' below it.
 void VertexC() {
-    front.Set(C, IntersectLineCircle({tx[O], tz[O]}, CutRadius, {tx[E], tz[E]}, FrontSlopeED).b);
-    ty[C] = ty[E];
+    front.Set(C, IntersectLineCircle({PointX[O], PointZ[O]}, CutRadius, {PointX[E], PointZ[E]}, FrontSlopeED).b);
+    PointY[C] = PointY[E];
     Line(LinkPen, front.At(C), plan.At(C));
     const Pt cf = front.Stored(C), cp = plan.Stored(C);
-    Path(SignPen, {front.At(C), Dev(cf.x + 50, cf.y + 30), Dev(cf.x + 75, cf.y + 30)});
-    Path({plan.At(C), Dev(cp.x + 50, cp.y - 40), Dev(cp.x + 70, cp.y - 40)});
+    front.Path(SignPen, {front.Stored(C), Pt{cf.x + 50, cf.y + 30}, Pt{cf.x + 75, cf.y + 30}});
+    Path({plan.At(C), front.At(Pt{cp.x + 50, cp.y - 40}), front.At(Pt{cp.x + 70, cp.y - 40})});
     front.Dots(DotPen, NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, Times, Italic, {{C, 55, 10, "C''"}});
@@ -158,3 +161,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_70() { RunStep(Steps); }
+
+ProblemPoints Points14_70() { return {PointX, PointY, PointZ}; }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int StepCount = 12;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     B = 0, A = 1, P = 2,             // P: the end of m'
@@ -20,11 +20,13 @@ enum : int {
     K10 = 10, K11 = 11, K12 = 12, K13 = 13, K14 = 14, K15 = 15,
     N20 = 20, N21 = 21, N22 = 22, N23 = 23, N24 = 24, N25 = 25,
     F1End = 30, H1End = 31, One = 32, Two = 33, C = 35,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double FrontSlopeAB;  // A''B'', and k'' parallel to it
 double PlanSlopeK;    // k' through 10' and 11'
@@ -38,14 +40,14 @@ void Given() {
     OriginX = 200;
     OriginY = 293;
     const double u = 3.75;  // design units per unit of the construction
-    tx[B] = OriginX, ty[B] = OriginY + 65 * u, tz[B] = OriginY;
-    tx[A] = tx[B] - 20 * u, tz[A] = tz[B] - 50 * u;
-    tx[P] = tx[B] + 25 * u, ty[P] = ty[B] - 50 * u;
+    PointX[B] = OriginX, PointY[B] = OriginY + 65 * u, PointZ[B] = OriginY;
+    PointX[A] = PointX[B] - 20 * u, PointZ[A] = PointZ[B] - 50 * u;
+    PointX[P] = PointX[B] + 25 * u, PointY[P] = PointY[B] - 50 * u;
     // The plane Σ from an origin and a unit of its own.
     const double sx = 530, sy = 410, v = 3.75;
-    tx[K] = sx, ty[K] = sy + 15 * v, tz[K] = sy;
-    tx[F4] = tx[K] + 40 * v, ty[F4] = ty[K], tz[F4] = tz[K] - 25 * v;
-    tx[H5] = tx[K] + 45 * v, ty[H5] = ty[K] + 20 * v, tz[H5] = tz[K];
+    PointX[K] = sx, PointY[K] = sy + 15 * v, PointZ[K] = sy;
+    PointX[F4] = PointX[K] + 40 * v, PointY[F4] = PointY[K], PointZ[F4] = PointZ[K] - 25 * v;
+    PointX[H5] = PointX[K] + 45 * v, PointY[H5] = PointY[K] + 20 * v, PointZ[H5] = PointZ[K];
     Select(GivenPen);
     front.Line(A, B);
     plan.Line(B, P);
@@ -71,8 +73,8 @@ void Given() {
 void LineKFront() {
     FrontSlopeAB = front.Slope(B, A);
     Lerp(front, K10, K, F4, 0.4);
-    tz[K11] = tz[K];
-    tx[K11] = tx[K10] + (tz[K] - tz[K10]) / FrontSlopeAB;
+    PointZ[K11] = PointZ[K];
+    PointX[K11] = PointX[K10] + (PointZ[K] - PointZ[K10]) / FrontSlopeAB;
     Lerp(front, K12, K11, K10, 2.6);
     Lerp(front, K13, K10, K11, 1.6);
     front.Line(GivenPen, K12, K13);
@@ -84,8 +86,8 @@ void LineKFront() {
 // k' of Σ through 10' on f' and 11' on h'.
 void LineKPlan() {
     const double slope3 = plan.Slope(K, H5);
-    ty[K10] = ty[K];
-    PointAtX(plan, K11, K, slope3, tx[K11]);
+    PointY[K10] = PointY[K];
+    PointAtX(plan, K11, K, slope3, PointX[K11]);
     PlanSlopeK = plan.Slope(K10, K11);
     Lerp(plan, K14, K11, K10, 2.2);
     Lerp(plan, K15, K10, K11, 2.2);
@@ -100,7 +102,7 @@ void LineKPlan() {
 
 // A' from A'B' ∥ k'.
 void PlanOfA() {
-    PointAtX(plan, A, B, PlanSlopeK, tx[A]);
+    PointAtX(plan, A, B, PlanSlopeK, PointX[A]);
     plan.Line(GivenPen, A, B);
     Line(LinkPen, front.At(A), plan.At(A));
     plan.Dots(DotPen, NoBrush, {B, A});
@@ -111,8 +113,8 @@ void PlanOfA() {
 void LineNPlan() {
     PlanSlopeM = plan.Slope(B, P);
     Lerp(plan, N20, K, H5, 0.67);
-    ty[N21] = ty[K];
-    tx[N21] = tx[N20] + (ty[K] - ty[N20]) / PlanSlopeM;
+    PointY[N21] = PointY[K];
+    PointX[N21] = PointX[N20] + (PointY[K] - PointY[N20]) / PlanSlopeM;
     Lerp(plan, N22, N21, N20, 1.7);
     Lerp(plan, N23, N20, N21, 1.6);
     plan.Line(GivenPen, N22, N23);
@@ -123,8 +125,8 @@ void LineNPlan() {
 // n'' through 20'' on h'' and 21'' on f''.
 void LineNFront() {
     const double slope6 = front.Slope(K, F4);
-    tz[N20] = tz[K];
-    PointAtX(front, N21, K, slope6, tx[N21]);
+    PointZ[N20] = PointZ[K];
+    PointAtX(front, N21, K, slope6, PointX[N21]);
     FrontSlopeN = front.Slope(N20, N21);
     Lerp(front, N24, N21, N20, 1.4);
     Lerp(front, N25, N20, N21, 1.2);
@@ -139,8 +141,8 @@ void LineNFront() {
 
 // m'' ∥ n''.
 void FrontOfM() {
-    tx[MEnd] = tx[P] - 13;
-    PointAtX(front, MEnd, B, FrontSlopeN, tx[MEnd]);
+    PointX[MEnd] = PointX[P] - 13;
+    PointAtX(front, MEnd, B, FrontSlopeN, PointX[MEnd]);
     front.Line(GivenPen, B, MEnd);
     front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{MEnd, -105, 140, "m'' || n''"}});
@@ -149,9 +151,9 @@ void FrontOfM() {
 // The plane Γ(h1, f1) through A perpendicular to AB.
 void PlaneThroughA() {
     front.Set(F1End, PointAlong(front.Stored(A), -1 / FrontSlopeAB, 200, LargerX));
-    ty[F1End] = ty[A];
+    PointY[F1End] = PointY[A];
     plan.Set(H1End, PointAlong(plan.Stored(A), -1 / PlanSlopeK, 200, LargerX));
-    tz[H1End] = tz[A];
+    PointZ[H1End] = PointZ[A];
     Select(GivenPen);
     front.Line(A, F1End);
     plan.Line(A, F1End);
@@ -169,9 +171,9 @@ void PlaneThroughA() {
 // The frontal-projecting plane through m cuts Γ along 1-2.
 void CutAlongOneTwo() {
     front.Meet(One, B, FrontSlopeN, A, -1 / FrontSlopeAB);
-    ty[One] = ty[A];
+    PointY[One] = PointY[A];
     front.Meet(Two, B, FrontSlopeN, A, 0);
-    ty[Two] = ty[A] - (tx[Two] - tx[A]) / PlanSlopeK;
+    PointY[Two] = PointY[A] - (PointX[Two] - PointX[A]) / PlanSlopeK;
     Select(LinkPen);
     Line(front.At(One), plan.At(One));
     Line(front.At(Two), plan.At(Two));
@@ -187,7 +189,7 @@ void CutAlongOneTwo() {
 // C' where 1'2' meets m'.
 void PlanOfC() {
     plan.Meet(C, One, plan.Slope(One, Two), B, PlanSlopeM);
-    PointAtX(front, C, B, FrontSlopeN, tx[C]);
+    PointAtX(front, C, B, FrontSlopeN, PointX[C]);
     plan.Line(CutPen, Two, C);
     plan.Dots(DotPen, NoBrush, {C, One, Two});
     plan.Labels(20, Times, Italic, {{C, 9, -6, "C'"}});
@@ -222,3 +224,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_71() { RunStep(Steps); }
+
+ProblemPoints Points14_71() { return {PointX, PointY, PointZ}; }

@@ -13,18 +13,20 @@ namespace {
 
 constexpr int StepCount = 14;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     A = 0, N = 1,           // the line a
     B2 = 2, B3 = 3,         // the line b
     B1 = 10, KEnd = 11, FEnd = 12, HEnd = 13, One = 14, C1 = 15,
     Leg = 16, OnTrue = 17, C = 18, B = 19, TickLeg = 45, LeaderFoot = 55,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double PlanSlopeB;    // b', and k' parallel to it
 double FrontSlopeAN;  // A''N'', f'' of Σ
@@ -39,10 +41,10 @@ void Given() {
     OriginX = 147;
     OriginY = 250;
     const double u = 2.1;  // design units per unit of the construction
-    tx[A] = OriginX, ty[A] = OriginY + 20 * u, tz[A] = OriginY - 20 * u;
-    tx[N] = tx[A] + 140 * u, ty[N] = ty[A] + 35 * u, tz[N] = tz[A] - 40 * u;
-    tx[B2] = OriginX + 50 * u, ty[B2] = OriginY + 15 * u, tz[B2] = OriginY - 15 * u;
-    tx[B3] = tx[B2] + 40 * u, ty[B3] = ty[B2] - 10 * u, tz[B3] = tz[B2];
+    PointX[A] = OriginX, PointY[A] = OriginY + 20 * u, PointZ[A] = OriginY - 20 * u;
+    PointX[N] = PointX[A] + 140 * u, PointY[N] = PointY[A] + 35 * u, PointZ[N] = PointZ[A] - 40 * u;
+    PointX[B2] = OriginX + 50 * u, PointY[B2] = OriginY + 15 * u, PointZ[B2] = OriginY - 15 * u;
+    PointX[B3] = PointX[B2] + 40 * u, PointY[B3] = PointY[B2] - 10 * u, PointZ[B3] = PointZ[B2];
     Select(GivenPen);
     front.Line(A, N);
     plan.Line(A, N);
@@ -51,9 +53,9 @@ void Given() {
     Select(LinkPen);
     Line(front.At(A), plan.At(A));
     Line(front.At(B2), plan.At(B2));
-    Line(RadiusPen, Dev(SampleX, SampleY), Dev(SampleX + SampleLength, SampleY));
+    front.Line(RadiusPen, Pt{SampleX, SampleY}, Pt{SampleX + SampleLength, SampleY});
     Select(ThinPen(Red));
-    for (double x : {SampleX, SampleX + SampleLength}) Line(Dev(x, SampleY - 5), Dev(x, SampleY + 5));
+    for (double x : {SampleX, SampleX + SampleLength}) front.Line(Pt{x, SampleY - 5}, Pt{x, SampleY + 5});
     Select(DotPen);
     for (int p : {A, B2}) {
         front.Dot(p);
@@ -62,8 +64,8 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
     plan.Labels(20, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
-    Labels(20, Italic, {{Sx(590), Sy(477), 0, 0, "| AC | ="}});
-    Labels(20, Regular, {{Sx(654), Sy(477), 0, 0, "40"}});
+    front.Labels(20, Times, Italic, {{{590, 477}, 0, 0, "| AC | ="}});
+    front.Labels(20, Times, Regular, {{{654, 477}, 0, 0, "40"}});
     Text14_72Page1();
 }
 
@@ -84,9 +86,9 @@ void PointB1() {
 // The horizontal k through B1 parallel to b.
 void HorizontalK() {
     PlanSlopeB = plan.Slope(B2, B3);
-    tx[KEnd] = tx[A] - 80;
-    tz[KEnd] = tz[B1];
-    PointAtX(plan, KEnd, B1, PlanSlopeB, tx[KEnd]);
+    PointX[KEnd] = PointX[A] - 80;
+    PointZ[KEnd] = PointZ[B1];
+    PointAtX(plan, KEnd, B1, PlanSlopeB, PointX[KEnd]);
     Select(GivenPen);
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
@@ -101,27 +103,28 @@ void PlaneThroughA() {
     FrontSlopeAN = front.Slope(A, N);
     PlanSlopeAN = plan.Slope(A, N);
     front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontSlopeAN, 120, SmallerX));
-    ty[FEnd] = ty[A];
+    PointY[FEnd] = PointY[A];
     plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanSlopeAN, 170, SmallerX));
-    tz[HEnd] = tz[A];
-    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / FrontSlopeAN, FrontSlopeAN, -1, 1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / PlanSlopeAN, PlanSlopeAN, -1, 1, 13), Sy(2));
+    PointZ[HEnd] = PointZ[A];
+    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / FrontSlopeAN, FrontSlopeAN, -1, 1, 13), front.Length(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / PlanSlopeAN, PlanSlopeAN, -1, 1, 13), plan.Length(2));
     Select(PlanePen);
     front.Line(A, FEnd);
-    Line(plan.At(A), Dev(tx[FEnd] - 50, ty[A]));
+    plan.Line(plan.Stored(A), Pt{PointX[FEnd] - 50, PointY[A]});
     plan.Line(A, HEnd);
-    Line(front.At(A), Dev(tx[HEnd] - 50, tz[A]));
+    front.Line(front.Stored(A), Pt{PointX[HEnd] - 50, PointZ[A]});
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A});
     front.Labels(20, Times, Italic, {{FEnd, -5, -24, "f ''"}});
     plan.Labels(20, Times, Italic, {{HEnd, -5, 3, "h'"}});
-    Labels(20, Italic, {{Sx(tx[FEnd]), Sy(ty[A]), -70, -12, "f '"}, {Sx(tx[HEnd]), Sy(tz[A]), -70, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[A]}, -70, -12, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HEnd], PointZ[A]}, -70, -12, "h''"}});
 }
 
 // 1 on f, in the level plane Λ of k.
 void PointOne() {
     front.Meet(One, A, -1 / FrontSlopeAN, B1, 0);
-    ty[One] = ty[A];
+    PointY[One] = PointY[A];
     Line(LinkPen, front.At(One), plan.At(One));
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
@@ -134,7 +137,7 @@ void PointOne() {
 // C1' where the horizontal of Σ through 1 meets k'.
 void PointC1Plan() {
     plan.Meet(C1, One, -1 / PlanSlopeAN, B1, PlanSlopeB);
-    tz[C1] = tz[B1];
+    PointZ[C1] = PointZ[B1];
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, NoBrush, {One, C1});
     plan.Labels(20, Times, Italic, {{C1, -20, 4, "C'"}});
@@ -163,26 +166,26 @@ void LegAC1() {
 // The true length of AC1 by the right triangle on A'C1'.
 void TrueLengthAC1() {
     PlanSlopeAC1 = plan.Slope(A, C1);
-    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanSlopeAC1, tz[A] - tz[C1], SmallerX));
+    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanSlopeAC1, PointZ[A] - PointZ[C1], SmallerX));
     Lerp(plan, TickLeg, C1, Leg, 0.5);
     // The start of the link line above C1' goes; the white stroke takes an
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
-    Line(ErasePen, plan.At(C1), Dev(tx[C1], ty[C1] - 18));
+    plan.Line(ErasePen, plan.Stored(C1), Pt{PointX[C1], PointY[C1] - 18});
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, ColorBrush(White), {One});
     Select(LegPen);
     plan.Line(C1, Leg);
-    Line(front.At(C1), Dev(tx[C1], tz[A]));
+    front.Line(front.Stored(C1), Pt{PointX[C1], PointZ[A]});
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(Dev(tx[C1] - 6, tz[A] - 30), Dev(tx[C1] + 6, tz[A] - 32));
+    front.Line(Pt{PointX[C1] - 6, PointZ[A] - 30}, Pt{PointX[C1] + 6, PointZ[A] - 32});
     Tick(plan.At(TickLeg), -6, 3, 6, -3);
-    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanSlopeAC1, PlanSlopeAC1, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanSlopeAC1, PlanSlopeAC1, -1, 1, 13), plan.Length(2));
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
-    Labels(20, Italic, {{Sx(tx[C1]), Sy(tz[A]), -18, -50, "z"}});
-    Labels(20, Symbol, Regular, {{Sx(tx[C1]), Sy(tz[A]), -33, -50, "D"}});
+    front.Labels(20, Times, Italic, {{{PointX[C1], PointZ[A]}, -18, -50, "z"}});
+    front.Labels(20, Symbol, Regular, {{{PointX[C1], PointZ[A]}, -33, -50, "D"}});
 }
 
 // |AC| laid off on the true-length line (130 units, as the worked figure has
@@ -192,7 +195,7 @@ void LengthAC() {
     plan.Set(OnTrue, PointAlong(plan.Stored(A), slope6, 130, SmallerX));
     Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
     const Pt f = plan.Stored(LeaderFoot);
-    Path(SignPen, {plan.At(LeaderFoot), Dev(f.x - 10, f.y - 30), Dev(f.x - 50, f.y - 30)});
+    Path(SignPen, {plan.At(LeaderFoot), front.At(Pt{f.x - 10, f.y - 30}), front.At(Pt{f.x - 50, f.y - 30})});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
     plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "| AC |"}});
 }
@@ -201,7 +204,7 @@ void LengthAC() {
 void PlanOfC() {
     plan.Meet(C, OnTrue, -1 / PlanSlopeAC1, A, PlanSlopeAC1);
     const Pt pointC = plan.Stored(C);
-    Path(SignPen, {plan.At(C), Dev(pointC.x + 40, pointC.y + 80), Dev(pointC.x + 60, pointC.y + 80)});
+    Path(SignPen, {plan.At(C), front.At(Pt{pointC.x + 40, pointC.y + 80}), front.At(Pt{pointC.x + 60, pointC.y + 80})});
     plan.Line(LegPen, OnTrue, C);
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
     plan.Labels(20, Times, Italic, {{C, 44, 60, "C'"}});
@@ -209,10 +212,10 @@ void PlanOfC() {
 
 // C'' on A''C1''.
 void FrontOfC() {
-    tz[C] = tz[A] + (tx[C] - tx[A]) * front.Slope(A, C1);
+    PointZ[C] = PointZ[A] + (PointX[C] - PointX[A]) * front.Slope(A, C1);
     Line(LinkPen, plan.At(C), front.At(C));
     const Pt pointC = front.Stored(C);
-    Path(SignPen, {front.At(C), Dev(pointC.x + 40, pointC.y - 80), Dev(pointC.x + 60, pointC.y - 80)});
+    front.Path(SignPen, {front.Stored(C), Pt{pointC.x + 40, pointC.y - 80}, Pt{pointC.x + 60, pointC.y - 80}});
     front.Dots(ThinPen(Red), NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, Times, Italic, {{C, 44, -100, "C''"}});
@@ -221,7 +224,7 @@ void FrontOfC() {
 // B, where the parallel to b through C meets a.
 void PointB() {
     front.Meet(B, C, 0, A, FrontSlopeAN);
-    PointAtX(plan, B, A, PlanSlopeAN, tx[B]);
+    PointAtX(plan, B, A, PlanSlopeAN, PointX[B]);
     Select(SoughtPen);
     front.Line(C, B);
     plan.Line(C, B);
@@ -253,3 +256,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_72() { RunStep(Steps); }
+
+ProblemPoints Points14_72() { return {PointX, PointY, PointZ}; }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int StepCount = 8;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
 // The prism by three corners: the back left foot (x0, the back of the base
 // and the base's height), the back right foot (x1) and the front left top
 // (the front of the base and the top).
@@ -24,11 +24,13 @@ enum : int {
     F = 3, Q = 4,                 // f
     H = 6,                        // the end of h'
     Ten = 10, One = 11, F1End = 12, Two = 15, Three = 16, Five = 17, OnAxis = 18, Six = 19,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 constexpr Pen DiagonalPen = ThickPen(Olive);
 constexpr Pen OliveHiddenPen = DashedPen(Olive);
@@ -41,20 +43,20 @@ void Given() {
     OriginY = 240;
     const double u = 4.1;        // design units per unit of the construction
     const double edge = 35 * u;  // the trihedral angle's edges from BackLeft
-    tx[BackLeft] = OriginX, tx[BackRight] = OriginX + edge, tx[FrontTop] = tx[BackLeft];
-    ty[BackLeft] = ty[BackRight] = OriginY + 25 * u, ty[FrontTop] = ty[BackLeft] + edge;
-    tz[BackLeft] = tz[BackRight] = OriginY, tz[FrontTop] = OriginY - 1.5 * edge;
-    tx[F] = OriginX - 25 * u, ty[F] = ty[FrontTop] + 10 * u, tz[F] = tz[BackLeft];
-    tx[Q] = tx[BackRight] + 15 * u, ty[Q] = ty[F], tz[Q] = tz[BackLeft] - 50 * u;
-    const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop], zb = tz[BackLeft],
-                 top = tz[FrontTop];
-    Path(GivenPen, {Dev(x0, zb), Dev(x1, zb), Dev(x1, top), Dev(x0, top), Dev(x0, zb)});
-    Path({Dev(x0, yb), Dev(x1, yb), Dev(x1, yf), Dev(x0, yf), Dev(x0, yb)});
+    PointX[BackLeft] = OriginX, PointX[BackRight] = OriginX + edge, PointX[FrontTop] = PointX[BackLeft];
+    PointY[BackLeft] = PointY[BackRight] = OriginY + 25 * u, PointY[FrontTop] = PointY[BackLeft] + edge;
+    PointZ[BackLeft] = PointZ[BackRight] = OriginY, PointZ[FrontTop] = OriginY - 1.5 * edge;
+    PointX[F] = OriginX - 25 * u, PointY[F] = PointY[FrontTop] + 10 * u, PointZ[F] = PointZ[BackLeft];
+    PointX[Q] = PointX[BackRight] + 15 * u, PointY[Q] = PointY[F], PointZ[Q] = PointZ[BackLeft] - 50 * u;
+    const double x0 = PointX[BackLeft], x1 = PointX[BackRight], yb = PointY[BackLeft], yf = PointY[FrontTop],
+                 zb = PointZ[BackLeft], top = PointZ[FrontTop];
+    front.Path(GivenPen, {Pt{x0, zb}, Pt{x1, zb}, Pt{x1, top}, Pt{x0, top}, Pt{x0, zb}});
+    front.Path({Pt{x0, yb}, Pt{x1, yb}, Pt{x1, yf}, Pt{x0, yf}, Pt{x0, yb}});
     front.Line(F, Q);
     plan.Line(F, Q);
     Select(LinkPen);
-    Line(Dev(x0, zb), Dev(x0, yb));
-    Line(Dev(x1, zb), Dev(x1, yb));
+    front.Line(Pt{x0, zb}, Pt{x0, yb});
+    front.Line(Pt{x1, zb}, Pt{x1, yb});
     Line(front.At(F), plan.At(F));
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
@@ -66,44 +68,45 @@ void Given() {
 
 // The horizontal h parallel to a diagonal of the square.
 void HorizontalH() {
-    const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop];
+    const double x0 = PointX[BackLeft], x1 = PointX[BackRight], yb = PointY[BackLeft], yf = PointY[FrontTop];
     const double slope2 = (yb - yf) / (x1 - x0);
-    tx[H] = x1 + 30;
-    PointAtX(plan, H, F, slope2, tx[H]);
+    PointX[H] = x1 + 30;
+    PointAtX(plan, H, F, slope2, PointX[H]);
     Select(DiagonalPen);
-    Line(Dev(x0, yf), Dev(x1, yb));
-    Line(Dev(x0, yb), Dev(x1, yf));
+    front.Line(Pt{x0, yf}, Pt{x1, yb});
+    front.Line(Pt{x0, yb}, Pt{x1, yf});
     Select(PurpleLevelPen);
-    Line(front.At(F), Dev(tx[Q], tz[BackLeft]));
+    front.Line(front.Stored(F), Pt{PointX[Q], PointZ[BackLeft]});
     plan.Line(F, H);
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
-    Labels(20, Italic, {{Sx(tx[Q]), Sy(tz[BackLeft]), -15, -20, "h''"}});
+    front.Labels(20, Times, Italic, {{{PointX[Q], PointZ[BackLeft]}, -15, -20, "h''"}});
     plan.Labels(20, Times, Italic, {{H, -8, 10, "h'"}});
     Text14_73Page2();
 }
 
 // The frontal plane Γ of the front face and f1 = Σ ∩ Γ: 2'' and 3''.
 void FrontFaceSection() {
-    const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop], zb = tz[BackLeft];
+    const double x0 = PointX[BackLeft], x1 = PointX[BackRight], yb = PointY[BackLeft], yf = PointY[FrontTop],
+                 zb = PointZ[BackLeft];
     const double slope2 = plan.Slope(F, H);
     plan.Set(Ten, Meet(plan.Stored(F), slope2, {0, yb}, 0));
-    tz[Ten] = zb;
+    PointZ[Ten] = zb;
     plan.Set(One, Meet(plan.Stored(F), slope2, {0, yf}, 0));
-    tz[One] = zb;
+    PointZ[One] = zb;
     const double slope3 = front.Slope(F, Q);
     front.Set(F1End, PointAlong(front.Stored(One), slope3, 280, LargerX));
-    tx[Two] = x0, tz[Two] = zb + (x0 - tx[One]) * slope3, ty[Two] = yf;
-    tx[Three] = x1, tz[Three] = zb + (x1 - tx[One]) * slope3, ty[Three] = yf;
+    PointX[Two] = x0, PointZ[Two] = zb + (x0 - PointX[One]) * slope3, PointY[Two] = yf;
+    PointX[Three] = x1, PointZ[Three] = zb + (x1 - PointX[One]) * slope3, PointY[Three] = yf;
     Line(LinkPen, plan.At(One), front.At(One));
     Select(TealPlanePen);
-    Line(Dev(x1, yf), Dev(x1 + 60, yf));
-    Line(Dev(x0, yf), plan.At(One));
+    front.Line(Pt{x1, yf}, Pt{x1 + 60, yf});
+    Line(front.At(Pt{x0, yf}), plan.At(One));
     front.Line(One, F1End);
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
-    const Pt gamma = Dev(x1, yf);
+    const Pt gamma = front.At(Pt{x1, yf});
     Labels(20, Italic, {{gamma.x, gamma.y, 82, -12, "'"}});
     front.Labels(20, Times, Italic, {{F1End, 10, -12, "f ''"}});
     Labels(22, Symbol, Regular, {{gamma.x, gamma.y, 70, -12, "G"}});
@@ -119,7 +122,8 @@ void PointsTwoThree() {
 
 // The horizontal diagonal 2-4.
 void HorizontalDiagonal() {
-    const Pt four = Dev(tx[BackRight], tz[Two]), fourPlan = Dev(tx[BackRight], ty[BackLeft]);
+    const Pt four = front.At(Pt{PointX[BackRight], PointZ[Two]}),
+             fourPlan = plan.At(Pt{PointX[BackRight], PointY[BackLeft]});
     Line(DiagonalPen, front.At(Two), four);
     Dots(ThinPen(Red), NoBrush, {front.At(Two), four, fourPlan});
     Labels(16, Regular, {{four.x, four.y, 8, -10, "4''"}, {fourPlan.x, fourPlan.y, 8, -10, "4'"}});
@@ -127,25 +131,26 @@ void HorizontalDiagonal() {
 
 // The centre 5, and the axis.
 void CentreAndAxis() {
-    tx[Five] = (tx[BackLeft] + tx[BackRight]) / 2, ty[Five] = (ty[BackLeft] + ty[FrontTop]) / 2, tz[Five] = tz[Two];
+    PointX[Five] = (PointX[BackLeft] + PointX[BackRight]) / 2, PointY[Five] = (PointY[BackLeft] + PointY[FrontTop]) / 2,
+    PointZ[Five] = PointZ[Two];
     Select(SignPen);
-    Line(Dev(10, tz[BackLeft]), Dev(tx[BackLeft], tz[BackLeft]));
-    Line(Dev(tx[Q], tz[BackLeft]), Dev(tx[Q] + 40, tz[BackLeft]));
+    front.Line(Pt{10, PointZ[BackLeft]}, Pt{PointX[BackLeft], PointZ[BackLeft]});
+    front.Line(Pt{PointX[Q], PointZ[BackLeft]}, Pt{PointX[Q] + 40, PointZ[BackLeft]});
     Line(LinkPen, plan.At(Five), front.At(Five));
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     front.Dots({Five});
     front.Labels(16, Times, Regular, {{Five, 7, 2, "5''"}});
     plan.Labels(16, Times, Regular, {{Five, 9, -10, "5'"}});
-    Labels(20, Regular, {{Sx(15), Sy(tz[BackLeft]), 0, -20, "X"}});
+    front.Labels(20, Times, Regular, {{{15, PointZ[BackLeft]}, 0, -20, "X"}});
 }
 
 // The second diagonal 3-6: 6 lies below the base, the part beyond dashed.
 void SecondDiagonal() {
     const double slope4 = front.Slope(Three, Five);
-    front.Set(OnAxis, Meet(front.Stored(Three), slope4, {0, tz[BackLeft]}, 0));
-    tx[Six] = tx[BackLeft];
-    tz[Six] = tz[Three] + (tx[BackLeft] - tx[BackRight]) * slope4;
-    ty[Six] = ty[BackLeft];
+    front.Set(OnAxis, Meet(front.Stored(Three), slope4, {0, PointZ[BackLeft]}, 0));
+    PointX[Six] = PointX[BackLeft];
+    PointZ[Six] = PointZ[Three] + (PointX[BackLeft] - PointX[BackRight]) * slope4;
+    PointY[Six] = PointY[BackLeft];
     front.Line(DiagonalPen, Three, OnAxis);
     front.Line(OliveHiddenPen, OnAxis, Six);
     front.Dots(DotPen, NoBrush, {F});
@@ -157,8 +162,8 @@ void SecondDiagonal() {
 
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.
 void Section() {
-    const Pt m = Dev(tx[BackLeft], tz[BackLeft]), four = Dev(tx[BackRight], tz[Two]);
-    Line(ErasePen, m, Dev(tx[BackLeft], ty[BackLeft]));
+    const Pt m = front.At(Pt{PointX[BackLeft], PointZ[BackLeft]}), four = front.At(Pt{PointX[BackRight], PointZ[Two]});
+    Line(ErasePen, m, plan.At(Pt{PointX[BackLeft], PointY[BackLeft]}));
     Line(LinkPen, plan.At(Six), front.At(Six));
     Select(OutsidePen);
     Line(front.At(Six), front.At(Ten));
@@ -175,3 +180,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_73() { RunStep(Steps); }
+
+ProblemPoints Points14_73() { return {PointX, PointY, PointZ}; }

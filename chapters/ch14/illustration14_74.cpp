@@ -12,19 +12,21 @@ namespace {
 
 constexpr int StepCount = 8;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
-// The edges: EC of C, EB of B, EA of A (tz[EA] the top of the
-// prism); tz[BHeight] is the height of B''.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
+// The edges: EC of C, EB of B, EA of A (PointZ[EA] the top of the
+// prism); PointZ[BHeight] is the height of B''.
 // clang-format off
 enum : int {
     EC = 0, EB = 1, EA = 2, BHeight = 3,
     N = 5, FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10, TickB = 20, TickA = 21,
     A = 12, B = 13, C = 14,    // the vertices of the section
+    PointCount = 22,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double FrontSlopeAB;  // A''B'', to which f'' is perpendicular
 double PlanSlopeAB;   // A'B', to which h' is perpendicular
@@ -36,19 +38,20 @@ void Given() {
     OriginX = 100;
     OriginY = 280;
     const double k = 2.8;  // design units per unit of the construction
-    tx[EC] = OriginX, ty[EC] = OriginY + 70 * k, tz[EC] = OriginY;
-    tx[EB] = OriginX + 60 * k, ty[EB] = ty[EC] - 45 * k, tz[EB] = OriginY;
-    tx[EA] = OriginX + 30 * k, ty[EA] = ty[EC] + 10 * k, tz[EA] = OriginY - 90 * k;
-    tz[BHeight] = OriginY - 50 * k;
-    tx[A] = tx[EA], ty[A] = ty[EA], tz[A] = tz[EC];
-    tx[B] = tx[EB], ty[B] = ty[EB], tz[B] = tz[BHeight];
-    const double base = tz[EC], top = tz[EA];
-    Path(GivenPen, {Dev(tx[EC], base), Dev(tx[EB], base), Dev(tx[EB], top), Dev(tx[EC], top), Dev(tx[EC], base)});
-    Line(Dev(tx[EA], base), Dev(tx[EA], top));
+    PointX[EC] = OriginX, PointY[EC] = OriginY + 70 * k, PointZ[EC] = OriginY;
+    PointX[EB] = OriginX + 60 * k, PointY[EB] = PointY[EC] - 45 * k, PointZ[EB] = OriginY;
+    PointX[EA] = OriginX + 30 * k, PointY[EA] = PointY[EC] + 10 * k, PointZ[EA] = OriginY - 90 * k;
+    PointZ[BHeight] = OriginY - 50 * k;
+    PointX[A] = PointX[EA], PointY[A] = PointY[EA], PointZ[A] = PointZ[EC];
+    PointX[B] = PointX[EB], PointY[B] = PointY[EB], PointZ[B] = PointZ[BHeight];
+    const double base = PointZ[EC], top = PointZ[EA];
+    front.Path(GivenPen, {Pt{PointX[EC], base}, Pt{PointX[EB], base}, Pt{PointX[EB], top}, Pt{PointX[EC], top},
+                          Pt{PointX[EC], base}});
+    front.Line(Pt{PointX[EA], base}, Pt{PointX[EA], top});
     plan.Path({EC, EB, EA, EC});
     Line(front.At(A), front.At(B));
     Select(LinkPen);
-    for (int e : {EC, EB, EA}) Line(Dev(tx[e], base), plan.At(e));
+    for (int e : {EC, EB, EA}) Line(front.At(Pt{PointX[e], base}), plan.At(e));
     front.Dots(DotPen, NoBrush, {A, B});
     plan.Dots({A, B});
     SelectTextColour(BlackText);
@@ -59,9 +62,9 @@ void Given() {
 
 // N, the midpoint of AB.
 void MidpointN() {
-    tx[N] = (tx[EA] + tx[EB]) / 2;
-    tz[N] = (tz[EC] + tz[BHeight]) / 2;
-    ty[N] = (ty[EA] + ty[EB]) / 2;
+    PointX[N] = (PointX[EA] + PointX[EB]) / 2;
+    PointZ[N] = (PointZ[EC] + PointZ[BHeight]) / 2;
+    PointY[N] = (PointY[EA] + PointY[EB]) / 2;
     Lerp(plan, TickB, N, EB, 0.5);
     Lerp(plan, TickA, N, EA, 0.5);
     Line(LinkPen, front.At(N), plan.At(N));
@@ -77,7 +80,7 @@ void MidpointN() {
 
 // The plane Γ(h, f) through N perpendicular to AB.
 void PlaneThroughN() {
-    FrontSlopeAB = (tz[BHeight] - tz[EC]) / (tx[EB] - tx[EA]);
+    FrontSlopeAB = (PointZ[BHeight] - PointZ[EC]) / (PointX[EB] - PointX[EA]);
     PlanSlopeAB = plan.Slope(EA, EB);
     front.Set(FLo, PointAlong(front.Stored(N), -1 / FrontSlopeAB, 90, SmallerX));
     front.Set(FHi, PointAlong(front.Stored(N), -1 / FrontSlopeAB, 90, LargerX));
@@ -86,29 +89,30 @@ void PlaneThroughN() {
     // The link line goes for 18 units below N''; the white stroke takes an
     // edge of A''B'' beside N'' with it, which is drawn again, and the marks
     // at its ends over it.
-    Line(ErasePen, front.At(N), Dev(tx[N], tz[N] + 18));
+    front.Line(ErasePen, front.Stored(N), Pt{PointX[N], PointZ[N] + 18});
     Line(GivenPen, front.At(A), front.At(B));
     front.Dots(DotPen, ColorBrush(White), {A, B});
     Select(FrontalPen);
     front.Line(FLo, FHi);
-    Line(Dev(tx[FLo], ty[N]), Dev(tx[FHi], ty[N]));
+    plan.Line(Pt{PointX[FLo], PointY[N]}, Pt{PointX[FHi], PointY[N]});
     Select(LevelPen);
     plan.Line(HLo, HHi);
-    Line(Dev(tx[HLo] - 15, tz[N]), Dev(tx[HHi], tz[N]));
-    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / PlanSlopeAB, PlanSlopeAB, 1, -1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 13), Sy(2));
+    front.Line(Pt{PointX[HLo] - 15, PointZ[N]}, Pt{PointX[HHi], PointZ[N]});
+    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / PlanSlopeAB, PlanSlopeAB, 1, -1, 13), plan.Length(2));
+    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 13), front.Length(2));
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Dots({N});
     front.Labels(19, Times, Italic, {{FHi, -15, 3, "f ''"}});
     plan.Labels(19, Times, Italic, {{HLo, -5, 6, "h'"}});
-    Labels(19, Italic, {{Sx(tx[FHi]), Sy(ty[N]), -15, -22, "f '"}, {Sx(tx[HLo]), Sy(tz[N]), -20, 3, "h''"}});
+    plan.Labels(19, Times, Italic, {{{PointX[FHi], PointY[N]}, -15, -22, "f '"}});
+    front.Labels(19, Times, Italic, {{{PointX[HLo], PointZ[N]}, -20, 3, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void PointOnePlan() {
     plan.Meet(One, N, -1 / PlanSlopeAB, EC, 0);
-    ty[One] = ty[EC];
-    tz[One] = tz[N];
+    PointY[One] = PointY[EC];
+    PointZ[One] = PointZ[N];
     Line(FrontalPen, plan.At(EC), plan.At(One));
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
@@ -117,7 +121,7 @@ void PointOnePlan() {
 
 void PointOneFront() {
     Line(LinkPen, plan.At(One), front.At(One));
-    Line(LevelPen, Dev(tx[HHi], tz[N]), front.At(One));
+    front.Line(LevelPen, Pt{PointX[HHi], PointZ[N]}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     front.Labels(16, Times, Regular, {{One, 8, -10, "1''"}});
@@ -125,7 +129,7 @@ void PointOneFront() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void VertexC() {
-    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / FrontSlopeAB;
+    PointX[C] = PointX[EC], PointY[C] = PointY[EC], PointZ[C] = PointZ[N] - (PointX[EC] - PointX[One]) / FrontSlopeAB;
     Line(FrontalPen, front.At(One), front.At(C));
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, Times, Italic, {{C, -27, -12, "C''"}});
@@ -151,3 +155,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_74() { RunStep(Steps); }
+
+ProblemPoints Points14_74() { return {PointX, PointY, PointZ}; }

@@ -12,19 +12,21 @@ namespace {
 
 constexpr int StepCount = 7;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
-// The edges: EA of A, EB of B, EC of C (tz[EC] the top of the
-// prism); tz[BHeight] is the height of B''.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
+// The edges: EA of A, EB of B, EC of C (PointZ[EC] the top of the
+// prism); PointZ[BHeight] is the height of B''.
 // clang-format off
 enum : int {
     EA = 0, EB = 1, EC = 2, BHeight = 3,
     FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10,
     A = 12, B = 13, C = 14,    // the vertices of the section
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double FrontSlopeAB;  // A''B'', to which f'' is perpendicular
 double PlanSlopeAB;   // A'B', to which h' is perpendicular
@@ -35,18 +37,19 @@ void Given() {
     OriginX = 150;
     OriginY = 335;
     const double k = 3.1;  // design units per unit of the construction
-    tx[EA] = OriginX, ty[EA] = OriginY + 42 * k, tz[EA] = OriginY;
-    tx[EB] = OriginX + 60 * k, ty[EB] = ty[EA] + 20 * k, tz[EB] = OriginY;
-    tx[EC] = OriginX + 40 * k, ty[EC] = ty[EA] - 30 * k, tz[EC] = OriginY - 100 * k;
-    tz[BHeight] = OriginY - 45 * k;
-    tx[A] = tx[EA], ty[A] = ty[EA], tz[A] = tz[EA];
-    tx[B] = tx[EB], ty[B] = ty[EB], tz[B] = tz[BHeight];
-    const double base = tz[EA], top = tz[EC];
-    Path(GivenPen, {Dev(tx[EA], base), Dev(tx[EB], base), Dev(tx[EB], top), Dev(tx[EA], top), Dev(tx[EA], base)});
+    PointX[EA] = OriginX, PointY[EA] = OriginY + 42 * k, PointZ[EA] = OriginY;
+    PointX[EB] = OriginX + 60 * k, PointY[EB] = PointY[EA] + 20 * k, PointZ[EB] = OriginY;
+    PointX[EC] = OriginX + 40 * k, PointY[EC] = PointY[EA] - 30 * k, PointZ[EC] = OriginY - 100 * k;
+    PointZ[BHeight] = OriginY - 45 * k;
+    PointX[A] = PointX[EA], PointY[A] = PointY[EA], PointZ[A] = PointZ[EA];
+    PointX[B] = PointX[EB], PointY[B] = PointY[EB], PointZ[B] = PointZ[BHeight];
+    const double base = PointZ[EA], top = PointZ[EC];
+    front.Path(GivenPen, {Pt{PointX[EA], base}, Pt{PointX[EB], base}, Pt{PointX[EB], top}, Pt{PointX[EA], top},
+                          Pt{PointX[EA], base}});
     plan.Path({EA, EB, EC, EA});
-    Line(HiddenPen, Dev(tx[EC], base), Dev(tx[EC], top));
+    front.Line(HiddenPen, Pt{PointX[EC], base}, Pt{PointX[EC], top});
     Select(LinkPen);
-    for (int e : {EA, EB, EC}) Line(Dev(tx[e], base), plan.At(e));
+    for (int e : {EA, EB, EC}) Line(front.At(Pt{PointX[e], base}), plan.At(e));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({B});
     front.Dots({B});
@@ -72,22 +75,23 @@ void PlaneThroughB() {
     plan.Set(HHi, PointAlong(plan.Stored(B), -1 / PlanSlopeAB, 90, LargerX));
     Select(FrontalPen);
     front.Line(FLo, FHi);
-    Line(Dev(tx[FLo] - 30, ty[B]), Dev(tx[FHi] + 30, ty[B]));
+    plan.Line(Pt{PointX[FLo] - 30, PointY[B]}, Pt{PointX[FHi] + 30, PointY[B]});
     Select(LevelPen);
     plan.Line(HLo, HHi);
-    Line(Dev(tx[HLo] - 40, tz[B]), Dev(tx[HHi] + 60, tz[B]));
+    front.Line(Pt{PointX[HLo] - 40, PointZ[B]}, Pt{PointX[HHi] + 60, PointZ[B]});
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Labels(20, Times, Italic, {{FHi, 10, -12, "f ''"}});
     plan.Labels(20, Times, Italic, {{HHi, 10, -10, "h'"}});
-    Labels(20, Italic, {{Sx(tx[FHi]), Sy(ty[B]), 40, -12, "f '"}, {Sx(tx[HHi]), Sy(tz[B]), 60, -23, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FHi], PointY[B]}, 40, -12, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HHi], PointZ[B]}, 60, -23, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void PointOnePlan() {
     plan.Meet(One, B, -1 / PlanSlopeAB, EC, 0);
-    ty[One] = ty[EC];
-    tz[One] = tz[B];
+    PointY[One] = PointY[EC];
+    PointZ[One] = PointZ[B];
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
@@ -96,7 +100,7 @@ void PointOnePlan() {
 
 void PointOneFront() {
     Line(LinkPen, plan.At(One), front.At(One));
-    Line(LevelPen, Dev(tx[HHi], tz[B]), front.At(One));
+    front.Line(LevelPen, Pt{PointX[HHi], PointZ[B]}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     front.Labels(16, Times, Regular, {{One, -1, -20, "1''"}});
@@ -104,7 +108,7 @@ void PointOneFront() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void VertexC() {
-    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / FrontSlopeAB;
+    PointX[C] = PointX[EC], PointY[C] = PointY[EC], PointZ[C] = PointZ[B] - (PointX[EC] - PointX[One]) / FrontSlopeAB;
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, Times, Italic, {{C, 4, -19, "C''"}});
@@ -122,3 +126,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_75() { RunStep(Steps); }
+
+ProblemPoints Points14_75() { return {PointX, PointY, PointZ}; }

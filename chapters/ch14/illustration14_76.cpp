@@ -22,17 +22,19 @@ void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx) 
 
 constexpr int StepCount = 18;
 
-// Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     C0 = 0, C1 = 1, C2 = 2, C3 = 3,   // the base corners, on the base line
     A = 4, Apex = 5, One = 6, B = 10, G12 = 12, G13 = 13,
     Two = 15, Three = 16, Four = 17, Five = 18, N = 19, NPast = 20, NEnd = 21, C = 25, D = 26,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing plan(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing plan(DesignUnits, PointX, PointY);
 
 double FrontSlopeEdge1;   // the edge apex-1 in the frontal view
 double PlanSlopeEdge1;    // the edge apex-1 in the plan
@@ -51,13 +53,13 @@ void Given() {
     OriginX = 130;
     OriginY = 320;
     const double k = 3;  // design units per unit of the construction
-    tx[C0] = OriginX, ty[C0] = OriginY + 50 * k;
-    tx[C1] = OriginX + 105 * k, ty[C1] = ty[C0] + 5 * k;
-    tx[C2] = OriginX + 22 * k, ty[C2] = ty[C0] + 18 * k;
-    tx[C3] = OriginX + 42 * k, ty[C3] = ty[C0] - 40 * k;
-    for (int c : {C0, C1, C2, C3}) tz[c] = OriginY;
-    tx[Apex] = OriginX + 37 * k, ty[Apex] = ty[C0] - 12 * k, tz[Apex] = OriginY - 65 * k;
-    tx[A] = 0.9 * tx[C2] + 0.1 * tx[Apex], tz[A] = 0.9 * OriginY + 0.1 * tz[Apex];
+    PointX[C0] = OriginX, PointY[C0] = OriginY + 50 * k;
+    PointX[C1] = OriginX + 105 * k, PointY[C1] = PointY[C0] + 5 * k;
+    PointX[C2] = OriginX + 22 * k, PointY[C2] = PointY[C0] + 18 * k;
+    PointX[C3] = OriginX + 42 * k, PointY[C3] = PointY[C0] - 40 * k;
+    for (int c : {C0, C1, C2, C3}) PointZ[c] = OriginY;
+    PointX[Apex] = OriginX + 37 * k, PointY[Apex] = PointY[C0] - 12 * k, PointZ[Apex] = OriginY - 65 * k;
+    PointX[A] = 0.9 * PointX[C2] + 0.1 * PointX[Apex], PointZ[A] = 0.9 * OriginY + 0.1 * PointZ[Apex];
     front.Path(GivenPen, {C0, C1, Apex, C0});
     front.Line(Apex, C2);
     plan.Path({C0, C2, C1, C3, C0});
@@ -71,8 +73,8 @@ void Given() {
 
 // A' on the plan of the edge.
 void PlanOfA() {
-    ty[A] = (tx[A] - tx[Apex]) * plan.Slope(Apex, C2) + ty[Apex];
-    Line(ThickLinkPen, front.At(A), Dev(tx[A], ty[A] - 30));
+    PointY[A] = (PointX[A] - PointX[Apex]) * plan.Slope(Apex, C2) + PointY[Apex];
+    Line(ThickLinkPen, front.At(A), plan.At(Pt{PointX[A], PointY[A] - 30}));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     plan.Labels(20, Times, Italic, {{A, -7, -26, "A'"}});
@@ -82,11 +84,11 @@ void PlanOfA() {
 // 1', where the bases of the opposite faces Σ and Ω meet.
 void PointOnePlan() {
     plan.Meet(One, C0, plan.Slope(C0, C3), C1, plan.Slope(C1, C2));
-    tz[One] = OriginY;
+    PointZ[One] = OriginY;
     // The link of A goes; the lines it crossed are drawn again.  The edge
     // A''C2'' runs close beside it below A'' and is drawn again from the
     // apex, followed, as at the first step, by the hidden edge from the apex.
-    Line(ErasePen, front.At(A), Dev(tx[A], ty[A] - 30));
+    Line(ErasePen, front.At(A), plan.At(Pt{PointX[A], PointY[A] - 30}));
     front.Line(GivenPen, Apex, C2);
     front.Line(HiddenPen, Apex, C3);
     Select(GivenPen);
@@ -97,8 +99,10 @@ void PointOnePlan() {
     plan.Line(C0, One);
     plan.Line(C2, One);
     Select(SignPen);
-    Path({Dev(tx[C2] + 70, ty[C2] - 20), Dev(tx[C2] + 100, ty[C2] + 20), Dev(tx[C2] + 120, ty[C2] + 20)});
-    Path({Dev(tx[C0] + 55, ty[C0] - 40), Dev(tx[C0] + 40, ty[C0] - 70), Dev(tx[C0] + 20, ty[C0] - 70)});
+    plan.Path({Pt{PointX[C2] + 70, PointY[C2] - 20}, Pt{PointX[C2] + 100, PointY[C2] + 20},
+               Pt{PointX[C2] + 120, PointY[C2] + 20}});
+    plan.Path({Pt{PointX[C0] + 55, PointY[C0] - 40}, Pt{PointX[C0] + 40, PointY[C0] - 70},
+               Pt{PointX[C0] + 20, PointY[C0] - 70}});
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
@@ -109,7 +113,7 @@ void PointOnePlan() {
 }
 
 void PointOneFront() {
-    Line(SignPen, Dev(10, OriginY), front.At(C0));
+    front.Line(SignPen, Pt{10, OriginY}, front.Stored(C0));
     Line(ThickLinkPen, plan.At(One), front.At(One));
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
@@ -149,8 +153,8 @@ void VertexB() {
 
 // The vertical plane Γ.
 void VerticalPlaneGamma() {
-    plan.Set(G12, tx[C2] + 15, ty[C2] + 30);
-    plan.Set(G13, tx[C3] + 90, ty[C3]);
+    plan.Set(G12, PointX[C2] + 15, PointY[C2] + 30);
+    plan.Set(G13, PointX[C3] + 90, PointY[C3]);
     GammaPlan = plan.Slope(G12, G13);
     plan.Line(PlanePen, G12, G13);
     GreekLabel(plan.At(G13), 3, 2, "G", 10);
@@ -161,19 +165,21 @@ void PointsTwoThreePlan() {
     PlanSlopeEdgeC0 = plan.Slope(C0, Apex);
     FrontSlopeEdgeC0 = front.Slope(C0, Apex);
     plan.Meet(Two, C2, plan.Slope(C0, C2), G12, GammaPlan);
-    tz[Two] = OriginY;
+    PointZ[Two] = OriginY;
     plan.Meet(Three, Apex, PlanSlopeEdgeC0, G12, GammaPlan);
-    tz[Three] = (tx[Three] - tx[Apex]) * FrontSlopeEdgeC0 + tz[Apex];
+    PointZ[Three] = (PointX[Three] - PointX[Apex]) * FrontSlopeEdgeC0 + PointZ[Apex];
     Select(DotPen);
     plan.Line(C2, Two);
     plan.Line(Apex, Three);
     Select(SignPen);
-    Path({Dev(tx[C1] - 80, ty[C1] - 40), Dev(tx[C1] - 60, ty[C1] - 60), Dev(tx[C1] - 40, ty[C1] - 60)});
-    Path({Dev(tx[C0] + 35, ty[C0]), Dev(tx[C0] - 5, ty[C0] - 50), Dev(tx[C0] - 25, ty[C0] - 50)});
+    plan.Path({Pt{PointX[C1] - 80, PointY[C1] - 40}, Pt{PointX[C1] - 60, PointY[C1] - 60},
+               Pt{PointX[C1] - 40, PointY[C1] - 60}});
+    plan.Path(
+        {Pt{PointX[C0] + 35, PointY[C0]}, Pt{PointX[C0] - 5, PointY[C0] - 50}, Pt{PointX[C0] - 25, PointY[C0] - 50}});
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
     plan.Labels(16, Times, Regular, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
-    GreekLabel(Dev(tx[C1], ty[C1]), -55, -80, "Q", 11);
-    GreekLabel(Dev(tx[C0], ty[C0]), -20, -70, "L", 10);
+    GreekLabel(plan.At(Pt{PointX[C1], PointY[C1]}), -55, -80, "Q", 11);
+    GreekLabel(plan.At(Pt{PointX[C0], PointY[C0]}), -20, -70, "L", 10);
 }
 
 void PointsTwoThreeFront() {
@@ -198,11 +204,11 @@ void GammaCutsLambda() {
 // 4 and 5, where Γ meets the edge and the base side of Θ.
 void PointsFourFivePlan() {
     plan.Meet(Four, Apex, PlanSlopeEdgeC1, G12, GammaPlan);
-    tz[Four] = (tx[Four] - tx[Apex]) * FrontSlopeEdgeC1 + tz[Apex];
+    PointZ[Four] = (PointX[Four] - PointX[Apex]) * FrontSlopeEdgeC1 + PointZ[Apex];
     plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan);
-    tz[Five] = OriginY;
+    PointZ[Five] = OriginY;
     const Pt f = plan.Stored(Four);
-    Path(SignPen, {plan.At(Four), Dev(f.x + 30, f.y - 8), Dev(f.x + 50, f.y - 8)});
+    Path(SignPen, {plan.At(Four), front.At(Pt{f.x + 30, f.y - 8}), front.At(Pt{f.x + 50, f.y - 8})});
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
     plan.Labels(16, Times, Regular, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
 }
@@ -222,7 +228,7 @@ void PointsFourFiveFront() {
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
 void PointN() {
     front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
-    ty[N] = (tx[N] - tx[G12]) * GammaPlan + ty[G12];
+    PointY[N] = (PointX[N] - PointX[G12]) * GammaPlan + PointY[G12];
     Lerp(front, NPast, Five, N, 1.1);
     front.Line(PlanePen, Five, NPast);
     front.Dots(ThinPen(Red), NoBrush, {N, Five, Four});
@@ -252,7 +258,7 @@ void VertexC() {
     PlanSlopeN = plan.Slope(Apex, N);
     FrontSlopeN = front.Slope(Apex, NEnd);
     plan.Meet(C, B, PlanSlopeN, Apex, plan.Slope(Apex, C3));
-    tz[C] = Meet(front.Stored(B), FrontSlopeN, front.Stored(Apex), front.Slope(Apex, C3)).y;
+    PointZ[C] = Meet(front.Stored(B), FrontSlopeN, front.Stored(Apex), front.Slope(Apex, C3)).y;
     Select(RedSidePen);
     plan.Line(B, C);
     front.Line(B, C);
@@ -268,7 +274,7 @@ void VertexC() {
 // D on the edge apex-0, with AD ∥ n.
 void VertexD() {
     plan.Meet(D, A, PlanSlopeN, Apex, PlanSlopeEdgeC0);
-    tz[D] = Meet(front.Stored(A), FrontSlopeN, front.Stored(Apex), FrontSlopeEdgeC0).y;
+    PointZ[D] = Meet(front.Stored(A), FrontSlopeN, front.Stored(Apex), FrontSlopeEdgeC0).y;
     Select(RedSidePen);
     plan.Line(D, C);
     front.Line(D, C);
@@ -301,3 +307,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_76() { RunStep(Steps); }
+
+ProblemPoints Points14_76() { return {PointX, PointY, PointZ}; }

@@ -12,16 +12,18 @@ namespace {
 
 constexpr int StepCount = 18;
 
-// Entries of the point table: x in tx, the plan y (and the new view's y) in
-// ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and the new view's y) in
+// PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     B = 0, C = 1, A = 2, X1Hi = 3, D = 4, A4 = 5, F4 = 6, F = 7, G = 8, E = 9, H = 10, X1Lo = 30,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double PlanSlopeBC;  // B'C'
 double TrueBC;       // |BC|, laid off from B on Π4
@@ -32,16 +34,16 @@ void Given() {
     OriginX = 180;
     OriginY = 215;
     const double k = 2.6;  // design units per unit of the construction
-    tx[B] = OriginX, ty[B] = OriginY + 72 * k, tz[B] = OriginY;
-    tx[C] = OriginX + 50 * k, ty[C] = ty[B] - 20 * k, tz[C] = OriginY;
+    PointX[B] = OriginX, PointY[B] = OriginY + 72 * k, PointZ[B] = OriginY;
+    PointX[C] = OriginX + 50 * k, PointY[C] = PointY[B] - 20 * k, PointZ[C] = OriginY;
     PlanSlopeBC = view.Slope(B, C);
-    tx[A] = OriginX + 10 * k, ty[A] = ty[B] - (tx[A] - tx[B]) / PlanSlopeBC;
-    tx[X1Hi] = tx[A] + 13 * k, ty[X1Hi] = ty[B] - (tx[X1Hi] - tx[B]) / PlanSlopeBC;
-    tx[X1Lo] = tx[B] - 23 * k, ty[X1Lo] = ty[B] - (tx[X1Lo] - tx[B]) / PlanSlopeBC;
+    PointX[A] = OriginX + 10 * k, PointY[A] = PointY[B] - (PointX[A] - PointX[B]) / PlanSlopeBC;
+    PointX[X1Hi] = PointX[A] + 13 * k, PointY[X1Hi] = PointY[B] - (PointX[X1Hi] - PointX[B]) / PlanSlopeBC;
+    PointX[X1Lo] = PointX[B] - 23 * k, PointY[X1Lo] = PointY[B] - (PointX[X1Lo] - PointX[B]) / PlanSlopeBC;
     Select(GivenPen);
     front.Line(B, C);
     view.Path({C, B, A});
-    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / PlanSlopeBC, PlanSlopeBC, 1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / PlanSlopeBC, PlanSlopeBC, 1, 1, 11), view.Length(2));
     Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(C), view.At(C));
@@ -56,15 +58,16 @@ void Given() {
 // The axis X and the new axis X1 through B' ⊥ B'C'.
 void Axes() {
     Select(SignPen);
-    Line(Dev(10, OriginY), front.At(B));
-    Line(front.At(C), Dev(tx[C] + 50, OriginY));
+    front.Line(Pt{10, OriginY}, front.Stored(B));
+    front.Line(front.Stored(C), Pt{PointX[C] + 50, OriginY});
     view.Line(A, X1Hi);
     view.Line(B, X1Lo);
     front.Dots(DotPen, NoBrush, {B});
     view.Dots({A});
     front.Dots({C});
     view.Dots({B});
-    Labels(20, Regular, {{Sx(15), Sy(193), 0, 0, "X"}, {view.X(X1Hi), view.Y(X1Hi), 8, -18, "X"}});
+    front.Labels(20, Times, Regular, {{{15, 193}, 0, 0, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Hi], PointY[X1Hi]}, 8, -18, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 22, -9, "1"}});
     Text14_77Page2();
 }
@@ -78,8 +81,8 @@ void PlanOfD() {
 
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
 void TrueLengthOnPi4() {
-    TrueBC = SegmentLength(tx[B], ty[B], tx[C], ty[C]);
-    view.Set(A4, IntersectLineCircle({tx[B], ty[B]}, TrueBC, {tx[A], ty[A]}, PlanSlopeBC).a);
+    TrueBC = SegmentLength(PointX[B], PointY[B], PointX[C], PointY[C]);
+    view.Set(A4, IntersectLineCircle({PointX[B], PointY[B]}, TrueBC, {PointX[A], PointY[A]}, PlanSlopeBC).a);
     view.Line(LinkPen, A, A4);
     // The arc of radius |BC| about B' from A4 round to C'.
     const Pt b = view.Stored(B);
@@ -102,7 +105,7 @@ void EdgeBF() {
     Select(ArcPen);
     DrawArc(CurveBox::AboutDesign(b, TrueBC, TrueBC), view.At(F4), view.At(A4));
     view.Line(GivenPen, B, F4);
-    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), view.Length(2));
     LabelBar(view.At(F4), -25, -6, -12);
     view.Dots(DotPen, ColorBrush(White), {B, F4, A4});
     view.Labels(20, Times, Italic, {{F4, -25, -12, "F''"}});
@@ -131,8 +134,8 @@ void FacePlan() {
 
 // F'' at the height |F4F'| read on Π4.
 void FrontOfF() {
-    tz[F] = OriginY - SegmentLength(tx[F4], ty[F4], tx[F], ty[F]);
-    const Pt onAxis = Dev(tx[F], OriginY);
+    PointZ[F] = OriginY - SegmentLength(PointX[F4], PointY[F4], PointX[F], PointY[F]);
+    const Pt onAxis = front.At(Pt{PointX[F], OriginY});
     Line(LinkPen, view.At(F), onAxis);
     Select(HeightPen);
     Line(onAxis, front.At(F));
@@ -145,8 +148,8 @@ void FrontOfF() {
 
 // A'' at the height |A4A'|.
 void FrontOfA() {
-    tz[A] = OriginY - SegmentLength(tx[A4], ty[A4], tx[A], ty[A]);
-    const Pt onAxis = Dev(tx[A], OriginY);
+    PointZ[A] = OriginY - SegmentLength(PointX[A4], PointY[A4], PointX[A], PointY[A]);
+    const Pt onAxis = front.At(Pt{PointX[A], OriginY});
     Line(LinkPen, view.At(A), onAxis);
     Select(HeightPen);
     Line(onAxis, front.At(A));
@@ -158,7 +161,7 @@ void FrontOfA() {
 }
 
 void FrontOfD() {
-    tz[D] = tz[A];
+    PointZ[D] = PointZ[A];
     Line(LinkPen, front.At(D), view.At(D));
     front.Path(GivenPen, {A, D, C});
     front.Dots(DotPen, NoBrush, {C, A, D});
@@ -175,8 +178,8 @@ void FrontOfE() {
 }
 
 void FrontOfH() {
-    tx[H] = tx[E] + (tx[C] - tx[B]);
-    tz[H] = tz[E];
+    PointX[H] = PointX[E] + (PointX[C] - PointX[B]);
+    PointZ[H] = PointZ[E];
     front.Path(GivenPen, {E, H, D});
     front.Dots(DotPen, NoBrush, {E, H, D});
     front.Labels(20, Times, Italic, {{H, 10, -12, "H''"}});
@@ -184,7 +187,7 @@ void FrontOfH() {
 
 // G'', with the three hidden edges at G dashed.
 void FrontOfG() {
-    tz[G] = tz[F];
+    PointZ[G] = PointZ[F];
     front.Path(HiddenPen, {F, G, C});
     front.Line(H, G);
     front.Dots(DotPen, NoBrush, {G, H, C, F});
@@ -193,8 +196,8 @@ void FrontOfG() {
 
 // E' on X1 and H' on G'C'.
 void PlansOfEH() {
-    ty[E] = ty[B] - (tx[E] - tx[B]) / PlanSlopeBC;
-    ty[H] = ty[G] - (tx[H] - tx[G]) / PlanSlopeBC;
+    PointY[E] = PointY[B] - (PointX[E] - PointX[B]) / PlanSlopeBC;
+    PointY[H] = PointY[G] - (PointX[H] - PointX[G]) / PlanSlopeBC;
     Line(LinkPen, front.At(E), view.At(E));
     view.Line(GivenPen, H, E);
     view.Dots(DotPen, NoBrush, {E});
@@ -212,3 +215,5 @@ const StepRoutine Steps[StepCount] = {Given, Axes, PlanOfD, TrueLengthOnPi4, Edg
 }  // namespace
 
 void Illustration14_77() { RunStep(Steps); }
+
+ProblemPoints Points14_77() { return {PointX, PointY, PointZ}; }

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int StepCount = 28;
 
-// Entries of the point table: x in tx, the plan y (and the Π4 view's y) in
-// ty, the frontal y in tz.
+// Entries of the point table: x in PointX, the plan y (and the Π4 view's y) in
+// PointY, the frontal y in PointZ.
 // clang-format off
 enum : int {
     B = 0, A = 1, NEnd = 2,
@@ -24,11 +24,13 @@ enum : int {
     NFront = 15, Leg16 = 16, OnTrue17 = 17, C = 20, One = 25, Two = 26, MFront = 30, MPlan = 31, M = 32,
     Leg33 = 33, OnTrue35 = 35, F = 36, HEnd = 45, FMid = 47, Foot70 = 70, MPlanLo = 71, Foot80 = 80,
     Tick96 = 96, D = 100, E = 101, G = 102, H = 103,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing front(DesignUnits, tx, tz);
-const Drawing view(DesignUnits, tx, ty);
+const Drawing front(DesignUnits, PointX, PointZ);
+const Drawing view(DesignUnits, PointX, PointY);
 
 double PlanSlopeAB;  // A'B', to which x1 is parallel
 double NewSlopeAB;   // Ā''B̄'' on Π4
@@ -48,9 +50,9 @@ void Given() {
     OriginX = 140;
     OriginY = 150;
     const double k = 2.25;  // design units per unit of the construction
-    tx[B] = OriginX, ty[B] = OriginY + 80 * k, tz[B] = OriginY;
-    tx[A] = tx[B] + 40 * k, ty[A] = ty[B] - 30 * k, tz[A] = OriginY + 30 * k;
-    tx[NEnd] = tx[A] + 30 * k, ty[NEnd] = ty[A] + 12 * k;
+    PointX[B] = OriginX, PointY[B] = OriginY + 80 * k, PointZ[B] = OriginY;
+    PointX[A] = PointX[B] + 40 * k, PointY[A] = PointY[B] - 30 * k, PointZ[A] = OriginY + 30 * k;
+    PointX[NEnd] = PointX[A] + 30 * k, PointY[NEnd] = PointY[A] + 12 * k;
     Select(EdgePen);
     front.Line(A, B);
     view.Line(A, B);
@@ -68,16 +70,17 @@ void Given() {
 
 // The axis x through A'' and the new axis x1 ∥ A'B'.
 void NewAxisX1() {
-    AxisY = tz[A];
+    AxisY = PointZ[A];
     PlanSlopeAB = view.Slope(A, B);
     view.Set(Foot5, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
     view.Set(X1Lo, PointAlong(view.Stored(Foot5), PlanSlopeAB, 90, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Foot5), PlanSlopeAB, 200, LargerX));
     Select(SignPen);
-    Line(Dev(10, AxisY), Dev(tx[NEnd] + 40, AxisY));
+    front.Line(Pt{10, AxisY}, Pt{PointX[NEnd] + 40, AxisY});
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
-    Labels(20, Regular, {{Sx(15), Sy(AxisY), 0, -20, "X"}, {view.X(X1Lo), view.Y(X1Lo), -25, -10, "X"}});
+    front.Labels(20, Times, Regular, {{{15, AxisY}, 0, -20, "X"}});
+    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -25, -10, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, -11, -1, "1"}});
     Text14_78Page2();
 }
@@ -86,9 +89,9 @@ void NewAxisX1() {
 void TrueLengthABOnPi4() {
     const double normal = -1 / PlanSlopeAB;
     view.Meet(Foot8, A, normal, Foot5, PlanSlopeAB);
-    view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - tz[B], LargerX));
-    view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - tz[A], LargerX));
-    const Pt bAxis = Dev(tx[B], AxisY), aAxis = Dev(tx[A], AxisY);
+    view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - PointZ[B], LargerX));
+    view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - PointZ[A], LargerX));
+    const Pt bAxis = front.At(Pt{PointX[B], AxisY}), aAxis = front.At(Pt{PointX[A], AxisY});
     Select(HeightPen);
     view.Line(Foot5, B4);
     view.Line(Foot8, A4);
@@ -111,7 +114,7 @@ void RightAngleOnPi4() {
     view.Set(N4End, PointAlong(view.Stored(B4), -1 / NewSlopeAB, 110, LargerX));
     view.Line(LinePen, B4, N4End);
     view.Dots(DotPen, NoBrush, {B4});
-    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewSlopeAB, NewSlopeAB, 1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewSlopeAB, NewSlopeAB, 1, 1, 13), view.Length(2));
     LabelBar(view.At(N4End), 10, 28, -12);
     view.Labels(20, Times, Italic, {{N4End, 10, -12, "n''"}});
 }
@@ -129,16 +132,16 @@ void PointN() {
     PlanSlopeN = view.Slope(B, NEnd);
     view.Meet(Foot13, N4, -1 / PlanSlopeAB, Foot5, PlanSlopeAB);
     view.Meet(N, N4, -1 / PlanSlopeAB, B, PlanSlopeN);
-    tz[N] = AxisY - SegmentLength(tx[N4], ty[N4], tx[Foot13], ty[Foot13]);
-    const Pt nAxis = Dev(tx[N], AxisY);
+    PointZ[N] = AxisY - SegmentLength(PointX[N4], PointY[N4], PointX[Foot13], PointY[Foot13]);
+    const Pt nAxis = front.At(Pt{PointX[N], AxisY});
     Select(HeightPen);
     view.Line(N4, Foot13);
     Line(nAxis, front.At(N));
     Path(LinkPen, {view.At(Foot13), view.At(N), nAxis});
     const Pt nf = front.Stored(N), np = view.Stored(N);
     Select(SignPen);
-    Line(front.At(N), Dev(nf.x + 65, nf.y));
-    Path({view.At(N), Dev(np.x + 50, np.y + 30), Dev(np.x + 70, np.y + 30)});
+    front.Line(front.Stored(N), Pt{nf.x + 65, nf.y});
+    Path({view.At(N), front.At(Pt{np.x + 50, np.y + 30}), front.At(Pt{np.x + 70, np.y + 30})});
     view.Dots(ThinPen(Red), NoBrush, {N4, N});
     front.Dots({N});
     front.Labels(20, Times, Italic, {{N, 48, -20, "N''"}});
@@ -156,7 +159,7 @@ void LineNFront() {
 
 // The difference of depths of B and N, the second leg for |BN|.
 void DepthDifferenceBN() {
-    const Pt corner = Dev(tx[N], ty[B]);
+    const Pt corner = view.At(Pt{PointX[N], PointY[B]});
     Line(LinkPen, view.At(B), corner);
     Line(LegPen, view.At(N), corner);
     view.Dots(DotPen, NoBrush, {B});
@@ -166,7 +169,7 @@ void DepthDifferenceBN() {
 // |BN| by the right triangle on B''N''.
 void TrueLengthBN() {
     FrontSlopeN = front.Slope(B, NFront);
-    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontSlopeN, ty[B] - ty[N], SmallerX));
+    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontSlopeN, PointY[B] - PointY[N], SmallerX));
     front.Line(LegPen, N, Leg16);
     front.Line(TruePen, Leg16, B);
     RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 6), 0);
@@ -177,15 +180,15 @@ void TrueLengthBN() {
 
 // C'': |AB| laid off on the true-length line, brought back onto n''.
 void VertexCFront() {
-    TrueAB = SegmentLength(tx[B4], ty[B4], tx[A4], ty[A4]);
+    TrueAB = SegmentLength(PointX[B4], PointY[B4], PointX[A4], PointY[A4]);
     const double slope6 = front.Slope(B, Leg16);
     front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
     front.Meet(C, OnTrue17, -1 / FrontSlopeN, B, FrontSlopeN);
-    PointAtX(view, C, B, PlanSlopeN, tx[C]);
+    PointAtX(view, C, B, PlanSlopeN, PointX[C]);
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
-    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7), Sy(1), ThinPen(Black),
-                   ColorBrush(White));
+    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7), front.Length(1),
+                   ThinPen(Black), ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
@@ -210,14 +213,14 @@ void EdgeBC() {
 
 // The horizontal h of Σ(A, n) through A; its point 1 on n.
 void HorizontalThroughA() {
-    tx[One] = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
-    tz[One] = tz[A];
-    PointAtX(view, One, B, PlanSlopeN, tx[One]);
+    PointX[One] = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
+    PointZ[One] = PointZ[A];
+    PointAtX(view, One, B, PlanSlopeN, PointX[One]);
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});
-    Labels(20, Italic, {{Sx(tx[B]), Sy(AxisY), 27, -20, "h''"}});
-    Labels(16, Regular, {{Sx(tx[One]), Sy(AxisY), 5, 3, "1''"}});
+    front.Labels(20, Times, Italic, {{{PointX[B], AxisY}, 27, -20, "h''"}});
+    front.Labels(16, Times, Regular, {{{PointX[One], AxisY}, 5, 3, "1''"}});
 }
 
 void PointOnePlan() {
@@ -237,14 +240,14 @@ void HorizontalPlan() {
 
 // The frontal f of Σ through C; its point 2 on h.
 void FrontalThroughC() {
-    const double fStartX = tx[C] - 160;
+    const double fStartX = PointX[C] - 160;
     PlanSlopeH = view.Slope(A, One);
-    tx[Two] = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
-    ty[Two] = ty[C];
-    tz[Two] = tz[A];
-    Line(OliveFrontalPen, Dev(fStartX, ty[C]), Dev(tx[C] + 70, ty[C]));
+    PointX[Two] = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
+    PointY[Two] = PointY[C];
+    PointZ[Two] = PointZ[A];
+    view.Line(OliveFrontalPen, Pt{fStartX, PointY[C]}, Pt{PointX[C] + 70, PointY[C]});
     view.Dots(DotPen, NoBrush, {C, Two});
-    Labels(20, Italic, {{Sx(fStartX), Sy(ty[C]), -20, -12, "f '"}});
+    view.Labels(20, Times, Italic, {{{fStartX, PointY[C]}, -20, -12, "f '"}});
     view.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
 }
 
@@ -260,7 +263,7 @@ void FrontalFront() {
     Lerp(front, FMid, Two, C, 0.5);
     front.Line(OliveFrontalPen, C, Two);
     const Pt m = front.Stored(FMid);
-    Path(SignPen, {front.At(FMid), Dev(m.x - 60, m.y - 50), Dev(m.x - 80, m.y - 50)});
+    front.Path(SignPen, {front.Stored(FMid), Pt{m.x - 60, m.y - 50}, Pt{m.x - 80, m.y - 50}});
     front.Dots(DotPen, NoBrush, {C, Two});
     front.Labels(20, Times, Italic, {{FMid, -75, -73, "f ''"}});
 }
@@ -271,11 +274,11 @@ void NormalM() {
     view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanSlopeH, 148, LargerX));
     view.Meet(Foot70, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9), Sy(1), ThinPen(Black),
-                   ColorBrush(White));
+    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9), view.Length(1),
+                   ThinPen(Black), ColorBrush(White));
     front.Meet(Foot80, Two, FrontSlopeF, MFront, -1 / FrontSlopeF);
-    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9), Sy(1), ThinPen(Black),
-                   ColorBrush(White));
+    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9), front.Length(1),
+                   ThinPen(Black), ColorBrush(White));
     Select(LinePen);
     front.Line(B, MFront);
     view.Line(MPlanLo, MPlan);
@@ -288,12 +291,12 @@ void NormalM() {
 // A point M of m.
 void PointM() {
     Lerp(front, M, B, MFront, 0.55);
-    ty[M] = ty[B] - (tx[M] - tx[B]) / PlanSlopeH;
+    PointY[M] = PointY[B] - (PointX[M] - PointX[B]) / PlanSlopeH;
     Line(LinkPen, front.At(M), view.At(M));
     const Pt mf = front.Stored(M), mp = view.Stored(M);
     Select(SignPen);
-    Path({front.At(M), Dev(mf.x + 30, mf.y - 50), Dev(mf.x + 50, mf.y - 50)});
-    Path({view.At(M), Dev(mp.x + 60, mp.y - 60), Dev(mp.x + 80, mp.y - 60)});
+    front.Path({front.Stored(M), Pt{mf.x + 30, mf.y - 50}, Pt{mf.x + 50, mf.y - 50}});
+    Path({view.At(M), front.At(Pt{mp.x + 60, mp.y - 60}), front.At(Pt{mp.x + 80, mp.y - 60})});
     front.Dots(DotPen, NoBrush, {M});
     view.Dots({M});
     front.Labels(19, Times, Italic, {{M, 35, -70, "M''"}});
@@ -302,14 +305,14 @@ void PointM() {
 
 // |BM| by the right triangle on B'M', with the difference of heights.
 void TrueLengthBM() {
-    view.Set(Leg33, PointAlong(view.Stored(M), PlanSlopeH, tz[M] - tz[B], SmallerX));
+    view.Set(Leg33, PointAlong(view.Stored(M), PlanSlopeH, PointZ[M] - PointZ[B], SmallerX));
     RightAngleSign(CornersAlongSlopes(view.At(M), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 6), 0);
-    const double heightTickZ = 0.6 * tz[M] + 0.4 * tz[B];
+    const double heightTickZ = 0.6 * PointZ[M] + 0.4 * PointZ[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
     Select(SignPen);
-    Line(Dev(tx[B] - 4, heightTickZ + 2), Dev(tx[B] + 5, heightTickZ - 2));
+    front.Line(Pt{PointX[B] - 4, heightTickZ + 2}, Pt{PointX[B] + 5, heightTickZ - 2});
     Tick(view.At(Tick96), -5, -2, 5, 2);
-    const Pt corner = Dev(tx[B], tz[M]);
+    const Pt corner = front.At(Pt{PointX[B], PointZ[M]});
     Line(LinkPen, front.At(M), corner);
     Select(LegPen);
     Line(corner, front.At(B));
@@ -327,19 +330,19 @@ void VertexFPlan() {
     const double slope9 = view.Slope(B, Leg33);
     view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
     view.Meet(F, OnTrue35, PlanSlopeH, B, -1 / PlanSlopeH);
-    tz[F] = tz[B] - (tx[F] - tx[B]) / FrontSlopeF;
+    PointZ[F] = PointZ[B] - (PointX[F] - PointX[B]) / FrontSlopeF;
     view.Line(TruePen, Leg33, OnTrue35);
     view.Line(LegPen, OnTrue35, F);
     view.Line(EdgePen, B, F);
-    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7), Sy(1), ThinPen(Black),
-                   ColorBrush(White));
+    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7), view.Length(1),
+                   ThinPen(Black), ColorBrush(White));
     view.Dots(ThinPen(Red), ColorBrush(White), {OnTrue35});
     view.Dots({Leg33}, 2);
     view.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(view.X(F) + Sx(15), view.Y(F) + Sy(-12), 12);
+    Dot(view.X(F) + view.Length(15), view.Y(F) + view.Length(-12), 12);
     view.Labels(19, Times, Italic, {{Leg33, -45, -15, "| AB |"}});
     view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }
@@ -354,7 +357,7 @@ void EdgeBFFront() {
 
 // A clean stage: the three edges at B, the plan moved down by 60.
 void ThreeEdgesAtB() {
-    for (int p : {B, A, C, F}) ty[p] += 60;
+    for (int p : {B, A, C, F}) PointY[p] += 60;
     ClearScreen();
     Select(EdgePen);
     for (int p : {A, C, F}) {
@@ -376,7 +379,7 @@ void ThreeEdgesAtB() {
 // D completes the face ABCD.
 void VertexD() {
     front.Meet(D, A, FrontSlopeN, C, front.Slope(A, B));
-    ty[D] = ty[A] + (tx[D] - tx[A]) * view.Slope(B, C);
+    PointY[D] = PointY[A] + (PointX[D] - PointX[A]) * view.Slope(B, C);
     Select(EdgePen);
     front.Path({A, D, C});
     view.Path({A, D, C});
@@ -392,9 +395,9 @@ void VertexD() {
 // E, G, H: A, C, D moved along BF.
 void VerticesEGH() {
     for (auto [from, to] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
-        tx[to] = tx[from] + tx[F] - tx[B];
-        ty[to] = ty[from] + ty[F] - ty[B];
-        tz[to] = tz[from] + tz[F] - tz[B];
+        PointX[to] = PointX[from] + PointX[F] - PointX[B];
+        PointY[to] = PointY[from] + PointY[F] - PointY[B];
+        PointZ[to] = PointZ[from] + PointZ[F] - PointZ[B];
     }
     Select(EdgePen);
     for (auto [p, q] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
@@ -458,3 +461,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 }  // namespace
 
 void Illustration14_78() { RunStep(Steps); }
+
+ProblemPoints Points14_78() { return {PointX, PointY, PointZ}; }

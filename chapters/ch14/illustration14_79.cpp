@@ -4,7 +4,7 @@
 // laid off in true size by right triangles, the square is closed by BC, AD
 // parallel to OM, and the apex lies on the perpendicular n to the base at O.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
 // frontal view, all in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -28,8 +28,6 @@ double FrontSlopeN;       // n''
 double PlanSlopeN;        // n'
 double HeightHypotenuse;  // the hypotenuse the height is laid off on
 
-const Drawing plan(DesignUnits);           // P' = (tx, ty)
-const Drawing front(DesignUnits, tx, tz);  // P'' = (tx, tz)
 
 // O and the given line a through L (to LineAEnd); the plane through O
 // perpendicular to a by its horizontal h and frontal f (to HEnd, FEnd, with
@@ -42,8 +40,11 @@ const Drawing front(DesignUnits, tx, tz);  // P'' = (tx, tz)
 // clang-format off
 enum : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M = 10, OMLegEnd, LMLegEnd, OMOnA, A, B, D, C,
              F1Two = 20, F1One, H1Four, H1Three, N = 25, ONLegEnd, HeightEnd, S, BarLeft = 30, BarRight,
-             F1End = 100, H1End };
+             F1End = 100, H1End, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);   // P' = (PointX, PointY)
+const Drawing front(DesignUnits, PointX, PointZ);  // P'' = (PointX, PointZ)
 
 constexpr int StepCount = 31;
 
@@ -97,11 +98,11 @@ MORLIN_PAGE("14.79", Page2);
 void HeightBarLine() { plan.Line(ThickPen(Red), BarLeft, BarRight); }
 void HeightBarEnds() {
     Select(ThinPen(Red));
-    for (int i : {BarLeft, BarRight}) Line(Dev(tx[i], 495), Dev(tx[i], 505));
+    for (int i : {BarLeft, BarRight}) plan.Line(Pt{PointX[i], 495}, Pt{PointX[i], 505});
 }
 void HeightBarLegend() {
-    Labels(20, Italic, {{Sx(602), Sy(505), 0, 0, "| OS | ="}});
-    Labels(20, Regular, {{Sx(665), Sy(505), 0, 0, "60"}});
+    plan.Labels(20, Times, Italic, {{{602, 505}, 0, 0, "| OS | ="}});
+    plan.Labels(20, Times, Regular, {{{665, 505}, 0, 0, "60"}});
 }
 
 // The given line a in both views.
@@ -149,19 +150,19 @@ void Given() {
     OriginX = 200;
     OriginY = 155;
     const double k = 3.15;  // design units per unit of the construction
-    tx[O] = OriginX;
-    ty[O] = OriginY + 80 * k;
-    tz[O] = OriginY;
-    tx[L] = OriginX + 55 * k;
-    ty[L] = OriginY + 85 * k;
-    tz[L] = OriginY + 30 * k;
-    tx[LineAEnd] = tx[L] - 60 * k;
-    ty[LineAEnd] = ty[L] - 45 * k;
-    tz[LineAEnd] = tz[L] - 65 * k;
+    PointX[O] = OriginX;
+    PointY[O] = OriginY + 80 * k;
+    PointZ[O] = OriginY;
+    PointX[L] = OriginX + 55 * k;
+    PointY[L] = OriginY + 85 * k;
+    PointZ[L] = OriginY + 30 * k;
+    PointX[LineAEnd] = PointX[L] - 60 * k;
+    PointY[LineAEnd] = PointY[L] - 45 * k;
+    PointZ[LineAEnd] = PointZ[L] - 65 * k;
     Height = 190;
-    tx[BarLeft] = 540;
-    tx[BarRight] = tx[BarLeft] + Height;
-    ty[BarLeft] = ty[BarRight] = 500;
+    PointX[BarLeft] = 540;
+    PointX[BarRight] = PointX[BarLeft] + Height;
+    PointY[BarLeft] = PointY[BarRight] = 500;
     GivenLine();
     HeightBarLine();
     HeightBarEnds();
@@ -180,42 +181,41 @@ void Given() {
 
 // The plane through O perpendicular to a, by its horizontal h and frontal f.
 void PlaneThroughO() {
-    FrontSlopeA = (tz[L] - tz[LineAEnd]) / (tx[L] - tx[LineAEnd]);
-    PlanSlopeA = (ty[L] - ty[LineAEnd]) / (tx[L] - tx[LineAEnd]);
+    FrontSlopeA = (PointZ[L] - PointZ[LineAEnd]) / (PointX[L] - PointX[LineAEnd]);
+    PlanSlopeA = (PointY[L] - PointY[LineAEnd]) / (PointX[L] - PointX[LineAEnd]);
     plan.Meet(One, O, -1 / PlanSlopeA, L, PlanSlopeA);
-    tz[One] = tz[O];
-    tx[HEnd] = 1.4 * tx[One] - 0.4 * tx[O];
-    ty[HEnd] = 1.4 * ty[One] - 0.4 * ty[O];
+    PointZ[One] = PointZ[O];
+    PointX[HEnd] = 1.4 * PointX[One] - 0.4 * PointX[O];
+    PointY[HEnd] = 1.4 * PointY[One] - 0.4 * PointY[O];
     front.Meet(FootOnA, O, -1 / FrontSlopeA, L, FrontSlopeA);
-    ty[FootOnA] = ty[O];
-    tx[FEnd] = 1.8 * tx[FootOnA] - 0.8 * tx[O];
-    tz[FEnd] = 1.8 * tz[FootOnA] - 0.8 * tz[O];
+    PointY[FootOnA] = PointY[O];
+    PointX[FEnd] = 1.8 * PointX[FootOnA] - 0.8 * PointX[O];
+    PointZ[FEnd] = 1.8 * PointZ[FootOnA] - 0.8 * PointZ[O];
     RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   plan.Length(2));
     RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontSlopeA, FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
-    Line(ThickPen(Teal), front.At(O), Dev(tx[L] - 5, tz[O]));
+                   plan.Length(2));
+    front.Line(ThickPen(Teal), front.Stored(O), Pt{PointX[L] - 5, PointZ[O]});
     plan.Line(HEnd, O);
-    Line(ThickPen(Purple), plan.At(O), Dev(tx[L] + 15, ty[O]));
+    plan.Line(ThickPen(Purple), plan.Stored(O), Pt{PointX[L] + 15, PointY[O]});
     front.Line(O, FEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    Labels(20, Italic,
-           {{Sx(tx[L] + 5), Sy(tz[O] - 12), 0, 0, "h''"},
-            {plan.X(HEnd), plan.Y(HEnd), 10, -12, "h'"},
-            {front.X(FEnd), front.Y(FEnd), -7, -25, "f ''"},
-            {Sx(tx[L] - 80), Sy(ty[O] + 3), 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[L] + 5, PointZ[O] - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, 10, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, -7, -25, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[L] - 80, PointY[O] + 3}, 0, 0, "f '"}});
     Text14_79Page2();
 }
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
 void ProjectingPlaneGamma() {
     plan.Meet(Two, L, PlanSlopeA, O, 0);
-    tz[Two] = tz[O] - (tx[Two] - tx[O]) / FrontSlopeA;
+    PointZ[Two] = PointZ[O] - (PointX[Two] - PointX[O]) / FrontSlopeA;
     front.Line(ThickPen(Purple), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
-    Line(LinkPen, plan.At(One), Dev(tx[One], ty[One] - 13));
-    Line(Dev(tx[One], ty[One] - 25), front.At(One));
+    plan.Line(LinkPen, plan.Stored(One), Pt{PointX[One], PointY[One] - 13});
+    Line(plan.At(Pt{PointX[One], PointY[One] - 25}), front.At(One));
     Line(LinkPen, plan.At(Two), front.At(Two));
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
@@ -229,9 +229,9 @@ void ProjectingPlaneGamma() {
 
 // The line 1-2 of both planes meets a in M.
 void FootMPlan() {
-    FrontSlope12 = (tz[Two] - tz[One]) / (tx[Two] - tx[One]);
+    FrontSlope12 = (PointZ[Two] - PointZ[One]) / (PointX[Two] - PointX[One]);
     front.Meet(M, Two, FrontSlope12, L, FrontSlopeA);
-    PointAtX(plan, M, L, PlanSlopeA, tx[M]);
+    PointAtX(plan, M, L, PlanSlopeA, PointX[M]);
     front.Line(ThickPen(Red), Two, One);
     front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
     front.Labels(20, Times, Italic, {{M, 10, -13, "M''"}});
@@ -278,18 +278,18 @@ void SecondStage() {
 
 // The difference of the heights of O and M.
 void HeightDifferenceOM() {
-    Line(ThickPen(Purple), front.At(M), Dev(tx[M], tz[O]));
-    Line(LinkPen, Dev(tx[M], tz[O]), front.At(O));
+    front.Line(ThickPen(Purple), front.Stored(M), Pt{PointX[M], PointZ[O]});
+    front.Line(LinkPen, Pt{PointX[M], PointZ[O]}, front.Stored(O));
     front.Dots(MarkPen, ColorBrush(White), {M, O});
 }
 
 // The true length of OM by the right triangle on O'M'.
 void TrueLengthOM() {
-    FrontSlopeOM = (tz[M] - tz[O]) / (tx[M] - tx[O]);
-    PlanSlopeOM = (ty[M] - ty[O]) / (tx[M] - tx[O]);
-    plan.Set(OMLegEnd, PointAlong({tx[O], ty[O]}, -1 / PlanSlopeOM, tz[O] - tz[M], LargerX));
-    const Pt tick1 = Dev(tx[M], (tz[O] + tz[M]) / 2);
-    const Pt tick2 = Dev(0.6 * tx[OMLegEnd] + 0.4 * tx[O], 0.6 * ty[OMLegEnd] + 0.4 * ty[O]);
+    FrontSlopeOM = (PointZ[M] - PointZ[O]) / (PointX[M] - PointX[O]);
+    PlanSlopeOM = (PointY[M] - PointY[O]) / (PointX[M] - PointX[O]);
+    plan.Set(OMLegEnd, PointAlong({PointX[O], PointY[O]}, -1 / PlanSlopeOM, PointZ[O] - PointZ[M], LargerX));
+    const Pt tick1 = front.At(Pt{PointX[M], (PointZ[O] + PointZ[M]) / 2});
+    const Pt tick2 = plan.At(Pt{0.6 * PointX[OMLegEnd] + 0.4 * PointX[O], 0.6 * PointY[OMLegEnd] + 0.4 * PointY[O]});
     plan.Line(ThickPen(Purple), O, OMLegEnd);
     plan.Line(ThickPen(Red), OMLegEnd, M);
     Select(SignPen);
@@ -298,7 +298,7 @@ void TrueLengthOM() {
     // A smaller sign, its dot white and one unit to the right.
     const Pt u = Dev(SlopeVector(-1 / PlanSlopeOM, 7));
     const Pt w = Dev(SlopeVector(PlanSlopeOM, 7));
-    RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), Sy(1), ThinPen(Black), ColorBrush(White));
+    RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), plan.Length(1), ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
     SelectFont(565, Trunc(19 * Sy()), Times, Italic);
     Label(plan.X(O), plan.Y(O), 27, -5, "| OM |");
@@ -307,8 +307,8 @@ void TrueLengthOM() {
 
 // The difference of the heights of L and M.
 void HeightDifferenceLM() {
-    Line(ThickPen(Purple), front.At(L), Dev(tx[L], tz[M]));
-    Line(LinkPen, Dev(tx[L], tz[M]), front.At(M));
+    front.Line(ThickPen(Purple), front.Stored(L), Pt{PointX[L], PointZ[M]});
+    front.Line(LinkPen, Pt{PointX[L], PointZ[M]}, front.Stored(M));
     front.Dots(MarkPen, ColorBrush(White), {M, L});
     front.Labels(20, Symbol, Regular, {{L, 8, -80, "D"}});
     front.Labels(20, Times, Italic, {{L, 23, -80, "z"}});
@@ -316,16 +316,17 @@ void HeightDifferenceLM() {
 
 // The true size of LM by the right triangle on L'M'.
 void TrueLengthLM() {
-    plan.Set(LMLegEnd, PointAlong({tx[L], ty[L]}, -1 / PlanSlopeA, tz[L] - tz[M], SmallerX));
-    const Pt tick1 = Dev(tx[L], tz[L] - 55);
-    const Pt tick2 = Dev((tx[L] + tx[LMLegEnd]) / 2, (ty[L] + ty[LMLegEnd]) / 2);
+    plan.Set(LMLegEnd, PointAlong({PointX[L], PointY[L]}, -1 / PlanSlopeA, PointZ[L] - PointZ[M], SmallerX));
+    const Pt tick1 = front.At(Pt{PointX[L], PointZ[L] - 55});
+    const Pt tick2 = plan.At(Pt{(PointX[L] + PointX[LMLegEnd]) / 2, (PointY[L] + PointY[LMLegEnd]) / 2});
     Select(SignPen);
     Select(ColorBrush(Black));
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
-    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
+                   plan.Length(2));
     plan.Line(ThickPen(Purple), L, LMLegEnd);
     plan.Line(ThickPen(Teal), LMLegEnd, M);
     plan.Dots(MarkPen, ColorBrush(White), {M, L});
@@ -333,9 +334,9 @@ void TrueLengthLM() {
 
 // |OM| turned onto the true size of a.
 void LengthOMOnA() {
-    TrueOM = std::hypot(tx[M] - tx[OMLegEnd], ty[M] - ty[OMLegEnd]);
-    TurnedOM = (ty[M] - ty[LMLegEnd]) / (tx[M] - tx[LMLegEnd]);
-    plan.Set(OMOnA, PointAlong({tx[M], ty[M]}, TurnedOM, TrueOM, LargerX));
+    TrueOM = std::hypot(PointX[M] - PointX[OMLegEnd], PointY[M] - PointY[OMLegEnd]);
+    TurnedOM = (PointY[M] - PointY[LMLegEnd]) / (PointX[M] - PointX[LMLegEnd]);
+    plan.Set(OMOnA, PointAlong({PointX[M], PointY[M]}, TurnedOM, TrueOM, LargerX));
     plan.Line(ThickPen(White), M, LMLegEnd);
     plan.Line(ThickPen(Teal), LMLegEnd, OMOnA);
     plan.Line(ThickPen(Red), M, OMOnA);
@@ -348,7 +349,8 @@ void LengthOMOnA() {
 
 void VertexAPlan() {
     plan.Meet(A, OMOnA, -1 / PlanSlopeA, M, PlanSlopeA);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
+                   plan.Length(2));
     plan.Line(ThickPen(Purple), OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
@@ -356,14 +358,14 @@ void VertexAPlan() {
 }
 
 void VertexBPlan() {
-    plan.Set(B, 2 * tx[M] - tx[A], 2 * ty[M] - ty[A]);
+    plan.Set(B, 2 * PointX[M] - PointX[A], 2 * PointY[M] - PointY[A]);
     plan.Dots(MarkPen, ColorBrush(White), {B});
     plan.Labels(20, Times, Italic, {{B, 4, -23, "B'"}});
 }
 
 void VerticesABFront() {
-    PointAtX(front, A, M, FrontSlopeA, tx[A]);
-    PointAtX(front, B, M, FrontSlopeA, tx[B]);
+    PointAtX(front, A, M, FrontSlopeA, PointX[A]);
+    PointAtX(front, B, M, FrontSlopeA, PointX[B]);
     Line(LinkPen, plan.At(A), front.At(A));
     Line(LinkPen, plan.At(B), front.At(B));
     plan.Dots(MarkPen, ColorBrush(White), {B, A});
@@ -373,12 +375,12 @@ void VerticesABFront() {
 
 // AD and BC parallel to MO and twice as long.
 void SidesADBC() {
-    PlanAD = 2 * std::hypot(tx[M] - tx[O], ty[M] - ty[O]);
-    FrontAD = 2 * std::hypot(tx[M] - tx[O], tz[M] - tz[O]);
-    plan.Set(D, PointAlong({tx[A], ty[A]}, PlanSlopeOM, PlanAD, SmallerX));
-    plan.Set(C, PointAlong({tx[B], ty[B]}, PlanSlopeOM, PlanAD, SmallerX));
-    tz[D] = PointAlong({tx[A], tz[A]}, FrontSlopeOM, FrontAD, SmallerX).y;
-    tz[C] = PointAlong({tx[B], tz[B]}, FrontSlopeOM, FrontAD, SmallerX).y;
+    PlanAD = 2 * std::hypot(PointX[M] - PointX[O], PointY[M] - PointY[O]);
+    FrontAD = 2 * std::hypot(PointX[M] - PointX[O], PointZ[M] - PointZ[O]);
+    plan.Set(D, PointAlong({PointX[A], PointY[A]}, PlanSlopeOM, PlanAD, SmallerX));
+    plan.Set(C, PointAlong({PointX[B], PointY[B]}, PlanSlopeOM, PlanAD, SmallerX));
+    PointZ[D] = PointAlong({PointX[A], PointZ[A]}, FrontSlopeOM, FrontAD, SmallerX).y;
+    PointZ[C] = PointAlong({PointX[B], PointZ[B]}, FrontSlopeOM, FrontAD, SmallerX).y;
     plan.Line(ThickPen(DarkBlue), A, D);
     plan.Line(B, C);
     front.Line(A, D);
@@ -413,10 +415,10 @@ void ThirdStage() {
 
 // The frontal f1 of the base plane through O, in the plan.
 void FrontalF1Plan() {
-    tx[F1Two] = tx[A] + (ty[O] - ty[A]) / PlanSlopeOM;
-    tx[F1One] = 2 * tx[O] - tx[F1Two];
-    ty[F1Two] = ty[F1One] = ty[O];
-    Line(ThickPen(Teal), Dev(tx[F1One] - 45, ty[O]), Dev(tx[F1Two] + 20, ty[O]));
+    PointX[F1Two] = PointX[A] + (PointY[O] - PointY[A]) / PlanSlopeOM;
+    PointX[F1One] = 2 * PointX[O] - PointX[F1Two];
+    PointY[F1Two] = PointY[F1One] = PointY[O];
+    plan.Line(ThickPen(Teal), Pt{PointX[F1One] - 45, PointY[O]}, Pt{PointX[F1Two] + 20, PointY[O]});
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f '"}});
     plan.Labels(15, Times, Regular, {{F1One, -29, -16, "1"}});
@@ -424,10 +426,10 @@ void FrontalF1Plan() {
 }
 
 void FrontalF1Front() {
-    PointAtX(front, F1Two, A, FrontSlopeOM, tx[F1Two]);
-    PointAtX(front, F1One, B, FrontSlopeOM, tx[F1One]);
-    tx[F1End] = 1.2 * tx[F1One] - 0.2 * tx[F1Two];
-    tz[F1End] = 1.2 * tz[F1One] - 0.2 * tz[F1Two];
+    PointAtX(front, F1Two, A, FrontSlopeOM, PointX[F1Two]);
+    PointAtX(front, F1One, B, FrontSlopeOM, PointX[F1One]);
+    PointX[F1End] = 1.2 * PointX[F1One] - 0.2 * PointX[F1Two];
+    PointZ[F1End] = 1.2 * PointZ[F1One] - 0.2 * PointZ[F1Two];
     Line(LinkPen, plan.At(F1Two), front.At(F1Two));
     Line(LinkPen, plan.At(F1One), front.At(F1One));
     front.Line(ThickPen(Teal), F1Two, F1End);
@@ -440,10 +442,10 @@ void FrontalF1Front() {
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void HorizontalH1Front() {
-    tx[H1Four] = tx[A] + (tz[O] - tz[A]) / FrontSlopeA;
-    tx[H1Three] = 2 * tx[O] - tx[H1Four];
-    tz[H1Four] = tz[H1Three] = tz[O];
-    Line(ThickPen(Purple), Dev(tx[H1Three] - 60, tz[O]), Dev(tx[H1Four] + 25, tz[O]));
+    PointX[H1Four] = PointX[A] + (PointZ[O] - PointZ[A]) / FrontSlopeA;
+    PointX[H1Three] = 2 * PointX[O] - PointX[H1Four];
+    PointZ[H1Four] = PointZ[H1Three] = PointZ[O];
+    front.Line(ThickPen(Purple), Pt{PointX[H1Three] - 60, PointZ[O]}, Pt{PointX[H1Four] + 25, PointZ[O]});
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
     front.Labels(16, Times, Regular, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
     front.Labels(20, Times, Italic, {{H1Three, -55, 4, "h''"}});
@@ -451,10 +453,10 @@ void HorizontalH1Front() {
 }
 
 void HorizontalH1Plan() {
-    PointAtX(plan, H1Four, A, PlanSlopeA, tx[H1Four]);
-    PointAtX(plan, H1Three, D, PlanSlopeA, tx[H1Three]);
-    tx[H1End] = 1.4 * tx[H1Four] - 0.4 * tx[H1Three];
-    ty[H1End] = 1.4 * ty[H1Four] - 0.4 * ty[H1Three];
+    PointAtX(plan, H1Four, A, PlanSlopeA, PointX[H1Four]);
+    PointAtX(plan, H1Three, D, PlanSlopeA, PointX[H1Three]);
+    PointX[H1End] = 1.4 * PointX[H1Four] - 0.4 * PointX[H1Three];
+    PointY[H1End] = 1.4 * PointY[H1Four] - 0.4 * PointY[H1Three];
     Line(LinkPen, plan.At(H1Four), front.At(H1Four));
     Line(LinkPen, plan.At(H1Three), front.At(H1Three));
     plan.Line(ThickPen(Purple), H1Three, H1End);
@@ -467,13 +469,14 @@ void HorizontalH1Plan() {
 
 // The perpendicular n to the base plane at O.
 void NormalN() {
-    FrontSlopeN = (tz[F1Two] - tz[F1One]) / (tx[F1Two] - tx[F1One]);
-    PlanSlopeN = (ty[H1Four] - ty[H1Three]) / (tx[H1Four] - tx[H1Three]);
-    front.Set(N, PointAlong({tx[O], tz[O]}, -1 / FrontSlopeN, 115, LargerX));
-    ty[N] = ty[O] - (tx[N] - tx[O]) / PlanSlopeN;
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeN, PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    FrontSlopeN = (PointZ[F1Two] - PointZ[F1One]) / (PointX[F1Two] - PointX[F1One]);
+    PlanSlopeN = (PointY[H1Four] - PointY[H1Three]) / (PointX[H1Four] - PointX[H1Three]);
+    front.Set(N, PointAlong({PointX[O], PointZ[O]}, -1 / FrontSlopeN, 115, LargerX));
+    PointY[N] = PointY[O] - (PointX[N] - PointX[O]) / PlanSlopeN;
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeN, PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
+                   plan.Length(2));
     RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontSlopeN, FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   plan.Length(2));
     Line(LinkPen, plan.At(N), front.At(N));
     front.Line(ThickPen(DarkBlue), O, N);
     plan.Line(O, N);
@@ -487,22 +490,25 @@ void NormalN() {
 
 // The true length of ON by the right triangle on O'N'.
 void TrueLengthON() {
-    plan.Set(ONLegEnd, PointAlong({tx[N], ty[N]}, PlanSlopeN, tz[O] - tz[N], LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    plan.Set(ONLegEnd, PointAlong({PointX[N], PointY[N]}, PlanSlopeN, PointZ[O] - PointZ[N], LargerX));
+    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
     plan.Line(ThickPen(Olive), O, ONLegEnd);
     plan.Line(ThickPen(Purple), ONLegEnd, N);
-    Line(front.At(N), Dev(tx[N], tz[O]));
+    front.Line(front.Stored(N), Pt{PointX[N], PointZ[O]});
     front.Dots(MarkPen, ColorBrush(White), {N});
     plan.Dots(MarkPen, ColorBrush(White), {N, O});
 }
 
 // The height 190 laid off on the hypotenuse.
 void HeightOnHypotenuse() {
-    HeightHypotenuse = (ty[O] - ty[ONLegEnd]) / (tx[O] - tx[ONLegEnd]);
-    plan.Set(HeightEnd, PointAlong({tx[O], ty[O]}, HeightHypotenuse, Height, LargerX));
-    const Pt leaderFoot = Dev(0.4 * tx[O] + 0.6 * tx[HeightEnd], 0.4 * ty[O] + 0.6 * ty[HeightEnd]);
-    Path(SignPen,
-         {leaderFoot, {leaderFoot.x + Sx(60), leaderFoot.y - Sy(30)}, {leaderFoot.x + Sx(100), leaderFoot.y - Sy(30)}});
+    HeightHypotenuse = (PointY[O] - PointY[ONLegEnd]) / (PointX[O] - PointX[ONLegEnd]);
+    plan.Set(HeightEnd, PointAlong({PointX[O], PointY[O]}, HeightHypotenuse, Height, LargerX));
+    const Pt leaderFoot = plan.At(
+        Pt{0.4 * PointX[O] + 0.6 * PointX[HeightEnd], 0.4 * PointY[O] + 0.6 * PointY[HeightEnd]});
+    Path(SignPen, {leaderFoot,
+                   {leaderFoot.x + plan.Length(60), leaderFoot.y - plan.Length(30)},
+                   {leaderFoot.x + plan.Length(100), leaderFoot.y - plan.Length(30)}});
     plan.Line(ThickPen(Red), O, HeightEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});
@@ -512,8 +518,9 @@ void HeightOnHypotenuse() {
 // S' where the line through the height's end parallel to the leg meets n'.
 void ApexPlan() {
     plan.Meet(S, HeightEnd, PlanSlopeN, O, -1 / PlanSlopeN);
-    tz[S] = tz[O] - (tx[S] - tx[O]) / FrontSlopeN;
-    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    PointZ[S] = PointZ[O] - (PointX[S] - PointX[O]) / FrontSlopeN;
+    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
     plan.Line(ThickPen(Purple), HeightEnd, S);
     plan.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);
@@ -588,3 +595,5 @@ void Text14_79Page1() { PrintPage(Page1); }
 void Text14_79Page2() { PrintPage(Page2); }
 
 void Illustration14_79() { RunStep(Steps); }
+
+ProblemPoints Points14_79() { return {PointX, PointY, PointZ}; }

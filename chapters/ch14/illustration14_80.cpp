@@ -4,7 +4,7 @@
 // edge to the right vertex in 5, found with the vertical plane through that
 // edge (points 3 and 4).  One of the three solutions is built and shaded.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
 // frontal view, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -21,16 +21,17 @@ double PlanSlopeEdgeRight;   // the edge from the apex to the right vertex in th
 double FrontSlopeEdgeRight;  // ... in the frontal view
 double FrontSlope34;         // 3''4''
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 // The left, right and front base vertices and the apex; point 1 on the
 // edge to the left vertex, a second point of a and the ends drawn of a''
 // and a', the end of b', points 2, 3, 4 and 5.
 // clang-format off
 enum : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEnd, LineAPlanEnd, BPlanEnd, Two,
-             Three = 11, Four, Five = 15 };
+             Three = 11, Four, Five = 15, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 constexpr Pen AuxMarkPen = ThinPen(Red);  // points 3 and 4
 constexpr Brush SectionBrush = PaleLavenderBrush;
@@ -78,7 +79,7 @@ MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
 // The foot of the edge from the apex to the front vertex, on the base line.
-Pt FrontFoot() { return Dev(tx[Apex], 265); }
+Pt FrontFoot() { return plan.At(Pt{PointX[Apex], 265}); }
 
 void Given() {
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
@@ -86,26 +87,26 @@ void Given() {
     OriginY = 265;
     const double k = 3.1;  // design units per unit of the construction
     plan.Set(BaseLeft, OriginX, OriginY + 30 * k);
-    tz[BaseLeft] = OriginY;
-    plan.Set(BaseRight, tx[BaseLeft] + 70 * k, ty[BaseLeft]);
-    tz[BaseRight] = tz[BaseLeft];
-    Circumradius = (tx[BaseRight] - tx[BaseLeft]) / std::sqrt(3.0);
-    plan.Set(Apex, tx[BaseLeft] + 35 * k, ty[BaseLeft] + Circumradius / 2);
-    tz[Apex] = tz[BaseLeft] - 2 * Circumradius;
-    plan.Set(BaseFront, tx[Apex], ty[Apex] + Circumradius);
-    tz[BaseFront] = OriginY;
-    tx[One] = 0.6 * tx[BaseLeft] + 0.4 * tx[Apex];
-    ty[One] = 0.6 * ty[BaseLeft] + 0.4 * ty[Apex];
-    tz[One] = 0.6 * tz[BaseLeft] + 0.4 * tz[Apex];
-    tx[LineAPoint] = tx[One] - 20 * k;
-    ty[LineAPoint] = ty[One] + 25 * k;
-    tz[LineAPoint] = tz[One] - 15 * k;
-    FrontSlopeA = (tz[LineAPoint] - tz[One]) / (tx[LineAPoint] - tx[One]);
-    PlanSlopeA = (ty[LineAPoint] - ty[One]) / (tx[LineAPoint] - tx[One]);
-    tx[LineAFrontEnd] = tx[Apex] - 5 * k;
-    PointAtX(front, LineAFrontEnd, One, FrontSlopeA, tx[LineAFrontEnd]);
-    tx[LineAPlanEnd] = tx[Apex] + 5 * k;
-    PointAtX(plan, LineAPlanEnd, One, PlanSlopeA, tx[LineAPlanEnd]);
+    PointZ[BaseLeft] = OriginY;
+    plan.Set(BaseRight, PointX[BaseLeft] + 70 * k, PointY[BaseLeft]);
+    PointZ[BaseRight] = PointZ[BaseLeft];
+    Circumradius = (PointX[BaseRight] - PointX[BaseLeft]) / std::sqrt(3.0);
+    plan.Set(Apex, PointX[BaseLeft] + 35 * k, PointY[BaseLeft] + Circumradius / 2);
+    PointZ[Apex] = PointZ[BaseLeft] - 2 * Circumradius;
+    plan.Set(BaseFront, PointX[Apex], PointY[Apex] + Circumradius);
+    PointZ[BaseFront] = OriginY;
+    PointX[One] = 0.6 * PointX[BaseLeft] + 0.4 * PointX[Apex];
+    PointY[One] = 0.6 * PointY[BaseLeft] + 0.4 * PointY[Apex];
+    PointZ[One] = 0.6 * PointZ[BaseLeft] + 0.4 * PointZ[Apex];
+    PointX[LineAPoint] = PointX[One] - 20 * k;
+    PointY[LineAPoint] = PointY[One] + 25 * k;
+    PointZ[LineAPoint] = PointZ[One] - 15 * k;
+    FrontSlopeA = (PointZ[LineAPoint] - PointZ[One]) / (PointX[LineAPoint] - PointX[One]);
+    PlanSlopeA = (PointY[LineAPoint] - PointY[One]) / (PointX[LineAPoint] - PointX[One]);
+    PointX[LineAFrontEnd] = PointX[Apex] - 5 * k;
+    PointAtX(front, LineAFrontEnd, One, FrontSlopeA, PointX[LineAFrontEnd]);
+    PointX[LineAPlanEnd] = PointX[Apex] + 5 * k;
+    PointAtX(plan, LineAPlanEnd, One, PlanSlopeA, PointX[LineAPlanEnd]);
     front.Path(EdgePen, {BaseLeft, BaseRight, Apex, BaseLeft});
     Line(front.At(Apex), FrontFoot());
     plan.Path({BaseLeft, BaseRight, BaseFront, BaseLeft});
@@ -125,24 +126,23 @@ void Given() {
 
 // b through point 1 parallel to the base edge from the left vertex to the front one.
 void LineB() {
-    PlanSlopeB = (ty[BaseLeft] - ty[BaseFront]) / (tx[BaseLeft] - tx[BaseFront]);
-    tx[BPlanEnd] = tx[BaseFront] + 30;
-    PointAtX(plan, BPlanEnd, One, PlanSlopeB, tx[BPlanEnd]);
-    Line(EdgePen, Dev(tx[LineAPoint], tz[One]), Dev(tx[BPlanEnd], tz[One]));
+    PlanSlopeB = (PointY[BaseLeft] - PointY[BaseFront]) / (PointX[BaseLeft] - PointX[BaseFront]);
+    PointX[BPlanEnd] = PointX[BaseFront] + 30;
+    PointAtX(plan, BPlanEnd, One, PlanSlopeB, PointX[BPlanEnd]);
+    front.Line(EdgePen, Pt{PointX[LineAPoint], PointZ[One]}, Pt{PointX[BPlanEnd], PointZ[One]});
     plan.Line(One, BPlanEnd);
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
-    Labels(
-        20, Italic,
-        {{Sx(tx[LineAPoint] - 23), Sy(tz[One] - 12), 0, 0, "b''"}, {plan.X(BPlanEnd), plan.Y(BPlanEnd), 5, -18, "b'"}});
+    front.Labels(20, Times, Italic, {{{PointX[LineAPoint] - 23, PointZ[One] - 12}, 0, 0, "b''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[BPlanEnd], PointY[BPlanEnd]}, 5, -18, "b'"}});
     Text14_80Page2();
 }
 
 // Point 2: b meets the edge from the apex to the front vertex.
 void PointTwo() {
-    tx[Two] = tx[Apex];
-    ty[Two] = ty[One] + (tx[BaseFront] - tx[One]) * PlanSlopeB;
-    tz[Two] = tz[One];
+    PointX[Two] = PointX[Apex];
+    PointY[Two] = PointY[One] + (PointX[BaseFront] - PointX[One]) * PlanSlopeB;
+    PointZ[Two] = PointZ[One];
     front.Dots(MarkPen, NoBrush, {Two});
     plan.Dots(MarkPen, NoBrush, {Two});
     front.Labels(16, Times, Regular, {{Two, 6, -18, "2''"}});
@@ -151,11 +151,11 @@ void PointTwo() {
 
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
 void PointsThreeFourPlan() {
-    PlanSlopeEdgeRight = (ty[BaseRight] - ty[Apex]) / (tx[BaseRight] - tx[Apex]);
+    PlanSlopeEdgeRight = (PointY[BaseRight] - PointY[Apex]) / (PointX[BaseRight] - PointX[Apex]);
     plan.Meet(Three, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeB);
     plan.Meet(Four, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeA);
-    tz[Three] = tz[One];
-    PointAtX(front, Four, One, FrontSlopeA, tx[Four]);
+    PointZ[Three] = PointZ[One];
+    PointAtX(front, Four, One, FrontSlopeA, PointX[Four]);
     plan.Line(EdgePen, Apex, Four);
     plan.Line(LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
@@ -173,8 +173,8 @@ void PointsThreeFourFront() {
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge to the right vertex.
 void PointFiveFront() {
-    FrontSlopeEdgeRight = (tz[BaseRight] - tz[Apex]) / (tx[BaseRight] - tx[Apex]);
-    FrontSlope34 = (tz[Three] - tz[Four]) / (tx[Three] - tx[Four]);
+    FrontSlopeEdgeRight = (PointZ[BaseRight] - PointZ[Apex]) / (PointX[BaseRight] - PointX[Apex]);
+    FrontSlope34 = (PointZ[Three] - PointZ[Four]) / (PointX[Three] - PointX[Four]);
     front.Meet(Five, Three, FrontSlope34, BaseRight, FrontSlopeEdgeRight);
     front.Line(AuxPen, Four, Five);
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
@@ -183,7 +183,7 @@ void PointFiveFront() {
 }
 
 void PointFivePlan() {
-    PointAtX(plan, Five, BaseRight, PlanSlopeEdgeRight, tx[Five]);
+    PointAtX(plan, Five, BaseRight, PlanSlopeEdgeRight, PointX[Five]);
     Line(LinkPen, plan.At(Five), front.At(Five));
     front.Dots(MarkPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {Five});
@@ -209,8 +209,8 @@ void SectionShaded() {
     POINT faces[6];
     const int corners[] = {One, Two, Five};
     for (int j = 0; j < 3; ++j) {
-        faces[j] = {Trunc(plan.X(corners[j])), Trunc(plan.Y(corners[j]))};
-        faces[3 + j] = {Trunc(front.X(corners[j])), Trunc(front.Y(corners[j]))};
+        faces[j] = plan.PixelPoint(plan.Stored(corners[j]));
+        faces[3 + j] = front.PixelPoint(front.Stored(corners[j]));
     }
     Select(EdgePen);
     Select(SectionBrush);
@@ -241,3 +241,5 @@ void Text14_80Page1() { PrintPage(Page1); }
 void Text14_80Page2() { PrintPage(Page2); }
 
 void Illustration14_80() { RunStep(Steps); }
+
+ProblemPoints Points14_80() { return {PointX, PointY, PointZ}; }

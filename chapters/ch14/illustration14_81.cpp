@@ -4,9 +4,9 @@
 // seen in a new view on a plane parallel to the edge (axis X1), where the
 // plane through the edge parallel to that plane cuts Φ in a circle.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
 // frontal view, in design units.  Points of X1, of the new view and of the
-// copy of X1 (drawn at y 300 to the right of the plan) use tx and ty only.
+// copy of X1 (drawn at y 300 to the right of the plan) use PointX and PointY only.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -26,8 +26,6 @@ double PlanSlopeAB;     // A'B', the right triangle's leg
 double PlanSlopeEdge;   // S'1', to which X1 is parallel
 double NewSlopeEdge;    // the edge's new view
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 // The base (the third edge runs from S to BaseRight), the apex S, A and B on
 // two edges, the end of the leg Δz of the right triangle on A'B'; point 1
@@ -37,8 +35,11 @@ const Drawing front(DesignUnits, tx, tz);
 // of point 4, the two C̄; point 5 and C.
 // clang-format off
 enum : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge = 15,
-             Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40 };
+             Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 constexpr Pen TealSectionPen = ThickPen(Teal);
 constexpr Pen CentrePen = DashDotPen(Black);
@@ -78,31 +79,31 @@ MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures
 // The foot of a point of the new view on the copy of X1.
-Pt OnCopy(int i) { return Dev(tx[i], CopyY); }
+Pt OnCopy(int i) { return plan.At(Pt{PointX[i], CopyY}); }
 
 void Given() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
     OriginX = 140;
     OriginY = 200;
     const double k = 2.88;  // design units per unit of the construction
-    tx[BaseLeft] = OriginX;
-    ty[BaseLeft] = OriginY + 25 * k;
-    tz[BaseLeft] = OriginY;
-    tx[BaseRight] = tx[BaseLeft] + 80 * k;
-    ty[BaseRight] = ty[BaseLeft] + 20 * k;
-    tz[BaseRight] = tz[BaseLeft] - 5 * k;
-    tx[BaseFront] = tx[BaseLeft] + 30 * k;
-    ty[BaseFront] = ty[BaseLeft] + 70 * k;
-    tz[BaseFront] = tz[BaseLeft] + 20 * k;
-    tx[S] = tx[BaseLeft] + 45 * k;
-    ty[S] = ty[BaseRight] + 4 * k;
-    tz[S] = tz[BaseLeft] - 60 * k;
-    tx[A] = 0.35 * tx[BaseLeft] + 0.65 * tx[S];
-    ty[A] = 0.35 * ty[BaseLeft] + 0.65 * ty[S];
-    tz[A] = 0.35 * tz[BaseLeft] + 0.65 * tz[S];
-    tx[B] = 0.55 * tx[BaseFront] + 0.45 * tx[S];
-    ty[B] = 0.55 * ty[BaseFront] + 0.45 * ty[S];
-    tz[B] = 0.55 * tz[BaseFront] + 0.45 * tz[S];
+    PointX[BaseLeft] = OriginX;
+    PointY[BaseLeft] = OriginY + 25 * k;
+    PointZ[BaseLeft] = OriginY;
+    PointX[BaseRight] = PointX[BaseLeft] + 80 * k;
+    PointY[BaseRight] = PointY[BaseLeft] + 20 * k;
+    PointZ[BaseRight] = PointZ[BaseLeft] - 5 * k;
+    PointX[BaseFront] = PointX[BaseLeft] + 30 * k;
+    PointY[BaseFront] = PointY[BaseLeft] + 70 * k;
+    PointZ[BaseFront] = PointZ[BaseLeft] + 20 * k;
+    PointX[S] = PointX[BaseLeft] + 45 * k;
+    PointY[S] = PointY[BaseRight] + 4 * k;
+    PointZ[S] = PointZ[BaseLeft] - 60 * k;
+    PointX[A] = 0.35 * PointX[BaseLeft] + 0.65 * PointX[S];
+    PointY[A] = 0.35 * PointY[BaseLeft] + 0.65 * PointY[S];
+    PointZ[A] = 0.35 * PointZ[BaseLeft] + 0.65 * PointZ[S];
+    PointX[B] = 0.55 * PointX[BaseFront] + 0.45 * PointX[S];
+    PointY[B] = 0.55 * PointY[BaseFront] + 0.45 * PointY[S];
+    PointZ[B] = 0.55 * PointZ[BaseFront] + 0.45 * PointZ[S];
     front.Path(EdgePen, {BaseLeft, BaseFront, BaseRight, S, BaseLeft});
     front.Line(S, BaseFront);
     plan.Path({BaseLeft, BaseFront, BaseRight, BaseLeft});
@@ -131,31 +132,34 @@ void PlansOfAB() {
 
 // The difference of the heights of A and B in the frontal view.
 void HeightDifference() {
-    Line(ThickPen(Olive), front.At(B), Dev(tx[A], tz[B]));
-    Line(ThickPen(Purple), Dev(tx[A], tz[B]), front.At(A));
+    front.Line(ThickPen(Olive), front.Stored(B), Pt{PointX[A], PointZ[B]});
+    front.Line(ThickPen(Purple), Pt{PointX[A], PointZ[B]}, front.Stored(A));
     front.Dots(MarkPen, NoBrush, {A, B});
 }
 
 // The true length R of AB by the right triangle on A'B'.
 void TrueLengthAB() {
-    PlanSlopeAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    plan.Set(LegEnd, PointAlong({tx[A], ty[A]}, -1 / PlanSlopeAB, tz[B] - tz[A], SmallerX));
-    const Pt leader = Dev((tx[LegEnd] + tx[B]) / 2, (ty[LegEnd] + ty[B]) / 2);
+    PlanSlopeAB = (PointY[B] - PointY[A]) / (PointX[B] - PointX[A]);
+    plan.Set(LegEnd, PointAlong({PointX[A], PointY[A]}, -1 / PlanSlopeAB, PointZ[B] - PointZ[A], SmallerX));
+    const Pt leader = plan.At(Pt{(PointX[LegEnd] + PointX[B]) / 2, (PointY[LegEnd] + PointY[B]) / 2});
     plan.Line(ThickPen(Purple), A, LegEnd);
     plan.Line(ThickPen(Red), LegEnd, B);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Tick(Dev(tx[A], (tz[A] + tz[B]) / 2), -5, -2, 5, 2);
-    Tick(Dev((tx[A] + tx[LegEnd]) / 2, (ty[A] + ty[LegEnd]) / 2), -3, -5, 3, 5);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeAB, PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
-    Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
+    Tick(front.At(Pt{PointX[A], (PointZ[A] + PointZ[B]) / 2}), -5, -2, 5, 2);
+    Tick(plan.At(Pt{(PointX[A] + PointX[LegEnd]) / 2, (PointY[A] + PointY[LegEnd]) / 2}), -3, -5, 3, 5);
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeAB, PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
+    Path(SignPen, {leader,
+                   {leader.x - plan.Length(30), leader.y + plan.Length(30)},
+                   {leader.x - plan.Length(50), leader.y + plan.Length(30)}});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
     Labels(20, Italic, {{leader.x, leader.y, -45, 11, "R"}});
 }
 
 // The sphere Φ about B, in the plan and in the frontal view.
 void SpherePlan() {
-    TrueAB = std::hypot(tx[B] - tx[LegEnd], ty[B] - ty[LegEnd]);
+    TrueAB = std::hypot(PointX[B] - PointX[LegEnd], PointY[B] - PointY[LegEnd]);
     Select(ThickPen(Red));
     plan.Circle(B, TrueAB);
     plan.Labels(20, Times, Regular, {{B, -TrueAB - 5, TrueAB - 52, "Ф'"}});
@@ -169,14 +173,15 @@ void SphereFront() {
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void NewAxisX1() {
-    PlanSlopeEdge = (ty[BaseRight] - ty[S]) / (tx[BaseRight] - tx[S]);
-    plan.Set(One, PointAlong({tx[B], ty[B]}, -1 / PlanSlopeEdge, 125, LargerX));
-    const Crossings x1StartAndEnd = PointsAlong({tx[One], ty[One]}, PlanSlopeEdge, 150);
+    PlanSlopeEdge = (PointY[BaseRight] - PointY[S]) / (PointX[BaseRight] - PointX[S]);
+    plan.Set(One, PointAlong({PointX[B], PointY[B]}, -1 / PlanSlopeEdge, 125, LargerX));
+    const Crossings x1StartAndEnd = PointsAlong({PointX[One], PointY[One]}, PlanSlopeEdge, 150);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
-    Line(SignPen, Dev(10, tz[BaseRight]), Dev(tx[BaseRight] + 50, tz[BaseRight]));
+    front.Line(SignPen, Pt{10, PointZ[BaseRight]}, Pt{PointX[BaseRight] + 50, PointZ[BaseRight]});
     plan.Line(X1Start, X1End);
-    Labels(20, Regular, {{Sx(15), Sy(tz[BaseRight] - 21), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), 0, -26, "X"}});
+    front.Labels(20, Times, Regular, {{{15, PointZ[BaseRight] - 21}, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{{PointX[X1Start], PointY[X1Start]}, 0, -26, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 13, -17, "1"}});
 }
 
@@ -184,8 +189,9 @@ void NewAxisX1() {
 void FeetOnX1() {
     plan.Meet(Four, BaseRight, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
     plan.Meet(Two, S, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
-    plan.Set(SphereOnEdge,
-             IntersectLineCircle({tx[B], ty[B]}, TrueAB, {tx[BaseRight], ty[BaseRight]}, PlanSlopeEdge).b);
+    plan.Set(
+        SphereOnEdge,
+        IntersectLineCircle({PointX[B], PointY[B]}, TrueAB, {PointX[BaseRight], PointY[BaseRight]}, PlanSlopeEdge).b);
     plan.Meet(Three, SphereOnEdge, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
     Select(LinkPen);
     plan.Line(B, One);
@@ -199,30 +205,30 @@ void FeetOnX1() {
 // The four feet carried to the copy of X1; point 3 lands one unit further.
 void FeetOnCopy() {
     plan.Set(CopyStart, 500, CopyY);
-    FootOne = std::hypot(tx[One] - tx[X1Start], ty[One] - ty[X1Start]);
-    FootTwo = std::hypot(tx[Two] - tx[X1Start], ty[Two] - ty[X1Start]);
-    FootThree = std::hypot(tx[Three] - tx[X1Start], ty[Three] - ty[X1Start]);
-    FootFour = std::hypot(tx[Four] - tx[X1Start], ty[Four] - ty[X1Start]);
-    tx[BNew] = tx[CopyStart] + FootOne - 20;
-    tx[SNew] = tx[CopyStart] + FootTwo - 20;
-    tx[ThreeNew] = tx[CopyStart] + FootThree - 20 + 1;
-    tx[FourCopy] = tx[CopyStart] + FootFour - 20;
-    Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
+    FootOne = std::hypot(PointX[One] - PointX[X1Start], PointY[One] - PointY[X1Start]);
+    FootTwo = std::hypot(PointX[Two] - PointX[X1Start], PointY[Two] - PointY[X1Start]);
+    FootThree = std::hypot(PointX[Three] - PointX[X1Start], PointY[Three] - PointY[X1Start]);
+    FootFour = std::hypot(PointX[Four] - PointX[X1Start], PointY[Four] - PointY[X1Start]);
+    PointX[BNew] = PointX[CopyStart] + FootOne - 20;
+    PointX[SNew] = PointX[CopyStart] + FootTwo - 20;
+    PointX[ThreeNew] = PointX[CopyStart] + FootThree - 20 + 1;
+    PointX[FourCopy] = PointX[CopyStart] + FootFour - 20;
+    LineToRightEdge(SignPen, plan.At(Pt{460, CopyY}));
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
-    Labels(16, Regular,
-           {{Sx(tx[BNew] - 3), Sy(282), 0, 0, "1"},
-            {Sx(tx[SNew] - 3), Sy(282), 0, 0, "2"},
-            {Sx(tx[ThreeNew] - 3), Sy(282), 0, 0, "3"},
-            {Sx(tx[FourCopy] - 3), Sy(282), 0, 0, "4"}});
-    Labels(20, Regular, {{Sx(470), Sy(278), 0, 0, "X"}});
-    Labels(15, Regular, {{Sx(483), Sy(287), 0, 0, "1"}});
+    plan.Labels(16, Times, Regular,
+                {{{PointX[BNew] - 3, 282}, 0, 0, "1"},
+                 {{PointX[SNew] - 3, 282}, 0, 0, "2"},
+                 {{PointX[ThreeNew] - 3, 282}, 0, 0, "3"},
+                 {{PointX[FourCopy] - 3, 282}, 0, 0, "4"}});
+    plan.Labels(20, Times, Regular, {{{470, 278}, 0, 0, "X"}});
+    plan.Labels(15, Times, Regular, {{{483, 287}, 0, 0, "1"}});
 }
 
 // B̄ at B's height above X, and the sphere in the new view.
 void SphereOnNewView() {
-    ty[BNew] = ty[ThreeNew] = CopyY + (tz[BaseRight] - tz[B]);
+    PointY[BNew] = PointY[ThreeNew] = CopyY + (PointZ[BaseRight] - PointZ[B]);
     Line(HeightPen, OnCopy(BNew), plan.At(BNew));
-    Line(Dev(tx[B], tz[BaseRight]), front.At(B));
+    front.Line(Pt{PointX[B], PointZ[BaseRight]}, front.Stored(B));
     Select(ThickPen(Red));
     plan.Circle(BNew, TrueAB);
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
@@ -238,19 +244,19 @@ void SphereOnNewView() {
 // The circle in which the plane through the edge parallel to the new plane
 // cuts the sphere.
 void SectionCircle() {
-    SectionRadius = (tx[ThreeNew] - tx[BNew]) + 1;
+    SectionRadius = (PointX[ThreeNew] - PointX[BNew]) + 1;
     Select(ThickPen(Red));
     plan.Circle(BNew, SectionRadius);
-    Line(CentrePen, Dev(tx[BNew] - TrueAB - 10, ty[BNew]), Dev(tx[BNew] + TrueAB + 10, ty[BNew]));
+    plan.Line(CentrePen, Pt{PointX[BNew] - TrueAB - 10, PointY[BNew]}, Pt{PointX[BNew] + TrueAB + 10, PointY[BNew]});
     Line(LinkPen, OnCopy(ThreeNew), plan.At(ThreeNew));
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
 }
 
 // S̄ and the edge's new view.
 void EdgeOnNewView() {
-    ty[SNew] = CopyY + (tz[BaseRight] - tz[S]);
+    PointY[SNew] = CopyY + (PointZ[BaseRight] - PointZ[S]);
     Line(HeightPen, OnCopy(SNew), plan.At(SNew));
-    Line(front.At(S), Dev(tx[S], tz[BaseRight]));
+    front.Line(front.Stored(S), Pt{PointX[S], PointZ[BaseRight]});
     Line(EdgePen, OnCopy(FourCopy), plan.At(SNew));
     Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {SNew});
@@ -261,13 +267,15 @@ void EdgeOnNewView() {
 
 // C̄ where the edge's new view meets the circle: two solutions.
 void VertexOnNewView() {
-    NewSlopeEdge = (ty[SNew] - CopyY) / (tx[SNew] - tx[FourCopy]);
-    const Crossings cNewAndNewSecond = IntersectLineCircle({tx[BNew], ty[BNew]}, SectionRadius, {tx[FourCopy], CopyY},
-                                                           NewSlopeEdge);
+    NewSlopeEdge = (PointY[SNew] - CopyY) / (PointX[SNew] - PointX[FourCopy]);
+    const Crossings cNewAndNewSecond = IntersectLineCircle({PointX[BNew], PointY[BNew]}, SectionRadius,
+                                                           {PointX[FourCopy], CopyY}, NewSlopeEdge);
     plan.Set(CNew, cNewAndNewSecond.a);
     plan.Set(CNewSecond, cNewAndNewSecond.b);
     const Pt cNew = plan.At(CNew);
-    Path(SignPen, {cNew, {cNew.x + Sx(30), cNew.y + Sy(30)}, {cNew.x + Sx(55), cNew.y + Sy(30)}});
+    Path(SignPen, {cNew,
+                   {cNew.x + plan.Length(30), cNew.y + plan.Length(30)},
+                   {cNew.x + plan.Length(55), cNew.y + plan.Length(30)}});
     LabelBar(cNew, 35, 54, 10);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
     plan.Labels(20, Times, Italic, {{CNew, 35, 10, "C''"}});
@@ -275,16 +283,17 @@ void VertexOnNewView() {
 
 // The first solution carried back to X1 (point 5) ...
 void PointFiveOnCopy() {
-    SolutionOffset = (tx[CNew] - 500) + 20;
+    SolutionOffset = (PointX[CNew] - 500) + 20;
     Line(LinkPen, plan.At(CNew), OnCopy(CNew));
     plan.Dots(ThinPen(Red), NoBrush, {CNew});
     Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
-    Labels(16, Regular, {{Sx(tx[CNew] - 3), Sy(282), 0, 0, "5"}});
+    plan.Labels(16, Times, Regular, {{{PointX[CNew] - 3, 282}, 0, 0, "5"}});
 }
 
 void PointFiveOnX1() {
-    plan.Set(Five,
-             IntersectLineCircle({tx[X1Start], ty[X1Start]}, SolutionOffset, {tx[One], ty[One]}, PlanSlopeEdge).b);
+    plan.Set(Five, IntersectLineCircle({PointX[X1Start], PointY[X1Start]}, SolutionOffset, {PointX[One], PointY[One]},
+                                       PlanSlopeEdge)
+                       .b);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Labels(16, Times, Regular, {{Five, -3, 4, "5"}});
 }
@@ -299,8 +308,8 @@ void PlanOfC() {
 }
 
 void FrontOfC() {
-    FrontSlopeEdge = (tz[BaseRight] - tz[S]) / (tx[BaseRight] - tx[S]);
-    PointAtX(front, C, S, FrontSlopeEdge, tx[C]);
+    FrontSlopeEdge = (PointZ[BaseRight] - PointZ[S]) / (PointX[BaseRight] - PointX[S]);
+    PointAtX(front, C, S, FrontSlopeEdge, PointX[C]);
     Line(LinkPen, plan.At(C), front.At(C));
     plan.Dots(MarkPen, NoBrush, {C});
     front.Dots(MarkPen, NoBrush, {C});
@@ -329,3 +338,5 @@ void Text14_81Page1() { PrintPage(Page1); }
 void Text14_81Page2() { PrintPage(Page2); }
 
 void Illustration14_81() { RunStep(Steps); }
+
+ProblemPoints Points14_81() { return {PointX, PointY, PointZ}; }

@@ -5,8 +5,8 @@
 // V1 perpendicular to h), O is found there and carried back, and the height
 // is laid off on n where V1 shows it in true length.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
-// frontal view, in design units; a point of V1 or H2 uses tx and ty.
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
+// frontal view, in design units; a point of V1 or H2 uses PointX and PointY.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -27,9 +27,6 @@ double SideC2B2;      // the side C2B2, one bisector's base
 double SideA2B2;      // the side A2B2, the other bisector's base
 double FrontSlopeF;   // f''
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
-
 
 constexpr double AxisY = 145;
 
@@ -41,8 +38,11 @@ constexpr double AxisY = 145;
 // clang-format off
 enum : int { HFMeet, FEnd, FHEnd, A, B, C, HEnd, X1Start, X1End, ABOnX1, ABNew1, SigmaNewEnd, ANew2 = 15, BNew2, CNew2,
              MidCB = 20, MidBA, ONew2 = 25, ONew1, OFoot, O = 30, NEnd, SNew1, S = 35, X2End = 60, ArcStart = 65,
-             ArcEnd };
+             ArcEnd, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -94,24 +94,24 @@ void Given() {
     OriginX = 60;
     OriginY = AxisY;
     const double k = 3.3;  // design units per unit of the construction
-    tx[HFMeet] = OriginX;
-    ty[HFMeet] = OriginY + 20 * k;
-    tz[HFMeet] = OriginY;
-    tx[FEnd] = tx[HFMeet] + 70 * k;
-    ty[FEnd] = ty[HFMeet] + 40 * k;
-    tz[FEnd] = AxisY - 35 * k;
-    tx[FHEnd] = tx[HFMeet] + 86 * k;
-    ty[FHEnd] = ty[HFMeet];
-    tz[FHEnd] = AxisY;
-    tx[A] = 0.37 * tx[HFMeet] + 0.63 * tx[FEnd];
-    tz[A] = 0.37 * AxisY + 0.63 * tz[FEnd];
-    tx[B] = (tx[FEnd] + tx[FHEnd]) / 2;
-    tz[B] = tz[A];
-    tx[C] = tx[B];
-    tz[C] = AxisY;
-    PlanSlopeH = (ty[FEnd] - ty[HFMeet]) / (tx[FEnd] - tx[HFMeet]);
-    tx[HEnd] = tx[B] + 10 * k;
-    PointAtX(plan, HEnd, HFMeet, PlanSlopeH, tx[HEnd]);
+    PointX[HFMeet] = OriginX;
+    PointY[HFMeet] = OriginY + 20 * k;
+    PointZ[HFMeet] = OriginY;
+    PointX[FEnd] = PointX[HFMeet] + 70 * k;
+    PointY[FEnd] = PointY[HFMeet] + 40 * k;
+    PointZ[FEnd] = AxisY - 35 * k;
+    PointX[FHEnd] = PointX[HFMeet] + 86 * k;
+    PointY[FHEnd] = PointY[HFMeet];
+    PointZ[FHEnd] = AxisY;
+    PointX[A] = 0.37 * PointX[HFMeet] + 0.63 * PointX[FEnd];
+    PointZ[A] = 0.37 * AxisY + 0.63 * PointZ[FEnd];
+    PointX[B] = (PointX[FEnd] + PointX[FHEnd]) / 2;
+    PointZ[B] = PointZ[A];
+    PointX[C] = PointX[B];
+    PointZ[C] = AxisY;
+    PlanSlopeH = (PointY[FEnd] - PointY[HFMeet]) / (PointX[FEnd] - PointX[HFMeet]);
+    PointX[HEnd] = PointX[B] + 10 * k;
+    PointAtX(plan, HEnd, HFMeet, PlanSlopeH, PointX[HEnd]);
     front.Path(EdgePen, {FEnd, HFMeet, FHEnd});
     plan.Path({HEnd, HFMeet, FHEnd});
     front.Path({A, B, C, A});
@@ -132,9 +132,9 @@ void Given() {
 
 // The plan of the base: A on f, AB parallel to h, C on h.
 void BasePlan() {
-    ty[A] = 211;
-    ty[B] = 211 + (tx[B] - tx[A]) * PlanSlopeH;
-    PointAtX(plan, C, HFMeet, PlanSlopeH, tx[C]);
+    PointY[A] = 211;
+    PointY[B] = 211 + (PointX[B] - PointX[A]) * PlanSlopeH;
+    PointAtX(plan, C, HFMeet, PlanSlopeH, PointX[C]);
     Line(LinkPen, front.At(A), plan.At(A));
     Line(front.At(C), plan.At(B));
     plan.Path(EdgePen, {A, B, C, A});
@@ -150,22 +150,24 @@ void NewAxisX1() {
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 100, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 150, SmallerX));
     plan.Line(SignPen, X1Start, X1End);
-    Line(Dev(10, AxisY), front.At(HFMeet));
+    Line(plan.At(Pt{10, AxisY}), front.At(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
-    Labels(20, Regular, {{Sx(15), Sy(125), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -25, -20, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, 125}, 0, 0, "X"}, {{PointX[X1Start], PointY[X1Start]}, -25, -20, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
 }
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void FirstNewView() {
     plan.Meet(ABOnX1, B, PlanSlopeH, X1Start, -1 / PlanSlopeH);
-    plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), PlanSlopeH, AxisY - tz[A], LargerX));
-    plan.Set(SigmaNewEnd, 1.4 * tx[ABNew1] - 0.4 * tx[HEnd], 1.4 * ty[ABNew1] - 0.4 * ty[HEnd]);
+    plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), PlanSlopeH, AxisY - PointZ[A], LargerX));
+    plan.Set(SigmaNewEnd, 1.4 * PointX[ABNew1] - 0.4 * PointX[HEnd], 1.4 * PointY[ABNew1] - 0.4 * PointY[HEnd]);
     const Pt end = plan.At(SigmaNewEnd), c1 = plan.At(HEnd), a1 = plan.At(ABNew1);
     LabelBar(end, -10, 10, 6);
-    Path(SignPen, {c1, {c1.x + Sx(40), c1.y + Sy(20)}, {c1.x + Sx(65), c1.y + Sy(20)}});
+    Path(SignPen,
+         {c1, {c1.x + plan.Length(40), c1.y + plan.Length(20)}, {c1.x + plan.Length(65), c1.y + plan.Length(20)}});
     LabelBar(c1, 45, 65, 1);
-    Path(SignPen, {a1, {a1.x - Sx(30), a1.y - Sy(30)}, {a1.x + Sx(30), a1.y - Sy(30)}});
+    Path(SignPen,
+         {a1, {a1.x - plan.Length(30), a1.y - plan.Length(30)}, {a1.x + plan.Length(30), a1.y - plan.Length(30)}});
     LabelBar(a1, -25, -5, -50);
     LabelBar(a1, 15, 34, -50);
     plan.Line(LinkPen, B, ABNew1);
@@ -177,7 +179,7 @@ void FirstNewView() {
 
 // The axis x2 on Σ1.
 void NewAxisX2() {
-    plan.Set(X2End, 2.5 * tx[HEnd] - 1.5 * tx[SigmaNewEnd], 2.5 * ty[HEnd] - 1.5 * ty[SigmaNewEnd]);
+    plan.Set(X2End, 2.5 * PointX[HEnd] - 1.5 * PointX[SigmaNewEnd], 2.5 * PointY[HEnd] - 1.5 * PointY[SigmaNewEnd]);
     plan.Line(SignPen, HEnd, X2End);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd});
     plan.Labels(20, Times, Regular, {{X2End, -25, -20, "X"}});
@@ -186,9 +188,9 @@ void NewAxisX2() {
 
 // The base in true size on H2.
 void BaseInTrueSize() {
-    OffsetA = std::hypot(tx[A] - tx[ABOnX1], ty[A] - ty[ABOnX1]);
-    OffsetB = std::hypot(tx[B] - tx[ABOnX1], ty[B] - ty[ABOnX1]);
-    OffsetC = std::hypot(tx[C] - tx[HEnd], ty[C] - ty[HEnd]);
+    OffsetA = std::hypot(PointX[A] - PointX[ABOnX1], PointY[A] - PointY[ABOnX1]);
+    OffsetB = std::hypot(PointX[B] - PointX[ABOnX1], PointY[B] - PointY[ABOnX1]);
+    OffsetC = std::hypot(PointX[C] - PointX[HEnd], PointY[C] - PointY[HEnd]);
     TrueBase = plan.Slope(HEnd, ABNew1);
     plan.Set(ANew2, PointAlong(plan.Stored(ABNew1), -1 / TrueBase, OffsetA, LargerX));
     plan.Set(BNew2, PointAlong(plan.Stored(ABNew1), -1 / TrueBase, OffsetB, LargerX));
@@ -204,13 +206,15 @@ void BaseInTrueSize() {
 
 // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
 void Circumcentre() {
-    plan.Set(MidCB, (tx[CNew2] + tx[BNew2]) / 2, (ty[CNew2] + ty[BNew2]) / 2);
+    plan.Set(MidCB, (PointX[CNew2] + PointX[BNew2]) / 2, (PointY[CNew2] + PointY[BNew2]) / 2);
     SideC2B2 = plan.Slope(CNew2, BNew2);
-    plan.Set(MidBA, (tx[BNew2] + tx[ANew2]) / 2, (ty[BNew2] + ty[ANew2]) / 2);
+    plan.Set(MidBA, (PointX[BNew2] + PointX[ANew2]) / 2, (PointY[BNew2] + PointY[ANew2]) / 2);
     SideA2B2 = plan.Slope(ANew2, BNew2);
     plan.Meet(ONew2, MidCB, -1 / SideC2B2, MidBA, -1 / SideA2B2);
-    RightAngleSign(CornersOnRoots(plan.At(MidCB), -1 / SideC2B2, SideC2B2, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(MidBA), -1 / SideA2B2, SideA2B2, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(MidCB), -1 / SideC2B2, SideC2B2, 13, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
+    RightAngleSign(CornersOnRoots(plan.At(MidBA), -1 / SideA2B2, SideA2B2, 13, {SmallerX, LargerX, LargerX}),
+                   plan.Length(2));
     LabelBar(plan.At(ONew2), -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(MidBA, ONew2);
@@ -220,9 +224,11 @@ void Circumcentre() {
 
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
 void Circumcircle() {
-    Circumradius = std::hypot(tx[ONew2] - tx[BNew2], ty[ONew2] - ty[BNew2]);
-    plan.Set(ArcStart, IntersectCircles({tx[ONew2], ty[ONew2]}, Circumradius, {tx[ANew2], ty[ANew2]}, 10).a);
-    plan.Set(ArcEnd, IntersectCircles({tx[ONew2], ty[ONew2]}, Circumradius, {tx[CNew2], ty[CNew2]}, 7).a);
+    Circumradius = std::hypot(PointX[ONew2] - PointX[BNew2], PointY[ONew2] - PointY[BNew2]);
+    plan.Set(ArcStart,
+             IntersectCircles({PointX[ONew2], PointY[ONew2]}, Circumradius, {PointX[ANew2], PointY[ANew2]}, 10).a);
+    plan.Set(ArcEnd,
+             IntersectCircles({PointX[ONew2], PointY[ONew2]}, Circumradius, {PointX[CNew2], PointY[CNew2]}, 7).a);
     Select(ThickPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew2)), Sx(Circumradius), Sy(Circumradius)),
             Dev(plan.Stored(ArcStart)), Dev(plan.Stored(ArcEnd)));
@@ -240,7 +246,7 @@ void CentreOnFirstView() {
 // O' as far from x1 as O2 lies from x2.
 void CentrePlan() {
     plan.Meet(OFoot, ONew1, PlanSlopeH, X1Start, -1 / PlanSlopeH);
-    DepthO = std::hypot(tx[ONew2] - tx[ONew1], ty[ONew2] - ty[ONew1]);
+    DepthO = std::hypot(PointX[ONew2] - PointX[ONew1], PointY[ONew2] - PointY[ONew1]);
     plan.Set(O, PointAlong(plan.Stored(OFoot), PlanSlopeH, DepthO, SmallerX));
     plan.Line(LinkPen, ONew1, OFoot);
     plan.Line(ThickPen(Green), ONew2, ONew1);
@@ -251,11 +257,11 @@ void CentrePlan() {
 
 // O'' at the height of O1 above x1.
 void CentreFront() {
-    HeightO = std::hypot(tx[ONew1] - tx[OFoot], ty[ONew1] - ty[OFoot]);
-    tz[O] = AxisY - HeightO;
-    Line(LinkPen, plan.At(O), Dev(tx[O], AxisY));
+    HeightO = std::hypot(PointX[ONew1] - PointX[OFoot], PointY[ONew1] - PointY[OFoot]);
+    PointZ[O] = AxisY - HeightO;
+    plan.Line(LinkPen, plan.Stored(O), Pt{PointX[O], AxisY});
     plan.Line(PurpleHeightPen, ONew1, OFoot);
-    Line(Dev(tx[O], AxisY), front.At(O));
+    Line(plan.At(Pt{PointX[O], AxisY}), front.At(O));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
@@ -264,17 +270,17 @@ void CentreFront() {
 
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
 void NormalN() {
-    FrontSlopeF = (tz[FEnd] - AxisY) / (tx[FEnd] - tx[HFMeet]);
+    FrontSlopeF = (PointZ[FEnd] - AxisY) / (PointX[FEnd] - PointX[HFMeet]);
     plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeH, 120, SmallerX));
-    tz[NEnd] = tz[O] - (tx[NEnd] - tx[O]) / FrontSlopeF;
+    PointZ[NEnd] = PointZ[O] - (PointX[NEnd] - PointX[O]) / FrontSlopeF;
     RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanSlopeH, plan.Stored(HFMeet), PlanSlopeH)),
                                   -1 / PlanSlopeH, PlanSlopeH, 11, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
     RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(O), -1 / FrontSlopeF, front.Stored(HFMeet), FrontSlopeF)),
                                       -1 / FrontSlopeF, FrontSlopeF, -1, 1, 6),
-                   Sy(1));
+                   plan.Length(1));
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -289,7 +295,8 @@ void HeightOnFirstView() {
     plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / TrueBase, Height, LargerX));
     plan.Line(ThickPen(Red), ONew1, SNew1);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
-    RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}),
+                   plan.Length(2));
     LabelBar(plan.At(SNew1), -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
     plan.Labels(20, Times, Italic, {{SNew1, -24, 3, "S''"}});
@@ -299,7 +306,7 @@ void HeightOnFirstView() {
 // The apex S on n.
 void ApexS() {
     plan.Meet(S, SNew1, PlanSlopeH, O, -1 / PlanSlopeH);
-    tz[S] = tz[O] - (tx[S] - tx[O]) / FrontSlopeF;
+    PointZ[S] = PointZ[O] - (PointX[S] - PointX[O]) / FrontSlopeF;
     Path(LinkPen, {plan.At(SNew1), plan.At(S), front.At(S)});
     plan.Line(ThickPen(Red), O, S);
     front.Line(O, S);
@@ -343,3 +350,5 @@ void Text14_82Page1() { PrintPage(Page1); }
 void Text14_82Page2() { PrintPage(Page2); }
 
 void Illustration14_82() { RunStep(Steps); }
+
+ProblemPoints Points14_82() { return {PointX, PointY, PointZ}; }

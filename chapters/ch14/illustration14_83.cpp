@@ -4,8 +4,8 @@
 // are developed into the base's plane, the turned apexes give S2, and S is
 // carried back through V1 to the given views.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
-// frontal view, in design units; a point of V1 or H2 uses tx and ty.
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
+// frontal view, in design units; a point of V1 or H2 uses PointX and PointY.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -25,9 +25,6 @@ double TrueDistanceS;  // S1 from A1B1, the true distance of S from AB
 double DepthS;         // S2 from x2
 double HeightS;        // S1 above x1
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
-
 
 constexpr double AxisY = 220;
 
@@ -39,8 +36,11 @@ constexpr double AxisY = 220;
 // clang-format off
 enum : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Start, BNew2 = 15, ANew2, CNew2 = 20,
              TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S = 30, NotchBStart = 40, NotchBEnd, NotchCStart,
-             NotchCEnd, FootOnA2C2 = 50 };
+             NotchCEnd, FootOnA2C2 = 50, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 constexpr double X2Y = 520;  // the axis x2
 constexpr double A2X = 585;  // A2, B2 and A1 = B1 carried to x2
 
@@ -79,15 +79,15 @@ void Given() {
     OriginX = 70;
     OriginY = AxisY;
     const double k = 4.0;  // design units per unit of the construction
-    tx[A] = OriginX;
-    ty[A] = OriginY + 65 * k;
-    tz[A] = OriginY;
-    tx[B] = tx[A] + 50 * k;
-    ty[B] = ty[A] - 20 * k;
-    tz[B] = AxisY;
-    tx[C] = tx[A] + 35 * k;
-    ty[C] = ty[A] + 8 * k;
-    tz[C] = AxisY - 40 * k;
+    PointX[A] = OriginX;
+    PointY[A] = OriginY + 65 * k;
+    PointZ[A] = OriginY;
+    PointX[B] = PointX[A] + 50 * k;
+    PointY[B] = PointY[A] - 20 * k;
+    PointZ[B] = AxisY;
+    PointX[C] = PointX[A] + 35 * k;
+    PointY[C] = PointY[A] + 8 * k;
+    PointZ[C] = AxisY - 40 * k;
     front.Path(EdgePen, {A, B, C, A});
     plan.Path({A, B, C, A});
     for (int i : {A, B, C}) Line(LinkPen, plan.At(i), front.At(i));
@@ -101,19 +101,19 @@ void Given() {
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
 void FirstNewView() {
-    PlanSlopeAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    tx[ABNew1] = tx[B] + 30;
-    PointAtX(plan, ABNew1, A, PlanSlopeAB, tx[ABNew1]);
+    PlanSlopeAB = (PointY[B] - PointY[A]) / (PointX[B] - PointX[A]);
+    PointX[ABNew1] = PointX[B] + 30;
+    PointAtX(plan, ABNew1, A, PlanSlopeAB, PointX[ABNew1]);
     plan.Set(X1Start, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 120, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 140, LargerX));
     plan.Meet(CFoot, ABNew1, -1 / PlanSlopeAB, C, PlanSlopeAB);
-    plan.Set(CNew1, PointAlong(plan.Stored(CFoot), PlanSlopeAB, AxisY - tz[C], LargerX));
-    Line(SignPen, Dev(10, AxisY), front.At(A));
+    plan.Set(CNew1, PointAlong(plan.Stored(CFoot), PlanSlopeAB, AxisY - PointZ[C], LargerX));
+    Line(SignPen, plan.At(Pt{10, AxisY}), front.At(A));
     plan.Line(X1Start, X1End);
     Select(LinkPen);
     plan.Line(B, ABNew1);
     plan.Line(CFoot, C);
-    Line(ThickPen(Green), Dev(tx[C], AxisY), front.At(C));
+    Line(ThickPen(Green), plan.At(Pt{PointX[C], AxisY}), front.At(C));
     plan.Line(CFoot, CNew1);
     plan.Line(EdgePen, ABNew1, CNew1);
     front.Dots(MarkPen, ColorBrush(White), {A});
@@ -121,11 +121,12 @@ void FirstNewView() {
     front.Dots(MarkPen, ColorBrush(White), {C});
     plan.Dots(MarkPen, ColorBrush(White), {CNew1});
     const Pt a1 = plan.At(ABNew1);
-    Path(SignPen, {a1, {a1.x + Sx(40), a1.y + Sy(40)}, {a1.x + Sx(98), a1.y + Sy(40)}});
+    Path(SignPen,
+         {a1, {a1.x + plan.Length(40), a1.y + plan.Length(40)}, {a1.x + plan.Length(98), a1.y + plan.Length(40)}});
     LabelBar(a1, 45, 64, 20);
     LabelBar(a1, 85, 104, 20);
     LabelBar(plan.At(CNew1), -11, 7, 8);
-    Labels(20, Regular, {{Sx(15), Sy(223), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -10, 3, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, 223}, 0, 0, "X"}, {{PointX[X1End], PointY[X1End]}, -10, 3, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 3, 13, "1"}});
     plan.Labels(20, Times, Italic, {{ABNew1, 45, 20, "A'' = B''"}, {CNew1, -12, 8, "C''"}});
     Text14_83Page2();
@@ -134,15 +135,15 @@ void FirstNewView() {
 // H2 parallel to the base: the base in true size.
 void SecondNewView() {
     plan.Set(X2Start, 475, X2Y);
-    CFromAB = std::hypot(tx[CNew1] - tx[ABNew1], ty[CNew1] - ty[ABNew1]);
-    DepthA = std::hypot(tx[A] - tx[ABNew1], ty[A] - ty[ABNew1]);
-    DepthB = std::hypot(tx[B] - tx[ABNew1], ty[B] - ty[ABNew1]);
-    DepthC = std::hypot(tx[C] - tx[CFoot], ty[C] - ty[CFoot]);
+    CFromAB = std::hypot(PointX[CNew1] - PointX[ABNew1], PointY[CNew1] - PointY[ABNew1]);
+    DepthA = std::hypot(PointX[A] - PointX[ABNew1], PointY[A] - PointY[ABNew1]);
+    DepthB = std::hypot(PointX[B] - PointX[ABNew1], PointY[B] - PointY[ABNew1]);
+    DepthC = std::hypot(PointX[C] - PointX[CFoot], PointY[C] - PointY[CFoot]);
     plan.Set(BNew2, A2X, X2Y - DepthB);
     plan.Set(ANew2, A2X, X2Y - DepthA);
     plan.Set(CNew2, A2X + CFromAB, X2Y - DepthC);
     Line(SignPen, plan.At(X2Start), {static_cast<double>(ScreenWidth), Sy(X2Y)});
-    const Pt b1 = Dev(A2X, X2Y), c1 = Dev(A2X + CFromAB, X2Y);
+    const Pt b1 = plan.At(Pt{A2X, X2Y}), c1 = plan.At(Pt{A2X + CFromAB, X2Y});
     Line(ThickPen(Olive), b1, plan.At(BNew2));
     Line(c1, plan.At(CNew2));
     plan.Line(B, ABNew1);
@@ -154,11 +155,11 @@ void SecondNewView() {
     LabelBar(plan.At(BNew2), 7, 23, 2);
     LabelBar(plan.At(CNew2), 2, 18, -24);
     LabelBar(plan.At(ANew2), -5, 11, -22);
-    LabelBar(Dev(575 + CFromAB, 526), 0, 19, 0);
-    LabelBar(Dev(560, 525), 0, 19, 0);
-    LabelBar(Dev(600, 525), 0, 19, 0);
+    LabelBar(plan.At(Pt{575 + CFromAB, 526}), 0, 19, 0);
+    LabelBar(plan.At(Pt{560, 525}), 0, 19, 0);
+    LabelBar(plan.At(Pt{600, 525}), 0, 19, 0);
     plan.Labels(20, Times, Italic, {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}});
-    Labels(20, Italic, {{Sx(575 + CFromAB), Sy(526), 0, 0, "C''"}, {Sx(560), Sy(525), 0, 0, "A'' = B''"}});
+    plan.Labels(20, Times, Italic, {{{575 + CFromAB, 526}, 0, 0, "C''"}, {{560, 525}, 0, 0, "A'' = B''"}});
     plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 19, 13, "2"}});
 }
@@ -167,12 +168,16 @@ void SecondNewView() {
 void Development() {
     const double unit = 3.4;  // design units per unit of the edges' lengths
     const double edgeSA = 40 * unit, edgeSB = 60 * unit, edgeSC = 45 * unit;
-    plan.Set(TurnedSAB, IntersectCircles({tx[ANew2], ty[ANew2]}, edgeSA, {tx[BNew2], ty[BNew2]}, edgeSB).b);
-    plan.Set(TurnedSAC, IntersectCircles({tx[ANew2], ty[ANew2]}, edgeSA, {tx[CNew2], ty[CNew2]}, edgeSC).b);
-    const Crossings common = IntersectCircles({tx[BNew2], ty[BNew2]}, edgeSB, {tx[TurnedSAB], ty[TurnedSAB]}, 15);
+    plan.Set(TurnedSAB,
+             IntersectCircles({PointX[ANew2], PointY[ANew2]}, edgeSA, {PointX[BNew2], PointY[BNew2]}, edgeSB).b);
+    plan.Set(TurnedSAC,
+             IntersectCircles({PointX[ANew2], PointY[ANew2]}, edgeSA, {PointX[CNew2], PointY[CNew2]}, edgeSC).b);
+    const Crossings common = IntersectCircles({PointX[BNew2], PointY[BNew2]}, edgeSB,
+                                              {PointX[TurnedSAB], PointY[TurnedSAB]}, 15);
     plan.Set(NotchBStart, common.a);
     plan.Set(NotchBEnd, common.b);
-    const Crossings common2 = IntersectCircles({tx[CNew2], ty[CNew2]}, edgeSC, {tx[TurnedSAC], ty[TurnedSAC]}, 10);
+    const Crossings common2 = IntersectCircles({PointX[CNew2], PointY[CNew2]}, edgeSC,
+                                               {PointX[TurnedSAC], PointY[TurnedSAC]}, 10);
     plan.Set(NotchCStart, common2.a);
     plan.Set(NotchCEnd, common2.b);
     plan.Path(FacePen, {ANew2, TurnedSAB, BNew2});
@@ -208,10 +213,11 @@ void ApexOnSecondView() {
     plan.Line(TurnedSAC, SNew2);
     plan.Dot(SNew2);
     RightAngleSign(CornersOnRoots(plan.At(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     Select(SignPen);
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({Sx(A2X), Sy(ty[TurnedSAB])}, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(plan.At(Pt{A2X, PointY[TurnedSAB]}), 1, 1, 11, 5.5, 5.5), plan.Length(2), NoPen,
+                   NoBrush);
     plan.Dots(MarkPen, ColorBrush(White), {TurnedSAB, TurnedSAC});
     LabelBar(plan.At(SNew2), -20, -5, 5);
     plan.Labels(20, Times, Italic, {{SNew2, -20, 5, "S'"}});
@@ -219,11 +225,11 @@ void ApexOnSecondView() {
 
 // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
 void FootOfHeight() {
-    FootOffset = tx[SNew2] - A2X;
+    FootOffset = PointX[SNew2] - A2X;
     BaseV1 = plan.Slope(ABNew1, CNew1);
     plan.Set(FootOne, PointAlong(plan.Stored(ABNew1), BaseV1, FootOffset, LargerX));
-    const Pt foot = Dev(tx[SNew2], X2Y);
-    const Pt tick = Dev((tx[ABNew1] + tx[FootOne]) / 2, (ty[ABNew1] + ty[FootOne]) / 2);
+    const Pt foot = plan.At(Pt{PointX[SNew2], X2Y});
+    const Pt tick = plan.At(Pt{(PointX[ABNew1] + PointX[FootOne]) / 2, (PointY[ABNew1] + PointY[FootOne]) / 2});
     Line(ThickPen(Olive), plan.At(SNew2), foot);
     Select(ThinPen(Red));
     Dot(foot);
@@ -231,7 +237,7 @@ void FootOfHeight() {
     Select(ColorBrush(Red));
     plan.Dot(SNew2);
     Select(SignPen);
-    Tick(Dev(0.6 * tx[SNew2] + 0.4 * A2X, X2Y), -2, -5, 2, 5);
+    Tick(plan.At(Pt{0.6 * PointX[SNew2] + 0.4 * A2X, X2Y}), -2, -5, 2, 5);
     Tick(tick, -2, -5, 2, 5);
     LabelBar(foot, -6, 8, 5);
     LabelBar(plan.At(FootOne), -17, -3, -20);
@@ -241,13 +247,15 @@ void FootOfHeight() {
 
 // S1: its distance from A1B1 is the true distance of S from AB.
 void ApexOnFirstView() {
-    TrueDistanceS = A2X - tx[TurnedSAB];
-    plan.Set(SNew1,
-             IntersectLineCircle({tx[ABNew1], ty[ABNew1]}, TrueDistanceS, {tx[FootOne], ty[FootOne]}, -1 / BaseV1).b);
-    RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}), Sy(2));
-    const Pt mid = Dev((tx[ABNew1] + tx[SNew1]) / 2, (ty[ABNew1] + ty[SNew1]) / 2);
-    const Pt f = Dev(A2X, ty[TurnedSAB]);
-    const Pt onLeg = Dev((tx[TurnedSAB] + A2X) / 2, ty[TurnedSAB]);
+    TrueDistanceS = A2X - PointX[TurnedSAB];
+    plan.Set(SNew1, IntersectLineCircle({PointX[ABNew1], PointY[ABNew1]}, TrueDistanceS,
+                                        {PointX[FootOne], PointY[FootOne]}, -1 / BaseV1)
+                        .b);
+    RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}),
+                   plan.Length(2));
+    const Pt mid = plan.At(Pt{(PointX[ABNew1] + PointX[SNew1]) / 2, (PointY[ABNew1] + PointY[SNew1]) / 2});
+    const Pt f = plan.At(Pt{A2X, PointY[TurnedSAB]});
+    const Pt onLeg = plan.At(Pt{(PointX[TurnedSAB] + A2X) / 2, PointY[TurnedSAB]});
     LabelBar(plan.At(SNew1), -10, 9, -23);
     Tick(mid, -6, -2, 6, 2);
     Tick(mid, -10, 3, 2, 7);
@@ -266,7 +274,7 @@ void ApexOnFirstView() {
 // S' as far from x1 as S2 lies from x2.
 void PlanOfApex() {
     plan.Meet(SFoot, SNew1, PlanSlopeAB, ABNew1, -1 / PlanSlopeAB);
-    DepthS = X2Y - ty[SNew2];
+    DepthS = X2Y - PointY[SNew2];
     plan.Set(S, PointAlong(plan.Stored(SFoot), PlanSlopeAB, DepthS, SmallerX));
     plan.Line(LinkPen, SNew1, SFoot);
     plan.Line(ThickPen(Olive), SFoot, S);
@@ -276,10 +284,10 @@ void PlanOfApex() {
 
 // S'' at the height of S1 above x1.
 void FrontOfApex() {
-    HeightS = std::hypot(tx[SNew1] - tx[SFoot], ty[SNew1] - ty[SFoot]);
-    tz[S] = AxisY - HeightS;
-    Line(LinkPen, plan.At(S), Dev(tx[S], AxisY));
-    Line(ThickPen(Green), Dev(tx[S], AxisY), front.At(S));
+    HeightS = std::hypot(PointX[SNew1] - PointX[SFoot], PointY[SNew1] - PointY[SFoot]);
+    PointZ[S] = AxisY - HeightS;
+    plan.Line(LinkPen, plan.Stored(S), Pt{PointX[S], AxisY});
+    Line(ThickPen(Green), plan.At(Pt{PointX[S], AxisY}), front.At(S));
     plan.Line(SNew1, SFoot);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
     front.Dots(ThinPen(Red), ColorBrush(Red), {S});
@@ -321,3 +329,5 @@ void Text14_83Page1() { PrintPage(Page1); }
 void Text14_83Page2() { PrintPage(Page2); }
 
 void Illustration14_83() { RunStep(Steps); }
+
+ProblemPoints Points14_83() { return {PointX, PointY, PointZ}; }

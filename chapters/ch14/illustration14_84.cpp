@@ -4,7 +4,7 @@
 // sphere Σ about O = AC ∩ BD of diameter |BD|: the frontal outline is the
 // pair of tangents to Σ'' through A'' and C''.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
 // frontal view, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -17,8 +17,6 @@ double Radius;          // the base radius
 double HalfAxis;        // the ellipse's half-axis in the plan
 double FrontSlopeAxis;  // the cylinder's axis, parallel to its outline generators
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 constexpr Pen BlueAxisPen = DashDotPen(Blue);
 
@@ -26,8 +24,11 @@ constexpr Pen BlueAxisPen = DashDotPen(Blue);
 // lies at B's x on A'C'); the points of contact T1, T2 of the generators
 // through A'' and C'' and the ends of the two generators; points K1, K2, K3
 // of the axis.
-enum : int { A, C, B, D, T1 = 5, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3 };
+enum : int { A, C, B, D, T1 = 5, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3, PointCount };
 enum : int { O = B };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -67,8 +68,8 @@ MORLIN_PAGE("14.84", Page2);
 
 // The upper (frontal) or lower (plan) stub of the link line of entry i,
 // 25 units long.
-void StubDown(int i) { Line(front.At(i), Dev(tx[i], tz[i] + 25)); }
-void StubUp(int i) { Line(Dev(tx[i], ty[i] - 25), plan.At(i)); }
+void StubDown(int i) { front.Line(front.Stored(i), Pt{PointX[i], PointZ[i] + 25}); }
+void StubUp(int i) { plan.Line(Pt{PointX[i], PointY[i] - 25}, plan.Stored(i)); }
 
 void Given() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
@@ -76,18 +77,18 @@ void Given() {
     OriginY = 220;
     const double k = 5.0;  // design units per unit of the construction
     Radius = 15 * k;
-    tx[A] = OriginX;
-    ty[A] = OriginY + 45 * k;
-    tz[A] = OriginY;
-    tx[C] = tx[A] + 50 * k;
-    ty[C] = ty[A];
-    tz[C] = OriginY - 20 * k;
-    tx[B] = (tx[A] + tx[C]) / 2;
-    ty[B] = ty[A] + Radius;
-    tz[B] = (tz[A] + tz[C]) / 2;
-    tx[D] = tx[B];
-    ty[D] = ty[A] - Radius;
-    tz[D] = tz[B];
+    PointX[A] = OriginX;
+    PointY[A] = OriginY + 45 * k;
+    PointZ[A] = OriginY;
+    PointX[C] = PointX[A] + 50 * k;
+    PointY[C] = PointY[A];
+    PointZ[C] = OriginY - 20 * k;
+    PointX[B] = (PointX[A] + PointX[C]) / 2;
+    PointY[B] = PointY[A] + Radius;
+    PointZ[B] = (PointZ[A] + PointZ[C]) / 2;
+    PointX[D] = PointX[B];
+    PointY[D] = PointY[A] - Radius;
+    PointZ[D] = PointZ[B];
     Select(ThickPen(Green));
     for (int i : {A, C, B}) StubDown(i);
     for (int i : {A, C, D}) StubUp(i);
@@ -105,9 +106,9 @@ void Given() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
-    EllipseOutline(Dev(tx[B], ty[A]), Sx(Radius), Sy(Radius));
-    Labels(20, Symbol, Regular, {{Sx(tx[B] + 45), Sy(ty[A] - 35), 0, 0, "S"}});
-    Labels(20, Italic, {{Sx(tx[B] + 55), Sy(ty[A] - 35), 0, 0, "'"}});
+    EllipseOutline(plan.At(Pt{PointX[B], PointY[A]}), Sx(Radius), Sy(Radius));
+    plan.Labels(20, Symbol, Regular, {{{PointX[B] + 45, PointY[A] - 35}, 0, 0, "S"}});
+    plan.Labels(20, Times, Italic, {{{PointX[B] + 55, PointY[A] - 35}, 0, 0, "'"}});
     Text14_84Page2();
 }
 
@@ -121,13 +122,13 @@ void SphereFront() {
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
 void Outline() {
-    front.Set(T1, EllipseTangentsFromPoint(tx[O], tz[O], Radius, Radius, tx[A], tz[A]).b);
-    front.Set(Gen1Start, 1.2 * tx[A] - 0.2 * tx[T1], 1.2 * tz[A] - 0.2 * tz[T1]);
-    front.Set(Gen1End, 2 * tx[T1] - tx[Gen1Start], 2 * tz[T1] - tz[Gen1Start]);
-    front.Set(T2, EllipseTangentsFromPoint(tx[O], tz[O], Radius, Radius, tx[C], tz[C]).a);
-    front.Set(Gen2Start, 1.2 * tx[C] - 0.2 * tx[T2], 1.2 * tz[C] - 0.2 * tz[T2]);
-    front.Set(Gen2End, 2 * tx[T2] - tx[Gen2Start], 2 * tz[T2] - tz[Gen2Start]);
-    const double a = tx[A], c = tx[C], d = ty[D], m = ty[A], b = ty[B];
+    front.Set(T1, EllipseTangentsFromPoint(PointX[O], PointZ[O], Radius, Radius, PointX[A], PointZ[A]).b);
+    front.Set(Gen1Start, 1.2 * PointX[A] - 0.2 * PointX[T1], 1.2 * PointZ[A] - 0.2 * PointZ[T1]);
+    front.Set(Gen1End, 2 * PointX[T1] - PointX[Gen1Start], 2 * PointZ[T1] - PointZ[Gen1Start]);
+    front.Set(T2, EllipseTangentsFromPoint(PointX[O], PointZ[O], Radius, Radius, PointX[C], PointZ[C]).a);
+    front.Set(Gen2Start, 1.2 * PointX[C] - 0.2 * PointX[T2], 1.2 * PointZ[C] - 0.2 * PointZ[T2]);
+    front.Set(Gen2End, 2 * PointX[T2] - PointX[Gen2Start], 2 * PointZ[T2] - PointZ[Gen2Start]);
+    const double a = PointX[A], c = PointX[C], d = PointY[D], m = PointY[A], b = PointY[B];
     const Pt e1 = front.Stored(Gen1Start), e2 = front.Stored(Gen1End), e3 = front.Stored(Gen2Start),
              e4 = front.Stored(Gen2End);
     // The four break curves, seven corners each.
@@ -160,29 +161,29 @@ void Outline() {
                                     {e3.x - 25, e3.y - 15},
                                     {e3.x - 5, e3.y - 10},
                                     e3});
-    Line(EdgePen, Dev(a - 40, d), Dev(c + 40, d));
-    Line(Dev(a - 40, b), Dev(c + 40, b));
+    plan.Line(EdgePen, Pt{a - 40, d}, Pt{c + 40, d});
+    plan.Line(Pt{a - 40, b}, Pt{c + 40, b});
     front.Line(Gen1Start, Gen1End);
     front.Line(Gen2Start, Gen2End);
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    Labels(20, Symbol, Regular, {{front.X(Gen1End), front.Y(Gen1End), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
-    Labels(20, Italic, {{front.X(Gen1End), front.Y(Gen1End), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
+    front.Labels(20, Symbol, Regular, {{{PointX[Gen1End], PointZ[Gen1End]}, -35, 5, "F"}});
+    plan.Labels(20, Symbol, Regular, {{{c, d - 22}, 0, 0, "F"}});
+    front.Labels(20, Times, Italic, {{{PointX[Gen1End], PointZ[Gen1End]}, -23, 5, "''"}});
+    plan.Labels(20, Times, Italic, {{{c + 12, d - 22}, 0, 0, "'"}});
 }
 
 // The plan of the ellipse, its visible half solid, and the axis.
 void EllipseAndAxis() {
-    HalfAxis = tx[B] - tx[A];
-    const Pt o = Dev(tx[B], ty[A]);
+    HalfAxis = PointX[B] - PointX[A];
+    const Pt centre = {PointX[B], PointY[A]};
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(D), plan.Y(D)},
-            {plan.X(B), plan.Y(B)});
+    plan.Arc(centre, HalfAxis, Radius, plan.Stored(D), plan.Stored(B));
     front.Line(A, C);
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(B), plan.Y(B)},
-            {plan.X(D), plan.Y(D)});
+    plan.Arc(centre, HalfAxis, Radius, plan.Stored(B), plan.Stored(D));
     FrontSlopeAxis = front.Slope(Gen1Start, Gen1End);
     front.Set(K1, PointAlong(front.Stored(O), FrontSlopeAxis, 155, SmallerX));
     front.Set(K2, PointAlong(front.Stored(O), FrontSlopeAxis, 155, LargerX));
@@ -192,7 +193,8 @@ void EllipseAndAxis() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    Labels(20, Italic, {{Sx(tx[A] + 25), Sy(tz[A] - 10), 0, 0, "m''"}, {Sx(tx[A] + 8), Sy(ty[D] + 10), 0, 0, "m'"}});
+    front.Labels(20, Times, Italic, {{{PointX[A] + 25, PointZ[A] - 10}, 0, 0, "m''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[A] + 8, PointY[D] + 10}, 0, 0, "m'"}});
 }
 
 const StepRoutine Steps[] = {Given, SpherePlan, SphereFront, Outline, EllipseAndAxis};
@@ -203,3 +205,5 @@ void Text14_84Page1() { PrintPage(Page1); }
 void Text14_84Page2() { PrintPage(Page2); }
 
 void Illustration14_84() { RunStep(Steps); }
+
+ProblemPoints Points14_84() { return {PointX, PointY, PointZ}; }

@@ -6,8 +6,8 @@
 // redraw shows both surfaces with their hidden parts and the sphere about
 // which both are described (Monge's theorem on three quadrics).
 //
-// The point table holds the frontal view (tx, tz) in design units; the plan
-// lies on the centre line kept in ty[PlanAxis], and a few entries keep only a
+// The point table holds the frontal view (PointX, PointZ) in design units; the plan
+// lies on the centre line kept in PointY[PlanAxis], and a few entries keep only a
 // plan y or a frontal z (see the enum).
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -29,7 +29,6 @@ double FrontSlopeM;  // m'' = A''B''
 double FrontSlopeN;  // n''
 double Generator;    // the cone's left generator
 
-const Drawing front(DesignUnits, tx, tz);
 
 // The cone's base A''-BaseRight and apex S, the ends A, B of m'' and its
 // centre O, the ends of k'' (steps 3-4); the points of contact of the
@@ -40,15 +39,17 @@ const Drawing front(DesignUnits, tx, tz);
 enum : int { A, BaseRight, S, B, O = 5, KLeft, KRight, ContactA = 12, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
              NRight, NLeft, NCentre, NSectionEnd };
 // clang-format on
-// Entries that keep one coordinate only: ty of A holds the plan's centre
-// line; ty of KLeft/KRight the plan y of D' and C' (from step 5 on); the ty
+// Entries that keep one coordinate only: PointY of A holds the plan's centre
+// line; PointY of KLeft/KRight the plan y of D' and C' (from step 5 on); the PointY
 // of NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
-// tz of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart and
-// GenAEnd, the tz of SphereCentre the sphere's centre on the cone's axis.
+// PointZ of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart and
+// GenAEnd, the PointZ of SphereCentre the sphere's centre on the cone's axis.
 // clang-format off
 enum : int { PlanAxis = A, DPlan = KLeft, CPlan = KRight, NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
-             CylinderAxisRight, SphereCentre };
+             CylinderAxisRight, SphereCentre, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing front(DesignUnits, PointX, PointZ);
 
 
 // --------------------------------------------------------------- pages
@@ -104,16 +105,16 @@ MORLIN_PAGE("14.85", Page3);
 // ------------------------------------------------------------- figures
 // Half the ellipse about the design point (x, y) of radii a, b,
 // counter-clockwise from the design point p to the point q.
-void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) {
-    DrawArc(CurveBox::AboutDevice({Sx(x), Sy(y)}, Sx(a), Sy(b)), {Sx(p.x), Sy(p.y)}, {Sx(q.x), Sy(q.y)});
-}
+void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) { front.Arc(Pt{x, y}, a, b, p, q); }
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
 void ConeNames() {
-    Labels(20, Italic,
-           {{Sx(tx[S] - 25), Sy(tz[S] + 20), 0, 0, "''"}, {Sx(tx[BaseRight] + 8), Sy(ty[PlanAxis] + 30), 0, 0, "'"}});
-    Labels(20, Symbol, Regular,
-           {{Sx(tx[S] - 35), Sy(tz[S] + 20), 0, 0, "S"}, {Sx(tx[BaseRight] - 2), Sy(ty[PlanAxis] + 30), 0, 0, "S"}});
+    front.Labels(
+        20, Times, Italic,
+        {{{PointX[S] - 25, PointZ[S] + 20}, 0, 0, "''"}, {{PointX[BaseRight] + 8, PointY[PlanAxis] + 30}, 0, 0, "'"}});
+    front.Labels(
+        20, Symbol, Regular,
+        {{{PointX[S] - 35, PointZ[S] + 20}, 0, 0, "S"}, {{PointX[BaseRight] - 2, PointY[PlanAxis] + 30}, 0, 0, "S"}});
 }
 
 void Given() {
@@ -122,21 +123,21 @@ void Given() {
     OriginY = 300;
     const double k = 5.5;  // design units per unit of the construction
     Radius = 20 * k;
-    ty[PlanAxis] = OriginY + Radius + 5 * k;
+    PointY[PlanAxis] = OriginY + Radius + 5 * k;
     front.Set(A, OriginX, OriginY);
-    front.Set(BaseRight, tx[A] + 2 * Radius, OriginY);
-    front.Set(S, tx[A] + Radius, OriginY - 2.4 * Radius);
-    front.Set(B, 0.4 * tx[BaseRight] + 0.6 * tx[S], 0.4 * tz[BaseRight] + 0.6 * tz[S]);
+    front.Set(BaseRight, PointX[A] + 2 * Radius, OriginY);
+    front.Set(S, PointX[A] + Radius, OriginY - 2.4 * Radius);
+    front.Set(B, 0.4 * PointX[BaseRight] + 0.6 * PointX[S], 0.4 * PointZ[BaseRight] + 0.6 * PointZ[S]);
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(A, B);
-    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(Radius), Sy(Radius));
-    Line(AxisPen, Dev(tx[S], tz[S] - 3), Dev(tx[S], ty[PlanAxis] + Radius + 10));
-    Line(Dev(tx[A] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 5, ty[PlanAxis]));
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 3}, Pt{PointX[S], PointY[PlanAxis] + Radius + 10});
+    front.Line(Pt{PointX[A] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 5, PointY[PlanAxis]});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -7, -23, "S''"},
-            {Dev(tx[S], ty[PlanAxis]).x, Dev(tx[S], ty[PlanAxis]).y, 7, -22, "S'"},
+            {front.At(Pt{PointX[S], PointY[PlanAxis]}).x, front.At(Pt{PointX[S], PointY[PlanAxis]}).y, 7, -22, "S'"},
             {front.X(B), front.Y(B), -35, 2, "m''"}});
     ConeNames();
     Text14_85Page1();
@@ -145,89 +146,91 @@ void Given() {
 void SectionEnds() {
     FrontSlopeM = front.Slope(BaseRight, S);
     Select(LinkPen);
-    Line(front.At(B), Dev(tx[B], ty[PlanAxis]));
-    Line(front.At(A), Dev(tx[A], ty[PlanAxis]));
-    Dots(MarkPen, ColorBrush(White), {Dev(tx[A], ty[PlanAxis])});
+    front.Line(front.Stored(B), Pt{PointX[B], PointY[PlanAxis]});
+    front.Line(front.Stored(A), Pt{PointX[A], PointY[PlanAxis]});
+    Dots(MarkPen, ColorBrush(White), {front.At(Pt{PointX[A], PointY[PlanAxis]})});
     front.Dots(MarkPen, NoBrush, {A});
-    Dots(MarkPen, NoBrush, {Dev(tx[B], ty[PlanAxis])});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[B], PointY[PlanAxis]})});
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
     Labels(20, Italic,
-           {{Dev(tx[A], ty[PlanAxis]).x, Dev(tx[A], ty[PlanAxis]).y, -20, 3, "A'"},
-            {Dev(tx[B], ty[PlanAxis]).x, Dev(tx[B], ty[PlanAxis]).y, 5, 3, "B'"}});
+           {{front.At(Pt{PointX[A], PointY[PlanAxis]}).x, front.At(Pt{PointX[A], PointY[PlanAxis]}).y, -20, 3, "A'"},
+            {front.At(Pt{PointX[B], PointY[PlanAxis]}).x, front.At(Pt{PointX[B], PointY[PlanAxis]}).y, 5, 3, "B'"}});
     Text14_85Page2();
 }
 
 // The centre O of m.
 void CentreO() {
-    front.Set(O, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
-    Line(LinkPen, front.At(O), Dev(tx[O], ty[PlanAxis]));
-    Dots(MarkPen, NoBrush, {Dev(tx[O], ty[PlanAxis])});
+    front.Set(O, (PointX[A] + PointX[B]) / 2, (PointZ[A] + PointZ[B]) / 2);
+    front.Line(LinkPen, front.Stored(O), Pt{PointX[O], PointY[PlanAxis]});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[O], PointY[PlanAxis]})});
     front.Dots(MarkPen, NoBrush, {O});
     front.Labels(19, Times, Italic, {{O, 7, 2, "O''"}});
-    Labels(19, Italic, {{Dev(tx[O], ty[PlanAxis]).x, Dev(tx[O], ty[PlanAxis]).y, 7, 2, "O'"}});
+    Labels(19, Italic,
+           {{front.At(Pt{PointX[O], PointY[PlanAxis]}).x, front.At(Pt{PointX[O], PointY[PlanAxis]}).y, 7, 2, "O'"}});
 }
 
 // The horizontal circle k of the cone through O.
 void CircleKFront() {
-    tx[KLeft] = (tz[O] - tz[S]) / FrontSlopeM + tx[S];
-    tx[KRight] = 2 * tx[S] - tx[KLeft];
-    const double kLeft = tx[KLeft], y = tz[O];
-    Path(SignPen, {Dev(kLeft - 15, y), Dev(kLeft + 20, y - 20), Dev(kLeft + 40, y - 20)});
-    Line(CirclePen, Dev(kLeft, y), Dev(tx[KRight], y));
+    PointX[KLeft] = (PointZ[O] - PointZ[S]) / FrontSlopeM + PointX[S];
+    PointX[KRight] = 2 * PointX[S] - PointX[KLeft];
+    const double kLeft = PointX[KLeft], y = PointZ[O];
+    front.Path(SignPen, {Pt{kLeft - 15, y}, Pt{kLeft + 20, y - 20}, Pt{kLeft + 40, y - 20}});
+    front.Line(CirclePen, Pt{kLeft, y}, Pt{PointX[KRight], y});
     front.Dots(MarkPen, NoBrush, {O});
-    Labels(20, Italic, {{Sx(kLeft + 25), Sy(y - 40), 0, 0, "k''"}});
+    front.Labels(20, Times, Italic, {{{kLeft + 25, y - 40}, 0, 0, "k''"}});
 }
 
 void CircleKPlan() {
-    CircleK = tx[KLeft] - tx[S];
+    CircleK = PointX[KLeft] - PointX[S];
     const double a = Radians(10);
-    const Pt leaderOnK = {tx[S] + CircleK * std::cos(a), ty[PlanAxis] + CircleK * std::sin(a)};
-    Line(SignPen, Dev(leaderOnK), Dev(leaderOnK.x + 70, leaderOnK.y));
-    Line(LinkPen, Dev(tx[KLeft], tz[O]), Dev(tx[KLeft], ty[PlanAxis]));
+    const Pt leaderOnK = {PointX[S] + CircleK * std::cos(a), PointY[PlanAxis] + CircleK * std::sin(a)};
+    Line(SignPen, Dev(leaderOnK), front.At(Pt{leaderOnK.x + 70, leaderOnK.y}));
+    front.Line(LinkPen, Pt{PointX[KLeft], PointZ[O]}, Pt{PointX[KLeft], PointY[PlanAxis]});
     Select(CirclePen);
-    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(CircleK), Sy(CircleK));
-    Labels(20, Italic, {{Sx(leaderOnK.x + 55), Sy(leaderOnK.y - 20), 0, 0, "k'"}});
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleK), Sy(CircleK));
+    front.Labels(20, Times, Italic, {{{leaderOnK.x + 55, leaderOnK.y - 20}, 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
 void MinorAxisOfM() {
-    MinorM = ClampedRoot(CircleK * CircleK - (tx[S] - tx[O]) * (tx[S] - tx[O]));
-    ty[DPlan] = ty[PlanAxis] - MinorM;
-    ty[CPlan] = ty[PlanAxis] + MinorM;
-    const Pt dPlan = Dev(tx[O], ty[DPlan]), cPlan = Dev(tx[O], ty[CPlan]);
-    Line(ThickPen(White), dPlan, Dev(tx[O], ty[PlanAxis]));
+    MinorM = ClampedRoot(CircleK * CircleK - (PointX[S] - PointX[O]) * (PointX[S] - PointX[O]));
+    PointY[DPlan] = PointY[PlanAxis] - MinorM;
+    PointY[CPlan] = PointY[PlanAxis] + MinorM;
+    const Pt dPlan = front.At(Pt{PointX[O], PointY[DPlan]}), cPlan = front.At(Pt{PointX[O], PointY[CPlan]});
+    Line(ThickPen(White), dPlan, front.At(Pt{PointX[O], PointY[PlanAxis]}));
     Line(AxisPen, dPlan, cPlan);
-    Dots(MarkPen, NoBrush, {dPlan, cPlan, Dev(tx[O], ty[PlanAxis])});
+    Dots(MarkPen, NoBrush, {dPlan, cPlan, front.At(Pt{PointX[O], PointY[PlanAxis]})});
     Labels(19, Italic, {{dPlan.x, dPlan.y, 5, -22, "D'"}, {cPlan.x, cPlan.y, -8, 4, "C'"}});
 }
 
 void EllipseM() {
-    BaseOffset = tx[O] - tx[A];
+    BaseOffset = PointX[O] - PointX[A];
     Select(EdgePen);
-    EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(BaseOffset), Sy(MinorM));
+    EllipseOutline(front.At(Pt{PointX[O], PointY[PlanAxis]}), Sx(BaseOffset), Sy(MinorM));
     Dots(MarkPen, NoBrush,
-         {Dev(tx[O], ty[DPlan]), Dev(tx[O], ty[CPlan]), Dev(tx[A], ty[PlanAxis]), Dev(tx[B], ty[PlanAxis])});
-    Labels(20, Italic, {{Sx(tx[O] - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"}});
+         {front.At(Pt{PointX[O], PointY[DPlan]}), front.At(Pt{PointX[O], PointY[CPlan]}),
+          front.At(Pt{PointX[A], PointY[PlanAxis]}), front.At(Pt{PointX[B], PointY[PlanAxis]})});
+    front.Labels(20, Times, Italic, {{{PointX[O] - 60, PointY[DPlan] + 24}, 0, 0, "m'"}});
 }
 
 // The sphere of radius R about O.
 void SphereAboutO() {
     Select(ThickPen(Red));
     front.Circle(O, MinorM);
-    Line(Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan]));
-    Dots(MarkPen, NoBrush, {Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan])});
-    Labels(20, Italic, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] - 40), 0, 0, "R"}});
+    front.Line(Pt{PointX[O], PointY[PlanAxis]}, Pt{PointX[O], PointY[DPlan]});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[O], PointY[PlanAxis]}), front.At(Pt{PointX[O], PointY[DPlan]})});
+    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PointY[PlanAxis] - 40}, 0, 0, "R"}});
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
 void CylinderOutlineFront() {
-    front.Set(ContactA, EllipseTangentsFromPoint(tx[O], tz[O], MinorM, MinorM, tx[A], tz[A]).a);
-    front.Set(ContactB, EllipseTangentsFromPoint(tx[O], tz[O], MinorM, MinorM, tx[B], tz[B]).b);
-    front.Set(GenAStart, 1.75 * tx[A] - 0.75 * tx[ContactA], 1.75 * tz[A] - 0.75 * tz[ContactA]);
-    front.Set(GenAEnd, 2.95 * tx[ContactA] - 1.95 * tx[A], 2.95 * tz[ContactA] - 1.95 * tz[A]);
-    front.Set(GenBEnd, 2.5 * tx[ContactB] - 1.5 * tx[B], 2.5 * tz[ContactB] - 1.5 * tz[B]);
-    front.Set(GenBStart, 2 * tx[B] - tx[ContactB], 2 * tz[B] - tz[ContactB]);
+    front.Set(ContactA, EllipseTangentsFromPoint(PointX[O], PointZ[O], MinorM, MinorM, PointX[A], PointZ[A]).a);
+    front.Set(ContactB, EllipseTangentsFromPoint(PointX[O], PointZ[O], MinorM, MinorM, PointX[B], PointZ[B]).b);
+    front.Set(GenAStart, 1.75 * PointX[A] - 0.75 * PointX[ContactA], 1.75 * PointZ[A] - 0.75 * PointZ[ContactA]);
+    front.Set(GenAEnd, 2.95 * PointX[ContactA] - 1.95 * PointX[A], 2.95 * PointZ[ContactA] - 1.95 * PointZ[A]);
+    front.Set(GenBEnd, 2.5 * PointX[ContactB] - 1.5 * PointX[B], 2.5 * PointZ[ContactB] - 1.5 * PointZ[B]);
+    front.Set(GenBStart, 2 * PointX[B] - PointX[ContactB], 2 * PointZ[B] - PointZ[ContactB]);
     front.Line(EdgePen, GenAStart, GenAEnd);
     front.Line(GenBStart, GenBEnd);
     front.Dots(MarkPen, NoBrush, {A, B});
@@ -248,64 +251,67 @@ void SectionNFront() {
 
 void LinksOfN() {
     Select(LinkPen);
-    Line(front.At(NRight), Dev(tx[NRight], ty[PlanAxis]));
-    Line(front.At(NLeft), Dev(tx[NLeft], ty[PlanAxis]));
+    front.Line(front.Stored(NRight), Pt{PointX[NRight], PointY[PlanAxis]});
+    front.Line(front.Stored(NLeft), Pt{PointX[NLeft], PointY[PlanAxis]});
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
-    Dots(MarkPen, NoBrush, {Dev(tx[NRight], ty[PlanAxis]), Dev(tx[NLeft], ty[PlanAxis])});
+    Dots(MarkPen, NoBrush,
+         {front.At(Pt{PointX[NRight], PointY[PlanAxis]}), front.At(Pt{PointX[NLeft], PointY[PlanAxis]})});
 }
 
 // The horizontal section of the cone through the centre of n.
 void ConeSectionThroughN() {
-    front.Set(NCentre, (tx[NRight] + tx[NLeft]) / 2, (tz[NRight] + tz[NLeft]) / 2);
-    tx[NSectionEnd] = (tz[NCentre] - tz[S]) / FrontSlopeM + tx[S];
-    CircleN = tx[NSectionEnd] - tx[S];
-    Line(SectionPen, Dev(tx[NSectionEnd], tz[NCentre]), Dev(2 * tx[S] - tx[NSectionEnd], tz[NCentre]));
-    Line(LinkPen, front.At(NCentre), Dev(tx[NCentre], ty[PlanAxis]));
+    front.Set(NCentre, (PointX[NRight] + PointX[NLeft]) / 2, (PointZ[NRight] + PointZ[NLeft]) / 2);
+    PointX[NSectionEnd] = (PointZ[NCentre] - PointZ[S]) / FrontSlopeM + PointX[S];
+    CircleN = PointX[NSectionEnd] - PointX[S];
+    front.Line(SectionPen, Pt{PointX[NSectionEnd], PointZ[NCentre]},
+               Pt{2 * PointX[S] - PointX[NSectionEnd], PointZ[NCentre]});
+    front.Line(LinkPen, front.Stored(NCentre), Pt{PointX[NCentre], PointY[PlanAxis]});
     front.Dots(MarkPen, NoBrush, {NCentre});
-    Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[PlanAxis])});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[NCentre], PointY[PlanAxis]})});
 }
 
 void ConeSectionPlan() {
-    Line(LinkPen, Dev(tx[NSectionEnd], tz[NCentre]), Dev(tx[NSectionEnd], ty[PlanAxis]));
+    front.Line(LinkPen, Pt{PointX[NSectionEnd], PointZ[NCentre]}, Pt{PointX[NSectionEnd], PointY[PlanAxis]});
     Select(SectionPen);
-    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(CircleN), Sy(CircleN));
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleN), Sy(CircleN));
 }
 
 // The minor axis of n'.
 void MinorAxisOfN() {
-    MinorN = ClampedRoot(CircleN * CircleN - (tx[S] - tx[NCentre]) * (tx[S] - tx[NCentre]));
-    ty[NMinorUpper] = ty[PlanAxis] - MinorN;
-    ty[NMinorLower] = ty[PlanAxis] + MinorN;
-    Line(ThickPen(White), Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[PlanAxis]));
-    Line(AxisPen, Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower]));
+    MinorN = ClampedRoot(CircleN * CircleN - (PointX[S] - PointX[NCentre]) * (PointX[S] - PointX[NCentre]));
+    PointY[NMinorUpper] = PointY[PlanAxis] - MinorN;
+    PointY[NMinorLower] = PointY[PlanAxis] + MinorN;
+    front.Line(ThickPen(White), Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[PlanAxis]});
+    front.Line(AxisPen, Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower]});
     Dots(MarkPen, NoBrush,
-         {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NCentre], ty[PlanAxis])});
+         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
+          front.At(Pt{PointX[NCentre], PointY[PlanAxis]})});
 }
 
 void EllipseN() {
-    MajorN = tx[NLeft] - tx[NCentre];
+    MajorN = PointX[NLeft] - PointX[NCentre];
     Select(EdgePen);
-    EllipseOutline(Dev(tx[NCentre], ty[PlanAxis]), Sx(std::fabs(MajorN)), Sy(MinorN));
+    EllipseOutline(front.At(Pt{PointX[NCentre], PointY[PlanAxis]}), Sx(std::fabs(MajorN)), Sy(MinorN));
     Dots(MarkPen, NoBrush,
-         {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NRight], ty[PlanAxis]),
-          Dev(tx[NLeft], ty[PlanAxis])});
-    Labels(20, Italic, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] + 27), 0, 0, "n'"}});
+         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
+          front.At(Pt{PointX[NRight], PointY[PlanAxis]}), front.At(Pt{PointX[NLeft], PointY[PlanAxis]})});
+    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PointY[PlanAxis] + 27}, 0, 0, "n'"}});
 }
 
 // The cylinder's plan outline.
 void CylinderOutlinePlan() {
     Select(EdgePen);
-    Line(Dev(tx[GenAEnd], ty[NMinorUpper]), Dev(tx[GenAStart], ty[NMinorUpper]));
-    Line(Dev(tx[GenAEnd], ty[NMinorLower]), Dev(tx[GenAStart], ty[NMinorLower]));
+    front.Line(Pt{PointX[GenAEnd], PointY[NMinorUpper]}, Pt{PointX[GenAStart], PointY[NMinorUpper]});
+    front.Line(Pt{PointX[GenAEnd], PointY[NMinorLower]}, Pt{PointX[GenAStart], PointY[NMinorLower]});
     Dots(MarkPen, NoBrush,
-         {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[O], ty[DPlan]),
-          Dev(tx[O], ty[CPlan])});
-    Labels(20, Regular, {{Sx(tx[GenAStart] + 15), Sy(ty[NMinorUpper] - 23), 0, 0, "Ф'"}});
+         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
+          front.At(Pt{PointX[O], PointY[DPlan]}), front.At(Pt{PointX[O], PointY[CPlan]})});
+    front.Labels(20, Times, Regular, {{{PointX[GenAStart] + 15, PointY[NMinorUpper] - 23}, 0, 0, "Ф'"}});
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Result() {
-    const double minorUpperY = ty[NMinorUpper], minorLowerY = ty[NMinorLower], axisY = ty[PlanAxis];
+    const double minorUpperY = PointY[NMinorUpper], minorLowerY = PointY[NMinorLower], axisY = PointY[PlanAxis];
     const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
              bStart = front.Stored(GenBStart);
     // The four break curves, seven corners each.
@@ -338,32 +344,33 @@ void Result() {
                                     {aEnd.x - 10, aEnd.y - 35},
                                     {aEnd.x - 5, aEnd.y - 15},
                                     aEnd});
-    tz[CylinderAxisLeft] = tz[O] + (tx[GenAStart] - tx[O]) * FrontSlopeN;
-    tz[CylinderAxisRight] = tz[O] + (tx[GenAEnd] - tx[O]) * FrontSlopeN;
+    PointZ[CylinderAxisLeft] = PointZ[O] + (PointX[GenAStart] - PointX[O]) * FrontSlopeN;
+    PointZ[CylinderAxisRight] = PointZ[O] + (PointX[GenAEnd] - PointX[O]) * FrontSlopeN;
     ClearScreen();
-    const double ox = tx[O], nx = tx[NCentre];
-    const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, ty[DPlan]}, mBottom = {ox, ty[CPlan]};
+    const double ox = PointX[O], nx = PointX[NCentre];
+    const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, PointY[DPlan]},
+             mBottom = {ox, PointY[CPlan]};
     // The visible lines.
     front.Path(EdgePen, {A, BaseRight, NRight});
     front.Path({B, S, NLeft});
     front.Line(A, B);
     front.Line(NRight, NLeft);
-    Line(Dev(aStart.x, minorUpperY), Dev(ox, minorUpperY));
-    Line(Dev(aEnd.x, minorUpperY), Dev(nx, minorUpperY));
-    Line(Dev(aStart.x, minorLowerY), Dev(ox, minorLowerY));
-    Line(Dev(aEnd.x, minorLowerY), Dev(nx, minorLowerY));
+    front.Line(Pt{aStart.x, minorUpperY}, Pt{ox, minorUpperY});
+    front.Line(Pt{aEnd.x, minorUpperY}, Pt{nx, minorUpperY});
+    front.Line(Pt{aStart.x, minorLowerY}, Pt{ox, minorLowerY});
+    front.Line(Pt{aEnd.x, minorLowerY}, Pt{nx, minorLowerY});
     front.Line(GenAStart, A);
     front.Line(NRight, GenAEnd);
     front.Line(GenBStart, B);
     front.Line(NLeft, GenBEnd);
-    EllipseOutline(Dev(tx[S], axisY), Sx(Radius), Sy(Radius));
+    EllipseOutline(front.At(Pt{PointX[S], axisY}), Sx(Radius), Sy(Radius));
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nTop, nBottom);
     HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mBottom, mTop);
     // The axes and centre lines.
-    Line(AxisPen, front.At(S), Dev(tx[S], axisY + Radius + 10));
-    Line(Dev(aStart.x - 10, axisY), Dev(aEnd.x + 10, axisY));
-    Line(Dev(aStart.x, tz[CylinderAxisLeft]), Dev(aEnd.x, tz[CylinderAxisRight]));
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
+    front.Line(AxisPen, front.Stored(S), Pt{PointX[S], axisY + Radius + 10});
+    front.Line(Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
+    front.Line(Pt{aStart.x, PointZ[CylinderAxisLeft]}, Pt{aEnd.x, PointZ[CylinderAxisRight]});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
     // The hidden lines.
     Select(DashedPen(Blue));
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nBottom, nTop);
@@ -372,20 +379,20 @@ void Result() {
     front.Line(NLeft, B);
     front.Line(A, NLeft);
     front.Line(B, NRight);
-    Line(Dev(ox, minorUpperY), Dev(nx, minorUpperY));
-    Line(Dev(ox, minorLowerY), Dev(nx, minorLowerY));
+    front.Line(Pt{ox, minorUpperY}, Pt{nx, minorUpperY});
+    front.Line(Pt{ox, minorLowerY}, Pt{nx, minorLowerY});
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -7, -22, "S''"},
-            {Dev(tx[S], ty[PlanAxis]).x, Dev(tx[S], ty[PlanAxis]).y, 7, -22, "S'"},
-            {Sx(tx[NRight] - 35), Sy(ty[DPlan] + 24), 0, 0, "n'"},
+            {front.At(Pt{PointX[S], PointY[PlanAxis]}).x, front.At(Pt{PointX[S], PointY[PlanAxis]}).y, 7, -22, "S'"},
+            {Sx(PointX[NRight] - 35), Sy(PointY[DPlan] + 24), 0, 0, "n'"},
             {front.X(NLeft), front.Y(NLeft), 7, 23, "n''"},
-            {Sx(ox - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"},
+            {Sx(ox - 60), Sy(PointY[DPlan] + 24), 0, 0, "m'"},
             {front.X(B), front.Y(B), -25, 25, "m''"}});
-    Labels(
-        20, Regular,
-        {{Sx(aStart.x + 15), Sy(minorUpperY - 23), 0, 0, "Ф'"}, {front.X(GenBEnd), front.Y(GenBEnd), 25, -25, "Ф''"}});
+    front.Labels(
+        20, Times, Regular,
+        {{{aStart.x + 15, minorUpperY - 23}, 0, 0, "Ф'"}, {{PointX[GenBEnd], PointZ[GenBEnd]}, 25, -25, "Ф''"}});
     ConeNames();
     Text14_85Page1();
     Text14_85Page2();
@@ -394,10 +401,10 @@ void Result() {
 
 // The sphere of radius R on the cone's axis about which both are described.
 void InscribedSphere() {
-    tz[SphereCentre] = tz[O] + (tx[S] - tx[O]) * FrontSlopeN;
-    const Pt sphereCentre = {tx[S], tz[SphereCentre]};
+    PointZ[SphereCentre] = PointZ[O] + (PointX[S] - PointX[O]) * FrontSlopeN;
+    const Pt sphereCentre = {PointX[S], PointZ[SphereCentre]};
     Select(ThinPen(Red));
-    EllipseOutline(Dev(sphereCentre.x, sphereCentre.y), Sx(MinorM), Sy(MinorM));
+    EllipseOutline(front.At(sphereCentre), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontSlopeM, -FrontSlopeM}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
         Line(Dev(crossStroke.a), Dev(crossStroke.b));
@@ -419,3 +426,5 @@ void Text14_85Page2() { PrintPage(Page2); }
 void Text14_85Page3() { PrintPage(Page3); }
 
 void Illustration14_85() { RunStep(Steps); }
+
+ProblemPoints Points14_85() { return {PointX, PointY, PointZ}; }

@@ -5,8 +5,8 @@
 // point bisecting one segment between two parallel lines bisects every
 // segment through it between them (2'' with |1''O''| = |O''2''|, l'' || k'').
 //
-// The point table holds the frontal view (tx, tz) in design units; the plan
-// lies on the centre line kept in ty[PlanAxis], and a few entries keep only
+// The point table holds the frontal view (PointX, PointZ) in design units; the plan
+// lies on the centre line kept in PointY[PlanAxis], and a few entries keep only
 // an x or a plan y (see the enum).
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -25,19 +25,20 @@ double Generator;        // the cone's left generator
 double FrontSlopeSigma;  // C''D'', Σ''
 double Unit;             // design units per unit of the construction
 
-const Drawing front(DesignUnits, tx, tz);
 
-// The ends of the base and the apex S; O (its tz the height of m'', its tx
+// The ends of the base and the apex S; O (its PointZ the height of m'', its PointX
 // set in step 3), the ends of m'' (the left one is point 1); point 2, C,
 // the foot of l'' on the base and D (Two, LFoot keep only an x); the ticks
 // on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
 // clang-format off
 enum : int { BaseLeft, BaseRight, S, O = 5, One, MRight, Two, C, LFoot, D, TickLeft = 20, TickRight,
-             TraceStart = 30, TraceEnd };
+             TraceStart = 30, TraceEnd, PointCount };
 // clang-format on
-// Entries that keep a plan y only: ty of BaseLeft holds the plan's centre
-// line, ty of One and MRight the plan y of B' and A'.
+// Entries that keep a plan y only: PointY of BaseLeft holds the plan's centre
+// line, PointY of One and MRight the plan y of B' and A'.
 enum : int { PlanAxis = BaseLeft, BPlan = One, APlan = MRight };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing front(DesignUnits, PointX, PointZ);
 
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
@@ -94,9 +95,9 @@ MORLIN_PAGE("14.86", Page3);
 
 void ConeInBothViews() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(Radius), Sy(Radius));
-    Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[PlanAxis] + Radius + 2));
-    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PointY[PlanAxis] + Radius + 2});
+    front.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
 }
 
 void Given() {
@@ -106,118 +107,119 @@ void Given() {
     Unit = 6.6;
     const double k = Unit;
     Radius = 18.5 * k;
-    ty[PlanAxis] = OriginY + Radius + 4 * k;
+    PointY[PlanAxis] = OriginY + Radius + 4 * k;
     front.Set(BaseLeft, OriginX, OriginY);
-    front.Set(BaseRight, tx[BaseLeft] + 2 * Radius, OriginY);
-    front.Set(S, tx[BaseLeft] + Radius, OriginY - 2 * Radius);
+    front.Set(BaseRight, PointX[BaseLeft] + 2 * Radius, OriginY);
+    front.Set(S, PointX[BaseLeft] + Radius, OriginY - 2 * Radius);
     ConeInBothViews();
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{front.X(S), front.Y(S), -7, -21, "S''"},
-            {Sx(tx[S] + 7), Sy(ty[PlanAxis] - 22), 0, 0, "S'"},
-            {Sx(tx[BaseRight] - 30), Sy(tz[BaseLeft] + 3), 0, 0, "n''"},
-            {Sx(tx[BaseRight] - 50), Sy(ty[PlanAxis] + Radius - 24), 0, 0, "n'"}});
+    front.Labels(20, Times, Italic,
+                 {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
+                  {{PointX[S] + 7, PointY[PlanAxis] - 22}, 0, 0, "S'"},
+                  {{PointX[BaseRight] - 30, PointZ[BaseLeft] + 3}, 0, 0, "n''"},
+                  {{PointX[BaseRight] - 50, PointY[PlanAxis] + Radius - 24}, 0, 0, "n'"}});
     Text14_86Page1();
 }
 
 // The section m'' at height 15, with its dimension.
 void SectionMFront() {
     SectionHeight = 15 * Unit;
-    tz[O] = tz[BaseLeft] - SectionHeight;
+    PointZ[O] = PointZ[BaseLeft] - SectionHeight;
     Generator = front.Slope(BaseLeft, S);
-    tx[One] = IntersectLines({0, tz[O]}, 0, {tx[BaseLeft], tz[BaseLeft]}, Generator).x;
-    tx[MRight] = 2 * tx[S] - tx[One];
-    SectionRadius = tx[S] - tx[One];
-    const double z = tz[O], x1 = tx[BaseRight], y0 = tz[BaseLeft];
-    Line(AuxPen, Dev(tx[One], z), Dev(tx[MRight], z));
+    PointX[One] = IntersectLines({0, PointZ[O]}, 0, {PointX[BaseLeft], PointZ[BaseLeft]}, Generator).x;
+    PointX[MRight] = 2 * PointX[S] - PointX[One];
+    SectionRadius = PointX[S] - PointX[One];
+    const double z = PointZ[O], x1 = PointX[BaseRight], y0 = PointZ[BaseLeft];
+    front.Line(AuxPen, Pt{PointX[One], z}, Pt{PointX[MRight], z});
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(Dev(tx[MRight], z), Dev(x1 + 40, z));
-    Line(front.At(BaseRight), Dev(x1 + 40, y0));
-    Line(Dev(x1 + 35, y0), Dev(x1 + 35, z));
+    front.Line(Pt{PointX[MRight], z}, Pt{x1 + 40, z});
+    front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
+    front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
     DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, 11 * Sy(), 0, 2);
     DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, 11 * Sy(), 1, 2);
-    Path({Dev(tx[MRight] - 20, z), Dev(tx[MRight] + 30, z - 40), Dev(tx[MRight] + 50, z - 40)});
+    front.Path({Pt{PointX[MRight] - 20, z}, Pt{PointX[MRight] + 30, z - 40}, Pt{PointX[MRight] + 50, z - 40}});
     SelectFont(900, Trunc(18 * Sy()), Times, Regular);
     Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
     ReleaseFont();
-    Labels(20, Italic, {{Sx(tx[MRight] + 35), Sy(z - 60), 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{PointX[MRight] + 35, z - 60}, 0, 0, "m''"}});
     Text14_86Page2();
 }
 
 // The plan m' of the section circle.
 void SectionMPlan() {
-    const Pt one = Dev(tx[One], tz[O]);
-    Line(LinkPen, one, Dev(tx[One], ty[PlanAxis]));
+    const Pt one = front.At(Pt{PointX[One], PointZ[O]});
+    Line(LinkPen, one, front.At(Pt{PointX[One], PointY[PlanAxis]}));
     Select(AuxPen);
-    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(SectionRadius), Sy(SectionRadius));
-    Dots(MarkPen, ColorBrush(White), {one, Dev(tx[One], ty[PlanAxis])});
-    Labels(20, Italic, {{Sx(tx[S] + 35), Sy(ty[PlanAxis] + SectionRadius - 13), 0, 0, "m'"}});
-    Labels(16, Regular, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[One] - 16), Sy(ty[PlanAxis] - 18), 0, 0, "1'"}});
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(SectionRadius), Sy(SectionRadius));
+    Dots(MarkPen, ColorBrush(White), {one, front.At(Pt{PointX[One], PointY[PlanAxis]})});
+    front.Labels(20, Times, Italic, {{{PointX[S] + 35, PointY[PlanAxis] + SectionRadius - 13}, 0, 0, "m'"}});
+    Labels(16, Regular,
+           {{one.x, one.y, -16, -16, "1''"}, {Sx(PointX[One] - 16), Sy(PointY[PlanAxis] - 18), 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
 void MinorAxis() {
-    tx[O] = tx[S] - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
-    ty[BPlan] = ty[PlanAxis] - Radius / 2;
-    ty[APlan] = ty[PlanAxis] + Radius / 2;
-    const double ox = tx[O];
-    const Pt b = Dev(ox, ty[BPlan]), a = Dev(ox, ty[APlan]);
+    PointX[O] = PointX[S] - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
+    PointY[BPlan] = PointY[PlanAxis] - Radius / 2;
+    PointY[APlan] = PointY[PlanAxis] + Radius / 2;
+    const double ox = PointX[O];
+    const Pt b = front.At(Pt{ox, PointY[BPlan]}), a = front.At(Pt{ox, PointY[APlan]});
     Line(ThickPen(Red), b, a);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(b, Dev(ox - 120, ty[BPlan]));
-    Line(a, Dev(ox - 120, ty[APlan]));
-    Line(Dev(ox - 115, ty[BPlan]), Dev(ox - 115, ty[APlan]));
-    DrawArrowHead(Sx(ox - 115), Sy(ty[BPlan]), 200.0, 11 * Sy(), 1, 2);
-    DrawArrowHead(Sx(ox - 115), Sy(ty[APlan]), 200.0, 11 * Sy(), 0, 2);
-    Dots(MarkPen, ColorBrush(White), {Dev(ox, ty[PlanAxis]), b, a});
+    Line(b, front.At(Pt{ox - 120, PointY[BPlan]}));
+    Line(a, front.At(Pt{ox - 120, PointY[APlan]}));
+    front.Line(Pt{ox - 115, PointY[BPlan]}, Pt{ox - 115, PointY[APlan]});
+    DrawArrowHead(Sx(ox - 115), Sy(PointY[BPlan]), 200.0, 11 * Sy(), 1, 2);
+    DrawArrowHead(Sx(ox - 115), Sy(PointY[APlan]), 200.0, 11 * Sy(), 0, 2);
+    Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PointY[PlanAxis]}), b, a});
     SelectFont(900, Trunc(20 * Sy()), Times, Italic);
-    Label(Sx(ox - 138), Sy(ty[APlan] - 55), 0, 0, "R");
+    Label(Sx(ox - 138), Sy(PointY[APlan] - 55), 0, 0, "R");
     ReleaseFont();
     Labels(19, Italic,
            {{a.x, a.y, 7, -21, "A'"},
             {b.x, b.y, 6, 3, "B'"},
-            {Dev(ox, ty[PlanAxis]).x, Dev(ox, ty[PlanAxis]).y, 6, 2, "O'"}});
+            {front.At(Pt{ox, PointY[PlanAxis]}).x, front.At(Pt{ox, PointY[PlanAxis]}).y, 6, 2, "O'"}});
 }
 
 void CentreO() {
-    Line(LinkPen, Dev(tx[O], ty[BPlan]), front.At(O));
-    Dots(MarkPen, NoBrush, {front.At(O), Dev(tx[O], ty[BPlan])});
+    front.Line(LinkPen, Pt{PointX[O], PointY[BPlan]}, front.Stored(O));
+    Dots(MarkPen, NoBrush, {front.At(O), front.At(Pt{PointX[O], PointY[BPlan]})});
     front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
     Text14_86Page3();
 }
 
 // Point 2'' with |1''O''| = |O''2''|.
 void PointTwo() {
-    const double z = tz[O];
-    tx[Two] = 2 * tx[O] - tx[One];
-    front.Set(C, IntersectLines({tx[Two], z}, Generator, {tx[S], tz[S]}, -Generator));
-    tx[LFoot] = (tz[BaseLeft] - tz[C]) / Generator + tx[C];
-    tx[TickLeft] = (tx[One] + tx[O]) / 2;
-    tx[TickRight] = (tx[Two] + tx[O]) / 2;
-    const Pt two = Dev(tx[Two], z);
+    const double z = PointZ[O];
+    PointX[Two] = 2 * PointX[O] - PointX[One];
+    front.Set(C, IntersectLines({PointX[Two], z}, Generator, {PointX[S], PointZ[S]}, -Generator));
+    PointX[LFoot] = (PointZ[BaseLeft] - PointZ[C]) / Generator + PointX[C];
+    PointX[TickLeft] = (PointX[One] + PointX[O]) / 2;
+    PointX[TickRight] = (PointX[Two] + PointX[O]) / 2;
+    const Pt two = front.At(Pt{PointX[Two], z});
     Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(tx[Two] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[Two] + 21)), Trunc(Sy(z + 19)));
+    DrawRectangle(Trunc(Sx(PointX[Two] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(PointX[Two] + 21)), Trunc(Sy(z + 19)));
     Select(SignPen);
-    for (int i : {TickLeft, TickRight}) Line(Dev(tx[i] + 1, z + 5), Dev(tx[i] - 1, z - 5));
+    for (int i : {TickLeft, TickRight}) front.Line(Pt{PointX[i] + 1, z + 5}, Pt{PointX[i] - 1, z - 5});
     Labels(16, Regular, {{two.x, two.y, 3, 3, "2''"}});
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void VertexC() {
-    Line(AuxPen, front.At(C), Dev(tx[LFoot], tz[BaseLeft]));
-    Dots(MarkPen, NoBrush, {Dev(tx[Two], tz[O]), front.At(C)});
+    front.Line(AuxPen, front.Stored(C), Pt{PointX[LFoot], PointZ[BaseLeft]});
+    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[Two], PointZ[O]}), front.At(C)});
     front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
     Labels(20, Italic, {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
 }
 
 // The major axis C''D'' through O''.
 void MajorAxis() {
-    FrontSlopeSigma = (tz[C] - tz[O]) / (tx[C] - tx[O]);
+    FrontSlopeSigma = (PointZ[C] - PointZ[O]) / (PointX[C] - PointX[O]);
     front.Meet(D, BaseLeft, Generator, C, FrontSlopeSigma);
     front.Line(ThickPen(Red), C, D);
     Dots(MarkPen, NoBrush, {front.At(O), front.At(C), front.At(D)});
@@ -225,57 +227,62 @@ void MajorAxis() {
 }
 
 void MajorAxisPlan() {
-    const Pt d = Dev(tx[D], ty[PlanAxis]), c = Dev(tx[C], ty[PlanAxis]);
+    const Pt d = front.At(Pt{PointX[D], PointY[PlanAxis]}), c = front.At(Pt{PointX[C], PointY[PlanAxis]});
     Select(LinkPen);
     Line(front.At(D), d);
     Line(front.At(C), c);
     Line(ThickPen(Red), c, d);
-    Path(SignPen, {d, Dev(tx[D] - 30, ty[BPlan] - 15), Dev(tx[D] - 50, ty[BPlan] - 15)});
-    Dots(MarkPen, NoBrush, {front.At(C), front.At(D), c, d, Dev(tx[O], ty[PlanAxis]), Dev(tx[One], ty[PlanAxis])});
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])});
-    Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[D] - 45), Sy(ty[BPlan] - 34), 0, 0, "D'"}});
+    Path(SignPen,
+         {d, front.At(Pt{PointX[D] - 30, PointY[BPlan] - 15}), front.At(Pt{PointX[D] - 50, PointY[BPlan] - 15})});
+    Dots(MarkPen, NoBrush,
+         {front.At(C), front.At(D), c, d, front.At(Pt{PointX[O], PointY[PlanAxis]}),
+          front.At(Pt{PointX[One], PointY[PlanAxis]})});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
+    Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}, {Sx(PointX[D] - 45), Sy(PointY[BPlan] - 34), 0, 0, "D'"}});
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void EllipsePlan() {
-    MajorHalf = tx[C] - tx[O];
-    MinorHalf = ty[PlanAxis] - ty[BPlan];
+    MajorHalf = PointX[C] - PointX[O];
+    MinorHalf = PointY[PlanAxis] - PointY[BPlan];
     Select(ThickPen(Red));
-    EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(MajorHalf), Sy(MinorHalf));
+    EllipseOutline(front.At(Pt{PointX[O], PointY[PlanAxis]}), Sx(MajorHalf), Sy(MinorHalf));
     Dots(MarkPen, ColorBrush(White),
-         {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(tx[O], ty[BPlan]), Dev(tx[O], ty[APlan])});
+         {front.At(Pt{PointX[C], PointY[PlanAxis]}), front.At(Pt{PointX[D], PointY[PlanAxis]}),
+          front.At(Pt{PointX[O], PointY[BPlan]}), front.At(Pt{PointX[O], PointY[APlan]})});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
 void Result() {
-    front.Set(TraceEnd, 1.4 * tx[C] - 0.4 * tx[D], 1.4 * tz[C] - 0.4 * tz[D]);
-    front.Set(TraceStart, 1.2 * tx[D] - 0.2 * tx[C], 1.2 * tz[D] - 0.2 * tz[C]);
+    front.Set(TraceEnd, 1.4 * PointX[C] - 0.4 * PointX[D], 1.4 * PointZ[C] - 0.4 * PointZ[D]);
+    front.Set(TraceStart, 1.2 * PointX[D] - 0.2 * PointX[C], 1.2 * PointZ[D] - 0.2 * PointZ[C]);
     ClearScreen();
-    const double ox = tx[O];
+    const double ox = PointX[O];
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Line(TraceStart, TraceEnd);
-    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(Radius), Sy(Radius));
+    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
     Select(SectionBrush);
-    DrawEllipse(CurveBox::AboutDesign({ox, ty[PlanAxis]}, MajorHalf, MinorHalf));
-    Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[PlanAxis] + Radius + 2));
-    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
-    Line(Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]));
+    DrawEllipse(CurveBox::AboutDesign({ox, PointY[PlanAxis]}, MajorHalf, MinorHalf));
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PointY[PlanAxis] + Radius + 2});
+    front.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    front.Line(Pt{ox, PointY[BPlan]}, Pt{ox, PointY[APlan]});
     Dots(MarkPen, ColorBrush(White),
-         {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]),
-          Dev(ox, ty[PlanAxis]), front.At(C), front.At(D), front.At(O)});
-    Dots(MarkPen, ColorBrush(DarkBlue), {Dev(tx[S], ty[PlanAxis])}, 1);
-    Labels(19, Italic,
-           {{front.X(S), front.Y(S), -7, -21, "S''"},
-            {Sx(tx[S] + 7), Sy(ty[PlanAxis] - 22), 0, 0, "S'"},
-            {Sx(tx[C] + 8), Sy(ty[PlanAxis] - 19), 0, 0, "C'"},
-            {Sx(tx[D] + 8), Sy(ty[PlanAxis] - 19), 0, 0, "D'"},
-            {front.X(D), front.Y(D), -21, -15, "D''"},
-            {front.X(C), front.Y(C), 10, -10, "C''"},
-            {front.X(O), front.Y(O), -10, -21, "O''"},
-            {Sx(ox + 7), Sy(ty[APlan] - 21), 0, 0, "A'"},
-            {Sx(ox + 6), Sy(ty[BPlan] + 3), 0, 0, "B'"},
-            {Sx(ox + 6), Sy(ty[PlanAxis] + 2), 0, 0, "O'"},
-            {front.X(TraceEnd), front.Y(TraceEnd), 20, -12, "''"}});
+         {front.At(Pt{PointX[C], PointY[PlanAxis]}), front.At(Pt{PointX[D], PointY[PlanAxis]}),
+          front.At(Pt{ox, PointY[BPlan]}), front.At(Pt{ox, PointY[APlan]}), front.At(Pt{ox, PointY[PlanAxis]}),
+          front.At(C), front.At(D), front.At(O)});
+    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})}, 1);
+    front.Labels(19, Times, Italic,
+                 {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
+                  {{PointX[S] + 7, PointY[PlanAxis] - 22}, 0, 0, "S'"},
+                  {{PointX[C] + 8, PointY[PlanAxis] - 19}, 0, 0, "C'"},
+                  {{PointX[D] + 8, PointY[PlanAxis] - 19}, 0, 0, "D'"},
+                  {{PointX[D], PointZ[D]}, -21, -15, "D''"},
+                  {{PointX[C], PointZ[C]}, 10, -10, "C''"},
+                  {{PointX[O], PointZ[O]}, -10, -21, "O''"},
+                  {{ox + 7, PointY[APlan] - 21}, 0, 0, "A'"},
+                  {{ox + 6, PointY[BPlan] + 3}, 0, 0, "B'"},
+                  {{ox + 6, PointY[PlanAxis] + 2}, 0, 0, "O'"},
+                  {{PointX[TraceEnd], PointZ[TraceEnd]}, 20, -12, "''"}});
     front.Labels(20, Symbol, Regular, {{TraceEnd, 10, -12, "S"}});
     Text14_86Page1();
     Text14_86Page2();
@@ -295,3 +302,5 @@ void Text14_86Page2() { PrintPage(Page2); }
 void Text14_86Page3() { PrintPage(Page3); }
 
 void Illustration14_86() { RunStep(Steps); }
+
+ProblemPoints Points14_86() { return {PointX, PointY, PointZ}; }

@@ -5,7 +5,7 @@
 // the plane Σ(h, f) through A perpendicular to k and is found by turning a
 // frontal line at 30 degrees about the vertical j through A into Σ.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
 // frontal view, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -30,8 +30,6 @@ double FrontSlopeK;     // k''
 double PlanSlopeK;      // k'
 double FrontSlopeB;     // b̄ through A and BBarEnd
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 // The apex S and K of k, the ends of a, E (k meets Ф's base) and the ends of
 // Ф's contour at the base; the point 50 inside the left contour, the apex
@@ -43,10 +41,13 @@ const Drawing front(DesignUnits, tx, tz);
 // clang-format off
 enum : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, InsideLeft, S1 = 10, InnerLeft, InnerRight,
              One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
-             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60 };
+             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, PointCount };
 // clang-format on
 // The dimension 10 of step 4 uses the plan foot's entries.
 enum : int { DimStart = FootPlan, DimEnd };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 
 // --------------------------------------------------------------- pages
@@ -137,8 +138,8 @@ void GivenLinesIKA() {
     plan.Line(S, K);
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);
-    Line(AxisPen, Dev(tx[S], tz[S] - 5), Dev(tx[S], ty[LineAEnd] - 5));
-    Line(Dev(tx[S] - 20, ty[S]), Dev(tx[S] + 20, ty[S]));
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 5}), plan.At(Pt{PointX[S], PointY[LineAEnd] - 5}));
+    plan.Line(Pt{PointX[S] - 20, PointY[S]}, Pt{PointX[S] + 20, PointY[S]});
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
     front.Labels(20, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
@@ -150,18 +151,18 @@ void Given() {
     OriginX = 190;
     OriginY = 220;
     const double u = 3.7;  // design units per unit of the construction
-    tx[S] = OriginX;
-    ty[S] = OriginY + 45 * u;
-    tz[S] = OriginY - 50 * u;
-    tx[K] = tx[S] + 40 * u;
-    ty[K] = ty[S] - 40 * u;
-    tz[K] = tz[S] + 50 * u;
-    tx[LineAStart] = tx[S] - 10 * u;
-    ty[LineAStart] = ty[S] + 5 * u;
-    tz[LineAStart] = tz[S] + 35 * u;
-    tx[LineAEnd] = tx[K] + 5 * u;
-    ty[LineAEnd] = ty[LineAStart] + 30 * u;
-    tz[LineAEnd] = tz[LineAStart] - 25 * u;
+    PointX[S] = OriginX;
+    PointY[S] = OriginY + 45 * u;
+    PointZ[S] = OriginY - 50 * u;
+    PointX[K] = PointX[S] + 40 * u;
+    PointY[K] = PointY[S] - 40 * u;
+    PointZ[K] = PointZ[S] + 50 * u;
+    PointX[LineAStart] = PointX[S] - 10 * u;
+    PointY[LineAStart] = PointY[S] + 5 * u;
+    PointZ[LineAStart] = PointZ[S] + 35 * u;
+    PointX[LineAEnd] = PointX[K] + 5 * u;
+    PointY[LineAEnd] = PointY[LineAStart] + 30 * u;
+    PointZ[LineAEnd] = PointZ[LineAStart] - 25 * u;
     GivenLinesIKA();
     SelectTextColour(BlackText);
     LabelsOfLinesIKA(10, -12);
@@ -170,7 +171,7 @@ void Given() {
 
 // The point E of k in the base plane of Ф.
 void PointE() {
-    for (auto* t : {&tx, &ty, &tz}) (*t)[E] = 0.2 * (*t)[S] + 0.8 * (*t)[K];
+    for (auto* t : {&PointX, &PointY, &PointZ}) (*t)[E] = 0.2 * (*t)[S] + 0.8 * (*t)[K];
     Line(LinkPen, plan.At(E), front.At(E));
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
@@ -179,63 +180,63 @@ void PointE() {
 
 // The outline of Ф: E turned about i into the frontal position.
 void OutlineOfCone() {
-    BaseRadius = std::hypot(tx[E] - tx[S], ty[E] - ty[S]);
-    tx[ContourRight] = tx[S] + BaseRadius;
-    const Pt s = plan.Stored(S), right = {tx[ContourRight], ty[S]};
-    Line(ThinPen(White), Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
-    Line(AxisPen, Dev(s.x - BaseRadius - 5, s.y), Dev(s.x + BaseRadius + 5, s.y));
-    Line(SignPen, Dev(10, tz[E]), Dev(tx[ContourRight] + 30, tz[E]));
-    Line(LinkPen, Dev(right), Dev(tx[ContourRight], tz[E]));
+    BaseRadius = std::hypot(PointX[E] - PointX[S], PointY[E] - PointY[S]);
+    PointX[ContourRight] = PointX[S] + BaseRadius;
+    const Pt s = plan.Stored(S), right = {PointX[ContourRight], PointY[S]};
+    plan.Line(ThinPen(White), Pt{s.x - 20, s.y}, Pt{s.x + 20, s.y});
+    plan.Line(AxisPen, Pt{s.x - BaseRadius - 5, s.y}, Pt{s.x + BaseRadius + 5, s.y});
+    front.Line(SignPen, Pt{10, PointZ[E]}, Pt{PointX[ContourRight] + 30, PointZ[E]});
+    Line(LinkPen, Dev(right), front.At(Pt{PointX[ContourRight], PointZ[E]}));
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(s), Sx(BaseRadius), Sy(BaseRadius)), Dev(right), Dev(plan.Stored(E)));
-    Line(front.At(S), Dev(tx[ContourRight], tz[E]));
+    front.Line(front.Stored(S), Pt{PointX[ContourRight], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
 }
 
 void BaseCirclePlan() {
-    tx[ContourLeft] = tx[S] - BaseRadius;
+    PointX[ContourLeft] = PointX[S] - BaseRadius;
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)),
-            Dev({tx[ContourRight], ty[S]}));
-    Line(front.At(S), Dev(tx[ContourLeft], tz[E]));
+            Dev({PointX[ContourRight], PointY[S]}));
+    front.Line(front.Stored(S), Pt{PointX[ContourLeft], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {E});
-    Labels(20, Regular,
-           {{Sx(tx[ContourLeft] + 28), Sy(tz[E] - 60), 0, 0, "Ф''"}, {plan.X(S), plan.Y(S), -110, 142, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{PointX[ContourLeft] + 28, PointZ[E] - 60}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{PointX[S], PointY[S]}, -110, 142, "Ф'"}});
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
 void AuxiliaryCone() {
-    Generator = (tz[S] - tz[E]) / (tx[S] - tx[ContourLeft]);
+    Generator = (PointZ[S] - PointZ[E]) / (PointX[S] - PointX[ContourLeft]);
     InnerDistance = 50;
     front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / Generator, InnerDistance, LargerX));
-    tx[S1] = tx[S];
-    ty[S1] = ty[S];
-    tz[S1] = tz[InsideLeft] + Generator * (tx[S] - tx[InsideLeft]);
-    tz[InnerLeft] = tz[E];
-    tx[InnerLeft] = tx[S1] + (tz[InnerLeft] - tz[S1]) / Generator;
-    InnerRadius = tx[S1] - tx[InnerLeft];
-    tx[InnerRight] = tx[S1] + InnerRadius;
+    PointX[S1] = PointX[S];
+    PointY[S1] = PointY[S];
+    PointZ[S1] = PointZ[InsideLeft] + Generator * (PointX[S] - PointX[InsideLeft]);
+    PointZ[InnerLeft] = PointZ[E];
+    PointX[InnerLeft] = PointX[S1] + (PointZ[InnerLeft] - PointZ[S1]) / Generator;
+    InnerRadius = PointX[S1] - PointX[InnerLeft];
+    PointX[InnerRight] = PointX[S1] + InnerRadius;
     front.Line(AuxPen, S1, InnerLeft);
-    Line(front.At(S1), Dev(tx[InnerRight], tz[InnerLeft]));
+    front.Line(front.Stored(S1), Pt{PointX[InnerRight], PointZ[InnerLeft]});
     plan.Circle(S1, InnerRadius);
-    front.Set(DimStart, (tx[S1] + tx[InnerLeft]) / 2, (tz[S1] + tz[InnerLeft]) / 2);
+    front.Set(DimStart, (PointX[S1] + PointX[InnerLeft]) / 2, (PointZ[S1] + PointZ[InnerLeft]) / 2);
     front.Meet(DimEnd, DimStart, -1 / Generator, S, Generator);
     front.Line(SignPen, DimStart, DimEnd);
     SignArrowHead(front.Stored(DimStart), -1 / Generator, 9, 0);
     SignArrowHead(front.Stored(DimEnd), -1 / Generator, 9, 1);
     front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
-    Labels(20, Regular, {{Sx(tx[InnerLeft] + 15), Sy(ty[S] + 70), 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[InnerLeft] + 15, PointY[S] + 70}, 0, 0, "Ф'"}});
     front.Labels(14, Times, Regular, {{InnerLeft, -4, -20, "1"}});
-    Labels(14, Regular, {{Sx(tx[InnerLeft] + 29), Sy(ty[S] + 80), 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{PointX[InnerLeft] + 29, PointY[S] + 80}, 0, 0, "1"}});
 }
 
 // Point 1, where a meets the base plane of Ф1.
 void PointOneFront() {
     FrontSlopeA = front.Slope(LineAStart, LineAEnd);
-    tz[One] = tz[InnerLeft];
-    tx[One] = tx[LineAEnd] + (tz[One] - tz[LineAEnd]) / FrontSlopeA;
+    PointZ[One] = PointZ[InnerLeft];
+    PointX[One] = PointX[LineAEnd] + (PointZ[One] - PointZ[LineAEnd]) / FrontSlopeA;
     front.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, 5, 2, "1''"}});
@@ -243,7 +244,7 @@ void PointOneFront() {
 
 void PointOnePlan() {
     PlanSlopeA = plan.Slope(LineAStart, LineAEnd);
-    ty[One] = ty[LineAStart] + PlanSlopeA * (tx[One] - tx[LineAStart]);
+    PointY[One] = PointY[LineAStart] + PlanSlopeA * (PointX[One] - PointX[LineAStart]);
     Line(LinkPen, plan.At(One), front.At(One));
     plan.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
@@ -253,15 +254,15 @@ void PointOnePlan() {
 
 // Point 2, where a meets the horizontal plane through S1.
 void PointTwoFront() {
-    tz[Two] = tz[S1];
-    tx[Two] = tx[LineAEnd] + (tz[Two] - tz[LineAEnd]) / FrontSlopeA;
+    PointZ[Two] = PointZ[S1];
+    PointX[Two] = PointX[LineAEnd] + (PointZ[Two] - PointZ[LineAEnd]) / FrontSlopeA;
     front.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
 void PointTwoPlan() {
-    ty[Two] = ty[LineAStart] + PlanSlopeA * (tx[Two] - tx[LineAStart]);
+    PointY[Two] = PointY[LineAStart] + PlanSlopeA * (PointX[Two] - PointX[LineAStart]);
     Line(LinkPen, plan.At(Two), front.At(Two));
     plan.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
@@ -272,7 +273,8 @@ void PointTwoPlan() {
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void PointThree() {
     PlanSlopeTrace = plan.Slope(S1, Two);
-    plan.Set(Three, IntersectLineCircle({tx[S1], ty[S1]}, InnerRadius, {tx[One], ty[One]}, PlanSlopeTrace).b);
+    plan.Set(Three,
+             IntersectLineCircle({PointX[S1], PointY[S1]}, InnerRadius, {PointX[One], PointY[One]}, PlanSlopeTrace).b);
     plan.Line(ThickPen(Red), One, Three);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
@@ -283,7 +285,7 @@ void PointThree() {
 void PointAFront() {
     Generator3 = plan.Slope(S1, Three);
     plan.Meet(A, S1, Generator3, LineAEnd, PlanSlopeA);
-    tz[A] = tz[LineAEnd] + FrontSlopeA * (tx[A] - tx[LineAEnd]);
+    PointZ[A] = PointZ[LineAEnd] + FrontSlopeA * (PointX[A] - PointX[LineAEnd]);
     plan.Line(AuxPen, Three, S1);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
     plan.Dots(MarkPen, ColorBrush(White), {A});
@@ -318,31 +320,31 @@ void ConeAndPointA() {
 void PlaneSigma() {
     FrontSlopeK = front.Slope(S, K);
     PlanSlopeK = plan.Slope(S, K);
-    tx[HEnd] = tx[S] + 140;
-    ty[HEnd] = ty[A] - (tx[HEnd] - tx[A]) / PlanSlopeK;
-    tx[FEnd] = tx[S] + 150;
-    tz[FEnd] = tz[A] - (tx[FEnd] - tx[A]) / FrontSlopeK;
+    PointX[HEnd] = PointX[S] + 140;
+    PointY[HEnd] = PointY[A] - (PointX[HEnd] - PointX[A]) / PlanSlopeK;
+    PointX[FEnd] = PointX[S] + 150;
+    PointZ[FEnd] = PointZ[A] - (PointX[FEnd] - PointX[A]) / FrontSlopeK;
     front.Meet(FootFront, A, -1 / FrontSlopeK, S, FrontSlopeK);
     plan.Meet(FootPlan, A, -1 / PlanSlopeK, S, PlanSlopeK);
     plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / PlanSlopeK, 25, SmallerX));
     plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), PlanSlopeK, 25, SmallerX));
     RightAngleSign(
-        CornersOnRoots(front.At(FootFront), -1 / FrontSlopeK, FrontSlopeK, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+        CornersOnRoots(front.At(FootFront), -1 / FrontSlopeK, FrontSlopeK, 11, {LargerX, SmallerX, SmallerX}),
+        front.Length(2));
     RightAngleSign(CornersOnRoots(plan.At(FootPlan), -1 / PlanSlopeK, PlanSlopeK, 11, {SmallerX, SmallerX, SmallerX}),
-                   Sy(2));
-    Line(AuxPen, front.At(A), Dev(tx[HEnd] + 70, tz[A]));
+                   plan.Length(2));
+    front.Line(AuxPen, front.Stored(A), Pt{PointX[HEnd] + 70, PointZ[A]});
     plan.Line(A, HEnd);
-    Line(FrontalPen, plan.At(A), Dev(tx[FEnd], ty[A]));
+    plan.Line(FrontalPen, plan.Stored(A), Pt{PointX[FEnd], PointY[A]});
     front.Line(A, FEnd);
     plan.Line(ThinPen(Teal), A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
-    Labels(20, Italic,
-           {{Sx(tx[HEnd] + 80), Sy(tz[A] - 12), 0, 0, "h''"},
-            {plan.X(HEnd), plan.Y(HEnd), -5, -30, "h'"},
-            {Sx(tx[A] + 73), Sy(tz[FEnd] + 20), 0, 0, "f ''"},
-            {plan.X(A), plan.Y(A), 60, -25, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HEnd] + 80, PointZ[A] - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -5, -30, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[A] + 73, PointZ[FEnd] + 20}, 0, 0, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[A], PointY[A]}, 60, -25, "f '"}});
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane.
@@ -350,13 +352,13 @@ void FrontalAt30() {
     Reach30 = 220;
     Offset30 = 95;
     const double a = Radians(30);
-    front.Set(BBarEnd, tx[A] + Reach30 * std::cos(a), tz[A] - Reach30 * std::sin(a));
-    front.Set(ArcEnd30, tx[A] + Offset30 * std::cos(a), tz[A] - Offset30 * std::sin(a));
+    front.Set(BBarEnd, PointX[A] + Reach30 * std::cos(a), PointZ[A] - Reach30 * std::sin(a));
+    front.Set(ArcEnd30, PointX[A] + Offset30 * std::cos(a), PointZ[A] - Offset30 * std::sin(a));
     Frontal30 = -std::tan(a);
     Offset30 = Offset30 + 1;
     const Pt aFront = front.Stored(A);
     front.Line(ThickPen(Red), A, BBarEnd);
-    Line(Dev(tx[FEnd], ty[A]), Dev(tx[BBarEnd], ty[A]));
+    plan.Line(Pt{PointX[FEnd], PointY[A]}, Pt{PointX[BBarEnd], PointY[A]});
     front.Dots(MarkPen, ColorBrush(White), {A});
     Select(SignPen);
     Select(ColorBrush(Black));
@@ -365,31 +367,31 @@ void FrontalAt30() {
     SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
     SignArrowHead({aFront.x + 95, aFront.y}, 200, 7, 0);
     DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
-    const Pt b1 = front.At(BBarEnd), b2 = Dev(tx[BBarEnd], ty[A]);
+    const Pt b1 = front.At(BBarEnd), b2 = plan.At(Pt{PointX[BBarEnd], PointY[A]});
     LabelBar(b1, 10, 28, -15);
     LabelBar(b2, 8, 26, -22);
-    Labels(16, Regular, {{Sx(aFront.x + 101), Sy(aFront.y - 28), 0, 0, "30"}});
+    plan.Labels(16, Times, Regular, {{{aFront.x + 101, aFront.y - 28}, 0, 0, "30"}});
     Labels(20, Italic, {{b1.x, b1.y, 10, -15, "b''"}, {b2.x, b2.y, 8, -22, "b'"}});
 }
 
 // The second horizontal h1 of Σ through point 4 of f, and the axis j.
 void HorizontalH1AndAxisJ() {
-    tx[Four] = tx[A] + 0.9 * (tx[FEnd] - tx[A]);
-    tz[Four] = tz[A] + 0.9 * (tz[FEnd] - tz[A]);
-    ty[Four] = ty[A];
-    tx[H1End] = tx[Four] + 90;
-    ty[H1End] = ty[Four] - 90 / PlanSlopeK;
+    PointX[Four] = PointX[A] + 0.9 * (PointX[FEnd] - PointX[A]);
+    PointZ[Four] = PointZ[A] + 0.9 * (PointZ[FEnd] - PointZ[A]);
+    PointY[Four] = PointY[A];
+    PointX[H1End] = PointX[Four] + 90;
+    PointY[H1End] = PointY[Four] - 90 / PlanSlopeK;
     Line(LinkPen, plan.At(Four), front.At(Four));
-    Line(AuxPen, front.At(Four), Dev(tx[H1End], tz[Four]));
+    front.Line(AuxPen, front.Stored(Four), Pt{PointX[H1End], PointZ[Four]});
     plan.Line(Four, H1End);
-    Line(AxisPen, Dev(tx[A], tz[S] - 5), Dev(tx[A], tz[E]));
+    front.Line(AxisPen, Pt{PointX[A], PointZ[S] - 5}, Pt{PointX[A], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
-    Labels(20, Italic,
-           {{Sx(tx[H1End] - 10), Sy(tz[Four] + 3), 0, 0, "h''"},
-            {plan.X(H1End), plan.Y(H1End), -10, 1, "h'"},
-            {Sx(tx[A] + 8), Sy(tz[S] - 5), 0, 0, "j''"}});
-    Labels(14, Regular, {{Sx(tx[H1End]), Sy(tz[Four] + 14), 0, 0, "1"}, {plan.X(H1End), plan.Y(H1End), 0, 12, "1"}});
+    front.Labels(20, Times, Italic, {{{PointX[H1End] - 10, PointZ[Four] + 3}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[H1End], PointY[H1End]}, -10, 1, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[A] + 8, PointZ[S] - 5}, 0, 0, "j''"}});
+    front.Labels(14, Times, Regular, {{{PointX[H1End], PointZ[Four] + 14}, 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{PointX[H1End], PointY[H1End]}, 0, 12, "1"}});
     front.Labels(16, Times, Regular, {{Four, -5, -19, "4''"}});
     plan.Labels(16, Times, Regular, {{Four, 5, -19, "4'"}});
 }
@@ -397,9 +399,9 @@ void HorizontalH1AndAxisJ() {
 // The point 5̄ of b̄ at the height of h1.
 void PointFiveFront() {
     FrontSlopeB = front.Slope(A, BBarEnd);
-    tz[FiveBar] = tz[Four];
-    tx[FiveBar] = tx[A] + (tz[FiveBar] - tz[A]) / FrontSlopeB;
-    ty[FiveBar] = ty[A];
+    PointZ[FiveBar] = PointZ[Four];
+    PointX[FiveBar] = PointX[A] + (PointZ[FiveBar] - PointZ[A]) / FrontSlopeB;
+    PointY[FiveBar] = PointY[A];
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     LabelBar(front.At(FiveBar), 5, 18, 5);
     front.Labels(16, Times, Regular, {{FiveBar, 5, 5, "5''"}});
@@ -409,15 +411,16 @@ void PointFivePlan() {
     Line(LinkPen, plan.At(FiveBar), front.At(FiveBar));
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     plan.Dots(MarkPen, ColorBrush(White), {FiveBar});
-    const Pt p = Dev(tx[FiveBar], ty[Four]);
+    const Pt p = plan.At(Pt{PointX[FiveBar], PointY[Four]});
     LabelBar(p, 5, 17, -19);
     Labels(16, Regular, {{p.x, p.y, 5, -19, "5'"}});
 }
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void PointFiveTurned() {
-    CircleJ = tx[FiveBar] - tx[A];
-    plan.Set(Five, IntersectLineCircle({tx[A], ty[A]}, CircleJ, {tx[Four], ty[Four]}, -1 / PlanSlopeK).b);
+    CircleJ = PointX[FiveBar] - PointX[A];
+    plan.Set(Five,
+             IntersectLineCircle({PointX[A], PointY[A]}, CircleJ, {PointX[Four], PointY[Four]}, -1 / PlanSlopeK).b);
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)),
             Dev(plan.Stored(FiveBar)));
@@ -426,7 +429,7 @@ void PointFiveTurned() {
 }
 
 void PointFiveOnH1() {
-    tz[Five] = tz[Four];
+    PointZ[Five] = PointZ[Four];
     Line(LinkPen, plan.At(Five), front.At(Five));
     plan.Dots(MarkPen, ColorBrush(White), {Five});
     front.Dots(MarkPen, ColorBrush(White), {Five});
@@ -435,8 +438,8 @@ void PointFiveOnH1() {
 
 // b = A5.
 void LineB() {
-    front.Set(BFrontEnd, tx[A] + 1.15 * (tx[Five] - tx[A]), tz[A] + 1.15 * (tz[Five] - tz[A]));
-    plan.Set(BPlanEnd, tx[A] + 1.3 * (tx[Five] - tx[A]), ty[A] + 1.3 * (ty[Five] - ty[A]));
+    front.Set(BFrontEnd, PointX[A] + 1.15 * (PointX[Five] - PointX[A]), PointZ[A] + 1.15 * (PointZ[Five] - PointZ[A]));
+    plan.Set(BPlanEnd, PointX[A] + 1.3 * (PointX[Five] - PointX[A]), PointY[A] + 1.3 * (PointY[Five] - PointY[A]));
     plan.Line(EdgePen, A, BPlanEnd);
     front.Line(A, BFrontEnd);
     plan.Dots(MarkPen, ColorBrush(White), {Five});
@@ -448,7 +451,7 @@ void LineB() {
 }
 
 void Result() {
-    for (auto* t : {&tx, &ty, &tz}) (*t)[BStart] = (*t)[A] - 0.3 * ((*t)[Five] - (*t)[A]);
+    for (auto* t : {&PointX, &PointY, &PointZ}) (*t)[BStart] = (*t)[A] - 0.3 * ((*t)[Five] - (*t)[A]);
     ClearScreen();
     GivenLinesIKA();
     Select(EdgePen);
@@ -475,3 +478,5 @@ void Text14_87Page2() { PrintPage(Page2); }
 void Text14_87Page3() { PrintPage(Page3); }
 
 void Illustration14_87() { RunStep(Steps); }
+
+ProblemPoints Points14_87() { return {PointX, PointY, PointZ}; }

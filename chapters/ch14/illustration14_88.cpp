@@ -4,7 +4,7 @@
 // tangent to the base at the foot 1 of k and the frontal f through S, and
 // N''A'' is perpendicular to f''.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
 // frontal view, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -15,14 +15,15 @@ double Radius;       // the cone's base
 double PlanSlopeNA;  // N'A' through S'
 double FrontSlopeF;  // f'' = S''2''
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 // The ends of the base in front, S, A, N, point 1 and the ends of h', point
 // 2, the foot of the perpendicular from N'' to f''.
-enum : int { BaseLeft, BaseRight, S, A, N, One, HStart, HEnd, Two, FootOnF = 30 };
-// The ty of BaseLeft holds the plan's centre line.
+enum : int { BaseLeft, BaseRight, S, A, N, One, HStart, HEnd, Two, FootOnF = 30, PointCount };
+// The PointY of BaseLeft holds the plan's centre line.
 enum : int { PlanAxis = BaseLeft };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 
 // --------------------------------------------------------------- pages
@@ -75,24 +76,24 @@ void Given() {
     OriginY = 220;
     const double u = 6.7;  // design units per unit of the construction
     Radius = 18 * u;
-    tx[BaseLeft] = OriginX;
-    ty[PlanAxis] = OriginY + Radius + 4 * u;
-    tz[BaseLeft] = OriginY;
-    tx[BaseRight] = tx[BaseLeft] + 2 * Radius;
-    tz[BaseRight] = tz[BaseLeft];
-    tx[S] = tx[BaseLeft] + Radius;
-    ty[S] = ty[PlanAxis];
-    tz[S] = tz[BaseLeft] - 1.5 * Radius;
-    tx[A] = tx[S] + Radius + 2 * u;
-    ty[A] = ty[PlanAxis] + Radius + 8 * u;
-    tx[N] = 0.56 * tx[S] + 0.44 * tx[A];
-    ty[N] = 0.56 * ty[PlanAxis] + 0.44 * ty[A];
-    tz[N] = tz[BaseLeft] - 0.95 * Radius;
+    PointX[BaseLeft] = OriginX;
+    PointY[PlanAxis] = OriginY + Radius + 4 * u;
+    PointZ[BaseLeft] = OriginY;
+    PointX[BaseRight] = PointX[BaseLeft] + 2 * Radius;
+    PointZ[BaseRight] = PointZ[BaseLeft];
+    PointX[S] = PointX[BaseLeft] + Radius;
+    PointY[S] = PointY[PlanAxis];
+    PointZ[S] = PointZ[BaseLeft] - 1.5 * Radius;
+    PointX[A] = PointX[S] + Radius + 2 * u;
+    PointY[A] = PointY[PlanAxis] + Radius + 8 * u;
+    PointX[N] = 0.56 * PointX[S] + 0.44 * PointX[A];
+    PointY[N] = 0.56 * PointY[PlanAxis] + 0.44 * PointY[A];
+    PointZ[N] = PointZ[BaseLeft] - 0.95 * Radius;
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     plan.Circle(S, Radius);
     plan.Line(N, A);
-    Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[PlanAxis] + Radius + 2));
-    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PointY[PlanAxis] + Radius + 2}));
+    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
     plan.Line(MarkPen, N, S);
     plan.Dots(MarkPen, ColorBrush(White), {A, N});
     front.Dots(MarkPen, ColorBrush(White), {N});
@@ -102,13 +103,13 @@ void Given() {
     front.Labels(20, Times, Italic, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
     plan.Labels(20, Times, Italic, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
     front.Labels(20, Times, Regular, {{BaseLeft, 30, -97, "Ф''"}});
-    Labels(20, Regular, {{Sx(tx[BaseLeft] + 30), Sy(ty[PlanAxis] + Radius - 24), 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] + 30, PointY[PlanAxis] + Radius - 24}, 0, 0, "Ф'"}});
     Text14_88Page1();
 }
 
 // The generator k: its plan lies on N'A' through S'.
 void GeneratorK() {
-    PlanSlopeNA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
+    PlanSlopeNA = (PointY[A] - PointY[PlanAxis]) / (PointX[A] - PointX[S]);
     plan.Set(One, PointAlong(plan.Stored(S), PlanSlopeNA, Radius, LargerX));
     plan.Line(AuxPen, S, N);
     plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
@@ -121,31 +122,32 @@ void GeneratorK() {
 void TangentHorizontal() {
     plan.Set(HStart, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 80, SmallerX));
     plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 190, LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}),
+                   plan.Length(2));
     plan.Line(AuxPen, HStart, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(20, Times, Italic, {{HEnd, -60, 50, "h'"}});
 }
 
 void FrontOfGenerator() {
-    tz[One] = tz[BaseLeft];
+    PointZ[One] = PointZ[BaseLeft];
     Line(LinkPen, plan.At(One), front.At(One));
     front.Line(AuxPen, S, One);
-    Line(front.At(One), Dev(tx[HEnd], tz[BaseLeft]));
+    front.Line(front.Stored(One), Pt{PointX[HEnd], PointZ[BaseLeft]});
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
-    Labels(20, Italic,
-           {{Sx(tx[HEnd] - 5), Sy(tz[BaseLeft] + 3), 0, 0, "h''"}, {front.X(S), front.Y(S), 25, 113, "k''"}});
+    front.Labels(20, Times, Italic,
+                 {{{PointX[HEnd] - 5, PointZ[BaseLeft] + 3}, 0, 0, "h''"}, {{PointX[S], PointZ[S]}, 25, 113, "k''"}});
     front.Labels(16, Times, Regular, {{One, 7, 3, "1''"}});
 }
 
 // The frontal f through S, meeting h' in 2'.
 void FrontalThroughS() {
-    tx[Two] = IntersectLines({tx[One], ty[One]}, -1 / PlanSlopeNA, {0, ty[PlanAxis]}, 0).x;
-    ty[Two] = ty[PlanAxis];
-    Line(AuxPen, plan.At(S), Dev(tx[HEnd], ty[PlanAxis]));
+    PointX[Two] = IntersectLines({PointX[One], PointY[One]}, -1 / PlanSlopeNA, {0, PointY[PlanAxis]}, 0).x;
+    PointY[Two] = PointY[PlanAxis];
+    plan.Line(AuxPen, plan.Stored(S), Pt{PointX[HEnd], PointY[PlanAxis]});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
-    Labels(20, Italic, {{Sx(tx[One] + 10), Sy(ty[PlanAxis] + 3), 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PointY[PlanAxis] + 3}, 0, 0, "f '"}});
     plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
 }
 
@@ -154,11 +156,11 @@ void FrontOfFrontal() {
     const Pt n = front.At(N);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(n.x + Sx(11)), Trunc(n.y + Sy(-8)), Trunc(n.x + Sx(33)), Trunc(n.y + Sy(12)));
-    tz[Two] = tz[BaseLeft];
+    front.RectangleAbout(front.Stored(N), 11, -8, 33, 12);
+    PointZ[Two] = PointZ[BaseLeft];
     Line(LinkPen, plan.At(Two), front.At(Two));
     front.Line(AuxPen, S, Two);
-    Line(SignPen, n, {n.x + Sx(50), n.y});
+    Line(SignPen, n, {n.x + plan.Length(50), n.y});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
     front.Labels(20, Times, Italic, {{Two, -20, -50, "f ''"}, {N, 32, -20, "N''"}});
@@ -167,11 +169,11 @@ void FrontOfFrontal() {
 
 // A'' on the perpendicular from N'' to f''.
 void FootA() {
-    FrontSlopeF = (tz[S] - tz[BaseLeft]) / (tx[S] - tx[Two]);
-    tz[A] = tz[N] - (tx[A] - tx[N]) / FrontSlopeF;
+    FrontSlopeF = (PointZ[S] - PointZ[BaseLeft]) / (PointX[S] - PointX[Two]);
+    PointZ[A] = PointZ[N] - (PointX[A] - PointX[N]) / FrontSlopeF;
     front.Meet(FootOnF, S, FrontSlopeF, N, -1 / FrontSlopeF);
     RightAngleSign(CornersOnRoots(front.At(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, {LargerX, SmallerX, SmallerX}),
-                   Sy(2));
+                   plan.Length(2));
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, N, A);
     front.Dots(MarkPen, ColorBrush(White), {N, A});
@@ -190,3 +192,5 @@ void Text14_88Page1() { PrintPage(Page1); }
 void Text14_88Page2() { PrintPage(Page2); }
 
 void Illustration14_88() { RunStep(Steps); }
+
+ProblemPoints Points14_88() { return {PointX, PointY, PointZ}; }

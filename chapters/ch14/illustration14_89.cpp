@@ -5,8 +5,8 @@
 // from the equal segments that the parallels KS and a cut on a ray from A,
 // and B, D come back on the horizontal section m through the middle of AC.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
-// frontal view, in design units; points of the new view use tx and ty.
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
+// frontal view, in design units; points of the new view use PointX and PointY.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -24,23 +24,24 @@ double NewSlopeAS;       // the outline ĀS̄
 double Generator;        // the cone's generator in the frontal view
 double Unit;             // design units per unit of the construction
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 constexpr Pen RhombusPen = ThickPen(Purple);
 
 // The ends of the base in front, the apex S, A; in the new view Ā and the
 // ends of X1, the base point opposite A (and its new view), the foot of the
 // axis, S̄, K̄, point 1 (Ā mirrored in K̄), C̄ and B̄ = D̄, the ends of m̄;
-// m''s point on S'A' (its tz the level of m''), the foot of C̄ on X1, C, D
+// m''s point on S'A' (its PointZ the level of m''), the foot of C̄ on X1, C, D
 // and B; the ticks on ĀK̄ and K̄1.
 // clang-format off
 enum : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
-             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne };
+             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne, PointCount };
 // clang-format on
-// The ty of BaseLeft holds the plan's centre line; S's entry keeps K' in
-// its ty (K lies below S in the plan, K'' on the axis).
+// The PointY of BaseLeft holds the plan's centre line; S's entry keeps K' in
+// its PointY (K lies below S in the plan, K'' on the axis).
 enum : int { PlanAxis = BaseLeft, K = S };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 constexpr double AxisY = 207;
 
@@ -96,21 +97,21 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-Pt KPlan() { return Dev(tx[K], ty[K]); }
-Pt SPlan() { return Dev(tx[S], ty[PlanAxis]); }
+Pt KPlan() { return plan.At(Pt{PointX[K], PointY[K]}); }
+Pt SPlan() { return plan.At(Pt{PointX[S], PointY[PlanAxis]}); }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     const Pt k = KPlan();
-    DrawArc(CurveBox::Pixels(Trunc(Sx(tx[BaseLeft])), Trunc(Sy(ty[PlanAxis] - Radius)), Trunc(Sx(tx[BaseRight])),
-                             Trunc(Sy(ty[K]))),
+    DrawArc(CurveBox::Pixels(Trunc(Sx(PointX[BaseLeft])), Trunc(Sy(PointY[PlanAxis] - Radius)),
+                             Trunc(Sx(PointX[BaseRight])), Trunc(Sy(PointY[K]))),
             k, k);
 }
 void ConeNames() {
     front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
-    Labels(20, Regular, {{Sx(tx[BaseLeft] - 17), Sy(ty[PlanAxis] - 50), 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] - 17, PointY[PlanAxis] - 50}, 0, 0, "Ф'"}});
 }
-Pt BFront() { return Dev(tx[B], tz[MOnSA]); }
-Pt DFront() { return Dev(tx[D], tz[MOnSA]); }
+Pt BFront() { return front.At(Pt{PointX[B], PointZ[MOnSA]}); }
+Pt DFront() { return front.At(Pt{PointX[D], PointZ[MOnSA]}); }
 
 void Given() {
     SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
@@ -119,29 +120,29 @@ void Given() {
     Unit = 7.7;
     Radius = 15 * Unit;
     const double r = Radius;
-    tx[BaseLeft] = OriginX;
-    ty[PlanAxis] = OriginY + r + 4 * Unit;
-    tz[BaseLeft] = OriginY;
-    tx[BaseRight] = tx[BaseLeft] + 2 * r;
-    tz[BaseRight] = tz[BaseLeft];
-    tx[S] = tx[BaseLeft] + r;
-    ty[K] = ty[PlanAxis] + r;
-    tz[S] = tz[BaseLeft] - 1.61 * r;
-    tx[A] = tx[S] + r * std::cos(Radians(120));
-    ty[A] = ty[PlanAxis] + r * std::sin(Radians(120));
-    tz[A] = AxisY;
+    PointX[BaseLeft] = OriginX;
+    PointY[PlanAxis] = OriginY + r + 4 * Unit;
+    PointZ[BaseLeft] = OriginY;
+    PointX[BaseRight] = PointX[BaseLeft] + 2 * r;
+    PointZ[BaseRight] = PointZ[BaseLeft];
+    PointX[S] = PointX[BaseLeft] + r;
+    PointY[K] = PointY[PlanAxis] + r;
+    PointZ[S] = PointZ[BaseLeft] - 1.61 * r;
+    PointX[A] = PointX[S] + r * std::cos(Radians(120));
+    PointY[A] = PointY[PlanAxis] + r * std::sin(Radians(120));
+    PointZ[A] = AxisY;
     ConeFrontAndBase();
     Line(SPlan(), KPlan());
-    Line(front.At(S), Dev(tx[S], AxisY));
-    Line(AxisPen, Dev(tx[S], ty[PlanAxis] - r - 2), SPlan());
-    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), Dev(tx[S], AxisY)});
+    Line(front.At(S), plan.At(Pt{PointX[S], AxisY}));
+    Line(AxisPen, plan.At(Pt{PointX[S], PointY[PlanAxis] - r - 2}), SPlan());
+    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), plan.At(Pt{PointX[S], AxisY})});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -15, -15, "S''"},
             {SPlan().x, SPlan().y, -20, -21, "S'"},
             {plan.X(A), plan.Y(A), -8, 5, "A'"},
-            {tx[S] * Sx(), Sy(AxisY), 7, 3, "K''"},
+            {PointX[S] * Sx(), Sy(AxisY), 7, 3, "K''"},
             {KPlan().x, KPlan().y, 7, -22, "K'"}});
     ConeNames();
     Text14_89Page1();
@@ -159,23 +160,23 @@ void GeneratorAS() {
 
 // The new axis X1 parallel to S'A'.
 void NewAxisX1() {
-    PlanSlopeSA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
+    PlanSlopeSA = (PointY[A] - PointY[PlanAxis]) / (PointX[A] - PointX[S]);
     plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSlopeSA, 130, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSlopeSA, 30, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSlopeSA, 290, LargerX));
     Select(SignPen);
-    Line(Dev(10, AxisY), front.At(BaseLeft));
-    Line(front.At(BaseRight), Dev(tx[BaseRight] + 50, AxisY));
+    Line(plan.At(Pt{10, AxisY}), front.At(BaseLeft));
+    Line(front.At(BaseRight), plan.At(Pt{PointX[BaseRight] + 50, AxisY}));
     plan.Line(X1Start, X1End);
-    Labels(20, Regular, {{Sx(15), Sy(AxisY - 22), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -22, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, AxisY - 22}, 0, 0, "X"}, {{PointX[X1End], PointY[X1End]}, -5, -22, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 9, -10, "1"}});
 }
 
 // The base in the new view: a segment on X1.
 void BaseOnNewView() {
-    plan.Set(AxisFootNew, Meet({tx[S], ty[PlanAxis]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    plan.Set(Opposite, 2 * tx[S] - tx[A], 2 * ty[PlanAxis] - ty[A]);
-    plan.Set(OppositeNew, 2 * tx[AxisFootNew] - tx[ANew], 2 * ty[AxisFootNew] - ty[ANew]);
+    plan.Set(AxisFootNew, Meet({PointX[S], PointY[PlanAxis]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
+    plan.Set(Opposite, 2 * PointX[S] - PointX[A], 2 * PointY[PlanAxis] - PointY[A]);
+    plan.Set(OppositeNew, 2 * PointX[AxisFootNew] - PointX[ANew], 2 * PointY[AxisFootNew] - PointY[ANew]);
     Select(LinkPen);
     plan.Line(A, ANew);
     plan.Line(Opposite, OppositeNew);
@@ -188,7 +189,7 @@ void BaseOnNewView() {
 
 // The outline of the cone in the new view.
 void OutlineOnNewView() {
-    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, tz[BaseLeft] - tz[S], LargerX));
+    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, PointZ[BaseLeft] - PointZ[S], LargerX));
     plan.Path(EdgePen, {ANew, SNew, OppositeNew});
     plan.Line(AxisPen, AxisFootNew, SNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(ANew)});
@@ -197,10 +198,10 @@ void OutlineOnNewView() {
 }
 
 void PointKOnNewView() {
-    plan.Set(KNew, Meet({tx[S], ty[K]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
+    plan.Set(KNew, Meet({PointX[S], PointY[K]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     Line(LinkPen, KPlan(), plan.At(KNew));
     const Pt k = plan.At(KNew);
-    Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
+    Path(SignPen, {k, {k.x + plan.Length(55), k.y + plan.Length(45)}, {k.x + plan.Length(80), k.y + plan.Length(45)}});
     LabelBar(k, 61, 80, 25);
     Dots(MarkPen, ColorBrush(White), {KPlan(), k});
     plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
@@ -213,9 +214,9 @@ void LineKS() {
 
 // Equal segments ĀK̄ and K̄1 on X1.
 void EqualSegments() {
-    plan.Set(One, 2 * tx[KNew] - tx[ANew], 2 * ty[KNew] - ty[ANew]);
-    plan.Set(TickAK, (tx[KNew] + tx[ANew]) / 2, (ty[KNew] + ty[ANew]) / 2);
-    plan.Set(TickKOne, (tx[One] + tx[KNew]) / 2, (ty[One] + ty[KNew]) / 2);
+    plan.Set(One, 2 * PointX[KNew] - PointX[ANew], 2 * PointY[KNew] - PointY[ANew]);
+    plan.Set(TickAK, (PointX[KNew] + PointX[ANew]) / 2, (PointY[KNew] + PointY[ANew]) / 2);
+    plan.Set(TickKOne, (PointX[One] + PointX[KNew]) / 2, (PointY[One] + PointY[KNew]) / 2);
     Dots(MarkPen, ColorBrush(White), {plan.At(One)});
     Select(SignPen);
     for (int i : {TickAK, TickKOne}) Tick(plan.At(i), -6, 0, 6, 0);
@@ -235,10 +236,10 @@ void VertexCOnNewView() {
 
 // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
 void RhombusOnNewView() {
-    plan.Set(BDNew, 0.5 * tx[ANew] + 0.5 * tx[CNew], 0.5 * ty[ANew] + 0.5 * ty[CNew]);
+    plan.Set(BDNew, 0.5 * PointX[ANew] + 0.5 * PointX[CNew], 0.5 * PointY[ANew] + 0.5 * PointY[CNew]);
     plan.Line(AuxPen, ANew, CNew);
     const Pt m = plan.At(BDNew);
-    Path(SignPen, {m, {m.x + Sx(50), m.y + Sy(40)}, {m.x + Sx(110), m.y + Sy(40)}});
+    Path(SignPen, {m, {m.x + plan.Length(50), m.y + plan.Length(40)}, {m.x + plan.Length(110), m.y + plan.Length(40)}});
     LabelBar(m, 56, 74, 20);
     LabelBar(m, 96, 115, 20);
     Dots(MarkPen, ColorBrush(White), {plan.At(ANew), plan.At(CNew), m});
@@ -250,7 +251,7 @@ void SectionMOnNewView() {
     NewSlopeAS = plan.Slope(ANew, SNew);
     plan.Meet(MNewStart, BDNew, PlanSlopeSA, SNew, NewSlopeOutline);
     plan.Meet(MNewEnd, BDNew, PlanSlopeSA, SNew, NewSlopeAS);
-    CircleM = std::hypot(tx[MNewStart] - tx[MNewEnd], ty[MNewStart] - ty[MNewEnd]) / 2;
+    CircleM = std::hypot(PointX[MNewStart] - PointX[MNewEnd], PointY[MNewStart] - PointY[MNewEnd]) / 2;
     plan.Line(ThickPen(Red), MNewStart, MNewEnd);
     Dots(MarkPen, ColorBrush(White), {plan.At(BDNew)});
     LabelBar(plan.At(MNewStart), -38, -19, 10);
@@ -258,7 +259,7 @@ void SectionMOnNewView() {
 }
 
 void SectionMPlan() {
-    plan.Set(MOnSA, PointAlong({tx[S], ty[PlanAxis]}, PlanSlopeSA, CircleM, LargerX));
+    plan.Set(MOnSA, PointAlong({PointX[S], PointY[PlanAxis]}, PlanSlopeSA, CircleM, LargerX));
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
     EllipseOutline(SPlan(), Sx(CircleM), Sy(CircleM));
@@ -267,8 +268,8 @@ void SectionMPlan() {
 }
 
 void PlanOfC() {
-    // C' on the line through S' of slope PlanSA (ty[PlanAxis] is S'.y).
-    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {tx[S], ty[PlanAxis]}, PlanSlopeSA));
+    // C' on the line through S' of slope PlanSA (PointY[PlanAxis] is S'.y).
+    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {PointX[S], PointY[PlanAxis]}, PlanSlopeSA));
     plan.Line(LinkPen, CNew, C);
     Line(AuxPen, SPlan(), plan.At(C));
     Dots(MarkPen, ColorBrush(White), {plan.At(CNew), plan.At(C)});
@@ -277,8 +278,8 @@ void PlanOfC() {
 
 // B' and D' on m'.
 void PlansOfBD() {
-    const Crossings pointsDAndB = IntersectLineCircle({tx[S], ty[PlanAxis]}, CircleM, {tx[BDNew], ty[BDNew]},
-                                                      -1 / PlanSlopeSA);
+    const Crossings pointsDAndB = IntersectLineCircle({PointX[S], PointY[PlanAxis]}, CircleM,
+                                                      {PointX[BDNew], PointY[BDNew]}, -1 / PlanSlopeSA);
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);
@@ -293,21 +294,21 @@ void RhombusPlan() {
 
 // m'' at the level where the outline lies CircleM from the axis.
 void SectionMFront() {
-    Generator = (tz[S] - tz[BaseLeft]) / (tx[S] - tx[BaseRight]);
-    tz[MOnSA] = tz[S] + CircleM * Generator;
-    Line(LinkPen, Dev(tx[S] + CircleM, ty[PlanAxis]), Dev(tx[S] + CircleM, tz[MOnSA]));
-    Line(ThickPen(Red), Dev(tx[S] - CircleM, tz[MOnSA]), Dev(tx[S] + CircleM, tz[MOnSA]));
-    Labels(20, Italic, {{Sx(tx[S] + 18), Sy(tz[MOnSA] + 2), 0, 0, "m''"}});
+    Generator = (PointZ[S] - PointZ[BaseLeft]) / (PointX[S] - PointX[BaseRight]);
+    PointZ[MOnSA] = PointZ[S] + CircleM * Generator;
+    Line(LinkPen, plan.At(Pt{PointX[S] + CircleM, PointY[PlanAxis]}), front.At(Pt{PointX[S] + CircleM, PointZ[MOnSA]}));
+    front.Line(ThickPen(Red), Pt{PointX[S] - CircleM, PointZ[MOnSA]}, Pt{PointX[S] + CircleM, PointZ[MOnSA]});
+    front.Labels(20, Times, Italic, {{{PointX[S] + 18, PointZ[MOnSA] + 2}, 0, 0, "m''"}});
 }
 
 // C'' at the height of C̄ above X1.
 void FrontOfC() {
     plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    HeightC = std::hypot(tx[CNew] - tx[CFoot], ty[CNew] - ty[CFoot]);
-    tz[C] = AxisY - HeightC;
-    Line(LinkPen, plan.At(C), Dev(tx[C], AxisY));
+    HeightC = std::hypot(PointX[CNew] - PointX[CFoot], PointY[CNew] - PointY[CFoot]);
+    PointZ[C] = AxisY - HeightC;
+    plan.Line(LinkPen, plan.Stored(C), Pt{PointX[C], AxisY});
     plan.Line(ThickPen(Green), CNew, CFoot);
-    Line(Dev(tx[C], AxisY), front.At(C));
+    Line(plan.At(Pt{PointX[C], AxisY}), front.At(C));
     Dots(MarkPen, ColorBrush(White), {front.At(C), plan.At(C), plan.At(D), plan.At(B), plan.At(CNew)});
     front.Labels(20, Times, Italic, {{C, 8, -20, "C''"}});
 }
@@ -317,7 +318,8 @@ void RhombusFront() { Path(RhombusPen, {front.At(A), BFront(), front.At(C), DFro
 void FrontsOfBD() {
     Line(LinkPen, plan.At(D), DFront());
     RhombusFront();
-    Dots(MarkPen, ColorBrush(White), {Dev(tx[S], tz[MOnSA]), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
+    Dots(MarkPen, ColorBrush(White),
+         {front.At(Pt{PointX[S], PointZ[MOnSA]}), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
     Labels(20, Italic, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
 }
 
@@ -325,12 +327,13 @@ void FrontsOfBD() {
 void Result() {
     ClearScreen();
     ConeFrontAndBase();
-    Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[K] + 10));
-    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PointY[K] + 10}));
+    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
     RhombusFront();
     plan.Path({A, B, C, D, A});
     Dots(MarkPen, ColorBrush(White),
-         {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), Dev(tx[S], tz[MOnSA]), DFront(), front.At(C)});
+         {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), front.At(Pt{PointX[S], PointZ[MOnSA]}), DFront(),
+          front.At(C)});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -15, -15, "S''"},
@@ -360,3 +363,5 @@ void Text14_89Page1() { PrintPage(Page1); }
 void Text14_89Page2() { PrintPage(Page2); }
 
 void Illustration14_89() { RunStep(Steps); }
+
+ProblemPoints Points14_89() { return {PointX, PointY, PointZ}; }

@@ -5,8 +5,8 @@
 // (axis X1) shows Γ and the circle's plane edge-on, a view on X2 the circle
 // in true size with C1-C4, which are carried back to the plan and the front.
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
-// frontal view, in design units; points of the two new views use tx and ty.
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
+// frontal view, in design units; points of the two new views use PointX and PointY.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -29,8 +29,6 @@ double GammaNew;          // Γ̄1 and Γ̄2
 double CirclePlane;       // the common circle's plane
 double Unit;              // design units per unit of the construction
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 // A and B, points 1 and 2 of Γ with the ends of h' and of h'', f'; the
 // corner of the right angle at h'; the ends of X1, the feet of A', B' and
@@ -42,8 +40,11 @@ const Drawing front(DesignUnits, tx, tz);
 enum : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start = 10, X1End, AFoot, BFoot, ANew, BNew, CircleStart,
              CircleEnd, TwoFoot, OneNew, TwoNew, Gamma1Start, Gamma1End, Gamma2Start, Gamma2End, CircleCentre = 26,
              ThreeFoot, C2, C1, X2Start, O, C1True, C2True, C3True, C4True, ThreeNew = 50, FourNew, FourFoot, C3, C4,
-             DimStart = 70, DimEnd };
+             DimStart = 70, DimEnd, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 constexpr Pen DarkGreenHeightPen = ThickPen(DarkGreen);  // radii and heights carried between views
 
@@ -94,8 +95,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.90", Page2);
 
 // ------------------------------------------------------------- figures
-Pt OnSigma(double x) { return Dev(x, SigmaY); }
-Pt OnX2(double x) { return Dev(x, X2Y); }
+Pt OnSigma(double x) { return plan.At(Pt{x, SigmaY}); }
+Pt OnX2(double x) { return plan.At(Pt{x, X2Y}); }
 
 void Given() {
     SetCaption("    14.90  Касательные  сферы");
@@ -104,56 +105,57 @@ void Given() {
     Unit = 7.0;
     R = 10 * Unit;
     const double l = R;
-    tx[A] = OriginX;
-    ty[A] = OriginY + 2.6 * l;
-    tz[A] = OriginY - 1.25 * l;
-    tx[B] = tx[A] + 0.9 * l;
-    ty[B] = ty[A] - 0.5 * l;
-    tz[B] = OriginY - 0.75 * l;
-    tx[One] = tx[A] + 1.6 * l;
-    ty[One] = OriginY + 0.5 * l;
-    tz[One] = OriginY - 0.9 * l;
-    PlanSlopeAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    tx[HEnd] = tx[One] + 1.5 * l;
-    ty[HEnd] = ty[One] - 1.5 * l / PlanSlopeAB;
-    tx[Two] = tx[One] + 2 * l;
-    ty[Two] = ty[One];
-    tz[Two] = tz[One] - 0.5 * l;
-    tx[HFEnd] = tx[Two] + 10 * Unit;
-    tz[HFEnd] = SigmaY;
+    PointX[A] = OriginX;
+    PointY[A] = OriginY + 2.6 * l;
+    PointZ[A] = OriginY - 1.25 * l;
+    PointX[B] = PointX[A] + 0.9 * l;
+    PointY[B] = PointY[A] - 0.5 * l;
+    PointZ[B] = OriginY - 0.75 * l;
+    PointX[One] = PointX[A] + 1.6 * l;
+    PointY[One] = OriginY + 0.5 * l;
+    PointZ[One] = OriginY - 0.9 * l;
+    PlanSlopeAB = (PointY[B] - PointY[A]) / (PointX[B] - PointX[A]);
+    PointX[HEnd] = PointX[One] + 1.5 * l;
+    PointY[HEnd] = PointY[One] - 1.5 * l / PlanSlopeAB;
+    PointX[Two] = PointX[One] + 2 * l;
+    PointY[Two] = PointY[One];
+    PointZ[Two] = PointZ[One] - 0.5 * l;
+    PointX[HFEnd] = PointX[Two] + 10 * Unit;
+    PointZ[HFEnd] = SigmaY;
     Select(LinkPen);
     for (int i : {One, A, B}) Line(front.At(i), plan.At(i));
-    Line(EdgePen, Dev(10, SigmaY), Dev(tx[HFEnd] + 20, SigmaY));
-    Line(front.At(One), Dev(tx[HFEnd], tz[One]));
-    Line(plan.At(One), Dev(tx[HFEnd], ty[One]));
+    plan.Line(EdgePen, Pt{10, SigmaY}, Pt{PointX[HFEnd] + 20, SigmaY});
+    front.Line(front.Stored(One), Pt{PointX[HFEnd], PointZ[One]});
+    plan.Line(plan.Stored(One), Pt{PointX[HFEnd], PointY[One]});
     Line(front.At(One), front.At(Two));
     Line(plan.At(One), plan.At(HEnd));
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A), front.At(B), plan.At(B)});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{front.X(A), front.Y(A), -25, -12, "A''"},
-            {front.X(B), front.Y(B), 8, -12, "B''"},
-            {front.X(Two), front.Y(Two), 10, -12, "f ''"},
-            {Sx(tx[HFEnd] + 10), Sy(tz[One] - 12), 0, 0, "h''"},
-            {plan.X(A), plan.Y(A), -23, -10, "A'"},
-            {plan.X(B), plan.Y(B), -20, -15, "B'"},
-            {Sx(tx[HFEnd] - 5), Sy(ty[One] + 4), 0, 0, "f '"},
-            {plan.X(HEnd), plan.Y(HEnd), -15, -60, "h'"},
-            {Sx(tx[HFEnd] + 23), Sy(SigmaY + 4), 0, 0, "''"}});
-    Labels(20, Symbol, Regular, {{Sx(tx[HFEnd] + 10), Sy(SigmaY + 4), 0, 0, "S"}});
+    front.Labels(20, Times, Italic,
+                 {{{PointX[A], PointZ[A]}, -25, -12, "A''"},
+                  {{PointX[B], PointZ[B]}, 8, -12, "B''"},
+                  {{PointX[Two], PointZ[Two]}, 10, -12, "f ''"},
+                  {{PointX[HFEnd] + 10, PointZ[One] - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic,
+                {{{PointX[A], PointY[A]}, -23, -10, "A'"},
+                 {{PointX[B], PointY[B]}, -20, -15, "B'"},
+                 {{PointX[HFEnd] - 5, PointY[One] + 4}, 0, 0, "f '"},
+                 {{PointX[HEnd], PointY[HEnd]}, -15, -60, "h'"},
+                 {{PointX[HFEnd] + 23, SigmaY + 4}, 0, 0, "''"}});
+    plan.Labels(20, Symbol, Regular, {{{PointX[HFEnd] + 10, SigmaY + 4}, 0, 0, "S"}});
     Text14_90Page1();
 }
 
 // The radii of the given spheres: their heights above Σ.
 void RadiiOfGivenSpheres() {
-    RadiusA = SigmaY - tz[A];
-    RadiusB = SigmaY - tz[B];
+    RadiusA = SigmaY - PointZ[A];
+    RadiusB = SigmaY - PointZ[B];
     DrawnR = 0.75 * R;
     RadiusA += DrawnR;
     RadiusB += DrawnR;
     Select(DarkGreenHeightPen);
-    Line(front.At(A), OnSigma(tx[A]));
-    Line(front.At(B), OnSigma(tx[B]));
+    Line(front.At(A), OnSigma(PointX[A]));
+    Line(front.At(B), OnSigma(PointX[B]));
     Dots(MarkPen, ColorBrush(White), {front.At(A), front.At(B)});
     Labels(19, Italic, {{front.X(A), front.Y(A), -25, 30, "R"}, {front.X(B), front.Y(B), 8, 12, "R"}});
     Labels(14, Italic, {{front.X(A), front.Y(A), -13, 40, "A"}, {front.X(B), front.Y(B), 20, 22, "B"}});
@@ -163,15 +165,16 @@ void RadiiOfGivenSpheres() {
 // The radius R added below Σ''.
 void RadiusBelowSigma() {
     Select(ThickPen(Red));
-    for (int i : {A, B}) Line(Dev(tx[i], SigmaY + DrawnR), OnSigma(tx[i]));
-    Labels(19, Italic, {{Sx(tx[A] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
+    for (int i : {A, B}) Line(plan.At(Pt{PointX[i], SigmaY + DrawnR}), OnSigma(PointX[i]));
+    plan.Labels(19, Times, Italic, {{{PointX[A] - 19, SigmaY + 10}, 0, 0, "R"}});
 }
 
 // A'B' perpendicular to h'.
 void SegmentABPlan() {
     plan.Meet(RightAngle, A, PlanSlopeAB, One, -1 / PlanSlopeAB);
     RightAngleSign(
-        CornersOnRoots(plan.At(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+        CornersOnRoots(plan.At(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}),
+        plan.Length(2));
     plan.Line(EdgePen, A, B);
     Select(MarkPen);
     Select(ColorBrush(White));
@@ -184,7 +187,8 @@ void NewAxisX1() {
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 220, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 150, LargerX));
     plan.Line(SignPen, X1Start, X1End);
-    Labels(20, Regular, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), -26, -10, "X"}});
+    plan.Labels(20, Times, Regular,
+                {{{15, SigmaY + 3}, 0, 0, "X"}, {{PointX[X1Start], PointY[X1Start]}, -26, -10, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, 0, "1"}});
 }
 
@@ -192,8 +196,8 @@ void NewAxisX1() {
 void ImagesOfAB() {
     plan.Set(AFoot, Meet(plan.Stored(A), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
     plan.Set(BFoot, Meet(plan.Stored(B), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / PlanSlopeAB, SigmaY - tz[A], LargerX));
-    plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / PlanSlopeAB, SigmaY - tz[B], LargerX));
+    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / PlanSlopeAB, SigmaY - PointZ[A], LargerX));
+    plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / PlanSlopeAB, SigmaY - PointZ[B], LargerX));
     Select(LinkPen);
     plan.Line(A, AFoot);
     plan.Line(B, BFoot);
@@ -209,7 +213,8 @@ void ImagesOfAB() {
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
 void CommonCircleEdgeOn() {
-    const Crossings common2 = IntersectCircles({tx[ANew], ty[ANew]}, RadiusA, {tx[BNew], ty[BNew]}, RadiusB);
+    const Crossings common2 = IntersectCircles({PointX[ANew], PointY[ANew]}, RadiusA, {PointX[BNew], PointY[BNew]},
+                                               RadiusB);
     plan.Set(CircleStart, common2.a);
     plan.Set(CircleEnd, common2.b);
     Select(ThickPen(Red));
@@ -221,16 +226,16 @@ void CommonCircleEdgeOn() {
 
 // Γ seen edge-on: 1̄2̄.
 void PlaneGammaEdgeOn() {
-    plan.Set(TwoFoot, Meet({tx[Two], ty[One]}, -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeAB, SigmaY - tz[One], LargerX));
-    plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanSlopeAB, SigmaY - tz[Two], LargerX));
-    const Pt two = Dev(tx[Two], ty[One]);
-    Path(LinkPen, {OnSigma(tx[Two]), two, plan.At(TwoFoot)});
+    plan.Set(TwoFoot, Meet({PointX[Two], PointY[One]}, -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
+    plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeAB, SigmaY - PointZ[One], LargerX));
+    plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanSlopeAB, SigmaY - PointZ[Two], LargerX));
+    const Pt two = plan.At(Pt{PointX[Two], PointY[One]});
+    Path(LinkPen, {OnSigma(PointX[Two]), two, plan.At(TwoFoot)});
     Select(DarkGreenHeightPen);
-    Line(front.At(Two), OnSigma(tx[Two]));
+    Line(front.At(Two), OnSigma(PointX[Two]));
     plan.Line(TwoFoot, TwoNew);
     plan.Line(HEnd, OneNew);
-    Line(front.At(One), OnSigma(tx[One]));
+    Line(front.At(One), OnSigma(PointX[One]));
     plan.Line(EdgePen, OneNew, TwoNew);
     LabelBar(plan.At(OneNew), -6, 6, 7);
     LabelBar(plan.At(TwoNew), -5, 8, 7);
@@ -255,8 +260,9 @@ void ParallelPlanes() {
     plan.Set(Gamma2Start, PointAlong(plan.Stored(OneNew), -1 / GammaNew, DrawnR, LargerX));
     plan.Set(Gamma1End, PointAlong(plan.Stored(TwoNew), -1 / GammaNew, DrawnR, SmallerX));
     plan.Set(Gamma2End, PointAlong(plan.Stored(TwoNew), -1 / GammaNew, DrawnR, LargerX));
-    plan.Set(DimStart, 0.4 * tx[OneNew] + 0.6 * tx[TwoNew], 0.4 * ty[OneNew] + 0.6 * ty[TwoNew]);
-    plan.Set(DimEnd, 0.4 * tx[Gamma2Start] + 0.6 * tx[Gamma2End], 0.4 * ty[Gamma2Start] + 0.6 * ty[Gamma2End]);
+    plan.Set(DimStart, 0.4 * PointX[OneNew] + 0.6 * PointX[TwoNew], 0.4 * PointY[OneNew] + 0.6 * PointY[TwoNew]);
+    plan.Set(DimEnd, 0.4 * PointX[Gamma2Start] + 0.6 * PointX[Gamma2End],
+             0.4 * PointY[Gamma2Start] + 0.6 * PointY[Gamma2End]);
     Select(ThickPen(Purple));
     plan.Line(Gamma1Start, Gamma1End);
     plan.Line(Gamma2Start, Gamma2End);
@@ -264,8 +270,8 @@ void ParallelPlanes() {
     LabelBar(plan.At(Gamma1End), -51, -32, -15);
     LabelBar(plan.At(Gamma2End), -51, -32, 18);
     plan.Line(DimEnd, DimStart);
-    DrawArrowHead(plan.X(DimStart), plan.Y(DimStart), -1 / GammaNew, 8 * Sy(), 1, 2);
-    DrawArrowHead(plan.X(DimEnd), plan.Y(DimEnd), -1 / GammaNew, 8 * Sy(), 0, 2);
+    DrawArrowHead(plan.X(DimStart), plan.Y(DimStart), -1 / GammaNew, plan.Length(8), 1, 2);
+    DrawArrowHead(plan.X(DimEnd), plan.Y(DimEnd), -1 / GammaNew, plan.Length(8), 0, 2);
     plan.Labels(20, Symbol, Regular, {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}});
     plan.Labels(20, Times, Italic, {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}});
     plan.Labels(19, Times, Italic, {{DimStart, 15, 14, "R"}});
@@ -274,7 +280,8 @@ void ParallelPlanes() {
 
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
 void PointsThreeFour() {
-    plan.Set(CircleCentre, (tx[CircleStart] + tx[CircleEnd]) / 2, (ty[CircleStart] + ty[CircleEnd]) / 2);
+    plan.Set(CircleCentre, (PointX[CircleStart] + PointX[CircleEnd]) / 2,
+             (PointY[CircleStart] + PointY[CircleEnd]) / 2);
     CirclePlane = plan.Slope(CircleStart, CircleEnd);
     plan.Meet(ThreeNew, CircleStart, CirclePlane, Gamma1Start, GammaNew);
     plan.Meet(FourNew, CircleStart, CirclePlane, Gamma2Start, GammaNew);
@@ -301,21 +308,22 @@ void CommonCircleInTrueSize() {
     DistanceFour = Distance(plan, CircleCentre, FourNew);
     const double s1 = ClampedRoot(HalfChord * HalfChord - DistanceThree * DistanceThree);
     const double s3 = ClampedRoot(HalfChord * HalfChord - DistanceFour * DistanceFour);
-    tx[C1True] = tx[C2True] = OX - DistanceThree;
-    ty[C1True] = ty[O] - s1;
-    ty[C2True] = ty[O] + s1;
-    tx[C3True] = tx[C4True] = OX + DistanceFour;
-    ty[C3True] = ty[O] - s3;
-    ty[C4True] = ty[O] + s3;
-    Line(SignPen, plan.At(X2Start), {static_cast<double>(ScreenWidth), Sy(X2Y)});
+    PointX[C1True] = PointX[C2True] = OX - DistanceThree;
+    PointY[C1True] = PointY[O] - s1;
+    PointY[C2True] = PointY[O] + s1;
+    PointX[C3True] = PointX[C4True] = OX + DistanceFour;
+    PointY[C3True] = PointY[O] - s3;
+    PointY[C4True] = PointY[O] + s3;
+    LineToRightEdge(SignPen, plan.At(X2Start));
     Line(ThickPen(Purple), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
     Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
-    Dots(MarkPen, ColorBrush(White), {OnX2(tx[C1True]), OnX2(tx[C3True])});
-    LabelBar(Dev(tx[C1True] - 10, 537), 0, 12, 0);
-    LabelBar(Dev(tx[C3True] - 5, 537), 0, 12, 0);
-    Labels(20, Regular, {{Sx(505), Sy(533), 0, 0, "X"}});
-    Labels(14, Regular, {{Sx(519), Sy(543), 0, 0, "2"}});
-    Labels(16, Regular, {{Sx(tx[C1True] - 10), Sy(537), 0, 0, "3''"}, {Sx(tx[C3True] - 5), Sy(537), 0, 0, "4''"}});
+    Dots(MarkPen, ColorBrush(White), {OnX2(PointX[C1True]), OnX2(PointX[C3True])});
+    LabelBar(plan.At(Pt{PointX[C1True] - 10, 537}), 0, 12, 0);
+    LabelBar(plan.At(Pt{PointX[C3True] - 5, 537}), 0, 12, 0);
+    plan.Labels(20, Times, Regular, {{{505, 533}, 0, 0, "X"}});
+    plan.Labels(14, Times, Regular, {{{519, 543}, 0, 0, "2"}});
+    plan.Labels(16, Times, Regular,
+                {{{PointX[C1True] - 10, 537}, 0, 0, "3''"}, {{PointX[C3True] - 5, 537}, 0, 0, "4''"}});
 }
 
 void CircleOnX2() {
@@ -329,43 +337,44 @@ void CircleOnX2() {
 // C1-C4 where Γ1 and Γ2 cross the circle.
 void CentresOnX2() {
     Select(ThickPen(Purple));
-    Line(OnX2(tx[C1True]), plan.At(C1True));
-    Line(OnX2(tx[C3True]), plan.At(C3True));
+    Line(OnX2(PointX[C1True]), plan.At(C1True));
+    Line(OnX2(PointX[C3True]), plan.At(C3True));
     Dots(MarkPen, ColorBrush(White),
-         {plan.At(C1True), plan.At(C2True), plan.At(C3True), plan.At(C4True), OnX2(tx[C1True]), OnX2(tx[C3True])});
-    const double c1y = ty[C1True];
-    LabelBar(Dev(tx[C1True] + 7, c1y + 50), 0, 17, 0);
-    LabelBar(Dev(tx[C3True] + 7, c1y + 50), 0, 17, 0);
+         {plan.At(C1True), plan.At(C2True), plan.At(C3True), plan.At(C4True), OnX2(PointX[C1True]),
+          OnX2(PointX[C3True])});
+    const double c1y = PointY[C1True];
+    LabelBar(plan.At(Pt{PointX[C1True] + 7, c1y + 50}), 0, 17, 0);
+    LabelBar(plan.At(Pt{PointX[C3True] + 7, c1y + 50}), 0, 17, 0);
     LabelBar(plan.At(C1True), 9, 24, -4);
     LabelBar(plan.At(C2True), 8, 24, -12);
     LabelBar(plan.At(C3True), 8, 24, -15);
     LabelBar(plan.At(C4True), 8, 24, -4);
-    Labels(20, Symbol, Regular,
-           {{Sx(tx[C1True] + 8), Sy(c1y + 50), 0, 0, "G"}, {Sx(tx[C3True] + 8), Sy(c1y + 50), 0, 0, "G"}});
-    Labels(14, Regular,
-           {{Sx(tx[C1True] + 17), Sy(c1y + 60), 0, 0, "1"},
-            {Sx(tx[C3True] + 17), Sy(c1y + 60), 0, 0, "2"},
-            {plan.X(C1True), plan.Y(C1True), 19, 5, "1"},
-            {plan.X(C2True), plan.Y(C2True), 19, -2, "2"},
-            {plan.X(C3True), plan.Y(C3True), 19, -5, "3"},
-            {plan.X(C4True), plan.Y(C4True), 19, 6, "4"}});
-    Labels(20, Italic,
-           {{Sx(tx[C1True] + 18), Sy(c1y + 50), 0, 0, "'"},
-            {Sx(tx[C3True] + 18), Sy(c1y + 50), 0, 0, "'"},
-            {plan.X(C1True), plan.Y(C1True), 8, -4, "C'"},
-            {plan.X(C2True), plan.Y(C2True), 8, -12, "C'"},
-            {plan.X(C3True), plan.Y(C3True), 8, -15, "C'"},
-            {plan.X(C4True), plan.Y(C4True), 8, -4, "C'"}});
+    plan.Labels(20, Symbol, Regular,
+                {{{PointX[C1True] + 8, c1y + 50}, 0, 0, "G"}, {{PointX[C3True] + 8, c1y + 50}, 0, 0, "G"}});
+    plan.Labels(14, Times, Regular,
+                {{{PointX[C1True] + 17, c1y + 60}, 0, 0, "1"},
+                 {{PointX[C3True] + 17, c1y + 60}, 0, 0, "2"},
+                 {{PointX[C1True], PointY[C1True]}, 19, 5, "1"},
+                 {{PointX[C2True], PointY[C2True]}, 19, -2, "2"},
+                 {{PointX[C3True], PointY[C3True]}, 19, -5, "3"},
+                 {{PointX[C4True], PointY[C4True]}, 19, 6, "4"}});
+    plan.Labels(20, Times, Italic,
+                {{{PointX[C1True] + 18, c1y + 50}, 0, 0, "'"},
+                 {{PointX[C3True] + 18, c1y + 50}, 0, 0, "'"},
+                 {{PointX[C1True], PointY[C1True]}, 8, -4, "C'"},
+                 {{PointX[C2True], PointY[C2True]}, 8, -12, "C'"},
+                 {{PointX[C3True], PointY[C3True]}, 8, -15, "C'"},
+                 {{PointX[C4True], PointY[C4True]}, 8, -4, "C'"}});
 }
 
 // The centres in the plan: as far from X1 as they lie from X2.
 void CentresPlan() {
     plan.Set(ThreeFoot, Meet(plan.Stored(ThreeNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - ty[C1True], SmallerX));
-    plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - ty[C2True], SmallerX));
+    plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - PointY[C1True], SmallerX));
+    plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - PointY[C2True], SmallerX));
     plan.Set(FourFoot, Meet(plan.Stored(FourNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - ty[C3True], SmallerX));
-    plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - ty[C4True], SmallerX));
+    plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - PointY[C3True], SmallerX));
+    plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - PointY[C4True], SmallerX));
     plan.Line(LinkPen, FourNew, FourFoot);
     Select(ThickPen(Green));
     plan.Line(ThreeFoot, C1);
@@ -379,21 +388,21 @@ void CentresPlan() {
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
 void CentresFront() {
     DistanceFour = Distance(plan, ThreeFoot, ThreeNew);
-    tz[C2] = tz[C1] = SigmaY + DistanceFour;
+    PointZ[C2] = PointZ[C1] = SigmaY + DistanceFour;
     DistanceFourFoot = Distance(plan, FourFoot, FourNew);
-    tz[C3] = tz[C4] = SigmaY - DistanceFourFoot;
+    PointZ[C3] = PointZ[C4] = SigmaY - DistanceFourFoot;
     Select(LinkPen);
     Line(plan.At(C2), front.At(C2));
     Line(plan.At(C1), front.At(C1));
-    Line(plan.At(C3), OnSigma(tx[C3]));
-    Line(plan.At(C4), OnSigma(tx[C4]));
+    Line(plan.At(C3), OnSigma(PointX[C3]));
+    Line(plan.At(C4), OnSigma(PointX[C4]));
     Select(DarkGreenHeightPen);
-    Line(front.At(C2), OnSigma(tx[C2]));
-    Line(front.At(C1), OnSigma(tx[C1]));
+    Line(front.At(C2), OnSigma(PointX[C2]));
+    Line(front.At(C1), OnSigma(PointX[C1]));
     plan.Line(ThreeNew, ThreeFoot);
     plan.Line(FourNew, FourFoot);
-    Line(OnSigma(tx[C3]), front.At(C3));
-    Line(OnSigma(tx[C4]), front.At(C4));
+    Line(OnSigma(PointX[C3]), front.At(C3));
+    Line(OnSigma(PointX[C4]), front.At(C4));
     Dots(MarkPen, ColorBrush(White),
          {plan.At(ThreeNew), plan.At(C2), plan.At(C1), front.At(C2), front.At(C1), plan.At(FourNew), plan.At(C3),
           plan.At(C4), front.At(C3), front.At(C4)});
@@ -412,3 +421,5 @@ void Text14_90Page1() { PrintPage(Page1); }
 void Text14_90Page2() { PrintPage(Page2); }
 
 void Illustration14_90() { RunStep(Steps); }
+
+ProblemPoints Points14_90() { return {PointX, PointY, PointZ}; }

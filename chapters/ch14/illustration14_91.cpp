@@ -4,7 +4,7 @@
 // to the plane Σ(A, Ā, O): i' ⊥ O'Ā' (a horizontal of Σ), i'' ⊥ f'' (the
 // frontal f of Σ through A).
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
 // frontal view, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -19,13 +19,28 @@ double OffsetA;      // A from the axis
 double PlanSlopeI;   // i' perpendicular to O'Ā'
 double FrontSlopeI;  // i'' perpendicular to f''
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
-// O (its ty the plan's centre line), A and Ā, the x of the ends of m'', the
+// O (its PointY the plan's centre line), A and Ā, the x of the ends of m'', the
 // ends of i', point 1 of f, the ends of i'', the foot of the leader on f''
 // and the point where i'' crosses f''.
-enum : int { O, A, ATurned, MLeft, MRight, IPlanStart, IPlanEnd, One, IFrontStart, IFrontEnd, FLeader = 25, IOnF = 30 };
+enum : int {
+    O,
+    A,
+    ATurned,
+    MLeft,
+    MRight,
+    IPlanStart,
+    IPlanEnd,
+    One,
+    IFrontStart,
+    IFrontEnd,
+    FLeader = 25,
+    IOnF = 30,
+    PointCount
+};
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 constexpr Pen ParallelPen = ThickPen(Teal);   // m
 constexpr Pen AxisOfTurnPen = ThickPen(Red);  // i
@@ -72,21 +87,21 @@ void Given() {
     const double k = 1.5;  // design units per unit of the construction
     Radius = 100 * k;
     const double r = Radius;
-    tx[O] = OriginX + 100 * k;
-    tz[O] = OriginY;
-    ty[O] = OriginY + r + 30 * k;
-    tx[A] = tx[O] - r / 2;
-    tz[A] = tz[O] - 0.75 * r;
-    tx[ATurned] = tx[O] + 0.42 * r;
-    tz[ATurned] = tz[O];
+    PointX[O] = OriginX + 100 * k;
+    PointZ[O] = OriginY;
+    PointY[O] = OriginY + r + 30 * k;
+    PointX[A] = PointX[O] - r / 2;
+    PointZ[A] = PointZ[O] - 0.75 * r;
+    PointX[ATurned] = PointX[O] + 0.42 * r;
+    PointZ[ATurned] = PointZ[O];
     Select(EdgePen);
     plan.Circle(O, r);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(r), Sy(r)), Dev({tx[O] + r, tz[O]}),
-            Dev({tx[O] - r, tz[O]}));
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(r), Sy(r)), Dev({PointX[O] + r, PointZ[O]}),
+            Dev({PointX[O] - r, PointZ[O]}));
     Select(AxisPen);
-    Line(Dev(tx[O], tz[O] - r - 5), Dev(tx[O], ty[O] + r + 5));
-    Line(Dev(tx[O] - r - 5, tz[O]), Dev(tx[O] + r + 5, tz[O]));
-    Line(Dev(tx[O] - r - 5, ty[O]), Dev(tx[O] + r + 5, ty[O]));
+    Line(front.At(Pt{PointX[O], PointZ[O] - r - 5}), plan.At(Pt{PointX[O], PointY[O] + r + 5}));
+    front.Line(Pt{PointX[O] - r - 5, PointZ[O]}, Pt{PointX[O] + r + 5, PointZ[O]});
+    plan.Line(Pt{PointX[O] - r - 5, PointY[O]}, Pt{PointX[O] + r + 5, PointY[O]});
     Dots(MarkPen, ColorBrush(White), {plan.At(O), front.At(O), front.At(A), front.At(ATurned)});
     LabelBar(front.At(ATurned), 2, 20, -21);
     SelectTextColour(BlackText);
@@ -97,7 +112,8 @@ void Given() {
 
 // Ā' on the near half of the base circle.
 void TurnedPointPlan() {
-    ty[ATurned] = ty[O] + ClampedRoot(Radius * Radius - (tx[ATurned] - tx[O]) * (tx[ATurned] - tx[O]));
+    PointY[ATurned] = PointY[O] +
+                      ClampedRoot(Radius * Radius - (PointX[ATurned] - PointX[O]) * (PointX[ATurned] - PointX[O]));
     Line(LinkPen, front.At(ATurned), plan.At(ATurned));
     Dots(MarkPen, ColorBrush(White), {front.At(ATurned), plan.At(ATurned)});
     LabelBar(plan.At(ATurned), 2, 18, 6);
@@ -107,24 +123,24 @@ void TurnedPointPlan() {
 
 // The parallel m of the sphere through A.
 void ParallelMFront() {
-    tx[MLeft] = tx[O] - ClampedRoot(Radius * Radius - (tz[A] - tz[O]) * (tz[A] - tz[O]));
-    tx[MRight] = 2 * tx[O] - tx[MLeft];
-    Line(ParallelPen, Dev(tx[MLeft], tz[A]), Dev(tx[MRight], tz[A]));
+    PointX[MLeft] = PointX[O] - ClampedRoot(Radius * Radius - (PointZ[A] - PointZ[O]) * (PointZ[A] - PointZ[O]));
+    PointX[MRight] = 2 * PointX[O] - PointX[MLeft];
+    front.Line(ParallelPen, Pt{PointX[MLeft], PointZ[A]}, Pt{PointX[MRight], PointZ[A]});
     Dots(MarkPen, ColorBrush(White), {front.At(A)});
-    Labels(20, Italic, {{Sx(tx[O] + 30), Sy(tz[A] - 21), 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{PointX[O] + 30, PointZ[A] - 21}, 0, 0, "m''"}});
 }
 
 void ParallelMPlan() {
-    OffsetA = tx[O] - tx[MLeft];
-    Line(LinkPen, Dev(tx[MLeft], tz[A]), Dev(tx[MLeft], ty[O]));
+    OffsetA = PointX[O] - PointX[MLeft];
+    Line(LinkPen, front.At(Pt{PointX[MLeft], PointZ[A]}), plan.At(Pt{PointX[MLeft], PointY[O]}));
     Select(ParallelPen);
     plan.Circle(O, OffsetA);
-    Labels(20, Italic, {{Sx(tx[O] - 50), Sy(ty[O] - OffsetA - 12), 0, 0, "m'"}});
+    plan.Labels(20, Times, Italic, {{{PointX[O] - 50, PointY[O] - OffsetA - 12}, 0, 0, "m'"}});
 }
 
 // A' on m'.
 void PlanOfA() {
-    ty[A] = ty[O] + ClampedRoot(OffsetA * OffsetA - (tx[A] - tx[O]) * (tx[A] - tx[O]));
+    PointY[A] = PointY[O] + ClampedRoot(OffsetA * OffsetA - (PointX[A] - PointX[O]) * (PointX[A] - PointX[O]));
     Line(LinkPen, front.At(A), plan.At(A));
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A)});
     plan.Labels(20, Times, Italic, {{A, -22, -8, "A'"}});
@@ -140,13 +156,14 @@ void PlaneSigma() {
 
 // i' perpendicular to the horizontal O'Ā'.
 void AxisPlan() {
-    PlanSlopeI = (ty[ATurned] - ty[O]) / (tx[ATurned] - tx[O]);
+    PlanSlopeI = (PointY[ATurned] - PointY[O]) / (PointX[ATurned] - PointX[O]);
     plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, SmallerX));
     plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, LargerX));
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(tx[O])), Trunc(Sy(ty[O] - 5)), Trunc(Sx(tx[O] + 20)), Trunc(Sy(ty[O] + 5)));
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    DrawRectangle(Trunc(Sx(PointX[O])), Trunc(Sy(PointY[O] - 5)), Trunc(Sx(PointX[O] + 20)), Trunc(Sy(PointY[O] + 5)));
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}),
+                   plan.Length(2));
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
     Dots(MarkPen, ColorBrush(White), {plan.At(O), plan.At(ATurned)});
@@ -155,20 +172,22 @@ void AxisPlan() {
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void FrontalPlan() {
-    tx[One] = (ty[A] - ty[O]) / PlanSlopeI + tx[O];
-    ty[One] = ty[A];
-    tz[One] = tz[O];
-    Line(EdgePen, plan.At(A), Dev(tx[MRight], ty[A]));
+    PointX[One] = (PointY[A] - PointY[O]) / PlanSlopeI + PointX[O];
+    PointY[One] = PointY[A];
+    PointZ[One] = PointZ[O];
+    plan.Line(EdgePen, plan.Stored(A), Pt{PointX[MRight], PointY[A]});
     Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(One)});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
-    Labels(20, Italic, {{Sx(tx[MRight] - 5), Sy(ty[A] + 3), 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[MRight] - 5, PointY[A] + 3}, 0, 0, "f '"}});
 }
 
 void FrontalFront() {
-    front.Set(FLeader, 0.45 * tx[A] + 0.55 * tx[One], 0.45 * tz[A] + 0.55 * tz[O]);
+    front.Set(FLeader, 0.45 * PointX[A] + 0.55 * PointX[One], 0.45 * PointZ[A] + 0.55 * PointZ[O]);
     Line(LinkPen, plan.At(One), front.At(One));
     const Pt fLeader = front.At(FLeader);
-    Path(SignPen, {fLeader, {fLeader.x + Sx(30), fLeader.y - Sy(30)}, {fLeader.x + Sx(50), fLeader.y - Sy(30)}});
+    Path(SignPen, {fLeader,
+                   {fLeader.x + plan.Length(30), fLeader.y - plan.Length(30)},
+                   {fLeader.x + plan.Length(50), fLeader.y - plan.Length(30)}});
     front.Line(EdgePen, A, One);
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(One), front.At(One)});
     front.Labels(16, Times, Regular, {{One, 7, 2, "1''"}});
@@ -177,12 +196,12 @@ void FrontalFront() {
 
 // i'' perpendicular to f''.
 void AxisFront() {
-    FrontSlopeI = (tz[A] - tz[O]) / (tx[A] - tx[One]);
+    FrontSlopeI = (PointZ[A] - PointZ[O]) / (PointX[A] - PointX[One]);
     front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / FrontSlopeI, 60, SmallerX));
     front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeI, 135, LargerX));
     front.Meet(IOnF, O, -1 / FrontSlopeI, A, FrontSlopeI);
     RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontSlopeI, FrontSlopeI, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
     Dots(MarkPen, ColorBrush(White), {front.At(O)});
     front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});
@@ -199,3 +218,5 @@ void Text14_91Page1() { PrintPage(Page1); }
 void Text14_91Page2() { PrintPage(Page2); }
 
 void Illustration14_91() { RunStep(Steps); }
+
+ProblemPoints Points14_91() { return {PointX, PointY, PointZ}; }

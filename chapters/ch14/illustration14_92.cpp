@@ -4,8 +4,8 @@
 // given by their common edge l and the line b through point 1 of l that
 // shares its plan with a and makes with l'' the angle α that a' makes with l'.
 //
-// A point of the table keeps its x in tx, the y of its plan in ty and
-// that of its frontal view in tz, in design units.
+// A point of the table keeps its x in PointX, the y of its plan in PointY and
+// that of its frontal view in PointZ, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -16,12 +16,13 @@ double PlanSlopeA;   // a'
 double FrontSlopeA;  // a''
 double FrontSlopeB;  // b'' at the angle α to l''
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 // Point 1 (the left end of l), the two points of a, the end of the angle α
 // in plan, the point of b'' above 3, the end of the angle α in front, O.
-enum : int { One, AStart, AEnd, PlanAlpha = 5, BAbove3, FrontAlpha, O = 10 };
+enum : int { One, AStart, AEnd, PlanAlpha = 5, BAbove3, FrontAlpha, O = 10, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 
 // The box: its sides, bottom and top in front, back and front in plan.
@@ -74,41 +75,41 @@ void Given() {
     OriginX = -20;
     OriginY = Bottom;
     const double e = 50 * m;
-    tx[One] = Left;
-    tz[One] = Bottom;
-    ty[One] = Face;
-    tx[AStart] = Left - 15 * m;
-    tz[AStart] = Bottom - e - 15 * m;
-    ty[AStart] = Face - 7 * m;
-    PlanSlopeA = (ty[One] - ty[AStart]) / (tx[One] - tx[AStart]);
-    tx[AEnd] = Right + 20 * m;
-    tz[AEnd] = Bottom - 5 * m;
-    PointAtX(plan, AEnd, AStart, PlanSlopeA, tx[AEnd]);
+    PointX[One] = Left;
+    PointZ[One] = Bottom;
+    PointY[One] = Face;
+    PointX[AStart] = Left - 15 * m;
+    PointZ[AStart] = Bottom - e - 15 * m;
+    PointY[AStart] = Face - 7 * m;
+    PlanSlopeA = (PointY[One] - PointY[AStart]) / (PointX[One] - PointX[AStart]);
+    PointX[AEnd] = Right + 20 * m;
+    PointZ[AEnd] = Bottom - 5 * m;
+    PointAtX(plan, AEnd, AStart, PlanSlopeA, PointX[AEnd]);
     Select(EdgePen);
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Bottom)), Trunc(Sx(Right)), Trunc(Sy(Top)));
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
     front.Line(AStart, AEnd);
     plan.Line(AStart, AEnd);
-    Line(Dev(tx[AStart] - 50, 234), Dev(Left, 234));
-    Line(Dev(Right, 234), Dev(tx[AEnd] + 30, 234));
+    plan.Line(Pt{PointX[AStart] - 50, 234}, Pt{Left, 234});
+    plan.Line(Pt{Right, 234}, Pt{PointX[AEnd] + 30, 234});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{AStart, -20, -12, "a''"}});
     plan.Labels(20, Times, Italic, {{AStart, -20, -12, "a'"}});
-    Labels(20, Symbol, Regular, {{Sx(tx[AStart] - 50), Sy(Bottom - 22), 0, 0, "S"}});
-    Labels(20, Italic, {{Sx(tx[AStart] - 40), Sy(Bottom - 22), 0, 0, "''"}});
+    plan.Labels(20, Symbol, Regular, {{{PointX[AStart] - 50, Bottom - 22}, 0, 0, "S"}});
+    plan.Labels(20, Times, Italic, {{{PointX[AStart] - 40, Bottom - 22}, 0, 0, "''"}});
     Text14_92Page1();
 }
 
 // Γ' = l' in plan, Σ'' = l'' in front.
 void ProjectingPlanes() {
     Select(EdgePen);
-    Line(Dev(tx[AStart] - 50, Face - 1), Dev(Left, Face - 1));
-    Line(Dev(Right, Face - 1), Dev(tx[AEnd] + 30, Face - 1));
-    Labels(20, Symbol, Regular, {{Sx(tx[AStart] - 50), Sy(Face + 3), 0, 0, "G"}});
-    Labels(20, Italic,
-           {{Sx(tx[AStart] - 40), Sy(Face + 3), 0, 0, "'"},
-            {Sx(tx[AStart] - 30), Sy(Bottom - 22), 0, 0, "= l''"},
-            {Sx(tx[AStart] - 29), Sy(Face + 3), 0, 0, "= l'"}});
+    plan.Line(Pt{PointX[AStart] - 50, Face - 1}, Pt{Left, Face - 1});
+    plan.Line(Pt{Right, Face - 1}, Pt{PointX[AEnd] + 30, Face - 1});
+    plan.Labels(20, Symbol, Regular, {{{PointX[AStart] - 50, Face + 3}, 0, 0, "G"}});
+    plan.Labels(20, Times, Italic,
+                {{{PointX[AStart] - 40, Face + 3}, 0, 0, "'"},
+                 {{PointX[AStart] - 30, Bottom - 22}, 0, 0, "= l''"},
+                 {{PointX[AStart] - 29, Face + 3}, 0, 0, "= l'"}});
     Text14_92Page2();
 }
 
@@ -124,31 +125,31 @@ void PointOneAndB() {
 void AngleAlpha() {
     plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanSlopeA, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), Sx(55), Sy(55)), Dev(plan.Stored(PlanAlpha)),
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), plan.Length(55), plan.Length(55)), Dev(plan.Stored(PlanAlpha)),
             Dev({180, Face}));
-    Labels(20, Symbol, Regular, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
+    plan.Labels(20, Symbol, Regular, {{{Left + 55 + 4, Face + 3}, 0, 0, "a"}});
 }
 
 // b'' at the angle α to l'': O'' where it meets a''.
 void CentreFront() {
-    tx[BAbove3] = tx[AEnd];
-    tz[BAbove3] = Bottom - (ty[AEnd] - Face);
+    PointX[BAbove3] = PointX[AEnd];
+    PointZ[BAbove3] = Bottom - (PointY[AEnd] - Face);
     FrontSlopeA = front.Slope(AStart, AEnd);
-    FrontSlopeB = (Bottom - tz[BAbove3]) / (Left - tx[BAbove3]);
+    FrontSlopeB = (Bottom - PointZ[BAbove3]) / (Left - PointX[BAbove3]);
     front.Meet(O, One, FrontSlopeB, AStart, FrontSlopeA);
     front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontSlopeB, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), Sx(55), Sy(55)), Dev({180, Bottom}),
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), front.Length(55), front.Length(55)), Dev({180, Bottom}),
             Dev(front.Stored(FrontAlpha)));
     front.Line(LinePen, 0, 10);
     Dots(MarkPen, NoBrush, {front.At(One), front.At(O)});
-    Labels(20, Symbol, Regular, {{Sx(Left + 59), Sy(tz[FrontAlpha] - 3), 0, 0, "a"}});
+    front.Labels(20, Symbol, Regular, {{{Left + 59, PointZ[FrontAlpha] - 3}, 0, 0, "a"}});
     front.Labels(20, Times, Italic, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
 }
 
 // O' on a' below O''.
 void CentrePlan() {
-    PointAtX(plan, O, AStart, PlanSlopeA, tx[O]);
+    PointAtX(plan, O, AStart, PlanSlopeA, PointX[O]);
     Line(LinkPen, front.At(O), plan.At(O));
     Dots(MarkPen, NoBrush, {front.At(O), plan.At(O)});
     plan.Labels(20, Times, Italic, {{O, -9, 5, "O'"}});
@@ -156,7 +157,7 @@ void CentrePlan() {
 
 // The sphere of radius R, the height of O above Σ.
 void Sphere() {
-    R = Bottom - tz[O];
+    R = Bottom - PointZ[O];
     Select(EdgePen);
     front.Circle(O, R);
     plan.Circle(O, R);
@@ -172,3 +173,5 @@ void Text14_92Page1() { PrintPage(Page1); }
 void Text14_92Page2() { PrintPage(Page2); }
 
 void Illustration14_92() { RunStep(Steps); }
+
+ProblemPoints Points14_92() { return {PointX, PointY, PointZ}; }

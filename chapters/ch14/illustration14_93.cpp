@@ -5,8 +5,8 @@
 // Φ's outline in A, and A1 symmetric about O gives the second plane Σ1.  Each
 // plane is drawn by its horizontal h (h' ⊥ n') and frontal f (f'' ⊥ n'').
 //
-// Each point of the table: tx its x, ty the y of its plan, tz that of its
-// frontal view, in design units; points of the new view use tx and ty.
+// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
+// frontal view, in design units; points of the new view use PointX and PointY.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -27,11 +27,12 @@ double NewSlopeM;       // m̄
 // clang-format off
 enum : int { O, NStart, NEnd, ONew, One, OneNew, OneOnX1, MNewEnd, ANew, A, A1,
              PhiNewAxisEnd, PhiNewStart, PhiNewEnd, X1Start, X1End, MFrontStart, MFrontEnd,
-             MPlanStart, MPlanEnd, FStart, FEnd, HStart, HEnd, F1Start, F1End, H1Start, H1End };
+             MPlanStart, MPlanEnd, FStart, FEnd, HStart, HEnd, F1Start, F1End, H1Start, H1End, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 constexpr Pen SpherePen = ThickPen(Teal);     // Φ, m
 constexpr Pen RedFrontalPen = ThickPen(Red);  // f
@@ -109,36 +110,33 @@ void GivenLinkAndMarks() {
 void PlaneLines(Pen fPen, Pen hPen, bool final) {
     Select(fPen);
     front.Line(FStart, FEnd);
-    Line(Dev(tx[FStart], ty[A]), Dev(tx[FEnd], ty[A]));
+    plan.Line(Pt{PointX[FStart], PointY[A]}, Pt{PointX[FEnd], PointY[A]});
     Select(hPen);
     plan.Line(HStart, HEnd);
-    Line(Dev(tx[HStart], tz[A]), Dev(tx[HEnd], tz[A]));
+    front.Line(Pt{PointX[HStart], PointZ[A]}, Pt{PointX[HEnd], PointZ[A]});
     Select(fPen);
     front.Line(F1Start, F1End);
-    Line(Dev(tx[F1Start], ty[A1]), Dev(tx[F1End] - (final ? 0 : 5), ty[A1]));
+    plan.Line(Pt{PointX[F1Start], PointY[A1]}, Pt{PointX[F1End] - (final ? 0 : 5), PointY[A1]});
     Select(hPen);
     plan.Line(H1Start, H1End);
-    Line(Dev(tx[H1Start], tz[A1]), Dev(tx[H1End], tz[A1]));
+    front.Line(Pt{PointX[H1Start], PointZ[A1]}, Pt{PointX[H1End], PointZ[A1]});
 }
 // The names of h and f of the second plane, through the point 1.
 void SecondPlaneLabels() {
-    Labels(20, Italic,
-           {{Sx(tx[H1Start] - 19), Sy(tz[A1] - 12), 0, 0, "h''"},
-            {plan.X(H1Start), plan.Y(H1Start), -19, -12, "h'"},
-            {front.X(F1End), front.Y(F1End), 10, -14, "f ''"},
-            {Sx(tx[F1Start] - 19), Sy(ty[A1] - 12), 0, 0, "f '"}});
-    Labels(14, Regular,
-           {{Sx(tx[H1Start] - 9), Sy(tz[A1] - 3), 0, 0, "1"},
-            {plan.X(H1Start), plan.Y(H1Start), -9, -3, "1"},
-            {front.X(F1End), front.Y(F1End), 18, -4, "1"},
-            {Sx(tx[F1Start] - 9), Sy(ty[A1] - 2), 0, 0, "1"}});
+    front.Labels(20, Times, Italic, {{{PointX[H1Start] - 19, PointZ[A1] - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[H1Start], PointY[H1Start]}, -19, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[F1End], PointZ[F1End]}, 10, -14, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[F1Start] - 19, PointY[A1] - 12}, 0, 0, "f '"}});
+    front.Labels(14, Times, Regular, {{{PointX[H1Start] - 9, PointZ[A1] - 3}, 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{PointX[H1Start], PointY[H1Start]}, -9, -3, "1"}});
+    front.Labels(14, Times, Regular, {{{PointX[F1End], PointZ[F1End]}, 18, -4, "1"}});
+    plan.Labels(14, Times, Regular, {{{PointX[F1Start] - 9, PointY[A1] - 2}, 0, 0, "1"}});
 }
 void LabelsOfPlanesHF() {
-    Labels(20, Italic,
-           {{Sx(tx[HStart] + 5), Sy(tz[A] - 21), 0, 0, "h''"},
-            {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
-            {front.X(FStart), front.Y(FStart), -17, -14, "f ''"},
-            {Sx(tx[FEnd] - 5), Sy(ty[A] - 25), 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HStart] + 5, PointZ[A] - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HStart], PointY[HStart]}, -18, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f '"}});
     SecondPlaneLabels();
 }
 
@@ -149,19 +147,19 @@ void Given() {
     OriginY = 155;
     RadiusOfSphere = 5 * u;
     const double r = RadiusOfSphere;
-    tx[O] = OriginX + 50 * u;
-    tz[O] = OriginY;
-    ty[O] = OriginY + 30 * u;
-    tx[NStart] = tx[O] - 5 * r;
-    tz[NStart] = tz[O] - r - 2 * u;
-    ty[NStart] = ty[O] + r - 2 * u;
-    tx[NEnd] = tx[NStart] + 1.3 * r;
-    tz[NEnd] = tz[NStart] - 2 * r;
-    ty[NEnd] = ty[NStart] - 3.1 * r;
+    PointX[O] = OriginX + 50 * u;
+    PointZ[O] = OriginY;
+    PointY[O] = OriginY + 30 * u;
+    PointX[NStart] = PointX[O] - 5 * r;
+    PointZ[NStart] = PointZ[O] - r - 2 * u;
+    PointY[NStart] = PointY[O] + r - 2 * u;
+    PointX[NEnd] = PointX[NStart] + 1.3 * r;
+    PointZ[NEnd] = PointZ[NStart] - 2 * r;
+    PointY[NEnd] = PointY[NStart] - 3.1 * r;
     DistantR = 2.25 * r;
     GivenSphere();
     LineN();
-    SphereCentreLines(O, RadiusOfSphere, AxisPen);
+    SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     GivenLinkAndMarks();
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}});
@@ -174,19 +172,18 @@ void Given() {
 // The sphere Φ of radius R + d, with its radius marked.
 void SphereOfRadiusRPlusD() {
     const double a = Radians(25);
-    const Pt d1 = {tx[O] + DistantR * std::cos(a), tz[O] + DistantR * std::sin(a)};
-    const Pt d2 = {tx[O] + (DistantR + 20) * std::cos(a), tz[O] + (DistantR + 20) * std::sin(a)};
+    const Pt d1 = {PointX[O] + DistantR * std::cos(a), PointZ[O] + DistantR * std::sin(a)};
+    const Pt d2 = {PointX[O] + (DistantR + 20) * std::cos(a), PointZ[O] + (DistantR + 20) * std::sin(a)};
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({front.At(O), Dev(d2), Dev(d2.x + 50, d2.y)});
+    Path({front.At(O), Dev(d2), plan.At(Pt{d2.x + 50, d2.y})});
     DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
     Select(SpherePen);
     front.Circle(O, DistantR);
     plan.Circle(O, DistantR);
-    Labels(20, Regular,
-           {{Sx(tx[O] - DistantR - 10), Sy(tz[NEnd] + 80), 0, 0, "Ф''"},
-            {Sx(tx[O] - DistantR - 5), Sy(ty[NEnd] + 40), 0, 0, "Ф'"}});
-    Labels(20, Italic, {{Sx(d2.x + 5), Sy(d2.y - 20), 0, 0, "R + d"}});
+    front.Labels(20, Times, Regular, {{{PointX[O] - DistantR - 10, PointZ[NEnd] + 80}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{PointX[O] - DistantR - 5, PointY[NEnd] + 40}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Italic, {{{d2.x + 5, d2.y - 20}, 0, 0, "R + d"}});
     Text14_93Page2();
 }
 
@@ -213,18 +210,20 @@ void NewAxisX1() {
     plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / PlanSlopeN, DistantR + 10, LargerX));
     plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, SmallerX));
     plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, LargerX));
-    Line(ThinPen(White), Dev(tx[O] - RadiusOfSphere - 5, tz[O]), Dev(tx[O] + RadiusOfSphere + 5, tz[O]));
+    front.Line(ThinPen(White), Pt{PointX[O] - RadiusOfSphere - 5, PointZ[O]},
+               Pt{PointX[O] + RadiusOfSphere + 5, PointZ[O]});
     plan.Line(LinkPen, O, ONew);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
-    Line(Dev(tx[NEnd], tz[O]), Dev(tx[O] + DistantR + 15, tz[O]));
+    front.Line(Pt{PointX[NEnd], PointZ[O]}, Pt{PointX[O] + DistantR + 15, PointZ[O]});
     plan.Line(ONew, PhiNewAxisEnd);
     Select(SpherePen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(DistantR), Sy(DistantR)), Dev(plan.Stored(PhiNewStart)),
             Dev(plan.Stored(PhiNewEnd)));
     LabelBar(plan.At(ONew), DistantR - 10, DistantR + 8, 50);
     LabelBar(plan.At(ONew), -2, 16, 11);
-    Labels(20, Regular, {{Sx(tx[NEnd] + 5), Sy(tz[O] - 20), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -23, "X"}});
+    front.Labels(20, Times, Regular, {{{PointX[NEnd] + 5, PointZ[O] - 20}, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{{PointX[X1End], PointY[X1End]}, -5, -23, "X"}});
     plan.Labels(20, Times, Regular, {{ONew, DistantR - 10, 50, "Ф''"}});
     plan.Labels(15, Times, Regular, {{X1End, 8, -13, "1"}});
     plan.Labels(19, Times, Italic, {{ONew, -3, 11, "O''"}});
@@ -233,16 +232,17 @@ void NewAxisX1() {
 // Point 1 of m carried to the new view: m̄.
 void LineMOnNewView() {
     const Pt one = PointAlong(front.Stored(O), FrontSlopeN, RadiusOfSphere, LargerX);
-    tx[One] = one.x;
-    tz[One] = one.y;
-    PointAtX(plan, One, O, PlanSlopeN, tx[One]);
+    PointX[One] = one.x;
+    PointZ[One] = one.y;
+    PointAtX(plan, One, O, PlanSlopeN, PointX[One]);
     plan.Meet(OneOnX1, One, -1 / PlanSlopeN, ONew, PlanSlopeN);
-    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanSlopeN, tz[O] - tz[One], LargerX));
-    plan.Set(MNewEnd, tx[ONew] + 3 * (tx[OneNew] - tx[ONew]), ty[ONew] + 3 * (ty[OneNew] - ty[ONew]));
-    Path(LinkPen, {Dev(tx[One], tz[O]), plan.At(One), plan.At(OneOnX1)});
+    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanSlopeN, PointZ[O] - PointZ[One], LargerX));
+    plan.Set(MNewEnd, PointX[ONew] + 3 * (PointX[OneNew] - PointX[ONew]),
+             PointY[ONew] + 3 * (PointY[OneNew] - PointY[ONew]));
+    Path(LinkPen, {front.At(Pt{PointX[One], PointZ[O]}), plan.At(One), plan.At(OneOnX1)});
     Select(ThickPen(DarkGreen));
     plan.Line(OneOnX1, OneNew);
-    Line(front.At(One), Dev(tx[One], tz[O]));
+    front.Line(front.Stored(One), Pt{PointX[One], PointZ[O]});
     plan.Line(SpherePen, ONew, MNewEnd);
     Dots(MarkPen, ColorBrush(White), {front.At(One), plan.At(One), plan.At(OneNew)});
     LabelBar(plan.At(OneNew), -2, 10, 7);
@@ -271,7 +271,7 @@ void PlanOfA() {
 }
 
 void PlanOfA1() {
-    plan.Set(A1, 2 * tx[O] - tx[A], 2 * ty[O] - ty[A]);
+    plan.Set(A1, 2 * PointX[O] - PointX[A], 2 * PointY[O] - PointY[A]);
     LeaderShelf(plan.At(A1), -30, 30, -50, 30, SignPen);
     Dots(ThinPen(Red), NoBrush, {plan.At(A1)});
     plan.Labels(19, Times, Italic, {{A1, -45, 8, "A'"}});
@@ -279,8 +279,8 @@ void PlanOfA1() {
 }
 
 void FrontsOfAA1() {
-    PointAtX(front, A, O, FrontSlopeN, tx[A]);
-    PointAtX(front, A1, O, FrontSlopeN, tx[A1]);
+    PointAtX(front, A, O, FrontSlopeN, PointX[A]);
+    PointAtX(front, A1, O, FrontSlopeN, PointX[A1]);
     Select(LinkPen);
     Line(plan.At(A), front.At(A));
     Line(plan.At(A1), front.At(A1));
@@ -302,16 +302,15 @@ void PlaneSigma() {
     SquareCorner(plan.Stored(A), PlanSlopeN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(FStart, FEnd);
-    Line(Dev(tx[FStart], ty[A]), Dev(tx[FEnd], ty[A]));
+    plan.Line(Pt{PointX[FStart], PointY[A]}, Pt{PointX[FEnd], PointY[A]});
     Select(HorizontalPen);
     plan.Line(HStart, HEnd);
-    Line(Dev(tx[HStart], tz[A]), Dev(tx[HEnd], tz[A]));
+    front.Line(Pt{PointX[HStart], PointZ[A]}, Pt{PointX[HEnd], PointZ[A]});
     Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A)});
-    Labels(20, Italic,
-           {{Sx(tx[HStart] + 5), Sy(tz[A] - 21), 0, 0, "h''"},
-            {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
-            {front.X(FStart), front.Y(FStart), -17, -14, "f ''"},
-            {Sx(tx[FEnd] - 5), Sy(ty[A] - 25), 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[HStart] + 5, PointZ[A] - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HStart], PointY[HStart]}, -18, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f '"}});
 }
 
 // The plane Σ1 through A1.
@@ -325,10 +324,10 @@ void PlaneSigma1() {
     SquareCorner(plan.Stored(A1), PlanSlopeN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(F1Start, F1End);
-    Line(Dev(tx[F1Start], ty[A1]), Dev(tx[F1End] - 5, ty[A1]));
+    plan.Line(Pt{PointX[F1Start], PointY[A1]}, Pt{PointX[F1End] - 5, PointY[A1]});
     Select(HorizontalPen);
     plan.Line(H1Start, H1End);
-    Line(Dev(tx[H1Start], tz[A1]), Dev(tx[H1End], tz[A1]));
+    front.Line(Pt{PointX[H1Start], PointZ[A1]}, Pt{PointX[H1End], PointZ[A1]});
     Dots(ThinPen(Red), NoBrush, {front.At(A1), plan.At(A1)});
     SecondPlaneLabels();
 }
@@ -339,7 +338,7 @@ void Result() {
     GivenSphere();
     LineN();
     PlaneLines(EdgePen, EdgePen, true);
-    SphereCentreLines(O, RadiusOfSphere, AxisPen);
+    SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     GivenLinkAndMarks();
     Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A), front.At(A1), plan.At(A1)});
     front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});
@@ -365,3 +364,5 @@ void Text14_93Page1() { PrintPage(Page1); }
 void Text14_93Page2() { PrintPage(Page2); }
 
 void Illustration14_93() { RunStep(Steps); }
+
+ProblemPoints Points14_93() { return {PointX, PointY, PointZ}; }

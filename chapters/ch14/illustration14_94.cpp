@@ -21,10 +21,8 @@ double PlanSlopeAB;     // A'B'
 double NewSlopeK;       // k̄, to which m̄'s tangent is parallel
 double FrontSlopeK;     // k''
 
-// The table in design units: tx, ty the plan and the new view, tx, tz the
+// The table in design units: PointX, PointY the plan and the new view, PointX, PointZ the
 // frontal view.
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 // O, A, B and the cone's vertex S, G the end of its outline generator, K the
 // end of k on the base's trace.  The new view: Ō, the ends of X1, S̄, the
@@ -33,8 +31,11 @@ const Drawing front(DesignUnits, tx, tz);
 // tangent, the foot on X1 of B̄'s link line; the point of contact T.
 // clang-format off
 enum : int { O, A, B, S, G, K, ONew, X1Start, X1End, SNew, KLinkOnX1, KNew, Q, MNewStart, MNewEnd, TNew,
-             TRadiusOnK, BNew, TangentEnd, BLinkOnX1, T };
+             TRadiusOnK, BNew, TangentEnd, BLinkOnX1, T, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 
 // --------------------------------------------------------------- pages
@@ -89,9 +90,8 @@ void SphereOutlines() {
     plan.Circle(O, RadiusOfSphere);
 }
 void SphereNames() {
-    Labels(20, Regular,
-           {{Sx(tx[O] - RadiusOfSphere), Sy(tz[O] - RadiusOfSphere + 18), 0, 0, "Ф''"},
-            {Sx(tx[O] - RadiusOfSphere), Sy(ty[O] - RadiusOfSphere + 18), 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere, PointZ[O] - RadiusOfSphere + 18}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere, PointY[O] - RadiusOfSphere + 18}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -101,16 +101,16 @@ void Given() {
     OriginY = 235;
     RadiusOfSphere = 10 * u;
     const double r = RadiusOfSphere;
-    tx[O] = OriginX;
-    tz[O] = OriginY - r - 5;
-    ty[O] = OriginY + r + 15;
-    tx[A] = tx[O] - r - 2 * u;
-    ty[A] = ty[O] + 1.5 * r;
-    tx[B] = tx[O] + 0.55 * r;
-    ty[B] = ty[O] + 0.25 * r;
+    PointX[O] = OriginX;
+    PointZ[O] = OriginY - r - 5;
+    PointY[O] = OriginY + r + 15;
+    PointX[A] = PointX[O] - r - 2 * u;
+    PointY[A] = PointY[O] + 1.5 * r;
+    PointX[B] = PointX[O] + 0.55 * r;
+    PointY[B] = PointY[O] + 0.25 * r;
     SphereOutlines();
     plan.Line(A, B);
-    SphereCentreLines(O, RadiusOfSphere, AxisPen);
+    SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(B)});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
@@ -122,29 +122,29 @@ void Given() {
 // at 30 degrees to it.
 void Cone() {
     Reach = 1.3 * RadiusOfSphere;
-    tx[S] = tx[O];
-    ty[S] = ty[O] + Reach;
-    tz[S] = tz[O];
-    plan.Set(G, IntersectLineCircle({tx[S], ty[S]}, 2 * Reach, {0, ty[O]}, 0).b);
-    ConeBaseRadius = tx[G] - tx[O];
+    PointX[S] = PointX[O];
+    PointY[S] = PointY[O] + Reach;
+    PointZ[S] = PointZ[O];
+    plan.Set(G, IntersectLineCircle({PointX[S], PointY[S]}, 2 * Reach, {0, PointY[O]}, 0).b);
+    ConeBaseRadius = PointX[G] - PointX[O];
     PlanSlopeAB = plan.Slope(A, B);
     const double w = Radians(15);
-    const Pt mid = {tx[G] - 25 * std::cos(w), ty[O] + 25 * std::sin(w)};
-    const double r = RadiusOfSphere, x = tx[O], y = ty[O];
+    const Pt mid = {PointX[G] - 25 * std::cos(w), PointY[O] + 25 * std::sin(w)};
+    const double r = RadiusOfSphere, x = PointX[O], y = PointY[O];
     Select(ThinPen(White));
-    Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
-    Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
+    plan.Line(Pt{x - r - 5, y}, Pt{x + r + 5, y});
+    plan.Line(Pt{x, y - r - 5}, Pt{x, y + r + 5});
     Select(AxisPen);
-    Line(Dev(x - r - 5, y), Dev(tx[G] + 5, y));
-    Line(Dev(x, y - r - 5), Dev(x, ty[S] + 5));
+    plan.Line(Pt{x - r - 5, y}, Pt{PointX[G] + 5, y});
+    plan.Line(Pt{x, y - r - 5}, Pt{x, PointY[S] + 5});
     Select(SignPen);
     DrawCircleArcBetweenSlopes(plan.At(G).x, plan.At(G).y, 25 * Sy(), 0, -std::tan(Radians(30)), SecondToSecond);
-    Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
+    Path({Dev(mid), plan.At(Pt{mid.x + 40, mid.y - 40}), plan.At(Pt{mid.x + 70, mid.y - 40})});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, Times, Italic, {{S, 12, -6, "S'"}});
-    Labels(19, Regular, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
+    plan.Labels(19, Times, Regular, {{{mid.x + 45, mid.y - 60}, 0, 0, "30"}});
     Text14_94Page2();
 }
 
@@ -152,10 +152,11 @@ void Cone() {
 void ConeBaseFront() {
     const Pt o = front.Stored(O);
     const Pt g1 = IntersectLineCircle(o, ConeBaseRadius, {0, 5}, 0).b;
-    const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, tz[O] + 70}, 0).b;
-    Line(ThinPen(White), Dev(tx[O] - RadiusOfSphere - 5, tz[O]), Dev(tx[O] + RadiusOfSphere + 5, tz[O]));
-    Line(AxisPen, Dev(10, tz[O]), Dev(tx[G] + 15, tz[O]));
-    Line(LinkPen, plan.At(G), Dev(tx[G], tz[O]));
+    const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, PointZ[O] + 70}, 0).b;
+    front.Line(ThinPen(White), Pt{PointX[O] - RadiusOfSphere - 5, PointZ[O]},
+               Pt{PointX[O] + RadiusOfSphere + 5, PointZ[O]});
+    front.Line(AxisPen, Pt{10, PointZ[O]}, Pt{PointX[G] + 15, PointZ[O]});
+    Line(LinkPen, plan.At(G), front.At(Pt{PointX[G], PointZ[O]}));
     Select(ConePen);
     DrawArc(CurveBox::AboutDevice(Dev(o), Sx(ConeBaseRadius), Sy(ConeBaseRadius)), Dev(g2), Dev(g1));
     Dots(MarkPen, ColorBrush(White), {front.At(S)});
@@ -164,14 +165,15 @@ void ConeBaseFront() {
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void GeneratorKPlan() {
-    plan.Set(K, IntersectLines({tx[S], ty[S]}, PlanSlopeAB, {0, ty[O]}, 0));
+    plan.Set(K, IntersectLines({PointX[S], PointY[S]}, PlanSlopeAB, {0, PointY[O]}, 0));
     plan.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
     plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
 }
 
 void GeneratorKFront() {
-    tz[K] = tz[O] - ClampedRoot(ConeBaseRadius * ConeBaseRadius - (tx[O] - tx[K]) * (tx[O] - tx[K]));
+    PointZ[K] = PointZ[O] -
+                ClampedRoot(ConeBaseRadius * ConeBaseRadius - (PointX[O] - PointX[K]) * (PointX[O] - PointX[K]));
     Line(LinkPen, plan.At(K), front.At(K));
     front.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(White), {front.At(S)});
@@ -185,19 +187,20 @@ void NewPlanePi4() {
     plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanSlopeAB, 210, LargerX));
     plan.Set(SNew, Meet(plan.Stored(S), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     plan.Set(KLinkOnX1, Meet(plan.Stored(K), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanSlopeAB, tz[O] - tz[K], LargerX));
+    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanSlopeAB, PointZ[O] - PointZ[K], LargerX));
     plan.Line(AxisPen, X1Start, X1End);
     Select(LinkPen);
     plan.Line(S, SNew);
     plan.Line(K, KLinkOnX1);
     Select(HeightPen);
     plan.Line(KNew, KLinkOnX1);
-    Line(Dev(tx[K], tz[O]), front.At(K));
+    front.Line(Pt{PointX[K], PointZ[O]}, front.Stored(K));
     plan.Line(ConePen, SNew, KNew);
     Dots(MarkPen, ColorBrush(White), {plan.At(S), plan.At(SNew)});
     LabelBar(plan.At(KNew), -35, -17, 12);
     LabelBar(plan.At(SNew), -2, 17, -22);
-    Labels(20, Regular, {{Sx(15), Sy(tz[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
+    Labels(20, Regular,
+           {{plan.Length(15), Sy(PointZ[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 7, -8, "1"}});
     plan.Labels(20, Times, Italic, {{KNew, -35, 12, "k''"}});
     plan.Labels(19, Times, Italic, {{SNew, -3, -22, "S''"}});
@@ -205,10 +208,10 @@ void NewPlanePi4() {
 
 // The section m of the sphere by the vertical plane through AB.
 void SectionM() {
-    plan.Set(Q, IntersectLineCircle({tx[O], ty[O]}, RadiusOfSphere, {tx[A], ty[A]}, PlanSlopeAB).a);
+    plan.Set(Q, IntersectLineCircle({PointX[O], PointY[O]}, RadiusOfSphere, {PointX[A], PointY[A]}, PlanSlopeAB).a);
     plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    CircleM = std::hypot(tx[ONew] - tx[MNewStart], ty[ONew] - ty[MNewStart]);
-    plan.Set(MNewEnd, 2 * tx[ONew] - tx[MNewStart], 2 * ty[ONew] - ty[MNewStart]);
+    CircleM = std::hypot(PointX[ONew] - PointX[MNewStart], PointY[ONew] - PointY[MNewStart]);
+    plan.Set(MNewEnd, 2 * PointX[ONew] - PointX[MNewStart], 2 * PointY[ONew] - PointY[MNewStart]);
     Select(LinkPen);
     plan.Line(Q, MNewStart);
     plan.Line(O, ONew);
@@ -225,7 +228,7 @@ void TangentPointOnPi4() {
     plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewSlopeK, CircleM, LargerX));
     plan.Meet(TRadiusOnK, ONew, -1 / NewSlopeK, SNew, NewSlopeK);
     RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewSlopeK, NewSlopeK, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     LabelBar(plan.At(TNew), 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
@@ -247,20 +250,20 @@ void PointBOnPi4() {
 // B'' at the height of B̄ above X1.
 void FrontOfB() {
     plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    HeightB = std::hypot(tx[BLinkOnX1] - tx[BNew], ty[BLinkOnX1] - ty[BNew]);
-    tz[B] = tz[O] - HeightB;
-    Line(LinkPen, plan.At(B), Dev(tx[B], tz[O]));
+    HeightB = std::hypot(PointX[BLinkOnX1] - PointX[BNew], PointY[BLinkOnX1] - PointY[BNew]);
+    PointZ[B] = PointZ[O] - HeightB;
+    Line(LinkPen, plan.At(B), front.At(Pt{PointX[B], PointZ[O]}));
     Select(HeightPen);
     plan.Line(BNew, BLinkOnX1);
-    Line(Dev(tx[B], tz[O]), front.At(B));
+    front.Line(Pt{PointX[B], PointZ[O]}, front.Stored(B));
     Dots(MarkPen, ColorBrush(White), {plan.At(BNew), plan.At(B), front.At(B)});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}});
 }
 
 // A'' on the line through B'' parallel to k''.
 void FrontOfA() {
-    FrontSlopeK = (tz[K] - tz[O]) / (tx[K] - tx[O]);
-    PointAtX(front, A, B, FrontSlopeK, tx[A]);
+    FrontSlopeK = (PointZ[K] - PointZ[O]) / (PointX[K] - PointX[O]);
+    PointAtX(front, A, B, FrontSlopeK, PointX[A]);
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, A, B);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), front.At(B)});
@@ -270,7 +273,7 @@ void FrontOfA() {
 // The point of contact T in both views.
 void ContactT() {
     plan.Meet(T, A, PlanSlopeAB, TNew, -1 / PlanSlopeAB);
-    PointAtX(front, T, A, FrontSlopeK, tx[T]);
+    PointAtX(front, T, A, FrontSlopeK, PointX[T]);
     Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
     Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew), plan.At(T), front.At(T)});
     plan.Labels(19, Times, Italic, {{T, -20, -11, "T'"}});
@@ -284,7 +287,7 @@ void Result() {
     front.Line(A, B);
     plan.Line(A, B);
     SphereOutlines();
-    SphereCentreLines(O, RadiusOfSphere, AxisPen);
+    SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), plan.At(B), front.At(B), plan.At(T), front.At(T)});
     plan.Labels(19, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
@@ -306,3 +309,5 @@ void Text14_94Page1() { PrintPage(Page1); }
 void Text14_94Page2() { PrintPage(Page2); }
 
 void Illustration14_94() { RunStep(Steps); }
+
+ProblemPoints Points14_94() { return {PointX, PointY, PointZ}; }

@@ -4,7 +4,7 @@
 // and frontal f, with the frontal-projecting plane through a), and B where
 // OA pierces the sphere, on the great circle m of the vertical plane OA.
 //
-// Each point: tx its x, ty the y of its plan, tz that of its frontal view,
+// Each point: PointX its x, PointY the y of its plan, PointZ that of its frontal view,
 // in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -17,7 +17,8 @@ namespace {
 // LineAEnd; the far ends of f'' and h' drawn from O; the points 2 of h and
 // 1 of f in the frontal-projecting plane through a; the foot A; K, the
 // contour point of m; B.
-enum : int { O, LineAFrontStart, LineAEnd, LineAPlanStart, FFrontEnd, HPlanEnd, TwoOnH, OneOnF, A, K, B };
+enum : int { O, LineAFrontStart, LineAEnd, LineAPlanStart, FFrontEnd, HPlanEnd, TwoOnH, OneOnF, A, K, B, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 double R;             // R, the sphere Ф
 double HalfAxis;      // m'' as an ellipse, its half-axis
@@ -27,8 +28,8 @@ double PlanSlope12;   // 1'2'
 double PlanSlopeOA;   // O'A', the vertical plane of m
 double FrontSlopeOA;  // O''A''
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 
 // --------------------------------------------------------------- pages
@@ -67,13 +68,13 @@ void GivenSphereAndLineA() {
     plan.Circle(O, R);
     front.Line(LineAFrontStart, LineAEnd);
     plan.Line(LineAPlanStart, LineAEnd);
-    SphereCentreLines(O, R, AxisPen);
+    SphereCentreLines(front, plan, O, R, AxisPen);
 }
 void LabelsOfSphereAndA() {
     front.Labels(20, Times, Italic, {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}});
     plan.Labels(20, Times, Italic, {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}});
-    Labels(20, Regular,
-           {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{PointX[O] - R, PointZ[O] - R + 18}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{PointX[O] - R, PointY[O] - R + 18}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -83,16 +84,16 @@ void Given() {
     OriginY = 230;
     R = 20 * u;
     const double r = R;
-    tx[O] = OriginX;
-    tz[O] = OriginY - r - 25;
-    ty[O] = OriginY + r + 20;
-    tx[LineAFrontStart] = tx[O] - 8 * u;
-    tz[LineAFrontStart] = tz[O] + r + 8 * u;
-    tx[LineAEnd] = tx[O] + 1.6 * r;
-    tz[LineAEnd] = tz[O] + 8 * u;
-    ty[LineAEnd] = ty[O] - 2 * u;
-    tx[LineAPlanStart] = tx[O];
-    ty[LineAPlanStart] = ty[O] + 1.8 * r;
+    PointX[O] = OriginX;
+    PointZ[O] = OriginY - r - 25;
+    PointY[O] = OriginY + r + 20;
+    PointX[LineAFrontStart] = PointX[O] - 8 * u;
+    PointZ[LineAFrontStart] = PointZ[O] + r + 8 * u;
+    PointX[LineAEnd] = PointX[O] + 1.6 * r;
+    PointZ[LineAEnd] = PointZ[O] + 8 * u;
+    PointY[LineAEnd] = PointY[O] - 2 * u;
+    PointX[LineAPlanStart] = PointX[O];
+    PointY[LineAPlanStart] = PointY[O] + 1.8 * r;
     FrontSlopeA = front.Slope(LineAFrontStart, LineAEnd);
     PlanSlopeA = plan.Slope(LineAPlanStart, LineAEnd);
     GivenSphereAndLineA();
@@ -106,24 +107,24 @@ void PlaneThroughO() {
     front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeA, 150, LargerX));
     plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeA, 180, LargerX));
     front.Meet(TwoOnH, O, 0, LineAFrontStart, FrontSlopeA);
-    ty[TwoOnH] = ty[O] - (tx[TwoOnH] - tx[O]) / PlanSlopeA;
+    PointY[TwoOnH] = PointY[O] - (PointX[TwoOnH] - PointX[O]) / PlanSlopeA;
     front.Meet(OneOnF, O, -1 / FrontSlopeA, LineAFrontStart, FrontSlopeA);
-    ty[OneOnF] = ty[O];
+    PointY[OneOnF] = PointY[O];
     RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontSlopeA, FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
+                   plan.Length(2));
     const Pt foot = Meet(plan.Stored(O), -1 / PlanSlopeA, plan.Stored(LineAEnd), PlanSlopeA);
-    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}),
+                   plan.Length(2));
     Select(TealFrontalPen);
     front.Line(O, FFrontEnd);
-    Line(plan.At(O), Dev(tx[FFrontEnd] + 150, ty[O]));
+    plan.Line(plan.Stored(O), Pt{PointX[FFrontEnd] + 150, PointY[O]});
     Select(HorizontalPen);
     plan.Line(O, HPlanEnd);
-    Line(front.At(O), Dev(tx[HPlanEnd] + 130, tz[O]));
-    Labels(20, Italic,
-           {{Sx(tx[HPlanEnd] + 50), Sy(tz[O] - 21), 0, 0, "h''"},
-            {plan.X(HPlanEnd), plan.Y(HPlanEnd), -30, -10, "h'"},
-            {front.X(O), front.Y(O), 8, 60, "f ''"},
-            {Sx(tx[FFrontEnd] + 130), Sy(ty[O] + 3), 0, 0, "f '"}});
+    front.Line(front.Stored(O), Pt{PointX[HPlanEnd] + 130, PointZ[O]});
+    front.Labels(20, Times, Italic, {{{PointX[HPlanEnd] + 50, PointZ[O] - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[HPlanEnd], PointY[HPlanEnd]}, -30, -10, "h'"}});
+    front.Labels(20, Times, Italic, {{{PointX[O], PointZ[O]}, 8, 60, "f ''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FFrontEnd] + 130, PointY[O] + 3}, 0, 0, "f '"}});
     Text14_95Page2();
 }
 
@@ -147,7 +148,7 @@ void PointsOneTwoPlan() {
 void PlanOfA() {
     PlanSlope12 = plan.Slope(OneOnF, TwoOnH);
     plan.Meet(A, TwoOnH, PlanSlope12, LineAPlanStart, PlanSlopeA);
-    tz[A] = tz[LineAFrontStart] + FrontSlopeA * (tx[A] - tx[LineAFrontStart]);
+    PointZ[A] = PointZ[LineAFrontStart] + FrontSlopeA * (PointX[A] - PointX[LineAFrontStart]);
     plan.Line(ThickPen(Red), TwoOnH, OneOnF);
     Dots(MarkPen, NoBrush, {plan.At(TwoOnH), plan.At(OneOnF), plan.At(A)});
     plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}});
@@ -170,7 +171,7 @@ void SegmentOA() {
 void ContourPointK() {
     PlanSlopeOA = plan.Slope(O, A);
     plan.Set(K, PointAlong(plan.Stored(O), PlanSlopeOA, R, LargerX));
-    tz[K] = tz[O];
+    PointZ[K] = PointZ[O];
     Dots(ThinPen(Red), NoBrush, {plan.At(K)});
 }
 
@@ -181,21 +182,21 @@ void LinkOfK() {
 
 // m'' as an ellipse: the half in front solid, the other dashed.
 void GreatCircleM() {
-    HalfAxis = tx[K] - tx[O] + 1;
-    const Pt o = front.At(O), top = Dev(tx[O], tz[O] - R), bottom = Dev(tx[O], tz[O] + R);
+    HalfAxis = PointX[K] - PointX[O] + 1;
+    const Pt top = {PointX[O], PointZ[O] - R}, bottom = {PointX[O], PointZ[O] + R};
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
+    front.Arc(front.Stored(O), HalfAxis, R, bottom, top);
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
+    front.Arc(front.Stored(O), HalfAxis, R, top, bottom);
     Dots(ThinPen(Red), NoBrush, {front.At(K)});
-    Labels(20, Italic, {{Sx(tx[O] - HalfAxis + 9), Sy(tz[O] - 30), 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{PointX[O] - HalfAxis + 9, PointZ[O] - 30}, 0, 0, "m''"}});
 }
 
 // B'' where O''A'' meets m''.
 void PointBFront() {
     FrontSlopeOA = front.Slope(O, A);
-    front.Set(B, IntersectLineEllipse(tx[O], tz[O], HalfAxis, R, tx[O], tz[O], FrontSlopeOA).b);
-    ty[B] = ty[O] + PlanSlopeOA * (tx[B] - tx[O]);
+    front.Set(B, IntersectLineEllipse(PointX[O], PointZ[O], HalfAxis, R, PointX[O], PointZ[O], FrontSlopeOA).b);
+    PointY[B] = PointY[O] + PlanSlopeOA * (PointX[B] - PointX[O]);
     Dots(MarkPen, NoBrush, {front.At(B)});
     front.Labels(20, Times, Italic, {{B, -26, -4, "B''"}});
 }
@@ -203,7 +204,8 @@ void PointBFront() {
 void PointBPlan() {
     Line(LinkPen, plan.At(B), front.At(B));
     const Pt b = plan.At(B);
-    Path(SignPen, {b, {b.x + Sx(-30), b.y + Sy(38)}, {b.x + Sx(-50), b.y + Sy(38)}});
+    Path(SignPen,
+         {b, {b.x + plan.Length(-30), b.y + plan.Length(38)}, {b.x + plan.Length(-50), b.y + plan.Length(38)}});
     Dots(MarkPen, NoBrush, {front.At(B), plan.At(B)});
     plan.Labels(20, Times, Italic, {{B, -45, 18, "B'"}});
 }
@@ -234,3 +236,5 @@ void Text14_95Page1() { PrintPage(Page1); }
 void Text14_95Page2() { PrintPage(Page2); }
 
 void Illustration14_95() { RunStep(Steps); }
+
+ProblemPoints Points14_95() { return {PointX, PointY, PointZ}; }

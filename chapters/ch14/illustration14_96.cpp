@@ -4,8 +4,8 @@
 // A; the frontal plane through A cuts Ф in the circle n, and f'' is the
 // tangent from A'' to n''.
 //
-// A point of the table keeps its x in tx, the y of its plan in ty and
-// that of its frontal view in tz, in design units.
+// A point of the table keeps its x in PointX, the y of its plan in PointY and
+// that of its frontal view in PointZ, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -18,11 +18,12 @@ double R;        // R, the sphere Ф
 double D;        // d
 double CircleN;  // the circle n of the frontal plane through A
 
-const Drawing plan(DesignUnits);
-const Drawing front(DesignUnits, tx, tz);
 
 // The centre O, the point A, the point 1 of contact and the ends of f''.
-enum : int { O, A, Contact, FStart, FEnd };
+enum : int { O, A, Contact, FStart, FEnd, PointCount };
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing plan(DesignUnits, PointX, PointY);
+const Drawing front(DesignUnits, PointX, PointZ);
 
 
 // --------------------------------------------------------------- pages
@@ -69,7 +70,7 @@ MORLIN_PAGE("14.96", Page2);
 void Callout(Pt on, Pt out, double shelf, double slope, int side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({Dev(on), Dev(out), Dev(out.x + shelf, out.y)});
+    Path({Dev(on), Dev(out), plan.At(Pt{out.x + shelf, out.y})});
     DrawArrowHead(Sx(on.x), Sy(on.y), slope, 9 * Sy(), side, 2);
 }
 
@@ -78,85 +79,87 @@ void Given() {
     R = 20 * 5.25;
     D = 65;
     const double r = R;
-    tx[O] = 210;
-    tz[O] = 315 - r - 30;
-    ty[O] = 315 + r + 30;
+    PointX[O] = 210;
+    PointZ[O] = 315 - r - 30;
+    PointY[O] = 315 + r + 30;
     const double a = Radians(40);
-    tx[A] = tx[O] + r * std::cos(a);
-    ty[A] = ty[O] + r * std::sin(a);
+    PointX[A] = PointX[O] + r * std::cos(a);
+    PointY[A] = PointY[O] + r * std::sin(a);
     const double q = Radians(45);
-    const Pt on = {tx[O] - r * std::cos(q), tz[O] + r * std::sin(q)};
-    const Pt out = {tx[O] - (r + 30) * std::cos(q), tz[O] + (r + 30) * std::sin(q)};
+    const Pt on = {PointX[O] - r * std::cos(q), PointZ[O] + r * std::sin(q)};
+    const Pt out = {PointX[O] - (r + 30) * std::cos(q), PointZ[O] + (r + 30) * std::sin(q)};
     Callout(on, out, -20, -1.0, 0);
     Select(EdgePen);
     front.Circle(O, r);
     plan.Circle(O, r);
-    Line(ThickLinkPen, plan.At(A), Dev(tx[A], ty[A] - 40));
+    plan.Line(ThickLinkPen, plan.Stored(A), Pt{PointX[A], PointY[A] - 40});
     Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)});
     Select(AxisPen);
-    Line(Dev(210, 70), Dev(210, 290));
-    Line(Dev(210, 340), Dev(210, 560));
-    Line(Dev(100, 180), Dev(320, 180));
-    Line(Dev(100, 450), Dev(320, 450));
+    plan.Line(Pt{210, 70}, Pt{210, 290});
+    plan.Line(Pt{210, 340}, Pt{210, 560});
+    plan.Line(Pt{100, 180}, Pt{320, 180});
+    plan.Line(Pt{100, 450}, Pt{320, 450});
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, -24, -20, "O''"}});
     plan.Labels(19, Times, Italic, {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}});
-    Labels(19, Italic, {{Sx(out.x), Sy(out.y), -15, -19, "R"}});
-    Labels(20, Regular, {{Sx(115), Sy(87), 0, 0, "Ф''"}, {Sx(105), Sy(370), 0, 0, "Ф'"}});
+    plan.Labels(19, Times, Italic, {{{out.x, out.y}, -15, -19, "R"}});
+    plan.Labels(20, Times, Regular, {{{115, 87}, 0, 0, "Ф''"}, {{105, 370}, 0, 0, "Ф'"}});
     Text14_96Page1();
 }
 
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void ConcentricSphere() {
     const double big = R + D;
-    const Crossings rightCrossings = IntersectLineCircle({tx[O], tz[O]}, big, {0, tz[O] + big - 30}, 0);
+    const Crossings rightCrossings = IntersectLineCircle({PointX[O], PointZ[O]}, big, {0, PointZ[O] + big - 30}, 0);
     const Pt left = rightCrossings.a, right = rightCrossings.b;
     const double a = Radians(30);
-    const Pt on = {tx[O] + big * std::cos(a), tz[O] - big * std::sin(a)};
-    const Pt out = {tx[O] + 200 * std::cos(a), tz[O] - 200 * std::sin(a)};
+    const Pt on = {PointX[O] + big * std::cos(a), PointZ[O] - big * std::sin(a)};
+    const Pt out = {PointX[O] + 200 * std::cos(a), PointZ[O] - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
     Select(AuxPen);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(big), Sy(big)), Dev(right), Dev(left));
-    Labels(20, Italic, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
-    Labels(20, Regular, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
-    Labels(15, Regular, {{Sx(63), Sy(65), 0, 0, "1"}});
+    plan.Labels(20, Times, Italic, {{{out.x, out.y}, 5, -20, "R + d"}});
+    plan.Labels(20, Times, Regular, {{{50, 55}, 0, 0, "Ф''"}});
+    plan.Labels(15, Times, Regular, {{{63, 65}, 0, 0, "1"}});
     Text14_96Page2();
 }
 
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
 void ParallelM() {
     const double big = R + D;
-    tz[A] = tz[O] - ClampedRoot(big * big - R * R);
-    Line(ThickLinkPen, Dev(315, 450), Dev(315, tz[A]));
-    Line(AuxPen, Dev(315, tz[A]), Dev(105, tz[A]));
-    Labels(20, Italic, {{Sx(145), Sy(tz[A] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[A] + 15), 0, 0, "m'"}});
+    PointZ[A] = PointZ[O] - ClampedRoot(big * big - R * R);
+    Line(ThickLinkPen, plan.At(Pt{315, 450}), front.At(Pt{315, PointZ[A]}));
+    front.Line(AuxPen, Pt{315, PointZ[A]}, Pt{105, PointZ[A]});
+    front.Labels(20, Times, Italic, {{{145, PointZ[A] - 20}, 0, 0, "m''"}});
+    plan.Labels(20, Times, Italic, {{{125, PointY[A] + 15}, 0, 0, "m'"}});
 }
 
 void FrontOfA() {
-    Line(ThickLinkPen, Dev(tx[A], ty[A] - 40), front.At(A));
+    Line(ThickLinkPen, plan.At(Pt{PointX[A], PointY[A] - 40}), front.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)});
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
 
 void PlanOfFrontal() {
-    Line(EdgePen, Dev(345, ty[A]), Dev(75, ty[A]));
+    plan.Line(EdgePen, Pt{345, PointY[A]}, Pt{75, PointY[A]});
     Dots(ThinPen(Red), NoBrush, {plan.At(A)});
-    Labels(20, Italic, {{Sx(355), Sy(ty[A] - 12), 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{355, PointY[A] - 12}, 0, 0, "f '"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
 void FrontalCut() {
-    CircleN = tx[A] - tx[O];
+    CircleN = PointX[A] - PointX[O];
     Select(EdgePen);
     front.Circle(O, CircleN);
-    Labels(20, Italic, {{front.X(O), front.Y(O), -CircleN + 15, 20, "n''"}, {Sx(145), Sy(ty[A] - 20), 0, 0, "n'"}});
+    front.Labels(20, Times, Italic, {{{PointX[O], PointZ[O]}, -CircleN + 15, 20, "n''"}});
+    plan.Labels(20, Times, Italic, {{{145, PointY[A] - 20}, 0, 0, "n'"}});
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
 void TangentF() {
-    front.Set(Contact, EllipseTangentsFromPoint(tx[O], tz[O], CircleN, CircleN, tx[A], tz[A]).b);
-    front.Set(FStart, 1.4 * tx[A] - 0.4 * tx[Contact], 1.4 * tz[A] - 0.4 * tz[Contact]);
-    front.Set(FEnd, 2 * tx[Contact] - tx[A], 2 * tz[Contact] - tz[A]);
+    front.Set(Contact, EllipseTangentsFromPoint(PointX[O], PointZ[O], CircleN, CircleN, PointX[A], PointZ[A]).b);
+    front.Set(FStart, 1.4 * PointX[A] - 0.4 * PointX[Contact], 1.4 * PointZ[A] - 0.4 * PointZ[Contact]);
+    front.Set(FEnd, 2 * PointX[Contact] - PointX[A], 2 * PointZ[Contact] - PointZ[A]);
     front.Line(EdgePen, 3, 4);
     Dots(ThinPen(Red), NoBrush, {front.At(A)});
     Dots(MarkPen, ColorBrush(White), {front.At(Contact)});
@@ -165,7 +168,7 @@ void TangentF() {
 }
 
 void ContactPlan() {
-    ty[Contact] = ty[A];
+    PointY[Contact] = PointY[A];
     Line(ThickLinkPen, front.At(Contact), plan.At(Contact));
     Dots(MarkPen, NoBrush, {plan.At(Contact), front.At(Contact)});
     plan.Labels(16, Times, Regular, {{Contact, -4, 3, "1'"}});
@@ -183,3 +186,5 @@ void Text14_96Page1() { PrintPage(Page1); }
 void Text14_96Page2() { PrintPage(Page2); }
 
 void Illustration14_96() { RunStep(Steps); }
+
+ProblemPoints Points14_96() { return {PointX, PointY, PointZ}; }

@@ -3,9 +3,9 @@
 // plane (П4 parallel to b) shows b in true length, a second (П5 perpendicular
 // to b) shows it as a point, from which the tangent to the sphere's circle
 // gives the point of contact L, carried back to both views.  The point table
-// is in design units: x in tx, the horizontal projection's y in ty, the
-// frontal one's in tz; points of a single view (the new planes, the ticks)
-// keep their y in ty.
+// is in design units: x in PointX, the horizontal projection's y in PointY, the
+// frontal one's in PointZ; points of a single view (the new planes, the ticks)
+// keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 
@@ -13,8 +13,6 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { A, B, C, O, D, K1, L };
@@ -23,8 +21,12 @@ enum { A, B, C, O, D, K1, L };
 enum {
     T1 = 10, T2, T3, T4, E1, E2, Abar, S1, S2, F1, K1bar, E3, Obar2, P3, S3, S4, P2, V2, V3, Bbar,
     Obar1, Lbar1, V4, P4, Q1, Q2, Lbar2, F2,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double RadiusOfSphere;
 // The slopes of lines, each in the view its name says:
@@ -39,13 +41,13 @@ void Given() {
     SetCaption("    14.97  Касательная  плоскость");
     const double s = 2.2;
     h.Set(A, 90, 140 + 40 * s);
-    tz[A] = 140;
-    h.Set(B, tx[A] + 45 * s, ty[A]);
-    tz[B] = tz[A] - 50 * s;
-    h.Set(C, tx[A] + 100 * s, ty[A] + 50 * s);
-    tz[C] = tz[A];
-    h.Set(O, tx[C] + 18 * s, ty[A] + 20 * s);
-    tz[O] = tz[A];
+    PointZ[A] = 140;
+    h.Set(B, PointX[A] + 45 * s, PointY[A]);
+    PointZ[B] = PointZ[A] - 50 * s;
+    h.Set(C, PointX[A] + 100 * s, PointY[A] + 50 * s);
+    PointZ[C] = PointZ[A];
+    h.Set(O, PointX[C] + 18 * s, PointY[A] + 20 * s);
+    PointZ[O] = PointZ[A];
     RadiusOfSphere = 27 * s;
     Select(ThickPen(DarkBlue));
     v.Path({B, A, C});
@@ -55,18 +57,18 @@ void Given() {
     Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x, o.y - RadiusOfSphere - 5), Dev(o.x, o.y + RadiusOfSphere + 5));
+        h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
     }
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
+        h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     }
     Select(LinkPen);
     for (int i : {B, C, A}) Line(v.At(i), h.At(i));
     Select(ThinPen(DarkBlue));
     for (int i : {A, B, C}) {
-        v.Dots({i}, FloatScaled{3});
-        h.Dots({i}, FloatScaled{3});
+        v.Dots({i}, 3);
+        h.Dots({i}, 3);
     }
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
@@ -80,14 +82,15 @@ void Given() {
 
 void PointDPlan() {
     PlanSlopeAC = h.Slope(A, C);
-    h.Set(D, PointAlong({tx[A], ty[A]}, PlanSlopeAC, std::hypot(tx[A] - tx[B], tz[A] - tz[B]), LargerX));
-    tz[D] = AxisY;
-    h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
-    h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
+    h.Set(D, PointAlong({PointX[A], PointY[A]}, PlanSlopeAC, std::hypot(PointX[A] - PointX[B], PointZ[A] - PointZ[B]),
+                        LargerX));
+    PointZ[D] = AxisY;
+    h.Set(T1, (PointX[A] + PointX[B]) / 2, (PointZ[A] + PointZ[B]) / 2);
+    h.Set(T2, (PointX[A] + PointX[D]) / 2, (PointY[A] + PointY[D]) / 2);
     Select(ThinPen(Black));
     Tick(h.At(T1), -7, -2, 7, 2);
     Tick(h.At(T2), -6, 4, 6, -4);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {D}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
     h.Labels(19, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
@@ -95,8 +98,8 @@ void PointDPlan() {
 void PointDFront() {
     Line(LinkPen, v.At(D), h.At(D));
     Select(ThinPen(DarkBlue));
-    h.Dots({D}, FloatScaled{3});
-    v.Dots({D}, FloatScaled{3});
+    h.Dots({D}, 3);
+    v.Dots({D}, 3);
     v.Labels(19, Times, Italic, {{D, 7, -20, "D''"}});
 }
 
@@ -105,88 +108,88 @@ void SegmentBD() {
     v.Line(B, D);
     h.Line(B, D);
     Select(ThinPen(DarkBlue));
-    v.Dots({B}, FloatScaled{3});
-    h.Dots({B}, FloatScaled{3});
-    h.Dots({D}, FloatScaled{3});
-    v.Dots({D}, FloatScaled{3});
+    v.Dots({B}, 3);
+    h.Dots({B}, 3);
+    h.Dots({D}, 3);
+    v.Dots({D}, 3);
 }
 
 void PointOneFront() {
-    h.Set(K1, (tx[B] + tx[D]) / 2, (ty[B] + ty[D]) / 2);
-    tz[K1] = (tz[B] + tz[D]) / 2;
-    h.Set(T3, 0.6 * tx[K1] + 0.4 * tx[B], 0.6 * tz[K1] + 0.4 * tz[B]);
-    h.Set(T4, 0.4 * tx[K1] + 0.6 * tx[D], 0.4 * tz[K1] + 0.6 * tz[D]);
+    h.Set(K1, (PointX[B] + PointX[D]) / 2, (PointY[B] + PointY[D]) / 2);
+    PointZ[K1] = (PointZ[B] + PointZ[D]) / 2;
+    h.Set(T3, 0.6 * PointX[K1] + 0.4 * PointX[B], 0.6 * PointZ[K1] + 0.4 * PointZ[B]);
+    h.Set(T4, 0.4 * PointX[K1] + 0.6 * PointX[D], 0.4 * PointZ[K1] + 0.6 * PointZ[D]);
     Select(ThinPen(Black));
     for (int t : {T3, T4}) {
         Tick(h.At(t), -5, 2, 5, -2);
         Tick(h.At(t), -4, 6, 6, 2);
     }
-    v.Dots(ThinPen(Red), NoBrush, {K1}, FloatScaled{3});
+    v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 8, -2, "1''"}});
 }
 
 void PointOnePlan() {
     Line(LinkPen, v.At(K1), h.At(K1));
     Select(ThinPen(Red));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     h.Labels(16, Times, Regular, {{K1, 4, -18, "1'"}});
 }
 
 void BisectorB() {
     FrontSlopeB = v.Slope(A, K1);
     PlanSlopeB = h.Slope(A, K1);
-    h.Set(E1, PointAlong({tx[A], tz[A]}, FrontSlopeB, 290, LargerX));
-    h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
+    h.Set(E1, PointAlong({PointX[A], PointZ[A]}, FrontSlopeB, 290, LargerX));
+    h.Set(E2, 2.9 * PointX[K1] - 1.9 * PointX[A], 2.9 * PointY[K1] - 1.9 * PointY[A]);
     Select(ThickPen(Red));
     Line(v.At(A), h.At(E1));
     h.Line(A, E2);
     Select(ThinPen(Red));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     Select(ThinPen(DarkBlue));
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
+    v.Dots({A}, 3);
+    h.Dots({A}, 3);
     v.Labels(20, Times, Italic, {{K1, 40, -43, "b''"}});
     h.Labels(20, Times, Italic, {{E2, -20, 0, "b'"}});
 }
 
 void NewAxisX1() {
-    h.Set(Abar, PointAlong({tx[A], ty[A]}, -1 / PlanSlopeB, 125, SmallerX));
-    h.Set(S1, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 30, SmallerX));
-    h.Set(S2, PointAlong({tx[Abar], ty[Abar]}, PlanSlopeB, 335, LargerX));
+    h.Set(Abar, PointAlong({PointX[A], PointY[A]}, -1 / PlanSlopeB, 125, SmallerX));
+    h.Set(S1, PointAlong({PointX[Abar], PointY[Abar]}, PlanSlopeB, 30, SmallerX));
+    h.Set(S2, PointAlong({PointX[Abar], PointY[Abar]}, PlanSlopeB, 335, LargerX));
     Select(ThinPen(Black));
     h.Line(S1, S2);
-    Line(Dev(10, AxisY), v.At(A));
+    Line(h.At(Pt{10, AxisY}), v.At(A));
     LabelBar(h.At(Abar), -15, 2, 7);
     Line(LinkPen, h.At(A), h.At(Abar));
     Select(ThinPen(DarkBlue));
-    h.Dots({A}, FloatScaled{3});
-    v.Dots({A}, FloatScaled{3});
-    h.Dots({Abar}, FloatScaled{3});
-    Labels(20, Times, Regular, {{Sx(15), Sy(AxisY - 21), 0, 0, "X"}, {h.X(S1), h.Y(S1), -5, -25, "X"}});
+    h.Dots({A}, 3);
+    v.Dots({A}, 3);
+    h.Dots({Abar}, 3);
+    h.Labels(20, Times, Regular, {{{15, AxisY - 21}, 0, 0, "X"}, {{PointX[S1], PointY[S1]}, -5, -25, "X"}});
     h.Labels(15, Times, Regular, {{S1, 9, -15, "1"}});
     h.Labels(19, Times, Italic, {{Abar, -15, 7, "A''"}});
 }
 
 void BisectorOnPi4() {
     h.Meet(F1, K1, -1 / PlanSlopeB, Abar, PlanSlopeB);
-    h.Set(K1bar, PointAlong({tx[F1], ty[F1]}, -1 / PlanSlopeB, tz[K1] - AxisY, SmallerX));
-    h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
+    h.Set(K1bar, PointAlong({PointX[F1], PointY[F1]}, -1 / PlanSlopeB, PointZ[K1] - AxisY, SmallerX));
+    h.Set(E3, 1.3 * PointX[K1bar] - 0.3 * PointX[Abar], 1.3 * PointY[K1bar] - 0.3 * PointY[Abar]);
     h.Meet(Obar2, O, -1 / PlanSlopeB, Abar, PlanSlopeB);
     Select(LinkPen);
     h.Line(K1, F1);
     h.Line(O, Obar2);
     Select(ThickPen(Green));
     h.Line(F1, K1bar);
-    Line(Dev(tx[K1], AxisY), v.At(K1));
+    Line(h.At(Pt{PointX[K1], AxisY}), v.At(K1));
     h.Line(ThickPen(Red), Abar, E3);
     Select(ThickPen(DarkBlue));
     h.Circle(Obar2, RadiusOfSphere);
     Select(ThinPen(Red));
-    v.Dots({K1}, FloatScaled{3});
-    h.Dots({K1, K1bar}, FloatScaled{3});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, FloatScaled{3});
+    v.Dots({K1}, 3);
+    h.Dots({K1, K1bar}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, 3);
     LabelBar(h.At(K1bar), 8, 23, -13);
     LabelBar(h.At(K1bar), -60, -42, -27);
     LabelBar(h.At(Obar2), 14, 32, -13);
@@ -199,8 +202,8 @@ void BisectorOnPi4() {
 
 void NewAxisX2() {
     NewSlopeB = h.Slope(Abar, K1bar);
-    h.Set(P3, PointAlong({tx[Obar2], ty[Obar2]}, NewSlopeB, 70, LargerX));
-    const Crossings pointsS3And4 = PointsAlong({tx[P3], ty[P3]}, -1 / NewSlopeB, 125);
+    h.Set(P3, PointAlong({PointX[Obar2], PointY[Obar2]}, NewSlopeB, 70, LargerX));
+    const Crossings pointsS3And4 = PointsAlong({PointX[P3], PointY[P3]}, -1 / NewSlopeB, 125);
     h.Set(S3, pointsS3And4.a);
     h.Set(S4, pointsS3And4.b);
     h.Meet(P2, K1bar, NewSlopeB, P3, -1 / NewSlopeB);
@@ -208,7 +211,7 @@ void NewAxisX2() {
     h.Line(E3, P2);
     h.Line(Obar2, P3);
     h.Line(ThinPen(Black), S3, S4);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {P2, P3}, FloatScaled{2});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {P2, P3}, 2);
     h.Labels(20, Times, Regular, {{S4, 0, 5, "X"}});
     h.Labels(15, Times, Regular, {{S4, 14, 15, "2"}});
     h.Labels(16, Times, Regular, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
@@ -216,17 +219,19 @@ void NewAxisX2() {
 
 void PointsTwoThreeOnCopy() {
     h.Set(V2, 570, 530);
-    h.Set(V3, 570 + std::hypot(tx[P3] - tx[P2], ty[P3] - ty[P2]), 530);
-    Line(ThinPen(Black), Dev(470, 530), {ScreenWidth - Sx(20), Sy(530)});
-    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
+    h.Set(V3, 570 + std::hypot(PointX[P3] - PointX[P2], PointY[P3] - PointY[P2]), 530);
+    const Pt axisStart = h.At(Pt{470, 530});
+    Line(ThinPen(Black), axisStart, {ScreenWidth - h.Length(20), axisStart.y});
+    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
     h.Labels(16, Times, Regular, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
-    Labels(20, Times, Regular, {{ScreenWidth - Sx(40), Sy(530 - 25), 0, 0, "X"}});
-    Labels(15, Times, Regular, {{ScreenWidth - Sx(26), Sy(530 - 15), 0, 0, "2"}});
+    // The axis's name x2 at the right edge, above the axis.
+    Labels(20, Times, Regular, {{ScreenWidth - h.Length(40), h.At(Pt{0, 530 - 25}).y, 0, 0, "X"}});
+    Labels(15, Times, Regular, {{ScreenWidth - h.Length(26), h.At(Pt{0, 530 - 15}).y, 0, 0, "2"}});
 }
 
 void SphereOnPi5() {
-    h.Set(Bbar, 570, 530 - std::hypot(tx[K1] - tx[F1], ty[K1] - ty[F1]));
-    h.Set(Obar1, tx[V3], 530 - std::hypot(tx[O] - tx[Obar2], ty[O] - ty[Obar2]));
+    h.Set(Bbar, 570, 530 - std::hypot(PointX[K1] - PointX[F1], PointY[K1] - PointY[F1]));
+    h.Set(Obar1, PointX[V3], 530 - std::hypot(PointX[O] - PointX[Obar2], PointY[O] - PointY[Obar2]));
     Select(ThickPen(Purple));
     h.Line(V2, Bbar);
     h.Line(V3, Obar1);
@@ -236,11 +241,11 @@ void SphereOnPi5() {
     h.Circle(Obar1, RadiusOfSphere);
     Select(CentreLine);
     const Pt o = h.Stored(Obar1);
-    Line(Dev(o.x - RadiusOfSphere - 5, o.y), Dev(o.x + RadiusOfSphere + 5, o.y));
-    Line(Dev(o.x, o.y), Dev(o.x, o.y - RadiusOfSphere));
-    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, FloatScaled{2});
+    h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
+    h.Line(o, Pt{o.x, o.y - RadiusOfSphere});
+    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
     Select(ColorBrush(White));
-    h.Dots({Bbar, K1}, FloatScaled{3});
+    h.Dots({Bbar, K1}, 3);
     LabelBar(h.At(Bbar), -22, -6, -12);
     LabelBar(h.At(Obar1), 8, 24, -20);
     LabelBar(h.At(Obar1), RadiusOfSphere - 2, RadiusOfSphere + 14, -RadiusOfSphere + 15);
@@ -250,67 +255,69 @@ void SphereOnPi5() {
 }
 
 void ContactOnPi5() {
-    h.Set(Lbar1, EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], RadiusOfSphere, RadiusOfSphere, tx[Bbar], ty[Bbar]).b);
+    h.Set(Lbar1, EllipseTangentsFromPoint(PointX[Obar1], PointY[Obar1], RadiusOfSphere, RadiusOfSphere, PointX[Bbar],
+                                          PointY[Bbar])
+                     .b);
     h.Line(ThickPen(DarkBlue), Bbar, Lbar1);
-    h.Dots(ThinPen(Red), NoBrush, {Bbar}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {Bbar}, 3);
     Select(ColorBrush(Red));
-    h.Dots({Lbar1}, FloatScaled{3});
+    h.Dots({Lbar1}, 3);
     LabelBar(h.At(Lbar1), 9, 26, -3);
     h.Labels(19, Times, Italic, {{Lbar1, 9, -3, "L'"}});
 }
 
 void PointFourOnCopy() {
-    h.Set(V4, tx[Lbar1], 530);
+    h.Set(V4, PointX[Lbar1], 530);
     h.Line(LinkPen, Lbar1, V4);
-    h.Dots(ThinPen(Red), NoBrush, {Lbar1}, FloatScaled{3});
-    h.Dots({V4}, FloatScaled{2});
+    h.Dots(ThinPen(Red), NoBrush, {Lbar1}, 3);
+    h.Dots({V4}, 2);
     h.Labels(16, Times, Regular, {{V4, -3, 4, "4"}});
 }
 
 void PointFourOnPi4() {
-    h.Set(P4, PointAlong({tx[P2], ty[P2]}, -1 / NewSlopeB, tx[Lbar1] - 570, LargerX));
-    h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
+    h.Set(P4, PointAlong({PointX[P2], PointY[P2]}, -1 / NewSlopeB, PointX[Lbar1] - 570, LargerX));
+    h.Dots(ThinPen(Red), NoBrush, {P4}, 2);
     h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
 void ContactOnPi4() {
-    const Crossings pointsQ1And2 = PointsAlong({tx[Obar2], ty[Obar2]}, -1 / NewSlopeB, RadiusOfSphere + 10);
+    const Crossings pointsQ1And2 = PointsAlong({PointX[Obar2], PointY[Obar2]}, -1 / NewSlopeB, RadiusOfSphere + 10);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
     h.Meet(Lbar2, Q1, -1 / NewSlopeB, P4, NewSlopeB);
     h.Line(CentreLine, Q1, Q2);
     h.Line(LinkPen, P4, Lbar2);
-    h.Dots(ThinPen(Red), NoBrush, {P4}, FloatScaled{2});
-    h.Dots({Lbar2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {P4}, 2);
+    h.Dots({Lbar2}, 3);
     LabelBar(h.At(Lbar2), 14, 31, -10);
     h.Labels(19, Times, Italic, {{Lbar2, 13, -10, "L''"}});
 }
 
 void ContactPlan() {
     h.Meet(F2, Abar, PlanSlopeB, Lbar2, -1 / PlanSlopeB);
-    const Crossings pointsToL = PointsAlong({tx[F2], ty[F2]}, -1 / PlanSlopeB, 530 - ty[Lbar1]);
-    tx[L] = pointsToL.b.x;
-    ty[L] = pointsToL.b.y;
+    const Crossings pointsToL = PointsAlong({PointX[F2], PointY[F2]}, -1 / PlanSlopeB, 530 - PointY[Lbar1]);
+    PointX[L] = pointsToL.b.x;
+    PointY[L] = pointsToL.b.y;
     h.Line(LinkPen, Lbar2, F2);
     Select(ThickPen(Purple));
     h.Line(F2, L);
     h.Line(Lbar1, V4);
     Select(ThinPen(Red));
-    h.Dots({Lbar1}, FloatScaled{3});
-    h.Dots({V4}, FloatScaled{2});
-    h.Dots({Lbar2, L}, FloatScaled{3});
+    h.Dots({Lbar1}, 3);
+    h.Dots({V4}, 2);
+    h.Dots({Lbar2, L}, 3);
     h.Labels(19, Times, Italic, {{L, -21, -8, "L'"}});
 }
 
 void ContactFront() {
-    tz[L] = AxisY - std::hypot(tx[Lbar2] - tx[F2], ty[Lbar2] - ty[F2]);
+    PointZ[L] = AxisY - std::hypot(PointX[Lbar2] - PointX[F2], PointY[Lbar2] - PointY[F2]);
     Select(ThickPen(DarkGreen));
     h.Line(Lbar2, F2);
-    Line(Dev(tx[L], AxisY), v.At(L));
-    Line(LinkPen, h.At(L), Dev(tx[L], AxisY));
+    Line(h.At(Pt{PointX[L], AxisY}), v.At(L));
+    h.Line(LinkPen, h.Stored(L), Pt{PointX[L], AxisY});
     Select(ThinPen(Red));
-    h.Dots({Lbar2, L}, FloatScaled{3});
-    v.Dots({L}, FloatScaled{3});
+    h.Dots({Lbar2, L}, 3);
+    v.Dots({L}, 3);
     v.Labels(19, Times, Italic, {{L, -25, -9, "L''"}});
 }
 
@@ -385,3 +392,5 @@ void Text14_97Page1() { PrintPage(Page1); }
 // The outline: on a plane perpendicular to the bisector the plane sought is
 // a line tangent to the sphere's outline.
 void Text14_97Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_97() { return {PointX, PointY, PointZ}; }

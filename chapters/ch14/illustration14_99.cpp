@@ -6,9 +6,9 @@
 // (h1, f1) through O perpendicular to a, cut by the frontal-projecting plane
 // through a along 1-2; the frontal-projecting plane through n cuts the
 // sphere in a great circle m, whose horizontal projection is an ellipse, and
-// n' meets it in A'.  The point table is in design units: x in tx, the
-// horizontal projection's y in ty, the frontal one's in tz; points of a
-// single view keep their y in ty.
+// n' meets it in A'.  The point table is in design units: x in PointX, the
+// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
+// single view keep their y in PointY.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/drawing.h"
@@ -17,8 +17,6 @@
 
 namespace {
 
-const Drawing h(DesignUnits);          // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { O, U, V, P, C, Q, K1, K2, N, Apt };
@@ -26,8 +24,12 @@ enum { O, U, V, P, C, Q, K1, K2, N, Apt };
 // clang-format off
 enum {
     S1 = 10, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
+const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
 double R;
 double BLinkX;     // the link line of B
@@ -48,29 +50,29 @@ void Given() {
     const double s = 3.7;
     h.Set(O, 85, 345 + 38 * s);
     h.Set(U, 85 + 12 * s, 345 + 12 * s);
-    tz[U] = 345 - 35 * s;
-    h.Set(V, tx[U] + 45 * s, ty[U]);
-    tz[V] = tz[U] - 30 * s;
-    h.Set(P, tx[U] + 5 * s, 345);
-    tz[P] = tz[V] - 3 * s;
-    h.Set(C, 0.54 * tx[U] + 0.46 * tx[V], ty[U]);
-    tz[C] = 0.54 * tz[U] + 0.46 * tz[V];
+    PointZ[U] = 345 - 35 * s;
+    h.Set(V, PointX[U] + 45 * s, PointY[U]);
+    PointZ[V] = PointZ[U] - 30 * s;
+    h.Set(P, PointX[U] + 5 * s, 345);
+    PointZ[P] = PointZ[V] - 3 * s;
+    h.Set(C, 0.54 * PointX[U] + 0.46 * PointX[V], PointY[U]);
+    PointZ[C] = 0.54 * PointZ[U] + 0.46 * PointZ[V];
     FrontSlopeA = v.Slope(P, C);
     PlanSlopeA = h.Slope(P, C);
-    tx[Q] = tx[C] + 20 * s;
-    tz[Q] = tz[P] + FrontSlopeA * (tx[Q] - tx[P]);
-    ty[Q] = ty[P] + PlanSlopeA * (tx[Q] - tx[P]);
+    PointX[Q] = PointX[C] + 20 * s;
+    PointZ[Q] = PointZ[P] + FrontSlopeA * (PointX[Q] - PointX[P]);
+    PointY[Q] = PointY[P] + PlanSlopeA * (PointX[Q] - PointX[P]);
     Select(ThickPen(DarkBlue));
-    Line(h.At(U), Dev(tx[V] + 10, ty[V]));
+    h.Line(h.Stored(U), Pt{PointX[V] + 10, PointY[V]});
     v.Line(U, V);
     h.Line(P, Q);
     v.Line(P, Q);
     Select(LinkPen);
     Line(v.At(C), h.At(C));
-    Line(h.At(O), Dev(tx[O], ty[O] - 30));
+    h.Line(h.Stored(O), Pt{PointX[O], PointY[O] - 30});
     Select(ThinPen(DarkBlue));
-    v.Dots({C}, FloatScaled{3});
-    h.Dots({C, O}, FloatScaled{3});
+    v.Dots({C}, 3);
+    h.Dots({C, O}, 3);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
     v.Labels(19, Times, Italic, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
@@ -79,70 +81,71 @@ void Given() {
 
 void NewAxisX1() {
     FrontSlopeF = v.Slope(U, V);
-    h.Set(S1, PointAlong({tx[V], tz[V]}, -1 / FrontSlopeF, 45, SmallerX));
-    h.Set(S2, PointAlong({tx[V], tz[V]}, -1 / FrontSlopeF, 160, LargerX));
+    h.Set(S1, PointAlong({PointX[V], PointZ[V]}, -1 / FrontSlopeF, 45, SmallerX));
+    h.Set(S2, PointAlong({PointX[V], PointZ[V]}, -1 / FrontSlopeF, 160, LargerX));
     Select(ThinPen(Black));
-    Line(Dev(10, AxisY), h.At(U));
-    Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
+    h.Line(Pt{10, AxisY}, h.Stored(U));
+    h.Line(Pt{PointX[V] + 10, AxisY}, Pt{PointX[V] + 60, AxisY});
     h.Line(S1, S2);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
-    Labels(19, Times, Regular, {{Sx(15), Sy(AxisY - 20), 0, 0, "X"}, {h.X(S2), h.Y(S2), -5, 3, "X"}});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
+    h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{PointX[S2], PointY[S2]}, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
     Text14_99Page2();
 }
 
 void PlaneEdgeOnPi4() {
-    h.Set(Qf, IntersectLines({tx[Q], tz[Q]}, FrontSlopeF, {tx[V], tz[V]}, -1 / FrontSlopeF));
-    h.Set(Qbar, PointAlong(h.Stored(Qf), FrontSlopeF, ty[Q] - AxisY, LargerX));
-    h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
-    Path(LinkPen, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
+    h.Set(Qf, IntersectLines({PointX[Q], PointZ[Q]}, FrontSlopeF, {PointX[V], PointZ[V]}, -1 / FrontSlopeF));
+    h.Set(Qbar, PointAlong(h.Stored(Qf), FrontSlopeF, PointY[Q] - AxisY, LargerX));
+    h.Set(E, 1.2 * PointX[Qbar] - 0.2 * PointX[V], 1.2 * PointY[Qbar] - 0.2 * PointZ[V]);
+    Path(LinkPen, {h.At(Pt{PointX[Q], AxisY}), v.At(Q), h.At(Qf)});
     Select(ThickPen(Green));
     h.Line(Qf, Qbar);
-    Line(h.At(Q), Dev(tx[Q], AxisY));
+    h.Line(h.Stored(Q), Pt{PointX[Q], AxisY});
     Line(ThickPen(DarkBlue), v.At(V), h.At(E));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, FloatScaled{3});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
     LabelBar(h.At(E), -10, 7, 6);
     h.Labels(20, Symbol, Regular, {{E, -10, 6, "S"}});
     h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
 }
 
 void DepthOfCentre() {
-    h.Set(D1, PointAlong(h.Stored(S1), FrontSlopeF, ty[O] - AxisY, LargerX));
+    h.Set(D1, PointAlong(h.Stored(S1), FrontSlopeF, PointY[O] - AxisY, LargerX));
     h.Set(D2, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 140, LargerX));
     h.Set(T1, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 10, LargerX));
     h.Set(T2, PointAlong(h.Stored(S1), -1 / FrontSlopeF, 10, LargerX));
-    h.Set(T3, (tx[T1] + tx[T2]) / 2, (ty[T1] + ty[T2]) / 2);
+    h.Set(T3, (PointX[T1] + PointX[T2]) / 2, (PointY[T1] + PointY[T2]) / 2);
     Select(ThickPen(Green));
-    Line(h.At(O), Dev(tx[O], AxisY));
+    h.Line(h.Stored(O), Pt{PointX[O], AxisY});
     h.Line(T1, T2);
     Select(ThinPen(Black));
     Tick(h.At(T3), -5, -4, 5, 4);
-    Line(Dev(tx[O] - 5, ty[O] - 32), Dev(tx[O] + 5, ty[O] - 38));
+    h.Line(Pt{PointX[O] - 5, PointY[O] - 32}, Pt{PointX[O] + 5, PointY[O] - 38});
     h.Line(ThickPen(Purple), D1, D2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
     h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
     h.Labels(20, Times, Italic, {{O, -17, -50, "y"}});
 }
 
 void RadiusR() {
     R = 70;
-    NewSlopePlaneEdge = Slope(tx[V], tz[V], tx[Qbar], ty[Qbar]);
+    NewSlopePlaneEdge = Slope(PointX[V], PointZ[V], PointX[Qbar], PointY[Qbar]);
     h.Set(R1, PointAlong(h.Stored(Qbar), -1 / NewSlopePlaneEdge, R, LargerX));
     h.Set(R2, PointAlong(h.Stored(R1), NewSlopePlaneEdge, 110, SmallerX));
     h.Set(M1, PointAlong(h.Stored(R2), NewSlopePlaneEdge, 10, LargerX));
-    h.Set(M2, IntersectLines({tx[M1], ty[M1]}, -1 / NewSlopePlaneEdge, {tx[V], tz[V]}, NewSlopePlaneEdge));
+    h.Set(M2,
+          IntersectLines({PointX[M1], PointY[M1]}, -1 / NewSlopePlaneEdge, {PointX[V], PointZ[V]}, NewSlopePlaneEdge));
     h.Line(ThickPen(Red), R1, R2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(M1, M2);
-    DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewSlopePlaneEdge, 9 * ScaleY, 0, 2);
-    DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewSlopePlaneEdge, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewSlopePlaneEdge, h.Length(9), 0, 2);
+    DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewSlopePlaneEdge, h.Length(9), 1, 2);
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 
 void CentreOnPi4() {
     h.Meet(Obar, R1, NewSlopePlaneEdge, D1, -1 / FrontSlopeF);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, 3);
     LabelBar(h.At(Obar), 0, 17, -21);
     h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
 }
@@ -155,11 +158,11 @@ void SphereOnPi4() {
 }
 
 void CentreFront() {
-    tz[O] = ty[Obar] + (tx[O] - tx[Obar]) * FrontSlopeF;
-    Path(LinkPen, {h.At(Obar), v.At(O), Dev(tx[O], AxisY)});
+    PointZ[O] = PointY[Obar] + (PointX[O] - PointX[Obar]) * FrontSlopeF;
+    Path(LinkPen, {h.At(Obar), v.At(O), h.At(Pt{PointX[O], AxisY})});
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({Obar}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({Obar}, 3);
     v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
 }
 
@@ -170,55 +173,56 @@ void Sphere() {
     Select(CentreLine);
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
-        Line(Dev(o.x - R - 5, o.y), Dev(o.x + R + 5, o.y));
-        Line(Dev(o.x, o.y - R - 5), Dev(o.x, o.y + R + 5));
+        h.Line(Pt{o.x - R - 5, o.y}, Pt{o.x + R + 5, o.y});
+        h.Line(Pt{o.x, o.y - R - 5}, Pt{o.x, o.y + R + 5});
     }
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     v.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф''"}});
     h.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф'"}});
 }
 
 void PerpendicularPlane() {
-    const Pt k1Front = IntersectLines({tx[O], tz[O]}, -1 / FrontSlopeA, {tx[P], tz[P]}, FrontSlopeA);
-    h.Set(K1, k1Front.x, ty[O]);
-    tz[K1] = k1Front.y;
-    h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
+    const Pt k1Front = IntersectLines({PointX[O], PointZ[O]}, -1 / FrontSlopeA, {PointX[P], PointZ[P]}, FrontSlopeA);
+    h.Set(K1, k1Front.x, PointY[O]);
+    PointZ[K1] = k1Front.y;
+    h.Set(E1, 1.3 * PointX[K1] - 0.3 * PointX[O], 1.3 * PointZ[K1] - 0.3 * PointZ[O]);
     h.Meet(H, O, -1 / PlanSlopeA, P, PlanSlopeA);
-    h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
-    RightAngleSign(CornersOnRoots(Dev(tx[K1], tz[K1]), FrontSlopeA, -1 / FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
-                   Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(H), PlanSlopeA, -1 / PlanSlopeA, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    h.Set(E2, 1.5 * PointX[H] - 0.5 * PointX[O], 1.5 * PointY[H] - 0.5 * PointY[O]);
+    RightAngleSign(CornersOnRoots(v.At(Pt{PointX[K1], PointZ[K1]}), FrontSlopeA, -1 / FrontSlopeA, 11,
+                                  {LargerX, LargerX, LargerX}),
+                   h.Length(2));
+    RightAngleSign(CornersOnRoots(h.At(H), PlanSlopeA, -1 / PlanSlopeA, 11, {SmallerX, LargerX, LargerX}), h.Length(2));
     Select(ThickPen(Teal));
-    Line(h.At(O), Dev(tx[E1], ty[O]));
+    h.Line(h.Stored(O), Pt{PointX[E1], PointY[O]});
     Line(v.At(O), h.At(E1));
     Select(ThickPen(Olive));
     h.Line(O, E2);
-    Line(v.At(O), Dev(tx[E2] + 35, tz[O]));
+    v.Line(v.Stored(O), Pt{PointX[E2] + 35, PointZ[O]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
-    Labels(19, Times, Italic,
-           {{Sx(tx[E2] + 25), Sy(tz[O] + 3), 0, 0, "h''"},
-            {h.X(E2), h.Y(E2), -50, 20, "h'"},
-            {h.X(E1), h.Y(E1), 8, -12, "f ''"},
-            {Sx(tx[E1] - 8), Sy(ty[O] + 3), 0, 0, "f '"}});
-    Labels(14, Times, Regular,
-           {{Sx(tx[E2] + 35), Sy(tz[O] + 12), 0, 0, "1"},
-            {h.X(E2), h.Y(E2), -40, 29, "1"},
-            {h.X(E1), h.Y(E1), 17, -3, "1"},
-            {Sx(tx[E1] + 1), Sy(ty[O] + 12), 0, 0, "1"}});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
+    v.Labels(19, Times, Italic, {{{PointX[E2] + 25, PointZ[O] + 3}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic,
+             {{{PointX[E2], PointY[E2]}, -50, 20, "h'"},
+              {{PointX[E1], PointY[E1]}, 8, -12, "f ''"},
+              {{PointX[E1] - 8, PointY[O] + 3}, 0, 0, "f '"}});
+    v.Labels(14, Times, Regular, {{{PointX[E2] + 35, PointZ[O] + 12}, 0, 0, "1"}});
+    h.Labels(14, Times, Regular,
+             {{{PointX[E2], PointY[E2]}, -40, 29, "1"},
+              {{PointX[E1], PointY[E1]}, 17, -3, "1"},
+              {{PointX[E1] + 1, PointY[O] + 12}, 0, 0, "1"}});
 }
 
 void PointsOneTwoFront() {
-    tx[K2] = tx[P] + (tz[O] - tz[P]) / FrontSlopeA;
-    tz[K2] = tz[O];
-    ty[K2] = ty[O] - (tx[K2] - tx[O]) / PlanSlopeA;
+    PointX[K2] = PointX[P] + (PointZ[O] - PointZ[P]) / FrontSlopeA;
+    PointZ[K2] = PointZ[O];
+    PointY[K2] = PointY[O] - (PointX[K2] - PointX[O]) / PlanSlopeA;
     Line(ThickPen(DarkBlue), v.At(Q), v.At(K2));
-    Line(ThickPen(Olive), Dev(tx[E2] + 35, tz[O]), Dev(tx[K2] + 10, tz[O]));
-    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
+    v.Line(ThickPen(Olive), Pt{PointX[E2] + 35, PointZ[O]}, Pt{PointX[K2] + 10, PointZ[O]});
+    v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
@@ -228,24 +232,24 @@ void PointsOneTwoPlan() {
     Line(v.At(K2), h.At(K2));
     h.Line(ThickPen(Olive), E2, K2);
     Select(ThinPen(DarkBlue));
-    v.Dots({K1, K2}, FloatScaled{3});
-    h.Dots({K1, K2}, FloatScaled{3});
+    v.Dots({K1, K2}, 3);
+    h.Dots({K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
     PlanSlope12 = h.Slope(K1, K2);
     h.Meet(N, K1, PlanSlope12, P, PlanSlopeA);
     h.Line(ThickPen(DarkGreen), K1, K2);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, FloatScaled{3});
-    h.Dots(ThinPen(Red), NoBrush, {N}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
+    h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 10, -12, "N'"}});
 }
 
 void FootNFront() {
-    PointAtX(v, N, P, FrontSlopeA, tx[N]);
+    PointAtX(v, N, P, FrontSlopeA, PointX[N]);
     Line(LinkPen, v.At(N), h.At(N));
     Select(ThinPen(Red));
-    h.Dots({N}, FloatScaled{3});
-    v.Dots({N}, FloatScaled{3});
+    h.Dots({N}, 3);
+    v.Dots({N}, 3);
     v.Labels(19, Times, Italic, {{N, 10, -12, "N''"}});
 }
 
@@ -254,44 +258,45 @@ void PerpendicularN() {
     v.Line(O, N);
     h.Line(O, N);
     Select(ThinPen(Red));
-    h.Dots({N}, FloatScaled{3});
-    v.Dots({N}, FloatScaled{3});
+    h.Dots({N}, 3);
+    v.Dots({N}, 3);
     Select(ThinPen(DarkBlue));
-    v.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    v.Dots({O}, 3);
+    h.Dots({O}, 3);
     v.Labels(19, Times, Italic, {{N, -63, 33, "n''"}});
     h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
 }
 
 void GreatCircleM() {
     FrontSlopeN = v.Slope(O, N);
-    h.Set(Bpt, PointAlong({tx[O], tz[O]}, FrontSlopeN, R, LargerX));
-    BLinkX = tx[Bpt] - 1;
-    MHalfAxis = BLinkX - tx[O] - 0.5;
-    Line(LinkPen, Dev(BLinkX, ty[Bpt]), Dev(BLinkX, ty[O]));
-    const Pt o = h.At(O), top = Dev(tx[O], ty[O] - R), bottom = Dev(tx[O], ty[O] + R);
+    h.Set(Bpt, PointAlong({PointX[O], PointZ[O]}, FrontSlopeN, R, LargerX));
+    BLinkX = PointX[Bpt] - 1;
+    MHalfAxis = BLinkX - PointX[O] - 0.5;
+    h.Line(LinkPen, Pt{BLinkX, PointY[Bpt]}, Pt{BLinkX, PointY[O]});
+    const Pt top = {PointX[O], PointY[O] - R}, bottom = {PointX[O], PointY[O] + R};
     Select(DottedPen(Red));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
+    h.Arc(h.Stored(O), MHalfAxis, R, top, bottom);
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(MHalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
-    Labels(19, Times, Italic, {{Sx(tx[O] + MHalfAxis - 32), Sy(ty[O] + 30), 0, 0, "m'"}});
+    h.Arc(h.Stored(O), MHalfAxis, R, bottom, top);
+    h.Labels(19, Times, Italic, {{{PointX[O] + MHalfAxis - 32, PointY[O] + 30}, 0, 0, "m'"}});
 }
 
 void NearestPointPlan() {
     PlanSlopeN = h.Slope(O, N);
-    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], MHalfAxis, R, tx[O], ty[O], PlanSlopeN);
-    tx[Apt] = onEllipse.a.x;
-    ty[Apt] = onEllipse.a.y;
-    h.Dots(ThinPen(Red), NoBrush, {Apt}, FloatScaled{3});
+    const Crossings onEllipse = IntersectLineEllipse(PointX[O], PointY[O], MHalfAxis, R, PointX[O], PointY[O],
+                                                     PlanSlopeN);
+    PointX[Apt] = onEllipse.a.x;
+    PointY[Apt] = onEllipse.a.y;
+    h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
     h.Labels(19, Times, Italic, {{Apt, -23, -10, "A'"}});
 }
 
 void NearestPointFront() {
-    PointAtX(v, Apt, O, FrontSlopeN, tx[Apt]);
+    PointAtX(v, Apt, O, FrontSlopeN, PointX[Apt]);
     Line(LinkPen, h.At(Apt), v.At(Apt));
     Select(ThinPen(Red));
-    h.Dots({Apt}, FloatScaled{3});
-    v.Dots({Apt}, FloatScaled{3});
+    h.Dots({Apt}, 3);
+    v.Dots({Apt}, 3);
     v.Labels(19, Times, Italic, {{Apt, -21, 9, "A''"}});
 }
 
@@ -391,3 +396,5 @@ void Text14_99Page1() { PrintPage(Page1); }
 // The outline: П4 perpendicular to f shows the plane as an edge; the
 // perpendicular from the centre to a meets the sphere in A.
 void Text14_99Page2() { PrintPage(Page2); }
+
+ProblemPoints Points14_99() { return {PointX, PointY, PointZ}; }
