@@ -224,16 +224,16 @@ TEST(Illustration15_21, MarksAfterTheEraseKeepTheirRim) {
 }
 
 // The constructions of 15.22 and 15.24 against their values worked by
-// hand: the point table after the step named (the last one drawn), to
+// hand: the illustration's point table after the step named (the last one drawn), to
 // two decimals.  The steps are played in order through real key presses,
 // each checkpoint pressing on to the next.
 struct PointAt {
     int step;   // the last step drawn
-    int point;  // the entry of tx, ty
+    int point;  // the entry of the illustration's table
     double x, y;
 };
 
-void ExpectPoints(const char* illustration, const std::vector<PointAt>& points) {
+void ExpectPoints(const char* illustration, const Drawing& table, const std::vector<PointAt>& points) {
     std::vector<bt::Step> steps = {[illustration] { bt::Driver({std::string("open ") + illustration}); }};
     int drawn = 0;
     for (std::size_t i = 0; i < points.size();) {
@@ -243,11 +243,13 @@ void ExpectPoints(const char* illustration, const std::vector<PointAt>& points) 
         });
         std::vector<PointAt> group;
         for (; i < points.size() && points[i].step == step; ++i) group.push_back(points[i]);
-        steps.push_back([group, illustration] {
+        steps.push_back([group, illustration, &table] {
             ASSERT_EQ(StepIndex, group[0].step + 1);
             for (const PointAt& p : group) {
-                EXPECT_NEAR(tx[p.point], p.x, 0.01) << illustration << " step " << p.step << " point " << p.point;
-                EXPECT_NEAR(ty[p.point], p.y, 0.01) << illustration << " step " << p.step << " point " << p.point;
+                EXPECT_NEAR(table.Stored(p.point).x, p.x, 0.01)
+                    << illustration << " step " << p.step << " point " << p.point;
+                EXPECT_NEAR(table.Stored(p.point).y, p.y, 0.01)
+                    << illustration << " step " << p.step << " point " << p.point;
             }
         });
         drawn = step;
@@ -262,7 +264,7 @@ void ExpectPoints(const char* illustration, const std::vector<PointAt>& points) 
 // which every second one of the finer set repeats one of the first.
 TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
     ExpectPoints(
-        "15.22",
+        "15.22", Points15_22(),
         {
             {0, 8, 193.33, 406.67},   {0, 9, 260.00, 406.67},   {0, 10, 208.00, 432.00},  {0, 11, 226.67, 406.67},
             {0, 12, 168.00, 432.00},  {0, 13, 248.00, 432.00},  {0, 15, 215.36, 505.36},  {0, 16, 144.64, 505.36},
@@ -283,7 +285,7 @@ TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
 // step 46 is the one a discriminant left a few ulps off 0 sent astray.
 TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
     ExpectPoints(
-        "15.24",
+        "15.24", Points15_24(),
         {
             {0, 6, 617.93, 530},      {0, 7, 617.93, 435.17},   {0, 8, 457.62, 530},      {0, 11, 543.87, 395.76},
             {0, 12, 543.87, 352.85},  {0, 13, 586.29, 472.66},  {0, 14, 586.29, 400.58},  {0, 17, 550.95, 408.59},

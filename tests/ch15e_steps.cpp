@@ -37,9 +37,10 @@ TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
                                         },
                                         [] {
                                             ASSERT_EQ(StepIndex, 6);
-                                            const double base = DevicePt(19).y, horizon = DevicePt(25).y;
+                                            const double base = Points15_29().At(19).y,
+                                                         horizon = Points15_29().At(25).y;
                                             for (int i : {21, 22}) {
-                                                const double x = DevicePt(i).x;
+                                                const double x = Points15_29().At(i).x;
                                                 const std::string name = i == 21 ? "L1" : "F1";
                                                 ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
                                                 ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
@@ -103,25 +104,26 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 29);
-                 EXPECT_NE(PixelAt(DevicePt(41)), White) << "M after step 28";
+                 EXPECT_NE(PixelAt(Points15_31().At(41)), White) << "M after step 28";
                  bt::Driver({"press 5"});
              },
              [] {
                  ASSERT_EQ(StepIndex, 34);
-                 EXPECT_NE(PixelAt({DevicePt(42).x + Sx(0.5), DevicePt(50).y}), White) << "corner after step 33";
+                 EXPECT_NE(PixelAt({Points15_31().At(42).x + Sx(0.5), Points15_31().At(50).y}), White)
+                     << "corner after step 33";
                  bt::Driver({"press 15"});
              },
              [] {
                  ASSERT_EQ(StepIndex, 49);
                  for (int i : {70, 71}) {
-                     const Pt p = DevicePt(i);
+                     const Pt p = Points15_31().At(i);
                      for (int dy = -1; dy <= 1; ++dy)
                          for (int dx = -1; dx <= 1; ++dx)
                              EXPECT_NE(PixelAt({p.x + dx, p.y + dy}), Blue190) << "p" << i << " " << dx << ", " << dy;
                  }
-                 EXPECT_NE(PixelAt(DevicePt(42)), White) << "H";
-                 EXPECT_NE(PixelAt(DevicePt(41)), White) << "M";
-                 EXPECT_NE(PixelAt({DevicePt(42).x + Sx(0.5), DevicePt(50).y}), White)
+                 EXPECT_NE(PixelAt(Points15_31().At(42)), White) << "H";
+                 EXPECT_NE(PixelAt(Points15_31().At(41)), White) << "M";
+                 EXPECT_NE(PixelAt({Points15_31().At(42).x + Sx(0.5), Points15_31().At(50).y}), White)
                      << "corner of the half-rectangle";
              }},
             size);
@@ -133,7 +135,7 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
 
 namespace {
 
-// The points the constructions find, read from the point table after the
+// The points the constructions find, read from the illustration's point table after the
 // first step of each construction, against the values worked out by hand
 // (design units, to the printed decimals).
 struct Found {
@@ -172,6 +174,13 @@ const Found Points[] = {
     {"open 15.31", 22, 76, 417.8, 406.4, "ellipse point p76"},
 };
 
+// The point table of the illustration a row opens.
+const Drawing& TableOf(const std::string& open) {
+    if (open == "open 15.29") return Points15_29();
+    if (open == "open 15.30") return Points15_30();
+    return Points15_31();
+}
+
 TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {
     for (const Found& f : Points) {
         const bool ran = bt::RunMorlin({[&f] {
@@ -183,10 +192,10 @@ TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {
                                             ASSERT_EQ(StepIndex, f.presses + 1) << f.what;
                                             const double tolerance = 0.06;
                                             if (f.x != None) {
-                                                EXPECT_NEAR(tx[f.slot], f.x, tolerance) << f.what;
+                                                EXPECT_NEAR(TableOf(f.open).Stored(f.slot).x, f.x, tolerance) << f.what;
                                             }
                                             if (f.y != None) {
-                                                EXPECT_NEAR(ty[f.slot], f.y, tolerance) << f.what;
+                                                EXPECT_NEAR(TableOf(f.open).Stored(f.slot).y, f.y, tolerance) << f.what;
                                             }
                                         }});
         EXPECT_TRUE(ran) << f.open << " " << f.what;

@@ -55,6 +55,13 @@ const Construction Constructions[] = {
 };
 // clang-format on
 
+// An entry of the item's construction: 15.33 keeps a table of its own,
+// 15.32 the shared one.
+Pt EntryOf(const std::string& item, int entry) {
+    if (item == "15.33") return Points15_33().Stored(entry);
+    return {tx[entry], ty[entry]};
+}
+
 TEST(Illustrations15_32And15_33, ConstructionsFindTheirPoints) {
     for (const Construction& c : Constructions) {
         const bool ran = bt::RunMorlin({[&] {
@@ -65,9 +72,9 @@ TEST(Illustrations15_32And15_33, ConstructionsFindTheirPoints) {
                                         [&] {
                                             ASSERT_EQ(StepIndex, c.presses + 1) << c.item;
                                             for (const Expected& e : c.points) {
-                                                EXPECT_NEAR(tx[e.entry], e.x, 0.011)
+                                                EXPECT_NEAR(EntryOf(c.item, e.entry).x, e.x, 0.011)
                                                     << c.item << " step " << c.presses << " entry " << e.entry;
-                                                EXPECT_NEAR(ty[e.entry], e.y, 0.011)
+                                                EXPECT_NEAR(EntryOf(c.item, e.entry).y, e.y, 0.011)
                                                     << c.item << " step " << c.presses << " entry " << e.entry;
                                             }
                                         }});
@@ -126,7 +133,7 @@ TEST(Illustration15_32, FirstBaseLineLeavesNoCrumbs) {
 struct LeftPen {
     const char* item;
     int presses;   // the step drawn last
-    int from, to;  // entries of the device copy the line joins
+    int from, to;  // entries of the point table the line joins
     bool hidden;
     COLORREF colour;
 };
@@ -154,9 +161,9 @@ TEST(Illustration15_33, LinesTakeThePenLeftBeforeThem) {
                  ASSERT_EQ(StepIndex, c.presses + 1);
                  // A point two fifths along the line (E1 is the foot of entry 8
                  // on the horizon, entry 0's height).
-                 const Pt p = DevicePt(c.from);
-                 Pt q = DevicePt(c.to);
-                 if (c.presses != 39) q.y = DevicePt(0).y;
+                 const Pt p = Points15_33().At(c.from);
+                 Pt q = Points15_33().At(c.to);
+                 if (c.presses != 39) q.y = Points15_33().At(0).y;
                  const double mx = p.x + 0.4 * (q.x - p.x), my = p.y + 0.4 * (q.y - p.y);
                  int found = 0, other = 0;
                  for (int y = Trunc(my) - 2; y <= Trunc(my) + 2; ++y)

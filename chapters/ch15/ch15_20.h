@@ -23,8 +23,12 @@ void Card15_26();
 void Illustration15_20();
 void Illustration15_21();
 void Illustration15_22();
+// Its construction's own points, as the tests read them.
+const Drawing& Points15_22();
 void Illustration15_23();
 void Illustration15_24();
+// Its construction's own points, as the tests read them.
+const Drawing& Points15_24();
 void Illustration15_25();
 void Illustration15_26();
 // 15.24's outline of the sphere as its step 23 draws it: 1401 points in

@@ -15,7 +15,11 @@ void Card15_28();
 
 // ------------------------------------------------------- step functions
 void Illustration15_27();
+// Its construction's own points, as the tests read them.
+const Drawing& Points15_27();
 void Illustration15_28();
+// Its construction's own points, as the tests read them.
+const Drawing& Points15_28();
 // The scene of 15.28 laid out at the scale s: the given perspective, its
 // plan, the construction of the viewpoint and the facade, into tx, ty,
 // returning the radius |F 10| of the arc that gives the measuring point N

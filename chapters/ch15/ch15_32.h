@@ -15,6 +15,8 @@ void Card15_33();
 // ------------------------------------------------------- step functions
 void Illustration15_32();
 void Illustration15_33();
+// Its construction's own points, as the tests read them.
+const Drawing& Points15_33();
 
 // ------------------------------------------------------------ text pages
 void Text15_32Page1();

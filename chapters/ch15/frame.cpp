@@ -53,10 +53,40 @@ void BuildApparatus(const Apparatus& a) {
     set(HorizonEnd, tx[BaseEnd], ty[BaseEnd] - a.eye);
 }
 
+void BuildApparatus(const Drawing& d, const Apparatus& a) {
+    using namespace ApparatusPoints;
+    d.Set(PlaneOrigin, a.origin);
+    d.Set(PlaneDepthEnd, d.Stored(PlaneOrigin) + a.depth);
+    d.Set(PlaneFarCorner, d.Stored(PlaneDepthEnd) + a.side);
+    d.Set(PlaneSideEnd, d.Stored(PlaneFarCorner) - a.depth);
+    // the base at the fraction f along the depth edges, weighted as (1 - f) p + f q
+    const auto along = [&](int p, int q) { return (1 - a.f) * d.Stored(p) + a.f * d.Stored(q); };
+    d.Set(BaseStart, along(PlaneOrigin, PlaneDepthEnd));
+    d.Set(BaseEnd, along(PlaneSideEnd, PlaneFarCorner));
+    d.Set(PictureTopEnd, d.Stored(BaseEnd) - Pt{0, a.height});
+    d.Set(PictureTopStart, d.Stored(PictureTopEnd) - a.side);
+    d.Set(S1, d.Stored(PlaneOrigin) + a.stand);
+    d.Set(S, d.Stored(S1) - Pt{0, a.eye});
+    d.Meet(P1, BaseStart, d.Slope(BaseStart, BaseEnd), S1, a.depth.y / a.depth.x);
+    d.Set(P, d.Stored(P1) - Pt{0, a.eye});
+    d.Set(HorizonStart, d.Stored(BaseStart) - Pt{0, a.eye});
+    d.Set(HorizonEnd, d.Stored(BaseEnd) - Pt{0, a.eye});
+}
+
 std::vector<POINT> DeviceCorners(int first, int n) {
     std::vector<POINT> corners;
     for (int i = first; i < first + n; ++i) corners.push_back(PixelPoint(DevicePt(i)));
     return corners;
+}
+
+std::vector<POINT> DeviceCorners(const Drawing& d, int first, int n) {
+    std::vector<POINT> corners;
+    for (int i = first; i < first + n; ++i) corners.push_back(PixelPoint(d.At(i)));
+    return corners;
+}
+
+void MeetLevel(const Drawing& d, int into, int i, double k, double y) {
+    d.Set(into, IntersectLines({0, y}, 0, d.Stored(i), k));
 }
 
 void MeetLevel(int into, int i, double k, double y) {
@@ -76,9 +106,14 @@ void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1
     PlaneName(DevicePt(PlaneFarCorner), dx1, dy1, "1", idx1, idy1);
 }
 
+void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1) {
+    using namespace ApparatusPoints;
+    PlaneName(d.At(PictureTopStart), -30, 0, "0", -12, 2);
+    PlaneName(d.At(PlaneFarCorner), dx1, dy1, "1", idx1, idy1);
+}
+
 void PageRule(double x1, double y1, double x2, double y2) {
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
+    Drawing(DesignUnits).Line(ThinPen(DarkBlue), Pt{x1, y1}, Pt{x2, y2});
 }
 
 void BaseLineAndHorizon() {
@@ -86,4 +121,11 @@ void BaseLineAndHorizon() {
     Select(ThickPen(Black));
     Line(DevicePt(BaseLeft), DevicePt(BaseRight));
     Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
+}
+
+void BaseLineAndHorizon(const Drawing& d) {
+    using namespace PictureFrame;
+    Select(ThickPen(Black));
+    d.Line(BaseLeft, BaseRight);
+    d.Line(HorizonLeft, HorizonRight);
 }

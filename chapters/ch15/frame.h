@@ -102,6 +102,8 @@ struct BandValues {
 // The n entries of the device copy from entry first on, as corners (whole
 // pixels) for the polygons and polylines through them.
 std::vector<POINT> DeviceCorners(int first, int n);
+// The same of a drawing's own entries, each at its whole device pixel.
+std::vector<POINT> DeviceCorners(const Drawing& d, int first, int n);
 
 // ------------------------------------------- pens, brushes, text colours
 // Pens by the role they play in the constructions that use them.
@@ -142,6 +144,8 @@ struct Apparatus {
     double eye;
 };
 void BuildApparatus(const Apparatus& a);
+// The same into a drawing's own table.
+void BuildApparatus(const Drawing& d, const Apparatus& a);
 
 // -------------------------------------------- the chapter's construction words
 // Points between entries, at a distance along a slope and the distances
@@ -150,6 +154,7 @@ void BuildApparatus(const Apparatus& a);
 // Entry into := where the line through entry i of slope k meets the
 // horizontal line at design y.
 void MeetLevel(int into, int i, double k, double y);
+void MeetLevel(const Drawing& d, int into, int i, double k, double y);
 
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).
@@ -159,6 +164,7 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
 // plane (at PlaneFarCorner): the object plane's letter at (dx1, dy1), its index at (idx1,
 // idy1) from its entry.
 void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1);
+void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1);
 
 // A rule of a page in ThinPen(DarkBlue) (left selected) between design points.
 void PageRule(double x1, double y1, double x2, double y2);
@@ -170,3 +176,5 @@ namespace PictureFrame {
 enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight };
 }
 void BaseLineAndHorizon();
+// The same of a drawing's own entries 0-3.
+void BaseLineAndHorizon(const Drawing& d);

@@ -10,7 +10,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 50;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // Pens and brushes of the palette.
 constexpr Brush PlaneBrush = TanBrush;
@@ -73,32 +78,30 @@ void ComputeSketch() {
     const double L3 = 110 * m * 1.1, L4 = 50 * m, L5 = 30 * m * 1.5, L6 = 100 * m, L7 = 30 * m, L8 = 12 * m,
                  L9 = 80 * m;
     d.Set(PlaneOrigin, 10, 440);
-    d.Set(PlaneDepthEnd, tx[PlaneOrigin] + L3, ty[PlaneOrigin] - L4);
-    d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + L4, ty[PlaneDepthEnd] + L5);
-    d.Set(PlaneSideEnd, tx[PlaneFarCorner] - L3, ty[PlaneFarCorner] + L4);
-    d.Set(BaseStart, 0.6 * tx[PlaneOrigin] + 0.4 * tx[PlaneDepthEnd], 0.6 * ty[PlaneOrigin] + 0.4 * ty[PlaneDepthEnd]);
-    d.Set(BaseEnd, 0.6 * tx[PlaneSideEnd] + 0.4 * tx[PlaneFarCorner],
-          0.6 * ty[PlaneSideEnd] + 0.4 * ty[PlaneFarCorner]);
-    d.Set(PictureTopEnd, tx[BaseEnd], ty[BaseEnd] - L6);
-    d.Set(PictureTopStart, tx[PictureTopEnd] - L4, ty[PictureTopEnd] - L5);
-    d.Set(S1, tx[PlaneOrigin] + L7, ty[PlaneOrigin] + L8);
-    d.Set(S, tx[S1], ty[S1] - L9);
+    d.Set(PlaneDepthEnd, X[PlaneOrigin] + L3, Y[PlaneOrigin] - L4);
+    d.Set(PlaneFarCorner, X[PlaneDepthEnd] + L4, Y[PlaneDepthEnd] + L5);
+    d.Set(PlaneSideEnd, X[PlaneFarCorner] - L3, Y[PlaneFarCorner] + L4);
+    d.Set(BaseStart, 0.6 * X[PlaneOrigin] + 0.4 * X[PlaneDepthEnd], 0.6 * Y[PlaneOrigin] + 0.4 * Y[PlaneDepthEnd]);
+    d.Set(BaseEnd, 0.6 * X[PlaneSideEnd] + 0.4 * X[PlaneFarCorner], 0.6 * Y[PlaneSideEnd] + 0.4 * Y[PlaneFarCorner]);
+    d.Set(PictureTopEnd, X[BaseEnd], Y[BaseEnd] - L6);
+    d.Set(PictureTopStart, X[PictureTopEnd] - L4, Y[PictureTopEnd] - L5);
+    d.Set(S1, X[PlaneOrigin] + L7, Y[PlaneOrigin] + L8);
+    d.Set(S, X[S1], Y[S1] - L9);
     const double dk = d.Slope(PlaneOrigin, PlaneDepthEnd);  // perpendicular to the picture plane
     const double s = d.Slope(BaseEnd, BaseStart);           // along k
     d.Meet(P1, BaseStart, s, S1, dk);
-    d.Set(P, tx[P1], ty[P1] - L9);
-    d.Set(HorizonStart, tx[BaseStart], ty[BaseStart] - L9);
-    d.Set(HorizonEnd, tx[BaseEnd], ty[BaseEnd] - L9);
-    d.Set(L, 0.4 * tx[HorizonStart] + 0.6 * tx[HorizonEnd], 0.4 * ty[HorizonStart] + 0.6 * ty[HorizonEnd]);
-    d.Set(Point1, 0.4 * tx[BaseStart] + 0.6 * tx[BaseEnd], 0.4 * ty[BaseStart] + 0.6 * ty[BaseEnd]);
-    d.Set(Sigma1Corner, tx[S] + 2.4 * (tx[L] - tx[S]), ty[S] + 2.4 * (ty[L] - ty[S]));
-    d.Set(A, tx[S1] + 2.4 * (tx[Point1] - tx[S1]), ty[S1] + 2.4 * (ty[Point1] - ty[S1]));
+    d.Set(P, X[P1], Y[P1] - L9);
+    d.Set(HorizonStart, X[BaseStart], Y[BaseStart] - L9);
+    d.Set(HorizonEnd, X[BaseEnd], Y[BaseEnd] - L9);
+    d.Set(L, 0.4 * X[HorizonStart] + 0.6 * X[HorizonEnd], 0.4 * Y[HorizonStart] + 0.6 * Y[HorizonEnd]);
+    d.Set(Point1, 0.4 * X[BaseStart] + 0.6 * X[BaseEnd], 0.4 * Y[BaseStart] + 0.6 * Y[BaseEnd]);
+    d.Set(Sigma1Corner, X[S] + 2.4 * (X[L] - X[S]), Y[S] + 2.4 * (Y[L] - Y[S]));
+    d.Set(A, X[S1] + 2.4 * (X[Point1] - X[S1]), Y[S1] + 2.4 * (Y[Point1] - Y[S1]));
     d.Meet(AOnS1Line, A, dk, S1, s);
     const double e = d.Slope(AOnS1Line, S);
     d.Meet(Sigma2Corner, A, e, S, dk);
     d.Meet(Point2, A, dk, BaseStart, s);
-    d.Set(AImage, tx[Point1], ty[Point2] + e * (tx[Point1] - tx[Point2]));
-    CopyTableToDevice(0, 49);
+    d.Set(AImage, X[Point1], Y[Point2] + e * (X[Point1] - X[Point2]));
 }
 
 void SpatialSketchOfA() {
@@ -107,48 +110,44 @@ void SpatialSketchOfA() {
     ComputeSketch();
     Select(ThinPen(White));
     Select(SigmaBrush);
-    PolygonOf({DevicePt(S), DevicePt(Sigma2Corner), DevicePt(A), DevicePt(AOnS1Line)});
-    PolygonOf({DevicePt(S), DevicePt(Sigma1Corner), DevicePt(A), DevicePt(S1)});
+    d.Polygon({S, Sigma2Corner, A, AOnS1Line});
+    d.Polygon({S, Sigma1Corner, A, S1});
     Select(PlaneBrush);
-    PolygonOf({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd)});
-    PolygonOf({DevicePt(BaseStart), DevicePt(BaseEnd), DevicePt(PictureTopEnd), DevicePt(PictureTopStart)});
-    Line(ThickPen(Red), DevicePt(S), DevicePt(Sigma2Corner));
-    Line(DevicePt(S), DevicePt(Sigma1Corner));
-    Line(ThinPen(Red), DevicePt(S), DevicePt(A));
-    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
-    Line(DevicePt(P), DevicePt(P, 0, 40));
-    Line(DevicePt(P1), DevicePt(P1, 0, -40));
-    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
-    Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
-    Line(DevicePt(L), DevicePt(Point1));
-    Line(DevicePt(S1), DevicePt(A));
-    Line(DevicePt(A), DevicePt(AOnS1Line));
-    Line(DevicePt(Point2), DevicePt(P));
-    Path(ThinPen(DarkBlue), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner),
-                             DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
-    Path(ThinPen(DarkBlue),
-         {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
-    Line(DevicePt(S1), DevicePt(P1));
-    Line(DevicePt(Sigma1Corner), DevicePt(A));
-    Line(DevicePt(S), DevicePt(AOnS1Line));
-    Line(DevicePt(A), DevicePt(Sigma2Corner));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(L), DevicePt(Point1), DevicePt(A), DevicePt(Point2), DevicePt(AImage)}, 2);
+    d.Polygon({PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd});
+    d.Polygon({BaseStart, BaseEnd, PictureTopEnd, PictureTopStart});
+    d.Line(ThickPen(Red), S, Sigma2Corner);
+    d.Line(S, Sigma1Corner);
+    d.Line(ThinPen(Red), S, A);
+    d.Line(EmeraldPen, S, S1);
+    Line(d.At(P), MovedBy(d.At(P), 0, 40));
+    Line(d.At(P1), MovedBy(d.At(P1), 0, -40));
+    d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
+    d.Line(HorizonStart, HorizonEnd);
+    d.Line(L, Point1);
+    d.Line(S1, A);
+    d.Line(A, AOnS1Line);
+    d.Line(Point2, P);
+    d.Path(ThinPen(DarkBlue), {PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, PlaneOrigin});
+    d.Path(ThinPen(DarkBlue), {BaseStart, PictureTopStart, PictureTopEnd, BaseEnd});
+    d.Line(S1, P1);
+    d.Line(Sigma1Corner, A);
+    d.Line(S, AOnS1Line);
+    d.Line(A, Sigma2Corner);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point1, A, Point2, AImage}, 2);
     SelectTextColour(BlackText);
-    Labels(F5, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -75, 32, "P")});
-    Labels(F4, {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -58, 45, "1")});
-    Labels(F1, {LabelNear(DevicePt(AOnS1Line), 25, -32, "a"), LabelNear(DevicePt(AOnS1Line), 3, -62, "b"),
-                LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"),
-                LabelNear(DevicePt(BaseEnd), 3, 2, "k"), LabelNear(DevicePt(HorizonEnd), 6, -8, "h"),
-                LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), 6, -17, "P"),
-                LabelNear(DevicePt(A), 8, -12, "A"), LabelNear(DevicePt(L), 0, -22, "L"),
-                LabelNear(DevicePt(AImage), 24, 50, "a'"), LabelNear(DevicePt(AImage), -16, 35, "b'"),
-                LabelNear(DevicePt(AImage), 9, -16, "A'")});
-    Labels(F6, {LabelNear(DevicePt(Sigma2Corner), -17, 15, "S"), LabelNear(DevicePt(Sigma1Corner), -25, 16, "S")});
-    Labels(F2, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 14, -7, "1"),
-                LabelNear(DevicePt(Sigma2Corner), -6, 25, "2"), LabelNear(DevicePt(Sigma1Corner), -14, 26, "1")});
-    Labels(F3, {LabelNear(DevicePt(Point2), -17, -9, "2"), LabelNear(DevicePt(Point1), -4, 4, "1")});
+    Labels(F5, {LabelNear(d.At(PictureTopStart), -30, 0, "P"), LabelNear(d.At(PlaneFarCorner), -75, 32, "P")});
+    Labels(F4, {LabelNear(d.At(PictureTopStart), -12, 2, "0"), LabelNear(d.At(PlaneFarCorner), -58, 45, "1")});
+    Labels(F1, {LabelNear(d.At(AOnS1Line), 25, -32, "a"), LabelNear(d.At(AOnS1Line), 3, -62, "b"),
+                LabelNear(d.At(P), 3, -22, "P"), LabelNear(d.At(S), -16, -10, "S"), LabelNear(d.At(BaseEnd), 3, 2, "k"),
+                LabelNear(d.At(HorizonEnd), 6, -8, "h"), LabelNear(d.At(S1), -17, -7, "S"),
+                LabelNear(d.At(P1), 6, -17, "P"), LabelNear(d.At(A), 8, -12, "A"), LabelNear(d.At(L), 0, -22, "L"),
+                LabelNear(d.At(AImage), 24, 50, "a'"), LabelNear(d.At(AImage), -16, 35, "b'"),
+                LabelNear(d.At(AImage), 9, -16, "A'")});
+    Labels(F6, {LabelNear(d.At(Sigma2Corner), -17, 15, "S"), LabelNear(d.At(Sigma1Corner), -25, 16, "S")});
+    Labels(F2, {LabelNear(d.At(S1), -8, 3, "1"), LabelNear(d.At(P1), 14, -7, "1"),
+                LabelNear(d.At(Sigma2Corner), -6, 25, "2"), LabelNear(d.At(Sigma1Corner), -14, 26, "1")});
+    Labels(F3, {LabelNear(d.At(Point2), -17, -9, "2"), LabelNear(d.At(Point1), -4, 4, "1")});
     Text15_10Page1();
 }
 
@@ -156,130 +155,129 @@ void SpatialSketchOfA() {
 void ComputePlanOfAB() {
     using namespace PlanOfAB;
     d.Set(PlanBaseLeft, 20, 430);
-    d.Set(PlanBaseRight, tx[PlanBaseLeft] + 350, ty[PlanBaseLeft]);
-    d.Set(PictureBaseLeft, tx[PlanBaseRight] + 50, ty[PlanBaseRight]);
-    d.Set(PictureBaseRight, tx[PictureBaseLeft] + 350, ty[PictureBaseLeft]);
-    d.Set(S1, tx[PlanBaseLeft] + 170, ty[PlanBaseLeft] + 105);
-    d.Set(PlanP1, tx[S1], ty[PlanBaseLeft]);
-    d.Set(PictureP1, tx[PictureBaseLeft] + 170, ty[PlanBaseLeft]);
-    d.Set(P, tx[PictureP1], ty[PictureP1] - 200);
-    d.Set(A, tx[PlanP1] + 80, ty[PictureP1] - 150);
-    const double carry = tx[PictureP1] - tx[S1];
-    d.Set(Plan1, tx[S1] + (ty[PlanBaseLeft] - ty[S1]) / d.Slope(S1, A), ty[PlanBaseLeft]);
-    d.Set(Plan2, tx[A], ty[PlanBaseLeft]);
-    d.Set(Picture1, tx[Plan1] + carry, ty[Plan1]);
-    d.Set(Picture2, tx[Plan2] + carry, ty[Plan2]);
-    d.Set(AImage, tx[Picture1], ty[P] + d.Slope(P, Picture2) * (tx[Picture1] - tx[P]));
-    d.Set(B1, tx[S1] - 90, ty[PlanBaseLeft] - 110);
-    d.Set(Plan3, tx[S1] + (ty[PlanBaseLeft] - ty[S1]) / d.Slope(S1, B1), ty[PlanBaseLeft]);
-    d.Set(RaisedBaseEnd, tx[P] + 20, ty[PlanBaseLeft] - 80);
-    d.Set(Picture3, tx[Plan3] + carry, ty[RaisedBaseEnd]);
-    d.Set(Picture4, tx[B1] + carry, ty[RaisedBaseEnd]);
-    d.Set(BImage, tx[Picture3], ty[P] + d.Slope(P, Picture4) * (tx[Picture3] - tx[P]));
-    CopyTableToDevice(0, 49);
+    d.Set(PlanBaseRight, X[PlanBaseLeft] + 350, Y[PlanBaseLeft]);
+    d.Set(PictureBaseLeft, X[PlanBaseRight] + 50, Y[PlanBaseRight]);
+    d.Set(PictureBaseRight, X[PictureBaseLeft] + 350, Y[PictureBaseLeft]);
+    d.Set(S1, X[PlanBaseLeft] + 170, Y[PlanBaseLeft] + 105);
+    d.Set(PlanP1, X[S1], Y[PlanBaseLeft]);
+    d.Set(PictureP1, X[PictureBaseLeft] + 170, Y[PlanBaseLeft]);
+    d.Set(P, X[PictureP1], Y[PictureP1] - 200);
+    d.Set(A, X[PlanP1] + 80, Y[PictureP1] - 150);
+    const double carry = X[PictureP1] - X[S1];
+    d.Set(Plan1, X[S1] + (Y[PlanBaseLeft] - Y[S1]) / d.Slope(S1, A), Y[PlanBaseLeft]);
+    d.Set(Plan2, X[A], Y[PlanBaseLeft]);
+    d.Set(Picture1, X[Plan1] + carry, Y[Plan1]);
+    d.Set(Picture2, X[Plan2] + carry, Y[Plan2]);
+    d.Set(AImage, X[Picture1], Y[P] + d.Slope(P, Picture2) * (X[Picture1] - X[P]));
+    d.Set(B1, X[S1] - 90, Y[PlanBaseLeft] - 110);
+    d.Set(Plan3, X[S1] + (Y[PlanBaseLeft] - Y[S1]) / d.Slope(S1, B1), Y[PlanBaseLeft]);
+    d.Set(RaisedBaseEnd, X[P] + 20, Y[PlanBaseLeft] - 80);
+    d.Set(Picture3, X[Plan3] + carry, Y[RaisedBaseEnd]);
+    d.Set(Picture4, X[B1] + carry, Y[RaisedBaseEnd]);
+    d.Set(BImage, X[Picture3], Y[P] + d.Slope(P, Picture4) * (X[Picture3] - X[P]));
 }
 
 void PlanAndPictureFrame() {
     using namespace PlanOfAB;
     ClearScreen();
     ComputePlanOfAB();
-    Line(ThickPen(Black), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
-    Line(DevicePt(PictureBaseLeft), DevicePt(PictureBaseRight));
-    Line(DeviceXY(PictureBaseLeft, P), DeviceXY(PictureBaseRight, P));
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(PlanP1));
+    d.Line(ThickPen(Black), PlanBaseLeft, PlanBaseRight);
+    d.Line(PictureBaseLeft, PictureBaseRight);
+    Line(d.XOfYOf(PictureBaseLeft, P), d.XOfYOf(PictureBaseRight, P));
+    d.Line(ThinPen(DarkBlue), S1, PlanP1);
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(PictureP1), DevicePt(PictureP1, 0, -25));
-    Line(DevicePt(P), DevicePt(P, 0, 25));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P)});
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A)});
-    const Pt h = DeviceXY(PictureBaseLeft, P);
-    Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 2, "k"), LabelNear(DevicePt(PictureBaseLeft), 12, 2, "k"),
-                LabelNear(DevicePt(S1), 10, -8, "S"), LabelNear(DevicePt(PlanP1), -4, -25, "P"),
-                LabelNear(DevicePt(A), -6, -25, "A = A"), LabelNear(DevicePt(PictureP1), -4, 4, "P"),
-                LabelNear(DevicePt(P), -4, -23, "P")});
+    Line(d.At(PictureP1), MovedBy(d.At(PictureP1), 0, -25));
+    Line(d.At(P), MovedBy(d.At(P), 0, 25));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, PlanP1, PictureP1, P});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    const Pt h = d.XOfYOf(PictureBaseLeft, P);
+    Labels(F1, {LabelNear(d.At(PlanBaseLeft), 8, 2, "k"), LabelNear(d.At(PictureBaseLeft), 12, 2, "k"),
+                LabelNear(d.At(S1), 10, -8, "S"), LabelNear(d.At(PlanP1), -4, -25, "P"),
+                LabelNear(d.At(A), -6, -25, "A = A"), LabelNear(d.At(PictureP1), -4, 4, "P"),
+                LabelNear(d.At(P), -4, -23, "P")});
     Labels(F1, {LabelNear(h, 6, -20, "h")});
-    Labels(F2, {LabelNear(DevicePt(S1), 20, 2, "1"), LabelNear(DevicePt(PlanP1), 6, -15, "1"),
-                LabelNear(DevicePt(A), 35, -15, "1"), LabelNear(DevicePt(PictureP1), 6, 14, "1")});
+    Labels(F2, {LabelNear(d.At(S1), 20, 2, "1"), LabelNear(d.At(PlanP1), 6, -15, "1"), LabelNear(d.At(A), 35, -15, "1"),
+                LabelNear(d.At(PictureP1), 6, 14, "1")});
     Text15_10Page1();
 }
 
 void RayFromAToS1() {
     using namespace PlanOfAB;
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(S1));
-    Line(DevicePt(A), DevicePt(Plan2));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Plan1), DevicePt(Plan2)});
-    Labels(F1, {LabelNear(DevicePt(A), -35, 60, "a"), LabelNear(DevicePt(A), 8, 60, "b")});
-    Labels(F3, {LabelNear(DevicePt(Plan1), 4, 3, "1"), LabelNear(DevicePt(Plan2), 4, 3, "2")});
+    d.Line(ThickPen(DarkBlue), A, S1);
+    d.Line(A, Plan2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan1, Plan2});
+    Labels(F1, {LabelNear(d.At(A), -35, 60, "a"), LabelNear(d.At(A), 8, 60, "b")});
+    Labels(F3, {LabelNear(d.At(Plan1), 4, 3, "1"), LabelNear(d.At(Plan2), 4, 3, "2")});
 }
 
 void Points1And2() {
     using namespace PlanOfAB;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture1), DevicePt(Picture2)});
-    Labels(F3, {LabelNear(DevicePt(Picture1), 4, 3, "1"), LabelNear(DevicePt(Picture2), 4, 3, "2")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2});
+    Labels(F3, {LabelNear(d.At(Picture1), 4, 3, "1"), LabelNear(d.At(Picture2), 4, 3, "2")});
 }
 
 void PerspectiveOfA() {
     using namespace PlanOfAB;
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(Picture1), DeviceXY(Picture1, P));
-    Line(DevicePt(Picture2), DevicePt(P));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture1), DevicePt(Picture2)});
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(AImage)});
-    Labels(F1, {LabelNear(DevicePt(Picture1), -17, -50, "a'"), LabelNear(DevicePt(Picture2), -7, -50, "b'"),
-                LabelNear(DevicePt(AImage), 10, -12, "A'")});
+    Line(d.At(Picture1), d.XOfYOf(Picture1, P));
+    d.Line(Picture2, P);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
+    Labels(F1, {LabelNear(d.At(Picture1), -17, -50, "a'"), LabelNear(d.At(Picture2), -7, -50, "b'"),
+                LabelNear(d.At(AImage), 10, -12, "A'")});
 }
 
 void PointB1() {
     using namespace PlanOfAB;
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1)});
-    Labels(F1, {LabelNear(DevicePt(B1), -4, -25, "B")});
-    Labels(F2, {LabelNear(DevicePt(B1), 7, -15, "1")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
+    Labels(F1, {LabelNear(d.At(B1), -4, -25, "B")});
+    Labels(F2, {LabelNear(d.At(B1), 7, -15, "1")});
     Text15_10Page2();
 }
 
 void RayFromB1() {
     using namespace PlanOfAB;
-    const Pt four = DeviceXY(B1, PlanBaseLeft);
+    const Pt four = d.XOfYOf(B1, PlanBaseLeft);
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(B1), four);
-    Line(DevicePt(S1), DevicePt(B1));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Plan3)});
+    Line(d.At(B1), four);
+    d.Line(S1, B1);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan3});
     Dot(four);
-    Labels(F1, {LabelNear(DevicePt(B1), 33, 50, "c"), LabelNear(DevicePt(B1), -15, 50, "d")});
-    Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(DevicePt(Plan3), -8, 3, "3")});
+    Labels(F1, {LabelNear(d.At(B1), 33, 50, "c"), LabelNear(d.At(B1), -15, 50, "d")});
+    Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(d.At(Plan3), -8, 3, "3")});
 }
 
 void RaisedBaseLine() {
     using namespace PlanOfAB;
-    const Pt kbar = DeviceXY(PictureBaseLeft, RaisedBaseEnd);
+    const Pt kbar = d.XOfYOf(PictureBaseLeft, RaisedBaseEnd);
     Select(ThinPen(Black));
-    Line(kbar, DevicePt(RaisedBaseEnd));
-    Line(DevicePt(RaisedBaseEnd, -40, 6), DevicePt(RaisedBaseEnd, -30, 6));
-    Line({DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(PlanBaseLeft).y},
-         {DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(RaisedBaseEnd).y});
+    Line(kbar, d.At(RaisedBaseEnd));
+    Line(MovedBy(d.At(RaisedBaseEnd), -40, 6), MovedBy(d.At(RaisedBaseEnd), -30, 6));
+    Line({d.At(PictureBaseLeft).x + Sx(5), d.At(PlanBaseLeft).y},
+         {d.At(PictureBaseLeft).x + Sx(5), d.At(RaisedBaseEnd).y});
     Line({kbar.x + Sx(11), kbar.y - Sy(20)}, {kbar.x + Sx(21), kbar.y - Sy(20)});
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(PictureP1), {DevicePt(PictureP1).x, DevicePt(RaisedBaseEnd).y - Sy(25)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture3), DevicePt(Picture4)});
+    Line(d.At(PictureP1), {d.At(PictureP1).x, d.At(RaisedBaseEnd).y - Sy(25)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     Select(ColorBrush(DarkBlue));
-    Dot(DeviceXY(P, RaisedBaseEnd));
-    Labels(F3, {LabelNear(DevicePt(Picture3), -4, 3, "3"), LabelNear(DevicePt(Picture4), -4, 3, "4")});
-    const Pt n = DeviceXY(PictureBaseLeft, PlanBaseLeft);
-    Labels(F1, {LabelNear(DevicePt(RaisedBaseEnd), -40, 6, "P"), LabelNear(n, -8, -50, "n"),
-                LabelNear(kbar, 12, -20, "k")});
-    Labels(F2, {LabelNear(DevicePt(RaisedBaseEnd), -30, 16, "1")});
+    Dot(d.XOfYOf(P, RaisedBaseEnd));
+    Labels(F3, {LabelNear(d.At(Picture3), -4, 3, "3"), LabelNear(d.At(Picture4), -4, 3, "4")});
+    const Pt n = d.XOfYOf(PictureBaseLeft, PlanBaseLeft);
+    Labels(F1,
+           {LabelNear(d.At(RaisedBaseEnd), -40, 6, "P"), LabelNear(n, -8, -50, "n"), LabelNear(kbar, 12, -20, "k")});
+    Labels(F2, {LabelNear(d.At(RaisedBaseEnd), -30, 16, "1")});
 }
 
 void PerspectiveOfB() {
     using namespace PlanOfAB;
-    Line(ThickPen(DarkBlue), DevicePt(Picture4), DevicePt(P));
-    Line(DevicePt(Picture3), DeviceXY(Picture3, P));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture3), DevicePt(Picture4)});
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(BImage)});
-    Labels(F1, {LabelNear(DevicePt(BImage), 8, 20, "c'"), LabelNear(DevicePt(BImage), -40, 20, "d'"),
-                LabelNear(DevicePt(BImage), -20, -10, "B'")});
+    d.Line(ThickPen(DarkBlue), Picture4, P);
+    Line(d.At(Picture3), d.XOfYOf(Picture3, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
+    Labels(F1, {LabelNear(d.At(BImage), 8, 20, "c'"), LabelNear(d.At(BImage), -40, 20, "d'"),
+                LabelNear(d.At(BImage), -20, -10, "B'")});
 }
 
 void FarHorizonPage() {
@@ -299,55 +297,54 @@ void ComputeFarHorizon() {
     const double ss1 = 170, delta = 0.23 * 170;
     const double t = ss1 / std::tan(Radians(60));
     d.Set(PlanBaseLeft, 20, 290);
-    d.Set(PlanBaseRight, tx[PlanBaseLeft] + 350, ty[PlanBaseLeft]);
-    d.Set(PictureBaseLeft, tx[PlanBaseRight] + 50, ty[PlanBaseLeft] + 200);
-    d.Set(PictureBaseRight, tx[PictureBaseLeft] + 350, ty[PictureBaseLeft]);
-    d.Set(S1, tx[PlanBaseLeft] + 170, ty[PlanBaseLeft] + 75);
-    d.Set(PlanP1, tx[S1], ty[PlanBaseLeft]);
-    d.Set(PictureP1, tx[PictureBaseLeft] + 170, ty[PictureBaseLeft]);
-    d.Set(A1, tx[PlanBaseRight] - 30, ty[PlanBaseLeft] - 70);
-    d.Set(B1, tx[PlanBaseLeft] + 60, ty[PlanBaseLeft] - 110);
-    d.Set(C1, tx[S1] + 20, ty[PlanBaseLeft] - 130);
-    d.Set(STurned, tx[S1], ty[S1] + ss1);
-    d.Set(N, tx[S1] + t, ty[S1]);
-    d.Set(M, tx[S1] - t, ty[S1]);
-    const double carry = tx[PictureP1] - tx[S1];
-    // Where the line through i and j meets k (y = ty[PlanBaseLeft]).
+    d.Set(PlanBaseRight, X[PlanBaseLeft] + 350, Y[PlanBaseLeft]);
+    d.Set(PictureBaseLeft, X[PlanBaseRight] + 50, Y[PlanBaseLeft] + 200);
+    d.Set(PictureBaseRight, X[PictureBaseLeft] + 350, Y[PictureBaseLeft]);
+    d.Set(S1, X[PlanBaseLeft] + 170, Y[PlanBaseLeft] + 75);
+    d.Set(PlanP1, X[S1], Y[PlanBaseLeft]);
+    d.Set(PictureP1, X[PictureBaseLeft] + 170, Y[PictureBaseLeft]);
+    d.Set(A1, X[PlanBaseRight] - 30, Y[PlanBaseLeft] - 70);
+    d.Set(B1, X[PlanBaseLeft] + 60, Y[PlanBaseLeft] - 110);
+    d.Set(C1, X[S1] + 20, Y[PlanBaseLeft] - 130);
+    d.Set(STurned, X[S1], Y[S1] + ss1);
+    d.Set(N, X[S1] + t, Y[S1]);
+    d.Set(M, X[S1] - t, Y[S1]);
+    const double carry = X[PictureP1] - X[S1];
+    // Where the line through i and j meets k (y = Y[PlanBaseLeft]).
     auto onK = [](int into, int i, int j) {
         d.Meet(into, i, d.Slope(i, j), PlanBaseLeft, 0);
-        ty[into] = ty[PlanBaseLeft];
+        Y[into] = Y[PlanBaseLeft];
     };
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
-        const double r = tx[a] - tx[b];
-        const Crossings intoCrossings = IntersectCircles({tx[a], ty[a]}, r, {tx[b], ty[b]}, r);
+        const double r = X[a] - X[b];
+        const Crossings intoCrossings = IntersectCircles({X[a], Y[a]}, r, {X[b], Y[b]}, r);
         d.Set(into, intoCrossings.b);
         return r;
     };
     onK(Plan2, A1, N);
     onK(Plan1, A1, M);
-    d.Set(Picture2, tx[Plan2] + carry, ty[PictureBaseLeft]);
-    d.Set(Picture1, tx[Plan1] + carry, ty[PictureBaseLeft]);
+    d.Set(Picture2, X[Plan2] + carry, Y[PictureBaseLeft]);
+    d.Set(Picture1, X[Plan1] + carry, Y[PictureBaseLeft]);
     ArcRadius12 = apex(AImage, Picture2, Picture1);
-    d.Set(ArcGuide, tx[AImage] - 20, ty[AImage]);
+    d.Set(ArcGuide, X[AImage] - 20, Y[AImage]);
     onK(Plan4, B1, N);
     onK(Plan3, B1, M);
-    d.Set(Picture4, tx[Plan4] + carry, ty[PictureBaseLeft]);
-    d.Set(Picture3, tx[Plan3] + carry, ty[PictureBaseLeft]);
+    d.Set(Picture4, X[Plan4] + carry, Y[PictureBaseLeft]);
+    d.Set(Picture3, X[Plan3] + carry, Y[PictureBaseLeft]);
     ArcRadius34 = apex(BImage, Picture4, Picture3);
-    d.Set(DeltaMark, tx[S1], 0.23 * ty[S1] + 0.77 * ty[STurned]);
+    d.Set(DeltaMark, X[S1], 0.23 * Y[S1] + 0.77 * Y[STurned]);
     SidelineSlope = d.Slope(STurned, N);
     d.Meet(NBar, DeltaMark, SidelineSlope, S1, 0);
-    ty[NBar] = ty[S1];
-    d.Set(MBar, 2 * tx[S1] - tx[NBar], ty[S1]);
+    Y[NBar] = Y[S1];
+    d.Set(MBar, 2 * X[S1] - X[NBar], Y[S1]);
     onK(Plan6, C1, NBar);
     onK(Plan5, C1, MBar);
-    d.Set(Picture6, tx[Plan6] + carry, ty[PictureBaseLeft] - delta);
-    d.Set(Picture5, tx[Plan5] + carry, ty[PictureBaseLeft] - delta);
+    d.Set(Picture6, X[Plan6] + carry, Y[PictureBaseLeft] - delta);
+    d.Set(Picture5, X[Plan5] + carry, Y[PictureBaseLeft] - delta);
     ArcRadius56 = apex(CImage, Picture6, Picture5);
-    d.Set(PictureDelta, tx[PictureBaseLeft] + 40, ty[PictureBaseLeft] - 8);
+    d.Set(PictureDelta, X[PictureBaseLeft] + 40, Y[PictureBaseLeft] - 8);
     QSlope = d.Slope(Picture1, ArcGuide);
-    CopyTableToDevice(0, 49);
 }
 
 // The two compass arcs over the base-line points q1 ("1", "3", "5") and
@@ -355,7 +352,7 @@ void ComputeFarHorizon() {
 // running on to the lines of slope -+q (QSlope).
 void CompassArcs(int q1, int q2, double r) {
     Select(ThinPen(DarkBlue));
-    const Pt a = DevicePt(q2), b = DevicePt(q1);
+    const Pt a = d.At(q2), b = d.At(q1);
     DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -QSlope, 0, FirstToSecond);
     DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, QSlope, FirstToFirst);
 }
@@ -364,157 +361,157 @@ void FarHorizonFrame() {
     using namespace FarHorizon;
     ClearScreen();
     ComputeFarHorizon();
-    Line(ThickPen(Black), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
-    Line(DevicePt(PictureBaseLeft), DevicePt(PictureBaseRight));
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(PlanP1));
+    d.Line(ThickPen(Black), PlanBaseLeft, PlanBaseRight);
+    d.Line(PictureBaseLeft, PictureBaseRight);
+    d.Line(ThinPen(DarkBlue), S1, PlanP1);
     Select(ColorBrush(DarkBlue));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1)});
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
-    Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 3, "k"), LabelNear(DevicePt(PictureBaseLeft), 8, 3, "k"),
-                LabelNear(DevicePt(A1), -3, -25, "A"), LabelNear(DevicePt(B1), -3, -25, "B"),
-                LabelNear(DevicePt(C1), -3, -25, "C"), LabelNear(DevicePt(S1), 7, 3, "S"),
-                LabelNear(DevicePt(PlanP1), -19, 2, "P"), LabelNear(DevicePt(PictureP1), -13, 4, "P")});
-    Labels(F2, {LabelNear(DevicePt(A1), 8, -15, "1"), LabelNear(DevicePt(B1), 8, -15, "1"),
-                LabelNear(DevicePt(C1), 8, -15, "1"), LabelNear(DevicePt(S1), 17, 13, "1"),
-                LabelNear(DevicePt(PlanP1), -10, 12, "1"), LabelNear(DevicePt(PictureP1), -4, 14, "1")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, PlanP1, PictureP1});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A1, B1, C1});
+    Labels(F1, {LabelNear(d.At(PlanBaseLeft), 8, 3, "k"), LabelNear(d.At(PictureBaseLeft), 8, 3, "k"),
+                LabelNear(d.At(A1), -3, -25, "A"), LabelNear(d.At(B1), -3, -25, "B"), LabelNear(d.At(C1), -3, -25, "C"),
+                LabelNear(d.At(S1), 7, 3, "S"), LabelNear(d.At(PlanP1), -19, 2, "P"),
+                LabelNear(d.At(PictureP1), -13, 4, "P")});
+    Labels(F2, {LabelNear(d.At(A1), 8, -15, "1"), LabelNear(d.At(B1), 8, -15, "1"), LabelNear(d.At(C1), 8, -15, "1"),
+                LabelNear(d.At(S1), 17, 13, "1"), LabelNear(d.At(PlanP1), -10, 12, "1"),
+                LabelNear(d.At(PictureP1), -4, 14, "1")});
     Text15_10Page4();
 }
 
 void PlanLineP() {
     using namespace FarHorizon;
     Select(ThickPen(DarkBlue));
-    Line(DeviceXY(PlanBaseLeft, S1), DeviceXY(PlanBaseRight, S1));
-    const Pt p = DeviceXY(PlanBaseLeft, S1);
+    Line(d.XOfYOf(PlanBaseLeft, S1), d.XOfYOf(PlanBaseRight, S1));
+    const Pt p = d.XOfYOf(PlanBaseLeft, S1);
     Labels(F1, {LabelNear(p, 8, 0, "p")});
     Text15_10Page5();
 }
 
 void S1Turned() {
     using namespace FarHorizon;
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(STurned));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(STurned)});
+    d.Line(ThinPen(DarkBlue), S1, STurned);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {STurned});
     Select(ThinPen(Black));
-    Line(DevicePt(STurned, -20, -8), DevicePt(STurned, -10, -8));
-    Line(DevicePt(STurned), DevicePt(STurned, 122, 0));
-    Line(DevicePt(STurned, 115, 0), {DevicePt(STurned).x + Sx(115), DevicePt(S1).y});
-    Line(DevicePt(STurned, 115, -60), DevicePt(STurned, 175, -60));
-    Labels(F1, {LabelNear(DevicePt(STurned), -20, -8, "S"), LabelNear(DevicePt(STurned), 130, -85, "| PP |")});
-    Labels(F2, {LabelNear(DevicePt(STurned), 156, -75, "1")});
+    Line(MovedBy(d.At(STurned), -20, -8), MovedBy(d.At(STurned), -10, -8));
+    Line(d.At(STurned), MovedBy(d.At(STurned), 122, 0));
+    Line(MovedBy(d.At(STurned), 115, 0), {d.At(STurned).x + Sx(115), d.At(S1).y});
+    Line(MovedBy(d.At(STurned), 115, -60), MovedBy(d.At(STurned), 175, -60));
+    Labels(F1, {LabelNear(d.At(STurned), -20, -8, "S"), LabelNear(d.At(STurned), 130, -85, "| PP |")});
+    Labels(F2, {LabelNear(d.At(STurned), 156, -75, "1")});
 }
 
 void AnglesAtNAndM() {
     using namespace FarHorizon;
     Select(ThickPen(Black));
-    const Pt n = DevicePt(N), m = DevicePt(M);
+    const Pt n = d.At(N), m = d.At(M);
     DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, SidelineSlope, SecondToSecond);
     DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -SidelineSlope, 0, SecondToFirst);
-    Line(ThinPen(DarkBlue), DevicePt(STurned), DevicePt(N));
-    Line(DevicePt(STurned), DevicePt(M));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(M)});
-    Labels(F1, {LabelNear(DevicePt(M), -17, 2, "M"), LabelNear(DevicePt(N), 1, 2, "N")});
+    d.Line(ThinPen(DarkBlue), STurned, N);
+    d.Line(STurned, M);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
+    Labels(F1, {LabelNear(d.At(M), -17, 2, "M"), LabelNear(d.At(N), 1, 2, "N")});
 }
 
 void LineA1ToN() {
     using namespace FarHorizon;
-    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(N));
-    Line(DevicePt(A1), DevicePt(M));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(M), DevicePt(Plan2), DevicePt(Plan1)});
-    Labels(F3, {LabelNear(DevicePt(Plan2), -7, -17, "2"), LabelNear(DevicePt(Plan1), -7, -17, "1")});
+    d.Line(ThickPen(DarkBlue), A1, N);
+    d.Line(A1, M);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan2, Plan1});
+    Labels(F3, {LabelNear(d.At(Plan2), -7, -17, "2"), LabelNear(d.At(Plan1), -7, -17, "1")});
     Text15_10Page6();
 }
 
 void Points1And2OnPicture() {
     using namespace FarHorizon;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture2), DevicePt(Picture1)});
-    Labels(F3, {LabelNear(DevicePt(Picture2), -2, 3, "2"), LabelNear(DevicePt(Picture1), -2, 3, "1")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture2, Picture1});
+    Labels(F3, {LabelNear(d.At(Picture2), -2, 3, "2"), LabelNear(d.At(Picture1), -2, 3, "1")});
 }
 
 void CompassArcs12() {
     using namespace FarHorizon;
     CompassArcs(Picture1, Picture2, ArcRadius12);
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(AImage)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture2), DevicePt(Picture1)});
-    Labels(F1, {LabelNear(DevicePt(AImage), -3, -22, "A'")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture2, Picture1});
+    Labels(F1, {LabelNear(d.At(AImage), -3, -22, "A'")});
 }
 
 void LineB1ToN() {
     using namespace FarHorizon;
-    Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(N));
-    Line(DevicePt(B1), DevicePt(M));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(M), DevicePt(Plan4), DevicePt(Plan3)});
-    Labels(F3, {LabelNear(DevicePt(Plan4), -2, -18, "4"), LabelNear(DevicePt(Plan3), 5, -17, "3")});
+    d.Line(ThickPen(DarkBlue), B1, N);
+    d.Line(B1, M);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan4, Plan3});
+    Labels(F3, {LabelNear(d.At(Plan4), -2, -18, "4"), LabelNear(d.At(Plan3), 5, -17, "3")});
 }
 
 void Points3And4OnPicture() {
     using namespace FarHorizon;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture4), DevicePt(Picture3)});
-    Labels(F3, {LabelNear(DevicePt(Picture4), -1, 3, "4"), LabelNear(DevicePt(Picture3), -2, 3, "3")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture4, Picture3});
+    Labels(F3, {LabelNear(d.At(Picture4), -1, 3, "4"), LabelNear(d.At(Picture3), -2, 3, "3")});
 }
 
 void CompassArcs34() {
     using namespace FarHorizon;
     CompassArcs(Picture3, Picture4, ArcRadius34);
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(BImage)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture4), DevicePt(Picture3)});
-    Labels(F1, {LabelNear(DevicePt(BImage), -3, -22, "B'")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture4, Picture3});
+    Labels(F1, {LabelNear(d.At(BImage), -3, -22, "B'")});
 }
 
 void DistanceDelta() {
     using namespace FarHorizon;
     Select(ThinPen(Black));
-    Line(DevicePt(DeltaMark), DevicePt(DeltaMark, 60, 0));
-    const double x = DevicePt(DeltaMark).x + Sx(53);
-    Line({x, DevicePt(DeltaMark).y}, {x, DevicePt(STurned).y});
-    Line({x, DevicePt(STurned).y - Sy(15)}, {DevicePt(DeltaMark).x + Sx(80), DevicePt(STurned).y - Sy(15)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DeltaMark)});
-    const Pt at = DeviceXY(DeltaMark, STurned);
+    Line(d.At(DeltaMark), MovedBy(d.At(DeltaMark), 60, 0));
+    const double x = d.At(DeltaMark).x + Sx(53);
+    Line({x, d.At(DeltaMark).y}, {x, d.At(STurned).y});
+    Line({x, d.At(STurned).y - Sy(15)}, {d.At(DeltaMark).x + Sx(80), d.At(STurned).y - Sy(15)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark});
+    const Pt at = d.XOfYOf(DeltaMark, STurned);
     Labels(F7, {LabelNear(at, 65, -35, "D")});
     Text15_10Page7();
 }
 
 void BarredM() {
     using namespace FarHorizon;
-    LabelBar(DevicePt(MBar), 16, 32, 4);
-    LabelBar(DevicePt(NBar), -22, -8, 4);
-    Line(ThinPen(DarkBlue), DevicePt(DeltaMark), DevicePt(NBar));
-    Line(DevicePt(DeltaMark), DevicePt(MBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(DeltaMark), DevicePt(NBar), DevicePt(MBar)});
-    Labels(F8, {LabelNear(DevicePt(MBar), 16, 4, "M"), LabelNear(DevicePt(NBar), -22, 4, "N")});
+    LabelBar(d.At(MBar), 16, 32, 4);
+    LabelBar(d.At(NBar), -22, -8, 4);
+    d.Line(ThinPen(DarkBlue), DeltaMark, NBar);
+    d.Line(DeltaMark, MBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark, NBar, MBar});
+    Labels(F8, {LabelNear(d.At(MBar), 16, 4, "M"), LabelNear(d.At(NBar), -22, 4, "N")});
 }
 
 void LineC1ToNBar() {
     using namespace FarHorizon;
-    Line(ThickPen(DarkBlue), DevicePt(C1), DevicePt(NBar));
-    Line(DevicePt(C1), DevicePt(MBar));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(C1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NBar), DevicePt(MBar), DevicePt(Plan6), DevicePt(Plan5)});
-    Labels(F3, {LabelNear(DevicePt(Plan6), -9, 3, "6"), LabelNear(DevicePt(Plan5), 2, 3, "5")});
+    d.Line(ThickPen(DarkBlue), C1, NBar);
+    d.Line(C1, MBar);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {C1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NBar, MBar, Plan6, Plan5});
+    Labels(F3, {LabelNear(d.At(Plan6), -9, 3, "6"), LabelNear(d.At(Plan5), 2, 3, "5")});
 }
 
 void DeltaOnPicture() {
     using namespace FarHorizon;
     Select(ThinPen(Black));
-    Line(DeviceXY(PictureDelta, PictureBaseLeft), DeviceXY(PictureDelta, Picture5));
-    Line(DevicePt(PictureDelta), DevicePt(PictureDelta, -30, 0));
+    Line(d.XOfYOf(PictureDelta, PictureBaseLeft), d.XOfYOf(PictureDelta, Picture5));
+    Line(d.At(PictureDelta), MovedBy(d.At(PictureDelta), -30, 0));
     Select(ThickPen(Black));
-    Line(DeviceXY(PictureBaseLeft, Picture5), DeviceXY(PictureBaseRight, Picture5));
+    Line(d.XOfYOf(PictureBaseLeft, Picture5), d.XOfYOf(PictureBaseRight, Picture5));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(PictureP1), DeviceXY(PictureP1, Picture5));
-    Dot(DeviceXY(PictureP1, Picture5), 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture6), DevicePt(Picture5)});
-    Labels(F3, {LabelNear(DevicePt(Picture6), -3, 3, "6"), LabelNear(DevicePt(Picture5), -3, 3, "5")});
-    Labels(F7, {LabelNear(DevicePt(PictureDelta), -25, -20, "D")});
+    Line(d.At(PictureP1), d.XOfYOf(PictureP1, Picture5));
+    Dot(d.XOfYOf(PictureP1, Picture5), 1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
+    Labels(F3, {LabelNear(d.At(Picture6), -3, 3, "6"), LabelNear(d.At(Picture5), -3, 3, "5")});
+    Labels(F7, {LabelNear(d.At(PictureDelta), -25, -20, "D")});
 }
 
 void CompassArcs56() {
     using namespace FarHorizon;
     CompassArcs(Picture5, Picture6, ArcRadius56);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture6), DevicePt(Picture5)});
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(CImage)});
-    Labels(F1, {LabelNear(DevicePt(CImage), -5, -22, "C '")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {CImage});
+    Labels(F1, {LabelNear(d.At(CImage), -5, -22, "C '")});
     Text15_10Page8();
 }
 

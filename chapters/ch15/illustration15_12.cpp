@@ -10,7 +10,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 70;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr Brush FigureBrush = PaleGreenBrush;
 
@@ -45,12 +50,12 @@ enum Picture {
 // the slots of Plan up to Point8.
 void ComputeFigurePlan(double s, double m) {
     d.Set(A, 30, 20);
-    d.Set(B, tx[A] + 100 * s, ty[A]);
-    d.Set(C, tx[B], ty[B] + 40 * s);
-    d.Set(D, tx[C] - 64 * s, ty[C]);
-    d.Set(E, tx[D], ty[D] + 22 * s);
-    d.Set(F, tx[E] - 18 * s, ty[E] + 15 * s);
-    d.Set(G, tx[A], ty[E]);
+    d.Set(B, X[A] + 100 * s, Y[A]);
+    d.Set(C, X[B], Y[B] + 40 * s);
+    d.Set(D, X[C] - 64 * s, Y[C]);
+    d.Set(E, X[D], Y[D] + 22 * s);
+    d.Set(F, X[E] - 18 * s, Y[E] + 15 * s);
+    d.Set(G, X[A], Y[E]);
     const double gf = d.Slope(G, F);
     const double kk = -1 / gf;  // k is perpendicular to GF
     PointAlong(d, Point2, F, gf, 48 * s, LargerX);
@@ -71,7 +76,7 @@ void ComputeFigurePlan(double s, double m) {
     PointAlong(d, Point1MarkK, Point1, kk, m, SmallerX);
     PointAlong(d, Point1MarkCorner, Point1MarkK, gf, m, SmallerX);
     Lerp(d, Point1MarkDot, Point1MarkSide, Point1MarkK, 0.5);
-    auto onKAtX = [&](int into, int from) { d.Set(into, tx[from], ty[Point2] + kk * (tx[from] - tx[Point2])); };
+    auto onKAtX = [&](int into, int from) { d.Set(into, X[from], Y[Point2] + kk * (X[from] - X[Point2])); };
     onKAtX(L, S1);
     d.Meet(N, Point2, kk, S1, 0);
     onKAtX(Point4, C);
@@ -95,12 +100,12 @@ void ComputeBaseLine() {
     // clang-format on
     for (const auto& p : fromLower) d.Set(p[0], 270 + Distance(d, KLower, p[1]), 520);
     const int fromUpper[][2] = {{BaseL, L}, {Base1, Point1}, {Base3, Point3}, {Base4, Point4}};
-    for (const auto& p : fromUpper) d.Set(p[0], tx[PictureBaseEnd] - Distance(d, KUpper, p[1]), 520);
-    d.Set(BelowP1, tx[BaseP1], 520 + 70);
+    for (const auto& p : fromUpper) d.Set(p[0], X[PictureBaseEnd] - Distance(d, KUpper, p[1]), 520);
+    d.Set(BelowP1, X[BaseP1], 520 + 70);
 }
 
 // The principal point P on the horizon (no slot of its own).
-Pt PrincipalPoint() { return DeviceXY(BaseP1, HorizonLeft); }
+Pt PrincipalPoint() { return d.XOfYOf(BaseP1, HorizonLeft); }
 
 // The perspective's corners C'D'E'F'G'A'B' as step 7 converted them (whole
 // pixels).
@@ -110,15 +115,15 @@ POINT PerspectiveFigure[7];
 // HorizonLeft on.
 void ComputePerspective() {
     d.Set(HorizonLeft, 270, 520 - 160);
-    d.Set(HorizonRight, tx[PictureBaseEnd], ty[HorizonLeft]);
-    d.Set(VanishL, tx[BaseL], ty[HorizonLeft]);
-    d.Set(VanishN, tx[BaseN], ty[HorizonLeft]);
-    const Pt p = {tx[BaseP1], ty[HorizonLeft]};
+    d.Set(HorizonRight, X[PictureBaseEnd], Y[HorizonLeft]);
+    d.Set(VanishL, X[BaseL], Y[HorizonLeft]);
+    d.Set(VanishN, X[BaseN], Y[HorizonLeft]);
+    const Pt p = {X[BaseP1], Y[HorizonLeft]};
     auto slopeToP = [&](int i) { return Slope(d.Stored(i), p); };
     d.Meet(CImage, Base3, d.Slope(Base3, VanishN), Base4, d.Slope(Base4, VanishL));
     d.Meet(BImage, Base1, slopeToP(Base1), Base4, d.Slope(Base4, VanishL));
     d.Meet(DImage, Base6, d.Slope(Base6, VanishL), Base3, d.Slope(Base3, VanishN));
-    d.Set(EImage, tx[Base7], ty[Base6] + d.Slope(Base6, VanishL) * (tx[Base7] - tx[Base6]));
+    d.Set(EImage, X[Base7], Y[Base6] + d.Slope(Base6, VanishL) * (X[Base7] - X[Base6]));
     d.Meet(GImage, EImage, d.Slope(EImage, VanishN), Base2, slopeToP(Base2));
     d.Meet(FImage, Base5, d.Slope(Base5, VanishN), Base2, slopeToP(Base2));
     d.Meet(AImage, GImage, d.Slope(GImage, VanishL), BImage, d.Slope(BImage, VanishN));
@@ -126,145 +131,137 @@ void ComputePerspective() {
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
-    RightAngleSign({DevicePt(P1MarkSide), DevicePt(P1MarkCorner), DevicePt(P1MarkK), DevicePt(P1MarkDot)}, Sy(dotR));
-    RightAngleSign(
-        {DevicePt(Point2MarkSide), DevicePt(Point2MarkCorner), DevicePt(Point2MarkK), DevicePt(Point2MarkDot)},
-        Sy(dotR));
-    RightAngleSign(
-        {DevicePt(Point1MarkSide), DevicePt(Point1MarkCorner), DevicePt(Point1MarkK), DevicePt(Point1MarkDot)},
-        Sy(dotR));
+    RightAngleSign({d.At(P1MarkSide), d.At(P1MarkCorner), d.At(P1MarkK), d.At(P1MarkDot)}, Sy(dotR));
+    RightAngleSign({d.At(Point2MarkSide), d.At(Point2MarkCorner), d.At(Point2MarkK), d.At(Point2MarkDot)}, Sy(dotR));
+    RightAngleSign({d.At(Point1MarkSide), d.At(Point1MarkCorner), d.At(Point1MarkK), d.At(Point1MarkDot)}, Sy(dotR));
 }
 
 // The names of the figure's points A to G, italic of height h.
 void FigureNames(double h) {
-    Labels(
-        h, Times, Italic,
-        {LabelNear(DevicePt(A), 8, 3, "A"), LabelNear(DevicePt(B), -17, 3, "B"), LabelNear(DevicePt(C), -17, -21, "C"),
-         LabelNear(DevicePt(D), 2, -21, "D"), LabelNear(DevicePt(E), -16, -20, "E"), LabelNear(DevicePt(F), -8, 4, "F"),
-         LabelNear(DevicePt(G), 7, -19, "G")});
+    d.Labels(h, Times, Italic,
+             {{A, 8, 3, "A"},
+              {B, -17, 3, "B"},
+              {C, -17, -21, "C"},
+              {D, 2, -21, "D"},
+              {E, -16, -20, "E"},
+              {F, -8, 4, "F"},
+              {G, 7, -19, "G"}});
 }
 
 void FilledFigure() {
     Select(ThickPen(DarkBlue));
     Select(FigureBrush);
-    DrawPolygon(DeviceCorners(0, 7));
+    DrawPolygon(DeviceCorners(d, 0, 7));
 }
 
 void FigurePlan() {
     SetCaption("    15.12  Построение  плоской  фигуры");
     ComputeFigurePlan(2.8, 13);
     ComputeBaseLine();
-    CopyTableToDevice(0, 59);
     ClearScreen();
     FilledFigure();
-    Line(ThickPen(Black), DevicePt(KLower), DevicePt(KUpper));
+    d.Line(ThickPen(Black), KLower, KUpper);
     RightAngleMarks(2);
-    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
-    Line(DevicePt(F), DevicePt(Point2));
-    Line(DevicePt(B), DevicePt(Point1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2),
-          DevicePt(Point1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)});
+    d.Line(ThinPen(DarkBlue), P1, S1);
+    d.Line(F, Point2);
+    d.Line(B, Point1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F, G, Point2, Point1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1});
     SelectTextColour(BlackText);
     FigureNames(19);
-    Labels(I19, {LabelNear(DevicePt(S1), -10, 5, "S"), LabelNear(DevicePt(P1), -22, -18, "P"),
-                 LabelNear(DevicePt(KLower), 2, 3, "k")});
-    Labels(R13, {LabelNear(DevicePt(S1), 0, 15, "1"), LabelNear(DevicePt(P1), -12, -8, "1")});
-    Labels(R16, {LabelNear(DevicePt(Point2), 8, -3, "2"), LabelNear(DevicePt(Point1), 8, -3, "1")});
+    Labels(I19,
+           {LabelNear(d.At(S1), -10, 5, "S"), LabelNear(d.At(P1), -22, -18, "P"), LabelNear(d.At(KLower), 2, 3, "k")});
+    Labels(R13, {LabelNear(d.At(S1), 0, 15, "1"), LabelNear(d.At(P1), -12, -8, "1")});
+    Labels(R16, {LabelNear(d.At(Point2), 8, -3, "2"), LabelNear(d.At(Point1), 8, -3, "1")});
     Text15_12Page1();
 }
 
 void DirectionsToLAndN() {
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L));
-    Line(DevicePt(S1), DevicePt(N));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(N)});
-    Labels(I19, {LabelNear(DevicePt(L), -12, -20, "L"), LabelNear(DevicePt(N), 2, 2, "N")});
+    d.Line(ThinPen(DarkBlue), S1, L);
+    d.Line(S1, N);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
+    Labels(I19, {LabelNear(d.At(L), -12, -20, "L"), LabelNear(d.At(N), 2, 2, "N")});
 }
 
 void LinesThroughC() {
-    Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(Point4));
-    Line(DevicePt(C), DevicePt(Point3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(Point4), DevicePt(Point3)});
-    Labels(R16, {LabelNear(DevicePt(Point4), 8, -3, "4"), LabelNear(DevicePt(Point3), 8, -3, "3")});
+    d.Line(ThinPen(DarkBlue), C, Point4);
+    d.Line(C, Point3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, Point4, Point3});
+    Labels(R16, {LabelNear(d.At(Point4), 8, -3, "4"), LabelNear(d.At(Point3), 8, -3, "3")});
 }
 
 void LineThroughF() {
-    Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(Point5));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(Point5)});
-    Labels(R16, {LabelNear(DevicePt(Point5), 8, -3, "5")});
+    d.Line(ThinPen(DarkBlue), F, Point5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, Point5});
+    Labels(R16, {LabelNear(d.At(Point5), 8, -3, "5")});
 }
 
 void LineThroughE() {
-    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(Point6));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(Point6)});
-    Labels(R16, {LabelNear(DevicePt(Point6), 8, -3, "6")});
+    d.Line(ThinPen(DarkBlue), E, Point6);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, Point6});
+    Labels(R16, {LabelNear(d.At(Point6), 8, -3, "6")});
 }
 
 void LinesFromE() {
-    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(G));
-    Line(DevicePt(E), DevicePt(S1));
-    Line(DevicePt(G), DevicePt(S1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(G), DevicePt(Point7), DevicePt(Point8)});
-    Labels(R16, {LabelNear(DevicePt(Point7), 2, 4, "7"), LabelNear(DevicePt(Point8), 2, 4, "8")});
+    d.Line(ThinPen(DarkBlue), E, G);
+    d.Line(E, S1);
+    d.Line(G, S1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, G, Point7, Point8});
+    Labels(R16, {LabelNear(d.At(Point7), 2, 4, "7"), LabelNear(d.At(Point8), 2, 4, "8")});
 }
 
 void PictureBaseLine() {
     Select(ThickPen(Black));
-    Line(DevicePt(PictureBaseStart, -10, 0), DevicePt(PictureBaseEnd));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {DevicePt(Base6), DevicePt(BaseN), DevicePt(Base2), DevicePt(Base8), DevicePt(Base7), DevicePt(Base5),
-          DevicePt(BaseL), DevicePt(Base1), DevicePt(Base3), DevicePt(Base4)});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(BaseP1), DevicePt(BelowP1)});
-    Labels(I19, {LabelNear(DevicePt(BaseN), -7, 4, "N"), LabelNear(DevicePt(BaseL), -5, 4, "L"),
-                 LabelNear(DevicePt(BaseP1), 5, 4, "P"), LabelNear(DevicePt(PictureBaseStart), -2, -18, "k")});
-    Labels(R13, {LabelNear(DevicePt(BaseP1), 14, 14, "1")});
-    Labels(R16, {LabelNear(DevicePt(Base6), -3, 4, "6"), LabelNear(DevicePt(Base2), -2, 4, "2"),
-                 LabelNear(DevicePt(Base8), -2, 4, "8"), LabelNear(DevicePt(Base7), -2, 4, "7"),
-                 LabelNear(DevicePt(Base5), -2, 4, "5"), LabelNear(DevicePt(Base4), -2, 4, "4"),
-                 LabelNear(DevicePt(Base3), -2, 4, "3"), LabelNear(DevicePt(Base1), -2, 4, "1")});
+    Line(MovedBy(d.At(PictureBaseStart), -10, 0), d.At(PictureBaseEnd));
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP1, BelowP1});
+    Labels(I19, {LabelNear(d.At(BaseN), -7, 4, "N"), LabelNear(d.At(BaseL), -5, 4, "L"),
+                 LabelNear(d.At(BaseP1), 5, 4, "P"), LabelNear(d.At(PictureBaseStart), -2, -18, "k")});
+    Labels(R13, {LabelNear(d.At(BaseP1), 14, 14, "1")});
+    Labels(R16,
+           {LabelNear(d.At(Base6), -3, 4, "6"), LabelNear(d.At(Base2), -2, 4, "2"), LabelNear(d.At(Base8), -2, 4, "8"),
+            LabelNear(d.At(Base7), -2, 4, "7"), LabelNear(d.At(Base5), -2, 4, "5"), LabelNear(d.At(Base4), -2, 4, "4"),
+            LabelNear(d.At(Base3), -2, 4, "3"), LabelNear(d.At(Base1), -2, 4, "1")});
 }
 
 void PlanAndHorizon() {
     ComputeFigurePlan(1.6, 11);
     ComputePerspective();
-    CopyTableToDevice(0, 69);
     const int corners[7] = {CImage, DImage, EImage, FImage, GImage, AImage, BImage};
-    for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = PixelPoint(DevicePt(corners[i]));
+    for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = PixelPoint(d.At(corners[i]));
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
     FilledFigure();
-    Line(ThickPen(Black), DevicePt(KLower), DevicePt(KUpper));
-    Line(DevicePt(HorizonLeft, -10, 0), DevicePt(HorizonRight));
+    d.Line(ThickPen(Black), KLower, KUpper);
+    Line(MovedBy(d.At(HorizonLeft), -10, 0), d.At(HorizonRight));
     RightAngleMarks(1.5);
     Select(LinkPen);
-    for (int i : {BaseP1, BaseN, BaseL}) Line(DevicePt(i), DevicePt(i, 0, -20));
-    for (const Pt& h : {PrincipalPoint(), DevicePt(VanishN), DevicePt(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
+    for (int i : {BaseP1, BaseN, BaseL}) Line(d.At(i), MovedBy(d.At(i), 0, -20));
+    for (const Pt& h : {PrincipalPoint(), d.At(VanishN), d.At(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // clang-format off
     const int lines[][2] = {{P1, S1}, {F, Point2}, {B, Point1}, {S1, L}, {S1, N}, {C, Point4},
                             {C, Point3},  {F, Point5}, {E, Point6}, {E, G},  {E, S1},  {G, S1}};
     // clang-format on
-    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2),
-          DevicePt(Point1), DevicePt(L), DevicePt(N), DevicePt(Point4), DevicePt(Point3), DevicePt(Point5),
-          DevicePt(Point6), DevicePt(Point7), DevicePt(Point8), DevicePt(VanishL), DevicePt(VanishN)});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)});
+    for (const auto& l : lines) d.Line(l[0], l[1]);
+    d.Dots(
+        ThinPen(DarkBlue), ColorBrush(White),
+        {A, B, C, D, E, F, G, Point2, Point1, L, N, Point4, Point3, Point5, Point6, Point7, Point8, VanishL, VanishN});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1});
     Dot(PrincipalPoint());
     FigureNames(17);
-    Labels(I17, {LabelNear(DevicePt(S1), 10, -5, "S"), LabelNear(DevicePt(P1), -22, -18, "P"),
-                 LabelNear(DevicePt(L), -12, -19, "L"), LabelNear(DevicePt(N), 1, 2, "N")});
-    Labels(R13, {LabelNear(DevicePt(S1), 19, 5, "1"), LabelNear(DevicePt(P1), -13, -8, "1")});
-    Labels(R13, {LabelNear(DevicePt(Point2), 8, -3, "2"), LabelNear(DevicePt(Point1), 7, -3, "1"),
-                 LabelNear(DevicePt(Point4), 7, -3, "4"), LabelNear(DevicePt(Point3), 7, -3, "3"),
-                 LabelNear(DevicePt(Point5), 7, -3, "5"), LabelNear(DevicePt(Point6), 7, -3, "6"),
-                 LabelNear(DevicePt(Point7), 1, 3, "7"), LabelNear(DevicePt(Point8), 1, 4, "8")});
+    Labels(I17, {LabelNear(d.At(S1), 10, -5, "S"), LabelNear(d.At(P1), -22, -18, "P"),
+                 LabelNear(d.At(L), -12, -19, "L"), LabelNear(d.At(N), 1, 2, "N")});
+    Labels(R13, {LabelNear(d.At(S1), 19, 5, "1"), LabelNear(d.At(P1), -13, -8, "1")});
+    Labels(R13, {LabelNear(d.At(Point2), 8, -3, "2"), LabelNear(d.At(Point1), 7, -3, "1"),
+                 LabelNear(d.At(Point4), 7, -3, "4"), LabelNear(d.At(Point3), 7, -3, "3"),
+                 LabelNear(d.At(Point5), 7, -3, "5"), LabelNear(d.At(Point6), 7, -3, "6"),
+                 LabelNear(d.At(Point7), 1, 3, "7"), LabelNear(d.At(Point8), 1, 4, "8")});
     const Pt p = PrincipalPoint();
-    Labels(I19, {LabelNear(DevicePt(HorizonLeft), -2, -18, "h"), LabelNear(DevicePt(VanishL), -5, -25, "L'"),
-                 LabelNear(DevicePt(VanishN), -5, -25, "N'")});
+    Labels(I19, {LabelNear(d.At(HorizonLeft), -2, -18, "h"), LabelNear(d.At(VanishL), -5, -25, "L'"),
+                 LabelNear(d.At(VanishN), -5, -25, "N'")});
     Labels(I19, {LabelNear(p, -2, -22, "P")});
-    Labels(R13, {LabelNear(DevicePt(VanishL), 5, -15, "1"), LabelNear(DevicePt(VanishN), 5, -15, "1")});
+    Labels(R13, {LabelNear(d.At(VanishL), 5, -15, "1"), LabelNear(d.At(VanishN), 5, -15, "1")});
     Text15_12Page2();
 }
 
@@ -272,90 +269,87 @@ void PlanAndHorizon() {
 void MarkP() { Dot(PrincipalPoint()); }
 
 void LinesToVanishingPoints() {
-    Line(ThinPen(DarkBlue), DevicePt(Base3), DevicePt(VanishN));
-    Line(DevicePt(Base4), DevicePt(VanishL));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Base3), DevicePt(Base4), DevicePt(VanishL), DevicePt(VanishN), DevicePt(CImage)});
-    Labels(I19, {LabelNear(DevicePt(CImage), 10, -12, "C '")});
+    d.Line(ThinPen(DarkBlue), Base3, VanishN);
+    d.Line(Base4, VanishL);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Base3, Base4, VanishL, VanishN, CImage});
+    Labels(I19, {LabelNear(d.At(CImage), 10, -12, "C '")});
 }
 
 void LineToP() {
-    Line(DevicePt(Base1), PrincipalPoint());
-    Dots({DevicePt(Base1)});
+    Line(d.At(Base1), PrincipalPoint());
+    d.Dots({Base1});
     MarkP();
-    Dots({DevicePt(BImage)});
-    Labels(I19, {LabelNear(DevicePt(BImage), 10, -12, "B'")});
+    d.Dots({BImage});
+    Labels(I19, {LabelNear(d.At(BImage), 10, -12, "B'")});
 }
 
 void SideCB() {
-    Line(ThickPen(DarkBlue), DevicePt(CImage), DevicePt(BImage));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(BImage)});
+    d.Line(ThickPen(DarkBlue), CImage, BImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, BImage});
 }
 
 void LineToD() {
-    Line(DevicePt(Base6), DevicePt(VanishL));
-    Dots({DevicePt(Base6), DevicePt(VanishL), DevicePt(DImage)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(DImage), -9, 6, "D'")});
+    d.Line(Base6, VanishL);
+    d.Dots({Base6, VanishL, DImage});
+    d.Labels(18, Times, Italic, {{DImage, -9, 6, "D'"}});
 }
 
 void SideCD() {
-    Line(ThickPen(DarkBlue), DevicePt(CImage), DevicePt(DImage));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(DImage)});
+    d.Line(ThickPen(DarkBlue), CImage, DImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, DImage});
 }
 
 void LineToE() {
-    Line(DevicePt(Base7), DevicePt(EImage));
-    Dots({DevicePt(EImage), DevicePt(Base7)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(EImage), 4, 1, "E'")});
+    d.Line(Base7, EImage);
+    d.Dots({EImage, Base7});
+    d.Labels(18, Times, Italic, {{EImage, 4, 1, "E'"}});
 }
 
 void SideDE() {
-    Line(ThickPen(DarkBlue), DevicePt(DImage), DevicePt(EImage));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(DImage), DevicePt(EImage)});
+    d.Line(ThickPen(DarkBlue), DImage, EImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, EImage});
 }
 
 void LinesThroughEImage() {
-    Line(DevicePt(EImage), DevicePt(VanishN));
-    Line(DevicePt(Base2), PrincipalPoint());
-    Dots({DevicePt(VanishN), DevicePt(EImage), DevicePt(Base2)});
+    d.Line(EImage, VanishN);
+    Line(d.At(Base2), PrincipalPoint());
+    d.Dots({VanishN, EImage, Base2});
     MarkP();
-    Dots({DevicePt(GImage)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(GImage), -21, -8, "G'")});
+    d.Dots({GImage});
+    d.Labels(18, Times, Italic, {{GImage, -21, -8, "G'"}});
 }
 
 void LineToF() {
-    Line(DevicePt(Base5), DevicePt(VanishN));
-    Dots({DevicePt(FImage), DevicePt(Base5), DevicePt(VanishN)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(FImage), -21, -8, "F'")});
+    d.Line(Base5, VanishN);
+    d.Dots({FImage, Base5, VanishN});
+    d.Labels(18, Times, Italic, {{FImage, -21, -8, "F'"}});
 }
 
 void SidesEFG() {
-    Path(ThickPen(DarkBlue), {DevicePt(EImage), DevicePt(FImage), DevicePt(GImage)});
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(EImage), DevicePt(GImage), DevicePt(FImage)});
+    d.Path(ThickPen(DarkBlue), {EImage, FImage, GImage});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {EImage, GImage, FImage});
 }
 
 void LinesThroughGAndB() {
-    Line(DevicePt(GImage), DevicePt(VanishL));
-    Line(DevicePt(BImage), DevicePt(VanishN));
-    Dots({DevicePt(AImage), DevicePt(VanishL), DevicePt(VanishN), DevicePt(GImage), DevicePt(BImage)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), 5, -25, "A'")});
+    d.Line(GImage, VanishL);
+    d.Line(BImage, VanishN);
+    d.Dots({AImage, VanishL, VanishN, GImage, BImage});
+    d.Labels(18, Times, Italic, {{AImage, 5, -25, "A'"}});
 }
 
 void SidesGAB() {
-    Path(ThickPen(DarkBlue), {DevicePt(GImage), DevicePt(AImage), DevicePt(BImage)});
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(GImage), DevicePt(AImage), DevicePt(BImage)});
+    d.Path(ThickPen(DarkBlue), {GImage, AImage, BImage});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {GImage, AImage, BImage});
 }
 
 void FigureFilled() {
     Select(ThickPen(DarkBlue));
     Select(FigureBrush);
     DrawPolygon(PerspectiveFigure);
-    Line(ThinPen(DarkBlue), DevicePt(VanishN), DevicePt(DImage));
-    Line(DevicePt(VanishN), DevicePt(EImage));
-    Line(DevicePt(VanishL), DevicePt(DImage));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(CImage), DevicePt(BImage), DevicePt(DImage), DevicePt(EImage), DevicePt(GImage), DevicePt(FImage),
-          DevicePt(AImage)});
+    d.Line(ThinPen(DarkBlue), VanishN, DImage);
+    d.Line(VanishN, EImage);
+    d.Line(VanishL, DImage);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CImage, BImage, DImage, EImage, GImage, FImage, AImage});
     Text15_12Page3();
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 #define I19 19, Times, Italic
 #define I15 15, Times, Italic
 #define R16 16, Times, Regular
@@ -26,9 +24,8 @@ constexpr double Row7 = 205;     // the plan's last row line
 // horizon's ends, P1', P, D, D2; the curve's control points; the columns
 // A..H (x) with rows 1..6 (y); their base points in the picture; the ends
 // of the transversals 1-7 on the lines P-A0' (Left) and P-H0' (Right).
-// The steps 16-23 reuse the entries from 65 on for the points they carry
-// into perspective: the triangle's corners; the refined cell's diagonals'
-// ends, its centre M' and the row line through it, the middle M0' of its
+// The points the steps 16-23 carry into perspective: the triangle's
+// corners; the refined cell's diagonals' ends, its centre M' and the row line through it, the middle M0' of its
 // base and the line from it to row 1; R and T of the plan, their base
 // points in the picture and their perspectives, with E3' and G4'; K, its
 // base point K0 and their perspectives.  Then the curve's 24 plan points,
@@ -40,13 +37,17 @@ enum : int {
     Control = 20, Columns = 35, BasePoints = 41,
     T5Right = 51, T1Right, T1Left, T2Right, T2Left, T3Right, T3Left, T4Right, T4Left, T5Left,
     T7Right = 62, T6Left, T6Right, T7Left,
-    C4Image = 66, G3Image, B2Image,
-    CellDiagonal1End = 65, CellDiagonal2End, CellCentre, CellRowLeft, CellRowRight, CellBaseMiddle, CellMiddleOnRow1,
-    R = 65, T, R0Image, T0Image, RImage, E3Image, G4Image, TImage,
-    K = 65, K0, K0Image, KImage = 69,
-    CurvePlan = 70, Foot = 100, CurveK0 = 102, CurveK0Image = 103, CurvePicture = 150
+    C4Image, G3Image, B2Image,
+    CellDiagonal1End, CellDiagonal2End, CellCentre, CellRowLeft, CellRowRight, CellBaseMiddle, CellMiddleOnRow1,
+    R, T, R0Image, T0Image, RImage, E3Image, G4Image, TImage,
+    K, K0, K0Image, KImage,
+    CurvePlan, Foot = CurvePlan + 24, CurveK0, CurveK0Image, CurvePicture, PointCount = CurvePicture + 24
 };
 // clang-format on
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 constexpr int ColumnCount = 6;
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
@@ -63,17 +64,17 @@ Pt RayAt(double baseX, double y) {
     const Pt p = d.Stored(P);
     return {p.x + (y - p.y) / Slope(p, {baseX, Base}), y};
 }
-Pt NodePicture(int i, int j) { return RayAt(ColumnX(i) + Shift, ty[LeftEnd[j]]); }
+Pt NodePicture(int i, int j) { return RayAt(ColumnX(i) + Shift, Y[LeftEnd[j]]); }
 
 void ComputeGrid() {
     d.Set(BaseLevel, 10, Base);
     d.Set(P1, 0.45 * 95 + 0.55 * 205, Base);
     d.Set(HorizonLeft, 315 + 100, Base - 260);
-    d.Set(HorizonRight, tx[HorizonLeft] + 370, ty[HorizonLeft]);
-    d.Set(P1Image, tx[HorizonLeft] + 150, Base);
-    d.Set(P, tx[P1Image], ty[HorizonLeft]);
-    d.Set(D, tx[P] + 160, ty[P]);
-    d.Set(D2, 2 * tx[P] - tx[D], ty[P]);
+    d.Set(HorizonRight, X[HorizonLeft] + 370, Y[HorizonLeft]);
+    d.Set(P1Image, X[HorizonLeft] + 150, Base);
+    d.Set(P, X[P1Image], Y[HorizonLeft]);
+    d.Set(D, X[P] + 160, Y[P]);
+    d.Set(D2, 2 * X[P] - X[D], Y[P]);
     static const double Controls[13][2] = {{-40, 300}, {-50, 305}, {-70, 315}, {-30, 345}, {-10, 370},
                                            {20, 340},  {30, 320},  {35, 300},  {50, 220},  {20, 250},
                                            {20, 270},  {-45, 300}, {-40, 300}};
@@ -87,37 +88,34 @@ void ComputeGrid() {
     const double diagonal1 = d.Slope(BasePoints, D);
     for (int j = 1; j <= 5; ++j) {
         const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoints + j), d.Stored(D), diagonal1);
-        d.Set(LeftEnd[j], RayAt(tx[BasePoints], depth.y));
-        d.Set(RightEnd[j], j == 5 ? depth : RayAt(tx[BasePoints + 5], depth.y));
+        d.Set(LeftEnd[j], RayAt(X[BasePoints], depth.y));
+        d.Set(RightEnd[j], j == 5 ? depth : RayAt(X[BasePoints + 5], depth.y));
     }
     const double diagonal2 = d.Slope(LeftEnd[2], D);
     for (int j = 6; j <= 7; ++j) {
         const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoints + j - 2), d.Stored(D), diagonal2);
-        d.Set(LeftEnd[j], RayAt(tx[BasePoints], depth.y));
-        d.Set(RightEnd[j], j == 7 ? depth : RayAt(tx[BasePoints + 5], depth.y));
+        d.Set(LeftEnd[j], RayAt(X[BasePoints], depth.y));
+        d.Set(RightEnd[j], j == 7 ? depth : RayAt(X[BasePoints + 5], depth.y));
     }
-    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------ the drawing groups
-Pt PlanBase(int i) { return DeviceXY(Columns + i, BaseLevel); }
+Pt PlanBase(int i) { return d.XOfYOf(Columns + i, BaseLevel); }
 double DevRow7() { return DevY(Row7); }
 
 void BrokenBaseAndHorizon() {
     Select(ThickPen(Black));
-    Line({0, DevicePt(BaseLevel).y}, Dev(345, Base));
+    Line({0, d.At(BaseLevel).y}, Dev(345, Base));
     Line(Dev(415, Base), Dev(785, Base));
-    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    d.Line(HorizonLeft, HorizonRight);
 }
 
-void Marks() {
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(P1Image), DevicePt(P), DevicePt(D)});
-}
+void Marks() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, P1Image, P, D}); }
 
 void Curve() {
     Select(ThickPen(DarkBlue));
-    DrawBezier(DeviceCorners(Control, 7).data(), 7);
-    DrawBezier(DeviceCorners(Control + 6, 7).data(), 7);
+    DrawBezier(DeviceCorners(d, Control, 7).data(), 7);
+    DrawBezier(DeviceCorners(d, Control + 6, 7).data(), 7);
 }
 
 void ColumnLines() {
@@ -130,31 +128,31 @@ void ColumnLines() {
 
 void Rays() {
     for (int i = 0; i < ColumnCount; ++i) {
-        Line(DevicePt(BasePoints + i), DevicePt(P));
-        Dots({DevicePt(BasePoints + i)});
+        d.Line(BasePoints + i, P);
+        d.Dots({BasePoints + i});
     }
 }
 
 void Rows(int last) {
     for (int j = 1; j <= 6 && j <= last; ++j)
-        Line(DeviceXY(Columns, Columns + j - 1), DeviceXY(Columns + 5, Columns + j - 1));
-    if (last >= 7) Line({DevicePt(Columns).x, DevRow7()}, {DevicePt(Columns + 5).x, DevRow7()});
+        Line(d.XOfYOf(Columns, Columns + j - 1), d.XOfYOf(Columns + 5, Columns + j - 1));
+    if (last >= 7) Line({d.At(Columns).x, DevRow7()}, {d.At(Columns + 5).x, DevRow7()});
 }
 
 void Transversals(int first, int last) {
-    for (int j = first; j <= last; ++j) Line(DevicePt(LeftEnd[j]), DevicePt(RightEnd[j]));
+    for (int j = first; j <= last; ++j) d.Line(LeftEnd[j], RightEnd[j]);
 }
 
 void TransversalNumber(int j) {
     static const char* const GridNumbers[] = {"", "1", "2", "3", "4", "5", "6"};
-    Labels(R14, {LabelNear(DevicePt(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, GridNumbers[j])});
+    Labels(R14, {LabelNear(d.At(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, GridNumbers[j])});
 }
 
 void ColumnLetters() {
     LabelFont(18, Times, Italic);
     for (int i = 0; i < ColumnCount; ++i) Label(PlanBase(i).x, PlanBase(i).y, ColumnLabelDx[i], 4, ColumnNames[i]);
     for (int i = 0; i < ColumnCount; ++i) {
-        const Pt p = DevicePt(BasePoints + i);
+        const Pt p = d.At(BasePoints + i);
         Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
     }
     ReleaseFont();
@@ -164,7 +162,7 @@ void RowNumbers() {
     static const char* const GridNumbers[] = {"1", "2", "3", "4", "5", "6"};
     LabelFont(R16);
     for (int j = 0; j < 6; ++j) {
-        const Pt p = DeviceXY(Columns, Columns + j);
+        const Pt p = d.XOfYOf(Columns, Columns + j);
         Label(p.x, p.y, -12, -8, GridNumbers[j]);
     }
     ReleaseFont();
@@ -177,12 +175,12 @@ void GridNumbers() {
 }
 
 void LettersHKDP() {
-    const double y = DevicePt(BaseLevel).y;
-    Labels(I19, {{Sx(770), DevicePt(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
-    Labels(I19, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"),
-                 LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(P1Image), -5, 4, "P"),
-                 LabelNear(DevicePt(P1), -5, 4, "P")});
-    Labels(R13, {LabelNear(DevicePt(P1Image), 3, 14, "1"), LabelNear(DevicePt(P1), 3, 14, "1")});
+    const double y = d.At(BaseLevel).y;
+    Labels(I19, {{Sx(770), d.At(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
+    Labels(I19,
+           {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "| SP |"),
+            LabelNear(d.At(P1Image), -5, 4, "P"), LabelNear(d.At(P1), -5, 4, "P")});
+    Labels(R13, {LabelNear(d.At(P1Image), 3, 14, "1"), LabelNear(d.At(P1), 3, 14, "1")});
 }
 
 // The whole grid again on a cleared screen.
@@ -226,15 +224,15 @@ void RowsOfPlan() {
 
 void PlanDiagonal() {
     Select(ThickPen(DarkGreen));
-    Line(PlanBase(0), DeviceXY(Columns + 5, Columns + 4));  // A0 to H5
+    Line(PlanBase(0), d.XOfYOf(Columns + 5, Columns + 4));  // A0 to H5
     Select(ThinPen(DarkBlue));
     Dot(PlanBase(0));
 }
 
 void DiagonalToD() {
-    Line(ThickPen(DarkGreen), DevicePt(BasePoints), DevicePt(D));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BasePoints)});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)});
+    d.Line(ThickPen(DarkGreen), BasePoints, D);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BasePoints});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
 }
 
 void Transversal(int j) {
@@ -249,12 +247,12 @@ void TransversalRow5() { Transversal(5); }
 
 void DiagonalOnRow7() {
     Select(ThickPen(DarkGreen));
-    Line(DeviceXY(Columns, Columns + 1), {DevicePt(Columns + 5).x, DevRow7()});
+    Line(d.XOfYOf(Columns, Columns + 1), {d.At(Columns + 5).x, DevRow7()});
 }
 
 void SecondDiagonalToD() {
-    Line(DevicePt(LeftEnd[2]), DevicePt(D));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)});
+    d.Line(LeftEnd[2], D);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
 }
 
 void TransversalRows6And7() {
@@ -271,24 +269,24 @@ void FinishedGrid() {
 // black ring pen, or the grid's blue pen when the text is hidden.
 void DiagonalsToD() {
     for (int i = 0; i < 5; ++i) {
-        Line(DevicePt(BasePoints + i), DevicePt(D));
-        Dots({DevicePt(BasePoints + i)});
+        d.Line(BasePoints + i, D);
+        d.Dots({BasePoints + i});
     }
-    for (int j = 1; j <= 5; ++j) Line(DevicePt(LeftEnd[j]), DevicePt(D));
+    for (int j = 1; j <= 5; ++j) d.Line(LeftEnd[j], D);
 }
 
 void DiagonalsToD2() {
     for (int i = 1; i < ColumnCount; ++i) {
-        Line(DevicePt(BasePoints + i), DevicePt(D2));
-        Dots({DevicePt(BasePoints + i)});
+        d.Line(BasePoints + i, D2);
+        d.Dots({BasePoints + i});
     }
     Select(ThickPen(Black));
-    Line(DevicePt(HorizonLeft), DevicePt(D2, -15, 0));
+    Line(d.At(HorizonLeft), MovedBy(d.At(D2), -15, 0));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (int j = 1; j <= 4; ++j) Line(DevicePt(RightEnd[j]), DevicePt(D2));
-    Dots({DevicePt(D2)});
-    Labels(I19, {LabelNear(DevicePt(D2), -3, -22, "D"), LabelNear(DevicePt(P), -100, -22, "| SP |")});
+    for (int j = 1; j <= 4; ++j) d.Line(RightEnd[j], D2);
+    d.Dots({D2});
+    Labels(I19, {LabelNear(d.At(D2), -3, -22, "D"), LabelNear(d.At(P), -100, -22, "| SP |")});
 }
 
 // The triangle C4, G3, B2 on the plan's grid and its perspective, each a
@@ -299,11 +297,11 @@ void GridTriangles() {
 }
 
 void PictureCleared() {
-    WhiteRectPx(Trunc(DevicePt(D2).x - Sx(20)), Trunc(DevicePt(P).y - Sy(20)), ScreenWidth, ScreenHeight);
+    WhiteRectPx(Trunc(d.At(D2).x - Sx(20)), Trunc(d.At(P).y - Sy(20)), ScreenWidth, ScreenHeight);
     Select(ThickPen(Black));
     Line(Dev(415, Base), Dev(785, Base));
-    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1Image), DevicePt(P), DevicePt(D)});
+    d.Line(HorizonLeft, HorizonRight);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P, D});
     Select(ColorBrush(White));
     Rays();
     Rows(7);
@@ -320,7 +318,7 @@ void PictureCleared() {
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(18, Times, Italic);
     for (int i = 0; i < ColumnCount; ++i) {
-        const Pt p = DevicePt(BasePoints + i);
+        const Pt p = d.At(BasePoints + i);
         Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
     }
     ReleaseFont();
@@ -347,19 +345,19 @@ void TriangleCarried() {
     d.Set(CellDiagonal1End, Meet(d.Stored(P), d.Slope(P, c0), d.Stored(D), d.Slope(b0, D)));
     d.Set(CellDiagonal2End, Meet(d.Stored(P), d.Slope(P, b0), d.Stored(D2), d.Slope(c0, D2)));
     d.Set(CellCentre, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
-    d.Set(CellRowLeft, RayAt(tx[b0], ty[CellCentre]));
-    d.Set(CellRowRight, 2 * tx[CellCentre] - tx[CellRowLeft], ty[CellCentre]);
+    d.Set(CellRowLeft, RayAt(X[b0], Y[CellCentre]));
+    d.Set(CellRowRight, 2 * X[CellCentre] - X[CellRowLeft], Y[CellCentre]);
     Lerp(d, CellBaseMiddle, b0, c0, 0.5);
     Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(b0)), Dev(d.Stored(CellDiagonal1End)));
     Line(Dev(d.Stored(c0)), Dev(d.Stored(CellDiagonal2End)));
     Line(Dev(d.Stored(CellRowRight)), Dev(d.Stored(CellRowLeft)));
     Line(Dev(d.Stored(P)), Dev(d.Stored(CellBaseMiddle)));
-    Dots({DevicePt(b0), DevicePt(c0)});
+    d.Dots({b0, c0});
 }
 
 void RefinedCell() {
-    d.Set(CellMiddleOnRow1, RayAt(tx[CellBaseMiddle], ty[LeftEnd[1]]));
+    d.Set(CellMiddleOnRow1, RayAt(X[CellBaseMiddle], Y[LeftEnd[1]]));
     Select(ThinPen(White));
     Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(CellDiagonal1End)));
     Line(Dev(d.Stored(BasePoints + 2)), Dev(d.Stored(CellDiagonal2End)));
@@ -385,9 +383,9 @@ void ThreePointsInPlan() {
 }
 
 void PointsOnBase() {
-    d.Set(R0Image, tx[R] + Shift, Base);
-    d.Set(T0Image, tx[T] + Shift, Base);
-    const Pt r0 = {tx[R], Base}, t0 = {tx[T], Base};
+    d.Set(R0Image, X[R] + Shift, Base);
+    d.Set(T0Image, X[T] + Shift, Base);
+    const Pt r0 = {X[R], Base}, t0 = {X[T], Base};
     Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(R)), Dev(r0));
     Line(Dev(d.Stored(T)), Dev(t0));
@@ -400,7 +398,7 @@ void PointsOnBase() {
 }
 
 void ThreePointsInPicture() {
-    d.Set(RImage, RayAt(tx[R0Image], ty[LeftEnd[3]]));
+    d.Set(RImage, RayAt(X[R0Image], Y[LeftEnd[3]]));
     d.Set(E3Image, NodePicture(3, 3));
     d.Set(G4Image, NodePicture(4, 4));
     d.Set(TImage, Meet(d.Stored(P), d.Slope(P, T0Image), d.Stored(E3Image), d.Slope(E3Image, G4Image)));
@@ -414,8 +412,8 @@ void ThreePointsInPicture() {
 
 void PointK() {
     d.Set(K, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
-    d.Set(K0, tx[K] - (Base - ty[K]), Base);
-    d.Set(K0Image, tx[K0] + Shift, Base);
+    d.Set(K0, X[K] - (Base - Y[K]), Base);
+    d.Set(K0Image, X[K0] + Shift, Base);
     Select(ThinPen(DarkBlue));
     Line(Dev(d.Stored(K0)), Dev(d.Stored(K)));
     Select(ThinPen(Red));
@@ -468,10 +466,10 @@ void ComputeCurvePoints() {
         const double ray = d.Slope(P, Foot);
         Pt picture = {0, 0};
         switch (curvePoint.on) {
-        case 'r': picture = RayAt(tx[Foot], ty[LeftEnd[curvePoint.row]]); break;
+        case 'r': picture = RayAt(X[Foot], Y[LeftEnd[curvePoint.row]]); break;
         case 'c':
             d.Set(CurveK0, plan.x - (Base - plan.y), Base);
-            d.Set(CurveK0Image, tx[CurveK0] + Shift, Base);
+            d.Set(CurveK0Image, X[CurveK0] + Shift, Base);
             picture = Meet(d.Stored(P), d.Slope(P, BasePoints + curvePoint.column), d.Stored(D),
                            d.Slope(CurveK0Image, D));
             break;
@@ -487,16 +485,15 @@ void ComputeCurvePoints() {
         d.Set(CurvePicture + n, picture);
     }
     d.Set(CurvePlan + 23, d.Stored(CurvePlan));
-    CopyTableToDevice(0, 199);
-    MoveDevicePt(CurvePicture + 23, DevicePt(CurvePicture));
+    d.Set(CurvePicture + 23, d.Stored(CurvePicture));
 }
 
 void PlanCurveDots() {
-    for (int n = 0; n < 23; ++n) Dots({DevicePt(CurvePlan + n)});
+    for (int n = 0; n < 23; ++n) d.Dots({CurvePlan + n});
 }
 
 void PictureCurveDots() {
-    for (int n = 0; n <= 23; ++n) Dots({DevicePt(CurvePicture + n)}, 2);
+    for (int n = 0; n <= 23; ++n) d.Dots({CurvePicture + n}, 2);
 }
 
 void PointsOfCurve() {
@@ -507,7 +504,7 @@ void PointsOfCurve() {
 
 void CurveInPlan() {
     Select(ThickPen(Red));
-    DrawPolyline(DeviceCorners(CurvePlan, 24));
+    DrawPolyline(DeviceCorners(d, CurvePlan, 24));
     Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
@@ -519,14 +516,14 @@ void CurvePointsInPicture() {
 
 void CurveInPicture() {
     Select(ThickPen(DarkBlue));
-    DrawPolyline(DeviceCorners(CurvePicture, 24));
+    DrawPolyline(DeviceCorners(d, CurvePicture, 24));
     Select(ThinPen(DarkBlue));
     PictureCurveDots();
 }
 
 void PlanCurveWiped() {
     Select(ThickPen(White));
-    DrawPolyline(DeviceCorners(CurvePlan, 24));
+    DrawPolyline(DeviceCorners(d, CurvePlan, 24));
     Curve();
     Select(ThinPen(DarkBlue));
     PlanCurveDots();

@@ -12,7 +12,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 #define R15 15, Times, Regular
 
@@ -42,120 +47,122 @@ const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 const int FeetOf[6] = {Window1SillLeft, Window1SillRight, DoorLeftFoot,
                        DoorRightFoot,   Window2SillLeft,  Window2SillRight};
 
-Pt Scale(int k) { return DeviceXY(S2 + k - 2, S2); }         // Sk, k = 2..7
-Pt FootF(int k) { return DeviceXY(FeetOf[k - 2], A); }       // Fk, k = 2..7
-Pt NearEdge(int k) { return DeviceXY(EImage, V9 + k - 9); }  // Vk, k = 9..12
+Pt Scale(int k) { return d.XOfYOf(S2 + k - 2, S2); }         // Sk, k = 2..7
+Pt FootF(int k) { return d.XOfYOf(FeetOf[k - 2], A); }       // Fk, k = 2..7
+Pt NearEdge(int k) { return d.XOfYOf(EImage, V9 + k - 9); }  // Vk, k = 9..12
 Pt FacadeHeight(int k) {                                     // Hk, k = 9..12
     static const int From[] = {PlinthRight, Window1SillLeft, Window1TopRight, DoorRightTop};
-    return DeviceXY(PlinthRight, From[k - 9]);
+    return d.XOfYOf(PlinthRight, From[k - 9]);
 }
 
 void ComputeWallAndScale() {
     d.Set(A, 30, 520);
-    d.Set(PlinthRight, tx[A] + 300, ty[A] - 30);
-    d.Set(B, tx[A], ty[A] - 220);
-    d.Set(C, tx[PlinthRight], ty[B]);
-    d.Set(Window1SillLeft, tx[A] + 50, ty[PlinthRight] - 35);
-    d.Set(Window1SillRight, tx[Window1SillLeft] + 40, ty[Window1SillLeft]);
-    d.Set(Window1TopRight, tx[Window1SillRight], ty[Window1SillRight] - 80);
-    d.Set(Window1TopLeft, tx[Window1SillLeft], ty[Window1TopRight]);
-    d.Set(Window2SillRight, tx[PlinthRight] - 50, ty[Window1SillLeft]);
-    d.Set(Window2SillLeft, tx[Window2SillRight] - 40, ty[Window1SillLeft]);
-    d.Set(Window2TopLeft, tx[Window2SillLeft], ty[Window2SillLeft] - 80);
-    d.Set(Window2TopRight, tx[Window2SillRight], ty[Window2TopLeft]);
-    d.Set(DoorRightFoot, tx[Window2SillLeft] - 30, ty[PlinthRight]);
-    d.Set(DoorRightTop, tx[DoorRightFoot], ty[DoorRightFoot] - 145);
-    d.Set(DoorLeftTop, tx[Window1SillRight] + 30, ty[DoorRightTop]);
-    d.Set(DoorLeftFoot, tx[DoorLeftTop], ty[PlinthRight]);
-    d.Set(HorizonLeft, tx[PlinthRight] + 60, ty[B] - 30);
-    tx[HorizonRight] = 785;
-    d.Set(L, tx[HorizonLeft] + 40, ty[HorizonLeft]);
-    d.Set(EImage, tx[L] + 270, ty[HorizonLeft] + 250);
-    d.Set(CImage, tx[EImage], ty[EImage] - 0.9 * (ty[A] - ty[B]));
-    PointAtX(d, AImage, L, d.Slope(L, EImage), tx[EImage] - 135);
-    PointAtX(d, BImage, L, d.Slope(L, CImage), tx[AImage]);
-    d.Set(S1, tx[EImage] - (tx[PlinthRight] - tx[A]), ty[EImage]);
-    for (int k = 0; k < 6; ++k) tx[S2 + k] = tx[EImage] - (tx[PlinthRight] - tx[FeetOf[k]]);
-    ty[S2] = ty[EImage];
-    d.Meet(N, S1, (ty[S1] - ty[AImage]) / (tx[S1] - tx[AImage]), L, 0);
+    d.Set(PlinthRight, X[A] + 300, Y[A] - 30);
+    d.Set(B, X[A], Y[A] - 220);
+    d.Set(C, X[PlinthRight], Y[B]);
+    d.Set(Window1SillLeft, X[A] + 50, Y[PlinthRight] - 35);
+    d.Set(Window1SillRight, X[Window1SillLeft] + 40, Y[Window1SillLeft]);
+    d.Set(Window1TopRight, X[Window1SillRight], Y[Window1SillRight] - 80);
+    d.Set(Window1TopLeft, X[Window1SillLeft], Y[Window1TopRight]);
+    d.Set(Window2SillRight, X[PlinthRight] - 50, Y[Window1SillLeft]);
+    d.Set(Window2SillLeft, X[Window2SillRight] - 40, Y[Window1SillLeft]);
+    d.Set(Window2TopLeft, X[Window2SillLeft], Y[Window2SillLeft] - 80);
+    d.Set(Window2TopRight, X[Window2SillRight], Y[Window2TopLeft]);
+    d.Set(DoorRightFoot, X[Window2SillLeft] - 30, Y[PlinthRight]);
+    d.Set(DoorRightTop, X[DoorRightFoot], Y[DoorRightFoot] - 145);
+    d.Set(DoorLeftTop, X[Window1SillRight] + 30, Y[DoorRightTop]);
+    d.Set(DoorLeftFoot, X[DoorLeftTop], Y[PlinthRight]);
+    d.Set(HorizonLeft, X[PlinthRight] + 60, Y[B] - 30);
+    X[HorizonRight] = 785;
+    d.Set(L, X[HorizonLeft] + 40, Y[HorizonLeft]);
+    d.Set(EImage, X[L] + 270, Y[HorizonLeft] + 250);
+    d.Set(CImage, X[EImage], Y[EImage] - 0.9 * (Y[A] - Y[B]));
+    PointAtX(d, AImage, L, d.Slope(L, EImage), X[EImage] - 135);
+    PointAtX(d, BImage, L, d.Slope(L, CImage), X[AImage]);
+    d.Set(S1, X[EImage] - (X[PlinthRight] - X[A]), Y[EImage]);
+    for (int k = 0; k < 6; ++k) X[S2 + k] = X[EImage] - (X[PlinthRight] - X[FeetOf[k]]);
+    Y[S2] = Y[EImage];
+    d.Meet(N, S1, (Y[S1] - Y[AImage]) / (X[S1] - X[AImage]), L, 0);
     for (int k = 0; k < 6; ++k) {
-        d.Meet(W2 + k, N, (ty[S2] - ty[N]) / (tx[S2 + k] - tx[N]), L, d.Slope(L, EImage));
-        PointAtX(d, T2 + k, L, d.Slope(L, CImage), tx[W2 + k]);
+        d.Meet(W2 + k, N, (Y[S2] - Y[N]) / (X[S2 + k] - X[N]), L, d.Slope(L, EImage));
+        PointAtX(d, T2 + k, L, d.Slope(L, CImage), X[W2 + k]);
     }
     const double scaleSlope = std::tan(Radians(70));
-    const Crossings pointsToI8 = PointsAlong({tx[CImage], ty[CImage]}, scaleSlope, ty[A] - ty[B]);
+    const Crossings pointsToI8 = PointsAlong({X[CImage], Y[CImage]}, scaleSlope, Y[A] - Y[B]);
     d.Set(I8, pointsToI8.b);
-    const double heights[4] = {ty[A] - ty[PlinthRight], ty[A] - ty[Window1SillLeft], ty[A] - ty[Window1TopRight],
-                               ty[A] - ty[DoorRightTop]};
+    const double heights[4] = {Y[A] - Y[PlinthRight], Y[A] - Y[Window1SillLeft], Y[A] - Y[Window1TopRight],
+                               Y[A] - Y[DoorRightTop]};
     for (int k = 0; k < 4; ++k) {
-        const Crossings heightOnScale = PointsAlong({tx[I8], ty[I8]}, scaleSlope, heights[k]);
+        const Crossings heightOnScale = PointsAlong({X[I8], Y[I8]}, scaleSlope, heights[k]);
         d.Set(I8 + 1 + k, heightOnScale.a);
     }
     const double m = d.Slope(I8, EImage);
-    for (int k = 0; k < 4; ++k) ty[V9 + k] = ty[I8 + 1 + k] + (tx[EImage] - tx[I8 + 1 + k]) * m;
+    for (int k = 0; k < 4; ++k) Y[V9 + k] = Y[I8 + 1 + k] + (X[EImage] - X[I8 + 1 + k]) * m;
     // The lines from L through the heights on the near edge, at an x.
-    auto fromL = [](int v, double x) { return ty[L] + (ty[v] - ty[L]) / (tx[EImage] - tx[L]) * (x - tx[L]); };
-    ty[PlinthFar] = fromL(V9, tx[AImage]);
+    auto fromL = [](int v, double x) { return Y[L] + (Y[v] - Y[L]) / (X[EImage] - X[L]) * (x - X[L]); };
+    Y[PlinthFar] = fromL(V9, X[AImage]);
     const int windowEdges[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
     for (int k = 0; k < 4; ++k) {
-        ty[SillsAt + k] = fromL(V9 + 1, tx[windowEdges[k]]);
-        ty[TopsAt + k] = fromL(V9 + 2, tx[windowEdges[k]]);
+        Y[SillsAt + k] = fromL(V9 + 1, X[windowEdges[k]]);
+        Y[TopsAt + k] = fromL(V9 + 2, X[windowEdges[k]]);
     }
     for (int k = 0; k < 2; ++k) {
-        ty[DoorFoot + k] = fromL(V9, tx[W2 + 2 + k]);
-        ty[DoorTop + k] = fromL(V9 + 3, tx[W2 + 2 + k]);
+        Y[DoorFoot + k] = fromL(V9, X[W2 + 2 + k]);
+        Y[DoorTop + k] = fromL(V9 + 3, X[W2 + 2 + k]);
     }
-    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ figures
 void Facade() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(A), DeviceXY(PlinthRight, A));
-    Line(DeviceXY(A, PlinthRight), DevicePt(PlinthRight));
-    Line(DevicePt(A), DevicePt(B));
-    Line(DeviceXY(PlinthRight, A), DevicePt(C));
-    Line(DevicePt(B), DevicePt(C));
-    DrawPolygon(DeviceCorners(Window1SillLeft, 4));
-    DrawPolygon(DeviceCorners(Window2SillRight, 4));
-    Path(ThickPen(DarkBlue),
-         {DevicePt(DoorRightFoot), DevicePt(DoorRightTop), DevicePt(DoorLeftTop), DevicePt(DoorLeftFoot)});
+    Line(d.At(A), d.XOfYOf(PlinthRight, A));
+    Line(d.XOfYOf(A, PlinthRight), d.At(PlinthRight));
+    d.Line(A, B);
+    Line(d.XOfYOf(PlinthRight, A), d.At(C));
+    d.Line(B, C);
+    DrawPolygon(DeviceCorners(d, Window1SillLeft, 4));
+    DrawPolygon(DeviceCorners(d, Window2SillRight, 4));
+    d.Path(ThickPen(DarkBlue), {DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot});
 }
 
 void WallPerspective() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    PolygonOf({DevicePt(EImage), DevicePt(CImage), DevicePt(BImage), DevicePt(AImage)});
+    d.Polygon({EImage, CImage, BImage, AImage});
 }
 
 void HorizonAndL() {
     Select(ThickPen(Black));
-    Line(DevicePt(HorizonLeft), DeviceXY(HorizonRight, HorizonLeft));
-    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(AImage));
-    Line(DevicePt(L), DevicePt(BImage));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L)}, 2);
+    Line(d.At(HorizonLeft), d.XOfYOf(HorizonRight, HorizonLeft));
+    d.Line(ThinPen(DarkBlue), L, AImage);
+    d.Line(L, BImage);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
 }
 
 void Labels0() {
-    const Pt h = DeviceXY(HorizonRight, HorizonLeft), e = DeviceXY(PlinthRight, A);
-    Labels(18, Times, Italic,
-           {LabelNear(DevicePt(A), -13, 2, "A"), LabelNear(DevicePt(B), -5, -19, "B"),
-            LabelNear(DevicePt(C), -4, -19, "C"), LabelNear(DevicePt(AImage), -6, 4, "A"),
-            LabelNear(DevicePt(BImage), -5, -19, "B"), LabelNear(DevicePt(CImage), -4, -19, "C"),
-            LabelNear(DevicePt(EImage), -2, 3, "E"), LabelNear(DevicePt(L), -3, -20, "L")});
+    const Pt h = d.XOfYOf(HorizonRight, HorizonLeft), e = d.XOfYOf(PlinthRight, A);
+    d.Labels(18, Times, Italic,
+             {{A, -13, 2, "A"},
+              {B, -5, -19, "B"},
+              {C, -4, -19, "C"},
+              {AImage, -6, 4, "A"},
+              {BImage, -5, -19, "B"},
+              {CImage, -4, -19, "C"},
+              {EImage, -2, 3, "E"},
+              {L, -3, -20, "L"}});
     Labels(18, Times, Italic, {LabelNear(e, 0, 2, "E"), LabelNear(h, -10, -18, "h")});
 }
 
 void Results() {
     Select(ThickPen(DarkBlue));
     const int w[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
-    Path({DeviceXY(w[0], SillsAt), DeviceXY(w[1], SillsAt + 1), DeviceXY(w[1], TopsAt + 1), DeviceXY(w[0], TopsAt),
-          DeviceXY(w[0], SillsAt)});
-    Path({DeviceXY(w[2], SillsAt + 2), DeviceXY(w[3], SillsAt + 3), DeviceXY(w[3], TopsAt + 3),
-          DeviceXY(w[2], TopsAt + 2), DeviceXY(w[2], SillsAt + 2)});
-    Path({DeviceXY(W2 + 3, DoorFoot + 1), DeviceXY(W2 + 3, DoorTop + 1), DeviceXY(W2 + 2, DoorTop),
-          DeviceXY(W2 + 2, DoorFoot)});
+    Path({d.XOfYOf(w[0], SillsAt), d.XOfYOf(w[1], SillsAt + 1), d.XOfYOf(w[1], TopsAt + 1), d.XOfYOf(w[0], TopsAt),
+          d.XOfYOf(w[0], SillsAt)});
+    Path({d.XOfYOf(w[2], SillsAt + 2), d.XOfYOf(w[3], SillsAt + 3), d.XOfYOf(w[3], TopsAt + 3),
+          d.XOfYOf(w[2], TopsAt + 2), d.XOfYOf(w[2], SillsAt + 2)});
+    Path({d.XOfYOf(W2 + 3, DoorFoot + 1), d.XOfYOf(W2 + 3, DoorTop + 1), d.XOfYOf(W2 + 2, DoorTop),
+          d.XOfYOf(W2 + 2, DoorFoot)});
 }
 
 void FacadeAndWall() {
@@ -171,11 +178,11 @@ void FacadeAndWall() {
 
 void FacadeFeetLinked() {
     Select(LinkPen);
-    for (int k = 2; k <= 7; ++k) Line(DevicePt(FeetOf[k - 2]), FootF(k));
+    for (int k = 2; k <= 7; ++k) Line(d.At(FeetOf[k - 2]), FootF(k));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(R15);
-    const Pt a = DevicePt(A), e = DeviceXY(PlinthRight, A);
+    const Pt a = d.At(A), e = d.XOfYOf(PlinthRight, A);
     Label(a.x, a.y, -2, 4, "= 1");
     for (int k = 2; k <= 7; ++k) {
         Dot(FootF(k), 2);
@@ -189,68 +196,63 @@ void FacadeFeetLinked() {
 void ScaleMarks(int from) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    if (from == 1) Dot(DevicePt(S1), 2);
+    if (from == 1) Dot(d.At(S1), 2);
     for (int k = 2; k <= 7; ++k) Dot(Scale(k), 2);
 }
 
 void NaturalScale() {
-    Line(ThinPen(DarkBlue), DevicePt(EImage), DevicePt(S1));
+    d.Line(ThinPen(DarkBlue), EImage, S1);
     ScaleMarks(1);
     LabelFont(R15);
-    Label(DevicePt(S1).x, DevicePt(S1).y, -2, 4, "1");
+    Label(d.At(S1).x, d.At(S1).y, -2, 4, "1");
     for (int k = 2; k <= 7; ++k) Label(Scale(k).x, Scale(k).y, -2, 4, Digits[k - 1]);
     ReleaseFont();
 }
 
 void MeasuringPointN() {
-    Line(ThickPen(Red), DevicePt(S1), DevicePt(N));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1)}, 2);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(N), -3, -20, "N")});
+    d.Line(ThickPen(Red), S1, N);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 2);
+    d.Labels(18, Times, Italic, {{N, -3, -20, "N"}});
 }
 
 void ScaleToN() {
-    for (int k = 2; k <= 7; ++k) Line(Scale(k), DevicePt(N));
+    for (int k = 2; k <= 7; ++k) Line(Scale(k), d.At(N));
 }
 
 void ScaleToMeasuringPoint() {
     Select(ThinPen(Red));
     ScaleToN();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, 2);
     ScaleMarks(2);
 }
 
-void WallBaseMarks() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2);
-}
+void WallBaseMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
 
-void ScalePointsOnBase() {
-    Dots({DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2);
-}
+void ScalePointsOnBase() { d.Dots({W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
 
 void ScaleRaysWiped() {
     Select(ThinPen(White));
     ScaleToN();
     // The white lines cross the letter of CImage: it is printed again.
-    Labels(18, Times, Italic, {LabelNear(DevicePt(CImage), -4, -19, "C")});
+    d.Labels(18, Times, Italic, {{CImage, -4, -19, "C"}});
     Select(ThinPen(Red));
-    for (int k = 2; k <= 7; ++k) Line(Scale(k), DevicePt(W2 + k - 2));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(N)}, 2);
+    for (int k = 2; k <= 7; ++k) Line(Scale(k), d.At(W2 + k - 2));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, 2);
     ScaleMarks(2);
     WallBaseMarks();
 }
 
 void WidthsOnWallBase() {
-    for (int k = 0; k < 6; ++k) Line(DevicePt(W2 + k), DevicePt(T2 + k));
+    for (int k = 0; k < 6; ++k) d.Line(W2 + k, T2 + k);
     WallBaseMarks();
 }
 
 void FacadeHeightsAcross() {
     Select(LinkPen);
-    Line(DevicePt(Window2SillLeft), FacadeHeight(10));
-    Line(DevicePt(Window2TopLeft), FacadeHeight(11));
-    Line(DevicePt(DoorRightTop), FacadeHeight(12));
+    Line(d.At(Window2SillLeft), FacadeHeight(10));
+    Line(d.At(Window2TopLeft), FacadeHeight(11));
+    Line(d.At(DoorRightTop), FacadeHeight(12));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(R15);
@@ -262,22 +264,19 @@ void FacadeHeightsAcross() {
     Text15_16Page3();
 }
 
-void InclinedMarks() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(I8), DevicePt(I8 + 1), DevicePt(I8 + 2), DevicePt(I8 + 3), DevicePt(I8 + 4)}, 2);
-}
+void InclinedMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {I8, I8 + 1, I8 + 2, I8 + 3, I8 + 4}, 2); }
 
 void InclinedHeightScale() {
-    Line(ThinPen(DarkBlue), DevicePt(CImage), DevicePt(I8));
+    d.Line(ThinPen(DarkBlue), CImage, I8);
     InclinedMarks();
-    Labels(R15, {LabelNear(DevicePt(I8), 7, -7, "8"), LabelNear(DevicePt(I8 + 1), 7, -7, "9"),
-                 LabelNear(DevicePt(I8 + 2), 7, -7, "10"), LabelNear(DevicePt(I8 + 3), 7, -7, "11"),
-                 LabelNear(DevicePt(I8 + 4), 7, -7, "12")});
+    Labels(R15,
+           {LabelNear(d.At(I8), 7, -7, "8"), LabelNear(d.At(I8 + 1), 7, -7, "9"), LabelNear(d.At(I8 + 2), 7, -7, "10"),
+            LabelNear(d.At(I8 + 3), 7, -7, "11"), LabelNear(d.At(I8 + 4), 7, -7, "12")});
 }
 
 void InclinedScaleClosed() {
-    Line(ThickPen(Red), DevicePt(I8), DevicePt(EImage));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(I8)}, 2);
+    d.Line(ThickPen(Red), I8, EImage);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {I8}, 2);
 }
 
 void NearEdgeMarks() {
@@ -288,30 +287,30 @@ void NearEdgeMarks() {
 
 void HeightsOntoNearEdge() {
     Select(ThinPen(Red));
-    for (int k = 9; k <= 12; ++k) Line(DevicePt(I8 + k - 8), NearEdge(k));
+    for (int k = 9; k <= 12; ++k) Line(d.At(I8 + k - 8), NearEdge(k));
     InclinedMarks();
     NearEdgeMarks();
 }
 
 void HeightLinesFromL() {
-    for (int k = 9; k <= 12; ++k) Line(DevicePt(L), NearEdge(k));
+    for (int k = 9; k <= 12; ++k) Line(d.At(L), NearEdge(k));
     NearEdgeMarks();
 }
 
 void Plinth() {
     Select(ThickPen(DarkBlue));
-    Line(NearEdge(9), DeviceXY(AImage, PlinthFar));
+    Line(NearEdge(9), d.XOfYOf(AImage, PlinthFar));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Dot(NearEdge(9), 2);
 }
 
 void ResultAlone() {
-    WhiteRectPx(0, Trunc(DevicePt(HorizonLeft).y - Sy(30)), ScreenWidth, ScreenHeight);
+    WhiteRectPx(0, Trunc(d.At(HorizonLeft).y - Sy(30)), ScreenWidth, ScreenHeight);
     Facade();
     WallPerspective();
     Results();
-    Line(NearEdge(9), DeviceXY(AImage, PlinthFar));
+    Line(NearEdge(9), d.XOfYOf(AImage, PlinthFar));
     HorizonAndL();
     Labels0();
 }

@@ -16,7 +16,12 @@ namespace {
 
 constexpr int StepCount = 48;
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 
 #define I15 15, Times, Italic
@@ -61,7 +66,7 @@ enum : int {
     OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4,
 };
 // clang-format on
-Pt StoredOnHorizon(int i) { return {tx[i], ty[P]}; }
+Pt StoredOnHorizon(int i) { return {X[i], Y[P]}; }
 
 // The end K of the 45-degree line through E2; the radii of the swings of
 // L1 and N1 about S1 onto the picture plane; the circle's radius and the
@@ -71,17 +76,17 @@ double SwingRadiusL, SwingRadiusN, CircleRadius, SquareSideSlope;
 
 void ComputeInclinedPlane() {
     d.Set(A1, 15, 380);
-    d.Set(E1, tx[A1] + 110, ty[A1]);
-    d.Set(C1, tx[E1], ty[E1] - 80);
-    d.Set(B1, tx[A1], ty[C1]);
-    d.Set(A2, tx[A1], ty[C1] - 50);
-    d.Set(E2, tx[E1], ty[A2]);
-    d.Set(C2, tx[E1], ty[E2] - 60);
-    d.Set(B2, tx[A1], ty[C2]);
+    d.Set(E1, X[A1] + 110, Y[A1]);
+    d.Set(C1, X[E1], Y[E1] - 80);
+    d.Set(B1, X[A1], Y[C1]);
+    d.Set(A2, X[A1], Y[C1] - 50);
+    d.Set(E2, X[E1], Y[A2]);
+    d.Set(C2, X[E1], Y[E2] - 60);
+    d.Set(B2, X[A1], Y[C2]);
     // The end K of the 45-degree line through E2, and the profile view.
-    KEnd = {tx[E2] + 200 * std::cos(Radians(45)), ty[E2] + 200 * std::sin(Radians(45))};
-    tx[A3] = KEnd.x + (ty[A1] - KEnd.y);
-    tx[B3] = KEnd.x + (ty[C1] - KEnd.y);
+    KEnd = {X[E2] + 200 * std::cos(Radians(45)), Y[E2] + 200 * std::sin(Radians(45))};
+    X[A3] = KEnd.x + (Y[A1] - KEnd.y);
+    X[B3] = KEnd.x + (Y[C1] - KEnd.y);
     // The trace k of the picture plane, P1 and S1.
     const Pt g1 = {20, 540}, g2 = {355, 210};
     const double m = Slope(g1, g2), n = -1 / m;
@@ -92,31 +97,31 @@ void ComputeInclinedPlane() {
     PointAlong(d, SignOnTrace, P1, m, 13, SmallerX);
     PointAlong(d, SignOnAxis, P1, n, 13, LargerX);
     PointAlong(d, SignCorner, SignOnAxis, m, 13, SmallerX);
-    d.Set(SignDot, (tx[SignOnTrace] + tx[SignOnAxis]) / 2, (ty[SignOnTrace] + ty[SignOnAxis]) / 2 + 0.5);
-    PointAtX(d, L1, P1, m, tx[S1]);
+    d.Set(SignDot, (X[SignOnTrace] + X[SignOnAxis]) / 2, (Y[SignOnTrace] + Y[SignOnAxis]) / 2 + 0.5);
+    PointAtX(d, L1, P1, m, X[S1]);
     d.Meet(N1, P1, m, S1, 0);
     d.Meet(Trace4, A1, d.Slope(S1, A1), P1, m);
     d.Meet(Trace1, C1, d.Slope(S1, C1), P1, m);
     d.Meet(Trace3, E1, n, P1, m);
-    PointAtX(d, Trace2, P1, m, tx[E1]);
+    PointAtX(d, Trace2, P1, m, X[E1]);
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, 350, 500);
-    d.Set(P, tx[Base] + 230, ty[Base] - 250);
-    tx[LColumn] = tx[P] + Distance(d, P1, L1);
-    tx[NColumn] = tx[P] - Distance(d, P1, N1);
-    tx[One] = tx[P] + Distance(d, P1, Trace1);
-    tx[Two] = tx[P] - Distance(d, P1, Trace4);
-    d.Set(Three, tx[P] - Distance(d, P1, Trace3), ty[Base]);
-    d.Set(Four, tx[P] - Distance(d, P1, Trace2), ty[Base]);
+    d.Set(P, X[Base] + 230, Y[Base] - 250);
+    X[LColumn] = X[P] + Distance(d, P1, L1);
+    X[NColumn] = X[P] - Distance(d, P1, N1);
+    X[One] = X[P] + Distance(d, P1, Trace1);
+    X[Two] = X[P] - Distance(d, P1, Trace4);
+    d.Set(Three, X[P] - Distance(d, P1, Trace3), Y[Base]);
+    d.Set(Four, X[P] - Distance(d, P1, Trace2), Y[Base]);
     const Pt l1 = StoredOnHorizon(LColumn), n1 = StoredOnHorizon(NColumn);
-    d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), tx[One]));
+    d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), X[One]));
     d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
-    d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), tx[Two]));
+    d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), X[Two]));
     d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
-    d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, ty[Base]}, 0));
-    ty[DeltaTop] = ty[Base] - (ty[A2] - ty[C2]);
-    d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[C1Image]));
-    d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[B1Image]));
+    d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, Y[Base]}, 0));
+    Y[DeltaTop] = Y[Base] - (Y[A2] - Y[C2]);
+    d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), X[C1Image]));
+    d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), X[B1Image]));
     d.Meet(LImage, BImage, d.Slope(A1Image, BImage), CImage, d.Slope(E1Image, CImage));
 
     // The circle: the measuring points, the sides brought onto the
@@ -125,20 +130,20 @@ void ComputeInclinedPlane() {
     SwingRadiusN = Distance(d, N1, S1);
     CircleRadius = 37;
     const double r = CircleRadius;
-    const Crossings pointsToU1 = IntersectLineCircle({tx[L1], ty[L1]}, SwingRadiusL, {tx[P1], ty[P1]}, m);
+    const Crossings pointsToU1 = IntersectLineCircle({X[L1], Y[L1]}, SwingRadiusL, {X[P1], Y[P1]}, m);
     d.Set(U1, pointsToU1.a);
-    const Crossings pointsToV1 = IntersectLineCircle({tx[N1], ty[N1]}, SwingRadiusN, {tx[P1], ty[P1]}, m);
+    const Crossings pointsToV1 = IntersectLineCircle({X[N1], Y[N1]}, SwingRadiusN, {X[P1], Y[P1]}, m);
     d.Set(V1, pointsToV1.b);
-    d.Set(UImage, tx[P] - Distance(d, P1, U1), ty[P]);
-    d.Set(VImage, tx[P] + Distance(d, P1, V1), ty[P]);
+    d.Set(UImage, X[P] - Distance(d, P1, U1), Y[P]);
+    d.Set(VImage, X[P] + Distance(d, P1, V1), Y[P]);
     d.Meet(RectangleCentre, E1Image, d.Slope(E1Image, BImage), A1Image, d.Slope(A1Image, CImage));
     d.Set(CentreOnAE, Meet(d.Stored(LImage), d.Slope(LImage, RectangleCentre), n1, Slope(n1, d.Stored(A1Image))));
     d.Meet(CircleCentreOnBase, VImage, d.Slope(VImage, CentreOnAE), Base, 0);
-    tx[E0] = Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x;
+    X[E0] = Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x;
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
-    d.Set(SideMiddle, (tx[E0] + tx[C0]) / 2, (ty[Base] + ty[C0]) / 2);
-    SquareSideSlope = (ty[C0] - ty[Base]) / (tx[C0] - tx[E0]);
-    const Crossings sideCircle1And2 = PointsAlong({tx[SideMiddle], ty[SideMiddle]}, SquareSideSlope, r);
+    d.Set(SideMiddle, (X[E0] + X[C0]) / 2, (Y[Base] + Y[C0]) / 2);
+    SquareSideSlope = (Y[C0] - Y[Base]) / (X[C0] - X[E0]);
+    const Crossings sideCircle1And2 = PointsAlong({X[SideMiddle], Y[SideMiddle]}, SquareSideSlope, r);
     d.Set(SideCircle1, sideCircle1And2.a);
     d.Set(SideCircle2, sideCircle1And2.b);
     for (int k = 0; k < 3; ++k)
@@ -146,11 +151,11 @@ void ComputeInclinedPlane() {
     for (int k = 0; k < 3; ++k)
         d.Set(OppositeMiddle + k, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(EdgeMiddle + k),
                                        Slope(n1, d.Stored(EdgeMiddle + k))));
-    d.Set(BaseCircleLeft, tx[CircleCentreOnBase] - r, ty[Base]);
-    d.Set(BaseCircleRight, tx[CircleCentreOnBase] + r, ty[Base]);
+    d.Set(BaseCircleLeft, X[CircleCentreOnBase] - r, Y[Base]);
+    d.Set(BaseCircleRight, X[CircleCentreOnBase] + r, Y[Base]);
     d.Meet(AECircleLeft, A1Image, d.Slope(A1Image, E1Image), BaseCircleLeft, d.Slope(VImage, BaseCircleLeft));
     d.Meet(AECircleRight, A1Image, d.Slope(A1Image, E1Image), BaseCircleRight, d.Slope(VImage, BaseCircleRight));
-    ty[BelowBase] = ty[Base] + r;
+    Y[BelowBase] = Y[Base] + r;
     d.Meet(SquareLeft1, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(SquareLeft2, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
     d.Meet(SquareRight1, LImage, d.Slope(LImage, AECircleRight), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
@@ -159,12 +164,12 @@ void ComputeInclinedPlane() {
     d.Meet(TouchLeft, LImage, d.Slope(LImage, AECircleLeft), EdgeMiddle, d.Slope(OppositeMiddle, EdgeMiddle));
     d.Meet(Touch1, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(Touch2, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
-    const Crossings diagonal1Crossings = PointsAlong({tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, 1, r);
+    const Crossings diagonal1Crossings = PointsAlong({X[CircleCentreOnBase], Y[CircleCentreOnBase]}, 1, r);
     d.Set(Diagonal1, diagonal1Crossings.b);
-    const Crossings diagonal2Crossings = PointsAlong({tx[CircleCentreOnBase], ty[CircleCentreOnBase]}, -1, r);
+    const Crossings diagonal2Crossings = PointsAlong({X[CircleCentreOnBase], Y[CircleCentreOnBase]}, -1, r);
     d.Set(Diagonal2, diagonal2Crossings.a);
     for (int k = 0; k < 2; ++k) {
-        const Pt foot = {tx[Diagonal1 + k], ty[Base]};
+        const Pt foot = {X[Diagonal1 + k], Y[Base]};
         d.Set(DiagonalFoot1 + k,
               Meet(d.Stored(A1Image), d.Slope(A1Image, E1Image), foot, Slope(d.Stored(VImage), foot)));
     }
@@ -172,39 +177,41 @@ void ComputeInclinedPlane() {
     d.Meet(OnDiagonal2, RectangleCentre, d.Slope(SquareLeft2, SquareRight1), LImage, d.Slope(LImage, DiagonalFoot1));
     d.Meet(OnDiagonal3, RectangleCentre, d.Slope(SquareLeft1, SquareRight2), LImage, d.Slope(LImage, DiagonalFoot2));
     d.Meet(OnDiagonal4, RectangleCentre, d.Slope(SquareLeft2, SquareRight1), LImage, d.Slope(LImage, DiagonalFoot2));
-    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ figures
-Pt ProfileA() { return DeviceXY(A3, E2); }
-Pt ProfileB() { return DeviceXY(B3, C2); }
-Pt Five() { return DeviceXY(DeltaTop, Base); }
+Pt ProfileA() { return d.XOfYOf(A3, E2); }
+Pt ProfileB() { return d.XOfYOf(B3, C2); }
+Pt Five() { return d.XOfYOf(DeltaTop, Base); }
 
 void GivenRectangleViews() {
     Select(ThickPen(DarkBlue));
-    PolygonOf({DevicePt(A1), DevicePt(E1), DevicePt(C1), DevicePt(B1)});
-    PolygonOf({DevicePt(A2), DevicePt(E2), DevicePt(C2), DevicePt(B2)});
+    d.Polygon({A1, E1, C1, B1});
+    d.Polygon({A2, E2, C2, B2});
     Line(ProfileA(), ProfileB());
 }
 
 void ProfileLinks() {
-    Path({DevicePt(E1), DeviceXY(A3, A1), ProfileA()});
-    Path({DevicePt(C1), DeviceXY(B3, C1), ProfileB()});
-    Line(DevicePt(E2), Dev(KEnd));
+    Path({d.At(E1), d.XOfYOf(A3, A1), ProfileA()});
+    Path({d.At(C1), d.XOfYOf(B3, C1), ProfileB()});
+    Line(d.At(E2), Dev(KEnd));
 }
 
 void LabelsOfThreeViews() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
-    Labels(18, Times, Italic,
-           {LabelNear(DevicePt(A1), 6, -22, "A"), LabelNear(DevicePt(B1), 6, 3, "B"),
-            LabelNear(DevicePt(C1), -19, 3, "C"), LabelNear(DevicePt(E1), -19, -22, "E"),
-            LabelNear(DevicePt(A2), 6, -22, "A"), LabelNear(DevicePt(B2), 6, 3, "B"),
-            LabelNear(DevicePt(C2), -19, 3, "C"), LabelNear(DevicePt(E2), -19, -22, "E")});
+    d.Labels(18, Times, Italic,
+             {{A1, 6, -22, "A"},
+              {B1, 6, 3, "B"},
+              {C1, -19, 3, "C"},
+              {E1, -19, -22, "E"},
+              {A2, 6, -22, "A"},
+              {B2, 6, 3, "B"},
+              {C2, -19, 3, "C"},
+              {E2, -19, -22, "E"}});
     Labels(18, Times, Italic, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
-    Labels(R13, {LabelNear(DevicePt(A1), 16, -14, "1"), LabelNear(DevicePt(B1), 16, 11, "1"),
-                 LabelNear(DevicePt(C1), -9, 11, "1"), LabelNear(DevicePt(E1), -9, -14, "1"),
-                 LabelNear(DevicePt(A2), 16, -14, "2"), LabelNear(DevicePt(B2), 16, 11, "2"),
-                 LabelNear(DevicePt(C2), -9, 11, "2"), LabelNear(DevicePt(E2), -9, -14, "2")});
+    Labels(R13, {LabelNear(d.At(A1), 16, -14, "1"), LabelNear(d.At(B1), 16, 11, "1"), LabelNear(d.At(C1), -9, 11, "1"),
+                 LabelNear(d.At(E1), -9, -14, "1"), LabelNear(d.At(A2), 16, -14, "2"), LabelNear(d.At(B2), 16, 11, "2"),
+                 LabelNear(d.At(C2), -9, 11, "2"), LabelNear(d.At(E2), -9, -14, "2")});
     Labels(R13, {LabelNear(b3, 20, -4, "3"), LabelNear(b3, 51, -4, "3"), LabelNear(a3, 4, -17, "3"),
                  LabelNear(a3, 35, -17, "3")});
 }
@@ -217,15 +224,15 @@ void BaseAndHorizonLines() {
 }
 
 void LettersHK() {
-    const Pt h = {DevicePt(Base).x + Sx(6), DevicePt(P).y};
+    const Pt h = {d.At(Base).x + Sx(6), d.At(P).y};
     Labels(18, Times, Italic, {LabelNear(h, 0, 3, "h")});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(Base), 6, 3, "k")});
+    d.Labels(18, Times, Italic, {{Base, 6, 3, "k"}});
 }
 
 void DeltaZLabels() {
     const Pt five = Five();
-    Labels(Sym15, {LabelNear(five, 6, -38, "D"), LabelNear(DevicePt(E2), 6, -38, "D")});
-    Labels(I15, {LabelNear(five, 18, -38, "z"), LabelNear(DevicePt(E2), 18, -38, "z")});
+    Labels(Sym15, {LabelNear(five, 6, -38, "D"), LabelNear(d.At(E2), 6, -38, "D")});
+    Labels(I15, {LabelNear(five, 18, -38, "z"), LabelNear(d.At(E2), 18, -38, "z")});
 }
 
 // ------------------------------------------------------------- stage 1
@@ -234,10 +241,10 @@ void RectangleGiven() {
     ComputeInclinedPlane();
     GivenRectangleViews();
     Select(ThinPen(Black));
-    Line(DevicePt(E2), Dev(KEnd));
+    Line(d.At(E2), Dev(KEnd));
     Select(LinkPen);
-    Path({DevicePt(E1), DeviceXY(A3, A1), ProfileA()});
-    Path({DevicePt(C1), DeviceXY(B3, C1), ProfileB()});
+    Path({d.At(E1), d.XOfYOf(A3, A1), ProfileA()});
+    Path({d.At(C1), d.XOfYOf(B3, C1), ProfileB()});
     SelectTextColour(BlackText);
     LabelsOfThreeViews();
     Text15_17Page1();
@@ -249,104 +256,101 @@ void ProfileLinksWiped() {
 }
 
 void PictureTraceAndStandpoint() {
-    Line(ThickPen(Black), DevicePt(TraceKStart), DevicePt(TraceKEnd));
-    RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(P1)});
-    Labels(18, Times, Italic,
-           {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
-            LabelNear(DevicePt(P1), -22, -15, "P")});
-    Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1")});
+    d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
+    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, Sy(1.8));
+    d.Line(ThinPen(DarkBlue), S1, P1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
+    d.Labels(18, Times, Italic, {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}});
+    Labels(R13, {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1")});
     Text15_17Page2();
 }
 
 void RaysToTraceK() {
     Select(ThinPen(DarkBlue));
     const int rays[][2] = {{A1, S1}, {C1, S1}, {S1, L1}, {S1, N1}, {E1, Trace3}, {E1, Trace2}};
-    for (const auto& l : rays) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(N1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Trace4), DevicePt(Trace1), DevicePt(Trace3), DevicePt(Trace2)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(L1), 9, -5, "L"), LabelNear(DevicePt(N1), 2, 3, "N")});
-    Labels(R13, {LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
-    Labels(R15, {LabelNear(DevicePt(Trace1), 9, -5, "1"), LabelNear(DevicePt(Trace4), -18, -5, "4"),
-                 LabelNear(DevicePt(Trace3), 0, 2, "3"), LabelNear(DevicePt(Trace2), 5, -2, "2")});
+    for (const auto& l : rays) d.Line(l[0], l[1]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L1, N1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Trace4, Trace1, Trace3, Trace2});
+    d.Labels(18, Times, Italic, {{L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
+    Labels(R13, {LabelNear(d.At(L1), 19, 3, "1"), LabelNear(d.At(N1), 12, 11, "1")});
+    Labels(R15, {LabelNear(d.At(Trace1), 9, -5, "1"), LabelNear(d.At(Trace4), -18, -5, "4"),
+                 LabelNear(d.At(Trace3), 0, 2, "3"), LabelNear(d.At(Trace2), 5, -2, "2")});
 }
 
 void BaseLineAndHorizon() {
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& b : {DeviceXY(P, Base), DeviceXY(LColumn, Base), DeviceXY(NColumn, Base)})
+    for (const Pt& b : {d.XOfYOf(P, Base), d.XOfYOf(LColumn, Base), d.XOfYOf(NColumn, Base)})
         Line(b, {b.x, b.y - Sy(20)});
-    Line(DevicePt(P), DevicePt(P, 0, 50));
-    for (const Pt& h : {DeviceXY(LColumn, P), DeviceXY(NColumn, P)}) Line(h, {h.x, h.y + Sy(20)});
+    Line(d.At(P), MovedBy(d.At(P), 0, 50));
+    for (const Pt& h : {d.XOfYOf(LColumn, P), d.XOfYOf(NColumn, P)}) Line(h, {h.x, h.y + Sy(20)});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (const Pt& p : {DeviceXY(P, Base), DeviceXY(LColumn, Base), DeviceXY(NColumn, Base), DevicePt(P),
-                        DeviceXY(LColumn, P), DeviceXY(NColumn, P)})
+    for (const Pt& p : {d.XOfYOf(P, Base), d.XOfYOf(LColumn, Base), d.XOfYOf(NColumn, Base), d.At(P),
+                        d.XOfYOf(LColumn, P), d.XOfYOf(NColumn, P)})
         Dot(p);
     Select(ColorBrush(White));
-    for (const Pt& p : {DeviceXY(One, Base), DeviceXY(Two, Base), DevicePt(Three), DevicePt(Four)}) Dot(p);
+    for (const Pt& p : {d.XOfYOf(One, Base), d.XOfYOf(Two, Base), d.At(Three), d.At(Four)}) Dot(p);
     LettersHK();
-    const Pt l1 = DeviceXY(LColumn, Base), n1 = DeviceXY(NColumn, Base), lh = DeviceXY(LColumn, P),
-             nh = DeviceXY(NColumn, P), p1 = DeviceXY(P, Base);
+    const Pt l1 = d.XOfYOf(LColumn, Base), n1 = d.XOfYOf(NColumn, Base), lh = d.XOfYOf(LColumn, P),
+             nh = d.XOfYOf(NColumn, P), p1 = d.XOfYOf(P, Base);
     Labels(18, Times, Italic,
            {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
             LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(P), -3, -21, "P")});
+    d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
     Labels(R13, {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
                  LabelNear(nh, -13, -16, "1"), LabelNear(p1, 5, 12, "1")});
-    const Pt one = DeviceXY(One, Base), two = DeviceXY(Two, Base), three = DevicePt(Three), four = DevicePt(Four);
+    const Pt one = d.XOfYOf(One, Base), two = d.XOfYOf(Two, Base), three = d.At(Three), four = d.At(Four);
     Labels(R15, {LabelNear(one, 1, 3, "1"), LabelNear(two, 1, 3, "2"), LabelNear(three, -2, 3, "3"),
                  LabelNear(four, -6, 3, "4")});
 }
 
 void ImageOfC() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(Four), DeviceXY(LColumn, P));
-    Line(DeviceXY(One, Base), DevicePt(C1Image));
-    Dots({DevicePt(C1Image)}, 2);
-    Dot(DeviceXY(One, Base));
-    Dots({DevicePt(Four)});
-    Labels(I15, {LabelNear(DevicePt(C1Image), 8, -7, "C'")});
-    Labels(R11, {LabelNear(DevicePt(C1Image), 16, 2, "1")});
+    Line(d.At(Four), d.XOfYOf(LColumn, P));
+    Line(d.XOfYOf(One, Base), d.At(C1Image));
+    d.Dots({C1Image}, 2);
+    Dot(d.XOfYOf(One, Base));
+    d.Dots({Four});
+    Labels(I15, {LabelNear(d.At(C1Image), 8, -7, "C'")});
+    Labels(R11, {LabelNear(d.At(C1Image), 16, 2, "1")});
 }
 
 void ImageOfE() {
-    Line(DevicePt(Three), DevicePt(P));
-    Dots({DevicePt(E1Image)}, 2);
-    Dots({DevicePt(Three)});
-    Labels(I15, {LabelNear(DevicePt(E1Image), 8, -7, "E'")});
-    Labels(R11, {LabelNear(DevicePt(E1Image), 16, 2, "1")});
+    d.Line(Three, P);
+    d.Dots({E1Image}, 2);
+    d.Dots({Three});
+    Labels(I15, {LabelNear(d.At(E1Image), 8, -7, "E'")});
+    Labels(R11, {LabelNear(d.At(E1Image), 16, 2, "1")});
 }
 
 void ImageOfA() {
-    Line(DevicePt(E1Image), DeviceXY(NColumn, P));
-    Line(DeviceXY(Two, Base), DevicePt(A1Image));
-    Dots({DevicePt(A1Image), DevicePt(E1Image)}, 2);
-    Dot(DeviceXY(Two, Base));
-    Labels(I15, {LabelNear(DevicePt(A1Image), 8, -7, "A'")});
-    Labels(R11, {LabelNear(DevicePt(A1Image), 16, 2, "1")});
+    Line(d.At(E1Image), d.XOfYOf(NColumn, P));
+    Line(d.XOfYOf(Two, Base), d.At(A1Image));
+    d.Dots({A1Image, E1Image}, 2);
+    Dot(d.XOfYOf(Two, Base));
+    Labels(I15, {LabelNear(d.At(A1Image), 8, -7, "A'")});
+    Labels(R11, {LabelNear(d.At(A1Image), 16, 2, "1")});
 }
 
 void ImageOfB() {
-    Line(DevicePt(A1Image), DeviceXY(LColumn, P));
-    Line(DevicePt(C1Image), DeviceXY(NColumn, P));
-    Dots({DevicePt(A1Image), DevicePt(C1Image), DevicePt(B1Image)}, 2);
-    Labels(I15, {LabelNear(DevicePt(B1Image), -7, 5, "B'")});
-    Labels(R11, {LabelNear(DevicePt(B1Image), 1, 14, "1")});
+    Line(d.At(A1Image), d.XOfYOf(LColumn, P));
+    Line(d.At(C1Image), d.XOfYOf(NColumn, P));
+    d.Dots({A1Image, C1Image, B1Image}, 2);
+    Labels(I15, {LabelNear(d.At(B1Image), -7, 5, "B'")});
+    Labels(R11, {LabelNear(d.At(B1Image), 1, 14, "1")});
 }
 
 void HeightLineToFive() {
-    Line(DevicePt(C1Image), Five());
-    Dots({DevicePt(C1Image)}, 2);
+    Line(d.At(C1Image), Five());
+    d.Dots({C1Image}, 2);
     Dot(Five());
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
 }
 
 void HeightDeltaZ() {
     Select(ThickPen(Purple));
-    Line(Five(), DevicePt(DeltaTop));
+    Line(Five(), d.At(DeltaTop));
     Select(ThinPen(DarkBlue));
     Dot(Five());
     DeltaZLabels();
@@ -354,94 +358,89 @@ void HeightDeltaZ() {
 
 void RaisedCAndB() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(DeltaTop), DeviceXY(NColumn, P));
-    Line(ThickPen(Purple), DevicePt(C1Image), DevicePt(CImage));
-    Line(DevicePt(B1Image), DevicePt(BImage));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(C1Image), DevicePt(B1Image)}, 2);
-    Labels(I15, {LabelNear(DevicePt(CImage), 7, -10, "C'"), LabelNear(DevicePt(BImage), -5, -17, "B'")});
+    Line(d.At(DeltaTop), d.XOfYOf(NColumn, P));
+    d.Line(ThickPen(Purple), C1Image, CImage);
+    d.Line(B1Image, BImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {C1Image, B1Image}, 2);
+    Labels(I15, {LabelNear(d.At(CImage), 7, -10, "C'"), LabelNear(d.At(BImage), -5, -17, "B'")});
 }
 
-void Perspective() {
-    Path(ThickPen(DarkBlue),
-         {DevicePt(CImage), DevicePt(BImage), DevicePt(A1Image), DevicePt(E1Image), DevicePt(CImage)});
-}
+void Perspective() { d.Path(ThickPen(DarkBlue), {CImage, BImage, A1Image, E1Image, CImage}); }
 
 void RectanglePerspective() {
     Perspective();
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(E1Image), DevicePt(A1Image)}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {E1Image, A1Image}, 2);
 }
 
 void VanishingPointL() {
     Select(ColorBrush(DarkBlue));
-    Line(ThinPen(DarkBlue), DevicePt(CImage), DevicePt(LImage));
-    Line(DevicePt(BImage), DevicePt(LImage));
-    Dots({DevicePt(LImage)}, 2);
-    const Pt nh = DeviceXY(NColumn, P);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
+    d.Line(ThinPen(DarkBlue), CImage, LImage);
+    d.Line(BImage, LImage);
+    d.Dots({LImage}, 2);
+    const Pt nh = d.XOfYOf(NColumn, P);
+    d.Labels(18, Times, Italic, {{LImage, 7, -10, "L'"}});
     Labels(18, Times, Italic, {LabelNear(nh, -2, -25, "= N '")});
     Text15_17Page3();
 }
 
 void LOverN() {
     Select(LinkPen);
-    Line(DevicePt(LImage), DeviceXY(LImage, Base));
+    Line(d.At(LImage), d.XOfYOf(LImage, Base));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dots({DevicePt(LImage)}, 2);
-    Dot(DeviceXY(NColumn, P), 2);
-    Dot(DeviceXY(NColumn, Base), 2);
+    d.Dots({LImage}, 2);
+    Dot(d.XOfYOf(NColumn, P), 2);
+    Dot(d.XOfYOf(NColumn, Base), 2);
 }
 
 void VanishingLineLN() {
     Select(ThickPen(Red));
-    Line(DevicePt(LImage), DeviceXY(NColumn, P));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(LImage)}, 2);
-    Dot(DeviceXY(NColumn, P), 2);
+    Line(d.At(LImage), d.XOfYOf(NColumn, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, 2);
+    Dot(d.XOfYOf(NColumn, P), 2);
 }
 
 void InclinedPlaneRedrawn() {
     ClearScreen();
     GivenRectangleViews();
     Perspective();
-    Line(ThickPen(Black), DevicePt(TraceKStart), DevicePt(TraceKEnd));
+    d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& p : {DevicePt(LImage), DeviceXY(NColumn, P), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
+    for (const Pt& p : {d.At(LImage), d.XOfYOf(NColumn, P), d.At(P)}) Line(p, {p.x, p.y + Sy(20)});
     Select(ThickPen(Red));
-    Line(DevicePt(LImage), DeviceXY(NColumn, P));
-    RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
+    Line(d.At(LImage), d.XOfYOf(NColumn, P));
+    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, Sy(1.8));
     Select(ThickPen(Purple));
-    Line(Five(), DevicePt(DeltaTop));
+    Line(Five(), d.At(DeltaTop));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    const Pt nh = DeviceXY(NColumn, P);
-    Line(DevicePt(S1), DevicePt(P1));
-    Line(DevicePt(S1), DevicePt(L1));
-    Line(DevicePt(S1), DevicePt(N1));
-    Line(DevicePt(E1Image), nh);
-    Line(DevicePt(BImage), nh);
-    Line(DevicePt(CImage), DevicePt(LImage));
-    Line(DevicePt(BImage), DevicePt(LImage));
-    Line(DevicePt(DeltaTop), DevicePt(CImage));
-    Dots({DevicePt(S1), DevicePt(P1), DevicePt(L1), DevicePt(N1), DevicePt(P)});
+    const Pt nh = d.XOfYOf(NColumn, P);
+    d.Line(S1, P1);
+    d.Line(S1, L1);
+    d.Line(S1, N1);
+    Line(d.At(E1Image), nh);
+    Line(d.At(BImage), nh);
+    d.Line(CImage, LImage);
+    d.Line(BImage, LImage);
+    d.Line(DeltaTop, CImage);
+    d.Dots({S1, P1, L1, N1, P});
     Dot(nh);
-    Dots({DevicePt(LImage)}, 2);
+    d.Dots({LImage}, 2);
     Select(ColorBrush(White));
     Dot(Five());
-    Labels(18, Times, Italic, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
+    d.Labels(18, Times, Italic, {{LImage, 7, -10, "L'"}});
     LabelsOfThreeViews();
-    Labels(18, Times, Italic,
-           {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
-            LabelNear(DevicePt(P1), -22, -15, "P"), LabelNear(DevicePt(L1), 9, -5, "L"),
-            LabelNear(DevicePt(N1), 2, 3, "N")});
+    d.Labels(18, Times, Italic,
+             {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}, {L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
     LettersHK();
     Labels(18, Times, Italic, {LabelNear(nh, -12, -20, "N '")});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(P), -3, -21, "P")});
-    Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1"),
-                 LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
+    d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
+    Labels(R13, {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1"), LabelNear(d.At(L1), 19, 3, "1"),
+                 LabelNear(d.At(N1), 12, 11, "1")});
     DeltaZLabels();
-    Labels(I15, {LabelNear(DevicePt(CImage), 7, -10, "C'"), LabelNear(DevicePt(BImage), -5, -17, "B'"),
-                 LabelNear(DevicePt(E1Image), -15, -2, "E'"), LabelNear(DevicePt(A1Image), -15, -2, "A'")});
+    Labels(I15, {LabelNear(d.At(CImage), 7, -10, "C'"), LabelNear(d.At(BImage), -5, -17, "B'"),
+                 LabelNear(d.At(E1Image), -15, -2, "E'"), LabelNear(d.At(A1Image), -15, -2, "A'")});
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
     Text15_17Page4();
 }
@@ -450,15 +449,15 @@ void InclinedPlaneRedrawn() {
 
 void RectangleDiagonals() {
     Select(ColorBrush(White));
-    Line(ThinPen(DarkBlue), DevicePt(E1Image), DevicePt(BImage));
-    Line(DevicePt(A1Image), DevicePt(CImage));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    d.Line(ThinPen(DarkBlue), E1Image, BImage);
+    d.Line(A1Image, CImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
 }
 
 // The arc about c of radius r from the direction of a
 // counterclockwise to that of b.
 void SwingArc(int c, double r, int a, int b) {
-    const Pt o = DevicePt(c), from = DevicePt(a), to = DevicePt(b);
+    const Pt o = d.At(c), from = d.At(a), to = d.At(b);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
 }
 
@@ -466,181 +465,177 @@ void MeasuringPointU() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     SwingArc(L1, SwingRadiusL, U1, S1);
-    Dots({DevicePt(U1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(U1), -5, 6, "U")});
-    Labels(R13, {LabelNear(DevicePt(U1), 5, 16, "1")});
+    d.Dots({U1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
+    d.Labels(18, Times, Italic, {{U1, -5, 6, "U"}});
+    Labels(R13, {LabelNear(d.At(U1), 5, 16, "1")});
 }
 
 void MeasuringPointV() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     SwingArc(N1, SwingRadiusN, S1, V1);
-    Dots({DevicePt(V1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(V1), 10, -7, "V")});
-    Labels(R13, {LabelNear(DevicePt(V1), 18, 3, "1")});
+    d.Dots({V1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
+    d.Labels(18, Times, Italic, {{V1, 10, -7, "V"}});
+    Labels(R13, {LabelNear(d.At(V1), 18, 3, "1")});
 }
 
 void MeasuringPointImages() {
     Select(ThinPen(Black));
-    Path({DevicePt(VImage), DevicePt(VImage, 30, 30), DevicePt(VImage, 50, 30)});
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(UImage), DevicePt(VImage)});
-    Labels(18, Times, Italic,
-           {LabelNear(DevicePt(UImage), -5, -20, "U '"), LabelNear(DevicePt(VImage), 35, 11, "V '")});
+    Path({d.At(VImage), MovedBy(d.At(VImage), 30, 30), MovedBy(d.At(VImage), 50, 30)});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {UImage, VImage});
+    d.Labels(18, Times, Italic, {{UImage, -5, -20, "U '"}, {VImage, 35, 11, "V '"}});
 }
 
 // E brought onto the picture plane, on the base line.
-Pt E0OnBase() { return DeviceXY(E0, Base); }
+Pt E0OnBase() { return d.XOfYOf(E0, Base); }
 
 void SideOnPicturePlane() {
     Select(ThinPen(Red));
-    Line(DevicePt(UImage), E0OnBase());
-    Line(DevicePt(UImage), DevicePt(C0));
+    Line(d.At(UImage), E0OnBase());
+    d.Line(UImage, C0);
     Select(ThinPen(DarkBlue));
-    PathTo(DevicePt(DeltaTop));
+    PathTo(d.At(DeltaTop));
     Select(ThickPen(DarkBlue));
-    Line(E0OnBase(), DevicePt(C0));
-    Dots(ThinPen(Red), NoBrush, {DevicePt(UImage)});
+    Line(E0OnBase(), d.At(C0));
+    d.Dots(ThinPen(Red), NoBrush, {UImage});
 }
 
 void CircleOnSide() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const Pt o = DevicePt(SideMiddle);
+    const Pt o = d.At(SideMiddle);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope,
                                 SecondToFirst);
-    Dots({DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
+    d.Dots({SideMiddle, SideCircle1, SideCircle2}, 2);
 }
 
 void SidePointsToU() {
     Select(ThinPen(Red));
-    for (int i : {SideMiddle, SideCircle1, SideCircle2}) Line(DevicePt(i), DevicePt(UImage));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
+    for (int i : {SideMiddle, SideCircle1, SideCircle2}) d.Line(i, UImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, 2);
 }
 
 void SidePointsToEdge() {
     Select(ThinPen(White));
-    Line(DevicePt(UImage), E0OnBase());
-    for (int i : {SideMiddle, SideCircle1, SideCircle2}) Line(DevicePt(i), DevicePt(UImage));
+    Line(d.At(UImage), E0OnBase());
+    for (int i : {SideMiddle, SideCircle1, SideCircle2}) d.Line(i, UImage);
     // The white lines cross the letter of B': it is printed again.
-    Labels(I15, {LabelNear(DevicePt(BImage), -5, -17, "B'")});
+    Labels(I15, {LabelNear(d.At(BImage), -5, -17, "B'")});
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) Line(DevicePt(SideMiddle + k), DevicePt(EdgeMiddle + k));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
+    for (int k = 0; k < 3; ++k) d.Line(SideMiddle + k, EdgeMiddle + k);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, 2);
 }
 
 void EdgePointsToN() {
     Select(ThinPen(DarkBlue));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(NColumn, P));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(d.At(i), d.XOfYOf(NColumn, P));
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
 }
 
 void EdgeChords() {
     Select(ThinPen(White));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(NColumn, P));
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(d.At(i), d.XOfYOf(NColumn, P));
     Select(ThinPen(DarkBlue));
-    for (int k = 0; k < 3; ++k) Line(DevicePt(EdgeMiddle + k), DevicePt(OppositeMiddle + k));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    for (int k = 0; k < 3; ++k) d.Line(EdgeMiddle + k, OppositeMiddle + k);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
 }
 
 void CentreLineToL() {
     Select(ColorBrush(White));
-    Line(ThinPen(DarkBlue), DevicePt(LImage), DevicePt(CentreOnAE));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    d.Line(ThinPen(DarkBlue), LImage, CentreOnAE);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
 }
 
 void CentreToBaseFromV() {
-    Line(ThinPen(Red), DevicePt(VImage), DevicePt(CircleCentreOnBase));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
+    d.Line(ThinPen(Red), VImage, CircleCentreOnBase);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CircleCentreOnBase}, 2);
 }
 
 void CentreOnBase() {
-    Line(ThinPen(White), DevicePt(VImage), DevicePt(CircleCentreOnBase));
-    Line(ThinPen(Red), DevicePt(CentreOnAE), DevicePt(CircleCentreOnBase));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
+    d.Line(ThinPen(White), VImage, CircleCentreOnBase);
+    d.Line(ThinPen(Red), CentreOnAE, CircleCentreOnBase);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CircleCentreOnBase}, 2);
 }
 
 void CircleOnBase() {
     Select(ThinPen(DarkBlue));
-    const Pt o = DevicePt(CircleCentreOnBase);
+    const Pt o = d.At(CircleCentreOnBase);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, SecondToFirst);
-    Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
+    d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight}, 2);
 }
 
 void DiameterEndsToV() {
-    Line(ThinPen(Red), DevicePt(BaseCircleLeft), DevicePt(VImage));
-    Line(DevicePt(BaseCircleRight), DevicePt(VImage));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
+    d.Line(ThinPen(Red), BaseCircleLeft, VImage);
+    d.Line(BaseCircleRight, VImage);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BaseCircleLeft, BaseCircleRight}, 2);
 }
 
 void DiameterOnAE() {
-    Line(ThinPen(White), DevicePt(BaseCircleLeft), DevicePt(VImage));
-    Line(DevicePt(BaseCircleRight), DevicePt(VImage));
-    Line(ThinPen(Red), DevicePt(BaseCircleLeft), DevicePt(AECircleLeft));
-    Line(DevicePt(BaseCircleRight), DevicePt(AECircleRight));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
+    d.Line(ThinPen(White), BaseCircleLeft, VImage);
+    d.Line(BaseCircleRight, VImage);
+    d.Line(ThinPen(Red), BaseCircleLeft, AECircleLeft);
+    d.Line(BaseCircleRight, AECircleRight);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BaseCircleLeft, BaseCircleRight}, 2);
 }
 
 void DiameterEndsToL() {
-    Line(ThinPen(DarkBlue), DevicePt(AECircleLeft), DevicePt(LImage));
-    Line(DevicePt(AECircleRight), DevicePt(LImage));
+    d.Line(ThinPen(DarkBlue), AECircleLeft, LImage);
+    d.Line(AECircleRight, LImage);
 }
 
 void CircumscribedSquare() {
-    Line(ThinPen(White), DevicePt(BImage), DevicePt(E1Image));
-    Line(DevicePt(CImage), DevicePt(A1Image));
-    Path(ThickPen(DarkGreen), {DevicePt(SquareLeft1), DevicePt(SquareLeft2), DevicePt(SquareRight2),
-                               DevicePt(SquareRight1), DevicePt(SquareLeft1)});
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre), DevicePt(TouchRight)}, 2);
-    for (int i : {TouchLeft, Touch1, Touch2}) Dot(DevicePt(i, 0.5, 0), 2);
+    d.Line(ThinPen(White), BImage, E1Image);
+    d.Line(CImage, A1Image);
+    d.Path(ThickPen(DarkGreen), {SquareLeft1, SquareLeft2, SquareRight2, SquareRight1, SquareLeft1});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre, TouchRight}, 2);
+    for (int i : {TouchLeft, Touch1, Touch2}) Dot(MovedBy(d.At(i), 0.5, 0), 2);
 }
 
-Pt Low(int i) { return DeviceXY(i, BelowBase); }
+Pt Low(int i) { return d.XOfYOf(i, BelowBase); }
 
 void DiagonalsOnBase() {
     Select(LinkPen);
-    Path({DevicePt(BaseCircleLeft), Low(BaseCircleLeft), Low(BaseCircleRight), DevicePt(BaseCircleRight)});
+    Path({d.At(BaseCircleLeft), Low(BaseCircleLeft), Low(BaseCircleRight), d.At(BaseCircleRight)});
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(CircleCentreOnBase), Low(BaseCircleLeft));
-    Line(DevicePt(CircleCentreOnBase), Low(BaseCircleRight));
-    Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight), DevicePt(Diagonal1),
-          DevicePt(Diagonal2)},
-         2);
+    Line(d.At(CircleCentreOnBase), Low(BaseCircleLeft));
+    Line(d.At(CircleCentreOnBase), Low(BaseCircleRight));
+    d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight, Diagonal1, Diagonal2}, 2);
 }
 
 void DiagonalPointsToV() {
     Select(LinkPen);
-    Line(DevicePt(Diagonal1), DeviceXY(Diagonal1, Base));
-    Line(DevicePt(Diagonal2), DeviceXY(Diagonal2, Base));
+    Line(d.At(Diagonal1), d.XOfYOf(Diagonal1, Base));
+    Line(d.At(Diagonal2), d.XOfYOf(Diagonal2, Base));
     Select(ThinPen(Red));
-    Line(DeviceXY(Diagonal1, Base), DevicePt(VImage));
-    Line(DeviceXY(Diagonal2, Base), DevicePt(VImage));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Diagonal1), DevicePt(Diagonal2)}, 2);
+    Line(d.XOfYOf(Diagonal1, Base), d.At(VImage));
+    Line(d.XOfYOf(Diagonal2, Base), d.At(VImage));
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Diagonal1, Diagonal2}, 2);
 }
 
 void DiagonalFeetOnAE() {
     Select(ThinPen(White));
-    Line(DeviceXY(Diagonal1, Base), DevicePt(VImage));
-    Line(DeviceXY(Diagonal2, Base), DevicePt(VImage));
+    Line(d.XOfYOf(Diagonal1, Base), d.At(VImage));
+    Line(d.XOfYOf(Diagonal2, Base), d.At(VImage));
     Select(ThinPen(Red));
-    Line(DeviceXY(Diagonal1, Base), DevicePt(DiagonalFoot1));
-    Line(DeviceXY(Diagonal2, Base), DevicePt(DiagonalFoot2));
+    Line(d.XOfYOf(Diagonal1, Base), d.At(DiagonalFoot1));
+    Line(d.XOfYOf(Diagonal2, Base), d.At(DiagonalFoot2));
 }
 
 void SquareDiagonals() {
-    Line(ThinPen(DarkBlue), DevicePt(SquareLeft1), DevicePt(SquareRight2));
-    Line(DevicePt(SquareLeft2), DevicePt(SquareRight1));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(RectangleCentre)}, 2);
+    d.Line(ThinPen(DarkBlue), SquareLeft1, SquareRight2);
+    d.Line(SquareLeft2, SquareRight1);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
 }
 
 void CirclePointsOnDiagonals() {
-    Line(ThinPen(DarkBlue), DevicePt(DiagonalFoot1), DevicePt(LImage));
-    Line(DevicePt(DiagonalFoot2), DevicePt(LImage));
-    Dot(DevicePt(OnDiagonal1, 0.5, 0), 2);
-    Dot(DevicePt(OnDiagonal2, 0, 0.5), 2);
-    Dot(DevicePt(OnDiagonal3, 0.5, 0.5), 2);
-    Dot(DevicePt(OnDiagonal4, 0.5, 0.5), 2);
+    d.Line(ThinPen(DarkBlue), DiagonalFoot1, LImage);
+    d.Line(DiagonalFoot2, LImage);
+    Dot(MovedBy(d.At(OnDiagonal1), 0.5, 0), 2);
+    Dot(MovedBy(d.At(OnDiagonal2), 0, 0.5), 2);
+    Dot(MovedBy(d.At(OnDiagonal3), 0.5, 0.5), 2);
+    Dot(MovedBy(d.At(OnDiagonal4), 0.5, 0.5), 2);
 }
 
 // clang-format off

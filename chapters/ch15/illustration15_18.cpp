@@ -10,7 +10,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr Brush PlaneBrush = BoxFrontBrush;
 constexpr Brush AuxiliaryBrush = MistBrush;
@@ -23,10 +28,10 @@ constexpr Brush AuxiliaryBrush = MistBrush;
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.
 void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>> visible, int h1, int h2) {
-    Line(ThickPen(White), DevicePt(from), DevicePt(to));
+    d.Line(ThickPen(White), from, to);
     Select(ThickPen(DarkBlue));
-    for (const auto& v : visible) Line(DevicePt(v.first), DevicePt(v.second));
-    Line(HiddenPen, DevicePt(h1), DevicePt(h2));
+    for (const auto& v : visible) d.Line(v.first, v.second);
+    d.Line(HiddenPen, h1, h2);
 }
 
 // --------------------------------------- a line and a vertical plane
@@ -47,21 +52,20 @@ enum : int {
 void ComputeVertical() {
     using namespace VerticalPlane;
     d.Set(HorizonStart, 20, 280);
-    d.Set(HorizonEnd, tx[HorizonStart] + 400, ty[HorizonStart]);
-    d.Set(L, tx[HorizonStart] + 50, ty[HorizonStart]);
-    d.Set(PlaneNearFoot, tx[HorizonStart] + 320, ty[HorizonStart] + 220);
-    d.Set(PlaneFarFoot, 0.6 * tx[L] + 0.4 * tx[PlaneNearFoot], 0.6 * ty[L] + 0.4 * ty[PlaneNearFoot]);
-    d.Set(PlaneFarTop, tx[PlaneFarFoot], ty[PlaneFarFoot] - 140);
-    PointAtX(d, PlaneNearTop, L, d.Slope(L, PlaneFarTop), tx[PlaneNearFoot]);
-    d.Set(LineStart, tx[PlaneFarTop] - 10, ty[PlaneNearTop] - 20);
-    d.Set(LineEnd, tx[PlaneNearFoot] + 30, ty[PlaneNearFoot] - 90);
-    d.Set(Line1Start, tx[LineStart], ty[PlaneNearFoot] - 100);
-    d.Set(Line1End, tx[LineEnd], ty[PlaneNearFoot] - 30);
+    d.Set(HorizonEnd, X[HorizonStart] + 400, Y[HorizonStart]);
+    d.Set(L, X[HorizonStart] + 50, Y[HorizonStart]);
+    d.Set(PlaneNearFoot, X[HorizonStart] + 320, Y[HorizonStart] + 220);
+    d.Set(PlaneFarFoot, 0.6 * X[L] + 0.4 * X[PlaneNearFoot], 0.6 * Y[L] + 0.4 * Y[PlaneNearFoot]);
+    d.Set(PlaneFarTop, X[PlaneFarFoot], Y[PlaneFarFoot] - 140);
+    PointAtX(d, PlaneNearTop, L, d.Slope(L, PlaneFarTop), X[PlaneNearFoot]);
+    d.Set(LineStart, X[PlaneFarTop] - 10, Y[PlaneNearTop] - 20);
+    d.Set(LineEnd, X[PlaneNearFoot] + 30, Y[PlaneNearFoot] - 90);
+    d.Set(Line1Start, X[LineStart], Y[PlaneNearFoot] - 100);
+    d.Set(Line1End, X[LineEnd], Y[PlaneNearFoot] - 30);
     d.Meet(A1Image, Line1Start, d.Slope(Line1Start, Line1End), PlaneNearFoot, d.Slope(PlaneFarFoot, PlaneNearFoot));
-    PointAtX(d, AImage, LineStart, d.Slope(LineStart, LineEnd), tx[A1Image]);
-    PointAtX(d, Line1AtPlaneEdge, Line1Start, d.Slope(Line1Start, Line1End), tx[PlaneNearFoot]);
-    PointAtX(d, LineAtPlaneEdge, LineStart, d.Slope(LineStart, LineEnd), tx[PlaneNearFoot]);
-    CopyTableToDevice(0, 99);
+    PointAtX(d, AImage, LineStart, d.Slope(LineStart, LineEnd), X[A1Image]);
+    PointAtX(d, Line1AtPlaneEdge, Line1Start, d.Slope(Line1Start, Line1End), X[PlaneNearFoot]);
+    PointAtX(d, LineAtPlaneEdge, LineStart, d.Slope(LineStart, LineEnd), X[PlaneNearFoot]);
 }
 
 void LineAndVerticalPlane() {
@@ -69,50 +73,50 @@ void LineAndVerticalPlane() {
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
     Select(ThickPen(Black));
-    Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
+    Line(d.At(HorizonStart), d.XOfYOf(HorizonEnd, HorizonStart));
     Select(ThickPen(DarkBlue));
     Select(PlaneBrush);
-    PolygonOf({DevicePt(PlaneNearFoot), DevicePt(PlaneFarFoot), DevicePt(PlaneFarTop), DevicePt(PlaneNearTop)});
-    Line(DevicePt(LineStart), DevicePt(LineEnd));
-    Line(DevicePt(Line1Start), DevicePt(Line1End));
+    d.Polygon({PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop});
+    d.Line(LineStart, LineEnd);
+    d.Line(Line1Start, Line1End);
     Select(ThinPen(Black));
-    Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
-    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(PlaneFarFoot));
-    Line(DevicePt(L), DevicePt(PlaneFarTop));
+    Line(d.At(HorizonStart), d.XOfYOf(HorizonEnd, HorizonStart));
+    d.Line(ThinPen(DarkBlue), L, PlaneFarFoot);
+    d.Line(L, PlaneFarTop);
     SelectTextColour(BlackText);
-    Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(LineStart), -5, 15, "a'"),
-                 LabelNear(DevicePt(Line1Start), 5, 10, "a'"), LabelNear(DevicePt(L), -5, -20, "L"),
-                 LabelNear(DevicePt(PlaneNearTop), -9, 14, "'"), LabelNear(DevicePt(PlaneFarFoot), 32, -6, "'")});
-    Labels(Sym19, {LabelNear(DevicePt(PlaneNearTop), -20, 15, "W"), LabelNear(DevicePt(PlaneFarFoot), 20, -5, "W")});
-    Labels(R13, {LabelNear(DevicePt(Line1Start), 14, 20, "1"), LabelNear(DevicePt(PlaneFarFoot), 33, 5, "1")});
+    Labels(I19, {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(LineStart), -5, 15, "a'"),
+                 LabelNear(d.At(Line1Start), 5, 10, "a'"), LabelNear(d.At(L), -5, -20, "L"),
+                 LabelNear(d.At(PlaneNearTop), -9, 14, "'"), LabelNear(d.At(PlaneFarFoot), 32, -6, "'")});
+    Labels(Sym19, {LabelNear(d.At(PlaneNearTop), -20, 15, "W"), LabelNear(d.At(PlaneFarFoot), 20, -5, "W")});
+    Labels(R13, {LabelNear(d.At(Line1Start), 14, 20, "1"), LabelNear(d.At(PlaneFarFoot), 33, 5, "1")});
     Text15_18Page1();
 }
 
 void MeetOfSecondaryProjections() {
     using namespace VerticalPlane;
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1Image)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(A1Image), -8, 7, "A'")});
-    Labels(R13, {LabelNear(DevicePt(A1Image), 2, 17, "1")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A1Image});
+    d.Labels(18, Times, Italic, {{A1Image, -8, 7, "A'"}});
+    Labels(R13, {LabelNear(d.At(A1Image), 2, 17, "1")});
 }
 
 void MeetingPointA() {
     using namespace VerticalPlane;
-    Line(LinkPen, DevicePt(A1Image), DevicePt(AImage));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A1Image), DevicePt(AImage)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), 2, -21, "A'")});
+    d.Line(LinkPen, A1Image, AImage);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A1Image, AImage});
+    d.Labels(18, Times, Italic, {{AImage, 2, -21, "A'"}});
 }
 
 void SecondaryLineVisibility() {
     using namespace VerticalPlane;
     WithHiddenPiece(Line1Start, Line1End, {{Line1Start, A1Image}, {Line1End, Line1AtPlaneEdge}}, A1Image,
                     Line1AtPlaneEdge);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1Image)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1Image});
 }
 
 void LineVisibility() {
     using namespace VerticalPlane;
     WithHiddenPiece(LineStart, LineEnd, {{LineStart, AImage}, {LineAtPlaneEdge, LineEnd}}, AImage, LineAtPlaneEdge);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage});
 }
 
 // -------------------------------------- a line and an inclined plane
@@ -133,32 +137,31 @@ enum : int {
 void ComputeInclined() {
     using namespace InclinedPlane;
     d.Set(HorizonStart, 20, 240);
-    d.Set(BaseEnd, tx[HorizonStart] + 450, ty[HorizonStart] + 300);
-    d.Set(AImage, tx[HorizonStart] + 120, ty[HorizonStart] + 90);
-    d.Set(BImage, tx[AImage] + 200, ty[HorizonStart] - 40);
-    d.Set(CImage, tx[AImage] + 85, ty[AImage] + 80);
-    d.Set(A1Image, tx[AImage], ty[AImage] + 130);
-    d.Set(B1Image, tx[BImage], ty[BImage] + 205);
-    d.Set(C1Image, tx[CImage], ty[CImage] + 112);
-    d.Set(LineStart, tx[AImage] - 30, ty[HorizonStart] + 20);
-    d.Set(LineEnd, tx[BImage] + 40, ty[CImage] - 20);
-    d.Set(Line1End, tx[LineEnd], ty[B1Image] + 22);
-    d.Set(Line1Start, tx[LineStart], ty[A1Image] + 20);
+    d.Set(BaseEnd, X[HorizonStart] + 450, Y[HorizonStart] + 300);
+    d.Set(AImage, X[HorizonStart] + 120, Y[HorizonStart] + 90);
+    d.Set(BImage, X[AImage] + 200, Y[HorizonStart] - 40);
+    d.Set(CImage, X[AImage] + 85, Y[AImage] + 80);
+    d.Set(A1Image, X[AImage], Y[AImage] + 130);
+    d.Set(B1Image, X[BImage], Y[BImage] + 205);
+    d.Set(C1Image, X[CImage], Y[CImage] + 112);
+    d.Set(LineStart, X[AImage] - 30, Y[HorizonStart] + 20);
+    d.Set(LineEnd, X[BImage] + 40, Y[CImage] - 20);
+    d.Set(Line1End, X[LineEnd], Y[B1Image] + 22);
+    d.Set(Line1Start, X[LineStart], Y[A1Image] + 20);
     d.Meet(One1Image, C1Image, d.Slope(A1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
     d.Meet(Two1Image, C1Image, d.Slope(B1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
-    PointAtX(d, OneImage, CImage, d.Slope(CImage, AImage), tx[One1Image]);
-    PointAtX(d, TwoImage, CImage, d.Slope(CImage, BImage), tx[Two1Image]);
+    PointAtX(d, OneImage, CImage, d.Slope(CImage, AImage), X[One1Image]);
+    PointAtX(d, TwoImage, CImage, d.Slope(CImage, BImage), X[Two1Image]);
     d.Meet(NImage, LineStart, d.Slope(LineStart, LineEnd), OneImage, d.Slope(OneImage, TwoImage));
-    PointAtX(d, N1Image, Line1End, d.Slope(Line1End, Line1Start), tx[NImage]);
-    CopyTableToDevice(0, 99);
+    PointAtX(d, N1Image, Line1End, d.Slope(Line1End, Line1Start), X[NImage]);
 }
 
 void PlaneTriangles() {
     using namespace InclinedPlane;
     Select(ThickPen(DarkBlue));
     Select(PlaneBrush);
-    PolygonOf({DevicePt(AImage), DevicePt(BImage), DevicePt(CImage)});
-    PolygonOf({DevicePt(A1Image), DevicePt(B1Image), DevicePt(C1Image)});
+    d.Polygon({AImage, BImage, CImage});
+    d.Polygon({A1Image, B1Image, C1Image});
 }
 
 void LineAndInclinedPlane() {
@@ -166,22 +169,22 @@ void LineAndInclinedPlane() {
     ComputeInclined();
     ClearScreen();
     Select(ThickPen(Black));
-    Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
-    Line(DeviceXY(HorizonStart, BaseEnd), DevicePt(BaseEnd));
+    Line(d.At(HorizonStart), d.XOfYOf(BaseEnd, HorizonStart));
+    Line(d.XOfYOf(HorizonStart, BaseEnd), d.At(BaseEnd));
     PlaneTriangles();
     Select(ThinPen(Black));
-    Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
-    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(LineEnd));
-    Line(DevicePt(Line1Start), DevicePt(Line1End));
-    const Pt k = DeviceXY(HorizonStart, BaseEnd);
-    Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(AImage), -18, -10, "A'"),
-                 LabelNear(DevicePt(BImage), 7, -10, "B'"), LabelNear(DevicePt(CImage), 9, -10, "C '"),
-                 LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"),
-                 LabelNear(DevicePt(C1Image), 11, -8, "C '"), LabelNear(DevicePt(LineEnd), -35, -38, "a'"),
-                 LabelNear(DevicePt(Line1End), -20, 4, "a'")});
+    Line(d.At(HorizonStart), d.XOfYOf(BaseEnd, HorizonStart));
+    d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
+    d.Line(Line1Start, Line1End);
+    const Pt k = d.XOfYOf(HorizonStart, BaseEnd);
+    Labels(I19, {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(AImage), -18, -10, "A'"),
+                 LabelNear(d.At(BImage), 7, -10, "B'"), LabelNear(d.At(CImage), 9, -10, "C '"),
+                 LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
+                 LabelNear(d.At(C1Image), 11, -8, "C '"), LabelNear(d.At(LineEnd), -35, -38, "a'"),
+                 LabelNear(d.At(Line1End), -20, 4, "a'")});
     Labels(I19, {LabelNear(k, 10, -20, "k")});
-    Labels(R13, {LabelNear(DevicePt(A1Image), -10, 0, "1"), LabelNear(DevicePt(B1Image), 17, 0, "1"),
-                 LabelNear(DevicePt(C1Image), 21, 2, "1"), LabelNear(DevicePt(Line1End), -10, 14, "1")});
+    Labels(R13, {LabelNear(d.At(A1Image), -10, 0, "1"), LabelNear(d.At(B1Image), 17, 0, "1"),
+                 LabelNear(d.At(C1Image), 21, 2, "1"), LabelNear(d.At(Line1End), -10, 14, "1")});
     Text15_18Page2();
 }
 
@@ -189,48 +192,47 @@ void AuxiliaryVerticalPlane() {
     using namespace InclinedPlane;
     Select(ThinPen(White));
     Select(AuxiliaryBrush);
-    PolygonOf({DevicePt(LineStart), DevicePt(LineEnd), DevicePt(Line1End), DevicePt(Line1Start)});
+    d.Polygon({LineStart, LineEnd, Line1End, Line1Start});
     PlaneTriangles();
-    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(LineEnd));
-    Line(DevicePt(Line1Start), DevicePt(Line1End));
+    d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
+    d.Line(Line1Start, Line1End);
     Select(ThinPen(Black));
-    Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
-    Labels(I19, {LabelNear(DevicePt(AImage), -18, -10, "A'"), LabelNear(DevicePt(CImage), 9, -10, "C '"),
-                 LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"),
-                 LabelNear(DevicePt(LineEnd), -35, -38, "a'"), LabelNear(DevicePt(Line1End), -20, 4, "a'")});
-    Labels(R13, {LabelNear(DevicePt(A1Image), -10, 0, "1"), LabelNear(DevicePt(B1Image), 17, 0, "1"),
-                 LabelNear(DevicePt(Line1End), -10, 14, "1")});
+    Line(d.At(HorizonStart), d.XOfYOf(BaseEnd, HorizonStart));
+    Labels(I19, {LabelNear(d.At(AImage), -18, -10, "A'"), LabelNear(d.At(CImage), 9, -10, "C '"),
+                 LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
+                 LabelNear(d.At(LineEnd), -35, -38, "a'"), LabelNear(d.At(Line1End), -20, 4, "a'")});
+    Labels(R13, {LabelNear(d.At(A1Image), -10, 0, "1"), LabelNear(d.At(B1Image), 17, 0, "1"),
+                 LabelNear(d.At(Line1End), -10, 14, "1")});
 }
 
 void SecondaryPoints12() {
     using namespace InclinedPlane;
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1Image), DevicePt(Two1Image)});
-    Labels(R16, {LabelNear(DevicePt(One1Image), -5, 5, "1'"), LabelNear(DevicePt(Two1Image), 2, 4, "2'")});
-    Labels(R13, {LabelNear(DevicePt(One1Image), 2, 13, "1"), LabelNear(DevicePt(Two1Image), 11, 12, "1")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {One1Image, Two1Image});
+    Labels(R16, {LabelNear(d.At(One1Image), -5, 5, "1'"), LabelNear(d.At(Two1Image), 2, 4, "2'")});
+    Labels(R13, {LabelNear(d.At(One1Image), 2, 13, "1"), LabelNear(d.At(Two1Image), 11, 12, "1")});
 }
 
 void Points12() {
     using namespace InclinedPlane;
-    Line(LinkPen, DevicePt(One1Image), DevicePt(OneImage));
-    Line(DevicePt(Two1Image), DevicePt(TwoImage));
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {DevicePt(One1Image), DevicePt(Two1Image), DevicePt(OneImage), DevicePt(TwoImage)});
-    Labels(R16, {LabelNear(DevicePt(OneImage), -14, 2, "1'"), LabelNear(DevicePt(TwoImage), 6, -2, "2'")});
+    d.Line(LinkPen, One1Image, OneImage);
+    d.Line(Two1Image, TwoImage);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {One1Image, Two1Image, OneImage, TwoImage});
+    Labels(R16, {LabelNear(d.At(OneImage), -14, 2, "1'"), LabelNear(d.At(TwoImage), 6, -2, "2'")});
 }
 
 void MeetingPointN() {
     using namespace InclinedPlane;
-    Line(DevicePt(OneImage), DevicePt(TwoImage));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(NImage)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(NImage), -5, -20, "N '")});
+    d.Line(OneImage, TwoImage);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {NImage});
+    d.Labels(18, Times, Italic, {{NImage, -5, -20, "N '"}});
 }
 
 void SecondaryProjectionOfN() {
     using namespace InclinedPlane;
-    Line(LinkPen, DevicePt(NImage), DevicePt(N1Image));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(NImage), DevicePt(N1Image)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(N1Image), -5, 4, "N '")});
-    Labels(R13, {LabelNear(DevicePt(N1Image), 5, 14, "1")});
+    d.Line(LinkPen, NImage, N1Image);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {NImage, N1Image});
+    d.Labels(18, Times, Italic, {{N1Image, -5, 4, "N '"}});
+    Labels(R13, {LabelNear(d.At(N1Image), 5, 14, "1")});
 }
 
 // ------------------------------------------------------- two planes
@@ -245,18 +247,18 @@ enum : int { HorizonStart, HorizonEnd, L, F, U, V, E, H, A, G, C, K, B, T, N, Q,
 void ComputeTwoPlanes() {
     using namespace TwoPlanes;
     d.Set(HorizonStart, 20, 310);
-    d.Set(HorizonEnd, tx[HorizonStart] + 600, ty[HorizonStart]);
-    d.Set(L, tx[HorizonStart] + 60, ty[HorizonStart]);
-    d.Set(F, tx[HorizonEnd] - 90, ty[HorizonStart]);
-    d.Set(U, tx[L] + 120, ty[HorizonStart] - 90);
-    d.Set(V, tx[F] - 100, ty[HorizonStart] - 110);
-    d.Set(E, tx[HorizonStart] + 290, 540);
-    d.Set(H, tx[E] - 80, 520);
+    d.Set(HorizonEnd, X[HorizonStart] + 600, Y[HorizonStart]);
+    d.Set(L, X[HorizonStart] + 60, Y[HorizonStart]);
+    d.Set(F, X[HorizonEnd] - 90, Y[HorizonStart]);
+    d.Set(U, X[L] + 120, Y[HorizonStart] - 90);
+    d.Set(V, X[F] - 100, Y[HorizonStart] - 110);
+    d.Set(E, X[HorizonStart] + 290, 540);
+    d.Set(H, X[E] - 80, 520);
     Lerp(d, A, E, L, 0.5);
-    d.Set(C, 0.6 * tx[E] + 0.4 * tx[V], 0.6 * ty[E] + 0.4 * ty[V]);
+    d.Set(C, 0.6 * X[E] + 0.4 * X[V], 0.6 * Y[E] + 0.4 * Y[V]);
     d.Meet(B, L, d.Slope(L, C), V, d.Slope(V, A));
-    d.Set(G, 0.65 * tx[H] + 0.35 * tx[U], 0.65 * ty[H] + 0.35 * ty[U]);
-    d.Set(K, 0.43 * tx[H] + 0.57 * tx[F], 0.43 * ty[H] + 0.57 * ty[F]);
+    d.Set(G, 0.65 * X[H] + 0.35 * X[U], 0.65 * Y[H] + 0.35 * Y[U]);
+    d.Set(K, 0.43 * X[H] + 0.57 * X[F], 0.43 * Y[H] + 0.57 * Y[F]);
     d.Meet(T, F, d.Slope(F, G), U, d.Slope(U, K));
     d.Meet(N, L, d.Slope(L, E), F, d.Slope(F, H));
     d.Meet(Q, L, d.Slope(L, V), F, d.Slope(F, U));
@@ -264,12 +266,11 @@ void ComputeTwoPlanes() {
     d.Meet(KHxEC, F, d.Slope(F, H), V, d.Slope(V, E));
     d.Meet(GTxCB, F, d.Slope(F, G), L, d.Slope(L, C));
     d.Meet(EAxHG, L, d.Slope(L, E), U, d.Slope(U, H));
-    CopyTableToDevice(0, 99);
 }
 
 void VanishingDots() {
     using namespace TwoPlanes;
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L, F, U, V}, 2);
 }
 
 void TwoPlanesGiven() {
@@ -277,72 +278,79 @@ void TwoPlanesGiven() {
     ComputeTwoPlanes();
     ClearScreen();
     Select(ThickPen(Black));
-    Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
+    Line(d.At(HorizonStart), d.XOfYOf(HorizonEnd, HorizonStart));
     VanishingDots();
     Select(ThinPen(DarkBlue));
     const int toVanishing[][2] = {{L, E}, {V, E}, {F, H}, {U, H}, {C, L}, {A, V}, {G, F}, {K, U}};
-    for (const auto& l : toVanishing) Line(DevicePt(l[0]), DevicePt(l[1]));
+    for (const auto& l : toVanishing) d.Line(l[0], l[1]);
     Select(ThickPen(DarkBlue));
     const int sides[][2] = {{E, A}, {E, C}, {A, B}, {C, B}, {H, G}, {H, K}, {G, T}, {K, T}};
-    for (const auto& l : sides) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Labels(
-        18, Times, Italic,
-        {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(H), -18, -7, "H"),
-         LabelNear(DevicePt(G), 8, 1, "G"), LabelNear(DevicePt(K), 7, -2, "K"), LabelNear(DevicePt(T), -2, -20, "T"),
-         LabelNear(DevicePt(A), -15, -5, "A"), LabelNear(DevicePt(B), -5, -20, "B"), LabelNear(DevicePt(C), 8, -7, "C"),
-         LabelNear(DevicePt(E), 8, -6, "E"), LabelNear(DevicePt(L), -6, 4, "L"), LabelNear(DevicePt(F), -2, 4, "F"),
-         LabelNear(DevicePt(U), -18, -4, "U"), LabelNear(DevicePt(V), 7, -4, "V")});
+    for (const auto& l : sides) d.Line(l[0], l[1]);
+    d.Labels(18, Times, Italic,
+             {{HorizonStart, 10, 3, "h"},
+              {H, -18, -7, "H"},
+              {G, 8, 1, "G"},
+              {K, 7, -2, "K"},
+              {T, -2, -20, "T"},
+              {A, -15, -5, "A"},
+              {B, -5, -20, "B"},
+              {C, 8, -7, "C"},
+              {E, 8, -6, "E"},
+              {L, -6, 4, "L"},
+              {F, -2, 4, "F"},
+              {U, -18, -4, "U"},
+              {V, 7, -4, "V"}});
     Text15_18Page3();
 }
 
 void CommonTracePointN() {
     using namespace TwoPlanes;
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(N), -5, 7, "N")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    d.Labels(18, Times, Italic, {{N, -5, 7, "N"}});
 }
 
 void VanishingLines() {
     using namespace TwoPlanes;
-    Line(ThickPen(Teal), DevicePt(F), DevicePt(U));
-    Line(DevicePt(L), DevicePt(V));
+    d.Line(ThickPen(Teal), F, U);
+    d.Line(L, V);
     VanishingDots();
 }
 
 void VanishingLinesMeetAtQ() {
     using namespace TwoPlanes;
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Q)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(Q), -5, -22, "Q")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q});
+    d.Labels(18, Times, Italic, {{Q, -5, -22, "Q"}});
 }
 
 void IntersectionNQ() {
     using namespace TwoPlanes;
-    Line(DevicePt(N), DevicePt(Q));
+    d.Line(N, Q);
 }
 
 void IntersectionLine() {
     using namespace TwoPlanes;
-    Line(ThickPen(DarkBlue), DevicePt(N), DevicePt(M));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(M), 6, 2, "M")});
+    d.Line(ThickPen(DarkBlue), N, M);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    d.Labels(18, Times, Italic, {{M, 6, 2, "M"}});
 }
 
 void HiddenEdgesWiped() {
     using namespace TwoPlanes;
-    Line(ThickPen(White), DevicePt(H), DevicePt(K));
-    Line(DevicePt(G), DevicePt(T));
-    Line(ThickPen(DarkBlue), DevicePt(H), DevicePt(N));
-    Line(DevicePt(KHxEC), DevicePt(K));
-    Line(DevicePt(G), DevicePt(M));
-    Line(DevicePt(GTxCB), DevicePt(T));
-    Line(HiddenPen, DevicePt(N), DevicePt(KHxEC));
-    Line(DevicePt(M), DevicePt(GTxCB));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
+    d.Line(ThickPen(White), H, K);
+    d.Line(G, T);
+    d.Line(ThickPen(DarkBlue), H, N);
+    d.Line(KHxEC, K);
+    d.Line(G, M);
+    d.Line(GTxCB, T);
+    d.Line(HiddenPen, N, KHxEC);
+    d.Line(M, GTxCB);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {N});
 }
 
 void EdgeVisibility() {
     using namespace TwoPlanes;
     WithHiddenPiece(E, A, {{E, N}, {EAxHG, A}}, N, EAxHG);
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N)});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {N});
 }
 
 const StepRoutine Steps[] = {LineAndVerticalPlane,

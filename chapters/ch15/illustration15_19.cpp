@@ -15,7 +15,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 #define Sym18 18, Symbol, Regular
 #define R15 15, Times, Regular
@@ -42,21 +47,21 @@ enum Slot {
     Seven, DepthFoot, DepthTop, Four = 61, Three = 71
 };
 // clang-format on
-Pt StoredOnBase(int i) { return {tx[i], ty[BaseLeft]}; }
-Pt StoredOnHorizon(int i) { return {tx[i], ty[HorizonRight]}; }
-Pt PyramidApex() { return DeviceXY(T1Image, DepthTop); }
+Pt StoredOnBase(int i) { return {X[i], Y[BaseLeft]}; }
+Pt StoredOnHorizon(int i) { return {X[i], Y[HorizonRight]}; }
+Pt PyramidApex() { return d.XOfYOf(T1Image, DepthTop); }
 
 void ComputePyramid() {
     d.Set(A2, 40, 190);
-    d.Set(B2, tx[A2] + 40, ty[A2]);
-    d.Set(B1, tx[B2], ty[A2] + 210);
-    d.Set(A1, tx[A2], ty[B1] - ClampedRoot(90 * 90 - (tx[A2] - tx[B1]) * (tx[A2] - tx[B1])));
+    d.Set(B2, X[A2] + 40, Y[A2]);
+    d.Set(B1, X[B2], Y[A2] + 210);
+    d.Set(A1, X[A2], Y[B1] - ClampedRoot(90 * 90 - (X[A2] - X[B1]) * (X[A2] - X[B1])));
     const double m = d.Slope(A1, B1);
     PointAlong(d, E1, A1, -1 / m, 90, LargerX);
     PointAlong(d, C1, E1, m, 90, LargerX);
-    d.Set(T2, tx[E1] - 5, ty[A2] - 150);
-    d.Set(T1, tx[T2], ty[A2] + 20);
-    const double p = Slope(d.Stored(C1), {0.6 * tx[A1] + 0.4 * tx[E1], 0.6 * ty[A1] + 0.4 * ty[E1]});
+    d.Set(T2, X[E1] - 5, Y[A2] - 150);
+    d.Set(T1, X[T2], Y[A2] + 20);
+    const double p = Slope(d.Stored(C1), {0.6 * X[A1] + 0.4 * X[E1], 0.6 * Y[A1] + 0.4 * Y[E1]});
     const double kk = -1 / p;  // the trace k
     PointAlong(d, P1, C1, p, 30, LargerX);
     PointAlong(d, KStart, P1, kk, 200, SmallerX);
@@ -74,9 +79,9 @@ void ComputePyramid() {
     PointAlong(d, MarkCorner, MarkOnK, p, 11, SmallerX);
     Lerp(d, MarkDot, MarkOnK, MarkOnRay, 0.5);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
-    d.Set(BaseLeft, tx[S1] + 30, 520);
-    d.Set(HorizonRight, 790, ty[BaseLeft] - 270);
-    tx[Principal] = tx[HorizonRight] - 178;
+    d.Set(BaseLeft, X[S1] + 30, 520);
+    d.Set(HorizonRight, 790, Y[BaseLeft] - 270);
+    X[Principal] = X[HorizonRight] - 178;
     const struct {
         int into, from;
         double side;
@@ -84,115 +89,113 @@ void ComputePyramid() {
                    {One, PlanPoint1, 1},   {Two, PlanPoint2, 1},
                    {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1},
                    {Five, PlanPoint5, -1}};
-    for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * Distance(d, P1, c.from);
+    for (const auto& c : carried) X[c.into] = X[Principal] + c.side * Enlarged * Distance(d, P1, c.from);
     const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
-    d.Set(T1Image, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
+    d.Set(T1Image, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), X[Two]));
     const double toL = Slope(StoredOnBase(Four), l);
-    d.Set(CImage, PointAtX(StoredOnBase(Four), toL, tx[Principal]));
-    d.Set(EImage, PointAtX(StoredOnBase(Four), toL, tx[Three]));
+    d.Set(CImage, PointAtX(StoredOnBase(Four), toL, X[Principal]));
+    d.Set(EImage, PointAtX(StoredOnBase(Four), toL, X[Three]));
     const double fiveToL = Slope(StoredOnBase(Five), l);
     d.Set(BImage, Meet(f, Slope(f, d.Stored(CImage)), StoredOnBase(Five), fiveToL));
     d.Set(AImage, Meet(f, Slope(f, d.Stored(EImage)), StoredOnBase(Five), fiveToL));
-    d.Set(Top, tx[BaseLeft] + 60, ty[BaseLeft] - 150 * Enlarged);
-    tx[Seven] = tx[Top] + 70;
+    d.Set(Top, X[BaseLeft] + 60, Y[BaseLeft] - 150 * Enlarged);
+    X[Seven] = X[Top] + 70;
     const Pt six = StoredOnBase(Top), seven = StoredOnHorizon(Seven);
-    d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, ty[T1Image]}, 0));
-    d.Set(DepthTop, PointAtX(d.Stored(Top), Slope(d.Stored(Top), seven), tx[DepthFoot]));
-    CopyTableToDevice(0, 99);
+    d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, Y[T1Image]}, 0));
+    d.Set(DepthTop, PointAtX(d.Stored(Top), Slope(d.Stored(Top), seven), X[DepthFoot]));
 }
 
-Pt PointC2() { return DeviceXY(C1, A2); }
-Pt E2() { return DeviceXY(E1, A2); }
+Pt PointC2() { return d.XOfYOf(C1, A2); }
+Pt E2() { return d.XOfYOf(E1, A2); }
 
 void PlanAndFrontView() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     ComputePyramid();
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(A2), PointC2());
-    Line(DevicePt(T2), DevicePt(A2));
-    Line(DevicePt(T2), DevicePt(B2));
-    Line(DevicePt(T2), PointC2());
-    Line(DevicePt(B1), DevicePt(A1));
-    Line(DevicePt(T1), DevicePt(B1));
-    Line(DevicePt(T1), DevicePt(A1));
-    Path({DevicePt(T1), DevicePt(C1), DevicePt(B1)});
+    Line(d.At(A2), PointC2());
+    d.Line(T2, A2);
+    d.Line(T2, B2);
+    Line(d.At(T2), PointC2());
+    d.Line(B1, A1);
+    d.Line(T1, B1);
+    d.Line(T1, A1);
+    d.Path({T1, C1, B1});
     Select(HiddenPen);
-    Line(DevicePt(T2), E2());
-    Path({DevicePt(A1), DevicePt(E1), DevicePt(C1)});
-    Line(DevicePt(T1), DevicePt(E1));
+    Line(d.At(T2), E2());
+    d.Path({A1, E1, C1});
+    d.Line(T1, E1);
     Select(ThinPen(Black));
-    const double x = DevicePt(C1).x, y0 = DevicePt(A2).y, y4 = DevicePt(T2).y;
+    const double x = d.At(C1).x, y0 = d.At(A2).y, y4 = d.At(T2).y;
     Line({x, y0}, {x + Sx(50), y0});
-    Line(DevicePt(T2), {x + Sx(50), y4});
+    Line(d.At(T2), {x + Sx(50), y4});
     Line({x + Sx(45), y4}, {x + Sx(45), y0});
     Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
     SelectTextColour(BlackText);
     const Pt c2 = PointC2(), e2 = E2();
-    Labels(18, Times, Italic,
-           {LabelNear(DevicePt(A1), -16, -8, "A"), LabelNear(DevicePt(B1), -18, -8, "B"),
-            LabelNear(DevicePt(C1), -24, -17, "C"), LabelNear(DevicePt(E1), -9, 6, "E"),
-            LabelNear(DevicePt(T1), -22, -10, "T"), LabelNear(DevicePt(A2), -18, -23, "A"),
-            LabelNear(DevicePt(B2), -18, -23, "B"), LabelNear(DevicePt(T2), -22, -10, "T")});
+    d.Labels(18, Times, Italic,
+             {{A1, -16, -8, "A"},
+              {B1, -18, -8, "B"},
+              {C1, -24, -17, "C"},
+              {E1, -9, 6, "E"},
+              {T1, -22, -10, "T"},
+              {A2, -18, -23, "A"},
+              {B2, -18, -23, "B"},
+              {T2, -22, -10, "T"}});
     Labels(18, Times, Italic, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
-    Labels(R13, {LabelNear(DevicePt(A1), -6, 1, "1"), LabelNear(DevicePt(B1), -8, 1, "1"),
-                 LabelNear(DevicePt(C1), -14, -9, "1"), LabelNear(DevicePt(E1), 1, 15, "1"),
-                 LabelNear(DevicePt(T1), -14, -1, "1"), LabelNear(DevicePt(A2), -8, -14, "2"),
-                 LabelNear(DevicePt(B2), -8, -14, "2"), LabelNear(DevicePt(T2), -14, -1, "2")});
+    Labels(R13, {LabelNear(d.At(A1), -6, 1, "1"), LabelNear(d.At(B1), -8, 1, "1"), LabelNear(d.At(C1), -14, -9, "1"),
+                 LabelNear(d.At(E1), 1, 15, "1"), LabelNear(d.At(T1), -14, -1, "1"), LabelNear(d.At(A2), -8, -14, "2"),
+                 LabelNear(d.At(B2), -8, -14, "2"), LabelNear(d.At(T2), -14, -1, "2")});
     Labels(R13, {LabelNear(c2, 15, -14, "2"), LabelNear(e2, 14, -14, "2")});
     Labels(Sym18, {{x, y4, 26, 56, "D"}});
     Text15_19Page1();
 }
 
 void BaseLineAndStation() {
-    Line(ThickPen(Black), DevicePt(KStart), DevicePt(KEnd));
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(C1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S1), DevicePt(P1)}, 2);
-    Labels(18, Times, Italic,
-           {LabelNear(DevicePt(KStart), -12, -17, "k"), LabelNear(DevicePt(S1), -2, 4, "S"),
-            LabelNear(DevicePt(P1), -14, -24, "P")});
-    Labels(R13, {LabelNear(DevicePt(S1), 7, 14, "1"), LabelNear(DevicePt(P1), -5, -15, "1")});
+    d.Line(ThickPen(Black), KStart, KEnd);
+    d.Line(ThinPen(DarkBlue), S1, C1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1}, 2);
+    d.Labels(18, Times, Italic, {{KStart, -12, -17, "k"}, {S1, -2, 4, "S"}, {P1, -14, -24, "P"}});
+    Labels(R13, {LabelNear(d.At(S1), 7, 14, "1"), LabelNear(d.At(P1), -5, -15, "1")});
 }
 
 void RaysToVanishingPoints() {
-    Line(DevicePt(S1), DevicePt(F1));
-    Line(DevicePt(S1), DevicePt(L1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F1), DevicePt(L1)});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(F1), 7, -1, "F"), LabelNear(DevicePt(L1), 8, -10, "L")});
-    Labels(R13, {LabelNear(DevicePt(L1), 18, -2, "1"), LabelNear(DevicePt(F1), 16, 7, "1")});
+    d.Line(S1, F1);
+    d.Line(S1, L1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1, L1});
+    d.Labels(18, Times, Italic, {{F1, 7, -1, "F"}, {L1, 8, -10, "L"}});
+    Labels(R13, {LabelNear(d.At(L1), 18, -2, "1"), LabelNear(d.At(F1), 16, 7, "1")});
 }
 
 void VisualRaysAndTraces() {
     const int lines[][2] = {{T1, S1}, {T1, PlanPoint1}, {B1, PlanPoint5}, {C1, PlanPoint4}, {E1, S1}};
-    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
-        {DevicePt(PlanPoint1), DevicePt(PlanPoint2), DevicePt(PlanPoint5), DevicePt(PlanPoint4), DevicePt(PlanPoint3)});
-    Path(ThinPen(Black), {DevicePt(MarkOnK), DevicePt(MarkCorner), DevicePt(MarkOnRay)});
-    Dots(ThinPen(Black), ColorBrush(Black), {DevicePt(MarkDot)}, 1.5);
-    Labels(R15, {LabelNear(DevicePt(PlanPoint1), 6, -3, "1"), LabelNear(DevicePt(PlanPoint2), -2, 8, "2"),
-                 LabelNear(DevicePt(PlanPoint3), -1, 6, "3"), LabelNear(DevicePt(PlanPoint4), 6, -2, "4"),
-                 LabelNear(DevicePt(PlanPoint5), 6, -2, "5")});
+    for (const auto& l : lines) d.Line(l[0], l[1]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanPoint1, PlanPoint2, PlanPoint5, PlanPoint4, PlanPoint3});
+    d.Path(ThinPen(Black), {MarkOnK, MarkCorner, MarkOnRay});
+    d.Dots(ThinPen(Black), ColorBrush(Black), {MarkDot}, 1.5);
+    Labels(R15, {LabelNear(d.At(PlanPoint1), 6, -3, "1"), LabelNear(d.At(PlanPoint2), -2, 8, "2"),
+                 LabelNear(d.At(PlanPoint3), -1, 6, "3"), LabelNear(d.At(PlanPoint4), 6, -2, "4"),
+                 LabelNear(d.At(PlanPoint5), 6, -2, "5")});
 }
 
 // The ticks between k' and h at the x of slot i.
 void LinkTicksAt(int i) {
     Select(LinkPen);
-    const Pt b = DeviceXY(i, BaseLeft), h = DeviceXY(i, HorizonRight);
+    const Pt b = d.XOfYOf(i, BaseLeft), h = d.XOfYOf(i, HorizonRight);
     Line(b, {b.x, b.y - Sy(20)});
     Line(h, {h.x, h.y + Sy(20)});
 }
 
 void PerspectiveFrame() {
     Select(ThickPen(Black));
-    Line(DevicePt(BaseLeft), DeviceXY(HorizonRight, BaseLeft));
-    Line(DeviceXY(BaseLeft, HorizonRight), DevicePt(HorizonRight));
+    Line(d.At(BaseLeft), d.XOfYOf(HorizonRight, BaseLeft));
+    Line(d.XOfYOf(BaseLeft, HorizonRight), d.At(HorizonRight));
     LinkTicksAt(Principal);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(DeviceXY(Principal, BaseLeft), 2);
-    Dot(DeviceXY(Principal, HorizonRight), 2);
-    const Pt k = DevicePt(BaseLeft), h = DeviceXY(BaseLeft, HorizonRight), p1 = DeviceXY(Principal, BaseLeft),
-             p = DeviceXY(Principal, HorizonRight);
+    Dot(d.XOfYOf(Principal, BaseLeft), 2);
+    Dot(d.XOfYOf(Principal, HorizonRight), 2);
+    const Pt k = d.At(BaseLeft), h = d.XOfYOf(BaseLeft, HorizonRight), p1 = d.XOfYOf(Principal, BaseLeft),
+             p = d.XOfYOf(Principal, HorizonRight);
     Labels(18, Times, Italic,
            {LabelNear(k, 6, 3, "k"), LabelNear(h, 6, 3, "h"), LabelNear(p1, -2, 4, "P"), LabelNear(p, -2, -20, "P")});
     Labels(R13, {LabelNear(p1, 8, 13, "1")});
@@ -205,10 +208,10 @@ void TracesOnBaseLine() {
         int slot;
         const char* digit;
     } points[] = {{Five, "5"}, {Two, "2"}, {One, "1"}, {Four, "4"}, {Three, "3"}};
-    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) Dot(DeviceXY(i, BaseLeft));
-    for (const auto& p : points) Label(DeviceXY(p.slot, BaseLeft).x, DeviceXY(p.slot, BaseLeft).y, -2, 4, p.digit);
+    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) Dot(d.XOfYOf(i, BaseLeft));
+    for (const auto& p : points) Label(d.XOfYOf(p.slot, BaseLeft).x, d.XOfYOf(p.slot, BaseLeft).y, -2, 4, p.digit);
     ReleaseFont();
-    const Pt f = DeviceXY(Fx, BaseLeft), l = DeviceXY(Lx, BaseLeft);
+    const Pt f = d.XOfYOf(Fx, BaseLeft), l = d.XOfYOf(Lx, BaseLeft);
     Labels(18, Times, Italic, {LabelNear(f, -2, 4, "F"), LabelNear(l, -2, 4, "L")});
     Labels(R13, {LabelNear(f, 8, 13, "1"), LabelNear(l, 8, 13, "1")});
 }
@@ -219,101 +222,101 @@ void VanishingPointsFAndL() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (const Pt& p :
-         {DeviceXY(Fx, BaseLeft), DeviceXY(Lx, BaseLeft), DeviceXY(Fx, HorizonRight), DeviceXY(Lx, HorizonRight)})
+         {d.XOfYOf(Fx, BaseLeft), d.XOfYOf(Lx, BaseLeft), d.XOfYOf(Fx, HorizonRight), d.XOfYOf(Lx, HorizonRight)})
         Dot(p);
-    const Pt f = DeviceXY(Fx, HorizonRight), l = DeviceXY(Lx, HorizonRight);
+    const Pt f = d.XOfYOf(Fx, HorizonRight), l = d.XOfYOf(Lx, HorizonRight);
     Labels(18, Times, Italic, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
 }
 
 void VertexT1() {
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(Two, BaseLeft), DevicePt(T1Image));
-    Line(DeviceXY(One, BaseLeft), DeviceXY(Principal, HorizonRight));
-    Dots({DevicePt(T1Image)}, 2);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(T1Image), 5, -15, "T '")});
-    Labels(R13, {LabelNear(DevicePt(T1Image), 14, -6, "1")});
+    Line(d.XOfYOf(Two, BaseLeft), d.At(T1Image));
+    Line(d.XOfYOf(One, BaseLeft), d.XOfYOf(Principal, HorizonRight));
+    d.Dots({T1Image}, 2);
+    d.Labels(18, Times, Italic, {{T1Image, 5, -15, "T '"}});
+    Labels(R13, {LabelNear(d.At(T1Image), 14, -6, "1")});
 }
 
 void VertexC() {
-    Line(DeviceXY(Four, BaseLeft), DeviceXY(Lx, HorizonRight));
-    Line(DeviceXY(Principal, BaseLeft), DevicePt(CImage));
-    Dots({DevicePt(CImage)}, 2);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(CImage), 5, -3, "C '")});
+    Line(d.XOfYOf(Four, BaseLeft), d.XOfYOf(Lx, HorizonRight));
+    Line(d.XOfYOf(Principal, BaseLeft), d.At(CImage));
+    d.Dots({CImage}, 2);
+    d.Labels(18, Times, Italic, {{CImage, 5, -3, "C '"}});
 }
 
 void VertexB() {
-    Line(DevicePt(CImage), DeviceXY(Fx, HorizonRight));
-    Line(DeviceXY(Five, BaseLeft), DeviceXY(Lx, HorizonRight));
-    Dots({DevicePt(CImage), DevicePt(BImage)}, 2);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(BImage), -8, 6, "B'")});
+    Line(d.At(CImage), d.XOfYOf(Fx, HorizonRight));
+    Line(d.XOfYOf(Five, BaseLeft), d.XOfYOf(Lx, HorizonRight));
+    d.Dots({CImage, BImage}, 2);
+    d.Labels(18, Times, Italic, {{BImage, -8, 6, "B'"}});
 }
 
 void VertexE() {
-    Line(DeviceXY(Three, BaseLeft), DevicePt(EImage));
-    Dot(DeviceXY(Three, BaseLeft));
-    Dots({DevicePt(EImage)}, 2);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(EImage), 5, -3, "E'")});
+    Line(d.XOfYOf(Three, BaseLeft), d.At(EImage));
+    Dot(d.XOfYOf(Three, BaseLeft));
+    d.Dots({EImage}, 2);
+    d.Labels(18, Times, Italic, {{EImage, 5, -3, "E'"}});
 }
 
 void VertexA() {
-    Line(DevicePt(EImage), DeviceXY(Fx, HorizonRight));
-    Dots({DevicePt(EImage), DevicePt(AImage)}, 2);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(AImage), -6, 6, "A'")});
+    Line(d.At(EImage), d.XOfYOf(Fx, HorizonRight));
+    d.Dots({EImage, AImage}, 2);
+    d.Labels(18, Times, Italic, {{AImage, -6, 6, "A'"}});
 }
 
 void HeightOnPicture() {
     Select(ThickPen(Purple));
-    Line(DeviceXY(Top, BaseLeft), DevicePt(Top));
+    Line(d.XOfYOf(Top, BaseLeft), d.At(Top));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(DeviceXY(Top, BaseLeft));
+    Dot(d.XOfYOf(Top, BaseLeft));
     Select(ThinPen(Black));
-    Line(DevicePt(Top, -20, 120), DevicePt(Top, 0, 120));
-    Labels(Sym18, {LabelNear(DevicePt(Top), -15, 100, "D")});
-    const Pt six = DeviceXY(Top, BaseLeft);
+    Line(MovedBy(d.At(Top), -20, 120), MovedBy(d.At(Top), 0, 120));
+    Labels(Sym18, {LabelNear(d.At(Top), -15, 100, "D")});
+    const Pt six = d.XOfYOf(Top, BaseLeft);
     Labels(R15, {LabelNear(six, -2, 4, "6")});
 }
 
 void HeightToHorizonPoint7() {
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(Top, BaseLeft), DeviceXY(Seven, HorizonRight));
-    Line(DevicePt(Top), DeviceXY(Seven, HorizonRight));
-    Dot(DeviceXY(Top, BaseLeft));
-    Dot(DeviceXY(Seven, HorizonRight));
-    const Pt seven = DeviceXY(Seven, HorizonRight);
+    Line(d.XOfYOf(Top, BaseLeft), d.XOfYOf(Seven, HorizonRight));
+    Line(d.At(Top), d.XOfYOf(Seven, HorizonRight));
+    Dot(d.XOfYOf(Top, BaseLeft));
+    Dot(d.XOfYOf(Seven, HorizonRight));
+    const Pt seven = d.XOfYOf(Seven, HorizonRight);
     Labels(R15, {LabelNear(seven, -2, -20, "7")});
 }
 
 void HeightAtDepth() {
-    Line(DevicePt(T1Image), DevicePt(T1Image, -50, 0));
-    Line(DevicePt(DepthFoot), DevicePt(DepthFoot, 50, 0));
-    Line(ThickPen(Purple), DevicePt(DepthFoot), DevicePt(DepthTop));
+    Line(d.At(T1Image), MovedBy(d.At(T1Image), -50, 0));
+    Line(d.At(DepthFoot), MovedBy(d.At(DepthFoot), 50, 0));
+    d.Line(ThickPen(Purple), DepthFoot, DepthTop);
 }
 
 void Apex() {
-    Line(DevicePt(T1Image), PyramidApex());
+    Line(d.At(T1Image), PyramidApex());
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(DepthTop), DevicePt(DepthTop, 50, 0));
+    Line(d.At(DepthTop), MovedBy(d.At(DepthTop), 50, 0));
     Line(PyramidApex(), {PyramidApex().x - Sx(50), PyramidApex().y});
-    Dots({DevicePt(T1Image)}, 2);
+    d.Dots({T1Image}, 2);
     Dot(PyramidApex(), 2);
     Labels(18, Times, Italic, {{PyramidApex().x, PyramidApex().y, 3, -7, "T '"}});
 }
 
 void HiddenLinesWiped() {
     Select(ThinPen(White));
-    Line(DeviceXY(Fx, HorizonRight), DevicePt(EImage));
-    Line(DeviceXY(Lx, HorizonRight), DeviceXY(Five, BaseLeft));
+    Line(d.XOfYOf(Fx, HorizonRight), d.At(EImage));
+    Line(d.XOfYOf(Lx, HorizonRight), d.XOfYOf(Five, BaseLeft));
     Select(ColorBrush(White));
     Dot(PyramidApex(), 2);
-    Dots({DevicePt(CImage), DevicePt(BImage), DevicePt(EImage), DevicePt(AImage)}, 2);
+    d.Dots({CImage, BImage, EImage, AImage}, 2);
     Select(ThickPen(DarkBlue));
-    for (int i : {CImage, BImage, EImage}) Line(PyramidApex(), DevicePt(i));
-    Line(DevicePt(CImage), DevicePt(BImage));
-    Line(DevicePt(CImage), DevicePt(EImage));
+    for (int i : {CImage, BImage, EImage}) Line(PyramidApex(), d.At(i));
+    d.Line(CImage, BImage);
+    d.Line(CImage, EImage);
     Select(HiddenPen);
-    Line(PyramidApex(), DevicePt(AImage));
-    Path({DevicePt(BImage), DevicePt(AImage), DevicePt(EImage)});
+    Line(PyramidApex(), d.At(AImage));
+    d.Path({BImage, AImage, EImage});
 }
 
 const StepRoutine Steps[] = {PlanAndFrontView,

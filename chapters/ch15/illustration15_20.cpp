@@ -6,19 +6,18 @@
 // the tower's base, the heights carried onto the picture plane by gauges,
 // the wing's front roof slope meeting the tower's walls by secondary
 // projections, the visible outline alone and then enlarged twice.  The
-// whole construction is computed at step 0 in design units (tx, ty) and
-// drawn from its device copy (slots 0-149).
+// whole construction is computed at step 0 in design units, in the table of
+// its own points, and each point drawn at its whole device pixel.
 #include "chapters/ch15/ch15_20.h"
 
 #include <cmath>
 
 namespace {
 
-const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
 
-// The slots of the point table.
+// The points of the construction.
 // clang-format off
 enum : int {
     // front view
@@ -43,7 +42,10 @@ enum : int {
     SlotCount
 };
 // clang-format on
-static_assert(SlotCount <= 150, "the device copy holds slots 0-149");
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+CheckedArray<double, SlotCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // ------------------------------------------------------- the construction
 // A right-angle mark at the foot: the corner 11 along k1 towards smaller
@@ -52,7 +54,7 @@ static_assert(SlotCount <= 150, "the device copy holds slots 0-149");
 void SetRightAngleCorners(int into, int foot, bool towardsLargerX) {
     const double u = 11 / std::sqrt(2.0);
     const double sx = towardsLargerX ? u : -u, sy = towardsLargerX ? -u : u;
-    const double x = tx[foot], y = ty[foot];
+    const double x = X[foot], y = Y[foot];
     d.Set(into, x + sx, y + sy);
     d.Set(into + 1, x + sx - u, y + sy - u);
     d.Set(into + 2, x - u, y - u);
@@ -63,9 +65,9 @@ void SetRightAngleCorners(int into, int foot, bool towardsLargerX) {
 // the top line at the same x gives the height (top), carried back to the
 // base point's vertical (into).
 void GaugeHeight(int meet, int top, int into, int base, int foot, int gaugeTop, int vanishing) {
-    MeetLevel(meet, foot, d.Slope(foot, vanishing), ty[base]);
-    PointAtX(d, top, gaugeTop, d.Slope(gaugeTop, vanishing), tx[meet]);
-    d.Set(into, tx[base], ty[top]);
+    MeetLevel(d, meet, foot, d.Slope(foot, vanishing), Y[base]);
+    PointAtX(d, top, gaugeTop, d.Slope(gaugeTop, vanishing), X[meet]);
+    d.Set(into, X[base], Y[top]);
 }
 
 void ComputeBuilding() {
@@ -73,78 +75,78 @@ void ComputeBuilding() {
     // the front view
     d.Set(O2, 30, 240);
     d.Set(A2, 30 + 27 * m, 240 - 9 * m);
-    d.Set(C2, 30 + 5 * m, ty[A2]);
+    d.Set(C2, 30 + 5 * m, Y[A2]);
     d.Set(TowerTL, 30, 240 - (9 + 2 + 14) * m);
-    d.Set(TowerTR, 30 + 12 * m, ty[TowerTL]);
-    d.Set(M2, tx[TowerTR], ty[A2] - 2 * m);
-    d.Set(V2, (tx[TowerTL] + tx[TowerTR]) / 2, ty[TowerTL] - 7.2 * m);
-    d.Set(E2, tx[A2] - 5 * m, ty[A2] - 4 * m);
-    d.Set(H2, tx[C2] + 5 * m, ty[E2]);
-    d.Set(N2, tx[TowerTR], ty[E2]);
-    MeetLevel(K2, C2, -0.8, ty[M2]);
-    d.Set(A2Foot, tx[A2], 240);
-    d.Set(C2Foot, tx[C2], 240);
+    d.Set(TowerTR, 30 + 12 * m, Y[TowerTL]);
+    d.Set(M2, X[TowerTR], Y[A2] - 2 * m);
+    d.Set(V2, (X[TowerTL] + X[TowerTR]) / 2, Y[TowerTL] - 7.2 * m);
+    d.Set(E2, X[A2] - 5 * m, Y[A2] - 4 * m);
+    d.Set(H2, X[C2] + 5 * m, Y[E2]);
+    d.Set(N2, X[TowerTR], Y[E2]);
+    MeetLevel(d, K2, C2, -0.8, Y[M2]);
+    d.Set(A2Foot, X[A2], 240);
+    d.Set(C2Foot, X[C2], 240);
     // the plan
     d.Set(T1, 30, 240 + 17 * m);
-    d.Set(M1, tx[TowerTR], ty[T1]);
-    d.Set(Q1, tx[M1], ty[T1] - 12 * m);
-    d.Set(U1, tx[T1], ty[Q1]);
-    d.Set(V1, (tx[T1] + tx[M1]) / 2, (ty[T1] + ty[Q1]) / 2);
-    d.Set(C1, tx[C2], ty[T1] + 3 * m);
-    d.Set(A1, tx[A2], ty[C1]);
-    d.Set(B1, tx[A1], ty[A1] - 12.7 * m);
-    const double ridge = (ty[A1] + ty[B1]) / 2;
-    d.Set(E1, tx[E2], ridge);
-    d.Set(N1, tx[M1], ridge);
-    d.Set(H1, tx[H2], ridge);
-    d.Set(K1, tx[K2], ty[T1]);
-    d.Set(WingLeft, tx[C1], ty[T1]);
-    d.Set(WingBack, tx[M1], ty[B1]);
+    d.Set(M1, X[TowerTR], Y[T1]);
+    d.Set(Q1, X[M1], Y[T1] - 12 * m);
+    d.Set(U1, X[T1], Y[Q1]);
+    d.Set(V1, (X[T1] + X[M1]) / 2, (Y[T1] + Y[Q1]) / 2);
+    d.Set(C1, X[C2], Y[T1] + 3 * m);
+    d.Set(A1, X[A2], Y[C1]);
+    d.Set(B1, X[A1], Y[A1] - 12.7 * m);
+    const double ridge = (Y[A1] + Y[B1]) / 2;
+    d.Set(E1, X[E2], ridge);
+    d.Set(N1, X[M1], ridge);
+    d.Set(H1, X[H2], ridge);
+    d.Set(K1, X[K2], Y[T1]);
+    d.Set(WingLeft, X[C1], Y[T1]);
+    d.Set(WingBack, X[M1], Y[B1]);
     // the picture plane: k1 perpendicular to the wing's front wall's diagonal
     PointAlong(d, G, A1, 1, 3.5 * m, LargerX);
     PointAlong(d, K1Low, G, -1, 206, SmallerX);
     PointAlong(d, K1High, G, -1, 140, LargerX);
-    MeetLevel(Point1, G, -1, ty[A1]);
-    PointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), tx[A1]);
+    MeetLevel(d, Point1, G, -1, Y[A1]);
+    PointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), X[A1]);
     PointAlong(d, S1, P1, 1, 17 * m, LargerX);
-    MeetLevel(L1, G, -1, ty[S1]);
-    PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), tx[S1]);
+    MeetLevel(d, L1, G, -1, Y[S1]);
+    PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), X[S1]);
     d.Meet(Point2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
     d.Meet(Point3, G, -1, B1, 1);
     SetRightAngleCorners(Mark3, Point3, false);
     // the picture's layout
-    d.Set(KLeft, tx[K1High] + 20, 530);
+    d.Set(KLeft, X[K1High] + 20, 530);
     d.Set(KRight, 790, 530);
-    d.Set(HLeft, tx[KLeft], 530 - 120);
-    d.Set(HRight, 790, ty[HLeft]);
-    d.Set(P1Image, tx[KLeft] + 200, 530);
-    d.Set(P, tx[P1Image], ty[HLeft]);
-    d.Set(L, tx[P] - Distance(d, P1, L1), ty[P]);
-    d.Set(F, tx[P] + Distance(d, P1, F1), ty[P]);
+    d.Set(HLeft, X[KLeft], 530 - 120);
+    d.Set(HRight, 790, Y[HLeft]);
+    d.Set(P1Image, X[KLeft] + 200, 530);
+    d.Set(P, X[P1Image], Y[HLeft]);
+    d.Set(L, X[P] - Distance(d, P1, L1), Y[P]);
+    d.Set(F, X[P] + Distance(d, P1, F1), Y[P]);
     auto carry = [](int n, int planPoint, double side) {
-        d.Set(Base1 + n - 1, tx[P1Image] + side * Distance(d, P1, planPoint), 530);
+        d.Set(Base1 + n - 1, X[P1Image] + side * Distance(d, P1, planPoint), 530);
     };
     carry(1, Point1, 1);
     carry(2, Point2, -1);
     carry(3, Point3, 1);
     // the wing's base
     d.Meet(A1Image, Base1, d.Slope(Base1, L), P1Image, d.Slope(P1Image, F));
-    PointAtX(d, C1Image, Base1, d.Slope(Base1, L), tx[Base1 + 1]);
+    PointAtX(d, C1Image, Base1, d.Slope(Base1, L), X[Base1 + 1]);
     d.Meet(B1Image, P1Image, d.Slope(P1Image, F), Base1 + 2, d.Slope(Base1 + 2, P));
     d.Meet(D1Image, L, d.Slope(L, B1Image), F, d.Slope(F, C1Image));
     Lerp(d, MidCD, C1Image, D1Image, 0.5);
     Lerp(d, MidAB, A1Image, B1Image, 0.5);
-    PointAtX(d, Point4, K1Low, d.Slope(K1Low, K1High), tx[E1]);
-    PointAtX(d, Point5, K1Low, d.Slope(K1Low, K1High), tx[H1]);
+    PointAtX(d, Point4, K1Low, d.Slope(K1Low, K1High), X[E1]);
+    PointAtX(d, Point5, K1Low, d.Slope(K1Low, K1High), X[H1]);
     carry(4, Point4, -1);
     carry(5, Point5, -1);
     d.Meet(E1Image, Base1 + 3, d.Slope(Base1 + 3, F), MidCD, d.Slope(MidCD, MidAB));
     d.Meet(H1Image, Base1 + 4, d.Slope(Base1 + 4, F), MidCD, d.Slope(MidCD, MidAB));
     // the feet of the ridge, half a unit right and down (in design units)
-    d.Set(E1Image, tx[E1Image] + 0.5 * Sx(), ty[E1Image] + 0.5 * Sy());
-    d.Set(H1Image, tx[H1Image] + 0.5 * Sx(), ty[H1Image] + 0.5 * Sy());
+    d.Set(E1Image, X[E1Image] + 0.5 * Sx(), Y[E1Image] + 0.5 * Sy());
+    d.Set(H1Image, X[H1Image] + 0.5 * Sx(), Y[H1Image] + 0.5 * Sy());
     // the tower's base
-    PointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
+    PointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), X[M1]);
     d.Meet(Point7, G, -1, T1, 1);
     SetRightAngleCorners(Mark7, Point7, true);
     d.Meet(Point8, G, -1, U1, 1);
@@ -158,44 +160,43 @@ void ComputeBuilding() {
     d.Meet(Q1Image, Base1 + 5, d.Slope(Base1 + 5, F), U1Image, d.Slope(U1Image, L));
     d.Meet(O1Image, M1Image, d.Slope(M1Image, U1Image), T1Image, d.Slope(T1Image, Q1Image));
     // the gauges
-    d.Set(Gauge1Foot, tx[F] + 80, 530);
-    d.Set(Gauge1Top, tx[Gauge1Foot], 530 - (240 - ty[A2]));
-    d.Set(Gauge2Foot, tx[KLeft] + 30, 530);
-    d.Set(Gauge2Top, tx[Gauge2Foot], 530 - 13 * m);
-    d.Set(Gauge3Top, tx[Gauge1Foot], 530 - 25 * m);
-    d.Set(Gauge4Top, tx[Gauge2Foot], 530 - (240 - ty[V2]));
+    d.Set(Gauge1Foot, X[F] + 80, 530);
+    d.Set(Gauge1Top, X[Gauge1Foot], 530 - (240 - Y[A2]));
+    d.Set(Gauge2Foot, X[KLeft] + 30, 530);
+    d.Set(Gauge2Top, X[Gauge2Foot], 530 - 13 * m);
+    d.Set(Gauge3Top, X[Gauge1Foot], 530 - 25 * m);
+    d.Set(Gauge4Top, X[Gauge2Foot], 530 - (240 - Y[V2]));
     GaugeHeight(EaveFoot, EaveTop, A, A1Image, Gauge1Foot, Gauge1Top, F);
-    PointAtX(d, C, L, d.Slope(L, A), tx[C1Image]);
-    PointAtX(d, B, F, d.Slope(F, A), tx[B1Image]);
+    PointAtX(d, C, L, d.Slope(L, A), X[C1Image]);
+    PointAtX(d, B, F, d.Slope(F, A), X[B1Image]);
     d.Meet(D, L, d.Slope(L, B), F, d.Slope(F, C));
     GaugeHeight(RidgeFoot, RidgeTop, E, E1Image, Gauge2Foot, Gauge2Top, L);
-    PointAtX(d, H, L, d.Slope(L, E), tx[H1Image]);
+    PointAtX(d, H, L, d.Slope(L, E), X[H1Image]);
     GaugeHeight(TowerFoot, TowerTop, MTop, M1Image, Gauge1Foot, Gauge3Top, F);
-    PointAtX(d, TTop, L, d.Slope(L, MTop), tx[T1Image]);
-    PointAtX(d, QTop, F, d.Slope(F, MTop), tx[Q1Image]);
+    PointAtX(d, TTop, L, d.Slope(L, MTop), X[T1Image]);
+    PointAtX(d, QTop, F, d.Slope(F, MTop), X[Q1Image]);
     d.Meet(UTop, L, d.Slope(L, QTop), F, d.Slope(F, TTop));
     GaugeHeight(ApexFoot, ApexTop, V, O1Image, Gauge2Foot, Gauge4Top, L);
     // the front roof slope meeting the tower's walls
     d.Meet(R1Image, M1Image, d.Slope(M1Image, Q1Image), A1Image, d.Slope(A1Image, C1Image));
     d.Meet(N1Image, E1Image, d.Slope(E1Image, H1Image), M1Image, d.Slope(M1Image, Q1Image));
-    PointAtX(d, R, A, d.Slope(A, C), tx[R1Image]);
-    PointAtX(d, N, E, d.Slope(E, H), tx[N1Image]);
-    PointAtX(d, M, R, d.Slope(R, N), tx[M1Image]);
+    PointAtX(d, R, A, d.Slope(A, C), X[R1Image]);
+    PointAtX(d, N, E, d.Slope(E, H), X[N1Image]);
+    PointAtX(d, M, R, d.Slope(R, N), X[M1Image]);
     d.Meet(K, C, d.Slope(C, H), L, d.Slope(L, M));
-    PointAtX(d, QOnEH, E, d.Slope(E, H), tx[Q1Image]);
-    d.Set(QOnEH, tx[QOnEH], ty[QOnEH] - Sy());
-    PointAtX(d, TOnCH, C, d.Slope(C, H), tx[T1Image]);
+    PointAtX(d, QOnEH, E, d.Slope(E, H), X[Q1Image]);
+    d.Set(QOnEH, X[QOnEH], Y[QOnEH] - Sy());
+    PointAtX(d, TOnCH, C, d.Slope(C, H), X[T1Image]);
     // the true heights beside the front view
-    const double x0 = tx[A2];
+    const double x0 = X[A2];
     d.Set(True1Foot, x0 + 30, 240);
-    d.Set(True1Top, x0 + 30, ty[A2]);
+    d.Set(True1Top, x0 + 30, Y[A2]);
     d.Set(True2Foot, x0 + 50, 240);
-    d.Set(True2Top, x0 + 50, ty[E2]);
+    d.Set(True2Top, x0 + 50, Y[E2]);
     d.Set(True3Foot, x0 + 70, 240);
-    d.Set(True3Top, x0 + 70, ty[TowerTL]);
+    d.Set(True3Top, x0 + 70, Y[TowerTL]);
     d.Set(True4Foot, x0 + 90, 240);
-    d.Set(True4Top, x0 + 90, ty[V2]);
-    CopyTableToDevice(0, SlotCount - 1);
+    d.Set(True4Top, x0 + 90, Y[V2]);
 }
 
 // ------------------------------------------------------------- the labels
@@ -220,14 +221,14 @@ template <int N>
 void DrawNamed(const Named (&table)[N]) {
     LabelFont(16, Times, Italic);
     for (const Named& n : table) {
-        const Pt p = DevicePt(n.slot);
+        const Pt p = d.At(n.slot);
         Label(p.x, p.y, n.dx, n.dy, n.letter);
     }
     ReleaseFont();
     LabelFont(12, Times, Regular);
     for (const Named& n : table) {
         if (!n.index) continue;
-        const Pt p = DevicePt(n.slot);
+        const Pt p = d.At(n.slot);
         Label(p.x, p.y, n.ix, n.iy, n.index);
     }
     ReleaseFont();
@@ -237,7 +238,7 @@ template <int N>
 void DrawNumbered(double h, FontStyle style, const Numbered (&table)[N]) {
     LabelFont(h, Times, style);
     for (const Numbered& n : table) {
-        const Pt p = DevicePt(n.slot);
+        const Pt p = d.At(n.slot);
         Label(p.x, p.y, n.dx, n.dy, n.text);
     }
     ReleaseFont();
@@ -312,79 +313,72 @@ const Numbered OutlineLetters[] = {{A, "A", 6, -2},  {C, "C", -15, -2}, {B, "B",
 
 // The front view and the plan as step 0 draws them.
 void DrawViews() {
-    Path(ThickPen(DarkBlue), {DevicePt(O2), DevicePt(A2Foot), DevicePt(A2), DevicePt(C2), DevicePt(C2Foot)});
-    Path(ThickPen(DarkBlue), {DevicePt(O2), DevicePt(TowerTL), DevicePt(TowerTR), DevicePt(M2)});
-    Path(ThickPen(DarkBlue), {DevicePt(TowerTL), DevicePt(V2), DevicePt(TowerTR)});
-    Path(ThickPen(DarkBlue), {DevicePt(A2), DevicePt(E2), DevicePt(N2)});
-    Path(ThinPen(DarkBlue), {DevicePt(N2), DevicePt(H2), DevicePt(K2)});
-    Line(ThickPen(DarkBlue), DevicePt(K2), DevicePt(C2));
-    Line(DevicePt(K2), DevicePt(M2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2),
-          DevicePt(V2)},
-         2);
-    Path(ThickPen(DarkBlue), {DevicePt(T1), DevicePt(M1), DevicePt(Q1), DevicePt(U1), DevicePt(T1)});
-    Line(ThickPen(DarkBlue), DevicePt(T1), DevicePt(Q1));
-    Line(DevicePt(U1), DevicePt(M1));
-    Path(ThickPen(DarkBlue), {DevicePt(WingLeft), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(WingBack)});
-    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(E1));
-    Line(DevicePt(E1), DevicePt(B1));
-    Line(DevicePt(C1), DevicePt(K1));
-    Line(DevicePt(N1), DevicePt(E1));
-    Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1),
-          DevicePt(N1), DevicePt(M1)},
-         2);
+    d.Path(ThickPen(DarkBlue), {O2, A2Foot, A2, C2, C2Foot});
+    d.Path(ThickPen(DarkBlue), {O2, TowerTL, TowerTR, M2});
+    d.Path(ThickPen(DarkBlue), {TowerTL, V2, TowerTR});
+    d.Path(ThickPen(DarkBlue), {A2, E2, N2});
+    d.Path(ThinPen(DarkBlue), {N2, H2, K2});
+    d.Line(ThickPen(DarkBlue), K2, C2);
+    d.Line(K2, M2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, C2, E2, H2, N2, M2, K2, V2}, 2);
+    d.Path(ThickPen(DarkBlue), {T1, M1, Q1, U1, T1});
+    d.Line(ThickPen(DarkBlue), T1, Q1);
+    d.Line(U1, M1);
+    d.Path(ThickPen(DarkBlue), {WingLeft, C1, A1, B1, WingBack});
+    d.Line(ThickPen(DarkBlue), A1, E1);
+    d.Line(E1, B1);
+    d.Line(C1, K1);
+    d.Line(N1, E1);
+    d.Path(ThinPen(DarkBlue), {K1, H1, N1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V1, C1, A1, B1, E1, K1, H1, N1, M1}, 2);
 }
 void DrawKH() {
-    Line(ThickPen(Black), DevicePt(KLeft), DevicePt(KRight));
-    Line(DevicePt(HLeft), DevicePt(HRight));
+    d.Line(ThickPen(Black), KLeft, KRight);
+    d.Line(HLeft, HRight);
 }
 Pt ScreenCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
-    const Pt from = DevicePt(KLeft, 20, 0);
-    WhiteRectPx({from.x, DevicePt(HLeft).y - Sy(rise)}, {static_cast<double>(ScreenWidth), DevicePt(KLeft).y + Sy(2)});
+    const Pt from = MovedBy(d.At(KLeft), 20, 0);
+    WhiteRectPx({from.x, MovedBy(d.At(HLeft), 0, -rise).y},
+                {static_cast<double>(ScreenWidth), MovedBy(d.At(KLeft), 0, 2).y});
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
-    Line(ThickPen(DarkBlue), DevicePt(A1Image), DevicePt(C1Image));
-    Path(DottedPen(Blue), {DevicePt(C1Image), DevicePt(D1Image), DevicePt(B1Image)});
-    Line(ThickPen(DarkBlue), DevicePt(B1Image), DevicePt(A1Image));
-    Line(DevicePt(A1Image), DevicePt(A));
-    Line(DevicePt(C1Image), DevicePt(C));
-    Line(DevicePt(B1Image), DevicePt(B));
-    Line(DottedPen(Blue), DevicePt(D1Image), DevicePt(D));
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
-    Path(DottedPen(Blue), {DevicePt(C), DevicePt(D), DevicePt(B)});
-    Line(ThickPen(DarkBlue), DevicePt(B), DevicePt(A));
-    Path(ThickPen(DarkBlue), {DevicePt(A), DevicePt(E), DevicePt(B)});
-    Path(ThickPen(DarkBlue), {DevicePt(C), DevicePt(H)});
-    Line(DottedPen(Blue), DevicePt(H), DevicePt(D));
-    Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(H));
+    d.Line(ThickPen(DarkBlue), A1Image, C1Image);
+    d.Path(DottedPen(Blue), {C1Image, D1Image, B1Image});
+    d.Line(ThickPen(DarkBlue), B1Image, A1Image);
+    d.Line(A1Image, A);
+    d.Line(C1Image, C);
+    d.Line(B1Image, B);
+    d.Line(DottedPen(Blue), D1Image, D);
+    d.Line(ThickPen(DarkBlue), A, C);
+    d.Path(DottedPen(Blue), {C, D, B});
+    d.Line(ThickPen(DarkBlue), B, A);
+    d.Path(ThickPen(DarkBlue), {A, E, B});
+    d.Path(ThickPen(DarkBlue), {C, H});
+    d.Line(DottedPen(Blue), H, D);
+    d.Line(ThickPen(DarkBlue), E, H);
 }
 void DrawRidgeFeet() {
-    Line(ThinPen(DarkBlue), DevicePt(E1Image), DevicePt(H1Image));
-    Path(ThinPen(DarkBlue), {DevicePt(A1Image), DevicePt(E1Image), DevicePt(B1Image)});
-    Path(ThinPen(DarkBlue), {DevicePt(C1Image), DevicePt(H1Image), DevicePt(D1Image)});
+    d.Line(ThinPen(DarkBlue), E1Image, H1Image);
+    d.Path(ThinPen(DarkBlue), {A1Image, E1Image, B1Image});
+    d.Path(ThinPen(DarkBlue), {C1Image, H1Image, D1Image});
 }
 void DrawPictureFrame() {
     DrawKH();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(P1Image)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, P1Image}, 2);
 }
 // The visible outline of the building.
 void DrawOutline() {
-    Path(ThickPen(DarkBlue),
-         {DevicePt(A1Image), DevicePt(C1Image), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N), DevicePt(E),
-          DevicePt(A), DevicePt(A1Image), DevicePt(B1Image), DevicePt(B), DevicePt(E)});
-    Path(ThickPen(DarkBlue), {DevicePt(C), DevicePt(A), DevicePt(B)});
-    Line(ThickPen(DarkBlue), DevicePt(TOnCH), DevicePt(TTop));
-    Line(DevicePt(M), DevicePt(MTop));
-    Line(DevicePt(QOnEH), DevicePt(QTop));
-    Path(ThickPen(DarkBlue), {DevicePt(TTop), DevicePt(MTop), DevicePt(QTop), DevicePt(V), DevicePt(TTop)});
-    Line(ThickPen(DarkBlue), DevicePt(V), DevicePt(MTop));
+    d.Path(ThickPen(DarkBlue), {A1Image, C1Image, C, K, M, N, E, A, A1Image, B1Image, B, E});
+    d.Path(ThickPen(DarkBlue), {C, A, B});
+    d.Line(ThickPen(DarkBlue), TOnCH, TTop);
+    d.Line(M, MTop);
+    d.Line(QOnEH, QTop);
+    d.Path(ThickPen(DarkBlue), {TTop, MTop, QTop, V, TTop});
+    d.Line(ThickPen(DarkBlue), V, MTop);
 }
 
 // --------------------------------------------------------------- stage 1
@@ -398,17 +392,17 @@ void ViewsGiven() {
 }
 
 void PicturePlaneInPlan() {
-    Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
-    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(Point1));
-    Path(ThinPen(DarkBlue), {DevicePt(A1), DevicePt(P1), DevicePt(S1), DevicePt(L1)});
-    Line(DevicePt(S1), DevicePt(F1));
-    Line(DevicePt(C1), DevicePt(S1));
-    Line(DevicePt(B1), DevicePt(Point3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(C1), DevicePt(A1)}, 2);
-    Dot(DevicePt(Point1, 1, 0), 2);
-    Dots({DevicePt(L1), DevicePt(F1), DevicePt(Point2), DevicePt(Point3)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1)}, 2);
-    RightAngleSign({DevicePt(Mark3), DevicePt(Mark3 + 1), DevicePt(Mark3 + 2), DevicePt(Mark3 + 3)}, Sy(1.5));
+    d.Line(ThickPen(Black), K1Low, K1High);
+    d.Line(ThinPen(DarkBlue), A1, Point1);
+    d.Path(ThinPen(DarkBlue), {A1, P1, S1, L1});
+    d.Line(S1, F1);
+    d.Line(C1, S1);
+    d.Line(B1, Point3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, A1}, 2);
+    Dot(MovedBy(d.At(Point1), 1, 0), 2);
+    d.Dots({L1, F1, Point2, Point3}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1}, 2);
+    RightAngleSign({d.At(Mark3), d.At(Mark3 + 1), d.At(Mark3 + 2), d.At(Mark3 + 3)}, d.Length(1.5));
     DrawNamed(SetUpLabels);
     DrawNumbered(18, Italic, LineLetterK1);
     DrawNumbered(15, Regular, PlanNumbers);
@@ -417,19 +411,17 @@ void PicturePlaneInPlan() {
 void PictureAndVanishingPoints() {
     DrawKH();
     Select(EmeraldPen);
-    Line(DevicePt(P1Image), DevicePt(P1Image, 0, -10));
-    for (int i : {P, L, F}) Line(DevicePt(i), DevicePt(i, 0, 10));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1Image), DevicePt(P)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(L), DevicePt(F), DevicePt(Base1), DevicePt(Base1 + 1), DevicePt(Base1 + 2)}, 2);
+    Line(d.At(P1Image), MovedBy(d.At(P1Image), 0, -10));
+    for (int i : {P, L, F}) Line(d.At(i), MovedBy(d.At(i), 0, 10));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F, Base1, Base1 + 1, Base1 + 2}, 2);
     Select(ThinPen(Black));
-    const Pt l1 = DevicePt(L1);
-    DrawEllipseArcBetweenSlopes(l1.x, l1.y, Sx(20), Sy(20), 0, -1, FirstToFirst);
+    d.EllipseArc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
     Select(ColorBrush(White));
-    const Pt ring = DevicePt(L1, 42, -16);
-    DrawCircle(ring.x, ring.y, 2.3 * Sy());
-    Line(DevicePt(L1, 43, -35), DevicePt(L1, 37, -45));
-    Line(DevicePt(S1, -52, -45), DevicePt(S1, -48, -55));
+    const Pt ring = MovedBy(d.At(L1), 42, -16);
+    DrawCircle(ring.x, ring.y, d.Length(2.3));
+    Line(MovedBy(d.At(L1), 43, -35), MovedBy(d.At(L1), 37, -45));
+    Line(MovedBy(d.At(S1), -52, -45), MovedBy(d.At(S1), -48, -55));
     DrawNumbered(14, Regular, BaseNumbers);
     DrawNumbered(18, Italic, LineLettersKH);
     DrawNamed(PictureLabels);
@@ -438,43 +430,35 @@ void PictureAndVanishingPoints() {
 
 void WingCornersACB() {
     Select(ThinPen(Black));
-    Line(DevicePt(Base1 + 1), DevicePt(C1Image));
-    Line(DevicePt(Base1), DevicePt(L));
-    Line(DevicePt(P1Image), DevicePt(F));
-    Line(DevicePt(Base1 + 2), DevicePt(P));
-    Dots(ThinPen(Black), ColorBrush(White),
-         {DevicePt(L), DevicePt(F), DevicePt(Base1 + 2), DevicePt(A1Image), DevicePt(C1Image), DevicePt(B1Image),
-          DevicePt(Base1 + 1), DevicePt(Base1)},
-         2);
+    d.Line(Base1 + 1, C1Image);
+    d.Line(Base1, L);
+    d.Line(P1Image, F);
+    d.Line(Base1 + 2, P);
+    d.Dots(ThinPen(Black), ColorBrush(White), {L, F, Base1 + 2, A1Image, C1Image, B1Image, Base1 + 1, Base1}, 2);
 }
 
 void WingCornerD() {
-    Line(ThinPen(Black), DevicePt(C1Image), DevicePt(F));
-    Line(DevicePt(B1Image), DevicePt(L));
-    Dots(ThinPen(Black), ColorBrush(White),
-         {DevicePt(B1Image), DevicePt(L), DevicePt(C1Image), DevicePt(F), DevicePt(D1Image)}, 2);
+    d.Line(ThinPen(Black), C1Image, F);
+    d.Line(B1Image, L);
+    d.Dots(ThinPen(Black), ColorBrush(White), {B1Image, L, C1Image, F, D1Image}, 2);
 }
 
 void WingMidline() {
-    Line(ThinPen(Black), DevicePt(MidCD), DevicePt(MidAB));
-    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(MidCD), DevicePt(MidAB)}, 2);
+    d.Line(ThinPen(Black), MidCD, MidAB);
+    d.Dots(ThinPen(Black), ColorBrush(White), {MidCD, MidAB}, 2);
 }
 
 void RidgeRaysToK() {
-    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Point4));
-    Line(DevicePt(H1), DevicePt(Point5));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Point4), DevicePt(Point5), DevicePt(Base1 + 3),
-          DevicePt(Base1 + 4)},
-         2);
+    d.Line(ThinPen(DarkBlue), E1, Point4);
+    d.Line(H1, Point5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {H1, E1, N1, Point4, Point5, Base1 + 3, Base1 + 4}, 2);
     DrawNumbered(14, Regular, Numbers45);
 }
 
 void RidgeFeetEH() {
-    Line(ThinPen(DarkBlue), DevicePt(Base1 + 3), DevicePt(F));
-    Line(DevicePt(Base1 + 4), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(F), DevicePt(Base1 + 3), DevicePt(Base1 + 4), DevicePt(E1Image), DevicePt(H1Image)}, 2);
+    d.Line(ThinPen(DarkBlue), Base1 + 3, F);
+    d.Line(Base1 + 4, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, Base1 + 3, Base1 + 4, E1Image, H1Image}, 2);
 }
 
 // --------------------------------------------------------------- stage 2
@@ -482,28 +466,23 @@ void TowerGiven() {
     ClearScreen();
     SelectTextColour(BlackText);
     DrawViews();
-    Path(ThickPen(DarkBlue),
-         {DevicePt(A1Image), DevicePt(C1Image), DevicePt(D1Image), DevicePt(B1Image), DevicePt(A1Image)});
-    RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5));
-    RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5));
-    Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
+    d.Path(ThickPen(DarkBlue), {A1Image, C1Image, D1Image, B1Image, A1Image});
+    RightAngleSign({d.At(Mark7), d.At(Mark7 + 1), d.At(Mark7 + 2), d.At(Mark7 + 3)}, d.Length(1.5));
+    RightAngleSign({d.At(Mark8), d.At(Mark8 + 1), d.At(Mark8 + 2), d.At(Mark8 + 3)}, d.Length(1.5));
+    d.Line(ThickPen(Black), K1Low, K1High);
     DrawKH();
-    Path(ThinPen(DarkBlue), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
-    Line(DevicePt(M1), DevicePt(Point6));
-    Line(DevicePt(T1), DevicePt(Point7));
-    Path(ThinPen(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(L1)});
-    Line(DevicePt(S1), DevicePt(F1));
-    Line(DevicePt(U1), DevicePt(Point8));
+    d.Path(ThinPen(DarkBlue), {K1, H1, N1});
+    d.Line(M1, Point6);
+    d.Line(T1, Point7);
+    d.Path(ThinPen(DarkBlue), {P1, S1, L1});
+    d.Line(S1, F1);
+    d.Line(U1, Point8);
     DrawRidgeFeet();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A2),      DevicePt(C2),      DevicePt(E2),        DevicePt(H2),        DevicePt(N2),
-          DevicePt(M2),      DevicePt(K2),      DevicePt(V2),        DevicePt(V1),        DevicePt(C1),
-          DevicePt(A1),      DevicePt(B1),      DevicePt(E1),        DevicePt(K1),        DevicePt(H1),
-          DevicePt(N1),      DevicePt(M1),      DevicePt(Point6),    DevicePt(Point7),    DevicePt(U1),
-          DevicePt(Point8),  DevicePt(L1),      DevicePt(F1),        DevicePt(L),         DevicePt(F),
-          DevicePt(E1Image), DevicePt(H1Image), DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)},
-         2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DevicePt(P1Image), DevicePt(P)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {A2, C2, E2,     H2,     N2, M2,     K2, V2, V1, C1, A1,      B1,      E1,        K1,        H1,
+            N1, M1, Point6, Point7, U1, Point8, L1, F1, L,  F,  E1Image, H1Image, Base1 + 5, Base1 + 6, Base1 + 7},
+           2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1, P1Image, P}, 2);
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
     DrawNamed(PictureLabels8);
@@ -515,194 +494,188 @@ void TowerGiven() {
 }
 
 void TowerCornerM() {
-    Line(ThinPen(DarkBlue), DevicePt(Base1 + 7), DevicePt(P));
-    Line(DevicePt(Base1 + 5), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M1Image)}, 2);
+    d.Line(ThinPen(DarkBlue), Base1 + 7, P);
+    d.Line(Base1 + 5, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M1Image}, 2);
 }
 
 void TowerCornerT() {
-    Line(ThinPen(DarkBlue), DevicePt(Base1 + 6), DevicePt(P));
-    Line(DevicePt(M1Image), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T1Image), DevicePt(M1Image), DevicePt(L), DevicePt(Base1 + 6)},
-         2);
+    d.Line(ThinPen(DarkBlue), Base1 + 6, P);
+    d.Line(M1Image, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T1Image, M1Image, L, Base1 + 6}, 2);
 }
 
 void TowerCornerU() {
-    Line(ThinPen(DarkBlue), DevicePt(T1Image), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(U1Image), DevicePt(T1Image), DevicePt(F)}, 2);
+    d.Line(ThinPen(DarkBlue), T1Image, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {U1Image, T1Image, F}, 2);
 }
 
 void TowerCornerQ() {
-    Line(ThinPen(DarkBlue), DevicePt(Q1Image), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Q1Image), DevicePt(U1Image), DevicePt(L)}, 2);
+    d.Line(ThinPen(DarkBlue), Q1Image, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Q1Image, U1Image, L}, 2);
 }
 
 void TowerBase() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(DevicePt(Q1Image), DevicePt(L));
-    Line(DevicePt(T1Image), DevicePt(F));
-    Line(DevicePt(Base1 + 6), DevicePt(P));
-    Line(DevicePt(M1Image), DevicePt(L));
-    Line(DevicePt(Base1 + 7), DevicePt(P));
-    Line(DevicePt(Base1 + 5), DevicePt(F));
-    Dots({DevicePt(Q1Image), DevicePt(U1Image), DevicePt(T1Image), DevicePt(M1Image), DevicePt(Base1 + 7),
-          DevicePt(Base1 + 6), DevicePt(Base1 + 5)},
-         2);
-    WhiteRectPx(DevicePt(Base1 + 5, -3, -3), DevicePt(Base1 + 7, 5, 30));
-    Line(ThickPen(Black), DevicePt(KLeft), DevicePt(KRight));
-    Path(ThickPen(DarkBlue),
-         {DevicePt(M1Image), DevicePt(T1Image), DevicePt(U1Image), DevicePt(Q1Image), DevicePt(M1Image)});
+    d.Line(Q1Image, L);
+    d.Line(T1Image, F);
+    d.Line(Base1 + 6, P);
+    d.Line(M1Image, L);
+    d.Line(Base1 + 7, P);
+    d.Line(Base1 + 5, F);
+    d.Dots({Q1Image, U1Image, T1Image, M1Image, Base1 + 7, Base1 + 6, Base1 + 5}, 2);
+    WhiteRectPx(MovedBy(d.At(Base1 + 5), -3, -3), MovedBy(d.At(Base1 + 7), 5, 30));
+    d.Line(ThickPen(Black), KLeft, KRight);
+    d.Path(ThickPen(DarkBlue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
 }
 
 void TowerCentre() {
-    Line(ThinPen(DarkBlue), DevicePt(M1Image), DevicePt(U1Image));
-    Line(DevicePt(T1Image), DevicePt(Q1Image));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
+    d.Line(ThinPen(DarkBlue), M1Image, U1Image);
+    d.Line(T1Image, Q1Image);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1Image}, 2);
 }
 
 void FirstGauge() {
-    Line(ThinPen(White), DevicePt(M1Image), DevicePt(U1Image));
-    Line(DevicePt(T1Image), DevicePt(Q1Image));
-    Line(ThinPen(Black), DevicePt(A2), DevicePt(True1Top));
-    Line(DevicePt(A2Foot), DevicePt(True1Foot));
-    Line(ThinPen(DarkBlue), DevicePt(Gauge1Top), DevicePt(F));
-    Line(DevicePt(Gauge1Foot), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image), DevicePt(F), DevicePt(A2)}, 2);
-    Line(ThickPen(Purple), DevicePt(True1Foot), DevicePt(True1Top));
-    Line(DevicePt(Gauge1Foot), DevicePt(Gauge1Top));
+    d.Line(ThinPen(White), M1Image, U1Image);
+    d.Line(T1Image, Q1Image);
+    d.Line(ThinPen(Black), A2, True1Top);
+    d.Line(A2Foot, True1Foot);
+    d.Line(ThinPen(DarkBlue), Gauge1Top, F);
+    d.Line(Gauge1Foot, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1Image, F, A2}, 2);
+    d.Line(ThickPen(Purple), True1Foot, True1Top);
+    d.Line(Gauge1Foot, Gauge1Top);
 }
 
 void EaveHeightCarried() {
-    Line(ThinPen(DarkBlue), DevicePt(A1Image), DevicePt(EaveFoot));
-    Line(ThickPen(Purple), DevicePt(EaveFoot), DevicePt(EaveTop));
+    d.Line(ThinPen(DarkBlue), A1Image, EaveFoot);
+    d.Line(ThickPen(Purple), EaveFoot, EaveTop);
 }
 
 void HeightOfA() {
-    Line(ThinPen(DarkBlue), DevicePt(EaveTop), DevicePt(A));
-    Line(ThickPen(Purple), DevicePt(A1Image), DevicePt(A));
+    d.Line(ThinPen(DarkBlue), EaveTop, A);
+    d.Line(ThickPen(Purple), A1Image, A);
 }
 
 void HeightsOfCAndB() {
-    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(F));
-    Line(DevicePt(A), DevicePt(L));
-    Line(ThickPen(Purple), DevicePt(C1Image), DevicePt(C));
-    Line(DevicePt(B1Image), DevicePt(B));
+    d.Line(ThinPen(DarkBlue), A, F);
+    d.Line(A, L);
+    d.Line(ThickPen(Purple), C1Image, C);
+    d.Line(B1Image, B);
 }
 
 void HeightOfD() {
-    Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(F));
-    Line(DevicePt(B), DevicePt(L));
-    Line(ThickPen(Purple), DevicePt(D1Image), DevicePt(D));
+    d.Line(ThinPen(DarkBlue), C, F);
+    d.Line(B, L);
+    d.Line(ThickPen(Purple), D1Image, D);
 }
 
 void SecondGauge() {
-    Line(ThinPen(Black), DevicePt(E2), DevicePt(True2Top));
-    Line(DevicePt(True1Foot), DevicePt(True2Foot));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2)}, 2);
-    Line(ThickPen(Purple), DevicePt(True2Foot), DevicePt(True2Top));
-    Line(DevicePt(Gauge2Foot), DevicePt(Gauge2Top));
+    d.Line(ThinPen(Black), E2, True2Top);
+    d.Line(True1Foot, True2Foot);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E2}, 2);
+    d.Line(ThickPen(Purple), True2Foot, True2Top);
+    d.Line(Gauge2Foot, Gauge2Top);
 }
 
 void RidgeHeightCarried() {
-    Line(ThickPen(Purple), DevicePt(RidgeFoot), DevicePt(RidgeTop));
-    Line(ThinPen(DarkBlue), DevicePt(Gauge2Foot), DevicePt(L));
-    Line(DevicePt(Gauge2Top), DevicePt(L));
-    Line(DevicePt(E1Image), DevicePt(RidgeFoot));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1Image)}, 2);
+    d.Line(ThickPen(Purple), RidgeFoot, RidgeTop);
+    d.Line(ThinPen(DarkBlue), Gauge2Foot, L);
+    d.Line(Gauge2Top, L);
+    d.Line(E1Image, RidgeFoot);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1Image}, 2);
 }
 
 void HeightOfE() {
-    Line(ThinPen(DarkBlue), DevicePt(RidgeTop), DevicePt(E));
-    Line(ThickPen(Purple), DevicePt(E1Image), DevicePt(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1Image)}, 2);
+    d.Line(ThinPen(DarkBlue), RidgeTop, E);
+    d.Line(ThickPen(Purple), E1Image, E);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1Image}, 2);
 }
 
 void HeightOfH() {
-    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(L));
-    Line(ThickPen(Purple), DevicePt(H1Image), DevicePt(H));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(H1Image)}, 2);
+    d.Line(ThinPen(DarkBlue), E, L);
+    d.Line(ThickPen(Purple), H1Image, H);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {H1Image}, 2);
 }
 
 void ThirdGauge() {
     ErasePicture(5);
     DrawPictureFrame();
     DrawWing();
-    Path(DottedPen(Blue),
-         {DevicePt(M1Image), DevicePt(T1Image), DevicePt(U1Image), DevicePt(Q1Image), DevicePt(M1Image)});
+    d.Path(DottedPen(Blue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
     DrawRidgeFeet();
-    Line(ThinPen(DarkBlue), DevicePt(Gauge1Foot), DevicePt(F));
-    Line(DevicePt(Gauge3Top), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image), DevicePt(F)}, 2);
-    Line(ThinPen(Black), DevicePt(True2Foot), DevicePt(True3Foot));
-    Line(DevicePt(TowerTR), DevicePt(True3Top));
-    Line(ThickPen(Purple), DevicePt(True3Foot), DevicePt(True3Top));
-    Line(DevicePt(Gauge1Foot), DevicePt(Gauge3Top));
+    d.Line(ThinPen(DarkBlue), Gauge1Foot, F);
+    d.Line(Gauge3Top, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1Image, F}, 2);
+    d.Line(ThinPen(Black), True2Foot, True3Foot);
+    d.Line(TowerTR, True3Top);
+    d.Line(ThickPen(Purple), True3Foot, True3Top);
+    d.Line(Gauge1Foot, Gauge3Top);
 }
 
 void TowerHeightCarried() {
-    Line(ThickPen(Purple), DevicePt(TowerFoot), DevicePt(TowerTop));
-    Line(ThinPen(DarkBlue), DevicePt(M1Image), DevicePt(TowerFoot));
+    d.Line(ThickPen(Purple), TowerFoot, TowerTop);
+    d.Line(ThinPen(DarkBlue), M1Image, TowerFoot);
 }
 
 void HeightOfM() {
-    Line(ThinPen(DarkBlue), DevicePt(TowerTop), DevicePt(MTop));
-    Line(ThickPen(Purple), DevicePt(M1Image), DevicePt(MTop));
+    d.Line(ThinPen(DarkBlue), TowerTop, MTop);
+    d.Line(ThickPen(Purple), M1Image, MTop);
 }
 
 void HeightsOfTAndQ() {
-    Line(ThinPen(DarkBlue), DevicePt(MTop), DevicePt(L));
-    Line(DevicePt(MTop), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
-    Line(ThickPen(Purple), DevicePt(T1Image), DevicePt(TTop));
-    Line(DevicePt(Q1Image), DevicePt(QTop));
+    d.Line(ThinPen(DarkBlue), MTop, L);
+    d.Line(MTop, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F}, 2);
+    d.Line(ThickPen(Purple), T1Image, TTop);
+    d.Line(Q1Image, QTop);
 }
 
 void HeightOfU() {
-    Line(ThickPen(Purple), DevicePt(U1Image), DevicePt(UTop));
-    Line(ThinPen(DarkBlue), DevicePt(TTop), DevicePt(F));
-    Line(DevicePt(QTop), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(F)}, 2);
+    d.Line(ThickPen(Purple), U1Image, UTop);
+    d.Line(ThinPen(DarkBlue), TTop, F);
+    d.Line(QTop, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F}, 2);
 }
 
 void FourthGauge() {
-    Line(ThinPen(Black), DevicePt(True3Foot), DevicePt(True4Foot));
-    Line(DevicePt(V2), DevicePt(True4Top));
-    Line(ThickPen(Purple), DevicePt(True4Foot), DevicePt(True4Top));
-    Line(DevicePt(Gauge2Foot), DevicePt(Gauge4Top));
-    Line(ThinPen(DarkBlue), DevicePt(Gauge2Foot), DevicePt(L));
-    Line(DevicePt(Gauge4Top), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(V2)}, 2);
+    d.Line(ThinPen(Black), True3Foot, True4Foot);
+    d.Line(V2, True4Top);
+    d.Line(ThickPen(Purple), True4Foot, True4Top);
+    d.Line(Gauge2Foot, Gauge4Top);
+    d.Line(ThinPen(DarkBlue), Gauge2Foot, L);
+    d.Line(Gauge4Top, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, V2}, 2);
 }
 
 void ApexHeightCarried() {
-    Line(ThinPen(DarkBlue), DevicePt(O1Image), DevicePt(ApexFoot));
-    Line(ThickPen(Purple), DevicePt(ApexFoot), DevicePt(ApexTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
+    d.Line(ThinPen(DarkBlue), O1Image, ApexFoot);
+    d.Line(ThickPen(Purple), ApexFoot, ApexTop);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1Image}, 2);
 }
 
 void ApexV() {
-    Line(ThinPen(DarkBlue), DevicePt(ApexTop), DevicePt(V));
-    Line(ThickPen(Purple), DevicePt(O1Image), DevicePt(V));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O1Image)}, 2);
+    d.Line(ThinPen(DarkBlue), ApexTop, V);
+    d.Line(ThickPen(Purple), O1Image, V);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1Image}, 2);
 }
 
 void TowerAndWingInPerspective() {
     ErasePicture(120);
     DrawPictureFrame();
     DrawWing();
-    Path(DottedPen(Blue),
-         {DevicePt(M1Image), DevicePt(T1Image), DevicePt(U1Image), DevicePt(Q1Image), DevicePt(M1Image)});
-    Line(ThinPen(DarkBlue), DevicePt(M1Image), DevicePt(MTop));
-    Line(DevicePt(T1Image), DevicePt(TTop));
-    Line(DevicePt(Q1Image), DevicePt(QTop));
-    Line(DottedPen(Blue), DevicePt(U1Image), DevicePt(UTop));
-    Line(ThickPen(DarkBlue), DevicePt(MTop), DevicePt(TTop));
-    Path(DottedPen(Blue), {DevicePt(TTop), DevicePt(UTop), DevicePt(QTop)});
-    Line(ThickPen(DarkBlue), DevicePt(QTop), DevicePt(MTop));
-    Path(ThickPen(DarkBlue), {DevicePt(MTop), DevicePt(V), DevicePt(QTop)});
-    Line(DevicePt(TTop), DevicePt(V));
-    Line(DottedPen(Blue), DevicePt(V), DevicePt(UTop));
+    d.Path(DottedPen(Blue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
+    d.Line(ThinPen(DarkBlue), M1Image, MTop);
+    d.Line(T1Image, TTop);
+    d.Line(Q1Image, QTop);
+    d.Line(DottedPen(Blue), U1Image, UTop);
+    d.Line(ThickPen(DarkBlue), MTop, TTop);
+    d.Path(DottedPen(Blue), {TTop, UTop, QTop});
+    d.Line(ThickPen(DarkBlue), QTop, MTop);
+    d.Path(ThickPen(DarkBlue), {MTop, V, QTop});
+    d.Line(TTop, V);
+    d.Line(DottedPen(Blue), V, UTop);
     DrawRidgeFeet();
     DrawNamed(PictureLabels);
 }
@@ -710,61 +683,61 @@ void TowerAndWingInPerspective() {
 void AuxiliaryLinesWiped() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(DevicePt(M1), DevicePt(Point6));
-    Line(DevicePt(T1), DevicePt(Point7));
-    Line(DevicePt(U1), DevicePt(Point8));
-    RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5),
-                   ThinPen(White), ColorBrush(White));
-    RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5),
-                   ThinPen(White), ColorBrush(White));
-    Dots({DevicePt(Point6), DevicePt(Point7), DevicePt(Point8)}, 2);
-    WhiteRectPx(DevicePt(Point6, 4, -3), DevicePt(Point6, 13, 11));
-    WhiteRectPx(DevicePt(Point7, 6, -6), DevicePt(Point7, 16, 8));
-    WhiteRectPx(DevicePt(Point8, 5, -3), DevicePt(Point8, 16, 11));
-    Line(ThinPen(White), DevicePt(A2Foot), DevicePt(True4Foot));
-    Line(DevicePt(A2), DevicePt(True1Top));
-    Line(DevicePt(E2), DevicePt(True2Top));
-    Line(DevicePt(TowerTR), DevicePt(True3Top));
-    Line(DevicePt(V2), DevicePt(True4Top));
-    Line(ThickPen(White), DevicePt(True1Foot), DevicePt(True1Top));
-    Line(DevicePt(True2Foot), DevicePt(True2Top));
-    Line(DevicePt(True3Foot), DevicePt(True3Top));
-    Line(DevicePt(True4Foot), DevicePt(True4Top));
-    Line(ThickPen(Black), DevicePt(K1Low), DevicePt(K1High));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1), DevicePt(F1)}, 2);
+    d.Line(M1, Point6);
+    d.Line(T1, Point7);
+    d.Line(U1, Point8);
+    RightAngleSign({d.At(Mark7), d.At(Mark7 + 1), d.At(Mark7 + 2), d.At(Mark7 + 3)}, d.Length(1.5), ThinPen(White),
+                   ColorBrush(White));
+    RightAngleSign({d.At(Mark8), d.At(Mark8 + 1), d.At(Mark8 + 2), d.At(Mark8 + 3)}, d.Length(1.5), ThinPen(White),
+                   ColorBrush(White));
+    d.Dots({Point6, Point7, Point8}, 2);
+    WhiteRectPx(MovedBy(d.At(Point6), 4, -3), MovedBy(d.At(Point6), 13, 11));
+    WhiteRectPx(MovedBy(d.At(Point7), 6, -6), MovedBy(d.At(Point7), 16, 8));
+    WhiteRectPx(MovedBy(d.At(Point8), 5, -3), MovedBy(d.At(Point8), 16, 11));
+    d.Line(ThinPen(White), A2Foot, True4Foot);
+    d.Line(A2, True1Top);
+    d.Line(E2, True2Top);
+    d.Line(TowerTR, True3Top);
+    d.Line(V2, True4Top);
+    d.Line(ThickPen(White), True1Foot, True1Top);
+    d.Line(True2Foot, True2Top);
+    d.Line(True3Foot, True3Top);
+    d.Line(True4Foot, True4Top);
+    d.Line(ThickPen(Black), K1Low, K1High);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, F1}, 2);
 }
 
 void RoofSecondaryProjections() {
-    Line(ThickPen(Red), DevicePt(M1Image), DevicePt(R1Image));
-    Line(DevicePt(R1Image), DevicePt(R));
-    Line(DevicePt(N1Image), DevicePt(N));
+    d.Line(ThickPen(Red), M1Image, R1Image);
+    d.Line(R1Image, R);
+    d.Line(N1Image, N);
     Text15_20Page3();
 }
 
 void RoofMeetsWalls() {
-    Line(ThickPen(Red), DevicePt(R), DevicePt(N));
-    Line(DevicePt(M), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)}, 2);
+    d.Line(ThickPen(Red), R, N);
+    d.Line(M, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L}, 2);
 }
 
 void RoofMeetingLines() {
-    Line(ThickPen(DarkBlue), DevicePt(M), DevicePt(K));
-    Line(DevicePt(M), DevicePt(N));
+    d.Line(ThickPen(DarkBlue), M, K);
+    d.Line(M, N);
 }
 
 void VisibleEdges() {
-    Line(ThickPen(White), DevicePt(C), DevicePt(H));
-    Line(DevicePt(E), DevicePt(H));
-    Line(ThinPen(White), DevicePt(M1Image), DevicePt(MTop));
-    Line(DevicePt(T1Image), DevicePt(TTop));
-    Line(DevicePt(Q1Image), DevicePt(QTop));
-    Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(K));
-    Line(DevicePt(E), DevicePt(N));
-    Line(DevicePt(M), DevicePt(MTop));
-    Line(DevicePt(QOnEH), DevicePt(QTop));
-    Line(DevicePt(TOnCH), DevicePt(TTop));
-    Line(DottedPen(Blue), DevicePt(TOnCH), DevicePt(T1Image));
-    Line(DevicePt(QOnEH), DevicePt(Q1Image));
+    d.Line(ThickPen(White), C, H);
+    d.Line(E, H);
+    d.Line(ThinPen(White), M1Image, MTop);
+    d.Line(T1Image, TTop);
+    d.Line(Q1Image, QTop);
+    d.Line(ThickPen(DarkBlue), C, K);
+    d.Line(E, N);
+    d.Line(M, MTop);
+    d.Line(QOnEH, QTop);
+    d.Line(TOnCH, TTop);
+    d.Line(DottedPen(Blue), TOnCH, T1Image);
+    d.Line(QOnEH, Q1Image);
 }
 
 void VisibleOutline() {
@@ -775,14 +748,12 @@ void VisibleOutline() {
 }
 
 void OutlineEnlarged() {
-    WhiteRectPx({DevicePt(KLeft, -25, 0).x, 0}, ScreenCorner());
+    WhiteRectPx({MovedBy(d.At(KLeft), -25, 0).x, 0}, ScreenCorner());
     for (int i : {A1Image, C1Image, B1Image, A, C, B, K, M, N, E, QOnEH, TOnCH, MTop, TTop, QTop, V}) {
-        d.Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
-        CopyTableToDevice(i, i);
+        d.Set(i, 2 * X[i] - 550, 2 * Y[i] - 600);
     }
     DrawOutline();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A), DevicePt(C), DevicePt(B), DevicePt(E), DevicePt(N), DevicePt(M), DevicePt(K), DevicePt(V)}, 1.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B, E, N, M, K, V}, 1.5);
     DrawNumbered(16, Italic, OutlineLetters);
 }
 

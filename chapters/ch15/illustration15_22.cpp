@@ -14,7 +14,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // ------------------------------------------------ figure 1: the cylinder
 // The horizon's start and the base line's end; the front side's middle and
@@ -60,7 +65,7 @@ void RadialVertex(int v) {
     const double xM = Meet({0, 520}, 0, o, Slope(o, m)).x;
     const Pt fl = Meet(p, FromP(m.x), c, Slope(c, {xM, 470}));
     const Pt fr = Meet({0, fl.y}, 0, p, FromP(360 - m.x));
-    const Pt mBack = Meet({0, ty[BackLeft]}, 0, p, FromP(xM));
+    const Pt mBack = Meet({0, Y[BackLeft]}, 0, p, FromP(xM));
     const Pt bl = Meet(p, FromP(m.x), c, Slope(c, mBack));
     const Pt br = Meet({0, bl.y}, 0, p, FromP(360 - m.x));
     const Pt base[] = {fl, fr, bl, br};
@@ -73,40 +78,40 @@ void RadialVertex(int v) {
 void ComputeStandingCylinder() {
     d.Set(HLeft, 20, 280);
     d.Set(KRight, 790, 530);
-    d.Set(Front, 180, ty[KRight] - 60);
-    d.Set(B1, tx[Front] - 50, ty[Front]);
-    d.Set(A1, tx[Front] + 50, ty[Front]);
-    d.Set(P, tx[HLeft] + 300, ty[HLeft]);
-    d.Set(D, tx[HLeft] + 100, ty[HLeft]);
-    d.Set(Dprime, 2 * tx[P] - tx[D], ty[HLeft]);
-    d.Set(ScaleTop, tx[KRight] - 100, ty[HLeft] - 80);
-    d.Set(ScaleV, tx[ScaleTop] - 120, ty[HLeft]);
+    d.Set(Front, 180, Y[KRight] - 60);
+    d.Set(B1, X[Front] - 50, Y[Front]);
+    d.Set(A1, X[Front] + 50, Y[Front]);
+    d.Set(P, X[HLeft] + 300, Y[HLeft]);
+    d.Set(D, X[HLeft] + 100, Y[HLeft]);
+    d.Set(Dprime, 2 * X[P] - X[D], Y[HLeft]);
+    d.Set(ScaleTop, X[KRight] - 100, Y[HLeft] - 80);
+    d.Set(ScaleV, X[ScaleTop] - 120, Y[HLeft]);
     d.Meet(BackLeft, B1, d.Slope(B1, P), A1, d.Slope(A1, D));
     d.Meet(BackRight, A1, d.Slope(A1, P), B1, d.Slope(B1, Dprime));
     d.Meet(Centre, B1, d.Slope(B1, Dprime), A1, d.Slope(A1, D));
-    d.Set(BackTouch, (tx[BackLeft] + tx[BackRight]) / 2, ty[BackLeft]);
-    MeetLevel(LeftTouch, B1, d.Slope(B1, P), ty[Centre]);
-    MeetLevel(RightTouch, A1, d.Slope(A1, P), ty[Centre]);
-    d.Set(Lower, tx[Front], ty[Front] + 50);
-    const Crossings turnedDiagonal1Crossings = PointsAlong({tx[Front], ty[Front]}, 1.0, Radius);
+    d.Set(BackTouch, (X[BackLeft] + X[BackRight]) / 2, Y[BackLeft]);
+    MeetLevel(d, LeftTouch, B1, d.Slope(B1, P), Y[Centre]);
+    MeetLevel(d, RightTouch, A1, d.Slope(A1, P), Y[Centre]);
+    d.Set(Lower, X[Front], Y[Front] + 50);
+    const Crossings turnedDiagonal1Crossings = PointsAlong({X[Front], Y[Front]}, 1.0, Radius);
     d.Set(TurnedDiagonal1, turnedDiagonal1Crossings.b);
-    d.Set(TurnedDiagonal2, 360 - tx[TurnedDiagonal1], ty[TurnedDiagonal1]);
-    const double kTurned1 = FromP(tx[TurnedDiagonal1]), kTurned2 = FromP(tx[TurnedDiagonal2]);
+    d.Set(TurnedDiagonal2, 360 - X[TurnedDiagonal1], Y[TurnedDiagonal1]);
+    const double kTurned1 = FromP(X[TurnedDiagonal1]), kTurned2 = FromP(X[TurnedDiagonal2]);
     d.Meet(OnDiagonal1, P, kTurned1, A1, d.Slope(A1, D));
     d.Meet(OnDiagonal2, P, kTurned2, B1, d.Slope(B1, Dprime));
     d.Meet(OnDiagonal3, P, kTurned1, B1, d.Slope(B1, Dprime));
     d.Meet(OnDiagonal4, P, kTurned2, A1, d.Slope(A1, D));
     const double kFoot = Slope(d.Stored(ScaleV), {690, 530});
-    MeetLevel(ScaleFrontFoot, ScaleV, kFoot, ty[A1]);
-    PointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), tx[ScaleFrontFoot]);
-    MeetLevel(ScaleBackFoot, ScaleV, kFoot, ty[BackRight]);
-    PointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), tx[ScaleBackFoot]);
+    MeetLevel(d, ScaleFrontFoot, ScaleV, kFoot, Y[A1]);
+    PointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), X[ScaleFrontFoot]);
+    MeetLevel(d, ScaleBackFoot, ScaleV, kFoot, Y[BackRight]);
+    PointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), X[ScaleBackFoot]);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
     PointAlong(d, CentreMarkB1, Centre, kB, 10, SmallerX);
     d.Set(CentreMarkB2, PointAlong(d.Stored(Centre), kB, 10, LargerX));
     PointAlong(d, CentreMarkA1, Centre, kA, 10, SmallerX);
     d.Set(CentreMarkA2, PointAlong(d.Stored(Centre), kA, 10, LargerX));
-    const Pt topB = {tx[B1], ty[ScaleFrontTop]}, topA = {tx[A1], ty[ScaleFrontTop]};
+    const Pt topB = {X[B1], Y[ScaleFrontTop]}, topA = {X[A1], Y[ScaleFrontTop]};
     const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
     PointAlong(d, TopMarkB1, TopCentre, kTopB, 10, SmallerX);
@@ -119,12 +124,11 @@ void ComputeStandingCylinder() {
     for (int quarter : {BaseFR, BaseBR}) StoreVertex(quarter, 0, d.Stored(RightTouch));
     for (int quarter : {BaseFL, BaseFR}) StoreVertex(quarter, 9, d.Stored(Front));
     for (int quarter : {BaseBL, BaseBR}) StoreVertex(quarter, 9, d.Stored(BackTouch));
-    const double sideTop = TopOf(ty[LeftTouch]);
-    for (int quarter : {TopFL, TopBL}) StoreVertex(quarter, 0, {tx[LeftTouch], sideTop});
-    for (int quarter : {TopFR, TopBR}) StoreVertex(quarter, 0, {tx[RightTouch], sideTop});
-    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, 9, {tx[Front], ty[ScaleFrontTop]});
-    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, 9, {tx[BackTouch], ty[ScaleBackTop]});
-    CopyTableToDevice(0, 99);
+    const double sideTop = TopOf(Y[LeftTouch]);
+    for (int quarter : {TopFL, TopBL}) StoreVertex(quarter, 0, {X[LeftTouch], sideTop});
+    for (int quarter : {TopFR, TopBR}) StoreVertex(quarter, 0, {X[RightTouch], sideTop});
+    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, 9, {X[Front], Y[ScaleFrontTop]});
+    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, 9, {X[BackTouch], Y[ScaleBackTop]});
 }
 
 // ------------------------------------------------ figure 2: the cylinder
@@ -147,27 +151,25 @@ constexpr GeneratorAt Generators[] = {
     {GeneratorPoints + 10, 158}, {GeneratorPoints + 12, 170}, {GeneratorPoints + 14, 182}, {GeneratorPoints + 16, 194}};
 
 void ComputeFrontCylinder() {
-    d.Set(FrontCentre, 600, ty[KRight] - FrontRadius);
-    d.Set(FrontFoot, 600, ty[KRight]);
-    const Crossings frontTangents = TangentPointsFromPoint({tx[FrontCentre], ty[FrontCentre]}, FrontRadius,
-                                                           {tx[P], ty[P]});
+    d.Set(FrontCentre, 600, Y[KRight] - FrontRadius);
+    d.Set(FrontFoot, 600, Y[KRight]);
+    const Crossings frontTangents = TangentPointsFromPoint({X[FrontCentre], Y[FrontCentre]}, FrontRadius, {X[P], Y[P]});
     d.Set(FrontTangent1, frontTangents.a);
     d.Set(FrontTangent2, frontTangents.b);
-    d.Set(LengthOnK, 600 - 260, ty[KRight]);
+    d.Set(LengthOnK, 600 - 260, Y[KRight]);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
-    PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), tx[BackFoot]);
-    BackRadius = ty[BackFoot] - ty[BackCentre] + 1;
-    const Crossings backTangents = TangentPointsFromPoint({tx[BackCentre], ty[BackCentre]}, BackRadius, {tx[P], ty[P]});
+    PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), X[BackFoot]);
+    BackRadius = Y[BackFoot] - Y[BackCentre] + 1;
+    const Crossings backTangents = TangentPointsFromPoint({X[BackCentre], Y[BackCentre]}, BackRadius, {X[P], Y[P]});
     d.Set(BackTangent1, backTangents.a);
     d.Set(BackTangent2, backTangents.b);
     Lerp(d, AxisBack, FrontCentre, BackCentre, 1.1);
     Lerp(d, AxisFront, BackCentre, FrontCentre, 1.2);
     for (const GeneratorAt& g : Generators) {
         const double a = Radians(g.degrees);
-        d.Set(g.front, tx[FrontCentre] + FrontRadius * std::cos(a), ty[FrontCentre] + FrontRadius * std::sin(a));
-        d.Set(g.front + 1, tx[BackCentre] + BackRadius * std::cos(a), ty[BackCentre] + BackRadius * std::sin(a));
+        d.Set(g.front, X[FrontCentre] + FrontRadius * std::cos(a), Y[FrontCentre] + FrontRadius * std::sin(a));
+        d.Set(g.front + 1, X[BackCentre] + BackRadius * std::cos(a), Y[BackCentre] + BackRadius * std::sin(a));
     }
-    CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------ figure 3: the conoid
@@ -189,13 +191,12 @@ constexpr int CoarseVertical = 16, CoarseVanishing = 29, FineVertical = 30, Fine
 constexpr Conoid Coarse = {10, CoarseVertical, CoarseVanishing}, Fine = {20, FineVertical, FineVanishing};
 
 int VerticalEnd(const Conoid& conoid, int i) { return conoid.vertical + conoid.n - i; }  // the generator's upper end
-double FootX(int i) { return tx[Arc0 + i]; }
+double FootX(int i) { return X[Arc0 + i]; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    const Pt onHorizon = IntersectLines({tx[VerticalFoot], ty[VerticalFoot]},
-                                        (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), {0, ty[HLeft]},
-                                        0);
+    const Pt onHorizon = IntersectLines({X[VerticalFoot], Y[VerticalFoot]},
+                                        (Y[VerticalFoot] - Y[KRight]) / (X[VerticalFoot] - FootX(i)), {0, Y[HLeft]}, 0);
     return onHorizon.x;
 }
 
@@ -203,19 +204,18 @@ void ComputeConoid(const Conoid& conoid) {
     d.Set(HLeft, 20, 290);
     d.Set(KRight, 790, 540);
     d.Set(HalfCentre, 300, 540);
-    d.Set(VerticalFoot, 530, 0.67 * ty[HLeft] + 0.33 * ty[KRight]);
-    d.Set(VerticalTop, 530, ty[VerticalFoot] - 190);
+    d.Set(VerticalFoot, 530, 0.67 * Y[HLeft] + 0.33 * Y[KRight]);
+    d.Set(VerticalTop, 530, Y[VerticalFoot] - 190);
     for (int i = 0; i <= conoid.n; ++i) {
         const double a = i * Pi / conoid.n;
         d.Set(Arc0 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
-        d.Set(conoid.vertical + i, 530, ty[VerticalFoot] - 190.0 / conoid.n * i);
+        d.Set(conoid.vertical + i, 530, Y[VerticalFoot] - 190.0 / conoid.n * i);
     }
     for (int i = 0; i <= conoid.n; ++i) {
         const int m = Arc0 + i, t = VerticalEnd(conoid, i);
         const double x = HorizonX(i);
-        d.Set(conoid.vanishing + i, x, ty[m] + d.Slope(m, t) * (x - tx[m]));
+        d.Set(conoid.vanishing + i, x, Y[m] + d.Slope(m, t) * (x - X[m]));
     }
-    CopyTableToDevice(0, 99);
 }
 
 // ----------------------------------------------------------- drawing
@@ -225,24 +225,23 @@ void EqualLengthTicks() {
 }
 void HorizonAndBaseFrom(double from = -1) {
     Select(ThickPen(Black));
-    const double x0 = from < 0 ? DevicePt(HLeft).x : Sx(from);
-    Line({x0, DevicePt(HLeft).y}, DeviceXY(KRight, HLeft));
-    Line({x0, DevicePt(KRight).y}, DevicePt(KRight));
+    const double x0 = from < 0 ? d.At(HLeft).x : Sx(from);
+    Line({x0, d.At(HLeft).y}, d.XOfYOf(KRight, HLeft));
+    Line({x0, d.At(KRight).y}, d.At(KRight));
 }
 void LabelsKBA() {
-    Labels(16, Italic, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
-    Labels(16, Times, Italic, {LabelNear(DevicePt(B1), -17, 2, "B"), LabelNear(DevicePt(A1), 4, 2, "A")});
-    Labels(12, Times, Regular, {LabelNear(DevicePt(B1), -8, 9, "1"), LabelNear(DevicePt(A1), 12, 9, "1")});
+    Labels(16, Italic, {LabelNear(d.XOfYOf(HLeft, KRight), 10, 2, "k")});
+    d.Labels(16, Times, Italic, {{B1, -17, 2, "B"}, {A1, 4, 2, "A"}});
+    d.Labels(12, Times, Regular, {{B1, -8, 9, "1"}, {A1, 12, 9, "1"}});
 }
 void LabelsHPD() {
-    Labels(16, Times, Italic,
-           {LabelNear(DevicePt(HLeft), 10, -18, "h"), LabelNear(DevicePt(P), -4, -20, "P"),
-            LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
+    d.Labels(16, Times, Italic,
+             {{HLeft, 10, -18, "h"}, {P, -4, -20, "P"}, {D, -6, -20, "D"}, {Dprime, -4, -20, "D '"}});
 }
 // Rings of radius r about entries moved by a design offset.
 void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
     Select(pen);
-    for (int i : points) Dot(DevicePt(i, dx, dy), r);
+    for (int i : points) Dot(MovedBy(d.At(i), dx, dy), r);
 }
 // The polyline through vertices a to b of a quarter, scaled.
 void QuarterRange(int quarter, int a, int b) { DrawPointPathScaled(&EllipseQuarters[quarter][a], b - a + 1); }
@@ -262,18 +261,18 @@ void ContourGenerators() {
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
 void CylinderAxis() {
-    Line(DashDotPen(Black), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(ScaleFrontTop, 0, -15)));
+    Line(DashDotPen(Black), MovedBy(d.At(Centre), 0, 20), XOfYOf(d.At(Centre), MovedBy(d.At(ScaleFrontTop), 0, -15)));
 }
 const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
-Pt TopB() { return DeviceXY(B1, ScaleFrontTop); }
-Pt TopA() { return DeviceXY(A1, ScaleFrontTop); }
+Pt TopB() { return d.XOfYOf(B1, ScaleFrontTop); }
+Pt TopA() { return d.XOfYOf(A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) {
-    const Pt backCentre = DevicePt(BackCentre);
+    const Pt backCentre = d.At(BackCentre);
     const double rx = Sx(BackRadius), ry = Sy(BackRadius);
     DrawArc(CurveBox::AboutDevice(backCentre, rx, ry), from, to);
 }
 void CylinderCircleArc(int centre, double r, int which) {
-    const Pt middle = DevicePt(centre);
+    const Pt middle = d.At(centre);
     DrawEllipseArcBetweenSlopes(middle.x, middle.y, Sx(r), Sy(r), 0, 0, which);
 }
 
@@ -282,8 +281,8 @@ void SquareFrontGiven() {
     SetCaption("    15.22    Перспектива  тел  с  линейчатой  поверхностью");
     ComputeStandingCylinder();
     HorizonAndBaseFrom();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
-    Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(A1));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dprime}, 3);
+    d.Line(ThickPen(DarkBlue), B1, A1);
     EqualLengthTicks();
     SelectTextColour(BlackText);
     LabelsHPD();
@@ -294,44 +293,42 @@ void SquareFrontGiven() {
 void SquareEdgesToPAndD() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(B1), DevicePt(P));
-    Line(DevicePt(A1), DevicePt(P));
-    Line(DevicePt(A1), DevicePt(D));
-    Line(DevicePt(B1), DevicePt(Dprime));
+    d.Line(B1, P);
+    d.Line(A1, P);
+    d.Line(A1, D);
+    d.Line(B1, Dprime);
     RingsAt(ThinPen(Red), {Centre}, 1, 0.5);
     Text15_22Page2();
 }
 
-void SquareInPerspective() {
-    Path(ThickPen(DarkBlue), {DevicePt(B1), DevicePt(BackLeft), DevicePt(BackRight), DevicePt(A1)});
-}
+void SquareInPerspective() { d.Path(ThickPen(DarkBlue), {B1, BackLeft, BackRight, A1}); }
 
 void SquareMidlines() {
-    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(Front));
-    Line(DevicePt(LeftTouch), DevicePt(RightTouch));
+    d.Line(ThinPen(DarkBlue), P, Front);
+    d.Line(LeftTouch, RightTouch);
     RingsAt(ThinPen(Red), {Front, BackTouch, LeftTouch, RightTouch}, 1, 0);
     RingsAt(ThinPen(Red), {Centre}, 1, 0.5);
 }
 
 void TurnedHalfSquare() {
-    Line(ThinPen(White), DevicePt(P), DevicePt(Front));
-    Line(DevicePt(LeftTouch), DevicePt(RightTouch));
+    d.Line(ThinPen(White), P, Front);
+    d.Line(LeftTouch, RightTouch);
     Select(ThinPen(DarkBlue));
     CylinderCircleArc(Front, Radius, 2);
-    Path({DevicePt(B1), Dev(HalfSquareLowerLeft), Dev(HalfSquareLowerRight), DevicePt(A1)});
+    Path({d.At(B1), Dev(HalfSquareLowerLeft), Dev(HalfSquareLowerRight), d.At(A1)});
 }
 
 void TurnedDiagonals() {
-    Line(DevicePt(Front), Dev(HalfSquareLowerLeft));
-    Line(DevicePt(Front), Dev(HalfSquareLowerRight));
+    Line(d.At(Front), Dev(HalfSquareLowerLeft));
+    Line(d.At(Front), Dev(HalfSquareLowerRight));
     RingsAt(ThinPen(Red), {Front, TurnedDiagonal2}, 1, 0);
     RingsAt(ThinPen(Red), {TurnedDiagonal1}, 0, 0);
 }
 
 void DiagonalPointsCarried() {
     Select(ThinPen(DarkBlue));
-    Path({DevicePt(TurnedDiagonal1), DeviceXY(TurnedDiagonal1, Front), DevicePt(P)});
-    Path({DevicePt(TurnedDiagonal2), DeviceXY(TurnedDiagonal2, Front), DevicePt(P)});
+    Path({d.At(TurnedDiagonal1), d.XOfYOf(TurnedDiagonal1, Front), d.At(P)});
+    Path({d.At(TurnedDiagonal2), d.XOfYOf(TurnedDiagonal2, Front), d.At(P)});
     RingsAt(ThinPen(Red), {TurnedDiagonal2, OnDiagonal2, TurnedDiagonal1, OnDiagonal1}, 1, 0);
     RingsAt(ThinPen(Red), {OnDiagonal4, OnDiagonal3}, 1, 1);
 }
@@ -343,61 +340,61 @@ void BaseEllipse() {
 }
 
 void BaseRedrawn() {
-    WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 5)), ScreenWidth, ScreenHeight);
+    WhiteRectPx(0, Trunc(Sy(Y[HLeft] - 5)), ScreenWidth, ScreenHeight);
     HorizonAndBaseFrom();
     EqualLengthTicks();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dprime}, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(B1), DevicePt(A1));
-    Line(DevicePt(B1), DevicePt(P));
-    Line(DevicePt(A1), DevicePt(P));
-    Line(DevicePt(A1), DevicePt(D));
-    Line(DevicePt(B1), DevicePt(Dprime));
-    Line(DevicePt(BackLeft), DevicePt(BackRight));
+    d.Line(B1, A1);
+    d.Line(B1, P);
+    d.Line(A1, P);
+    d.Line(A1, D);
+    d.Line(B1, Dprime);
+    d.Line(BackLeft, BackRight);
     Quarters(ThickPen(DarkBlue), BaseFL);
     LabelsKBA();
 }
 
 void HeightScale() {
-    const Pt foot = DeviceXY(ScaleTop, KRight);
-    Line(ThickPen(Red), foot, DevicePt(ScaleTop));
-    Line(ThinPen(DarkBlue), DevicePt(ScaleTop), DevicePt(ScaleV));
-    Line(foot, DevicePt(ScaleV));
+    const Pt foot = d.XOfYOf(ScaleTop, KRight);
+    Line(ThickPen(Red), foot, d.At(ScaleTop));
+    d.Line(ThinPen(DarkBlue), ScaleTop, ScaleV);
+    Line(foot, d.At(ScaleV));
     Labels(18, Symbol, Regular, {LabelNear(foot, 8, -200, "D")});
     Text15_22Page3();
 }
 
 void FrontHeightOnScale() {
-    Line(ThinPen(DarkBlue), DevicePt(A1), DeviceXY(ScaleFrontFoot, A1));
-    Line(ThickPen(Red), DevicePt(ScaleFrontFoot), DevicePt(ScaleFrontTop));
+    Line(ThinPen(DarkBlue), d.At(A1), d.XOfYOf(ScaleFrontFoot, A1));
+    d.Line(ThickPen(Red), ScaleFrontFoot, ScaleFrontTop);
 }
 
 void HeightOfTopA() {
-    Line(ThinPen(DarkBlue), DevicePt(ScaleFrontTop), TopA());
-    Line(ThickPen(Red), DevicePt(A1), TopA());
+    Line(ThinPen(DarkBlue), d.At(ScaleFrontTop), TopA());
+    Line(ThickPen(Red), d.At(A1), TopA());
     Labels(16, Italic, {LabelNear(TopA(), 4, -18, "A")});
 }
 
 void TopSquareFront() {
     Select(ThinPen(DarkBlue));
-    Path({TopA(), TopB(), DevicePt(P)});
-    Line(TopA(), DevicePt(P));
-    Line(TopB(), DevicePt(B1));
-    Line(TopA(), DevicePt(D));
-    Line(TopB(), DevicePt(Dprime));
+    Path({TopA(), TopB(), d.At(P)});
+    Line(TopA(), d.At(P));
+    Line(TopB(), d.At(B1));
+    Line(TopA(), d.At(D));
+    Line(TopB(), d.At(Dprime));
 }
 
 void TopSquareBack() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(BackLeft), DeviceXY(BackLeft, ScaleBackTop));
-    Path({DevicePt(BackRight), DeviceXY(BackRight, ScaleBackTop), DeviceXY(BackLeft, ScaleBackTop)});
+    Line(d.At(BackLeft), d.XOfYOf(BackLeft, ScaleBackTop));
+    Path({d.At(BackRight), d.XOfYOf(BackRight, ScaleBackTop), d.XOfYOf(BackLeft, ScaleBackTop)});
 }
 
 void TopEllipse() {
     Quarters(ThickPen(DarkBlue), TopFL);
     Select(ColorBrush(White));
-    Dot(DevicePt(ScaleBackFoot), 3);
+    Dot(d.At(ScaleBackFoot), 3);
 }
 
 // The standing cylinder's visibility: the visible and the hidden vertex ranges of each
@@ -411,9 +408,9 @@ constexpr Visibility Visible[] = {
 };
 
 void StandingCylinder() {
-    WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 80)), ScreenWidth, ScreenHeight);
+    WhiteRectPx(0, Trunc(Sy(Y[HLeft] - 80)), ScreenWidth, ScreenHeight);
     HorizonAndBaseFrom();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dprime}, 3);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     for (const Visibility& v : Visible)
@@ -424,54 +421,54 @@ void StandingCylinder() {
     ContourGenerators();
     CylinderAxis();
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(CentreMarkB1), DevicePt(CentreMarkB2));
-    Line(DevicePt(CentreMarkA1), DevicePt(CentreMarkA2));
-    Line(DevicePt(TopMarkB1), DevicePt(TopMarkB2));
-    Line(DevicePt(TopMarkA1), DevicePt(TopMarkA2));
+    d.Line(CentreMarkB1, CentreMarkB2);
+    d.Line(CentreMarkA1, CentreMarkA2);
+    d.Line(TopMarkB1, TopMarkB2);
+    d.Line(TopMarkA1, TopMarkA2);
     for (int v : {6, 7, 8, 9}) GeneratorLine(BaseFL, v);
     GeneratorLine(BaseBR, 0);
     for (int v : {2, 4}) GeneratorLine(BaseFR, v);
-    Labels(16, Italic, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
+    Labels(16, Italic, {LabelNear(d.XOfYOf(HLeft, KRight), 10, 2, "k")});
     LabelsHPD();
 }
 
 // ------------------------------------------------------ figure 2's steps
-Pt FrontFootPt() { return DevicePt(FrontFoot); }
+Pt FrontFootPt() { return d.At(FrontFoot); }
 
 void FrontBaseCircle() {
     ComputeFrontCylinder();
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(ty[HLeft] - 80)));
-    Line(ThickPen(Red), FrontFootPt(), DevicePt(FrontCentre));
+    WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(Y[HLeft] - 80)));
+    Line(ThickPen(Red), FrontFootPt(), d.At(FrontCentre));
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(FrontCentre, FrontRadius, 0);
-    Line(ThinPen(Black), DevicePt(FrontCentre, -10, 0), DevicePt(FrontCentre, 10, 0));
+    Line(ThinPen(Black), MovedBy(d.At(FrontCentre), -10, 0), MovedBy(d.At(FrontCentre), 10, 0));
     Select(ThinPen(DarkBlue));
-    Line(FrontFootPt(), DevicePt(P));
-    Line(DevicePt(FrontCentre), DevicePt(P));
+    Line(FrontFootPt(), d.At(P));
+    d.Line(FrontCentre, P);
     Dot(FrontFootPt(), 2);
     Labels(16, Italic, {LabelNear(FrontFootPt(), 7, -45, "R")});
     Text15_22Page4();
 }
 
 void CylinderLengthOnK() {
-    Line(ThickPen(Red), DevicePt(LengthOnK), DevicePt(FrontFoot));
+    d.Line(ThickPen(Red), LengthOnK, FrontFoot);
     Select(ThinPen(DarkBlue));
     Dot(FrontFootPt(), 2);
-    Line(ThinPen(Black), DevicePt(LengthOnK, 0, 10), DevicePt(LengthOnK, 0, -10));
+    Line(ThinPen(Black), MovedBy(d.At(LengthOnK), 0, 10), MovedBy(d.At(LengthOnK), 0, -10));
     Labels(18, Symbol, Regular, {LabelNear(FrontFootPt(), -140, -20, "D")});
     Text15_22Page5();
 }
 
 void BackFootByDistancePoint() {
-    Line(ThinPen(Black), DevicePt(FrontFoot), DevicePt(BackFoot));
-    Line(ThinPen(DarkBlue), DevicePt(LengthOnK), DevicePt(Dprime));
-    Dots({DevicePt(BackFoot)}, 2);
+    d.Line(ThinPen(Black), FrontFoot, BackFoot);
+    d.Line(ThinPen(DarkBlue), LengthOnK, Dprime);
+    d.Dots({BackFoot}, 2);
 }
 
 void BackCentreRaised() {
-    Line(ThinPen(DarkBlue), DevicePt(FrontCentre), DevicePt(P));
-    Line(ThickPen(Red), DevicePt(BackFoot), DevicePt(BackCentre));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(BackFoot)}, 2);
+    d.Line(ThinPen(DarkBlue), FrontCentre, P);
+    d.Line(ThickPen(Red), BackFoot, BackCentre);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BackFoot}, 2);
 }
 
 void BackBaseCircle() {
@@ -480,53 +477,53 @@ void BackBaseCircle() {
 }
 
 void OutlineGenerators() {
-    Line(ThickPen(DarkBlue), DevicePt(FrontTangent1), DevicePt(BackTangent1));
-    Line(DevicePt(FrontTangent2), DevicePt(BackTangent2));
-    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(BackTangent1));
-    Line(DevicePt(P), DevicePt(BackTangent2));
-    Dots({DevicePt(BackFoot)}, 2);
+    d.Line(ThickPen(DarkBlue), FrontTangent1, BackTangent1);
+    d.Line(FrontTangent2, BackTangent2);
+    d.Line(ThinPen(DarkBlue), P, BackTangent1);
+    d.Line(P, BackTangent2);
+    d.Dots({BackFoot}, 2);
 }
 
-void FrontCylinderAxis() { Line(DashDotPen(Black), DevicePt(FrontCentre), DevicePt(BackCentre)); }
+void FrontCylinderAxis() { d.Line(DashDotPen(Black), FrontCentre, BackCentre); }
 
 void FrontCylinder() {
-    WhiteRectPx(Trunc(Sx(tx[P] - 10)), Trunc(Sy(ty[HLeft] - 20)), ScreenWidth, ScreenHeight);
-    HorizonAndBaseFrom(tx[P] - 10);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(Dprime)}, 3);
+    WhiteRectPx(Trunc(Sx(X[P] - 10)), Trunc(Sy(Y[HLeft] - 20)), ScreenWidth, ScreenHeight);
+    HorizonAndBaseFrom(X[P] - 10);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, Dprime}, 3);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    BackArc(DevicePt(BackTangent1), DevicePt(BackTangent2));
+    BackArc(d.At(BackTangent1), d.At(BackTangent2));
     CylinderCircleArc(FrontCentre, FrontRadius, 0);
-    Line(DevicePt(FrontTangent1), DevicePt(BackTangent1));
-    Line(DevicePt(FrontTangent2), DevicePt(BackTangent2));
+    d.Line(FrontTangent1, BackTangent1);
+    d.Line(FrontTangent2, BackTangent2);
     Select(DashedPen(Blue));
-    BackArc(DevicePt(BackTangent2), DevicePt(BackTangent1));
+    BackArc(d.At(BackTangent2), d.At(BackTangent1));
     Select(ThinPen(Black));
     for (int c : {FrontCentre, BackCentre}) {
-        Line(DevicePt(c, -8, 0), DevicePt(c, 8, 0));
-        Line(DevicePt(c, 0, -8), DevicePt(c, 0, 8));
+        Line(MovedBy(d.At(c), -8, 0), MovedBy(d.At(c), 8, 0));
+        Line(MovedBy(d.At(c), 0, -8), MovedBy(d.At(c), 0, 8));
     }
-    Line(DashDotPen(Black), DevicePt(AxisBack), DevicePt(AxisFront));
+    d.Line(DashDotPen(Black), AxisBack, AxisFront);
     Select(ThinPen(DarkBlue));
-    for (const GeneratorAt& g : Generators) Line(DevicePt(g.front), DevicePt(g.front + 1));
-    Labels(16, Times, Italic, {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
+    for (const GeneratorAt& g : Generators) d.Line(g.front, g.front + 1);
+    d.Labels(16, Times, Italic, {{P, -4, -20, "P"}, {Dprime, -4, -20, "D '"}});
 }
 
 // ------------------------------------------------------ figure 3's steps
 // h, k, the half-circle and the vertical directrix, with their letters.
 void Directrices() {
     Select(ThickPen(Black));
-    Line(DevicePt(HLeft, -10, 0), DeviceXY(KRight, HLeft));
-    Line(ShiftedBy(DeviceXY(HLeft, KRight), -10, 0), DevicePt(KRight));
+    Line(MovedBy(d.At(HLeft), -10, 0), d.XOfYOf(KRight, HLeft));
+    Line(ShiftedBy(d.XOfYOf(HLeft, KRight), -10, 0), d.At(KRight));
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(HalfCentre, HalfRadius, 1);
-    Line(DevicePt(VerticalFoot), DevicePt(VerticalTop));
+    d.Line(VerticalFoot, VerticalTop);
 }
 void ConoidLetters() {
-    Labels(18, Italic, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")});
+    Labels(18, Italic, {LabelNear(d.XOfYOf(HLeft, KRight), 10, -18, "k"), LabelNear(d.At(HLeft), 10, 3, "h")});
 }
-Pt Footing(int i) { return DeviceXY(Arc0 + i, KRight); }
-Pt OnHorizon(int i) { return DeviceXY(Coarse.vanishing + i, HLeft); }
+Pt Footing(int i) { return d.XOfYOf(Arc0 + i, KRight); }
+Pt OnHorizon(int i) { return d.XOfYOf(Coarse.vanishing + i, HLeft); }
 
 void ConoidDirectrices() {
     ComputeConoid(Coarse);
@@ -539,22 +536,22 @@ void ConoidDirectrices() {
 void DirectrixPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = Arc0; i <= VerticalEnd(Coarse, 0); ++i) Dots({DevicePt(i)}, 2);
+    for (int i = Arc0; i <= VerticalEnd(Coarse, 0); ++i) d.Dots({i}, 2);
 }
 
 // Generator j of the coarse construction and the rings at its ends, in pen.
 void CoarseGenerator(Pen pen, int j) {
-    Line(ThinPen(DarkBlue), DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j)));
+    Line(ThinPen(DarkBlue), d.At(Arc0 + j), d.At(VerticalEnd(Coarse, j)));
     Select(pen);
-    Dots({DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j))}, 2);
+    Dots({d.At(Arc0 + j), d.At(VerticalEnd(Coarse, j))}, 2);
 }
 
 void OuterGenerators() {
     const int arcEnd = Arc0 + Coarse.n, top = VerticalEnd(Coarse, 0);
-    Line(ThinPen(DarkBlue), DevicePt(Arc0), DevicePt(top));
-    Line(DevicePt(arcEnd), DevicePt(Coarse.vertical));
+    d.Line(ThinPen(DarkBlue), Arc0, top);
+    d.Line(arcEnd, Coarse.vertical);
     Select(ThinPen(Red));
-    Dots({DevicePt(Arc0), DevicePt(arcEnd), DevicePt(Coarse.vertical), DevicePt(top)}, 2);
+    d.Dots({Arc0, arcEnd, Coarse.vertical, top}, 2);
 }
 
 void GeneratorsOneToSeven() { CoarseGenerator(ThinPen(Red), StepIndex - 28); }
@@ -566,28 +563,28 @@ void GeneratorNine() {
 
 void FootingsOnK() {
     Select(ThinPen(DarkGreen));
-    for (int i = 1; i <= 9; ++i) Line(DevicePt(Arc0 + i), Footing(i));
+    for (int i = 1; i <= 9; ++i) Line(d.At(Arc0 + i), Footing(i));
     Select(ThinPen(Red));
-    for (int i = 0; i <= 9; ++i) Line(Footing(i), DevicePt(VerticalFoot));
-    for (int i = Arc0 + 1; i < Arc0 + Coarse.n; ++i) Dots({DevicePt(i)}, 2);
+    for (int i = 0; i <= 9; ++i) Line(Footing(i), d.At(VerticalFoot));
+    for (int i = Arc0 + 1; i < Arc0 + Coarse.n; ++i) d.Dots({i}, 2);
 }
 
 void FootingsToHorizon() {
     Select(ThinPen(Red));
-    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(VerticalFoot));
+    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), d.At(VerticalFoot));
 }
 
 void VanishingPointsOfGenerators() {
     Select(ThinPen(DarkGreen));
-    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(Coarse.vanishing + i));
+    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), d.At(Coarse.vanishing + i));
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i <= 10; ++i) Line(DevicePt(VerticalEnd(Coarse, i)), DevicePt(Coarse.vanishing + i));
+    for (int i = 0; i <= 10; ++i) Line(d.At(VerticalEnd(Coarse, i)), d.At(Coarse.vanishing + i));
 }
 
 void VanishingCurve(const Conoid& conoid) {
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(conoid.vanishing), DevicePt(conoid.vanishing + 1));
-    for (int i = 2; i <= conoid.n; ++i) PathTo(DevicePt(conoid.vanishing + i));
+    d.Line(conoid.vanishing, conoid.vanishing + 1);
+    for (int i = 2; i <= conoid.n; ++i) PathTo(d.At(conoid.vanishing + i));
 }
 
 void CurveOfVanishingPoints() { VanishingCurve(Coarse); }
@@ -597,7 +594,7 @@ void FineConoid() {
     ClearScreen();
     Directrices();
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i <= Fine.n; ++i) Line(DevicePt(Arc0 + i), DevicePt(Fine.vanishing + i));
+    for (int i = 0; i <= Fine.n; ++i) d.Line(Arc0 + i, Fine.vanishing + i);
     VanishingCurve(Fine);
     ConoidLetters();
     Text15_22Page6();
@@ -624,5 +621,7 @@ const StepRoutine Steps[] = {
 // clang-format on
 
 }  // namespace
+
+const Drawing& Points15_22() { return d; }
 
 void Illustration15_22() { RunStep(Steps); }

@@ -13,7 +13,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // The entries of the point table.  The cylinder's (step 0):
 constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8, Back9 = 9,
@@ -60,7 +65,7 @@ Quarter CirclePoints(int j) {
     Quarter w;
     w.fl = MeetPt(p, Slope(p, {m.x, 480}), op, Slope(op, {xF, 480}));
     w.fr = MeetLevelPt(p, Slope(p, {2 * o.x - m.x, 480}), w.fl.y);
-    const Pt g = MeetLevelPt(p, Slope(p, {xF, 480}), ty[Back8]);
+    const Pt g = MeetLevelPt(p, Slope(p, {xF, 480}), Y[Back8]);
     w.bl = MeetPt(p, Slope(p, {m.x, 480}), op, Slope(op, g));
     w.br = MeetLevelPt(p, Slope(p, {2 * o.x - m.x, 480}), w.bl.y);
     return w;
@@ -69,25 +74,25 @@ Quarter CirclePoints(int j) {
 void ComputeCylinderAndLine() {
     d.Set(HLeft, 20, 250);
     d.Set(KRight, 790, 530);
-    d.Set(P, tx[HLeft] + 330, ty[HLeft]);
-    d.Set(D, tx[P] - 200, ty[P]);
-    d.Set(Dbar, tx[P] + 200, ty[P]);
-    d.Set(O, 190, ty[KRight] - 50);
-    d.Set(Corner3, tx[O] - R, ty[O]);
-    d.Set(Corner4, tx[O] + R, ty[O]);
+    d.Set(P, X[HLeft] + 330, Y[HLeft]);
+    d.Set(D, X[P] - 200, Y[P]);
+    d.Set(Dbar, X[P] + 200, Y[P]);
+    d.Set(O, 190, Y[KRight] - 50);
+    d.Set(Corner3, X[O] - R, Y[O]);
+    d.Set(Corner4, X[O] + R, Y[O]);
     d.Meet(Back8, P, d.Slope(Corner3, P), D, d.Slope(Corner4, D));
     d.Meet(Back9, P, d.Slope(Corner4, P), Dbar, d.Slope(Corner3, Dbar));
     d.Meet(Oprime, Corner3, d.Slope(Corner3, Dbar), Corner4, d.Slope(Corner4, D));
-    d.Set(BackTangent, (tx[Back8] + tx[Back9]) / 2, ty[Back8]);
-    MeetLevel(LeftTangent, P, d.Slope(Corner3, P), ty[Oprime]);
-    MeetLevel(RightTangent, P, d.Slope(Corner4, P), ty[Oprime]);
-    d.Set(ScaleTop, tx[KRight] - 100, ty[HLeft] - 80);
-    d.Set(V, tx[ScaleTop] - 120, ty[HLeft]);
+    d.Set(BackTangent, (X[Back8] + X[Back9]) / 2, Y[Back8]);
+    MeetLevel(d, LeftTangent, P, d.Slope(Corner3, P), Y[Oprime]);
+    MeetLevel(d, RightTangent, P, d.Slope(Corner4, P), Y[Oprime]);
+    d.Set(ScaleTop, X[KRight] - 100, Y[HLeft] - 80);
+    d.Set(V, X[ScaleTop] - 120, Y[HLeft]);
     const double sV = Slope(d.Stored(V), {690, 530}), sW = d.Slope(V, ScaleTop);
-    MeetLevel(ScaleFootFront, V, sV, ty[Corner4]);
-    PointAtX(d, ScaleTopFront, V, d.Slope(V, ScaleTop), tx[ScaleFootFront]);
-    MeetLevel(ScaleFootBack, V, sV, ty[Back9]);
-    d.Set(ScaleTopBack, tx[ScaleFootBack], ty[V] + sW * (tx[ScaleFootBack] - tx[V]));
+    MeetLevel(d, ScaleFootFront, V, sV, Y[Corner4]);
+    PointAtX(d, ScaleTopFront, V, d.Slope(V, ScaleTop), X[ScaleFootFront]);
+    MeetLevel(d, ScaleFootBack, V, sV, Y[Back9]);
+    d.Set(ScaleTopBack, X[ScaleFootBack], Y[V] + sW * (X[ScaleFootBack] - X[V]));
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
         StoreArcPoint(BaseFL, j, w.fl);
@@ -102,43 +107,41 @@ void ComputeCylinderAndLine() {
         StoreArcPoint(TopBL, j, {w.bl.x, TopOf(w.bl.y)});
         StoreArcPoint(TopBR, j, {w.br.x, TopOf(w.bl.y)});
     }
-    const double sideTop = TopOf(ty[LeftTangent]);
-    for (int b : {BaseFL, BaseBL}) StoreArcPoint(b, 0, {tx[LeftTangent], ty[LeftTangent]});
-    for (int b : {BaseFR, BaseBR}) StoreArcPoint(b, 0, {tx[RightTangent], ty[RightTangent]});
-    for (int b : {BaseFL, BaseFR}) StoreArcPoint(b, 15, {tx[O], ty[O]});
-    for (int b : {BaseBL, BaseBR}) StoreArcPoint(b, 15, {tx[BackTangent], ty[BackTangent]});
-    for (int b : {TopFL, TopBL}) StoreArcPoint(b, 0, {tx[LeftTangent], sideTop});
-    for (int b : {TopFR, TopBR}) StoreArcPoint(b, 0, {tx[RightTangent], sideTop});
-    for (int b : {TopFL, TopFR}) StoreArcPoint(b, 15, {tx[O], ty[ScaleTopFront]});
-    for (int b : {TopBL, TopBR}) StoreArcPoint(b, 15, {tx[BackTangent], ty[ScaleTopBack]});
+    const double sideTop = TopOf(Y[LeftTangent]);
+    for (int b : {BaseFL, BaseBL}) StoreArcPoint(b, 0, {X[LeftTangent], Y[LeftTangent]});
+    for (int b : {BaseFR, BaseBR}) StoreArcPoint(b, 0, {X[RightTangent], Y[RightTangent]});
+    for (int b : {BaseFL, BaseFR}) StoreArcPoint(b, 15, {X[O], Y[O]});
+    for (int b : {BaseBL, BaseBR}) StoreArcPoint(b, 15, {X[BackTangent], Y[BackTangent]});
+    for (int b : {TopFL, TopBL}) StoreArcPoint(b, 0, {X[LeftTangent], sideTop});
+    for (int b : {TopFR, TopBR}) StoreArcPoint(b, 0, {X[RightTangent], sideTop});
+    for (int b : {TopFL, TopFR}) StoreArcPoint(b, 15, {X[O], Y[ScaleTopFront]});
+    for (int b : {TopBL, TopBR}) StoreArcPoint(b, 15, {X[BackTangent], Y[ScaleTopBack]});
     d.Set(B1, ArcPoint(BaseFR, 7));
     d.Set(A1, ArcPoint(BaseBL, 1));
-    d.Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
-    d.Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
-    d.Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
-    PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), tx[A1]);
-    PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), tx[B1]);
+    d.Set(Trace, 2.5 * X[A1] - 1.5 * X[B1], 2.5 * Y[A1] - 1.5 * Y[B1]);
+    d.Set(A1End, 2.1 * X[B1] - 1.1 * X[A1], 2.1 * Y[B1] - 1.1 * Y[A1]);
+    d.Set(AEnd, X[A1End] + 20, Y[A1End] - 310);
+    PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), X[A1]);
+    PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), X[B1]);
     const double leftmost = ArcPoint(BaseFL, 7).x;
     PointAtX(d, BehindA, Trace, d.Slope(Trace, AEnd), leftmost);
     PointAtX(d, BehindA1, Trace, d.Slope(Trace, A1End), leftmost);
-    CopyTableToDevice(0, 99);
 }
 
 void ComputeConeAndLine() {
     d.Set(Centre, 610, 470);
-    d.Set(T, 750, ty[HLeft] - 40);
-    const Crossings tangentPoints = EllipseTangentsFromPoint(tx[Centre], ty[Centre], SemiX, SemiY, tx[T], ty[T]);
+    d.Set(T, 750, Y[HLeft] - 40);
+    const Crossings tangentPoints = EllipseTangentsFromPoint(X[Centre], Y[Centre], SemiX, SemiY, X[T], Y[T]);
     d.Set(TangentR, tangentPoints.a.x, tangentPoints.a.y);
     d.Set(TangentL, tangentPoints.b.x, tangentPoints.b.y);
-    d.Set(T1, tx[T], ty[TangentR] - 72);
-    d.Set(C, tx[T] - 3, ty[TangentR] - 20);
-    d.Set(ConeA1End, tx[Centre] - SemiX - 10, ty[Centre] - SemiY - 90);
-    d.Set(ConeAEnd, tx[ConeA1End] + 50, ty[HLeft] - 60);
-    d.Set(Acone, 0.35 * tx[C] + 0.65 * tx[ConeAEnd], 0.35 * ty[C] + 0.65 * ty[ConeAEnd]);
-    PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), tx[Acone]);
+    d.Set(T1, X[T], Y[TangentR] - 72);
+    d.Set(C, X[T] - 3, Y[TangentR] - 20);
+    d.Set(ConeA1End, X[Centre] - SemiX - 10, Y[Centre] - SemiY - 90);
+    d.Set(ConeAEnd, X[ConeA1End] + 50, Y[HLeft] - 60);
+    d.Set(Acone, 0.35 * X[C] + 0.65 * X[ConeAEnd], 0.35 * Y[C] + 0.65 * Y[ConeAEnd]);
+    PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), X[Acone]);
     d.Meet(Bcone, T, d.Slope(T, Acone), T1, d.Slope(T1, A1cone));
-    const Crossings baseCuts = IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C],
-                                                    d.Slope(C, Bcone));
+    const Crossings baseCuts = IntersectLineEllipse(X[Centre], Y[Centre], SemiX, SemiY, X[C], Y[C], d.Slope(C, Bcone));
     d.Set(Cut1, baseCuts.a.x, baseCuts.a.y);
     d.Set(Cut2, baseCuts.b.x, baseCuts.b.y);
     const double sA = d.Slope(C, ConeAEnd), sA1 = d.Slope(C, ConeA1End);
@@ -148,9 +151,8 @@ void ComputeConeAndLine() {
     d.Meet(A1L, T, d.Slope(T, TangentL), C, sA1);
     d.Meet(AR, T, d.Slope(T, TangentR), C, sA);
     d.Meet(AL, T, d.Slope(T, TangentL), C, sA);
-    d.Set(K1, tx[K], ty[C] + sA1 * (tx[K] - tx[C]));
-    d.Set(L1, tx[L], ty[C] + sA1 * (tx[L] - tx[C]));
-    CopyTableToDevice(0, 99);
+    d.Set(K1, X[K], Y[C] + sA1 * (X[K] - X[C]));
+    d.Set(L1, X[L], Y[C] + sA1 * (X[L] - X[C]));
 }
 
 // ----------------------------------------------------------- drawing
@@ -162,8 +164,8 @@ void CylinderGenerator(int base, int top, int j) {
     DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
 }
 void ConeArc(int from, int to) {
-    const Pt centre = DevicePt(Centre);
-    DrawArc(CurveBox::AboutDevice(centre, Sx(SemiX), Sy(SemiY)), DevicePt(from), DevicePt(to));
+    const Pt centre = d.At(Centre);
+    DrawArc(CurveBox::AboutDevice(centre, Sx(SemiX), Sy(SemiY)), d.At(from), d.At(to));
 }
 
 void CylinderAndLine() {
@@ -186,125 +188,123 @@ void CylinderAndLine() {
     Select(ThickPen(DarkBlue));
     CylinderGenerator(BaseFL, TopFL, 7);
     CylinderGenerator(BaseBR, TopBR, 3);
-    Line(DevicePt(Trace), DevicePt(A1End));
-    Line(DevicePt(Trace), DevicePt(AEnd));
+    d.Line(Trace, A1End);
+    d.Line(Trace, AEnd);
     Select(ThickPen(Black));
-    Line(DevicePt(HLeft), {DevicePt(KRight).x, DevicePt(HLeft).y});
-    Line({DevicePt(HLeft).x, DevicePt(KRight).y}, DevicePt(KRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(Dbar)}, 3);
-    Line(ThinPen(Black), DevicePt(Dbar, -4, -20), DevicePt(Dbar, 7, -20));
+    Line(d.At(HLeft), d.XOfYOf(KRight, HLeft));
+    Line(d.XOfYOf(HLeft, KRight), d.At(KRight));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dbar}, 3);
+    Line(ThinPen(Black), MovedBy(d.At(Dbar), -4, -20), MovedBy(d.At(Dbar), 7, -20));
     SelectTextColour(BlackText);
-    const Pt kLeft = {DevicePt(HLeft).x, DevicePt(KRight).y};
-    Labels(
-        16, Times, Italic,
-        {LabelNear(DevicePt(HLeft), 10, -18, "h"), LabelNear(kLeft, 10, 2, "k"), LabelNear(DevicePt(P), -4, -20, "P"),
-         LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(Dbar), -4, -20, "D")});
-    Labels(18, Times, Italic, {LabelNear(DevicePt(AEnd), -20, -9, "a"), LabelNear(DevicePt(A1End), -20, -6, "a")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(A1End), -11, 3, "1")});
+    const Pt kLeft = d.XOfYOf(HLeft, KRight);
+    Labels(16, Times, Italic,
+           {LabelNear(d.At(HLeft), 10, -18, "h"), LabelNear(kLeft, 10, 2, "k"), LabelNear(d.At(P), -4, -20, "P"),
+            LabelNear(d.At(D), -6, -20, "D"), LabelNear(d.At(Dbar), -4, -20, "D")});
+    d.Labels(18, Times, Italic, {{AEnd, -20, -9, "a"}, {A1End, -20, -6, "a"}});
+    d.Labels(13, Times, Regular, {{A1End, -11, 3, "1"}});
     Text15_23Page1();
 }
 
 void BasePointsA1B1() {
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B1), DevicePt(A1)}, 3);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(A1), -4, 4, "A"), LabelNear(DevicePt(B1), -3, 5, "B")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(A1), 4, 11, "1"), LabelNear(DevicePt(B1), 6, 12, "1")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B1, A1}, 3);
+    d.Labels(16, Times, Italic, {{A1, -4, 4, "A"}, {B1, -3, 5, "B"}});
+    d.Labels(13, Times, Regular, {{A1, 4, 11, "1"}, {B1, 6, 12, "1"}});
 }
 
 void CylinderMeetsLineAtAB() {
-    Line(EmeraldPen, DevicePt(A1), DevicePt(Acyl));
-    Line(DevicePt(B1), DevicePt(Bcyl));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(Acyl), 7, -3, "A"), LabelNear(DevicePt(Bcyl), 7, -3, "B")});
+    d.Line(EmeraldPen, A1, Acyl);
+    d.Line(B1, Bcyl);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Acyl, Bcyl, B1, A1}, 3);
+    d.Labels(16, Times, Italic, {{Acyl, 7, -3, "A"}, {Bcyl, 7, -3, "B"}});
 }
 
 void VisibilityAtCylinder() {
-    Line(ThickPen(White), DevicePt(Trace), DevicePt(A1End));
-    Line(DevicePt(Trace), DevicePt(AEnd));
-    Line(ThickPen(DarkBlue), DevicePt(Trace), DevicePt(BehindA1));
-    Line(DevicePt(B1), DevicePt(A1End));
-    Line(DevicePt(Trace), DevicePt(BehindA));
-    Line(DevicePt(Bcyl), DevicePt(AEnd));
-    Line(DashedPen(Blue), DevicePt(BehindA), DevicePt(Bcyl));
-    Line(DevicePt(BehindA1), DevicePt(B1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Acyl), DevicePt(Bcyl), DevicePt(B1), DevicePt(A1)}, 3);
+    d.Line(ThickPen(White), Trace, A1End);
+    d.Line(Trace, AEnd);
+    d.Line(ThickPen(DarkBlue), Trace, BehindA1);
+    d.Line(B1, A1End);
+    d.Line(Trace, BehindA);
+    d.Line(Bcyl, AEnd);
+    d.Line(DashedPen(Blue), BehindA, Bcyl);
+    d.Line(BehindA1, B1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Acyl, Bcyl, B1, A1}, 3);
 }
 
 void ConeAndLine() {
     ComputeConeAndLine();
     Select(ThickPen(DarkBlue));
     ConeArc(TangentL, TangentR);
-    Line(DevicePt(T), DevicePt(TangentR));
-    Line(DevicePt(T), {DevicePt(TangentL).x - Sx(), DevicePt(TangentL).y});
-    Line(DevicePt(C), DevicePt(ConeA1End));
-    Line(DevicePt(C), DevicePt(ConeAEnd));
+    d.Line(T, TangentR);
+    Line(d.At(T), {d.At(TangentL).x - Sx(), d.At(TangentL).y});
+    d.Line(C, ConeA1End);
+    d.Line(C, ConeAEnd);
     Select(DashedPen(Blue));
     ConeArc(TangentR, TangentL);
-    Line(EmeraldPen, DevicePt(T), DevicePt(T1));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(T), DevicePt(T1)}, 2.5);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(T), 10, -5, "T"), LabelNear(DevicePt(T1), 10, -7, "T")});
-    Labels(18, Times, Italic,
-           {LabelNear(DevicePt(ConeA1End), -18, -6, "a"), LabelNear(DevicePt(ConeAEnd), -8, 6, "a")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(ConeA1End), -9, 1, "1"), LabelNear(DevicePt(T1), 19, 0, "1")});
+    d.Line(EmeraldPen, T, T1);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {T, T1}, 2.5);
+    d.Labels(16, Times, Italic, {{T, 10, -5, "T"}, {T1, 10, -7, "T"}});
+    d.Labels(18, Times, Italic, {{ConeA1End, -18, -6, "a"}, {ConeAEnd, -8, 6, "a"}});
+    d.Labels(13, Times, Regular, {{ConeA1End, -9, 1, "1"}, {T1, 19, 0, "1"}});
     Text15_23Page2();
 }
 
 void ConePointA() {
-    Line(EmeraldPen, DevicePt(Acone), DevicePt(A1cone));
+    d.Line(EmeraldPen, Acone, A1cone);
     Select(ThinPen(Red));
-    Dots({DevicePt(Acone), DevicePt(A1cone)}, 2.5);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(Acone), 1, -23, "A"), LabelNear(DevicePt(A1cone), 7, -23, "A")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(A1cone), 17, -14, "1")});
+    d.Dots({Acone, A1cone}, 2.5);
+    d.Labels(16, Times, Italic, {{Acone, 1, -23, "A"}, {A1cone, 7, -23, "A"}});
+    d.Labels(13, Times, Regular, {{A1cone, 17, -14, "1"}});
 }
 
 void TraceOfTA() {
-    Line(DevicePt(T), DevicePt(Bcone));
-    Line(DevicePt(T1), DevicePt(Bcone));
-    Dots({DevicePt(Bcone)}, 2.5);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(Bcone), -45, -5, "B = B")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(Bcone), -11, 3, "1")});
+    d.Line(T, Bcone);
+    d.Line(T1, Bcone);
+    d.Dots({Bcone}, 2.5);
+    d.Labels(16, Times, Italic, {{Bcone, -45, -5, "B = B"}});
+    d.Labels(13, Times, Regular, {{Bcone, -11, 3, "1"}});
 }
 
 void TraceOfLineC() {
-    Dots({DevicePt(C)}, 2.5);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(C), -12, 3, "C = C")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(C), 24, 10, "1")});
+    d.Dots({C}, 2.5);
+    d.Labels(16, Times, Italic, {{C, -12, 3, "C = C"}});
+    d.Labels(13, Times, Regular, {{C, 24, 10, "1"}});
 }
 
 void TraceCBCutsBase() {
-    Line(ThickPen(DarkGreen), DevicePt(C), DevicePt(Bcone));
+    d.Line(ThickPen(DarkGreen), C, Bcone);
     Select(ThinPen(Red));
-    Dots({DevicePt(Cut1), DevicePt(Cut2), DevicePt(C), DevicePt(Bcone)}, 2.5);
-    Labels(14, Times, Regular, {LabelNear(DevicePt(Cut1), -2, 4, "1"), LabelNear(DevicePt(Cut2), -5, 4, "2")});
+    d.Dots({Cut1, Cut2, C, Bcone}, 2.5);
+    d.Labels(14, Times, Regular, {{Cut1, -2, 4, "1"}, {Cut2, -5, 4, "2"}});
 }
 
 void GeneratorsMeetLineAtKL() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(Cut1), DevicePt(T));
-    Line(DevicePt(Cut2), DevicePt(T));
-    Dots({DevicePt(K), DevicePt(L)}, 2.5);
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Cut1), DevicePt(Cut2)}, 2.5);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(K), -18, -6, "K"), LabelNear(DevicePt(L), -14, -5, "L")});
+    d.Line(Cut1, T);
+    d.Line(Cut2, T);
+    d.Dots({K, L}, 2.5);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Cut1, Cut2}, 2.5);
+    d.Labels(16, Times, Italic, {{K, -18, -6, "K"}, {L, -14, -5, "L"}});
 }
 
 void VisibilityAtCone() {
-    Line(ThickPen(White), DevicePt(C), DevicePt(ConeA1End));
-    Line(DevicePt(C), DevicePt(ConeAEnd));
-    Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(A1R));
-    Line(DevicePt(ConeA1End), DevicePt(A1L));
-    Line(DevicePt(C), DevicePt(AR));
-    Line(DevicePt(ConeAEnd), DevicePt(AL));
-    Line(DashedPen(Blue), DevicePt(A1R), DevicePt(A1L));
-    Line(DevicePt(AR), DevicePt(AL));
+    d.Line(ThickPen(White), C, ConeA1End);
+    d.Line(C, ConeAEnd);
+    d.Line(ThickPen(DarkBlue), C, A1R);
+    d.Line(ConeA1End, A1L);
+    d.Line(C, AR);
+    d.Line(ConeAEnd, AL);
+    d.Line(DashedPen(Blue), A1R, A1L);
+    d.Line(AR, AL);
     Select(ThinPen(Red));
-    Dots({DevicePt(C), DevicePt(Acone), DevicePt(A1cone)}, 2.5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(K)}, 2.5);
+    d.Dots({C, Acone, A1cone}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K}, 2.5);
 }
 
 void SecondaryProjectionsOfKL() {
-    Line(EmeraldPen, DevicePt(K), DevicePt(K1));
-    Line(DevicePt(L), DevicePt(L1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
+    d.Line(EmeraldPen, K, K1);
+    d.Line(L, L1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K, K1, L1}, 2.5);
 }
 
 const StepRoutine Steps[] = {CylinderAndLine,

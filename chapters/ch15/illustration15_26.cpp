@@ -11,7 +11,6 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
 
 // The slots of the point table; families are numbered from 1.
 // clang-format off
@@ -23,7 +22,10 @@ enum : int {
     XEnd2, WallAtB, Cell2NL, Cell2NR, Cell2FL, Cell2FR, SlotCount
 };
 // clang-format on
-static_assert(SlotCount <= 100, "the device copy holds slots 0-99");
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+CheckedArray<double, SlotCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 constexpr int HeightEntry(int i) { return Height0 + i - 1; }
 constexpr int Width(int i) { return Width0 + i - 1; }
 constexpr int Diag(int i) { return Diag0 + i - 1; }
@@ -34,7 +36,7 @@ constexpr int WallEntry(int i) { return Wall0 + i - 1; }
 constexpr int Floor(int i) { return Floor0 + i - 1; }
 
 // Slot into := where the line through P towards slot j meets the level y.
-void FromPAtLevel(int into, int j, double y) { MeetLevel(into, P, d.Slope(P, j), y); }
+void FromPAtLevel(int into, int j, double y) { MeetLevel(d, into, P, d.Slope(P, j), y); }
 
 void ComputeAxonometry() {
     d.Set(P, 280, 240);
@@ -48,79 +50,72 @@ void ComputeAxonometry() {
     d.Set(XEnd, 115 + (530 - 140), 530);
     for (int i = 1; i <= 8; ++i) d.Meet(Diag(i), D, d.Slope(O, D), P, d.Slope(P, Width(i)));
     for (int i = 1; i <= 8; ++i) {
-        FromPAtLevel(Depth(i), O, ty[Diag(i)]);
-        d.Set(TopEntry(i), tx[Depth(i)], ty[P] + (tx[Depth(i)] - tx[P]) * d.Slope(P, HeightEntry(8)));
-        if (i < 8) FromPAtLevel(RightEntry(i), Width(8), ty[Diag(i)]);
-        else d.Set(RightEntry(8), tx[Diag(8)], ty[Diag(8)]);
+        FromPAtLevel(Depth(i), O, Y[Diag(i)]);
+        d.Set(TopEntry(i), X[Depth(i)], Y[P] + (X[Depth(i)] - X[P]) * d.Slope(P, HeightEntry(8)));
+        if (i < 8) FromPAtLevel(RightEntry(i), Width(8), Y[Diag(i)]);
+        else d.Set(RightEntry(8), X[Diag(8)], Y[Diag(8)]);
     }
-    d.Set(YNear, tx[O] * 1.1 - tx[P] * 0.1, ty[O] * 1.1 - ty[P] * 0.1);
+    d.Set(YNear, X[O] * 1.1 - X[P] * 0.1, Y[O] * 1.1 - Y[P] * 0.1);
     FromPAtLevel(HorizonFar, O, 350);
-    const double farEdge = tx[HorizonFar];
+    const double farEdge = X[HorizonFar];
     for (int i = 1; i <= 7; ++i) {
         FromPAtLevel(Floor(i), Width(i), 350);
-        d.Set(WallEntry(i), farEdge, ty[P] + (farEdge - tx[P]) * d.Slope(P, HeightEntry(i)));
+        d.Set(WallEntry(i), farEdge, Y[P] + (farEdge - X[P]) * d.Slope(P, HeightEntry(i)));
     }
-    d.Set(DPrime, tx[P], 240 - (tx[D] - tx[P]));
-    d.Set(HalfPD, (tx[P] + tx[D]) / 2, 240);
-    d.Set(HalfPDPrime, tx[P], 240 - (tx[D] - tx[P]) / 2);
-    FromPAtLevel(NearL, Width(5), ty[Diag(1)]);
-    FromPAtLevel(NearR, Width(6), ty[Diag(1)]);
-    FromPAtLevel(FarL, Width(5), ty[Diag(2)]);
-    FromPAtLevel(FarR, Width(6), ty[Diag(2)]);
-    d.Set(NearMid, (tx[NearL] + tx[NearR]) / 2, ty[NearL]);
-    d.Set(FarMid, (tx[FarL] + tx[FarR]) / 2, ty[FarL]);
+    d.Set(DPrime, X[P], 240 - (X[D] - X[P]));
+    d.Set(HalfPD, (X[P] + X[D]) / 2, 240);
+    d.Set(HalfPDPrime, X[P], 240 - (X[D] - X[P]) / 2);
+    FromPAtLevel(NearL, Width(5), Y[Diag(1)]);
+    FromPAtLevel(NearR, Width(6), Y[Diag(1)]);
+    FromPAtLevel(FarL, Width(5), Y[Diag(2)]);
+    FromPAtLevel(FarR, Width(6), Y[Diag(2)]);
+    d.Set(NearMid, (X[NearL] + X[NearR]) / 2, Y[NearL]);
+    d.Set(FarMid, (X[FarL] + X[FarR]) / 2, Y[FarL]);
     d.Meet(Centre, NearL, d.Slope(NearL, FarR), NearR, d.Slope(NearR, FarL));
-    FromPAtLevel(MidL, Width(5), ty[Centre]);
-    FromPAtLevel(MidR, Width(6), ty[Centre]);
-    d.Set(A, tx[Centre] + 30, ty[Centre]);
-    const double unit = tx[MidR] - tx[MidL];
-    d.Set(LeftOfA, tx[A] - 4 * unit, ty[A]);
-    FromPAtLevel(Cell2NL, Width(2), ty[Diag(4)]);
-    FromPAtLevel(Cell2NR, Width(3), ty[Diag(4)]);
-    FromPAtLevel(Cell2FL, Width(2), ty[Diag(5)]);
-    FromPAtLevel(Cell2FR, Width(3), ty[Diag(5)]);
+    FromPAtLevel(MidL, Width(5), Y[Centre]);
+    FromPAtLevel(MidR, Width(6), Y[Centre]);
+    d.Set(A, X[Centre] + 30, Y[Centre]);
+    const double unit = X[MidR] - X[MidL];
+    d.Set(LeftOfA, X[A] - 4 * unit, Y[A]);
+    FromPAtLevel(Cell2NL, Width(2), Y[Diag(4)]);
+    FromPAtLevel(Cell2NR, Width(3), Y[Diag(4)]);
+    FromPAtLevel(Cell2FL, Width(2), Y[Diag(5)]);
+    FromPAtLevel(Cell2FR, Width(3), Y[Diag(5)]);
     d.Meet(Centre2, Cell2NR, d.Slope(Cell2NR, Cell2FL), Cell2NL, d.Slope(Cell2NL, Cell2FR));
-    FromPAtLevel(FootB, LeftOfA, ty[Centre2]);
-    FromPAtLevel(WallB, O, ty[Centre2]);
-    const double heightUnit = ty[WallB] - (ty[P] + (tx[WallB] - tx[P]) * d.Slope(P, HeightEntry(1)));
-    d.Set(B, tx[FootB], ty[WallB] - 5 * heightUnit);
-    d.Set(WallAtB, tx[WallB], ty[B]);
+    FromPAtLevel(FootB, LeftOfA, Y[Centre2]);
+    FromPAtLevel(WallB, O, Y[Centre2]);
+    const double heightUnit = Y[WallB] - (Y[P] + (X[WallB] - X[P]) * d.Slope(P, HeightEntry(1)));
+    d.Set(B, X[FootB], Y[WallB] - 5 * heightUnit);
+    d.Set(WallAtB, X[WallB], Y[B]);
     d.Set(HLeft, 20, 240);
     d.Set(HRight, 790, 240);
     d.Set(KLeft, 20, 530);
     d.Set(KRight, 790, 530);
-    d.Set(HorizonNear, tx[Diag(8)], 240);
+    d.Set(HorizonNear, X[Diag(8)], 240);
     d.Set(HorizonFar, farEdge, 240);
     d.Set(HorizonO, 115, 240);
-    d.Set(XEnd2, tx[XEnd] + 2, 530);
-    CopyTableToDevice(0, SlotCount - 1);
+    d.Set(XEnd2, X[XEnd] + 2, 530);
 }
 
 // ------------------------------------------------------------ labels
-void LettersXYZ() {
-    Labels(18, Times, Regular,
-           {LabelNear(DevicePt(ZTop), -15, -2, "Z"), LabelNear(DevicePt(YNear), -10, -20, "Y"),
-            LabelNear(DevicePt(XEnd), -7, 3, "X")});
-}
+void LettersXYZ() { d.Labels(18, Times, Regular, {{ZTop, -15, -2, "Z"}, {YNear, -10, -20, "Y"}, {XEnd, -7, 3, "X"}}); }
 const char* const Numerals[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 void ScaleNumerals() {
     LabelFont(15, Times, Regular);
-    Label(DevicePt(O).x, DevicePt(O).y, -12, -17, "0");
+    Label(d.At(O).x, d.At(O).y, -12, -17, "0");
     for (int i = 1; i <= 8; ++i) {
-        Label(DevicePt(HeightEntry(i)).x, DevicePt(HeightEntry(i)).y, -10, -6, Numerals[i - 1]);
-        Label(DevicePt(Width(i)).x, DevicePt(Width(i)).y, -2, 3, Numerals[i - 1]);
+        Label(d.At(HeightEntry(i)).x, d.At(HeightEntry(i)).y, -10, -6, Numerals[i - 1]);
+        Label(d.At(Width(i)).x, d.At(Width(i)).y, -2, 3, Numerals[i - 1]);
     }
     ReleaseFont();
 }
 void LettersPDhk() {
-    Labels(16, Times, Italic,
-           {LabelNear(DevicePt(P), 4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"),
-            LabelNear(DevicePt(HLeft), 10, 3, "h"), LabelNear(DevicePt(KLeft), 10, -18, "k")});
+    d.Labels(16, Times, Italic, {{P, 4, -20, "P"}, {D, -4, -20, "D"}, {HLeft, 10, 3, "h"}, {KLeft, 10, -18, "k"}});
 }
 
 // ------------------------------------------------------------- marks
 void Scales() {
-    for (int i = 1; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(HeightEntry(i)), DevicePt(Width(i))}, 2);
+    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {HeightEntry(i), Width(i)}, 2);
 }
 
 // ------------------------------------------------------------- steps
@@ -128,150 +123,150 @@ void PictureAndHorizon() {
     SetCaption("    15.26    Центральная  аксонометрия");
     ComputeAxonometry();
     SelectTextColour(BlackText);
-    Line(ThinPen(Black), DevicePt(HLeft), DevicePt(HRight));
-    Line(DevicePt(KLeft), DevicePt(KRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D)}, 3);
+    d.Line(ThinPen(Black), HLeft, HRight);
+    d.Line(KLeft, KRight);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
     LettersPDhk();
     Text15_26Page1();
 }
 
 void AxisZAndDepthToP() {
-    Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(ZTop));
-    Line(DevicePt(O), DevicePt(P));
-    Line(ThinPen(DarkBlue), DevicePt(ZTop), DevicePt(P));
+    d.Line(ThickPen(DarkBlue), O, ZTop);
+    d.Line(O, P);
+    d.Line(ThinPen(DarkBlue), ZTop, P);
 }
 
 void AxisXAndScales() {
-    Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(XEnd));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
+    d.Line(ThickPen(DarkBlue), O, XEnd);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
     Scales();
     ScaleNumerals();
 }
 
 void DepthLinesToP() {
-    Line(ThinPen(White), DevicePt(ZTop), DevicePt(P));
+    d.Line(ThinPen(White), ZTop, P);
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 8; ++i) {
-        Line(DevicePt(HeightEntry(i)), DevicePt(P));
-        Line(DevicePt(Width(i)), DevicePt(P));
+        d.Line(HeightEntry(i), P);
+        d.Line(Width(i), P);
     }
     Scales();
 }
 
 void DiagonalToD() {
-    Line(ThinPen(DarkBlue), DevicePt(O), DevicePt(D));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
+    d.Line(ThinPen(DarkBlue), O, D);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
 }
 
 void DiagonalCrossings() {
-    for (int i = 1; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(i))}, 2);
+    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(i)}, 2);
 }
 
 void DepthRows() {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 8; ++i) Line(DevicePt(RightEntry(i)), DevicePt(Depth(i)));
-    for (int i = 1; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(i))}, 2);
+    for (int i = 1; i <= 8; ++i) d.Line(RightEntry(i), Depth(i));
+    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(i)}, 2);
 }
 
 void GridAndAxisY() {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 8; ++i) Line(DevicePt(Depth(i)), DevicePt(TopEntry(i)));
-    Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(YNear));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
+    for (int i = 1; i <= 8; ++i) d.Line(Depth(i), TopEntry(i));
+    d.Line(ThickPen(DarkBlue), O, YNear);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
     LettersXYZ();
 }
 
 void HeightLinesWiped() {
     Select(ThinPen(White));
     for (int i = 1; i <= 7; ++i) {
-        Line(DevicePt(HeightEntry(i)), DevicePt(P));
-        Line(DevicePt(Width(i)), DevicePt(P));
+        d.Line(HeightEntry(i), P);
+        d.Line(Width(i), P);
     }
-    Line(DevicePt(HorizonNear), DevicePt(HorizonO));
+    d.Line(HorizonNear, HorizonO);
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 7; ++i) {
-        Line(DevicePt(HeightEntry(i)), DevicePt(WallEntry(i)));
-        Line(DevicePt(Width(i)), DevicePt(Floor(i)));
+        d.Line(HeightEntry(i), WallEntry(i));
+        d.Line(Width(i), Floor(i));
     }
-    Line(ThinPen(Black), DevicePt(HorizonNear), DevicePt(HorizonFar));
-    Line(ThickPen(DarkBlue), DevicePt(O), DevicePt(P));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Diag(8)), DevicePt(O)}, 2);
+    d.Line(ThinPen(Black), HorizonNear, HorizonFar);
+    d.Line(ThickPen(DarkBlue), O, P);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(8), O}, 2);
 }
 
 void DistancePointDPrime() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(130 * ScaleY));
     Select(ThinPen(Black));
-    Line(DevicePt(HalfPD, 2, 5), DevicePt(HalfPD, -2, -5));
-    Line(DevicePt(HalfPDPrime, 5, 2), DevicePt(HalfPDPrime, -5, -2));
-    Line(ThinPen(DarkBlue), DevicePt(P, 0, 60), DevicePt(DPrime));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(DPrime)}, 3);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(DPrime), -26, -10, "D '")});
+    Line(MovedBy(d.At(HalfPD), 2, 5), MovedBy(d.At(HalfPD), -2, -5));
+    Line(MovedBy(d.At(HalfPDPrime), 5, 2), MovedBy(d.At(HalfPDPrime), -5, -2));
+    Line(ThinPen(DarkBlue), MovedBy(d.At(P), 0, 60), d.At(DPrime));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DPrime}, 3);
+    d.Labels(16, Times, Italic, {{DPrime, -26, -10, "D '"}});
     Text15_26Page2();
 }
 
 void DiagonalToDPrime() {
-    Line(DevicePt(DPrime), DevicePt(O));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(O)}, 2);
+    d.Line(DPrime, O);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
 }
 
 void CellDiagonals() {
-    Line(DevicePt(NearL), DevicePt(FarR));
-    Line(DevicePt(NearR), DevicePt(FarL));
-    Line(ThinPen(DarkBlue), DevicePt(NearMid), DevicePt(FarMid));
-    Line(DevicePt(MidL), DevicePt(MidR));
+    d.Line(NearL, FarR);
+    d.Line(NearR, FarL);
+    d.Line(ThinPen(DarkBlue), NearMid, FarMid);
+    d.Line(MidL, MidR);
     Text15_26Page3();
 }
 
 void PointA() {
     ClearScreen();
     SelectTextColour(BlackText);
-    Line(ThinPen(Black), DevicePt(HLeft), DevicePt(HorizonO));
-    Line(DevicePt(HRight), DevicePt(HorizonFar));
-    Line(DevicePt(KLeft), DevicePt(O));
-    Line(DevicePt(KRight), DevicePt(XEnd2));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D)}, 3);
+    d.Line(ThinPen(Black), HLeft, HorizonO);
+    d.Line(HRight, HorizonFar);
+    d.Line(KLeft, O);
+    d.Line(KRight, XEnd2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 7; ++i) {
-        Line(DevicePt(HeightEntry(i)), DevicePt(WallEntry(i)));
-        Line(DevicePt(Width(i)), DevicePt(Floor(i)));
+        d.Line(HeightEntry(i), WallEntry(i));
+        d.Line(Width(i), Floor(i));
     }
     for (int i = 1; i <= 8; ++i) {
-        Line(DevicePt(Depth(i)), DevicePt(TopEntry(i)));
-        Line(DevicePt(RightEntry(i)), DevicePt(Depth(i)));
+        d.Line(Depth(i), TopEntry(i));
+        d.Line(RightEntry(i), Depth(i));
     }
-    Line(DevicePt(P), DevicePt(Width(8)));
-    Line(DevicePt(P), DevicePt(HeightEntry(8)));
-    Line(ThickPen(DarkBlue), DevicePt(YNear), DevicePt(P));
-    Line(DevicePt(O), DevicePt(ZTop));
-    Line(DevicePt(O), DevicePt(XEnd));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(A)}, 2);
+    d.Line(P, Width(8));
+    d.Line(P, HeightEntry(8));
+    d.Line(ThickPen(DarkBlue), YNear, P);
+    d.Line(O, ZTop);
+    d.Line(O, XEnd);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A}, 2);
     LettersPDhk();
-    Labels(16, Times, Italic, {LabelNear(DevicePt(A), 6, -1, "A")});
+    d.Labels(16, Times, Italic, {{A, 6, -1, "A"}});
     LettersXYZ();
     ScaleNumerals();
     LabelFont(15, Times, Regular);
-    for (int i = 1; i <= 7; ++i) Label(DevicePt(RightEntry(i)).x, DevicePt(RightEntry(i)).y, 8, -7, Numerals[i - 1]);
-    Label(DevicePt(Diag(8)).x, DevicePt(Diag(8)).y, 6, -10, "8");
+    for (int i = 1; i <= 7; ++i) Label(d.At(RightEntry(i)).x, d.At(RightEntry(i)).y, 8, -7, Numerals[i - 1]);
+    Label(d.At(Diag(8)).x, d.At(Diag(8)).y, 6, -10, "8");
     ReleaseFont();
     Text15_26Page4();
 }
 
 void FourUnitsLeft() {
-    Line(ThickPen(Red), DevicePt(A), DevicePt(LeftOfA));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(LeftOfA)}, 2);
+    d.Line(ThickPen(Red), A, LeftOfA);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {LeftOfA}, 2);
 }
 
 void ThreeUnitsFarther() {
-    Dots({DevicePt(FootB)}, 2);
-    Line(ThickPen(Red), DevicePt(LeftOfA), DevicePt(FootB));
-    Line(DottedPen(Red), DevicePt(FootB), DevicePt(P));
+    d.Dots({FootB}, 2);
+    d.Line(ThickPen(Red), LeftOfA, FootB);
+    d.Line(DottedPen(Red), FootB, P);
 }
 
 void FiveUnitsHigher() {
-    Path(DottedPen(Red), {DevicePt(FootB), DevicePt(WallB), DevicePt(WallAtB), DevicePt(B)});
-    Line(ThickPen(Red), DevicePt(B), DevicePt(FootB));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(B)}, 2);
-    Labels(16, Times, Italic, {LabelNear(DevicePt(B), -3, -20, "B")});
+    d.Path(DottedPen(Red), {FootB, WallB, WallAtB, B});
+    d.Line(ThickPen(Red), B, FootB);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B}, 2);
+    d.Labels(16, Times, Italic, {{B, -3, -20, "B"}});
 }
 
 void LastPage() {

@@ -14,7 +14,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr double R = 2.5;  // the radius of a point mark
 
@@ -61,69 +66,69 @@ ReconstructionLengths LayoutScene15_28(double s) {
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     // Point 1 on C-B at the height of E; B and C projected from K onto the
     // frontal line through E (points 2 and 3).
-    MeetLevel(One, VanishL, d.Slope(VanishL, C), ty[E]);
-    d.Set(K, tx[B] - 50 * s, 40);
-    MeetLevel(Two, K, d.Slope(K, B), ty[One]);
-    MeetLevel(Three, K, d.Slope(K, C), ty[One]);
+    MeetLevel(d, One, VanishL, d.Slope(VanishL, C), Y[E]);
+    d.Set(K, X[B] - 50 * s, 40);
+    MeetLevel(d, Two, K, d.Slope(K, B), Y[One]);
+    MeetLevel(d, Three, K, d.Slope(K, C), Y[One]);
     // The plan, true lengths: E'C' of E-C, E'A' of E-A.
-    d.Set(A1, tx[C] + 220 * s, ty[E] + 20 * s);
-    d.Set(B1, tx[A1] + 250 * s, ty[A1]);
-    d.Set(C1, tx[B1], ty[B1] + 100 * s);
-    d.Set(E1, tx[A1], ty[C1]);
+    d.Set(A1, X[C] + 220 * s, Y[E] + 20 * s);
+    d.Set(B1, X[A1] + 250 * s, Y[A1]);
+    d.Set(C1, X[B1], Y[B1] + 100 * s);
+    d.Set(E1, X[A1], Y[C1]);
     const double carrySlope = 1.5;
-    PointAlong(d, PlanThree, B1, carrySlope, tx[Three] - tx[Two], LargerX);
-    PointAlong(d, PlanOne, PlanThree, carrySlope, tx[One] - tx[Three], LargerX);
-    d.Set(PlanOnePrime, tx[C1], PointAtX(d.Stored(PlanOne), d.Slope(PlanThree, C1), tx[C1]).y);
+    PointAlong(d, PlanThree, B1, carrySlope, X[Three] - X[Two], LargerX);
+    PointAlong(d, PlanOne, PlanThree, carrySlope, X[One] - X[Three], LargerX);
+    d.Set(PlanOnePrime, X[C1], PointAtX(d.Stored(PlanOne), d.Slope(PlanThree, C1), X[C1]).y);
     const double m = d.Slope(E1, PlanOnePrime);
     d.Meet(FrontalFoot, A1, -1 / m, E1, m);
     PointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
     PointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
     // The auxiliary frame at W carries 4 and 5 into the plan.
     d.Set(W, 70, 395);
-    d.Set(CopyOnePrime, tx[W] + tx[PlanOnePrime] - tx[E1], ty[W] + ty[PlanOnePrime] - ty[E1]);
-    d.Set(CopyOne, tx[W] + tx[One] - tx[E], ty[W]);
-    d.Set(CopyFive, tx[W] + tx[A] - tx[E], ty[W]);
-    d.Set(CopyFour, tx[W] + tx[C] - tx[E], ty[W]);
+    d.Set(CopyOnePrime, X[W] + X[PlanOnePrime] - X[E1], Y[W] + Y[PlanOnePrime] - Y[E1]);
+    d.Set(CopyOne, X[W] + X[One] - X[E], Y[W]);
+    d.Set(CopyFive, X[W] + X[A] - X[E], Y[W]);
+    d.Set(CopyFour, X[W] + X[C] - X[E], Y[W]);
     const double copySlope = d.Slope(CopyOne, CopyOnePrime);
     d.Meet(CopyFourPrime, CopyFour, copySlope, W, m);
     d.Meet(CopyFivePrime, CopyFive, copySlope, W, m);
-    d.Set(FourPrime, tx[E1] + tx[CopyFourPrime] - tx[W], ty[E1] + ty[CopyFourPrime] - ty[W]);
-    d.Set(FivePrime, tx[E1] + tx[CopyFivePrime] - tx[W], ty[E1] + ty[CopyFivePrime] - ty[W]);
+    d.Set(FourPrime, X[E1] + X[CopyFourPrime] - X[W], Y[E1] + Y[CopyFourPrime] - Y[W]);
+    d.Set(FivePrime, X[E1] + X[CopyFivePrime] - X[W], Y[E1] + Y[CopyFivePrime] - Y[W]);
     const double slopeFromA = d.Slope(FivePrime, A1);
     const double toC = d.Slope(FourPrime, C1);
     d.Meet(S1, FivePrime, slopeFromA, FourPrime, toC);
     // 6', 7' and the trace of the picture plane through 7'.
-    PointAlong(d, Six, FivePrime, m, tx[C] - tx[A], LargerX);
+    PointAlong(d, Six, FivePrime, m, X[C] - X[A], LargerX);
     d.Meet(Seven, Six, slopeFromA, FourPrime, toC);
     PointAlong(d, Trace1, Seven, m, 180, SmallerX);
     PointAlong(d, Trace2, Seven, m, 180, LargerX);
-    PointAtX(d, Eight1, Seven, m, tx[E1]);
+    PointAtX(d, Eight1, Seven, m, X[E1]);
     d.Meet(Nine1, S1, d.Slope(S1, Eight1), E1, m);
     const double carried = Distance(d, Seven, Eight1);
-    d.Set(Eight, tx[C] - carried, PointAtX(d.Stored(A), d.Slope(A, E), tx[C] - carried).y);
+    d.Set(Eight, X[C] - carried, PointAtX(d.Stored(A), d.Slope(A, E), X[C] - carried).y);
     d.Meet(P1Plan, S1, -1 / m, Seven, m);
     const double toP1 = Distance(d, Eight1, P1Plan);
-    d.Set(P1, tx[Eight] - toP1, ty[Eight]);
+    d.Set(P1, X[Eight] - toP1, Y[Eight]);
     // The principal distance: D on h, point 10 below P; N, the measuring
     // point of E-C, as far left of F as point 10 lies from it.
     const double principalDistance = Distance(d, S1, P1Plan);
-    d.Set(Dist, tx[P1] + principalDistance, ty[O] + principalDistance);
-    const double measureRadius = std::hypot(tx[VanishF] - tx[P1], ty[VanishF] - ty[Dist]);
-    d.Set(N, tx[VanishF] - measureRadius, ty[O]);
-    tx[TickD] = tx[P1] + principalDistance / 2;
+    d.Set(Dist, X[P1] + principalDistance, Y[O] + principalDistance);
+    const double measureRadius = std::hypot(X[VanishF] - X[P1], Y[VanishF] - Y[Dist]);
+    d.Set(N, X[VanishF] - measureRadius, Y[O]);
+    X[TickD] = X[P1] + principalDistance / 2;
     Lerp(d, TickS, P1Plan, S1, 0.4);
     // The facade below the plan: the wall, the opening, the triangle.
-    d.Set(FacadeE, tx[A1], ty[A1] + 370 * s);
-    d.Set(FacadeC, tx[FacadeE] + 250 * s, ty[FacadeE]);
-    d.Set(FacadeTop, tx[FacadeC], ty[FacadeC] - 300 * s);
-    d.Set(FacadeH, tx[FacadeE], ty[FacadeTop]);
-    d.Set(OpeningBottomLeft, tx[FacadeE] + 30 * s, ty[FacadeE] - 30 * s);
-    d.Set(OpeningBottomRight, tx[OpeningBottomLeft] + 90 * s, ty[OpeningBottomLeft]);
-    d.Set(OpeningTopRight, tx[OpeningBottomRight], ty[OpeningBottomRight] - 100 * s);
-    d.Set(OpeningTopLeft, tx[OpeningBottomLeft], ty[OpeningTopRight]);
-    d.Set(TriangleLeft, tx[OpeningBottomLeft], ty[OpeningTopRight] - 20 * s);
-    d.Set(TriangleRight, tx[OpeningBottomRight], ty[TriangleLeft]);
-    d.Set(TriangleApex, tx[OpeningBottomLeft] + 45 * s, ty[TriangleLeft] - 110 * s);
+    d.Set(FacadeE, X[A1], Y[A1] + 370 * s);
+    d.Set(FacadeC, X[FacadeE] + 250 * s, Y[FacadeE]);
+    d.Set(FacadeTop, X[FacadeC], Y[FacadeC] - 300 * s);
+    d.Set(FacadeH, X[FacadeE], Y[FacadeTop]);
+    d.Set(OpeningBottomLeft, X[FacadeE] + 30 * s, Y[FacadeE] - 30 * s);
+    d.Set(OpeningBottomRight, X[OpeningBottomLeft] + 90 * s, Y[OpeningBottomLeft]);
+    d.Set(OpeningTopRight, X[OpeningBottomRight], Y[OpeningBottomRight] - 100 * s);
+    d.Set(OpeningTopLeft, X[OpeningBottomLeft], Y[OpeningTopRight]);
+    d.Set(TriangleLeft, X[OpeningBottomLeft], Y[OpeningTopRight] - 20 * s);
+    d.Set(TriangleRight, X[OpeningBottomRight], Y[TriangleLeft]);
+    d.Set(TriangleApex, X[OpeningBottomLeft] + 45 * s, Y[TriangleLeft] - 110 * s);
     return {measureRadius, principalDistance};
 }
 
@@ -131,11 +136,11 @@ namespace {
 
 // Points on h (L, F and N are kept at y 40 and always taken on h), on the
 // base line k, and those that have no entry.
-Pt OnH(int i) { return DeviceXY(i, O); }
-Pt PointFour() { return DeviceXY(C, E); }
-Pt PointFive() { return DeviceXY(A, E); }
-Pt PointNine() { return DeviceXY(Eight, E); }
-Pt PointTen() { return DeviceXY(P1, Dist); }
+Pt OnH(int i) { return d.XOfYOf(i, O); }
+Pt PointFour() { return d.XOfYOf(C, E); }
+Pt PointFive() { return d.XOfYOf(A, E); }
+Pt PointNine() { return d.XOfYOf(Eight, E); }
+Pt PointTen() { return d.XOfYOf(P1, Dist); }
 Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
 // The left edge of the window at the height of a point.
@@ -144,35 +149,34 @@ Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 // The perspective of the base: rays to L and F, the quadrilateral.
 void BaseRays() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(A), OnH(VanishL));
-    Line(DevicePt(C), OnH(VanishF));
-    Line(DevicePt(B), OnH(VanishF));
-    Line(DevicePt(B), OnH(VanishL));
+    Line(d.At(A), OnH(VanishL));
+    Line(d.At(C), OnH(VanishF));
+    Line(d.At(B), OnH(VanishF));
+    Line(d.At(B), OnH(VanishL));
 }
-void BaseOutline() { Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(E)}); }
+void BaseOutline() { d.Path(ThickPen(DarkBlue), {E, C, B, A, E}); }
 
 void PerspectiveLabels() {
-    Labels(18, Times, Italic, {{0, DevicePt(O).y, 10, 3, "h"}});
-    Labels(I16, {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"),
-                 LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
-                 LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F")});
+    Labels(18, Times, Italic, {{0, d.At(O).y, 10, 3, "h"}});
+    Labels(I16,
+           {LabelNear(d.At(A), 2, -20, "A"), LabelNear(d.At(B), -2, -20, "B"), LabelNear(d.At(C), -3, -20, "C"),
+            LabelNear(d.At(E), 2, -21, "E"), LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F")});
 }
 void PlanLetters() {
-    Labels(I16, {LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"),
-                 LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '")});
+    Labels(I16, {LabelNear(d.At(A1), 5, 3, "A'"), LabelNear(d.At(B1), -18, 3, "B'"),
+                 LabelNear(d.At(C1), -20, -18, "C '"), LabelNear(d.At(E1), 8, -18, "E '")});
 }
 void PlanPolygon() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
+    d.Polygon({A1, B1, C1, E1});
 }
-void Label1() { Labels(N15, {LabelNear(DevicePt(One), 5, -18, "1")}); }
+void Label1() { Labels(N15, {LabelNear(d.At(One), 5, -18, "1")}); }
 
 void RectangleGiven() {
     SetCaption("    15.28    Реконструкция  перспективы");
     Lengths = LayoutScene15_28(0.87);
-    CopyTableToDevice(0, 99);
-    LineAcross(ThickPen(Black), DevicePt(O).y);
+    LineAcross(ThickPen(Black), d.At(O).y);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
     BaseOutline();
@@ -184,59 +188,59 @@ void RectangleGiven() {
 }
 
 void HorizonPoint1() {
-    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(One));
-    Line(DevicePt(C), DevicePt(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One)}, R);
+    d.Line(ThinPen(DarkBlue), E, One);
+    d.Line(C, One);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One}, R);
     Label1();
 }
 
 void TrueRatio() {
-    Line(ThickPen(DarkBlue), DevicePt(Two), DevicePt(Three));
-    Line(ThickPen(Red), DevicePt(Three), DevicePt(One));
+    d.Line(ThickPen(DarkBlue), Two, Three);
+    d.Line(ThickPen(Red), Three, One);
     Select(ThinPen(DarkBlue));
-    Line(OnH(K), DevicePt(Two));
-    Line(OnH(K), DevicePt(Three));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(K), DevicePt(Two), DevicePt(Three), DevicePt(One)}, R);
+    Line(OnH(K), d.At(Two));
+    Line(OnH(K), d.At(Three));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(K), d.At(Two), d.At(Three), d.At(One)}, R);
     Labels(I16, {LabelNear(OnH(K), -13, 4, "K")});
-    Labels(N15, {LabelNear(DevicePt(Two), 2, -17, "2"), LabelNear(DevicePt(Three), 2, -17, "3")});
+    Labels(N15, {LabelNear(d.At(Two), 2, -17, "2"), LabelNear(d.At(Three), 2, -17, "3")});
 }
 
 // A press that adds nothing: the true ratio stays on the screen alone.
 void TrueRatioHeld() {}
 
 void PlanRatio() {
-    Line(ThickPen(DarkBlue), DevicePt(B1), DevicePt(PlanThree));
-    Line(ThickPen(Red), DevicePt(PlanThree), DevicePt(PlanOne));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
-    Labels(N15, {LabelNear(DevicePt(PlanOne), 4, -17, "1"), LabelNear(DevicePt(PlanThree), 4, -17, "3")});
+    d.Line(ThickPen(DarkBlue), B1, PlanThree);
+    d.Line(ThickPen(Red), PlanThree, PlanOne);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, PlanThree, PlanOne}, R);
+    Labels(N15, {LabelNear(d.At(PlanOne), 4, -17, "1"), LabelNear(d.At(PlanThree), 4, -17, "3")});
 }
 
 void PlanLine3C() {
-    Line(ThinPen(DarkBlue), DevicePt(PlanThree), DevicePt(C1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanThree), DevicePt(C1)}, R);
+    d.Line(ThinPen(DarkBlue), PlanThree, C1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanThree, C1}, R);
 }
 
 void PlanPoint1Prime() {
-    Line(ThickPen(Red), DevicePt(C1), DevicePt(PlanOnePrime));
-    Line(ThinPen(DarkBlue), DevicePt(PlanOne), DevicePt(PlanOnePrime));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
-    Labels(N15, {LabelNear(DevicePt(PlanOnePrime), 8, -14, "1'")});
+    d.Line(ThickPen(Red), C1, PlanOnePrime);
+    d.Line(ThinPen(DarkBlue), PlanOne, PlanOnePrime);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOne, PlanOnePrime, C1}, R);
+    Labels(N15, {LabelNear(d.At(PlanOnePrime), 8, -14, "1'")});
 }
 
 void PlanFrontal() {
-    Line(ThinPen(DarkBlue), DevicePt(FrontalStart), DevicePt(FrontalEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
+    d.Line(ThinPen(DarkBlue), FrontalStart, FrontalEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1, PlanOnePrime}, R);
 }
 
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void PerspectiveRedrawn() {
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(DevicePt(E).y + Sy(10)));
-    LineAcross(ThinPen(Black), DevicePt(O).y);
+    WhiteRectPx(0, 0, ScreenWidth, Trunc(d.At(E).y + Sy(10)));
+    LineAcross(ThinPen(Black), d.At(O).y);
     BaseRays();
-    Line(DevicePt(E), DevicePt(One));
-    Line(DevicePt(C), DevicePt(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishL), OnH(VanishF), DevicePt(One)}, R);
+    d.Line(E, One);
+    d.Line(C, One);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishL), OnH(VanishF), d.At(One)}, R);
     BaseOutline();
     PerspectiveLabels();
     Label1();
@@ -244,10 +248,10 @@ void PerspectiveRedrawn() {
 
 void Points4And5() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(A), PointFive());
-    Line(DevicePt(C), PointFour());
-    Line(PointFive(), DevicePt(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFive(), DevicePt(E), PointFour()}, R);
+    Line(d.At(A), PointFive());
+    Line(d.At(C), PointFour());
+    Line(PointFive(), d.At(E));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFive(), d.At(E), PointFour()}, R);
     Labels(N15, {LabelNear(PointFour(), 6, -16, "4"), LabelNear(PointFive(), -15, -6, "5")});
 }
 
@@ -257,79 +261,75 @@ void CopiedE() {
     WhiteRectPx(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(W), DevicePt(CopyOnePrime));
-    Line(DevicePt(W), DeviceXY(CopyOne, W));
-    Dots({DevicePt(W), DevicePt(CopyOnePrime), DevicePt(CopyOne)}, R);
-    Labels(N15, {LabelNear(DevicePt(CopyOnePrime), -3, 4, "1'"), LabelNear(DevicePt(CopyOne), -3, -18, "1")});
-    Labels(I16, {LabelNear(DevicePt(W), -2, -20, "E '")});
+    d.Line(W, CopyOnePrime);
+    Line(d.At(W), d.XOfYOf(CopyOne, W));
+    d.Dots({W, CopyOnePrime, CopyOne}, R);
+    Labels(N15, {LabelNear(d.At(CopyOnePrime), -3, 4, "1'"), LabelNear(d.At(CopyOne), -3, -18, "1")});
+    Labels(I16, {LabelNear(d.At(W), -2, -20, "E '")});
 }
 
 void CopiedPoints4And5() {
-    Line(ThinPen(DarkBlue), DevicePt(W), DeviceXY(CopyFive, W));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(W), DeviceXY(CopyFive, W), DeviceXY(CopyFour, W)}, R);
-    Labels(N15, {LabelNear(DevicePt(CopyFive), -3, 4, "5"), LabelNear(DevicePt(CopyFour), -3, -18, "4")});
+    Line(ThinPen(DarkBlue), d.At(W), d.XOfYOf(CopyFive, W));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(W), d.XOfYOf(CopyFive, W), d.XOfYOf(CopyFour, W)}, R);
+    Labels(N15, {LabelNear(d.At(CopyFive), -3, 4, "5"), LabelNear(d.At(CopyFour), -3, -18, "4")});
 }
 
 void CopiedPoint1Ordinate() {
-    Line(ThinPen(DarkBlue), DevicePt(CopyOne), DevicePt(CopyOnePrime));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
+    d.Line(ThinPen(DarkBlue), CopyOne, CopyOnePrime);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CopyOne, CopyOnePrime}, R);
 }
 
 void CopiedPrimes4And5() {
-    Line(ThinPen(DarkBlue), DevicePt(CopyFour), DevicePt(CopyFourPrime));
-    Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
-    Line(DevicePt(W), DevicePt(CopyFivePrime));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(W),
-          DevicePt(C1)},
-         R);
-    Labels(N15, {LabelNear(DevicePt(CopyFourPrime), -3, 4, "4'"), LabelNear(DevicePt(CopyFivePrime), -3, -18, "5'")});
+    d.Line(ThinPen(DarkBlue), CopyFour, CopyFourPrime);
+    d.Line(CopyFive, CopyFivePrime);
+    d.Line(W, CopyFivePrime);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CopyFour, CopyFourPrime, CopyFive, CopyFivePrime, W, C1}, R);
+    Labels(N15, {LabelNear(d.At(CopyFourPrime), -3, 4, "4'"), LabelNear(d.At(CopyFivePrime), -3, -18, "5'")});
 }
 
 void PlanPoints4And5() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(FourPrime), DevicePt(FivePrime)}, R);
-    Labels(N15, {LabelNear(DevicePt(FourPrime), -2, 4, "4'"), LabelNear(DevicePt(FivePrime), -15, -3, "5'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FourPrime, FivePrime}, R);
+    Labels(N15, {LabelNear(d.At(FourPrime), -2, 4, "4'"), LabelNear(d.At(FivePrime), -15, -3, "5'")});
 }
 
 void PlanViewpointS1() {
-    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(S1));
-    Line(DevicePt(C1), DevicePt(S1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C1), DevicePt(FourPrime), DevicePt(FivePrime), DevicePt(S1)},
-         R);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(S1), -18, -10, "S")});
-    Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
+    d.Line(ThinPen(DarkBlue), A1, S1);
+    d.Line(C1, S1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, FourPrime, FivePrime, S1}, R);
+    d.Labels(18, Times, Italic, {{S1, -18, -10, "S"}});
+    Labels(N13, {LabelNear(d.At(S1), -10, 0, "1")});
 }
 
 void PlanPoint6() {
-    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Six)}, R);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Six}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
-    Labels(N15, {LabelNear(DevicePt(Six), -3, -18, "6'")});
+    Labels(N15, {LabelNear(d.At(Six), -3, -18, "6'")});
 }
 
 void PlanPoint7() {
-    Line(ThinPen(DarkBlue), DevicePt(Six), DevicePt(Seven));
-    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Six, 1, 0)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven, 0, 1)}, R);
-    Labels(N15, {LabelNear(DevicePt(Seven), -5, 5, "7'")});
+    d.Line(ThinPen(DarkBlue), Six, Seven);
+    Dots(ThinPen(Red), ColorBrush(White), {MovedBy(d.At(Six), 1, 0)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(Seven), 0, 1)}, R);
+    Labels(N15, {LabelNear(d.At(Seven), -5, 5, "7'")});
 }
 
 void PlanTrace() {
-    Line(ThickPen(Black), DevicePt(Trace1), DevicePt(Trace2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Seven)}, R);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(Trace1), -8, 3, "k")});
+    d.Line(ThickPen(Black), Trace1, Trace2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Seven}, R);
+    d.Labels(18, Times, Italic, {{Trace1, -8, 3, "k"}});
 }
 
 void PlanPoint8() {
-    Line(ThinPen(DarkBlue), DevicePt(E1), DevicePt(Eight1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight1, 0, 1)}, R);
-    Labels(N15, {LabelNear(DevicePt(Eight1), -2, 6, "8'")});
+    d.Line(ThinPen(DarkBlue), E1, Eight1);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(Eight1), 0, 1)}, R);
+    Labels(N15, {LabelNear(d.At(Eight1), -2, 6, "8'")});
 }
 
 void PlanPoint9() {
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(Nine1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight1), DevicePt(S1)}, R);
-    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Nine1)}, R);
-    Labels(N15, {LabelNear(DevicePt(Nine1), -2, 4, "9'")});
+    d.Line(ThinPen(DarkBlue), S1, Nine1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight1, S1}, R);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Nine1}, R);
+    Labels(N15, {LabelNear(d.At(Nine1), -2, 4, "9'")});
 }
 
 void Point9() {
@@ -339,34 +339,34 @@ void Point9() {
 
 void Point8() {
     Select(ThinPen(DarkBlue));
-    Path({DevicePt(E), DevicePt(Eight), PointNine()});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
+    Path({d.At(E), d.At(Eight), PointNine()});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
     Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    Labels(N15, {LabelNear(DevicePt(Eight), 0, 2, "8")});
+    Labels(N15, {LabelNear(d.At(Eight), 0, 2, "8")});
 }
 
 // The base line k of the picture, through 8.
-Pt BaseEnd() { return DevicePt(One, 50, 0); }
-void BaseLine() { Line(ThickPen(Black), LeftEdgeAt(DevicePt(Eight)), {BaseEnd().x, DevicePt(Eight).y}); }
-void BaseLabel() { Labels(18, Times, Italic, {{0, DevicePt(Eight).y, 10, -18, "k"}}); }
+Pt BaseEnd() { return MovedBy(d.At(One), 50, 0); }
+void BaseLine() { Line(ThickPen(Black), LeftEdgeAt(d.At(Eight)), {BaseEnd().x, d.At(Eight).y}); }
+void BaseLabel() { Labels(18, Times, Italic, {{0, d.At(Eight).y, 10, -18, "k"}}); }
 
 void PictureBase() {
     BaseLine();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Eight)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
     BaseLabel();
 }
 
 void PlanPrincipalPoint() {
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(P1Plan));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1Plan)}, R);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
-    Labels(N13, {LabelNear(DevicePt(P1Plan), -1, -17, "1")});
+    d.Line(ThinPen(DarkBlue), S1, P1Plan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1Plan}, R);
+    d.Labels(18, Times, Italic, {{P1Plan, -10, -27, "P"}});
+    Labels(N13, {LabelNear(d.At(P1Plan), -1, -17, "1")});
 }
 
 void PrincipalPointP1() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1)}, R);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(P1), -16, 3, "P")});
-    Labels(N13, {LabelNear(DevicePt(P1), -7, 13, "1")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, R);
+    d.Labels(18, Times, Italic, {{P1, -16, 3, "P"}});
+    Labels(N13, {LabelNear(d.At(P1), -7, 13, "1")});
 }
 
 void LabelP() { Labels(18, Times, Italic, {LabelNear(PointP(), -2, -22, "P")}); }
@@ -375,17 +375,17 @@ void LabelD() { Labels(18, Times, Italic, {LabelNear(PointD(), -2, -22, "D")}); 
 void PrincipalPoint() {
     Select(ThinPen(DarkGreen));
     Line(PointP(), ShiftedBy(PointP(), 0, 30));
-    Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -12));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), DevicePt(P1)}, R);
+    Line(d.At(P1), ShiftedBy(d.At(P1), 0, -12));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), d.At(P1)}, R);
     LabelP();
 }
 
 void DistancePointD() {
     Select(ThickPen(Red));
-    const Pt tickD = DeviceXY(TickD, O);
+    const Pt tickD = d.XOfYOf(TickD, O);
     Tick(tickD, -2, -5, 2, 5);
-    Tick(DevicePt(TickS), -2, -5, 2, 5);
-    Dots(ThinPen(Red), ColorBrush(Red), {PointD(), DevicePt(S1), DevicePt(P1Plan), PointP()}, R);
+    Tick(d.At(TickS), -2, -5, 2, 5);
+    Dots(ThinPen(Red), ColorBrush(Red), {PointD(), d.At(S1), d.At(P1Plan), PointP()}, R);
     LabelD();
     Text15_28Page2();
 }
@@ -394,9 +394,9 @@ void DistanceArcTo10() {
     Select(ThinPen(Red));
     DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), PointTen(),
             PointD());
-    Line(ThinPen(DarkGreen), DevicePt(P1), PointTen());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), PointTen()}, R);
-    Labels(N15, {LabelNear(DeviceXY(P1, Dist), -8, 4, "10")});
+    Line(ThinPen(DarkGreen), d.At(P1), PointTen());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(P1), PointTen()}, R);
+    Labels(N15, {LabelNear(d.XOfYOf(P1, Dist), -8, 4, "10")});
 }
 
 void MeasuringPointN() {
@@ -409,22 +409,21 @@ void MeasuringPointN() {
 
 void CompletedScene() {
     ClearScreen();
-    LineAcross(ThickPen(Black), DevicePt(O).y);
+    LineAcross(ThickPen(Black), d.At(O).y);
     BaseLine();
     BaseRays();
     Select(ColorBrush(White));
     Dots({OnH(VanishL), OnH(VanishF), OnH(N), PointP(), PointD()}, R);
     BaseOutline();
     PlanPolygon();
-    Labels(18, Times, Italic, {{0, DevicePt(O).y, 10, 3, "h"}});
+    Labels(18, Times, Italic, {{0, d.At(O).y, 10, 3, "h"}});
     BaseLabel();
     Labels(I16,
-           {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"),
-            LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
-            LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F"),
-            LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"),
-            LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '"),
-            LabelNear(OnH(N), -5, -20, "N"), LabelNear(PointD(), -2, -22, "D"), LabelNear(PointP(), -2, -22, "P")});
+           {LabelNear(d.At(A), 2, -20, "A"), LabelNear(d.At(B), -2, -20, "B"), LabelNear(d.At(C), -3, -20, "C"),
+            LabelNear(d.At(E), 2, -21, "E"), LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F"),
+            LabelNear(d.At(A1), 5, 3, "A'"), LabelNear(d.At(B1), -18, 3, "B'"), LabelNear(d.At(C1), -20, -18, "C '"),
+            LabelNear(d.At(E1), 8, -18, "E '"), LabelNear(OnH(N), -5, -20, "N"), LabelNear(PointD(), -2, -22, "D"),
+            LabelNear(PointP(), -2, -22, "P")});
 }
 
 // ------------------------------------------------------------ the facade
@@ -433,25 +432,23 @@ void CompletedScene() {
 void Facade() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
-    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight),
-               DevicePt(OpeningTopLeft)});
-    PolygonOf({DevicePt(TriangleLeft), DevicePt(TriangleRight), DevicePt(TriangleApex)});
+    d.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
+    d.Polygon({OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft});
+    d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
     Select(ThinPen(DarkBlue));
-    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex})
-        Line(DevicePt(i), DeviceXY(FacadeE, i));
-    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) Line(DevicePt(i), DeviceXY(i, FacadeE));
-    Dots({DevicePt(FacadeE), DevicePt(FacadeC), DeviceXY(FacadeE, OpeningBottomLeft), DeviceXY(FacadeE, OpeningTopLeft),
-          DeviceXY(FacadeE, TriangleLeft), DeviceXY(FacadeE, TriangleApex), DevicePt(FacadeH),
-          DeviceXY(TriangleLeft, FacadeE), DeviceXY(TriangleRight, FacadeE), DeviceXY(TriangleApex, FacadeE)},
+    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(d.At(i), d.XOfYOf(FacadeE, i));
+    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) Line(d.At(i), d.XOfYOf(i, FacadeE));
+    Dots({d.At(FacadeE), d.At(FacadeC), d.XOfYOf(FacadeE, OpeningBottomLeft), d.XOfYOf(FacadeE, OpeningTopLeft),
+          d.XOfYOf(FacadeE, TriangleLeft), d.XOfYOf(FacadeE, TriangleApex), d.At(FacadeH),
+          d.XOfYOf(TriangleLeft, FacadeE), d.XOfYOf(TriangleRight, FacadeE), d.XOfYOf(TriangleApex, FacadeE)},
          R);
-    Labels(I16, {LabelNear(DevicePt(FacadeE), -2, 4, "E ''"), LabelNear(DevicePt(FacadeC), -15, 4, "C ''"),
-                 LabelNear(DevicePt(FacadeH), -2, -22, "H ''")});
+    Labels(I16, {LabelNear(d.At(FacadeE), -2, 4, "E ''"), LabelNear(d.At(FacadeC), -15, 4, "C ''"),
+                 LabelNear(d.At(FacadeH), -2, -22, "H ''")});
 }
 
 void FacadeOverPlan() {
-    WhiteRectPx(Trunc(DevicePt(A1).x - Sx(5)), Trunc(DevicePt(A1).y - Sy(5)), Trunc(DevicePt(C1).x + Sx(5)),
-                Trunc(DevicePt(C1).y + Sy(5)));
+    WhiteRectPx(Trunc(d.At(A1).x - Sx(5)), Trunc(d.At(A1).y - Sy(5)), Trunc(d.At(C1).x + Sx(5)),
+                Trunc(d.At(C1).y + Sy(5)));
     Facade();
 }
 
@@ -467,109 +464,108 @@ enum Element {
 
 void ComputeElement() {
     Lengths = LayoutScene15_28(1.13);
-    ty[O] += 270;
-    tx[VanishL] -= 30;
-    tx[VanishF] -= 30;
-    for (int i : {A, C, B, E}) d.Set(i, tx[i] - 30, ty[i] + 270);
-    ty[Eight] += 270;
-    tx[N] -= 30;
-    for (int i = FacadeE; i <= TriangleApex; ++i) d.Set(i, tx[i] - 105, ty[i] - 134);
+    Y[O] += 270;
+    X[VanishL] -= 30;
+    X[VanishF] -= 30;
+    for (int i : {A, C, B, E}) d.Set(i, X[i] - 30, Y[i] + 270);
+    Y[Eight] += 270;
+    X[N] -= 30;
+    for (int i = FacadeE; i <= TriangleApex; ++i) d.Set(i, X[i] - 105, Y[i] - 134);
     Lerp(d, CPlus, E, C, 1.7);
     Lerp(d, BPlus, A, B, 2.1);
-    const double k = ty[Eight], h = ty[O];
-    const Pt l = {tx[VanishL], h}, f = {tx[VanishF], h}, n = {tx[N], h};
+    const double k = Y[Eight], h = Y[O];
+    const Pt l = {X[VanishL], h}, f = {X[VanishF], h}, n = {X[N], h};
     // E-C brought onto the base line from N; the facade's edges measured
     // off there and carried back onto E-C.
     const double kEC = d.Slope(E, C);
     d.Set(EOnBase, Meet(n, Slope(n, d.Stored(E)), {0, k}, 0));
     d.Set(COnBase, Meet(n, Slope(n, d.Stored(C)), {0, k}, 0));
-    d.Set(K1, tx[EOnBase] + tx[OpeningBottomLeft] - tx[FacadeE], k);
-    d.Set(K2, tx[EOnBase] + tx[TriangleApex] - tx[FacadeE], k);
-    d.Set(K3, tx[EOnBase] + tx[TriangleRight] - tx[FacadeE], k);
+    d.Set(K1, X[EOnBase] + X[OpeningBottomLeft] - X[FacadeE], k);
+    d.Set(K2, X[EOnBase] + X[TriangleApex] - X[FacadeE], k);
+    d.Set(K3, X[EOnBase] + X[TriangleRight] - X[FacadeE], k);
     for (int i = 0; i < 3; ++i) d.Set(OnEC1 + i, Meet(n, Slope(n, d.Stored(K1 + i)), d.Stored(E), kEC));
     // The height scale at COnBase, its marks carried to the vertical through C.
-    ty[HeightOnBase] = k - (ty[FacadeE] - ty[FacadeH]);
-    d.Set(CTop, PointAtX(n, Slope(n, {tx[COnBase], ty[HeightOnBase]}), tx[C]));
+    Y[HeightOnBase] = k - (Y[FacadeE] - Y[FacadeH]);
+    d.Set(CTop, PointAtX(n, Slope(n, {X[COnBase], Y[HeightOnBase]}), X[C]));
     const int heights[] = {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex};
     for (int i = 0; i < 4; ++i) {
-        const Pt mark = {tx[COnBase], ty[heights[i]]};
-        d.Set(C4 + i, PointAtX(n, Slope(n, mark), tx[C]));
+        const Pt mark = {X[COnBase], Y[heights[i]]};
+        d.Set(C4 + i, PointAtX(n, Slope(n, mark), X[C]));
     }
     // The wall's top edges.
-    d.Set(ETop, Toward(f, CTop, tx[E]));
-    d.Set(Far, Toward(f, CTop, tx[C] + 100));
-    d.Set(ATop, Toward(l, ETop, tx[A]));
-    for (int i = 0; i < 3; ++i) d.Set(T1 + i, Toward(f, CTop, tx[OnEC1 + i]));
+    d.Set(ETop, Toward(f, CTop, X[E]));
+    d.Set(Far, Toward(f, CTop, X[C] + 100));
+    d.Set(ATop, Toward(l, ETop, X[A]));
+    for (int i = 0; i < 3; ++i) d.Set(T1 + i, Toward(f, CTop, X[OnEC1 + i]));
     // The heights along the wall face: lines to F through C4 to C7.
     const int ends[][3] = {{C4, E4, R4}, {C5, E5, R5}, {C6, E6, R6}, {C7, E7, R7}};
     for (const auto& e : ends) {
-        d.Set(e[1], Toward(f, e[0], tx[E]));
-        d.Set(e[2], Toward(f, e[0], tx[C] + 90));
+        d.Set(e[1], Toward(f, e[0], X[E]));
+        d.Set(e[2], Toward(f, e[0], X[C] + 90));
     }
-    d.Set(Open1, Toward(f, C4, tx[OnEC1]));
-    d.Set(Open2, Toward(f, C4, tx[OnEC3]));
-    d.Set(Open4, Toward(f, C5, tx[OnEC1]));
-    d.Set(Open3, Toward(f, C5, tx[OnEC3]));
-    d.Set(Tri1, Toward(f, C6, tx[OnEC1]));
-    d.Set(Tri2, Toward(f, C6, tx[OnEC3]));
-    d.Set(TriApex, Toward(f, C7, tx[OnEC2]));
+    d.Set(Open1, Toward(f, C4, X[OnEC1]));
+    d.Set(Open2, Toward(f, C4, X[OnEC3]));
+    d.Set(Open4, Toward(f, C5, X[OnEC1]));
+    d.Set(Open3, Toward(f, C5, X[OnEC3]));
+    d.Set(Tri1, Toward(f, C6, X[OnEC1]));
+    d.Set(Tri2, Toward(f, C6, X[OnEC3]));
+    d.Set(TriApex, Toward(f, C7, X[OnEC2]));
     // The reveals: back corners on the back edge A-B.
     const double kFA = Slope(f, d.Stored(A));
     d.Set(Back1, Meet(l, Slope(l, d.Stored(OnEC3)), f, kFA));
-    d.Set(Back2, Toward(l, Open2, tx[Back1]));
-    d.Set(Back3, Toward(l, Tri2, tx[Back1]));
+    d.Set(Back2, Toward(l, Open2, X[Back1]));
+    d.Set(Back3, Toward(l, Tri2, X[Back1]));
     d.Set(BTop, Meet(l, Slope(l, d.Stored(CTop)), f, Slope(f, d.Stored(ATop))));
-    d.Set(Back4, Toward(f, Back2, tx[OnEC1]));
-    d.Set(Back5, Toward(f, Back2, tx[C] + 90));
-    d.Set(Back6, Toward(f, Open3, tx[Back1]));
+    d.Set(Back4, Toward(f, Back2, X[OnEC1]));
+    d.Set(Back5, Toward(f, Back2, X[C] + 90));
+    d.Set(Back6, Toward(f, Open3, X[Back1]));
     d.Set(Back7, Meet(l, Slope(l, d.Stored(OnEC2)), f, kFA));
-    d.Set(BackApex, Toward(l, TriApex, tx[Back7]));
+    d.Set(BackApex, Toward(l, TriApex, X[Back7]));
     const double kApex = d.Slope(Tri1, TriApex);
     d.Set(Back8, Meet(d.Stored(TriApex), kApex, f, Slope(f, d.Stored(Back3))));
-    d.Set(Back9, Toward(f, Back3, tx[C] + 90));
+    d.Set(Back9, Toward(f, Back3, X[C] + 90));
     d.Set(Back10, Meet(d.Stored(TriApex), kApex, d.Stored(BackApex), d.Slope(Back3, BackApex)));
-    CopyTableToDevice(0, 99);
 }
 
-Pt OnK(int i) { return DeviceXY(i, Eight); }
-Pt ScaleTop() { return DeviceXY(COnBase, HeightOnBase); }
-Pt ScaleMark(int i) { return DeviceXY(COnBase, i); }
-Pt LineEnd() { return {DevicePt(CPlus).x + Sx(35), 0}; }
+Pt OnK(int i) { return d.XOfYOf(i, Eight); }
+Pt ScaleTop() { return d.XOfYOf(COnBase, HeightOnBase); }
+Pt ScaleMark(int i) { return d.XOfYOf(COnBase, i); }
+Pt LineEnd() { return {d.At(CPlus).x + Sx(35), 0}; }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBaseLines() {
     Select(ThickPen(Black));
-    Line(LeftEdgeAt(DevicePt(O)), {LineEnd().x, DevicePt(O).y});
-    Line(LeftEdgeAt(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
+    Line(LeftEdgeAt(d.At(O)), {LineEnd().x, d.At(O).y});
+    Line(LeftEdgeAt(d.At(Eight)), {LineEnd().x, d.At(Eight).y});
 }
-void HLabels() { Labels(18, Times, Italic, {{0, DevicePt(O).y, 10, 3, "h"}, {0, DevicePt(Eight).y, 10, -18, "k"}}); }
+void HLabels() { Labels(18, Times, Italic, {{0, d.At(O).y, 10, 3, "h"}, {0, d.At(Eight).y, 10, -18, "k"}}); }
 void ElementLabels(bool nearB, double nDy) {
     HLabels();
-    Labels(I16, {LabelNear(DevicePt(C), -8, 4, "C"), LabelNear(DevicePt(E), -12, 2, "E"),
-                 LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(OnH(N), -5, nDy, "N"),
-                 nearB ? LabelNear(DevicePt(BPlus), -80, -16, "к  точке  F")
-                       : LabelNear(DevicePt(CPlus), -80, 23, "к  точке  F")});
+    Labels(I16,
+           {LabelNear(d.At(C), -8, 4, "C"), LabelNear(d.At(E), -12, 2, "E"), LabelNear(OnH(VanishL), -5, -22, "L"),
+            LabelNear(OnH(N), -5, nDy, "N"),
+            nearB ? LabelNear(d.At(BPlus), -80, -16, "к  точке  F") : LabelNear(d.At(CPlus), -80, 23, "к  точке  F")});
 }
 void ToL() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(C), DevicePt(CPlus));
-    Line(DevicePt(A), OnH(VanishL));
+    d.Line(C, CPlus);
+    Line(d.At(A), OnH(VanishL));
 }
 // The wall's front and top, the two openings, the hidden edges dashed.
 void Openings() {
-    Path(ThickPen(DarkBlue), {DevicePt(Open1), DevicePt(Open2), DevicePt(Open3), DevicePt(Open4), DevicePt(Open1)});
-    Path(ThickPen(DarkBlue), {DevicePt(Tri1), DevicePt(Tri2), DevicePt(TriApex), DevicePt(Tri1)});
+    d.Path(ThickPen(DarkBlue), {Open1, Open2, Open3, Open4, Open1});
+    d.Path(ThickPen(DarkBlue), {Tri1, Tri2, TriApex, Tri1});
 }
 void HiddenBlockEdges() {
-    Path(DashedPen(Blue), {DevicePt(C), DevicePt(B), DevicePt(A)});
-    Path(DashedPen(Blue), {DevicePt(CTop), DevicePt(BTop), DevicePt(ATop)});
-    Line(DevicePt(B), DevicePt(BTop));
+    d.Path(DashedPen(Blue), {C, B, A});
+    d.Path(DashedPen(Blue), {CTop, BTop, ATop});
+    d.Line(B, BTop);
 }
 void WallOutline() {
-    Path(ThickPen(DarkBlue), {DevicePt(A), DevicePt(E), DevicePt(C)});
-    Line(DevicePt(C), DevicePt(CTop));
-    Line(DevicePt(E), DevicePt(ETop));
-    Path(ThickPen(DarkBlue), {DevicePt(A), DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
+    d.Path(ThickPen(DarkBlue), {A, E, C});
+    d.Line(C, CTop);
+    d.Line(E, ETop);
+    d.Path(ThickPen(DarkBlue), {A, ATop, ETop, CTop});
     Openings();
 }
 
@@ -580,19 +576,19 @@ void ElementGiven() {
     BaseOutline();
     Facade();
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(C), DevicePt(CPlus));
-    Line(DevicePt(B), DevicePt(BPlus));
-    Line(DevicePt(A), OnH(VanishL));
-    Line(DevicePt(B), OnH(VanishL));
+    d.Line(C, CPlus);
+    d.Line(B, BPlus);
+    Line(d.At(A), OnH(VanishL));
+    Line(d.At(B), OnH(VanishL));
     Dots({OnH(VanishL), OnH(N)}, R);
     ElementLabels(true, -20);
-    Labels(N15, {LabelNear(DeviceXY(OpeningBottomLeft, FacadeE), -2, 4, "1"),
-                 LabelNear(DeviceXY(TriangleApex, FacadeE), -2, 4, "2"),
-                 LabelNear(DeviceXY(OpeningBottomRight, FacadeE), -2, 4, "3"),
-                 LabelNear(DeviceXY(FacadeE, OpeningBottomLeft), 6, -17, "4"),
-                 LabelNear(DeviceXY(FacadeE, OpeningTopLeft), 6, -17, "5"),
-                 LabelNear(DeviceXY(FacadeE, TriangleLeft), 6, -17, "6"),
-                 LabelNear(DeviceXY(FacadeE, TriangleApex), 6, -17, "7")});
+    Labels(N15, {LabelNear(d.XOfYOf(OpeningBottomLeft, FacadeE), -2, 4, "1"),
+                 LabelNear(d.XOfYOf(TriangleApex, FacadeE), -2, 4, "2"),
+                 LabelNear(d.XOfYOf(OpeningBottomRight, FacadeE), -2, 4, "3"),
+                 LabelNear(d.XOfYOf(FacadeE, OpeningBottomLeft), 6, -17, "4"),
+                 LabelNear(d.XOfYOf(FacadeE, OpeningTopLeft), 6, -17, "5"),
+                 LabelNear(d.XOfYOf(FacadeE, TriangleLeft), 6, -17, "6"),
+                 LabelNear(d.XOfYOf(FacadeE, TriangleApex), 6, -17, "7")});
     Text15_28Page3();
 }
 
@@ -615,7 +611,7 @@ void FacadeWidthsOnBase() {
 void WidthsOnEC() {
     Select(ThinPen(DarkBlue));
     for (int i : {K1, K2, K3}) Line(OnH(N), OnK(i));
-    Dots({OnK(K1), OnK(K2), OnK(K3), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3), OnH(N)}, R);
+    Dots({OnK(K1), OnK(K2), OnK(K3), d.At(OnEC1), d.At(OnEC2), d.At(OnEC3), OnH(N)}, R);
 }
 
 void HeightScale() {
@@ -633,66 +629,61 @@ void HeightMarks() {
 
 void WallCornerHeight() {
     Line(ThinPen(Black), ScaleTop(), OnH(N));
-    Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(CTop));
+    d.Line(ThickPen(DarkBlue), C, CTop);
 }
 
 void HeightsOnCorner() {
     Select(ThinPen(DarkBlue));
     for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(ScaleMark(i), OnH(N));
-    Dots({ScaleMark(OpeningBottomLeft), DevicePt(C4), ScaleMark(OpeningTopLeft), DevicePt(C5), ScaleMark(TriangleLeft),
-          DevicePt(C6), ScaleMark(TriangleApex), DevicePt(C7), OnH(N)},
+    Dots({ScaleMark(OpeningBottomLeft), d.At(C4), ScaleMark(OpeningTopLeft), d.At(C5), ScaleMark(TriangleLeft),
+          d.At(C6), ScaleMark(TriangleApex), d.At(C7), OnH(N)},
          R);
 }
 
 // The construction left of the facade painted over: the facade and the
 // page stay.
-void WipeLeftPart() {
-    WhiteRectPx(0, Trunc(DevicePt(FacadeH).y - Sy(23)), Trunc(DevicePt(FacadeE).x - Sx(8)), ScreenHeight);
-}
+void WipeLeftPart() { WhiteRectPx(0, Trunc(d.At(FacadeH).y - Sy(23)), Trunc(d.At(FacadeE).x - Sx(8)), ScreenHeight); }
 
 void LeftPartRedrawn() {
     WipeLeftPart();
     HorizonAndBaseLines();
     BaseOutline();
-    Line(DevicePt(C), DevicePt(CTop));
+    d.Line(C, CTop);
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(C), DevicePt(CPlus));
-    Line(DevicePt(B), DevicePt(BPlus));
-    Line(DevicePt(A), OnH(VanishL));
-    Line(DevicePt(B), OnH(VanishL));
-    Dots({OnH(VanishL), OnH(N), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3), DevicePt(C4), DevicePt(C5),
-          DevicePt(C6), DevicePt(C7)},
-         R);
+    d.Line(C, CPlus);
+    d.Line(B, BPlus);
+    Line(d.At(A), OnH(VanishL));
+    Line(d.At(B), OnH(VanishL));
+    Dots({OnH(VanishL), OnH(N), d.At(OnEC1), d.At(OnEC2), d.At(OnEC3), d.At(C4), d.At(C5), d.At(C6), d.At(C7)}, R);
     ElementLabels(true, -22);
 }
 
 void WallEdgeAtE() {
-    Line(ThinPen(DarkBlue), DevicePt(Far), DevicePt(ETop));
-    Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(ETop));
+    d.Line(ThinPen(DarkBlue), Far, ETop);
+    d.Line(ThickPen(DarkBlue), E, ETop);
 }
 
 void WallEdgeAtA() {
-    Line(ThinPen(DarkBlue), OnH(VanishL), DevicePt(ETop));
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(ATop));
+    Line(ThinPen(DarkBlue), OnH(VanishL), d.At(ETop));
+    d.Line(ThickPen(DarkBlue), A, ATop);
 }
 
 void WallTop() {
-    Path(ThickPen(DarkBlue), {DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
-    Path(ThickPen(White), {DevicePt(C), DevicePt(B), DevicePt(A)});
+    d.Path(ThickPen(DarkBlue), {ATop, ETop, CTop});
+    d.Path(ThickPen(White), {C, B, A});
     HiddenBlockEdges();
 }
 
 void WallFaceLines() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(R4), DevicePt(E4));
-    Line(DevicePt(R5), DevicePt(E5));
-    Line(DevicePt(R6), DevicePt(E6));
-    Line(DevicePt(R7), DevicePt(E7));
-    Line(DevicePt(OnEC1), DevicePt(T1));
-    Line(DevicePt(OnEC2), DevicePt(T2));
-    Line(DevicePt(OnEC3), DevicePt(T3));
-    Dots({DevicePt(C4), DevicePt(C5), DevicePt(C6), DevicePt(C7), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3)},
-         R);
+    d.Line(R4, E4);
+    d.Line(R5, E5);
+    d.Line(R6, E6);
+    d.Line(R7, E7);
+    d.Line(OnEC1, T1);
+    d.Line(OnEC2, T2);
+    d.Line(OnEC3, T3);
+    d.Dots({C4, C5, C6, C7, OnEC1, OnEC2, OnEC3}, R);
 }
 
 
@@ -702,67 +693,66 @@ void WallRedrawn() {
     WallOutline();
     HiddenBlockEdges();
     ToL();
-    Dots({OnH(VanishL), OnH(N), DevicePt(OnEC1), DevicePt(OnEC2), DevicePt(OnEC3)}, R);
+    Dots({OnH(VanishL), OnH(N), d.At(OnEC1), d.At(OnEC2), d.At(OnEC3)}, R);
     ElementLabels(false, -20);
 }
 
 void RevealLinesToL() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(OnEC3), OnH(VanishL));
-    Line(DevicePt(Open2), OnH(VanishL));
-    Line(DevicePt(Back1), DevicePt(Back2));
-    Line(DevicePt(Tri2), OnH(VanishL));
-    Line(DevicePt(Back2), DevicePt(Back3));
-    Line(DevicePt(TriApex), OnH(VanishL));
-    Dots({DevicePt(OnEC3), OnH(VanishL), DevicePt(Back1), DevicePt(Back2), DevicePt(Back3)}, R);
+    Line(d.At(OnEC3), OnH(VanishL));
+    Line(d.At(Open2), OnH(VanishL));
+    d.Line(Back1, Back2);
+    Line(d.At(Tri2), OnH(VanishL));
+    d.Line(Back2, Back3);
+    Line(d.At(TriApex), OnH(VanishL));
+    Dots({d.At(OnEC3), OnH(VanishL), d.At(Back1), d.At(Back2), d.At(Back3)}, R);
 }
 
 void OpeningReveal() {
-    Path(ThickPen(DarkBlue), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
-    Line(DevicePt(Back2), DevicePt(Back6));
-    Line(ThinPen(DarkBlue), DevicePt(Back2), DevicePt(Back5));
-    Dots({DevicePt(Back2)}, R);
+    d.Path(ThickPen(DarkBlue), {Open2, Back2, Back4});
+    d.Line(Back2, Back6);
+    d.Line(ThinPen(DarkBlue), Back2, Back5);
+    d.Dots({Back2}, R);
 }
 
 void TriangleRevealLines() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(OnEC2), OnH(VanishL));
-    Line(DevicePt(TriApex), OnH(VanishL));
-    Line(DevicePt(Back7), DevicePt(BackApex));
-    Line(DevicePt(BackApex), DevicePt(Back3));
-    Line(DevicePt(Back8), DevicePt(Back9));
-    Dots({DevicePt(Back3), OnH(VanishL), DevicePt(Back7), DevicePt(BackApex)}, R);
+    Line(d.At(OnEC2), OnH(VanishL));
+    Line(d.At(TriApex), OnH(VanishL));
+    d.Line(Back7, BackApex);
+    d.Line(BackApex, Back3);
+    d.Line(Back8, Back9);
+    Dots({d.At(Back3), OnH(VanishL), d.At(Back7), d.At(BackApex)}, R);
 }
 
 void Reveals() {
-    Path(ThickPen(DarkBlue), {DevicePt(Tri2), DevicePt(Back3), DevicePt(Back8)});
-    Line(DevicePt(Back10), DevicePt(Back3));
+    d.Path(ThickPen(DarkBlue), {Tri2, Back3, Back8});
+    d.Line(Back10, Back3);
 }
 
 void TriangleReveal() {
     Reveals();
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(Back3)}, R);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Back3}, R);
 }
 
 // The result: the wall with its openings and reveals, and the facade.
 void FinishedWall() {
     ClearScreen();
     Reveals();
-    Path(ThickPen(DarkBlue), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
-    Line(DevicePt(Back2), DevicePt(Back6));
+    d.Path(ThickPen(DarkBlue), {Open2, Back2, Back4});
+    d.Line(Back2, Back6);
     WallOutline();
     Select(ColorBrush(White));
-    PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
-    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight),
-               DevicePt(OpeningTopLeft)});
-    PolygonOf({DevicePt(TriangleLeft), DevicePt(TriangleRight), DevicePt(TriangleApex)});
+    d.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
+    d.Polygon({OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft});
+    d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
     Select(ThickPen(Black));
-    Line(LeftEdgeAt(DevicePt(O)), OnH(A));
-    Line(OnH(C), {LineEnd().x, DevicePt(O).y});
-    Line(LeftEdgeAt(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
+    Line(LeftEdgeAt(d.At(O)), OnH(A));
+    Line(OnH(C), {LineEnd().x, d.At(O).y});
+    Line(LeftEdgeAt(d.At(Eight)), {LineEnd().x, d.At(Eight).y});
     ToL();
     Dots({OnH(VanishL)}, R);
-    Labels(I16, {LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(DevicePt(CPlus), -80, 23, "к  точке  F")});
+    Labels(I16, {LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(d.At(CPlus), -80, 23, "к  точке  F")});
     HLabels();
 }
 
@@ -778,5 +768,7 @@ const StepRoutine Steps[] = {
 // clang-format on
 
 }  // namespace
+
+const Drawing& Points15_28() { return d; }
 
 void Illustration15_28() { RunStep(Steps); }

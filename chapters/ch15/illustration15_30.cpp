@@ -14,7 +14,12 @@ namespace {
 
 constexpr double MarkR = 2.5;
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 
 // ------------------------------------------- problem 1: a segment's length
@@ -38,37 +43,36 @@ void ComputeLength() {
     d.Set(D1, 315 - 210 * s, 315);
     d.Set(A1, 315 - 40 * s, 315 + 102 * s);
     d.Set(B1, 315 + 60 * s, 315 + 150 * s);
-    d.Set(A, tx[A1], ty[A1] - 150 * s);
-    d.Set(B, tx[B1], ty[A1] - 200 * s);
-    ty[Base] = 315 + 200 * s;
-    const double kPlan = (ty[A1] - ty[B1]) / (tx[A1] - tx[B1]);
-    const Pt horizon = {0, ty[P1]}, base = {0, ty[Base]};
-    tx[FU] = Meet(d.Stored(A1), kPlan, horizon, 0).x;
-    ty[FU] = ty[P1] - (tx[P1] - tx[D1]) - 35;
-    MeasureRadius = std::sqrt((tx[FU] - tx[P1]) * (tx[FU] - tx[P1]) + (ty[FU] - ty[P1]) * (ty[FU] - ty[P1])) + 1;
-    tx[Mx] = tx[FU] + MeasureRadius;
-    ty[Mx] = ty[P1];
+    d.Set(A, X[A1], Y[A1] - 150 * s);
+    d.Set(B, X[B1], Y[A1] - 200 * s);
+    Y[Base] = 315 + 200 * s;
+    const double kPlan = (Y[A1] - Y[B1]) / (X[A1] - X[B1]);
+    const Pt horizon = {0, Y[P1]}, base = {0, Y[Base]};
+    X[FU] = Meet(d.Stored(A1), kPlan, horizon, 0).x;
+    Y[FU] = Y[P1] - (X[P1] - X[D1]) - 35;
+    MeasureRadius = std::sqrt((X[FU] - X[P1]) * (X[FU] - X[P1]) + (Y[FU] - Y[P1]) * (Y[FU] - Y[P1])) + 1;
+    X[Mx] = X[FU] + MeasureRadius;
+    Y[Mx] = Y[P1];
     const Pt m = d.Stored(Mx);
     for (int k = 0; k < 2; ++k) {
         const int plan = A1 + k, space = A + k, into = A0 + k;
-        tx[into] = Meet(m, (ty[P1] - ty[plan]) / (m.x - tx[plan]), base, 0).x;
-        ty[into] = ty[P1] + (tx[into] - m.x) * (ty[P1] - ty[space]) / (m.x - tx[space]);
+        X[into] = Meet(m, (Y[P1] - Y[plan]) / (m.x - X[plan]), base, 0).x;
+        Y[into] = Y[P1] + (X[into] - m.x) * (Y[P1] - Y[space]) / (m.x - X[space]);
     }
-    tx[Ax] = Meet(d.Stored(A1), kPlan, base, 0).x;
+    X[Ax] = Meet(d.Stored(A1), kPlan, base, 0).x;
     const double kAB = d.Slope(A, B);
-    ty[Ax] = ty[A] + kAB * (tx[Ax] - tx[A]);
+    Y[Ax] = Y[A] + kAB * (X[Ax] - X[A]);
     // The feet of the arrows on A1B1, AB and A0B0 at the x of M.
-    d.Set(ArrowFootPlan, m.x, ty[A1] + kPlan * (m.x - tx[A1]));
-    d.Set(ArrowFootAB, m.x, ty[A] + kAB * (m.x - tx[A]));
-    d.Set(ArrowFootA0B0, m.x, ty[A0] + d.Slope(A0, B0) * (m.x - tx[A0]));
-    CopyTableToDevice(0, 99);
+    d.Set(ArrowFootPlan, m.x, Y[A1] + kPlan * (m.x - X[A1]));
+    d.Set(ArrowFootAB, m.x, Y[A] + kAB * (m.x - X[A]));
+    d.Set(ArrowFootA0B0, m.x, Y[A0] + d.Slope(A0, B0) * (m.x - X[A0]));
 }
 
-Pt PointP() { return DevicePt(P1); }
-Pt PointD() { return DeviceXY(D1, P1); }
-Pt PointFU() { return DeviceXY(FU, P1); }
-Pt PointU() { return DeviceXY(P1, FU); }
-Pt PointMx() { return DeviceXY(Mx, P1); }
+Pt PointP() { return d.At(P1); }
+Pt PointD() { return d.XOfYOf(D1, P1); }
+Pt PointFU() { return d.XOfYOf(FU, P1); }
+Pt PointU() { return d.XOfYOf(P1, FU); }
+Pt PointMx() { return d.XOfYOf(Mx, P1); }
 
 void SegmentGiven() {
     SetCaption("    15.30  Метрические  задачи");
@@ -76,27 +80,26 @@ void SegmentGiven() {
     ClearScreen();
     Select(ThinPen(Black));
     LineAcross(PointP().y);
-    LineAcross(DevicePt(Base).y);
-    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(B1));
-    Line(DevicePt(A), DevicePt(B));
-    Line(ThinPen(DarkGreen), DevicePt(A1), DevicePt(A));
-    Line(DevicePt(B1), DevicePt(B));
+    LineAcross(d.At(Base).y);
+    d.Line(ThickPen(DarkBlue), A1, B1);
+    d.Line(A, B);
+    d.Line(ThinPen(DarkGreen), A1, A);
+    d.Line(B1, B);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP(), PointD()}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, A, B}, MarkR);
     SelectTextColour(BlackText);
     Labels(18, Italic,
-           {LabelNear(Pt{0, PointP().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"),
-            LabelNear(DevicePt(P1), -15, -20, "P"), LabelNear(PointD(), -15, -20, "D"),
-            LabelNear(DevicePt(A1), -2, 5, "A"), LabelNear(DevicePt(B1), 2, 5, "B"),
-            LabelNear(DevicePt(A), -7, -22, "A"), LabelNear(DevicePt(B), 3, -22, "B")});
-    Labels(15, Regular, {LabelNear(DevicePt(A1), 8, 15, "1"), LabelNear(DevicePt(B1), 12, 15, "1")});
+           {LabelNear(Pt{0, PointP().y}, 5, 3, "h"), LabelNear(Pt{0, d.At(Base).y}, 5, -20, "k"),
+            LabelNear(d.At(P1), -15, -20, "P"), LabelNear(PointD(), -15, -20, "D"), LabelNear(d.At(A1), -2, 5, "A"),
+            LabelNear(d.At(B1), 2, 5, "B"), LabelNear(d.At(A), -7, -22, "A"), LabelNear(d.At(B), 3, -22, "B")});
+    d.Labels(15, Times, Regular, {{A1, 8, 15, "1"}, {B1, 12, 15, "1"}});
     Text15_30Page1();
 }
 
 void PlanTraceToFU() {
     LineToRightEdge(ThinPen(DarkBlue), Dev(450, 55));
-    Line(DevicePt(A1), PointFU());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), DevicePt(A1)}, MarkR);
+    Line(d.At(A1), PointFU());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), d.At(A1)}, MarkR);
     Labels(18, Italic, {LabelNear(PointFU(), -10, -20, "F")});
     Text15_30Page2();
 }
@@ -128,63 +131,62 @@ void MeasuringArc() {
 }
 
 void TrueLengthOnBase() {
-    Line(ThickPen(DarkBlue), DeviceXY(A0, Base), DeviceXY(B0, Base));
+    Line(ThickPen(DarkBlue), d.XOfYOf(A0, Base), d.XOfYOf(B0, Base));
     Select(ThinPen(DarkBlue));
-    Line(PointMx(), DeviceXY(A0, Base));
-    Line(PointMx(), DeviceXY(B0, Base));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {PointMx(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, MarkR);
-    Labels(18, Italic, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
+    Line(PointMx(), d.XOfYOf(A0, Base));
+    Line(PointMx(), d.XOfYOf(B0, Base));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx(), d.XOfYOf(A0, Base), d.XOfYOf(B0, Base), d.At(A1), d.At(B1)},
+         MarkR);
+    Labels(18, Italic, {LabelNear(d.XOfYOf(A0, Base), -3, 5, "A"), LabelNear(d.XOfYOf(B0, Base), -3, 5, "B")});
     Labels(14, Regular,
-           {LabelNear(DeviceXY(A0, Base), 8, 15, "1"), LabelNear(DeviceXY(B0, Base), 8, 15, "1"),
-            LabelNear(DeviceXY(A0, Base), 8, 3, "0"), LabelNear(DeviceXY(B0, Base), 8, 3, "0")});
+           {LabelNear(d.XOfYOf(A0, Base), 8, 15, "1"), LabelNear(d.XOfYOf(B0, Base), 8, 15, "1"),
+            LabelNear(d.XOfYOf(A0, Base), 8, 3, "0"), LabelNear(d.XOfYOf(B0, Base), 8, 3, "0")});
 }
 
 void TrueLengthA0B0() {
-    Line(ThickPen(DarkBlue), DevicePt(A0), DevicePt(B0));
+    d.Line(ThickPen(DarkBlue), A0, B0);
     Select(ThinPen(DarkGreen));
-    Line(DeviceXY(A0, Base), DevicePt(A0));
-    Line(DeviceXY(B0, Base), DevicePt(B0));
+    Line(d.XOfYOf(A0, Base), d.At(A0));
+    Line(d.XOfYOf(B0, Base), d.At(B0));
     Select(ThinPen(DarkBlue));
-    Line(PointMx(), DevicePt(A0));
-    Line(PointMx(), DevicePt(B0));
+    Line(PointMx(), d.At(A0));
+    Line(PointMx(), d.At(B0));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {PointMx(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)},
-         MarkR);
-    Labels(18, Italic, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
-    Labels(14, Regular, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
+         {PointMx(), d.XOfYOf(A0, Base), d.XOfYOf(B0, Base), d.At(A0), d.At(B0), d.At(A), d.At(B)}, MarkR);
+    d.Labels(18, Times, Italic, {{A0, -6, -22, "A"}, {B0, -6, -21, "B"}});
+    d.Labels(14, Times, Regular, {{A0, 5, -24, "0"}, {B0, 6, -23, "0"}});
     Text15_30Page3();
 }
 
 void TraceOfPlanAx() {
-    Line(ThinPen(DarkBlue), DevicePt(B1), DeviceXY(Ax, Base));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DeviceXY(Ax, Base)}, MarkR);
-    Labels(16, Regular, {LabelNear(DeviceXY(Ax, Base), -2, 4, "1")});
+    Line(ThinPen(DarkBlue), d.At(B1), d.XOfYOf(Ax, Base));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B1), d.XOfYOf(Ax, Base)}, MarkR);
+    Labels(16, Regular, {LabelNear(d.XOfYOf(Ax, Base), -2, 4, "1")});
 }
 
 void AxRaised() {
-    Line(ThickPen(Teal), DeviceXY(Ax, Base), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Ax, Base)}, MarkR);
-    Labels(18, Italic, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
+    Line(ThickPen(Teal), d.XOfYOf(Ax, Base), MovedBy(d.At(Ax), 0, -25));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(Ax, Base)}, MarkR);
+    Labels(18, Italic, {LabelNear(d.XOfYOf(Ax, Base), -12, -150, "l")});
 }
 
 void LineFromBToAx() {
-    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(Ax));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B)}, MarkR);
-    Labels(16, Regular, {LabelNear(DevicePt(Ax), -12, -20, "2")});
+    d.Line(ThinPen(DarkBlue), B, Ax);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ax, B}, MarkR);
+    d.Labels(16, Times, Regular, {{Ax, -12, -20, "2"}});
 }
 
 void LineFromB0ToAx() {
-    Line(ThinPen(DarkBlue), DevicePt(B0), DevicePt(Ax));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Ax), DevicePt(B0)}, MarkR);
+    d.Line(ThinPen(DarkBlue), B0, Ax);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ax, B0}, MarkR);
 }
 
 void ArrowsAtMx() {
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(Mx, Base), DeviceXY(Mx, ArrowFootPlan));
-    Line(DeviceXY(Mx, ArrowFootAB), DeviceXY(Mx, ArrowFootA0B0));
-    DrawCircleNeedle(tx[Mx], ty[ArrowFootA0B0], 10, 1000, 1);
-    DrawCircleNeedle(tx[Mx], ty[Base], 12, 1000, 0);
+    Line(d.XOfYOf(Mx, Base), d.XOfYOf(Mx, ArrowFootPlan));
+    Line(d.XOfYOf(Mx, ArrowFootAB), d.XOfYOf(Mx, ArrowFootA0B0));
+    DrawCircleNeedle(X[Mx], Y[ArrowFootA0B0], 10, 1000, 1);
+    DrawCircleNeedle(X[Mx], Y[Base], 12, 1000, 0);
 }
 
 // ---------------------------------------------- problem 2: a plane angle
@@ -215,26 +217,26 @@ double PrincipalDistance, AngleArcRadius, SArcRadius;
 void ComputeAngle() {
     const double s = 0.9, g = 0.75;
     d.Set(P2, 330, 390);
-    d.Set(D2, tx[P2] - 180, 390);
-    PrincipalDistance = tx[P2] - tx[D2];
-    d.Set(A12, tx[P2] + 150 * s, ty[P2] + 160 * s);
-    d.Set(B12, tx[A12] - 100 * s, ty[A12] - 40 * s);
-    d.Set(C12, tx[B12] + 15 * s, ty[B12] - 30 * s);
-    d.Set(A2, tx[A12], ty[P2] - 100 * s);
-    d.Set(B2, tx[B12], ty[A2] + 20 * s);
-    d.Set(C2, tx[C12], ty[A2] - 40 * s);
+    d.Set(D2, X[P2] - 180, 390);
+    PrincipalDistance = X[P2] - X[D2];
+    d.Set(A12, X[P2] + 150 * s, Y[P2] + 160 * s);
+    d.Set(B12, X[A12] - 100 * s, Y[A12] - 40 * s);
+    d.Set(C12, X[B12] + 15 * s, Y[B12] - 30 * s);
+    d.Set(A2, X[A12], Y[P2] - 100 * s);
+    d.Set(B2, X[B12], Y[A2] + 20 * s);
+    d.Set(C2, X[C12], Y[A2] - 40 * s);
     const double kPB = d.Slope(A12, B12), kPC = d.Slope(A12, C12);
     AngleArcRadius = 30;
     PointAlong(d, AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
     PointAlong(d, AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
-    const Pt horizon = {0, ty[P2]};
-    tx[E2] = Meet(d.Stored(A12), kPB, horizon, 0).x;
-    tx[F2] = Meet(d.Stored(A12), kPC, horizon, 0).x;
+    const Pt horizon = {0, Y[P2]};
+    X[E2] = Meet(d.Stored(A12), kPB, horizon, 0).x;
+    X[F2] = Meet(d.Stored(A12), kPC, horizon, 0).x;
     const double kB = d.Slope(A2, B2), kC = d.Slope(A2, C2);
     PointAlong(d, AngleArcB, A2, kB, AngleArcRadius, SmallerX);
     PointAlong(d, AngleArcC, A2, kC, AngleArcRadius, SmallerX);
-    ty[E2] = ty[A2] + kB * (tx[E2] - tx[A2]);
-    ty[F2] = ty[A2] + kC * (tx[F2] - tx[A2]);
+    Y[E2] = Y[A2] + kB * (X[E2] - X[A2]);
+    Y[F2] = Y[A2] + kC * (X[F2] - X[A2]);
     const Pt e = d.Stored(E2), f = d.Stored(F2);
     d.Set(MStart2, e.x + 0.1 * (e.x - f.x), e.y + 0.1 * (e.y - f.y));
     d.Set(MEnd2, f.x + 0.1 * (f.x - e.x), f.y + 0.1 * (f.y - e.y));
@@ -246,8 +248,8 @@ void ComputeAngle() {
     PointAlong(d, SignP2OnNormal, P2, kN, 12, SmallerX);
     PointAlong(d, SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
     PointAlong(d, SignP2OnM, P2, kEF, 12, SmallerX);
-    d.Set(SwingArrow2, tx[P2] + PrincipalDistance * std::cos(Radians(155)),
-          ty[P2] + PrincipalDistance * std::sin(Radians(155)));
+    d.Set(SwingArrow2, X[P2] + PrincipalDistance * std::cos(Radians(155)),
+          Y[P2] + PrincipalDistance * std::sin(Radians(155)));
     PointAlong(d, SBar, P2, kEF, PrincipalDistance, SmallerX);
     PointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
     SArcRadius = 40;
@@ -255,65 +257,58 @@ void ComputeAngle() {
     PointAlong(d, SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
     // The sketch of the space at the lower right.
     d.Set(ObjectPlane0, 550, 500);
-    d.Set(ObjectPlane1, tx[ObjectPlane0] + 200 * g, ty[ObjectPlane0] - 100 * g);
-    d.Set(ObjectPlane2, tx[ObjectPlane1] + 110 * g, ty[ObjectPlane1] + 45 * g);
-    d.Set(ObjectPlane3, tx[ObjectPlane2] - tx[ObjectPlane1] + tx[ObjectPlane0],
-          ty[ObjectPlane2] - ty[ObjectPlane1] + ty[ObjectPlane0]);
+    d.Set(ObjectPlane1, X[ObjectPlane0] + 200 * g, Y[ObjectPlane0] - 100 * g);
+    d.Set(ObjectPlane2, X[ObjectPlane1] + 110 * g, Y[ObjectPlane1] + 45 * g);
+    d.Set(ObjectPlane3, X[ObjectPlane2] - X[ObjectPlane1] + X[ObjectPlane0],
+          Y[ObjectPlane2] - Y[ObjectPlane1] + Y[ObjectPlane0]);
     Lerp(d, PicturePlane0, ObjectPlane0, ObjectPlane1, 0.6);
     Lerp(d, PicturePlane1, ObjectPlane3, ObjectPlane2, 0.6);
-    d.Set(PicturePlane2, tx[PicturePlane1], ty[PicturePlane1] - 180 * s);
-    d.Set(PicturePlane3, tx[PicturePlane0], ty[PicturePlane0] - 180 * s);
-    d.Set(SketchHorizonStart, tx[PicturePlane0], ty[PicturePlane0] - 80 * s);
-    d.Set(SketchHorizonEnd, tx[PicturePlane1], ty[PicturePlane1] - 80 * s);
+    d.Set(PicturePlane2, X[PicturePlane1], Y[PicturePlane1] - 180 * s);
+    d.Set(PicturePlane3, X[PicturePlane0], Y[PicturePlane0] - 180 * s);
+    d.Set(SketchHorizonStart, X[PicturePlane0], Y[PicturePlane0] - 80 * s);
+    d.Set(SketchHorizonEnd, X[PicturePlane1], Y[PicturePlane1] - 80 * s);
     d.Set(SketchSFoot,
-          (tx[ObjectPlane0] + 0.1 * (tx[ObjectPlane1] - tx[ObjectPlane0]) + tx[ObjectPlane3] +
-           0.1 * (tx[ObjectPlane2] - tx[ObjectPlane3])) /
+          (X[ObjectPlane0] + 0.1 * (X[ObjectPlane1] - X[ObjectPlane0]) + X[ObjectPlane3] +
+           0.1 * (X[ObjectPlane2] - X[ObjectPlane3])) /
               2,
-          (ty[ObjectPlane0] + 0.1 * (ty[ObjectPlane1] - ty[ObjectPlane0]) + ty[ObjectPlane3] +
-           0.1 * (ty[ObjectPlane2] - ty[ObjectPlane3])) /
+          (Y[ObjectPlane0] + 0.1 * (Y[ObjectPlane1] - Y[ObjectPlane0]) + Y[ObjectPlane3] +
+           0.1 * (Y[ObjectPlane2] - Y[ObjectPlane3])) /
               2);
-    d.Set(SketchS, tx[SketchSFoot], ty[SketchSFoot] - 80 * s);
+    d.Set(SketchS, X[SketchSFoot], Y[SketchSFoot] - 80 * s);
     Lerp(d, SketchP, SketchHorizonStart, SketchHorizonEnd, 0.5);
     Lerp(d, SketchPFoot, PicturePlane0, PicturePlane1, 0.5);
-    d.Set(SketchMStart, tx[PicturePlane3], ty[PicturePlane3] + 50 * s);
-    d.Set(SketchMEnd, tx[PicturePlane2], ty[PicturePlane2] + 10 * s);
+    d.Set(SketchMStart, X[PicturePlane3], Y[PicturePlane3] + 50 * s);
+    d.Set(SketchMEnd, X[PicturePlane2], Y[PicturePlane2] + 10 * s);
     Lerp(d, SketchE, SketchMStart, SketchMEnd, 0.15);
     Lerp(d, SketchF, SketchMStart, SketchMEnd, 0.6);
     Lerp(d, SketchM, SketchE, SketchF, 0.6);
-    d.Set(SketchA, tx[ObjectPlane1] + 50, ty[ObjectPlane1] - 10);
+    d.Set(SketchA, X[ObjectPlane1] + 50, Y[ObjectPlane1] - 10);
     PointAlong(d, SketchB, SketchA, d.Slope(SketchS, SketchE), 40, LargerX);
     PointAlong(d, SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
-    CopyTableToDevice(0, 99);
 }
 
-Pt E1() { return DeviceXY(E2, P2); }
-Pt F1() { return DeviceXY(F2, P2); }
+Pt E1() { return d.XOfYOf(E2, P2); }
+Pt F1() { return d.XOfYOf(F2, P2); }
 
 void AngleGiven() {
     ComputeAngle();
     ClearScreen();
     Select(ThinPen(Black));
-    Line({0, DevicePt(P2).y}, {Sx(500), DevicePt(P2).y});
-    DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcPlanC),
-            DevicePt(AngleArcPlanB));
-    DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcC),
-            DevicePt(AngleArcB));
-    Path(ThickPen(DarkBlue), {DevicePt(B12), DevicePt(A12), DevicePt(C12)});
-    Path(ThickPen(DarkBlue), {DevicePt(B2), DevicePt(A2), DevicePt(C2)});
+    Line({0, d.At(P2).y}, {Sx(500), d.At(P2).y});
+    DrawArc(CurveBox::AboutDevice(d.At(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), d.At(AngleArcPlanC),
+            d.At(AngleArcPlanB));
+    DrawArc(CurveBox::AboutDevice(d.At(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), d.At(AngleArcC), d.At(AngleArcB));
+    d.Path(ThickPen(DarkBlue), {B12, A12, C12});
+    d.Path(ThickPen(DarkBlue), {B2, A2, C2});
     Select(ThinPen(DarkGreen));
-    for (int k = 0; k < 3; ++k) Line(DevicePt(A12 + k), DevicePt(A2 + k));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P2), DevicePt(D2)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, MarkR);
+    for (int k = 0; k < 3; ++k) d.Line(A12 + k, A2 + k);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2, D2}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A12, B12, C12, A2, B2, C2}, MarkR);
     Labels(18, Italic,
-           {LabelNear(Pt{0, DevicePt(P2).y}, 7, 4, "h"), LabelNear(DevicePt(P2), 4, -20, "P"),
-            LabelNear(DevicePt(D2), 4, -20, "D"), LabelNear(DevicePt(A12), 8, -6, "A"),
-            LabelNear(DevicePt(B12), -4, 5, "B"), LabelNear(DevicePt(C12), 6, -14, "C"),
-            LabelNear(DevicePt(A2), 8, -6, "A"), LabelNear(DevicePt(B2), -14, 4, "B"),
-            LabelNear(DevicePt(C2), 3, -18, "C")});
-    Labels(14, Regular,
-           {LabelNear(DevicePt(A12), 18, 3, "1"), LabelNear(DevicePt(B12), 6, 14, "1"),
-            LabelNear(DevicePt(C12), 16, -5, "1")});
+           {LabelNear(Pt{0, d.At(P2).y}, 7, 4, "h"), LabelNear(d.At(P2), 4, -20, "P"), LabelNear(d.At(D2), 4, -20, "D"),
+            LabelNear(d.At(A12), 8, -6, "A"), LabelNear(d.At(B12), -4, 5, "B"), LabelNear(d.At(C12), 6, -14, "C"),
+            LabelNear(d.At(A2), 8, -6, "A"), LabelNear(d.At(B2), -14, 4, "B"), LabelNear(d.At(C2), 3, -18, "C")});
+    d.Labels(14, Times, Regular, {{A12, 18, 3, "1"}, {B12, 6, 14, "1"}, {C12, 16, -5, "1"}});
     Text15_30Page4();
 }
 
@@ -322,40 +317,41 @@ void AngleGiven() {
 void AnglePlane() {
     Select(ThinPen(DarkBlue));
     Select(SecondCreamBrush);
-    PolygonOf({DevicePt(ObjectPlane0), DevicePt(ObjectPlane1), DevicePt(ObjectPlane2), DevicePt(ObjectPlane3)});
+    d.Polygon({ObjectPlane0, ObjectPlane1, ObjectPlane2, ObjectPlane3});
     Select(PaleGreenBrush);
-    PolygonOf({DevicePt(PicturePlane0), DevicePt(PicturePlane1), DevicePt(PicturePlane2), DevicePt(PicturePlane3)});
-    Path(ThinPen(DarkBlue), {DevicePt(PicturePlane0), DevicePt(ObjectPlane1), DevicePt(ObjectPlane2)});
-    Line(DevicePt(SketchHorizonStart), DevicePt(SketchHorizonEnd));
-    Path(ThickPen(DarkBlue), {DevicePt(SketchE), DevicePt(SketchS), DevicePt(SketchF)});
-    Path(ThickPen(DarkBlue), {DevicePt(SketchB), DevicePt(SketchA), DevicePt(SketchC)});
-    Line(ThickPen(Red), DevicePt(SketchS), DevicePt(SketchM));
-    Line(ThickPen(Teal), DevicePt(SketchMStart), DevicePt(SketchMEnd));
+    d.Polygon({PicturePlane0, PicturePlane1, PicturePlane2, PicturePlane3});
+    d.Path(ThinPen(DarkBlue), {PicturePlane0, ObjectPlane1, ObjectPlane2});
+    d.Line(SketchHorizonStart, SketchHorizonEnd);
+    d.Path(ThickPen(DarkBlue), {SketchE, SketchS, SketchF});
+    d.Path(ThickPen(DarkBlue), {SketchB, SketchA, SketchC});
+    d.Line(ThickPen(Red), SketchS, SketchM);
+    d.Line(ThickPen(Teal), SketchMStart, SketchMEnd);
     Select(ColorBrush(White));
-    Path(ThinPen(DarkBlue),
-         {DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchPFoot), DevicePt(SketchSFoot)});
-    Line(DevicePt(SketchMStart), DevicePt(SketchMEnd));
-    Line(DevicePt(SketchP), DevicePt(SketchM));
-    Dots({DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchE), DevicePt(SketchF),
-          DevicePt(SketchA)},
-         MarkR);
-    Labels(16, Italic,
-           {LabelNear(DevicePt(SketchHorizonEnd), 6, -4, "h"), LabelNear(DevicePt(SketchP), 4, -17, "P"),
-            LabelNear(DevicePt(SketchA), 6, -2, "A"), LabelNear(DevicePt(SketchB), -5, -17, "B"),
-            LabelNear(DevicePt(SketchC), -3, -17, "C"), LabelNear(DevicePt(SketchS), -15, -8, "S"),
-            LabelNear(DevicePt(SketchE), -3, -19, "E"), LabelNear(DevicePt(SketchF), -3, -19, "F"),
-            LabelNear(DevicePt(SketchM), -4, -18, "M")});
-    Labels(16, Times, Bold, {LabelNear(DevicePt(ObjectPlane2), -9, 10, "P")});
-    Labels(14, Times, Bold, {LabelNear(DevicePt(ObjectPlane2), 1, 19, "1")});
+    d.Path(ThinPen(DarkBlue), {SketchSFoot, SketchS, SketchP, SketchPFoot, SketchSFoot});
+    d.Line(SketchMStart, SketchMEnd);
+    d.Line(SketchP, SketchM);
+    d.Dots({SketchSFoot, SketchS, SketchP, SketchE, SketchF, SketchA}, MarkR);
+    d.Labels(16, Times, Italic,
+             {{SketchHorizonEnd, 6, -4, "h"},
+              {SketchP, 4, -17, "P"},
+              {SketchA, 6, -2, "A"},
+              {SketchB, -5, -17, "B"},
+              {SketchC, -3, -17, "C"},
+              {SketchS, -15, -8, "S"},
+              {SketchE, -3, -19, "E"},
+              {SketchF, -3, -19, "F"},
+              {SketchM, -4, -18, "M"}});
+    d.Labels(16, Times, Bold, {{ObjectPlane2, -9, 10, "P"}});
+    d.Labels(14, Times, Bold, {{ObjectPlane2, 1, 19, "1"}});
     Text15_30Page5();
 }
 
 void VanishingLineOfPlane() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(B12), E1());
-    Line(DevicePt(C12), F1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B12), DevicePt(C12), E1(), F1()}, MarkR);
+    Line(d.At(B12), E1());
+    Line(d.At(C12), F1());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B12), d.At(C12), E1(), F1()}, MarkR);
     Labels(18, Italic, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
     Labels(14, Regular, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
     Text15_30Page4();
@@ -365,65 +361,63 @@ void VanishingLineOfPlane() {
 // B to E and C to F in the pen the pages left: black after them, blue when
 // the text is hidden.
 void LinesToVanishingLine() {
-    Line(DevicePt(B2), DevicePt(E2));
-    Line(DevicePt(C2), DevicePt(F2));
+    d.Line(B2, E2);
+    d.Line(C2, F2);
     Select(ThinPen(DarkGreen));
-    Line(E1(), DevicePt(E2));
-    Line(F1(), DevicePt(F2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), DevicePt(E2), DevicePt(F2), DevicePt(B2), DevicePt(C2)},
-         MarkR);
-    Labels(18, Italic, {LabelNear(DevicePt(E2), -18, -15, "E"), LabelNear(DevicePt(F2), -6, -22, "F")});
+    Line(E1(), d.At(E2));
+    Line(F1(), d.At(F2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), d.At(E2), d.At(F2), d.At(B2), d.At(C2)}, MarkR);
+    d.Labels(18, Times, Italic, {{E2, -18, -15, "E"}, {F2, -6, -22, "F"}});
 }
 
 void RotationAxisM() {
-    Line(ThickPen(Teal), DevicePt(MStart2), DevicePt(MEnd2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E2), DevicePt(F2)}, MarkR);
-    Labels(18, Italic, {LabelNear(DevicePt(E2), 40, -64, "m")});
+    d.Line(ThickPen(Teal), MStart2, MEnd2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E2, F2}, MarkR);
+    d.Labels(18, Times, Italic, {{E2, 40, -64, "m"}});
 }
 
 void NormalFromP() {
-    Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(M2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2)}, MarkR);
-    Path(ThinPen(Black), {DevicePt(SignM2OnM), DevicePt(SignM2Corner), DevicePt(SignM2OnNormal)});
-    Labels(18, Italic, {LabelNear(DevicePt(M2), -28, -8, "M")});
+    d.Line(ThinPen(DarkBlue), P2, M2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2}, MarkR);
+    d.Path(ThinPen(Black), {SignM2OnM, SignM2Corner, SignM2OnNormal});
+    d.Labels(18, Times, Italic, {{M2, -28, -8, "M"}});
 }
 
 void RightAngleAtP() {
-    Path(ThinPen(Black), {DevicePt(SignP2OnNormal), DevicePt(SignP2Corner), DevicePt(SignP2OnM)});
+    d.Path(ThinPen(Black), {SignP2OnNormal, SignP2Corner, SignP2OnM});
     Select(ThinPen(Red));
-    const Pt p = DevicePt(P2), dd = DevicePt(D2);
+    const Pt p = d.At(P2), dd = d.At(D2);
     DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - Sy(PrincipalDistance)), Trunc(p.x + Sx(PrincipalDistance)),
                              Trunc(p.y + Sy(PrincipalDistance))),
-            dd, DevicePt(SBar));
-    DrawCircleNeedle(tx[SwingArrow2], ty[SwingArrow2], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
-    Line(ThinPen(DarkBlue), DevicePt(P2), DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, MarkR);
-    Line(ThinPen(Black), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));
-    Labels(18, Italic, {LabelNear(DevicePt(SBar), -5, 8, "S")});
+            dd, d.At(SBar));
+    DrawCircleNeedle(X[SwingArrow2], Y[SwingArrow2], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
+    d.Line(ThinPen(DarkBlue), P2, SBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, MarkR);
+    Line(ThinPen(Black), MovedBy(d.At(SBar), -5, 8), MovedBy(d.At(SBar), 7, 8));
+    d.Labels(18, Times, Italic, {{SBar, -5, 8, "S"}});
 }
 
 void StationRotated() {
-    Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar)}, MarkR);
-    Labels(18, Italic, {LabelNear(DevicePt(M2), -8, 90, "R")});
+    d.Line(ThickPen(Red), M2, SBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, SBar}, MarkR);
+    d.Labels(18, Times, Italic, {{M2, -8, 90, "R"}});
 }
 
 void StationRotatedAgain() {
-    Line(ThickPen(Red), DevicePt(M2), DevicePt(SBar2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M2), DevicePt(SBar), DevicePt(SBar2)}, MarkR);
+    d.Line(ThickPen(Red), M2, SBar2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, SBar, SBar2}, MarkR);
     Select(ThinPen(Black));
-    Line(DevicePt(SBar2, -20, -10), DevicePt(SBar2, -7, -10));
-    Line(DevicePt(SBar2, -20, -13), DevicePt(SBar2, -7, -13));
-    Labels(18, Italic, {LabelNear(DevicePt(SBar2), -20, -10, "S"), LabelNear(DevicePt(SBar2), 70, 100, "R")});
+    Line(MovedBy(d.At(SBar2), -20, -10), MovedBy(d.At(SBar2), -7, -10));
+    Line(MovedBy(d.At(SBar2), -20, -13), MovedBy(d.At(SBar2), -7, -13));
+    d.Labels(18, Times, Italic, {{SBar2, -20, -10, "S"}, {SBar2, 70, 100, "R"}});
 }
 
 void TrueAngle() {
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(SArcStart2),
-            DevicePt(SArcEnd2));
-    Path(ThickPen(DarkBlue), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, MarkR);
-    Labels(18, Symbol, Italic, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
+    DrawArc(CurveBox::AboutDevice(d.At(SBar2), Sx(SArcRadius), Sy(SArcRadius)), d.At(SArcStart2), d.At(SArcEnd2));
+    d.Path(ThickPen(DarkBlue), {E2, SBar2, F2});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar2, E2, F2}, MarkR);
+    d.Labels(18, Symbol, Italic, {{SBar2, 15, 32, "j"}});
 }
 
 // ------------------------------------------- problem 3: a square's sides
@@ -441,17 +435,17 @@ enum : int {
 void ComputeSquare() {
     const double s = 0.9;
     d.Set(P3, 280, 330);
-    d.Set(DU, tx[P3] - 140, ty[P3] - 152);
-    d.Set(A3, tx[P3] - 120 * s, ty[P3] + 230 * s);
-    d.Set(B3, tx[A3] + 170 * s, ty[A3] - 100 * s);
-    const Pt horizon = {0, ty[P3]}, u = {tx[P3], ty[DU]};
-    tx[E3] = Meet(d.Stored(A3), d.Slope(A3, B3), horizon, 0).x;
-    const double kUE = (u.y - ty[P3]) / (tx[P3] - tx[E3]);
-    tx[F3] = Meet(u, -1 / kUE, horizon, 0).x;
-    const Pt e = {tx[E3], ty[P3]}, f = {tx[F3], ty[P3]};
+    d.Set(DU, X[P3] - 140, Y[P3] - 152);
+    d.Set(A3, X[P3] - 120 * s, Y[P3] + 230 * s);
+    d.Set(B3, X[A3] + 170 * s, Y[A3] - 100 * s);
+    const Pt horizon = {0, Y[P3]}, u = {X[P3], Y[DU]};
+    X[E3] = Meet(d.Stored(A3), d.Slope(A3, B3), horizon, 0).x;
+    const double kUE = (u.y - Y[P3]) / (X[P3] - X[E3]);
+    X[F3] = Meet(u, -1 / kUE, horizon, 0).x;
+    const Pt e = {X[E3], Y[P3]}, f = {X[F3], Y[P3]};
     const double ue = std::hypot(e.x - u.x, e.y - u.y), uf = std::hypot(f.x - u.x, f.y - u.y);
-    tx[K3] = f.x + (e.x - f.x) * uf / (uf + ue);
-    ty[E3] = ty[F3] = ty[K3] = ty[P3];
+    X[K3] = f.x + (e.x - f.x) * uf / (uf + ue);
+    Y[E3] = Y[F3] = Y[K3] = Y[P3];
     d.Meet(C3, K3, d.Slope(K3, A3), F3, d.Slope(F3, B3));
     d.Meet(G3, E3, d.Slope(E3, C3), F3, d.Slope(F3, A3));
     d.Set(U3, u);
@@ -463,31 +457,29 @@ void ComputeSquare() {
     PointAlong(d, SignU3OnE, U3, kUE, 16, LargerX);
     PointAlong(d, SignU3OnF, U3, kUF, 14, SmallerX);
     PointAlong(d, SignU3Corner, SignU3OnF, kUE, 16, LargerX);
-    CopyTableToDevice(0, 99);
 }
 
-Pt PointP3() { return DevicePt(P3); }
-Pt PointD3() { return DeviceXY(DU, P3); }
-Pt PointU3() { return DeviceXY(P3, DU); }
+Pt PointP3() { return d.At(P3); }
+Pt PointD3() { return d.XOfYOf(DU, P3); }
+Pt PointU3() { return d.XOfYOf(P3, DU); }
 
 void SquareSideGiven() {
     ComputeSquare();
     ClearScreen();
     Line(ThinPen(Black), {0, PointP3().y}, {Sx(560), PointP3().y});
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP3(), PointD3()}, MarkR);
-    Line(ThickPen(DarkBlue), DevicePt(A3), DevicePt(B3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3), DevicePt(B3)}, MarkR);
+    d.Line(ThickPen(DarkBlue), A3, B3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A3, B3}, MarkR);
     Labels(18, Italic,
-           {LabelNear(Pt{0, PointP3().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"),
-            LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"),
-            LabelNear(PointD3(), 6, -20, "D")});
+           {LabelNear(Pt{0, PointP3().y}, 10, 3, "h"), LabelNear(d.At(P3), -15, -20, "P"),
+            LabelNear(d.At(A3), -18, -8, "A"), LabelNear(d.At(B3), -2, 4, "B"), LabelNear(PointD3(), 6, -20, "D")});
     Text15_30Page7();
 }
 
 void SideToVanishingPoint() {
-    Line(ThinPen(DarkBlue), DevicePt(B3), DevicePt(E3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B3), DevicePt(E3)}, MarkR);
-    Labels(18, Italic, {LabelNear(DevicePt(E3), 6, -20, "E")});
+    d.Line(ThinPen(DarkBlue), B3, E3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B3, E3}, MarkR);
+    d.Labels(18, Times, Italic, {{E3, 6, -20, "E"}});
     Text15_30Page8();
 }
 
@@ -503,50 +495,50 @@ void VerticalDistancePointU() {
 
 void DiagonalFromU() {
     Select(ColorBrush(White));
-    Line(ThinPen(DarkBlue), PointU3(), DevicePt(E3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E3)}, MarkR);
+    Line(ThinPen(DarkBlue), PointU3(), d.At(E3));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E3}, MarkR);
 }
 
 void SecondDiagonalFromU() {
-    Line(ThinPen(DarkBlue), PointU3(), DevicePt(F3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3)}, MarkR);
-    Path(ThinPen(Black), {DevicePt(SignU3OnE), DevicePt(SignU3Corner), DevicePt(SignU3OnF)});
-    Labels(18, Italic, {LabelNear(DevicePt(F3), -12, -20, "F")});
+    Line(ThinPen(DarkBlue), PointU3(), d.At(F3));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F3}, MarkR);
+    d.Path(ThinPen(Black), {SignU3OnE, SignU3Corner, SignU3OnF});
+    d.Labels(18, Times, Italic, {{F3, -12, -20, "F"}});
 }
 
 void SidesToF() {
-    Line(ThinPen(DarkBlue), DevicePt(A3), DevicePt(F3));
-    Line(DevicePt(B3), DevicePt(F3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F3), DevicePt(A3), DevicePt(B3)}, MarkR);
+    d.Line(ThinPen(DarkBlue), A3, F3);
+    d.Line(B3, F3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F3, A3, B3}, MarkR);
 }
 
 void LineFromUToK() {
-    Line(ThinPen(DarkBlue), PointU3(), DevicePt(K3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(K3)}, MarkR);
+    Line(ThinPen(DarkBlue), PointU3(), d.At(K3));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K3}, MarkR);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(PointU3(), Sx(50), Sy(50)), DevicePt(Arc45End3), DevicePt(Arc45Start3));
-    DrawArc(CurveBox::AboutDevice(PointU3(), Sx(60), Sy(60)), DevicePt(ArcRestEnd3), DevicePt(ArcRestStart3));
+    DrawArc(CurveBox::AboutDevice(PointU3(), Sx(50), Sy(50)), d.At(Arc45End3), d.At(Arc45Start3));
+    DrawArc(CurveBox::AboutDevice(PointU3(), Sx(60), Sy(60)), d.At(ArcRestEnd3), d.At(ArcRestStart3));
     Select(ColorBrush(White));
-    Dot(DevicePt(Arc45Start3, 0, 20), 2.5);
-    Labels(18, Italic, {LabelNear(DevicePt(K3), 8, -20, "K")});
-    Labels(16, Regular, {LabelNear(DevicePt(Arc45Start3), -18, 17, "45")});
+    Dot(MovedBy(d.At(Arc45Start3), 0, 20), 2.5);
+    d.Labels(18, Times, Italic, {{K3, 8, -20, "K"}});
+    d.Labels(16, Times, Regular, {{Arc45Start3, -18, 17, "45"}});
 }
 
 void DiagonalKA() {
-    Line(ThinPen(Black), DevicePt(K3), DevicePt(A3));
-    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(K3), DevicePt(A3), DevicePt(C3)}, MarkR);
-    Labels(18, Italic, {LabelNear(DevicePt(C3), -5, 6, "C")});
+    d.Line(ThinPen(Black), K3, A3);
+    d.Dots(ThinPen(Black), ColorBrush(White), {K3, A3, C3}, MarkR);
+    d.Labels(18, Times, Italic, {{C3, -5, 6, "C"}});
 }
 
 void DiagonalEG() {
-    Line(ThinPen(Black), DevicePt(E3), DevicePt(G3));
-    Dots(ThinPen(Black), ColorBrush(White), {DevicePt(E3), DevicePt(C3), DevicePt(G3)}, MarkR);
-    Labels(18, Italic, {LabelNear(DevicePt(G3), -20, -8, "G")});
+    d.Line(ThinPen(Black), E3, G3);
+    d.Dots(ThinPen(Black), ColorBrush(White), {E3, C3, G3}, MarkR);
+    d.Labels(18, Times, Italic, {{G3, -20, -8, "G"}});
 }
 
 void SquarePerspective() {
-    Path(ThickPen(DarkBlue), {DevicePt(A3), DevicePt(G3), DevicePt(C3), DevicePt(B3)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C3), DevicePt(G3), DevicePt(A3), DevicePt(B3)}, MarkR);
+    d.Path(ThickPen(DarkBlue), {A3, G3, C3, B3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C3, G3, A3, B3}, MarkR);
 }
 
 const StepRoutine Steps[] = {
@@ -585,5 +577,7 @@ const StepRoutine Steps[] = {
 };
 
 }  // namespace
+
+const Drawing& Points15_30() { return d; }
 
 void Illustration15_30() { RunStep(Steps); }

@@ -15,7 +15,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr double MarkR = 2.5;
 
@@ -77,23 +82,22 @@ void ComputeSymmetric() {
     d.Set(Ref, 590, 450);
     Radius = 100 * s;
     const double r = Radius;
-    d.Set(A, tx[P] - r, ty[Ref] - 20 * s);
-    d.Set(Corner, tx[P] + r, ty[A] + r);
-    const Pt p = d.Stored(P), dPt = {tx[Ref], ty[P]}, a = d.Stored(A), e = {tx[Corner], ty[A]};
-    const double kAD = (ty[P] - ty[A]) / (tx[Ref] - tx[A]), kEP = (ty[P] - ty[A]) / (tx[P] - e.x);
+    d.Set(A, X[P] - r, Y[Ref] - 20 * s);
+    d.Set(Corner, X[P] + r, Y[A] + r);
+    const Pt p = d.Stored(P), dPt = {X[Ref], Y[P]}, a = d.Stored(A), e = {X[Corner], Y[A]};
+    const double kAD = (Y[P] - Y[A]) / (X[Ref] - X[A]), kEP = (Y[P] - Y[A]) / (X[P] - e.x);
     MeetPlus(C, dPt, kAD, p, kEP);
-    d.Set(B, 2 * tx[P] - tx[C], ty[C]);
+    d.Set(B, 2 * X[P] - X[C], Y[C]);
     MeetPlus(O, a, kAD, e, -kAD, 0.5);
-    MeetPlus(Point4, p, kEP, Level(ty[O]), 0);
-    d.Set(Point3, 2 * tx[O] - tx[Point4], ty[Point4]);
+    MeetPlus(Point4, p, kEP, Level(Y[O]), 0);
+    d.Set(Point3, 2 * X[O] - X[Point4], Y[Point4]);
     // The half circle's centre "2" on AE, and the points at 45 degrees.
-    const Pt two = {tx[P], ty[A]}, mid = {tx[P], ty[O]};
-    const double diagonalSlope = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
+    const Pt two = {X[P], Y[A]}, mid = {X[P], Y[O]};
+    const double diagonalSlope = (Y[A] - Y[Corner]) / (X[O] - X[A]);
     const Crossings onDiagonal = PointsAlong(two, diagonalSlope, r);
     d.Set(Circle5, onDiagonal.a.x + 1.0, onDiagonal.a.y + 0.5);
-    d.Set(Circle5Mirror, 2 * tx[P] - tx[Circle5], ty[Circle5]);
-    const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]),
-                 kRay5Mirror = (ty[P] - ty[A]) / (tx[P] - tx[Circle5Mirror]);
+    d.Set(Circle5Mirror, 2 * X[P] - X[Circle5], Y[Circle5]);
+    const double kRay5 = (Y[P] - Y[A]) / (X[P] - X[Circle5]), kRay5Mirror = (Y[P] - Y[A]) / (X[P] - X[Circle5Mirror]);
     MeetPlus(Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
     MeetPlus(Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
     MeetPlus(Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
@@ -102,42 +106,41 @@ void ComputeSymmetric() {
     // produced beyond T.
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
-        d.Set(onTN, x, ty[Corner]);
+        d.Set(onTN, x, Y[Corner]);
         const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
         d.Set(onCircle, towardTN.a.x + 0.5, towardTN.a.y);
-        MeetPlus(back, p, (ty[A] - ty[P]) / (tx[onTN] - tx[P]), Level(ty[C]), 0);
-        const double kFoot = (ty[P] - ty[A]) / (tx[P] - tx[onCircle]);
+        MeetPlus(back, p, (Y[A] - Y[P]) / (X[onTN] - X[P]), Level(Y[C]), 0);
+        const double kFoot = (Y[P] - Y[A]) / (X[P] - X[onCircle]);
         MeetPlus(behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
-        MeetPlus(before, p, kFoot, mid, Slope(mid, {tx[onTN], ty[A]}), 0.5, 0.5);
+        MeetPlus(before, p, kFoot, mid, Slope(mid, {X[onTN], Y[A]}), 0.5, 0.5);
     };
-    further({OnTN6, Circle6, Back6, Behind6, Before6}, tx[A] + 45 * s, 0.25);
-    d.Set(Back6Mirror, 2 * tx[P] - tx[Back6], ty[Back6]);
-    d.Set(OnAE6Mirror, 2 * tx[P] - tx[OnTN6], ty[A]);
-    d.Set(Behind6Mirror, 2 * tx[P] - tx[Behind6] + 0.5, ty[Behind6]);
-    d.Set(Before6Mirror, 2 * tx[P] - tx[Before6], ty[Before6]);
-    further({OnTN7, Circle7, Back7, Behind7, Before7}, tx[A] - 60 * s, 0.5);
-    d.Set(Behind7Mirror, 2 * tx[P] - tx[Behind7] + 0.5, ty[Behind7]);
-    d.Set(Before7Mirror, 2 * tx[P] - tx[Before7], ty[Before7]);
+    further({OnTN6, Circle6, Back6, Behind6, Before6}, X[A] + 45 * s, 0.25);
+    d.Set(Back6Mirror, 2 * X[P] - X[Back6], Y[Back6]);
+    d.Set(OnAE6Mirror, 2 * X[P] - X[OnTN6], Y[A]);
+    d.Set(Behind6Mirror, 2 * X[P] - X[Behind6] + 0.5, Y[Behind6]);
+    d.Set(Before6Mirror, 2 * X[P] - X[Before6], Y[Before6]);
+    further({OnTN7, Circle7, Back7, Behind7, Before7}, X[A] - 60 * s, 0.5);
+    d.Set(Behind7Mirror, 2 * X[P] - X[Behind7] + 0.5, Y[Behind7]);
+    d.Set(Before7Mirror, 2 * X[P] - X[Before7], Y[Before7]);
     // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
-    EllipseSemiY = (ty[A] - ty[C]) / 2;
-    ty[EllipseCentreLevel] = (ty[A] + ty[C]) / 2;
-    const double v = (ty[Point4] - ty[EllipseCentreLevel]) / EllipseSemiY, radicand = 1 - v * v;
-    EllipseSemiX = (tx[Point4] - tx[P]) / std::sqrt(radicand > 0 ? radicand : 0);
-    CopyTableToDevice(0, 99);
+    EllipseSemiY = (Y[A] - Y[C]) / 2;
+    Y[EllipseCentreLevel] = (Y[A] + Y[C]) / 2;
+    const double v = (Y[Point4] - Y[EllipseCentreLevel]) / EllipseSemiY, radicand = 1 - v * v;
+    EllipseSemiX = (X[Point4] - X[P]) / std::sqrt(radicand > 0 ? radicand : 0);
 }
 
 // Device points of the first square that have no slot of their own.
-Pt PointP() { return DevicePt(P); }
-Pt PointD() { return DeviceXY(Ref, P); }
-Pt PointA() { return DevicePt(A); }
-Pt PointE() { return DeviceXY(Corner, A); }
-Pt PointT() { return DeviceXY(A, Corner); }
-Pt PointN() { return DevicePt(Corner); }
-Pt Two() { return DeviceXY(O, A); }
-Pt One() { return DeviceXY(O, C); }
-Pt HalfCentre() { return DeviceXY(P, A); }
-Pt Middle() { return DeviceXY(P, O); }
-Pt OnAE(int i) { return DeviceXY(i, A); }
+Pt PointP() { return d.At(P); }
+Pt PointD() { return d.XOfYOf(Ref, P); }
+Pt PointA() { return d.At(A); }
+Pt PointE() { return d.XOfYOf(Corner, A); }
+Pt PointT() { return d.XOfYOf(A, Corner); }
+Pt PointN() { return d.At(Corner); }
+Pt Two() { return d.XOfYOf(O, A); }
+Pt One() { return d.XOfYOf(O, C); }
+Pt HalfCentre() { return d.XOfYOf(P, A); }
+Pt Middle() { return d.XOfYOf(P, O); }
+Pt OnAE(int i) { return d.XOfYOf(i, A); }
 Pt Half(Pt p) { return {p.x + Sx(0.5), p.y}; }
 
 void UseBlue() {
@@ -148,23 +151,23 @@ void UseBlue() {
 // ------------------------------------------------- the shifted square
 void ComputeShifted() {
     const double s = Scale;
-    const Pt p = d.Stored(P), dPt = {tx[Ref], ty[P]};
-    d.Set(K, tx[Ref] - 160 * s, ty[Ref] - 10 * s);
-    d.Set(M, tx[K] + 270 * s, ty[K]);
-    const double kKD = (ty[P] - ty[K]) / (tx[Ref] - tx[K]), kMP = (ty[P] - ty[M]) / (tx[P] - tx[M]);
+    const Pt p = d.Stored(P), dPt = {X[Ref], Y[P]};
+    d.Set(K, X[Ref] - 160 * s, Y[Ref] - 10 * s);
+    d.Set(M, X[K] + 270 * s, Y[K]);
+    const double kKD = (Y[P] - Y[K]) / (X[Ref] - X[K]), kMP = (Y[P] - Y[M]) / (X[P] - X[M]);
     MeetPlus(H, dPt, kKD, p, kMP);
-    const double kKP = (ty[P] - ty[K]) / (tx[P] - tx[K]);
-    MeetPlus(G, p, kKP, Level(ty[H]), 0);
+    const double kKP = (Y[P] - Y[K]) / (X[P] - X[K]);
+    MeetPlus(G, p, kKP, Level(Y[H]), 0);
     MeetPlus(Centre, dPt, kKD, d.Stored(M), d.Slope(G, M));
     const Pt centre = d.Stored(Centre);
-    const double kc = (ty[P] - centre.y) / (tx[P] - centre.x);
-    MeetPlus(CentreRayOnKM, p, kc, Level(ty[K]), 0);
-    MeetPlus(CentreRayOnGH, p, kc, Level(ty[H]), 0);
+    const double kc = (Y[P] - centre.y) / (X[P] - centre.x);
+    MeetPlus(CentreRayOnKM, p, kc, Level(Y[K]), 0);
+    MeetPlus(CentreRayOnGH, p, kc, Level(Y[H]), 0);
     MeetPlus(CentreOnKG, p, kKP, Level(centre.y), 0);
     MeetPlus(CentreOnMH, p, kMP, Level(centre.y), 0);
-    ShiftedRadius = (tx[H] - tx[G]) / 2;
+    ShiftedRadius = (X[H] - X[G]) / 2;
     const double r = ShiftedRadius;
-    ty[TopLevel] = ty[CentreRayOnGH] - r;
+    Y[TopLevel] = Y[CentreRayOnGH] - r;
     const Pt a = d.Stored(A), k = d.Stored(K), m = d.Stored(M), centreRayFoot = d.Stored(CentreRayOnKM);
     d.Set(ADPiece, 0.58 * a.x + 0.42 * dPt.x, 0.58 * a.y + 0.42 * dPt.y);
     d.Set(DAPiece, 0.2 * a.x + 0.8 * dPt.x, 0.2 * a.y + 0.8 * dPt.y);
@@ -174,48 +177,47 @@ void ComputeShifted() {
     const double kKH = d.Slope(K, H), kMG = d.Slope(M, G);
     const Pt arcCentre = d.Stored(CentreRayOnGH);
     // The worked direction through the corner (x_H, y50): the diagonals.
-    const Crossings arc1Crossings = PointsAlong(arcCentre,
-                                                (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]), r);
+    const Crossings arc1Crossings = PointsAlong(arcCentre, (Y[CentreRayOnGH] - Y[TopLevel]) / (X[CentreRayOnGH] - X[H]),
+                                                r);
     d.Set(Arc1, arc1Crossings.b);
-    const double ray1 = (ty[P] - ty[H]) / (tx[P] - tx[Arc1]);
-    MeetPlus(ArcFoot1, p, ray1, Level(ty[K]), 0);
+    const double ray1 = (Y[P] - Y[H]) / (X[P] - X[Arc1]);
+    MeetPlus(ArcFoot1, p, ray1, Level(Y[K]), 0);
     MeetPlus(Behind1, p, ray1, centre, kKH);
     MeetPlus(Before1, p, ray1, centre, kMG);
-    MeetPlus(Behind1Mirror, centre, kMG, Level(ty[Behind1]), 0);
-    MeetPlus(Before1Mirror, centre, kKH, Level(ty[Before1]), 0);
+    MeetPlus(Behind1Mirror, centre, kMG, Level(Y[Behind1]), 0);
+    MeetPlus(Before1Mirror, centre, kKH, Level(Y[Before1]), 0);
     // A direction through the top side at 0.55 r from the axis.
-    d.Set(Top2, tx[CentreRayOnGH] + 0.55 * r, ty[TopLevel]);
+    d.Set(Top2, X[CentreRayOnGH] + 0.55 * r, Y[TopLevel]);
     const Crossings arc2Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top2), r);
     d.Set(Arc2, arc2Crossings.b);
-    MeetPlus(Foot2, p, (ty[P] - ty[H]) / (tx[P] - tx[Top2]), Level(ty[K]), 0);
-    const Pt top2Foot = {tx[Top2], ty[H]};
-    const double ka = (centre.y - ty[H]) / (centre.x - tx[Top2]);
-    MeetPlus(Cross2Front, top2Foot, ka, Level(ty[K]), 0);
-    const double kb = (centre.y - ty[Foot2]) / (centre.x - tx[Foot2]);
-    MeetPlus(Cross2Back, d.Stored(Foot2), kb, Level(ty[H]), 0);
-    const double ray2 = (ty[P] - ty[H]) / (tx[P] - tx[Arc2]);
-    MeetPlus(ArcFoot2, p, ray2, Level(ty[K]), 0);
+    MeetPlus(Foot2, p, (Y[P] - Y[H]) / (X[P] - X[Top2]), Level(Y[K]), 0);
+    const Pt top2Foot = {X[Top2], Y[H]};
+    const double ka = (centre.y - Y[H]) / (centre.x - X[Top2]);
+    MeetPlus(Cross2Front, top2Foot, ka, Level(Y[K]), 0);
+    const double kb = (centre.y - Y[Foot2]) / (centre.x - X[Foot2]);
+    MeetPlus(Cross2Back, d.Stored(Foot2), kb, Level(Y[H]), 0);
+    const double ray2 = (Y[P] - Y[H]) / (X[P] - X[Arc2]);
+    MeetPlus(ArcFoot2, p, ray2, Level(Y[K]), 0);
     MeetPlus(Behind2, p, ray2, centre, ka);
     MeetPlus(Before2, p, ray2, centre, kb);
-    MeetPlus(Behind2Mirror, centre, kb, Level(ty[Behind2]), 0);
-    MeetPlus(Before2Mirror, centre, ka, Level(ty[Before2]), 0);
+    MeetPlus(Behind2Mirror, centre, kb, Level(Y[Behind2]), 0);
+    MeetPlus(Before2Mirror, centre, ka, Level(Y[Before2]), 0);
     // A direction through the top side produced, at 1.55 r.
-    d.Set(Top3, tx[CentreRayOnGH] + 1.55 * r, ty[TopLevel]);
+    d.Set(Top3, X[CentreRayOnGH] + 1.55 * r, Y[TopLevel]);
     const Crossings arc3Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top3), r);
     d.Set(Arc3, arc3Crossings.b);
-    MeetPlus(Foot3, p, (ty[P] - ty[H]) / (tx[P] - tx[Top3]), Level(ty[K]), 0);
-    const Pt top3Foot = {tx[Top3], ty[H]};
-    const double kd = (centre.y - ty[H]) / (centre.x - tx[Top3]);
+    MeetPlus(Foot3, p, (Y[P] - Y[H]) / (X[P] - X[Top3]), Level(Y[K]), 0);
+    const Pt top3Foot = {X[Top3], Y[H]};
+    const double kd = (centre.y - Y[H]) / (centre.x - X[Top3]);
     d.Set(Cross3Front, 2.3 * centre.x - 1.3 * top3Foot.x, 2.3 * centre.y - 1.3 * top3Foot.y);
-    const double ke = (centre.y - ty[Foot3]) / (centre.x - tx[Foot3]);
-    d.Set(Cross3Back, 1.45 * centre.x - 0.45 * tx[Foot3], 1.45 * centre.y - 0.45 * ty[Foot3]);
-    const double ray3 = (ty[P] - ty[H]) / (tx[P] - tx[Arc3]);
-    MeetPlus(ArcFoot3, p, ray3, Level(ty[K]), 0);
+    const double ke = (centre.y - Y[Foot3]) / (centre.x - X[Foot3]);
+    d.Set(Cross3Back, 1.45 * centre.x - 0.45 * X[Foot3], 1.45 * centre.y - 0.45 * Y[Foot3]);
+    const double ray3 = (Y[P] - Y[H]) / (X[P] - X[Arc3]);
+    MeetPlus(ArcFoot3, p, ray3, Level(Y[K]), 0);
     MeetPlus(Behind3, p, ray3, centre, kd);
     MeetPlus(Before3, p, ray3, centre, ke);
-    MeetPlus(Behind3Mirror, centre, ke, Level(ty[Behind3]), 0);
-    MeetPlus(Before3Mirror, centre, kd, Level(ty[Before3]), 0);
-    CopyTableToDevice(0, 99);
+    MeetPlus(Behind3Mirror, centre, ke, Level(Y[Behind3]), 0);
+    MeetPlus(Before3Mirror, centre, kd, Level(Y[Before3]), 0);
 }
 
 // The four quarters of the ellipse of the shifted square, each from a
@@ -241,11 +243,11 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     put(3, 10, d.Stored(CentreRayOnKM));
     for (int j = 1; j <= 9; ++j) {
         const double theta = Pi + j * Pi / 20;
-        const Pt x = {tx[CentreRayOnGH] - r * std::cos(theta), ty[CentreRayOnGH] + r * std::sin(theta)};
-        const Pt u = Meet(d.Stored(CentreRayOnGH), -std::tan(theta), Level(ty[TopLevel]), 0);
-        const Pt f = Meet(p, (ty[P] - ty[H]) / (tx[P] - u.x), Level(ty[K]), 0);
-        const double k1 = (c.y - ty[H]) / (c.x - u.x), k2 = (c.y - f.y) / (c.x - f.x);
-        const double orth = (ty[P] - ty[H]) / (tx[P] - x.x);
+        const Pt x = {X[CentreRayOnGH] - r * std::cos(theta), Y[CentreRayOnGH] + r * std::sin(theta)};
+        const Pt u = Meet(d.Stored(CentreRayOnGH), -std::tan(theta), Level(Y[TopLevel]), 0);
+        const Pt f = Meet(p, (Y[P] - Y[H]) / (X[P] - u.x), Level(Y[K]), 0);
+        const double k1 = (c.y - Y[H]) / (c.x - u.x), k2 = (c.y - f.y) / (c.x - f.x);
+        const double orth = (Y[P] - Y[H]) / (X[P] - x.x);
         const Pt behind = Meet(p, orth, c, k1), before = Meet(p, orth, c, k2);
         put(0, j, behind);
         put(1, j, before);
@@ -255,23 +257,23 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     return quarters;
 }
 
-Pt PointK() { return DevicePt(K); }
-Pt PointM() { return DevicePt(M); }
-Pt PointH() { return DevicePt(H); }
-Pt PointG() { return DevicePt(G); }
-Pt OnGH(int i) { return DeviceXY(i, H); }
-Pt OnTop(int i) { return DeviceXY(i, TopLevel); }
+Pt PointK() { return d.At(K); }
+Pt PointM() { return d.At(M); }
+Pt PointH() { return d.At(H); }
+Pt PointG() { return d.At(G); }
+Pt OnGH(int i) { return d.XOfYOf(i, H); }
+Pt OnTop(int i) { return d.XOfYOf(i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
     const Pt g = PointG(), h = PointH();
-    DrawArc(CurveBox::Pixels(Trunc(g.x + Sx(0.5)), Trunc(DevicePt(TopLevel).y), Trunc(h.x + Sx(0.5)),
-                             Trunc(DevicePt(CentreRayOnGH).y + Sy(ShiftedRadius))),
+    DrawArc(CurveBox::Pixels(Trunc(g.x + Sx(0.5)), Trunc(d.At(TopLevel).y), Trunc(h.x + Sx(0.5)),
+                             Trunc(d.At(CentreRayOnGH).y + Sy(ShiftedRadius))),
             h, g);
 }
 void HalfRectangleOnGH() {
     const Pt g = Half(PointG()), h = Half(PointH());
-    Path({h, {h.x, DevicePt(TopLevel).y}, {g.x, DevicePt(TopLevel).y}, g});
+    Path({h, {h.x, d.At(TopLevel).y}, {g.x, d.At(TopLevel).y}, g});
 }
 
 // Lines drawn again in white, each from the end it was drawn from and
@@ -298,13 +300,13 @@ void SymmetricSquare() {
     Line(PointE(), PointP());
     Select(ThickPen(Teal));
     Select(SecondCreamBrush);
-    PolygonOf({PointA(), PointE(), DevicePt(C), DevicePt(B)});  // the trapezium A, E, C, B
+    PolygonOf({PointA(), PointE(), d.At(C), d.At(B)});  // the trapezium A, E, C, B
     Line(DashDotPen(Black), PointP(), HalfCentre());
     SelectTextColour(BlackText);
-    Labels(18, Italic,
-           {LabelNear(Pt{0, PointP().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"),
-            LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -10, -20, "B"),
-            LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(PointE(), 5, 3, "E")});
+    Labels(
+        18, Italic,
+        {LabelNear(Pt{0, PointP().y}, 10, -20, "h"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(A), -14, 3, "A"),
+         LabelNear(d.At(B), -10, -20, "B"), LabelNear(d.At(C), 0, -22, "C"), LabelNear(PointE(), 5, 3, "E")});
     Text15_31Page1();
 }
 
@@ -317,12 +319,12 @@ void DistancePointD() {
 void CentreO() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)),
-                  Trunc(DevicePt(O).y + Sy(20)));
+    DrawRectangle(Trunc(d.At(O).x + Sx(-2)), Trunc(d.At(O).y + Sy(3)), Trunc(d.At(O).x + Sx(2)),
+                  Trunc(d.At(O).y + Sy(20)));
     Select(ThinPen(DarkBlue));
-    Line(PointE(), DevicePt(B));
-    Dots({DevicePt(O)}, MarkR);
-    Labels(18, Italic, {LabelNear(DevicePt(O), -6, 3, "O")});
+    Line(PointE(), d.At(B));
+    d.Dots({O}, MarkR);
+    d.Labels(18, Times, Italic, {{O, -6, 3, "O"}});
 }
 
 void TouchPoints1And2() {
@@ -333,18 +335,18 @@ void TouchPoints1And2() {
 
 void Points3And4() {
     UseBlue();
-    Line(DevicePt(Point4), DeviceXY(Point3, Point4));
-    Dots({DevicePt(O), DevicePt(Point4), DevicePt(Point3)}, MarkR);
-    Labels(16, Regular, {LabelNear(DevicePt(Point4), 9, -7, "4"), LabelNear(DevicePt(Point3), -14, -7, "3")});
+    Line(d.At(Point4), d.XOfYOf(Point3, Point4));
+    d.Dots({O, Point4, Point3}, MarkR);
+    d.Labels(16, Times, Regular, {{Point4, 9, -7, "4"}, {Point3, -14, -7, "3"}});
 }
 
 void HalfCircleOnAE() {
-    Line(DashDotPen(Black), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(DeviceXY(P, Corner), 0, 10));
+    Line(DashDotPen(Black), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(d.XOfYOf(P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
     DrawArc(CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a, e);
     Path({Half(a), Half(t), Half(n), Half(e)});
-    Dots({DevicePt(O), One(), Two()}, MarkR);
+    Dots({d.At(O), One(), Two()}, MarkR);
     Labels(18, Italic, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(110)));
     Text15_31Page2();
@@ -354,15 +356,15 @@ void HalfCirclePoint5() {
     UseBlue();
     Line(HalfCentre(), Half(PointN()));
     Line(HalfCentre(), Half(PointT()));
-    Dots({Two(), DevicePt(Circle5), DevicePt(Circle5Mirror)}, MarkR);
-    Labels(16, Regular, {LabelNear(DevicePt(Circle5), -3, 4, "5")});
+    Dots({Two(), d.At(Circle5), d.At(Circle5Mirror)}, MarkR);
+    d.Labels(16, Times, Regular, {{Circle5, -3, 4, "5"}});
 }
 
 void Point5OnAE() {
     UseBlue();
-    Line(DevicePt(Circle5), OnAE(Circle5));
-    Line(DevicePt(Circle5Mirror), OnAE(Circle5Mirror));
-    Dots({DevicePt(Circle5), DevicePt(Circle5Mirror)}, MarkR);
+    Line(d.At(Circle5), OnAE(Circle5));
+    Line(d.At(Circle5Mirror), OnAE(Circle5Mirror));
+    d.Dots({Circle5, Circle5Mirror}, MarkR);
 }
 
 void Point5Rays() {
@@ -373,102 +375,99 @@ void Point5Rays() {
 
 void EllipsePointsBy5() {
     UseBlue();
-    Dots({DevicePt(Diagonal1By5), DevicePt(Diagonal2By5), DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror)},
-         MarkR);
+    d.Dots({Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror}, MarkR);
 }
 
 void HalfCirclePoint6() {
     UseBlue();
-    Line(HalfCentre(), DevicePt(OnTN6));
-    Dots({Two(), DevicePt(Circle6)}, MarkR);
-    Labels(16, Regular, {LabelNear(DevicePt(Circle6), 8, -11, "6")});
+    Line(HalfCentre(), d.At(OnTN6));
+    Dots({Two(), d.At(Circle6)}, MarkR);
+    d.Labels(16, Times, Regular, {{Circle6, 8, -11, "6"}});
 }
 
 void Direction6Ray() {
     UseBlue();
-    Path({DevicePt(OnTN6), OnAE(OnTN6), PointP()});
+    Path({d.At(OnTN6), OnAE(OnTN6), PointP()});
 }
 
 void Direction6ThroughCentre() {
     UseBlue();
-    Line(Middle(), DevicePt(Back6));
+    Line(Middle(), d.At(Back6));
     Line(Middle(), OnAE(OnTN6));
-    Dots({DevicePt(O)}, MarkR);
+    d.Dots({O}, MarkR);
 }
 
 void Point6Ray() {
     UseBlue();
-    Path({DevicePt(Circle6), OnAE(Circle6), PointP()});
-    Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Circle6)}, MarkR);
+    Path({d.At(Circle6), OnAE(Circle6), PointP()});
+    d.Dots({Behind6, Before6, Circle6}, MarkR);
 }
 
 void Direction6MirrorThroughCentre() {
     UseBlue();
-    Line(Middle(), DevicePt(Back6Mirror));
-    Line(Middle(), DevicePt(OnAE6Mirror));
-    Dots({DevicePt(O)}, MarkR);
+    Line(Middle(), d.At(Back6Mirror));
+    Line(Middle(), d.At(OnAE6Mirror));
+    d.Dots({O}, MarkR);
 }
 
 void EllipsePointsBy6() {
     UseBlue();
-    Line(DevicePt(Behind6), DevicePt(Behind6Mirror));
-    Line(DevicePt(Before6), DevicePt(Before6Mirror));
-    Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Behind6Mirror), DevicePt(Before6Mirror)}, MarkR);
+    d.Line(Behind6, Behind6Mirror);
+    d.Line(Before6, Before6Mirror);
+    d.Dots({Behind6, Before6, Behind6Mirror, Before6Mirror}, MarkR);
 }
 
 void HalfCirclePoint7() {
     UseBlue();
-    Path({HalfCentre(), DevicePt(OnTN7), PointT()});
-    Dots({Two(), DevicePt(Circle7)}, MarkR);
-    Labels(16, Regular, {LabelNear(DevicePt(Circle7), -4, 4, "7")});
+    Path({HalfCentre(), d.At(OnTN7), PointT()});
+    Dots({Two(), d.At(Circle7)}, MarkR);
+    d.Labels(16, Times, Regular, {{Circle7, -4, 4, "7"}});
 }
 
 void Direction7Ray() {
     UseBlue();
-    Path({DevicePt(OnTN7), OnAE(OnTN7), PointP()});
+    Path({d.At(OnTN7), OnAE(OnTN7), PointP()});
     Line(OnAE(OnTN7), PointA());
-    Line(DevicePt(Back7), DevicePt(B));
+    d.Line(Back7, B);
 }
 
 void Direction7ThroughCentre() {
     UseBlue();
-    Line(Middle(), DevicePt(Back7));
+    Line(Middle(), d.At(Back7));
     Line(Middle(), OnAE(OnTN7));
-    Dots({DevicePt(O)}, MarkR);
+    d.Dots({O}, MarkR);
 }
 
 void Point7Ray() {
     UseBlue();
-    Path({DevicePt(Circle7), OnAE(Circle7), PointP()});
-    Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Circle7)}, MarkR);
+    Path({d.At(Circle7), OnAE(Circle7), PointP()});
+    d.Dots({Behind7, Before7, Circle7}, MarkR);
 }
 
 void EllipsePointsBy7() {
     UseBlue();
-    Line(DevicePt(Behind7), DevicePt(Behind7Mirror));
-    Line(DevicePt(Before7), DevicePt(Before7Mirror));
-    Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Behind7Mirror), DevicePt(Before7Mirror)}, MarkR);
+    d.Line(Behind7, Behind7Mirror);
+    d.Line(Before7, Before7Mirror);
+    d.Dots({Behind7, Before7, Behind7Mirror, Before7Mirror}, MarkR);
 }
 
 void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({PointP().x, DevicePt(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
+    EllipseOutline({PointP().x, d.At(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
     UseBlue();
-    Dots({DeviceXY(P, C), DeviceXY(P, A)}, MarkR);
-    Dots({DevicePt(Point4), DevicePt(Point3), DevicePt(Diagonal1By5), DevicePt(Diagonal2By5),
-          DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror), DevicePt(Behind7), DevicePt(Before7),
-          DevicePt(Behind7Mirror), DevicePt(Before7Mirror), DevicePt(Behind6), DevicePt(Before6),
-          DevicePt(Behind6Mirror), DevicePt(Before6Mirror)},
-         MarkR);
+    Dots({d.XOfYOf(P, C), d.XOfYOf(P, A)}, MarkR);
+    d.Dots({Point4, Point3, Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror, Behind7, Before7,
+            Behind7Mirror, Before7Mirror, Behind6, Before6, Behind6Mirror, Before6Mirror},
+           MarkR);
 }
 
 // The shifted square.
 void ShiftedFrontSide() {
     ComputeShifted();
-    Line(ThickPen(Teal), PointK(), DeviceXY(M, K));
+    Line(ThickPen(Teal), PointK(), d.XOfYOf(M, K));
     Line(ThinPen(DarkBlue), PointK(), PointP());
     Line(PointM(), PointP());
-    Labels(18, Italic, {LabelNear(DevicePt(K), -6, 4, "K"), LabelNear(DevicePt(M), -6, 4, "M")});
+    d.Labels(18, Times, Italic, {{K, -6, 4, "K"}, {M, -6, 4, "M"}});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
     Text15_31Page3();
 }
@@ -483,219 +482,211 @@ void ShiftedSquare() {
     Select(SecondCreamBrush);
     PolygonOf({PointK(), PointM(), PointH(), PointG()});
     Line(ThinPen(DarkBlue), PointK(), PointD());
-    Labels(18, Italic, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
+    d.Labels(18, Times, Italic, {{H, 10, -17, "H"}, {G, -17, -3, "G"}});
 }
 
 void ShiftedCentre() {
     UseBlue();
     Line(PointG(), PointM());
-    Dots({DevicePt(Centre)}, MarkR);
+    d.Dots({Centre}, MarkR);
 }
 
 void ShiftedCentreRay() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(CentreRayOnKM));
-    Dots({DevicePt(Centre), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH)}, MarkR);
+    d.Line(P, CentreRayOnKM);
+    d.Dots({Centre, CentreRayOnKM, CentreRayOnGH}, MarkR);
 }
 
 void ShiftedCentreCross() {
     UseBlue();
-    Line(DevicePt(CentreOnKG), DevicePt(CentreOnMH));
-    Dots({DevicePt(Centre), DevicePt(CentreOnKG), DevicePt(CentreOnMH)}, MarkR);
+    d.Line(CentreOnKG, CentreOnMH);
+    d.Dots({Centre, CentreOnKG, CentreOnMH}, MarkR);
 }
 
 void ShiftedHalfCircleOnGH() {
     EraseSparingEnds(
-        {{PointA(), PointD()}, {PointK(), PointD()}, {PointM(), PointP()}, {PointP(), DevicePt(CentreRayOnKM)}});
-    Line(DashDotPen(Black), DevicePt(CentreRayOnGH), ShiftedBy(OnTop(CentreRayOnGH), 0, -10));
+        {{PointA(), PointD()}, {PointK(), PointD()}, {PointM(), PointP()}, {PointP(), d.At(CentreRayOnKM)}});
+    Line(DashDotPen(Black), d.At(CentreRayOnGH), ShiftedBy(OnTop(CentreRayOnGH), 0, -10));
     UseBlue();
-    Line(DevicePt(A), DevicePt(ADPiece));
-    Line(PointD(), DevicePt(DAPiece));
-    Line(DevicePt(K), DevicePt(H));
-    Line(PointD(), DevicePt(DKPiece));
-    Line(DevicePt(M), DevicePt(H));
-    Line(DevicePt(P), DevicePt(PMPiece));
-    Line(DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH));
-    Line(DevicePt(P), DevicePt(PCentrePiece));
+    d.Line(A, ADPiece);
+    Line(PointD(), d.At(DAPiece));
+    d.Line(K, H);
+    Line(PointD(), d.At(DKPiece));
+    d.Line(M, H);
+    d.Line(P, PMPiece);
+    d.Line(CentreRayOnKM, CentreRayOnGH);
+    d.Line(P, PCentrePiece);
     HalfCircleOnGH();
     HalfRectangleOnGH();
-    Dots({DevicePt(CentreRayOnGH), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(CentreRayOnKM)}, MarkR);
+    d.Dots({CentreRayOnGH, CentreOnMH, Centre, CentreRayOnKM}, MarkR);
 }
 
 void ShiftedHalfCirclePoint1() {
     UseBlue();
-    Line(DevicePt(CentreRayOnGH), OnTop(H));
-    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc1), DevicePt(Centre)}, MarkR);
+    Line(d.At(CentreRayOnGH), OnTop(H));
+    d.Dots({CentreRayOnGH, Arc1, Centre}, MarkR);
 }
 
 void ShiftedPoint1OnGH() {
     UseBlue();
-    Line(DevicePt(Arc1), OnGH(Arc1));
-    Dots({DevicePt(Arc1), DevicePt(Centre)}, MarkR);
+    Line(d.At(Arc1), OnGH(Arc1));
+    d.Dots({Arc1, Centre}, MarkR);
 }
 
 void ShiftedPoint1Ray() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(ArcFoot1));
-    Dots({DevicePt(Behind1), DevicePt(Before1), DevicePt(Centre)}, MarkR);
+    d.Line(P, ArcFoot1);
+    d.Dots({Behind1, Before1, Centre}, MarkR);
 }
 
 void ShiftedEllipsePointsBy1() {
     UseBlue();
-    Line(DevicePt(Behind1), DevicePt(Behind1Mirror));
-    Line(DevicePt(Before1), DevicePt(Before1Mirror));
-    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
-         MarkR);
+    d.Line(Behind1, Behind1Mirror);
+    d.Line(Before1, Before1Mirror);
+    d.Dots({Behind1, Behind1Mirror, Before1, Before1Mirror, Centre}, MarkR);
 }
 
 void ShiftedPoint1Erased() {
-    EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(H)},
-                      {DevicePt(Arc1), OnGH(Arc1)},
-                      {PointP(), DevicePt(ArcFoot1)},
-                      {DevicePt(Behind1), DevicePt(Behind1Mirror)},
-                      {DevicePt(Before1), DevicePt(Before1Mirror)}});
-    EraseDot(DevicePt(Arc1));
+    EraseSparingEnds({{d.At(CentreRayOnGH), OnTop(H)},
+                      {d.At(Arc1), OnGH(Arc1)},
+                      {PointP(), d.At(ArcFoot1)},
+                      {d.At(Behind1), d.At(Behind1Mirror)},
+                      {d.At(Before1), d.At(Before1Mirror)}});
+    EraseDot(d.At(Arc1));
     UseBlue();
     HalfCircleOnGH();
 }
 
 void ShiftedHalfCirclePoint2() {
     UseBlue();
-    Line(DevicePt(CentreRayOnGH), OnTop(Top2));
-    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc2), DevicePt(Centre)}, MarkR);
+    Line(d.At(CentreRayOnGH), OnTop(Top2));
+    d.Dots({CentreRayOnGH, Arc2, Centre}, MarkR);
 }
 
 void ShiftedCorner2OnGH() {
     UseBlue();
-    Line(DevicePt(Top2), OnGH(Top2));
+    Line(d.At(Top2), OnGH(Top2));
 }
 
 void ShiftedCorner2Ray() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(Foot2));
+    d.Line(P, Foot2);
 }
 
 void ShiftedCorner2Crosses() {
     UseBlue();
-    Line(OnGH(Top2), DevicePt(Cross2Front));
-    Line(DevicePt(Foot2), DevicePt(Cross2Back));
-    Dots({DevicePt(Centre)}, MarkR);
+    Line(OnGH(Top2), d.At(Cross2Front));
+    d.Line(Foot2, Cross2Back);
+    d.Dots({Centre}, MarkR);
 }
 
 void ShiftedPoint2OnGH() {
     UseBlue();
-    Line(DevicePt(Arc2), OnGH(Arc2));
-    Dots({DevicePt(Arc2), DevicePt(Centre)}, MarkR);
+    Line(d.At(Arc2), OnGH(Arc2));
+    d.Dots({Arc2, Centre}, MarkR);
 }
 
 void ShiftedPoint2Ray() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(ArcFoot2));
-    Dots({DevicePt(Behind2), DevicePt(Before2), DevicePt(Centre)}, MarkR);
+    d.Line(P, ArcFoot2);
+    d.Dots({Behind2, Before2, Centre}, MarkR);
 }
 
 void ShiftedEllipsePointsBy2() {
     UseBlue();
-    Line(DevicePt(Behind2), DevicePt(Behind2Mirror));
-    Line(DevicePt(Before2), DevicePt(Before2Mirror));
-    Dots({DevicePt(Behind2), DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Centre)},
-         MarkR);
+    d.Line(Behind2, Behind2Mirror);
+    d.Line(Before2, Before2Mirror);
+    d.Dots({Behind2, Behind2Mirror, Before2, Before2Mirror, Centre}, MarkR);
 }
 
 void ShiftedPoint2Erased() {
-    EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(Top2)},
-                      {DevicePt(Top2), OnGH(Top2)},
-                      {OnGH(Top2), DevicePt(Cross2Front)},
-                      {DevicePt(Foot2), DevicePt(Cross2Back)},
-                      {PointP(), DevicePt(Foot2)},
-                      {DevicePt(Arc2), OnGH(Arc2)},
-                      {PointP(), DevicePt(ArcFoot2)},
-                      {DevicePt(Behind2), DevicePt(Behind2Mirror)},
-                      {DevicePt(Before2), DevicePt(Before2Mirror)}});
-    EraseDot(DevicePt(Arc2));
+    EraseSparingEnds({{d.At(CentreRayOnGH), OnTop(Top2)},
+                      {d.At(Top2), OnGH(Top2)},
+                      {OnGH(Top2), d.At(Cross2Front)},
+                      {d.At(Foot2), d.At(Cross2Back)},
+                      {PointP(), d.At(Foot2)},
+                      {d.At(Arc2), OnGH(Arc2)},
+                      {PointP(), d.At(ArcFoot2)},
+                      {d.At(Behind2), d.At(Behind2Mirror)},
+                      {d.At(Before2), d.At(Before2Mirror)}});
+    EraseDot(d.At(Arc2));
     UseBlue();
     HalfCircleOnGH();
-    Line(DevicePt(K), DevicePt(H));
-    Line(DevicePt(M), DevicePt(G));
-    Line(DevicePt(CentreOnKG), DevicePt(CentreOnMH));
-    Dots({DevicePt(CentreOnKG), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(Behind1), DevicePt(Behind1Mirror),
-          DevicePt(Before1), DevicePt(Before1Mirror)},
-         MarkR);
+    d.Line(K, H);
+    d.Line(M, G);
+    d.Line(CentreOnKG, CentreOnMH);
+    d.Dots({CentreOnKG, CentreOnMH, Centre, Behind1, Behind1Mirror, Before1, Before1Mirror}, MarkR);
 }
 
 void ShiftedHalfCirclePoint3() {
     UseBlue();
-    Path({DevicePt(CentreRayOnGH), DevicePt(Top3), OnTop(H)});
-    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc3), DevicePt(Centre)}, MarkR);
+    Path({d.At(CentreRayOnGH), d.At(Top3), OnTop(H)});
+    d.Dots({CentreRayOnGH, Arc3, Centre}, MarkR);
 }
 
 void ShiftedCorner3OnGH() {
     UseBlue();
-    Path({DevicePt(Top3), OnGH(Top3), PointH()});
-    Dots({DevicePt(Centre)}, MarkR);
+    Path({d.At(Top3), OnGH(Top3), PointH()});
+    d.Dots({Centre}, MarkR);
 }
 
 void ShiftedCorner3Ray() {
     UseBlue();
-    Path({PointP(), DevicePt(Foot3), PointM()});
-    Dots({DevicePt(Centre)}, MarkR);
+    Path({PointP(), d.At(Foot3), PointM()});
+    d.Dots({Centre}, MarkR);
 }
 
 void ShiftedCorner3Crosses() {
     UseBlue();
-    Line(DevicePt(Cross3Front), OnGH(Top3));
-    Line(DevicePt(Cross3Back), DevicePt(Foot3));
-    Dots({DevicePt(Centre)}, MarkR);
+    Line(d.At(Cross3Front), OnGH(Top3));
+    d.Line(Cross3Back, Foot3);
+    d.Dots({Centre}, MarkR);
 }
 
 void ShiftedPoint3Rays() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(ArcFoot3));
-    Line(DevicePt(Arc3), OnGH(Arc3));
-    Dots({DevicePt(Behind3), DevicePt(Before3), DevicePt(Centre)}, MarkR);
+    d.Line(P, ArcFoot3);
+    Line(d.At(Arc3), OnGH(Arc3));
+    d.Dots({Behind3, Before3, Centre}, MarkR);
 }
 
 void ShiftedEllipsePointsBy3() {
     UseBlue();
-    Line(DevicePt(Behind3), DevicePt(Behind3Mirror));
-    Line(DevicePt(Before3), DevicePt(Before3Mirror));
-    Dots({DevicePt(Behind3), DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(Centre)},
-         MarkR);
+    d.Line(Behind3, Behind3Mirror);
+    d.Line(Before3, Before3Mirror);
+    d.Dots({Behind3, Behind3Mirror, Before3, Before3Mirror, Centre}, MarkR);
 }
 
 void ShiftedPoint3Erased() {
-    EraseSparingEnds({{DevicePt(CentreRayOnGH), DevicePt(Top3)},
-                      {DevicePt(Top3), OnGH(Top3)},
-                      {DevicePt(Cross3Front), OnGH(Top3)},
-                      {DevicePt(Cross3Back), DevicePt(Foot3)},
-                      {PointP(), DevicePt(Foot3)},
-                      {DevicePt(Arc3), OnGH(Arc3)},
-                      {PointP(), DevicePt(ArcFoot3)},
-                      {DevicePt(Behind3), DevicePt(Behind3Mirror)},
-                      {DevicePt(Before3), DevicePt(Before3Mirror)},
-                      {DevicePt(Top3), OnTop(H)},
+    EraseSparingEnds({{d.At(CentreRayOnGH), d.At(Top3)},
+                      {d.At(Top3), OnGH(Top3)},
+                      {d.At(Cross3Front), OnGH(Top3)},
+                      {d.At(Cross3Back), d.At(Foot3)},
+                      {PointP(), d.At(Foot3)},
+                      {d.At(Arc3), OnGH(Arc3)},
+                      {PointP(), d.At(ArcFoot3)},
+                      {d.At(Behind3), d.At(Behind3Mirror)},
+                      {d.At(Before3), d.At(Before3Mirror)},
+                      {d.At(Top3), OnTop(H)},
                       {OnGH(Top3), PointH()},
-                      {DevicePt(Foot3), PointM()}});
-    EraseDot(DevicePt(Arc3));
+                      {d.At(Foot3), PointM()}});
+    EraseDot(d.At(Arc3));
     UseBlue();
     HalfCircleOnGH();
-    Line(DevicePt(M), DevicePt(G));
-    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
-         MarkR);
+    d.Line(M, G);
+    d.Dots({Behind1, Behind1Mirror, Before1, Before1Mirror, Centre}, MarkR);
     // The orthogonal P-Foot3 ran across the letter H: it is printed again.
-    Labels(18, Italic, {LabelNear(DevicePt(H), 10, -17, "H")});
+    d.Labels(18, Times, Italic, {{H, 10, -17, "H"}});
 }
 
 void ShiftedEllipse() {
     Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : EllipseQuarters()) DrawPointPathScaled(quarter);
     UseBlue();
-    Line(PointH(), DevicePt(DKPiece));
-    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Behind2),
-          DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Behind3),
-          DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(CentreOnKG),
-          DevicePt(CentreOnMH), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH), DevicePt(Centre)},
-         MarkR);
+    Line(PointH(), d.At(DKPiece));
+    d.Dots({Behind1, Behind1Mirror, Before1, Before1Mirror, Behind2, Behind2Mirror, Before2, Before2Mirror, Behind3,
+            Behind3Mirror, Before3, Before3Mirror, CentreOnKG, CentreOnMH, CentreRayOnKM, CentreRayOnGH, Centre},
+           MarkR);
 }
 
 // clang-format off
@@ -712,5 +703,7 @@ const StepRoutine Steps[] = {
 // clang-format on
 
 }  // namespace
+
+const Drawing& Points15_31() { return d; }
 
 void Illustration15_31() { RunStep(Steps); }

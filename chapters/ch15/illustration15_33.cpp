@@ -17,7 +17,12 @@ namespace {
 
 constexpr double R = 2.5;  // the radius of every point mark
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 #define Symbol17 17, Symbol, Regular
 #define Symbol18 18, Symbol, Regular
@@ -88,45 +93,44 @@ void ComputeProblem1() {
     using namespace Problem1;
     const double s = 1.1;
     d.Set(O, 205, 285);
-    d.Set(XEnd, tx[O] - 170 * s, ty[O]);
-    d.Set(YEnd, tx[O] + 170 * s, ty[O]);
-    d.Set(FieldTopLeft, tx[XEnd], ty[O] + 30 * s);
-    d.Set(FieldBottomRight, tx[YEnd], ty[FieldTopLeft] + 180 * s);
-    d.Set(ZEnd, tx[O], ty[O] - 180 * s);
-    d.Set(A2, tx[O] + 30 * s, ty[O] - 35 * s);
-    d.Set(A1, tx[A2], ty[FieldTopLeft] + 30 * s);
-    d.Set(B2, tx[A2] + 110 * s, ty[A2] - 80 * s);
-    d.Set(B1, tx[B2], ty[A1] + 90 * s);
-    d.Set(S2, tx[O] - 100 * s, ty[O] - 60 * s);
-    d.Set(S1, tx[S2], ty[FieldTopLeft] + 80 * s);
-    d.Set(P2, tx[O], ty[S2]);
-    d.Set(P1, tx[O], ty[S1]);
+    d.Set(XEnd, X[O] - 170 * s, Y[O]);
+    d.Set(YEnd, X[O] + 170 * s, Y[O]);
+    d.Set(FieldTopLeft, X[XEnd], Y[O] + 30 * s);
+    d.Set(FieldBottomRight, X[YEnd], Y[FieldTopLeft] + 180 * s);
+    d.Set(ZEnd, X[O], Y[O] - 180 * s);
+    d.Set(A2, X[O] + 30 * s, Y[O] - 35 * s);
+    d.Set(A1, X[A2], Y[FieldTopLeft] + 30 * s);
+    d.Set(B2, X[A2] + 110 * s, Y[A2] - 80 * s);
+    d.Set(B1, X[B2], Y[A1] + 90 * s);
+    d.Set(S2, X[O] - 100 * s, Y[O] - 60 * s);
+    d.Set(S1, X[S2], Y[FieldTopLeft] + 80 * s);
+    d.Set(P2, X[O], Y[S2]);
+    d.Set(P1, X[O], Y[S1]);
     // The picture: base line k at y 335 from x 407, the principal vertical
     // 190 to its right; plan ordinates and heights magnified M1 times.
-    const double kY = 335, kX = tx[YEnd] + 15, px = kX + 190;
-    d.Set(SImage1, px, kY + (tx[O] - tx[S2]) * M1);
+    const double kY = 335, kX = X[YEnd] + 15, px = kX + 190;
+    d.Set(SImage1, px, kY + (X[O] - X[S2]) * M1);
     d.Set(PImage1, px, kY);
     d.Set(BaseLeft, kX, kY);
-    d.Set(P, px, kY - (ty[O] - ty[S2] - 2) * M1);
-    d.Set(Plan1, tx[O], ty[A1]);
-    d.Set(Plan2, tx[O], ty[S1] + (tx[O] - tx[S1]) * d.Slope(S1, A1));
-    d.Set(Plan3, tx[O], ty[S1] + (tx[O] - tx[S1]) * d.Slope(S1, B1));
-    d.Set(Plan4, tx[O], ty[B1]);
-    for (int i = 0; i < 4; ++i) d.Set(Picture1 + i, px - (ty[S1] - ty[Plan1 + i]) * M1, kY);
-    d.Set(HeightTopA, tx[Picture1], kY - (ty[O] - ty[A2]) * M1);
-    d.Set(HeightTopB, tx[Picture4], kY - (ty[O] - ty[B2]) * M1);
-    PointAtX(d, AImage1, P, d.Slope(P, Picture1), tx[Picture2]);
-    PointAtX(d, BImage1, P, d.Slope(P, Picture4), tx[Picture3]);
-    PointAtX(d, AImage, P, d.Slope(P, HeightTopA), tx[Picture2]);
-    PointAtX(d, BImage, P, d.Slope(P, HeightTopB), tx[Picture3]);
+    d.Set(P, px, kY - (Y[O] - Y[S2] - 2) * M1);
+    d.Set(Plan1, X[O], Y[A1]);
+    d.Set(Plan2, X[O], Y[S1] + (X[O] - X[S1]) * d.Slope(S1, A1));
+    d.Set(Plan3, X[O], Y[S1] + (X[O] - X[S1]) * d.Slope(S1, B1));
+    d.Set(Plan4, X[O], Y[B1]);
+    for (int i = 0; i < 4; ++i) d.Set(Picture1 + i, px - (Y[S1] - Y[Plan1 + i]) * M1, kY);
+    d.Set(HeightTopA, X[Picture1], kY - (Y[O] - Y[A2]) * M1);
+    d.Set(HeightTopB, X[Picture4], kY - (Y[O] - Y[B2]) * M1);
+    PointAtX(d, AImage1, P, d.Slope(P, Picture1), X[Picture2]);
+    PointAtX(d, BImage1, P, d.Slope(P, Picture4), X[Picture3]);
+    PointAtX(d, AImage, P, d.Slope(P, HeightTopA), X[Picture2]);
+    PointAtX(d, BImage, P, d.Slope(P, HeightTopB), X[Picture3]);
     const double secondarySlope = d.Slope(AImage1, BImage1);
-    const Pt traceN1 = IntersectLines({tx[AImage1], ty[AImage1]}, secondarySlope, {0, kY}, 0);
+    const Pt traceN1 = IntersectLines({X[AImage1], Y[AImage1]}, secondarySlope, {0, kY}, 0);
     d.Set(TraceN1, traceN1.x, traceN1.y);
-    const Pt vanishingF1 = IntersectLines({tx[AImage1], ty[AImage1]}, secondarySlope, {0, ty[P]}, 0);
+    const Pt vanishingF1 = IntersectLines({X[AImage1], Y[AImage1]}, secondarySlope, {0, Y[P]}, 0);
     d.Set(VanishingF1, vanishingF1.x, vanishingF1.y);
-    PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), tx[TraceN1]);
-    PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), tx[VanishingF1]);
-    CopyTableToDevice(0, 99);
+    PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), X[TraceN1]);
+    PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), X[VanishingF1]);
 }
 
 void Problem1Given() {
@@ -136,171 +140,152 @@ void Problem1Given() {
     ComputeProblem1();
     Select(ThinPen(White));
     Select(RayPlaneBrush);
-    DrawRectangle(DevicePt(FieldTopLeft).x, DevicePt(FieldTopLeft).y, DevicePt(FieldBottomRight).x,
-                  DevicePt(FieldBottomRight).y);
-    Line(ThinPen(Black), DevicePt(XEnd), DevicePt(YEnd));
-    Line(DeviceXY(O, FieldTopLeft), ShiftedBy(DeviceXY(O, FieldBottomRight), 0, 30));
-    Line(DevicePt(O), DevicePt(ZEnd));
-    Line(ThickPen(Black), DeviceXY(O, FieldTopLeft), DeviceXY(O, FieldBottomRight));
-    Line(ThickPen(DarkBlue), DevicePt(A2), DevicePt(B2));
-    Line(DevicePt(A1), DevicePt(B1));
+    DrawRectangle(d.At(FieldTopLeft).x, d.At(FieldTopLeft).y, d.At(FieldBottomRight).x, d.At(FieldBottomRight).y);
+    d.Line(ThinPen(Black), XEnd, YEnd);
+    Line(d.XOfYOf(O, FieldTopLeft), ShiftedBy(d.XOfYOf(O, FieldBottomRight), 0, 30));
+    d.Line(O, ZEnd);
+    Line(ThickPen(Black), d.XOfYOf(O, FieldTopLeft), d.XOfYOf(O, FieldBottomRight));
+    d.Line(ThickPen(DarkBlue), A2, B2);
+    d.Line(A1, B1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(S2), DevicePt(P2));
-    Line(DevicePt(S1), DevicePt(P1));
-    Dots({DevicePt(S2), DevicePt(S1)}, R);
-    Line(ThinPen(DarkGreen), DevicePt(A2), DevicePt(A1));
-    Line(DevicePt(B2), DevicePt(B1));
-    Line(DevicePt(S2), DevicePt(S1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A2), DevicePt(A1), DevicePt(B2), DevicePt(B1), DevicePt(P2), DevicePt(P1)}, R);
-    const Pt axisLeft = DevicePt(XEnd), axisRight = DevicePt(YEnd), fieldLeftBottom = DeviceXY(XEnd, FieldBottomRight),
-             oBottom = DeviceXY(O, FieldBottomRight);
+    d.Line(S2, P2);
+    d.Line(S1, P1);
+    d.Dots({S2, S1}, R);
+    d.Line(ThinPen(DarkGreen), A2, A1);
+    d.Line(B2, B1);
+    d.Line(S2, S1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, A1, B2, B1, P2, P1}, R);
+    const Pt axisLeft = d.At(XEnd), axisRight = d.At(YEnd), fieldLeftBottom = d.XOfYOf(XEnd, FieldBottomRight),
+             oBottom = d.XOfYOf(O, FieldBottomRight);
     Labels(18, Regular,
-           {LabelNear(axisLeft, 5, -20, "X"), LabelNear(DeviceXY(O, ZEnd), -15, 3, "Z"),
+           {LabelNear(axisLeft, 5, -20, "X"), LabelNear(d.XOfYOf(O, ZEnd), -15, 3, "Z"),
             LabelNear(axisRight, -15, -20, "Y"), LabelNear(fieldLeftBottom, 10, -25, "П"),
             LabelNear(oBottom, -15, 12, "Y")});
     Labels(18, Italic,
-           {LabelNear(DevicePt(A2), -5, -30, "A"), LabelNear(DevicePt(A1), -5, 6, "A"),
-            LabelNear(DevicePt(B2), -5, -25, "B"), LabelNear(DevicePt(B1), -5, 6, "B"),
-            LabelNear(DevicePt(S2), -24, -12, "S"), LabelNear(DevicePt(S1), -24, -12, "S"),
-            LabelNear(DevicePt(P2), -19, -25, "P"), LabelNear(DevicePt(P1), -19, -25, "P"),
-            LabelNear(oBottom, 8, -25, "k")});
+           {LabelNear(d.At(A2), -5, -30, "A"), LabelNear(d.At(A1), -5, 6, "A"), LabelNear(d.At(B2), -5, -25, "B"),
+            LabelNear(d.At(B1), -5, 6, "B"), LabelNear(d.At(S2), -24, -12, "S"), LabelNear(d.At(S1), -24, -12, "S"),
+            LabelNear(d.At(P2), -19, -25, "P"), LabelNear(d.At(P1), -19, -25, "P"), LabelNear(oBottom, 8, -25, "k")});
     Labels(14, Regular,
-           {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(DevicePt(A1), 5, 16, "1"),
-            LabelNear(DevicePt(B1), 5, 16, "1"), LabelNear(DevicePt(A2), 5, -20, "2"),
-            LabelNear(DevicePt(B2), 5, -15, "2"), LabelNear(DevicePt(S2), -14, -2, "2"),
-            LabelNear(DevicePt(S1), -14, -2, "1"), LabelNear(DevicePt(P2), -10, -15, "2"),
-            LabelNear(DevicePt(P1), -10, -15, "1")});
+           {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(d.At(A1), 5, 16, "1"), LabelNear(d.At(B1), 5, 16, "1"),
+            LabelNear(d.At(A2), 5, -20, "2"), LabelNear(d.At(B2), 5, -15, "2"), LabelNear(d.At(S2), -14, -2, "2"),
+            LabelNear(d.At(S1), -14, -2, "1"), LabelNear(d.At(P2), -10, -15, "2"), LabelNear(d.At(P1), -10, -15, "1")});
     Text15_33Page1();
 }
 
 void Problem1PictureBase() {
     using namespace Problem1;
-    LineToRightEdge(ThickPen(Black), DevicePt(BaseLeft));
+    LineToRightEdge(ThickPen(Black), d.At(BaseLeft));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(SImage1), DevicePt(PImage1));
-    Dots({DevicePt(SImage1)}, R);
+    d.Line(SImage1, PImage1);
+    d.Dots({SImage1}, R);
     Select(ColorBrush(White));
-    Dots({DevicePt(PImage1)}, R);
-    const Pt mark = DeviceXY(YEnd, P);
-    Labels(18, Italic, {LabelNear(DevicePt(BaseLeft), 5, 4, "k")});
+    d.Dots({PImage1}, R);
+    const Pt mark = d.XOfYOf(YEnd, P);
+    d.Labels(18, Times, Italic, {{BaseLeft, 5, 4, "k"}});
     Labels(17, Italic,
-           {LabelNear(DevicePt(SImage1), -21, -15, "S"), LabelNear(DevicePt(PImage1), -20, 4, "P"),
+           {LabelNear(d.At(SImage1), -21, -15, "S"), LabelNear(d.At(PImage1), -20, 4, "P"),
             LabelNear(mark, 100, -100, "M")});
-    Labels(14, Regular, {LabelNear(DevicePt(SImage1), -12, -5, "1"), LabelNear(DevicePt(PImage1), -11, 14, "1")});
+    d.Labels(14, Times, Regular, {{SImage1, -12, -5, "1"}, {PImage1, -11, 14, "1"}});
     Labels(17, Regular, {LabelNear(mark, 120, -100, "2 : 1")});
 }
 
 void Problem1Horizon() {
     using namespace Problem1;
-    LineToRightEdge(ThickPen(Black), DeviceXY(BaseLeft, P));
-    Labels(18, Italic, {LabelNear(DeviceXY(BaseLeft, P), 5, -20, "h")});
+    LineToRightEdge(ThickPen(Black), d.XOfYOf(BaseLeft, P));
+    Labels(18, Italic, {LabelNear(d.XOfYOf(BaseLeft, P), 5, -20, "h")});
 }
 
 void Problem1PlanRays() {
     using namespace Problem1;
-    Line(ThinPen(Red), DevicePt(A1), DevicePt(S1));
-    Line(DevicePt(B1), DevicePt(S1));
-    Line(ThinPen(DarkGreen), DevicePt(A1), DevicePt(Plan1));
-    Line(DevicePt(B1), DevicePt(Plan4));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A1), DevicePt(B1), DevicePt(Plan1), DevicePt(Plan4), DevicePt(Plan2), DevicePt(Plan3)}, R);
-    Labels(16, Regular,
-           {LabelNear(DevicePt(Plan1), 5, -15, "1"), LabelNear(DevicePt(Plan2), 5, 3, "2"),
-            LabelNear(DevicePt(Plan3), 5, -15, "3"), LabelNear(DevicePt(Plan4), 5, 3, "4")});
+    d.Line(ThinPen(Red), A1, S1);
+    d.Line(B1, S1);
+    d.Line(ThinPen(DarkGreen), A1, Plan1);
+    d.Line(B1, Plan4);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, Plan1, Plan4, Plan2, Plan3}, R);
+    d.Labels(16, Times, Regular, {{Plan1, 5, -15, "1"}, {Plan2, 5, 3, "2"}, {Plan3, 5, -15, "3"}, {Plan4, 5, 3, "4"}});
 }
 
 void Problem1PicturePoints() {
     using namespace Problem1;
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)}, R);
-    Labels(16, Regular,
-           {LabelNear(DevicePt(Picture1), -4, 3, "1"), LabelNear(DevicePt(Picture2), -2, 3, "2"),
-            LabelNear(DevicePt(Picture3), -2, 3, "3"), LabelNear(DevicePt(Picture4), -2, 3, "4")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2, Picture3, Picture4}, R);
+    d.Labels(16, Times, Regular,
+             {{Picture1, -4, 3, "1"}, {Picture2, -2, 3, "2"}, {Picture3, -2, 3, "3"}, {Picture4, -2, 3, "4"}});
 }
 
 void Problem1PrincipalVertical() {
     using namespace Problem1;
-    Line(ThinPen(DarkBlue), DevicePt(PImage1), DevicePt(P));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P), DevicePt(PImage1)}, R);
-    Labels(16, Italic, {LabelNear(DevicePt(P), -7, -18, "P")});
+    d.Line(ThinPen(DarkBlue), PImage1, P);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P, PImage1}, R);
+    d.Labels(16, Times, Italic, {{P, -7, -18, "P"}});
 }
 
 void Problem1SecondaryRays() {
     using namespace Problem1;
-    Line(ThinPen(DarkGreen), DevicePt(Picture1), DevicePt(P));
-    Line(DevicePt(Picture4), DevicePt(P));
-    Line(ThinPen(Red), DevicePt(Picture2), DevicePt(AImage1));
-    Line(DevicePt(Picture3), DevicePt(BImage1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(AImage1), DevicePt(BImage1), DevicePt(P), DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3),
-          DevicePt(Picture4)},
-         R);
+    d.Line(ThinPen(DarkGreen), Picture1, P);
+    d.Line(Picture4, P);
+    d.Line(ThinPen(Red), Picture2, AImage1);
+    d.Line(Picture3, BImage1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage1, BImage1, P, Picture1, Picture2, Picture3, Picture4}, R);
 }
 
 void Problem1SecondaryProjection() {
     using namespace Problem1;
-    Line(ThickPen(DarkBlue), DevicePt(AImage1), DevicePt(BImage1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(BImage1)}, R);
-    Labels(17, Italic, {LabelNear(DevicePt(AImage1), 7, 0, "A"), LabelNear(DevicePt(BImage1), -18, 8, "B")});
-    Labels(14, Regular, {LabelNear(DevicePt(AImage1), 17, 9, "1"), LabelNear(DevicePt(BImage1), -8, 17, "1")});
+    d.Line(ThickPen(DarkBlue), AImage1, BImage1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage1, BImage1}, R);
+    d.Labels(17, Times, Italic, {{AImage1, 7, 0, "A"}, {BImage1, -18, 8, "B"}});
+    d.Labels(14, Times, Regular, {{AImage1, 17, 9, "1"}, {BImage1, -8, 17, "1"}});
 }
 
 void Problem1TrueHeights() {
     using namespace Problem1;
-    Line(ThickPen(DarkGreen), DevicePt(Picture1), DevicePt(HeightTopA));
-    Line(DevicePt(Picture4), DevicePt(HeightTopB));
-    Line(DevicePt(A2), DeviceXY(A2, O));
-    Line(DevicePt(B2), DeviceXY(B2, O));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Picture1), DevicePt(Picture4), DevicePt(A2), DevicePt(B2)}, R);
-    Labels(Symbol17, {LabelNear(DevicePt(Picture1), -20, -40, "D"), LabelNear(DevicePt(Picture4), 8, -50, "D"),
-                      LabelNear(DeviceXY(A2, O), 8, -30, "D"), LabelNear(DeviceXY(B2, O), -20, -50, "D")});
+    d.Line(ThickPen(DarkGreen), Picture1, HeightTopA);
+    d.Line(Picture4, HeightTopB);
+    Line(d.At(A2), d.XOfYOf(A2, O));
+    Line(d.At(B2), d.XOfYOf(B2, O));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture4, A2, B2}, R);
+    Labels(Symbol17, {LabelNear(d.At(Picture1), -20, -40, "D"), LabelNear(d.At(Picture4), 8, -50, "D"),
+                      LabelNear(d.XOfYOf(A2, O), 8, -30, "D"), LabelNear(d.XOfYOf(B2, O), -20, -50, "D")});
     Labels(14, Regular,
-           {LabelNear(DevicePt(Picture1), -10, -31, "1"), LabelNear(DevicePt(Picture4), 18, -41, "2"),
-            LabelNear(DeviceXY(A2, O), 18, -21, "1"), LabelNear(DeviceXY(B2, O), -10, -41, "2")});
+           {LabelNear(d.At(Picture1), -10, -31, "1"), LabelNear(d.At(Picture4), 18, -41, "2"),
+            LabelNear(d.XOfYOf(A2, O), 18, -21, "1"), LabelNear(d.XOfYOf(B2, O), -10, -41, "2")});
 }
 
 void Problem1HeightRays() {
     using namespace Problem1;
-    Line(ThinPen(DarkBlue), DevicePt(HeightTopA), DevicePt(P));
-    Line(DevicePt(HeightTopB), DevicePt(P));
+    d.Line(ThinPen(DarkBlue), HeightTopA, P);
+    d.Line(HeightTopB, P);
 }
 
 void Problem1Perspective() {
     using namespace Problem1;
-    Line(ThickPen(DarkBlue), DevicePt(AImage), DevicePt(BImage));
-    Line(ThinPen(DarkBlue), DevicePt(AImage1), DevicePt(AImage));
-    Line(DevicePt(BImage1), DevicePt(BImage));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1)}, R);
-    Labels(17, Italic, {LabelNear(DevicePt(AImage), -7, -21, "A"), LabelNear(DevicePt(BImage), -7, -21, "B")});
+    d.Line(ThickPen(DarkBlue), AImage, BImage);
+    d.Line(ThinPen(DarkBlue), AImage1, AImage);
+    d.Line(BImage1, BImage);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, BImage, AImage1, BImage1}, R);
+    d.Labels(17, Times, Italic, {{AImage, -7, -21, "A"}, {BImage, -7, -21, "B"}});
 }
 
 // The line A'1 B'1 carried to the base line and the horizon, in the pen
 // Problem1Perspective left.
 void Problem1SecondaryTraceAndVanishingPoint() {
     using namespace Problem1;
-    Line(DevicePt(AImage1), DevicePt(TraceN1));
-    Line(DevicePt(BImage1), DevicePt(VanishingF1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(AImage1), DevicePt(BImage1), DevicePt(TraceN1), DevicePt(VanishingF1)}, R);
-    Labels(17, Italic, {LabelNear(DevicePt(TraceN1), -7, 4, "N"), LabelNear(DevicePt(VanishingF1), -7, 4, "F")});
-    Labels(14, Regular, {LabelNear(DevicePt(TraceN1), 4, 13, "1"), LabelNear(DevicePt(VanishingF1), 3, 13, "1")});
+    d.Line(AImage1, TraceN1);
+    d.Line(BImage1, VanishingF1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage1, BImage1, TraceN1, VanishingF1}, R);
+    d.Labels(17, Times, Italic, {{TraceN1, -7, 4, "N"}, {VanishingF1, -7, 4, "F"}});
+    d.Labels(14, Times, Regular, {{TraceN1, 4, 13, "1"}, {VanishingF1, 3, 13, "1"}});
 }
 
 void Problem1TraceAndVanishingPoint() {
     using namespace Problem1;
-    Line(ThickPen(DarkBlue), DevicePt(AImage), DevicePt(TraceN));
-    Line(DevicePt(BImage), DevicePt(VanishingF));
-    Line(ThinPen(DarkBlue), DevicePt(TraceN), DevicePt(TraceN1));
-    Line(DevicePt(VanishingF), DevicePt(VanishingF1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(AImage), DevicePt(BImage), DevicePt(TraceN1), DevicePt(VanishingF1), DevicePt(TraceN),
-          DevicePt(VanishingF)},
-         R);
-    Labels(17, Italic, {LabelNear(DevicePt(TraceN), -7, -21, "N"), LabelNear(DevicePt(VanishingF), -14, 12, "F")});
+    d.Line(ThickPen(DarkBlue), AImage, TraceN);
+    d.Line(BImage, VanishingF);
+    d.Line(ThinPen(DarkBlue), TraceN, TraceN1);
+    d.Line(VanishingF, VanishingF1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, BImage, TraceN1, VanishingF1, TraceN, VanishingF}, R);
+    d.Labels(17, Times, Italic, {{TraceN, -7, -21, "N"}, {VanishingF, -14, 12, "F"}});
 }
 
 // ================================ problem 2: a 60-degree angle in a plane
@@ -315,23 +300,23 @@ void ComputeProblem2() {
     const double s = 1.2;
     d.Set(P, 270, 390);
     Distance2 = 150 * s;
-    d.Set(D, tx[P] - Distance2, ty[P]);
-    d.Set(A, tx[P] + 200 * s, ty[P] - 60 * s);
-    d.Set(B, tx[A] - 100 * s, ty[A] + 10 * s);
-    d.Set(A1, tx[A], ty[P] + 120 * s);
-    d.Set(B1, tx[B], ty[A1] - 40 * s);
-    d.Set(T, tx[A] - 40 * s, ty[A] - 50 * s);
-    d.Set(T1, tx[T], ty[A1] - 40 * s);
-    MeetLevel(E, A1, d.Slope(A1, B1), ty[P]);
-    PointAtX(d, E, B, d.Slope(B, A), tx[E]);
-    MeetLevel(F, A1, d.Slope(A1, T1), ty[P]);
-    PointAtX(d, F, T, d.Slope(T, A), tx[F]);
+    d.Set(D, X[P] - Distance2, Y[P]);
+    d.Set(A, X[P] + 200 * s, Y[P] - 60 * s);
+    d.Set(B, X[A] - 100 * s, Y[A] + 10 * s);
+    d.Set(A1, X[A], Y[P] + 120 * s);
+    d.Set(B1, X[B], Y[A1] - 40 * s);
+    d.Set(T, X[A] - 40 * s, Y[A] - 50 * s);
+    d.Set(T1, X[T], Y[A1] - 40 * s);
+    MeetLevel(d, E, A1, d.Slope(A1, B1), Y[P]);
+    PointAtX(d, E, B, d.Slope(B, A), X[E]);
+    MeetLevel(d, F, A1, d.Slope(A1, T1), Y[P]);
+    PointAtX(d, F, T, d.Slope(T, A), X[F]);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
-    const Crossings sBarCrossings = PointsAlong({tx[P], ty[P]}, kEF, Distance2);
+    const Crossings sBarCrossings = PointsAlong({X[P], Y[P]}, kEF, Distance2);
     d.Set(SBar, sBarCrossings.a);
     const double r = Distance(d, M, SBar) - 27;  // the radius of the rabatment, kept 27 short
-    const Crossings sDoubleBarCrossings = PointsAlong({tx[M], ty[M]}, -1 / kEF, r);
+    const Crossings sDoubleBarCrossings = PointsAlong({X[M], Y[M]}, -1 / kEF, r);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double kSE = d.Slope(SDoubleBar, E);
     const double k2 = std::tan(std::atan(kSE) - Radians(60));
@@ -342,25 +327,24 @@ void ComputeProblem2() {
     PointAlong(d, PCorner1, P, kEF, 17, SmallerX);
     PointAlong(d, PCorner2, P, -1 / kEF, 13, SmallerX);
     PointAlong(d, PCorner3, PCorner1, -1 / kEF, 13, SmallerX);
-    d.Set(ArrowTip, tx[P] + Distance2 * std::cos(Radians(155)), ty[P] + Distance2 * std::sin(Radians(155)));
+    d.Set(ArrowTip, X[P] + Distance2 * std::cos(Radians(155)), Y[P] + Distance2 * std::sin(Radians(155)));
     PointAlong(d, ArcStart, SDoubleBar, kSE, 50, LargerX);
     PointAlong(d, ArcEnd, SDoubleBar, k2, 50, LargerX);
-    d.Set(C, 0.2 * tx[A] + 0.8 * tx[Point1], 0.2 * ty[A] + 0.8 * ty[Point1]);
-    d.Set(C1, tx[C], 0.2 * ty[A1] + 0.8 * ty[P]);
-    CopyTableToDevice(0, 99);
+    d.Set(C, 0.2 * X[A] + 0.8 * X[Point1], 0.2 * Y[A] + 0.8 * Y[Point1]);
+    d.Set(C1, X[C], 0.2 * Y[A1] + 0.8 * Y[P]);
 }
 
 Pt E1() {
     using namespace Problem2;
-    return DeviceXY(E, P);
+    return d.XOfYOf(E, P);
 }
 Pt F1() {
     using namespace Problem2;
-    return DeviceXY(F, P);
+    return d.XOfYOf(F, P);
 }
 Pt Foot1() {
     using namespace Problem2;
-    return DeviceXY(Point1, P);
+    return d.XOfYOf(Point1, P);
 }
 // The horizon of problems 2 and 3, from the left edge to design x 600.
 void ShortHorizon(double y) { Line(ThinPen(Black), {0, y}, {Sx(600), y}); }
@@ -369,29 +353,25 @@ void Problem2Given() {
     using namespace Problem2;
     ComputeProblem2();
     ClearScreen();
-    ShortHorizon(DevicePt(P).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(T), DevicePt(T1)}, R);
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
-    Line(DevicePt(A1), DevicePt(B1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1)}, R);
-    Labels(
-        18, Italic,
-        {LabelNear({0, DevicePt(P).y}, 10, 3, "h"), LabelNear(DevicePt(P), -2, -21, "P"),
-         LabelNear(DevicePt(D), -10, -21, "D"), LabelNear(DevicePt(A), 10, -8, "A"), LabelNear(DevicePt(B), -4, 4, "B"),
-         LabelNear(DevicePt(T), 10, -8, "T"), LabelNear(DevicePt(A1), 10, -8, "A"), LabelNear(DevicePt(B1), -4, 4, "B"),
-         LabelNear(DevicePt(T1), 10, -10, "T")});
-    Labels(14, Regular,
-           {LabelNear(DevicePt(A1), 20, 2, "1"), LabelNear(DevicePt(B1), 6, 14, "1"),
-            LabelNear(DevicePt(T1), 19, 0, "1")});
+    ShortHorizon(d.At(P).y);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, T, T1}, R);
+    d.Line(ThickPen(DarkBlue), A, B);
+    d.Line(A1, B1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, A1, B1}, R);
+    Labels(18, Italic,
+           {LabelNear({0, d.At(P).y}, 10, 3, "h"), LabelNear(d.At(P), -2, -21, "P"), LabelNear(d.At(D), -10, -21, "D"),
+            LabelNear(d.At(A), 10, -8, "A"), LabelNear(d.At(B), -4, 4, "B"), LabelNear(d.At(T), 10, -8, "T"),
+            LabelNear(d.At(A1), 10, -8, "A"), LabelNear(d.At(B1), -4, 4, "B"), LabelNear(d.At(T1), 10, -10, "T")});
+    d.Labels(14, Times, Regular, {{A1, 20, 2, "1"}, {B1, 6, 14, "1"}, {T1, 19, 0, "1"}});
     Text15_33Page2();
 }
 
 void Problem2SecondaryVanishingPoints() {
     using namespace Problem2;
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(B1), E1());
-    Line(DevicePt(A1), F1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), E1(), F1()}, R);
+    Line(d.At(B1), E1());
+    Line(d.At(A1), F1());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A1), d.At(B1), E1(), F1()}, R);
     Labels(18, Italic, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
     Labels(14, Regular, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page3();
@@ -399,109 +379,109 @@ void Problem2SecondaryVanishingPoints() {
 
 void Problem2VanishingPoints() {
     using namespace Problem2;
-    Line(ThinPen(DarkGreen), E1(), DevicePt(E));
-    Line(F1(), DevicePt(F));
-    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
-    Line(DevicePt(A), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), E1(), F1(), DevicePt(E), DevicePt(F)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
+    Line(ThinPen(DarkGreen), E1(), d.At(E));
+    Line(F1(), d.At(F));
+    d.Line(ThinPen(DarkBlue), B, E);
+    d.Line(A, F);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A), d.At(B), E1(), F1(), d.At(E), d.At(F)}, R);
+    d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
 void Problem2VanishingLine() {
     using namespace Problem2;
-    Line(ThickPen(Teal), DevicePt(E), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(F)}, R);
+    d.Line(ThickPen(Teal), E, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, F}, R);
 }
 
 void Problem2PerpendicularPM() {
     using namespace Problem2;
-    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(M));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M)}, R);
-    Path(ThinPen(Black), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
-    Labels(17, Italic, {LabelNear(DevicePt(M), -7, -27, "M")});
+    d.Line(ThinPen(DarkBlue), P, M);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, R);
+    d.Path(ThinPen(Black), {MCorner1, MCorner3, MCorner2});
+    d.Labels(17, Times, Italic, {{M, -7, -27, "M"}});
 }
 
 void Problem2PrincipalDistanceArc() {
     using namespace Problem2;
-    Path(ThinPen(Black), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
-    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
+    d.Path(ThinPen(Black), {PCorner1, PCorner3, PCorner2});
+    d.Line(ThinPen(DarkBlue), P, SBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
     Select(ThinPen(Red));
-    const Pt p = DevicePt(P);
-    DrawArc(CurveBox::Pixels(Trunc(DevicePt(D).x), Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)),
+    const Pt p = d.At(P);
+    DrawArc(CurveBox::Pixels(Trunc(d.At(D).x), Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)),
                              Trunc(p.y + Sy(Distance2))),
-            DevicePt(D), DevicePt(SBar));
-    DrawCircleNeedle(tx[ArrowTip], ty[ArrowTip], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
+            d.At(D), d.At(SBar));
+    DrawCircleNeedle(X[ArrowTip], Y[ArrowTip], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
 }
 
 void Problem2RadiusToSBar() {
     using namespace Problem2;
-    Line(ThickPen(Red), DevicePt(M), DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SBar)}, R);
-    LabelBar(DevicePt(SBar), -3, 9, 7);
-    Labels(18, Italic, {LabelNear(DevicePt(SBar), 22, -70, "R"), LabelNear(DevicePt(SBar), -3, 7, "S")});
+    d.Line(ThickPen(Red), M, SBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SBar}, R);
+    LabelBar(d.At(SBar), -3, 9, 7);
+    d.Labels(18, Times, Italic, {{SBar, 22, -70, "R"}, {SBar, -3, 7, "S"}});
 }
 
 // The doubly barred S̿: two bars over its letter.
 void DoubleBarOver(int i) {
     using namespace Problem2;
-    LabelBar(DevicePt(i), -15, -3, -15);
-    LabelBar(DevicePt(i), -15, -3, -18);
+    LabelBar(d.At(i), -15, -3, -15);
+    LabelBar(d.At(i), -15, -3, -18);
 }
 
 void Problem2RabattedViewpoint() {
     using namespace Problem2;
-    Line(ThickPen(Red), DevicePt(M), DevicePt(SDoubleBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SDoubleBar)}, R);
+    d.Line(ThickPen(Red), M, SDoubleBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SDoubleBar}, R);
     DoubleBarOver(SDoubleBar);
-    Labels(18, Italic, {LabelNear(DevicePt(M), -47, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
+    d.Labels(18, Times, Italic, {{M, -47, -70, "R"}, {SDoubleBar, -15, -15, "S"}});
 }
 
 void Problem2SideThroughE() {
     using namespace Problem2;
-    Line(ThickPen(DarkBlue), DevicePt(E), DevicePt(SDoubleBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SDoubleBar), DevicePt(E)}, R);
+    d.Line(ThickPen(DarkBlue), E, SDoubleBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SDoubleBar, E}, R);
 }
 
 void Problem2SixtyDegreeSide() {
     using namespace Problem2;
-    Line(ThickPen(DarkBlue), DevicePt(SDoubleBar), DevicePt(Point1));
+    d.Line(ThickPen(DarkBlue), SDoubleBar, Point1);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SDoubleBar), Sx(50), Sy(50)), DevicePt(ArcStart), DevicePt(ArcEnd));
-    const Pt ring = ShiftedBy(DevicePt(ArcStart), 41, -16);
+    DrawArc(CurveBox::AboutDevice(d.At(SDoubleBar), Sx(50), Sy(50)), d.At(ArcStart), d.At(ArcEnd));
+    const Pt ring = ShiftedBy(d.At(ArcStart), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(SDoubleBar)}, R);
-    Labels(16, Regular, {LabelNear(DevicePt(ArcStart), 22, -21, "60"), LabelNear(DevicePt(Point1), -3, -22, "1")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, SDoubleBar}, R);
+    d.Labels(16, Times, Regular, {{ArcStart, 22, -21, "60"}, {Point1, -3, -22, "1"}});
 }
 
 void Problem2SideToPoint1() {
     using namespace Problem2;
-    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(Point1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(A)}, R);
+    d.Line(ThinPen(DarkBlue), A, Point1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, A}, R);
 }
 
 void Problem2FootOfPoint1() {
     using namespace Problem2;
-    Line(ThinPen(DarkGreen), DevicePt(Point1), Foot1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), Foot1()}, R);
+    Line(ThinPen(DarkGreen), d.At(Point1), Foot1());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Point1), Foot1()}, R);
 }
 
 // The secondary projection of the second side, in the pen
 // Problem2FootOfPoint1 left.
 void Problem2SecondarySide() {
     using namespace Problem2;
-    Line(DevicePt(A1), Foot1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), Foot1()}, R);
+    Line(d.At(A1), Foot1());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A1), Foot1()}, R);
 }
 
 void Problem2SideAC() {
     using namespace Problem2;
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
-    Line(DevicePt(A1), DevicePt(C1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(C1), DevicePt(A1), DevicePt(A)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(C), -4, -23, "C"), LabelNear(DevicePt(C1), -6, 5, "C")});
-    Labels(14, Regular, {LabelNear(DevicePt(C1), 4, 15, "1")});
+    d.Line(ThickPen(DarkBlue), A, C);
+    d.Line(A1, C1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, C1, A1, A}, R);
+    d.Labels(18, Times, Italic, {{C, -4, -23, "C"}, {C1, -6, 5, "C"}});
+    d.Labels(14, Times, Regular, {{C1, 4, 15, "1"}});
 }
 
 // ============================ problem 3: the principal distance of a right angle
@@ -514,30 +494,29 @@ void ComputeProblem3() {
     using namespace Problem3;
     const double s = 1.3;
     d.Set(P, 200, 385);
-    d.Set(BaseLeft, 0, ty[P] + 110 * s);
-    d.Set(A, tx[P] + 210 * s, ty[P] - 60 * s);
-    d.Set(B, tx[A] - 100 * s, ty[A] + 10 * s);
-    d.Set(C, tx[A] - 40 * s, ty[A] - 45 * s);
-    d.Set(A1, tx[A], ty[BaseLeft]);
-    d.Set(B1, tx[B], ty[BaseLeft] - 34 * s);
-    d.Set(C1, tx[C], ty[BaseLeft] - 40 * s);
-    MeetLevel(E, A1, d.Slope(A1, B1), ty[P]);
-    PointAtX(d, E, B, d.Slope(B, A), tx[E]);
-    MeetLevel(F, A1, d.Slope(A1, C1), ty[P]);
-    PointAtX(d, F, C, d.Slope(C, A), tx[F]);
+    d.Set(BaseLeft, 0, Y[P] + 110 * s);
+    d.Set(A, X[P] + 210 * s, Y[P] - 60 * s);
+    d.Set(B, X[A] - 100 * s, Y[A] + 10 * s);
+    d.Set(C, X[A] - 40 * s, Y[A] - 45 * s);
+    d.Set(A1, X[A], Y[BaseLeft]);
+    d.Set(B1, X[B], Y[BaseLeft] - 34 * s);
+    d.Set(C1, X[C], Y[BaseLeft] - 40 * s);
+    MeetLevel(d, E, A1, d.Slope(A1, B1), Y[P]);
+    PointAtX(d, E, B, d.Slope(B, A), X[E]);
+    MeetLevel(d, F, A1, d.Slope(A1, C1), Y[P]);
+    PointAtX(d, F, C, d.Slope(C, A), X[F]);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
     Lerp(d, O, E, F, 0.5);
     HalfCircleRadius3 = Distance(d, O, E);
-    const Crossings sDoubleBarCrossings = IntersectLineCircle({tx[O], ty[O]}, HalfCircleRadius3, {tx[M], ty[M]},
-                                                              -1 / kEF);
+    const Crossings sDoubleBarCrossings = IntersectLineCircle({X[O], Y[O]}, HalfCircleRadius3, {X[M], Y[M]}, -1 / kEF);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double r = Distance(d, M, SDoubleBar);
     // The viewpoint turned about PM is laid off 15 beyond the radius.
-    const Crossings sBarCrossings = IntersectLineCircle({tx[M], ty[M]}, r + 15, {tx[P], ty[P]}, kEF);
+    const Crossings sBarCrossings = IntersectLineCircle({X[M], Y[M]}, r + 15, {X[P], Y[P]}, kEF);
     d.Set(SBar, sBarCrossings.a);
     Distance3 = Distance(d, P, SBar);
-    d.Set(D, tx[P] - Distance3, ty[P]);
+    d.Set(D, X[P] - Distance3, Y[P]);
     PointAlong(d, MCorner1, M, kEF, 13, LargerX);
     PointAlong(d, MCorner2, M, -1 / kEF, 13, LargerX);
     PointAlong(d, MCorner3, MCorner2, kEF, 13, LargerX);
@@ -548,40 +527,35 @@ void ComputeProblem3() {
     PointAlong(d, PCorner1, P, kEF, 13, SmallerX);
     PointAlong(d, PCorner2, P, -1 / kEF, 13, SmallerX);
     PointAlong(d, PCorner3, PCorner2, kEF, 13, SmallerX);
-    CopyTableToDevice(0, 99);
 }
 
 void Problem3Given() {
     using namespace Problem3;
     ComputeProblem3();
     ClearScreen();
-    ShortHorizon(DevicePt(P).y);
-    ShortHorizon(DevicePt(BaseLeft).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
-    Line(DevicePt(A), DevicePt(C));
-    Line(DevicePt(A1), DevicePt(B1));
-    Line(DevicePt(A1), DevicePt(C1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, R);
-    Labels(
-        18, Italic,
-        {LabelNear(DeviceXY(BaseLeft, P), 10, 3, "h"), LabelNear(DevicePt(BaseLeft), 10, -20, "k"),
-         LabelNear(DevicePt(P), 0, -21, "P"), LabelNear(DevicePt(A), 10, -8, "A"), LabelNear(DevicePt(B), -4, 4, "B"),
-         LabelNear(DevicePt(C), 10, -8, "C"), LabelNear(DevicePt(A1), 2, -25, "A"), LabelNear(DevicePt(B1), -4, 4, "B"),
-         LabelNear(DevicePt(C1), 10, -10, "C")});
-    Labels(14, Regular,
-           {LabelNear(DevicePt(A1), 12, -15, "1"), LabelNear(DevicePt(B1), 6, 14, "1"),
-            LabelNear(DevicePt(C1), 19, 0, "1")});
+    ShortHorizon(d.At(P).y);
+    ShortHorizon(d.At(BaseLeft).y);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
+    d.Line(ThickPen(DarkBlue), A, B);
+    d.Line(A, C);
+    d.Line(A1, B1);
+    d.Line(A1, C1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, A1, B1, C1}, R);
+    Labels(18, Italic,
+           {LabelNear(d.XOfYOf(BaseLeft, P), 10, 3, "h"), LabelNear(d.At(BaseLeft), 10, -20, "k"),
+            LabelNear(d.At(P), 0, -21, "P"), LabelNear(d.At(A), 10, -8, "A"), LabelNear(d.At(B), -4, 4, "B"),
+            LabelNear(d.At(C), 10, -8, "C"), LabelNear(d.At(A1), 2, -25, "A"), LabelNear(d.At(B1), -4, 4, "B"),
+            LabelNear(d.At(C1), 10, -10, "C")});
+    d.Labels(14, Times, Regular, {{A1, 12, -15, "1"}, {B1, 6, 14, "1"}, {C1, 19, 0, "1"}});
     Text15_33Page4();
 }
 
 void Problem3SecondaryVanishingPoints() {
     using namespace Problem3;
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(B1), E1());
-    Line(DevicePt(C1), F1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B1), DevicePt(C1), E1(), F1()}, R);
+    Line(d.At(B1), E1());
+    Line(d.At(C1), F1());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B1), d.At(C1), E1(), F1()}, R);
     Labels(18, Italic, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
     Labels(14, Regular, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page5();
@@ -589,69 +563,69 @@ void Problem3SecondaryVanishingPoints() {
 
 void Problem3VanishingPoints() {
     using namespace Problem3;
-    Line(ThinPen(DarkGreen), E1(), DevicePt(E));
-    Line(F1(), DevicePt(F));
-    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
-    Line(DevicePt(C), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), DevicePt(E), DevicePt(F), DevicePt(B), DevicePt(C)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
+    Line(ThinPen(DarkGreen), E1(), d.At(E));
+    Line(F1(), d.At(F));
+    d.Line(ThinPen(DarkBlue), B, E);
+    d.Line(C, F);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), d.At(E), d.At(F), d.At(B), d.At(C)}, R);
+    d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
 void Problem3VanishingLine() {
     using namespace Problem3;
-    Line(ThickPen(Teal), DevicePt(E), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(F)}, R);
+    d.Line(ThickPen(Teal), E, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, F}, R);
 }
 
 void Problem3PerpendicularPM() {
     using namespace Problem3;
-    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(M));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M)}, R);
-    Path(ThinPen(Black), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
-    Labels(18, Italic, {LabelNear(DevicePt(M), -3, -27, "M")});
+    d.Line(ThinPen(DarkBlue), P, M);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, R);
+    d.Path(ThinPen(Black), {MCorner1, MCorner3, MCorner2});
+    d.Labels(18, Times, Italic, {{M, -3, -27, "M"}});
 }
 
 void Problem3HalfCircle() {
     using namespace Problem3;
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), DevicePt(F), DevicePt(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(O), DevicePt(E), DevicePt(F)}, R);
+    DrawArc(CurveBox::AboutDevice(d.At(O), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), d.At(F), d.At(E));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O, E, F}, R);
 }
 
 void Problem3RabattedViewpoint() {
     using namespace Problem3;
-    Line(ThickPen(Red), DevicePt(M), DevicePt(SDoubleBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SDoubleBar)}, R);
+    d.Line(ThickPen(Red), M, SDoubleBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SDoubleBar}, R);
     DoubleBarOver(SDoubleBar);
-    Labels(18, Italic, {LabelNear(DevicePt(M), -32, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
+    d.Labels(18, Times, Italic, {{M, -32, -70, "R"}, {SDoubleBar, -15, -15, "S"}});
 }
 
 void Problem3RightAngle() {
     using namespace Problem3;
-    Path(ThickPen(DarkBlue), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)});
-    Path(ThinPen(Black), {DevicePt(SCorner1), DevicePt(SCorner3), DevicePt(SCorner2)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)}, R);
+    d.Path(ThickPen(DarkBlue), {E, SDoubleBar, F});
+    d.Path(ThinPen(Black), {SCorner1, SCorner3, SCorner2});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, SDoubleBar, F}, R);
 }
 
 void Problem3PrincipalDistance() {
     using namespace Problem3;
-    Line(ThickPen(Red), DevicePt(M), DevicePt(SBar));
-    Line(ThinPen(DarkBlue), DevicePt(P), DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(M), DevicePt(SBar)}, R);
-    Path(ThinPen(Black), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
-    LabelBar(DevicePt(SBar), -3, 9, 8);
-    Labels(18, Italic, {LabelNear(DevicePt(SBar), 25, -100, "R"), LabelNear(DevicePt(SBar), -3, 8, "S")});
+    d.Line(ThickPen(Red), M, SBar);
+    d.Line(ThinPen(DarkBlue), P, SBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SBar}, R);
+    d.Path(ThinPen(Black), {PCorner1, PCorner3, PCorner2});
+    LabelBar(d.At(SBar), -3, 9, 8);
+    d.Labels(18, Times, Italic, {{SBar, 25, -100, "R"}, {SBar, -3, 8, "S"}});
 }
 
 // The principal distance carried onto the horizon: the arc from D to S̄.
 void Problem3DistancePointD() {
     using namespace Problem3;
     Select(ThinPen(Red));
-    const Pt p = DevicePt(P);
+    const Pt p = d.At(P);
     DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y},
-            DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(D)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(D), -5, -21, "D")});
+            d.At(SBar));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, R);
+    d.Labels(18, Times, Italic, {{D, -5, -21, "D"}});
 }
 
 // ========================== problem 4: the principal point from a square
@@ -665,67 +639,63 @@ void ComputeProblem4() {
     using namespace Problem4;
     const double s = 2.3;
     d.Set(HorizonMark, 350, 520);
-    d.Set(A, tx[HorizonMark] + 50 * s, ty[HorizonMark] - 50 * s);
-    d.Set(B, tx[A] + 50 * s, ty[A] - 15 * s);
-    d.Set(C, tx[B] + 30 * s, ty[A] + 10 * s);
-    MeetLevel(Point1, B, d.Slope(A, B), ty[HorizonMark]);
-    MeetLevel(Point2, B, d.Slope(B, C), ty[HorizonMark]);
+    d.Set(A, X[HorizonMark] + 50 * s, Y[HorizonMark] - 50 * s);
+    d.Set(B, X[A] + 50 * s, Y[A] - 15 * s);
+    d.Set(C, X[B] + 30 * s, Y[A] + 10 * s);
+    MeetLevel(d, Point1, B, d.Slope(A, B), Y[HorizonMark]);
+    MeetLevel(d, Point2, B, d.Slope(B, C), Y[HorizonMark]);
     d.Meet(G, A, d.Slope(A, Point2), C, d.Slope(C, Point1));
-    d.Set(O, (tx[Point1] + tx[Point2]) / 2, ty[HorizonMark] - 5);
-    HalfCircleRadius4 = tx[Point2] - tx[O];
-    MeetLevel(Point3, B, d.Slope(B, G), ty[HorizonMark]);
+    d.Set(O, (X[Point1] + X[Point2]) / 2, Y[HorizonMark] - 5);
+    HalfCircleRadius4 = X[Point2] - X[O];
+    MeetLevel(d, Point3, B, d.Slope(B, G), Y[HorizonMark]);
     // The rabatted viewpoint: on the half circle over 1-2, at the distance
     // a from 1 for which the line to 3 halves the right angle.
-    const double twoR = tx[Point2] - tx[Point1], delta = tx[Point3] - tx[Point1];
+    const double twoR = X[Point2] - X[Point1], delta = X[Point3] - X[Point1];
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    const Crossings sBarCrossings = IntersectCircles({tx[O], ty[O]}, HalfCircleRadius4, {tx[Point1], ty[Point1]}, a);
+    const Crossings sBarCrossings = IntersectCircles({X[O], Y[O]}, HalfCircleRadius4, {X[Point1], Y[Point1]}, a);
     d.Set(SBar, sBarCrossings.a);
-    const double dist = ty[HorizonMark] - ty[SBar];
-    d.Set(D, tx[SBar] - dist + 20, ty[HorizonMark]);
+    const double dist = Y[HorizonMark] - Y[SBar];
+    d.Set(D, X[SBar] - dist + 20, Y[HorizonMark]);
     const double k1 = d.Slope(SBar, Point1), k3 = d.Slope(SBar, Point3);
     PointAlong(d, FirstArcOn1, SBar, k1, FirstArcR, SmallerX);
     PointAlong(d, FirstArcOn3, SBar, k3, FirstArcR, SmallerX);
     PointAlong(d, SecondArcOn3, SBar, k3, SecondArcR, SmallerX);
     PointAlong(d, SecondArcAcross, SBar, -1 / k1, SecondArcR, LargerX);
-    CopyTableToDevice(0, 99);
 }
 
 Pt PrincipalP4() {
     using namespace Problem4;
-    return DeviceXY(SBar, HorizonMark);
+    return d.XOfYOf(SBar, HorizonMark);
 }
 
 void Problem4Given() {
     using namespace Problem4;
     ComputeProblem4();
     ClearScreen();
-    LineAcross(ThinPen(Black), DevicePt(HorizonMark).y);
+    LineAcross(ThinPen(Black), d.At(HorizonMark).y);
     Select(ThickPen(DarkBlue));
     Select(GridBrush);
-    PolygonOf({DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G)});
+    d.Polygon({A, B, C, G});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(A), DevicePt(Point1));
-    Line(DevicePt(C), DevicePt(Point2));
-    Line(DevicePt(G), DevicePt(Point2));
-    Line(DevicePt(G), DevicePt(Point1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G), DevicePt(Point1), DevicePt(Point2)}, R);
+    d.Line(A, Point1);
+    d.Line(C, Point2);
+    d.Line(G, Point2);
+    d.Line(G, Point1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, G, Point1, Point2}, R);
     Labels(18, Italic,
-           {LabelNear({0, DevicePt(HorizonMark).y}, 10, 3, "h"), LabelNear(DevicePt(A), -3, -22, "A"),
-            LabelNear(DevicePt(B), -8, -20, "B"), LabelNear(DevicePt(C), 0, -21, "C"),
-            LabelNear(DevicePt(G), -19, 7, "G")});
-    Labels(16, Regular, {LabelNear(DevicePt(Point1), -3, 4, "1"), LabelNear(DevicePt(Point2), -2, 4, "2")});
+           {LabelNear({0, d.At(HorizonMark).y}, 10, 3, "h"), LabelNear(d.At(A), -3, -22, "A"),
+            LabelNear(d.At(B), -8, -20, "B"), LabelNear(d.At(C), 0, -21, "C"), LabelNear(d.At(G), -19, 7, "G")});
+    d.Labels(16, Times, Regular, {{Point1, -3, 4, "1"}, {Point2, -2, 4, "2"}});
     Text15_33Page6();
 }
 
 void Problem4HalfCircle() {
     using namespace Problem4;
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(Point2),
-            DevicePt(Point1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(Point2), DeviceXY(O, HorizonMark)}, R);
-    Labels(18, Italic, {LabelNear(DeviceXY(O, HorizonMark), -6, 5, "O"), LabelNear(DevicePt(Point1), 70, -200, "R")});
+    DrawArc(CurveBox::AboutDevice(d.At(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), d.At(Point2), d.At(Point1));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Point1), d.At(Point2), d.XOfYOf(O, HorizonMark)}, R);
+    Labels(18, Italic, {LabelNear(d.XOfYOf(O, HorizonMark), -6, 5, "O"), LabelNear(d.At(Point1), 70, -200, "R")});
     Text15_33Page7();
 }
 
@@ -733,42 +703,40 @@ void Problem4HalfCircle() {
 // before left (black after the page, blue while the text is hidden).
 void Problem4DiagonalVanishingPoint() {
     using namespace Problem4;
-    Line(DevicePt(Point3), DevicePt(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(G), DevicePt(B)}, R);
-    Labels(16, Regular, {LabelNear(DevicePt(Point3), -3, 4, "3")});
-    Labels(Symbol18, {LabelNear(DevicePt(Point1), 220, 3, "D")});
+    d.Line(Point3, B);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, G, B}, R);
+    d.Labels(16, Times, Regular, {{Point3, -3, 4, "3"}});
+    Labels(Symbol18, {LabelNear(d.At(Point1), 220, 3, "D")});
 }
 
 void Problem4SideToSBar() {
     using namespace Problem4;
-    Line(ThinPen(Red), DevicePt(Point1), DevicePt(SBar));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
-    LabelBar(DevicePt(SBar), 9, 21, -13);
-    const Pt mid = {(DevicePt(Point1).x + DevicePt(SBar).x) / 2, (DevicePt(Point1).y + DevicePt(SBar).y) / 2};
-    Labels(18, Italic, {LabelNear(DevicePt(SBar), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
+    d.Line(ThinPen(Red), Point1, SBar);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
+    LabelBar(d.At(SBar), 9, 21, -13);
+    const Pt mid = {(d.At(Point1).x + d.At(SBar).x) / 2, (d.At(Point1).y + d.At(SBar).y) / 2};
+    Labels(18, Italic, {LabelNear(d.At(SBar), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
 }
 
 void Problem4HalvedRightAngle() {
     using namespace Problem4;
-    Path(ThickPen(Red), {DevicePt(Point1), DevicePt(SBar), DevicePt(Point2)});
-    Line(ThinPen(Red), DevicePt(Point3), DevicePt(SBar));
+    d.Path(ThickPen(Red), {Point1, SBar, Point2});
+    d.Line(ThinPen(Red), Point3, SBar);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(FirstArcR), Sy(FirstArcR)), DevicePt(FirstArcOn1),
-            DevicePt(FirstArcOn3));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(SecondArcR), Sy(SecondArcR)), DevicePt(SecondArcOn3),
-            DevicePt(SecondArcAcross));
-    const Pt ring = ShiftedBy(DevicePt(FirstArcOn1), 16, 27);
+    DrawArc(CurveBox::AboutDevice(d.At(SBar), Sx(FirstArcR), Sy(FirstArcR)), d.At(FirstArcOn1), d.At(FirstArcOn3));
+    DrawArc(CurveBox::AboutDevice(d.At(SBar), Sx(SecondArcR), Sy(SecondArcR)), d.At(SecondArcOn3),
+            d.At(SecondArcAcross));
+    const Pt ring = ShiftedBy(d.At(FirstArcOn1), 16, 27);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point1), DevicePt(Point2), DevicePt(SBar), DevicePt(Point3)},
-         R);
-    Labels(16, Regular, {LabelNear(DevicePt(FirstArcOn1), -3, 22, "45")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, SBar, Point3}, R);
+    d.Labels(16, Times, Regular, {{FirstArcOn1, -3, 22, "45"}});
 }
 
 void Problem4PrincipalPoint() {
     using namespace Problem4;
-    Line(ThinPen(DarkGreen), DevicePt(SBar), PrincipalP4());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(SBar)}, R);
+    Line(ThinPen(DarkGreen), d.At(SBar), PrincipalP4());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
     Select(ColorBrush(DarkBlue));
     Dot(PrincipalP4(), R);
     Labels(18, Italic, {LabelNear(PrincipalP4(), -5, 5, "P")});
@@ -778,11 +746,11 @@ void Problem4PrincipalPoint() {
 // Problem4PrincipalPoint left.
 void Problem4PrincipalDistance() {
     using namespace Problem4;
-    Dots({DevicePt(D)}, R);
+    d.Dots({D}, R);
     Select(ThickPen(Black));
-    Tick(DevicePt(SBar), -5, 102, 5, 98);
-    Tick(DevicePt(D), 102, -5, 98, 5);
-    Labels(18, Italic, {LabelNear(DevicePt(D), -5, 5, "D")});
+    Tick(d.At(SBar), -5, 102, 5, 98);
+    Tick(d.At(D), 102, -5, 98, 5);
+    d.Labels(18, Times, Italic, {{D, -5, 5, "D"}});
 }
 
 // clang-format off
@@ -801,5 +769,7 @@ const StepRoutine Steps[] = {
 // clang-format on
 
 }  // namespace
+
+const Drawing& Points15_33() { return d; }
 
 void Illustration15_33() { RunStep(Steps); }

@@ -13,7 +13,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 60;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr Brush PlaneBrush = TanBrush;
 
@@ -164,13 +169,13 @@ void BuildScene(int n) {
     const double depth = scene.depthX * scene.s;
     const double width = 50 * scene.s;
     const double side = scene.sideY * scene.s;
-    BuildApparatus({{OriginX, OriginY},
-                    {depth, -width},
-                    {width, side},
-                    scene.f,
-                    100 * scene.s,
-                    {scene.standX * scene.s, scene.standY * scene.s},
-                    scene.eye * scene.s});
+    BuildApparatus(d, {{OriginX, OriginY},
+                       {depth, -width},
+                       {width, side},
+                       scene.f,
+                       100 * scene.s,
+                       {scene.standX * scene.s, scene.standY * scene.s},
+                       scene.eye * scene.s});
     DepthSlope = d.Slope(PlaneOrigin, PlaneDepthEnd);  // k1, the depth direction
     KSlope = d.Slope(BaseStart, BaseEnd);              // k2, the direction of k
 }
@@ -184,19 +189,19 @@ struct Panel {
 void BuildPanel(const Panel& p) {
     using namespace PanelPoints;
     const double s = Scale;
-    d.Set(PlanBottomLeft, tx[PlaneFarCorner] + p.g1, p.yb);
-    d.Set(PlanBottomRight, tx[PlanBottomLeft] + Distance(d, BaseStart, BaseEnd) + p.w, p.yb);
-    d.Set(PlanTopRight, tx[PlanBottomRight], p.yb - Distance(d, PlaneOrigin, PlaneDepthEnd) - 60);
-    d.Set(PlanTopLeft, tx[PlanBottomLeft], ty[PlanTopRight]);
-    d.Set(FrontBottomLeft, tx[PlanBottomRight] + p.g2, (1 - p.f2) * p.yb + p.f2 * ty[PlanTopRight]);
-    d.Set(FrontBottomRight, tx[FrontBottomLeft] + tx[PlanBottomRight] - tx[PlanBottomLeft], ty[FrontBottomLeft]);
-    d.Set(FrontTopRight, tx[FrontBottomRight], ty[FrontBottomLeft] - 100 * s);
-    d.Set(FrontTopLeft, tx[FrontBottomLeft], ty[FrontTopRight]);
-    d.Set(FrontHorizon, tx[FrontBottomLeft], ty[FrontBottomLeft] - (ty[S1] - ty[S]));
-    d.Set(PlanP1, tx[PlanBottomLeft] + Distance(d, BaseStart, P1) + p.e, ty[FrontBottomLeft]);
-    d.Set(FrontP1, tx[PlanP1] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
-    d.Set(FrontP, tx[FrontP1], ty[FrontHorizon]);
-    d.Set(PlanS1, tx[PlanP1], p.yb - p.d);
+    d.Set(PlanBottomLeft, X[PlaneFarCorner] + p.g1, p.yb);
+    d.Set(PlanBottomRight, X[PlanBottomLeft] + Distance(d, BaseStart, BaseEnd) + p.w, p.yb);
+    d.Set(PlanTopRight, X[PlanBottomRight], p.yb - Distance(d, PlaneOrigin, PlaneDepthEnd) - 60);
+    d.Set(PlanTopLeft, X[PlanBottomLeft], Y[PlanTopRight]);
+    d.Set(FrontBottomLeft, X[PlanBottomRight] + p.g2, (1 - p.f2) * p.yb + p.f2 * Y[PlanTopRight]);
+    d.Set(FrontBottomRight, X[FrontBottomLeft] + X[PlanBottomRight] - X[PlanBottomLeft], Y[FrontBottomLeft]);
+    d.Set(FrontTopRight, X[FrontBottomRight], Y[FrontBottomLeft] - 100 * s);
+    d.Set(FrontTopLeft, X[FrontBottomLeft], Y[FrontTopRight]);
+    d.Set(FrontHorizon, X[FrontBottomLeft], Y[FrontBottomLeft] - (Y[S1] - Y[S]));
+    d.Set(PlanP1, X[PlanBottomLeft] + Distance(d, BaseStart, P1) + p.e, Y[FrontBottomLeft]);
+    d.Set(FrontP1, X[PlanP1] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
+    d.Set(FrontP, X[FrontP1], Y[FrontHorizon]);
+    d.Set(PlanS1, X[PlanP1], p.yb - p.d);
 }
 
 // The planes of the pencil shown, four corners each (whole pixels).
@@ -205,7 +210,7 @@ std::array<POINT, 16> PencilPlanes;
 void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
     int k = 0;
     for (const auto& plane : planes)
-        for (int i : plane) PencilPlanes[k++] = PixelPoint(DevicePt(i));
+        for (int i : plane) PencilPlanes[k++] = PixelPoint(d.At(i));
 }
 
 // П1 and П0 filled, white outlined.
@@ -213,8 +218,8 @@ void FillApparatus() {
     using namespace ApparatusPoints;
     Select(ThinPen(White));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(PlaneOrigin, 4));
-    DrawPolygon(DeviceCorners(BaseStart, 4));
+    DrawPolygon(DeviceCorners(d, PlaneOrigin, 4));
+    DrawPolygon(DeviceCorners(d, BaseStart, 4));
 }
 
 // The first count planes of the pencil, white outlined, then П1 and П0
@@ -228,22 +233,21 @@ void FillPencil(int count) {
 
 void PlanAndPictureOutlines() {
     using namespace ApparatusPoints;
-    Path(ThinPen(DarkBlue), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner),
-                             DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
-    Path({DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
+    d.Path(ThinPen(DarkBlue), {PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, PlaneOrigin});
+    d.Path({BaseStart, PictureTopStart, PictureTopEnd, BaseEnd});
 }
 
 void KAndH() {
     using namespace ApparatusPoints;
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(BaseStart), DevicePt(BaseEnd));
-    Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
+    d.Line(BaseStart, BaseEnd);
+    d.Line(HorizonStart, HorizonEnd);
 }
 
 // S1 → P1 → P → S, in the current pen.
 void PrincipalRays() {
     using namespace ApparatusPoints;
-    Path({DevicePt(S1), DevicePt(P1), DevicePt(P), DevicePt(S)});
+    d.Path({S1, P1, P, S});
 }
 
 // The plan and the picture of the panel, outlined in pen, with their k
@@ -252,14 +256,12 @@ void PanelFrames(Pen pen) {
     using namespace PanelFrame;
     Select(pen);
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(PlanBottomLeft, 4));
-    DrawPolygon(DeviceCorners(FrontBottomLeft, 4));
+    DrawPolygon(DeviceCorners(d, PlanBottomLeft, 4));
+    DrawPolygon(DeviceCorners(d, FrontBottomLeft, 4));
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(FrontBottomLeft), DevicePt(FrontBottomRight));
-    Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)),
-         XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
-    Line(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)),
-         XOfYOf(DevicePt(FrontBottomRight), DevicePt(FrontHorizon)));
+    d.Line(FrontBottomLeft, FrontBottomRight);
+    Line(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), XOfYOf(d.At(PlanBottomRight), d.At(FrontBottomLeft)));
+    Line(XOfYOf(d.At(FrontBottomLeft), d.At(FrontHorizon)), XOfYOf(d.At(FrontBottomRight), d.At(FrontHorizon)));
 }
 
 // ------------------------------------------------------------ scene 1
@@ -268,38 +270,37 @@ void ApparatusAndProjectingLine() {
     SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(1);
     const double s = Scale;
-    d.Set(M, tx[PlaneOrigin] + 15 * s, ty[PlaneOrigin] - 2 * s);  // M
-    AxisSlope = d.Slope(S, M);                                    // the line SM
-    d.Set(N, tx[S] + 20 * s, ty[S] + 20 * s * AxisSlope);         // N
-    d.Set(OmegaTraceEnd, tx[PlaneDepthEnd] + 10 * s, ty[PlaneDepthEnd] + 15 * s);
+    d.Set(M, X[PlaneOrigin] + 15 * s, Y[PlaneOrigin] - 2 * s);  // M
+    AxisSlope = d.Slope(S, M);                                  // the line SM
+    d.Set(N, X[S] + 20 * s, Y[S] + 20 * s * AxisSlope);         // N
+    d.Set(OmegaTraceEnd, X[PlaneDepthEnd] + 10 * s, Y[PlaneDepthEnd] + 15 * s);
     FirstRaySlope = d.Slope(M, OmegaTraceEnd);
     d.Meet(OmegaCorner, OmegaTraceEnd, AxisSlope, N, FirstRaySlope);  // Ω: M N 12 13
-    d.Set(SigmaTraceEnd, tx[OmegaTraceEnd] + 20 * s, ty[OmegaTraceEnd] + 20 * s);
+    d.Set(SigmaTraceEnd, X[OmegaTraceEnd] + 20 * s, Y[OmegaTraceEnd] + 20 * s);
     SecondRaySlope = d.Slope(M, SigmaTraceEnd);
     d.Meet(SigmaCorner, SigmaTraceEnd, AxisSlope, N, SecondRaySlope);  // Σ: 14 15 N M
-    d.Set(SigmaN, tx[N], ty[N]);
-    d.Set(SigmaM, tx[M], ty[M]);
+    d.Set(SigmaN, X[N], Y[N]);
+    d.Set(SigmaM, X[M], Y[M]);
     TraceSlope = d.Slope(BaseStart, BaseEnd);
     d.Meet(B, BaseEnd, TraceSlope, OmegaTraceEnd, FirstRaySlope);   // B
     d.Meet(A, BaseEnd, TraceSlope, SigmaTraceEnd, SecondRaySlope);  // A
     Lerp(d, C, A, SigmaTraceEnd, 0.75);                             // C
     d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
-    CopyTableToDevice(0, 24);
     FillApparatus();
     PlanAndPictureOutlines();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S)});
-    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
+    d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
     SelectTextColour(BlackText);
-    PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(21, Times, Italic, {LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
+    PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
+    d.Labels(21, Times, Italic, {{S, -18, -10, "S"}, {BaseEnd, 5, 3, "k"}});
     Text15_4Page1();
 }
 
 void MAndN() {
     using namespace TwoPlanes;
-    Line(ThickPen(Red), DevicePt(M), DevicePt(N));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(M), DevicePt(N)});
-    Labels(19, Times, Italic, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
+    d.Line(ThickPen(Red), M, N);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, M, N});
+    d.Labels(19, Times, Italic, {{M, -10, 2, "M"}, {N, -18, -12, "N"}});
 }
 
 void PointsMAndN() {
@@ -312,57 +313,54 @@ void PlanesOmegaAndSigma() {
     using namespace TwoPlanes;
     Select(ThinPen(White));
     Select(RayPlaneBrush);
-    PolygonOf({DevicePt(M), DevicePt(N), DevicePt(OmegaCorner), DevicePt(OmegaTraceEnd)});
-    PolygonOf({DevicePt(SigmaTraceEnd), DevicePt(SigmaCorner), DevicePt(SigmaN), DevicePt(SigmaM)});
+    d.Polygon({M, N, OmegaCorner, OmegaTraceEnd});
+    d.Polygon({SigmaTraceEnd, SigmaCorner, SigmaN, SigmaM});
     FillApparatus();
-    Line(ThickPen(Red), DevicePt(M), DevicePt(N));
+    d.Line(ThickPen(Red), M, N);
     Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines();
-    Path({DevicePt(M), DevicePt(OmegaTraceEnd), DevicePt(OmegaCorner), DevicePt(N)});
-    Path({DevicePt(M), DevicePt(SigmaTraceEnd), DevicePt(SigmaCorner), DevicePt(N)});
-    Dots({DevicePt(S), DevicePt(M), DevicePt(N)});
-    Line(ThickPen(DarkBlue), DevicePt(BaseStart), DevicePt(BaseEnd));
+    d.Path({M, OmegaTraceEnd, OmegaCorner, N});
+    d.Path({M, SigmaTraceEnd, SigmaCorner, N});
+    d.Dots({S, M, N});
+    d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
     SelectTextColour(BlackText);
-    Labels(25, Symbol, Regular,
-           {LabelNear(DevicePt(SigmaCorner), -35, 5, "S"), LabelNear(DevicePt(OmegaCorner), -35, 12, "W")});
-    Labels(19, Times, Italic, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
+    d.Labels(25, Symbol, Regular, {{SigmaCorner, -35, 5, "S"}, {OmegaCorner, -35, 12, "W"}});
+    d.Labels(19, Times, Italic, {{M, -10, 2, "M"}, {N, -18, -12, "N"}});
     Text15_4Page2();
 }
 
 void ObjectTraces() {
     using namespace TwoPlanes;
     Select(ThickPen(Purple));
-    Line(DevicePt(M), DevicePt(OmegaTraceEnd));
-    Line(DevicePt(M), DevicePt(SigmaTraceEnd));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(M)});
-    Labels(20, Times, Italic,
-           {LabelNear(DevicePt(SigmaTraceEnd), -25, -22, "a"), LabelNear(DevicePt(OmegaTraceEnd), -35, -18, "b")});
-    Labels(19, Times, Italic, {LabelNear(DevicePt(A), -7, 5, "A"), LabelNear(DevicePt(B), -7, 3, "B")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(SigmaTraceEnd), -15, -12, "1"), LabelNear(DevicePt(OmegaTraceEnd), -25, -8, "1")});
+    d.Line(M, OmegaTraceEnd);
+    d.Line(M, SigmaTraceEnd);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {B, A, M});
+    d.Labels(20, Times, Italic, {{SigmaTraceEnd, -25, -22, "a"}, {OmegaTraceEnd, -35, -18, "b"}});
+    d.Labels(19, Times, Italic, {{A, -7, 5, "A"}, {B, -7, 3, "B"}});
+    d.Labels(13, Times, Regular, {{SigmaTraceEnd, -15, -12, "1"}, {OmegaTraceEnd, -25, -8, "1"}});
 }
 
 void PictureTraces() {
     using namespace TwoPlanes;
     Select(ThickPen(Purple));
-    Line(DevicePt(B), DevicePt(N));
-    Line(DevicePt(A), DevicePt(N));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(N)});
-    Labels(20, Times, Italic, {LabelNear(DevicePt(N), 10, 80, "a'"), LabelNear(DevicePt(B), -14, -55, "b'")});
+    d.Line(B, N);
+    d.Line(A, N);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {B, A, N});
+    d.Labels(20, Times, Italic, {{N, 10, 80, "a'"}, {B, -14, -55, "b'"}});
 }
 
 void PointCOnTrace() {
     using namespace TwoPlanes;
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(C)});
-    Labels(20, Times, Italic, {LabelNear(DevicePt(C), -5, -23, "C")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C});
+    d.Labels(20, Times, Italic, {{C, -5, -23, "C"}});
     Text15_4Page3();
 }
 
 void PerspectiveOfC() {
     using namespace TwoPlanes;
-    Line(ThickPen(Red), DevicePt(S), DevicePt(C));
-    Dots(ThinPen(DarkBlue), NoBrush, {DevicePt(CImage), DevicePt(C), DevicePt(S)});
-    Labels(20, Times, Italic, {LabelNear(DevicePt(CImage), 7, -17, "C'")});
+    d.Line(ThickPen(Red), S, C);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, S});
+    d.Labels(20, Times, Italic, {{CImage, 7, -17, "C'"}});
 }
 
 // ------------------------------------------------------------ scene 2
@@ -370,10 +368,10 @@ void UprightAxisSketch() {
     using namespace UprightAxis;
     BuildScene(2);
     const double s = Scale, l = 7 * s;
-    const Crossings innerCrossings = IntersectLineCircle({tx[P1], ty[P1]}, l, {tx[BaseStart], ty[BaseStart]}, KSlope);
+    const Crossings innerCrossings = IntersectLineCircle({X[P1], Y[P1]}, l, {X[BaseStart], Y[BaseStart]}, KSlope);
     d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
     d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = IntersectLineCircle({tx[P1], ty[P1]}, 1.75 * l, {tx[BaseStart], ty[BaseStart]},
+    const Crossings outerCrossings = IntersectLineCircle({X[P1], Y[P1]}, 1.75 * l, {X[BaseStart], Y[BaseStart]},
                                                          KSlope);
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
@@ -381,39 +379,41 @@ void UprightAxisSketch() {
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         d.Meet(FarEnd1 + k, FarLineStart, KSlope, S1, d.Slope(S1, near[k]));  // the object traces, to the far side
-        d.Set(TraceTop1 + k, tx[near[k]], ty[near[k]] - 85 * s);
-        d.Set(FarTop1 + k, tx[FarEnd1 + k], ty[FarEnd1 + k] - 85 * s);
+        d.Set(TraceTop1 + k, X[near[k]], Y[near[k]] - 85 * s);
+        d.Set(FarTop1 + k, X[FarEnd1 + k], Y[FarEnd1 + k] - 85 * s);
     }
     BuildPanel({540, 10, 20, 10, 0.4, 0, 18});
-    d.Set(PlanS1, (tx[PlanBottomLeft] + tx[PlanBottomRight]) / 2, 540 - 18);                // S1 of the plan
-    d.Set(PlanP1, tx[PlanS1], ty[FrontBottomLeft]);                                         // P1 of the plan
-    d.Set(FrontP1, (tx[FrontBottomLeft] + tx[FrontBottomRight]) / 2, ty[FrontBottomLeft]);  // P1 of the picture
-    d.Set(FrontP, tx[FrontP1], ty[FrontHorizon]);                                           // P of the picture
+    d.Set(PlanS1, (X[PlanBottomLeft] + X[PlanBottomRight]) / 2, 540 - 18);               // S1 of the plan
+    d.Set(PlanP1, X[PlanS1], Y[FrontBottomLeft]);                                        // P1 of the plan
+    d.Set(FrontP1, (X[FrontBottomLeft] + X[FrontBottomRight]) / 2, Y[FrontBottomLeft]);  // P1 of the picture
+    d.Set(FrontP, X[FrontP1], Y[FrontHorizon]);                                          // P of the picture
     const double offsets[] = {-1.75 * l, -l, l, 1.75 * l};
     for (int k = 0; k < 4; ++k) {
-        d.Set(PlanTrace1 + k, tx[PlanP1] + offsets[k], ty[FrontBottomLeft]);
-        d.Set(FrontTrace1 + k, tx[FrontP] + offsets[k], ty[FrontBottomLeft]);
-        d.Set(PlanTraceEnd1 + k, tx[PlanS1] + (ty[PlanTopRight] + 10 - ty[PlanS1]) / d.Slope(PlanS1, PlanTrace1 + k),
-              ty[PlanTopRight] + 10);
+        d.Set(PlanTrace1 + k, X[PlanP1] + offsets[k], Y[FrontBottomLeft]);
+        d.Set(FrontTrace1 + k, X[FrontP] + offsets[k], Y[FrontBottomLeft]);
+        d.Set(PlanTraceEnd1 + k, X[PlanS1] + (Y[PlanTopRight] + 10 - Y[PlanS1]) / d.Slope(PlanS1, PlanTrace1 + k),
+              Y[PlanTopRight] + 10);
     }
-    CopyTableToDevice(0, 55);
     StorePlanes(
         {{S1, FarEnd1, FarTop1, S}, {S1, FarEnd2, FarTop2, S}, {S1, FarEnd3, FarTop3, S}, {S1, FarEnd4, FarTop4, S}});
     ClearScreen();
     FillApparatus();
-    Line(ThickPen(Red), DevicePt(S), DevicePt(S1));
+    d.Line(ThickPen(Red), S, S1);
     KAndH();
     Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines();
     PrincipalRays();
-    Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    d.Dots({S, S1, P1, P});
     SelectTextColour(BlackText);
-    PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(21, Times, Italic,
-           {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"),
-            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
-            LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), 0, 16, "1")});
+    PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
+    d.Labels(21, Times, Italic,
+             {{P, 8, -18, "P"},
+              {S, -18, -10, "S"},
+              {BaseEnd, 5, 3, "k"},
+              {HorizonEnd, 5, -5, "h"},
+              {S1, -21, -20, "S"},
+              {P1, -10, 6, "P"}});
+    d.Labels(13, Times, Regular, {{S1, -11, -10, "1"}, {P1, 0, 16, "1"}});
     Text15_4Page4();
 }
 
@@ -423,75 +423,74 @@ void UprightAxisPencil() {
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         Select(ThickPen(Purple));
-        Line(DevicePt(near[k]), DevicePt(TraceTop1 + k));
-        Line(DevicePt(S1), DevicePt(FarEnd1 + k));
-        Path(ThinPen(DarkBlue), {DevicePt(FarEnd1 + k), DevicePt(FarTop1 + k), DevicePt(S)});
+        d.Line(near[k], TraceTop1 + k);
+        d.Line(S1, FarEnd1 + k);
+        d.Path(ThinPen(DarkBlue), {FarEnd1 + k, FarTop1 + k, S});
     }
-    Line(ThickPen(Red), DevicePt(S), DevicePt(S1));
+    d.Line(ThickPen(Red), S, S1);
     KAndH();
     Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines();
     PrincipalRays();
-    Path(ThinPen(Black), {DevicePt(P1), ShiftedBy(DevicePt(P1), -30, 60), ShiftedBy(DevicePt(P1), -52, 60)});
+    Path(ThinPen(Black), {d.At(P1), ShiftedBy(d.At(P1), -30, 60), ShiftedBy(d.At(P1), -52, 60)});
     Select(ColorBrush(DarkBlue));
-    Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    d.Dots({S, S1, P1, P});
     Select(ColorBrush(White));
-    Dots({DevicePt(Inner1), DevicePt(Outer1), DevicePt(Inner2), DevicePt(Outer2)}, 2);
-    Labels(21, Times, Italic,
-           {LabelNear(DevicePt(HorizonEnd), 5, -5, "h"), LabelNear(DevicePt(P), 8, -18, "P"),
-            LabelNear(DevicePt(P1), -47, 36, "P"), LabelNear(DevicePt(S1), -21, -20, "S")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -37, 46, "1"),
-            LabelNear(DevicePt(Outer1), -12, -7, "1"), LabelNear(DevicePt(Inner1), -4, 4, "2"),
-            LabelNear(DevicePt(Inner2), 2, -15, "3"), LabelNear(DevicePt(Outer2), -4, 4, "4")});
-    Labels(22, Symbol, Regular,
-           {LabelNear(DevicePt(FarTop1), -40, -8, "S"), LabelNear(DevicePt(FarTop2), 28, 25, "S"),
-            LabelNear(DevicePt(FarTop3), -25, -20, "S"), LabelNear(DevicePt(FarTop4), -45, 20, "S")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(FarTop1), -29, 2, "1"), LabelNear(DevicePt(FarTop2), 39, 35, "2"),
-            LabelNear(DevicePt(FarTop3), -14, -10, "3"), LabelNear(DevicePt(FarTop4), -34, 30, "4")});
+    d.Dots({Inner1, Outer1, Inner2, Outer2}, 2);
+    d.Labels(21, Times, Italic, {{HorizonEnd, 5, -5, "h"}, {P, 8, -18, "P"}, {P1, -47, 36, "P"}, {S1, -21, -20, "S"}});
+    d.Labels(13, Times, Regular,
+             {{S1, -11, -10, "1"},
+              {P1, -37, 46, "1"},
+              {Outer1, -12, -7, "1"},
+              {Inner1, -4, 4, "2"},
+              {Inner2, 2, -15, "3"},
+              {Outer2, -4, 4, "4"}});
+    d.Labels(22, Symbol, Regular,
+             {{FarTop1, -40, -8, "S"}, {FarTop2, 28, 25, "S"}, {FarTop3, -25, -20, "S"}, {FarTop4, -45, 20, "S"}});
+    d.Labels(13, Times, Regular,
+             {{FarTop1, -29, 2, "1"}, {FarTop2, 39, 35, "2"}, {FarTop3, -14, -10, "3"}, {FarTop4, -34, 30, "4"}});
 }
 
 void UprightAxisPlanAndPicture() {
     using namespace UprightAxis;
     PanelFrames(ThinPen(White));
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(PlanS1), DevicePt(PlanP1));
-    Line(DevicePt(FrontP1), DevicePt(FrontP));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(PlanS1), DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP)});
+    d.Line(PlanS1, PlanP1);
+    d.Line(FrontP1, FrontP);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanS1, PlanP1, FrontP1, FrontP});
     Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
-        Line(DevicePt(FrontTrace1 + k), XOfYOf(DevicePt(FrontTrace1 + k), DevicePt(FrontP)));
-        Line(DevicePt(PlanS1), DevicePt(PlanTraceEnd1 + k));
+        Line(d.At(FrontTrace1 + k), XOfYOf(d.At(FrontTrace1 + k), d.At(FrontP)));
+        d.Line(PlanS1, PlanTraceEnd1 + k);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(PlanTrace1), DevicePt(PlanTrace2), DevicePt(PlanTrace3), DevicePt(PlanTrace4), DevicePt(FrontTrace1),
-          DevicePt(FrontTrace2), DevicePt(FrontTrace3), DevicePt(FrontTrace4)},
-         2);
-    Labels(25, Symbol, Regular,
-           {LabelNear(DevicePt(PlanTopLeft), 80, 2, "P"), LabelNear(DevicePt(FrontTopLeft), 15, 2, "P")});
-    Labels(14, Times, Regular,
-           {LabelNear(DevicePt(PlanTopLeft), 98, 16, "1"), LabelNear(DevicePt(FrontTopLeft), 32, 4, "0")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlanTrace1, PlanTrace2, PlanTrace3, PlanTrace4, FrontTrace1, FrontTrace2, FrontTrace3, FrontTrace4}, 2);
+    d.Labels(25, Symbol, Regular, {{PlanTopLeft, 80, 2, "P"}, {FrontTopLeft, 15, 2, "P"}});
+    d.Labels(14, Times, Regular, {{PlanTopLeft, 98, 16, "1"}, {FrontTopLeft, 32, 4, "0"}});
     Labels(21, Times, Italic,
-           {LabelNear(DevicePt(PlanP1), -5, -27, "P"), LabelNear(DevicePt(PlanS1), 9, -10, "S"),
-            LabelNear(DevicePt(FrontP1), -5, 5, "P"), LabelNear(DevicePt(FrontP), -5, -25, "P"),
-            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -20, "k"),
-            LabelNear(DevicePt(FrontBottomLeft), 10, -20, "k"), LabelNear(DevicePt(FrontTopRight), -20, 12, "h")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(PlanP1), 4, -17, "1"), LabelNear(DevicePt(PlanS1), 19, 0, "1"),
-            LabelNear(DevicePt(FrontP1), 4, 15, "1"), LabelNear(DevicePt(PlanTrace1), -6, 2, "1"),
-            LabelNear(DevicePt(PlanTrace2), -8, -14, "2"), LabelNear(DevicePt(PlanTrace3), 5, -14, "3"),
-            LabelNear(DevicePt(PlanTrace4), 4, 2, "4"), LabelNear(DevicePt(FrontTrace1), -3, 2, "1"),
-            LabelNear(DevicePt(FrontTrace2), -3, 2, "2"), LabelNear(DevicePt(FrontTrace3), -3, 2, "3"),
-            LabelNear(DevicePt(FrontTrace4), -3, 2, "4")});
+           {LabelNear(d.At(PlanP1), -5, -27, "P"), LabelNear(d.At(PlanS1), 9, -10, "S"),
+            LabelNear(d.At(FrontP1), -5, 5, "P"), LabelNear(d.At(FrontP), -5, -25, "P"),
+            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), 10, -20, "k"),
+            LabelNear(d.At(FrontBottomLeft), 10, -20, "k"), LabelNear(d.At(FrontTopRight), -20, 12, "h")});
+    d.Labels(13, Times, Regular,
+             {{PlanP1, 4, -17, "1"},
+              {PlanS1, 19, 0, "1"},
+              {FrontP1, 4, 15, "1"},
+              {PlanTrace1, -6, 2, "1"},
+              {PlanTrace2, -8, -14, "2"},
+              {PlanTrace3, 5, -14, "3"},
+              {PlanTrace4, 4, 2, "4"},
+              {FrontTrace1, -3, 2, "1"},
+              {FrontTrace2, -3, 2, "2"},
+              {FrontTrace3, -3, 2, "3"},
+              {FrontTrace4, -3, 2, "4"}});
 }
 
 // ------------------------------------------------------------ scene 3
 void Scene3Axis() {
     using namespace AxisParallelToPicture;
-    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
-    Line(ThickPen(Red), DevicePt(S), DevicePt(M));
+    d.Line(EmeraldPen, S, S1);
+    d.Line(ThickPen(Red), S, M);
     KAndH();
 }
 
@@ -499,25 +498,28 @@ void Scene3Lines() {
     using namespace AxisParallelToPicture;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(S1), DevicePt(M));
+    d.Line(S1, M);
     PlanAndPictureOutlines();
     PrincipalRays();
-    Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P), DevicePt(M)});
+    d.Dots({S, S1, P1, P, M});
 }
 
 void Scene3Labels() {
     using namespace AxisParallelToPicture;
     Select(ThickPen(Black));
-    DrawEllipseArcBetweenSlopes(DevicePt(M).x, DevicePt(M).y, Sx(20), Sy(35), AxisSlope, KSlope, FirstToFirst);
+    d.EllipseArc(d.Stored(M), 20, 35, AxisSlope, KSlope, FirstToFirst);
     SelectTextColour(BlackText);
-    PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(22, Symbol, Regular, {LabelNear(DevicePt(M), -28, -47, "a")});
-    Labels(20, Times, Italic,
-           {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"),
-            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
-            LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P"),
-            LabelNear(DevicePt(M), 2, -30, "M")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -2, 16, "1")});
+    PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
+    d.Labels(22, Symbol, Regular, {{M, -28, -47, "a"}});
+    d.Labels(20, Times, Italic,
+             {{P, 8, -18, "P"},
+              {S, -18, -10, "S"},
+              {BaseEnd, 5, 3, "k"},
+              {HorizonEnd, 5, -5, "h"},
+              {S1, -21, -20, "S"},
+              {P1, -10, 6, "P"},
+              {M, 2, -30, "M"}});
+    d.Labels(13, Times, Regular, {{S1, -11, -10, "1"}, {P1, -2, 16, "1"}});
 }
 
 void AxisParallelToPictureSketch() {
@@ -538,23 +540,20 @@ void AxisParallelToPictureSketch() {
     d.Meet(Sigma1Top, S, FirstRaySlope, Sigma1Far, AxisSlope);
     d.Meet(Sigma2Top, S, SecondRaySlope, Sigma2Far, AxisSlope);
     BuildPanel({540, 10, 20, 10, 0.4, 0, 17});
-    d.Set(PlanM, tx[PlanBottomRight] - 20, ty[PlanS1]);  // M1
-    d.Set(PlanSigma1OnBase, 0.2 * tx[PlanBottomLeft] + 0.8 * tx[PlanBottomRight], ty[FrontBottomLeft]);
-    d.Set(PlanSigma2OnBase, 0.35 * tx[PlanBottomLeft] + 0.65 * tx[PlanBottomRight], ty[FrontBottomLeft]);
-    d.Set(FrontSigma1OnBase, tx[PlanSigma1OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
-    d.Set(FrontSigma2OnBase, tx[PlanSigma2OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
+    d.Set(PlanM, X[PlanBottomRight] - 20, Y[PlanS1]);  // M1
+    d.Set(PlanSigma1OnBase, 0.2 * X[PlanBottomLeft] + 0.8 * X[PlanBottomRight], Y[FrontBottomLeft]);
+    d.Set(PlanSigma2OnBase, 0.35 * X[PlanBottomLeft] + 0.65 * X[PlanBottomRight], Y[FrontBottomLeft]);
+    d.Set(FrontSigma1OnBase, X[PlanSigma1OnBase] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
+    d.Set(FrontSigma2OnBase, X[PlanSigma2OnBase] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
     for (int k = 0; k < 2; ++k)
-        d.Set(PlanSigma1End + k, tx[PlanM] + (ty[PlanTopRight] + 15 - ty[PlanM]) / d.Slope(PlanM, PlanSigma1OnBase + k),
-              ty[PlanTopRight] + 15);
-    d.Set(AxisDirectionOnHorizon, tx[PlanM] - tx[PlanP1] + tx[FrontP], ty[FrontHorizon]);
-    d.Set(FrontTick, (tx[FrontP] + tx[AxisDirectionOnHorizon]) / 2, ty[FrontHorizon]);
-    d.Set(PlanTick, (tx[PlanP1] + tx[PlanM]) / 2, ty[PlanS1]);
+        d.Set(PlanSigma1End + k, X[PlanM] + (Y[PlanTopRight] + 15 - Y[PlanM]) / d.Slope(PlanM, PlanSigma1OnBase + k),
+              Y[PlanTopRight] + 15);
+    d.Set(AxisDirectionOnHorizon, X[PlanM] - X[PlanP1] + X[FrontP], Y[FrontHorizon]);
+    d.Set(FrontTick, (X[FrontP] + X[AxisDirectionOnHorizon]) / 2, Y[FrontHorizon]);
+    d.Set(PlanTick, (X[PlanP1] + X[PlanM]) / 2, Y[PlanS1]);
     TraceSlope = d.Slope(FrontP1, AxisDirectionOnHorizon);
-    d.Set(Sigma1TraceTop, tx[FrontSigma1OnBase] - (ty[FrontHorizon] - ty[FrontBottomLeft]) / TraceSlope,
-          ty[FrontHorizon]);
-    d.Set(Sigma2TraceTop, tx[FrontSigma2OnBase] - (ty[FrontHorizon] - ty[FrontBottomLeft]) / TraceSlope,
-          ty[FrontHorizon]);
-    CopyTableToDevice(0, 55);
+    d.Set(Sigma1TraceTop, X[FrontSigma1OnBase] - (Y[FrontHorizon] - Y[FrontBottomLeft]) / TraceSlope, Y[FrontHorizon]);
+    d.Set(Sigma2TraceTop, X[FrontSigma2OnBase] - (Y[FrontHorizon] - Y[FrontBottomLeft]) / TraceSlope, Y[FrontHorizon]);
     StorePlanes({{S, M, Sigma1Far, Sigma1Top}, {S, M, Sigma2Far, Sigma2Top}});
     ClearScreen();
     FillApparatus();
@@ -570,22 +569,19 @@ void AxisParallelToPicturePencil() {
     FillPencil(2);
     Scene3Axis();
     Select(ThickPen(Purple));
-    Line(DevicePt(Sigma1OnBase), DevicePt(Sigma1OnHorizon));
-    Line(DevicePt(Sigma2OnBase), DevicePt(Sigma2OnHorizon));
-    Line(DevicePt(M), DevicePt(Sigma1Far));
-    Line(DevicePt(M), DevicePt(Sigma2Far));
+    d.Line(Sigma1OnBase, Sigma1OnHorizon);
+    d.Line(Sigma2OnBase, Sigma2OnHorizon);
+    d.Line(M, Sigma1Far);
+    d.Line(M, Sigma2Far);
     Select(ThinPen(DarkBlue));
-    Path({DevicePt(S), DevicePt(Sigma1Top), DevicePt(Sigma1Far)});
-    Path({DevicePt(S), DevicePt(Sigma2Top), DevicePt(Sigma2Far)});
+    d.Path({S, Sigma1Top, Sigma1Far});
+    d.Path({S, Sigma2Top, Sigma2Far});
     Scene3Lines();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sigma1OnBase), DevicePt(Sigma2OnBase)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sigma1OnBase, Sigma2OnBase});
     Scene3Labels();
-    Labels(22, Symbol, Regular,
-           {LabelNear(DevicePt(Sigma1Top), -15, 14, "S"), LabelNear(DevicePt(Sigma2Top), -15, 14, "S")});
-    Labels(14, Times, Regular,
-           {LabelNear(DevicePt(Sigma1OnBase), -2, 6, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(Sigma1Top), -3, 25, "1"), LabelNear(DevicePt(Sigma2Top), -3, 25, "2")});
+    d.Labels(22, Symbol, Regular, {{Sigma1Top, -15, 14, "S"}, {Sigma2Top, -15, 14, "S"}});
+    d.Labels(14, Times, Regular, {{Sigma1OnBase, -2, 6, "1"}, {Sigma2OnBase, -2, 6, "2"}});
+    d.Labels(13, Times, Regular, {{Sigma1Top, -3, 25, "1"}, {Sigma2Top, -3, 25, "2"}});
     Text15_4Page5();
 }
 
@@ -593,81 +589,79 @@ void AxisParallelToPicturePlanAndPicture() {
     using namespace AxisParallelToPicture;
     PanelFrames(ThinPen(White));
     Select(ThickPen(Purple));
-    Line(DevicePt(PlanM), DevicePt(PlanSigma1End));
-    Line(DevicePt(PlanM), DevicePt(PlanSigma2End));
-    Line(DevicePt(FrontSigma1OnBase), DevicePt(Sigma1TraceTop));
-    Line(DevicePt(FrontSigma2OnBase), DevicePt(Sigma2TraceTop));
+    d.Line(PlanM, PlanSigma1End);
+    d.Line(PlanM, PlanSigma2End);
+    d.Line(FrontSigma1OnBase, Sigma1TraceTop);
+    d.Line(FrontSigma2OnBase, Sigma2TraceTop);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(FrontP1), DevicePt(FrontP));
-    Line(DevicePt(PlanP1), DevicePt(PlanS1));
-    Line(DevicePt(PlanS1), DevicePt(PlanM));
-    Line(DevicePt(FrontP1), DevicePt(AxisDirectionOnHorizon));
-    Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1), DevicePt(PlanM)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(PlanSigma1OnBase), DevicePt(PlanSigma2OnBase), DevicePt(FrontSigma1OnBase),
-          DevicePt(FrontSigma2OnBase)});
+    d.Line(FrontP1, FrontP);
+    d.Line(PlanP1, PlanS1);
+    d.Line(PlanS1, PlanM);
+    d.Line(FrontP1, AxisDirectionOnHorizon);
+    d.Dots({PlanP1, FrontP1, FrontP, PlanS1, PlanM});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase});
     Select(ThickPen(Black));
-    for (int i : {FrontTick, PlanTick})
-        Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
-    DrawCircleArcBetweenSlopes(DevicePt(AxisDirectionOnHorizon).x, DevicePt(AxisDirectionOnHorizon).y, Sy(17), 0.01,
-                               TraceSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(DevicePt(FrontSigma2OnBase).x, DevicePt(FrontSigma2OnBase).y, Sy(17), -TraceSlope, 0.01,
-                               SecondToSecond);
-    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
-             picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
+    for (int i : {FrontTick, PlanTick}) Line(MovedBy(d.At(i), -2, -7), MovedBy(d.At(i), 2, 7));
+    d.CircleArc(d.Stored(AxisDirectionOnHorizon), 17, 0.01, TraceSlope, SecondToSecond);
+    d.CircleArc(d.Stored(FrontSigma2OnBase), 17, -TraceSlope, 0.01, SecondToSecond);
+    const Pt plan = XOfYOf(d.At(PlanBottomLeft), d.At(PlanTopLeft)),
+             picture = XOfYOf(d.At(FrontBottomLeft), d.At(PlanTopLeft));
     Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(13, Times, Regular, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
-    Labels(20, Symbol, Regular,
-           {LabelNear(DevicePt(AxisDirectionOnHorizon), -27, 2, "a"),
-            LabelNear(DevicePt(FrontSigma2OnBase), -30, -25, "a")});
+    d.Labels(20, Symbol, Regular, {{AxisDirectionOnHorizon, -27, 2, "a"}, {FrontSigma2OnBase, -30, -25, "a"}});
     Labels(19, Times, Italic,
-           {LabelNear(DevicePt(FrontP1), -3, 5, "P"),
-            LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontHorizon)), -3, -21, "P"),
-            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
-            LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"),
-            LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 5, 4, "h"),
-            LabelNear(DevicePt(PlanS1), -22, -14, "S"), LabelNear(DevicePt(PlanP1), -20, 3, "P"),
-            LabelNear(DevicePt(PlanM), 4, -20, "M")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(FrontP1), 7, 15, "1"), LabelNear(DevicePt(PlanS1), -12, -4, "1"),
-            LabelNear(DevicePt(PlanP1), -10, 13, "1"), LabelNear(DevicePt(PlanSigma1OnBase), 4, -14, "1"),
-            LabelNear(DevicePt(PlanSigma2OnBase), 4, -14, "2"), LabelNear(DevicePt(FrontSigma1OnBase), -3, 4, "1"),
-            LabelNear(DevicePt(FrontSigma2OnBase), -3, 4, "2")});
+           {LabelNear(d.At(FrontP1), -3, 5, "P"), LabelNear(XOfYOf(d.At(FrontP1), d.At(FrontHorizon)), -3, -21, "P"),
+            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), 10, -19, "k"),
+            LabelNear(d.At(FrontBottomLeft), 10, -19, "k"),
+            LabelNear(XOfYOf(d.At(FrontBottomLeft), d.At(FrontHorizon)), 5, 4, "h"),
+            LabelNear(d.At(PlanS1), -22, -14, "S"), LabelNear(d.At(PlanP1), -20, 3, "P"),
+            LabelNear(d.At(PlanM), 4, -20, "M")});
+    d.Labels(13, Times, Regular,
+             {{FrontP1, 7, 15, "1"},
+              {PlanS1, -12, -4, "1"},
+              {PlanP1, -10, 13, "1"},
+              {PlanSigma1OnBase, 4, -14, "1"},
+              {PlanSigma2OnBase, 4, -14, "2"},
+              {FrontSigma1OnBase, -3, 4, "1"},
+              {FrontSigma2OnBase, -3, 4, "2"}});
 }
 
 // ------------------------------------------------------------ scene 4
 void Scene4Lines() {
     using namespace PerpendicularAxis;
-    Line(ThickPen(Red), DevicePt(S), DevicePt(AxisBeyondP));
+    d.Line(ThickPen(Red), S, AxisBeyondP);
     Select(ThinPen(DarkBlue));
     PlanAndPictureOutlines();
-    Path({DevicePt(S1), DevicePt(P1), DevicePt(P)});
-    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
+    d.Path({S1, P1, P});
+    d.Line(EmeraldPen, S, S1);
     KAndH();
 }
 
 void Scene4Labels() {
     using namespace PerpendicularAxis;
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     SelectTextColour(BlackText);
-    PictureAndObjectPlaneNames(-50, 22, -33, 36);
-    Labels(19, Times, Italic,
-           {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"),
-            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
-            LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), -7, 3, "P")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 1, 13, "1")});
+    PictureAndObjectPlaneNames(d, -50, 22, -33, 36);
+    d.Labels(19, Times, Italic,
+             {{P, 3, -22, "P"},
+              {S, -16, -10, "S"},
+              {BaseEnd, 5, 3, "k"},
+              {HorizonEnd, 5, -5, "h"},
+              {S1, -17, -7, "S"},
+              {P1, -7, 3, "P"}});
+    d.Labels(13, Times, Regular, {{S1, -8, 3, "1"}, {P1, 1, 13, "1"}});
 }
 
 void PerpendicularAxisSketch() {
     using namespace PerpendicularAxis;
     BuildScene(4);
     const double l = 12 * Scale;
-    const Crossings innerCrossings = IntersectLineCircle({tx[P1], ty[P1]}, l, {tx[BaseStart], ty[BaseStart]}, KSlope);
+    const Crossings innerCrossings = IntersectLineCircle({X[P1], Y[P1]}, l, {X[BaseStart], Y[BaseStart]}, KSlope);
     d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
     d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = IntersectLineCircle({tx[P1], ty[P1]}, 2 * l, {tx[BaseStart], ty[BaseStart]},
-                                                         KSlope);
+    const Crossings outerCrossings = IntersectLineCircle({X[P1], Y[P1]}, 2 * l, {X[BaseStart], Y[BaseStart]}, KSlope);
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
@@ -679,17 +673,15 @@ void PerpendicularAxisSketch() {
     d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);  // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
-    const Crossings planInnerCrossings = IntersectLineCircle({tx[PlanP1], ty[PlanP1]}, l2,
-                                                             {tx[PlanBottomLeft], ty[FrontBottomLeft]}, 0);
+    const Crossings planInnerCrossings = IntersectLineCircle({X[PlanP1], Y[PlanP1]}, l2,
+                                                             {X[PlanBottomLeft], Y[FrontBottomLeft]}, 0);
     d.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
     d.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
-    const Crossings planOuterCrossings = IntersectLineCircle({tx[PlanP1], ty[PlanP1]}, 1.9 * l2,
-                                                             {tx[PlanBottomLeft], ty[FrontBottomLeft]}, 0);
+    const Crossings planOuterCrossings = IntersectLineCircle({X[PlanP1], Y[PlanP1]}, 1.9 * l2,
+                                                             {X[PlanBottomLeft], Y[FrontBottomLeft]}, 0);
     d.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
     d.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
-    for (int k = 0; k < 4; ++k)
-        d.Set(FrontInner1 + k, tx[PlanInner1 + k] + tx[FrontP1] - tx[PlanP1], ty[PlanInner1 + k]);
-    CopyTableToDevice(0, 51);
+    for (int k = 0; k < 4; ++k) d.Set(FrontInner1 + k, X[PlanInner1 + k] + X[FrontP1] - X[PlanP1], Y[PlanInner1 + k]);
     StorePlanes({{S, OnS1Line3, FarEnd3, AxisBeyondP}, {S, OnS1Line4, FarEnd4, AxisBeyondP}});
     ClearScreen();
     FillApparatus();
@@ -702,23 +694,21 @@ void PerpendicularAxisPencil() {
     using namespace PerpendicularAxis;
     ClearScreen();
     FillPencil(2);
-    Line(ThickPen(Red), DevicePt(S), DevicePt(AxisBeyondP));
+    d.Line(ThickPen(Red), S, AxisBeyondP);
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(OnS1Line3), DevicePt(OnS1Line4));
-    for (int i : {FarEnd4, FarEnd3, FarEnd2, FarEnd1}) Line(DevicePt(i), DevicePt(AxisBeyondP));
-    for (int i : {OnS1Line1, OnS1Line2, OnS1Line3, OnS1Line4}) Line(DevicePt(i), DevicePt(S));
+    d.Line(OnS1Line3, OnS1Line4);
+    for (int i : {FarEnd4, FarEnd3, FarEnd2, FarEnd1}) d.Line(i, AxisBeyondP);
+    for (int i : {OnS1Line1, OnS1Line2, OnS1Line3, OnS1Line4}) d.Line(i, S);
     Scene4Lines();
     Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
-        Line(DevicePt(Inner1 + k), DevicePt(P));
-        Line(DevicePt(OnS1Line1 + k), DevicePt(FarEnd1 + k));
+        d.Line(Inner1 + k, P);
+        d.Line(OnS1Line1 + k, FarEnd1 + k);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Inner1), DevicePt(Inner2), DevicePt(Outer1), DevicePt(Outer2)},
-         2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Inner1, Inner2, Outer1, Outer2}, 2);
     Scene4Labels();
-    Labels(14, Times, Regular,
-           {LabelNear(DevicePt(Outer1), -2, 4, "1"), LabelNear(DevicePt(Inner1), -2, 4, "2"),
-            LabelNear(DevicePt(Inner2), -2, 4, "3"), LabelNear(DevicePt(Outer2), -2, 4, "4")});
+    d.Labels(14, Times, Regular,
+             {{Outer1, -2, 4, "1"}, {Inner1, -2, 4, "2"}, {Inner2, -2, 4, "3"}, {Outer2, -2, 4, "4"}});
     Text15_4Page6();
 }
 
@@ -726,42 +716,36 @@ void PerpendicularAxisPlanAndPicture() {
     using namespace PerpendicularAxis;
     PanelFrames(ThinPen(DarkBlue));
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(PlanS1), DevicePt(PlanP1));
-    Line(DevicePt(FrontP1), DevicePt(FrontP));
+    d.Line(PlanS1, PlanP1);
+    d.Line(FrontP1, FrontP);
     Select(ThickPen(DarkBlue));
-    Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)),
-         XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
+    Line(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), XOfYOf(d.At(PlanBottomRight), d.At(FrontBottomLeft)));
     Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
-        Line(XOfYOf(DevicePt(PlanInner1 + k), DevicePt(PlanS1)),
-             {DevicePt(PlanInner1 + k).x, DevicePt(FrontHorizon).y + Sy(10)});
-        Line(DevicePt(FrontInner1 + k), DevicePt(FrontP));
+        Line(XOfYOf(d.At(PlanInner1 + k), d.At(PlanS1)), MovedBy(d.XOfYOf(PlanInner1 + k, FrontHorizon), 0, 10));
+        d.Line(FrontInner1 + k, FrontP);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(PlanInner1), DevicePt(PlanInner2), DevicePt(PlanOuter1), DevicePt(PlanOuter2), DevicePt(FrontInner1),
-          DevicePt(FrontInner2), DevicePt(FrontOuter1), DevicePt(FrontOuter2)},
-         2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
-    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
-             picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
-    Labels(25, Symbol, Regular,
-           {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -50, 22, "P")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlanInner1, PlanInner2, PlanOuter1, PlanOuter2, FrontInner1, FrontInner2, FrontOuter1, FrontOuter2}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, FrontP1, FrontP, PlanS1});
+    const Pt plan = XOfYOf(d.At(PlanBottomLeft), d.At(PlanTopLeft)),
+             picture = XOfYOf(d.At(FrontBottomLeft), d.At(PlanTopLeft));
+    d.Labels(25, Symbol, Regular, {{PictureTopStart, -30, 0, "P"}, {PlaneFarCorner, -50, 22, "P"}});
     Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(19, Times, Italic,
-           {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
-            LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
-            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), -12, -10, "k"),
-            LabelNear(DevicePt(FrontBottomRight), -14, -19, "k"),
-            LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
+           {LabelNear(d.At(PlanP1), -3, -25, "P"), LabelNear(d.At(PlanS1), -20, -10, "S"),
+            LabelNear(d.At(FrontP1), -3, 4, "P"), LabelNear(d.At(FrontP), -3, -23, "P"),
+            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), -12, -10, "k"),
+            LabelNear(d.At(FrontBottomRight), -14, -19, "k"),
+            LabelNear(XOfYOf(d.At(FrontBottomLeft), d.At(FrontHorizon)), 10, 4, "h")});
     Labels(13, Times, Regular,
-           {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(PlanInner1), 5, 3, "2"),
-            LabelNear(DevicePt(PlanOuter1), 5, 3, "1"), LabelNear(DevicePt(PlanInner2), 5, 3, "3"),
-            LabelNear(DevicePt(PlanOuter2), 5, 3, "4"), LabelNear(DevicePt(FrontInner1), -2, 3, "2"),
-            LabelNear(DevicePt(FrontOuter1), -2, 3, "1"), LabelNear(DevicePt(FrontInner2), -2, 3, "3"),
-            LabelNear(DevicePt(FrontOuter2), -2, 3, "4"), LabelNear(DevicePt(PlanP1), 6, -15, "1"),
-            LabelNear(DevicePt(PlanS1), -10, 0, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"),
-            LabelNear(plan, 21, 13, "1"), LabelNear(picture, 21, -12, "0")});
+           {LabelNear(d.At(S1), -8, 3, "1"), LabelNear(d.At(PlanInner1), 5, 3, "2"),
+            LabelNear(d.At(PlanOuter1), 5, 3, "1"), LabelNear(d.At(PlanInner2), 5, 3, "3"),
+            LabelNear(d.At(PlanOuter2), 5, 3, "4"), LabelNear(d.At(FrontInner1), -2, 3, "2"),
+            LabelNear(d.At(FrontOuter1), -2, 3, "1"), LabelNear(d.At(FrontInner2), -2, 3, "3"),
+            LabelNear(d.At(FrontOuter2), -2, 3, "4"), LabelNear(d.At(PlanP1), 6, -15, "1"),
+            LabelNear(d.At(PlanS1), -10, 0, "1"), LabelNear(d.At(FrontP1), 6, 14, "1"), LabelNear(plan, 21, 13, "1"),
+            LabelNear(picture, 21, -12, "0")});
 }
 
 // ------------------------------------------------------------ scene 5
@@ -770,30 +754,32 @@ void Scene5Lines() {
     Select(ThinPen(DarkBlue));
     PlanAndPictureOutlines();
     PrincipalRays();
-    Path({DevicePt(N), DevicePt(N1), DevicePt(S1)});
-    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
-    Line(ThickPen(Red), DevicePt(S), DevicePt(Sigma2Top));
+    d.Path({N, N1, S1});
+    d.Line(EmeraldPen, S, S1);
+    d.Line(ThickPen(Red), S, Sigma2Top);
     KAndH();
 }
 
 void Scene5Marks(double dy1, double idy1) {
     using namespace AxisParallelToPlane;
-    Path(ThinPen(Black), {DevicePt(P1), ShiftedBy(DevicePt(P1), 40, -48), ShiftedBy(DevicePt(P1), 63, -48)});
-    Path({DevicePt(N1), ShiftedBy(DevicePt(N1), -30, 60), ShiftedBy(DevicePt(N1), -52, 60)});
+    Path(ThinPen(Black), {d.At(P1), ShiftedBy(d.At(P1), 40, -48), ShiftedBy(d.At(P1), 63, -48)});
+    Path({d.At(N1), ShiftedBy(d.At(N1), -30, 60), ShiftedBy(d.At(N1), -52, 60)});
     Select(ThickPen(Black));
-    DrawCircleArcBetweenSlopes(DevicePt(N1).x, DevicePt(N1).y, Sy(13), KSlope, AxisSlope, SecondToSecond);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    d.CircleArc(d.Stored(N1), 13, KSlope, AxisSlope, SecondToSecond);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     SelectTextColour(BlackText);
-    PictureAndObjectPlaneNames(-55, dy1, -38, idy1);
-    Labels(19, Symbol, Regular, {LabelNear(DevicePt(N1), -25, -16, "a")});
-    Labels(19, Times, Italic,
-           {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"),
-            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
-            LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), 45, -71, "P"),
-            LabelNear(DevicePt(N), 0, -22, "N"), LabelNear(DevicePt(N1), -48, 37, "N")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 54, -61, "1"),
-            LabelNear(DevicePt(N1), -37, 47, "1")});
+    PictureAndObjectPlaneNames(d, -55, dy1, -38, idy1);
+    d.Labels(19, Symbol, Regular, {{N1, -25, -16, "a"}});
+    d.Labels(19, Times, Italic,
+             {{P, 3, -22, "P"},
+              {S, -16, -10, "S"},
+              {BaseEnd, 5, 3, "k"},
+              {HorizonEnd, 5, -5, "h"},
+              {S1, -17, -7, "S"},
+              {P1, 45, -71, "P"},
+              {N, 0, -22, "N"},
+              {N1, -48, 37, "N"}});
+    d.Labels(13, Times, Regular, {{S1, -8, 3, "1"}, {P1, 54, -61, "1"}, {N1, -37, 47, "1"}});
 }
 
 void AxisParallelToPlaneSketch() {
@@ -818,20 +804,18 @@ void AxisParallelToPlaneSketch() {
     Lerp(d, Hatch2Start, N, Sigma2OnBase, 0.4);
     Lerp(d, Hatch2End, Sigma2Top, Sigma2Far, 0.4);
     BuildPanel({550, 5, 4, 5, 0.4, 9, 17});
-    d.Set(FrontN, 0.45 * tx[FrontBottomLeft] + 0.55 * tx[FrontBottomRight], ty[FrontHorizon]);
-    d.Set(PlanSigma2OnBase, 0.3 * tx[PlanBottomLeft] + 0.7 * tx[PlanBottomRight], ty[FrontBottomLeft]);
-    d.Set(PlanSigma1OnBase, 0.77 * tx[PlanBottomLeft] + 0.23 * tx[PlanBottomRight], ty[FrontBottomLeft]);
-    d.Set(FrontSigma2OnBase, tx[PlanSigma2OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
-    d.Set(FrontSigma1OnBase, tx[PlanSigma1OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
-    d.Set(PlanN1, 0.45 * tx[PlanBottomLeft] + 0.55 * tx[PlanBottomRight], ty[FrontBottomLeft]);
+    d.Set(FrontN, 0.45 * X[FrontBottomLeft] + 0.55 * X[FrontBottomRight], Y[FrontHorizon]);
+    d.Set(PlanSigma2OnBase, 0.3 * X[PlanBottomLeft] + 0.7 * X[PlanBottomRight], Y[FrontBottomLeft]);
+    d.Set(PlanSigma1OnBase, 0.77 * X[PlanBottomLeft] + 0.23 * X[PlanBottomRight], Y[FrontBottomLeft]);
+    d.Set(FrontSigma2OnBase, X[PlanSigma2OnBase] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
+    d.Set(FrontSigma1OnBase, X[PlanSigma1OnBase] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
+    d.Set(PlanN1, 0.45 * X[PlanBottomLeft] + 0.55 * X[PlanBottomRight], Y[FrontBottomLeft]);
     TraceSlope = d.Slope(PlanS1, PlanN1);
     for (int k = 0; k < 2; ++k) {
-        d.Set(PlanSigma2End + k, tx[PlanSigma2OnBase + k] + (ty[PlanTopRight] + 15 - ty[FrontBottomLeft]) / TraceSlope,
-              ty[PlanTopRight] + 15);
-        d.Set(PlanSigma2AtS1 + k, tx[PlanSigma2OnBase + k] + (ty[PlanS1] - ty[FrontBottomLeft]) / TraceSlope,
-              ty[PlanS1]);
+        d.Set(PlanSigma2End + k, X[PlanSigma2OnBase + k] + (Y[PlanTopRight] + 15 - Y[FrontBottomLeft]) / TraceSlope,
+              Y[PlanTopRight] + 15);
+        d.Set(PlanSigma2AtS1 + k, X[PlanSigma2OnBase + k] + (Y[PlanS1] - Y[FrontBottomLeft]) / TraceSlope, Y[PlanS1]);
     }
-    CopyTableToDevice(0, 59);
     StorePlanes({{S, Sigma2OnS1Line, Sigma2Far, Sigma2Top}, {S, Sigma1OnS1Line, Sigma1Far, Sigma1Top}});
     ClearScreen();
     FillApparatus();
@@ -846,25 +830,23 @@ void AxisParallelToPlanePencil() {
     FillPencil(2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(Sigma2OnS1Line), DevicePt(Sigma1OnS1Line));
-    Line(DevicePt(S), DevicePt(Sigma2OnS1Line));
-    Line(DevicePt(Sigma2Far), DevicePt(Sigma2Top));
-    Line(DevicePt(S), DevicePt(Sigma1OnS1Line));
-    Line(DevicePt(Sigma1Far), DevicePt(Sigma1Top));
+    d.Line(Sigma2OnS1Line, Sigma1OnS1Line);
+    d.Line(S, Sigma2OnS1Line);
+    d.Line(Sigma2Far, Sigma2Top);
+    d.Line(S, Sigma1OnS1Line);
+    d.Line(Sigma1Far, Sigma1Top);
     Scene5Lines();
     Select(ThickPen(Purple));
-    Line(DevicePt(N), DevicePt(Sigma2OnBase));
-    Line(DevicePt(Sigma2OnS1Line), DevicePt(Sigma2Far));
-    Line(DevicePt(N), DevicePt(Sigma1OnBase));
-    Line(DevicePt(Sigma1OnS1Line), DevicePt(Sigma1Far));
+    d.Line(N, Sigma2OnBase);
+    d.Line(Sigma2OnS1Line, Sigma2Far);
+    d.Line(N, Sigma1OnBase);
+    d.Line(Sigma1OnS1Line, Sigma1Far);
     Select(ThinPen(Purple));
-    Line(DevicePt(Hatch1Start), DevicePt(Hatch1End));
-    Line(DevicePt(Hatch2Start), DevicePt(Hatch2End));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Sigma2OnBase), DevicePt(Sigma1OnBase), DevicePt(N), DevicePt(N1)}, 2);
+    d.Line(Hatch1Start, Hatch1End);
+    d.Line(Hatch2Start, Hatch2End);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sigma2OnBase, Sigma1OnBase, N, N1}, 2);
     Scene5Marks(22, 36);
-    Labels(14, Times, Regular,
-           {LabelNear(DevicePt(Sigma1OnBase), -6, -20, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
+    d.Labels(14, Times, Regular, {{Sigma1OnBase, -6, -20, "1"}, {Sigma2OnBase, -2, 6, "2"}});
     Text15_4Page7(1);
 }
 
@@ -872,57 +854,58 @@ void AxisParallelToPlanePlanAndPicture() {
     using namespace AxisParallelToPlane;
     PanelFrames(ThinPen(DarkBlue));
     Select(ThickPen(Purple));
-    Line(DevicePt(FrontSigma2OnBase), DevicePt(FrontN));
-    Line(DevicePt(FrontSigma1OnBase), DevicePt(FrontN));
-    Line(DevicePt(PlanSigma2AtS1), DevicePt(PlanSigma2End));
-    Line(DevicePt(PlanSigma1AtS1), DevicePt(PlanSigma1End));
+    d.Line(FrontSigma2OnBase, FrontN);
+    d.Line(FrontSigma1OnBase, FrontN);
+    d.Line(PlanSigma2AtS1, PlanSigma2End);
+    d.Line(PlanSigma1AtS1, PlanSigma1End);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(PlanS1), DevicePt(PlanN1));
-    Line(DevicePt(PlanP1), DevicePt(PlanS1));
-    Line(DevicePt(FrontP1), DevicePt(FrontP));
-    Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(PlanSigma2OnBase), DevicePt(PlanSigma1OnBase), DevicePt(FrontSigma2OnBase),
-          DevicePt(FrontSigma1OnBase), DevicePt(FrontN), DevicePt(PlanN1)},
-         2);
+    d.Line(PlanS1, PlanN1);
+    d.Line(PlanP1, PlanS1);
+    d.Line(FrontP1, FrontP);
+    d.Dots({PlanP1, FrontP1, FrontP, PlanS1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, FrontN, PlanN1}, 2);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(DevicePt(PlanN1).x, DevicePt(PlanN1).y, Sy(12), 0, TraceSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(DevicePt(PlanSigma2OnBase).x, DevicePt(PlanSigma2OnBase).y, Sy(12), 0, TraceSlope,
-                               FirstToFirst);
-    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
-             picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
+    d.CircleArc(d.Stored(PlanN1), 12, 0, TraceSlope, SecondToSecond);
+    d.CircleArc(d.Stored(PlanSigma2OnBase), 12, 0, TraceSlope, FirstToFirst);
+    const Pt plan = XOfYOf(d.At(PlanBottomLeft), d.At(PlanTopLeft)),
+             picture = XOfYOf(d.At(FrontBottomLeft), d.At(PlanTopLeft));
     Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(19, Symbol, Regular,
-           {LabelNear(DevicePt(PlanN1), -20, 0, "a"), LabelNear(DevicePt(PlanSigma2OnBase), 13, -21, "a")});
+    d.Labels(19, Symbol, Regular, {{PlanN1, -20, 0, "a"}, {PlanSigma2OnBase, 13, -21, "a"}});
     Labels(19, Times, Italic,
-           {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
-            LabelNear(DevicePt(PlanN1), -3, -25, "N"), LabelNear(DevicePt(FrontP1), -3, 4, "P"),
-            LabelNear(DevicePt(FrontP), -3, -23, "P"), LabelNear(DevicePt(FrontN), -3, -23, "N"),
-            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
-            LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"),
-            LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
+           {LabelNear(d.At(PlanP1), -3, -25, "P"), LabelNear(d.At(PlanS1), -20, -10, "S"),
+            LabelNear(d.At(PlanN1), -3, -25, "N"), LabelNear(d.At(FrontP1), -3, 4, "P"),
+            LabelNear(d.At(FrontP), -3, -23, "P"), LabelNear(d.At(FrontN), -3, -23, "N"),
+            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), 10, -19, "k"),
+            LabelNear(d.At(FrontBottomLeft), 10, -19, "k"),
+            LabelNear(XOfYOf(d.At(FrontBottomLeft), d.At(FrontHorizon)), 10, 4, "h")});
     Labels(13, Times, Regular,
-           {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -10, 0, "1"),
-            LabelNear(DevicePt(PlanN1), 7, -15, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"),
-            LabelNear(plan, 21, 13, "1"), LabelNear(picture, 21, -12, "0")});
-    Labels(14, Times, Regular,
-           {LabelNear(DevicePt(PlanSigma1OnBase), -11, 3, "1"), LabelNear(DevicePt(PlanSigma2OnBase), 6, 3, "2"),
-            LabelNear(DevicePt(FrontSigma1OnBase), -2, 3, "1"), LabelNear(DevicePt(FrontSigma2OnBase), -2, 3, "2")});
+           {LabelNear(d.At(PlanP1), 6, -15, "1"), LabelNear(d.At(PlanS1), -10, 0, "1"),
+            LabelNear(d.At(PlanN1), 7, -15, "1"), LabelNear(d.At(FrontP1), 6, 14, "1"), LabelNear(plan, 21, 13, "1"),
+            LabelNear(picture, 21, -12, "0")});
+    d.Labels(14, Times, Regular,
+             {{PlanSigma1OnBase, -11, 3, "1"},
+              {PlanSigma2OnBase, 6, 3, "2"},
+              {FrontSigma1OnBase, -2, 3, "1"},
+              {FrontSigma2OnBase, -2, 3, "2"}});
 }
 
 // ------------------------------------------------------------ scene 6
 void Scene6Labels() {
     using namespace AxisParallelToBase;
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     SelectTextColour(BlackText);
-    PictureAndObjectPlaneNames(-70, 28, -53, 44);
-    Labels(19, Times, Italic,
-           {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -2, -22, "S"),
-            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), -12, -32, "h"),
-            LabelNear(DevicePt(MEnd), -30, -20, "m"), LabelNear(DevicePt(S1), 5, 0, "S"),
-            LabelNear(DevicePt(P1), -7, 5, "P")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(S1), 15, 10, "1"), LabelNear(DevicePt(P1), 2, 15, "1")});
+    PictureAndObjectPlaneNames(d, -70, 28, -53, 44);
+    d.Labels(19, Times, Italic,
+             {{P, 3, -22, "P"},
+              {S, -2, -22, "S"},
+              {BaseEnd, 5, 3, "k"},
+              {HorizonEnd, -12, -32, "h"},
+              {MEnd, -30, -20, "m"},
+              {S1, 5, 0, "S"},
+              {P1, -7, 5, "P"}});
+    d.Labels(13, Times, Regular, {{S1, 15, 10, "1"}, {P1, 2, 15, "1"}});
 }
 
 void AxisParallelToBaseSketch() {
@@ -930,10 +913,10 @@ void AxisParallelToBaseSketch() {
     BuildScene(6);
     d.Meet(MStart, HorizonStart, DepthSlope, S, KSlope);
     d.Meet(MEnd, HorizonEnd, DepthSlope, S, KSlope);  // m
-    d.Set(BImageStart, tx[BaseStart], 0.7 * ty[HorizonStart] + 0.3 * ty[BaseStart]);
-    d.Set(BImageEnd, tx[BaseEnd], 0.7 * ty[HorizonEnd] + 0.3 * ty[BaseEnd]);  // b'
-    d.Set(AImageStart, tx[BImageStart], ty[BImageStart] + 74);
-    d.Set(AImageEnd, tx[BImageEnd], ty[BImageEnd] + 74);  // a'
+    d.Set(BImageStart, X[BaseStart], 0.7 * Y[HorizonStart] + 0.3 * Y[BaseStart]);
+    d.Set(BImageEnd, X[BaseEnd], 0.7 * Y[HorizonEnd] + 0.3 * Y[BaseEnd]);  // b'
+    d.Set(AImageStart, X[BImageStart], Y[BImageStart] + 74);
+    d.Set(AImageEnd, X[BImageEnd], Y[BImageEnd] + 74);  // a'
     const double kb = d.Slope(MStart, BImageStart), ka = d.Slope(MStart, AImageStart);
     d.Meet(BStart, MStart, kb, PlaneOrigin, DepthSlope);
     d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope);  // b
@@ -945,16 +928,15 @@ void AxisParallelToBaseSketch() {
     const double rises[] = {41, 182, 69, 143};
     for (int k = 0; k < 4; ++k) {
         const int from = k < 2 ? PlanBottomLeft : FrontBottomLeft, to = k < 2 ? PlanBottomRight : FrontBottomRight;
-        d.Set(PlanALeft + 2 * k, tx[from], ty[FrontBottomLeft] - rises[k]);
-        d.Set(PlanARight + 2 * k, tx[to], ty[FrontBottomLeft] - rises[k]);
+        d.Set(PlanALeft + 2 * k, X[from], Y[FrontBottomLeft] - rises[k]);
+        d.Set(PlanARight + 2 * k, X[to], Y[FrontBottomLeft] - rises[k]);
     }
-    CopyTableToDevice(0, 59);
     StorePlanes({{MStart, BStart, BEnd, MEnd}, {MStart, AStart, AEnd, MEnd}});
     ClearScreen();
     FillApparatus();
-    Line(ThickPen(Red), DevicePt(MStart), DevicePt(MEnd));
+    d.Line(ThickPen(Red), MStart, MEnd);
     KAndH();
-    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
+    d.Line(EmeraldPen, S, S1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     PlanAndPictureOutlines();
@@ -967,28 +949,27 @@ void AxisParallelToBasePencil() {
     using namespace AxisParallelToBase;
     ClearScreen();
     FillPencil(2);
-    Line(ThickPen(Red), DevicePt(MStart), DevicePt(MEnd));
+    d.Line(ThickPen(Red), MStart, MEnd);
     Select(ThickPen(Purple));
-    Line(DevicePt(BImageStart), DevicePt(BImageEnd));
-    Line(DevicePt(BStart), DevicePt(BEnd));
-    Line(DevicePt(AImageStart), DevicePt(AImageEnd));
-    Line(DevicePt(AStart), DevicePt(AEnd));
-    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
+    d.Line(BImageStart, BImageEnd);
+    d.Line(BStart, BEnd);
+    d.Line(AImageStart, AImageEnd);
+    d.Line(AStart, AEnd);
+    d.Line(EmeraldPen, S, S1);
     KAndH();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(MStart), DevicePt(BStart));
-    Line(DevicePt(MEnd), DevicePt(BEnd));
-    Line(DevicePt(MStart), DevicePt(AStart));
-    Line(DevicePt(MEnd), DevicePt(AEnd));
+    d.Line(MStart, BStart);
+    d.Line(MEnd, BEnd);
+    d.Line(MStart, AStart);
+    d.Line(MEnd, AEnd);
     PlanAndPictureOutlines();
-    Line(DevicePt(S1), DevicePt(S));
-    Path({DevicePt(S), DevicePt(P), {DevicePt(P).x, DevicePt(P).y + Sy(25)}});
-    Path({DevicePt(S1), DevicePt(P1), {DevicePt(P1).x, DevicePt(P1).y - Sy(25)}});
+    d.Line(S1, S);
+    Path({d.At(S), d.At(P), MovedBy(d.At(P), 0, 25)});
+    Path({d.At(S1), d.At(P1), MovedBy(d.At(P1), 0, -25)});
     Scene6Labels();
-    Labels(19, Times, Italic,
-           {LabelNear(DevicePt(AEnd), -70, -58, "a"), LabelNear(DevicePt(AEnd), -119, -148, "a'"),
-            LabelNear(DevicePt(BEnd), -60, -75, "b"), LabelNear(DevicePt(BImageEnd), -50, -65, "b'")});
+    d.Labels(19, Times, Italic,
+             {{AEnd, -70, -58, "a"}, {AEnd, -119, -148, "a'"}, {BEnd, -60, -75, "b"}, {BImageEnd, -50, -65, "b'"}});
     Text15_4Page8();
     Text15_4Page9();
 }
@@ -997,30 +978,28 @@ void AxisParallelToBasePlanAndPicture() {
     using namespace AxisParallelToBase;
     PanelFrames(ThinPen(DarkBlue));
     Select(ThickPen(Purple));
-    for (int k = 0; k < 4; ++k) Line(DevicePt(PlanALeft + 2 * k), DevicePt(PlanARight + 2 * k));
+    for (int k = 0; k < 4; ++k) d.Line(PlanALeft + 2 * k, PlanARight + 2 * k);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(DevicePt(PlanS1), DevicePt(PlanP1));
-    Line(DevicePt(FrontP1), {DevicePt(FrontP1).x, DevicePt(FrontP1).y - Sy(25)});
-    Line(DevicePt(FrontP), {DevicePt(FrontP).x, DevicePt(FrontP).y + Sy(25)});
-    Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
-    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
-             picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
+    d.Line(PlanS1, PlanP1);
+    Line(d.At(FrontP1), MovedBy(d.At(FrontP1), 0, -25));
+    Line(d.At(FrontP), MovedBy(d.At(FrontP), 0, 25));
+    d.Dots({PlanP1, FrontP1, FrontP, PlanS1});
+    const Pt plan = XOfYOf(d.At(PlanBottomLeft), d.At(PlanTopLeft)),
+             picture = XOfYOf(d.At(FrontBottomLeft), d.At(PlanTopLeft));
     Labels(22, Symbol, Regular, {LabelNear(plan, 10, 0, "P"), LabelNear(picture, 10, 25, "P")});
     Labels(13, Times, Regular, {LabelNear(plan, 26, 10, "1"), LabelNear(picture, 26, 24, "0")});
     Labels(19, Times, Italic,
-           {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
-            LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
-            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 12, -19, "k"),
-            LabelNear(DevicePt(FrontBottomRight), -17, -19, "k"),
-            LabelNear(XOfYOf(DevicePt(FrontBottomRight), DevicePt(FrontHorizon)), -17, -19, "h"),
-            LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanALeft)), 3, -20, "a"),
-            LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanBLeft)), 3, -20, "b"),
-            LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontALeft)), 3, -20, "a'"),
-            LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontBLeft)), 3, -20, "b'")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -11, 0, "1"),
-            LabelNear(DevicePt(FrontP1), 6, 14, "1")});
+           {LabelNear(d.At(PlanP1), -3, -25, "P"), LabelNear(d.At(PlanS1), -20, -10, "S"),
+            LabelNear(d.At(FrontP1), -3, 4, "P"), LabelNear(d.At(FrontP), -3, -23, "P"),
+            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), 12, -19, "k"),
+            LabelNear(d.At(FrontBottomRight), -17, -19, "k"),
+            LabelNear(XOfYOf(d.At(FrontBottomRight), d.At(FrontHorizon)), -17, -19, "h"),
+            LabelNear(XOfYOf(d.At(PlanP1), d.At(PlanALeft)), 3, -20, "a"),
+            LabelNear(XOfYOf(d.At(PlanP1), d.At(PlanBLeft)), 3, -20, "b"),
+            LabelNear(XOfYOf(d.At(FrontP1), d.At(FrontALeft)), 3, -20, "a'"),
+            LabelNear(XOfYOf(d.At(FrontP1), d.At(FrontBLeft)), 3, -20, "b'")});
+    d.Labels(13, Times, Regular, {{PlanP1, 6, -15, "1"}, {PlanS1, -11, 0, "1"}, {FrontP1, 6, 14, "1"}});
 }
 
 const StepRoutine Steps[] = {ApparatusAndProjectingLine,

@@ -10,7 +10,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 30;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // Problem 1: the true length of the vertical segment AB by the line from 1
 // on k through B to L and its parallel through A; CE = AB by lines parallel
@@ -44,9 +49,9 @@ double LineASlope, LineDSlope;
 // the dimension line 55 below the base line.
 void Dimension(int i, int j) {
     Select(ThinPen(Black));
-    Line(DevicePt(i), ShiftedBy(DevicePt(i), 0, 60));
-    Line(DevicePt(j), ShiftedBy(DevicePt(j), 0, 60));
-    Line(ShiftedBy(DevicePt(i), 0, 55), ShiftedBy(DevicePt(j), 0, 55));
+    Line(d.At(i), ShiftedBy(d.At(i), 0, 60));
+    Line(d.At(j), ShiftedBy(d.At(j), 0, 60));
+    Line(ShiftedBy(d.At(i), 0, 55), ShiftedBy(d.At(j), 0, 55));
 }
 
 void VerticalSegmentAB() {
@@ -55,33 +60,32 @@ void VerticalSegmentAB() {
     OriginX = 10;
     OriginY = 200;
     d.Set(HorizonLeft, OriginX, OriginY);
-    d.Set(HorizonRight, tx[HorizonLeft] + 440, ty[HorizonLeft]);  // h
-    d.Set(BaseLeft, tx[HorizonLeft], ty[HorizonLeft] + 300);
-    d.Set(BaseRight, tx[HorizonRight], ty[BaseLeft]);  // k
-    d.Set(B, tx[BaseLeft] + 90, ty[BaseLeft] - 60);    // B
-    d.Set(A, tx[B], ty[B] - 80);                       // A
-    d.Set(C, tx[B] + 140, ty[B] - 50);                 // C
-    d.Set(D, tx[HorizonRight] - 120, ty[C] - 10);      // D
-    d.Set(Point1, tx[BaseLeft] + 60, ty[BaseLeft]);    // 1
+    d.Set(HorizonRight, X[HorizonLeft] + 440, Y[HorizonLeft]);  // h
+    d.Set(BaseLeft, X[HorizonLeft], Y[HorizonLeft] + 300);
+    d.Set(BaseRight, X[HorizonRight], Y[BaseLeft]);  // k
+    d.Set(B, X[BaseLeft] + 90, Y[BaseLeft] - 60);    // B
+    d.Set(A, X[B], Y[B] - 80);                       // A
+    d.Set(C, X[B] + 140, Y[B] - 50);                 // C
+    d.Set(D, X[HorizonRight] - 120, Y[C] - 10);      // D
+    d.Set(Point1, X[BaseLeft] + 60, Y[BaseLeft]);    // 1
     const double slopeThroughB = d.Slope(Point1, B);
     d.Meet(L, HorizonLeft, 0, Point1, slopeThroughB);  // L
     const double slopeThroughA = d.Slope(L, A);
-    d.Set(Point2, tx[Point1], ty[A] + slopeThroughA * (tx[Point1] - tx[A]));  // 2
-    MeetLevel(BLineAtC, Point1, slopeThroughB, ty[C]);
-    d.Set(ALineAtC, tx[BLineAtC], ty[A] + slopeThroughA * (tx[BLineAtC] - tx[A]));
-    d.Set(E, tx[C], ty[ALineAtC]);                       // E
-    d.Set(Point3, tx[HorizonRight] - 60, ty[BaseLeft]);  // 3
-    d.Set(Point4, tx[Point3], ty[Point3] - 250);         // 4
+    d.Set(Point2, X[Point1], Y[A] + slopeThroughA * (X[Point1] - X[A]));  // 2
+    MeetLevel(d, BLineAtC, Point1, slopeThroughB, Y[C]);
+    d.Set(ALineAtC, X[BLineAtC], Y[A] + slopeThroughA * (X[BLineAtC] - X[A]));
+    d.Set(E, X[C], Y[ALineAtC]);                       // E
+    d.Set(Point3, X[HorizonRight] - 60, Y[BaseLeft]);  // 3
+    d.Set(Point4, X[Point3], Y[Point3] - 250);         // 4
     const double slopeThroughD = d.Slope(Point3, D);
     d.Meet(N, HorizonLeft, 0, Point3, slopeThroughD);  // N
     const double slopeThrough4 = d.Slope(N, Point4);
-    d.Set(F, tx[D], ty[N] + slopeThrough4 * (tx[D] - tx[N]));  // F
-    CopyTableToDevice(0, 29);
+    d.Set(F, X[D], Y[N] + slopeThrough4 * (X[D] - X[N]));  // F
     ClearScreen();
-    BaseLineAndHorizon();
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(C), DevicePt(D)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
+    BaseLineAndHorizon(d);
+    d.Line(ThickPen(DarkBlue), A, B);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C, D});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"),
@@ -91,8 +95,8 @@ void VerticalSegmentAB() {
 
 void LineThroughBToL() {
     using namespace VerticalSegments;
-    Line(ThinPen(DarkBlue), DevicePt(Point1), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(Point1), DevicePt(L)});
+    d.Line(ThinPen(DarkBlue), Point1, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, Point1, L});
     Labels(20, Italic, {LabelNear({0, 0}, 217, 177, "L")});
     Labels(19, Regular, {LabelNear({0, 0}, 67, 504, "1")});
     Text15_6Page2();
@@ -100,56 +104,56 @@ void LineThroughBToL() {
 
 void TrueLengthOfAB() {
     using namespace VerticalSegments;
-    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Point2));
-    Line(ThickPen(DarkBlue), DevicePt(Point1), DevicePt(Point2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(L), DevicePt(Point1), DevicePt(Point2)});
+    d.Line(ThinPen(DarkBlue), L, Point2);
+    d.Line(ThickPen(DarkBlue), Point1, Point2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, L, Point1, Point2});
     Labels(19, Regular, {LabelNear({0, 0}, 65, 377, "2")});
     Labels(19, Italic, {LabelNear({0, 0}, 25, 430, "| AB |")});
 }
 
 void LevelThroughC() {
     using namespace VerticalSegments;
-    Line(ThinPen(DarkBlue), DevicePt(C), DevicePt(BLineAtC));
+    d.Line(ThinPen(DarkBlue), C, BLineAtC);
 }
 void LevelAcross() {
     using namespace VerticalSegments;
-    Line(ThinPen(DarkBlue), DevicePt(BLineAtC), DevicePt(ALineAtC));
+    d.Line(ThinPen(DarkBlue), BLineAtC, ALineAtC);
 }
 
 void SegmentCEEqualAB() {
     using namespace VerticalSegments;
-    Line(ThickPen(DarkBlue), DevicePt(C), DevicePt(E));
-    Line(ThinPen(DarkBlue), DevicePt(ALineAtC), DevicePt(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(E)});
+    d.Line(ThickPen(DarkBlue), C, E);
+    d.Line(ThinPen(DarkBlue), ALineAtC, E);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, E});
     Labels(20, Italic, {LabelNear({0, 0}, 237, 303, "E")});
     Labels(19, Italic, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
 }
 
 void GivenLength34() {
     using namespace VerticalSegments;
-    Line(ThickPen(DarkBlue), DevicePt(Point3), DevicePt(Point4));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(Point4)});
+    d.Line(ThickPen(DarkBlue), Point3, Point4);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, Point4});
     Labels(19, Regular, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
     Labels(19, Italic, {LabelNear({0, 0}, 400, 330, "| DF |")});
 }
 
 void LineFrom3ToN() {
     using namespace VerticalSegments;
-    Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(N));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point3), DevicePt(N), DevicePt(D)});
+    d.Line(ThinPen(DarkBlue), Point3, N);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, N, D});
     Labels(20, Italic, {LabelNear({0, 0}, 237, 177, "N")});
 }
 
 void LineFromNTo4() {
     using namespace VerticalSegments;
-    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Point4));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(Point4)});
+    d.Line(ThinPen(DarkBlue), N, Point4);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, Point4});
 }
 
 void SegmentDF() {
     using namespace VerticalSegments;
-    Line(ThickPen(DarkBlue), DevicePt(D), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(D), DevicePt(F)});
+    d.Line(ThickPen(DarkBlue), D, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, F});
     Labels(20, Italic, {LabelNear({0, 0}, 327, 207, "F")});
 }
 
@@ -158,41 +162,40 @@ void TwoLinesGiven() {
     OriginX = 10;
     OriginY = 200;
     d.Set(HorizonLeft, OriginX, OriginY);
-    d.Set(HorizonRight, tx[HorizonLeft] + 400, ty[HorizonLeft]);  // h
-    d.Set(BaseLeft, tx[HorizonLeft], ty[HorizonLeft] + 290);
-    d.Set(BaseRight, tx[HorizonLeft] + 500, ty[BaseLeft]);  // k
-    d.Set(A, tx[BaseLeft] + 80, ty[BaseLeft]);              // A
-    d.Set(P, tx[A] + 140, ty[HorizonLeft]);                 // P
-    d.Set(BLineStart, tx[P] + 50, ty[BaseLeft] - 100);
-    d.Set(BLineEnd, tx[BLineStart] + 200, ty[BLineStart]);  // b
-    d.Set(D, tx[HorizonLeft] + 40, ty[HorizonLeft]);        // D
-    d.Set(Point1, tx[A] + 180, ty[A]);                      // 1
-    d.Set(E, tx[BLineStart] + 30, ty[BLineStart]);          // E
+    d.Set(HorizonRight, X[HorizonLeft] + 400, Y[HorizonLeft]);  // h
+    d.Set(BaseLeft, X[HorizonLeft], Y[HorizonLeft] + 290);
+    d.Set(BaseRight, X[HorizonLeft] + 500, Y[BaseLeft]);  // k
+    d.Set(A, X[BaseLeft] + 80, Y[BaseLeft]);              // A
+    d.Set(P, X[A] + 140, Y[HorizonLeft]);                 // P
+    d.Set(BLineStart, X[P] + 50, Y[BaseLeft] - 100);
+    d.Set(BLineEnd, X[BLineStart] + 200, Y[BLineStart]);  // b
+    d.Set(D, X[HorizonLeft] + 40, Y[HorizonLeft]);        // D
+    d.Set(Point1, X[A] + 180, Y[A]);                      // 1
+    d.Set(E, X[BLineStart] + 30, Y[BLineStart]);          // E
     LineASlope = d.Slope(A, P);
     LineDSlope = d.Slope(D, Point1);
-    d.Meet(B, D, LineDSlope, A, LineASlope);         // B
-    d.Set(L, tx[BaseRight] - 250, ty[HorizonLeft]);  // L
+    d.Meet(B, D, LineDSlope, A, LineASlope);       // B
+    d.Set(L, X[BaseRight] - 250, Y[HorizonLeft]);  // L
     const double slopeFromE = d.Slope(E, L);
-    MeetLevel(Point2, L, slopeFromE, ty[BaseLeft]);  // 2
-    d.Set(Point3, tx[Point2] + 120, ty[BaseLeft]);   // 3
+    MeetLevel(d, Point2, L, slopeFromE, Y[BaseLeft]);  // 2
+    d.Set(Point3, X[Point2] + 120, Y[BaseLeft]);       // 3
     const double slopeFrom3 = d.Slope(L, Point3);
-    MeetLevel(F, Point3, slopeFrom3, ty[BLineStart]);               // F
-    d.Set(Point4, tx[A] + (tx[Point1] - tx[A]) / 3, ty[BaseLeft]);  // 4
-    d.Meet(C, A, LineASlope, Point4, LineDSlope);                   // C
-    d.Set(P1, tx[P], ty[BaseLeft]);                                 // P1
-    d.Set(BelowP, tx[P], ty[P] + 35);
-    d.Set(AboveP1, tx[P1], ty[P1] - 35);
-    CopyTableToDevice(0, 29);
+    MeetLevel(d, F, Point3, slopeFrom3, Y[BLineStart]);         // F
+    d.Set(Point4, X[A] + (X[Point1] - X[A]) / 3, Y[BaseLeft]);  // 4
+    d.Meet(C, A, LineASlope, Point4, LineDSlope);               // C
+    d.Set(P1, X[P], Y[BaseLeft]);                               // P1
+    d.Set(BelowP, X[P], Y[P] + 35);
+    d.Set(AboveP1, X[P1], Y[P1] - 35);
     ClearScreen();
-    BaseLineAndHorizon();
+    BaseLineAndHorizon(d);
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(A), DevicePt(P));
-    Line(DevicePt(BLineStart), DevicePt(BLineEnd));
+    d.Line(A, P);
+    d.Line(BLineStart, BLineEnd);
     Select(EmeraldPen);
-    Line(DevicePt(P), DevicePt(BelowP));
-    Line(DevicePt(P1), DevicePt(AboveP1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(P1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(E)});
+    d.Line(P, BelowP);
+    d.Line(P1, AboveP1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, P1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, E});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"),
@@ -204,11 +207,11 @@ void TwoLinesGiven() {
 
 void LengthOnBaseLine() {
     using namespace GivenLengths;
-    Line(ThickPen(Red), DevicePt(A), DevicePt(Point1));
+    d.Line(ThickPen(Red), A, Point1);
     Dimension(A, Point1);
-    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1)});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1});
     Labels(19, Italic, {LabelNear({0, 0}, 160, 522, "| AB |")});
     Labels(18, Regular, {LabelNear({0, 0}, 275, 494, "1")});
     Text15_6Page4();
@@ -217,19 +220,19 @@ void LengthOnBaseLine() {
 void AngleAtPoint1() {
     using namespace GivenLengths;
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(DevicePt(Point1).x, DevicePt(Point1).y, Sy(15), LineDSlope, 0, SecondToSecond);
-    DrawCircleArcBetweenSlopes(DevicePt(B).x, DevicePt(B).y, Sy(15), LineASlope, LineDSlope, SecondToFirst);
-    Line(ThickPen(Red), DevicePt(A), DevicePt(B));
-    Line(ThinPen(DarkBlue), DevicePt(Point1), DevicePt(D));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(A)});
-    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point1)});
+    d.CircleArc(d.Stored(Point1), 15, LineDSlope, 0, SecondToSecond);
+    d.CircleArc(d.Stored(B), 15, LineASlope, LineDSlope, SecondToFirst);
+    d.Line(ThickPen(Red), A, B);
+    d.Line(ThinPen(DarkBlue), Point1, D);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
     Labels(19, Italic, {LabelNear({0, 0}, 170, 335, "B")});
 }
 
 void LineToL() {
     using namespace GivenLengths;
-    Line(ThinPen(DarkBlue), DevicePt(L), DevicePt(Point2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L), DevicePt(E), DevicePt(Point2)});
+    d.Line(ThinPen(DarkBlue), L, Point2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, E, Point2});
     Labels(19, Italic, {LabelNear({0, 0}, 257, 177, "L")});
     Labels(18, Regular, {LabelNear({0, 0}, 324, 494, "2")});
 }
@@ -237,36 +240,36 @@ void LineToL() {
 void SecondLength23() {
     using namespace GivenLengths;
     Dimension(Point2, Point3);
-    Line(ThickPen(Red), DevicePt(Point2), DevicePt(Point3));
-    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point3), DevicePt(Point2)});
+    d.Line(ThickPen(Red), Point2, Point3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Point3, Point2});
     Labels(19, Italic, {LabelNear({0, 0}, 377, 522, "| EF |")});
     Labels(18, Regular, {LabelNear({0, 0}, 461, 494, "3")});
 }
 
 void Line3ToL() {
     using namespace GivenLengths;
-    Line(ThinPen(DarkBlue), DevicePt(Point3), DevicePt(L));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L)});
-    Dots(ThinPen(Red), ColorBrush(White), {DevicePt(Point3)});
+    d.Line(ThinPen(DarkBlue), Point3, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Point3});
 }
 
 void SegmentEF() {
     using namespace GivenLengths;
-    Line(ThickPen(Red), DevicePt(E), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)});
+    d.Line(ThickPen(Red), E, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
     Labels(19, Italic, {LabelNear({0, 0}, 376, 394, "F")});
 }
 
 void FourthPoint() {
     using namespace GivenLengths;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point4)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4});
     Labels(18, Regular, {LabelNear({0, 0}, 148, 494, "4")});
 }
 
 void SegmentToC() {
     using namespace GivenLengths;
-    Line(ThinPen(DarkBlue), DevicePt(Point4), DevicePt(C));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point4), DevicePt(C)});
+    d.Line(ThinPen(DarkBlue), Point4, C);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4, C});
     Labels(19, Italic, {LabelNear({0, 0}, 95, 431, "C")});
     Labels(15, Regular, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
 }

@@ -11,7 +11,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 30;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // The turn of S1 about L1 onto k: the slope of L1 S1 and the radius |L1 S1|;
 // the slope of the true length 3-4 of AB, whose angle with k is α.
@@ -31,172 +36,174 @@ void GivenLine() {
     OriginX = 15;
     OriginY = 350;
     d.Set(BaseLeft, OriginX, OriginY);
-    d.Set(BaseRight, tx[BaseLeft] + 390, ty[BaseLeft]);  // k
-    d.Set(HorizonLeft, tx[BaseLeft], ty[BaseLeft] - 240);
-    d.Set(HorizonRight, tx[BaseRight], ty[HorizonLeft]);  // h
-    d.Set(P, tx[HorizonRight] - 110, ty[HorizonRight]);
-    d.Set(P1, tx[P], ty[BaseLeft]);
-    d.Set(S1, tx[P], ty[BaseLeft] + 190);
-    d.Set(A1, tx[BaseLeft] + 80, ty[BaseLeft] - 30);
-    d.Set(A, tx[A1], ty[A1] - 25);
-    d.Set(L1Image, tx[BaseRight] - 40, ty[HorizonLeft]);  // L'1
-    d.Set(LImage, tx[L1Image], ty[L1Image] - 100);        // L'
-    d.Set(B, 0.55 * tx[A] + 0.45 * tx[LImage], 0.55 * ty[A] + 0.45 * ty[LImage]);
-    d.Set(L1, tx[L1Image], ty[BaseLeft]);
+    d.Set(BaseRight, X[BaseLeft] + 390, Y[BaseLeft]);  // k
+    d.Set(HorizonLeft, X[BaseLeft], Y[BaseLeft] - 240);
+    d.Set(HorizonRight, X[BaseRight], Y[HorizonLeft]);  // h
+    d.Set(P, X[HorizonRight] - 110, Y[HorizonRight]);
+    d.Set(P1, X[P], Y[BaseLeft]);
+    d.Set(S1, X[P], Y[BaseLeft] + 190);
+    d.Set(A1, X[BaseLeft] + 80, Y[BaseLeft] - 30);
+    d.Set(A, X[A1], Y[A1] - 25);
+    d.Set(L1Image, X[BaseRight] - 40, Y[HorizonLeft]);  // L'1
+    d.Set(LImage, X[L1Image], Y[L1Image] - 100);        // L'
+    d.Set(B, 0.55 * X[A] + 0.45 * X[LImage], 0.55 * Y[A] + 0.45 * Y[LImage]);
+    d.Set(L1, X[L1Image], Y[BaseLeft]);
     TurnSlope = d.Slope(S1, L1);
-    TurnRadius = std::hypot(tx[L1] - tx[S1], ty[L1] - ty[S1]);
-    d.Set(N1, tx[L1] - TurnRadius, ty[BaseLeft]);
-    d.Set(N, tx[N1], ty[HorizonLeft]);
+    TurnRadius = std::hypot(X[L1] - X[S1], Y[L1] - Y[S1]);
+    d.Set(N1, X[L1] - TurnRadius, Y[BaseLeft]);
+    d.Set(N, X[N1], Y[HorizonLeft]);
     const double secondarySlope = d.Slope(A1, L1Image);
-    d.Set(B1, tx[B], ty[A1] + (tx[B] - tx[A1]) * secondarySlope);
-    MeetLevel(One, N, d.Slope(N, A1), OriginY);
-    MeetLevel(Two, N, d.Slope(N, B1), OriginY);
+    d.Set(B1, X[B], Y[A1] + (X[B] - X[A1]) * secondarySlope);
+    MeetLevel(d, One, N, d.Slope(N, A1), OriginY);
+    MeetLevel(d, Two, N, d.Slope(N, B1), OriginY);
     const double slopeToA = d.Slope(N, A);
-    d.Set(Three, tx[One], ty[N] + (tx[One] - tx[N]) * slopeToA);
+    d.Set(Three, X[One], Y[N] + (X[One] - X[N]) * slopeToA);
     const double slopeToB = d.Slope(N, B);
-    d.Set(Four, tx[Two], ty[N] + (tx[Two] - tx[N]) * slopeToB);
+    d.Set(Four, X[Two], Y[N] + (X[Two] - X[N]) * slopeToB);
     TrueLengthSlope = d.Slope(Three, Four);
-    MeetLevel(Vertex, Four, TrueLengthSlope, OriginY);
-    d.Set(Five, 0.45 * tx[Three] + 0.55 * tx[Four], 0.45 * ty[Three] + 0.55 * ty[Four]);
+    MeetLevel(d, Vertex, Four, TrueLengthSlope, OriginY);
+    d.Set(Five, 0.45 * X[Three] + 0.55 * X[Four], 0.45 * Y[Three] + 0.55 * Y[Four]);
     const double aSlope = d.Slope(A, LImage);
-    const Pt pointC = IntersectLines({tx[A], ty[A]}, aSlope, {tx[N], ty[N]}, d.Slope(N, Five));
+    const Pt pointC = IntersectLines({X[A], Y[A]}, aSlope, {X[N], Y[N]}, d.Slope(N, Five));
     d.Set(C, pointC.x, pointC.y);
-    d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * secondarySlope);
-    d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[BaseLeft]);
-    CopyTableToDevice(0, 29);
-    BaseLineAndHorizon();
+    d.Set(C1, X[C], Y[A1] + (X[C] - X[A1]) * secondarySlope);
+    d.Set(Foot, 0.45 * X[One] + 0.55 * X[Two], Y[BaseLeft]);
+    BaseLineAndHorizon(d);
     Select(EmeraldPen);
-    Line(DevicePt(A1), DevicePt(A));
-    Line(DevicePt(P), ShiftedBy(DevicePt(P), 0, 30));
-    Line(DevicePt(P1), ShiftedBy(DevicePt(P1), 0, -30));
-    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(LImage));
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
-    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(A), DevicePt(LImage), DevicePt(B)});
+    d.Line(A1, A);
+    Line(d.At(P), ShiftedBy(d.At(P), 0, 30));
+    Line(d.At(P1), ShiftedBy(d.At(P1), 0, -30));
+    d.Line(ThinPen(DarkBlue), A, LImage);
+    d.Line(ThickPen(DarkBlue), A, B);
+    d.Line(ThinPen(DarkBlue), P1, S1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, P1, S1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, A, LImage, B});
     SelectTextColour(BlackText);
-    Labels(19, Italic,
-           {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
-            LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"),
-            LabelNear(DevicePt(B), -2, -25, "B'"), LabelNear(DevicePt(LImage), 10, -8, "L'"),
-            LabelNear(DevicePt(LImage), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"),
-            LabelNear(DevicePt(P1), 8, 3, "P"), LabelNear(DevicePt(S1), 10, -10, "S")});
-    Labels(13, Regular,
-           {LabelNear(DevicePt(A1), 17, 4, "1"), LabelNear(DevicePt(P1), 18, 13, "1"),
-            LabelNear(DevicePt(S1), 20, 0, "1")});
+    d.Labels(19, Times, Italic,
+             {{BaseLeft, 8, 3, "k"},
+              {HorizonLeft, 8, 3, "h"},
+              {A, -20, -12, "A'"},
+              {A1, 7, -6, "A'"},
+              {B, -2, -25, "B'"},
+              {LImage, 10, -8, "L'"},
+              {LImage, -40, 12, "a'"},
+              {P, 0, -22, "P"},
+              {P1, 8, 3, "P"},
+              {S1, 10, -10, "S"}});
+    d.Labels(13, Times, Regular, {{A1, 17, 4, "1"}, {P1, 18, 13, "1"}, {S1, 20, 0, "1"}});
     Text15_8Page1();
 }
 
 void SecondaryVanishingPoint() {
-    Line(EmeraldPen, DevicePt(L1Image), DevicePt(LImage));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage), DevicePt(L1Image)});
-    Labels(19, Italic, {LabelNear(DevicePt(L1Image), 8, 3, "L'")});
-    Labels(13, Regular, {LabelNear(DevicePt(L1Image), 18, 13, "1")});
+    d.Line(EmeraldPen, L1Image, LImage);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage, L1Image});
+    d.Labels(19, Times, Italic, {{L1Image, 8, 3, "L'"}});
+    d.Labels(13, Times, Regular, {{L1Image, 18, 13, "1"}});
     Text15_8Page2();
 }
 
 void SecondaryProjectionOfA() {
-    Line(ThinPen(DarkBlue), DevicePt(A1), DevicePt(L1Image));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(L1Image)});
-    Labels(19, Italic, {LabelNear(DevicePt(L1Image), -40, 30, "a'")});
-    Labels(13, Regular, {LabelNear(DevicePt(L1Image), -30, 40, "1")});
+    d.Line(ThinPen(DarkBlue), A1, L1Image);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, L1Image});
+    d.Labels(19, Times, Italic, {{L1Image, -40, 30, "a'"}});
+    d.Labels(13, Times, Regular, {{L1Image, -30, 40, "1"}});
 }
 
 void SecondaryProjectionOfB() {
-    Line(EmeraldPen, DevicePt(B), DevicePt(B1));
-    Line(ThickPen(DarkBlue), DevicePt(A1), DevicePt(B1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(B1), DevicePt(A1)});
-    Labels(19, Italic, {LabelNear(DevicePt(B1), -24, -15, "B'")});
-    Labels(13, Regular, {LabelNear(DevicePt(B1), -14, -5, "1")});
+    d.Line(EmeraldPen, B, B1);
+    d.Line(ThickPen(DarkBlue), A1, B1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, B1, A1});
+    d.Labels(19, Times, Italic, {{B1, -24, -15, "B'"}});
+    d.Labels(13, Times, Regular, {{B1, -14, -5, "1"}});
 }
 
 void VanishingPointL1() {
-    Line(EmeraldPen, DevicePt(L1Image), DevicePt(L1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1Image), DevicePt(L1)});
-    Labels(19, Italic, {LabelNear(DevicePt(L1), 5, 3, "L")});
-    Labels(13, Regular, {LabelNear(DevicePt(L1), 15, 13, "1")});
+    d.Line(EmeraldPen, L1Image, L1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1Image, L1});
+    d.Labels(19, Times, Italic, {{L1, 5, 3, "L"}});
+    d.Labels(13, Times, Regular, {{L1, 15, 13, "1"}});
     Text15_8Page3();
 }
 
 void RadiusL1S1() {
-    Line(ThinPen(Red), DevicePt(L1), DevicePt(S1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1)});
-    Labels(18, Italic, {LabelNear(DevicePt(L1), -30, 90, "R")});
+    d.Line(ThinPen(Red), L1, S1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
+    d.Labels(18, Times, Italic, {{L1, -30, 90, "R"}});
 }
 
 void MeasuringPointN() {
-    Line(ThinPen(Red), DevicePt(L1), DevicePt(S1));
-    DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, TurnRadius * Sy(), 0, TurnSlope, SecondToSecond);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(L1), DevicePt(N1)});
-    Labels(18, Italic, {LabelNear(DevicePt(N1), 7, 3, "N")});
-    Labels(13, Regular, {LabelNear(DevicePt(N1), 17, 13, "1")});
+    d.Line(ThinPen(Red), L1, S1);
+    DrawCircleArcBetweenSlopes(d.At(L1).x, d.At(L1).y, TurnRadius * Sy(), 0, TurnSlope, SecondToSecond);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, N1});
+    d.Labels(18, Times, Italic, {{N1, 7, 3, "N"}});
+    d.Labels(13, Times, Regular, {{N1, 17, 13, "1"}});
 }
 
 void MeasuringPointOnK() {
     Select(EmeraldPen);
-    Line(DevicePt(N1), ShiftedBy(DevicePt(N1), 0, -40));
-    Line(DevicePt(N), ShiftedBy(DevicePt(N), 0, 40));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N1), DevicePt(N)});
-    Labels(18, Italic, {LabelNear(DevicePt(N), -2, -22, "N")});
+    Line(d.At(N1), ShiftedBy(d.At(N1), 0, -40));
+    Line(d.At(N), ShiftedBy(d.At(N), 0, 40));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1, N});
+    d.Labels(18, Times, Italic, {{N, -2, -22, "N"}});
     Text15_8Page4();
 }
 
 void SecondaryTrueLength() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(N), DevicePt(One));
-    Line(DevicePt(N), DevicePt(Two));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1), DevicePt(B1), DevicePt(One), DevicePt(Two), DevicePt(N)});
-    Labels(14, Regular, {LabelNear(DevicePt(One), -2, 4, "1"), LabelNear(DevicePt(Two), -2, 4, "2")});
+    d.Line(N, One);
+    d.Line(N, Two);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, One, Two, N});
+    d.Labels(14, Times, Regular, {{One, -2, 4, "1"}, {Two, -2, 4, "2"}});
     Text15_8Page5();
 }
 
 void TrueLengthPoint3() {
-    Line(EmeraldPen, DevicePt(One), DevicePt(Three));
-    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Three));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(N), DevicePt(One), DevicePt(Three)});
-    Labels(14, Regular, {LabelNear(DevicePt(Three), -12, -12, "3")});
+    d.Line(EmeraldPen, One, Three);
+    d.Line(ThinPen(DarkBlue), N, Three);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, N, One, Three});
+    d.Labels(14, Times, Regular, {{Three, -12, -12, "3"}});
 }
 
 void TrueLengthPoint4() {
-    Line(EmeraldPen, DevicePt(Two), DevicePt(Four));
-    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(Four));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(N), DevicePt(Two), DevicePt(Four)});
-    Labels(14, Regular, {LabelNear(DevicePt(Four), 8, -8, "4")});
+    d.Line(EmeraldPen, Two, Four);
+    d.Line(ThinPen(DarkBlue), N, Four);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, N, Two, Four});
+    d.Labels(14, Times, Regular, {{Four, 8, -8, "4"}});
 }
 
 void TrueLength34() {
-    Line(ThickPen(Purple), DevicePt(Three), DevicePt(Four));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three), DevicePt(Four)});
+    d.Line(ThickPen(Purple), Three, Four);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three, Four});
     Text15_8Page6();
 }
 
 void AngleAlpha() {
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, TrueLengthSlope, FirstToFirst);
-    Line(ThinPen(DarkBlue), DevicePt(Three), DevicePt(Vertex));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Three)});
-    Labels(16, Symbol, Regular, {LabelNear(DevicePt(Vertex), 25, -15, "a")});
+    d.CircleArc(d.Stored(Vertex), 22, 0, TrueLengthSlope, FirstToFirst);
+    d.Line(ThinPen(DarkBlue), Three, Vertex);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
+    d.Labels(16, Symbol, Regular, {{Vertex, 25, -15, "a"}});
 }
 
 // Steps 13 and 14 draw in the pen and brush that steps 12 and 0 left.
 void LengthN() {
-    Dots({DevicePt(Five)});
-    Labels(14, Regular, {LabelNear(DevicePt(Five), 5, 0, "5")});
+    d.Dots({Five});
+    d.Labels(14, Times, Regular, {{Five, 5, 0, "5"}});
     Text15_8Page7();
 }
 
 void LengthCarriedToC() {
-    Line(DevicePt(Five), DevicePt(N));
-    Dots({DevicePt(N), DevicePt(Five), DevicePt(C)});
-    Labels(18, Italic, {LabelNear(DevicePt(C), -20, -10, "C'")});
+    d.Line(Five, N);
+    d.Dots({N, Five, C});
+    d.Labels(18, Times, Italic, {{C, -20, -10, "C'"}});
 }
 
 void PointCOnLine() {
     Select(DottedPen(Red));
-    Line(DevicePt(C), DevicePt(C1));
-    Line(DevicePt(Five), DevicePt(Foot));
-    Line(DevicePt(N), DevicePt(Foot));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(C), DevicePt(Five), DevicePt(C1)});
+    d.Line(C, C1);
+    d.Line(Five, Foot);
+    d.Line(N, Foot);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, C, Five, C1});
     Text15_8Page8();
 }
 
