@@ -203,18 +203,34 @@ TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
 
 // The shadow points of 16.17 for the scale 1.5.
 TEST(Illustration16_17, ShadowPoints) {
+    namespace building = dimetric_building;
     const Expected points[] = {
-        {19, 204.4, 188.7}, {26, 495.0, 502.0}, {30, 283.6, 380.5}, {60, 536.1, 525.8}, {61, 632.3, 442.1},
-        {62, 591.2, 437.1}, {70, 183.5, 516.2}, {71, 183.5, 435.2}, {80, 286.6, 506.4}, {82, 656.4, 450.7},
-        {83, 574.2, 433.1}, {84, 735.7, 381.8}, {85, 631.5, 369.0}, {86, 576.8, 416.5}, {87, 433.0, 398.9},
-        {88, 615.3, 456.9}, {89, 179.4, 407.1}, {90, 323.2, 385.4}, {92, 283.6, 391.4},
+        {building::B, 204.4, 188.7},
+        {building::A, 495.0, 502.0},
+        {building::TerraceBackAtTower, 283.6, 380.5},
+        {building::AShadow, 536.1, 525.8},
+        {building::TerraceBackShadow, 632.3, 442.1},
+        {building::TerraceBackShadowEnd, 591.2, 437.1},
+        {building::WingShadowFoot, 183.5, 516.2},
+        {building::WingShadowTop, 183.5, 435.2},
+        {building::Break1, 286.6, 506.4},
+        {building::BShadow, 656.4, 450.7},
+        {building::Break3, 574.2, 433.1},
+        {building::CShadow, 735.7, 381.8},
+        {building::DShadow, 631.5, 369.0},
+        {building::DShadowOnBackLine, 576.8, 416.5},
+        {building::DRayAtTerraceBack, 433.0, 398.9},
+        {building::ShadowCornerAB, 615.3, 456.9},
+        {building::DFoot, 179.4, 407.1},
+        {building::Break4, 323.2, 385.4},
+        {building::TerraceShadowCorner, 283.6, 391.4},
     };
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.17"}); },
                                     [&points] {
                                         for (const Expected& p : points) {
                                             SCOPED_TRACE(testing::Message() << "entry " << p.entry);
-                                            EXPECT_NEAR(tx[p.entry], p.x, 0.06);
-                                            EXPECT_NEAR(ty[p.entry], p.y, 0.06);
+                                            EXPECT_NEAR(building::X[p.entry], p.x, 0.06);
+                                            EXPECT_NEAR(building::Y[p.entry], p.y, 0.06);
                                         }
                                     }},
                                    bt::Size(800, 600));
