@@ -76,3 +76,21 @@ enum Point : int {
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y;
 }  // namespace dimetric_building
+
+// ============================================ illustration 16.16
+namespace stairs {
+// The points of the stairs, the cube and the shadows (design units).
+// clang-format off
+enum Point : int {
+    CheekOut, Afoot, Atop, CheekOutTop, Riser1, Riser1Top, Riser2, Riser2Top,
+    Riser3, Landing, LandingBack, CheekBackTop, UnderD, Dtop, CheekOutD,
+    CheekOutBack, Right1, Right2, Right3, RightBack, RightTop1, RightTop2,
+    RightTop3, RightGround,
+    Cube, CubeLeft, CubeRight, CubeTop,
+    P1, P2, B, Astar, P3, Clevel, P4, Tread3, P5, Dstar,
+    P6, P7, P8, P9, P10, P11, P12, WallEnd,
+    CubeFront, CubeRightTop, CubeFrontTop, CubeLeftTop, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace stairs
