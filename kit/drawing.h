@@ -387,6 +387,11 @@ struct TextRun {
     COLORREF colour = KeepColour;
 };
 double PrintRuns(double x, double y, std::initializer_list<TextRun> runs);
+// The same from the device point p.
+inline double PrintRuns(Pt p, std::initializer_list<TextRun> runs) { return PrintRuns(p.x, p.y, runs); }
+// The font of a run of a drawing's label: height h design units (times
+// ScaleY, truncated, as LabelFont cuts it), face and style.
+inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return {Trunc(h * Sy()), face, style}; }
 
 // ------------------------------------------------ blends of table entries
 // Entry `into` of the view := p + t (q - p) for any t (0.5 the midpoint, 1.3
