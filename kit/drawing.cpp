@@ -184,6 +184,12 @@ Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     return ::EllipseOutline(At(i), dx, dy);
 }
 
+CurveBox Drawing::BoxAbout(int i, double rx, double ry) const {
+    const double dx = units_ == DevicePixels ? rx : Sx(rx);
+    const double dy = units_ == DevicePixels ? ry : Sy(ry);
+    return CurveBox::AboutDevice(At(i), dx, dy);
+}
+
 void Drawing::Polygon(std::initializer_list<int> points) const {
     std::vector<POINT> corners;
     for (int i : points) corners.push_back(::PixelPoint(At(i)));

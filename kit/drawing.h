@@ -172,6 +172,8 @@ Pt EllipseOutline(Pt centre, double r);
 void Tick(Pt p, double dx1, double dy1, double dx2, double dy2);
 
 // ------------------------------------------------------- the point table
+struct CurveBox;  // below, with the arcs
+
 enum PointUnits {
     DesignUnits,   // entries in design units, scaled when drawn
     DevicePixels,  // entries in device pixels
@@ -254,6 +256,10 @@ public:
     // EllipseOutline does.
     Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
     Crossings Ellipse(int i, double rx, double ry) const;
+    // The box of an arc, chord, pie or ellipse of radii rx, ry (the table's
+    // units) about entry i: CurveBox::AboutDevice of the entry on the device
+    // and the radii scaled (rx by ScaleX, ry by ScaleY).
+    CurveBox BoxAbout(int i, double rx, double ry) const;
 
     // A polygon through the entries in order, closed and filled in the pen
     // and brush in force, its corners in whole device pixels (DrawPolygon).
@@ -390,6 +396,11 @@ struct TextRun {
     COLORREF colour = KeepColour;
 };
 double PrintRuns(double x, double y, std::initializer_list<TextRun> runs);
+// The same from the device point p.
+inline double PrintRuns(Pt p, std::initializer_list<TextRun> runs) { return PrintRuns(p.x, p.y, runs); }
+// The font of a run of a drawing's label: height h design units (times
+// ScaleY, truncated, as LabelFont cuts it), face and style.
+inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return {Trunc(h * Sy()), face, style}; }
 
 // ------------------------------------------------ blends of table entries
 // Entry `into` of the view := p + t (q - p) for any t (0.5 the midpoint, 1.3

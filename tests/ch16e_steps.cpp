@@ -146,25 +146,27 @@ struct Expected {
 };
 
 // The shadow points of 16.16 for the scale 1.9, as the construction finds
-// them (the cube's corners from entry 100 on included), and their device
-// copies, entries from 100 on kept as the others.
-TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
+// them (the cube's corners, the table's last entries, included), and the
+// pixels they are drawn at, the last entries as the others.
+TEST(Illustration16_16, ShadowPointsAndTheirPixels) {
+    using namespace stairs;
     // clang-format off
     const Expected points[] = {
-        {30, 184.60, 479.14},  {32, 29.10, 488.54},  {33, 228.87, 436.47}, {34, 259.82, 428.40},
-        {36, 245.74, 387.58},  {37, 309.77, 370.89}, {38, 295.70, 330.07}, {39, 402.41, 302.25},
-        {40, 500.61, 266.51},  {41, 472.00, 534.15}, {43, 581.25, 507.58}, {45, 690.50, 481.00},
-        {46, 773.53, 450.79},  {47, 786.05, 454.14}, {100, 617.43, 269.58}, {101, 673.81, 189.06},
-        {102, 617.43, 209.58}, {103, 583.62, 200.52},
+        {P1, 184.60, 479.14},     {B, 29.10, 488.54},             {Astar, 228.87, 436.47}, {P3, 259.82, 428.40},
+        {P4, 245.74, 387.58},     {Tread3, 309.77, 370.89},       {P5, 295.70, 330.07},    {Dstar, 402.41, 302.25},
+        {P6, 500.61, 266.51},     {P7, 472.00, 534.15},           {P9, 581.25, 507.58},    {P11, 690.50, 481.00},
+        {P12, 773.53, 450.79},    {WallEnd, 786.05, 454.14},      {CubeFront, 617.43, 269.58},
+        {CubeRightTop, 673.81, 189.06}, {CubeFrontTop, 617.43, 209.58}, {CubeLeftTop, 583.62, 200.52},
     };
     // clang-format on
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.16"}); },
                                     [&points] {
+                                        const Drawing drawn(DesignUnitsOnPixels, X, Y);
                                         for (const Expected& p : points) {
                                             SCOPED_TRACE(testing::Message() << "entry " << p.entry);
-                                            EXPECT_NEAR(tx[p.entry], p.x, 0.02);
-                                            EXPECT_NEAR(ty[p.entry], p.y, 0.02);
-                                            const Pt q = DevicePt(p.entry);
+                                            EXPECT_NEAR(X[p.entry], p.x, 0.02);
+                                            EXPECT_NEAR(Y[p.entry], p.y, 0.02);
+                                            const Pt q = drawn.At(p.entry);
                                             EXPECT_EQ(q.x, Trunc(p.x * ScaleX));
                                             EXPECT_EQ(q.y, Trunc(p.y * ScaleY));
                                         }
@@ -175,8 +177,9 @@ TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
 
 // The fills of the cast shadows at step 19 run along the 2-pixel outlines
 // of the own shadows; those stay whole, not half covered by the fills'
-// 1-pixel grey edge: the cheek's inner face at the first riser (entries 4
-// to 4/5) and the flight's right back edge (entries 19 to 19/23).
+// 1-pixel grey edge: the cheek's inner face at the first riser (Riser1 to
+// the top of the riser above it) and the flight's right back edge
+// (RightBack down to the ground's level).
 TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
     constexpr COLORREF Outline = 12451840;  // ThickPen 4
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
@@ -186,10 +189,11 @@ TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 20);
-                 const int edges[][2] = {{4, 5}, {19, 23}};
+                 const int edges[][2] = {{stairs::Riser1, stairs::Riser1Top}, {stairs::RightBack, stairs::RightGround}};
+                 const Drawing drawn(DesignUnitsOnPixels, stairs::X, stairs::Y);
                  for (const auto& e : edges) {
                      SCOPED_TRACE(testing::Message() << "edge " << e[0] << "-" << e[0] << "/" << e[1]);
-                     const POINT top = PixelPoint(DevicePt(e[0])), bottom = PixelPoint(DevicePt(e[1]));
+                     const POINT top = PixelPoint(drawn.At(e[0])), bottom = PixelPoint(drawn.At(e[1]));
                      const int x = top.x, y = (top.y + bottom.y) / 2;
                      int outline = 0;
                      for (int dx = -1; dx <= 1; ++dx) outline += GetPixel(ScreenDC, x + dx, y) == Outline;
@@ -203,18 +207,34 @@ TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
 
 // The shadow points of 16.17 for the scale 1.5.
 TEST(Illustration16_17, ShadowPoints) {
+    namespace building = dimetric_building;
     const Expected points[] = {
-        {19, 204.4, 188.7}, {26, 495.0, 502.0}, {30, 283.6, 380.5}, {60, 536.1, 525.8}, {61, 632.3, 442.1},
-        {62, 591.2, 437.1}, {70, 183.5, 516.2}, {71, 183.5, 435.2}, {80, 286.6, 506.4}, {82, 656.4, 450.7},
-        {83, 574.2, 433.1}, {84, 735.7, 381.8}, {85, 631.5, 369.0}, {86, 576.8, 416.5}, {87, 433.0, 398.9},
-        {88, 615.3, 456.9}, {89, 179.4, 407.1}, {90, 323.2, 385.4}, {92, 283.6, 391.4},
+        {building::B, 204.4, 188.7},
+        {building::A, 495.0, 502.0},
+        {building::TerraceBackAtTower, 283.6, 380.5},
+        {building::AShadow, 536.1, 525.8},
+        {building::TerraceBackShadow, 632.3, 442.1},
+        {building::TerraceBackShadowEnd, 591.2, 437.1},
+        {building::WingShadowFoot, 183.5, 516.2},
+        {building::WingShadowTop, 183.5, 435.2},
+        {building::Break1, 286.6, 506.4},
+        {building::BShadow, 656.4, 450.7},
+        {building::Break3, 574.2, 433.1},
+        {building::CShadow, 735.7, 381.8},
+        {building::DShadow, 631.5, 369.0},
+        {building::DShadowOnBackLine, 576.8, 416.5},
+        {building::DRayAtTerraceBack, 433.0, 398.9},
+        {building::ShadowCornerAB, 615.3, 456.9},
+        {building::DFoot, 179.4, 407.1},
+        {building::Break4, 323.2, 385.4},
+        {building::TerraceShadowCorner, 283.6, 391.4},
     };
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.17"}); },
                                     [&points] {
                                         for (const Expected& p : points) {
                                             SCOPED_TRACE(testing::Message() << "entry " << p.entry);
-                                            EXPECT_NEAR(tx[p.entry], p.x, 0.06);
-                                            EXPECT_NEAR(ty[p.entry], p.y, 0.06);
+                                            EXPECT_NEAR(building::X[p.entry], p.x, 0.06);
+                                            EXPECT_NEAR(building::Y[p.entry], p.y, 0.06);
                                         }
                                     }},
                                    bt::Size(800, 600));

@@ -28,21 +28,23 @@ struct PointCase {
 
 // The points each scene finds, against values worked out by hand: a
 // shadow is where the ray meets its secondary projection.
-void ExpectPoints(const char* open, int presses, const std::vector<PointCase>& cases) {
+// The points are read from the scene's table (xs, ys).
+void ExpectPoints(const char* open, int presses, CheckedSpan<double> xs, CheckedSpan<double> ys,
+                  const std::vector<PointCase>& cases) {
     const bool ran = bt::RunMorlin({[open, presses] {
                                         bt::Driver({open, "press " + std::to_string(presses)});
                                     },
-                                    [open, cases] {
+                                    [open, xs, ys, cases] {
                                         for (const PointCase& c : cases) {
-                                            EXPECT_NEAR(tx[c.slot], c.x, 0.06) << open << " " << c.name;
-                                            EXPECT_NEAR(ty[c.slot], c.y, 0.06) << open << " " << c.name;
+                                            EXPECT_NEAR(xs[c.slot], c.x, 0.06) << open << " " << c.name;
+                                            EXPECT_NEAR(ys[c.slot], c.y, 0.06) << open << " " << c.name;
                                         }
                                     }});
     EXPECT_TRUE(ran);
 }
 
 TEST(Illustration16_18, ShadowsOfTheFirstThreeScenes) {
-    ExpectPoints("open 16.18", 1,
+    ExpectPoints("open 16.18", 1, tx, ty,
                  {{4, 31, 512, "A* of the sun in front"},
                   {8, 405.86, 433.79, "A* of the sun behind"},
                   {11, 760, 460, "A* of the parallel rays"},
@@ -51,7 +53,7 @@ TEST(Illustration16_18, ShadowsOfTheFirstThreeScenes) {
 }
 
 TEST(Illustration16_18, ShadowsOfTheLamps) {
-    ExpectPoints("open 16.18", 9,
+    ExpectPoints("open 16.18", 9, tx, ty,
                  {{25, 94.41, 519.41, "A*"},
                   {26, 231.67, 376.67, "C*"},
                   {27, 45, 470, "B* level with L1"},
@@ -59,33 +61,34 @@ TEST(Illustration16_18, ShadowsOfTheLamps) {
 }
 
 TEST(Illustration16_19, ConstructedPoints) {
-    ExpectPoints("open 16.19", 1,
-                 {{6, 455.8, 370.0, "A*"},
-                  {7, 84, 285, "F"},
-                  {9, 307.1, 336.0, "N*"},
-                  {11, 402.9, 500.1, "T1"},
-                  {14, 425.8, 417.3, "K1"},
-                  {16, 402.9, 258.7, "T"},
-                  {18, 323.9, 232.3, "H"},
-                  {19, 425.8, 210.0, "K"},
-                  {20, 386.6, 366.6, "G*"},
-                  {21, 493.9, 395.5, "T*"},
-                  {22, 499.5, 358.0, "K*"},
-                  {23, 420.6, 344.1, "H*"},
-                  {25, 329.1, 450.3, "1'"},
-                  {26, 398.0, 406.6, "2'"},
-                  {27, 329.1, 264.8, "1"},
-                  {28, 398.0, 216.1, "2"},
-                  {30, 357.1, 245.0, "A* on the figure"},
-                  {31, 451.3, 384.0, "3*"},
-                  {32, 344.2, 263.6, "3"},
-                  {33, 293.6, 254.3, "4"}});
+    using namespace figure_in_perspective;
+    ExpectPoints("open 16.19", 1, X, Y,
+                 {{AShadow, 455.8, 370.0, "A*"},
+                  {F, 84, 285, "F"},
+                  {NShadow, 307.1, 336.0, "N*"},
+                  {T1, 402.9, 500.1, "T1"},
+                  {K1, 425.8, 417.3, "K1"},
+                  {T, 402.9, 258.7, "T"},
+                  {H, 323.9, 232.3, "H"},
+                  {K, 425.8, 210.0, "K"},
+                  {GShadow, 386.6, 366.6, "G*"},
+                  {TShadow, 493.9, 395.5, "T*"},
+                  {KShadow, 499.5, 358.0, "K*"},
+                  {HShadow, 420.6, 344.1, "H*"},
+                  {P1Foot, 329.1, 450.3, "1'"},
+                  {P2Foot, 398.0, 406.6, "2'"},
+                  {P1, 329.1, 264.8, "1"},
+                  {P2, 398.0, 216.1, "2"},
+                  {AOnFigure, 357.1, 245.0, "A* on the figure"},
+                  {P3Shadow, 451.3, 384.0, "3*"},
+                  {P3, 344.2, 263.6, "3"},
+                  {P4, 293.6, 254.3, "4"}});
 }
 
 // The staircase and the shadow points of 16.20, the first case (computed
 // at the first step) and the second, with the landing (at step 49).
 TEST(Illustration16_20, ShadowsOnTheStairs) {
-    ExpectPoints("open 16.20", 1,
+    ExpectPoints("open 16.20", 1, tx, ty,
                  {{8, 290.9, 373.9, "P8"},
                   {22, 518.2, 346.7, "P22"},
                   {25, 258.75, 482.0, "B"},
@@ -100,7 +103,7 @@ TEST(Illustration16_20, ShadowsOnTheStairs) {
 }
 
 TEST(Illustration16_20, ShadowOfTheSegmentNotParallelToTheRisers) {
-    ExpectPoints("open 16.20", 50,
+    ExpectPoints("open 16.20", 50, tx, ty,
                  {{25, 258.1, 452.8, "A1"},
                   {26, 258.1, 164.8, "A"},
                   {27, 349, 536, "B"},

@@ -38,3 +38,59 @@ constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 // The drawings compute their points in design units (tx, ty) and draw from
 // the truncated device copy (CopyTableToDevice, DevicePt), their labels
 // placed by LabelNear.
+
+// ============================================ illustration 16.17
+namespace dimetric_building {
+// The building's points (design units).  The cube of the light's direction: its
+// bottom corners (back left, front left towards the viewer, back right,
+// front right) and the top corners above them.  The wing: its bottom and
+// top corners, the back left top corner on the top's left edge.  The tower:
+// its left edge's foot on the wing's top, its top front corners (the right
+// one B, B' its foot on the ground), its back right corner at the terrace's
+// level and its top back corners C and D.  The terrace: its front left foot
+// and top corner against the tower, its top front right corner A (A' its
+// foot), its back right corner with its foot, and where its back edge meets
+// the tower.  The plinth line round the solids, the marks of the wing's
+// front and side panels, the storey lines' heights on the wing's front
+// edges (y only), the pilasters on the tower's front, the top of the
+// tower's edge over the terrace.  The shadows: A*, B*, C*, D* and the
+// shadow of the terrace's back corner with the end of its back edge's
+// shadow; the wing's shadow at the tower's wall and on it; the breaks 1-4
+// of the tower's shadow over the terrace (4 under D's foot, with its foot);
+// the lines from D* to the line of the terrace's back edge, the corner of
+// the ground shadow between A* and B*, and the corner of the shadow on the
+// terrace.
+// clang-format off
+enum Point : int {
+    CubeBackLeft, CubeFrontLeft, CubeBackRight, CubeBackLeftTop, CubeBackRightTop, CubeFrontLeftTop, CubeFrontRight,
+    CubeFrontRightTop, WingFrontLeft, WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop,
+    WingFrontLeftTop, TowerLeftFoot, TowerTopLeft, B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C,
+    D, A, TerraceBackRight, TerraceBackRightFoot, APlan, TerraceBackAtTower, WingBackLeftTop, PlinthTerraceBack,
+    PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner, PlinthWingBack, PlinthWingFrontRight,
+    PlinthWingFrontLeft, FrontPanel1, FrontPanel2, FrontPanel3, SidePanel, StoreyLeft1, StoreyRight1, StoreyLeft2,
+    StoreyRight2, StoreyLeft3, StoreyRight3, PilasterRight, PilasterLeft, TowerEdgeTop, AShadow,
+    TerraceBackShadow, TerraceBackShadowEnd, WingShadowFoot, WingShadowTop, Break1, Break2, BShadow, Break3,
+    CShadow, DShadow, DShadowOnBackLine, DRayAtTerraceBack, ShadowCornerAB, DFoot, Break4, Break4Foot,
+    TerraceShadowCorner, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace dimetric_building
+
+// ============================================ illustration 16.16
+namespace stairs {
+// The points of the stairs, the cube and the shadows (design units).
+// clang-format off
+enum Point : int {
+    CheekOut, Afoot, Atop, CheekOutTop, Riser1, Riser1Top, Riser2, Riser2Top,
+    Riser3, Landing, LandingBack, CheekBackTop, UnderD, Dtop, CheekOutD,
+    CheekOutBack, Right1, Right2, Right3, RightBack, RightTop1, RightTop2,
+    RightTop3, RightGround,
+    Cube, CubeLeft, CubeRight, CubeTop,
+    P1, P2, B, Astar, P3, Clevel, P4, Tread3, P5, Dstar,
+    P6, P7, P8, P9, P10, P11, P12, WallEnd,
+    CubeFront, CubeRightTop, CubeFrontTop, CubeLeftTop, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace stairs

@@ -43,3 +43,19 @@ void Text16_20Page5();
 void Text16_20Page6();
 void Text16_20Page7();
 void Text16_20Page8();
+
+// ============================================ illustration 16.19
+namespace figure_in_perspective {
+// The drawing's points (design units); the secondary projection L1 of the source is the x
+// of L with the y of the horizon.
+// clang-format off
+enum Point : int {
+    Horizon, A, B, C, N, L, AShadow, F, N1, NShadow,
+    G1, T1, E1, H1, K1, G, T, E, H, K,
+    GShadow, TShadow, KShadow, HShadow,
+    P1Foot, P2Foot, P1, P2, AOnFigure, P3Shadow, P3, P4,
+    GapG1, GapG2, GapA1, GapA2, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace figure_in_perspective

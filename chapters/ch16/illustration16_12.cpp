@@ -15,8 +15,6 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 // The radius of the cone's base, of the cylinder and of the sphere, set by
 // the scene that computes each (design units).
 double Radius;
@@ -30,18 +28,20 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // point 2), Three and Five (points 3 and 5).  On the sphere: Top the centre
 // O, Low and Right the points 2 and 1, Two and Three the ends of the other
 // diameter, Five and Four the points 3 and 4.
-enum : int { Start, Sign1, Sign2, Top, Low, Right, Two, Three, Five, Four };
+enum : int { Start, Sign1, Sign2, Top, Low, Right, Two, Three, Five, Four, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr const char* Title = "    16.12   Собственные  тени  тел  вращения";
 constexpr double Base = 450;
 
 // The points of the cone's and the cylinder's constructions, on the device.
-Pt BaseAt(int k) { return DeviceXY(k, Start); }
-Pt Point1() { return DeviceXY(Top, Low); }
+Pt BaseAt(int k) { return d.XOfYOf(k, Start); }
+Pt Point1() { return d.XOfYOf(Top, Low); }
 Pt Point2() { return BaseAt(Two); }
-Pt Point3() { return DevicePt(Three); }
+Pt Point3() { return d.At(Three); }
 Pt ConePoint4() { return BaseAt(Three); }
-Pt ConePoint5() { return DevicePt(Five); }
+Pt ConePoint5() { return d.At(Five); }
 Pt Point6() { return BaseAt(Five); }
 
 // Degree signs: small rings in the axis pen, in the brush in force.
@@ -50,7 +50,7 @@ Pt Point6() { return BaseAt(Five); }
 // left end through its lowest point to its right end.
 void Semicircle() {
     Select(BuildPen);
-    DrawEllipseArcBetweenSlopes(DevicePt(Top).x, DevicePt(Start).y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
+    d.EllipseArc(Pt{X[Top], Y[Start]}, Radius, Radius, 0, 0, SecondToFirst);
 }
 
 // ------------------------------------------------------------ the cone
@@ -61,40 +61,39 @@ void ComputeConeOfRevolution() {
     d.Set(Sign2, 30, 480);
     Radius = 60 * s;
     const double r = Radius;
-    d.Set(Top, tx[Sign1] + 100 * s, Base - 200 * s);
-    d.Set(Low, tx[Top] - r, Base + r);
-    d.Set(Right, tx[Top] + r, Base);
-    const double k = (ty[Top] - Base) / (tx[Top] - tx[Low]);
-    const Pt two = Meet({tx[Top], ty[Low]}, k, {tx[Start], Base}, 0);
+    d.Set(Top, X[Sign1] + 100 * s, Base - 200 * s);
+    d.Set(Low, X[Top] - r, Base + r);
+    d.Set(Right, X[Top] + r, Base);
+    const double k = (Y[Top] - Base) / (X[Top] - X[Low]);
+    const Pt two = Meet({X[Top], Y[Low]}, k, {X[Start], Base}, 0);
     d.Set(Two, two.x, Base);
-    const Crossings threeCrossings = IntersectLineCircle({tx[Top], Base}, r, {tx[Two], Base}, 1);
+    const Crossings threeCrossings = IntersectLineCircle({X[Top], Base}, r, {X[Two], Base}, 1);
     d.Set(Three, threeCrossings.b);
-    const Crossings fiveCrossings = IntersectLineCircle({tx[Top], Base}, r, {tx[Two], Base}, -1);
+    const Crossings fiveCrossings = IntersectLineCircle({X[Top], Base}, r, {X[Two], Base}, -1);
     d.Set(Five, fiveCrossings.a);
-    CopyTableToDevice(0, 99);
 }
 
 // Step 0: the cone, the base line and the light sign.
 void Cone0() {
     SetCaption(Title);
     ComputeConeOfRevolution();
-    Line(ThickPen(Red), BaseAt(Sign1), DeviceXY(Sign2, Sign1));
-    Line(BaseAt(Sign1), DevicePt(Sign2));
-    Line(AxisPen, DevicePt(Start), Dev(750, Base));
+    Line(ThickPen(Red), BaseAt(Sign1), d.XOfYOf(Sign2, Sign1));
+    Line(BaseAt(Sign1), d.At(Sign2));
+    d.Line(AxisPen, d.Stored(Start), Pt{750, Base});
     Select(ColorBrush(White));
-    Path(OutlinePen, {BaseAt(Low), DevicePt(Top), BaseAt(Right), BaseAt(Low)});
-    Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
+    Path(OutlinePen, {BaseAt(Low), d.At(Top), BaseAt(Right), BaseAt(Low)});
+    d.Line(CentrePen, Pt{X[Top], Base + 10}, d.Stored(Top));
     SelectTextColour(BlackText);
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'"),
-              LabelNear(DevicePt(Top), 8, -8, "K ''"),
-              LabelNear(Dev(tx[Top] - Radius + 15, Base - 1.7 * Radius), 0, 0, "l ''")});
+             {LabelNear(d.XOfYOf(Sign2, Sign1), 2, -17, "s''"), LabelNear(d.At(Sign2), 2, -2, "s'"),
+              LabelNear(d.At(Top), 8, -8, "K ''"),
+              LabelNear(d.At(Pt{X[Top] - Radius + 15, Base - 1.7 * Radius}), 0, 0, "l ''")});
     Text16_12Page1();
 }
 
 // Step 1: the semicircle on the base and its lowest point 1.
 void Cone1() {
-    Line(CentrePen, Point1(), DevicePt(Top));
+    Line(CentrePen, Point1(), d.At(Top));
     Semicircle();
     Dots(BuildPen, ColorBrush(White), {Point1()}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point1(), 7, 3, "1")});
@@ -113,7 +112,7 @@ void Cone3() {
     Dots(BuildPen, ColorBrush(White), {Point2(), Point3()}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point3(), 2, 3, "3")});
     LabelsIn(BlackText, 15, Times, Regular, {LabelNear(Point2(), 17, 3, "45")});
-    Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(33), Point2().y + Sy(8)}}, 2.5);
+    Dots(AxisPen, NoBrush, {MovedBy(Point2(), 33, 8)}, 2.5);
 }
 
 // Step 4: the perpendicular from 3 gives 4, the foot of the visible
@@ -126,8 +125,8 @@ void Cone4() {
 
 // Step 5: the cone's own shadow right of the generator through 4.
 void Cone5() {
-    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DevicePt(Top), ConePoint4()});
-    Line(OutlinePen, BaseAt(Right), DevicePt(Top));
+    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), d.At(Top), ConePoint4()});
+    Line(OutlinePen, BaseAt(Right), d.At(Top));
     Dots(BuildPen, ColorBrush(White), {ConePoint4()}, 2.5);
 }
 
@@ -136,10 +135,10 @@ void Cone5() {
 void Cone6() {
     Line(BuildPen, Point2(), ConePoint5());
     Dots(BuildPen, ColorBrush(White), {Point2(), ConePoint5()}, 2.5);
-    WhiteRectPx(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
+    WhiteRectPx(MovedBy(Point2(), -30, 3), MovedBy(Point2(), -20, 19));
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(ConePoint5(), -8, 3, "5")});
     LabelsIn(BlackText, 15, Times, Regular, {LabelNear(Point2(), -30, 3, "45")});
-    Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
+    Dots(AxisPen, NoBrush, {MovedBy(Point2(), -14, 8)}, 2.5);
 }
 
 // Step 7: the perpendicular from 5 gives 6.
@@ -151,7 +150,7 @@ void Cone7() {
 
 // Step 8: the hidden terminator through 6.
 void Cone8() {
-    Line(HiddenPen, Point6(), DevicePt(Top));
+    Line(HiddenPen, Point6(), d.At(Top));
     Dots(BuildPen, ColorBrush(White), {Point6()}, 2.5);
 }
 
@@ -160,29 +159,29 @@ void ComputeCylinderOfRevolution() {
     const double s = 1.3;
     Radius = 60 * s;
     const double r = Radius;
-    d.Set(Top, tx[Right] + 100 * s, Base - 200 * s);
-    d.Set(Low, tx[Top] - r, Base + r);
-    d.Set(Right, tx[Top] + r, Base);
-    d.Set(Two, tx[Top], Base);
-    const Crossings threeCrossings = PointsAlong({tx[Top], Base}, 1, r);
+    d.Set(Top, X[Right] + 100 * s, Base - 200 * s);
+    d.Set(Low, X[Top] - r, Base + r);
+    d.Set(Right, X[Top] + r, Base);
+    d.Set(Two, X[Top], Base);
+    const Crossings threeCrossings = PointsAlong({X[Top], Base}, 1, r);
     d.Set(Three, threeCrossings.b);
-    const Crossings fiveCrossings = PointsAlong({tx[Top], Base}, -1, r);
+    const Crossings fiveCrossings = PointsAlong({X[Top], Base}, -1, r);
     d.Set(Five, fiveCrossings.a);
-    CopyTableToDevice(0, 99);
 }
 
 // Step 9: the cylinder and its axis.
 void Cylinder9() {
     ComputeCylinderOfRevolution();
-    Path(OutlinePen, {BaseAt(Low), DeviceXY(Low, Top), DeviceXY(Right, Top), BaseAt(Right), BaseAt(Low)});
-    Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(Dev(tx[Top] - Radius - 25, Base - 1.7 * Radius), 0, 0, "l ''")});
+    Path(OutlinePen, {BaseAt(Low), d.XOfYOf(Low, Top), d.XOfYOf(Right, Top), BaseAt(Right), BaseAt(Low)});
+    d.Line(CentrePen, Pt{X[Top], Base + 10}, d.Stored(Top));
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(d.At(Pt{X[Top] - Radius - 25, Base - 1.7 * Radius}), 0, 0, "l ''")});
     Text16_12Page2();
 }
 
 // Step 10: the semicircle; point 2 is its centre.
 void Cylinder10() {
-    Line(Dev(tx[Top], Base + 10), DeviceXY(Top, Low));
+    Line(d.At(Pt{X[Top], Base + 10}), d.XOfYOf(Top, Low));
     Semicircle();
     Dots(BuildPen, ColorBrush(White), {Point2()}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point2(), 7, -18, "2")});
@@ -195,8 +194,7 @@ void Cylinder11() {
     Dots(BuildPen, ColorBrush(White), {Point2(), Point3(), ConePoint5()}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point3(), 2, 3, "3"), LabelNear(ConePoint5(), -8, 3, "5")});
     LabelsIn(BlackText, 15, Times, Regular, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
-    Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}},
-         2.5);
+    Dots(AxisPen, NoBrush, {MovedBy(Point2(), 34, 8), MovedBy(Point2(), -14, 8)}, 2.5);
 }
 
 // Step 12: the feet 4 and 6.
@@ -209,14 +207,14 @@ void Cylinder12() {
 
 // Step 13: the cylinder's own shadow right of the generator through 4.
 void Cylinder13() {
-    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DeviceXY(Right, Top), DeviceXY(Three, Top), ConePoint4()});
-    Line(OutlinePen, BaseAt(Right), DeviceXY(Right, Top));
+    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), d.XOfYOf(Right, Top), d.XOfYOf(Three, Top), ConePoint4()});
+    Line(OutlinePen, BaseAt(Right), d.XOfYOf(Right, Top));
     Dots(BuildPen, ColorBrush(White), {ConePoint4()}, 2.5);
 }
 
 // Step 14: the hidden terminator through 6.
 void Cylinder14() {
-    Line(HiddenPen, Point6(), DeviceXY(Five, Top));
+    Line(HiddenPen, Point6(), d.XOfYOf(Five, Top));
     Dots(BuildPen, ColorBrush(White), {Point6()}, 2.5);
 }
 
@@ -224,37 +222,36 @@ void Cylinder14() {
 // Point numbers of the sphere: 1 and 2 the ends of the diameter of slope
 // -1, 3 and 4 the lines at 30 degrees from 1 across the other diameter,
 // 5-8 the horizontals and verticals through 1 and 2 on the centre lines.
-Pt SpherePoint1() { return DevicePt(Right); }
-Pt SpherePoint2() { return DevicePt(Low); }
-Pt SpherePoint3() { return DevicePt(Five); }
-Pt SpherePoint4() { return DevicePt(Four); }
-Pt SpherePoint5() { return DeviceXY(Right, Top); }
-Pt SpherePoint6() { return DeviceXY(Top, Right); }
-Pt SpherePoint7() { return DeviceXY(Low, Top); }
-Pt SpherePoint8() { return DeviceXY(Top, Low); }
+Pt SpherePoint1() { return d.At(Right); }
+Pt SpherePoint2() { return d.At(Low); }
+Pt SpherePoint3() { return d.At(Five); }
+Pt SpherePoint4() { return d.At(Four); }
+Pt SpherePoint5() { return d.XOfYOf(Right, Top); }
+Pt SpherePoint6() { return d.XOfYOf(Top, Right); }
+Pt SpherePoint7() { return d.XOfYOf(Low, Top); }
+Pt SpherePoint8() { return d.XOfYOf(Top, Low); }
 
 void ComputeSphere() {
     const double s = 1.6;
     Radius = 60 * s;
     const double r = Radius;
-    d.Set(Top, tx[Right] + 100 * s, Base - 80 * s);
-    const Crossings lowAndRight = PointsAlong({tx[Top], ty[Top]}, -1, r);
+    d.Set(Top, X[Right] + 100 * s, Base - 80 * s);
+    const Crossings lowAndRight = PointsAlong({X[Top], Y[Top]}, -1, r);
     d.Set(Low, lowAndRight.a);
     d.Set(Right, lowAndRight.b);
-    const Crossings twoAndThree = PointsAlong({tx[Top], ty[Top]}, 1, r);
+    const Crossings twoAndThree = PointsAlong({X[Top], Y[Top]}, 1, r);
     d.Set(Two, twoAndThree.a);
     d.Set(Three, twoAndThree.b);
-    const Crossings fiveAndFour = IntersectLineCircle({tx[Right], ty[Right]}, 2 * r / 1.73, {tx[Two], ty[Two]},
+    const Crossings fiveAndFour = IntersectLineCircle({X[Right], Y[Right]}, 2 * r / 1.73, {X[Two], Y[Two]},
                                                       d.Slope(Two, Three));
     d.Set(Five, fiveAndFour.a);
     d.Set(Four, fiveAndFour.b);
-    CopyTableToDevice(0, 99);
 }
 
 void SphereAxes() {
     const double r = Radius;
-    Line(CentrePen, Dev(tx[Top], ty[Top] - r - 10), Dev(tx[Top], ty[Top] + r + 10));
-    Line(Dev(tx[Top] - r - 10, ty[Top]), Dev(tx[Top] + r + 10, ty[Top]));
+    d.Line(CentrePen, Pt{X[Top], Y[Top] - r - 10}, Pt{X[Top], Y[Top] + r + 10});
+    d.Line(Pt{X[Top] - r - 10, Y[Top]}, Pt{X[Top] + r + 10, Y[Top]});
 }
 
 void SpherePoints() {
@@ -266,18 +263,18 @@ void SpherePoints() {
 
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
-    DrawArc(CurveBox::AboutDesign({tx[Top], ty[Top]}, Radius, Radius), SpherePoint2(), SpherePoint1());
+    DrawArc(CurveBox::AboutDesign({X[Top], Y[Top]}, Radius, Radius), SpherePoint2(), SpherePoint1());
 }
 
 // Step 15: the sphere; the band of the pages before is wiped; the caption
 // shows the ends of the diameter 1-2.
 void Sphere15() {
     ComputeSphere();
-    WhiteRectPx({0, 0}, {static_cast<double>(ScreenWidth), Sy(135)});
+    WhiteToRightEdge(0, 0, 135);
     Select(OutlinePen);
-    EllipseOutline(DevicePt(Top), Sx(Radius), Sy(Radius));
+    d.Circle(Top, Radius);
     SphereAxes();
-    Dots(BuildPen, ColorBrush(White), {DevicePt(Top)}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {Top}, 2.5);
     Text16_12Page3();
     SetCaption(FormatString("%s   %s", Title, FormatCaption16_12().c_str()).c_str());
 }
@@ -285,8 +282,8 @@ void Sphere15() {
 // Step 16: the diameters of slope -1 and +1.
 void Sphere16() {
     Line(BuildPen, SpherePoint2(), SpherePoint1());
-    Line(DevicePt(Two), DevicePt(Three));
-    Dots(BuildPen, ColorBrush(White), {DevicePt(Top), SpherePoint2(), SpherePoint1()}, 2.5);
+    d.Line(Two, Three);
+    Dots(BuildPen, ColorBrush(White), {d.At(Top), SpherePoint2(), SpherePoint1()}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular,
              {LabelNear(SpherePoint2(), -12, 2, "2"), LabelNear(SpherePoint1(), 10, -12, "1")});
 }
@@ -300,10 +297,7 @@ void Sphere17() {
              {LabelNear(SpherePoint3(), -1, -22, "3"), LabelNear(SpherePoint4(), -15, -9, "4")});
     LabelsIn(BlackText, 15, Times, Regular,
              {LabelNear(SpherePoint1(), -41, 13, "30"), LabelNear(SpherePoint1(), -30, 31, "30")});
-    Dots(AxisPen, NoBrush,
-         {Pt{SpherePoint1().x + Sx(-25), SpherePoint1().y + Sy(16)},
-          Pt{SpherePoint1().x + Sx(-14), SpherePoint1().y + Sy(34)}},
-         2.5);
+    Dots(AxisPen, NoBrush, {MovedBy(SpherePoint1(), -25, 16), MovedBy(SpherePoint1(), -14, 34)}, 2.5);
 }
 
 // Step 18: the horizontals and verticals through 1 and 2, to 5-8 on the
@@ -327,7 +321,7 @@ std::array<POINT, 401> Terminator;
 // Step 19: the terminator's ellipse, semi-axis r - 1 along the diameter
 // 1-2 and r / sqrt 3 across it, from the end towards 1.
 void Sphere19() {
-    EllipseToPoints(tx[Top], ty[Top], Radius - 1, Radius / std::sqrt(3.0), -1, 200, Terminator.data());
+    EllipseToPoints(X[Top], Y[Top], Radius - 1, Radius / std::sqrt(3.0), -1, 200, Terminator.data());
     DrawPointPathScaled(Terminator);
     SpherePoints();
 }
@@ -352,7 +346,7 @@ void Sphere20() {
     LowerRightArc();
     SphereAxes();
     Select(ColorBrush(White));
-    Line(BuildPen, DevicePt(Two), DevicePt(Three));
+    d.Line(BuildPen, Two, Three);
     // The diameter 1-2 again: the chords of the two figures lie a pixel
     // apart along it, and the sliver between them was painted grey.
     Line(SpherePoint2(), SpherePoint1());
@@ -371,7 +365,7 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 std::string FormatCaption16_12() {
-    return FormatString("tx11=%f  ty11=%f  tx12=%f  ty12=%f", tx[Low], ty[Low], tx[Right], ty[Right]);
+    return FormatString("tx11=%f  ty11=%f  tx12=%f  ty12=%f", X[Low], Y[Low], X[Right], Y[Right]);
 }
 
 void Illustration16_12() { RunStep(Steps); }

@@ -26,60 +26,65 @@ using namespace sphere_and_prism;
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// Entries of the point table.
+// The drawing's points (design units).
 enum : int {
-    Start = 0,  // the axis X is y = 210
-    Sign1 = 1,
-    Sign2 = 2,
-    O2 = 3,  // the sphere's centre, frontal view and plan
-    O1 = 4,
-    F5 = 5,  // the frontal outline met by the diameter of slope -1
-    F6 = 6,
-    H7 = 7,  // the plan outline met by the diameter of slope +1
-    H8 = 8,
-    D2 = 10,
-    E2 = 11,
-    A2 = 12,
-    B2 = 13,
-    C2 = 14,
-    F2x = 15,  // the frontal view of F (on the axis)
-    D1 = 20,
-    E1 = 21,
-    F1 = 22,
-    C1 = 23,
-    A1 = 24,
-    B1 = 25,
-    AStar = 26,  // A*1, E*1
-    EStar = 27,
-    OStar = 28,  // the shadow of the sphere's centre on the plane
-    N1 = 30,     // N', L', L'', N''
-    L1 = 31,
-    L2 = 32,
-    N2 = 33,
-    LImag = 34,  // (L*)1, N*1
-    NStar = 35,
-    Minor1 = 36,  // the ends of the shadow ellipse's minor axis
-    Minor2 = 37,
-    One1 = 38,  // 1', 2', 3', 4'
-    Two1 = 39,
-    Three1 = 40,
-    Four1 = 41,
-    LStar2 = 42,  // L* on the face, frontal view and plan
-    LStar1 = 43,
+    Start,  // the axis X is y = 210
+    Sign1,
+    Sign2,
+    O2,  // the sphere's centre, frontal view and plan
+    O1,
+    F5,  // the frontal outline met by the diameter of slope -1
+    F6,
+    H7,  // the plan outline met by the diameter of slope +1
+    H8,
+    D2,
+    E2,
+    A2,
+    B2,
+    C2,
+    F2x,  // the frontal view of F (on the axis)
+    D1,
+    E1,
+    F1,
+    C1,
+    A1,
+    B1,
+    AStar,  // A*1, E*1
+    EStar,
+    OStar,  // the shadow of the sphere's centre on the plane
+    N1,     // N', L', L'', N''
+    L1,
+    L2,
+    N2,
+    LImag,  // (L*)1, N*1
+    NStar,
+    Minor1,  // the ends of the shadow ellipse's minor axis
+    Minor2,
+    One1,  // 1', 2', 3', 4'
+    Two1,
+    Three1,
+    Four1,
+    LStar2,  // L* on the face, frontal view and plan
+    LStar1,
+    PointCount,
 };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+// The passes' points M and the terminators' radii, scaled and not
+// truncated (their marks sit about the scaled point).
+const Drawing scaled(DesignUnits, X, Y);
+
 
 constexpr const char* Title = "    16.13   Тень  шара  на  призме";
 constexpr double Axis = 210;
 
-double EdgeSlope() { return (ty[C1] - ty[F1]) / (tx[C1] - tx[F1]); }  // k3, the lateral edges in plan
+double EdgeSlope() { return (Y[C1] - Y[F1]) / (X[C1] - X[F1]); }  // k3, the lateral edges in plan
 
-Pt AxisAt(int k) { return DeviceXY(k, Start); }
-Pt AtHeightE(int k) { return DeviceXY(k, E2); }
+Pt AxisAt(int k) { return d.XOfYOf(k, Start); }
+Pt AtHeightE(int k) { return d.XOfYOf(k, E2); }
 
 // The minor semi-axis of the sphere's shadow's ellipse on the plane (design
 // units).
@@ -94,55 +99,54 @@ void ComputePoints() {
     d.Set(Sign2, 20, 240);
     d.Set(O2, 110, Axis - 115 * s);
     d.Set(O1, 110, Axis + 230 * s);
-    const Crossings pointsF5And6 = PointsAlong({tx[O2], ty[O2]}, -1, r);
+    const Crossings pointsF5And6 = PointsAlong({X[O2], Y[O2]}, -1, r);
     d.Set(F5, pointsF5And6.a);
     d.Set(F6, pointsF5And6.b);
-    const Crossings pointsH7And8 = PointsAlong({tx[O1], ty[O1]}, 1, r);
+    const Crossings pointsH7And8 = PointsAlong({X[O1], Y[O1]}, 1, r);
     d.Set(H7, pointsH7And8.a);
     d.Set(H8, pointsH7And8.b);
-    d.Set(D2, tx[O2] + 18 * s, Axis);
-    d.Set(E2, tx[D2] + 35 * s, Axis - 80 * s);
-    d.Set(A2, tx[E2] + 135 * s, ty[E2]);
-    d.Set(B2, tx[D2] + 135 * s, Axis);
-    d.Set(C2, tx[A2] + 18 * s, Axis);
-    d.Set(F2x, tx[C2] - 135 * s, Axis);
-    d.Set(D1, tx[D2], Axis + 135 * s);
-    d.Set(E1, tx[E2], ty[D1] - 50 * s);
+    d.Set(D2, X[O2] + 18 * s, Axis);
+    d.Set(E2, X[D2] + 35 * s, Axis - 80 * s);
+    d.Set(A2, X[E2] + 135 * s, Y[E2]);
+    d.Set(B2, X[D2] + 135 * s, Axis);
+    d.Set(C2, X[A2] + 18 * s, Axis);
+    d.Set(F2x, X[C2] - 135 * s, Axis);
+    d.Set(D1, X[D2], Axis + 135 * s);
+    d.Set(E1, X[E2], Y[D1] - 50 * s);
     const double k2 = d.Slope(D1, E1);
-    d.Set(F1, tx[F2x], ty[D1] + (tx[F2x] - tx[D1]) * k2);
-    d.Set(C1, tx[C2], ty[E1] + 15 * s);
+    d.Set(F1, X[F2x], Y[D1] + (X[F2x] - X[D1]) * k2);
+    d.Set(C1, X[C2], Y[E1] + 15 * s);
     const double k3 = EdgeSlope();
-    d.Set(A1, tx[A2], ty[C1] + (tx[A2] - tx[C1]) * k2);
-    d.Set(B1, tx[B2], ty[C1] + (tx[B2] - tx[C1]) * k2);
+    d.Set(A1, X[A2], Y[C1] + (X[A2] - X[C1]) * k2);
+    d.Set(B1, X[B2], Y[C1] + (X[B2] - X[C1]) * k2);
     const Pt a = Meet(d.Stored(A2), 1, d.Stored(Start), 0);
-    d.Set(AStar, a.x, ty[A1] - (a.x - tx[A1]));
+    d.Set(AStar, a.x, Y[A1] - (a.x - X[A1]));
     d.Meet(EStar, AStar, k3, E1, -1);
     const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
-    d.Set(OStar, o.x, ty[O1] - (o.x - tx[O1]));
+    d.Set(OStar, o.x, Y[O1] - (o.x - X[O1]));
     const double b = r / std::sqrt(3.0);
-    const Crossings pointsN1AndL1 = EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(90));
+    const Crossings pointsN1AndL1 = EllipsePointPair(X[O1], Y[O1], r, b, 1, Radians(90));
     d.Set(N1, pointsN1AndL1.a);
     d.Set(L1, pointsN1AndL1.b);
-    const Crossings pointsL2AndN2 = EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(-30));
+    const Crossings pointsL2AndN2 = EllipsePointPair(X[O2], Y[O2], r, b, -1, Radians(-30));
     d.Set(L2, pointsL2AndN2.a);
     d.Set(N2, pointsL2AndN2.b);
     for (int k : {L2, N2}) {
         const Pt x = Meet(d.Stored(k), 1, d.Stored(Start), 0);
-        d.Set(k == L2 ? LImag : NStar, x.x, ty[O1] - (x.x - tx[O1]));
+        d.Set(k == L2 ? LImag : NStar, x.x, Y[O1] - (x.x - X[O1]));
     }
-    const Crossings minor1And2 = PointsAlong({tx[OStar], ty[OStar]}, 1, r);
+    const Crossings minor1And2 = PointsAlong({X[OStar], Y[OStar]}, 1, r);
     d.Set(Minor1, minor1And2.a);
     d.Set(Minor2, minor1And2.b);
     ShadowMinorAxis = Distance(d, OStar, NStar);
-    d.Set(One1, 0.756 * tx[D1] + 0.244 * tx[B1], 0.756 * ty[D1] + 0.244 * ty[B1]);
-    d.Set(Two1, 0.23 * tx[D1] + 0.77 * tx[B1], 0.23 * ty[D1] + 0.77 * ty[B1]);
+    d.Set(One1, 0.756 * X[D1] + 0.244 * X[B1], 0.756 * Y[D1] + 0.244 * Y[B1]);
+    d.Set(Two1, 0.23 * X[D1] + 0.77 * X[B1], 0.23 * Y[D1] + 0.77 * Y[B1]);
     d.Meet(Three1, O1, -1, D1, k3);
     d.Meet(Four1, O1, -1, E1, k3);
-    const double k4 = (ty[E2] - Axis) / (tx[Four1] - tx[Three1]);
-    const Pt l = Meet(d.Stored(L2), 1, {tx[Three1], Axis}, k4);
+    const double k4 = (Y[E2] - Axis) / (X[Four1] - X[Three1]);
+    const Pt l = Meet(d.Stored(L2), 1, {X[Three1], Axis}, k4);
     d.Set(LStar2, l);
-    d.Set(LStar1, l.x, ty[O1] - (l.x - tx[O1]));
-    CopyTableToDevice(0, 99);
+    d.Set(LStar1, l.x, Y[O1] - (l.x - X[O1]));
 }
 
 // The shadow of the point M of the terminator given by its plan angle and
@@ -153,51 +157,51 @@ void ComputePoints() {
 // that line at M*2, whose plan is M*1.  Design units.
 MShadow ShadowOfM(double planAngle, double frontAngle) {
     const double r = SphereRadius, b = r / std::sqrt(3.0), k3 = EdgeSlope();
-    const Crossings mPlanCrossings = EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(planAngle));
+    const Crossings mPlanCrossings = EllipsePointPair(X[O1], Y[O1], r, b, 1, Radians(planAngle));
     const Pt mPlan = {mPlanCrossings.b.x, mPlanCrossings.b.y};
-    const Crossings mFrontCrossings = EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(frontAngle));
+    const Crossings mFrontCrossings = EllipsePointPair(X[O2], Y[O2], r, b, -1, Radians(frontAngle));
     const Pt mFront = {mFrontCrossings.a.x, mFrontCrossings.a.y};
     const Pt onEdgeDB = Meet(mPlan, -1, d.Stored(D1), k3), onEdgeEA = Meet(mPlan, -1, d.Stored(E1), k3);
-    const double section = (ty[E2] - Axis) / (onEdgeEA.x - onEdgeDB.x);
+    const double section = (Y[E2] - Axis) / (onEdgeEA.x - onEdgeDB.x);
     const Pt mStar2 = Meet(mFront, 1, {onEdgeDB.x, Axis}, section);
     return {mPlan, mFront, onEdgeDB, onEdgeEA, mStar2, {mStar2.x, mPlan.y - (mStar2.x - mPlan.x)}};
 }
 
 // ------------------------------------------------------ recurring figures
 
-void AxisLine() { Line(AxisPen, DevicePt(Start), Dev(450, Axis)); }
+void AxisLine() { d.Line(AxisPen, d.Stored(Start), Pt{450, Axis}); }
 
 void SignLines() {
-    Line(ThickPen(Red), AxisAt(Sign1), DeviceXY(Sign2, Sign1));
-    Line(AxisAt(Sign1), DevicePt(Sign2));
+    Line(ThickPen(Red), AxisAt(Sign1), d.XOfYOf(Sign2, Sign1));
+    Line(AxisAt(Sign1), d.At(Sign2));
 }
 
 void SignLabels() {
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'")});
+             {LabelNear(d.XOfYOf(Sign2, Sign1), 2, -17, "s''"), LabelNear(d.At(Sign2), 2, -2, "s'")});
 }
 
 void CentreLinesOfSpheres() {
     const double r = SphereRadius;
     Select(CentrePen);
     for (int c : {O2, O1}) {
-        Line(Dev(tx[c] - r, ty[c]), Dev(tx[c] + r, ty[c]));
-        Line(Dev(tx[c], ty[c] - r), Dev(tx[c], ty[c] + r));
+        d.Line(Pt{X[c] - r, Y[c]}, Pt{X[c] + r, Y[c]});
+        d.Line(Pt{X[c], Y[c] - r}, Pt{X[c], Y[c] + r});
     }
 }
 
 void PrismOutline() {
-    Path(OutlinePen, {DevicePt(F1), DevicePt(C1), DevicePt(B1), DevicePt(D1), DevicePt(F1)});
-    Line(DevicePt(A1), DevicePt(E1));
-    Path({DevicePt(D2), DevicePt(E2), DevicePt(A2), DevicePt(B2)});
-    Path({DevicePt(A2), DevicePt(C2), DevicePt(D2)});
+    d.Path(OutlinePen, {F1, C1, B1, D1, F1});
+    d.Line(A1, E1);
+    d.Path({D2, E2, A2, B2});
+    d.Path({A2, C2, D2});
 }
 
 // The terminator of one view, from the device centre: the 201 points of
-// the ellipse of semi-axes r ScaleX and r ScaleY / sqrt 3.
+// the ellipse of semi-axes r and r / sqrt 3 (r scaled before it is divided).
 std::vector<POINT> Terminator(int centre, double k) {
-    return EllipsePoints(DevicePt(centre).x, DevicePt(centre).y, Sx(SphereRadius), Sy(SphereRadius) / std::sqrt(3.0), k,
-                         100);
+    const Pt radii = scaled.At(Pt{SphereRadius, SphereRadius});
+    return EllipsePoints(d.X(centre), d.Y(centre), radii.x, radii.y / std::sqrt(3.0), k, 100);
 }
 
 // The terminator's halves: in the frontal view points 0-100 seen, 100-200
@@ -222,14 +226,14 @@ void SphereWithShadow(int centre, double k, int e1, int e2) {
     const double r = SphereRadius;
     Select(AxisPen);
     Select(OwnBrush);
-    DrawEllipse(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r));
+    DrawEllipse(CurveBox::AboutDesign({X[centre], Y[centre]}, r, r));
     const std::vector<POINT> terminator = Terminator(centre, k);
     Select(ErasePen);
     Select(ColorBrush(White));
     FillPointPath(terminator);
-    DrawChord(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r), DevicePt(e1), DevicePt(e2));
+    DrawChord(CurveBox::AboutDesign({X[centre], Y[centre]}, r, r), d.At(e1), d.At(e2));
     Select(OutlinePen);
-    EllipseOutline(DevicePt(centre), Sx(r), Sy(r));
+    d.Circle(centre, r);
     TerminatorHalves(terminator, k < 0);
 }
 
@@ -241,19 +245,15 @@ void SpheresWithShadows() {
 // The prism's own shadows, the face EFCA in plan and the base BAC in the
 // frontal view.
 void PrismOwnShadows() {
-    PolygonOf(OutlinePen, OwnBrush, {DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1)});
-    PolygonOf({DevicePt(B2), DevicePt(A2), DevicePt(C2)});
+    PolygonOf(OutlinePen, OwnBrush, {d.At(E1), d.At(F1), d.At(C1), d.At(A1)});
+    d.Polygon({B2, A2, C2});
 }
 
-void PrismCastShadow() {
-    PolygonOf(AxisPen, CastBrush, {DevicePt(B1), DevicePt(C1), DevicePt(F1), DevicePt(EStar), DevicePt(AStar)});
-}
+void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {d.At(B1), d.At(C1), d.At(F1), d.At(EStar), d.At(AStar)}); }
 
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
 // r sqrt 3, as 201 points in design units.
-std::vector<POINT> ShadowEllipse() {
-    return EllipsePoints(tx[OStar], ty[OStar], SphereRadius, ShadowMinorAxis, 1, 100);
-}
+std::vector<POINT> ShadowEllipse() { return EllipsePoints(X[OStar], Y[OStar], SphereRadius, ShadowMinorAxis, 1, 100); }
 
 // The stretch of the shadow's ellipse in front of the prism (points 14-67)
 // painted and outlined.
@@ -269,12 +269,11 @@ void SphereCastShadow() {
 // elsewhere in the redrawn scene.
 void PrismLabels(double c2dx, double c2dy) {
     LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(DevicePt(A1), -22, -2, "A'"), LabelNear(DevicePt(B1), 5, -2, "B'"),
-              LabelNear(DevicePt(C1), -5, -20, "C'"), LabelNear(DevicePt(D1), -21, -7, "D'"),
-              LabelNear(DevicePt(E1), -18, -7, "E'"), LabelNear(DevicePt(F1), -10, -18, "F'"),
-              LabelNear(DevicePt(A2), -4, -20, "A''"), LabelNear(DevicePt(B2), -14, -18, "B''"),
-              LabelNear(DevicePt(C2), c2dx, c2dy, "C''"), LabelNear(DevicePt(D2), -16, -18, "D''"),
-              LabelNear(DevicePt(E2), -4, -20, "E''")});
+             {LabelNear(d.At(A1), -22, -2, "A'"), LabelNear(d.At(B1), 5, -2, "B'"), LabelNear(d.At(C1), -5, -20, "C'"),
+              LabelNear(d.At(D1), -21, -7, "D'"), LabelNear(d.At(E1), -18, -7, "E'"),
+              LabelNear(d.At(F1), -10, -18, "F'"), LabelNear(d.At(A2), -4, -20, "A''"),
+              LabelNear(d.At(B2), -14, -18, "B''"), LabelNear(d.At(C2), c2dx, c2dy, "C''"),
+              LabelNear(d.At(D2), -16, -18, "D''"), LabelNear(d.At(E2), -4, -20, "E''")});
 }
 
 Pt PointOneFront() { return AxisAt(One1); }
@@ -291,19 +290,18 @@ void SceneAfterStep18() {
     SphereCastShadow();
     PrismOutline();
     Dots(ThinPen(Red), ColorBrush(Red),
-         {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront(), DevicePt(LStar2), DevicePt(LStar1),
-          DevicePt(L1), DevicePt(L2)},
+         {d.At(One1), d.At(Two1), PointOneFront(), PointTwoFront(), d.At(LStar2), d.At(LStar1), d.At(L1), d.At(L2)},
          2.5);
     SignLabels();
     PrismLabels(6, -17);
     LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(DevicePt(LStar2), -25, -4, "L*"), LabelNear(DevicePt(LStar1), -25, -8, "L*"),
-              LabelNear(DevicePt(L1), -10, 4, "L'"), LabelNear(DevicePt(L2), 6, -20, "L''")});
+             {LabelNear(d.At(LStar2), -25, -4, "L*"), LabelNear(d.At(LStar1), -25, -8, "L*"),
+              LabelNear(d.At(L1), -10, 4, "L'"), LabelNear(d.At(L2), 6, -20, "L''")});
     LabelsIn(BlackText, 16, Times, Regular,
-             {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 2, 4, "2'"),
+             {LabelNear(d.At(One1), -14, 2, "1'"), LabelNear(d.At(Two1), 2, 4, "2'"),
               LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), -16, 2, "2''")});
     LabelsIn(BlackText, 13, Times, Regular,
-             {LabelNear(DevicePt(LStar2), -15, 5, "2"), LabelNear(DevicePt(LStar1), -15, 1, "1")});
+             {LabelNear(d.At(LStar2), -15, 5, "2"), LabelNear(d.At(LStar1), -15, 1, "1")});
 }
 
 // ------------------------------------------------------------------ steps
@@ -314,17 +312,14 @@ void SphereAndPrism() {
     AxisLine();
     SignLines();
     Select(OutlinePen);
-    EllipseOutline(DevicePt(O2), Sx(SphereRadius), Sy(SphereRadius));
-    EllipseOutline(DevicePt(O1), Sx(SphereRadius), Sy(SphereRadius));
-    Path({DevicePt(D2), DevicePt(E2), DevicePt(A2), DevicePt(B2)});
-    Path({DevicePt(A2), DevicePt(C2), DevicePt(D2)});
-    Path({DevicePt(F1), DevicePt(C1), DevicePt(B1), DevicePt(D1), DevicePt(F1)});
-    Line(DevicePt(A1), DevicePt(E1));
+    d.Circle(O2, SphereRadius);
+    d.Circle(O1, SphereRadius);
+    d.Path({D2, E2, A2, B2});
+    d.Path({A2, C2, D2});
+    d.Path({F1, C1, B1, D1, F1});
+    d.Line(A1, E1);
     CentreLinesOfSpheres();
-    Dots(BuildPen, ColorBrush(White),
-         {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(D2), DevicePt(E2), DevicePt(D1), DevicePt(E1),
-          DevicePt(F1), DevicePt(C1), DevicePt(A1), DevicePt(B1)},
-         2.5);
+    d.Dots(BuildPen, ColorBrush(White), {B2, A2, C2, D2, E2, D1, E1, F1, C1, A1, B1}, 2.5);
     SelectTextColour(BlackText);
     SignLabels();
     PrismLabels(-4, 4);
@@ -334,8 +329,7 @@ void SphereAndPrism() {
 // Step 1: the prism's own shadows.
 void PrismOwnShadow() {
     PrismOwnShadows();
-    Dots(BuildPen, ColorBrush(White),
-         {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1)}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {B2, A2, C2, E1, F1, C1, A1}, 2.5);
 }
 
 // Step 3: the sphere's own shadow in both views.
@@ -346,38 +340,37 @@ void SphereOwnShadow() {
 
 // Steps 4-7: the prism's shadow on the plane from the shadows of A and E.
 void ShadowOfA() {
-    Line(RayPen, DevicePt(A2), AxisAt(AStar));
-    Line(DevicePt(A1), DevicePt(AStar));
-    Line(LinkPen, DevicePt(AStar), AxisAt(AStar));
-    Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(A1)}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(AStar), -2, 3, "A*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(AStar), 8, 13, "1")});
+    Line(RayPen, d.At(A2), AxisAt(AStar));
+    d.Line(A1, AStar);
+    Line(LinkPen, d.At(AStar), AxisAt(AStar));
+    d.Dots(BuildPen, ColorBrush(White), {AStar, A1}, 2.5);
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(AStar), -2, 3, "A*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(AStar), 8, 13, "1")});
 }
 
 void ShadowOfE() {
-    Line(RayPen, DevicePt(E1), DevicePt(EStar));
-    Line(BuildPen, DevicePt(AStar), DevicePt(EStar));
-    Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(EStar), DevicePt(E1)}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(EStar), 8, 15, "1")});
+    d.Line(RayPen, E1, EStar);
+    d.Line(BuildPen, AStar, EStar);
+    d.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E1}, 2.5);
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(EStar), -2, 5, "E*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(EStar), 8, 15, "1")});
 }
 
 // Step 6: in the construction pen step 5's marks left.
 void PrismShadowEdges() {
-    Line(DevicePt(F1), DevicePt(EStar));
-    Line(DevicePt(B1), DevicePt(AStar));
-    Dots(BuildPen, ColorBrush(White), {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1)}, 2.5);
+    d.Line(F1, EStar);
+    d.Line(B1, AStar);
+    d.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F1, B1}, 2.5);
 }
 
 void PrismShadowOnPlane() {
     PrismCastShadow();
-    Line(RayPen, DevicePt(E1), DevicePt(EStar));
-    Line(DevicePt(A1), DevicePt(AStar));
-    Path(OutlinePen, {DevicePt(F1), DevicePt(C1), DevicePt(B1)});
-    Dots(BuildPen, ColorBrush(White),
-         {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1), DevicePt(E1), DevicePt(A1)}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(EStar), 8, 15, "1")});
+    d.Line(RayPen, E1, EStar);
+    d.Line(A1, AStar);
+    d.Path(OutlinePen, {F1, C1, B1});
+    d.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F1, B1, E1, A1}, 2.5);
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(EStar), -2, 5, "E*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(EStar), 8, 15, "1")});
 }
 
 // Steps 8-12: the extreme points N and L of the terminator and the
@@ -385,110 +378,106 @@ void PrismShadowOnPlane() {
 void ExtremeRaysNAndL() {
     Select(RayPen);
     Select(ColorBrush(Red));
-    Dots({DevicePt(N1), DevicePt(L1)}, 3);
-    LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(DevicePt(N1), -9, 5, "N'"), LabelNear(DevicePt(L1), -6, 7, "L'")});
+    d.Dots({N1, L1}, 3);
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(N1), -9, 5, "N'"), LabelNear(d.At(L1), -6, 7, "L'")});
 }
 
 void PointNLinked() {
     Select(LinkPen);
-    Line(DevicePt(N1), DevicePt(N1, 0, -40));
-    Line(DevicePt(N2), DevicePt(N2, 0, 30));
-    Line(DevicePt(L1), DevicePt(L1, 0, -50));
-    Line(DevicePt(L2), DevicePt(L2, 0, 30));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(N1), DevicePt(L1), DevicePt(L2), DevicePt(N2)}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(DevicePt(N2), -20, 5, "N''"), LabelNear(DevicePt(L2), 6, -18, "L''")});
+    Line(d.At(N1), MovedBy(d.At(N1), 0, -40));
+    Line(d.At(N2), MovedBy(d.At(N2), 0, 30));
+    Line(d.At(L1), MovedBy(d.At(L1), 0, -50));
+    Line(d.At(L2), MovedBy(d.At(L2), 0, 30));
+    d.Dots(ThinPen(Red), ColorBrush(Red), {N1, L1, L2, N2}, 2.5);
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(N2), -20, 5, "N''"), LabelNear(d.At(L2), 6, -18, "L''")});
 }
 
 void ShadowOfN() {
     Select(LinkPen);
-    Line(AxisAt(NStar), Pt{AxisAt(NStar).x, AxisAt(NStar).y + Sy(30)});
-    Line(DevicePt(NStar), DevicePt(NStar, 0, -50));
-    Line(AxisAt(LImag), DevicePt(LImag));
-    Line(AxisAt(OStar), DevicePt(OStar));
-    Line(RayPen, DevicePt(L2), AxisAt(LImag));
-    Line(DevicePt(N2), AxisAt(NStar));
-    Line(DevicePt(OStar), DevicePt(LImag));
-    Line(DevicePt(O2), AxisAt(OStar));
-    Line(DevicePt(N1), DevicePt(OStar));
+    Line(AxisAt(NStar), MovedBy(AxisAt(NStar), 0, 30));
+    Line(d.At(NStar), MovedBy(d.At(NStar), 0, -50));
+    Line(AxisAt(LImag), d.At(LImag));
+    Line(AxisAt(OStar), d.At(OStar));
+    Line(RayPen, d.At(L2), AxisAt(LImag));
+    Line(d.At(N2), AxisAt(NStar));
+    d.Line(OStar, LImag);
+    Line(d.At(O2), AxisAt(OStar));
+    d.Line(N1, OStar);
     Select(ColorBrush(White));
-    Dots(BuildPen, NoBrush, {DevicePt(LImag, 0, 1), DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
+    Dots(BuildPen, NoBrush, {MovedBy(d.At(LImag), 0, 1), MovedBy(d.At(NStar), 0, 1), MovedBy(d.At(OStar), 0, 1)}, 2.5);
     LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(DevicePt(NStar), -6, 8, "N*"), LabelNear(DevicePt(LImag), 6, -18, "(L*)")});
-    LabelsIn(BlackText, 13, Times, Regular,
-             {LabelNear(DevicePt(NStar), 4, 18, "1"), LabelNear(DevicePt(LImag), 18, -9, "1")});
+             {LabelNear(d.At(NStar), -6, 8, "N*"), LabelNear(d.At(LImag), 6, -18, "(L*)")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(NStar), 4, 18, "1"), LabelNear(d.At(LImag), 18, -9, "1")});
 }
 
 void ShadowEllipseAxes() {
     const std::vector<POINT> ellipse = ShadowEllipse();
-    Line(RayPen, DevicePt(H7), DevicePt(Minor1));
-    Line(DevicePt(H8), DevicePt(Minor2));
-    Line(BuildPen, DevicePt(Minor1), DevicePt(Minor2));
+    d.Line(RayPen, H7, Minor1);
+    d.Line(H8, Minor2);
+    d.Line(BuildPen, Minor1, Minor2);
     DrawPointPathScaled(ellipse);
     Dots(BuildPen, ColorBrush(White),
-         {DevicePt(Minor1, 0, 1), DevicePt(Minor2, 0, 1), DevicePt(OStar, 0, 1), DevicePt(LImag, 0, 1),
-          DevicePt(NStar, 0, 1)},
+         {MovedBy(d.At(Minor1), 0, 1), MovedBy(d.At(Minor2), 0, 1), MovedBy(d.At(OStar), 0, 1),
+          MovedBy(d.At(LImag), 0, 1), MovedBy(d.At(NStar), 0, 1)},
          2.5);
 }
 
 void SphereShadowOnPlane() {
     SphereCastShadow();
-    Line(RayPen, DevicePt(N1), DevicePt(OStar));
-    Line(LinkPen, DevicePt(NStar), DevicePt(NStar, 0, -50));
-    Dots(BuildPen, ColorBrush(White), {DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
+    d.Line(RayPen, N1, OStar);
+    Line(LinkPen, d.At(NStar), MovedBy(d.At(NStar), 0, -50));
+    Dots(BuildPen, ColorBrush(White), {MovedBy(d.At(NStar), 0, 1), MovedBy(d.At(OStar), 0, 1)}, 2.5);
     Text16_13Page2();
 }
 
 // Steps 13-18: the points 1 and 2 where the shadow passes onto the prism,
 // and L* on the face through the ray plane through the centre.
 void Points1And2() {
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1), DevicePt(Two1)}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular,
-             {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 4, 4, "2'")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
+    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(d.At(One1), -14, 2, "1'"), LabelNear(d.At(Two1), 4, 4, "2'")});
 }
 
 void Points1And2Linked() {
     Select(LinkPen);
-    Line(DevicePt(One1), DevicePt(One1, 0, -50));
-    Line(PointOneFront(), Pt{PointOneFront().x, PointOneFront().y + Sy(50)});
-    Line(DevicePt(Two1), DevicePt(Two1, 0, -40));
-    Line(PointTwoFront(), Pt{PointTwoFront().x, PointTwoFront().y + Sy(40)});
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront()}, 2.5);
+    Line(d.At(One1), MovedBy(d.At(One1), 0, -50));
+    Line(PointOneFront(), MovedBy(PointOneFront(), 0, 50));
+    Line(d.At(Two1), MovedBy(d.At(Two1), 0, -40));
+    Line(PointTwoFront(), MovedBy(PointTwoFront(), 0, 40));
+    Dots(ThinPen(Red), ColorBrush(Red), {d.At(One1), d.At(Two1), PointOneFront(), PointTwoFront()}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular,
              {LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), 4, -18, "2''")});
 }
 
 void Points3And4() {
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Three1), DevicePt(Four1)}, 2.5);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Three1, Four1}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular,
-             {LabelNear(DevicePt(Three1), -12, -18, "3'"), LabelNear(DevicePt(Four1), -2, 3, "4'")});
+             {LabelNear(d.At(Three1), -12, -18, "3'"), LabelNear(d.At(Four1), -2, 3, "4'")});
 }
 
 void RayPlaneThroughCentre() {
     const Pt three2 = AxisAt(Three1), four2 = AtHeightE(Four1);
     Select(LinkPen);
-    Line(DevicePt(Three1), DevicePt(Three1, 0, -40));
-    Line(three2, Pt{three2.x, three2.y + Sy(40)});
-    Line(DevicePt(Four1), DevicePt(Four1, 0, -50));
-    Line(four2, Pt{four2.x, four2.y + Sy(50)});
+    Line(d.At(Three1), MovedBy(d.At(Three1), 0, -40));
+    Line(three2, MovedBy(three2, 0, 40));
+    Line(d.At(Four1), MovedBy(d.At(Four1), 0, -50));
+    Line(four2, MovedBy(four2, 0, 50));
     Line(BuildPen, three2, four2);
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Three1), DevicePt(Four1), three2, four2}, 2.5);
+    Dots(ThinPen(Red), ColorBrush(Red), {d.At(Three1), d.At(Four1), three2, four2}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(three2, 5, 3, "3''"), LabelNear(four2, -2, -20, "4''")});
 }
 
 // Step 17: in the pen and brush step 16 left.
 void ShadowOfLOnFace() {
-    Dot(DevicePt(LStar2), 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(LStar2), -25, -6, "L*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(LStar2), -15, 3, "2")});
+    d.Dot(LStar2, 2.5);
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(LStar2), -25, -6, "L*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(LStar2), -15, 3, "2")});
 }
 
 void LStarLinked() {
-    Line(LinkPen, DevicePt(LStar2), DevicePt(LStar1));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(LStar2), DevicePt(LStar1)}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(DevicePt(LStar1), -25, -10, "L*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(LStar1), -15, -1, "1")});
+    d.Line(LinkPen, LStar2, LStar1);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {LStar2, LStar1}, 2.5);
+    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(LStar1), -25, -10, "L*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(LStar1), -15, -1, "1")});
 }
 
 // Step 19: the scene redrawn; the passes over a point M begin.
@@ -504,20 +493,20 @@ void SceneForPointM() {
 }
 
 // Steps 20-25: one pass for the point M.
-Pt PointM() { return Dev(CurrentM.plan); }
-Pt M2() { return Dev(CurrentM.front); }
-Pt OnEdgeDB() { return Dev(CurrentM.onEdgeDB); }
-Pt OnEdgeEA() { return Dev(CurrentM.onEdgeEA); }
-Pt SectionOnAxis() { return Dev(CurrentM.onEdgeDB.x, Axis); }
-Pt SectionOnEA() { return Dev(CurrentM.onEdgeEA.x, ty[E2]); }
+Pt PointM() { return scaled.At(CurrentM.plan); }
+Pt M2() { return scaled.At(CurrentM.front); }
+Pt OnEdgeDB() { return scaled.At(CurrentM.onEdgeDB); }
+Pt OnEdgeEA() { return scaled.At(CurrentM.onEdgeEA); }
+Pt SectionOnAxis() { return scaled.At(Pt{CurrentM.onEdgeDB.x, Axis}); }
+Pt SectionOnEA() { return scaled.At(Pt{CurrentM.onEdgeEA.x, Y[E2]}); }
 // The shadow of the pass's M on the face, frontal view and plan.
 Pt MStar2(int entry) { return PixelPt(MShadowPoints[entry]); }
 Pt MStar1(int entry) { return PixelPt(MShadowPoints[entry + 1]); }
 
 void PointMOnTerminator() {
     CurrentM = ShadowOfM(PlanAngle, FrontAngle);
-    MShadowPoints[PassEntry] = {DevX(CurrentM.star2.x), DevY(CurrentM.star2.y)};
-    MShadowPoints[PassEntry + 1] = {DevX(CurrentM.star1.x), DevY(CurrentM.star1.y)};
+    MShadowPoints[PassEntry] = d.PixelPoint(CurrentM.star2);
+    MShadowPoints[PassEntry + 1] = d.PixelPoint(CurrentM.star1);
     Line(LinkPen, PointM(), M2());
     Dots(ThinPen(Red), ColorBrush(Red), {PointM(), M2()}, 2.5);
 }
@@ -573,16 +562,16 @@ std::array<POINT, 28> BranchTo1Front, BranchTo1Plan;
 // shadows of the terminator's points from (a1, a2) by `step` degrees, M*2
 // into front[1 ..] and M*1 into plan[1 ..], count points.
 void TraceBranch(double a1, double a2, double step, int count, POINT* front, POINT* plan) {
-    front[0] = PixelPoint(DevicePt(LStar2));
-    plan[0] = PixelPoint(DevicePt(LStar1));
+    front[0] = PixelPoint(d.At(LStar2));
+    plan[0] = PixelPoint(d.At(LStar1));
     for (int i = 1; i <= count; ++i) {
         if (i > 1) {
             a1 += step;
             a2 += step;
         }
         const MShadow m = ShadowOfM(a1, a2);
-        front[i] = {DevX(m.star2.x), DevY(m.star2.y)};
-        plan[i] = {DevX(m.star1.x), DevY(m.star1.y)};
+        front[i] = d.PixelPoint(m.star2);
+        plan[i] = d.PixelPoint(m.star1);
     }
 }
 
@@ -591,8 +580,8 @@ void BranchTo2() {
     TraceBranch(95, -25, 5, 21, BranchTo2Front.data(), BranchTo2Plan.data());
     BranchTo2Front[22] = PixelPoint(PointTwoFront());
     BranchTo2Front[23] = PixelPoint(PointOneFront());
-    BranchTo2Plan[22] = PixelPoint(DevicePt(Two1));
-    BranchTo2Plan[23] = PixelPoint(DevicePt(One1));
+    BranchTo2Plan[22] = PixelPoint(d.At(Two1));
+    BranchTo2Plan[23] = PixelPoint(d.At(One1));
     Select(BuildPen);
     DrawPointPath(BranchTo2Front.data(), 23);
     DrawPointPath(BranchTo2Plan.data(), 23);
@@ -602,7 +591,7 @@ void BranchTo2() {
 void BranchTo1() {
     TraceBranch(85, -35, -5, 26, BranchTo1Front.data(), BranchTo1Plan.data());
     BranchTo1Front[27] = PixelPoint(PointOneFront());
-    BranchTo1Plan[27] = PixelPoint(DevicePt(One1));
+    BranchTo1Plan[27] = PixelPoint(d.At(One1));
     DrawPointPath(BranchTo1Front);
     DrawPointPath(BranchTo1Plan);
 }
@@ -619,17 +608,17 @@ void ShadowOnFacePainted() {
     DrawPointPath(BranchTo1Plan);
     DrawPointPath(BranchTo2Front.data(), 23);
     DrawPointPath(BranchTo2Plan.data(), 23);
-    Line(OutlinePen, DevicePt(D1), DevicePt(B1));
+    d.Line(OutlinePen, D1, B1);
     Line(AxisAt(D2), AxisAt(C2));
-    Line(RayPen, DevicePt(L2), DevicePt(LStar2));
-    Line(DevicePt(L1), DevicePt(LStar1));
+    d.Line(RayPen, L2, LStar2);
+    d.Line(L1, LStar1);
     Select(ColorBrush(Red));
-    Dots({DevicePt(LStar2), DevicePt(LStar1), PointTwoFront(), PointOneFront(), DevicePt(Two1), DevicePt(One1)}, 2.5);
+    Dots({d.At(LStar2), d.At(LStar1), PointTwoFront(), PointOneFront(), d.At(Two1), d.At(One1)}, 2.5);
     for (const POINT& p : MShadowPoints) Dot(PixelPt(p), 2.5);
     LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(DevicePt(LStar2), -23, 2, "L*"), LabelNear(DevicePt(LStar1), -27, -5, "L*")});
+             {LabelNear(d.At(LStar2), -23, 2, "L*"), LabelNear(d.At(LStar1), -27, -5, "L*")});
     LabelsIn(BlackText, 13, Times, Regular,
-             {LabelNear(DevicePt(LStar2), -13, 11, "2"), LabelNear(DevicePt(LStar1), -18, 3, "1")});
+             {LabelNear(d.At(LStar2), -13, 11, "2"), LabelNear(d.At(LStar1), -18, 3, "1")});
 }
 
 const StepRoutine Steps[] = {

@@ -9,17 +9,20 @@
 // ground, then draw the contours, fill the shadows and end with the clean
 // picture.
 //
-// Everything is computed at step 0 in design units (tx, ty) and drawn from
-// the device copy of entries 0-99; the contours of the cast shadows are
-// lists of those device points.
+// Everything is computed at step 0 in design units, in the building's own
+// table (ch16_15.h), and each point is drawn at its whole device pixel; the
+// contours of the cast shadows are lists of those pixels.
 #include "chapters/ch16/ch16_15.h"
 
 #include <array>
 #include <cmath>
 
-namespace {
+namespace dimetric_building {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace dimetric_building
+using namespace dimetric_building;
 
-const Drawing d(DesignUnits);
+namespace {
 
 // Pens and brushes of the palette.
 // (RayPen, OutlinePen, SignPen, HiddenPen and ColorBrush(White) are the chapter's;
@@ -29,39 +32,7 @@ constexpr Pen LinePen = ThinPen(DarkBlue);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
-// The point table (design units).  The cube of the light's direction: its
-// bottom corners (back left, front left towards the viewer, back right,
-// front right) and the top corners above them.  The wing: its bottom and
-// top corners, the back left top corner on the top's left edge.  The tower:
-// its left edge's foot on the wing's top, its top front corners (the right
-// one B, B' its foot on the ground), its back right corner at the terrace's
-// level and its top back corners C and D.  The terrace: its front left foot
-// and top corner against the tower, its top front right corner A (A' its
-// foot), its back right corner with its foot, and where its back edge meets
-// the tower.  The plinth line round the solids, the marks of the wing's
-// front and side panels, the storey lines' heights on the wing's front
-// edges (y only), the pilasters on the tower's front, the top of the
-// tower's edge over the terrace.  The shadows: A*, B*, C*, D* and the
-// shadow of the terrace's back corner with the end of its back edge's
-// shadow; the wing's shadow at the tower's wall and on it; the breaks 1-4
-// of the tower's shadow over the terrace (4 under D's foot, with its foot);
-// the lines from D* to the line of the terrace's back edge, the corner of
-// the ground shadow between A* and B*, and the corner of the shadow on the
-// terrace.
-// clang-format off
-enum : int {
-    CubeBackLeft, CubeFrontLeft, CubeBackRight, CubeBackLeftTop, CubeBackRightTop, CubeFrontLeftTop, CubeFrontRight,
-    CubeFrontRightTop, WingFrontLeft = 10, WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop,
-    WingFrontLeftTop, TowerLeftFoot = 17, TowerTopLeft, B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C,
-    D, A, TerraceBackRight, TerraceBackRightFoot, APlan, TerraceBackAtTower, WingBackLeftTop, PlinthTerraceBack,
-    PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner, PlinthWingBack, PlinthWingFrontRight,
-    PlinthWingFrontLeft, FrontPanel1, FrontPanel2, FrontPanel3, SidePanel, StoreyLeft1, StoreyRight1, StoreyLeft2,
-    StoreyRight2, StoreyLeft3, StoreyRight3, PilasterRight, PilasterLeft, TowerEdgeTop, AShadow = 60,
-    TerraceBackShadow, TerraceBackShadowEnd, WingShadowFoot = 70, WingShadowTop, Break1 = 80, Break2, BShadow, Break3,
-    CShadow, DShadow, DShadowOnBackLine, DRayAtTerraceBack, ShadowCornerAB, DFoot, Break4, Break4Foot,
-    TerraceShadowCorner,
-};
-// clang-format on
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // The scale of the building and the storey height.
 double ScaleS, StoreyHeight;
@@ -71,8 +42,8 @@ double ScaleS, StoreyHeight;
 // back is -ey.
 Pt AlongX(double t) { return {t * std::cos(Radians(7)), t * std::sin(Radians(7))}; }
 Pt AlongY(double t) { return {-t * std::cos(Radians(41)), t * std::sin(Radians(41))}; }
-void From(int into, int i, Pt by) { d.Set(into, tx[i] + by.x, ty[i] + by.y); }
-void Raise(int into, int i, double h) { d.Set(into, tx[i], ty[i] - h); }
+void From(int into, int i, Pt by) { d.Set(into, X[i] + by.x, Y[i] + by.y); }
+void Raise(int into, int i, double h) { d.Set(into, X[i], Y[i] - h); }
 
 void ComputeDimetricBuilding() {
     const double s = 1.5;
@@ -112,8 +83,8 @@ void ComputeDimetricBuilding() {
     From(TerraceBackRight, A, AlongY(-85 * s));
     Raise(TerraceBackRightFoot, TerraceBackRight, -20 * s);
     Raise(APlan, A, -20 * s);
-    PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, tx[TowerBackRight]);
-    PointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, tx[TowerLeftFoot]);
+    PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, X[TowerBackRight]);
+    PointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, X[TowerLeftFoot]);
     // the plinth, its panel marks, the storey and pilaster lines
     Lerp(d, PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, 0.5);
     Lerp(d, PlinthTerraceFront, A, APlan, 0.5);
@@ -128,8 +99,8 @@ void ComputeDimetricBuilding() {
     Lerp(d, FrontPanel3, WingFrontLeft, WingFrontRight, 0.75);
     Lerp(d, SidePanel, WingFrontRight, WingBackRight, 0.5);
     for (int k = 1; k <= 3; ++k) {
-        ty[StoreyLeft1 + 2 * (k - 1)] = ty[WingFrontLeftTop] + k * StoreyHeight;
-        ty[StoreyRight1 + 2 * (k - 1)] = ty[WingFrontRightTop] + k * StoreyHeight;
+        Y[StoreyLeft1 + 2 * (k - 1)] = Y[WingFrontLeftTop] + k * StoreyHeight;
+        Y[StoreyRight1 + 2 * (k - 1)] = Y[WingFrontRightTop] + k * StoreyHeight;
     }
     From(PilasterRight, B, AlongX(-5 * s));
     From(PilasterLeft, TowerTopLeft, AlongX(5 * s));
@@ -137,10 +108,10 @@ void ComputeDimetricBuilding() {
     // the shadow of the terrace's corner A
     d.Meet(AShadow, A, raySlope, APlan, planRaySlope);
     d.Meet(TerraceBackShadow, AShadow, ySlope, TerraceBackRight, raySlope);
-    PointAtX(d, TerraceBackShadowEnd, TerraceBackShadow, xSlope, tx[TerraceBackRight]);
+    PointAtX(d, TerraceBackShadowEnd, TerraceBackShadow, xSlope, X[TerraceBackRight]);
     // the wing's shadow on the ground and on the tower's front wall
     d.Meet(WingShadowFoot, WingFrontRight, planRaySlope, WingBackRight, xSlope);
-    PointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, tx[WingShadowFoot]);
+    PointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, X[WingShadowFoot]);
     // the tower's shadow across the terrace and the ground
     d.Meet(Break1, BPlan, planRaySlope, TerraceFrontLeft, xSlope);
     Raise(Break2, Break1, 20 * s);
@@ -154,8 +125,7 @@ void ComputeDimetricBuilding() {
     From(DFoot, TowerBackRight, AlongX(-70 * s));
     d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
     Raise(Break4Foot, Break4, -20 * s);
-    PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, tx[C]);
-    CopyTableToDevice(0, 99);
+    PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, X[C]);
 }
 
 // ------------------------------------------------------------- drawing
@@ -173,69 +143,67 @@ template <std::size_t N>
 void Contour(std::array<POINT, N>& into, std::initializer_list<int> entries) {
     std::size_t n = 0;
     for (int i : entries)
-        if (n < N) into[n++] = PixelPoint(DevicePt(i));
+        if (n < N) into[n++] = PixelPoint(d.At(i));
 }
 
 // The storey line k of the tower's front wall, from its start (behind the
 // wing up to k = 4, at the tower's left edge above) to the tower's right
 // edge, and on along its right wall.
 void TowerStorey(int k) {
-    const Pt start = k <= 4 ? DevicePt(PlinthWingBack, 0, -k * StoreyHeight)
-                            : DevicePt(TowerLeftFoot, 0, -(k - 4) * StoreyHeight);
-    Path({start, DevicePt(PlinthTowerCorner, 0, -k * StoreyHeight), DevicePt(TerraceTopLeft, 0, -k * StoreyHeight)});
+    const Pt start = k <= 4 ? MovedBy(d.At(PlinthWingBack), 0, -k * StoreyHeight)
+                            : MovedBy(d.At(TowerLeftFoot), 0, -(k - 4) * StoreyHeight);
+    Path({start, MovedBy(d.At(PlinthTowerCorner), 0, -k * StoreyHeight),
+          MovedBy(d.At(TerraceTopLeft), 0, -k * StoreyHeight)});
 }
 
 void BuildingEdges() {
     Select(OutlinePen);
-    Path({DevicePt(WingFrontLeft), DevicePt(WingFrontRight), DevicePt(WingBackRight), DevicePt(WingBackRightTop),
-          DevicePt(WingFrontRightTop), DevicePt(WingFrontLeftTop)});
-    Line(DevicePt(WingFrontLeft), DevicePt(WingFrontLeftTop));
-    Line(DevicePt(WingFrontRight), DevicePt(WingFrontRightTop));
-    Line(DevicePt(WingBackRightTop), DevicePt(TowerLeftFoot));
-    Path({DevicePt(TowerLeftFoot), DevicePt(TowerTopLeft), DevicePt(B), DevicePt(BPlan)});
-    Line(DevicePt(BPlan), DevicePt(WingBackRight));
-    Line(DevicePt(BPlan), DevicePt(TerraceFrontLeft));
-    Path({DevicePt(TerraceFrontLeft), DevicePt(TerraceTopLeft), DevicePt(TowerBackRight), DevicePt(C), DevicePt(D)});
-    Line(DevicePt(D), DevicePt(TowerTopLeft));
-    Line(DevicePt(B), DevicePt(C));
-    Line(DevicePt(TerraceTopLeft), DevicePt(A));
-    Path({DevicePt(A), DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan)});
-    Path({DevicePt(TerraceFrontLeft), DevicePt(APlan), DevicePt(A)});
-    Line(DevicePt(TerraceBackRight), DevicePt(TerraceBackAtTower));
-    Line(DevicePt(WingFrontLeftTop), DevicePt(WingBackLeftTop));
+    d.Path({WingFrontLeft, WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontLeftTop});
+    d.Line(WingFrontLeft, WingFrontLeftTop);
+    d.Line(WingFrontRight, WingFrontRightTop);
+    d.Line(WingBackRightTop, TowerLeftFoot);
+    d.Path({TowerLeftFoot, TowerTopLeft, B, BPlan});
+    d.Line(BPlan, WingBackRight);
+    d.Line(BPlan, TerraceFrontLeft);
+    d.Path({TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C, D});
+    d.Line(D, TowerTopLeft);
+    d.Line(B, C);
+    d.Line(TerraceTopLeft, A);
+    d.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan});
+    d.Path({TerraceFrontLeft, APlan, A});
+    d.Line(TerraceBackRight, TerraceBackAtTower);
+    d.Line(WingFrontLeftTop, WingBackLeftTop);
 }
 void BuildingDetails() {
     Select(LinePen);
-    Path({DevicePt(PlinthTerraceBack), DevicePt(PlinthTerraceFront), DevicePt(PlinthTerraceLeft),
-          DevicePt(PlinthTerraceTop), DevicePt(PlinthTowerCorner), DevicePt(PlinthWingBack),
-          DevicePt(PlinthWingFrontRight), DevicePt(PlinthWingFrontLeft)});
-    for (int i = FrontPanel1; i <= SidePanel; ++i) Line(DevicePt(i), DevicePt(i, 0, -20 * ScaleS));
+    d.Path({PlinthTerraceBack, PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner,
+            PlinthWingBack, PlinthWingFrontRight, PlinthWingFrontLeft});
+    for (int i = FrontPanel1; i <= SidePanel; ++i) Line(d.At(i), MovedBy(d.At(i), 0, -20 * ScaleS));
     for (int k = 0; k < 3; ++k)
-        Line(DeviceXY(WingFrontLeft, StoreyLeft1 + 2 * k), DeviceXY(WingFrontRight, StoreyRight1 + 2 * k));
-    Line(DevicePt(PilasterRight, 0, 25 * ScaleS), DevicePt(PilasterRight, 0, 200 * ScaleS));
-    Line(DevicePt(PilasterLeft, 0, 25 * ScaleS), DevicePt(PilasterLeft, 0, 130 * ScaleS));
-    Line(DevicePt(TerraceTopLeft), DevicePt(TerraceTopLeft, 0, -10 * StoreyHeight));
+        Line(d.XOfYOf(WingFrontLeft, StoreyLeft1 + 2 * k), d.XOfYOf(WingFrontRight, StoreyRight1 + 2 * k));
+    Line(MovedBy(d.At(PilasterRight), 0, 25 * ScaleS), MovedBy(d.At(PilasterRight), 0, 200 * ScaleS));
+    Line(MovedBy(d.At(PilasterLeft), 0, 25 * ScaleS), MovedBy(d.At(PilasterLeft), 0, 130 * ScaleS));
+    Line(d.At(TerraceTopLeft), MovedBy(d.At(TerraceTopLeft), 0, -10 * StoreyHeight));
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
 void LightCube() {
     Select(ThinPen(Grey));
-    Line(DevicePt(CubeBackLeft), DevicePt(CubeFrontLeft));
-    Line(DevicePt(CubeBackLeft), DevicePt(CubeBackRight));
-    Line(DevicePt(CubeBackLeft), DevicePt(CubeBackLeftTop));
-    Line(DevicePt(CubeBackRight), DevicePt(CubeBackRightTop));
-    Line(DevicePt(CubeFrontLeft), DevicePt(CubeFrontLeftTop));
-    Path({DevicePt(CubeFrontLeft), DevicePt(CubeFrontRight), DevicePt(CubeBackRight)});
-    Line(DevicePt(CubeFrontRight), DevicePt(CubeFrontRightTop));
-    Path({DevicePt(CubeBackLeftTop), DevicePt(CubeBackRightTop), DevicePt(CubeFrontRightTop),
-          DevicePt(CubeFrontLeftTop), DevicePt(CubeBackLeftTop)});
+    d.Line(CubeBackLeft, CubeFrontLeft);
+    d.Line(CubeBackLeft, CubeBackRight);
+    d.Line(CubeBackLeft, CubeBackLeftTop);
+    d.Line(CubeBackRight, CubeBackRightTop);
+    d.Line(CubeFrontLeft, CubeFrontLeftTop);
+    d.Path({CubeFrontLeft, CubeFrontRight, CubeBackRight});
+    d.Line(CubeFrontRight, CubeFrontRightTop);
+    d.Path({CubeBackLeftTop, CubeBackRightTop, CubeFrontRightTop, CubeFrontLeftTop, CubeBackLeftTop});
     Select(SignPen);
-    Line(DevicePt(CubeFrontLeftTop), DevicePt(CubeBackRight));
-    Line(DevicePt(CubeFrontLeft), DevicePt(CubeBackRight));
-    Line(DevicePt(CubeBackRight), DevicePt(CubeBackLeftTop));
+    d.Line(CubeFrontLeftTop, CubeBackRight);
+    d.Line(CubeFrontLeft, CubeBackRight);
+    d.Line(CubeBackRight, CubeBackLeftTop);
     Labels(18, Times, Italic,
-           {{DevicePt(CubeFrontLeft).x, DevicePt(CubeBackRightTop).y, 15, 30, "s"},
-            LabelNear(DevicePt(CubeFrontLeft), 30, -24, "s'"),
-            {DevicePt(CubeBackLeft).x, DevicePt(CubeBackLeftTop).y, 27, 7, "s''"}});
+           {{d.X(CubeFrontLeft), d.Y(CubeBackRightTop), 15, 30, "s"},
+            LabelNear(d.At(CubeFrontLeft), 30, -24, "s'"),
+            {d.X(CubeBackLeft), d.Y(CubeBackLeftTop), 27, 7, "s''"}});
 }
 void Building() {
     BuildingEdges();
@@ -248,11 +216,9 @@ void Building() {
 void OwnShadowFaces() {
     Select(OwnPen);
     Select(OwnBrush);
-    PolygonOf({DevicePt(B), DevicePt(BPlan), DevicePt(TerraceFrontLeft), DevicePt(TerraceTopLeft),
-               DevicePt(TowerBackRight), DevicePt(C)});
-    PolygonOf({DevicePt(A), DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan)});
-    PolygonOf(
-        {DevicePt(WingFrontRight), DevicePt(WingBackRight), DevicePt(WingBackRightTop), DevicePt(WingFrontRightTop)});
+    d.Polygon({B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C});
+    d.Polygon({A, TerraceBackRight, TerraceBackRightFoot, APlan});
+    d.Polygon({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop});
 }
 // A cast shadow filled: the polygon of the contour's first n points.
 void CastShadow(const POINT* contour, int n) {
@@ -272,161 +238,146 @@ void GivenBuilding() {
 void OwnShadowAndTerrace() {
     OwnShadowFaces();
     Select(OutlinePen);
-    Path({DevicePt(B), DevicePt(BPlan), DevicePt(TerraceFrontLeft), DevicePt(TerraceTopLeft), DevicePt(TowerBackRight),
-          DevicePt(C), DevicePt(B)});
-    Path({DevicePt(A), DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan), DevicePt(A)});
-    Path({DevicePt(WingFrontRight), DevicePt(WingBackRight), DevicePt(WingBackRightTop), DevicePt(WingFrontRightTop),
-          DevicePt(WingFrontRight)});
+    d.Path({B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C, B});
+    d.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan, A});
+    d.Path({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontRight});
     Select(LinePen);
-    Line(DevicePt(TerraceTopLeft), DevicePt(TerraceTopLeft, 0, -10 * StoreyHeight));
-    Line(DevicePt(TerraceTopLeft), DevicePt(PlinthTowerCorner));
-    Line(DevicePt(PlinthTerraceBack), DevicePt(PlinthTerraceFront));
-    Line(DevicePt(PlinthWingBack), DevicePt(PlinthWingFrontRight));
-    Line(DevicePt(SidePanel), DevicePt(SidePanel, 0, -20 * ScaleS));
+    Line(d.At(TerraceTopLeft), MovedBy(d.At(TerraceTopLeft), 0, -10 * StoreyHeight));
+    d.Line(TerraceTopLeft, PlinthTowerCorner);
+    d.Line(PlinthTerraceBack, PlinthTerraceFront);
+    d.Line(PlinthWingBack, PlinthWingFrontRight);
+    Line(d.At(SidePanel), MovedBy(d.At(SidePanel), 0, -20 * ScaleS));
     for (int i = 1; i <= 10; ++i)
-        Line(DevicePt(TerraceTopLeft, 0, -i * StoreyHeight), DevicePt(PlinthTowerCorner, 0, -i * StoreyHeight));
+        Line(MovedBy(d.At(TerraceTopLeft), 0, -i * StoreyHeight),
+             MovedBy(d.At(PlinthTowerCorner), 0, -i * StoreyHeight));
 }
 void ShadowOfA() {
     Select(RayPen);
-    Path({DevicePt(A), DevicePt(AShadow), DevicePt(APlan)});
-    Dots(LinePen, ColorBrush(White), {DevicePt(A), DevicePt(APlan), DevicePt(AShadow)});
-    Labels(17, Italic,
-           {LabelNear(DevicePt(A), -6, -20, "A"), LabelNear(DevicePt(APlan), -5, 5, "A'"),
-            LabelNear(DevicePt(AShadow), 8, -7, "A*")});
+    d.Path({A, AShadow, APlan});
+    d.Dots(LinePen, ColorBrush(White), {A, APlan, AShadow});
+    d.Labels(17, Times, Italic, {{A, -6, -20, "A"}, {APlan, -5, 5, "A'"}, {AShadow, 8, -7, "A*"}});
 }
 void ShadowOfTerraceBack() {
-    Line(RayPen, DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow));
-    Line(LinePen, DevicePt(AShadow), DevicePt(TerraceBackShadow));
-    Dots(LinePen, ColorBrush(White), {DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow), DevicePt(AShadow)});
+    d.Line(RayPen, TerraceBackRight, TerraceBackShadow);
+    d.Line(LinePen, AShadow, TerraceBackShadow);
+    d.Dots(LinePen, ColorBrush(White), {TerraceBackRight, TerraceBackShadow, AShadow});
 }
 void TerraceBackShadowLine() {
-    Line(LinePen, DevicePt(TerraceBackShadow), DevicePt(TerraceBackShadowEnd));
-    Dots(LinePen, ColorBrush(White), {DevicePt(TerraceBackShadow)});
+    d.Line(LinePen, TerraceBackShadow, TerraceBackShadowEnd);
+    d.Dots(LinePen, ColorBrush(White), {TerraceBackShadow});
 }
 void RayToWingShadowFoot() {
-    Line(RayPen, DevicePt(WingFrontRight), DevicePt(WingShadowFoot));
-    Dots(LinePen, ColorBrush(White), {DevicePt(WingFrontRight), DevicePt(WingShadowFoot)});
+    d.Line(RayPen, WingFrontRight, WingShadowFoot);
+    d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingShadowFoot});
 }
 void WingShadowOnGround() {
-    Line(RayPen, DevicePt(WingBackRightTop), DevicePt(WingShadowTop));
-    Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
-    Dots(LinePen, ColorBrush(White), {DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
+    d.Line(RayPen, WingBackRightTop, WingShadowTop);
+    d.Line(LinePen, WingShadowFoot, WingShadowTop);
+    d.Dots(LinePen, ColorBrush(White), {WingBackRightTop, WingShadowFoot, WingShadowTop});
 }
 void ShadowOfB() {
-    Line(RayPen, DevicePt(B), DevicePt(BShadow));
-    Line(DevicePt(BPlan), DevicePt(BShadow));
-    Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
-    Dots(LinePen, ColorBrush(White), {DevicePt(BPlan), DevicePt(BShadow), DevicePt(B)});
-    Labels(17, Italic,
-           {LabelNear(DevicePt(B), -6, -20, "B"), LabelNear(DevicePt(BPlan), -5, 5, "B'"),
-            LabelNear(DevicePt(BShadow), 8, -7, "B*")});
+    d.Line(RayPen, B, BShadow);
+    d.Line(BPlan, BShadow);
+    d.Line(LinePen, WingShadowFoot, WingShadowTop);
+    d.Dots(LinePen, ColorBrush(White), {BPlan, BShadow, B});
+    d.Labels(17, Times, Italic, {{B, -6, -20, "B"}, {BPlan, -5, 5, "B'"}, {BShadow, 8, -7, "B*"}});
 }
 void WingShadowBreaks() {
-    Path({DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
-    Dots(LinePen, ColorBrush(White), {DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
-    Labels(16, Regular,
-           {LabelNear(DevicePt(Break1), -3, 4, "1"), LabelNear(DevicePt(Break2), -3, -18, "2"),
-            LabelNear(DevicePt(Break3), -10, -16, "3")});
+    d.Path({Break1, Break2, Break3});
+    d.Dots(LinePen, ColorBrush(White), {Break1, Break2, Break3});
+    d.Labels(16, Times, Regular, {{Break1, -3, 4, "1"}, {Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
 }
 void ShadowOfC() {
-    Line(RayPen, DevicePt(C), DevicePt(CShadow));
-    Line(LinePen, DevicePt(BShadow), DevicePt(CShadow));
-    Dots(LinePen, ColorBrush(White), {DevicePt(C), DevicePt(CShadow), DevicePt(BShadow)});
-    Labels(17, Italic, {LabelNear(DevicePt(C), -6, -20, "C"), LabelNear(DevicePt(CShadow), 8, -7, "C*")});
+    d.Line(RayPen, C, CShadow);
+    d.Line(LinePen, BShadow, CShadow);
+    d.Dots(LinePen, ColorBrush(White), {C, CShadow, BShadow});
+    d.Labels(17, Times, Italic, {{C, -6, -20, "C"}, {CShadow, 8, -7, "C*"}});
 }
 void ShadowOfD() {
-    Line(RayPen, DevicePt(D), DevicePt(DShadow));
-    Line(LinePen, DevicePt(CShadow), DevicePt(DShadow));
-    Dots(LinePen, ColorBrush(White), {DevicePt(D), DevicePt(DShadow), DevicePt(CShadow)});
-    Labels(17, Italic, {LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(DShadow), 3, -18, "D*")});
+    d.Line(RayPen, D, DShadow);
+    d.Line(LinePen, CShadow, DShadow);
+    d.Dots(LinePen, ColorBrush(White), {D, DShadow, CShadow});
+    d.Labels(17, Times, Italic, {{D, -6, -20, "D"}, {DShadow, 3, -18, "D*"}});
 }
 void DShadowToBackLine() {
-    Line(DevicePt(DShadowOnBackLine), DevicePt(DShadow));
-    Dots(LinePen, ColorBrush(White), {DevicePt(DShadow)});
+    d.Line(DShadowOnBackLine, DShadow);
+    d.Dots(LinePen, ColorBrush(White), {DShadow});
 }
 void TowerShadowOnTerrace() {
     Select(RayPen);
-    Line(DevicePt(DShadow), DevicePt(DRayAtTerraceBack));
-    Line(DevicePt(TerraceShadowCorner), DevicePt(Break4));
+    d.Line(DShadow, DRayAtTerraceBack);
+    d.Line(TerraceShadowCorner, Break4);
     Select(HiddenPen);
-    Path({DevicePt(D), DevicePt(DFoot), DevicePt(TerraceShadowCorner)});
-    Path({DevicePt(Break4), DevicePt(Break4Foot), DevicePt(DRayAtTerraceBack)});
-    Dots(LinePen, ColorBrush(White), {DevicePt(D), DevicePt(DShadow), DevicePt(Break4)});
-    Labels(16, Regular, {LabelNear(DevicePt(Break4), -3, -19, "4")});
+    d.Path({D, DFoot, TerraceShadowCorner});
+    d.Path({Break4, Break4Foot, DRayAtTerraceBack});
+    d.Dots(LinePen, ColorBrush(White), {D, DShadow, Break4});
+    d.Labels(16, Times, Regular, {{Break4, -3, -19, "4"}});
 }
 void GroundShadowContour() {
     Contour(GroundShadow, {APlan, AShadow, ShadowCornerAB, BShadow, CShadow, DShadow, DRayAtTerraceBack,
                            TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(ThickPen(Teal));
     DrawPolyline(GroundShadow);
-    Dots(LinePen, ColorBrush(White),
-         {DevicePt(APlan), DevicePt(AShadow), DevicePt(BShadow), DevicePt(CShadow), DevicePt(DShadow),
-          DevicePt(TerraceBackRight)});
+    d.Dots(LinePen, ColorBrush(White), {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight});
 }
 void TerraceShadowContour() {
     Contour(TerraceShadow, {TerraceShadowCorner, Break4, TerraceBackRight, Break3, Break2, Break1, BPlan,
                             TerraceFrontLeft, TerraceTopLeft, TowerBackRight, TerraceShadowCorner});
     Select(ThickPen(Purple));
     DrawPolyline(TerraceShadow);
-    Dots(LinePen, ColorBrush(White),
-         {DevicePt(BPlan), DevicePt(Break1), DevicePt(Break2), DevicePt(Break3), DevicePt(Break4),
-          DevicePt(TerraceBackRight)});
+    d.Dots(LinePen, ColorBrush(White), {BPlan, Break1, Break2, Break3, Break4, TerraceBackRight});
 }
 // The terrace's edges over the fills.
 void TerraceEdges() {
     Select(OutlinePen);
-    Path({DevicePt(TerraceBackAtTower), DevicePt(TerraceBackRight), DevicePt(A), DevicePt(TerraceTopLeft)});
+    d.Path({TerraceBackAtTower, TerraceBackRight, A, TerraceTopLeft});
 }
 void GroundShadowFilled() {
     CastShadow(GroundShadow.data(), 9);
     TerraceEdges();
-    Path({DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan)});
+    d.Path({TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(RayPen);
-    Line(DevicePt(B), DevicePt(BShadow));
-    Line(DevicePt(BPlan), DevicePt(BShadow));
-    Line(DevicePt(DRayAtTerraceBack), DevicePt(DShadow));
-    Line(DevicePt(A), DevicePt(AShadow));
-    Line(DevicePt(APlan), DevicePt(AShadow));
-    Dots(LinePen, ColorBrush(White),
-         {DevicePt(APlan), DevicePt(AShadow), DevicePt(BShadow), DevicePt(CShadow), DevicePt(DShadow),
-          DevicePt(TerraceBackRight), DevicePt(BPlan), DevicePt(Break1), DevicePt(Break2), DevicePt(Break3),
-          DevicePt(Break4), DevicePt(A)});
+    d.Line(B, BShadow);
+    d.Line(BPlan, BShadow);
+    d.Line(DRayAtTerraceBack, DShadow);
+    d.Line(A, AShadow);
+    d.Line(APlan, AShadow);
+    d.Dots(LinePen, ColorBrush(White),
+           {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight, BPlan, Break1, Break2, Break3, Break4, A});
 }
 void TerraceShadowFilled() {
     CastShadow(TerraceShadow.data(), 10);
     Select(OutlinePen);
     DrawPolyline(&TerraceShadow[TowerFootFirst], 5);
-    Line(DevicePt(TerraceFrontLeft), DevicePt(APlan));
+    d.Line(TerraceFrontLeft, APlan);
     TerraceEdges();
     Select(RayPen);
-    Line(DevicePt(Break4), DevicePt(TerraceShadowCorner));
-    Line(DevicePt(BPlan), DevicePt(BShadow));
+    d.Line(Break4, TerraceShadowCorner);
+    d.Line(BPlan, BShadow);
     Select(HiddenPen);
-    Path({DevicePt(Break4), DevicePt(Break4Foot), DevicePt(DRayAtTerraceBack)});
+    d.Path({Break4, Break4Foot, DRayAtTerraceBack});
     Select(LinePen);
     Select(ColorBrush(White));
-    Line(DevicePt(PlinthTerraceFront), DevicePt(PlinthTerraceLeft));
-    Dots(LinePen, ColorBrush(White),
-         {DevicePt(Break4), DevicePt(TerraceBackRight), DevicePt(A), DevicePt(Break1), DevicePt(Break2),
-          DevicePt(Break3), DevicePt(BPlan)});
-    Labels(16, Regular, {LabelNear(DevicePt(Break2), -3, -18, "2"), LabelNear(DevicePt(Break3), -10, -16, "3")});
+    d.Line(PlinthTerraceFront, PlinthTerraceLeft);
+    d.Dots(LinePen, ColorBrush(White), {Break4, TerraceBackRight, A, Break1, Break2, Break3, BPlan});
+    d.Labels(16, Times, Regular, {{Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
 }
 void WingShadowFilled() {
     Contour(WingShadow, {WingFrontRight, WingShadowFoot, WingShadowTop, WingBackRightTop, WingBackRight});
     CastShadow(WingShadow.data(), 5);
     Select(OutlinePen);
-    Path({DevicePt(WingFrontRight), DevicePt(WingBackRight), DevicePt(WingBackRightTop)});
-    Line(DevicePt(WingBackRight), DevicePt(BPlan));
+    d.Path({WingFrontRight, WingBackRight, WingBackRightTop});
+    d.Line(WingBackRight, BPlan);
     Select(RayPen);
-    Line(DevicePt(WingFrontRight), DevicePt(WingShadowFoot));
-    Line(DevicePt(WingBackRightTop), DevicePt(WingShadowTop));
+    d.Line(WingFrontRight, WingShadowFoot);
+    d.Line(WingBackRightTop, WingShadowTop);
     Select(LinePen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 3; ++k)
-        Line(DevicePt(PlinthWingBack, 0, -k * StoreyHeight), DevicePt(PlinthTowerCorner, 0, -k * StoreyHeight));
-    Line(DevicePt(PlinthWingBack), DevicePt(PlinthTowerCorner));
-    Dots(LinePen, ColorBrush(White),
-         {DevicePt(WingFrontRight), DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
+        Line(MovedBy(d.At(PlinthWingBack), 0, -k * StoreyHeight),
+             MovedBy(d.At(PlinthTowerCorner), 0, -k * StoreyHeight));
+    d.Line(PlinthWingBack, PlinthTowerCorner);
+    d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingBackRightTop, WingShadowFoot, WingShadowTop});
 }
 void CleanPicture() {
     ClearScreen();

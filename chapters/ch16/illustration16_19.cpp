@@ -11,36 +11,29 @@
 
 #include <array>
 
-namespace {
+namespace figure_in_perspective {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace figure_in_perspective
+using namespace figure_in_perspective;
 
-const Drawing d(DesignUnits);
+namespace {
 
 constexpr Pen SegmentPen = ThickPen(DarkBlue);
 constexpr Pen FigurePen = ThickPen(Violet);
 constexpr Brush FigureBrush = SecondCreamBrush;
 constexpr Brush ShadowBrush = MidGreyBrush;
 
-// The table entries; the secondary projection L1 of the source is the x
-// of L with the y of the horizon.
-// clang-format off
-enum : int {
-    Horizon = 0, A = 1, B = 2, C = 3, N = 4, L = 5, AShadow = 6, F = 7, N1 = 8, NShadow = 9,
-    G1 = 10, T1 = 11, E1 = 12, H1 = 13, K1 = 14, G = 15, T = 16, E = 17, H = 18, K = 19,
-    GShadow = 20, TShadow = 21, KShadow = 22, HShadow = 23,
-    P1Foot = 25, P2Foot = 26, P1 = 27, P2 = 28, AOnFigure = 30, P3Shadow = 31, P3 = 32, P4 = 33,
-    GapG1 = 40, GapG2 = 41, GapA1 = 42, GapA2 = 43,
-};
-// clang-format on
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
-Pt L1() { return DeviceXY(L, Horizon); }
-Pt E1Pt() { return DevicePt(E1); }
+Pt L1() { return d.XOfYOf(L, Horizon); }
+Pt E1Pt() { return d.At(E1); }
 
 // The shadow of a point p with the secondary projection p1: the ray L-p
 // meets the line L1-p1.
 void CastShadowOf(int into, int p, int p1) {
-    const double footSlope = Slope(tx[L], ty[Horizon], tx[p1], ty[p1]);
+    const double footSlope = Slope(X[L], Y[Horizon], X[p1], Y[p1]);
     const double raySlope = d.Slope(L, p);
-    d.Set(into, Meet({tx[L], ty[Horizon]}, footSlope, {tx[L], ty[L]}, raySlope));
+    d.Set(into, Meet({X[L], Y[Horizon]}, footSlope, {X[L], Y[L]}, raySlope));
 }
 
 void ComputeSegmentsAndFigure() {
@@ -48,24 +41,24 @@ void ComputeSegmentsAndFigure() {
     d.Set(Horizon, 6, 285);
     d.Set(A, 6 + 282, 285 - 50 * s);
     d.Set(B, 288, 285 + 75 * s);
-    d.Set(C, 288 + 46 * s, ty[B] + 20 * s);
-    d.Set(N, 288 - 48 * s, ty[A] + 30 * s);
+    d.Set(C, 288 + 46 * s, Y[B] + 20 * s);
+    d.Set(N, 288 - 48 * s, Y[A] + 30 * s);
     d.Set(L, 590, 285 + 100 * s);
-    d.Set(G1, tx[A] - 6 * s, ty[B] - 64);
+    d.Set(G1, X[A] - 6 * s, Y[B] - 64);
     d.Set(E1, 590 - 50 * s, 285);
-    d.Set(G, tx[G1], ty[G1] - 56 * s);
-    d.Set(E, tx[E1], 285 - 60 * s);
+    d.Set(G, X[G1], Y[G1] - 56 * s);
+    d.Set(E, X[E1], 285 - 60 * s);
 
     CastShadowOf(AShadow, A, B);
     d.Meet(F, N, d.Slope(A, N), Horizon, 0);
-    PointAtX(d, N1, F, d.Slope(F, B), tx[N]);
+    PointAtX(d, N1, F, d.Slope(F, B), X[N]);
     CastShadowOf(NShadow, N, N1);
     Lerp(d, T1, F, G1, 1.69);
     Lerp(d, H1, G1, E1, 0.27);
     d.Meet(K1, E1, d.Slope(E1, T1), F, d.Slope(F, H1));
-    PointAtX(d, T, F, d.Slope(F, G), tx[T1]);
-    PointAtX(d, H, E, d.Slope(E, G), tx[H1]);
-    PointAtX(d, K, E, d.Slope(E, T), tx[K1]);
+    PointAtX(d, T, F, d.Slope(F, G), X[T1]);
+    PointAtX(d, H, E, d.Slope(E, G), X[H1]);
+    PointAtX(d, K, E, d.Slope(E, T), X[K1]);
     CastShadowOf(GShadow, G, G1);
     CastShadowOf(TShadow, T, T1);
     CastShadowOf(KShadow, K, K1);
@@ -74,11 +67,11 @@ void ComputeSegmentsAndFigure() {
     // The ray plane through AB: its trace B-L1 on the object plane meets
     // the secondary projections of the figure's edges GT and GH... at 1'
     // and 2'; above them, 1 and 2 on the edges themselves.
-    const double footRaySlope = Slope(tx[B], ty[B], tx[L], ty[Horizon]);
-    d.Set(P1Foot, Meet({tx[L], ty[Horizon]}, footRaySlope, {tx[G1], ty[G1]}, d.Slope(F, T1)));
-    d.Set(P2Foot, Meet({tx[L], ty[Horizon]}, footRaySlope, {tx[F], ty[F]}, d.Slope(F, H1)));
-    PointAtX(d, P1, F, d.Slope(F, G), tx[P1Foot]);
-    PointAtX(d, P2, F, d.Slope(F, H), tx[P2Foot]);
+    const double footRaySlope = Slope(X[B], Y[B], X[L], Y[Horizon]);
+    d.Set(P1Foot, Meet({X[L], Y[Horizon]}, footRaySlope, {X[G1], Y[G1]}, d.Slope(F, T1)));
+    d.Set(P2Foot, Meet({X[L], Y[Horizon]}, footRaySlope, {X[F], Y[F]}, d.Slope(F, H1)));
+    PointAtX(d, P1, F, d.Slope(F, G), X[P1Foot]);
+    PointAtX(d, P2, F, d.Slope(F, H), X[P2Foot]);
     d.Meet(AOnFigure, A, d.Slope(A, AShadow), P1, d.Slope(P1, P2));
     // The inverse ray: 3* where the shadow of AC on the ground crosses that
     // of GT, then back along the ray to 3 on GT.
@@ -88,36 +81,30 @@ void ComputeSegmentsAndFigure() {
     d.Meet(P4, E, d.Slope(G, E), F, slopeToA);
 
     // The gaps left in two rays where labels stand.
-    d.Set(GapG1, 0.14 * tx[L] + 0.86 * tx[G1], 0.14 * ty[Horizon] + 0.86 * ty[G1]);
-    d.Set(GapG2, 0.2 * tx[L] + 0.8 * tx[G1], 0.2 * ty[Horizon] + 0.8 * ty[G1]);
+    d.Set(GapG1, 0.14 * X[L] + 0.86 * X[G1], 0.14 * Y[Horizon] + 0.86 * Y[G1]);
+    d.Set(GapG2, 0.2 * X[L] + 0.8 * X[G1], 0.2 * Y[Horizon] + 0.8 * Y[G1]);
     Lerp(d, GapA1, AShadow, A, 0.14);
     Lerp(d, GapA2, AShadow, A, 0.24);
-    CopyTableToDevice(0, 99);
 }
 
 // Marks: white discs of the given and found points, red ones of the source.
-void Sources() { Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L), L1()}); }
+void Sources() { Dots(ThinPen(Red), ColorBrush(Red), {d.At(L), L1()}); }
 // Labels: the segments' points in italic 18, the figure's corners in
 // italic 17, indices upright 13 or 12, numbered points upright 15.
 // At the x of entry i and the y of entry j.
-OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) {
-    return {DevicePt(i).x, DevicePt(j).y, dx, dy, text};
-}
+OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {d.X(i), d.Y(j), dx, dy, text}; }
 
 void SourceStubs() {
-    Line(ThinPen(DarkGreen), L1(), Pt{L1().x, L1().y + Sy(20)});
-    Line(DevicePt(L), DevicePt(L, 0, -20));
+    Line(ThinPen(DarkGreen), L1(), MovedBy(L1(), 0, 20));
+    Line(d.At(L), MovedBy(d.At(L), 0, -20));
 }
 void GroundShadows() {
     Select(ShadowLinePen);
-    Line(DevicePt(B), DevicePt(AShadow));
-    Line(DevicePt(C), DevicePt(AShadow));
-    Line(DevicePt(NShadow), DevicePt(AShadow));
+    d.Line(B, AShadow);
+    d.Line(C, AShadow);
+    d.Line(NShadow, AShadow);
 }
-void SegmentMarks() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
-}
+void SegmentMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, N, F, AShadow, NShadow}); }
 
 // The labels of the first scene: the segments' ends, the source and the
 // horizon; `redrawn` names the later form of the labels of B, C and L.
@@ -125,24 +112,24 @@ void SegmentMarks() {
 // index "1" after the measured letter before it, so that it clears both
 // letters at every size.
 void SceneLabels(bool redrawn) {
-    const double hy = DevicePt(Horizon).y;
-    const Pt a = DevicePt(A), b = DevicePt(B), c = DevicePt(C), l = DevicePt(L);
+    const double hy = d.Y(Horizon);
+    const Pt a = d.At(A), b = d.At(B), c = d.At(C), l = d.At(L);
     Labels(18, Italic,
-           {LabelNear(DevicePt(A), -4, -22, "A"),
-            LabelNear(DevicePt(N), -4, -23, "N"),
+           {LabelNear(d.At(A), -4, -22, "A"),
+            LabelNear(d.At(N), -4, -23, "N"),
             redrawn ? LabelNear(l, 6, -6, "L") : LabelNear(l, 7, -12, "L"),
             {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
-            {DevicePt(Horizon).x, hy, 10, 4, "h"}});
+            {d.X(Horizon), hy, 10, 4, "h"}});
     Labels(13, Regular, {{l.x, hy, 16, 13, "1"}});
-    const PageFont name = {Trunc(18 * Sy()), Times, Italic}, index = {Trunc(13 * Sy()), Times, Regular};
+    const PageFont name = LabelPageFont(18, Times, Italic), index = LabelPageFont(13, Times, Regular);
     if (redrawn) {
-        PrintRuns(a.x - Sx(35), b.y + Sy(4),
+        PrintRuns(MovedBy(XOfYOf(a, b), -35, 4),
                   {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}, {name, 6, "= B*"}});
-        PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
+        PrintRuns(MovedBy(c, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
     } else {
-        PrintRuns(a.x - Sx(35), b.y + Sy(4),
+        PrintRuns(MovedBy(XOfYOf(a, b), -35, 4),
                   {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}});
-        PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}});
+        PrintRuns(MovedBy(c, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}});
     }
 }
 
@@ -151,68 +138,66 @@ void SegmentsFromA() {
     SetCaption("    16.19   Тень  отрезка  и  плоской  фигуры");
     SelectTextColour(BlackText);
     ComputeSegmentsAndFigure();
-    Line(ThinPen(DarkGreen), L1(), DevicePt(L));
+    Line(ThinPen(DarkGreen), L1(), d.At(L));
     Sources();
-    LineAcross(ThinPen(Black), DevicePt(Horizon).y);
+    LineAcross(ThinPen(Black), d.Y(Horizon));
     Select(FigurePen);
-    Line(DevicePt(A), DevicePt(B));
-    Line(DevicePt(A), DevicePt(C));
-    Line(DevicePt(A), DevicePt(N));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)});
+    d.Line(A, B);
+    d.Line(A, C);
+    d.Line(A, N);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, N});
     SceneLabels(false);
     Text16_19Page1();
 }
 
 void RaysOfA() {
-    Line(ThinPen(Red), DevicePt(L), DevicePt(A));
-    Line(L1(), DevicePt(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B), DevicePt(AShadow)});
-    Labels(18, Italic, {LabelNear(DevicePt(AShadow), -4, -22, "A*")});
+    d.Line(ThinPen(Red), L, A);
+    Line(L1(), d.At(B));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, AShadow});
+    d.Labels(18, Times, Italic, {{AShadow, -4, -22, "A*"}});
 }
 void ShadowOfAB() {
-    Line(ShadowLinePen, DevicePt(B), DevicePt(AShadow));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(AShadow)});
+    d.Line(ShadowLinePen, B, AShadow);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, AShadow});
     Labels(18, Italic, {AtXY(A, B, -72, 4, "B* =")});
 }
 void ShadowOfAC() {
-    Line(ShadowLinePen, DevicePt(C), DevicePt(AShadow));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(C), DevicePt(AShadow)});
+    d.Line(ShadowLinePen, C, AShadow);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, AShadow});
     // "= C*" runs on after the measured label "C = C1".
-    const Pt pointC = DevicePt(C);
-    const PageFont name = {Trunc(18 * Sy()), Times, Italic}, index = {Trunc(13 * Sy()), Times, Regular};
-    PrintRuns(pointC.x - Sx(15), pointC.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
+    const Pt pointC = d.At(C);
+    const PageFont name = LabelPageFont(18, Times, Italic), index = LabelPageFont(13, Times, Regular);
+    PrintRuns(MovedBy(pointC, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void SecondaryLineNF() {
-    Line(ThinPen(DarkBlue), DevicePt(N), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(N)});
-    Labels(18, Italic, {LabelNear(DevicePt(F), -4, -22, "F")});
+    d.Line(ThinPen(DarkBlue), N, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, N});
+    d.Labels(18, Times, Italic, {{F, -4, -22, "F"}});
 }
 void RayOfN() {
-    Line(ThinPen(Red), DevicePt(N), DevicePt(L));
-    Line(ThinPen(DarkBlue), DevicePt(AShadow), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
-    Labels(18, Italic, {LabelNear(DevicePt(NShadow), -14, 5, "N*")});
+    d.Line(ThinPen(Red), N, L);
+    d.Line(ThinPen(DarkBlue), AShadow, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, F, AShadow, NShadow});
+    d.Labels(18, Times, Italic, {{NShadow, -14, 5, "N*"}});
 }
 void ShadowOfAN() {
-    Line(ShadowLinePen, DevicePt(NShadow), DevicePt(AShadow));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NShadow), DevicePt(AShadow)});
+    d.Line(ShadowLinePen, NShadow, AShadow);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NShadow, AShadow});
 }
 
 // The segments and their shadows on the object plane, the scene of the
 // figure's construction.
 void Scene7Labels() {
     SceneLabels(true);
-    Labels(18, Italic,
-           {LabelNear(DevicePt(NShadow), -14, 5, "N*"), LabelNear(DevicePt(F), -4, -22, "F"),
-            LabelNear(DevicePt(AShadow), 3, 1, "A*")});
+    d.Labels(18, Times, Italic, {{NShadow, -14, 5, "N*"}, {F, -4, -22, "F"}, {AShadow, 3, 1, "A*"}});
 }
 void ShadowsRedrawn() {
     ClearScreen();
-    LineAcross(ThinPen(Black), DevicePt(Horizon).y);
+    LineAcross(ThinPen(Black), d.Y(Horizon));
     Select(SegmentPen);
-    Line(DevicePt(A), DevicePt(B));
-    Line(DevicePt(A), DevicePt(C));
-    Line(DevicePt(A), DevicePt(N));
+    d.Line(A, B);
+    d.Line(A, C);
+    d.Line(A, N);
     GroundShadows();
     SourceStubs();
     Sources();
@@ -233,16 +218,18 @@ void CornerMarks() {
           FigureCorner(6), FigureCorner(7)});
 }
 void CornerLabels() {
-    Labels(18, Italic, {LabelNear(DevicePt(E), 8, -8, "E"), {DevicePt(E1).x, DevicePt(Horizon).y, 8, -23, "E"}});
-    Labels(13, Regular, {{DevicePt(E1).x, DevicePt(Horizon).y, 18, -13, "1"}});
-    Labels(17, Italic,
-           {LabelNear(DevicePt(G), -16, -15, "G"), LabelNear(DevicePt(G1), -20, -2, "G"),
-            LabelNear(DevicePt(H), -8, -19, "H"), LabelNear(DevicePt(H1), -6, 5, "H"),
-            LabelNear(DevicePt(K), -11, -20, "K"), LabelNear(DevicePt(K1), -22, -2, "K"),
-            LabelNear(DevicePt(T), 7, -7, "T"), LabelNear(DevicePt(T1), -9, -28, "T")});
-    Labels(12, Regular,
-           {LabelNear(DevicePt(G1), -9, 7, "1"), LabelNear(DevicePt(H1), 6, 14, "1"),
-            LabelNear(DevicePt(K1), -12, 3, "1"), LabelNear(DevicePt(T1), -1, -19, "1")});
+    Labels(18, Italic, {LabelNear(d.At(E), 8, -8, "E"), {d.X(E1), d.Y(Horizon), 8, -23, "E"}});
+    Labels(13, Regular, {{d.X(E1), d.Y(Horizon), 18, -13, "1"}});
+    d.Labels(17, Times, Italic,
+             {{G, -16, -15, "G"},
+              {G1, -20, -2, "G"},
+              {H, -8, -19, "H"},
+              {H1, -6, 5, "H"},
+              {K, -11, -20, "K"},
+              {K1, -22, -2, "K"},
+              {T, 7, -7, "T"},
+              {T1, -9, -28, "T"}});
+    d.Labels(12, Times, Regular, {{G1, -9, 7, "1"}, {H1, 6, 14, "1"}, {K1, -12, 3, "1"}, {T1, -1, -19, "1"}});
 }
 // The figure and its secondary projection, and what stands over them.
 void Figures() {
@@ -250,28 +237,28 @@ void Figures() {
     Select(FigureBrush);
     PolygonOf({FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3)});
     PolygonOf({FigureCorner(4), FigureCorner(5), FigureCorner(6), FigureCorner(7)});
-    Line(DevicePt(A), DevicePt(C));
-    Line(DevicePt(A), DevicePt(B));
+    d.Line(A, C);
+    d.Line(A, B);
 }
 // The lines to the vanishing points F and E that step 8 draws and step 9
 // takes away again.
 void VanishingLines(Pen pen) {
     Select(pen);
-    for (int p : {G1, H1, H, G}) Line(DevicePt(p), DevicePt(F));
-    Line(DevicePt(K1), E1Pt());
-    Line(DevicePt(H1), E1Pt());
-    Line(DevicePt(K), DevicePt(E));
-    Line(DevicePt(H), DevicePt(E));
+    for (int p : {G1, H1, H, G}) d.Line(p, F);
+    Line(d.At(K1), E1Pt());
+    Line(d.At(H1), E1Pt());
+    d.Line(K, E);
+    d.Line(H, E);
 }
 void Parallelogram() {
-    for (int k = 0; k < 8; ++k) FigureCorners[k] = DevicePt(Corners[k]);
+    for (int k = 0; k < 8; ++k) FigureCorners[k] = d.At(Corners[k]);
     Figures();
     GroundShadows();
     SourceStubs();
-    Line(E1Pt(), DevicePt(E));
+    Line(E1Pt(), d.At(E));
     Sources();
     VanishingLines(ThinPen(DarkBlue));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E), E1Pt()});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(F), d.At(E), E1Pt()});
     SegmentMarks();
     CornerMarks();
     CornerLabels();
@@ -281,144 +268,139 @@ void Parallelogram() {
 // drawn again: the figures, the segments, the shadows, the marks and the
 // labels of the scene, and the shadows found so far.
 void Restore(int shadowsFound) {
-    LineAcross(ThinPen(Black), DevicePt(Horizon).y);
+    LineAcross(ThinPen(Black), d.Y(Horizon));
     Figures();
-    Line(SegmentPen, DevicePt(A), DevicePt(N));
+    d.Line(SegmentPen, A, N);
     GroundShadows();
     SourceStubs();
-    Line(ThinPen(DarkGreen), E1Pt(), Pt{E1Pt().x, E1Pt().y - Sy(20)});
-    Line(DevicePt(E), DevicePt(E, 0, 20));
+    Line(ThinPen(DarkGreen), E1Pt(), MovedBy(E1Pt(), 0, -20));
+    Line(d.At(E), MovedBy(d.At(E), 0, 20));
     Sources();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(E), E1Pt()});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(F), d.At(E), E1Pt()});
     SegmentMarks();
     CornerMarks();
     Scene7Labels();
     CornerLabels();
     const int found[4] = {TShadow, KShadow, HShadow, GShadow};
     // clang-format off
-    const OffsetLabel names[4] = {LabelNear(DevicePt(TShadow), 6, -8, "T*"), LabelNear(DevicePt(KShadow), 7, -6, "K*"),
-                                  LabelNear(DevicePt(HShadow), -3, -20, "H*"), LabelNear(DevicePt(GShadow), -12, 4, "G*")};
+    const OffsetLabel names[4] = {LabelNear(d.At(TShadow), 6, -8, "T*"), LabelNear(d.At(KShadow), 7, -6, "K*"),
+                                  LabelNear(d.At(HShadow), -3, -20, "H*"), LabelNear(d.At(GShadow), -12, 4, "G*")};
     // clang-format on
     for (int k = 0; k < shadowsFound; ++k) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(found[k])});
+        d.Dots(ThinPen(DarkBlue), ColorBrush(White), {found[k]});
         Labels(17, Italic, {names[k]});
     }
 }
 
 void VanishingLinesWiped() {
     VanishingLines(ThinPen(White));
-    Line(E1Pt(), DevicePt(E));
+    Line(E1Pt(), d.At(E));
     Restore(0);
 }
 
 // The shadows of the corners T, K, H, G, each ray taken away when the next
 // is drawn.
 void RayOfT() {
-    Line(ThinPen(Red), L1(), DevicePt(T1));
-    Line(DevicePt(L), DevicePt(T));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(TShadow)});
-    Labels(17, Italic, {LabelNear(DevicePt(TShadow), 6, -8, "T*")});
+    Line(ThinPen(Red), L1(), d.At(T1));
+    d.Line(L, T);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TShadow});
+    d.Labels(17, Times, Italic, {{TShadow, 6, -8, "T*"}});
 }
 void RayOfK() {
-    Line(ThinPen(White), L1(), DevicePt(T1));
-    Line(DevicePt(L), DevicePt(T));
+    Line(ThinPen(White), L1(), d.At(T1));
+    d.Line(L, T);
     Restore(1);
-    Line(ThinPen(Red), L1(), DevicePt(K1));
-    Line(DevicePt(L), DevicePt(K));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(KShadow)});
-    Labels(17, Italic, {LabelNear(DevicePt(KShadow), 7, -6, "K*")});
+    Line(ThinPen(Red), L1(), d.At(K1));
+    d.Line(L, K);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {KShadow});
+    d.Labels(17, Times, Italic, {{KShadow, 7, -6, "K*"}});
 }
 void RayOfH() {
-    Line(ThinPen(White), L1(), DevicePt(K1));
-    Line(DevicePt(L), DevicePt(K));
+    Line(ThinPen(White), L1(), d.At(K1));
+    d.Line(L, K);
     Restore(2);
-    Line(ThinPen(Red), L1(), DevicePt(H1));
-    Line(DevicePt(L), DevicePt(H));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HShadow)});
-    Labels(17, Italic, {LabelNear(DevicePt(HShadow), -3, -20, "H*")});
+    Line(ThinPen(Red), L1(), d.At(H1));
+    d.Line(L, H);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HShadow});
+    d.Labels(17, Times, Italic, {{HShadow, -3, -20, "H*"}});
 }
 void RayOfG() {
-    Line(ThinPen(White), L1(), DevicePt(H1));
-    Line(DevicePt(L), DevicePt(H));
+    Line(ThinPen(White), L1(), d.At(H1));
+    d.Line(L, H);
     Restore(3);
-    Line(ThinPen(Red), DevicePt(G1), DevicePt(GapG1));
-    Line(DevicePt(GapG2), L1());
-    Line(DevicePt(L), DevicePt(G));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(GShadow)});
-    Labels(17, Italic, {LabelNear(DevicePt(GShadow), -12, 4, "G*")});
+    d.Line(ThinPen(Red), G1, GapG1);
+    Line(d.At(GapG2), L1());
+    d.Line(L, G);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {GShadow});
+    d.Labels(17, Times, Italic, {{GShadow, -12, 4, "G*"}});
 }
 
 // The figure's shadow; the ground shadow of A now lies under it.
 void FigureShadow() {
-    PolygonOf(ThinPen(Black), ShadowBrush,
-              {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow)});
+    PolygonOf(ThinPen(Black), ShadowBrush, {d.At(GShadow), d.At(TShadow), d.At(KShadow), d.At(HShadow)});
     GroundShadows();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow), DevicePt(A), DevicePt(B),
-          DevicePt(C), DevicePt(N), DevicePt(AShadow), DevicePt(NShadow)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {GShadow, TShadow, KShadow, HShadow, A, B, C, N, AShadow, NShadow});
 }
 void ParallelogramShadow() {
     Select(ThinPen(White));
-    Line(DevicePt(G1), DevicePt(GapG1));
-    Line(DevicePt(GapG2), L1());
-    Line(DevicePt(L), DevicePt(G));
+    d.Line(G1, GapG1);
+    Line(d.At(GapG2), L1());
+    d.Line(L, G);
     Restore(4);
     FigureShadow();
-    Labels(18, Italic, {LabelNear(DevicePt(AShadow), 9, -8, "(A*)")});
-    WhiteRectPx(0, 0, ScreenWidth, Sy(100));
+    d.Labels(18, Times, Italic, {{AShadow, 9, -8, "(A*)"}});
+    WhiteToRightEdge(0, 0, 100);
     Text16_19Page3();
 }
 
 // ------------------------------------- the shadows on the figure
 void Points1And2() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1Foot), DevicePt(P2Foot)});
-    Labels(15, Regular, {LabelNear(DevicePt(P1Foot), -4, 5, "1'"), LabelNear(DevicePt(P2Foot), -4, 5, "2'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1Foot, P2Foot});
+    d.Labels(15, Times, Regular, {{P1Foot, -4, 5, "1'"}, {P2Foot, -4, 5, "2'"}});
 }
 void RayPlaneThroughAB() {
-    Line(ThinPen(Red), DevicePt(AShadow), DevicePt(GapA1));
-    Line(DevicePt(GapA2), DevicePt(A));
+    d.Line(ThinPen(Red), AShadow, GapA1);
+    d.Line(GapA2, A);
     Select(ThinPen(DarkGreen));
-    Line(DevicePt(P1Foot), DevicePt(P1Foot, 0, -15));
-    Line(DevicePt(P1), DevicePt(P1, 0, 15));
-    Line(DevicePt(P2Foot), DevicePt(P2Foot, 0, -15));
-    Line(DevicePt(P2), DevicePt(P2, 0, 15));
-    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(P2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(P1), DevicePt(P2), DevicePt(A), DevicePt(AShadow), DevicePt(P1Foot), DevicePt(P2Foot),
-          DevicePt(AOnFigure)});
-    Labels(18, Italic, {LabelNear(DevicePt(AOnFigure), 9, -8, "A*")});
-    Labels(15, Regular, {LabelNear(DevicePt(P1), -8, -14, "1"), LabelNear(DevicePt(P2), -4, -18, "2")});
+    Line(d.At(P1Foot), MovedBy(d.At(P1Foot), 0, -15));
+    Line(d.At(P1), MovedBy(d.At(P1), 0, 15));
+    Line(d.At(P2Foot), MovedBy(d.At(P2Foot), 0, -15));
+    Line(d.At(P2), MovedBy(d.At(P2), 0, 15));
+    d.Line(ThinPen(DarkBlue), P1, P2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2, A, AShadow, P1Foot, P2Foot, AOnFigure});
+    d.Labels(18, Times, Italic, {{AOnFigure, 9, -8, "A*"}});
+    d.Labels(15, Times, Regular, {{P1, -8, -14, "1"}, {P2, -4, -18, "2"}});
 }
 void ShadowOfABOnFigure() {
-    Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(AOnFigure)});
+    d.Line(ShadowLinePen, AOnFigure, P1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, AOnFigure});
 }
 void InverseRayPoint3() {
-    Dot(DevicePt(P3Shadow));
-    Labels(15, Regular, {LabelNear(DevicePt(P3Shadow), -19, 1, "3*")});
+    d.Dot(P3Shadow);
+    d.Labels(15, Times, Regular, {{P3Shadow, -19, 1, "3*"}});
 }
 void RayTo3() {
-    Line(ThinPen(Red), DevicePt(L), DevicePt(P3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3Shadow), DevicePt(P3)});
-    Labels(15, Regular, {LabelNear(DevicePt(P3), -6, 3, "3")});
+    d.Line(ThinPen(Red), L, P3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3Shadow, P3});
+    d.Labels(15, Times, Regular, {{P3, -6, 3, "3"}});
 }
 void ShadowOfACOnFigure() {
-    Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3), DevicePt(AOnFigure)});
+    d.Line(ShadowLinePen, AOnFigure, P3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, AOnFigure});
 }
 // The first "G" stood where the shadow of AN leaves the figure: it is
 // wiped and written again further left.
 void LabelGCleared() {
-    const Pt g = DevicePt(G);
-    WhiteRectPx(g.x - Sx(16), g.y - Sy(15), g.x - Sx(4), g.y);
-    Line(ThinPen(DarkBlue), DevicePt(AOnFigure), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)});
-    Labels(15, Regular, {LabelNear(DevicePt(P4), -2, -18, "4")});
-    Labels(17, Italic, {LabelNear(DevicePt(G), -18, -7, "G")});
+    const Pt g = d.At(G);
+    WhiteRectPx(MovedBy(g, -16, -15), MovedBy(g, -4, 0));
+    d.Line(ThinPen(DarkBlue), AOnFigure, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
+    d.Labels(15, Times, Regular, {{P4, -2, -18, "4"}});
+    d.Labels(17, Times, Italic, {{G, -18, -7, "G"}});
 }
 void ShadowOfANOnFigure() {
-    Line(ShadowLinePen, DevicePt(P4), DevicePt(AOnFigure));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AOnFigure), DevicePt(P4)});
+    d.Line(ShadowLinePen, P4, AOnFigure);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AOnFigure, P4});
 }
 
 const StepRoutine Steps[] = {

@@ -11,48 +11,50 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 constexpr double CircleRadius = 50, Axis = 350;
 
 // clang-format off
 enum Point {
     AxisLeft, AxisRight, Cf, Ch, ALeft, ARight, Cs2, Cs1, Of, Oh, BLeft, BRight, Os2, Os1, SignTip, SignUpper,
-    SignLower, Sf = 20, Sh, MLeft, MRight, Ss1, Ss2, Star1, Star2, P1f, P2f,
+    SignLower, Sf, Sh, MLeft, MRight, Ss1, Ss2, Star1, Star2, P1f, P2f, PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+// The passes' dots about their scaled points, not truncated.
+const Drawing scaled(DesignUnits, X, Y);
 
 void BuildFigures12() {
     d.Set(AxisLeft, 20, Axis);
     d.Set(AxisRight, 790, Axis);
     d.Set(Cf, 20 + 90, Axis - 140);
-    d.Set(Ch, tx[Cf], Axis + 75);
-    d.Set(ALeft, tx[Ch] - CircleRadius, ty[Ch]);
-    d.Set(ARight, tx[Ch] + CircleRadius, ty[Ch]);
-    d.Set(Cs2, tx[Cf] + 75, ty[Cf] + 75);
-    d.Set(Cs1, tx[Cs2], Axis);
-    d.Set(Of, 20 + 320, ty[Cf] + 30);
-    d.Set(Oh, tx[Of], Axis + 175);
-    d.Set(BLeft, tx[Oh] - CircleRadius, ty[Oh]);
-    d.Set(BRight, tx[Oh] + CircleRadius, ty[Oh]);
+    d.Set(Ch, X[Cf], Axis + 75);
+    d.Set(ALeft, X[Ch] - CircleRadius, Y[Ch]);
+    d.Set(ARight, X[Ch] + CircleRadius, Y[Ch]);
+    d.Set(Cs2, X[Cf] + 75, Y[Cf] + 75);
+    d.Set(Cs1, X[Cs2], Axis);
+    d.Set(Of, 20 + 320, Y[Cf] + 30);
+    d.Set(Oh, X[Of], Axis + 175);
+    d.Set(BLeft, X[Oh] - CircleRadius, Y[Oh]);
+    d.Set(BRight, X[Oh] + CircleRadius, Y[Oh]);
     d.Meet(Os2, Of, 1, AxisLeft, 0);
-    d.Set(Os1, tx[Os2], ty[Oh] - (tx[Os2] - tx[Oh]));
+    d.Set(Os1, X[Os2], Y[Oh] - (X[Os2] - X[Oh]));
     d.Set(SignTip, 60, Axis);
     d.Set(SignUpper, 30, Axis - 30);
     d.Set(SignLower, 30, Axis + 30);
 }
 
 void BuildFigure3() {
-    d.Set(Sf, 20 + 580, ty[Of]);
-    d.Set(Sh, tx[Sf], Axis + 95);
-    d.Set(MLeft, tx[Sh] - CircleRadius, ty[Sh]);
-    d.Set(MRight, tx[Sh] + CircleRadius, ty[Sh]);
+    d.Set(Sf, 20 + 580, Y[Of]);
+    d.Set(Sh, X[Sf], Axis + 95);
+    d.Set(MLeft, X[Sh] - CircleRadius, Y[Sh]);
+    d.Set(MRight, X[Sh] + CircleRadius, Y[Sh]);
     d.Meet(Ss1, Sh, -1, AxisLeft, 0);
-    d.Set(Ss2, tx[Ss1], ty[Sf] + (tx[Ss1] - tx[Sf]));
-    const Crossings star1And2 = IntersectLineCircle({tx[Ss2], ty[Ss2]}, CircleRadius, {0, Axis}, 0);
+    d.Set(Ss2, X[Ss1], Y[Sf] + (X[Ss1] - X[Sf]));
+    const Crossings star1And2 = IntersectLineCircle({X[Ss2], Y[Ss2]}, CircleRadius, {0, Axis}, 0);
     d.Set(Star1, star1And2.a);
     d.Set(Star2, star1And2.b);
-    const Crossings p1fAnd2f = IntersectLineCircle({tx[Sf], ty[Sf]}, CircleRadius, {0, ty[Sf] + (Axis - ty[Ss2])}, 0);
+    const Crossings p1fAnd2f = IntersectLineCircle({X[Sf], Y[Sf]}, CircleRadius, {0, Y[Sf] + (Axis - Y[Ss2])}, 0);
     d.Set(P1f, p1fAnd2f.a);
     d.Set(P2f, p1fAnd2f.b);
 }
@@ -92,12 +94,12 @@ void DrawPass(Pt centre, double planY, double theta) {
     PassShadowY = p.shadow.y;
     ShadowDots16_5[Pass] = PixelPoint(p.shadow);
     Select(ThinPen(DarkGreen));
-    Line(Dev(p.front), Dev(p.plan));
-    Line(Dev(p.foot), Dev(p.shadow));
+    d.Line(p.front, p.plan);
+    d.Line(p.foot, p.shadow);
     Select(ThinPen(Red));
-    Line(Dev(p.front), Dev(p.foot));
-    Line(Dev(p.plan), Dev(p.shadow));
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(p.front), Dev(p.plan), Dev(p.shadow)}, 2);
+    d.Line(p.front, p.foot);
+    d.Line(p.plan, p.shadow);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {p.front, p.plan, p.shadow}, 2);
 }
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
@@ -106,91 +108,94 @@ void ErasePass(double planY) {
              shadow = {PassFootX, PassShadowY};
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(Dev(front), Dev(foot));
-    Line(Dev(plan), Dev(shadow));
-    Line(Dev(front), Dev(plan));
-    Line(Dev(foot), Dev(shadow));
-    Dot(Dev(front), 2);
-    Dot(Dev(plan), 2);
+    d.Line(front, foot);
+    d.Line(plan, shadow);
+    d.Line(front, plan);
+    d.Line(foot, shadow);
+    scaled.Dots({front, plan}, 2);
 }
 
 // What the white lines of a pass cut is drawn again: the axis with the
 // light sign and the marks on it, and the red dots of the shadow points
 // found so far (kept from pass `first` on).
 void MendAfterErase(int first) {
-    Line(ThinPen(Black), DevicePt(AxisLeft), DevicePt(AxisRight));
+    d.Line(ThinPen(Black), AxisLeft, AxisRight);
     Select(ThickPen(Red));
-    Line(DevicePt(SignTip), DevicePt(SignUpper));
-    Line(DevicePt(SignTip), DevicePt(SignLower));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cs1), DevicePt(Os2)}, 2.5);
+    d.Line(SignTip, SignUpper);
+    d.Line(SignTip, SignLower);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Os2}, 2.5);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = first; i <= Pass; ++i) Dot(Dev(ShadowDots16_5[i].x, ShadowDots16_5[i].y), 2);
+    for (int i = first; i <= Pass; ++i) scaled.Dots({PixelPt(ShadowDots16_5[i])}, 2);
 }
 
 void FirstCircleAndItsShadow() {
     SetCaption("    16.5   Тень  плоской  фигуры");
     BuildFigures12();
-    CopyTableToDevice(0, 99);
-    Line(ThinPen(Black), DevicePt(AxisLeft), DevicePt(AxisRight));
+    d.Line(ThinPen(Black), AxisLeft, AxisRight);
     Select(ThickPen(DarkBlue));
-    EllipseOutline(DevicePt(Cf), Sx(CircleRadius), Sy(CircleRadius));
-    Line(DevicePt(ALeft), DevicePt(ARight));
+    d.Circle(Cf, CircleRadius);
+    d.Line(ALeft, ARight);
     Select(ThickPen(Red));
-    Line(DevicePt(SignTip), DevicePt(SignUpper));
-    Line(DevicePt(SignTip), DevicePt(SignLower));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cf), DevicePt(Ch)}, 2.5);
+    d.Line(SignTip, SignUpper);
+    d.Line(SignTip, SignLower);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cf, Ch}, 2.5);
     SelectTextColour(BlackText);
-    Labels(18, Italic,
-           {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
-            LabelNear(DevicePt(Cf), -4, -21, "C ''"), LabelNear(DevicePt(Ch), -6, 3, "C '"),
-            LabelNear(Dev(52, 165), 0, 0, "a''"), LabelNear(Dev(64, 428), 0, 0, "a'")});
+    d.Labels(18, Times, Italic,
+             {{Pt{20, 305}, 0, 0, "s''"},
+              {Pt{20, 383}, 0, 0, "s'"},
+              {d.Stored(Cf), -4, -21, "C ''"},
+              {d.Stored(Ch), -6, 3, "C '"},
+              {Pt{52, 165}, 0, 0, "a''"},
+              {Pt{64, 428}, 0, 0, "a'"}});
     Text16_5Page1();
 }
 
 void RaysOfFirstCentre() {
     Select(ThinPen(Red));
-    Line(DevicePt(Ch), DevicePt(Cs1));
-    Line(DevicePt(Cf), DevicePt(Cs2));
-    Line(ThinPen(DarkGreen), DevicePt(Cs2), DevicePt(Cs1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cf), DevicePt(Ch), DevicePt(Cs1), DevicePt(Cs2)}, 2.5);
-    ShadowNames(18, 13, {{DevicePt(Cs1), -4, 4, "C*", "1", 6, 14}, {DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
+    d.Line(Ch, Cs1);
+    d.Line(Cf, Cs2);
+    d.Line(ThinPen(DarkGreen), Cs2, Cs1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cf, Ch, Cs1, Cs2}, 2.5);
+    ShadowNames(18, 13, {{d.At(Cs1), -4, 4, "C*", "1", 6, 14}, {d.At(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
 void EqualCircleOnP2() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    DrawEllipse(CurveBox::AboutDevice(DevicePt(Cs2), Sx(CircleRadius), Sy(CircleRadius)));
-    Line(ThinPen(Red), DevicePt(Cf), DevicePt(Cs2));
-    Line(ThinPen(DarkGreen), DevicePt(Cs2), DevicePt(Cs1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Cs1), DevicePt(Cs2), DevicePt(Cf)}, 2.5);
-    ShadowNames(18, 13, {{DevicePt(Cs2), -4, -24, "C*", "2", 6, -14}});
+    DrawEllipse(d.BoxAbout(Cs2, CircleRadius, CircleRadius));
+    d.Line(ThinPen(Red), Cf, Cs2);
+    d.Line(ThinPen(DarkGreen), Cs2, Cs1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Cs2, Cf}, 2.5);
+    ShadowNames(18, 13, {{d.At(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 void CircleB() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(DevicePt(Of), Sx(CircleRadius), Sy(CircleRadius));
-    Line(DevicePt(BLeft), DevicePt(BRight));
+    d.Circle(Of, CircleRadius);
+    d.Line(BLeft, BRight);
 }
 
 void SecondCircle() {
     CircleB();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Of), DevicePt(Oh)}, 2.5);
-    Labels(18, Italic,
-           {LabelNear(DevicePt(Of), -4, -21, "O ''"), LabelNear(DevicePt(Oh), -6, 3, "O '"),
-            LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Of, Oh}, 2.5);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(Of), -4, -21, "O ''"},
+              {d.Stored(Oh), -6, 3, "O '"},
+              {Pt{282, 195}, 0, 0, "b''"},
+              {Pt{294, 528}, 0, 0, "b'"}});
     Text16_5Page2();
 }
 
 // The rays and the link of the centre O with their marks and names.
 void CentreRaysO() {
     Select(ThinPen(Red));
-    Line(DevicePt(Of), DevicePt(Os2));
-    Line(DevicePt(Oh), DevicePt(Os1));
-    Line(ThinPen(DarkGreen), DevicePt(Os1), DevicePt(Os2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Of), DevicePt(Oh), DevicePt(Os2), DevicePt(Os1)}, 2.5);
-    ShadowNames(18, 13, {{DevicePt(Os2), -4, -24, "O*", "2", 7, -14}, {DevicePt(Os1), -5, 4, "O*", "1", 6, 14}});
+    d.Line(Of, Os2);
+    d.Line(Oh, Os1);
+    d.Line(ThinPen(DarkGreen), Os1, Os2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Of, Oh, Os2, Os1}, 2.5);
+    ShadowNames(18, 13, {{d.At(Os2), -4, -24, "O*", "2", 7, -14}, {d.At(Os1), -5, 4, "O*", "1", 6, 14}});
 }
 
 void RaysOfSecondCentre() {
@@ -199,15 +204,15 @@ void RaysOfSecondCentre() {
     Pass = 0;
 }
 
-void RayPassOfSecondCircle() { DrawPass(d.Stored(Of), ty[Oh], Pass * AngleStep); }
+void RayPassOfSecondCircle() { DrawPass(d.Stored(Of), Y[Oh], Pass * AngleStep); }
 
 // The pass erased; besides circle b, its plan and the mark at O', the
 // rays of the centre and their names, which the white lines cross, are
 // drawn again.
 void RayPassErased() {
-    ErasePass(ty[Oh]);
+    ErasePass(Y[Oh]);
     CircleB();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Oh)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Oh}, 2.5);
     MendAfterErase(0);
     CentreRaysO();
     if (Pass < 10) {
@@ -225,7 +230,7 @@ std::array<POINT, 145> CurveShadow;
 void EllipseOnP1() {
     AngleStep = 0.625;
     for (Pass = 0; Pass <= 576; ++Pass) {
-        const RayPass p = PassAt(d.Stored(Of), ty[Oh], Pass * AngleStep);
+        const RayPass p = PassAt(d.Stored(Of), Y[Oh], Pass * AngleStep);
         EllipseShadow[Pass] = PixelPoint(p.shadow);
     }
     Select(ThinPen(Red));
@@ -243,78 +248,76 @@ void EllipseFilled() {
 
 void CircleM() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(DevicePt(Sf), Sx(CircleRadius), Sy(CircleRadius));
+    d.Circle(Sf, CircleRadius);
 }
 
 // The part of the shadow on П2: the arc of the circle about S*2 from 2*
 // counterclockwise over the top to 1*, in ThickPen(DarkBlue).
 void ShadowArc() {
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(CircleRadius), Sy(CircleRadius)),
-            {DevicePt(Star2).x, DevicePt(Star2).y}, {DevicePt(Star1).x, DevicePt(Star1).y});
+    DrawArc(d.BoxAbout(Ss2, CircleRadius, CircleRadius), {d.X(Star2), d.Y(Star2)}, {d.X(Star1), d.Y(Star1)});
 }
 
-void BreakNames() {
-    Labels(15, Regular, {LabelNear(DevicePt(Star1), -18, -17, "1*"), LabelNear(DevicePt(Star2), 7, -17, "2*")});
-}
+void BreakNames() { d.Labels(15, Times, Regular, {{Star1, -18, -17, "1*"}, {Star2, 7, -17, "2*"}}); }
 
 void ThirdCircle() {
     BuildFigure3();
-    CopyTableToDevice(0, 99);
     CircleM();
-    Line(DevicePt(MLeft), DevicePt(MRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sf), DevicePt(Sh)}, 2.5);
-    Labels(18, Italic,
-           {LabelNear(DevicePt(Sf), -4, -21, "S ''"), LabelNear(DevicePt(Sh), -6, 3, "S '"),
-            LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
+    d.Line(MLeft, MRight);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf, Sh}, 2.5);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(Sf), -4, -21, "S ''"},
+              {d.Stored(Sh), -6, 3, "S '"},
+              {Pt{542, 195}, 0, 0, "m''"},
+              {Pt{554, 448}, 0, 0, "m'"}});
     Text16_5Page3();
 }
 
 void CentreRaysS() {
     Select(ThinPen(Red));
-    Line(DevicePt(Sh), DevicePt(Ss1));
-    Line(DevicePt(Sf), DevicePt(Ss2));
-    Line(ThinPen(DarkGreen), DevicePt(Ss2), DevicePt(Ss1));
+    d.Line(Sh, Ss1);
+    d.Line(Sf, Ss2);
+    d.Line(ThinPen(DarkGreen), Ss2, Ss1);
 }
 
 void CentreNamesS() {
-    ShadowNames(17, 12, {{DevicePt(Ss1), -4, 3, "S*", "1", 4, 12}, {DevicePt(Ss2), -5, -24, "S*", "2", 5, -15}});
+    ShadowNames(17, 12, {{d.At(Ss1), -4, 3, "S*", "1", 4, 12}, {d.At(Ss2), -5, -24, "S*", "2", 5, -15}});
 }
 
 void RaysOfThirdCentre() {
     CentreRaysS();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf, Sh, Ss1, Ss2}, 2.5);
     CentreNamesS();
 }
 
 void ShadowArcOnP2() {
     ShadowArc();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Star1), DevicePt(Star2)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2}, 2.5);
     BreakNames();
 }
 
 // The chord 1''-2'' whose ends cast their shadows on the axis, in ThinPen(DarkBlue).
-void Chord12() { Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(P2f)); }
+void Chord12() { d.Line(ThinPen(DarkBlue), P1f, P2f); }
 
 void ChordOfBreakPoints() {
     Chord12();
     Select(ThinPen(Red));
-    Line(DevicePt(Star1), DevicePt(P1f));
-    Line(DevicePt(Star2), DevicePt(P2f));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
-    Labels(15, Regular, {LabelNear(DevicePt(P1f), -22, -17, "1 ' '"), LabelNear(DevicePt(P2f), 7, -17, "2 ' '")});
+    d.Line(Star1, P1f);
+    d.Line(Star2, P2f);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
+    d.Labels(15, Times, Regular, {{P1f, -22, -17, "1 ' '"}, {P2f, 7, -17, "2 ' '"}});
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
 // of the shadow, the chord and the marks at the rays' ends) is drawn again.
 void ChordRaysWiped() {
     Select(ThinPen(White));
-    Line(DevicePt(Star1), DevicePt(P1f));
-    Line(DevicePt(Star2), DevicePt(P2f));
+    d.Line(Star1, P1f);
+    d.Line(Star2, P2f);
     CircleM();
     ShadowArc();
     Chord12();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(P2f), DevicePt(Star1), DevicePt(Star2)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
     BreakNames();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -323,24 +326,21 @@ void ChordRaysWiped() {
     Pass = 1;
 }
 
-void RayPassOfThirdCircle() { DrawPass(d.Stored(Sf), ty[Sh], PassAngle); }
+void RayPassOfThirdCircle() { DrawPass(d.Stored(Sf), Y[Sh], PassAngle); }
 
 // The pass erased; circle m'', the arc of the shadow and m' are drawn
 // again, and with them what else the white lines cross: the axis, the rays
 // of the centre, the chord, the marks and the names of the break points.
 void ThirdPassErased() {
-    ErasePass(ty[Sh]);
+    ErasePass(Y[Sh]);
     MendAfterErase(1);
     CentreRaysS();
     CentreNamesS();
     CircleM();
     ShadowArc();
-    Line(DevicePt(MLeft), DevicePt(MRight));
+    d.Line(MLeft, MRight);
     Chord12();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf), DevicePt(Ss1),
-          DevicePt(Ss2)},
-         2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sh, P2f, P1f, Star1, Star2, Sf, Ss1, Ss2}, 2.5);
     BreakNames();
     if (Pass < 10) {
         GoToStep(StepIndex - 1);
@@ -354,36 +354,32 @@ void ThirdPassErased() {
 void CurveOnP1() {
     CurveShadow[0] = PixelPoint(d.Stored(Star2));
     for (int j = 1; j <= 144; ++j) {
-        const RayPass p = PassAt(d.Stored(Sf), ty[Sh], 20 + (j - 1));
+        const RayPass p = PassAt(d.Stored(Sf), Y[Sh], 20 + (j - 1));
         CurveShadow[j] = PixelPoint(p.shadow);
     }
     ShadowArc();
     DrawPointPathScaled(CurveShadow);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2, P1f, P2f}, 2.5);
     BreakNames();
 }
 
 void BrokenShadowFilled() {
-    WhiteRect(tx[Star1] - 12, ty[Ss2] - CircleRadius - 2, tx[Star2] + 5, Axis + CircleRadius - 5);
-    Line(DevicePt(P1f), DevicePt(P2f));
-    Dot(DevicePt(P1f), 2.5);
-    Dot(DevicePt(P2f), 2.5);
+    WhiteRect(X[Star1] - 12, Y[Ss2] - CircleRadius - 2, X[Star2] + 5, Axis + CircleRadius - 5);
+    d.Line(P1f, P2f);
+    d.Dot(P1f, 2.5);
+    d.Dot(P2f, 2.5);
     CircleM();
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    DrawChord(CurveBox::AboutDevice(DevicePt(Ss2), Sx(CircleRadius), Sy(CircleRadius)), DevicePt(Star2),
-              DevicePt(Star1));
+    DrawChord(d.BoxAbout(Ss2, CircleRadius, CircleRadius), d.At(Star2), d.At(Star1));
     FillPointPathScaled(CurveShadow);
     DrawPointPathScaled(CurveShadow);
-    Line(DevicePt(AxisLeft), DevicePt(Star1));
-    Line(DevicePt(AxisRight), DevicePt(Star2));
+    d.Line(AxisLeft, Star1);
+    d.Line(AxisRight, Star2);
     CentreRaysS();
-    Line(ThickPen(LightGrey), DevicePt(Star1), DevicePt(Star2));
-    Line(ThinPen(Black), DevicePt(AxisLeft), DevicePt(AxisRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2), DevicePt(P1f),
-          DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)},
-         2.5);
+    d.Line(ThickPen(LightGrey), Star1, Star2);
+    d.Line(ThinPen(Black), AxisLeft, AxisRight);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf, Sh, Ss2, Ss1, Star1, Star2, P1f, P2f, Cs1, Os2}, 2.5);
     CentreNamesS();
     BreakNames();
 }

@@ -17,12 +17,12 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // ------------------------------------------------- scenes 1 and 2, two views
+namespace two_views {
+
 // P0 is the left end of the axis X (y 310); S1, S2 the plan and front view
 // of the cone's apex and base centre; S0 the imaginary shadow of the apex
 // on the horizontal plane, Sv its real one on the frontal plane; T1, T2 the
@@ -34,9 +34,14 @@ enum : int {
     // scene 1
     A2, B2, AB1, Cut, K1, K2, Mid, Sec2Low, Sec2Top, Cut3, Cut4, K2Mirror,
     // scene 2
-    A1 = A2, B1 = B2, AB2 = AB1, BStar = Cut, Front1 = K1, Front2 = K2, Centre = Mid,
+    A1, B1, AB2, BStar, Front1, Front2, Centre, PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+// Marks and the shadow's ellipse about a design height, scaled and not
+// truncated.
+const Drawing scaled(DesignUnits, X, Y);
 
 constexpr double Scale = 1.3;
 // The cone's base radius and the slope of the left generator in the front
@@ -59,150 +64,146 @@ void ComputeConeAt(double x) {
     d.Set(BaseL, x - Radius, 310);
     d.Set(BaseR, x + Radius, 310);
     d.Meet(S0, S2, 1, P0, 0);
-    d.Set(S0, tx[S0], ty[S1] - (tx[S0] - tx[S1]));
-    const Crossings tangentPoints = TangentPointsFromPoint({tx[S1], ty[S1]}, Radius, {tx[S0], ty[S0]});
+    d.Set(S0, X[S0], Y[S1] - (X[S0] - X[S1]));
+    const Crossings tangentPoints = TangentPointsFromPoint({X[S1], Y[S1]}, Radius, {X[S0], Y[S0]});
     d.Set(T1, tangentPoints.a.x - 1, tangentPoints.a.y);
     d.Set(T2, tangentPoints.b);
-    d.Set(Sv, tx[S2] + (ty[S0] - ty[S2]), ty[S0]);
+    d.Set(Sv, X[S2] + (Y[S0] - Y[S2]), Y[S0]);
     d.Meet(Break1, T1, d.Slope(T1, S0), P0, 0);
     d.Meet(Break2, T2, d.Slope(T2, S0), P0, 0);
-    GeneratorSlope = (ty[S2] - 310) / (tx[S1] - tx[BaseL]);
+    GeneratorSlope = (Y[S2] - 310) / (X[S1] - X[BaseL]);
 }
 
 // The x where the cone's left generator in the front view reaches y.
-double LeftGeneratorX(double y) { return tx[S2] + (y - ty[S2]) / GeneratorSlope; }
+double LeftGeneratorX(double y) { return X[S2] + (y - Y[S2]) / GeneratorSlope; }
 // A point of the axis X below or above a device x.
-Pt AxisPointAt(double x) { return {x, DevicePt(P0).y}; }
-Pt AtDesignY(int i, double designY) { return {DevicePt(i).x, Sy(designY)}; }
+Pt AxisPointAt(double x) { return {x, d.Y(P0)}; }
+Pt AtDesignY(int i, double designY) { return XOfYOf(d.At(i), scaled.At(Pt{X[i], designY})); }
 
 void ComputeVerticalSegment() {
     ComputeConeAt(20 + 130 * Scale);
     d.Set(A2, 117.5 + 20 * Scale, 310);
-    d.Set(B2, tx[A2], ty[S2] + 35 * Scale);
-    d.Set(AB1, tx[A2], ty[S1] + Radius + 20 * Scale);
-    const Crossings rayOnBase = IntersectLineCircle({tx[S1], ty[S1]}, Radius, {tx[AB1], ty[AB1]}, -1);
+    d.Set(B2, X[A2], Y[S2] + 35 * Scale);
+    d.Set(AB1, X[A2], Y[S1] + Radius + 20 * Scale);
+    const Crossings rayOnBase = IntersectLineCircle({X[S1], Y[S1]}, Radius, {X[AB1], Y[AB1]}, -1);
     d.Set(Cut, rayOnBase.a);
     d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
-    const double generatorT1Slope = (ty[S2] - 310) / (tx[S1] - tx[T1]);
-    d.Set(K2, tx[K1], ty[S2] + (tx[K1] - tx[S1]) * generatorT1Slope);
+    const double generatorT1Slope = (Y[S2] - 310) / (X[S1] - X[T1]);
+    d.Set(K2, X[K1], Y[S2] + (X[K1] - X[S1]) * generatorT1Slope);
     d.Meet(Mid, AB1, -1, S1, 1);
-    Section1Radius = std::hypot(tx[Mid] - tx[S1], ty[Mid] - ty[S1]);
-    Section1Y = ty[S2] - Section1Radius * GeneratorSlope;
-    d.Set(Sec2Low, tx[S1], ty[AB1] - (tx[S1] - tx[AB1]));
-    Section2Radius = ty[Sec2Low] - ty[S1];
-    Section2Y = ty[S2] - Section2Radius * GeneratorSlope;
-    d.Set(Sec2Top, tx[S1], Section2Y);
+    Section1Radius = std::hypot(X[Mid] - X[S1], Y[Mid] - Y[S1]);
+    Section1Y = Y[S2] - Section1Radius * GeneratorSlope;
+    d.Set(Sec2Low, X[S1], Y[AB1] - (X[S1] - X[AB1]));
+    Section2Radius = Y[Sec2Low] - Y[S1];
+    Section2Y = Y[S2] - Section2Radius * GeneratorSlope;
+    d.Set(Sec2Top, X[S1], Section2Y);
     Section3Y = Section2Y - 20 * Scale;
-    Section3Radius = tx[S1] - LeftGeneratorX(Section3Y);
-    const Crossings rayOnSection3 = IntersectLineCircle({tx[S1], ty[S1]}, Section3Radius, {tx[AB1], ty[AB1]}, -1);
+    Section3Radius = X[S1] - LeftGeneratorX(Section3Y);
+    const Crossings rayOnSection3 = IntersectLineCircle({X[S1], Y[S1]}, Section3Radius, {X[AB1], Y[AB1]}, -1);
     d.Set(Cut3, rayOnSection3.a);
     Section4Y = Section2Y + 20 * Scale;
-    Section4Radius = tx[S1] - LeftGeneratorX(Section4Y);
-    const Crossings rayOnSection4 = IntersectLineCircle({tx[S1], ty[S1]}, Section4Radius, {tx[AB1], ty[AB1]}, -1);
+    Section4Radius = X[S1] - LeftGeneratorX(Section4Y);
+    const Crossings rayOnSection4 = IntersectLineCircle({X[S1], Y[S1]}, Section4Radius, {X[AB1], Y[AB1]}, -1);
     d.Set(Cut4, rayOnSection4.a);
-    d.Set(K2Mirror, 2 * tx[Mid] - tx[K1], ty[K2]);
-    CopyTableToDevice(0, 99);
+    d.Set(K2Mirror, 2 * X[Mid] - X[K1], Y[K2]);
 }
 
 void ComputePerpendicularSegment() {
     ComputeConeAt(20 + 400 * Scale);
-    d.Set(AB2, tx[BaseL] - 10 * Scale, 310 - 140 * Scale);
-    d.Set(A1, tx[AB2], 310);
-    d.Set(B1, tx[AB2], ty[S1] + Radius + 20 * Scale);
-    const double depth = 310 - ty[AB2];
-    d.Set(BStar, tx[AB2] + depth, ty[B1] - depth);
+    d.Set(AB2, X[BaseL] - 10 * Scale, 310 - 140 * Scale);
+    d.Set(A1, X[AB2], 310);
+    d.Set(B1, X[AB2], Y[S1] + Radius + 20 * Scale);
+    const double depth = 310 - Y[AB2];
+    d.Set(BStar, X[AB2] + depth, Y[B1] - depth);
     d.Meet(Front1, AB2, 1, S2, GeneratorSlope);
     d.Meet(Front2, AB2, 1, S2, -GeneratorSlope);
     Lerp(d, Centre, Front1, Front2, 0.5);
-    SectionLeftX = LeftGeneratorX(ty[Centre]);
-    SectionRightX = 2 * tx[S1] - SectionLeftX;
-    Scene2SectionRadius = tx[S1] - SectionLeftX;
+    SectionLeftX = LeftGeneratorX(Y[Centre]);
+    SectionRightX = 2 * X[S1] - SectionLeftX;
+    Scene2SectionRadius = X[S1] - SectionLeftX;
     ShadowEllipseHalfHeight = ClampedRoot(Scene2SectionRadius * Scene2SectionRadius -
-                                          (tx[Centre] - tx[S1]) * (tx[Centre] - tx[S1]));
-    CopyTableToDevice(0, 99);
+                                          (X[Centre] - X[S1]) * (X[Centre] - X[S1]));
 }
 
 // Circles about the plan centre of the cone, outlines only.
-void BaseOutline() { EllipseOutline(DevicePt(S1), Sx(Radius), Sy(Radius)); }
-void SectionCircle(double r) { EllipseOutline(DevicePt(S1), Sx(r), Sy(r)); }
-void ConeFrontView() { Path(OutlinePen, {DevicePt(BaseL), DevicePt(S2), DevicePt(BaseR), DevicePt(BaseL)}); }
+void BaseOutline() { d.Circle(S1, Radius); }
+void SectionCircle(double r) { d.Circle(S1, r); }
+void ConeFrontView() { d.Path(OutlinePen, {BaseL, S2, BaseR, BaseL}); }
 
 // The three centre lines: the cone's axis in the front view and the plan's.
 void ConeCentreLines() {
-    const double x = tx[S1];
-    Line(CentrePen, Dev(x, 315), Dev(x, 105));
-    Line(Dev(x - Radius - 5, 440), Dev(x + Radius + 5, 440));
-    Line(Dev(x, 440 + Radius + 5), Dev(x, 440 - Radius - 5));
+    const double x = X[S1];
+    d.Line(CentrePen, Pt{x, 315}, Pt{x, 105});
+    d.Line(Pt{x - Radius - 5, 440}, Pt{x + Radius + 5, 440});
+    d.Line(Pt{x, 440 + Radius + 5}, Pt{x, 440 - Radius - 5});
 }
 void ConePlanCentreLines() {
-    const double x = tx[S1];
-    Line(CentrePen, Dev(x - Radius - 5, 440), Dev(x + Radius + 5, 440));
-    Line(Dev(x, 440 + Radius + 5), Dev(x, 440 - Radius - 5));
+    const double x = X[S1];
+    d.Line(CentrePen, Pt{x - Radius - 5, 440}, Pt{x + Radius + 5, 440});
+    d.Line(Pt{x, 440 + Radius + 5}, Pt{x, 440 - Radius - 5});
 }
 
 // The cone's cast shadow: on the horizontal plane between the tangents, on
 // the frontal plane up to Sv.
 void CastShadow() {
-    PolygonOf(
-        AxisPen, CastBrush,
-        {DevicePt(T2), AxisPointAt(DevicePt(Break2).x), DevicePt(Sv), AxisPointAt(DevicePt(Break1).x), DevicePt(T1)});
+    PolygonOf(AxisPen, CastBrush, {d.At(T2), AxisPointAt(d.X(Break2)), d.At(Sv), AxisPointAt(d.X(Break1)), d.At(T1)});
 }
 // The own shadow: the sector of the base facing away from the light and
 // the strip of the front view behind the generator through T1.
 void OwnShadow() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), DevicePt(T1), DevicePt(T2));
-    PolygonOf({AxisPointAt(DevicePt(T1).x), DevicePt(S2), DevicePt(BaseR)});
+    DrawPie(CurveBox::AboutDesign({X[S1], Y[S1]}, Radius, Radius), d.At(T1), d.At(T2));
+    PolygonOf({AxisPointAt(d.X(T1)), d.At(S2), d.At(BaseR)});
 }
 
 void SignAndLabels() {
     LabelsIn(BlackText, 18, Times, Italic,
-             {{DevicePt(SignDown).x, DevicePt(SignUp).y, 2, -17, "s''"},
-              LabelNear(DevicePt(SignDown), 2, -2, "s'"),
-              LabelNear(DevicePt(S1), -16, 3, "S'"),
-              LabelNear(DevicePt(S2), -24, -8, "S''")});
+             {{d.X(SignDown), d.Y(SignUp), 2, -17, "s''"},
+              LabelNear(d.At(SignDown), 2, -2, "s'"),
+              LabelNear(d.At(S1), -16, 3, "S'"),
+              LabelNear(d.At(S2), -24, -8, "S''")});
 }
 
 // Items 1-6 of scene 1's picture: the sign, the cone's shadows and
 // outlines, the segment, the centre lines.
 void Scene1Shadows() {
-    Line(SignPen, AxisPointAt(DevicePt(SignUp).x), {DevicePt(SignDown).x, DevicePt(SignUp).y});
-    Line(AxisPointAt(DevicePt(SignUp).x), DevicePt(SignDown));
+    Line(SignPen, AxisPointAt(d.X(SignUp)), {d.X(SignDown), d.Y(SignUp)});
+    Line(AxisPointAt(d.X(SignUp)), d.At(SignDown));
     CastShadow();
-    Line(DevicePt(P0), Dev(790, 310));
+    d.Line(d.Stored(P0), Pt{790, 310});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius));
+    DrawEllipse(CurveBox::AboutDesign({X[S1], Y[S1]}, Radius, Radius));
     OwnShadow();
     Select(OutlinePen);
     BaseOutline();
     ConeFrontView();
-    Line(DevicePt(A2), DevicePt(B2));
+    d.Line(A2, B2);
     ConeCentreLines();
 }
 
 // Items 7-9: the rays of the apex, its links, the tangents and their
 // shadows.
 void Scene1Rays() {
-    Line(RayPen, DevicePt(S1), DevicePt(S0));
-    Line(DevicePt(S2), AxisPointAt(DevicePt(S0).x));
-    Line(LinkPen, AxisPointAt(DevicePt(S0).x), DevicePt(S0));
-    Line(DevicePt(S0), DevicePt(Sv));
+    d.Line(RayPen, S1, S0);
+    Line(d.At(S2), AxisPointAt(d.X(S0)));
+    Line(LinkPen, AxisPointAt(d.X(S0)), d.At(S0));
+    d.Line(S0, Sv);
     Select(ColorBrush(White));
-    Line(BuildPen, DevicePt(T1), DevicePt(S0));
-    Line(DevicePt(T2), DevicePt(S0));
-    Line(AxisPointAt(DevicePt(Break1).x), DevicePt(Sv));
-    Line(AxisPointAt(DevicePt(Break2).x), DevicePt(Sv));
-    Line(DevicePt(T1), DevicePt(S1));
-    Line(DevicePt(T2), DevicePt(S1));
+    d.Line(BuildPen, T1, S0);
+    d.Line(T2, S0);
+    Line(AxisPointAt(d.X(Break1)), d.At(Sv));
+    Line(AxisPointAt(d.X(Break2)), d.At(Sv));
+    d.Line(T1, S1);
+    d.Line(T2, S1);
 }
 
 void Scene1Labels() {
     SignAndLabels();
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(A2), -4, 4, "A''"), LabelNear(DevicePt(B2), -4, -22, "B''"),
-              LabelNear(DevicePt(AB1), -54, -10, "A' = B'")});
+             {LabelNear(d.At(A2), -4, 4, "A''"), LabelNear(d.At(B2), -4, -22, "B''"),
+              LabelNear(d.At(AB1), -54, -10, "A' = B'")});
 }
 
 void VerticalSegmentGiven() {
@@ -210,21 +211,21 @@ void VerticalSegmentGiven() {
     ComputeVerticalSegment();
     Scene1Shadows();
     Scene1Rays();
-    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(A2), DevicePt(B2)}, 2.5);
-    Dots(BuildPen, FilledBrush, {DevicePt(AB1)}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S2, S1, A2, B2}, 2.5);
+    d.Dots(BuildPen, FilledBrush, {AB1}, 2.5);
     Scene1Labels();
     Text16_8Page1();
 }
 
 // Steps 1-3: the plan of the shadow on the cone, K on the own-shadow
 // boundary, and K'' in the front view.
-void ShadowPlanOnCone() { Line(ShadowLinePen, DevicePt(AB1), DevicePt(K1)); }
-void PointKOnOwnShadowBoundary() { Dots(RayPen, ColorBrush(Red), {DevicePt(Cut), DevicePt(K1, 0, -2)}, 1.8); }
+void ShadowPlanOnCone() { d.Line(ShadowLinePen, AB1, K1); }
+void PointKOnOwnShadowBoundary() { Dots(RayPen, ColorBrush(Red), {d.At(Cut), MovedBy(d.At(K1), 0, -2)}, 1.8); }
 void PointKFront() {
-    Line(LinkPen, DevicePt(K1), DevicePt(K2));
-    Line(DevicePt(Cut), AtDesignY(Cut, 460));
+    d.Line(LinkPen, K1, K2);
+    Line(d.At(Cut), AtDesignY(Cut, 460));
     Line(AtDesignY(Cut, 445), AtDesignY(Cut, 310));
-    Dots(RayPen, NoBrush, {DevicePt(K2), AtDesignY(Cut, 310), DevicePt(K1, 0, -2), DevicePt(Cut)}, 1.8);
+    Dots(RayPen, NoBrush, {d.At(K2), AtDesignY(Cut, 310), MovedBy(d.At(K1), 0, -2), d.At(Cut)}, 1.8);
 }
 
 // Steps 4-11: the horizontal sections, each a circle in the plan and a
@@ -232,28 +233,28 @@ void PointKFront() {
 void SectionStep(double r, double y) {
     Select(BuildPen);
     SectionCircle(r);
-    Line(Dev(tx[S1] - r, y), Dev(tx[S1] + r, y));
+    d.Line(Pt{X[S1] - r, y}, Pt{X[S1] + r, y});
 }
 void FirstSection() { SectionStep(Section1Radius, Section1Y); }
 void FirstSectionPoint() {
-    Line(LinkPen, DevicePt(Mid), AtDesignY(Mid, Section1Y));
-    Dots(RayPen, NoBrush, {DevicePt(Mid), AtDesignY(Mid, Section1Y)}, 1.8);
+    Line(LinkPen, d.At(Mid), AtDesignY(Mid, Section1Y));
+    Dots(RayPen, NoBrush, {d.At(Mid), AtDesignY(Mid, Section1Y)}, 1.8);
 }
 void SecondSectionPoints() {
     SectionStep(Section2Radius, Section2Y);
-    Dots(RayPen, NoBrush, {DevicePt(Sec2Low), DevicePt(Sec2Top)}, 1.8);
+    d.Dots(RayPen, NoBrush, {Sec2Low, Sec2Top}, 1.8);
 }
 void ThirdSection() { SectionStep(Section3Radius, Section3Y); }
 void ThirdSectionPoint() {
-    Line(LinkPen, AtDesignY(Cut3, Section3Y), DevicePt(Cut3));
-    Dots(RayPen, NoBrush, {AtDesignY(Cut3, Section3Y), DevicePt(Cut3)}, 1.8);
+    Line(LinkPen, AtDesignY(Cut3, Section3Y), d.At(Cut3));
+    Dots(RayPen, NoBrush, {AtDesignY(Cut3, Section3Y), d.At(Cut3)}, 1.8);
 }
 void FourthSection() { SectionStep(Section4Radius, Section4Y); }
 void FourthSectionPoint() {
-    Line(LinkPen, AtDesignY(Cut4, Section4Y), DevicePt(Cut4));
-    Dots(RayPen, NoBrush, {AtDesignY(Cut4, Section4Y), DevicePt(Cut4)}, 1.8);
+    Line(LinkPen, AtDesignY(Cut4, Section4Y), d.At(Cut4));
+    Dots(RayPen, NoBrush, {AtDesignY(Cut4, Section4Y), d.At(Cut4)}, 1.8);
 }
-void MirroredPointK() { Dots({DevicePt(K2Mirror)}, 1.8); }
+void MirroredPointK() { d.Dots({K2Mirror}, 1.8); }
 
 // The shadow of AB on the cone in the front view, 148 points of integer
 // design coordinates: from the base up the sections of shrinking radius to
@@ -262,18 +263,18 @@ void MirroredPointK() { Dots({DevicePt(K2Mirror)}, 1.8); }
 std::array<POINT, 148> FrontShadowCurve;
 
 void ShadowOnConeFront() {
-    FrontShadowCurve[0] = {Trunc(tx[Cut]), 310};
-    double r = Radius, x = tx[Cut];
+    FrontShadowCurve[0] = {Trunc(X[Cut]), 310};
+    double r = Radius, x = X[Cut];
     for (int k = 1; k <= 139; ++k) {
         r -= 0.25;
-        const Crossings section = IntersectLineCircle({tx[S1], ty[S1]}, r, {tx[AB1], ty[AB1]}, -1);
+        const Crossings section = IntersectLineCircle({X[S1], Y[S1]}, r, {X[AB1], Y[AB1]}, -1);
         if (section.count > 0) x = section.a.x;
-        FrontShadowCurve[k] = {Trunc(x), Trunc(ty[S2] - r * GeneratorSlope)};
+        FrontShadowCurve[k] = {Trunc(x), Trunc(Y[S2] - r * GeneratorSlope)};
     }
-    FrontShadowCurve[140] = {Trunc(tx[Mid]), Trunc(Section1Y)};
+    FrontShadowCurve[140] = {Trunc(X[Mid]), Trunc(Section1Y)};
     for (int k = 141; k <= 147; ++k) {
         const POINT from = FrontShadowCurve[139 - (k - 141)];
-        FrontShadowCurve[k] = {Trunc(2 * tx[Mid] - from.x), from.y};
+        FrontShadowCurve[k] = {Trunc(2 * X[Mid] - from.x), from.y};
     }
     Select(RayPen);
     DrawPointPathScaled(FrontShadowCurve);
@@ -284,14 +285,13 @@ void VerticalSegmentShadow() {
     ClearScreen();
     Scene1Shadows();
     Select(ShadowLinePen);
-    Line(DevicePt(AB1), DevicePt(K1));
+    d.Line(AB1, K1);
     DrawPointPathScaled(FrontShadowCurve.data(), 147);
     Scene1Rays();
     Dots(BuildPen, ColorBrush(White),
-         {DevicePt(A2), DevicePt(B2), DevicePt(S2), DevicePt(S1), DevicePt(Cut), DevicePt(K1),
-          AxisPointAt(DevicePt(Cut).x), DevicePt(K2, 0, -2)},
+         {d.At(A2), d.At(B2), d.At(S2), d.At(S1), d.At(Cut), d.At(K1), AxisPointAt(d.X(Cut)), MovedBy(d.At(K2), 0, -2)},
          2.5);
-    Dots(BuildPen, FilledBrush, {DevicePt(AB1)}, 2.5);
+    d.Dots(BuildPen, FilledBrush, {AB1}, 2.5);
     Scene1Labels();
     Text16_8Page1();
 }
@@ -301,28 +301,28 @@ void Scene2Outlines() {
     Select(OutlinePen);
     BaseOutline();
     ConeFrontView();
-    Line(DevicePt(A1), DevicePt(B1));
+    d.Line(A1, B1);
     ConeCentreLines();
 }
 void Scene2Marks() {
-    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(A1), DevicePt(B1)}, 2.5);
-    Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S2, S1, A1, B1}, 2.5);
+    d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
 }
 void SegmentLabels() {
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(A1), -4, -21, "A'"), LabelNear(DevicePt(B1), -22, -8, "B'")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(A1), -4, -21, "A'"), LabelNear(d.At(B1), -22, -8, "B'")});
 }
-void FrontLabel() { LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(AB2), -66, -10, "A'' = B''")}); }
+void FrontLabel() { LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(AB2), -66, -10, "A'' = B''")}); }
 void StarLabel() {
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(BStar), -4, 5, "B*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(DevicePt(BStar), 6, 15, "1")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(BStar), -4, 5, "B*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(BStar), 6, 15, "1")});
 }
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    EllipseOutline(AtDesignY(Centre, 440), Sx(Scene2SectionRadius), Sy(ShadowEllipseHalfHeight));
+    const Pt radii = scaled.At(Pt{Scene2SectionRadius, ShadowEllipseHalfHeight});
+    EllipseOutline(AtDesignY(Centre, 440), radii.x, radii.y);
 }
-void SegmentShadow() { Path(ShadowLinePen, {DevicePt(AB2), AxisPointAt(DevicePt(BStar).x), DevicePt(BStar)}); }
+void SegmentShadow() { Path(ShadowLinePen, {d.At(AB2), AxisPointAt(d.X(BStar)), d.At(BStar)}); }
 
 void PerpendicularSegmentGiven() {
     ComputePerpendicularSegment();
@@ -334,32 +334,31 @@ void PerpendicularSegmentGiven() {
     Text16_8Page2();
 }
 void RaysOfB() {
-    Line(RayPen, DevicePt(AB2), AxisPointAt(DevicePt(BStar).x));
-    Line(DevicePt(B1), DevicePt(BStar));
-    Line(LinkPen, AxisPointAt(DevicePt(BStar).x), DevicePt(BStar));
+    Line(RayPen, d.At(AB2), AxisPointAt(d.X(BStar)));
+    d.Line(B1, BStar);
+    Line(LinkPen, AxisPointAt(d.X(BStar)), d.At(BStar));
 }
 void ShadowOfABOnPlanes() {
     SegmentShadow();
-    Dots(BuildPen, ColorBrush(White), {DevicePt(BStar)}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {BStar}, 2.5);
     StarLabel();
 }
-void ShadowEndsFront() { Dots(RayPen, ColorBrush(Red), {DevicePt(Front1), DevicePt(Front2)}, 2.5); }
+void ShadowEndsFront() { d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5); }
 void ShadowEndsInPlan() {
-    Line(LinkPen, DevicePt(Front1), AtDesignY(Front1, 440));
-    Line(DevicePt(Front2), AtDesignY(Front2, 440));
-    Dots(RayPen, ColorBrush(Red), {DevicePt(Front1), DevicePt(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)},
-         2.5);
+    Line(LinkPen, d.At(Front1), AtDesignY(Front1, 440));
+    Line(d.At(Front2), AtDesignY(Front2, 440));
+    Dots(RayPen, ColorBrush(Red), {d.At(Front1), d.At(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)}, 2.5);
 }
 void SectionByRayPlane() {
-    Line(BuildPen, Dev(SectionLeftX, ty[Centre]), Dev(SectionRightX, ty[Centre]));
-    Dots(RayPen, NoBrush, {DevicePt(Centre)}, 2.5);
+    d.Line(BuildPen, Pt{SectionLeftX, Y[Centre]}, Pt{SectionRightX, Y[Centre]});
+    d.Dots(RayPen, NoBrush, {Centre}, 2.5);
 }
 void SectionInPlan() {
-    Line(LinkPen, DevicePt(Centre), AtDesignY(Centre, 440));
-    Line(Dev(SectionLeftX, ty[Centre]), Dev(SectionLeftX, 440));
+    Line(LinkPen, d.At(Centre), AtDesignY(Centre, 440));
+    d.Line(Pt{SectionLeftX, Y[Centre]}, Pt{SectionLeftX, 440});
     Select(BuildPen);
     SectionCircle(Scene2SectionRadius);
-    Dots(RayPen, NoBrush, {DevicePt(Centre), AtDesignY(Centre, 440)}, 2.5);
+    Dots(RayPen, NoBrush, {d.At(Centre), AtDesignY(Centre, 440)}, 2.5);
 }
 void EllipseSemiAxis() {
     Select(ColorBrush(Red));
@@ -372,16 +371,15 @@ void EllipseSemiAxis() {
 // is written again over the wipe's edge on every shape of window) and the
 // scene drawn again without its construction.
 void PerpendicularSegmentShadow() {
-    WhiteRectPx(Sx(450), Sy(ty[S2] - 20), ScreenWidth, ScreenHeight);
-    Line(AxisPen, Dev(435.5, 310), Dev(790, 310));
+    WhiteRectPx(scaled.At(Pt{450, Y[S2] - 20}), PixelPt(ScreenWidth, ScreenHeight));
+    d.Line(AxisPen, Pt{435.5, 310}, Pt{790, 310});
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
-    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(B1), DevicePt(A1), DevicePt(BStar)}, 2.5);
-    Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S2, S1, B1, A1, BStar}, 2.5);
+    d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
     SegmentLabels();
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(S1), -16, 3, "S'"), LabelNear(d.At(S2), -24, -8, "S''")});
     StarLabel();
     FrontLabel();
 }
@@ -389,46 +387,52 @@ void SecondConeOwnShadow() {
     OwnShadow();
     Select(OutlinePen);
     BaseOutline();
-    Path({DevicePt(S2), DevicePt(BaseR), AxisPointAt(DevicePt(T1).x)});
+    Path({d.At(S2), d.At(BaseR), AxisPointAt(d.X(T1))});
     ConeCentreLines();
-    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1)}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {S2, S1}, 2.5);
 }
 // Step 25: the cone's shadows painted over the segment's shadow where they
 // cover it.
 void SecondConeCastShadow() {
     CastShadow();
-    Line(Dev(435.5, 310), Dev(790, 310));
+    d.Line(Pt{435.5, 310}, Pt{790, 310});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius));
+    DrawEllipse(CurveBox::AboutDesign({X[S1], Y[S1]}, Radius, Radius));
     ShadowEllipse();
     Select(OwnEdgePen);
     Select(OwnBrush);
-    DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), DevicePt(T1), DevicePt(T2));
+    DrawPie(CurveBox::AboutDesign({X[S1], Y[S1]}, Radius, Radius), d.At(T1), d.At(T2));
     Select(OutlinePen);
     BaseOutline();
     ConePlanCentreLines();
-    Dots(BuildPen, ColorBrush(White), {DevicePt(S2), DevicePt(S1), DevicePt(A1)}, 2.5);
-    Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
+    d.Dots(BuildPen, ColorBrush(White), {S2, S1, A1}, 2.5);
+    d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(S1), -16, 3, "S'"), LabelNear(d.At(S2), -24, -8, "S''")});
 }
 
+}  // namespace two_views
+
 // ------------------------------------------------- scene 3, axonometry
+namespace axonometry {
+
 // The base ellipse about C (the plan of the apex S) with semi-axes
 // BaseA, BaseB; E2, E3 the contact points of the contour generators;
 // the light s from L0 to Ls and its secondary projection from L0 to Ls1;
-// F1, F2 the contact points of the tangents from S*; entries 20-34 the
+// F1, F2 the contact points of the tangents from S*; from Pass on, 15 entries:
 // five passes of the reverse rays (a base point, the meeting of its
 // generator's shadow with that of AB, the point on the generator); KBase
 // (F1 again), KStar and K, the same for the own-shadow boundary; Hid where
 // the shadow contour from F2 goes behind the cone.
 // clang-format off
 enum : int {
-    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass = 20, KBase = 35, KStar, K, Hid,
+    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass, KBase = Pass + 15, KStar, K, Hid, PointCount,
 };
 // clang-format on
-constexpr int LastPass = 32;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+
+constexpr int LastPass = Pass + 12;
 double RaySlope, SegmentSlope;
 // The semi-axes of the base ellipse; the first entry of the pass that the
 // reverse-ray steps draw.
@@ -437,7 +441,7 @@ int PassEntry;
 
 Pt BasePoint(double degrees) {
     const double t = Radians(degrees);
-    return {tx[C] + BaseA * std::cos(t), ty[C] + BaseB * std::sin(t)};
+    return {X[C] + BaseA * std::cos(t), Y[C] + BaseB * std::sin(t)};
 }
 // Entry into := where the line from S* through the base point w meets the
 // shadow of AB; the reverse ray of slope s from there meets the generator
@@ -451,27 +455,27 @@ void ReverseRay(Pt w, int meet, int onto) {
 void ComputeAxonometricScene() {
     const double s = 1.3;
     d.Set(C, 270, 400);
-    d.Set(S, tx[C], ty[C] - 200 * s);
+    d.Set(S, X[C], Y[C] - 200 * s);
     BaseA = 70 * s * 1.22;
     BaseB = 70 * s * 0.71;
-    const Crossings pointsToE2 = EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[S], ty[S]);
+    const Crossings pointsToE2 = EllipseTangentsFromPoint(X[C], Y[C], BaseA, BaseB, X[S], Y[S]);
     d.Set(E2, pointsToE2.a);
     d.Set(E3, pointsToE2.b.x - 1.5, pointsToE2.b.y);
-    d.Set(A, tx[E3] - 70 * s, ty[C] + 15 * s);
-    d.Set(B, tx[C] + 20 * s, ty[C] - 110 * s);
-    d.Set(Bfoot, tx[B], ty[C] + 80 * s);
+    d.Set(A, X[E3] - 70 * s, Y[C] + 15 * s);
+    d.Set(B, X[C] + 20 * s, Y[C] - 110 * s);
+    d.Set(Bfoot, X[B], Y[C] + 80 * s);
     d.Set(L0, 100, 150);
-    d.Set(Ls, tx[L0] - 50 * std::cos(Radians(32)), ty[L0] - 50 * std::sin(Radians(32)));
-    d.Set(Ls1, tx[Ls], ty[L0] + 5);
+    d.Set(Ls, X[L0] - 50 * std::cos(Radians(32)), Y[L0] - 50 * std::sin(Radians(32)));
+    d.Set(Ls1, X[Ls], Y[L0] + 5);
     RaySlope = d.Slope(L0, Ls);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope, C, secondary);
-    const Crossings pointsToF2 = EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[SStar], ty[SStar]);
+    const Crossings pointsToF2 = EllipseTangentsFromPoint(X[C], Y[C], BaseA, BaseB, X[SStar], Y[SStar]);
     d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - 1);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope, Bfoot, secondary);
     SegmentSlope = d.Slope(A, BStar3);
-    const Crossings footCrossings = IntersectLineEllipse(tx[C], ty[C], BaseA, BaseB, tx[A], ty[A], SegmentSlope);
+    const Crossings footCrossings = IntersectLineEllipse(X[C], Y[C], BaseA, BaseB, X[A], Y[A], SegmentSlope);
     d.Set(Foot, footCrossings.a);
     for (int i = Pass, t = 141; i <= LastPass; i += 3, t -= 16) {
         d.Set(i, BasePoint(t));
@@ -480,56 +484,55 @@ void ComputeAxonometricScene() {
     d.Set(KBase, d.Stored(F1));
     ReverseRay(d.Stored(F1), KStar, K);
     d.Meet(Hid, SStar, d.Slope(SStar, F2), S, d.Slope(S, E2));
-    CopyTableToDevice(0, 99);
 }
 
 void NearHalf() {
     Select(OutlinePen);
-    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB + 1), DevicePt(E3), DevicePt(E2));
+    DrawArc(CurveBox::AboutDesign({X[C], Y[C]}, BaseA, BaseB + 1), d.At(E3), d.At(E2));
 }
 void FarHalf() {
     Select(HiddenPen);
-    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB), DevicePt(E2), DevicePt(E3));
+    DrawArc(CurveBox::AboutDesign({X[C], Y[C]}, BaseA, BaseB), d.At(E2), d.At(E3));
 }
 void Contours() {
-    Line(OutlinePen, DevicePt(S), DevicePt(E2));
-    Line(DevicePt(S), DevicePt(E3));
-    Line(DevicePt(A), DevicePt(B));
-    Line(DevicePt(A), DevicePt(Bfoot));
+    d.Line(OutlinePen, S, E2);
+    d.Line(S, E3);
+    d.Line(A, B);
+    d.Line(A, Bfoot);
 }
-void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {DevicePt(SStar), DevicePt(F2), DevicePt(F1)}); }
+void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {d.At(SStar), d.At(F2), d.At(F1)}); }
 void ConeOwnShadow() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    DrawChord(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB), DevicePt(F1), DevicePt(E2));
-    PolygonOf({DevicePt(F1), DevicePt(S), DevicePt(E2)});
+    DrawChord(CurveBox::AboutDesign({X[C], Y[C]}, BaseA, BaseB), d.At(F1), d.At(E2));
+    d.Polygon({F1, S, E2});
 }
 void WhiteBase() {
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB));
+    DrawEllipse(CurveBox::AboutDesign({X[C], Y[C]}, BaseA, BaseB));
 }
 void LightSignLines() {
-    Line(SignPen, DevicePt(L0), DevicePt(Ls));
-    Line(DevicePt(L0), DevicePt(Ls1));
+    d.Line(SignPen, L0, Ls);
+    d.Line(L0, Ls1);
 }
 // The outlines of the finished scene over its shadows.
 void Scene3Outlines() {
-    Line(BuildPen, DevicePt(A), DevicePt(BStar3));
+    d.Line(BuildPen, A, BStar3);
     NearHalf();
     Contours();
     FarHalf();
-    Line(DevicePt(F2), DevicePt(Hid));
-    Line(CentrePen, DevicePt(S), DevicePt(C));
+    d.Line(F2, Hid);
+    d.Line(CentrePen, S, C);
 }
 
 // The names of the ray s, the source S with its plan, and A and B of the
 // third scene, in black.
 void Scene3Names() {
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(Ls), 2, -17, "s"), LabelNear(DevicePt(Ls1), 2, 2, "s'"),
-              LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(C), 3, -22, "S'"),
-              LabelNear(DevicePt(A), -33, 5, "A = A'"), LabelNear(DevicePt(B), -4, -22, "B")});
+    LabelsIn(
+        BlackText, 18, Times, Italic,
+        {LabelNear(d.At(Ls), 2, -17, "s"), LabelNear(d.At(Ls1), 2, 2, "s'"), LabelNear(d.At(S), -16, -10, "S"),
+         LabelNear(d.At(C), 3, -22, "S'"), LabelNear(d.At(A), -33, 5, "A = A'"), LabelNear(d.At(B), -4, -22, "B")});
 }
 
 void AxonometryGiven() {
@@ -539,76 +542,73 @@ void AxonometryGiven() {
     NearHalf();
     Contours();
     FarHalf();
-    Line(CentrePen, DevicePt(S), DevicePt(C));
-    Dots(BuildPen, ColorBrush(White), {DevicePt(S), DevicePt(C), DevicePt(A), DevicePt(B), DevicePt(Bfoot)}, 2.5);
+    d.Line(CentrePen, S, C);
+    d.Dots(BuildPen, ColorBrush(White), {S, C, A, B, Bfoot}, 2.5);
     Scene3Names();
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(Bfoot), -4, 4, "B'")});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(Bfoot), -4, 4, "B'")});
     Text16_8Page3();
 }
 void ShadowOfApex() {
-    Line(RayPen, DevicePt(S), DevicePt(SStar));
-    Line(DevicePt(C), DevicePt(SStar));
-    Dots(BuildPen, NoBrush, {DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(SStar), 8, -10, "S*")});
+    d.Line(RayPen, S, SStar);
+    d.Line(C, SStar);
+    d.Dots(BuildPen, NoBrush, {S, C, SStar}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(SStar), 8, -10, "S*")});
 }
 void TangentsFromApexShadow() {
-    Line(RayPen, DevicePt(SStar), DevicePt(F1));
-    Line(DevicePt(SStar), DevicePt(F2));
-    Dots(BuildPen, NoBrush, {DevicePt(SStar)}, 2.5);
+    d.Line(RayPen, SStar, F1);
+    d.Line(SStar, F2);
+    d.Dots(BuildPen, NoBrush, {SStar}, 2.5);
 }
 void OwnShadowGenerator() {
-    Line(DevicePt(F1), DevicePt(S));
-    Dots({DevicePt(S)}, 2.5);
+    d.Line(F1, S);
+    d.Dots({S}, 2.5);
 }
 void ShadowOfB() {
-    Line(RayPen, DevicePt(B), DevicePt(BStar3));
-    Line(DevicePt(Bfoot), DevicePt(BStar3));
-    Dots(BuildPen, NoBrush, {DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(BStar3), 8, -10, "B*")});
+    d.Line(RayPen, B, BStar3);
+    d.Line(Bfoot, BStar3);
+    d.Dots(BuildPen, NoBrush, {Bfoot, B, BStar3}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(BStar3), 8, -10, "B*")});
 }
 void ShadowOfABOnBase() {
-    Line(BuildPen, DevicePt(A), DevicePt(BStar3));
-    Dots({DevicePt(A), DevicePt(BStar3)}, 2.5);
+    d.Line(BuildPen, A, BStar3);
+    d.Dots({A, BStar3}, 2.5);
 }
 void AxonometryShadows() {
-    Line(ShadowLinePen, DevicePt(A), DevicePt(BStar3));
+    d.Line(ShadowLinePen, A, BStar3);
     ConeCastShadow();
     WhiteBase();
     ConeOwnShadow();
     Scene3Outlines();
-    Line(RayPen, DevicePt(SStar), DevicePt(C));
-    Line(DevicePt(B), DevicePt(BStar3));
+    d.Line(RayPen, SStar, C);
+    d.Line(B, BStar3);
     Select(ColorBrush(White));
-    Line(BuildPen, DevicePt(F1), DevicePt(S));
-    Dots({DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C),
-          DevicePt(SStar)},
-         2.5);
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
+    d.Line(BuildPen, F1, S);
+    d.Dots({A, BStar3, Bfoot, B, BStar3, S, C, SStar}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(C), 3, -22, "S'"), LabelNear(d.At(B), -4, -22, "B")});
 }
 void PointKStar() {
-    Dots(RayPen, ColorBrush(Red), {DevicePt(Foot)}, 2.5);
-    Dots({DevicePt(KStar)}, 1.8);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(KStar), -6, 5, "K*")});
+    d.Dots(RayPen, ColorBrush(Red), {Foot}, 2.5);
+    d.Dots({KStar}, 1.8);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(KStar), -6, 5, "K*")});
 }
 void ReverseRayToK() {
-    Line(RayPen, DevicePt(KStar), DevicePt(K));
-    Dots({DevicePt(KStar)}, 1.8);
-    Dots({DevicePt(K)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(K), 3, -21, "K")});
+    d.Line(RayPen, KStar, K);
+    d.Dots({KStar}, 1.8);
+    d.Dots({K}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(K), 3, -21, "K")});
     PassEntry = Pass;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
     const int i = PassEntry;
-    Path(BuildPen, {DevicePt(SStar), DevicePt(i), DevicePt(S)});
-    Dots({DevicePt(SStar), DevicePt(S)}, 2.5);
+    d.Path(BuildPen, {SStar, i, S});
+    d.Dots({SStar, S}, 2.5);
 }
 void PassReverseRay() {
     const int i = PassEntry;
-    Line(RayPen, DevicePt(i + 1), DevicePt(i + 2));
-    Dots({DevicePt(i + 2)}, 2.5);
+    d.Line(RayPen, i + 1, i + 2);
+    d.Dots({i + 2}, 2.5);
     if (PassEntry < LastPass - 1) {
         PassEntry += 3;
         GoToStep(StepIndex - 1);
@@ -639,26 +639,28 @@ void ShadowOnConeAxonometry() {
 void AxonometryFinished() {
     ClearScreen();
     LightSignLines();
-    Line(ShadowLinePen, DevicePt(A), DevicePt(BStar3));
+    d.Line(ShadowLinePen, A, BStar3);
     ConeCastShadow();
     WhiteBase();
     ConeOwnShadow();
     Select(ShadowLinePen);
     DrawPointPathScaled(ConeShadowCurve);
     Scene3Outlines();
-    Line(RayPen, DevicePt(SStar), DevicePt(C));
-    Line(DevicePt(B), DevicePt(BStar3));
-    Line(DevicePt(Bfoot), DevicePt(BStar3));
-    Line(DevicePt(KStar), DevicePt(K));
-    Dots(BuildPen, ColorBrush(White),
-         {DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C),
-          DevicePt(SStar), DevicePt(Foot), DevicePt(K)},
-         2.5);
+    d.Line(RayPen, SStar, C);
+    d.Line(B, BStar3);
+    d.Line(Bfoot, BStar3);
+    d.Line(KStar, K);
+    d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, BStar3, S, C, SStar, Foot, K}, 2.5);
     Scene3Names();
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(KStar), -6, 5, "K*"), LabelNear(DevicePt(K), 3, -21, "K"),
-              LabelNear(DevicePt(BStar3), 8, -10, "B*"), LabelNear(DevicePt(SStar), 8, -10, "S*")});
+             {LabelNear(d.At(KStar), -6, 5, "K*"), LabelNear(d.At(K), 3, -21, "K"),
+              LabelNear(d.At(BStar3), 8, -10, "B*"), LabelNear(d.At(SStar), 8, -10, "S*")});
 }
+
+}  // namespace axonometry
+
+using namespace two_views;
+using namespace axonometry;
 
 // clang-format off
 const StepRoutine Steps[] = {

@@ -13,8 +13,6 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
@@ -27,10 +25,13 @@ enum : int {
     B, A, C, P18, P19, P20, P21, P22, P23, P24, Ep, P26, P27, P28, P29, P30,
     P31, P32, P33, P34, F, P36, P37, E, P39, P40, P41, P42, P43, P44, P45, P46, P47, P48, P49, P50,
     P51, P52, P53, FlueLow, FlueDown,
-    P60 = 60, Ap, P62, Cp, Bp, P65, P66,
-    AStar = 70, BStar, CStar, P73, DStar, D, P76, P77, P78, Lp, L, EStar, P82, FStar, P84, P85, P86,
+    P60, Ap, P62, Cp, Bp, P65, P66,
+    AStar, BStar, CStar, P73, DStar, D, P76, P77, P78, Lp, L, EStar, P82, FStar, P84, P85, P86, PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+
 
 // Slopes on the drawing: of P9P6, across the building and along it, of the
 // rafter, of the ray s and of the roof's section by the ray plane.
@@ -41,7 +42,7 @@ Pt PointAtAngle(Pt p, double length, double degrees) {
     return {p.x + length * std::cos(t), p.y + length * std::sin(t)};
 }
 void WeightedEntry(int into, double wa, int a, double wb, int b) {
-    d.Set(into, wa * tx[a] + wb * tx[b], wa * ty[a] + wb * ty[b]);
+    d.Set(into, wa * X[a] + wb * X[b], wa * Y[a] + wb * Y[b]);
 }
 // The shadow on the ground of a point with its foot: the ray s
 // through the point meets the horizontal through the foot.
@@ -53,15 +54,15 @@ void ComputeHouse() {
     d.Set(P1, PointAtAngle(d.Stored(P0), 95 * s, 35));
     d.Set(P2, PointAtAngle(d.Stored(P1), 65 * s, -25));
     d.Set(P3, PointAtAngle(d.Stored(P0), 65 * s, -25));
-    for (int i = P0; i <= P3; ++i) d.Set(i + 4, tx[i], ty[i] - 50 * s);
+    for (int i = P0; i <= P3; ++i) d.Set(i + 4, X[i], Y[i] - 50 * s);
     Lerp(d, P8, P1, P2, 0.5);
-    d.Set(P9, tx[P8], ty[P8] - 80 * s);
+    d.Set(P9, X[P8], Y[P8] - 80 * s);
     Lerp(d, P10, P9, P5, 1.2);
     Lerp(d, P11, P9, P6, 1.2);
     const double bx = 95 * s * std::cos(Radians(35)), by = 95 * s * std::sin(Radians(35));
-    d.Set(P12, tx[P11] - bx, ty[P11] - by);
-    d.Set(P13, tx[P10] - bx, ty[P10] - by);
-    d.Set(P14, tx[P9] - bx, ty[P9] - by);
+    d.Set(P12, X[P11] - bx, Y[P11] - by);
+    d.Set(P13, X[P10] - bx, Y[P10] - by);
+    d.Set(P14, X[P9] - bx, Y[P9] - by);
     // The ridge and the eaves, a tenth longer than the house at both ends.
     Lerp(d, B, P14, P9, 1.1);
     Lerp(d, A, P13, P10, 1.1);
@@ -82,103 +83,98 @@ void ComputeHouse() {
     WeightedEntry(P26, 0.7, P23, 0.3, P24);
     WeightedEntry(P27, 0.2, P21, 0.8, P22);
     WeightedEntry(P28, 0.2, P23, 0.8, P24);
-    d.Set(P29, tx[P22], ty[P22] - 80 * s);
-    d.Set(P30, tx[P24], ty[P24] - 80 * s);
-    PointAtX(d, P31, P29, RafterSlope, tx[Ep]);
-    PointAtX(d, P32, P29, RafterSlope, tx[P27]);
-    PointAtX(d, P33, P30, RafterSlope, tx[P26]);
-    PointAtX(d, P34, P30, RafterSlope, tx[P28]);
-    d.Set(F, tx[P32], ty[P32] - 14 * s);
-    d.Set(P36, tx[P34], ty[P34] - 14 * s);
-    PointAtX(d, P37, P36, AcrossSlope, tx[P33]);
-    PointAtX(d, E, F, AcrossSlope, tx[P31]);
+    d.Set(P29, X[P22], Y[P22] - 80 * s);
+    d.Set(P30, X[P24], Y[P24] - 80 * s);
+    PointAtX(d, P31, P29, RafterSlope, X[Ep]);
+    PointAtX(d, P32, P29, RafterSlope, X[P27]);
+    PointAtX(d, P33, P30, RafterSlope, X[P26]);
+    PointAtX(d, P34, P30, RafterSlope, X[P28]);
+    d.Set(F, X[P32], Y[P32] - 14 * s);
+    d.Set(P36, X[P34], Y[P34] - 14 * s);
+    PointAtX(d, P37, P36, AcrossSlope, X[P33]);
+    PointAtX(d, E, F, AcrossSlope, X[P31]);
     // The flue opening, 3s inside the chimney's top.
-    const Crossings acrossFromF = PointsAlong({tx[F], ty[F]}, AcrossSlope, 3 * s);
+    const Crossings acrossFromF = PointsAlong({X[F], Y[F]}, AcrossSlope, 3 * s);
     d.Set(P39, acrossFromF.a);
-    const Crossings alongFromF = PointsAlong({tx[F], ty[F]}, AlongSlope, 3 * s);
+    const Crossings alongFromF = PointsAlong({X[F], Y[F]}, AlongSlope, 3 * s);
     d.Set(P40, alongFromF.a);
-    const Crossings acrossFromP37 = PointsAlong({tx[P37], ty[P37]}, AcrossSlope, 3 * s);
+    const Crossings acrossFromP37 = PointsAlong({X[P37], Y[P37]}, AcrossSlope, 3 * s);
     d.Set(P41, acrossFromP37.b);
-    const Crossings alongFromP37 = PointsAlong({tx[P37], ty[P37]}, AlongSlope, 3 * s);
+    const Crossings alongFromP37 = PointsAlong({X[P37], Y[P37]}, AlongSlope, 3 * s);
     d.Set(P42, alongFromP37.b);
     d.Meet(P43, P39, AlongSlope, P42, AcrossSlope);
     d.Meet(P44, P41, AlongSlope, P43, AcrossSlope);
     d.Meet(P45, P41, AlongSlope, P40, AcrossSlope);
     d.Meet(P46, P43, AlongSlope, P40, AcrossSlope);
-    d.Set(FlueLow, tx[P43], ty[P43] + 9.5 * s);
-    d.Set(FlueDown, tx[P43], ty[P43] + 11.9 * s);
-    PointAtX(d, P47, A, AlongSlope, tx[P0]);
-    PointAtX(d, P48, A, AlongSlope, tx[P1]);
-    PointAtX(d, P49, B, AlongSlope, tx[P32]);
+    d.Set(FlueLow, X[P43], Y[P43] + 9.5 * s);
+    d.Set(FlueDown, X[P43], Y[P43] + 11.9 * s);
+    PointAtX(d, P47, A, AlongSlope, X[P0]);
+    PointAtX(d, P48, A, AlongSlope, X[P1]);
+    PointAtX(d, P49, B, AlongSlope, X[P32]);
     d.Meet(P50, B, AlongSlope, P36, AcrossSlope);
-    d.Set(P51, tx[P0] - 10, ty[P0] + 100);
+    d.Set(P51, X[P0] - 10, Y[P0] + 100);
     d.Set(P52, PointAtAngle(d.Stored(P51), 60, 50));
     RaySlope = d.Slope(P51, P52);
-    PointAtX(d, P53, B, SlopeP9P6, tx[P2]);
+    PointAtX(d, P53, B, SlopeP9P6, X[P2]);
     // The feet of the roof's points on the ground.
-    PointAtX(d, P60, P2, AcrossSlope, tx[P10]);
-    PointAtX(d, Ap, P60, AlongSlope, tx[A]);
-    PointAtX(d, P62, P60, AlongSlope, tx[P19]);
-    PointAtX(d, Cp, Ap, AcrossSlope, tx[C]);
-    d.Set(Bp, tx[B], (ty[Ap] + ty[Cp]) / 2);
-    PointAtX(d, P65, P62, AcrossSlope, tx[P0]);
-    PointAtX(d, P66, Cp, AlongSlope, tx[P2]);
+    PointAtX(d, P60, P2, AcrossSlope, X[P10]);
+    PointAtX(d, Ap, P60, AlongSlope, X[A]);
+    PointAtX(d, P62, P60, AlongSlope, X[P19]);
+    PointAtX(d, Cp, Ap, AcrossSlope, X[C]);
+    d.Set(Bp, X[B], (Y[Ap] + Y[Cp]) / 2);
+    PointAtX(d, P65, P62, AcrossSlope, X[P0]);
+    PointAtX(d, P66, Cp, AlongSlope, X[P2]);
     // The shadows on the ground, the break D* and the reverse ray to D.
     Shadow(AStar, A, Ap);
     Shadow(BStar, B, Bp);
     Shadow(CStar, C, Cp);
-    PointAtX(d, P73, CStar, AlongSlope, tx[P2]);
+    PointAtX(d, P73, CStar, AlongSlope, X[P2]);
     d.Meet(DStar, AStar, AlongSlope, P1, 0);
-    PointAtX(d, D, DStar, RaySlope, tx[P1]);
-    PointAtX(d, P76, D, AlongSlope, tx[P0]);
+    PointAtX(d, D, DStar, RaySlope, X[P1]);
+    PointAtX(d, P76, D, AlongSlope, X[P0]);
     d.Meet(P77, P31, RafterSlope, A, AlongSlope);
-    PointAtX(d, P78, Ap, AlongSlope, tx[P77]);
+    PointAtX(d, P78, Ap, AlongSlope, X[P77]);
     // The chimney's shadow on the roof by the ray plane through EE'.
     d.Meet(Lp, Ep, 0, P8, AlongSlope);
-    PointAtX(d, L, P9, AlongSlope, tx[Lp]);
+    PointAtX(d, L, P9, AlongSlope, X[Lp]);
     RoofSectionSlope = d.Slope(P31, L);
     d.Meet(EStar, L, RoofSectionSlope, E, RaySlope);
     d.Meet(P82, P32, RoofSectionSlope, P9, AlongSlope);
     d.Meet(FStar, P32, RoofSectionSlope, F, RaySlope);
-    PointAtX(d, P84, FStar, AlongSlope, tx[P32]);
+    PointAtX(d, P84, FStar, AlongSlope, X[P32]);
     d.Meet(P85, P43, 2.2, P45, AcrossSlope);
     d.Meet(P86, P19, RaySlope, P76, AlongSlope);
-    CopyTableToDevice(0, 99);
 }
 
-void GableWall() { PolygonOf({DevicePt(P1), DevicePt(P48), DevicePt(A), DevicePt(B), DevicePt(P53), DevicePt(P2)}); }
-void Ground() {
-    PolygonOf({DevicePt(P1), DevicePt(P2), DevicePt(P73), DevicePt(CStar), DevicePt(BStar), DevicePt(AStar),
-               DevicePt(DStar)});
-}
-void FrontWall() { PolygonOf({DevicePt(D), DevicePt(P76), DevicePt(P47), DevicePt(P48)}); }
-void ChimneyFace() { PolygonOf({DevicePt(P31), DevicePt(E), DevicePt(F), DevicePt(P32)}); }
-void Roof() { PolygonOf({DevicePt(P31), DevicePt(P32), DevicePt(P84), DevicePt(FStar), DevicePt(EStar)}); }
-void FlueOwn() { PolygonOf({DevicePt(P44), DevicePt(P45), DevicePt(FlueLow), DevicePt(P43)}); }
-void FlueCast() { PolygonOf({DevicePt(P43), DevicePt(P85), DevicePt(FlueLow)}); }
+void GableWall() { d.Polygon({P1, P48, A, B, P53, P2}); }
+void Ground() { d.Polygon({P1, P2, P73, CStar, BStar, AStar, DStar}); }
+void FrontWall() { d.Polygon({D, P76, P47, P48}); }
+void ChimneyFace() { d.Polygon({P31, E, F, P32}); }
+void Roof() { d.Polygon({P31, P32, P84, FStar, EStar}); }
+void FlueOwn() { d.Polygon({P44, P45, FlueLow, P43}); }
+void FlueCast() { d.Polygon({P43, P85, FlueLow}); }
 
 void HouseOutline(Pen pen) {
-    Path(pen, {DevicePt(P0), DevicePt(P1), DevicePt(P2)});
-    Line(DevicePt(P0), DevicePt(P47));
-    Line(DevicePt(P1), DevicePt(P48));
-    Line(DevicePt(P2), DevicePt(P53));
-    Line(DevicePt(P49), DevicePt(B));
-    Line(DevicePt(P50), DevicePt(P20));
-    Line(DevicePt(P19), DevicePt(A));
-    Path({DevicePt(P19), DevicePt(P20), DevicePt(P18), DevicePt(C), DevicePt(B), DevicePt(A)});
-    Line(DevicePt(P31), DevicePt(P32));
-    Line(DevicePt(P31), DevicePt(P33));
-    Line(DevicePt(P32), DevicePt(F));
-    Line(DevicePt(P33), DevicePt(P37));
-    Line(DevicePt(P31), DevicePt(E));
-    Path({DevicePt(F), DevicePt(P36), DevicePt(P37), DevicePt(E), DevicePt(F)});
-    Path({DevicePt(P43), DevicePt(P44), DevicePt(P45), DevicePt(P46), DevicePt(P43)});
-    Line(DevicePt(P43), DevicePt(FlueDown));
+    d.Path(pen, {P0, P1, P2});
+    d.Line(P0, P47);
+    d.Line(P1, P48);
+    d.Line(P2, P53);
+    d.Line(P49, B);
+    d.Line(P50, P20);
+    d.Line(P19, A);
+    d.Path({P19, P20, P18, C, B, A});
+    d.Line(P31, P32);
+    d.Line(P31, P33);
+    d.Line(P32, F);
+    d.Line(P33, P37);
+    d.Line(P31, E);
+    d.Path({F, P36, P37, E, F});
+    d.Path({P43, P44, P45, P46, P43});
+    d.Line(P43, FlueDown);
 }
 void HouseLightSign() {
-    Path(SignPen, {DevicePt(P51), DevicePt(P52), DeviceXY(P51, P52)});
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(P51), 2, -17, "s"), {DevicePt(P51).x, DevicePt(P52).y, 2, 3, "s'"}});
+    Path(SignPen, {d.At(P51), d.At(P52), d.XOfYOf(P51, P52)});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P51), 2, -17, "s"), {d.X(P51), d.Y(P52), 2, 3, "s'"}});
 }
 
 void HouseAndLight() {
@@ -191,96 +187,93 @@ void HouseAndLight() {
 void RoofEdgesMarked() {
     Select(BuildPen);
     Select(ColorBrush(White));
-    Path({DevicePt(B), DevicePt(Bp), DevicePt(P8)});
-    Dots({DevicePt(B), DevicePt(P8), DevicePt(Bp)}, 2.5);
+    d.Path({B, Bp, P8});
+    d.Dots({B, P8, Bp}, 2.5);
 }
 void SecondaryProjectionsOfRoof() {
-    Path({DevicePt(A), DevicePt(Ap), DevicePt(Cp), DevicePt(C)});
-    Dots({DevicePt(A), DevicePt(C), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp)}, 2.5);
+    d.Path({A, Ap, Cp, C});
+    d.Dots({A, C, Ap, Cp, Bp}, 2.5);
 }
 void CornerEdgeProjection() {
-    Path({DevicePt(Ap), DevicePt(P62), DevicePt(P19)});
-    Dots({DevicePt(P19), DevicePt(Ap), DevicePt(P62)}, 2.5);
+    d.Path({Ap, P62, P19});
+    d.Dots({P19, Ap, P62}, 2.5);
 }
 void EavesProjections() {
-    Line(DevicePt(P62), DevicePt(P65));
-    Line(DevicePt(Cp), DevicePt(P66));
-    Dots({DevicePt(P62), DevicePt(Cp)}, 2.5);
+    d.Line(P62, P65);
+    d.Line(Cp, P66);
+    d.Dots({P62, Cp}, 2.5);
 }
 // Steps 5-7: the shadow of a roof point by its ray and its foot's
 // horizontal.
 void ShadowStep(int point, int foot, int star, std::initializer_list<OffsetLabel> labels) {
-    Line(RayPen, DevicePt(point), DevicePt(star));
-    Line(DevicePt(foot), DevicePt(star));
+    d.Line(RayPen, point, star);
+    d.Line(foot, star);
     Select(BuildPen);
-    Dots({DevicePt(star), DevicePt(point), DevicePt(foot)}, 2.5);
+    d.Dots({star, point, foot}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, labels);
 }
 void ShadowOfA() {
-    ShadowStep(A, Ap, AStar,
-               {LabelNear(DevicePt(A), -6, -24, "A"), LabelNear(DevicePt(Ap), -4, 4, "A'"),
-                LabelNear(DevicePt(AStar), -2, 3, "A*")});
+    ShadowStep(
+        A, Ap, AStar,
+        {LabelNear(d.At(A), -6, -24, "A"), LabelNear(d.At(Ap), -4, 4, "A'"), LabelNear(d.At(AStar), -2, 3, "A*")});
 }
 void ShadowOfB() {
-    ShadowStep(B, Bp, BStar,
-               {LabelNear(DevicePt(B), -18, -6, "B"), LabelNear(DevicePt(Bp), -4, 4, "B'"),
-                LabelNear(DevicePt(BStar), -2, 3, "B*")});
+    ShadowStep(
+        B, Bp, BStar,
+        {LabelNear(d.At(B), -18, -6, "B"), LabelNear(d.At(Bp), -4, 4, "B'"), LabelNear(d.At(BStar), -2, 3, "B*")});
 }
 void ShadowOfC() {
     ShadowStep(C, Cp, CStar,
-               {LabelNear(DevicePt(C), -16, 0, "C"), LabelNear(DevicePt(Cp), -4, 4, "C'"),
-                LabelNear(DevicePt(CStar), 4, 3, "C*")});
+               {LabelNear(d.At(C), -16, 0, "C"), LabelNear(d.At(Cp), -4, 4, "C'"), LabelNear(d.At(CStar), 4, 3, "C*")});
 }
 void RoofEdgesShadow() {
-    Path(BuildPen, {DevicePt(AStar), DevicePt(BStar), DevicePt(CStar)});
-    Dots({DevicePt(AStar), DevicePt(BStar), DevicePt(CStar)}, 2.5);
+    d.Path(BuildPen, {AStar, BStar, CStar});
+    d.Dots({AStar, BStar, CStar}, 2.5);
 }
 void EavesShadowFromC() {
-    Line(DevicePt(CStar), DevicePt(P73));
-    Dots({DevicePt(CStar)}, 2.5);
+    d.Line(CStar, P73);
+    d.Dots({CStar}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(P10), -20, -35, "a"),
-              LabelNear(DevicePt(P11), -42, -50, "b"),
-              {DevicePt(A).x, DevicePt(P1).y, -20, -50, "d"},
-              LabelNear(DevicePt(CStar), -90, -83, "b*")});
+             {LabelNear(d.At(P10), -20, -35, "a"),
+              LabelNear(d.At(P11), -42, -50, "b"),
+              {d.X(A), d.Y(P1), -20, -50, "d"},
+              LabelNear(d.At(CStar), -90, -83, "b*")});
 }
 void CornerEdgeShadowToD() {
-    Line(RayPen, DevicePt(P1), DevicePt(DStar));
-    Line(BuildPen, DevicePt(AStar), DevicePt(DStar));
-    Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1)}, 2.5);
+    d.Line(RayPen, P1, DStar);
+    d.Line(BuildPen, AStar, DStar);
+    d.Dots({AStar, DStar, P1}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(DStar), -14, 4, "D*"), LabelNear(DevicePt(AStar), -18, -29, "a*"),
-              LabelNear(DevicePt(P1), 40, -17, "d*")});
+             {LabelNear(d.At(DStar), -14, 4, "D*"), LabelNear(d.At(AStar), -18, -29, "a*"),
+              LabelNear(d.At(P1), 40, -17, "d*")});
 }
 void GroundShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     Ground();
     Select(ColorBrush(White));
-    Line(RayPen, DevicePt(A), DevicePt(AStar));
-    Line(DevicePt(B), DevicePt(BStar));
-    Line(DevicePt(Bp), DevicePt(BStar));
-    Line(DevicePt(Cp), DevicePt(CStar));
-    Path(BuildPen, {DevicePt(A), DevicePt(Ap), DevicePt(Cp), DevicePt(C)});
-    Path({DevicePt(B), DevicePt(Bp), DevicePt(P8)});
-    Line(DevicePt(Cp), DevicePt(P66));
-    Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1), DevicePt(BStar), DevicePt(CStar), DevicePt(B), DevicePt(P8),
-          DevicePt(Bp), DevicePt(Cp), DevicePt(C), DevicePt(Ap)},
-         2.5);
+    d.Line(RayPen, A, AStar);
+    d.Line(B, BStar);
+    d.Line(Bp, BStar);
+    d.Line(Cp, CStar);
+    d.Path(BuildPen, {A, Ap, Cp, C});
+    d.Path({B, Bp, P8});
+    d.Line(Cp, P66);
+    d.Dots({AStar, DStar, P1, BStar, CStar, B, P8, Bp, Cp, C, Ap}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(Bp), -4, 4, "B'"), LabelNear(DevicePt(Cp), -4, 4, "C'"),
-              LabelNear(DevicePt(AStar), -18, -29, "a*"), LabelNear(DevicePt(P1), 40, -17, "d*")});
+             {LabelNear(d.At(Bp), -4, 4, "B'"), LabelNear(d.At(Cp), -4, 4, "C'"),
+              LabelNear(d.At(AStar), -18, -29, "a*"), LabelNear(d.At(P1), 40, -17, "d*")});
 }
 void ReverseRayToD() {
-    Line(RayPen, DevicePt(DStar), DevicePt(D));
+    d.Line(RayPen, DStar, D);
     Select(BuildPen);
-    Dots({DevicePt(D), DevicePt(DStar)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(D), -18, -3, "D")});
+    d.Dots({D, DStar}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(D), -18, -3, "D")});
 }
 void ShadowOnWallFromD() {
-    Line(RayPen, DevicePt(P19), DevicePt(P86));
-    Line(BuildPen, DevicePt(D), DevicePt(P86));
-    Dots({DevicePt(D), DevicePt(P86), DevicePt(P19)}, 2.5);
+    d.Line(RayPen, P19, P86);
+    d.Line(BuildPen, D, P86);
+    d.Dots({D, P86, P19}, 2.5);
 }
 void WallShadowPainted() {
     Select(AxisPen);
@@ -288,100 +281,96 @@ void WallShadowPainted() {
     FrontWall();
     Select(BuildPen);
     Select(ColorBrush(White));
-    Dots({DevicePt(D)}, 2.5);
+    d.Dots({D}, 2.5);
 }
 void GableOwnShadow() {
     Select(AxisPen);
     Select(OwnBrush);
     GableWall();
-    Line(OutlinePen, DevicePt(P1), DevicePt(P2));
-    Path({DevicePt(A), DevicePt(B), DevicePt(C)});
-    Line(DevicePt(P1), DevicePt(P48));
-    Line(DevicePt(P2), DevicePt(P53));
-    Line(DevicePt(A), DevicePt(P19));
-    Line(RayPen, DevicePt(DStar), DevicePt(D));
-    Line(DevicePt(A), DevicePt(AStar));
-    Line(DevicePt(B), DevicePt(BStar));
+    d.Line(OutlinePen, P1, P2);
+    d.Path({A, B, C});
+    d.Line(P1, P48);
+    d.Line(P2, P53);
+    d.Line(A, P19);
+    d.Line(RayPen, DStar, D);
+    d.Line(A, AStar);
+    d.Line(B, BStar);
     Select(ColorBrush(White));
-    Path(BuildPen, {DevicePt(B), DevicePt(Bp), DevicePt(P8)});
-    Line(DevicePt(A), DevicePt(Ap));
-    Dots({DevicePt(D), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(P8), DevicePt(B), DevicePt(AStar),
-          DevicePt(BStar), DevicePt(DStar), DevicePt(P1), DevicePt(P2), DevicePt(P19), DevicePt(C)},
-         2.5);
-    WhiteRectPx(Sx(320), 0, ScreenWidth, Sy(130));
+    d.Path(BuildPen, {B, Bp, P8});
+    d.Line(A, Ap);
+    d.Dots({D, A, Ap, Bp, P8, B, AStar, BStar, DStar, P1, P2, P19, C}, 2.5);
+    WhiteToRightEdge(320, 0, 130);
     Text16_9Page2();
 }
 void ChimneyBase() {
-    Path(BuildPen, {DevicePt(P31), DevicePt(P77), DevicePt(P78)});
-    Dots({DevicePt(P31), DevicePt(P77), DevicePt(P78)}, 2.5);
+    d.Path(BuildPen, {P31, P77, P78});
+    d.Dots({P31, P77, P78}, 2.5);
 }
 void ChimneyEdgeE() {
-    Path({DevicePt(P78), DevicePt(Ep), DevicePt(P31)});
-    Dots({DevicePt(P31), DevicePt(Ep), DevicePt(P78), DevicePt(E)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(Ep), -4, 3, "E'"), LabelNear(DevicePt(E), -15, -1, "E")});
+    d.Path({P78, Ep, P31});
+    d.Dots({P31, Ep, P78, E}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(Ep), -4, 3, "E'"), LabelNear(d.At(E), -15, -1, "E")});
 }
 void RayPlaneThroughEdge() {
-    Line(RayPen, DevicePt(Ep), DevicePt(Lp));
-    Line(BuildPen, DevicePt(Lp), DevicePt(P8));
-    Dots({DevicePt(Lp), DevicePt(Ep), DevicePt(P8)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(Lp), 7, -15, "L'")});
+    d.Line(RayPen, Ep, Lp);
+    d.Line(BuildPen, Lp, P8);
+    d.Dots({Lp, Ep, P8}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(Lp), 7, -15, "L'")});
 }
 void RidgePointL() {
-    Line(DevicePt(Lp), DevicePt(L));
-    Dots({DevicePt(L), DevicePt(Lp)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(L), 4, 12, "L")});
+    d.Line(Lp, L);
+    d.Dots({L, Lp}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(L), 4, 12, "L")});
 }
 void LineToL() {
-    Line(DevicePt(P31), DevicePt(L));
-    Dots({DevicePt(L), DevicePt(P31)}, 2.5);
+    d.Line(P31, L);
+    d.Dots({L, P31}, 2.5);
 }
 void ShadowOfE() {
-    Line(RayPen, DevicePt(E), DevicePt(EStar));
+    d.Line(RayPen, E, EStar);
     Select(BuildPen);
-    Dots({DevicePt(E), DevicePt(EStar)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(EStar), -4, 4, "E*")});
+    d.Dots({E, EStar}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(EStar), -4, 4, "E*")});
 }
 void ChimneyEdgeShadow() {
-    Line(DevicePt(P32), DevicePt(P82));
-    Dots({DevicePt(P32)}, 2.5);
-    Dots({DevicePt(P82)}, 1.8);
+    d.Line(P32, P82);
+    d.Dots({P32}, 2.5);
+    d.Dots({P82}, 1.8);
 }
 void ShadowOfF() {
-    Line(RayPen, DevicePt(F), DevicePt(FStar));
-    Line(AxisPen, DevicePt(FStar), DevicePt(FStar, 60, 0));
+    d.Line(RayPen, F, FStar);
+    Line(AxisPen, d.At(FStar), MovedBy(d.At(FStar), 60, 0));
     Select(BuildPen);
-    Dots({DevicePt(F), DevicePt(FStar)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(DevicePt(F), -15, 8, "F"), LabelNear(DevicePt(FStar), 43, -17, "F*")});
+    d.Dots({F, FStar}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(F), -15, 8, "F"), LabelNear(d.At(FStar), 43, -17, "F*")});
 }
 void ShadowEF() {
-    Line(DevicePt(EStar), DevicePt(FStar));
-    Dots({DevicePt(EStar), DevicePt(FStar)}, 2.5);
+    d.Line(EStar, FStar);
+    d.Dots({EStar, FStar}, 2.5);
 }
 void ShadowFromF() {
-    Line(DevicePt(FStar), DevicePt(P84));
-    Dots({DevicePt(FStar)}, 2.5);
+    d.Line(FStar, P84);
+    d.Dots({FStar}, 2.5);
 }
 void ChimneyShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     Roof();
-    Line(RayPen, DevicePt(E), DevicePt(EStar));
+    d.Line(RayPen, E, EStar);
     Select(ColorBrush(White));
-    Line(BuildPen, DevicePt(P32), DevicePt(P82));
-    Dots({DevicePt(P82)}, 1.8);
-    Dots({DevicePt(FStar), DevicePt(EStar), DevicePt(P31), DevicePt(P32), DevicePt(E)}, 2.5);
+    d.Line(BuildPen, P32, P82);
+    d.Dots({P82}, 1.8);
+    d.Dots({FStar, EStar, P31, P32, E}, 2.5);
 }
 void ChimneyOwnShadow() {
     Select(OutlinePen);
     Select(OwnBrush);
     ChimneyFace();
-    Line(RayPen, DevicePt(E), DevicePt(EStar));
+    d.Line(RayPen, E, EStar);
     Select(BuildPen);
     Select(ColorBrush(White));
-    Dots({DevicePt(P31), DevicePt(P32), DevicePt(E), DevicePt(F), DevicePt(EStar)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(DevicePt(F), -15, 8, "F")});
+    d.Dots({P31, P32, E, F, EStar}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(F), -15, 8, "F")});
 }
 void FlueOwnShadow() {
     Select(AxisPen);
@@ -392,7 +381,7 @@ void FlueShadowPainted() {
     Select(AxisPen);
     Select(CastBrush);
     FlueCast();
-    Line(OutlinePen, DevicePt(P45), DevicePt(P46));
+    d.Line(OutlinePen, P45, P46);
 }
 // Steps 30-31: the shadows alone, their outlines in their own colours, then
 // the house's outline in black and the light sign.
