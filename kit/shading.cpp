@@ -91,3 +91,7 @@ void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int 
 void ShadeLitDisk(Pt centre, double R, double D, int a, int f, int r, int g, int b) {
     ShadeLitDisk(DevX(centre.x), DevY(centre.y), DevX(R), DevY(D), a, f, r, g, b);
 }
+
+void ShadeDiskPixels(Pt centre, double R, int r, int g, int b) {
+    ShadeDiskPixels(DevX(centre.x), DevY(centre.y), DevY(R), r, g, b);
+}

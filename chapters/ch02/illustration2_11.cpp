@@ -8,29 +8,65 @@
 
 namespace {
 
-// The point table, variant by variant: each variant sets its entries
-// afresh.  Variant 1: the triangle ABC, the point M and the ends K and L of
-// the sought lines MK and ML; where MK and KL, in each view, cross the side
-// BC, the ends of the hidden parts of the sought triangle.
+// The two views of a variant's own table: X the entries' x, Y the top
+// view's y, Z the front view's y, in design units.
+struct TwoViews {
+    Drawing plan, front;
+};
+
+// Variant 1: the triangle ABC, the point M and the ends K and L of the
+// sought lines MK and ML; where MK and KL, in each view, cross the side BC,
+// the ends of the hidden parts of the sought triangle.
 namespace TriangleScene {
-enum : int { A = 1, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC };
-}
+enum : int { A, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC, PointCount };
+CheckedArray<double, PointCount> X{70, 180, 320, 260}, Y{390, 340, 500, 360}, Z{70, 200, 110, 210};
+const TwoViews V = {Drawing(DesignUnits, X, Y), Drawing(DesignUnits, X, Z)};
+}  // namespace TriangleScene
 // Variant 2: the parallels a and b from start to end, the point M, the
 // auxiliary line k (k' from KLineStart to KLineEnd, k'' from
 // KLineFrontStart to KLineFrontEnd) and the points 1 and 2 where it meets
-// a and b, and the ends L and K of the sought lines ML and MK.
+// a and b, the ends L and K of the sought lines ML and MK, and the corners
+// of the given plane's parallelogram in each view.
 namespace ParallelsScene {
-// clang-format off
-enum : int { AStart = 1, AEnd, BStart, BEnd, M, KLineStart, KLineEnd, KLineOnA, KLineOnB, L, K, KLineFrontStart = 15,
-             KLineFrontEnd };
-// clang-format on
+enum : int {
+    AStart,
+    AEnd,
+    BStart,
+    BEnd,
+    M,
+    KLineStart,
+    KLineEnd,
+    KLineOnA,
+    KLineOnB,
+    L,
+    K,
+    KLineFrontStart,
+    KLineFrontEnd,
+    FrontCorner1,
+    FrontCorner2,
+    FrontCorner3,
+    FrontCorner4,
+    PlanCorner1,
+    PlanCorner2,
+    PlanCorner3,
+    PlanCorner4,
+    PointCount
+};
+CheckedArray<double, PointCount> X{120, 320, 150, 350, 80, 160, 340}, Y{320, 420, 400, 0, 440, 460, 330},
+    Z{90, 240, 40, 0, 180};
+const TwoViews V = {Drawing(DesignUnits, X, Y), Drawing(DesignUnits, X, Z)};
 }  // namespace ParallelsScene
-// Variant 3: the point of the axis where the traces meet (only its x is
-// kept), the traces' far ends, the point M and the ends of the horizontal
-// and the frontal through M.
+// Variant 3: the point of the axis where the traces meet, the traces' far
+// ends, the point M and the ends of the horizontal and the frontal
+// through M.
 namespace TracesScene {
-enum : int { TracesMeet, FTraceEnd, HTraceEnd, M = 5, HEnd, FEnd };
-}
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, M, HEnd, FEnd, PointCount };
+CheckedArray<double, PointCount> X{150, 350, 330, 100}, Y{270, 0, 440, 390}, Z{270, 40, 0, 170};
+const TwoViews V = {Drawing(DesignUnits, X, Y), Drawing(DesignUnits, X, Z)};
+}  // namespace TracesScene
+
+// The axis of the drawing.
+constexpr double AxisY = 270;
 
 // The text colours of this illustration's pages that no other uses.
 constexpr COLORREF WineText = 1310830;  // (110, 0, 20)
@@ -45,320 +81,281 @@ constexpr Brush SoughtBrush = PaleGreenBrush;
 // variant 3 the horizontal and frontal traces.
 double SlopeFirstLineFront, SlopeFirstLinePlan, SlopeSecondLineFront, SlopeSecondLinePlan;
 
-void MarksM(int k) {
+// The marks of a point's two views, front first: M in blue, the others
+// white.
+void MarksM(const TwoViews& v, int k) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    TwoViewMarks(k, 3);
+    v.front.Dot(k);
+    v.plan.Dot(k);
 }
-void WhiteMarks(int k) {
+void WhiteMarks(const TwoViews& v, int k) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    TwoViewMarks(k, 3);
+    v.front.Dot(k);
+    v.plan.Dot(k);
 }
 
 // Both projections of the segment between the points i and j.
-void SegmentBoth(int i, int j) {
-    Line(LinePen, tx[i], tz[i], tx[j], tz[j]);
-    Line(LinePen, tx[i], ty[i], tx[j], ty[j]);
+void SegmentBoth(const TwoViews& v, int i, int j) {
+    v.front.Line(LinePen, i, j);
+    v.plan.Line(LinePen, i, j);
 }
 
-void FilledTriangle(Pen pen, Brush brush, Pt a, Pt b, Pt c) {
-    Select(pen);
+// The triangle of three entries in one view, outlined in the line pen.
+void Triangle(const Drawing& view, Brush brush, int a, int b, int c) {
+    Select(LinePen);
     Select(brush);
-    POINT p[3] = {{Trunc(a.x), Trunc(a.y)}, {Trunc(b.x), Trunc(b.y)}, {Trunc(c.x), Trunc(c.y)}};
-    DrawPolygon(p, 3);
-}
-void TriangleF(Brush brush, int a, int b, int c) {
-    FilledTriangle(LinePen, brush, {tx[a], tz[a]}, {tx[b], tz[b]}, {tx[c], tz[c]});
-}
-void TriangleH(Brush brush, int a, int b, int c) {
-    FilledTriangle(LinePen, brush, {tx[a], ty[a]}, {tx[b], ty[b]}, {tx[c], ty[c]});
+    view.Polygon({a, b, c});
 }
 
 // ------------------------------------------------------------ variant 1
 void FirstVariant() {
     using namespace TriangleScene;
     SetCaption("    2.11  Параллельные  плоскости");
-    OriginY = 270 * Sy();
-    StoreViewPoint(A, 70, 390, 70);
-    StoreViewPoint(B, 180, 340, 200);
-    StoreViewPoint(C, 320, 500, 110);
-    StoreViewPoint(M, 260, 360, 210);
-    TriangleH(GivenBrush, A, B, C);
-    TriangleF(GivenBrush, A, B, C);
-    for (int k = A; k <= C; ++k) WhiteMarks(k);
-    MarksM(M);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[A], tz[A], -20, -14, "A''"},
-              {tx[B], tz[B], -8, 4, "B ''"},
-              {tx[C], tz[C], 8, -12, "C ''"},
-              {tx[A], ty[A], -19, -10, "A'"},
-              {tx[B], ty[B], -7, -21, "B '"},
-              {tx[C], ty[C], 7, -7, "C '"},
-              {tx[M], tz[M], -8, 4, "M ''"},
-              {tx[M], ty[M], -7, -22, "M '"}});
+    Triangle(V.plan, GivenBrush, A, B, C);
+    Triangle(V.front, GivenBrush, A, B, C);
+    for (int k : {A, B, C}) WhiteMarks(V, k);
+    MarksM(V, M);
+    SelectTextColour(BlackText);
+    V.front.Labels(20, Times, Italic,
+                   {{V.front.Stored(A), -20, -14, "A''"},
+                    {V.front.Stored(B), -8, 4, "B ''"},
+                    {V.front.Stored(C), 8, -12, "C ''"},
+                    {V.plan.Stored(A), -19, -10, "A'"},
+                    {V.plan.Stored(B), -7, -21, "B '"},
+                    {V.plan.Stored(C), 7, -7, "C '"},
+                    {V.front.Stored(M), -8, 4, "M ''"},
+                    {V.plan.Stored(M), -7, -22, "M '"}});
     Text2_11Page1();
+}
+
+// The sought line through M to `into`, parallel to the side from p to q,
+// `length` long along its front view (towards smaller x when `back`).
+void ParallelThroughM(int into, int p, int q, double length, bool back, double& slopeFront, double& slopePlan) {
+    using namespace TriangleScene;
+    slopeFront = V.front.Slope(p, q);
+    slopePlan = V.plan.Slope(p, q);
+    const Pt step = SlopeVector(slopeFront, length);
+    V.front.Set(into, back ? V.front.Stored(M) - step : V.front.Stored(M) + step);
+    Y[into] = Y[M] + (X[into] - X[M]) * slopePlan;
+    SegmentBoth(V, M, into);
+    WhiteMarks(V, into);
+    SelectTextColour(BlackText);
 }
 
 void LineMKParallelToAB() {
     using namespace TriangleScene;
-    SlopeFirstLineFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
-    SlopeFirstLinePlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
-    const Pt step = SlopeVector(SlopeFirstLineFront, 150 * Sy());
-    tx[K] = tx[M] - step.x;
-    tz[K] = tz[M] - step.y;
-    ty[K] = ty[M] + (tx[K] - tx[M]) * SlopeFirstLinePlan;
-    SegmentBoth(M, K);
-    WhiteMarks(K);
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[K], tz[K], -28, 0, "K ''"}, {tx[K], ty[K], -8, -24, "K '"}});
+    ParallelThroughM(K, B, A, 150, true, SlopeFirstLineFront, SlopeFirstLinePlan);
+    V.front.Labels(20, Times, Italic, {{V.front.Stored(K), -28, 0, "K ''"}, {V.plan.Stored(K), -8, -24, "K '"}});
     Text2_11Page2();
 }
 
 void LineMLParallelToAC() {
     using namespace TriangleScene;
-    SlopeSecondLineFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
-    SlopeSecondLinePlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
-    const Pt step = SlopeVector(SlopeSecondLineFront, 100 * Sy());
-    tx[L] = tx[M] + step.x;
-    tz[L] = tz[M] + step.y;
-    ty[L] = ty[M] + (tx[L] - tx[M]) * SlopeSecondLinePlan;
-    SegmentBoth(M, L);
-    WhiteMarks(L);
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[L], tz[L], -5, 4, "L''"}, {tx[L], ty[L], 0, -22, "L'"}});
+    ParallelThroughM(L, B, C, 100, false, SlopeSecondLineFront, SlopeSecondLinePlan);
+    V.front.Labels(20, Times, Italic, {{V.front.Stored(L), -5, 4, "L''"}, {V.plan.Stored(L), 0, -22, "L'"}});
 }
 
 void PlaneMKL() {
     using namespace TriangleScene;
-    Line(LinePen, tx[K], ty[K], tx[L], ty[L]);
-    Line(LinePen, tx[K], tz[K], tx[L], tz[L]);
-    WhiteMarks(L);
-    WhiteMarks(K);
+    V.plan.Line(LinePen, K, L);
+    V.front.Line(LinePen, K, L);
+    WhiteMarks(V, L);
+    WhiteMarks(V, K);
 }
 
 void VisibilityOfPlanes() {
     using namespace TriangleScene;
-    const double parallelFront = (tz[L] - tz[K]) / (tx[L] - tx[K]);
-    const double parallelPlan = (ty[L] - ty[K]) / (tx[L] - tx[K]);
-    const Pt mkFrontOnBC = IntersectLines({tx[B], tz[B]}, SlopeSecondLineFront, {tx[M], tz[M]}, SlopeFirstLineFront);
-    tx[MKFrontOnBC] = mkFrontOnBC.x;
-    tz[MKFrontOnBC] = mkFrontOnBC.y;
-    const Pt klFrontOnBC = IntersectLines({tx[B], tz[B]}, SlopeSecondLineFront, {tx[K], tz[K]}, parallelFront);
-    tx[KLFrontOnBC] = klFrontOnBC.x;
-    tz[KLFrontOnBC] = klFrontOnBC.y;
-    const Pt mkPlanOnBC = IntersectLines({tx[B], ty[B]}, SlopeSecondLinePlan, {tx[M], ty[M]}, SlopeFirstLinePlan);
-    tx[MKPlanOnBC] = mkPlanOnBC.x;
-    ty[MKPlanOnBC] = mkPlanOnBC.y;
-    const Pt klPlanOnBC = IntersectLines({tx[B], ty[B]}, SlopeSecondLinePlan, {tx[K], ty[K]}, parallelPlan);
-    tx[KLPlanOnBC] = klPlanOnBC.x;
-    ty[KLPlanOnBC] = klPlanOnBC.y;
+    const double parallelFront = V.front.Slope(K, L);
+    const double parallelPlan = V.plan.Slope(K, L);
+    V.front.Meet(MKFrontOnBC, B, SlopeSecondLineFront, M, SlopeFirstLineFront);
+    V.front.Meet(KLFrontOnBC, B, SlopeSecondLineFront, K, parallelFront);
+    V.plan.Meet(MKPlanOnBC, B, SlopeSecondLinePlan, M, SlopeFirstLinePlan);
+    V.plan.Meet(KLPlanOnBC, B, SlopeSecondLinePlan, K, parallelPlan);
     // In the frontal view ABC lies in front of MKL, in the horizontal view
     // MKL lies above ABC.
-    TriangleF(SoughtBrush, M, K, L);
-    TriangleH(SoughtBrush, M, K, L);
-    TriangleF(GivenBrush, A, B, C);
-    MarksM(M);
+    Triangle(V.front, SoughtBrush, M, K, L);
+    Triangle(V.plan, SoughtBrush, M, K, L);
+    Triangle(V.front, GivenBrush, A, B, C);
+    MarksM(V, M);
     Select(HiddenPen);
-    DrawLine(tx[MKPlanOnBC], ty[MKPlanOnBC], tx[KLPlanOnBC], ty[KLPlanOnBC]);
-    DrawLine(tx[K], tz[K], tx[MKFrontOnBC], tz[MKFrontOnBC]);
-    DrawLine(tx[K], tz[K], tx[KLFrontOnBC], tz[KLFrontOnBC]);
-    WhiteMarks(L);
-    WhiteMarks(K);
-    for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[K], tz[K], -28, 0, "K ''"}});
+    V.plan.Line(MKPlanOnBC, KLPlanOnBC);
+    V.front.Line(K, MKFrontOnBC);
+    V.front.Line(K, KLFrontOnBC);
+    WhiteMarks(V, L);
+    WhiteMarks(V, K);
+    V.front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    SelectTextColour(BlackText);
+    V.front.Labels(20, Times, Italic, {{K, -28, 0, "K ''"}});
 }
 
 // ------------------------------------------------------------ variant 2
 void SecondVariant() {
     using namespace ParallelsScene;
-    StoreViewPoint(AStart, 120, 320, 90);
-    StoreViewPoint(AEnd, 320, 420, 240);
-    StoreViewPoint(BStart, 150, 400, 40);
-    SlopeFirstLineFront = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
-    SlopeFirstLinePlan = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
-    tx[BEnd] = 350 * Sx();
-    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * SlopeFirstLineFront;
-    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * SlopeFirstLinePlan;
-    StoreViewPoint(M, 80, 440, 180);
+    SlopeFirstLineFront = V.front.Slope(AStart, AEnd);
+    SlopeFirstLinePlan = V.plan.Slope(AStart, AEnd);
+    Z[BEnd] = Z[BStart] + (X[BEnd] - X[BStart]) * SlopeFirstLineFront;
+    Y[BEnd] = Y[BStart] + (X[BEnd] - X[BStart]) * SlopeFirstLinePlan;
 
     // The two parallelograms of the given plane.
-    POINT f[4], h[4];
-    f[0] = {Trunc(tx[AStart] - 40 * Sx()), Trunc(tz[AStart] - 10 * Sy())};
-    f[1] = {Trunc(tx[AEnd] + 3 * Sx()),
-            Trunc(tz[AStart] + 3 * Sy() + (tx[AEnd] - tx[AStart] + 28 * Sx()) * SlopeFirstLineFront)};
-    f[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * Sy())};
-    f[2] = {f[1].x + f[3].x - f[0].x, f[1].y + f[3].y - f[0].y};
-    h[0] = {Trunc(tx[AStart] - 40 * Sx()), Trunc(ty[AStart] - 35 * Sy())};
-    h[1] = {Trunc(tx[AEnd] + 3 * Sx()),
-            Trunc(ty[AStart] - 35 * Sy() + (tx[AEnd] + 43 * Sx() - tx[AStart]) * SlopeFirstLinePlan)};
-    h[3] = {Trunc(tx[BStart]), Trunc(ty[BStart] + 10 * Sy())};
-    h[2] = {f[2].x, Trunc(ty[BStart] + 10 * Sy() + (f[2].x - tx[BStart]) * SlopeFirstLinePlan)};
+    V.front.Set(FrontCorner1, X[AStart] - 40, Z[AStart] - 10);
+    V.front.Set(FrontCorner2, X[AEnd] + 3, Z[AStart] + 3 + (X[AEnd] - X[AStart] + 28) * SlopeFirstLineFront);
+    V.front.Set(FrontCorner4, X[BStart], Z[BStart] - 20);
+    V.front.Set(FrontCorner3,
+                V.front.Stored(FrontCorner2) + V.front.Stored(FrontCorner4) - V.front.Stored(FrontCorner1));
+    V.plan.Set(PlanCorner1, X[AStart] - 40, Y[AStart] - 35);
+    V.plan.Set(PlanCorner2, X[AEnd] + 3, Y[AStart] - 35 + (X[AEnd] + 43 - X[AStart]) * SlopeFirstLinePlan);
+    V.plan.Set(PlanCorner4, X[BStart], Y[BStart] + 10);
+    V.plan.Set(PlanCorner3, X[FrontCorner3], Y[BStart] + 10 + (X[FrontCorner3] - X[BStart]) * SlopeFirstLinePlan);
 
     ClearScreen();
     Select(ThinPen(White));
     Select(PlaneBrush);
-    DrawPolygon(f, 4);
-    DrawPolygon(h, 4);
-    SegmentBoth(AStart, AEnd);
-    SegmentBoth(BStart, BEnd);
-    MarksM(M);
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[M], ty[M], -12, -25, "M '"},
-              {tx[M], tz[M], -31, -17, "M ''"},
-              {tx[AEnd], ty[AEnd], -15, 2, "a'"},
-              {tx[AEnd], tz[AEnd], -5, -27, "a''"},
-              {tx[BEnd], ty[BEnd], -15, -28, "b'"},
-              {tx[AEnd], tz[BEnd], -5, -10, "b''"}});
+    V.front.Polygon({FrontCorner1, FrontCorner2, FrontCorner3, FrontCorner4});
+    V.plan.Polygon({PlanCorner1, PlanCorner2, PlanCorner3, PlanCorner4});
+    SegmentBoth(V, AStart, AEnd);
+    SegmentBoth(V, BStart, BEnd);
+    MarksM(V, M);
+    SelectTextColour(BlackText);
+    V.plan.Labels(21, Times, Italic,
+                  {{V.plan.Stored(M), -12, -25, "M '"},
+                   {V.front.Stored(M), -31, -17, "M ''"},
+                   {V.plan.Stored(AEnd), -15, 2, "a'"},
+                   {V.front.Stored(AEnd), -5, -27, "a''"},
+                   {V.plan.Stored(BEnd), -15, -28, "b'"},
+                   {Pt{X[AEnd], Z[BEnd]}, -5, -10, "b''"}});
     Text2_11Page1();
 }
 
 void LineKInPlan() {
     using namespace ParallelsScene;
-    tx[KLineStart] = 160 * Sx();
-    ty[KLineStart] = 460 * Sy();
-    tx[KLineEnd] = 340 * Sx();
-    ty[KLineEnd] = 330 * Sy();
-    SlopeSecondLinePlan = (ty[KLineStart] - ty[KLineEnd]) / (tx[KLineStart] - tx[KLineEnd]);
-    Line(LinePen, tx[KLineStart], ty[KLineStart], tx[KLineEnd], ty[KLineEnd]);
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[KLineEnd], ty[KLineEnd], -9, 11, "k '"}});
+    SlopeSecondLinePlan = V.plan.Slope(KLineStart, KLineEnd);
+    V.plan.Line(LinePen, KLineStart, KLineEnd);
+    SelectTextColour(BlackText);
+    V.plan.Labels(21, Times, Italic, {{KLineEnd, -9, 11, "k '"}});
     Text2_11Page3();
 }
 
 void LineKMeetsParallels() {
     using namespace ParallelsScene;
-    const Pt kLineOnAPlan = IntersectLines({tx[AStart], ty[AStart]}, SlopeFirstLinePlan,
-                                           {tx[KLineStart], ty[KLineStart]}, SlopeSecondLinePlan);
-    tx[KLineOnA] = kLineOnAPlan.x;
-    ty[KLineOnA] = kLineOnAPlan.y;
-    tz[KLineOnA] = tz[AStart] + (tx[KLineOnA] - tx[AStart]) * SlopeFirstLineFront;
-    const Pt kLineOnBPlan = IntersectLines({tx[BStart], ty[BStart]}, SlopeFirstLinePlan,
-                                           {tx[KLineStart], ty[KLineStart]}, SlopeSecondLinePlan);
-    tx[KLineOnB] = kLineOnBPlan.x;
-    ty[KLineOnB] = kLineOnBPlan.y;
-    tz[KLineOnB] = tz[BStart] + (tx[KLineOnB] - tx[BStart]) * SlopeFirstLineFront;
-    SlopeSecondLineFront = (tz[KLineOnB] - tz[KLineOnA]) / (tx[KLineOnB] - tx[KLineOnA]);
+    V.plan.Meet(KLineOnA, AStart, SlopeFirstLinePlan, KLineStart, SlopeSecondLinePlan);
+    Z[KLineOnA] = Z[AStart] + (X[KLineOnA] - X[AStart]) * SlopeFirstLineFront;
+    V.plan.Meet(KLineOnB, BStart, SlopeFirstLinePlan, KLineStart, SlopeSecondLinePlan);
+    Z[KLineOnB] = Z[BStart] + (X[KLineOnB] - X[BStart]) * SlopeFirstLineFront;
+    SlopeSecondLineFront = V.front.Slope(KLineOnA, KLineOnB);
     Select(LinkPen);
-    TwoViewLink(KLineOnA);
-    TwoViewLink(KLineOnB);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {{tx[KLineOnA], ty[KLineOnA]},
-          {tx[KLineOnB], ty[KLineOnB]},
-          {tx[KLineOnA], tz[KLineOnA]},
-          {tx[KLineOnB], tz[KLineOnB]}});
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{tx[KLineOnA], ty[KLineOnA], -4, 5, "1'"},
-              {tx[KLineOnB], ty[KLineOnB], -3, 5, "2'"},
-              {tx[KLineOnA], tz[KLineOnA], 4, -15, "1''"},
-              {tx[KLineOnB], tz[KLineOnB], 4, -15, "2''"}});
+    for (int k : {KLineOnA, KLineOnB}) V.plan.Line(V.front.Stored(k), V.plan.Stored(k));
+    V.plan.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
+    V.front.Dots({KLineOnA, KLineOnB});
+    SelectTextColour(BlackText);
+    V.plan.Labels(16, Times, Regular,
+                  {{V.plan.Stored(KLineOnA), -4, 5, "1'"},
+                   {V.plan.Stored(KLineOnB), -3, 5, "2'"},
+                   {V.front.Stored(KLineOnA), 4, -15, "1''"},
+                   {V.front.Stored(KLineOnB), 4, -15, "2''"}});
 }
 
 void LineKInFront() {
     using namespace ParallelsScene;
-    const Pt step = SlopeVector(SlopeSecondLineFront, 65 * Sy());
-    tx[KLineFrontStart] = tx[KLineOnA] + step.x;
-    tz[KLineFrontStart] = tz[KLineOnA] + step.y;
-    tx[KLineFrontEnd] = tx[KLineOnB] - step.x;
-    tz[KLineFrontEnd] = tz[KLineOnB] - step.y;
-    Line(LinePen, tx[KLineFrontStart], tz[KLineFrontStart], tx[KLineFrontEnd], tz[KLineFrontEnd]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[KLineOnA], tz[KLineOnA]}, {tx[KLineOnB], tz[KLineOnB]}});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[KLineFrontEnd], tz[KLineFrontEnd], 16, 2, "k ''"}});
+    const Pt step = SlopeVector(SlopeSecondLineFront, 65);
+    V.front.Set(KLineFrontStart, V.front.Stored(KLineOnA) + step);
+    V.front.Set(KLineFrontEnd, V.front.Stored(KLineOnB) - step);
+    V.front.Line(LinePen, KLineFrontStart, KLineFrontEnd);
+    V.front.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
+    SelectTextColour(BlackText);
+    V.front.Labels(21, Times, Italic, {{KLineFrontEnd, 16, 2, "k ''"}});
 }
 
 void LineLParallelToA() {
     using namespace ParallelsScene;
-    const Pt step = SlopeVector(SlopeFirstLinePlan, 100 * Sy());
-    tx[L] = tx[M] + step.x;
-    ty[L] = ty[M] + step.y;
-    tz[L] = tz[M] + (tx[L] - tx[M]) * SlopeFirstLineFront;
-    Line(LinePen, tx[M], ty[M], tx[L], ty[L]);
-    Line(LinePen, tx[M], tz[M], tx[L], tz[L]);
-    WhiteMarks(L);
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[L], ty[L], 6, -8, "L'"}, {tx[L], tz[L], 6, -8, "L''"}});
+    V.plan.Set(L, V.plan.Stored(M) + SlopeVector(SlopeFirstLinePlan, 100));
+    Z[L] = Z[M] + (X[L] - X[M]) * SlopeFirstLineFront;
+    V.plan.Line(LinePen, M, L);
+    V.front.Line(LinePen, M, L);
+    WhiteMarks(V, L);
+    SelectTextColour(BlackText);
+    V.plan.Labels(21, Times, Italic, {{V.plan.Stored(L), 6, -8, "L'"}, {V.front.Stored(L), 6, -8, "L''"}});
 }
 
 void PointKOfLineK() {
     using namespace ParallelsScene;
-    const Pt step = SlopeVector(SlopeSecondLineFront, 160 * Sy());
-    tx[K] = tx[L] - step.x;
-    tz[K] = tz[L] - step.y;
-    ty[K] = ty[L] + (tx[K] - tx[L]) * SlopeSecondLinePlan;
-    Line(LinePen, tx[L], tz[L], tx[K], tz[K]);
-    Line(LinePen, tx[L], ty[L], tx[K], ty[K]);
-    WhiteMarks(K);
-    WhiteMarks(L);
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[K], tz[K], -32, -10, "K ''"}, {tx[K], ty[K], 6, 0, "K '"}});
+    V.front.Set(K, V.front.Stored(L) - SlopeVector(SlopeSecondLineFront, 160));
+    Y[K] = Y[L] + (X[K] - X[L]) * SlopeSecondLinePlan;
+    SegmentBoth(V, L, K);
+    WhiteMarks(V, K);
+    WhiteMarks(V, L);
+    SelectTextColour(BlackText);
+    V.front.Labels(21, Times, Italic, {{V.front.Stored(K), -32, -10, "K ''"}, {V.plan.Stored(K), 6, 0, "K '"}});
 }
 
 void PlaneThroughM() {
     using namespace ParallelsScene;
-    Line(LinePen, tx[M], tz[M], tx[K], tz[K]);
-    Line(LinePen, tx[M], ty[M], tx[K], ty[K]);
-    WhiteMarks(K);
+    SegmentBoth(V, M, K);
+    WhiteMarks(V, K);
 }
 
 void SecondVariantAnswer() {
     using namespace ParallelsScene;
-    TriangleH(SoughtBrush, L, K, M);
-    TriangleF(SoughtBrush, L, K, M);
-    MarksM(M);
-    WhiteMarks(K);
-    WhiteMarks(L);
+    Triangle(V.plan, SoughtBrush, L, K, M);
+    Triangle(V.front, SoughtBrush, L, K, M);
+    MarksM(V, M);
+    WhiteMarks(V, K);
+    WhiteMarks(V, L);
 }
 
 // ------------------------------------------------------------ variant 3
 void ThirdVariant() {
     using namespace TracesScene;
-    tx[FTraceEnd] = 350 * Sx();
-    tz[FTraceEnd] = OriginY - 230 * Sy();
-    tx[HTraceEnd] = 330 * Sx();
-    ty[HTraceEnd] = OriginY + 170 * Sy();
-    tx[TracesMeet] = 150 * Sx();
-    StoreViewPoint(M, 100, 390, 170);
-    SlopeFirstLinePlan = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
-    SlopeSecondLineFront = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
+    SlopeFirstLinePlan = V.plan.Slope(TracesMeet, HTraceEnd);
+    SlopeSecondLineFront = V.front.Slope(TracesMeet, FTraceEnd);
     ClearScreen();
-    ProjectionAxis(400 * Sx(), AxisPen);
-    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
-    MarksM(M);
-    LabelsIn(BlackText, 22, Times, Italic,
-             {{tx[FTraceEnd], tz[FTraceEnd], -15, -27, "f '' (     )"},
-              {tx[HTraceEnd], ty[HTraceEnd], -10, 3, "h'  (     )"}});
-    Labels(30, Symbol, Regular,
-           {{tx[FTraceEnd], tz[FTraceEnd], 20, -32, "S"}, {tx[HTraceEnd], ty[HTraceEnd], 23, -2, "S"}});
-    Labels(14, Regular, {{tx[FTraceEnd], tz[FTraceEnd], -5, -15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 4, 14, "0"}});
-    Labels(21, Italic, {{tx[M], ty[M], -12, -25, "M '"}, {tx[M], tz[M], -31, -17, "M ''"}});
+    V.plan.ProjectionAxis(AxisY, 400, AxisPen);
+    V.plan.Path(LinePen, {V.front.Stored(FTraceEnd), V.plan.Stored(TracesMeet), V.plan.Stored(HTraceEnd)});
+    MarksM(V, M);
+    const Pt fTrace = V.front.Stored(FTraceEnd), hTrace = V.plan.Stored(HTraceEnd);
+    SelectTextColour(BlackText);
+    V.plan.Labels(22, Times, Italic, {{fTrace, -15, -27, "f '' (     )"}, {hTrace, -10, 3, "h'  (     )"}});
+    V.plan.Labels(30, Symbol, Regular, {{fTrace, 20, -32, "S"}, {hTrace, 23, -2, "S"}});
+    V.plan.Labels(14, Times, Regular, {{fTrace, -5, -15, "0"}, {hTrace, 4, 14, "0"}});
+    V.plan.Labels(21, Times, Italic, {{V.plan.Stored(M), -12, -25, "M '"}, {V.front.Stored(M), -31, -17, "M ''"}});
     Text2_11Page1();
 }
 
 void HorizontalThroughM() {
     using namespace TracesScene;
-    tx[HEnd] = tx[M] + 90 * Sx();
-    tz[HEnd] = tz[M];
-    ty[HEnd] = ty[M] + 90 * Sx() * SlopeFirstLinePlan;
-    Line(LinePen, tx[M], tz[M], tx[HEnd] + 30 * Sx(), tz[M]);
-    Line(LinePen, tx[M], ty[M], tx[HEnd], ty[HEnd]);
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[HEnd], ty[HEnd], -40, -20, "h'"}, {tx[HEnd], tz[M], -40, 4, "h''"}});
+    X[HEnd] = X[M] + 90;
+    Z[HEnd] = Z[M];
+    Y[HEnd] = Y[M] + 90 * SlopeFirstLinePlan;
+    V.front.Line(LinePen, V.front.Stored(M), Pt{X[HEnd] + 30, Z[M]});
+    V.plan.Line(LinePen, M, HEnd);
+    SelectTextColour(BlackText);
+    V.plan.Labels(21, Times, Italic, {{V.plan.Stored(HEnd), -40, -20, "h'"}, {V.front.Stored(HEnd), -40, 4, "h''"}});
     Text2_11Page4();
 }
 
 void FrontalThroughM() {
     using namespace TracesScene;
-    tx[FEnd] = tx[M] + 120 * Sx();
-    ty[FEnd] = ty[M];
-    tz[FEnd] = tz[M] + 120 * Sx() * SlopeSecondLineFront;
-    DrawLine(tx[M], ty[M], tx[FEnd] + 40 * Sx(), ty[M]);
-    DrawLine(tx[M], tz[M], tx[FEnd], tz[FEnd]);
-    LabelsIn(BlackText, 19, Times, Italic, {{tx[HEnd], ty[M], -12, -24, "f '"}, {tx[HEnd], tz[FEnd], -18, 20, "f ''"}});
+    X[FEnd] = X[M] + 120;
+    Y[FEnd] = Y[M];
+    Z[FEnd] = Z[M] + 120 * SlopeSecondLineFront;
+    V.plan.Line(V.plan.Stored(M), Pt{X[FEnd] + 40, Y[M]});
+    V.front.Line(M, FEnd);
+    SelectTextColour(BlackText);
+    V.plan.Labels(19, Times, Italic, {{Pt{X[HEnd], Y[M]}, -12, -24, "f '"}, {Pt{X[HEnd], Z[FEnd]}, -18, 20, "f ''"}});
 }
 
 void ThirdVariantAnswer() {
     using namespace TracesScene;
-    FilledTriangle(ThinPen(White), SoughtBrush, {tx[M], ty[M]}, {tx[HEnd], ty[HEnd]}, {tx[FEnd] + 40 * Sx(), ty[M]});
-    FilledTriangle(ThinPen(White), SoughtBrush, {tx[M], tz[M]}, {tx[HEnd] + 30 * Sx(), tz[M]}, {tx[FEnd], tz[FEnd]});
-    Line(LinePen, tx[M], tz[M], tx[HEnd] + 20 * Sx(), tz[M]);
-    Line(LinePen, tx[M], ty[M], tx[HEnd], ty[HEnd]);
-    Line(LinePen, tx[M], ty[M], tx[FEnd] + 30 * Sx(), ty[M]);
-    Line(LinePen, tx[M], tz[M], tx[FEnd], tz[FEnd]);
-    MarksM(M);
+    const Pt mPlan = V.plan.Stored(M), mFront = V.front.Stored(M);
+    PolygonOf(ThinPen(White), SoughtBrush,
+              {V.plan.At(mPlan), V.plan.At(HEnd), V.plan.At(Pt{X[FEnd] + 40, Y[M]})});
+    PolygonOf({V.front.At(mFront), V.front.At(Pt{X[HEnd] + 30, Z[M]}), V.front.At(FEnd)});
+    V.front.Line(LinePen, mFront, Pt{X[HEnd] + 20, Z[M]});
+    V.plan.Line(LinePen, M, HEnd);
+    V.plan.Line(LinePen, mPlan, Pt{X[FEnd] + 30, Y[M]});
+    V.front.Line(LinePen, M, FEnd);
+    MarksM(V, M);
 }
 
 // clang-format off

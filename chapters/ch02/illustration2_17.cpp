@@ -13,19 +13,69 @@
 
 namespace ill2_17 {
 
-// The sphere's radius and that of the parallel through the point of the
-// step, design units.
-double SphereRadius, ParallelRadius;
-
-// The point table of the sphere's steps: its centre O (device pixels);
-// the point B of steps 9-10 (device pixels); K and A as design values;
-// from step 17 on, B keeps only the design y of B', the point that
-// competes with A in the top view.
 namespace {
-enum : int { O, A, B, K };
+
+// The sphere in design units.  Its pictorial view: the plane's corners, the
+// sphere's centre above the plane and its projection on it (X, Z).  Its
+// three views: the centre O (X, Y the top view, Z the front view), the
+// points TestedA and B tested for lying on it, the point K, and the point A
+// whose top view is found; CompetingB is B', the point of the top view that
+// competes with A.
+enum : int {
+    PlaneBackLeft,
+    PlaneBackRight,
+    PlaneFrontRight,
+    PlaneFrontLeft,
+    PictorialCentre,
+    PictorialShadow,
+    O,
+    TestedA,
+    B,
+    K,
+    A,
+    CompetingB,
+    PointCount
+};
+CheckedArray<double, PointCount> X{540, 760, 700, 480, 620, 620, 170, 100, 125, 210, 130},
+    Y{0, 0, 0, 0, 0, 0, 420, 390, 440}, Z{170, 170, 260, 260, 80, 215, 140, 30, 80, 50, 65};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z), picture(DesignUnits, X, Z);
+
+// The sphere's radius, the parallel through the point of the step, and how
+// far the centre lines reach past the sphere's centre.
+constexpr double SphereRadius = 110, CentreLineReach = 120;
+double ParallelRadius;
+
+// The radius of the parallel h above (or below) the centre.
+double ParallelAt(double h) { return HalfChordAt(SphereRadius, h); }
+
+// Outlines, centre points and centre lines of the sphere's two views.
+void SphereViews() {
+    Select(OutlinePen);
+    plan.Circle(O, SphereRadius);
+    front.Circle(O, SphereRadius);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O});
+    front.Dots({O});
+    for (const Drawing* view : {&plan, &front}) {
+        const Pt o = view->Stored(O);
+        view->Line(CentrePen, Pt{o.x - CentreLineReach, o.y}, Pt{o.x + CentreLineReach, o.y});
+        view->Line(CentrePen, Pt{o.x, o.y - CentreLineReach}, Pt{o.x, o.y + CentreLineReach});
+    }
 }
 
-void SegmentInDesignUnits(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
+// The labels of the centre's two views: "O" or, on the first picture, "C".
+void LabelCentre(const char* front2, const char* plan1) {
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{front.Stored(O), 9, 4, front2}, {plan.Stored(O), 9, 4, plan1}});
+}
+void LabelCentreO() { LabelCentre("O ''", "O '"); }
+
+// The top view of the parallel of radius r: the circle about O'.
+void ParallelInPlan(double r) {
+    Select(OutlinePen);
+    plan.Circle(O, r);
+}
+
+}  // namespace
 
 }  // namespace ill2_17
 
@@ -37,45 +87,43 @@ namespace {
 void SphereInThreeViews() {
     SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SelectTextColour(BlackText);
-    const double plane[4][2] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
-    POINT planeCorners[4];
-    for (int i = 0; i < 4; ++i) planeCorners[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
     Select(ThinPen(DarkBlue));
     Select(LavenderGreyBrush);
-    DrawPolygon(planeCorners, 4);
-    ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
+    picture.Polygon({PlaneBackLeft, PlaneBackRight, PlaneFrontRight, PlaneFrontLeft});
+    ShadeDiskPixels(picture.Stored(PictorialCentre), 50, 255, 255, 255);
     Select(OutlinePen);
-    EllipseOutline({Sx(620), Sy(215)}, Sx(50), Sy(25));
-    DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, SecondToFirst);
+    picture.Ellipse(PictorialShadow, 50, 25);
+    const Pt centre = picture.Stored(PictorialCentre);
+    picture.EllipseArc(centre, 50, 25, 0, 0, SecondToFirst);
     Select(HiddenPen);
-    DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, FirstToSecond);
-    SegmentInDesignUnits(ProjectingPen, 570, 80, 570, 215);
-    SegmentInDesignUnits(ProjectingPen, 670, 80, 670, 215);
+    picture.EllipseArc(centre, 50, 25, 0, 0, FirstToSecond);
+    picture.Line(ProjectingPen, Pt{570, 80}, Pt{570, 215});
+    picture.Line(ProjectingPen, Pt{670, 80}, Pt{670, 215});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    const double arrowX = Sx(700), arrowY = Sy(40), arrowLength = Sy(14);
-    DrawArrowHead(arrowX, arrowY, UprightSlope, arrowLength, 0, 2);
+    const Pt arrowTip = picture.At(Pt{700, 40});
+    const double arrowLength = picture.Length(14);
+    DrawArrowHead(arrowTip.x, arrowTip.y, UprightSlope, arrowLength, 0, 2);
     // The label s stands by the arrowhead's notch, three quarters of its
     // length from the tip.
-    const Crossings notchCut = PointsAlong({arrowX, arrowY}, UprightSlope, 0.75 * arrowLength);
-    const POINT notch = {Trunc(notchCut.a.x), Trunc(notchCut.a.y)};
-    DrawLine(Sx(700), Sy(38), Sx(700), Sy(8));
-    // The three views: circles of radius 95 * ScaleX in both directions.
-    const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
+    const Pt notch = PixelPt(PixelPoint(PointsAlong(arrowTip, UprightSlope, 0.75 * arrowLength).a));
+    picture.Line(Pt{700, 38}, Pt{700, 8});
+    // The three views: circles of radius 95.
+    const Pt views[3] = {{130, 395}, {130, 155}, {370, 155}};
     Select(OutlinePen);
-    for (const auto& centre : views) EllipseOutline({Sx(centre[0]), Sy(centre[1])}, Sx(95));
-    Path(ThinPen(Green), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
-    for (const auto& centre : views) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(centre[0]), Sy(centre[1])}});
-    for (const auto& centre : views) {
-        SegmentInDesignUnits(CentrePen, centre[0] - 105, centre[1], centre[0] + 105, centre[1]);
-        SegmentInDesignUnits(CentrePen, centre[0], centre[1] - 105, centre[0], centre[1] + 105);
+    for (const Pt& view : views) plan.EllipseOutline(view, 95);
+    plan.Path(ThinPen(Green), {Pt{235, 395}, Pt{370, 395}, Pt{370, 260}});
+    for (const Pt& view : views) plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {view});
+    for (const Pt& view : views) {
+        plan.Line(CentrePen, Pt{view.x - 105, view.y}, Pt{view.x + 105, view.y});
+        plan.Line(CentrePen, Pt{view.x, view.y - 105}, Pt{view.x, view.y + 105});
     }
     LabelsIn(BlackText, 20, Times, Italic,
-             {{Sx(130), Sy(155), 9, 4, "C ''"},
-              {Sx(130), Sy(395), 9, 4, "C '"},
-              {Sx(370), Sy(155), 9, 4, "C '''"},
-              {(double)notch.x, (double)notch.y, 10, -20, "s"}});
-    Labels(22, Regular, {{Sx(720), Sy(240), 0, 0, "П"}});
+             {LabelNear(plan.At(views[1]), 9, 4, "C ''"),
+              LabelNear(plan.At(views[0]), 9, 4, "C '"),
+              LabelNear(plan.At(views[2]), 9, 4, "C '''"),
+              LabelNear(notch, 10, -20, "s")});
+    picture.Labels(22, Times, Regular, {{Pt{720, 240}, 0, 0, "П"}});
     Text2_17Page1();
 }
 
@@ -83,116 +131,89 @@ void SphereInThreeViews() {
 void PointAOnSphere() {
     const double a = Radians(120);
     const double ax = 620 + 30 * std::cos(a);
-    const double ah = 215 + 15 * std::sin(a);
-    const double a0 = 52 + 15 * std::sin(a);
-    const double a1 = 108 + 15 * std::sin(a);
-    SegmentInDesignUnits(ProjectingPen, ax, ah, ax, a0);
-    Dots(ThinPen(Red), ColorBrush(White), {{Sx(ax), Sy(a1)}}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(ax), Sy(ah)}, {Sx(ax), Sy(a0)}}, 2);
-    LabelsIn(BlackText, 17, Times, Italic,
-             {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
+    const Pt onShadow = {ax, 215 + 15 * std::sin(a)}, onTop = {ax, 52 + 15 * std::sin(a)},
+             competing = {ax, 108 + 15 * std::sin(a)};
+    picture.Line(ProjectingPen, onShadow, onTop);
+    picture.Dots(ThinPen(Red), ColorBrush(White), {competing}, 2);
+    picture.Dots(ThinPen(Red), ColorBrush(Red), {onShadow, onTop}, 2);
     SelectTextColour(BlackText);
-    Labels(13, Regular, {{Sx(ax), Sy(a1), -8, 13, "1"}});
+    picture.Labels(17, Times, Italic, {{onTop, -15, -7, "A"}, {competing, -17, 4, "A"}, {onShadow, -18, -11, "A'"}});
+    picture.Labels(13, Times, Regular, {{competing, -8, 13, "1"}});
 }
 
 // ------------------------------------------------------------ the two views
-double Ox() { return tx[O]; }
-double OFrontY() { return tz[O]; }
-double OPlanY() { return ty[O]; }
-
-// Outlines, centre points and centre lines of the sphere's two views.
-void SphereViews() {
-    Select(OutlinePen);
-    EllipseOutline({Ox(), OPlanY()}, Sx(SphereRadius), Sy(SphereRadius));
-    EllipseOutline({Ox(), OFrontY()}, Sx(SphereRadius), Sy(SphereRadius));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Ox(), OPlanY()}, {Ox(), OFrontY()}});
-    for (double cy : {OPlanY(), OFrontY()}) {
-        Line(CentrePen, Ox() - Sx(120), cy, Ox() + Sx(120), cy);
-        Line(CentrePen, Ox(), cy - Sy(120), Ox(), cy + Sy(120));
-    }
-}
-void LabelCentreO() {
-    LabelsIn(BlackText, 20, Times, Italic, {{Ox(), OFrontY(), 9, 4, "O ''"}, {Ox(), OPlanY(), 9, 4, "O '"}});
-}
-
 void CentreOfSphere() {
     ClearScreen();
-    tx[O] = Sx(170);
-    ty[O] = Sy(420);
-    tz[O] = Sy(140);
-    SphereRadius = 110;
     SphereViews();
-    LabelsIn(BlackText, 20, Times, Italic, {{Ox(), OFrontY(), 9, 4, "C ''"}, {Ox(), OPlanY(), 9, 4, "C '"}});
+    LabelCentre("C ''", "C '");
     Text2_17Page2();
 }
 
 // The parallel at height h above the centre: its link, its front view and
 // its top view.
 void SphereParallel(double h) {
-    const double r = std::sqrt(110.0 * 110.0 - h * h);
-    SegmentInDesignUnits(ThickLinkPen, 170 - r, 140 - h, 170 - r, 420);
-    SegmentInDesignUnits(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
-    Select(OutlinePen);
-    EllipseOutline({Ox(), OPlanY()}, Sx(r), Sy(r));
+    const double r = ParallelAt(h);
+    const double x = X[O] - r, y = Z[O] - h;
+    plan.Line(ThickLinkPen, Pt{x, y}, Pt{x, Y[O]});
+    front.Line(OutlinePen, Pt{x, y}, Pt{X[O] + r, y});
+    ParallelInPlan(r);
 }
 
 void PointsToTest() {
     ClearScreen();
     SphereViews();
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(100), Sy(30)}, {Sx(100), Sy(390)}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {TestedA});
+    plan.Dots({TestedA});
     LabelCentreO();
-    LabelsIn(BlackText, 20, Times, Italic, {{Sx(100), Sy(30), -10, -22, "A''"}, {Sx(100), Sy(390), -12, 4, "A'"}});
+    front.Labels(20, Times, Italic, {{front.Stored(TestedA), -10, -22, "A''"}, {plan.Stored(TestedA), -12, 4, "A'"}});
     Text2_17Page3(1);
 }
 
 void SecondPointToTest() {
-    tx[B] = Sx(125);
-    tz[B] = Sy(80);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
-    LabelsIn(BlackText, 20, Times, Italic, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    plan.Dots({B});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{front.Stored(B), -8, -22, "B''"}, {plan.Stored(B), 0, 3, "B'"}});
     Text2_17Page3(2);
 }
 
 void ParallelThroughA() {
-    ParallelRadius = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
-    SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 80, 170 + ParallelRadius, 80);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
+    ParallelRadius = ParallelAt(Z[O] - Z[B]);
+    front.Line(OutlinePen, Pt{X[O] - ParallelRadius, Z[B]}, Pt{X[O] + ParallelRadius, Z[B]});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
 }
 
 void ParallelThroughAInPlan() {
-    SegmentInDesignUnits(ThickLinkPen, 170 - ParallelRadius, 80, 170 - ParallelRadius, 420);
-    Select(OutlinePen);
-    EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
+    plan.Line(ThickLinkPen, Pt{X[O] - ParallelRadius, Z[B]}, Pt{X[O] - ParallelRadius, Y[O]});
+    ParallelInPlan(ParallelRadius);
     Text2_17Page3(3);
 }
 
 void PointK() {
-    ParallelRadius = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
-    tx[K] = 210;
-    tz[K] = 50;
-    ty[K] = 420 + std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
-    LabelsIn(BlackText, 20, Times, Italic, {{Sx(tx[K]), Sy(tz[K]), -5, 3, "K''"}, {Sx(tx[K]), Sy(ty[K]), -5, 4, "K'"}});
+    ParallelRadius = ParallelAt(Z[O] - Z[K]);
+    Y[K] = Y[O] + HalfChordAt(ParallelRadius, X[K] - X[O]);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    plan.Dots({K});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{front.Stored(K), -5, 3, "K''"}, {plan.Stored(K), -5, 4, "K'"}});
 }
 
 void ParallelThroughKInPlan() {
-    SegmentInDesignUnits(ThickLinkPen, 170 + ParallelRadius, 50, 170 + ParallelRadius, 420);
-    Select(OutlinePen);
-    EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
-    SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 50, 170 + ParallelRadius, 50);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
+    plan.Line(ThickLinkPen, Pt{X[O] + ParallelRadius, Z[K]}, Pt{X[O] + ParallelRadius, Y[O]});
+    ParallelInPlan(ParallelRadius);
+    front.Line(OutlinePen, Pt{X[O] - ParallelRadius, Z[K]}, Pt{X[O] + ParallelRadius, Z[K]});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    plan.Dots({K});
     Text2_17Page3(4);
 }
 
 // The picture of step 14: the views with A''.
 void MissingProjectionStart() {
     ClearScreen();
-    tx[A] = 130;
-    tz[A] = 65;
     SphereViews();
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(tx[A]), Sy(tz[A])}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     LabelCentreO();
-    LabelsIn(BlackText, 20, Times, Italic, {{Sx(tx[A]), Sy(tz[A]), -8, -22, "A''"}});
+    front.Labels(20, Times, Italic, {{A, -8, -22, "A''"}});
 }
 
 void MissingProjectionPage() {
@@ -201,26 +222,31 @@ void MissingProjectionPage() {
 }
 
 void HorizontalParallelInFront() {
-    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
-    ParallelRadius = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
-    SegmentInDesignUnits(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}});
+    ParallelRadius = ParallelAt(Z[O] - Z[A]);
+    front.Line(OutlinePen, Pt{X[O] - ParallelRadius, Z[A]}, Pt{X[O] + ParallelRadius, Z[A]});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
 void HorizontalParallelInPlan() {
-    SegmentInDesignUnits(ThickLinkPen, 170 - ParallelRadius, 65, 170 - ParallelRadius, 420);
-    Select(OutlinePen);
-    EllipseOutline({Ox(), OPlanY()}, Sx(ParallelRadius), Sy(ParallelRadius));
+    plan.Line(ThickLinkPen, Pt{X[O] - ParallelRadius, Z[A]}, Pt{X[O] - ParallelRadius, Y[O]});
+    ParallelInPlan(ParallelRadius);
+}
+
+// A' and the competing B' with the link from A'', their red marks and
+// labels (offsets of A' and of B').
+void PlansOfAAndBMarked(double aDx, double aDy, double bDx, double bDy) {
+    plan.Line(ThickLinkPen, front.Stored(A), plan.Stored(A));
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    plan.Dots({A, CompetingB});
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{A, aDx, aDy, "A'"}, {CompetingB, bDx, bDy, "B'"}});
 }
 
 void PlansOfAAndB() {
-    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
-    const double d = std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
-    ty[A] = 420 + d;
-    ty[B] = 420 - d;
-    Line(ThickLinkPen, ax, aFrontY, ax, Sy(ty[A]));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
-    LabelsIn(BlackText, 20, Times, Italic, {{ax, Sy(ty[A]), 6, -19, "A'"}, {ax, Sy(ty[B]), 5, -2, "B'"}});
+    const double d = HalfChordAt(ParallelRadius, X[A] - X[O]);
+    Y[A] = Y[O] + d;
+    plan.Set(CompetingB, X[A], Y[O] - d);
+    PlansOfAAndBMarked(6, -19, 5, -2);
     Text2_17Page4(1);
     Text2_17Page4(2);
 }
@@ -232,23 +258,19 @@ void ByFrontalParallelPage() {
 }
 
 void FrontalParallel() {
-    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
     Select(OutlinePen);
-    EllipseOutline({Ox(), OFrontY()}, Sx(85), Sy(85));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}});
+    front.Circle(O, 85);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
 void LinksToFrontalParallel() {
-    SegmentInDesignUnits(ThickLinkPen, 85, 140, 85, ty[A]);
-    SegmentInDesignUnits(OutlinePen, 85, ty[A], 255, ty[A]);
-    SegmentInDesignUnits(OutlinePen, 85, ty[B], 255, ty[B]);
+    plan.Line(ThickLinkPen, Pt{85, Z[O]}, Pt{85, Y[A]});
+    plan.Line(OutlinePen, Pt{85, Y[A]}, Pt{255, Y[A]});
+    plan.Line(OutlinePen, Pt{85, Y[CompetingB]}, Pt{255, Y[CompetingB]});
 }
 
 void PlansOfAAndBByFrontalParallel() {
-    const double ax = Sx(tx[A]), aFrontY = Sy(tz[A]);
-    Line(ThickLinkPen, ax, aFrontY, ax, Sy(ty[A]));
-    Dots(ThinPen(Red), ColorBrush(Red), {{ax, aFrontY}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
-    LabelsIn(BlackText, 20, Times, Italic, {{ax, Sy(ty[A]), 6, -22, "A'"}, {ax, Sy(ty[B]), 6, 3, "B'"}});
+    PlansOfAAndBMarked(6, -22, 6, 3);
     Text2_17Page4(5);
 }
 
@@ -260,16 +282,16 @@ void ParallelOfStep() {
 
 // The equator (the parallel at height 0): its link and its frontal view.
 void FrontalOutlineAndLink() {
-    SegmentInDesignUnits(ThickLinkPen, 60, 140, 60, 420);
-    SegmentInDesignUnits(OutlinePen, 60, 140, 280, 140);
+    plan.Line(ThickLinkPen, Pt{60, 140}, Pt{60, 420});
+    front.Line(OutlinePen, Pt{60, 140}, Pt{280, 140});
 }
 
 // The parallels as far below the equator as those of steps 3-5 lie above
 // it, in their frontal view.
 void ParallelsInFront() {
     for (double h : {100.0, 80.0, 40.0}) {
-        const double r = std::sqrt(110.0 * 110.0 - h * h);
-        SegmentInDesignUnits(ThickPen(Magenta), 170 - r, 140 + h, 170 + r, 140 + h);
+        const double r = ParallelAt(h);
+        front.Line(ThickPen(Magenta), Pt{X[O] - r, Z[O] + h}, Pt{X[O] + r, Z[O] + h});
     }
 }
 

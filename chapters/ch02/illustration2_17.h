@@ -1,9 +1,8 @@
 // Illustration 2.17, sphere, cylinder and cone: the helpers that its three
 // parts share (illustration2_17.cpp, _cylinders.cpp, _cone.cpp).
 //
-// Positions named x, y are device pixels (doubles, truncated where drawn);
-// Sx(x) and Sy(y) turn design values into them.  Pens and brushes are
-// the palette's (kit/palette.h).
+// Each part keeps its points in design units, in tables of its own drawn
+// through Drawings; pens and brushes are the palette's (kit/palette.h).
 #pragma once
 
 #include <initializer_list>
@@ -17,10 +16,6 @@ constexpr Pen CentrePen = DashDotPen(Black);
 constexpr Pen ProjectingPen = ThinPen(DarkGreen);
 constexpr Pen ConstantPen = ThickPen(Black);
 constexpr Pen BarPen = ThinPen(Black);
-
-// A line in a pen from design values (Line(pen, x1, y1, x2, y2) from
-// device pixels).
-void SegmentInDesignUnits(Pen pen, double x1, double y1, double x2, double y2);
 
 // The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
 // (_cone.cpp).

@@ -9,33 +9,60 @@
 
 namespace {
 
-// The point table, problem by problem: each problem sets its entries
-// afresh.  Problem 1: the ends of the traces of Σ, the points A (on the
-// horizontal trace) and B (on the frontal trace) where m meets them, the
-// ends and middle of m' and of m'' past A and B; for the picture in space
-// (step 4) the ends of the traces, B and A on them, the foot A'' of A on
-// the axis (only its x is kept) and the middle of m, where m's leader starts.
+// The problems in design units, each with its own table (X the entries' x,
+// Y the top view's y, Z the front view's y), the point of the axis where
+// the plane's traces meet its first entry.  Problem 1: the ends of the
+// traces of Σ, the points A (on the horizontal trace) and B (on the frontal
+// trace) where m meets them, the ends and middle of m' and of m'' past A
+// and B.
 namespace SigmaScene {
-// clang-format off
-enum : int { FTraceEnd = 1, HTraceEnd, A, B, MPlanPastA, MPlanPastB, MPlanMiddle, MFrontPastA, MFrontPastB,
-             MFrontMiddle, SpaceFTraceEnd = 20, SpaceHTraceEnd, SpaceB = 25, SpaceA, SpaceAFront, SpaceMMiddle };
-// clang-format on
+enum : int {
+    TracesMeet,
+    FTraceEnd,
+    HTraceEnd,
+    A,
+    B,
+    MPlanPastA,
+    MPlanPastB,
+    MPlanMiddle,
+    MFrontPastA,
+    MFrontPastB,
+    MFrontMiddle,
+    PointCount
+};
+CheckedArray<double, PointCount> X{50, 250, 300, 0, 220}, Y{300, 0, 490, 0, 300}, Z{300, 100, 0, 300};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace SigmaScene
+// The picture in space (step 4), one view: the corner of Σ on the axis,
+// the ends of its traces, B and A on them, the feet of A and B on the axis
+// and the middle of m, where m's leader starts.
+namespace SpaceScene {
+enum : int { SigmaCorner, FTraceEnd, HTraceEnd, B, A, AOnAxis, BOnAxis, MMiddle, PointCount };
+CheckedArray<double, PointCount> X{460, 610, 660}, Y{190, 65, 270};
+const Drawing space(DesignUnits, X, Y);
+// The axis from its left end at AxisLeft, at the height AxisY.
+constexpr double AxisLeft = 410, SpaceAxisY = 190;
+}  // namespace SpaceScene
 // Problem 2: the ends of the traces of Ω, A on the frontal trace, the given
-// m'' from MFrontPastA to MFrontEnd with its middle, the point B (B'' on
-// the axis; its tz keeps the y of B') and the hidden part of the horizontal
-// trace up to HTracePastB, and m' from MPlanPastA to MPlanEnd.
+// m'' from MPastA to MEnd with its middle (m' through the same two ends,
+// found later), the point B (B'' on the axis) and the hidden part of the
+// horizontal trace up to HTracePastB.
 namespace OmegaScene {
-// clang-format off
-enum : int { FTraceEnd = 1, HTraceEnd, A, MFrontEnd, MFrontPastA, MFrontMiddle, B = 10, HTracePastB, MPlanPastA = 15,
-             MPlanEnd };
-// clang-format on
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, A, MEnd, MPastA, MMiddle, B, HTracePastB, PointCount };
+CheckedArray<double, PointCount> X{170, 50, 370, 0, 320}, Y{300, 0, 450, 300}, Z{300, 80, 0, 0, 30};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace OmegaScene
 // Problem 3: the point M, the ends of the traces and the points 1 and 2
-// where the auxiliary line through M meets the frontal and horizontal traces.
+// where the auxiliary line through M meets the frontal and horizontal
+// traces.
 namespace PointScene {
-enum : int { M, FTraceEnd, HTraceEnd, AuxOnFTrace, AuxOnHTrace };
-}
+enum : int { TracesMeet, M, FTraceEnd, HTraceEnd, AuxOnFTrace, AuxOnHTrace, PointCount };
+CheckedArray<double, PointCount> X{370, 170, 100, 50}, Y{300, 0, 0, 520, 300}, Z{300, 240, 100, 0, 0, 300};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace PointScene
+
+// The axis of the three two-view drawings.
+constexpr double AxisY = 300;
 
 constexpr Brush PlanesBrush = PaleLavenderBrush;
 constexpr Brush SigmaBrush = MistBrush;
@@ -60,13 +87,13 @@ const TraceName Sigma[] = {
 };
 // clang-format on
 
-// Problem 3's final picture: axis, traces, M'' and M' with their labels.
+// Problem 3's final picture: M'' and M' with their labels.
 void DrawPointM(bool withM1) {
     using namespace PointScene;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
-    if (withM1) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[M]}});
-    Labels(20, Italic, {{tx[M], tz[M], 8, -5, "M ''"}});
-    if (withM1) Labels(20, Italic, {{tx[M], ty[M], 8, -8, "M '"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    if (withM1) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    front.Labels(20, Times, Italic, {{M, 8, -5, "M ''"}});
+    if (withM1) plan.Labels(20, Times, Italic, {{M, 8, -8, "M '"}});
 }
 
 }  // namespace
@@ -93,278 +120,199 @@ void FirstProblem() {
     using namespace SigmaScene;
     SetCaption("    2.3  Точка  и  прямая  в  плоскости");
     SelectTextColour(BlackText);
-    OriginX = 50 * ScaleX;
-    OriginY = 300 * ScaleY;
-    tx[FTraceEnd] = 250 * ScaleX;
-    tz[FTraceEnd] = OriginY - 200 * ScaleY;
-    tx[HTraceEnd] = 300 * ScaleX;
-    ty[HTraceEnd] = OriginY + 190 * ScaleY;
-    tx[A] = 0.35 * tx[HTraceEnd] + 0.65 * OriginX;
-    ty[A] = 0.35 * ty[HTraceEnd] + 0.65 * OriginY;
-    tx[B] = 220 * ScaleX;
-    ty[B] = OriginY;
-    tx[MPlanPastA] = 1.5 * tx[A] - 0.5 * tx[B];
-    ty[MPlanPastA] = 1.5 * ty[A] - 0.5 * ty[B];
-    tx[MPlanPastB] = -0.4 * tx[A] + 1.4 * tx[B];
-    ty[MPlanPastB] = -0.4 * ty[A] + 1.4 * ty[B];
-    tx[MPlanMiddle] = 0.5 * (tx[A] + tx[B]);
-    ty[MPlanMiddle] = 0.5 * (ty[A] + ty[B]);
-    ProjectionAxis(Sx(380), AxisPen);
-    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
-    Line(LinePen, tx[MPlanPastA], ty[MPlanPastA], tx[MPlanPastB], ty[MPlanPastB]);
-    Labels(20, Italic, {{tx[MPlanMiddle], ty[MPlanMiddle], -2, 4, "m'"}});
+    Lerp(plan, A, TracesMeet, HTraceEnd, 0.35);
+    Lerp(plan, MPlanPastA, A, B, -0.5);
+    Lerp(plan, MPlanPastB, A, B, 1.4);
+    SetMidpoint(plan, MPlanMiddle, A, B);
+    plan.ProjectionAxis(AxisY, 380, AxisPen);
+    plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
+    plan.Line(LinePen, MPlanPastA, MPlanPastB);
+    plan.Labels(20, Times, Italic, {{MPlanMiddle, -2, 4, "m'"}});
     for (const TraceName& t : Sigma) TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
-    Labels(20, Regular, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{Pt{10, 278}, 0, 0, "X"}});
     Text2_3Page1();
 }
 
 void PointsOnTracesInPlan() {
     using namespace SigmaScene;
-    Line(ErasePen, tx[MPlanPastA], ty[MPlanPastA], tx[MPlanPastB], ty[MPlanPastB]);
-    Line(LinePen, tx[A], ty[A], tx[B], ty[B]);
-    Line(HiddenPen, tx[A], ty[A], tx[MPlanPastA], ty[MPlanPastA]);
-    Line(HiddenPen, tx[MPlanPastB], ty[MPlanPastB], tx[B], ty[B]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
-    Labels(20, Italic, {{tx[A], ty[A], -10, 6, "A'"}, {tx[B], ty[B], -2, 5, "B'"}});
+    plan.Line(ErasePen, MPlanPastA, MPlanPastB);
+    plan.Line(LinePen, A, B);
+    plan.Line(HiddenPen, A, MPlanPastA);
+    plan.Line(HiddenPen, MPlanPastB, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Labels(20, Times, Italic, {{A, -10, 6, "A'"}, {B, -2, 5, "B'"}});
 }
 
 void PointsOnTracesInFront() {
     using namespace SigmaScene;
-    const double traceFront = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - OriginX);
-    tz[B] = tz[FTraceEnd] + (tx[B] - tx[FTraceEnd]) * traceFront;
-    tz[A] = OriginY;
-    tx[MFrontPastA] = 1.4 * tx[A] - 0.4 * tx[B];
-    tz[MFrontPastA] = 1.4 * tz[A] - 0.4 * tz[B];
-    tx[MFrontPastB] = -0.5 * tx[A] + 1.5 * tx[B];
-    tz[MFrontPastB] = -0.5 * tz[A] + 1.5 * tz[B];
-    tx[MFrontMiddle] = 0.5 * (tx[A] + tx[B]);
-    tz[MFrontMiddle] = 0.5 * (tz[A] + tz[B]);
-    Line(ThickLinkPen, tx[A], ty[A], tx[A], tz[A]);
-    Line(ThickLinkPen, tx[B], ty[B], tx[B], tz[B]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Labels(20, Italic, {{tx[A], tz[A], -15, -22, "A''"}, {tx[B], tz[B], 6, 3, "B''"}});
+    Z[B] = Z[FTraceEnd] + (X[B] - X[FTraceEnd]) * front.Slope(TracesMeet, FTraceEnd);
+    Lerp(front, MFrontPastA, A, B, -0.4);
+    Lerp(front, MFrontPastB, A, B, 1.5);
+    SetMidpoint(front, MFrontMiddle, A, B);
+    Select(ThickLinkPen);
+    for (int k : {A, B}) plan.Line(plan.Stored(k), front.Stored(k));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots({A, B});
+    front.Labels(20, Times, Italic, {{A, -15, -22, "A''"}, {B, 6, 3, "B''"}});
 }
 
 void FrontOfM() {
     using namespace SigmaScene;
-    Line(LinePen, tx[A], tz[A], tx[B], tz[B]);
-    Line(HiddenPen, tx[A], tz[A], tx[MFrontPastA], tz[MFrontPastA]);
-    Line(HiddenPen, tx[MFrontPastB], tz[MFrontPastB], tx[B], tz[B]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Labels(20, Italic, {{tx[MFrontMiddle], tz[MFrontMiddle], 0, 4, "m''"}});
+    front.Line(LinePen, A, B);
+    front.Line(HiddenPen, A, MFrontPastA);
+    front.Line(HiddenPen, MFrontPastB, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Labels(20, Times, Italic, {{MFrontMiddle, 0, 4, "m''"}});
 }
 
 void SpatialPicture() {
-    using namespace SigmaScene;
+    using namespace SpaceScene;
     // The same line m in space: the frontal and horizontal planes, the
-    // plane Σ by its traces, and m with its two projections.
-    const double axisLeft = 410 * ScaleX;
-    const double axisY = 190 * ScaleY;
-    const double depthSlope = ScaleY / static_cast<double>(ScaleX);
-    const double sigmaX = axisLeft + 50 * ScaleX;
-    tx[SpaceFTraceEnd] = sigmaX + 150 * ScaleX;
-    tz[SpaceFTraceEnd] = axisY - 125 * ScaleY;
-    tx[SpaceHTraceEnd] = sigmaX + 200 * ScaleX;
-    ty[SpaceHTraceEnd] = axisY + 80 * ScaleY;
-    tx[SpaceB] = 0.85 * tx[SpaceFTraceEnd] + 0.15 * sigmaX;
-    tz[SpaceB] = 0.85 * tz[SpaceFTraceEnd] + 0.15 * axisY;
-    tx[SpaceA] = 0.4 * tx[SpaceHTraceEnd] + 0.6 * sigmaX;
-    ty[SpaceA] = 0.4 * ty[SpaceHTraceEnd] + 0.6 * axisY;
-    const Pt spaceAFront = IntersectLines({axisLeft, axisY}, 0, {tx[SpaceA], ty[SpaceA]}, depthSlope);
-    tx[SpaceAFront] = spaceAFront.x;
-    tx[SpaceMMiddle] = 0.5 * (tx[SpaceB] + tx[SpaceA]);
-    ty[SpaceMMiddle] = 0.5 * (tz[SpaceB] + ty[SpaceA]);
+    // plane Σ by its traces, and m with its two projections; the depth
+    // runs at 45 degrees.
+    Lerp(space, B, SigmaCorner, FTraceEnd, 0.85);
+    Lerp(space, A, SigmaCorner, HTraceEnd, 0.4);
+    space.Meet(AOnAxis, SigmaCorner, 0, A, 1);
+    space.Set(BOnAxis, X[B], SpaceAxisY);
+    SetMidpoint(space, MMiddle, B, A);
     Select(ThinPen(White));
     Select(PlanesBrush);
-    DrawRectangle(DevX(410), DevY(190), DevX(690), DevY(30));
-    // clang-format off
-    const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
-                                {DevX(690), DevY(190)}};
-    // clang-format on
-    DrawPolygon(horizontal, 4);
-    // clang-format off
-    const POINT sigma[] = {{Trunc(sigmaX), Trunc(axisY)}, {Trunc(tx[SpaceFTraceEnd]), Trunc(tz[SpaceFTraceEnd])},
-                           {Trunc(tx[SpaceHTraceEnd]), Trunc(ty[SpaceHTraceEnd])}};
-    // clang-format on
+    space.Rectangle(Pt{410, 190}, Pt{690, 30});
+    PolygonOf({space.At(Pt{410, 190}), space.At(Pt{500, 280}), space.At(Pt{780, 280}), space.At(Pt{690, 190})});
     Select(SigmaBrush);
-    DrawPolygon(sigma, 3);
-    Line(AxisPen, axisLeft, axisY, DevX(690), axisY);
-    Path({{tx[SpaceMMiddle], ty[SpaceMMiddle]},
-          {tx[SpaceMMiddle] + 70 * ScaleX, ty[SpaceMMiddle] - 40 * ScaleY},
-          {tx[SpaceMMiddle] + 90 * ScaleX, ty[SpaceMMiddle] - 40 * ScaleY}});
-    Path(LinePen,
-         {{tx[SpaceFTraceEnd], tz[SpaceFTraceEnd]}, {sigmaX, axisY}, {tx[SpaceHTraceEnd], ty[SpaceHTraceEnd]}});
-    DrawLine(tx[SpaceAFront], axisY, tx[SpaceB], tz[SpaceB]);
-    DrawLine(tx[SpaceB], axisY, tx[SpaceA], ty[SpaceA]);
-    Line(SpaceLinePen, tx[SpaceB], tz[SpaceB], tx[SpaceA], ty[SpaceA]);
-    Line(SpaceLinkPen, tx[SpaceB], tz[SpaceB], tx[SpaceB], axisY);
-    DrawLine(tx[SpaceA], ty[SpaceA], tx[SpaceAFront], axisY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceB], tz[SpaceB]}}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceA], ty[SpaceA]}}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceAFront], axisY}}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[SpaceB], axisY}}, 2);
-    Labels(20, Italic,
-           {{tx[SpaceMMiddle], ty[SpaceMMiddle], 75, -62, "m"},
-            {tx[SpaceA], ty[SpaceA], -39, 3, "A' = A"},
-            {tx[SpaceB], tz[SpaceB], -45, -22, "B'' = B"}});
-    Labels(20, Symbol, Regular, {{sigmaX, axisY, 150, 25, "S"}});
+    space.Polygon({SigmaCorner, FTraceEnd, HTraceEnd});
+    space.Line(AxisPen, Pt{AxisLeft, SpaceAxisY}, Pt{690, SpaceAxisY});
+    const Pt middle = space.Stored(MMiddle);
+    space.Path({middle, middle + Pt{70, -40}, middle + Pt{90, -40}});
+    space.Path(LinePen, {FTraceEnd, SigmaCorner, HTraceEnd});
+    space.Line(AOnAxis, B);
+    space.Line(BOnAxis, A);
+    space.Line(SpaceLinePen, B, A);
+    space.Line(SpaceLinkPen, B, BOnAxis);
+    space.Line(A, AOnAxis);
+    space.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, AOnAxis, BOnAxis}, 2);
+    space.Labels(20, Times, Italic, {{MMiddle, 75, -62, "m"}, {A, -39, 3, "A' = A"}, {B, -45, -22, "B'' = B"}});
+    space.Labels(20, Symbol, Regular, {{SigmaCorner, 150, 25, "S"}});
 }
 
+// ------------------------------------------- problem 2: plane Ω
 void SecondProblem() {
     using namespace OmegaScene;
-    OriginX = 170 * ScaleX;
-    tx[FTraceEnd] = 50 * ScaleX;
-    tz[FTraceEnd] = OriginY - 220 * ScaleY;
-    tx[HTraceEnd] = 370 * ScaleX;
-    ty[HTraceEnd] = OriginY + 150 * ScaleY;
-    tx[A] = 0.35 * tx[FTraceEnd] + 0.65 * OriginX;
-    tz[A] = 0.35 * tz[FTraceEnd] + 0.65 * OriginY;
-    tx[MFrontEnd] = 320 * ScaleX;
-    tz[MFrontEnd] = OriginY - 270 * ScaleY;
-    const double horizontalTrace = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - OriginX);
-    const double mFront = (tz[A] - tz[MFrontEnd]) / (tx[A] - tx[MFrontEnd]);
-    tx[B] = tx[MFrontEnd] + (OriginY - tz[MFrontEnd]) / mFront;
-    tz[B] = OriginY + (tx[B] - OriginX) * horizontalTrace;
-    tx[MFrontPastA] = 1.6 * tx[A] - 0.6 * tx[MFrontEnd];
-    tz[MFrontPastA] = 1.6 * tz[A] - 0.6 * tz[MFrontEnd];
-    tx[MFrontMiddle] = 0.5 * (tx[A] + tx[MFrontEnd]);
-    tz[MFrontMiddle] = 0.5 * (tz[A] + tz[MFrontEnd]);
+    Lerp(front, A, TracesMeet, FTraceEnd, 0.35);
+    X[B] = X[MEnd] + (AxisY - Z[MEnd]) / front.Slope(MEnd, A);
+    Z[B] = AxisY;
+    Y[B] = AxisY + (X[B] - X[TracesMeet]) * plan.Slope(TracesMeet, HTraceEnd);
+    Lerp(front, MPastA, A, MEnd, -0.6);
+    SetMidpoint(front, MMiddle, A, MEnd);
     ClearScreen();
-    ProjectionAxis(Sx(380), AxisPen);
-    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
-    Line(LinePen, tx[MFrontPastA], tz[MFrontPastA], tx[MFrontEnd], tz[MFrontEnd]);
-    Labels(20, Italic, {{tx[MFrontMiddle], tz[MFrontMiddle], -15, -22, "m''"}});
-    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
-    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
+    plan.ProjectionAxis(AxisY, 380, AxisPen);
+    plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
+    front.Line(LinePen, MPastA, MEnd);
+    front.Labels(20, Times, Italic, {{MMiddle, -15, -22, "m''"}});
+    const Pt fTrace = front.At(FTraceEnd), hTrace = plan.At(HTraceEnd);
+    TraceLabel(fTrace.x, fTrace.y, -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
+    TraceLabel(hTrace.x, hTrace.y, -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
     Text2_3Page2();
 }
 
 void FrontOfMAcrossTheAxis() {
     using namespace OmegaScene;
-    Line(ErasePen, tx[MFrontPastA], tz[MFrontPastA], tx[MFrontEnd], tz[MFrontEnd]);
+    front.Line(ErasePen, MPastA, MEnd);
     // The white line cut the axis where m'' crosses it (at B'', which is
     // not marked until step 8) and the frontal trace at A'': draw them
     // again before the two parts of m''.
-    ProjectionAxis(Sx(380), AxisPen);
-    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
-    Line(LinePen, tx[A], tz[A], tx[MFrontEnd], tz[MFrontEnd]);
-    Line(HiddenPen, tx[A], tz[A], tx[MFrontPastA], tz[MFrontPastA]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Labels(20, Italic, {{tx[A], tz[A], -2, -32, "A''"}});
+    plan.ProjectionAxis(AxisY, 380, AxisPen);
+    plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
+    front.Line(LinePen, A, MEnd);
+    front.Line(HiddenPen, A, MPastA);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(20, Times, Italic, {{A, -2, -32, "A''"}});
 }
 
 void PlanOfA() {
     using namespace OmegaScene;
-    Line(ThickLinkPen, tx[A], tz[A], tx[A], OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], OriginY}});
-    Labels(20, Italic, {{tx[A], OriginY, -10, 5, "A'"}});
+    plan.Line(ThickLinkPen, front.Stored(A), plan.Stored(A));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots({A});
+    plan.Labels(20, Times, Italic, {{A, -10, 5, "A'"}});
 }
 
 void FrontOfB() {
     using namespace OmegaScene;
     // Drawn with the pen and brush that step 7 left selected.
-    Dot(tx[B], OriginY, 3);
-    Labels(20, Italic, {{tx[B], OriginY, -5, 5, "B''"}});
+    front.Dot(B);
+    front.Labels(20, Times, Italic, {{B, -5, 5, "B''"}});
 }
 
 void PlanOfB() {
     using namespace OmegaScene;
-    tx[HTracePastB] = 1.2 * tx[B] - 0.2 * OriginX;
-    ty[HTracePastB] = 1.2 * tz[B] - 0.2 * OriginY;
-    Line(ThickLinkPen, tx[B], OriginY, tx[B], tz[B]);
-    Line(HiddenPen, OriginX, OriginY, tx[HTracePastB], ty[HTracePastB]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], OriginY}});
-    Labels(20, Italic, {{tx[B], tz[B], -20, 2, "B'"}});
+    Lerp(plan, HTracePastB, TracesMeet, B, 1.2);
+    plan.Line(ThickLinkPen, front.Stored(B), plan.Stored(B));
+    plan.Line(HiddenPen, TracesMeet, HTracePastB);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots({B});
+    plan.Labels(20, Times, Italic, {{B, -20, 2, "B'"}});
 }
 
 void PlanOfM() {
     using namespace OmegaScene;
-    const double mPlan = (OriginY - tz[B]) / (tx[A] - tx[B]);
-    tx[MPlanPastA] = tx[MFrontPastA];
-    ty[MPlanPastA] = OriginY + (tx[MPlanPastA] - tx[A]) * mPlan;
-    tx[MPlanEnd] = tx[MFrontEnd];
-    ty[MPlanEnd] = OriginY + (tx[MPlanEnd] - tx[A]) * mPlan;
-    Line(LinePen, tx[A], OriginY, tx[MPlanEnd], ty[MPlanEnd]);
-    Line(HiddenPen, tx[A], OriginY, tx[MPlanPastA], ty[MPlanPastA]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], OriginY}});
-    Labels(20, Italic, {{tx[MFrontMiddle], ty[MPlanEnd], -5, -90, "m'"}});
+    // m' runs from B' through A', its ends under those of m''.
+    const double mPlan = plan.Slope(B, A);
+    for (int end : {MPastA, MEnd}) Y[end] = Y[A] + (X[end] - X[A]) * mPlan;
+    plan.Line(LinePen, A, MEnd);
+    plan.Line(HiddenPen, A, MPastA);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    plan.Labels(20, Times, Italic, {{Pt{X[MMiddle], Y[MEnd]}, -5, -90, "m'"}});
 }
 
 // -------------------------------- problem 3: point of a plane
 void ThirdProblem() {
     using namespace PointScene;
-    OriginX = 370 * ScaleX;
-    tx[FTraceEnd] = 100 * ScaleX;
-    tz[FTraceEnd] = OriginY - 200 * ScaleY;
-    tx[HTraceEnd] = 50 * ScaleX;
-    ty[HTraceEnd] = OriginY + 220 * ScaleY;
-    tx[AuxOnFTrace] = 0.5 * (tx[FTraceEnd] + OriginX);
-    tz[AuxOnFTrace] = 0.5 * (tz[FTraceEnd] + OriginY);
-    tx[M] = 170 * ScaleX;
-    tz[M] = OriginY - 60 * ScaleY;
-    const double horizontalTrace = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - OriginX);
-    const double auxFront = (tz[AuxOnFTrace] - tz[M]) / (tx[AuxOnFTrace] - tx[M]);
-    tx[AuxOnHTrace] = tx[M] + (OriginY - tz[M]) / auxFront;
-    ty[AuxOnHTrace] = OriginY + (tx[AuxOnHTrace] - OriginX) * horizontalTrace;
-    const double auxPlan = (OriginY - ty[AuxOnHTrace]) / (tx[AuxOnFTrace] - tx[AuxOnHTrace]);
-    ty[M] = OriginY + (tx[M] - tx[AuxOnFTrace]) * auxPlan;
+    SetMidpoint(front, AuxOnFTrace, FTraceEnd, TracesMeet);
+    X[AuxOnHTrace] = X[M] + (AxisY - Z[M]) / front.Slope(M, AuxOnFTrace);
+    Y[AuxOnHTrace] = AxisY + (X[AuxOnHTrace] - X[TracesMeet]) * plan.Slope(TracesMeet, HTraceEnd);
+    Y[M] = AxisY + (X[M] - X[AuxOnFTrace]) * plan.Slope(AuxOnHTrace, AuxOnFTrace);
     ClearScreen();
-    ProjectionAxis(Sx(400), AxisPen);
-    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    plan.ProjectionAxis(AxisY, 400, AxisPen);
+    plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     DrawPointM(false);
     Text2_3Page3();
 }
 
 void AuxiliaryLineInFront() {
     using namespace PointScene;
-    Line(LinePen, tx[AuxOnFTrace], tz[AuxOnFTrace], tx[AuxOnHTrace], OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], tz[M]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], OriginY}});
-    Labels(17, Regular,
-           {{tx[AuxOnFTrace], tz[AuxOnFTrace], 6, -17, "1''"}, {tx[AuxOnHTrace], OriginY, -12, -20, "2''"}});
+    front.Line(LinePen, AuxOnFTrace, AuxOnHTrace);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, AuxOnFTrace, AuxOnHTrace});
+    front.Labels(17, Times, Regular, {{AuxOnFTrace, 6, -17, "1''"}, {AuxOnHTrace, -12, -20, "2''"}});
 }
 
 void AuxiliaryLineOnTraces() {
     using namespace PointScene;
-    Line(ThickLinkPen, tx[AuxOnFTrace], tz[AuxOnFTrace], tx[AuxOnFTrace], OriginY);
-    Line(ThickLinkPen, tx[AuxOnHTrace], OriginY, tx[AuxOnHTrace], ty[AuxOnHTrace]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], OriginY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], OriginY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
-    Labels(17, Regular, {{tx[AuxOnFTrace], OriginY, 6, -20, "1'"}, {tx[AuxOnHTrace], ty[AuxOnHTrace], -5, 5, "2'"}});
+    Select(ThickLinkPen);
+    for (int k : {AuxOnFTrace, AuxOnHTrace}) plan.Line(front.Stored(k), plan.Stored(k));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {AuxOnFTrace, AuxOnHTrace});
+    plan.Dots({AuxOnFTrace, AuxOnHTrace});
+    plan.Labels(17, Times, Regular, {{AuxOnFTrace, 6, -20, "1'"}, {AuxOnHTrace, -5, 5, "2'"}});
 }
 
 void AuxiliaryLineInPlan() {
     using namespace PointScene;
-    Line(LinePen, tx[AuxOnFTrace], OriginY, tx[AuxOnHTrace], ty[AuxOnHTrace]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnFTrace], OriginY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
+    plan.Line(LinePen, AuxOnFTrace, AuxOnHTrace);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {AuxOnFTrace, AuxOnHTrace});
 }
 
 void PlanOfPointM() {
     using namespace PointScene;
-    Line(ThickLinkPen, tx[M], tz[M], tx[M], ty[M]);
+    plan.Line(ThickLinkPen, front.Stored(M), plan.Stored(M));
     DrawPointM(true);
 }
 
 void ThirdProblemAnswer() {
     using namespace PointScene;
     // Blank the drawing half; the text of page 3 (x 400 on) stays.
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, DevX(400), ScreenHeight);
-    ProjectionAxis(Sx(400), AxisPen);
-    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    ClearUpToPage(400, 0);
+    plan.ProjectionAxis(AxisY, 400, AxisPen);
+    plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     DrawPointM(true);
 }
 
@@ -376,6 +324,7 @@ const StepRoutine Steps[] = {FirstProblem, PointsOnTracesInPlan, PointsOnTracesI
 }  // namespace
 
 void Illustration2_3() { RunStep(Steps); }
+double AxisY2_3() { return AxisY; }
 
 // ------------------------------------------------------------ text pages
 // No heading and no colour of their own (black from step 0); paragraphs

@@ -9,30 +9,64 @@
 
 namespace {
 
-// The spatial picture: C, its projection C' and the ends A, B in П.
-double Cx, Cy, CPrimeX, CPrimeY, Ax, Ay, Bx, By;
-double SlopeCA, SlopeCB, SlopeCPrimeA, SlopeCPrimeB;
-// A two-view drawing: the vertex C on f (its x, its y in the front view and
-// in the plan), the far end of a, the slope of f''.
-double VertexX, VertexFrontY, VertexPlanY, LineAEndX, LineAEndFrontY, LineAEndPlanY, SlopeOfFFront;
-// The plane's outline in whole pixels: drawn by one step, wiped by the next.
-POINT PlaneOutline[4];
+// The construction in design units.  The spatial picture: C, its
+// projection C' and the ends A, B of the angle's sides in П, and the
+// corners of the plane П (X, Y).  A two-view drawing: the frontal f from
+// FStart to FEnd, the vertex C on it and the far end of the line a (X, Y
+// the top view, Z the front view).
+enum : int {
+    C,
+    CPrime,
+    A,
+    B,
+    PlaneNearLeft,
+    PlaneNearRight,
+    PlaneFarRight,
+    PlaneFarLeft,
+    FStart,
+    FEnd,
+    Vertex,
+    LineAEnd,
+    PointCount
+};
+CheckedArray<double, PointCount> X{370, 370, 100, 230, 0, 570, 435}, Y{150, 370, 390, 460, 500, 500, 350, 350},
+    Z{};
+const Drawing picture(DesignUnits, X, Y), plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis of the two-view drawings.
+constexpr double AxisY = 280;
+// The slopes of the sides CA, CB and of their projections C'A, C'B; the
+// slope of f'' in the two-view drawing of the step.
+double SlopeCA, SlopeCB, SlopeCPrimeA, SlopeCPrimeB, SlopeOfFFront;
 
+// The plane's outline from its near left corner at x0 and its far left
+// corner at x3: drawn by one step, wiped by the next.
 void PlaneCorners(double x0, double x3) {
-    const double xy[4][2] = {{x0, 500}, {570, 500}, {435, 350}, {x3, 350}};
-    for (int k = 0; k < 4; ++k) PlaneOutline[k] = {DevX(xy[k][0]), DevY(xy[k][1])};
+    X[PlaneNearLeft] = x0;
+    X[PlaneFarLeft] = x3;
+}
+void PlaneOutline() { picture.Polygon({PlaneNearLeft, PlaneNearRight, PlaneFarRight, PlaneFarLeft}); }
+
+// A given two-view drawing: the frontal f (its ends in the front view, its
+// top view at planY) and the vertex on it at x.
+void GivenFrontal(Pt start, Pt end, double planY, double vertexX) {
+    front.Set(FStart, start);
+    front.Set(FEnd, end);
+    Y[FStart] = Y[FEnd] = planY;
+    SlopeOfFFront = front.Slope(FStart, FEnd);
+    front.Set(Vertex, vertexX, start.y + (vertexX - start.x) * SlopeOfFFront);
+    Y[Vertex] = planY;
 }
 
-// A given line of the two-view drawing, its frontal line f and the line a.
-void LinesOfDrawing(double fStartX, double fFrontStartY, double fEndX, double fFrontEndY, double fPlanY) {
+// The frontal f and the line a in both views, with their names.
+void LinesOfDrawing() {
     Select(ThickPen(DarkBlue));
-    DrawLine(fStartX * Sx(), fFrontStartY * Sy(), fEndX * Sx(), fFrontEndY * Sy());
-    DrawLine(fStartX * Sx(), fPlanY * Sy(), fEndX * Sx(), fPlanY * Sy());
-    DrawLine(VertexX, VertexFrontY, LineAEndX, LineAEndFrontY);
-    DrawLine(VertexX, VertexPlanY, LineAEndX, LineAEndPlanY);
-    Labels(20, Times, Italic,
-           {{fStartX * Sx(), fFrontStartY * Sy(), -17, -20, "f ''"}, {fStartX * Sx(), fPlanY * Sy(), -10, -22, "f '"}});
-    Labels(22, Times, Italic, {{LineAEndX, LineAEndFrontY, -17, -20, "a''"}, {LineAEndX, LineAEndPlanY, -10, 3, "a'"}});
+    front.Line(FStart, FEnd);
+    plan.Line(FStart, FEnd);
+    front.Line(Vertex, LineAEnd);
+    plan.Line(Vertex, LineAEnd);
+    front.Labels(20, Times, Italic, {{front.Stored(FStart), -17, -20, "f ''"}, {plan.Stored(FStart), -10, -22, "f '"}});
+    front.Labels(22, Times, Italic,
+                 {{front.Stored(LineAEnd), -17, -20, "a''"}, {plan.Stored(LineAEnd), -10, 3, "a'"}});
 }
 
 // theta with its primes and subscript at a point plus the offsets.
@@ -43,10 +77,10 @@ struct Theta {
     const char* index;
     double ix, iy;
 };
-void DrawTheta(double x, double y, const Theta& t) {
-    Labels(24, Symbol, Italic, {{x, y, t.qx, t.qy, "q"}});
-    if (t.primes) Labels(22, Times, Italic, {{x, y, t.px, t.py, t.primes}});
-    Labels(15, Times, Regular, {{x, y, t.ix, t.iy, t.index}});
+void DrawTheta(Pt p, const Theta& t) {
+    front.Labels(24, Symbol, Italic, {{p, t.qx, t.qy, "q"}});
+    if (t.primes) front.Labels(22, Times, Italic, {{p, t.px, t.py, t.primes}});
+    front.Labels(15, Times, Regular, {{p, t.ix, t.iy, t.index}});
 }
 
 
@@ -188,8 +222,7 @@ MORLIN_PAGE("4.2", Page4);
 
 void Text4_2Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(Black));
-    DrawLine(Sx(564), Sy(100), Sx(733), Sy(100));
+    picture.Line(ThinPen(Black), Pt{564, 100}, Pt{733, 100});
 }
 
 void Text4_2Page2() {
@@ -251,125 +284,110 @@ namespace {
 void AngleInSpace() {
     SetCaption("   4.2  Ортогональная  проекция  угла");
     PlaneCorners(100, 10);
-    Cx = Sx(370), Cy = Sy(150);
-    CPrimeX = Sx(370), CPrimeY = Sy(370);
-    Ax = Sx(100), Ay = Sy(390);
-    Bx = Sx(230), By = Sy(460);
-    SlopeCA = Slope(Cx, Cy, Ax, Ay);
-    SlopeCB = Slope(Cx, Cy, Bx, By);
-    SlopeCPrimeA = Slope(CPrimeX, CPrimeY, Ax, Ay);
-    SlopeCPrimeB = Slope(CPrimeX, CPrimeY, Bx, By);
-    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, PlaneOutline, 4);
+    SlopeCA = picture.Slope(C, A);
+    SlopeCB = picture.Slope(C, B);
+    SlopeCPrimeA = picture.Slope(CPrime, A);
+    SlopeCPrimeB = picture.Slope(CPrime, B);
+    Select(PlaneQuadPen);
+    Select(PlaneQuadBrush);
+    PlaneOutline();
     Select(ThickPen(DarkBlue));
-    DrawLine(Cx, Cy, Ax, Ay);
-    DrawLine(Cx, Cy, Bx, By);
+    picture.Line(C, A);
+    picture.Line(C, B);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, SecondToSecond);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
+    picture.CircleArc(picture.Stored(C), 40, SlopeCA, SlopeCB, SecondToSecond);
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{Cx, Cy, -5, -22, "C"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
-    Labels(24, Symbol, Italic, {{Cx, Cy, -40, 30, "j"}});
-    Labels(32, Times, Regular, {{0, 0, 550, 505, "П"}});
+    picture.Labels(22, Times, Italic, {{C, -5, -22, "C"}, {A, -15, -22, "A"}, {B, -5, 5, "B"}});
+    picture.Labels(24, Symbol, Italic, {{C, -40, 30, "j"}});
+    picture.Labels(32, Times, Regular, {{Pt{0, 0}, 550, 505, "П"}});
     Text4_2Page1();
 }
 
 void ProjectedAngle() {
     Select(ThickPen(Red));
-    DrawLine(CPrimeX, CPrimeY, Ax, Ay);
-    DrawLine(CPrimeX, CPrimeY, Bx, By);
-    Select(ThinPen(DarkGreen));
-    DrawLine(Cx, Cy, CPrimeX, CPrimeY);
+    picture.Line(CPrime, A);
+    picture.Line(CPrime, B);
+    picture.Line(ThinPen(DarkGreen), C, CPrime);
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(CPrimeX, CPrimeY, Sx(40), Sy(15), SlopeCPrimeA, SlopeCPrimeB, SecondToSecond);
-    DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCPrimeA, SlopeCA, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCPrimeB, SlopeCB, FirstToFirst);
+    picture.EllipseArc(picture.Stored(CPrime), 40, 15, SlopeCPrimeA, SlopeCPrimeB, SecondToSecond);
+    picture.EllipseArc(picture.Stored(A), 25, 50, SlopeCPrimeA, SlopeCA, FirstToFirst);
+    picture.EllipseArc(picture.Stored(B), 25, 50, SlopeCPrimeB, SlopeCB, FirstToFirst);
     // The plane's colours cover the old labels A and B.
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawRectangle(Trunc(Ax - Sx(17)), Trunc(Ay - Sy(22)), Trunc(Ax - Sx(3)), Trunc(Ay - Sy(2)));
-    DrawRectangle(Trunc(Bx - Sx(7)), Trunc(By + Sy(5)), Trunc(Bx + Sx(7)), Trunc(By + Sy(25)));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Cx, Cy}, {Ax, Ay}, {Bx, By}, {CPrimeX, CPrimeY}});
+    picture.RectangleAbout(picture.Stored(A), -17, -22, -3, -2);
+    picture.RectangleAbout(picture.Stored(B), -7, 5, 7, 25);
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B, CPrime});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic,
-           {{Ax, Ay, -55, -22, "A' = A"}, {Bx, By, -45, 5, "B' = B"}, {CPrimeX, CPrimeY, -5, 5, "C '"}});
-    Labels(24, Symbol, Italic, {{CPrimeX, CPrimeY, -60, 2, "j"}, {Ax, Ay, 28, -29, "a"}, {Bx, By, 25, -50, "b"}});
-    Labels(24, Times, Italic, {{CPrimeX, CPrimeY, -45, 7, "'"}});
+    picture.Labels(22, Times, Italic, {{A, -55, -22, "A' = A"}, {B, -45, 5, "B' = B"}, {CPrime, -5, 5, "C '"}});
+    picture.Labels(24, Symbol, Italic, {{CPrime, -60, 2, "j"}, {A, 28, -29, "a"}, {B, 25, -50, "b"}});
+    picture.Labels(24, Times, Italic, {{CPrime, -45, 7, "'"}});
     Text4_2Page2();
 }
 
 void ProofOfTheRelation() {
-    Select(ThickPen(Magenta));
-    DrawLine(Ax, Ay, Bx, By);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, Ay}, {Bx, By}});
+    picture.Line(ThickPen(Magenta), A, B);
+    picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     Text4_2Page2();
 }
 
 void Consequences() {
     // From a unit below the formula, whose last beta reaches down to 120.
-    WhiteRectPx(Sx(420), Sy(121), ScreenWidth, Sy(500));
-    WhiteRectPx(Sx(760), Sy(90), ScreenWidth, Sy(120));
+    WhiteToRightEdge(420, 121, 500);
+    WhiteToRightEdge(760, 90, 120);
     PlaneCorners(420, 420);
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(PlaneOutline, 4);
+    PlaneOutline();
     Text4_2Page3();
 }
 
 // ------------------------------------------------ two-view drawings
 void ObliqueAngleWithFrontal() {
-    OriginY = Sy(280);
-    SlopeOfFFront = Slope(Sx(50), Sy(210), Sx(150), Sy(80));
-    VertexX = Sx(110);
-    VertexFrontY = Sy(210) + (VertexX - Sx(50)) * SlopeOfFFront;
-    VertexPlanY = Sy(360);
-    LineAEndX = Sx(80), LineAEndFrontY = OriginY - Sy(220), LineAEndPlanY = OriginY + Sy(180);
+    GivenFrontal({50, 210}, {150, 80}, 360, 110);
+    plan.Set(LineAEnd, 80, AxisY + 180);
+    Z[LineAEnd] = AxisY - 220;
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    DrawPolygon(PlaneOutline, 4);
-    WhiteRectPx(0, 0, Sx(420), ScreenHeight);
-    WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
-    ProjectionAxis(Sx(410));
+    PlaneOutline();
+    ClearUpToPage(420, 0);
+    WhiteToBottomRight(550, 505);
+    front.ProjectionAxis(AxisY, 410);
     SelectTextColour(BlackText);
-    LinesOfDrawing(50, 210, 150, 80, 360);
+    LinesOfDrawing();
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(VertexX, VertexFrontY, Sy(12), Sy(12), SlopeOfFFront, SlopeOfFFront, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(VertexX, VertexPlanY, Sy(12), Sy(12), 0, 0, SecondToFirst);
-    DrawTheta(VertexX, VertexFrontY, {-40, -20, "''", -26, -21, "2", -27, -6});
-    DrawTheta(VertexX, VertexFrontY, {-7, -45, "''", 7, -46, "1", 6, -31});
-    DrawTheta(VertexX, VertexPlanY, {5, 5, "'", 19, 4, "1", 18, 19});
-    DrawTheta(VertexX, VertexPlanY, {-34, 5, "'", -20, 4, "2", -21, 19});
+    const Pt vertexFront = front.Stored(Vertex), vertexPlan = plan.Stored(Vertex), axis = {0, AxisY};
+    front.EllipseArc(vertexFront, 12, 12, SlopeOfFFront, SlopeOfFFront, FirstToSecond);
+    plan.EllipseArc(vertexPlan, 12, 12, 0, 0, SecondToFirst);
+    DrawTheta(vertexFront, {-40, -20, "''", -26, -21, "2", -27, -6});
+    DrawTheta(vertexFront, {-7, -45, "''", 7, -46, "1", 6, -31});
+    DrawTheta(vertexPlan, {5, 5, "'", 19, 4, "1", 18, 19});
+    DrawTheta(vertexPlan, {-34, 5, "'", -20, 4, "2", -21, 19});
     // theta''2 > theta2 > 90 degrees, above the axis at the left.
-    DrawTheta(0, OriginY, {60, -50, "''", 74, -49, "2", 73, -36});
-    DrawTheta(0, OriginY, {107, -50, nullptr, 0, 0, "2", 120, -36});
-    Labels(22, Times, Italic, {{0, OriginY, 90, -47, ">"}, {0, OriginY, 135, -47, "> 90"}});
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    DrawCircle(Sx(181), OriginY - Sy(43), Sy(3));
+    DrawTheta(axis, {60, -50, "''", 74, -49, "2", 73, -36});
+    DrawTheta(axis, {107, -50, nullptr, 0, 0, "2", 120, -36});
+    front.Labels(22, Times, Italic, {{axis, 90, -47, ">"}, {axis, 135, -47, "> 90"}});
+    front.Dots(ThinPen(Black), ColorBrush(White), {Pt{181, AxisY - 43}});
 }
 
 void RightAngleWithFrontal() {
-    SlopeOfFFront = Slope(Sx(210), Sy(200), Sx(390), Sy(120));
-    VertexX = Sx(310);
-    VertexFrontY = Sy(200) + (VertexX - Sx(210)) * SlopeOfFFront;
-    VertexPlanY = Sy(340);
-    LineAEndX = Sx(260);
-    LineAEndFrontY = VertexFrontY - (LineAEndX - VertexX) / SlopeOfFFront;
-    LineAEndPlanY = Sy(460);
-    LinesOfDrawing(210, 200, 390, 120, 340);
+    GivenFrontal({210, 200}, {390, 120}, 340, 310);
+    X[LineAEnd] = 260;
+    Z[LineAEnd] = Z[Vertex] - (X[LineAEnd] - X[Vertex]) / SlopeOfFFront;
+    Y[LineAEnd] = 460;
+    LinesOfDrawing();
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(VertexX, VertexFrontY, Sy(12), Sy(12), -1 / SlopeOfFFront, SlopeOfFFront,
-                                FirstToSecond);
-    DrawEllipseArcBetweenSlopes(VertexX, VertexPlanY, Sy(12), Sy(12), 0,
-                                Slope(VertexX, VertexPlanY, LineAEndX, LineAEndPlanY), SecondToSecond);
-    Labels(22, Times, Italic,
-           {{VertexX, VertexFrontY, -26, -21, "''"},
-            {VertexX, VertexPlanY, -20, 4, "'"},
-            {0, OriginY, 290, -90, "a"},
-            {0, OriginY, 330, -90, "f"}});
+    const Pt vertexFront = front.Stored(Vertex), vertexPlan = plan.Stored(Vertex), axis = {0, AxisY};
+    front.EllipseArc(vertexFront, 12, 12, -1 / SlopeOfFFront, SlopeOfFFront, FirstToSecond);
+    plan.EllipseArc(vertexPlan, 12, 12, 0, plan.Slope(Vertex, LineAEnd), SecondToSecond);
+    front.Labels(22, Times, Italic,
+                 {{vertexFront, -26, -21, "''"}, {vertexPlan, -20, 4, "'"}, {axis, 290, -90, "a"}, {axis, 330, -90, "f"}});
     Select(ThinPen(Black));
-    DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
-    Labels(24, Symbol, Italic, {{VertexX, VertexFrontY, -40, -20, "q"}, {VertexX, VertexPlanY, -34, 5, "q"}});
-    Labels(15, Times, Regular, {{VertexX, VertexFrontY, -27, -6, "2"}, {VertexX, VertexPlanY, -21, 19, "2"}});
+    const Pt sign = front.At(Pt{307, AxisY - 75});
+    DrawPerpSign(sign.x, sign.y, front.Length(14));
+    front.Labels(24, Symbol, Italic, {{vertexFront, -40, -20, "q"}, {vertexPlan, -34, 5, "q"}});
+    front.Labels(15, Times, Regular, {{vertexFront, -27, -6, "2"}, {vertexPlan, -21, 19, "2"}});
 }
 
 const StepRoutine Steps[] = {AngleInSpace, ProjectedAngle,          ProofOfTheRelation,
