@@ -154,7 +154,7 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, doub
 
 void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const {
     LabelFont(h, face, style);
-    for (const TableLabel& l : labels) Label(X(l.point), Y(l.point), l.dx, l.dy, l.text);
+    for (const TableLabel& l : labels) ::Label(X(l.point), Y(l.point), l.dx, l.dy, l.text);
     ReleaseFont();
 }
 
@@ -162,9 +162,14 @@ void Drawing::Labels(double h, FontFace face, FontStyle style, std::initializer_
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
         const Pt p = At(l.at);
-        Label(p.x, p.y, l.dx, l.dy, l.text);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
+}
+
+void Drawing::Label(Pt p, double dx, double dy, const char* text) const {
+    const Pt at = At(p);
+    ::Label(at.x, at.y, dx, dy, text);
 }
 
 Crossings Drawing::Ellipse(int i, double rx, double ry) const {

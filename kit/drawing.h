@@ -245,6 +245,9 @@ public:
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const;
     // The same at free points.
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // One label at a free point plus a design offset, in the font in force
+    // (a run of labels set in a loop under one LabelFont).
+    void Label(Pt p, double dx, double dy, const char* text) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
     // about entry i, lengths in the table's units, unfilled, current pen;
     // it returns the ends of the level diameter (device pixels), as
