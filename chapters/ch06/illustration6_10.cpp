@@ -18,6 +18,11 @@ const double GivenX[4] = {530, 680, 600, 760};
 const double GivenV[4] = {210, 125, 230, 230};
 const double GivenH[4] = {310, 340, 400, 310};
 
+// The construction in design units, drawn through one Drawing; the axis X
+// at AxisY.
+const Drawing Views(DesignUnits);
+constexpr double AxisY = 280;
+
 double SlopeHPlan, SlopeANewFront, SlopeANewPlan, SlopeHNewPlan, SlopeNNewPlan, AEnd1ToX1, AEnd2ToX1, LengthHPlan,
     NNewPlan1ToX2, NFront1Height, NFront2Height;
 Pt FrontOf[4], PlanOf[4];
@@ -31,63 +36,63 @@ Pt X1CrossingH, X1Start, X1End, ANewFront, X1FootOfAEnd1, ANewFrontEnd1, X1FootO
 // height sh, each at its own offset from p.
 void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double sh) {
     SelectTextColour(BlackText);
-    Labels(h, Italic, {LabelNear(p, name.dx, name.dy, name.text)});
-    Labels(sh, Regular, {LabelNear(p, sub.dx, sub.dy, sub.text)});
+    Views.Labels(h, Times, Italic, {{p, name.dx, name.dy, name.text}});
+    Views.Labels(sh, Times, Regular, {{p, sub.dx, sub.dy, sub.text}});
 }
 // The corners of the right-angle sign at v, for RightAngleSign: Q1 along k1
 // (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
 // across k1 the crossing of larger x when acrossLarger, else of smaller x;
 // the dot at the middle of Q1Q2, moved down by dotDy design units.
 RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
-    const double s = 11 * ScaleY;
+    const double s = 11;
     const Pt q1 = LineCircleCrossing(v, s, v, SlopeANewFront, false);
     const Pt q2 = LineCircleCrossing(v, s, v, -1 / SlopeANewFront, acrossLarger);
     const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / SlopeANewFront, acrossLarger);
-    return {q1, q3, q2, MovedBy(PointAt(q1, q2, 0.5), 0, dotDy)};
+    return {Views.At(q1), Views.At(q3), Views.At(q2), Views.At(Midpoint(q1, q2) + Pt{0, dotDy})};
 }
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfHorizontalInNewFront(Pen dotted, Pen green) {
-    Path(dotted, {OnLevel(FrontOf[2], OriginY), PlanOf[2], X1CrossingH});
-    Line(green, FrontOf[2], OnLevel(FrontOf[2], OriginY));
-    Line(green, X1CrossingH, ANewFront);
+    Views.Path(dotted, {OnLevel(FrontOf[2], AxisY), PlanOf[2], X1CrossingH});
+    Views.Line(green, FrontOf[2], OnLevel(FrontOf[2], AxisY));
+    Views.Line(green, X1CrossingH, ANewFront);
 }
 void LinksOfAInNewFront(Pen dotted, Pen green) {
-    Path(dotted, {OnLevel(FrontOf[0], OriginY), PlanOf[0], X1FootOfAEnd1});
-    Path(dotted, {OnLevel(FrontOf[1], OriginY), PlanOf[1], X1FootOfAEnd2});
-    Line(green, FrontOf[0], OnLevel(FrontOf[0], OriginY));
-    Line(green, X1FootOfAEnd1, ANewFrontEnd1);
-    Line(green, FrontOf[1], OnLevel(FrontOf[1], OriginY));
-    Line(green, X1FootOfAEnd2, ANewFrontEnd2);
+    Views.Path(dotted, {OnLevel(FrontOf[0], AxisY), PlanOf[0], X1FootOfAEnd1});
+    Views.Path(dotted, {OnLevel(FrontOf[1], AxisY), PlanOf[1], X1FootOfAEnd2});
+    Views.Line(green, FrontOf[0], OnLevel(FrontOf[0], AxisY));
+    Views.Line(green, X1FootOfAEnd1, ANewFrontEnd1);
+    Views.Line(green, FrontOf[1], OnLevel(FrontOf[1], AxisY));
+    Views.Line(green, X1FootOfAEnd2, ANewFrontEnd2);
 }
 void LinksOfAInNewPlan(Pen dotted, Pen green) {
-    Path(dotted, {X1FootOfAEnd1, ANewFrontEnd1, X2FootOfAEnd1});
-    Path(dotted, {X1FootOfAEnd2, ANewFrontEnd2, X2FootOfAEnd2});
-    Line(green, PlanOf[0], X1FootOfAEnd1);
-    Line(green, X2FootOfAEnd1, ANewPlanEnd1);
-    Line(green, PlanOf[1], X1FootOfAEnd2);
-    Line(green, X2FootOfAEnd2, ANewPlanEnd2);
+    Views.Path(dotted, {X1FootOfAEnd1, ANewFrontEnd1, X2FootOfAEnd1});
+    Views.Path(dotted, {X1FootOfAEnd2, ANewFrontEnd2, X2FootOfAEnd2});
+    Views.Line(green, PlanOf[0], X1FootOfAEnd1);
+    Views.Line(green, X2FootOfAEnd1, ANewPlanEnd1);
+    Views.Line(green, PlanOf[1], X1FootOfAEnd2);
+    Views.Line(green, X2FootOfAEnd2, ANewPlanEnd2);
 }
 void LinksOfHorizontalInNewPlan(Pen dotted, Pen green) {
-    Line(dotted, X1CrossingH, ANewFront);
-    Line(dotted, BNewFront, X2FootOfA);
-    Line(green, PlanOf[2], X1CrossingH);
-    Line(green, X2FootOfA, HNewPlanEnd1);
+    Views.Line(dotted, X1CrossingH, ANewFront);
+    Views.Line(dotted, BNewFront, X2FootOfA);
+    Views.Line(green, PlanOf[2], X1CrossingH);
+    Views.Line(green, X2FootOfA, HNewPlanEnd1);
 }
 void LinksOfNInPlan(Pen dotted, Pen green) {
-    Path(dotted, {X2FootOfNNewPlan1, NNewFront1, X1FootOfNNewFront1});
-    Path(dotted, {NNewPlan2, NNewFront2, NPlan2});
-    Line(green, NNewPlan1, X2FootOfNNewPlan1);
-    Line(green, X1FootOfNNewFront1, NPlan1);
+    Views.Path(dotted, {X2FootOfNNewPlan1, NNewFront1, X1FootOfNNewFront1});
+    Views.Path(dotted, {NNewPlan2, NNewFront2, NPlan2});
+    Views.Line(green, NNewPlan1, X2FootOfNNewPlan1);
+    Views.Line(green, X1FootOfNNewFront1, NPlan1);
 }
 void LinksOfNInFront(Pen dotted, Pen green) {
-    Path(dotted, {X1FootOfNNewFront1, NPlan1, OnLevel(NPlan1, OriginY)});
-    Line(dotted, OnLevel(NPlan2, OriginY), NPlan2);
-    Line(green, NNewFront1, X1FootOfNNewFront1);
-    Line(green, OnLevel(NPlan1, OriginY), NFront1);
-    Line(green, NNewFront2, NPlan2);
-    Line(green, OnLevel(NPlan2, OriginY), NFront2);
+    Views.Path(dotted, {X1FootOfNNewFront1, NPlan1, OnLevel(NPlan1, AxisY)});
+    Views.Line(dotted, OnLevel(NPlan2, AxisY), NPlan2);
+    Views.Line(green, NNewFront1, X1FootOfNNewFront1);
+    Views.Line(green, OnLevel(NPlan1, AxisY), NFront1);
+    Views.Line(green, NNewFront2, NPlan2);
+    Views.Line(green, OnLevel(NPlan2, AxisY), NFront2);
 }
 
 // The names at ANewFront: h''1 (step 3) and A''1 (step 6).
@@ -204,7 +209,7 @@ void Text6_10Page1() { PrintPage(Page1); }
 void Text6_10Page2() {
     if (TextHidden == 1) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(0, 55 * ScaleY, 550 * ScaleX, 55 * ScaleY);
+    Views.Line(Pt{0, 55}, Pt{550, 55});
     PrintPage(Page2);
 }
 void Text6_10Page3() { PrintPage(Page3); }
@@ -215,22 +220,21 @@ namespace {
 
 void GivenLines() {
     SetCaption("    6.10  Эквидистантная  прямая");
-    OriginY = 280 * ScaleY;
     for (int i = 0; i < 4; ++i) {
-        FrontOf[i] = {GivenX[i] * ScaleX, GivenV[i] * ScaleY};
-        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i], GivenV[i]};
+        PlanOf[i] = {GivenX[i], GivenH[i]};
     }
-    Line(ThinPen(Black), {440 * ScaleX, OriginY}, {static_cast<double>(ScreenWidth), OriginY});
-    Line(ThickPen(DarkBlue), FrontOf[0], FrontOf[1]);
-    Line(ThickPen(DarkBlue), PlanOf[0], PlanOf[1]);
-    Line(ThickPen(DarkBlue), FrontOf[2], FrontOf[3]);
-    Line(ThickPen(DarkBlue), PlanOf[2], PlanOf[3]);
+    LineToRightEdge(ThinPen(Black), Views.At(Pt{440, AxisY}));
+    Views.Line(ThickPen(DarkBlue), FrontOf[0], FrontOf[1]);
+    Views.Line(ThickPen(DarkBlue), PlanOf[0], PlanOf[1]);
+    Views.Line(ThickPen(DarkBlue), FrontOf[2], FrontOf[3]);
+    Views.Line(ThickPen(DarkBlue), PlanOf[2], PlanOf[3]);
     SelectTextColour(BlackText);
-    Labels(22, Italic, {LabelNear(FrontOf[1], -70, 12, "a''")});
-    Labels(22, Italic, {LabelNear(PlanOf[1], -70, -38, "a'")});
-    Labels(22, Italic, {LabelNear(FrontOf[3], 0, -23, "h''")});
-    Labels(22, Italic, {LabelNear(PlanOf[3], 0, 2, "h'")});
-    Labels(21, Regular, {LabelNear({440 * ScaleX, OriginY}, 5, -22, "X")});
+    Views.Labels(22, Times, Italic, {{FrontOf[1], -70, 12, "a''"}});
+    Views.Labels(22, Times, Italic, {{PlanOf[1], -70, -38, "a'"}});
+    Views.Labels(22, Times, Italic, {{FrontOf[3], 0, -23, "h''"}});
+    Views.Labels(22, Times, Italic, {{PlanOf[3], 0, 2, "h'"}});
+    Views.Labels(21, Times, Regular, {{Pt{440, AxisY}, 5, -22, "X"}});
     Text6_10Page1();
 }
 
@@ -238,30 +242,30 @@ void Method() { Text6_10Page2(); }
 
 void NewAxis() {
     SlopeHPlan = Slope(PlanOf[2], PlanOf[3]);
-    X1CrossingH = LineCircleCrossing(PlanOf[2], 70 * ScaleY, PlanOf[2], SlopeHPlan, false);
-    X1Start = LineCircleCrossing(X1CrossingH, 125 * ScaleY, X1CrossingH, -1 / SlopeHPlan, false);
-    X1End = LineCircleCrossing(X1CrossingH, 125 * ScaleY, X1CrossingH, -1 / SlopeHPlan, true);
-    Line(ThinPen(Black), X1Start, X1End);
+    X1CrossingH = LineCircleCrossing(PlanOf[2], 70, PlanOf[2], SlopeHPlan, false);
+    X1Start = LineCircleCrossing(X1CrossingH, 125, X1CrossingH, -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(X1CrossingH, 125, X1CrossingH, -1 / SlopeHPlan, true);
+    Views.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    Labels(21, Regular, {LabelNear(X1End, -28, -12, "X")});
-    Labels(15, Regular, {LabelNear(X1End, -12, -2, "1")});
+    Views.Labels(21, Times, Regular, {{X1End, -28, -12, "X"}});
+    Views.Labels(15, Times, Regular, {{X1End, -12, -2, "1"}});
     Text6_10Page3();
 }
 
 void HorizontalInNewFront() {
-    ANewFront = LineCircleCrossing(X1CrossingH, OriginY - FrontOf[2].y, X1CrossingH, SlopeHPlan, false);
+    ANewFront = LineCircleCrossing(X1CrossingH, AxisY - FrontOf[2].y, X1CrossingH, SlopeHPlan, false);
     LinksOfHorizontalInNewFront(DottedPen(Red), ThinPen(DarkGreen));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
     NameH1();
 }
 
 void LineAInNewFront() {
     X1FootOfAEnd1 = Meet(PlanOf[0], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
     X1FootOfAEnd2 = Meet(PlanOf[1], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
-    ANewFrontEnd1 = LineCircleCrossing(X1FootOfAEnd1, OriginY - FrontOf[0].y, X1FootOfAEnd1, SlopeHPlan, false);
-    ANewFrontEnd2 = LineCircleCrossing(X1FootOfAEnd2, OriginY - FrontOf[1].y, X1FootOfAEnd2, SlopeHPlan, false);
+    ANewFrontEnd1 = LineCircleCrossing(X1FootOfAEnd1, AxisY - FrontOf[0].y, X1FootOfAEnd1, SlopeHPlan, false);
+    ANewFrontEnd2 = LineCircleCrossing(X1FootOfAEnd2, AxisY - FrontOf[1].y, X1FootOfAEnd2, SlopeHPlan, false);
     LinksOfAInNewFront(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), ANewFrontEnd1, ANewFrontEnd2);
+    Views.Line(ThickPen(DarkBlue), ANewFrontEnd1, ANewFrontEnd2);
     Named(ANewFrontEnd2, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
 }
 
@@ -273,10 +277,10 @@ void FirstLinksWiped() {
 void PerpendicularInNewFront() {
     SlopeANewFront = Slope(ANewFrontEnd1, ANewFrontEnd2);
     BNewFront = Meet(ANewFront, -1 / SlopeANewFront, ANewFrontEnd1, SlopeANewFront);
-    Line(ThickPen(Red), ANewFront, BNewFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {BNewFront}, 3);
-    RightAngleSign(CornersAlongANewFront(BNewFront, LargerX, 0), Sy(2));
+    Views.Line(ThickPen(Red), ANewFront, BNewFront);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNewFront}, 3);
+    RightAngleSign(CornersAlongANewFront(BNewFront, LargerX, 0), Views.Length(2));
     NameA1();
     Named(BNewFront, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
@@ -284,28 +288,28 @@ void PerpendicularInNewFront() {
 void MidpointC() {
     CNewFront = PointAt(ANewFront, BNewFront, 0.5);
     const Pt t1 = PointAt(ANewFront, CNewFront, 0.65), t2 = PointAt(CNewFront, BNewFront, 0.4);
-    Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
-    for (Pt t : {t1, t2}) Line(ThinPen(Black), MovedBy(t, 3, -4), MovedBy(t, -3, 4));
+    Views.Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
+    for (Pt t : {t1, t2}) Views.Line(ThinPen(Black), t + Pt{3, -4}, t + Pt{-3, 4});
     Named(CNewFront, {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
     Text6_10Page4();
 }
 
 void LineNInNewFront() {
-    NNewFront1 = LineCircleCrossing(CNewFront, 80 * ScaleY, CNewFront, SlopeANewFront, false);
-    NNewFrontFarEnd = LineCircleCrossing(CNewFront, 70 * ScaleY, CNewFront, SlopeANewFront, true);
-    Line(ThickPen(Red), NNewFront1, NNewFrontFarEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
-    RightAngleSign(CornersAlongANewFront(CNewFront, SmallerX, 1), Sy(2));
+    NNewFront1 = LineCircleCrossing(CNewFront, 80, CNewFront, SlopeANewFront, false);
+    NNewFrontFarEnd = LineCircleCrossing(CNewFront, 70, CNewFront, SlopeANewFront, true);
+    Views.Line(ThickPen(Red), NNewFront1, NNewFrontFarEnd);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
+    RightAngleSign(CornersAlongANewFront(CNewFront, SmallerX, 1), Views.Length(2));
     Named(NNewFront1, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
 void SecondNewAxis() {
-    X2Start = MovedBy({ANewFrontEnd1.x, OriginY}, -50, 40);
-    X2End = Meet(X2Start, SlopeANewFront, {0, 550 * ScaleY}, 0);
-    Line(ThinPen(Black), X2Start, X2End);
+    X2Start = Pt{ANewFrontEnd1.x, AxisY} + Pt{-50, 40};
+    X2End = Meet(X2Start, SlopeANewFront, {0, 550}, 0);
+    Views.Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
-    Labels(21, Regular, {LabelNear(X2End, -27, -20, "X")});
-    Labels(15, Regular, {LabelNear(X2End, -12, -10, "2")});
+    Views.Labels(21, Times, Regular, {{X2End, -27, -20, "X"}});
+    Views.Labels(15, Times, Regular, {{X2End, -12, -10, "2"}});
 }
 
 void LineAInNewPlan() {
@@ -316,17 +320,17 @@ void LineAInNewPlan() {
     ANewPlanEnd1 = LineCircleCrossing(X2FootOfAEnd1, AEnd1ToX1, X2FootOfAEnd1, -1 / SlopeANewFront, false);
     ANewPlanEnd2 = LineCircleCrossing(X2FootOfAEnd2, AEnd2ToX1, X2FootOfAEnd2, -1 / SlopeANewFront, false);
     LinksOfAInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), ANewPlanEnd1, ANewPlanEnd2);
+    Views.Line(ThickPen(DarkBlue), ANewPlanEnd1, ANewPlanEnd2);
     Named(ANewPlanEnd1, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
 void HorizontalInNewPlan() {
     X2FootOfA = Meet(ANewFront, -1 / SlopeANewFront, X2Start, SlopeANewFront);
     LengthHPlan = Distance(PlanOf[2], PlanOf[3]);
-    HNewPlanEnd1 = LineCircleCrossing(X2FootOfA, 70 * ScaleY, X2FootOfA, -1 / SlopeANewFront, false);
-    HNewPlanEnd2 = LineCircleCrossing(X2FootOfA, 70 * ScaleY + LengthHPlan, X2FootOfA, -1 / SlopeANewFront, false);
+    HNewPlanEnd1 = LineCircleCrossing(X2FootOfA, 70, X2FootOfA, -1 / SlopeANewFront, false);
+    HNewPlanEnd2 = LineCircleCrossing(X2FootOfA, 70 + LengthHPlan, X2FootOfA, -1 / SlopeANewFront, false);
     LinksOfHorizontalInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), HNewPlanEnd1, HNewPlanEnd2);
+    Views.Line(ThickPen(DarkBlue), HNewPlanEnd1, HNewPlanEnd2);
     Named(HNewPlanEnd2, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
 }
 
@@ -342,26 +346,27 @@ void CInNewPlan() {
     SlopeANewPlan = Slope(ANewPlanEnd1, ANewPlanEnd2);
     SlopeHNewPlan = Slope(HNewPlanEnd1, HNewPlanEnd2);
     CNewPlan = Meet(ANewPlanEnd1, SlopeANewPlan, HNewPlanEnd1, SlopeHNewPlan);
-    Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
     Named(CNewPlan, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
 }
 
 void BisectorInNewPlan() {
-    BisectorAid1 = LineCircleCrossing(CNewPlan, 50 * ScaleY, CNewPlan, SlopeANewPlan, false);
-    BisectorAid2 = LineCircleCrossing(CNewPlan, 50 * ScaleY, CNewPlan, SlopeHNewPlan, false);
+    BisectorAid1 = LineCircleCrossing(CNewPlan, 50, CNewPlan, SlopeANewPlan, false);
+    BisectorAid2 = LineCircleCrossing(CNewPlan, 50, CNewPlan, SlopeHNewPlan, false);
     BisectorAidMiddle = PointAt(BisectorAid1, BisectorAid2, 0.5);
     SlopeNNewPlan = Slope(CNewPlan, BisectorAidMiddle);
     NNewPlan1 = Meet(CNewPlan, SlopeNNewPlan, NNewFront1, -1 / SlopeANewFront);
     NNewPlan2 = Meet(CNewPlan, SlopeNNewPlan, X2Start, SlopeANewFront);
-    BisectorLeaderStart = LineCircleCrossing(CNewPlan, 110 * ScaleY, CNewPlan, SlopeNNewPlan, false);
-    Line(ThickPen(Red), NNewPlan1, NNewPlan2);
-    Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
+    BisectorLeaderStart = LineCircleCrossing(CNewPlan, 110, CNewPlan, SlopeNNewPlan, false);
+    Views.Line(ThickPen(Red), NNewPlan1, NNewPlan2);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
     Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    DrawCircleArcBetweenSlopes(CNewPlan.x, CNewPlan.y, 25, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
-    Line(ThinPen(Black), BisectorLeaderStart, MovedBy(NNewPlan1, 10, 50));
+    const Pt c = Views.At(CNewPlan);
+    DrawCircleArcBetweenSlopes(c.x, c.y, 25, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
+    Views.Line(ThinPen(Black), BisectorLeaderStart, NNewPlan1 + Pt{10, 50});
     Named(NNewPlan1, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
-    Labels(19, Italic, {LabelNear(NNewPlan1, -20, 50, "биссектриса")});
+    Views.Labels(19, Times, Italic, {{NNewPlan1, -20, 50, "биссектриса"}});
 }
 
 void LineNInPlan() {
@@ -372,9 +377,9 @@ void LineNInPlan() {
     NPlan2 = Meet(NNewFront2, SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
     NPlan1 = LineCircleCrossing(X1FootOfNNewFront1, NNewPlan1ToX2, X1FootOfNNewFront1, SlopeHPlan, true);
     LinksOfNInPlan(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(Red), NPlan1, NPlan2);
+    Views.Line(ThickPen(Red), NPlan1, NPlan2);
     SelectTextColour(BlackText);
-    Labels(21, Italic, {LabelNear({NPlan2.x + 70 * ScaleX, NPlan1.y - 13 * ScaleY}, 0, 0, "n'")});
+    Views.Labels(21, Times, Italic, {{Pt{NPlan2.x + 70, NPlan1.y - 13}, 0, 0, "n'"}});
 }
 
 void LinksOfNInPlanWiped() { LinksOfNInPlan(ThinPen(White), ThinPen(White)); }
@@ -382,12 +387,12 @@ void LinksOfNInPlanWiped() { LinksOfNInPlan(ThinPen(White), ThinPen(White)); }
 void LineNInFront() {
     NFront1Height = Distance(NNewFront1, X1FootOfNNewFront1);
     NFront2Height = Distance(NNewFront2, NPlan2);
-    NFront1 = {NPlan1.x, OriginY - NFront1Height};
-    NFront2 = {NPlan2.x, OriginY - NFront2Height};
+    NFront1 = {NPlan1.x, AxisY - NFront1Height};
+    NFront2 = {NPlan2.x, AxisY - NFront2Height};
     LinksOfNInFront(DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(Red), NFront1, NFront2);
+    Views.Line(ThickPen(Red), NFront1, NFront2);
     SelectTextColour(BlackText);
-    Labels(21, Italic, {LabelNear(NFront1, -70, 4, "n''")});
+    Views.Labels(21, Times, Italic, {{NFront1, -70, 4, "n''"}});
 }
 
 void LinksOfNInFrontWiped() { LinksOfNInFront(ThinPen(White), ThinPen(White)); }

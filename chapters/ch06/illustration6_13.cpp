@@ -8,6 +8,9 @@
 namespace {
 
 
+// The construction in design units, drawn through one Drawing.
+const Drawing Views(DesignUnits);
+
 Pt M0Front, M1Front, M0Plan, M1Plan, AFront, APlan, BFront, BPlan, CFront, CPlan, FFrontEnd, HPlanEnd, P1Front, P1Plan,
     P2Front, P2Plan, NPlan, NFront;
 
@@ -42,24 +45,24 @@ MORLIN_PAGE("6.13", Page2);
 
 void GivenLineMAndPoints() {
     Select(ThickPen(DarkBlue));
-    DrawLine(M0Front.x, M0Front.y, M1Front.x, M1Front.y);
-    DrawLine(M0Plan.x, M0Plan.y, M1Plan.x, M1Plan.y);
+    Views.Line(M0Front, M1Front);
+    Views.Line(M0Plan, M1Plan);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (const Pt& p : {AFront, APlan, BFront, BPlan}) Dot(p, 3);
+    Views.Dots({AFront, APlan, BFront, BPlan}, 3);
 }
 void LabelsOfABM() {
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{AFront.x, AFront.y, -6, -22, "A''"},
-            {APlan.x, APlan.y, -21, -12, "A'"},
-            {BFront.x, BFront.y, 8, -10, "B''"},
-            {BPlan.x, BPlan.y, -5, 3, "B'"},
-            {M0Front.x, M0Front.y, 10, -35, "m''"},
-            {M0Plan.x, M0Plan.y, 10, -37, "m'"}});
+    Views.Labels(19, Times, Italic,
+                 {{AFront, -6, -22, "A''"},
+                  {APlan, -21, -12, "A'"},
+                  {BFront, 8, -10, "B''"},
+                  {BPlan, -5, 3, "B'"},
+                  {M0Front, 10, -35, "m''"},
+                  {M0Plan, 10, -37, "m'"}});
 }
-void NLabelH() { Labels(19, Italic, {LabelNear(NPlan, -24, -14, "N '")}); }
-void NLabelF() { Labels(19, Italic, {LabelNear(NFront, -20, -17, "N ''")}); }
+void NLabelH() { Views.Labels(19, Times, Italic, {{NPlan, -24, -14, "N '"}}); }
+void NLabelF() { Views.Labels(19, Times, Italic, {{NFront, -20, -17, "N ''"}}); }
 
 }  // namespace
 
@@ -70,15 +73,15 @@ namespace {
 
 void GivenLineAndPoints() {
     SetCaption("   6.13  Равноудалённая  точка  прямой  относительно  двух  точек");
-    const double base = 250 * ScaleY;
-    M0Front = {60 * ScaleX, base - 25 * ScaleY};
-    M1Front = {310 * ScaleX, base - 170 * ScaleY};
-    AFront = {160 * ScaleX, base - 215 * ScaleY};
-    BFront = {230 * ScaleX, base - 25 * ScaleY};
-    M0Plan = {60 * ScaleX, base + 235 * ScaleY};
-    M1Plan = {310 * ScaleX, base + 45 * ScaleY};
-    APlan = {160 * ScaleX, base + 110 * ScaleY};
-    BPlan = {230 * ScaleX, base + 255 * ScaleY};
+    const double base = 250;
+    M0Front = {60, base - 25};
+    M1Front = {310, base - 170};
+    AFront = {160, base - 215};
+    BFront = {230, base - 25};
+    M0Plan = {60, base + 235};
+    M1Plan = {310, base + 45};
+    APlan = {160, base + 110};
+    BPlan = {230, base + 255};
     GivenLineMAndPoints();
     LabelsOfABM();
     Text6_13Page1();
@@ -89,24 +92,24 @@ void Method() { Text6_13Page2(); }
 void MidpointOfAB() {
     CFront = PointAt(AFront, BFront, 0.5);
     CPlan = PointAt(APlan, BPlan, 0.5);
-    Line(ThickPen(Purple), AFront, BFront);
-    Line(ThickPen(Purple), APlan, BPlan);
+    Views.Line(ThickPen(Purple), AFront, BFront);
+    Views.Line(ThickPen(Purple), APlan, BPlan);
     Select(ThinPen(DarkBlue));
-    for (const Pt& p : {AFront, APlan, BFront, BPlan}) Dot(p, 3);
-    Dots(ThinPen(Purple), ColorBrush(White), {CFront}, 3);
-    Dot(CPlan, 3);
+    Views.Dots({AFront, APlan, BFront, BPlan}, 3);
+    Views.Dots(ThinPen(Purple), ColorBrush(White), {CFront}, 3);
+    Views.Dots({CPlan}, 3);
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{CFront.x, CFront.y, -28, -12, "C''"}, {CPlan.x, CPlan.y, -21, 2, "C'"}});
+    Views.Labels(19, Times, Italic, {{CFront, -28, -12, "C''"}, {CPlan, -21, 2, "C'"}});
 }
 
 void LinesOfTheMidPlane() {
     const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
-    FFrontEnd = {CFront.x + 130 * ScaleX, CFront.y - 130 * ScaleX / slopeABFront};
-    HPlanEnd = {CPlan.x + 150 * ScaleX, CPlan.y - 150 * ScaleX / slopeABPlan};
-    Line(ThickPen(Teal), CFront, FFrontEnd);
-    Line(ThickPen(Teal), CPlan, {FFrontEnd.x, CPlan.y});
-    Line(ThickPen(Olive), CFront, {HPlanEnd.x, CFront.y});
-    Line(ThickPen(Olive), CPlan, HPlanEnd);
+    FFrontEnd = {CFront.x + 130, CFront.y - 130 / slopeABFront};
+    HPlanEnd = {CPlan.x + 150, CPlan.y - 150 / slopeABPlan};
+    Views.Line(ThickPen(Teal), CFront, FFrontEnd);
+    Views.Line(ThickPen(Teal), CPlan, Pt{FFrontEnd.x, CPlan.y});
+    Views.Line(ThickPen(Olive), CFront, Pt{HPlanEnd.x, CFront.y});
+    Views.Line(ThickPen(Olive), CPlan, HPlanEnd);
 }
 
 void PointsInFront() {
@@ -116,39 +119,39 @@ void PointsInFront() {
     P1Plan = {P1Front.x, CPlan.y};
     P2Front = Meet(M0Front, slopeMFront, CFront, 0);
     P2Plan = {P2Front.x, CPlan.y - (P2Front.x - CPlan.x) / slopeABPlan};
-    Dots(ThinPen(Red), ColorBrush(White), {P1Front}, 3);
-    Dot(P2Front, 3);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {P1Front}, 3);
+    Views.Dots({P2Front}, 3);
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P2Front.x, P2Front.y, 5, 2, "2''"}});
+    Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}, {P2Front, 5, 2, "2''"}});
 }
 
 void PointsInPlan() {
-    Line(LinkPen, P1Front, P1Plan);
-    Line(LinkPen, P2Front, P2Plan);
+    Views.Line(LinkPen, P1Front, P1Plan);
+    Views.Line(LinkPen, P2Front, P2Plan);
     Select(ThinPen(Red));
-    for (const Pt& p : {P1Front, P2Front, P1Plan, P2Plan}) Dot(p, 3);
+    Views.Dots({P1Front, P2Front, P1Plan, P2Plan}, 3);
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{P1Plan.x, P1Plan.y, 5, -18, "1'"}, {P2Plan.x, P2Plan.y, 5, -22, "2'"}});
+    Views.Labels(16, Times, Regular, {{P1Plan, 5, -18, "1'"}, {P2Plan, 5, -22, "2'"}});
 }
 
 void NInPlan() {
     NPlan = Meet(M0Plan, Slope(M0Plan, M1Plan), P1Plan, Slope(P1Plan, P2Plan));
     NFront = {NPlan.x, M0Front.y + (NPlan.x - M0Front.x) * Slope(M0Front, M1Front)};
-    Line(ThickPen(Red), P1Plan, NPlan);
+    Views.Line(ThickPen(Red), P1Plan, NPlan);
     Select(ThinPen(Red));
-    Dot(P1Plan, 3);
-    Dot(P2Plan, 3);
+    Views.Dots({P1Plan}, 3);
+    Views.Dots({P2Plan}, 3);
     Select(ThinPen(DarkBlue));
-    Dot(NPlan, 3);
+    Views.Dots({NPlan}, 3);
     SelectTextColour(BlackText);
     NLabelH();
 }
 
 void NInFront() {
-    Line(LinkPen, NFront, NPlan);
+    Views.Line(LinkPen, NFront, NPlan);
     Select(ThinPen(DarkBlue));
-    Dot(NPlan, 3);
-    Dot(NFront, 3);
+    Views.Dots({NPlan}, 3);
+    Views.Dots({NFront}, 3);
     SelectTextColour(BlackText);
     NLabelF();
 }
@@ -156,8 +159,8 @@ void NInFront() {
 void Answer() {
     ClearScreen();
     GivenLineMAndPoints();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {NPlan}, 3);
-    Dot(NFront, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NPlan}, 3);
+    Views.Dots({NFront}, 3);
     LabelsOfABM();
     NLabelH();
     NLabelF();

@@ -20,6 +20,9 @@ const double GivenX[Ends] = {70, 245, 50, 290, 30, 310};
 const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
 const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
 
+// The construction in design units, drawn through one Drawing.
+const Drawing Views(DesignUnits);
+
 double AxisY, SlopeHPlan, SlopeSigmaNewFront;
 Pt FrontView[Ends], PlanView[Ends], X1FootOf[Ends], NewFrontOf[Ends], X2FootOf[Ends], NewPlanOf[Ends];
 Pt PFront, PPlan, P1Front, P1Plan, X1Start, X1End, X2Start, X2End, PNewPlan, BisectorB1End1, BisectorB1End2,
@@ -29,21 +32,21 @@ Pt PFront, PPlan, P1Front, P1Plan, X1Start, X1End, X2Start, X2End, PNewPlan, Bis
 // A name in Times italic and its subscript in Times normal, each at its own
 // offset from p.
 void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
-    Labels(19, Italic, {LabelNear(p, name.dx, name.dy, name.text)});
-    Labels(14, Regular, {LabelNear(p, sub.dx, sub.dy, sub.text)});
+    Views.Labels(19, Times, Italic, {{p, name.dx, name.dy, name.text}});
+    Views.Labels(14, Times, Regular, {{p, sub.dx, sub.dy, sub.text}});
 }
 
 void LabelsOfMNAP() {
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{FrontView[M0].x, FrontView[M0].y, -16, -18, "m''"},
-            {PlanView[M0].x, PlanView[M0].y, -15, 4, "m'"},
-            {FrontView[N0].x, FrontView[N0].y, -22, -10, "n''"},
-            {PlanView[N0].x, PlanView[N0].y, -16, -10, "n'"},
-            {FrontView[A0].x, FrontView[A0].y, -5, -20, "a''"},
-            {PlanView[A0].x, PlanView[A0].y, 5, -26, "a'"},
-            {PFront.x, PFront.y, -5, -23, "P''"},
-            {PPlan.x, PPlan.y, -14, 4, "P'"}});
+    Views.Labels(19, Times, Italic,
+                 {{FrontView[M0], -16, -18, "m''"},
+                  {PlanView[M0], -15, 4, "m'"},
+                  {FrontView[N0], -22, -10, "n''"},
+                  {PlanView[N0], -16, -10, "n'"},
+                  {FrontView[A0], -5, -20, "a''"},
+                  {PlanView[A0], 5, -26, "a'"},
+                  {PFront, -5, -23, "P''"},
+                  {PPlan, -14, 4, "P'"}});
 }
 void PNewPlanLabel() { Named(PNewPlan, {0, 4, "P'"}, {9, 14, "2"}); }
 // m'2 is named at its lower end: its upper end stands in the third page's
@@ -59,34 +62,34 @@ void ANewPlanLineLabel() { Named(NewPlanOf[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 // The given lines in both views.
 void Given() {
     for (int e : {M0, N0, A0}) {
-        Line(ThickPen(DarkBlue), FrontView[e], FrontView[e + 1]);
-        Line(ThickPen(DarkBlue), PlanView[e], PlanView[e + 1]);
+        Views.Line(ThickPen(DarkBlue), FrontView[e], FrontView[e + 1]);
+        Views.Line(ThickPen(DarkBlue), PlanView[e], PlanView[e + 1]);
     }
 }
 // The picture of steps 8 and 11: the axes, the given lines, the edge view
 // of Σ, m'2 and n'2 (and, with `withA`, a''1 and a'2), P in three views and
 // every label.
 void ViewsPicture(bool withA) {
-    Line(ThinPen(Black), {0, AxisY}, {360 * ScaleX, AxisY});
-    Line(ThinPen(Black), X1Start, X1End);
-    Line(ThinPen(Black), X2Start, X2End);
-    Line(ThickPen(DarkBlue), FrontView[M0], FrontView[M1]);
-    Line(ThickPen(DarkBlue), PlanView[M0], PlanView[M1]);
-    Line(ThickPen(DarkBlue), FrontView[N0], FrontView[N1]);
-    Line(ThickPen(DarkBlue), PlanView[N0], PlanView[N1]);
-    Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
-    Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
-    Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
-    Line(ThickPen(DarkBlue), FrontView[A0], FrontView[A1]);
-    Line(ThickPen(DarkBlue), PlanView[A0], PlanView[A1]);
+    Views.ProjectionAxis(AxisY, 360);
+    Views.Line(ThinPen(Black), X1Start, X1End);
+    Views.Line(ThinPen(Black), X2Start, X2End);
+    Views.Line(ThickPen(DarkBlue), FrontView[M0], FrontView[M1]);
+    Views.Line(ThickPen(DarkBlue), PlanView[M0], PlanView[M1]);
+    Views.Line(ThickPen(DarkBlue), FrontView[N0], FrontView[N1]);
+    Views.Line(ThickPen(DarkBlue), PlanView[N0], PlanView[N1]);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
+    Views.Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
+    Views.Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
+    Views.Line(ThickPen(DarkBlue), FrontView[A0], FrontView[A1]);
+    Views.Line(ThickPen(DarkBlue), PlanView[A0], PlanView[A1]);
     if (withA) {
-        Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
-        Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
+        Views.Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
+        Views.Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan, PNewPlan}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan, PNewPlan}, 3);
     LabelsOfMNAP();
-    AxisName(X1Start, "1", AxisNames);
-    AxisName(X2End, "2", AxisNames);
+    AxisName(Views.At(X1Start), "1", AxisNames);
+    AxisName(Views.At(X2End), "2", AxisNames);
     LabelsOfView2MN();
     if (withA) {
         ANewFrontLineLabel();
@@ -190,25 +193,25 @@ namespace {
 
 void GivenLinesAndLineA() {
     SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
-    AxisY = 230 * ScaleY;
+    AxisY = 230;
     for (int e = 0; e < Ends; ++e) {
-        FrontView[e] = {GivenX[e] * ScaleX, GivenF[e] * ScaleY};
-        PlanView[e] = {GivenX[e] * ScaleX, GivenH[e] * ScaleY};
+        FrontView[e] = {GivenX[e], GivenF[e]};
+        PlanView[e] = {GivenX[e], GivenH[e]};
     }
     // m1 stands 130 + 10 units above the axis.
-    FrontView[M1].y = AxisY - 130 * ScaleY - 10 * ScaleY;
+    FrontView[M1].y = AxisY - 130 - 10;
     PFront = Meet(FrontView[M0], Slope(FrontView[M0], FrontView[M1]), FrontView[N0],
                   Slope(FrontView[N0], FrontView[N1]));
     PPlan = {PFront.x, PlanView[M0].y + (PFront.x - PlanView[M0].x) * Slope(PlanView[M0], PlanView[M1])};
     PlanView[N1].y = PlanView[N0].y + (PlanView[N1].x - PlanView[N0].x) * Slope(PlanView[N0], PPlan);
     Given();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
     LabelsOfMNAP();
     Text6_14Page1();
 }
 
 void AxisAndMethod() {
-    Line(ThinPen(Black), {0, AxisY}, {360 * ScaleX, AxisY});
+    Views.ProjectionAxis(AxisY, 360);
     Text6_14Page2();
 }
 
@@ -218,22 +221,22 @@ void HorizontalOfThePlane() {
     P1Front = {FrontView[N0].x + (FrontView[M1].y - FrontView[N0].y) / Slope(FrontView[N0], FrontView[N1]),
                FrontView[M1].y};
     P1Plan = {P1Front.x, PlanView[N0].y + (P1Front.x - PlanView[N0].x) * Slope(PlanView[N0], PlanView[N1])};
-    Line(ThinPen(Red), FrontView[M1], P1Front);
-    Line(ThinPen(Red), PlanView[M1], P1Plan);
-    Line(LinkPen, P1Front, P1Plan);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P1Front, P1Plan}, 3);
+    Views.Line(ThinPen(Red), FrontView[M1], P1Front);
+    Views.Line(ThinPen(Red), PlanView[M1], P1Plan);
+    Views.Line(LinkPen, P1Front, P1Plan);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1Front, P1Plan}, 3);
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 4, -17, "1''"}, {P1Plan.x, P1Plan.y, 6, -18, "1'"}});
+    Views.Labels(16, Times, Regular, {{P1Front, 4, -17, "1''"}, {P1Plan, 6, -18, "1'"}});
 }
 
 void FirstNewAxis() {
     SlopeHPlan = Slope(PlanView[M1], P1Plan);
-    const Pt q = {290 * ScaleX, PlanView[M1].y + (290 * ScaleX - PlanView[M1].x) * SlopeHPlan};
-    X1Start = LineCircleCrossing(q, 70 * ScaleY, q, -1 / SlopeHPlan, false);
-    X1End = LineCircleCrossing(q, 190 * ScaleY, q, -1 / SlopeHPlan, true);
-    Line(ThinPen(Black), X1Start, X1End);
+    const Pt q = PointAtX(PlanView[M1], SlopeHPlan, 290);
+    X1Start = LineCircleCrossing(q, 70, q, -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(q, 190, q, -1 / SlopeHPlan, true);
+    Views.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(X1Start, "1", AxisNames);
+    AxisName(Views.At(X1Start), "1", AxisNames);
 }
 
 void NewFrontalViews() {
@@ -241,18 +244,18 @@ void NewFrontalViews() {
         X1FootOf[e] = Meet(PlanView[e], SlopeHPlan, X1Start, -1 / SlopeHPlan);
         NewFrontOf[e] = LineCircleCrossing(X1FootOf[e], AxisY - FrontView[e].y, X1FootOf[e], SlopeHPlan, true);
     }
-    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {FrontView[e], PlanView[e], NewFrontOf[e]});
-    Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
+    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {FrontView[e], PlanView[e], NewFrontOf[e]});
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
 }
 
 void SecondNewAxis() {
     SlopeSigmaNewFront = Slope(NewFrontOf[M0], NewFrontOf[M1]);
-    const Pt q = {530 * ScaleX, NewFrontOf[N0].y + (530 * ScaleX - NewFrontOf[N0].x) * (-1 / SlopeSigmaNewFront)};
-    X2Start = LineCircleCrossing(q, 190 * ScaleY, q, SlopeSigmaNewFront, false);
-    X2End = LineCircleCrossing(q, 40 * ScaleY, q, SlopeSigmaNewFront, true);
-    Line(ThinPen(Black), X2Start, X2End);
+    const Pt q = PointAtX(NewFrontOf[N0], -1 / SlopeSigmaNewFront, 530);
+    X2Start = LineCircleCrossing(q, 190, q, SlopeSigmaNewFront, false);
+    X2End = LineCircleCrossing(q, 40, q, SlopeSigmaNewFront, true);
+    Views.Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
-    AxisName(X2End, "2", AxisNames);
+    AxisName(Views.At(X2End), "2", AxisNames);
 }
 
 void NewPlanViews() {
@@ -266,10 +269,10 @@ void NewPlanViews() {
     }
     PNewPlan = Meet(NewPlanOf[M0], Slope(NewPlanOf[M0], NewPlanOf[M1]), NewPlanOf[N0],
                     Slope(NewPlanOf[N0], NewPlanOf[N1]));
-    for (int e : {M0, M1, N0, N1}) Path(LinkPen, {NewFrontOf[e], X2FootOf[e], NewPlanOf[e]});
-    Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
-    Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
+    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {NewFrontOf[e], X2FootOf[e], NewPlanOf[e]});
+    Views.Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
+    Views.Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
     LabelsOfView2MN();
 }
@@ -282,17 +285,17 @@ void ViewsRedrawn() {
 }
 
 void LineAInNewFront() {
-    Path(LinkPen, {FrontView[A0], PlanView[A0], NewFrontOf[A0]});
-    Path(LinkPen, {FrontView[A1], PlanView[A1], NewFrontOf[A1]});
-    Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
+    Views.Path(LinkPen, {FrontView[A0], PlanView[A0], NewFrontOf[A0]});
+    Views.Path(LinkPen, {FrontView[A1], PlanView[A1], NewFrontOf[A1]});
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
     SelectTextColour(BlackText);
     ANewFrontLineLabel();
 }
 
 void LineAInNewPlan() {
-    Path(LinkPen, {NewFrontOf[A0], X2FootOf[A0], NewPlanOf[A0]});
-    Path(LinkPen, {NewFrontOf[A1], X2FootOf[A1], NewPlanOf[A1]});
-    Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
+    Views.Path(LinkPen, {NewFrontOf[A0], X2FootOf[A0], NewPlanOf[A0]});
+    Views.Path(LinkPen, {NewFrontOf[A1], X2FootOf[A1], NewPlanOf[A1]});
+    Views.Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
     SelectTextColour(BlackText);
     ANewPlanLineLabel();
 }
@@ -300,7 +303,7 @@ void LineAInNewPlan() {
 void Bisectors() {
     const double slopeMNewPlan = Slope(NewPlanOf[M0], NewPlanOf[M1]),
                  slopeNNewPlan = Slope(NewPlanOf[N0], NewPlanOf[N1]);
-    const double r = 110 * ScaleY;
+    const double r = 110;
     const Pt u = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, false),
              uu = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, true);
     const Pt v = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeNNewPlan, false),
@@ -308,17 +311,16 @@ void Bisectors() {
     BisectorB1End1 = PointAt(u, v, 0.5);
     BisectorB1End2 = PointAt(uu, vv, 0.5);
     const double slopeB2NewPlan = -1 / Slope(BisectorB1End1, BisectorB1End2);
-    BisectorB2End1 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, slopeB2NewPlan, false);
-    BisectorB2End2 = LineCircleCrossing(PNewPlan, 90 * ScaleY, PNewPlan, slopeB2NewPlan, true);
-    Line(ThickPen(Red), BisectorB1End1, BisectorB1End2);
-    Line(ThickPen(Red), BisectorB2End1, BisectorB2End2);
+    BisectorB2End1 = LineCircleCrossing(PNewPlan, 90, PNewPlan, slopeB2NewPlan, false);
+    BisectorB2End2 = LineCircleCrossing(PNewPlan, 90, PNewPlan, slopeB2NewPlan, true);
+    Views.Line(ThickPen(Red), BisectorB1End1, BisectorB1End2);
+    Views.Line(ThickPen(Red), BisectorB2End1, BisectorB2End2);
     // The label's place under P'2 is cleared of the bisectors and the
     // label written again.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(PNewPlan.x), Trunc(PNewPlan.y + 4 * ScaleY), Trunc(PNewPlan.x + 20 * ScaleX),
-                  Trunc(PNewPlan.y + 27 * ScaleY));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
+    Views.RectangleAbout(PNewPlan, 0, 4, 20, 27);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
     PNewPlanLabel();
 }
@@ -327,7 +329,7 @@ void PointsInNewPlan() {
     const double slopeANewPlan = Slope(NewPlanOf[A0], NewPlanOf[A1]);
     ANewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
     BNewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
-    Dots(ThinPen(Red), ColorBrush(White), {ANewPlan, BNewPlan}, 3);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {ANewPlan, BNewPlan}, 3);
     SelectTextColour(BlackText);
     Named(ANewPlan, {-15, -26, "A'"}, {-5, -16, "2"});
     Named(BNewPlan, {1, -22, "B'"}, {11, -12, "2"});
@@ -337,9 +339,9 @@ void PointsInNewFront() {
     const double slopeANewFront = Slope(NewFrontOf[A0], NewFrontOf[A1]);
     ANewFront = Meet(ANewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
     BNewFront = Meet(BNewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
-    Line(LinkPen, ANewPlan, ANewFront);
-    Line(LinkPen, BNewPlan, BNewFront);
-    Dots(ThinPen(Red), ColorBrush(White), {ANewFront, BNewFront, ANewPlan, BNewPlan}, 3);
+    Views.Line(LinkPen, ANewPlan, ANewFront);
+    Views.Line(LinkPen, BNewPlan, BNewFront);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {ANewFront, BNewFront, ANewPlan, BNewPlan}, 3);
     SelectTextColour(BlackText);
     Named(ANewFront, {4, 1, "A''"}, {14, 10, "1"});
     Named(BNewFront, {4, 1, "B''"}, {14, 10, "1"});
@@ -351,33 +353,33 @@ void PointsInPlan() {
     BPlan = Meet(BNewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
     AFront = {APlan.x, FrontView[A0].y + (APlan.x - FrontView[A0].x) * slopeAFront};
     BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * slopeAFront};
-    Line(LinkPen, ANewFront, APlan);
-    Line(LinkPen, BNewFront, BPlan);
-    Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, ANewFront, BNewFront}, 3);
+    Views.Line(LinkPen, ANewFront, APlan);
+    Views.Line(LinkPen, BNewFront, BPlan);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, ANewFront, BNewFront}, 3);
     SelectTextColour(BlackText);
-    Labels(19, Italic, {LabelNear(APlan, -6, 4, "A'")});
-    Labels(19, Italic, {LabelNear(BPlan, -5, 4, "B'")});
+    Views.Labels(19, Times, Italic, {{APlan, -6, 4, "A'"}});
+    Views.Labels(19, Times, Italic, {{BPlan, -5, 4, "B'"}});
 }
 
 void PointsInFront() {
-    Line(LinkPen, APlan, AFront);
-    Line(LinkPen, BPlan, BFront);
-    Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
+    Views.Line(LinkPen, APlan, AFront);
+    Views.Line(LinkPen, BPlan, BFront);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
     SelectTextColour(BlackText);
-    Labels(19, Italic, {LabelNear(AFront, -4, -21, "A''")});
-    Labels(19, Italic, {LabelNear(BFront, 6, 5, "B''")});
+    Views.Labels(19, Times, Italic, {{AFront, -4, -21, "A''"}});
+    Views.Labels(19, Times, Italic, {{BFront, 6, 5, "B''"}});
 }
 
 void Answer() {
     ClearScreen();
     Given();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
-    Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
     LabelsOfMNAP();
-    Labels(19, Italic, {LabelNear(APlan, -6, 4, "A'")});
-    Labels(19, Italic, {LabelNear(BPlan, -5, 4, "B'")});
-    Labels(19, Italic, {LabelNear(AFront, -4, -21, "A''")});
-    Labels(19, Italic, {LabelNear(BFront, 6, 5, "B''")});
+    Views.Labels(19, Times, Italic, {{APlan, -6, 4, "A'"}});
+    Views.Labels(19, Times, Italic, {{BPlan, -5, 4, "B'"}});
+    Views.Labels(19, Times, Italic, {{AFront, -4, -21, "A''"}});
+    Views.Labels(19, Times, Italic, {{BFront, 6, 5, "B''"}});
     Text6_14Page1();
     Text6_14Page2();
 }

@@ -13,6 +13,11 @@ namespace {
 
 enum { B, A, C, U, V, Count };
 
+// The construction in design units, drawn through one Drawing; the
+// projection axis at AxisY.
+const Drawing Views(DesignUnits);
+constexpr double AxisY = 210;
+
 double DistanceD, SlopeMPlan, SlopeMNewFront;
 Pt FrontOf[Count], PlanOf[Count], X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count];
 Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint, Point1NewPlan, NNewPlan,
@@ -86,23 +91,24 @@ MORLIN_PAGE("6.15", Page1);
 MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
-void OutlineBAC(const Pt* v) { Path(ThickPen(DarkBlue), {v[B], v[A], v[C], v[B]}); }
+void OutlineBAC(const Pt* v) { Views.Path(ThickPen(DarkBlue), {v[B], v[A], v[C], v[B]}); }
 void LabelsOfMABC() {
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{FrontOf[U].x, FrontOf[U].y, -16, -18, "m''"},
-              {PlanOf[U].x, PlanOf[U].y, -18, 3, "m'"},
-              {FrontOf[B].x, FrontOf[B].y, -22, -10, "B''"},
-              {FrontOf[A].x, FrontOf[A].y, -16, -18, "A''"},
-              {FrontOf[C].x, FrontOf[C].y, -5, -20, "C''"},
-              {PlanOf[B].x, PlanOf[B].y, -22, -10, "B'"},
-              {PlanOf[A].x, PlanOf[A].y, -18, -18, "A'"},
-              {PlanOf[C].x, PlanOf[C].y, 5, -16, "C'"}});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic,
+                 {{FrontOf[U], -16, -18, "m''"},
+                  {PlanOf[U], -18, 3, "m'"},
+                  {FrontOf[B], -22, -10, "B''"},
+                  {FrontOf[A], -16, -18, "A''"},
+                  {FrontOf[C], -5, -20, "C''"},
+                  {PlanOf[B], -22, -10, "B'"},
+                  {PlanOf[A], -18, -18, "A'"},
+                  {PlanOf[C], 5, -16, "C'"}});
 }
 void ShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(Black));
-    const Pt q = MovedBy(p, dx, dy);
-    DrawLine(p.x, p.y, q.x, q.y);
-    PathTo({q.x + dx2 * ScaleX, q.y});
+    const Pt q = p + Pt{dx, dy};
+    Views.Line(p, q);
+    PathTo(Views.At(q + Pt{dx2, 0}));
 }
 
 }  // namespace
@@ -110,7 +116,8 @@ void ShelfLeader(Pt p, double dx, double dy, double dx2) {
 void Text6_15Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(489 * ScaleX + PageShift.Pixels(), 75 * ScaleY, ScreenWidth, 75 * ScaleY);
+    // The rule under the task follows the page's lines by their shift.
+    LineToRightEdge(MovedByPixels(Views.At(Pt{489, 75}), PageShift.Pixels(), 0));
 }
 void Text6_15Page2() { PrintPage(Page2); }
 void Text6_15Page3() { PrintPage(Page3); }
@@ -119,61 +126,66 @@ namespace {
 
 void GivenPlaneLineAndPoint() {
     SetCaption("   6.15  Дистантная  прямая  в  плоскости");
-    OriginY = 210 * ScaleY;
     for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i], GivenF[i]};
+        PlanOf[i] = {GivenX[i], GivenH[i]};
     }
     DistanceD = 53;
     OutlineBAC(FrontOf);
     OutlineBAC(PlanOf);
-    Line(ThickPen(DarkBlue), FrontOf[U], FrontOf[V]);
-    Line(ThickPen(DarkBlue), PlanOf[U], PlanOf[V]);
-    ProjectionAxis(270 * ScaleX);
+    Views.Line(ThickPen(DarkBlue), FrontOf[U], FrontOf[V]);
+    Views.Line(ThickPen(DarkBlue), PlanOf[U], PlanOf[V]);
+    Views.ProjectionAxis(AxisY, 270);
     LabelsOfMABC();
     Text6_15Page1();
 }
 
 void FirstNewAxis() {
     SlopeMPlan = Slope(PlanOf[U], PlanOf[V]);
-    X1FootC = {260 * ScaleX, PlanOf[C].y + (260 * ScaleX - PlanOf[C].x) * (-1 / SlopeMPlan)};
-    X1Start = LineCircleCrossing(X1FootC, 200 * ScaleY, X1FootC, SlopeMPlan, false);
-    X1End = LineCircleCrossing(X1FootC, 60 * ScaleY, X1FootC, SlopeMPlan, true);
-    Line(ThinPen(Black), X1Start, X1End);
-    LabelsIn(BlackText, 19, Times, Regular, {{X1Start.x, X1Start.y, -13, 3, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{X1Start.x, X1Start.y, 0, 13, "1"}});
+    X1FootC = PointAtX(PlanOf[C], -1 / SlopeMPlan, 260);
+    X1Start = LineCircleCrossing(X1FootC, 200, X1FootC, SlopeMPlan, false);
+    X1End = LineCircleCrossing(X1FootC, 60, X1FootC, SlopeMPlan, true);
+    Views.Line(ThinPen(Black), X1Start, X1End);
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Regular, {{X1Start, -13, 3, "X"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular, {{X1Start, 0, 13, "1"}});
     Text6_15Page2();
 }
 
 void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
         X1FootOf[i] = i == C ? X1FootC : Meet(PlanOf[i], -1 / SlopeMPlan, X1Start, SlopeMPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], OriginY - FrontOf[i].y, X1FootOf[i], -1 / SlopeMPlan, true);
-        Line(LinkPen, FrontOf[i], PlanOf[i]);
-        Line(LinkPen, PlanOf[i], NewFrontOf[i]);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], AxisY - FrontOf[i].y, X1FootOf[i], -1 / SlopeMPlan, true);
+        Views.Line(LinkPen, FrontOf[i], PlanOf[i]);
+        Views.Line(LinkPen, PlanOf[i], NewFrontOf[i]);
     }
     OutlineBAC(NewFrontOf);
-    Line(ThickPen(DarkBlue), NewFrontOf[U], NewFrontOf[V]);
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{NewFrontOf[U].x, NewFrontOf[U].y, 12, -25, "m''"},
-              {NewFrontOf[B].x, NewFrontOf[B].y, -22, 0, "B''"},
-              {NewFrontOf[A].x, NewFrontOf[A].y, -16, 2, "A''"},
-              {NewFrontOf[C].x, NewFrontOf[C].y, 7, -13, "C''"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{NewFrontOf[U].x, NewFrontOf[U].y, 24, -15, "1"},
-              {NewFrontOf[B].x, NewFrontOf[B].y, -11, 10, "1"},
-              {NewFrontOf[A].x, NewFrontOf[A].y, -6, 12, "1"},
-              {NewFrontOf[C].x, NewFrontOf[C].y, 17, -3, "1"}});
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[U], NewFrontOf[V]);
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic,
+                 {{NewFrontOf[U], 12, -25, "m''"},
+                  {NewFrontOf[B], -22, 0, "B''"},
+                  {NewFrontOf[A], -16, 2, "A''"},
+                  {NewFrontOf[C], 7, -13, "C''"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular,
+                 {{NewFrontOf[U], 24, -15, "1"},
+                  {NewFrontOf[B], -11, 10, "1"},
+                  {NewFrontOf[A], -6, 12, "1"},
+                  {NewFrontOf[C], 17, -3, "1"}});
 }
 
 void SecondNewAxis() {
     SlopeMNewFront = Slope(NewFrontOf[U], NewFrontOf[V]);
-    X2FootM = LineCircleCrossing(NewFrontOf[V], 110 * ScaleY, NewFrontOf[V], SlopeMNewFront, true);
-    X2Start = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, false);
-    X2End = LineCircleCrossing(X2FootM, 90 * ScaleY, X2FootM, -1 / SlopeMNewFront, true);
-    Line(ThinPen(Black), X2Start, X2End);
-    LabelsIn(BlackText, 19, Times, Regular, {{X2End.x, X2End.y, -23, 3, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{X2End.x, X2End.y, -10, 13, "2"}});
+    X2FootM = LineCircleCrossing(NewFrontOf[V], 110, NewFrontOf[V], SlopeMNewFront, true);
+    X2Start = LineCircleCrossing(X2FootM, 90, X2FootM, -1 / SlopeMNewFront, false);
+    X2End = LineCircleCrossing(X2FootM, 90, X2FootM, -1 / SlopeMNewFront, true);
+    Views.Line(ThinPen(Black), X2Start, X2End);
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Regular, {{X2End, -23, 3, "X"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular, {{X2End, -10, 13, "2"}});
 }
 
 void NewPlanViews() {
@@ -183,75 +195,83 @@ void NewPlanViews() {
                                           true);
     }
     MNewPlan = LineCircleCrossing(X2FootM, Distance(PlanOf[V], X1FootOf[V]), X2FootM, SlopeMNewFront, true);
-    for (int i : {B, A, C}) Line(LinkPen, NewFrontOf[i], NewPlanOf[i]);
-    Line(LinkPen, NewFrontOf[V], MNewPlan);
+    for (int i : {B, A, C}) Views.Line(LinkPen, NewFrontOf[i], NewPlanOf[i]);
+    Views.Line(LinkPen, NewFrontOf[V], MNewPlan);
     OutlineBAC(NewPlanOf);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNewPlan}, 2);
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{MNewPlan.x, MNewPlan.y, 8, -5, "m'"},
-              {NewPlanOf[B].x, NewPlanOf[B].y, -22, -12, "B'"},
-              {NewPlanOf[A].x, NewPlanOf[A].y, -12, -30, "A'"},
-              {NewPlanOf[C].x, NewPlanOf[C].y, 7, -3, "C'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{NewPlanOf[B].x, NewPlanOf[B].y, -12, -2, "2"},
-              {NewPlanOf[C].x, NewPlanOf[C].y, 17, 7, "2"},
-              {NewPlanOf[A].x, NewPlanOf[A].y, -2, -20, "2"},
-              {MNewPlan.x, MNewPlan.y, 20, 5, "2"}});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNewPlan}, 2);
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic,
+                 {{MNewPlan, 8, -5, "m'"},
+                  {NewPlanOf[B], -22, -12, "B'"},
+                  {NewPlanOf[A], -12, -30, "A'"},
+                  {NewPlanOf[C], 7, -3, "C'"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular,
+                 {{NewPlanOf[B], -12, -2, "2"},
+                  {NewPlanOf[C], 17, 7, "2"},
+                  {NewPlanOf[A], -2, -20, "2"},
+                  {MNewPlan, 20, 5, "2"}});
 }
 
 void CircleOfRadiusD() {
-    RadiusMark = {MNewPlan.x + std::cos(Radians(150)) * DistanceD * ScaleX,
-                  MNewPlan.y - std::sin(Radians(150)) * DistanceD * ScaleY};
+    RadiusMark = PolarPoint(MNewPlan, DistanceD, DistanceD, 150);
     Select(ThickPen(Teal));
-    EllipseOutline(MNewPlan, DistanceD * ScaleY);
+    Views.EllipseOutline(MNewPlan, DistanceD);
     ShelfLeader(RadiusMark, -30, -30, -20);
-    LabelsIn(BlackText, 19, Times, Italic, {{RadiusMark.x, RadiusMark.y, -42, -49, "d"}});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{RadiusMark, -42, -49, "d"}});
 }
 
 void TangentInNewPlan() {
-    const Crossings tangentPoints = EllipseTangentsFromPoint(MNewPlan.x, MNewPlan.y, DistanceD * ScaleX,
-                                                             DistanceD * ScaleY, NewPlanOf[A].x, NewPlanOf[A].y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint(MNewPlan.x, MNewPlan.y, DistanceD, DistanceD,
+                                                             NewPlanOf[A].x, NewPlanOf[A].y);
     TangentPoint = {tangentPoints.b.x, tangentPoints.b.y};
     Point1NewPlan = Meet(NewPlanOf[A], Slope(NewPlanOf[A], TangentPoint), NewPlanOf[B],
                          Slope(NewPlanOf[B], NewPlanOf[C]));
     NNewPlan = PointAt(NewPlanOf[A], Point1NewPlan, 1.5);
-    Line(ThickPen(Red), NewPlanOf[A], NNewPlan);
-    Dots(ThinPen(Red), ColorBrush(White), {Point1NewPlan}, 3);
-    Dots({TangentPoint, NewPlanOf[A]});
-    LabelsIn(BlackText, 16, Times, Regular, {{Point1NewPlan.x, Point1NewPlan.y, 3, -18, "1'"}});
-    LabelsIn(BlackText, 13, Times, Regular, {{Point1NewPlan.x, Point1NewPlan.y, 11, -9, "2"}});
+    Views.Line(ThickPen(Red), NewPlanOf[A], NNewPlan);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {Point1NewPlan}, 3);
+    Views.Dots({TangentPoint, NewPlanOf[A]});
+    SelectTextColour(BlackText);
+    Views.Labels(16, Times, Regular, {{Point1NewPlan, 3, -18, "1'"}});
+    SelectTextColour(BlackText);
+    Views.Labels(13, Times, Regular, {{Point1NewPlan, 11, -9, "2"}});
 }
 
 void LineInNewFront() {
     Point1NewFront = Meet(Point1NewPlan, SlopeMNewFront, NewFrontOf[B], Slope(NewFrontOf[B], NewFrontOf[C]));
     NNewFront = PointAt(NewFrontOf[A], Point1NewFront, 1.5);
-    Line(LinkPen, Point1NewPlan, Point1NewFront);
-    Line(ThickPen(Red), NewFrontOf[A], NNewFront);
+    Views.Line(LinkPen, Point1NewPlan, Point1NewFront);
+    Views.Line(ThickPen(Red), NewFrontOf[A], NNewFront);
     ShelfLeader(Point1NewFront, 5, 50, 20);
     Select(ThinPen(Red));
-    Dots({Point1NewPlan, Point1NewFront, NewFrontOf[A]});
-    LabelsIn(BlackText, 16, Times, Regular, {{Point1NewFront.x, Point1NewFront.y, 10, 27, "1''"}});
-    LabelsIn(BlackText, 13, Times, Regular, {{Point1NewFront.x, Point1NewFront.y, 16, 36, "1"}});
+    Views.Dots({Point1NewPlan, Point1NewFront, NewFrontOf[A]});
+    SelectTextColour(BlackText);
+    Views.Labels(16, Times, Regular, {{Point1NewFront, 10, 27, "1''"}});
+    SelectTextColour(BlackText);
+    Views.Labels(13, Times, Regular, {{Point1NewFront, 16, 36, "1"}});
 }
 
 void LineInPlan() {
     P1Plan = Meet(Point1NewFront, -1 / SlopeMPlan, PlanOf[B], Slope(PlanOf[B], PlanOf[C]));
     NPlan = PointAt(PlanOf[A], P1Plan, 2.1);
-    Line(LinkPen, Point1NewFront, P1Plan);
-    Line(ThickPen(Red), PlanOf[A], NPlan);
+    Views.Line(LinkPen, Point1NewFront, P1Plan);
+    Views.Line(ThickPen(Red), PlanOf[A], NPlan);
     Select(ThinPen(Red));
-    Dots({Point1NewFront, P1Plan, PlanOf[A]});
-    LabelsIn(BlackText, 16, Times, Regular, {{P1Plan.x, P1Plan.y, -4, 4, "1'"}});
+    Views.Dots({Point1NewFront, P1Plan, PlanOf[A]});
+    SelectTextColour(BlackText);
+    Views.Labels(16, Times, Regular, {{P1Plan, -4, 4, "1'"}});
 }
 
 void LineInFront() {
     P1Front = {P1Plan.x, FrontOf[B].y + (P1Plan.x - FrontOf[B].x) * Slope(FrontOf[B], FrontOf[C])};
     NFront = PointAt(FrontOf[A], P1Front, 1.6);
-    Line(LinkPen, P1Plan, P1Front);
-    Line(ThickPen(Red), FrontOf[A], NFront);
+    Views.Line(LinkPen, P1Plan, P1Front);
+    Views.Line(ThickPen(Red), FrontOf[A], NFront);
     Select(ThinPen(Red));
-    Dots({P1Front, P1Plan, FrontOf[A]});
-    LabelsIn(BlackText, 16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}});
+    Views.Dots({P1Front, P1Plan, FrontOf[A]});
+    SelectTextColour(BlackText);
+    Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}});
     Text6_15Page3();
 }
 
@@ -259,13 +279,14 @@ void Answer() {
     ClearScreen();
     OutlineBAC(FrontOf);
     OutlineBAC(PlanOf);
-    Line(ThickPen(DarkBlue), FrontOf[U], FrontOf[V]);
-    Line(ThickPen(DarkBlue), PlanOf[U], PlanOf[V]);
-    Line(ThickPen(DarkBlue), FrontOf[A], NFront);
-    Line(ThickPen(DarkBlue), PlanOf[A], NPlan);
+    Views.Line(ThickPen(DarkBlue), FrontOf[U], FrontOf[V]);
+    Views.Line(ThickPen(DarkBlue), PlanOf[U], PlanOf[V]);
+    Views.Line(ThickPen(DarkBlue), FrontOf[A], NFront);
+    Views.Line(ThickPen(DarkBlue), PlanOf[A], NPlan);
     Select(ThinPen(DarkBlue));
-    Dots({P1Front, P1Plan, FrontOf[A], PlanOf[A]});
-    LabelsIn(BlackText, 16, Times, Regular, {{P1Front.x, P1Front.y, 5, 2, "1''"}, {P1Plan.x, P1Plan.y, -4, 4, "1'"}});
+    Views.Dots({P1Front, P1Plan, FrontOf[A], PlanOf[A]});
+    SelectTextColour(BlackText);
+    Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}, {P1Plan, -4, 4, "1'"}});
     LabelsOfMABC();
     Text6_15Page1();
     Text6_15Page2();

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The construction in design units, drawn through one Drawing.
+const Drawing Views(DesignUnits);
+
 double R1, R2, A1B1PlanLength, PlanMinorSemiAxis, A2B2FrontLength, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront,
     SlopeABPlan, SlopeA2B2Plan;
 Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, FirstCircleEdgeEnd1, FirstCircleEdgeEnd2,
@@ -89,19 +92,18 @@ MORLIN_PAGE("6.17", Page3);
 
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
 void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
-    const Pt q = MovedBy(p, dx1, dy1);
-    DrawLine(p.x, p.y, q.x, q.y);
-    PathTo({q.x + dx2 * ScaleX, q.y});
+    const Pt q = p + Pt{dx1, dy1};
+    Views.Line(p, q);
+    PathTo(Views.At(q + Pt{dx2, 0}));
 }
 void LabelsOfAB() {
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{AFront.x, AFront.y, -23, -12, "A''"},
-              {APlan.x, APlan.y, -18, -12, "A'"},
-              {BFront.x, BFront.y, -17, -16, "B''"},
-              {BPlan.x, BPlan.y, -6, 3, "B'"}});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic,
+                 {{AFront, -23, -12, "A''"}, {APlan, -18, -12, "A'"}, {BFront, -17, -16, "B''"}, {BPlan, -6, 3, "B'"}});
 }
 void TiltedEllipse(Pt centre, double a, double b, double k) {
-    DrawPointPath(EllipsePoints(centre.x, centre.y, a, b, k, 100));
+    const Pt c = Views.At(centre);
+    DrawPointPath(EllipsePoints(c.x, c.y, Views.Length(a), Views.Length(b), k, 100));
 }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
@@ -129,7 +131,7 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
 void Text6_17Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(450 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
+    LineToRightEdge(Views.At(Pt{450, 315}));
 }
 void Text6_17Page2() { PrintPage(Page2); }
 void Text6_17Page3() { PrintPage(Page3); }
@@ -138,62 +140,64 @@ namespace {
 
 void GivenPoints() {
     SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
-    OriginY = 265 * ScaleY;
-    AFront = {70 * ScaleX, 155 * ScaleY};
-    APlan = {70 * ScaleX, 395 * ScaleY};
-    BFront = {175 * ScaleX, 75 * ScaleY};
-    BPlan = {175 * ScaleX, 455 * ScaleY};
-    R1 = 105 * ScaleY;
-    R2 = 65 * ScaleY;
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
+    AFront = {70, 155};
+    APlan = {70, 395};
+    BFront = {175, 75};
+    BPlan = {175, 455};
+    R1 = 105;
+    R2 = 65;
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     LabelsOfAB();
     Text6_17Page1();
 }
 
 void SegmentAB() {
-    Line(ThickPen(Teal), AFront, BFront);
-    Line(ThickPen(Teal), APlan, BPlan);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
+    Views.Line(ThickPen(Teal), AFront, BFront);
+    Views.Line(ThickPen(Teal), APlan, BPlan);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     Text6_17Page2();
 }
 
 void FirstDisplacement() {
     A1B1PlanLength = 1.01 * Distance(APlan, BPlan);
-    A1Plan = {285 * ScaleX, 290 * ScaleY};
+    A1Plan = {285, 290};
     B1Plan = {A1Plan.x + A1B1PlanLength, A1Plan.y};
     A1Front = {A1Plan.x, AFront.y};
     B1Front = {B1Plan.x, BFront.y};
-    Line(ThickPen(Teal), A1Plan, B1Plan);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1Plan, B1Plan});
-    LabelsIn(BlackText, 19, Times, Italic, {{A1Plan.x, A1Plan.y, -3, 3, "A'"}, {B1Plan.x, B1Plan.y, -5, 3, "B'"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{A1Plan.x, A1Plan.y, 7, 13, "1"}, {B1Plan.x, B1Plan.y, 5, 13, "1"}});
+    Views.Line(ThickPen(Teal), A1Plan, B1Plan);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1Plan, B1Plan});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{A1Plan, -3, 3, "A'"}, {B1Plan, -5, 3, "B'"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular, {{A1Plan, 7, 13, "1"}, {B1Plan, 5, 13, "1"}});
 }
 
 void DisplacedAB() {
-    Line(LinkPen, AFront, A1Front);
-    Line(LinkPen, BFront, B1Front);
-    Line(LinkPen, A1Plan, A1Front);
-    Line(LinkPen, B1Plan, B1Front);
-    Line(ThickPen(Teal), A1Front, B1Front);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, BFront, A1Plan, B1Plan, A1Front, B1Front});
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{A1Front.x, A1Front.y, 7, -4, "A''"}, {B1Front.x, B1Front.y, 7, -10, "B''"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{A1Front.x, A1Front.y, 17, 6, "1"}, {B1Front.x, B1Front.y, 17, 0, "1"}});
+    Views.Line(LinkPen, AFront, A1Front);
+    Views.Line(LinkPen, BFront, B1Front);
+    Views.Line(LinkPen, A1Plan, A1Front);
+    Views.Line(LinkPen, B1Plan, B1Front);
+    Views.Line(ThickPen(Teal), A1Front, B1Front);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, BFront, A1Plan, B1Plan, A1Front, B1Front});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{A1Front, 7, -4, "A''"}, {B1Front, 7, -10, "B''"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular, {{A1Front, 17, 6, "1"}, {B1Front, 17, 0, "1"}});
 }
 
 void SpheresInDisplacedFront() {
     Select(ThickPen(Teal));
-    EllipseOutline(A1Front, R1);
-    EllipseOutline(B1Front, R2);
+    Views.EllipseOutline(A1Front, R1);
+    Views.EllipseOutline(B1Front, R2);
     const Pt radius1Mark = {A1Front.x + R1 * std::cos(Radians(120)), A1Front.y + R1 * std::sin(Radians(120))};
     const Pt radius2Mark = {B1Front.x + R2 * std::cos(Radians(145)), B1Front.y - R2 * std::sin(Radians(145))};
     Select(ThinPen(Black));
     ShelfLeaderInPen(radius1Mark, -30, 30, -20);
     ShelfLeaderInPen(radius2Mark, -30, -10, -20);
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{radius1Mark.x, radius1Mark.y, -47, 7, "R"}, {radius2Mark.x, radius2Mark.y, -47, -33, "R"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{radius1Mark.x, radius1Mark.y, -36, 16, "1"}, {radius2Mark.x, radius2Mark.y, -36, -24, "2"}});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{radius1Mark, -47, 7, "R"}, {radius2Mark, -47, -33, "R"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular, {{radius1Mark, -36, 16, "1"}, {radius2Mark, -36, -24, "2"}});
 }
 
 void SpheresMeet() {
@@ -206,20 +210,23 @@ void SpheresMeet() {
     OPlan = {OFront.x, APlan.y + (OFront.x - APlan.x) * SlopeABPlan};
     Select(ThinPen(Black));
     ShelfLeaderInPen(FirstCentreFront, 20, -50, 20);
-    Line(ThickPen(Red), FirstCircleEdgeEnd1, FirstCircleEdgeEnd2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront});
-    Dots(ThinPen(Red), ColorBrush(White), {FirstCircleEdgeEnd1, FirstCircleEdgeEnd2}, 2);
-    LabelsIn(BlackText, 19, Times, Italic, {{FirstCentreFront.x, FirstCentreFront.y, 22, -75, "O''"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{FirstCentreFront.x, FirstCentreFront.y, 34, -64, "1"}});
+    Views.Line(ThickPen(Red), FirstCircleEdgeEnd1, FirstCircleEdgeEnd2);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront});
+    Views.Dots(ThinPen(Red), ColorBrush(White), {FirstCircleEdgeEnd1, FirstCircleEdgeEnd2}, 2);
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{FirstCentreFront, 22, -75, "O''"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular, {{FirstCentreFront, 34, -64, "1"}});
 }
 
 void CentreO() {
     Select(ThinPen(Black));
     ShelfLeaderInPen(OFront, -50, -15, -23);
     ShelfLeaderInPen(OPlan, 50, -15, 23);
-    Path(LinkPen, {FirstCentreFront, OFront, OPlan});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront, OFront, OPlan});
-    LabelsIn(BlackText, 19, Times, Italic, {{OFront.x, OFront.y, -72, -33, "O''"}, {OPlan.x, OPlan.y, 53, -33, "O'"}});
+    Views.Path(LinkPen, {FirstCentreFront, OFront, OPlan});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront, OFront, OPlan});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{OFront, -72, -33, "O''"}, {OPlan, 53, -33, "O'"}});
 }
 
 void RadiusOfTheCircle() {
@@ -229,26 +236,28 @@ void RadiusOfTheCircle() {
     Select(ThinPen(DarkBlue));
     ShelfLeaderInPen(FirstRadiusLeader, -10, 30, -17);
     ShelfLeaderInPen(m, -20, 35, -17);
-    Line(LinkPen, {FirstCircleEdgeEnd1.x, A1Plan.y}, FirstCircleEdgeEnd1);
-    Line(LinkPen, {FirstCircleEdgeEnd2.x, A1Plan.y}, FirstCircleEdgeEnd2);
-    Line(ThickPen(Red), {FirstCentreFront.x, A1Plan.y - RadiusOfCircle},
-         {FirstCentreFront.x, A1Plan.y + RadiusOfCircle});
-    Line(ThickPen(Red), {FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{FirstCentreFront.x, A1Plan.y}});
-    Dots(ThinPen(Red), ColorBrush(White),
-         {FirstCircleEdgeEnd1,
-          FirstCircleEdgeEnd2,
-          {FirstCircleEdgeEnd1.x, A1Plan.y},
-          {FirstCircleEdgeEnd2.x, A1Plan.y}},
-         2);
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{FirstRadiusLeader.x, FirstRadiusLeader.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
+    Views.Line(LinkPen, Pt{FirstCircleEdgeEnd1.x, A1Plan.y}, FirstCircleEdgeEnd1);
+    Views.Line(LinkPen, Pt{FirstCircleEdgeEnd2.x, A1Plan.y}, FirstCircleEdgeEnd2);
+    Views.Line(ThickPen(Red), {FirstCentreFront.x, A1Plan.y - RadiusOfCircle},
+               {FirstCentreFront.x, A1Plan.y + RadiusOfCircle});
+    Views.Line(ThickPen(Red), Pt{FirstCircleEdgeEnd1.x, A1Plan.y}, Pt{FirstCircleEdgeEnd2.x, A1Plan.y});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{FirstCentreFront.x, A1Plan.y}});
+    Views.Dots(ThinPen(Red), ColorBrush(White),
+               {FirstCircleEdgeEnd1,
+                FirstCircleEdgeEnd2,
+                {FirstCircleEdgeEnd1.x, A1Plan.y},
+                {FirstCircleEdgeEnd2.x, A1Plan.y}},
+               2);
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{FirstRadiusLeader, -25, 12, "R"}, {m, -35, 17, "R"}});
 }
 
 void EllipseInDisplacedPlan() {
     Select(ThickPen(Red));
-    EllipseOutline({FirstCentreFront.x, A1Plan.y}, PlanMinorSemiAxis, RadiusOfCircle);
-    Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y}}, 2);
+    EllipseOutline(Views.At(Pt{FirstCentreFront.x, A1Plan.y}), Views.Length(PlanMinorSemiAxis),
+                   Views.Length(RadiusOfCircle));
+    Views.Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y}},
+               2);
 }
 
 void EllipseInPlan() {
@@ -257,38 +266,35 @@ void EllipseInPlan() {
     PlanMinorAxisEnd1 = LineCircleCrossing(OPlan, PlanMinorSemiAxis, OPlan, SlopeABPlan, false);
     PlanMinorAxisEnd2 = LineCircleCrossing(OPlan, PlanMinorSemiAxis, OPlan, SlopeABPlan, true);
     PlanRadiusLeader = PointAt(OPlan, PlanMajorAxisEnd1, 0.5);
-    Line(ThickPen(White), APlan, BPlan);
-    Line(ThickPen(Teal), APlan, PlanMinorAxisEnd1);
-    Line(ThickPen(Teal), BPlan, PlanMinorAxisEnd2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan});
+    Views.Line(ThickPen(White), APlan, BPlan);
+    Views.Line(ThickPen(Teal), APlan, PlanMinorAxisEnd1);
+    Views.Line(ThickPen(Teal), BPlan, PlanMinorAxisEnd2);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan});
     Select(ThinPen(Black));
     ShelfLeaderInPen(PlanRadiusLeader, 10, 50, 17);
-    Line(ThickPen(Red), PlanMajorAxisEnd1, PlanMajorAxisEnd2);
-    Line(ThickPen(Red), PlanMinorAxisEnd1, PlanMinorAxisEnd2);
+    Views.Line(ThickPen(Red), PlanMajorAxisEnd1, PlanMajorAxisEnd2);
+    Views.Line(ThickPen(Red), PlanMinorAxisEnd1, PlanMinorAxisEnd2);
     TiltedEllipse(OPlan, PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OPlan});
-    LabelsIn(BlackText, 19, Times, Italic, {{PlanRadiusLeader.x, PlanRadiusLeader.y, 14, 32, "R"}});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {OPlan});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{PlanRadiusLeader, 14, 32, "R"}});
 }
 
 void SecondDisplacement() {
     A2B2FrontLength = Distance(AFront, BFront);
-    A2Front = {540 * ScaleX, 55 * ScaleY};
+    A2Front = {540, 55};
     B2Front = {A2Front.x + A2B2FrontLength, A2Front.y};
-    A2Plan = {A2Front.x, APlan.y - 240 * ScaleY};
-    B2Plan = {B2Front.x, BPlan.y - 240 * ScaleY};
-    Line(ThickPen(Teal), A2Front, B2Front);
-    Line(ThickPen(Teal), A2Plan, B2Plan);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2Front, B2Front, A2Plan, B2Plan});
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{A2Front.x, A2Front.y, -3, 3, "A''"},
-              {B2Front.x, B2Front.y, -5, 3, "B''"},
-              {A2Plan.x, A2Plan.y, -3, 5, "A'"},
-              {B2Plan.x, B2Plan.y, -5, 3, "B'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{A2Front.x, A2Front.y, 7, 13, "2"},
-              {B2Front.x, B2Front.y, 5, 13, "2"},
-              {A2Plan.x, A2Plan.y, 7, 15, "2"},
-              {B2Plan.x, B2Plan.y, 5, 13, "2"}});
+    A2Plan = {A2Front.x, APlan.y - 240};
+    B2Plan = {B2Front.x, BPlan.y - 240};
+    Views.Line(ThickPen(Teal), A2Front, B2Front);
+    Views.Line(ThickPen(Teal), A2Plan, B2Plan);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2Front, B2Front, A2Plan, B2Plan});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic,
+                 {{A2Front, -3, 3, "A''"}, {B2Front, -5, 3, "B''"}, {A2Plan, -3, 5, "A'"}, {B2Plan, -5, 3, "B'"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular,
+                 {{A2Front, 7, 13, "2"}, {B2Front, 5, 13, "2"}, {A2Plan, 7, 15, "2"}, {B2Plan, 5, 13, "2"}});
 }
 
 void CircleInSecondDisplacement() {
@@ -301,28 +307,32 @@ void CircleInSecondDisplacement() {
     SecondRadiusLeader = PointAt(SecondCentrePlan, SecondCircleEdgeEnd2, 0.5);
     Select(ThinPen(Black));
     ShelfLeaderInPen(SecondRadiusLeader, 30, -10, 17);
-    Line(ThickPen(Red), SecondCircleEdgeEnd1, SecondCircleEdgeEnd2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {SecondCentrePlan});
-    LabelsIn(BlackText, 16, Times, Regular, {{SecondCentrePlan.x, SecondCentrePlan.y, 0, 6, "1''"}});
-    LabelsIn(BlackText, 13, Times, Regular, {{SecondCentrePlan.x, SecondCentrePlan.y, 7, 15, "2"}});
-    LabelsIn(BlackText, 19, Times, Italic, {{SecondRadiusLeader.x, SecondRadiusLeader.y, 33, -28, "R"}});
+    Views.Line(ThickPen(Red), SecondCircleEdgeEnd1, SecondCircleEdgeEnd2);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {SecondCentrePlan});
+    SelectTextColour(BlackText);
+    Views.Labels(16, Times, Regular, {{SecondCentrePlan, 0, 6, "1''"}});
+    SelectTextColour(BlackText);
+    Views.Labels(13, Times, Regular, {{SecondCentrePlan, 7, 15, "2"}});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic, {{SecondRadiusLeader, 33, -28, "R"}});
 }
 
 void EllipseInDisplacedFront() {
     FrontMinorSemiAxis = SecondCentrePlan.x - SecondCircleEdgeEnd1.x;
-    Line(LinkPen, SecondCircleEdgeEnd2, {SecondCircleEdgeEnd2.x, A2Front.y});
-    Line(LinkPen, SecondCircleEdgeEnd1, {SecondCircleEdgeEnd1.x, A2Front.y});
-    Line(ThickPen(Red), {SecondCentrePlan.x, A2Front.y - RadiusOfCircle},
-         {SecondCentrePlan.x, A2Front.y + RadiusOfCircle});
-    Line(ThickPen(Red), {SecondCircleEdgeEnd2.x, A2Front.y}, {SecondCircleEdgeEnd1.x, A2Front.y});
-    EllipseOutline({SecondCentrePlan.x, A2Front.y}, FrontMinorSemiAxis, RadiusOfCircle);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{SecondCentrePlan.x, A2Front.y}});
-    Dots(ThinPen(Red), ColorBrush(White),
-         {SecondCircleEdgeEnd1,
-          SecondCircleEdgeEnd2,
-          {SecondCircleEdgeEnd1.x, A2Front.y},
-          {SecondCircleEdgeEnd2.x, A2Front.y}},
-         2);
+    Views.Line(LinkPen, SecondCircleEdgeEnd2, Pt{SecondCircleEdgeEnd2.x, A2Front.y});
+    Views.Line(LinkPen, SecondCircleEdgeEnd1, Pt{SecondCircleEdgeEnd1.x, A2Front.y});
+    Views.Line(ThickPen(Red), {SecondCentrePlan.x, A2Front.y - RadiusOfCircle},
+               {SecondCentrePlan.x, A2Front.y + RadiusOfCircle});
+    Views.Line(ThickPen(Red), Pt{SecondCircleEdgeEnd2.x, A2Front.y}, Pt{SecondCircleEdgeEnd1.x, A2Front.y});
+    EllipseOutline(Views.At(Pt{SecondCentrePlan.x, A2Front.y}), Views.Length(FrontMinorSemiAxis),
+                   Views.Length(RadiusOfCircle));
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{SecondCentrePlan.x, A2Front.y}});
+    Views.Dots(ThinPen(Red), ColorBrush(White),
+               {SecondCircleEdgeEnd1,
+                SecondCircleEdgeEnd2,
+                {SecondCircleEdgeEnd1.x, A2Front.y},
+                {SecondCircleEdgeEnd2.x, A2Front.y}},
+               2);
 }
 
 void EllipseInFront() {
@@ -332,9 +342,9 @@ void EllipseInFront() {
     FrontMinorAxisEnd2 = LineCircleCrossing(OFront, FrontMinorSemiAxis, OFront, SlopeABFront, true);
     Select(ThickPen(Red));
     TiltedEllipse(OFront, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
-    Line(ThickPen(Red), FrontMajorAxisEnd1, FrontMajorAxisEnd2);
-    Line(ThickPen(Red), FrontMinorAxisEnd1, FrontMinorAxisEnd2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OFront});
+    Views.Line(ThickPen(Red), FrontMajorAxisEnd1, FrontMajorAxisEnd2);
+    Views.Line(ThickPen(Red), FrontMinorAxisEnd1, FrontMinorAxisEnd2);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {OFront});
     Text6_17Page3();
 }
 
@@ -344,30 +354,32 @@ void Answer() {
     const Pt mark89Start = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.57),
              mark89End = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.43);
     ClearScreen();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
     Select(DottedPen(Blue));
-    EllipseOutline({AFront.x, AFront.y}, R1);
-    EllipseOutline({BFront.x, BFront.y}, R2);
-    EllipseOutline({APlan.x, APlan.y}, R1);
-    EllipseOutline({BPlan.x, BPlan.y}, R2);
-    DrawLine(AFront.x, AFront.y, BFront.x, BFront.y);
-    DrawLine(APlan.x, APlan.y, BPlan.x, BPlan.y);
-    Line(ThinPen(Black), mark1516Start, mark1516End);
-    Line(ThinPen(Black), mark89Start, mark89End);
+    Views.EllipseOutline(AFront, R1);
+    Views.EllipseOutline(BFront, R2);
+    Views.EllipseOutline(APlan, R1);
+    Views.EllipseOutline(BPlan, R2);
+    Views.Line(AFront, BFront);
+    Views.Line(APlan, BPlan);
+    Views.Line(ThinPen(Black), mark1516Start, mark1516End);
+    Views.Line(ThinPen(Black), mark89Start, mark89End);
     Select(ThickPen(DarkBlue));
     TiltedEllipse(OPlan, PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
     TiltedEllipse(OFront, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
     LabelsOfAB();
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{AFront.x, AFront.y - R1, -20, -8, "R"},
-              {BFront.x, BFront.y - R2, 45, 10, "R"},
-              {APlan.x, APlan.y + R1, -20, -8, "R"},
-              {BPlan.x, BPlan.y - R2, 45, 10, "R"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{AFront.x, AFront.y - R1, -9, 2, "1"},
-              {BFront.x, BFront.y - R2, 56, 20, "2"},
-              {APlan.x, APlan.y + R1, -9, 2, "1"},
-              {BPlan.x, BPlan.y - R2, 56, 20, "2"}});
+    SelectTextColour(BlackText);
+    Views.Labels(19, Times, Italic,
+                 {{AFront - Pt{0, R1}, -20, -8, "R"},
+                  {BFront - Pt{0, R2}, 45, 10, "R"},
+                  {APlan + Pt{0, R1}, -20, -8, "R"},
+                  {BPlan - Pt{0, R2}, 45, 10, "R"}});
+    SelectTextColour(BlackText);
+    Views.Labels(14, Times, Regular,
+                 {{AFront - Pt{0, R1}, -9, 2, "1"},
+                  {BFront - Pt{0, R2}, 56, 20, "2"},
+                  {APlan + Pt{0, R1}, -9, 2, "1"},
+                  {BPlan - Pt{0, R2}, 56, 20, "2"}});
     Text6_17Page1();
     Text6_17Page2();
     Text6_17Page3();

@@ -8,7 +8,10 @@
 
 namespace {
 
-// Device points and lengths of the construction, kept from step to step.
+// The construction in design units, drawn through one Drawing.
+const Drawing Views(DesignUnits);
+
+// Points and lengths of the construction, kept from step to step.
 // The new frontal plane has axis X1 parallel to k'; "NewFront" is a point's
 // projection on it (A''1, k''1, 1''1...); the chord is the one k' cuts
 // from the circle about A' (the section of the sphere).
@@ -69,31 +72,27 @@ MORLIN_PAGE("6.2", Page4);
 // Axis, A'' and A', the projections of k and the segment d with its ticks
 // and the labels of the given data.
 void GivenAxisAndPoints() {
-    Line(ThinPen(Black), {0, Axis}, {395 * ScaleX, Axis});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan}, 3);
+    Views.ProjectionAxis(Axis, 395);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan}, 3);
     Select(ThickPen(DarkBlue));
-    DrawLine(PPlan.x, PPlan.y, QPlan.x, QPlan.y);
-    DrawLine(PFront.x, PFront.y, QFront.x, QFront.y);
-    const Pt d0 = {15 * ScaleX, 30 * ScaleY};
+    Views.Line(PPlan, QPlan);
+    Views.Line(PFront, QFront);
+    const Pt d0 = {15, 30};
     const Pt d1 = {d0.x + DistanceD, d0.y};
-    Line(ThickPen(Teal), d0, d1);
+    Views.Line(ThickPen(Teal), d0, d1);
     Select(ThinPen(Teal));
-    for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
+    for (const Pt& e : {d0, d1}) Views.Line(e - Pt{0, 5}, e + Pt{0, 5});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{AFront.x, AFront.y, -7, -23, "A''"},
-            {APlan.x, APlan.y, -20, -10, "A'"},
-            {PFront.x, PFront.y, 15, -18, "k''"},
-            {PPlan.x, PPlan.y, 15, -30, "k'"},
-            {d0.x, d0.y, 40, -20, "d"}});
+    Views.Labels(20, Times, Italic,
+                 {{AFront, -7, -23, "A''"},
+                  {APlan, -20, -10, "A'"},
+                  {PFront, 15, -18, "k''"},
+                  {PPlan, 15, -30, "k'"},
+                  {d0, 40, -20, "d"}});
 }
 
-void AnswerLabelsH() {
-    Labels(16, Times, Regular, {{R1Plan.x, R1Plan.y, 9, 0, "1'"}, {R2Plan.x, R2Plan.y, -10, 5, "2'"}});
-}
-void AnswerLabelsF() {
-    Labels(16, Times, Regular, {{R1Front.x, R1Front.y, 5, -18, "1''"}, {R2Front.x, R2Front.y, -5, -20, "2''"}});
-}
+void AnswerLabelsH() { Views.Labels(16, Times, Regular, {{R1Plan, 9, 0, "1'"}, {R2Plan, -10, 5, "2'"}}); }
+void AnswerLabelsF() { Views.Labels(16, Times, Regular, {{R1Front, 5, -18, "1''"}, {R2Front, -5, -20, "2''"}}); }
 
 // The point of the line through p of slope k at the foot of the
 // perpendicular from q.
@@ -110,30 +109,29 @@ namespace {
 
 void GivenPointAndLine() {
     SetCaption("    6.2  Дистантные  точки  прямой");
-    Axis = 187 * ScaleY;
-    DistanceD = 85 * ScaleY;
-    AFront = {200 * ScaleX, Axis - (DistanceD + 10 * ScaleY)};
-    APlan = {200 * ScaleX, Axis + DistanceD + 15 * ScaleY};
-    PFront = {40 * ScaleX, Axis - 90 * ScaleY};
-    QFront = {280 * ScaleX, Axis - 20 * ScaleY};
-    PPlan = {40 * ScaleX, Axis + 110 * ScaleY};
-    QPlan = {280 * ScaleX, Axis + 30 * ScaleY};
+    Axis = 187;
+    DistanceD = 85;
+    AFront = {200, Axis - (DistanceD + 10)};
+    APlan = {200, Axis + DistanceD + 15};
+    PFront = {40, Axis - 90};
+    QFront = {280, Axis - 20};
+    PPlan = {40, Axis + 110};
+    QPlan = {280, Axis + 30};
     GivenAxisAndPoints();
     Text6_2Page1();
 }
 
 void SphereOfRadiusD() {
     FrontLeaderStart = PolarPoint(AFront, DistanceD, DistanceD, 30);
-    FrontLeaderEnd = PolarPoint(AFront, DistanceD + 30 * ScaleX, DistanceD + 30 * ScaleY, 30);
+    FrontLeaderEnd = PolarPoint(AFront, DistanceD + 30, DistanceD + 30, 30);
     PlanLeaderStart = PolarPoint(APlan, DistanceD, DistanceD, 20);
-    PlanLeaderEnd = PolarPoint(APlan, DistanceD + 40 * ScaleX, DistanceD + 40 * ScaleY, 20);
+    PlanLeaderEnd = PolarPoint(APlan, DistanceD + 40, DistanceD + 40, 20);
     Select(ThickPen(Teal));
-    EllipseOutline(AFront, DistanceD);
-    EllipseOutline(APlan, DistanceD);
-    LeaderWithArrow(FrontLeaderStart, FrontLeaderEnd);
-    LeaderWithArrow(PlanLeaderStart, PlanLeaderEnd);
-    Labels(20, Times, Italic,
-           {{FrontLeaderEnd.x, FrontLeaderEnd.y, 7, -20, "d"}, {PlanLeaderEnd.x, PlanLeaderEnd.y, 7, -20, "d"}});
+    Views.EllipseOutline(AFront, DistanceD);
+    Views.EllipseOutline(APlan, DistanceD);
+    LeaderWithArrow(Views.At(FrontLeaderStart), Views.At(FrontLeaderEnd));
+    LeaderWithArrow(Views.At(PlanLeaderStart), Views.At(PlanLeaderEnd));
+    Views.Labels(20, Times, Italic, {{FrontLeaderEnd, 7, -20, "d"}, {PlanLeaderEnd, 7, -20, "d"}});
     Text6_2Page2();
 }
 
@@ -148,16 +146,17 @@ void ChordInPlan() {
     ChordEnd2Plan = LineCircleCrossing(APlan, DistanceD, PPlan, SlopeKPlan, true);
     RadiusOfSection = Distance(ChordEnd1Plan, ChordEnd2Plan) / 2;
     Select(ThinPen(Red));
-    DrawLine(QPlan.x, QPlan.y, KPlanOnAxis.x, KPlanOnAxis.y);
-    PathTo({KPlanOnAxis.x, Axis - 40 * ScaleY});
-    Line(ThickPen(Red), ChordEnd1Plan, ChordEnd2Plan);
+    Views.Line(QPlan, KPlanOnAxis);
+    PathTo(Views.At(Pt{KPlanOnAxis.x, Axis - 40}));
+    Views.Line(ThickPen(Red), ChordEnd1Plan, ChordEnd2Plan);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({KPlanOnAxis.x, Axis}, -1, -1, 13, -6, -6), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(Views.At(Pt{KPlanOnAxis.x, Axis}), -1, -1, 13, -6, -6), Views.Length(2), NoPen,
+                   NoBrush);
     Text6_2Page3();
 }
 
-void NewAxis() { Line(ThinPen(Black), X1End1, X1End2); }
+void NewAxis() { Views.Line(ThinPen(Black), X1End1, X1End2); }
 
 void NewFrontalViews() {
     X1FootA = Foot(X1End1, SlopeKPlan, APlan);
@@ -167,64 +166,62 @@ void NewFrontalViews() {
     PNewFront = LineCircleCrossing(X1FootP, Axis - PFront.y, X1FootP, -1 / SlopeKPlan, true);
     QNewFront = LineCircleCrossing(X1FootQ, Axis - QFront.y, X1FootQ, -1 / SlopeKPlan, true);
     NewFrontLeaderStart = PolarPoint(ANewFront, DistanceD, DistanceD, -45);
-    NewFrontLeaderEnd = PolarPoint(ANewFront, DistanceD + 30 * ScaleX, DistanceD + 30 * ScaleY, -45);
+    NewFrontLeaderEnd = PolarPoint(ANewFront, DistanceD + 30, DistanceD + 30, -45);
     const Pt frontal[3] = {AFront, PFront, QFront};
     const Pt horizontal[3] = {APlan, PPlan, QPlan};
     const Pt feet[3] = {X1FootA, X1FootP, X1FootQ};
     const Pt carried[3] = {ANewFront, PNewFront, QNewFront};
     for (int i = 0; i < 3; ++i) {
         Select(ThickPen(Green));
-        DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, Axis);
-        DrawLine(feet[i].x, feet[i].y, carried[i].x, carried[i].y);
+        Views.Line(frontal[i], OnLevel(frontal[i], Axis));
+        Views.Line(feet[i], carried[i]);
         Select(LinkPen);
-        DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
-        PathTo({feet[i].x, feet[i].y});
+        Views.Line(OnLevel(horizontal[i], Axis), horizontal[i]);
+        PathTo(Views.At(feet[i]));
     }
     Select(ThickPen(Teal));
-    EllipseOutline(ANewFront, DistanceD);
-    Line(ThickPen(DarkBlue), PNewFront, QNewFront);
-    for (const Pt& p : {ANewFront, AFront, APlan}) Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {p}, 3);
+    Views.EllipseOutline(ANewFront, DistanceD);
+    Views.Line(ThickPen(DarkBlue), PNewFront, QNewFront);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan}, 3);
     Select(ColorBrush(White));
-    for (const Pt& p : {PFront, QFront, PPlan, QPlan, PNewFront, QNewFront}) Dot(p, 2);
-    LeaderWithArrow(NewFrontLeaderStart, NewFrontLeaderEnd);
-    Labels(20, Times, Italic,
-           {{ANewFront.x, ANewFront.y, -6, 4, "A''"},
-            {PNewFront.x, PNewFront.y, 20, -10, "k''"},
-            {NewFrontLeaderEnd.x, NewFrontLeaderEnd.y, 7, -20, "d"}});
-    Labels(15, Times, Regular, {{ANewFront.x, ANewFront.y, 6, 14, "1"}, {PNewFront.x, PNewFront.y, 29, 0, "1"}});
+    Views.Dots({PFront, QFront, PPlan, QPlan, PNewFront, QNewFront}, 2);
+    LeaderWithArrow(Views.At(NewFrontLeaderStart), Views.At(NewFrontLeaderEnd));
+    Views.Labels(20, Times, Italic,
+                 {{ANewFront, -6, 4, "A''"}, {PNewFront, 20, -10, "k''"}, {NewFrontLeaderEnd, 7, -20, "d"}});
+    Views.Labels(15, Times, Regular, {{ANewFront, 6, 14, "1"}, {PNewFront, 29, 0, "1"}});
 }
 
 void SectionOfTheSphere() {
     ChordEnd1NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd1Plan);
     ChordEnd2NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd2Plan);
-    CentreLineEnd1 = LineCircleCrossing(ANewFront, DistanceD + 20 * ScaleY, ANewFront, SlopeKPlan, false);
-    CentreLineEnd2 = LineCircleCrossing(ANewFront, DistanceD + 20 * ScaleY, ANewFront, SlopeKPlan, true);
-    Line(LinkPen, ChordEnd1Plan, ChordEnd1NewFront);
-    Line(LinkPen, ChordEnd2Plan, ChordEnd2NewFront);
-    Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
+    CentreLineEnd1 = LineCircleCrossing(ANewFront, DistanceD + 20, ANewFront, SlopeKPlan, false);
+    CentreLineEnd2 = LineCircleCrossing(ANewFront, DistanceD + 20, ANewFront, SlopeKPlan, true);
+    Views.Line(LinkPen, ChordEnd1Plan, ChordEnd1NewFront);
+    Views.Line(LinkPen, ChordEnd2Plan, ChordEnd2NewFront);
+    Views.Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
     Select(ThickPen(Red));
-    EllipseOutline(ANewFront, RadiusOfSection);
-    Dots(ThinPen(Red), ColorBrush(White), {ChordEnd1Plan}, 2);
-    for (const Pt& p : {ChordEnd2Plan, ChordEnd1NewFront, ChordEnd2NewFront}) Dot(p, 2);
+    Views.EllipseOutline(ANewFront, RadiusOfSection);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {ChordEnd1Plan}, 2);
+    Views.Dots({ChordEnd2Plan, ChordEnd1NewFront, ChordEnd2NewFront}, 2);
 }
 
 void PointsInNewFront() {
     SlopeKNewFront = Slope(PNewFront, QNewFront);
     R1NewFront = LineCircleCrossing(ANewFront, RadiusOfSection, PNewFront, SlopeKNewFront, false);
     R2NewFront = LineCircleCrossing(ANewFront, RadiusOfSection, PNewFront, SlopeKNewFront, true);
-    Dots(ThinPen(Red), ColorBrush(White), {R1NewFront}, 3);
-    Dot(R2NewFront, 3);
-    Labels(16, Times, Regular, {{R1NewFront.x, R1NewFront.y, 6, 0, "1''"}, {R2NewFront.x, R2NewFront.y, -5, 5, "2''"}});
-    Labels(14, Times, Regular, {{R1NewFront.x, R1NewFront.y, 14, 8, "1"}, {R2NewFront.x, R2NewFront.y, 3, 13, "1"}});
+    Views.Dots(ThinPen(Red), ColorBrush(White), {R1NewFront}, 3);
+    Views.Dots({R2NewFront}, 3);
+    Views.Labels(16, Times, Regular, {{R1NewFront, 6, 0, "1''"}, {R2NewFront, -5, 5, "2''"}});
+    Views.Labels(14, Times, Regular, {{R1NewFront, 14, 8, "1"}, {R2NewFront, 3, 13, "1"}});
 }
 
 void PointsInPlan() {
     R1Plan = Foot(PPlan, SlopeKPlan, R1NewFront);
     R2Plan = Foot(PPlan, SlopeKPlan, R2NewFront);
-    Line(LinkPen, R1NewFront, R1Plan);
-    Line(LinkPen, R2NewFront, R2Plan);
+    Views.Line(LinkPen, R1NewFront, R1Plan);
+    Views.Line(LinkPen, R2NewFront, R2Plan);
     Select(ThinPen(Red));
-    for (const Pt& p : {R1NewFront, R2NewFront, R1Plan, R2Plan}) Dot(p, 3);
+    Views.Dots({R1NewFront, R2NewFront, R1Plan, R2Plan}, 3);
     AnswerLabelsH();
 }
 
@@ -232,10 +229,10 @@ void PointsInFront() {
     const double slopeKFront = Slope(PFront, QFront);
     R1Front = {R1Plan.x, PFront.y + (R1Plan.x - PFront.x) * slopeKFront};
     R2Front = {R2Plan.x, PFront.y + (R2Plan.x - PFront.x) * slopeKFront};
-    Line(LinkPen, R1Plan, R1Front);
-    Line(LinkPen, R2Plan, R2Front);
+    Views.Line(LinkPen, R1Plan, R1Front);
+    Views.Line(LinkPen, R2Plan, R2Front);
     Select(ThinPen(Red));
-    for (const Pt& p : {R1Plan, R2Plan, R1Front, R2Front}) Dot(p, 3);
+    Views.Dots({R1Plan, R2Plan, R1Front, R2Front}, 3);
     AnswerLabelsF();
     Text6_2Page4();
 }
@@ -243,8 +240,8 @@ void PointsInFront() {
 void Answer() {
     ClearScreen();
     GivenAxisAndPoints();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {R1Plan}, 3);
-    for (const Pt& p : {R2Plan, R1Front, R2Front}) Dot(p, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {R1Plan}, 3);
+    Views.Dots({R2Plan, R1Front, R2Front}, 3);
     AnswerLabelsH();
     AnswerLabelsF();
     Text6_2Page1();

@@ -16,8 +16,11 @@ constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
 
 constexpr int StepCount = 22;
 
-// Device points of the construction, kept from step to step; index 1-4 is
-// the point's number.
+// The construction in design units, drawn through one Drawing.
+const Drawing Views(DesignUnits);
+
+// Points of the construction, kept from step to step; index 1-4 is the
+// point's number.
 double Axis, SlopeHPlan, SlopeEdgeNewFront, RadiusOfParallel234, RadiusOfParallel1, RadiusOfSphere;
 Pt FrontOf[5], PlanOf[5], NewFrontOf[5], NewPlanOf[5], X1FootOf[5], X2FootOf[5];  // i'', i', i''1, i'2
 Pt KFront, KPlan, HPlanEnd, X1Start, X1End, X2Middle, X2Start, X2End, M23, M24, ONewPlan, C1, C2, D1, D2, C1NewFront,
@@ -56,21 +59,21 @@ const TextLine Page3Lines[] = {
 
 void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
-    for (int i = 1; i <= 4; ++i) Dot(points[i], 3);
+    for (int i = 1; i <= 4; ++i) Views.Dots({points[i]}, 3);
 }
 void OutlineOfTriangle234(Pen pen, const Pt* p) {
     Select(pen);
-    DrawLine(p[2].x, p[2].y, p[3].x, p[3].y);
-    PathTo({p[4].x, p[4].y});
-    PathTo({p[2].x, p[2].y});
+    Views.Line(p[2], p[3]);
+    PathTo(Views.At(p[4]));
+    PathTo(Views.At(p[2]));
 }
 
 void LabelsOfPoints1To4() {
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
     for (int i = 1; i <= 4; ++i) {
-        Label(FrontOf[i].x, FrontOf[i].y, FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
-        Label(PlanOf[i].x, PlanOf[i].y, PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
+        Views.Label(FrontOf[i], FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
+        Views.Label(PlanOf[i], PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
     }
     ReleaseFont();
 }
@@ -79,14 +82,14 @@ void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* 
     LabelFont(16, Times, Regular);
     for (int i = 1; i <= 4; ++i) {
         const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
-        Label(points[i].x, points[i].y, dx, offsets[i].dy, names[i]);
+        Views.Label(points[i], dx, offsets[i].dy, names[i]);
     }
     ReleaseFont();
     LabelFont(14, Times, Regular);
     for (int i = 1; i <= 4; ++i) {
         const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
         const double ix = (offsets == View1Offsets && i == 1) ? 7 : 8;
-        Label(points[i].x, points[i].y, dx + ix, offsets[i].dy + 8, digit);
+        Views.Label(points[i], dx + ix, offsets[i].dy + 8, digit);
     }
     ReleaseFont();
 }
@@ -95,8 +98,8 @@ void NewViewLabels2(bool redraw) { ViewLabels(NewPlanOf, View2Offsets, PlanNames
 
 
 void FinalLabels() {
-    Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
-    Labels(18, Italic, {LabelNear(OFront, -10, -20, "O''")});
+    Views.Labels(18, Times, Italic, {{OPlan, -10, 3, "O'"}});
+    Views.Labels(18, Times, Italic, {{OFront, -10, -20, "O''"}});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -126,14 +129,14 @@ namespace {
 
 void GivenPoints() {
     SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
-    Axis = 160 * ScaleY;
+    Axis = 160;
     for (int i = 1; i <= 4; ++i) {
-        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i], GivenF[i]};
+        PlanOf[i] = {GivenX[i], GivenH[i]};
     }
     MarksOf(ThinPen(DarkBlue), FrontOf);
     MarksOf(ThinPen(DarkBlue), PlanOf);
-    LevelAxis(Axis, 250 * ScaleX);
+    Views.ProjectionAxis(Axis, 250);
     LabelsOfPoints1To4();
     Text6_3Page1();
 }
@@ -141,7 +144,7 @@ void GivenPoints() {
 void TriangleOfPoints234() {
     OutlineOfTriangle234(ThickPen(DarkBlue), FrontOf);
     OutlineOfTriangle234(ThickPen(DarkBlue), PlanOf);
-    Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], FrontOf[3], FrontOf[4], PlanOf[2], PlanOf[3], PlanOf[4]}, 3);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], FrontOf[3], FrontOf[4], PlanOf[2], PlanOf[3], PlanOf[4]}, 3);
     Text6_3Page2();
 }
 
@@ -150,38 +153,37 @@ void HorizontalOfThePlane() {
     KFront = {xK, FrontOf[2].y};
     KPlan = {xK, PlanOf[3].y + (xK - PlanOf[3].x) * Slope(PlanOf[3], PlanOf[4])};
     SlopeHPlan = (PlanOf[2].y - KPlan.y) / (PlanOf[2].x - xK);
-    HPlanEnd = {xK + 40 * ScaleX, 0};
+    HPlanEnd = {xK + 40, 0};
     HPlanEnd.y = PlanOf[2].y + (HPlanEnd.x - PlanOf[2].x) * SlopeHPlan;
-    Line(LinkPen, KFront, KPlan);
-    Line(ThickPen(Olive), FrontOf[2], {HPlanEnd.x, FrontOf[2].y});
-    Line(ThickPen(Olive), PlanOf[2], HPlanEnd);
-    Dots(ThinPen(DarkGreen), NoBrush, {KPlan, KFront}, 2);
-    Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], PlanOf[2]}, 3);
-    Labels(20, Times, Italic,
-           {{FrontOf[2].x, FrontOf[2].y, 50, -20, "h''"}, {PlanOf[2].x, PlanOf[2].y, 50, -12, "h'"}});
-    Labels(18, Times, Italic, {{KFront.x, KFront.y, 2, -18, "K''"}, {KPlan.x, KPlan.y, 4, -17, "K'"}});
+    Views.Line(LinkPen, KFront, KPlan);
+    Views.Line(ThickPen(Olive), FrontOf[2], Pt{HPlanEnd.x, FrontOf[2].y});
+    Views.Line(ThickPen(Olive), PlanOf[2], HPlanEnd);
+    Views.Dots(ThinPen(DarkGreen), NoBrush, {KPlan, KFront}, 2);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], PlanOf[2]}, 3);
+    Views.Labels(20, Times, Italic, {{FrontOf[2], 50, -20, "h''"}, {PlanOf[2], 50, -12, "h'"}});
+    Views.Labels(18, Times, Italic, {{KFront, 2, -18, "K''"}, {KPlan, 4, -17, "K'"}});
 }
 
 void FirstNewAxis() {
-    X1Start = LineCircleCrossing(HPlanEnd, 180 * ScaleY, HPlanEnd, -1 / SlopeHPlan, false);
-    X1End = LineCircleCrossing(HPlanEnd, 70 * ScaleY, HPlanEnd, -1 / SlopeHPlan, true);
+    X1Start = LineCircleCrossing(HPlanEnd, 180, HPlanEnd, -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(HPlanEnd, 70, HPlanEnd, -1 / SlopeHPlan, true);
     for (int i = 1; i <= 4; ++i) {
         X1FootOf[i] = Meet(PlanOf[i], SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeHPlan, true);
     }
-    Line(ThinPen(Black), X1Start, X1End);
-    AxisName(X1Start, "1", AxisNames);
+    Views.Line(ThinPen(Black), X1Start, X1End);
+    AxisName(Views.At(X1Start), "1", AxisNames);
 }
 
 void NewFrontalViews() {
-    Line(ThinPen(White), KFront, KPlan);
-    for (int i : {1, 3, 4}) Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
+    Views.Line(ThinPen(White), KFront, KPlan);
+    for (int i : {1, 3, 4}) Views.Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
     Select(ThickPen(Magenta));
     for (int i = 1; i <= 4; ++i) {
-        DrawLine(FrontOf[i].x, FrontOf[i].y, FrontOf[i].x, Axis);
-        DrawLine(NewFrontOf[i].x, NewFrontOf[i].y, X1FootOf[i].x, X1FootOf[i].y);
+        Views.Line(Pt{FrontOf[i].x, FrontOf[i].y}, Pt{FrontOf[i].x, Axis});
+        Views.Line(NewFrontOf[i], X1FootOf[i]);
     }
-    Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
     MarksOf(ThinPen(DarkBlue), FrontOf);
     MarksOf(ThinPen(DarkBlue), PlanOf);
@@ -190,35 +192,35 @@ void NewFrontalViews() {
 
 void SecondNewAxis() {
     SlopeEdgeNewFront = Slope(NewFrontOf[3], NewFrontOf[4]);
-    X2Middle = LineCircleCrossing(NewFrontOf[4], 130 * ScaleY, NewFrontOf[4], -1 / SlopeEdgeNewFront, true);
-    X2Start = LineCircleCrossing(X2Middle, 180 * ScaleY, X2Middle, SlopeEdgeNewFront, false);
-    X2End = LineCircleCrossing(X2Middle, 180 * ScaleY, X2Middle, SlopeEdgeNewFront, true);
+    X2Middle = LineCircleCrossing(NewFrontOf[4], 130, NewFrontOf[4], -1 / SlopeEdgeNewFront, true);
+    X2Start = LineCircleCrossing(X2Middle, 180, X2Middle, SlopeEdgeNewFront, false);
+    X2End = LineCircleCrossing(X2Middle, 180, X2Middle, SlopeEdgeNewFront, true);
     for (int i = 1; i <= 4; ++i) {
         X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
         NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i],
                                           -1 / SlopeEdgeNewFront, true);
     }
-    Line(ThinPen(Black), X2Start, X2End);
-    AxisName(X2Start, "2", AxisNames);
+    Views.Line(ThinPen(Black), X2Start, X2End);
+    AxisName(Views.At(X2Start), "2", AxisNames);
 }
 
 void NewPlanViews() {
     for (int i = 1; i <= 4; ++i) {
-        Line(ThinPen(Green), X2FootOf[i], NewFrontOf[i]);
-        Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
-        Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
+        Views.Line(ThinPen(Green), X2FootOf[i], NewFrontOf[i]);
+        Views.Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
+        Views.Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
     }
     OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
     MarksOf(ThinPen(DarkBlue), PlanOf);
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
     MarksOf(ThinPen(DarkBlue), NewPlanOf);
-    Dot(KPlan, 2);
+    Views.Dots({KPlan}, 2);
     NewViewLabels2(false);
 }
 
 void ViewsOnNewPlanes() {
     ClearScreen();
-    Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
     OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
     OutlineOfTriangle234(ThickPen(DarkBlue), FrontOf);
     OutlineOfTriangle234(ThickPen(DarkBlue), PlanOf);
@@ -226,12 +228,12 @@ void ViewsOnNewPlanes() {
     MarksOf(ThinPen(DarkBlue), PlanOf);
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
     MarksOf(ThinPen(DarkBlue), NewPlanOf);
-    LevelAxis(Axis, 250 * ScaleX);
-    Line(ThinPen(Black), X2Start, X2End);
-    Line(ThinPen(Black), X1Start, X1End);
+    Views.ProjectionAxis(Axis, 250);
+    Views.Line(ThinPen(Black), X2Start, X2End);
+    Views.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(X1Start, "1", AxisNames);
-    AxisName(X2Start, "2", AxisNames);
+    AxisName(Views.At(X1Start), "1", AxisNames);
+    AxisName(Views.At(X2Start), "2", AxisNames);
     LabelsOfPoints1To4();
     NewViewLabels1();
     NewViewLabels2(true);
@@ -246,23 +248,23 @@ void CentreOfTheCircle() {
     const double k24 = Slope(NewPlanOf[2], NewPlanOf[4]);
     ONewPlan = Meet(M23, -1 / k23, M24, -1 / k24);
     RadiusOfParallel234 = Distance(ONewPlan, NewPlanOf[2]);
-    Path(ThickPen(Red), {M23, ONewPlan, M24});
+    Views.Path(ThickPen(Red), {M23, ONewPlan, M24});
     Select(ThickPen(Red));
-    EllipseOutline(ONewPlan, RadiusOfParallel234);
-    Dots(ThinPen(Red), ColorBrush(White), {ONewPlan}, 3);
-    Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
-    Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[2], NewPlanOf[3], NewPlanOf[4]}, 3);
+    Views.EllipseOutline(ONewPlan, RadiusOfParallel234);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {ONewPlan}, 3);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[2], NewPlanOf[3], NewPlanOf[4]}, 3);
     Select(ThinPen(Black));
-    for (double t : {0.75, 0.25}) Tick(PointAt(NewPlanOf[2], NewPlanOf[4], t), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) Tick(Views.At(PointAt(NewPlanOf[2], NewPlanOf[4], t)), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
         const Pt s = PointAt(NewPlanOf[2], NewPlanOf[3], t);
-        Tick(s, -7, 0, 7, -6);
-        Tick(s, -7, 6, 7, 0);
+        Tick(Views.At(s), -7, 0, 7, -6);
+        Tick(Views.At(s), -7, 6, 7, 0);
     }
-    RightAngleSign(SignCornersAlongNormal(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
-    RightAngleSign(SignCornersAlongNormal(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
-    Labels(18, Italic, {LabelNear(ONewPlan, -3, 3, "O'")});
-    Labels(14, Regular, {LabelNear(ONewPlan, 9, 11, "2")});
+    RightAngleSign(SignCornersAlongNormal(Views.At(M24), k24, {SmallerX, SmallerX, LargerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(Views.At(M23), k23, {SmallerX, SmallerX, SmallerX}), 0);
+    Views.Labels(18, Times, Italic, {{ONewPlan, -3, 3, "O'"}});
+    Views.Labels(14, Times, Regular, {{ONewPlan, 9, 11, "2"}});
 }
 
 void ParallelOfPoint1() {
@@ -270,9 +272,8 @@ void ParallelOfPoint1() {
     const Pt w1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, false);
     const Pt w2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(Teal));
-    DrawCircleArcBetweenSlopes(ONewPlan.x, ONewPlan.y, RadiusOfParallel1, Slope(ONewPlan, w1), Slope(ONewPlan, w2),
-                               SecondToFirst);
-    Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[1]}, 3);
+    Views.CircleArc(ONewPlan, RadiusOfParallel1, Slope(ONewPlan, w1), Slope(ONewPlan, w2), SecondToFirst);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[1]}, 3);
 }
 
 void ChordsOfTheParallels() {
@@ -284,22 +285,22 @@ void ChordsOfTheParallels() {
     C2NewFront = Meet(C2, -1 / SlopeEdgeNewFront, NewFrontOf[2], SlopeEdgeNewFront);
     D1NewFront = Meet(D1, -1 / SlopeEdgeNewFront, NewFrontOf[1], SlopeEdgeNewFront);
     D2NewFront = Meet(D2, -1 / SlopeEdgeNewFront, NewFrontOf[1], SlopeEdgeNewFront);
-    Line(ThinPen(DarkGreen), C1, C1NewFront);
-    Line(ThinPen(DarkGreen), C2, C2NewFront);
-    Line(ThinPen(DarkGreen), D1, D1NewFront);
-    Line(ThinPen(DarkGreen), D2, D2NewFront);
-    Line(ThickPen(Red), C1NewFront, C2NewFront);
-    Line(ThickPen(Teal), D1NewFront, D2NewFront);
+    Views.Line(ThinPen(DarkGreen), C1, C1NewFront);
+    Views.Line(ThinPen(DarkGreen), C2, C2NewFront);
+    Views.Line(ThinPen(DarkGreen), D1, D1NewFront);
+    Views.Line(ThinPen(DarkGreen), D2, D2NewFront);
+    Views.Line(ThickPen(Red), C1NewFront, C2NewFront);
+    Views.Line(ThickPen(Teal), D1NewFront, D2NewFront);
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
-    Dot(NewPlanOf[3], 3);
-    for (const Pt& p : {D2NewFront, C1NewFront, D1NewFront}) Dot(p, 2);
+    Views.Dots({NewPlanOf[3]}, 3);
+    Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
 }
 
 void ChordsInNewFront() {
-    Line(ThickPen(Teal), C1NewFront, D1NewFront);
-    Line(ThickPen(Teal), C2NewFront, D2NewFront);
-    Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3], NewPlanOf[3]}, 3);
-    for (const Pt& p : {D2NewFront, C1NewFront, D1NewFront}) Dot(p, 2);
+    Views.Line(ThickPen(Teal), C1NewFront, D1NewFront);
+    Views.Line(ThickPen(Teal), C2NewFront, D2NewFront);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3], NewPlanOf[3]}, 3);
+    Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
 }
 
 void CentreInNewFront() {
@@ -308,18 +309,17 @@ void CentreInNewFront() {
     const double slopeChordCD2 = Slope(C2NewFront, D2NewFront);
     const double slopeChordCD1 = Slope(C1NewFront, D1NewFront);
     ONewFront = Meet(MidChordCD2, -1 / slopeChordCD2, MidChordCD1, -1 / slopeChordCD1);
-    Line(ThickPen(Red), MidChordCD2, ONewFront);
-    Line(ThinPen(DarkGreen), ONewPlan, ONewFront);
-    Dots(ThinPen(Red), NoBrush, {ONewFront, ONewPlan}, 3);
-    Dots(ThinPen(DarkBlue), NoBrush, {MovedBy(MidChordCD2, 1, 1)}, 2);
+    Views.Line(ThickPen(Red), MidChordCD2, ONewFront);
+    Views.Line(ThinPen(DarkGreen), ONewPlan, ONewFront);
+    Views.Dots(ThinPen(Red), NoBrush, {ONewFront, ONewPlan}, 3);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {MidChordCD2 + Pt{1, 1}}, 2);
     Select(ThinPen(Black));
     for (double t : {0.13, 0.6}) {
-        const Pt s = MovedBy(PointAt(C2NewFront, D2NewFront, t), 0, 2);
-        DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
+        Views.CircleArc(PointAt(C2NewFront, D2NewFront, t) + Pt{0, 2}, 12, 1.0, -0.5, FirstToFirst);
     }
-    RightAngleSign(SignCornersAlongNormal(MidChordCD2, slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
-    Labels(18, Italic, {LabelNear(ONewFront, 8, -10, "O''")});
-    Labels(14, Regular, {LabelNear(ONewFront, 21, -2, "1")});
+    RightAngleSign(SignCornersAlongNormal(Views.At(MidChordCD2), slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
+    Views.Labels(18, Times, Italic, {{ONewFront, 8, -10, "O''"}});
+    Views.Labels(14, Times, Regular, {{ONewFront, 21, -2, "1"}});
 }
 
 void SphereInNewFront() {
@@ -328,78 +328,75 @@ void SphereInNewFront() {
     const Pt v2 = LineCircleCrossing(ONewFront, RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
     const Pt l = PolarPoint(ONewFront, RadiusOfSphere, RadiusOfSphere, 110);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(ONewFront.x, ONewFront.y, RadiusOfSphere, Slope(ONewFront, v2), Slope(ONewFront, v1),
-                               FirstToSecond);
-    Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3]}, 3);
-    for (const Pt& p : {D2NewFront, C1NewFront, D1NewFront}) Dot(p, 2);
-    Path(ThinPen(Black), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
-    Labels(18, Italic, {LabelNear(l, -25, -60, "R")});
+    Views.CircleArc(ONewFront, RadiusOfSphere, Slope(ONewFront, v2), Slope(ONewFront, v1), FirstToSecond);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3]}, 3);
+    Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
+    Views.Path(ThinPen(Black), {l, l + Pt{-30, -40}, l + Pt{-10, -40}});
+    Views.Labels(18, Times, Italic, {{l, -25, -60, "R"}});
 }
 
 void SphereInNewPlan() {
     const Pt j1 = LineCircleCrossing(ONewPlan, RadiusOfSphere, X2Start, SlopeEdgeNewFront, false);
     const Pt j2 = LineCircleCrossing(ONewPlan, RadiusOfSphere, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(ONewPlan.x, ONewPlan.y, RadiusOfSphere, Slope(ONewPlan, j1), Slope(ONewPlan, j2),
-                               SecondToFirst);
+    Views.CircleArc(ONewPlan, RadiusOfSphere, Slope(ONewPlan, j1), Slope(ONewPlan, j2), SecondToFirst);
 }
 
 void CentreInPlan() {
     X2FootO = Meet(ONewFront, -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
     X1FootO = Meet(ONewFront, SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
     OPlan = LineCircleCrossing(X1FootO, Distance(X2FootO, ONewPlan), X1FootO, SlopeHPlan, false);
-    Line(ThickPen(Magenta), X2FootO, ONewPlan);
-    Line(ThickPen(Magenta), X1FootO, OPlan);
-    Path(ThinPen(DarkGreen), {X2FootO, ONewFront, X1FootO});
-    Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
-    Labels(18, Italic, {LabelNear(OPlan, -10, 3, "O'")});
+    Views.Line(ThickPen(Magenta), X2FootO, ONewPlan);
+    Views.Line(ThickPen(Magenta), X1FootO, OPlan);
+    Views.Path(ThinPen(DarkGreen), {X2FootO, ONewFront, X1FootO});
+    Views.Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
+    Views.Labels(18, Times, Italic, {{OPlan, -10, 3, "O'"}});
 }
 
 void LinksOfOWiped() {
-    Line(ThickPen(White), X2FootO, ONewPlan);
-    Line(ThickPen(White), X1FootO, OPlan);
-    Path(ThickPen(White), {X2FootO, ONewFront, X1FootO});
-    Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
+    Views.Line(ThickPen(White), X2FootO, ONewPlan);
+    Views.Line(ThickPen(White), X1FootO, OPlan);
+    Views.Path(ThickPen(White), {X2FootO, ONewFront, X1FootO});
+    Views.Dots(ThinPen(Red), NoBrush, {OPlan, ONewPlan, ONewFront}, 3);
 }
 
 void CentreInFront() {
     OFront = {OPlan.x, Axis - Distance(ONewFront, X1FootO)};
-    Line(ThinPen(Green), OPlan, {OPlan.x, Axis});
-    Line(ThinPen(Green), OPlan, X1FootO);
-    Line(ThickPen(Magenta), OFront, {OPlan.x, Axis});
-    Line(ThickPen(Magenta), ONewFront, X1FootO);
-    Dots(ThinPen(Red), NoBrush, {OFront, OPlan, ONewFront}, 3);
-    Labels(18, Italic, {LabelNear(OFront, -10, -20, "O''")});
+    Views.Line(ThinPen(Green), OPlan, OnLevel(OPlan, Axis));
+    Views.Line(ThinPen(Green), OPlan, X1FootO);
+    Views.Line(ThickPen(Magenta), OFront, OnLevel(OPlan, Axis));
+    Views.Line(ThickPen(Magenta), ONewFront, X1FootO);
+    Views.Dots(ThinPen(Red), NoBrush, {OFront, OPlan, ONewFront}, 3);
+    Views.Labels(18, Times, Italic, {{OFront, -10, -20, "O''"}});
 }
 
 void LinksToFrontWiped() {
-    Line(ThickPen(White), OFront, {OPlan.x, Axis});
-    Line(ThickPen(White), ONewFront, X1FootO);
-    Line(ThickPen(White), OPlan, {OPlan.x, Axis});
-    Line(ThickPen(White), OPlan, X1FootO);
-    Line(ThinPen(White), C1, C1NewFront);
-    Line(ThinPen(White), C2, C2NewFront);
-    Line(ThinPen(White), D1, D1NewFront);
-    Line(ThinPen(White), D2, D2NewFront);
-    Dots(ThinPen(Red), NoBrush, {OFront, OPlan, ONewFront}, 3);
+    Views.Line(ThickPen(White), OFront, OnLevel(OPlan, Axis));
+    Views.Line(ThickPen(White), ONewFront, X1FootO);
+    Views.Line(ThickPen(White), OPlan, OnLevel(OPlan, Axis));
+    Views.Line(ThickPen(White), OPlan, X1FootO);
+    Views.Line(ThinPen(White), C1, C1NewFront);
+    Views.Line(ThinPen(White), C2, C2NewFront);
+    Views.Line(ThinPen(White), D1, D1NewFront);
+    Views.Line(ThinPen(White), D2, D2NewFront);
+    Views.Dots(ThinPen(Red), NoBrush, {OFront, OPlan, ONewFront}, 3);
 }
 
 void SphereInPlan() {
-    const Pt u1 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, X1Start, -1 / SlopeHPlan, false);
-    const Pt u2 = LineCircleCrossing(OPlan, RadiusOfSphere + 1 * ScaleY, X1Start, -1 / SlopeHPlan, true);
+    const Pt u1 = LineCircleCrossing(OPlan, RadiusOfSphere + 1, X1Start, -1 / SlopeHPlan, false);
+    const Pt u2 = LineCircleCrossing(OPlan, RadiusOfSphere + 1, X1Start, -1 / SlopeHPlan, true);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(OPlan.x, OPlan.y, RadiusOfSphere + 2 * ScaleY, Slope(OPlan, u2), Slope(OPlan, u1),
-                               FirstToFirst);
-    EllipseOutline({OFront.x, OFront.y}, RadiusOfSphere + 2 * ScaleY);
+    Views.CircleArc(OPlan, RadiusOfSphere + 2, Slope(OPlan, u2), Slope(OPlan, u1), FirstToFirst);
+    Views.EllipseOutline(OFront, RadiusOfSphere + 2);
 }
 
 void RadiiToThePoints() {
     Select(ThinPen(Red));
     for (int i = 1; i <= 4; ++i) {
-        DrawLine(OPlan.x, OPlan.y, PlanOf[i].x, PlanOf[i].y);
-        DrawLine(OFront.x, OFront.y, FrontOf[i].x, FrontOf[i].y);
+        Views.Line(OPlan, PlanOf[i]);
+        Views.Line(OFront, FrontOf[i]);
     }
-    Dots(ThinPen(Red), NoBrush, {OFront, OPlan}, 3);
+    Views.Dots(ThinPen(Red), NoBrush, {OFront, OPlan}, 3);
     MarksOf(ThinPen(DarkBlue), FrontOf);
     MarksOf(ThinPen(DarkBlue), PlanOf);
     Text6_3Page3();
@@ -411,8 +408,8 @@ void Answer() {
     MarksOf(ThinPen(DarkBlue), FrontOf);
     MarksOf(ThinPen(DarkBlue), PlanOf);
     Select(ColorBrush(Red));
-    LevelAxis(Axis, 250 * ScaleX);
-    Dots(ThinPen(Red), NoBrush, {OPlan, OFront}, 3);
+    Views.ProjectionAxis(Axis, 250);
+    Views.Dots(ThinPen(Red), NoBrush, {OPlan, OFront}, 3);
     LabelsOfPoints1To4();
     FinalLabels();
     Text6_3Page1();

@@ -10,6 +10,9 @@ namespace {
 
 enum { Cc, Dd, Aa, Bb, Count };
 
+// The construction in design units, drawn through one Drawing.
+const Drawing Views(DesignUnits);
+
 double Axis, DistanceD, SlopeCDPlan, SlopeCDNewFront;
 Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
 Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End, MNewPlan, NNewPlan, MNewFront, NNewFront, MPlan, NPlan, MFront,
@@ -63,30 +66,29 @@ MORLIN_PAGE("6.5", Page2);
 void GivenLinesCDAB() {
     Select(ThickPen(DarkBlue));
     for (const auto& v : {FrontOf, PlanOf}) {
-        DrawLine(v[Cc].x, v[Cc].y, v[Dd].x, v[Dd].y);
-        DrawLine(v[Aa].x, v[Aa].y, v[Bb].x, v[Bb].y);
+        Views.Line(v[Cc], v[Dd]);
+        Views.Line(v[Aa], v[Bb]);
     }
 }
-Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
-void DSegment() { Line(ThickPen(Red), DStart(), {DStart().x + DistanceD, DStart().y}); }
+// The given segment d: its left end.
+constexpr Pt DStart = {270, 175};
+void DSegment() { Views.Line(ThickPen(Red), DStart, DStart + Pt{DistanceD, 0}); }
 void LabelsOfCDAB() {
-    Labels(19, Times, Italic,
-           {{FrontOf[Cc].x, FrontOf[Cc].y, -10, -20, "C''"},
-            {FrontOf[Dd].x, FrontOf[Dd].y, 10, -10, "D''"},
-            {FrontOf[Aa].x, FrontOf[Aa].y, -23, -6, "A''"},
-            {FrontOf[Bb].x, FrontOf[Bb].y, 0, -20, "B''"},
-            {PlanOf[Cc].x, PlanOf[Cc].y, -20, 3, "C'"},
-            {PlanOf[Dd].x, PlanOf[Dd].y, 8, -14, "D'"},
-            {PlanOf[Aa].x, PlanOf[Aa].y, -18, -10, "A'"},
-            {PlanOf[Bb].x, PlanOf[Bb].y, 8, -12, "B'"}});
-    Labels(21, Regular, {LabelNear(DStart(), 25, -20, "d")});
+    Views.Labels(19, Times, Italic,
+                 {{FrontOf[Cc], -10, -20, "C''"},
+                  {FrontOf[Dd], 10, -10, "D''"},
+                  {FrontOf[Aa], -23, -6, "A''"},
+                  {FrontOf[Bb], 0, -20, "B''"},
+                  {PlanOf[Cc], -20, 3, "C'"},
+                  {PlanOf[Dd], 8, -14, "D'"},
+                  {PlanOf[Aa], -18, -10, "A'"},
+                  {PlanOf[Bb], 8, -12, "B'"}});
+    Views.Labels(21, Times, Regular, {{DStart, 25, -20, "d"}});
 }
 void AnswerLabels() {
-    Labels(18, Times, Italic,
-           {{MPlan.x, MPlan.y, -20, 4, "M '"},
-            {NPlan.x, NPlan.y, -20, 4, "N '"},
-            {MFront.x, MFront.y, -21, -15, "M ''"},
-            {NFront.x, NFront.y, -18, -17, "N ''"}});
+    Views.Labels(
+        18, Times, Italic,
+        {{MPlan, -20, 4, "M '"}, {NPlan, -20, 4, "N '"}, {MFront, -21, -15, "M ''"}, {NFront, -18, -17, "N ''"}});
 }
 
 }  // namespace
@@ -94,7 +96,8 @@ void AnswerLabels() {
 void Text6_5Page1() {
     if (TextHidden == 1) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(435 * ScaleX + Page1LinesShift.Pixels(), 70 * ScaleY, ScreenWidth, 70 * ScaleY);
+    // The rule under the task follows the page's lines by their shift.
+    LineToRightEdge(MovedByPixels(Views.At(Pt{435, 70}), Page1LinesShift.Pixels(), 0));
     PrintPage(Page1);
 }
 void Text6_5Page2() { PrintPage(Page2); }
@@ -103,18 +106,17 @@ namespace {
 
 void GivenLines() {
     SetCaption("    6.5  Дистантные  точки  прямой  относительно  другой  прямой");
-    Axis = 230 * ScaleY;
-    DistanceD = 59 * ScaleY;
+    Axis = 230;
+    DistanceD = 59;
     for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i], GivenF[i]};
+        PlanOf[i] = {GivenX[i], GivenH[i]};
     }
     SlopeCDPlan = Slope(PlanOf[Cc], PlanOf[Dd]);
-    LevelAxis(Axis, 350 * ScaleX);
+    Views.ProjectionAxis(Axis, 350);
     DSegment();
     Select(ThinPen(Red));
-    for (double x : {DStart().x, DStart().x + DistanceD})
-        DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
+    for (const Pt end : {DStart, DStart + Pt{DistanceD, 0}}) Views.Line(end - Pt{0, 4}, end + Pt{0, 4});
     GivenLinesCDAB();
     SelectTextColour(BlackText);
     LabelsOfCDAB();
@@ -122,12 +124,12 @@ void GivenLines() {
 }
 
 void FirstNewAxis() {
-    X1AbreastC = LineCircleCrossing(PlanOf[Cc], 65 * ScaleY, PlanOf[Cc], -1 / SlopeCDPlan, true);
-    X1Start = LineCircleCrossing(X1AbreastC, 50 * ScaleY, X1AbreastC, SlopeCDPlan, false);
-    X1End = LineCircleCrossing(X1AbreastC, 260 * ScaleY, X1AbreastC, SlopeCDPlan, true);
-    Line(ThinPen(Black), X1Start, X1End);
-    Labels(20, Regular, {LabelNear(X1Start, -10, 5, "X")});
-    Labels(15, Regular, {LabelNear(X1Start, 4, 13, "1")});
+    X1AbreastC = LineCircleCrossing(PlanOf[Cc], 65, PlanOf[Cc], -1 / SlopeCDPlan, true);
+    X1Start = LineCircleCrossing(X1AbreastC, 50, X1AbreastC, SlopeCDPlan, false);
+    X1End = LineCircleCrossing(X1AbreastC, 260, X1AbreastC, SlopeCDPlan, true);
+    Views.Line(ThinPen(Black), X1Start, X1End);
+    Views.Labels(20, Times, Regular, {{X1Start, -10, 5, "X"}});
+    Views.Labels(15, Times, Regular, {{X1Start, 4, 13, "1"}});
     Text6_5Page2();
 }
 
@@ -135,50 +137,50 @@ void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
         X1FootOf[i] = Meet(PlanOf[i], -1 / SlopeCDPlan, X1Start, SlopeCDPlan);
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, X1FootOf[i], -1 / SlopeCDPlan, true);
-        Line(ThinPen(Green), OnLevel(FrontOf[i], Axis), PlanOf[i]);
-        Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
-        Line(ThickPen(Olive), FrontOf[i], OnLevel(FrontOf[i], Axis));
-        Line(ThickPen(Olive), X1FootOf[i], NewFrontOf[i]);
+        Views.Line(ThinPen(Green), OnLevel(FrontOf[i], Axis), PlanOf[i]);
+        Views.Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
+        Views.Line(ThickPen(Olive), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Views.Line(ThickPen(Olive), X1FootOf[i], NewFrontOf[i]);
     }
-    Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
-    Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
-    Labels(19, Times, Italic,
-           {{NewFrontOf[Cc].x, NewFrontOf[Cc].y, 0, 5, "C''"},
-            {NewFrontOf[Dd].x, NewFrontOf[Dd].y, 0, 5, "D''"},
-            {NewFrontOf[Aa].x, NewFrontOf[Aa].y, -5, 8, "A''"},
-            {NewFrontOf[Bb].x, NewFrontOf[Bb].y, 0, 4, "B''"}});
-    Labels(14, Times, Regular,
-           {{NewFrontOf[Cc].x, NewFrontOf[Cc].y, 12, 13, "1"},
-            {NewFrontOf[Dd].x, NewFrontOf[Dd].y, 13, 13, "1"},
-            {NewFrontOf[Aa].x, NewFrontOf[Aa].y, 5, 16, "1"},
-            {NewFrontOf[Bb].x, NewFrontOf[Bb].y, 10, 12, "1"}});
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
+    Views.Labels(19, Times, Italic,
+                 {{NewFrontOf[Cc], 0, 5, "C''"},
+                  {NewFrontOf[Dd], 0, 5, "D''"},
+                  {NewFrontOf[Aa], -5, 8, "A''"},
+                  {NewFrontOf[Bb], 0, 4, "B''"}});
+    Views.Labels(14, Times, Regular,
+                 {{NewFrontOf[Cc], 12, 13, "1"},
+                  {NewFrontOf[Dd], 13, 13, "1"},
+                  {NewFrontOf[Aa], 5, 16, "1"},
+                  {NewFrontOf[Bb], 10, 12, "1"}});
 }
 
 void FirstLinksWiped() {
     for (int i = 0; i < Count; ++i) {
-        Line(ThickPen(White), OnLevel(FrontOf[i], Axis), PlanOf[i]);
-        Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
-        Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
-        Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
+        Views.Line(ThickPen(White), OnLevel(FrontOf[i], Axis), PlanOf[i]);
+        Views.Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
+        Views.Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Views.Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
     }
-    Line(ThinPen(Black), X1Start, X1End);
-    LevelAxis(Axis, 350 * ScaleX);
-    Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
+    Views.Line(ThinPen(Black), X1Start, X1End);
+    Views.ProjectionAxis(Axis, 350);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
     Select(ThickPen(DarkBlue));
-    DrawLine(FrontOf[Cc].x, FrontOf[Cc].y, FrontOf[Dd].x, FrontOf[Dd].y);
-    DrawLine(PlanOf[Cc].x, PlanOf[Cc].y, PlanOf[Dd].x, PlanOf[Dd].y);
-    DrawLine(FrontOf[Aa].x, FrontOf[Aa].y, FrontOf[Bb].x, FrontOf[Bb].y);
-    DrawLine(PlanOf[Aa].x, PlanOf[Aa].y, PlanOf[Bb].x, PlanOf[Bb].y);
+    Views.Line(FrontOf[Cc], FrontOf[Dd]);
+    Views.Line(PlanOf[Cc], PlanOf[Dd]);
+    Views.Line(FrontOf[Aa], FrontOf[Bb]);
+    Views.Line(PlanOf[Aa], PlanOf[Bb]);
 }
 
 void SecondNewAxis() {
     SlopeCDNewFront = Slope(NewFrontOf[Cc], NewFrontOf[Dd]);
-    X2FootD = LineCircleCrossing(NewFrontOf[Dd], 40 * ScaleY, NewFrontOf[Dd], SlopeCDNewFront, true);
-    X2Start = LineCircleCrossing(X2FootD, 110 * ScaleY, X2FootD, -1 / SlopeCDNewFront, false);
-    X2End = LineCircleCrossing(X2FootD, 110 * ScaleY, X2FootD, -1 / SlopeCDNewFront, true);
-    Line(ThinPen(Black), X2Start, X2End);
-    Labels(20, Regular, {LabelNear(X2Start, -10, -21, "X")});
-    Labels(15, Regular, {LabelNear(X2Start, 5, -13, "2")});
+    X2FootD = LineCircleCrossing(NewFrontOf[Dd], 40, NewFrontOf[Dd], SlopeCDNewFront, true);
+    X2Start = LineCircleCrossing(X2FootD, 110, X2FootD, -1 / SlopeCDNewFront, false);
+    X2End = LineCircleCrossing(X2FootD, 110, X2FootD, -1 / SlopeCDNewFront, true);
+    Views.Line(ThinPen(Black), X2Start, X2End);
+    Views.Labels(20, Times, Regular, {{X2Start, -10, -21, "X"}});
+    Views.Labels(15, Times, Regular, {{X2Start, 5, -13, "2"}});
 }
 
 void NewPlanViews() {
@@ -190,90 +192,85 @@ void NewPlanViews() {
                                           true);
     NewPlanOf[Cc] = NewPlanOf[Dd];
     Select(ThinPen(Green));
-    for (int i = 0; i < Count; ++i) DrawLine(X1FootOf[i].x, X1FootOf[i].y, NewFrontOf[i].x, NewFrontOf[i].y);
-    for (int i : {Dd, Aa, Bb}) DrawLine(NewFrontOf[i].x, NewFrontOf[i].y, X2FootOf[i].x, X2FootOf[i].y);
+    for (int i = 0; i < Count; ++i) Views.Line(X1FootOf[i], NewFrontOf[i]);
+    for (int i : {Dd, Aa, Bb}) Views.Line(NewFrontOf[i], X2FootOf[i]);
     Select(ThickPen(Olive));
-    for (int i = 0; i < Count; ++i) DrawLine(PlanOf[i].x, PlanOf[i].y, X1FootOf[i].x, X1FootOf[i].y);
-    for (int i : {Dd, Aa, Bb}) DrawLine(X2FootOf[i].x, X2FootOf[i].y, NewPlanOf[i].x, NewPlanOf[i].y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
-    Line(ThickPen(DarkBlue), NewPlanOf[Aa], NewPlanOf[Bb]);
-    Labels(19, Times, Italic,
-           {{NewPlanOf[Cc].x, NewPlanOf[Cc].y, -10, 2, "C'"},
-            {NewPlanOf[Aa].x, NewPlanOf[Aa].y, 0, -19, "A'"},
-            {NewPlanOf[Bb].x, NewPlanOf[Bb].y, -7, 4, "B'"}});
-    Labels(14, Times, Regular,
-           {{NewPlanOf[Cc].x, NewPlanOf[Cc].y, 0, 11, "2"},
-            {NewPlanOf[Aa].x, NewPlanOf[Aa].y, 10, -10, "2"},
-            {NewPlanOf[Bb].x, NewPlanOf[Bb].y, 3, 13, "2"}});
+    for (int i = 0; i < Count; ++i) Views.Line(PlanOf[i], X1FootOf[i]);
+    for (int i : {Dd, Aa, Bb}) Views.Line(X2FootOf[i], NewPlanOf[i]);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
+    Views.Line(ThickPen(DarkBlue), NewPlanOf[Aa], NewPlanOf[Bb]);
+    Views.Labels(19, Times, Italic,
+                 {{NewPlanOf[Cc], -10, 2, "C'"}, {NewPlanOf[Aa], 0, -19, "A'"}, {NewPlanOf[Bb], -7, 4, "B'"}});
+    Views.Labels(14, Times, Regular,
+                 {{NewPlanOf[Cc], 0, 11, "2"}, {NewPlanOf[Aa], 10, -10, "2"}, {NewPlanOf[Bb], 3, 13, "2"}});
 }
 
 void SecondLinksWiped() {
     Select(ThickPen(White));
-    for (int i = 0; i < Count; ++i) DrawLine(X1FootOf[i].x, X1FootOf[i].y, NewFrontOf[i].x, NewFrontOf[i].y);
-    for (int i : {Dd, Aa, Bb}) DrawLine(NewFrontOf[i].x, NewFrontOf[i].y, X2FootOf[i].x, X2FootOf[i].y);
-    for (int i = 0; i < Count; ++i) DrawLine(PlanOf[i].x, PlanOf[i].y, X1FootOf[i].x, X1FootOf[i].y);
-    for (int i : {Dd, Aa, Bb}) DrawLine(X2FootOf[i].x, X2FootOf[i].y, NewPlanOf[i].x, NewPlanOf[i].y);
-    Line(ThinPen(Black), X1Start, X1End);
-    Line(ThinPen(Black), X2Start, X2End);
-    Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
-    Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
-    Line(ThickPen(DarkBlue), PlanOf[Cc], PlanOf[Dd]);
-    Line(ThickPen(DarkBlue), PlanOf[Aa], PlanOf[Bb]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
+    for (int i = 0; i < Count; ++i) Views.Line(X1FootOf[i], NewFrontOf[i]);
+    for (int i : {Dd, Aa, Bb}) Views.Line(NewFrontOf[i], X2FootOf[i]);
+    for (int i = 0; i < Count; ++i) Views.Line(PlanOf[i], X1FootOf[i]);
+    for (int i : {Dd, Aa, Bb}) Views.Line(X2FootOf[i], NewPlanOf[i]);
+    Views.Line(ThinPen(Black), X1Start, X1End);
+    Views.Line(ThinPen(Black), X2Start, X2End);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
+    Views.Line(ThickPen(DarkBlue), PlanOf[Cc], PlanOf[Dd]);
+    Views.Line(ThickPen(DarkBlue), PlanOf[Aa], PlanOf[Bb]);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
 }
 
 void CircleOfRadiusD() {
     Select(ThickPen(Red));
-    EllipseOutline(NewPlanOf[Dd], DistanceD);
+    Views.EllipseOutline(NewPlanOf[Dd], DistanceD);
 }
 
 void PointsInNewPlan() {
     const double k = Slope(NewPlanOf[Aa], NewPlanOf[Bb]);
     MNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, false);
     NNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, true);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewPlan, NNewPlan});
-    Labels(18, Times, Italic, {{MNewPlan.x, MNewPlan.y, -19, -25, "M '"}, {NNewPlan.x, NNewPlan.y, 7, -5, "N '"}});
-    Labels(14, Times, Regular, {{MNewPlan.x, MNewPlan.y, -4, -16, "2"}, {NNewPlan.x, NNewPlan.y, 19, 4, "2"}});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewPlan, NNewPlan});
+    Views.Labels(18, Times, Italic, {{MNewPlan, -19, -25, "M '"}, {NNewPlan, 7, -5, "N '"}});
+    Views.Labels(14, Times, Regular, {{MNewPlan, -4, -16, "2"}, {NNewPlan, 19, 4, "2"}});
 }
 
 void PointsInNewFront() {
     const double k = Slope(NewFrontOf[Aa], NewFrontOf[Bb]);
     MNewFront = Meet(MNewPlan, SlopeCDNewFront, NewFrontOf[Aa], k);
     NNewFront = Meet(NNewPlan, SlopeCDNewFront, NewFrontOf[Aa], k);
-    Line(ThinPen(DarkGreen), MNewPlan, MNewFront);
-    Line(ThinPen(DarkGreen), NNewPlan, NNewFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewFront, NNewFront, MNewPlan, NNewPlan});
-    Labels(18, Times, Italic,
-           {{MNewFront.x, MNewFront.y, -23, 2, "M ''"}, {NNewFront.x, NNewFront.y, -5, -25, "N ''"}});
-    Labels(14, Times, Regular, {{MNewFront.x, MNewFront.y, -8, 11, "1"}, {NNewFront.x, NNewFront.y, 7, -17, "1"}});
+    Views.Line(ThinPen(DarkGreen), MNewPlan, MNewFront);
+    Views.Line(ThinPen(DarkGreen), NNewPlan, NNewFront);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewFront, NNewFront, MNewPlan, NNewPlan});
+    Views.Labels(18, Times, Italic, {{MNewFront, -23, 2, "M ''"}, {NNewFront, -5, -25, "N ''"}});
+    Views.Labels(14, Times, Regular, {{MNewFront, -8, 11, "1"}, {NNewFront, 7, -17, "1"}});
 }
 
 void PointsInPlan() {
     const double k = Slope(PlanOf[Aa], PlanOf[Bb]);
     MPlan = Meet(PlanOf[Aa], k, MNewFront, -1 / SlopeCDPlan);
     NPlan = Meet(PlanOf[Aa], k, NNewFront, -1 / SlopeCDPlan);
-    Line(ThinPen(DarkGreen), MNewFront, MPlan);
-    Line(ThinPen(DarkGreen), NNewFront, NPlan);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MNewFront, NNewFront});
-    Labels(18, Times, Italic, {{MPlan.x, MPlan.y, -20, 4, "M '"}, {NPlan.x, NPlan.y, -20, 4, "N '"}});
+    Views.Line(ThinPen(DarkGreen), MNewFront, MPlan);
+    Views.Line(ThinPen(DarkGreen), NNewFront, NPlan);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MNewFront, NNewFront});
+    Views.Labels(18, Times, Italic, {{MPlan, -20, 4, "M '"}, {NPlan, -20, 4, "N '"}});
 }
 
 void PointsInFront() {
     const double k = Slope(FrontOf[Aa], FrontOf[Bb]);
     MFront = {MPlan.x, FrontOf[Aa].y + (MPlan.x - FrontOf[Aa].x) * k};
     NFront = {NPlan.x, FrontOf[Aa].y + (NPlan.x - FrontOf[Aa].x) * k};
-    Line(ThinPen(DarkGreen), MPlan, MFront);
-    Line(ThinPen(DarkGreen), NPlan, NFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MFront, NFront, MPlan, NPlan});
-    Labels(18, Times, Italic, {{MFront.x, MFront.y, -21, -15, "M ''"}, {NFront.x, NFront.y, -18, -17, "N ''"}});
+    Views.Line(ThinPen(DarkGreen), MPlan, MFront);
+    Views.Line(ThinPen(DarkGreen), NPlan, NFront);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MFront, NFront, MPlan, NPlan});
+    Views.Labels(18, Times, Italic, {{MFront, -21, -15, "M ''"}, {NFront, -18, -17, "N ''"}});
 }
 
 void Answer() {
     ClearScreen();
-    LevelAxis(Axis, 350 * ScaleX);
+    Views.ProjectionAxis(Axis, 350);
     DSegment();
     GivenLinesCDAB();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MFront, NFront});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MFront, NFront});
     SelectTextColour(BlackText);
     AnswerLabels();
     LabelsOfCDAB();

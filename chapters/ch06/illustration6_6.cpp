@@ -9,6 +9,9 @@
 
 namespace {
 
+// The construction in design units, drawn through one Drawing.
+const Drawing Views(DesignUnits);
+
 double Axis, RadiusOfBase, RadiusOfRightCone, SlopeBaseT1, SlopeBaseT2;
 int Alpha;
 Pt BaseCentre, SFront, SPlan, T1, T2, RightConeBaseEnd, P1, P2, P1Front, P2Front, M;  // SFront S'', SPlan S'
@@ -78,38 +81,31 @@ MORLIN_PAGE("6.6", Page2);
 MORLIN_PAGE("6.6", Page3);
 
 void FrontalTriangle() {
-    DrawLine(BaseCentre.x - RadiusOfBase, Axis, BaseCentre.x + RadiusOfBase, Axis);
-    PathTo({SFront.x, SFront.y});
-    PathTo({BaseCentre.x - RadiusOfBase, Axis});
+    Views.Line(Pt{BaseCentre.x - RadiusOfBase, Axis}, Pt{BaseCentre.x + RadiusOfBase, Axis});
+    PathTo(Views.At(SFront));
+    PathTo(Views.At(Pt{BaseCentre.x - RadiusOfBase, Axis}));
 }
-void VisibleBase() {
-    DrawCircleArcBetweenSlopes(BaseCentre.x, BaseCentre.y, RadiusOfBase, SlopeBaseT1, SlopeBaseT2, FirstToFirst);
-}
-void HiddenBase() {
-    DrawCircleArcBetweenSlopes(BaseCentre.x, BaseCentre.y, RadiusOfBase, SlopeBaseT2, SlopeBaseT1, FirstToFirst);
-}
+void VisibleBase() { Views.CircleArc(BaseCentre, RadiusOfBase, SlopeBaseT1, SlopeBaseT2, FirstToFirst); }
+void HiddenBase() { Views.CircleArc(BaseCentre, RadiusOfBase, SlopeBaseT2, SlopeBaseT1, FirstToFirst); }
 void Tangents() {
-    DrawLine(SPlan.x, SPlan.y, T1.x, T1.y);
-    DrawLine(SPlan.x, SPlan.y, T2.x, T2.y);
+    Views.Line(SPlan, T1);
+    Views.Line(SPlan, T2);
 }
 void AngleArc() {
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(RightConeBaseEnd.x, RightConeBaseEnd.y, 35 * ScaleY, std::tan(Radians(Alpha)), 0,
-                               SecondToSecond);
+    Views.CircleArc(RightConeBaseEnd, 35, std::tan(Radians(Alpha)), 0, SecondToSecond);
 }
 void AlphaLabel() {
     SelectTextColour(RedText);
     LabelFont(23, Symbol, Regular);
-    Label(RightConeBaseEnd.x, RightConeBaseEnd.y, -50, -33, "a");
+    Views.Label(RightConeBaseEnd, -50, -33, "a");
     ReleaseFont();
 }
 void ApexLabels() {
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{SFront.x, SFront.y, 8, -10, "S''"}, {SPlan.x, SPlan.y, 8, -12, "S'"}});
+    Views.Labels(19, Times, Italic, {{SFront, 8, -10, "S''"}, {SPlan, 8, -12, "S'"}});
 }
-void FrontalAnswerLabels() {
-    Labels(16, Times, Regular, {{P1Front.x, P1Front.y, 4, 3, "1''"}, {P2Front.x, P2Front.y, 4, 3, "2''"}});
-}
+void FrontalAnswerLabels() { Views.Labels(16, Times, Regular, {{P1Front, 4, 3, "1''"}, {P2Front, 4, 3, "2''"}}); }
 
 }  // namespace
 
@@ -118,7 +114,7 @@ void Text6_6Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(Body6_6.Pixels());
     Select(ThinPen(DarkBlue));
-    DrawLine(485 * ScaleX, 93 * ScaleY, ScreenWidth, 93 * ScaleY);
+    LineToRightEdge(Views.At(Pt{485, 93}));
     PrintPage(Page1);
 }
 void Text6_6Page2() {
@@ -132,11 +128,11 @@ namespace {
 
 void GivenConeAndAngle() {
     SetCaption("    6.6  Образующие  конуса,  наклонённые  под  заданным  углом");
-    Axis = OriginY = 190 * ScaleY;
-    BaseCentre = {120 * ScaleX, Axis + 140 * ScaleY};
-    RadiusOfBase = 100 * ScaleY;
-    SFront = {238 * ScaleX, Axis - 180 * ScaleY};
-    SPlan = {238 * ScaleX, Axis + 175 * ScaleY};
+    Axis = 190;
+    BaseCentre = {120, Axis + 140};
+    RadiusOfBase = 100;
+    SFront = {238, Axis - 180};
+    SPlan = {238, Axis + 175};
     Alpha = 48;
     // The apex's plan lies outside the base, so both tangent points exist.
     const Crossings tangents = TangentPointsFromPoint(BaseCentre, RadiusOfBase, SPlan);
@@ -146,15 +142,15 @@ void GivenConeAndAngle() {
     }
     SlopeBaseT1 = Slope(T1, BaseCentre);
     SlopeBaseT2 = Slope(T2, BaseCentre);
-    Line(ThinPen(Black), {0, Axis}, {420 * ScaleX, Axis});
+    Views.ProjectionAxis(Axis, 420);
     Select(ThickPen(DarkBlue));
     FrontalTriangle();
     VisibleBase();
     Tangents();
     Select(DashedPen(Blue));
     HiddenBase();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
-    Dot(SFront, 2);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
+    Views.Dots({SFront}, 2);
     ApexLabels();
     Text6_6Page1();
 }
@@ -163,13 +159,13 @@ void AuxiliaryConeOfTheAngle() {
     RadiusOfRightCone = (Axis - SFront.y) / std::tan(Radians(Alpha));
     RightConeBaseEnd = {SFront.x + RadiusOfRightCone, Axis};
     Select(ThinPen(Red));
-    DrawLine(SFront.x, SFront.y, SFront.x - RadiusOfRightCone, Axis);
-    PathTo({RightConeBaseEnd.x, RightConeBaseEnd.y});
-    PathTo({SFront.x, SFront.y});
+    Views.Line(SFront, Pt{SFront.x - RadiusOfRightCone, Axis});
+    PathTo(Views.At(RightConeBaseEnd));
+    PathTo(Views.At(SFront));
     AngleArc();
-    EllipseOutline({SPlan.x, SPlan.y}, RadiusOfRightCone);
-    Dot(SPlan, 2);
-    Dot(SFront, 2);
+    Views.EllipseOutline(SPlan, RadiusOfRightCone);
+    Views.Dots({SPlan}, 2);
+    Views.Dots({SFront}, 2);
     AlphaLabel();
     Text6_6Page2();
 }
@@ -181,33 +177,33 @@ void BasesMeet() {
     P1Front = {P1.x, Axis};
     P2Front = {P2.x, Axis};
     Select(ColorBrush(Red));
-    Dot(P1, 3);
-    Dot(P2, 3);
+    Views.Dots({P1}, 3);
+    Views.Dots({P2}, 3);
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -13, -19, "2'"}});
+    Views.Labels(16, Times, Regular, {{P1, -14, 2, "1'"}, {P2, -13, -19, "2'"}});
     Text6_6Page3();
 }
 
 void GeneratorsInPlan() {
-    Line(ThickPen(Red), SPlan, P1);
-    Line(ThickPen(Red), SPlan, P2);
-    Dots(ThinPen(Red), ColorBrush(White), {SPlan}, 2);
+    Views.Line(ThickPen(Red), SPlan, P1);
+    Views.Line(ThickPen(Red), SPlan, P2);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {SPlan}, 2);
 }
 
 void PointsInFront() {
-    Line(ThinPen(DarkGreen), P1Front, P1);
-    Line(ThinPen(DarkGreen), P2Front, P2);
+    Views.Line(ThinPen(DarkGreen), P1Front, P1);
+    Views.Line(ThinPen(DarkGreen), P2Front, P2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const Pt& p : {P1Front, P2Front, P1, P2}) Dot(p, 3);
+    Views.Dots({P1Front, P2Front, P1, P2}, 3);
     SelectTextColour(BlackText);
     FrontalAnswerLabels();
 }
 
 void GeneratorsInFront() {
-    Line(ThickPen(Red), SFront, P1Front);
-    Line(DashedPen(Red), SFront, P2Front);
-    Dots(ThinPen(Red), ColorBrush(White), {SFront}, 2);
+    Views.Line(ThickPen(Red), SFront, P1Front);
+    Views.Line(DashedPen(Red), SFront, P2Front);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {SFront}, 2);
 }
 
 void Answer() {
@@ -217,23 +213,23 @@ void Answer() {
     FrontalTriangle();
     VisibleBase();
     Tangents();
-    DrawLine(SFront.x, SFront.y, P1Front.x, P1Front.y);
-    DrawLine(SPlan.x, SPlan.y, P1.x, P1.y);
-    DrawLine(SPlan.x, SPlan.y, P2.x, P2.y);
+    Views.Line(SFront, P1Front);
+    Views.Line(SPlan, P1);
+    Views.Line(SPlan, P2);
     Select(DashedPen(Blue));
     HiddenBase();
-    DrawLine(SFront.x, SFront.y, P2Front.x, P2Front.y);
+    Views.Line(SFront, P2Front);
     Select(ThinPen(DarkBlue));
-    Dot(SPlan, 2);
-    Dot(SFront, 2);
-    for (const Pt& p : {P1Front, P2Front, P1, P2}) Dot(p, 3);
+    Views.Dots({SPlan}, 2);
+    Views.Dots({SFront}, 2);
+    Views.Dots({P1Front, P2Front, P1, P2}, 3);
     Select(ThinPen(Red));
-    DrawLine(M.x, M.y, RightConeBaseEnd.x, RightConeBaseEnd.y);
-    PathTo({RightConeBaseEnd.x - 60 * ScaleX, Axis});
+    Views.Line(M, RightConeBaseEnd);
+    PathTo(Views.At(Pt{RightConeBaseEnd.x - 60, Axis}));
     AngleArc();
     AlphaLabel();
     ApexLabels();
-    Labels(16, Times, Regular, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
+    Views.Labels(16, Times, Regular, {{P1, -14, 2, "1'"}, {P2, -12, -19, "2'"}});
     FrontalAnswerLabels();
     Text6_6Page1();
     Text6_6Page2();

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The construction in design units, drawn through one Drawing.
+const Drawing Plane(DesignUnits);
+
 // Dots at design points in the red pen, filled red or white.
 
 // A label of a point plus an offset: italic (the name) or upright (an
@@ -22,7 +25,7 @@ struct Named {
 void HyperbolaLabels(double h, FontStyle style, std::initializer_list<Named> labels) {
     SelectTextColour(BlackText);
     LabelFont(h, Times, style);
-    for (const Named& l : labels) Label(l.at.x * Sx(), l.at.y * Sy(), l.dx, l.dy, l.text);
+    for (const Named& l : labels) Plane.Label(l.at, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 
@@ -56,14 +59,14 @@ void FocalArcs(Pt p, double d, double rs) {
         if (b.x < a.x) std::swap(a, b);
         const Pt centre = centres[i];
         const double r = radii[i];
-        DrawArc(CurveBox::AboutDesign(centre, r, r), Dev(b), Dev(a));
+        DrawArc(CurveBox::AboutDesign(centre, r, r), Plane.At(b), Plane.At(a));
     }
 }
 
 void Axes1(bool solid) {
     solid ? Select(ThinPen(Black)) : Select(DashDotPen(Black));
-    Line(Dev(48, 385), Dev(732, 385));
-    Line(Dev(390, 235), Dev(390, 535));
+    Plane.Line(Pt{48, 385}, Pt{732, 385});
+    Plane.Line(Pt{390, 235}, Pt{390, 535});
 }
 
 // A dimension from the measured point down to the line at y and across to
@@ -71,10 +74,11 @@ void Axes1(bool solid) {
 void Dimension(Pt from, double extensionY, double y) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(Dev(from), Dev(from.x, extensionY));
-    Line(Dev(from.x, y), Dev(390, y));
-    DrawArrowHead(from.x * Sx(), y * Sy(), 0.01, 10 * Sy(), 0, 2);
-    DrawArrowHead(390 * Sx(), y * Sy(), 0.01, 10 * Sy(), 1, 2);
+    Plane.Line(from, Pt{from.x, extensionY});
+    Plane.Line(Pt{from.x, y}, Pt{390, y});
+    const Pt left = Plane.At(Pt{from.x, y}), right = Plane.At(Pt{390, y});
+    DrawArrowHead(left.x, left.y, 0.01, Plane.Length(10), 0, 2);
+    DrawArrowHead(right.x, right.y, 0.01, Plane.Length(10), 1, 2);
 }
 
 void FociLabels() {
@@ -108,8 +112,8 @@ void FocalConstruction(int n) {
     const FocalStep& s = Focal[n];
     HyperbolaPoints[n] = FocalPoint(s.d);
     Select(ThinPen(Red));
-    Line(Dev(F2), Dev(HyperbolaPoints[n]));
-    Line(Dev(F1), Dev(HyperbolaPoints[n]));
+    Plane.Line(F2, HyperbolaPoints[n]);
+    Plane.Line(F1, HyperbolaPoints[n]);
     FocalArcs(HyperbolaPoints[n], s.d, s.rs);
 }
 void FocalLabels(int n) {
@@ -120,8 +124,8 @@ void FocalLabels(int n) {
 // A quarter of the branches: from the vertex through the points, mirrored.
 void Quarter(int count, Pt (*mirror)(Pt)) {
     const Pt v = mirror(V1);
-    Line(Dev(v), Dev(mirror(HyperbolaPoints[1])));
-    for (int i = 2; i <= count; ++i) PathTo(Dev(mirror(HyperbolaPoints[i])));
+    Plane.Line(v, mirror(HyperbolaPoints[1]));
+    for (int i = 2; i <= count; ++i) PathTo(Plane.At(mirror(HyperbolaPoints[i])));
 }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
@@ -156,12 +160,12 @@ void RayStep(int k) {
     RayPoint1 = {r.f * LevelLineLeftX + (1 - r.f) * 660, 400};
     RayPoint2 = IntersectLines(M2, K2Slope, O2, (400 - 510) / (RayPoint1.x - 350));
     Select(ThickPen(Olive));
-    Line(Dev(O2), Dev(k <= 3 ? RayPoint1 : RayPoint2));
+    Plane.Line(O2, k <= 3 ? RayPoint1 : RayPoint2);
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
-    Dot(Dev(O2), 2);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(RayPoint1)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(RayPoint2)});
+    Plane.Dots({O2}, 2);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint2});
     HyperbolaLabels(18, Regular,
                     {{RayPoint1, r.uNum.x, r.uNum.y, Digits[k]}, {RayPoint2, r.vNum.x, r.vNum.y, Digits[k]}});
     HyperbolaLabels(14, Regular, {{RayPoint1, r.uIdx.x, r.uIdx.y, "1"}, {RayPoint2, r.vIdx.x, r.vIdx.y, "2"}});
@@ -169,10 +173,10 @@ void RayStep(int k) {
 void PointStep(int k) {
     PointsOfRays[k] = IntersectLines(RayPoint1, K2Slope, RayPoint2, 0);
     Select(ThinPen(Red));
-    Path({Dev(RayPoint2), Dev(PointsOfRays[k]), Dev(RayPoint1)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(RayPoint1)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(RayPoint2)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(PointsOfRays[k])});
+    Plane.Path({RayPoint2, PointsOfRays[k], RayPoint1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint2});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointsOfRays[k]});
     HyperbolaLabels(18, Regular, {{PointsOfRays[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
@@ -467,8 +471,8 @@ namespace {
 
 void Foci() {
     SetCaption("    7.15  Гипербола");
-    RedDot(Dev(F1));
-    RedDot(Dev(F2));
+    RedDot(Plane.At(F1));
+    RedDot(Plane.At(F2));
     FociLabels();
     Text7_15Page1();
 }
@@ -476,23 +480,23 @@ void Foci() {
 void FocalDistance() {
     Axes1(false);
     Dimension(F1, 515, 510);
-    RedDot(Dev(F1));
-    RedDot(Dev(F2));
+    RedDot(Plane.At(F1));
+    RedDot(Plane.At(F2));
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
     AxisNames();
 }
 
 void Vertices() {
     Dimension(V1, 475, 470);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     HyperbolaLabels(18, Italic, {{O1, 35, 66, "a"}});
     HyperbolaVertexLabels();
 }
 
 void FirstFocalPoint() {
     FocalConstruction(1);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[1])});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[1]});
     FocalLabels(1);
 }
 
@@ -503,12 +507,12 @@ void FocalPoints() {
     Axes1(false);
     Dimension(F1, 515, 510);
     Dimension(V1, 475, 470);
-    RedDot(Dev(F1));
-    RedDot(Dev(F2));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
+    RedDot(Plane.At(F1));
+    RedDot(Plane.At(F2));
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     FocalConstruction(n);
-    for (int i = 1; i <= n; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[i])});
+    for (int i = 1; i <= n; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[i]});
     FociLabels();
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
     AxisNames();
@@ -520,21 +524,21 @@ void FocalPoints() {
 void FirstQuarter() {
     Select(ThickPen(DarkBlue));
     Quarter(7, Same);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
-    for (int i = 1; i <= 7; ++i) Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[i])});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
+    for (int i = 1; i <= 7; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[i]});
 }
 
 void SecondQuarter() {
     Select(ThickPen(DarkBlue));
     Quarter(7, MirrorX);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
 }
 
 void OtherQuarters() {
     Select(ThickPen(DarkBlue));
     Quarter(7, MirrorY);
     Quarter(7, Both);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
 }
 
 void Hyperbola() {
@@ -544,11 +548,11 @@ void Hyperbola() {
     Select(ThickPen(DarkBlue));
     Branches(7);
     Select(ThickPen(Teal));
-    Line(Dev(V1), Dev(V2));
-    RedDot(Dev(F1));
-    RedDot(Dev(F2));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
+    Plane.Line(V1, V2);
+    RedDot(Plane.At(F1));
+    RedDot(Plane.At(F2));
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     FociLabels();
     HyperbolaVertexLabels();
     AxisNames();
@@ -560,16 +564,16 @@ void Hyperbola() {
 void ImaginaryAxis() {
     const Pt b1 = {390, 385 - SemiAxisB}, b2 = {390, 385 + SemiAxisB};
     Select(DottedPen(Red));
-    EllipseOutline({O1.x * Sx(), O1.y * Sy()}, HalfFocalDistance * Sx(), HalfFocalDistance * Sy());
+    EllipseOutline(Plane.At(O1), Plane.Length(HalfFocalDistance), Plane.Length(HalfFocalDistance));
     Select(ThinPen(DarkBlue));
-    Line(Dev(462, 331), Dev(462, 439));
-    for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) PathTo(Dev(p));
+    Plane.Line(Pt{462, 331}, Pt{462, 439});
+    for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) PathTo(Plane.At(p));
     Select(ThickPen(Teal));
-    Line(Dev(b1), Dev(b2));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V1)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(V2)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(b1)}, 2);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(b2)}, 2);
+    Plane.Line(b1, b2);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {b1}, 2);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {b2}, 2);
     HyperbolaLabels(18, Italic, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
     HyperbolaLabels(14, Regular, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
 }
@@ -580,10 +584,10 @@ void Asymptotes() {
     const double s2x = 780 - x7 + 8;
     const Pt s2 = {s2x, 385 - (390 - s2x) * k};
     Select(ThickPen(Teal));
-    Line(Dev(s1), Dev(780 - s1.x, 770 - s1.y));
-    Line(Dev(s2), Dev(780 - s2.x, 770 - s2.y));
+    Plane.Line(s1, Pt{780 - s1.x, 770 - s1.y});
+    Plane.Line(s2, Pt{780 - s2.x, 770 - s2.y});
     Select(ThinPen(Teal));
-    Dot(Dev(O1), 2);
+    Plane.Dots({O1}, 2);
     HyperbolaLabels(18, Italic, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
     HyperbolaLabels(14, Regular, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
 }
@@ -592,11 +596,11 @@ void PointM() {
     for (int i = 1; i <= 27; ++i) HyperbolaPoints[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
     ClearScreen();
     Axes1(false);
-    RedDot(Dev(F1));
-    RedDot(Dev(F2));
+    RedDot(Plane.At(F1));
+    RedDot(Plane.At(F2));
     Select(ThickPen(DarkBlue));
     Branches(27);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[18])});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[18]});
     FociLabels();
     HyperbolaLabels(18, Italic, {{HyperbolaPoints[18], 12, -8, "M"}});
     AxisNames();
@@ -605,8 +609,8 @@ void PointM() {
 
 void FocalRadii() {
     Select(ThinPen(Red));
-    Path({Dev(F1), Dev(HyperbolaPoints[18]), Dev(F2)});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(HyperbolaPoints[18])});
+    Plane.Path({F1, HyperbolaPoints[18], F2});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[18]});
 }
 
 void Tangent() {
@@ -617,8 +621,8 @@ void Tangent() {
     TangentEndN = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
     TangentEndNPrime = {2 * m.x - TangentEndN.x, 2 * m.y - TangentEndN.y};
     Select(ThickPen(Teal));
-    Line(Dev(TangentEndN), Dev(TangentEndNPrime));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(m)});
+    Plane.Line(TangentEndN, TangentEndNPrime);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {m});
 }
 
 void Normal() {
@@ -626,8 +630,8 @@ void Normal() {
     const double s = Slope(TangentEndN, TangentEndNPrime);
     const Crossings normalEnds = PointsAlong(m, -1 / s, 90);
     Select(ThickPen(Teal));
-    Line(Dev(normalEnds.a.x, normalEnds.a.y), Dev(normalEnds.b.x, normalEnds.b.y));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(m)});
+    Plane.Line(Pt{normalEnds.a.x, normalEnds.a.y}, Pt{normalEnds.b.x, normalEnds.b.y});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {m});
     const Crossings w1Crossings = PointsAlong(m, -1 / s, 13);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
     const Crossings w2Crossings = PointsAlong(m, s, 13);
@@ -635,21 +639,21 @@ void Normal() {
     const Crossings w3Crossings = PointsAlong(w1, s, 13);
     const Pt w3 = {w3Crossings.b.x, w3Crossings.b.y};
     Select(ThinPen(Black));
-    Path({Dev(w1), Dev(w3), Dev(w2)});
+    Plane.Path({w1, w3, w2});
     Select(ColorBrush(Black));
-    Dot(Dev((w1.x + w2.x) / 2, (w1.y + w2.y) / 2), 2);
+    Plane.Dots({Pt{(w1.x + w2.x) / 2, (w1.y + w2.y) / 2}}, 2);
 }
 
 void GivenAsymptotes() {
     LevelLineLeftX = 350 - 110 / K2Slope;
     ClearScreen();
     Select(ThinPen(Black));
-    Line(Dev(O2), Dev(750, 510));
-    Line(Dev(O2), Dev(50, 250));
-    RedDot(Dev(M2));
+    Plane.Line(O2, Pt{750, 510});
+    Plane.Line(O2, Pt{50, 250});
+    RedDot(Plane.At(M2));
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
-    Dot(Dev(O2), 2);
+    Plane.Dots({O2}, 2);
     HyperbolaLabels(19, Italic, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
     HyperbolaLabels(14, Regular, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
     Text7_15Page4();
@@ -657,28 +661,28 @@ void GivenAsymptotes() {
 
 void GivenLines() {
     Select(ThickPen(Teal));
-    Line(Dev(LevelLineLeftX, 400), Dev(660, 400));
-    Line(Dev(206.923, 250), Dev(506.923, 510));
-    RedDot(Dev(M2));
+    Plane.Line(Pt{LevelLineLeftX, 400}, Pt{660, 400});
+    Plane.Line(Pt{206.923, 250}, Pt{506.923, 510});
+    RedDot(Plane.At(M2));
     HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
     HyperbolaLabels(14, Regular, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
 }
 
 void AsymptoteBranch() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(PointsOfRays[1]), Dev(PointsOfRays[2]));
-    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) PathTo(Dev(p));
-    for (int k = 1; k <= 6; ++k) Dots(ThinPen(Red), ColorBrush(White), {Dev(PointsOfRays[k])});
-    RedDot(Dev(M2));
+    Plane.Line(PointsOfRays[1], PointsOfRays[2]);
+    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) PathTo(Plane.At(p));
+    for (int k = 1; k <= 6; ++k) Plane.Dots(ThinPen(Red), ColorBrush(White), {PointsOfRays[k]});
+    RedDot(Plane.At(M2));
 }
 
 void GivenPointAndAxes() {
     ClearScreen();
     Select(DashDotPen(Black));
-    Line(Dev(40, 525), Dev(700, 525));
-    Line(Dev(92, 545), Dev(92, 325));
-    RedDot(Dev(A3));
-    RedDot(Dev(M3));
+    Plane.Line(Pt{40, 525}, Pt{700, 525});
+    Plane.Line(Pt{92, 545}, Pt{92, 325});
+    RedDot(Plane.At(A3));
+    RedDot(Plane.At(M3));
     HyperbolaLabels(18, Italic, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
     HyperbolaLabels(18, Regular, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
     Text7_15Page5();
@@ -686,22 +690,22 @@ void GivenPointAndAxes() {
 
 void RaysFromM() {
     Select(ThickPen(Teal));
-    Line(Dev(M3), Dev(B3));
-    Line(Dev(M3), Dev(C3));
+    Plane.Line(M3, B3);
+    Plane.Line(M3, C3);
     Select(DottedPen(Blue));
-    PathTo(Dev(A3));
-    RedDot(Dev(A3));
-    RedDot(Dev(M3));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(B3)}, 2);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(C3)}, 2);
+    PathTo(Plane.At(A3));
+    RedDot(Plane.At(A3));
+    RedDot(Plane.At(M3));
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {B3}, 2);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {C3}, 2);
     HyperbolaLabels(18, Italic, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
 }
 
 void RayDivisions() {
     static const char* const Primed[5] = {"", "1'", "2'", "3'", "4'"};
     for (int k = 1; k <= 4; ++k) {
-        Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMC(k))});
-        Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMB(k))});
+        Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMC(k)});
+        Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMB(k)});
     }
     for (int k = 1; k <= 4; ++k) {
         HyperbolaLabels(17, Regular, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
@@ -710,11 +714,11 @@ void RayDivisions() {
 
 void PointBranch() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(A3), Dev(P3[4]));
-    for (Pt p : {P3[3], P3[2], P3[1], M3}) PathTo(Dev(p));
-    RedDot(Dev(A3));
-    RedDot(Dev(M3));
-    for (int k = 1; k <= 4; ++k) RedDot(Dev(P3[k]));
+    Plane.Line(A3, P3[4]);
+    for (Pt p : {P3[3], P3[2], P3[1], M3}) PathTo(Plane.At(p));
+    RedDot(Plane.At(A3));
+    RedDot(Plane.At(M3));
+    for (int k = 1; k <= 4; ++k) RedDot(Plane.At(P3[k]));
 }
 
 // Steps 22 to 33: a ray of the pencil through M2, then its point.
@@ -726,16 +730,16 @@ void RayPoint() { PointStep((StepIndex - 20) / 2); }
 void DivisionLines() {
     const int k = (StepIndex - 36) / 2;
     Select(ThickPen(Olive));
-    Line(Dev(A3), Dev(OnMC(k)));
-    Line(Dev(O3), Dev(OnMB(k)));
-    RedDot(Dev(A3));
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMC(k))});
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(OnMB(k))});
+    Plane.Line(A3, OnMC(k));
+    Plane.Line(O3, OnMB(k));
+    RedDot(Plane.At(A3));
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMC(k)});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMB(k)});
 }
 void DivisionMeet() {
     const int k = (StepIndex - 36) / 2;
     P3[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
-    RedDot(Dev(P3[k]));
+    RedDot(Plane.At(P3[k]));
 }
 
 // clang-format off

@@ -19,15 +19,18 @@ namespace {
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
 
 
-// The point table holds the division points in runs: the epicycloid's D_j
-// (j = 0..9) and G_j (j = 10..30), each in entry j, the hypocycloid's D'_k
-// and G'_j in two runs of their own.
-// clang-format off
-enum : int {
-    EpiRollingFirst = 0, EpiRollingLast = 9, EpiGuideFirst = 10, EpiGuideLast = 30,
-    HypoRollingFirst = 0, HypoRollingLast = 8, HypoGuideFirst = 50, HypoGuideLast = 88,
-};
-// clang-format on
+// The division points, device pixels: the epicycloid's D_j on the rolling
+// circle and G_j on the guiding one, the hypocycloid's D'_k and G'_j.
+std::array<Pt, 10> EpiRollingDivisions;
+std::array<Pt, 21> EpiGuideDivisions;
+std::array<Pt, 9> HypoRollingDivisions;
+std::array<Pt, 39> HypoGuideDivisions;
+
+// The division points of a run, each a red mark on white.
+template <std::size_t N>
+void DivisionMarks(const std::array<Pt, N>& points, std::size_t first = 0) {
+    for (std::size_t j = first; j < N; ++j) Dots(ThinPen(Red), ColorBrush(White), {points[j]});
+}
 
 // ------------------------------------------------------------ epicycloid
 // The curve points in CurvePoints, whole device pixels (the hypocycloid's
@@ -79,7 +82,7 @@ void EpiFirstFrame() {
     RollingCircle();
     RedDot(T);
     // G_11, where the rolling circle touches the guiding one after its first roll.
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[EpiGuideFirst + 1], ty[EpiGuideFirst + 1]}});
+    Dots(ThinPen(Red), ColorBrush(White), {EpiGuideDivisions[1]});
 }
 
 void EpiFrame() {
@@ -88,7 +91,8 @@ void EpiFrame() {
     WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
     EpiOutlines();
     RollingCircle();
-    for (int j = EpiRollingFirst; j <= EpiGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
+    DivisionMarks(EpiRollingDivisions);
+    DivisionMarks(EpiGuideDivisions);
     for (int j = 0; j < i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
 }
 
@@ -117,8 +121,6 @@ void EpiTrace() {
 }
 
 // ----------------------------------------------------------- hypocycloid
-// D'_k in the run from HypoRollingFirst, G'_j in the run from
-// HypoGuideFirst.
 double HypoGuideRadius, HypoRollingRadius;
 // The figure's O', P', S' and C'_i, K'_i, D'_i, E'_i of position i.
 Pt HypoO, HypoP, HypoS, HypoCentreC, HypoGuideK, HypoStartCircleD, HypoCurvePointE;
@@ -175,8 +177,8 @@ void HypoFrame() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP, HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
     EllipseOutline({HypoCentreC.x, HypoCentreC.y}, HypoRollingRadius);
-    for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
-    for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
+    DivisionMarks(HypoRollingDivisions);
+    DivisionMarks(HypoGuideDivisions);
     for (int j = 0; j <= i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
     Text7_5Page2();
     if (i < 40) HoldStep();
@@ -364,12 +366,9 @@ void EpiDivisions() {
     Select(ThinPen(Green));
     DrawLine(O.x, O.y, P.x, P.y);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
-    for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) {
-        const Pt d = Polar(P, EpiRollingRadius, Theta0 - j * Pi / 5);
-        tx[j] = d.x;
-        ty[j] = d.y;
-    }
-    for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
+    for (std::size_t j = 0; j < EpiRollingDivisions.size(); ++j)
+        EpiRollingDivisions[j] = Polar(P, EpiRollingRadius, Theta0 - static_cast<double>(j) * Pi / 5);
+    DivisionMarks(EpiRollingDivisions);
     RedDot(T);
     CurvePoints[0].x = Trunc(T.x);
     CurvePoints[0].y = Trunc(T.y);
@@ -377,12 +376,9 @@ void EpiDivisions() {
 
 void GuideDivisions() {
     DeltaPsi = (Pi / 5) * EpiRollingRadius / EpiGuideRadius;
-    for (int j = EpiGuideFirst; j <= EpiGuideLast; ++j) {
-        const Pt g = Polar(O, EpiGuideRadius, Theta0 + Pi - (j - EpiGuideFirst) * DeltaPsi);
-        tx[j] = g.x;
-        ty[j] = g.y;
-    }
-    for (int j = EpiGuideFirst + 1; j <= EpiGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
+    for (std::size_t j = 0; j < EpiGuideDivisions.size(); ++j)
+        EpiGuideDivisions[j] = Polar(O, EpiGuideRadius, Theta0 + Pi - static_cast<double>(j) * DeltaPsi);
+    DivisionMarks(EpiGuideDivisions, 1);
     RollingFrame = 1;
 }
 
@@ -442,19 +438,13 @@ void HypoGiven() {
 
 void HypoDivisions() {
     double a = Pi / 5;
-    for (int k = HypoRollingFirst; k <= HypoRollingLast && a < 2 * Pi; ++k, a += Pi / 5) {
-        const Pt d = Polar(HypoP, HypoRollingRadius, a);
-        tx[k] = d.x;
-        ty[k] = d.y;
-    }
+    for (std::size_t k = 0; k < HypoRollingDivisions.size() && a < 2 * Pi; ++k, a += Pi / 5)
+        HypoRollingDivisions[k] = Polar(HypoP, HypoRollingRadius, a);
     a = Pi / 20;
-    for (int j = HypoGuideFirst; j <= HypoGuideLast && a < 2 * Pi; ++j, a += Pi / 20) {
-        const Pt g = Polar(HypoO, HypoGuideRadius, a);
-        tx[j] = g.x;
-        ty[j] = g.y;
-    }
-    for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
-    for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(Red), ColorBrush(White), {{tx[j], ty[j]}});
+    for (std::size_t j = 0; j < HypoGuideDivisions.size() && a < 2 * Pi; ++j, a += Pi / 20)
+        HypoGuideDivisions[j] = Polar(HypoO, HypoGuideRadius, a);
+    DivisionMarks(HypoRollingDivisions);
+    DivisionMarks(HypoGuideDivisions);
     CurvePoints[0].x = Trunc(HypoS.x);
     CurvePoints[0].y = Trunc(HypoS.y);
     RollingFrame = 1;

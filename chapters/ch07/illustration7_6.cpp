@@ -2,8 +2,8 @@
 // frontal projection 1''2''3''4'' stands for a closed curve of three circular
 // arcs (in a profile plane, on a parallel and in a frontal-projecting plane);
 // its horizontal and profile projections are built point by point with
-// parallels, sections and connection lines, hidden parts dashed.  Design
-// coordinates throughout, scaled at every drawing call (Dev, Sx, Sy).
+// parallels, sections and connection lines, hidden parts dashed.  The
+// construction is kept in design units and drawn through its Drawing.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 
@@ -12,9 +12,7 @@
 namespace {
 
 
-// The device slope of the line from `from` to p.
-double DevSlope(Pt from, Pt p) { return ((p.y - from.y) * ScaleY) / ((p.x - from.x) * ScaleX); }
-// The whole ellipse or circle about c of design semi-axes a and b.
+const Drawing Sphere(DesignUnits);
 
 constexpr double RadiusOfSphere = 125;
 const Pt SphereFront = {170, 142}, SpherePlan = {170, 422}, SphereProfile = {460, 142};
@@ -36,11 +34,11 @@ struct Labelled {
 
 void PointNumberLabels(std::initializer_list<Labelled> labels) {
     LabelFont(16, Times, Regular);
-    for (const Labelled& l : labels) Label(Sx(l.p->x), Sy(l.p->y), l.dx, l.dy, l.text);
+    for (const Labelled& l : labels) Sphere.Label(*l.p, l.dx, l.dy, l.text);
     ReleaseFont();
     LabelFont(13, Times, Regular);
     for (const Labelled& l : labels)
-        if (!std::isnan(l.subDx)) Label(Sx(l.p->x), Sy(l.p->y), l.subDx, l.subDy, "1");
+        if (!std::isnan(l.subDx)) Sphere.Label(*l.p, l.subDx, l.subDy, "1");
     ReleaseFont();
 }
 
@@ -70,45 +68,42 @@ const Labelled Point1ProfileLabel = {&Point1Profile, 5, 3, "1'''", NAN, 0},
 void ViewCentreLines() {
     Select(DashDotPen(Black));
     for (Pt centre : {SphereFront, SphereProfile, SpherePlan}) {
-        Line(Dev(centre.x - RadiusOfSphere - 10, centre.y), Dev(centre.x + RadiusOfSphere + 15, centre.y));
-        Line(Dev(centre.x, centre.y - RadiusOfSphere - 10), Dev(centre.x, centre.y + RadiusOfSphere + 10));
+        Sphere.Line(Pt{centre.x - RadiusOfSphere - 10, centre.y}, Pt{centre.x + RadiusOfSphere + 15, centre.y});
+        Sphere.Line(Pt{centre.x, centre.y - RadiusOfSphere - 10}, Pt{centre.x, centre.y + RadiusOfSphere + 10});
     }
 }
 
 void GivenProjection() {
     Select(ThickPen(DarkBlue));
-    Path({Dev(Point1Front), Dev(Point2Front), Dev(Point3Front), Dev(Point4Front)});
+    Sphere.Path({Point1Front, Point2Front, Point3Front, Point4Front});
     for (Pt centre : {SphereFront, SphereProfile, SpherePlan})
-        EllipseOutline(Dev(centre), Sx(RadiusOfSphere), Sy(RadiusOfSphere));
+        EllipseOutline(Sphere.At(centre), Sphere.Length(RadiusOfSphere), Sphere.Length(RadiusOfSphere));
 }
 
 void PointLeaders() {
     Select(ThinPen(Black));
-    Path({Dev(Point3ProfileBehind), Dev(Point3ProfileBehind.x - 20, Point3ProfileBehind.y - 20),
-          Dev(Point3ProfileBehind.x - 40, Point3ProfileBehind.y - 20)});
-    Path({Dev(Point3Profile), Dev(Point3Profile.x + 20, Point3Profile.y - 20),
-          Dev(Point3Profile.x + 40, Point3Profile.y - 20)});
+    Sphere.Path({Point3ProfileBehind, Pt{Point3ProfileBehind.x - 20, Point3ProfileBehind.y - 20},
+                 Pt{Point3ProfileBehind.x - 40, Point3ProfileBehind.y - 20}});
+    Sphere.Path({Point3Profile, Pt{Point3Profile.x + 20, Point3Profile.y - 20},
+                 Pt{Point3Profile.x + 40, Point3Profile.y - 20}});
 }
 
 // The horizontal ellipse of circle 3-4: its visible arcs and, dashed, the
 // part below the equator.
 void HorizontalEllipse(Pen visible, Pen hidden) {
-    const double slopeOTo3Plan = DevSlope(OPlan, Point3PlanBehind), slopeOTo5Plan = DevSlope(OPlan, Point5PlanBehind);
+    const double slopeOTo3Plan = Slope(OPlan, Point3PlanBehind), slopeOTo5Plan = Slope(OPlan, Point5PlanBehind);
     Select(visible);
-    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
-                                slopeOTo3Plan, slopeOTo5Plan, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
-                                -slopeOTo5Plan, -slopeOTo3Plan, SecondToSecond);
+    Sphere.EllipseArc(OPlan, SemiAxisOfPlanEllipse, RadiusOfCircle345, slopeOTo3Plan, slopeOTo5Plan, FirstToFirst);
+    Sphere.EllipseArc(OPlan, SemiAxisOfPlanEllipse, RadiusOfCircle345, -slopeOTo5Plan, -slopeOTo3Plan, SecondToSecond);
     Select(hidden);
-    DrawEllipseArcBetweenSlopes(Sx(OPlan.x), Sy(OPlan.y), Sx(SemiAxisOfPlanEllipse), Sy(RadiusOfCircle345),
-                                slopeOTo5Plan, -slopeOTo5Plan, FirstToSecond);
+    Sphere.EllipseArc(OPlan, SemiAxisOfPlanEllipse, RadiusOfCircle345, slopeOTo5Plan, -slopeOTo5Plan, FirstToSecond);
 }
 
 void ProfileEllipse() {
-    const double slopeOTo3Profile = DevSlope(OProfile, Point3ProfileBehind);
+    const double slopeOTo3Profile = Slope(OProfile, Point3ProfileBehind);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(Sx(OProfile.x), Sy(OProfile.y), Sx(RadiusOfCircle345), Sy(SemiAxisOfProfileEllipse),
-                                slopeOTo3Profile, -slopeOTo3Profile, FirstToFirst);
+    Sphere.EllipseArc(OProfile, RadiusOfCircle345, SemiAxisOfProfileEllipse, slopeOTo3Profile, -slopeOTo3Profile,
+                      FirstToFirst);
 }
 
 const TextLine Page1Lines[] = {
@@ -152,7 +147,7 @@ void GivenCurveOnTheSphere() {
                    142 + 0.55 * RadiusOfSphere};
     GivenProjection();
     Select(ThinPen(DarkBlue));
-    for (Pt p : {Point1Front, Point2Front, Point3Front, Point4Front}) Dot(Dev(p), FloatScaled{3});
+    Sphere.Dots({Point1Front, Point2Front, Point3Front, Point4Front}, 3);
     ViewCentreLines();
     SelectTextColour(BlackText);
     PointNumberLabels({Point1FrontLabel, Point2FrontLabel, Point3FrontLabel, Point4FrontLabel});
@@ -162,14 +157,14 @@ void GivenCurveOnTheSphere() {
 void ParallelOfPoint2() {
     RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (142 - 67.0) * (142 - 67.0));
     Select(LinkPen);
-    Line(Dev(270, 67), Dev(270, 422));
+    Sphere.Line(Pt{270, 67}, Pt{270, 422});
     Select(ThickPen(Red));
-    Line(Dev(Point2Front), Dev(270, 67));
-    Line(Dev(Point3Front), Dev(70, 67));
-    EllipseOutline(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2));
+    Sphere.Line(Point2Front, Pt{270, 67});
+    Sphere.Line(Point3Front, Pt{70, 67});
+    EllipseOutline(Sphere.At(SpherePlan), Sphere.Length(RadiusOfParallel2), Sphere.Length(RadiusOfParallel2));
     Select(ThinPen(DarkBlue));
-    Dot(Dev(Point2Front), FloatScaled{3});
-    Dot(Dev(Point3Front), FloatScaled{3});
+    Sphere.Dots({Point2Front}, 3);
+    Sphere.Dots({Point3Front}, 3);
     Text7_6Page2();
 }
 
@@ -182,34 +177,32 @@ void Points2And3InPlan() {
     Point3Plan = {126.25, 422 + d3};
     Point1Plan = {232.5, 422};
     Select(ThickPen(White));
-    EllipseOutline(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2));
+    EllipseOutline(Sphere.At(SpherePlan), Sphere.Length(RadiusOfParallel2), Sphere.Length(RadiusOfParallel2));
     Select(ThinPen(White));
-    Line(Dev(270, 67), Dev(270, 422));
+    Sphere.Line(Pt{270, 67}, Pt{270, 422});
     Select(LinkPen);
-    Line(Dev(Point2Front), Dev(Point2PlanBehind));
-    Line(Dev(Point3Front), Dev(Point3PlanBehind));
+    Sphere.Line(Point2Front, Point2PlanBehind);
+    Sphere.Line(Point3Front, Point3PlanBehind);
     Select(ThickPen(Red));
-    Line(Dev(Point2PlanBehind), Dev(Point2Plan));
-    DrawArc(CurveBox::AboutDevice(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2)), Dev(Point3Plan),
-            Dev(Point2Plan));
-    DrawArc(CurveBox::AboutDevice(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2)), Dev(Point2PlanBehind),
-            Dev(Point3PlanBehind));
+    Sphere.Line(Point2PlanBehind, Point2Plan);
+    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point3Plan, Point2Plan);
+    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point2PlanBehind, Point3PlanBehind);
     Select(ThinPen(Red));
-    for (Pt p : {Point2PlanBehind, Point2Plan, Point3PlanBehind, Point3Plan, Point1Plan}) Dot(Dev(p), FloatScaled{3});
+    Sphere.Dots({Point2PlanBehind, Point2Plan, Point3PlanBehind, Point3Plan, Point1Plan}, 3);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(Point3Front), FloatScaled{3});
-    Dot(Dev(Point2Front), FloatScaled{3});
+    Sphere.Dots({Point3Front}, 3);
+    Sphere.Dots({Point2Front}, 3);
     PointNumberLabels(
         {Point2PlanBehindLabel, Point2PlanLabel, Point3PlanBehindLabel, Point3PlanLabel, Point1PlanLabel});
 }
 
 void Points2And3Marked() {
     Select(ThickPen(White));
-    Line(Dev(Point2Front), Dev(270, 67));
-    Line(Dev(Point3Front), Dev(70, 67));
+    Sphere.Line(Point2Front, Pt{270, 67});
+    Sphere.Line(Point3Front, Pt{70, 67});
     Select(ThinPen(DarkBlue));
-    Dot(Dev(Point2Front), FloatScaled{3});
-    Dot(Dev(Point3Front), FloatScaled{3});
+    Sphere.Dots({Point2Front}, 3);
+    Sphere.Dots({Point3Front}, 3);
 }
 
 void Point5OnTheEquator() {
@@ -220,13 +213,13 @@ void Point5OnTheEquator() {
     Point5Plan = {Point5Front.x, 422 + d5};
     Point4Plan = {Point4Front.x, 422};
     Select(LinkPen);
-    Line(Dev(Point4Front), Dev(Point4Plan));
-    Line(Dev(Point5Front), Dev(Point5PlanBehind));
+    Sphere.Line(Point4Front, Point4Plan);
+    Sphere.Line(Point5Front, Point5PlanBehind);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(Point4Front), FloatScaled{3});
-    Dot(Dev(Point5Front), FloatScaled{3});
+    Sphere.Dots({Point4Front}, 3);
+    Sphere.Dots({Point5Front}, 3);
     Select(ThinPen(Red));
-    for (Pt p : {Point4Plan, Point5PlanBehind, Point5Plan}) Dot(Dev(p), FloatScaled{3});
+    Sphere.Dots({Point4Plan, Point5PlanBehind, Point5Plan}, 3);
     PointNumberLabels({Point4PlanLabel, Point5FrontLabel, Point5PlanBehindLabel, Point5PlanLabel});
 }
 
@@ -236,16 +229,16 @@ void CentreOfCircle345() {
     OFront = {(Point4Front.x + EFront.x) / 2, (Point4Front.y + EFront.y) / 2};
     OPlan = {OFront.x, 422};
     Select(ThickPen(Red));
-    Line(Dev(Point3Front), Dev(EFront));
+    Sphere.Line(Point3Front, EFront);
     Select(LinkPen);
-    Line(Dev(OFront), Dev(OPlan));
+    Sphere.Line(OFront, OPlan);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(Point5Front), FloatScaled{3});
-    Dot(Dev(Point3Front), FloatScaled{3});
+    Sphere.Dots({Point5Front}, 3);
+    Sphere.Dots({Point3Front}, 3);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(OFront), FloatScaled{3});
-    Dot(Dev(OPlan), FloatScaled{3});
+    Sphere.Dots({OFront}, 3);
+    Sphere.Dots({OPlan}, 3);
     PointNumberLabels({OFrontLabel, OPlanLabel});
 }
 
@@ -255,7 +248,7 @@ void EllipseInPlan() {
     HorizontalEllipse(ThickPen(Red), DashedPen(Red));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (Pt p : {Point5PlanBehind, Point5Plan, Point3PlanBehind, Point3Plan, Point4Plan}) Dot(Dev(p), FloatScaled{3});
+    Sphere.Dots({Point5PlanBehind, Point5Plan, Point3PlanBehind, Point3Plan, Point4Plan}, 3);
 }
 
 void Points1And2InProfile() {
@@ -265,34 +258,33 @@ void Points1And2InProfile() {
     Point2Profile = {460 + d, 67};
     Point1Profile = {460, Point1Front.y};
     Select(LinkPen);
-    Line(Dev(Point2Front), Dev(Point2ProfileBehind));
-    Line(Dev(Point1Front), Dev(Point1Profile));
+    Sphere.Line(Point2Front, Point2ProfileBehind);
+    Sphere.Line(Point1Front, Point1Profile);
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereProfile), Sx(RadiusOfProfileArc), Sy(RadiusOfProfileArc)),
-            Dev(Point2Profile), Dev(Point2ProfileBehind));
+    Sphere.Arc(SphereProfile, RadiusOfProfileArc, RadiusOfProfileArc, Point2Profile, Point2ProfileBehind);
     Select(ThinPen(Red));
-    for (Pt p : {Point1Profile, Point2ProfileBehind, Point2Profile}) Dot(Dev(p), FloatScaled{3});
+    Sphere.Dots({Point1Profile, Point2ProfileBehind, Point2Profile}, 3);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(Point1Front), FloatScaled{3});
-    Dot(Dev(Point2Front), FloatScaled{3});
+    Sphere.Dots({Point1Front}, 3);
+    Sphere.Dots({Point2Front}, 3);
     PointNumberLabels({Point1ProfileLabel, Point2ProfileBehindLabel, Point2ProfileLabel});
 }
 
 void Point3InProfile() {
     Select(ThinPen(White));
-    Line(Dev(Point2Front), Dev(Point2ProfileBehind));
-    Line(Dev(Point1Front), Dev(Point1Profile));
+    Sphere.Line(Point2Front, Point2ProfileBehind);
+    Sphere.Line(Point1Front, Point1Profile);
     Point3ProfileBehind = {460 - (422 - Point3PlanBehind.y), 67};
     Point3Profile = {460 + (422 - Point3PlanBehind.y), 67};
     Select(DashedPen(Blue));
-    Line(Dev(Point2ProfileBehind), Dev(360, 67));
-    Line(Dev(Point2Profile), Dev(560, 67));
+    Sphere.Line(Point2ProfileBehind, Pt{360, 67});
+    Sphere.Line(Point2Profile, Pt{560, 67});
     Select(ThickPen(DarkBlue));
-    Line(Dev(360, 67), Dev(Point3ProfileBehind));
-    Line(Dev(560, 67), Dev(Point3Profile));
+    Sphere.Line(Pt{360, 67}, Point3ProfileBehind);
+    Sphere.Line(Pt{560, 67}, Point3Profile);
     PointLeaders();
     Select(ThinPen(Red));
-    for (Pt p : {Point3ProfileBehind, Point3Profile, Point2ProfileBehind, Point2Profile}) Dot(Dev(p), FloatScaled{3});
+    Sphere.Dots({Point3ProfileBehind, Point3Profile, Point2ProfileBehind, Point2Profile}, 3);
     PointNumberLabels({Point3ProfileBehindLabel, Point3ProfileLabel});
 }
 
@@ -300,15 +292,15 @@ void Point4AndCentreInProfile() {
     OProfile = {460, OFront.y};
     Point4Profile = {460, Point4Front.y};
     Select(LinkPen);
-    Line(Dev(OFront), Dev(OProfile));
-    Line(Dev(Point4Front), Dev(Point4Profile));
+    Sphere.Line(OFront, OProfile);
+    Sphere.Line(Point4Front, Point4Profile);
     Select(ThinPen(DarkBlue));
-    Dot(Dev(Point4Front), FloatScaled{3});
+    Sphere.Dots({Point4Front}, 3);
     Select(ThinPen(Red));
-    Dot(Dev(Point4Profile), FloatScaled{3});
+    Sphere.Dots({Point4Profile}, 3);
     Select(ColorBrush(Red));
-    Dot(Dev(OFront), FloatScaled{3});
-    Dot(Dev(OProfile), FloatScaled{3});
+    Sphere.Dots({OFront}, 3);
+    Sphere.Dots({OProfile}, 3);
     PointNumberLabels({OProfileLabel, Point4ProfileLabel});
 }
 
@@ -317,7 +309,7 @@ void EllipseInProfile() {
     ProfileEllipse();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (Pt p : {Point3ProfileBehind, Point3Profile, Point4Profile}) Dot(Dev(p), FloatScaled{3});
+    Sphere.Dots({Point3ProfileBehind, Point3Profile, Point4Profile}, 3);
 }
 
 void Answer() {
@@ -326,29 +318,26 @@ void Answer() {
     ClearScreen();
     ViewCentreLines();
     GivenProjection();
-    DrawArc(CurveBox::AboutDevice(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2)), Dev(Point3Plan),
-            Dev(Point2Plan));
-    DrawArc(CurveBox::AboutDevice(Dev(SpherePlan), Sx(RadiusOfParallel2), Sy(RadiusOfParallel2)), Dev(Point2PlanBehind),
-            Dev(Point3PlanBehind));
-    Line(Dev(Point2PlanBehind), Dev(Point2Plan));
-    Line(Dev(360, 67), Dev(Point3ProfileBehind));
-    Line(Dev(560, 67), Dev(Point3Profile));
+    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point3Plan, Point2Plan);
+    Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point2PlanBehind, Point3PlanBehind);
+    Sphere.Line(Point2PlanBehind, Point2Plan);
+    Sphere.Line(Pt{360, 67}, Point3ProfileBehind);
+    Sphere.Line(Pt{560, 67}, Point3Profile);
     ProfileEllipse();
     HorizontalEllipse(ThickPen(DarkBlue), DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereProfile), Sx(RadiusOfProfileArc), Sy(RadiusOfProfileArc)),
-            Dev(Point2Profile), Dev(Point2ProfileBehind));
+    Sphere.Arc(SphereProfile, RadiusOfProfileArc, RadiusOfProfileArc, Point2Profile, Point2ProfileBehind);
     Select(DottedPen(Blue));
-    Line(Dev(Point2ProfileBehind), Dev(360, 67));
-    Line(Dev(Point2Profile), Dev(560, 67));
+    Sphere.Line(Point2ProfileBehind, Pt{360, 67});
+    Sphere.Line(Point2Profile, Pt{560, 67});
     PointLeaders();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (Pt p :
-         {Point1Front,   Point2Front,         Point3Front,         Point4Front,   Point5Front,         Point2PlanBehind,
-          Point2Plan,    Point3PlanBehind,    Point3Plan,          Point4Plan,    Point5PlanBehind,    Point5Plan,
-          Point1Plan,    Point1Profile,       Point2ProfileBehind, Point2Profile, Point3ProfileBehind, Point3Profile,
-          Point4Profile, Point5ProfileBehind, Point5Profile})
-        Dot(Dev(p), FloatScaled{3});
+    Sphere.Dots(
+        {Point1Front,   Point2Front,         Point3Front,         Point4Front,   Point5Front,         Point2PlanBehind,
+         Point2Plan,    Point3PlanBehind,    Point3Plan,          Point4Plan,    Point5PlanBehind,    Point5Plan,
+         Point1Plan,    Point1Profile,       Point2ProfileBehind, Point2Profile, Point3ProfileBehind, Point3Profile,
+         Point4Profile, Point5ProfileBehind, Point5Profile},
+        3);
     PointNumberLabels({Point1FrontLabel,   Point2FrontLabel,         Point3FrontLabel,
                        Point4FrontLabel,   Point5FrontLabel,         Point2PlanBehindLabel,
                        Point2PlanLabel,    Point3PlanBehindLabel,    Point3PlanLabel,

@@ -16,10 +16,11 @@ constexpr int StepCount = 38;
 // division.
 double AxisX, RadiusOfCylinder, FrontBottomY, FrontTopY, CentreY, RisePerDivision;
 
-// The point table holds the twenty divisions of the circle, division i in
-// tx/ty[i] from FirstDivision on, and in tz[i] the height of the helix's
-// point last placed above it.
+// The twenty divisions of the circle, device pixels: division i at
+// (DivisionX[i], DivisionY[i]) in the horizontal view, and HelixY[i] the
+// frontal height of the helix's point last placed above it.
 enum : int { FirstDivision = 0, LastDivision = 19, DivisionCount = 20 };
+CheckedArray<double, DivisionCount> DivisionX{}, DivisionY{}, HelixY{};
 
 void HelixViews(bool thickRectangle) {
     if (thickRectangle) {
@@ -99,21 +100,21 @@ void Given() {
 
 void Divisions() {
     for (int i = FirstDivision; i < DivisionCount; ++i) {
-        tx[i] = AxisX + RadiusOfCylinder * std::cos(i * Pi * 0.1);
-        ty[i] = CentreY - RadiusOfCylinder * std::sin(i * Pi * 0.1);
+        DivisionX[i] = AxisX + RadiusOfCylinder * std::cos(i * Pi * 0.1);
+        DivisionY[i] = CentreY - RadiusOfCylinder * std::sin(i * Pi * 0.1);
     }
     Select(ThinPen(DarkBlue));
-    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], ty[i], FloatScaled{3});
-    for (int i = 1; i <= 9; ++i) DrawLine(tx[i], FrontBottomY, tx[i], FrontTopY);
+    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(DivisionX[i], DivisionY[i], FloatScaled{3});
+    for (int i = 1; i <= 9; ++i) DrawLine(DivisionX[i], FrontBottomY, DivisionX[i], FrontTopY);
 }
 
 void FirstPoint() {
-    tz[FirstDivision] = FrontBottomY;
+    HelixY[FirstDivision] = FrontBottomY;
     Select(ThinPen(Red));
-    Dot(tx[FirstDivision], ty[FirstDivision], FloatScaled{3});
-    Dot(tx[FirstDivision], FrontBottomY, FloatScaled{3});
+    Dot(DivisionX[FirstDivision], DivisionY[FirstDivision], FloatScaled{3});
+    Dot(DivisionX[FirstDivision], FrontBottomY, FloatScaled{3});
     Select(ThinPen(Green));
-    DrawLine(tx[FirstDivision], ty[FirstDivision], tx[FirstDivision], FrontBottomY);
+    DrawLine(DivisionX[FirstDivision], DivisionY[FirstDivision], DivisionX[FirstDivision], FrontBottomY);
 }
 
 // Steps 3 to 27: the point n = step - 2 of the helix, one division on and
@@ -121,34 +122,34 @@ void FirstPoint() {
 void NextPoint() {
     const int n = StepIndex - 2, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
     Select(ThinPen(White));
-    DrawLine(tx[prev], ty[prev], tx[prev], FrontBottomY);
+    DrawLine(DivisionX[prev], DivisionY[prev], DivisionX[prev], FrontBottomY);
     Select(ThinPen(DarkBlue));
-    Dot(tx[prev], tz[prev], FloatScaled{3});
-    Dot(tx[prev], ty[prev], FloatScaled{3});
-    tz[i] = FrontBottomY - n * RisePerDivision;
+    Dot(DivisionX[prev], HelixY[prev], FloatScaled{3});
+    Dot(DivisionX[prev], DivisionY[prev], FloatScaled{3});
+    HelixY[i] = FrontBottomY - n * RisePerDivision;
     Select(ThinPen(Red));
-    Dot(tx[i], tz[i], FloatScaled{3});
-    Dot(tx[i], ty[i], FloatScaled{3});
+    Dot(DivisionX[i], HelixY[i], FloatScaled{3});
+    Dot(DivisionX[i], DivisionY[i], FloatScaled{3});
     Select(ThinPen(DarkBlue));
-    DrawLine(AxisX - RadiusOfCylinder, tz[i], AxisX + RadiusOfCylinder, tz[i]);
+    DrawLine(AxisX - RadiusOfCylinder, HelixY[i], AxisX + RadiusOfCylinder, HelixY[i]);
     Select(ThinPen(Green));
-    DrawLine(tx[i], ty[i], tx[i], FrontBottomY);
+    DrawLine(DivisionX[i], DivisionY[i], DivisionX[i], FrontBottomY);
     Select(ThinPen(Red));
-    Dot(tx[i], tz[i], FloatScaled{3});
-    Dot(tx[i], ty[i], FloatScaled{3});
+    Dot(DivisionX[i], HelixY[i], FloatScaled{3});
+    Dot(DivisionX[i], DivisionY[i], FloatScaled{3});
 }
 
 void Helix() {
     ClearScreen();
     HelixViews(false);
     Select(ThickPen(DarkBlue));
-    DrawLine(AxisX + RadiusOfCylinder, FrontBottomY, tx[FirstDivision + 1], FrontBottomY - RisePerDivision);
-    for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo({tx[i], FrontBottomY - i * RisePerDivision});
-    for (int i = 0; i <= 5; ++i) PathTo({tx[i], FrontBottomY - (i + DivisionCount) * RisePerDivision});
+    DrawLine(AxisX + RadiusOfCylinder, FrontBottomY, DivisionX[FirstDivision + 1], FrontBottomY - RisePerDivision);
+    for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo({DivisionX[i], FrontBottomY - i * RisePerDivision});
+    for (int i = 0; i <= 5; ++i) PathTo({DivisionX[i], FrontBottomY - (i + DivisionCount) * RisePerDivision});
     Select(ThinPen(DarkBlue));
-    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], ty[i], FloatScaled{3});
-    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], tz[i], FloatScaled{3});
-    for (int i = 0; i <= 5; ++i) Dot(tx[i], FrontBottomY - i * RisePerDivision, FloatScaled{3});
+    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(DivisionX[i], DivisionY[i], FloatScaled{3});
+    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(DivisionX[i], HelixY[i], FloatScaled{3});
+    for (int i = 0; i <= 5; ++i) Dot(DivisionX[i], FrontBottomY - i * RisePerDivision, FloatScaled{3});
     Text7_7Page1();
 }
 

@@ -12,7 +12,10 @@ std::array<TorusCurvePiece, 3> TorusCurvePieces;
 
 namespace {
 
-// Device geometry of step 0: the generating circle's radius and centre, the
+// The construction in design units, drawn through one Drawing.
+const Drawing Torus(DesignUnits);
+
+// The geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
 // views (FrontOf frontal, PlanOf horizontal), indexed by their numbers 1..10.
 double RadiusOfGeneratingCircle, GeneratingCentreX, GeneratingCentreY, AxisX, PlanCentreX, PlanCentreY, Slope12Front,
@@ -48,46 +51,45 @@ const PointLabel TopLabels[11] = {
 void CurvePointLabels(int from, int to) {
     LabelFont(16, Times, Regular);
     for (int i = from; i <= to; ++i) {
-        Label(FrontOf[i].x, FrontOf[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
-        Label(PlanOf[i].x, PlanOf[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+        Torus.Label(FrontOf[i], FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+        Torus.Label(PlanOf[i], TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
     }
     ReleaseFont();
 }
 void FrontLabelsOnly(int from, int to) {
     LabelFont(16, Times, Regular);
-    for (int i = from; i <= to; ++i)
-        Label(FrontOf[i].x, FrontOf[i].y, FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
+    for (int i = from; i <= to; ++i) Torus.Label(FrontOf[i], FrontLabels[i].dx, FrontLabels[i].dy, FrontLabels[i].text);
     ReleaseFont();
 }
 
 // The quarter of the horizontal view from the leftmost point to the front.
-void LowerLeftQuarter(double r) {
-    DrawCircleArcBetweenSlopes(PlanCentreX, PlanCentreY, r, 0, -UprightSlope, SecondToSecond);
-}
+void LowerLeftQuarter(double r) { Torus.CircleArc(Pt{PlanCentreX, PlanCentreY}, r, 0, -UprightSlope, SecondToSecond); }
 
 void QuarterTorusOutline() {
     Select(DashedPen(Blue));
-    DrawCircleArcBetweenSlopes(GeneratingCentreX, GeneratingCentreY, RadiusOfGeneratingCircle, -UprightSlope,
-                               UprightSlope, SecondToSecond);
-    DrawLine(FrontOf[2].x, FrontOf[2].y, FrontOf[3].x, FrontOf[3].y);
+    Torus.CircleArc(Pt{GeneratingCentreX, GeneratingCentreY}, RadiusOfGeneratingCircle, -UprightSlope, UprightSlope,
+                    SecondToSecond);
+    Torus.Line(FrontOf[2], FrontOf[3]);
     Select(DashDotPen(Black));
-    DrawLine(GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle - 10 * ScaleY, GeneratingCentreX,
-             GeneratingCentreY + RadiusOfGeneratingCircle + 10 * ScaleY);
-    DrawLine(GeneratingCentreX - RadiusOfGeneratingCircle - 10 * ScaleX, GeneratingCentreY, AxisX + 10 * ScaleX,
-             GeneratingCentreY);
+    Torus.Line(Pt{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle - 10},
+               Pt{GeneratingCentreX, GeneratingCentreY + RadiusOfGeneratingCircle + 10});
+    Torus.Line(Pt{GeneratingCentreX - RadiusOfGeneratingCircle - 10, GeneratingCentreY},
+               Pt{AxisX + 10, GeneratingCentreY});
     LowerLeftQuarter(2 * RadiusOfGeneratingCircle);
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(GeneratingCentreX, GeneratingCentreY, RadiusOfGeneratingCircle, -UprightSlope,
-                               UprightSlope, FirstToFirst);
-    Path({{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle},
-          {AxisX, GeneratingCentreY - RadiusOfGeneratingCircle},
-          {AxisX, GeneratingCentreY + RadiusOfGeneratingCircle},
-          {GeneratingCentreX, GeneratingCentreY + RadiusOfGeneratingCircle}});
-    DrawLine(FrontOf[2].x, FrontOf[2].y, FrontOf[1].x, FrontOf[1].y);
+    Torus.CircleArc(Pt{GeneratingCentreX, GeneratingCentreY}, RadiusOfGeneratingCircle, -UprightSlope, UprightSlope,
+                    FirstToFirst);
+    Torus.Path({{GeneratingCentreX, GeneratingCentreY - RadiusOfGeneratingCircle},
+                {AxisX, GeneratingCentreY - RadiusOfGeneratingCircle},
+                {AxisX, GeneratingCentreY + RadiusOfGeneratingCircle},
+                {GeneratingCentreX, GeneratingCentreY + RadiusOfGeneratingCircle}});
+    Torus.Line(FrontOf[2], FrontOf[1]);
     LowerLeftQuarter(3 * RadiusOfGeneratingCircle);
     LowerLeftQuarter(RadiusOfGeneratingCircle);
-    DrawLine(AxisX - 3 * RadiusOfGeneratingCircle, PlanCentreY, AxisX - RadiusOfGeneratingCircle, PlanCentreY);
-    DrawLine(AxisX, PlanCentreY + RadiusOfGeneratingCircle, AxisX, PlanCentreY + 3 * RadiusOfGeneratingCircle);
+    Torus.Line(Pt{AxisX - 3 * RadiusOfGeneratingCircle, PlanCentreY},
+               Pt{AxisX - RadiusOfGeneratingCircle, PlanCentreY});
+    Torus.Line(Pt{AxisX, PlanCentreY + RadiusOfGeneratingCircle},
+               Pt{AxisX, PlanCentreY + 3 * RadiusOfGeneratingCircle});
 }
 
 // The pair of parallels at the levels Cy + d and Cy - d with the points
@@ -104,18 +106,18 @@ void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerF
     PlanOf[b] = {FrontOf[b].x, TorusFrontY(ro, FrontOf[b].x)};
     PlanOf[c] = {FrontOf[c].x, TorusFrontY(ri, FrontOf[c].x)};
     Select(outerLinkPen);
-    DrawLine(xl, zl, xl, PlanCentreY);
+    Torus.Line(Pt{xl, zl}, Pt{xl, PlanCentreY});
     Select(ThinPen(DarkGreen));
-    DrawLine(xr, innerFromBelow ? zl : zu, xr, PlanCentreY);
-    for (int i : {a, b, c}) DrawLine(FrontOf[i].x, FrontOf[i].y, PlanOf[i].x, PlanOf[i].y);
+    Torus.Line(Pt{xr, innerFromBelow ? zl : zu}, Pt{xr, PlanCentreY});
+    for (int i : {a, b, c}) Torus.Line(FrontOf[i], PlanOf[i]);
     Select(ThickPen(Teal));
-    DrawLine(xl, zl, AxisX, zl);
-    DrawLine(xl, zu, AxisX, zu);
+    Torus.Line(Pt{xl, zl}, Pt{AxisX, zl});
+    Torus.Line(Pt{xl, zu}, Pt{AxisX, zu});
     LowerLeftQuarter(ro);
     LowerLeftQuarter(ri);
     Select(ThinPen(Red));
-    for (int i : {a, b, c}) Dot(PlanOf[i], FloatScaled{3});
-    for (int i : {a, b, c}) Dot(FrontOf[i], FloatScaled{3});
+    for (int i : {a, b, c}) Torus.Dots({PlanOf[i]}, 3);
+    for (int i : {a, b, c}) Torus.Dots({FrontOf[i]}, 3);
     CurvePointLabels(a, c);
 }
 
@@ -133,12 +135,12 @@ void SampleCurve() {
     const Pt starts[3] = {PlanOf[1], PlanOf[4], PlanOf[3]};
     for (int piece = 0; piece < 3; ++piece) {
         TorusCurvePiece& points = TorusCurvePieces[piece];
-        points[0] = {Trunc(starts[piece].x), Trunc(starts[piece].y)};
+        points[0] = Torus.PixelPoint(starts[piece]);
         for (int i = 1; i <= CurveSteps; ++i) {
             const double z = piece == 0 ? FrontOf[1].y - i * step1 : GeneratingCentreY - i * step2;
             const double x = piece == 2 ? OnInner(z) : OnOuter(z);
             const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);
-            points[i] = {Trunc(x), Trunc(TorusFrontY(rho, x))};
+            points[i] = Torus.PixelPoint({x, TorusFrontY(rho, x)});
         }
     }
 }
@@ -146,12 +148,12 @@ void SampleCurve() {
 void FinalMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {2, 1, 3}) Dot(FrontOf[i], FloatScaled{3});
-    Dot(PlanOf[1], FloatScaled{3});
-    Dot(PlanOf[2], FloatScaled{3});
-    Dot(FrontOf[4], FloatScaled{3});
-    Dot(PlanOf[3], FloatScaled{3});
-    Dot(PlanOf[4], FloatScaled{3});
+    for (int i : {2, 1, 3}) Torus.Dots({FrontOf[i]}, 3);
+    Torus.Dots({PlanOf[1]}, 3);
+    Torus.Dots({PlanOf[2]}, 3);
+    Torus.Dots({FrontOf[4]}, 3);
+    Torus.Dots({PlanOf[3]}, 3);
+    Torus.Dots({PlanOf[4]}, 3);
 }
 
 const TextLine Page1Lines[] = {
@@ -182,11 +184,10 @@ MORLIN_PAGE("7.8", Page2);
 
 }  // namespace
 
-// The separator under the statement at the float product of the scale.
+// The separator under the statement.
 void Text7_8Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(410 * ScaleX, 65 * ScaleY, ScreenWidth, 65 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), Torus.At(Pt{410, 65}));
 }
 void Text7_8Page2() { PrintPage(Page2); }
 
@@ -194,12 +195,12 @@ namespace {
 
 void GivenTorusAndCurve() {
     SetCaption("    7.8  Построить  кривую  на  торе");
-    RadiusOfGeneratingCircle = 90 * ScaleY;
-    GeneratingCentreX = 160 * ScaleX;
-    GeneratingCentreY = 220 * ScaleY - RadiusOfGeneratingCircle;
+    RadiusOfGeneratingCircle = 90;
+    GeneratingCentreX = 160;
+    GeneratingCentreY = 220 - RadiusOfGeneratingCircle;
     AxisX = GeneratingCentreX + 2 * RadiusOfGeneratingCircle;
     PlanCentreX = AxisX;
-    PlanCentreY = GeneratingCentreY + RadiusOfGeneratingCircle + 40 * ScaleY;
+    PlanCentreY = GeneratingCentreY + RadiusOfGeneratingCircle + 40;
     FrontOf[1] = {GeneratingCentreX - 0.5 * RadiusOfGeneratingCircle,
                   GeneratingCentreY + std::sqrt(RadiusOfGeneratingCircle * RadiusOfGeneratingCircle -
                                                 0.25 * RadiusOfGeneratingCircle * RadiusOfGeneratingCircle)};
@@ -207,7 +208,7 @@ void GivenTorusAndCurve() {
     FrontOf[3] = {AxisX, GeneratingCentreY};
     QuarterTorusOutline();
     Select(ThinPen(DarkBlue));
-    for (int i : {2, 1, 3}) Dot(FrontOf[i], FloatScaled{3});
+    for (int i : {2, 1, 3}) Torus.Dots({FrontOf[i]}, 3);
     SelectTextColour(BlackText);
     FrontLabelsOnly(1, 3);
     Text7_8Page1();
@@ -218,15 +219,15 @@ void PlansOfGivenPoints() {
     PlanOf[2] = {FrontOf[2].x, TorusFrontY(2 * RadiusOfGeneratingCircle, FrontOf[2].x)};
     PlanOf[3] = {AxisX, PlanCentreY + RadiusOfGeneratingCircle};
     Select(ThinPen(DarkGreen));
-    DrawLine(FrontOf[1].x, FrontOf[1].y, PlanOf[1].x, PlanOf[1].y);
-    DrawLine(FrontOf[2].x, FrontOf[2].y, PlanOf[2].x, PlanOf[2].y);
+    Torus.Line(FrontOf[1], PlanOf[1]);
+    Torus.Line(FrontOf[2], PlanOf[2]);
     Select(ThinPen(DarkBlue));
-    Dot(FrontOf[1], FloatScaled{3});
-    Dot(FrontOf[2], FloatScaled{3});
+    Torus.Dots({FrontOf[1]}, 3);
+    Torus.Dots({FrontOf[2]}, 3);
     Select(ThinPen(Red));
-    for (int i = 1; i <= 3; ++i) Dot(PlanOf[i], FloatScaled{3});
+    for (int i = 1; i <= 3; ++i) Torus.Dots({PlanOf[i]}, 3);
     LabelFont(16, Times, Regular);
-    for (int i = 1; i <= 3; ++i) Label(PlanOf[i].x, PlanOf[i].y, TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
+    for (int i = 1; i <= 3; ++i) Torus.Label(PlanOf[i], TopLabels[i].dx, TopLabels[i].dy, TopLabels[i].text);
     ReleaseFont();
     Text7_8Page2();
 }
@@ -237,20 +238,18 @@ void PointOnTheOutline() {
     FrontOf[4] = {OnOuter(GeneratingCentreY), GeneratingCentreY};
     PlanOf[4] = {FrontOf[4].x, TorusFrontY(3 * RadiusOfGeneratingCircle, FrontOf[4].x)};
     Select(ThinPen(DarkGreen));
-    DrawLine(FrontOf[4].x, FrontOf[4].y, PlanOf[4].x, PlanOf[4].y);
+    Torus.Line(FrontOf[4], PlanOf[4]);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(PlanOf[4], FloatScaled{3});
-    Dot(FrontOf[4], FloatScaled{3});
+    Torus.Dots({PlanOf[4]}, 3);
+    Torus.Dots({FrontOf[4]}, 3);
     CurvePointLabels(4, 4);
 }
 
 void PointsOnFirstParallel() {
     TorusParallels(0.45 * RadiusOfGeneratingCircle, 5, 6, 7, ThinPen(DarkGreen), false);
     Select(ThinPen(Black));
-    Path({{PlanOf[6].x, PlanOf[6].y},
-          {PlanOf[6].x - 20 * ScaleX, PlanOf[6].y + 30 * ScaleY},
-          {PlanOf[6].x - 40 * ScaleX, PlanOf[6].y + 30 * ScaleY}});
+    Torus.Path({PlanOf[6], PlanOf[6] + Pt{-20, 30}, PlanOf[6] + Pt{-40, 30}});
 }
 
 void PointsOnSecondParallel() { TorusParallels(0.75 * RadiusOfGeneratingCircle, 8, 9, 10, ThinPen(Green), true); }
@@ -264,7 +263,7 @@ void CurveInPlan() {
     DrawPointPath(TorusCurvePieces[2]);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i <= 3; ++i) Dot(PlanOf[i], FloatScaled{3});
+    for (int i = 1; i <= 3; ++i) Torus.Dots({PlanOf[i]}, 3);
 }
 
 void Answer() {

@@ -1,8 +1,9 @@
 // Illustration 7.9: ovals and ovoids from circular arcs that join smoothly.
 // Four figures, each on a cleared screen: an oval on an axis divided into
 // four parts, an oval given by r, d and R, an oval on two axes beside the
-// ellipse with the same axes, and an ovoid.  Every length is taken times
-// ScaleX in both directions, so that every circle is true on the screen.
+// ellipse with the same axes, and an ovoid.  The construction is kept in
+// design units and drawn through its Drawing, one scale in both directions,
+// so that every circle is true on the screen.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 
@@ -11,14 +12,13 @@
 namespace {
 
 constexpr Brush OvoidBrush = LavenderGreyBrush;
+const Drawing Ovals(DesignUnits);
 
 Pt Combination(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
-void ArcLeader(Pt p, double dx1, double dy1, double dx2) {
-    Path({p, {p.x + dx1 * ScaleX, p.y + dy1 * ScaleY}, {p.x + dx2 * ScaleX, p.y + dy1 * ScaleY}});
-}
+void ArcLeader(Pt p, double dx1, double dy1, double dx2) { Ovals.Path({p, p + Pt{dx1, dy1}, p + Pt{dx2, dy1}}); }
 
-// The state of the figure in hand, device pixels.
+// The state of the figure in hand, design units.
 double Axis, LengthAB, R, SmallR, SlopeC1O1, SlopeC2O1, SlopeC2O2;
 double HalfA, HalfB, R1, SlopeOfLargeArcEnds;
 Pt A, B, O, O1, O2, C1, C2, P1, P2, P3, P4, LeadR, LeadRR, LeadSmall, LeadEllipse, LeadSum;
@@ -35,23 +35,23 @@ void Junctions() {
 
 void OvalArcs() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Ovals.CircleArc(O1, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    Ovals.CircleArc(O2, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    Ovals.CircleArc(C2, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Ovals.CircleArc(C1, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
 }
 
 void AxisLine(double over) {
     Select(DashDotPen(Black));
-    DrawLine(A.x - over * ScaleX, Axis, B.x + over * ScaleX, Axis);
+    Ovals.Line(Pt{A.x - over, Axis}, Pt{B.x + over, Axis});
 }
 
 void OvoidArcs() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, LengthAB, -SlopeC2O2, UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, LengthAB, -UprightSlope, SlopeC2O2, FirstToSecond);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O2, -SlopeC2O2, SecondToSecond);
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -UprightSlope, UprightSlope, SecondToSecond);
+    Ovals.CircleArc(C1, LengthAB, -SlopeC2O2, UprightSlope, SecondToFirst);
+    Ovals.CircleArc(C2, LengthAB, -UprightSlope, SlopeC2O2, FirstToSecond);
+    Ovals.CircleArc(O2, SmallR, SlopeC2O2, -SlopeC2O2, SecondToSecond);
+    Ovals.CircleArc(O1, R1, -UprightSlope, UprightSlope, SecondToSecond);
 }
 
 // ------------------------------------------------------------ text pages
@@ -139,7 +139,7 @@ void Text7_9Page3() { PrintPage(Page3); }
 void Text7_9Page4() {
     if (!PrintPage(Page4)) return;
     Select(ThinPen(Black));
-    DrawLine(552 * ScaleX, 302 * ScaleY, 720 * ScaleX, 302 * ScaleY);
+    Ovals.Line(Pt{552, 302}, Pt{720, 302});
 }
 
 void Text7_9Page5() { PrintPage(Page5); }
@@ -150,9 +150,9 @@ namespace {
 
 void GivenAxisAB() {
     SetCaption("    7.9   Овалы  и  овоиды");
-    Axis = 350 * ScaleY;
-    LengthAB = 370 * ScaleX;
-    A = {100 * ScaleX, Axis};
+    Axis = 350;
+    LengthAB = 370;
+    A = {100, Axis};
     B = {A.x + LengthAB, Axis};
     O1 = {A.x + LengthAB / 4, Axis};
     O = {A.x + LengthAB / 2, Axis};
@@ -164,31 +164,31 @@ void GivenAxisAB() {
     SlopeC1O1 = (Axis - C1.y) / (O1.x - O.x);
     SlopeC2O1 = (Axis - C2.y) / (O1.x - O.x);
     Select(ThickPen(DarkBlue));
-    Line(A, B);
-    Dots(ThinPen(Red), NoBrush, {A, B, O1, O2, O}, FloatScaled{3});
+    Ovals.Line(A, B);
+    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, O1, O2, O}, 3);
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{A.x, A.y, -17, -10, "A"}});
-    Labels(19, Times, Italic, {{B.x, B.y, 8, -10, "B"}});
-    Labels(19, Times, Italic, {{O.x, O.y, 5, 3, "O"}});
-    Labels(19, Times, Italic, {{O1.x, O1.y, 6, 3, "O"}});
-    Labels(19, Times, Italic, {{O2.x, O2.y, 6, 3, "O"}});
-    Labels(14, Times, Regular, {{O1.x, O1.y, 18, 13, "1"}});
-    Labels(14, Times, Regular, {{O2.x, O2.y, 18, 13, "2"}});
+    Ovals.Labels(19, Times, Italic, {{A, -17, -10, "A"}});
+    Ovals.Labels(19, Times, Italic, {{B, 8, -10, "B"}});
+    Ovals.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
+    Ovals.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});
+    Ovals.Labels(19, Times, Italic, {{O2, 6, 3, "O"}});
+    Ovals.Labels(14, Times, Regular, {{O1, 18, 13, "1"}});
+    Ovals.Labels(14, Times, Regular, {{O2, 18, 13, "2"}});
     Text7_9Page1();
     Text7_9Page2();
 }
 
 void CirclesAboutO1AndO2() {
     Select(ThinPen(Red));
-    EllipseOutline({O1.x, O1.y}, LengthAB / 2);
-    EllipseOutline({O2.x, O2.y}, LengthAB / 2);
-    EllipseOutline({O1.x, O1.y}, SmallR);
-    EllipseOutline({O2.x, O2.y}, SmallR);
-    Dots(ThinPen(Red), NoBrush, {C2, C1, O1, O2, O, A, B}, FloatScaled{3});
-    Labels(19, Times, Italic, {{C2.x, C2.y, -8, 3, "C"}});
-    Labels(14, Times, Regular, {{C2.x, C2.y, 3, 13, "2"}});
-    Labels(19, Times, Italic, {{C1.x, C1.y, -10, -25, "C"}});
-    Labels(14, Times, Regular, {{C1.x, C1.y, 1, -16, "1"}});
+    Ovals.EllipseOutline(O1, LengthAB / 2);
+    Ovals.EllipseOutline(O2, LengthAB / 2);
+    Ovals.EllipseOutline(O1, SmallR);
+    Ovals.EllipseOutline(O2, SmallR);
+    Ovals.Dots(ThinPen(Red), NoBrush, {C2, C1, O1, O2, O, A, B}, 3);
+    Ovals.Labels(19, Times, Italic, {{C2, -8, 3, "C"}});
+    Ovals.Labels(14, Times, Regular, {{C2, 3, 13, "2"}});
+    Ovals.Labels(19, Times, Italic, {{C1, -10, -25, "C"}});
+    Ovals.Labels(14, Times, Regular, {{C1, 1, -16, "1"}});
 }
 
 void CentresOfTheLargeArcs() {
@@ -198,48 +198,48 @@ void CentresOfTheLargeArcs() {
     Select(ThinPen(Black));
     ArcLeader(LeadR, -40, -40, -60);
     Select(ThickPen(Red));
-    Line(C1, P1);
-    Dots(ThinPen(Red), NoBrush, {C1, P1, O1}, FloatScaled{3});
-    Labels(16, Times, Regular, {{P1.x, P1.y, -8, 3, "1"}});
-    Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -55, -59, "R"}});
+    Ovals.Line(C1, P1);
+    Ovals.Dots(ThinPen(Red), NoBrush, {C1, P1, O1}, 3);
+    Ovals.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
+    Ovals.Labels(19, Times, Italic, {{LeadR, -55, -59, "R"}});
 }
 
 void UpperArc() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
-    Dots(ThinPen(Red), NoBrush, {P1, P2}, FloatScaled{3});
-    Labels(16, Times, Regular, {{P2.x, P2.y, 3, 3, "2"}});
+    Ovals.CircleArc(C1, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Ovals.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
+    Ovals.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
 }
 
 void LowerArc() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    Dots(ThinPen(Red), NoBrush, {P4, P3}, FloatScaled{3});
-    Labels(16, Times, Regular, {{P4.x, P4.y, -8, -19, "4"}});
-    Labels(16, Times, Regular, {{P3.x, P3.y, 3, -19, "3"}});
+    Ovals.CircleArc(C2, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
+    Ovals.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
+    Ovals.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
 }
 
 void SmallArcs() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, FloatScaled{3});
+    Ovals.CircleArc(O1, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    Ovals.CircleArc(O2, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, 3);
 }
 
 void FirstOval() {
     ClearScreen();
     OvalArcs();
     AxisLine(10);
-    DrawLine(O.x, C1.y + R + 10 * ScaleX, O.x, C2.y - R - 10 * ScaleX);
+    Ovals.Line(Pt{O.x, C1.y + R + 10}, Pt{O.x, C2.y - R - 10});
     Select(ThinPen(DarkBlue));
-    for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Dot(p, FloatScaled{3});
-    Labels(19, Times, Italic, {{A.x, A.y, -17, 3, "A"}});
-    Labels(19, Times, Italic, {{B.x, B.y, 8, 3, "B"}});
-    Labels(19, Times, Italic, {{O.x, O.y, 5, 3, "O"}});
-    Labels(16, Times, Regular, {{P1.x, P1.y, -8, 3, "1"}});
-    Labels(16, Times, Regular, {{P2.x, P2.y, 3, 3, "2"}});
-    Labels(16, Times, Regular, {{P4.x, P4.y, -8, -19, "4"}});
-    Labels(16, Times, Regular, {{P3.x, P3.y, 3, -19, "3"}});
+    for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Ovals.Dots({p}, 3);
+    Ovals.Labels(19, Times, Italic, {{A, -17, 3, "A"}});
+    Ovals.Labels(19, Times, Italic, {{B, 8, 3, "B"}});
+    Ovals.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
+    Ovals.Labels(16, Times, Regular, {{P1, -8, 3, "1"}});
+    Ovals.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
+    Ovals.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
+    Ovals.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
     Text7_9Page1();
     Text7_9Page2();
 }
@@ -247,7 +247,7 @@ void FirstOval() {
 // ------------------------------------------------------ figure 2
 
 void SecondOvalAxis() {
-    Axis -= 20 * ScaleY;
+    Axis -= 20;
     A.y = B.y = O.y = Axis;
     O1 = {O.x - 0.4 * LengthAB, Axis};
     O2 = {O.x + 0.4 * LengthAB, Axis};
@@ -265,33 +265,34 @@ void SecondOvalAxis() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     ArcLeader(LeadSmall, -30, -30, -45);
-    DrawLine(O1.x, O1.y, O1.x, O1.y + 140 * ScaleY);
-    DrawLine(O2.x, O2.y, O2.x, O2.y + 140 * ScaleY);
-    const double y = Axis + 135 * ScaleY;
-    DrawLine(O1.x, y, O2.x, y);
-    DrawArrowHead(O1.x, y, 0.001, 12 * ScaleX, 1, 2);
-    DrawArrowHead(O2.x, y, 0.001, 12 * ScaleX, 0, 2);
+    Ovals.Line(O1, Pt{O1.x, O1.y + 140});
+    Ovals.Line(O2, Pt{O2.x, O2.y + 140});
+    const double y = Axis + 135;
+    Ovals.Line(Pt{O1.x, y}, Pt{O2.x, y});
+    const Pt left = Ovals.At(Pt{O1.x, y}), right = Ovals.At(Pt{O2.x, y});
+    DrawArrowHead(left.x, left.y, 0.001, Ovals.Length(12), 1, 2);
+    DrawArrowHead(right.x, right.y, 0.001, Ovals.Length(12), 0, 2);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    EllipseOutline({O1.x, O1.y}, SmallR);
-    EllipseOutline({O2.x, O2.y}, SmallR);
+    Ovals.EllipseOutline(O1, SmallR);
+    Ovals.EllipseOutline(O2, SmallR);
     AxisLine(10);
-    Dots(ThinPen(Red), NoBrush, {O1, O2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{O1.x, O1.y, 4, 3, "O"}});
-    Labels(19, Times, Italic, {{O2.x, O2.y, 4, 3, "O"}});
-    Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
-    Labels(14, Times, Regular, {{O2.x, O2.y, 15, 13, "2"}});
-    Labels(19, Times, Italic, {{LeadSmall.x, LeadSmall.y, -40, -48, "r"}});
-    Labels(19, Times, Italic, {{O.x, Axis, -30, 116, "d"}});
+    Ovals.Dots(ThinPen(Red), NoBrush, {O1, O2}, 3);
+    Ovals.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
+    Ovals.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
+    Ovals.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
+    Ovals.Labels(14, Times, Regular, {{O2, 15, 13, "2"}});
+    Ovals.Labels(19, Times, Italic, {{LeadSmall, -40, -48, "r"}});
+    Ovals.Labels(19, Times, Italic, {{O.x, Axis, -30, 116, "d"}});
     Text7_9Page1();
     Text7_9Page3();
 }
 
 void PerpendicularThroughO() {
     Select(DashDotPen(Black));
-    DrawLine(O.x, C1.y - 10 * ScaleX, O.x, C2.y + 10 * ScaleX);
-    Dots(ThinPen(Red), NoBrush, {A, B, O}, FloatScaled{3});
-    Labels(19, Times, Italic, {{O.x, O.y, 4, 3, "O"}});
+    Ovals.Line(Pt{O.x, C1.y - 10}, Pt{O.x, C2.y + 10});
+    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, O}, 3);
+    Ovals.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
 }
 
 void SmallArcRadius() {
@@ -299,66 +300,66 @@ void SmallArcRadius() {
     Select(ThinPen(Black));
     ArcLeader(LeadRR, 30, -30, 60);
     Select(ThickPen(Teal));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, R - SmallR, t60, -t60, FirstToFirst);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, R - SmallR, t60, -t60, SecondToSecond);
+    Ovals.CircleArc(O1, R - SmallR, t60, -t60, FirstToFirst);
+    Ovals.CircleArc(O2, R - SmallR, t60, -t60, SecondToSecond);
     Select(ThickPen(Red));
-    Line(O2, C1);
-    Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{LeadRR.x, LeadRR.y, 32, -48, "R - r"}});
-    Labels(19, Times, Italic, {{C1.x, C1.y, 10, -8, "C"}});
-    Labels(14, Times, Regular, {{C1.x, C1.y, 20, 2, "1"}});
-    Labels(19, Times, Italic, {{C2.x, C2.y, 10, -11, "C"}});
-    Labels(14, Times, Regular, {{C2.x, C2.y, 20, -1, "2"}});
+    Ovals.Line(O2, C1);
+    Ovals.Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, 3);
+    Ovals.Labels(19, Times, Italic, {{LeadRR, 32, -48, "R - r"}});
+    Ovals.Labels(19, Times, Italic, {{C1, 10, -8, "C"}});
+    Ovals.Labels(14, Times, Regular, {{C1, 20, 2, "1"}});
+    Ovals.Labels(19, Times, Italic, {{C2, 10, -11, "C"}});
+    Ovals.Labels(14, Times, Regular, {{C2, 20, -1, "2"}});
 }
 
 void LargeArcRadius() {
     Select(ThinPen(Black));
     ArcLeader(LeadR, -30, -30, -50);
     Select(ThickPen(Red));
-    Line(P1, C1);
-    Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, FloatScaled{3});
-    Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -45, -48, "R"}});
-    Labels(16, Times, Regular, {{P1.x, P1.y, -4, 4, "1"}});
+    Ovals.Line(P1, C1);
+    Ovals.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
+    Ovals.Labels(19, Times, Italic, {{LeadR, -45, -48, "R"}});
+    Ovals.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
 }
 
 void SecondUpperArc() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
-    Dots(ThinPen(Red), NoBrush, {P1, P2}, FloatScaled{3});
-    Labels(16, Times, Regular, {{P2.x, P2.y, -2, 4, "2"}});
+    Ovals.CircleArc(C1, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Ovals.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
+    Ovals.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
 }
 
 void SecondLowerArc() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    Dots(ThinPen(Red), NoBrush, {P4, P3}, FloatScaled{3});
-    Labels(16, Times, Regular, {{P4.x, P4.y, -4, -20, "4"}});
-    Labels(16, Times, Regular, {{P3.x, P3.y, -2, -20, "3"}});
+    Ovals.CircleArc(C2, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
+    Ovals.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
+    Ovals.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
 }
 
 void SecondSmallArcs() {
     Select(ThickPen(White));
-    EllipseOutline({O1.x, O1.y}, SmallR);
-    EllipseOutline({O2.x, O2.y}, SmallR);
+    Ovals.EllipseOutline(O1, SmallR);
+    Ovals.EllipseOutline(O2, SmallR);
     OvalArcs();
-    Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, FloatScaled{3});
+    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, 3);
 }
 
 void SecondOval() {
     ClearScreen();
     OvalArcs();
     AxisLine(10);
-    DrawLine(O.x, C2.y - 60 * ScaleX, O.x, C1.y + 60 * ScaleX);
-    Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B, O1, O2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{O.x, O.y, 4, 3, "O"}});
-    Labels(19, Times, Italic, {{O1.x, O1.y, 4, 3, "O"}});
-    Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
-    Labels(19, Times, Italic, {{O2.x, O2.y, -4, 3, "O"}});
-    Labels(14, Times, Regular, {{O2.x, O2.y, 7, 13, "2"}});
-    Labels(16, Times, Regular, {{P1.x, P1.y, -4, 4, "1"}});
-    Labels(16, Times, Regular, {{P2.x, P2.y, -2, 4, "2"}});
-    Labels(16, Times, Regular, {{P4.x, P4.y, -4, -20, "4"}});
-    Labels(16, Times, Regular, {{P3.x, P3.y, -2, -20, "3"}});
+    Ovals.Line(Pt{O.x, C2.y - 60}, Pt{O.x, C1.y + 60});
+    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B, O1, O2}, 3);
+    Ovals.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
+    Ovals.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
+    Ovals.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
+    Ovals.Labels(19, Times, Italic, {{O2, -4, 3, "O"}});
+    Ovals.Labels(14, Times, Regular, {{O2, 7, 13, "2"}});
+    Ovals.Labels(16, Times, Regular, {{P1, -4, 4, "1"}});
+    Ovals.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
+    Ovals.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
+    Ovals.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
     Text7_9Page1();
     Text7_9Page3();
 }
@@ -366,9 +367,9 @@ void SecondOval() {
 // ------------------------------------------------------ figure 3
 
 void GivenAxesOfTheOval() {
-    A.x -= 40 * ScaleX;
-    O.x -= 40 * ScaleX;
-    B.x -= 40 * ScaleX;
+    A.x -= 40;
+    O.x -= 40;
+    B.x -= 40;
     HalfA = 0.5 * LengthAB;
     HalfB = 0.32 * LengthAB;
     PC = {O.x, Axis - HalfB};
@@ -378,34 +379,34 @@ void GivenAxesOfTheOval() {
     SmallR = O1.x - A.x;
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    Line(A, B);
-    Line(PC, PD);
-    Dots(ThinPen(Red), NoBrush, {A, B, O, PC, PD}, FloatScaled{3});
-    Labels(19, Times, Italic, {{A.x, A.y, -19, -10, "A"}});
-    Labels(19, Times, Italic, {{B.x, B.y, 10, -10, "B"}});
-    Labels(19, Times, Italic, {{PC.x, PC.y, -5, -22, "C"}});
-    Labels(19, Times, Italic, {{PD.x, PD.y, -5, 5, "D"}});
-    Labels(19, Times, Italic, {{O.x, O.y, 6, 3, "O"}});
+    Ovals.Line(A, B);
+    Ovals.Line(PC, PD);
+    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, O, PC, PD}, 3);
+    Ovals.Labels(19, Times, Italic, {{A, -19, -10, "A"}});
+    Ovals.Labels(19, Times, Italic, {{B, 10, -10, "B"}});
+    Ovals.Labels(19, Times, Italic, {{PC, -5, -22, "C"}});
+    Ovals.Labels(19, Times, Italic, {{PD, -5, 5, "D"}});
+    Ovals.Labels(19, Times, Italic, {{O, 6, 3, "O"}});
     Text7_9Page1();
     Text7_9Page4();
 }
 
 void CirclesOfTheAxes() {
     Select(ThinPen(Red));
-    EllipseOutline({O.x, O.y}, HalfA);
-    EllipseOutline({O.x, O.y}, HalfB);
-    Dots(ThinPen(Red), NoBrush, {A, B, PC, PD, O1, O2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{O1.x, O1.y, 5, 3, "O"}});
-    Labels(14, Times, Regular, {{O1.x, O1.y, 15, 13, "1"}});
-    Labels(19, Times, Italic, {{O2.x, O2.y, 4, 3, "O"}});
-    Labels(14, Times, Regular, {{O2.x, O2.y, 14, 13, "2"}});
+    Ovals.EllipseOutline(O, HalfA);
+    Ovals.EllipseOutline(O, HalfB);
+    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, PC, PD, O1, O2}, 3);
+    Ovals.Labels(19, Times, Italic, {{O1, 5, 3, "O"}});
+    Ovals.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
+    Ovals.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
+    Ovals.Labels(14, Times, Regular, {{O2, 14, 13, "2"}});
 }
 
 void SmallArcCircles() {
     Select(ThinPen(Red));
-    EllipseOutline({O1.x, O1.y}, SmallR);
-    EllipseOutline({O2.x, O2.y}, SmallR);
-    Dots(ThinPen(Red), NoBrush, {A, B}, FloatScaled{3});
+    Ovals.EllipseOutline(O1, SmallR);
+    Ovals.EllipseOutline(O2, SmallR);
+    Ovals.Dots(ThinPen(Red), NoBrush, {A, B}, 3);
 }
 
 void LargeArcCentres() {
@@ -414,13 +415,13 @@ void LargeArcCentres() {
     C1 = {O.x, PD.y - R};
     C2 = {O.x, PC.y + R};
     Select(ThinPen(Red));
-    Line(PC, C1);
-    Line(PD, C2);
-    Dots(ThinPen(Red), NoBrush, {PC, PD, C1, C2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{C1.x, C1.y, 5, 3, "C"}});
-    Labels(14, Times, Regular, {{C1.x, C1.y, 15, 13, "1"}});
-    Labels(19, Times, Italic, {{C2.x, C2.y, 4, -20, "C"}});
-    Labels(14, Times, Regular, {{C2.x, C2.y, 14, -10, "2"}});
+    Ovals.Line(PC, C1);
+    Ovals.Line(PD, C2);
+    Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD, C1, C2}, 3);
+    Ovals.Labels(19, Times, Italic, {{C1, 5, 3, "C"}});
+    Ovals.Labels(14, Times, Regular, {{C1, 15, 13, "1"}});
+    Ovals.Labels(19, Times, Italic, {{C2, 4, -20, "C"}});
+    Ovals.Labels(14, Times, Regular, {{C2, 14, -10, "2"}});
 }
 
 void JunctionsOfTheArcs() {
@@ -431,53 +432,53 @@ void JunctionsOfTheArcs() {
     Select(ThinPen(Black));
     ArcLeader(LeadR, -80, -80, -100);
     Select(ThickPen(Red));
-    Line(C1, P1);
-    Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, FloatScaled{3});
-    Labels(19, Times, Italic, {{LeadR.x, LeadR.y, -95, -98, "R"}});
-    Labels(16, Times, Regular, {{P1.x, P1.y, 11, -8, "1"}});
+    Ovals.Line(C1, P1);
+    Ovals.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
+    Ovals.Labels(19, Times, Italic, {{LeadR, -95, -98, "R"}});
+    Ovals.Labels(16, Times, Regular, {{P1, 11, -8, "1"}});
 }
 
 void ThirdUpperArc() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
-    Dots(ThinPen(Red), NoBrush, {P1, PD, P2}, FloatScaled{3});
-    Labels(16, Times, Regular, {{P2.x, P2.y, -17, -8, "2"}});
+    Ovals.CircleArc(C1, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Ovals.Dots(ThinPen(Red), NoBrush, {P1, PD, P2}, 3);
+    Ovals.Labels(16, Times, Regular, {{P2, -17, -8, "2"}});
 }
 
 void ThirdLowerArc() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    Dots(ThinPen(Red), NoBrush, {P4, P3, PC}, FloatScaled{3});
-    Labels(16, Times, Regular, {{P3.x, P3.y, -12, 0, "3"}});
-    Labels(16, Times, Regular, {{P4.x, P4.y, 5, 0, "4"}});
+    Ovals.CircleArc(C2, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, PC}, 3);
+    Ovals.Labels(16, Times, Regular, {{P3, -12, 0, "3"}});
+    Ovals.Labels(16, Times, Regular, {{P4, 5, 0, "4"}});
 }
 
 void ThirdSmallArcs() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    Dots(ThinPen(Red), NoBrush, {A, B, P1, P4, P2, P3}, FloatScaled{3});
+    Ovals.CircleArc(O1, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    Ovals.CircleArc(O2, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, P1, P4, P2, P3}, 3);
 }
 
 void EllipseOfTheSameAxes() {
     LeadEllipse = {O.x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))};
     Select(ThickPen(Teal));
-    EllipseOutline({O.x, O.y}, HalfA, HalfB);
+    EllipseOutline(Ovals.At(O), Ovals.Length(HalfA), Ovals.Length(HalfB));
     Select(ThinPen(Teal));
     ArcLeader(LeadEllipse, 40, 40, 112);
-    Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, FloatScaled{3});
+    Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, 3);
     constexpr COLORREF LeaderCyan = 12823040;  // (0, 170, 195)
     SelectTextColour(LeaderCyan);
-    Labels(19, Times, Italic, {{LeadEllipse.x, LeadEllipse.y, 43, 22, "ЭЛЛИПС"}});
+    Ovals.Labels(19, Times, Italic, {{LeadEllipse, 43, 22, "ЭЛЛИПС"}});
 }
 
 // ------------------------------------------------------ figure 4
 
 void OvoidAxis() {
-    Axis -= 30 * ScaleY;
-    A = {A.x + 40 * ScaleX, Axis};
-    O = {O.x + 40 * ScaleX, Axis};
-    B = {B.x + 40 * ScaleX, Axis};
+    Axis -= 30;
+    A = {A.x + 40, Axis};
+    O = {O.x + 40, Axis};
+    B = {B.x + 40, Axis};
     R1 = 0.35 * LengthAB;
     O1 = {B.x - R1, Axis};
     PC = {O1.x, Axis - R1};
@@ -491,7 +492,7 @@ void OvoidAxis() {
     P1Mirrored = {P1.x, 2 * Axis - P1.y};
     SmallR = Distance(O2, P1);
     E = {O2.x - SmallR, Axis};
-    SlopeOfLargeArcEnds = (C1.y - Axis) / (O1.x - 30 * ScaleX);
+    SlopeOfLargeArcEnds = (C1.y - Axis) / (O1.x - 30);
     LeadR = {O1.x + R1 * std::cos(Radians(30)), O1.y + R1 * std::sin(Radians(30))};
     LeadSum = {C1.x + (LengthAB - SmallR) * std::cos(Radians(108)),
                C1.y + (LengthAB - SmallR) * std::sin(Radians(108))};
@@ -501,27 +502,27 @@ void OvoidAxis() {
     ArcLeader(LeadR, 40, 40, 60);
     AxisLine(20);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({O1.x, O1.y}, R1);
+    Ovals.EllipseOutline(O1, R1);
     Select(ThickPen(Red));
-    Line(C2, C1);
-    Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, FloatScaled{3});
+    Ovals.Line(C2, C1);
+    Ovals.Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, 3);
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{O1.x, O1.y, 6, 3, "O"}});
-    Labels(14, Times, Regular, {{O1.x, O1.y, 17, 13, "1"}});
-    Labels(19, Times, Italic, {{C1.x, C1.y, 7, -12, "C"}});
-    Labels(14, Times, Regular, {{C1.x, C1.y, 18, -2, "1"}});
-    Labels(19, Times, Italic, {{C2.x, C2.y, 7, -12, "C"}});
-    Labels(14, Times, Regular, {{C2.x, C2.y, 18, -2, "2"}});
-    Labels(19, Times, Italic, {{LeadR.x, LeadR.y, 45, 22, "R"}});
+    Ovals.Labels(19, Times, Italic, {{O1, 6, 3, "O"}});
+    Ovals.Labels(14, Times, Regular, {{O1, 17, 13, "1"}});
+    Ovals.Labels(19, Times, Italic, {{C1, 7, -12, "C"}});
+    Ovals.Labels(14, Times, Regular, {{C1, 18, -2, "1"}});
+    Ovals.Labels(19, Times, Italic, {{C2, 7, -12, "C"}});
+    Ovals.Labels(14, Times, Regular, {{C2, 18, -2, "2"}});
+    Ovals.Labels(19, Times, Italic, {{LeadR, 45, 22, "R"}});
     Text7_9Page1();
     Text7_9Page5();
 }
 
 void LargeArcsOfTheOvoid() {
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, LengthAB, SlopeOfLargeArcEnds, UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, LengthAB, -UprightSlope, -SlopeOfLargeArcEnds, FirstToSecond);
-    Dots(ThinPen(Red), NoBrush, {PC, PD}, FloatScaled{3});
+    Ovals.CircleArc(C1, LengthAB, SlopeOfLargeArcEnds, UprightSlope, SecondToFirst);
+    Ovals.CircleArc(C2, LengthAB, -UprightSlope, -SlopeOfLargeArcEnds, FirstToSecond);
+    Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD}, 3);
 }
 
 void SumOfTheRadii() {
@@ -529,32 +530,32 @@ void SumOfTheRadii() {
     Select(ThinPen(Black));
     ArcLeader(LeadSum, -80, 90, -160);
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, LengthAB - SmallR, t135, t100, SecondToSecond);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, LengthAB - SmallR, -t100, -t135, SecondToSecond);
-    Dots(ThinPen(Red), NoBrush, {O2}, FloatScaled{3});
-    Labels(19, Times, Italic, {{LeadSum.x, LeadSum.y, -156, 67, "O C + R - r"}});
-    Labels(14, Times, Regular, {{LeadSum.x, LeadSum.y, -145, 77, "1"}});
-    Labels(14, Times, Regular, {{LeadSum.x, LeadSum.y, -130, 77, "1"}});
-    Labels(19, Times, Italic, {{O2.x, O2.y, -4, 4, "O"}});
-    Labels(14, Times, Regular, {{O2.x, O2.y, 8, 14, "2"}});
+    Ovals.CircleArc(C1, LengthAB - SmallR, t135, t100, SecondToSecond);
+    Ovals.CircleArc(C2, LengthAB - SmallR, -t100, -t135, SecondToSecond);
+    Ovals.Dots(ThinPen(Red), NoBrush, {O2}, 3);
+    Ovals.Labels(19, Times, Italic, {{LeadSum, -156, 67, "O C + R - r"}});
+    Ovals.Labels(14, Times, Regular, {{LeadSum, -145, 77, "1"}});
+    Ovals.Labels(14, Times, Regular, {{LeadSum, -130, 77, "1"}});
+    Ovals.Labels(19, Times, Italic, {{O2, -4, 4, "O"}});
+    Ovals.Labels(14, Times, Regular, {{O2, 8, 14, "2"}});
 }
 
 void SmallArcOfTheOvoid() {
     Select(ThinPen(Black));
     ArcLeader(LeadSmall, -40, -40, -55);
     Select(ThinPen(Red));
-    EllipseOutline({O2.x, O2.y}, SmallR);
-    Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E}, FloatScaled{3});
-    Labels(19, Times, Italic, {{LeadSmall.x, LeadSmall.y, -50, -59, "r"}});
+    Ovals.EllipseOutline(O2, SmallR);
+    Ovals.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E}, 3);
+    Ovals.Labels(19, Times, Italic, {{LeadSmall, -50, -59, "r"}});
 }
 
 void CircleOfRadiusR1() {
     Select(ThickPen(White));
-    EllipseOutline({O1.x, O1.y}, R1);
+    Ovals.EllipseOutline(O1, R1);
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -UprightSlope, UprightSlope, FirstToFirst);
+    Ovals.CircleArc(O1, R1, -UprightSlope, UprightSlope, FirstToFirst);
     OvoidArcs();
-    Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E, PC, PD, B}, FloatScaled{3});
+    Ovals.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E, PC, PD, B}, 3);
 }
 
 void Ovoid() {
@@ -563,14 +564,14 @@ void Ovoid() {
     // joins leave no white lines inside the ovoid.
     SelectTempPen(SecondTemporaryPen, PS_SOLID, 1, 15656678);
     Select(OvoidBrush);
-    DrawCircle(O1.x, O1.y, R1);
-    DrawCircle(O2.x, O2.y, SmallR);
-    DrawChord(CurveBox::AboutDevice(C1, LengthAB, LengthAB), P1Mirrored, PD);
-    DrawChord(CurveBox::AboutDevice(C2, LengthAB, LengthAB), PC, P1);
-    // clang-format off
-    const POINT middle[4] = {
-        {Trunc(P1.x), Trunc(P1.y)}, {Trunc(P1Mirrored.x), Trunc(P1Mirrored.y)}, {Trunc(PD.x), Trunc(PD.y)}, {Trunc(PC.x), Trunc(PC.y)}};
-    // clang-format on
+    const Pt o1 = Ovals.At(O1), o2 = Ovals.At(O2);
+    const double r = Ovals.Length(LengthAB);
+    DrawCircle(o1.x, o1.y, Ovals.Length(R1));
+    DrawCircle(o2.x, o2.y, Ovals.Length(SmallR));
+    DrawChord(CurveBox::AboutDevice(Ovals.At(C1), r, r), Ovals.At(P1Mirrored), Ovals.At(PD));
+    DrawChord(CurveBox::AboutDevice(Ovals.At(C2), r, r), Ovals.At(PC), Ovals.At(P1));
+    const POINT middle[4] = {Ovals.PixelPoint(P1), Ovals.PixelPoint(P1Mirrored), Ovals.PixelPoint(PD),
+                             Ovals.PixelPoint(PC)};
     DrawPolygon(middle, 4);
     ReleaseTempPen(SecondTemporaryPen, ThinPen(White));
     OvoidArcs();
