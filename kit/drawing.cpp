@@ -244,6 +244,10 @@ void Drawing::Arc(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawArc(CurveBox::AboutDevice(At(centre), Length(rx), Length(ry)), At(from), At(to));
 }
 
+void Drawing::Chord(Pt centre, double rx, double ry, Pt from, Pt to) const {
+    DrawChord(CurveBox::AboutDevice(At(centre), Length(rx), Length(ry)), At(from), At(to));
+}
+
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
     const Pt p = MeetLines(xs_[i], ys_[i], ki, xs_[j], ys_[j], kj);
     Set(into, p.x, p.y);
