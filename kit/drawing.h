@@ -279,6 +279,9 @@ public:
                                         : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
     }
     double Length(double r) const { return units_ == DevicePixels ? r : Sy(r); }
+    // A length truncated to whole device pixels: the radius a routine that
+    // shades whole pixels takes.
+    int PixelLength(double r) const { return Trunc(Length(r)); }
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
     // A rectangle about a free point, its sides at design offsets from the
@@ -311,6 +314,9 @@ public:
     // The arc of the circle of radius r about centre, counterclockwise from
     // the direction of `from` to the direction of `to` (::CircleArcFromTo).
     Pt CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const;
+    // The chord of that ellipse between the same rays, its inside in the brush
+    // in force (DrawChord).
+    void Chord(Pt centre, double rx, double ry, Pt from, Pt to) const;
 
     // The slope from entry i to entry j.
     double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }

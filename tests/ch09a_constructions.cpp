@@ -89,11 +89,14 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              bt::Driver({"open 9.3", "press 10"});
          },
          [] {
-             // m' runs through 0' and 1'.
-             const double mSlope = Slope(tx[0], ty[0], tx[1], ty[1]);
-             for (int k = 0; k < 2; ++k) {
-                 EXPECT_NEAR(ty[14 + k], LineYAt(tx[0], ty[0], mSlope, tx[14 + k]), 1e-6);
-                 EXPECT_NEAR(ty[14 + k], LineYAt(tx[10 + k], ty[10 + k], CylinderGeneratorPlanSlope, tx[14 + k]), 1e-6);
+             // m' runs through the ends of m; A' lies on the generator
+             // through 6', B' on the one through 5'.
+             using namespace ill9_3;
+             const double mSlope = Slope(X[MStart], Y[MStart], X[MEnd], Y[MEnd]);
+             for (auto [meeting, base] : {std::pair{A, Base6}, std::pair{B, Base5}}) {
+                 EXPECT_NEAR(Y[meeting], LineYAt(X[MStart], Y[MStart], mSlope, X[meeting]), 1e-6) << meeting;
+                 EXPECT_NEAR(Y[meeting], LineYAt(X[base], Y[base], CylinderGeneratorPlanSlope, X[meeting]), 1e-6)
+                     << meeting;
              }
          }},
         bt::Size(800, 600));

@@ -63,7 +63,7 @@ using BaseEllipsePoints = std::array<POINT, 201>;
 extern BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
 
 // ------------------------------------------------------ the torus of 8.1, 8.5
-// The torus both draw, device pixels: the top-view centre (centreX,
+// The torus both draw, design units: the top-view centre (centreX,
 // centreY), the equator's y in the front view, the distance R of the
 // generator's centre from the axis and the generator's radius r.  8.1's
 // torus step and 8.5's first step set it; the routines below read it.
@@ -163,8 +163,10 @@ void Text8_17Page2();
 
 // --------------------------------------------- figures of the chapter
 // A centre cross: strokes of half-length half design units across and down
-// through (x, y), in the current pen.
+// through the device point (x, y), or through a design point of a drawing,
+// in the current pen.
 void CentreCross(double x, double y, double half);
+void CentreCross(const Drawing& view, Pt centre, double half);
 // A leader in ThinPen(Black): from (x, y) to the elbow (x, y) + (ex, ey) and
 // along the shelf to (x, y) + (sx, ey), offsets in design units.
 void LeaderToShelf(double x, double y, double ex, double ey, double sx);

@@ -8,6 +8,11 @@ void CentreCross(double x, double y, double half) {
     DrawLine(x, y - half * ScaleY, x, y + half * ScaleY);
 }
 
+void CentreCross(const Drawing& view, Pt centre, double half) {
+    view.Line(centre - Pt{half, 0}, centre + Pt{half, 0});
+    view.Line(centre - Pt{0, half}, centre + Pt{0, half});
+}
+
 void LeaderToShelf(double x, double y, double ex, double ey, double sx) {
     Select(ThinPen(Black));
     Path({{x, y}, {x + ex * ScaleX, y + ey * ScaleY}, {x + sx * ScaleX, y + ey * ScaleY}});

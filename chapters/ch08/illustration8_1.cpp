@@ -13,12 +13,15 @@
 
 namespace {
 
+// The construction's points and lengths are design values, drawn through
+// this drawing; the torus routines below draw through it too.
+const Drawing d(DesignUnits);
+
 // The step-1 picture is given in the frame of its card sketch and drawn
 // magnified 2.3 times.
-double MapX(double u) { return (2.3 * u - 310) * ScaleX; }
-double MapY(double v) { return (2.3 * v - 300) * ScaleY; }
-double MapAX(double a) { return 2.3 * a * ScaleX; }
-double MapAY(double b) { return 2.3 * b * ScaleY; }
+double MapX(double u) { return 2.3 * u - 310; }
+double MapY(double v) { return 2.3 * v - 300; }
+double MapA(double a) { return 2.3 * a; }
 
 // One projecting line of step 1 in the source frame, with a design drop.
 struct Ray {
@@ -50,70 +53,69 @@ const MarkedPoint ContourAndOutlinePoints[] = {
 };
 // clang-format on
 
-void DrawRay(const Ray& r) {
-    DrawLine(MapX(r.u1), MapY(r.v) + r.drop * ScaleY, MapX(r.u2), MapY(r.v) + r.drop * ScaleY);
-}
+void DrawRay(const Ray& r) { d.Line(Pt{MapX(r.u1), MapY(r.v) + r.drop}, Pt{MapX(r.u2), MapY(r.v) + r.drop}); }
 
 void ContourAndOutline() {
     const double kx = MapX(358), ky = MapY(218);
-    const double ka = MapAX(16), kb = MapAY(33) + ScaleY;
+    const double ka = MapA(16), kb = MapA(33) + 1;
     Select(ThinPen(White));
     Select(TanBrush);
     const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
     POINT outline[4];
-    for (int i = 0; i < 4; ++i) outline[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
+    for (int i = 0; i < 4; ++i) outline[i] = d.PixelPoint({plane[i][0], plane[i][1]});
     DrawPolygon(outline, 4);
     Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, FirstToSecond);
+    d.EllipseArc(Pt{kx, ky}, ka, kb, -100, 100, FirstToSecond);
     Select(EmeraldPen);
     Select(ColorBrush(White));
     for (const Ray& r : VisibleRays) DrawRay(r);
     Select(ThickPen(Violet));
-    EllipseOutline({MapX(449), MapY(218)}, MapAX(25), MapAY(34));
-    DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, SecondToFirst);
-    DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, SecondToFirst);
+    d.EllipseOutline({MapX(449), MapY(218)}, MapA(25), MapA(34));
+    d.EllipseArc(Pt{kx, ky}, ka, kb, -100, 100, SecondToFirst);
+    d.CircleArc(Pt{kx, ky}, MapA(34), -100, 100, FirstToFirst);
+    d.EllipseArc(Pt{kx, ky}, MapA(46), MapA(34), -100, 100, SecondToFirst);
     Select(ThinPen(DarkBlue));
-    for (const MarkedPoint& p : ContourAndOutlinePoints)
-        DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
+    for (const MarkedPoint& p : ContourAndOutlinePoints) d.Dots({Pt{MapX(p.u) + p.sx, MapY(p.v) + p.sy}}, 3);
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
-    for (const MarkedPoint& p : ContourAndOutlinePoints) Label(MapX(p.u), MapY(p.v), p.dx, p.dy, p.name);
+    for (const MarkedPoint& p : ContourAndOutlinePoints) {
+        const Pt at = d.At(Pt{MapX(p.u), MapY(p.v)});
+        Label(at.x, at.y, p.dx, p.dy, p.name);
+    }
     ReleaseFont();
-    Labels(23, Times, Italic, {{0, 0, 555, 170, "k"}, {0, 0, 752, 170, "k'"}});
-    Labels(24, Times, Regular, {{0, 0, 635, 65, "П"}});
+    d.Labels(23, Times, Italic, {FreeLabel{{0, 0}, 555, 170, "k"}, {{0, 0}, 752, 170, "k'"}});
+    d.Labels(24, Times, Regular, {FreeLabel{{0, 0}, 635, 65, "П"}});
 }
 
 // The sphere of steps 2 to 6.
-double SphereX() { return 600 * ScaleX; }
-double SphereFrontY() { return 120 * ScaleY; }
-double SphereTopY() { return 360 * ScaleY; }
-double SphereR() { return 100 * ScaleY; }
+double SphereX() { return 600; }
+double SphereFrontY() { return 120; }
+double SphereTopY() { return 360; }
+double SphereR() { return 100; }
 
 void SphereDrawing() {
     Select(ThinPen(Black));
-    DrawLine(430 * ScaleX, 240 * ScaleY, ScreenWidth, 240 * ScaleY);
-    CentreCross(SphereX(), SphereFrontY(), 10);
-    CentreCross(SphereX(), SphereTopY(), 10);
+    LineToRightEdge(d.At(Pt{430, 240}));
+    CentreCross(d, {SphereX(), SphereFrontY()}, 10);
+    CentreCross(d, {SphereX(), SphereTopY()}, 10);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({SphereX(), SphereFrontY()}, SphereR());
-    EllipseOutline({SphereX(), SphereTopY()}, SphereR());
+    d.EllipseOutline({SphereX(), SphereFrontY()}, SphereR());
+    d.EllipseOutline({SphereX(), SphereTopY()}, SphereR());
 }
 
 // The names of A and B in the horizontal view (a, b) and in the frontal one
 // (af, bf).
 void PointABLabels(Pt a, Pt b, Pt af, Pt bf) {
-    Labels(19, Times, Italic,
-           {LabelNear(a, 8, -5, "A'"), LabelNear(b, -24, -2, "B'"), LabelNear(af, 8, -5, "A''"),
-            LabelNear(bf, -28, -5, "B''")});
+    d.Labels(19, Times, Italic,
+             {FreeLabel{a, 8, -5, "A'"}, {b, -24, -2, "B'"}, {af, 8, -5, "A''"}, {bf, -28, -5, "B''"}});
 }
 
 void PointsFromTop() {
     const double R = SphereR(), cx = SphereX();
-    const double ax = cx - 0.7 * R, ay = SphereTopY() - 50 * ScaleY;
-    const double bx = cx + 0.6 * R, by = SphereTopY() + 50 * ScaleY;
+    const double ax = cx - 0.7 * R, ay = SphereTopY() - 50;
+    const double bx = cx + 0.6 * R, by = SphereTopY() + 50;
     auto frontY = [&](double x, double y) {
         const double d = y - SphereTopY(), e = x - cx;
         const double q2 = R * R - d * d;
@@ -122,26 +124,26 @@ void PointsFromTop() {
     const double afy = frontY(ax, ay), bfy = frontY(bx, by);
     Select(ThinPen(White));
     Select(LavenderGreyBrush);
-    DrawChord(CurveBox::AboutDevice({cx, SphereTopY()}, R, R), {cx + R, SphereTopY()}, {cx - R, SphereTopY()});
+    d.Chord({cx, SphereTopY()}, R, R, {cx + R, SphereTopY()}, {cx - R, SphereTopY()});
     Select(ThinPen(DarkBlue));
-    DrawCircle(ax, afy, 3 * ScaleY);
-    EllipseOutline({cx, SphereTopY()}, R);
+    d.Dots({Pt{ax, afy}}, 3);
+    d.EllipseOutline({cx, SphereTopY()}, R);
     Select(ThickPen(DarkBlue));
-    DrawLine(cx - R, SphereTopY(), cx + R, SphereTopY());
+    d.Line(Pt{cx - R, SphereTopY()}, Pt{cx + R, SphereTopY()});
     Select(ThinPen(Black));
-    DrawLine(cx, SphereTopY() - 10 * ScaleY, cx, SphereTopY() + 10 * ScaleY);
+    d.Line(Pt{cx, SphereTopY() - 10}, Pt{cx, SphereTopY() + 10});
     Select(ColorBrush(DarkBlue));
-    DrawCircle(ax, ay, 3 * ScaleY);
-    DrawCircle(bx, by, 3 * ScaleY);
-    DrawCircle(bx, bfy, 3 * ScaleY);
-    EllipseOutline({cx, SphereFrontY()}, R);
+    d.Dots({Pt{ax, ay}}, 3);
+    d.Dots({Pt{bx, by}}, 3);
+    d.Dots({Pt{bx, bfy}}, 3);
+    d.EllipseOutline({cx, SphereFrontY()}, R);
     PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
 }
 
 void PointsFromFront() {
     const double R = SphereR(), cx = SphereX();
-    const double ax = cx - 0.5 * R, afy = SphereFrontY() + 60 * ScaleY;
-    const double bx = cx + 0.4 * R, bfy = SphereFrontY() - 75 * ScaleY;
+    const double ax = cx - 0.5 * R, afy = SphereFrontY() + 60;
+    const double bx = cx + 0.4 * R, bfy = SphereFrontY() - 75;
     auto topY = [&](double x, double y) {
         const double d = y - SphereFrontY(), e = x - cx;
         const double q2 = R * R - d * d;
@@ -150,43 +152,46 @@ void PointsFromFront() {
     const double ay = topY(ax, afy), by = topY(bx, bfy);
     Select(ThinPen(White));
     Select(LavenderGreyBrush);
-    DrawChord(CurveBox::AboutDevice({cx, SphereFrontY()}, R, R), {cx - R, SphereFrontY()}, {cx + R, SphereFrontY()});
+    d.Chord({cx, SphereFrontY()}, R, R, {cx - R, SphereFrontY()}, {cx + R, SphereFrontY()});
     Select(ThickPen(Red));
-    DrawLine(cx - R, SphereFrontY(), cx + R, SphereFrontY());
+    d.Line(Pt{cx - R, SphereFrontY()}, Pt{cx + R, SphereFrontY()});
     Select(ThinPen(DarkBlue));
-    EllipseOutline({cx, SphereFrontY()}, R);
+    d.EllipseOutline({cx, SphereFrontY()}, R);
     Select(ThinPen(Black));
-    DrawLine(cx, SphereFrontY() - 10 * ScaleY, cx, SphereFrontY() + 10 * ScaleY);
+    d.Line(Pt{cx, SphereFrontY() - 10}, Pt{cx, SphereFrontY() + 10});
     Select(ThinPen(Red));
-    DrawCircle(ax, ay, 3 * ScaleY);
+    d.Dots({Pt{ax, ay}}, 3);
     Select(ColorBrush(Red));
-    DrawCircle(ax, afy, 3 * ScaleY);
-    DrawCircle(bx, by, 3 * ScaleY);
-    DrawCircle(bx, bfy, 3 * ScaleY);
+    d.Dots({Pt{ax, afy}}, 3);
+    d.Dots({Pt{bx, by}}, 3);
+    d.Dots({Pt{bx, bfy}}, 3);
     PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
 }
 
 void TorusDrawing() {
-    Torus.centreX = 600 * ScaleX;
-    Torus.centreY = 335 * ScaleY;
-    Torus.equatorY = 80 * ScaleY;
-    Torus.R = 0.9 * 120 * ScaleY;
-    Torus.r = 0.9 * 65 * ScaleY;
+    Torus.centreX = 600;
+    Torus.centreY = 335;
+    Torus.equatorY = 80;
+    Torus.R = 0.9 * 120;
+    Torus.r = 0.9 * 65;
     Select(ThinPen(DarkBlue));
     DrawTorusSurfaceLines();
     Select(ThickPen(DarkBlue));
     DrawTorusOutline();
     Select(ThinPen(Black));
-    CentreCross(Torus.centreX, Torus.centreY, 10);
+    CentreCross(d, {Torus.centreX, Torus.centreY}, 10);
 }
 
 void ShadedSpheres() {
-    WhiteRectPx(400 * ScaleX, 0, ScreenWidth, ScreenHeight);
-    const int cx = Trunc(600 * ScaleX), R = Trunc(120 * ScaleY);
-    ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
-    ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
+    WhiteRectPx(d.At(Pt{400, 0}).x, 0, ScreenWidth, ScreenHeight);
+    // The shading routines take whole pixels: the centres and the radius
+    // each truncated to its pixel.
+    const POINT upper = d.PixelPoint({600, 150}), lower = d.PixelPoint({600, 420});
+    const int R = d.PixelLength(120);
+    ShadeDiskLines(upper.x, upper.y, R, 255, 255, 160);
+    ShadeDiskPixels(lower.x, lower.y, R, 255, 255, 160);
     Select(ThinPen(Black));
-    CentreCross(cx, Trunc(420 * ScaleY), 10);
+    CentreCross(d, {600, 420}, 10);
 }
 
 }  // namespace
@@ -200,27 +205,26 @@ void DrawTorusSurfaceLines() {
     // halves) only.
     for (int k = 1; k <= 20; ++k) {
         const TorusGenerator g = PlaceTorusGenerator(k * 0.1 * Pi);
-        DrawLine(g.outer.x, g.outer.y, g.inner.x, g.inner.y);
-        if (k < 5) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, FirstToSecond);
-        else if (k > 5 && k < 10)
-            DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, SecondToFirst);
+        d.Line(Pt{g.outer.x, g.outer.y}, Pt{g.inner.x, g.inner.y});
+        if (k < 5) d.EllipseArc(Pt{g.centreX, Torus.equatorY}, g.semiAxis, r, -100, 100, FirstToSecond);
+        else if (k > 5 && k < 10) d.EllipseArc(Pt{g.centreX, Torus.equatorY}, g.semiAxis, r, -100, 100, SecondToFirst);
     }
-    DrawLine(Torus.centreX, Torus.equatorY - r, Torus.centreX, Torus.equatorY + r);
+    d.Line(Pt{Torus.centreX, Torus.equatorY - r}, Pt{Torus.centreX, Torus.equatorY + r});
     // The parallels at r/2 and at 0.86 r above and below the equator.
     DrawTorusParallel(Torus.equatorY - r / 2, Torus.equatorY + r / 2);
     DrawTorusParallel(Torus.equatorY - r + 0.28 * r / 2, Torus.equatorY + r - 0.28 * r / 2);
-    DrawLine(Torus.centreX - R - r, Torus.equatorY, Torus.centreX + R + r, Torus.equatorY);
-    EllipseOutline({Torus.centreX, Torus.centreY}, R);
+    d.Line(Pt{Torus.centreX - R - r, Torus.equatorY}, Pt{Torus.centreX + R + r, Torus.equatorY});
+    d.EllipseOutline({Torus.centreX, Torus.centreY}, R);
 }
 
 void DrawTorusOutline() {
     const double R = Torus.R, r = Torus.r;
-    EllipseOutline({Torus.centreX, Torus.centreY}, R + r);
-    EllipseOutline({Torus.centreX, Torus.centreY}, R - r);
-    DrawCircleArcBetweenSlopes(Torus.centreX - R, Torus.equatorY, r, -100, 100, FirstToFirst);
-    DrawCircleArcBetweenSlopes(Torus.centreX + R, Torus.equatorY, r, 100, -100, FirstToFirst);
-    DrawLine(Torus.centreX - R, Torus.equatorY - r, Torus.centreX + R, Torus.equatorY - r);
-    DrawLine(Torus.centreX - R, Torus.equatorY + r, Torus.centreX + R, Torus.equatorY + r);
+    d.EllipseOutline({Torus.centreX, Torus.centreY}, R + r);
+    d.EllipseOutline({Torus.centreX, Torus.centreY}, R - r);
+    d.CircleArc(Pt{Torus.centreX - R, Torus.equatorY}, r, -100, 100, FirstToFirst);
+    d.CircleArc(Pt{Torus.centreX + R, Torus.equatorY}, r, 100, -100, FirstToFirst);
+    d.Line(Pt{Torus.centreX - R, Torus.equatorY - r}, Pt{Torus.centreX + R, Torus.equatorY - r});
+    d.Line(Pt{Torus.centreX - R, Torus.equatorY + r}, Pt{Torus.centreX + R, Torus.equatorY + r});
 }
 
 TorusGenerator PlaceTorusGenerator(double phi) {
@@ -238,10 +242,10 @@ TorusParallelRadii DrawTorusParallel(double upperY, double lowerY) {
                                                             {0, upperY}, 0);
     const TorusParallelRadii radii = {std::fabs(Torus.centreX - parallelCrossings.b.x),
                                       std::fabs(Torus.centreX - parallelCrossings.a.x)};
-    DrawLine(Torus.centreX - radii.outer, upperY, Torus.centreX + radii.outer, upperY);
-    DrawLine(Torus.centreX - radii.outer, lowerY, Torus.centreX + radii.outer, lowerY);
-    EllipseOutline({Torus.centreX, Torus.centreY}, radii.inner);
-    EllipseOutline({Torus.centreX, Torus.centreY}, radii.outer);
+    d.Line(Pt{Torus.centreX - radii.outer, upperY}, Pt{Torus.centreX + radii.outer, upperY});
+    d.Line(Pt{Torus.centreX - radii.outer, lowerY}, Pt{Torus.centreX + radii.outer, lowerY});
+    d.EllipseOutline({Torus.centreX, Torus.centreY}, radii.inner);
+    d.EllipseOutline({Torus.centreX, Torus.centreY}, radii.outer);
     return radii;
 }
 
@@ -268,11 +272,11 @@ void SphereInMonge() {
 void FrontalOutline() {
     const double R = SphereR();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({SphereX(), SphereFrontY()}, R);
-    DrawLine(SphereX() - R, SphereTopY(), SphereX() + R, SphereTopY());
-    Labels(22, Times, Italic,
-           {{SphereX() + 0.7 * R, SphereFrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
-            {SphereX() + 0.7 * R, SphereTopY() + 2 * ScaleY, 0, 0, "m'"}});
+    d.EllipseOutline({SphereX(), SphereFrontY()}, R);
+    d.Line(Pt{SphereX() - R, SphereTopY()}, Pt{SphereX() + R, SphereTopY()});
+    d.Labels(22, Times, Italic,
+             {FreeLabel{{SphereX() + 0.7 * R, SphereFrontY() - 0.9 * R}, 0, -5, "m''"},
+              {{SphereX() + 0.7 * R, SphereTopY()}, 0, 2, "m'"}});
     Text8_1Page5();
 }
 
@@ -283,11 +287,11 @@ void HorizontalOutline() {
     SphereDrawing();
     const double R = SphereR();
     Select(ThickPen(Red));
-    EllipseOutline({SphereX(), SphereTopY()}, R);
-    DrawLine(SphereX() - R, SphereFrontY(), SphereX() + R, SphereFrontY());
-    Labels(22, Times, Italic,
-           {{SphereX() - 0.8 * R, SphereTopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
-            {SphereX() - 0.8 * R, SphereFrontY() - 22 * ScaleY, 0, 0, "n''"}});
+    d.EllipseOutline({SphereX(), SphereTopY()}, R);
+    d.Line(Pt{SphereX() - R, SphereFrontY()}, Pt{SphereX() + R, SphereFrontY()});
+    d.Labels(22, Times, Italic,
+             {FreeLabel{{SphereX() - 0.8 * R, SphereTopY() - 0.9 * R}, 0, -5, "n'"},
+              {{SphereX() - 0.8 * R, SphereFrontY()}, 0, -22, "n''"}});
     Text8_1Page2();
     Text8_1Page6();
 }

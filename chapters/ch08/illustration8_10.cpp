@@ -10,6 +10,10 @@
 
 namespace {
 
+// The directrices and the generators are design points, drawn through this
+// drawing.
+const Drawing d(DesignUnits);
+
 Pt O, C, P0, Q0, E0, ArcTop, ArcLeft;
 double Radius;
 int GeneratorCounter;
@@ -29,33 +33,33 @@ Generator Make(int k, int n) {
 
 void Directrices() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(C.x, C.y, Radius, -UprightSlope, 0, FirstToSecond);
-    Line(P0, Q0);
-    Line(O, E0);
+    d.CircleArc(Pt{C.x, C.y}, Radius, -UprightSlope, 0, FirstToSecond);
+    d.Line(P0, Q0);
+    d.Line(O, E0);
 }
 
 void BaseFigure() {
     Select(ThinPen(Teal));
-    Line(O, P0);
+    d.Line(O, P0);
     Directrices();
     Select(ThickPen(Red));
-    Line(O, Q0);
-    Line(P0, E0);
+    d.Line(O, Q0);
+    d.Line(P0, E0);
     Select(ThinPen(DarkBlue));
-    Line(C, ArcLeft);
-    Line(C, ArcTop);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P0, Q0, O, E0, ArcTop, ArcLeft, C});
+    d.Line(C, ArcLeft);
+    d.Line(C, ArcTop);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P0, Q0, O, E0, ArcTop, ArcLeft, C});
 }
 
 void Construction(int k, int n) {
     const Generator g = Make(k, n);
     Select(ThinPen(Teal));
-    Line(g.p, O);
+    d.Line(g.p, O);
     Select(ThickPen(Red));
-    Line(g.p, g.e);
+    d.Line(g.p, g.e);
     Select(ThinPen(DarkBlue));
-    Line(g.foot, g.arc);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {g.p, g.foot, g.arc, g.e, O});
+    d.Line(g.foot, g.arc);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {g.p, g.foot, g.arc, g.e, O});
 }
 
 // The share of P-E that the generator k of 25 shows before it passes
@@ -82,12 +86,12 @@ namespace {
 
 void GivenDirectrices() {
     SetCaption("    8.10  Три  направляющие");
-    O = {Sx(355), Sy(360)};
-    C = {O.x + Sx(0.2 * 300), O.y + Sy(0.2 * 300)};
-    Radius = 185 * ScaleY;
+    O = {355, 360};
+    C = {O.x + (0.2 * 300), O.y + (0.2 * 300)};
+    Radius = 185;
     ArcTop = {C.x, C.y - Radius};
     ArcLeft = {C.x - Radius, C.y};
-    P0 = {O.x + Sx(0.5 * 300), O.y + Sy(0.5 * 300)};
+    P0 = {O.x + (0.5 * 300), O.y + (0.5 * 300)};
     Q0 = {O.x + (P0.y - O.y) * (ArcLeft.x - O.x) / (ArcLeft.y - O.y), P0.y};
     E0 = {O.x, P0.y + (O.x - P0.x) * (ArcTop.y - P0.y) / (ArcTop.x - P0.x)};
     BaseFigure();
@@ -113,23 +117,23 @@ void FinishedSurface() {
     Text8_10Page1();
     const Pt w = {0.85 * Q0.x + 0.15 * O.x, 0.85 * Q0.y + 0.15 * O.y};
     Select(DashedPen(Red));
-    Line(O, w);
+    d.Line(O, w);
     Select(ThickPen(Red));
-    Line(Q0, w);
-    Line(P0, E0);
+    d.Line(Q0, w);
+    d.Line(P0, E0);
     for (int k = 1; k <= 24; ++k) {
         const Generator g = Make(k, 25);
         const double t = VisibleShare(k);
         const Pt s = {g.e.x + t * (g.p.x - g.e.x), g.e.y + t * (g.p.y - g.e.y)};
         Select(ThickPen(Red));
-        Line(g.p, s);
+        d.Line(g.p, s);
         if (t > 0) {
             Select(DashedPen(Red));
-            PathTo({g.e.x, g.e.y});
+            PathTo(d.At(g.e));
         }
     }
     Directrices();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P0, Q0, O, E0});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P0, Q0, O, E0});
 }
 
 // clang-format off

@@ -11,56 +11,70 @@
 
 namespace {
 
+// The funnel, the pipe and the curve of their joint are design points,
+// drawn through this drawing.
+const Drawing d(DesignUnits);
 
 Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
 double AxisX, RimY, RadiusOfParallelThroughC, R1, SlopeOfPipe;
 
 
-void UpperPart() { Path({P2, RimR, RimL, P1, P2}); }
-void LowerPart() { Path({P1, K, P2}); }
+// An arrowhead 9 units long at the tip, across the slope k, on the given
+// side; the sign of a diameter, 6 units in radius, about its centre.
+void ArrowHead(Pt tip, double k, int side) {
+    const Pt p = d.At(tip);
+    DrawArrowHead(p.x, p.y, k, d.Length(9), side, 2);
+}
+void DiameterSign(Pt centre) {
+    const Pt p = d.At(centre);
+    DrawCircleWithDiameter(p.x, p.y, 1, d.Length(6));
+}
+
+void UpperPart() { d.Path({P2, RimR, RimL, P1, P2}); }
+void LowerPart() { d.Path({P1, K, P2}); }
 void FunnelAxis() {
     Select(CentrePen);
-    DrawLine(AxisX, RimY - Sy(10), AxisX, K.y + Sy(10));
+    d.Line(Pt{AxisX, RimY - 10}, Pt{AxisX, K.y + 10});
 }
 
 void RimDimensionLines() {
-    DrawLine(RimL.x, RimY, RimL.x, RimY - Sy(25));
-    DrawLine(RimR.x, RimY, RimR.x, RimY - Sy(25));
-    DrawLine(RimL.x, RimY - Sy(22), RimR.x, RimY - Sy(22));
+    d.Line(Pt{RimL.x, RimY}, Pt{RimL.x, RimY - 25});
+    d.Line(Pt{RimR.x, RimY}, Pt{RimR.x, RimY - 25});
+    d.Line(Pt{RimL.x, RimY - 22}, Pt{RimR.x, RimY - 22});
 }
 void RimArrows() {
-    DrawArrowHead(RimR.x, RimY - Sy(22), 0.01, 9 * ScaleY, 0, 2);
-    DrawArrowHead(RimL.x, RimY - Sy(22), 0.01, 9 * ScaleY, 1, 2);
+    ArrowHead({RimR.x, RimY - 22}, 0.01, 0);
+    ArrowHead({RimL.x, RimY - 22}, 0.01, 1);
 }
 void RimDimension() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     RimDimensionLines();
     RimArrows();
-    DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
+    DiameterSign({AxisX, RimY - 33});
 }
 void PipeArrows() {
-    DrawArrowHead(W1.x, W1.y, -1 / SlopeOfPipe, 9 * ScaleY, 1, 2);
-    DrawArrowHead(W2.x, W2.y, -1 / SlopeOfPipe, 9 * ScaleY, 0, 2);
+    ArrowHead(W1, -1 / SlopeOfPipe, 1);
+    ArrowHead(W2, -1 / SlopeOfPipe, 0);
 }
 
 void PipeBreakLine() {
     const double h = E2.y - E1.y;
-    const double xy[7][2] = {{E1.x, E1.y},
-                             {E1.x - Sx(8), E1.y + 0.15 * h},
-                             {E1.x - Sx(14), E1.y + 0.25 * h},
-                             {E1.x - Sx(8), E1.y + 0.5 * h},
-                             {E1.x, E1.y + 0.75 * h},
-                             {E1.x + Sx(8), E1.y + 0.85 * h},
-                             {E1.x, E2.y}};
+    const Pt corners[7] = {E1,
+                           {E1.x - 8, E1.y + 0.15 * h},
+                           {E1.x - 14, E1.y + 0.25 * h},
+                           {E1.x - 8, E1.y + 0.5 * h},
+                           {E1.x, E1.y + 0.75 * h},
+                           {E1.x + 8, E1.y + 0.85 * h},
+                           {E1.x, E2.y}};
     POINT pts[7];
-    for (int i = 0; i < 7; ++i) pts[i] = {Trunc(xy[i][0]), Trunc(xy[i][1])};
+    for (int i = 0; i < 7; ++i) pts[i] = d.PixelPoint(corners[i]);
     DrawBezier(pts, 7);
 }
 
 void JointPointLabels() {
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{P1.x, P1.y, 2, -20, "1''"}, {P2.x, P2.y, -7, -27, "2''"}});
+    d.Labels(16, Times, Regular, {FreeLabel{P1, 2, -20, "1''"}, {P2, -7, -27, "2''"}});
 }
 
 }  // namespace
@@ -69,11 +83,11 @@ namespace {
 
 void GivenFunnelAndCurve() {
     SetCaption("    8.16  Конус  и  цилиндр");
-    AxisX = Sx(310);
-    RimY = Sy(50);
-    K = {AxisX, Sy(500)};
-    RimL = {Sx(90), RimY};
-    RimR = {Sx(530), RimY};
+    AxisX = 310;
+    RimY = 50;
+    K = {AxisX, 500};
+    RimL = {90, RimY};
+    RimR = {530, RimY};
     P1 = {0.25 * K.x + 0.75 * RimL.x, 0.25 * K.y + 0.75 * RimL.y};
     P2 = {0.78 * K.x + 0.22 * RimR.x, 0.78 * K.y + 0.22 * RimR.y};
     Select(ThickPen(DarkBlue));
@@ -81,8 +95,8 @@ void GivenFunnelAndCurve() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LowerPart();
-    Dot(P1, FloatScaled{3});
-    Dot(P2, FloatScaled{3});
+    d.Dots({P1}, 3);
+    d.Dots({P2}, 3);
     FunnelAxis();
     RimDimension();
     JointPointLabels();
@@ -95,45 +109,45 @@ void CentreAndParallel() {
     D1 = {onRimLine.x, C.y};
     D2 = {2 * AxisX - D1.x, C.y};
     Select(ThickPen(Red));
-    Line(D1, D2);
+    d.Line(D1, D2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(C, FloatScaled{3});
-    Labels(19, Times, Italic, {{C.x, C.y, 5, -20, "C ''"}});
+    d.Dots({C}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{C, 5, -20, "C ''"}});
     Text8_16Page2();
 }
 
 void ParallelThroughC() {
     RadiusOfParallelThroughC = D1.x - AxisX;
     Select(ThinPen(DarkGreen));
-    DrawLine(D1.x, D1.y, D1.x, RimY);
+    d.Line(D1, Pt{D1.x, RimY});
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(AxisX, RimY, RadiusOfParallelThroughC, 0, 0, SecondToFirst);
-    Labels(19, Times, Italic, {{AxisX, RimY, 52, 65, "R"}});
+    d.CircleArc(Pt{AxisX, RimY}, RadiusOfParallelThroughC, 0, 0, SecondToFirst);
+    d.Labels(19, Times, Italic, {FreeLabel{{AxisX, RimY}, 52, 65, "R"}});
 }
 
 void MinorSemiAxis() {
     R1 = ClampedRoot(RadiusOfParallelThroughC * RadiusOfParallelThroughC - (C.x - AxisX) * (C.x - AxisX));
     N = {C.x, RimY + R1};
     Select(ThinPen(DarkGreen));
-    Line(C, N);
+    d.Line(C, N);
     Select(ThickPen(Red));
-    DrawLine(N.x, N.y, C.x, RimY);
+    d.Line(N, Pt{C.x, RimY});
     Select(ThinPen(Red));
-    Dot(C, FloatScaled{3});
-    Labels(19, Times, Italic, {{C.x, RimY, 6, 30, "R"}});
-    Labels(15, Times, Regular, {{C.x, RimY, 17, 38, "1"}});
+    d.Dots({C}, 3);
+    d.Labels(19, Times, Italic, {FreeLabel{{C.x, RimY}, 6, 30, "R"}});
+    d.Labels(15, Times, Regular, {FreeLabel{{C.x, RimY}, 17, 38, "1"}});
 }
 
 void SphereAboutC() {
     const double a = Radians(40);
     P = {C.x - R1 * std::cos(a), C.y + R1 * std::sin(a)};
     Select(ThickPen(Red));
-    EllipseOutline({C.x, C.y}, R1);
+    d.EllipseOutline(C, R1);
     Select(ThinPen(Black));
-    Path({P, {P.x - Sx(25), P.y + Sy(60)}, {P.x - Sx(107), P.y + Sy(60)}});
-    Labels(19, Times, Italic, {{P.x, P.y, -100, 35, "Сфера"}, {P.x, P.y, -45, 35, "R"}});
-    Labels(15, Times, Regular, {{P.x, P.y, -34, 43, "1"}});
+    d.Path({P, {P.x - 25, P.y + 60}, {P.x - 107, P.y + 60}});
+    d.Labels(19, Times, Italic, {FreeLabel{P, -100, 35, "Сфера"}, {P, -45, 35, "R"}});
+    d.Labels(15, Times, Regular, {FreeLabel{P, -34, 43, "1"}});
 }
 
 void OutlineTangents() {
@@ -142,66 +156,66 @@ void OutlineTangents() {
     const Crossings tangents2 = EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
     T2 = {tangents2.b.x, tangents2.b.y};
     Select(ThickPen(DarkBlue));
-    Line(P1, T1);
-    Line(P2, T2);
+    d.Line(P1, T1);
+    d.Line(P2, T2);
     Select(ThinPen(DarkBlue));
-    Dot(P1, FloatScaled{3});
-    Dot(P2, FloatScaled{3});
+    d.Dots({P1}, 3);
+    d.Dots({P2}, 3);
 }
 
 void PipeOutline() {
     SlopeOfPipe = (T1.y - P1.y) / (T1.x - P1.x);
-    E1 = {Sx(40), P1.y + SlopeOfPipe * (Sx(40) - P1.x)};
-    E2 = {Sx(40), P2.y + SlopeOfPipe * (Sx(40) - P2.x)};
-    W1 = {E2.x + Sx(20), E2.y + Sx(20) * SlopeOfPipe};
+    E1 = {40, P1.y + SlopeOfPipe * (40 - P1.x)};
+    E2 = {40, P2.y + SlopeOfPipe * (40 - P2.x)};
+    W1 = {E2.x + 20, E2.y + 20 * SlopeOfPipe};
     const Pt foot = IntersectLines(E1, SlopeOfPipe, W1, -1 / SlopeOfPipe);
-    W2 = {foot.x, foot.y};
+    W2 = foot;
     Select(ThickPen(DarkBlue));
-    Line(P1, E1);
-    Line(T2, E2);
+    d.Line(P1, E1);
+    d.Line(T2, E2);
     Select(ThinPen(DarkBlue));
-    Dot(P1, FloatScaled{3});
+    d.Dots({P1}, 3);
     PipeBreakLine();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(W1, W2);
+    d.Line(W1, W2);
     PipeArrows();
-    DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
+    DiameterSign({W1.x + 5, W1.y - 70});
 }
 
 void PipeAxis() {
-    Z1 = {E1.x - Sx(10), C.y + SlopeOfPipe * (E1.x - Sx(10) - C.x)};
-    Z2 = {AxisX + Sx(10), C.y + SlopeOfPipe * (AxisX + Sx(10) - C.x)};
+    Z1 = {E1.x - 10, C.y + SlopeOfPipe * (E1.x - 10 - C.x)};
+    Z2 = {AxisX + 10, C.y + SlopeOfPipe * (AxisX + 10 - C.x)};
     Select(CentrePen);
-    Line(Z1, Z2);
+    d.Line(Z1, Z2);
     Select(ThinPen(Red));
-    Dot(C, FloatScaled{3});
+    d.Dots({C}, 3);
 }
 
 void CleanResult() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
     UpperPart();
-    Line(P1, E1);
-    Line(P2, E2);
+    d.Line(P1, E1);
+    d.Line(P2, E2);
     Select(ThinPen(DarkBlue));
     LowerPart();
-    Dot(P1, FloatScaled{3});
-    Dot(P2, FloatScaled{3});
+    d.Dots({P1}, 3);
+    d.Dots({P2}, 3);
     PipeBreakLine();
     Select(ThinPen(Red));
-    Dot(C, FloatScaled{3});
+    d.Dots({C}, 3);
     FunnelAxis();
     Select(CentrePen);
-    Line(Z1, Z2);
+    d.Line(Z1, Z2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     RimDimensionLines();
-    Line(W1, W2);
+    d.Line(W1, W2);
     RimArrows();
     PipeArrows();
-    DrawCircleWithDiameter(AxisX, RimY - Sy(33), 1, 6 * ScaleY);
-    DrawCircleWithDiameter(W1.x + Sx(5), W1.y - Sy(70), 1, 6 * ScaleY);
+    DiameterSign({AxisX, RimY - 33});
+    DiameterSign({W1.x + 5, W1.y - 70});
     JointPointLabels();
     Text8_16Page1();
 }
@@ -259,5 +273,5 @@ void Text8_16Page1() { PrintPage(Page1); }
 void Text8_16Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(480 * ScaleX, 285 * ScaleY, ScreenWidth, 285 * ScaleY);
+    LineToRightEdge(d.At(Pt{480, 285}));
 }

@@ -11,6 +11,8 @@
 
 namespace {
 
+// The construction's points are design values, drawn through this drawing.
+const Drawing d(DesignUnits);
 
 // Design values of the construction (computed at step 0).
 double RadiusOfSphere, R1, R2, ProfileOffset, FrontCentreY;
@@ -57,23 +59,23 @@ void ComputeCutOuts() {
     Points8And9FrontY = FrontCentreY - ya;
 }
 
-// The arc of the circle (cx, cy, r) counterclockwise from the direction of
-// (x1, y1) to that of (x2, y2), x scaled by ScaleX and y by ScaleY.
+// The arc of the circle (CentreX, cy, r) counterclockwise from the direction
+// of (x1, y1) to that of (x2, y2).
 void SphereArc(double cy, double r, double x1, double y1, double x2, double y2) {
-    DrawArc(CurveBox::AboutDesign({CentreX, cy}, r, r), Dev(x1, y1), Dev(x2, y2));
+    d.Arc({CentreX, cy}, r, r, {x1, y1}, {x2, y2});
 }
 // A hollow point mark in ThinPen(Red) at a design point.
 void HollowMark(double x, double y) {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    DrawCircle(x * ScaleX, y * ScaleY, 3 * ScaleY);
+    d.Dots({Pt{x, y}}, 3);
 }
 // The numbers of the points, upright, in black.
-void CutOutNumbers(std::initializer_list<OffsetLabel> labels) {
+void CutOutNumbers(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, labels);
+    d.Labels(16, Times, Regular, labels);
 }
-OffsetLabel NumberAt(double x, double y, const char* text) { return {x * ScaleX, y * ScaleY, 0, 0, text}; }
+FreeLabel NumberAt(double x, double y, const char* text) { return {{x, y}, 0, 0, text}; }
 
 void OutlineArcs() {
     SphereArc(PlanCentreY, RadiusOfSphere, ProfileRightX, OutlineAtProfileTopY, ProfileLeftX, OutlineAtProfileTopY);
@@ -88,33 +90,33 @@ void OutlineArcs() {
 void HorizontalView() {
     Select(ThickPen(DarkBlue));
     OutlineArcs();
-    Line(Dev(ProfileLeftX, OutlineAtProfileTopY), Dev(ProfileLeftX, OutlineAtProfileBottomY));
-    Line(Dev(ProfileRightX, OutlineAtProfileTopY), Dev(ProfileRightX, OutlineAtProfileBottomY));
-    Line(Dev(OutlineAtFrontalLeftX, FrontalPlaneTopY), Dev(R1AtFrontalLeftX, FrontalPlaneTopY));
-    Line(Dev(OutlineAtFrontalRightX, FrontalPlaneTopY), Dev(R1AtFrontalRightX, FrontalPlaneTopY));
-    Line(Dev(OutlineAtFrontalLeftX, FrontalPlaneBottomY), Dev(R1AtFrontalLeftX, FrontalPlaneBottomY));
-    Line(Dev(OutlineAtFrontalRightX, FrontalPlaneBottomY), Dev(R1AtFrontalRightX, FrontalPlaneBottomY));
+    d.Line(Pt{ProfileLeftX, OutlineAtProfileTopY}, Pt{ProfileLeftX, OutlineAtProfileBottomY});
+    d.Line(Pt{ProfileRightX, OutlineAtProfileTopY}, Pt{ProfileRightX, OutlineAtProfileBottomY});
+    d.Line(Pt{OutlineAtFrontalLeftX, FrontalPlaneTopY}, Pt{R1AtFrontalLeftX, FrontalPlaneTopY});
+    d.Line(Pt{OutlineAtFrontalRightX, FrontalPlaneTopY}, Pt{R1AtFrontalRightX, FrontalPlaneTopY});
+    d.Line(Pt{OutlineAtFrontalLeftX, FrontalPlaneBottomY}, Pt{R1AtFrontalLeftX, FrontalPlaneBottomY});
+    d.Line(Pt{OutlineAtFrontalRightX, FrontalPlaneBottomY}, Pt{R1AtFrontalRightX, FrontalPlaneBottomY});
     SphereArc(PlanCentreY, R1, ProfileLeftX, R1AtProfileTopY, ProfileLeftX, R1AtProfileBottomY);
     SphereArc(PlanCentreY, R1, ProfileRightX, R1AtProfileBottomY, ProfileRightX, R1AtProfileTopY);
     SphereArc(PlanCentreY, R2, ProfileLeftX, R2AtProfileTopY, Point6LeftX, R1AtProfileTopY);
     SphereArc(PlanCentreY, R2, Point6LeftX, R1AtProfileBottomY, ProfileLeftX, R2AtProfileBottomY);
     SphereArc(PlanCentreY, R2, ProfileRightX, R2AtProfileBottomY, Point6RightX, R1AtProfileBottomY);
     SphereArc(PlanCentreY, R2, Point6RightX, R1AtProfileTopY, ProfileRightX, R2AtProfileTopY);
-    Line(Dev(ProfileLeftX, R1AtProfileTopY), Dev(Point6LeftX, R1AtProfileTopY));
-    Line(Dev(ProfileRightX, R1AtProfileTopY), Dev(Point6RightX, R1AtProfileTopY));
-    Line(Dev(ProfileLeftX, R1AtProfileBottomY), Dev(Point6LeftX, R1AtProfileBottomY));
-    Line(Dev(ProfileRightX, R1AtProfileBottomY), Dev(Point6RightX, R1AtProfileBottomY));
+    d.Line(Pt{ProfileLeftX, R1AtProfileTopY}, Pt{Point6LeftX, R1AtProfileTopY});
+    d.Line(Pt{ProfileRightX, R1AtProfileTopY}, Pt{Point6RightX, R1AtProfileTopY});
+    d.Line(Pt{ProfileLeftX, R1AtProfileBottomY}, Pt{Point6LeftX, R1AtProfileBottomY});
+    d.Line(Pt{ProfileRightX, R1AtProfileBottomY}, Pt{Point6RightX, R1AtProfileBottomY});
 }
 
 void CentreLinesAt(double cy) {
     Select(CentrePen);
-    Line(Dev(CentreX - RadiusOfSphere - 10, cy), Dev(CentreX + RadiusOfSphere + 10, cy));
-    Line(Dev(CentreX, cy - RadiusOfSphere - 5), Dev(CentreX, cy + RadiusOfSphere + 5));
+    d.Line(Pt{CentreX - RadiusOfSphere - 10, cy}, Pt{CentreX + RadiusOfSphere + 10, cy});
+    d.Line(Pt{CentreX, cy - RadiusOfSphere - 5}, Pt{CentreX, cy + RadiusOfSphere + 5});
 }
 
 void LinkLine(double x, double y1, double y2) {
     Select(ThickPen(Green));
-    Line(Dev(x, y1), Dev(x, y2));
+    d.Line(Pt{x, y1}, Pt{x, y2});
 }
 
 }  // namespace
@@ -132,13 +134,13 @@ void GivenHorizontalView() {
 
 void FrontalOutline() {
     Select(ThinPen(Red));
-    EllipseOutline({CentreX * ScaleX, FrontCentreY * ScaleY}, RadiusOfSphere * ScaleX, RadiusOfSphere * ScaleY);
-    EllipseOutline({CentreX * ScaleX, PlanCentreY * ScaleY}, RadiusOfSphere * ScaleX, RadiusOfSphere * ScaleY);
+    d.EllipseOutline({CentreX, FrontCentreY}, RadiusOfSphere, RadiusOfSphere);
+    d.EllipseOutline({CentreX, PlanCentreY}, RadiusOfSphere, RadiusOfSphere);
     CentreLinesAt(FrontCentreY);
     Select(ThickPen(DarkBlue));
     OutlineArcs();
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {NumberAt(203, 148, "O''"), NumberAt(203, 422, "O'")});
+    d.Labels(19, Times, Italic, {NumberAt(203, 148, "O''"), NumberAt(203, 422, "O'")});
     Text8_17Page2();
 }
 
@@ -159,7 +161,7 @@ void Points3And4() {
     LinkLine(R1AtFrontalLeftX, FrontalPlaneTopY, UpperPlaneOfR1Y);
     LinkLine(OutlineAtFrontalLeftX, FrontalPlaneTopY, FrontCentreY);
     Select(ThickPen(DarkBlue));
-    Line(Dev(CentreX - R1, UpperPlaneOfR1Y), Dev(R1AtFrontalLeftX, UpperPlaneOfR1Y));
+    d.Line(Pt{CentreX - R1, UpperPlaneOfR1Y}, Pt{R1AtFrontalLeftX, UpperPlaneOfR1Y});
     SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalLeftX, UpperPlaneOfR1Y, OutlineAtFrontalLeftX,
               FrontCentreY);
     HollowMark(CentreX - R1, UpperPlaneOfR1Y);
@@ -187,7 +189,7 @@ void HorizontalPlaneArcs() {
 void Point5() {
     LinkLine(ProfileLeftX, OutlineAtProfileTopY, LowerPlaneOfR1Y);
     Select(ThickPen(DarkBlue));
-    Line(Dev(R1AtFrontalLeftX, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
+    d.Line(Pt{R1AtFrontalLeftX, LowerPlaneOfR1Y}, Pt{ProfileLeftX, LowerPlaneOfR1Y});
     HollowMark(R1AtFrontalLeftX, LowerPlaneOfR1Y);
     HollowMark(ProfileLeftX, LowerPlaneOfR1Y);
     HollowMark(ProfileLeftX, R1AtProfileTopY);
@@ -208,7 +210,7 @@ void Point6() {
 void Point7() {
     LinkLine(ProfileLeftX, LowerPlaneOfR1Y, Points6And7FrontY);
     Select(ThickPen(DarkBlue));
-    Line(Dev(Point6LeftX, Points6And7FrontY), Dev(ProfileLeftX, Points6And7FrontY));
+    d.Line(Pt{Point6LeftX, Points6And7FrontY}, Pt{ProfileLeftX, Points6And7FrontY});
     HollowMark(ProfileLeftX, R2AtProfileTopY);
     HollowMark(Point6LeftX, Points6And7FrontY);
     HollowMark(ProfileLeftX, Points6And7FrontY);
@@ -218,7 +220,7 @@ void Point7() {
 
 void Point8() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(ProfileLeftX, Points6And7FrontY), Dev(ProfileLeftX, Points8And9FrontY));
+    d.Line(Pt{ProfileLeftX, Points6And7FrontY}, Pt{ProfileLeftX, Points8And9FrontY});
     HollowMark(ProfileLeftX, Points8And9FrontY);
     HollowMark(ProfileLeftX, PlanCentreY);
     HollowMark(ProfileLeftX, Points6And7FrontY);
@@ -236,16 +238,16 @@ void Point9() {
 
 void RightHalfBySymmetry() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(ProfileRightX, Points8And9FrontY), Dev(ProfileRightX, Points6And7FrontY));
-    Line(Dev(ProfileRightX, Points6And7FrontY), Dev(Point6RightX, Points6And7FrontY));
+    d.Line(Pt{ProfileRightX, Points8And9FrontY}, Pt{ProfileRightX, Points6And7FrontY});
+    d.Line(Pt{ProfileRightX, Points6And7FrontY}, Pt{Point6RightX, Points6And7FrontY});
     SphereArc(FrontCentreY, RadiusOfArcThrough6, ProfileRightX, LowerPlaneOfR1Y, Point6RightX, Points6And7FrontY);
-    Line(Dev(R1AtFrontalRightX, LowerPlaneOfR1Y), Dev(ProfileRightX, LowerPlaneOfR1Y));
+    d.Line(Pt{R1AtFrontalRightX, LowerPlaneOfR1Y}, Pt{ProfileRightX, LowerPlaneOfR1Y});
     HollowMark(ProfileRightX, Points8And9FrontY);
 }
 
 void UpperCutOutRight() {
     Select(ThickPen(DarkBlue));
-    Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1AtFrontalRightX, UpperPlaneOfR1Y));
+    d.Line(Pt{CentreX + R1, UpperPlaneOfR1Y}, Pt{R1AtFrontalRightX, UpperPlaneOfR1Y});
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX + R1, LowerPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
     SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalRightX, LowerPlaneOfR1Y, R1AtFrontalRightX,
               UpperPlaneOfR1Y);
@@ -258,18 +260,18 @@ void CleanViews() {
     HorizontalView();
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX - R1, UpperPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
     SphereArc(FrontCentreY, RadiusOfSphere, ProfileRightX, Points8And9FrontY, ProfileLeftX, Points8And9FrontY);
-    Line(Dev(CentreX - R1, UpperPlaneOfR1Y), Dev(R1AtFrontalLeftX, UpperPlaneOfR1Y));
+    d.Line(Pt{CentreX - R1, UpperPlaneOfR1Y}, Pt{R1AtFrontalLeftX, UpperPlaneOfR1Y});
     SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalLeftX, UpperPlaneOfR1Y, R1AtFrontalLeftX,
               LowerPlaneOfR1Y);
-    Line(Dev(R1AtFrontalLeftX, LowerPlaneOfR1Y), Dev(ProfileLeftX, LowerPlaneOfR1Y));
+    d.Line(Pt{R1AtFrontalLeftX, LowerPlaneOfR1Y}, Pt{ProfileLeftX, LowerPlaneOfR1Y});
     SphereArc(FrontCentreY, RadiusOfArcThrough6, Point6LeftX, Points6And7FrontY, ProfileLeftX, LowerPlaneOfR1Y);
-    Path({Dev(Point6LeftX, Points6And7FrontY), Dev(ProfileLeftX, Points6And7FrontY),
-          Dev(ProfileLeftX, Points8And9FrontY)});
-    Path({Dev(ProfileRightX, Points8And9FrontY), Dev(ProfileRightX, Points6And7FrontY),
-          Dev(Point6RightX, Points6And7FrontY)});
+    d.Path(
+        {Pt{Point6LeftX, Points6And7FrontY}, Pt{ProfileLeftX, Points6And7FrontY}, Pt{ProfileLeftX, Points8And9FrontY}});
+    d.Path({Pt{ProfileRightX, Points8And9FrontY}, Pt{ProfileRightX, Points6And7FrontY},
+            Pt{Point6RightX, Points6And7FrontY}});
     SphereArc(FrontCentreY, RadiusOfArcThrough6, ProfileRightX, LowerPlaneOfR1Y, Point6RightX, Points6And7FrontY);
-    Line(Dev(ProfileRightX, LowerPlaneOfR1Y), Dev(R1AtFrontalRightX, LowerPlaneOfR1Y));
-    Line(Dev(CentreX + R1, UpperPlaneOfR1Y), Dev(R1AtFrontalRightX, UpperPlaneOfR1Y));
+    d.Line(Pt{ProfileRightX, LowerPlaneOfR1Y}, Pt{R1AtFrontalRightX, LowerPlaneOfR1Y});
+    d.Line(Pt{CentreX + R1, UpperPlaneOfR1Y}, Pt{R1AtFrontalRightX, UpperPlaneOfR1Y});
     SphereArc(FrontCentreY, RadiusOfSphere, CentreX + R1, LowerPlaneOfR1Y, CentreX + R1, UpperPlaneOfR1Y);
     SphereArc(FrontCentreY, RadiusOfFrontalSection, R1AtFrontalRightX, LowerPlaneOfR1Y, R1AtFrontalRightX,
               UpperPlaneOfR1Y);
@@ -342,5 +344,5 @@ void Text8_17Page1() { PrintPage(Page1); }
 void Text8_17Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(424 * ScaleX, 125 * ScaleY, ScreenWidth, 125 * ScaleY);
+    LineToRightEdge(d.At(Pt{424, 125}));
 }

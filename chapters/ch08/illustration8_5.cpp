@@ -8,6 +8,9 @@
 
 namespace {
 
+// The torus and its generator are design values, drawn through this drawing.
+const Drawing d(DesignUnits);
+
 // The generator's meridian plane: its angle and where it puts the generator.
 double GeneratorAngle;
 TorusGenerator Generator;
@@ -18,30 +21,29 @@ void PlaceGenerator(double phi) {
 }
 
 void GeneratorViews() {
-    EllipseOutline({Generator.centreX, Torus.equatorY}, Generator.semiAxis, Torus.r);
-    DrawLine(Generator.outer.x, Generator.outer.y, Generator.inner.x, Generator.inner.y);
+    d.EllipseOutline({Generator.centreX, Torus.equatorY}, Generator.semiAxis, Torus.r);
+    d.Line(Pt{Generator.outer.x, Generator.outer.y}, Pt{Generator.inner.x, Generator.inner.y});
 }
 
 void FrontalAxis() {
     Select(CentrePen);
-    DrawLine(Torus.centreX, Torus.equatorY - Torus.r - 20 * ScaleY, Torus.centreX,
-             Torus.equatorY + Torus.r + 20 * ScaleY);
+    d.Line(Pt{Torus.centreX, Torus.equatorY - Torus.r - 20}, Pt{Torus.centreX, Torus.equatorY + Torus.r + 20});
 }
 
 void OutlineCrosses() {
-    CentreCross(Torus.centreX - Torus.R, Torus.equatorY, 10);
-    CentreCross(Torus.centreX + Torus.R, Torus.equatorY, 10);
+    CentreCross(d, {Torus.centreX - Torus.R, Torus.equatorY}, 10);
+    CentreCross(d, {Torus.centreX + Torus.R, Torus.equatorY}, 10);
 }
 
 // The hidden inner halves of the front view's generator circles.
 void HiddenHalves() {
-    DrawCircleArcBetweenSlopes(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 100, -100, FirstToFirst);
-    DrawCircleArcBetweenSlopes(Torus.centreX + Torus.R, Torus.equatorY, Torus.r, -100, 100, FirstToFirst);
+    d.CircleArc(Pt{Torus.centreX - Torus.R, Torus.equatorY}, Torus.r, 100, -100, FirstToFirst);
+    d.CircleArc(Pt{Torus.centreX + Torus.R, Torus.equatorY}, Torus.r, -100, 100, FirstToFirst);
 }
 
 void GroundLine() {
     Select(ThinPen(Black));
-    DrawLine(0, 165 * ScaleY, 400 * ScaleX, 165 * ScaleY);
+    d.Line(Pt{0, 165}, Pt{400, 165});
 }
 
 }  // namespace
@@ -50,25 +52,25 @@ namespace {
 
 void GeneratorCircle() {
     SetCaption("    8.5  Тор");
-    Torus.centreX = 215 * ScaleX;
-    Torus.centreY = 365 * ScaleY;
-    Torus.equatorY = 80 * ScaleY;
-    Torus.R = 120 * ScaleY;
-    Torus.r = 65 * ScaleY;
+    Torus.centreX = 215;
+    Torus.centreY = 365;
+    Torus.equatorY = 80;
+    Torus.R = 120;
+    Torus.r = 65;
     PlaceGenerator(0);
     GroundLine();
     FrontalAxis();
     Select(ThinPen(DarkBlue));
     GeneratorViews();
     Select(ThinPen(Black));
-    CentreCross(Generator.centreX, Torus.equatorY, 10);
-    CentreCross(Torus.centreX, Torus.centreY, 10);
+    CentreCross(d, {Generator.centreX, Torus.equatorY}, 10);
+    CentreCross(d, {Torus.centreX, Torus.centreY}, 10);
     Text8_5Page1();
 }
 
 void TurnGenerator() {
     Select(ThinPen(White));
-    CentreCross(Generator.centreX, Torus.equatorY, 10);
+    CentreCross(d, {Generator.centreX, Torus.equatorY}, 10);
     for (int k = 1; k <= 100; ++k) {
         Select(ThinPen(White));
         GeneratorViews();
@@ -85,23 +87,25 @@ void TurnGenerator() {
         Sleep(50);
     }
     Select(ThinPen(DarkBlue));
-    DrawLine(Torus.centreX - Torus.R, Torus.equatorY - Torus.r, Torus.centreX + Torus.R, Torus.equatorY - Torus.r);
-    DrawLine(Torus.centreX - Torus.R, Torus.equatorY + Torus.r, Torus.centreX + Torus.R, Torus.equatorY + Torus.r);
-    DrawLine(Torus.centreX, Torus.equatorY + Torus.r, Torus.centreX, Torus.equatorY - Torus.r);
-    EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R + Torus.r);
-    EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R - Torus.r);
+    d.Line(Pt{Torus.centreX - Torus.R, Torus.equatorY - Torus.r},
+           Pt{Torus.centreX + Torus.R, Torus.equatorY - Torus.r});
+    d.Line(Pt{Torus.centreX - Torus.R, Torus.equatorY + Torus.r},
+           Pt{Torus.centreX + Torus.R, Torus.equatorY + Torus.r});
+    d.Line(Pt{Torus.centreX, Torus.equatorY + Torus.r}, Pt{Torus.centreX, Torus.equatorY - Torus.r});
+    d.EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R + Torus.r);
+    d.EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R - Torus.r);
     Select(ThinPen(Black));
     OutlineCrosses();
 }
 
 void OutlineWithHiddenHalves() {
-    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    ClearUpToPage(400, 0);
     GroundLine();
     FrontalAxis();
-    const double reachX = (Torus.R + Torus.r) + 20 * ScaleX;
-    const double reachY = (Torus.R + Torus.r) + 20 * ScaleY;
-    DrawLine(Torus.centreX, Torus.centreY - reachY, Torus.centreX, Torus.centreY + reachY);
-    DrawLine(Torus.centreX - reachX, Torus.centreY, Torus.centreX + reachX, Torus.centreY);
+    const double reachX = (Torus.R + Torus.r) + 20;
+    const double reachY = (Torus.R + Torus.r) + 20;
+    d.Line(Pt{Torus.centreX, Torus.centreY - reachY}, Pt{Torus.centreX, Torus.centreY + reachY});
+    d.Line(Pt{Torus.centreX - reachX, Torus.centreY}, Pt{Torus.centreX + reachX, Torus.centreY});
     Select(ThickPen(DarkBlue));
     DrawTorusOutline();
     Select(DashedPen(Blue));
@@ -140,11 +144,12 @@ MORLIN_PAGE("8.5", Page1);
 
 void Illustration8_5() { RunStep(Steps); }
 
-// The title "Тор" in an upright 24 at the float product of ScaleY, not
-// fitted as the body is; then the body.
+// The title "Тор" in an upright 24 (its height truncated to whole pixels),
+// not fitted as the body is; then the body.
 void Text8_5Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({Trunc(24 * ScaleY), Times, Regular}, DevX(600), DevY(40), "Тор");
+    const POINT title = d.PixelPoint({600, 40});
+    PrintPiece({d.PixelLength(24), Times, Regular}, title.x, title.y, "Тор");
     PrintPage(Page1);
 }

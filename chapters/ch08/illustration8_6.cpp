@@ -10,14 +10,18 @@
 
 namespace {
 
+// The construction's points and lengths are design values, drawn through
+// this drawing.
+const Drawing d(DesignUnits);
+
 // The dimetric axes.
 Pt O, XEnd, YEnd, ZEnd;
 
 void DimetricAxes() {
     Select(ThinPen(Black));
-    Line(O, XEnd);
-    Line(O, YEnd);
-    Line(O, ZEnd);
+    d.Line(O, XEnd);
+    d.Line(O, YEnd);
+    d.Line(O, ZEnd);
 }
 
 // ---------------------------------------------------------------- scene 1
@@ -33,8 +37,8 @@ Pt OnDirectrix(double deg) {
 void VisibleHalfOfM() {
     Select(ThickPen(DarkBlue));
     const double k = Slope(M1.x, M1.y, M2.x, M2.y);
-    DrawEllipseArcBetweenSlopes(ConeDirectrixCentre.x, ConeDirectrixCentre.y, ConeDirectrixHalfWidth,
-                                ConeDirectrixHalfHeight, k, k, SecondToFirst);
+    d.EllipseArc(Pt{ConeDirectrixCentre.x, ConeDirectrixCentre.y}, ConeDirectrixHalfWidth, ConeDirectrixHalfHeight, k,
+                 k, SecondToFirst);
 }
 
 // What stands in scene 1 besides the sweeping line.
@@ -42,10 +46,10 @@ void ConeStanding() {
     DimetricAxes();
     VisibleHalfOfM();
     Select(ThinPen(DarkBlue));
-    Line(M1, S);
-    Line(M2, S);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S}, 2);
-    Labels(22, Italic, {{M2.x, M2.y, -50, 95, "m"}, {S.x, S.y, -5, -25, "S"}, {S.x, S.y, -73, 150, "n"}});
+    d.Line(M1, S);
+    d.Line(M2, S);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S}, 2);
+    d.Labels(22, Times, Italic, {FreeLabel{M2, -50, 95, "m"}, {S, -5, -25, "S"}, {S, -73, 150, "n"}});
 }
 
 // ---------------------------------------------------------------- scene 2
@@ -70,34 +74,34 @@ Pt GeneratorEnd(Pt p) {
 // at fraction f from the tail meets the circle of radius 3 about it.
 void ArrowHeadPoints(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
     const Pt m = {(1 - f) * tail.x + f * tip.x, (1 - f) * tail.y + f * tip.y};
-    const Crossings headCrossings = PointsAlong(m, -1 / k, 3 * ScaleY);
+    const Crossings headCrossings = PointsAlong(m, -1 / k, 3);
     *h1 = {headCrossings.a.x, headCrossings.a.y};
     *h2 = {headCrossings.b.x, headCrossings.b.y};
 }
 
 void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
-    Line(tail, tip);
-    Path({h1, tip, {h2.x + dx * ScaleX, h2.y + dy * ScaleY}});
+    d.Line(tail, tip);
+    d.Path({h1, tip, {h2.x + dx, h2.y + dy}});
 }
 
 void Directrix2() {
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(Ellipse1Centre.x, Ellipse1Centre.y, Ellipse1HalfWidth, Ellipse1HalfHeight, SlopeOfAxisX,
-                                SlopeC2N2, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(Ellipse2Centre.x, Ellipse2Centre.y, Ellipse2HalfWidth, Ellipse2HalfHeight, SlopeOfAxisX,
-                                SlopeC2N2, SecondToFirst);
+    d.EllipseArc(Pt{Ellipse1Centre.x, Ellipse1Centre.y}, Ellipse1HalfWidth, Ellipse1HalfHeight, SlopeOfAxisX, SlopeC2N2,
+                 FirstToSecond);
+    d.EllipseArc(Pt{Ellipse2Centre.x, Ellipse2Centre.y}, Ellipse2HalfWidth, Ellipse2HalfHeight, SlopeOfAxisX, SlopeC2N2,
+                 SecondToFirst);
 }
 
 void CylinderStanding(bool second) {
     Select(ThinPen(Black));
     DrawArrow(ArrowSTail, ArrowSTip, ArrowSBarb1, ArrowSBarb2, 1, -1);
-    DrawLine(T1.x - Sx(60), T1.y - Sy(11), T1.x - Sx(50), T1.y - Sy(11));
+    d.Line(Pt{T1.x - 60, T1.y - 11}, Pt{T1.x - 50, T1.y - 11});
     DimetricAxes();
     Directrix2();
     Select(ThinPen(DarkBlue));
-    Line(N1, T1);
-    if (second) Line(N2, T2);
-    Labels(22, Italic, {{N2.x, N2.y, -50, 43, "m"}, {T1.x, T1.y, -60, -15, "s"}, {T1.x, T1.y, -48, 150, "n"}});
+    d.Line(N1, T1);
+    if (second) d.Line(N2, T2);
+    d.Labels(22, Times, Italic, {FreeLabel{N2, -50, 43, "m"}, {T1, -60, -15, "s"}, {T1, -48, 150, "n"}});
 }
 
 // ----------------------------------------------------------- scenes 3 and 4
@@ -115,32 +119,32 @@ Pt ArrowSFrontTail, ArrowSFrontTip, ArrowSPlanTail, ArrowSPlanTip, ArrowSFrontBa
     ArrowSPlanBarb2;
 double SlopeOfSPlan, SlopeOfSFront;
 
-double UpperY(const MongeDirectrix& d, double x) {
-    return d.planCentre.y -
-           (d.planHalfHeight / d.planHalfWidth) *
-               ClampedRoot(d.planHalfWidth * d.planHalfWidth - (d.planCentre.x - x) * (d.planCentre.x - x));
+double UpperY(const MongeDirectrix& m, double x) {
+    return m.planCentre.y -
+           (m.planHalfHeight / m.planHalfWidth) *
+               ClampedRoot(m.planHalfWidth * m.planHalfWidth - (m.planCentre.x - x) * (m.planCentre.x - x));
 }
-double LowerY(const MongeDirectrix& d, double x) {
-    return d.frontCentre.y +
-           (d.frontHalfHeight / d.frontHalfWidth) *
-               ClampedRoot(d.frontHalfWidth * d.frontHalfWidth - (d.frontCentre.x - x) * (d.frontCentre.x - x));
-}
-
-void SetEnds(MongeDirectrix& d, double x2, double x3) {
-    d.end2Plan = {x2, UpperY(d, x2)};
-    d.end3Plan = {x3, UpperY(d, x3)};
-    d.end2Front = {x2, LowerY(d, x2)};
-    d.end3Front = {x3, LowerY(d, x3)};
+double LowerY(const MongeDirectrix& m, double x) {
+    return m.frontCentre.y +
+           (m.frontHalfHeight / m.frontHalfWidth) *
+               ClampedRoot(m.frontHalfWidth * m.frontHalfWidth - (m.frontCentre.x - x) * (m.frontCentre.x - x));
 }
 
-void DrawDirectrix(const MongeDirectrix& d) {
+void SetEnds(MongeDirectrix& m, double x2, double x3) {
+    m.end2Plan = {x2, UpperY(m, x2)};
+    m.end3Plan = {x3, UpperY(m, x3)};
+    m.end2Front = {x2, LowerY(m, x2)};
+    m.end3Front = {x3, LowerY(m, x3)};
+}
+
+void DrawDirectrix(const MongeDirectrix& m) {
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(d.planCentre.x, d.planCentre.y, d.planHalfWidth, d.planHalfHeight,
-                                Slope(d.planCentre.x, d.planCentre.y, d.end3Plan.x, d.end3Plan.y),
-                                Slope(d.planCentre.x, d.planCentre.y, d.end2Plan.x, d.end2Plan.y), FirstToFirst);
-    DrawEllipseArcBetweenSlopes(d.frontCentre.x, d.frontCentre.y, d.frontHalfWidth, d.frontHalfHeight,
-                                Slope(d.frontCentre.x, d.frontCentre.y, d.end2Front.x, d.end2Front.y),
-                                Slope(d.frontCentre.x, d.frontCentre.y, d.end3Front.x, d.end3Front.y), SecondToSecond);
+    d.EllipseArc(Pt{m.planCentre.x, m.planCentre.y}, m.planHalfWidth, m.planHalfHeight,
+                 Slope(m.planCentre.x, m.planCentre.y, m.end3Plan.x, m.end3Plan.y),
+                 Slope(m.planCentre.x, m.planCentre.y, m.end2Plan.x, m.end2Plan.y), FirstToFirst);
+    d.EllipseArc(Pt{m.frontCentre.x, m.frontCentre.y}, m.frontHalfWidth, m.frontHalfHeight,
+                 Slope(m.frontCentre.x, m.frontCentre.y, m.end2Front.x, m.end2Front.y),
+                 Slope(m.frontCentre.x, m.frontCentre.y, m.end3Front.x, m.end3Front.y), SecondToSecond);
 }
 
 }  // namespace
@@ -149,17 +153,17 @@ namespace {
 
 void GivenConeDirectrix() {
     SetCaption("    8.6  Конусы,  цилиндры");
-    O = Dev(305, 310);
+    O = Pt{305, 310};
     const double angleOfAxisX = Radians(7.166666666666667), angleOfAxisY = Radians(41.416666666666664);
-    XEnd = {O.x - Sx(300 * std::cos(angleOfAxisX)), O.y + Sy(300 * std::sin(angleOfAxisX))};
-    YEnd = {O.x + Sx(210 * std::cos(angleOfAxisY)), O.y + Sy(210 * std::sin(angleOfAxisY))};
-    ZEnd = {O.x, O.y - Sy(280)};
-    ConeDirectrixCentre = Dev(200, 420);
-    ConeDirectrixHalfWidth = Sx(175);
-    ConeDirectrixHalfHeight = Sy(115);
+    XEnd = {O.x - (300 * std::cos(angleOfAxisX)), O.y + (300 * std::sin(angleOfAxisX))};
+    YEnd = {O.x + (210 * std::cos(angleOfAxisY)), O.y + (210 * std::sin(angleOfAxisY))};
+    ZEnd = {O.x, O.y - 280};
+    ConeDirectrixCentre = Pt{200, 420};
+    ConeDirectrixHalfWidth = 175;
+    ConeDirectrixHalfHeight = 115;
     M1 = OnDirectrix(175);
     M2 = OnDirectrix(355);
-    S = Dev(160, 50);
+    S = Pt{160, 50};
     SelectTextColour(BlackText);
     ConeStanding();
     Text8_6Page1();
@@ -167,18 +171,18 @@ void GivenConeDirectrix() {
 
 void ConeGenerator() {
     Select(ThinPen(DarkBlue));
-    Line(M2, S);
+    d.Line(M2, S);
 }
 
 void SweepingConeGenerator() {
     for (int i = 0; i <= 34; ++i) {
         const Pt p = OnDirectrix(170 - 5 * i);
         Select(ThinPen(DarkBlue));
-        Line(p, S);
-        Line(M1, S);
+        d.Line(p, S);
+        d.Line(M1, S);
         Sleep(30);
         Select(ThinPen(White));
-        Line(p, S);
+        d.Line(p, S);
         // The white line cut the axes it crossed.
         DimetricAxes();
     }
@@ -188,14 +192,14 @@ void SweepingConeGenerator() {
 void ConeFan() {
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) {
-        Line(OnDirectrix(155 - 20 * i), S);
+        d.Line(OnDirectrix(155 - 20 * i), S);
         Sleep(45);
     }
 }
 
 void GivenCylinderDirectrix() {
-    Unit = 95 * ScaleY;
-    Ellipse1Centre = Dev(140, 450);
+    Unit = 95;
+    Ellipse1Centre = Pt{140, 450};
     Ellipse1HalfWidth = 1.07 * Unit;
     Ellipse1HalfHeight = 0.37 * Unit;
     Ellipse2HalfWidth = 0.7 * Ellipse1HalfWidth;
@@ -213,15 +217,15 @@ void GivenCylinderDirectrix() {
                                                        slopeC1N1);
     N2 = {n2Crossings.a.x, n2Crossings.a.y};
     SlopeC2N2 = Slope(Ellipse2Centre.x, Ellipse2Centre.y, N2.x, N2.y);
-    T1 = Dev(110, 50);
+    T1 = Pt{110, 50};
     SlopeOfS = Slope(N1.x, N1.y, T1.x, T1.y);
     GeneratorLength = std::hypot(T1.x - N1.x, T1.y - N1.y);
     const Crossings t2Crossings = PointsAlong(N2, SlopeOfS, GeneratorLength);
     T2 = {t2Crossings.b.x, t2Crossings.b.y};
-    ArrowSTail = Dev(70, 40);
-    ArrowSTip = {Sx(63), ArrowSTail.y + SlopeOfS * (Sx(63) - ArrowSTail.x)};
+    ArrowSTail = Pt{70, 40};
+    ArrowSTip = {63, ArrowSTail.y + SlopeOfS * (63 - ArrowSTail.x)};
     ArrowHeadPoints(ArrowSTail, ArrowSTip, 0.68, SlopeOfS, &ArrowSBarb1, &ArrowSBarb2);
-    WhiteRectPx(0, 0, Trunc(YEnd.x), ScreenHeight);
+    WhiteRectPx(0, 0, d.PixelPoint(YEnd).x, ScreenHeight);
     SelectTextColour(BlackText);
     CylinderStanding(false);
     Text8_6Page2();
@@ -229,7 +233,7 @@ void GivenCylinderDirectrix() {
 
 void CylinderGenerator() {
     Select(ThinPen(DarkBlue));
-    Line(N2, T2);
+    d.Line(N2, T2);
 }
 
 void SweepingCylinderGenerator() {
@@ -238,60 +242,60 @@ void SweepingCylinderGenerator() {
             const Pt p = run == 0 ? OnEllipse1(185 + 5 * i) : OnEllipse2(195 + 5 * i);
             const Pt q = GeneratorEnd(p);
             Select(ThinPen(DarkBlue));
-            Line(p, q);
-            if (run == 0) Line(N1, T1);
-            else Line(N2, T2);
+            d.Line(p, q);
+            if (run == 0) d.Line(N1, T1);
+            else d.Line(N2, T2);
             DimetricAxes();
             Sleep(25);
             Select(ThinPen(White));
-            Line(p, q);
+            d.Line(p, q);
             // The white line cut what it crossed: the axes (O-X too),
             // the directrix, the generators and the labels.
             CylinderStanding(true);
         }
     Select(ThinPen(DarkBlue));
-    Line(N2, T2);
+    d.Line(N2, T2);
 }
 
 void CylinderFan() {
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 13; ++i) {
         const Pt p = OnEllipse1(191 + 10 * i);
-        Line(p, GeneratorEnd(p));
+        d.Line(p, GeneratorEnd(p));
         Sleep(25);
     }
     for (int i = 0; i <= 12; ++i) {
         const Pt p = OnEllipse2(195 + 12 * i);
-        Line(p, GeneratorEnd(p));
+        d.Line(p, GeneratorEnd(p));
         Sleep(25);
     }
     Select(ThinPen(Black));
-    Line(O, ZEnd);
+    d.Line(O, ZEnd);
 }
 
 void ConeInMonge() {
-    D3 = {Dev(120, 400), Dev(140, 160), Sx(100), Sy(80), Sx(110), Sy(130), {}, {}, {}, {}};
-    SetEnds(D3, Sx(40), Sx(200));
-    SPlan = Dev(250, 530);
-    SFront = Dev(250, 30);
-    AFrontCone = Dev(130, 190);
+    D3 = {Pt{120, 400}, Pt{140, 160}, 100, 80, 110, 130, {}, {}, {}, {}};
+    SetEnds(D3, 40, 200);
+    SPlan = Pt{250, 530};
+    SFront = Pt{250, 30};
+    AFrontCone = Pt{130, 190};
     ClearScreen();
     Select(ThinPen(Black));
-    DrawLine(0, Sy(300), Sx(450), Sy(300));
+    d.Line(Pt{0, 300}, Pt{450, 300});
     DrawDirectrix(D3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {SPlan, SFront}, 2);
-    Line(D3.end2Plan, SPlan);
-    Line(D3.end3Plan, SPlan);
-    Line(D3.end2Front, SFront);
-    Line(D3.end3Front, SFront);
-    Dots(ThinPen(Red), ColorBrush(Red), {AFrontCone});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {SPlan, SFront}, 2);
+    d.Line(D3.end2Plan, SPlan);
+    d.Line(D3.end3Plan, SPlan);
+    d.Line(D3.end2Front, SFront);
+    d.Line(D3.end3Front, SFront);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {AFrontCone});
     SelectTextColour(BlackText);
-    Labels(22, Italic,
-           {{D3.end3Plan.x, D3.end3Plan.y, -40, -12, "m'"},
-            {SPlan.x, SPlan.y, 0, 4, "S '"},
-            {AFrontCone.x, AFrontCone.y, -20, -22, "A''"},
-            {D3.end3Front.x, D3.end3Front.y, -40, -10, "m''"},
-            {SFront.x, SFront.y, -6, -23, "S ''"}});
+    d.Labels(22, Times, Italic,
+             {FreeLabel{{D3.end3Plan.x, D3.end3Plan.y}, -40, -12, "m'"},
+              {SPlan, 0, 4, "S '"},
+              {AFrontCone, -20, -22, "A''"},
+              {{D3.end3Front.x, D3.end3Front.y}, -40, -10, "m''"},
+              {SFront, -6, -23, "S ''"}});
     Text8_6Page3();
 }
 
@@ -301,71 +305,70 @@ void ConeGeneratorThroughAFront() {
                                                                 Slope(SFront.x, SFront.y, AFrontCone.x, AFrontCone.y));
     P1FrontCone = {p1FrontConeCrossings.b.x, p1FrontConeCrossings.b.y};
     Select(ThinPen(DarkBlue));
-    Line(SFront, P1FrontCone);
-    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1FrontCone.x + ScaleX, P1FrontCone.y}}, 2);
-    Labels(19, Regular, {{P1FrontCone.x, P1FrontCone.y, -25, -4, "1' '"}});
+    d.Line(SFront, P1FrontCone);
+    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1FrontCone.x + 1, P1FrontCone.y}}, 2);
+    d.Labels(19, Times, Regular, {FreeLabel{P1FrontCone, -25, -4, "1' '"}});
 }
 
 void ConePoint1Plan() {
     P1PlanCone = {P1FrontCone.x, UpperY(D3, P1FrontCone.x)};
     Select(ThinPen(DarkGreen));
-    Line(P1FrontCone, P1PlanCone);
-    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1PlanCone.x + ScaleX, P1PlanCone.y + ScaleY}}, 2);
-    Labels(19, Regular, {{P1PlanCone.x, P1PlanCone.y, -18, -14, "1'"}});
+    d.Line(P1FrontCone, P1PlanCone);
+    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1PlanCone.x + 1, P1PlanCone.y + 1}}, 2);
+    d.Labels(19, Times, Regular, {FreeLabel{P1PlanCone, -18, -14, "1'"}});
 }
 
 void ConeGeneratorPlan() {
     Select(ThinPen(DarkBlue));
-    Line(P1PlanCone, SPlan);
+    d.Line(P1PlanCone, SPlan);
 }
 
 void ConePointAPlan() {
     APlanCone = {AFrontCone.x,
                  SPlan.y + Slope(SPlan.x, SPlan.y, P1PlanCone.x, P1PlanCone.y) * (AFrontCone.x - SPlan.x)};
     Select(ThinPen(DarkGreen));
-    Line(AFrontCone, APlanCone);
-    Dots(ThinPen(Red), ColorBrush(Red), {APlanCone, AFrontCone});
-    Labels(22, Italic, {{APlanCone.x, APlanCone.y, 12, -12, "A'"}});
+    d.Line(AFrontCone, APlanCone);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {APlanCone, AFrontCone});
+    d.Labels(22, Times, Italic, {FreeLabel{APlanCone, 12, -12, "A'"}});
 }
 
 void CylinderInMonge() {
     D4 = D3;
-    D4.planCentre = MovedBy(D3.planCentre, 200, 30);
-    D4.frontCentre = MovedBy(D3.frontCentre, 200, 0);
-    SetEnds(D4, Sx(240), Sx(400));
-    EPlan = MovedBy(SPlan, 90, -30);
-    EFront = MovedBy(SFront, 90, 30);
+    D4.planCentre = D3.planCentre + Pt{200, 30};
+    D4.frontCentre = D3.frontCentre + Pt{200, 0};
+    SetEnds(D4, 240, 400);
+    EPlan = SPlan + Pt{90, -30};
+    EFront = SFront + Pt{90, 30};
     SlopeOfSPlan = Slope(D4.end2Plan.x, D4.end2Plan.y, EPlan.x, EPlan.y);
     SlopeOfSFront = Slope(D4.end2Front.x, D4.end2Front.y, EFront.x, EFront.y);
     Generator3EndPlan = {D4.end3Plan.x + EPlan.x - D4.end2Plan.x, D4.end3Plan.y + EPlan.y - D4.end2Plan.y};
     Generator3EndFront = {D4.end3Front.x + EFront.x - D4.end2Front.x, D4.end3Front.y + EFront.y - D4.end2Front.y};
-    APlanCylinder = MovedBy(APlanCone, 210, 50);
-    ArrowSFrontTail = Dev(450, 30);
-    ArrowSFrontTip = {Sx(435), ArrowSFrontTail.y - Sx(15) * SlopeOfSFront};
-    ArrowSPlanTail = Dev(450, 520);
-    ArrowSPlanTip = {Sx(435), ArrowSPlanTail.y - Sx(15) * SlopeOfSPlan};
+    APlanCylinder = APlanCone + Pt{210, 50};
+    ArrowSFrontTail = Pt{450, 30};
+    ArrowSFrontTip = {435, ArrowSFrontTail.y - 15 * SlopeOfSFront};
+    ArrowSPlanTail = Pt{450, 520};
+    ArrowSPlanTip = {435, ArrowSPlanTail.y - 15 * SlopeOfSPlan};
     ArrowHeadPoints(ArrowSFrontTail, ArrowSFrontTip, 0.65, SlopeOfSFront, &ArrowSFrontBarb1, &ArrowSFrontBarb2);
     ArrowHeadPoints(ArrowSPlanTail, ArrowSPlanTip, 0.65, SlopeOfSPlan, &ArrowSPlanBarb1, &ArrowSPlanBarb2);
     Select(ThinPen(Black));
     DrawArrow(ArrowSFrontTail, ArrowSFrontTip, ArrowSFrontBarb1, ArrowSFrontBarb2, 2, 0);
     DrawArrow(ArrowSPlanTail, ArrowSPlanTip, ArrowSPlanBarb1, ArrowSPlanBarb2, 2, 0);
-    DrawLine(ArrowSFrontTail.x + Sx(10), ArrowSFrontTail.y - Sy(6), ArrowSFrontTail.x + Sx(20),
-             ArrowSFrontTail.y - Sy(6));
-    DrawLine(ArrowSPlanTail.x + Sx(10), ArrowSPlanTail.y + Sy(1), ArrowSPlanTail.x + Sx(20), ArrowSPlanTail.y + Sy(1));
+    d.Line(Pt{ArrowSFrontTail.x + 10, ArrowSFrontTail.y - 6}, Pt{ArrowSFrontTail.x + 20, ArrowSFrontTail.y - 6});
+    d.Line(Pt{ArrowSPlanTail.x + 10, ArrowSPlanTail.y + 1}, Pt{ArrowSPlanTail.x + 20, ArrowSPlanTail.y + 1});
     DrawDirectrix(D4);
     Select(ThinPen(DarkBlue));
-    Line(D4.end2Plan, EPlan);
-    Line(D4.end2Front, EFront);
-    Line(D4.end3Plan, Generator3EndPlan);
-    Line(D4.end3Front, Generator3EndFront);
+    d.Line(D4.end2Plan, EPlan);
+    d.Line(D4.end2Front, EFront);
+    d.Line(D4.end3Plan, Generator3EndPlan);
+    d.Line(D4.end3Front, Generator3EndFront);
     Select(ThinPen(Red));
-    DrawCircle(APlanCylinder.x, APlanCylinder.y, 3 * ScaleY);
-    Labels(22, Italic,
-           {{D4.end3Plan.x, D4.end3Plan.y, -38, -12, "m'"},
-            {APlanCylinder.x, APlanCylinder.y, 12, -14, "A'"},
-            {D4.end3Front.x, D4.end3Front.y, -38, -10, "m''"},
-            {ArrowSFrontTail.x, ArrowSFrontTail.y, 10, -10, "s ''"},
-            {ArrowSPlanTail.x, ArrowSPlanTail.y, 10, -3, "s '"}});
+    d.Dots({Pt{APlanCylinder.x, APlanCylinder.y}}, 3);
+    d.Labels(22, Times, Italic,
+             {FreeLabel{{D4.end3Plan.x, D4.end3Plan.y}, -38, -12, "m'"},
+              {APlanCylinder, 12, -14, "A'"},
+              {{D4.end3Front.x, D4.end3Front.y}, -38, -10, "m''"},
+              {ArrowSFrontTail, 10, -10, "s ''"},
+              {ArrowSPlanTail, 10, -3, "s '"}});
 }
 
 void CylinderGeneratorThroughAPlan() {
@@ -375,36 +378,36 @@ void CylinderGeneratorThroughAPlan() {
     P1PlanCylinder = {p1PlanCylinderCrossings.a.x, p1PlanCylinderCrossings.a.y};
     Generator1EndPlan = {P1PlanCylinder.x + EPlan.x - D4.end2Plan.x, P1PlanCylinder.y + EPlan.y - D4.end2Plan.y};
     Select(ThinPen(DarkBlue));
-    Line(P1PlanCylinder, Generator1EndPlan);
+    d.Line(P1PlanCylinder, Generator1EndPlan);
     Select(ThinPen(Magenta));
-    DrawCircle(P1PlanCylinder.x + ScaleX, P1PlanCylinder.y + ScaleY, 2 * ScaleY);
-    Labels(19, Regular, {{P1PlanCylinder.x, P1PlanCylinder.y, -17, -14, "1'"}});
+    d.Dots({Pt{P1PlanCylinder.x + 1, P1PlanCylinder.y + 1}}, 2);
+    d.Labels(19, Times, Regular, {FreeLabel{P1PlanCylinder, -17, -14, "1'"}});
 }
 
 void CylinderPoint1Front() {
     P1FrontCylinder = {P1PlanCylinder.x, LowerY(D4, P1PlanCylinder.x)};
     Select(ThinPen(DarkGreen));
-    Line(P1PlanCylinder, P1FrontCylinder);
+    d.Line(P1PlanCylinder, P1FrontCylinder);
     Select(ThinPen(Magenta));
-    DrawCircle(P1FrontCylinder.x + ScaleX, P1FrontCylinder.y, 2 * ScaleY);
-    Labels(19, Regular, {{P1FrontCylinder.x, P1FrontCylinder.y, -25, -4, "1' '"}});
+    d.Dots({Pt{P1FrontCylinder.x + 1, P1FrontCylinder.y}}, 2);
+    d.Labels(19, Times, Regular, {FreeLabel{P1FrontCylinder, -25, -4, "1' '"}});
 }
 
 void CylinderGeneratorFront() {
     Generator1EndFront = {Generator1EndPlan.x,
                           P1FrontCylinder.y + SlopeOfSFront * (Generator1EndPlan.x - P1FrontCylinder.x)};
     Select(ThinPen(DarkBlue));
-    Line(P1FrontCylinder, Generator1EndFront);
+    d.Line(P1FrontCylinder, Generator1EndFront);
 }
 
 void CylinderPointAFront() {
     AFrontCylinder = {APlanCylinder.x, P1FrontCylinder.y + SlopeOfSFront * (APlanCylinder.x - P1FrontCylinder.x)};
     Select(ThinPen(DarkGreen));
-    Line(APlanCylinder, AFrontCylinder);
+    d.Line(APlanCylinder, AFrontCylinder);
     Select(ThinPen(Red));
-    DrawCircle(AFrontCylinder.x, AFrontCylinder.y, 3 * ScaleY);
-    DrawCircle(APlanCylinder.x, APlanCylinder.y, 3 * ScaleY);
-    Labels(22, Italic, {{AFrontCylinder.x, AFrontCylinder.y, 12, -14, "A''"}});
+    d.Dots({Pt{AFrontCylinder.x, AFrontCylinder.y}}, 3);
+    d.Dots({Pt{APlanCylinder.x, APlanCylinder.y}}, 3);
+    d.Labels(22, Times, Italic, {FreeLabel{AFrontCylinder, 12, -14, "A''"}});
 }
 
 // clang-format off
@@ -526,7 +529,7 @@ void Text8_6Page1() {
 
 void Text8_6Page2() {
     if (TextHidden) return;
-    WhiteRectPx(450 * ScaleX, 300 * ScaleY, ScreenWidth, ScreenHeight);
+    WhiteRectPx(d.At(Pt{450, 300}), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
     PrintPage(Page2);
     TextFontHeight = static_cast<short>(Body8Tall21.Pixels());
 }

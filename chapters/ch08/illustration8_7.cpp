@@ -10,6 +10,10 @@
 
 namespace {
 
+// The construction's points, lengths and ellipses are design values, drawn
+// through this drawing.
+const Drawing d(DesignUnits);
+
 struct Ellipse {
     double cx, cy, a, b;
 };
@@ -33,17 +37,17 @@ void MeetOfLines(int i, int a, int a2, int b, int b2) {
     SheetPointX[i] = crossing.x;
     SheetPointY[i] = crossing.y;
 }
-void SegmentBetween(int i, int j) { DrawLine(SheetPointX[i], SheetPointY[i], SheetPointX[j], SheetPointY[j]); }
+void SegmentBetween(int i, int j) { d.Line(Pt{SheetPointX[i], SheetPointY[i]}, Pt{SheetPointX[j], SheetPointY[j]}); }
 
 void ArcBetween(const Ellipse& e, int i, int j, int which) {
-    DrawEllipseArcBetweenSlopes(e.cx, e.cy, e.a, e.b, Slope(e.cx, e.cy, SheetPointX[i], SheetPointY[i]),
-                                Slope(e.cx, e.cy, SheetPointX[j], SheetPointY[j]), which);
+    d.EllipseArc(Pt{e.cx, e.cy}, e.a, e.b, Slope(e.cx, e.cy, SheetPointX[i], SheetPointY[i]),
+                 Slope(e.cx, e.cy, SheetPointX[j], SheetPointY[j]), which);
 }
 
 void ComputeSheet() {
-    CurveMEllipse = {Sx(400), Sy(264), Sx(160), Sy(172)};
-    ForwardLimitEllipse = {Sx(340), Sy(264), Sx(320), Sy(275)};
-    BackwardLimitEllipse = {Sx(340), Sy(264), Sx(300), Sy(255)};
+    CurveMEllipse = {400, 264, 160, 172};
+    ForwardLimitEllipse = {340, 264, 320, 275};
+    BackwardLimitEllipse = {340, 264, 300, 255};
     for (int i = 0; i <= 9; ++i) {
         const double t = Radians(105 + 20 * i);
         SheetPointX[i] = CurveMEllipse.cx + CurveMEllipse.a * std::cos(t);
@@ -62,16 +66,15 @@ void ComputeSheet() {
 // (ThickPen(DarkBlue), left selected).
 void AxesAndCurveM() {
     Select(ThinPen(Black));
-    DrawLine(Sx(330), Sy(300), Sx(330), Sy(40));
-    DrawLine(Sx(330), Sy(300), Sx(13), Sy(340));
-    DrawLine(Sx(330), Sy(300), Sx(555), Sy(498));
+    d.Line(Pt{330, 300}, Pt{330, 40});
+    d.Line(Pt{330, 300}, Pt{13, 340});
+    d.Line(Pt{330, 300}, Pt{555, 498});
     Select(ThickPen(DarkBlue));
     const double t = Radians(290);
-    DrawEllipseArcBetweenSlopes(
-        CurveMEllipse.cx, CurveMEllipse.cy, CurveMEllipse.a, CurveMEllipse.b, 100,
-        Slope(CurveMEllipse.cx, CurveMEllipse.cy, CurveMEllipse.cx + CurveMEllipse.a * std::cos(t),
-              CurveMEllipse.cy - CurveMEllipse.b * std::sin(t)),
-        FirstToSecond);
+    d.EllipseArc(Pt{CurveMEllipse.cx, CurveMEllipse.cy}, CurveMEllipse.a, CurveMEllipse.b, 100,
+                 Slope(CurveMEllipse.cx, CurveMEllipse.cy, CurveMEllipse.cx + CurveMEllipse.a * std::cos(t),
+                       CurveMEllipse.cy - CurveMEllipse.b * std::sin(t)),
+                 FirstToSecond);
 }
 
 // What stands in the first picture under the backward halves: the axes,
@@ -82,9 +85,9 @@ void SheetStanding(bool edge) {
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) SegmentBetween(i, 10 + i);
     if (edge) ArcBetween(ForwardLimitEllipse, 10, 18, 1);
-    for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
+    for (int i = 0; i <= 9; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{0, 0, 255, 244, "m"}});
+    d.Labels(22, Times, Italic, {FreeLabel{{0, 0}, 255, 244, "m"}});
 }
 
 // The second picture.
@@ -100,12 +103,12 @@ void GivenCurveM() {
     ComputeSheet();
     AxesAndCurveM();
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{0, 0, 255, 244, "m"}});
+    d.Labels(22, Times, Italic, {FreeLabel{{0, 0}, 255, 244, "m"}});
     Text8_7Page1();
 }
 
 void SheetPoints() {
-    for (int i = 0; i <= 9; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
+    for (int i = 0; i <= 9; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {{SheetPointX[i], SheetPointY[i]}});
 }
 
 void ForwardAndBackwardTangents() {
@@ -148,8 +151,8 @@ void StandingSheet() {
 }
 
 void MongeDrawing() {
-    MFrontEllipse = {Sx(95), Sy(40), Sx(260), Sy(220)};
-    MPlanEllipse = {Sx(80), Sy(520), Sx(280), Sy(185)};
+    MFrontEllipse = {95, 40, 260, 220};
+    MPlanEllipse = {80, 520, 280, 185};
     auto lowerMFrontY = [](double x) {
         return MFrontEllipse.cy +
                (MFrontEllipse.b / MFrontEllipse.a) *
@@ -160,28 +163,28 @@ void MongeDrawing() {
                (MPlanEllipse.b / MPlanEllipse.a) *
                    ClampedRoot(MPlanEllipse.a * MPlanEllipse.a - (x - MPlanEllipse.cx) * (x - MPlanEllipse.cx));
     };
-    MFrontLeftEndY = lowerMFrontY(Sx(70));
-    MFrontRightEndY = lowerMFrontY(Sx(350));
-    MPlanLeftEndY = upperMPlanY(Sx(70));
-    MPlanRightEndY = upperMPlanY(Sx(350));
-    AFrontX = Sx(410);
-    AFrontY = Sy(140);
+    MFrontLeftEndY = lowerMFrontY(70);
+    MFrontRightEndY = lowerMFrontY(350);
+    MPlanLeftEndY = upperMPlanY(70);
+    MPlanRightEndY = upperMPlanY(350);
+    AFrontX = 410;
+    AFrontY = 140;
     ClearScreen();
     Select(ThinPen(Black));
-    DrawLine(0, Sy(300), Sx(500), Sy(300));
+    d.Line(Pt{0, 300}, Pt{500, 300});
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(MFrontEllipse.cx, MFrontEllipse.cy, MFrontEllipse.a, MFrontEllipse.b,
-                                Slope(MFrontEllipse.cx, MFrontEllipse.cy, Sx(70), MFrontLeftEndY),
-                                Slope(MFrontEllipse.cx, MFrontEllipse.cy, Sx(350), MFrontRightEndY), SecondToSecond);
-    DrawEllipseArcBetweenSlopes(MPlanEllipse.cx, MPlanEllipse.cy, MPlanEllipse.a, MPlanEllipse.b,
-                                Slope(MPlanEllipse.cx, MPlanEllipse.cy, Sx(350), MPlanRightEndY),
-                                Slope(MPlanEllipse.cx, MPlanEllipse.cy, Sx(70), MPlanLeftEndY), FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    d.EllipseArc(Pt{MFrontEllipse.cx, MFrontEllipse.cy}, MFrontEllipse.a, MFrontEllipse.b,
+                 Slope(MFrontEllipse.cx, MFrontEllipse.cy, 70, MFrontLeftEndY),
+                 Slope(MFrontEllipse.cx, MFrontEllipse.cy, 350, MFrontRightEndY), SecondToSecond);
+    d.EllipseArc(Pt{MPlanEllipse.cx, MPlanEllipse.cy}, MPlanEllipse.a, MPlanEllipse.b,
+                 Slope(MPlanEllipse.cx, MPlanEllipse.cy, 350, MPlanRightEndY),
+                 Slope(MPlanEllipse.cx, MPlanEllipse.cy, 70, MPlanLeftEndY), FirstToFirst);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic,
-           {{Sx(350), MFrontRightEndY, -50, 30, "m''"},
-            {AFrontX, AFrontY, -5, -25, "A''"},
-            {Sx(350), MPlanRightEndY, -53, -40, "m'"}});
+    d.Labels(22, Times, Italic,
+             {FreeLabel{{350, MFrontRightEndY}, -50, 30, "m''"},
+              {{AFrontX, AFrontY}, -5, -25, "A''"},
+              {{350, MPlanRightEndY}, -53, -40, "m'"}});
     Text8_7Page2();
 }
 
@@ -190,13 +193,13 @@ void GeneratorFront() {
                                                         MFrontEllipse.b, AFrontX, AFrontY);
     P1FrontX = tangents.b.x;
     P1FrontY = tangents.b.y;
-    LineAFrontEndX = P1FrontX - Sx(100);
+    LineAFrontEndX = P1FrontX - 100;
     LineAFrontEndY = AFrontY + Slope(AFrontX, AFrontY, P1FrontX, P1FrontY) * (LineAFrontEndX - AFrontX);
     Select(ThinPen(DarkBlue));
-    DrawLine(AFrontX, AFrontY, LineAFrontEndX, LineAFrontEndY);
-    Dots(ThinPen(Red), ColorBrush(Red), {{P1FrontX, P1FrontY}});
-    Labels(22, Times, Italic, {{AFrontX, AFrontY, -50, 25, "a''"}});
-    Labels(19, Times, Regular, {{P1FrontX, P1FrontY, -8, -25, "1' '"}});
+    d.Line(Pt{AFrontX, AFrontY}, Pt{LineAFrontEndX, LineAFrontEndY});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{P1FrontX, P1FrontY}});
+    d.Labels(22, Times, Italic, {FreeLabel{{AFrontX, AFrontY}, -50, 25, "a''"}});
+    d.Labels(19, Times, Regular, {FreeLabel{{P1FrontX, P1FrontY}, -8, -25, "1' '"}});
 }
 
 void TangencyPointPlan() {
@@ -205,31 +208,31 @@ void TangencyPointPlan() {
                                     ClampedRoot(MPlanEllipse.a * MPlanEllipse.a -
                                                 (P1PlanX - MPlanEllipse.cx) * (P1PlanX - MPlanEllipse.cx));
     Select(ThinPen(DarkGreen));
-    DrawLine(P1FrontX, P1FrontY, P1PlanX, P1PlanY);
+    d.Line(Pt{P1FrontX, P1FrontY}, Pt{P1PlanX, P1PlanY});
     Select(ThinPen(Red));
-    DrawCircle(P1FrontX, P1FrontY, 3 * ScaleY);
-    DrawCircle(P1PlanX, P1PlanY + ScaleY, 3 * ScaleY);
-    Labels(19, Times, Regular, {{P1PlanX, P1PlanY, -8, 5, "1'"}});
+    d.Dots({Pt{P1FrontX, P1FrontY}}, 3);
+    d.Dots({Pt{P1PlanX, P1PlanY + 1}}, 3);
+    d.Labels(19, Times, Regular, {FreeLabel{{P1PlanX, P1PlanY}, -8, 5, "1'"}});
 }
 
 void GeneratorPlan() {
     SlopeOfLineAPlan = TangentSlope(MPlanEllipse, P1PlanX, P1PlanY);
-    const double x1 = P1FrontX - Sx(100), x2 = AFrontX + Sx(50);
+    const double x1 = P1FrontX - 100, x2 = AFrontX + 50;
     APlanX = AFrontX;
     APlanY = P1PlanY + SlopeOfLineAPlan * (APlanX - P1PlanX);
     Select(ThinPen(DarkBlue));
-    DrawLine(x1, P1PlanY + SlopeOfLineAPlan * (x1 - P1PlanX), x2, P1PlanY + SlopeOfLineAPlan * (x2 - P1PlanX));
+    d.Line(Pt{x1, P1PlanY + SlopeOfLineAPlan * (x1 - P1PlanX)}, Pt{x2, P1PlanY + SlopeOfLineAPlan * (x2 - P1PlanX)});
     Select(ThinPen(Red));
-    DrawCircle(P1FrontX, P1FrontY, 3 * ScaleY);
-    DrawCircle(P1PlanX, P1PlanY + ScaleY, 3 * ScaleY);
-    Labels(22, Times, Italic, {{AFrontX, APlanY, -45, -42, "a'"}});
+    d.Dots({Pt{P1FrontX, P1FrontY}}, 3);
+    d.Dots({Pt{P1PlanX, P1PlanY + 1}}, 3);
+    d.Labels(22, Times, Italic, {FreeLabel{{AFrontX, APlanY}, -45, -42, "a'"}});
 }
 
 void PointAPlan() {
     Select(ThinPen(DarkGreen));
-    DrawLine(AFrontX, AFrontY, APlanX, APlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
-    Labels(22, Times, Italic, {{APlanX, APlanY, -6, 7, "A'"}});
+    d.Line(Pt{AFrontX, AFrontY}, Pt{APlanX, APlanY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
+    d.Labels(22, Times, Italic, {FreeLabel{{APlanX, APlanY}, -6, 7, "A'"}});
 }
 
 const StepRoutine Steps[] = {

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The cube, the directrices and the generators are design values, drawn
+// through this drawing.
+const Drawing d(DesignUnits);
+
 // Halves the step vectors along a and b and draws the generators at that
 // spacing, with dots at their ends.
 void DrawSkewPlaneGenerators();
@@ -43,10 +47,10 @@ void DrawSkewPlaneGenerators() {
     StepBx /= 2;
     StepBy /= 2;
     double px = FirstOnAX + StepAx, py = FirstOnAY + StepAy, qx = FirstOnBX + StepBx, qy = FirstOnBY + StepBy;
-    while (px < Sx(20) + Depth - StepAx / 2) {
-        DrawLine(px, py, qx, qy);
-        DrawCircle(px + ScaleX, py, 3 * ScaleY);
-        DrawCircle(qx + ScaleX, qy, 3 * ScaleY);
+    while (px < 20 + Depth - StepAx / 2) {
+        d.Line(Pt{px, py}, Pt{qx, qy});
+        d.Dots({Pt{px + 1, py}}, 3);
+        d.Dots({Pt{qx + 1, qy}}, 3);
         px += StepAx;
         py += StepAy;
         qx += StepBx;
@@ -57,9 +61,9 @@ void DrawSkewPlaneGenerators() {
 
 void GivenCube() {
     SetCaption("    8.8  Косая  плоскость");
-    Edge = 335 * ScaleX;
+    Edge = 335;
     Depth = 0.45 * Edge / std::sqrt(2.0);
-    const double fx = Sx(20), fy = Sy(150);
+    const double fx = 20, fy = 150;
     FirstOnAX = fx;
     FirstOnAY = fy + Edge;
     FirstOnBX = fx + Depth + Edge;
@@ -69,28 +73,29 @@ void GivenCube() {
     StepBx = -Depth;
     StepBy = Depth - Edge;
     Select(ThinPen(Black));
-    DrawRectangle(Trunc(fx), Trunc(fy), Trunc(fx + Edge), Trunc(fy + Edge));
+    d.Rectangle({fx, fy}, {fx + Edge, fy + Edge});
     const double bx = fx + Depth, by = fy - Depth;
-    Path({{bx, by}, {bx, by + Edge}, {bx + Edge, by + Edge}, {bx + Edge, by}, {bx, by}});
-    DrawLine(fx, fy, bx, by);
-    DrawLine(fx + Edge, fy, bx + Edge, by);
-    DrawLine(fx + Edge, fy + Edge, bx + Edge, by + Edge);
-    DrawLine(fx, fy + Edge, bx, by + Edge);
+    d.Path({{bx, by}, {bx, by + Edge}, {bx + Edge, by + Edge}, {bx + Edge, by}, {bx, by}});
+    d.Line(Pt{fx, fy}, Pt{bx, by});
+    d.Line(Pt{fx + Edge, fy}, Pt{bx + Edge, by});
+    d.Line(Pt{fx + Edge, fy + Edge}, Pt{bx + Edge, by + Edge});
+    d.Line(Pt{fx, fy + Edge}, Pt{bx, by + Edge});
     Select(ThickPen(DarkBlue));
-    DrawLine(FirstOnAX, FirstOnAY, bx, by);
-    DrawLine(FirstOnBX, FirstOnBY, fx + Edge, fy);
+    d.Line(Pt{FirstOnAX, FirstOnAY}, Pt{bx, by});
+    d.Line(Pt{FirstOnBX, FirstOnBY}, Pt{fx + Edge, fy});
     SelectTextColour(BlackText);
-    Labels(23, Times, Italic, {{FirstOnAX, Sy(150) - Depth + Sy(160), 45, 0, "a"}, {FirstOnBX, Sy(150), -55, 70, "b"}});
-    Labels(25, Times, Regular, {{FirstOnAX, FirstOnAY, 150, 6, "П"}});
-    Labels(19, Times, Regular, {{FirstOnAX, FirstOnAY, 167, 17, "1"}});
+    d.Labels(23, Times, Italic,
+             {FreeLabel{{FirstOnAX, 150 - Depth + 160}, 45, 0, "a"}, {{FirstOnBX, 150}, -55, 70, "b"}});
+    d.Labels(25, Times, Regular, {FreeLabel{{FirstOnAX, FirstOnAY}, 150, 6, "П"}});
+    d.Labels(19, Times, Regular, {FreeLabel{{FirstOnAX, FirstOnAY}, 167, 17, "1"}});
     Text8_8Page1();
 }
 
 void SkewDirectrices() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawLine(FirstOnAX, FirstOnAY, FirstOnBX, FirstOnBY);
-    DrawLine(FirstOnAX + Depth, Sy(150) - Depth, FirstOnAX + Edge, Sy(150));
+    d.Line(Pt{FirstOnAX, FirstOnAY}, Pt{FirstOnBX, FirstOnBY});
+    d.Line(Pt{FirstOnAX + Depth, 150 - Depth}, Pt{FirstOnAX + Edge, 150});
     HalvingCounter = 0;
 }
 
@@ -109,89 +114,92 @@ void MongeDrawing() {
     BFrontY = FrontalAt(GenB, 270);
     ClearScreen();
     Select(ThinPen(Black));
-    DrawLine(0, Sy(280), Sx(470), Sy(280));
+    d.Line(Pt{0, 280}, Pt{470, 280});
     Select(ThickPen(DarkBlue));
-    DrawLine(Sx(45), Sy(10), Sx(160), Sy(270));
-    DrawLine(Sx(320), Sy(230), Sx(470), Sy(60));
-    DrawLine(Sx(45), Sy(530), Sx(160), Sy(290));
-    DrawLine(Sx(320), Sy(290), Sx(470), Sy(530));
+    d.Line(Pt{45, 10}, Pt{160, 270});
+    d.Line(Pt{320, 230}, Pt{470, 60});
+    d.Line(Pt{45, 530}, Pt{160, 290});
+    d.Line(Pt{320, 290}, Pt{470, 530});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    DrawLine(Sx(45), Sy(530), Sx(470), Sy(530));
-    DrawLine(Sx(160), Sy(290), Sx(320), Sy(290));
-    DrawLine(Sx(45), Sy(10), Sx(470), Sy(60));
-    DrawLine(Sx(160), Sy(270), Sx(320), Sy(230));
-    DrawCircle(Sx(220), Sy(360), 3 * ScaleY);
+    d.Line(Pt{45, 530}, Pt{470, 530});
+    d.Line(Pt{160, 290}, Pt{320, 290});
+    d.Line(Pt{45, 10}, Pt{470, 60});
+    d.Line(Pt{160, 270}, Pt{320, 230});
+    d.Dots({Pt{220, 360}}, 3);
     SelectTextColour(BlackText);
-    Labels(23, Times, Italic,
-           {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
-    Labels(20, Times, Italic, {{0, 0, 223, 363, "A'"}});
+    d.Labels(23, Times, Italic,
+             {FreeLabel{{0, 0}, 30, 30, "a''"},
+              {{0, 0}, 36, 490, "a'"},
+              {{0, 0}, 470, 62, "b''"},
+              {{0, 0}, 466, 490, "b'"}});
+    d.Labels(20, Times, Italic, {FreeLabel{{0, 0}, 223, 363, "A'"}});
     Text8_8Page2();
 }
 
 void GeneratorThroughA() {
-    DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.hb), Sy(360));
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(GenA.ha) + ScaleX, Sy(360)}, {Sx(GenA.hb), Sy(360)}});
-    Labels(16, Times, Regular, {{Sx(GenA.ha), 0, -17, 352, "1'"}, {Sx(GenA.hb), 0, 10, 352, "2'"}});
+    d.Line(Pt{GenA.ha, 360}, Pt{GenA.hb, 360});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{GenA.ha + 1, 360}, {GenA.hb, 360}});
+    d.Labels(16, Times, Regular, {FreeLabel{{GenA.ha, 0}, -17, 352, "1'"}, {{GenA.hb, 0}, 10, 352, "2'"}});
 }
 
 void LinksOfGeneratorA() {
     Select(EmeraldPen);
-    DrawLine(Sx(GenA.ha), Sy(360), Sx(GenA.ha), Sy(GenA.fa));
-    DrawLine(Sx(GenA.hb), Sy(360), Sx(GenA.hb), Sy(GenA.fb));
+    d.Line(Pt{GenA.ha, 360}, Pt{GenA.ha, GenA.fa});
+    d.Line(Pt{GenA.hb, 360}, Pt{GenA.hb, GenA.fb});
     Select(ThinPen(Red));
-    DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
-    DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
-    DrawCircle(Sx(GenA.ha) + ScaleX, Sy(360), 3 * ScaleY);
-    DrawCircle(Sx(GenA.hb), Sy(360), 3 * ScaleY);
-    Labels(16, Times, Regular, {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
+    d.Dots({Pt{GenA.ha, GenA.fa}}, 3);
+    d.Dots({Pt{GenA.hb, GenA.fb}}, 3);
+    d.Dots({Pt{GenA.ha + 1, 360}}, 3);
+    d.Dots({Pt{GenA.hb, 360}}, 3);
+    d.Labels(16, Times, Regular, {FreeLabel{{GenA.ha, GenA.fa}, -20, -8, "1''"}, {{GenA.hb, GenA.fb}, 10, -8, "2''"}});
 }
 
 void FrontalGeneratorA() {
     Select(ThinPen(DarkBlue));
-    DrawLine(Sx(GenA.ha), Sy(GenA.fa), Sx(GenA.hb), Sy(GenA.fb));
+    d.Line(Pt{GenA.ha, GenA.fa}, Pt{GenA.hb, GenA.fb});
     Select(ThinPen(Red));
-    DrawCircle(Sx(GenA.ha), Sy(GenA.fa), 3 * ScaleY);
-    DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
+    d.Dots({Pt{GenA.ha, GenA.fa}}, 3);
+    d.Dots({Pt{GenA.hb, GenA.fb}}, 3);
 }
 
 void PointAFront() {
     Select(EmeraldPen);
-    DrawLine(Sx(220), Sy(360), Sx(220), Sy(AFrontY));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(220), Sy(AFrontY) + ScaleY}, {Sx(220), Sy(360)}});
-    Labels(20, Times, Italic, {{Sx(220), Sy(AFrontY), -4, -22, "A''"}});
+    d.Line(Pt{220, 360}, Pt{220, AFrontY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{220, AFrontY + 1}, {220, 360}});
+    d.Labels(20, Times, Italic, {FreeLabel{{220, AFrontY}, -4, -22, "A''"}});
 }
 
 void PointBPlan() {
-    DrawCircle(Sx(270), Sy(470), 3 * ScaleY);
-    Labels(20, Times, Italic, {{0, 0, 273, 473, "B'"}});
+    d.Dots({Pt{270, 470}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{0, 0}, 273, 473, "B'"}});
 }
 
 void GeneratorThroughB() {
-    DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.hb), Sy(470));
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(GenB.ha) + ScaleX, Sy(470)}, {Sx(GenB.hb), Sy(470)}});
-    Labels(16, Times, Regular, {{Sx(GenB.ha), 0, -17, 462, "3'"}, {Sx(GenB.hb), 0, 10, 462, "4'"}});
+    d.Line(Pt{GenB.ha, 470}, Pt{GenB.hb, 470});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{GenB.ha + 1, 470}, {GenB.hb, 470}});
+    d.Labels(16, Times, Regular, {FreeLabel{{GenB.ha, 0}, -17, 462, "3'"}, {{GenB.hb, 0}, 10, 462, "4'"}});
 }
 
 void FrontalGeneratorB() {
     Select(EmeraldPen);
-    DrawLine(Sx(GenB.ha), Sy(470), Sx(GenB.ha), Sy(GenB.fa));
-    DrawLine(Sx(GenB.hb), Sy(470), Sx(GenB.hb), Sy(GenB.fb));
+    d.Line(Pt{GenB.ha, 470}, Pt{GenB.ha, GenB.fa});
+    d.Line(Pt{GenB.hb, 470}, Pt{GenB.hb, GenB.fb});
     Select(ThinPen(DarkBlue));
-    DrawLine(Sx(GenB.ha), Sy(GenB.fa), Sx(GenB.hb), Sy(GenB.fb));
+    d.Line(Pt{GenB.ha, GenB.fa}, Pt{GenB.hb, GenB.fb});
     Select(ThinPen(Red));
-    DrawCircle(Sx(GenB.ha), Sy(GenB.fa), 3 * ScaleY);
-    DrawCircle(Sx(GenB.hb), Sy(GenB.fb) + ScaleY, 3 * ScaleY);
-    DrawCircle(Sx(GenB.ha) + ScaleX, Sy(470), 3 * ScaleY);
-    DrawCircle(Sx(GenB.hb), Sy(470), 3 * ScaleY);
-    Labels(16, Times, Regular, {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
+    d.Dots({Pt{GenB.ha, GenB.fa}}, 3);
+    d.Dots({Pt{GenB.hb, GenB.fb + 1}}, 3);
+    d.Dots({Pt{GenB.ha + 1, 470}}, 3);
+    d.Dots({Pt{GenB.hb, 470}}, 3);
+    d.Labels(16, Times, Regular, {FreeLabel{{GenB.ha, GenB.fa}, -20, -8, "3''"}, {{GenB.hb, GenB.fb}, 10, -8, "4''"}});
 }
 
 void PointBFront() {
     Select(EmeraldPen);
-    DrawLine(Sx(270), Sy(470), Sx(270), Sy(BFrontY));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{Sx(270), Sy(BFrontY)}, {Sx(270), Sy(470)}});
-    Labels(20, Times, Italic, {{Sx(270), Sy(BFrontY), -4, -24, "B''"}});
+    d.Line(Pt{270, 470}, Pt{270, BFrontY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{270, BFrontY}, {270, 470}});
+    d.Labels(20, Times, Italic, {FreeLabel{{270, BFrontY}, -4, -24, "B''"}});
 }
 
 const StepRoutine Steps[] = {GivenCube,         SkewDirectrices,   GeneratorsByHalving, MongeDrawing,

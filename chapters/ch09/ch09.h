@@ -126,9 +126,24 @@ extern PlanEllipse ConoidDirectrix;
 // the last on the first.
 extern std::array<POINT, 21> SectionPlanOutline, SectionFrontOutline;
 
-// The slope of 9.3's cylinder generators in the horizontal view, device
-// pixels, set by its first step.
+// The slope of 9.3's cylinder generators in the horizontal view, set by its
+// first step.
 extern double CylinderGeneratorPlanSlope;
+// 9.3's points, design units (X in both views, Y in the horizontal view, Z
+// in the frontal one): the ends of m; points 1 and 3 of m with the lines k
+// and n through them (each its horizontal trace, 2 or 4, its upper end and
+// the start of its horizontal drawing); 6' and 5' on the lower base and the
+// upper ends of their generators; A and B; where m'' meets the frontal
+// outline generators, and where m' meets the upper base.
+namespace ill9_3 {
+// clang-format off
+enum : int {
+    MStart, MEnd, P1, Trace2, KTop, KStart, P3, Trace4, NTop, NStart, Base6, Base5, Top6, Top5, A, B,
+    FrontOutlineLeft, FrontOutlineRight, UpperBaseCross, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill9_3
 
 // 9.2's cone and line, device pixels, set by its first step: the apex S
 // (its x, S'' and S'), the base ellipse in the horizontal view (centre and

@@ -8,29 +8,32 @@
 
 double CylinderGeneratorPlanSlope;
 
+namespace ill9_3 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill9_3
+
 namespace {
 
-// The plan (tx, ty) and the front view (tx, tz) of the table, in pixels.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+using namespace ill9_3;
 
-// The height of the figure's top in the front view, device pixels.
+// The plan (X, Y) and the front view (X, Z) of the table; free points of
+// either view are drawn through the plan, both views sharing one scale.
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+
+// The projection axis's height and its right end.
+constexpr double AxisY = 240, AxisRight = 440;
+
+// The height of the figure's top in the front view.
 double TopY = 0;
 
-// The point table, device pixels (tx, ty the horizontal view, tz the
-// frontal one): the ends of m; points 1 and 3 of m with the lines k and n
+// The point table (see ill9_3 in the chapter's header), design units (X, Y
+// the horizontal view, Z the frontal one): the ends of m; points 1 and 3 of m with the lines k and n
 // through them (each its horizontal trace, 2 or 4, its upper end and the
 // start of its horizontal drawing); 6' and 5' on the lower base and the
 // upper ends of their generators; A and B; where m'' meets the frontal
 // outline generators, and where m' meets the upper base.
-// clang-format off
-enum : int {
-    MStart = 0, MEnd = 1, P1 = 2, Trace2 = 3, KTop = 4, KStart = 5, P3 = 6, Trace4 = 7, NTop = 8, NStart = 9,
-    Base6 = 10, Base5 = 11, Top6 = 12, Top5 = 13, A = 14, B = 15, FrontOutlineLeft = 20, FrontOutlineRight = 21,
-    UpperBaseCross = 22,
-};
-// clang-format on
 
-// The cylinder, device pixels: the lower and upper bases, ellipses of the
+// The cylinder, design units: the lower and upper bases, ellipses of the
 // same semi-axes in the horizontal view; the generators' slope in the
 // frontal view (CylinderGeneratorPlanSlope is the one in the horizontal
 // view); the points where the outline generators touch the lower base (A,
@@ -64,65 +67,68 @@ const TextLine PageLines[] = {
 // The lower base's arc away from the upper base (solid) and the half facing
 // it (hidden), between its two points of contact.
 void LowerVisibleHalf() {
-    DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchAX, LowerTouchAY},
-            {LowerTouchBX, LowerTouchBY});
+    plan.Arc({LowerBaseX, LowerBaseY}, BaseA, BaseB, {LowerTouchAX, LowerTouchAY}, {LowerTouchBX, LowerTouchBY});
 }
 void LowerHiddenHalf() {
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchBX, LowerTouchBY},
-            {LowerTouchAX, LowerTouchAY});
+    plan.Arc({LowerBaseX, LowerBaseY}, BaseA, BaseB, {LowerTouchBX, LowerTouchBY}, {LowerTouchAX, LowerTouchAY});
 }
 
 void DrawCylinder() {
     Select(ThickPen(Blue));
     LowerVisibleHalf();
-    EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
-    DrawLine(LowerTouchAX, LowerTouchAY, UpperTouchAX, UpperTouchAY);
-    DrawLine(LowerTouchBX, LowerTouchBY, UpperTouchBX, UpperTouchBY);
-    DrawLine(40 * ScaleX, OriginY, 220 * ScaleX, TopY);
-    DrawLine(260 * ScaleX, OriginY, 440 * ScaleX, TopY);
-    DrawLine(220 * ScaleX, TopY, 440 * ScaleX, TopY);
-    DrawLine(40 * ScaleX, OriginY, 260 * ScaleX, OriginY);
+    plan.EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
+    plan.Line(Pt{LowerTouchAX, LowerTouchAY}, Pt{UpperTouchAX, UpperTouchAY});
+    plan.Line(Pt{LowerTouchBX, LowerTouchBY}, Pt{UpperTouchBX, UpperTouchBY});
+    plan.Line(Pt{40, AxisY}, Pt{220, TopY});
+    plan.Line(Pt{260, AxisY}, Pt{440, TopY});
+    plan.Line(Pt{220, TopY}, Pt{440, TopY});
+    plan.Line(Pt{40, AxisY}, Pt{260, AxisY});
 }
 
 void DrawM() {
     Select(ThickPen(Blue));
-    FrontalSegment(MStart, MEnd);
-    HorizontalSegment(MStart, MEnd);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
 }
 
 void LabelsOfLineM() {
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[MStart], tz[MStart], 10, -18, "m''"}, {tx[MStart], ty[MStart], 10, -20, "m'"}});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic,
+                {FreeLabel{front.Stored(MStart), 10, -18, "m''"}, {plan.Stored(MStart), 10, -20, "m'"}});
 }
 
 // A red dot at the horizontal projection of a point, one unit lower.
-void LowDot(int i) { Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3}); }
+void LowDot(int i) { plan.Dots(ThinPen(Red), ColorBrush(Red), {{X[i], Y[i] + 1}}, 3); }
 
-void LabelsH() { LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], -13, 5, "A'"}, {tx[B], ty[B], -2, 5, "B'"}}); }
+void LabelsH() {
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {FreeLabel{plan.Stored(A), -13, 5, "A'"}, {plan.Stored(B), -2, 5, "B'"}});
+}
 void LabelsF() {
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], -10, -25, "A''"}, {tx[B], tz[B], 5, -20, "B''"}});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {FreeLabel{front.Stored(A), -10, -25, "A''"}, {front.Stored(B), 5, -20, "B''"}});
 }
 
 void HollowMeetings() {
-    for (int i : {A, B}) Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
-    for (int i : {A, B}) Dots(ThinPen(Blue), ColorBrush(White), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3});
+    for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {front.Stored(i)}, 3);
+    for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {{X[i], Y[i] + 1}}, 3);
 }
 
 // The line through point p of m parallel to the generators: its horizontal
 // trace t (2 or 4), the upper end e of its frontal view at design y top,
 // and the start s of its first horizontal drawing, back units left of t'.
 void ParallelLine(int p, int t, int e, int s, double top, double back) {
-    tx[t] = tx[p] + (OriginY - tz[p]) / GeneratorFrontSlope;
-    ty[t] = LineYAt(tx[p], ty[p], CylinderGeneratorPlanSlope, tx[t]) + ScaleY;
-    tz[e] = top * ScaleY;
-    tx[e] = tx[p] + (tz[e] - tz[p]) / GeneratorFrontSlope;
-    ty[e] = LineYAt(tx[p], ty[p], CylinderGeneratorPlanSlope, tx[e]);
-    tx[s] = tx[t] - back * ScaleX;
-    ty[s] = LineYAt(tx[p], ty[p], CylinderGeneratorPlanSlope, tx[s]);
+    X[t] = X[p] + (AxisY - Z[p]) / GeneratorFrontSlope;
+    Y[t] = LineYAt(X[p], Y[p], CylinderGeneratorPlanSlope, X[t]) + 1;
+    Z[e] = top;
+    X[e] = X[p] + (Z[e] - Z[p]) / GeneratorFrontSlope;
+    Y[e] = LineYAt(X[p], Y[p], CylinderGeneratorPlanSlope, X[e]);
+    X[s] = X[t] - back;
+    Y[s] = LineYAt(X[p], Y[p], CylinderGeneratorPlanSlope, X[s]);
     Select(ThickPen(DarkGreen));
-    DrawLine(tx[t], OriginY, tx[e], tz[e]);
-    DrawLine(tx[s], ty[s], tx[e], ty[e]);
+    plan.Line(Pt{X[t], AxisY}, front.Stored(e));
+    plan.Line(plan.Stored(s), plan.Stored(e));
 }
 
 // The lines with the plane and the line: Σ after the ink of the words
@@ -157,21 +163,23 @@ namespace {
 
 void GivenCylinderAndLine() {
     SetCaption("    9.3  Прямая  и  цилиндр");
-    OriginY = 240 * ScaleY;
-    OriginX = 440 * ScaleX;
-    TopY = OriginY - 220 * ScaleY;
-    LowerBaseX = 150 * ScaleX;
-    LowerBaseY = OriginY + 225 * ScaleY;
-    BaseA = 110 * ScaleX;
-    BaseB = 85 * ScaleY;
-    UpperBaseX = LowerBaseX + 180 * ScaleX;
-    UpperBaseY = LowerBaseY - BaseB - 45 * ScaleY;
-    CylinderGeneratorPlanSlope = -130 * ScaleY / (180 * ScaleX);
-    GeneratorFrontSlope = (TopY - OriginY) / (UpperBaseX - LowerBaseX);
-    StoreAxisPoint(MStart, 60, 180, 95);
-    StoreAxisPoint(MEnd, 440, 30, 145);
-    MFrontSlope = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    MPlanSlope = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    TopY = AxisY - 220;
+    LowerBaseX = 150;
+    LowerBaseY = AxisY + 225;
+    BaseA = 110;
+    BaseB = 85;
+    UpperBaseX = LowerBaseX + 180;
+    UpperBaseY = LowerBaseY - BaseB - 45;
+    CylinderGeneratorPlanSlope = -130.0 / 180;
+    GeneratorFrontSlope = (TopY - AxisY) / (UpperBaseX - LowerBaseX);
+    X[MStart] = 60;
+    Z[MStart] = AxisY - 180;
+    Y[MStart] = AxisY + 95;
+    X[MEnd] = 440;
+    Z[MEnd] = AxisY - 30;
+    Y[MEnd] = AxisY + 145;
+    MFrontSlope = Slope(X[MStart], Z[MStart], X[MEnd], Z[MEnd]);
+    MPlanSlope = Slope(X[MStart], Y[MStart], X[MEnd], Y[MEnd]);
     const Crossings touching = EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
     LowerTouchAX = touching.a.x;
     LowerTouchAY = touching.a.y;
@@ -184,11 +192,11 @@ void GivenCylinderAndLine() {
     UpperTouchBX = touching2.b.x;
     UpperTouchBY = touching2.b.y;
     for (int i : {P1, P3}) {
-        tx[i] = tx[MStart] + (i == P1 ? 80 : 310) * ScaleX;
-        tz[i] = LineYAt(tx[MStart], tz[MStart], MFrontSlope, tx[i]);
-        ty[i] = LineYAt(tx[MStart], ty[MStart], MPlanSlope, tx[i]);
+        X[i] = X[MStart] + (i == P1 ? 80 : 310);
+        Z[i] = LineYAt(X[MStart], Z[MStart], MFrontSlope, X[i]);
+        Y[i] = LineYAt(X[MStart], Y[MStart], MPlanSlope, X[i]);
     }
-    ProjectionAxis(OriginX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     DrawCylinder();
     DrawM();
     LowerHiddenHalf();
@@ -198,91 +206,93 @@ void GivenCylinderAndLine() {
 
 void Point1OfM() {
     Select(ThinPen(Green));
-    TwoViewLink(P1);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
-    LabelsIn(BlackText, 17, Times, Regular, {{tx[P1], tz[P1], -17, -23, "1''"}, {tx[P1], ty[P1], -20, -21, "1'"}});
+    plan.Line(front.Stored(P1), plan.Stored(P1));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1)}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(P1)}, 3);
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Regular, {FreeLabel{front.Stored(P1), -17, -23, "1''"}, {plan.Stored(P1), -20, -21, "1'"}});
 }
 
 void LineKThrough1() {
     ParallelLine(P1, Trace2, KTop, KStart, 50, 10);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], tz[P1]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[P1], tz[P1], -45, 20, "k''"}, {tx[P1], ty[P1], -75, 30, "k'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1)}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(P1)}, 3);
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {FreeLabel{front.Stored(P1), -45, 20, "k''"}, {plan.Stored(P1), -75, 30, "k'"}});
 }
 
 void TraceOfK() {
-    Line(ThinPen(Green), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
-    Line(ThickPen(White), tx[KStart], ty[KStart], tx[Trace2], ty[Trace2]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], OriginY}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
-    Labels(18, Times, Regular, {{tx[Trace2], OriginY, -13, -20, "2''"}, {tx[Trace2], ty[Trace2], -5, 5, "2'"}});
+    plan.Line(ThinPen(Green), Pt{X[Trace2], AxisY}, plan.Stored(Trace2));
+    plan.Line(ThickPen(White), plan.Stored(KStart), plan.Stored(Trace2));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {{X[Trace2], AxisY}}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Trace2)}, 3);
+    plan.Labels(18, Times, Regular,
+                {FreeLabel{{X[Trace2], AxisY}, -13, -20, "2''"}, {plan.Stored(Trace2), -5, 5, "2'"}});
 }
 
 void Point3OfM() {
     Select(ThinPen(Green));
-    TwoViewLink(P3);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
+    plan.Line(front.Stored(P3), plan.Stored(P3));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P3)}, 3);
     LowDot(P3);
-    Labels(18, Times, Regular, {{tx[P3], tz[P3], -13, -22, "3''"}, {tx[P3], ty[P3], -5, 5, "3'"}});
+    plan.Labels(18, Times, Regular, {FreeLabel{front.Stored(P3), -13, -22, "3''"}, {plan.Stored(P3), -5, 5, "3'"}});
 }
 
 void LineNThrough3() {
     ParallelLine(P3, Trace4, NTop, NStart, 110, 40);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P3], tz[P3]}}, FloatScaled{3});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P3)}, 3);
     LowDot(P3);
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[NTop], tz[NTop], -40, 8, "n''"}, {tx[NTop], ty[NTop], -40, 0, "n'"}});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {FreeLabel{front.Stored(NTop), -40, 8, "n''"}, {plan.Stored(NTop), -40, 0, "n'"}});
 }
 
 void TraceOfN() {
-    Line(ThinPen(Green), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
-    Line(ThickPen(White), tx[NStart], ty[NStart], tx[Trace4], ty[Trace4]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], OriginY}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
-    Labels(18, Times, Regular, {{tx[Trace4], OriginY, -14, -20, "4''"}, {tx[Trace4], ty[Trace4], -19, -18, "4'"}});
+    plan.Line(ThinPen(Green), Pt{X[Trace4], AxisY}, plan.Stored(Trace4));
+    plan.Line(ThickPen(White), plan.Stored(NStart), plan.Stored(Trace4));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {{X[Trace4], AxisY}}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Trace4)}, 3);
+    plan.Labels(18, Times, Regular,
+                {FreeLabel{{X[Trace4], AxisY}, -14, -20, "4''"}, {plan.Stored(Trace4), -19, -18, "4'"}});
 }
 
 void PlaneTrace() {
-    Line(ThickPen(DarkRed), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
+    plan.Line(ThickPen(DarkRed), plan.Stored(Trace2), plan.Stored(Trace4));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Trace4)}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Trace2)}, 3);
 }
 
 void TraceMeetsBase() {
-    const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2],
+    const double traceSlope = Slope(X[Trace2], Y[Trace2], X[Trace4], Y[Trace4]);
+    const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, X[Trace2], Y[Trace2],
                                                      traceSlope);
-    tx[Base6] = base6And5.a.x;
-    ty[Base6] = base6And5.a.y;
-    tx[Base5] = base6And5.b.x + ScaleX;
-    ty[Base5] = base6And5.b.y + ScaleY;
+    X[Base6] = base6And5.a.x;
+    Y[Base6] = base6And5.a.y;
+    X[Base5] = base6And5.b.x + 1;
+    Y[Base5] = base6And5.b.y + 1;
     for (int i : {Base6, Base5}) {
-        tx[i + 2] = tx[i] + UpperTouchBX - LowerTouchBX;
-        ty[i + 2] = ty[i] + UpperTouchBY - LowerTouchBY;
+        X[i + 2] = X[i] + UpperTouchBX - LowerTouchBX;
+        Y[i + 2] = Y[i] + UpperTouchBY - LowerTouchBY;
     }
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
-    Labels(18, Times, Regular, {{tx[Base6], ty[Base6], -14, 5, "6'"}, {tx[Base5], ty[Base5], 5, 5, "5'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Base6)}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Base5)}, 3);
+    plan.Labels(18, Times, Regular, {FreeLabel{plan.Stored(Base6), -14, 5, "6'"}, {plan.Stored(Base5), 5, 5, "5'"}});
 }
 
 void Section() {
-    const int order[4] = {Base6, Base5, Top5, Top6};
-    POINT section[4];
-    for (int k = 0; k < 4; ++k) section[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
     Select(ThinPen(DarkRed));
     Select(BlushBrush);
-    DrawPolygon(section, 4);
-    Line(ThickPen(DarkRed), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
+    plan.Polygon({Base6, Base5, Top5, Top6});
+    plan.Line(ThickPen(DarkRed), plan.Stored(Trace2), plan.Stored(Trace4));
     Select(ThickPen(Blue));
-    HorizontalSegment(MStart, MEnd);
-    EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
+    plan.Line(MStart, MEnd);
+    plan.EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     LowerHiddenHalf();
     Select(ThinPen(Green));
-    DrawLine(tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
-    TwoViewLink(P3);
-    for (int i : {Base6, Base5, Trace4, Trace2}) Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i]}}, FloatScaled{3});
+    plan.Line(Pt{X[Trace4], AxisY}, plan.Stored(Trace4));
+    plan.Line(front.Stored(P3), plan.Stored(P3));
+    for (int i : {Base6, Base5, Trace4, Trace2}) plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(i)}, 3);
     LowDot(P3);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[P1], ty[P1]}}, FloatScaled{3});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(P1)}, 3);
 }
 
 void PointsAAndBPlan() {
@@ -291,24 +301,24 @@ void PointsAAndBPlan() {
                         {MStart, MFrontSlope});
     }
     LowDot(A);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], ty[B]}}, FloatScaled{3});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(B)}, 3);
     LabelsH();
 }
 
 void PointsAAndBFront() {
     Select(ThinPen(Green));
-    TwoViewLink(A);
-    TwoViewLink(B);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}}, FloatScaled{3});
+    plan.Line(front.Stored(A), plan.Stored(A));
+    plan.Line(front.Stored(B), plan.Stored(B));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A)}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(B)}, 3);
     LowDot(A);
     LowDot(B);
     LabelsF();
 }
 
 void CleanDrawing() {
-    WhiteRectPx(0, 0, 480 * ScaleX, ScreenHeight);
-    Line(ThickPen(Black), 0, OriginY, OriginX, OriginY);
+    ClearUpToPage(480, 0);
+    plan.Line(ThickPen(Black), Pt{0, AxisY}, Pt{AxisRight, AxisY});
     DrawCylinder();
     DrawM();
     LowerHiddenHalf();
@@ -320,29 +330,29 @@ void CleanDrawing() {
 
 void Visibility() {
     for (int k = 0; k < 2; ++k) {
-        const Pt mOnOutline = IntersectLines({tx[MStart], tz[MStart]}, MFrontSlope,
-                                             {LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY}, GeneratorFrontSlope);
-        tx[FrontOutlineLeft + k] = mOnOutline.x;
-        tz[FrontOutlineLeft + k] = mOnOutline.y;
+        const Pt mOnOutline = IntersectLines(front.Stored(MStart), MFrontSlope,
+                                             {LowerBaseX + (k == 0 ? -BaseA : BaseA), AxisY}, GeneratorFrontSlope);
+        X[FrontOutlineLeft + k] = mOnOutline.x;
+        Z[FrontOutlineLeft + k] = mOnOutline.y;
     }
-    const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart],
-                                                              ty[MStart], MPlanSlope);
-    tx[UpperBaseCross] = upperBaseCrossings.b.x;
-    ty[UpperBaseCross] = upperBaseCrossings.b.y;
+    const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, X[MStart],
+                                                              Y[MStart], MPlanSlope);
+    X[UpperBaseCross] = upperBaseCrossings.b.x;
+    Y[UpperBaseCross] = upperBaseCrossings.b.y;
     Select(ThickPen(White));
-    FrontalSegment(MStart, MEnd);
-    HorizontalSegment(MStart, MEnd);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
     // The white lines notched the outlines they crossed.
     DrawCylinder();
     LowerHiddenHalf();
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[MStart], tz[MStart], tx[FrontOutlineLeft], tz[FrontOutlineLeft]);
-    DrawLine(tx[MEnd], tz[MEnd], tx[FrontOutlineRight], tz[FrontOutlineRight]);
-    DrawLine(tx[MStart], ty[MStart], tx[B], ty[B]);
-    DrawLine(tx[MEnd], ty[MEnd], tx[UpperBaseCross], ty[UpperBaseCross]);
+    plan.Line(front.Stored(MStart), front.Stored(FrontOutlineLeft));
+    plan.Line(front.Stored(MEnd), front.Stored(FrontOutlineRight));
+    plan.Line(plan.Stored(MStart), plan.Stored(B));
+    plan.Line(plan.Stored(MEnd), plan.Stored(UpperBaseCross));
     Select(DashedPen(Blue));
-    DrawLine(tx[FrontOutlineRight], tz[FrontOutlineRight], tx[FrontOutlineLeft], tz[FrontOutlineLeft]);
-    DrawLine(tx[B], ty[B], tx[UpperBaseCross], ty[UpperBaseCross]);
+    plan.Line(front.Stored(FrontOutlineRight), front.Stored(FrontOutlineLeft));
+    plan.Line(plan.Stored(B), plan.Stored(UpperBaseCross));
     HollowMeetings();
 }
 

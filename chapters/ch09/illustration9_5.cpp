@@ -10,28 +10,35 @@
 
 namespace {
 
-// The point table, device pixels (tx, ty the horizontal view, tz the
-// frontal one): the eleven generators' ends on n (N0..N10) and on m
+// The point table, design units (X in both views, Y in the horizontal view,
+// Z in the frontal one): the eleven generators' ends on n (N0..N10) and on m
 // (M0..M10); the points Cut0..Cut10 where the cylinder through k meets them;
 // A and B; the point of k' below Cut0 and the point of k found on
 // generator 4.
 // The curve where the cylinder through k meets the cylindroid, in the
-// horizontal view: the points Cut0..Cut10, whole device pixels.
+// horizontal view: the points Cut0..Cut10 at their whole device pixels.
 POINT CutCurve[11];
 enum : int {
-    N0 = 0,
-    N10 = 10,
-    M0 = 11,
-    M10 = 21,
-    Cut0 = 25,
-    Cut10 = 35,
-    A = 40,
-    B = 41,
-    KAtCut0 = 42,
-    KOnGenerator4 = 43
+    N0,
+    N10 = N0 + 10,
+    M0,
+    M10 = M0 + 10,
+    Cut0,
+    Cut10 = Cut0 + 10,
+    A,
+    B,
+    KAtCut0,
+    KOnGenerator4,
+    PointCount,
 };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+// Both views share one scale: the entries and the curves are drawn through
+// this drawing, the frontal view's points as free design points (X, Z).
+const Drawing d(DesignUnits, X, Y);
+// The projection axis's height and its right end.
+constexpr double AxisY = 275, AxisRight = 480;
 
-// The directing curves, device pixels: n and m are arcs of ellipses whose
+// The directing curves, design units: n and m are arcs of ellipses whose
 // frontal views are centred at height CurvesFrontY and horizontal ones at
 // CurvesPlanY; n about x NCentreX, m about MCentreX (its frontal view
 // 20 units further left and lower), each view with its own semi-axes.
@@ -141,23 +148,17 @@ MORLIN_PAGE("9.5", Page4);
 
 void ItemNumber(double y, const char* text) {
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), Times, Regular}, 528 * ScaleX, y * ScaleY, text);
+    const Pt at = d.At(Pt{528, y});
+    PrintPiece({PageBody.Pixels(), Times, Regular}, at.x, at.y, text);
 }
 
 // --------------------------------------------------------------- curves
-void ArcN2() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesFrontY, NFrontA, NFrontB, -100, 0.12, FirstToFirst); }
-void ArcN1() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesPlanY, NPlanA, NPlanB, -0.45, -19, SecondToSecond); }
-void ArcM2() {
-    DrawEllipseArcBetweenSlopes(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, -0.38, -7.5,
-                                FirstToFirst);
-}
-void ArcM1() { DrawEllipseArcBetweenSlopes(MCentreX, CurvesPlanY, MPlanA, MPlanB, 20, 0.5, SecondToSecond); }
-void ArcK2(double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(KFrontX, KFrontY, KFrontA, KFrontB, k1, k2, which);
-}
-void ArcK1(double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(KPlanX, KPlanY, KPlanA, 93 * ScaleY, k1, k2, which);
-}
+void ArcN2() { d.EllipseArc(Pt{NCentreX, CurvesFrontY}, NFrontA, NFrontB, -100, 0.12, FirstToFirst); }
+void ArcN1() { d.EllipseArc(Pt{NCentreX, CurvesPlanY}, NPlanA, NPlanB, -0.45, -19, SecondToSecond); }
+void ArcM2() { d.EllipseArc(Pt{MCentreX - 20, CurvesFrontY + 20}, MFrontA, MFrontB, -0.38, -7.5, FirstToFirst); }
+void ArcM1() { d.EllipseArc(Pt{MCentreX, CurvesPlanY}, MPlanA, MPlanB, 20, 0.5, SecondToSecond); }
+void ArcK2(double k1, double k2, int which) { d.EllipseArc(Pt{KFrontX, KFrontY}, KFrontA, KFrontB, k1, k2, which); }
+void ArcK1(double k1, double k2, int which) { d.EllipseArc(Pt{KPlanX, KPlanY}, KPlanA, 93, k1, k2, which); }
 void DirectingCurves(Pen pen) {
     Select(pen);
     ArcN2();
@@ -177,22 +178,22 @@ void CylindroidGenerators(GeneratorViews views) {
     const bool frontal = views != GeneratorViews::Plan, horizontal = views != GeneratorViews::Front;
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 10; ++i) {
-        if (frontal) DrawLine(tx[N0 + i], tz[N0 + i], tx[M0 + i], tz[M0 + i]);
-        if (horizontal) DrawLine(tx[N0 + i], ty[N0 + i], tx[M0 + i], ty[M0 + i]);
+        if (frontal) d.Line(Pt{X[N0 + i], Z[N0 + i]}, Pt{X[M0 + i], Z[M0 + i]});
+        if (horizontal) d.Line(Pt{X[N0 + i], Y[N0 + i]}, Pt{X[M0 + i], Y[M0 + i]});
     }
 }
 // Dots at the generators' ends in both views, in the pen in force.
 void CylindroidGeneratorEnds() {
     Select(ColorBrush(White));
     for (int i = N0; i <= M10; ++i) {
-        Dot(tx[i], tz[i], FloatScaled{3});
-        Dot(tx[i], ty[i], FloatScaled{3});
+        d.Dots({Pt{X[i], Z[i]}}, 3);
+        d.Dots({Pt{X[i], Y[i]}}, 3);
     }
 }
 
 // The given figure after a white line crossed it: axis, curves, generators.
 void RedrawBase(Pen kPen2, Pen kPen1) {
-    ProjectionAxis(OriginX);
+    d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(DarkBlue));
     CylindroidGenerators(GeneratorViews::Both);
     Select(kPen1);
@@ -203,28 +204,32 @@ void RedrawBase(Pen kPen2, Pen kPen1) {
 
 void LabelsOfCurves() {
     SelectTextColour(BlackText);
-    Labels(24, Times, Italic,
-           {{0, 0, 85, 40, "n''"}, {0, 0, 75, 460, "n'"}, {0, 0, 428, 40, "m''"}, {0, 0, 430, 500, "m'"}});
+    d.Labels(24, Times, Italic,
+             {FreeLabel{{0, 0}, 85, 40, "n''"},
+              {{0, 0}, 75, 460, "n'"},
+              {{0, 0}, 428, 40, "m''"},
+              {{0, 0}, 430, 500, "m'"}});
 }
 void LabelsOfCurveK() {
     SelectTextColour(BlackText);
-    Labels(24, Times, Italic, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
+    d.Labels(24, Times, Italic, {FreeLabel{{0, 0}, 310, 0, "k''"}, {{0, 0}, 223, 285, "k'"}});
 }
 void MeetingLabels() {
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[A], ty[A], -15, 3, "A'"},
-              {tx[B], ty[B], 7, -10, "B'"},
-              {tx[A], tz[A], 5, -3, "A''"},
-              {tx[B], tz[B], 7, -6, "B''"}});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic,
+             {FreeLabel{{X[A], Y[A]}, -15, 3, "A'"},
+              {{X[B], Y[B]}, 7, -10, "B'"},
+              {{X[A], Z[A]}, 5, -3, "A''"},
+              {{X[B], Z[B]}, 7, -6, "B''"}});
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A], FloatScaled{3});
-    Dot(tx[B], ty[B], FloatScaled{3});
-    Dot(tx[A], tz[A] + (shifted ? ScaleY : 0), FloatScaled{3});
-    Dot(tx[B], tz[B], FloatScaled{3});
+    d.Dots({Pt{X[A], Y[A]}}, 3);
+    d.Dots({Pt{X[B], Y[B]}}, 3);
+    d.Dots({Pt{X[A], Z[A] + (shifted ? 1 : 0)}}, 3);
+    d.Dots({Pt{X[B], Z[B]}}, 3);
 }
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
@@ -270,27 +275,25 @@ namespace {
 void GivenCylindroidAndCurve() {
     SetCaption("    9.5  Кривая  и  цилиндроид");
     const double deg = Pi / 180;
-    OriginY = 275 * ScaleY;
-    OriginX = 480 * ScaleX;
-    NCentreX = 201 * ScaleX;
-    CurvesFrontY = 298 * ScaleY;
-    NFrontA = 175 * ScaleY;
-    NFrontB = 275 * ScaleY;
-    CurvesPlanY = 221 * ScaleY;
-    NPlanA = 185 * ScaleY;
-    NPlanB = 285 * ScaleY;
-    MCentreX = 352 * ScaleX;
-    MFrontA = 145 * ScaleY;
-    MFrontB = 312 * ScaleY;
-    MPlanA = 125 * ScaleY;
-    MPlanB = 332 * ScaleY;
-    KFrontX = 390 * ScaleX;
-    KFrontY = 270 * ScaleY;
-    KFrontA = 270 * ScaleY;
-    KFrontB = 258 * ScaleY;
-    KPlanY = 401 * ScaleY;
+    NCentreX = 201;
+    CurvesFrontY = 298;
+    NFrontA = 175;
+    NFrontB = 275;
+    CurvesPlanY = 221;
+    NPlanA = 185;
+    NPlanB = 285;
+    MCentreX = 352;
+    MFrontA = 145;
+    MFrontB = 312;
+    MPlanA = 125;
+    MPlanB = 332;
+    KFrontX = 390;
+    KFrontY = 270;
+    KFrontA = 270;
+    KFrontB = 258;
+    KPlanY = 401;
     const double kLeftX = KFrontX - KFrontA;
-    KPlanA = 0.5 * (KFrontX + std::cos(102 * deg) * KFrontA - kLeftX) + 15 * ScaleY;
+    KPlanA = 0.5 * (KFrontX + std::cos(102 * deg) * KFrontA - kLeftX) + 15;
     KPlanX = kLeftX + KPlanA;
     // Eleven horizontal generators, evenly spaced between two points of n''.
     const double firstY = CurvesFrontY - std::sin(96 * deg) * NFrontB;
@@ -299,24 +302,23 @@ void GivenCylindroidAndCurve() {
     for (int i = 0; i <= 10; ++i) {
         const double y = firstY + i * spacing;
         const Crossings nAtLevel = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
-        tx[N0 + i] = nAtLevel.b.x;
-        tz[N0 + i] = y;
-        const Crossings mAtLevel = IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA,
-                                                        MFrontB, 0, y, 0);
-        tx[M0 + i] = mAtLevel.a.x;
-        tz[M0 + i] = y;
-        ty[N0 + i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, tx[N0 + i] - NCentreX);
-        ty[M0 + i] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, tx[M0 + i] - MCentreX);
+        X[N0 + i] = nAtLevel.b.x;
+        Z[N0 + i] = y;
+        const Crossings mAtLevel = IntersectLineEllipse(MCentreX - 20, CurvesFrontY + 20, MFrontA, MFrontB, 0, y, 0);
+        X[M0 + i] = mAtLevel.a.x;
+        Z[M0 + i] = y;
+        Y[N0 + i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, X[N0 + i] - NCentreX);
+        Y[M0 + i] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, X[M0 + i] - MCentreX);
     }
-    ProjectionAxis(OriginX);
+    d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(DarkGreen));
-    for (int i = N0; i <= M10; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i = N0; i <= M10; ++i) d.Line(Pt{X[i], Z[i]}, Pt{X[i], Y[i]});
     for (int i = N0; i <= M10; ++i) {
-        Dot(tx[i], tz[i], FloatScaled{3});
-        Dot(tx[i], ty[i], FloatScaled{3});
+        d.Dots({Pt{X[i], Z[i]}}, 3);
+        d.Dots({Pt{X[i], Y[i]}}, 3);
     }
     LabelsOfCurves();
     Text9_5Page1();
@@ -324,19 +326,19 @@ void GivenCylindroidAndCurve() {
 
 void GeneratorLinksErased() {
     Select(ThinPen(White));
-    for (int i = N0; i <= M10; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i = N0; i <= M10; ++i) d.Line(Pt{X[i], Z[i]}, Pt{X[i], Y[i]});
     for (int i = N0; i <= M10; ++i) {
-        Dot(tx[i], tz[i], FloatScaled{3});
-        Dot(tx[i], ty[i], FloatScaled{3});
+        d.Dots({Pt{X[i], Z[i]}}, 3);
+        d.Dots({Pt{X[i], Y[i]}}, 3);
     }
     // The white lines cut the axis and the generators: both are drawn again.
-    ProjectionAxis(OriginX);
+    d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(DarkBlue));
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(DarkGreen));
     for (int i = N0; i <= M10; ++i) {
-        Dot(tx[i], tz[i], FloatScaled{3});
-        Dot(tx[i], ty[i], FloatScaled{3});
+        d.Dots({Pt{X[i], Z[i]}}, 3);
+        d.Dots({Pt{X[i], Y[i]}}, 3);
     }
     LabelsOfCurves();
 }
@@ -357,23 +359,23 @@ void ProjectingCylinderOfK() {
 void CylinderMeetsGenerators() {
     for (int i = 0; i <= 10; ++i) {
         const int j = Cut0 + i;
-        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[N0 + i], 0);
-        tx[j] = kAtLevel.b.x + ScaleX;
-        tz[j] = kAtLevel.b.y;
-        const double generatorSlope = (ty[N0 + i] - ty[M0 + i]) / (tx[N0 + i] - tx[M0 + i]);
-        ty[j] = ty[N0 + i] + generatorSlope * (tx[j] - tx[N0 + i]);
-        CutCurve[i] = {Trunc(tx[j]), Trunc(ty[j])};
+        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, Z[N0 + i], 0);
+        X[j] = kAtLevel.b.x + 1;
+        Z[j] = kAtLevel.b.y;
+        const double generatorSlope = (Y[N0 + i] - Y[M0 + i]) / (X[N0 + i] - X[M0 + i]);
+        Y[j] = Y[N0 + i] + generatorSlope * (X[j] - X[N0 + i]);
+        CutCurve[i] = d.PixelPoint({X[j], Y[j]});
     }
     Select(ThinPen(Red));
-    for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], tz[j], FloatScaled{3});
+    for (int j = Cut0; j <= Cut10; ++j) d.Dots({Pt{X[j], Z[j]}}, 3);
 }
 
 void CutPointLinks() {
     for (int j = Cut0; j <= Cut10; ++j) {
-        Line(ThinPen(DarkGreen), tx[j], tz[j], tx[j], ty[j]);
+        d.Line(ThinPen(DarkGreen), Pt{X[j], Z[j]}, Pt{X[j], Y[j]});
         Select(ThinPen(Red));
-        Dot(tx[j], tz[j], FloatScaled{3});
-        Dot(tx[j], ty[j], FloatScaled{3});
+        d.Dots({Pt{X[j], Z[j]}}, 3);
+        d.Dots({Pt{X[j], Y[j]}}, 3);
     }
 }
 
@@ -381,7 +383,7 @@ void CutCurvePlan() {
     Select(ThickPen(DarkRed));
     DrawPointPath(CutCurve);
     Select(ThinPen(Red));
-    for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], ty[j], FloatScaled{3});
+    for (int j = Cut0; j <= Cut10; ++j) d.Dots({Pt{X[j], Y[j]}}, 3);
 }
 
 // What a wiped link crossed, drawn again: the base, the curve CutCurve
@@ -392,53 +394,53 @@ void RedrawAfterWipe() {
     DrawPointPath(CutCurve);
     Select(ThinPen(Red));
     for (int j = Cut0; j <= Cut10; ++j) {
-        Dot(tx[j], tz[j], FloatScaled{3});
-        Dot(tx[j], ty[j], FloatScaled{3});
+        d.Dots({Pt{X[j], Z[j]}}, 3);
+        d.Dots({Pt{X[j], Y[j]}}, 3);
     }
 }
 
 void CutLinksErased() {
     Select(ThinPen(White));
-    for (int j = Cut0; j <= Cut10; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
+    for (int j = Cut0; j <= Cut10; ++j) d.Line(Pt{X[j], Z[j]}, Pt{X[j], Y[j]});
     RedrawAfterWipe();
     Text9_5Page3();
 }
 
 void PointsAAndBPlan() {
-    const double chordA = (ty[Cut0 + 2] - ty[Cut0 + 1]) / (tx[Cut0 + 2] - tx[Cut0 + 1]);
-    const double chordB = (ty[Cut0 + 7] - ty[Cut0 + 8]) / (tx[Cut0 + 7] - tx[Cut0 + 8]);
-    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2],
-                                                   chordA);
-    tx[A] = aOnBase.b.x;
-    ty[A] = aOnBase.b.y;
-    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 7], ty[Cut0 + 7],
-                                                   chordB);
-    tx[B] = bOnBase.a.x;
-    ty[B] = bOnBase.a.y;
+    const double chordA = (Y[Cut0 + 2] - Y[Cut0 + 1]) / (X[Cut0 + 2] - X[Cut0 + 1]);
+    const double chordB = (Y[Cut0 + 7] - Y[Cut0 + 8]) / (X[Cut0 + 7] - X[Cut0 + 8]);
+    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, X[Cut0 + 2], Y[Cut0 + 2], chordA);
+    X[A] = aOnBase.b.x;
+    Y[A] = aOnBase.b.y;
+    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, X[Cut0 + 7], Y[Cut0 + 7], chordB);
+    X[B] = bOnBase.a.x;
+    Y[B] = bOnBase.a.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A], FloatScaled{3});
-    Dot(tx[B], ty[B], FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], -15, 3, "A'"}, {tx[B], ty[B], 7, -10, "B'"}});
+    d.Dots({Pt{X[A], Y[A]}}, 3);
+    d.Dots({Pt{X[B], Y[B]}}, 3);
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {FreeLabel{{X[A], Y[A]}, -15, 3, "A'"}, {{X[B], Y[B]}, 7, -10, "B'"}});
 }
 
 void PointsAAndBFront() {
-    tz[A] = K2At(tx[A]);
-    tz[B] = K2At(tx[B]);
+    Z[A] = K2At(X[A]);
+    Z[B] = K2At(X[B]);
     Select(ThinPen(DarkGreen));
-    TwoViewLink(40);
-    TwoViewLink(41);
+    d.Line(Pt{X[A], Z[A]}, Pt{X[A], Y[A]});
+    d.Line(Pt{X[B], Z[B]}, Pt{X[B], Y[B]});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[A], tz[A] + ScaleY, FloatScaled{3});
-    Dot(tx[B], tz[B], FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], 5, -3, "A''"}, {tx[B], tz[B], 7, -6, "B''"}});
+    d.Dots({Pt{X[A], Z[A] + 1}}, 3);
+    d.Dots({Pt{X[B], Z[B]}}, 3);
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {FreeLabel{{X[A], Z[A]}, 5, -3, "A''"}, {{X[B], Z[B]}, 7, -6, "B''"}});
 }
 
 void MeetingPointsShown() {
     Select(ThinPen(White));
-    TwoViewLink(40);
-    TwoViewLink(41);
+    d.Line(Pt{X[A], Z[A]}, Pt{X[A], Y[A]});
+    d.Line(Pt{X[B], Z[B]}, Pt{X[B], Y[B]});
     RedrawAfterWipe();
     MeetingDots(false);
     MeetingLabels();
@@ -446,8 +448,8 @@ void MeetingPointsShown() {
 }
 
 void CleanDrawing() {
-    WhiteRectPx(0, 0, 500 * ScaleX, ScreenHeight);
-    ProjectionAxis(OriginX);
+    ClearUpToPage(500, 0);
+    d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(Violet));
     ArcK2(6.75, 0, 1);
     ArcK1(10, 0, 0);
@@ -460,18 +462,18 @@ void CleanDrawing() {
 }
 
 void VisibilityPointPlan() {
-    ty[KAtCut0] = KPlanY + (93 * ScaleY / KPlanA) * HalfChordAt(KPlanA, tx[Cut0] - KPlanX);
-    Line(ThinPen(Green), tx[Cut0], tz[Cut0], tx[Cut0], ty[Cut0]);
+    Y[KAtCut0] = KPlanY + (93 / KPlanA) * HalfChordAt(KPlanA, X[Cut0] - KPlanX);
+    d.Line(ThinPen(Green), Pt{X[Cut0], Z[Cut0]}, Pt{X[Cut0], Y[Cut0]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
-    Dot(tx[Cut0], ty[Cut0], FloatScaled{3});
-    Dot(tx[Cut0], ty[KAtCut0], FloatScaled{3});
+    d.Dots({Pt{X[Cut0], Z[Cut0]}}, 3);
+    d.Dots({Pt{X[Cut0], Y[Cut0]}}, 3);
+    d.Dots({Pt{X[Cut0], Y[KAtCut0]}}, 3);
 }
 
 void VisibilityFront() {
-    KFrontToA = (tz[A] - KFrontY) / (tx[A] - KFrontX);
-    KFrontToB = (tz[B] - KFrontY) / (tx[B] - KFrontX);
+    KFrontToA = (Z[A] - KFrontY) / (X[A] - KFrontX);
+    KFrontToB = (Z[B] - KFrontY) / (X[B] - KFrontX);
     Select(ThickPen(White));
     ArcK2(6.75, 0, 1);
     // The white arc cut the frontal generators and the directing curves.
@@ -482,17 +484,17 @@ void VisibilityFront() {
     KFrontalParts();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
+    d.Dots({Pt{X[Cut0], Z[Cut0]}}, 3);
     Select(ColorBrush(Red));
-    Dot(tx[A], tz[A], FloatScaled{3});
-    Dot(tx[B], tz[B], FloatScaled{3});
+    d.Dots({Pt{X[A], Z[A]}}, 3);
+    d.Dots({Pt{X[B], Z[B]}}, 3);
     MeetingLabels();
 }
 
 // The axis and the directing curves n and m in both views (ThickPen(Violet)),
 // drawn again where a wipe crossed them.
 void AxisAndDirectingCurves() {
-    ProjectionAxis(OriginX);
+    d.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(Violet));
     ArcN2();
     ArcN1();
@@ -503,10 +505,10 @@ void AxisAndDirectingCurves() {
 void FrontRedrawn() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
-    Dot(tx[Cut0], ty[Cut0], FloatScaled{3});
-    Dot(tx[Cut0], ty[KAtCut0], FloatScaled{3});
-    DrawLine(tx[Cut0], tz[Cut0], tx[Cut0], ty[Cut0]);
+    d.Dots({Pt{X[Cut0], Z[Cut0]}}, 3);
+    d.Dots({Pt{X[Cut0], Y[Cut0]}}, 3);
+    d.Dots({Pt{X[Cut0], Y[KAtCut0]}}, 3);
+    d.Line(Pt{X[Cut0], Z[Cut0]}, Pt{X[Cut0], Y[Cut0]});
     AxisAndDirectingCurves();
     KFrontalParts();
     Select(ThickPen(DarkBlue));
@@ -514,30 +516,30 @@ void FrontRedrawn() {
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A], FloatScaled{3});
-    Dot(tx[B], ty[B], FloatScaled{3});
-    Dot(tx[A], tz[A], FloatScaled{3});
-    Dot(tx[B], tz[B], FloatScaled{3});
+    d.Dots({Pt{X[A], Y[A]}}, 3);
+    d.Dots({Pt{X[B], Y[B]}}, 3);
+    d.Dots({Pt{X[A], Z[A]}}, 3);
+    d.Dots({Pt{X[B], Z[B]}}, 3);
 }
 
 void VisibilityOnGenerator4() {
-    const double generatorSlope = (ty[N0 + 4] - ty[M0 + 4]) / (tx[N0 + 4] - tx[M0 + 4]);
-    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4],
-                                                                  ty[N0 + 4], generatorSlope);
-    tx[KOnGenerator4] = kOnGenerator4Crossings.b.x;
-    ty[KOnGenerator4] = kOnGenerator4Crossings.b.y;
-    tz[KOnGenerator4] = K2At(tx[KOnGenerator4]);
-    Line(ThinPen(Green), tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
+    const double generatorSlope = (Y[N0 + 4] - Y[M0 + 4]) / (X[N0 + 4] - X[M0 + 4]);
+    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, X[N0 + 4], Y[N0 + 4],
+                                                                  generatorSlope);
+    X[KOnGenerator4] = kOnGenerator4Crossings.b.x;
+    Y[KOnGenerator4] = kOnGenerator4Crossings.b.y;
+    Z[KOnGenerator4] = K2At(X[KOnGenerator4]);
+    d.Line(ThinPen(Green), Pt{X[KOnGenerator4], Z[KOnGenerator4]}, Pt{X[KOnGenerator4], Y[KOnGenerator4]});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[KOnGenerator4], tz[KOnGenerator4], FloatScaled{3});
-    Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
-    Dot(tx[KOnGenerator4], tz[N0 + 4], FloatScaled{3});
+    d.Dots({Pt{X[KOnGenerator4], Z[KOnGenerator4]}}, 3);
+    d.Dots({Pt{X[KOnGenerator4], Y[KOnGenerator4]}}, 3);
+    d.Dots({Pt{X[KOnGenerator4], Z[N0 + 4]}}, 3);
 }
 
 void VisibilityPlan() {
-    KPlanToA = (ty[A] - KPlanY) / (tx[A] - KPlanX);
-    KPlanToB = (ty[B] - KPlanY) / (tx[B] - KPlanX);
+    KPlanToA = (Y[A] - KPlanY) / (X[A] - KPlanX);
+    KPlanToB = (Y[B] - KPlanY) / (X[B] - KPlanX);
     Select(ThickPen(White));
     ArcK1(10, 0, 0);
     // The white arc cut the horizontal generators and the directing curves.
@@ -548,20 +550,20 @@ void VisibilityPlan() {
     KHorizontalParts();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A], FloatScaled{3});
-    Dot(tx[B], ty[B], FloatScaled{3});
+    d.Dots({Pt{X[A], Y[A]}}, 3);
+    d.Dots({Pt{X[B], Y[B]}}, 3);
     Select(ColorBrush(White));
-    Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
+    d.Dots({Pt{X[KOnGenerator4], Y[KOnGenerator4]}}, 3);
     MeetingLabels();
 }
 
 void Result() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(tx[KOnGenerator4], tz[KOnGenerator4], FloatScaled{3});
-    Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
-    Dot(tx[KOnGenerator4], tz[N0 + 4], FloatScaled{3});
-    DrawLine(tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
+    d.Dots({Pt{X[KOnGenerator4], Z[KOnGenerator4]}}, 3);
+    d.Dots({Pt{X[KOnGenerator4], Y[KOnGenerator4]}}, 3);
+    d.Dots({Pt{X[KOnGenerator4], Z[N0 + 4]}}, 3);
+    d.Line(Pt{X[KOnGenerator4], Z[KOnGenerator4]}, Pt{X[KOnGenerator4], Y[KOnGenerator4]});
     AxisAndDirectingCurves();
     CylindroidGenerators(GeneratorViews::Both);
     KFrontalParts();
