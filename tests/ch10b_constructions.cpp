@@ -25,43 +25,44 @@ std::string SizeName(const testing::TestParamInfo<Size>& info) {
 // band below the first limiting plane, planes 2-5 twelve units short of an
 // even division.
 TEST(TwoCylinders10_14, DirectingTraceLimitingPointsAndPlanes) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 10.14", "press 6"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(tx[17], 153.8, 0.05);
-                                        EXPECT_NEAR(ty[17], 445.44, 0.05);
-                                        EXPECT_NEAR(tx[18], 289.8, 0.05);
-                                        EXPECT_NEAR(ty[18], 430.4, 0.05);
-                                        EXPECT_NEAR(ill10_14::TraceSlope, -0.110588, 1e-5);
-                                        EXPECT_NEAR(tx[25], 363.40, 0.01);
-                                        EXPECT_NEAR(ty[25], 270.36, 0.01);
-                                        EXPECT_NEAR(tx[26], 376.60, 0.01);
-                                        EXPECT_NEAR(ty[26], 389.64, 0.01);
-                                        // 1 below 2 on the screen at both limiting traces.
-                                        EXPECT_GT(ty[20], ty[21]);
-                                        EXPECT_GT(ty[22], ty[23]);
-                                    },
-                                    [] { bt::Driver({"press 5"}); },
-                                    [] {
-                                        const double w = (ty[26] - ty[25]) / 5;
-                                        EXPECT_NEAR(ill10_14::TraceY, ty[25] + w, 1e-9);
-                                        EXPECT_GT(ty[70], ty[71]);
-                                        EXPECT_GT(ty[50], ty[51]);
-                                    },
-                                    [] { bt::Driver({"press 12"}); },
-                                    [] {
-                                        const double w = (ty[26] - ty[25]) / 5;
-                                        EXPECT_NEAR(ill10_14::TraceY, ty[25] + 5 * w - 12, 1e-9);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.14", "press 6"});
+         },
+         [] {
+             EXPECT_NEAR(ill10_14::X[ill10_14::TraceK1], 153.8, 0.05);
+             EXPECT_NEAR(ill10_14::Y[ill10_14::TraceK1], 445.44, 0.05);
+             EXPECT_NEAR(ill10_14::X[ill10_14::TraceK2], 289.8, 0.05);
+             EXPECT_NEAR(ill10_14::Y[ill10_14::TraceK2], 430.4, 0.05);
+             EXPECT_NEAR(ill10_14::TraceSlope, -0.110588, 1e-5);
+             EXPECT_NEAR(ill10_14::X[ill10_14::Limit1Touch], 363.40, 0.01);
+             EXPECT_NEAR(ill10_14::Y[ill10_14::Limit1Touch], 270.36, 0.01);
+             EXPECT_NEAR(ill10_14::X[ill10_14::Limit2Touch], 376.60, 0.01);
+             EXPECT_NEAR(ill10_14::Y[ill10_14::Limit2Touch], 389.64, 0.01);
+             // 1 below 2 on the screen at both limiting traces.
+             EXPECT_GT(ill10_14::Y[ill10_14::Limit1Point1], ill10_14::Y[ill10_14::Limit1Point2]);
+             EXPECT_GT(ill10_14::Y[ill10_14::Limit2Point1], ill10_14::Y[ill10_14::Limit2Point2]);
+         },
+         [] { bt::Driver({"press 5"}); },
+         [] {
+             const double w = (ill10_14::Y[ill10_14::Limit2Touch] - ill10_14::Y[ill10_14::Limit1Touch]) / 5;
+             EXPECT_NEAR(ill10_14::TraceY, ill10_14::Y[ill10_14::Limit1Touch] + w, 1e-9);
+             EXPECT_GT(ill10_14::Y[ill10_14::Plane3], ill10_14::Y[ill10_14::Plane4]);
+             EXPECT_GT(ill10_14::Y[ill10_14::Plane1], ill10_14::Y[ill10_14::Plane2]);
+         },
+         [] { bt::Driver({"press 12"}); },
+         [] {
+             const double w = (ill10_14::Y[ill10_14::Limit2Touch] - ill10_14::Y[ill10_14::Limit1Touch]) / 5;
+             EXPECT_NEAR(ill10_14::TraceY, ill10_14::Y[ill10_14::Limit1Touch] + 5 * w - 12, 1e-9);
+         }});
     EXPECT_TRUE(ran);
 }
 
 class Cylinders10_14 : public testing::TestWithParam<Size> {};
 
 // After the dense pass each of the eight chains runs from the first limiting
-// plane's point through 182 planes to the second's: point 183 is slot 120 or
-// 170, and point 182 lies next to it, so no point of a chain is stale.
+// plane's point through 182 planes to the second's: point 183 is the end of
+// its run, and point 182 lies next to it, so no point of a chain is stale.
 TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
     const bool ran = bt::RunMorlin(
         {[] {
@@ -70,14 +71,17 @@ TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
          [] {
              EXPECT_EQ(StepIndex, 30);
              for (int c = 0; c < 8; ++c) {
-                 const int first = (c / 2) % 2 == 0 ? 100 : 150, last = first + 20;
+                 const int first = (c / 2) % 2 == 0 ? ill10_14::Run1Start : ill10_14::Run2Start;
+                 const int last = first == ill10_14::Run1Start ? ill10_14::Run1End : ill10_14::Run2End;
                  const bool frontal = c % 2 == 0;
                  const ill10_14::SectionChain& chain = ill10_14::ChainLines[c / 2];
                  const auto& line = frontal ? chain.front : chain.plan;
-                 EXPECT_EQ(line[0].x, Trunc(tx[first] * ScaleX)) << c;
-                 EXPECT_EQ(line[0].y, Trunc((frontal ? tz[first] : ty[first]) * ScaleY)) << c;
-                 EXPECT_EQ(line[183].x, Trunc(tx[last] * ScaleX)) << c;
-                 EXPECT_EQ(line[183].y, Trunc((frontal ? tz[last] : ty[last]) * ScaleY)) << c;
+                 const auto& x = ill10_14::X;
+                 const auto& y = frontal ? ill10_14::Z : ill10_14::Y;
+                 EXPECT_EQ(line[0].x, Trunc(x[first] * ScaleX)) << c;
+                 EXPECT_EQ(line[0].y, Trunc(y[first] * ScaleY)) << c;
+                 EXPECT_EQ(line[183].x, Trunc(x[last] * ScaleX)) << c;
+                 EXPECT_EQ(line[183].y, Trunc(y[last] * ScaleY)) << c;
                  // Every point of the chain is near the previous one.
                  for (int i = 1; i <= 183; ++i) {
                      EXPECT_LT(std::abs(line[i].x - line[i - 1].x), 12 * ScaleY) << c << " " << i;

@@ -73,6 +73,60 @@ struct SectionChain {
     std::array<POINT, DensePlanes + 2> front, plan;
 };
 extern std::array<SectionChain, 4> ChainLines;
+// The drawing's points: the centres of the first cylinder's lower base
+// and top (Y plan, Z front), its contour points on them (A, B); where the
+// contours cross in the plan and where the second contour meets the first
+// top; the trace m of the directing plane (its start and end); the centres
+// of the second cylinder's top and base and its contour points on them; L
+// and the traces K1, K2 of the lines through it; the points 1', 2' of the
+// two limiting planes and the points 3' where they touch; the points 1' to
+// 4' of the plane shown last.
+enum : int {
+    Base1Centre,
+    Top1Centre,
+    Base1A,
+    Base1B,
+    Top1A,
+    Top1B,
+    ContourCross,
+    Top1Cross,
+    TraceM,
+    TraceMEnd,
+    Top2Centre,
+    Base2Centre,
+    Top2A,
+    Top2B,
+    Base2A,
+    Base2B,
+    PointL,
+    TraceK1,
+    TraceK2,
+    Limit1Point1,
+    Limit1Point2,
+    Limit2Point1,
+    Limit2Point2,
+    Limit1Touch,
+    Limit2Touch,
+    // The upper ends of the limiting planes' generators.
+    Limit1Top1,
+    Limit1Top2,
+    Limit2Top1,
+    Limit2Top2,
+    Limit1TouchTop,
+    Limit2TouchTop,
+    Plane1,
+    Plane2,
+    Plane3,
+    Plane4,
+    // The runs of the line's points the planes give: from the first limiting
+    // plane's crossings on, two slots a plane, to the second's.
+    Run1Start,
+    Run1End = Run1Start + 20,
+    Run2Start,
+    Run2End = Run2Start + 20,
+    PointCount,
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_14
 
 // Illustration 10.15: the values its steps set and read.

@@ -17,11 +17,13 @@ using namespace ill10_10;
 
 namespace {
 
-// The point table's entries: the cone's apex S'' (tx, tz); the torus's
-// centre O'' (tx, ty); the two parallels the sphere shown last cuts from the
-// cone, at the heights tz, with their right ends tx and left ends ty; the
-// points where the section meets them.
-enum : int { Apex, TorusCentre, Parallel1, Parallel2, Point1, Point2 };
+// The drawing's points: the cone's apex S'' (X, Z); the torus's centre O''
+// (X, Y); the two parallels the sphere shown last cuts from the cone, at the
+// heights Z, with their right ends X and left ends Y; the points where the
+// section meets them.
+enum : int { Apex, TorusCentre, Parallel1, Parallel2, Point1, Point2, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y);
 
 void DrawFigure();
 
@@ -47,53 +49,52 @@ int Phase = 2;
 // An arc of the torus of radius r about O'', counterclockwise from the
 // direction of (qx, qy) to that of (ex, ey).
 void TorusArc(double r, double qx, double qy, double ex, double ey) {
-    DrawArc(CurveBox::AboutDevice({Sx(tx[TorusCentre]), Sy(ty[TorusCentre])}, r * ScaleX, r * ScaleY), {Sx(qx), Sy(qy)},
-            {Sx(ex), Sy(ey)});
+    d.Arc(d.Stored(TorusCentre), r, r, {qx, qy}, {ex, ey});
 }
-double StartX(double r) { return tx[TorusCentre] - r / 4; }
-double StartY(double r) { return ty[TorusCentre] - r * std::sqrt(3.0) / 2; }
+double StartX(double r) { return X[TorusCentre] - r / 4; }
+double StartY(double r) { return Y[TorusCentre] - r * std::sqrt(3.0) / 2; }
 void TorusArcTo(double r, double ex, double ey) { TorusArc(r, StartX(r), StartY(r), ex, ey); }
-void TorusArcToEnd(double r) { TorusArcTo(r, tx[TorusCentre] - r, ty[TorusCentre]); }
+void TorusArcToEnd(double r) { TorusArcTo(r, X[TorusCentre] - r, Y[TorusCentre]); }
 
 void TorusAxisLines() {
     Select(AxisPen);
-    Line(Dev(AxisX, 73), Dev(AxisX, 540));
+    d.Line(Pt{AxisX, 73}, Pt{AxisX, 540});
     TorusArcToEnd(TorusAxialRadius);
 }
 
 void Rays() {
     Select(ThickPen(Magenta));
-    Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(PointAX, PointAY));
-    Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(PointBX, PointBY));
+    d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, Pt{PointAX, PointAY});
+    d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, Pt{PointBX, PointBY});
 }
 
 void BranchMarks() {
-    for (int i = 0; i < Branch1Count; ++i) DrawCircle(Branch1Points[i].x, Branch1Points[i].y, 3 * ScaleY);
-    for (int i = 0; i < Branch2Count; ++i) DrawCircle(Branch2Points[i].x, Branch2Points[i].y, 3 * ScaleY);
+    for (int i = 0; i < Branch1Count; ++i) Dot(PixelPt(Branch1Points[i]), 3);
+    for (int i = 0; i < Branch2Count; ++i) Dot(PixelPt(Branch2Points[i]), 3);
 }
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    DrawLine(Sx(PointAX), Sy(PointAY), Branch1Points[0].x, Branch1Points[0].y);
+    Line(d.At({PointAX, PointAY}), PixelPt(Branch1Points[0]));
     for (int i = 1; i < Branch1Count; ++i) PathTo(PixelPt(Branch1Points[i]));
     for (int i = Branch2Count - 1; i >= 0; --i) PathTo(PixelPt(Branch2Points[i]));
-    PathTo({Sx(PointBX), Sy(PointBY)});
+    PathTo(d.At({PointBX, PointBY}));
 }
 void LineMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     BranchMarks();
-    Dot(Dev(PointAX, PointAY), FloatScaled{3});
-    Dot(Dev(PointBX, PointBY), FloatScaled{3});
+    d.Dots({{PointAX, PointAY}}, 3);
+    d.Dots({{PointBX, PointBY}}, 3);
 }
 
-void LabelS() { Label(Sx(tx[Apex]), Sy(tz[Apex]), -15, -20, "S''"); }
-void LabelA() { Label(Sx(PointAX), Sy(PointAY), 1, -28, "A''"); }
-void LabelB(double dx, double dy) { Label(Sx(PointBX), Sy(PointBY), dx, dy, "B''"); }
-void LabelOfCentreO() { Label(Sx(tx[TorusCentre]), Sy(ty[TorusCentre]), -5, 3, "O''"); }
+void LabelS() { d.Label({X[Apex], Z[Apex]}, -15, -20, "S''"); }
+void LabelA() { d.Label({PointAX, PointAY}, 1, -28, "A''"); }
+void LabelB(double dx, double dy) { d.Label({PointBX, PointBY}, dx, dy, "B''"); }
+void LabelOfCentreO() { d.Label({X[TorusCentre], Y[TorusCentre]}, -5, 3, "O''"); }
 
 void Append(CheckedArray<POINT, BranchRoom>& branch, int& count, double x, double y) {
-    branch[count] = {Trunc(Sx(x)), Trunc(Sy(y))};
+    branch[count] = d.PixelPoint({x, y});
     ++count;
 }
 
@@ -102,25 +103,25 @@ void SpherePhase(int phase) {
     case 3: {
         GuideX -= GuideStepX;
         GuideY -= GuideStepY;
-        SectionSlope = (GuideY - ty[TorusCentre]) / (GuideX - tx[TorusCentre]);
-        const Crossings sectionOuterCrossings = PointsAlong({tx[TorusCentre], ty[TorusCentre]}, SectionSlope,
+        SectionSlope = (GuideY - Y[TorusCentre]) / (GuideX - X[TorusCentre]);
+        const Crossings sectionOuterCrossings = PointsAlong({X[TorusCentre], Y[TorusCentre]}, SectionSlope,
                                                             TorusOuterRadius);
         SectionOuterX = sectionOuterCrossings.a.x;
         SectionOuterY = sectionOuterCrossings.a.y;
-        const Crossings sectionInnerCrossings = PointsAlong({tx[TorusCentre], ty[TorusCentre]}, SectionSlope,
+        const Crossings sectionInnerCrossings = PointsAlong({X[TorusCentre], Y[TorusCentre]}, SectionSlope,
                                                             TorusInnerRadius);
         SectionInnerX = sectionInnerCrossings.a.x;
         SectionInnerY = sectionInnerCrossings.a.y;
         Select(ThinPen(DarkGreen));
-        Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(SectionOuterX, SectionOuterY));
+        d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, Pt{SectionOuterX, SectionOuterY});
         Select(ThickPen(Teal));
-        Line(Dev(SectionOuterX, SectionOuterY), Dev(SectionInnerX, SectionInnerY));
+        d.Line(Pt{SectionOuterX, SectionOuterY}, Pt{SectionInnerX, SectionInnerY});
         Select(ThinPen(Teal));
         Select(ColorBrush(White));
-        Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
-        Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
+        d.Dots({{SectionOuterX, SectionOuterY}}, 3);
+        d.Dots({{SectionInnerX, SectionInnerY}}, 3);
         Select(ThinPen(Red));
-        Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
+        d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
         break;
     }
     case 4:
@@ -128,55 +129,52 @@ void SpherePhase(int phase) {
         SectionMidY = (SectionOuterY + SectionInnerY) / 2;
         SphereCentreY = SectionMidY - (AxisX - SectionMidX) / SectionSlope;
         Select(ThickPen(Green));
-        Line(Dev(SectionMidX, SectionMidY), Dev(AxisX, SphereCentreY));
+        d.Line(Pt{SectionMidX, SectionMidY}, Pt{AxisX, SphereCentreY});
         Select(ThinPen(Red));
-        Dot(Dev(AxisX, SphereCentreY), FloatScaled{3});
+        d.Dots({{AxisX, SphereCentreY}}, 3);
         Select(ThinPen(Teal));
-        Dot(Dev(SectionMidX, SectionMidY), FloatScaled{3});
+        d.Dots({{SectionMidX, SectionMidY}}, 3);
         LabelFont(20, Times, Italic);
-        Label(Sx(AxisX), Sy(SphereCentreY), -30, -6, "O''");
+        d.Label({AxisX, SphereCentreY}, -30, -6, "O''");
         ReleaseFont();
         LabelFont(14, Times, Regular);
-        Label(Sx(AxisX), Sy(SphereCentreY), -17, 4, "1");
+        d.Label({AxisX, SphereCentreY}, -17, 4, "1");
         ReleaseFont();
         break;
     case 5:
         SphereRadius = std::hypot(SectionOuterX - AxisX, SectionOuterY - SphereCentreY);
         Select(ThickPen(Teal));
-        DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0,
-                                    FirstToFirst);
+        d.EllipseOutline({AxisX, SphereCentreY}, SphereRadius, SphereRadius);
         Select(ThinPen(Teal));
-        Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
-        Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
+        d.Dots({{SectionOuterX, SectionOuterY}}, 3);
+        d.Dots({{SectionInnerX, SectionInnerY}}, 3);
         break;
     case 6: {
-        const Crossings parallel1And2 = IntersectLineCircle({AxisX, SphereCentreY}, SphereRadius, {tx[Apex], tz[Apex]},
+        const Crossings parallel1And2 = IntersectLineCircle({AxisX, SphereCentreY}, SphereRadius, {X[Apex], Z[Apex]},
                                                             GeneratorSlope);
-        tx[Parallel1] = parallel1And2.a.x;
-        tz[Parallel1] = parallel1And2.a.y;
-        tx[Parallel2] = parallel1And2.b.x;
-        tz[Parallel2] = parallel1And2.b.y;
-        ty[Parallel1] = 2 * AxisX - tx[Parallel1];
-        ty[Parallel2] = 2 * AxisX - tx[Parallel2];
+        X[Parallel1] = parallel1And2.a.x;
+        Z[Parallel1] = parallel1And2.a.y;
+        X[Parallel2] = parallel1And2.b.x;
+        Z[Parallel2] = parallel1And2.b.y;
+        Y[Parallel1] = 2 * AxisX - X[Parallel1];
+        Y[Parallel2] = 2 * AxisX - X[Parallel2];
         Select(ThickPen(Teal));
-        Line(Dev(tx[Parallel1], tz[Parallel1]), Dev(ty[Parallel1], tz[Parallel1]));
-        Line(Dev(tx[Parallel2], tz[Parallel2]), Dev(ty[Parallel2], tz[Parallel2]));
+        d.Line(Pt{X[Parallel1], Z[Parallel1]}, Pt{Y[Parallel1], Z[Parallel1]});
+        d.Line(Pt{X[Parallel2], Z[Parallel2]}, Pt{Y[Parallel2], Z[Parallel2]});
         Select(ThinPen(Teal));
-        Dot(Dev(tx[Parallel1], tz[Parallel1]), FloatScaled{3});
-        Dot(Dev(ty[Parallel1], tz[Parallel1]), FloatScaled{3});
-        Dot(Dev(tx[Parallel2], tz[Parallel2]), FloatScaled{3});
-        Dot(Dev(ty[Parallel2], tz[Parallel2]), FloatScaled{3});
+        d.Dots({{X[Parallel1], Z[Parallel1]}}, 3);
+        d.Dots({{Y[Parallel1], Z[Parallel1]}}, 3);
+        d.Dots({{X[Parallel2], Z[Parallel2]}}, 3);
+        d.Dots({{Y[Parallel2], Z[Parallel2]}}, 3);
         break;
     }
     case 7:
-        tx[Point1] = SectionOuterX + (tz[Parallel1] - SectionOuterY) / SectionSlope;
-        tx[Point2] = SectionOuterX + (tz[Parallel2] - SectionOuterY) / SectionSlope;
-        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point1],
-                                  tz[Parallel1]))
-            Append(Branch1Points, Branch1Count, tx[Point1], tz[Parallel1]);
-        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point2],
-                                  tz[Parallel2]))
-            Append(Branch2Points, Branch2Count, tx[Point2], tz[Parallel2]);
+        X[Point1] = SectionOuterX + (Z[Parallel1] - SectionOuterY) / SectionSlope;
+        X[Point2] = SectionOuterX + (Z[Parallel2] - SectionOuterY) / SectionSlope;
+        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, X[Point1], Z[Parallel1]))
+            Append(Branch1Points, Branch1Count, X[Point1], Z[Parallel1]);
+        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, X[Point2], Z[Parallel2]))
+            Append(Branch2Points, Branch2Count, X[Point2], Z[Parallel2]);
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
         BranchMarks();
@@ -187,9 +185,9 @@ void SpherePhase(int phase) {
         Rays();
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        Dot(Dev(PointAX, PointAY), FloatScaled{3});
-        Dot(Dev(PointBX, PointBY), FloatScaled{3});
-        Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
+        d.Dots({{PointAX, PointAY}}, 3);
+        d.Dots({{PointBX, PointBY}}, 3);
+        d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
         BranchMarks();
         LabelFont(20, Times, Italic);
         LabelS();
@@ -230,21 +228,21 @@ namespace {
 
 void DrawFigure() {
     Select(ThinPen(Black));
-    Line(Dev(0, OriginY), Dev(525, OriginY));
+    d.Line(Pt{0, OriginY}, Pt{525, OriginY});
     Select(ThickPen(DarkBlue));
     TorusArcToEnd(TorusInnerRadius);
     TorusArcToEnd(TorusOuterRadius);
-    Path({Dev(tx[Apex], tz[Apex]), Dev(25, OriginY), {Sx(465), Sy(OriginY)}, {Sx(tx[Apex]), Sy(tz[Apex])}});
+    d.Path({Pt{X[Apex], Z[Apex]}, Pt{25, OriginY}, Pt{465, OriginY}, Pt{X[Apex], Z[Apex]}});
     TorusAxisLines();
 }
 
 void GivenConeAndTorus() {
     SetCaption("10.10  Способ  эксцентрических  сфер");
     OriginY = 500;
-    tx[Apex] = AxisX;
-    tz[Apex] = OriginY - 420;
-    tx[TorusCentre] = 515;
-    ty[TorusCentre] = OriginY;
+    X[Apex] = AxisX;
+    Z[Apex] = OriginY - 420;
+    X[TorusCentre] = 515;
+    Y[TorusCentre] = OriginY;
     TorusInnerRadius = 85;
     TorusOuterRadius = 380;
     TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
@@ -261,18 +259,18 @@ void GivenConeAndTorus() {
 
 void PointsAAndB() {
     GeneratorSlope = (500.0 - 80) / 220;
-    const Crossings pointACrossings = IntersectLineCircle({tx[TorusCentre], ty[TorusCentre]}, TorusOuterRadius,
-                                                          {tx[Apex], tz[Apex]}, GeneratorSlope);
+    const Crossings pointACrossings = IntersectLineCircle({X[TorusCentre], Y[TorusCentre]}, TorusOuterRadius,
+                                                          {X[Apex], Z[Apex]}, GeneratorSlope);
     PointAX = pointACrossings.a.x;
     PointAY = pointACrossings.a.y;
-    const Crossings pointBCrossings = IntersectLineCircle({tx[TorusCentre], ty[TorusCentre]}, TorusInnerRadius,
-                                                          {tx[Apex], tz[Apex]}, GeneratorSlope);
+    const Crossings pointBCrossings = IntersectLineCircle({X[TorusCentre], Y[TorusCentre]}, TorusInnerRadius,
+                                                          {X[Apex], Z[Apex]}, GeneratorSlope);
     PointBX = pointBCrossings.a.x;
     PointBY = pointBCrossings.a.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(PointAX, PointAY), FloatScaled{3});
-    Dot(Dev(PointBX, PointBY), FloatScaled{3});
+    d.Dots({{PointAX, PointAY}}, 3);
+    d.Dots({{PointBX, PointBY}}, 3);
     LabelFont(20, Times, Italic);
     LabelA();
     LabelB(-30, -2);
@@ -280,9 +278,8 @@ void PointsAAndB() {
 }
 
 void RaysFromO() {
-    const Crossings outerBCrossings = PointsAlong({tx[TorusCentre], ty[TorusCentre]},
-                                                  (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]),
-                                                  TorusOuterRadius);
+    const Crossings outerBCrossings = PointsAlong(
+        {X[TorusCentre], Y[TorusCentre]}, (PointBY - Y[TorusCentre]) / (PointBX - X[TorusCentre]), TorusOuterRadius);
     const double outerBX = outerBCrossings.a.x;
     const double outerBY = outerBCrossings.a.y;
     GuideStepX = 0.15 * (PointAX - outerBX);
@@ -294,10 +291,10 @@ void RaysFromO() {
     Phase = 2;
     Rays();
     Select(ThinPen(Red));
-    Dot(Dev(PointAX, PointAY), FloatScaled{3});
-    Dot(Dev(PointBX, PointBY), FloatScaled{3});
+    d.Dots({{PointAX, PointAY}}, 3);
+    d.Dots({{PointBX, PointBY}}, 3);
     Select(ColorBrush(White));
-    Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
+    d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
     LabelFont(20, Times, Italic);
     LabelOfCentreO();
     ReleaseFont();
@@ -314,12 +311,12 @@ void CleanResult() {
     Select(ThickPen(DarkBlue));
     TorusArcTo(TorusInnerRadius, PointBX, PointBY);
     TorusArcTo(TorusOuterRadius, PointAX, PointAY);
-    Line(Dev(tx[Apex], tz[Apex]), Dev(PointAX, PointAY));
-    Path({Dev(PointBX, PointBY), Dev(465, OriginY), {Sx(25), Sy(OriginY)}, {Sx(tx[Apex]), Sy(tz[Apex])}});
+    d.Line(Pt{X[Apex], Z[Apex]}, Pt{PointAX, PointAY});
+    d.Path({Pt{PointBX, PointBY}, Pt{465, OriginY}, Pt{25, OriginY}, Pt{X[Apex], Z[Apex]}});
     Select(DashedPen(Blue));
-    Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
-    TorusArc(TorusInnerRadius, PointBX, PointBY, tx[TorusCentre] - TorusInnerRadius, ty[TorusCentre]);
-    TorusArc(TorusOuterRadius, PointAX, PointAY, tx[TorusCentre] - TorusOuterRadius, ty[TorusCentre]);
+    d.Line(Pt{PointAX, PointAY}, Pt{PointBX, PointBY});
+    TorusArc(TorusInnerRadius, PointBX, PointBY, X[TorusCentre] - TorusInnerRadius, Y[TorusCentre]);
+    TorusArc(TorusOuterRadius, PointAX, PointAY, X[TorusCentre] - TorusOuterRadius, Y[TorusCentre]);
     TorusAxisLines();
     Select(ThickPen(DarkBlue));
     IntersectionLine();

@@ -7,8 +7,8 @@
 // touch the second cylinder; five planes between them are shown, then the
 // whole line from a dense sweep, with its visibility.
 //
-// The point table holds design units (x in tx, frontal y in tz, horizontal
-// y in ty); everything is scaled when it is drawn.  The dense line is kept
+// The drawing's points are design units (x in X, frontal y in Z, horizontal
+// y in Y); everything is scaled when it is drawn.  The dense line is kept
 // in device pixels.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
@@ -22,64 +22,14 @@ double TraceSlope = 0;
 // the two limiting planes there.
 double TraceY = 0, TraceSpacing = 0, FirstTraceY = 0, LastTraceY = 0;
 std::array<SectionChain, 4> ChainLines;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill10_14
 
 using namespace ill10_14;
 
 namespace {
 
-// The point table's entries: the centres of the first cylinder's lower base
-// and top (ty plan, tz front), its contour points on them (A, B); where the
-// contours cross in the plan and where the second contour meets the first
-// top; the trace m of the directing plane (its start and end); the centres
-// of the second cylinder's top and base and its contour points on them; L
-// and the traces K1, K2 of the lines through it; the points 1', 2' of the
-// two limiting planes and the points 3' where they touch; the points 1' to
-// 4' of the plane shown last.
-enum : int {
-    Base1Centre,
-    Top1Centre,
-    Base1A,
-    Base1B,
-    Top1A,
-    Top1B,
-    ContourCross,
-    Top1Cross,
-    TraceM,
-    TraceMEnd,
-    Top2Centre,
-    Base2Centre,
-    Top2A,
-    Top2B,
-    Base2A,
-    Base2B,
-    PointL,
-    TraceK1,
-    TraceK2,
-    Limit1Point1 = 20,
-    Limit1Point2,
-    Limit2Point1,
-    Limit2Point2,
-    Limit1Touch = 25,
-    Limit2Touch,
-    // The upper ends of the limiting planes' generators.
-    Limit1Top1 = 30,
-    Limit1Top2,
-    Limit2Top1,
-    Limit2Top2,
-    Limit1TouchTop = 35,
-    Limit2TouchTop,
-    Plane1 = 50,
-    Plane2,
-    Plane3 = 70,
-    Plane4,
-    // The runs of the line's points the planes give: from the first limiting
-    // plane's crossings on, two slots a plane, to the second's.
-    Run1Start = 100,
-    Run1End = 120,
-    Run2Start = 150,
-    Run2End = 170,
-};
+const Drawing d(DesignUnits, X, Y);
 
 void DrawCylinders();
 void LimitingPoints();
@@ -94,21 +44,19 @@ constexpr double A1 = 82, B1 = 70, R2 = 60;
 
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.
 enum View { Frontal, Horizontal, Foot };
-double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
+double ViewY(int k, View v) { return v == Frontal ? Z[k] : v == Horizontal ? Y[k] : OriginY; }
 
 // Point k in the view, in device pixels.
-Pt PointInView(int k, View v) { return Pt{Sx(tx[k]), Sy(ViewY(k, v))}; }
+Pt PointInView(int k, View v) { return d.At({X[k], ViewY(k, v)}); }
 void RedDotsInBothViews(int k, double r = 3) {
     RedDot(PointInView(k, Frontal), r);
     RedDot(PointInView(k, Horizontal), r);
 }
 void HollowDotInView(int k, View v) { Dots(ThinPen(Red), ColorBrush(White), {PointInView(k, v)}, 3); }
-void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
-void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
+void HSegment(int a, int b) { d.Line(Pt{X[a], Y[a]}, Pt{X[b], Y[b]}); }
+void FootLink(int k) { d.Line(Pt{X[k], Y[k]}, Pt{X[k], OriginY}); }
 
-void LabelInView(int k, View v, double dx, double dy, const char* text) {
-    Label(Sx(tx[k]), Sy(ViewY(k, v)), dx, dy, text);
-}
+void LabelInView(int k, View v, double dx, double dy, const char* text) { d.Label({X[k], ViewY(k, v)}, dx, dy, text); }
 struct SlotLabel {
     int slot;
     View view;
@@ -127,26 +75,26 @@ struct SpacePoint {
     double x, front, plan;
 };
 SpacePoint Crossing(int a, int b) {
-    const Pt generatorsCross = IntersectLines({tx[a], OriginY}, Cylinder1FrontSlope, {tx[b], OriginY},
+    const Pt generatorsCross = IntersectLines({X[a], OriginY}, Cylinder1FrontSlope, {X[b], OriginY},
                                               Cylinder2FrontSlope);
-    return {generatorsCross.x, generatorsCross.y, ty[a] + (generatorsCross.x - tx[a]) * Cylinder1PlanSlope};
+    return {generatorsCross.x, generatorsCross.y, Y[a] + (generatorsCross.x - X[a]) * Cylinder1PlanSlope};
 }
 void CrossGenerators(int s, int a, int b) {
     const SpacePoint p = Crossing(a, b);
-    tx[s] = p.x, tz[s] = p.front, ty[s] = p.plan;
+    X[s] = p.x, Z[s] = p.front, Y[s] = p.plan;
 }
 
-// The auxiliary plane whose trace crosses x = tx[Limit1Touch] at TraceY: its
+// The auxiliary plane whose trace crosses x = X[Limit1Touch] at TraceY: its
 // points on the first base (50 below 51) and on the second (70 below 71).
 void CutBases() {
-    const Crossings traceOnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
-                                                        TraceY, TraceSlope);
-    tx[Plane1] = traceOnBase1.b.x, ty[Plane1] = traceOnBase1.b.y;
-    tx[Plane2] = traceOnBase1.a.x, ty[Plane2] = traceOnBase1.a.y;
-    const Crossings traceOnBase2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch],
-                                                        TraceY, TraceSlope);
-    tx[Plane3] = traceOnBase2.b.x, ty[Plane3] = traceOnBase2.b.y;
-    tx[Plane4] = traceOnBase2.a.x, ty[Plane4] = traceOnBase2.a.y;
+    const Crossings traceOnBase1 = IntersectLineEllipse(X[Base1Centre], Y[Base1Centre], A1, B1, X[Limit1Touch], TraceY,
+                                                        TraceSlope);
+    X[Plane1] = traceOnBase1.b.x, Y[Plane1] = traceOnBase1.b.y;
+    X[Plane2] = traceOnBase1.a.x, Y[Plane2] = traceOnBase1.a.y;
+    const Crossings traceOnBase2 = IntersectLineEllipse(X[Base2Centre], Y[Base2Centre], R2, R2, X[Limit1Touch], TraceY,
+                                                        TraceSlope);
+    X[Plane3] = traceOnBase2.b.x, Y[Plane3] = traceOnBase2.b.y;
+    X[Plane4] = traceOnBase2.a.x, Y[Plane4] = traceOnBase2.a.y;
 }
 
 void LimitingTraces() {
@@ -174,10 +122,10 @@ void FirstLimitingMarks() {
 // or the second's (from 11 to 10).  Its upper end goes to slot `top` when
 // that is not 0.
 void GeneratorThrough(int k, int from, int to, int top) {
-    const double x = tx[k] + tx[to] - tx[from], y = ty[k] + ty[to] - ty[from];
-    if (top > 0) tx[top] = x, ty[top] = y;
-    Line(Dev(tx[k], ty[k]), Dev(x, y));
-    Line(Dev(tx[k], OriginY), Dev(x, tz[Top1Centre]));
+    const double x = X[k] + X[to] - X[from], y = Y[k] + Y[to] - Y[from];
+    if (top > 0) X[top] = x, Y[top] = y;
+    d.Line(Pt{X[k], Y[k]}, Pt{x, y});
+    d.Line(Pt{X[k], OriginY}, Pt{x, Z[Top1Centre]});
 }
 void FirstGenerator(int k, int top = 0) { GeneratorThrough(k, Base1Centre, Top1Centre, top); }
 void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, Base2Centre, Top2Centre, top); }
@@ -265,10 +213,10 @@ void BothPages() {
 // ------------------------------------------------------------ dense line
 
 void StoreSectionPoint(SectionChain& chain, int i, const SpacePoint& p) {
-    chain.front[i] = {Trunc(Sx(p.x)), Trunc(Sy(p.front))};
-    chain.plan[i] = {Trunc(Sx(p.x)), Trunc(Sy(p.plan))};
+    chain.front[i] = d.PixelPoint({p.x, p.front});
+    chain.plan[i] = d.PixelPoint({p.x, p.plan});
 }
-SpacePoint SlotPoint(int s) { return {tx[s], tz[s], ty[s]}; }
+SpacePoint SlotPoint(int s) { return {X[s], Z[s], Y[s]}; }
 
 // The four chains of crossings: point 1 x point 3, point 2 x point 3,
 // point 1 x point 4, point 2 x point 4, and the slots of their end points.
@@ -314,8 +262,8 @@ void OutlinePieces(const Outline& o, bool solid) {
     for (int i = 0; i <= o.splitCount; ++i) {
         const double to = i < o.splitCount ? o.splitAt[i] : 1.0;
         if (isSolid == solid)
-            Line(Dev(o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from),
-                 Dev(o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to));
+            d.Line(Pt{o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from},
+                   Pt{o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to});
         from = to;
         isSolid = !isSolid;
     }
@@ -323,23 +271,23 @@ void OutlinePieces(const Outline& o, bool solid) {
 
 // Small marks of the finished line in both views, current pen and brush.
 void TwoViewMarksAt(int s) {
-    DrawCircle(Sx(tx[s]), Sy(tz[s]), 2 * ScaleY);
-    DrawCircle(Sx(tx[s]), Sy(ty[s]), 2 * ScaleY);
+    d.Dots({{X[s], Z[s]}}, 2);
+    d.Dots({{X[s], Y[s]}}, 2);
 }
 
 void DrawVisibility() {
     const Outline outlines[6] = {
-        {tx[Base1Centre] - A1, tz[Base1Centre], tx[Top1Centre] - A1, tz[Top1Centre], true, {0.58, 0.87}, 2},
-        {tx[Base1Centre] + A1, tz[Base1Centre], tx[Top1Centre] + A1, tz[Top1Centre], true, {0.2, 0.48}, 2},
-        {tx[Top2Centre] - R2, tz[Top2Centre], tx[Base2Centre] - R2, tz[Base2Centre], true, {0.42, 0.8}, 2},
+        {X[Base1Centre] - A1, Z[Base1Centre], X[Top1Centre] - A1, Z[Top1Centre], true, {0.58, 0.87}, 2},
+        {X[Base1Centre] + A1, Z[Base1Centre], X[Top1Centre] + A1, Z[Top1Centre], true, {0.2, 0.48}, 2},
+        {X[Top2Centre] - R2, Z[Top2Centre], X[Base2Centre] - R2, Z[Base2Centre], true, {0.42, 0.8}, 2},
         // The right outline of the second cylinder leaves the first one
         // about a seventh of the way down from its upper base.
-        {tx[Top2Centre] + R2, tz[Top2Centre], tx[Base2Centre] + R2, tz[Base2Centre], true, {0.14, 0.52}, 2},
-        {tx[Base2A], ty[Base2A], tx[Top2A], ty[Top2A], true, {0.36, 0.586}, 2},
-        {tx[Base1B], ty[Base1B], tx[Top1B], ty[Top1B], false, {0.73}, 1},
+        {X[Top2Centre] + R2, Z[Top2Centre], X[Base2Centre] + R2, Z[Base2Centre], true, {0.14, 0.52}, 2},
+        {X[Base2A], Y[Base2A], X[Top2A], Y[Top2A], true, {0.36, 0.586}, 2},
+        {X[Base1B], Y[Base1B], X[Top1B], Y[Top1B], false, {0.73}, 1},
     };
     Select(ThickPen(White));
-    for (const Outline& o : outlines) Line(Dev(o.x1, o.y1), Dev(o.x2, o.y2));
+    for (const Outline& o : outlines) d.Line(Pt{o.x1, o.y1}, Pt{o.x2, o.y2});
     Select(ThickPen(DarkBlue));
     for (const Outline& o : outlines) OutlinePieces(o, true);
     // Each chain's front view is visible up to its point 100, the first
@@ -356,19 +304,19 @@ void DrawVisibility() {
     for (const SectionChain& c : ChainLines) DrawPointPath(&c.front[100], DensePlanes + 2 - 100);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int s = 100; s <= 110; ++s) TwoViewMarksAt(s);
-    for (int s = 150; s <= 160; ++s) TwoViewMarksAt(s);
-    TwoViewMarksAt(120);
-    TwoViewMarksAt(170);
+    for (int s = Run1Start; s <= Run1Start + 10; ++s) TwoViewMarksAt(s);
+    for (int s = Run2Start; s <= Run2Start + 10; ++s) TwoViewMarksAt(s);
+    TwoViewMarksAt(Run1End);
+    TwoViewMarksAt(Run2End);
     Select(AxisPen);
     HSegment(Base1Centre, Top1Centre);
     HSegment(Top2Centre, Base2Centre);
-    Line(Dev(tx[Base1Centre], tz[Base1Centre]), Dev(tx[Top1Centre], tz[Top1Centre]));
-    Line(Dev(tx[Top2Centre], tz[Top2Centre]), Dev(tx[Base2Centre], tz[Base2Centre]));
+    d.Line(Pt{X[Base1Centre], Z[Base1Centre]}, Pt{X[Top1Centre], Z[Top1Centre]});
+    d.Line(Pt{X[Top2Centre], Z[Top2Centre]}, Pt{X[Base2Centre], Z[Base2Centre]});
     Select(ThinPen(Black));
     for (int k : {0, 1, 10, 11}) {
-        Line(Dev(tx[k] - 5, ty[k]), Dev(tx[k] + 5, ty[k]));
-        Line(Dev(tx[k], ty[k] - 5), Dev(tx[k], ty[k] + 5));
+        d.Line(Pt{X[k] - 5, Y[k]}, Pt{X[k] + 5, Y[k]});
+        d.Line(Pt{X[k], Y[k] - 5}, Pt{X[k], Y[k] + 5});
     }
 }
 
@@ -418,28 +366,24 @@ namespace {
 
 void DrawCylinders() {
     Select(ThinPen(Black));
-    Line(Dev(0, OriginY), Dev(OriginX, OriginY));
+    d.Line(Pt{0, OriginY}, Pt{OriginX, OriginY});
     const double k1 = -1 / Cylinder1PlanSlope, k2 = -1 / Cylinder2PlanSlope;
     Select(ThickPen(DarkBlue));
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, FirstToSecond);
-    EllipseOutline({Sx(tx[Top1Centre]), Sy(ty[Top1Centre])}, Sx(A1), Sy(B1));
-    const double first[] = {Sx(tx[Base1Centre] - A1), Sy(tz[Base1Centre]),     Sx(tx[Top1Centre] - A1),
-                            Sy(tz[Top1Centre]),       Sx(tx[Top1Centre] + A1), Sy(tz[Top1Centre]),
-                            Sx(tx[Base1Centre] + A1), Sy(tz[Base1Centre]),     Sx(tx[Base1Centre] - A1),
-                            Sy(tz[Base1Centre])};
-    DrawPath(first, 5);
+    d.EllipseArc(d.Stored(Base1Centre), A1, B1, k1, k1, FirstToSecond);
+    d.EllipseOutline({X[Top1Centre], Y[Top1Centre]}, A1, B1);
+    d.Path({Pt{X[Base1Centre] - A1, Z[Base1Centre]}, Pt{X[Top1Centre] - A1, Z[Top1Centre]},
+            Pt{X[Top1Centre] + A1, Z[Top1Centre]}, Pt{X[Base1Centre] + A1, Z[Base1Centre]},
+            Pt{X[Base1Centre] - A1, Z[Base1Centre]}});
     HSegment(Base1A, Top1A);
     HSegment(Base1B, Top1B);
     // Second cylinder.
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, SecondToFirst);
-    EllipseOutline({Sx(tx[Top2Centre]), Sy(ty[Top2Centre])}, Sx(R2), Sy(R2));
-    const double second[] = {Sx(tx[Base2Centre] - R2), Sy(tz[Base2Centre]),     Sx(tx[Top2Centre] - R2),
-                             Sy(tz[Top2Centre]),       Sx(tx[Top2Centre] + R2), Sy(tz[Top2Centre]),
-                             Sx(tx[Base2Centre] + R2), Sy(tz[Base2Centre]),     Sx(tx[Base2Centre] - R2),
-                             Sy(tz[Base2Centre])};
-    DrawPath(second, 5);
+    d.EllipseArc(d.Stored(Base2Centre), R2, R2, k2, k2, SecondToFirst);
+    d.EllipseOutline({X[Top2Centre], Y[Top2Centre]}, R2, R2);
+    d.Path({Pt{X[Base2Centre] - R2, Z[Base2Centre]}, Pt{X[Top2Centre] - R2, Z[Top2Centre]},
+            Pt{X[Top2Centre] + R2, Z[Top2Centre]}, Pt{X[Base2Centre] + R2, Z[Base2Centre]},
+            Pt{X[Base2Centre] - R2, Z[Base2Centre]}});
     HSegment(Top2A, Base2A);
     HSegment(Top2B, ContourCross);
     HSegment(Base2B, Top1Cross);
@@ -447,52 +391,56 @@ void DrawCylinders() {
     // the lower bases.
     Select(DashedPen(Blue));
     HSegment(ContourCross, Top1Cross);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, SecondToFirst);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, FirstToSecond);
+    d.EllipseArc(d.Stored(Base1Centre), A1, B1, k1, k1, SecondToFirst);
+    d.EllipseArc(d.Stored(Base2Centre), R2, R2, k2, k2, FirstToSecond);
 }
 
 void LimitingPoints() {
-    const Crossings slopePoints = EllipsePointsWithSlope(tx[Base2Centre], ty[Base2Centre], R2, R2, TraceSlope);
-    tx[Limit1Touch] = slopePoints.a.x, ty[Limit1Touch] = slopePoints.a.y;
-    tx[Limit2Touch] = slopePoints.b.x, ty[Limit2Touch] = slopePoints.b.y;
-    tz[Limit1Touch] = tz[Limit2Touch] = OriginY;
+    const Crossings slopePoints = EllipsePointsWithSlope(X[Base2Centre], Y[Base2Centre], R2, R2, TraceSlope);
+    X[Limit1Touch] = slopePoints.a.x, Y[Limit1Touch] = slopePoints.a.y;
+    X[Limit2Touch] = slopePoints.b.x, Y[Limit2Touch] = slopePoints.b.y;
+    Z[Limit1Touch] = Z[Limit2Touch] = OriginY;
 }
 
 void GivenCylinders() {
     SetCaption("10.14  Два  цилиндра");
     OriginY = 260;
     OriginX = 455;
-    tx[Base1Centre] = 145, ty[Base1Centre] = 352, tz[Base1Centre] = OriginY;
-    tx[Top1Centre] = 280, ty[Top1Centre] = 460, tz[Top1Centre] = 10;
-    tx[Top2Centre] = 80, ty[Top2Centre] = 485, tz[Top2Centre] = tz[Top1Centre];
-    tx[Base2Centre] = 370, ty[Base2Centre] = 330, tz[Base2Centre] = OriginY;
-    Cylinder1PlanSlope = (ty[Top1Centre] - ty[Base1Centre]) / (tx[Top1Centre] - tx[Base1Centre]);
-    Cylinder1FrontSlope = (tz[Top1Centre] - tz[Base1Centre]) / (tx[Top1Centre] - tx[Base1Centre]);
-    Cylinder2PlanSlope = (ty[Top2Centre] - ty[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
-    Cylinder2FrontSlope = (tz[Top2Centre] - tz[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
-    for (int c : {0, 1}) {
-        const Crossings rimEnds = IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
-        tx[Base1A + 2 * c] = rimEnds.a.x, ty[Base1A + 2 * c] = rimEnds.a.y;
-        tx[Base1B + 2 * c] = rimEnds.b.x, ty[Base1B + 2 * c] = rimEnds.b.y;
+    X[Base1Centre] = 145, Y[Base1Centre] = 352, Z[Base1Centre] = OriginY;
+    X[Top1Centre] = 280, Y[Top1Centre] = 460, Z[Top1Centre] = 10;
+    X[Top2Centre] = 80, Y[Top2Centre] = 485, Z[Top2Centre] = Z[Top1Centre];
+    X[Base2Centre] = 370, Y[Base2Centre] = 330, Z[Base2Centre] = OriginY;
+    Cylinder1PlanSlope = (Y[Top1Centre] - Y[Base1Centre]) / (X[Top1Centre] - X[Base1Centre]);
+    Cylinder1FrontSlope = (Z[Top1Centre] - Z[Base1Centre]) / (X[Top1Centre] - X[Base1Centre]);
+    Cylinder2PlanSlope = (Y[Top2Centre] - Y[Base2Centre]) / (X[Top2Centre] - X[Base2Centre]);
+    Cylinder2FrontSlope = (Z[Top2Centre] - Z[Base2Centre]) / (X[Top2Centre] - X[Base2Centre]);
+    // The contour points of each rim: its centre and the points A and B.
+    struct Rim {
+        int centre, a, b;
+    };
+    for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
+        const Crossings rimEnds = IntersectLineEllipse(X[r.centre], Y[r.centre], A1, B1, X[r.centre], Y[r.centre],
+                                                       -1 / Cylinder1PlanSlope);
+        X[r.a] = rimEnds.a.x, Y[r.a] = rimEnds.a.y;
+        X[r.b] = rimEnds.b.x, Y[r.b] = rimEnds.b.y;
     }
-    for (int c : {0, 1}) {
-        const int centre = c == 0 ? Top2Centre : Base2Centre;
-        const Crossings rimEnds = PointsAlong({tx[centre], ty[centre]}, -1 / Cylinder2PlanSlope, R2);
-        tx[Top2A + 2 * c] = rimEnds.a.x, ty[Top2A + 2 * c] = rimEnds.a.y;
-        tx[Top2B + 2 * c] = rimEnds.b.x, ty[Top2B + 2 * c] = rimEnds.b.y;
+    for (const Rim& r : {Rim{Top2Centre, Top2A, Top2B}, Rim{Base2Centre, Base2A, Base2B}}) {
+        const Crossings rimEnds = PointsAlong({X[r.centre], Y[r.centre]}, -1 / Cylinder2PlanSlope, R2);
+        X[r.a] = rimEnds.a.x, Y[r.a] = rimEnds.a.y;
+        X[r.b] = rimEnds.b.x, Y[r.b] = rimEnds.b.y;
     }
-    const Pt contourCross = IntersectLines({tx[Top2B], ty[Top2B]}, Cylinder2PlanSlope, {tx[Base1B], ty[Base1B]},
+    const Pt contourCross = IntersectLines({X[Top2B], Y[Top2B]}, Cylinder2PlanSlope, {X[Base1B], Y[Base1B]},
                                            Cylinder1PlanSlope);
-    tx[ContourCross] = contourCross.x, ty[ContourCross] = contourCross.y;
-    const Crossings top1Cross = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B],
+    X[ContourCross] = contourCross.x, Y[ContourCross] = contourCross.y;
+    const Crossings top1Cross = IntersectLineEllipse(X[Top1Centre], Y[Top1Centre], A1, B1, X[Top2B], Y[Top2B],
                                                      Cylinder2PlanSlope);
-    tx[Top1Cross] = top1Cross.a.x, ty[Top1Cross] = top1Cross.a.y;
+    X[Top1Cross] = top1Cross.a.x, Y[Top1Cross] = top1Cross.a.y;
     DrawCylinders();
     Text10_14Page1();
 }
 
 void PointLViews() {
-    tx[PointL] = 197, tz[PointL] = OriginY - 80, ty[PointL] = OriginY + 220;
+    X[PointL] = 197, Z[PointL] = OriginY - 80, Y[PointL] = OriginY + 220;
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
@@ -502,15 +450,15 @@ void PointLViews() {
 }
 
 void GeneratorLinesThroughL() {
-    tx[TraceK1] = tx[PointL] + (OriginY - tz[PointL]) / Cylinder1FrontSlope;
-    tx[TraceK2] = tx[PointL] + (OriginY - tz[PointL]) / Cylinder2FrontSlope;
+    X[TraceK1] = X[PointL] + (OriginY - Z[PointL]) / Cylinder1FrontSlope;
+    X[TraceK2] = X[PointL] + (OriginY - Z[PointL]) / Cylinder2FrontSlope;
     Select(ThickPen(Purple));
-    Line(Dev(tx[PointL], tz[PointL]), Dev(tx[TraceK1], OriginY));
-    Line(Dev(tx[PointL], tz[PointL]), Dev(tx[TraceK2], OriginY));
+    d.Line(Pt{X[PointL], Z[PointL]}, Pt{X[TraceK1], OriginY});
+    d.Line(Pt{X[PointL], Z[PointL]}, Pt{X[TraceK2], OriginY});
     RedDot(PointInView(TraceK1, Foot));
     RedDot(PointInView(TraceK2, Foot));
     RedDot(PointInView(PointL, Frontal));
-    Dots(ThinPen(White), ColorBrush(White), {{Sx(tx[TraceK2] + 6), Sy(OriginY - 12)}}, 12);
+    d.Dots(ThinPen(White), ColorBrush(White), {Pt{X[TraceK2] + 6, OriginY - 12}}, 12);
     LabelFont(20, Times, Italic);
     LabelInView(TraceK1, Foot, -18, -25, "K''");
     LabelInView(TraceK2, Foot, -2, -25, "K''");
@@ -522,9 +470,9 @@ void GeneratorLinesThroughL() {
 }
 
 void TracesOfLinesThroughL() {
-    ty[TraceK1] = ty[PointL] + (tx[TraceK1] - tx[PointL]) * Cylinder1PlanSlope;
-    ty[TraceK2] = ty[PointL] + (tx[TraceK2] - tx[PointL]) * Cylinder2PlanSlope;
-    TraceSlope = (ty[TraceK2] - ty[TraceK1]) / (tx[TraceK2] - tx[TraceK1]);
+    Y[TraceK1] = Y[PointL] + (X[TraceK1] - X[PointL]) * Cylinder1PlanSlope;
+    Y[TraceK2] = Y[PointL] + (X[TraceK2] - X[PointL]) * Cylinder2PlanSlope;
+    TraceSlope = (Y[TraceK2] - Y[TraceK1]) / (X[TraceK2] - X[TraceK1]);
     Select(ThickPen(Green));
     FootLink(TraceK1);
     FootLink(TraceK2);
@@ -551,7 +499,7 @@ void DirectingPlaneTrace() {
     if (step == 4) {
         Select(ThickPen(Purple));
         HSegment(TraceK1, TraceK2);
-        Line(Dev(tx[TraceK1], OriginY), Dev(tx[TraceK2], OriginY));
+        d.Line(Pt{X[TraceK1], OriginY}, Pt{X[TraceK2], OriginY});
     } else {
         Select(ThickPen(White));
         FootLink(TraceK1);
@@ -565,30 +513,30 @@ void DirectingPlaneTrace() {
 
 void LimitingPlanes() {
     LimitingPoints();
-    TraceSpacing = 0.2 * (ty[Limit2Touch] - ty[Limit1Touch]);
-    FirstTraceY = TraceY = ty[Limit1Touch];
-    LastTraceY = ty[Limit2Touch];
-    const Crossings limit1OnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
-                                                         ty[Limit1Touch], TraceSlope);
-    tx[Limit1Point1] = limit1OnBase1.b.x, ty[Limit1Point1] = limit1OnBase1.b.y;
-    tx[Limit1Point2] = limit1OnBase1.a.x, ty[Limit1Point2] = limit1OnBase1.a.y;
-    const Crossings limit2OnBase1 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch],
-                                                         ty[Limit2Touch], TraceSlope);
-    tx[Limit2Point1] = limit2OnBase1.b.x, ty[Limit2Point1] = limit2OnBase1.b.y;
-    tx[Limit2Point2] = limit2OnBase1.a.x, ty[Limit2Point2] = limit2OnBase1.a.y;
+    TraceSpacing = 0.2 * (Y[Limit2Touch] - Y[Limit1Touch]);
+    FirstTraceY = TraceY = Y[Limit1Touch];
+    LastTraceY = Y[Limit2Touch];
+    const Crossings limit1OnBase1 = IntersectLineEllipse(X[Base1Centre], Y[Base1Centre], A1, B1, X[Limit1Touch],
+                                                         Y[Limit1Touch], TraceSlope);
+    X[Limit1Point1] = limit1OnBase1.b.x, Y[Limit1Point1] = limit1OnBase1.b.y;
+    X[Limit1Point2] = limit1OnBase1.a.x, Y[Limit1Point2] = limit1OnBase1.a.y;
+    const Crossings limit2OnBase1 = IntersectLineEllipse(X[Base1Centre], Y[Base1Centre], A1, B1, X[Limit2Touch],
+                                                         Y[Limit2Touch], TraceSlope);
+    X[Limit2Point1] = limit2OnBase1.b.x, Y[Limit2Point1] = limit2OnBase1.b.y;
+    X[Limit2Point2] = limit2OnBase1.a.x, Y[Limit2Point2] = limit2OnBase1.a.y;
     LimitingTraces();
     FirstLimitingMarks();
     Text10_14Page2();
 }
 
 void LimitingTracesClean() {
-    tx[TraceM] = tx[TraceK1] + 65;
-    ty[TraceM] = OriginY + 285;
-    tx[TraceMEnd] = tx[TraceK2] + 155;
-    ty[TraceMEnd] = ty[TraceM] + (tx[TraceMEnd] - tx[TraceM]) * TraceSlope;
+    X[TraceM] = X[TraceK1] + 65;
+    Y[TraceM] = OriginY + 285;
+    X[TraceMEnd] = X[TraceK2] + 155;
+    Y[TraceMEnd] = Y[TraceM] + (X[TraceMEnd] - X[TraceM]) * TraceSlope;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
+    DrawRectangle(0, 0, d.PixelPoint({OriginX, 0}).x, ScreenHeight);
     DrawCylinders();
     Select(ThickPen(Purple));
     HSegment(TraceM, TraceMEnd);

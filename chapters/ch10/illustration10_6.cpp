@@ -15,11 +15,15 @@ namespace ill10_6 {
 double TorusCentreX = 0, TorusCentreY = 0, TorusOuterRadius = 0, TorusInnerRadius = 0;
 double TubeLeftX = 0, TubeRightX = 0, TubePlanY = 0, TubeRadius = 0;
 double CylinderX = 0, CylinderY = 0, CylinderRadius = 0;
+CheckedArray<double, EntryCount> X{}, Y{}, Z{};
 }  // namespace ill10_6
 
 using namespace ill10_6;
 
 namespace {
+
+// The drawing's design points, scaled when drawn.
+const Drawing view(DesignUnits, X, Y);
 
 // The torus's outline in the front view: where its outer and inner circles
 // meet the base line; the near and far plan lines of the right tube; the
@@ -67,35 +71,35 @@ constexpr int PointCount = sizeof Points / sizeof Points[0];
 // The design position of point entry i.
 void MarkedPoint(int i, double& x, double& y) {
     switch (i) {
-    case 0: x = tx[Point1], y = ty[Point1]; return;
-    case 1: x = tx[Point2], y = ty[Point2]; return;
-    case 2: x = tx[Point3], y = ty[Point3]; return;
-    case 3: x = tx[Point4], y = ty[Point4]; return;
-    case 4: x = tx[Point5], y = CylinderY; return;
-    case 5: x = tx[Point6], y = CylinderY; return;
-    case 6: x = tx[Point7], y = TubePlanY; return;
-    case 7: x = tx[Point8], y = TubePlanY; return;
-    case 8: x = tx[Point9], y = ty[Point9]; return;
-    case 9: x = tx[Point10], y = ty[Point10]; return;
-    case 10: x = CylinderX, y = ty[Point11]; return;
-    case 11: x = tx[Point1], y = tz[Point1]; return;
-    case 12: x = tx[Point2], y = tz[Point2]; return;
-    case 13: x = tx[Point3], y = tz[Point3]; return;
-    case 14: x = tx[Point3], y = TorusCentreY; return;
-    case 15: x = tx[Point4], y = tz[Point4]; return;
-    case 16: x = tx[Point4], y = tz[Point4Second]; return;
-    case 17: x = tx[Point5], y = tz[Point5]; return;
-    case 18: x = tx[Point6], y = tz[Point6]; return;
-    case 19: x = tx[Point6], y = tz[Point6Second]; return;
-    case 20: x = tx[Point7], y = tz[Point7]; return;
-    case 21: x = tx[Point8], y = tz[Point8Second]; return;
-    case 22: x = tx[Point8], y = tz[Point8]; return;
-    case 23: x = tx[Point9], y = tz[Point9]; return;
-    case 24: x = tx[Point9], y = TorusCentreY; return;
-    case 25: x = tx[Point10], y = tz[Point10]; return;
-    case 26: x = tx[Point10], y = tz[Point10Second]; return;
-    case 27: x = CylinderX, y = tz[Point11Second]; return;
-    default: x = CylinderX, y = tz[Point11]; return;
+    case 0: x = X[Point1], y = Y[Point1]; return;
+    case 1: x = X[Point2], y = Y[Point2]; return;
+    case 2: x = X[Point3], y = Y[Point3]; return;
+    case 3: x = X[Point4], y = Y[Point4]; return;
+    case 4: x = X[Point5], y = CylinderY; return;
+    case 5: x = X[Point6], y = CylinderY; return;
+    case 6: x = X[Point7], y = TubePlanY; return;
+    case 7: x = X[Point8], y = TubePlanY; return;
+    case 8: x = X[Point9], y = Y[Point9]; return;
+    case 9: x = X[Point10], y = Y[Point10]; return;
+    case 10: x = CylinderX, y = Y[Point11]; return;
+    case 11: x = X[Point1], y = Z[Point1]; return;
+    case 12: x = X[Point2], y = Z[Point2]; return;
+    case 13: x = X[Point3], y = Z[Point3]; return;
+    case 14: x = X[Point3], y = TorusCentreY; return;
+    case 15: x = X[Point4], y = Z[Point4]; return;
+    case 16: x = X[Point4], y = Z[Point4Second]; return;
+    case 17: x = X[Point5], y = Z[Point5]; return;
+    case 18: x = X[Point6], y = Z[Point6]; return;
+    case 19: x = X[Point6], y = Z[Point6Second]; return;
+    case 20: x = X[Point7], y = Z[Point7]; return;
+    case 21: x = X[Point8], y = Z[Point8Second]; return;
+    case 22: x = X[Point8], y = Z[Point8]; return;
+    case 23: x = X[Point9], y = Z[Point9]; return;
+    case 24: x = X[Point9], y = TorusCentreY; return;
+    case 25: x = X[Point10], y = Z[Point10]; return;
+    case 26: x = X[Point10], y = Z[Point10Second]; return;
+    case 27: x = CylinderX, y = Z[Point11Second]; return;
+    default: x = CylinderX, y = Z[Point11]; return;
     }
 }
 
@@ -114,7 +118,7 @@ void DotsOf(int from, int to, Which which) {
         if (!Selected(Points[i], from, to, which)) continue;
         double x, y;
         MarkedPoint(i, x, y);
-        Dot(Dev(x, y), FloatScaled{3});
+        view.Dots({{x, y}}, 3);
     }
 }
 
@@ -134,7 +138,7 @@ void LabelsOf(int from, int to, Which which, LabelOffsets offsets) {
         MarkedPoint(i, x, y);
         const double dx = late ? p.dx2 : p.dx, dy = late ? p.dy2 : p.dy;
         const double bar = p.text[1] == '\'' ? 11 : 19;
-        DrawLine(Sx(x + dx), Sy(y + dy), Sx(x + dx + bar), Sy(y + dy));
+        view.Line(Pt{x + dx, y + dy}, Pt{x + dx + bar, y + dy});
     }
     LabelFont(16, Times, Regular);
     for (int i = 0; i < PointCount; ++i) {
@@ -145,7 +149,7 @@ void LabelsOf(int from, int to, Which which, LabelOffsets offsets) {
         double dx = late ? p.dx2 : p.dx, dy = late ? p.dy2 : p.dy;
         if (step8 && i == 17) dy = 9;
         if (step8 && i == 18) dy = 3;
-        Label(Sx(x), Sy(y), dx, dy, p.text);
+        view.Label({x, y}, dx, dy, p.text);
     }
     ReleaseFont();
 }
@@ -158,7 +162,7 @@ double TorusHeightAt(double x, double r) {
 
 void PlaneTraceAt(double d) {
     Select(ThickPen(Teal));
-    Line(Dev(TubeLeftX - TubeRadius, d), Dev(TubeRightX + TubeRadius, d));
+    view.Line(Pt{TubeLeftX - TubeRadius, d}, Pt{TubeRightX + TubeRadius, d});
 }
 void UpperHalfCircle(double r) { HalfCircle(TorusCentreX, TorusCentreY, r, 1); }
 
@@ -171,12 +175,12 @@ void SectionRadii(double d, bool rightFirst) {
     SectionRadiusA = RadiusLinkOuter - TorusCentreX;
     SectionRadiusB = RadiusLinkInner - TorusCentreX;
 }
-// The generators of the cylinder at depth d: the right one to tx[even],
-// the left one to tx[odd].
-void CylinderPoints(double d, int even, int odd) {
+// The generators of the cylinder at depth d: the right one to X[right],
+// the left one to X[left].
+void CylinderPoints(double d, int right, int left) {
     const Crossings generators = IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
-    tx[even] = generators.a.x;
-    tx[odd] = generators.b.x;
+    X[right] = generators.a.x;
+    X[left] = generators.b.x;
 }
 
 // The construction of the radii: the lines of connection from the
@@ -184,24 +188,24 @@ void CylinderPoints(double d, int even, int odd) {
 // hollow dots at their ends.
 void RadiusLinks(double d) {
     Select(ThickPen(Green));
-    Line(Dev(RadiusLinkOuter, d), Dev(RadiusLinkOuter, TorusCentreY));
-    Line(Dev(RadiusLinkInner, d), Dev(RadiusLinkInner, TorusCentreY));
+    view.Line(Pt{RadiusLinkOuter, d}, Pt{RadiusLinkOuter, TorusCentreY});
+    view.Line(Pt{RadiusLinkInner, d}, Pt{RadiusLinkInner, TorusCentreY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(RadiusLinkOuter, d), FloatScaled{3});
-    Dot(Dev(RadiusLinkOuter, TorusCentreY), FloatScaled{3});
-    Dot(Dev(RadiusLinkInner, d), FloatScaled{3});
-    Dot(Dev(RadiusLinkInner, TorusCentreY), FloatScaled{3});
+    view.Dots({{RadiusLinkOuter, d}}, 3);
+    view.Dots({{RadiusLinkOuter, TorusCentreY}}, 3);
+    view.Dots({{RadiusLinkInner, d}}, 3);
+    view.Dots({{RadiusLinkInner, TorusCentreY}}, 3);
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
 void GeneratorsAt(double d, double x1, double x2) {
     Select(ThickPen(Green));
-    Line(Dev(x1, d), Dev(x1, TorusCentreY));
-    Line(Dev(x2, d), Dev(x2, TorusCentreY));
+    view.Line(Pt{x1, d}, Pt{x1, TorusCentreY});
+    view.Line(Pt{x2, d}, Pt{x2, TorusCentreY});
     Select(ThickPen(Teal));
-    Line(Dev(x1, TorusCentreY), Dev(x1, ty[Point5]));
-    Line(Dev(x2, TorusCentreY), Dev(x2, ty[Point5]));
+    view.Line(Pt{x1, TorusCentreY}, Pt{x1, Y[Point5]});
+    view.Line(Pt{x2, TorusCentreY}, Pt{x2, Y[Point5]});
 }
 
 void PlanStep(int plane) {
@@ -246,9 +250,7 @@ MORLIN_PAGE("10.6", VisibilityPage);
 
 }  // namespace
 
-void ill10_6::HalfCircle(double cx, double cy, double r, int which) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, which);
-}
+void ill10_6::HalfCircle(double cx, double cy, double r, int which) { view.EllipseArc({cx, cy}, r, r, 0, 0, which); }
 
 void ill10_6::AllPoints(bool late) {
     DotsOf(1, 6, Both);
@@ -261,28 +263,25 @@ void Text10_6Page2() { PrintPage(VisibilityPage); }
 
 void ill10_6::DrawFigure() {
     Select(ThickPen(DarkBlue));
-    Path({Dev(tx[Point5], TorusCentreY),
-          Dev(tx[Point5], ty[Point5]),
-          {Sx(tx[Point6]), Sy(ty[Point5])},
-          {Sx(tx[Point6]), Sy(TorusCentreY)},
-          {Sx(TubeLeftX + TubeRadius), Sy(TorusCentreY)}});
+    view.Path({Pt{X[Point5], TorusCentreY}, Pt{X[Point5], Y[Point5]}, Pt{X[Point6], Y[Point5]},
+               Pt{X[Point6], TorusCentreY}, Pt{TubeLeftX + TubeRadius, TorusCentreY}});
     UpperHalfCircle(TorusOuterRadius);
     UpperHalfCircle(TorusInnerRadius);
-    Line(Dev(OuterLeftX, TorusCentreY), Dev(InnerLeftX, TorusCentreY));
-    Line(Dev(OuterRightX, TorusCentreY), Dev(InnerRightX, TorusCentreY));
+    view.Line(Pt{OuterLeftX, TorusCentreY}, Pt{InnerLeftX, TorusCentreY});
+    view.Line(Pt{OuterRightX, TorusCentreY}, Pt{InnerRightX, TorusCentreY});
     HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
     HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
-    Line(Dev(TubeLeftX, TubeNearY), Dev(TubeRightX, TubeNearY));
-    Line(Dev(TubeLeftX, TubeFarY), Dev(TubeRightX, TubeFarY));
+    view.Line(Pt{TubeLeftX, TubeNearY}, Pt{TubeRightX, TubeNearY});
+    view.Line(Pt{TubeLeftX, TubeFarY}, Pt{TubeRightX, TubeFarY});
     HalfCircle(CylinderX, CylinderY, CylinderRadius, 0);
     Select(AxisPen);
-    Line(Dev(TubeLeftX - TubeRadius - 10, TubePlanY), Dev(TubeRightX + TubeRadius + 10, TubePlanY));
-    Line(Dev(TubeLeftX, TubePlanY - TubeRadius - 10), Dev(TubeLeftX, TubePlanY + TubeRadius + 10));
-    Line(Dev(TubeRightX, TubePlanY - TubeRadius - 10), Dev(TubeRightX, TubePlanY + TubeRadius + 10));
+    view.Line(Pt{TubeLeftX - TubeRadius - 10, TubePlanY}, Pt{TubeRightX + TubeRadius + 10, TubePlanY});
+    view.Line(Pt{TubeLeftX, TubePlanY - TubeRadius - 10}, Pt{TubeLeftX, TubePlanY + TubeRadius + 10});
+    view.Line(Pt{TubeRightX, TubePlanY - TubeRadius - 10}, Pt{TubeRightX, TubePlanY + TubeRadius + 10});
     UpperHalfCircle(AxialRadius);
-    Line(Dev(CylinderX, CylinderY - CylinderRadius - 10), Dev(CylinderX, CylinderY + CylinderRadius + 10));
-    Line(Dev(CylinderX - CylinderRadius - 10, CylinderY), Dev(CylinderX + CylinderRadius + 10, CylinderY));
-    Line(Dev(CylinderX, TorusCentreY), Dev(CylinderX, ty[Point5] - 5));
+    view.Line(Pt{CylinderX, CylinderY - CylinderRadius - 10}, Pt{CylinderX, CylinderY + CylinderRadius + 10});
+    view.Line(Pt{CylinderX - CylinderRadius - 10, CylinderY}, Pt{CylinderX + CylinderRadius + 10, CylinderY});
+    view.Line(Pt{CylinderX, TorusCentreY}, Pt{CylinderX, Y[Point5] - 5});
 }
 
 namespace {
@@ -303,12 +302,12 @@ void GivenTorusAndCylinder() {
     TubeRadius = InnerLeftX - TubeLeftX;
     TubeNearY = TubePlanY - TubeRadius;
     TubeFarY = TubePlanY + TubeRadius;
-    tx[Point5] = 120;
-    tx[Point6] = 295;
-    ty[Point5] = 12;
-    CylinderRadius = (tx[Point6] - tx[Point5]) / 2;
+    X[Point5] = 120;
+    X[Point6] = 295;
+    Y[Point5] = 12;
+    CylinderRadius = (X[Point6] - X[Point5]) / 2;
     CylinderY = TubePlanY + 30;
-    CylinderX = (tx[Point5] + tx[Point6]) / 2;
+    CylinderX = (X[Point5] + X[Point6]) / 2;
     AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
     DrawFigure();
     Text10_6Page1();
@@ -316,24 +315,24 @@ void GivenTorusAndCylinder() {
 
 void FirstPlaneInPlan() {
     const double d = TubeFarY;
-    CylinderPoints(d, 10, 11);
-    ty[Point2] = ty[Point1] = d;
+    CylinderPoints(d, Point2, Point1);
+    Y[Point2] = Y[Point1] = d;
     PlaneTraceAt(d);
     UpperHalfCircle(AxialRadius);
     DotsOf(1, 1, PlanOnly);
     Select(ThickPen(Green));
-    Line(Dev(TubeRightX, TubeFarY), Dev(TubeRightX, TorusCentreY));
+    view.Line(Pt{TubeRightX, TubeFarY}, Pt{TubeRightX, TorusCentreY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(TubeRightX, TubeFarY), FloatScaled{3});
-    Dot(Dev(TubeRightX, TorusCentreY), FloatScaled{3});
+    view.Dots({{TubeRightX, TubeFarY}}, 3);
+    view.Dots({{TubeRightX, TorusCentreY}}, 3);
     LabelsOf(1, 1, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
 
 void FirstPlaneFront() {
-    tz[Point2] = TorusHeightAt(tx[Point2], AxialRadius);
-    tz[Point1] = TorusHeightAt(tx[Point1], AxialRadius);
-    GeneratorsAt(ty[Point2], tx[Point2], tx[Point1]);
+    Z[Point2] = TorusHeightAt(X[Point2], AxialRadius);
+    Z[Point1] = TorusHeightAt(X[Point1], AxialRadius);
+    GeneratorsAt(Y[Point2], X[Point2], X[Point1]);
     FrontStep(1, false);
 }
 
@@ -342,8 +341,8 @@ void SecondPlaneInPlan() {
                                                       CylinderRadius);
     const double d = tubeOnCylinder.a.y;
     SectionRadii(d, true);
-    CylinderPoints(d, 13, 12);
-    ty[Point3] = ty[Point4] = d;
+    CylinderPoints(d, Point4, Point3);
+    Y[Point3] = Y[Point4] = d;
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);
@@ -353,10 +352,10 @@ void SecondPlaneInPlan() {
 }
 
 void SecondPlaneFront() {
-    tz[Point3] = TorusHeightAt(tx[Point3], SectionRadiusA);
-    tz[Point4] = TorusHeightAt(tx[Point4], SectionRadiusA);
-    tz[Point4Second] = TorusHeightAt(tx[Point4], SectionRadiusB);
-    GeneratorsAt(ty[Point3], tx[Point3], tx[Point4]);
+    Z[Point3] = TorusHeightAt(X[Point3], SectionRadiusA);
+    Z[Point4] = TorusHeightAt(X[Point4], SectionRadiusA);
+    Z[Point4Second] = TorusHeightAt(X[Point4], SectionRadiusB);
+    GeneratorsAt(Y[Point3], X[Point3], X[Point4]);
     FrontStep(2, false);
 }
 
@@ -371,23 +370,23 @@ void ThirdPlaneInPlan() {
 }
 
 void ThirdPlaneFront() {
-    tz[Point5] = TorusHeightAt(tx[Point5], SectionRadiusB);
-    tz[Point6] = TorusHeightAt(tx[Point6], SectionRadiusB);
-    tz[Point6Second] = TorusHeightAt(tx[Point6], SectionRadiusA);
+    Z[Point5] = TorusHeightAt(X[Point5], SectionRadiusB);
+    Z[Point6] = TorusHeightAt(X[Point6], SectionRadiusB);
+    Z[Point6Second] = TorusHeightAt(X[Point6], SectionRadiusA);
     FrontStep(3, true);
 }
 
 void FourthPlaneInPlan() {
-    CylinderPoints(TubePlanY, 16, 15);
+    CylinderPoints(TubePlanY, Point8, Point7);
     PlaneTraceAt(TubePlanY);
     PlanStep(4);
 }
 
 void FourthPlaneFront() {
-    tz[Point7] = TorusHeightAt(tx[Point7], TorusOuterRadius);
-    tz[Point8Second] = TorusHeightAt(tx[Point8], TorusOuterRadius);
-    tz[Point8] = TorusHeightAt(tx[Point8], TorusInnerRadius);
-    GeneratorsAt(TubePlanY, tx[Point7], tx[Point8]);
+    Z[Point7] = TorusHeightAt(X[Point7], TorusOuterRadius);
+    Z[Point8Second] = TorusHeightAt(X[Point8], TorusOuterRadius);
+    Z[Point8] = TorusHeightAt(X[Point8], TorusInnerRadius);
+    GeneratorsAt(TubePlanY, X[Point7], X[Point8]);
     DotsOf(2, 2, FrontOnly);
     FrontStep(4, false);
 }
@@ -397,32 +396,32 @@ void FifthPlaneInPlan() {
                                                       CylinderRadius);
     const double d = tubeOnCylinder.b.y;
     SectionRadii(d, true);
-    CylinderPoints(d, 19, 18);
-    ty[Point9] = ty[Point10] = d;
+    CylinderPoints(d, Point10, Point9);
+    Y[Point9] = Y[Point10] = d;
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);
     RadiusLinks(d);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[Point6], tz[Point6Second]), FloatScaled{3});
+    view.Dots({{X[Point6], Z[Point6Second]}}, 3);
     PlanStep(5);
 }
 
 void FifthPlaneFront() {
-    tz[Point9] = TorusHeightAt(tx[Point9], SectionRadiusA);
-    tz[Point10] = TorusHeightAt(tx[Point10], SectionRadiusA);
-    tz[Point10Second] = TorusHeightAt(tx[Point10], SectionRadiusB);
-    GeneratorsAt(ty[Point9], tx[Point9], tx[Point10]);
+    Z[Point9] = TorusHeightAt(X[Point9], SectionRadiusA);
+    Z[Point10] = TorusHeightAt(X[Point10], SectionRadiusA);
+    Z[Point10Second] = TorusHeightAt(X[Point10], SectionRadiusB);
+    GeneratorsAt(Y[Point9], X[Point9], X[Point10]);
     FrontStep(5, false);
 }
 
 void SixthPlane() {
     const double d = CylinderY - CylinderRadius;
-    ty[Point11] = d;
+    Y[Point11] = d;
     SectionRadii(d, false);
-    tz[Point11Second] = TorusHeightAt(CylinderX, SectionRadiusB);
-    tz[Point11] = TorusHeightAt(CylinderX, SectionRadiusA);
+    Z[Point11Second] = TorusHeightAt(CylinderX, SectionRadiusB);
+    Z[Point11] = TorusHeightAt(CylinderX, SectionRadiusA);
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);

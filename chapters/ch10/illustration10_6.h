@@ -1,5 +1,5 @@
-// Illustration 10.6: what its two files share.  Design units; the drawing
-// routines scale x by ScaleX and y by ScaleY.
+// Illustration 10.6: what its two files share.  Design units, scaled when
+// drawn.
 #pragma once
 
 // Set by step 0 and read by every step of both files: the torus's centre
@@ -7,15 +7,18 @@
 // the plan circles of its two tubes (centres at TubeLeftX and TubeRightX on
 // the line TubePlanY, radius TubeRadius); the cylinder's plan circle.
 namespace ill10_6 {
-// The point table's entries of the points 1 to 11 (tx, ty the plan; tz the
-// front, the Second entries' tz on the second section circle): 5 and 6 lie
-// on the cylinder's contour generators (tx their x, ty of Point5 the
-// cylinder's top in the front view), 11 on its axis (ty the plan).
+// The drawing's points 1 to 11 (X, Y the plan; Z the front, the Second
+// entries' Z on the second section circle): 5 and 6 lie on the cylinder's
+// contour generators (X their x, Y of Point5 the cylinder's top in the front
+// view), 11 on its axis (Y the plan); then the points of a sweep's sample:
+// where the depth's line meets the right tube's outer and inner circle (X),
+// the cylinder's generators (X, and Z the outer point above each), and the
+// inner points above them (Z).
 enum : int {
     Point5,
     Point6,
     Point6Second,
-    Point2 = 10,
+    Point2,
     Point1,
     Point3,
     Point4,
@@ -28,7 +31,15 @@ enum : int {
     Point10Second,
     Point11,
     Point11Second,
+    OuterCut,
+    InnerCut,
+    CylinderCut1,
+    CylinderCut2,
+    Inner1,
+    Inner2,
+    EntryCount,
 };
+extern CheckedArray<double, EntryCount> X, Y, Z;
 extern double TorusCentreX, TorusCentreY, TorusOuterRadius, TorusInnerRadius;
 extern double TubeLeftX, TubeRightX, TubePlanY, TubeRadius;
 extern double CylinderX, CylinderY, CylinderRadius;

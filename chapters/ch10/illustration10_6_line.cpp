@@ -15,11 +15,8 @@ using namespace ill10_6;
 
 namespace {
 
-// The point table's entries of a sweep's sample: where the depth's line
-// meets the right tube's outer and inner circle (x), the cylinder's
-// generators (x, and tz the outer point above each), and the inner points
-// above them (tz).
-enum : int { OuterCut = 50, InnerCut, CylinderCut1, CylinderCut2, Inner1, Inner2 };
+// The drawing's design points, scaled when drawn.
+const Drawing view(DesignUnits, X, Y);
 
 // The sweeps: 21 planes in front of the cylinder's axis (plan y 487 down
 // to 447) and 44 behind it (445 down to 359), counted.
@@ -41,21 +38,21 @@ SweepPieces FrontLine{}, RearLine{};
 // foot) is not computed: nothing draws it.
 void Sample(double d, int k, SweepPieces& pieces) {
     const Crossings innerCutAndOuterCut = IntersectLineCircle({TubeRightX, TubePlanY}, TubeRadius, {0, d}, 0);
-    tx[OuterCut] = innerCutAndOuterCut.b.x;
-    tx[InnerCut] = innerCutAndOuterCut.a.x;
-    const double outerRadius = tx[OuterCut] - TorusCentreX;
-    const double innerRadius = tx[InnerCut] - TorusCentreX;
+    X[OuterCut] = innerCutAndOuterCut.b.x;
+    X[InnerCut] = innerCutAndOuterCut.a.x;
+    const double outerRadius = X[OuterCut] - TorusCentreX;
+    const double innerRadius = X[InnerCut] - TorusCentreX;
     const Crossings cylinderCut1And2 = IntersectLineCircle({CylinderX, CylinderY}, CylinderRadius, {0, d}, 0);
-    tx[CylinderCut1] = cylinderCut1And2.a.x;
-    tx[CylinderCut2] = cylinderCut1And2.b.x;
-    const double x[4] = {tx[CylinderCut1], tx[CylinderCut1], tx[CylinderCut2], tx[CylinderCut2]};
+    X[CylinderCut1] = cylinderCut1And2.a.x;
+    X[CylinderCut2] = cylinderCut1And2.b.x;
+    const double x[4] = {X[CylinderCut1], X[CylinderCut1], X[CylinderCut2], X[CylinderCut2]};
     const double r[4] = {outerRadius, innerRadius, outerRadius, innerRadius};
     const int z[4] = {CylinderCut1, Inner1, CylinderCut2, Inner2};
     for (int i = 0; i < 4; ++i) {
         const double q = r[i] * r[i] - (x[i] - TorusCentreX) * (x[i] - TorusCentreX);
         if (q < 0) continue;
-        tz[z[i]] = TorusCentreY - std::sqrt(q);
-        pieces[i][k] = DesignSample(x[i], tz[z[i]]);
+        Z[z[i]] = TorusCentreY - std::sqrt(q);
+        pieces[i][k] = view.PixelPoint({x[i], Z[z[i]]});
     }
 }
 
@@ -73,12 +70,12 @@ void ComputeLine() {
         Sample(OriginY, k, RearLine);
         RearCount += 2;
     }
-    FrontLine[LeftInner][7] = DesignSample(tx[Point3], TorusCentreY);
-    RearLine[LeftOuter][43] = DesignSample(CylinderX, tz[Point11Second]);
-    RearLine[LeftInner][31] = DesignSample(tx[Point9], TorusCentreY);
-    RearLine[LeftInner][43] = DesignSample(CylinderX, tz[Point11]);
-    RearLine[RightOuter][43] = DesignSample(CylinderX, tz[Point11Second]);
-    RearLine[RightInner][43] = DesignSample(CylinderX, tz[Point11]);
+    FrontLine[LeftInner][7] = view.PixelPoint({X[Point3], TorusCentreY});
+    RearLine[LeftOuter][43] = view.PixelPoint({CylinderX, Z[Point11Second]});
+    RearLine[LeftInner][31] = view.PixelPoint({X[Point9], TorusCentreY});
+    RearLine[LeftInner][43] = view.PixelPoint({CylinderX, Z[Point11]});
+    RearLine[RightOuter][43] = view.PixelPoint({CylinderX, Z[Point11Second]});
+    RearLine[RightInner][43] = view.PixelPoint({CylinderX, Z[Point11]});
 }
 
 void FrontPieces() {
@@ -98,45 +95,41 @@ void RearPieces() {
 
 // The pieces of the torus's front outline inside the cylinder.
 void HiddenOutlineArcs() {
-    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusOuterRadius), Sy(TorusOuterRadius)),
-            Dev(tx[Point8], tz[Point8Second]), Dev(tx[Point7], tz[Point7]));
-    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusInnerRadius), Sy(TorusInnerRadius)),
-            Dev(tx[Point8], tz[Point8]), Dev(tx[Point9], TorusCentreY));
+    view.Arc({TorusCentreX, TorusCentreY}, TorusOuterRadius, TorusOuterRadius, {X[Point8], Z[Point8Second]},
+             {X[Point7], Z[Point7]});
+    view.Arc({TorusCentreX, TorusCentreY}, TorusInnerRadius, TorusInnerRadius, {X[Point8], Z[Point8]},
+             {X[Point9], TorusCentreY});
 }
 
 // The outlines corrected where one solid hides the other; with `tubes`
 // the plan circles of the tubes too, their outer halves solid.
 void OutlineCorrections(bool tubes) {
     Select(ThickPen(White));
-    Line(Dev(tx[Point5], TorusCentreY), Dev(tx[Point5], ty[Point5]));
-    Line(Dev(tx[Point6], ty[Point5]), Dev(tx[Point6], TorusCentreY));
+    view.Line(Pt{X[Point5], TorusCentreY}, Pt{X[Point5], Y[Point5]});
+    view.Line(Pt{X[Point6], Y[Point5]}, Pt{X[Point6], TorusCentreY});
     HiddenOutlineArcs();
     if (tubes) {
         HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
         HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
     }
     Select(ThickPen(DarkBlue));
-    Line(Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5]));
-    Line(Dev(tx[Point6], ty[Point5]), Dev(tx[Point6], tz[Point6]));
-    Line(Dev(tx[Point6], tz[Point6Second]), Dev(tx[Point6], TorusCentreY));
+    view.Line(Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]});
+    view.Line(Pt{X[Point6], Y[Point5]}, Pt{X[Point6], Z[Point6]});
+    view.Line(Pt{X[Point6], Z[Point6Second]}, Pt{X[Point6], TorusCentreY});
     const double top = TubePlanY - TubeRadius, bottom = TubePlanY + TubeRadius;
     if (tubes) {
-        DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeLeftX, top),
-                Dev(TubeLeftX, bottom));
-        DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)),
-                Dev(TubeRightX, bottom), Dev(TubeRightX, top));
+        view.Arc({TubeLeftX, TubePlanY}, TubeRadius, TubeRadius, {TubeLeftX, top}, {TubeLeftX, bottom});
+        view.Arc({TubeRightX, TubePlanY}, TubeRadius, TubeRadius, {TubeRightX, bottom}, {TubeRightX, top});
     }
     FrontPieces();
     Select(DashedPen(Blue));
     RearPieces();
-    Line(Dev(tx[Point5], TorusCentreY), Dev(tx[Point5], tz[Point5]));
-    Line(Dev(tx[Point6], tz[Point6]), Dev(tx[Point6], tz[Point6Second]));
+    view.Line(Pt{X[Point5], TorusCentreY}, Pt{X[Point5], Z[Point5]});
+    view.Line(Pt{X[Point6], Z[Point6]}, Pt{X[Point6], Z[Point6Second]});
     HiddenOutlineArcs();
     if (tubes) {
-        DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)),
-                Dev(TubeLeftX, bottom), Dev(TubeLeftX, top));
-        DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeRightX, top),
-                Dev(TubeRightX, bottom));
+        view.Arc({TubeLeftX, TubePlanY}, TubeRadius, TubeRadius, {TubeLeftX, bottom}, {TubeLeftX, top});
+        view.Arc({TubeRightX, TubePlanY}, TubeRadius, TubeRadius, {TubeRightX, top}, {TubeRightX, bottom});
     }
 }
 

@@ -17,24 +17,27 @@
 
 namespace {
 
-// The point table's entries: where the cylinder's and the sphere's circles
-// cross in the profile view; the two points of the plane solved last (tx
-// profile x, tz its height, ty the plan depth) and the plane's x (tx of
+// The drawing's points: where the cylinder's and the sphere's circles
+// cross in the profile view; the two points of the plane solved last (X
+// profile x, Z its height, Y the plan depth) and the plane's x (X of
 // PlaneFoot); where the sphere's outlines meet the cylinder's lower front
 // outline and its near and far plan outlines.
 enum : int {
-    Outline1 = 1,
+    Outline1,
     Outline2,
     PlanePoint1,
     PlaneFoot,
     PlanePoint2,
-    FrontCut1 = 51,
+    FrontCut1,
     FrontCut2,
     NearCut1,
     NearCut2,
     FarCut1,
     FarCut2,
+    PointCount,
 };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y);
 
 void DrawFigure();
 void DrawProfile(int mode);
@@ -69,7 +72,7 @@ constexpr int BranchPoints = 123;
 using Branch = std::array<POINT, BranchPoints>;
 Branch FrontBranchA, PlanBranchA, FrontBranchB, PlanBranchB;
 
-void TraceAt(double x) { DrawLine(Sx(x), 0, Sx(x), ScreenHeight); }
+void TraceAt(double x) { LineDown(d.At({x, 0}).x); }
 
 double ProfileTopY(double profileX) { return OriginY - OriginX + profileX; }
 double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
@@ -78,54 +81,56 @@ double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadi
 void SolvePlane(double r) {
     SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
-    tx[PlaneFoot] = SphereX - planeOffset;
+    X[PlaneFoot] = SphereX - planeOffset;
     const Crossings planePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                    {SphereProfileX, SphereFrontY}, r);
-    tx[PlanePoint1] = planePoints.a.x;
-    tz[PlanePoint1] = planePoints.a.y;
-    ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
-    tx[PlanePoint2] = planePoints.b.x;
-    tz[PlanePoint2] = planePoints.b.y;
-    ty[PlanePoint2] = ProfileTopY(tx[PlanePoint2]);
+    X[PlanePoint1] = planePoints.a.x;
+    Z[PlanePoint1] = planePoints.a.y;
+    Y[PlanePoint1] = ProfileTopY(X[PlanePoint1]);
+    X[PlanePoint2] = planePoints.b.x;
+    Z[PlanePoint2] = planePoints.b.y;
+    Y[PlanePoint2] = ProfileTopY(X[PlanePoint2]);
 }
 
-// The section of the plane at tx[PlaneFoot] of radius r: its link line, the circle
+// The section of the plane at X[PlaneFoot] of radius r: its link line, the circle
 // in the profile view and the open dots at the link's ends.
 void SphereSectionCircle(double r) {
     Select(ThinPen(DarkGreen));
-    Line(Dev(tx[PlaneFoot], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
+    d.Line(Pt{X[PlaneFoot], SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
     Select(ThickPen(Teal));
-    EllipseOutline(Dev(SphereProfileX, SphereFrontY), r * ScaleX, r * ScaleY);
+    d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(tx[PlaneFoot], SphereFrontY - r), FloatScaled{3});
-    Dot(Dev(SphereProfileX, SphereFrontY - r), FloatScaled{3});
+    d.Dots({{X[PlaneFoot], SphereFrontY - r}}, 3);
+    d.Dots({{SphereProfileX, SphereFrontY - r}}, 3);
 }
 void EraseSection(double r) {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    Dot(Dev(tx[PlaneFoot], SphereFrontY - r), FloatScaled{3});
-    Dot(Dev(SphereProfileX, SphereFrontY - r), FloatScaled{3});
-    EllipseOutline(Dev(SphereProfileX, SphereFrontY), r * ScaleX, r * ScaleY);
-    TraceAt(tx[PlaneFoot]);
-    Line(Dev(tx[PlaneFoot], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
+    d.Dots({{X[PlaneFoot], SphereFrontY - r}}, 3);
+    d.Dots({{SphereProfileX, SphereFrontY - r}}, 3);
+    d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
+    TraceAt(X[PlaneFoot]);
+    d.Line(Pt{X[PlaneFoot], SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
 }
 
 // The three link lines of the profile point (px, pz).
 void PointLinks(double px, double pz, double py) {
-    Line(Dev(px, pz), Dev(tx[PlaneFoot], pz));
-    Line(Dev(px, pz), Dev(px, OriginY));
-    Line(Dev(OriginX, py), Dev(tx[PlaneFoot], py));
+    d.Line(Pt{px, pz}, Pt{X[PlaneFoot], pz});
+    d.Line(Pt{px, pz}, Pt{px, OriginY});
+    d.Line(Pt{OriginX, py}, Pt{X[PlaneFoot], py});
 }
 
-void StoreAt(Branch& branch, int j, double x, double y) { branch[j] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
+void StoreAt(Branch& branch, int j, double x, double y) { branch[j] = d.PixelPoint({x, y}); }
 void StorePlane(int j) {
-    StoreAt(FrontBranchA, j, tx[PlaneFoot], tz[PlanePoint1]);
-    StoreAt(PlanBranchA, j, tx[PlaneFoot], ty[PlanePoint1]);
-    StoreAt(FrontBranchB, j, tx[PlaneFoot], tz[PlanePoint2]);
-    StoreAt(PlanBranchB, j, tx[PlaneFoot], ty[PlanePoint2]);
+    StoreAt(FrontBranchA, j, X[PlaneFoot], Z[PlanePoint1]);
+    StoreAt(PlanBranchA, j, X[PlaneFoot], Y[PlanePoint1]);
+    StoreAt(FrontBranchB, j, X[PlaneFoot], Z[PlanePoint2]);
+    StoreAt(PlanBranchB, j, X[PlaneFoot], Y[PlanePoint2]);
 }
-double MirrorX(int x, double shift) { return Trunc(2 * SphereX * ScaleX - shift - x); }
+// The pixel x of a sample mirrored about the sphere's centre line, `shift`
+// pixels further left.
+double MirrorX(int x, double shift) { return Trunc(2 * d.At({SphereX, 0}).x - shift - x); }
 
 void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(Red));
@@ -133,8 +138,8 @@ void SectionSampleDots(int last, bool mirrors) {
     for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB})
         for (int j = 0; j <= last; ++j) {
             const int x = (*branch)[j].x, y = (*branch)[j].y;
-            DrawCircle(x, y, 3 * ScaleY);
-            if (mirrors) DrawCircle(MirrorX(x, 0), y, 3 * ScaleY);
+            Dot(PixelPt(x, y), 3);
+            if (mirrors) Dot(Pt{MirrorX(x, 0), static_cast<double>(y)}, 3);
         }
 }
 
@@ -163,54 +168,55 @@ MORLIN_PAGE("10.7", Page);
 void FinalPicture() {
     const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
                                                         {20, CylinderFrontBottom}, 0);
-    tx[FrontCut1] = frontCut1And2.a.x;
-    tx[FrontCut2] = frontCut1And2.b.x;
+    X[FrontCut1] = frontCut1And2.a.x;
+    X[FrontCut2] = frontCut1And2.b.x;
     const Crossings nearCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius, {20, CylinderPlanTop}, 0);
-    tx[NearCut1] = nearCut1And2.a.x;
-    tx[NearCut2] = nearCut1And2.b.x;
+    X[NearCut1] = nearCut1And2.a.x;
+    X[NearCut2] = nearCut1And2.b.x;
     const Crossings farCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius, {20, CylinderPlanBottom},
                                                       0);
-    tx[FarCut1] = farCut1And2.a.x;
-    tx[FarCut2] = farCut1And2.b.x;
+    X[FarCut1] = farCut1And2.a.x;
+    X[FarCut2] = farCut1And2.b.x;
     // Branch B's visible front view runs from one cut of the cylinder's
     // lower front outline, through the branch, to the other.
     std::array<POINT, BranchPoints + 2> visibleFrontBranchB;
-    visibleFrontBranchB.front() = {Trunc(Sx(tx[FrontCut1])), Trunc(Sy(CylinderFrontBottom))};
+    visibleFrontBranchB.front() = d.PixelPoint({X[FrontCut1], CylinderFrontBottom});
     std::copy(FrontBranchB.begin(), FrontBranchB.end(), visibleFrontBranchB.begin() + 1);
-    visibleFrontBranchB.back() = {Trunc(Sx(tx[FrontCut2])), Trunc(Sy(CylinderFrontBottom))};
+    visibleFrontBranchB.back() = d.PixelPoint({X[FrontCut2], CylinderFrontBottom});
     ClearScreen();
     DrawFigure();
     DrawProfile(0);
     Select(ThickPen(White));
-    Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
-    EllipseOutline(Dev(SphereX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
-    EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
-    Line(Dev(CylinderLeftX, CylinderPlanTop), Dev(CylinderRightX, CylinderPlanTop));
-    Line(Dev(CylinderLeftX, CylinderPlanBottom), Dev(CylinderRightX, CylinderPlanBottom));
+    d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, Pt{CylinderRightX, CylinderFrontBottom});
+    d.EllipseOutline({SphereX, SphereFrontY}, SphereRadius, SphereRadius);
+    d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
+    d.Line(Pt{CylinderLeftX, CylinderPlanTop}, Pt{CylinderRightX, CylinderPlanTop});
+    d.Line(Pt{CylinderLeftX, CylinderPlanBottom}, Pt{CylinderRightX, CylinderPlanBottom});
     const double topHiddenFromX = PlanBranchA[53].x, topHiddenToX = PlanBranchA[68].x;
     const double bottomHiddenFromX = PlanBranchB[37].x, bottomHiddenToX = PlanBranchB[86].x;
-    const double planTopY = Sy(CylinderPlanTop), planBottomY = Sy(CylinderPlanBottom);
+    const double planTopY = d.At({0, CylinderPlanTop}).y, planBottomY = d.At({0, CylinderPlanBottom}).y;
+    const double leftX = d.At({CylinderLeftX, 0}).x, rightX = d.At({CylinderRightX, 0}).x;
     Select(DashedPen(Blue));
-    Line(Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
-            Dev(tx[FrontCut2], CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
+    d.Line(Pt{X[FrontCut1], CylinderFrontBottom}, Pt{X[FrontCut2], CylinderFrontBottom});
+    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {X[FrontCut2], CylinderFrontBottom},
+          {X[FrontCut1], CylinderFrontBottom});
     DrawPointPath(FrontBranchA);
-    EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
+    d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
     DrawLine(topHiddenFromX, planTopY, topHiddenToX, planTopY);
     DrawLine(bottomHiddenFromX, planBottomY, bottomHiddenToX, planBottomY);
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
-            Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
-    Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
-    Line(Dev(tx[FrontCut2], CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)),
-            Dev(tx[NearCut2], CylinderPlanTop), Dev(tx[NearCut1], CylinderPlanTop));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)),
-            Dev(tx[FarCut1], CylinderPlanBottom), Dev(tx[FarCut2], CylinderPlanBottom));
-    DrawLine(Sx(CylinderLeftX), planTopY, topHiddenFromX, planTopY);
-    DrawLine(Sx(CylinderRightX), planTopY, topHiddenToX, planTopY);
-    DrawLine(Sx(CylinderLeftX), planBottomY, bottomHiddenFromX, planBottomY);
-    DrawLine(Sx(CylinderRightX), planBottomY, bottomHiddenToX, planBottomY);
+    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {X[FrontCut1], CylinderFrontBottom},
+          {X[FrontCut2], CylinderFrontBottom});
+    d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, Pt{X[FrontCut1], CylinderFrontBottom});
+    d.Line(Pt{X[FrontCut2], CylinderFrontBottom}, Pt{CylinderRightX, CylinderFrontBottom});
+    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, {X[NearCut2], CylinderPlanTop},
+          {X[NearCut1], CylinderPlanTop});
+    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, {X[FarCut1], CylinderPlanBottom},
+          {X[FarCut2], CylinderPlanBottom});
+    DrawLine(leftX, planTopY, topHiddenFromX, planTopY);
+    DrawLine(rightX, planTopY, topHiddenToX, planTopY);
+    DrawLine(leftX, planBottomY, bottomHiddenFromX, planBottomY);
+    DrawLine(rightX, planBottomY, bottomHiddenToX, planBottomY);
     DrawPointPath(visibleFrontBranchB);
     DrawPointPath(&PlanBranchA[53], 16);
     DrawPointPath(&PlanBranchB[37], 49);
@@ -232,40 +238,40 @@ void DrawFigure() {
     Select(ThickPen(DarkBlue));
     for (double y0 : {CylinderFrontTop, CylinderPlanTop}) {
         const double y1 = y0 + 2 * CylinderRadius;
-        Line(Dev(CylinderLeftX, y0), Dev(CylinderRightX, y0));
-        Line(Dev(CylinderLeftX, y1), Dev(CylinderRightX, y1));
-        Line(Dev(CylinderLeftX, y0), Dev(CylinderLeftX, y1));
-        Line(Dev(CylinderRightX, y0), Dev(CylinderRightX, y1));
+        d.Line(Pt{CylinderLeftX, y0}, Pt{CylinderRightX, y0});
+        d.Line(Pt{CylinderLeftX, y1}, Pt{CylinderRightX, y1});
+        d.Line(Pt{CylinderLeftX, y0}, Pt{CylinderLeftX, y1});
+        d.Line(Pt{CylinderRightX, y0}, Pt{CylinderRightX, y1});
     }
-    EllipseOutline(Dev(SphereX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
-    EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
+    d.EllipseOutline({SphereX, SphereFrontY}, SphereRadius, SphereRadius);
+    d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
     Select(AxisPen);
-    Line(Dev(SphereX - SphereRadius - 10, SphereFrontY), Dev(SphereX + SphereRadius + 10, SphereFrontY));
-    Line(Dev(CylinderLeftX - 10, CylinderFrontY), Dev(CylinderRightX + 10, CylinderFrontY));
-    Line(Dev(CylinderLeftX - 10, CylinderPlanY), Dev(CylinderRightX + 10, CylinderPlanY));
-    Line(Dev(SphereX - SphereRadius - 10, SpherePlanY), Dev(SphereX + SphereRadius + 10, SpherePlanY));
-    Line(Dev(SphereX, SphereFrontY - SphereRadius - 5), Dev(SphereX, SpherePlanY + SphereRadius + 5));
+    d.Line(Pt{SphereX - SphereRadius - 10, SphereFrontY}, Pt{SphereX + SphereRadius + 10, SphereFrontY});
+    d.Line(Pt{CylinderLeftX - 10, CylinderFrontY}, Pt{CylinderRightX + 10, CylinderFrontY});
+    d.Line(Pt{CylinderLeftX - 10, CylinderPlanY}, Pt{CylinderRightX + 10, CylinderPlanY});
+    d.Line(Pt{SphereX - SphereRadius - 10, SpherePlanY}, Pt{SphereX + SphereRadius + 10, SpherePlanY});
+    d.Line(Pt{SphereX, SphereFrontY - SphereRadius - 5}, Pt{SphereX, SpherePlanY + SphereRadius + 5});
 }
 
 void DrawProfile(int mode) {
     Select(ThinPen(Black));
-    DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
-    DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
+    LineAcross(d.At({0, OriginY}).y);
+    LineDown(d.At({OriginX, 0}).x);
     Select(ThickPen(DarkBlue));
-    EllipseOutline(Dev(SphereProfileX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
-    EllipseOutline(Dev(CylinderProfileX, CylinderFrontY), CylinderRadius * ScaleX, CylinderRadius * ScaleY);
+    d.EllipseOutline({SphereProfileX, SphereFrontY}, SphereRadius, SphereRadius);
+    d.EllipseOutline({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius);
     Select(AxisPen);
     for (const double* c : {&SphereProfileX, &CylinderProfileX}) {
         const double cx = *c;
         const double cy = c == &SphereProfileX ? SphereFrontY : CylinderFrontY;
         const double r = c == &SphereProfileX ? SphereRadius : CylinderRadius;
-        Line(Dev(cx - r - 10, cy), Dev(cx + r + 10, cy));
-        Line(Dev(cx, cy - r - 5), Dev(cx, cy + r + 5));
+        d.Line(Pt{cx - r - 10, cy}, Pt{cx + r + 10, cy});
+        d.Line(Pt{cx, cy - r - 5}, Pt{cx, cy + r + 5});
     }
     if (mode == 1) {
         Select(ThickPen(Red));
-        DrawArc(CurveBox::AboutDevice(Dev(CylinderProfileX, CylinderFrontY), Sx(CylinderRadius), Sy(CylinderRadius)),
-                Dev(tx[Outline1], ty[Outline1]), Dev(tx[Outline2], ty[Outline2]));
+        d.Arc({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius, {X[Outline1], Y[Outline1]},
+              {X[Outline2], Y[Outline2]});
     }
 }
 
@@ -298,10 +304,10 @@ void ProfileView() { DrawProfile(0); }
 void OutlineCrossings() {
     const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                      {SphereProfileX, SphereFrontY}, SphereRadius);
-    tx[Outline1] = outlinePoints.a.x;
-    ty[Outline1] = outlinePoints.a.y;
-    tx[Outline2] = outlinePoints.b.x;
-    ty[Outline2] = outlinePoints.b.y;
+    X[Outline1] = outlinePoints.a.x;
+    Y[Outline1] = outlinePoints.a.y;
+    X[Outline2] = outlinePoints.b.x;
+    Y[Outline2] = outlinePoints.b.y;
     DrawProfile(1);
 }
 
@@ -309,15 +315,15 @@ void TrialPlane() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
     const Crossings planePoint1Crossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                                {SphereProfileX, SphereFrontY}, centreLineSlope);
-    tx[PlanePoint1] = planePoint1Crossings.b.x;
-    tz[PlanePoint1] = planePoint1Crossings.b.y;
-    ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
-    TouchingRadius = std::hypot(tx[PlanePoint1] - SphereProfileX, tz[PlanePoint1] - SphereFrontY);
+    X[PlanePoint1] = planePoint1Crossings.b.x;
+    Z[PlanePoint1] = planePoint1Crossings.b.y;
+    Y[PlanePoint1] = ProfileTopY(X[PlanePoint1]);
+    TouchingRadius = std::hypot(X[PlanePoint1] - SphereProfileX, Z[PlanePoint1] - SphereFrontY);
     SectionRadius = TouchingRadius;
     TrialRadius = TouchingRadius / 2;
-    tx[PlaneFoot] = PlaneX(TrialRadius);
+    X[PlaneFoot] = PlaneX(TrialRadius);
     Select(ThickPen(Teal));
-    TraceAt(tx[PlaneFoot]);
+    TraceAt(X[PlaneFoot]);
 }
 
 void TrialSection() { SphereSectionCircle(TrialRadius); }
@@ -328,9 +334,9 @@ void TrialErased() {
 }
 
 void TouchingPlane() {
-    tx[PlaneFoot] = PlaneX(TouchingRadius);
+    X[PlaneFoot] = PlaneX(TouchingRadius);
     Select(ThickPen(Teal));
-    TraceAt(tx[PlaneFoot]);
+    TraceAt(X[PlaneFoot]);
 }
 
 void TouchingSection() { SphereSectionCircle(TouchingRadius); }
@@ -338,34 +344,34 @@ void TouchingSection() { SphereSectionCircle(TouchingRadius); }
 void TouchingPoint() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
+    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
 }
 
 void TouchingPointLinks() {
     Select(ThinPen(DarkGreen));
-    PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
+    PointLinks(X[PlanePoint1], Z[PlanePoint1], Y[PlanePoint1]);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
-    Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
-    Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
+    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
+    d.Dots({{X[PlaneFoot], Z[PlanePoint1]}}, 3);
+    d.Dots({{X[PlaneFoot], Y[PlanePoint1]}}, 3);
 }
 
 void TouchingErased() {
-    StoreAt(FrontBranchA, 0, tx[PlaneFoot], tz[PlanePoint1]);
-    StoreAt(PlanBranchA, 0, tx[PlaneFoot], ty[PlanePoint1]);
-    StoreAt(FrontBranchB, 0, tx[PlaneFoot], tz[PlanePoint1]);
-    StoreAt(PlanBranchB, 0, tx[PlaneFoot], ty[PlanePoint1]);
+    StoreAt(FrontBranchA, 0, X[PlaneFoot], Z[PlanePoint1]);
+    StoreAt(PlanBranchA, 0, X[PlaneFoot], Y[PlanePoint1]);
+    StoreAt(FrontBranchB, 0, X[PlaneFoot], Z[PlanePoint1]);
+    StoreAt(PlanBranchB, 0, X[PlaneFoot], Y[PlanePoint1]);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
+    PointLinks(X[PlanePoint1], Z[PlanePoint1], Y[PlanePoint1]);
     EraseSection(TouchingRadius);
-    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
+    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
     RedrawFigureAndProfile();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
-    Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
+    d.Dots({{X[PlaneFoot], Z[PlanePoint1]}}, 3);
+    d.Dots({{X[PlaneFoot], Y[PlanePoint1]}}, 3);
     PlaneSpacing = (SphereRadius - TouchingRadius) / 8;
     PlaneI = 1;
 }
@@ -373,7 +379,7 @@ void TouchingErased() {
 void LevelPlane() {
     SolvePlane(TouchingRadius + PlaneI * PlaneSpacing);
     Select(ThickPen(Teal));
-    TraceAt(tx[PlaneFoot]);
+    TraceAt(X[PlaneFoot]);
 }
 
 void LevelSection() { SphereSectionCircle(SectionRadius); }
@@ -381,33 +387,33 @@ void LevelSection() { SphereSectionCircle(SectionRadius); }
 void LevelPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
-    Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
+    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
+    d.Dots({{X[PlanePoint2], Z[PlanePoint2]}}, 3);
 }
 
 void LevelPointLinks() {
     Select(ThinPen(DarkGreen));
-    PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
-    PointLinks(tx[PlanePoint2], tz[PlanePoint2], ty[PlanePoint2]);
+    PointLinks(X[PlanePoint1], Z[PlanePoint1], Y[PlanePoint1]);
+    PointLinks(X[PlanePoint2], Z[PlanePoint2], Y[PlanePoint2]);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
-    Dot(Dev(tx[PlaneFoot], tz[PlanePoint2]), FloatScaled{3});
-    Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
-    Dot(Dev(tx[PlaneFoot], ty[PlanePoint2]), FloatScaled{3});
-    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
-    Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
+    d.Dots({{X[PlaneFoot], Z[PlanePoint1]}}, 3);
+    d.Dots({{X[PlaneFoot], Z[PlanePoint2]}}, 3);
+    d.Dots({{X[PlaneFoot], Y[PlanePoint1]}}, 3);
+    d.Dots({{X[PlaneFoot], Y[PlanePoint2]}}, 3);
+    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
+    d.Dots({{X[PlanePoint2], Z[PlanePoint2]}}, 3);
 }
 
 void LevelErased() {
     StorePlane(PlaneI);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
-    PointLinks(tx[PlanePoint2], tz[PlanePoint2], ty[PlanePoint2]);
+    PointLinks(X[PlanePoint1], Z[PlanePoint1], Y[PlanePoint1]);
+    PointLinks(X[PlanePoint2], Z[PlanePoint2], Y[PlanePoint2]);
     EraseSection(SectionRadius);
-    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
-    Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
+    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
+    d.Dots({{X[PlanePoint2], Z[PlanePoint2]}}, 3);
     RedrawFigureAndProfile();
     SectionSampleDots(PlaneI, false);
     if (PlaneI < CoarsePlanes) {
@@ -424,13 +430,13 @@ void DenseSweep() {
         SolvePlane(n == DensePlanes ? SphereRadius : TouchingRadius + n * PlaneSpacing);
         StorePlane(n);
     }
-    StoreAt(FrontBranchA, 61, SphereX, ty[Outline1]);
-    StoreAt(FrontBranchB, 61, SphereX, ty[Outline2]);
-    StoreAt(PlanBranchA, 61, SphereX, ProfileTopY(tx[Outline1]));
-    StoreAt(PlanBranchB, 61, SphereX, ProfileTopY(tx[Outline2]));
+    StoreAt(FrontBranchA, 61, SphereX, Y[Outline1]);
+    StoreAt(FrontBranchB, 61, SphereX, Y[Outline2]);
+    StoreAt(PlanBranchA, 61, SphereX, ProfileTopY(X[Outline1]));
+    StoreAt(PlanBranchB, 61, SphereX, ProfileTopY(X[Outline2]));
     for (int j = 60; j >= 0; --j)
         for (Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) {
-            const double shift = branch == &PlanBranchA || branch == &PlanBranchB ? 2 * ScaleX : 0;
+            const double shift = branch == &PlanBranchA || branch == &PlanBranchB ? d.Length(2) : 0;
             (*branch)[122 - j] = {Trunc(MirrorX((*branch)[j].x, shift)), (*branch)[j].y};
         }
     Select(ThinPen(Red));

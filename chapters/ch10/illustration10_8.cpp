@@ -16,10 +16,15 @@
 
 namespace {
 
-// The point table's entries: the profile view's outline (left, right and
-// middle x); where the plane shown last cuts the rounding and the cone's
-// contour generator (x); the middle of the chord that the tip's arc spans.
-enum : int { ProfileLeft, ProfileRight, ProfileMiddle, RoundingCut = 10, ContourCut, ChordMiddle = 20 };
+// The drawing's free design points, scaled when drawn.
+const Drawing d(DesignUnits);
+
+// The profile view's outline (left, right and middle x); where the plane
+// shown last cuts the rounding and the cone's contour generator (x); the
+// middle of the chord that the tip's arc spans.
+double ProfileLeftX = 0, ProfileRightX = 0, ProfileMiddleX = 0;
+double RoundingCutX = 0, ContourCutX = 0;
+Pt ChordMiddle = {};
 
 void DrawFigure();
 void SolveCurve(int n);
@@ -56,45 +61,42 @@ constexpr double ProfileAxis = 577.5;
 constexpr double TopY = 60;  // the rib's top face
 
 void QuarterEllipse() {
-    DrawArc(CurveBox::AboutDevice(Dev(BlockLeft, BlockTop), Sx(RoundingA), Sy(RoundingB)),
-            Dev(BlockLeft, RoundingBottom), Dev(RoundingEnd, BlockTop));
+    d.Arc({BlockLeft, BlockTop}, RoundingA, RoundingB, {BlockLeft, RoundingBottom}, {RoundingEnd, BlockTop});
 }
-void ConeContour() { Line(Dev(ContourTopX, TopY), Dev(ContourEndX, ContourEndY)); }
-void HalfCircleOfRadius(double r) {
-    DrawArc(CurveBox::AboutDevice(Dev(ConeX, AxisY), Sx(r), Sy(r)), Dev(ConeX, AxisY - r), Dev(ConeX, AxisY + r));
-}
+void ConeContour() { d.Line(Pt{ContourTopX, TopY}, Pt{ContourEndX, ContourEndY}); }
+void HalfCircleOfRadius(double r) { d.Arc({ConeX, AxisY}, r, r, {ConeX, AxisY - r}, {ConeX, AxisY + r}); }
 
 void ProductAxisLines() {
     Select(AxisPen);
-    Line(Dev(20, AxisY), Dev(415, AxisY));
-    DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), BlockTop * ScaleY - 10 * ScaleX);
-    Line(Dev(ConeX, AxisY - 48), Dev(ConeX, AxisY + 48));
+    d.Line(Pt{20, AxisY}, Pt{415, AxisY});
+    d.Line(Pt{ProfileAxis, OriginY + 10}, Pt{ProfileAxis, BlockTop - 10});
+    d.Line(Pt{ConeX, AxisY - 48}, Pt{ConeX, AxisY + 48});
 }
 
 // The section of the level y.
 void SectionAtHeight(double y) {
     const Crossings roundingAtLevel = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
-    tx[RoundingCut] = roundingAtLevel.a.x;
-    tx[ContourCut] = (y - TopY) / ContourSlope + ContourTopX;
-    ConeSectionRadius = ConeX - tx[ContourCut];
-    const double d = tx[RoundingCut] - ConeX;
-    SectionHalfWidth = tx[RoundingCut] > ConeX ? ConeSectionRadius
-                                               : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
+    RoundingCutX = roundingAtLevel.a.x;
+    ContourCutX = (y - TopY) / ContourSlope + ContourTopX;
+    ConeSectionRadius = ConeX - ContourCutX;
+    const double d = RoundingCutX - ConeX;
+    SectionHalfWidth = RoundingCutX > ConeX ? ConeSectionRadius
+                                            : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
 }
 
 // The links of the top-view points of the level y to the profile.
 void ProfileLinks(double y) {
     const double a = AxisY - SectionHalfWidth, b = AxisY + SectionHalfWidth;
-    Line(Dev(tx[RoundingCut], a), Dev(BlockRight, a));
-    Line(Dev(tx[RoundingCut], b), Dev(BlockRight, b));
-    Line(Dev(BlockRight, a), Dev(ProfileAxis - SectionHalfWidth, OriginY));
-    Line(Dev(ProfileAxis - SectionHalfWidth, OriginY), Dev(ProfileAxis - SectionHalfWidth, y));
-    Line(Dev(ProfileAxis + SectionHalfWidth, OriginY), Dev(ProfileAxis + SectionHalfWidth, y));
+    d.Line(Pt{RoundingCutX, a}, Pt{BlockRight, a});
+    d.Line(Pt{RoundingCutX, b}, Pt{BlockRight, b});
+    d.Line(Pt{BlockRight, a}, Pt{ProfileAxis - SectionHalfWidth, OriginY});
+    d.Line(Pt{ProfileAxis - SectionHalfWidth, OriginY}, Pt{ProfileAxis - SectionHalfWidth, y});
+    d.Line(Pt{ProfileAxis + SectionHalfWidth, OriginY}, Pt{ProfileAxis + SectionHalfWidth, y});
 }
 
 void SideLines() {
-    Line(Dev(ConeX, AxisY - SectionHalfWidth), Dev(tx[RoundingCut], AxisY - SectionHalfWidth));
-    Line(Dev(ConeX, AxisY + SectionHalfWidth), Dev(tx[RoundingCut], AxisY + SectionHalfWidth));
+    d.Line(Pt{ConeX, AxisY - SectionHalfWidth}, Pt{RoundingCutX, AxisY - SectionHalfWidth});
+    d.Line(Pt{ConeX, AxisY + SectionHalfWidth}, Pt{RoundingCutX, AxisY + SectionHalfWidth});
 }
 
 // The dense line and the arc that closes the two top-view branches
@@ -105,8 +107,11 @@ void DrawLineAndTip() {
     DrawPointPath(PlanUpperBranch.data(), Divisions);
     DrawPointPath(PlanLowerBranch.data(), Divisions);
     const int px = PlanUpperBranch[Divisions - 1].x, py = PlanUpperBranch[Divisions - 1].y;
-    DrawArc(CurveBox::AboutDevice({Sx(TipArcCentreX), Sy(AxisY)}, TipArcRadius * ScaleX, TipArcRadius * ScaleY),
-            PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
+    // The arc runs from the upper branch's last pixel to that pixel's mirror
+    // image about the axis.
+    const double axisY = d.At({0, AxisY}).y;
+    DrawArc(CurveBox::AboutDevice(d.At({TipArcCentreX, AxisY}), d.Length(TipArcRadius), d.Length(TipArcRadius)),
+            PixelPt(px, py), PixelPt(px, Trunc(2 * axisY - py)));
 }
 
 // clang-format off
@@ -135,19 +140,19 @@ void SolveCurve(int n) {
     for (int k = 1; k <= n - 1; ++k) {
         level += PlaneSpacing;
         SectionAtHeight(level);
-        ProfileLeftBranch[k] = DesignSample(ProfileAxis - SectionHalfWidth, level);
-        ProfileRightBranch[k] = DesignSample(ProfileAxis + SectionHalfWidth, level);
-        PlanUpperBranch[k] = DesignSample(tx[RoundingCut], AxisY - SectionHalfWidth);
-        PlanLowerBranch[k] = DesignSample(tx[RoundingCut], AxisY + SectionHalfWidth);
+        ProfileLeftBranch[k] = d.PixelPoint({ProfileAxis - SectionHalfWidth, level});
+        ProfileRightBranch[k] = d.PixelPoint({ProfileAxis + SectionHalfWidth, level});
+        PlanUpperBranch[k] = d.PixelPoint({RoundingCutX, AxisY - SectionHalfWidth});
+        PlanLowerBranch[k] = d.PixelPoint({RoundingCutX, AxisY + SectionHalfWidth});
     }
-    ProfileLeftBranch[0] = DesignSample(ProfileAxis - RibHalfWidth, TopY);
-    ProfileRightBranch[0] = DesignSample(ProfileAxis + RibHalfWidth, TopY);
-    PlanUpperBranch[0] = DesignSample(RibTopEndX, AxisY - RibHalfWidth);
-    PlanLowerBranch[0] = DesignSample(RibTopEndX, AxisY + RibHalfWidth);
-    ProfileLeftBranch[n] = DesignSample(ProfileAxis, ContourEndY);
-    ProfileRightBranch[n] = DesignSample(ProfileAxis, ContourEndY);
-    PlanUpperBranch[n] = DesignSample(ContourEndX, AxisY);
-    PlanLowerBranch[n] = DesignSample(ContourEndX, AxisY);
+    ProfileLeftBranch[0] = d.PixelPoint({ProfileAxis - RibHalfWidth, TopY});
+    ProfileRightBranch[0] = d.PixelPoint({ProfileAxis + RibHalfWidth, TopY});
+    PlanUpperBranch[0] = d.PixelPoint({RibTopEndX, AxisY - RibHalfWidth});
+    PlanLowerBranch[0] = d.PixelPoint({RibTopEndX, AxisY + RibHalfWidth});
+    ProfileLeftBranch[n] = d.PixelPoint({ProfileAxis, ContourEndY});
+    ProfileRightBranch[n] = d.PixelPoint({ProfileAxis, ContourEndY});
+    PlanUpperBranch[n] = d.PixelPoint({ContourEndX, AxisY});
+    PlanLowerBranch[n] = d.PixelPoint({ContourEndX, AxisY});
 }
 
 // The figure's outlines; with `fill` the two rectangles are filled with the
@@ -156,22 +161,22 @@ void SolveCurve(int n) {
 void BodyOutlines(bool fill) {
     Select(ThickPen(DarkBlue));
     if (!fill) SelectHollowBrush();
-    DrawRectangle(Trunc(Sx(BlockLeft)), Trunc(Sy(PlanTop)), Trunc(Sx(BlockRight)), Trunc(Sy(PlanBottom)));
-    Line(Dev(RoundingEnd, PlanTop), Dev(RoundingEnd, PlanBottom));
-    Line(Dev(BlockLeft, OriginY), Dev(BlockRight, OriginY));
-    Line(Dev(BlockRight, OriginY), Dev(BlockRight, BlockTop));
+    d.Rectangle({BlockLeft, PlanTop}, {BlockRight, PlanBottom});
+    d.Line(Pt{RoundingEnd, PlanTop}, Pt{RoundingEnd, PlanBottom});
+    d.Line(Pt{BlockLeft, OriginY}, Pt{BlockRight, OriginY});
+    d.Line(Pt{BlockRight, OriginY}, Pt{BlockRight, BlockTop});
     QuarterEllipse();
-    Line(Dev(BlockLeft, RoundingBottom), Dev(BlockLeft, OriginY));
-    Line(Dev(BlockRight, BlockTop), Dev(RoundingEnd, BlockTop));
-    Line(Dev(ContourTopX, TopY), Dev(RibTopEndX, TopY));
+    d.Line(Pt{BlockLeft, RoundingBottom}, Pt{BlockLeft, OriginY});
+    d.Line(Pt{BlockRight, BlockTop}, Pt{RoundingEnd, BlockTop});
+    d.Line(Pt{ContourTopX, TopY}, Pt{RibTopEndX, TopY});
     ConeContour();
     HalfCircleOfRadius(RibHalfWidth);
-    Line(Dev(ConeX, AxisY - RibHalfWidth), Dev(RibTopEndX, AxisY - RibHalfWidth));
-    Line(Dev(ConeX, AxisY + RibHalfWidth), Dev(RibTopEndX, AxisY + RibHalfWidth));
-    Line(Dev(RibTopEndX, AxisY - RibHalfWidth), Dev(RibTopEndX, AxisY + RibHalfWidth));
-    DrawRectangle(Trunc(Sx(tx[ProfileLeft])), Trunc(Sy(BlockTop)), Trunc(Sx(tx[ProfileRight])), Trunc(Sy(OriginY)));
-    Line(Dev(tx[ProfileLeft], RoundingBottom), Dev(tx[ProfileRight], RoundingBottom));
-    Line(Dev(ProfileAxis - RibHalfWidth, TopY), Dev(ProfileAxis + RibHalfWidth, TopY));
+    d.Line(Pt{ConeX, AxisY - RibHalfWidth}, Pt{RibTopEndX, AxisY - RibHalfWidth});
+    d.Line(Pt{ConeX, AxisY + RibHalfWidth}, Pt{RibTopEndX, AxisY + RibHalfWidth});
+    d.Line(Pt{RibTopEndX, AxisY - RibHalfWidth}, Pt{RibTopEndX, AxisY + RibHalfWidth});
+    d.Rectangle({ProfileLeftX, BlockTop}, {ProfileRightX, OriginY});
+    d.Line(Pt{ProfileLeftX, RoundingBottom}, Pt{ProfileRightX, RoundingBottom});
+    d.Line(Pt{ProfileAxis - RibHalfWidth, TopY}, Pt{ProfileAxis + RibHalfWidth, TopY});
     if (!fill) Select(ColorBrush(White));
 }
 
@@ -193,9 +198,9 @@ void GivenPart() {
     RoundingB = RoundingBottom - BlockTop;
     PlanTop = 285;
     PlanBottom = 540;
-    tx[ProfileLeft] = 450;
-    tx[ProfileRight] = 705;
-    tx[ProfileMiddle] = (tx[ProfileLeft] + tx[ProfileRight]) / 2;
+    ProfileLeftX = 450;
+    ProfileRightX = 705;
+    ProfileMiddleX = (ProfileLeftX + ProfileRightX) / 2;
     ContourTopX = 165;
     const Crossings ribTopEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
     RibTopEndX = ribTopEnd.a.x;
@@ -213,17 +218,17 @@ void GivenPart() {
 void RibTopPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(RibTopEndX, TopY), FloatScaled{3});
-    Dot(Dev(RibTopEndX, AxisY - RibHalfWidth), FloatScaled{3});
-    Dot(Dev(RibTopEndX, AxisY + RibHalfWidth), FloatScaled{3});
-    Dot(Dev(ProfileAxis - RibHalfWidth, TopY), FloatScaled{3});
-    Dot(Dev(ProfileAxis + RibHalfWidth, TopY), FloatScaled{3});
+    d.Dots({{RibTopEndX, TopY}}, 3);
+    d.Dots({{RibTopEndX, AxisY - RibHalfWidth}}, 3);
+    d.Dots({{RibTopEndX, AxisY + RibHalfWidth}}, 3);
+    d.Dots({{ProfileAxis - RibHalfWidth, TopY}}, 3);
+    d.Dots({{ProfileAxis + RibHalfWidth, TopY}}, 3);
 }
 
 void ContourEndLinks() {
     Select(StepIndex == 2 ? ThinPen(DarkGreen) : ThinPen(White));
-    Line(Dev(ContourEndX, ContourEndY), Dev(ContourEndX, AxisY));
-    Line(Dev(ContourEndX, ContourEndY), Dev(ProfileAxis, ContourEndY));
+    d.Line(Pt{ContourEndX, ContourEndY}, Pt{ContourEndX, AxisY});
+    d.Line(Pt{ContourEndX, ContourEndY}, Pt{ProfileAxis, ContourEndY});
     if (StepIndex == 3) {
         PlaneSpacing = (ContourEndY - TopY) / 15;
         PlaneLevel = TopY;
@@ -233,15 +238,15 @@ void ContourEndLinks() {
     }
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(ContourEndX, ContourEndY), FloatScaled{3});
-    Dot(Dev(ContourEndX, AxisY), FloatScaled{3});
-    Dot(Dev(ProfileAxis, ContourEndY), FloatScaled{3});
+    d.Dots({{ContourEndX, ContourEndY}}, 3);
+    d.Dots({{ContourEndX, AxisY}}, 3);
+    d.Dots({{ProfileAxis, ContourEndY}}, 3);
 }
 
 void NextLevelPlane() {
     PlaneLevel += PlaneSpacing;
     Select(ThickPen(Teal));
-    Line(Dev(BlockLeft, PlaneLevel), Dev(tx[ProfileRight] + 30, PlaneLevel));
+    d.Line(Pt{BlockLeft, PlaneLevel}, Pt{ProfileRightX + 30, PlaneLevel});
 }
 
 void LevelSection() {
@@ -249,41 +254,41 @@ void LevelSection() {
     SectionAtHeight(y);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(tx[ContourCut], y), FloatScaled{3});
+    d.Dots({{ContourCutX, y}}, 3);
     Select(ColorBrush(Red));
-    Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
+    d.Dots({{RoundingCutX, y}}, 3);
 }
 
 void ContourPointLink() {
     const double y = PlaneLevel;
     Select(ThinPen(DarkGreen));
-    Line(Dev(tx[ContourCut], y), Dev(tx[ContourCut], AxisY));
+    d.Line(Pt{ContourCutX, y}, Pt{ContourCutX, AxisY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Dev(tx[ContourCut], y), FloatScaled{3});
-    Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
+    d.Dots({{ContourCutX, y}}, 3);
+    d.Dots({{ContourCutX, AxisY}}, 3);
 }
 
 void ConeSection() {
     Select(ThickPen(Teal));
     HalfCircleOfRadius(ConeSectionRadius);
     Select(ThinPen(Red));
-    Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
+    d.Dots({{ContourCutX, AxisY}}, 3);
 }
 
 void RoundingPointLink() {
     const double y = PlaneLevel;
-    if (tx[RoundingCut] > ConeX) {
+    if (RoundingCutX > ConeX) {
         Select(ThickPen(Teal));
         SideLines();
     }
     Select(ThinPen(DarkGreen));
-    Line(Dev(tx[RoundingCut], y), Dev(tx[RoundingCut], AxisY + SectionHalfWidth));
+    d.Line(Pt{RoundingCutX, y}, Pt{RoundingCutX, AxisY + SectionHalfWidth});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(tx[RoundingCut], AxisY + SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
+    d.Dots({{RoundingCutX, AxisY - SectionHalfWidth}}, 3);
+    d.Dots({{RoundingCutX, AxisY + SectionHalfWidth}}, 3);
+    d.Dots({{RoundingCutX, y}}, 3);
 }
 
 void ProfileLinksOfLevel() {
@@ -292,27 +297,27 @@ void ProfileLinksOfLevel() {
     ProfileLinks(y);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(ProfileAxis - SectionHalfWidth, y), FloatScaled{3});
-    Dot(Dev(ProfileAxis + SectionHalfWidth, y), FloatScaled{3});
-    Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(tx[RoundingCut], AxisY + SectionHalfWidth), FloatScaled{3});
+    d.Dots({{ProfileAxis - SectionHalfWidth, y}}, 3);
+    d.Dots({{ProfileAxis + SectionHalfWidth, y}}, 3);
+    d.Dots({{RoundingCutX, AxisY - SectionHalfWidth}}, 3);
+    d.Dots({{RoundingCutX, AxisY + SectionHalfWidth}}, 3);
 }
 
 void EraseLevelKeepPoints() {
     const double y = PlaneLevel;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(Dev(tx[ContourCut], y), Dev(tx[ContourCut], AxisY));
-    Line(Dev(tx[RoundingCut], y), Dev(tx[RoundingCut], AxisY + SectionHalfWidth));
+    d.Line(Pt{ContourCutX, y}, Pt{ContourCutX, AxisY});
+    d.Line(Pt{RoundingCutX, y}, Pt{RoundingCutX, AxisY + SectionHalfWidth});
     ProfileLinks(y);
     Select(ThickPen(White));
-    if (tx[RoundingCut] > ConeX) SideLines();
+    if (RoundingCutX > ConeX) SideLines();
     HalfCircleOfRadius(ConeSectionRadius);
-    Line(Dev(BlockLeft, y), Dev(tx[ProfileRight] + 30, y));
+    d.Line(Pt{BlockLeft, y}, Pt{ProfileRightX + 30, y});
     Select(ThinPen(White));
-    Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
-    Dot(Dev(tx[ContourCut], y), FloatScaled{3});
-    Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
+    d.Dots({{RoundingCutX, y}}, 3);
+    d.Dots({{ContourCutX, y}}, 3);
+    d.Dots({{ContourCutX, AxisY}}, 3);
     // The white erase cut the outlines it crossed: they are drawn again,
     // hollow, before the contour, the ellipse and the centre lines.
     BodyOutlines(false);
@@ -322,24 +327,24 @@ void EraseLevelKeepPoints() {
     ProductAxisLines();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(ProfileAxis - SectionHalfWidth, y), FloatScaled{3});
-    Dot(Dev(ProfileAxis + SectionHalfWidth, y), FloatScaled{3});
-    Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(tx[RoundingCut], AxisY + SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(RibTopEndX, TopY), FloatScaled{3});
-    Dot(Dev(ContourEndX, ContourEndY), FloatScaled{3});
-    Dot(Dev(ContourEndX, AxisY), FloatScaled{3});
+    d.Dots({{ProfileAxis - SectionHalfWidth, y}}, 3);
+    d.Dots({{ProfileAxis + SectionHalfWidth, y}}, 3);
+    d.Dots({{RoundingCutX, AxisY - SectionHalfWidth}}, 3);
+    d.Dots({{RoundingCutX, AxisY + SectionHalfWidth}}, 3);
+    d.Dots({{RibTopEndX, TopY}}, 3);
+    d.Dots({{ContourEndX, ContourEndY}}, 3);
+    d.Dots({{ContourEndX, AxisY}}, 3);
     if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(4);
 }
 
 void LineOfIntersection() {
     SolveCurve(Divisions);
-    const double px = PlanUpperBranch[Divisions - 1].x / ScaleX;
-    const double py = PlanUpperBranch[Divisions - 1].y / ScaleY;
+    const double px = DesignX(PlanUpperBranch[Divisions - 1].x);
+    const double py = DesignY(PlanUpperBranch[Divisions - 1].y);
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
-    tx[ChordMiddle] = (px + ContourEndX) / 2;
-    ty[ChordMiddle] = (py + AxisY) / 2;
-    const Pt tipArcCentre = IntersectLines({tx[ChordMiddle], ty[ChordMiddle]}, -1 / chordSlope, {0, AxisY}, 0);
+    ChordMiddle.x = (px + ContourEndX) / 2;
+    ChordMiddle.y = (py + AxisY) / 2;
+    const Pt tipArcCentre = IntersectLines({ChordMiddle.x, ChordMiddle.y}, -1 / chordSlope, {0, AxisY}, 0);
     TipArcCentreX = tipArcCentre.x;
     TipArcRadius = TipArcCentreX - ContourEndX;
     Select(ThinPen(Red));

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The drawing's free design points, scaled when drawn.
+const Drawing d(DesignUnits);
+
 double AxisY;
 Pt SFront, SPlan, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
 Pt SMoved;                            // the displaced apex S̄''
@@ -19,46 +22,46 @@ Pt Developed[6];                      // S, A, B, C, D, closing A of the develop
 
 // The displaced top view of edge j (its end Ē_j') and its displaced front
 // view on the axis.
-Pt Moved(int j) { return {Sx(270) + PlanLength[j], Sy(230 + 30 * (j + 1))}; }
-Pt MovedAxis(int j) { return {Sx(270) + PlanLength[j], AxisY}; }
+Pt Moved(int j) { return {270 + PlanLength[j], 230 + 30.0 * (j + 1)}; }
+Pt MovedAxis(int j) { return {270 + PlanLength[j], AxisY}; }
 
 void TwoViews() {
-    AxisY = Sy(230);
-    SFront = Dev(135, 30);
-    SPlan = Dev(135, 340);
-    const double tx[] = {50, 110, 230, 195}, ty[] = {270, 400, 360, 290};
+    AxisY = 230;
+    SFront = {135, 30};
+    SPlan = {135, 340};
+    const double planX[] = {50, 110, 230, 195}, planY[] = {270, 400, 360, 290};
     for (int j = 0; j < 4; ++j) {
-        Top[j] = Dev(tx[j], ty[j]);
-        Front[j] = {Sx(tx[j]), AxisY};
+        Top[j] = {planX[j], planY[j]};
+        Front[j] = {planX[j], AxisY};
     }
     SelectTextColour(BlackText);
     Select(ThinPen(Black));
-    DrawLine(0, AxisY, Sx(420), AxisY);
+    d.Line(Pt{0, AxisY}, Pt{420, AxisY});
     Select(ThickPen(DarkBlue));
-    for (int j = 0; j < 3; ++j) Line(SFront, Front[j]);
-    Line(Front[0], Front[2]);
-    for (int j = 0; j < 4; ++j) Line(SPlan, Top[j]);
-    Line(Top[0], Top[1]);
-    for (int j = 2; j <= 4; ++j) PathTo({Top[j % 4].x, Top[j % 4].y});
+    for (int j = 0; j < 3; ++j) d.Line(SFront, Front[j]);
+    d.Line(Front[0], Front[2]);
+    for (int j = 0; j < 4; ++j) d.Line(SPlan, Top[j]);
+    d.Line(Top[0], Top[1]);
+    for (int j = 2; j <= 4; ++j) PathTo(d.At(Top[j % 4]));
     Select(DashedPen(Blue));
-    Line(SFront, Front[3]);
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {SFront, Front[0], Front[1], Front[2], Front[3], SPlan, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]}, 2);
-    Labels(FloatScaled{19}, Italic,
-           {{SFront.x, SFront.y, 2, -20, "S''"},
-            {SPlan.x, SPlan.y, -5, -22, "S'"},
-            {Front[0].x, Front[0].y, -5, 2, "A''"},
-            {Front[1].x, Front[1].y, -5, 2, "B''"},
-            {Front[2].x, Front[2].y, -5, 2, "C''"},
-            {Front[3].x, Front[3].y, -5, 2, "D''"},
-            {Top[0].x, Top[0].y, -20, -10, "A'"},
-            {Top[1].x, Top[1].y, -5, 2, "B'"},
-            {Top[2].x, Top[2].y, -5, 2, "C'"},
-            {Top[3].x, Top[3].y, -5, -20, "D'"}});
+    d.Line(SFront, Front[3]);
+    d.Dots(ThinPen(DarkBlue), NoBrush,
+           {SFront, Front[0], Front[1], Front[2], Front[3], SPlan, Top[0] + Pt{1, 1}, Top[1], Top[2], Top[3]}, 2);
+    d.Labels(19, Times, Italic,
+             {{SFront, 2, -20, "S''"},
+              {SPlan, -5, -22, "S'"},
+              {Front[0], -5, 2, "A''"},
+              {Front[1], -5, 2, "B''"},
+              {Front[2], -5, 2, "C''"},
+              {Front[3], -5, 2, "D''"},
+              {Top[0], -20, -10, "A'"},
+              {Top[1], -5, 2, "B'"},
+              {Top[2], -5, 2, "C'"},
+              {Top[3], -5, -20, "D'"}});
 }
 
 void TrueLengths() {
-    SMoved = Dev(270, 30);
+    SMoved = {270, 30};
     Pt m[4];
     static const double f[] = {0.5, 0.6, 0.7, 0.9};
     for (int j = 0; j < 4; ++j) {
@@ -68,56 +71,55 @@ void TrueLengths() {
         m[j] = {SMoved.x + f[j] * (e.x - SMoved.x), SMoved.y + f[j] * (e.y - SMoved.y)};
     }
     Select(ThickPen(DarkBlue));
-    for (int j = 0; j < 4; ++j) DrawLine(Sx(270), Moved(j).y, Moved(j).x, Moved(j).y);
+    for (int j = 0; j < 4; ++j) d.Line(Pt{270, Moved(j).y}, Moved(j));
     Select(EmeraldPen);
-    DrawLine(Sx(270), Sy(350), Sx(270), Sy(30));
-    Line(SFront, SMoved);
-    for (int j = 0; j < 3; ++j) DrawLine(Moved(j).x, Moved(j).y, Moved(j).x, AxisY);
+    d.Line(Pt{270, 350}, Pt{270, 30});
+    d.Line(SFront, SMoved);
+    for (int j = 0; j < 3; ++j) d.Line(Moved(j), MovedAxis(j));
     // The link line of D is broken where the label of B̄' stands.
     const double xd = Moved(3).x;
-    DrawLine(xd, Sy(350), xd, Sy(300));
-    DrawLine(xd, Sy(274), xd, AxisY);
+    d.Line(Pt{xd, 350}, Pt{xd, 300});
+    d.Line(Pt{xd, 274}, Pt{xd, AxisY});
     Select(ThickPen(Red));
-    for (int j = 0; j < 4; ++j) Line(SMoved, MovedAxis(j));
-    Dots(ThinPen(DarkBlue), NoBrush, {SFront, SMoved}, 2);
-    for (int j = 0; j < 4; ++j) Dots(ThinPen(DarkBlue), NoBrush, {{Sx(270), Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
+    for (int j = 0; j < 4; ++j) d.Line(SMoved, MovedAxis(j));
+    d.Dots(ThinPen(DarkBlue), NoBrush, {SFront, SMoved}, 2);
+    for (int j = 0; j < 4; ++j) d.Dots(ThinPen(DarkBlue), NoBrush, {{270, Moved(j).y}, Moved(j), MovedAxis(j)}, 2);
 
     Select(ThinPen(Black));
-    Line(MovedBy(SMoved, -2, -20), MovedBy(SMoved, 16, -20));
-    DrawLine(Sx(265), Sy(357), Sx(279), Sy(357));
-    Line(MovedBy(Moved(0), 9, -10), MovedBy(Moved(0), 23, -10));
-    for (int j = 1; j < 4; ++j) Line(MovedBy(Moved(j), 8, -10), MovedBy(Moved(j), 22, -10));
+    d.Line(SMoved + Pt{-2, -20}, SMoved + Pt{16, -20});
+    d.Line(Pt{265, 357}, Pt{279, 357});
+    d.Line(Moved(0) + Pt{9, -10}, Moved(0) + Pt{23, -10});
+    for (int j = 1; j < 4; ++j) d.Line(Moved(j) + Pt{8, -10}, Moved(j) + Pt{22, -10});
     for (int j = 0; j < 4; ++j) {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
-        Path({m[j], MovedBy(m[j], dx, dy), {m[j].x + Sx(shelf), m[j].y + Sy(dy)}});
+        d.Path({m[j], m[j] + Pt{dx, dy}, m[j] + Pt{shelf, dy}});
     }
-    Labels(FloatScaled{19}, Italic,
-           {{SMoved.x, SMoved.y, -2, -20, "S''"},
-            {Sx(265), Sy(357), 0, 0, "S'"},
-            {Moved(0).x, Moved(0).y, 8, -10, "A'"},
-            {Moved(1).x, Moved(1).y, 7, -10, "B'"},
-            {Moved(2).x, Moved(2).y, 7, -10, "C'"},
-            {Moved(3).x, Moved(3).y, 7, -10, "D'"},
-            {m[0].x, m[0].y, 22, -60, "|SA|"},
-            {m[1].x, m[1].y, -78, -50, "|SB|"},
-            {m[2].x, m[2].y, 22, -60, "|SC|"},
-            {m[3].x, m[3].y, 22, -60, "|SD|"}});
+    d.Labels(19, Times, Italic,
+             {{SMoved, -2, -20, "S''"},
+              {{265, 357}, 0, 0, "S'"},
+              {Moved(0), 8, -10, "A'"},
+              {Moved(1), 7, -10, "B'"},
+              {Moved(2), 7, -10, "C'"},
+              {Moved(3), 7, -10, "D'"},
+              {m[0], 22, -60, "|SA|"},
+              {m[1], -78, -50, "|SB|"},
+              {m[2], 22, -60, "|SC|"},
+              {m[3], 22, -60, "|SD|"}});
 }
 
 void FirstEdge() {
-    Developed[0] = Dev(500, 240);
+    Developed[0] = {500, 240};
     Developed[1] = {Developed[0].x + TrueLength[0] / std::sqrt(26.0),
                     Developed[0].y + 5 * TrueLength[0] / std::sqrt(26.0)};
     const Crossings edge = PointsAlong(Developed[0], 5, TrueLength[0]);
     if (edge.count == 2) Developed[1] = edge.b;
     Select(ThickPen(Red));
-    Line(Developed[0], Developed[1]);
-    Dots(ThinPen(DarkBlue), NoBrush, {Developed[0], Developed[1]}, 3);
-    Labels(FloatScaled{19}, Italic,
-           {{Developed[0].x, Developed[0].y, -15, -8, "S"}, {Developed[1].x, Developed[1].y, -16, -8, "A"}});
+    d.Line(Developed[0], Developed[1]);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Developed[0], Developed[1]}, 3);
+    d.Labels(19, Times, Italic, {{Developed[0], -15, -8, "S"}, {Developed[1], -16, -8, "A"}});
 }
 
-// Face k (1 to 4): the vertex Dev[k + 1] from the previous one Dev[k].
+// Face k (1 to 4): the vertex Developed[k + 1] from the previous one Developed[k].
 void TriangulatedFace(int k) {
     const Pt& s = Developed[0];
     const Pt& p = Developed[k];
@@ -132,29 +134,29 @@ void TriangulatedFace(int k) {
         x = aFirst ? apexAndBase.a : apexAndBase.b;
     }
     Select(ThickPen(Red));
-    Line(s, x);
+    d.Line(s, x);
     // Face S B C puts its dots down before its base edge; the dots do not
     // move the end point the red edge left.
-    if (k == 2) Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
+    if (k == 2) d.Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
     Select(ThickPen(DarkBlue));
-    PathTo({p.x, p.y});
-    if (k != 2) Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
+    PathTo(d.At(p));
+    if (k != 2) d.Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
-    Labels(FloatScaled{19}, Italic, {{x.x, x.y, dx[k], dy[k], names[k]}});
+    d.Labels(19, Times, Italic, {{x, dx[k], dy[k], names[k]}});
 }
 
 void Finished() {
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
     POINT outline[6];
-    for (int i = 0; i < 6; ++i) outline[i] = {Trunc(Developed[i].x), Trunc(Developed[i].y)};
+    for (int i = 0; i < 6; ++i) outline[i] = d.PixelPoint(Developed[i]);
     DrawPolygon(outline, 6);
     Select(DashDotDotPen(Black));
-    for (int i = 2; i <= 4; ++i) Line(Developed[0], Developed[i]);
+    for (int i = 2; i <= 4; ++i) d.Line(Developed[0], Developed[i]);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {Developed[0], Developed[1], Developed[2], Developed[3], Developed[4], Developed[5]}, 3);
+    d.Dots(ThinPen(DarkBlue), NoBrush,
+           {Developed[0], Developed[1], Developed[2], Developed[3], Developed[4], Developed[5]}, 3);
 }
 
 }  // namespace

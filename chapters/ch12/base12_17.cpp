@@ -17,22 +17,21 @@ struct ModelPoint {
     double x, y, z;
 };
 
-// The device point of a model point: the front plane true size, the depth
-// at 45 degrees up to the right at 0.5, both of its components in ScaleY.
-double ObliqueX(const ModelPoint& p) {
-    return PictorialOriginX * ScaleX + PictorialScale * p.x * ScaleX +
-           0.5 * PictorialScale * p.y * ScaleY / std::sqrt(2.0);
+// The pictorial's design points, scaled when drawn.
+const Drawing d(DesignUnits);
+
+// The design point of a model point: the front plane true size, the depth
+// at 45 degrees up to the right at 0.5.
+Pt Oblique(const ModelPoint& p) {
+    const double depth = 0.5 * PictorialScale * p.y / std::sqrt(2.0);
+    return {PictorialOriginX + PictorialScale * p.x + depth, PictorialOriginY - PictorialScale * p.z - depth};
 }
-double ObliqueY(const ModelPoint& p) {
-    return PictorialOriginY * ScaleY - PictorialScale * p.z * ScaleY -
-           0.5 * PictorialScale * p.y * ScaleY / std::sqrt(2.0);
-}
-POINT CornerAt(const ModelPoint& p) { return {Trunc(ObliqueX(p)), Trunc(ObliqueY(p))}; }
+POINT CornerAt(const ModelPoint& p) { return d.PixelPoint(Oblique(p)); }
 
 void PolylineOf(std::initializer_list<ModelPoint> pts) {
     const ModelPoint* p = pts.begin();
-    DrawLine(ObliqueX(p[0]), ObliqueY(p[0]), ObliqueX(p[1]), ObliqueY(p[1]));
-    for (size_t i = 2; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), ObliqueY(p[i])});
+    d.Line(Oblique(p[0]), Oblique(p[1]));
+    for (size_t i = 2; i < pts.size(); ++i) PathTo(d.At(Oblique(p[i])));
 }
 void FilledFace(std::initializer_list<ModelPoint> pts) {
     std::vector<POINT> v;
@@ -41,8 +40,8 @@ void FilledFace(std::initializer_list<ModelPoint> pts) {
 }
 void FaceFigure(std::initializer_list<ModelPoint> pts) {
     const ModelPoint* p = pts.begin();
-    PathFrom({ObliqueX(p[0]), ObliqueY(p[0])});
-    for (size_t i = 1; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), ObliqueY(p[i])});
+    PathFrom(d.At(Oblique(p[0])));
+    for (size_t i = 1; i < pts.size(); ++i) PathTo(d.At(Oblique(p[i])));
     CloseClipFigure();
 }
 
@@ -53,11 +52,12 @@ const ModelPoint Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 
                    {35.5, 0, 4}, {33.5, 0, 0},  {0, 0, 0}};
 // clang-format on
 
-// A horizontal hole rim about a device centre: 201 points, its second half
-// from point 100 on.
-std::vector<POINT> Rim(double cx, double cy) {
+// A horizontal hole rim about a design centre: 201 points in whole device
+// pixels, its second half from point 100 on.
+std::vector<POINT> Rim(Pt centre) {
     const double k = -std::tan(Radians(7.233333333333333));
-    return EllipsePoints(cx, cy, 1.07 * 5 * PictorialScale * ScaleX, 0.33 * 5 * PictorialScale * ScaleY, k, 100);
+    const Pt c = d.At(centre);
+    return EllipsePoints(c.x, c.y, d.Length(1.07 * 5 * PictorialScale), d.Length(0.33 * 5 * PictorialScale), k, 100);
 }
 
 // The cut faces on the plane Y = 30 (faces 5 and 8) and on X = 67.5
@@ -94,16 +94,16 @@ void Base12_17Silhouette() {
     // The outer edge of the left rib's front triangle, met at the screen
     // height of (0, 60, 12) and at the screen x of (37.5, 0, 12).
     const ModelPoint a{37.5, 25, 60}, b{25, 25, 12};
-    const double ax = ObliqueX(a), ay = ObliqueY(a), bx = ObliqueX(b), by = ObliqueY(b);
-    const double h = ObliqueY({0, 60, 12}), w = ObliqueX({37.5, 0, 12});
-    const double t1 = by != ay ? (h - ay) / (by - ay) : 0;
-    const double t2 = bx != ax ? (w - ax) / (bx - ax) : 0;
+    const Pt pa = Oblique(a), pb = Oblique(b);
+    const double h = Oblique({0, 60, 12}).y, w = Oblique({37.5, 0, 12}).x;
+    const double t1 = pb.y != pa.y ? (h - pa.y) / (pb.y - pa.y) : 0;
+    const double t2 = pb.x != pa.x ? (w - pa.x) / (pb.x - pa.x) : 0;
     const ModelPoint up{125, 30, 0};
     POINT pts[22] = {CornerAt({0, 0, 0}),
                      CornerAt({0, 0, 12}),
                      CornerAt({0, 60, 12}),
-                     {Trunc(ax + t1 * (bx - ax)), Trunc(h)},
-                     {Trunc(w), Trunc(ay + t2 * (by - ay))},
+                     d.PixelPoint({pa.x + t1 * (pb.x - pa.x), h}),
+                     d.PixelPoint({w, pa.y + t2 * (pb.y - pa.y)}),
                      CornerAt({37.5, 0, 60}),
                      CornerAt({37.5, 60, 60}),
                      CornerAt({97.5, 60, 60}),
@@ -112,7 +112,7 @@ void Base12_17Silhouette() {
                      CornerAt({135, 60, 0}),
                      CornerAt({135, 30, 0}),
                      CornerAt(up),
-                     {Trunc(ObliqueX(up)), Trunc(ObliqueY(up) - 6 * ScaleY)},
+                     d.PixelPoint(Oblique(up) + Pt{0, -6}),
                      CornerAt({115, 30, 0}),
                      CornerAt({101.5, 30, 0}),
                      CornerAt({99.5, 30, 4}),
@@ -128,12 +128,12 @@ void Base12_17Edges() {
     PolylineOf({{0, 0, 12}, {0, 60, 12}, {18, 60, 12}});
     PolylineOf({{45.5, 0, 8}, {45.5, 52, 8}, {89.5, 52, 8}});
     const ModelPoint corner{45.5, 52, 8};
-    DrawLine(ObliqueX(corner), ObliqueY(corner), ObliqueX(corner), ObliqueY({45.5, 0, 52}));
+    d.Line(Oblique(corner), Pt{Oblique(corner).x, Oblique({45.5, 0, 52}).y});
     PolylineOf({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}});
     PolylineOf({{67.5, 22.5, 60}, {60, 22.5, 60}, {60, 37.5, 60}, {75, 37.5, 60}, {75, 30, 60}});
     PolylineOf({{75, 37.5, 52}, {60, 37.5, 52}});
     const ModelPoint s{60, 37.5, 60};
-    DrawLine(ObliqueX(s), ObliqueY({67.5, 22.5, 60}), ObliqueX(s), ObliqueY(s));
+    d.Line(Pt{Oblique(s).x, Oblique({67.5, 22.5, 60}).y}, Oblique(s));
     PolylineOf({{97.5, 60, 60}, {97.5, 60, 12}, {135, 60, 12}, {135, 60, 0}});
     PolylineOf({{135, 30, 12}, {135, 60, 12}, {135, 60, 0}, {135, 30, 0}});
     PolylineOf({{33.5, 0, 0}, {33.5, 30, 0}});
@@ -141,18 +141,17 @@ void Base12_17Edges() {
 
 void Base12_17Holes() {
     const ModelPoint top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
-    const std::vector<POINT> upper = Rim(ObliqueX(top), ObliqueY(top));
+    const std::vector<POINT> upper = Rim(Oblique(top));
     DrawPointPath(&upper[100], 101);
-    PathTo({ObliqueX(on), ObliqueY(on)});
-    const std::vector<POINT> lower = Rim(ObliqueX(bottom), ObliqueY(bottom) - 2 * ScaleY);
+    PathTo(d.At(Oblique(on)));
+    const std::vector<POINT> lower = Rim(Oblique(bottom) + Pt{0, -2});
     DrawPointPath(&lower[100], 101);
-    DrawPointPath(Rim(ObliqueX(left), ObliqueY(left)));
+    DrawPointPath(Rim(Oblique(left)));
 }
 
 void Base12_17Faces() {
     const ModelPoint r{37.5, 25, 60};
-    POINT rib[3] = {
-        {Trunc(ObliqueX(r) + ScaleX), Trunc(ObliqueY(r) + ScaleY)}, CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
+    POINT rib[3] = {d.PixelPoint(Oblique(r) + Pt{1, 1}), CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
     DrawPolygon(rib, 3);
     POINT front[13];
     for (int i = 0; i < 13; ++i) front[i] = CornerAt(Front[i]);
@@ -189,18 +188,18 @@ void Base12_17Faces() {
 
 void Base12_17BackHole(Brush discBrush) {
     const ModelPoint front{67.5, 52, 30}, back{67.5, 60, 30};
-    const double r = 10 * PictorialScale * ScaleY;
+    const double r = 10 * PictorialScale;
     BeginClipPath();
-    EllipseOutline({ObliqueX(front), ObliqueY(front)}, r);
+    d.EllipseOutline(Oblique(front), r);
     ClipToPath();
     if (discBrush != NoBrush) {
         Select(discBrush);
-        DrawCircle(ObliqueX(back), ObliqueY(back), r);
+        d.Dots({Oblique(back)}, r);
     } else {
-        EllipseOutline({ObliqueX(back), ObliqueY(back)}, r);
+        d.EllipseOutline(Oblique(back), r);
     }
     RemoveClip();
-    EllipseOutline({ObliqueX(front), ObliqueY(front)}, r);
+    d.EllipseOutline(Oblique(front), r);
 }
 
 void Base12_17HatchY30(double x0, double step, int count) {
@@ -208,7 +207,7 @@ void Base12_17HatchY30(double x0, double step, int count) {
     CutY30();
     ClipToPath();
     for (int i = 0; i < count; ++i) {
-        const double x = (x0 + step * i) * ScaleX;
+        const double x = d.At({x0 + step * i, 0}).x;
         Line({x, 0}, {ScreenWidth + x, static_cast<double>(ScreenHeight)});
     }
     RemoveClip();
@@ -219,7 +218,8 @@ void Base12_17HatchX67(double step, double rise, int count) {
     CutX67();
     ClipToPath();
     for (int i = 0; i < count; ++i) {
-        const double dx = step * i * ScaleX, dy = rise * i * ScaleY;
+        const Pt shift = d.At({step * i, rise * i});
+        const double dx = shift.x, dy = shift.y;
         PathFrom({0.7 * ScreenWidth - dx, ScreenHeight - dy});
         PathTo({ScreenWidth - dx, -dy});
     }

@@ -19,16 +19,19 @@ const TextLine PageLines[] = {
 const PageDescription Page = {FixedHeight(21), BlackText, PageLines};
 MORLIN_PAGE("12.17", Page);
 
+// The views' design points, scaled when drawn.
+const Drawing d(DesignUnits);
+
 // Front view: model (X, Z); top view: X and the depth off the mid-depth
 // line (design units); side view: model (Y, Z), the back at its left.
-double FrontViewX(double x) { return (80 + ViewScale * x) * ScaleX; }
-double FrontViewY(double z) { return (190 - ViewScale * z) * ScaleY; }
-double TopViewY(double off) { return (322 + off) * ScaleY; }
-double SideViewX(double y) { return (484 + ViewScale * (60 - y)) * ScaleX; }
+double FrontViewX(double x) { return 80 + ViewScale * x; }
+double FrontViewY(double z) { return 190 - ViewScale * z; }
+double TopViewY(double off) { return 322 + off; }
+double SideViewX(double y) { return 484 + ViewScale * (60 - y); }
 constexpr double TopViewUpperY = 250, TopViewLowerY = 394;
 
 void FrontViewLine(double x1, double z1, double x2, double z2) {
-    Line({FrontViewX(x1), FrontViewY(z1)}, {FrontViewX(x2), FrontViewY(z2)});
+    d.Line(Pt{FrontViewX(x1), FrontViewY(z1)}, Pt{FrontViewX(x2), FrontViewY(z2)});
 }
 
 // The left half of the front outline and its mirror about X = 67.5.
@@ -39,7 +42,7 @@ const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5,
 void HalfOutlineOfBase(bool right, POINT* pts) {
     for (int i = 0; i < 12; ++i) {
         const double x = right ? 135 - Outline[i][0] : Outline[i][0];
-        pts[i] = {Trunc(FrontViewX(x)), Trunc(FrontViewY(Outline[i][1]))};
+        pts[i] = d.PixelPoint({FrontViewX(x), FrontViewY(Outline[i][1])});
     }
 }
 
@@ -51,22 +54,22 @@ void Hatch(void (*figures)()) {
     ClipToPath();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i < 100; ++i) {
-        const double x = (10 * i - 100) * ScaleX;
-        PathFrom(PixelPt(Trunc(x), 0));
-        PathTo(PixelPt(Trunc(ScreenWidth + x), ScreenHeight));
+        const double x = d.At({10.0 * i - 100, 0}).x;
+        PathFrom({x, 0});
+        PathTo({ScreenWidth + x, static_cast<double>(ScreenHeight)});
     }
     RemoveClip();
 }
 void OutlineThrough(std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    PathFrom({p[0], p[1]});
-    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo({p[i], p[i + 1]});
+    PathFrom(d.At({p[0], p[1]}));
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo(d.At({p[i], p[i + 1]}));
     CloseClipFigure();
 }
 
 void FrontAxis() {
     Select(AxisPen);
-    Line({FrontViewX(67.5), FrontViewY(60) - 15 * ScaleY}, {FrontViewX(67.5), FrontViewY(0) + 15 * ScaleY});
+    d.Line(Pt{FrontViewX(67.5), FrontViewY(60) - 15}, Pt{FrontViewX(67.5), FrontViewY(0) + 15});
 }
 
 void Given() {
@@ -97,47 +100,46 @@ void FrontView() {
     FrontViewLine(45.5, 52, 89.5, 52);
     FrontViewLine(45.5, 8, 89.5, 8);
     FrontViewLine(35.5, 4, 99.5, 4);
-    EllipseOutline({FrontViewX(67.5), FrontViewY(30)}, 10 * ViewScale * ScaleY);
+    d.EllipseOutline({FrontViewX(67.5), FrontViewY(30)}, 10 * ViewScale);
     FrontAxis();
-    const double w = (10 * ViewScale + 15) * ScaleX;
-    Line({FrontViewX(67.5) - w, FrontViewY(30)}, {FrontViewX(67.5) + w, FrontViewY(30)});
+    const double w = 10 * ViewScale + 15;
+    d.Line(Pt{FrontViewX(67.5) - w, FrontViewY(30)}, Pt{FrontViewX(67.5) + w, FrontViewY(30)});
 }
 
 void TopView() {
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(FrontViewX(0)), Trunc(TopViewUpperY * ScaleY), Trunc(FrontViewX(135)),
-                  Trunc(TopViewLowerY * ScaleY));
-    Line({FrontViewX(37.5), TopViewUpperY * ScaleY}, {FrontViewX(37.5), TopViewLowerY * ScaleY});
-    Line({FrontViewX(97.5), TopViewUpperY * ScaleY}, {FrontViewX(97.5), TopViewLowerY * ScaleY});
+    d.Rectangle({FrontViewX(0), TopViewUpperY}, {FrontViewX(135), TopViewLowerY});
+    d.Line(Pt{FrontViewX(37.5), TopViewUpperY}, Pt{FrontViewX(37.5), TopViewLowerY});
+    d.Line(Pt{FrontViewX(97.5), TopViewUpperY}, Pt{FrontViewX(97.5), TopViewLowerY});
     Select(AxisPen);
-    Line({FrontViewX(67.5), (TopViewUpperY - 10) * ScaleY}, {FrontViewX(67.5), (TopViewLowerY + 10) * ScaleY});
-    Line({FrontViewX(0) - 10 * ScaleX, TopViewY(0)}, {FrontViewX(135) + 10 * ScaleX, TopViewY(0)});
+    d.Line(Pt{FrontViewX(67.5), TopViewUpperY - 10}, Pt{FrontViewX(67.5), TopViewLowerY + 10});
+    d.Line(Pt{FrontViewX(0) - 10, TopViewY(0)}, Pt{FrontViewX(135) + 10, TopViewY(0)});
 }
 
-// The slot square's x, kept for the section of step 5.
-double SlotRight() { return FrontViewX(67.5) + 7.5 * ViewScale * ScaleX + ScaleX; }
+// The slot square's right x (one unit beyond its half width), kept for the
+// section of step 5.
+double SlotRight() { return FrontViewX(67.5) + 7.5 * ViewScale + 1; }
 
 void SlotAndHolesInTop() {
     Select(ThickPen(DarkBlue));
-    const double x0 = FrontViewX(67.5) - 7.5 * ViewScale * ScaleX, x1 = SlotRight();
+    const double x0 = FrontViewX(67.5) - 7.5 * ViewScale, x1 = SlotRight();
     const double y0 = TopViewY(-7.5 * ViewScale), y1 = TopViewY(7.5 * ViewScale);
-    Line({x0, y0}, {x1, y0});
-    Line({x1, y0}, {x1, y1});
-    Line({x1, y1}, {x0, y1});
-    Line({x0, y1}, {x0, y0});
-    DrawCircle(FrontViewX(120), TopViewY(0), 5 * ViewScale * ScaleY);
-    DrawCircle(FrontViewX(15), TopViewY(0), 5 * ViewScale * ScaleY);
+    d.Line(Pt{x0, y0}, Pt{x1, y0});
+    d.Line(Pt{x1, y0}, Pt{x1, y1});
+    d.Line(Pt{x1, y1}, Pt{x0, y1});
+    d.Line(Pt{x0, y1}, Pt{x0, y0});
+    d.Dots({{FrontViewX(120), TopViewY(0)}, {FrontViewX(15), TopViewY(0)}}, 5 * ViewScale);
     Select(AxisPen);
-    const double h = (5 * ViewScale + 10) * ScaleY;
-    Line({FrontViewX(120), TopViewY(0) - h}, {FrontViewX(120), TopViewY(0) + h});
-    Line({FrontViewX(15), TopViewY(0) - h}, {FrontViewX(15), TopViewY(0) + h});
+    const double h = 5 * ViewScale + 10;
+    d.Line(Pt{FrontViewX(120), TopViewY(0) - h}, Pt{FrontViewX(120), TopViewY(0) + h});
+    d.Line(Pt{FrontViewX(15), TopViewY(0) - h}, Pt{FrontViewX(15), TopViewY(0) + h});
 }
 
 void LugsInTop() {
     Select(ThickPen(DarkBlue));
     const double up = TopViewY(-5 * ViewScale), down = TopViewY(5 * ViewScale);
-    Path({{FrontViewX(97.5), up}, {FrontViewX(110), up}, {FrontViewX(110), down}, {FrontViewX(97.5), down}});
-    Path({{FrontViewX(37.5), up}, {FrontViewX(25), up}, {FrontViewX(25), down}, {FrontViewX(37.5), down}});
+    d.Path({{FrontViewX(97.5), up}, {FrontViewX(110), up}, {FrontViewX(110), down}, {FrontViewX(97.5), down}});
+    d.Path({{FrontViewX(37.5), up}, {FrontViewX(25), up}, {FrontViewX(25), down}, {FrontViewX(37.5), down}});
     FrontViewLine(37.5, 60, 25, 12);
     FrontViewLine(97.5, 60, 110, 12);
 }
@@ -151,42 +153,42 @@ void RightHalfOfBase() {
 void FrontHalfSection() {
     Hatch(RightHalfOfBase);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(FrontViewX(67.5)), Trunc(FrontViewY(60)), Trunc(SlotRight()), Trunc(FrontViewY(52)));
+    d.Rectangle({FrontViewX(67.5), FrontViewY(60)}, {SlotRight(), FrontViewY(52)});
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(FrontViewX(120) - 5 * ViewScale * ScaleX), Trunc(FrontViewY(0) + ScaleY),
-                  Trunc(FrontViewX(120) + 5 * ViewScale * ScaleX + ScaleX), Trunc(FrontViewY(12)));
+    d.Rectangle({FrontViewX(120) - 5 * ViewScale, FrontViewY(0) + 1},
+                {FrontViewX(120) + 5 * ViewScale + 1, FrontViewY(12)});
     FrontViewLine(37.5, 60, 97.5, 60);
     FrontViewLine(45.5, 52, 89.5, 52);
-    Line({SlotRight(), FrontViewY(60)}, {SlotRight(), FrontViewY(52)});
+    d.Line(Pt{SlotRight(), FrontViewY(60)}, Pt{SlotRight(), FrontViewY(52)});
     FrontAxis();
     for (double x : {120.0, 15.0})
-        Line({FrontViewX(x), FrontViewY(0) + 10 * ScaleY}, {FrontViewX(x), FrontViewY(12) - 15 * ScaleY});
+        d.Line(Pt{FrontViewX(x), FrontViewY(0) + 10}, Pt{FrontViewX(x), FrontViewY(12) - 15});
 }
 
 void SideViewOutline() {
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(SideViewX(60)), Trunc(FrontViewY(60)), Trunc(SideViewX(0)), Trunc(FrontViewY(0)));
+    d.Rectangle({SideViewX(60), FrontViewY(60)}, {SideViewX(0), FrontViewY(0)});
 }
 
 void SideViewInside() {
     Select(ThickPen(DarkBlue));
-    Path({{SideViewX(0), FrontViewY(52)},
-          {SideViewX(52), FrontViewY(52)},
-          {SideViewX(52), FrontViewY(8)},
-          {SideViewX(0), FrontViewY(8)}});
-    Line({SideViewX(60), FrontViewY(4)}, {SideViewX(0), FrontViewY(4)});
+    d.Path({{SideViewX(0), FrontViewY(52)},
+            {SideViewX(52), FrontViewY(52)},
+            {SideViewX(52), FrontViewY(8)},
+            {SideViewX(0), FrontViewY(8)}});
+    d.Line(Pt{SideViewX(60), FrontViewY(4)}, Pt{SideViewX(0), FrontViewY(4)});
 }
 
-double SlotX(int side) { return (556 + side * 7.5 * ViewScale) * ScaleX; }
+double SlotX(int side) { return 556 + side * 7.5 * ViewScale; }
 
 void SideViewSlot() {
     Select(ThickPen(DarkBlue));
-    Line({SideViewX(60), FrontViewY(20)}, {SideViewX(52), FrontViewY(20)});
-    Line({SideViewX(60), FrontViewY(40)}, {SideViewX(52), FrontViewY(40)});
-    Line({SlotX(-1), FrontViewY(60)}, {SlotX(-1), FrontViewY(52)});
-    Line({SlotX(1), FrontViewY(60)}, {SlotX(1), FrontViewY(52)});
+    d.Line(Pt{SideViewX(60), FrontViewY(20)}, Pt{SideViewX(52), FrontViewY(20)});
+    d.Line(Pt{SideViewX(60), FrontViewY(40)}, Pt{SideViewX(52), FrontViewY(40)});
+    d.Line(Pt{SlotX(-1), FrontViewY(60)}, Pt{SlotX(-1), FrontViewY(52)});
+    d.Line(Pt{SlotX(1), FrontViewY(60)}, Pt{SlotX(1), FrontViewY(52)});
     Select(AxisPen);
-    Line({SideViewX(60) - 10 * ScaleX, FrontViewY(30)}, {SideViewX(52) + 15 * ScaleX, FrontViewY(30)});
+    d.Line(Pt{SideViewX(60) - 10, FrontViewY(30)}, Pt{SideViewX(52) + 15, FrontViewY(30)});
 }
 
 void SideSection() {

@@ -16,7 +16,11 @@ short SelectedCell = 0, PartnerCell = 0;
 
 namespace {
 
-void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+// The naming pictures' free design points: lines, knots and labels at the
+// whole pixels of their points; the ellipses boxed about their design
+// centres.
+const Drawing view(DesignUnitsOnPixels);
+const Drawing arcs(DesignUnits);
 
 // ------------------------------------------------------------ question 1
 struct Statement {
@@ -88,27 +92,28 @@ void Question1() {
 }
 
 // ------------------------------------------------------------ question 2
-// A small white circle of radius 3 (device 3 ScaleY) at a design point.
-void Knot(double x, double y) { DrawCircle(DevX(x), DevY(y), 3 * ScaleY); }
+// A small circle of radius 3 design units at a design point, in the pen and
+// brush in force.
+void Knot(double x, double y) { view.Dots({{x, y}}, 3); }
 void LeaderTo(double x0, double y0, double x1, double y1, double x2, double y2) {
-    DesignLine(x0, y0, x1, y1);
-    PathTo(PixelPt(DevX(x2), DevY(y2)));
+    view.Line(Pt{x0, y0}, Pt{x1, y1});
+    PathTo(view.At({x2, y2}));
 }
 void AxisWithKnots(double x1, double y1, double x2, double y2) {
-    DesignLine(x1, y1, x2, y2);
+    view.Line(Pt{x1, y1}, Pt{x2, y2});
     Knot(x1, y1);
     Knot(x2, y2);
 }
 
 void NamedEllipse(int f) {
-    const double cx = Answers.namingFrameLeft[f] / ScaleX + 115, cy = Answers.top / ScaleY + 120;
+    const double cx = DesignX(Answers.namingFrameLeft[f]) + 115, cy = DesignY(Answers.top) + 120;
     const double r = f == 0 ? 75 : 80;
     const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
     const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
     double ends[4][2];  // major axis, then minor axis
     Select(ThickPen(Black));
     if (f < 2) {
-        DrawArc(CurveBox::AboutDesign({cx, cy}, a, b), Dev(cx, cy + b), Dev(cx, cy + b));
+        arcs.Arc({cx, cy}, a, b, {cx, cy + b}, {cx, cy + b});
         ends[0][0] = cx - a, ends[0][1] = cy, ends[1][0] = cx + a, ends[1][1] = cy;
         ends[2][0] = cx, ends[2][1] = cy - b, ends[3][0] = cx, ends[3][1] = cy + b;
     } else {
@@ -122,8 +127,8 @@ void NamedEllipse(int f) {
         ends[3][1] = minorAxisEnds.a.y;
     }
     Select(ThickPen(Red));
-    DesignLine(ends[0][0], ends[0][1], ends[1][0], ends[1][1]);
-    DesignLine(ends[2][0], ends[2][1], ends[3][0], ends[3][1]);
+    view.Line(Pt{ends[0][0], ends[0][1]}, Pt{ends[1][0], ends[1][1]});
+    view.Line(Pt{ends[2][0], ends[2][1]}, Pt{ends[3][0], ends[3][1]});
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     if (f == 0) {
@@ -169,7 +174,7 @@ void NamedEllipse(int f) {
     for (const Lead& l : leads) LeaderTo(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
     SelectTextColour(BlackText);
     SelectFont(0, ScaledFontHeight(20), Times, Italic);
-    for (const Lead& l : leads) TextAt(DevX(l.lx), DevY(l.ly), l.text);
+    for (const Lead& l : leads) view.Label({l.lx, l.ly}, 0, 0, l.text);
     ReleaseFont();
 }
 

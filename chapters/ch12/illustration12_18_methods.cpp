@@ -13,11 +13,14 @@
 namespace {
 
 
-void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
-void DesignCircleAt(Pt centre, double r) {
-    EllipseOutline({static_cast<double>(DevX(centre.x)), static_cast<double>(DevY(centre.y))}, r * ScaleY);
-}
-void SmallDotAt(Pt centre) { DrawCircle(DevX(centre.x), DevY(centre.y), 2 * ScaleY); }
+// The pictures' free design points: lines, circles, dots and labels about
+// the whole pixel of their point; the arcs boxed about their design centre.
+const Drawing view(DesignUnitsOnPixels);
+const Drawing arcs(DesignUnits);
+
+void Seg(Pt a, Pt b) { view.Line(a, b); }
+void DesignCircleAt(Pt centre, double r) { view.EllipseOutline(centre, r); }
+void SmallDotAt(Pt centre) { view.Dots({centre}, 2); }
 
 // ------------------------------------------------------ picture 1
 void SphereBySections(Pt o) {
@@ -54,7 +57,7 @@ void SphereBySections(Pt o) {
 // ------------------------------------------------------ picture 2
 void TorusBySpheres(Pt o) {
     Select(AxisPen);
-    DrawArc(CurveBox::AboutDesign(o, 61, 35.5), Dev(o.x, o.y + 35.5), Dev(o.x, o.y + 35.5));
+    arcs.Arc(o, 61, 35.5, {o.x, o.y + 35.5}, {o.x, o.y + 35.5});
     Select(ThickPen(Black));
     for (int i = 0; i < 30; ++i) DesignCircleAt(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
 }
@@ -89,8 +92,7 @@ void ConeAndCylinder(Pt o) {
     Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(Black));
-    DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -tangentSlope, arcEndSlope,
-                                FirstToSecond);
+    view.EllipseArc(o, A, B, -tangentSlope, arcEndSlope, FirstToSecond);
     Seg(v, x[7]);
     Seg(v, uL);
     Seg(E(7), x[7]);
@@ -165,12 +167,12 @@ void TrueLength(Pt o) {
         {{l.x + 48, l.y - 14}, "|AB|"}, {{a.x - 15, a.y - 12}, "A"},   {{b.x - 15, b.y - 12}, "B"},
     };
     // clang-format on
-    SelectFont(0, Trunc(18 * ScaleY), Times, Italic);
-    for (const Label& t : italic) TextAt(DevX(t.at.x), DevY(t.at.y), t.text);
+    LabelFont(18, Times, Italic);
+    for (const Label& t : italic) view.Label(t.at, 0, 0, t.text);
     ReleaseFont();
     const Label plain[] = {{yEnd + Pt{4, -6}, "0.5"}, {zEnd + Pt{5, -3}, "1"}, {xEnd + Pt{5, 3}, "1"}};
-    SelectFont(0, Trunc(13 * ScaleY), Times, Regular);
-    for (const Label& t : plain) TextAt(DevX(t.at.x), DevY(t.at.y), t.text);
+    LabelFont(13, Times, Regular);
+    for (const Label& t : plain) view.Label(t.at, 0, 0, t.text);
     ReleaseFont();
 }
 
@@ -181,9 +183,11 @@ void Quiz12_18MethodPicture(short mode, short cell) {
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
     const double left = Answers.pictureLeft[cell], top = Answers.pictureTop[cell];
-    DrawRectangle(Trunc(left), Trunc(top), Trunc(left + 320 * ScaleX), Trunc(top + 150 * ScaleY));
+    const Pt topLeft = {left, top};
+    const POINT from = PixelPoint(topLeft), to = PixelPoint(MovedBy(topLeft, 320, 150));
+    DrawRectangle(from.x, from.y, to.x, to.y);
     SelectTextColour(BlackText);
-    const double l = left / ScaleX, t = top / ScaleY;
+    const double l = DesignX(left), t = DesignY(top);
     switch (AnswerFlags[20 + cell]) {
     case 1: SphereBySections({l + 280, t + 100}); break;
     case 2: TorusBySpheres({l + 160, t + 75}); break;

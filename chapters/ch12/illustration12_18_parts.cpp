@@ -24,9 +24,14 @@ struct Projection {
 };
 Projection Pr;
 
-void Move(Pt p) { PathFrom(PixelPt(DevX(p.x), DevY(p.y))); }
-void PathToDesign(Pt p) { PathTo(PixelPt(DevX(p.x), DevY(p.y))); }
-void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
+// The pictures' free design points: lines, circles and boxes at the whole
+// pixels of their points; the arcs boxed about their design centre.
+const Drawing d(DesignUnitsOnPixels);
+const Drawing arcs(DesignUnits);
+
+void Move(Pt p) { PathFrom(d.At(p)); }
+void PathToDesign(Pt p) { PathTo(d.At(p)); }
+void Seg(Pt a, Pt b) { d.Line(a, b); }
 void PolylineThrough(std::initializer_list<Pt> pts) {
     bool first = true;
     for (Pt p : pts) {
@@ -38,7 +43,7 @@ void PolylineThrough(std::initializer_list<Pt> pts) {
 // A full ellipse (or circle) by arc: the box about centre of semi-axes a, b,
 // start and end at the same point.
 void FullEllipseAt(Pt centre, double a, double b) {
-    DrawArc(CurveBox::AboutDesign(centre, a, b), Dev(centre.x, centre.y - b), Dev(centre.x, centre.y - b));
+    arcs.Arc(centre, a, b, {centre.x, centre.y - b}, {centre.x, centre.y - b});
 }
 // The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
 void Dodecagon(Pt centre, double a, double b, double k) {
@@ -72,7 +77,7 @@ Pt H2b() { return Pr.Project(80, -15, 35); }
 // two silhouette lines.
 void Boss(double A, double B) {
     const Pt s0 = S0(), s1 = PointS1();
-    DrawArc(CurveBox::AboutDesign(s0, A, B), Dev(s0.x - A, s0.y), Dev(s0.x + A, s0.y));
+    arcs.Arc(s0, A, B, {s0.x - A, s0.y}, {s0.x + A, s0.y});
     FullEllipseAt(s1, A, B);
     Seg({s0.x - A, s0.y}, {s0.x - A, s1.y});
     Seg({s0.x + A, s0.y}, {s0.x + A, s1.y});
@@ -108,10 +113,11 @@ void HorizontalFace() {
     CloseClipFigure();
 }
 void SlantHatch() {
-    for (int i = -250; i < 250; ++i) DrawLine((3 * i + 500) * ScaleX, 0, ScreenWidth + 3 * i * ScaleX, ScreenHeight);
+    const Pt corner = PixelPt(ScreenWidth, ScreenHeight);
+    for (int i = -250; i < 250; ++i) Line(arcs.At({3.0 * i + 500, 0}), MovedBy(corner, 3 * i, 0));
 }
 void LevelHatch() {
-    for (int i = 0; i < 250; ++i) DrawLine(0, 2.5 * i * ScaleY, ScreenWidth, 2.5 * i * ScaleY);
+    for (int i = 0; i < 250; ++i) LineAcross(arcs.At({0, 2.5 * i}).y);
 }
 
 void Isometry(short mode) {
@@ -142,7 +148,7 @@ void Isometry(short mode) {
     CutBlockCorner = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
     else Select(ThinPen(White));
-    DrawRectangle(DevX(CutBlockCorner.x), DevY(CutBlockCorner.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
+    d.Rectangle(CutBlockCorner, {h1.x + 1, Pr.Project(20, 0, 55).y});
     if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(Black));
     Select(ThickPen(Black));
     HalfDodecagon(H1b(), a, b, k);
@@ -224,7 +230,7 @@ void Oblique() {
         const Crossings holeCrossings = IntersectCircles(hole[0], r, hole[1], r);
         const Pt arcCentre = hole[1] + Pt{1, 1}, i1 = Pt{holeCrossings.a.x, holeCrossings.a.y} + Pt{1, 1},
                  i2 = Pt{holeCrossings.b.x, holeCrossings.b.y} + Pt{1, 1};
-        DrawArc(CurveBox::AboutDesign(arcCentre, r, r), Dev(i1), Dev(i2));
+        arcs.Arc(arcCentre, r, r, i1, i2);
     }
     Seg(t1, t1 - Pt{0, 22 * m});
     Seg(t2, t2 - Pt{0, 22 * m - 1});
@@ -251,11 +257,12 @@ void SectionStrips() {
                      {e, y0 + 80 * m},
                      {e + 18, y0 + 80 * m}});
     CloseClipFigure();
-    DrawRectangle(DevX(x0), DevY(y0 + 80 * m), DevX(h1 - 10 * m), DevY(y0 + 95 * m));
+    d.Rectangle({x0, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
 }
 void DiagonalHatch() {
     // From i = -150: on every shape of the client the lines reach the strip.
-    for (int i = -150; i < 150; ++i) DrawLine(5 * i * ScaleY, 0, ScreenWidth + 5 * i * ScaleY, ScreenHeight);
+    const Pt corner = PixelPt(ScreenWidth, ScreenHeight);
+    for (int i = -150; i < 150; ++i) Line(arcs.At({5.0 * i, 0}), MovedBy(corner, 5 * i, 0));
 }
 
 void TwoViewDrawing(double left, double top) {
@@ -277,8 +284,7 @@ void TwoViewDrawing(double left, double top) {
                      {x0 + 30 * m, y0 + 33 * m},
                      {x0 + 70 * m, y0 + 33 * m},
                      {x0 + 70 * m, y0 + 55 * m}});
-    for (double hx : {x0 + 20 * m, x0 + 80 * m})
-        EllipseOutline({static_cast<double>(DevX(hx)), static_cast<double>(DevY(y0 + 20 * m))}, 10 * m * ScaleY);
+    for (double hx : {x0 + 20 * m, x0 + 80 * m}) d.EllipseOutline({hx, y0 + 20 * m}, 10 * m);
     Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
     Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
     Select(AxisPen);
@@ -305,9 +311,11 @@ void Quiz12_18PartView(short mode, short cell) {
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
     const double left = Answers.pictureLeft[cell], top = Answers.pictureTop[cell];
-    DrawRectangle(Trunc(left), Trunc(top), Trunc(left + 300 * ScaleX), Trunc(top + 195 * ScaleY));
+    const Pt topLeft = {left, top};
+    const POINT from = PixelPoint(topLeft), to = PixelPoint(MovedBy(topLeft, 300, 195));
+    DrawRectangle(from.x, from.y, to.x, to.y);
     SelectTextColour(BlackText);
-    const double l = left / ScaleX, t = top / ScaleY;
+    const double l = DesignX(left), t = DesignY(top);
     switch (AnswerFlags[16 + cell]) {
     case 1:
         Pr.o = {l + 80, t + 75};

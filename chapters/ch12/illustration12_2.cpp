@@ -12,6 +12,9 @@
 
 namespace {
 
+// The drawing's free design points, scaled when drawn.
+const Drawing d(DesignUnits);
+
 // The given vertices A, B, C, S: Cartesian x, y, z.
 const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
 
@@ -67,15 +70,12 @@ void SetAxonometry(Axo a) {
 
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
-    Labels(18, Times, Regular,
-           {{Sx(XAxisEnd.x), Sy(XAxisEnd.y), 0, 3, "X"},
-            {Sx(YAxisEnd.x), Sy(YAxisEnd.y), -15, 3, "Y"},
-            {Sx(ZAxisEnd.x), Sy(ZAxisEnd.y), -20, 3, "Z"}});
+    d.Labels(18, Times, Regular, {{XAxisEnd, 0, 3, "X"}, {YAxisEnd, -15, 3, "Y"}, {ZAxisEnd, -20, 3, "Z"}});
 }
 void AxisLines() {
-    Line(Dev(O), Dev(XAxisEnd));
-    Line(Dev(O), Dev(YAxisEnd));
-    Line(Dev(O), Dev(ZAxisEnd));
+    d.Line(O, XAxisEnd);
+    d.Line(O, YAxisEnd);
+    d.Line(O, ZAxisEnd);
 }
 
 void AxesStep() {
@@ -87,7 +87,7 @@ void AxesStep() {
     AxisLines();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Dot(Dev(O), 3);
+    d.Dots({O}, 3);
     AxisLettersXYZ();
     if (a == Iso) Text12_2Page1();
     if (a == Dim) Text12_2Page2();
@@ -118,19 +118,18 @@ void PolylineStep() {
           p1.y + vertex[1] * YCoordinateShare * k * YAxisDirection.y};
     p3 = {p2.x, p2.y - vertex[2] * k};
     Select(ThickPen(DarkGreen));
-    Path({Dev(p1), Dev(p2), {Sx(p3.x), Sy(p3.y)}});
+    d.Path({p1, p2, Pt{p3.x, p3.y}});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(p1), 3);
-    Dot(Dev(p2), 3);
-    Dot(Dev(p3), 3);
+    d.Dots({p1}, 3);
+    d.Dots({p2}, 3);
+    d.Dots({p3}, 3);
     const Axo a = Current();
     Pt top = TopOffset[i];
     if (i == 1 && a == Oblique) top = {6, -2};
     const Pt foot = FootOffset[a][i];
     SelectTextColour(BlackText);
-    Labels(18, Times, Italic,
-           {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]}, {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
+    d.Labels(18, Times, Italic, {{p3, top.x, top.y, Names[i]}, {p2, foot.x, foot.y, Primes[i]}});
     if (i < 3) {
         NextVertex++;
         HoldStep();
@@ -140,54 +139,55 @@ void PolylineStep() {
 void EdgeStep() {
     static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     Select(ThickPen(DarkBlue));
-    for (const auto& e : Edges) Line(Dev(TopCorner(e[0])), Dev(TopCorner(e[1])));
+    for (const auto& e : Edges) d.Line(TopCorner(e[0]), TopCorner(e[1]));
     Select(ThinPen(DarkBlue));
-    for (const auto& e : Edges) Line(Dev(FootCorner(e[0])), Dev(FootCorner(e[1])));
+    for (const auto& e : Edges) d.Line(FootCorner(e[0]), FootCorner(e[1]));
     Select(ThinPen(Red));
     for (int i = 0; i < 4; ++i) {
-        Dot(Dev(TopCorner(i)), 3);
-        Dot(Dev(FootCorner(i)), 3);
+        d.Dots({TopCorner(i)}, 3);
+        d.Dots({FootCorner(i)}, 3);
     }
 }
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
     Select(ThickPen(White));
-    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
+    d.Line(TopCorner(0), TopCorner(2));
     Select(ThinPen(White));
-    Line(Dev(FootCorner(0)), Dev(FootCorner(1)));
+    d.Line(FootCorner(0), FootCorner(1));
     Select(DashedPen(Blue));
-    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
-    Line(Dev(FootCorner(0)), Dev(FootCorner(1)));
+    d.Line(TopCorner(0), TopCorner(2));
+    d.Line(FootCorner(0), FootCorner(1));
     Select(ThinPen(Red));
-    Dot(Dev(TopCorner(0)), 3);
-    Dot(Dev(TopCorner(2)), 3);
-    Dot(Dev(FootCorner(0)), 3);
-    Dot(Dev(FootCorner(1)), 3);
+    d.Dots({TopCorner(0)}, 3);
+    d.Dots({TopCorner(2)}, 3);
+    d.Dots({FootCorner(0)}, 3);
+    d.Dots({FootCorner(1)}, 3);
 }
 
 void FinalStep() {
     const Axo a = Current();
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
-    DrawRectangle(Trunc(390 * ScaleX), Trunc(300 * ScaleY), ScreenWidth, ScreenHeight);
+    DrawRectangle(0, 0, d.PixelPoint({400, 0}).x, ScreenHeight);
+    const POINT pageCorner = d.PixelPoint({390, 300});
+    DrawRectangle(pageCorner.x, pageCorner.y, ScreenWidth, ScreenHeight);
     Select(ThinPen(Black));
     AxisLines();
     Select(ThickPen(DarkBlue));
     static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    for (const auto& e : Solid) Line(Dev(TopCorner(e[0])), Dev(TopCorner(e[1])));
+    for (const auto& e : Solid) d.Line(TopCorner(e[0]), TopCorner(e[1]));
     if (a != Iso) Select(DashedPen(Blue));
-    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
+    d.Line(TopCorner(0), TopCorner(2));
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 4; ++i) Dot(Dev(TopCorner(i)), 2);
+    for (int i = 0; i < 4; ++i) d.Dots({TopCorner(i)}, 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SelectTextColour(BlackText);
-    Labels(18, Times, Italic,
-           {{Sx((TopCorner(0)).x), Sy((TopCorner(0)).y), -7, -22, "A"},
-            {Sx((TopCorner(1)).x), Sy((TopCorner(1)).y), b.x, b.y, "B"},
-            {Sx((TopCorner(2)).x), Sy((TopCorner(2)).y), -7, -22, "C"},
-            {Sx((TopCorner(3)).x), Sy((TopCorner(3)).y), -11, -20, "S"}});
+    d.Labels(18, Times, Italic,
+             {{TopCorner(0), -7, -22, "A"},
+              {TopCorner(1), b.x, b.y, "B"},
+              {TopCorner(2), -7, -22, "C"},
+              {TopCorner(3), -11, -20, "S"}});
     AxisLettersXYZ();
 }
 
