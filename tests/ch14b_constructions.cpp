@@ -125,9 +125,10 @@ const Case Cases[] = {
     // ABCD is a square on the diagonal AC, B below A.
     {"14.26", 23,
      [] {
-         const Table t{tx, ty, tz};
-         const P3 a = Space(t, 0, 0, 0), b = Space(t, 33, 33, 33), c = Space(t, 1, 1, 1), d = Space(t, 34, 34, 34);
-         EXPECT_NEAR(tx[33], 198.1, 0.05);
+         using namespace square_by_changes14_26;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, D, D, D);
+         EXPECT_NEAR(X[B], 198.1, 0.05);
          EXPECT_LT(b.z, a.z);
          EXPECT_NEAR(Dist(a, b), Dist(b, c), 1e-6);
          EXPECT_NEAR(Dist(c, d), Dist(a, b), 1e-6);
@@ -174,10 +175,11 @@ const Case Cases[] = {
     // The frontal through 1₁ is as far from a as from b.
     {"14.32", 10,
      [] {
-         const Table t{tx, ty, tz};
-         const P3 p = {tx[0], ty[5], -tz[0]}, d = {1, 0, -FrontF14_32};
-         const double toA = LineLine(p, d, Space(t, 0, 0, 0), Minus(Space(t, 1, 1, 1), Space(t, 0, 0, 0)));
-         const double toB = LineLine(p, d, Space(t, 2, 2, 2), Minus(Space(t, 3, 3, 3), Space(t, 2, 2, 2)));
+         using namespace equidistant_frontal14_32;
+         const Table t{X, Y, Z};
+         const P3 p = {X[One], Y[FEnd], -Z[One]}, d = {1, 0, -FrontF14_32};
+         const double toA = LineLine(p, d, Space(t, One, One, One), Minus(Space(t, AEnd, AEnd, AEnd), Space(t, One, One, One)));
+         const double toB = LineLine(p, d, Space(t, Two, Two, Two), Minus(Space(t, BEnd, BEnd, BEnd), Space(t, Two, Two, Two)));
          EXPECT_NEAR(toA, toB, 1e-6);
      }},
     // b through N, parallel to a, crosses m; N lies on n.
@@ -192,12 +194,13 @@ const Case Cases[] = {
     // B, A, C on one line with |BC| = 3|AB|, B on h.
     {"14.34", 16,
      [] {
-         const Table t{tx, ty, tz};
-         const P3 a = Space(t, 41, 41, 41), b = Space(t, 42, 42, 42), c = Space(t, 40, 40, 40);
-         EXPECT_NEAR(tx[43], tx[42], 1e-6);
+         using namespace line_in_ratio14_34;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
+         EXPECT_NEAR(X[BFront], X[B], 1e-6);
          EXPECT_NEAR(Norm(Cross(Minus(a, b), Minus(c, b))), 0, 1e-6 * Dist(a, b) * Dist(c, b));
          EXPECT_NEAR(Dist(b, c), 3 * Dist(a, b), 1e-6);
-         EXPECT_NEAR(PointLine(b, Space(t, 2, 2, 2), Minus(Space(t, 3, 3, 3), Space(t, 2, 2, 2))), 0, 1e-6);
+         EXPECT_NEAR(PointLine(b, Space(t, HStart, HStart, HStart), Minus(Space(t, HEnd, HEnd, HEnd), Space(t, HStart, HStart, HStart))), 0, 1e-6);
      }},
     // BD halves the angle ABC in space.
     {"14.35", 7,

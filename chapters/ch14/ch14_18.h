@@ -335,3 +335,53 @@ enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, 
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace equally_inclined14_37
+
+// ============================================ illustration 14.26: its named points, in design units
+// The given A, C and h (through 1, to HEnd), the midpoint O; the axis X1
+// and the first new plane's points (...New, with the feet AOnX1, COnX1),
+// the end of Γ there; 2 and 3 where h and h1 meet Γ, found on the new plane
+// and carried back to the plan; the axis X2 (with the foot COnX2) and the
+// second new plane's points (...Second, with their feet ...OnX2), the level
+// line through O there and the end of m; B and D in both views.  Above 100:
+// the ticks on A''O'' and O''C'', the right-angle sign's corners
+// (SignCorners .. + 3), and the anchors of leaders.
+namespace square_by_changes14_26 {
+// clang-format off
+enum Point : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
+             ThreeNew, Two, Three, COnX2 = 20, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
+             ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO = 100, TickOC, SignCorners,
+             HOneLeader = 110, RArrowTip = 120, RLeaderBend, MLeader = 125, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace square_by_changes14_26
+
+// ============================================ illustration 14.32: its named points, in design units
+// Point 1 of a and a's end, point 2
+// of b and b's end, the ends of f'' (the Y of FEnd, found last, is f''s
+// plan y); on П4: the point of f'' on X1 and the ends of X1, the feet on X1
+// and new projections of 1, 2 and b's end, K where ā' and b̄' meet, the ends
+// of the arc about K on them and the point of the bisector built from them,
+// the ends of the bisectors k1 and k2, and f̄'.
+namespace equidistant_frontal14_32 {
+// clang-format off
+enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
+             BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End = 20, K1Start, K2End, K2Start, FNew = 25, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_frontal14_32
+
+// ============================================ illustration 14.34: its named points, in design units
+// The given k, h and f by their ends (f'' starts on the axis X: its Z is
+// the axis's); on П4 the point through which X1 runs and its ends, B̄'' = h̄'',
+// the feet and new views of k's end and of a second point of k, the end
+// drawn of k̄'', the feet of f's ends and the new view of its end; the foot
+// of the perpendicular d on k̄'', M0, C̄'', the ends of m0 and of f̄'', Ā''
+// and the start drawn of k̄''; C, A, B (B'' at the x kept in BFront).
+namespace line_in_ratio14_34 {
+// clang-format off
+enum Point : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew = 10, KEndFoot, KEndNew,
+             KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot = 18, FEndFoot, FEndNew, KFoot = 30, M0, CNew, M0End,
+             M0Start, FNewEnd, ANew, KNewStart, C = 40, A, B, BFront, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace line_in_ratio14_34
