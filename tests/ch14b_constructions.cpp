@@ -81,8 +81,9 @@ const Case Cases[] = {
     // |AB| = |BC|, a right angle at B.
     {"14.20", 14,
      [] {
-         const Table t{tx, ty, tz};
-         const P3 a = Space(t, 2, 2, 2), b = Space(t, 3, 3, 3), c = Space(t, 22, 22, 4);
+         using namespace cone_lay_off14_20;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, CHeight);
          EXPECT_NEAR(Dist(a, b), 152.18, 0.01);
          EXPECT_NEAR(Dist(b, c), Dist(a, b), 1e-6);
          EXPECT_NEAR(Dot(a, b, c), 0, 1e-6);

@@ -385,3 +385,23 @@ enum Point : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start,
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace line_in_ratio14_34
+
+// ============================================ illustration 14.20: its named points, in design units
+// The trace Σ' from SigmaStart to SigmaEnd; A and B (A'' and B'' above
+// them); the cone of the lines through B at 45° to Σ: its base's centre on
+// the axis i and the base's ends in the plan, with the ticks on its outline
+// and the ends of the 45° arc at the second end; on П4 (drawn in the plan)
+// the ends of the new axis, B̄'', the base's end carried over, Ā'' and C̄''
+// with the feet of their links on the new axis, the tick on B̄''C̄'' and the
+// right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
+// C' on Σ'.  The heights laid off for the frontal view go to Z: that of A''
+// to A's, that of C'' to an entry of its own (CHeight), C' keeping its own.
+namespace cone_lay_off14_20 {
+// clang-format off
+enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred = 10, NewAxisStart,
+             NewAxisEnd, ABarred = 20, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart = 50, AngleArcEnd,
+             TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
+             CHeight, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace cone_lay_off14_20
