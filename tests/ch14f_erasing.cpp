@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/ch14_38.h"
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
@@ -137,7 +138,10 @@ struct Crossed {
 
 const Drawing plan(DesignUnits, tx, ty);
 const Drawing front(DesignUnits, tx, tz);
-// The frontal view of 14.46 and the plan of 14.53, over their own tables.
+// The views of 14.25, the frontal view of 14.46 and the plan of 14.53, over
+// their own tables.
+const Drawing plan14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Y);
+const Drawing front14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Z);
 const Drawing front14_46(DesignUnits, equal_plane14_46::X, equal_plane14_46::Z);
 const Drawing plan14_53(DesignUnits, equidistant_points14_53::X, equidistant_points14_53::Y);
 
@@ -186,9 +190,12 @@ const Crossed Crossings[] = {
     {"14.15", 18, "b_plan", [] { Line(ThickPen(DarkBlue), Dev(tx[5], 297.5), Dev(tx[6], 297.5)); },
      [] { return Around(Meet(plan.Stored(0), plan.Slope(0, 20), {0, 297.5}, 0), 3, 3); }},
     // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
-    {"14.25", 12, "h_plan", [] { plan.Line(ThickPen(DarkBlue), 12, 0); }, [] { return Around({tx[5], ty[2]}, 3, 3); }},
-    {"14.25", 12, "f_front_at_2", [] { front.Line(ThickPen(DarkBlue), 12, 0); }, [] { return BelowMarkAt(tx[4], tz[4]); }},
-    {"14.25", 12, "f_front_at_L", [] { front.Line(ThickPen(DarkBlue), 12, 0); }, [] { return BelowMarkAt(tx[8], tz[8]); }},
+    {"14.25", 12, "h_plan", [] { plan14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
+     [] { return Around({square_on_line14_25::X[square_on_line14_25::Three], square_on_line14_25::Y[square_on_line14_25::One]}, 3, 3); }},
+    {"14.25", 12, "f_front_at_2", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
+     [] { return BelowMarkAt(square_on_line14_25::X[square_on_line14_25::Two], square_on_line14_25::Z[square_on_line14_25::Two]); }},
+    {"14.25", 12, "f_front_at_L", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
+     [] { return BelowMarkAt(square_on_line14_25::X[square_on_line14_25::L], square_on_line14_25::Z[square_on_line14_25::L]); }},
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front14_46.Line(ThickPen(DarkBlue), equal_plane14_46::LineHStart, equal_plane14_46::LineHEnd); },
      [] {

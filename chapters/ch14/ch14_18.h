@@ -405,3 +405,22 @@ enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, Con
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace cone_lay_off14_20
+
+// ============================================ illustration 14.25: its named points, in design units
+// The far end of h' and f'' (through K), the end of b (through B), the x at
+// which h'' and f' end; A; 2 and 3 (2' at the x of 2'' and the y of A', 3''
+// at the x of 3' and the z of A''); the point of h' on h1' and the ends
+// drawn of h1 and f1 (F1PlanStart keeps only 3's x); L and the ends drawn
+// of AL; B and K; the right triangles on A'B' and A'L' (the legs' ends, the
+// ticks on the legs, |AB| on the hypotenuse, the right-angle signs at B' and
+// L'); D and C (C'' and C' in entries of their own); 1' (at the x of
+// GivenEnd) and the tick on the leg of the triangle on A'L'.
+namespace square_on_line14_25 {
+// clang-format off
+enum Point : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
+             F1End = 24, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd = 50, ALLegEnd, ABOnHypotenuse, D, CFront, CPlan,
+             LegTickAB = 60, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg = 70, SignLOnAL,
+             SignLCorner, One, LegTickAL, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace square_on_line14_25
