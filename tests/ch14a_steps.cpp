@@ -15,6 +15,7 @@ namespace {
 
 // The tables of the problems that keep their own points.
 namespace sphere13 = tangent_sphere14_13;
+namespace pyramid14 = pyramid14_14;
 namespace section16 = cylinder_section14_16;
 namespace cylinder17 = inclined_cylinder14_17;
 
@@ -185,20 +186,20 @@ const std::vector<Problem> Problems = {
       {"a' end.y", [] { return sphere13::Y[sphere13::LineAExtended]; }, 500.15}}},
     {"14.14",
      11,
-     {{"1'.x", [] { return tx[5]; }, 133.66},
-      {"1'.y", [] { return ty[5]; }, 412.34},
-      {"B in the new view.x", [] { return tx[6]; }, 315.08},
-      {"B in the new view.y", [] { return ty[6]; }, 436.55},
-      {"A in the new view.x", [] { return tx[7]; }, 436.29},
-      {"A in the new view.y", [] { return ty[7]; }, 457.93},
-      {"S in the new view.x", [] { return tx[8]; }, 359.01},
-      {"S in the new view.y", [] { return ty[8]; }, 187.40},
-      {"2 in the new view.x", [] { return tx[12]; }, 328.45},
-      {"2 in the new view.y", [] { return ty[12]; }, 360.73},
-      {"2''.y", [] { return tz[15]; }, 213.01},
-      {"O''.x", [] { return tx[20]; }, 180.08},
-      {"O''.y", [] { return tz[20]; }, 249.08},
-      {"O'.y", [] { return ty[20]; }, 365.92},
+     {{"1'.x", [] { return pyramid14::X[pyramid14::One]; }, 133.66},
+      {"1'.y", [] { return pyramid14::Y[pyramid14::One]; }, 412.34},
+      {"B in the new view.x", [] { return pyramid14::X[pyramid14::BNew]; }, 315.08},
+      {"B in the new view.y", [] { return pyramid14::Y[pyramid14::BNew]; }, 436.55},
+      {"A in the new view.x", [] { return pyramid14::X[pyramid14::ACNew]; }, 436.29},
+      {"A in the new view.y", [] { return pyramid14::Y[pyramid14::ACNew]; }, 457.93},
+      {"S in the new view.x", [] { return pyramid14::X[pyramid14::SNew]; }, 359.01},
+      {"S in the new view.y", [] { return pyramid14::Y[pyramid14::SNew]; }, 187.40},
+      {"2 in the new view.x", [] { return pyramid14::X[pyramid14::TwoNew]; }, 328.45},
+      {"2 in the new view.y", [] { return pyramid14::Y[pyramid14::TwoNew]; }, 360.73},
+      {"2''.y", [] { return pyramid14::Z[pyramid14::Two]; }, 213.01},
+      {"O''.x", [] { return pyramid14::X[pyramid14::O]; }, 180.08},
+      {"O''.y", [] { return pyramid14::Z[pyramid14::O]; }, 249.08},
+      {"O'.y", [] { return pyramid14::Y[pyramid14::O]; }, 365.92},
       {"R", [] { return DistanceR14_14; }, 40.92}}},
     {"14.15",
      31,

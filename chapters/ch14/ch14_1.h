@@ -221,3 +221,18 @@ enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2 = 10, X2End, X
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace inclined_cylinder14_17
+
+// ============================================ illustration 14.14: its named points, in design units
+// A, B (B'' = C'' in front, B' = S' in the plan), C' (C lies behind B); a
+// point fixing the
+// direction of Γ' and its end, point 1; in the new view B̄'', Ā'' = C̄'' and
+// S̄'', the points on X1 and on S̄''Ā'' whose midpoint gives the bisector
+// Λ̄'', 2̄'' and the end of Λ̄''; 2'', the end of Σ'', O; the start of X1,
+// the end of the turned axis, the tick on B̄''2̄''; S'' (S lies above B).
+namespace pyramid14_14 {
+// clang-format off
+enum Point : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
+             LambdaEnd, Two = 15, SigmaEnd, O = 20, X1Start = 30, NewAxisEnd = 35, TickTwo = 38, S, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace pyramid14_14
