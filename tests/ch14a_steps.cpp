@@ -16,6 +16,7 @@ namespace {
 // The tables of the problems that keep their own points.
 namespace sphere13 = tangent_sphere14_13;
 namespace pyramid14 = pyramid14_14;
+namespace ball15 = rolling_ball14_15;
 namespace section16 = cylinder_section14_16;
 namespace cylinder17 = inclined_cylinder14_17;
 
@@ -203,27 +204,27 @@ const std::vector<Problem> Problems = {
       {"R", [] { return DistanceR14_14; }, 40.92}}},
     {"14.15",
      31,
-     {{"1'.x", [] { return tx[10]; }, 524.40},
-      {"1'.y", [] { return ty[10]; }, 285.62},
-      {"4''.x", [] { return tx[14]; }, 754.375},
-      {"7''.x", [] { return tx[17]; }, 498.5},
-      {"X1 start.y", [] { return ty[18]; }, 372.08},
-      {"B in view 1.x", [] { return tx[24]; }, 510.78},
-      {"B in view 1.y", [] { return ty[24]; }, 513.03},
-      {"4 in view 1.y", [] { return ty[33]; }, 533.15},
-      {"1 in view 1.x", [] { return tx[35]; }, 497.02},
-      {"X2 point.x", [] { return tx[40]; }, 397.04},
-      {"m in view 2.x", [] { return tx[50]; }, 328.20},
-      {"B in view 2.x", [] { return tx[54]; }, 185.21},
-      {"8 in view 2.y", [] { return ty[55]; }, 304.68},
-      {"bisector point.y", [] { return ty[62]; }, 356.90},
-      {"centre touching B.x", [] { return tx[56]; }, 192.15},
-      {"O in view 2.x", [] { return tx[65]; }, 276.88},
-      {"O in view 2.y", [] { return ty[65]; }, 334.88},
-      {"O in view 1.y", [] { return ty[71]; }, 469.77},
-      {"O'.x", [] { return tx[75]; }, 520.51},
-      {"O'.y", [] { return ty[75]; }, 291.26},
-      {"O''.y", [] { return tz[75]; }, 90.54}}},
+     {{"1'.x", [] { return ball15::X[ball15::One]; }, 524.40},
+      {"1'.y", [] { return ball15::Y[ball15::One]; }, 285.62},
+      {"4''.x", [] { return ball15::X[ball15::Four]; }, 754.375},
+      {"7''.x", [] { return ball15::X[ball15::Seven]; }, 498.5},
+      {"X1 start.y", [] { return ball15::Y[ball15::X1Start]; }, 372.08},
+      {"B in view 1.x", [] { return ball15::X[ball15::BView1]; }, 510.78},
+      {"B in view 1.y", [] { return ball15::Y[ball15::BView1]; }, 513.03},
+      {"4 in view 1.y", [] { return ball15::Y[ball15::FourView1]; }, 533.15},
+      {"1 in view 1.x", [] { return ball15::X[ball15::OneView1]; }, 497.02},
+      {"X2 point.x", [] { return ball15::X[ball15::X2OnM]; }, 397.04},
+      {"m in view 2.x", [] { return ball15::X[ball15::MView2]; }, 328.20},
+      {"B in view 2.x", [] { return ball15::X[ball15::BView2]; }, 185.21},
+      {"8 in view 2.y", [] { return ball15::Y[ball15::EightView2]; }, 304.68},
+      {"bisector point.y", [] { return ball15::Y[ball15::TraceEndsMiddle]; }, 356.90},
+      {"centre touching B.x", [] { return ball15::X[ball15::OBView2]; }, 192.15},
+      {"O in view 2.x", [] { return ball15::X[ball15::OView2]; }, 276.88},
+      {"O in view 2.y", [] { return ball15::Y[ball15::OView2]; }, 334.88},
+      {"O in view 1.y", [] { return ball15::Y[ball15::OView1]; }, 469.77},
+      {"O'.x", [] { return ball15::X[ball15::O]; }, 520.51},
+      {"O'.y", [] { return ball15::Y[ball15::O]; }, 291.26},
+      {"O''.y", [] { return ball15::Z[ball15::O]; }, 90.54}}},
     {"14.16",
      8,
      {{"C''.y", [] { return section16::Z[section16::C]; }, 60.918},
@@ -344,13 +345,15 @@ TEST(Chapter14Constructions, IdeaOf14_7IsRedFirstAndBlackWithTheResult) {
 namespace {
 
 // Distance in design units from a label's top-left corner (client pixels)
-// to the segment between two entries of the point table (design units).
+// to the segment between two entries of 14.15's table in its horizontal
+// and auxiliary views (design units).
 double LabelToSegment(const headless::TextRecord& t, int i, int j) {
+    using ball15::X, ball15::Y;
     const double px = t.x / ScaleX, py = t.y / ScaleY;
-    const double dx = tx[j] - tx[i], dy = ty[j] - ty[i];
-    double s = ((px - tx[i]) * dx + (py - ty[i]) * dy) / (dx * dx + dy * dy);
+    const double dx = X[j] - X[i], dy = Y[j] - Y[i];
+    double s = ((px - X[i]) * dx + (py - Y[i]) * dy) / (dx * dx + dy * dy);
     s = s < 0 ? 0 : s > 1 ? 1 : s;
-    return std::hypot(px - (tx[i] + s * dx), py - (ty[i] + s * dy));
+    return std::hypot(px - (X[i] + s * dx), py - (Y[i] + s * dy));
 }
 
 // In the first auxiliary view of 14.15 b (in the horizontal plane) lies on
@@ -366,11 +369,12 @@ TEST(Chapter14Constructions, FirstAuxiliaryViewOf14_15NamesEachLineBesideIt) {
                                         for (const headless::TextRecord& t : headless::TakeTexts()) {
                                             if (t.text == "b''") {
                                                 ++seen;
-                                                EXPECT_LT(LabelToSegment(t, 30, 31), 25);
+                                                EXPECT_LT(LabelToSegment(t, ball15::SevenView1, ball15::SixOnX1), 25);
                                             }
                                             if (t.text == "a''") {
                                                 ++seen;
-                                                EXPECT_LT(LabelToSegment(t, 33, 34), 25);
+                                                EXPECT_LT(LabelToSegment(t, ball15::FourView1, ball15::LineAView1End),
+                                                          25);
                                             }
                                         }
                                         EXPECT_EQ(seen, 2);

@@ -236,3 +236,31 @@ enum Point : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, On
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace pyramid14_14
+
+// ============================================ illustration 14.15: its named points, in design units
+// The points of the table, each kept for all its views (X and Z the
+// frontal view, X and Y the plan or an auxiliary view).  The triangle ABC;
+// the left end of a (its Y and Z a's y in both views), the right end of a
+// (its x), the x's of b's ends.  1 on n, where the perpendicular from B'
+// meets A'C', and n's end; 2, 3 where the frontal plane through a cuts AC
+// and BC, 4 = a ∩ Σ; 5, 6 and 7 = b ∩ Σ likewise for b; 8, a point of a.
+// The ends of X1, the feet of A', B', C' on it and their first auxiliary
+// views A̅'', B̅'', C̅''; 7̅'' (on X1) and the foot of 6' on X1, the ends of
+// b̅''; the foot of 4' and 4̅'', the end drawn of a̅''; 1̅''; the foot of 8'
+// and 8̅''.  Where X2 crosses m̅'' and its ends; the feet of B̅'' and 8̅'' on
+// X2; m̿', B̿' and 8̿', the point m and the traces of Σ and Γ in the second
+// auxiliary view; the ends drawn of those traces, their midpoint and the
+// end of Λ's trace.  O_B, the centre when the ball touches Σ at B, in both
+// auxiliary views; O̿', O̅'', their feet on X2 and X1; O.  b's y in the plan
+// and the frontal view (LineBLevel).
+namespace rolling_ball14_15 {
+// clang-format off
+enum Point : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One = 10, NEnd, Two, Three, Four, Five, Six,
+             Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1 = 30, SixOnX1,
+             FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM = 40, X2Start, X2End,
+             BOnX2 = 44, EightOnX2, MView2 = 50, BView2 = 54, EightView2, OBView2, SigmaTraceEnd = 60,
+             GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2 = 65, OOnX2, OBView1 = 70, OView1, OOnX1,
+             O = 75, Eight = 118, LineBLevel, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace rolling_ball14_15
