@@ -13,6 +13,13 @@
 
 namespace {
 
+// The tables of the problems that keep their own points.
+namespace sphere13 = tangent_sphere14_13;
+namespace pyramid14 = pyramid14_14;
+namespace ball15 = rolling_ball14_15;
+namespace section16 = cylinder_section14_16;
+namespace cylinder17 = inclined_cylinder14_17;
+
 struct Found {
     const char* what;
     std::function<double()> value;
@@ -169,91 +176,91 @@ const std::vector<Problem> Problems = {
     {"14.13",
      14,
      {{"r", [] { return CircleRadius14_13; }, 51.972},
-      {"O'.y", [] { return ty[0]; }, 479.215},
-      {"1''.x", [] { return tx[45]; }, 270.704},
-      {"1''.y", [] { return tz[45]; }, 291.796},
-      {"1'.y", [] { return ty[45]; }, 429.646},
-      {"a' in the outline.x", [] { return tx[41]; }, 171.70},
-      {"a' in the outline.y", [] { return ty[41]; }, 473.77},
-      {"a' out of the outline.x", [] { return tx[42]; }, 289.95},
-      {"a' out of the outline.y", [] { return ty[42]; }, 421.07},
-      {"a' end.y", [] { return ty[40]; }, 500.15}}},
+      {"O'.y", [] { return sphere13::Y[sphere13::O]; }, 479.215},
+      {"1''.x", [] { return sphere13::X[sphere13::One]; }, 270.704},
+      {"1''.y", [] { return sphere13::Z[sphere13::One]; }, 291.796},
+      {"1'.y", [] { return sphere13::Y[sphere13::One]; }, 429.646},
+      {"a' in the outline.x", [] { return sphere13::X[sphere13::HiddenStart]; }, 171.70},
+      {"a' in the outline.y", [] { return sphere13::Y[sphere13::HiddenStart]; }, 473.77},
+      {"a' out of the outline.x", [] { return sphere13::X[sphere13::HiddenEnd]; }, 289.95},
+      {"a' out of the outline.y", [] { return sphere13::Y[sphere13::HiddenEnd]; }, 421.07},
+      {"a' end.y", [] { return sphere13::Y[sphere13::LineAExtended]; }, 500.15}}},
     {"14.14",
      11,
-     {{"1'.x", [] { return tx[5]; }, 133.66},
-      {"1'.y", [] { return ty[5]; }, 412.34},
-      {"B in the new view.x", [] { return tx[6]; }, 315.08},
-      {"B in the new view.y", [] { return ty[6]; }, 436.55},
-      {"A in the new view.x", [] { return tx[7]; }, 436.29},
-      {"A in the new view.y", [] { return ty[7]; }, 457.93},
-      {"S in the new view.x", [] { return tx[8]; }, 359.01},
-      {"S in the new view.y", [] { return ty[8]; }, 187.40},
-      {"2 in the new view.x", [] { return tx[12]; }, 328.45},
-      {"2 in the new view.y", [] { return ty[12]; }, 360.73},
-      {"2''.y", [] { return tz[15]; }, 213.01},
-      {"O''.x", [] { return tx[20]; }, 180.08},
-      {"O''.y", [] { return tz[20]; }, 249.08},
-      {"O'.y", [] { return ty[20]; }, 365.92},
+     {{"1'.x", [] { return pyramid14::X[pyramid14::One]; }, 133.66},
+      {"1'.y", [] { return pyramid14::Y[pyramid14::One]; }, 412.34},
+      {"B in the new view.x", [] { return pyramid14::X[pyramid14::BNew]; }, 315.08},
+      {"B in the new view.y", [] { return pyramid14::Y[pyramid14::BNew]; }, 436.55},
+      {"A in the new view.x", [] { return pyramid14::X[pyramid14::ACNew]; }, 436.29},
+      {"A in the new view.y", [] { return pyramid14::Y[pyramid14::ACNew]; }, 457.93},
+      {"S in the new view.x", [] { return pyramid14::X[pyramid14::SNew]; }, 359.01},
+      {"S in the new view.y", [] { return pyramid14::Y[pyramid14::SNew]; }, 187.40},
+      {"2 in the new view.x", [] { return pyramid14::X[pyramid14::TwoNew]; }, 328.45},
+      {"2 in the new view.y", [] { return pyramid14::Y[pyramid14::TwoNew]; }, 360.73},
+      {"2''.y", [] { return pyramid14::Z[pyramid14::Two]; }, 213.01},
+      {"O''.x", [] { return pyramid14::X[pyramid14::O]; }, 180.08},
+      {"O''.y", [] { return pyramid14::Z[pyramid14::O]; }, 249.08},
+      {"O'.y", [] { return pyramid14::Y[pyramid14::O]; }, 365.92},
       {"R", [] { return DistanceR14_14; }, 40.92}}},
     {"14.15",
      31,
-     {{"1'.x", [] { return tx[10]; }, 524.40},
-      {"1'.y", [] { return ty[10]; }, 285.62},
-      {"4''.x", [] { return tx[14]; }, 754.375},
-      {"7''.x", [] { return tx[17]; }, 498.5},
-      {"X1 start.y", [] { return ty[18]; }, 372.08},
-      {"B in view 1.x", [] { return tx[24]; }, 510.78},
-      {"B in view 1.y", [] { return ty[24]; }, 513.03},
-      {"4 in view 1.y", [] { return ty[33]; }, 533.15},
-      {"1 in view 1.x", [] { return tx[35]; }, 497.02},
-      {"X2 point.x", [] { return tx[40]; }, 397.04},
-      {"m in view 2.x", [] { return tx[50]; }, 328.20},
-      {"B in view 2.x", [] { return tx[54]; }, 185.21},
-      {"8 in view 2.y", [] { return ty[55]; }, 304.68},
-      {"bisector point.y", [] { return ty[62]; }, 356.90},
-      {"centre touching B.x", [] { return tx[56]; }, 192.15},
-      {"O in view 2.x", [] { return tx[65]; }, 276.88},
-      {"O in view 2.y", [] { return ty[65]; }, 334.88},
-      {"O in view 1.y", [] { return ty[71]; }, 469.77},
-      {"O'.x", [] { return tx[75]; }, 520.51},
-      {"O'.y", [] { return ty[75]; }, 291.26},
-      {"O''.y", [] { return tz[75]; }, 90.54}}},
+     {{"1'.x", [] { return ball15::X[ball15::One]; }, 524.40},
+      {"1'.y", [] { return ball15::Y[ball15::One]; }, 285.62},
+      {"4''.x", [] { return ball15::X[ball15::Four]; }, 754.375},
+      {"7''.x", [] { return ball15::X[ball15::Seven]; }, 498.5},
+      {"X1 start.y", [] { return ball15::Y[ball15::X1Start]; }, 372.08},
+      {"B in view 1.x", [] { return ball15::X[ball15::BView1]; }, 510.78},
+      {"B in view 1.y", [] { return ball15::Y[ball15::BView1]; }, 513.03},
+      {"4 in view 1.y", [] { return ball15::Y[ball15::FourView1]; }, 533.15},
+      {"1 in view 1.x", [] { return ball15::X[ball15::OneView1]; }, 497.02},
+      {"X2 point.x", [] { return ball15::X[ball15::X2OnM]; }, 397.04},
+      {"m in view 2.x", [] { return ball15::X[ball15::MView2]; }, 328.20},
+      {"B in view 2.x", [] { return ball15::X[ball15::BView2]; }, 185.21},
+      {"8 in view 2.y", [] { return ball15::Y[ball15::EightView2]; }, 304.68},
+      {"bisector point.y", [] { return ball15::Y[ball15::TraceEndsMiddle]; }, 356.90},
+      {"centre touching B.x", [] { return ball15::X[ball15::OBView2]; }, 192.15},
+      {"O in view 2.x", [] { return ball15::X[ball15::OView2]; }, 276.88},
+      {"O in view 2.y", [] { return ball15::Y[ball15::OView2]; }, 334.88},
+      {"O in view 1.y", [] { return ball15::Y[ball15::OView1]; }, 469.77},
+      {"O'.x", [] { return ball15::X[ball15::O]; }, 520.51},
+      {"O'.y", [] { return ball15::Y[ball15::O]; }, 291.26},
+      {"O''.y", [] { return ball15::Z[ball15::O]; }, 90.54}}},
     {"14.16",
      8,
-     {{"C''.y", [] { return tz[6]; }, 60.918},
-      {"cone base left.x", [] { return tx[9]; }, 73.446},
-      {"cone base right.x", [] { return tx[10]; }, 216.554},
-      {"1''.x", [] { return tx[11]; }, 25},
-      {"1'.y", [] { return ty[11]; }, 240},
-      {"2'.x", [] { return tx[12]; }, 149.923},
-      {"2'.y", [] { return ty[12]; }, 248.615},
-      {"b' end.x", [] { return tx[13]; }, 249.862},
-      {"b' end.y", [] { return ty[13]; }, 255.508}}},
+     {{"C''.y", [] { return section16::Z[section16::C]; }, 60.918},
+      {"cone base left.x", [] { return section16::X[section16::BaseLeft]; }, 73.446},
+      {"cone base right.x", [] { return section16::X[section16::BaseRight]; }, 216.554},
+      {"1''.x", [] { return section16::X[section16::One]; }, 25},
+      {"1'.y", [] { return section16::Y[section16::One]; }, 240},
+      {"2'.x", [] { return section16::X[section16::Two]; }, 149.923},
+      {"2'.y", [] { return section16::Y[section16::Two]; }, 248.615},
+      {"b' end.x", [] { return section16::X[section16::LineBEnd]; }, 249.862},
+      {"b' end.y", [] { return section16::Y[section16::LineBEnd]; }, 255.508}}},
     {"14.17",
      16,
-     {{"M''.x", [] { return tx[4]; }, 245.04},
-      {"M''.y", [] { return tz[4]; }, 248.75},
-      {"N''.x", [] { return tx[5]; }, 148.94},
-      {"turned N''.x", [] { return tx[6]; }, 360.36},
+     {{"M''.x", [] { return cylinder17::X[cylinder17::M]; }, 245.04},
+      {"M''.y", [] { return cylinder17::Z[cylinder17::M]; }, 248.75},
+      {"N''.x", [] { return cylinder17::X[cylinder17::N]; }, 148.94},
+      {"turned N''.x", [] { return cylinder17::X[cylinder17::NTurned]; }, 360.36},
       {"MN on the plan", [] { return TrueMN14_17; }, 115.32},
-      {"N'.y", [] { return ty[5]; }, 477.81},
+      {"N'.y", [] { return cylinder17::Y[cylinder17::N]; }, 477.81},
       {"slope of i''", [] { return FrontMN14_17; }, -1.2},
-      {"X2 foot.x", [] { return tx[10]; }, 113.53},
-      {"N'2.x", [] { return tx[16]; }, 26.15},
-      {"M'2.y", [] { return ty[17]; }, 187.23},
-      {"A'2.x", [] { return tx[18]; }, 65.73},
-      {"B'2.y", [] { return ty[19]; }, 141.75},
-      {"X3 point.x", [] { return tx[20]; }, 251.28},
-      {"A''3.y", [] { return ty[25]; }, 113.81},
-      {"B''3.x", [] { return tx[26]; }, 252.70},
-      {"Γ point.x", [] { return tx[27]; }, 292.28},
-      {"L''3.x", [] { return tx[50]; }, 269.01},
-      {"L''3.y", [] { return ty[50]; }, 79.76},
+      {"X2 foot.x", [] { return cylinder17::X[cylinder17::NOnX2]; }, 113.53},
+      {"N'2.x", [] { return cylinder17::X[cylinder17::NNew2]; }, 26.15},
+      {"M'2.y", [] { return cylinder17::Y[cylinder17::MNew2]; }, 187.23},
+      {"A'2.x", [] { return cylinder17::X[cylinder17::ANew2]; }, 65.73},
+      {"B'2.y", [] { return cylinder17::Y[cylinder17::BNew2]; }, 141.75},
+      {"X3 point.x", [] { return cylinder17::X[cylinder17::X3Through]; }, 251.28},
+      {"A''3.y", [] { return cylinder17::Y[cylinder17::ANew3]; }, 113.81},
+      {"B''3.x", [] { return cylinder17::X[cylinder17::BNew3]; }, 252.70},
+      {"Γ point.x", [] { return cylinder17::X[cylinder17::GammaThrough]; }, 292.28},
+      {"L''3.x", [] { return cylinder17::X[cylinder17::LNew3]; }, 269.01},
+      {"L''3.y", [] { return cylinder17::Y[cylinder17::LNew3]; }, 79.76},
       {"r", [] { return CylinderRadius14_17; }, 35.69},
-      {"L'2.x", [] { return tx[51]; }, 128.72},
-      {"L'.y", [] { return ty[55]; }, 469.39},
-      {"i' end.x", [] { return tx[56]; }, 136.71},
-      {"i' end.y", [] { return ty[56]; }, 541.25}}},
+      {"L'2.x", [] { return cylinder17::X[cylinder17::LNew2]; }, 128.72},
+      {"L'.y", [] { return cylinder17::Y[cylinder17::LPlan]; }, 469.39},
+      {"i' end.x", [] { return cylinder17::X[cylinder17::IPlanEnd]; }, 136.71},
+      {"i' end.y", [] { return cylinder17::Y[cylinder17::IPlanEnd]; }, 541.25}}},
 };
 
 // Every step run and two presses more: the points found, and the step count
@@ -338,13 +345,15 @@ TEST(Chapter14Constructions, IdeaOf14_7IsRedFirstAndBlackWithTheResult) {
 namespace {
 
 // Distance in design units from a label's top-left corner (client pixels)
-// to the segment between two entries of the point table (design units).
+// to the segment between two entries of 14.15's table in its horizontal
+// and auxiliary views (design units).
 double LabelToSegment(const headless::TextRecord& t, int i, int j) {
+    using ball15::X, ball15::Y;
     const double px = t.x / ScaleX, py = t.y / ScaleY;
-    const double dx = tx[j] - tx[i], dy = ty[j] - ty[i];
-    double s = ((px - tx[i]) * dx + (py - ty[i]) * dy) / (dx * dx + dy * dy);
+    const double dx = X[j] - X[i], dy = Y[j] - Y[i];
+    double s = ((px - X[i]) * dx + (py - Y[i]) * dy) / (dx * dx + dy * dy);
     s = s < 0 ? 0 : s > 1 ? 1 : s;
-    return std::hypot(px - (tx[i] + s * dx), py - (ty[i] + s * dy));
+    return std::hypot(px - (X[i] + s * dx), py - (Y[i] + s * dy));
 }
 
 // In the first auxiliary view of 14.15 b (in the horizontal plane) lies on
@@ -360,11 +369,12 @@ TEST(Chapter14Constructions, FirstAuxiliaryViewOf14_15NamesEachLineBesideIt) {
                                         for (const headless::TextRecord& t : headless::TakeTexts()) {
                                             if (t.text == "b''") {
                                                 ++seen;
-                                                EXPECT_LT(LabelToSegment(t, 30, 31), 25);
+                                                EXPECT_LT(LabelToSegment(t, ball15::SevenView1, ball15::SixOnX1), 25);
                                             }
                                             if (t.text == "a''") {
                                                 ++seen;
-                                                EXPECT_LT(LabelToSegment(t, 33, 34), 25);
+                                                EXPECT_LT(LabelToSegment(t, ball15::FourView1, ball15::LineAView1End),
+                                                          25);
                                             }
                                         }
                                         EXPECT_EQ(seen, 2);

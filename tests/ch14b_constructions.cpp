@@ -16,7 +16,10 @@ namespace {
 struct P3 {
     double x, y, z;
 };
-P3 Space(int ix, int iy, int iz) { return {tx[ix], ty[iy], -tz[iz]}; }
+struct Table {
+    CheckedSpan<double> x, y, z;
+};
+P3 Space(const Table& t, int ix, int iy, int iz) { return {t.x[ix], t.y[iy], -t.z[iz]}; }
 double Dist(P3 a, P3 b) { return std::sqrt(std::pow(a.x - b.x, 2) + std::pow(a.y - b.y, 2) + std::pow(a.z - b.z, 2)); }
 double Dot(P3 a, P3 b, P3 c) {  // (a - b) . (c - b)
     return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) + (a.z - b.z) * (c.z - b.z);
@@ -56,26 +59,31 @@ struct Case {
 const Case Cases[] = {
     {"14.18", 12,
      [] {
+         using namespace cone14_18;
          EXPECT_NEAR(SphereRadius14_18, 52.13, 0.01);   // R
-         EXPECT_NEAR(tx[10], 243.90, 0.01);
-         EXPECT_NEAR(ty[10], 432.32, 0.01);
-         EXPECT_NEAR(tz[10], 177.87, 0.01);
-         EXPECT_NEAR(tx[12], 218.88, 0.01);   // 4''
-         EXPECT_NEAR(tz[12], 132.13, 0.01);
-         EXPECT_NEAR(ty[13], 334.64, 0.01);
-         EXPECT_NEAR(tz[2], 160.28, 0.01);
-         EXPECT_NEAR(tz[3], 131.00, 0.01);
+         EXPECT_NEAR(X[O], 243.90, 0.01);
+         EXPECT_NEAR(Y[O], 432.32, 0.01);
+         EXPECT_NEAR(Z[O], 177.87, 0.01);
+         EXPECT_NEAR(X[Four], 218.88, 0.01);   // 4''
+         EXPECT_NEAR(Z[Four], 132.13, 0.01);
+         EXPECT_NEAR(Y[DEnd], 334.64, 0.01);
+         EXPECT_NEAR(Z[CEnd], 160.28, 0.01);
+         EXPECT_NEAR(Z[AEnd], 131.00, 0.01);
      }},
     // B, the apex, is as far from A as from C.
     {"14.19", 15,
      [] {
-         EXPECT_NEAR(ty[2], 314.27, 0.01);
-         EXPECT_NEAR(Dist(Space(2, 2, 2), Space(0, 0, 0)), Dist(Space(2, 2, 2), Space(1, 1, 1)), 1e-6);
+         using namespace isosceles14_19;
+         const Table t{X, Y, Z};
+         EXPECT_NEAR(Y[B], 314.27, 0.01);
+         EXPECT_NEAR(Dist(Space(t, B, B, B), Space(t, A, A, A)), Dist(Space(t, B, B, B), Space(t, C, C, C)), 1e-6);
      }},
     // |AB| = |BC|, a right angle at B.
     {"14.20", 14,
      [] {
-         const P3 a = Space(2, 2, 2), b = Space(3, 3, 3), c = Space(22, 22, 4);
+         using namespace cone_lay_off14_20;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, CHeight);
          EXPECT_NEAR(Dist(a, b), 152.18, 0.01);
          EXPECT_NEAR(Dist(b, c), Dist(a, b), 1e-6);
          EXPECT_NEAR(Dot(a, b, c), 0, 1e-6);
@@ -83,26 +91,34 @@ const Case Cases[] = {
     // The meeting point is as far from A as from B.
     {"14.21", 13,
      [] {
-         EXPECT_NEAR(tx[12], 202.62, 0.01);
-         EXPECT_NEAR(Dist(Space(12, 12, 12), Space(0, 0, 0)), Dist(Space(12, 12, 12), Space(1, 1, 1)), 1e-6);
+         using namespace meeting_point14_21;
+         const Table t{X, Y, Z};
+         EXPECT_NEAR(X[C], 202.62, 0.01);
+         EXPECT_NEAR(Dist(Space(t, C, C, C), Space(t, A, A, A)), Dist(Space(t, C, C, C), Space(t, B, B, B)), 1e-6);
      }},
     {"14.22", 11,
      [] {
-         const P3 a = Space(0, 0, 0), b = Space(1, 3, 1), c = Space(4, 3, 4);
+         using namespace equilateral_bisector14_22;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, M, B), c = Space(t, C, M, C);
          EXPECT_NEAR(Dist(a, b), Side14_22, 1e-6);
          EXPECT_NEAR(Dist(a, c), Side14_22, 1e-6);
          EXPECT_NEAR(Dist(b, c), Side14_22, 1e-6);
      }},
     {"14.23", 6,
      [] {
-         const P3 a = Space(0, 0, 0), b = Space(1, 1, 1), c = Space(1, 1, 2);
+         using namespace equilateral_plan14_23;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, B, B, C);
          EXPECT_NEAR(Dist(a, b), 245, 1e-6);
          EXPECT_NEAR(Dist(a, c), 245, 1e-6);
          EXPECT_NEAR(Dist(b, c), 245, 1e-6);
      }},
     {"14.24", 11,
      [] {
-         const P3 a = Space(3, 3, 3), b = Space(4, 4, 4), c = Space(9, 9, 2);
+         using namespace equilateral_altitude14_24;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, D);
          EXPECT_NEAR(Dist(a, b), 281.17, 0.01);
          EXPECT_NEAR(Dist(a, c), Dist(a, b), 1e-6);
          EXPECT_NEAR(Dist(b, c), Dist(a, b), 1e-6);
@@ -110,83 +126,108 @@ const Case Cases[] = {
     // ABCD is a square on the diagonal AC, B below A.
     {"14.26", 23,
      [] {
-         const P3 a = Space(0, 0, 0), b = Space(33, 33, 33), c = Space(1, 1, 1), d = Space(34, 34, 34);
-         EXPECT_NEAR(tx[33], 198.1, 0.05);
+         using namespace square_by_changes14_26;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, D, D, D);
+         EXPECT_NEAR(X[B], 198.1, 0.05);
          EXPECT_LT(b.z, a.z);
          EXPECT_NEAR(Dist(a, b), Dist(b, c), 1e-6);
          EXPECT_NEAR(Dist(c, d), Dist(a, b), 1e-6);
          EXPECT_NEAR(Dot(a, b, c), 0, 1e-6);
      }},
-    {"14.27", 11, [] { ExpectRhombus(Space(10, 10, 10), Space(13, 13, 13), Space(15, 15, 15), Space(14, 14, 14), true); }},
+    {"14.27", 11, [] {
+         using namespace square_on_diagonal14_27;
+         const Table t{X, Y, Z};
+         ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), true); }},
     {"14.28", 10,
      [] {
-         ExpectRhombus(Space(0, 0, 0), Space(7, 7, 7), Space(1, 1, 1), Space(8, 8, 8), true);
-         EXPECT_NEAR(Dist(Space(0, 0, 0), Space(7, 7, 7)), 168, 1e-6);
-         EXPECT_NEAR(tz[7], tz[8], 1e-9);   // BD parallel to the horizontal plane
-         EXPECT_LT(tz[1], tz[0]);           // C higher than A
+         using namespace square_level_diagonal14_28;
+         const Table t{X, Y, Z};
+         ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), true);
+         EXPECT_NEAR(Dist(Space(t, A, A, A), Space(t, B, B, B)), 168, 1e-6);
+         EXPECT_NEAR(Z[B], Z[D], 1e-9);   // BD parallel to the horizontal plane
+         EXPECT_LT(Z[C], Z[A]);           // C higher than A
      }},
     // A rhombus with B in the horizontal plane (on the axis X).
     {"14.29", 12,
      [] {
-         ExpectRhombus(Space(0, 0, 0), Space(14, 14, 14), Space(1, 1, 1), Space(15, 15, 15), false);
-         EXPECT_NEAR(tz[14], OriginY, 1e-9);
+         using namespace rhombus_on_diagonal14_29;
+         const Table t{X, Y, Z};
+         ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), false);
+         EXPECT_NEAR(Z[B], OriginY, 1e-9);
      }},
     {"14.30", 13,
      [] {
-         ExpectRhombus(Space(0, 0, 0), Space(1, 1, 1), Space(2, 2, 2), Space(18, 18, 18), false);
-         EXPECT_NEAR(ty[1], 402.75, 0.01);
+         using namespace rhombus14_30;
+         const Table t{X, Y, Z};
+         ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), false);
+         EXPECT_NEAR(Y[B], 402.75, 0.01);
      }},
     // The frontal through K with the direction of f'' is as far from A as
     // from B.
     {"14.31", 6,
      [] {
+         using namespace equidistant_frontal14_31;
+         const Table t{X, Y, Z};
          const P3 d = {1, 0, -FrontF14_31};
-         EXPECT_NEAR(PointLine(Space(0, 0, 0), Space(6, 6, 6), d), PointLine(Space(1, 1, 1), Space(6, 6, 6), d), 1e-6);
-         EXPECT_NEAR(ty[6], 492.54, 0.01);
+         EXPECT_NEAR(PointLine(Space(t, A, A, A), Space(t, K, K, K), d), PointLine(Space(t, B, B, B), Space(t, K, K, K), d), 1e-6);
+         EXPECT_NEAR(Y[K], 492.54, 0.01);
      }},
     // The frontal through 1₁ is as far from a as from b.
     {"14.32", 10,
      [] {
-         const P3 p = {tx[0], ty[5], -tz[0]}, d = {1, 0, -FrontF14_32};
-         const double toA = LineLine(p, d, Space(0, 0, 0), Minus(Space(1, 1, 1), Space(0, 0, 0)));
-         const double toB = LineLine(p, d, Space(2, 2, 2), Minus(Space(3, 3, 3), Space(2, 2, 2)));
+         using namespace equidistant_frontal14_32;
+         const Table t{X, Y, Z};
+         const P3 p = {X[One], Y[FEnd], -Z[One]}, d = {1, 0, -FrontF14_32};
+         const double toA = LineLine(p, d, Space(t, One, One, One), Minus(Space(t, AEnd, AEnd, AEnd), Space(t, One, One, One)));
+         const double toB = LineLine(p, d, Space(t, Two, Two, Two), Minus(Space(t, BEnd, BEnd, BEnd), Space(t, Two, Two, Two)));
          EXPECT_NEAR(toA, toB, 1e-6);
      }},
     // b through N, parallel to a, crosses m; N lies on n.
     {"14.33", 10,
      [] {
-         const P3 n = Space(15, 15, 15), a = Minus(Space(1, 1, 1), Space(0, 0, 0));
-         EXPECT_NEAR(LineLine(n, a, Space(2, 2, 2), Minus(Space(3, 3, 3), Space(2, 2, 2))), 0, 1e-6);
-         EXPECT_NEAR(PointLine(n, Space(4, 4, 4), Minus(Space(5, 5, 5), Space(4, 4, 4))), 0, 1e-6);
+         using namespace parallel_crossing14_33;
+         const Table t{X, Y, Z};
+         const P3 n = Space(t, N, N, N), a = Minus(Space(t, LineAEnd, LineAEnd, LineAEnd), Space(t, LineAStart, LineAStart, LineAStart));
+         EXPECT_NEAR(LineLine(n, a, Space(t, LineMStart, LineMStart, LineMStart), Minus(Space(t, LineMEnd, LineMEnd, LineMEnd), Space(t, LineMStart, LineMStart, LineMStart))), 0, 1e-6);
+         EXPECT_NEAR(PointLine(n, Space(t, LineNStart, LineNStart, LineNStart), Minus(Space(t, LineNEnd, LineNEnd, LineNEnd), Space(t, LineNStart, LineNStart, LineNStart))), 0, 1e-6);
      }},
     // B, A, C on one line with |BC| = 3|AB|, B on h.
     {"14.34", 16,
      [] {
-         const P3 a = Space(41, 41, 41), b = Space(42, 42, 42), c = Space(40, 40, 40);
-         EXPECT_NEAR(tx[43], tx[42], 1e-6);
+         using namespace line_in_ratio14_34;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
+         EXPECT_NEAR(X[BFront], X[B], 1e-6);
          EXPECT_NEAR(Norm(Cross(Minus(a, b), Minus(c, b))), 0, 1e-6 * Dist(a, b) * Dist(c, b));
          EXPECT_NEAR(Dist(b, c), 3 * Dist(a, b), 1e-6);
-         EXPECT_NEAR(PointLine(b, Space(2, 2, 2), Minus(Space(3, 3, 3), Space(2, 2, 2))), 0, 1e-6);
+         EXPECT_NEAR(PointLine(b, Space(t, HStart, HStart, HStart), Minus(Space(t, HEnd, HEnd, HEnd), Space(t, HStart, HStart, HStart))), 0, 1e-6);
      }},
     // BD halves the angle ABC in space.
     {"14.35", 7,
      [] {
-         const P3 a = Space(1, 1, 1), b = Space(0, 0, 0), c = Space(2, 2, 2), d = Space(3, 3, 3);
+         using namespace angle_front14_35;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, D, D, D);
          EXPECT_NEAR(Angle(a, b, d), Angle(d, b, c), 1e-9);
      }},
     {"14.36", 15,
      [] {
-         const P3 a = Space(2, 2, 2), b = Space(0, 0, 0), c = Space(3, 3, 3), d = Space(1, 1, 1);
+         using namespace angle_plan14_36;
+         const Table t{X, Y, Z};
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, BisectorEnd, BisectorEnd, BisectorEnd);
          EXPECT_NEAR(Angle(a, b, d), Angle(d, b, c), 1e-9);
      }},
     // b = AB is equally inclined to both planes and crosses a in B.
     {"14.37", 10,
      [] {
-         const P3 ab = Minus(Space(8, 8, 8), Space(3, 3, 3));
+         using namespace equally_inclined14_37;
+         const Table t{X, Y, Z};
+         const P3 ab = Minus(Space(t, B, B, B), Space(t, A, A, A));
          EXPECT_NEAR(std::fabs(ab.y), std::fabs(ab.z), 1e-6);
-         P3 a0 = {tx[0], ty[0], -tz[0]};
-         P3 a1 = {tx[1], ty[0] + PlanA14_37 * (tx[1] - tx[0]), -tz[1]};
-         EXPECT_NEAR(PointLine(Space(8, 8, 8), a0, Minus(a1, a0)), 0, 1e-6);
+         P3 a0 = {X[LineAStart], Y[LineAStart], -Z[LineAStart]};
+         P3 a1 = {X[LineAFrontEnd], Y[LineAStart] + PlanA14_37 * (X[LineAFrontEnd] - X[LineAStart]), -Z[LineAFrontEnd]};
+         EXPECT_NEAR(PointLine(Space(t, B, B, B), a0, Minus(a1, a0)), 0, 1e-6);
      }},
 };
 // clang-format on

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "chapters/ch14/ch14_1.h"
+#include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/ch14_38.h"
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
@@ -138,7 +140,13 @@ struct Crossed {
 
 const Drawing plan(DesignUnits, tx, ty);
 const Drawing front(DesignUnits, tx, tz);
-// The frontal view of 14.46 and the plan of 14.53, over their own tables.
+// The views of 14.15 and 14.25, the frontal view of 14.46 and the plan of
+// 14.53, over their own tables.
+namespace ball15 = rolling_ball14_15;
+const Drawing plan14_15(DesignUnits, ball15::X, ball15::Y);
+const Drawing front14_15(DesignUnits, ball15::X, ball15::Z);
+const Drawing plan14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Y);
+const Drawing front14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Z);
 const Drawing front14_46(DesignUnits, equal_plane14_46::X, equal_plane14_46::Z);
 const Drawing plan14_53(DesignUnits, equidistant_points14_53::X, equidistant_points14_53::Y);
 // The views of a problem that keeps its points in a table of its own.
@@ -181,24 +189,27 @@ Pt AtX(const Drawing& d, int i, int j, double x) { return {x, d.Stored(i).y + (x
 const Crossed Crossings[] = {
     // The white link 1'-1'' of 14.15 crosses b'' and A'B'; at step 18 the
     // white links of the first change cross the lines of both views.
-    {"14.15", 3, "b_front", [] { Line(ThickPen(DarkBlue), Dev(tx[5], 180), Dev(tx[6], 180)); },
-     [] { return Around({tx[10], 180}, 3, 3); }},
-    {"14.15", 3, "AB_plan", [] { plan.Line(ThickPen(DarkBlue), 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
-    {"14.15", 18, "a_front", [] { Line(ThickPen(DarkBlue), Dev(tx[3], 80), Dev(tx[4], 80)); },
-     [] { return Around({tx[1], 80}, 3, 3); }},
-    {"14.15", 18, "AC_front", [] { front.Line(ThickPen(DarkBlue), 2, 0); }, [] { return Around({tx[1], 155}, 3, 2); }},
-    {"14.15", 18, "m_front", [] { front.Line(ThickPen(Red), 14, 17); }, [] { return Around(AtX(front, 14, 17, tx[1]), 3, 3); }},
-    {"14.15", 18, "b_front", [] { Line(ThickPen(DarkBlue), Dev(tx[5], 180), Dev(tx[6], 180)); },
-     [] { return Around({tx[10], 180}, 3, 3); }},
-    {"14.15", 18, "AB_plan", [] { plan.Line(ThickPen(DarkBlue), 0, 1); }, [] { return Around(AtX(plan, 0, 1, tx[10]), 3, 3); }},
-    {"14.15", 18, "m_plan_at_1", [] { plan.Line(ThickPen(Red), 14, 17); }, [] { return Around(Crossing(plan, 10, 35, 14, 17), 3, 3); }},
-    {"14.15", 18, "m_plan_at_B", [] { plan.Line(ThickPen(Red), 14, 17); }, [] { return Around(Crossing(plan, 1, 21, 14, 17), 3, 3); }},
-    {"14.15", 18, "b_plan", [] { Line(ThickPen(DarkBlue), Dev(tx[5], 297.5), Dev(tx[6], 297.5)); },
-     [] { return Around(Meet(plan.Stored(0), plan.Slope(0, 20), {0, 297.5}, 0), 3, 3); }},
+    {"14.15", 3, "b_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::X[ball15::LineBLeft], 180), Dev(ball15::X[ball15::LineBRight], 180)); },
+     [] { return Around({ball15::X[ball15::One], 180}, 3, 3); }},
+    {"14.15", 3, "AB_plan", [] { plan14_15.Line(ThickPen(DarkBlue), ball15::A, ball15::B); }, [] { return Around(AtX(plan14_15, ball15::A, ball15::B, ball15::X[ball15::One]), 3, 3); }},
+    {"14.15", 18, "a_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::X[ball15::LineALeft], 80), Dev(ball15::X[ball15::LineARight], 80)); },
+     [] { return Around({ball15::X[ball15::B], 80}, 3, 3); }},
+    {"14.15", 18, "AC_front", [] { front14_15.Line(ThickPen(DarkBlue), ball15::C, ball15::A); }, [] { return Around({ball15::X[ball15::B], 155}, 3, 2); }},
+    {"14.15", 18, "m_front", [] { front14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(AtX(front14_15, ball15::Four, ball15::Seven, ball15::X[ball15::B]), 3, 3); }},
+    {"14.15", 18, "b_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::X[ball15::LineBLeft], 180), Dev(ball15::X[ball15::LineBRight], 180)); },
+     [] { return Around({ball15::X[ball15::One], 180}, 3, 3); }},
+    {"14.15", 18, "AB_plan", [] { plan14_15.Line(ThickPen(DarkBlue), ball15::A, ball15::B); }, [] { return Around(AtX(plan14_15, ball15::A, ball15::B, ball15::X[ball15::One]), 3, 3); }},
+    {"14.15", 18, "m_plan_at_1", [] { plan14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(Crossing(plan14_15, ball15::One, ball15::OneView1, ball15::Four, ball15::Seven), 3, 3); }},
+    {"14.15", 18, "m_plan_at_B", [] { plan14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(Crossing(plan14_15, ball15::B, ball15::BOnX1, ball15::Four, ball15::Seven), 3, 3); }},
+    {"14.15", 18, "b_plan", [] { Line(ThickPen(DarkBlue), Dev(ball15::X[ball15::LineBLeft], 297.5), Dev(ball15::X[ball15::LineBRight], 297.5)); },
+     [] { return Around(Meet(plan14_15.Stored(ball15::A), plan14_15.Slope(ball15::A, ball15::AOnX1), {0, 297.5}, 0), 3, 3); }},
     // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
-    {"14.25", 12, "h_plan", [] { plan.Line(ThickPen(DarkBlue), 12, 0); }, [] { return Around({tx[5], ty[2]}, 3, 3); }},
-    {"14.25", 12, "f_front_at_2", [] { front.Line(ThickPen(DarkBlue), 12, 0); }, [] { return BelowMarkAt(tx[4], tz[4]); }},
-    {"14.25", 12, "f_front_at_L", [] { front.Line(ThickPen(DarkBlue), 12, 0); }, [] { return BelowMarkAt(tx[8], tz[8]); }},
+    {"14.25", 12, "h_plan", [] { plan14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
+     [] { return Around({square_on_line14_25::X[square_on_line14_25::Three], square_on_line14_25::Y[square_on_line14_25::One]}, 3, 3); }},
+    {"14.25", 12, "f_front_at_2", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
+     [] { return BelowMarkAt(square_on_line14_25::X[square_on_line14_25::Two], square_on_line14_25::Z[square_on_line14_25::Two]); }},
+    {"14.25", 12, "f_front_at_L", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
+     [] { return BelowMarkAt(square_on_line14_25::X[square_on_line14_25::L], square_on_line14_25::Z[square_on_line14_25::L]); }},
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front14_46.Line(ThickPen(DarkBlue), equal_plane14_46::LineHStart, equal_plane14_46::LineHEnd); },
      [] {

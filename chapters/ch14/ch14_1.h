@@ -149,3 +149,118 @@ void Text14_17Page3();
 void Text14_17Page4();
 void Text14_17Page5();
 void Text14_17Page6();
+
+// ============================================ illustration 14.12: its named points, in design units
+// The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
+// the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and
+// their feet on the line through h̄2 along X1; the ends of b and a in plan
+// and front; in the second new view the point of f'' through which X2 runs,
+// the ends of X2 and f̄', the ends of b'' and a'' carried to X2 and the ends
+// of b and a there, O1 and O2 and the ends drawn of a and b; the leader of
+// R; O1 and O2 in plan and front.
+namespace sphere_on_three_lines14_12 {
+// clang-format off
+enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End, H1OnX1, H1New, BNew, ANew, BStart,
+             BEnd, AStart, AEnd, BFoot = 20, AFoot, FOnX2 = 30, X2Start, X2End, FNew = 35, BStartOnX2, BEndOnX2,
+             AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip = 50, RLeaderBend,
+             O1New = 60, O2New, ANewEnd = 63, BNewEnd, O1, O2, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace sphere_on_three_lines14_12
+
+// ============================================ illustration 14.13: its named points, in design units
+// The points of the table.  The centre O and the ends of a; where the link
+// line of O'' meets X1, the ends of X1, the new views of a's ends (the
+// upper end, at depth 0, on X1) and the foot of the lower one on X1.  The
+// end of the link line through C'', C'' the middle of the chord a'' cuts
+// from the outline, the ends of the extension lines and of the dimension
+// line of r.  In the new view: the parallel to ā' at r (its end and a point
+// of it), the ends and middle of r's dimension, C̄' = Ō', the left end of
+// the cut circle, the point of tangency 1̄'.  a' extended past its lower end,
+// and the part of it hidden by the sphere; the point of tangency 1.
+namespace tangent_sphere14_13 {
+// clang-format off
+enum Point : int { O, LineAStart, LineAEnd, OOnX1 = 5, X1Start, X1End, LineAEndNew = 10, LineAStartOnX1, LineAStartNew,
+             OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd = 20,
+             ParallelAtR, NewDimensionFrom, NewDimensionTo, NewDimensionMiddle, CNew, CutCircleLeft, OneNew,
+             LineAExtended = 40, HiddenStart, HiddenEnd, One = 45, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace tangent_sphere14_13
+
+// ============================================ illustration 14.16: its named points, in design units
+// The cylinder: the top of its left outline in the front (its Y the y of
+// the plan's centre), the foot of its right outline, the x of its axis; the
+// apex A on a and the end of a; of B on the left outline and C on the right
+// only the front's y (BSecond, CSecond); the ends of the cone's base in the
+// front; 1, where a meets the base plane, 2, where b touches the base, and
+// the end of b.
+namespace cylinder_section14_16 {
+// clang-format off
+enum Point : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft = 9, BaseRight, One, Two, LineBEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace cylinder_section14_16
+
+// ============================================ illustration 14.17: its named points, in design units
+// A and B, the ends of i'', M and N; N̄ (its x; its z is N''s), the x of the
+// end of X; on Π4: the point of X2 on N's link and the ends of X2, the feet
+// of M, A and B on X2 (a run in that order), N'2, M'2, A'2, B'2; on Π5: the
+// point of X3 on M'2N'2 and the ends of X3, the feet of A and B on X3 and
+// A''3, B''3, the line Γ (a point of it, its ends, the ticks of its
+// distance and its leader), the midpoint of A''3B''3 and the ends of Λ, the
+// right-angle sign there and the ticks on the chord's halves; L''3, L'2
+// and the end of i'2; the plan y of L' and the end of i'.
+namespace inclined_cylinder14_17 {
+// clang-format off
+enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2 = 10, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
+             ANew2, BNew2, X3Through, X3Start, X3End, AOnX3, BOnX3, ANew3, BNew3, GammaThrough, GammaStart, GammaEnd,
+             GammaTickPoint = 34, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3 = 40, LambdaStart,
+             LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3 = 50, LNew2, INew2End,
+             LPlan = 55, IPlanEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace inclined_cylinder14_17
+
+// ============================================ illustration 14.14: its named points, in design units
+// A, B (B'' = C'' in front, B' = S' in the plan), C' (C lies behind B); a
+// point fixing the
+// direction of Γ' and its end, point 1; in the new view B̄'', Ā'' = C̄'' and
+// S̄'', the points on X1 and on S̄''Ā'' whose midpoint gives the bisector
+// Λ̄'', 2̄'' and the end of Λ̄''; 2'', the end of Σ'', O; the start of X1,
+// the end of the turned axis, the tick on B̄''2̄''; S'' (S lies above B).
+namespace pyramid14_14 {
+// clang-format off
+enum Point : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
+             LambdaEnd, Two = 15, SigmaEnd, O = 20, X1Start = 30, NewAxisEnd = 35, TickTwo = 38, S, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace pyramid14_14
+
+// ============================================ illustration 14.15: its named points, in design units
+// The points of the table, each kept for all its views (X and Z the
+// frontal view, X and Y the plan or an auxiliary view).  The triangle ABC;
+// the left end of a (its Y and Z a's y in both views), the right end of a
+// (its x), the x's of b's ends.  1 on n, where the perpendicular from B'
+// meets A'C', and n's end; 2, 3 where the frontal plane through a cuts AC
+// and BC, 4 = a ∩ Σ; 5, 6 and 7 = b ∩ Σ likewise for b; 8, a point of a.
+// The ends of X1, the feet of A', B', C' on it and their first auxiliary
+// views A̅'', B̅'', C̅''; 7̅'' (on X1) and the foot of 6' on X1, the ends of
+// b̅''; the foot of 4' and 4̅'', the end drawn of a̅''; 1̅''; the foot of 8'
+// and 8̅''.  Where X2 crosses m̅'' and its ends; the feet of B̅'' and 8̅'' on
+// X2; m̿', B̿' and 8̿', the point m and the traces of Σ and Γ in the second
+// auxiliary view; the ends drawn of those traces, their midpoint and the
+// end of Λ's trace.  O_B, the centre when the ball touches Σ at B, in both
+// auxiliary views; O̿', O̅'', their feet on X2 and X1; O.  b's y in the plan
+// and the frontal view (LineBLevel).
+namespace rolling_ball14_15 {
+// clang-format off
+enum Point : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One = 10, NEnd, Two, Three, Four, Five, Six,
+             Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1 = 30, SixOnX1,
+             FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM = 40, X2Start, X2End,
+             BOnX2 = 44, EightOnX2, MView2 = 50, BView2 = 54, EightView2, OBView2, SigmaTraceEnd = 60,
+             GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2 = 65, OOnX2, OBView1 = 70, OView1, OOnX1,
+             O = 75, Eight = 118, LineBLevel, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace rolling_ball14_15

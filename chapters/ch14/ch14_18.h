@@ -141,3 +141,286 @@ void Text14_36Page5();
 void Text14_36Page6();
 void Text14_37Page1();
 void Text14_37Page2();
+
+// ============================================ illustration 14.18: its named points, in design units
+// The apex K; the ends of b (b'' ends at its x), c and a; points 1 and 2
+// where the sphere touches c' and a', the ticks on K'1' and K'2', O, point
+// 4 and the end of d; the corners of the right-angle signs at 1' and 2'
+// (.. + 3) and the ends of R's leaders in the two views.
+namespace cone14_18 {
+// clang-format off
+enum Point : int { K, BEnd, CEnd, AEnd, One = 5, Two, TickKOne, TickKTwo, O = 10, Four = 12, DEnd, SignAtOne = 60,
+             SignAtTwo = 64, RPlanArrowTip = 68, RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace cone14_18
+
+// ============================================ illustration 14.19: its named points, in design units
+// A, C, B (B' found last), the midpoint N; point 1 and the other end of f''
+// (1' lies on f', at N's plan y), point 2 and the other end of h' (2'' lies
+// on h'', at N's height), point 3 and the end of the median N'B'; the
+// corners of the right-angle signs at N'' and N' (.. + 3), the ticks on
+// A'N' and N'C'.
+namespace isosceles14_19 {
+// clang-format off
+enum Point : int { A, C, B, N, One, FEnd, Two, HEnd, Three = 10, MedianEnd, SignAtNFront = 20, SignAtNPlan = 24,
+             TickAN = 30, TickNC, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace isosceles14_19
+
+// ============================================ illustration 14.21: its named points, in design units
+// A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
+// h of S, point 1 and point 2 (2' at M's plan y, 2'' at the Z of Two), C;
+// the corners of the right-angle signs at M'' and M' (.. + 3), and the
+// arrowheads on s1 and s2 in the two views (.. + 3, the tip last).
+namespace meeting_point14_21 {
+// clang-format off
+enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M = 5, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C,
+             SignAtMFront = 20, SignAtMPlan = 25, ArrowS1Plan = 30, ArrowS2Plan = 35, ArrowS1Front = 40,
+             ArrowS2Front = 45, PointCount = ArrowS2Front + 4 };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace meeting_point14_21
+
+// ============================================ illustration 14.22: its named points, in design units
+// A, B, the end of n'', M (its Y the plan y of M', B' and C'), C, K; the
+// corners of the right-angle signs at M'' and A'' (.. + 3), the ticks on
+// B''M'' and M''C'', the tip of R's arrow and its leader's foot.
+namespace equilateral_bisector14_22 {
+// clang-format off
+enum Point : int { A, B, NEnd, M, C, K, SignAtM = 20, SignAtA = 25, TickBM = 30, TickMC, RArrowTip = 40, RLeaderFoot, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equilateral_bisector14_22
+
+// ============================================ illustration 14.23: its named points, in design units
+// The triangle's A, B, C (A also on the axis i); the x of the rotated B̄ and
+// C̄ and of the arrowheads on their paths; the arrowhead on the arc back in the
+// plan (a point behind it, its tip); the midpoint of A''B'' and the height
+// of that of A''C'' (at the same x), where the equal sides are ticked.
+namespace equilateral_plan14_23 {
+// clang-format off
+enum Point : int { A, B, C, Turned = 5, PathArrow, ArcArrowBack, ArcArrowTip, MidAB = 10, MidAC, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equilateral_plan14_23
+
+// ============================================ illustration 14.24: its named points, in design units
+// The x of the ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E,
+// the end of the leg turned from B'', the midpoint O of A''E and K on the
+// circle about it, the ends of the arc about E; the corners of the
+// right-angle signs at B'' and at D' (.. + 3), the tick on B''E, and the two
+// pairs of ticks on C'D' and on the true |CD|.
+namespace equilateral_altitude14_24 {
+// clang-format off
+enum Point : int { HStart, HEnd, D, A, B, E = 6, O, K, C, ArcStart = 12, ArcEnd, SignAtB = 20, TickE = 25,
+             TicksPlanCD = 30, TicksTrueCD = 32, SignAtD = 34, PointCount = SignAtD + 4 };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equilateral_altitude14_24
+
+// ============================================ illustration 14.27: its named points, in design units
+// The common point of h and f with the ends of f and h (h'' and f' end at
+// the x kept in HFrontEnd and FPlanEnd); a by its start and its ends in the
+// two views; A, O (its Y, set first, is also that of 1'), the end T of the
+// right triangle on A'O', B, D, C; the foot between a' and h' and the
+// corners of the right-angle sign there (SignCorners .. + 3).
+namespace square_on_diagonal14_27 {
+// clang-format off
+enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A = 10, O, T, B, D, C,
+             SignCorner = 100, SignCorners, PointCount = SignCorners + 4 };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace square_on_diagonal14_27
+
+// ============================================ illustration 14.28: its named points, in design units
+// A, C, O; the start of the given side |AB| and the end of the diagonal 2R
+// drawn on it (the side ends at the x of DiagonalEnd, the y of SideStart);
+// B, D, T, the anchor of Δz's leader; the ticks on the triangle's legs
+// (the x of the one on the side, the y of the one on the upright leg), the
+// tip and bend of R's leader, the right-angle sign at O' (.. + 3), and the
+// pairs of ticks on A'O' and O'C'.
+namespace square_level_diagonal14_28 {
+// clang-format off
+enum Point : int { A, C, O, SideStart = 5, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks = 50, RArrowTip, RLeaderBend,
+             SignAtO, TicksAO = 60, TicksOC, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace square_level_diagonal14_28
+
+// ============================================ illustration 14.29: its named points, in design units
+// A and C, the ends of Gamma'; the ends of X14 and the feet on it of the
+// new link lines of A and C; A4, C4, O4, B4 and D4 on П4, then O, B and D
+// carried back; the ticks on A4O4 and C4O4 and the right-angle sign's
+// corners and dot at O4 (four entries from SignCorners).
+namespace rhombus_on_diagonal14_29 {
+// clang-format off
+enum Point : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLinkOnX14, A4, C4, O4, B4, D4, O, B, D,
+             TickOnA4O4 = 50, TickOnC4O4, SignCorners, PointCount = SignCorners + 4 };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace rhombus_on_diagonal14_29
+
+// ============================================ illustration 14.30: its named points, in design units
+// A, B, C (B' found last), O, the ends of the new axis X42 and of X12 (the
+// Y of X12Start is the axis's), B's foot on X42, the feet of A'' and C''
+// and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', the pairs of ticks
+// on B''O'' and O''D'', and the corners of the right-angle sign at O4.
+namespace rhombus14_30 {
+// clang-format off
+enum Point : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4 = 11, AFoot, CFoot, ANew, CNew, ONew, BNew, D,
+             TickAO = 50, TickOC, TicksBO, TicksOD, SignAtO = 55, PointCount = SignAtO + 4 };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace rhombus14_30
+
+// ============================================ illustration 14.31: its named points, in design units
+// A and B, the ends of f'', the midpoint C of AB and K on f, the ticks
+// halving AB; the corners of the right-angle signs from FrontSign and
+// PlanSign on (four each).
+namespace equidistant_frontal14_31 {
+// clang-format off
+enum Point : int { A, B, FStart, FEnd, C = 5, K, TickA = 10, TickB, FrontSign, PlanSign = 16, PointCount = PlanSign + 4 };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_frontal14_31
+
+// ============================================ illustration 14.33: its named points, in design units
+// The given lines a, m and n by their ends; A on m, the ends of d'' and
+// d', points 1 and 2 of the line where the plane through n meets Σ, N, the
+// ends of b'' and b'.
+namespace parallel_crossing14_33 {
+// clang-format off
+enum Point : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A = 10, DFrontEnd, DPlanEnd, One, Two,
+             N, BFrontStart, BFrontEnd, BPlanStart, BPlanEnd, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace parallel_crossing14_33
+
+// ============================================ illustration 14.35: its named points, in design units
+// The vertex B, A and C (their frontal views found last; A', C' and D' share
+// an x), D on the bisector and E on BD, points 1 and 2 of h, the corners of
+// the right-angle sign at E' (SignAtE .. + 3), the ends of the arc that marks
+// the equal halves of the angle at B'.
+namespace angle_front14_35 {
+// clang-format off
+enum Point : int { B, A, C, D, E = 5, One, Two, SignAtE = 10, ArcOnBA = 20, ArcOnBC, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace angle_front14_35
+
+// ============================================ illustration 14.36: its named points, in design units
+// The vertex B, the end of the bisector a, A and C (A' and C' found last);
+// N0 and M0 on the perpendicular from A'' to a'', L and D; on П4: B̄', the
+// ends of X1, D's foot on X1 and D̄', the ends of the perpendicular to a
+// at D̄', L̄' and Ā', and the feet of L and A on X1; the right-angle signs
+// at N0 (SignAtN .. + 3) and at D̄' (SignAtD .. + 3), the leader of n0.
+namespace angle_plan14_36 {
+// clang-format off
+enum Point : int { B, BisectorEnd, A, C, N0 = 5, M0, L, D, BNew = 10, X1Start, X1End, DOnX1, DNew, PerpendicularStart,
+             PerpendicularEnd, LNew, ANew, LOnX1 = 20, AOnX1, SignAtN = 30, NLeader = 34, SignAtD = 40, PointCount = SignAtD + 4 };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace angle_plan14_36
+
+// ============================================ illustration 14.37: its named points, in design units
+// a by its start and its ends in the two views, A; V where q meets the axis
+// (its Y is the axis's), points 1 and 2 of the line 12, B and the ends of
+// b; the ends of the arcs that mark the equal angles of q' and q'' with the
+// axis (ArcOnQ keeps the point of q' in Y, that of q'' in Z).
+namespace equally_inclined14_37 {
+// clang-format off
+enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, B, BEnd, BStart, ArcOnQ = 20, ArcOnAxis, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equally_inclined14_37
+
+// ============================================ illustration 14.26: its named points, in design units
+// The given A, C and h (through 1, to HEnd), the midpoint O; the axis X1
+// and the first new plane's points (...New, with the feet AOnX1, COnX1),
+// the end of Γ there; 2 and 3 where h and h1 meet Γ, found on the new plane
+// and carried back to the plan; the axis X2 (with the foot COnX2) and the
+// second new plane's points (...Second, with their feet ...OnX2), the level
+// line through O there and the end of m; B and D in both views.  Above 100:
+// the ticks on A''O'' and O''C'', the right-angle sign's corners
+// (SignCorners .. + 3), and the anchors of leaders.
+namespace square_by_changes14_26 {
+// clang-format off
+enum Point : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
+             ThreeNew, Two, Three, COnX2 = 20, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
+             ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO = 100, TickOC, SignCorners,
+             HOneLeader = 110, RArrowTip = 120, RLeaderBend, MLeader = 125, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace square_by_changes14_26
+
+// ============================================ illustration 14.32: its named points, in design units
+// Point 1 of a and a's end, point 2
+// of b and b's end, the ends of f'' (the Y of FEnd, found last, is f''s
+// plan y); on П4: the point of f'' on X1 and the ends of X1, the feet on X1
+// and new projections of 1, 2 and b's end, K where ā' and b̄' meet, the ends
+// of the arc about K on them and the point of the bisector built from them,
+// the ends of the bisectors k1 and k2, and f̄'.
+namespace equidistant_frontal14_32 {
+// clang-format off
+enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
+             BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End = 20, K1Start, K2End, K2Start, FNew = 25, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_frontal14_32
+
+// ============================================ illustration 14.34: its named points, in design units
+// The given k, h and f by their ends (f'' starts on the axis X: its Z is
+// the axis's); on П4 the point through which X1 runs and its ends, B̄'' = h̄'',
+// the feet and new views of k's end and of a second point of k, the end
+// drawn of k̄'', the feet of f's ends and the new view of its end; the foot
+// of the perpendicular d on k̄'', M0, C̄'', the ends of m0 and of f̄'', Ā''
+// and the start drawn of k̄''; C, A, B (B'' at the x kept in BFront).
+namespace line_in_ratio14_34 {
+// clang-format off
+enum Point : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew = 10, KEndFoot, KEndNew,
+             KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot = 18, FEndFoot, FEndNew, KFoot = 30, M0, CNew, M0End,
+             M0Start, FNewEnd, ANew, KNewStart, C = 40, A, B, BFront, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace line_in_ratio14_34
+
+// ============================================ illustration 14.20: its named points, in design units
+// The trace Σ' from SigmaStart to SigmaEnd; A and B (A'' and B'' above
+// them); the cone of the lines through B at 45° to Σ: its base's centre on
+// the axis i and the base's ends in the plan, with the ticks on its outline
+// and the ends of the 45° arc at the second end; on П4 (drawn in the plan)
+// the ends of the new axis, B̄'', the base's end carried over, Ā'' and C̄''
+// with the feet of their links on the new axis, the tick on B̄''C̄'' and the
+// right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
+// C' on Σ'.  The heights laid off for the frontal view go to Z: that of A''
+// to A's, that of C'' to an entry of its own (CHeight), C' keeping its own.
+namespace cone_lay_off14_20 {
+// clang-format off
+enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred = 10, NewAxisStart,
+             NewAxisEnd, ABarred = 20, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart = 50, AngleArcEnd,
+             TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
+             CHeight, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace cone_lay_off14_20
+
+// ============================================ illustration 14.25: its named points, in design units
+// The far end of h' and f'' (through K), the end of b (through B), the x at
+// which h'' and f' end; A; 2 and 3 (2' at the x of 2'' and the y of A', 3''
+// at the x of 3' and the z of A''); the point of h' on h1' and the ends
+// drawn of h1 and f1 (F1PlanStart keeps only 3's x); L and the ends drawn
+// of AL; B and K; the right triangles on A'B' and A'L' (the legs' ends, the
+// ticks on the legs, |AB| on the hypotenuse, the right-angle signs at B' and
+// L'); D and C (C'' and C' in entries of their own); 1' (at the x of
+// GivenEnd) and the tick on the leg of the triangle on A'L'.
+namespace square_on_line14_25 {
+// clang-format off
+enum Point : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
+             F1End = 24, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd = 50, ALLegEnd, ABOnHypotenuse, D, CFront, CPlan,
+             LegTickAB = 60, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg = 70, SignLOnAL,
+             SignLCorner, One, LegTickAL, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace square_on_line14_25

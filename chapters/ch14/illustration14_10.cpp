@@ -3,8 +3,8 @@
 // the base angle α with Π1, so its normal makes 90° − α with both planes and
 // its projections are equally long; drawn from the apex S as long as the
 // height h, its end N lies R higher and R nearer.  The plane is given by the
-// frontal f and the horizontal h through S perpendicular to SN.  Device
-// pixels: a point's plan is (tx, ty), its frontal view (tx, tz); no axis is
+// frontal f and the horizontal h through S perpendicular to SN.  Design
+// units: a point's plan is (X, Y), its frontal view (X, Z); no axis is
 // drawn.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-double BaseRadius;        // R, the cone's base (95 design units)
+double BaseRadius;        // R, the cone's base
 double NormalLength;      // the normal's frontal view, as long as h
 double Generator;         // the cone's left generator S''BaseLeft
 double FrontSlopeNormal;  // S''N''
@@ -96,85 +96,82 @@ const PageDescription Page4 = {PageBody, BlackText, Page4Lines};
 MORLIN_PAGE("14.10", Page4);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DevicePixels);
-const Drawing f(DevicePixels, tx, tz);
-
-// The apex S, the base's left end (its tz the base's) and the x of its
+// The apex S, the base's left end (its Z the base's) and the x of its
 // right end, the ends of the arc α, N, the ends of f and of h, the tip and
 // bend of R's leader, the tick on S''N''.
 // clang-format off
 enum : int { S, BaseLeft, BaseRight, ArcOnGenerator, ArcOnBase, N, FEnd, FStart, HEnd, HStart, RArrowTip, RLeaderBend,
-             TickSN };
+             TickSN, PointCount };
 // clang-format on
 
-void MarksS() { Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(S), f.At(S)}, FloatScaled{3}); }
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
+
+void MarksS() { Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(S), f.At(S)}); }
 
 void Given() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
-    OriginY = Sy(320);
-    BaseRadius = Sy(95);
-    tx[S] = Sx(150);
-    tz[S] = Sy(110);
-    ty[S] = OriginY + BaseRadius + Sy(30);
-    tx[BaseLeft] = tx[S] - BaseRadius;
-    tz[BaseLeft] = OriginY;
-    tx[BaseRight] = tx[S] + BaseRadius;
+    OriginY = 320;
+    BaseRadius = 95;
+    X[S] = 150;
+    Z[S] = 110;
+    Y[S] = OriginY + BaseRadius + 30;
+    X[BaseLeft] = X[S] - BaseRadius;
+    Z[BaseLeft] = OriginY;
+    X[BaseRight] = X[S] + BaseRadius;
     Select(ThickPen(DarkBlue));
-    Path({f.At(S), f.At(BaseLeft), {tx[BaseRight], tz[BaseLeft]}, f.At(S)});
-    EllipseOutline({tx[S], ty[S]}, BaseRadius);
+    Path({f.At(S), f.At(BaseLeft), f.XOfYOf(BaseRight, BaseLeft), f.At(S)});
+    h.EllipseOutline(h.Stored(S), BaseRadius);
     Select(DashDotPen(Black));
-    Line({tx[BaseLeft] - Sx(10), ty[S]}, {tx[BaseRight] + Sx(10), ty[S]});
-    Line({tx[S], tz[S] - Sy(2)}, {tx[S], tz[BaseLeft] + Sy(10)});
-    Line({tx[S], ty[S] - BaseRadius - Sy(10)}, {tx[S], ty[S] + BaseRadius + Sy(10)});
+    h.Line(Pt{X[BaseLeft] - 10, Y[S]}, Pt{X[BaseRight] + 10, Y[S]});
+    f.Line(Pt{X[S], Z[S] - 2}, Pt{X[S], Z[BaseLeft] + 10});
+    h.Line(Pt{X[S], Y[S] - BaseRadius - 10}, Pt{X[S], Y[S] + BaseRadius + 10});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, Italic, {{tx[S], tz[S], -25, -17, "S''"}, {tx[S], ty[S], -18, -20, "S'"}});
+    f.Labels(19, Times, Italic, {{S, -25, -17, "S''"}});
+    h.Labels(19, Times, Italic, {{S, -18, -20, "S'"}});
     Text14_10Page1();
 }
 
 // The base angle α and the radius R.
 void AngleAndRadius() {
     Generator = f.Slope(S, BaseLeft);
-    f.Set(ArcOnGenerator, PointAlong(f.At(BaseLeft), Generator, Sy(25), LargerX));
-    f.Set(ArcOnBase, PointAlong(f.At(BaseLeft), 0, Sy(25), LargerX));
+    f.Set(ArcOnGenerator, PointAlong(f.Stored(BaseLeft), Generator, 25, LargerX));
+    f.Set(ArcOnBase, PointAlong(f.Stored(BaseLeft), 0, 25, LargerX));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double r = Sy(25);
-    DrawArc(CurveBox::AboutDevice({tx[BaseLeft], tz[BaseLeft]}, r, r), {tx[ArcOnBase], tz[ArcOnBase]},
-            {tx[ArcOnGenerator], tz[ArcOnGenerator]});
+    f.Arc(f.Stored(BaseLeft), 25, 25, f.Stored(ArcOnBase), f.Stored(ArcOnGenerator));
     const double cosine = std::cos(Radians(45)), s = std::sin(Radians(45));
-    h.Set(RArrowTip, tx[S] - BaseRadius * cosine, ty[S] + BaseRadius * s);
-    h.Set(RLeaderBend, tx[S] - (BaseRadius + Sy(25)) * cosine, ty[S] + (BaseRadius + Sy(25)) * s);
+    h.Set(RArrowTip, X[S] - BaseRadius * cosine, Y[S] + BaseRadius * s);
+    h.Set(RLeaderBend, X[S] - (BaseRadius + 25) * cosine, Y[S] + (BaseRadius + 25) * s);
     Path({h.At(S), h.At(RLeaderBend), MovedBy(h.At(RLeaderBend), -20, 0)});
-    DrawArrowHead(tx[RArrowTip], ty[RArrowTip], -1, 9 * ScaleY, 1, 2);
-    Labels(FloatScaled{19}, Italic, {{tx[RLeaderBend], ty[RLeaderBend], -15, -18, "R"}});
-    Labels(21, Symbol, Regular, {{tx[BaseLeft], tz[BaseLeft], 27, -29, "a"}});
+    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), -1, h.Length(9), 1, 2);
+    h.Labels(19, Times, Italic, {{RLeaderBend, -15, -18, "R"}});
+    f.Labels(21, Symbol, Regular, {{BaseLeft, 27, -29, "a"}});
     Text14_10Page2();
 }
 
 // The normal's frontal view: as long as h, its end R above S''.
 void NormalFront() {
-    NormalLength = tz[BaseLeft] - tz[S];
-    f.Set(N, IntersectLineCircle({tx[S], tz[S]}, NormalLength, {0, tz[S] - BaseRadius}, 0).b);
-    ty[N] = ty[S] + BaseRadius;
-    f.Set(TickSN, (tx[S] + tx[N]) / 2, (tz[S] + tz[N]) / 2);
+    NormalLength = Z[BaseLeft] - Z[S];
+    f.Set(N, IntersectLineCircle(f.Stored(S), NormalLength, {0, Z[S] - BaseRadius}, 0).b);
+    Y[N] = Y[S] + BaseRadius;
+    f.Set(TickSN, (X[S] + X[N]) / 2, (Z[S] + Z[N]) / 2);
     f.Line(ThickPen(DarkBlue), S, N);
     Select(ThinPen(Black));
-    const double dx = tx[S] - Sx(55);
-    Line({dx, tz[S]}, {dx, tz[N]});
-    Line({tx[S] - Sx(60), tz[S]}, f.At(S));
-    Line({tx[S] - Sx(60), tz[N]}, f.At(N));
-    DrawArrowHead(dx, tz[S], 200, 9 * ScaleY, 0, 2);
-    DrawArrowHead(dx, tz[N], 200, 9 * ScaleY, 1, 2);
-    DrawArc(CurveBox::Pixels(Trunc(tx[S] - NormalLength), Trunc(tz[S] - NormalLength), Trunc(tx[S] + NormalLength),
-                             Trunc(tz[BaseLeft])),
-            {tx[S], tz[BaseLeft]}, {tx[N], tz[N]});
-    Line({tx[S] - Sx(6), tz[S] + Sy(123)}, {tx[S] + Sx(6), tz[S] + Sy(120)});
+    const double dx = X[S] - 55;
+    const Pt top = f.At(Pt{dx, Z[S]}), bottom = f.At(Pt{dx, Z[N]});
+    Line(top, bottom);
+    f.Line(Pt{X[S] - 60, Z[S]}, f.Stored(S));
+    f.Line(Pt{X[S] - 60, Z[N]}, f.Stored(N));
+    DrawArrowHead(top.x, top.y, 200, f.Length(9), 0, 2);
+    DrawArrowHead(bottom.x, bottom.y, 200, f.Length(9), 1, 2);
+    DrawArc(CurveBox::AboutDesign(f.Stored(S), NormalLength, NormalLength), f.XOfYOf(S, BaseLeft), f.At(N));
+    f.Line(Pt{X[S] - 6, Z[S] + 123}, Pt{X[S] + 6, Z[S] + 120});
     Line(MovedBy(f.At(TickSN), -6, -5), MovedBy(f.At(TickSN), 6, 5));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S), f.At(N)}, FloatScaled{3});
-    SelectFont(900, Trunc(19 * ScaleY), Times, Italic);
-    TextAt(Trunc(tx[S] - Sx(75)), Trunc(tz[S] - Sy(40)), "R");
-    ReleaseFont();
-    Labels(FloatScaled{19}, Italic, {{tx[N], tz[N], 8, -10, "N ''"}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S), f.At(N)});
+    TurnedLabel(19, Times, Italic, 900, f.At(S), -75, -40, "R");
+    f.Labels(19, Times, Italic, {{N, 8, -10, "N ''"}});
     Text14_10Page3();
 }
 
@@ -182,37 +179,37 @@ void NormalPlan() {
     h.Line(ThickPen(DarkBlue), S, N);
     Line(ThinPen(DarkGreen), f.At(N), h.At(N));
     Select(ThinPen(DarkBlue));
-    Dots({h.At(S), f.At(N), h.At(N)}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {{tx[N], ty[N], 8, -10, "N '"}});
+    Dots({h.At(S), f.At(N), h.At(N)});
+    h.Labels(19, Times, Italic, {{N, 8, -10, "N '"}});
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
 void FrontalThroughS() {
     FrontSlopeNormal = f.Slope(S, N);
     PlanSlopeNormal = h.Slope(S, N);
-    f.Set(FStart, PointAlong(f.At(S), -1 / FrontSlopeNormal, Sy(50), SmallerX));
-    f.Set(FEnd, PointAlong(f.At(S), -1 / FrontSlopeNormal, NormalLength - Sy(15), LargerX));
+    f.Set(FStart, PointAlong(f.Stored(S), -1 / FrontSlopeNormal, 50, SmallerX));
+    f.Set(FEnd, PointAlong(f.Stored(S), -1 / FrontSlopeNormal, NormalLength - 15, LargerX));
     RightAngleSign(CornersOnRoots(f.At(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
+                   f.Length(2));
     f.Line(ThickPen(Red), FStart, FEnd);
-    Line({tx[FStart] - Sx(30), ty[S]}, {tx[FEnd] + Sx(30), ty[S]});
+    h.Line(Pt{X[FStart] - 30, Y[S]}, Pt{X[FEnd] + 30, Y[S]});
     MarksS();
-    Labels(FloatScaled{19}, Italic,
-           {{tx[FEnd], tz[FEnd], -10, -55, "f ''"}, {tx[FEnd] + Sx(20), ty[S] - Sy(22), 0, 0, "f '"}});
+    f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f ''"}});
+    h.Labels(19, Times, Italic, {{Pt{X[FEnd] + 20, Y[S] - 22}, 0, 0, "f '"}});
     Text14_10Page4();
 }
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
 void HorizontalThroughS() {
-    h.Set(HStart, PointAlong(h.At(S), -1 / PlanSlopeNormal, Sy(80), SmallerX));
-    h.Set(HEnd, PointAlong(h.At(S), -1 / PlanSlopeNormal, BaseRadius + Sy(20), LargerX));
+    h.Set(HStart, PointAlong(h.Stored(S), -1 / PlanSlopeNormal, 80, SmallerX));
+    h.Set(HEnd, PointAlong(h.Stored(S), -1 / PlanSlopeNormal, BaseRadius + 20, LargerX));
     RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
-                   Sy(2));
+                   h.Length(2));
     h.Line(ThickPen(Red), HStart, HEnd);
-    Line({tx[HStart], tz[S]}, {tx[HEnd] + Sx(50), tz[S]});
+    f.Line(Pt{X[HStart], Z[S]}, Pt{X[HEnd] + 50, Z[S]});
     MarksS();
-    Labels(FloatScaled{19}, Italic,
-           {{tx[HEnd] + Sx(40), tz[S] - Sy(20), 0, 0, "h''"}, {tx[HEnd], ty[HEnd], -15, 35, "h'"}});
+    f.Labels(19, Times, Italic, {{Pt{X[HEnd] + 40, Z[S] - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{HEnd, -15, 35, "h'"}});
 }
 
 const StepRoutine Steps[] = {Given, AngleAndRadius, NormalFront, NormalPlan, FrontalThroughS, HorizontalThroughS};

@@ -5,12 +5,17 @@
 // chord a'' cuts from the outline); in the new view that circle is true,
 // its centre C̄' = Ō' at r from ā' on the link line of O'', and the foot of
 // the perpendicular from it to ā' is the point of tangency.  Design units:
-// frontal views (tx, tz), horizontal and new views (tx, ty).
+// frontal views (X, Z), horizontal and new views (X, Y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 #include <string>
+
+namespace tangent_sphere14_13 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace tangent_sphere14_13
+using namespace tangent_sphere14_13;
 
 namespace {
 
@@ -21,21 +26,8 @@ double FrontSlopeA;   // a'' at 45 degrees
 double SlopeANew;     // ā'
 double PlanSlopeA;    // a'
 
-// The points of the table.  The centre O and the ends of a; where the link
-// line of O'' meets X1, the ends of X1, the new views of a's ends (the
-// upper end, at depth 0, on X1) and the foot of the lower one on X1.  The
-// end of the link line through C'', C'' the middle of the chord a'' cuts
-// from the outline, the ends of the extension lines and of the dimension
-// line of r.  In the new view: the parallel to ā' at r (its end and a point
-// of it), the ends and middle of r's dimension, C̄' = Ō', the left end of
-// the cut circle, the point of tangency 1̄'.  a' extended past its lower end,
-// and the part of it hidden by the sphere; the point of tangency 1.
-// clang-format off
-enum : int { O, LineAStart, LineAEnd, OOnX1 = 5, X1Start, X1End, LineAEndNew = 10, LineAStartOnX1, LineAStartNew,
-             OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd = 20,
-             ParallelAtR, NewDimensionFrom, NewDimensionTo, NewDimensionMiddle, CNew, CutCircleLeft, OneNew,
-             LineAExtended = 40, HiddenStart, HiddenEnd, One = 45 };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // horizontal and new views
+const Drawing f(DesignUnits, X, Z);  // frontal view
 
 constexpr int StepCount = 14;
 constexpr double Blank = 5;
@@ -116,28 +108,26 @@ const char Page4Centre[] = "C' =  O'";
 const char Page4Tangency[] = "=>  1'  =>";
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);          // horizontal and new views
-const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 void CentreLinesAbout(Pt centre) {
     Select(DashDotPen(Black));
     const double e = SphereRadius + 15;
-    Line(Dev(centre.x, centre.y - e), Dev(centre.x, centre.y + e));
-    Line(Dev(centre.x - e, centre.y), Dev(centre.x + e, centre.y));
+    Line(h.At(Pt{centre.x, centre.y - e}), h.At(Pt{centre.x, centre.y + e}));
+    Line(h.At(Pt{centre.x - e, centre.y}), h.At(Pt{centre.x + e, centre.y}));
 }
-Pt Lowest() { return {tx[O], tz[O] + SphereRadius}; }
-Pt Rightmost() { return {tx[O] + SphereRadius, tz[O]}; }
+Pt Lowest() { return {X[O], Z[O] + SphereRadius}; }
+Pt Rightmost() { return {X[O] + SphereRadius, Z[O]}; }
 void FrontalA() {
     Select(ThickPen(DarkBlue));
-    Line(f.At(LineAStart), Dev(Lowest()));
-    Line(Dev(Rightmost()), f.At(LineAEnd));
+    Line(f.At(LineAStart), h.At(Lowest()));
+    Line(h.At(Rightmost()), f.At(LineAEnd));
     Select(DashedPen(Blue));
-    Line(Dev(Lowest()), Dev(Rightmost()));
+    Line(h.At(Lowest()), h.At(Rightmost()));
 }
 void LabelsOfLineAAndO() {
-    Labels(FloatScaled{20}, Italic,
-           {LabelNear(Dev(f.Stored(LineAEnd)), -40, 7, "a''"), LabelNear(Dev(h.Stored(LineAEnd)), -40, 17, "a'"),
-            LabelNear(Dev(f.Stored(O)), 6, -20, "O''")});
+    Labels(20, Italic,
+           {LabelNear(f.At(LineAEnd), -40, 7, "a''"), LabelNear(h.At(LineAEnd), -40, 17, "a'"),
+            LabelNear(f.At(O), 6, -20, "O''")});
 }
 
 void Given() {
@@ -145,68 +135,63 @@ void Given() {
     OriginY = 370;
     const double s = 1.05;  // design units per unit of the construction
     SphereRadius = 70 * s;
-    tx[O] = 245;
-    tz[O] = OriginY - SphereRadius - 50 * s;
-    FrontSlopeA = (tz[O] - (tz[O] + SphereRadius)) / ((tx[O] + SphereRadius) - tx[O]);
-    tx[LineAStart] = tx[O] - 50 * s;
-    tz[LineAStart] = tz[O] + FrontSlopeA * (tx[LineAStart] - tx[O] - SphereRadius);
-    ty[LineAStart] = OriginY + 90 * s;
-    tz[LineAEnd] = tz[O] - 0.85 * SphereRadius;
-    tx[LineAEnd] = tx[O] + ((tz[LineAEnd] - tz[O]) - SphereRadius) / FrontSlopeA;
-    ty[LineAEnd] = ty[LineAStart] - 80 * s;
+    X[O] = 245;
+    Z[O] = OriginY - SphereRadius - 50 * s;
+    FrontSlopeA = (Z[O] - (Z[O] + SphereRadius)) / ((X[O] + SphereRadius) - X[O]);
+    X[LineAStart] = X[O] - 50 * s;
+    Z[LineAStart] = Z[O] + FrontSlopeA * (X[LineAStart] - X[O] - SphereRadius);
+    Y[LineAStart] = OriginY + 90 * s;
+    Z[LineAEnd] = Z[O] - 0.85 * SphereRadius;
+    X[LineAEnd] = X[O] + ((Z[LineAEnd] - Z[O]) - SphereRadius) / FrontSlopeA;
+    Y[LineAEnd] = Y[LineAStart] - 80 * s;
     Select(ThickPen(DarkBlue));
-    EllipseOutline({f.X(O), f.Y(O)}, SphereRadius * ScaleY);
+    f.EllipseOutline(f.Stored(O), SphereRadius);
     FrontalA();
     h.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEnd));
     CentreLinesAbout(f.Stored(O));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAEnd), h.At(LineAEnd), Dev(f.Stored(O))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAEnd), h.At(LineAEnd), f.At(O)});
     SelectTextColour(BlackText);
     LabelsOfLineAAndO();
     Text14_13Page1();
 }
 
 void AxisX() {
-    Line(ThinPen(Black), Dev(10, ty[LineAEnd]), Dev(tx[LineAEnd] + 20, ty[LineAEnd]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEnd)}, FloatScaled{3});
-    Labels(FloatScaled{20}, Regular, {LabelNear(Dev({15, ty[LineAEnd] - 18}), 0, 0, "X")});
+    Line(ThinPen(Black), h.At(Pt{10, Y[LineAEnd]}), h.At(Pt{X[LineAEnd] + 20, Y[LineAEnd]}));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEnd)});
+    Labels(20, Regular, {LabelNear(h.At(Pt{15, Y[LineAEnd] - 18}), 0, 0, "X")});
     Text14_13Page2();
 }
 
 // X1 parallel to a'', where the link line of O meets it.
 void NewAxisX1() {
     h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeA, SphereRadius + 20, SmallerX));
-    const Crossings x1StartAndEnd = PointsAlong({tx[OOnX1], ty[OOnX1]}, FrontSlopeA, 170);
+    const Crossings x1StartAndEnd = PointsAlong({X[OOnX1], Y[OOnX1]}, FrontSlopeA, 170);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
     Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEndNew));
     h.Line(ThinPen(Black), X1Start, X1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEndNew), f.At(LineAEnd)}, FloatScaled{3});
-    SelectFont(500, Trunc(20 * ScaleY), Times, Regular);
-    Label(h.X(X1Start), h.Y(X1Start), -20, -18, "X");
-    ReleaseFont();
-    SelectFont(500, Trunc(14 * ScaleY), Times, Regular);
-    Label(h.X(X1Start), h.Y(X1Start), -1, -21, "1");
-    ReleaseFont();
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEndNew), f.At(LineAEnd)});
+    TurnedLabel(20, Times, Regular, 500, h.At(X1Start), -20, -18, "X");
+    TurnedLabel(14, Times, Regular, 500, h.At(X1Start), -1, -21, "1");
     Text14_13Page3();
 }
 
 // ā' from the new projections of a's ends.
 void LineAOnNewView() {
     h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
-    h.Set(LineAStartNew,
-          PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeA, ty[LineAStart] - ty[LineAEnd], SmallerX));
+    h.Set(LineAStartNew, PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeA, Y[LineAStart] - Y[LineAEnd], SmallerX));
     Select(ThinPen(Green));
-    Path({Dev(tx[LineAStart], ty[LineAEnd]), f.At(LineAStart), h.At(LineAStartOnX1)});
+    Path({h.XOfYOf(LineAStart, LineAEnd), f.At(LineAStart), h.At(LineAStartOnX1)});
     Select(ThinPen(DarkGreen));
-    Line(h.At(LineAStart), Dev(tx[LineAStart], ty[LineAEnd]));
+    Line(h.At(LineAStart), h.XOfYOf(LineAStart, LineAEnd));
     h.Line(LineAStartOnX1, LineAStartNew);
     h.Line(ThickPen(DarkBlue), LineAEndNew, LineAStartNew);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)}, FloatScaled{3});
+         {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)});
     LabelBar(h.At(LineAEndNew), -70, -57, 10);
-    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(LineAEndNew)), -70, 10, "a'")});
+    Labels(20, Italic, {LabelNear(h.At(LineAEndNew), -70, 10, "a'")});
 }
 
 // C'', the middle of the chord, and the dimension of r.
@@ -215,101 +200,100 @@ void ChordMiddleC() {
     f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeA, f.Stored(LineAStart), FrontSlopeA));
     f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeA, 60, LargerX));
     f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontSlopeA, 60, LargerX));
-    f.Set(DimensionFrom, tx[CExtensionEnd] - 5, tz[CExtensionEnd] + 5 / FrontSlopeA);
+    f.Set(DimensionFrom, X[CExtensionEnd] - 5, Z[CExtensionEnd] + 5 / FrontSlopeA);
     f.Set(DimensionTo, Meet(f.Stored(DimensionFrom), FrontSlopeA, f.Stored(RightmostExtensionEnd), -1 / FrontSlopeA));
     Line(ThinPen(Green), f.At(C), h.At(OLinkEnd));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     f.Line(C, CExtensionEnd);
-    Line(Dev(Rightmost()), f.At(RightmostExtensionEnd));
+    Line(h.At(Rightmost()), f.At(RightmostExtensionEnd));
     f.Line(DimensionFrom, DimensionTo);
-    DrawArrowHead(f.X(DimensionFrom), f.Y(DimensionFrom), FrontSlopeA, 9 * ScaleY, 1, 2);
-    DrawArrowHead(f.X(DimensionTo), f.Y(DimensionTo), FrontSlopeA, 9 * ScaleY, 0, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(C), Dev(f.Stored(O))}, FloatScaled{3});
-    SelectFont(500, Trunc(21 * ScaleY), Times, Italic);
-    Label(f.X(DimensionFrom), f.Y(DimensionFrom), -2, -32, "r");
-    ReleaseFont();
-    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(f.Stored(C)), -7, -25, "C''")});
+    DrawArrowHead(f.X(DimensionFrom), f.Y(DimensionFrom), FrontSlopeA, h.Length(9), 1, 2);
+    DrawArrowHead(f.X(DimensionTo), f.Y(DimensionTo), FrontSlopeA, h.Length(9), 0, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(C), f.At(O)});
+    TurnedLabel(21, Times, Italic, 500, f.At(DimensionFrom), -2, -32, "r");
+    Labels(20, Italic, {LabelNear(f.At(C), -7, -25, "C''")});
     Text14_13Page4();
 }
 
 // C̄' = Ō' at r from ā' on the link line of O''.
 void CentreOnNewView() {
-    R = std::hypot(tx[C] - Rightmost().x, tz[C] - Rightmost().y);
+    R = std::hypot(X[C] - Rightmost().x, Z[C] - Rightmost().y);
     SlopeANew = h.Slope(LineAEndNew, LineAStartNew);
     h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / SlopeANew, R, SmallerX));
-    tx[ParallelEnd] = tx[LineAStartNew] - 5;
-    ty[ParallelEnd] = LineYAt(tx[ParallelAtR], ty[ParallelAtR], SlopeANew, tx[ParallelEnd]);
+    X[ParallelEnd] = X[LineAStartNew] - 5;
+    Y[ParallelEnd] = LineYAt(X[ParallelAtR], Y[ParallelAtR], SlopeANew, X[ParallelEnd]);
     h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), SlopeANew, 30, SmallerX));
     h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), SlopeANew, 30, SmallerX));
-    h.Set(NewDimensionMiddle, (tx[NewDimensionFrom] + tx[NewDimensionTo]) / 2,
-          (ty[NewDimensionFrom] + ty[NewDimensionTo]) / 2);
+    h.Set(NewDimensionMiddle, (X[NewDimensionFrom] + X[NewDimensionTo]) / 2,
+          (Y[NewDimensionFrom] + Y[NewDimensionTo]) / 2);
     h.Set(CNew, Meet(h.Stored(ParallelEnd), SlopeANew, f.Stored(O), -1 / FrontSlopeA));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(NewDimensionFrom, NewDimensionTo);
-    DrawArrowHead(h.X(NewDimensionFrom), h.Y(NewDimensionFrom), -1 / SlopeANew, 9 * ScaleY, 0, 2);
-    DrawArrowHead(h.X(NewDimensionTo), h.Y(NewDimensionTo), -1 / SlopeANew, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(NewDimensionFrom), h.Y(NewDimensionFrom), -1 / SlopeANew, h.Length(9), 0, 2);
+    DrawArrowHead(h.X(NewDimensionTo), h.Y(NewDimensionTo), -1 / SlopeANew, h.Length(9), 1, 2);
     const Pt l = h.At(NewDimensionMiddle);
-    Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
+    Path({l, MovedBy(l, 10, -50), MovedBy(l, 30, -50)});
     LabelBar(h.At(CNew), -32, -16, -27);
     LabelBar(h.At(CNew), 5, 21, -27);
     h.Line(ThinPen(DarkBlue), ParallelEnd, ParallelAtR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {LabelNear(Dev(h.Stored(NewDimensionMiddle)), 16, -68, "r")});
-    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(CNew)), -32, -27, "C' = O'")});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)});
+    Labels(21, Italic, {LabelNear(h.At(NewDimensionMiddle), 16, -68, "r")});
+    Labels(20, Italic, {LabelNear(h.At(CNew), -32, -27, "C' = O'")});
 }
 
 // The cut circle in true size.
 void CutCircle() {
-    h.Set(CutCircleLeft, tx[CNew] - R, ty[CNew]);
+    h.Set(CutCircleLeft, X[CNew] - R, Y[CNew]);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({h.X(CNew), h.Y(CNew)}, R * ScaleY);
+    h.EllipseOutline(h.Stored(CNew), R);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(Dev(tx[CutCircleLeft] - 30, ty[CNew]), h.At(CNew));
-    DrawArrowHead(h.X(CutCircleLeft), h.Y(CutCircleLeft), 0.01, 9 * ScaleY, 1, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {LabelNear(Dev(h.Stored(CutCircleLeft)), -16, -18, "r")});
+    Line(h.At(Pt{X[CutCircleLeft] - 30, Y[CNew]}), h.At(CNew));
+    DrawArrowHead(h.X(CutCircleLeft), h.Y(CutCircleLeft), 0.01, h.Length(9), 1, 2);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)});
+    Labels(21, Italic, {LabelNear(h.At(CutCircleLeft), -16, -18, "r")});
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
 void TangencyOnNewView() {
     h.Set(OneNew, Meet(h.Stored(CNew), -1 / SlopeANew, h.Stored(LineAEndNew), SlopeANew));
-    RightAngleSign(CornersOnRoots(h.At(OneNew), SlopeANew, -1 / SlopeANew, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(OneNew), SlopeANew, -1 / SlopeANew, 13, {SmallerX, SmallerX, SmallerX}),
+                   h.Length(2));
     LabelBar(h.At(OneNew), -11, -1, 10);
     h.Line(ThinPen(Red), CNew, OneNew);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(OneNew)), -11, 10, "1'")});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)});
+    Labels(16, Regular, {LabelNear(h.At(OneNew), -11, 10, "1'")});
 }
 
 // O' at the centre's distance from the frontal plane, below X.
 void SpherePlan() {
-    DepthOfO = std::hypot(tx[CNew] - tx[OOnX1], ty[CNew] - ty[OOnX1]);
-    ty[O] = ty[LineAEnd] + DepthOfO;
-    Line(ThinPen(Green), f.At(O), Dev(tx[O], ty[LineAEnd]));
+    DepthOfO = std::hypot(X[CNew] - X[OOnX1], Y[CNew] - Y[OOnX1]);
+    Y[O] = Y[LineAEnd] + DepthOfO;
+    Line(ThinPen(Green), f.At(O), h.XOfYOf(O, LineAEnd));
     Select(ThinPen(DarkGreen));
     h.Line(CNew, OOnX1);
-    Line(Dev(tx[O], ty[LineAEnd]), h.At(O));
+    Line(h.XOfYOf(O, LineAEnd), h.At(O));
     Select(ThickPen(DarkBlue));
-    EllipseOutline({h.X(O), h.Y(O)}, SphereRadius * ScaleY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(f.Stored(O)), Dev(h.Stored(O)), h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
+    h.EllipseOutline(h.Stored(O), SphereRadius);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(O), h.At(O), h.At(CNew)});
+    Labels(20, Italic, {LabelNear(h.At(O), 6, 3, "O'")});
 }
 
 void CentreLines() {
     CentreLinesAbout(h.Stored(O));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(h.Stored(O))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(O)});
 }
 
 // a' redrawn with its hidden part under the sphere.
 void HiddenPartOfA() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    tx[LineAExtended] = tx[LineAStart] - 80;
-    ty[LineAExtended] = LineYAt(tx[LineAStart], ty[LineAStart], PlanSlopeA, tx[LineAExtended]);
-    const Crossings hiddenStartAndEnd = IntersectLineCircle({tx[O], ty[O]}, SphereRadius,
-                                                            {tx[LineAStart], ty[LineAStart]}, PlanSlopeA);
+    X[LineAExtended] = X[LineAStart] - 80;
+    Y[LineAExtended] = LineYAt(X[LineAStart], Y[LineAStart], PlanSlopeA, X[LineAExtended]);
+    const Crossings hiddenStartAndEnd = IntersectLineCircle({X[O], Y[O]}, SphereRadius, {X[LineAStart], Y[LineAStart]},
+                                                            PlanSlopeA);
     h.Set(HiddenStart, hiddenStartAndEnd.a);
     h.Set(HiddenEnd, hiddenStartAndEnd.b);
     h.Line(ThickPen(White), LineAStart, LineAEnd);
@@ -317,33 +301,32 @@ void HiddenPartOfA() {
     h.Line(HiddenStart, LineAExtended);
     h.Line(HiddenEnd, LineAEnd);
     h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAStart), h.At(LineAEnd)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAStart), h.At(LineAEnd)});
 }
 
 // The point of tangency carried back to both views.
 void TangencyBack() {
     f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeA, h.Stored(OneNew), -1 / FrontSlopeA));
-    ty[One] = ty[LineAStart] + PlanSlopeA * (tx[One] - tx[LineAStart]);
+    Y[One] = Y[LineAStart] + PlanSlopeA * (X[One] - X[LineAStart]);
     Select(EmeraldPen);
     Path({h.At(OneNew), f.At(One), h.At(One)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew), f.At(One), h.At(One)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew), f.At(One), h.At(One)});
+    Labels(16, Regular, {LabelNear(f.At(One), -20, -7, "1''"), LabelNear(h.At(One), 0, 3, "1'")});
 }
 
 void RadiusToTangency() {
     Select(ThinPen(Red));
     Line(f.At(O), f.At(One));
     Line(h.At(O), h.At(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(f.Stored(O)), Dev(h.Stored(O))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(O), h.At(O)});
 }
 
 // The solved drawing alone.
 void Result() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({f.X(O), f.Y(O)}, SphereRadius * ScaleY);
-    EllipseOutline({h.X(O), h.Y(O)}, SphereRadius * ScaleY);
+    f.EllipseOutline(f.Stored(O), SphereRadius);
+    h.EllipseOutline(h.Stored(O), SphereRadius);
     FrontalA();
     Select(ThickPen(DarkBlue));
     h.Line(HiddenStart, LineAExtended);
@@ -352,11 +335,10 @@ void Result() {
     CentreLinesAbout(f.Stored(O));
     CentreLinesAbout(h.Stored(O));
     Line(ThinPen(Green), f.At(One), h.At(One));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(One), h.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(One), h.At(One)});
     LabelsOfLineAAndO();
-    Labels(FloatScaled{20}, Italic, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
+    Labels(20, Italic, {LabelNear(h.At(O), 6, 3, "O'")});
+    Labels(16, Regular, {LabelNear(f.At(One), -20, -7, "1''"), LabelNear(h.At(One), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();
 }

@@ -4,12 +4,17 @@
 // of the bisector planes Γ (at BS, horizontally projecting: Γ' bisects the
 // right angle at B'), Λ (at AC, seen true in a new frontal plane with X1
 // perpendicular to A'C', the new view turned to stay on the sheet) and Σ
-// (at BC, frontally projecting).  Design units: frontal view (tx, tz),
-// horizontal and new views (tx, ty).
+// (at BC, frontally projecting).  Design units: frontal view (X, Z),
+// horizontal and new views (X, Y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace pyramid14_14 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace pyramid14_14
+using namespace pyramid14_14;
 
 namespace {
 
@@ -126,105 +131,92 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.14", Page5);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);          // horizontal and new views
-const Drawing f(DesignUnits, tx, tz);  // frontal view
 
-// A, B (B'' = C'' in front, B' = S' in the plan), C' (whose entry holds
-// S'' in the frontal view: S lies above B, C behind it); a point fixing the
-// direction of Γ' and its end, point 1; in the new view B̄'', Ā'' = C̄'' and
-// S̄'', the points on X1 and on S̄''Ā'' whose midpoint gives the bisector
-// Λ̄'', 2̄'' and the end of Λ̄''; 2'', the end of Σ'', O; the start of X1,
-// the end of the turned axis, the tick on B̄''2̄''.
-// clang-format off
-enum : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
-             LambdaEnd, Two = 15, SigmaEnd, O = 20, X1Start = 30, NewAxisEnd = 35, TickTwo = 38 };
-// clang-format on
-enum : int { S = C };
+const Drawing h(DesignUnits, X, Y);  // horizontal and new views
+const Drawing f(DesignUnits, X, Z);  // frontal view
 
 // A plane's letter in the Symbol face and its primes in Times italic.
 void NameOfPlaneAt(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
-    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
-    Label(Sx(design.x), Sy(design.y), dx, dy, letter);
-    ReleaseFont();
-    Labels(FloatScaled{22}, Italic, {LabelNear(Dev(design), primeDx, dy, primes)});
+    h.Labels(22, Symbol, Regular, {{design, dx, dy, letter}});
+    Labels(22, Italic, {LabelNear(h.At(design), primeDx, dy, primes)});
 }
 // A label turned by the escapement (tenths of a degree).
 void Turned(int escapement, int height, Pt design, double dx, double dy, const char* text) {
-    SelectFont(escapement, Trunc(height * ScaleY), Times, Regular);
-    Label(Sx(design.x), Sy(design.y), dx, dy, text);
-    ReleaseFont();
+    TurnedLabel(height, Times, Regular, escapement, h.At(design), dx, dy, text);
 }
 
 void Given() {
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
     OriginY = 290;
     const double s = 2.3;  // design units per unit of the construction
-    tx[A] = 60;
-    tz[A] = OriginY;
-    ty[A] = OriginY + 35;
-    tx[B] = 70 * s + tx[A];
-    tz[B] = tz[A];
-    ty[B] = ty[A];
-    tx[C] = tx[B];
-    tz[S] = tz[A] - 110 * s;
-    ty[C] = 83 * s + ty[A];
+    X[A] = 60;
+    Z[A] = OriginY;
+    Y[A] = OriginY + 35;
+    X[B] = 70 * s + X[A];
+    Z[B] = Z[A];
+    Y[B] = Y[A];
+    X[C] = X[B];
+    X[S] = X[C];
+    Z[S] = Z[A] - 110 * s;
+    Y[C] = 83 * s + Y[A];
     Select(ThickPen(DarkBlue));
     f.Path({A, B, S, A});
     h.Path({A, B, C, A});
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), f.At(S), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), f.At(S), h.At(C)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic,
-           {LabelNear(Dev(f.Stored(A)), -19, -20, "A''"), LabelNear(Dev(h.Stored(A)), -22, -10, "A'"),
-            LabelNear(Dev(f.Stored(B)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(B)), 8, -12, "B' = S'"),
-            LabelNear(Dev(f.Stored(S)), -6, -23, "S''"), LabelNear(Dev(h.Stored(C)), 8, -10, "C'")});
+    Labels(20, Italic,
+           {LabelNear(f.At(A), -19, -20, "A''"), LabelNear(h.At(A), -22, -10, "A'"),
+            LabelNear(f.At(B), 8, -20, "B'' = C''"), LabelNear(h.At(B), 8, -12, "B' = S'"),
+            LabelNear(f.At(S), -6, -23, "S''"), LabelNear(h.At(C), 8, -10, "C'")});
     Text14_14Page1();
 }
 
 void AxisX() {
     Select(ThinPen(Black));
-    Line(f.At(A), Dev(5, tz[A]));
-    Line(f.At(B), Dev(tx[B] + 70, tz[A]));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B)}, FloatScaled{3});
-    Labels(FloatScaled{20}, Regular, {LabelNear(Dev({10, tz[A] + 3}), 0, 0, "X")});
+    Line(f.At(A), f.At(Pt{5, Z[A]}));
+    Line(f.At(B), f.At(Pt{X[B] + 70, Z[A]}));
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B)});
+    Labels(20, Regular, {LabelNear(f.At(Pt{10, Z[A] + 3}), 0, 0, "X")});
     Text14_14Page2();
 }
 
 // Γ': the bisector of the right angle at B', meeting A'C' in 1'.
 void BisectorGamma() {
-    h.Set(GammaDirection, tx[B] - 30, ty[B] + 30);
+    h.Set(GammaDirection, X[B] - 30, Y[B] + 30);
     PlanSlopeAC = h.Slope(A, C);
-    GammaPlan = (ty[GammaDirection] - ty[B]) / (tx[B] - tx[GammaDirection]);
+    GammaPlan = (Y[GammaDirection] - Y[B]) / (X[B] - X[GammaDirection]);
     h.Set(One, Meet(h.Stored(A), PlanSlopeAC, h.Stored(B), -1 / GammaPlan));
-    tz[One] = tz[A];
+    Z[One] = Z[A];
     h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / GammaPlan, 220, SmallerX));
     h.Line(ThickPen(DarkBlue), B, GammaEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(B)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(B)});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One)});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(h.X(B), h.Y(B), 12 * ScaleY, 0, UprightSlope, SecondToFirst);
+    h.CircleArc(h.Stored(B), 12, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
+    Labels(16, Regular, {LabelNear(h.At(One), -20, -6, "1'")});
     Text14_14Page3();
 }
 
 void PointOneFront() {
     Line(ThinPen(DarkGreen), h.At(One), f.At(One));
     f.Line(ThickPen(DarkBlue), S, One);
-    Dots(ThinPen(Red), NoBrush, {f.At(One)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(One)), -15, -18, "1''")});
+    Dots(ThinPen(Red), NoBrush, {f.At(One)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S)});
+    Labels(16, Regular, {LabelNear(f.At(One), -15, -18, "1''")});
 }
 
 // X1 perpendicular to A'C' through C'.
 void NewAxisX1() {
     h.Set(BNew, Meet(h.Stored(C), -1 / PlanSlopeAC, h.Stored(B), PlanSlopeAC));
-    h.Set(X1Start, tx[C] - 37, ty[C] + 37 / PlanSlopeAC);
+    h.Set(X1Start, X[C] - 37, Y[C] + 37 / PlanSlopeAC);
     Line(ThinPen(DarkGreen), h.At(B), h.At(BNew));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(X1Start, BNew);
-    RightAngleSign(CornersOnRoots(h.At(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(C), h.At(B)}, FloatScaled{3});
+    RightAngleSign(CornersOnRoots(h.At(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, {SmallerX, SmallerX, SmallerX}),
+                   h.Length(2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(C), h.At(B)});
     Turned(400, 20, h.Stored(X1Start), -17, -18, "X");
     Turned(400, 14, h.Stored(X1Start), 0, -19, "1");
     Text14_14Page4();
@@ -232,27 +224,27 @@ void NewAxisX1() {
 
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void NewView() {
-    TurnRadius = std::hypot(tx[BNew] - tx[C], ty[BNew] - ty[C]);
-    h.Set(ACNew, tx[BNew] + TurnRadius * std::cos(Radians(10)), ty[BNew] + TurnRadius * std::sin(Radians(10)));
+    TurnRadius = std::hypot(X[BNew] - X[C], Y[BNew] - Y[C]);
+    h.Set(ACNew, X[BNew] + TurnRadius * std::cos(Radians(10)), Y[BNew] + TurnRadius * std::sin(Radians(10)));
     NewAxisSlope = h.Slope(BNew, ACNew);
-    h.Set(SNew, PointAlong(h.Stored(BNew), -1 / NewAxisSlope, tz[B] - tz[S], LargerX));
-    h.Set(NewAxisEnd, tx[ACNew] + 60, ty[ACNew] + 60 * NewAxisSlope);
+    h.Set(SNew, PointAlong(h.Stored(BNew), -1 / NewAxisSlope, Z[B] - Z[S], LargerX));
+    h.Set(NewAxisEnd, X[ACNew] + 60, Y[ACNew] + 60 * NewAxisSlope);
     Select(ThinPen(DarkGreen));
-    DrawArc(CurveBox::AboutDesign({tx[BNew], ty[BNew]}, TurnRadius, TurnRadius), h.At(C), h.At(ACNew));
+    DrawArc(CurveBox::AboutDesign({X[BNew], Y[BNew]}, TurnRadius, TurnRadius), h.At(C), h.At(ACNew));
     h.Path(ThickPen(DarkBlue), {BNew, ACNew, SNew, BNew});
     h.Line(ThinPen(Black), ACNew, NewAxisEnd);
-    LabelBar(Dev(h.Stored(SNew)), -12, 6, -22);
-    LabelBar(Dev(h.Stored(BNew)), -7, 11, 10);
-    LabelBar(Dev(h.Stored(ACNew)), 6, 25, -22);
-    LabelBar(Dev(h.Stored(ACNew)), 46, 65, -22);
-    LabelBar(Dev(h.Stored(ACNew)), 86, 98, -21);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)}, FloatScaled{3});
+    LabelBar(h.At(SNew), -12, 6, -22);
+    LabelBar(h.At(BNew), -7, 11, 10);
+    LabelBar(h.At(ACNew), 6, 25, -22);
+    LabelBar(h.At(ACNew), 46, 65, -22);
+    LabelBar(h.At(ACNew), 86, 98, -21);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)});
     Turned(-100, 20, h.Stored(NewAxisEnd), -17, -5, "X");
     Turned(-100, 14, h.Stored(NewAxisEnd), -5, 7, "1");
-    Labels(FloatScaled{20}, Italic,
-           {LabelNear(Dev(h.Stored(SNew)), -12, -22, "S''"), LabelNear(Dev(h.Stored(BNew)), -8, 10, "B''"),
-            LabelNear(Dev(h.Stored(ACNew)), 6, -22, "A'' = C'' =")});
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(ACNew)), 86, -21, "1''")});
+    Labels(20, Italic,
+           {LabelNear(h.At(SNew), -12, -22, "S''"), LabelNear(h.At(BNew), -8, 10, "B''"),
+            LabelNear(h.At(ACNew), 6, -22, "A'' = C'' =")});
+    Labels(16, Regular, {LabelNear(h.At(ACNew), 86, -21, "1''")});
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
@@ -260,66 +252,66 @@ void BisectorLambda() {
     h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), NewAxisSlope, 100, LargerX));
     NewSlopeSA = h.Slope(SNew, ACNew);
     h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), NewSlopeSA, 100, LargerX));
-    h.Set(OnBisector, (tx[OnNewAxis] + tx[OnFaceSA]) / 2, (ty[OnNewAxis] + ty[OnFaceSA]) / 2);
+    h.Set(OnBisector, (X[OnNewAxis] + X[OnFaceSA]) / 2, (Y[OnNewAxis] + Y[OnFaceSA]) / 2);
     NewSlopeLambda = h.Slope(OnBisector, ACNew);
     h.Set(TwoNew, Meet(h.Stored(BNew), -1 / NewAxisSlope, h.Stored(ACNew), NewSlopeLambda));
-    tx[LambdaEnd] = tx[TwoNew] - 20;
-    ty[LambdaEnd] = LineYAt(tx[ACNew], ty[ACNew], NewSlopeLambda, tx[LambdaEnd]);
+    X[LambdaEnd] = X[TwoNew] - 20;
+    Y[LambdaEnd] = LineYAt(X[ACNew], Y[ACNew], NewSlopeLambda, X[LambdaEnd]);
     h.Line(ThickPen(DarkBlue), ACNew, LambdaEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(ACNew)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(TwoNew)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(LambdaEnd)), -25, -5, 3);
-    LabelBar(Dev(h.Stored(TwoNew)), 8, 22, -11);
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(ACNew)});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(TwoNew)});
+    LabelBar(h.At(LambdaEnd), -25, -5, 3);
+    LabelBar(h.At(TwoNew), 8, 22, -11);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(h.X(ACNew), h.Y(ACNew), 14 * ScaleY, NewSlopeSA, NewAxisSlope, SecondToSecond);
+    h.CircleArc(h.Stored(ACNew), 14, NewSlopeSA, NewAxisSlope, SecondToSecond);
     NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(TwoNew)), 8, -11, "2''")});
+    Labels(16, Regular, {LabelNear(h.At(TwoNew), 8, -11, "2''")});
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
 void LineOneTwo() {
-    tx[Two] = tx[B];
-    tz[Two] = tz[B] - (tz[B] - tz[S]) * (ty[TwoNew] - ty[BNew]) / (ty[SNew] - ty[BNew]);
-    h.Set(TickTwo, (tx[BNew] + tx[TwoNew]) / 2, (ty[BNew] + ty[TwoNew]) / 2);
+    X[Two] = X[B];
+    Z[Two] = Z[B] - (Z[B] - Z[S]) * (Y[TwoNew] - Y[BNew]) / (Y[SNew] - Y[BNew]);
+    h.Set(TickTwo, (X[BNew] + X[TwoNew]) / 2, (Y[BNew] + Y[TwoNew]) / 2);
     f.Line(ThickPen(DarkBlue), One, Two);
-    Dots(ThinPen(Red), NoBrush, {f.At(Two), f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {f.At(Two), f.At(One)});
     Select(ThickPen(Teal));
-    Line(Dev(tx[B] - 8, tz[B] - 26), Dev(tx[B] + 8, tz[B] - 30));
-    Line(Dev(tx[TickTwo] - 8, ty[TickTwo]), Dev(tx[TickTwo] + 8, ty[TickTwo]));
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(Two)), 8, -10, "2''")});
+    Line(f.At(Pt{X[B] - 8, Z[B] - 26}), f.At(Pt{X[B] + 8, Z[B] - 30}));
+    Line(h.At(Pt{X[TickTwo] - 8, Y[TickTwo]}), h.At(Pt{X[TickTwo] + 8, Y[TickTwo]}));
+    Labels(16, Regular, {LabelNear(f.At(Two), 8, -10, "2''")});
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
 void CentreFront() {
     FrontSlopeOneTwo = f.Slope(Two, One);
     f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), FrontSlopeOneTwo));
-    ty[O] = ty[B] - (tx[O] - tx[B]) * GammaPlan;
-    f.Set(SigmaEnd, tx[One] - 40, (tx[One] - 40 - tx[B]) + tz[B]);
+    Y[O] = Y[B] - (X[O] - X[B]) * GammaPlan;
+    f.Set(SigmaEnd, X[One] - 40, (X[One] - 40 - X[B]) + Z[B]);
     f.Line(ThickPen(DarkBlue), B, SigmaEnd);
-    Dots(ThinPen(Red), NoBrush, {f.At(O)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {f.At(O)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B)});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(f.X(B), f.Y(B), 12 * ScaleY, UprightSlope, 0, SecondToSecond);
+    f.CircleArc(f.Stored(B), 12, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(f.Stored(SigmaEnd), -25, 3, "S", -14, "''");
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(O)), -6, -23, "O''")});
+    Labels(19, Italic, {LabelNear(f.At(O), -6, -23, "O''")});
     Text14_14Page5();
 }
 
 void CentrePlan() {
     Line(ThinPen(DarkGreen), f.At(O), h.At(O));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(O)), -4, 4, "O'")});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)});
+    Labels(19, Italic, {LabelNear(h.At(O), -4, 4, "O'")});
 }
 
 // R: the distance from O to the profile face SBC.
 void InscribedSphere() {
-    R = tx[B] - tx[O];
-    Line(ThinPen(Red), h.At(O), Dev(tx[B], ty[O]));
-    Path(ThinPen(Black), {Dev(tx[B] - 20, ty[O]), Dev(tx[B] + 15, ty[O] + 50), Dev(tx[B] + 35, ty[O] + 50)});
+    R = X[B] - X[O];
+    Line(ThinPen(Red), h.At(O), h.XOfYOf(B, O));
+    Path(ThinPen(Black), {h.At(Pt{X[B] - 20, Y[O]}), h.At(Pt{X[B] + 15, Y[O] + 50}), h.At(Pt{X[B] + 35, Y[O] + 50})});
     Select(ThickPen(Red));
-    EllipseOutline({f.X(O), f.Y(O)}, R * ScaleY);
-    EllipseOutline({h.X(O), h.Y(O)}, R * ScaleY);
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev({tx[B] + 20, ty[O] + 32}), 0, 0, "R")});
+    f.EllipseOutline(f.Stored(O), R);
+    h.EllipseOutline(h.Stored(O), R);
+    Labels(19, Italic, {LabelNear(h.At(Pt{X[B] + 20, Y[O] + 32}), 0, 0, "R")});
 }
 
 const StepRoutine Steps[] = {Given,          AxisX,      BisectorGamma, PointOneFront, NewAxisX1,      NewView,

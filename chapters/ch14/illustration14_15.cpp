@@ -5,12 +5,17 @@
 // Γ.  m = Σ ∩ Γ is made projecting by two changes of plane (X1 ∥ m', X2
 // perpendicular to m̅''); there Σ, Γ, Λ are lines through the point m, the
 // centre's path k meets Λ in O, which goes back to the base views.  The
-// pages stand in the top left corner.  Design units: tx the x, tz the y of
-// the frontal view, ty that of the horizontal or of an auxiliary view.
+// pages stand in the top left corner.  Design units: X the x, Z the y of
+// the frontal view, Y that of the horizontal or of an auxiliary view.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace rolling_ball14_15 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace rolling_ball14_15
+using namespace rolling_ball14_15;
 
 namespace {
 
@@ -37,29 +42,8 @@ double SlopeSigmaTrace;
 double SlopeGammaTrace;
 double SlopeLambdaTrace;
 
-// The points of the table, each kept for all its views (tx and tz the
-// frontal view, tx and ty the plan or an auxiliary view).  The triangle ABC;
-// the left end of a (its ty and tz a's y in both views), the right end of a
-// (its ty and tz hold b's y in the plan and frontal view, read as
-// LineBLevel), the x's of b's ends.  1 on n, where the perpendicular from B'
-// meets A'C', and n's end; 2, 3 where the frontal plane through a cuts AC
-// and BC, 4 = a ∩ Σ; 5, 6 and 7 = b ∩ Σ likewise for b; 8, a point of a.
-// The ends of X1, the feet of A', B', C' on it and their first auxiliary
-// views A̅'', B̅'', C̅''; 7̅'' (on X1) and the foot of 6' on X1, the ends of
-// b̅''; the foot of 4' and 4̅'', the end drawn of a̅''; 1̅''; the foot of 8'
-// and 8̅''.  Where X2 crosses m̅'' and its ends; the feet of B̅'' and 8̅'' on
-// X2; m̿', B̿' and 8̿', the point m and the traces of Σ and Γ in the second
-// auxiliary view; the ends drawn of those traces, their midpoint and the
-// end of Λ's trace.  O_B, the centre when the ball touches Σ at B, in both
-// auxiliary views; O̿', O̅'', their feet on X2 and X1; O.
-// clang-format off
-enum : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One = 10, NEnd, Two, Three, Four, Five, Six,
-             Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1 = 30, SixOnX1,
-             FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM = 40, X2Start, X2End,
-             BOnX2 = 44, EightOnX2, MView2 = 50, BView2 = 54, EightView2, OBView2, SigmaTraceEnd = 60,
-             GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2 = 65, OOnX2, OBView1 = 70, OView1, OOnX1,
-             O = 75, Eight = 118, LineBLevel = LineARight };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // horizontal and auxiliary views
+const Drawing f(DesignUnits, X, Z);  // frontal view
 
 constexpr int StepCount = 31;
 
@@ -132,51 +116,47 @@ const PageDescription Page3 = {.height = Body,
 MORLIN_PAGE("14.15", Page3);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);          // horizontal and auxiliary views
-const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 Pt FootX1(Pt p) { return ::Meet(p, -1 / SlopeM, h.Stored(X1Start), SlopeM); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void TickStroke(Pt base, double dx1, double dy1, double dx2, double dy2) {
-    Line(Dev(Plus(base, dx1, dy1)), Dev(Plus(base, dx2, dy2)));
+    Line(h.At(Plus(base, dx1, dy1)), h.At(Plus(base, dx2, dy2)));
 }
 void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
-    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
-    Label(Sx(design.x), Sy(design.y), dx, dy, letter);
-    ReleaseFont();
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(design), primeDx, primeDy, "'")});
+    h.Labels(22, Symbol, Regular, {{design, dx, dy, letter}});
+    Labels(19, Italic, {LabelNear(h.At(design), primeDx, primeDy, "'")});
 }
 
 // The whole construction from the given data; the steps draw it.
 void Construct() {
     PlanSlopeAC = h.Slope(A, C);
     h.Set(One, ::Meet(h.Stored(B), -1 / PlanSlopeAC, h.Stored(A), PlanSlopeAC));
-    tz[One] = tz[A];
-    h.Set(NEnd, tx[One] - 20, ty[One] + 20 / PlanSlopeAC);
+    Z[One] = Z[A];
+    h.Set(NEnd, X[One] - 20, Y[One] + 20 / PlanSlopeAC);
     PlanSlopeBC = h.Slope(B, C);
     FrontSlopeBC = f.Slope(B, C);
     h.Set(Two, ::Meet(h.Stored(A), PlanSlopeAC, {0, 355}, 0));
     h.Set(Three, ::Meet(h.Stored(B), PlanSlopeBC, {0, 355}, 0));
-    tz[Two] = 155;
-    PointAtX(f, Three, B, FrontSlopeBC, tx[Three]);
+    Z[Two] = 155;
+    PointAtX(f, Three, B, FrontSlopeBC, X[Three]);
     FrontSlope23 = f.Slope(Two, Three);
-    tx[Four] = ::Meet(f.Stored(Two), FrontSlope23, {0, 80}, 0).x;
-    tz[Four] = 80;
-    ty[Four] = 355;
+    X[Four] = ::Meet(f.Stored(Two), FrontSlope23, {0, 80}, 0).x;
+    Z[Four] = 80;
+    Y[Four] = 355;
     h.Set(Five, ::Meet(h.Stored(A), PlanSlopeAC, {0, 297.5}, 0));
     h.Set(Six, ::Meet(h.Stored(B), PlanSlopeBC, {0, 297.5}, 0));
-    tz[Five] = 155;
-    PointAtX(f, Six, B, FrontSlopeBC, tx[Six]);
-    tx[Seven] = ::Meet(f.Stored(Five), FrontSlope23, {0, 180}, 0).x;
-    tz[Seven] = 180;
-    ty[Seven] = 297.5;
+    Z[Five] = 155;
+    PointAtX(f, Six, B, FrontSlopeBC, X[Six]);
+    X[Seven] = ::Meet(f.Stored(Five), FrontSlope23, {0, 180}, 0).x;
+    Z[Seven] = 180;
+    Y[Seven] = 297.5;
     // X1 parallel to m'; the first auxiliary view.
     SlopeM = h.Slope(Seven, Four);
     h.Set(X1Start, PointAlong(h.Stored(A), -1 / SlopeM, 120, SmallerX));
     h.Set(X1End, PointAlong(h.Stored(X1Start), SlopeM, 310, LargerX));
     for (int k = 0; k < 3; ++k) {
         h.Set(AOnX1 + k, FootX1(h.Stored(A + k)));
-        h.Set(AView1 + k, PointAlong(h.Stored(AOnX1 + k), -1 / SlopeM, 180 - tz[A + k], SmallerX));
+        h.Set(AView1 + k, PointAlong(h.Stored(AOnX1 + k), -1 / SlopeM, 180 - Z[A + k], SmallerX));
     }
     h.Set(SevenView1, FootX1(h.Stored(Seven)));
     h.Set(SixOnX1, FootX1(h.Stored(Six)));
@@ -194,7 +174,7 @@ void Construct() {
     h.Set(BOnX2, ::Meet(h.Stored(X2OnM), -1 / SlopeMView1, h.Stored(BView1), SlopeMView1));
     BFromX1 = Distance(h.Stored(B), h.Stored(BOnX1));
     h.Set(BView2, PointAlong(h.Stored(BOnX2), SlopeMView1, BFromX1, SmallerX));
-    h.Set(Eight, tx[LineARight] - 85, 355);
+    h.Set(Eight, X[LineARight] - 85, 355);
     h.Set(EightOnX1, FootX1(h.Stored(Eight)));
     h.Set(EightView1, ::Meet(h.Stored(Eight), -1 / SlopeM, h.Stored(FourView1), SlopeM));
     h.Set(EightOnX2, ::Meet(h.Stored(EightView1), SlopeMView1, h.Stored(X2OnM), -1 / SlopeMView1));
@@ -207,7 +187,7 @@ void Construct() {
     h.Set(GammaTraceEnd, PointAlong(h.Stored(MView2), SlopeGammaTrace, 140, SmallerX));
     h.Set(TraceEndsMiddle, PointBetween(h.Stored(SigmaTraceEnd), h.Stored(GammaTraceEnd), 0.5));
     SlopeLambdaTrace = h.Slope(MView2, TraceEndsMiddle);
-    h.Set(LambdaTraceEnd, tx[TraceEndsMiddle] - 70, ty[TraceEndsMiddle] - 70 * SlopeLambdaTrace);
+    h.Set(LambdaTraceEnd, X[TraceEndsMiddle] - 70, Y[TraceEndsMiddle] - 70 * SlopeLambdaTrace);
     h.Set(OBView2, PointAlong(h.Stored(BView2), -1 / SlopeSigmaTrace, R, LargerX));
     h.Set(OView2, ::Meet(h.Stored(OBView2), SlopeSigmaTrace, h.Stored(MView2), SlopeLambdaTrace));
     h.Set(OBView1, ::Meet(h.Stored(OBView2), SlopeMView1, h.Stored(BView1), -1 / SlopeMView1));
@@ -218,7 +198,7 @@ void Construct() {
     OFromX2 = Distance(h.Stored(OView2), h.Stored(OOnX2));
     h.Set(O, PointAlong(h.Stored(OOnX1), -1 / SlopeM, OFromX2, LargerX));
     OFromX1 = Distance(h.Stored(OView1), h.Stored(OOnX1));
-    tz[O] = 180 - OFromX1;
+    Z[O] = 180 - OFromX1;
 }
 
 // The first auxiliary view names b̅'' on X1 (b lies in the horizontal
@@ -230,17 +210,17 @@ void TriangleABC() {
     h.Path({A, B, C, A});
 }
 void LinesAB() {
-    Line(Dev(tx[LineALeft], tz[LineALeft]), Dev(tx[LineARight], tz[LineALeft]));
-    Line(Dev(tx[LineALeft], ty[LineALeft]), Dev(tx[LineARight], ty[LineALeft]));
-    Line(Dev(tx[LineBLeft], tz[LineBLevel]), Dev(tx[LineBRight], tz[LineBLevel]));
-    Line(Dev(tx[LineBLeft], ty[LineBLevel]), Dev(tx[LineBRight], ty[LineBLevel]));
+    Line(f.XOfYOf(LineALeft, LineALeft), f.XOfYOf(LineARight, LineALeft));
+    Line(h.XOfYOf(LineALeft, LineALeft), h.XOfYOf(LineARight, LineALeft));
+    Line(f.XOfYOf(LineBLeft, LineBLevel), f.XOfYOf(LineBRight, LineBLevel));
+    Line(h.XOfYOf(LineBLeft, LineBLevel), h.XOfYOf(LineBRight, LineBLevel));
 }
 void OutlineOfGamma() {
     Select(ThinPen(DarkBlue));
-    Line(Dev(480, 80), Dev(455, 180));
-    Line(Dev(772.5, 80), Dev(747.5, 180));
-    Line(Dev(480, 355), Dev(455, 297.5));
-    Line(Dev(772.5, 355), Dev(747.5, 297.5));
+    Line(h.At(Pt{480, 80}), h.At(Pt{455, 180}));
+    Line(h.At(Pt{772.5, 80}), h.At(Pt{747.5, 180}));
+    Line(h.At(Pt{480, 355}), h.At(Pt{455, 297.5}));
+    Line(h.At(Pt{772.5, 355}), h.At(Pt{747.5, 297.5}));
 }
 void LinesN() {
     Path({h.At(B), h.At(One), h.At(NEnd)});
@@ -252,25 +232,24 @@ void LinesM() {
 }
 void AxisStubsX() {
     Select(ThinPen(Black));
-    Line(Dev(415, 180), Dev(455, 180));
-    Line(Dev(787.5, 180), Dev(747.5, 180));
+    Line(h.At(Pt{415, 180}), h.At(Pt{455, 180}));
+    Line(h.At(Pt{787.5, 180}), h.At(Pt{747.5, 180}));
 }
 void GivenDots() {
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C)});
 }
 void LabelsOfTriangleABC() {
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(f.Stored(A)), -12, 3, "A''"), LabelNear(Dev(f.Stored(B)), 6, -18, "B''"),
-            LabelNear(Dev(f.Stored(C)), 6, -10, "C''"), LabelNear(Dev(h.Stored(A)), -20, -12, "A'"),
-            LabelNear(Dev(h.Stored(B)), 6, -18, "B'"), LabelNear(Dev(h.Stored(C)), 7, -10, "C'"),
-            LabelNear(Dev({692.5, 60}), 0, 0, "a''"), LabelNear(Dev({582.5, 358}), 0, 0, "a'"),
-            LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
+    Labels(19, Italic,
+           {LabelNear(f.At(A), -12, 3, "A''"), LabelNear(f.At(B), 6, -18, "B''"), LabelNear(f.At(C), 6, -10, "C''"),
+            LabelNear(h.At(A), -20, -12, "A'"), LabelNear(h.At(B), 6, -18, "B'"), LabelNear(h.At(C), 7, -10, "C'"),
+            LabelNear(h.At(Pt{692.5, 60}), 0, 0, "a''"), LabelNear(h.At(Pt{582.5, 358}), 0, 0, "a'"),
+            LabelNear(h.At(Pt{702.5, 183}), 0, 0, "b''"), LabelNear(h.At(Pt{702.5, 277.5}), 0, 0, "b'")});
 }
 void LabelsNM() {
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(One)), 3, -38, "n'"), LabelNear(Dev(f.Stored(One)), 26, -45, "n''"),
-            LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''"), LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
+    Labels(19, Italic,
+           {LabelNear(h.At(One), 3, -38, "n'"), LabelNear(f.At(One), 26, -45, "n''"),
+            LabelNear(f.At(Seven), 165, -85, "m''"), LabelNear(h.At(Four), -50, -30, "m'")});
 }
 void ViewOne() {
     h.Path({AView1, BView1, CView1, AView1});
@@ -278,30 +257,26 @@ void ViewOne() {
     h.Line(FourView1, LineAView1End);
 }
 void ViewOneBars() {
-    LabelBar(Dev(h.Stored(AView1)), -25, -5, -10);
-    LabelBar(Dev(h.Stored(BView1)), 8, 28, 3);
-    LabelBar(Dev(h.Stored(CView1)), 8, 28, -8);
-    LabelBar(Dev({582.5, 384}), 0, 20, 0);
-    LabelBar(Dev(h.Stored(FourView1)), -50, -30, 3);
-    LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
+    LabelBar(h.At(AView1), -25, -5, -10);
+    LabelBar(h.At(BView1), 8, 28, 3);
+    LabelBar(h.At(CView1), 8, 28, -8);
+    LabelBar(h.At(Pt{582.5, 384}), 0, 20, 0);
+    LabelBar(h.At(FourView1), -50, -30, 3);
+    LabelBar(h.At(FourView1), -40, -20, -46);
 }
 void ViewOneLabels() {
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
-            LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
-            LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"), LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
+    Labels(19, Italic,
+           {LabelNear(h.At(AView1), -25, -10, "A''"), LabelNear(h.At(BView1), 8, 3, "B''"),
+            LabelNear(h.At(CView1), 8, -8, "C''"), LabelNear(h.At(Pt{582.5, 384}), 0, 0, "b''"),
+            LabelNear(h.At(FourView1), -50, 3, "a''"), LabelNear(h.At(FourView1), -40, -46, "m''")});
 }
 void NameX1() {
-    Labels(FloatScaled{19}, Regular, {LabelNear(Dev(h.Stored(X1End)), -10, -20, "X")});
-    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(X1End)), 3, -12, "1")});
+    Labels(19, Regular, {LabelNear(h.At(X1End), -10, -20, "X")});
+    Labels(14, Regular, {LabelNear(h.At(X1End), 3, -12, "1")});
 }
 void NameOfAxisX2() {
-    SelectFont(550, Trunc(19 * ScaleY), Times, Regular);
-    Label(h.X(X2Start), h.Y(X2Start), -15, -20, "X");
-    ReleaseFont();
-    SelectFont(550, Trunc(14 * ScaleY), Times, Regular);
-    Label(h.X(X2Start), h.Y(X2Start), 0, -27, "2");
-    ReleaseFont();
+    TurnedLabel(19, Times, Regular, 550, h.At(X2Start), -15, -20, "X");
+    TurnedLabel(14, Times, Regular, 550, h.At(X2Start), 0, -27, "2");
 }
 void TracesSG() {
     h.Line(MView2, BView2);
@@ -319,23 +294,23 @@ void Given() {
     const double u = 2.5;  // design units per unit of the construction
     OriginY = 180;
     R = 20 * u;
-    tx[A] = 480;
-    tz[A] = 180 - 10 * u;
-    ty[A] = 180 + 30 * u;
-    tx[B] = 480 + 40 * u;
-    tz[B] = 180 - 50 * u;
-    ty[B] = 180 + 10 * u;
-    tx[C] = 480 + 87 * u;
-    tz[C] = 180 - 10 * u;
-    ty[C] = 180 + 90 * u;
-    tx[LineALeft] = 480;
-    tz[LineALeft] = 180 - 40 * u;
-    ty[LineALeft] = 180 + 70 * u;
-    tx[LineARight] = tx[C] + 30 * u;
-    tz[LineBLevel] = 180;
-    ty[LineBLevel] = 180 + 47 * u;
-    tx[LineBLeft] = 480 - 10 * u;
-    tx[LineBRight] = tx[LineARight] - 10 * u;
+    X[A] = 480;
+    Z[A] = 180 - 10 * u;
+    Y[A] = 180 + 30 * u;
+    X[B] = 480 + 40 * u;
+    Z[B] = 180 - 50 * u;
+    Y[B] = 180 + 10 * u;
+    X[C] = 480 + 87 * u;
+    Z[C] = 180 - 10 * u;
+    Y[C] = 180 + 90 * u;
+    X[LineALeft] = 480;
+    Z[LineALeft] = 180 - 40 * u;
+    Y[LineALeft] = 180 + 70 * u;
+    X[LineARight] = X[C] + 30 * u;
+    Z[LineBLevel] = 180;
+    Y[LineBLevel] = 180 + 47 * u;
+    X[LineBLeft] = 480 - 10 * u;
+    X[LineBRight] = X[LineARight] - 10 * u;
     Construct();
     Select(ThickPen(DarkBlue));
     TriangleABC();
@@ -351,18 +326,18 @@ void Given() {
 void SlopeLineNInPlan() {
     Select(ThickPen(DarkBlue));
     Path({h.At(B), h.At(One), h.At(NEnd)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(B)}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(One)), 3, -38, "n'")});
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(B)});
+    Labels(19, Italic, {LabelNear(h.At(One), 3, -38, "n'")});
+    Labels(16, Regular, {LabelNear(h.At(One), -20, -6, "1'")});
     Text14_15Page2();
 }
 
 void FrontOfN() {
     Line(ThinPen(Green), h.At(One), f.At(One));
     f.Line(ThickPen(DarkBlue), B, One);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), f.At(One), f.At(B)}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(One)), 26, -45, "n''")});
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(One)), -10, -18, "1''")});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), f.At(One), f.At(B)});
+    Labels(19, Italic, {LabelNear(f.At(One), 26, -45, "n''")});
+    Labels(16, Regular, {LabelNear(f.At(One), -10, -18, "1''")});
 }
 
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
@@ -370,16 +345,15 @@ void FrontOfN() {
 void LinkOneWiped() {
     Line(ThinPen(White), h.At(One), f.At(One));
     Select(ThickPen(DarkBlue));
-    Line(Dev(tx[LineBLeft], tz[LineBLevel]), Dev(tx[LineBRight], tz[LineBLevel]));
+    Line(f.XOfYOf(LineBLeft, LineBLevel), f.XOfYOf(LineBRight, LineBLevel));
     h.Line(A, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(One), f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(One), f.At(One)});
 }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void PointsTwoAndThree() {
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(h.Stored(Two)), -10, 3, "2'"), LabelNear(Dev(h.Stored(Three)), -10, 3, "3'")});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three)});
+    Labels(16, Regular, {LabelNear(h.At(Two), -10, 3, "2'"), LabelNear(h.At(Three), -10, 3, "3'")});
     Text14_15Page3();
 }
 
@@ -387,48 +361,45 @@ void FrontOfTwoAndThree() {
     Select(ThinPen(Green));
     Line(h.At(Two), f.At(Two));
     Line(h.At(Three), f.At(Three));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three), f.At(Two), f.At(Three)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(f.Stored(Two)), -16, 3, "2''"), LabelNear(Dev(f.Stored(Three)), 12, -8, "3''")});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three), f.At(Two), f.At(Three)});
+    Labels(16, Regular, {LabelNear(f.At(Two), -16, 3, "2''"), LabelNear(f.At(Three), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
 void PointFour() {
     f.Line(ThickPen(Teal), Two, Four);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(Two), f.At(Three)}, FloatScaled{3});
-    Dots(ThinPen(Red), NoBrush, {f.At(Four)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(Two), f.At(Three)});
+    Dots(ThinPen(Red), NoBrush, {f.At(Four)});
+    Labels(16, Regular, {LabelNear(f.At(Four), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void PointsFiveAndSix() {
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(h.Stored(Five)), 4, -18, "5'"), LabelNear(Dev(h.Stored(Six)), 5, -18, "6 '")});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six)});
+    Labels(16, Regular, {LabelNear(h.At(Five), 4, -18, "5'"), LabelNear(h.At(Six), 5, -18, "6 '")});
 }
 
 void FrontOfFiveAndSix() {
     Select(ThinPen(Green));
     Line(h.At(Five), f.At(Five));
     Line(h.At(Six), f.At(Six));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six), f.At(Five), f.At(Six)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(f.Stored(Five)), -2, -18, "5''"), LabelNear(Dev(f.Stored(Six)), 0, -18, "6''")});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six), f.At(Five), f.At(Six)});
+    Labels(16, Regular, {LabelNear(f.At(Five), -2, -18, "5''"), LabelNear(f.At(Six), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void PointSeven() {
     f.Line(ThickPen(Teal), Six, Seven);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(Five), f.At(Six)}, FloatScaled{3});
-    Dots(ThinPen(Red), NoBrush, {f.At(Seven)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''")});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(Five), f.At(Six)});
+    Dots(ThinPen(Red), NoBrush, {f.At(Seven)});
+    Labels(16, Regular, {LabelNear(f.At(Seven), -16, 3, "7''")});
 }
 
 void FrontOfM() {
     f.Line(ThickPen(Red), Four, Seven);
-    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven)}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''")});
+    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven)});
+    Labels(19, Italic, {LabelNear(f.At(Seven), 165, -85, "m''")});
 }
 
 void PlanOfM() {
@@ -436,10 +407,9 @@ void PlanOfM() {
     Line(f.At(Four), h.At(Four));
     Line(f.At(Seven), h.At(Seven));
     h.Line(ThickPen(Red), Four, Seven);
-    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'")});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
+    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)});
+    Labels(16, Regular, {LabelNear(h.At(Seven), -15, 3, "7'"), LabelNear(h.At(Four), 2, 3, "4'")});
+    Labels(19, Italic, {LabelNear(h.At(Four), -50, -30, "m'")});
 }
 
 // The given data, n and m alone, with the pages.
@@ -452,18 +422,17 @@ void GivenWithNAndM() {
     Select(ThickPen(Red));
     LinesM();
     AxisStubsX();
-    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)});
     OutlineOfGamma();
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One)},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One)}, 3);
     LabelsOfTriangleABC();
     LabelsNM();
-    Labels(FloatScaled{19}, Regular, {LabelNear(Dev({420, 160}), 0, 0, "X")});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(f.Stored(One)), -10, -18, "1''"), LabelNear(Dev(h.Stored(One)), -20, -6, "1'"),
-            LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'"),
-            LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''"), LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
+    Labels(19, Regular, {LabelNear(h.At(Pt{420, 160}), 0, 0, "X")});
+    Labels(16, Regular,
+           {LabelNear(f.At(One), -10, -18, "1''"), LabelNear(h.At(One), -20, -6, "1'"),
+            LabelNear(h.At(Seven), -15, 3, "7'"), LabelNear(h.At(Four), 2, 3, "4'"),
+            LabelNear(f.At(Seven), -16, 3, "7''"), LabelNear(f.At(Four), -5, -20, "4''")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -477,23 +446,23 @@ void AxisX1() {
 void LinksToX1() {
     Select(ThinPen(Green));
     for (int k = 0; k < 3; ++k) h.Line(A + k, AOnX1 + k);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(C)});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void TriangleOnFirstView() {
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 3; ++k) h.Line(AOnX1 + k, AView1 + k);
-    Line(f.At(C), Dev(tx[C], 180));
-    Line(f.At(B), Dev(tx[B], 180));
+    Line(f.At(C), h.At(Pt{X[C], 180}));
+    Line(f.At(B), h.At(Pt{X[B], 180}));
     h.Path(ThickPen(DarkBlue), {AView1, BView1, CView1, AView1});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(AView1), h.At(BView1), h.At(CView1), f.At(C), f.At(B)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(AView1)), -25, -5, -10);
-    LabelBar(Dev(h.Stored(BView1)), 8, 28, 3);
-    LabelBar(Dev(h.Stored(CView1)), 8, 28, -8);
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
-            LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''")});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(AView1), h.At(BView1), h.At(CView1), f.At(C), f.At(B)});
+    LabelBar(h.At(AView1), -25, -5, -10);
+    LabelBar(h.At(BView1), 8, 28, 3);
+    LabelBar(h.At(CView1), 8, 28, -8);
+    Labels(19, Italic,
+           {LabelNear(h.At(AView1), -25, -10, "A''"), LabelNear(h.At(BView1), 8, 3, "B''"),
+            LabelNear(h.At(CView1), 8, -8, "C''")});
 }
 
 void MAndAOnFirstView() {
@@ -502,34 +471,32 @@ void MAndAOnFirstView() {
     h.Line(Four, FourOnX1);
     Select(ThinPen(DarkGreen));
     h.Line(FourOnX1, FourView1);
-    Line(f.At(Four), Dev(tx[Four], 180));
+    Line(f.At(Four), h.At(Pt{X[Four], 180}));
     Select(ThickPen(DarkBlue));
     h.Line(SevenView1, SixOnX1);
     h.Line(FourView1, LineAView1End);
     h.Line(ThickPen(Red), SevenView1, FourView1);
-    Dots(ThinPen(Red), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Seven), h.At(Four), f.At(Four)},
-         FloatScaled{3});
-    LabelBar(Dev({582.5, 384}), 0, 20, 0);
-    LabelBar(Dev(h.Stored(FourView1)), -50, -30, 3);
-    LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
-    LabelBar(Dev(h.Stored(SevenView1)), -10, 3, 6);
-    LabelBar(Dev(h.Stored(FourView1)), 8, 21, -10);
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"),
-            LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(h.Stored(SevenView1)), -10, 6, "7''"), LabelNear(Dev(h.Stored(FourView1)), 8, -10, "4''")});
+    Dots(ThinPen(Red), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Seven), h.At(Four), f.At(Four)}, 3);
+    LabelBar(h.At(Pt{582.5, 384}), 0, 20, 0);
+    LabelBar(h.At(FourView1), -50, -30, 3);
+    LabelBar(h.At(FourView1), -40, -20, -46);
+    LabelBar(h.At(SevenView1), -10, 3, 6);
+    LabelBar(h.At(FourView1), 8, 21, -10);
+    Labels(19, Italic,
+           {LabelNear(h.At(Pt{582.5, 384}), 0, 0, "b''"), LabelNear(h.At(FourView1), -50, 3, "a''"),
+            LabelNear(h.At(FourView1), -40, -46, "m''")});
+    Labels(16, Regular, {LabelNear(h.At(SevenView1), -10, 6, "7''"), LabelNear(h.At(FourView1), 8, -10, "4''")});
 }
 
 void NOnFirstView() {
     Select(ThinPen(Green));
     Path({f.At(One), h.At(One), h.At(OneView1)});
     h.Line(ThickPen(DarkBlue), OneView1, BView1);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One), h.At(OneView1), h.At(BView1)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(OneView1)), -20, -8, 5);
-    LabelBar(Dev(h.Stored(OneView1)), 8, 26, 20);
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev(h.Stored(OneView1)), -20, 5, "1''")});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One), h.At(OneView1), h.At(BView1)});
+    LabelBar(h.At(OneView1), -20, -8, 5);
+    LabelBar(h.At(OneView1), 8, 26, 20);
+    Labels(16, Regular, {LabelNear(h.At(OneView1), -20, 5, "1''")});
+    Labels(19, Italic, {LabelNear(h.At(OneView1), 8, 20, "n''")});
 }
 
 // The links of the first change wiped by drawing them in white.
@@ -541,9 +508,9 @@ void FirstViewLinksWiped() {
     h.Line(FourOnX1, FourView1);
     for (int k = 0; k < 3; ++k) h.Line(AOnX1 + k, AView1 + k);
     for (int k = 0; k < 3; ++k) h.Line(A + k, AOnX1 + k);
-    Line(f.At(Four), Dev(tx[Four], 180));
-    Line(f.At(C), Dev(tx[C], 180));
-    Line(f.At(B), Dev(tx[B], 180));
+    Line(f.At(Four), h.At(Pt{X[Four], 180}));
+    Line(f.At(C), h.At(Pt{X[C], 180}));
+    Line(f.At(B), h.At(Pt{X[B], 180}));
     // What the links crossed, in the order first drawn, and the dots on it.
     h.Line(ThinPen(Black), X1Start, X1End);
     Select(ThickPen(DarkBlue));
@@ -559,9 +526,9 @@ void FirstViewLinksWiped() {
     Dots(ThinPen(DarkBlue), NoBrush,
          {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1),
           h.At(CView1), h.At(OneView1)},
-         FloatScaled{3});
+         3);
     Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
-         FloatScaled{3});
+         3);
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
@@ -574,11 +541,11 @@ void AxisX2() {
     h.Line(SevenView1, X2OnM);
     h.Line(ThinPen(Black), X2Start, X2End);
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Four)});
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {h.At(MView2)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {h.At(MView2)});
     DoubleLabelBar(h.Stored(MView2), 11, 27, -11, -15);
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'")});
+    Labels(19, Italic, {LabelNear(h.At(MView2), 11, -11, "m'")});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5),
              q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
@@ -594,9 +561,9 @@ void BOnSecondView() {
     h.Line(BOnX2, BView2);
     h.Line(B, BOnX1);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(BView1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(BView1)});
     DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'")});
+    Labels(19, Italic, {LabelNear(h.At(BView2), -22, 6, "B'")});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65),
              q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
@@ -613,10 +580,9 @@ void PointEightOfA() {
     Select(ThinPen(DarkGreen));
     h.Line(Eight, EightOnX1);
     h.Line(EightOnX2, EightView2);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Eight), h.At(EightView1), h.At(EightView2)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Eight), h.At(EightView1), h.At(EightView2)});
     DoubleLabelBar(h.Stored(EightView2), -19, -8, 6, 2.5);
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(h.Stored(Eight)), 2, 2, "8'"), LabelNear(Dev(h.Stored(EightView2)), -18, 6, "8'")});
+    Labels(16, Regular, {LabelNear(h.At(Eight), 2, 2, "8'"), LabelNear(h.At(EightView2), -18, 6, "8'")});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
              q = PointBetween(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
@@ -631,9 +597,9 @@ void PointEightOfA() {
 void TracesOfSigmaAndGamma() {
     Select(ThickPen(DarkBlue));
     TracesSG();
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(EightView2)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(EightView2)});
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {h.At(MView2)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {h.At(MView2)});
     SigmaGammaNames();
 }
 
@@ -658,28 +624,28 @@ void BothViewsAlone() {
     DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
     DoubleLabelBar(h.Stored(MView2), -70, -54, 20, 17);
     DoubleLabelBar(h.Stored(MView2), 6, 23, 61, 58);
-    LabelBar(Dev(h.Stored(OneView1)), 8, 26, 20);
+    LabelBar(h.At(OneView1), 8, 26, 20);
     OutlineOfGamma();
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush,
          {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1),
           h.At(CView1), h.At(BView2), h.At(OneView1)},
-         FloatScaled{3});
+         3);
     Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
-         FloatScaled{3});
+         3);
     Select(ColorBrush(Red));
-    Dots({h.At(MView2)}, FloatScaled{3});
+    Dots({h.At(MView2)});
     LabelsOfTriangleABC();
     LabelsNM();
     ViewOneLabels();
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'"), LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'"),
-            LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
+    Labels(19, Italic,
+           {LabelNear(h.At(MView2), 11, -11, "m'"), LabelNear(h.At(BView2), -22, 6, "B'"),
+            LabelNear(h.At(OneView1), 8, 20, "n''")});
     NameX1();
     NameOfAxisX2();
     PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
     PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
-    Labels(FloatScaled{19}, Regular, {LabelNear(Dev({420, 160}), 0, 0, "X")});
+    Labels(19, Regular, {LabelNear(h.At(Pt{420, 160}), 0, 0, "X")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -688,9 +654,9 @@ void BothViewsAlone() {
 // Λ bisects the angle of Σ and Γ.
 void BisectorLambda() {
     h.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
-    Dots(ThinPen(Red), NoBrush, {h.At(MView2)}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {h.At(MView2)});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(h.X(MView2), h.Y(MView2), 18 * ScaleY, SlopeSigmaTrace, SlopeGammaTrace, SecondToSecond);
+    h.CircleArc(h.Stored(MView2), 18, SlopeSigmaTrace, SlopeGammaTrace, SecondToSecond);
     DoubleLabelBar(h.Stored(LambdaTraceEnd), 8, 24, 3, 0);
     PlaneLetter(h.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
 }
@@ -699,47 +665,44 @@ void BisectorLambda() {
 void CentreOnNormalAtB() {
     Select(ColorBrush(White));
     h.Line(ThinPen(Purple), BView2, OBView2);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2)}, FloatScaled{3});
+    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2)});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2)});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(h.X(BView2), h.Y(BView2), 12 * ScaleY, -1 / SlopeSigmaTrace, SlopeSigmaTrace,
-                               FirstToFirst);
+    h.CircleArc(h.Stored(BView2), 12, -1 / SlopeSigmaTrace, SlopeSigmaTrace, FirstToFirst);
     DoubleLabelBar(h.Stored(OBView2), -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
-    Path(ThinPen(Black), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(OBView2)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
-    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(OBView2)), -11, 13, "B")});
+    Path(ThinPen(Black), {h.At(m), h.At(Plus(m, -40, 30)), h.At(Plus(m, -60, 30))});
+    Labels(19, Italic, {LabelNear(h.At(OBView2), -22, 3, "O'"), LabelNear(h.At(m), -55, 12, "R")});
+    Labels(14, Regular, {LabelNear(h.At(OBView2), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void PathKMeetsLambda() {
     h.Line(ThickPen(Purple), OBView2, OView2);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OView2)}, FloatScaled{3});
+    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OView2)});
     DoubleLabelBar(h.Stored(OView2), 16, 29, -9, -12);
     DoubleLabelBar(h.Stored(OBView2), 15, 27, -20, -23);
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(OView2)), 14, -9, "O'"), LabelNear(Dev(h.Stored(OBView2)), 15, -20, "k'")});
+    Labels(19, Italic, {LabelNear(h.At(OView2), 14, -9, "O'"), LabelNear(h.At(OBView2), 15, -20, "k'")});
 }
 
 void CentreOBOnFirstView() {
     Select(ThinPen(Green));
     h.Line(OBView2, OBView1);
     h.Line(ThinPen(Purple), BView1, OBView1);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OBView1)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView1)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(OBView1)), 10, 28, -10);
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(OBView1)), 8, -10, "O''")});
-    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(OBView1)), 19, 0, "B")});
+    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OBView1)});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView1)});
+    LabelBar(h.At(OBView1), 10, 28, -10);
+    Labels(19, Italic, {LabelNear(h.At(OBView1), 8, -10, "O''")});
+    Labels(14, Regular, {LabelNear(h.At(OBView1), 19, 0, "B")});
 }
 
 void PathKOnFirstView() {
     h.Line(ThinPen(Green), OView2, OView1);
     h.Line(ThickPen(Purple), OBView1, OView1);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(OView1)), -28, -8, -2);
-    LabelBar(Dev(h.Stored(OView1)), -19, -3, 25);
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(OView1)), -28, -2, "O''"), LabelNear(Dev(h.Stored(OView1)), -19, 25, "k''")});
+    Dots(ThinPen(Purple), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)});
+    LabelBar(h.At(OView1), -28, -8, -2);
+    LabelBar(h.At(OView1), -19, -3, 25);
+    Labels(19, Italic, {LabelNear(h.At(OView1), -28, -2, "O''"), LabelNear(h.At(OView1), -19, 25, "k''")});
 }
 
 // O' at O̿''s distance from X2, beyond X1.
@@ -748,19 +711,19 @@ void PlanOfO() {
     Select(ThinPen(DarkGreen));
     h.Line(OOnX1, O);
     h.Line(OView2, OOnX2);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OView1), h.At(OView2)}, FloatScaled{3});
+    Dots(ThinPen(Purple), NoBrush, {h.At(OView1), h.At(OView2)});
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {h.At(O)}, FloatScaled{3});
-    Labels(FloatScaled{18}, Italic, {LabelNear(Dev(h.Stored(O)), -22, -12, "O'")});
+    Dots(ThinPen(Red), NoBrush, {h.At(O)});
+    Labels(18, Italic, {LabelNear(h.At(O), -22, -12, "O'")});
 }
 
 // O'' at O's height.
 void FrontOfO() {
     Select(ThinPen(DarkGreen));
-    Line(h.At(O), Dev(tx[O], 180));
-    Line(Dev(tx[O], 180), f.At(O));
-    Dots(ThinPen(Red), NoBrush, {f.At(O), h.At(O)}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(O)), -27, -2, "O''")});
+    Line(h.At(O), h.At(Pt{X[O], 180}));
+    Line(h.At(Pt{X[O], 180}), f.At(O));
+    Dots(ThinPen(Red), NoBrush, {f.At(O), h.At(O)});
+    Labels(19, Italic, {LabelNear(f.At(O), -27, -2, "O''")});
 }
 
 const StepRoutine Steps[] = {Given,
@@ -800,7 +763,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Text14_15Page1() {
     if (!PrintPage(Page1)) return;
-    Line(ThinPen(DarkBlue), {Sx(20), Sy(75)}, {Sx(350), Sy(75)});
+    h.Line(ThinPen(DarkBlue), Pt{20, 75}, Pt{350, 75});
 }
 
 void Text14_15Page2() {

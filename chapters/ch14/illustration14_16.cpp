@@ -4,11 +4,16 @@
 // inclination θ; the cone with apex A on a, a vertical axis and generators
 // at θ is touched by the sought plane, which holds the horizontal b through
 // the point 1 where a meets the cone's base plane, tangent to the base at 2.
-// Design units: tx the x, tz the frontal y, ty the horizontal y; no axis.
+// Design units: X the x, Z the frontal y, Y the horizontal y; no axis.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace cylinder_section14_16 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace cylinder_section14_16
+using namespace cylinder_section14_16;
 
 namespace {
 
@@ -94,29 +99,20 @@ const PageDescription Page4 = {Ch14Body, BlackText, Page4Lines};
 MORLIN_PAGE("14.16", Page4);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);
-const Drawing f(DesignUnits, tx, tz);
 
-// The cylinder: the top of its left outline in the front (its ty the y of
-// the plan's centre), the foot of its right outline, the x of its axis; the
-// apex A on a and the end of a; of B on the left outline and C on the right
-// only the front's y (BSecond, CSecond); the ends of the cone's base in the
-// front; 1, where a meets the base plane, 2, where b touches the base, and
-// the end of b.
-enum : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft = 9, BaseRight, One, Two, LineBEnd };
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
-Pt BSecond() { return {275, tz[B]}; }
-Pt CSecond() { return {395, tz[C]}; }
+Pt BSecond() { return {275, Z[B]}; }
+Pt CSecond() { return {395, Z[C]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
 void Theta(Pt at) {
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(Radians(30)), FirstToFirst);
+    h.CircleArc(at, 30, 0, -std::tan(Radians(30)), FirstToFirst);
 }
 void ThetaLetter(Pt at) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(19 * ScaleY), Symbol, Regular);
-    Label(Sx(at.x), Sy(at.y), 33, -20, "q");
-    ReleaseFont();
+    h.Labels(19, Symbol, Regular, {{at, 33, -20, "q"}});
 }
 
 void Given() {
@@ -124,62 +120,62 @@ void Given() {
     OriginY = 200;
     const double u = 2;  // design units per unit of the construction
     Radius = 30 * u;
-    tx[OutlineTop] = 275;
-    tz[OutlineTop] = OriginY - 180;
-    ty[OutlineTop] = OriginY + Radius + 40 * u;
-    tx[OutlineBottom] = 275 + 2 * Radius;
-    tz[OutlineBottom] = OriginY;
-    tx[Axis] = 275 + Radius;
-    tx[A] = 145;
-    tz[A] = 20 + 50 * u;
-    ty[A] = ty[OutlineTop] - 10 * u;
-    tx[LineAEnd] = 145 + 60 * u;
-    tz[LineAEnd] = tz[A] - 20 * u;
-    ty[LineAEnd] = ty[OutlineTop] + Radius;
+    X[OutlineTop] = 275;
+    Z[OutlineTop] = OriginY - 180;
+    Y[OutlineTop] = OriginY + Radius + 40 * u;
+    X[OutlineBottom] = 275 + 2 * Radius;
+    Z[OutlineBottom] = OriginY;
+    X[Axis] = 275 + Radius;
+    X[A] = 145;
+    Z[A] = 20 + 50 * u;
+    Y[A] = Y[OutlineTop] - 10 * u;
+    X[LineAEnd] = 145 + 60 * u;
+    Z[LineAEnd] = Z[A] - 20 * u;
+    Y[LineAEnd] = Y[OutlineTop] + Radius;
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
-    DrawCircle(Sx(tx[Axis]), Sy(ty[OutlineTop]), Radius * ScaleX);
+    h.Rectangle(Pt{275, 20}, Pt{395, 200});
+    Dot(h.XOfYOf(Axis, OutlineTop), Radius);
     f.Line(A, LineAEnd);
     h.Line(A, LineAEnd);
     Line(ThinPen(DarkGreen), h.At(A), f.At(A));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(A)), Dev(h.Stored(A))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A)});
     Select(DashDotPen(Black));
-    Line(Dev(335, 10), Dev(335, 410));
-    Line(Dev(265, 340), Dev(405, 340));
+    Line(h.At(Pt{335, 10}), h.At(Pt{335, 410}));
+    Line(h.At(Pt{265, 340}), h.At(Pt{405, 340}));
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(f.Stored(A)), 80, -53, "a''"), LabelNear(Dev(h.Stored(A)), 80, 73, "a'"),
-            LabelNear(Dev(f.Stored(A)), -5, -25, "A''"), LabelNear(Dev(h.Stored(A)), -7, 8, "A'")});
+    Labels(19, Italic,
+           {LabelNear(f.At(A), 80, -53, "a''"), LabelNear(h.At(A), 80, 73, "a'"), LabelNear(f.At(A), -5, -25, "A''"),
+            LabelNear(h.At(A), -7, 8, "A'")});
     Text14_16Page1();
 }
 
 // B on the left outline generator, at 0.6 of its height.
 void PointB() {
-    tz[B] = 0.4 * 20 + 0.6 * 200;
-    Dots(ThinPen(Red), NoBrush, {Dev(BSecond())}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(BSecond()), 5, 3, "B''")});
+    Z[B] = 0.4 * 20 + 0.6 * 200;
+    Dots(ThinPen(Red), NoBrush, {h.At(BSecond())});
+    Labels(19, Italic, {LabelNear(h.At(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
 }
 
 // The section edge-on: the rise across the width 2R is R·√5/2.
 void SectionEdgeOn() {
-    tz[B] = 0.4 * 20 + 0.6 * 200;
-    tz[C] = tz[B] - Radius * std::sqrt(5.0) / 2;
-    Line(ThickPen(Red), Dev(BSecond()), Dev(CSecond()));
-    Dots(ThinPen(Red), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(CSecond()), 5, 3, "C''")});
+    Z[B] = 0.4 * 20 + 0.6 * 200;
+    Z[C] = Z[B] - Radius * std::sqrt(5.0) / 2;
+    Line(ThickPen(Red), h.At(BSecond()), h.At(CSecond()));
+    Dots(ThinPen(Red), NoBrush, {h.At(BSecond()), h.At(CSecond())});
+    Labels(19, Italic, {LabelNear(h.At(CSecond()), 5, 3, "C''")});
     SelectTextColour(GivenBlue);
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev({345, 182}), 0, 0, "2")});
+    Labels(16, Regular, {LabelNear(h.At(Pt{345, 182}), 0, 0, "2")});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, Regular, {LabelNear(Dev({345, 91}), 0, 0, "3")});
+    Labels(16, Regular, {LabelNear(h.At(Pt{345, 91}), 0, 0, "3")});
 }
 
 void AngleTheta() {
-    Line(ThinPen(Black), Dev(BSecond()), Dev(275 + 52, tz[B]));
+    Line(ThinPen(Black), h.At(BSecond()), f.At(Pt{275 + 52, Z[B]}));
     Theta(BSecond());
-    Dots(ThinPen(Red), NoBrush, {Dev(BSecond())}, FloatScaled{3});
+    Dots(ThinPen(Red), NoBrush, {h.At(BSecond())});
     ThetaLetter(BSecond());
 }
 
@@ -187,14 +183,14 @@ void AngleTheta() {
 void ConeAboutA() {
     Generator = Slope(BSecond(), CSecond());
     f.Set(BaseLeft, Meet(f.Stored(A), Generator, {0, 160}, 0));
-    BaseHalf = 145 - tx[BaseLeft];
+    BaseHalf = 145 - X[BaseLeft];
     f.Set(BaseRight, 145 + BaseHalf, 160);
     Select(ThickPen(DarkBlue));
     f.Line(A, BaseLeft);
     f.Line(A, BaseRight);
-    EllipseOutline({h.X(A), h.Y(A)}, BaseHalf * ScaleY);
+    h.EllipseOutline(h.Stored(A), BaseHalf);
     f.Line(BaseLeft, BaseRight);
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(A))}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A)});
     Theta(f.Stored(BaseLeft));
     ThetaLetter(f.Stored(BaseLeft));
     Text14_16Page3();
@@ -205,40 +201,36 @@ void PointOne() {
     FrontSlopeA = f.Slope(A, LineAEnd);
     PlanSlopeA = h.Slope(A, LineAEnd);
     f.Set(One, Meet(f.Stored(A), FrontSlopeA, f.Stored(BaseLeft), 0));
-    PointAtX(h, One, A, PlanSlopeA, tx[One]);
+    PointAtX(h, One, A, PlanSlopeA, X[One]);
     Select(ThickPen(DarkBlue));
     f.Line(A, One);
     h.Line(A, One);
     Line(ThinPen(DarkGreen), h.At(One), f.At(One));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One)), Dev(f.Stored(A)), Dev(h.Stored(A))},
-         FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(f.Stored(One)), 0, -20, "1''"), LabelNear(Dev(h.Stored(One)), 5, -18, "1'")});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One), f.At(A), h.At(A)}, 3);
+    Labels(16, Regular, {LabelNear(f.At(One), 0, -20, "1''"), LabelNear(h.At(One), 5, -18, "1'")});
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
 void LineB() {
-    const Crossings contact = EllipseTangentsFromPoint(tx[A], ty[A], BaseHalf, BaseHalf, tx[One], ty[One]);
-    tx[Two] = contact.a.x;
-    ty[Two] = contact.a.y;
-    tz[Two] = 160;
-    tx[LineBEnd] = tx[One] + 1.8 * (tx[Two] - tx[One]);
-    ty[LineBEnd] = ty[One] + 1.8 * (ty[Two] - ty[One]);
-    tz[LineBEnd] = 160;
+    const Crossings contact = EllipseTangentsFromPoint(X[A], Y[A], BaseHalf, BaseHalf, X[One], Y[One]);
+    X[Two] = contact.a.x;
+    Y[Two] = contact.a.y;
+    Z[Two] = 160;
+    X[LineBEnd] = X[One] + 1.8 * (X[Two] - X[One]);
+    Y[LineBEnd] = Y[One] + 1.8 * (Y[Two] - Y[One]);
+    Z[LineBEnd] = 160;
     Select(ThickPen(Teal));
     h.Line(One, LineBEnd);
     f.Line(One, LineBEnd);
     Line(ThinPen(DarkGreen), h.At(Two), f.At(Two));
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One))}, FloatScaled{3});
-    Dots(ThinPen(Teal), NoBrush, {Dev(h.Stored(Two)), Dev(f.Stored(Two))}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(Dev(f.Stored(Two)), 0, -20, "2''"), LabelNear(Dev(h.Stored(Two)), 5, -18, "2'")});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One)});
+    Dots(ThinPen(Teal), NoBrush, {h.At(Two), f.At(Two)});
+    Labels(16, Regular, {LabelNear(f.At(Two), 0, -20, "2''"), LabelNear(h.At(Two), 5, -18, "2'")});
 }
 
 void Result() {
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev({tx[LineBEnd] - 10, 160 - 22}), 0, 0, "b''"),
-            LabelNear(Dev(h.Stored(LineBEnd)), -10, -23, "b'")});
+    Labels(19, Italic,
+           {LabelNear(h.At(Pt{X[LineBEnd] - 10, 160 - 22}), 0, 0, "b''"), LabelNear(h.At(LineBEnd), -10, -23, "b'")});
     Text14_16Page4();
 }
 

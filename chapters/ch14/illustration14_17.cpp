@@ -5,13 +5,18 @@
 // and then Π5 perpendicular to i (X3 perpendicular to M'2N'2) show the axis
 // as the point L''3 where Λ (equidistant from A and B) meets Γ (at the
 // distance of i'' from X2); L goes back to the base views and i' runs
-// through L' parallel to M'N'.  Design units: tx the x, tz the frontal y,
-// ty the horizontal y (and the y of the points of Π4 and Π5).
+// through L' parallel to M'N'.  Design units: X the x, Z the frontal y,
+// Y the horizontal y (and the y of the points of Π4 and Π5).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 #include <algorithm>
+
+namespace inclined_cylinder14_17 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace inclined_cylinder14_17
+using namespace inclined_cylinder14_17;
 
 namespace {
 
@@ -184,67 +189,51 @@ const PageDescription Page6 = {.height = Ch14Body,
 MORLIN_PAGE("14.17", Page6);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);          // horizontal view, Π4 and Π5
-const Drawing f(DesignUnits, tx, tz);  // frontal view
 
-// A and B, the ends of i'', M and N; N̄ (its x; its z is N''s), the x of the
-// end of X; on Π4: the point of X2 on N's link and the ends of X2, the feet
-// of M, A and B on X2 (a run in that order), N'2, M'2, A'2, B'2; on Π5: the
-// point of X3 on M'2N'2 and the ends of X3, the feet of A and B on X3 and
-// A''3, B''3, the line Γ (a point of it, its ends, the ticks of its
-// distance and its leader), the midpoint of A''3B''3 and the ends of Λ, the
-// right-angle sign there and the ticks on the chord's halves; L''3, L'2
-// and the end of i'2; the plan y of L' and the end of i'.
-// clang-format off
-enum : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2 = 10, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
-             ANew2, BNew2, X3Through, X3Start, X3End, AOnX3, BOnX3, ANew3, BNew3, GammaThrough, GammaStart, GammaEnd,
-             GammaTickPoint = 34, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3 = 40, LambdaStart,
-             LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3 = 50, LNew2, INew2End,
-             LPlan = 55, IPlanEnd };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // horizontal view, Π4 and Π5
+const Drawing f(DesignUnits, X, Z);  // frontal view
 
 void GivenPoints(std::initializer_list<Pt> design) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
+    for (const Pt& p : design) Dot(h.At(p));
 }
 void Found(std::initializer_list<Pt> design) {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (const Pt& p : design) Dot(Dev(p), FloatScaled{3});
+    for (const Pt& p : design) Dot(h.At(p));
 }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void LinkLines(std::initializer_list<Pt> design) {
     Select(ThinPen(Green));
     const Pt* p = design.begin();
-    for (std::size_t k = 1; k < design.size(); ++k) Line(Dev(p[k - 1]), Dev(p[k]));
+    for (std::size_t k = 1; k < design.size(); ++k) Line(h.At(p[k - 1]), h.At(p[k]));
 }
-Pt NBar() { return {tx[NTurned], tz[N]}; }
-Pt NBarPrime() { return {tx[NTurned], ty[M]}; }
+Pt NBar() { return {X[NTurned], Z[N]}; }
+Pt NBarPrime() { return {X[NTurned], Y[M]}; }
 
 void Given() {
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
     OriginY = 770;
     const double u = 2.8;  // design units per unit of the construction
-    tx[A] = 170;
-    tz[A] = OriginY - 168 * u;
-    ty[A] = OriginY - 104 * u;
-    tx[B] = tx[A] + 20 * u;
-    tz[B] = tz[A] - 10 * u;
-    ty[B] = ty[A] + 15 * u;
-    tx[IStart] = tx[A] - 20 * u;
-    tz[IStart] = OriginY - 130 * u;
-    tx[IEnd] = 1.3 * tx[B] - 0.3 * tx[IStart];
-    tz[IEnd] = 1.3 * tz[B] - 0.3 * tz[IStart];
+    X[A] = 170;
+    Z[A] = OriginY - 168 * u;
+    Y[A] = OriginY - 104 * u;
+    X[B] = X[A] + 20 * u;
+    Z[B] = Z[A] - 10 * u;
+    Y[B] = Y[A] + 15 * u;
+    X[IStart] = X[A] - 20 * u;
+    Z[IStart] = OriginY - 130 * u;
+    X[IEnd] = 1.3 * X[B] - 0.3 * X[IStart];
+    Z[IEnd] = 1.3 * Z[B] - 0.3 * Z[IStart];
     f.Line(DashDotPen(Blue), IStart, IEnd);
     LinkLines({f.Stored(A), h.Stored(A)});
     LinkLines({f.Stored(B), h.Stored(B)});
     GivenPoints({f.Stored(A), h.Stored(A), f.Stored(B), h.Stored(B)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(f.Stored(IStart)), -10, -22, "i''"), LabelNear(Dev(f.Stored(B)), -9, -26, "B''"),
-            LabelNear(Dev(f.Stored(A)), -2, -24, "A''"), LabelNear(Dev(h.Stored(B)), 8, -10, "B'"),
-            LabelNear(Dev(h.Stored(A)), 8, -10, "A'")});
+    Labels(19, Italic,
+           {LabelNear(f.At(IStart), -10, -22, "i''"), LabelNear(f.At(B), -9, -26, "B''"),
+            LabelNear(f.At(A), -2, -24, "A''"), LabelNear(h.At(B), 8, -10, "B'"), LabelNear(h.At(A), 8, -10, "A'")});
     Text14_17Page1();
 }
 
@@ -252,10 +241,9 @@ void Given() {
 void PointsMNFront() {
     f.Set(M, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.9));
     f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
-    ty[M] = tz[N] + 50;
+    Y[M] = Z[N] + 50;
     Found({f.Stored(M), h.Stored(M)});
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(f.Stored(M)), 11, -10, "M ''"), LabelNear(Dev(h.Stored(M)), 8, -22, "M '")});
+    Labels(19, Italic, {LabelNear(f.At(M), 11, -10, "M ''"), LabelNear(h.At(M), 8, -22, "M '")});
     Text14_17Page2();
 }
 
@@ -263,88 +251,82 @@ void SegmentMNFront() {
     f.Line(ThickPen(Red), M, N);
     Found({f.Stored(M), f.Stored(N)});
     GivenPoints({f.Stored(B)});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(N)), -10, -27, "N ''")});
+    Labels(19, Italic, {LabelNear(f.At(N), -10, -27, "N ''")});
     Text14_17Page3();
 }
 
 // MN turned about the vertical j through M into a frontal position at 45°.
 void SegmentTurnedAt45() {
     const Pt nb = Meet(f.Stored(M), 1, f.Stored(N), 0);
-    tx[NTurned] = nb.x;
-    tz[NTurned] = tz[N];
-    tx[XEnd] = tx[NTurned] + 40;
-    Line(DashDotPen(Blue), f.At(M), Dev(tx[M], tz[N]));
+    X[NTurned] = nb.x;
+    Z[NTurned] = Z[N];
+    X[XEnd] = X[NTurned] + 40;
+    Line(DashDotPen(Blue), f.At(M), f.XOfYOf(M, N));
     Select(ThickPen(Red));
-    Line(f.At(M), Dev(NBar()));
-    Line(h.At(M), Dev(NBarPrime()));
+    Line(f.At(M), h.At(NBar()));
+    Line(h.At(M), h.At(NBarPrime()));
     Select(ThinPen(Black));
-    Line(f.At(N), Dev(tx[XEnd], tz[N]));
-    LabelBar(Dev(NBar()), -2, 18, -22);
-    LabelBar(Dev(NBarPrime()), -2, 15, -22);
-    DrawCircleArcBetweenSlopes(Sx(tx[NTurned]), Sy(tz[NTurned]), 20 * ScaleY, 1, 0, SecondToSecond);
-    EllipseOutline({Sx(tx[NTurned] - 23), Sy(tz[NTurned] - 13)}, 2.3 * ScaleY);
+    Line(f.At(N), f.XOfYOf(XEnd, N));
+    LabelBar(h.At(NBar()), -2, 18, -22);
+    LabelBar(h.At(NBarPrime()), -2, 15, -22);
+    f.CircleArc(Pt{X[NTurned], Z[NTurned]}, 20, 1, 0, SecondToSecond);
+    f.EllipseOutline(Pt{X[NTurned] - 23, Z[NTurned] - 13}, 2.3);
     Found({NBar(), f.Stored(M), f.Stored(N), h.Stored(M), NBarPrime()});
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
-            LabelNear(Dev(f.Stored(M)), 9, 50, "j''")});
-    Labels(FloatScaled{19}, Regular, {LabelNear(Dev({tx[XEnd], tz[N]}), -12, 3, "X")});
-    Labels(FloatScaled{15}, Regular, {LabelNear(Dev(NBar()), -40, -17, "45")});
+    Labels(19, Italic,
+           {LabelNear(h.At(NBar()), -2, -22, "N ''"), LabelNear(h.At(NBarPrime()), -2, -22, "N '"),
+            LabelNear(f.At(M), 9, 50, "j''")});
+    Labels(19, Regular, {LabelNear(f.At(Pt{X[XEnd], Z[N]}), -12, 3, "X")});
+    Labels(15, Regular, {LabelNear(h.At(NBar()), -40, -17, "45")});
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
 void PlanOfN() {
-    TrueMN = tx[NTurned] - tx[M];
-    ty[N] = ty[M] + ClampedRoot(TrueMN * TrueMN - (tx[M] - tx[N]) * (tx[M] - tx[N]));
+    TrueMN = X[NTurned] - X[M];
+    Y[N] = Y[M] + ClampedRoot(TrueMN * TrueMN - (X[M] - X[N]) * (X[M] - X[N]));
     PlanSlopeMN = h.Slope(N, M);
     h.Line(ThickPen(Red), M, N);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(h.X(M), h.Y(M), TrueMN * ScaleY, PlanSlopeMN, 0, SecondToFirst);
+    h.CircleArc(h.Stored(M), TrueMN, PlanSlopeMN, 0, SecondToFirst);
     Found({h.Stored(M), NBarPrime(), h.Stored(N)});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(N)), -20, 3, "N '")});
+    Labels(19, Italic, {LabelNear(h.At(N), -20, 3, "N '")});
     Text14_17Page4();
 }
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void NewAxisX2() {
     FrontSlopeMN = f.Slope(N, M);
-    h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontSlopeMN, {tx[N] - 60, tz[N]}, FrontSlopeMN));
+    h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontSlopeMN, {X[N] - 60, Z[N]}, FrontSlopeMN));
     h.Set(X2End, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 180, LargerX));
     h.Set(X2Start, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 50, SmallerX));
     const int from[] = {M, A, B};
     for (int k = 0; k < 3; ++k)
         h.Set(MOnX2 + k, Meet(f.Stored(from[k]), -1 / FrontSlopeMN, h.Stored(NOnX2), FrontSlopeMN));
-    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / FrontSlopeMN, ty[N] - tz[N], SmallerX));
-    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontSlopeMN, ty[M] - tz[N], SmallerX));
-    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontSlopeMN, ty[A] - tz[N], SmallerX));
-    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontSlopeMN, ty[B] - tz[N], SmallerX));
+    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / FrontSlopeMN, Y[N] - Z[N], SmallerX));
+    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontSlopeMN, Y[M] - Z[N], SmallerX));
+    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontSlopeMN, Y[A] - Z[N], SmallerX));
+    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontSlopeMN, Y[B] - Z[N], SmallerX));
     h.Line(ThinPen(Black), X2Start, X2End);
-    Labels(FloatScaled{19}, Regular,
-           {LabelNear(Dev(h.Stored(X2Start)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(Dev(h.Stored(X2Start)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
+    Labels(19, Regular, {LabelNear(h.At(X2Start), -22, -8, "X"), LabelNear(h.At(Pt{80, 90}), 0, 0, "П")});
+    Labels(14, Regular, {LabelNear(h.At(X2Start), -8, 1, "2"), LabelNear(h.At(Pt{95, 99}), 0, 0, "4")});
 }
 
 void MNOnPi4() {
     LinkLines({f.Stored(N), h.Stored(NOnX2), h.Stored(NNew2)});
     LinkLines({f.Stored(M), h.Stored(MOnX2), h.Stored(MNew2)});
     LinkLines({f.Stored(N), h.Stored(N)});
-    LinkLines({{tx[M], tz[N]}, h.Stored(M)});
+    LinkLines({{X[M], Z[N]}, h.Stored(M)});
     h.Line(ThickPen(Red), NNew2, MNew2);
     Found({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(NNew2)), -12, 5, "N '"), LabelNear(Dev(h.Stored(MNew2)), 14, -7, "M '")});
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(Dev(h.Stored(NNew2)), 0, 15, "2"), LabelNear(Dev(h.Stored(MNew2)), 29, 3, "2")});
+    Labels(19, Italic, {LabelNear(h.At(NNew2), -12, 5, "N '"), LabelNear(h.At(MNew2), 14, -7, "M '")});
+    Labels(14, Regular, {LabelNear(h.At(NNew2), 0, 15, "2"), LabelNear(h.At(MNew2), 29, 3, "2")});
 }
 
 void ABOnPi4() {
     LinkLines({f.Stored(A), h.Stored(AOnX2), h.Stored(ANew2)});
     LinkLines({f.Stored(B), h.Stored(BOnX2), h.Stored(BNew2)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), f.Stored(A), f.Stored(B)});
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(ANew2)), -25, -10, "A'"), LabelNear(Dev(h.Stored(BNew2)), -25, -10, "B'")});
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(Dev(h.Stored(ANew2)), -13, 0, "2"), LabelNear(Dev(h.Stored(BNew2)), -14, 0, "2")});
+    Labels(19, Italic, {LabelNear(h.At(ANew2), -25, -10, "A'"), LabelNear(h.At(BNew2), -25, -10, "B'")});
+    Labels(14, Regular, {LabelNear(h.At(ANew2), -13, 0, "2"), LabelNear(h.At(BNew2), -14, 0, "2")});
 }
 
 // X3 perpendicular to M'2N'2.
@@ -355,12 +337,10 @@ void NewAxisX3() {
     h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / AxisX3, 90, LargerX));
     LinkLines({h.Stored(MNew2), h.Stored(X3Through)});
     h.Line(ThinPen(Black), X3Start, X3End);
-    RightAngleSign(CornersOnRoots(h.At(X3Through), AxisX3, -1 / AxisX3, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(X3Through), AxisX3, -1 / AxisX3, 11, {SmallerX, LargerX, LargerX}), h.Length(2));
     Found({h.Stored(MNew2)});
-    Labels(FloatScaled{19}, Regular,
-           {LabelNear(Dev(h.Stored(X3End)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(Dev(h.Stored(X3End)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
+    Labels(19, Regular, {LabelNear(h.At(X3End), 7, -15, "X"), LabelNear(h.At(Pt{320, 30}), 0, 0, "П")});
+    Labels(14, Regular, {LabelNear(h.At(X3End), 21, -6, "3"), LabelNear(h.At(Pt{335, 39}), 0, 0, "5")});
 }
 
 // A and B on Π5 at their distances from X2.
@@ -374,10 +354,8 @@ void ABOnPi5() {
     LinkLines({h.Stored(ANew2), h.Stored(AOnX3), h.Stored(ANew3)});
     LinkLines({h.Stored(BNew2), h.Stored(BOnX3), h.Stored(BNew3)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), h.Stored(ANew3), h.Stored(BNew3)});
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(ANew3)), -3, 3, "A''"), LabelNear(Dev(h.Stored(BNew3)), -18, -28, "B''")});
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(Dev(h.Stored(ANew3)), 9, 13, "3"), LabelNear(Dev(h.Stored(BNew3)), -7, -18, "3")});
+    Labels(19, Italic, {LabelNear(h.At(ANew3), -3, 3, "A''"), LabelNear(h.At(BNew3), -18, -28, "B''")});
+    Labels(14, Regular, {LabelNear(h.At(ANew3), 9, 13, "3"), LabelNear(h.At(BNew3), -7, -18, "3")});
     Text14_17Page5();
 }
 
@@ -395,14 +373,12 @@ void PlaneGamma() {
     LinkLines({h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)});
     h.Line(ThickPen(Teal), GammaStart, GammaEnd);
     Select(ThickPen(DarkGreen));
-    Line(Dev(Plus(h.Stored(TickGamma), -5, -3)), Dev(Plus(h.Stored(TickGamma), 5, 3)));
-    Line(Dev(Plus(h.Stored(TickAxis), -5, 3)), Dev(Plus(h.Stored(TickAxis), 5, -3)));
+    Line(h.At(Plus(h.Stored(TickGamma), -5, -3)), h.At(Plus(h.Stored(TickGamma), 5, 3)));
+    Line(h.At(Plus(h.Stored(TickAxis), -5, 3)), h.At(Plus(h.Stored(TickAxis), 5, -3)));
     Path(ThinPen(Black),
-         {h.At(GammaLeader), Dev(Plus(h.Stored(GammaLeader), 25, -20)), Dev(Plus(h.Stored(GammaLeader), 60, -20))});
-    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
-    Label(h.X(GammaLeader), h.Y(GammaLeader), 28, -42, "G '");
-    ReleaseFont();
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(GammaLeader)), 56, -39, "i ")});
+         {h.At(GammaLeader), h.At(Plus(h.Stored(GammaLeader), 25, -20)), h.At(Plus(h.Stored(GammaLeader), 60, -20))});
+    h.Labels(22, Symbol, Regular, {{GammaLeader, 28, -42, "G '"}});
+    Labels(19, Italic, {LabelNear(h.At(GammaLeader), 56, -39, "i ")});
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
@@ -420,13 +396,11 @@ void BisectorLambda() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({SignOnChord, SignCorner, SignOnLambda});
-    Dot(h.At(SignDot), FloatScaled{2});
-    for (const int i : {TickA3, TickB3}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, SecondToFirst);
+    Dot(h.At(SignDot), 2);
+    for (const int i : {TickA3, TickB3}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), h.Length(5), 0, 0, SecondToFirst);
     h.Line(ThickPen(Teal), LambdaStart, LambdaEnd);
     h.Line(ThinPen(Teal), ANew3, BNew3);
-    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
-    Label(h.X(LambdaEnd), h.Y(LambdaEnd), 8, -10, "L");
-    ReleaseFont();
+    h.Labels(22, Symbol, Regular, {{LambdaEnd, 8, -10, "L"}});
 }
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
@@ -435,10 +409,10 @@ void AxisOnPi5() {
     CylinderRadius = Distance(h.Stored(LNew3), h.Stored(ANew3));
     Found({h.Stored(LNew3)});
     Select(ThinPen(Red));
-    EllipseOutline({h.X(LNew3), h.Y(LNew3)}, CylinderRadius * ScaleY);
+    h.EllipseOutline(h.Stored(LNew3), CylinderRadius);
     GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(LNew3)), 4, -25, "L''")});
-    Labels(FloatScaled{14}, Regular, {LabelNear(Dev(h.Stored(LNew3)), 14, -15, "3")});
+    Labels(19, Italic, {LabelNear(h.At(LNew3), 4, -25, "L''")});
+    Labels(14, Regular, {LabelNear(h.At(LNew3), 14, -15, "3")});
     Text14_17Page6();
 }
 
@@ -448,28 +422,26 @@ void AxisOnPi4() {
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
     Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
-    Labels(FloatScaled{19}, Italic,
-           {LabelNear(Dev(h.Stored(LNew2)), -4, -30, "L'"), LabelNear(Dev(h.Stored(INew2End)), 13, -40, "i '")});
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(Dev(h.Stored(LNew2)), 6, -20, "2"), LabelNear(Dev(h.Stored(INew2End)), 20, -30, "2")});
+    Labels(19, Italic, {LabelNear(h.At(LNew2), -4, -30, "L'"), LabelNear(h.At(INew2End), 13, -40, "i '")});
+    Labels(14, Regular, {LabelNear(h.At(LNew2), 6, -20, "2"), LabelNear(h.At(INew2End), 20, -30, "2")});
 }
 
 void PointLPlan() {
     DepthL = Distance(h.Stored(LNew2), h.Stored(MOnX2));
-    ty[LPlan] = tz[N] + DepthL;
-    const Pt l = {tx[M], ty[LPlan]};
-    LinkLines({{tx[M], tz[N]}, l});
+    Y[LPlan] = Z[N] + DepthL;
+    const Pt l = {X[M], Y[LPlan]};
+    LinkLines({{X[M], Z[N]}, l});
     Found({l, h.Stored(M)});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(f.Stored(M)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
+    Labels(19, Italic, {LabelNear(f.At(M), 40, -10, "= L''"), LabelNear(h.At(l), 7, -22, "L'")});
 }
 
 // i' through L' parallel to M'N'.
 void AxisPlan() {
-    const Pt l = {tx[M], ty[LPlan]};
+    const Pt l = {X[M], Y[LPlan]};
     h.Set(IPlanEnd, PointAlong(l, PlanSlopeMN, 130, SmallerX));
-    Line(DashDotPen(Blue), Dev(l), h.At(IPlanEnd));
+    Line(DashDotPen(Blue), h.At(l), h.At(IPlanEnd));
     Found({l});
-    Labels(FloatScaled{19}, Italic, {LabelNear(Dev(h.Stored(IPlanEnd)), 8, -30, "i '")});
+    Labels(19, Italic, {LabelNear(h.At(IPlanEnd), 8, -30, "i '")});
 }
 
 const StepRoutine Steps[] = {Given,     PointsMNFront, SegmentMNFront, SegmentTurnedAt45, PlanOfN,    NewAxisX2,

@@ -10,6 +10,11 @@
 
 #include <cmath>
 
+namespace cone14_18 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace cone14_18
+using namespace cone14_18;
+
 namespace {
 
 double R;             // R, the inscribed sphere
@@ -20,18 +25,10 @@ double PlanSlopeB;    // b' = K'O'
 double FrontSlopeC;   // c'' (SecondView)
 double FrontSlopeA;   // a'' (SecondView)
 
-// tx, ty: the horizontal view; tx, tz: the frontal view.
-const Drawing h(DesignUnits);
-const Drawing f(DesignUnits, tx, tz);
+// X, Y: the horizontal view; X, Z: the frontal view.
 
-// The apex K; the ends of b (b'' ends at its x), c and a; points 1 and 2
-// where the sphere touches c' and a', the ticks on K'1' and K'2', O, point
-// 4 and the end of d; the corners of the right-angle signs at 1' and 2'
-// (.. + 3) and the ends of R's leaders in the two views.
-// clang-format off
-enum : int { K, BEnd, CEnd, AEnd, One = 5, Two, TickKOne, TickKTwo, O = 10, Four = 12, DEnd, SignAtOne = 60,
-             SignAtTwo = 64, RPlanArrowTip = 68, RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
 constexpr Pen DarkBlueLinePen = ThickPen(DarkBlue);  // the lines of the cone
 constexpr Pen OutlinePen = ThickPen(Teal);           // the sphere's outlines
@@ -95,41 +92,40 @@ Pt AtAngle(const Drawing& v, int c, double r, double a) {
 void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
     v.Set(near, AtAngle(v, O, R, a));
     v.Set(far, AtAngle(v, O, LeaderLength, a));
-    const Pt shelf = Dev(v.Stored(far).x + 20, v.Stored(far).y);
+    const Pt shelf = h.At(Pt{v.Stored(far).x + 20, v.Stored(far).y});
     Path(ThinPen(Black), {v.At(near), v.At(far), shelf});
     Select(ColorBrush(Black));
-    DrawArrowHead(v.X(near), v.Y(near), std::tan(Radians(a)), 9 * Sy(), 1, 2);
+    DrawArrowHead(v.X(near), v.Y(near), std::tan(Radians(a)), h.Length(9), 1, 2);
     Select(OutlinePen);
-    EllipseOutline({v.X(O), v.Y(O)}, R * Sy());
+    v.EllipseOutline(v.Stored(O), R);
 }
 
 // The dash-dot centre line through the centre of a view: half-length R + 5
 // to either side, taken across.
 void CentreLineThrough(const Drawing& v) {
-    const double y = v.Y(O);
-    Line(CentreLine, {Sx(v.Stored(O).x) - Sx(R) - Sx(5), y}, {Sx(v.Stored(O).x) + Sx(R) + Sx(5), y});
+    Line(CentreLine, MovedBy(v.At(O), -(R + 5), 0), MovedBy(v.At(O), R + 5, 0));
 }
 
 void Given() {
     SetCaption("    14.18   Построить  конус  по  образующим");
     OriginY = 230;
     const double u = 2.5;  // design units per unit of the construction
-    tx[K] = 40;
-    tz[K] = OriginY;
-    ty[K] = OriginY + 120 * u;
-    tx[BEnd] = tx[K] + 150 * u;
-    tx[CEnd] = tx[BEnd] - 35 * u;
-    ty[CEnd] = ty[K] - 25 * u;
-    tx[AEnd] = tx[BEnd] - 20 * u;
-    ty[AEnd] = ty[K] - 105 * u;
-    Line(DarkBlueLinePen, f.At(K), Dev(tx[BEnd], tz[K]));  // b''
-    h.Line(K, CEnd);                                       // c'
-    h.Line(K, AEnd);                                       // a'
+    X[K] = 40;
+    Z[K] = OriginY;
+    Y[K] = OriginY + 120 * u;
+    X[BEnd] = X[K] + 150 * u;
+    X[CEnd] = X[BEnd] - 35 * u;
+    Y[CEnd] = Y[K] - 25 * u;
+    X[AEnd] = X[BEnd] - 20 * u;
+    Y[AEnd] = Y[K] - 105 * u;
+    Line(DarkBlueLinePen, f.At(K), f.XOfYOf(BEnd, K));  // b''
+    h.Line(K, CEnd);                                    // c'
+    h.Line(K, AEnd);                                    // a'
     Line(ThinLink, f.At(K), h.At(K));
-    f.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
-    h.Dots({K}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {K});
+    h.Dots({K});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{Sx(tx[BEnd]), f.Y(K), -20, -22, "b''"}});
+    f.Labels(22, Times, Italic, {{Pt{X[BEnd], Z[K]}, -20, -22, "b''"}});
     h.Labels(22, Times, Italic, {{CEnd, -20, 5, "c'"}, {AEnd, -25, -13, "a'"}});
     Text14_18Page1();
 }
@@ -137,11 +133,11 @@ void Given() {
 void PointsOneTwo() {
     PlanSlopeC = h.Slope(K, CEnd);
     PlanSlopeA = h.Slope(K, AEnd);
-    h.Set(One, PointAlong({tx[K], ty[K]}, PlanSlopeC, 220, LargerX));
-    h.Set(Two, PointAlong({tx[K], ty[K]}, PlanSlopeA, 220, LargerX));
-    h.Set(TickKOne, (tx[K] + tx[One]) / 2, (ty[K] + ty[One]) / 2);
-    h.Set(TickKTwo, (tx[K] + tx[Two]) / 2, (ty[K] + ty[Two]) / 2);
-    h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});
+    h.Set(One, PointAlong({X[K], Y[K]}, PlanSlopeC, 220, LargerX));
+    h.Set(Two, PointAlong({X[K], Y[K]}, PlanSlopeA, 220, LargerX));
+    h.Set(TickKOne, (X[K] + X[One]) / 2, (Y[K] + Y[One]) / 2);
+    h.Set(TickKTwo, (X[K] + X[Two]) / 2, (Y[K] + Y[Two]) / 2);
+    h.Dots(PointPen, ColorBrush(White), {One, Two});
     Select(TickPen);
     Tick(h.At(TickKOne), -8, -4, 8, 4);
     Tick(h.At(TickKTwo), -8, -4, 8, 4);
@@ -152,41 +148,41 @@ void PointsOneTwo() {
 void CentrePlan() {
     h.Meet(O, One, -1 / PlanSlopeC, Two, -1 / PlanSlopeA);  // O'
     RightAngleSign(CornersIntoTable(h, One, {PlanSlopeC, SmallerX}, {-1 / PlanSlopeC, SmallerX}, SignAtOne, 11),
-                   2 * ScaleY);
+                   h.Length(2));
     RightAngleSign(CornersIntoTable(h, Two, {PlanSlopeA, SmallerX}, {-1 / PlanSlopeA, LargerX}, SignAtTwo, 11),
-                   2 * ScaleY);
+                   h.Length(2));
     h.Line(ThinPen(Red), One, O);
     h.Line(Two, O);
-    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
-    h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {O});
+    h.Dots(PointPen, ColorBrush(White), {One, Two});
 }
 
 void PlanOfB() {
     PlanSlopeB = h.Slope(K, O);
-    PointAtX(h, BEnd, K, PlanSlopeB, tx[BEnd]);
+    PointAtX(h, BEnd, K, PlanSlopeB, X[BEnd]);
     h.Line(DarkBlueLinePen, K, BEnd);  // b'
-    h.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
-    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {K});
+    h.Dots(ThinPen(Red), ColorBrush(White), {O});
     h.Labels(22, Times, Italic, {{BEnd, -20, 12, "b'"}});
 }
 
 void RadiusPlan() {
-    R = std::hypot(tx[O] - tx[One], ty[O] - ty[One]);  // R
+    R = std::hypot(X[O] - X[One], Y[O] - Y[One]);  // R
     LeaderLength = R + 35;
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
-    h.Dots(PointPen, ColorBrush(White), {One, Two}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {One, Two});
     LabelsIn(RedText, 19, Times, Italic, {{h.X(O), h.Y(O), -20, 8, "O '"}});
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{RPlanLeaderEnd, 5, -20, "R"}});
 }
 
 void CentreFront() {
-    tz[O] = tz[K] - R;  // O''
+    Z[O] = Z[K] - R;  // O''
     Line(ThinLink, h.At(O), f.At(O));
-    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
-    f.Dots({O}, FloatScaled{3});
-    const Pt p3 = Dev(tx[O], tz[K]);  // 3'', where b'' touches the outline
-    Dots(PointPen, ColorBrush(White), {p3}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White), {O});
+    f.Dots({O});
+    const Pt p3 = f.XOfYOf(O, K);  // 3'', where b'' touches the outline
+    Dots(PointPen, ColorBrush(White), {p3});
     LabelsIn(RedText, 19, Times, Italic, {{f.X(O), f.Y(O), -22, 5, "O''"}});
     SelectTextColour(BlackText);
     Labels(16, Times, Regular, {{p3.x, p3.y, -17, 4, "3''"}});
@@ -194,18 +190,17 @@ void CentreFront() {
 
 void RadiusFront() {
     RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, 25);
-    Dots(PointPen, ColorBrush(White), {Dev(tx[O], tz[K])}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {f.XOfYOf(O, K)});
     f.Labels(19, Times, Italic, {{RFrontLeaderEnd, 5, -20, "R"}});
 }
 
 void GeneratorDFront() {
-    f.Set(Four,
-          EllipseTangentsFromPoint(tx[O], tz[O], R, R, tx[K], tz[K]).b);  // 4'': the tangent point with the smaller x
-    tx[DEnd] = 2 * tx[Four] - tx[K];
-    tz[DEnd] = 2 * tz[Four] - tz[K];
-    ty[DEnd] = 2 * ty[O] - ty[K];
+    f.Set(Four, EllipseTangentsFromPoint(X[O], Z[O], R, R, X[K], Z[K]).b);  // 4'': the tangent point with the smaller x
+    X[DEnd] = 2 * X[Four] - X[K];
+    Z[DEnd] = 2 * Z[Four] - Z[K];
+    Y[DEnd] = 2 * Y[O] - Y[K];
     f.Line(DarkBlueLinePen, K, DEnd);  // d''
-    f.Dots(PointPen, ColorBrush(White), {K, Four}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {K, Four});
     f.Labels(22, Times, Italic, {{DEnd, -20, 10, "d''"}});
     f.Labels(16, Times, Regular, {{Four, -10, -21, "4''"}});
     f.Labels(19, Times, Italic, {{K, -10, -22, "K''"}});
@@ -213,33 +208,33 @@ void GeneratorDFront() {
 }
 
 void PointFourPlan() {
-    const Pt p4 = Dev(tx[Four], ty[O]);  // 4'
+    const Pt p4 = h.XOfYOf(Four, O);  // 4'
     Line(ThinLink, f.At(Four), p4);
     CentreLineThrough(h);
-    Dots(PointPen, ColorBrush(White), {p4, f.At(Four)}, FloatScaled{3});
-    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {p4, f.At(Four)});
+    h.Dots(ThinPen(Red), ColorBrush(White), {O});
     Labels(16, Times, Regular, {{p4.x, p4.y, -14, -20, "4'"}});
 }
 
 void GeneratorDPlan() {
     h.Line(DarkBlueLinePen, K, DEnd);  // d'
-    h.Dots(PointPen, ColorBrush(White), {K}, FloatScaled{3});
-    Dots({Dev(tx[Four], ty[O])}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {K});
+    Dots({h.XOfYOf(Four, O)});
     h.Labels(22, Times, Italic, {{DEnd, -20, -15, "d'"}});
 }
 
 // c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great
 // circle through O''; its far end at the x of the given end of c' (a').
 void SecondView(int end, int touch, double& slope, const char* line, const PointLabel& point) {
-    const Pt t = Dev(tx[touch], tz[O]);
-    slope = (tz[O] - tz[K]) / (tx[touch] - tx[K]);
-    PointAtX(f, end, K, slope, tx[end]);
+    const Pt t = f.XOfYOf(touch, O);
+    slope = (Z[O] - Z[K]) / (X[touch] - X[K]);
+    PointAtX(f, end, K, slope, X[end]);
     f.Line(DarkBlueLinePen, K, end);
     if (end == CEnd) CentreLineThrough(f);
     Line(ThinLink, h.At(touch), t);
-    h.Dots(PointPen, ColorBrush(White), {touch}, FloatScaled{3});
-    Dots({t}, FloatScaled{3});
-    f.Dots({K}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {touch});
+    Dots({t});
+    f.Dots({K});
     f.Labels(22, Times, Italic, {{end, 5, -15, line}});
     Labels(16, Times, Regular, {LabelNear(t, point.dx, point.dy, point.text)});
 }

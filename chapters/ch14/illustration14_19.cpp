@@ -7,6 +7,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace isosceles14_19 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace isosceles14_19
+using namespace isosceles14_19;
+
 namespace {
 
 // The triangle in the frontal view (0-2) and in the plan (4-6).
@@ -21,18 +26,9 @@ double PlanSlopeNThree;   // N'3'
 double PlanSlopeMedian;   // N' to the median's end, on which B' lies
 double Unit;
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// A, C, B (B' found last), the midpoint N; point 1 and the other end of f''
-// (1' lies on f', at N's plan y), point 2 and the other end of h' (2'' lies
-// on h'', at N's height), point 3 and the end of the median N'B'; the
-// corners of the right-angle signs at N'' and N' (.. + 3), the ticks on
-// A'N' and N'C'.
-// clang-format off
-enum : int { A, C, B, N, One, FEnd, Two, HEnd, Three = 10, MedianEnd, SignAtNFront = 20, SignAtNPlan = 24,
-             TickAN = 30, TickNC };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen DarkGreenLinkPen = ThinPen(DarkGreen);
@@ -76,13 +72,13 @@ MORLIN_PAGE("14.19", Page2);
 // The given points: (x, y, z) in drawing units from the origin.
 void GivenPoint(int i, double x, double y, double z) {
     const double u = Unit;
-    tx[i] = OriginX + x * u;
-    tz[i] = OriginY - z * u;
-    ty[i] = (OriginY - y * u) + 120;
+    X[i] = OriginX + x * u;
+    Z[i] = OriginY - z * u;
+    Y[i] = (OriginY - y * u) + 120;
 }
 
 void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {
-    for (int i : points) FaceCorners[at++] = {Trunc(v.X(i)), Trunc(v.Y(i))};
+    for (int i : points) FaceCorners[at++] = v.PixelPoint(v.Stored(i));
 }
 
 // The triangles A''C''B'' (and A'C'B' with both) filled in brush 28.
@@ -108,22 +104,21 @@ void MidpointLabels() {
     h.Labels(20, Times, Italic, {{N, 10, 0, "N'"}});
 }
 void LabelsOfPlaneF() {
-    Labels(21, Times, Italic, {{Sx(tx[N] + 80), h.Y(N), 8, -10, "f '"}});
+    h.Labels(21, Times, Italic, {{Pt{X[N] + 80, Y[N]}, 8, -10, "f '"}});
     f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f ''"}});
 }
 void HorizontalLabels() {
-    Labels(21, Times, Italic, {{Sx(tx[N] + 80), f.Y(N), 8, -10, "h''"}, {f.X(FEnd), h.Y(HEnd), 5, 4, "h'"}});
+    f.Labels(21, Times, Italic, {{Pt{X[N] + 80, Z[N]}, 8, -10, "h''"}});
+    h.Labels(21, Times, Italic, {{Pt{X[FEnd], Y[HEnd]}, 5, 4, "h'"}});
 }
 void FrontNamesOf1And2() {
     Labels(16, Times, Regular,
-           {{f.X(One), f.Y(One), 8, -10, "1''"}, {Dev(tx[Two], tz[N]).x, Dev(tx[Two], tz[N]).y, -20, -10, "2''"}});
+           {{f.X(One), f.Y(One), 8, -10, "1''"}, {f.XOfYOf(Two, N).x, f.XOfYOf(Two, N).y, -20, -10, "2''"}});
 }
 void PlanNamesOf1And2() { h.Labels(16, Times, Regular, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
 void FrontNameOf3() { f.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}}); }
 void PlanNameOf3() { h.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
-void RedRings() {
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(One), Dev(tx[Two], tz[N]), h.At(One), h.At(Two)}, FloatScaled{3});
-}
+void RedRings() { Dots(ThinPen(Red), ColorBrush(White), {f.At(One), f.XOfYOf(Two, N), h.At(One), h.At(Two)}); }
 
 void Given() {
     SetCaption("    14.19  Достроить  равнобедренный  треугольник");
@@ -132,32 +127,32 @@ void Given() {
     Unit = 2.8;
     GivenPoint(A, 60, 5, 80);
     GivenPoint(C, 190, 60, 120);
-    tx[B] = OriginX + 100 * Unit;
-    tz[B] = tz[C];
+    X[B] = OriginX + 100 * Unit;
+    Z[B] = Z[C];
     StoreQuad(0, f, {A, C, B});
     Faces(false);
     h.Line(FigurePen, A, C);
     Line(DarkGreenLinkPen, f.At(A), h.At(A));
     Line(f.At(C), h.At(C));
-    f.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
-    f.Dots({C}, FloatScaled{3});
-    h.Dots({C}, FloatScaled{3});
-    f.Dots({B}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A});
+    h.Dots({A});
+    f.Dots({C});
+    h.Dots({C});
+    f.Dots({B});
     SelectTextColour(BlackText);
     LabelsOfABC();
     Text14_19Page1();
 }
 
 void MidpointN() {
-    tx[N] = (tx[A] + tx[C]) * 0.5;
-    tz[N] = (tz[A] + tz[C]) * 0.5;
-    ty[N] = (ty[A] + ty[C]) * 0.5;
-    h.Set(TickAN, (tx[A] + tx[N]) * 0.5, (ty[A] + ty[N]) * 0.5);
-    h.Set(TickNC, (tx[C] + tx[N]) * 0.5, (ty[C] + ty[N]) * 0.5);
+    X[N] = (X[A] + X[C]) * 0.5;
+    Z[N] = (Z[A] + Z[C]) * 0.5;
+    Y[N] = (Y[A] + Y[C]) * 0.5;
+    h.Set(TickAN, (X[A] + X[N]) * 0.5, (Y[A] + Y[N]) * 0.5);
+    h.Set(TickNC, (X[C] + X[N]) * 0.5, (Y[C] + Y[N]) * 0.5);
     Line(DarkGreenLinkPen, f.At(N), h.At(N));
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
-    h.Dots({N}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    h.Dots({N});
     TicksOnPlan();
     SelectTextColour(BlackText);
     MidpointLabels();
@@ -167,99 +162,99 @@ void MidpointN() {
 void FrontalThroughN() {
     FrontSlopeAC = f.Slope(A, C);
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings oneAndFEnd = PointsAlong({tx[N], tz[N]}, -1 / FrontSlopeAC, 80);
+    const Crossings oneAndFEnd = PointsAlong({X[N], Z[N]}, -1 / FrontSlopeAC, 80);
     f.Set(One, oneAndFEnd.a);
     f.Set(FEnd, oneAndFEnd.b);
-    Line(TealPlanePen, Dev(tx[N] - 80, ty[N]), Dev(tx[N] + 80, ty[N]));  // f'
-    f.Line(One, FEnd);                                                   // f''
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
-    h.Dots({N}, FloatScaled{3});
+    Line(TealPlanePen, h.At(Pt{X[N] - 80, Y[N]}), h.At(Pt{X[N] + 80, Y[N]}));  // f'
+    f.Line(One, FEnd);                                                         // f''
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    h.Dots({N});
     RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
 
 void HorizontalThroughN() {
-    const Crossings twoAndHEnd = PointsAlong({tx[N], ty[N]}, -1 / PlanSlopeAC, 80);
+    const Crossings twoAndHEnd = PointsAlong({X[N], Y[N]}, -1 / PlanSlopeAC, 80);
     h.Set(Two, twoAndHEnd.a);
     h.Set(HEnd, twoAndHEnd.b);
-    Line(TealPlanePen, Dev(tx[N] - 80, tz[N]), Dev(tx[N] + 80, tz[N]));  // h''
-    h.Line(Two, HEnd);                                                   // h'
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
-    h.Dots({N}, FloatScaled{3});
+    Line(TealPlanePen, f.At(Pt{X[N] - 80, Z[N]}), f.At(Pt{X[N] + 80, Z[N]}));  // h''
+    h.Line(Two, HEnd);                                                         // h'
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    h.Dots({N});
     RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     HorizontalLabels();
 }
 
 void PointsOneTwoFront() {
-    tx[Two] = tx[N] - 80;  // 2'', the left end of h''
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(One), Dev(tx[Two], tz[N])}, FloatScaled{3});
+    X[Two] = X[N] - 80;  // 2'', the left end of h''
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(One), f.XOfYOf(Two, N)});
     FrontNamesOf1And2();
 }
 
 void PointsOneTwoPlan() {
-    ty[One] = ty[N];
-    ty[Two] = ty[N] - (tx[Two] - tx[N]) / PlanSlopeAC;
+    Y[One] = Y[N];
+    Y[Two] = Y[N] - (X[Two] - X[N]) / PlanSlopeAC;
     h.Line(TealPlanePen, Two, HEnd);
-    Line(DarkGreenLinkPen, Dev(tx[Two], tz[N]), h.At(Two));
+    Line(DarkGreenLinkPen, f.XOfYOf(Two, N), h.At(Two));
     Line(f.At(One), h.At(One));
     RedRings();
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
-    h.Dots({N}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    h.Dots({N});
     PlanNamesOf1And2();
 }
 
 void LineOneTwo() {
-    Line(TealPlanePen, f.At(One), Dev(tx[Two], tz[N]));
+    Line(TealPlanePen, f.At(One), f.XOfYOf(Two, N));
     h.Line(One, Two);
     RedRings();
 }
 
 void MedianFront() {
     f.Line(FigurePen, B, N);
-    f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
 }
 
 void PointThreeFront() {
     FrontSlopeNB = f.Slope(N, B);
-    FrontSlopeOneTwo = (tz[One] - tz[N]) / (tx[One] - tx[Two]);
+    FrontSlopeOneTwo = (Z[One] - Z[N]) / (X[One] - X[Two]);
     f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);  // 3''
-    f.Dots(ThinPen(Red), ColorBrush(Red), {Three}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
     FrontNameOf3();
 }
 
 void PointThreePlan() {
-    PlanSlopeOneTwo = (ty[Two] - ty[N]) / (tx[Two] - tx[One]);
-    ty[Three] = (tx[Three] - tx[One]) * PlanSlopeOneTwo + ty[N];
+    PlanSlopeOneTwo = (Y[Two] - Y[N]) / (X[Two] - X[One]);
+    Y[Three] = (X[Three] - X[One]) * PlanSlopeOneTwo + Y[N];
     Line(DarkGreenLinkPen, f.At(Three), h.At(Three));
-    f.Dots(ThinPen(Red), ColorBrush(Red), {Three}, FloatScaled{3});
-    h.Dots({Three}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
+    h.Dots({Three});
     PlanNameOf3();
 }
 
 void MedianPlan() {
     PlanSlopeNThree = h.Slope(N, Three);
-    h.Set(MedianEnd, PointAlong({tx[N], ty[N]}, PlanSlopeNThree, 160, SmallerX));
+    h.Set(MedianEnd, PointAlong({X[N], Y[N]}, PlanSlopeNThree, 160, SmallerX));
     h.Line(FigurePen, MedianEnd, N);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three});
 }
 
 void PlanOfB() {
     PlanSlopeMedian = h.Slope(N, MedianEnd);
-    ty[B] = (tx[B] - tx[N]) * PlanSlopeMedian + ty[N];  // B'
+    Y[B] = (X[B] - X[N]) * PlanSlopeMedian + Y[N];  // B'
     Line(DarkGreenLinkPen, f.At(B), h.At(B));
-    f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
-    h.Dots({B}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B});
+    h.Dots({B});
     h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
 }
 
 void TrianglePlan() {
     h.Path(FigurePen, {A, B, C});
     Select(PointPen);
-    h.Dots({A, C, B}, FloatScaled{3});
+    h.Dots({A, C, B});
 }
 
 // The whole construction again, on a cleared screen.
@@ -273,27 +268,27 @@ void Construction() {
     Line(f.At(C), h.At(C));
     Line(f.At(B), h.At(B));
     Line(f.At(Three), h.At(Three));
-    Line(Dev(tx[Two], tz[N]), h.At(Two));
+    Line(f.XOfYOf(Two, N), h.At(Two));
     Line(f.At(One), h.At(One));
     Line(f.At(N), h.At(N));
     TicksOnPlan();
-    Line(TealPlanePen, Dev(tx[Two], tz[N]), Dev(tx[N] + 80, tz[N]));
+    Line(TealPlanePen, f.XOfYOf(Two, N), f.At(Pt{X[N] + 80, Z[N]}));
     h.Line(Two, HEnd);
-    Line(Dev(tx[Two], ty[N]), Dev(tx[N] + 80, ty[N]));
+    Line(h.XOfYOf(Two, N), h.At(Pt{X[N] + 80, Y[N]}));
     f.Line(One, FEnd);
-    Line(f.At(One), Dev(tx[Two], tz[N]));
+    Line(f.At(One), f.XOfYOf(Two, N));
     h.Line(One, Two);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {N}, FloatScaled{3});
-    h.Dots({N}, FloatScaled{3});
-    f.Dots({Three}, FloatScaled{3});
-    h.Dots({Three}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {N});
+    h.Dots({N});
+    f.Dots({Three});
+    h.Dots({Three});
     RedRings();
-    f.Dots(PointPen, ColorBrush(White), {A, C, B}, FloatScaled{3});
-    h.Dots({A, C, B}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A, C, B});
+    h.Dots({A, C, B});
     f.Path(ThinPen(Black), {SignAtNFront, SignAtNFront + 2, SignAtNFront + 1});
-    f.Dots(ThinPen(Black), ColorBrush(Black), {SignAtNFront + 3}, FloatScaled{2});
+    f.Dots(ThinPen(Black), ColorBrush(Black), {SignAtNFront + 3}, 2);
     h.Path(ThinPen(Black), {SignAtNPlan, SignAtNPlan + 2, SignAtNPlan + 1});
-    h.Dots({SignAtNPlan + 3}, FloatScaled{2});
+    h.Dots({SignAtNPlan + 3}, 2);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
     HorizontalLabels();
@@ -319,10 +314,10 @@ void Result() {
     }
     f.Line(MedianPen, B, N);
     h.Line(B, N);
-    f.Dots(PointPen, ColorBrush(White), {A, C, B}, FloatScaled{3});
-    h.Dots({A, C, B}, FloatScaled{3});
-    f.Dots({N}, FloatScaled{3});
-    h.Dots({N}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A, C, B});
+    h.Dots({A, C, B});
+    f.Dots({N});
+    h.Dots({N});
     SelectTextColour(BlackText);
     MidpointLabels();
     LabelsOfABC();

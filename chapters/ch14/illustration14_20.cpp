@@ -10,23 +10,15 @@
 
 #include <cmath>
 
+namespace cone_lay_off14_20 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace cone_lay_off14_20
+using namespace cone_lay_off14_20;
+
 namespace {
 
-// The trace Σ' from SigmaStart to SigmaEnd; A and B (A'' and B'' above
-// them); the cone of the lines through B at 45° to Σ: its base's centre on
-// the axis i and the base's ends in the plan, with the ticks on its outline
-// and the ends of the 45° arc at the second end; on П4 (drawn in the plan)
-// the ends of the new axis, B̄'', the base's end carried over, Ā'' and C̄''
-// with the feet of their links on the new axis, the tick on B̄''C̄'' and the
-// right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
-// C' on Σ'.  The heights laid off for the frontal view go to tz: that of A''
-// to A's, that of C'' to the base centre's (CHeight), C' keeping its own.
-// clang-format off
-enum : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred = 10, NewAxisStart,
-             NewAxisEnd, ABarred = 20, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart = 50, AngleArcEnd,
-             TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
-             CHeight = ConeBaseCentre };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 double ConeBaseRadius;   // |ConeBaseRim1 ConeBaseCentre|
 double GeneratorLength;  // |B ConeBaseRim1|, the true length of AB and of BC
@@ -36,8 +28,6 @@ double PlanSlopeSigma;
 double Turned45;           // the line at 45° to Σ'
 double PlanSlopeBarredBA;  // B̄''Ā'' on П4
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AxisOfCone = DashDotPen(Black);  // i'
@@ -142,8 +132,8 @@ void TickBarredBC() {
 
 void ConeBase() {
     Select(ConePen);
-    DrawArc(CurveBox::AboutDesign({tx[BBarred], ty[BBarred]}, ConeBaseRadius, ConeBaseRadius),
-            Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius), Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius));
+    DrawArc(CurveBox::AboutDesign({X[BBarred], Y[BBarred]}, ConeBaseRadius, ConeBaseRadius),
+            h.At(Pt{X[BBarred], Y[BBarred] - ConeBaseRadius}), h.At(Pt{X[BBarred], Y[BBarred] - ConeBaseRadius}));
 }
 
 void Given() {
@@ -154,14 +144,14 @@ void Given() {
     h.Set(SigmaStart, OriginX + 350 * u, OriginY + 10 * u);
     h.Set(SigmaEnd, OriginX + 530 * u, OriginY - 95 * u);
     h.Set(A, OriginX + 380 * u, OriginY - 90 * u);
-    h.Set(B, (tx[SigmaStart] + tx[SigmaEnd]) * 0.5, (ty[SigmaStart] + ty[SigmaEnd]) * 0.5);
-    tz[B] = OriginY - 170 * u;
+    h.Set(B, (X[SigmaStart] + X[SigmaEnd]) * 0.5, (Y[SigmaStart] + Y[SigmaEnd]) * 0.5);
+    Z[B] = OriginY - 170 * u;
     h.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
     h.Line(A, B);                             // A'B'
     Line(ThickLinkPen, h.At(B), f.At(B));
     Select(PointPen);
     Select(ColorBrush(White));
-    Dots({h.At(A), h.At(B), f.At(B)}, FloatScaled{3});
+    Dots({h.At(A), h.At(B), f.At(B)});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{A, -22, -15, "A'"}, {B, 11, -7, "B'"}});
     f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
@@ -178,27 +168,27 @@ void ConeAt45() {
     h.Meet(ConeBaseRim2, A, PlanSlopeSigma, B, Turned45);
     h.Line(AxisOfCone, B, ConeBaseCentre);
     h.Path(ConePen, {B, ConeBaseRim1, ConeBaseRim2, B});
-    h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
-    h.Set(TickToRim2, 0.6 * tx[ConeBaseRim2] + 0.4 * tx[B], 0.6 * ty[ConeBaseRim2] + 0.4 * ty[B]);
-    h.Set(TickToRim1, 0.6 * tx[ConeBaseRim1] + 0.4 * tx[B], 0.6 * ty[ConeBaseRim1] + 0.4 * ty[B]);
+    h.Dots(PointPen, ColorBrush(White), {A, B});
+    h.Set(TickToRim2, 0.6 * X[ConeBaseRim2] + 0.4 * X[B], 0.6 * Y[ConeBaseRim2] + 0.4 * Y[B]);
+    h.Set(TickToRim1, 0.6 * X[ConeBaseRim1] + 0.4 * X[B], 0.6 * Y[ConeBaseRim1] + 0.4 * Y[B]);
     Select(TickPen);
     Tick(h.At(TickToRim2), -3, 10, 3, -10);
     Tick(h.At(TickToRim1), -7, -7, 7, 7);
-    h.Set(AngleArcStart, PointAlong({tx[ConeBaseRim2], ty[ConeBaseRim2]}, PlanSlopeSigma, 20, LargerX));
-    h.Set(AngleArcEnd, PointAlong({tx[ConeBaseRim2], ty[ConeBaseRim2]}, Turned45, 20, LargerX));
+    h.Set(AngleArcStart, PointAlong({X[ConeBaseRim2], Y[ConeBaseRim2]}, PlanSlopeSigma, 20, LargerX));
+    h.Set(AngleArcEnd, PointAlong({X[ConeBaseRim2], Y[ConeBaseRim2]}, Turned45, 20, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, 20), Dev(tx[AngleArcEnd], ty[AngleArcEnd]),
-            Dev(tx[AngleArcStart], ty[AngleArcStart]));
+    DrawArc(CurveBox::AboutDesign({X[ConeBaseRim2], Y[ConeBaseRim2]}, 20, 20), h.XOfYOf(AngleArcEnd, AngleArcEnd),
+            h.XOfYOf(AngleArcStart, AngleArcStart));
     SelectTextColour(BlackText);
     h.Labels(16, Times, Regular, {{AngleArcStart, 8, -1, "45"}});
-    DrawCircle(h.X(AngleArcStart) + Sx(26), h.Y(AngleArcStart) + Sy(1), 2.8 * ScaleY);
+    Dot(MovedBy(h.At(AngleArcStart), 26, 1), 2.8);
     Text14_20Page2();
 }
 
 void TurnedB() {
-    ConeBaseRadius = std::hypot(tx[ConeBaseRim1] - tx[ConeBaseCentre], ty[ConeBaseRim1] - ty[ConeBaseCentre]);
-    h.Set(BBarred, PointAlong({tx[B], ty[B]}, -1 / PlanSlopeSigma, ConeBaseRadius + 25, LargerX));  // B̄''
-    const Crossings newAxisStartAndEnd = PointsAlong({tx[BBarred], ty[BBarred]}, PlanSlopeSigma, 160);
+    ConeBaseRadius = std::hypot(X[ConeBaseRim1] - X[ConeBaseCentre], Y[ConeBaseRim1] - Y[ConeBaseCentre]);
+    h.Set(BBarred, PointAlong({X[B], Y[B]}, -1 / PlanSlopeSigma, ConeBaseRadius + 25, LargerX));  // B̄''
+    const Crossings newAxisStartAndEnd = PointsAlong({X[BBarred], Y[BBarred]}, PlanSlopeSigma, 160);
     h.Set(NewAxisStart, newAxisStartAndEnd.a);
     h.Set(NewAxisEnd, newAxisStartAndEnd.b);
     h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
@@ -208,82 +198,81 @@ void TurnedB() {
 }
 
 void ConeAxisOnPi4() {
-    h.Set(Rim2OnPi4, PointAlong({tx[BBarred], ty[BBarred]}, PlanSlopeSigma, ConeBaseRadius, SmallerX));
+    h.Set(Rim2OnPi4, PointAlong({X[BBarred], Y[BBarred]}, PlanSlopeSigma, ConeBaseRadius, SmallerX));
     h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
-    Dots({h.At(BBarred), h.At(B)}, FloatScaled{3});
+    Dots({h.At(BBarred), h.At(B)});
     h.Line(ThickLinkPen, ConeBaseRim2, Rim2OnPi4);
     ConeBase();
     BarredViewLabel(BBarred, 0, -25, 0, 19, "B''");
 }
 
 void TurnedA() {
-    h.Set(
-        ABarred,
-        IntersectLineCircle({tx[BBarred], ty[BBarred]}, ConeBaseRadius, {tx[A], ty[A]}, -1 / PlanSlopeSigma).b);  // Ā''
+    h.Set(ABarred,
+          IntersectLineCircle({X[BBarred], Y[BBarred]}, ConeBaseRadius, {X[A], Y[A]}, -1 / PlanSlopeSigma).b);  // Ā''
     h.Line(ThickLinkPen, A, ABarred);
     h.Line(FigurePen, BBarred, ABarred);
     Select(PointPen);
-    Dots({h.At(BBarred), h.At(A), h.At(ABarred)}, FloatScaled{3});
+    Dots({h.At(BBarred), h.At(A), h.At(ABarred)});
     BarredViewLabel(ABarred, 6, 2, 7, 24, "A''");
 }
 
 void TurnedC() {
     PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
-    GeneratorLength = std::hypot(tx[ConeBaseRim1] - tx[B], ty[ConeBaseRim1] - ty[B]);
-    h.Set(CBarred, PointAlong({tx[BBarred], ty[BBarred]}, -1 / PlanSlopeBarredBA, GeneratorLength, LargerX));  // C̄''
-    h.Set(TickOnBarredBC, (tx[BBarred] + tx[CBarred]) * 0.5, (ty[BBarred] + ty[CBarred]) * 0.5);
+    GeneratorLength = std::hypot(X[ConeBaseRim1] - X[B], Y[ConeBaseRim1] - Y[B]);
+    h.Set(CBarred, PointAlong({X[BBarred], Y[BBarred]}, -1 / PlanSlopeBarredBA, GeneratorLength, LargerX));  // C̄''
+    h.Set(TickOnBarredBC, (X[BBarred] + X[CBarred]) * 0.5, (Y[BBarred] + Y[CBarred]) * 0.5);
     h.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);
-    Dots({h.At(BBarred), h.At(CBarred)}, FloatScaled{3});
+    Dots({h.At(BBarred), h.At(CBarred)});
     TickBarredBC();
     RightAngleSign(
         CornersIntoTable(h, BBarred, {PlanSlopeBarredBA, LargerX}, {-1 / PlanSlopeBarredBA, LargerX}, SignOnBA, 13, 14),
-        2 * ScaleY);
+        h.Length(2));
     BarredViewLabel(CBarred, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
 
 void TurnedSideAC() {
     h.Line(FigurePen, ABarred, CBarred);
-    h.Dots(PointPen, ColorBrush(White), {ABarred, CBarred}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {ABarred, CBarred});
 }
 
 void PlanOfC() {
     h.Meet(C, SigmaStart, PlanSlopeSigma, CBarred, -1 / PlanSlopeSigma);  // C'
     h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
-    Dots({h.At(C), h.At(CBarred)}, FloatScaled{3});
+    Dots({h.At(C), h.At(CBarred)});
     h.Labels(20, Times, Italic, {{C, 10, -6, "C'"}});
 }
 
 void SideCAPlan() {
     h.Line(FigurePen, C, A);
     Select(PointPen);
-    Dots({h.At(C), h.At(A)}, FloatScaled{3});
+    Dots({h.At(C), h.At(A)});
 }
 
 void FrontalTrace() {
-    const Pt end = Dev(tx[B] - 150, tz[B]);
-    Line(ThinPen(Black), end, Dev(tx[B] + 150, tz[B]));
+    const Pt end = f.At(Pt{X[B] - 150, Z[B]});
+    Line(ThinPen(Black), end, f.At(Pt{X[B] + 150, Z[B]}));
     Select(PointPen);
-    Dots({f.At(B)}, FloatScaled{3});
+    Dots({f.At(B)});
     NameOfPlanePi(end, 0, -25, 13, -16, "1");
     NameOfPlanePi(end, 0, 3, 13, 12, "2");
 }
 
 // A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
-// the height of B''; foot into entry foot, the height into tz[into].
+// the height of B''; foot into entry foot, the height into Z[into].
 void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
     h.Meet(foot, BBarred, PlanSlopeSigma, onP4, -1 / PlanSlopeSigma);
-    length = std::hypot(tx[onP4] - tx[foot], ty[onP4] - ty[foot]);
-    tz[into] = tz[B] - length;
-    const Pt top = Dev(tx[at], tz[into]);
+    length = std::hypot(X[onP4] - X[foot], Y[onP4] - Y[foot]);
+    Z[into] = Z[B] - length;
+    const Pt top = f.XOfYOf(at, into);
     Line(ThickLinkPen, h.At(at), top);
-    Line(RedHeightPen, Dev(tx[at], tz[B]), top);
+    Line(RedHeightPen, f.XOfYOf(at, B), top);
     h.Line(onP4, foot);
     Select(PointPen);
-    Dots({h.At(onP4), h.At(at), top}, FloatScaled{3});
+    Dots({h.At(onP4), h.At(at), top});
 }
 
 void FrontOfA() {
@@ -293,15 +282,15 @@ void FrontOfA() {
 
 void FrontOfC() {
     LayOffHeight(CBarred, CBarredFoot, C, CHeight, HeightOfC);
-    Labels(20, Times, Italic, {{Sx(tx[C]), Sy(tz[CHeight]), 8, -10, "C''"}});
+    f.Labels(20, Times, Italic, {{Pt{X[C], Z[CHeight]}, 8, -10, "C''"}});
 }
 
-Pt TopC() { return Dev(tx[C], tz[CHeight]); }
+Pt TopC() { return f.XOfYOf(C, CHeight); }
 
 void TriangleFront() {
     Path(FigurePen, {f.At(B), f.At(A), TopC(), f.At(B)});
     Select(PointPen);
-    Dots({f.At(B), f.At(A), TopC()}, FloatScaled{3});
+    Dots({f.At(B), f.At(A), TopC()});
 }
 
 void Result() {
@@ -309,7 +298,7 @@ void Result() {
     POINT faces[9];
     const Pt corners[] = {h.At(BBarred), h.At(ABarred), h.At(CBarred), h.At(A), h.At(B),
                           h.At(C),       f.At(A),       f.At(B),       TopC()};
-    for (int k = 0; k < 9; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    for (int k = 0; k < 9; ++k) faces[k] = PixelPoint(corners[k]);
     Select(FigurePen);
     Select(FaceBrush);
     for (int first : {0, 3, 6}) DrawPolygon(&faces[first], 3);
@@ -319,10 +308,10 @@ void Result() {
     h.Line(AxisOfCone, B, ConeBaseCentre);
     TickBarredBC();
     h.Path(ThinPen(Black), {SignOnBA, SignCorner, SignOnBC});
-    h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, FloatScaled{2});
+    h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, 2);
     Select(PointPen);
     Select(ColorBrush(White));
-    for (int i = 0; i < 9; ++i) DrawCircle(faces[i].x, faces[i].y, 3 * ScaleY);
+    for (int i = 0; i < 9; ++i) DrawCircle(faces[i].x, faces[i].y, h.Length(3));
     f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
 }
 

@@ -8,6 +8,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace meeting_point14_21 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace meeting_point14_21
+using namespace meeting_point14_21;
+
 namespace {
 
 double FrontSlopeAB;      // A''B''
@@ -18,20 +23,11 @@ double FrontSlopeS2;      // s2''
 double PlanSlopeS2;       // s2' = B'C'
 double FrontSlopeS1;      // s1'' = A''C''
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr Pen OliveLevelPen = ThickPen(Olive);  // h
 
-// A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
-// h of S, point 1 and point 2 (2' at M's plan y, 2'' at the tz of Two), C;
-// the corners of the right-angle signs at M'' and M' (.. + 3), and the
-// arrowheads on s1 and s2 in the two views (.. + 3, the tip last).
-// clang-format off
-enum : int { A, B, S1PlanEnd, S2FrontEnd, M = 5, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C,
-             SignAtMFront = 20, SignAtMPlan = 25, ArrowS1Plan = 30, ArrowS2Plan = 35, ArrowS1Front = 40,
-             ArrowS2Front = 45 };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -125,8 +121,8 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 }
 
 void RedMidpoints() {
-    f.Dots(ThinPen(Red), ColorBrush(Red), {M}, FloatScaled{3});
-    h.Dots({M}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    h.Dots({M});
 }
 
 // The arrowhead on a path from entry s towards entry c of a view: base at
@@ -152,22 +148,22 @@ void Given() {
     OriginX = 155;
     OriginY = 440;
     const double q = 1.75;  // design units per unit of the construction
-    tx[A] = OriginX;
-    ty[A] = OriginY;
-    tz[A] = OriginY - 40 * q;
-    tx[B] = tx[A] + 140 * q;
-    ty[B] = ty[A] + 55 * q;
-    tz[B] = ty[B] - 240 * q;
-    tx[S1PlanEnd] = tx[A] + 100 * q;
-    ty[S1PlanEnd] = ty[A] - 45 * q;
-    tx[S2FrontEnd] = tx[B] - 140 * q;
-    tz[S2FrontEnd] = tz[B] + 20 * q;
+    X[A] = OriginX;
+    Y[A] = OriginY;
+    Z[A] = OriginY - 40 * q;
+    X[B] = X[A] + 140 * q;
+    Y[B] = Y[A] + 55 * q;
+    Z[B] = Y[B] - 240 * q;
+    X[S1PlanEnd] = X[A] + 100 * q;
+    Y[S1PlanEnd] = Y[A] - 45 * q;
+    X[S2FrontEnd] = X[B] - 140 * q;
+    Z[S2FrontEnd] = Z[B] + 20 * q;
     Line(ThickLinkPen, h.At(A), f.At(A));
     Line(h.At(B), f.At(B));
     h.Line(GivenPen, A, S1PlanEnd);  // s1'
     f.Line(B, S2FrontEnd);           // s2''
-    h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
-    f.Dots({A, B}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A, B});
+    f.Dots({A, B});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{B, 8, -10, "B'"}, {A, -7, 4, "A'"}});
     f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}, {A, -25, 0, "A''"}});
@@ -179,15 +175,15 @@ void Given() {
 void Idea() {
     h.Line(GivenPen, A, B);
     f.Line(A, B);
-    h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
-    f.Dots({A, B}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A, B});
+    f.Dots({A, B});
     Text14_21Page2();
 }
 
 void MidpointM() {
-    tx[M] = (tx[A] + tx[B]) / 2;
-    ty[M] = (ty[A] + ty[B]) / 2;
-    tz[M] = (tz[A] + tz[B]) / 2;
+    X[M] = (X[A] + X[B]) / 2;
+    Y[M] = (Y[A] + Y[B]) / 2;
+    Z[M] = (Z[A] + Z[B]) / 2;
     RedMidpoints();
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{M, -14, 5, "M '"}});
@@ -197,13 +193,13 @@ void MidpointM() {
 
 void FrontalThroughM() {
     FrontSlopeAB = f.Slope(A, B);
-    h.Set(FPlanEnd, tx[M] + 100, ty[M]);
+    h.Set(FPlanEnd, X[M] + 100, Y[M]);
     PointAlong(f, FFrontEnd, M, -1 / FrontSlopeAB, 100, LargerX);
     h.Line(TealFrontalPen, M, FPlanEnd);
     f.Line(M, FFrontEnd);
     RedMidpoints();
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f '"}});
     f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f ''"}});
@@ -212,29 +208,29 @@ void FrontalThroughM() {
 
 void HorizontalThroughM() {
     PlanSlopeAB = h.Slope(A, B);
-    f.Set(HFrontEnd, tx[M] + 100, tz[M]);
+    f.Set(HFrontEnd, X[M] + 100, Z[M]);
     PointAlong(h, HPlanEnd, M, -1 / PlanSlopeAB, 100, LargerX);
     f.Line(OliveLevelPen, M, HFrontEnd);
     h.Line(M, HPlanEnd);
     RedMidpoints();
     RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{HFrontEnd, -4, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HPlanEnd, 8, -6, "h'"}});
 }
 
-Pt TwoPlan() { return Dev(tx[Two], ty[M]); }
+Pt TwoPlan() { return h.XOfYOf(Two, M); }
 
 void PointsOneTwoPlan() {
     PlanSlopeS1 = h.Slope(A, S1PlanEnd);
     h.Meet(One, A, PlanSlopeS1, M, -1 / PlanSlopeAB);  // 1'
-    tx[Two] = tx[A] + (ty[M] - ty[A]) / PlanSlopeS1;
+    X[Two] = X[A] + (Y[M] - Y[A]) / PlanSlopeS1;
     h.Line(OliveLevelPen, M, One);
     Line(TealFrontalPen, h.At(M), TwoPlan());
     Line(GivenPen, TwoPlan(), h.At(One));
-    h.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), h.At(M), TwoPlan()}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), h.At(M), TwoPlan()});
     SelectTextColour(BlackText);
     h.Labels(16, Times, Regular, {{One, 8, -10, "1'"}});
     Labels(16, Times, Regular, {{TwoPlan().x, TwoPlan().y, -5, 4, "2'"}});
@@ -242,38 +238,38 @@ void PointsOneTwoPlan() {
 }
 
 void PointOneFront() {
-    Line(ThickLinkPen, h.At(One), Dev(tx[One], tz[M]));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), Dev(tx[One], tz[M])}, FloatScaled{3});
+    Line(ThickLinkPen, h.At(One), f.XOfYOf(One, M));
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), f.XOfYOf(One, M)});
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{Dev(tx[One], tz[M]).x, Dev(tx[One], tz[M]).y, 7, 3, "1''"}});
+    Labels(16, Times, Regular, {{f.XOfYOf(One, M).x, f.XOfYOf(One, M).y, 7, 3, "1''"}});
 }
 
 void PointTwoFront() {
-    tz[Two] = tz[M] - (tx[Two] - tx[M]) / FrontSlopeAB;
-    Line(ThickLinkPen, TwoPlan(), Dev(tx[Two], tz[Two]));
-    Line(TealFrontalPen, f.At(M), Dev(tx[Two], tz[Two]));
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(tx[Two], tz[Two]), f.At(M), TwoPlan()}, FloatScaled{3});
+    Z[Two] = Z[M] - (X[Two] - X[M]) / FrontSlopeAB;
+    Line(ThickLinkPen, TwoPlan(), f.XOfYOf(Two, Two));
+    Line(TealFrontalPen, f.At(M), f.XOfYOf(Two, Two));
+    Dots(ThinPen(Red), ColorBrush(Red), {f.XOfYOf(Two, Two), f.At(M), TwoPlan()});
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{Dev(tx[Two], tz[Two]).x, Dev(tx[Two], tz[Two]).y, -18, -10, "2''"}});
+    Labels(16, Times, Regular, {{f.XOfYOf(Two, Two).x, f.XOfYOf(Two, Two).y, -18, -10, "2''"}});
 }
 
-void LineOneTwoFront() { Line(ThickPen(Red), Dev(tx[Two], tz[Two]), Dev(tx[One], tz[M])); }
+void LineOneTwoFront() { Line(ThickPen(Red), f.XOfYOf(Two, Two), f.XOfYOf(One, M)); }
 
 void FrontOfC() {
-    FrontSlopeOneTwo = (tz[Two] - tz[M]) / (tx[Two] - tx[One]);
-    FrontSlopeS2 = (tz[S2FrontEnd] - tz[B]) / (tx[S2FrontEnd] - tx[B]);
+    FrontSlopeOneTwo = (Z[Two] - Z[M]) / (X[Two] - X[One]);
+    FrontSlopeS2 = (Z[S2FrontEnd] - Z[B]) / (X[S2FrontEnd] - X[B]);
     f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);  // C''
-    f.Dots(PointPen, ColorBrush(White), {C}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {C});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{C, 0, -23, "C''"}});
 }
 
 void PlanOfC() {
-    ty[C] = ty[A] + (tx[C] - tx[A]) * PlanSlopeS1;  // C'
+    Y[C] = Y[A] + (X[C] - X[A]) * PlanSlopeS1;  // C'
     Line(ThickLinkPen, f.At(C), h.At(C));
     Select(PointPen);
-    f.Dots({C}, FloatScaled{3});
-    h.Dots({C}, FloatScaled{3});
+    f.Dots({C});
+    h.Dots({C});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{C, -22, -16, "C'"}});
 }
@@ -282,9 +278,9 @@ void SidesThroughC() {
     f.Line(GivenPen, C, A);
     h.Line(C, B);
     Select(PointPen);
-    f.Dots({C}, FloatScaled{3});
-    h.Dots({C, B}, FloatScaled{3});
-    f.Dots({A}, FloatScaled{3});
+    f.Dots({C});
+    h.Dots({C, B});
+    f.Dots({A});
 }
 
 void Triangle() {

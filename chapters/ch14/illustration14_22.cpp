@@ -9,6 +9,11 @@
 
 #include <cmath>
 
+namespace equilateral_bisector14_22 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equilateral_bisector14_22
+using namespace equilateral_bisector14_22;
+
 namespace {
 
 double R;             // R, the side of the triangle, true on B''C''
@@ -17,13 +22,9 @@ double LeaderSlope;   // the leader of R at 80 degrees
 double FrontSlopeN;   // n''
 double FrontSlopeAB;  // A''B''
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// A, B, the end of n'', M (its ty the plan y of M', B' and C'), C, K; the
-// corners of the right-angle signs at M'' and A'' (.. + 3), the ticks on
-// B''M'' and M''C'', the tip of R's arrow and its leader's foot.
-enum : int { A, B, NEnd, M, C, K, SignAtM = 20, SignAtA = 25, TickBM = 30, TickMC, RArrowTip = 40, RLeaderFoot };
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 constexpr Pen FirstLink = EmeraldPen;
 constexpr Pen ThickArcPen = ThickPen(Olive);  // the arc R and B''K
@@ -110,7 +111,7 @@ void DepthLabel(Pt p, double dx, double dy) {
     Labels(15, Times, Italic, {{p.x, p.y, dx + 8, dy + 10, "B"}, {p.x, p.y, dx + 38, dy + 10, "A"}});
 }
 
-Pt DepthEnd() { return Dev(tx[A], ty[M]); }
+Pt DepthEnd() { return h.XOfYOf(A, M); }
 
 void TicksOnFront() {
     Select(TickPen);
@@ -118,26 +119,26 @@ void TicksOnFront() {
     Tick(f.At(TickMC), -6, 6, 6, -6);
 }
 
-void NLabel() { Labels(22, Times, Italic, {{Sx(tx[NEnd] - 40), Sy(ty[M] - 30), 0, 0, "n'"}}); }
+void NLabel() { h.Labels(22, Times, Italic, {{Pt{X[NEnd] - 40, Y[M] - 30}, 0, 0, "n'"}}); }
 
 void Given() {
     SetCaption("    14.22  Равносторонний  треугольник");
     OriginX = 130;
     OriginY = 380;
     const double q = 1.4;  // design units per unit of the construction
-    tx[A] = OriginX;
-    ty[A] = OriginY;
-    tz[A] = OriginY - 100 * q;
-    tx[B] = OriginX + 130 * q;
-    tz[B] = OriginY - 180 * q;
-    tx[NEnd] = OriginX + 50 * q;
-    tz[NEnd] = OriginY - 230 * q;
+    X[A] = OriginX;
+    Y[A] = OriginY;
+    Z[A] = OriginY - 100 * q;
+    X[B] = OriginX + 130 * q;
+    Z[B] = OriginY - 180 * q;
+    X[NEnd] = OriginX + 50 * q;
+    Z[NEnd] = OriginY - 230 * q;
     f.Line(SidePen, A, B);
     f.Line(BisectorPen, A, NEnd);
     Line(FirstLink, f.At(A), h.At(A));
     Select(PointPen);
     Select(ColorBrush(White));
-    Dots({f.At(A), h.At(A), f.At(B)}, FloatScaled{3});
+    Dots({f.At(A), h.At(A), f.At(B)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
     h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}});
@@ -148,109 +149,107 @@ void Given() {
 void FrontalBC() {
     FrontSlopeN = f.Slope(A, NEnd);
     f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);  // M''
-    f.Set(C, 2 * tx[M] - tx[B], 2 * tz[M] - tz[B]);  // C''
+    f.Set(C, 2 * X[M] - X[B], 2 * Z[M] - Z[B]);      // C''
     f.Line(SidePen, B, M);
-    f.Dots(PointPen, ColorBrush(White), {B, M}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B, M});
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     f.Labels(20, Times, Italic, {{M, 10, -19, "M ''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
 
 void FrontOfC() {
-    f.Set(TickBM, (tx[B] + tx[M]) / 2, (tz[B] + tz[M]) / 2);
-    f.Set(TickMC, (tx[M] + tx[C]) / 2, (tz[M] + tz[C]) / 2);
+    f.Set(TickBM, (X[B] + X[M]) / 2, (Z[B] + Z[M]) / 2);
+    f.Set(TickMC, (X[M] + X[C]) / 2, (Z[M] + Z[C]) / 2);
     f.Line(SidePen, M, C);
-    f.Dots(PointPen, ColorBrush(White), {C, M}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {C, M});
     TicksOnFront();
     f.Labels(20, Times, Italic, {{C, -29, -13, "C''"}});
 }
 
 void SideAC() {
     f.Line(SidePen, A, C);
-    f.Dots(PointPen, ColorBrush(White), {C, A}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {C, A});
 }
 
 void TrueSide() {
-    R = std::hypot(tx[C] - tx[B], tz[C] - tz[B]);  // R
+    R = std::hypot(X[C] - X[B], Z[C] - Z[B]);  // R
     const double a = Radians(80);
-    f.Set(RArrowTip, tx[B] + R * std::cos(a), tz[B] + R * std::sin(a));
+    f.Set(RArrowTip, X[B] + R * std::cos(a), Z[B] + R * std::sin(a));
     LeaderSlope = std::tan(a);
-    f.Set(RLeaderFoot, 0.8 * tx[B] + 0.2 * tx[RArrowTip], 0.8 * tz[B] + 0.2 * tz[RArrowTip]);
+    f.Set(RLeaderFoot, 0.8 * X[B] + 0.2 * X[RArrowTip], 0.8 * Z[B] + 0.2 * Z[RArrowTip]);
     Select(ThickArcPen);
-    DrawArc(CurveBox::AboutDesign({tx[B], tz[B]}, R, R), Dev(tx[C], tz[C]), Dev(tx[RArrowTip], tz[RArrowTip]));
+    DrawArc(CurveBox::AboutDesign({X[B], Z[B]}, R, R), f.XOfYOf(C, C), f.XOfYOf(RArrowTip, RArrowTip));
     f.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
-    DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, 12 * Sy(), 0, 2);
+    DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, h.Length(12), 0, 2);
     const Pt foot = f.At(RLeaderFoot);
-    Path(ThinPen(Black),
-         {foot, Dev(tx[RLeaderFoot] + 70, tz[RLeaderFoot] - 110), Dev(tx[RLeaderFoot] - 70, tz[RLeaderFoot] - 110)});
-    f.Dots(PointPen, ColorBrush(White), {C}, FloatScaled{3});
+    Path(ThinPen(Black), {foot, f.At(Pt{X[RLeaderFoot] + 70, Z[RLeaderFoot] - 110}),
+                          f.At(Pt{X[RLeaderFoot] - 70, Z[RLeaderFoot] - 110})});
+    f.Dots(PointPen, ColorBrush(White), {C});
     f.Labels(20, Times, Italic, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
 }
 
 void RightTriangle() {
     FrontSlopeAB = f.Slope(A, B);
-    f.Set(K, IntersectLineCircle({tx[B], tz[B]}, R, {tx[A], tz[A]}, -1 / FrontSlopeAB).b);  // K
+    f.Set(K, IntersectLineCircle({X[B], Z[B]}, R, {X[A], Z[A]}, -1 / FrontSlopeAB).b);  // K
     RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     f.Line(ThickArcPen, B, K);
     f.Line(RedDepthPen, A, K);
-    f.Dots(PointPen, ColorBrush(White), {B, A}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B, A});
     DepthLabel(f.At(A), 40, 30);
 }
 
 void DepthOfMidpoint() {
-    DepthOfM = std::hypot(tz[K] - tz[A], tx[K] - tx[A]);
-    ty[M] = ty[A] + DepthOfM;
+    DepthOfM = std::hypot(Z[K] - Z[A], X[K] - X[A]);
+    Y[M] = Y[A] + DepthOfM;
     Line(RedDepthPen, h.At(A), DepthEnd());
-    h.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A});
     DepthLabel(h.At(A), 8, 60);
 }
 
 void PlansOfBC() {
-    Line(ThickLinkPen, f.At(C), Dev(tx[C], ty[M]));
-    Line(f.At(B), Dev(tx[B], ty[M]));
-    Line(SidePen, Dev(tx[C], ty[M]), Dev(tx[B], ty[M]));
-    Dots(PointPen, ColorBrush(White), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), f.At(B), f.At(C)}, FloatScaled{3});
+    Line(ThickLinkPen, f.At(C), h.XOfYOf(C, M));
+    Line(f.At(B), h.XOfYOf(B, M));
+    Line(SidePen, h.XOfYOf(C, M), h.XOfYOf(B, M));
+    Dots(PointPen, ColorBrush(White), {h.XOfYOf(C, M), h.XOfYOf(B, M), f.At(B), f.At(C)});
     Labels(20, Times, Italic,
-           {{Dev(tx[B], ty[M]).x, Dev(tx[B], ty[M]).y, -4, 4, "B'"},
-            {Dev(tx[C], ty[M]).x, Dev(tx[C], ty[M]).y, -7, 4, "C'"}});
+           {{h.XOfYOf(B, M).x, h.XOfYOf(B, M).y, -4, 4, "B'"}, {h.XOfYOf(C, M).x, h.XOfYOf(C, M).y, -7, 4, "C'"}});
 }
 
 void TrianglePlan() {
-    Path(SidePen, {Dev(tx[C], ty[M]), h.At(A), Dev(tx[B], ty[M])});
-    Dots(PointPen, ColorBrush(White), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A)}, FloatScaled{3});
+    Path(SidePen, {h.XOfYOf(C, M), h.At(A), h.XOfYOf(B, M)});
+    Dots(PointPen, ColorBrush(White), {h.XOfYOf(C, M), h.XOfYOf(B, M), h.At(A)});
 }
 
 void PlanOfM() {
-    Line(ThickLinkPen, Dev(tx[M], tz[M] + 20), Dev(tx[M], ty[M]));
-    Line(BisectorPen, h.At(A), Dev(tx[M], ty[M]));
-    Dots(PointPen, ColorBrush(White), {Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Dev(tx[M], ty[M]).x, Dev(tx[M], ty[M]).y, -4, 4, "M '"}});
+    Line(ThickLinkPen, f.At(Pt{X[M], Z[M] + 20}), h.XOfYOf(M, M));
+    Line(BisectorPen, h.At(A), h.XOfYOf(M, M));
+    Dots(PointPen, ColorBrush(White), {h.XOfYOf(M, M), f.At(M)});
+    Labels(20, Times, Italic, {{h.XOfYOf(M, M).x, h.XOfYOf(M, M).y, -4, 4, "M '"}});
     NLabel();
 }
 
 void Triangle() {
     // The triangle's frontal view (0-2) and plan (3-5).
     POINT faces[6];
-    const Pt corners[] = {f.At(A), f.At(B), f.At(C), h.At(A), Dev(tx[B], ty[M]), Dev(tx[C], ty[M])};
-    for (int k = 0; k < 6; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    const Pt corners[] = {f.At(A), f.At(B), f.At(C), h.At(A), h.XOfYOf(B, M), h.XOfYOf(C, M)};
+    for (int k = 0; k < 6; ++k) faces[k] = PixelPoint(corners[k]);
     Select(SidePen);
     Select(FaceBrush);
     DrawPolygon(&faces[0], 3);
     DrawPolygon(&faces[3], 3);
-    Line(BisectorPen, h.At(A), Dev(tx[M], ty[M]));
+    Line(BisectorPen, h.At(A), h.XOfYOf(M, M));
     f.Line(A, M);
     Line(RedDepthPen, h.At(A), DepthEnd());
-    Line(ThickLinkPen, f.At(M), Dev(tx[M], ty[M]));
+    Line(ThickLinkPen, f.At(M), h.XOfYOf(M, M));
     Dots(PointPen, ColorBrush(White),
-         {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A), f.At(C), f.At(B), f.At(A), Dev(tx[M], ty[M]), f.At(M)},
-         FloatScaled{3});
+         {h.XOfYOf(C, M), h.XOfYOf(B, M), h.At(A), f.At(C), f.At(B), f.At(A), h.XOfYOf(M, M), f.At(M)}, 3);
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, SmallerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     TicksOnFront();
     DepthLabel(h.At(A), 8, 60);
     NLabel();

@@ -11,20 +11,20 @@
 #include <algorithm>
 #include <cmath>
 
+namespace equilateral_plan14_23 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equilateral_plan14_23
+using namespace equilateral_plan14_23;
+
 namespace {
 
 double R;              // R, the side of the triangle
 double Rise30;         // the line at 30 degrees
 double ArcArrowSlope;  // the arrowhead on the path back, in the plan
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// The triangle's A, B, C (A also on the axis i); the x of the rotated B̄ and
-// C̄ and of the arrowheads on their paths; the arrowhead on the arc back in the
-// plan (a point behind it, its tip); the midpoint of A''B'' and the height
-// of that of A''C'' (at the same x), where the equal sides are ticked.
-enum : int { A, B, C, Turned = 5, PathArrow, ArcArrowBack, ArcArrowTip, MidAB = 10, MidAC };
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen PathPen = ThinPen(Red);      // the paths of the rotation
@@ -106,10 +106,10 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page5);
 
-Pt TurnedB() { return Dev(tx[Turned], tz[B]); }  // B̄''
-Pt TurnedC() { return Dev(tx[Turned], tz[C]); }  // C̄''
-Pt TurnedH() { return Dev(tx[Turned], ty[A]); }  // B̄' = C̄'
-Pt FoundH() { return Dev(tx[B], ty[B]); }        // B' = C'
+Pt TurnedB() { return f.XOfYOf(Turned, B); }  // B̄''
+Pt TurnedC() { return f.XOfYOf(Turned, C); }  // C̄''
+Pt TurnedH() { return h.XOfYOf(Turned, A); }  // B̄' = C̄'
+Pt FoundH() { return h.XOfYOf(B, B); }        // B' = C'
 
 // A label of a rotated position with its bars (offsets from the label's
 // own place) along its top edge.
@@ -124,25 +124,25 @@ void Given() {
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     OriginY = 230;
     const double q = 3.5;  // design units per unit of the construction
-    tx[A] = 35 * q;
-    tz[A] = OriginY - 20 * q;
-    ty[A] = OriginY + 85 * q;
-    tx[B] = tx[A] + 30 * q;
-    tz[B] = tz[A] - 35 * q;
-    tx[C] = tx[B];
-    tz[C] = tz[A] + 35 * q;
-    for (int k = A; k <= C; ++k) triangle[k - A] = {Trunc(f.X(k)), Trunc(f.Y(k))};
-    tx[MidAB] = (tx[A] + tx[B]) / 2;
-    tz[MidAB] = (tz[A] + tz[B]) / 2;
-    tz[MidAC] = (tz[A] + tz[C]) / 2;
+    X[A] = 35 * q;
+    Z[A] = OriginY - 20 * q;
+    Y[A] = OriginY + 85 * q;
+    X[B] = X[A] + 30 * q;
+    Z[B] = Z[A] - 35 * q;
+    X[C] = X[B];
+    Z[C] = Z[A] + 35 * q;
+    for (int k = A; k <= C; ++k) triangle[k - A] = f.PixelPoint(f.Stored(k));
+    X[MidAB] = (X[A] + X[B]) / 2;
+    Z[MidAB] = (Z[A] + Z[B]) / 2;
+    Z[MidAC] = (Z[A] + Z[C]) / 2;
     Select(FigurePen);
     Select(FaceBrush);
     DrawPolygon(&triangle[0], 3);
     Line(ThickLinkPen, f.At(A), h.At(A));
     Select(TickPen);
     Tick(f.At(MidAB), -7, 0, 7, 0);
-    Tick(Dev(tx[MidAB], tz[MidAC]), -7, 0, 7, 0);
-    Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), h.At(A)}, FloatScaled{3});
+    Tick(f.XOfYOf(MidAB, MidAC), -7, 0, 7, 0);
+    Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), h.At(A)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
     h.Labels(20, Times, Italic, {{A, -24, -10, "A'"}});
@@ -154,7 +154,7 @@ void Idea() { Text14_23Page2(); }
 void AxisI() {
     Line(ThickPen(White), f.At(A), h.At(A));
     Line(AxisPen, f.At(A), h.At(A));
-    Dots(PointPen, ColorBrush(White), {f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {f.At(A), h.At(A)});
     f.Labels(20, Times, Italic, {{A, -63, -10, "i'' ="}});
     h.Labels(20, Times, Italic, {{A, -54, -10, "i' ="}});
     Text14_23Page3();
@@ -162,20 +162,21 @@ void AxisI() {
 
 void TriangleTurned() {
     Rise30 = -std::tan(Pi / 6);
-    tx[Turned] = IntersectLines({tx[A], tz[A]}, Rise30, {tx[B], tz[B]}, 0).x;
-    tx[PathArrow] = 0.4 * tx[B] + 0.6 * tx[Turned];
+    X[Turned] = IntersectLines({X[A], Z[A]}, Rise30, {X[B], Z[B]}, 0).x;
+    X[PathArrow] = 0.4 * X[B] + 0.6 * X[Turned];
     Select(PathPen);
     Select(ColorBrush(Red));
     Line(f.At(B), TurnedB());
     Line(f.At(C), TurnedC());
-    DrawArrowHead(Sx(tx[PathArrow]), Sy(tz[B]), 0.01, 12 * Sy(), 0, 2);
-    DrawArrowHead(Sx(tx[PathArrow]), Sy(tz[C]), 0.01, 12 * Sy(), 0, 2);
+    const Pt onB = f.XOfYOf(PathArrow, B), onC = f.XOfYOf(PathArrow, C);
+    DrawArrowHead(onB.x, onB.y, 0.01, h.Length(12), 0, 2);
+    DrawArrowHead(onC.x, onC.y, 0.01, h.Length(12), 0, 2);
     Path(TurnedPen, {f.At(A), TurnedB(), TurnedC(), f.At(A)});
-    Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), TurnedB(), TurnedC()}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), TurnedB(), TurnedC()});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(f.X(A), f.Y(A), 30 * Sy(), -Rise30, Rise30, FirstToFirst);
+    DrawCircleArcBetweenSlopes(f.X(A), f.Y(A), h.Length(30), -Rise30, Rise30, FirstToFirst);
     f.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
-    EllipseOutline({Sx(tx[A] + 58), Sy(tz[A] - 6)}, 3 * Sy());
+    f.EllipseOutline(Pt{X[A] + 58, Z[A] - 6}, 3);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
     Text14_23Page4();
@@ -184,25 +185,25 @@ void TriangleTurned() {
 void TurnedPlan() {
     Line(TurnedPen, h.At(A), TurnedH());
     Line(ThickLinkPen, TurnedC(), TurnedH());
-    Dots(PointPen, ColorBrush(White), {h.At(A), TurnedH(), TurnedC()}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {h.At(A), TurnedH(), TurnedC()});
     LabelWithBars(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
 void PlansOfBC() {
-    R = tx[Turned] - tx[A];  // R
-    const double run = tx[B] - tx[A];
-    ty[B] = ty[A] - ClampedRoot(R * R - run * run);
+    R = X[Turned] - X[A];  // R
+    const double run = X[B] - X[A];
+    Y[B] = Y[A] - ClampedRoot(R * R - run * run);
     const double a = Radians(30);
-    h.Set(ArcArrowBack, tx[A] + R * std::cos(a), ty[A] - R * std::sin(a));
-    h.Set(ArcArrowTip, IntersectCircles({tx[ArcArrowBack], ty[ArcArrowBack]}, 12, {tx[A], ty[A]}, R).a);
+    h.Set(ArcArrowBack, X[A] + R * std::cos(a), Y[A] - R * std::sin(a));
+    h.Set(ArcArrowTip, IntersectCircles({X[ArcArrowBack], Y[ArcArrowBack]}, 12, {X[A], Y[A]}, R).a);
     ArcArrowSlope = h.Slope(ArcArrowBack, ArcArrowTip);
     Select(PathPen);
-    DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), Dev(tx[Turned], ty[A]), Dev(tx[B], ty[B]));
+    DrawArc(CurveBox::AboutDesign({X[A], Y[A]}, R, R), h.XOfYOf(Turned, A), h.XOfYOf(B, B));
     Select(ColorBrush(Red));
-    DrawArrowHead(h.X(ArcArrowTip), h.Y(ArcArrowTip), ArcArrowSlope, 12 * Sy(), 1, 2);
+    DrawArrowHead(h.X(ArcArrowTip), h.Y(ArcArrowTip), ArcArrowSlope, h.Length(12), 1, 2);
     Line(FigurePen, h.At(A), FoundH());
     Line(ThickLinkPen, f.At(C), FoundH());
-    Dots(PointPen, ColorBrush(White), {h.At(A), FoundH(), TurnedH(), f.At(C)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {h.At(A), FoundH(), TurnedH(), f.At(C)});
     Labels(20, Times, Italic, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
     Text14_23Page5();
 }

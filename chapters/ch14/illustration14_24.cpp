@@ -9,6 +9,11 @@
 
 #include <cmath>
 
+namespace equilateral_altitude14_24 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equilateral_altitude14_24
+using namespace equilateral_altitude14_24;
+
 namespace {
 
 double DepthDifference;  // the depth difference of A and B, a leg of the right triangle
@@ -17,18 +22,9 @@ double TrueCD;           // |CD|
 double FrontSlopeAB;     // A''B''
 double PlanSlopeAB;      // A'B'
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// The x of the ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E,
-// the end of the leg turned from B'', the midpoint O of A''E and K on the
-// circle about it, the ends of the arc about E; the corners of the
-// right-angle signs at B'' and at D' (.. + 3), the tick on B''E, and the two
-// pairs of ticks on C'D' and on the true |CD|.
-// clang-format off
-enum : int { HStart, HEnd, D, A, B, E = 6, O, K, C, ArcStart = 12, ArcEnd, SignAtB = 20, TickE = 25,
-             TicksPlanCD = 30, TicksTrueCD = 32, SignAtD = 34 };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AltitudePen = ThickPen(Teal);  // h'' and the lines |CD|
@@ -113,7 +109,7 @@ void LabelCD() { h.Labels(20, Times, Italic, {{D, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
     h.Path(ThinPen(Black), {SignAtD, SignAtD + 2, SignAtD + 1});
-    h.Dots(ThinPen(Black), ColorBrush(Black), {SignAtD + 3}, FloatScaled{2});
+    h.Dots(ThinPen(Black), ColorBrush(Black), {SignAtD + 3}, 2);
 }
 
 void Given() {
@@ -121,100 +117,100 @@ void Given() {
     OriginX = 120;
     OriginY = 75;
     const double q = 2.4;  // design units per unit of the construction
-    tx[A] = OriginX;
-    tz[A] = OriginY + 30 * q;
-    ty[A] = tz[A] + 155 * q;
-    tx[B] = OriginX + 90 * q;
-    tz[B] = OriginY - 15 * q;
-    ty[B] = tz[B] + 140 * q;
-    tx[D] = (tx[A] + tx[B]) / 2;
-    tz[D] = (tz[A] + tz[B]) / 2;
-    ty[D] = (ty[A] + ty[B]) / 2;
+    X[A] = OriginX;
+    Z[A] = OriginY + 30 * q;
+    Y[A] = Z[A] + 155 * q;
+    X[B] = OriginX + 90 * q;
+    Z[B] = OriginY - 15 * q;
+    Y[B] = Z[B] + 140 * q;
+    X[D] = (X[A] + X[B]) / 2;
+    Z[D] = (Z[A] + Z[B]) / 2;
+    Y[D] = (Y[A] + Y[B]) / 2;
     // The start of h'' is 5 times ScaleX further right: a design x plus a
     // device length, so it moves with the window's width.
-    tx[HStart] = tx[A] + 5 * Sx();
-    tx[HEnd] = tx[B] - 5 * q;
+    X[HStart] = X[A] + 5 * Sx();
+    X[HEnd] = X[B] - 5 * q;
     FrontSlopeAB = f.Slope(A, B);
     PlanSlopeAB = h.Slope(A, B);
-    Line(AltitudePen, Dev(tx[HStart], tz[D]), Dev(tx[HEnd], tz[D]));
+    Line(AltitudePen, f.XOfYOf(HStart, D), f.XOfYOf(HEnd, D));
     f.Line(SidePen, A, B);
     h.Line(A, B);
-    Dots(PointPen, ColorBrush(White), {f.At(D), h.At(D), h.At(A), h.At(B), f.At(A), f.At(B)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {f.At(D), h.At(D), h.At(A), h.At(B), f.At(A), f.At(B)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
     h.Labels(20, Times, Italic, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
-    Labels(20, Times, Italic, {{Sx(tx[HEnd]), f.Y(D), -10, 3, "h''"}});
+    f.Labels(20, Times, Italic, {{Pt{X[HEnd], Z[D]}, -10, 3, "h''"}});
     Text14_24Page1();
 }
 
 void DifferenceOfDepths() {
-    DepthDifference = ty[A] - ty[B];
-    const double x = tx[B] + 35;
-    Line(ExtensionPen, h.At(A), Dev(tx[B] + 40, ty[A]));
-    Line(h.At(B), Dev(tx[B] + 40, ty[B]));
-    Line(DimensionPen, Dev(x, ty[A]), Dev(x, ty[B]));
-    h.Dots(PointPen, ColorBrush(White), {A, B}, FloatScaled{3});
+    DepthDifference = Y[A] - Y[B];
+    const double x = X[B] + 35;
+    Line(ExtensionPen, h.At(A), h.At(Pt{X[B] + 40, Y[A]}));
+    Line(h.At(B), h.At(Pt{X[B] + 40, Y[B]}));
+    Line(DimensionPen, h.At(Pt{x, Y[A]}), h.At(Pt{x, Y[B]}));
+    h.Dots(PointPen, ColorBrush(White), {A, B});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawArrowHead(Sx(x), Sy(ty[A]), 200, 12 * Sy(), 0, 2);
-    DrawArrowHead(Sx(x), Sy(ty[B]), 200, 12 * Sy(), 1, 2);
-    const Pt at = Dev(tx[B] - 30, ty[D] + 4);
+    const Pt atA = h.At(Pt{x, Y[A]}), atB = h.At(Pt{x, Y[B]});
+    DrawArrowHead(atA.x, atA.y, 200, h.Length(12), 0, 2);
+    DrawArrowHead(atB.x, atB.y, 200, h.Length(12), 1, 2);
+    const Pt at = h.At(Pt{X[B] - 30, Y[D] + 4});
     Labels(20, Times, Italic, {{at.x, at.y, 0, 0, "y   -  y"}});
     Labels(15, Times, Italic, {{at.x, at.y, 7, 10, "A"}, {at.x, at.y, 45, 10, "B"}});
     Text14_24Page2();
 }
 
 void PointE() {
-    f.Set(E, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeAB, DepthDifference, LargerX));  // E
-    f.Set(TickE, (tx[B] + tx[E]) / 2, (tz[B] + tz[E]) / 2);
+    f.Set(E, PointAlong({X[B], Z[B]}, -1 / FrontSlopeAB, DepthDifference, LargerX));  // E
+    f.Set(TickE, (X[B] + X[E]) / 2, (Z[B] + Z[E]) / 2);
     f.Line(DimensionPen, B, E);
-    f.Dots(PointPen, ColorBrush(White), {B}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {B});
     Select(TickPen);
     Tick(f.At(TickE), -7, 0, 7, 0);
-    const double x = tx[B] + 35;
-    Line(Dev(x - 7, ty[D] - 2), Dev(x + 7, ty[D] + 2));
+    const double x = X[B] + 35;
+    Line(h.At(Pt{x - 7, Y[D] - 2}), h.At(Pt{x + 7, Y[D] + 2}));
     RightAngleSign(CornersIntoTable(f, B, {FrontSlopeAB, SmallerX}, {-1 / FrontSlopeAB, LargerX}, SignAtB, 13),
-                   2 * ScaleY);
+                   h.Length(2));
 }
 
 void TrueLengthAB() {
-    HalfAB = 0.5 *
-             std::sqrt(DepthDifference * DepthDifference + std::pow(tx[A] - tx[B], 2) + std::pow(tz[A] - tz[B], 2));
+    HalfAB = 0.5 * std::sqrt(DepthDifference * DepthDifference + std::pow(X[A] - X[B], 2) + std::pow(Z[A] - Z[B], 2));
     f.Line(ThickPen(Red), A, E);
-    f.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A});
     f.Labels(20, Times, Italic, {{A, 120, -15, "| AB|"}});
 }
 
 void ApexK() {
-    f.Set(O, (tx[A] + tx[E]) / 2, (tz[A] + tz[E]) / 2);                            // O
-    f.Set(K, IntersectCircles({tx[O], tz[O]}, HalfAB, {tx[E], tz[E]}, HalfAB).a);  // K
-    const Crossings common = IntersectCircles({tx[K], tz[K]}, 40, {tx[E], tz[E]}, HalfAB);
+    f.Set(O, (X[A] + X[E]) / 2, (Z[A] + Z[E]) / 2);                            // O
+    f.Set(K, IntersectCircles({X[O], Z[O]}, HalfAB, {X[E], Z[E]}, HalfAB).a);  // K
+    const Crossings common = IntersectCircles({X[K], Z[K]}, 40, {X[E], Z[E]}, HalfAB);
     f.Set(ArcStart, common.a);
     f.Set(ArcEnd, common.b);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDesign({tx[O], tz[O]}, HalfAB, HalfAB), Dev(tx[A], tz[A]), Dev(tx[E], tz[E]));
-    DrawArc(CurveBox::AboutDesign({tx[E], tz[E]}, HalfAB, HalfAB), Dev(tx[ArcStart], tz[ArcStart]),
-            Dev(tx[ArcEnd], tz[ArcEnd]));
-    f.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{2});
+    DrawArc(CurveBox::AboutDesign({X[O], Z[O]}, HalfAB, HalfAB), f.XOfYOf(A, A), f.XOfYOf(E, E));
+    DrawArc(CurveBox::AboutDesign({X[E], Z[E]}, HalfAB, HalfAB), f.XOfYOf(ArcStart, ArcStart),
+            f.XOfYOf(ArcEnd, ArcEnd));
+    f.Dots(ThinPen(Red), ColorBrush(White), {O}, 2);
     f.Line(ThickPen(Red), E, K);
-    Labels(20, Times, Italic, {{Sx(tx[A] + 160), Sy(tz[K] - 70), 0, 0, "0.5 | AB|"}});
+    f.Labels(20, Times, Italic, {{Pt{X[A] + 160, Z[K] - 70}, 0, 0, "0.5 | AB|"}});
     Text14_24Page3();
 }
 
 void TrueHeightCD() {
-    TrueCD = std::hypot(tx[A] - tx[K], tz[A] - tz[K]);  // |CD|
+    TrueCD = std::hypot(X[A] - X[K], Z[A] - Z[K]);  // |CD|
     f.Line(AltitudePen, A, K);
-    f.Dots(PointPen, ColorBrush(White), {A}, FloatScaled{3});
+    f.Dots(PointPen, ColorBrush(White), {A});
 }
 
 void PlanOfC() {
-    h.Set(C, PointAlong({tx[D], ty[D]}, -1 / PlanSlopeAB, TrueCD, SmallerX));  // C'
+    h.Set(C, PointAlong({X[D], Y[D]}, -1 / PlanSlopeAB, TrueCD, SmallerX));  // C'
     h.Line(AltitudePen, D, C);
     DoubleTick(h, D, C, TicksPlanCD);
     DoubleTick(f, A, K, TicksTrueCD);
     RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13),
-                   2 * ScaleY);
-    h.Dots(PointPen, ColorBrush(White), {D, C}, FloatScaled{3});
+                   h.Length(2));
+    h.Dots(PointPen, ColorBrush(White), {D, C});
     h.Labels(20, Times, Italic, {{C, -23, -12, "C'"}});
     LabelCD();
     Text14_24Page4();
@@ -222,38 +218,37 @@ void PlanOfC() {
 
 void TrianglePlan() {
     h.Path(SidePen, {A, C, B});
-    h.Dots(PointPen, ColorBrush(White), {A, C, B}, FloatScaled{3});
+    h.Dots(PointPen, ColorBrush(White), {A, C, B});
 }
 
 void FrontOfC() {
-    Line(ThickLinkPen, h.At(C), Dev(tx[C], tz[D]));
-    Line(AltitudePen, Dev(tx[HStart], tz[D]), Dev(tx[C], tz[D]));
-    Dots(PointPen, ColorBrush(White), {Dev(tx[C], tz[D]), h.At(C)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Dev(tx[C], tz[D]).x, Dev(tx[C], tz[D]).y, -23, -12, "C''"}});
+    Line(ThickLinkPen, h.At(C), f.XOfYOf(C, D));
+    Line(AltitudePen, f.XOfYOf(HStart, D), f.XOfYOf(C, D));
+    Dots(PointPen, ColorBrush(White), {f.XOfYOf(C, D), h.At(C)});
+    Labels(20, Times, Italic, {{f.XOfYOf(C, D).x, f.XOfYOf(C, D).y, -23, -12, "C''"}});
 }
 
 void TriangleFront() {
-    Path(SidePen, {f.At(A), Dev(tx[C], tz[D]), f.At(B)});
-    Dots(PointPen, ColorBrush(White), {Dev(tx[C], tz[D]), f.At(A), f.At(B)}, FloatScaled{3});
+    Path(SidePen, {f.At(A), f.XOfYOf(C, D), f.At(B)});
+    Dots(PointPen, ColorBrush(White), {f.XOfYOf(C, D), f.At(A), f.At(B)});
 }
 
 void Triangle() {
     // The triangle's frontal view (0-2) and plan (3-5).
     POINT faces[6];
-    const Pt corners[] = {f.At(A), f.At(B), Dev(tx[C], tz[D]), h.At(A), h.At(B), h.At(C)};
-    for (int k = 0; k < 6; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    const Pt corners[] = {f.At(A), f.At(B), f.XOfYOf(C, D), h.At(A), h.At(B), h.At(C)};
+    for (int k = 0; k < 6; ++k) faces[k] = PixelPoint(corners[k]);
     Select(SidePen);
     Select(FaceBrush);
     DrawPolygon(&faces[0], 3);
     DrawPolygon(&faces[3], 3);
-    Line(AltitudePen, f.At(D), Dev(tx[C], tz[D]));
+    Line(AltitudePen, f.At(D), f.XOfYOf(C, D));
     h.Line(D, C);
     Select(TickPen);
     Tick(h.At(TicksPlanCD), -4, 7, 4, -7);
     Tick(h.At(TicksPlanCD + 1), -4, 7, 4, -7);
     MarkAtD();
-    Dots(PointPen, ColorBrush(White),
-         {Dev(tx[C], tz[D]), f.At(A), f.At(B), f.At(D), h.At(C), h.At(A), h.At(B), h.At(D)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(White), {f.XOfYOf(C, D), f.At(A), f.At(B), f.At(D), h.At(C), h.At(A), h.At(B), h.At(D)});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.

@@ -4,12 +4,17 @@
 // line m = Γ ∩ Σ.  A new frontal plane parallel to AC makes Γ projecting
 // (m from 2 = h ∩ Γ and 3 = h1 ∩ Γ); a new horizontal plane perpendicular
 // to AC shows the circle in true shape, where m meets it in B.  Points in
-// design units, scaled when drawn; the new views share tx, ty.
+// design units, scaled when drawn; the new views share X, Y.
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace square_by_changes14_26 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace square_by_changes14_26
+using namespace square_by_changes14_26;
 
 namespace {
 
@@ -22,25 +27,10 @@ double SecondSlopeM;  // m on the second new plane
 double PlanSlopeM;    // m' = 2'3'
 double FrontSlopeM;   // m'' = 3''2''
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new views
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+// The axis X runs at the height of 1 (h'' lies on it).
 
-// The given A, C and h (through 1, to HEnd), the midpoint O; the axis X1
-// and the first new plane's points (...New, with the feet AOnX1, COnX1),
-// the end of Γ there; 2 and 3 where h and h1 meet Γ, found on the new plane
-// and carried back to the plan; the axis X2 (with the foot COnX2) and the
-// second new plane's points (...Second, with their feet ...OnX2), the level
-// line through O there and the end of m; B and D in both views.  Above 100:
-// the ticks on A''O'' and O''C'', the right-angle sign's corners
-// (SignCorners .. + 3), and the anchors of leaders.
-// clang-format off
-enum : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
-             ThreeNew, Two, Three, COnX2 = 20, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
-             ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO = 100, TickOC, SignCorners,
-             HOneLeader = 110, RArrowTip = 120, RLeaderBend, MLeader = 125 };
-// clang-format on
-// h'' lies on the axis X: the z of 1 is the axis's.
-enum : int { AxisX = One };
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and the new views
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 constexpr double Unit = 1.25;
 
@@ -146,24 +136,22 @@ MORLIN_PAGE("14.26", Page4);
 // in tenths of a degree.
 void TextAtDesign(double height, FontStyle style, Pt at, const char* text, int escapement = 0) {
     SelectTextColour(BlackText);
-    SelectFont(escapement, Trunc(height * ScaleY), Times, style);
-    TextAt(Trunc(Sx(at.x)), Trunc(Sy(at.y)), text);
-    ReleaseFont();
+    TurnedLabel(height, Times, style, escapement, h.At(at), 0, 0, text);
 }
 // The same with a bar over it from design x at.x + bar0 to at.x + bar1.
 void BarredTextAtDesign(double height, FontStyle style, Pt at, const char* text, double bar0, double bar1) {
     TextAtDesign(height, style, at, text);
-    Line(ThinPen(Black), Dev(at.x + bar0, at.y), Dev(at.x + bar1, at.y));
+    Line(ThinPen(Black), h.At(Pt{at.x + bar0, at.y}), h.At(Pt{at.x + bar1, at.y}));
 }
 
-Pt AxisAt(int i) { return Dev(tx[i], tz[AxisX]); }  // the foot on the axis X
-Pt ThreeFront() { return Dev(tx[Three], tz[A]); }   // 3'', at the height of A
+Pt AxisAt(int i) { return f.XOfYOf(i, One); }   // the foot on the axis X
+Pt ThreeFront() { return f.XOfYOf(Three, A); }  // 3'', at the height of A
 
 void GivenLinesACH() {
     Select(GivenPen);
     f.Line(A, C);
     h.Line(A, C);
-    Line(f.At(One), Dev(tx[HEnd], tz[AxisX]));
+    Line(f.At(One), f.XOfYOf(HEnd, One));
     h.Line(One, HEnd);
 }
 
@@ -175,36 +163,36 @@ void TicksOnFrontAB() {
 
 void AxesX12() {
     Select(ThinPen(Black));
-    Line(Dev(tx[A] - 60, tz[AxisX]), Dev(tx[HEnd] + 30, tz[AxisX]));
+    Line(f.At(Pt{X[A] - 60, Z[One]}), f.At(Pt{X[HEnd] + 30, Z[One]}));
     h.Line(X1Start, X1End);
 }
 
 void NamesOfX12() {
-    TextAtDesign(19, Regular, {tx[A] - 60, tz[AxisX] + 3}, "X");
-    TextAtDesign(19, Regular, {tx[X1Start] - 18, ty[X1Start] - 15}, "X", -200);
-    TextAtDesign(15, Regular, {tx[X1Start] - 9, ty[X1Start] - 3}, "1", -200);
+    TextAtDesign(19, Regular, {X[A] - 60, Z[One] + 3}, "X");
+    TextAtDesign(19, Regular, {X[X1Start] - 18, Y[X1Start] - 15}, "X", -200);
+    TextAtDesign(15, Regular, {X[X1Start] - 9, Y[X1Start] - 3}, "1", -200);
 }
 
 void LabelsOfACH() {
-    TextAtDesign(20, Italic, {tx[A] - 22, ty[A] - 12}, "A'");
-    TextAtDesign(20, Italic, {tx[C] + 10, ty[C] - 8}, "C'");
-    TextAtDesign(20, Italic, {tx[A] - 22, tz[A] - 12}, "A''");
-    TextAtDesign(20, Italic, {tx[C] + 8, tz[C] - 10}, "C''");
-    TextAtDesign(20, Italic, {tx[HEnd] + 5, ty[HEnd] - 10}, "h'");
-    TextAtDesign(20, Italic, {tx[HEnd] + 5, tz[HEnd] - 20}, "h''");
+    TextAtDesign(20, Italic, {X[A] - 22, Y[A] - 12}, "A'");
+    TextAtDesign(20, Italic, {X[C] + 10, Y[C] - 8}, "C'");
+    TextAtDesign(20, Italic, {X[A] - 22, Z[A] - 12}, "A''");
+    TextAtDesign(20, Italic, {X[C] + 8, Z[C] - 10}, "C''");
+    TextAtDesign(20, Italic, {X[HEnd] + 5, Y[HEnd] - 10}, "h'");
+    TextAtDesign(20, Italic, {X[HEnd] + 5, Z[HEnd] - 20}, "h''");
 }
 
 void LabelsOfO() {
-    TextAtDesign(19, Italic, {tx[O] - 3, tz[O] - 23}, "O''");
-    TextAtDesign(19, Italic, {tx[O] - 8, ty[O] - 22}, "O'");
+    TextAtDesign(19, Italic, {X[O] - 3, Z[O] - 23}, "O''");
+    TextAtDesign(19, Italic, {X[O] - 8, Y[O] - 22}, "O'");
 }
 
 // The labels of the first new plane with their bars.
 void NewPlaneLabels() {
-    BarredTextAtDesign(20, Italic, {tx[ANew] - 25, ty[ANew] - 12}, "A''", 0, 18);
-    BarredTextAtDesign(20, Italic, {tx[CNew] - 15, ty[CNew] + 8}, "C''", 0, 18);
-    BarredTextAtDesign(20, Italic, {tx[HNewEnd] + 5, ty[HNewEnd] - 20}, "h''", 0, 18);
-    BarredTextAtDesign(19, Italic, {tx[ONew] - 30, ty[ONew] - 2}, "O''", 0, 18);
+    BarredTextAtDesign(20, Italic, {X[ANew] - 25, Y[ANew] - 12}, "A''", 0, 18);
+    BarredTextAtDesign(20, Italic, {X[CNew] - 15, Y[CNew] + 8}, "C''", 0, 18);
+    BarredTextAtDesign(20, Italic, {X[HNewEnd] + 5, Y[HNewEnd] - 20}, "h''", 0, 18);
+    BarredTextAtDesign(19, Italic, {X[ONew] - 30, Y[ONew] - 2}, "O''", 0, 18);
 }
 
 void NewPlaneLines() {
@@ -217,62 +205,61 @@ void Given() {
     SetCaption("    14.26  Построить  квадрат");
     OriginX = 100;
     OriginY = 93;
-    tx[A] = OriginX;
-    tz[A] = OriginY;
-    ty[A] = tz[A] + 100 * Unit;
-    tx[C] = tx[A] + 100 * Unit;
-    tz[C] = tz[A] - 50 * Unit;
-    ty[C] = ty[A] + 30 * Unit;
-    PlanSlopeAC = (ty[A] - ty[C]) / (tx[A] - tx[C]);
-    tx[One] = tx[C] - 20 * Unit;
-    tz[One] = tz[A] + 20 * Unit;
-    ty[One] = tz[One] + 20 * Unit;
-    tx[HEnd] = tx[C] + 40 * Unit;
-    tz[HEnd] = tz[One];
-    PointAtX(h, HEnd, One, PlanSlopeAC, tx[HEnd]);
+    X[A] = OriginX;
+    Z[A] = OriginY;
+    Y[A] = Z[A] + 100 * Unit;
+    X[C] = X[A] + 100 * Unit;
+    Z[C] = Z[A] - 50 * Unit;
+    Y[C] = Y[A] + 30 * Unit;
+    PlanSlopeAC = (Y[A] - Y[C]) / (X[A] - X[C]);
+    X[One] = X[C] - 20 * Unit;
+    Z[One] = Z[A] + 20 * Unit;
+    Y[One] = Z[One] + 20 * Unit;
+    X[HEnd] = X[C] + 40 * Unit;
+    Z[HEnd] = Z[One];
+    PointAtX(h, HEnd, One, PlanSlopeAC, X[HEnd]);
     GivenLinesACH();
     Line(LinkPen, h.At(One), f.At(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One)},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One)}, 3);
     LabelsOfACH();
-    TextAtDesign(15, Regular, {tx[One] + 5, ty[One] - 15}, "1'");
-    TextAtDesign(15, Regular, {tx[One] + 5, tz[One] - 20}, "1''");
+    TextAtDesign(15, Regular, {X[One] + 5, Y[One] - 15}, "1'");
+    TextAtDesign(15, Regular, {X[One] + 5, Z[One] - 20}, "1''");
     Text14_26Page1();
 }
 
 void MidpointOOfAC() {
-    tx[O] = (tx[A] + tx[C]) / 2;
-    tz[O] = (tz[A] + tz[C]) / 2;
-    ty[O] = (ty[A] + ty[C]) / 2;
-    f.Set(TickAO, (tx[A] + tx[O]) / 2, (tz[A] + tz[O]) / 2);
-    f.Set(TickOC, (tx[O] + tx[C]) / 2, (tz[O] + tz[C]) / 2);
+    X[O] = (X[A] + X[C]) / 2;
+    Z[O] = (Z[A] + Z[C]) / 2;
+    Y[O] = (Y[A] + Y[C]) / 2;
+    f.Set(TickAO, (X[A] + X[O]) / 2, (Z[A] + Z[O]) / 2);
+    f.Set(TickOC, (X[O] + X[C]) / 2, (Z[O] + Z[C]) / 2);
     TicksOnFrontAB();
-    Line(ThickLinkPen, f.At(O), Dev(tx[O], ty[O] - 25));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
+    Line(ThickLinkPen, f.At(O), h.At(Pt{X[O], Y[O] - 25}));
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
     LabelsOfO();
     Text14_26Page2();
 }
 
 void NewFrontalAxis() {
-    h.Set(X1Start, tx[A] - 50, ty[C] + 28);
-    tx[X1End] = tx[C] + 20;
-    PointAtX(h, X1End, X1Start, PlanSlopeAC, tx[X1End]);
+    h.Set(X1Start, X[A] - 50, Y[C] + 28);
+    X[X1End] = X[C] + 20;
+    PointAtX(h, X1End, X1Start, PlanSlopeAC, X[X1End]);
     AxesX12();
-    Line(GivenPen, f.At(One), Dev(tx[HEnd], tz[AxisX]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One)}, FloatScaled{3});
+    Line(GivenPen, f.At(One), f.XOfYOf(HEnd, One));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One)});
     NamesOfX12();
     Text14_26Page3();
 }
 
 void NewFrontalView() {
     h.Meet(OneNew, One, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);  // 1 on the new plane
-    tx[HNewEnd] = tx[OneNew] + 60 * Unit;
-    PointAtX(h, HNewEnd, OneNew, PlanSlopeAC, tx[HNewEnd]);
+    X[HNewEnd] = X[OneNew] + 60 * Unit;
+    PointAtX(h, HNewEnd, OneNew, PlanSlopeAC, X[HNewEnd]);
     h.Meet(AOnX1, A, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
     h.Meet(COnX1, C, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
-    PointAlong(h, ANew, AOnX1, -1 / PlanSlopeAC, tz[AxisX] - tz[A], SmallerX);
-    PointAlong(h, CNew, COnX1, -1 / PlanSlopeAC, tz[AxisX] - tz[C], SmallerX);
-    h.Set(ONew, (tx[ANew] + tx[CNew]) / 2, (ty[ANew] + ty[CNew]) / 2);
+    PointAlong(h, ANew, AOnX1, -1 / PlanSlopeAC, Z[One] - Z[A], SmallerX);
+    PointAlong(h, CNew, COnX1, -1 / PlanSlopeAC, Z[One] - Z[C], SmallerX);
+    h.Set(ONew, (X[ANew] + X[CNew]) / 2, (Y[ANew] + Y[CNew]) / 2);
     Select(ThickLinkPen);
     Line(f.At(A), AxisAt(A));
     h.Line(AOnX1, ANew);
@@ -284,11 +271,10 @@ void NewFrontalView() {
     h.Line(One, OneNew);
     NewPlaneLines();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One), h.At(OneNew), h.At(ANew), h.At(CNew)},
-         FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), h.At(ONew)}, FloatScaled{3});
+         {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One), h.At(OneNew), h.At(ANew), h.At(CNew)}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), h.At(ONew)});
     NewPlaneLabels();
-    BarredTextAtDesign(15, Regular, {tx[OneNew] + 9, ty[OneNew] - 15}, "1''", 0, 10);
+    BarredTextAtDesign(15, Regular, {X[OneNew] + 9, Y[OneNew] - 15}, "1''", 0, 10);
 }
 
 void GivenWithNewView() {
@@ -301,9 +287,8 @@ void GivenWithNewView() {
     NewPlaneLines();
     TicksOnFrontAB();
     Line(LinkPen, h.At(One), f.At(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(ANew), h.At(CNew)},
-         FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O), h.At(ONew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(ANew), h.At(CNew)}, 3);
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O), h.At(ONew)});
     LabelsOfACH();
     LabelsOfO();
     NamesOfX12();
@@ -315,101 +300,100 @@ void GivenWithNewView() {
 void PlaneGammaAsEdge() {
     NewSlopeAC = h.Slope(ANew, CNew);
     h.Meet(TwoNew, ONew, -1 / NewSlopeAC, AOnX1, PlanSlopeAC);  // 2 on the new plane
-    h.Set(GammaEnd, 2.5 * tx[ONew] - 1.5 * tx[TwoNew], 2.5 * ty[ONew] - 1.5 * ty[TwoNew]);
+    h.Set(GammaEnd, 2.5 * X[ONew] - 1.5 * X[TwoNew], 2.5 * Y[ONew] - 1.5 * Y[TwoNew]);
     RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, SmallerX}, {NewSlopeAC, LargerX}, SignCorners, 13),
-                   2 * ScaleY);
-    BarredTextAtDesign(16, Regular, {tx[TwoNew] + 10, ty[TwoNew] - 15}, "2''", 0, 15);
+                   h.Length(2));
+    BarredTextAtDesign(16, Regular, {X[TwoNew] + 10, Y[TwoNew] - 15}, "2''", 0, 15);
     h.Line(GammaPen, TwoNew, GammaEnd);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew)});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew)});
     SelectTextColour(BlackText);
-    Labels(19, Symbol, Regular, {{Sx(tx[GammaEnd] - 18), Sy(ty[GammaEnd] - 5), 0, 0, "G"}});
+    h.Labels(19, Symbol, Regular, {{Pt{X[GammaEnd] - 18, Y[GammaEnd] - 5}, 0, 0, "G"}});
 }
 
 void HorizontalH1ToPoint3() {
     h.Meet(ThreeNew, ANew, PlanSlopeAC, ONew, -1 / NewSlopeAC);  // 3 on the new plane
-    h.Set(HOneLeader, (tx[ANew] + tx[ThreeNew]) / 2, (ty[ANew] + ty[ThreeNew]) / 2);
-    Path(ThinPen(Black), {h.At(HOneLeader), Dev(tx[HOneLeader] - 40, ty[HOneLeader] + 50),
-                          Dev(tx[HOneLeader] - 67, ty[HOneLeader] + 50)});
-    BarredTextAtDesign(20, Italic, {tx[HOneLeader] - 60, ty[HOneLeader] + 25}, "h''", 0, 18);
-    TextAtDesign(15, Regular, {tx[HOneLeader] - 50, ty[HOneLeader] + 35}, "1");
-    BarredTextAtDesign(16, Regular, {tx[ThreeNew] - 3, ty[ThreeNew] + 12}, "3''", 0, 13);
+    h.Set(HOneLeader, (X[ANew] + X[ThreeNew]) / 2, (Y[ANew] + Y[ThreeNew]) / 2);
+    Path(ThinPen(Black), {h.At(HOneLeader), h.At(Pt{X[HOneLeader] - 40, Y[HOneLeader] + 50}),
+                          h.At(Pt{X[HOneLeader] - 67, Y[HOneLeader] + 50})});
+    BarredTextAtDesign(20, Italic, {X[HOneLeader] - 60, Y[HOneLeader] + 25}, "h''", 0, 18);
+    TextAtDesign(15, Regular, {X[HOneLeader] - 50, Y[HOneLeader] + 35}, "1");
+    BarredTextAtDesign(16, Regular, {X[ThreeNew] - 3, Y[ThreeNew] + 12}, "3''", 0, 13);
     h.Line(H1Pen, ANew, ThreeNew);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)});
 }
 
 void PointTwoInPlan() {
     h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);  // 2'
-    Path(ThickLinkPen, {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])}, FloatScaled{3});
-    TextAtDesign(16, Regular, {tx[Two] + 3, ty[Two] + 5}, "2'");
-    TextAtDesign(16, Regular, {tx[Two] + 6, tz[AxisX] - 19}, "2''");
+    Path(ThickLinkPen, {h.At(TwoNew), h.At(Two), f.XOfYOf(Two, One)});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew), h.At(Two), f.XOfYOf(Two, One)});
+    TextAtDesign(16, Regular, {X[Two] + 3, Y[Two] + 5}, "2'");
+    TextAtDesign(16, Regular, {X[Two] + 6, Z[One] - 19}, "2''");
 }
 
 void PointThreeInPlan() {
     h.Meet(Three, ThreeNew, -1 / PlanSlopeAC, A, PlanSlopeAC);  // 3'
-    Path(ThinPen(Black), {h.At(Three), Dev(tx[Three] + 50, ty[Three] - 40), Dev(tx[Three] + 68, ty[Three] - 40)});
+    Path(ThinPen(Black), {h.At(Three), h.At(Pt{X[Three] + 50, Y[Three] - 40}), h.At(Pt{X[Three] + 68, Y[Three] - 40})});
     h.Line(ThickLinkPen, ThreeNew, Three);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew), h.At(Three)}, FloatScaled{3});
-    TextAtDesign(16, Regular, {tx[Three] + 55, ty[Three] - 57}, "3'");
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew), h.At(Three)});
+    TextAtDesign(16, Regular, {X[Three] + 55, Y[Three] - 57}, "3'");
 }
 
 void FrontalOfH1() {
-    Path(ThinPen(Black), {ThreeFront(), Dev(tx[Three] + 50, tz[A] - 25), Dev(tx[Three] + 68, tz[A] - 25)});
+    Path(ThinPen(Black), {ThreeFront(), f.At(Pt{X[Three] + 50, Z[A] - 25}), f.At(Pt{X[Three] + 68, Z[A] - 25})});
     Line(ThickLinkPen, h.At(Three), ThreeFront());
     Line(H1Pen, f.At(A), ThreeFront());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {ThreeFront(), h.At(Three)}, FloatScaled{3});
-    TextAtDesign(16, Regular, {tx[Three] + 55, tz[A] - 42}, "3''");
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)});
+    Dots(ThinPen(Red), ColorBrush(White), {ThreeFront(), h.At(Three)});
+    TextAtDesign(16, Regular, {X[Three] + 55, Z[A] - 42}, "3''");
 }
 
 void LineMOfGammaAndSigma() {
     h.Line(MPen, Two, Three);
-    Line(Dev(tx[Two], tz[AxisX]), ThreeFront());
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(Two), h.At(Three), Dev(tx[Two], tz[AxisX]), ThreeFront()},
-         FloatScaled{3});
+    Line(f.XOfYOf(Two, One), ThreeFront());
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(Two), h.At(Three), f.XOfYOf(Two, One), ThreeFront()}, 3);
 }
 
 void SecondNewAxis() {
     PointAlong(h, COnX2, CNew, NewSlopeAC, 30, LargerX);
     PointAlong(h, X2Start, COnX2, -1 / NewSlopeAC, 100, SmallerX);
     PointAlong(h, X2End, COnX2, -1 / NewSlopeAC, 100, LargerX);
-    SpanAToX1 = std::hypot(tx[AOnX1] - tx[A], ty[AOnX1] - ty[A]);
+    SpanAToX1 = std::hypot(X[AOnX1] - X[A], Y[AOnX1] - Y[A]);
     PointAlong(h, OSecond, COnX2, NewSlopeAC, SpanAToX1, LargerX);  // O on the second new plane
     h.Line(ThinPen(Black), X2Start, X2End);
-    BarredTextAtDesign(19, Italic, {tx[OSecond] - 5, ty[OSecond] + 8}, "O'", 2, 18);
+    BarredTextAtDesign(19, Italic, {X[OSecond] - 5, Y[OSecond] + 8}, "O'", 2, 18);
     h.Line(ThickLinkPen, COnX2, OSecond);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)}, FloatScaled{3});
-    TextAtDesign(19, Regular, {tx[X2Start] - 20, ty[X2Start] + 5}, "X", 410);
-    TextAtDesign(14, Regular, {tx[X2Start] - 2, ty[X2Start] + 5}, "2", 410);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)});
+    TextAtDesign(19, Regular, {X[X2Start] - 20, Y[X2Start] + 5}, "X", 410);
+    TextAtDesign(14, Regular, {X[X2Start] - 2, Y[X2Start] + 5}, "2", 410);
     Text14_26Page4();
 }
 
 void CircleOfRadiusOA() {
-    R = std::hypot(tx[CNew] - tx[ANew], ty[CNew] - ty[ANew]) / 2;  // R
+    R = std::hypot(X[CNew] - X[ANew], Y[CNew] - Y[ANew]) / 2;  // R
     const double a = Radians(70);
-    h.Set(RArrowTip, tx[OSecond] + R * std::cos(a), ty[OSecond] - R * std::sin(a));
-    h.Set(RLeaderBend, tx[OSecond] + (R + 30) * std::cos(a), ty[OSecond] - (R + 30) * std::sin(a));
-    Path(ThinPen(Black), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] + 136, ty[RLeaderBend])});
+    h.Set(RArrowTip, X[OSecond] + R * std::cos(a), Y[OSecond] - R * std::sin(a));
+    h.Set(RLeaderBend, X[OSecond] + (R + 30) * std::cos(a), Y[OSecond] - (R + 30) * std::sin(a));
+    Path(ThinPen(Black), {h.At(RArrowTip), h.At(RLeaderBend), h.At(Pt{X[RLeaderBend] + 136, Y[RLeaderBend]})});
     Select(ColorBrush(Black));
-    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), -std::tan(a), 12 * Sy(), 1, 2);
-    const double y = ty[RLeaderBend] - 22;
-    Line(Dev(tx[RLeaderBend] + 88, y), Dev(tx[RLeaderBend] + 105, y));
-    Line(Dev(tx[RLeaderBend] + 110, y), Dev(tx[RLeaderBend] + 127, y));
+    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), -std::tan(a), h.Length(12), 1, 2);
+    const double y = Y[RLeaderBend] - 22;
+    Line(h.At(Pt{X[RLeaderBend] + 88, y}), h.At(Pt{X[RLeaderBend] + 105, y}));
+    Line(h.At(Pt{X[RLeaderBend] + 110, y}), h.At(Pt{X[RLeaderBend] + 127, y}));
     Select(ThinRedCirclePen);
-    EllipseOutline({h.X(OSecond), h.Y(OSecond)}, R * Sy());
-    TextAtDesign(19, Italic, {tx[RLeaderBend] + 3, y}, "R = |OA| = |O'' A''|");
+    h.EllipseOutline(h.Stored(OSecond), R);
+    TextAtDesign(19, Italic, {X[RLeaderBend] + 3, y}, "R = |OA| = |O'' A''|");
 }
 
 void PointTwoOnSecondPlane() {
-    SpanTwoToX2 = std::hypot(tx[TwoNew] - tx[Two], ty[TwoNew] - ty[Two]);
+    SpanTwoToX2 = std::hypot(X[TwoNew] - X[Two], Y[TwoNew] - Y[Two]);
     h.Meet(TwoOnX2, TwoNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
     PointAlong(h, TwoSecond, TwoOnX2, NewSlopeAC, SpanTwoToX2, LargerX);  // 2 on the second new plane
     h.Line(SecondLink, TwoNew, TwoOnX2);
     h.Line(ThickLinkPen, TwoOnX2, TwoSecond);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoSecond), h.At(TwoNew)}, FloatScaled{3});
-    BarredTextAtDesign(16, Regular, {tx[TwoSecond] + 9, ty[TwoSecond] - 8}, "2'", 0, 11);
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoSecond), h.At(TwoNew)});
+    BarredTextAtDesign(16, Regular, {X[TwoSecond] + 9, Y[TwoSecond] - 8}, "2'", 0, 11);
 }
 
 void PointThreeOnSecondPlane() {
@@ -420,58 +404,58 @@ void PointThreeOnSecondPlane() {
     h.Line(LevelLine, LevelStart, LevelEnd);
     h.Line(SecondLink, ThreeNew, ThreeOnX2);
     h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(ThreeNew)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)}, FloatScaled{3});
-    BarredTextAtDesign(16, Regular, {tx[ThreeSecond] - 5, ty[ThreeSecond] + 10}, "3'", 0, 11);
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(ThreeNew)});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)});
+    BarredTextAtDesign(16, Regular, {X[ThreeSecond] - 5, Y[ThreeSecond] + 10}, "3'", 0, 11);
 }
 
 void LineMOnSecondPlane() {
     SecondSlopeM = h.Slope(TwoSecond, ThreeSecond);
     h.Meet(MEnd, TwoSecond, SecondSlopeM, ThreeOnX2, -1 / NewSlopeAC);
-    h.Set(MLeader, 0.7 * tx[ThreeSecond] + 0.3 * tx[TwoSecond], 0.7 * ty[ThreeSecond] + 0.3 * ty[TwoSecond]);
+    h.Set(MLeader, 0.7 * X[ThreeSecond] + 0.3 * X[TwoSecond], 0.7 * Y[ThreeSecond] + 0.3 * Y[TwoSecond]);
     h.Line(MPen, TwoSecond, MEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(TwoSecond)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(TwoSecond)});
     Path(ThinPen(Black),
-         {h.At(MLeader), Dev(tx[MLeader] + 20, ty[MLeader] - 30), Dev(tx[MLeader] + 40, ty[MLeader] - 30)});
-    BarredTextAtDesign(20, Italic, {tx[MLeader] + 25, ty[MLeader] - 51}, "m'", 0, 16);
+         {h.At(MLeader), h.At(Pt{X[MLeader] + 20, Y[MLeader] - 30}), h.At(Pt{X[MLeader] + 40, Y[MLeader] - 30})});
+    BarredTextAtDesign(20, Italic, {X[MLeader] + 25, Y[MLeader] - 51}, "m'", 0, 16);
 }
 
 void VertexBOnCircle() {
-    h.Set(BSecond, IntersectLineCircle({tx[OSecond], ty[OSecond]}, R, {tx[TwoSecond], ty[TwoSecond]}, SecondSlopeM)
+    h.Set(BSecond, IntersectLineCircle({X[OSecond], Y[OSecond]}, R, {X[TwoSecond], Y[TwoSecond]}, SecondSlopeM)
                        .b);  // B on the second new plane: the vertex below A
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond)}, FloatScaled{3});
-    BarredTextAtDesign(20, Italic, {tx[BSecond] - 25, ty[BSecond]}, "B'", 0, 17);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond)});
+    BarredTextAtDesign(20, Italic, {X[BSecond] - 25, Y[BSecond]}, "B'", 0, 17);
 }
 
 void VertexBOnFirstNewPlane() {
     h.Meet(BOnX2, BSecond, NewSlopeAC, ONew, -1 / NewSlopeAC);
     h.Line(ThickLinkPen, BSecond, BOnX2);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond), h.At(BOnX2)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond), h.At(BOnX2)});
 }
 
 void PlanOfB() {
-    PlanSlopeM = (ty[Two] - ty[Three]) / (tx[Two] - tx[Three]);
-    FrontSlopeM = (tz[AxisX] - tz[A]) / (tx[Two] - tx[Three]);
+    PlanSlopeM = (Y[Two] - Y[Three]) / (X[Two] - X[Three]);
+    FrontSlopeM = (Z[One] - Z[A]) / (X[Two] - X[Three]);
     h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);  // B'
     h.Line(ThickLinkPen, BOnX2, B);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), h.At(BOnX2)}, FloatScaled{3});
-    TextAtDesign(20, Italic, {tx[B] + 8, ty[B] - 10}, "B'");
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), h.At(BOnX2)});
+    TextAtDesign(20, Italic, {X[B] + 8, Y[B] - 10}, "B'");
 }
 
 void FrontalOfB() {
-    tz[B] = tz[A] + (tx[B] - tx[Three]) * FrontSlopeM;  // B''
+    Z[B] = Z[A] + (X[B] - X[Three]) * FrontSlopeM;  // B''
     Line(ThickLinkPen, h.At(B), f.At(B));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), f.At(B)}, FloatScaled{3});
-    TextAtDesign(20, Italic, {tx[B] + 8, tz[B] - 19}, "B''");
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), f.At(B)});
+    TextAtDesign(20, Italic, {X[B] + 8, Z[B] - 19}, "B''");
 }
 
 void FrontalOfDiagonalBD() {
-    tx[D] = 2 * tx[O] - tx[B];
-    tz[D] = 2 * tz[O] - tz[B];
-    ty[D] = 2 * ty[O] - ty[B];
+    X[D] = 2 * X[O] - X[B];
+    Z[D] = 2 * Z[O] - Z[B];
+    Y[D] = 2 * Y[O] - Y[B];
     f.Line(GivenPen, B, D);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), f.At(D), f.At(O)}, FloatScaled{3});
-    TextAtDesign(20, Italic, {tx[D] - 25, tz[D] - 12}, "D''");
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), f.At(D), f.At(O)});
+    TextAtDesign(20, Italic, {X[D] - 25, Z[D] - 12}, "D''");
 }
 
 void PlanOfDiagonalBD() {
@@ -479,14 +463,14 @@ void PlanOfDiagonalBD() {
     Tick(f.At(D), 0, 0, 0, 30);
     Tick(h.At(D), 0, -30, 0, 0);
     h.Line(GivenPen, B, D);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(D), h.At(B), h.At(D), h.At(O)}, FloatScaled{3});
-    TextAtDesign(20, Italic, {tx[D] - 25, ty[D] - 5}, "D'");
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(D), h.At(B), h.At(D), h.At(O)});
+    TextAtDesign(20, Italic, {X[D] - 25, Y[D] - 5}, "D'");
 }
 
 void SquareABCD() {
     f.Path(SquarePen, {B, C, D, A, B});
     h.Path({B, C, D, A, B});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C)});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -9,6 +9,11 @@
 
 #include <cmath>
 
+namespace square_on_diagonal14_27 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace square_on_diagonal14_27
+using namespace square_on_diagonal14_27;
+
 namespace {
 
 double DeltaZ;       // Δz
@@ -17,18 +22,9 @@ double FrontSlopeF;  // f'', to which a'' is parallel
 double PlanSlopeH;   // h', to which a' is perpendicular
 double PlanSlopeA;   // a'
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// The common point of h and f with the ends of f and h (h'' and f' end at
-// the x kept in HFrontEnd and FPlanEnd); a by its start and its ends in the
-// two views; A, O (its ty, set first, is also that of 1'), the end T of the
-// right triangle on A'O', B, D, C; the foot between a' and h' and the
-// corners of the right-angle sign there (SignCorners .. + 3).
-// clang-format off
-enum : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A = 10, O, T, B, D, C,
-             SignCorner = 100, SignCorners };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -113,86 +109,86 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page5);
 
-Pt OnePlan() { return Dev(tx[A], ty[O]); }  // 1'
-Pt Above() { return Dev(tx[O], tz[A]); }    // O's link at the level of A
+Pt OnePlan() { return h.XOfYOf(A, O); }  // 1'
+Pt Above() { return f.XOfYOf(O, A); }    // O's link at the level of A
 
 void Given() {
     SetCaption("    14.27  Построить  квадрат");
     OriginX = 80;
     OriginY = 190;
     const double s = 0.97;  // design units per unit of the construction
-    tx[HFMeet] = OriginX;
-    tz[HFMeet] = OriginY;
-    ty[HFMeet] = OriginY + 110 * s;
-    tx[FEnd] = tx[HFMeet] + 170 * s;
-    tz[FEnd] = tz[HFMeet] - 145 * s;
-    tx[HEnd] = tx[HFMeet] + 110 * s;
-    ty[HEnd] = ty[HFMeet] + 175 * s;
-    tx[HFrontEnd] = tx[HFMeet] + 200 * s;
-    tx[FPlanEnd] = tx[HFMeet] + 210 * s;
-    tx[LineAStart] = tx[HFMeet] + 40 * s;
-    tz[LineAStart] = tz[HFMeet] + 20 * s;
-    ty[LineAStart] = ty[HEnd] + 5 * s;
-    FrontSlopeF = (tz[HFMeet] - tz[FEnd]) / (tx[HFMeet] - tx[FEnd]);
-    PlanSlopeH = (ty[HFMeet] - ty[HEnd]) / (tx[HFMeet] - tx[HEnd]);
-    tx[LineAFrontEnd] = tx[FEnd] + 20 * s;
-    PointAtX(f, LineAFrontEnd, LineAStart, FrontSlopeF, tx[LineAFrontEnd]);
-    tx[LineAPlanEnd] = tx[HFrontEnd] + 20 * s;
-    ty[LineAPlanEnd] = ty[LineAStart] - (tx[LineAPlanEnd] - tx[LineAStart]) / PlanSlopeH;
-    PlanSlopeA = (ty[LineAStart] - ty[LineAPlanEnd]) / (tx[LineAStart] - tx[LineAPlanEnd]);
-    tx[A] = tx[LineAStart] + (tz[HFMeet] - tz[LineAStart]) / FrontSlopeF;
-    tz[A] = tz[HFMeet];
-    PointAtX(h, A, LineAStart, PlanSlopeA, tx[A]);
+    X[HFMeet] = OriginX;
+    Z[HFMeet] = OriginY;
+    Y[HFMeet] = OriginY + 110 * s;
+    X[FEnd] = X[HFMeet] + 170 * s;
+    Z[FEnd] = Z[HFMeet] - 145 * s;
+    X[HEnd] = X[HFMeet] + 110 * s;
+    Y[HEnd] = Y[HFMeet] + 175 * s;
+    X[HFrontEnd] = X[HFMeet] + 200 * s;
+    X[FPlanEnd] = X[HFMeet] + 210 * s;
+    X[LineAStart] = X[HFMeet] + 40 * s;
+    Z[LineAStart] = Z[HFMeet] + 20 * s;
+    Y[LineAStart] = Y[HEnd] + 5 * s;
+    FrontSlopeF = (Z[HFMeet] - Z[FEnd]) / (X[HFMeet] - X[FEnd]);
+    PlanSlopeH = (Y[HFMeet] - Y[HEnd]) / (X[HFMeet] - X[HEnd]);
+    X[LineAFrontEnd] = X[FEnd] + 20 * s;
+    PointAtX(f, LineAFrontEnd, LineAStart, FrontSlopeF, X[LineAFrontEnd]);
+    X[LineAPlanEnd] = X[HFrontEnd] + 20 * s;
+    Y[LineAPlanEnd] = Y[LineAStart] - (X[LineAPlanEnd] - X[LineAStart]) / PlanSlopeH;
+    PlanSlopeA = (Y[LineAStart] - Y[LineAPlanEnd]) / (X[LineAStart] - X[LineAPlanEnd]);
+    X[A] = X[LineAStart] + (Z[HFMeet] - Z[LineAStart]) / FrontSlopeF;
+    Z[A] = Z[HFMeet];
+    PointAtX(h, A, LineAStart, PlanSlopeA, X[A]);
     Select(GivenPen);
-    Path({f.At(FEnd), f.At(HFMeet), Dev(tx[HFrontEnd], tz[HFMeet])});
-    Path({h.At(HEnd), h.At(HFMeet), Dev(tx[FPlanEnd], ty[HFMeet])});
+    Path({f.At(FEnd), f.At(HFMeet), f.XOfYOf(HFrontEnd, HFMeet)});
+    Path({h.At(HEnd), h.At(HFMeet), h.XOfYOf(FPlanEnd, HFMeet)});
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
     Line(ThickLinkPen, h.At(HFMeet), f.At(HFMeet));
     Line(h.At(A), f.At(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(HFMeet), f.At(HFMeet), f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(HFMeet), f.At(HFMeet), f.At(A), h.At(A)});
     // The right-angle sign between a' and h'.
     h.Meet(SignCorner, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
     RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f ''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
-    Labels(20, Times, Italic,
-           {{Sx(tx[FPlanEnd]), h.Y(HFMeet), -10, -25, "f '"}, {Sx(tx[HFrontEnd]), f.Y(HFMeet), -5, -22, "h''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[FPlanEnd], Y[HFMeet]}, -10, -25, "f '"}});
+    f.Labels(20, Times, Italic, {{Pt{X[HFrontEnd], Z[HFMeet]}, -5, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
     Text14_27Page1();
 }
 
 void PointOnePlan() {
-    ty[O] = ty[HFMeet] + (tx[A] - tx[HFMeet]) * PlanSlopeH;  // 1', on h' below A''
+    Y[O] = Y[HFMeet] + (X[A] - X[HFMeet]) * PlanSlopeH;  // 1', on h' below A''
     Select(ThickPen(Teal));
-    Line(OnePlan(), Dev(tx[FPlanEnd], ty[O]));
+    Line(OnePlan(), h.XOfYOf(FPlanEnd, O));
     f.Line(LineAStart, LineAFrontEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnePlan(), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnePlan(), f.At(A)});
     Labels(16, Times, Regular, {{OnePlan().x, OnePlan().y, -20, -8, "1'"}});
     Text14_27Page2();
 }
 
 void CentrePlan() {
-    tx[O] = tx[LineAStart] - (ty[O] - ty[LineAStart]) * PlanSlopeH;  // O'
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
+    X[O] = X[LineAStart] - (Y[O] - Y[LineAStart]) * PlanSlopeH;  // O'
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
     h.Labels(19, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
 void CentreFront() {
-    tz[O] = tz[LineAStart] + (tx[O] - tx[LineAStart]) * FrontSlopeF;  // O''
+    Z[O] = Z[LineAStart] + (X[O] - X[LineAStart]) * FrontSlopeF;  // O''
     Line(ThickLinkPen, h.At(O), f.At(O));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
     f.Labels(19, Times, Italic, {{O, 5, 2, "O''"}});
     Text14_27Page3();
 }
 
 void HeightDifference() {
-    DeltaZ = tz[A] - tz[O];                                             // Δz
-    h.Set(T, PointAlong({tx[A], ty[A]}, PlanSlopeH, DeltaZ, LargerX));  // T
+    DeltaZ = Z[A] - Z[O];                                             // Δz
+    h.Set(T, PointAlong({X[A], Y[A]}, PlanSlopeH, DeltaZ, LargerX));  // T
     Line(ThickPen(White), Above(), f.At(O));
     Line(ThickPen(Olive), Above(), f.At(O));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)});
     f.Labels(19, Symbol, Regular, {{O, 5, 40, "D"}});
     f.Labels(20, Times, Italic, {{O, 20, 40, "z"}});
 }
@@ -200,32 +196,32 @@ void HeightDifference() {
 void TrueLengthAO() {
     h.Line(ThickPen(Olive), A, T);
     h.Line(ThickPen(Purple), O, T);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)});
     h.Labels(19, Times, Italic, {{T, 15, -25, "| AO |"}});
 }
 
 void PlanOfB() {
-    TrueAO = std::hypot(ty[T] - ty[O], tx[T] - tx[O]);  // |AO|
-    const Crossings pointsDAndB = PointsAlong({tx[O], ty[O]}, PlanSlopeH, TrueAO);
+    TrueAO = std::hypot(Y[T] - Y[O], X[T] - X[O]);  // |AO|
+    const Crossings pointsDAndB = PointsAlong({X[O], Y[O]}, PlanSlopeH, TrueAO);
     h.Set(B, pointsDAndB.b);
     h.Set(D, pointsDAndB.a);
     Select(ThinPen(Purple));
-    DrawArc(CurveBox::AboutDesign({tx[O], ty[O]}, TrueAO, TrueAO), Dev(tx[T], ty[T]), Dev(tx[B], ty[B]));
+    DrawArc(CurveBox::AboutDesign({X[O], Y[O]}, TrueAO, TrueAO), h.XOfYOf(T, T), h.XOfYOf(B, B));
     h.Line(GivenPen, O, B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
     h.Labels(19, Times, Italic, {{B, 8, -10, "B'"}});
     Text14_27Page4();
 }
 
 void FrontOfB() {
-    tz[B] = tz[O];
-    tz[D] = tz[O];
+    Z[B] = Z[O];
+    Z[D] = Z[O];
     Line(ThickLinkPen, h.At(B), f.At(B));
     f.Line(GivenPen, O, B);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), f.At(B)});
     f.Labels(19, Times, Italic, {{B, 8, -10, "B''"}});
     Text14_27Page5();
 }
@@ -233,24 +229,24 @@ void FrontOfB() {
 void VertexD() {
     f.Line(GivenPen, O, D);
     h.Line(O, D);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D)});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
     f.Labels(20, Times, Italic, {{D, -28, -12, "D''"}});
     h.Labels(20, Times, Italic, {{D, -11, -22, "D'"}});
 }
 
 void VertexC() {
-    tx[C] = 2 * tx[O] - tx[A];
-    tz[C] = 2 * tz[O] - tz[A];
-    ty[C] = 2 * ty[O] - ty[A];
+    X[C] = 2 * X[O] - X[A];
+    Z[C] = 2 * Z[O] - Z[A];
+    Y[C] = 2 * Y[O] - Y[A];
     Select(ThickPen(White));
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
     Select(GivenPen);
     f.Line(LineAStart, C);
     h.Line(LineAStart, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C)});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
     f.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
     h.Labels(20, Times, Italic, {{C, 8, -12, "C'"}});
 }
@@ -259,7 +255,7 @@ void Square() {
     f.Path(SquarePen, {A, B, C, D, A});
     h.Path({A, B, C, D, A});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C), h.At(B), f.At(B), h.At(D), f.At(D)},
-         FloatScaled{3});
+         3);
 }
 
 const StepRoutine Steps[] = {Given,    PointOnePlan, CentrePlan, CentreFront, HeightDifference, TrueLengthAO, PlanOfB,

@@ -10,6 +10,11 @@
 
 #include <cmath>
 
+namespace square_level_diagonal14_28 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace square_level_diagonal14_28
+using namespace square_level_diagonal14_28;
+
 namespace {
 
 double R;             // R, the side over √2
@@ -17,9 +22,6 @@ double DeltaZ;        // Δz
 double LeaderSlopeR;  // the leader of R
 double PlanSlopeAC;   // A'C'
 double FrontSlopeAC;  // A''C''
-
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 
 // clang-format off
@@ -90,38 +92,30 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page4);
 
-// A, C, O; the start of the given side |AB| and the end of the diagonal 2R
-// drawn on it (the side ends at the x of DiagonalEnd, the y of SideStart);
-// B, D, T, the anchor of Δz's leader; the ticks on the triangle's legs
-// (the x of the one on the side, the y of the one on the upright leg), the
-// tip and bend of R's leader, the right-angle sign at O' (.. + 3), and the
-// pairs of ticks on A'O' and O'C'.
-// clang-format off
-enum : int { A, C, O, SideStart = 5, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks = 50, RArrowTip, RLeaderBend,
-             SignAtO, TicksAO = 60, TicksOC };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
-Pt SideEnd() { return Dev(tx[DiagonalEnd], ty[SideStart]); }
+Pt SideEnd() { return h.XOfYOf(DiagonalEnd, SideStart); }
 
 void Given() {
     SetCaption("    14.28  Построить  квадрат");
     OriginX = 220;
     OriginY = 215;
     const double s = 1.4;  // design units per unit of the construction
-    tx[A] = OriginX;
-    tz[A] = OriginY;
-    ty[A] = tz[A] + 100 * s;
-    tx[C] = tx[A] - 50 * s;
-    ty[C] = ty[A] + 100 * s;
-    tx[SideStart] = 540;
-    ty[SideStart] = 520;
-    tx[DiagonalEnd] = tx[SideStart] + 120 * s;
-    ty[DiagonalEnd] = ty[SideStart] - 120 * s;
+    X[A] = OriginX;
+    Z[A] = OriginY;
+    Y[A] = Z[A] + 100 * s;
+    X[C] = X[A] - 50 * s;
+    Y[C] = Y[A] + 100 * s;
+    X[SideStart] = 540;
+    Y[SideStart] = 520;
+    X[DiagonalEnd] = X[SideStart] + 120 * s;
+    Y[DiagonalEnd] = Y[SideStart] - 120 * s;
     R = 120 * s / std::sqrt(2.0);  // R
     h.Line(GivenPen, A, C);
     Line(ThickPen(Teal), h.At(SideStart), SideEnd());
     Line(ThickLinkPen, f.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), h.At(A), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), h.At(A), h.At(C)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, 10, -3, "A''"}});
     h.Labels(20, Times, Italic, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "| AB |"}});
@@ -129,124 +123,125 @@ void Given() {
 }
 
 void Diagonals() {
-    tx[LegTicks] = 0.3 * tx[SideStart] + 0.7 * tx[DiagonalEnd];
-    ty[LegTicks] = 0.6 * ty[SideStart] + 0.4 * ty[DiagonalEnd];
+    X[LegTicks] = 0.3 * X[SideStart] + 0.7 * X[DiagonalEnd];
+    Y[LegTicks] = 0.6 * Y[SideStart] + 0.4 * Y[DiagonalEnd];
     Line(ThickPen(Teal), SideEnd(), h.At(DiagonalEnd));
     Select(ThickPen(Red));
     PathTo(h.At(SideStart));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(Dev(tx[LegTicks] - 2, ty[SideStart] - 6), Dev(tx[LegTicks] + 2, ty[SideStart] + 6));
-    Line(Dev(tx[DiagonalEnd] - 6, ty[LegTicks] - 2), Dev(tx[DiagonalEnd] + 6, ty[LegTicks] + 2));
-    Path({Dev(tx[DiagonalEnd] - 13, ty[SideStart]), Dev(tx[DiagonalEnd] - 13, ty[SideStart] - 13),
-          Dev(tx[DiagonalEnd], ty[SideStart] - 13)});
-    Dots({Dev(tx[DiagonalEnd] - 6.5, ty[SideStart] - 6.5)}, FloatScaled{2});
+    Line(h.At(Pt{X[LegTicks] - 2, Y[SideStart] - 6}), h.At(Pt{X[LegTicks] + 2, Y[SideStart] + 6}));
+    Line(h.At(Pt{X[DiagonalEnd] - 6, Y[LegTicks] - 2}), h.At(Pt{X[DiagonalEnd] + 6, Y[LegTicks] + 2}));
+    Path({h.At(Pt{X[DiagonalEnd] - 13, Y[SideStart]}), h.At(Pt{X[DiagonalEnd] - 13, Y[SideStart] - 13}),
+          h.At(Pt{X[DiagonalEnd], Y[SideStart] - 13})});
+    Dots({h.At(Pt{X[DiagonalEnd] - 6.5, Y[SideStart] - 6.5})}, 2);
     h.Labels(20, Times, Italic, {{SideStart, -75, -95, "2R = | BD | = | AC |"}});
     Text14_28Page2();
 }
 
 void CentrePlan() {
-    h.Set(O, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);  // O'
-    h.Set(TicksAO, (tx[A] + tx[O]) / 2, (ty[A] + ty[O]) / 2);
-    h.Set(TicksOC, (tx[O] + tx[C]) / 2, (ty[O] + ty[C]) / 2);
+    h.Set(O, (X[A] + X[C]) / 2, (Y[A] + Y[C]) / 2);  // O'
+    h.Set(TicksAO, (X[A] + X[O]) / 2, (Y[A] + Y[O]) / 2);
+    h.Set(TicksOC, (X[O] + X[C]) / 2, (Y[O] + Y[C]) / 2);
     Select(ThinPen(Black));
     for (int e : {TicksAO, TicksOC}) {
         const double sx = e == TicksAO ? 2 : -2, sy = e == TicksAO ? -4 : 4;
-        Line(Dev(tx[e] - 7, ty[e] - 2), Dev(tx[e] + 7, ty[e] + 2));
-        Line(Dev(tx[e] - 7 + sx, ty[e] - 2 + sy), Dev(tx[e] + 7 + sx, ty[e] + 2 + sy));
+        Line(h.At(Pt{X[e] - 7, Y[e] - 2}), h.At(Pt{X[e] + 7, Y[e] + 2}));
+        Line(h.At(Pt{X[e] - 7 + sx, Y[e] - 2 + sy}), h.At(Pt{X[e] + 7 + sx, Y[e] + 2 + sy}));
     }
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
     h.Labels(20, Times, Italic, {{O, -5, 8, "O'"}});
     Text14_28Page3();
 }
 
 void PlansOfBD() {
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings pointsBAndD = PointsAlong({tx[O], ty[O]}, -1 / PlanSlopeAC, R);
+    const Crossings pointsBAndD = PointsAlong({X[O], Y[O]}, -1 / PlanSlopeAC, R);
     h.Set(B, pointsBAndD.a);  // B'
     h.Set(D, pointsBAndD.b);  // D'
     const double a = Radians(120);
-    h.Set(RArrowTip, tx[O] + R * std::cos(a), ty[O] - R * std::sin(a));
-    h.Set(RLeaderBend, tx[O] + (R + 30) * std::cos(a), ty[O] - (R + 30) * std::sin(a));
+    h.Set(RArrowTip, X[O] + R * std::cos(a), Y[O] - R * std::sin(a));
+    h.Set(RLeaderBend, X[O] + (R + 30) * std::cos(a), Y[O] - (R + 30) * std::sin(a));
     LeaderSlopeR = h.Slope(RArrowTip, RLeaderBend);
     h.Line(GivenPen, B, D);
     Select(ThinPen(Red));
-    h.Dots({O}, FloatScaled{3});
-    EllipseOutline({h.X(O), h.Y(O)}, R * Sy());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D)}, FloatScaled{3});
-    Path(ThinPen(Black), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] - 20, ty[RLeaderBend])});
+    h.Dots({O});
+    h.EllipseOutline(h.Stored(O), R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D)});
+    Path(ThinPen(Black), {h.At(RArrowTip), h.At(RLeaderBend), h.At(Pt{X[RLeaderBend] - 20, Y[RLeaderBend]})});
     Select(ColorBrush(Black));
-    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), LeaderSlopeR, 8 * Sy(), 0, 2);
+    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), LeaderSlopeR, h.Length(8), 0, 2);
     RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     h.Labels(20, Times, Italic, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
 
 void SquarePlan() {
     h.Path(ThickPen(Teal), {A, B, C, D, A});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D), h.At(A), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D), h.At(A), h.At(C)});
 }
 
 void HeightDifference() {
-    h.Set(T, IntersectLineCircle({tx[O], ty[O]}, R, {tx[A], ty[A]}, -1 / PlanSlopeAC).b);  // T
-    h.Set(DeltaZLeader, (tx[A] + tx[T]) / 2, (ty[A] + ty[T]) / 2);
-    DeltaZ = std::hypot(tx[T] - tx[A], ty[T] - ty[A]);  // Δz
-    Path(ThinPen(Black), {h.At(DeltaZLeader), Dev(tx[DeltaZLeader] + 40, ty[DeltaZLeader] - 40),
-                          Dev(tx[DeltaZLeader] + 65, ty[DeltaZLeader] - 40)});
+    h.Set(T, IntersectLineCircle({X[O], Y[O]}, R, {X[A], Y[A]}, -1 / PlanSlopeAC).b);  // T
+    h.Set(DeltaZLeader, (X[A] + X[T]) / 2, (Y[A] + Y[T]) / 2);
+    DeltaZ = std::hypot(X[T] - X[A], Y[T] - Y[A]);  // Δz
+    Path(ThinPen(Black), {h.At(DeltaZLeader), h.At(Pt{X[DeltaZLeader] + 40, Y[DeltaZLeader] - 40}),
+                          h.At(Pt{X[DeltaZLeader] + 65, Y[DeltaZLeader] - 40})});
     h.Line(ThickPen(Olive), A, T);
     h.Line(DashedPen(Blue), O, T);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)});
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
     h.Labels(20, Symbol, Regular, {{DeltaZLeader, 42, -61, "D"}});
     h.Labels(20, Times, Italic, {{DeltaZLeader, 56, -61, "z"}});
     Text14_28Page4();
 }
 
 void CentreFront() {
-    tz[O] = tz[A] - DeltaZ;  // O''
-    const Pt level = Dev(tx[O], tz[A]);
+    Z[O] = Z[A] - DeltaZ;  // O''
+    const Pt level = f.XOfYOf(O, A);
     Line(ThickLinkPen, h.At(O), level);
     Line(ThickPen(Olive), level, f.At(O));
-    const double x = tx[C] - 20;
+    const double x = X[C] - 20;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(f.At(A), Dev(tx[C] - 25, tz[A]));
-    Line(f.At(O), Dev(tx[C] - 25, tz[O]));
-    Line(Dev(x, tz[A]), Dev(x, tz[O]));
-    DrawArrowHead(Sx(x), Sy(tz[A]), 200, 8 * Sy(), 0, 2);
-    DrawArrowHead(Sx(x), Sy(tz[O]), 200, 8 * Sy(), 1, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)}, FloatScaled{3});
+    Line(f.At(A), f.At(Pt{X[C] - 25, Z[A]}));
+    Line(f.At(O), f.At(Pt{X[C] - 25, Z[O]}));
+    Line(f.At(Pt{x, Z[A]}), f.At(Pt{x, Z[O]}));
+    const Pt atA = f.At(Pt{x, Z[A]}), atO = f.At(Pt{x, Z[O]});
+    DrawArrowHead(atA.x, atA.y, 200, f.Length(8), 0, 2);
+    DrawArrowHead(atO.x, atO.y, 200, f.Length(8), 1, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)});
     f.Labels(20, Times, Italic, {{O, 3, -21, "O''"}});
-    Labels(20, Times, Italic, {{Sx(tx[C] - 33), Sy(tz[A] - 47), 0, 0, "z"}});
-    Labels(20, Symbol, Regular, {{Sx(tx[C] - 47), Sy(tz[A] - 47), 0, 0, "D"}});
+    f.Labels(20, Times, Italic, {{Pt{X[C] - 33, Z[A] - 47}, 0, 0, "z"}});
+    f.Labels(20, Symbol, Regular, {{Pt{X[C] - 47, Z[A] - 47}, 0, 0, "D"}});
 }
 
 void FrontOfC() {
     FrontSlopeAC = f.Slope(A, O);
-    tz[C] = tz[A] + (tx[C] - tx[A]) * FrontSlopeAC;  // C''
+    Z[C] = Z[A] + (X[C] - X[A]) * FrontSlopeAC;  // C''
     Line(ThickLinkPen, h.At(C), f.At(C));
     f.Line(GivenPen, A, C);
     Select(ThinPen(Red));
-    f.Dots({O}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(C)}, FloatScaled{3});
+    f.Dots({O});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(C)});
     f.Labels(20, Times, Italic, {{C, -19, -20, "C''"}});
 }
 
 void FrontsOfBD() {
-    tz[B] = tz[O];
-    tz[D] = tz[O];
+    Z[B] = Z[O];
+    Z[D] = Z[O];
     Line(ThickLinkPen, h.At(B), f.At(B));
     Line(h.At(D), f.At(D));
     f.Line(GivenPen, D, B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), f.At(D), h.At(D)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), f.At(D), h.At(D)});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)});
     f.Labels(20, Times, Italic, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
 }
 
 void Square() {
     f.Path(ThickPen(Teal), {A, B, C, D, A});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(D), f.At(A), f.At(C)});
 }
 
 const StepRoutine Steps[] = {Given,       Diagonals, CentrePlan, PlansOfBD, SquarePlan, HeightDifference,

@@ -8,18 +8,19 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace equidistant_frontal14_31 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equidistant_frontal14_31
+using namespace equidistant_frontal14_31;
+
 namespace {
 
 double FrontSlopeF;  // f''
 double PlanSlopeAB;  // A'B'
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// A and B, the ends of f'', the midpoint C of AB and K on f, the ticks
-// halving AB; the corners of the right-angle signs from FrontSign and
-// PlanSign on (four each).
-enum : int { A, B, FStart, FEnd, C = 5, K, TickA = 10, TickB, FrontSign, PlanSign = 16 };
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -106,17 +107,17 @@ void Given() {
     OriginX = 50;
     OriginY = 280;
     const double s = 2;  // design units per unit of the construction
-    tx[A] = OriginX + 40 * s;
-    tz[A] = OriginY - 100 * s;
-    ty[A] = OriginY + 50 * s;
-    tx[B] = OriginX + 120 * s;
-    tz[B] = tz[A];
-    ty[B] = OriginY + 30 * s;
-    tx[FStart] = tx[A] - 40 * s;
-    tz[FStart] = tz[A] + 80 * s;
-    tx[FEnd] = tx[B] + 50 * s;
-    tz[FEnd] = tz[A] + 10 * s;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), h.At(A), h.At(B)}, FloatScaled{3});
+    X[A] = OriginX + 40 * s;
+    Z[A] = OriginY - 100 * s;
+    Y[A] = OriginY + 50 * s;
+    X[B] = OriginX + 120 * s;
+    Z[B] = Z[A];
+    Y[B] = OriginY + 30 * s;
+    X[FStart] = X[A] - 40 * s;
+    Z[FStart] = Z[A] + 80 * s;
+    X[FEnd] = X[B] + 50 * s;
+    Z[FEnd] = Z[A] + 10 * s;
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), h.At(A), h.At(B)});
     f.Line(GivenPen, 2, 3);
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f ''"}});
@@ -128,17 +129,17 @@ void SegmentAB() {
     f.Line(ThickPen(Teal), A, B);
     h.Line(A, B);
     Select(ThinPen(DarkBlue));
-    Dots({f.At(A), f.At(B), h.At(A), h.At(B)}, FloatScaled{3});
+    Dots({f.At(A), f.At(B), h.At(A), h.At(B)});
     Text14_31Page2();
 }
 
 void MidpointC() {
-    tx[C] = (tx[A] + tx[B]) / 2;
-    tz[C] = (tz[A] + tz[B]) / 2;
-    ty[C] = (ty[A] + ty[B]) / 2;
-    f.Set(TickA, (tx[A] + tx[C]) / 2, (tz[A] + tz[C]) / 2);
-    f.Set(TickB, (tx[B] + tx[C]) / 2, (tz[B] + tz[C]) / 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(C), h.At(C)}, FloatScaled{3});
+    X[C] = (X[A] + X[B]) / 2;
+    Z[C] = (Z[A] + Z[B]) / 2;
+    Y[C] = (Y[A] + Y[B]) / 2;
+    f.Set(TickA, (X[A] + X[C]) / 2, (Z[A] + Z[C]) / 2);
+    f.Set(TickB, (X[B] + X[C]) / 2, (Z[B] + Z[C]) / 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(C), h.At(C)});
     Select(TickPen);
     Tick(f.At(TickA), -3, 6, 3, -6);
     Tick(f.At(TickB), -3, 6, 3, -6);
@@ -152,30 +153,30 @@ void FootKFront() {
     f.Meet(K, C, -1 / FrontSlopeF, FStart, FrontSlopeF);  // K''
     f.Line(ThickPen(Purple), C, K);
     Select(ThinPen(Red));
-    f.Dots({C, K}, FloatScaled{3});
+    f.Dots({C, K});
     RightAngleSign(CornersIntoTable(f, K, {FrontSlopeF, SmallerX}, {-1 / FrontSlopeF, SmallerX}, FrontSign, 13),
-                   2 * ScaleY);
+                   h.Length(2));
     f.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_31Page4();
 }
 
 void FootKPlan() {
     PlanSlopeAB = h.Slope(A, B);
-    ty[K] = ty[C] - (tx[K] - tx[C]) / PlanSlopeAB;  // K'
+    Y[K] = Y[C] - (X[K] - X[C]) / PlanSlopeAB;  // K'
     Line(ThickLinkPen, f.At(K), h.At(K));
     h.Line(ThickPen(Purple), C, K);
     RightAngleSign(CornersIntoTable(h, C, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, LargerX}, PlanSign, 13),
-                   2 * ScaleY);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(C), h.At(K), f.At(K)}, FloatScaled{3});
+                   h.Length(2));
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(C), h.At(K), f.At(K)});
     h.Labels(20, Times, Italic, {{K, 7, 2, "K'"}});
     Text14_31Page5();
 }
 
 void FrontalPlan() {
-    Line(GivenPen, Dev(tx[FStart], ty[K]), Dev(tx[FEnd], ty[K]));
+    Line(GivenPen, h.XOfYOf(FStart, K), h.XOfYOf(FEnd, K));
     Select(ThinPen(Red));
-    h.Dots({K}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[FStart] + 10), Sy(ty[K] + 4), 0, 0, "f '"}});
+    h.Dots({K});
+    h.Labels(20, Times, Italic, {{Pt{X[FStart] + 10, Y[K] + 4}, 0, 0, "f '"}});
 }
 
 const StepRoutine Steps[] = {Given, SegmentAB, MidpointC, FootKFront, FootKPlan, FrontalPlan};

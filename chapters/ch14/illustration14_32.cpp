@@ -3,12 +3,17 @@
 // projects to a point, which lies on a bisector of the angle between the
 // new projections of a and b, where it meets the line of f''; its distance
 // from the new axis places f'.  Points in design units, scaled when drawn;
-// the new view shares tx, ty.
+// the new view shares X, Y.
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace equidistant_frontal14_32 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equidistant_frontal14_32
+using namespace equidistant_frontal14_32;
 
 namespace {
 
@@ -21,21 +26,10 @@ double NewSlopeA;    // a on П4
 double NewSlopeB;    // b on П4
 double NewSlopeK1;   // the bisector k1 on П4
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+// The axis X runs at the plan y of 1 (1' lies on it).
 
-// Point 1 of a and a's end, point 2
-// of b and b's end, the ends of f'' (the ty of FEnd, found last, is f''s
-// plan y); on П4: the point of f'' on X1 and the ends of X1, the feet on X1
-// and new projections of 1, 2 and b's end, K where ā' and b̄' meet, the ends
-// of the arc about K on them and the point of the bisector built from them,
-// the ends of the bisectors k1 and k2, and f̄'.
-// clang-format off
-enum : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
-             BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End = 20, K1Start, K2End, K2Start, FNew = 25 };
-// clang-format on
-// 1' lies on the axis X: the plan y of One is the axis's.
-enum : int { AxisX = One };
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -103,9 +97,9 @@ void BarredLabelAt(Pt p, const PointLabel& label, double b0, double b1, FontStyl
 // its frontal projection into the entry foot, the projection (its depth
 // below X laid off from X1) into the entry into.
 void NewProjection(int i, int foot, int into) {
-    h.Set(foot, IntersectLines({tx[X1Start], ty[X1Start]}, -1 / FrontSlopeF, {tx[i], tz[i]}, FrontSlopeF));
-    const double d = ty[i] - ty[AxisX];
-    h.Set(into, PointAlong({tx[foot], ty[foot]}, FrontSlopeF, d, SmallerX));
+    h.Set(foot, IntersectLines({X[X1Start], Y[X1Start]}, -1 / FrontSlopeF, {X[i], Z[i]}, FrontSlopeF));
+    const double d = Y[i] - Y[One];
+    h.Set(into, PointAlong({X[foot], Y[foot]}, FrontSlopeF, d, SmallerX));
 }
 
 void Given() {
@@ -113,23 +107,23 @@ void Given() {
     OriginX = 160;
     OriginY = 340;
     const double s = 2.4;  // design units per unit of the construction
-    tx[One] = OriginX;
-    tz[One] = OriginY - 30 * s;
-    ty[One] = OriginY + 40 * s;
-    tx[AEnd] = tx[One] + 45 * s;
-    tz[AEnd] = tz[One] - 45 * s;
-    ty[AEnd] = ty[One] + 10 * s;
-    tx[Two] = tx[One] + 30 * s;
-    tz[Two] = tz[One] - 15 * s;
-    ty[Two] = ty[One] + 40 * s;
-    tx[BEnd] = tx[Two] + 60 * s;
-    tz[BEnd] = tz[Two] - 15 * s;
-    ty[BEnd] = ty[Two] - 35 * s;
-    tx[FStart] = tx[AEnd] - 5 * s;
-    tz[FStart] = OriginY;
+    X[One] = OriginX;
+    Z[One] = OriginY - 30 * s;
+    Y[One] = OriginY + 40 * s;
+    X[AEnd] = X[One] + 45 * s;
+    Z[AEnd] = Z[One] - 45 * s;
+    Y[AEnd] = Y[One] + 10 * s;
+    X[Two] = X[One] + 30 * s;
+    Z[Two] = Z[One] - 15 * s;
+    Y[Two] = Y[One] + 40 * s;
+    X[BEnd] = X[Two] + 60 * s;
+    Z[BEnd] = Z[Two] - 15 * s;
+    Y[BEnd] = Y[Two] - 35 * s;
+    X[FStart] = X[AEnd] - 5 * s;
+    Z[FStart] = OriginY;
     FrontSlopeF = f.Slope(One, FStart);
-    tx[FEnd] = tx[One] - 10 * s;
-    PointAtX(f, FEnd, FStart, FrontSlopeF, tx[FEnd]);
+    X[FEnd] = X[One] - 10 * s;
+    PointAtX(f, FEnd, FStart, FrontSlopeF, X[FEnd]);
     Select(GivenPen);
     f.Line(One, AEnd);
     h.Line(One, AEnd);
@@ -139,7 +133,7 @@ void Given() {
     Select(ThinLink);
     Line(f.At(One), h.At(One));
     Line(f.At(Two), h.At(Two));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(Two), h.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(Two), h.At(Two)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f ''"}});
     h.Labels(20, Times, Italic, {{AEnd, -65, -8, "a'"}, {BEnd, -50, 2, "b'"}});
@@ -149,18 +143,18 @@ void Given() {
 }
 
 void GivenAxis() {
-    Line(ThinPen(Black), Dev(tx[FEnd] - 30, ty[AxisX]), Dev(tx[BEnd] + 20, ty[AxisX]));
+    Line(ThinPen(Black), h.At(Pt{X[FEnd] - 30, Y[One]}), h.At(Pt{X[BEnd] + 20, Y[One]}));
     Select(ThinPen(DarkBlue));
-    h.Dots({One}, FloatScaled{3});
-    Labels(20, Times, Regular, {{Sx(tx[FEnd] - 25), Sy(ty[AxisX] + 3), 0, 0, "X"}});
+    h.Dots({One});
+    h.Labels(20, Times, Regular, {{Pt{X[FEnd] - 25, Y[One] + 3}, 0, 0, "X"}});
     Text14_32Page2();
 }
 
 void NewAxisX1() {
-    tx[FOnX1] = tx[FEnd] - 15;
-    ty[FOnX1] = tz[FStart] + (tx[FOnX1] - tx[FStart]) * FrontSlopeF;  // Q
-    h.Set(X1Start, PointAlong({tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF, 90, SmallerX));
-    h.Set(X1End, PointAlong({tx[FOnX1], ty[FOnX1]}, -1 / FrontSlopeF, 220, LargerX));
+    X[FOnX1] = X[FEnd] - 15;
+    Y[FOnX1] = Z[FStart] + (X[FOnX1] - X[FStart]) * FrontSlopeF;  // Q
+    h.Set(X1Start, PointAlong({X[FOnX1], Y[FOnX1]}, -1 / FrontSlopeF, 90, SmallerX));
+    h.Set(X1End, PointAlong({X[FOnX1], Y[FOnX1]}, -1 / FrontSlopeF, 220, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     TurnedLabel(20, Times, Regular, 600, h.At(X1Start), -25, -15, "X");
     TurnedLabel(15, Times, Regular, 600, h.At(X1Start), -8, -22, "1");
@@ -169,15 +163,15 @@ void NewAxisX1() {
 
 void ImageOfA() {
     NewProjection(AEnd, OneOnX1, OneNew);
-    DepthAEnd = ty[AEnd] - ty[AxisX];
+    DepthAEnd = Y[AEnd] - Y[One];
     Select(ThinLink);
-    Path({Dev(tx[AEnd], ty[AxisX]), f.At(AEnd), h.At(OneOnX1)});
+    Path({h.XOfYOf(AEnd, One), f.At(AEnd), h.At(OneOnX1)});
     Line(f.At(FEnd), h.At(FOnX1));
     Select(ThickLinkPen);
     h.Line(OneOnX1, OneNew);
-    Line(h.At(AEnd), Dev(tx[AEnd], ty[AxisX]));
+    Line(h.At(AEnd), h.XOfYOf(AEnd, One));
     h.Line(GivenPen, FOnX1, OneNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)});
     BarredLabelAt(h.At(FOnX1), {-3, -45, "a'"}, -3, 14, Italic, 20);
     BarredLabelAt(h.At(FOnX1), {-20, 0, "1'"}, -21, -8, Regular, 17);
 }
@@ -185,20 +179,20 @@ void ImageOfA() {
 void ImagesOfB() {
     NewProjection(Two, TwoOnX1, TwoNew);
     NewProjection(BEnd, BEndOnX1, BEndNew);
-    DepthTwo = ty[Two] - ty[AxisX];
-    DepthBEnd = ty[BEnd] - ty[AxisX];
+    DepthTwo = Y[Two] - Y[One];
+    DepthBEnd = Y[BEnd] - Y[One];
     Select(ThinLink);
-    Path({Dev(tx[Two], ty[AxisX]), f.At(Two), h.At(TwoOnX1)});
-    Path({Dev(tx[BEnd], ty[AxisX]), f.At(BEnd), h.At(BEndOnX1)});
+    Path({h.XOfYOf(Two, One), f.At(Two), h.At(TwoOnX1)});
+    Path({h.XOfYOf(BEnd, One), f.At(BEnd), h.At(BEndOnX1)});
     Select(ThickLinkPen);
     h.Line(TwoOnX1, TwoNew);
-    Line(h.At(Two), Dev(tx[Two], ty[AxisX]));
+    Line(h.At(Two), h.XOfYOf(Two, One));
     h.Line(BEndOnX1, BEndNew);
-    Line(h.At(BEnd), Dev(tx[BEnd], ty[AxisX]));
+    Line(h.At(BEnd), h.XOfYOf(BEnd, One));
     h.Line(GivenPen, TwoNew, BEndNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(Two), h.At(Two), h.At(TwoNew)});
     BarredLabelAt(h.At(TwoNew), {20, -30, "b'"}, 20, 37, Italic, 20);
-    Line(ThinPen(Black), Dev(tx[TwoNew] - 20, ty[TwoNew] - 4), Dev(tx[TwoNew] - 7, ty[TwoNew] - 4));
+    Line(ThinPen(Black), h.At(Pt{X[TwoNew] - 20, Y[TwoNew] - 4}), h.At(Pt{X[TwoNew] - 7, Y[TwoNew] - 4}));
     h.Labels(17, Times, Regular, {{TwoNew, -19, -4, "2'"}});
 }
 
@@ -208,27 +202,27 @@ void CrossingK() {
     h.Meet(K, FOnX1, NewSlopeA, TwoNew, NewSlopeB);  // K4
     h.Line(GivenPen, OneNew, K);
     Select(ThinPen(Red));
-    h.Dots({K}, FloatScaled{3});
+    h.Dots({K});
     BarredLabelAt(h.At(K), {-5, -28, "K'"}, -5, 13, Italic, 20);
 }
 
 void Bisectors() {
-    h.Set(ArcOnA, PointAlong({tx[K], ty[K]}, NewSlopeA, 30, SmallerX));            // U
-    h.Set(ArcOnB, PointAlong({tx[K], ty[K]}, NewSlopeB, 30, SmallerX));            // V
-    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);            // W, on the bisector
-    h.Set(K1End, 7 * tx[OnBisector] - 6 * tx[K], 7 * ty[OnBisector] - 6 * ty[K]);  // E
-    h.Set(K1Start, 2 * tx[K] - tx[OnBisector], 2 * ty[K] - ty[OnBisector]);
-    NewSlopeK1 = (ty[K1End] - ty[K1Start]) / (tx[K1End] - tx[K1Start]);
-    h.Set(K2End, PointAlong({tx[K], ty[K]}, -1 / NewSlopeK1, 100, SmallerX));  // G
-    h.Set(K2Start, PointAlong({tx[K], ty[K]}, -1 / NewSlopeK1, 40, LargerX));
+    h.Set(ArcOnA, PointAlong({X[K], Y[K]}, NewSlopeA, 30, SmallerX));          // U
+    h.Set(ArcOnB, PointAlong({X[K], Y[K]}, NewSlopeB, 30, SmallerX));          // V
+    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);        // W, on the bisector
+    h.Set(K1End, 7 * X[OnBisector] - 6 * X[K], 7 * Y[OnBisector] - 6 * Y[K]);  // E
+    h.Set(K1Start, 2 * X[K] - X[OnBisector], 2 * Y[K] - Y[OnBisector]);
+    NewSlopeK1 = (Y[K1End] - Y[K1Start]) / (X[K1End] - X[K1Start]);
+    h.Set(K2End, PointAlong({X[K], Y[K]}, -1 / NewSlopeK1, 100, SmallerX));  // G
+    h.Set(K2Start, PointAlong({X[K], Y[K]}, -1 / NewSlopeK1, 40, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({tx[K], ty[K]}, 30, 30), Dev(tx[ArcOnB], ty[ArcOnB]), Dev(tx[ArcOnA], ty[ArcOnA]));
-    Line(Dev(tx[K1End] + 5, ty[K1End] + 2), Dev(tx[K1End] + 22, ty[K1End] + 2));
-    Line(Dev(tx[K2End] + 25, ty[K2End] + 4), Dev(tx[K2End] + 41, ty[K2End] + 4));
+    DrawArc(CurveBox::AboutDesign({X[K], Y[K]}, 30, 30), h.XOfYOf(ArcOnB, ArcOnB), h.XOfYOf(ArcOnA, ArcOnA));
+    Line(h.At(Pt{X[K1End] + 5, Y[K1End] + 2}), h.At(Pt{X[K1End] + 22, Y[K1End] + 2}));
+    Line(h.At(Pt{X[K2End] + 25, Y[K2End] + 4}), h.At(Pt{X[K2End] + 41, Y[K2End] + 4}));
     h.Line(ThickPen(Red), K1Start, K1End);
     h.Line(K2End, K2Start);
     Select(ThinPen(Red));
-    h.Dots({K}, FloatScaled{3});
+    h.Dots({K});
     h.Labels(20, Times, Italic, {{K1End, 5, 3, "k'"}, {K2End, 25, 5, "k'"}});
     h.Labels(14, Times, Regular, {{K1End, 15, 13, "1"}, {K2End, 35, 15, "2"}});
 }
@@ -237,18 +231,18 @@ void FrontalOnPi4() {
     h.Meet(FNew, FOnX1, FrontSlopeF, K1End, NewSlopeK1);  // f on П4
     Line(ThinLink, f.At(FEnd), h.At(FOnX1));
     h.Line(ThickLinkPen, FOnX1, FNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)});
     BarredLabelAt(h.At(FNew), {-20, -12, "f '"}, -20, -3, Italic, 20);
 }
 
 void DepthOfF() {
-    DistanceF = std::hypot(tx[FNew] - tx[FOnX1], ty[FNew] - ty[FOnX1]);
-    ty[FEnd] = ty[AxisX] + DistanceF;  // 1₁'
-    const Pt p = Dev(tx[One], ty[FEnd]);
+    DistanceF = std::hypot(X[FNew] - X[FOnX1], Y[FNew] - Y[FOnX1]);
+    Y[FEnd] = Y[One] + DistanceF;  // 1₁'
+    const Pt p = h.XOfYOf(One, FEnd);
     Line(ThickLinkPen, h.At(One), p);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.At(One)}, FloatScaled{3});
-    Line(ThinPen(Black), Dev(tx[FNew] - 53, ty[FNew] - 11), Dev(tx[FNew] - 38, ty[FNew] - 11));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.At(One)});
+    Line(ThinPen(Black), h.At(Pt{X[FNew] - 53, Y[FNew] - 11}), h.At(Pt{X[FNew] - 38, Y[FNew] - 11}));
     Labels(17, Times, Regular, {{p.x, p.y, -5, 5, "1'"}});
     h.Labels(17, Times, Regular, {{FNew, -52, -11, "1'  ="}});
     Labels(14, Times, Regular, {{p.x, p.y, 2, 14, "1"}});
@@ -256,9 +250,9 @@ void DepthOfF() {
 }
 
 void PlanOfF() {
-    Line(GivenPen, Dev(tx[One] - 30, ty[FEnd]), Dev(tx[BEnd] - 20, ty[FEnd]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(tx[One], ty[FEnd])}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[One]), Sy(ty[FEnd]), 30, 4, "f '"}});
+    Line(GivenPen, h.At(Pt{X[One] - 30, Y[FEnd]}), h.At(Pt{X[BEnd] - 20, Y[FEnd]}));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.XOfYOf(One, FEnd)});
+    h.Labels(20, Times, Italic, {{Pt{X[One], Y[FEnd]}, 30, 4, "f '"}});
 }
 
 const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, ImagesOfB,

@@ -7,6 +7,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace parallel_crossing14_33 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace parallel_crossing14_33
+using namespace parallel_crossing14_33;
+
 namespace {
 
 double FrontSlopeA;      // a'' (d'' and b'' are parallel to it)
@@ -19,16 +24,9 @@ double PlanSlopeM;       // m'
 double PlanSlopeOneTwo;  // 1'2'
 double PlanSlopeN;       // n'
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// The given lines a, m and n by their ends; A on m, the ends of d'' and
-// d', points 1 and 2 of the line where the plane through n meets Σ, N, the
-// ends of b'' and b'.
-// clang-format off
-enum : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A = 10, DFrontEnd, DPlanEnd, One, Two,
-             N, BFrontStart, BFrontEnd, BPlanStart, BPlanEnd };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -102,24 +100,24 @@ void Given() {
     OriginX = 30;
     OriginY = 150;
     const double s = 1.85;  // design units per unit of the construction
-    tx[LineAStart] = OriginX;
-    tz[LineAStart] = OriginY;
-    ty[LineAStart] = OriginY + 120 * s;
-    tx[LineAEnd] = tx[LineAStart] + 60 * s;
-    tz[LineAEnd] = tz[LineAStart] - 45 * s;
-    ty[LineAEnd] = ty[LineAStart] - 70 * s;
-    tx[LineMStart] = tx[LineAEnd] + 5 * s;
-    tz[LineMStart] = tz[LineAStart] - 20 * s;
-    ty[LineMStart] = ty[LineAStart] + 5 * s;
-    tx[LineMEnd] = tx[LineMStart] + 70 * s;
-    tz[LineMEnd] = tz[LineMStart] + 35 * s;
-    ty[LineMEnd] = ty[LineMStart] + 45 * s;
-    tx[LineNStart] = tx[LineMEnd] - 15 * s;
-    tz[LineNStart] = tz[LineMEnd] - 40 * s;
-    ty[LineNStart] = ty[LineMEnd] - 20 * s;
-    tx[LineNEnd] = tx[LineNStart] + 55 * s;
-    tz[LineNEnd] = tz[LineNStart] + 50 * s;
-    ty[LineNEnd] = ty[LineNStart] - 25 * s;
+    X[LineAStart] = OriginX;
+    Z[LineAStart] = OriginY;
+    Y[LineAStart] = OriginY + 120 * s;
+    X[LineAEnd] = X[LineAStart] + 60 * s;
+    Z[LineAEnd] = Z[LineAStart] - 45 * s;
+    Y[LineAEnd] = Y[LineAStart] - 70 * s;
+    X[LineMStart] = X[LineAEnd] + 5 * s;
+    Z[LineMStart] = Z[LineAStart] - 20 * s;
+    Y[LineMStart] = Y[LineAStart] + 5 * s;
+    X[LineMEnd] = X[LineMStart] + 70 * s;
+    Z[LineMEnd] = Z[LineMStart] + 35 * s;
+    Y[LineMEnd] = Y[LineMStart] + 45 * s;
+    X[LineNStart] = X[LineMEnd] - 15 * s;
+    Z[LineNStart] = Z[LineMEnd] - 40 * s;
+    Y[LineNStart] = Y[LineMEnd] - 20 * s;
+    X[LineNEnd] = X[LineNStart] + 55 * s;
+    Z[LineNEnd] = Z[LineNStart] + 50 * s;
+    Y[LineNEnd] = Y[LineNStart] - 25 * s;
     Select(GivenPen);
     for (int k : {LineAStart, LineMStart, LineNStart}) {
         f.Line(k, k + 1);
@@ -133,11 +131,11 @@ void Given() {
 }
 
 void PointA() {
-    tx[A] = 0.1 * tx[LineMEnd] + 0.9 * tx[LineMStart];
-    tz[A] = 0.1 * tz[LineMEnd] + 0.9 * tz[LineMStart];
-    ty[A] = 0.1 * ty[LineMEnd] + 0.9 * ty[LineMStart];
+    X[A] = 0.1 * X[LineMEnd] + 0.9 * X[LineMStart];
+    Z[A] = 0.1 * Z[LineMEnd] + 0.9 * Z[LineMStart];
+    Y[A] = 0.1 * Y[LineMEnd] + 0.9 * Y[LineMStart];
     Line(ThinLink, f.At(A), h.At(A));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(A), h.At(A)});
     f.Labels(20, Times, Italic, {{A, -7, -25, "A''"}});
     h.Labels(20, Times, Italic, {{A, -9, 5, "A'"}});
     Text14_33Page2();
@@ -146,14 +144,14 @@ void PointA() {
 void LineD() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    f.Set(DFrontEnd, PointAlong({tx[A], tz[A]}, FrontSlopeA, 120, LargerX));  // D''
-    const Crossings dPlanEndCrossings = PointsAlong({tx[A], ty[A]}, PlanSlopeA, 130);
-    tx[DPlanEnd] = dPlanEndCrossings.b.x;
-    ty[DPlanEnd] = dPlanEndCrossings.b.y;  // D'
+    f.Set(DFrontEnd, PointAlong({X[A], Z[A]}, FrontSlopeA, 120, LargerX));  // D''
+    const Crossings dPlanEndCrossings = PointsAlong({X[A], Y[A]}, PlanSlopeA, 130);
+    X[DPlanEnd] = dPlanEndCrossings.b.x;
+    Y[DPlanEnd] = dPlanEndCrossings.b.y;  // D'
     f.Line(ThickPen(Purple), A, DFrontEnd);
     h.Line(A, DPlanEnd);
     Select(ThinPen(Red));
-    Dots({f.At(A), h.At(A)}, FloatScaled{3});
+    Dots({f.At(A), h.At(A)});
     f.Labels(20, Times, Italic, {{DFrontEnd, -7, -23, "d''"}});
     h.Labels(20, Times, Italic, {{DPlanEnd, -7, -23, "d'"}});
     Text14_33Page3();
@@ -164,17 +162,17 @@ void PointOneFront() {
     FrontSlopeD = f.Slope(DFrontEnd, A);
     f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);  // 1''
     f.Line(GivenPen, LineNStart, One);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(One)});
     f.Labels(20, Times, Regular, {{One, -7, -23, "1''"}});
     Text14_33Page4();
 }
 
 void PointOnePlan() {
     PlanSlopeD = h.Slope(DPlanEnd, A);
-    ty[One] = ty[A] + (tx[One] - tx[A]) * PlanSlopeD;  // 1'
+    Y[One] = Y[A] + (X[One] - X[A]) * PlanSlopeD;  // 1'
     Line(ThickLinkPen, f.At(One), h.At(One));
     Select(ThinPen(Red));
-    Dots({f.At(One), h.At(One)}, FloatScaled{3});
+    Dots({f.At(One), h.At(One)});
     h.Labels(20, Times, Regular, {{One, -20, -10, "1'"}});
 }
 
@@ -185,17 +183,17 @@ void PointTwoFront() {
     f.Line(LineMEnd, Two);
     f.Line(LineNEnd, Two);
     Select(ThinPen(Red));
-    Dots({f.At(Two)}, FloatScaled{3});
+    Dots({f.At(Two)});
     f.Labels(20, Times, Regular, {{Two, -20, 0, "2''"}});
 }
 
 void PointTwoPlan() {
     PlanSlopeM = h.Slope(LineMStart, LineMEnd);
-    ty[Two] = ty[LineMStart] + (tx[Two] - tx[LineMStart]) * PlanSlopeM;  // 2'
+    Y[Two] = Y[LineMStart] + (X[Two] - X[LineMStart]) * PlanSlopeM;  // 2'
     h.Line(GivenPen, LineMEnd, Two);
     Line(ThickLinkPen, f.At(Two), h.At(Two));
     Select(ThinPen(Red));
-    Dots({f.At(Two), h.At(Two)}, FloatScaled{3});
+    Dots({f.At(Two), h.At(Two)});
     h.Labels(20, Times, Regular, {{Two, 8, -12, "2'"}});
 }
 
@@ -205,31 +203,31 @@ void PointNPlan() {
     h.Meet(N, LineNEnd, PlanSlopeN, One, PlanSlopeOneTwo);  // N'
     h.Line(ThickPen(Red), One, Two);
     Select(ThinPen(Red));
-    Dots({h.At(Two), h.At(One)}, FloatScaled{3});
+    Dots({h.At(Two), h.At(One)});
     Select(ThinPen(Teal));
-    Dots({h.At(N)}, FloatScaled{3});
+    Dots({h.At(N)});
     h.Labels(20, Times, Italic, {{N, -11, 11, "N'"}});
 }
 
 void PointNFront() {
-    tz[N] = tz[LineNEnd] + (tx[N] - tx[LineNEnd]) * FrontSlopeN;  // N''
+    Z[N] = Z[LineNEnd] + (X[N] - X[LineNEnd]) * FrontSlopeN;  // N''
     Line(ThickLinkPen, h.At(N), f.At(N));
     Select(ThinPen(Teal));
-    Dots({h.At(N), f.At(N)}, FloatScaled{3});
+    Dots({h.At(N), f.At(N)});
     f.Labels(20, Times, Italic, {{N, -5, -27, "N''"}});
 }
 
 void LineB() {
-    const Crossings bFrontStartAndEnd = PointsAlong({tx[N], tz[N]}, FrontSlopeA, 120);
+    const Crossings bFrontStartAndEnd = PointsAlong({X[N], Z[N]}, FrontSlopeA, 120);
     f.Set(BFrontStart, bFrontStartAndEnd.a);
     f.Set(BFrontEnd, bFrontStartAndEnd.b);
-    const Crossings bPlanStartAndEnd = PointsAlong({tx[N], ty[N]}, PlanSlopeA, 120);
+    const Crossings bPlanStartAndEnd = PointsAlong({X[N], Y[N]}, PlanSlopeA, 120);
     h.Set(BPlanStart, bPlanStartAndEnd.a);
     h.Set(BPlanEnd, bPlanStartAndEnd.b);
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
     h.Line(BPlanStart, BPlanEnd);
     Select(ThinPen(Teal));
-    Dots({h.At(N), f.At(N)}, FloatScaled{3});
+    Dots({h.At(N), f.At(N)});
     f.Labels(20, Times, Italic, {{BFrontEnd, -40, 5, "b''"}});
     h.Labels(20, Times, Italic, {{BPlanEnd, -30, 5, "b'"}});
 }

@@ -3,12 +3,17 @@
 // plane П4 ⊥ h the horizontal projects to the point B̄''; the parallel m0
 // to k̄'' three times as far from B̄'' meets f̄'' in C̄'', and B̄''C̄'' meets
 // k̄'' in Ā''; C and A go back to the two views, and n' gives B on h.
-// Points in design units, scaled when drawn; П4 shares tx, ty.
+// Points in design units, scaled when drawn; П4 shares X, Y.
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace line_in_ratio14_34 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace line_in_ratio14_34
+using namespace line_in_ratio14_34;
 
 namespace {
 
@@ -23,23 +28,12 @@ double FrontSlopeK;  // k''
 double PlanSlopeN;   // n'
 double FrontSlopeN;  // n''
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+// The axis X runs at the height of f''s start (f'' starts on it).
 
 constexpr Pen BackLink = EmeraldPen;
 
-// The given k, h and f by their ends (f'' starts on the axis X: its tz is
-// the axis's); on П4 the point through which X1 runs and its ends, B̄'' = h̄'',
-// the feet and new views of k's end and of a second point of k, the end
-// drawn of k̄'', the feet of f's ends and the new view of its end; the foot
-// of the perpendicular d on k̄'', M0, C̄'', the ends of m0 and of f̄'', Ā''
-// and the start drawn of k̄''; C, A, B (B'' at the x kept in BFront).
-// clang-format off
-enum : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew = 10, KEndFoot, KEndNew,
-             KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot = 18, FEndFoot, FEndNew, KFoot = 30, M0, CNew, M0End,
-             M0Start, FNewEnd, ANew, KNewStart, C = 40, A, B, BFront };
-// clang-format on
-enum : int { AxisX = FStart };
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
@@ -140,7 +134,7 @@ MORLIN_PAGE("14.34", Page6);
 
 // A label with a bar over it (design offsets from the device point p).
 void BarredLabelNear(Pt p, double dx, double dy, double b0, double b1, const char* text) {
-    Line(ThinPen(Black), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
+    Line(ThinPen(Black), MovedBy(p, b0, dy), MovedBy(p, b1, dy));
     Labels(20, Times, Italic, {{p.x, p.y, dx, dy, text}});
 }
 
@@ -151,7 +145,7 @@ void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlopeH, X1Start, -1 / Pla
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    h.Set(into, PointAlong({tx[foot], ty[foot]}, PlanSlopeH, tz[AxisX] - tz[i], LargerX));
+    h.Set(into, PointAlong({X[foot], Y[foot]}, PlanSlopeH, Z[FStart] - Z[i], LargerX));
 }
 
 void Given() {
@@ -164,9 +158,9 @@ void Given() {
                                 {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
     // clang-format on
     for (int i = 0; i < 6; ++i) {
-        tx[i] = OriginX + s * model[i][0];
-        ty[i] = OriginY + s * model[i][1];
-        tz[i] = OriginY - s * model[i][2];
+        X[i] = OriginX + s * model[i][0];
+        Y[i] = OriginY + s * model[i][1];
+        Z[i] = OriginY - s * model[i][2];
     }
     Select(GivenPen);
     for (int k : {KStart, HStart, FStart}) {
@@ -174,27 +168,26 @@ void Given() {
         h.Line(k, k + 1);
     }
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{Sx(tx[KStart] + 60), Sy(tz[KStart] + 45), 0, 0, "k''"},
-            {Sx(tx[KEnd] - 35), Sy(ty[KEnd] + 2), 0, 0, "k'"},
-            {Sx(tx[HEnd] - 30), Sy(tz[HEnd] + 3), 0, 0, "h''"},
-            {Sx(tx[HEnd] - 30), Sy(ty[HEnd] - 50), 0, 0, "h'"},
-            {Sx(tx[FEnd] - 60), Sy(tz[FEnd]), 0, 0, "f ''"},
-            {Sx(tx[FEnd] - 40), Sy(ty[FEnd] - 25), 0, 0, "f '"}});
+    f.Labels(20, Times, Italic, {{Pt{X[KStart] + 60, Z[KStart] + 45}, 0, 0, "k''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[KEnd] - 35, Y[KEnd] + 2}, 0, 0, "k'"}});
+    f.Labels(20, Times, Italic, {{Pt{X[HEnd] - 30, Z[HEnd] + 3}, 0, 0, "h''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[HEnd] - 30, Y[HEnd] - 50}, 0, 0, "h'"}});
+    f.Labels(20, Times, Italic, {{Pt{X[FEnd] - 60, Z[FEnd]}, 0, 0, "f ''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[FEnd] - 40, Y[FEnd] - 25}, 0, 0, "f '"}});
     Text14_34Page1();
 }
 
 void GivenAxis() {
-    Line(ThinPen(Black), Dev(tx[KStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 80, tz[AxisX]));
-    Labels(20, Times, Regular, {{Sx(tx[KStart] - 30), Sy(tz[AxisX] - 22), 0, 0, "X"}});
+    Line(ThinPen(Black), f.At(Pt{X[KStart] - 30, Z[FStart]}), f.At(Pt{X[FEnd] + 80, Z[FStart]}));
+    f.Labels(20, Times, Regular, {{Pt{X[KStart] - 30, Z[FStart] - 22}, 0, 0, "X"}});
     Text14_34Page2();
 }
 
 void NewAxisX1() {
     PlanSlopeH = h.Slope(HStart, HEnd);
-    h.Set(X1Through, PointAlong({tx[HEnd], ty[HEnd]}, PlanSlopeH, 40, LargerX));
-    h.Set(X1Start, PointAlong({tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH, 120, SmallerX));
-    h.Set(X1End, PointAlong({tx[X1Through], ty[X1Through]}, -1 / PlanSlopeH, 240, LargerX));
+    h.Set(X1Through, PointAlong({X[HEnd], Y[HEnd]}, PlanSlopeH, 40, LargerX));
+    h.Set(X1Start, PointAlong({X[X1Through], Y[X1Through]}, -1 / PlanSlopeH, 120, SmallerX));
+    h.Set(X1End, PointAlong({X[X1Through], Y[X1Through]}, -1 / PlanSlopeH, 240, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     TurnedLabel(20, Times, Regular, 600, h.At(X1Start), -22, -15, "X");
     TurnedLabel(15, Times, Regular, 600, h.At(X1Start), -7, -22, "1");
@@ -203,34 +196,34 @@ void NewAxisX1() {
 
 void HorizontalOnPi4() {
     Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
-    Line(ThinLink, Dev(tx[HEnd], tz[AxisX]), h.At(HEnd));
+    Line(ThinLink, f.XOfYOf(HEnd, FStart), h.At(HEnd));
     PathTo(h.At(X1Through));
     Select(ThickLinkPen);
     PathTo(h.At(BNew));
-    Line(f.At(HEnd), Dev(tx[HEnd], tz[AxisX]));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)}, FloatScaled{3});
-    Line(ThinPen(Black), Dev(tx[BNew] + 28, ty[BNew] + 6), Dev(tx[BNew] + 46, ty[BNew] + 6));
+    Line(f.At(HEnd), f.XOfYOf(HEnd, FStart));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)});
+    Line(ThinPen(Black), h.At(Pt{X[BNew] + 28, Y[BNew] + 6}), h.At(Pt{X[BNew] + 46, Y[BNew] + 6}));
     BarredLabelNear(h.At(BNew), -10, 6, -10, 8, "h'' = B''");
 }
 
 void LineKOnPi4() {
     FootOnX1Of(KEndFoot, KEnd);
     Raise(KEndNew, KEndFoot, KEnd);
-    tx[KPoint] = 0.76 * tx[KStart] + 0.24 * tx[KEnd];
-    tz[KPoint] = 0.76 * tz[KStart] + 0.24 * tz[KEnd];
-    ty[KPoint] = 0.76 * ty[KStart] + 0.24 * ty[KEnd];
+    X[KPoint] = 0.76 * X[KStart] + 0.24 * X[KEnd];
+    Z[KPoint] = 0.76 * Z[KStart] + 0.24 * Z[KEnd];
+    Y[KPoint] = 0.76 * Y[KStart] + 0.24 * Y[KEnd];
     FootOnX1Of(KPointFoot, KPoint);
     Raise(KPointNew, KPointFoot, KPoint);
-    h.Set(KNewEnd, 1.15 * tx[KPointNew] - 0.15 * tx[KEndNew], 1.15 * ty[KPointNew] - 0.15 * ty[KEndNew]);
+    h.Set(KNewEnd, 1.15 * X[KPointNew] - 0.15 * X[KEndNew], 1.15 * Y[KPointNew] - 0.15 * Y[KEndNew]);
     for (int i : {KEnd, KPoint}) {
-        Line(ThinLink, Dev(tx[i], tz[AxisX]), h.At(i));
+        Line(ThinLink, f.XOfYOf(i, FStart), h.At(i));
         PathTo(h.At(i == KEnd ? KEndFoot : KPointFoot));
     }
     Select(ThickLinkPen);
     h.Line(KEndFoot, KEndNew);
-    Line(f.At(KEnd), Dev(tx[KEnd], tz[AxisX]));
+    Line(f.At(KEnd), f.XOfYOf(KEnd, FStart));
     h.Line(KPointFoot, KPointNew);
-    Line(f.At(KPoint), Dev(tx[KPoint], tz[AxisX]));
+    Line(f.At(KPoint), f.XOfYOf(KPoint, FStart));
     h.Line(GivenPen, KEndNew, KNewEnd);
     BarredLabelNear(h.At(KPointNew), 10, -30, 10, 26, "k''");
 }
@@ -240,11 +233,11 @@ void LineFOnPi4() {
     FootOnX1Of(FEndFoot, FEnd);
     Raise(FEndNew, FEndFoot, FEnd);
     for (int i : {FStart, FEnd}) {
-        Line(ThinLink, Dev(tx[i], tz[AxisX]), h.At(i));
+        Line(ThinLink, f.XOfYOf(i, FStart), h.At(i));
         PathTo(h.At(i == FStart ? FStartFoot : FEndFoot));
     }
     Select(ThickLinkPen);
-    Line(f.At(FEnd), Dev(tx[FEnd], tz[AxisX]));
+    Line(f.At(FEnd), f.XOfYOf(FEnd, FStart));
     h.Line(FEndFoot, FEndNew);
     h.Line(GivenPen, FStartFoot, FEndNew);
     BarredLabelNear(h.At(FEndNew), -40, 18, -40, -20, "f ''");
@@ -255,21 +248,22 @@ void DistanceD() {
     NewSlopeF = h.Slope(FStartFoot, FEndNew);
     h.Meet(KFoot, BNew, -1 / NewSlopeK, KEndNew, NewSlopeK);
     h.Line(ThinPen(Red), BNew, KFoot);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
     Select(ThinPen(Black));
-    Path({Dev(tx[KFoot], ty[KFoot] - 12), Dev(tx[KFoot] - 12, ty[KFoot] - 12), Dev(tx[KFoot] - 12, ty[KFoot])});
-    Dots(ThinPen(Black), ColorBrush(Black), {Dev(tx[KFoot] - 6, ty[KFoot] - 6)}, FloatScaled{2});
+    Path(
+        {h.At(Pt{X[KFoot], Y[KFoot] - 12}), h.At(Pt{X[KFoot] - 12, Y[KFoot] - 12}), h.At(Pt{X[KFoot] - 12, Y[KFoot]})});
+    Dots(ThinPen(Black), ColorBrush(Black), {h.At(Pt{X[KFoot] - 6, Y[KFoot] - 6})}, 2);
     LabelsIn(RedText, 19, Times, Italic, {{h.X(BNew), h.Y(BNew), 23, -19, "d"}});
     Text14_34Page4();
 }
 
 void ParallelM0() {
-    D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);                     // d
-    h.Set(M0, PointAlong({tx[KFoot], ty[KFoot]}, -1 / NewSlopeK, 2 * D, LargerX));  // M0, 3d from B̄''
+    D = std::hypot(X[KFoot] - X[BNew], Y[KFoot] - Y[BNew]);                       // d
+    h.Set(M0, PointAlong({X[KFoot], Y[KFoot]}, -1 / NewSlopeK, 2 * D, LargerX));  // M0, 3d from B̄''
     h.Line(ThinPen(Red), KFoot, M0);
     Select(ColorBrush(White));
-    h.Dots({M0}, FloatScaled{3});
+    h.Dots({M0});
     LabelsIn(RedText, 19, Times, Italic, {{h.X(KFoot), h.Y(KFoot), 45, -19, "2 d"}});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{M0, 8, -12, "M"}});
@@ -278,18 +272,18 @@ void ParallelM0() {
 
 void PointCOnPi4() {
     h.Meet(CNew, M0, NewSlopeK, FEndNew, NewSlopeF);  // C̄''
-    h.Set(M0End, 1.1 * tx[CNew] - 0.1 * tx[M0], 1.1 * ty[CNew] - 0.1 * ty[M0]);
-    h.Set(M0Start, 1.6 * tx[M0] - 0.6 * tx[CNew], 1.6 * ty[M0] - 0.6 * ty[CNew]);
+    h.Set(M0End, 1.1 * X[CNew] - 0.1 * X[M0], 1.1 * Y[CNew] - 0.1 * Y[M0]);
+    h.Set(M0Start, 1.6 * X[M0] - 0.6 * X[CNew], 1.6 * Y[M0] - 0.6 * Y[CNew]);
     h.Line(ThickPen(Red), M0End, M0Start);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(M0)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(M0)});
     h.Labels(20, Times, Italic, {{M0, 8, 40, "m"}});
     h.Labels(15, Times, Regular, {{M0, 21, 50, "0"}});
 }
 
 void FrontalOnPi4() {
-    h.Set(FNewEnd, 1.4 * tx[CNew] - 0.4 * tx[FEndNew], 1.4 * ty[CNew] - 0.4 * ty[FEndNew]);
+    h.Set(FNewEnd, 1.4 * X[CNew] - 0.4 * X[FEndNew], 1.4 * Y[CNew] - 0.4 * Y[FEndNew]);
     h.Line(GivenPen, FEndNew, FNewEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)});
     BarredLabelNear(h.At(CNew), -25, -18, -25, -7, "C''");
     Text14_34Page5();
 }
@@ -298,29 +292,29 @@ void PointAOnPi4() {
     NewSlopeN = h.Slope(BNew, CNew);
     h.Meet(ANew, CNew, NewSlopeN, KNewEnd, NewSlopeK);  // Ā''
     h.Line(ThickPen(Teal), BNew, CNew);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)}, FloatScaled{3});
-    Line(ThinPen(Black), Dev(tx[CNew] - 68, ty[CNew] + 69), Dev(tx[CNew] - 51, ty[CNew] + 69));
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)});
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)});
+    Line(ThinPen(Black), h.At(Pt{X[CNew] - 68, Y[CNew] + 69}), h.At(Pt{X[CNew] - 51, Y[CNew] + 69}));
     h.Labels(20, Times, Italic, {{CNew, -68, 68, "n''"}});
     Text14_34Page6();
 }
 
 void LineKExtended() {
-    h.Set(KNewStart, 1.3 * tx[KEndNew] - 0.3 * tx[KPointNew], 1.3 * ty[KEndNew] - 0.3 * ty[KPointNew]);
+    h.Set(KNewStart, 1.3 * X[KEndNew] - 0.3 * X[KPointNew], 1.3 * Y[KEndNew] - 0.3 * Y[KPointNew]);
     h.Line(GivenPen, KEndNew, KNewStart);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)});
     BarredLabelNear(h.At(ANew), 9, -5, 9, 27, "A''");
 }
 
 void PointC() {
     h.Meet(C, CNew, PlanSlopeH, FStart, 0);  // C'
     FrontSlopeF = f.Slope(FStart, FEnd);
-    tz[C] = tz[FEnd] + FrontSlopeF * (tx[C] - tx[FEnd]);  // C''
+    Z[C] = Z[FEnd] + FrontSlopeF * (X[C] - X[FEnd]);  // C''
     Select(GivenPen);
     h.Line(FEnd, C);
     f.Line(FEnd, C);
     Path(BackLink, {h.At(CNew), h.At(C), f.At(C)});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew), h.At(C), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew), h.At(C), f.At(C)});
     f.Labels(20, Times, Italic, {{C, -5, -23, "C''"}});
     h.Labels(20, Times, Italic, {{C, 8, -18, "C'"}});
 }
@@ -328,13 +322,13 @@ void PointC() {
 void PointA() {
     PlanSlopeK = h.Slope(KStart, KEnd);
     FrontSlopeK = f.Slope(KStart, KEnd);
-    h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);          // A'
-    tz[A] = tz[KStart] + FrontSlopeK * (tx[A] - tx[KStart]);  // A''
+    h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);      // A'
+    Z[A] = Z[KStart] + FrontSlopeK * (X[A] - X[KStart]);  // A''
     Select(GivenPen);
     h.Line(KEnd, A);
     f.Line(KEnd, A);
     Path(BackLink, {h.At(ANew), h.At(A), f.At(A)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)});
     f.Labels(20, Times, Italic, {{A, 5, -23, "A''"}});
     h.Labels(20, Times, Italic, {{A, 8, -24, "A'"}});
 }
@@ -342,8 +336,8 @@ void PointA() {
 void LineN() {
     h.Line(ThickPen(Teal), C, A);
     f.Line(C, A);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(C), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(C), f.At(C)});
     f.Labels(20, Times, Italic, {{A, 60, -25, "n''"}});
     h.Labels(20, Times, Italic, {{A, 60, -14, "n'"}});
 }
@@ -352,10 +346,10 @@ void PointB() {
     PlanSlopeN = h.Slope(C, A);
     FrontSlopeN = f.Slope(C, A);
     h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);  // B'
-    const Pt bFront = IntersectLines({tx[HStart], tz[HStart]}, 0, {tx[C], tz[C]}, FrontSlopeN);
-    tx[BFront] = bFront.x;
-    tz[B] = bFront.y;  // B''
-    const Pt b1 = h.At(B), b2 = Dev(tx[BFront], tz[B]);
+    const Pt bFront = IntersectLines({X[HStart], Z[HStart]}, 0, {X[C], Z[C]}, FrontSlopeN);
+    X[BFront] = bFront.x;
+    Z[B] = bFront.y;  // B''
+    const Pt b1 = h.At(B), b2 = f.XOfYOf(BFront, B);
     Select(ThickPen(Teal));
     Line(b1, h.At(A));
     Line(b2, f.At(A));
@@ -363,7 +357,7 @@ void PointB() {
     Line(b1, h.At(HStart));
     Line(b2, f.At(HStart));
     Line(BackLink, b1, b2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, h.At(A), f.At(A)});
     Labels(20, Times, Italic, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
 }
 

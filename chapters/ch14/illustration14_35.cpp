@@ -10,6 +10,11 @@
 
 #include <cmath>
 
+namespace angle_front14_35 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace angle_front14_35
+using namespace angle_front14_35;
+
 namespace {
 
 double MarkRadius;    // the arc 20 units about B
@@ -18,14 +23,9 @@ double Bisector;      // the bisector of the plan's angle at B
 double FrontSlopeBA;  // B''A'' (over the x of 1)
 double FrontSlopeBC;  // B''C'' (over the x of 2)
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// The vertex B, A and C (their frontal views found last; A', C' and D' share
-// an x), D on the bisector and E on BD, points 1 and 2 of h, the corners of
-// the right-angle sign at E' (SignAtE .. + 3), the ends of the arc that marks
-// the equal halves of the angle at B'.
-enum : int { B, A, C, D, E = 5, One, Two, SignAtE = 10, ArcOnBA = 20, ArcOnBC };
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -94,110 +94,106 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page4);
 
-Pt DFront() { return Dev(tx[A], tz[D]); }  // D''
+Pt DFront() { return f.XOfYOf(A, D); }  // D''
 
 void Given() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 200;
     const double s = 2.55;  // design units per unit of the construction
-    tx[B] = OriginX;
-    tz[B] = OriginY;
-    ty[B] = OriginY + 130 * s;
-    tx[D] = tx[B] + 90 * s;
-    tx[C] = tx[D];
-    tx[A] = tx[D];
-    ty[A] = ty[B] - 130 * s;
-    ty[C] = ty[B];
-    tz[D] = OriginY - 50 * s;
+    X[B] = OriginX;
+    Z[B] = OriginY;
+    Y[B] = OriginY + 130 * s;
+    X[D] = X[B] + 90 * s;
+    X[C] = X[D];
+    X[A] = X[D];
+    Y[A] = Y[B] - 130 * s;
+    Y[C] = Y[B];
+    Z[D] = OriginY - 50 * s;
     PlanSlopeBA = h.Slope(B, A);
     Bisector = std::tan(0.5 * std::atan(PlanSlopeBA));
-    ty[D] = ty[B] + Bisector * (tx[D] - tx[B]);
+    Y[D] = Y[B] + Bisector * (X[D] - X[B]);
     MarkRadius = 20 * s;
-    h.Set(ArcOnBA, PointAlong({tx[B], ty[B]}, PlanSlopeBA, MarkRadius, LargerX));
-    h.Set(ArcOnBC, tx[B] + MarkRadius, ty[B]);
+    h.Set(ArcOnBA, PointAlong({X[B], Y[B]}, PlanSlopeBA, MarkRadius, LargerX));
+    h.Set(ArcOnBC, X[B] + MarkRadius, Y[B]);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({tx[B], ty[B]}, MarkRadius, MarkRadius), Dev(tx[ArcOnBC], ty[ArcOnBC]),
-            Dev(tx[ArcOnBA], ty[ArcOnBA]));
-    Line(Dev(tx[ArcOnBA] + 4, ty[ArcOnBA] + 10), Dev(tx[ArcOnBA] + 18, ty[ArcOnBA] + 10));
-    Line(Dev(tx[ArcOnBC] - 9, ty[ArcOnBC] - 10), Dev(tx[ArcOnBC] + 5, ty[ArcOnBC] - 10));
+    DrawArc(CurveBox::AboutDesign({X[B], Y[B]}, MarkRadius, MarkRadius), h.XOfYOf(ArcOnBC, ArcOnBC),
+            h.XOfYOf(ArcOnBA, ArcOnBA));
+    Line(h.At(Pt{X[ArcOnBA] + 4, Y[ArcOnBA] + 10}), h.At(Pt{X[ArcOnBA] + 18, Y[ArcOnBA] + 10}));
+    Line(h.At(Pt{X[ArcOnBC] - 9, Y[ArcOnBC] - 10}), h.At(Pt{X[ArcOnBC] + 5, Y[ArcOnBC] - 10}));
     Select(GivenPen);
     h.Line(B, A);
     h.Line(B, D);
-    Line(h.At(B), Dev(tx[A], ty[C]));
+    Line(h.At(B), h.XOfYOf(A, C));
     Line(f.At(B), DFront());
     Select(LinkPen);
     Line(h.At(B), f.At(B));
-    Line(Dev(tx[A], ty[B]), DFront());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), Dev(tx[A], ty[C]), h.At(A), h.At(D), DFront()},
-         FloatScaled{3});
+    Line(h.XOfYOf(A, B), DFront());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), h.XOfYOf(A, C), h.At(A), h.At(D), DFront()}, 3);
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
-            {Sx(tx[A] + 9), Sy(tz[D] - 12), 0, 0, "D''"},
-            {Sx(tx[B] - 22), Sy(ty[B] - 12), 0, 0, "B'"},
-            {Sx(tx[A] + 9), Sy(ty[D] - 12), 0, 0, "D'"},
-            {Sx(tx[A] + 9), Sy(ty[A] - 12), 0, 0, "A'"},
-            {Sx(tx[A] + 9), Sy(ty[C] - 12), 0, 0, "C'"}});
+    f.Labels(20, Times, Italic, {{Pt{X[B] - 25, Z[B] - 12}, 0, 0, "B''"}, {Pt{X[A] + 9, Z[D] - 12}, 0, 0, "D''"}});
+    h.Labels(20, Times, Italic,
+             {{Pt{X[B] - 22, Y[B] - 12}, 0, 0, "B'"},
+              {Pt{X[A] + 9, Y[D] - 12}, 0, 0, "D'"},
+              {Pt{X[A] + 9, Y[A] - 12}, 0, 0, "A'"},
+              {Pt{X[A] + 9, Y[C] - 12}, 0, 0, "C'"}});
     Text14_35Page1();
 }
 
 void PointE() {
-    tx[E] = 0.3 * tx[B] + 0.7 * tx[D];
-    ty[E] = 0.3 * ty[B] + 0.7 * ty[D];
-    tz[E] = 0.3 * tz[B] + 0.7 * tz[D];
+    X[E] = 0.3 * X[B] + 0.7 * X[D];
+    Y[E] = 0.3 * Y[B] + 0.7 * Y[D];
+    Z[E] = 0.3 * Z[B] + 0.7 * Z[D];
     Line(ThickLinkPen, h.At(E), f.At(E));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(E), h.At(E)}, FloatScaled{3});
-    Labels(20, Times, Italic,
-           {{Sx(tx[E] - 13), Sy(tz[E] - 22), 0, 0, "E''"}, {Sx(tx[E] + 10), Sy(ty[E] - 6), 0, 0, "E'"}});
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(E), h.At(E)});
+    f.Labels(20, Times, Italic, {{Pt{X[E] - 13, Z[E] - 22}, 0, 0, "E''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[E] + 10, Y[E] - 6}, 0, 0, "E'"}});
     Text14_35Page2();
 }
 
 void HorizontalPlan() {
     h.Meet(One, E, -1 / Bisector, B, PlanSlopeBA);  // 1'
-    tz[Two] = tz[E];
-    tz[One] = tz[Two];
-    tx[Two] = tx[E] - (ty[B] - ty[E]) * Bisector;
-    ty[Two] = ty[B];  // 2'
+    Z[Two] = Z[E];
+    Z[One] = Z[Two];
+    X[Two] = X[E] - (Y[B] - Y[E]) * Bisector;
+    Y[Two] = Y[B];  // 2'
     h.Line(LevelPen, One, Two);
-    RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), 2 * ScaleY);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(E)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[E] + 2), Sy(ty[E] + 35), 0, 0, "h'"}});
-    Labels(17, Times, Regular,
-           {{Sx(tx[One] - 16), Sy(ty[One] - 12), 0, 0, "1'"}, {Sx(tx[Two] - 3), Sy(ty[Two] + 4), 0, 0, "2'"}});
+    RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), h.Length(2));
+    Dots(ThinPen(Red), ColorBrush(Red), {h.At(E)});
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two)});
+    h.Labels(20, Times, Italic, {{Pt{X[E] + 2, Y[E] + 35}, 0, 0, "h'"}});
+    h.Labels(17, Times, Regular,
+             {{Pt{X[One] - 16, Y[One] - 12}, 0, 0, "1'"}, {Pt{X[Two] - 3, Y[Two] + 4}, 0, 0, "2'"}});
     Text14_35Page3();
 }
 
 void HorizontalFront() {
-    Line(LevelPen, Dev(tx[B] + 10, tz[E]), Dev(tx[A] + 20, tz[E]));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(E)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{Sx(tx[B] + 30), Sy(tz[E] - 22), 0, 0, "h''"}});
+    Line(LevelPen, f.At(Pt{X[B] + 10, Z[E]}), f.At(Pt{X[A] + 20, Z[E]}));
+    Dots(ThinPen(Red), ColorBrush(Red), {f.At(E)});
+    f.Labels(20, Times, Italic, {{Pt{X[B] + 30, Z[E] - 22}, 0, 0, "h''"}});
     Text14_35Page4();
 }
 
 void PointsOneTwo() {
     Select(ThickLinkPen);
-    Line(h.At(One), Dev(tx[One], tz[E]));
-    Line(h.At(Two), Dev(tx[Two], tz[E]));
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two), Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])},
-         FloatScaled{3});
-    Labels(17, Times, Regular,
-           {{Sx(tx[One] - 10), Sy(tz[E] - 18), 0, 0, "1''"}, {Sx(tx[Two] + 5), Sy(tz[E] + 3), 0, 0, "2''"}});
+    Line(h.At(One), f.XOfYOf(One, E));
+    Line(h.At(Two), f.XOfYOf(Two, E));
+    Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two), f.XOfYOf(One, E), f.XOfYOf(Two, E)}, 3);
+    f.Labels(17, Times, Regular, {{Pt{X[One] - 10, Z[E] - 18}, 0, 0, "1''"}, {Pt{X[Two] + 5, Z[E] + 3}, 0, 0, "2''"}});
 }
 
 void SidesFront() {
-    FrontSlopeBA = (tz[E] - tz[B]) / (tx[One] - tx[B]);
-    FrontSlopeBC = (tz[E] - tz[B]) / (tx[Two] - tx[B]);
-    tz[A] = tz[B] + FrontSlopeBA * (tx[A] - tx[B]);  // A''
-    tz[C] = tz[B] + FrontSlopeBC * (tx[A] - tx[B]);  // C''
-    const Pt a2 = Dev(tx[A], tz[A]), c2 = Dev(tx[A], tz[C]);
+    FrontSlopeBA = (Z[E] - Z[B]) / (X[One] - X[B]);
+    FrontSlopeBC = (Z[E] - Z[B]) / (X[Two] - X[B]);
+    Z[A] = Z[B] + FrontSlopeBA * (X[A] - X[B]);  // A''
+    Z[C] = Z[B] + FrontSlopeBC * (X[A] - X[B]);  // C''
+    const Pt a2 = f.XOfYOf(A, A), c2 = f.XOfYOf(A, C);
     Line(LinkPen, DFront(), a2);
     Select(GivenPen);
     Line(f.At(B), a2);
     Line(f.At(B), c2);
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, f.At(B), DFront()}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.XOfYOf(One, E), f.XOfYOf(Two, E)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, f.At(B), DFront()});
 }
 
 // Step 6 is an idle press.

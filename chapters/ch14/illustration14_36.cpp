@@ -4,12 +4,17 @@
 // segment AL halved by D; on the plane П4 ∥ a the right angle at D shows
 // undistorted, which gives Ā' and L̄', and their distances from X1 give
 // A' and L', then C'.  Points in design units, scaled when drawn; П4 shares
-// tx, ty.
+// X, Y.
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace angle_plan14_36 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace angle_plan14_36
+using namespace angle_plan14_36;
 
 namespace {
 
@@ -22,20 +27,11 @@ double FrontSlopeAL;  // A''L''
 double NewSlopeA;     // a on П4
 double PlanSlopeBC;   // B'L', on which C' lies
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr Pen DarkGreenDepthPen = ThickPen(DarkGreen);
 
-// The vertex B, the end of the bisector a, A and C (A' and C' found last);
-// N0 and M0 on the perpendicular from A'' to a'', L and D; on П4: B̄', the
-// ends of X1, D's foot on X1 and D̄', the ends of the perpendicular to a
-// at D̄', L̄' and Ā', and the feet of L and A on X1; the right-angle signs
-// at N0 (SignAtN .. + 3) and at D̄' (SignAtD .. + 3), the leader of n0.
-// clang-format off
-enum : int { B, BisectorEnd, A, C, N0 = 5, M0, L, D, BNew = 10, X1Start, X1End, DOnX1, DNew, PerpendicularStart,
-             PerpendicularEnd, LNew, ANew, LOnX1 = 20, AOnX1, SignAtN = 30, NLeader = 34, SignAtD = 40 };
-// clang-format on
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -139,13 +135,13 @@ MORLIN_PAGE("14.36", Page6);
 // An italic label with the subscript "0" at its own offset, both from the
 // design point (x, y).
 void WithZero(double x, double y, const char* text, double sx, double sy) {
-    Labels(19, Times, Italic, {{Sx(x), Sy(y), 0, 0, text}});
-    Labels(14, Times, Regular, {{Sx(sx), Sy(sy), 0, 0, "0"}});
+    h.Labels(19, Times, Italic, {{Pt{x, y}, 0, 0, text}});
+    h.Labels(14, Times, Regular, {{Pt{sx, sy}, 0, 0, "0"}});
 }
 
 // A label of П4 with its bar, at offsets from entry i.
 void BarredShortLabel(int i, double dx, double dy, const char* text) {
-    Line(ThinPen(Black), Dev(tx[i] + dx, ty[i] + dy), Dev(tx[i] + dx + 15, ty[i] + dy));
+    Line(ThinPen(Black), h.At(Pt{X[i] + dx, Y[i] + dy}), h.At(Pt{X[i] + dx + 15, Y[i] + dy}));
     h.Labels(19, Times, Italic, {{i, dx, dy, text}});
 }
 
@@ -154,31 +150,31 @@ void Given() {
     OriginX = 100;
     OriginY = 318;
     const double s = 1.4;  // design units per unit of the construction
-    tx[B] = OriginX;
-    ty[B] = OriginY + 20 * s;
-    tz[B] = OriginY - 90 * s;
-    tx[BisectorEnd] = tx[B] + 145 * s;
-    ty[BisectorEnd] = ty[B] + 113 * s;
-    tz[BisectorEnd] = tz[B] + 75 * s;
-    tx[A] = tx[B] + 110 * s;
-    tz[A] = tz[B] + 90 * s;
-    tx[C] = tx[A];
-    tz[C] = tz[B] + 15 * s;
+    X[B] = OriginX;
+    Y[B] = OriginY + 20 * s;
+    Z[B] = OriginY - 90 * s;
+    X[BisectorEnd] = X[B] + 145 * s;
+    Y[BisectorEnd] = Y[B] + 113 * s;
+    Z[BisectorEnd] = Z[B] + 75 * s;
+    X[A] = X[B] + 110 * s;
+    Z[A] = Z[B] + 90 * s;
+    X[C] = X[A];
+    Z[C] = Z[B] + 15 * s;
     Select(GivenPen);
     f.Line(B, BisectorEnd);
     h.Line(B, BisectorEnd);
     f.Line(B, A);
     f.Line(B, C);
     Line(ThinLink, f.At(B), h.At(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(A), f.At(C), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(A), f.At(C), h.At(B)});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
-            {Sx(tx[A] + 7), Sy(tz[A]), 0, 0, "A''"},
-            {Sx(tx[C] - 12), Sy(tz[C] - 22), 0, 0, "C''"},
-            {Sx(tx[BisectorEnd] + 9), Sy(tz[BisectorEnd] - 12), 0, 0, "a''"},
-            {Sx(tx[BisectorEnd] + 9), Sy(ty[BisectorEnd] - 12), 0, 0, "a'"},
-            {Sx(tx[B] - 18), Sy(ty[B] + 4), 0, 0, "B'"}});
+    f.Labels(19, Times, Italic,
+             {{Pt{X[B] - 25, Z[B] - 12}, 0, 0, "B''"},
+              {Pt{X[A] + 7, Z[A]}, 0, 0, "A''"},
+              {Pt{X[C] - 12, Z[C] - 22}, 0, 0, "C''"},
+              {Pt{X[BisectorEnd] + 9, Z[BisectorEnd] - 12}, 0, 0, "a''"}});
+    h.Labels(19, Times, Italic,
+             {{Pt{X[BisectorEnd] + 9, Y[BisectorEnd] - 12}, 0, 0, "a'"}, {Pt{X[B] - 18, Y[B] + 4}, 0, 0, "B'"}});
     Text14_36Page1();
 }
 
@@ -188,24 +184,24 @@ void FootN0() {
     FrontSlopeA = f.Slope(B, BisectorEnd);
     PlanSlopeA = h.Slope(B, BisectorEnd);
     f.Meet(N0, A, -1 / FrontSlopeA, B, FrontSlopeA);  // N0
-    f.Set(NLeader, 0.6 * tx[A] + 0.4 * tx[N0], 0.6 * tz[A] + 0.4 * tz[N0]);
+    f.Set(NLeader, 0.6 * X[A] + 0.4 * X[N0], 0.6 * Z[A] + 0.4 * Z[N0]);
     RightAngleSign(CornersIntoTable(f, N0, {FrontSlopeA, SmallerX}, {-1 / FrontSlopeA, SmallerX}, SignAtN, 11),
-                   2 * ScaleY);
+                   h.Length(2));
     Path(ThinPen(Black),
-         {f.At(NLeader), Dev(tx[NLeader] + 30, tz[NLeader] + 18), Dev(tx[NLeader] + 50, tz[NLeader] + 18)});
+         {f.At(NLeader), f.At(Pt{X[NLeader] + 30, Z[NLeader] + 18}), f.At(Pt{X[NLeader] + 50, Z[NLeader] + 18})});
     f.Line(ThickPen(Red), A, N0);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(N0)}, FloatScaled{3});
-    WithZero(tx[N0] + 10, tz[N0] - 17, "N", tx[N0] + 21, tz[N0] - 7);
-    WithZero(tx[NLeader] + 35, tz[NLeader] - 5, "n", tx[NLeader] + 45, tz[NLeader] + 4);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(N0)});
+    WithZero(X[N0] + 10, Z[N0] - 17, "N", X[N0] + 21, Z[N0] - 7);
+    WithZero(X[NLeader] + 35, Z[NLeader] - 5, "n", X[NLeader] + 45, Z[NLeader] + 4);
     Text14_36Page3();
 }
 
 void PointM0() {
-    f.Set(M0, 2 * tx[N0] - tx[A], 2 * tz[N0] - tz[A]);  // M0
+    f.Set(M0, 2 * X[N0] - X[A], 2 * Z[N0] - Z[A]);  // M0
     f.Line(ThickPen(Red), N0, M0);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(N0), f.At(M0)}, FloatScaled{3});
-    WithZero(tx[M0] + 11, tz[M0] - 12, "M", tx[M0] + 26, tz[M0] - 2);
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(N0), f.At(M0)});
+    WithZero(X[M0] + 11, Z[M0] - 12, "M", X[M0] + 26, Z[M0] - 2);
     Text14_36Page4();
 }
 
@@ -213,8 +209,8 @@ void PointLFront() {
     FrontSlopeBC = f.Slope(B, C);
     f.Meet(L, B, FrontSlopeBC, M0, FrontSlopeA);  // L''
     f.Line(ThickPen(Red), M0, L);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(L), f.At(M0)}, FloatScaled{3});
-    WithZero(tx[L] + 46, tz[L] + 5, "m", tx[L] + 59, tz[L] + 15);
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(L), f.At(M0)});
+    WithZero(X[L] + 46, Z[L] + 5, "m", X[L] + 59, Z[L] + 15);
     f.Labels(19, Times, Italic, {{L, -20, -21, "L''"}});
     Text14_36Page5();
 }
@@ -223,69 +219,69 @@ void PointDFront() {
     FrontSlopeAL = f.Slope(A, L);
     f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);  // D''
     f.Line(ThickPen(Teal), L, A);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), f.At(D), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), f.At(D), f.At(A)});
     f.Labels(19, Times, Italic, {{D, 7, -16, "D''"}});
 }
 
 void PointDPlan() {
-    ty[D] = ty[B] + PlanSlopeA * (tx[D] - tx[B]);  // D'
+    Y[D] = Y[B] + PlanSlopeA * (X[D] - X[B]);  // D'
     Line(ThinLink, f.At(D), h.At(D));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), h.At(D)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), h.At(D)});
     h.Labels(19, Times, Italic, {{D, 7, -18, "D'"}});
 }
 
 void NewAxisX1() {
-    h.Set(BNew, PointAlong({tx[B], tz[B]}, -1 / FrontSlopeA, 80, LargerX));  // B̄'
-    h.Set(X1Start, PointAlong({tx[BNew], ty[BNew]}, FrontSlopeA, 50, SmallerX));
-    h.Set(X1End, PointAlong({tx[BNew], ty[BNew]}, FrontSlopeA, 260, LargerX));
+    h.Set(BNew, PointAlong({X[B], Z[B]}, -1 / FrontSlopeA, 80, LargerX));  // B̄'
+    h.Set(X1Start, PointAlong({X[BNew], Y[BNew]}, FrontSlopeA, 50, SmallerX));
+    h.Set(X1End, PointAlong({X[BNew], Y[BNew]}, FrontSlopeA, 260, LargerX));
     Select(ThinPen(Black));
-    Line(Dev(tx[B] - 40, ty[B]), Dev(tx[BisectorEnd] + 50, ty[B]));
+    Line(h.At(Pt{X[B] - 40, Y[B]}), h.At(Pt{X[BisectorEnd] + 50, Y[B]}));
     h.Line(X1Start, X1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)}, FloatScaled{3});
-    Labels(19, Times, Regular, {{Sx(tx[B] - 35), Sy(ty[B] - 20), 0, 0, "X"}});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)});
+    h.Labels(19, Times, Regular, {{Pt{X[B] - 35, Y[B] - 20}, 0, 0, "X"}});
     h.Labels(19, Times, Regular, {{X1Start, 5, -17, "X"}});
     h.Labels(14, Times, Regular, {{X1Start, 18, -7, "1"}});
     Text14_36Page6();
 }
 
 void PointDOnNewView() {
-    h.Set(DOnX1, IntersectLines({tx[D], tz[D]}, -1 / FrontSlopeA, {tx[X1Start], ty[X1Start]}, FrontSlopeA));
-    h.Set(DNew, PointAlong({tx[DOnX1], ty[DOnX1]}, -1 / FrontSlopeA, ty[D] - ty[B], LargerX));  // D̄'
+    h.Set(DOnX1, IntersectLines({X[D], Z[D]}, -1 / FrontSlopeA, {X[X1Start], Y[X1Start]}, FrontSlopeA));
+    h.Set(DNew, PointAlong({X[DOnX1], Y[DOnX1]}, -1 / FrontSlopeA, Y[D] - Y[B], LargerX));  // D̄'
     Select(ThinLink);
     Line(f.At(B), h.At(BNew));
     Line(f.At(D), h.At(DOnX1));
     Select(DarkGreenDepthPen);
-    Line(Dev(tx[D], ty[B]), h.At(D));
+    Line(h.XOfYOf(D, B), h.At(D));
     h.Line(DOnX1, DNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew), h.At(D), f.At(D), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew), h.At(D), f.At(D), f.At(B)});
     BarredShortLabel(BNew, -26, 3, "B'");
     BarredShortLabel(DNew, 7, -18, "D'");
 }
 
 void BisectorOnNewView() {
     h.Line(GivenPen, BNew, DNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew)});
 }
 
 void PerpendicularThroughD() {
     NewSlopeA = h.Slope(BNew, DNew);
-    const Crossings perpendicularStartAndEnd = PointsAlong({tx[DNew], ty[DNew]}, -1 / NewSlopeA, 85);
+    const Crossings perpendicularStartAndEnd = PointsAlong({X[DNew], Y[DNew]}, -1 / NewSlopeA, 85);
     h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
     h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
     h.Line(ThickPen(Teal), PerpendicularStart, PerpendicularEnd);
     RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13),
-                   2 * ScaleY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(DNew)}, FloatScaled{3});
+                   h.Length(2));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(DNew)});
 }
 
 void PointsLAOnNewView() {
-    h.Set(LNew, IntersectLines({tx[L], tz[L]}, -1 / FrontSlopeA, {tx[DNew], ty[DNew]}, -1 / NewSlopeA));  // L̄'
-    h.Set(ANew, 2 * tx[DNew] - tx[LNew], 2 * ty[DNew] - ty[LNew]);                                        // Ā'
+    h.Set(LNew, IntersectLines({X[L], Z[L]}, -1 / FrontSlopeA, {X[DNew], Y[DNew]}, -1 / NewSlopeA));  // L̄'
+    h.Set(ANew, 2 * X[DNew] - X[LNew], 2 * Y[DNew] - Y[LNew]);                                        // Ā'
     Select(ThinLink);
     Line(f.At(L), h.At(LNew));
     Line(f.At(M0), h.At(ANew));
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(M0)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), h.At(LNew), h.At(ANew)}, FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(White), {f.At(M0)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), h.At(LNew), h.At(ANew)});
     BarredShortLabel(ANew, 7, -12, "A'");
     BarredShortLabel(LNew, 7, -18, "L'");
 }
@@ -294,40 +290,40 @@ void SideOnNewView() {
     Select(GivenPen);
     h.Line(BNew, LNew);
     h.Line(BNew, ANew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LNew), h.At(ANew), h.At(BNew)});
 }
 
 void PlansOfAL() {
-    h.Set(LOnX1, IntersectLines({tx[L], tz[L]}, -1 / FrontSlopeA, {tx[BNew], ty[BNew]}, FrontSlopeA));
-    h.Set(AOnX1, IntersectLines({tx[A], tz[A]}, -1 / FrontSlopeA, {tx[BNew], ty[BNew]}, FrontSlopeA));
-    DepthL = std::hypot(tx[LNew] - tx[LOnX1], ty[LNew] - ty[LOnX1]);
-    DepthA = std::hypot(tx[ANew] - tx[AOnX1], ty[ANew] - ty[AOnX1]);
-    ty[L] = ty[B] + DepthL;  // L'
-    ty[A] = ty[B] + DepthA;  // A'
+    h.Set(LOnX1, IntersectLines({X[L], Z[L]}, -1 / FrontSlopeA, {X[BNew], Y[BNew]}, FrontSlopeA));
+    h.Set(AOnX1, IntersectLines({X[A], Z[A]}, -1 / FrontSlopeA, {X[BNew], Y[BNew]}, FrontSlopeA));
+    DepthL = std::hypot(X[LNew] - X[LOnX1], Y[LNew] - Y[LOnX1]);
+    DepthA = std::hypot(X[ANew] - X[AOnX1], Y[ANew] - Y[AOnX1]);
+    Y[L] = Y[B] + DepthL;  // L'
+    Y[A] = Y[B] + DepthA;  // A'
     Select(ThinLink);
-    Line(f.At(L), Dev(tx[L], ty[B]));
-    Line(f.At(A), Dev(tx[A], ty[B]));
+    Line(f.At(L), h.XOfYOf(L, B));
+    Line(f.At(A), h.XOfYOf(A, B));
     Select(DarkGreenDepthPen);
-    Line(Dev(tx[L], ty[B]), h.At(L));
+    Line(h.XOfYOf(L, B), h.At(L));
     h.Line(LOnX1, LNew);
-    Line(Dev(tx[A], ty[B]), h.At(A));
+    Line(h.XOfYOf(A, B), h.At(A));
     h.Line(AOnX1, ANew);
     Select(GivenPen);
     h.Line(B, L);
     h.Line(B, A);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), h.At(LNew), h.At(ANew), f.At(A), h.At(L), h.At(A), h.At(B)},
-         FloatScaled{3});
+         3);
     h.Labels(19, Times, Italic, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
 }
 
 void PlanOfC() {
     PlanSlopeBC = h.Slope(B, L);
-    ty[C] = ty[B] + PlanSlopeBC * (tx[C] - tx[B]);  // C'
+    Y[C] = Y[B] + PlanSlopeBC * (X[C] - X[B]);  // C'
     Select(ThinLink);
-    Line(f.At(C), Dev(tx[C], tz[C] + 10));
-    Line(h.At(C), Dev(tx[C], ty[C] - 10));
+    Line(f.At(C), f.At(Pt{X[C], Z[C] + 10}));
+    Line(h.At(C), h.At(Pt{X[C], Y[C] - 10}));
     h.Line(GivenPen, L, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(L), h.At(C)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(L), h.At(C)});
     h.Labels(19, Times, Italic, {{C, 10, -12, "C'"}});
 }
 

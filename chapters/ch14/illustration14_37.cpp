@@ -8,6 +8,11 @@
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
+namespace equally_inclined14_37 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equally_inclined14_37
+using namespace equally_inclined14_37;
+
 namespace {
 
 double MarkRadius;       // the arc 25 units about V
@@ -16,14 +21,9 @@ double FrontSlopeA;      // a''
 double PlanSlopeA;       // a'
 double PlanSlopeOneTwo;  // 1'2'
 
-const Drawing h(DesignUnits);          // tx, ty: the horizontal view
-const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
-// a by its start and its ends in the two views, A; V where q meets the axis
-// (its ty is the axis's), points 1 and 2 of the line 12, B and the ends of
-// b; the ends of the arcs that mark the equal angles of q' and q'' with the
-// axis (ArcOnQ keeps the point of q' in ty, that of q'' in tz).
-enum : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, B, BEnd, BStart, ArcOnQ = 20, ArcOnAxis };
+const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
+const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -77,23 +77,23 @@ void Given() {
     OriginX = 100;
     OriginY = 200;
     const double s = 1.7;  // design units per unit of the construction
-    tx[LineAStart] = OriginX;
-    tz[LineAStart] = OriginY - 30 * s;
-    ty[LineAStart] = OriginY + 100 * s;
-    tx[LineAFrontEnd] = tx[LineAStart] + 120 * s;
-    tz[LineAFrontEnd] = tz[LineAStart] - 70 * s;
-    tx[LineAPlanEnd] = tx[LineAStart] + 70 * s;
-    ty[LineAPlanEnd] = ty[LineAStart] + 90 * s;
-    tx[A] = tx[LineAFrontEnd] + 5 * s;
-    tz[A] = tz[LineAStart] - 5 * s;
-    ty[A] = ty[LineAStart] + 45 * s;
+    X[LineAStart] = OriginX;
+    Z[LineAStart] = OriginY - 30 * s;
+    Y[LineAStart] = OriginY + 100 * s;
+    X[LineAFrontEnd] = X[LineAStart] + 120 * s;
+    Z[LineAFrontEnd] = Z[LineAStart] - 70 * s;
+    X[LineAPlanEnd] = X[LineAStart] + 70 * s;
+    Y[LineAPlanEnd] = Y[LineAStart] + 90 * s;
+    X[A] = X[LineAFrontEnd] + 5 * s;
+    Z[A] = Z[LineAStart] - 5 * s;
+    Y[A] = Y[LineAStart] + 45 * s;
     Select(GivenPen);
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
     Select(ThinLink);
     Line(f.At(LineAStart), h.At(LineAStart));
     Line(f.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAStart), h.At(LineAStart), f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAStart), h.At(LineAStart), f.At(A), h.At(A)});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{A, 6, 3, "A'"}, {LineAPlanEnd, -20, -2, "a'"}});
     f.Labels(20, Times, Italic, {{A, 8, -22, "A''"}, {LineAFrontEnd, 10, -15, "a''"}});
@@ -101,64 +101,63 @@ void Given() {
 }
 
 void AuxiliaryLineQ() {
-    h.Set(V, tx[A] + 50, (tz[A] + ty[A]) / 2);  // V: q meets the axis
-    Line(ThinPen(Black), Dev(tx[LineAStart] - 55, ty[V]), Dev(tx[V] + 30, ty[V]));
-    Labels(22, Symbol, Regular,
-           {{Sx(tx[LineAStart] - 50), Sy(ty[V] + 3), 0, 0, "P"}, {Sx(tx[LineAStart] - 50), Sy(ty[V] - 25), 0, 0, "P"}});
-    Labels(
-        15, Times, Regular,
-        {{Sx(tx[LineAStart] - 35), Sy(ty[V] + 13), 0, 0, "1"}, {Sx(tx[LineAStart] - 35), Sy(ty[V] - 15), 0, 0, "2"}});
+    h.Set(V, X[A] + 50, (Z[A] + Y[A]) / 2);  // V: q meets the axis
+    Line(ThinPen(Black), h.At(Pt{X[LineAStart] - 55, Y[V]}), h.At(Pt{X[V] + 30, Y[V]}));
+    h.Labels(22, Symbol, Regular,
+             {{Pt{X[LineAStart] - 50, Y[V] + 3}, 0, 0, "P"}, {Pt{X[LineAStart] - 50, Y[V] - 25}, 0, 0, "P"}});
+    h.Labels(15, Times, Regular,
+             {{Pt{X[LineAStart] - 35, Y[V] + 13}, 0, 0, "1"}, {Pt{X[LineAStart] - 35, Y[V] - 15}, 0, 0, "2"}});
     Text14_37Page2();
 }
 
 void AnglePlan() {
     PlanSlopeQ = h.Slope(V, A);
     MarkRadius = 25;
-    h.Set(ArcOnQ, PointAlong({tx[V], ty[V]}, PlanSlopeQ, MarkRadius, SmallerX));
-    tz[ArcOnQ] = 2 * ty[V] - ty[ArcOnQ];
-    h.Set(ArcOnAxis, tx[V] - MarkRadius, ty[V]);
+    h.Set(ArcOnQ, PointAlong({X[V], Y[V]}, PlanSlopeQ, MarkRadius, SmallerX));
+    Z[ArcOnQ] = 2 * Y[V] - Y[ArcOnQ];
+    h.Set(ArcOnAxis, X[V] - MarkRadius, Y[V]);
     Line(ThickPen(Teal), h.At(V), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(V)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(V)});
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnAxis], ty[ArcOnAxis]),
-            Dev(tx[ArcOnQ], ty[ArcOnQ]));
-    Labels(22, Symbol, Regular, {{Sx(tx[V] - 36), Sy(ty[V] + 7), 0, 0, "a"}});
-    Labels(20, Times, Italic, {{Sx(tx[V] - 22), Sy(ty[V] + 80), 0, 0, "q'"}});
+    DrawArc(CurveBox::AboutDesign({X[V], Y[V]}, MarkRadius, MarkRadius), h.XOfYOf(ArcOnAxis, ArcOnAxis),
+            h.XOfYOf(ArcOnQ, ArcOnQ));
+    h.Labels(22, Symbol, Regular, {{Pt{X[V] - 36, Y[V] + 7}, 0, 0, "a"}});
+    h.Labels(20, Times, Italic, {{Pt{X[V] - 22, Y[V] + 80}, 0, 0, "q'"}});
 }
 
 void AngleFront() {
     Line(ThickPen(Teal), f.At(A), h.At(V));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(V)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(V)});
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnQ], tz[ArcOnQ]),
-            Dev(tx[ArcOnAxis], ty[ArcOnAxis]));
-    Labels(22, Symbol, Regular, {{Sx(tx[V] - 36), Sy(ty[V] - 33), 0, 0, "a"}});
-    Labels(20, Times, Italic, {{Sx(tx[V] - 17), Sy(ty[V] - 90), 0, 0, "q''"}});
+    DrawArc(CurveBox::AboutDesign({X[V], Y[V]}, MarkRadius, MarkRadius), f.XOfYOf(ArcOnQ, ArcOnQ),
+            h.XOfYOf(ArcOnAxis, ArcOnAxis));
+    h.Labels(22, Symbol, Regular, {{Pt{X[V] - 36, Y[V] - 33}, 0, 0, "a"}});
+    h.Labels(20, Times, Italic, {{Pt{X[V] - 17, Y[V] - 90}, 0, 0, "q''"}});
 }
 
 void LevelLinesThroughA() {
     Select(ThickPen(Teal));
-    Line(Dev(tx[A] - 50, tz[A]), Dev(tx[V] + 30, tz[A]));
-    Line(Dev(tx[A] - 50, ty[A]), Dev(tx[V] + 30, ty[A]));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A)}, FloatScaled{3});
-    Labels(20, Times, Italic,
-           {{Sx(tx[V] + 15), Sy(tz[A] - 25), 0, 0, "p''"}, {Sx(tx[V] + 13), Sy(ty[A] + 2), 0, 0, "p'"}});
+    Line(f.At(Pt{X[A] - 50, Z[A]}), f.At(Pt{X[V] + 30, Z[A]}));
+    Line(h.At(Pt{X[A] - 50, Y[A]}), h.At(Pt{X[V] + 30, Y[A]}));
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A)});
+    f.Labels(20, Times, Italic, {{Pt{X[V] + 15, Z[A] - 25}, 0, 0, "p''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[V] + 13, Y[A] + 2}, 0, 0, "p'"}});
 }
 
 void PointsOneTwoFront() {
     FrontSlopeA = f.Slope(LineAStart, LineAFrontEnd);
-    const Pt one = IntersectLines({tx[LineAStart], tz[LineAStart]}, FrontSlopeA, {0, tz[A]}, 0);
-    tx[One] = one.x;
-    tz[One] = one.y;  // 1''
-    ty[One] = ty[A];  // 1'
-    const Pt two = IntersectLines({tx[LineAStart], tz[LineAStart]}, FrontSlopeA, {tx[A], tz[A]}, -PlanSlopeQ);
-    tx[Two] = two.x;
-    tz[Two] = two.y;                                   // 2''
-    ty[Two] = ty[A] + PlanSlopeQ * (tx[Two] - tx[A]);  // 2'
+    const Pt one = IntersectLines({X[LineAStart], Z[LineAStart]}, FrontSlopeA, {0, Z[A]}, 0);
+    X[One] = one.x;
+    Z[One] = one.y;  // 1''
+    Y[One] = Y[A];   // 1'
+    const Pt two = IntersectLines({X[LineAStart], Z[LineAStart]}, FrontSlopeA, {X[A], Z[A]}, -PlanSlopeQ);
+    X[Two] = two.x;
+    Z[Two] = two.y;                                // 2''
+    Y[Two] = Y[A] + PlanSlopeQ * (X[Two] - X[A]);  // 2'
     Select(ThickPen(Teal));
     f.Line(A, One);
     f.Line(A, Two);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(One), f.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(One), f.At(Two)});
     f.Labels(18, Times, Regular, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
 }
 
@@ -169,37 +168,37 @@ void PointsOneTwoPlan() {
     Select(ThickLinkPen);
     Line(h.At(One), f.At(One));
     Line(h.At(Two), f.At(Two));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), f.At(One), f.At(Two), h.At(One), h.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), f.At(One), f.At(Two), h.At(One), h.At(Two)});
     h.Labels(18, Times, Regular, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
 }
 
 void CrossingBPlan() {
     PlanSlopeA = h.Slope(LineAStart, LineAPlanEnd);
     PlanSlopeOneTwo = h.Slope(One, Two);
-    h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);          // B'
-    tz[B] = tz[LineAStart] + FrontSlopeA * (tx[B] - tx[LineAStart]);  // B''
+    h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);      // B'
+    Z[B] = Z[LineAStart] + FrontSlopeA * (X[B] - X[LineAStart]);  // B''
     h.Line(ThickPen(Red), One, Two);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(Two), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(Two), h.At(B)});
     h.Labels(20, Times, Italic, {{B, 6, -24, "B'"}});
 }
 
 void CrossingBFront() {
     Line(ThickLinkPen, h.At(B), f.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B)});
     f.Labels(20, Times, Italic, {{B, -3, -25, "B''"}});
 }
 
 void LineB() {
-    tx[BEnd] = 1.8 * tx[B] - 0.8 * tx[A];
-    ty[BEnd] = 1.8 * ty[B] - 0.8 * ty[A];
-    tz[BEnd] = 1.8 * tz[B] - 0.8 * tz[A];
-    tx[BStart] = 1.2 * tx[A] - 0.2 * tx[B];
-    ty[BStart] = 1.2 * ty[A] - 0.2 * ty[B];
-    tz[BStart] = 1.2 * tz[A] - 0.2 * tz[B];
+    X[BEnd] = 1.8 * X[B] - 0.8 * X[A];
+    Y[BEnd] = 1.8 * Y[B] - 0.8 * Y[A];
+    Z[BEnd] = 1.8 * Z[B] - 0.8 * Z[A];
+    X[BStart] = 1.2 * X[A] - 0.2 * X[B];
+    Y[BStart] = 1.2 * Y[A] - 0.2 * Y[B];
+    Z[BStart] = 1.2 * Z[A] - 0.2 * Z[B];
     Select(GivenPen);
     f.Line(BStart, BEnd);
     h.Line(BStart, BEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B), f.At(A), h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B), f.At(A), h.At(A)});
     f.Labels(20, Times, Italic, {{BEnd, 12, -19, "b''"}});
     h.Labels(20, Times, Italic, {{BEnd, 10, -28, "b'"}});
 }
