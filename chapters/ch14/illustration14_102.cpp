@@ -142,7 +142,7 @@ void MinorAxis(int i) {
     h.Set(B0 + i, PointX[M0 + i], CentreY - ClampedRoot(Radius(i) * Radius(i) - dx * dx));
     Select(LinkPen);
     h.Line(M0 + i, B0 + i);
-    Line(h.At(G0 + i), h.At(Pt{PointX[G0 + i], CentreY}));
+    h.Line(h.Stored(G0 + i), Pt{PointX[G0 + i], CentreY});
     Select(ThinPen(Red));
     h.Circle(O, Radius(i));
     h.Dots({B0 + i, M0 + i}, 2);

@@ -185,7 +185,7 @@ void CircleKPlan() {
     CircleK = PointX[KLeft] - PointX[S];
     const double a = Radians(10);
     const Pt leaderOnK = {PointX[S] + CircleK * std::cos(a), PointY[PlanAxis] + CircleK * std::sin(a)};
-    Line(SignPen, Dev(leaderOnK), front.At(Pt{leaderOnK.x + 70, leaderOnK.y}));
+    front.Line(SignPen, leaderOnK, Pt{leaderOnK.x + 70, leaderOnK.y});
     front.Line(LinkPen, Pt{PointX[KLeft], PointZ[O]}, Pt{PointX[KLeft], PointY[PlanAxis]});
     Select(CirclePen);
     EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleK), Sy(CircleK));
@@ -407,7 +407,7 @@ void InscribedSphere() {
     EllipseOutline(front.At(sphereCentre), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontSlopeM, -FrontSlopeM}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
-        Line(Dev(crossStroke.a), Dev(crossStroke.b));
+        front.Line(crossStroke.a, crossStroke.b);
     }
 }
 

@@ -137,10 +137,10 @@ void SectionMFront() {
     front.Line(Pt{PointX[MRight], z}, Pt{x1 + 40, z});
     front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
     front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
-    DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, 11 * Sy(), 0, 2);
-    DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, 11 * Sy(), 1, 2);
+    DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, front.Length(11), 0, 2);
+    DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, front.Length(11), 1, 2);
     front.Path({Pt{PointX[MRight] - 20, z}, Pt{PointX[MRight] + 30, z - 40}, Pt{PointX[MRight] + 50, z - 40}});
-    SelectFont(900, Trunc(18 * Sy()), Times, Regular);
+    SelectFont(900, Trunc(front.Length(18)), Times, Regular);
     Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
     ReleaseFont();
     front.Labels(20, Times, Italic, {{{PointX[MRight] + 35, z - 60}, 0, 0, "m''"}});
@@ -172,10 +172,10 @@ void MinorAxis() {
     Line(b, front.At(Pt{ox - 120, PointY[BPlan]}));
     Line(a, front.At(Pt{ox - 120, PointY[APlan]}));
     front.Line(Pt{ox - 115, PointY[BPlan]}, Pt{ox - 115, PointY[APlan]});
-    DrawArrowHead(Sx(ox - 115), Sy(PointY[BPlan]), 200.0, 11 * Sy(), 1, 2);
-    DrawArrowHead(Sx(ox - 115), Sy(PointY[APlan]), 200.0, 11 * Sy(), 0, 2);
+    DrawArrowHead(Sx(ox - 115), Sy(PointY[BPlan]), 200.0, front.Length(11), 1, 2);
+    DrawArrowHead(Sx(ox - 115), Sy(PointY[APlan]), 200.0, front.Length(11), 0, 2);
     Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PointY[PlanAxis]}), b, a});
-    SelectFont(900, Trunc(20 * Sy()), Times, Italic);
+    SelectFont(900, Trunc(front.Length(20)), Times, Italic);
     Label(Sx(ox - 138), Sy(PointY[APlan] - 55), 0, 0, "R");
     ReleaseFont();
     Labels(19, Italic,

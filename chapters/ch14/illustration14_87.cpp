@@ -186,9 +186,9 @@ void OutlineOfCone() {
     plan.Line(ThinPen(White), Pt{s.x - 20, s.y}, Pt{s.x + 20, s.y});
     plan.Line(AxisPen, Pt{s.x - BaseRadius - 5, s.y}, Pt{s.x + BaseRadius + 5, s.y});
     front.Line(SignPen, Pt{10, PointZ[E]}, Pt{PointX[ContourRight] + 30, PointZ[E]});
-    Line(LinkPen, Dev(right), front.At(Pt{PointX[ContourRight], PointZ[E]}));
+    Line(LinkPen, plan.At(right), front.At(Pt{PointX[ContourRight], PointZ[E]}));
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(s), Sx(BaseRadius), Sy(BaseRadius)), Dev(right), Dev(plan.Stored(E)));
+    plan.Arc(s, BaseRadius, BaseRadius, right, plan.Stored(E));
     front.Line(front.Stored(S), Pt{PointX[ContourRight], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
@@ -197,8 +197,7 @@ void OutlineOfCone() {
 void BaseCirclePlan() {
     PointX[ContourLeft] = PointX[S] - BaseRadius;
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)),
-            Dev({PointX[ContourRight], PointY[S]}));
+    plan.Arc(plan.Stored(S), BaseRadius, BaseRadius, plan.Stored(E), Pt{PointX[ContourRight], PointY[S]});
     front.Line(front.Stored(S), Pt{PointX[ContourLeft], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Labels(20, Times, Regular, {{{PointX[ContourLeft] + 28, PointZ[E] - 60}, 0, 0, "Ф''"}});
@@ -362,8 +361,7 @@ void FrontalAt30() {
     front.Dots(MarkPen, ColorBrush(White), {A});
     Select(SignPen);
     Select(ColorBrush(Black));
-    DrawArc(CurveBox::AboutDevice(Dev(aFront), Sx(Offset30), Sy(Offset30)), Dev({aFront.x + Offset30, aFront.y}),
-            Dev(front.Stored(ArcEnd30)));
+    plan.Arc(aFront, Offset30, Offset30, Pt{aFront.x + Offset30, aFront.y}, front.Stored(ArcEnd30));
     SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
     SignArrowHead({aFront.x + 95, aFront.y}, 200, 7, 0);
     DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
@@ -422,8 +420,7 @@ void PointFiveTurned() {
     plan.Set(Five,
              IntersectLineCircle({PointX[A], PointY[A]}, CircleJ, {PointX[Four], PointY[Four]}, -1 / PlanSlopeK).b);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)),
-            Dev(plan.Stored(FiveBar)));
+    plan.Arc(plan.Stored(A), CircleJ, CircleJ, plan.Stored(Five), plan.Stored(FiveBar));
     plan.Dots(MarkPen, ColorBrush(White), {Five, FiveBar});
     plan.Labels(16, Times, Regular, {{Five, 6, -15, "5'"}});
 }

@@ -96,8 +96,7 @@ void Given() {
     PointZ[ATurned] = PointZ[O];
     Select(EdgePen);
     plan.Circle(O, r);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(r), Sy(r)), Dev({PointX[O] + r, PointZ[O]}),
-            Dev({PointX[O] - r, PointZ[O]}));
+    front.Arc(front.Stored(O), r, r, Pt{PointX[O] + r, PointZ[O]}, Pt{PointX[O] - r, PointZ[O]});
     Select(AxisPen);
     Line(front.At(Pt{PointX[O], PointZ[O] - r - 5}), plan.At(Pt{PointX[O], PointY[O] + r + 5}));
     front.Line(Pt{PointX[O] - r - 5, PointZ[O]}, Pt{PointX[O] + r + 5, PointZ[O]});

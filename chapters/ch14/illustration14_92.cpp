@@ -125,8 +125,7 @@ void PointOneAndB() {
 void AngleAlpha() {
     plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanSlopeA, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), plan.Length(55), plan.Length(55)), Dev(plan.Stored(PlanAlpha)),
-            Dev({180, Face}));
+    plan.Arc(plan.Stored(One), 55, 55, plan.Stored(PlanAlpha), Pt{180, Face});
     plan.Labels(20, Symbol, Regular, {{{Left + 55 + 4, Face + 3}, 0, 0, "a"}});
 }
 
@@ -139,8 +138,7 @@ void CentreFront() {
     front.Meet(O, One, FrontSlopeB, AStart, FrontSlopeA);
     front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontSlopeB, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), front.Length(55), front.Length(55)), Dev({180, Bottom}),
-            Dev(front.Stored(FrontAlpha)));
+    front.Arc(front.Stored(One), 55, 55, Pt{180, Bottom}, front.Stored(FrontAlpha));
     front.Line(LinePen, 0, 10);
     Dots(MarkPen, NoBrush, {front.At(One), front.At(O)});
     front.Labels(20, Symbol, Regular, {{{Left + 59, PointZ[FrontAlpha] - 3}, 0, 0, "a"}});

@@ -138,8 +138,8 @@ void Cone() {
     plan.Line(Pt{x - r - 5, y}, Pt{PointX[G] + 5, y});
     plan.Line(Pt{x, y - r - 5}, Pt{x, PointY[S] + 5});
     Select(SignPen);
-    DrawCircleArcBetweenSlopes(plan.At(G).x, plan.At(G).y, 25 * Sy(), 0, -std::tan(Radians(30)), SecondToSecond);
-    Path({Dev(mid), plan.At(Pt{mid.x + 40, mid.y - 40}), plan.At(Pt{mid.x + 70, mid.y - 40})});
+    DrawCircleArcBetweenSlopes(plan.At(G).x, plan.At(G).y, plan.Length(25), 0, -std::tan(Radians(30)), SecondToSecond);
+    plan.Path({mid, Pt{mid.x + 40, mid.y - 40}, Pt{mid.x + 70, mid.y - 40}});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);
     Dots(MarkPen, ColorBrush(White), {plan.At(S)});
@@ -158,7 +158,7 @@ void ConeBaseFront() {
     front.Line(AxisPen, Pt{10, PointZ[O]}, Pt{PointX[G] + 15, PointZ[O]});
     Line(LinkPen, plan.At(G), front.At(Pt{PointX[G], PointZ[O]}));
     Select(ConePen);
-    DrawArc(CurveBox::AboutDevice(Dev(o), Sx(ConeBaseRadius), Sy(ConeBaseRadius)), Dev(g2), Dev(g1));
+    plan.Arc(o, ConeBaseRadius, ConeBaseRadius, g2, g1);
     Dots(MarkPen, ColorBrush(White), {front.At(S)});
     front.Labels(19, Times, Italic, {{S, -23, -20, "S''"}});
 }
@@ -216,8 +216,7 @@ void SectionM() {
     plan.Line(Q, MNewStart);
     plan.Line(O, ONew);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(CircleM), Sy(CircleM)), Dev(plan.Stored(MNewStart)),
-            Dev(plan.Stored(MNewEnd)));
+    plan.Arc(plan.Stored(ONew), CircleM, CircleM, plan.Stored(MNewStart), plan.Stored(MNewEnd));
     LabelBar(plan.At(MNewEnd), 22, 42, 20);
     plan.Labels(20, Times, Italic, {{MNewEnd, 22, 20, "m''"}});
 }

@@ -113,7 +113,7 @@ void PlaneThroughO() {
     RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontSlopeA, FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
                    plan.Length(2));
     const Pt foot = Meet(plan.Stored(O), -1 / PlanSlopeA, plan.Stored(LineAEnd), PlanSlopeA);
-    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}),
+    RightAngleSign(CornersOnRoots(plan.At(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}),
                    plan.Length(2));
     Select(TealFrontalPen);
     front.Line(O, FFrontEnd);

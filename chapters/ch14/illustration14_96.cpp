@@ -70,8 +70,8 @@ MORLIN_PAGE("14.96", Page2);
 void Callout(Pt on, Pt out, double shelf, double slope, int side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({Dev(on), Dev(out), plan.At(Pt{out.x + shelf, out.y})});
-    DrawArrowHead(Sx(on.x), Sy(on.y), slope, 9 * Sy(), side, 2);
+    plan.Path({on, out, Pt{out.x + shelf, out.y}});
+    DrawArrowHead(Sx(on.x), Sy(on.y), slope, plan.Length(9), side, 2);
 }
 
 void Given() {
@@ -117,7 +117,7 @@ void ConcentricSphere() {
     const Pt out = {PointX[O] + 200 * std::cos(a), PointZ[O] - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(big), Sy(big)), Dev(right), Dev(left));
+    front.Arc(front.Stored(O), big, big, right, left);
     plan.Labels(20, Times, Italic, {{{out.x, out.y}, 5, -20, "R + d"}});
     plan.Labels(20, Times, Regular, {{{50, 55}, 0, 0, "Ф''"}});
     plan.Labels(15, Times, Regular, {{{63, 65}, 0, 0, "1"}});
