@@ -97,7 +97,7 @@ void ConcentricSphere() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({h.Stored(L1), h.Stored(L2), Pt{PointX[L2] - 50, PointY[L2]}});
-    DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(L1), std::tan(alpha), 9, 0, 2);
     h.Labels(19, Times, Italic, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();
 }

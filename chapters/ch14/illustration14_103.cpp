@@ -119,10 +119,10 @@ void ProjectionCircles() {
     h.Set(G4, PointX[O] - (Lambda2 + 50) * cos30, PointZ[O] + (Lambda2 + 50) * sin30);
     Select(ThinPen(Black));
     h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] - 50, PointY[G2]}});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(G1), -std::tan(Radians(20)), 9, 0, 2);
     Select(ThinPen(Black));
     h.Path({h.Stored(G3), h.Stored(G4), Pt{PointX[G4] - 57, PointY[G4]}});
-    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(Radians(30)), h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(G3), -std::tan(Radians(30)), 9, 0, 2);
     Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
@@ -138,8 +138,8 @@ void PointA() {
     UpperY = PointY[O] - depth;
     OppositeX = 2 * PointX[O] - PointX[A];
     Select(ThinPen(Black));
-    DrawArrowHead(v.X(O), Sy(PointZ[O] - Lambda1), 200, v.Length(9), 1, 2);
-    DrawArrowHead(v.X(O), Sy(PointZ[O] + Lambda1), 200, v.Length(9), 0, 2);
+    v.ArrowHead(Pt{PointX[O], PointZ[O] - Lambda1}, 200, 9, 1, 2);
+    v.ArrowHead(Pt{PointX[O], PointZ[O] + Lambda1}, 200, 9, 0, 2);
     Select(ThickPen(Teal));
     v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] - Lambda1}, Pt{PointX[O] + 5, PointZ[O] - Lambda1});
     v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] + Lambda1}, Pt{PointX[O] + 5, PointZ[O] + Lambda1});

@@ -77,7 +77,7 @@ void Given() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({h.Stored(LeaderTip), h.Stored(LeaderElbow), Pt{PointX[LeaderElbow] + 20, PointY[LeaderElbow]}});
-    DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), h.Length(9), 1, 2);
+    h.ArrowHead(h.Stored(LeaderTip), -std::tan(Radians(30)), 9, 1, 2);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, RadiusOfConeBase);
@@ -130,8 +130,8 @@ void SurfaceTheta() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(OffsetArrowFrom, OffsetArrowTo);
-    DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, h.Length(9), 1, 2);
-    DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(OffsetArrowFrom), 1 / ContourSlope, 9, 1, 2);
+    h.ArrowHead(h.Stored(OffsetArrowTo), 1 / ContourSlope, 9, 0, 2);
     h.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     h.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
     TurnedLabel(19, Times, Italic, 300, h.At(Pt{PointX[OffsetArrowFrom] + 11, PointY[OffsetArrowFrom] - 30}), 0, 0,

@@ -106,7 +106,7 @@ void Given() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
-    EllipseOutline(plan.At(Pt{PointX[B], PointY[A]}), Sx(Radius), Sy(Radius));
+    plan.EllipseOutline(Pt{PointX[B], PointY[A]}, Radius, Radius);
     plan.Labels(20, Symbol, Regular, {{{PointX[B] + 45, PointY[A] - 35}, 0, 0, "S"}});
     plan.Labels(20, Times, Italic, {{{PointX[B] + 55, PointY[A] - 35}, 0, 0, "'"}});
     Text14_84Page2();

@@ -130,7 +130,7 @@ void Given() {
     front.Set(B, 0.4 * PointX[BaseRight] + 0.6 * PointX[S], 0.4 * PointZ[BaseRight] + 0.6 * PointZ[S]);
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(A, B);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
+    front.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, Radius, Radius);
     front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 3}, Pt{PointX[S], PointY[PlanAxis] + Radius + 10});
     front.Line(Pt{PointX[A] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 5, PointY[PlanAxis]});
     Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
@@ -188,7 +188,7 @@ void CircleKPlan() {
     front.Line(SignPen, leaderOnK, Pt{leaderOnK.x + 70, leaderOnK.y});
     front.Line(LinkPen, Pt{PointX[KLeft], PointZ[O]}, Pt{PointX[KLeft], PointY[PlanAxis]});
     Select(CirclePen);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleK), Sy(CircleK));
+    front.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, CircleK, CircleK);
     front.Labels(20, Times, Italic, {{{leaderOnK.x + 55, leaderOnK.y - 20}, 0, 0, "k'"}});
 }
 
@@ -207,7 +207,7 @@ void MinorAxisOfM() {
 void EllipseM() {
     BaseOffset = PointX[O] - PointX[A];
     Select(EdgePen);
-    EllipseOutline(front.At(Pt{PointX[O], PointY[PlanAxis]}), Sx(BaseOffset), Sy(MinorM));
+    front.EllipseOutline(Pt{PointX[O], PointY[PlanAxis]}, BaseOffset, MinorM);
     Dots(MarkPen, NoBrush,
          {front.At(Pt{PointX[O], PointY[DPlan]}), front.At(Pt{PointX[O], PointY[CPlan]}),
           front.At(Pt{PointX[A], PointY[PlanAxis]}), front.At(Pt{PointX[B], PointY[PlanAxis]})});
@@ -273,7 +273,7 @@ void ConeSectionThroughN() {
 void ConeSectionPlan() {
     front.Line(LinkPen, Pt{PointX[NSectionEnd], PointZ[NCentre]}, Pt{PointX[NSectionEnd], PointY[PlanAxis]});
     Select(SectionPen);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleN), Sy(CircleN));
+    front.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, CircleN, CircleN);
 }
 
 // The minor axis of n'.
@@ -291,7 +291,7 @@ void MinorAxisOfN() {
 void EllipseN() {
     MajorN = PointX[NLeft] - PointX[NCentre];
     Select(EdgePen);
-    EllipseOutline(front.At(Pt{PointX[NCentre], PointY[PlanAxis]}), Sx(std::fabs(MajorN)), Sy(MinorN));
+    front.EllipseOutline(Pt{PointX[NCentre], PointY[PlanAxis]}, std::fabs(MajorN), MinorN);
     Dots(MarkPen, NoBrush,
          {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
           front.At(Pt{PointX[NRight], PointY[PlanAxis]}), front.At(Pt{PointX[NLeft], PointY[PlanAxis]})});
@@ -363,7 +363,7 @@ void Result() {
     front.Line(NRight, GenAEnd);
     front.Line(GenBStart, B);
     front.Line(NLeft, GenBEnd);
-    EllipseOutline(front.At(Pt{PointX[S], axisY}), Sx(Radius), Sy(Radius));
+    front.EllipseOutline(Pt{PointX[S], axisY}, Radius, Radius);
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nTop, nBottom);
     HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mBottom, mTop);
     // The axes and centre lines.
@@ -404,7 +404,7 @@ void InscribedSphere() {
     PointZ[SphereCentre] = PointZ[O] + (PointX[S] - PointX[O]) * FrontSlopeN;
     const Pt sphereCentre = {PointX[S], PointZ[SphereCentre]};
     Select(ThinPen(Red));
-    EllipseOutline(front.At(sphereCentre), Sx(MinorM), Sy(MinorM));
+    front.EllipseOutline(sphereCentre, MinorM, MinorM);
     for (double k : {FrontSlopeM, -FrontSlopeM}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
         front.Line(crossStroke.a, crossStroke.b);

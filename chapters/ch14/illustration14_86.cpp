@@ -95,7 +95,7 @@ MORLIN_PAGE("14.86", Page3);
 
 void ConeInBothViews() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
+    front.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, Radius, Radius);
     front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PointY[PlanAxis] + Radius + 2});
     front.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
 }
@@ -137,8 +137,8 @@ void SectionMFront() {
     front.Line(Pt{PointX[MRight], z}, Pt{x1 + 40, z});
     front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
     front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
-    DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, front.Length(11), 0, 2);
-    DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, front.Length(11), 1, 2);
+    front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, 0, 2);
+    front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, 1, 2);
     front.Path({Pt{PointX[MRight] - 20, z}, Pt{PointX[MRight] + 30, z - 40}, Pt{PointX[MRight] + 50, z - 40}});
     SelectFont(900, Trunc(front.Length(18)), Times, Regular);
     Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
@@ -152,7 +152,7 @@ void SectionMPlan() {
     const Pt one = front.At(Pt{PointX[One], PointZ[O]});
     Line(LinkPen, one, front.At(Pt{PointX[One], PointY[PlanAxis]}));
     Select(AuxPen);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(SectionRadius), Sy(SectionRadius));
+    front.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, SectionRadius, SectionRadius);
     Dots(MarkPen, ColorBrush(White), {one, front.At(Pt{PointX[One], PointY[PlanAxis]})});
     front.Labels(20, Times, Italic, {{{PointX[S] + 35, PointY[PlanAxis] + SectionRadius - 13}, 0, 0, "m'"}});
     Labels(16, Regular,
@@ -172,8 +172,8 @@ void MinorAxis() {
     Line(b, front.At(Pt{ox - 120, PointY[BPlan]}));
     Line(a, front.At(Pt{ox - 120, PointY[APlan]}));
     front.Line(Pt{ox - 115, PointY[BPlan]}, Pt{ox - 115, PointY[APlan]});
-    DrawArrowHead(Sx(ox - 115), Sy(PointY[BPlan]), 200.0, front.Length(11), 1, 2);
-    DrawArrowHead(Sx(ox - 115), Sy(PointY[APlan]), 200.0, front.Length(11), 0, 2);
+    front.ArrowHead(Pt{ox - 115, PointY[BPlan]}, 200.0, 11, 1, 2);
+    front.ArrowHead(Pt{ox - 115, PointY[APlan]}, 200.0, 11, 0, 2);
     Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PointY[PlanAxis]}), b, a});
     SelectFont(900, Trunc(front.Length(20)), Times, Italic);
     Label(Sx(ox - 138), Sy(PointY[APlan] - 55), 0, 0, "R");
@@ -203,7 +203,7 @@ void PointTwo() {
     Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(PointX[Two] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(PointX[Two] + 21)), Trunc(Sy(z + 19)));
+    front.Rectangle(Pt{PointX[Two] + 2, z + 2}, Pt{PointX[Two] + 21, z + 19});
     Select(SignPen);
     for (int i : {TickLeft, TickRight}) front.Line(Pt{PointX[i] + 1, z + 5}, Pt{PointX[i] - 1, z - 5});
     Labels(16, Regular, {{two.x, two.y, 3, 3, "2''"}});
@@ -246,7 +246,7 @@ void EllipsePlan() {
     MajorHalf = PointX[C] - PointX[O];
     MinorHalf = PointY[PlanAxis] - PointY[BPlan];
     Select(ThickPen(Red));
-    EllipseOutline(front.At(Pt{PointX[O], PointY[PlanAxis]}), Sx(MajorHalf), Sy(MinorHalf));
+    front.EllipseOutline(Pt{PointX[O], PointY[PlanAxis]}, MajorHalf, MinorHalf);
     Dots(MarkPen, ColorBrush(White),
          {front.At(Pt{PointX[C], PointY[PlanAxis]}), front.At(Pt{PointX[D], PointY[PlanAxis]}),
           front.At(Pt{PointX[O], PointY[BPlan]}), front.At(Pt{PointX[O], PointY[APlan]})});
@@ -260,7 +260,7 @@ void Result() {
     const double ox = PointX[O];
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Line(TraceStart, TraceEnd);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
+    front.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, Radius, Radius);
     Select(SectionBrush);
     DrawEllipse(CurveBox::AboutDesign({ox, PointY[PlanAxis]}, MajorHalf, MinorHalf));
     front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PointY[PlanAxis] + Radius + 2});

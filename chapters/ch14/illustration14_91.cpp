@@ -160,7 +160,7 @@ void AxisPlan() {
     plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, LargerX));
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(PointX[O])), Trunc(Sy(PointY[O] - 5)), Trunc(Sx(PointX[O] + 20)), Trunc(Sy(PointY[O] + 5)));
+    plan.Rectangle(Pt{PointX[O], PointY[O] - 5}, Pt{PointX[O] + 20, PointY[O] + 5});
     RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}),
                    plan.Length(2));
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);

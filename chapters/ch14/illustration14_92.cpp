@@ -86,8 +86,8 @@ void Given() {
     PointZ[AEnd] = Bottom - 5 * m;
     PointAtX(plan, AEnd, AStart, PlanSlopeA, PointX[AEnd]);
     Select(EdgePen);
-    DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Bottom)), Trunc(Sx(Right)), Trunc(Sy(Top)));
-    DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
+    plan.Rectangle(Pt{Left, Bottom}, Pt{Right, Top});
+    plan.Rectangle(Pt{Left, Back}, Pt{Right, Face});
     front.Line(AStart, AEnd);
     plan.Line(AStart, AEnd);
     plan.Line(Pt{PointX[AStart] - 50, 234}, Pt{Left, 234});

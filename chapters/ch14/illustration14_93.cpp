@@ -177,7 +177,7 @@ void SphereOfRadiusRPlusD() {
     Select(SignPen);
     Select(ColorBrush(Black));
     Path({front.At(O), front.At(d2), plan.At(Pt{d2.x + 50, d2.y})});
-    DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), plan.Length(10), 0, 2);
+    plan.ArrowHead(d1, std::tan(a), 10, 0, 2);
     Select(SpherePen);
     front.Circle(O, DistantR);
     plan.Circle(O, DistantR);

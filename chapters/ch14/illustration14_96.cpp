@@ -71,7 +71,7 @@ void Callout(Pt on, Pt out, double shelf, double slope, int side) {
     Select(SignPen);
     Select(ColorBrush(Black));
     plan.Path({on, out, Pt{out.x + shelf, out.y}});
-    DrawArrowHead(Sx(on.x), Sy(on.y), slope, plan.Length(9), side, 2);
+    plan.ArrowHead(on, slope, 9, side, 2);
 }
 
 void Given() {
