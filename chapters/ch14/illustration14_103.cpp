@@ -154,8 +154,7 @@ void PointA() {
 
 void LinkOfA() {
     Line(LinkPen, v.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A), h.At(Pt{PointX[A], UpperY}), h.At(A)},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A), h.At(Pt{PointX[A], UpperY}), h.At(A)}, 3);
 }
 
 void NamesOfA() {
@@ -195,8 +194,7 @@ void NormalN() {
     PointZ[N] = (PointX[N] - PointX[O]) * FrontSlopeN + PointZ[O];
     h.Line(LinkPen, h.Stored(T), Pt{PointX[T], PointY[O]});
     Select(ThinPen(DarkBlue));
-    const Pt o = h.At(O);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
+    h.Arc(h.Stored(O), HalfA, R, Pt{PointX[O], PointY[O] + R}, Pt{PointX[O], PointY[O] - R});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 65, -48, "N '"}});
@@ -219,8 +217,7 @@ void TangentPlane() {
     Select(ThinPen(White));
     Line(h.At(N), v.At(N));
     h.Line(h.Stored(T), Pt{PointX[T], PointY[O]});
-    const Pt o = h.At(O);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
+    h.Arc(h.Stored(O), HalfA, R, Pt{PointX[O], PointY[O] + R}, Pt{PointX[O], PointY[O] - R});
     RightAngleSign(CornersOnRoots(v.At(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
                    v.Length(2));
     RightAngleSign(CornersOnRoots(h.At(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),

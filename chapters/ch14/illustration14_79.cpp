@@ -300,9 +300,7 @@ void TrueLengthOM() {
     const Pt w = plan.At(SlopeVector(PlanSlopeOM, 7));
     RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), plan.Length(1), ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
-    SelectFont(565, Trunc(plan.Length(19)), Times, Italic);
-    Label(plan.X(O), plan.Y(O), 27, -5, "| OM |");
-    ReleaseFont();
+    TurnedLabel(19, Times, Italic, 565, plan.At(O), 27, -5, "| OM |");
 }
 
 // The difference of the heights of L and M.

@@ -142,7 +142,7 @@ void SecondNewView() {
     plan.Set(BNew2, A2X, X2Y - DepthB);
     plan.Set(ANew2, A2X, X2Y - DepthA);
     plan.Set(CNew2, A2X + CFromAB, X2Y - DepthC);
-    Line(SignPen, plan.At(X2Start), {static_cast<double>(ScreenWidth), Sy(X2Y)});
+    LineToRightEdge(SignPen, plan.At(X2Start));
     const Pt b1 = plan.At(Pt{A2X, X2Y}), c1 = plan.At(Pt{A2X + CFromAB, X2Y});
     Line(ThickPen(Olive), b1, plan.At(BNew2));
     Line(c1, plan.At(CNew2));

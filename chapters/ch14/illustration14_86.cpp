@@ -140,9 +140,7 @@ void SectionMFront() {
     front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, 0, 2);
     front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, 1, 2);
     front.Path({Pt{PointX[MRight] - 20, z}, Pt{PointX[MRight] + 30, z - 40}, Pt{PointX[MRight] + 50, z - 40}});
-    SelectFont(900, Trunc(front.Length(18)), Times, Regular);
-    Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
-    ReleaseFont();
+    TurnedLabel(18, Times, Regular, 900, front.At(Pt{x1 + 15, y0 - 40}), 0, 0, "15");
     front.Labels(20, Times, Italic, {{{PointX[MRight] + 35, z - 60}, 0, 0, "m''"}});
     Text14_86Page2();
 }
@@ -155,8 +153,8 @@ void SectionMPlan() {
     front.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, SectionRadius, SectionRadius);
     Dots(MarkPen, ColorBrush(White), {one, front.At(Pt{PointX[One], PointY[PlanAxis]})});
     front.Labels(20, Times, Italic, {{{PointX[S] + 35, PointY[PlanAxis] + SectionRadius - 13}, 0, 0, "m'"}});
-    Labels(16, Regular,
-           {{one.x, one.y, -16, -16, "1''"}, {Sx(PointX[One] - 16), Sy(PointY[PlanAxis] - 18), 0, 0, "1'"}});
+    Labels(16, Regular, {{one.x, one.y, -16, -16, "1''"}});
+    front.Labels(16, Times, Regular, {{{PointX[One] - 16, PointY[PlanAxis] - 18}, 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
@@ -175,9 +173,7 @@ void MinorAxis() {
     front.ArrowHead(Pt{ox - 115, PointY[BPlan]}, 200.0, 11, 1, 2);
     front.ArrowHead(Pt{ox - 115, PointY[APlan]}, 200.0, 11, 0, 2);
     Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PointY[PlanAxis]}), b, a});
-    SelectFont(900, Trunc(front.Length(20)), Times, Italic);
-    Label(Sx(ox - 138), Sy(PointY[APlan] - 55), 0, 0, "R");
-    ReleaseFont();
+    TurnedLabel(20, Times, Italic, 900, front.At(Pt{ox - 138, PointY[APlan] - 55}), 0, 0, "R");
     Labels(19, Italic,
            {{a.x, a.y, 7, -21, "A'"},
             {b.x, b.y, 6, 3, "B'"},
@@ -238,7 +234,8 @@ void MajorAxisPlan() {
          {front.At(C), front.At(D), c, d, front.At(Pt{PointX[O], PointY[PlanAxis]}),
           front.At(Pt{PointX[One], PointY[PlanAxis]})});
     Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
-    Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}, {Sx(PointX[D] - 45), Sy(PointY[BPlan] - 34), 0, 0, "D'"}});
+    Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}});
+    front.Labels(19, Times, Italic, {{{PointX[D] - 45, PointY[BPlan] - 34}, 0, 0, "D'"}});
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.

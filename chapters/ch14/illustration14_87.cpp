@@ -124,11 +124,11 @@ MORLIN_PAGE("14.87", Page3);
 // ------------------------------------------------------------- figures
 
 // An arrowhead of a dimension in ThinPen(Black) with the black brush: its tip at
-// the design point, on the line of slope k, its length l (times ScaleY).
+// the design point, on the line of slope k, its length l design units.
 void SignArrowHead(Pt tip, double k, double l, int side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    DrawArrowHead(Sx(tip.x), Sy(tip.y), k, l * Sy(), side, 2);
+    plan.ArrowHead(tip, k, l, side, 2);
 }
 
 // The given k and a, the axis i'' and the short centre line through S'.

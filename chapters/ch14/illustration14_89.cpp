@@ -102,9 +102,11 @@ Pt SPlan() { return plan.At(Pt{PointX[S], PointY[PlanAxis]}); }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     const Pt k = KPlan();
-    DrawArc(CurveBox::Pixels(Trunc(Sx(PointX[BaseLeft])), Trunc(Sy(PointY[PlanAxis] - Radius)),
-                             Trunc(Sx(PointX[BaseRight])), Trunc(Sy(PointY[K]))),
-            k, k);
+    // The base's ellipse boxed by the base's ends, from the plan's centre line
+    // a radius up down to K', whole from K' round to K'.
+    const POINT topLeft = plan.PixelPoint(Pt{PointX[BaseLeft], PointY[PlanAxis] - Radius}),
+                bottomRight = plan.PixelPoint(Pt{PointX[BaseRight], PointY[K]});
+    DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), k, k);
 }
 void ConeNames() {
     front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
@@ -142,7 +144,7 @@ void Given() {
            {{front.X(S), front.Y(S), -15, -15, "S''"},
             {SPlan().x, SPlan().y, -20, -21, "S'"},
             {plan.X(A), plan.Y(A), -8, 5, "A'"},
-            {PointX[S] * Sx(), Sy(AxisY), 7, 3, "K''"},
+            {front.At(Pt{PointX[S], AxisY}).x, front.At(Pt{PointX[S], AxisY}).y, 7, 3, "K''"},
             {KPlan().x, KPlan().y, 7, -22, "K'"}});
     ConeNames();
     Text14_89Page1();
@@ -262,7 +264,7 @@ void SectionMPlan() {
     plan.Set(MOnSA, PointAlong({PointX[S], PointY[PlanAxis]}, PlanSlopeSA, CircleM, LargerX));
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
-    EllipseOutline(SPlan(), Sx(CircleM), Sy(CircleM));
+    plan.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, CircleM, CircleM);
     Line(AuxPen, SPlan(), plan.At(MOnSA));
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }

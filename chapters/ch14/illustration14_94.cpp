@@ -199,8 +199,8 @@ void NewPlanePi4() {
     Dots(MarkPen, ColorBrush(White), {plan.At(S), plan.At(SNew)});
     LabelBar(plan.At(KNew), -35, -17, 12);
     LabelBar(plan.At(SNew), -2, 17, -22);
-    Labels(20, Regular,
-           {{plan.Length(15), Sy(PointZ[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
+    front.Labels(20, Times, Regular, {{{15, PointZ[O] - 20}, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{X1End, -6, -18, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 7, -8, "1"}});
     plan.Labels(20, Times, Italic, {{KNew, -35, 12, "k''"}});
     plan.Labels(19, Times, Italic, {{SNew, -3, -22, "S''"}});
