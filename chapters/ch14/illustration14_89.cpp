@@ -36,10 +36,11 @@ constexpr Pen RhombusPen = ThickPen(Purple);
 enum : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
              One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne, PointCount };
 // clang-format on
-// The PointY of BaseLeft holds the plan's centre line; S's entry keeps K' in
-// its PointY (K lies below S in the plan, K'' on the axis).
-enum : int { PlanAxis = BaseLeft, K = S };
+// S's entry keeps K' in its PointY (K lies below S in the plan, K'' on the
+// axis).
+enum : int { K = S };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+double PlanAxisY;  // the plan's centre line
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
 
@@ -98,19 +99,19 @@ MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
 Pt KPlan() { return plan.At(Pt{PointX[K], PointY[K]}); }
-Pt SPlan() { return plan.At(Pt{PointX[S], PointY[PlanAxis]}); }
+Pt SPlan() { return plan.At(Pt{PointX[S], PlanAxisY}); }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     const Pt k = KPlan();
     // The base's ellipse boxed by the base's ends, from the plan's centre line
     // a radius up down to K', whole from K' round to K'.
-    const POINT topLeft = plan.PixelPoint(Pt{PointX[BaseLeft], PointY[PlanAxis] - Radius}),
+    const POINT topLeft = plan.PixelPoint(Pt{PointX[BaseLeft], PlanAxisY - Radius}),
                 bottomRight = plan.PixelPoint(Pt{PointX[BaseRight], PointY[K]});
     DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), k, k);
 }
 void ConeNames() {
     front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] - 17, PointY[PlanAxis] - 50}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] - 17, PlanAxisY - 50}, 0, 0, "Ф'"}});
 }
 Pt BFront() { return front.At(Pt{PointX[B], PointZ[MOnSA]}); }
 Pt DFront() { return front.At(Pt{PointX[D], PointZ[MOnSA]}); }
@@ -123,21 +124,21 @@ void Given() {
     Radius = 15 * Unit;
     const double r = Radius;
     PointX[BaseLeft] = OriginX;
-    PointY[PlanAxis] = OriginY + r + 4 * Unit;
+    PlanAxisY = OriginY + r + 4 * Unit;
     PointZ[BaseLeft] = OriginY;
     PointX[BaseRight] = PointX[BaseLeft] + 2 * r;
     PointZ[BaseRight] = PointZ[BaseLeft];
     PointX[S] = PointX[BaseLeft] + r;
-    PointY[K] = PointY[PlanAxis] + r;
+    PointY[K] = PlanAxisY + r;
     PointZ[S] = PointZ[BaseLeft] - 1.61 * r;
     PointX[A] = PointX[S] + r * std::cos(Radians(120));
-    PointY[A] = PointY[PlanAxis] + r * std::sin(Radians(120));
+    PointY[A] = PlanAxisY + r * std::sin(Radians(120));
     PointZ[A] = AxisY;
     ConeFrontAndBase();
     Line(SPlan(), KPlan());
     Line(front.At(S), plan.At(Pt{PointX[S], AxisY}));
-    Line(AxisPen, plan.At(Pt{PointX[S], PointY[PlanAxis] - r - 2}), SPlan());
-    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    Line(AxisPen, plan.At(Pt{PointX[S], PlanAxisY - r - 2}), SPlan());
+    plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
     Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), plan.At(Pt{PointX[S], AxisY})});
     SelectTextColour(BlackText);
     Labels(20, Italic,
@@ -162,7 +163,7 @@ void GeneratorAS() {
 
 // The new axis X1 parallel to S'A'.
 void NewAxisX1() {
-    PlanSlopeSA = (PointY[A] - PointY[PlanAxis]) / (PointX[A] - PointX[S]);
+    PlanSlopeSA = (PointY[A] - PlanAxisY) / (PointX[A] - PointX[S]);
     plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSlopeSA, 130, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSlopeSA, 30, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSlopeSA, 290, LargerX));
@@ -176,8 +177,8 @@ void NewAxisX1() {
 
 // The base in the new view: a segment on X1.
 void BaseOnNewView() {
-    plan.Set(AxisFootNew, Meet({PointX[S], PointY[PlanAxis]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    plan.Set(Opposite, 2 * PointX[S] - PointX[A], 2 * PointY[PlanAxis] - PointY[A]);
+    plan.Set(AxisFootNew, Meet({PointX[S], PlanAxisY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
+    plan.Set(Opposite, 2 * PointX[S] - PointX[A], 2 * PlanAxisY - PointY[A]);
     plan.Set(OppositeNew, 2 * PointX[AxisFootNew] - PointX[ANew], 2 * PointY[AxisFootNew] - PointY[ANew]);
     Select(LinkPen);
     plan.Line(A, ANew);
@@ -261,17 +262,17 @@ void SectionMOnNewView() {
 }
 
 void SectionMPlan() {
-    plan.Set(MOnSA, PointAlong({PointX[S], PointY[PlanAxis]}, PlanSlopeSA, CircleM, LargerX));
+    plan.Set(MOnSA, PointAlong({PointX[S], PlanAxisY}, PlanSlopeSA, CircleM, LargerX));
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
-    plan.EllipseOutline(Pt{PointX[S], PointY[PlanAxis]}, CircleM, CircleM);
+    plan.EllipseOutline(Pt{PointX[S], PlanAxisY}, CircleM, CircleM);
     Line(AuxPen, SPlan(), plan.At(MOnSA));
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }
 
 void PlanOfC() {
-    // C' on the line through S' of slope PlanSA (PointY[PlanAxis] is S'.y).
-    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {PointX[S], PointY[PlanAxis]}, PlanSlopeSA));
+    // C' on the line through S' of slope PlanSA (PlanAxisY is S'.y).
+    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {PointX[S], PlanAxisY}, PlanSlopeSA));
     plan.Line(LinkPen, CNew, C);
     Line(AuxPen, SPlan(), plan.At(C));
     Dots(MarkPen, ColorBrush(White), {plan.At(CNew), plan.At(C)});
@@ -280,8 +281,8 @@ void PlanOfC() {
 
 // B' and D' on m'.
 void PlansOfBD() {
-    const Crossings pointsDAndB = IntersectLineCircle({PointX[S], PointY[PlanAxis]}, CircleM,
-                                                      {PointX[BDNew], PointY[BDNew]}, -1 / PlanSlopeSA);
+    const Crossings pointsDAndB = IntersectLineCircle({PointX[S], PlanAxisY}, CircleM, {PointX[BDNew], PointY[BDNew]},
+                                                      -1 / PlanSlopeSA);
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);
@@ -298,7 +299,7 @@ void RhombusPlan() {
 void SectionMFront() {
     Generator = (PointZ[S] - PointZ[BaseLeft]) / (PointX[S] - PointX[BaseRight]);
     PointZ[MOnSA] = PointZ[S] + CircleM * Generator;
-    Line(LinkPen, plan.At(Pt{PointX[S] + CircleM, PointY[PlanAxis]}), front.At(Pt{PointX[S] + CircleM, PointZ[MOnSA]}));
+    Line(LinkPen, plan.At(Pt{PointX[S] + CircleM, PlanAxisY}), front.At(Pt{PointX[S] + CircleM, PointZ[MOnSA]}));
     front.Line(ThickPen(Red), Pt{PointX[S] - CircleM, PointZ[MOnSA]}, Pt{PointX[S] + CircleM, PointZ[MOnSA]});
     front.Labels(20, Times, Italic, {{{PointX[S] + 18, PointZ[MOnSA] + 2}, 0, 0, "m''"}});
 }
@@ -330,7 +331,7 @@ void Result() {
     ClearScreen();
     ConeFrontAndBase();
     Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PointY[K] + 10}));
-    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
     RhombusFront();
     plan.Path({A, B, C, D, A});
     Dots(MarkPen, ColorBrush(White),
@@ -360,6 +361,7 @@ const StepRoutine Steps[] = {Given,  GeneratorAS,  NewAxisX1,  BaseOnNewView,  O
 }  // namespace
 
 const double& BaseRadius14_89 = Radius;
+const double& PlanAxisY14_89 = PlanAxisY;
 
 void Text14_89Page1() { PrintPage(Page1); }
 void Text14_89Page2() { PrintPage(Page2); }
