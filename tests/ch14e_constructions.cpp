@@ -178,7 +178,7 @@ const Case Cases[] = {
      [] {
          const V3 A = {Opened().x[3], Opened().y[3], -Opened().z[0]}, B = {Opened().x[27], Opened().y[27], -Opened().z[20]}, C = P(25),
                   D = {Opened().x[26], Opened().y[26], -Opened().z[20]};
-         const V3 S = {Opened().x[2], PlanAxisY14_89, -Opened().z[2]}, K = {Opened().x[2], Opened().y[2], -Opened().z[0]};
+         const V3 S = {Opened().x[2], PlanAxisY14_89, -Opened().z[2]}, K = {Opened().x[2], KPlanY14_89, -Opened().z[0]};
          EXPECT_NEAR(Len(B - A), Len(C - B), 0.05);
          EXPECT_NEAR(Len(C - D), Len(D - A), 0.05);
          EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);

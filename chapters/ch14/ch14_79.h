@@ -82,6 +82,7 @@ extern const double& BaseRadius14_88;     // 14.88: the cone's base
 extern const double& PlanAxisY14_88;      // 14.88: the plan's centre line
 extern const double& BaseRadius14_89;     // 14.89: the cone's base
 extern const double& PlanAxisY14_89;      // 14.89: the plan's centre line
+extern const double& KPlanY14_89;         // 14.89: the plan y of K'
 extern const double& SphereRadius14_91;   // 14.91: the hemisphere
 extern const double& SphereRadius14_92;   // 14.92: the sphere sought
 extern const double& DistantRadius14_93;  // 14.93: R + d, the concentric sphere

@@ -41,10 +41,8 @@ double FrontSlopeB;     // b̄ through A and BBarEnd
 // clang-format off
 enum : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, InsideLeft, S1 = 10, InnerLeft, InnerRight,
              One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
-             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, PointCount };
+             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, DimStart, DimEnd, PointCount };
 // clang-format on
-// The dimension 10 of step 4 uses the plan foot's entries.
-enum : int { DimStart = FootPlan, DimEnd };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -36,11 +36,9 @@ constexpr Pen RhombusPen = ThickPen(Purple);
 enum : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
              One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne, PointCount };
 // clang-format on
-// S's entry keeps K' in its PointY (K lies below S in the plan, K'' on the
-// axis).
-enum : int { K = S };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
+double KPlanY;     // the plan y of K' (K lies below S in the plan, K'' on the axis)
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
 
@@ -98,7 +96,7 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-Pt KPlan() { return plan.At(Pt{PointX[K], PointY[K]}); }
+Pt KPlan() { return plan.At(Pt{PointX[S], KPlanY}); }
 Pt SPlan() { return plan.At(Pt{PointX[S], PlanAxisY}); }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
@@ -106,7 +104,7 @@ void ConeFrontAndBase() {
     // The base's ellipse boxed by the base's ends, from the plan's centre line
     // a radius up down to K', whole from K' round to K'.
     const POINT topLeft = plan.PixelPoint(Pt{PointX[BaseLeft], PlanAxisY - Radius}),
-                bottomRight = plan.PixelPoint(Pt{PointX[BaseRight], PointY[K]});
+                bottomRight = plan.PixelPoint(Pt{PointX[BaseRight], KPlanY});
     DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), k, k);
 }
 void ConeNames() {
@@ -129,7 +127,7 @@ void Given() {
     PointX[BaseRight] = PointX[BaseLeft] + 2 * r;
     PointZ[BaseRight] = PointZ[BaseLeft];
     PointX[S] = PointX[BaseLeft] + r;
-    PointY[K] = PlanAxisY + r;
+    KPlanY = PlanAxisY + r;
     PointZ[S] = PointZ[BaseLeft] - 1.61 * r;
     PointX[A] = PointX[S] + r * std::cos(Radians(120));
     PointY[A] = PlanAxisY + r * std::sin(Radians(120));
@@ -201,7 +199,7 @@ void OutlineOnNewView() {
 }
 
 void PointKOnNewView() {
-    plan.Set(KNew, Meet({PointX[S], PointY[K]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
+    plan.Set(KNew, Meet({PointX[S], KPlanY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     Line(LinkPen, KPlan(), plan.At(KNew));
     const Pt k = plan.At(KNew);
     Path(SignPen, {k, {k.x + plan.Length(55), k.y + plan.Length(45)}, {k.x + plan.Length(80), k.y + plan.Length(45)}});
@@ -330,7 +328,7 @@ void FrontsOfBD() {
 void Result() {
     ClearScreen();
     ConeFrontAndBase();
-    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PointY[K] + 10}));
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], KPlanY + 10}));
     plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
     RhombusFront();
     plan.Path({A, B, C, D, A});
@@ -362,6 +360,7 @@ const StepRoutine Steps[] = {Given,  GeneratorAS,  NewAxisX1,  BaseOnNewView,  O
 
 const double& BaseRadius14_89 = Radius;
 const double& PlanAxisY14_89 = PlanAxisY;
+const double& KPlanY14_89 = KPlanY;
 
 void Text14_89Page1() { PrintPage(Page1); }
 void Text14_89Page2() { PrintPage(Page2); }
