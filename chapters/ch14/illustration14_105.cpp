@@ -216,13 +216,13 @@ void OutlineInFrontAndPlan() {
     drawing.Line(CentreLine, Pt{181.010, 56.8}, Pt{58.990, 56.8});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dots({drawing.At(Pt{0, 292}), drawing.At(FrontLeftJunction())}, 3);
+    drawing.Dots({Pt{0, 292}, FrontLeftJunction()}, 3);
     Text14_105Page2();
 }
 
 void PointOneOfTopCutOut() {
     Select(ThinPen(White));
-    Dots({drawing.At(Pt{0, 292}), drawing.At(FrontLeftJunction())}, 3);
+    drawing.Dots({Pt{0, 292}, FrontLeftJunction()}, 3);
     drawing.Path(ThinPen(White), {Pt{265, 292}, Pt{265, 317}, Pt{120, 317}});
     drawing.Path(ThinPen(White), {Pt{505, 292}, Pt{505, 557}, Pt{120, 557}});
     const double halfChord = F.halfChord;
@@ -238,7 +238,7 @@ void PointOneOfTopCutOut() {
                 Pt{PointX[OPlan], PointY[OPlan] - 120});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({drawing.At(Pt{385 + halfChord, 16}), drawing.At(Pt{120, 16}), drawing.At(Pt{120, 437 + halfChord})}, 3);
+    drawing.Dots({Pt{385 + halfChord, 16}, Pt{120, 16}, Pt{120, 437 + halfChord}}, 3);
     drawing.Labels(
         16, Times, Regular,
         {{{385 + halfChord, 16}, 6, -14, "1'''"}, {{120, 16}, 5, 2, "1''"}, {{120, 437 + halfChord}, 5, 1, "1'"}});
@@ -253,7 +253,7 @@ void TopCutOutOnSphere() {
     Select(ThickPen(DarkBlue));
     drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{120, 437 + halfChord}, Pt{120, 437 - halfChord});
     drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{120, 437 + halfChord});
-    Dots(ThinPen(Red), NoBrush, {drawing.At(Pt{120, 16}), drawing.At(Pt{120, 437 + halfChord})}, 2);
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 16}, Pt{120, 437 + halfChord}}, 2);
 }
 
 void JoiningCircleInPlan() {
@@ -276,14 +276,14 @@ void SlotEdgesInPlan() {
     drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{F.x2, 437 + halfChord});
     drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{F.x2, 437 - halfChord});
     drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{120, 437 + halfChord});
-    Dots(ThinPen(Red), NoBrush, {drawing.At(Pt{120, 437 + halfChord})}, 2);
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 437 + halfChord}}, 2);
 }
 
 void SlotBackEdgeInPlan() {
     const double halfChord = F.halfChord;
     drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{120, 437 - JoiningRadius()});
     drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{120, 437 + JoiningRadius()});
-    Dots(ThinPen(Red), NoBrush, {drawing.At(Pt{120, 437 + halfChord})}, 2);
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 437 + halfChord}}, 2);
 }
 
 void SlotArcInFront() {
@@ -292,10 +292,8 @@ void SlotArcInFront() {
     drawing.Line(LinkPen, Pt{F.x2, 437 - halfChord}, Pt{F.x2, 43.122});
     Select(ThickPen(DarkBlue));
     drawing.Arc(drawing.Stored(OFront), (56.8 - 16) + 1, (56.8 - 16) + 1, Pt{120, 15}, Pt{F.x2, 43.122});
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{F.x2, 43.122}), drawing.At(F.rightJunction), drawing.At(Pt{F.x2 + 1, 437 + halfChord}),
-          drawing.At(Pt{120, 16})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, 43.122}, F.rightJunction, Pt{F.x2 + 1, 437 + halfChord}, Pt{120, 16}},
+                 2);
     drawing.Labels(16, Times, Regular,
                    {{{F.rightJunction.x, F.rightJunction.y}, 7, -10, "2'''"},
                     {{F.x2, 43.122}, -22, -10, "2''"},
@@ -304,7 +302,7 @@ void SlotArcInFront() {
 
 void SlotEdgesInFront() {
     drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{120, 43.122}, Pt{120, 16}});
-    Dots(ThinPen(Red), NoBrush, {drawing.At(Pt{F.x2, 43.122}), drawing.At(Pt{120, 16})}, 2);
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, 43.122}, Pt{120, 16}}, 2);
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
@@ -363,13 +361,11 @@ void Stage2Links(Pen pen) {
 void LinksOfSquareHeights() {
     Stage2Links(LinkPen);
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{385, 50.6}), drawing.At(Pt{385, 144.6}), drawing.At(Pt{LeftContourX(50.6), 50.6}),
-          drawing.At(Pt{LeftContourX(144.6), 144.6}), drawing.At(Pt{240 - LeftContourX(50.6), 50.6}),
-          drawing.At(Pt{240 - LeftContourX(144.6), 144.6}), drawing.At(Pt{LeftContourX(50.6), 437}),
-          drawing.At(Pt{LeftContourX(144.6), 437}), drawing.At(Pt{240 - LeftContourX(50.6), 437}),
-          drawing.At(Pt{240 - LeftContourX(144.6), 437})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385, 50.6}, Pt{385, 144.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(144.6), 144.6},
+                  Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{LeftContourX(50.6), 437},
+                  Pt{LeftContourX(144.6), 437}, Pt{240 - LeftContourX(50.6), 437}, Pt{240 - LeftContourX(144.6), 437}},
+                 2);
 }
 
 void ParallelOfKInPlan() {
@@ -382,21 +378,19 @@ void ParallelOfKInPlan() {
 
 void PointsAtKInPlan() {
     drawing.Path(LinkPen, {Pt{338, 97.6}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{338, 97.6}), drawing.At(Pt{432, 97.6}), drawing.At(Pt{ConeLeftXAtK(), 390}),
-          drawing.At(Pt{ConeRightXAtK(), 390}), drawing.At(Pt{ConeLeftXAtK(), 484}),
-          drawing.At(Pt{ConeRightXAtK(), 484})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{338, 97.6}, Pt{432, 97.6}, Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390},
+                  Pt{ConeLeftXAtK(), 484}, Pt{ConeRightXAtK(), 484}},
+                 2);
 }
 
 void ParallelOfKInFront() {
     drawing.Line(LinkPen, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6});
     drawing.Line(LinkPen, Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), 97.6});
     drawing.Line(ThickPen(Teal), Pt{120 + Radius(97.6), 97.6}, Pt{120 - Radius(97.6), 97.6});
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{ConeLeftXAtK(), 390}), drawing.At(Pt{ConeRightXAtK(), 390}),
-          drawing.At(Pt{ConeLeftXAtK(), 97.6}), drawing.At(Pt{ConeRightXAtK(), 97.6})},
-         2);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6}, Pt{ConeRightXAtK(), 97.6}}, 2);
 }
 
 void LinksOfKErased() {
@@ -410,16 +404,14 @@ void LinksOfKErased() {
     Select(ThickPen(White));
     drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
                 Pt{PointX[OPlan], PointY[OPlan] - r});
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{ConeLeftXAtK(), 390}), drawing.At(Pt{ConeRightXAtK(), 390}),
-          drawing.At(Pt{ConeLeftXAtK(), 97.6}), drawing.At(Pt{ConeRightXAtK(), 97.6}), drawing.At(Pt{338, 97.6}),
-          drawing.At(Pt{432, 97.6}), drawing.At(Pt{ConeLeftXAtK(), 484}), drawing.At(Pt{ConeRightXAtK(), 484}),
-          drawing.At(Pt{385, 50.6}), drawing.At(Pt{385, 144.6}), drawing.At(Pt{LeftContourX(50.6), 50.6}),
-          drawing.At(Pt{LeftContourX(144.6), 144.6}), drawing.At(Pt{240 - LeftContourX(50.6), 50.6}),
-          drawing.At(Pt{240 - LeftContourX(144.6), 144.6}), drawing.At(Pt{LeftContourX(50.6), 437}),
-          drawing.At(Pt{LeftContourX(144.6), 437}), drawing.At(Pt{240 - LeftContourX(50.6), 437}),
-          drawing.At(Pt{240 - LeftContourX(144.6), 437})},
-         2);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6}, Pt{ConeRightXAtK(), 97.6},
+         Pt{338, 97.6}, Pt{432, 97.6}, Pt{ConeLeftXAtK(), 484}, Pt{ConeRightXAtK(), 484}, Pt{385, 50.6}, Pt{385, 144.6},
+         Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), 50.6},
+         Pt{240 - LeftContourX(144.6), 144.6}, Pt{LeftContourX(50.6), 437}, Pt{LeftContourX(144.6), 437},
+         Pt{240 - LeftContourX(50.6), 437}, Pt{240 - LeftContourX(144.6), 437}},
+        2);
 }
 
 // One of the heights 97.6 -+ s/2: its parallels and the four profile points.
@@ -438,10 +430,8 @@ void ParallelCircles(Pen thick, double y) {
 }
 
 void ProfileMarks(double y) {
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{385 - HalfS, y}), drawing.At(Pt{385 + HalfS, y}), drawing.At(Pt{385 - CircleHalf(), y}),
-          drawing.At(Pt{385 + CircleHalf(), y})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - HalfS, y}, Pt{385 + HalfS, y}, Pt{385 - CircleHalf(), y}, Pt{385 + CircleHalf(), y}}, 2);
 }
 
 void SquareChain(Pen pen, double y) {
@@ -459,18 +449,18 @@ void UpperParallel() {
 
 void UpperSquarePoints() {
     SquareChain(LinkPen, 74.1);
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{385 - HalfS, 74.1}), drawing.At(Pt{RightX(74.1), 437 - HalfS}),
-          drawing.At(Pt{RightX(74.1), 437 + HalfS}), drawing.At(Pt{RightX(74.1), 74.1})},
-         2);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{385 - HalfS, 74.1}, Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS}, Pt{RightX(74.1), 74.1}},
+        2);
 }
 
 void UpperCirclePoints() {
     CircleChain(LinkPen, 74.1);
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{385 - CircleHalf(), 74.1}), drawing.At(Pt{LeftX(74.1), 437 - CircleHalf()}),
-          drawing.At(Pt{LeftX(74.1), 437 + CircleHalf()}), drawing.At(Pt{LeftX(74.1), 74.1})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - CircleHalf(), 74.1}, Pt{LeftX(74.1), 437 - CircleHalf()},
+                  Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftX(74.1), 74.1}},
+                 2);
 }
 
 void LowerParallel() {
@@ -478,43 +468,40 @@ void LowerParallel() {
     CircleChain(ThinPen(White), 74.1);
     ParallelCircles(ThickPen(White), 74.1);
     ParallelCircles(ThickPen(Teal), 121.1);
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{RightX(74.1), 437 - HalfS}), drawing.At(Pt{RightX(74.1), 437 + HalfS}),
-          drawing.At(Pt{RightX(74.1), 74.1}), drawing.At(Pt{LeftX(74.1), 437 - CircleHalf()}),
-          drawing.At(Pt{LeftX(74.1), 437 + CircleHalf()}), drawing.At(Pt{LeftX(74.1), 74.1})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS}, Pt{RightX(74.1), 74.1},
+                  Pt{LeftX(74.1), 437 - CircleHalf()}, Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftX(74.1), 74.1}},
+                 2);
     ProfileMarks(74.1);
     ProfileMarks(121.1);
 }
 
 void LowerSquarePoints() {
     SquareChain(LinkPen, 121.1);
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{385 - HalfS, 121.1}), drawing.At(Pt{RightX(121.1), 437 - HalfS}),
-          drawing.At(Pt{RightX(121.1), 437 + HalfS}), drawing.At(Pt{RightX(121.1), 121.1})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - HalfS, 121.1}, Pt{RightX(121.1), 437 - HalfS}, Pt{RightX(121.1), 437 + HalfS},
+                  Pt{RightX(121.1), 121.1}},
+                 2);
 }
 
 void LowerCirclePoints() {
     CircleChain(LinkPen, 121.1);
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{385 - CircleHalf(), 121.1}), drawing.At(Pt{LeftX(121.1), 437 - CircleHalf()}),
-          drawing.At(Pt{LeftX(121.1), 437 + CircleHalf()}), drawing.At(Pt{LeftX(121.1), 121.1})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - CircleHalf(), 121.1}, Pt{LeftX(121.1), 437 - CircleHalf()},
+                  Pt{LeftX(121.1), 437 + CircleHalf()}, Pt{LeftX(121.1), 121.1}},
+                 2);
 }
 
 void LowerParallelErased() {
     SquareChain(ThinPen(White), 121.1);
     CircleChain(ThinPen(White), 121.1);
     ParallelCircles(ThickPen(White), 121.1);
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{385 - HalfS, 121.1}), drawing.At(Pt{RightX(121.1), 437 - HalfS}),
-          drawing.At(Pt{385 + HalfS, 121.1}), drawing.At(Pt{385 + CircleHalf(), 121.1}),
-          drawing.At(Pt{RightX(121.1), 437 + HalfS}), drawing.At(Pt{RightX(121.1), 121.1}),
-          drawing.At(Pt{385 - CircleHalf(), 121.1}), drawing.At(Pt{LeftX(121.1), 437 - CircleHalf()}),
-          drawing.At(Pt{LeftX(121.1), 437 + CircleHalf()}), drawing.At(Pt{LeftX(121.1), 121.1}),
-          drawing.At(Pt{LeftX(74.1), 437 - CircleHalf()})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - HalfS, 121.1}, Pt{RightX(121.1), 437 - HalfS}, Pt{385 + HalfS, 121.1},
+                  Pt{385 + CircleHalf(), 121.1}, Pt{RightX(121.1), 437 + HalfS}, Pt{RightX(121.1), 121.1},
+                  Pt{385 - CircleHalf(), 121.1}, Pt{LeftX(121.1), 437 - CircleHalf()},
+                  Pt{LeftX(121.1), 437 + CircleHalf()}, Pt{LeftX(121.1), 121.1}, Pt{LeftX(74.1), 437 - CircleHalf()}},
+                 2);
 }
 
 void DrawC1() {
@@ -543,15 +530,13 @@ void CircularCutOutCurve() {
     EraseWithin(LeftContourX(144.6) - 5, 50.6, LeftContourX(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{LeftContourX(50.6), 50.6}), drawing.At(Pt{LeftX(74.1), 74.1}),
-          drawing.At(Pt{ConeLeftXAtK(), 97.6}), drawing.At(Pt{LeftX(121.1), 121.1}),
-          drawing.At(Pt{LeftContourX(144.6), 144.6}), drawing.At(Pt{LeftX(121.1), 437 - CircleHalf()}),
-          drawing.At(Pt{LeftX(121.1), 437 + CircleHalf()}), drawing.At(Pt{LeftX(74.1), 437 - CircleHalf()}),
-          drawing.At(Pt{LeftX(74.1), 437 + CircleHalf()}), drawing.At(Pt{LeftContourX(144.6), 437}),
-          drawing.At(Pt{LeftContourX(50.6), 437}), drawing.At(Pt{ConeLeftXAtK(), 390}),
-          drawing.At(Pt{ConeLeftXAtK(), 484})},
-         2);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{LeftContourX(50.6), 50.6}, Pt{LeftX(74.1), 74.1}, Pt{ConeLeftXAtK(), 97.6}, Pt{LeftX(121.1), 121.1},
+         Pt{LeftContourX(144.6), 144.6}, Pt{LeftX(121.1), 437 - CircleHalf()}, Pt{LeftX(121.1), 437 + CircleHalf()},
+         Pt{LeftX(74.1), 437 - CircleHalf()}, Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftContourX(144.6), 437},
+         Pt{LeftContourX(50.6), 437}, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 484}},
+        2);
 }
 
 void SquareCutOutCurve() {
@@ -559,20 +544,18 @@ void SquareCutOutCurve() {
     EraseWithin(240 - LeftContourX(50.6) - 5, 50.6, 240 - LeftContourX(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{240 - LeftContourX(50.6), 50.6}), drawing.At(Pt{RightX(74.1), 74.1}),
-          drawing.At(Pt{ConeRightXAtK(), 97.6}), drawing.At(Pt{RightX(121.1), 121.1}),
-          drawing.At(Pt{240 - LeftContourX(144.6), 144.6}), drawing.At(Pt{240 - LeftContourX(50.6), 437}),
-          drawing.At(Pt{240 - LeftContourX(144.6), 437}), drawing.At(Pt{RightX(74.1), 437 - HalfS}),
-          drawing.At(Pt{RightX(74.1), 437 + HalfS}), drawing.At(Pt{ConeRightXAtK(), 484}),
-          drawing.At(Pt{ConeRightXAtK(), 390}), drawing.At(Pt{RightX(121.1), 437 - HalfS}),
-          drawing.At(Pt{RightX(121.1), 437 + HalfS})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{240 - LeftContourX(50.6), 50.6}, Pt{RightX(74.1), 74.1}, Pt{ConeRightXAtK(), 97.6},
+                  Pt{RightX(121.1), 121.1}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), 437},
+                  Pt{240 - LeftContourX(144.6), 437}, Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS},
+                  Pt{ConeRightXAtK(), 484}, Pt{ConeRightXAtK(), 390}, Pt{RightX(121.1), 437 - HalfS},
+                  Pt{RightX(121.1), 437 + HalfS}},
+                 2);
 }
 
 void TopOfLowerCutOuts() {
     drawing.Line(LinkPen, Pt{385, 157.6}, Pt{LeftContourX(157.6), 157.6});
-    Dots(ThinPen(Red), NoBrush, {drawing.At(Pt{385, 157.6}), drawing.At(Pt{LeftContourX(157.6), 157.6})}, 2);
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{385, 157.6}, Pt{LeftContourX(157.6), 157.6}}, 2);
     Text14_105Page5();
 }
 
@@ -584,11 +567,10 @@ void LeftCutOutEdge() {
     drawing.Line(LinkPen, Pt{vertexX, 157.6}, Pt{vertexX, 437});
     drawing.Line(LinkPen, Pt{foot, 292}, Pt{foot, 437 - d});
     drawing.Line(LinkPen, Pt{240 - foot, 437 - d}, Pt{240 - foot, 292});
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{foot, 292}), drawing.At(Pt{vertexX, 157.6}), drawing.At(Pt{foot, 437 - d}),
-          drawing.At(Pt{foot, 437 + d}), drawing.At(Pt{vertexX, 437}), drawing.At(Pt{240 - foot, 437 - d}),
-          drawing.At(Pt{240 - foot, 437 + d}), drawing.At(Pt{240 - foot, 292})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{foot, 292}, Pt{vertexX, 157.6}, Pt{foot, 437 - d}, Pt{foot, 437 + d}, Pt{vertexX, 437},
+                  Pt{240 - foot, 437 - d}, Pt{240 - foot, 437 + d}, Pt{240 - foot, 292}},
+                 2);
 }
 
 // One band level of the lower part: its links, its parallel and marks.
@@ -601,10 +583,9 @@ void BandAt(double y, double endX, double circle) {
     Select(ThickPen(Teal));
     drawing.Arc(drawing.Stored(OPlan), circle, circle, Pt{PointX[OPlan], PointY[OPlan] - circle},
                 Pt{PointX[OPlan], PointY[OPlan] - circle});
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{x, y}), drawing.At(Pt{x, 437 - d}), drawing.At(Pt{x, 437 + d}),
-          drawing.At(Pt{240 - x, 437 - d}), drawing.At(Pt{240 - x, 437 + d}), drawing.At(Pt{240 - x, y})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{x, y}, Pt{x, 437 - d}, Pt{x, 437 + d}, Pt{240 - x, 437 - d}, Pt{240 - x, 437 + d}, Pt{240 - x, y}},
+                 2);
 }
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
@@ -616,10 +597,10 @@ void ThirdBand() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
 void BandEdgesInFront() {
     for (double y : {191.2, 224.8, 258.4})
         drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(y), y}, Pt{240 - LeftContourX(y), y});
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{240 - CutX(191.2), 191.2}), drawing.At(Pt{240 - CutX(224.8), 224.8}),
-          drawing.At(Pt{240 - CutX(258.4), 258.4}), drawing.At(Pt{240 - CutX(292), 292})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{240 - CutX(191.2), 191.2}, Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(258.4), 258.4},
+                  Pt{240 - CutX(292), 292}},
+                 2);
 }
 
 void OutlineErasedAtBands() {
@@ -631,10 +612,10 @@ void OutlineErasedAtBands() {
 void RightCutOutEdges() {
     drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(292), 292}, Pt{240 - CutX(258.4), 258.4});
     drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(191.2), 191.2});
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{240 - CutX(191.2), 191.2}), drawing.At(Pt{240 - CutX(224.8), 224.8}),
-          drawing.At(Pt{240 - CutX(258.4), 258.4}), drawing.At(Pt{240 - CutX(292), 292})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{240 - CutX(191.2), 191.2}, Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(258.4), 258.4},
+                  Pt{240 - CutX(292), 292}},
+                 2);
 }
 
 // The right part of the lower cut-outs in the plan.
@@ -657,10 +638,10 @@ void RightCutOutsInPlan() {
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as ParabolaInPlan marks
     // those of the left one.
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(at(292, -1)), drawing.At(at(292, 1)), drawing.At(at(191.2, -1)), drawing.At(at(191.2, 1)),
-          drawing.At(at(224.8, -1)), drawing.At(at(224.8, 1)), drawing.At(at(258.4, -1)), drawing.At(at(258.4, 1))},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {at(292, -1), at(292, 1), at(191.2, -1), at(191.2, 1), at(224.8, -1), at(224.8, 1), at(258.4, -1),
+                  at(258.4, 1)},
+                 2);
 }
 
 void ParabolaInPlan() {
@@ -670,12 +651,12 @@ void ParabolaInPlan() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(C3PlanAbove);
     DrawPointPath(C3PlanBelow);
-    Dots(ThinPen(Red), NoBrush,
-         {drawing.At(Pt{foot, 437 - d}), drawing.At(Pt{foot, 437 + d}), drawing.At(Pt{LeftContourX(157.6), 437}),
-          drawing.At(Pt{CutX(191.2), 437 - CutDepth(191.2)}), drawing.At(Pt{CutX(191.2), 437 + CutDepth(191.2)}),
-          drawing.At(Pt{CutX(224.8), 437 - CutDepth(224.8)}), drawing.At(Pt{CutX(224.8), 437 + CutDepth(224.8)}),
-          drawing.At(Pt{CutX(258.4), 437 - CutDepth(258.4)}), drawing.At(Pt{CutX(258.4), 437 + CutDepth(258.4)})},
-         2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{foot, 437 - d}, Pt{foot, 437 + d}, Pt{LeftContourX(157.6), 437},
+                  Pt{CutX(191.2), 437 - CutDepth(191.2)}, Pt{CutX(191.2), 437 + CutDepth(191.2)},
+                  Pt{CutX(224.8), 437 - CutDepth(224.8)}, Pt{CutX(224.8), 437 + CutDepth(224.8)},
+                  Pt{CutX(258.4), 437 - CutDepth(258.4)}, Pt{CutX(258.4), 437 + CutDepth(258.4)}},
+                 2);
 }
 
 // The final picture on a cleared screen.

@@ -134,7 +134,7 @@ void Given() {
     front.EllipseOutline(Pt{PointX[S], PlanAxisY}, Radius, Radius);
     front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 3}, Pt{PointX[S], PlanAxisY + Radius + 10});
     front.Line(Pt{PointX[A] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 5, PlanAxisY});
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PlanAxisY})});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -7, -23, "S''"},
@@ -149,9 +149,9 @@ void SectionEnds() {
     Select(LinkPen);
     front.Line(front.Stored(B), Pt{PointX[B], PlanAxisY});
     front.Line(front.Stored(A), Pt{PointX[A], PlanAxisY});
-    Dots(MarkPen, ColorBrush(White), {front.At(Pt{PointX[A], PlanAxisY})});
+    front.Dots(MarkPen, ColorBrush(White), {Pt{PointX[A], PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {A});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[B], PlanAxisY})});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[B], PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
     Labels(20, Italic,
@@ -164,7 +164,7 @@ void SectionEnds() {
 void CentreO() {
     front.Set(O, (PointX[A] + PointX[B]) / 2, (PointZ[A] + PointZ[B]) / 2);
     front.Line(LinkPen, front.Stored(O), Pt{PointX[O], PlanAxisY});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[O], PlanAxisY})});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[O], PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {O});
     front.Labels(19, Times, Italic, {{O, 7, 2, "O''"}});
     Labels(19, Italic, {{front.At(Pt{PointX[O], PlanAxisY}).x, front.At(Pt{PointX[O], PlanAxisY}).y, 7, 2, "O'"}});
@@ -208,9 +208,8 @@ void EllipseM() {
     BaseOffset = PointX[O] - PointX[A];
     Select(EdgePen);
     front.EllipseOutline(Pt{PointX[O], PlanAxisY}, BaseOffset, MinorM);
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[O], DPlanY}), front.At(Pt{PointX[O], CPlanY}), front.At(Pt{PointX[A], PlanAxisY}),
-          front.At(Pt{PointX[B], PlanAxisY})});
+    front.Dots(MarkPen, NoBrush,
+               {Pt{PointX[O], DPlanY}, Pt{PointX[O], CPlanY}, Pt{PointX[A], PlanAxisY}, Pt{PointX[B], PlanAxisY}});
     front.Labels(20, Times, Italic, {{{PointX[O] - 60, DPlanY + 24}, 0, 0, "m'"}});
 }
 
@@ -219,7 +218,7 @@ void SphereAboutO() {
     Select(ThickPen(Red));
     front.Circle(O, MinorM);
     front.Line(Pt{PointX[O], PlanAxisY}, Pt{PointX[O], DPlanY});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[O], PlanAxisY}), front.At(Pt{PointX[O], DPlanY})});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[O], PlanAxisY}, Pt{PointX[O], DPlanY}});
     front.Labels(20, Times, Italic, {{{PointX[O] + 7, PlanAxisY - 40}, 0, 0, "R"}});
 }
 
@@ -254,7 +253,7 @@ void LinksOfN() {
     front.Line(front.Stored(NRight), Pt{PointX[NRight], PlanAxisY});
     front.Line(front.Stored(NLeft), Pt{PointX[NLeft], PlanAxisY});
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[NRight], PlanAxisY}), front.At(Pt{PointX[NLeft], PlanAxisY})});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[NRight], PlanAxisY}, Pt{PointX[NLeft], PlanAxisY}});
 }
 
 // The horizontal section of the cone through the centre of n.
@@ -266,7 +265,7 @@ void ConeSectionThroughN() {
                Pt{2 * PointX[S] - PointX[NSectionEnd], PointZ[NCentre]});
     front.Line(LinkPen, front.Stored(NCentre), Pt{PointX[NCentre], PlanAxisY});
     front.Dots(MarkPen, NoBrush, {NCentre});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[NCentre], PlanAxisY})});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[NCentre], PlanAxisY}});
 }
 
 void ConeSectionPlan() {
@@ -282,18 +281,18 @@ void MinorAxisOfN() {
     PointY[NMinorLower] = PlanAxisY + MinorN;
     front.Line(ThickPen(White), Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PlanAxisY});
     front.Line(AxisPen, Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower]});
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
-          front.At(Pt{PointX[NCentre], PlanAxisY})});
+    front.Dots(MarkPen, NoBrush,
+               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
+                Pt{PointX[NCentre], PlanAxisY}});
 }
 
 void EllipseN() {
     MajorN = PointX[NLeft] - PointX[NCentre];
     Select(EdgePen);
     front.EllipseOutline(Pt{PointX[NCentre], PlanAxisY}, std::fabs(MajorN), MinorN);
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
-          front.At(Pt{PointX[NRight], PlanAxisY}), front.At(Pt{PointX[NLeft], PlanAxisY})});
+    front.Dots(MarkPen, NoBrush,
+               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
+                Pt{PointX[NRight], PlanAxisY}, Pt{PointX[NLeft], PlanAxisY}});
     front.Labels(20, Times, Italic, {{{PointX[O] + 7, PlanAxisY + 27}, 0, 0, "n'"}});
 }
 
@@ -302,9 +301,9 @@ void CylinderOutlinePlan() {
     Select(EdgePen);
     front.Line(Pt{PointX[GenAEnd], PointY[NMinorUpper]}, Pt{PointX[GenAStart], PointY[NMinorUpper]});
     front.Line(Pt{PointX[GenAEnd], PointY[NMinorLower]}, Pt{PointX[GenAStart], PointY[NMinorLower]});
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
-          front.At(Pt{PointX[O], DPlanY}), front.At(Pt{PointX[O], CPlanY})});
+    front.Dots(MarkPen, NoBrush,
+               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
+                Pt{PointX[O], DPlanY}, Pt{PointX[O], CPlanY}});
     front.Labels(20, Times, Regular, {{{PointX[GenAStart] + 15, PointY[NMinorUpper] - 23}, 0, 0, "Ф'"}});
 }
 
@@ -368,7 +367,7 @@ void Result() {
     front.Line(AxisPen, front.Stored(S), Pt{PointX[S], axisY + Radius + 10});
     front.Line(Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
     front.Line(Pt{aStart.x, PointZ[CylinderAxisLeft]}, Pt{aEnd.x, PointZ[CylinderAxisRight]});
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PlanAxisY})});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     // The hidden lines.
     Select(DashedPen(Blue));
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nBottom, nTop);

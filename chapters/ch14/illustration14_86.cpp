@@ -112,7 +112,7 @@ void Given() {
     front.Set(BaseRight, PointX[BaseLeft] + 2 * Radius, OriginY);
     front.Set(S, PointX[BaseLeft] + Radius, OriginY - 2 * Radius);
     ConeInBothViews();
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PlanAxisY})});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
@@ -182,7 +182,7 @@ void MinorAxis() {
 
 void CentreO() {
     front.Line(LinkPen, Pt{PointX[O], BPlanY}, front.Stored(O));
-    Dots(MarkPen, NoBrush, {front.At(O), front.At(Pt{PointX[O], BPlanY})});
+    front.Dots(MarkPen, NoBrush, {front.Stored(O), Pt{PointX[O], BPlanY}});
     front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
     Text14_86Page3();
 }
@@ -208,7 +208,7 @@ void PointTwo() {
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void VertexC() {
     front.Line(AuxPen, front.Stored(C), Pt{PointX[LFoot], PointZ[BaseLeft]});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[Two], PointZ[O]}), front.At(C)});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[Two], PointZ[O]}, front.Stored(C)});
     front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
     Labels(20, Italic, {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
 }
@@ -218,7 +218,7 @@ void MajorAxis() {
     FrontSlopeSigma = (PointZ[C] - PointZ[O]) / (PointX[C] - PointX[O]);
     front.Meet(D, BaseLeft, Generator, C, FrontSlopeSigma);
     front.Line(ThickPen(Red), C, D);
-    Dots(MarkPen, NoBrush, {front.At(O), front.At(C), front.At(D)});
+    front.Dots(MarkPen, NoBrush, {O, C, D});
     front.Labels(19, Times, Italic, {{D, -20, -18, "D''"}});
 }
 
@@ -231,7 +231,7 @@ void MajorAxisPlan() {
     Path(SignPen, {d, front.At(Pt{PointX[D] - 30, BPlanY - 15}), front.At(Pt{PointX[D] - 50, BPlanY - 15})});
     Dots(MarkPen, NoBrush,
          {front.At(C), front.At(D), c, d, front.At(Pt{PointX[O], PlanAxisY}), front.At(Pt{PointX[One], PlanAxisY})});
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PlanAxisY})});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}});
     front.Labels(19, Times, Italic, {{{PointX[D] - 45, BPlanY - 34}, 0, 0, "D'"}});
 }
@@ -242,9 +242,8 @@ void EllipsePlan() {
     MinorHalf = PlanAxisY - BPlanY;
     Select(ThickPen(Red));
     front.EllipseOutline(Pt{PointX[O], PlanAxisY}, MajorHalf, MinorHalf);
-    Dots(MarkPen, ColorBrush(White),
-         {front.At(Pt{PointX[C], PlanAxisY}), front.At(Pt{PointX[D], PlanAxisY}), front.At(Pt{PointX[O], BPlanY}),
-          front.At(Pt{PointX[O], APlanY})});
+    front.Dots(MarkPen, ColorBrush(White),
+               {Pt{PointX[C], PlanAxisY}, Pt{PointX[D], PlanAxisY}, Pt{PointX[O], BPlanY}, Pt{PointX[O], APlanY}});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
@@ -261,10 +260,10 @@ void Result() {
     front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PlanAxisY + Radius + 2});
     front.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
     front.Line(Pt{ox, BPlanY}, Pt{ox, APlanY});
-    Dots(MarkPen, ColorBrush(White),
-         {front.At(Pt{PointX[C], PlanAxisY}), front.At(Pt{PointX[D], PlanAxisY}), front.At(Pt{ox, BPlanY}),
-          front.At(Pt{ox, APlanY}), front.At(Pt{ox, PlanAxisY}), front.At(C), front.At(D), front.At(O)});
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PlanAxisY})}, 1);
+    front.Dots(MarkPen, ColorBrush(White),
+               {Pt{PointX[C], PlanAxisY}, Pt{PointX[D], PlanAxisY}, Pt{ox, BPlanY}, Pt{ox, APlanY}, Pt{ox, PlanAxisY},
+                front.Stored(C), front.Stored(D), front.Stored(O)});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}}, 1);
     front.Labels(19, Times, Italic,
                  {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
                   {{PointX[S] + 7, PlanAxisY - 22}, 0, 0, "S'"},

@@ -183,7 +183,7 @@ void BaseOnNewView() {
     plan.Line(Opposite, OppositeNew);
     Line(SPlan(), plan.At(AxisFootNew));
     plan.Line(EdgePen, ANew, OppositeNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(ANew)});
+    plan.Dots(MarkPen, ColorBrush(White), {A, ANew});
     LabelBar(plan.At(ANew), 2, 19, 7);
     plan.Labels(20, Times, Italic, {{ANew, 1, 6, "A''"}});
 }
@@ -193,7 +193,7 @@ void OutlineOnNewView() {
     plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, PointZ[BaseLeft] - PointZ[S], LargerX));
     plan.Path(EdgePen, {ANew, SNew, OppositeNew});
     plan.Line(AxisPen, AxisFootNew, SNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(ANew)});
+    plan.Dots(MarkPen, ColorBrush(White), {ANew});
     LabelBar(plan.At(SNew), 11, 29, -8);
     plan.Labels(20, Times, Italic, {{SNew, 11, -8, "S''"}});
 }
@@ -210,7 +210,7 @@ void PointKOnNewView() {
 
 void LineKS() {
     plan.Line(EdgePen, KNew, SNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(KNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {KNew});
 }
 
 // Equal segments ĀK̄ and K̄1 on X1.
@@ -218,7 +218,7 @@ void EqualSegments() {
     plan.Set(One, 2 * PointX[KNew] - PointX[ANew], 2 * PointY[KNew] - PointY[ANew]);
     plan.Set(TickAK, (PointX[KNew] + PointX[ANew]) / 2, (PointY[KNew] + PointY[ANew]) / 2);
     plan.Set(TickKOne, (PointX[One] + PointX[KNew]) / 2, (PointY[One] + PointY[KNew]) / 2);
-    Dots(MarkPen, ColorBrush(White), {plan.At(One)});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
     Select(SignPen);
     for (int i : {TickAK, TickKOne}) Tick(plan.At(i), -6, 0, 6, 0);
     plan.Labels(16, Times, Regular, {{One, -10, -18, "1"}});
@@ -230,7 +230,7 @@ void VertexCOnNewView() {
     NewSlopeOutline = plan.Slope(OppositeNew, SNew);
     plan.Meet(CNew, One, NewSlopeA, OppositeNew, NewSlopeOutline);
     plan.Line(ThickPen(Red), One, CNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(One), plan.At(CNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {One, CNew});
     LabelBar(plan.At(CNew), 5, 24, -22);
     plan.Labels(20, Times, Italic, {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}});
 }
@@ -254,7 +254,7 @@ void SectionMOnNewView() {
     plan.Meet(MNewEnd, BDNew, PlanSlopeSA, SNew, NewSlopeAS);
     CircleM = std::hypot(PointX[MNewStart] - PointX[MNewEnd], PointY[MNewStart] - PointY[MNewEnd]) / 2;
     plan.Line(ThickPen(Red), MNewStart, MNewEnd);
-    Dots(MarkPen, ColorBrush(White), {plan.At(BDNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {BDNew});
     LabelBar(plan.At(MNewStart), -38, -19, 10);
     plan.Labels(20, Times, Italic, {{MNewStart, -38, 10, "m''"}});
 }
@@ -273,7 +273,7 @@ void PlanOfC() {
     plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {PointX[S], PlanAxisY}, PlanSlopeSA));
     plan.Line(LinkPen, CNew, C);
     Line(AuxPen, SPlan(), plan.At(C));
-    Dots(MarkPen, ColorBrush(White), {plan.At(CNew), plan.At(C)});
+    plan.Dots(MarkPen, ColorBrush(White), {CNew, C});
     plan.Labels(20, Times, Italic, {{C, 10, -15, "C'"}});
 }
 
@@ -284,13 +284,13 @@ void PlansOfBD() {
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);
-    Dots(MarkPen, ColorBrush(White), {plan.At(BDNew), plan.At(D), plan.At(B)});
+    plan.Dots(MarkPen, ColorBrush(White), {BDNew, D, B});
     plan.Labels(20, Times, Italic, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
 }
 
 void RhombusPlan() {
     plan.Path(RhombusPen, {A, B, C, D, A});
-    Dots(MarkPen, ColorBrush(White), {plan.At(C), plan.At(D), plan.At(B), plan.At(A)});
+    plan.Dots(MarkPen, ColorBrush(White), {C, D, B, A});
 }
 
 // m'' at the level where the outline lies CircleM from the axis.

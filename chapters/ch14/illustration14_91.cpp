@@ -125,7 +125,7 @@ void ParallelMFront() {
     PointX[MLeft] = PointX[O] - ClampedRoot(Radius * Radius - (PointZ[A] - PointZ[O]) * (PointZ[A] - PointZ[O]));
     PointX[MRight] = 2 * PointX[O] - PointX[MLeft];
     front.Line(ParallelPen, Pt{PointX[MLeft], PointZ[A]}, Pt{PointX[MRight], PointZ[A]});
-    Dots(MarkPen, ColorBrush(White), {front.At(A)});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{{PointX[O] + 30, PointZ[A] - 21}, 0, 0, "m''"}});
 }
 
@@ -165,7 +165,7 @@ void AxisPlan() {
                    plan.Length(2));
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
-    Dots(MarkPen, ColorBrush(White), {plan.At(O), plan.At(ATurned)});
+    plan.Dots(MarkPen, ColorBrush(White), {O, ATurned});
     plan.Labels(20, Times, Italic, {{IPlanEnd, -5, 6, "i'"}});
 }
 
@@ -175,7 +175,7 @@ void FrontalPlan() {
     PointY[One] = PointY[A];
     PointZ[One] = PointZ[O];
     plan.Line(EdgePen, plan.Stored(A), Pt{PointX[MRight], PointY[A]});
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(One)});
+    plan.Dots(MarkPen, ColorBrush(White), {A, One});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
     plan.Labels(20, Times, Italic, {{{PointX[MRight] - 5, PointY[A] + 3}, 0, 0, "f '"}});
 }
@@ -202,7 +202,7 @@ void AxisFront() {
     RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontSlopeI, FrontSlopeI, 11, {LargerX, LargerX, LargerX}),
                    plan.Length(2));
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
-    Dots(MarkPen, ColorBrush(White), {front.At(O)});
+    front.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});
 }
 

@@ -140,7 +140,7 @@ void CentreFront() {
     Select(SignPen);
     front.Arc(front.Stored(One), 55, 55, Pt{180, Bottom}, front.Stored(FrontAlpha));
     front.Line(LinePen, 0, 10);
-    Dots(MarkPen, NoBrush, {front.At(One), front.At(O)});
+    front.Dots(MarkPen, NoBrush, {One, O});
     front.Labels(20, Symbol, Regular, {{{Left + 59, PointZ[FrontAlpha] - 3}, 0, 0, "a"}});
     front.Labels(20, Times, Italic, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
 }

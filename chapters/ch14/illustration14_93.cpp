@@ -255,7 +255,7 @@ void LineMOnNewView() {
 void PointAOnNewView() {
     NewSlopeM = plan.Slope(ONew, OneNew);
     plan.Set(ANew, PointAlong(plan.Stored(ONew), NewSlopeM, DistantR, LargerX));
-    Dots(ThinPen(Red), NoBrush, {plan.At(ANew)});
+    plan.Dots(ThinPen(Red), NoBrush, {ANew});
     LabelBar(plan.At(ANew), 15, 33, -6);
     plan.Labels(19, Times, Italic, {{ANew, 14, -6, "A''"}});
 }
@@ -265,14 +265,14 @@ void PlanOfA() {
     plan.Meet(A, ANew, -1 / PlanSlopeN, O, PlanSlopeN);
     plan.Line(LinkPen, ANew, A);
     LeaderShelf(plan.At(A), 30, -30, 50, -30, SignPen);
-    Dots(ThinPen(Red), NoBrush, {plan.At(ANew), plan.At(A)});
+    plan.Dots(ThinPen(Red), NoBrush, {ANew, A});
     plan.Labels(19, Times, Italic, {{A, 35, -49, "A'"}});
 }
 
 void PlanOfA1() {
     plan.Set(A1, 2 * PointX[O] - PointX[A], 2 * PointY[O] - PointY[A]);
     LeaderShelf(plan.At(A1), -30, 30, -50, 30, SignPen);
-    Dots(ThinPen(Red), NoBrush, {plan.At(A1)});
+    plan.Dots(ThinPen(Red), NoBrush, {A1});
     plan.Labels(19, Times, Italic, {{A1, -45, 8, "A'"}});
     plan.Labels(14, Times, Regular, {{A1, -35, 17, "1"}});
 }

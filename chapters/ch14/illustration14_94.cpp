@@ -111,7 +111,7 @@ void Given() {
     SphereOutlines();
     plan.Line(A, B);
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(B)});
+    plan.Dots(MarkPen, ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
     SphereNames();
@@ -142,7 +142,7 @@ void Cone() {
     plan.Path({mid, Pt{mid.x + 40, mid.y - 40}, Pt{mid.x + 70, mid.y - 40}});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);
-    Dots(MarkPen, ColorBrush(White), {plan.At(S)});
+    plan.Dots(MarkPen, ColorBrush(White), {S});
     plan.Labels(19, Times, Italic, {{S, 12, -6, "S'"}});
     plan.Labels(19, Times, Regular, {{{mid.x + 45, mid.y - 60}, 0, 0, "30"}});
     Text14_94Page2();
@@ -159,7 +159,7 @@ void ConeBaseFront() {
     Line(LinkPen, plan.At(G), front.At(Pt{PointX[G], PointZ[O]}));
     Select(ConePen);
     plan.Arc(o, ConeBaseRadius, ConeBaseRadius, g2, g1);
-    Dots(MarkPen, ColorBrush(White), {front.At(S)});
+    front.Dots(MarkPen, ColorBrush(White), {S});
     front.Labels(19, Times, Italic, {{S, -23, -20, "S''"}});
 }
 
@@ -167,7 +167,7 @@ void ConeBaseFront() {
 void GeneratorKPlan() {
     plan.Set(K, IntersectLines({PointX[S], PointY[S]}, PlanSlopeAB, {0, PointY[O]}, 0));
     plan.Line(ConePen, S, K);
-    Dots(MarkPen, ColorBrush(White), {plan.At(S)});
+    plan.Dots(MarkPen, ColorBrush(White), {S});
     plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
 }
 
@@ -176,7 +176,7 @@ void GeneratorKFront() {
                 ClampedRoot(ConeBaseRadius * ConeBaseRadius - (PointX[O] - PointX[K]) * (PointX[O] - PointX[K]));
     Line(LinkPen, plan.At(K), front.At(K));
     front.Line(ConePen, S, K);
-    Dots(MarkPen, ColorBrush(White), {front.At(S)});
+    front.Dots(MarkPen, ColorBrush(White), {S});
     front.Labels(19, Times, Italic, {{K, -60, 18, "k''"}});
 }
 
@@ -196,7 +196,7 @@ void NewPlanePi4() {
     plan.Line(KNew, KLinkOnX1);
     front.Line(Pt{PointX[K], PointZ[O]}, front.Stored(K));
     plan.Line(ConePen, SNew, KNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(S), plan.At(SNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {S, SNew});
     LabelBar(plan.At(KNew), -35, -17, 12);
     LabelBar(plan.At(SNew), -2, 17, -22);
     front.Labels(20, Times, Regular, {{{15, PointZ[O] - 20}, 0, 0, "X"}});
@@ -230,7 +230,7 @@ void TangentPointOnPi4() {
                    plan.Length(2));
     LabelBar(plan.At(TNew), 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
-    Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
     plan.Labels(19, Times, Italic, {{TNew, 5, -21, "T''"}});
 }
 
@@ -240,9 +240,9 @@ void PointBOnPi4() {
     plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewSlopeK, 70, SmallerX));
     plan.Line(LinkPen, B, BNew);
     plan.Line(EdgePen, TangentEnd, BNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(B), plan.At(BNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {B, BNew});
     LabelBar(plan.At(BNew), 10, 29, -12);
-    Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
     plan.Labels(19, Times, Italic, {{BNew, 10, -12, "B''"}});
 }
 

@@ -93,7 +93,7 @@ void Given() {
     front.Circle(O, r);
     plan.Circle(O, r);
     plan.Line(ThickLinkPen, plan.Stored(A), Pt{PointX[A], PointY[A] - 40});
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     Select(AxisPen);
     plan.Line(Pt{210, 70}, Pt{210, 290});
     plan.Line(Pt{210, 340}, Pt{210, 560});
@@ -136,13 +136,13 @@ void ParallelM() {
 
 void FrontOfA() {
     Line(ThickLinkPen, plan.At(Pt{PointX[A], PointY[A] - 40}), front.At(A));
-    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
 
 void PlanOfFrontal() {
     plan.Line(EdgePen, Pt{345, PointY[A]}, Pt{75, PointY[A]});
-    Dots(ThinPen(Red), NoBrush, {plan.At(A)});
+    plan.Dots(ThinPen(Red), NoBrush, {A});
     plan.Labels(20, Times, Italic, {{{355, PointY[A] - 12}, 0, 0, "f '"}});
 }
 
@@ -161,8 +161,8 @@ void TangentF() {
     front.Set(FStart, 1.4 * PointX[A] - 0.4 * PointX[Contact], 1.4 * PointZ[A] - 0.4 * PointZ[Contact]);
     front.Set(FEnd, 2 * PointX[Contact] - PointX[A], 2 * PointZ[Contact] - PointZ[A]);
     front.Line(EdgePen, 3, 4);
-    Dots(ThinPen(Red), NoBrush, {front.At(A)});
-    Dots(MarkPen, ColorBrush(White), {front.At(Contact)});
+    front.Dots(ThinPen(Red), NoBrush, {A});
+    front.Dots(MarkPen, ColorBrush(White), {Contact});
     front.Labels(20, Times, Italic, {{FEnd, 10, -33, "f ''"}});
     front.Labels(16, Times, Regular, {{Contact, 7, 1, "1''"}});
 }
