@@ -136,10 +136,10 @@ void Given() {
     front.Line(Pt{PointX[A] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 5, PlanAxisY});
     front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{front.X(S), front.Y(S), -7, -23, "S''"},
-            {front.At(Pt{PointX[S], PlanAxisY}).x, front.At(Pt{PointX[S], PlanAxisY}).y, 7, -22, "S'"},
-            {front.X(B), front.Y(B), -35, 2, "m''"}});
+    front.Labels(20, Times, Italic,
+                 {{{PointX[S], PointZ[S]}, -7, -23, "S''"},
+                  {{PointX[S], PlanAxisY}, 7, -22, "S'"},
+                  {{PointX[B], PointZ[B]}, -35, 2, "m''"}});
     ConeNames();
     Text14_85Page1();
 }
@@ -154,9 +154,7 @@ void SectionEnds() {
     front.Dots(MarkPen, NoBrush, {Pt{PointX[B], PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
-    Labels(20, Italic,
-           {{front.At(Pt{PointX[A], PlanAxisY}).x, front.At(Pt{PointX[A], PlanAxisY}).y, -20, 3, "A'"},
-            {front.At(Pt{PointX[B], PlanAxisY}).x, front.At(Pt{PointX[B], PlanAxisY}).y, 5, 3, "B'"}});
+    front.Labels(20, Times, Italic, {{{PointX[A], PlanAxisY}, -20, 3, "A'"}, {{PointX[B], PlanAxisY}, 5, 3, "B'"}});
     Text14_85Page2();
 }
 
@@ -167,7 +165,7 @@ void CentreO() {
     front.Dots(MarkPen, NoBrush, {Pt{PointX[O], PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {O});
     front.Labels(19, Times, Italic, {{O, 7, 2, "O''"}});
-    Labels(19, Italic, {{front.At(Pt{PointX[O], PlanAxisY}).x, front.At(Pt{PointX[O], PlanAxisY}).y, 7, 2, "O'"}});
+    front.Labels(19, Times, Italic, {{{PointX[O], PlanAxisY}, 7, 2, "O'"}});
 }
 
 // The horizontal circle k of the cone through O.
