@@ -174,10 +174,8 @@ void MinorAxis() {
     front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, 0, 2);
     Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PlanAxisY}), b, a});
     TurnedLabel(20, Times, Italic, 900, front.At(Pt{ox - 138, APlanY - 55}), 0, 0, "R");
-    Labels(19, Italic,
-           {{a.x, a.y, 7, -21, "A'"},
-            {b.x, b.y, 6, 3, "B'"},
-            {front.At(Pt{ox, PlanAxisY}).x, front.At(Pt{ox, PlanAxisY}).y, 6, 2, "O'"}});
+    front.Labels(19, Times, Italic,
+                 {{{ox, APlanY}, 7, -21, "A'"}, {{ox, BPlanY}, 6, 3, "B'"}, {{ox, PlanAxisY}, 6, 2, "O'"}});
 }
 
 void CentreO() {

@@ -96,6 +96,8 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
+// K on the device: K'' on the axis under S'', K' below S' in the plan.
+Pt KFront() { return front.At(Pt{PointX[S], AxisY}); }
 Pt KPlan() { return plan.At(Pt{PointX[S], KPlanY}); }
 Pt SPlan() { return plan.At(Pt{PointX[S], PlanAxisY}); }
 void ConeFrontAndBase() {
@@ -143,7 +145,7 @@ void Given() {
            {{front.X(S), front.Y(S), -15, -15, "S''"},
             {SPlan().x, SPlan().y, -20, -21, "S'"},
             {plan.X(A), plan.Y(A), -8, 5, "A'"},
-            {front.At(Pt{PointX[S], AxisY}).x, front.At(Pt{PointX[S], AxisY}).y, 7, 3, "K''"},
+            {KFront().x, KFront().y, 7, 3, "K''"},
             {KPlan().x, KPlan().y, 7, -22, "K'"}});
     ConeNames();
     Text14_89Page1();
