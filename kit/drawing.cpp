@@ -6,6 +6,7 @@
 
 #include "kit/curves.h"
 #include "kit/device.h"
+#include "kit/signs.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
 
@@ -241,6 +242,11 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, doubl
 }
 
 Pt Drawing::EllipseOutline(Pt centre, double r) const { return ::EllipseOutline(At(centre), Length(r)); }
+
+void Drawing::ArrowHead(Pt tip, double k, double length, int side, int form) const {
+    const Pt t = At(tip);
+    DrawArrowHead(t.x, t.y, k, Length(length), side, form);
+}
 
 Pt Drawing::CircleArc(Pt centre, double r, double k1, double k2, int which) const {
     const Pt c = At(centre);

@@ -305,9 +305,14 @@ public:
     // centre and radii on the device) from the ray to `from` to the ray to
     // `to` (DrawArc).
     Pt EllipseOutline(Pt centre, double r) const;
-    // The whole outline of the ellipse of radii rx, ry about a free point, as
-    // ::EllipseOutline draws it (rx times ScaleX, ry times ScaleY).
+    // The whole outline of the ellipse of radii rx, ry about a free point
+    // (::EllipseOutline of its device centre and radii).
     Crossings EllipseOutline(Pt centre, double rx, double ry) const;
+    // The whole notched arrowhead of DrawArrowHead (form 2) or one of its
+    // halves (form 0, 1), its tip at the free point `tip`, along slope k,
+    // `length` units long, its back towards the smaller x (side 0) or the
+    // larger (side 1), in the pen and brush in force.
+    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
     Pt CircleArc(Pt centre, double r, double k1, double k2, int which) const;
     Crossings EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
     void Arc(Pt centre, double rx, double ry, Pt from, Pt to) const;

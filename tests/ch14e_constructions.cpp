@@ -144,10 +144,10 @@ const Case Cases[] = {
          EXPECT_NEAR((Opened().x[9] + Opened().x[11]) / 2, Opened().x[5], 0.01);
          EXPECT_NEAR((Opened().z[9] + Opened().z[11]) / 2, Opened().z[5], 0.01);
          EXPECT_NEAR(Opened().z[0] - Opened().z[5], 15 * Unit14_86, 1e-9);
-         EXPECT_NEAR(Opened().y[7] - Opened().y[6], BaseRadius14_86, 1e-9);
+         EXPECT_NEAR(APlanY14_86 - BPlanY14_86, BaseRadius14_86, 1e-9);
          // A and B on the section circle m of the cone at O's height.
          const double r = Opened().x[2] - Opened().x[6];
-         EXPECT_NEAR(std::hypot(Opened().x[5] - Opened().x[2], Opened().y[6] - Opened().y[0]), r, 0.01);
+         EXPECT_NEAR(std::hypot(Opened().x[5] - Opened().x[2], BPlanY14_86 - PlanAxisY14_86), r, 0.01);
      }},
     // A on a at the offset of the auxiliary cone (50 units, drawn "10")
     // inside the cone; b through A perpendicular to k at 30 degrees to the
@@ -170,7 +170,7 @@ const Case Cases[] = {
          const V3 h = {Opened().x[7] - Opened().x[6], Opened().y[7] - Opened().y[6], 0};
          EXPECT_NEAR(Cos(A - N, one - S), 0, 1e-6);
          EXPECT_NEAR(Cos(A - N, h), 0, 1e-6);
-         EXPECT_NEAR(std::hypot(Opened().x[5] - Opened().x[2], Opened().y[5] - Opened().y[0]), BaseRadius14_88, 1e-6);
+         EXPECT_NEAR(std::hypot(Opened().x[5] - Opened().x[2], Opened().y[5] - PlanAxisY14_88), BaseRadius14_88, 1e-6);
      }},
     // A rhombus: equal sides, its diagonals bisect each other at right
     // angles; B on the generator KS, all four vertices on the cone.
@@ -178,7 +178,7 @@ const Case Cases[] = {
      [] {
          const V3 A = {Opened().x[3], Opened().y[3], -Opened().z[0]}, B = {Opened().x[27], Opened().y[27], -Opened().z[20]}, C = P(25),
                   D = {Opened().x[26], Opened().y[26], -Opened().z[20]};
-         const V3 S = {Opened().x[2], Opened().y[0], -Opened().z[2]}, K = {Opened().x[2], Opened().y[2], -Opened().z[0]};
+         const V3 S = {Opened().x[2], PlanAxisY14_89, -Opened().z[2]}, K = {Opened().x[2], KPlanY14_89, -Opened().z[0]};
          EXPECT_NEAR(Len(B - A), Len(C - B), 0.05);
          EXPECT_NEAR(Len(C - D), Len(D - A), 0.05);
          EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);

@@ -75,8 +75,14 @@ extern const double& MinorAxisM14_85;     // 14.85: the minor semi-axis of m'
 extern const double& MinorAxisN14_85;     // 14.85: the minor semi-axis of n'
 extern const double& Unit14_86;           // 14.86: design units per unit of the construction
 extern const double& BaseRadius14_86;     // 14.86: R, the base radius
+extern const double& PlanAxisY14_86;      // 14.86: the plan's centre line
+extern const double& BPlanY14_86;         // 14.86: the plan y of B'
+extern const double& APlanY14_86;         // 14.86: the plan y of A'
 extern const double& BaseRadius14_88;     // 14.88: the cone's base
+extern const double& PlanAxisY14_88;      // 14.88: the plan's centre line
 extern const double& BaseRadius14_89;     // 14.89: the cone's base
+extern const double& PlanAxisY14_89;      // 14.89: the plan's centre line
+extern const double& KPlanY14_89;         // 14.89: the plan y of K'
 extern const double& SphereRadius14_91;   // 14.91: the hemisphere
 extern const double& SphereRadius14_92;   // 14.92: the sphere sought
 extern const double& DistantRadius14_93;  // 14.93: R + d, the concentric sphere

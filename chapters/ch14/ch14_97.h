@@ -47,6 +47,8 @@ void Illustration14_111();
 void Illustration14_112();
 void Illustration14_113();
 void Illustration14_114();
+// The x of 14.114's dot i (design units): the first row 0-27, the second 28-55.
+double PrimeDotX14_114(int i);
 
 // The points each problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points14_97();

@@ -97,7 +97,7 @@ void ConcentricSphere() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({h.Stored(L1), h.Stored(L2), Pt{PointX[L2] - 50, PointY[L2]}});
-    DrawArrowHead(h.X(L1), h.Y(L1), std::tan(alpha), h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(L1), std::tan(alpha), 9, 0, 2);
     h.Labels(19, Times, Italic, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();
 }
@@ -108,7 +108,7 @@ void LevelPlaneOfA() {
     h.Set(H2, levelACrossings.b.x, PointZ[A]);
     h.Line(ThickPen(Teal), H1, H2);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
 }
 
 void LevelCircle() {
@@ -134,7 +134,7 @@ void PerpendicularK() {
     RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), h.Length(2));
     Line(ThickPen(DarkBlue), v.At(A), h.At(N));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Labels(19, Times, Italic, {{Foot, -42, -40, "k''"}});
 }
 
@@ -145,7 +145,7 @@ void NewAxisX1() {
     h.Line(U1, U2);
     h.Line(Pt{10, PointY[O]}, h.Stored(F1));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1)}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
     h.Labels(20, Times, Regular, {{{15, PointY[O] + 3}, 0, 0, "X"}, {{PointX[U1], PointY[U1]}, -23, -10, "X"}});
     h.Labels(15, Times, Regular, {{U1, -10, 0, "1"}});
 }
@@ -172,7 +172,7 @@ void SectionMFront() {
     Line(v.At(A), h.At(M1));
     h.Line(M2, N);
     h.Line(DashedPen(Blue), M1, M2);
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A)}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Labels(19, Times, Italic, {{M1, -12, 23, "m''"}});
 }
 
@@ -193,7 +193,7 @@ void SectionMOnPi4() {
     Select(ThickPen(DarkBlue));
     h.Circle(O4, RadiusOfM);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(O4)}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {O4}, 3);
     h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
@@ -204,7 +204,7 @@ void TangentOnPi4() {
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
     LabelBar(h.At(P14), 8, 19, -12);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A4), h.At(K4), h.At(P14)}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A4, K4, P14}, 3);
     h.Labels(19, Times, Italic, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
     h.Labels(16, Times, Regular, {{P14, 8, -12, "1'"}});
 }
@@ -222,7 +222,7 @@ void PointOne() {
 void LineKPlan() {
     h.Set(E, 1.5 * PointX[K1] - 0.5 * PointX[A], 1.5 * PointY[O] - 0.5 * PointY[A]);
     h.Line(ThickPen(DarkBlue), A, E);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(K1)}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A, K1}, 3);
     h.Labels(19, Times, Italic, {{E, 10, -12, "k'"}});
 }
 

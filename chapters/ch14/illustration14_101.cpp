@@ -82,9 +82,9 @@ void FrontalAt30() {
     Select(ColorBrush(Black));
     h.Line(Pt{PointX[C], 250}, Pt{PointX[F] + 20, 250});
     v.Arc(v.Stored(B), 205, 205, h.Stored(P1), h.Stored(P2));
-    DrawArrowHead(h.X(P1), h.Y(P1), 200.0, h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(P1), 200.0, 9, 0, 2);
     const double k = Slope(PointX[B], PointZ[B], PointX[P2], PointY[P2]);
-    DrawArrowHead(h.X(P2), h.Y(P2), -1 / k, h.Length(9), 1, 2);
+    h.ArrowHead(h.Stored(P2), -1 / k, 9, 1, 2);
     DegreeSign(PointX[P2] + 50, PointY[P2] + 45, 3, ThinPen(Black));
     Select(ThickPen(Teal));
     v.Line(B, F);

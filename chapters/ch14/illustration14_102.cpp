@@ -142,7 +142,7 @@ void MinorAxis(int i) {
     h.Set(B0 + i, PointX[M0 + i], CentreY - ClampedRoot(Radius(i) * Radius(i) - dx * dx));
     Select(LinkPen);
     h.Line(M0 + i, B0 + i);
-    Line(h.At(G0 + i), h.At(Pt{PointX[G0 + i], CentreY}));
+    h.Line(h.Stored(G0 + i), Pt{PointX[G0 + i], CentreY});
     Select(ThinPen(Red));
     h.Circle(O, Radius(i));
     h.Dots({B0 + i, M0 + i}, 2);
@@ -196,8 +196,8 @@ void InclinationAlpha() {
     Select(ColorBrush(Black));
     h.Arc(h.Stored(Q), r, r, Pt{PointX[Q] + r, Base}, h.Stored(Q1));
     h.Line(W, Q2);
-    DrawArrowHead(Sx(PointX[Q] + r - 1), Sy(Base), 200.0, h.Length(8), 0, 2);
-    DrawArrowHead(Sx(PointX[Q1] - 1), Sy(PointY[Q1] + 1), -1 / MajorAxisSlope, h.Length(8), 1, 2);
+    h.ArrowHead(Pt{PointX[Q] + r - 1, Base}, 200.0, 8, 0, 2);
+    h.ArrowHead(Pt{PointX[Q1] - 1, PointY[Q1] + 1}, -1 / MajorAxisSlope, 8, 1, 2);
     v.Labels(20, Symbol, Italic, {{{PointX[Q1] + 60, PointZ[S] + 61}, 0, 0, "a"}});
 }
 

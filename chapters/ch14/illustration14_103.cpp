@@ -119,10 +119,10 @@ void ProjectionCircles() {
     h.Set(G4, PointX[O] - (Lambda2 + 50) * cos30, PointZ[O] + (Lambda2 + 50) * sin30);
     Select(ThinPen(Black));
     h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] - 50, PointY[G2]}});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(20)), h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(G1), -std::tan(Radians(20)), 9, 0, 2);
     Select(ThinPen(Black));
     h.Path({h.Stored(G3), h.Stored(G4), Pt{PointX[G4] - 57, PointY[G4]}});
-    DrawArrowHead(h.X(G3), h.Y(G3), -std::tan(Radians(30)), h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(G3), -std::tan(Radians(30)), 9, 0, 2);
     Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
@@ -138,8 +138,8 @@ void PointA() {
     UpperY = PointY[O] - depth;
     OppositeX = 2 * PointX[O] - PointX[A];
     Select(ThinPen(Black));
-    DrawArrowHead(v.X(O), Sy(PointZ[O] - Lambda1), 200, v.Length(9), 1, 2);
-    DrawArrowHead(v.X(O), Sy(PointZ[O] + Lambda1), 200, v.Length(9), 0, 2);
+    v.ArrowHead(Pt{PointX[O], PointZ[O] - Lambda1}, 200, 9, 1, 2);
+    v.ArrowHead(Pt{PointX[O], PointZ[O] + Lambda1}, 200, 9, 0, 2);
     Select(ThickPen(Teal));
     v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] - Lambda1}, Pt{PointX[O] + 5, PointZ[O] - Lambda1});
     v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] + Lambda1}, Pt{PointX[O] + 5, PointZ[O] + Lambda1});
@@ -154,8 +154,7 @@ void PointA() {
 
 void LinkOfA() {
     Line(LinkPen, v.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A), h.At(Pt{PointX[A], UpperY}), h.At(A)},
-         FloatScaled{3});
+    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A), h.At(Pt{PointX[A], UpperY}), h.At(A)}, 3);
 }
 
 void NamesOfA() {
@@ -195,8 +194,7 @@ void NormalN() {
     PointZ[N] = (PointX[N] - PointX[O]) * FrontSlopeN + PointZ[O];
     h.Line(LinkPen, h.Stored(T), Pt{PointX[T], PointY[O]});
     Select(ThinPen(DarkBlue));
-    const Pt o = h.At(O);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
+    h.Arc(h.Stored(O), HalfA, R, Pt{PointX[O], PointY[O] + R}, Pt{PointX[O], PointY[O] - R});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 65, -48, "N '"}});
@@ -219,8 +217,7 @@ void TangentPlane() {
     Select(ThinPen(White));
     Line(h.At(N), v.At(N));
     h.Line(h.Stored(T), Pt{PointX[T], PointY[O]});
-    const Pt o = h.At(O);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(PointY[O] + R)}, {o.x, Sy(PointY[O] - R)});
+    h.Arc(h.Stored(O), HalfA, R, Pt{PointX[O], PointY[O] + R}, Pt{PointX[O], PointY[O] - R});
     RightAngleSign(CornersOnRoots(v.At(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
                    v.Length(2));
     RightAngleSign(CornersOnRoots(h.At(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),

@@ -19,13 +19,21 @@
 
 namespace {
 
+// The figure's centres, the entries of its drawing: the sphere's centre O
+// in the profile, frontal and plan views and the cut-out circle's centre K
+// in the profile; every other point is a free design point of the drawing.
+enum : int { OProfile, KProfile, OFront, OPlan, PointCount };
+CheckedArray<double, PointCount> PointX{{385, 385, 120, 120}}, PointY{{56.8, 97.6, 56.8, 437}};
+const Drawing drawing(DesignUnits, PointX, PointY);
+
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
 // own raster need not hit every pixel of the whole, so the whole is drawn
 // again in ThickPen(White), clipped to the device box of the design corners
 // (x1, y1) and (x2, y2), the rows and columns of both corners included.
 template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
-    const double l = DevX(x1), t = DevY(y1), r = DevX(x2) + 1, b = DevY(y2) + 1;
+    const POINT from = drawing.PixelPoint({x1, y1}), to = drawing.PixelPoint({x2, y2});
+    const double l = from.x, t = from.y, r = to.x + 1, b = to.y + 1;
     ClipToPolygon({{l, t}, {r, t}, {r, b}, {l, b}});
     Select(ThickPen(White));
     whole();
@@ -36,7 +44,6 @@ void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
 // depth of the parabola; the sphere's centre O and the cut-out circle's
 // centre K in their views.
 constexpr double R = 48, S = 47, H = 292 - 157.6;
-constexpr Pt OProfile{385, 56.8}, KProfile{385, 97.6}, OFront{120, 56.8}, OPlan{120, 437};
 
 // The values every step draws from, computed once by GivenProfile.
 struct Figure {
@@ -66,7 +73,7 @@ std::array<POINT, 47> C3PlanAbove, C3PlanBelow;
 // over the curves' array types had identical bodies that the compiler
 // folded into one, then warned that a 200-point store reached into the
 // 47-point arrays; each store is of one point.)
-void StoreCurvePoint(POINT& entry, double x, double y) { entry = {Trunc(Sx(x)), Trunc(Sy(y))}; }
+void StoreCurvePoint(POINT& entry, double x, double y) { entry = drawing.PixelPoint({x, y}); }
 
 void BuildP() {
     StoreCurvePoint(PLeft[0], 385, 157.6);
@@ -152,23 +159,23 @@ void DrawProfile(bool withP) {
         DrawPointPath(PLeft);
         DrawPointPath(PRight);
     }
-    DrawArc(CurveBox::AboutDevice(Dev(OProfile), Sx(R), Sy(R)), Dev(F.rightJunction), Dev(F.leftJunction));
-    DrawArc(CurveBox::AboutDevice(Dev(KProfile), Sx(R), Sy(R)), Dev({385, 97.6 - R}), Dev({385, 97.6 - R}));
-    Path(ThickPen(DarkBlue), {Dev(F.leftJunction), Dev(265, 292), Dev(281.8, 292)});
-    Path(ThickPen(DarkBlue), {Dev(F.rightJunction), Dev(505, 292), Dev(488.2, 292)});
-    Path(ThickPen(DarkBlue), {Dev(385, 50.6), Dev(338, 97.6), Dev(385, 144.6), Dev(432, 97.6), Dev(385, 50.6)});
-    Path(ThickPen(DarkBlue), {Dev(385 - F.halfChord, 16), Dev(385 - F.halfChord, 43.122), Dev(F.leftJunction)});
-    Path(ThickPen(DarkBlue), {Dev(385 + F.halfChord, 16), Dev(385 + F.halfChord, 43.122), Dev(F.rightJunction)});
+    drawing.Arc(drawing.Stored(OProfile), R, R, F.rightJunction, F.leftJunction);
+    drawing.Arc(drawing.Stored(KProfile), R, R, Pt{385, 97.6 - R}, Pt{385, 97.6 - R});
+    drawing.Path(ThickPen(DarkBlue), {F.leftJunction, Pt{265, 292}, Pt{281.8, 292}});
+    drawing.Path(ThickPen(DarkBlue), {F.rightJunction, Pt{505, 292}, Pt{488.2, 292}});
+    drawing.Path(ThickPen(DarkBlue), {Pt{385, 50.6}, Pt{338, 97.6}, Pt{385, 144.6}, Pt{432, 97.6}, Pt{385, 50.6}});
+    drawing.Path(ThickPen(DarkBlue), {Pt{385 - F.halfChord, 16}, Pt{385 - F.halfChord, 43.122}, F.leftJunction});
+    drawing.Path(ThickPen(DarkBlue), {Pt{385 + F.halfChord, 16}, Pt{385 + F.halfChord, 43.122}, F.rightJunction});
     for (double y : {191.2, 224.8, 258.4}) {
         const double half = std::sqrt((y - 157.6) / F.k);
-        Line(ThickPen(DarkBlue), Dev(385 - half, y), Dev(385 + half, y));
+        drawing.Line(ThickPen(DarkBlue), Pt{385 - half, y}, Pt{385 + half, y});
     }
 }
 
 void ProfileCentreLines() {
-    Line(CentreLine, Dev(385, 3.8), Dev(385, 307));
-    Line(CentreLine, Dev(F.leftJunction.x - 10, 56.8), Dev(F.rightJunction.x + 10, 56.8));
-    Line(CentreLine, Dev(F.leftJunction.x - 20, 97.6), Dev(F.rightJunction.x + 20, 97.6));
+    drawing.Line(CentreLine, Pt{385, 3.8}, Pt{385, 307});
+    drawing.Line(CentreLine, Pt{F.leftJunction.x - 10, 56.8}, Pt{F.rightJunction.x + 10, 56.8});
+    drawing.Line(CentreLine, Pt{F.leftJunction.x - 20, 97.6}, Pt{F.rightJunction.x + 20, 97.6});
 }
 
 Pt FrontLeftJunction() { return {F.leftJunction.x - 265, F.leftJunction.y}; }
@@ -188,154 +195,152 @@ void GivenProfile() {
     // (the pages, which leave black, then print nothing).
     SelectTextColour(BlackText);
     DrawProfile(true);
-    Line(DottedPen(Blue), Dev(385 - F.halfChord, 16), Dev(385 + F.halfChord, 16));
+    drawing.Line(DottedPen(Blue), Pt{385 - F.halfChord, 16}, Pt{385 + F.halfChord, 16});
     ProfileCentreLines();
     Text14_105Page1();
 }
 
 void OutlineInFrontAndPlan() {
     Select(ThinPen(Black));
-    Line(ThinPen(Black), Dev(240, 292), Dev(515, 567));
-    Line(ThinPen(Black), Dev(265, 292), Dev(10, 292));
-    Path(LinkPen, {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
-    Path(LinkPen, {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
+    drawing.Line(ThinPen(Black), Pt{240, 292}, Pt{515, 567});
+    drawing.Line(ThinPen(Black), Pt{265, 292}, Pt{10, 292});
+    drawing.Path(LinkPen, {Pt{265, 292}, Pt{265, 317}, Pt{120, 317}});
+    drawing.Path(LinkPen, {Pt{505, 292}, Pt{505, 557}, Pt{120, 557}});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({OPlan.x, OPlan.y - 120}),
-            Dev({OPlan.x, OPlan.y - 120}));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev(FrontRightJunction()), Dev(FrontLeftJunction()));
-    Path(ThickPen(DarkBlue), {Dev(FrontRightJunction()), Dev(240, 292), Dev(0, 292), Dev(FrontLeftJunction())});
-    Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
-    Line(CentreLine, Dev(255, 437), Dev(-15, 437));
-    Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
+                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), FrontLeftJunction());
+    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
+    drawing.Line(CentreLine, Pt{120, 3.8}, Pt{120, 572});
+    drawing.Line(CentreLine, Pt{255, 437}, Pt{-15, 437});
+    drawing.Line(CentreLine, Pt{181.010, 56.8}, Pt{58.990, 56.8});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dots({Dev(0, 292), Dev(FrontLeftJunction())}, FloatScaled{3});
+    drawing.Dots({Pt{0, 292}, FrontLeftJunction()}, 3);
     Text14_105Page2();
 }
 
 void PointOneOfTopCutOut() {
     Select(ThinPen(White));
-    Dots({Dev(0, 292), Dev(FrontLeftJunction())}, FloatScaled{3});
-    Path(ThinPen(White), {Dev(265, 292), Dev(265, 317), Dev(120, 317)});
-    Path(ThinPen(White), {Dev(505, 292), Dev(505, 557), Dev(120, 557)});
+    drawing.Dots({Pt{0, 292}, FrontLeftJunction()}, 3);
+    drawing.Path(ThinPen(White), {Pt{265, 292}, Pt{265, 317}, Pt{120, 317}});
+    drawing.Path(ThinPen(White), {Pt{505, 292}, Pt{505, 557}, Pt{120, 557}});
     const double halfChord = F.halfChord;
-    Path(LinkPen, {Dev(385 - halfChord, 16), Dev(120 + halfChord, 16), Dev(120 + halfChord, 437)});
-    Path(LinkPen, {Dev(385 + halfChord, 43.122), Dev(385 + halfChord, 437 + halfChord), Dev(120, 437 + halfChord)});
-    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
+    drawing.Path(LinkPen, {Pt{385 - halfChord, 16}, Pt{120 + halfChord, 16}, Pt{120 + halfChord, 437}});
+    drawing.Path(LinkPen,
+                 {Pt{385 + halfChord, 43.122}, Pt{385 + halfChord, 437 + halfChord}, Pt{120, 437 + halfChord}});
+    drawing.Line(ThickPen(DarkBlue), Pt{120 + halfChord, 16}, Pt{120, 16});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev(FrontRightJunction()), Dev(FrontLeftJunction()));
-    Path(ThickPen(DarkBlue), {Dev(FrontRightJunction()), Dev(240, 292), Dev(0, 292), Dev(FrontLeftJunction())});
+    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), FrontLeftJunction());
+    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({OPlan.x, OPlan.y - 120}),
-            Dev({OPlan.x, OPlan.y - 120}));
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
+                Pt{PointX[OPlan], PointY[OPlan] - 120});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({Dev(385 + halfChord, 16), Dev(120, 16), Dev(120, 437 + halfChord)}, FloatScaled{3});
-    Labels(16, Times, Regular,
-           {{Sx(385 + halfChord), Sy(16), 6, -14, "1'''"},
-            {Sx(120), Sy(16), 5, 2, "1''"},
-            {Sx(120), Sy(437 + halfChord), 5, 1, "1'"}});
+    drawing.Dots({Pt{385 + halfChord, 16}, Pt{120, 16}, Pt{120, 437 + halfChord}}, 3);
+    drawing.Labels(
+        16, Times, Regular,
+        {{{385 + halfChord, 16}, 6, -14, "1'''"}, {{120, 16}, 5, 2, "1''"}, {{120, 437 + halfChord}, 5, 1, "1'"}});
     Text14_105Page3();
 }
 
 void TopCutOutOnSphere() {
     const double halfChord = F.halfChord;
     WhiteRect(120, 8.8, 120 + halfChord, 16);
-    Line(ThickPen(DarkBlue), Dev(120, 8.8), Dev(120, 16));
-    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 8.8}, Pt{120, 16});
+    drawing.Line(ThickPen(DarkBlue), Pt{120 + halfChord, 16}, Pt{120, 16});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
-            Dev({120, 437 - halfChord}));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(120, 437 + halfChord));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 16), Dev(120, 437 + halfChord)}, FloatScaled{2});
+    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{120, 437 + halfChord}, Pt{120, 437 - halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{120, 437 + halfChord});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 16}, Pt{120, 437 + halfChord}}, 2);
 }
 
 void JoiningCircleInPlan() {
     const double halfChord = F.halfChord;
-    Path(ThinPen(White), {Dev(385 - halfChord, 16), Dev(120 + halfChord, 16), Dev(120 + halfChord, 437)});
-    Path(ThinPen(White),
-         {Dev(385 + halfChord, 43.122), Dev(385 + halfChord, 437 + halfChord), Dev(120, 437 + halfChord)});
-    Path(LinkPen, {Dev(F.leftJunction), Dev(F.leftJunction.x, 437 - JoiningRadius()), Dev(120, 437 - JoiningRadius())});
+    drawing.Path(ThinPen(White), {Pt{385 - halfChord, 16}, Pt{120 + halfChord, 16}, Pt{120 + halfChord, 437}});
+    drawing.Path(ThinPen(White),
+                 {Pt{385 + halfChord, 43.122}, Pt{385 + halfChord, 437 + halfChord}, Pt{120, 437 + halfChord}});
+    drawing.Path(LinkPen,
+                 {F.leftJunction, Pt{F.leftJunction.x, 437 - JoiningRadius()}, Pt{120, 437 - JoiningRadius()}});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())),
-            Dev({120, 437 - JoiningRadius()}), Dev({120, 437 + JoiningRadius()}));
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{120, 437 - JoiningRadius()},
+                Pt{120, 437 + JoiningRadius()});
 }
 
 void SlotEdgesInPlan() {
     const double halfChord = F.halfChord;
     F.x2 = IntersectLineCircle({120, 437}, JoiningRadius(), {0, 437 + halfChord}, 0).a.x;
     WhiteRect(FrontLeftJunction().x, 437 + halfChord, 120, 437 - halfChord);
-    Line(CentreLine, Dev(255, 437), Dev(-15, 437));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(120, 437 + halfChord));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + halfChord)}, FloatScaled{2});
+    drawing.Line(CentreLine, Pt{255, 437}, Pt{-15, 437});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{F.x2, 437 + halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{F.x2, 437 - halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{120, 437 + halfChord});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 437 + halfChord}}, 2);
 }
 
 void SlotBackEdgeInPlan() {
     const double halfChord = F.halfChord;
-    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(120, 437 - JoiningRadius()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(120, 437 + JoiningRadius()));
-    Dots(ThinPen(Red), NoBrush, {Dev(120, 437 + halfChord)}, FloatScaled{2});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{120, 437 - JoiningRadius()});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{120, 437 + JoiningRadius()});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 437 + halfChord}}, 2);
 }
 
 void SlotArcInFront() {
     const double halfChord = F.halfChord;
-    Line(LinkPen, Dev(F.leftJunction), Dev(F.x2, 43.122));
-    Line(LinkPen, Dev(F.x2, 437 - halfChord), Dev(F.x2, 43.122));
+    drawing.Line(LinkPen, F.leftJunction, Pt{F.x2, 43.122});
+    drawing.Line(LinkPen, Pt{F.x2, 437 - halfChord}, Pt{F.x2, 43.122});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}),
-            Dev({F.x2, 43.122}));
-    Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(F.rightJunction), Dev(F.x2 + 1, 437 + halfChord), Dev(120, 16)},
-         FloatScaled{2});
-    Labels(16, Times, Regular,
-           {{Sx(F.rightJunction.x), Sy(F.rightJunction.y), 7, -10, "2'''"},
-            {Sx(F.x2), Sy(43.122), -22, -10, "2''"},
-            {Sx(F.x2), Sy(437 + halfChord), -14, -10, "2'"}});
+    drawing.Arc(drawing.Stored(OFront), (56.8 - 16) + 1, (56.8 - 16) + 1, Pt{120, 15}, Pt{F.x2, 43.122});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, 43.122}, F.rightJunction, Pt{F.x2 + 1, 437 + halfChord}, Pt{120, 16}},
+                 2);
+    drawing.Labels(16, Times, Regular,
+                   {{{F.rightJunction.x, F.rightJunction.y}, 7, -10, "2'''"},
+                    {{F.x2, 43.122}, -22, -10, "2''"},
+                    {{F.x2, 437 + halfChord}, -14, -10, "2'"}});
 }
 
 void SlotEdgesInFront() {
-    Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 16)});
-    Dots(ThinPen(Red), NoBrush, {Dev(F.x2, 43.122), Dev(120, 16)}, FloatScaled{2});
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{120, 43.122}, Pt{120, 16}});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, 43.122}, Pt{120, 16}}, 2);
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
     const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({OPlan.x, OPlan.y - 120}),
-            Dev({OPlan.x, OPlan.y - 120}));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FrontLeftJunction()));
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
+                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OFront), R, R, Pt{120, 8.8}, FrontLeftJunction());
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev(FrontRightJunction()), Dev({120 + halfChord, 16}));
-    Path(ThickPen(DarkBlue), {Dev(FrontRightJunction()), Dev(240, 292), Dev(0, 292), Dev(FrontLeftJunction())});
-    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
+    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{120 + halfChord, 16});
+    drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
+    drawing.Line(ThickPen(DarkBlue), Pt{120 + halfChord, 16}, Pt{120, 16});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
-            Dev({120, 437 - halfChord}));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())),
-            Dev({120, 437 - JoiningRadius()}), Dev({F.x2, 437 + halfChord}));
+    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{120, 437 + halfChord}, Pt{120, 437 - halfChord});
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{120, 437 - JoiningRadius()},
+                Pt{F.x2, 437 + halfChord});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())), Dev({F.x2, 437 - halfChord}),
-            Dev({120, 437 + JoiningRadius()}));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
-    Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{F.x2, 437 - halfChord},
+                Pt{120, 437 + JoiningRadius()});
+    drawing.Arc(drawing.Stored(OFront), 41.8, 41.8, Pt{120, 15}, Pt{F.x2, 43.122});
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{120, 43.122}, Pt{120, 8.8}});
     WhiteRect(FrontLeftJunction().x, 437 + halfChord, 120, 437 - halfChord);
-    Line(ThickPen(DarkBlue), Dev(120, 437 - JoiningRadius()), Dev(120, 437 + JoiningRadius()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - JoiningRadius()}, Pt{120, 437 + JoiningRadius()});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{F.x2, 437 + halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{F.x2, 437 - halfChord});
 }
 
 void StageOneFigure() {
     ClearScreen();
     DrawProfile(true);
     DrawStage1();
-    Line(DottedPen(Blue), Dev(385 - F.halfChord, 16), Dev(385 + F.halfChord, 16));
+    drawing.Line(DottedPen(Blue), Pt{385 - F.halfChord, 16}, Pt{385 + F.halfChord, 16});
     ProfileCentreLines();
-    Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
-    Line(CentreLine, Dev(255, 437), Dev(-15, 437));
-    Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
-    Line(ThinPen(Black), Dev(240, 292), Dev(515, 567));
+    drawing.Line(CentreLine, Pt{120, 3.8}, Pt{120, 572});
+    drawing.Line(CentreLine, Pt{255, 437}, Pt{-15, 437});
+    drawing.Line(CentreLine, Pt{181.010, 56.8}, Pt{58.990, 56.8});
+    drawing.Line(ThinPen(Black), Pt{240, 292}, Pt{515, 567});
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -347,63 +352,66 @@ double ConeLeftXAtK() { return 120 - ClampedRoot(Radius(97.6) * Radius(97.6) - S
 double ConeRightXAtK() { return 240 - ConeLeftXAtK(); }
 
 void Stage2Links(Pen pen) {
-    Path(pen, {Dev(385, 50.6), Dev(LeftContourX(50.6), 50.6), Dev(LeftContourX(50.6), 437)});
-    Line(pen, Dev(240 - LeftContourX(50.6), 50.6), Dev(240 - LeftContourX(50.6), 437));
-    Path(pen, {Dev(385, 144.6), Dev(LeftContourX(144.6), 144.6), Dev(LeftContourX(144.6), 437)});
-    Line(pen, Dev(240 - LeftContourX(144.6), 144.6), Dev(240 - LeftContourX(144.6), 437));
+    drawing.Path(pen, {Pt{385, 50.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(50.6), 437}});
+    drawing.Line(pen, Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(50.6), 437});
+    drawing.Path(pen, {Pt{385, 144.6}, Pt{LeftContourX(144.6), 144.6}, Pt{LeftContourX(144.6), 437}});
+    drawing.Line(pen, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(144.6), 437});
 }
 
 void LinksOfSquareHeights() {
     Stage2Links(LinkPen);
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(385, 50.6), Dev(385, 144.6), Dev(LeftContourX(50.6), 50.6), Dev(LeftContourX(144.6), 144.6),
-          Dev(240 - LeftContourX(50.6), 50.6), Dev(240 - LeftContourX(144.6), 144.6), Dev(LeftContourX(50.6), 437),
-          Dev(LeftContourX(144.6), 437), Dev(240 - LeftContourX(50.6), 437), Dev(240 - LeftContourX(144.6), 437)},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385, 50.6}, Pt{385, 144.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(144.6), 144.6},
+                  Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{LeftContourX(50.6), 437},
+                  Pt{LeftContourX(144.6), 437}, Pt{240 - LeftContourX(50.6), 437}, Pt{240 - LeftContourX(144.6), 437}},
+                 2);
 }
 
 void ParallelOfKInPlan() {
     const double r = Radius(97.6);
-    Path(LinkPen, {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
+    drawing.Path(LinkPen, {Pt{385 + r, 97.6}, Pt{385 + r, 437 + r}, Pt{120, 437 + r}});
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(r), Sy(r)), Dev({OPlan.x, OPlan.y - r}), Dev({OPlan.x, OPlan.y - r}));
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
+                Pt{PointX[OPlan], PointY[OPlan] - r});
 }
 
 void PointsAtKInPlan() {
-    Path(LinkPen, {Dev(338, 97.6), Dev(338, 390), Dev(ConeLeftXAtK(), 390)});
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(338, 97.6), Dev(432, 97.6), Dev(ConeLeftXAtK(), 390), Dev(ConeRightXAtK(), 390), Dev(ConeLeftXAtK(), 484),
-          Dev(ConeRightXAtK(), 484)},
-         FloatScaled{2});
+    drawing.Path(LinkPen, {Pt{338, 97.6}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{338, 97.6}, Pt{432, 97.6}, Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390},
+                  Pt{ConeLeftXAtK(), 484}, Pt{ConeRightXAtK(), 484}},
+                 2);
 }
 
 void ParallelOfKInFront() {
-    Line(LinkPen, Dev(ConeLeftXAtK(), 390), Dev(ConeLeftXAtK(), 97.6));
-    Line(LinkPen, Dev(ConeRightXAtK(), 390), Dev(ConeRightXAtK(), 97.6));
-    Line(ThickPen(Teal), Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(ConeLeftXAtK(), 390), Dev(ConeRightXAtK(), 390), Dev(ConeLeftXAtK(), 97.6), Dev(ConeRightXAtK(), 97.6)},
-         FloatScaled{2});
+    drawing.Line(LinkPen, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6});
+    drawing.Line(LinkPen, Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), 97.6});
+    drawing.Line(ThickPen(Teal), Pt{120 + Radius(97.6), 97.6}, Pt{120 - Radius(97.6), 97.6});
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6}, Pt{ConeRightXAtK(), 97.6}}, 2);
 }
 
 void LinksOfKErased() {
     const double r = Radius(97.6);
     Stage2Links(ThinPen(White));
-    Path(ThinPen(White), {Dev(385 + r, 97.6), Dev(385 + r, 437 + r), Dev(120, 437 + r)});
-    Path(ThinPen(White), {Dev(338, 97.6), Dev(338, 390), Dev(ConeLeftXAtK(), 390)});
-    Line(ThinPen(White), Dev(ConeLeftXAtK(), 390), Dev(ConeLeftXAtK(), 97.6));
-    Line(ThinPen(White), Dev(ConeRightXAtK(), 390), Dev(ConeRightXAtK(), 97.6));
-    Line(ThickPen(White), Dev(120 + r, 97.6), Dev(120 - r, 97.6));
+    drawing.Path(ThinPen(White), {Pt{385 + r, 97.6}, Pt{385 + r, 437 + r}, Pt{120, 437 + r}});
+    drawing.Path(ThinPen(White), {Pt{338, 97.6}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
+    drawing.Line(ThinPen(White), Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6});
+    drawing.Line(ThinPen(White), Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), 97.6});
+    drawing.Line(ThickPen(White), Pt{120 + r, 97.6}, Pt{120 - r, 97.6});
     Select(ThickPen(White));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(r), Sy(r)), Dev({OPlan.x, OPlan.y - r}), Dev({OPlan.x, OPlan.y - r}));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(ConeLeftXAtK(), 390), Dev(ConeRightXAtK(), 390), Dev(ConeLeftXAtK(), 97.6), Dev(ConeRightXAtK(), 97.6),
-          Dev(338, 97.6), Dev(432, 97.6), Dev(ConeLeftXAtK(), 484), Dev(ConeRightXAtK(), 484), Dev(385, 50.6),
-          Dev(385, 144.6), Dev(LeftContourX(50.6), 50.6), Dev(LeftContourX(144.6), 144.6),
-          Dev(240 - LeftContourX(50.6), 50.6), Dev(240 - LeftContourX(144.6), 144.6), Dev(LeftContourX(50.6), 437),
-          Dev(LeftContourX(144.6), 437), Dev(240 - LeftContourX(50.6), 437), Dev(240 - LeftContourX(144.6), 437)},
-         FloatScaled{2});
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
+                Pt{PointX[OPlan], PointY[OPlan] - r});
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6}, Pt{ConeRightXAtK(), 97.6},
+         Pt{338, 97.6}, Pt{432, 97.6}, Pt{ConeLeftXAtK(), 484}, Pt{ConeRightXAtK(), 484}, Pt{385, 50.6}, Pt{385, 144.6},
+         Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), 50.6},
+         Pt{240 - LeftContourX(144.6), 144.6}, Pt{LeftContourX(50.6), 437}, Pt{LeftContourX(144.6), 437},
+         Pt{240 - LeftContourX(50.6), 437}, Pt{240 - LeftContourX(144.6), 437}},
+        2);
 }
 
 // One of the heights 97.6 -+ s/2: its parallels and the four profile points.
@@ -414,24 +422,24 @@ double RightX(double y) { return 120 + ClampedRoot(Radius(y) * Radius(y) - HalfS
 
 void ParallelCircles(Pen thick, double y) {
     const double r = Radius(y);
-    Line(thick, Dev(385 - r, y), Dev(385 + r, y));
-    Line(thick, Dev(120 - r, y), Dev(120 + r, y));
+    drawing.Line(thick, Pt{385 - r, y}, Pt{385 + r, y});
+    drawing.Line(thick, Pt{120 - r, y}, Pt{120 + r, y});
     Select(thick);
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(r), Sy(r)), Dev({OPlan.x, OPlan.y - r}), Dev({OPlan.x, OPlan.y - r}));
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
+                Pt{PointX[OPlan], PointY[OPlan] - r});
 }
 
 void ProfileMarks(double y) {
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - HalfS, y}, Pt{385 + HalfS, y}, Pt{385 - CircleHalf(), y}, Pt{385 + CircleHalf(), y}}, 2);
 }
 
 void SquareChain(Pen pen, double y) {
-    Path(pen, {Dev(385 - HalfS, y), Dev(385 - HalfS, 437 - HalfS), Dev(RightX(y), 437 - HalfS), Dev(RightX(y), y)});
+    drawing.Path(pen, {Pt{385 - HalfS, y}, Pt{385 - HalfS, 437 - HalfS}, Pt{RightX(y), 437 - HalfS}, Pt{RightX(y), y}});
 }
 void CircleChain(Pen pen, double y) {
-    Path(pen, {Dev(385 - CircleHalf(), y), Dev(385 - CircleHalf(), 437 - CircleHalf()),
-               Dev(LeftX(y), 437 - CircleHalf()), Dev(LeftX(y), y)});
+    drawing.Path(pen, {Pt{385 - CircleHalf(), y}, Pt{385 - CircleHalf(), 437 - CircleHalf()},
+                       Pt{LeftX(y), 437 - CircleHalf()}, Pt{LeftX(y), y}});
 }
 
 void UpperParallel() {
@@ -441,18 +449,18 @@ void UpperParallel() {
 
 void UpperSquarePoints() {
     SquareChain(LinkPen, 74.1);
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
-          Dev(RightX(74.1), 74.1)},
-         FloatScaled{2});
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{385 - HalfS, 74.1}, Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS}, Pt{RightX(74.1), 74.1}},
+        2);
 }
 
 void UpperCirclePoints() {
     CircleChain(LinkPen, 74.1);
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()),
-          Dev(LeftX(74.1), 74.1)},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - CircleHalf(), 74.1}, Pt{LeftX(74.1), 437 - CircleHalf()},
+                  Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftX(74.1), 74.1}},
+                 2);
 }
 
 void LowerParallel() {
@@ -460,40 +468,40 @@ void LowerParallel() {
     CircleChain(ThinPen(White), 74.1);
     ParallelCircles(ThickPen(White), 74.1);
     ParallelCircles(ThickPen(Teal), 121.1);
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
-          Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS}, Pt{RightX(74.1), 74.1},
+                  Pt{LeftX(74.1), 437 - CircleHalf()}, Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftX(74.1), 74.1}},
+                 2);
     ProfileMarks(74.1);
     ProfileMarks(121.1);
 }
 
 void LowerSquarePoints() {
     SquareChain(LinkPen, 121.1);
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
-          Dev(RightX(121.1), 121.1)},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - HalfS, 121.1}, Pt{RightX(121.1), 437 - HalfS}, Pt{RightX(121.1), 437 + HalfS},
+                  Pt{RightX(121.1), 121.1}},
+                 2);
 }
 
 void LowerCirclePoints() {
     CircleChain(LinkPen, 121.1);
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
-          Dev(LeftX(121.1), 121.1)},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - CircleHalf(), 121.1}, Pt{LeftX(121.1), 437 - CircleHalf()},
+                  Pt{LeftX(121.1), 437 + CircleHalf()}, Pt{LeftX(121.1), 121.1}},
+                 2);
 }
 
 void LowerParallelErased() {
     SquareChain(ThinPen(White), 121.1);
     CircleChain(ThinPen(White), 121.1);
     ParallelCircles(ThickPen(White), 121.1);
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
-          Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
-          Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
-          Dev(LeftX(121.1), 121.1), Dev(LeftX(74.1), 437 - CircleHalf())},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{385 - HalfS, 121.1}, Pt{RightX(121.1), 437 - HalfS}, Pt{385 + HalfS, 121.1},
+                  Pt{385 + CircleHalf(), 121.1}, Pt{RightX(121.1), 437 + HalfS}, Pt{RightX(121.1), 121.1},
+                  Pt{385 - CircleHalf(), 121.1}, Pt{LeftX(121.1), 437 - CircleHalf()},
+                  Pt{LeftX(121.1), 437 + CircleHalf()}, Pt{LeftX(121.1), 121.1}, Pt{LeftX(74.1), 437 - CircleHalf()}},
+                 2);
 }
 
 void DrawC1() {
@@ -511,10 +519,10 @@ void DrawC2() {
 
 // The whole outline chain of the frontal view and the whole base circle of
 // the plan, in the pen in force: what the erases below draw again in white.
-void OutlineChain() { Path({Dev(FrontRightJunction()), Dev(240, 292), Dev(0, 292), Dev(FrontLeftJunction())}); }
+void OutlineChain() { drawing.Path({FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()}); }
 void BaseCircleArc() {
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({OPlan.x, OPlan.y - 120}),
-            Dev({OPlan.x, OPlan.y - 120}));
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
+                Pt{PointX[OPlan], PointY[OPlan] - 120});
 }
 
 void CircularCutOutCurve() {
@@ -522,12 +530,13 @@ void CircularCutOutCurve() {
     EraseWithin(LeftContourX(144.6) - 5, 50.6, LeftContourX(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(LeftContourX(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(ConeLeftXAtK(), 97.6), Dev(LeftX(121.1), 121.1),
-          Dev(LeftContourX(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
-          Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftContourX(144.6), 437),
-          Dev(LeftContourX(50.6), 437), Dev(ConeLeftXAtK(), 390), Dev(ConeLeftXAtK(), 484)},
-         FloatScaled{2});
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{LeftContourX(50.6), 50.6}, Pt{LeftX(74.1), 74.1}, Pt{ConeLeftXAtK(), 97.6}, Pt{LeftX(121.1), 121.1},
+         Pt{LeftContourX(144.6), 144.6}, Pt{LeftX(121.1), 437 - CircleHalf()}, Pt{LeftX(121.1), 437 + CircleHalf()},
+         Pt{LeftX(74.1), 437 - CircleHalf()}, Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftContourX(144.6), 437},
+         Pt{LeftContourX(50.6), 437}, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 484}},
+        2);
 }
 
 void SquareCutOutCurve() {
@@ -535,18 +544,18 @@ void SquareCutOutCurve() {
     EraseWithin(240 - LeftContourX(50.6) - 5, 50.6, 240 - LeftContourX(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(240 - LeftContourX(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(ConeRightXAtK(), 97.6),
-          Dev(RightX(121.1), 121.1), Dev(240 - LeftContourX(144.6), 144.6), Dev(240 - LeftContourX(50.6), 437),
-          Dev(240 - LeftContourX(144.6), 437), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
-          Dev(ConeRightXAtK(), 484), Dev(ConeRightXAtK(), 390), Dev(RightX(121.1), 437 - HalfS),
-          Dev(RightX(121.1), 437 + HalfS)},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{240 - LeftContourX(50.6), 50.6}, Pt{RightX(74.1), 74.1}, Pt{ConeRightXAtK(), 97.6},
+                  Pt{RightX(121.1), 121.1}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), 437},
+                  Pt{240 - LeftContourX(144.6), 437}, Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS},
+                  Pt{ConeRightXAtK(), 484}, Pt{ConeRightXAtK(), 390}, Pt{RightX(121.1), 437 - HalfS},
+                  Pt{RightX(121.1), 437 + HalfS}},
+                 2);
 }
 
 void TopOfLowerCutOuts() {
-    Line(LinkPen, Dev(385, 157.6), Dev(LeftContourX(157.6), 157.6));
-    Dots(ThinPen(Red), NoBrush, {Dev(385, 157.6), Dev(LeftContourX(157.6), 157.6)}, FloatScaled{2});
+    drawing.Line(LinkPen, Pt{385, 157.6}, Pt{LeftContourX(157.6), 157.6});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{385, 157.6}, Pt{LeftContourX(157.6), 157.6}}, 2);
     Text14_105Page5();
 }
 
@@ -554,29 +563,29 @@ void LeftCutOutEdge() {
     const double vertexX = LeftContourX(157.6), foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 157.6, vertexX + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
-    Line(ThickPen(DarkBlue), Dev(vertexX, 157.6), Dev(foot, 292));
-    Line(LinkPen, Dev(vertexX, 157.6), Dev(vertexX, 437));
-    Line(LinkPen, Dev(foot, 292), Dev(foot, 437 - d));
-    Line(LinkPen, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(foot, 292), Dev(vertexX, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(vertexX, 437),
-          Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)},
-         FloatScaled{2});
+    drawing.Line(ThickPen(DarkBlue), Pt{vertexX, 157.6}, Pt{foot, 292});
+    drawing.Line(LinkPen, Pt{vertexX, 157.6}, Pt{vertexX, 437});
+    drawing.Line(LinkPen, Pt{foot, 292}, Pt{foot, 437 - d});
+    drawing.Line(LinkPen, Pt{240 - foot, 437 - d}, Pt{240 - foot, 292});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{foot, 292}, Pt{vertexX, 157.6}, Pt{foot, 437 - d}, Pt{foot, 437 + d}, Pt{vertexX, 437},
+                  Pt{240 - foot, 437 - d}, Pt{240 - foot, 437 + d}, Pt{240 - foot, 292}},
+                 2);
 }
 
 // One band level of the lower part: its links, its parallel and marks.
 void BandAt(double y, double endX, double circle) {
     const double x = CutX(y), d = CutDepth(y);
-    Line(LinkPen, Dev(endX, y), Dev(x, y));
-    Line(LinkPen, Dev(240 - LeftContourX(y), y), Dev(240 - LeftContourX(y), 437));
-    Line(LinkPen, Dev(x, y), Dev(x, 437 - d));
-    Line(LinkPen, Dev(240 - x, 437 - d), Dev(240 - x, y));
+    drawing.Line(LinkPen, Pt{endX, y}, Pt{x, y});
+    drawing.Line(LinkPen, Pt{240 - LeftContourX(y), y}, Pt{240 - LeftContourX(y), 437});
+    drawing.Line(LinkPen, Pt{x, y}, Pt{x, 437 - d});
+    drawing.Line(LinkPen, Pt{240 - x, 437 - d}, Pt{240 - x, y});
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(circle), Sy(circle)), Dev({OPlan.x, OPlan.y - circle}),
-            Dev({OPlan.x, OPlan.y - circle}));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)},
-         FloatScaled{2});
+    drawing.Arc(drawing.Stored(OPlan), circle, circle, Pt{PointX[OPlan], PointY[OPlan] - circle},
+                Pt{PointX[OPlan], PointY[OPlan] - circle});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{x, y}, Pt{x, 437 - d}, Pt{x, 437 + d}, Pt{240 - x, 437 - d}, Pt{240 - x, 437 + d}, Pt{240 - x, y}},
+                 2);
 }
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
@@ -587,11 +596,11 @@ void ThirdBand() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void BandEdgesInFront() {
     for (double y : {191.2, 224.8, 258.4})
-        Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - LeftContourX(y), y));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
-          Dev(240 - CutX(292), 292)},
-         FloatScaled{2});
+        drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(y), y}, Pt{240 - LeftContourX(y), y});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{240 - CutX(191.2), 191.2}, Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(258.4), 258.4},
+                  Pt{240 - CutX(292), 292}},
+                 2);
 }
 
 void OutlineErasedAtBands() {
@@ -601,29 +610,26 @@ void OutlineErasedAtBands() {
 }
 
 void RightCutOutEdges() {
-    Line(ThickPen(DarkBlue), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
-    Line(ThickPen(DarkBlue), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
-          Dev(240 - CutX(292), 292)},
-         FloatScaled{2});
+    drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(292), 292}, Pt{240 - CutX(258.4), 258.4});
+    drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(191.2), 191.2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{240 - CutX(191.2), 191.2}, Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(258.4), 258.4},
+                  Pt{240 - CutX(292), 292}},
+                 2);
 }
 
 // The right part of the lower cut-outs in the plan.
 void LowerPlanRight() {
     const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
-    Line(ThickPen(DarkBlue), Dev(at(292, -1)), Dev(at(258.4, -1)));
-    Line(ThickPen(DarkBlue), Dev(at(292, 1)), Dev(at(258.4, 1)));
+    drawing.Line(ThickPen(DarkBlue), at(292, -1), at(258.4, -1));
+    drawing.Line(ThickPen(DarkBlue), at(292, 1), at(258.4, 1));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(Radius(258.4)), Sy(Radius(258.4))), Dev(at(258.4, 1)),
-            Dev(at(258.4, -1)));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(Radius(224.8) + 1), Sy(Radius(224.8) + 1)), Dev(at(224.8, 1)),
-            Dev(at(224.8, -1)));
+    drawing.Arc(drawing.Stored(OPlan), Radius(258.4), Radius(258.4), at(258.4, 1), at(258.4, -1));
+    drawing.Arc(drawing.Stored(OPlan), Radius(224.8) + 1, Radius(224.8) + 1, at(224.8, 1), at(224.8, -1));
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(Radius(191.2) + 1), Sy(Radius(191.2) + 1)), Dev(at(191.2, 1)),
-            Dev(at(191.2, -1)));
-    Line(ThickPen(DarkBlue), Dev(at(191.2, 1)), Dev(at(224.8, 1)));
-    Line(ThickPen(DarkBlue), Dev(at(191.2, -1)), Dev(at(224.8, -1)));
+    drawing.Arc(drawing.Stored(OPlan), Radius(191.2) + 1, Radius(191.2) + 1, at(191.2, 1), at(191.2, -1));
+    drawing.Line(ThickPen(DarkBlue), at(191.2, 1), at(224.8, 1));
+    drawing.Line(ThickPen(DarkBlue), at(191.2, -1), at(224.8, -1));
 }
 
 void RightCutOutsInPlan() {
@@ -632,10 +638,10 @@ void RightCutOutsInPlan() {
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as ParabolaInPlan marks
     // those of the left one.
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)),
-          Dev(at(224.8, 1)), Dev(at(258.4, -1)), Dev(at(258.4, 1))},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {at(292, -1), at(292, 1), at(191.2, -1), at(191.2, 1), at(224.8, -1), at(224.8, 1), at(258.4, -1),
+                  at(258.4, 1)},
+                 2);
 }
 
 void ParabolaInPlan() {
@@ -645,21 +651,21 @@ void ParabolaInPlan() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(C3PlanAbove);
     DrawPointPath(C3PlanBelow);
-    Dots(ThinPen(Red), NoBrush,
-         {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(LeftContourX(157.6), 437),
-          Dev(CutX(191.2), 437 - CutDepth(191.2)), Dev(CutX(191.2), 437 + CutDepth(191.2)),
-          Dev(CutX(224.8), 437 - CutDepth(224.8)), Dev(CutX(224.8), 437 + CutDepth(224.8)),
-          Dev(CutX(258.4), 437 - CutDepth(258.4)), Dev(CutX(258.4), 437 + CutDepth(258.4))},
-         FloatScaled{2});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{foot, 437 - d}, Pt{foot, 437 + d}, Pt{LeftContourX(157.6), 437},
+                  Pt{CutX(191.2), 437 - CutDepth(191.2)}, Pt{CutX(191.2), 437 + CutDepth(191.2)},
+                  Pt{CutX(224.8), 437 - CutDepth(224.8)}, Pt{CutX(224.8), 437 + CutDepth(224.8)},
+                  Pt{CutX(258.4), 437 - CutDepth(258.4)}, Pt{CutX(258.4), 437 + CutDepth(258.4)}},
+                 2);
 }
 
 // The final picture on a cleared screen.
 void FinalFigure() {
     ClearScreen();
     ProfileCentreLines();
-    Line(CentreLine, Dev(120, 3.8), Dev(120, 572));
-    Line(CentreLine, Dev(245, 437), Dev(15, 437));
-    Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
+    drawing.Line(CentreLine, Pt{120, 3.8}, Pt{120, 572});
+    drawing.Line(CentreLine, Pt{245, 437}, Pt{15, 437});
+    drawing.Line(CentreLine, Pt{181.010, 56.8}, Pt{58.990, 56.8});
     Select(ThickPen(DarkBlue));
     DrawPointPath(PLeft);
     DrawPointPath(PRight);
@@ -671,39 +677,38 @@ void FinalFigure() {
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({240 - foot, 437 - d}), Dev({foot, 437 - d}));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(120), Sy(120)), Dev({foot, 437 + d}), Dev({240 - foot, 437 + d}));
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{240 - foot, 437 - d}, Pt{foot, 437 - d});
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{foot, 437 + d}, Pt{240 - foot, 437 + d});
     LowerPlanRight();
     for (double y : {191.2, 224.8, 258.4})
-        Line(ThickPen(DarkBlue), Dev(240 - CutX(y), y), Dev(240 - LeftContourX(y), y));
-    Line(ThickPen(DarkBlue), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
-    Line(ThickPen(DarkBlue), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Line(ThickPen(DarkBlue), Dev(240 - LeftContourX(258.4), 258.4), Dev(240 - LeftContourX(224.8), 224.8));
-    Line(ThickPen(DarkBlue), Dev(240 - LeftContourX(191.2), 191.2), Dev(240 - LeftContourX(144.6), 144.6));
-    Path(ThickPen(DarkBlue),
-         {Dev(240 - foot, 292), Dev(foot, 292), Dev(LeftContourX(157.6), 157.6), Dev(LeftContourX(144.6), 144.6)});
+        drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(y), y}, Pt{240 - LeftContourX(y), y});
+    drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(292), 292}, Pt{240 - CutX(258.4), 258.4});
+    drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(191.2), 191.2});
+    drawing.Line(ThickPen(DarkBlue), Pt{240 - LeftContourX(258.4), 258.4}, Pt{240 - LeftContourX(224.8), 224.8});
+    drawing.Line(ThickPen(DarkBlue), Pt{240 - LeftContourX(191.2), 191.2}, Pt{240 - LeftContourX(144.6), 144.6});
+    drawing.Path(ThickPen(DarkBlue),
+                 {Pt{240 - foot, 292}, Pt{foot, 292}, Pt{LeftContourX(157.6), 157.6}, Pt{LeftContourX(144.6), 144.6}});
     const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev({120, 8.8}), Dev(FrontLeftJunction()));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(R), Sy(R)), Dev(FrontRightJunction()), Dev({120 + halfChord, 16}));
-    Line(ThickPen(DarkBlue), Dev(FrontRightJunction()), Dev(240 - LeftContourX(50.6), 50.6));
-    Line(ThickPen(DarkBlue), Dev(FrontLeftJunction()), Dev(LeftContourX(50.6), 50.6));
-    Line(ThickPen(DarkBlue), Dev(120 + halfChord, 16), Dev(120, 16));
+    drawing.Arc(drawing.Stored(OFront), R, R, Pt{120, 8.8}, FrontLeftJunction());
+    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{120 + halfChord, 16});
+    drawing.Line(ThickPen(DarkBlue), FrontRightJunction(), Pt{240 - LeftContourX(50.6), 50.6});
+    drawing.Line(ThickPen(DarkBlue), FrontLeftJunction(), Pt{LeftContourX(50.6), 50.6});
+    drawing.Line(ThickPen(DarkBlue), Pt{120 + halfChord, 16}, Pt{120, 16});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OFront), Sx(41.8), Sy(41.8)), Dev({120, 15}), Dev({F.x2, 43.122}));
-    Path(ThickPen(DarkBlue), {Dev(F.x2, 43.122), Dev(120, 43.122), Dev(120, 8.8)});
+    drawing.Arc(drawing.Stored(OFront), 41.8, 41.8, Pt{120, 15}, Pt{F.x2, 43.122});
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{120, 43.122}, Pt{120, 8.8}});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(halfChord), Sy(halfChord)), Dev({120, 437 + halfChord}),
-            Dev({120, 437 - halfChord}));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - JoiningRadius()), Dev(120, 437 + JoiningRadius()));
-    Line(ThickPen(DarkBlue), Dev(120, 437 + halfChord), Dev(F.x2, 437 + halfChord));
-    Line(ThickPen(DarkBlue), Dev(120, 437 - halfChord), Dev(F.x2, 437 - halfChord));
+    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{120, 437 + halfChord}, Pt{120, 437 - halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - JoiningRadius()}, Pt{120, 437 + JoiningRadius()});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{F.x2, 437 + halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{F.x2, 437 - halfChord});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())),
-            Dev({120, 437 - JoiningRadius()}), Dev({F.x2, 437 - halfChord}));
-    DrawArc(CurveBox::AboutDevice(Dev(OPlan), Sx(JoiningRadius()), Sy(JoiningRadius())), Dev({F.x2, 437 + halfChord}),
-            Dev({120, 437 + JoiningRadius()}));
-    Line(DottedPen(Blue), Dev(385 - halfChord, 16), Dev(385 + halfChord, 16));
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{120, 437 - JoiningRadius()},
+                Pt{F.x2, 437 - halfChord});
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{F.x2, 437 + halfChord},
+                Pt{120, 437 + JoiningRadius()});
+    drawing.Line(DottedPen(Blue), Pt{385 - halfChord, 16}, Pt{385 + halfChord, 16});
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -834,7 +839,7 @@ void Illustration14_105() { RunStep(Steps); }
 // The statement and its separator, which runs to the window's right edge.
 void Text14_105Page1() {
     if (!PrintPage(Page1)) return;
-    Line(ThinPen(DarkBlue), Dev(500, 97), {static_cast<double>(ScreenWidth), Sy(97)});
+    Line(ThinPen(DarkBlue), drawing.At(Pt{500, 97}), {static_cast<double>(ScreenWidth), drawing.Length(97)});
 }
 void Text14_105Page2() { PrintPage(Page2); }
 void Text14_105Page3() { PrintPage(Page3); }

@@ -180,7 +180,7 @@ void FrontalSection() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] + 20, PointY[G2]}});
-    DrawArrowHead(h.X(G1), h.Y(G1), -std::tan(Radians(30)), h.Length(9), 1, 2);
+    h.ArrowHead(h.Stored(G1), -std::tan(Radians(30)), 9, 1, 2);
     v.Line(CentreLine, Pt{PointX[S1] - 10, PointZ[O]}, Pt{PointX[K3] + 10, PointZ[O]});
     Line(LinkPen, h.At(K3), v.At(K3));
     Select(ThickPen(DarkBlue));

@@ -77,16 +77,14 @@ void Given() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({h.Stored(LeaderTip), h.Stored(LeaderElbow), Pt{PointX[LeaderElbow] + 20, PointY[LeaderElbow]}});
-    DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), h.Length(9), 1, 2);
+    h.ArrowHead(h.Stored(LeaderTip), -std::tan(Radians(30)), 9, 1, 2);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, RadiusOfConeBase);
     v.Circle(O, RadiusOfSphere);
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(RadiusOfSphere), Sy(RadiusOfSphere)), Dev(h.Stored(A)),
-            Dev(h.Stored(B)));
+    h.Arc(h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(A), h.Stored(B));
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O)), Sx(RadiusOfSphere), Sy(RadiusOfSphere)), Dev(h.Stored(B)),
-            Dev(h.Stored(A)));
+    h.Arc(h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(B), h.Stored(A));
     Select(CentreLine);
     Line(v.At(Pt{PointX[S], PointZ[BaseL] - 10}), h.At(Pt{PointX[S], PointY[S] + RadiusOfConeBase + 10}));
     h.Line(Pt{PointX[S] - RadiusOfConeBase - 10, PointY[S]}, Pt{PointX[S] + RadiusOfConeBase + 10, PointY[S]});
@@ -132,8 +130,8 @@ void SurfaceTheta() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(OffsetArrowFrom, OffsetArrowTo);
-    DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, h.Length(9), 1, 2);
-    DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, h.Length(9), 0, 2);
+    h.ArrowHead(h.Stored(OffsetArrowFrom), 1 / ContourSlope, 9, 1, 2);
+    h.ArrowHead(h.Stored(OffsetArrowTo), 1 / ContourSlope, 9, 0, 2);
     h.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     h.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
     TurnedLabel(19, Times, Italic, 300, h.At(Pt{PointX[OffsetArrowFrom] + 11, PointY[OffsetArrowFrom] - 30}), 0, 0,
@@ -145,8 +143,7 @@ void CircleA() {
     RadiusOfA = PointX[O] - PointX[S];
     RadiusOfSigma = std::hypot(PointX[O] - PointX[S], PointY[O] - PointY[S]);
     Select(ThickPen(Teal));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfA), Sy(RadiusOfA)), Dev(v.Stored(O)),
-            Dev({PointX[BaseL], PointZ[C]}));
+    v.Arc(v.Stored(C), RadiusOfA, RadiusOfA, v.Stored(O), Pt{PointX[BaseL], PointZ[C]});
     h.Line(h.Stored(O), Pt{2 * PointX[S] - PointX[O], PointY[O]});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -167,10 +164,8 @@ void SphereSigma() {
     PointX[SigmaFrontLeft] = PointX[S] - RadiusOfSigma * cos30;
     PointZ[SigmaFrontLeft] = PointZ[SigmaFrontRight];
     Select(ThickPen(Purple));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RadiusOfSigma), Sy(RadiusOfSigma)), Dev(h.Stored(SigmaPlanLeft)),
-            Dev(h.Stored(SigmaPlanRight)));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RadiusOfSigma), Sy(RadiusOfSigma)),
-            Dev(v.Stored(SigmaFrontRight)), Dev(v.Stored(SigmaFrontLeft)));
+    h.Arc(h.Stored(S), RadiusOfSigma, RadiusOfSigma, h.Stored(SigmaPlanLeft), h.Stored(SigmaPlanRight));
+    v.Arc(v.Stored(C), RadiusOfSigma, RadiusOfSigma, v.Stored(SigmaFrontRight), v.Stored(SigmaFrontLeft));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     v.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 23, PointZ[C] + 30}, 0, 0, "S"}});
     h.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 15, PointY[S] + 50}, 0, 0, "S"}});
@@ -241,8 +236,7 @@ void CentreO2Plan() {
     PointY[O2] = PointY[S];
     PointZ[O2] = PointZ[BRight];
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(DistanceSO1Plan), Sy(DistanceSO1Plan)), Dev(h.Stored(O1)),
-            Dev(h.Stored(O2)));
+    h.Arc(h.Stored(S), DistanceSO1Plan, DistanceSO1Plan, h.Stored(O1), h.Stored(O2));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
     h.Labels(19, Times, Italic, {{O2, -22, 2, "O'"}});
     h.Labels(14, Times, Regular, {{O2, -11, 11, "2"}});

@@ -79,7 +79,7 @@ void LinkToPlan() {
 }
 
 void PlansOfAB() {
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(Crossing), h.At(Pt{PointX[Crossing], PointY[CrossingOnB]})}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Crossing), Pt{PointX[Crossing], PointY[CrossingOnB]}}, 3);
     h.Labels(19, Times, Italic,
              {{{PointX[Crossing] - 22, PointY[Crossing] - 15}, 0, 0, "B'"},
               {{PointX[Crossing] + 10, PointY[CrossingOnB] - 8}, 0, 0, "A'"}});

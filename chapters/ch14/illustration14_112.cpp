@@ -80,14 +80,14 @@ void Given() {
     Select(ThickPen(DarkBlue));
     v.Path({Pt{PointX[O1] - R, PointZ[O1]}, Pt{PointX[O1] + R, PointZ[O1]}, Pt{PointX[O2] + R, PointZ[O2]},
             Pt{PointX[O2] - R, PointZ[O2]}, Pt{PointX[O1] - R, PointZ[O1]}});
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T3)), Dev(h.Stored(T2)));
+    h.Arc(h.Stored(O1), R, R, h.Stored(T3), h.Stored(T2));
     h.Circle(O2, R);
     h.Line(T2, T4);
     h.Line(T3, T5);
     v.Path({A, C, B, A});
     h.Path({A, C, B, A});
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(R), Sy(R)), Dev(h.Stored(T2)), Dev(h.Stored(T3)));
+    h.Arc(h.Stored(O1), R, R, h.Stored(T2), h.Stored(T3));
     Select(CentreLine);
     v.Line(O1, O2);
     h.Line(O1, O2);
@@ -141,7 +141,7 @@ void CylinderTurned() {
     h.Line(Pt{PointX[O1] - R - 5, PointY[O1]}, Pt{PointX[O2r] + R + 5, PointY[O1]});
     h.Line(Pt{PointX[O2r], PointY[O1] - R - 5}, Pt{PointX[O2r], PointY[O1] + R + 5});
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(O1)), Sx(Arm), Sy(Arm)), Dev(h.Stored(O2)), Dev(h.Stored(O2r)));
+    h.Arc(h.Stored(O1), Arm, Arm, h.Stored(O2), h.Stored(O2r));
     Select(ThinPen(DarkBlue));
     v.Dots({O1, O2r}, 3);
     h.Dots({O1, O2r, O2}, 3);
@@ -164,12 +164,10 @@ void TriangleTurned() {
     TurnAboutC(A, Ar, U, Vv, SmallerX);
     TurnAboutC(B, Br, W, X, LargerX);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(PointX[A] - PointX[C], PointY[A] - PointY[C])),
-                                  Sy(std::hypot(PointX[A] - PointX[C], PointY[A] - PointY[C]))),
-            Dev(h.Stored(A)), Dev(h.Stored(Ar)));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(PointX[B] - PointX[C], PointY[B] - PointY[C])),
-                                  Sy(std::hypot(PointX[B] - PointX[C], PointY[B] - PointY[C]))),
-            Dev(h.Stored(B)), Dev(h.Stored(Br)));
+    h.Arc(h.Stored(C), std::hypot(PointX[A] - PointX[C], PointY[A] - PointY[C]),
+          std::hypot(PointX[A] - PointX[C], PointY[A] - PointY[C]), h.Stored(A), h.Stored(Ar));
+    h.Arc(h.Stored(C), std::hypot(PointX[B] - PointX[C], PointY[B] - PointY[C]),
+          std::hypot(PointX[B] - PointX[C], PointY[B] - PointY[C]), h.Stored(B), h.Stored(Br));
     Select(ThickPen(Teal));
     h.Path({C, Ar, Br, C});
     v.Path({C, Ar, Br, C});
@@ -198,8 +196,7 @@ void CircularSections() {
     PointZ[V32] = arcEnds.a.y;
     v.Line(CentreLine, O1, V30);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), v.Length(25), v.Length(25)), Dev({PointX[V30] - 25, PointZ[V30]}),
-            Dev(v.Stored(V32)));
+    v.Arc(v.Stored(V30), 25, 25, Pt{PointX[V30] - 25, PointZ[V30]}, v.Stored(V32));
     Select(ThickPen(Teal));
     v.Line(v.Stored(V30), Pt{PointX[V30] - 50, PointZ[V30]});
     v.Line(V30, V31);

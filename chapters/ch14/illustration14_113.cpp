@@ -11,6 +11,13 @@ short ExerciseMode14_113 = 0;
 
 namespace {
 
+// The dots of 14.114's two rows, 28 a row: x = offset + 5 n for the row's
+// numbers, the row's y.
+constexpr int DotsPerRow = 28;
+CheckedArray<double, 2 * DotsPerRow> DotX{}, DotY{};
+// 14.113's points are free design points of this drawing; 14.114's dots
+// are its entries.
+const Drawing d(DesignUnits, DotX, DotY);
 
 // The marker point M and the three end points; M trades places with E2
 // and then with E3.
@@ -21,9 +28,8 @@ double ClickMarkSide;
 
 // The three end points, hollow, and the marker M, filled, all in red.
 void EndPointsAndMarker() {
-    Dots(ThinPen(Red), ColorBrush(White), {Dev(End1.x, End1.y), Dev(End2.x, End2.y), Dev(End3.x, End3.y)},
-         FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(Marker.x, Marker.y)}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(White), {End1, End2, End3}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Marker}, 3);
 }
 
 void TwoSegments() {
@@ -36,8 +42,8 @@ void TwoSegments() {
     End3 = {300, 300};
     ClickMarkSide = 3;
     Select(ThickPen(DarkBlue));
-    Line(Dev(Marker.x, Marker.y), Dev(End1.x, End1.y));
-    Line(Dev(End2.x, End2.y), Dev(End3.x, End3.y));
+    d.Line(Marker, End1);
+    d.Line(End2, End3);
     EndPointsAndMarker();
 }
 
@@ -59,15 +65,15 @@ const StepRoutine Steps113[] = {TwoSegments, nullptr, MarkerAtSecondEnd, MarkerA
 // The seven colour groups of four dots: ThinPen k with ColorBrush k.
 constexpr Colour Groups[] = {Black, Red, DarkBlue, DarkGreen, Olive, Purple, Red};
 
-// A row of 28 dots at the device y: x = offset + 5 n for the numbers from
-// tx[first], each group of four in its colour.
+// A row of 28 dots at the design y from the entry `first` on: x = offset
+// + 5 n for the row's numbers, each group of four in its colour.
 void DotRow(int first, const int* numbers, double offset, double y) {
-    for (int i = 0; i < 28; ++i) tx[first + i] = offset + 5 * numbers[i];
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < DotsPerRow; ++i) d.Set(first + i, offset + 5 * numbers[i], y);
+    for (int i = 0; i < DotsPerRow; ++i) {
         const Colour k = Groups[i / 4];
         Select(ThinPen(k));
         Select(ColorBrush(k));
-        DrawCircle(Sx(tx[first + i]), y, 2.5 * ScaleY);
+        d.Dot(first + i, 2.5);
     }
 }
 
@@ -79,10 +85,10 @@ constexpr int SecondRow[] = {103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 1
 
 void FirstPrimesRow() {
     SetCaption("    14.114  ");
-    DotRow(0, FirstRow, 20, 10 * Sy());
+    DotRow(0, FirstRow, 20, 10);
 }
 
-void NextPrimesRow() { DotRow(28, SecondRow, -730, 30 * Sy()); }
+void NextPrimesRow() { DotRow(DotsPerRow, SecondRow, -730, 30); }
 
 // clang-format off
 const StepRoutine Steps114[] = {FirstPrimesRow, NextPrimesRow, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -93,6 +99,7 @@ const StepRoutine Steps114[] = {FirstPrimesRow, NextPrimesRow, nullptr, nullptr,
 
 void Illustration14_113() { RunStep(Steps113); }
 void Illustration14_114() { RunStep(Steps114); }
+double PrimeDotX14_114(int i) { return DotX[i]; }
 
 // A left click while 14.113 is open: a square of ClickMarkSide pixels with its
 // top-left corner at the pointer, in the pen and brush in use.

@@ -132,11 +132,10 @@ void FeetOnMovedAxis() {
     PointX[NewF] = PointX[NewA] + SegmentLength(PointX[Axis1], PointY[Axis1], footA.x, footA.y);
     PointX[New12] = PointX[NewA] + SegmentLength(PointX[Foot12], PointY[Foot12], footA.x, footA.y);
     PointX[New4] = PointX[NewA] + SegmentLength(PointX[Foot4], PointY[Foot4], footA.x, footA.y);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {view.At(Pt{PointX[NewA], PointY[Shifted]}), view.At(Pt{PointX[NewF], PointY[Shifted]}),
-          view.At(Pt{PointX[New12], PointY[Shifted]})},
-         2);
-    Dots(DotPen, ColorBrush(White), {view.At(Pt{PointX[New4], PointY[Shifted]})});
+    view.Dots(
+        ThinPen(Red), ColorBrush(Red),
+        {Pt{PointX[NewA], PointY[Shifted]}, Pt{PointX[NewF], PointY[Shifted]}, Pt{PointX[New12], PointY[Shifted]}}, 2);
+    view.Dots(DotPen, ColorBrush(White), {Pt{PointX[New4], PointY[Shifted]}});
 }
 
 // The new view: the depths below the axis X laid off below the moved axis.
@@ -158,10 +157,9 @@ void NewView() {
     Line(view.At(G2), front.At(Pt{PointX[F0], OriginY}));
     Line(view.At(P12), front.At(Pt{PointX[P12], OriginY}));
     view.Line(Pt{PointX[New12], PointY[Shifted]}, view.Stored(New12));
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {view.At(Pt{PointX[NewA], PointY[Shifted]}), view.At(Pt{PointX[NewF], PointY[Shifted]}),
-          view.At(Pt{PointX[New12], PointY[Shifted]})},
-         2);
+    view.Dots(
+        ThinPen(Red), ColorBrush(Red),
+        {Pt{PointX[NewA], PointY[Shifted]}, Pt{PointX[NewF], PointY[Shifted]}, Pt{PointX[New12], PointY[Shifted]}}, 2);
     Select(GivenPen);
     view.Line(SigmaLo, SigmaHi);
     view.Line(AEnd, New4);

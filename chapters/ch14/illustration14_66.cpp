@@ -142,7 +142,7 @@ void Cylinder() {
     Select(SignPen);
     Select(ColorBrush(Black));
     view.Path({view.Stored(Leader1), view.Stored(Leader2), Pt{PointX[Leader2] - 25, PointY[Leader2]}});
-    DrawArrowHead(view.X(Leader1), view.Y(Leader1), slope1, view.Length(9), 0, 2);
+    view.ArrowHead(view.Stored(Leader1), slope1, 9, 0, 2);
     DimensionArrows(view.At(Pt{PointX[PA] + 50, PointY[PA]}), 0, view.At(Pt{PointX[PA] + 50, PointY[F1]}), 1, 200,
                     view.Length(9));
     view.Labels(20, Times, Italic, {{Leader2, -18, -20, "R"}});

@@ -296,13 +296,11 @@ void TrueLengthOM() {
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
-    const Pt u = Dev(SlopeVector(-1 / PlanSlopeOM, 7));
-    const Pt w = Dev(SlopeVector(PlanSlopeOM, 7));
+    const Pt u = plan.At(SlopeVector(-1 / PlanSlopeOM, 7));
+    const Pt w = plan.At(SlopeVector(PlanSlopeOM, 7));
     RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), plan.Length(1), ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
-    SelectFont(565, Trunc(19 * Sy()), Times, Italic);
-    Label(plan.X(O), plan.Y(O), 27, -5, "| OM |");
-    ReleaseFont();
+    TurnedLabel(19, Times, Italic, 565, plan.At(O), 27, -5, "| OM |");
 }
 
 // The difference of the heights of L and M.
@@ -341,8 +339,7 @@ void LengthOMOnA() {
     plan.Line(ThickPen(Teal), LMLegEnd, OMOnA);
     plan.Line(ThickPen(Red), M, OMOnA);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(M)), Sx(TrueOM), Sy(TrueOM)), Dev(plan.Stored(OMLegEnd)),
-            Dev(plan.Stored(OMOnA)));
+    plan.Arc(plan.Stored(M), TrueOM, TrueOM, plan.Stored(OMLegEnd), plan.Stored(OMOnA));
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA, OMLegEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {M});
 }

@@ -230,8 +230,7 @@ void Circumcircle() {
     plan.Set(ArcEnd,
              IntersectCircles({PointX[ONew2], PointY[ONew2]}, Circumradius, {PointX[CNew2], PointY[CNew2]}, 7).a);
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew2)), Sx(Circumradius), Sy(Circumradius)),
-            Dev(plan.Stored(ArcStart)), Dev(plan.Stored(ArcEnd)));
+    plan.Arc(plan.Stored(ONew2), Circumradius, Circumradius, plan.Stored(ArcStart), plan.Stored(ArcEnd));
     plan.Dots(MarkPen, ColorBrush(White), {ANew2, BNew2, CNew2});
 }
 
@@ -273,14 +272,15 @@ void NormalN() {
     FrontSlopeF = (PointZ[FEnd] - AxisY) / (PointX[FEnd] - PointX[HFMeet]);
     plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeH, 120, SmallerX));
     PointZ[NEnd] = PointZ[O] - (PointX[NEnd] - PointX[O]) / FrontSlopeF;
-    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanSlopeH, plan.Stored(HFMeet), PlanSlopeH)),
+    RightAngleSign(CornersOnRoots(plan.At(Meet(plan.Stored(O), -1 / PlanSlopeH, plan.Stored(HFMeet), PlanSlopeH)),
                                   -1 / PlanSlopeH, PlanSlopeH, 11, {SmallerX, LargerX, LargerX}),
                    plan.Length(2));
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
-    RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(O), -1 / FrontSlopeF, front.Stored(HFMeet), FrontSlopeF)),
-                                      -1 / FrontSlopeF, FrontSlopeF, -1, 1, 6),
-                   plan.Length(1));
+    RightAngleSign(
+        CornersAlongSlopes(plan.At(Meet(front.Stored(O), -1 / FrontSlopeF, front.Stored(HFMeet), FrontSlopeF)),
+                           -1 / FrontSlopeF, FrontSlopeF, -1, 1, 6),
+        plan.Length(1));
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});

@@ -142,7 +142,7 @@ void SecondNewView() {
     plan.Set(BNew2, A2X, X2Y - DepthB);
     plan.Set(ANew2, A2X, X2Y - DepthA);
     plan.Set(CNew2, A2X + CFromAB, X2Y - DepthC);
-    Line(SignPen, plan.At(X2Start), {static_cast<double>(ScreenWidth), Sy(X2Y)});
+    LineToRightEdge(SignPen, plan.At(X2Start));
     const Pt b1 = plan.At(Pt{A2X, X2Y}), c1 = plan.At(Pt{A2X + CFromAB, X2Y});
     Line(ThickPen(Olive), b1, plan.At(BNew2));
     Line(c1, plan.At(CNew2));
@@ -186,14 +186,11 @@ void Development() {
     // behind the page.
     Select(ThinPen(Red));
     ClipBesidePage(455, 175);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ANew2)), Sx(edgeSA), Sy(edgeSA)), Dev(plan.Stored(TurnedSAC)),
-            Dev(plan.Stored(TurnedSAB)));
+    plan.Arc(plan.Stored(ANew2), edgeSA, edgeSA, plan.Stored(TurnedSAC), plan.Stored(TurnedSAB));
     RemoveClip();
     Select(ThickPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(BNew2)), Sx(edgeSB), Sy(edgeSB)), Dev(plan.Stored(NotchBEnd)),
-            Dev(plan.Stored(NotchBStart)));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(CNew2)), Sx(edgeSC), Sy(edgeSC)), Dev(plan.Stored(NotchCEnd)),
-            Dev(plan.Stored(NotchCStart)));
+    plan.Arc(plan.Stored(BNew2), edgeSB, edgeSB, plan.Stored(NotchBEnd), plan.Stored(NotchBStart));
+    plan.Arc(plan.Stored(CNew2), edgeSC, edgeSC, plan.Stored(NotchCEnd), plan.Stored(NotchCStart));
     plan.Dots(MarkPen, ColorBrush(White), {BNew2, CNew2, ANew2, TurnedSAB, TurnedSAC});
     plan.Labels(20, Times, Italic, {{TurnedSAB, -4, -33, "S"}, {TurnedSAC, -24, -24, "S"}});
     plan.Labels(15, Times, Regular, {{TurnedSAB, 6, -23, "0"}, {TurnedSAC, -14, -14, "0"}});

@@ -20,12 +20,11 @@ double FrontSlopeAxis;  // the cylinder's axis, parallel to its outline generato
 
 constexpr Pen BlueAxisPen = DashDotPen(Blue);
 
-// A, C, B, D (B'' = D'' = O'': B's entry holds O's frontal view, and O'
-// lies at B's x on A'C'); the points of contact T1, T2 of the generators
+// A, C, B, D and the sphere's centre O (B'' = D'' = O'', and O' lies at B's
+// x on A'C'); the points of contact T1, T2 of the generators
 // through A'' and C'' and the ends of the two generators; points K1, K2, K3
 // of the axis.
-enum : int { A, C, B, D, T1 = 5, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3, PointCount };
-enum : int { O = B };
+enum : int { A, C, B, D, O, T1, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3, PointCount };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -86,6 +85,7 @@ void Given() {
     PointX[B] = (PointX[A] + PointX[C]) / 2;
     PointY[B] = PointY[A] + Radius;
     PointZ[B] = (PointZ[A] + PointZ[C]) / 2;
+    front.Set(O, front.Stored(B));
     PointX[D] = PointX[B];
     PointY[D] = PointY[A] - Radius;
     PointZ[D] = PointZ[B];
@@ -106,7 +106,7 @@ void Given() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
-    EllipseOutline(plan.At(Pt{PointX[B], PointY[A]}), Sx(Radius), Sy(Radius));
+    plan.EllipseOutline(Pt{PointX[B], PointY[A]}, Radius, Radius);
     plan.Labels(20, Symbol, Regular, {{{PointX[B] + 45, PointY[A] - 35}, 0, 0, "S"}});
     plan.Labels(20, Times, Italic, {{{PointX[B] + 55, PointY[A] - 35}, 0, 0, "'"}});
     Text14_84Page2();

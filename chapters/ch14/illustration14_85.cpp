@@ -7,8 +7,8 @@
 // which both are described (Monge's theorem on three quadrics).
 //
 // The point table holds the frontal view (PointX, PointZ) in design units; the plan
-// lies on the centre line kept in PointY[PlanAxis], and a few entries keep only a
-// plan y or a frontal z (see the enum).
+// lies on the centre line PlanAxisY, and a few entries keep only a plan y or
+// a frontal z (see the enum).
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -39,16 +39,18 @@ double Generator;    // the cone's left generator
 enum : int { A, BaseRight, S, B, O = 5, KLeft, KRight, ContactA = 12, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
              NRight, NLeft, NCentre, NSectionEnd };
 // clang-format on
-// Entries that keep one coordinate only: PointY of A holds the plan's centre
-// line; PointY of KLeft/KRight the plan y of D' and C' (from step 5 on); the PointY
-// of NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
+// Entries that keep one coordinate only: the PointY of NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
 // PointZ of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart and
 // GenAEnd, the PointZ of SphereCentre the sphere's centre on the cone's axis.
 // clang-format off
-enum : int { PlanAxis = A, DPlan = KLeft, CPlan = KRight, NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
+enum : int { NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
              CylinderAxisRight, SphereCentre, PointCount };
 // clang-format on
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+double PlanAxisY;  // the plan's centre line
+double DPlanY;     // the plan y of D' (from step 5 on)
+double CPlanY;     // the plan y of C'
+
 const Drawing front(DesignUnits, PointX, PointZ);
 
 
@@ -111,10 +113,9 @@ void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) { front.
 void ConeNames() {
     front.Labels(
         20, Times, Italic,
-        {{{PointX[S] - 25, PointZ[S] + 20}, 0, 0, "''"}, {{PointX[BaseRight] + 8, PointY[PlanAxis] + 30}, 0, 0, "'"}});
-    front.Labels(
-        20, Symbol, Regular,
-        {{{PointX[S] - 35, PointZ[S] + 20}, 0, 0, "S"}, {{PointX[BaseRight] - 2, PointY[PlanAxis] + 30}, 0, 0, "S"}});
+        {{{PointX[S] - 25, PointZ[S] + 20}, 0, 0, "''"}, {{PointX[BaseRight] + 8, PlanAxisY + 30}, 0, 0, "'"}});
+    front.Labels(20, Symbol, Regular,
+                 {{{PointX[S] - 35, PointZ[S] + 20}, 0, 0, "S"}, {{PointX[BaseRight] - 2, PlanAxisY + 30}, 0, 0, "S"}});
 }
 
 void Given() {
@@ -123,22 +124,22 @@ void Given() {
     OriginY = 300;
     const double k = 5.5;  // design units per unit of the construction
     Radius = 20 * k;
-    PointY[PlanAxis] = OriginY + Radius + 5 * k;
+    PlanAxisY = OriginY + Radius + 5 * k;
     front.Set(A, OriginX, OriginY);
     front.Set(BaseRight, PointX[A] + 2 * Radius, OriginY);
     front.Set(S, PointX[A] + Radius, OriginY - 2.4 * Radius);
     front.Set(B, 0.4 * PointX[BaseRight] + 0.6 * PointX[S], 0.4 * PointZ[BaseRight] + 0.6 * PointZ[S]);
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(A, B);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
-    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 3}, Pt{PointX[S], PointY[PlanAxis] + Radius + 10});
-    front.Line(Pt{PointX[A] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 5, PointY[PlanAxis]});
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
+    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, Radius, Radius);
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 3}, Pt{PointX[S], PlanAxisY + Radius + 10});
+    front.Line(Pt{PointX[A] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 5, PlanAxisY});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{front.X(S), front.Y(S), -7, -23, "S''"},
-            {front.At(Pt{PointX[S], PointY[PlanAxis]}).x, front.At(Pt{PointX[S], PointY[PlanAxis]}).y, 7, -22, "S'"},
-            {front.X(B), front.Y(B), -35, 2, "m''"}});
+    front.Labels(20, Times, Italic,
+                 {{{PointX[S], PointZ[S]}, -7, -23, "S''"},
+                  {{PointX[S], PlanAxisY}, 7, -22, "S'"},
+                  {{PointX[B], PointZ[B]}, -35, 2, "m''"}});
     ConeNames();
     Text14_85Page1();
 }
@@ -146,28 +147,25 @@ void Given() {
 void SectionEnds() {
     FrontSlopeM = front.Slope(BaseRight, S);
     Select(LinkPen);
-    front.Line(front.Stored(B), Pt{PointX[B], PointY[PlanAxis]});
-    front.Line(front.Stored(A), Pt{PointX[A], PointY[PlanAxis]});
-    Dots(MarkPen, ColorBrush(White), {front.At(Pt{PointX[A], PointY[PlanAxis]})});
+    front.Line(front.Stored(B), Pt{PointX[B], PlanAxisY});
+    front.Line(front.Stored(A), Pt{PointX[A], PlanAxisY});
+    front.Dots(MarkPen, ColorBrush(White), {Pt{PointX[A], PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {A});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[B], PointY[PlanAxis]})});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[B], PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
-    Labels(20, Italic,
-           {{front.At(Pt{PointX[A], PointY[PlanAxis]}).x, front.At(Pt{PointX[A], PointY[PlanAxis]}).y, -20, 3, "A'"},
-            {front.At(Pt{PointX[B], PointY[PlanAxis]}).x, front.At(Pt{PointX[B], PointY[PlanAxis]}).y, 5, 3, "B'"}});
+    front.Labels(20, Times, Italic, {{{PointX[A], PlanAxisY}, -20, 3, "A'"}, {{PointX[B], PlanAxisY}, 5, 3, "B'"}});
     Text14_85Page2();
 }
 
 // The centre O of m.
 void CentreO() {
     front.Set(O, (PointX[A] + PointX[B]) / 2, (PointZ[A] + PointZ[B]) / 2);
-    front.Line(LinkPen, front.Stored(O), Pt{PointX[O], PointY[PlanAxis]});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[O], PointY[PlanAxis]})});
+    front.Line(LinkPen, front.Stored(O), Pt{PointX[O], PlanAxisY});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[O], PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {O});
     front.Labels(19, Times, Italic, {{O, 7, 2, "O''"}});
-    Labels(19, Italic,
-           {{front.At(Pt{PointX[O], PointY[PlanAxis]}).x, front.At(Pt{PointX[O], PointY[PlanAxis]}).y, 7, 2, "O'"}});
+    front.Labels(19, Times, Italic, {{{PointX[O], PlanAxisY}, 7, 2, "O'"}});
 }
 
 // The horizontal circle k of the cone through O.
@@ -184,43 +182,42 @@ void CircleKFront() {
 void CircleKPlan() {
     CircleK = PointX[KLeft] - PointX[S];
     const double a = Radians(10);
-    const Pt leaderOnK = {PointX[S] + CircleK * std::cos(a), PointY[PlanAxis] + CircleK * std::sin(a)};
-    Line(SignPen, Dev(leaderOnK), front.At(Pt{leaderOnK.x + 70, leaderOnK.y}));
-    front.Line(LinkPen, Pt{PointX[KLeft], PointZ[O]}, Pt{PointX[KLeft], PointY[PlanAxis]});
+    const Pt leaderOnK = {PointX[S] + CircleK * std::cos(a), PlanAxisY + CircleK * std::sin(a)};
+    front.Line(SignPen, leaderOnK, Pt{leaderOnK.x + 70, leaderOnK.y});
+    front.Line(LinkPen, Pt{PointX[KLeft], PointZ[O]}, Pt{PointX[KLeft], PlanAxisY});
     Select(CirclePen);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleK), Sy(CircleK));
+    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, CircleK, CircleK);
     front.Labels(20, Times, Italic, {{{leaderOnK.x + 55, leaderOnK.y - 20}, 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
 void MinorAxisOfM() {
     MinorM = ClampedRoot(CircleK * CircleK - (PointX[S] - PointX[O]) * (PointX[S] - PointX[O]));
-    PointY[DPlan] = PointY[PlanAxis] - MinorM;
-    PointY[CPlan] = PointY[PlanAxis] + MinorM;
-    const Pt dPlan = front.At(Pt{PointX[O], PointY[DPlan]}), cPlan = front.At(Pt{PointX[O], PointY[CPlan]});
-    Line(ThickPen(White), dPlan, front.At(Pt{PointX[O], PointY[PlanAxis]}));
+    DPlanY = PlanAxisY - MinorM;
+    CPlanY = PlanAxisY + MinorM;
+    const Pt dPlan = front.At(Pt{PointX[O], DPlanY}), cPlan = front.At(Pt{PointX[O], CPlanY});
+    Line(ThickPen(White), dPlan, front.At(Pt{PointX[O], PlanAxisY}));
     Line(AxisPen, dPlan, cPlan);
-    Dots(MarkPen, NoBrush, {dPlan, cPlan, front.At(Pt{PointX[O], PointY[PlanAxis]})});
+    Dots(MarkPen, NoBrush, {dPlan, cPlan, front.At(Pt{PointX[O], PlanAxisY})});
     Labels(19, Italic, {{dPlan.x, dPlan.y, 5, -22, "D'"}, {cPlan.x, cPlan.y, -8, 4, "C'"}});
 }
 
 void EllipseM() {
     BaseOffset = PointX[O] - PointX[A];
     Select(EdgePen);
-    EllipseOutline(front.At(Pt{PointX[O], PointY[PlanAxis]}), Sx(BaseOffset), Sy(MinorM));
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[O], PointY[DPlan]}), front.At(Pt{PointX[O], PointY[CPlan]}),
-          front.At(Pt{PointX[A], PointY[PlanAxis]}), front.At(Pt{PointX[B], PointY[PlanAxis]})});
-    front.Labels(20, Times, Italic, {{{PointX[O] - 60, PointY[DPlan] + 24}, 0, 0, "m'"}});
+    front.EllipseOutline(Pt{PointX[O], PlanAxisY}, BaseOffset, MinorM);
+    front.Dots(MarkPen, NoBrush,
+               {Pt{PointX[O], DPlanY}, Pt{PointX[O], CPlanY}, Pt{PointX[A], PlanAxisY}, Pt{PointX[B], PlanAxisY}});
+    front.Labels(20, Times, Italic, {{{PointX[O] - 60, DPlanY + 24}, 0, 0, "m'"}});
 }
 
 // The sphere of radius R about O.
 void SphereAboutO() {
     Select(ThickPen(Red));
     front.Circle(O, MinorM);
-    front.Line(Pt{PointX[O], PointY[PlanAxis]}, Pt{PointX[O], PointY[DPlan]});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[O], PointY[PlanAxis]}), front.At(Pt{PointX[O], PointY[DPlan]})});
-    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PointY[PlanAxis] - 40}, 0, 0, "R"}});
+    front.Line(Pt{PointX[O], PlanAxisY}, Pt{PointX[O], DPlanY});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[O], PlanAxisY}, Pt{PointX[O], DPlanY}});
+    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PlanAxisY - 40}, 0, 0, "R"}});
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
@@ -251,11 +248,10 @@ void SectionNFront() {
 
 void LinksOfN() {
     Select(LinkPen);
-    front.Line(front.Stored(NRight), Pt{PointX[NRight], PointY[PlanAxis]});
-    front.Line(front.Stored(NLeft), Pt{PointX[NLeft], PointY[PlanAxis]});
+    front.Line(front.Stored(NRight), Pt{PointX[NRight], PlanAxisY});
+    front.Line(front.Stored(NLeft), Pt{PointX[NLeft], PlanAxisY});
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[NRight], PointY[PlanAxis]}), front.At(Pt{PointX[NLeft], PointY[PlanAxis]})});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[NRight], PlanAxisY}, Pt{PointX[NLeft], PlanAxisY}});
 }
 
 // The horizontal section of the cone through the centre of n.
@@ -265,37 +261,37 @@ void ConeSectionThroughN() {
     CircleN = PointX[NSectionEnd] - PointX[S];
     front.Line(SectionPen, Pt{PointX[NSectionEnd], PointZ[NCentre]},
                Pt{2 * PointX[S] - PointX[NSectionEnd], PointZ[NCentre]});
-    front.Line(LinkPen, front.Stored(NCentre), Pt{PointX[NCentre], PointY[PlanAxis]});
+    front.Line(LinkPen, front.Stored(NCentre), Pt{PointX[NCentre], PlanAxisY});
     front.Dots(MarkPen, NoBrush, {NCentre});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[NCentre], PointY[PlanAxis]})});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[NCentre], PlanAxisY}});
 }
 
 void ConeSectionPlan() {
-    front.Line(LinkPen, Pt{PointX[NSectionEnd], PointZ[NCentre]}, Pt{PointX[NSectionEnd], PointY[PlanAxis]});
+    front.Line(LinkPen, Pt{PointX[NSectionEnd], PointZ[NCentre]}, Pt{PointX[NSectionEnd], PlanAxisY});
     Select(SectionPen);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(CircleN), Sy(CircleN));
+    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, CircleN, CircleN);
 }
 
 // The minor axis of n'.
 void MinorAxisOfN() {
     MinorN = ClampedRoot(CircleN * CircleN - (PointX[S] - PointX[NCentre]) * (PointX[S] - PointX[NCentre]));
-    PointY[NMinorUpper] = PointY[PlanAxis] - MinorN;
-    PointY[NMinorLower] = PointY[PlanAxis] + MinorN;
-    front.Line(ThickPen(White), Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[PlanAxis]});
+    PointY[NMinorUpper] = PlanAxisY - MinorN;
+    PointY[NMinorLower] = PlanAxisY + MinorN;
+    front.Line(ThickPen(White), Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PlanAxisY});
     front.Line(AxisPen, Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower]});
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
-          front.At(Pt{PointX[NCentre], PointY[PlanAxis]})});
+    front.Dots(MarkPen, NoBrush,
+               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
+                Pt{PointX[NCentre], PlanAxisY}});
 }
 
 void EllipseN() {
     MajorN = PointX[NLeft] - PointX[NCentre];
     Select(EdgePen);
-    EllipseOutline(front.At(Pt{PointX[NCentre], PointY[PlanAxis]}), Sx(std::fabs(MajorN)), Sy(MinorN));
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
-          front.At(Pt{PointX[NRight], PointY[PlanAxis]}), front.At(Pt{PointX[NLeft], PointY[PlanAxis]})});
-    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PointY[PlanAxis] + 27}, 0, 0, "n'"}});
+    front.EllipseOutline(Pt{PointX[NCentre], PlanAxisY}, std::fabs(MajorN), MinorN);
+    front.Dots(MarkPen, NoBrush,
+               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
+                Pt{PointX[NRight], PlanAxisY}, Pt{PointX[NLeft], PlanAxisY}});
+    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PlanAxisY + 27}, 0, 0, "n'"}});
 }
 
 // The cylinder's plan outline.
@@ -303,15 +299,15 @@ void CylinderOutlinePlan() {
     Select(EdgePen);
     front.Line(Pt{PointX[GenAEnd], PointY[NMinorUpper]}, Pt{PointX[GenAStart], PointY[NMinorUpper]});
     front.Line(Pt{PointX[GenAEnd], PointY[NMinorLower]}, Pt{PointX[GenAStart], PointY[NMinorLower]});
-    Dots(MarkPen, NoBrush,
-         {front.At(Pt{PointX[NCentre], PointY[NMinorUpper]}), front.At(Pt{PointX[NCentre], PointY[NMinorLower] - 1}),
-          front.At(Pt{PointX[O], PointY[DPlan]}), front.At(Pt{PointX[O], PointY[CPlan]})});
+    front.Dots(MarkPen, NoBrush,
+               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
+                Pt{PointX[O], DPlanY}, Pt{PointX[O], CPlanY}});
     front.Labels(20, Times, Regular, {{{PointX[GenAStart] + 15, PointY[NMinorUpper] - 23}, 0, 0, "Ф'"}});
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Result() {
-    const double minorUpperY = PointY[NMinorUpper], minorLowerY = PointY[NMinorLower], axisY = PointY[PlanAxis];
+    const double minorUpperY = PointY[NMinorUpper], minorLowerY = PointY[NMinorLower], axisY = PlanAxisY;
     const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
              bStart = front.Stored(GenBStart);
     // The four break curves, seven corners each.
@@ -348,8 +344,7 @@ void Result() {
     PointZ[CylinderAxisRight] = PointZ[O] + (PointX[GenAEnd] - PointX[O]) * FrontSlopeN;
     ClearScreen();
     const double ox = PointX[O], nx = PointX[NCentre];
-    const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, PointY[DPlan]},
-             mBottom = {ox, PointY[CPlan]};
+    const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, DPlanY}, mBottom = {ox, CPlanY};
     // The visible lines.
     front.Path(EdgePen, {A, BaseRight, NRight});
     front.Path({B, S, NLeft});
@@ -363,14 +358,14 @@ void Result() {
     front.Line(NRight, GenAEnd);
     front.Line(GenBStart, B);
     front.Line(NLeft, GenBEnd);
-    EllipseOutline(front.At(Pt{PointX[S], axisY}), Sx(Radius), Sy(Radius));
+    front.EllipseOutline(Pt{PointX[S], axisY}, Radius, Radius);
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nTop, nBottom);
     HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mBottom, mTop);
     // The axes and centre lines.
     front.Line(AxisPen, front.Stored(S), Pt{PointX[S], axisY + Radius + 10});
     front.Line(Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
     front.Line(Pt{aStart.x, PointZ[CylinderAxisLeft]}, Pt{aEnd.x, PointZ[CylinderAxisRight]});
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     // The hidden lines.
     Select(DashedPen(Blue));
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nBottom, nTop);
@@ -383,13 +378,13 @@ void Result() {
     front.Line(Pt{ox, minorLowerY}, Pt{nx, minorLowerY});
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
-    Labels(20, Italic,
-           {{front.X(S), front.Y(S), -7, -22, "S''"},
-            {front.At(Pt{PointX[S], PointY[PlanAxis]}).x, front.At(Pt{PointX[S], PointY[PlanAxis]}).y, 7, -22, "S'"},
-            {Sx(PointX[NRight] - 35), Sy(PointY[DPlan] + 24), 0, 0, "n'"},
-            {front.X(NLeft), front.Y(NLeft), 7, 23, "n''"},
-            {Sx(ox - 60), Sy(PointY[DPlan] + 24), 0, 0, "m'"},
-            {front.X(B), front.Y(B), -25, 25, "m''"}});
+    front.Labels(20, Times, Italic,
+                 {{front.Stored(S), -7, -22, "S''"},
+                  {{PointX[S], PlanAxisY}, 7, -22, "S'"},
+                  {{PointX[NRight] - 35, DPlanY + 24}, 0, 0, "n'"},
+                  {front.Stored(NLeft), 7, 23, "n''"},
+                  {{ox - 60, DPlanY + 24}, 0, 0, "m'"},
+                  {front.Stored(B), -25, 25, "m''"}});
     front.Labels(
         20, Times, Regular,
         {{{aStart.x + 15, minorUpperY - 23}, 0, 0, "Ф'"}, {{PointX[GenBEnd], PointZ[GenBEnd]}, 25, -25, "Ф''"}});
@@ -404,10 +399,10 @@ void InscribedSphere() {
     PointZ[SphereCentre] = PointZ[O] + (PointX[S] - PointX[O]) * FrontSlopeN;
     const Pt sphereCentre = {PointX[S], PointZ[SphereCentre]};
     Select(ThinPen(Red));
-    EllipseOutline(front.At(sphereCentre), Sx(MinorM), Sy(MinorM));
+    front.EllipseOutline(sphereCentre, MinorM, MinorM);
     for (double k : {FrontSlopeM, -FrontSlopeM}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
-        Line(Dev(crossStroke.a), Dev(crossStroke.b));
+        front.Line(crossStroke.a, crossStroke.b);
     }
 }
 

@@ -6,7 +6,7 @@
 // segment through it between them (2'' with |1''O''| = |O''2''|, l'' || k'').
 //
 // The point table holds the frontal view (PointX, PointZ) in design units; the plan
-// lies on the centre line kept in PointY[PlanAxis], and a few entries keep only
+// lies on the centre line kept in PlanAxisY, and a few entries keep only
 // an x or a plan y (see the enum).
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
@@ -34,10 +34,10 @@ double Unit;             // design units per unit of the construction
 enum : int { BaseLeft, BaseRight, S, O = 5, One, MRight, Two, C, LFoot, D, TickLeft = 20, TickRight,
              TraceStart = 30, TraceEnd, PointCount };
 // clang-format on
-// Entries that keep a plan y only: PointY of BaseLeft holds the plan's centre
-// line, PointY of One and MRight the plan y of B' and A'.
-enum : int { PlanAxis = BaseLeft, BPlan = One, APlan = MRight };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+double PlanAxisY;  // the plan's centre line
+double BPlanY;     // the plan y of B'
+double APlanY;     // the plan y of A'
 const Drawing front(DesignUnits, PointX, PointZ);
 
 constexpr Brush SectionBrush = PaleLavenderBrush;
@@ -95,9 +95,9 @@ MORLIN_PAGE("14.86", Page3);
 
 void ConeInBothViews() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
-    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PointY[PlanAxis] + Radius + 2});
-    front.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, Radius, Radius);
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PlanAxisY + Radius + 2});
+    front.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
 }
 
 void Given() {
@@ -107,18 +107,18 @@ void Given() {
     Unit = 6.6;
     const double k = Unit;
     Radius = 18.5 * k;
-    PointY[PlanAxis] = OriginY + Radius + 4 * k;
+    PlanAxisY = OriginY + Radius + 4 * k;
     front.Set(BaseLeft, OriginX, OriginY);
     front.Set(BaseRight, PointX[BaseLeft] + 2 * Radius, OriginY);
     front.Set(S, PointX[BaseLeft] + Radius, OriginY - 2 * Radius);
     ConeInBothViews();
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
                  {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
-                  {{PointX[S] + 7, PointY[PlanAxis] - 22}, 0, 0, "S'"},
+                  {{PointX[S] + 7, PlanAxisY - 22}, 0, 0, "S'"},
                   {{PointX[BaseRight] - 30, PointZ[BaseLeft] + 3}, 0, 0, "n''"},
-                  {{PointX[BaseRight] - 50, PointY[PlanAxis] + Radius - 24}, 0, 0, "n'"}});
+                  {{PointX[BaseRight] - 50, PlanAxisY + Radius - 24}, 0, 0, "n'"}});
     Text14_86Page1();
 }
 
@@ -137,12 +137,10 @@ void SectionMFront() {
     front.Line(Pt{PointX[MRight], z}, Pt{x1 + 40, z});
     front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
     front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
-    DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, 11 * Sy(), 0, 2);
-    DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, 11 * Sy(), 1, 2);
+    front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, 0, 2);
+    front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, 1, 2);
     front.Path({Pt{PointX[MRight] - 20, z}, Pt{PointX[MRight] + 30, z - 40}, Pt{PointX[MRight] + 50, z - 40}});
-    SelectFont(900, Trunc(18 * Sy()), Times, Regular);
-    Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
-    ReleaseFont();
+    TurnedLabel(18, Times, Regular, 900, front.At(Pt{x1 + 15, y0 - 40}), 0, 0, "15");
     front.Labels(20, Times, Italic, {{{PointX[MRight] + 35, z - 60}, 0, 0, "m''"}});
     Text14_86Page2();
 }
@@ -150,43 +148,39 @@ void SectionMFront() {
 // The plan m' of the section circle.
 void SectionMPlan() {
     const Pt one = front.At(Pt{PointX[One], PointZ[O]});
-    Line(LinkPen, one, front.At(Pt{PointX[One], PointY[PlanAxis]}));
+    Line(LinkPen, one, front.At(Pt{PointX[One], PlanAxisY}));
     Select(AuxPen);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(SectionRadius), Sy(SectionRadius));
-    Dots(MarkPen, ColorBrush(White), {one, front.At(Pt{PointX[One], PointY[PlanAxis]})});
-    front.Labels(20, Times, Italic, {{{PointX[S] + 35, PointY[PlanAxis] + SectionRadius - 13}, 0, 0, "m'"}});
-    Labels(16, Regular,
-           {{one.x, one.y, -16, -16, "1''"}, {Sx(PointX[One] - 16), Sy(PointY[PlanAxis] - 18), 0, 0, "1'"}});
+    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, SectionRadius, SectionRadius);
+    Dots(MarkPen, ColorBrush(White), {one, front.At(Pt{PointX[One], PlanAxisY})});
+    front.Labels(20, Times, Italic, {{{PointX[S] + 35, PlanAxisY + SectionRadius - 13}, 0, 0, "m'"}});
+    Labels(16, Regular, {{one.x, one.y, -16, -16, "1''"}});
+    front.Labels(16, Times, Regular, {{{PointX[One] - 16, PlanAxisY - 18}, 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
 void MinorAxis() {
     PointX[O] = PointX[S] - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
-    PointY[BPlan] = PointY[PlanAxis] - Radius / 2;
-    PointY[APlan] = PointY[PlanAxis] + Radius / 2;
+    BPlanY = PlanAxisY - Radius / 2;
+    APlanY = PlanAxisY + Radius / 2;
     const double ox = PointX[O];
-    const Pt b = front.At(Pt{ox, PointY[BPlan]}), a = front.At(Pt{ox, PointY[APlan]});
+    const Pt b = front.At(Pt{ox, BPlanY}), a = front.At(Pt{ox, APlanY});
     Line(ThickPen(Red), b, a);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(b, front.At(Pt{ox - 120, PointY[BPlan]}));
-    Line(a, front.At(Pt{ox - 120, PointY[APlan]}));
-    front.Line(Pt{ox - 115, PointY[BPlan]}, Pt{ox - 115, PointY[APlan]});
-    DrawArrowHead(Sx(ox - 115), Sy(PointY[BPlan]), 200.0, 11 * Sy(), 1, 2);
-    DrawArrowHead(Sx(ox - 115), Sy(PointY[APlan]), 200.0, 11 * Sy(), 0, 2);
-    Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PointY[PlanAxis]}), b, a});
-    SelectFont(900, Trunc(20 * Sy()), Times, Italic);
-    Label(Sx(ox - 138), Sy(PointY[APlan] - 55), 0, 0, "R");
-    ReleaseFont();
-    Labels(19, Italic,
-           {{a.x, a.y, 7, -21, "A'"},
-            {b.x, b.y, 6, 3, "B'"},
-            {front.At(Pt{ox, PointY[PlanAxis]}).x, front.At(Pt{ox, PointY[PlanAxis]}).y, 6, 2, "O'"}});
+    Line(b, front.At(Pt{ox - 120, BPlanY}));
+    Line(a, front.At(Pt{ox - 120, APlanY}));
+    front.Line(Pt{ox - 115, BPlanY}, Pt{ox - 115, APlanY});
+    front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, 1, 2);
+    front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, 0, 2);
+    Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PlanAxisY}), b, a});
+    TurnedLabel(20, Times, Italic, 900, front.At(Pt{ox - 138, APlanY - 55}), 0, 0, "R");
+    front.Labels(19, Times, Italic,
+                 {{{ox, APlanY}, 7, -21, "A'"}, {{ox, BPlanY}, 6, 3, "B'"}, {{ox, PlanAxisY}, 6, 2, "O'"}});
 }
 
 void CentreO() {
-    front.Line(LinkPen, Pt{PointX[O], PointY[BPlan]}, front.Stored(O));
-    Dots(MarkPen, NoBrush, {front.At(O), front.At(Pt{PointX[O], PointY[BPlan]})});
+    front.Line(LinkPen, Pt{PointX[O], BPlanY}, front.Stored(O));
+    front.Dots(MarkPen, NoBrush, {front.Stored(O), Pt{PointX[O], BPlanY}});
     front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
     Text14_86Page3();
 }
@@ -203,7 +197,7 @@ void PointTwo() {
     Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(PointX[Two] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(PointX[Two] + 21)), Trunc(Sy(z + 19)));
+    front.Rectangle(Pt{PointX[Two] + 2, z + 2}, Pt{PointX[Two] + 21, z + 19});
     Select(SignPen);
     for (int i : {TickLeft, TickRight}) front.Line(Pt{PointX[i] + 1, z + 5}, Pt{PointX[i] - 1, z - 5});
     Labels(16, Regular, {{two.x, two.y, 3, 3, "2''"}});
@@ -212,7 +206,7 @@ void PointTwo() {
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void VertexC() {
     front.Line(AuxPen, front.Stored(C), Pt{PointX[LFoot], PointZ[BaseLeft]});
-    Dots(MarkPen, NoBrush, {front.At(Pt{PointX[Two], PointZ[O]}), front.At(C)});
+    front.Dots(MarkPen, NoBrush, {Pt{PointX[Two], PointZ[O]}, front.Stored(C)});
     front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
     Labels(20, Italic, {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
 }
@@ -222,34 +216,32 @@ void MajorAxis() {
     FrontSlopeSigma = (PointZ[C] - PointZ[O]) / (PointX[C] - PointX[O]);
     front.Meet(D, BaseLeft, Generator, C, FrontSlopeSigma);
     front.Line(ThickPen(Red), C, D);
-    Dots(MarkPen, NoBrush, {front.At(O), front.At(C), front.At(D)});
+    front.Dots(MarkPen, NoBrush, {O, C, D});
     front.Labels(19, Times, Italic, {{D, -20, -18, "D''"}});
 }
 
 void MajorAxisPlan() {
-    const Pt d = front.At(Pt{PointX[D], PointY[PlanAxis]}), c = front.At(Pt{PointX[C], PointY[PlanAxis]});
+    const Pt d = front.At(Pt{PointX[D], PlanAxisY}), c = front.At(Pt{PointX[C], PlanAxisY});
     Select(LinkPen);
     Line(front.At(D), d);
     Line(front.At(C), c);
     Line(ThickPen(Red), c, d);
-    Path(SignPen,
-         {d, front.At(Pt{PointX[D] - 30, PointY[BPlan] - 15}), front.At(Pt{PointX[D] - 50, PointY[BPlan] - 15})});
+    Path(SignPen, {d, front.At(Pt{PointX[D] - 30, BPlanY - 15}), front.At(Pt{PointX[D] - 50, BPlanY - 15})});
     Dots(MarkPen, NoBrush,
-         {front.At(C), front.At(D), c, d, front.At(Pt{PointX[O], PointY[PlanAxis]}),
-          front.At(Pt{PointX[One], PointY[PlanAxis]})});
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})});
-    Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}, {Sx(PointX[D] - 45), Sy(PointY[BPlan] - 34), 0, 0, "D'"}});
+         {front.At(C), front.At(D), c, d, front.At(Pt{PointX[O], PlanAxisY}), front.At(Pt{PointX[One], PlanAxisY})});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
+    Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}});
+    front.Labels(19, Times, Italic, {{{PointX[D] - 45, BPlanY - 34}, 0, 0, "D'"}});
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void EllipsePlan() {
     MajorHalf = PointX[C] - PointX[O];
-    MinorHalf = PointY[PlanAxis] - PointY[BPlan];
+    MinorHalf = PlanAxisY - BPlanY;
     Select(ThickPen(Red));
-    EllipseOutline(front.At(Pt{PointX[O], PointY[PlanAxis]}), Sx(MajorHalf), Sy(MinorHalf));
-    Dots(MarkPen, ColorBrush(White),
-         {front.At(Pt{PointX[C], PointY[PlanAxis]}), front.At(Pt{PointX[D], PointY[PlanAxis]}),
-          front.At(Pt{PointX[O], PointY[BPlan]}), front.At(Pt{PointX[O], PointY[APlan]})});
+    front.EllipseOutline(Pt{PointX[O], PlanAxisY}, MajorHalf, MinorHalf);
+    front.Dots(MarkPen, ColorBrush(White),
+               {Pt{PointX[C], PlanAxisY}, Pt{PointX[D], PlanAxisY}, Pt{PointX[O], BPlanY}, Pt{PointX[O], APlanY}});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
@@ -260,28 +252,27 @@ void Result() {
     const double ox = PointX[O];
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Line(TraceStart, TraceEnd);
-    EllipseOutline(front.At(Pt{PointX[S], PointY[PlanAxis]}), Sx(Radius), Sy(Radius));
+    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, Radius, Radius);
     Select(SectionBrush);
-    DrawEllipse(CurveBox::AboutDesign({ox, PointY[PlanAxis]}, MajorHalf, MinorHalf));
-    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PointY[PlanAxis] + Radius + 2});
-    front.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
-    front.Line(Pt{ox, PointY[BPlan]}, Pt{ox, PointY[APlan]});
-    Dots(MarkPen, ColorBrush(White),
-         {front.At(Pt{PointX[C], PointY[PlanAxis]}), front.At(Pt{PointX[D], PointY[PlanAxis]}),
-          front.At(Pt{ox, PointY[BPlan]}), front.At(Pt{ox, PointY[APlan]}), front.At(Pt{ox, PointY[PlanAxis]}),
-          front.At(C), front.At(D), front.At(O)});
-    Dots(MarkPen, ColorBrush(DarkBlue), {front.At(Pt{PointX[S], PointY[PlanAxis]})}, 1);
+    DrawEllipse(CurveBox::AboutDesign({ox, PlanAxisY}, MajorHalf, MinorHalf));
+    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PlanAxisY + Radius + 2});
+    front.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
+    front.Line(Pt{ox, BPlanY}, Pt{ox, APlanY});
+    front.Dots(MarkPen, ColorBrush(White),
+               {Pt{PointX[C], PlanAxisY}, Pt{PointX[D], PlanAxisY}, Pt{ox, BPlanY}, Pt{ox, APlanY}, Pt{ox, PlanAxisY},
+                front.Stored(C), front.Stored(D), front.Stored(O)});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}}, 1);
     front.Labels(19, Times, Italic,
                  {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
-                  {{PointX[S] + 7, PointY[PlanAxis] - 22}, 0, 0, "S'"},
-                  {{PointX[C] + 8, PointY[PlanAxis] - 19}, 0, 0, "C'"},
-                  {{PointX[D] + 8, PointY[PlanAxis] - 19}, 0, 0, "D'"},
+                  {{PointX[S] + 7, PlanAxisY - 22}, 0, 0, "S'"},
+                  {{PointX[C] + 8, PlanAxisY - 19}, 0, 0, "C'"},
+                  {{PointX[D] + 8, PlanAxisY - 19}, 0, 0, "D'"},
                   {{PointX[D], PointZ[D]}, -21, -15, "D''"},
                   {{PointX[C], PointZ[C]}, 10, -10, "C''"},
                   {{PointX[O], PointZ[O]}, -10, -21, "O''"},
-                  {{ox + 7, PointY[APlan] - 21}, 0, 0, "A'"},
-                  {{ox + 6, PointY[BPlan] + 3}, 0, 0, "B'"},
-                  {{ox + 6, PointY[PlanAxis] + 2}, 0, 0, "O'"},
+                  {{ox + 7, APlanY - 21}, 0, 0, "A'"},
+                  {{ox + 6, BPlanY + 3}, 0, 0, "B'"},
+                  {{ox + 6, PlanAxisY + 2}, 0, 0, "O'"},
                   {{PointX[TraceEnd], PointZ[TraceEnd]}, 20, -12, "''"}});
     front.Labels(20, Symbol, Regular, {{TraceEnd, 10, -12, "S"}});
     Text14_86Page1();
@@ -296,6 +287,9 @@ const StepRoutine Steps[] = {Given,   SectionMFront, SectionMPlan,  MinorAxis,  
 
 const double& Unit14_86 = Unit;
 const double& BaseRadius14_86 = Radius;
+const double& PlanAxisY14_86 = PlanAxisY;
+const double& BPlanY14_86 = BPlanY;
+const double& APlanY14_86 = APlanY;
 
 void Text14_86Page1() { PrintPage(Page1); }
 void Text14_86Page2() { PrintPage(Page2); }

@@ -41,10 +41,8 @@ double FrontSlopeB;     // b̄ through A and BBarEnd
 // clang-format off
 enum : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, InsideLeft, S1 = 10, InnerLeft, InnerRight,
              One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
-             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, PointCount };
+             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, DimStart, DimEnd, PointCount };
 // clang-format on
-// The dimension 10 of step 4 uses the plan foot's entries.
-enum : int { DimStart = FootPlan, DimEnd };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -124,11 +122,11 @@ MORLIN_PAGE("14.87", Page3);
 // ------------------------------------------------------------- figures
 
 // An arrowhead of a dimension in ThinPen(Black) with the black brush: its tip at
-// the design point, on the line of slope k, its length l (times ScaleY).
+// the design point, on the line of slope k, its length l design units.
 void SignArrowHead(Pt tip, double k, double l, int side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    DrawArrowHead(Sx(tip.x), Sy(tip.y), k, l * Sy(), side, 2);
+    plan.ArrowHead(tip, k, l, side, 2);
 }
 
 // The given k and a, the axis i'' and the short centre line through S'.
@@ -186,9 +184,9 @@ void OutlineOfCone() {
     plan.Line(ThinPen(White), Pt{s.x - 20, s.y}, Pt{s.x + 20, s.y});
     plan.Line(AxisPen, Pt{s.x - BaseRadius - 5, s.y}, Pt{s.x + BaseRadius + 5, s.y});
     front.Line(SignPen, Pt{10, PointZ[E]}, Pt{PointX[ContourRight] + 30, PointZ[E]});
-    Line(LinkPen, Dev(right), front.At(Pt{PointX[ContourRight], PointZ[E]}));
+    Line(LinkPen, plan.At(right), front.At(Pt{PointX[ContourRight], PointZ[E]}));
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(s), Sx(BaseRadius), Sy(BaseRadius)), Dev(right), Dev(plan.Stored(E)));
+    plan.Arc(s, BaseRadius, BaseRadius, right, plan.Stored(E));
     front.Line(front.Stored(S), Pt{PointX[ContourRight], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
@@ -197,8 +195,7 @@ void OutlineOfCone() {
 void BaseCirclePlan() {
     PointX[ContourLeft] = PointX[S] - BaseRadius;
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)),
-            Dev({PointX[ContourRight], PointY[S]}));
+    plan.Arc(plan.Stored(S), BaseRadius, BaseRadius, plan.Stored(E), Pt{PointX[ContourRight], PointY[S]});
     front.Line(front.Stored(S), Pt{PointX[ContourLeft], PointZ[E]});
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Labels(20, Times, Regular, {{{PointX[ContourLeft] + 28, PointZ[E] - 60}, 0, 0, "Ф''"}});
@@ -362,8 +359,7 @@ void FrontalAt30() {
     front.Dots(MarkPen, ColorBrush(White), {A});
     Select(SignPen);
     Select(ColorBrush(Black));
-    DrawArc(CurveBox::AboutDevice(Dev(aFront), Sx(Offset30), Sy(Offset30)), Dev({aFront.x + Offset30, aFront.y}),
-            Dev(front.Stored(ArcEnd30)));
+    plan.Arc(aFront, Offset30, Offset30, Pt{aFront.x + Offset30, aFront.y}, front.Stored(ArcEnd30));
     SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
     SignArrowHead({aFront.x + 95, aFront.y}, 200, 7, 0);
     DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
@@ -422,8 +418,7 @@ void PointFiveTurned() {
     plan.Set(Five,
              IntersectLineCircle({PointX[A], PointY[A]}, CircleJ, {PointX[Four], PointY[Four]}, -1 / PlanSlopeK).b);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)),
-            Dev(plan.Stored(FiveBar)));
+    plan.Arc(plan.Stored(A), CircleJ, CircleJ, plan.Stored(Five), plan.Stored(FiveBar));
     plan.Dots(MarkPen, ColorBrush(White), {Five, FiveBar});
     plan.Labels(16, Times, Regular, {{Five, 6, -15, "5'"}});
 }

@@ -19,9 +19,8 @@ double FrontSlopeF;  // f'' = S''2''
 // The ends of the base in front, S, A, N, point 1 and the ends of h', point
 // 2, the foot of the perpendicular from N'' to f''.
 enum : int { BaseLeft, BaseRight, S, A, N, One, HStart, HEnd, Two, FootOnF = 30, PointCount };
-// The PointY of BaseLeft holds the plan's centre line.
-enum : int { PlanAxis = BaseLeft };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+double PlanAxisY;  // the plan's centre line
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
 
@@ -77,23 +76,23 @@ void Given() {
     const double u = 6.7;  // design units per unit of the construction
     Radius = 18 * u;
     PointX[BaseLeft] = OriginX;
-    PointY[PlanAxis] = OriginY + Radius + 4 * u;
+    PlanAxisY = OriginY + Radius + 4 * u;
     PointZ[BaseLeft] = OriginY;
     PointX[BaseRight] = PointX[BaseLeft] + 2 * Radius;
     PointZ[BaseRight] = PointZ[BaseLeft];
     PointX[S] = PointX[BaseLeft] + Radius;
-    PointY[S] = PointY[PlanAxis];
+    PointY[S] = PlanAxisY;
     PointZ[S] = PointZ[BaseLeft] - 1.5 * Radius;
     PointX[A] = PointX[S] + Radius + 2 * u;
-    PointY[A] = PointY[PlanAxis] + Radius + 8 * u;
+    PointY[A] = PlanAxisY + Radius + 8 * u;
     PointX[N] = 0.56 * PointX[S] + 0.44 * PointX[A];
-    PointY[N] = 0.56 * PointY[PlanAxis] + 0.44 * PointY[A];
+    PointY[N] = 0.56 * PlanAxisY + 0.44 * PointY[A];
     PointZ[N] = PointZ[BaseLeft] - 0.95 * Radius;
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     plan.Circle(S, Radius);
     plan.Line(N, A);
-    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PointY[PlanAxis] + Radius + 2}));
-    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PlanAxisY + Radius + 2}));
+    plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
     plan.Line(MarkPen, N, S);
     plan.Dots(MarkPen, ColorBrush(White), {A, N});
     front.Dots(MarkPen, ColorBrush(White), {N});
@@ -103,13 +102,13 @@ void Given() {
     front.Labels(20, Times, Italic, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
     plan.Labels(20, Times, Italic, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
     front.Labels(20, Times, Regular, {{BaseLeft, 30, -97, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] + 30, PointY[PlanAxis] + Radius - 24}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] + 30, PlanAxisY + Radius - 24}, 0, 0, "Ф'"}});
     Text14_88Page1();
 }
 
 // The generator k: its plan lies on N'A' through S'.
 void GeneratorK() {
-    PlanSlopeNA = (PointY[A] - PointY[PlanAxis]) / (PointX[A] - PointX[S]);
+    PlanSlopeNA = (PointY[A] - PlanAxisY) / (PointX[A] - PointX[S]);
     plan.Set(One, PointAlong(plan.Stored(S), PlanSlopeNA, Radius, LargerX));
     plan.Line(AuxPen, S, N);
     plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
@@ -143,11 +142,11 @@ void FrontOfGenerator() {
 
 // The frontal f through S, meeting h' in 2'.
 void FrontalThroughS() {
-    PointX[Two] = IntersectLines({PointX[One], PointY[One]}, -1 / PlanSlopeNA, {0, PointY[PlanAxis]}, 0).x;
-    PointY[Two] = PointY[PlanAxis];
-    plan.Line(AuxPen, plan.Stored(S), Pt{PointX[HEnd], PointY[PlanAxis]});
+    PointX[Two] = IntersectLines({PointX[One], PointY[One]}, -1 / PlanSlopeNA, {0, PlanAxisY}, 0).x;
+    PointY[Two] = PlanAxisY;
+    plan.Line(AuxPen, plan.Stored(S), Pt{PointX[HEnd], PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
-    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PointY[PlanAxis] + 3}, 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PlanAxisY + 3}, 0, 0, "f '"}});
     plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
 }
 
@@ -187,6 +186,7 @@ const StepRoutine Steps[] = {Given,          GeneratorK, TangentHorizontal, Fron
 }  // namespace
 
 const double& BaseRadius14_88 = Radius;
+const double& PlanAxisY14_88 = PlanAxisY;
 
 void Text14_88Page1() { PrintPage(Page1); }
 void Text14_88Page2() { PrintPage(Page2); }

@@ -36,10 +36,9 @@ constexpr Pen RhombusPen = ThickPen(Purple);
 enum : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
              One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne, PointCount };
 // clang-format on
-// The PointY of BaseLeft holds the plan's centre line; S's entry keeps K' in
-// its PointY (K lies below S in the plan, K'' on the axis).
-enum : int { PlanAxis = BaseLeft, K = S };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+double PlanAxisY;  // the plan's centre line
+double KPlanY;     // the plan y of K' (K lies below S in the plan, K'' on the axis)
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
 
@@ -97,18 +96,22 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-Pt KPlan() { return plan.At(Pt{PointX[K], PointY[K]}); }
-Pt SPlan() { return plan.At(Pt{PointX[S], PointY[PlanAxis]}); }
+// K on the device: K'' on the axis under S'', K' below S' in the plan.
+Pt KFront() { return front.At(Pt{PointX[S], AxisY}); }
+Pt KPlan() { return plan.At(Pt{PointX[S], KPlanY}); }
+Pt SPlan() { return plan.At(Pt{PointX[S], PlanAxisY}); }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     const Pt k = KPlan();
-    DrawArc(CurveBox::Pixels(Trunc(Sx(PointX[BaseLeft])), Trunc(Sy(PointY[PlanAxis] - Radius)),
-                             Trunc(Sx(PointX[BaseRight])), Trunc(Sy(PointY[K]))),
-            k, k);
+    // The base's ellipse boxed by the base's ends, from the plan's centre line
+    // a radius up down to K', whole from K' round to K'.
+    const POINT topLeft = plan.PixelPoint(Pt{PointX[BaseLeft], PlanAxisY - Radius}),
+                bottomRight = plan.PixelPoint(Pt{PointX[BaseRight], KPlanY});
+    DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), k, k);
 }
 void ConeNames() {
     front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] - 17, PointY[PlanAxis] - 50}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] - 17, PlanAxisY - 50}, 0, 0, "Ф'"}});
 }
 Pt BFront() { return front.At(Pt{PointX[B], PointZ[MOnSA]}); }
 Pt DFront() { return front.At(Pt{PointX[D], PointZ[MOnSA]}); }
@@ -121,28 +124,28 @@ void Given() {
     Radius = 15 * Unit;
     const double r = Radius;
     PointX[BaseLeft] = OriginX;
-    PointY[PlanAxis] = OriginY + r + 4 * Unit;
+    PlanAxisY = OriginY + r + 4 * Unit;
     PointZ[BaseLeft] = OriginY;
     PointX[BaseRight] = PointX[BaseLeft] + 2 * r;
     PointZ[BaseRight] = PointZ[BaseLeft];
     PointX[S] = PointX[BaseLeft] + r;
-    PointY[K] = PointY[PlanAxis] + r;
+    KPlanY = PlanAxisY + r;
     PointZ[S] = PointZ[BaseLeft] - 1.61 * r;
     PointX[A] = PointX[S] + r * std::cos(Radians(120));
-    PointY[A] = PointY[PlanAxis] + r * std::sin(Radians(120));
+    PointY[A] = PlanAxisY + r * std::sin(Radians(120));
     PointZ[A] = AxisY;
     ConeFrontAndBase();
     Line(SPlan(), KPlan());
     Line(front.At(S), plan.At(Pt{PointX[S], AxisY}));
-    Line(AxisPen, plan.At(Pt{PointX[S], PointY[PlanAxis] - r - 2}), SPlan());
-    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    Line(AxisPen, plan.At(Pt{PointX[S], PlanAxisY - r - 2}), SPlan());
+    plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
     Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), plan.At(Pt{PointX[S], AxisY})});
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {{front.X(S), front.Y(S), -15, -15, "S''"},
             {SPlan().x, SPlan().y, -20, -21, "S'"},
             {plan.X(A), plan.Y(A), -8, 5, "A'"},
-            {PointX[S] * Sx(), Sy(AxisY), 7, 3, "K''"},
+            {KFront().x, KFront().y, 7, 3, "K''"},
             {KPlan().x, KPlan().y, 7, -22, "K'"}});
     ConeNames();
     Text14_89Page1();
@@ -160,7 +163,7 @@ void GeneratorAS() {
 
 // The new axis X1 parallel to S'A'.
 void NewAxisX1() {
-    PlanSlopeSA = (PointY[A] - PointY[PlanAxis]) / (PointX[A] - PointX[S]);
+    PlanSlopeSA = (PointY[A] - PlanAxisY) / (PointX[A] - PointX[S]);
     plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSlopeSA, 130, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSlopeSA, 30, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSlopeSA, 290, LargerX));
@@ -174,15 +177,15 @@ void NewAxisX1() {
 
 // The base in the new view: a segment on X1.
 void BaseOnNewView() {
-    plan.Set(AxisFootNew, Meet({PointX[S], PointY[PlanAxis]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    plan.Set(Opposite, 2 * PointX[S] - PointX[A], 2 * PointY[PlanAxis] - PointY[A]);
+    plan.Set(AxisFootNew, Meet({PointX[S], PlanAxisY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
+    plan.Set(Opposite, 2 * PointX[S] - PointX[A], 2 * PlanAxisY - PointY[A]);
     plan.Set(OppositeNew, 2 * PointX[AxisFootNew] - PointX[ANew], 2 * PointY[AxisFootNew] - PointY[ANew]);
     Select(LinkPen);
     plan.Line(A, ANew);
     plan.Line(Opposite, OppositeNew);
     Line(SPlan(), plan.At(AxisFootNew));
     plan.Line(EdgePen, ANew, OppositeNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(ANew)});
+    plan.Dots(MarkPen, ColorBrush(White), {A, ANew});
     LabelBar(plan.At(ANew), 2, 19, 7);
     plan.Labels(20, Times, Italic, {{ANew, 1, 6, "A''"}});
 }
@@ -192,13 +195,13 @@ void OutlineOnNewView() {
     plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, PointZ[BaseLeft] - PointZ[S], LargerX));
     plan.Path(EdgePen, {ANew, SNew, OppositeNew});
     plan.Line(AxisPen, AxisFootNew, SNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(ANew)});
+    plan.Dots(MarkPen, ColorBrush(White), {ANew});
     LabelBar(plan.At(SNew), 11, 29, -8);
     plan.Labels(20, Times, Italic, {{SNew, 11, -8, "S''"}});
 }
 
 void PointKOnNewView() {
-    plan.Set(KNew, Meet({PointX[S], PointY[K]}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
+    plan.Set(KNew, Meet({PointX[S], KPlanY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     Line(LinkPen, KPlan(), plan.At(KNew));
     const Pt k = plan.At(KNew);
     Path(SignPen, {k, {k.x + plan.Length(55), k.y + plan.Length(45)}, {k.x + plan.Length(80), k.y + plan.Length(45)}});
@@ -209,7 +212,7 @@ void PointKOnNewView() {
 
 void LineKS() {
     plan.Line(EdgePen, KNew, SNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(KNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {KNew});
 }
 
 // Equal segments ĀK̄ and K̄1 on X1.
@@ -217,7 +220,7 @@ void EqualSegments() {
     plan.Set(One, 2 * PointX[KNew] - PointX[ANew], 2 * PointY[KNew] - PointY[ANew]);
     plan.Set(TickAK, (PointX[KNew] + PointX[ANew]) / 2, (PointY[KNew] + PointY[ANew]) / 2);
     plan.Set(TickKOne, (PointX[One] + PointX[KNew]) / 2, (PointY[One] + PointY[KNew]) / 2);
-    Dots(MarkPen, ColorBrush(White), {plan.At(One)});
+    plan.Dots(MarkPen, ColorBrush(White), {One});
     Select(SignPen);
     for (int i : {TickAK, TickKOne}) Tick(plan.At(i), -6, 0, 6, 0);
     plan.Labels(16, Times, Regular, {{One, -10, -18, "1"}});
@@ -229,7 +232,7 @@ void VertexCOnNewView() {
     NewSlopeOutline = plan.Slope(OppositeNew, SNew);
     plan.Meet(CNew, One, NewSlopeA, OppositeNew, NewSlopeOutline);
     plan.Line(ThickPen(Red), One, CNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(One), plan.At(CNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {One, CNew});
     LabelBar(plan.At(CNew), 5, 24, -22);
     plan.Labels(20, Times, Italic, {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}});
 }
@@ -253,50 +256,50 @@ void SectionMOnNewView() {
     plan.Meet(MNewEnd, BDNew, PlanSlopeSA, SNew, NewSlopeAS);
     CircleM = std::hypot(PointX[MNewStart] - PointX[MNewEnd], PointY[MNewStart] - PointY[MNewEnd]) / 2;
     plan.Line(ThickPen(Red), MNewStart, MNewEnd);
-    Dots(MarkPen, ColorBrush(White), {plan.At(BDNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {BDNew});
     LabelBar(plan.At(MNewStart), -38, -19, 10);
     plan.Labels(20, Times, Italic, {{MNewStart, -38, 10, "m''"}});
 }
 
 void SectionMPlan() {
-    plan.Set(MOnSA, PointAlong({PointX[S], PointY[PlanAxis]}, PlanSlopeSA, CircleM, LargerX));
+    plan.Set(MOnSA, PointAlong({PointX[S], PlanAxisY}, PlanSlopeSA, CircleM, LargerX));
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
-    EllipseOutline(SPlan(), Sx(CircleM), Sy(CircleM));
+    plan.EllipseOutline(Pt{PointX[S], PlanAxisY}, CircleM, CircleM);
     Line(AuxPen, SPlan(), plan.At(MOnSA));
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }
 
 void PlanOfC() {
-    // C' on the line through S' of slope PlanSA (PointY[PlanAxis] is S'.y).
-    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {PointX[S], PointY[PlanAxis]}, PlanSlopeSA));
+    // C' on the line through S' of slope PlanSA (PlanAxisY is S'.y).
+    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {PointX[S], PlanAxisY}, PlanSlopeSA));
     plan.Line(LinkPen, CNew, C);
     Line(AuxPen, SPlan(), plan.At(C));
-    Dots(MarkPen, ColorBrush(White), {plan.At(CNew), plan.At(C)});
+    plan.Dots(MarkPen, ColorBrush(White), {CNew, C});
     plan.Labels(20, Times, Italic, {{C, 10, -15, "C'"}});
 }
 
 // B' and D' on m'.
 void PlansOfBD() {
-    const Crossings pointsDAndB = IntersectLineCircle({PointX[S], PointY[PlanAxis]}, CircleM,
-                                                      {PointX[BDNew], PointY[BDNew]}, -1 / PlanSlopeSA);
+    const Crossings pointsDAndB = IntersectLineCircle({PointX[S], PlanAxisY}, CircleM, {PointX[BDNew], PointY[BDNew]},
+                                                      -1 / PlanSlopeSA);
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);
-    Dots(MarkPen, ColorBrush(White), {plan.At(BDNew), plan.At(D), plan.At(B)});
+    plan.Dots(MarkPen, ColorBrush(White), {BDNew, D, B});
     plan.Labels(20, Times, Italic, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
 }
 
 void RhombusPlan() {
     plan.Path(RhombusPen, {A, B, C, D, A});
-    Dots(MarkPen, ColorBrush(White), {plan.At(C), plan.At(D), plan.At(B), plan.At(A)});
+    plan.Dots(MarkPen, ColorBrush(White), {C, D, B, A});
 }
 
 // m'' at the level where the outline lies CircleM from the axis.
 void SectionMFront() {
     Generator = (PointZ[S] - PointZ[BaseLeft]) / (PointX[S] - PointX[BaseRight]);
     PointZ[MOnSA] = PointZ[S] + CircleM * Generator;
-    Line(LinkPen, plan.At(Pt{PointX[S] + CircleM, PointY[PlanAxis]}), front.At(Pt{PointX[S] + CircleM, PointZ[MOnSA]}));
+    Line(LinkPen, plan.At(Pt{PointX[S] + CircleM, PlanAxisY}), front.At(Pt{PointX[S] + CircleM, PointZ[MOnSA]}));
     front.Line(ThickPen(Red), Pt{PointX[S] - CircleM, PointZ[MOnSA]}, Pt{PointX[S] + CircleM, PointZ[MOnSA]});
     front.Labels(20, Times, Italic, {{{PointX[S] + 18, PointZ[MOnSA] + 2}, 0, 0, "m''"}});
 }
@@ -327,8 +330,8 @@ void FrontsOfBD() {
 void Result() {
     ClearScreen();
     ConeFrontAndBase();
-    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PointY[K] + 10}));
-    plan.Line(Pt{PointX[BaseLeft] - 10, PointY[PlanAxis]}, Pt{PointX[BaseRight] + 10, PointY[PlanAxis]});
+    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], KPlanY + 10}));
+    plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
     RhombusFront();
     plan.Path({A, B, C, D, A});
     Dots(MarkPen, ColorBrush(White),
@@ -358,6 +361,8 @@ const StepRoutine Steps[] = {Given,  GeneratorAS,  NewAxisX1,  BaseOnNewView,  O
 }  // namespace
 
 const double& BaseRadius14_89 = Radius;
+const double& PlanAxisY14_89 = PlanAxisY;
+const double& KPlanY14_89 = KPlanY;
 
 void Text14_89Page1() { PrintPage(Page1); }
 void Text14_89Page2() { PrintPage(Page2); }

@@ -156,7 +156,7 @@ void RadiiOfGivenSpheres() {
     Select(DarkGreenHeightPen);
     Line(front.At(A), OnSigma(PointX[A]));
     Line(front.At(B), OnSigma(PointX[B]));
-    Dots(MarkPen, ColorBrush(White), {front.At(A), front.At(B)});
+    front.Dots(MarkPen, ColorBrush(White), {A, B});
     Labels(19, Italic, {{front.X(A), front.Y(A), -25, 30, "R"}, {front.X(B), front.Y(B), 8, 12, "R"}});
     Labels(14, Italic, {{front.X(A), front.Y(A), -13, 40, "A"}, {front.X(B), front.Y(B), 20, 22, "B"}});
     Text14_90Page2();
@@ -179,7 +179,7 @@ void SegmentABPlan() {
     Select(MarkPen);
     Select(ColorBrush(White));
     plan.Line(B, RightAngle);
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(B)});
+    plan.Dots(MarkPen, ColorBrush(White), {A, B});
 }
 
 // The axis X1 parallel to A'B'.
@@ -205,7 +205,7 @@ void ImagesOfAB() {
     plan.Line(ANew, AFoot);
     plan.Line(BNew, BFoot);
     plan.Line(EdgePen, ANew, BNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(ANew), plan.At(BNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {ANew, BNew});
     LabelBar(plan.At(ANew), -5, 14, 6);
     LabelBar(plan.At(BNew), 3, 22, 5);
     plan.Labels(20, Times, Italic, {{ANew, -5, 5, "A''"}, {BNew, 3, 5, "B''"}});
@@ -221,7 +221,7 @@ void CommonCircleEdgeOn() {
     plan.Circle(ANew, RadiusA);
     plan.Circle(BNew, RadiusB);
     plan.Line(ThickPen(Purple), CircleStart, CircleEnd);
-    Dots(MarkPen, ColorBrush(White), {plan.At(CircleStart), plan.At(CircleEnd)});
+    plan.Dots(MarkPen, ColorBrush(White), {CircleStart, CircleEnd});
 }
 
 // Γ seen edge-on: 1̄2̄.
@@ -270,8 +270,8 @@ void ParallelPlanes() {
     LabelBar(plan.At(Gamma1End), -51, -32, -15);
     LabelBar(plan.At(Gamma2End), -51, -32, 18);
     plan.Line(DimEnd, DimStart);
-    DrawArrowHead(plan.X(DimStart), plan.Y(DimStart), -1 / GammaNew, plan.Length(8), 1, 2);
-    DrawArrowHead(plan.X(DimEnd), plan.Y(DimEnd), -1 / GammaNew, plan.Length(8), 0, 2);
+    plan.ArrowHead(plan.Stored(DimStart), -1 / GammaNew, 8, 1, 2);
+    plan.ArrowHead(plan.Stored(DimEnd), -1 / GammaNew, 8, 0, 2);
     plan.Labels(20, Symbol, Regular, {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}});
     plan.Labels(20, Times, Italic, {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}});
     plan.Labels(19, Times, Italic, {{DimStart, 15, 14, "R"}});
@@ -291,8 +291,8 @@ void PointsThreeFour() {
     Select(MarkPen);
     Select(ColorBrush(White));
     plan.Line(BNew, CircleCentre);
-    Dots(MarkPen, ColorBrush(White), {plan.At(ThreeNew), plan.At(FourNew), plan.At(BNew)});
-    Dots(MarkPen, ColorBrush(White), {plan.At(CircleCentre)}, 2);
+    plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, FourNew, BNew});
+    plan.Dots(MarkPen, ColorBrush(White), {CircleCentre}, 2);
     LabelBar(plan.At(ThreeNew), -8, 4, 7);
     LabelBar(plan.At(FourNew), -8, 4, 7);
     plan.Labels(16, Times, Regular, {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}});
@@ -330,7 +330,7 @@ void CircleOnX2() {
     Line(ThickPen(Green), OnX2(OX), plan.At(O));
     Select(ThickPen(Purple));
     plan.Circle(O, HalfChord);
-    Dots(MarkPen, ColorBrush(White), {plan.At(O)});
+    plan.Dots(MarkPen, ColorBrush(White), {O});
     Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
 }
 
@@ -379,8 +379,7 @@ void CentresPlan() {
     Select(ThickPen(Green));
     plan.Line(ThreeFoot, C1);
     plan.Line(FourFoot, C3);
-    Dots(MarkPen, ColorBrush(White),
-         {plan.At(ThreeNew), plan.At(C2), plan.At(C1), plan.At(FourNew), plan.At(C3), plan.At(C4)});
+    plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1, FourNew, C3, C4});
     plan.Labels(20, Times, Italic, {{C2, -25, -8, "C'"}, {C1, 8, -12, "C'"}, {C3, -23, -2, "C'"}, {C4, 8, -15, "C'"}});
     plan.Labels(14, Times, Regular, {{C1, 19, -2, "1"}, {C2, -14, 2, "2"}, {C3, -12, 8, "3"}, {C4, 19, -5, "4"}});
 }

@@ -96,8 +96,7 @@ void Given() {
     PointZ[ATurned] = PointZ[O];
     Select(EdgePen);
     plan.Circle(O, r);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(r), Sy(r)), Dev({PointX[O] + r, PointZ[O]}),
-            Dev({PointX[O] - r, PointZ[O]}));
+    front.Arc(front.Stored(O), r, r, Pt{PointX[O] + r, PointZ[O]}, Pt{PointX[O] - r, PointZ[O]});
     Select(AxisPen);
     Line(front.At(Pt{PointX[O], PointZ[O] - r - 5}), plan.At(Pt{PointX[O], PointY[O] + r + 5}));
     front.Line(Pt{PointX[O] - r - 5, PointZ[O]}, Pt{PointX[O] + r + 5, PointZ[O]});
@@ -126,7 +125,7 @@ void ParallelMFront() {
     PointX[MLeft] = PointX[O] - ClampedRoot(Radius * Radius - (PointZ[A] - PointZ[O]) * (PointZ[A] - PointZ[O]));
     PointX[MRight] = 2 * PointX[O] - PointX[MLeft];
     front.Line(ParallelPen, Pt{PointX[MLeft], PointZ[A]}, Pt{PointX[MRight], PointZ[A]});
-    Dots(MarkPen, ColorBrush(White), {front.At(A)});
+    front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{{PointX[O] + 30, PointZ[A] - 21}, 0, 0, "m''"}});
 }
 
@@ -161,12 +160,12 @@ void AxisPlan() {
     plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, LargerX));
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(PointX[O])), Trunc(Sy(PointY[O] - 5)), Trunc(Sx(PointX[O] + 20)), Trunc(Sy(PointY[O] + 5)));
+    plan.Rectangle(Pt{PointX[O], PointY[O] - 5}, Pt{PointX[O] + 20, PointY[O] + 5});
     RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}),
                    plan.Length(2));
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
-    Dots(MarkPen, ColorBrush(White), {plan.At(O), plan.At(ATurned)});
+    plan.Dots(MarkPen, ColorBrush(White), {O, ATurned});
     plan.Labels(20, Times, Italic, {{IPlanEnd, -5, 6, "i'"}});
 }
 
@@ -176,7 +175,7 @@ void FrontalPlan() {
     PointY[One] = PointY[A];
     PointZ[One] = PointZ[O];
     plan.Line(EdgePen, plan.Stored(A), Pt{PointX[MRight], PointY[A]});
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(One)});
+    plan.Dots(MarkPen, ColorBrush(White), {A, One});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
     plan.Labels(20, Times, Italic, {{{PointX[MRight] - 5, PointY[A] + 3}, 0, 0, "f '"}});
 }
@@ -203,7 +202,7 @@ void AxisFront() {
     RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontSlopeI, FrontSlopeI, 11, {LargerX, LargerX, LargerX}),
                    plan.Length(2));
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
-    Dots(MarkPen, ColorBrush(White), {front.At(O)});
+    front.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});
 }
 

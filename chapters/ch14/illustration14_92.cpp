@@ -86,8 +86,8 @@ void Given() {
     PointZ[AEnd] = Bottom - 5 * m;
     PointAtX(plan, AEnd, AStart, PlanSlopeA, PointX[AEnd]);
     Select(EdgePen);
-    DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Bottom)), Trunc(Sx(Right)), Trunc(Sy(Top)));
-    DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
+    plan.Rectangle(Pt{Left, Bottom}, Pt{Right, Top});
+    plan.Rectangle(Pt{Left, Back}, Pt{Right, Face});
     front.Line(AStart, AEnd);
     plan.Line(AStart, AEnd);
     plan.Line(Pt{PointX[AStart] - 50, 234}, Pt{Left, 234});
@@ -125,8 +125,7 @@ void PointOneAndB() {
 void AngleAlpha() {
     plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanSlopeA, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), plan.Length(55), plan.Length(55)), Dev(plan.Stored(PlanAlpha)),
-            Dev({180, Face}));
+    plan.Arc(plan.Stored(One), 55, 55, plan.Stored(PlanAlpha), Pt{180, Face});
     plan.Labels(20, Symbol, Regular, {{{Left + 55 + 4, Face + 3}, 0, 0, "a"}});
 }
 
@@ -139,10 +138,9 @@ void CentreFront() {
     front.Meet(O, One, FrontSlopeB, AStart, FrontSlopeA);
     front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontSlopeB, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), front.Length(55), front.Length(55)), Dev({180, Bottom}),
-            Dev(front.Stored(FrontAlpha)));
+    front.Arc(front.Stored(One), 55, 55, Pt{180, Bottom}, front.Stored(FrontAlpha));
     front.Line(LinePen, 0, 10);
-    Dots(MarkPen, NoBrush, {front.At(One), front.At(O)});
+    front.Dots(MarkPen, NoBrush, {One, O});
     front.Labels(20, Symbol, Regular, {{{Left + 59, PointZ[FrontAlpha] - 3}, 0, 0, "a"}});
     front.Labels(20, Times, Italic, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
 }

@@ -89,7 +89,7 @@ constexpr CornerSides PlanCorner = {SmallerX, LargerX};
 void SquareCorner(Pt v, double s, CornerSides sides) {
     const Pt p1 = PointAlong(v, s, 9, sides.along), p2 = PointAlong(v, -1 / s, 9, sides.across);
     const Pt p3 = PointAlong(p2, s, 9, sides.along);
-    Path({Dev(p1), Dev(p3), Dev(p2)});
+    plan.Path({p1, p3, p2});
 }
 
 void GivenSphere() {
@@ -176,8 +176,8 @@ void SphereOfRadiusRPlusD() {
     const Pt d2 = {PointX[O] + (DistantR + 20) * std::cos(a), PointZ[O] + (DistantR + 20) * std::sin(a)};
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({front.At(O), Dev(d2), plan.At(Pt{d2.x + 50, d2.y})});
-    DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
+    Path({front.At(O), front.At(d2), plan.At(Pt{d2.x + 50, d2.y})});
+    plan.ArrowHead(d1, std::tan(a), 10, 0, 2);
     Select(SpherePen);
     front.Circle(O, DistantR);
     plan.Circle(O, DistantR);
@@ -218,8 +218,7 @@ void NewAxisX1() {
     front.Line(Pt{PointX[NEnd], PointZ[O]}, Pt{PointX[O] + DistantR + 15, PointZ[O]});
     plan.Line(ONew, PhiNewAxisEnd);
     Select(SpherePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(DistantR), Sy(DistantR)), Dev(plan.Stored(PhiNewStart)),
-            Dev(plan.Stored(PhiNewEnd)));
+    plan.Arc(plan.Stored(ONew), DistantR, DistantR, plan.Stored(PhiNewStart), plan.Stored(PhiNewEnd));
     LabelBar(plan.At(ONew), DistantR - 10, DistantR + 8, 50);
     LabelBar(plan.At(ONew), -2, 16, 11);
     front.Labels(20, Times, Regular, {{{PointX[NEnd] + 5, PointZ[O] - 20}, 0, 0, "X"}});
@@ -256,7 +255,7 @@ void LineMOnNewView() {
 void PointAOnNewView() {
     NewSlopeM = plan.Slope(ONew, OneNew);
     plan.Set(ANew, PointAlong(plan.Stored(ONew), NewSlopeM, DistantR, LargerX));
-    Dots(ThinPen(Red), NoBrush, {plan.At(ANew)});
+    plan.Dots(ThinPen(Red), NoBrush, {ANew});
     LabelBar(plan.At(ANew), 15, 33, -6);
     plan.Labels(19, Times, Italic, {{ANew, 14, -6, "A''"}});
 }
@@ -266,14 +265,14 @@ void PlanOfA() {
     plan.Meet(A, ANew, -1 / PlanSlopeN, O, PlanSlopeN);
     plan.Line(LinkPen, ANew, A);
     LeaderShelf(plan.At(A), 30, -30, 50, -30, SignPen);
-    Dots(ThinPen(Red), NoBrush, {plan.At(ANew), plan.At(A)});
+    plan.Dots(ThinPen(Red), NoBrush, {ANew, A});
     plan.Labels(19, Times, Italic, {{A, 35, -49, "A'"}});
 }
 
 void PlanOfA1() {
     plan.Set(A1, 2 * PointX[O] - PointX[A], 2 * PointY[O] - PointY[A]);
     LeaderShelf(plan.At(A1), -30, 30, -50, 30, SignPen);
-    Dots(ThinPen(Red), NoBrush, {plan.At(A1)});
+    plan.Dots(ThinPen(Red), NoBrush, {A1});
     plan.Labels(19, Times, Italic, {{A1, -45, 8, "A'"}});
     plan.Labels(14, Times, Regular, {{A1, -35, 17, "1"}});
 }

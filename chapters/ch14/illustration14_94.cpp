@@ -111,7 +111,7 @@ void Given() {
     SphereOutlines();
     plan.Line(A, B);
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), plan.At(B)});
+    plan.Dots(MarkPen, ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
     SphereNames();
@@ -138,11 +138,11 @@ void Cone() {
     plan.Line(Pt{x - r - 5, y}, Pt{PointX[G] + 5, y});
     plan.Line(Pt{x, y - r - 5}, Pt{x, PointY[S] + 5});
     Select(SignPen);
-    DrawCircleArcBetweenSlopes(plan.At(G).x, plan.At(G).y, 25 * Sy(), 0, -std::tan(Radians(30)), SecondToSecond);
-    Path({Dev(mid), plan.At(Pt{mid.x + 40, mid.y - 40}), plan.At(Pt{mid.x + 70, mid.y - 40})});
+    DrawCircleArcBetweenSlopes(plan.At(G).x, plan.At(G).y, plan.Length(25), 0, -std::tan(Radians(30)), SecondToSecond);
+    plan.Path({mid, Pt{mid.x + 40, mid.y - 40}, Pt{mid.x + 70, mid.y - 40}});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);
-    Dots(MarkPen, ColorBrush(White), {plan.At(S)});
+    plan.Dots(MarkPen, ColorBrush(White), {S});
     plan.Labels(19, Times, Italic, {{S, 12, -6, "S'"}});
     plan.Labels(19, Times, Regular, {{{mid.x + 45, mid.y - 60}, 0, 0, "30"}});
     Text14_94Page2();
@@ -158,8 +158,8 @@ void ConeBaseFront() {
     front.Line(AxisPen, Pt{10, PointZ[O]}, Pt{PointX[G] + 15, PointZ[O]});
     Line(LinkPen, plan.At(G), front.At(Pt{PointX[G], PointZ[O]}));
     Select(ConePen);
-    DrawArc(CurveBox::AboutDevice(Dev(o), Sx(ConeBaseRadius), Sy(ConeBaseRadius)), Dev(g2), Dev(g1));
-    Dots(MarkPen, ColorBrush(White), {front.At(S)});
+    plan.Arc(o, ConeBaseRadius, ConeBaseRadius, g2, g1);
+    front.Dots(MarkPen, ColorBrush(White), {S});
     front.Labels(19, Times, Italic, {{S, -23, -20, "S''"}});
 }
 
@@ -167,7 +167,7 @@ void ConeBaseFront() {
 void GeneratorKPlan() {
     plan.Set(K, IntersectLines({PointX[S], PointY[S]}, PlanSlopeAB, {0, PointY[O]}, 0));
     plan.Line(ConePen, S, K);
-    Dots(MarkPen, ColorBrush(White), {plan.At(S)});
+    plan.Dots(MarkPen, ColorBrush(White), {S});
     plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
 }
 
@@ -176,7 +176,7 @@ void GeneratorKFront() {
                 ClampedRoot(ConeBaseRadius * ConeBaseRadius - (PointX[O] - PointX[K]) * (PointX[O] - PointX[K]));
     Line(LinkPen, plan.At(K), front.At(K));
     front.Line(ConePen, S, K);
-    Dots(MarkPen, ColorBrush(White), {front.At(S)});
+    front.Dots(MarkPen, ColorBrush(White), {S});
     front.Labels(19, Times, Italic, {{K, -60, 18, "k''"}});
 }
 
@@ -196,11 +196,11 @@ void NewPlanePi4() {
     plan.Line(KNew, KLinkOnX1);
     front.Line(Pt{PointX[K], PointZ[O]}, front.Stored(K));
     plan.Line(ConePen, SNew, KNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(S), plan.At(SNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {S, SNew});
     LabelBar(plan.At(KNew), -35, -17, 12);
     LabelBar(plan.At(SNew), -2, 17, -22);
-    Labels(20, Regular,
-           {{plan.Length(15), Sy(PointZ[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
+    front.Labels(20, Times, Regular, {{{15, PointZ[O] - 20}, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{X1End, -6, -18, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 7, -8, "1"}});
     plan.Labels(20, Times, Italic, {{KNew, -35, 12, "k''"}});
     plan.Labels(19, Times, Italic, {{SNew, -3, -22, "S''"}});
@@ -216,8 +216,7 @@ void SectionM() {
     plan.Line(Q, MNewStart);
     plan.Line(O, ONew);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(CircleM), Sy(CircleM)), Dev(plan.Stored(MNewStart)),
-            Dev(plan.Stored(MNewEnd)));
+    plan.Arc(plan.Stored(ONew), CircleM, CircleM, plan.Stored(MNewStart), plan.Stored(MNewEnd));
     LabelBar(plan.At(MNewEnd), 22, 42, 20);
     plan.Labels(20, Times, Italic, {{MNewEnd, 22, 20, "m''"}});
 }
@@ -231,7 +230,7 @@ void TangentPointOnPi4() {
                    plan.Length(2));
     LabelBar(plan.At(TNew), 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
-    Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
     plan.Labels(19, Times, Italic, {{TNew, 5, -21, "T''"}});
 }
 
@@ -241,9 +240,9 @@ void PointBOnPi4() {
     plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewSlopeK, 70, SmallerX));
     plan.Line(LinkPen, B, BNew);
     plan.Line(EdgePen, TangentEnd, BNew);
-    Dots(MarkPen, ColorBrush(White), {plan.At(B), plan.At(BNew)});
+    plan.Dots(MarkPen, ColorBrush(White), {B, BNew});
     LabelBar(plan.At(BNew), 10, 29, -12);
-    Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew)});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
     plan.Labels(19, Times, Italic, {{BNew, 10, -12, "B''"}});
 }
 

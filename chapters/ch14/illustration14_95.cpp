@@ -113,7 +113,7 @@ void PlaneThroughO() {
     RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontSlopeA, FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
                    plan.Length(2));
     const Pt foot = Meet(plan.Stored(O), -1 / PlanSlopeA, plan.Stored(LineAEnd), PlanSlopeA);
-    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}),
+    RightAngleSign(CornersOnRoots(plan.At(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}),
                    plan.Length(2));
     Select(TealFrontalPen);
     front.Line(O, FFrontEnd);
@@ -131,7 +131,7 @@ void PlaneThroughO() {
 // Points 1 and 2 where the frontal-projecting plane through a cuts f and h.
 void PointsOneTwoFront() {
     front.Line(EdgePen, LineAEnd, TwoOnH);
-    Dots(MarkPen, ColorBrush(White), {front.At(TwoOnH), front.At(OneOnF)});
+    front.Dots(MarkPen, ColorBrush(White), {TwoOnH, OneOnF});
     front.Labels(16, Times, Regular, {{TwoOnH, -5, -20, "2''"}, {OneOnF, -15, 7, "1''"}});
 }
 
@@ -150,7 +150,7 @@ void PlanOfA() {
     plan.Meet(A, TwoOnH, PlanSlope12, LineAPlanStart, PlanSlopeA);
     PointZ[A] = PointZ[LineAFrontStart] + FrontSlopeA * (PointX[A] - PointX[LineAFrontStart]);
     plan.Line(ThickPen(Red), TwoOnH, OneOnF);
-    Dots(MarkPen, NoBrush, {plan.At(TwoOnH), plan.At(OneOnF), plan.At(A)});
+    plan.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF, A});
     plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}});
 }
 
@@ -172,7 +172,7 @@ void ContourPointK() {
     PlanSlopeOA = plan.Slope(O, A);
     plan.Set(K, PointAlong(plan.Stored(O), PlanSlopeOA, R, LargerX));
     PointZ[K] = PointZ[O];
-    Dots(ThinPen(Red), NoBrush, {plan.At(K)});
+    plan.Dots(ThinPen(Red), NoBrush, {K});
 }
 
 void LinkOfK() {
@@ -188,7 +188,7 @@ void GreatCircleM() {
     front.Arc(front.Stored(O), HalfAxis, R, bottom, top);
     Select(DashedPen(Blue));
     front.Arc(front.Stored(O), HalfAxis, R, top, bottom);
-    Dots(ThinPen(Red), NoBrush, {front.At(K)});
+    front.Dots(ThinPen(Red), NoBrush, {K});
     front.Labels(20, Times, Italic, {{{PointX[O] - HalfAxis + 9, PointZ[O] - 30}, 0, 0, "m''"}});
 }
 
@@ -197,7 +197,7 @@ void PointBFront() {
     FrontSlopeOA = front.Slope(O, A);
     front.Set(B, IntersectLineEllipse(PointX[O], PointZ[O], HalfAxis, R, PointX[O], PointZ[O], FrontSlopeOA).b);
     PointY[B] = PointY[O] + PlanSlopeOA * (PointX[B] - PointX[O]);
-    Dots(MarkPen, NoBrush, {front.At(B)});
+    front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{B, -26, -4, "B''"}});
 }
 

@@ -70,8 +70,8 @@ MORLIN_PAGE("14.96", Page2);
 void Callout(Pt on, Pt out, double shelf, double slope, int side) {
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({Dev(on), Dev(out), plan.At(Pt{out.x + shelf, out.y})});
-    DrawArrowHead(Sx(on.x), Sy(on.y), slope, 9 * Sy(), side, 2);
+    plan.Path({on, out, Pt{out.x + shelf, out.y}});
+    plan.ArrowHead(on, slope, 9, side, 2);
 }
 
 void Given() {
@@ -93,7 +93,7 @@ void Given() {
     front.Circle(O, r);
     plan.Circle(O, r);
     plan.Line(ThickLinkPen, plan.Stored(A), Pt{PointX[A], PointY[A] - 40});
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     Select(AxisPen);
     plan.Line(Pt{210, 70}, Pt{210, 290});
     plan.Line(Pt{210, 340}, Pt{210, 560});
@@ -117,7 +117,7 @@ void ConcentricSphere() {
     const Pt out = {PointX[O] + 200 * std::cos(a), PointZ[O] - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(big), Sy(big)), Dev(right), Dev(left));
+    front.Arc(front.Stored(O), big, big, right, left);
     plan.Labels(20, Times, Italic, {{{out.x, out.y}, 5, -20, "R + d"}});
     plan.Labels(20, Times, Regular, {{{50, 55}, 0, 0, "Ф''"}});
     plan.Labels(15, Times, Regular, {{{63, 65}, 0, 0, "1"}});
@@ -136,13 +136,13 @@ void ParallelM() {
 
 void FrontOfA() {
     Line(ThickLinkPen, plan.At(Pt{PointX[A], PointY[A] - 40}), front.At(A));
-    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
 
 void PlanOfFrontal() {
     plan.Line(EdgePen, Pt{345, PointY[A]}, Pt{75, PointY[A]});
-    Dots(ThinPen(Red), NoBrush, {plan.At(A)});
+    plan.Dots(ThinPen(Red), NoBrush, {A});
     plan.Labels(20, Times, Italic, {{{355, PointY[A] - 12}, 0, 0, "f '"}});
 }
 
@@ -161,8 +161,8 @@ void TangentF() {
     front.Set(FStart, 1.4 * PointX[A] - 0.4 * PointX[Contact], 1.4 * PointZ[A] - 0.4 * PointZ[Contact]);
     front.Set(FEnd, 2 * PointX[Contact] - PointX[A], 2 * PointZ[Contact] - PointZ[A]);
     front.Line(EdgePen, 3, 4);
-    Dots(ThinPen(Red), NoBrush, {front.At(A)});
-    Dots(MarkPen, ColorBrush(White), {front.At(Contact)});
+    front.Dots(ThinPen(Red), NoBrush, {A});
+    front.Dots(MarkPen, ColorBrush(White), {Contact});
     front.Labels(20, Times, Italic, {{FEnd, 10, -33, "f ''"}});
     front.Labels(16, Times, Regular, {{Contact, 7, 1, "1''"}});
 }

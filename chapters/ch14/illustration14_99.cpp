@@ -138,8 +138,8 @@ void RadiusR() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(M1, M2);
-    DrawArrowHead(h.X(M1), h.Y(M1), -1 / NewSlopePlaneEdge, h.Length(9), 0, 2);
-    DrawArrowHead(h.X(M2), h.Y(M2), -1 / NewSlopePlaneEdge, h.Length(9), 1, 2);
+    h.ArrowHead(h.Stored(M1), -1 / NewSlopePlaneEdge, 9, 0, 2);
+    h.ArrowHead(h.Stored(M2), -1 / NewSlopePlaneEdge, 9, 1, 2);
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 
