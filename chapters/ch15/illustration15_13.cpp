@@ -484,8 +484,8 @@ void BaseCleared() {
     using namespace SquarePoints;
     WhiteRectPx(d.At(HorizonLeft).x, d.At(BaseLevel).y - Sy(3), d.At(HorizonRight).x, d.At(P).y + Sy(2));
     Select(ThickPen(Red));
-    Line(d.At(Five1), Dev(DiagonalEnd1));
-    Line(d.At(D), Dev(DiagonalEnd2));
+    d.Line(d.Stored(Five1), DiagonalEnd1);
+    d.Line(d.Stored(D), DiagonalEnd2);
     Trapezoid();
     HalfCircleAxis();
     Select(ThinPen(DarkBlue));

@@ -194,7 +194,7 @@ void GivenRectangleViews() {
 void ProfileLinks() {
     Path({d.At(E1), d.XOfYOf(A3, A1), ProfileA()});
     Path({d.At(C1), d.XOfYOf(B3, C1), ProfileB()});
-    Line(d.At(E2), Dev(KEnd));
+    d.Line(d.Stored(E2), KEnd);
 }
 
 void LabelsOfThreeViews() {
@@ -219,8 +219,8 @@ void LabelsOfThreeViews() {
 
 void BaseAndHorizonLines() {
     Select(ThickPen(Black));
-    Line(Dev(350, 500), Dev(790, 500));
-    Line(Dev(350, 250), Dev(790, 250));
+    d.Line(Pt{350, 500}, Pt{790, 500});
+    d.Line(Pt{350, 250}, Pt{790, 250});
 }
 
 void LettersHK() {
@@ -241,7 +241,7 @@ void RectangleGiven() {
     ComputeInclinedPlane();
     GivenRectangleViews();
     Select(ThinPen(Black));
-    Line(d.At(E2), Dev(KEnd));
+    d.Line(d.Stored(E2), KEnd);
     Select(LinkPen);
     Path({d.At(E1), d.XOfYOf(A3, A1), ProfileA()});
     Path({d.At(C1), d.XOfYOf(B3, C1), ProfileB()});

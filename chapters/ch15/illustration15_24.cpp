@@ -116,7 +116,7 @@ Pt TrueFoot(double f) { return Dev(X[TrueCentre] + f * R, Y[TrueCentre] + TrueRa
 // open (on ColorBrush(White)), found ones red, erasing ones white.
 // A circle of design radius about a device point, outline only.
 void SectionCircles(std::initializer_list<int> centres) {
-    for (int c : centres) EllipseOutline(d.At(c), Sx(Rho[c]), Sy(Rho[c]));
+    for (int c : centres) d.Ellipse(c, Rho[c], Rho[c]);
 }
 Pt MarkPlaceOf(int i) { return MovedBy(d.At(i), 1, 0); }  // a mark one unit right of its point
 
@@ -161,7 +161,7 @@ void RedrawSphere(std::initializer_list<int> centres, double centreDot, double p
     Select(ThinPen(DarkBlue));
     d.Line(P, K);
     d.Line(P, TrueCentre);
-    EllipseOutline(d.At(O), Sx(CentreRadius), Sy(CentreRadius));
+    d.Ellipse(O, CentreRadius, CentreRadius);
     SectionCircles(centres);
 }
 
@@ -173,7 +173,7 @@ void SphereGiven() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 1.8);
     Select(ThinPen(DarkBlue));
-    EllipseOutline(d.At(O), Sx(CentreRadius), Sy(CentreRadius));
+    d.Ellipse(O, CentreRadius, CentreRadius);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 2);
     SelectTextColour(BlackText);
     SphereLabels();
@@ -234,7 +234,7 @@ void AuxiliaryLinesWiped() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), d.At(O)}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
     Select(ThinPen(DarkBlue));
-    EllipseOutline(d.At(O), Sx(CentreRadius), Sy(CentreRadius));
+    d.Ellipse(O, CentreRadius, CentreRadius);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {RearOnK, FrontOnK, CentreOnK}, 2);
 }
 
@@ -542,15 +542,15 @@ void ParaboloidGiven() {
     ClearScreen();
     Select(ThinPen(Black));
     Line(d.At(GroundLeft), MovedBy(d.At(GroundRight), 20, 0));
-    Line(Dev(V.trace, Y[Vertex] + 15), Dev(V.trace + 25, Y[Vertex] + 15));
+    d.Line(Pt{V.trace, Y[Vertex] + 15}, Pt{V.trace + 25, Y[Vertex] + 15});
     Select(DashDotPen(Black));
     Line(MovedBy(d.At(Vertex), 0, -10), Dev(X[Vertex], Y[PlanCentre] + V.L + 10));
-    Line(Dev(X[PlanCentre] - V.L - 10, Y[PlanCentre]), Dev(X[PlanCentre] + V.L + 10, Y[PlanCentre]));
+    d.Line(Pt{X[PlanCentre] - V.L - 10, Y[PlanCentre]}, Pt{X[PlanCentre] + V.L + 10, Y[PlanCentre]});
     d.Line(ThinPen(DarkGreen), S1, S2);
     Select(ThickPen(DarkBlue));
-    EllipseOutline(d.At(PlanCentre), Sx(V.L), Sy(V.L));
+    d.Ellipse(PlanCentre, V.L, V.L);
     Branches(meridian);
-    Line(Dev(X[Vertex] - V.L, Y[GroundLeft]), Dev(X[Vertex] + V.L, Y[GroundLeft]));
+    d.Line(Pt{X[Vertex] - V.L, Y[GroundLeft]}, Pt{X[Vertex] + V.L, Y[GroundLeft]});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, S2}, 3);
     Select(ThinPen(DarkBlue));
     Line(PictureTraceAt(Y[PlanCentre] + 100), PictureTraceAt(Y[PlanCentre] - 90));
@@ -566,7 +566,7 @@ void ParaboloidGiven() {
 }
 
 // The principal ray from S1 or S2 to the picture plane's trace.
-void PrincipalRay(int s) { Line(d.At(s), Dev(X[PlanCentre] + V.L - 1, Y[s])); }
+void PrincipalRay(int s) { d.Line(d.Stored(s), Pt{X[PlanCentre] + V.L - 1, Y[s]}); }
 
 void PrincipalRays() {
     Select(ThinPen(DarkBlue));
@@ -581,8 +581,8 @@ void PrincipalRays() {
 
 void HorizonAndDistancePoints() {
     Select(ThinPen(Black));
-    Line(d.At(KStart), Dev(790, Y[KStart]));
-    Line(Dev(400, Y[HRight]), d.At(HRight));
+    d.Line(d.Stored(KStart), Pt{790, Y[KStart]});
+    d.Line(Pt{400, Y[HRight]}, d.Stored(HRight));
     LabelBar(d.At(PictureDBar), 4, 15, -19);
     Select(ThickPen(Black));
     Tick(d.At(PictureDBar), -52, -5, -48, 5);
@@ -748,7 +748,7 @@ void SectionWidthInPlan() {
     Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(SectionTraceNear), scaled.At(SectionTraceFar)}, 2);
     const double x = X[SectionTraceNear], y = Y[SectionTraceNear];
     Select(ThinPen(Black));
-    Path({Dev(x, y + 8), Dev(x + 50, y - 12), Dev(x + 70, y - 12)});
+    d.Path({Pt{x, y + 8}, Pt{x + 50, y - 12}, Pt{x + 70, y - 12}});
     Labels(18, Italic, {LabelNear(Dev(x, y), 56, -30, "a")});
 }
 
@@ -760,7 +760,7 @@ void SectionDepthInFront() {
     Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(SectionLeftOnTrace), scaled.At(SectionRightOnTrace)}, 2);
     const double x = X[SectionTraceNear], y = Y[SectionLeftOnTrace];
     Select(ThinPen(Black));
-    Path({Dev(x, y - 11), Dev(x + 55, y - 30), Dev(x + 80, y - 30)});
+    d.Path({Pt{x, y - 11}, Pt{x + 55, y - 30}, Pt{x + 80, y - 30}});
     Labels(18, Italic, {LabelNear(scaled.At(SectionLeftOnTrace), 60, -48, "2b")});
 }
 
@@ -770,11 +770,11 @@ void SectionEllipse() {
     EllipseAbout(X[PictureP], Cut.centreY, Cut.a, Cut.b, 1);
     Select(DashedPen(Blue));
     EllipseAbout(X[PictureP], Cut.centreY, Cut.a, Cut.b, 2);
-    Line(Dev(X[PictureP], Cut.onAxisY), Dev(X[PictureP] + 5, Cut.onAxisY));
+    d.Line(Pt{X[PictureP], Cut.onAxisY}, Pt{X[PictureP] + 5, Cut.onAxisY});
 }
 
 void SectionOnHorizon() {
-    Line(ThickPen(DarkBlue), Dev(X[PictureP] - 85, Y[HRight]), Dev(X[PictureP] + 85, Y[HRight]));
+    d.Line(ThickPen(DarkBlue), Pt{X[PictureP] - 85, Y[HRight]}, Pt{X[PictureP] + 85, Y[HRight]});
 }
 
 void SecondSection() {
@@ -795,7 +795,7 @@ void FourthSection() {
     EllipseAbout(X[PictureP] - 1, y, Cut.a, b, 2);
     Select(DashedPen(Blue));
     EllipseAbout(X[PictureP] - 1, y, Cut.a, b, 1);
-    Line(Dev(X[PictureP], Cut.onAxisY), Dev(X[PictureP] + 5, Cut.onAxisY));
+    d.Line(Pt{X[PictureP], Cut.onAxisY}, Pt{X[PictureP] + 5, Cut.onAxisY});
 }
 
 // clang-format off
