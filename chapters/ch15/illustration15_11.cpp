@@ -231,7 +231,7 @@ void HorizonPlane() {
     const double horizonPlaneY = d.At(HorizonPlaneLevel).y;
     Select(ThinPen(Black));
     Line({x, d.At(AxisRight).y}, {x, horizonPlaneY});
-    Line({x, d.At(AxisRight).y - Sy(60)}, {d.At(AxisRight).x - Sx(20), d.At(AxisRight).y - Sy(60)});
+    Line({x, d.At(AxisRight).y - Sy(60)}, MovedBy(d.At(AxisRight), -20, -60));
     Select(ThickPen(Black));
     Line({d.At(AxisLeft).x, horizonPlaneY}, {d.At(AxisRight).x, horizonPlaneY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front});

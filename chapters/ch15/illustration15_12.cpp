@@ -131,9 +131,11 @@ void ComputePerspective() {
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
-    RightAngleSign({d.At(P1MarkSide), d.At(P1MarkCorner), d.At(P1MarkK), d.At(P1MarkDot)}, Sy(dotR));
-    RightAngleSign({d.At(Point2MarkSide), d.At(Point2MarkCorner), d.At(Point2MarkK), d.At(Point2MarkDot)}, Sy(dotR));
-    RightAngleSign({d.At(Point1MarkSide), d.At(Point1MarkCorner), d.At(Point1MarkK), d.At(Point1MarkDot)}, Sy(dotR));
+    RightAngleSign({d.At(P1MarkSide), d.At(P1MarkCorner), d.At(P1MarkK), d.At(P1MarkDot)}, d.Length(dotR));
+    RightAngleSign({d.At(Point2MarkSide), d.At(Point2MarkCorner), d.At(Point2MarkK), d.At(Point2MarkDot)},
+                   d.Length(dotR));
+    RightAngleSign({d.At(Point1MarkSide), d.At(Point1MarkCorner), d.At(Point1MarkK), d.At(Point1MarkDot)},
+                   d.Length(dotR));
 }
 
 // The names of the figure's points A to G, italic of height h.

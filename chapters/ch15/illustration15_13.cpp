@@ -120,7 +120,7 @@ void ComputeSketch() {
 void CircleArc(int from, int to, int which) {
     using namespace SketchPoints;
     const Pt centre = d.At(Centre);
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(CircleSemiX), Sy(CircleSemiY), d.Slope(Centre, from),
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, d.Length(CircleSemiX), d.Length(CircleSemiY), d.Slope(Centre, from),
                                 d.Slope(Centre, to), which);
 }
 
@@ -309,7 +309,7 @@ Pt FootOf(int n) {
 void FrontHalfCircle() {
     using namespace SquarePoints;
     const Pt halfCentre = d.At(HalfCentre);
-    DrawCircleArcBetweenSlopes(halfCentre.x, halfCentre.y, Sx(CircleRadius), 0, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(halfCentre.x, halfCentre.y, d.Length(CircleRadius), 0, 0, SecondToFirst);
     Select(ThinPen(DarkBlue));
     Path({FootOf(HalfSquareLeft), d.At(HalfSquareLeft), d.At(HalfSquareRight), FootOf(HalfSquareRight)});
 }
@@ -317,7 +317,7 @@ void FrontHalfCircle() {
 void HalfCircleAxis() {
     using namespace SquarePoints;
     Select(BlueAxisDashDot);
-    Line(d.At(HalfCentre), {d.At(HalfCentre).x, d.At(HalfSquareLeft).y + Sy(5)});
+    Line(d.At(HalfCentre), MovedBy(d.XOfYOf(HalfCentre, HalfSquareLeft), 0, 5));
 }
 
 void PlanAndPicture() {
@@ -325,12 +325,12 @@ void PlanAndPicture() {
     ComputeSquare();
     ClearScreen();
     Select(ThickPen(Black));
-    Line({0, d.At(BaseLevel).y}, {d.At(B).x + Sx(30), d.At(BaseLevel).y});
+    Line({0, d.At(BaseLevel).y}, MovedBy(d.XOfYOf(B, BaseLevel), 30, 0));
     Line(d.XOfYOf(HorizonLeft, BaseLevel), d.XOfYOf(HorizonRight, BaseLevel));
     d.Line(HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
     const Pt o = d.At(O);
-    EllipseOutline({o.x, o.y}, Sx(Radius), Sy(Radius));
+    EllipseOutline({o.x, o.y}, d.Length(Radius), d.Length(Radius));
     d.Line(ThinPen(DarkBlue), Touch1, Touch3);
     d.Line(Touch2, Touch4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});
@@ -362,8 +362,8 @@ void SquareLinkedToBase() {
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     const Pt five1Plan = d.At(Five1Plan);
-    DrawCircleArcBetweenSlopes(five1Plan.x, five1Plan.y, Sy(20), 0, -1, FirstToFirst);
-    DrawCircle(five1Plan.x + Sx(41), five1Plan.y - Sy(14), Sy(2.5));
+    DrawCircleArcBetweenSlopes(five1Plan.x, five1Plan.y, d.Length(20), 0, -1, FirstToFirst);
+    DrawCircle(five1Plan.x + Sx(41), five1Plan.y - Sy(14), d.Length(2.5));
     Select(ThinPen(DarkBlue));
     for (int i : {C, E, Touch4}) Dot(BaseOf(i));
     d.Dots({Touch4, Five1Plan, Touch1OnBase, Touch3OnBase, Touch4OnBase, Five1});

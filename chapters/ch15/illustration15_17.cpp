@@ -224,7 +224,7 @@ void BaseAndHorizonLines() {
 }
 
 void LettersHK() {
-    const Pt h = {d.At(Base).x + Sx(6), d.At(P).y};
+    const Pt h = MovedBy(d.XOfYOf(Base, P), 6, 0);
     Labels(18, Times, Italic, {LabelNear(h, 0, 3, "h")});
     d.Labels(18, Times, Italic, {{Base, 6, 3, "k"}});
 }
@@ -257,7 +257,7 @@ void ProfileLinksWiped() {
 
 void PictureTraceAndStandpoint() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
-    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, Sy(1.8));
+    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, d.Length(1.8));
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
     d.Labels(18, Times, Italic, {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}});
@@ -410,7 +410,7 @@ void InclinedPlaneRedrawn() {
     for (const Pt& p : {d.At(LImage), d.XOfYOf(NColumn, P), d.At(P)}) Line(p, {p.x, p.y + Sy(20)});
     Select(ThickPen(Red));
     Line(d.At(LImage), d.XOfYOf(NColumn, P));
-    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, Sy(1.8));
+    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, d.Length(1.8));
     Select(ThickPen(Purple));
     Line(Five(), d.At(DeltaTop));
     Select(ThinPen(DarkBlue));
@@ -458,7 +458,7 @@ void RectangleDiagonals() {
 // counterclockwise to that of b.
 void SwingArc(int c, double r, int a, int b) {
     const Pt o = d.At(c), from = d.At(a), to = d.At(b);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, d.Length(r), d.Length(r)), {from.x, from.y}, {to.x, to.y});
 }
 
 void MeasuringPointU() {
@@ -506,8 +506,8 @@ void CircleOnSide() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const Pt o = d.At(SideMiddle);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope,
-                                SecondToFirst);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, d.Length(CircleRadius), d.Length(CircleRadius), SquareSideSlope,
+                                SquareSideSlope, SecondToFirst);
     d.Dots({SideMiddle, SideCircle1, SideCircle2}, 2);
 }
 
@@ -562,7 +562,7 @@ void CentreOnBase() {
 void CircleOnBase() {
     Select(ThinPen(DarkBlue));
     const Pt o = d.At(CircleCentreOnBase);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, d.Length(CircleRadius), d.Length(CircleRadius), 0, 0, SecondToFirst);
     d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight}, 2);
 }
 

@@ -273,7 +273,7 @@ void BackArc(Pt from, Pt to) {
 }
 void CylinderCircleArc(int centre, double r, int which) {
     const Pt middle = d.At(centre);
-    DrawEllipseArcBetweenSlopes(middle.x, middle.y, Sx(r), Sy(r), 0, 0, which);
+    DrawEllipseArcBetweenSlopes(middle.x, middle.y, d.Length(r), d.Length(r), 0, 0, which);
 }
 
 // ------------------------------------------------------ figure 1's steps

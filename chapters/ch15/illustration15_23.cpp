@@ -165,7 +165,7 @@ void CylinderGenerator(int base, int top, int j) {
 }
 void ConeArc(int from, int to) {
     const Pt centre = d.At(Centre);
-    DrawArc(CurveBox::AboutDevice(centre, Sx(SemiX), Sy(SemiY)), d.At(from), d.At(to));
+    DrawArc(CurveBox::AboutDevice(centre, d.Length(SemiX), d.Length(SemiY)), d.At(from), d.At(to));
 }
 
 void CylinderAndLine() {

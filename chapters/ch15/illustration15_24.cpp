@@ -139,7 +139,7 @@ void TrueSizeGroup() {
     d.Line(K, TrueCentre);
     d.Line(TrueCentre, TrueEnd);
     const Pt trueCentre = d.At(TrueCentre);
-    DrawArc(CurveBox::AboutDevice(trueCentre, Sx(R), Sy(R)), d.At(K), d.At(TrueEnd));
+    DrawArc(CurveBox::AboutDevice(trueCentre, d.Length(R), d.Length(R)), d.At(K), d.At(TrueEnd));
 }
 void TrueRLabel() { d.Labels(16, Times, Italic, {{TrueEnd, -5, 40, "R"}}); }
 // The equal-length ticks of steps 3 and 7, in the pen in force.
@@ -244,7 +244,7 @@ void TrueRadiusArc() {
     Select(ThickPen(Red));
     Line(d.At(TrueCentre), MovedBy(d.At(TrueEnd), -1, 0));
     const Pt trueCentre = d.At(TrueCentre);
-    DrawArc(CurveBox::AboutDevice(trueCentre, Sx(R), Sy(R)), d.At(K), d.At(TrueEnd));
+    DrawArc(CurveBox::AboutDevice(trueCentre, d.Length(R), d.Length(R)), d.At(K), d.At(TrueEnd));
     Select(ThinPen(Black));
     RadiusTick();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, 2);
@@ -328,7 +328,7 @@ void ThreeQuarterSectionCircles() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(DarkGreen));
-    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline(d.XOfYOf(c, c), Sy(Rho[c]));
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline(d.XOfYOf(c, c), d.Length(Rho[c]));
 }
 
 void SphereRedrawnWithThreeQuarterSections() {
@@ -529,7 +529,7 @@ void ContourParabola(Pen pen) {
 // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of design
 // semi-axes about a design point.
 void EllipseAbout(double x, double y, double a, double b, int which) {
-    DrawEllipseArcBetweenSlopes(Sx(x), Sy(y), Sx(a), Sy(b), 0, 0, which);
+    DrawEllipseArcBetweenSlopes(Sx(x), Sy(y), d.Length(a), d.Length(b), 0, 0, which);
 }
 void BaseEllipseHalf(int which) { EllipseAbout(X[BaseCentre], Y[BaseCentre], Pic.a, Pic.b, which); }
 // The italic labels of the stage (17 high unless given).
@@ -736,7 +736,7 @@ void SectionGiven() {
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
-    EllipseOutline(scaled.At(PlanCentre), Sx(Cut.rho), Sy(Cut.rho));
+    EllipseOutline(scaled.At(PlanCentre), d.Length(Cut.rho), d.Length(Cut.rho));
     Dots(ThinPen(Red), ColorBrush(Red), {Dev(X[Vertex], Y[SectionLeft])}, 2);
     Text15_24Page7();
 }

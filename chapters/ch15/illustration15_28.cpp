@@ -392,8 +392,8 @@ void DistancePointD() {
 
 void DistanceArcTo10() {
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), PointTen(),
-            PointD());
+    DrawArc(CurveBox::AboutDevice(PointP(), d.Length(Lengths.principalDistance), d.Length(Lengths.principalDistance)),
+            PointTen(), PointD());
     Line(ThinPen(DarkGreen), d.At(P1), PointTen());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(P1), PointTen()}, R);
     Labels(N15, {LabelNear(d.XOfYOf(P1, Dist), -8, 4, "10")});
@@ -401,8 +401,8 @@ void DistanceArcTo10() {
 
 void MeasuringPointN() {
     Line(ThinPen(Red), OnH(VanishF), PointTen());
-    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N),
-            PointTen());
+    DrawArc(CurveBox::AboutDevice(OnH(VanishF), d.Length(Lengths.measureRadius), d.Length(Lengths.measureRadius)),
+            OnH(N), PointTen());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishF), PointTen(), OnH(N)}, R);
     Labels(18, Times, Italic, {LabelNear(OnH(N), -5, -20, "N")});
 }

@@ -453,7 +453,7 @@ void EllipsePointsBy7() {
 
 void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({PointP().x, d.At(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
+    EllipseOutline({PointP().x, d.At(EllipseCentreLevel).y}, d.Length(EllipseSemiX), d.Length(EllipseSemiY));
     UseBlue();
     Dots({d.XOfYOf(P, C), d.XOfYOf(P, A)}, MarkR);
     d.Dots({Point4, Point3, Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror, Behind7, Before7,

@@ -256,7 +256,7 @@ void RadiusL1S1() {
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
     using namespace MeasuringLine;
-    DrawEllipseArcBetweenSlopes(d.At(L1Image).x, d.At(L1Image).y, TurnRadius * Sx(), TurnRadius * Sy(), 0,
+    DrawEllipseArcBetweenSlopes(d.At(L1Image).x, d.At(L1Image).y, d.Length(TurnRadius), d.Length(TurnRadius), 0,
                                 PlanLineSlope, SecondToSecond);
 }
 

@@ -133,7 +133,7 @@ void RadiusL1S1() {
 
 void MeasuringPointN() {
     d.Line(ThinPen(Red), L1, S1);
-    DrawCircleArcBetweenSlopes(d.At(L1).x, d.At(L1).y, TurnRadius * Sy(), 0, TurnSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(d.At(L1).x, d.At(L1).y, d.Length(TurnRadius), 0, TurnSlope, SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, N1});
     d.Labels(18, Times, Italic, {{N1, 7, 3, "N"}});
     d.Labels(13, Times, Regular, {{N1, 17, 13, "1"}});
