@@ -59,6 +59,8 @@ void ClearUpToPage(double pageX, double tallShift) {
 }
 void WhiteToRightEdge(double x1, double y1, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, y2 * Sy()); }
 
+void WhiteToCorner(double x1, double y1) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, ScreenHeight); }
+
 void StoreViewPoint(int k, double x, double yH, double yF) {
     tx[k] = x * Sx();
     ty[k] = yH * Sy();

@@ -95,3 +95,7 @@ void ClearUpToPage(double pageX, double tallShift);
 // The same from the design corner (x1, y1) to the window's right edge
 // (ScreenWidth) at design y2: a band a page clears before it prints.
 void WhiteToRightEdge(double x1, double y1, double y2);
+// The same from the design corner (x1, y1) to the window's lower-right
+// corner (ScreenWidth, ScreenHeight): the picture cleared right of and
+// below a place.
+void WhiteToCorner(double x1, double y1);

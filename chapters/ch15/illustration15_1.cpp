@@ -309,8 +309,8 @@ void PerspectiveAlone() {
     using namespace ApparatusAndViews;
     // The plan, the perspective view and the pages of steps 10 and 11; the
     // last rectangle ends above the sketch's П1 and its "h".
-    WhiteRectPx(DevX(390), 0, ScreenWidth, ScreenHeight);
-    WhiteRectPx(DevX(0), DevY(370), DevX(499), ScreenHeight);
+    WhiteToCorner(390, 0);
+    WhiteRectPx(0, DevY(370), DevX(499), ScreenHeight);
     WhiteRect(250, 0, 499, 122);
     Line(ThickPen(Black), XOfYOf(ShiftedBy(d.At(PlanP1), -50, 0), d.At(PlanP1)),
          XOfYOf(ShiftedBy(d.At(ViewAImageBar), 20, 0), d.At(PlanP1)));

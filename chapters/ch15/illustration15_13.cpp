@@ -21,6 +21,9 @@ namespace {
 constexpr int PointCount = 60;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
+// The same points scaled, not cut to their pixels: the marks and letters
+// set about a point's exact place.
+const Drawing scaled(DesignUnits, X, Y);
 
 constexpr Pen BlueAxisDashDot = DashDotPen(Blue);
 constexpr Brush PlaneBrush = BoxTopBrush;
@@ -617,7 +620,7 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
 void EllipseThroughPoints() {
     using namespace SquarePoints;
     Select(ColorBrush(White));
-    Dot(Dev(X[P], Y[P]), 2);
+    scaled.Dots({Pt{X[P], Y[P]}}, 2);
     const std::array<EllipseQuarter, 4> quarters = EllipseQuarters();
     Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : quarters) DrawPointPathScaled(quarter);

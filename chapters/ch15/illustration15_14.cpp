@@ -48,6 +48,9 @@ enum : int {
 // device pixel, its marks and labels about that pixel.
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
+// The same points scaled, not cut to their pixels: the marks and letters
+// set about a point's exact place.
+const Drawing scaled(DesignUnits, X, Y);
 constexpr int ColumnCount = 6;
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
@@ -314,7 +317,7 @@ void PictureCleared() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
-        Dot(Dev(p));
+        scaled.Dots({p});
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(18, Times, Italic);
     for (int i = 0; i < ColumnCount; ++i) {
@@ -333,7 +336,7 @@ void TriangleCarried() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
-        Dot(Dev(p));
+        scaled.Dots({p});
     Select(ThinPen(DarkBlue));
     Rays();
     Rows(6);
@@ -377,8 +380,8 @@ void ThreePointsInPlan() {
     d.Line(e3, g4);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(d.Stored(R)));
-    Dot(Dev(d.Stored(T)));
+    scaled.Dots({d.Stored(R)});
+    scaled.Dots({d.Stored(T)});
     Text15_14Page3();
 }
 
@@ -391,7 +394,7 @@ void PointsOnBase() {
     d.Line(d.Stored(T), t0);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) Dot(Dev(p));
+    for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) scaled.Dots({p});
     const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(R0Image)), t0p = Dev(d.Stored(T0Image));
     Labels(I15, {LabelNear(r0d, -14, -15, "R"), LabelNear(t0d, -14, -15, "T"), LabelNear(r0p, -14, -15, "R"),
                  LabelNear(t0p, -14, -15, "T")});
@@ -407,7 +410,7 @@ void ThreePointsInPicture() {
     d.Line(d.Stored(E3Image), d.Stored(G4Image));
     d.Line(d.Stored(T0Image), d.Stored(P));
     Select(ThinPen(Red));
-    for (int i : {R0Image, RImage, TImage}) Dot(Dev(d.Stored(i)));
+    for (int i : {R0Image, RImage, TImage}) scaled.Dots({d.Stored(i)});
 }
 
 void PointK() {
@@ -417,7 +420,7 @@ void PointK() {
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(K0), d.Stored(K));
     Select(ThinPen(Red));
-    for (int i : {K, K0, K0Image}) Dot(Dev(d.Stored(i)));
+    for (int i : {K, K0, K0Image}) scaled.Dots({d.Stored(i)});
     const Pt k0 = Dev(d.Stored(K0)), k0p = Dev(d.Stored(K0Image));
     Labels(I15, {LabelNear(k0, -14, -15, "K"), LabelNear(k0p, -14, -15, "K")});
 }
@@ -427,7 +430,7 @@ void PerspectiveOfK() {
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(K0Image), d.Stored(D));
     Select(ThinPen(Red));
-    for (int i : {K0Image, KImage}) Dot(Dev(d.Stored(i)));
+    for (int i : {K0Image, KImage}) scaled.Dots({d.Stored(i)});
 }
 
 void GridWithCurve() {

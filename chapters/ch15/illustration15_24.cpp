@@ -288,7 +288,7 @@ void HalfSectionCircles() {
 }
 
 void SphereRedrawnWithHalfSections() {
-    WhiteRectPx(Sx(400), Sy(260), ScreenWidth, ScreenHeight);
+    WhiteToCorner(400, 260);
     SphereHK();
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf}, 1.8, 1.5);
@@ -332,7 +332,7 @@ void ThreeQuarterSectionCircles() {
 }
 
 void SphereRedrawnWithThreeQuarterSections() {
-    WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
+    WhiteToCorner(350, 260);
     SphereHK();
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8, 1.8);
@@ -371,7 +371,7 @@ void QuarterSectionCircles() {
 }
 
 void SphereSections() {
-    WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
+    WhiteToCorner(350, 260);
     SphereHK();
     d.Line(ThickPen(DarkBlue), K, TrueCentre);
     RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters,
@@ -573,9 +573,9 @@ void PrincipalRays() {
     const double xP = X[PlanCentre] + V.L;
     PrincipalRay(S1);
     PrincipalRay(S2);
-    Dots({Dev(xP, Y[S1]), Dev(xP, Y[S2])}, 2.5);
-    Labels(17, Italic, {LabelNear(Dev(xP, Y[S1]), 6, 5, "P"), LabelNear(Dev(xP, Y[S2]), 6, 5, "P")});
-    Labels(12, Regular, {LabelNear(Dev(xP, Y[S1]), 15, 13, "1"), LabelNear(Dev(xP, Y[S2]), 15, 13, "2")});
+    scaled.Dots({Pt{xP, Y[S1]}, Pt{xP, Y[S2]}}, 2.5);
+    scaled.Labels(17, Times, Italic, {{Pt{xP, Y[S1]}, 6, 5, "P"}, {Pt{xP, Y[S2]}, 6, 5, "P"}});
+    scaled.Labels(12, Times, Regular, {{Pt{xP, Y[S1]}, 15, 13, "1"}, {Pt{xP, Y[S2]}, 15, 13, "2"}});
     Text15_24Page5();
 }
 
@@ -684,7 +684,7 @@ void ParaboloidEnlarged() {
     PrincipalRay(S1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, 2);
     ComputeParaboloid(2.5);
-    WhiteRectPx(Sx(400), Sy(300), ScreenWidth, ScreenHeight);
+    WhiteToCorner(400, 300);
     Select(ThinPen(Black));
     Line(Dev(X[PictureD] + 20, Y[KStart]), {static_cast<double>(ScreenWidth), d.At(KStart).y});
     Line(Dev(X[PictureD] - 7, Y[HRight]), {static_cast<double>(ScreenWidth), d.At(HRight).y});
@@ -708,7 +708,7 @@ void ParaboloidEnlarged() {
             LabelNear(Dev(780, Y[HRight]), 0, -18, "h"), LabelNear(Dev(700, Y[Apex]), 0, 20, "M")});
     d.Labels(15, Times, Regular,
              {{Corner1, -3, 4, "1"}, {Corner2, -3, 4, "2"}, {Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
-    Labels(17, Regular, {LabelNear(Dev(715, Y[Apex]), 0, 20, "( 2 : 1 )")});
+    scaled.Labels(17, Times, Regular, {{Pt{715, Y[Apex]}, 0, 20, "( 2 : 1 )"}});
 }
 
 void ParaboloidOutline() {
@@ -733,11 +733,11 @@ void Recompute(const SectionStep& s) {
 
 void SectionGiven() {
     Recompute(FirstCut);
-    WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
+    WhiteToRightEdge(400, 0, 170);
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
     EllipseOutline(scaled.At(PlanCentre), d.Length(Cut.rho), d.Length(Cut.rho));
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(X[Vertex], Y[SectionLeft])}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[Vertex], Y[SectionLeft]}}, 2);
     Text15_24Page7();
 }
 
@@ -749,7 +749,7 @@ void SectionWidthInPlan() {
     const double x = X[SectionTraceNear], y = Y[SectionTraceNear];
     Select(ThinPen(Black));
     d.Path({Pt{x, y + 8}, Pt{x + 50, y - 12}, Pt{x + 70, y - 12}});
-    Labels(18, Italic, {LabelNear(Dev(x, y), 56, -30, "a")});
+    scaled.Labels(18, Times, Italic, {{Pt{x, y}, 56, -30, "a"}});
 }
 
 void SectionDepthInFront() {
@@ -765,7 +765,7 @@ void SectionDepthInFront() {
 }
 
 void SectionEllipse() {
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(X[PictureP], Cut.centreY)}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[PictureP], Cut.centreY}}, 2);
     Select(ThickPen(DarkBlue));
     EllipseAbout(X[PictureP], Cut.centreY, Cut.a, Cut.b, 1);
     Select(DashedPen(Blue));
@@ -790,7 +790,7 @@ void ThirdSection() {
 void FourthSection() {
     Recompute(FourthCut);
     const double y = Cut.onAxisY + 21, b = std::fabs(Cut.b);
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(X[PictureP], y)}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[PictureP], y}}, 2);
     Select(ThickPen(DarkBlue));
     EllipseAbout(X[PictureP] - 1, y, Cut.a, b, 2);
     Select(DashedPen(Blue));

@@ -286,7 +286,7 @@ void N1InSketch() {
 
 void Perspective() {
     using namespace MeasuringLine;
-    WhiteRectPx(DevX(438), 0, ScreenWidth, ScreenHeight);
+    WhiteToCorner(438, 0);
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.Line(HorizonLeft, HorizonRight);
