@@ -3,8 +3,8 @@
 // over its foot S1, the principal point P, the horizon h and a point A with
 // its perspective A', its plan A1 and its secondary projection A'1; then the
 // sketch beside the plan and the perspective view, the distance point D, and
-// at last the perspective alone.  Points in design units; every step draws
-// from the device copy of the points.
+// at last the perspective alone.  Points in design units in the file's own table, each
+// drawn at its whole device pixel.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // plane.  A spatial sketch (step 0), the plan and the picture of a point A
 // of the object plane and of a point B above it (steps 1-9), and the same
 // with the horizon beyond the drawing, by compass arcs over the base line
-// (steps 10-24).  Points in design units in tx, ty; each drawing's later
-// steps draw from the device copy its first step makes.
+// (steps 10-24).  Points in design units in the file's own table; each drawing's first
+// step computes the points its later steps draw.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // in P; every vertex is the meet of two lines along the figure's sides.
 // Steps 0-6 work in the plan and carry the points of k to the picture's
 // base line, step 7 redraws the plan smaller and adds the horizon, steps
-// 8-20 build the perspective.  Points in design units in tx, ty.
+// 8-20 build the perspective.  Points in design units in the file's own table.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {

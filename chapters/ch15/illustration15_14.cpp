@@ -4,8 +4,8 @@
 // diagonals to the distance points D and D2, and its depth lines follow
 // from where a diagonal crosses the lines to P.  The finished grid carries
 // a triangle, a refined cell, three single points and at last 23 points of
-// the curve into perspective.  Points in design units in tx, ty; the grid
-// is drawn from step 0's device copy, the curve's points from step 25's.
+// the curve into perspective.  Points in design units in the file's own table; the grid's
+// points are computed at step 0, the curve's at step 25.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {

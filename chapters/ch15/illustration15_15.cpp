@@ -5,8 +5,8 @@
 // plane; the measuring point N of the plane's horizontals gives the
 // horizontal diameter; the circumscribed square becomes a trapezoid, and a
 // true-size half circle on CE gives the ellipse point by point through its
-// radii.  Points in design units in tx, ty; steps draw from the device copy
-// made at step 0 and again at step 20.
+// radii.  Points in design units in the file's own table, computed at step 0
+// and again at step 20.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>

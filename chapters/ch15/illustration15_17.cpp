@@ -6,8 +6,8 @@
 // 0-16).  Then the perspective of a circle at the rectangle's centre is
 // marked point by point with the measuring points U', V', the sides brought
 // onto the picture plane and the circumscribed square (steps 17-39; 40-47
-// draw nothing).  Points in design units in tx, ty, all computed at step 0;
-// every step draws from step 0's device copy.
+// draw nothing).  Points in design units in the file's own table, all computed at
+// step 0.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>

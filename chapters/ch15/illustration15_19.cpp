@@ -5,8 +5,8 @@
 // base line); the apex by bringing its height onto the picture plane at an
 // arbitrary point 6 of the base line, carried to its depth through a point
 // 7 of the horizon.  Distances along the base line and heights are enlarged
-// 1.65 times.  Points in design units in tx, ty; every step draws from the
-// device copy of step 0.
+// 1.65 times.  Points in design units in the file's own table, all computed at
+// step 0.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>

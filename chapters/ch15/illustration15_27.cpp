@@ -6,8 +6,8 @@
 // base in plan and in perspective and the principal point.  Then (steps
 // 56-72) the perspective of a right circular cone is built on a given base
 // ellipse, from the trapezium of its tangents taken as a square.  Points in
-// design units in tx, ty; every step draws from the device copy that the
-// first step of its construction made.
+// design units in the file's own table, computed at the first step of each
+// construction.
 #include "chapters/ch15/ch15_27.h"
 
 #include <vector>

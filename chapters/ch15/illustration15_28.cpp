@@ -6,8 +6,8 @@
 // E-C.  Then (steps 32-51) the scene is laid out again larger and a wall
 // with a rectangular and a triangular opening is drawn in perspective from
 // its facade, by the measuring point and a height scale on the picture
-// plane.  Points in design units in tx, ty; every step draws from the
-// device copy that the first step of its construction made.
+// plane.  Points in design units in the file's own table, computed at the
+// first step of each construction.
 #include "chapters/ch15/ch15_27.h"
 
 #include <cmath>

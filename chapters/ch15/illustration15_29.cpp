@@ -6,7 +6,7 @@
 // its rising sides.  Then a point A of the picture, known to lie in that
 // plane, is reconstructed through the reference points 5, 6 and 7 and its
 // true height: its plan A' and front view A'' (steps 16-26).  Every point
-// is computed at step 0; the steps draw from its device copy.
+// is computed at step 0, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 
 namespace {

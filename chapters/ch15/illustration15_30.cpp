@@ -5,7 +5,7 @@
 // plane rotated into the picture about its vanishing line (steps 12-21);
 // the perspective of a square of the object plane from one side, with the
 // vertical distance point U (steps 22-31).  Each problem computes its
-// points at its first step; the steps draw from their device copy.
+// points at its first step, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 // (SymmetricSquare to SymmetricEllipse), then for a square shifted to the
 // right, its half circle above the back side GH (ShiftedFrontSide to
 // ShiftedEllipse).  The points of each square are computed at its first
-// step; the steps draw from their device copy.
+// step, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 
 #include <array>

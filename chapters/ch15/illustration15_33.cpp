@@ -8,7 +8,7 @@
 // 3. The principal distance for which a given angle is right: the
 //    rabatted viewpoint on the half circle over the vanishing line.
 // 4. The principal point and distance from the perspective of a square.
-// Points in design units in tx, ty; every drawing reads their device copy.
+// Points in design units in the file's own table.
 #include "chapters/ch15/ch15_32.h"
 
 #include <cmath>

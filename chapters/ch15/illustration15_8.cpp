@@ -3,8 +3,8 @@
 // through L'1, the measuring point N of a'1 from L1 and S1, the true length
 // of the secondary projection on k, the true length 3-4 of AB over it, the
 // angle α of a with the object plane, and a length n laid off along a.
-// Points in design units; every step draws from the device copy of
-// the points.
+// Points in design units in the file's own table, each drawn at its whole device
+// pixel.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
