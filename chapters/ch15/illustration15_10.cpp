@@ -257,7 +257,7 @@ void RaisedBaseLine() {
     Line(MovedBy(d.At(RaisedBaseEnd), -40, 6), MovedBy(d.At(RaisedBaseEnd), -30, 6));
     Line(MovedBy(d.XOfYOf(PictureBaseLeft, PlanBaseLeft), 5, 0),
          MovedBy(d.XOfYOf(PictureBaseLeft, RaisedBaseEnd), 5, 0));
-    Line({kbar.x + Sx(11), kbar.y - Sy(20)}, {kbar.x + Sx(21), kbar.y - Sy(20)});
+    Line(MovedBy(kbar, 11, -20), MovedBy(kbar, 21, -20));
     Select(ThinPen(DarkBlue));
     Line(d.At(PictureP1), MovedBy(d.XOfYOf(PictureP1, RaisedBaseEnd), 0, -25));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});

@@ -238,7 +238,7 @@ void PlanAndHorizon() {
     RightAngleMarks(1.5);
     Select(LinkPen);
     for (int i : {BaseP1, BaseN, BaseL}) Line(d.At(i), MovedBy(d.At(i), 0, -20));
-    for (const Pt& h : {PrincipalPoint(), d.At(VanishN), d.At(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
+    for (const Pt& h : {PrincipalPoint(), d.At(VanishN), d.At(VanishL)}) Line(h, MovedBy(h, 0, 20));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // clang-format off

@@ -144,7 +144,7 @@ void ConeOfVisualRays() {
     SetCaption("    15.13    Перспектива  окружности  в  предметной  плоскости");
     ComputeSketch();
     const Pt stripStart = d.At(StripStart), stripEnd = d.At(StripEnd);
-    const Pt stripStartTop = {stripStart.x, stripStart.y - Sy(55)}, stripEndTop = {stripEnd.x, stripEnd.y - Sy(55)};
+    const Pt stripStartTop = MovedBy(stripStart, 0, -55), stripEndTop = MovedBy(stripEnd, 0, -55);
     ClearScreen();
     Select(ThinPen(White));
     Select(PlaneBrush);
@@ -161,8 +161,7 @@ void ConeOfVisualRays() {
     const Pt centre = d.At(Centre);
     BeginClipPath();
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
-    ShadePath(ShadeBrush, {centre.x - Sx(CircleSemiX), centre.y - Sy(CircleSemiY)},
-              {centre.x + Sx(CircleSemiX), centre.y + Sy(CircleSemiY)});
+    ShadePath(ShadeBrush, MovedBy(centre, -CircleSemiX, -CircleSemiY), MovedBy(centre, CircleSemiX, CircleSemiY));
     BeginClipPath();
     d.Path(ThinPen(White), {S, CircleOnBase1, T, S});
     const Pt s = d.At(S), one = d.At(CircleOnBase1), t = d.At(T);

@@ -281,9 +281,9 @@ void BaseLineAndHorizon() {
     BaseAndHorizonLines();
     Select(LinkPen);
     for (const Pt& b : {d.XOfYOf(P, Base), d.XOfYOf(LColumn, Base), d.XOfYOf(NColumn, Base)})
-        Line(b, {b.x, b.y - Sy(20)});
+        Line(b, MovedBy(b, 0, -20));
     Line(d.At(P), MovedBy(d.At(P), 0, 50));
-    for (const Pt& h : {d.XOfYOf(LColumn, P), d.XOfYOf(NColumn, P)}) Line(h, {h.x, h.y + Sy(20)});
+    for (const Pt& h : {d.XOfYOf(LColumn, P), d.XOfYOf(NColumn, P)}) Line(h, MovedBy(h, 0, 20));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     for (const Pt& p : {d.XOfYOf(P, Base), d.XOfYOf(LColumn, Base), d.XOfYOf(NColumn, Base), d.At(P),
@@ -407,7 +407,7 @@ void InclinedPlaneRedrawn() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& p : {d.At(LImage), d.XOfYOf(NColumn, P), d.At(P)}) Line(p, {p.x, p.y + Sy(20)});
+    for (const Pt& p : {d.At(LImage), d.XOfYOf(NColumn, P), d.At(P)}) Line(p, MovedBy(p, 0, 20));
     Select(ThickPen(Red));
     Line(d.At(LImage), d.XOfYOf(NColumn, P));
     RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, d.Length(1.8));

@@ -345,7 +345,7 @@ void LineToLDoublePrime() {
 
 void Label8Cleared() {
     const Pt p8 = d.At(N8), h = d.At(H0);
-    WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
+    WhiteRectPx(MovedBy(XOfYOf(p8, h), -15, -3), MovedBy(XOfYOf(p8, h), 20, 3));
     d.Line(ThinPen(DarkBlue), N8, Upper(12));
     d.Dots({N8, Upper(9), Upper(10), Upper(11), Upper(12)}, 2);
     d.Labels(
@@ -387,7 +387,7 @@ void SecondFlightLabels() {
     const Pt p8 = d.At(N8), p12 = d.At(Upper(12));
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
-    WhiteRectPx({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
+    WhiteRectPx(MovedBy(p8, -10, -12), MovedBy(XOfYOf(p8, p12), 16, -20));
     Select(ThinPen(White));
     const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
                             {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H},

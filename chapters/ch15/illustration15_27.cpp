@@ -410,7 +410,7 @@ void PrincipalPointP1() {
 void PrincipalPoint() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
-        Line(ThinPen(DarkGreen), PointP(), {PointP().x, PointP().y + Sy(30)});
+        Line(ThinPen(DarkGreen), PointP(), MovedBy(PointP(), 0, 30));
         Line(d.At(P1), MovedBy(d.At(P1), 0, -12));
     } else {
         Line(ThinPen(DarkBlue), d.At(P1), PointP());

@@ -111,7 +111,7 @@ void VanishingPointFU() {
     Dot(PointU(), MarkR);
     Select(ThinPen(Black));
     Line(ShiftedBy(PointD(), 98, -6), ShiftedBy(PointD(), 102, 6));
-    Line({PointP().x - Sx(6), PointU().y + Sy(92)}, {PointP().x + Sx(6), PointU().y + Sy(88)});
+    Line(MovedBy(XOfYOf(PointP(), PointU()), -6, 92), MovedBy(XOfYOf(PointP(), PointU()), 6, 88));
     Labels(18, Italic, {LabelNear(PointU(), -20, -11, "U")});
 }
 

@@ -141,7 +141,7 @@ Pt One() { return d.XOfYOf(O, C); }
 Pt HalfCentre() { return d.XOfYOf(P, A); }
 Pt Middle() { return d.XOfYOf(P, O); }
 Pt OnAE(int i) { return d.XOfYOf(i, A); }
-Pt Half(Pt p) { return {p.x + Sx(0.5), p.y}; }
+Pt Half(Pt p) { return MovedBy(p, 0.5, 0); }
 
 void UseBlue() {
     Select(ThinPen(DarkBlue));
