@@ -173,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Chapter15, StopCount15, testing::ValuesIn(StopCases),
 
 namespace {
 
-// The scene points an illustration converts but does not set hold what an
-// earlier illustration left there: the conversion saturates instead of
+// The scene points an illustration of the shared table converts but does
+// not set (15.32's first step sets entries 0-9) hold what an earlier
+// illustration left there: the conversion saturates instead of
 // turning a huge or undefined value into an undefined device coordinate.
 TEST(Chapter15, StaleSlotsConvertToSaturatedDevicePoints) {
     const bool ran = bt::RunMorlin({[] {
@@ -182,7 +183,7 @@ TEST(Chapter15, StaleSlotsConvertToSaturatedDevicePoints) {
                                         ty[26] = -1e300;
                                         tx[27] = std::nan("");
                                         ty[27] = HUGE_VAL;
-                                        bt::Driver({"open 15.5"});
+                                        bt::Driver({"open 15.32"});
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 1);

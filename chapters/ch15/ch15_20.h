@@ -30,6 +30,8 @@ void Illustration15_24();
 // Its construction's own points, as the tests read them.
 const Drawing& Points15_24();
 void Illustration15_25();
+// Its construction's own points, as the tests read them.
+const Drawing& Points15_25();
 void Illustration15_26();
 // 15.24's outline of the sphere as its step 23 draws it: 1401 points in
 // whole design units, from the front end of the axis through the rear end

@@ -21,7 +21,7 @@ void Illustration15_28();
 // Its construction's own points, as the tests read them.
 const Drawing& Points15_28();
 // The scene of 15.28 laid out at the scale s: the given perspective, its
-// plan, the construction of the viewpoint and the facade, into tx, ty,
+// plan, the construction of the viewpoint and the facade, into its table,
 // returning the radius |F 10| of the arc that gives the measuring point N
 // and the principal distance.
 struct ReconstructionLengths {

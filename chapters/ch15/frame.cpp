@@ -1,5 +1,5 @@
-// The shared layout of chapter 15: pages of fragments, the device copy of
-// the scene's points.
+// The shared layout of chapter 15: pages of fragments, the apparatus sketch,
+// the base line and horizon.
 #include "chapters/ch15/frame.h"
 
 #include <cmath>
@@ -26,33 +26,6 @@ double BandValues::Pixels() const {
     }
 }
 
-void BuildApparatus(const Apparatus& a) {
-    using namespace ApparatusPoints;
-    const auto set = [](int i, double x, double y) {
-        tx[i] = x;
-        ty[i] = y;
-    };
-    set(PlaneOrigin, a.origin.x, a.origin.y);
-    set(PlaneDepthEnd, tx[PlaneOrigin] + a.depth.x, ty[PlaneOrigin] + a.depth.y);
-    set(PlaneFarCorner, tx[PlaneDepthEnd] + a.side.x, ty[PlaneDepthEnd] + a.side.y);
-    set(PlaneSideEnd, tx[PlaneFarCorner] - a.depth.x, ty[PlaneFarCorner] - a.depth.y);
-    set(BaseStart, (1 - a.f) * tx[PlaneOrigin] + a.f * tx[PlaneDepthEnd],
-        (1 - a.f) * ty[PlaneOrigin] + a.f * ty[PlaneDepthEnd]);
-    set(BaseEnd, (1 - a.f) * tx[PlaneSideEnd] + a.f * tx[PlaneFarCorner],
-        (1 - a.f) * ty[PlaneSideEnd] + a.f * ty[PlaneFarCorner]);
-    set(PictureTopEnd, tx[BaseEnd], ty[BaseEnd] - a.height);
-    set(PictureTopStart, tx[PictureTopEnd] - a.side.x, ty[PictureTopEnd] - a.side.y);
-    set(S1, tx[PlaneOrigin] + a.stand.x, ty[PlaneOrigin] + a.stand.y);
-    set(S, tx[S1], ty[S1] - a.eye);
-    const Pt crossing = IntersectLines({tx[BaseStart], ty[BaseStart]},
-                                       (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), {tx[S1], ty[S1]},
-                                       a.depth.y / a.depth.x);
-    set(P1, crossing.x, crossing.y);
-    set(P, tx[P1], ty[P1] - a.eye);
-    set(HorizonStart, tx[BaseStart], ty[BaseStart] - a.eye);
-    set(HorizonEnd, tx[BaseEnd], ty[BaseEnd] - a.eye);
-}
-
 void BuildApparatus(const Drawing& d, const Apparatus& a) {
     using namespace ApparatusPoints;
     d.Set(PlaneOrigin, a.origin);
@@ -71,12 +44,6 @@ void BuildApparatus(const Drawing& d, const Apparatus& a) {
     d.Set(P, d.Stored(P1) - Pt{0, a.eye});
     d.Set(HorizonStart, d.Stored(BaseStart) - Pt{0, a.eye});
     d.Set(HorizonEnd, d.Stored(BaseEnd) - Pt{0, a.eye});
-}
-
-std::vector<POINT> DeviceCorners(int first, int n) {
-    std::vector<POINT> corners;
-    for (int i = first; i < first + n; ++i) corners.push_back(PixelPoint(DevicePt(i)));
-    return corners;
 }
 
 std::vector<POINT> DeviceCorners(const Drawing& d, int first, int n) {
@@ -100,12 +67,6 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
     Labels(14, Times, Regular, {LabelNear(p, idx, idy, index)});
 }
 
-void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1) {
-    using namespace ApparatusPoints;
-    PlaneName(DevicePt(PictureTopStart), -30, 0, "0", -12, 2);
-    PlaneName(DevicePt(PlaneFarCorner), dx1, dy1, "1", idx1, idy1);
-}
-
 void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1) {
     using namespace ApparatusPoints;
     PlaneName(d.At(PictureTopStart), -30, 0, "0", -12, 2);
@@ -116,12 +77,6 @@ void PageRule(double x1, double y1, double x2, double y2) {
     Drawing(DesignUnits).Line(ThinPen(DarkBlue), Pt{x1, y1}, Pt{x2, y2});
 }
 
-void BaseLineAndHorizon() {
-    using namespace PictureFrame;
-    Select(ThickPen(Black));
-    Line(DevicePt(BaseLeft), DevicePt(BaseRight));
-    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
-}
 
 void BaseLineAndHorizon(const Drawing& d) {
     using namespace PictureFrame;

@@ -1,8 +1,7 @@
 // What the illustrations of chapter 15, linear perspective, share: the
 // bands of the window's height their pages are laid out by, the fonts and
-// shifts of their pages, and the scene's device points, which every
-// step draws from and which stay in the device copy of the point table from
-// one step to the next.
+// shifts of their pages, and the words the scenes build and draw their
+// points with, each scene's points in a table of its own.
 #pragma once
 
 #include <initializer_list>
@@ -96,13 +95,10 @@ struct BandValues {
 };
 
 // ---------------------------------------------------------- scene points
-// The scenes compute their points in design units into tx, ty and draw every
-// later step from the truncated device copy (CopyTableToDevice, DevicePt,
-// DeviceXY, ShiftedBy).
-// The n entries of the device copy from entry first on, as corners (whole
-// pixels) for the polygons and polylines through them.
-std::vector<POINT> DeviceCorners(int first, int n);
-// The same of a drawing's own entries, each at its whole device pixel.
+// The scenes compute their points in design units into tables of their own
+// and draw each at its whole device pixel (a Drawing of DesignUnitsOnPixels).
+// The n entries of a drawing from entry first on, as corners (whole pixels)
+// for the polygons and polylines through them.
 std::vector<POINT> DeviceCorners(const Drawing& d, int first, int n);
 
 // ------------------------------------------- pens, brushes, text colours
@@ -116,8 +112,8 @@ constexpr Brush RayPlaneBrush = PaleGreenBrush;
 // The closing remarks of 15.10 and 15.11 are in the kit's MaroonText.
 
 // ------------------------------------------------- the apparatus sketch
-// The oblique sketch of the perspective apparatus into entries 0-13 of the
-// point table (design units; named in ApparatusPoints): the object plane 0-3 from the origin along
+// The oblique sketch of the perspective apparatus into entries 0-13 of a
+// drawing's table (design units; named in ApparatusPoints): the object plane 0-3 from the origin along
 // the depth edge and the side edge (1 = 0 + depth, 2 = 1 + side,
 // 3 = 2 - depth); the base k from 4 (the fraction f along 0-1) to 5 (the
 // same along 3-2); the picture 4-7 of the given height; the standing point
@@ -143,8 +139,6 @@ struct Apparatus {
     Pt stand;
     double eye;
 };
-void BuildApparatus(const Apparatus& a);
-// The same into a drawing's own table.
 void BuildApparatus(const Drawing& d, const Apparatus& a);
 
 // -------------------------------------------- the chapter's construction words
@@ -153,8 +147,9 @@ void BuildApparatus(const Drawing& d, const Apparatus& a);
 // design-unit view of each illustration.
 // Entry into := where the line through entry i of slope k meets the
 // horizontal line at design y.
-void MeetLevel(int into, int i, double k, double y);
 void MeetLevel(const Drawing& d, int into, int i, double k, double y);
+// The same in the shared table (tx, ty).
+void MeetLevel(int into, int i, double k, double y);
 
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).
@@ -163,18 +158,15 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
 // The names П0 of the picture (at PictureTopStart) and П1 of the object
 // plane (at PlaneFarCorner): the object plane's letter at (dx1, dy1), its index at (idx1,
 // idy1) from its entry.
-void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1);
 void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1);
 
 // A rule of a page in ThinPen(DarkBlue) (left selected) between design points.
 void PageRule(double x1, double y1, double x2, double y2);
 
-// The base line k (device points 0-1) and the horizon h (2-3) of the
+// The base line k (entries 0-1) and the horizon h (2-3) of the
 // picture (PictureFrame), in ThickPen(Black) (left selected); a picture that keeps
 // h in 0-1 and k in 2-3 is drawn the same.
 namespace PictureFrame {
 enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight };
 }
-void BaseLineAndHorizon();
-// The same of a drawing's own entries 0-3.
 void BaseLineAndHorizon(const Drawing& d);

@@ -3,8 +3,8 @@
 // over its foot S1, the principal point P, the horizon h and a point A with
 // its perspective A', its plan A1 and its secondary projection A'1; then the
 // sketch beside the plan and the perspective view, the distance point D, and
-// at last the perspective alone.  Points in design units; every step draws
-// from the device copy of the points.
+// at last the perspective alone.  Points in design units in the file's own table, each
+// drawn at its whole device pixel.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -309,8 +309,8 @@ void PerspectiveAlone() {
     using namespace ApparatusAndViews;
     // The plan, the perspective view and the pages of steps 10 and 11; the
     // last rectangle ends above the sketch's П1 and its "h".
-    WhiteRectPx(DevX(390), 0, ScreenWidth, ScreenHeight);
-    WhiteRectPx(DevX(0), DevY(370), DevX(499), ScreenHeight);
+    WhiteToBottomRight(390, 0);
+    WhiteRectPx(0, DevY(370), DevX(499), ScreenHeight);
     WhiteRect(250, 0, 499, 122);
     Line(ThickPen(Black), XOfYOf(ShiftedBy(d.At(PlanP1), -50, 0), d.At(PlanP1)),
          XOfYOf(ShiftedBy(d.At(ViewAImageBar), 20, 0), d.At(PlanP1)));

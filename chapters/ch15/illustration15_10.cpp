@@ -2,8 +2,8 @@
 // plane.  A spatial sketch (step 0), the plan and the picture of a point A
 // of the object plane and of a point B above it (steps 1-9), and the same
 // with the horizon beyond the drawing, by compass arcs over the base line
-// (steps 10-24).  Points in design units in tx, ty; each drawing's later
-// steps draw from the device copy its first step makes.
+// (steps 10-24).  Points in design units in the file's own table; each drawing's first
+// step computes the points its later steps draw.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
@@ -255,11 +255,11 @@ void RaisedBaseLine() {
     Select(ThinPen(Black));
     Line(kbar, d.At(RaisedBaseEnd));
     Line(MovedBy(d.At(RaisedBaseEnd), -40, 6), MovedBy(d.At(RaisedBaseEnd), -30, 6));
-    Line({d.At(PictureBaseLeft).x + Sx(5), d.At(PlanBaseLeft).y},
-         {d.At(PictureBaseLeft).x + Sx(5), d.At(RaisedBaseEnd).y});
-    Line({kbar.x + Sx(11), kbar.y - Sy(20)}, {kbar.x + Sx(21), kbar.y - Sy(20)});
+    Line(MovedBy(d.XOfYOf(PictureBaseLeft, PlanBaseLeft), 5, 0),
+         MovedBy(d.XOfYOf(PictureBaseLeft, RaisedBaseEnd), 5, 0));
+    Line(MovedBy(kbar, 11, -20), MovedBy(kbar, 21, -20));
     Select(ThinPen(DarkBlue));
-    Line(d.At(PictureP1), {d.At(PictureP1).x, d.At(RaisedBaseEnd).y - Sy(25)});
+    Line(d.At(PictureP1), MovedBy(d.XOfYOf(PictureP1, RaisedBaseEnd), 0, -25));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     Select(ColorBrush(DarkBlue));
     Dot(d.XOfYOf(P, RaisedBaseEnd));
@@ -353,8 +353,8 @@ void ComputeFarHorizon() {
 void CompassArcs(int q1, int q2, double r) {
     Select(ThinPen(DarkBlue));
     const Pt a = d.At(q2), b = d.At(q1);
-    DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -QSlope, 0, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, QSlope, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(a.x, a.y, d.Length(r), d.Length(r), -QSlope, 0, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(b.x, b.y, d.Length(r), d.Length(r), 0, QSlope, FirstToFirst);
 }
 
 void FarHorizonFrame() {
@@ -393,7 +393,7 @@ void S1Turned() {
     Select(ThinPen(Black));
     Line(MovedBy(d.At(STurned), -20, -8), MovedBy(d.At(STurned), -10, -8));
     Line(d.At(STurned), MovedBy(d.At(STurned), 122, 0));
-    Line(MovedBy(d.At(STurned), 115, 0), {d.At(STurned).x + Sx(115), d.At(S1).y});
+    Line(MovedBy(d.At(STurned), 115, 0), MovedBy(d.XOfYOf(STurned, S1), 115, 0));
     Line(MovedBy(d.At(STurned), 115, -60), MovedBy(d.At(STurned), 175, -60));
     Labels(F1, {LabelNear(d.At(STurned), -20, -8, "S"), LabelNear(d.At(STurned), 130, -85, "| PP |")});
     Labels(F2, {LabelNear(d.At(STurned), 156, -75, "1")});
@@ -403,8 +403,8 @@ void AnglesAtNAndM() {
     using namespace FarHorizon;
     Select(ThickPen(Black));
     const Pt n = d.At(N), m = d.At(M);
-    DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, SidelineSlope, SecondToSecond);
-    DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -SidelineSlope, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(n.x, n.y, d.Length(12), d.Length(12), 0, SidelineSlope, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(m.x, m.y, d.Length(12), d.Length(12), -SidelineSlope, 0, SecondToFirst);
     d.Line(ThinPen(DarkBlue), STurned, N);
     d.Line(STurned, M);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
@@ -464,7 +464,7 @@ void DistanceDelta() {
     Line(d.At(DeltaMark), MovedBy(d.At(DeltaMark), 60, 0));
     const double x = d.At(DeltaMark).x + Sx(53);
     Line({x, d.At(DeltaMark).y}, {x, d.At(STurned).y});
-    Line({x, d.At(STurned).y - Sy(15)}, {d.At(DeltaMark).x + Sx(80), d.At(STurned).y - Sy(15)});
+    Line({x, d.At(STurned).y - Sy(15)}, MovedBy(d.XOfYOf(DeltaMark, STurned), 80, -15));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark});
     const Pt at = d.XOfYOf(DeltaMark, STurned);
     Labels(F7, {LabelNear(at, 65, -35, "D")});

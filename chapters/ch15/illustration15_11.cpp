@@ -4,8 +4,8 @@
 // back to the line's vanishing point; the vertical through the secondary
 // projection cuts off the perspective.  The first construction (steps 0-4)
 // in a bare perspective frame, the second (steps 5-16) a problem on a
-// two-view drawing.  Points in design units in tx, ty; each construction
-// draws from the device copy its first step makes.
+// two-view drawing.  Points in design units in the file's own table; each
+// construction draws the points its first step computes.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
@@ -231,7 +231,7 @@ void HorizonPlane() {
     const double horizonPlaneY = d.At(HorizonPlaneLevel).y;
     Select(ThinPen(Black));
     Line({x, d.At(AxisRight).y}, {x, horizonPlaneY});
-    Line({x, d.At(AxisRight).y - Sy(60)}, {d.At(AxisRight).x - Sx(20), d.At(AxisRight).y - Sy(60)});
+    Line({x, d.At(AxisRight).y - Sy(60)}, MovedBy(d.At(AxisRight), -20, -60));
     Select(ThickPen(Black));
     Line({d.At(AxisLeft).x, horizonPlaneY}, {d.At(AxisRight).x, horizonPlaneY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front});

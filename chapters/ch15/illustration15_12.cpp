@@ -5,7 +5,7 @@
 // in P; every vertex is the meet of two lines along the figure's sides.
 // Steps 0-6 work in the plan and carry the points of k to the picture's
 // base line, step 7 redraws the plan smaller and adds the horizon, steps
-// 8-20 build the perspective.  Points in design units in tx, ty.
+// 8-20 build the perspective.  Points in design units in the file's own table.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
@@ -131,9 +131,11 @@ void ComputePerspective() {
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
-    RightAngleSign({d.At(P1MarkSide), d.At(P1MarkCorner), d.At(P1MarkK), d.At(P1MarkDot)}, Sy(dotR));
-    RightAngleSign({d.At(Point2MarkSide), d.At(Point2MarkCorner), d.At(Point2MarkK), d.At(Point2MarkDot)}, Sy(dotR));
-    RightAngleSign({d.At(Point1MarkSide), d.At(Point1MarkCorner), d.At(Point1MarkK), d.At(Point1MarkDot)}, Sy(dotR));
+    RightAngleSign({d.At(P1MarkSide), d.At(P1MarkCorner), d.At(P1MarkK), d.At(P1MarkDot)}, d.Length(dotR));
+    RightAngleSign({d.At(Point2MarkSide), d.At(Point2MarkCorner), d.At(Point2MarkK), d.At(Point2MarkDot)},
+                   d.Length(dotR));
+    RightAngleSign({d.At(Point1MarkSide), d.At(Point1MarkCorner), d.At(Point1MarkK), d.At(Point1MarkDot)},
+                   d.Length(dotR));
 }
 
 // The names of the figure's points A to G, italic of height h.
@@ -236,7 +238,7 @@ void PlanAndHorizon() {
     RightAngleMarks(1.5);
     Select(LinkPen);
     for (int i : {BaseP1, BaseN, BaseL}) Line(d.At(i), MovedBy(d.At(i), 0, -20));
-    for (const Pt& h : {PrincipalPoint(), d.At(VanishN), d.At(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
+    for (const Pt& h : {PrincipalPoint(), d.At(VanishN), d.At(VanishL)}) Line(h, MovedBy(h, 0, 20));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // clang-format off

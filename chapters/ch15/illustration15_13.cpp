@@ -6,7 +6,7 @@
 // and the distance point D, four ellipse points where the circle touches
 // the square, four more by a half-circle on the trapezoid's near side, four
 // by an arbitrary line through the half-circle's centre, then the ellipse.
-// Points in design units in tx, ty; each stage draws from its device copy.
+// Points in design units in the file's own table; each stage computes its own.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>
@@ -21,6 +21,9 @@ namespace {
 constexpr int PointCount = 60;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
+// The same points scaled, not cut to their pixels: the marks and letters
+// set about a point's exact place.
+const Drawing scaled(DesignUnits, X, Y);
 
 constexpr Pen BlueAxisDashDot = DashDotPen(Blue);
 constexpr Brush PlaneBrush = BoxTopBrush;
@@ -120,7 +123,7 @@ void ComputeSketch() {
 void CircleArc(int from, int to, int which) {
     using namespace SketchPoints;
     const Pt centre = d.At(Centre);
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(CircleSemiX), Sy(CircleSemiY), d.Slope(Centre, from),
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, d.Length(CircleSemiX), d.Length(CircleSemiY), d.Slope(Centre, from),
                                 d.Slope(Centre, to), which);
 }
 
@@ -141,7 +144,7 @@ void ConeOfVisualRays() {
     SetCaption("    15.13    Перспектива  окружности  в  предметной  плоскости");
     ComputeSketch();
     const Pt stripStart = d.At(StripStart), stripEnd = d.At(StripEnd);
-    const Pt stripStartTop = {stripStart.x, stripStart.y - Sy(55)}, stripEndTop = {stripEnd.x, stripEnd.y - Sy(55)};
+    const Pt stripStartTop = MovedBy(stripStart, 0, -55), stripEndTop = MovedBy(stripEnd, 0, -55);
     ClearScreen();
     Select(ThinPen(White));
     Select(PlaneBrush);
@@ -158,8 +161,7 @@ void ConeOfVisualRays() {
     const Pt centre = d.At(Centre);
     BeginClipPath();
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
-    ShadePath(ShadeBrush, {centre.x - Sx(CircleSemiX), centre.y - Sy(CircleSemiY)},
-              {centre.x + Sx(CircleSemiX), centre.y + Sy(CircleSemiY)});
+    ShadePath(ShadeBrush, MovedBy(centre, -CircleSemiX, -CircleSemiY), MovedBy(centre, CircleSemiX, CircleSemiY));
     BeginClipPath();
     d.Path(ThinPen(White), {S, CircleOnBase1, T, S});
     const Pt s = d.At(S), one = d.At(CircleOnBase1), t = d.At(T);
@@ -309,7 +311,7 @@ Pt FootOf(int n) {
 void FrontHalfCircle() {
     using namespace SquarePoints;
     const Pt halfCentre = d.At(HalfCentre);
-    DrawCircleArcBetweenSlopes(halfCentre.x, halfCentre.y, Sx(CircleRadius), 0, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(halfCentre.x, halfCentre.y, d.Length(CircleRadius), 0, 0, SecondToFirst);
     Select(ThinPen(DarkBlue));
     Path({FootOf(HalfSquareLeft), d.At(HalfSquareLeft), d.At(HalfSquareRight), FootOf(HalfSquareRight)});
 }
@@ -317,7 +319,7 @@ void FrontHalfCircle() {
 void HalfCircleAxis() {
     using namespace SquarePoints;
     Select(BlueAxisDashDot);
-    Line(d.At(HalfCentre), {d.At(HalfCentre).x, d.At(HalfSquareLeft).y + Sy(5)});
+    Line(d.At(HalfCentre), MovedBy(d.XOfYOf(HalfCentre, HalfSquareLeft), 0, 5));
 }
 
 void PlanAndPicture() {
@@ -325,12 +327,12 @@ void PlanAndPicture() {
     ComputeSquare();
     ClearScreen();
     Select(ThickPen(Black));
-    Line({0, d.At(BaseLevel).y}, {d.At(B).x + Sx(30), d.At(BaseLevel).y});
+    Line({0, d.At(BaseLevel).y}, MovedBy(d.XOfYOf(B, BaseLevel), 30, 0));
     Line(d.XOfYOf(HorizonLeft, BaseLevel), d.XOfYOf(HorizonRight, BaseLevel));
     d.Line(HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
     const Pt o = d.At(O);
-    EllipseOutline({o.x, o.y}, Sx(Radius), Sy(Radius));
+    EllipseOutline({o.x, o.y}, d.Length(Radius), d.Length(Radius));
     d.Line(ThinPen(DarkBlue), Touch1, Touch3);
     d.Line(Touch2, Touch4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});
@@ -362,8 +364,8 @@ void SquareLinkedToBase() {
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     const Pt five1Plan = d.At(Five1Plan);
-    DrawCircleArcBetweenSlopes(five1Plan.x, five1Plan.y, Sy(20), 0, -1, FirstToFirst);
-    DrawCircle(five1Plan.x + Sx(41), five1Plan.y - Sy(14), Sy(2.5));
+    DrawCircleArcBetweenSlopes(five1Plan.x, five1Plan.y, d.Length(20), 0, -1, FirstToFirst);
+    DrawCircle(five1Plan.x + Sx(41), five1Plan.y - Sy(14), d.Length(2.5));
     Select(ThinPen(DarkBlue));
     for (int i : {C, E, Touch4}) Dot(BaseOf(i));
     d.Dots({Touch4, Five1Plan, Touch1OnBase, Touch3OnBase, Touch4OnBase, Five1});
@@ -484,8 +486,8 @@ void BaseCleared() {
     using namespace SquarePoints;
     WhiteRectPx(d.At(HorizonLeft).x, d.At(BaseLevel).y - Sy(3), d.At(HorizonRight).x, d.At(P).y + Sy(2));
     Select(ThickPen(Red));
-    Line(d.At(Five1), Dev(DiagonalEnd1));
-    Line(d.At(D), Dev(DiagonalEnd2));
+    d.Line(d.Stored(Five1), DiagonalEnd1);
+    d.Line(d.Stored(D), DiagonalEnd2);
     Trapezoid();
     HalfCircleAxis();
     Select(ThinPen(DarkBlue));
@@ -617,7 +619,7 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
 void EllipseThroughPoints() {
     using namespace SquarePoints;
     Select(ColorBrush(White));
-    Dot(Dev(X[P], Y[P]), 2);
+    scaled.Dots({Pt{X[P], Y[P]}}, 2);
     const std::array<EllipseQuarter, 4> quarters = EllipseQuarters();
     Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : quarters) DrawPointPathScaled(quarter);

@@ -4,8 +4,8 @@
 // diagonals to the distance points D and D2, and its depth lines follow
 // from where a diagonal crosses the lines to P.  The finished grid carries
 // a triangle, a refined cell, three single points and at last 23 points of
-// the curve into perspective.  Points in design units in tx, ty; the grid
-// is drawn from step 0's device copy, the curve's points from step 25's.
+// the curve into perspective.  Points in design units in the file's own table; the grid's
+// points are computed at step 0, the curve's at step 25.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
@@ -48,6 +48,9 @@ enum : int {
 // device pixel, its marks and labels about that pixel.
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
+// The same points scaled, not cut to their pixels: the marks and letters
+// set about a point's exact place.
+const Drawing scaled(DesignUnits, X, Y);
 constexpr int ColumnCount = 6;
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
@@ -106,7 +109,7 @@ double DevRow7() { return DevY(Row7); }
 void BrokenBaseAndHorizon() {
     Select(ThickPen(Black));
     Line({0, d.At(BaseLevel).y}, Dev(345, Base));
-    Line(Dev(415, Base), Dev(785, Base));
+    d.Line(Pt{415, Base}, Pt{785, Base});
     d.Line(HorizonLeft, HorizonRight);
 }
 
@@ -292,14 +295,14 @@ void DiagonalsToD2() {
 // The triangle C4, G3, B2 on the plan's grid and its perspective, each a
 // closed path from its first corner.
 void GridTriangles() {
-    Path({Dev(Node(2, 4)), Dev(Node(4, 3)), Dev(Node(1, 2)), Dev(Node(2, 4))});
-    Path({Dev(d.Stored(C4Image)), Dev(d.Stored(G3Image)), Dev(d.Stored(B2Image)), Dev(d.Stored(C4Image))});
+    d.Path({Node(2, 4), Node(4, 3), Node(1, 2), Node(2, 4)});
+    d.Path({d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image), d.Stored(C4Image)});
 }
 
 void PictureCleared() {
     WhiteRectPx(Trunc(d.At(D2).x - Sx(20)), Trunc(d.At(P).y - Sy(20)), ScreenWidth, ScreenHeight);
     Select(ThickPen(Black));
-    Line(Dev(415, Base), Dev(785, Base));
+    d.Line(Pt{415, Base}, Pt{785, Base});
     d.Line(HorizonLeft, HorizonRight);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P, D});
     Select(ColorBrush(White));
@@ -314,7 +317,7 @@ void PictureCleared() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
-        Dot(Dev(p));
+        scaled.Dots({p});
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(18, Times, Italic);
     for (int i = 0; i < ColumnCount; ++i) {
@@ -333,7 +336,7 @@ void TriangleCarried() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
-        Dot(Dev(p));
+        scaled.Dots({p});
     Select(ThinPen(DarkBlue));
     Rays();
     Rows(6);
@@ -349,21 +352,21 @@ void TriangleCarried() {
     d.Set(CellRowRight, 2 * X[CellCentre] - X[CellRowLeft], Y[CellCentre]);
     Lerp(d, CellBaseMiddle, b0, c0, 0.5);
     Select(ThinPen(DarkBlue));
-    Line(Dev(d.Stored(b0)), Dev(d.Stored(CellDiagonal1End)));
-    Line(Dev(d.Stored(c0)), Dev(d.Stored(CellDiagonal2End)));
-    Line(Dev(d.Stored(CellRowRight)), Dev(d.Stored(CellRowLeft)));
-    Line(Dev(d.Stored(P)), Dev(d.Stored(CellBaseMiddle)));
+    d.Line(d.Stored(b0), d.Stored(CellDiagonal1End));
+    d.Line(d.Stored(c0), d.Stored(CellDiagonal2End));
+    d.Line(d.Stored(CellRowRight), d.Stored(CellRowLeft));
+    d.Line(d.Stored(P), d.Stored(CellBaseMiddle));
     d.Dots({b0, c0});
 }
 
 void RefinedCell() {
     d.Set(CellMiddleOnRow1, RayAt(X[CellBaseMiddle], Y[LeftEnd[1]]));
     Select(ThinPen(White));
-    Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(CellDiagonal1End)));
-    Line(Dev(d.Stored(BasePoints + 2)), Dev(d.Stored(CellDiagonal2End)));
-    Line(Dev(d.Stored(P)), Dev(d.Stored(CellBaseMiddle)));
+    d.Line(d.Stored(BasePoints + 1), d.Stored(CellDiagonal1End));
+    d.Line(d.Stored(BasePoints + 2), d.Stored(CellDiagonal2End));
+    d.Line(d.Stored(P), d.Stored(CellBaseMiddle));
     Select(ThinPen(DarkBlue));
-    Line(Dev(d.Stored(CellMiddleOnRow1)), Dev(d.Stored(CellBaseMiddle)));
+    d.Line(d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
 }
 
 void ThreePointsInPlan() {
@@ -371,14 +374,14 @@ void ThreePointsInPlan() {
     const Pt e3 = Node(3, 3), g4 = Node(4, 4);
     d.Set(T, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
     Select(ThinPen(White));
-    Line(Dev(d.Stored(CellRowRight)), Dev(d.Stored(CellRowLeft)));
-    Line(Dev(d.Stored(CellMiddleOnRow1)), Dev(d.Stored(CellBaseMiddle)));
+    d.Line(d.Stored(CellRowRight), d.Stored(CellRowLeft));
+    d.Line(d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
     Select(ThinPen(DarkBlue));
-    Line(Dev(e3), Dev(g4));
+    d.Line(e3, g4);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(d.Stored(R)));
-    Dot(Dev(d.Stored(T)));
+    scaled.Dots({d.Stored(R)});
+    scaled.Dots({d.Stored(T)});
     Text15_14Page3();
 }
 
@@ -387,11 +390,11 @@ void PointsOnBase() {
     d.Set(T0Image, X[T] + Shift, Base);
     const Pt r0 = {X[R], Base}, t0 = {X[T], Base};
     Select(ThinPen(DarkBlue));
-    Line(Dev(d.Stored(R)), Dev(r0));
-    Line(Dev(d.Stored(T)), Dev(t0));
+    d.Line(d.Stored(R), r0);
+    d.Line(d.Stored(T), t0);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) Dot(Dev(p));
+    for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) scaled.Dots({p});
     const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(R0Image)), t0p = Dev(d.Stored(T0Image));
     Labels(I15, {LabelNear(r0d, -14, -15, "R"), LabelNear(t0d, -14, -15, "T"), LabelNear(r0p, -14, -15, "R"),
                  LabelNear(t0p, -14, -15, "T")});
@@ -403,11 +406,11 @@ void ThreePointsInPicture() {
     d.Set(G4Image, NodePicture(4, 4));
     d.Set(TImage, Meet(d.Stored(P), d.Slope(P, T0Image), d.Stored(E3Image), d.Slope(E3Image, G4Image)));
     Select(ThinPen(DarkBlue));
-    Line(Dev(d.Stored(R0Image)), Dev(d.Stored(P)));
-    Line(Dev(d.Stored(E3Image)), Dev(d.Stored(G4Image)));
-    Line(Dev(d.Stored(T0Image)), Dev(d.Stored(P)));
+    d.Line(d.Stored(R0Image), d.Stored(P));
+    d.Line(d.Stored(E3Image), d.Stored(G4Image));
+    d.Line(d.Stored(T0Image), d.Stored(P));
     Select(ThinPen(Red));
-    for (int i : {R0Image, RImage, TImage}) Dot(Dev(d.Stored(i)));
+    for (int i : {R0Image, RImage, TImage}) scaled.Dots({d.Stored(i)});
 }
 
 void PointK() {
@@ -415,9 +418,9 @@ void PointK() {
     d.Set(K0, X[K] - (Base - Y[K]), Base);
     d.Set(K0Image, X[K0] + Shift, Base);
     Select(ThinPen(DarkBlue));
-    Line(Dev(d.Stored(K0)), Dev(d.Stored(K)));
+    d.Line(d.Stored(K0), d.Stored(K));
     Select(ThinPen(Red));
-    for (int i : {K, K0, K0Image}) Dot(Dev(d.Stored(i)));
+    for (int i : {K, K0, K0Image}) scaled.Dots({d.Stored(i)});
     const Pt k0 = Dev(d.Stored(K0)), k0p = Dev(d.Stored(K0Image));
     Labels(I15, {LabelNear(k0, -14, -15, "K"), LabelNear(k0p, -14, -15, "K")});
 }
@@ -425,9 +428,9 @@ void PointK() {
 void PerspectiveOfK() {
     d.Set(KImage, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(K0Image, D)));
     Select(ThinPen(DarkBlue));
-    Line(Dev(d.Stored(K0Image)), Dev(d.Stored(D)));
+    d.Line(d.Stored(K0Image), d.Stored(D));
     Select(ThinPen(Red));
-    for (int i : {K0Image, KImage}) Dot(Dev(d.Stored(i)));
+    for (int i : {K0Image, KImage}) scaled.Dots({d.Stored(i)});
 }
 
 void GridWithCurve() {

@@ -5,8 +5,8 @@
 // plane; the measuring point N of the plane's horizontals gives the
 // horizontal diameter; the circumscribed square becomes a trapezoid, and a
 // true-size half circle on CE gives the ellipse point by point through its
-// radii.  Points in design units in tx, ty; steps draw from the device copy
-// made at step 0 and again at step 20.
+// radii.  Points in design units in the file's own table, computed at step 0
+// and again at step 20.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>
@@ -157,15 +157,16 @@ double HalfSquareX() { return d.At(HalfSquareSide).x - Sx(0.5); }
 void HalfCircleOnCE() {
     Select(ThinPen(DarkBlue));
     const Pt centreOnCE = d.At(CentreOnCE);
-    DrawEllipseArcBetweenSlopes(centreOnCE.x, centreOnCE.y, Sx(Radius), Sy(Radius), -UprightSlope, UprightSlope,
-                                SecondToFirst);
+    DrawEllipseArcBetweenSlopes(centreOnCE.x, centreOnCE.y, d.Length(Radius), d.Length(Radius), -UprightSlope,
+                                UprightSlope, SecondToFirst);
 }
 
 // The swing of SL about L: the arc from the radial through (x3, y20)
 // counterclockwise to the radial through the point at.
 void Swing(Pt to) {
     const Pt l = d.At(L), from = d.XOfYOf(P, S);
-    DrawArc(CurveBox::AboutDevice({l.x, l.y}, Sx(SwingRadius), Sy(SwingRadius)), {from.x, from.y}, {to.x, to.y});
+    DrawArc(CurveBox::AboutDevice({l.x, l.y}, d.Length(SwingRadius), d.Length(SwingRadius)), {from.x, from.y},
+            {to.x, to.y});
 }
 
 void GivenRectangle() {
@@ -182,13 +183,13 @@ void GivenRectangle() {
     Line(MovedBy(d.At(CentreHeight), -25, -30), MovedBy(d.At(CentreHeight), -45, -30));
     Select(ThickPen(DarkBlue));
     const Pt o = d.At(O);
-    EllipseOutline({o.x, o.y}, Sx(rho), Sy(rho));
+    EllipseOutline({o.x, o.y}, d.Length(rho), d.Length(rho));
     d.Path(ThickPen(DarkBlue), {E, A, B, C, E});
     Select(ThickPen(Purple));
-    Line(d.XOfYOf(O1, ORadiusBelow), {d.At(O1).x, d.At(O).y - Sy(rho)});
+    Line(d.XOfYOf(O1, ORadiusBelow), MovedBy(d.XOfYOf(O1, O), 0, -rho));
     Select(LinkPen);
-    Line(d.XOfYOf(P, HorizonRight), {d.At(P).x, d.At(HorizonRight).y + Sy(40)});
-    Line(d.XOfYOf(P, BaseLeft), {d.At(P).x, d.At(BaseLeft).y - Sy(30)});
+    Line(d.XOfYOf(P, HorizonRight), MovedBy(d.XOfYOf(P, HorizonRight), 0, 40));
+    Line(d.XOfYOf(P, BaseLeft), MovedBy(d.XOfYOf(P, BaseLeft), 0, -30));
     d.Line(ThinPen(DarkBlue), Foot, P);
     const int lines[][2] = {{CentreHeight, P}, {TopHeight, P}, {TopHeight, Foot}, {ORadiusBelow, O1}, {A, L}, {B, L}};
     for (const auto& l : lines) d.Line(l[0], l[1]);
@@ -296,7 +297,8 @@ void SwingWiped() {
     Select(ThinPen(Red));
     const Pt l = d.At(L);
     Swing({l.x + Sx(SwingRadius) * std::cos(Radians(60)), l.y + Sy(SwingRadius) * std::sin(Radians(60))});
-    DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(SwingRadius), Sy(SwingRadius), std::tan(Radians(18)), 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(l.x, l.y, d.Length(SwingRadius), d.Length(SwingRadius), std::tan(Radians(18)), 0,
+                                SecondToFirst);
     Select(ThickPen(Black));
     Line(d.XOfYOf(BaseLeft, HorizonRight), d.At(HorizonRight));
     d.Dots(ThinPen(DarkBlue), NoBrush, {L, N});
@@ -317,7 +319,7 @@ void MeasuringPointN() {
 void RadiusOnBase() {
     Select(ThinPen(DarkBlue));
     const Pt mark1 = d.At(Mark1);
-    DrawEllipseArcBetweenSlopes(mark1.x, mark1.y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(mark1.x, mark1.y, d.Length(Radius), d.Length(Radius), 0, 0, SecondToFirst);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark3}, 2.5);
     Labels(R15, {LabelNear(d.At(Mark2), 5, 3, "2"), LabelNear(d.At(Mark3), -12, 3, "3")});
     Labels(I20, {LabelNear(d.At(Mark3), -36, 35, "r")});
@@ -365,7 +367,7 @@ void RadiusLeader() {
     Select(ThinPen(Black));
     Path({d.At(RadiusLeaderStart), d.At(RadiusLeaderEnd), MovedBy(d.At(RadiusLeaderEnd), 20, 0)});
     Select(AxisDashDot);
-    Line(d.At(CentreOnCE), {d.At(HalfSquareSide).x + Sx(10), d.At(CentreOnCE).y});
+    Line(d.At(CentreOnCE), MovedBy(d.XOfYOf(HalfSquareSide, CentreOnCE), 10, 0));
     HalfSquare();
     HalfCircleOnCE();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnCE}, 2);

@@ -5,7 +5,7 @@
 // measuring point N; its heights, laid off on an inclined line through the
 // upper near corner, come onto the near edge by parallels, and lines from
 // L give the plinth, the windows and the door.  Points in design units in
-// tx, ty; every step draws from the device copy of step 0.
+// the file's own table, all computed at step 0.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>

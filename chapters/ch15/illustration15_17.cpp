@@ -6,8 +6,8 @@
 // 0-16).  Then the perspective of a circle at the rectangle's centre is
 // marked point by point with the measuring points U', V', the sides brought
 // onto the picture plane and the circumscribed square (steps 17-39; 40-47
-// draw nothing).  Points in design units in tx, ty, all computed at step 0;
-// every step draws from step 0's device copy.
+// draw nothing).  Points in design units in the file's own table, all computed at
+// step 0.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
@@ -194,7 +194,7 @@ void GivenRectangleViews() {
 void ProfileLinks() {
     Path({d.At(E1), d.XOfYOf(A3, A1), ProfileA()});
     Path({d.At(C1), d.XOfYOf(B3, C1), ProfileB()});
-    Line(d.At(E2), Dev(KEnd));
+    d.Line(d.Stored(E2), KEnd);
 }
 
 void LabelsOfThreeViews() {
@@ -219,12 +219,12 @@ void LabelsOfThreeViews() {
 
 void BaseAndHorizonLines() {
     Select(ThickPen(Black));
-    Line(Dev(350, 500), Dev(790, 500));
-    Line(Dev(350, 250), Dev(790, 250));
+    d.Line(Pt{350, 500}, Pt{790, 500});
+    d.Line(Pt{350, 250}, Pt{790, 250});
 }
 
 void LettersHK() {
-    const Pt h = {d.At(Base).x + Sx(6), d.At(P).y};
+    const Pt h = MovedBy(d.XOfYOf(Base, P), 6, 0);
     Labels(18, Times, Italic, {LabelNear(h, 0, 3, "h")});
     d.Labels(18, Times, Italic, {{Base, 6, 3, "k"}});
 }
@@ -241,7 +241,7 @@ void RectangleGiven() {
     ComputeInclinedPlane();
     GivenRectangleViews();
     Select(ThinPen(Black));
-    Line(d.At(E2), Dev(KEnd));
+    d.Line(d.Stored(E2), KEnd);
     Select(LinkPen);
     Path({d.At(E1), d.XOfYOf(A3, A1), ProfileA()});
     Path({d.At(C1), d.XOfYOf(B3, C1), ProfileB()});
@@ -257,7 +257,7 @@ void ProfileLinksWiped() {
 
 void PictureTraceAndStandpoint() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
-    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, Sy(1.8));
+    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, d.Length(1.8));
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
     d.Labels(18, Times, Italic, {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}});
@@ -281,9 +281,9 @@ void BaseLineAndHorizon() {
     BaseAndHorizonLines();
     Select(LinkPen);
     for (const Pt& b : {d.XOfYOf(P, Base), d.XOfYOf(LColumn, Base), d.XOfYOf(NColumn, Base)})
-        Line(b, {b.x, b.y - Sy(20)});
+        Line(b, MovedBy(b, 0, -20));
     Line(d.At(P), MovedBy(d.At(P), 0, 50));
-    for (const Pt& h : {d.XOfYOf(LColumn, P), d.XOfYOf(NColumn, P)}) Line(h, {h.x, h.y + Sy(20)});
+    for (const Pt& h : {d.XOfYOf(LColumn, P), d.XOfYOf(NColumn, P)}) Line(h, MovedBy(h, 0, 20));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     for (const Pt& p : {d.XOfYOf(P, Base), d.XOfYOf(LColumn, Base), d.XOfYOf(NColumn, Base), d.At(P),
@@ -407,10 +407,10 @@ void InclinedPlaneRedrawn() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& p : {d.At(LImage), d.XOfYOf(NColumn, P), d.At(P)}) Line(p, {p.x, p.y + Sy(20)});
+    for (const Pt& p : {d.At(LImage), d.XOfYOf(NColumn, P), d.At(P)}) Line(p, MovedBy(p, 0, 20));
     Select(ThickPen(Red));
     Line(d.At(LImage), d.XOfYOf(NColumn, P));
-    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, Sy(1.8));
+    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, d.Length(1.8));
     Select(ThickPen(Purple));
     Line(Five(), d.At(DeltaTop));
     Select(ThinPen(DarkBlue));
@@ -458,7 +458,7 @@ void RectangleDiagonals() {
 // counterclockwise to that of b.
 void SwingArc(int c, double r, int a, int b) {
     const Pt o = d.At(c), from = d.At(a), to = d.At(b);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, d.Length(r), d.Length(r)), {from.x, from.y}, {to.x, to.y});
 }
 
 void MeasuringPointU() {
@@ -506,8 +506,8 @@ void CircleOnSide() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const Pt o = d.At(SideMiddle);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope,
-                                SecondToFirst);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, d.Length(CircleRadius), d.Length(CircleRadius), SquareSideSlope,
+                                SquareSideSlope, SecondToFirst);
     d.Dots({SideMiddle, SideCircle1, SideCircle2}, 2);
 }
 
@@ -562,7 +562,7 @@ void CentreOnBase() {
 void CircleOnBase() {
     Select(ThinPen(DarkBlue));
     const Pt o = d.At(CircleCentreOnBase);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, d.Length(CircleRadius), d.Length(CircleRadius), 0, 0, SecondToFirst);
     d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight}, 2);
 }
 

@@ -4,8 +4,8 @@
 // a vertical auxiliary plane through the line), and the line of
 // intersection of two planes (steps 11-18, by the common point of their
 // traces and the meet Q of their vanishing lines).  Hidden pieces are drawn
-// over in white and again dashed.  Points in design units in tx, ty; each
-// problem draws from the device copy of its first step.
+// over in white and again dashed.  Points in design units in the file's own table;
+// each problem computes its own at its first step.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {

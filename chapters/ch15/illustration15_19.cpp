@@ -5,8 +5,8 @@
 // base line); the apex by bringing its height onto the picture plane at an
 // arbitrary point 6 of the base line, carried to its depth through a point
 // 7 of the horizon.  Distances along the base line and heights are enlarged
-// 1.65 times.  Points in design units in tx, ty; every step draws from the
-// device copy of step 0.
+// 1.65 times.  Points in design units in the file's own table, all computed at
+// step 0.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>
@@ -181,8 +181,8 @@ void VisualRaysAndTraces() {
 void LinkTicksAt(int i) {
     Select(LinkPen);
     const Pt b = d.XOfYOf(i, BaseLeft), h = d.XOfYOf(i, HorizonRight);
-    Line(b, {b.x, b.y - Sy(20)});
-    Line(h, {h.x, h.y + Sy(20)});
+    Line(b, MovedBy(b, 0, -20));
+    Line(h, MovedBy(h, 0, 20));
 }
 
 void PerspectiveFrame() {
@@ -297,7 +297,7 @@ void Apex() {
     Line(d.At(T1Image), PyramidApex());
     Select(ThinPen(DarkBlue));
     Line(d.At(DepthTop), MovedBy(d.At(DepthTop), 50, 0));
-    Line(PyramidApex(), {PyramidApex().x - Sx(50), PyramidApex().y});
+    Line(PyramidApex(), MovedBy(PyramidApex(), -50, 0));
     d.Dots({T1Image}, 2);
     Dot(PyramidApex(), 2);
     Labels(18, Times, Italic, {{PyramidApex().x, PyramidApex().y, 3, -7, "T '"}});

@@ -4,8 +4,8 @@
 // and the origin N', a line in general position with M' = M'1, a
 // horizontal line, a line perpendicular to the picture, lines in particular
 // positions, and a segment parallel to the picture keeping the ratio of its
-// parts.  Points in design units; every step draws from the device copy of
-// the points.
+// parts.  Points in design units in the file's own table, each drawn at its
+// whole device pixel.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>

@@ -5,8 +5,9 @@
 // the profile to the inner side from G (7-11); the second flight falls to
 // L'', the mirror of L' in the horizon, from 8 up to H (12-15); the top
 // landing HK, the second flight's width and the first landing are laid
-// off on the base line (16-29).  Points in design units in tx, ty (tz for
-// the first flight's heights in the scheme), drawn from their device copy.
+// off on the base line (16-29).  Points in design units in the file's own
+// table (Z for the first flight's heights in the scheme), each drawn at its
+// whole device pixel.
 #include "chapters/ch15/ch15_20.h"
 
 namespace {
@@ -15,10 +16,12 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
+// Z: the first flight's heights in the scheme, beside Y's second flight.
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
+const Drawing firstFlight(DesignUnitsOnPixels, X, Z);
 
-// The entries of the point table: the horizon's ends, L, the first
+// The entries of the file's point table: the horizon's ends, L, the first
 // flight's outer side ABCE, L' and the rises 1-5 on CE (the fifth is E's
 // height), the nosings 5, 6, 7 on the ascending line to L' and the tread
 // corners between them; F and G, the inner side's profile (from its
@@ -28,7 +31,7 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 // flight's width laid off on the base line (its corner, its top, its mark
 // on the ray from L), B, the landing and the first landing carried to the
 // base line, the first landing's corners; the scheme's vertices from A on
-// (x, the second flight's y in ty, the first flight's in tz); the ticks of
+// (x, the second flight's y in Y, the first flight's in Z); the ticks of
 // L L' and L L''.
 // clang-format off
 enum : int {
@@ -117,14 +120,14 @@ void ComputeStaircase() {
     const double m = 0.85;
     X[Scheme0] = 15;
     Y[Scheme0] = 120;
-    tz[Scheme0] = 120;
+    Z[Scheme0] = 120;
     X[Scheme1] = X[Scheme0] + 40 * m;
     Y[Scheme1] = Y[Scheme0] - 20 * m;
-    tz[Scheme1] = tz[Scheme0] + 20 * m;
+    Z[Scheme1] = Z[Scheme0] + 20 * m;
     for (int i = Scheme2; i <= Scheme5; ++i) {
         X[i] = X[i - 1] + 25 * m;
         Y[i] = Y[i - 1] - 20 * m;
-        tz[i] = tz[i - 1] + 20 * m;
+        Z[i] = Z[i - 1] + 20 * m;
     }
     X[Scheme6] = X[Scheme5] + 40 * m;
     Y[Scheme6] = Y[Scheme5];
@@ -133,10 +136,10 @@ void ComputeStaircase() {
 }
 
 // ----------------------------------------------------------- the scheme
-// A scheme vertex: x of entry i, the second flight's y of entry j (ty) or
-// the first flight's (tz).
+// A scheme vertex: x of entry i, the second flight's y of entry j (Y) or
+// the first flight's (Z).
 Pt SecondFlightAt(int i, int j) { return d.XOfYOf(i, j); }
-Pt FirstFlightAt(int i, int j) { return {d.At(i).x, static_cast<double>(Trunc(tz[j] * Sy()))}; }
+Pt FirstFlightAt(int i, int j) { return firstFlight.XOfYOf(i, j); }
 
 void DrawScheme() {
     Select(ThickPen(DarkBlue));
@@ -342,7 +345,7 @@ void LineToLDoublePrime() {
 
 void Label8Cleared() {
     const Pt p8 = d.At(N8), h = d.At(H0);
-    WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
+    WhiteRectPx(MovedBy(XOfYOf(p8, h), -15, -3), MovedBy(XOfYOf(p8, h), 20, 3));
     d.Line(ThinPen(DarkBlue), N8, Upper(12));
     d.Dots({N8, Upper(9), Upper(10), Upper(11), Upper(12)}, 2);
     d.Labels(
@@ -384,7 +387,7 @@ void SecondFlightLabels() {
     const Pt p8 = d.At(N8), p12 = d.At(Upper(12));
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
-    WhiteRectPx({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
+    WhiteRectPx(MovedBy(p8, -10, -12), MovedBy(XOfYOf(p8, p12), 16, -20));
     Select(ThinPen(White));
     const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
                             {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H},

@@ -221,7 +221,7 @@ void ComputeConoid(const Conoid& conoid) {
 // ----------------------------------------------------------- drawing
 void EqualLengthTicks() {
     Select(ThinPen(Black));
-    for (double x : {220.0, 420.0}) Line(Dev(x - 3, 274), Dev(x + 3, 286));
+    for (double x : {220.0, 420.0}) d.Line(Pt{x - 3, 274}, Pt{x + 3, 286});
 }
 void HorizonAndBaseFrom(double from = -1) {
     Select(ThickPen(Black));
@@ -251,7 +251,7 @@ void Quarters(Pen pen, int first) {
 }
 void GeneratorLine(int baseQuarter, int v) {
     const Pt a = StoredVertex(baseQuarter, v), b = StoredVertex(baseQuarter + 4, v);
-    Line(Dev(a), Dev(b));
+    d.Line(a, b);
 }
 void ContourGenerators() {
     Select(ThickPen(DarkBlue));
@@ -273,7 +273,7 @@ void BackArc(Pt from, Pt to) {
 }
 void CylinderCircleArc(int centre, double r, int which) {
     const Pt middle = d.At(centre);
-    DrawEllipseArcBetweenSlopes(middle.x, middle.y, Sx(r), Sy(r), 0, 0, which);
+    DrawEllipseArcBetweenSlopes(middle.x, middle.y, d.Length(r), d.Length(r), 0, 0, which);
 }
 
 // ------------------------------------------------------ figure 1's steps
@@ -315,12 +315,12 @@ void TurnedHalfSquare() {
     d.Line(LeftTouch, RightTouch);
     Select(ThinPen(DarkBlue));
     CylinderCircleArc(Front, Radius, 2);
-    Path({d.At(B1), Dev(HalfSquareLowerLeft), Dev(HalfSquareLowerRight), d.At(A1)});
+    d.Path({d.Stored(B1), HalfSquareLowerLeft, HalfSquareLowerRight, d.Stored(A1)});
 }
 
 void TurnedDiagonals() {
-    Line(d.At(Front), Dev(HalfSquareLowerLeft));
-    Line(d.At(Front), Dev(HalfSquareLowerRight));
+    d.Line(d.Stored(Front), HalfSquareLowerLeft);
+    d.Line(d.Stored(Front), HalfSquareLowerRight);
     RingsAt(ThinPen(Red), {Front, TurnedDiagonal2}, 1, 0);
     RingsAt(ThinPen(Red), {TurnedDiagonal1}, 0, 0);
 }

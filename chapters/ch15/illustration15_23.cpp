@@ -5,7 +5,7 @@
 // line and the apex has the trace CB (C on a, B the trace of TA), which
 // cuts the base in 1 and 2; the generators T1, T2 meet a in K and L.  The
 // cylinder's outline is eight quarter arcs of its own integer design points;
-// everything else is drawn from the device copy of tx, ty.
+// everything else from the file's own table, each point at its whole pixel.
 #include "chapters/ch15/ch15_20.h"
 
 #include <array>
@@ -20,7 +20,7 @@ constexpr int PointCount = 100;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 
-// The entries of the point table.  The cylinder's (step 0):
+// The entries of the file's point table.  The cylinder's (step 0):
 constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8, Back9 = 9,
               Oprime = 10, BackTangent = 11, LeftTangent = 12, RightTangent = 13, ScaleTop = 22, V = 23,
               ScaleFootFront = 24, ScaleTopFront = 25, ScaleFootBack = 26, ScaleTopBack = 27, B1 = 30, A1 = 31,
@@ -165,7 +165,7 @@ void CylinderGenerator(int base, int top, int j) {
 }
 void ConeArc(int from, int to) {
     const Pt centre = d.At(Centre);
-    DrawArc(CurveBox::AboutDevice(centre, Sx(SemiX), Sy(SemiY)), d.At(from), d.At(to));
+    DrawArc(CurveBox::AboutDevice(centre, d.Length(SemiX), d.Length(SemiY)), d.At(from), d.At(to));
 }
 
 void CylinderAndLine() {

@@ -116,7 +116,7 @@ Pt TrueFoot(double f) { return Dev(X[TrueCentre] + f * R, Y[TrueCentre] + TrueRa
 // open (on ColorBrush(White)), found ones red, erasing ones white.
 // A circle of design radius about a device point, outline only.
 void SectionCircles(std::initializer_list<int> centres) {
-    for (int c : centres) EllipseOutline(d.At(c), Sx(Rho[c]), Sy(Rho[c]));
+    for (int c : centres) d.Ellipse(c, Rho[c], Rho[c]);
 }
 Pt MarkPlaceOf(int i) { return MovedBy(d.At(i), 1, 0); }  // a mark one unit right of its point
 
@@ -139,7 +139,7 @@ void TrueSizeGroup() {
     d.Line(K, TrueCentre);
     d.Line(TrueCentre, TrueEnd);
     const Pt trueCentre = d.At(TrueCentre);
-    DrawArc(CurveBox::AboutDevice(trueCentre, Sx(R), Sy(R)), d.At(K), d.At(TrueEnd));
+    DrawArc(CurveBox::AboutDevice(trueCentre, d.Length(R), d.Length(R)), d.At(K), d.At(TrueEnd));
 }
 void TrueRLabel() { d.Labels(16, Times, Italic, {{TrueEnd, -5, 40, "R"}}); }
 // The equal-length ticks of steps 3 and 7, in the pen in force.
@@ -161,7 +161,7 @@ void RedrawSphere(std::initializer_list<int> centres, double centreDot, double p
     Select(ThinPen(DarkBlue));
     d.Line(P, K);
     d.Line(P, TrueCentre);
-    EllipseOutline(d.At(O), Sx(CentreRadius), Sy(CentreRadius));
+    d.Ellipse(O, CentreRadius, CentreRadius);
     SectionCircles(centres);
 }
 
@@ -173,7 +173,7 @@ void SphereGiven() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 1.8);
     Select(ThinPen(DarkBlue));
-    EllipseOutline(d.At(O), Sx(CentreRadius), Sy(CentreRadius));
+    d.Ellipse(O, CentreRadius, CentreRadius);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 2);
     SelectTextColour(BlackText);
     SphereLabels();
@@ -234,7 +234,7 @@ void AuxiliaryLinesWiped() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), d.At(O)}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
     Select(ThinPen(DarkBlue));
-    EllipseOutline(d.At(O), Sx(CentreRadius), Sy(CentreRadius));
+    d.Ellipse(O, CentreRadius, CentreRadius);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {RearOnK, FrontOnK, CentreOnK}, 2);
 }
 
@@ -244,7 +244,7 @@ void TrueRadiusArc() {
     Select(ThickPen(Red));
     Line(d.At(TrueCentre), MovedBy(d.At(TrueEnd), -1, 0));
     const Pt trueCentre = d.At(TrueCentre);
-    DrawArc(CurveBox::AboutDevice(trueCentre, Sx(R), Sy(R)), d.At(K), d.At(TrueEnd));
+    DrawArc(CurveBox::AboutDevice(trueCentre, d.Length(R), d.Length(R)), d.At(K), d.At(TrueEnd));
     Select(ThinPen(Black));
     RadiusTick();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, 2);
@@ -288,7 +288,7 @@ void HalfSectionCircles() {
 }
 
 void SphereRedrawnWithHalfSections() {
-    WhiteRectPx(Sx(400), Sy(260), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(400, 260);
     SphereHK();
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf}, 1.8, 1.5);
@@ -328,11 +328,11 @@ void ThreeQuarterSectionCircles() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(DarkGreen));
-    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline(d.XOfYOf(c, c), Sy(Rho[c]));
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline(d.XOfYOf(c, c), d.Length(Rho[c]));
 }
 
 void SphereRedrawnWithThreeQuarterSections() {
-    WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(350, 260);
     SphereHK();
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8, 1.8);
@@ -371,7 +371,7 @@ void QuarterSectionCircles() {
 }
 
 void SphereSections() {
-    WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(350, 260);
     SphereHK();
     d.Line(ThickPen(DarkBlue), K, TrueCentre);
     RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters,
@@ -529,7 +529,7 @@ void ContourParabola(Pen pen) {
 // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of design
 // semi-axes about a design point.
 void EllipseAbout(double x, double y, double a, double b, int which) {
-    DrawEllipseArcBetweenSlopes(Sx(x), Sy(y), Sx(a), Sy(b), 0, 0, which);
+    DrawEllipseArcBetweenSlopes(Sx(x), Sy(y), d.Length(a), d.Length(b), 0, 0, which);
 }
 void BaseEllipseHalf(int which) { EllipseAbout(X[BaseCentre], Y[BaseCentre], Pic.a, Pic.b, which); }
 // The italic labels of the stage (17 high unless given).
@@ -542,15 +542,15 @@ void ParaboloidGiven() {
     ClearScreen();
     Select(ThinPen(Black));
     Line(d.At(GroundLeft), MovedBy(d.At(GroundRight), 20, 0));
-    Line(Dev(V.trace, Y[Vertex] + 15), Dev(V.trace + 25, Y[Vertex] + 15));
+    d.Line(Pt{V.trace, Y[Vertex] + 15}, Pt{V.trace + 25, Y[Vertex] + 15});
     Select(DashDotPen(Black));
     Line(MovedBy(d.At(Vertex), 0, -10), Dev(X[Vertex], Y[PlanCentre] + V.L + 10));
-    Line(Dev(X[PlanCentre] - V.L - 10, Y[PlanCentre]), Dev(X[PlanCentre] + V.L + 10, Y[PlanCentre]));
+    d.Line(Pt{X[PlanCentre] - V.L - 10, Y[PlanCentre]}, Pt{X[PlanCentre] + V.L + 10, Y[PlanCentre]});
     d.Line(ThinPen(DarkGreen), S1, S2);
     Select(ThickPen(DarkBlue));
-    EllipseOutline(d.At(PlanCentre), Sx(V.L), Sy(V.L));
+    d.Ellipse(PlanCentre, V.L, V.L);
     Branches(meridian);
-    Line(Dev(X[Vertex] - V.L, Y[GroundLeft]), Dev(X[Vertex] + V.L, Y[GroundLeft]));
+    d.Line(Pt{X[Vertex] - V.L, Y[GroundLeft]}, Pt{X[Vertex] + V.L, Y[GroundLeft]});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, S2}, 3);
     Select(ThinPen(DarkBlue));
     Line(PictureTraceAt(Y[PlanCentre] + 100), PictureTraceAt(Y[PlanCentre] - 90));
@@ -566,23 +566,23 @@ void ParaboloidGiven() {
 }
 
 // The principal ray from S1 or S2 to the picture plane's trace.
-void PrincipalRay(int s) { Line(d.At(s), Dev(X[PlanCentre] + V.L - 1, Y[s])); }
+void PrincipalRay(int s) { d.Line(d.Stored(s), Pt{X[PlanCentre] + V.L - 1, Y[s]}); }
 
 void PrincipalRays() {
     Select(ThinPen(DarkBlue));
     const double xP = X[PlanCentre] + V.L;
     PrincipalRay(S1);
     PrincipalRay(S2);
-    Dots({Dev(xP, Y[S1]), Dev(xP, Y[S2])}, 2.5);
-    Labels(17, Italic, {LabelNear(Dev(xP, Y[S1]), 6, 5, "P"), LabelNear(Dev(xP, Y[S2]), 6, 5, "P")});
-    Labels(12, Regular, {LabelNear(Dev(xP, Y[S1]), 15, 13, "1"), LabelNear(Dev(xP, Y[S2]), 15, 13, "2")});
+    scaled.Dots({Pt{xP, Y[S1]}, Pt{xP, Y[S2]}}, 2.5);
+    scaled.Labels(17, Times, Italic, {{Pt{xP, Y[S1]}, 6, 5, "P"}, {Pt{xP, Y[S2]}, 6, 5, "P"}});
+    scaled.Labels(12, Times, Regular, {{Pt{xP, Y[S1]}, 15, 13, "1"}, {Pt{xP, Y[S2]}, 15, 13, "2"}});
     Text15_24Page5();
 }
 
 void HorizonAndDistancePoints() {
     Select(ThinPen(Black));
-    Line(d.At(KStart), Dev(790, Y[KStart]));
-    Line(Dev(400, Y[HRight]), d.At(HRight));
+    d.Line(d.Stored(KStart), Pt{790, Y[KStart]});
+    d.Line(Pt{400, Y[HRight]}, d.Stored(HRight));
     LabelBar(d.At(PictureDBar), 4, 15, -19);
     Select(ThickPen(Black));
     Tick(d.At(PictureDBar), -52, -5, -48, 5);
@@ -684,7 +684,7 @@ void ParaboloidEnlarged() {
     PrincipalRay(S1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, 2);
     ComputeParaboloid(2.5);
-    WhiteRectPx(Sx(400), Sy(300), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(400, 300);
     Select(ThinPen(Black));
     Line(Dev(X[PictureD] + 20, Y[KStart]), {static_cast<double>(ScreenWidth), d.At(KStart).y});
     Line(Dev(X[PictureD] - 7, Y[HRight]), {static_cast<double>(ScreenWidth), d.At(HRight).y});
@@ -708,7 +708,7 @@ void ParaboloidEnlarged() {
             LabelNear(Dev(780, Y[HRight]), 0, -18, "h"), LabelNear(Dev(700, Y[Apex]), 0, 20, "M")});
     d.Labels(15, Times, Regular,
              {{Corner1, -3, 4, "1"}, {Corner2, -3, 4, "2"}, {Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
-    Labels(17, Regular, {LabelNear(Dev(715, Y[Apex]), 0, 20, "( 2 : 1 )")});
+    scaled.Labels(17, Times, Regular, {{Pt{715, Y[Apex]}, 0, 20, "( 2 : 1 )"}});
 }
 
 void ParaboloidOutline() {
@@ -733,11 +733,11 @@ void Recompute(const SectionStep& s) {
 
 void SectionGiven() {
     Recompute(FirstCut);
-    WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
+    WhiteToRightEdge(400, 0, 170);
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
-    EllipseOutline(scaled.At(PlanCentre), Sx(Cut.rho), Sy(Cut.rho));
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(X[Vertex], Y[SectionLeft])}, 2);
+    EllipseOutline(scaled.At(PlanCentre), d.Length(Cut.rho), d.Length(Cut.rho));
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[Vertex], Y[SectionLeft]}}, 2);
     Text15_24Page7();
 }
 
@@ -748,8 +748,8 @@ void SectionWidthInPlan() {
     Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(SectionTraceNear), scaled.At(SectionTraceFar)}, 2);
     const double x = X[SectionTraceNear], y = Y[SectionTraceNear];
     Select(ThinPen(Black));
-    Path({Dev(x, y + 8), Dev(x + 50, y - 12), Dev(x + 70, y - 12)});
-    Labels(18, Italic, {LabelNear(Dev(x, y), 56, -30, "a")});
+    d.Path({Pt{x, y + 8}, Pt{x + 50, y - 12}, Pt{x + 70, y - 12}});
+    scaled.Labels(18, Times, Italic, {{Pt{x, y}, 56, -30, "a"}});
 }
 
 void SectionDepthInFront() {
@@ -760,21 +760,21 @@ void SectionDepthInFront() {
     Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(SectionLeftOnTrace), scaled.At(SectionRightOnTrace)}, 2);
     const double x = X[SectionTraceNear], y = Y[SectionLeftOnTrace];
     Select(ThinPen(Black));
-    Path({Dev(x, y - 11), Dev(x + 55, y - 30), Dev(x + 80, y - 30)});
+    d.Path({Pt{x, y - 11}, Pt{x + 55, y - 30}, Pt{x + 80, y - 30}});
     Labels(18, Italic, {LabelNear(scaled.At(SectionLeftOnTrace), 60, -48, "2b")});
 }
 
 void SectionEllipse() {
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(X[PictureP], Cut.centreY)}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[PictureP], Cut.centreY}}, 2);
     Select(ThickPen(DarkBlue));
     EllipseAbout(X[PictureP], Cut.centreY, Cut.a, Cut.b, 1);
     Select(DashedPen(Blue));
     EllipseAbout(X[PictureP], Cut.centreY, Cut.a, Cut.b, 2);
-    Line(Dev(X[PictureP], Cut.onAxisY), Dev(X[PictureP] + 5, Cut.onAxisY));
+    d.Line(Pt{X[PictureP], Cut.onAxisY}, Pt{X[PictureP] + 5, Cut.onAxisY});
 }
 
 void SectionOnHorizon() {
-    Line(ThickPen(DarkBlue), Dev(X[PictureP] - 85, Y[HRight]), Dev(X[PictureP] + 85, Y[HRight]));
+    d.Line(ThickPen(DarkBlue), Pt{X[PictureP] - 85, Y[HRight]}, Pt{X[PictureP] + 85, Y[HRight]});
 }
 
 void SecondSection() {
@@ -790,12 +790,12 @@ void ThirdSection() {
 void FourthSection() {
     Recompute(FourthCut);
     const double y = Cut.onAxisY + 21, b = std::fabs(Cut.b);
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(X[PictureP], y)}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[PictureP], y}}, 2);
     Select(ThickPen(DarkBlue));
     EllipseAbout(X[PictureP] - 1, y, Cut.a, b, 2);
     Select(DashedPen(Blue));
     EllipseAbout(X[PictureP] - 1, y, Cut.a, b, 1);
-    Line(Dev(X[PictureP], Cut.onAxisY), Dev(X[PictureP] + 5, Cut.onAxisY));
+    d.Line(Pt{X[PictureP], Cut.onAxisY}, Pt{X[PictureP] + 5, Cut.onAxisY});
 }
 
 // clang-format off

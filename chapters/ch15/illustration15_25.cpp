@@ -5,15 +5,20 @@
 // principal distance over a building with a V-shaped plan, four positions
 // of the picture plane and the perspective for the last (40-69); a frontal
 // perspective of a wall with two arched openings (70-78).  Points in design
-// units in tx, ty, drawn from their device copy; each stage computes its
-// own at its first step.
+// units in the file's own table, each drawn at its whole device pixel; each
+// stage computes its own at its first step.
 #include <cmath>
 
 #include "chapters/ch15/ch15_20.h"
 
 namespace {
 
-const Drawing d(DesignUnits);
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+// Room for the points of the largest of its constructions.
+constexpr int PointCount = 100;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // The marks are of radius 2: solid at the viewpoint, the principal and the
 // vanishing points (ColorBrush(DarkBlue)), open at the points the construction
@@ -28,14 +33,16 @@ void DegreeRingMark(Pt p) { Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR);
 void CaptionAt(double x, double y, const char* text) { Labels(20, Regular, {LabelNear({0, 0}, x, y, text)}); }
 void SymbolAt(OffsetLabel label) { Labels(15, Symbol, Regular, {label}); }
 
-// The upper half of the ellipse of semi-axes r * ScaleX, r * ScaleY about a
-// device point: an arch.
-void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(r), Sy(r), 0, 0, FirstToSecond); }
-// The arc of radius r (times ScaleX across, ScaleY down, not truncated
-// as the kit's CurveBox::AboutDevice truncates its box) about a device
-// point, counter-clockwise from one device point to another.
+// The upper half of the circle of radius r (design units) about a device
+// point: an arch.
+void Arch(Pt centre, double r) {
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, d.Length(r), d.Length(r), 0, 0, FirstToSecond);
+}
+// The arc of radius r (design units, the box cut as the kit's
+// CurveBox::AboutDevice cuts it) about a device point, counter-clockwise
+// from one device point to another.
 void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
-    DrawArc(CurveBox::AboutDevice({centre.x, centre.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
+    DrawArc(CurveBox::AboutDevice(centre, d.Length(r), d.Length(r)), from, to);
 }
 
 // ======================================================================
@@ -49,8 +56,7 @@ void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
 //   horizon: 30, 31 the ends of k and h; 32 P, 33 K, 34 L; 35, 36, 37 the
 //   points 1, 2, 3; 38 left, 39 back, 40 right ground point; 45 the front
 //   bottom (y), 41 the front top (y); 42 left, 43 right, 44 back top; 46
-//   left, 47 right, 48 back bottom.  50 the raised elevation's ground line
-//   (y, device only).
+//   left, 47 right, 48 back bottom.  50-53 the raised block's elevation.
 // ======================================================================
 constexpr int Front = 0, LeftC = 1, RightC = 2, BackC = 3, K1LeftEnd = 4, K1RightEnd = 5, P1 = 6, S1 = 7, Ground = 8,
               Top = 9, L1 = 10, K1 = 11, T3 = 12, H2 = 13;
@@ -62,7 +68,9 @@ constexpr int LowBaseLine = 30, LowHorizon = 31, PLowPerspective = 32, KLowPersp
               Point1LowPerspective = 35, Point2LowPerspective = 36, Point3LowPerspective = 37, LowLeftGround = 38,
               LowBackGround = 39, LowRightGround = 40, LowFrontTop = 41, LowLeftTop = 42, LowRightTop = 43,
               LowBackTop = 44, LowFrontBottom = 45, LowLeftBottom = 46, LowRightBottom = 47, LowBackBottom = 48;
-constexpr int RaisedGround = 50;
+// The raised block's elevation beside the low horizon: its bottom (Ground
+// raised), its top, its ground line and its horizon.
+constexpr int LowGround = 50, LowTop = 51, RaisedGround = 52, LowH2 = 53;
 // Both perspectives stand from x 400 to 690 (the plan's k1, from 10 to 300,
 // carried by 390); the eye is 20 above the ground, the block 60 high.
 constexpr double PerspectiveLeft = 400, PerspectiveRight = 300 - 10 + PerspectiveLeft;
@@ -70,73 +78,73 @@ constexpr double EyeHeight = 20, BlockHeight = 60;
 
 void ComputeBlock() {
     d.Set(Front, 120, 445);
-    d.Set(LeftC, tx[Front] - 30, 400);
+    d.Set(LeftC, X[Front] - 30, 400);
     const double m = d.Slope(Front, LeftC);
-    d.Set(RightC, tx[Front] + 80, ty[Front] - 80 / m);
+    d.Set(RightC, X[Front] + 80, Y[Front] - 80 / m);
     d.Meet(BackC, LeftC, -1 / m, RightC, m);
     d.Set(K1LeftEnd, 10, 445);
     d.Set(K1RightEnd, 300, 445);
-    d.Set(P1, (tx[Front] + tx[LeftC]) / 2, 445);
-    d.Set(S1, tx[P1], 540);
-    d.Set(Ground, 10, ty[BackC] - 30);
-    d.Set(Top, 300, ty[Ground] - BlockHeight);
+    d.Set(P1, (X[Front] + X[LeftC]) / 2, 445);
+    d.Set(S1, X[P1], 540);
+    d.Set(Ground, 10, Y[BackC] - 30);
+    d.Set(Top, 300, Y[Ground] - BlockHeight);
     d.Meet(L1, S1, -1 / m, K1LeftEnd, 0);
     d.Meet(K1, S1, m, K1LeftEnd, 0);
     d.Meet(T3, RightC, m, K1LeftEnd, 0);
-    d.Set(H2, 10, ty[Ground] - EyeHeight);
+    d.Set(H2, 10, Y[Ground] - EyeHeight);
     // The normal horizon: every plan x carried by 390.
     const double carry = PerspectiveLeft - 10;
-    d.Set(NormalBaseLine, PerspectiveLeft, ty[K1LeftEnd] + 80);
-    d.Set(NormalHorizon, PerspectiveRight, ty[NormalBaseLine] - EyeHeight);
-    d.Set(PNormalPerspective, tx[P1] + carry, ty[NormalHorizon]);
-    d.Set(KNormalPerspective, tx[K1] + carry, ty[NormalHorizon]);
-    d.Set(LNormalPerspective, tx[L1] + carry, ty[NormalHorizon]);
-    d.Set(Point1NormalPerspective, tx[LeftC] + carry, ty[NormalBaseLine]);
-    d.Set(Point2NormalPerspective, tx[Front] + carry, ty[NormalBaseLine]);
-    d.Set(Point3NormalPerspective, tx[T3] + carry, ty[NormalBaseLine]);
+    d.Set(NormalBaseLine, PerspectiveLeft, Y[K1LeftEnd] + 80);
+    d.Set(NormalHorizon, PerspectiveRight, Y[NormalBaseLine] - EyeHeight);
+    d.Set(PNormalPerspective, X[P1] + carry, Y[NormalHorizon]);
+    d.Set(KNormalPerspective, X[K1] + carry, Y[NormalHorizon]);
+    d.Set(LNormalPerspective, X[L1] + carry, Y[NormalHorizon]);
+    d.Set(Point1NormalPerspective, X[LeftC] + carry, Y[NormalBaseLine]);
+    d.Set(Point2NormalPerspective, X[Front] + carry, Y[NormalBaseLine]);
+    d.Set(Point3NormalPerspective, X[T3] + carry, Y[NormalBaseLine]);
     d.Meet(NormalLeftFoot, Point2NormalPerspective, d.Slope(Point2NormalPerspective, KNormalPerspective),
            Point1NormalPerspective, d.Slope(Point1NormalPerspective, PNormalPerspective));
     d.Meet(NormalBackFoot, KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective), LNormalPerspective,
            d.Slope(LNormalPerspective, NormalLeftFoot));
     d.Meet(NormalRightFoot, LNormalPerspective, d.Slope(LNormalPerspective, Point2NormalPerspective),
            KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective));
-    d.Set(NormalFrontTop, tx[Point2NormalPerspective], ty[NormalBaseLine] - BlockHeight - 5);
-    PointAtX(d, NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), tx[NormalLeftFoot]);
-    PointAtX(d, NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), tx[NormalRightFoot]);
-    PointAtX(d, NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), tx[NormalBackFoot]);
+    d.Set(NormalFrontTop, X[Point2NormalPerspective], Y[NormalBaseLine] - BlockHeight - 5);
+    PointAtX(d, NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), X[NormalLeftFoot]);
+    PointAtX(d, NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), X[NormalRightFoot]);
+    PointAtX(d, NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), X[NormalBackFoot]);
     // The low horizon, the plan carried by the same 390.
-    d.Set(LowBaseLine, PerspectiveLeft, ty[K1LeftEnd] - 40);
-    d.Set(LowHorizon, PerspectiveRight, ty[LowBaseLine] - EyeHeight);
-    d.Set(PLowPerspective, tx[P1] + carry, ty[LowHorizon]);
-    d.Set(KLowPerspective, tx[K1] + carry, ty[LowHorizon]);
-    d.Set(LLowPerspective, tx[L1] + carry, ty[LowHorizon]);
-    d.Set(Point1LowPerspective, tx[LeftC] + carry, ty[LowBaseLine]);
-    d.Set(Point2LowPerspective, tx[Front] + carry, ty[LowBaseLine]);
-    d.Set(Point3LowPerspective, tx[T3] + carry, ty[LowBaseLine]);
+    d.Set(LowBaseLine, PerspectiveLeft, Y[K1LeftEnd] - 40);
+    d.Set(LowHorizon, PerspectiveRight, Y[LowBaseLine] - EyeHeight);
+    d.Set(PLowPerspective, X[P1] + carry, Y[LowHorizon]);
+    d.Set(KLowPerspective, X[K1] + carry, Y[LowHorizon]);
+    d.Set(LLowPerspective, X[L1] + carry, Y[LowHorizon]);
+    d.Set(Point1LowPerspective, X[LeftC] + carry, Y[LowBaseLine]);
+    d.Set(Point2LowPerspective, X[Front] + carry, Y[LowBaseLine]);
+    d.Set(Point3LowPerspective, X[T3] + carry, Y[LowBaseLine]);
     d.Meet(LowLeftGround, Point2LowPerspective, d.Slope(Point2LowPerspective, KLowPerspective), Point1LowPerspective,
            d.Slope(Point1LowPerspective, PLowPerspective));
     d.Meet(LowBackGround, KLowPerspective, d.Slope(KLowPerspective, Point3LowPerspective), LLowPerspective,
            d.Slope(LLowPerspective, LowLeftGround));
     d.Meet(LowRightGround, LLowPerspective, d.Slope(LLowPerspective, Point2LowPerspective), KLowPerspective,
            d.Slope(KLowPerspective, Point3LowPerspective));
-    d.Set(LowFrontBottom, tx[Point2LowPerspective], ty[LowHorizon] - 30);
-    d.Set(LowFrontTop, tx[Point2LowPerspective], ty[LowFrontBottom] - BlockHeight);
-    PointAtX(d, LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), tx[LowLeftGround]);
-    PointAtX(d, LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), tx[LowRightGround]);
-    PointAtX(d, LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), tx[LowBackGround]);
-    PointAtX(d, LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), tx[LowLeftGround]);
-    PointAtX(d, LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), tx[LowRightGround]);
-    PointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), tx[LowBackGround]);
-    CopyTableToDevice(0, 99);
+    d.Set(LowFrontBottom, X[Point2LowPerspective], Y[LowHorizon] - 30);
+    d.Set(LowFrontTop, X[Point2LowPerspective], Y[LowFrontBottom] - BlockHeight);
+    PointAtX(d, LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), X[LowLeftGround]);
+    PointAtX(d, LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), X[LowRightGround]);
+    PointAtX(d, LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), X[LowBackGround]);
+    PointAtX(d, LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), X[LowLeftGround]);
+    PointAtX(d, LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), X[LowRightGround]);
+    PointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), X[LowBackGround]);
 }
 
 // The elevation's rectangle between the bottom (y of entry 8) and the top
 // (y of 9), its front edge and its hidden back edge.
-void Elevation() {
-    Path(ThickPen(DarkBlue), {DeviceXY(LeftC, Ground), DeviceXY(RightC, Ground), DeviceXY(RightC, Top),
-                              DeviceXY(LeftC, Top), DeviceXY(LeftC, Ground)});
-    Line(DeviceXY(Front, Ground), DeviceXY(Front, Top));
-    Line(DashedPen(Blue), DeviceXY(BackC, Ground), DeviceXY(BackC, Top));
+// The block's elevation between the levels of the entries ground and top.
+void Elevation(int ground = Ground, int top = Top) {
+    Path(ThickPen(DarkBlue), {d.XOfYOf(LeftC, ground), d.XOfYOf(RightC, ground), d.XOfYOf(RightC, top),
+                              d.XOfYOf(LeftC, top), d.XOfYOf(LeftC, ground)});
+    Line(d.XOfYOf(Front, ground), d.XOfYOf(Front, top));
+    Line(DashedPen(Blue), d.XOfYOf(BackC, ground), d.XOfYOf(BackC, top));
 }
 
 void BlockGiven() {
@@ -144,70 +152,69 @@ void BlockGiven() {
     ComputeBlock();
     // The labels are black whether or not a page is printed.
     SelectTextColour(BlackText);
-    Path(ThickPen(DarkBlue), {DevicePt(Front), DevicePt(LeftC), DevicePt(BackC), DevicePt(RightC), DevicePt(Front)});
+    d.Path(ThickPen(DarkBlue), {Front, LeftC, BackC, RightC, Front});
     Elevation();
-    Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
+    Line(ThinPen(Black), d.At(Ground), d.XOfYOf(Top, Ground));
     Text15_25Page1();
 }
 
 void PictureTraceAndViewpoint() {
-    Line(ThickPen(Black), DevicePt(K1LeftEnd), DevicePt(K1RightEnd));
-    Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
-    Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
-    Path({DevicePt(P1), DevicePt(P1, 20, 40), DevicePt(P1, 40, 40)});
-    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(S1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P1), DevicePt(S1), DeviceXY(P1, H2)}, MarkR);
+    d.Line(ThickPen(Black), K1LeftEnd, K1RightEnd);
+    Line(ThinPen(Black), d.At(Ground), d.XOfYOf(Top, Ground));
+    Line(d.XOfYOf(Ground, H2), d.XOfYOf(Top, H2));
+    Path({d.At(P1), MovedBy(d.At(P1), 20, 40), MovedBy(d.At(P1), 40, 40)});
+    d.Line(ThinPen(DarkBlue), P1, S1);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P1), d.At(S1), d.XOfYOf(P1, H2)}, MarkR);
     Labels(16, Italic,
-           {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1LeftEnd), 3, 3, "k"),
-            LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
-            LabelNear(DevicePt(P1), 25, 20, "P"), LabelNear(DeviceXY(P1, H2), -5, -23, "P")});
+           {LabelNear(d.At(Ground), 3, 3, "k"), LabelNear(d.At(K1LeftEnd), 3, 3, "k"),
+            LabelNear(d.At(S1), 12, -10, "S"), LabelNear(d.XOfYOf(Ground, H2), 3, -20, "h"),
+            LabelNear(d.At(P1), 25, 20, "P"), LabelNear(d.XOfYOf(P1, H2), -5, -23, "P")});
     Labels(12, Regular,
-           {LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1LeftEnd), 11, 11, "1"),
-            LabelNear(DevicePt(S1), 20, -2, "1"), LabelNear(DeviceXY(Ground, H2), 11, -12, "2"),
-            LabelNear(DevicePt(P1), 33, 28, "1"), LabelNear(DeviceXY(P1, H2), 3, -15, "2")});
+           {LabelNear(d.At(Ground), 11, 11, "2"), LabelNear(d.At(K1LeftEnd), 11, 11, "1"),
+            LabelNear(d.At(S1), 20, -2, "1"), LabelNear(d.XOfYOf(Ground, H2), 11, -12, "2"),
+            LabelNear(d.At(P1), 33, 28, "1"), LabelNear(d.XOfYOf(P1, H2), 3, -15, "2")});
 }
 
 void VanishingPointsKL() {
     Select(EmeraldPen);
-    Line(DevicePt(L1), DevicePt(L1, 0, -15));
-    Line(DevicePt(K1), DevicePt(K1, 0, -15));
-    Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
-    Line(DeviceXY(K1, H2), ShiftedBy(DeviceXY(K1, H2), 0, 13));
-    Line(ThinPen(DarkBlue), DevicePt(S1), DevicePt(L1));
-    Line(DevicePt(S1), DevicePt(K1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(L1), DevicePt(K1), DeviceXY(L1, H2), DeviceXY(K1, H2)},
-         MarkR);
-    Line(DevicePt(LeftC), DeviceXY(LeftC, Front));
-    Line(DevicePt(RightC), DevicePt(T3));
+    Line(d.At(L1), MovedBy(d.At(L1), 0, -15));
+    Line(d.At(K1), MovedBy(d.At(K1), 0, -15));
+    Line(d.XOfYOf(L1, H2), ShiftedBy(d.XOfYOf(L1, H2), 0, 13));
+    Line(d.XOfYOf(K1, H2), ShiftedBy(d.XOfYOf(K1, H2), 0, 13));
+    d.Line(ThinPen(DarkBlue), S1, L1);
+    d.Line(S1, K1);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(L1), d.At(K1), d.XOfYOf(L1, H2), d.XOfYOf(K1, H2)}, MarkR);
+    Line(d.At(LeftC), d.XOfYOf(LeftC, Front));
+    d.Line(RightC, T3);
     Labels(16, Italic,
-           {LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(K1), 5, -20, "K"),
-            LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(K1, H2), -5, -23, "K")});
+           {LabelNear(d.At(L1), 1, 2, "L"), LabelNear(d.At(K1), 5, -20, "K"), LabelNear(d.XOfYOf(L1, H2), -5, -23, "L"),
+            LabelNear(d.XOfYOf(K1, H2), -5, -23, "K")});
     Labels(12, Regular,
-           {LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(K1), 15, -13, "1"),
-            LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(K1, H2), 5, -16, "2")});
+           {LabelNear(d.At(L1), 9, 9, "1"), LabelNear(d.At(K1), 15, -13, "1"), LabelNear(d.XOfYOf(L1, H2), 4, -16, "2"),
+            LabelNear(d.XOfYOf(K1, H2), 5, -16, "2")});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
 // with their numbers and index digits.
 void ElevationPoints(int g) {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(Front, g), DeviceXY(LeftC, g), DeviceXY(T3, g)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(Front, g), d.XOfYOf(LeftC, g), d.XOfYOf(T3, g)}, MarkR);
     Labels(14, Regular,
-           {LabelNear(DeviceXY(Front, g), -5, 4, "2"), LabelNear(DeviceXY(LeftC, g), -5, 4, "1"),
-            LabelNear(DeviceXY(T3, g), -5, 4, "3")});
+           {LabelNear(d.XOfYOf(Front, g), -5, 4, "2"), LabelNear(d.XOfYOf(LeftC, g), -5, 4, "1"),
+            LabelNear(d.XOfYOf(T3, g), -5, 4, "3")});
     Labels(12, Regular,
-           {LabelNear(DeviceXY(Front, g), 2, 9, "2"), LabelNear(DeviceXY(LeftC, g), 2, 9, "2"),
-            LabelNear(DeviceXY(T3, g), 2, 9, "2")});
+           {LabelNear(d.XOfYOf(Front, g), 2, 9, "2"), LabelNear(d.XOfYOf(LeftC, g), 2, 9, "2"),
+            LabelNear(d.XOfYOf(T3, g), 2, 9, "2")});
 }
 
 void BasePoints123() {
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(LeftC, Front), DevicePt(T3), DevicePt(Front), DevicePt(LeftC), DevicePt(RightC)}, MarkR);
+         {d.XOfYOf(LeftC, Front), d.At(T3), d.At(Front), d.At(LeftC), d.At(RightC)}, MarkR);
     Labels(14, Regular,
-           {LabelNear(DeviceXY(LeftC, Front), -5, 4, "1"), LabelNear(DevicePt(T3), -6, 4, "3"),
-            LabelNear(DevicePt(Front), -4, 4, "2")});
+           {LabelNear(d.XOfYOf(LeftC, Front), -5, 4, "1"), LabelNear(d.At(T3), -6, 4, "3"),
+            LabelNear(d.At(Front), -4, 4, "2")});
     Labels(12, Regular,
-           {LabelNear(DeviceXY(LeftC, Front), 1, 10, "1"), LabelNear(DevicePt(T3), 0, 10, "1"),
-            LabelNear(DevicePt(Front), 2, 10, "1")});
+           {LabelNear(d.XOfYOf(LeftC, Front), 1, 10, "1"), LabelNear(d.At(T3), 0, 10, "1"),
+            LabelNear(d.At(Front), 2, 10, "1")});
     ElevationPoints(Ground);
 }
 
@@ -220,19 +227,16 @@ struct PerspectiveFrameEntries {
     Pt principalLabel, vanishingKLabel, vanishingLLabel;
 };
 void PerspectiveFrame(const PerspectiveFrameEntries& f) {
-    Line(ThickPen(Black), DevicePt(f.baseLine), DeviceXY(f.horizon, f.baseLine));
-    Line(DeviceXY(f.baseLine, f.horizon), DevicePt(f.horizon));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(f.principal), DevicePt(f.vanishingK), DevicePt(f.vanishingL)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(f.point1), DevicePt(f.point2), DevicePt(f.point3)}, MarkR);
+    Line(ThickPen(Black), d.At(f.baseLine), d.XOfYOf(f.horizon, f.baseLine));
+    Line(d.XOfYOf(f.baseLine, f.horizon), d.At(f.horizon));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.principal, f.vanishingK, f.vanishingL}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.point1, f.point2, f.point3}, MarkR);
     Labels(16, Italic,
-           {LabelNear(DevicePt(f.principal), f.principalLabel.x, f.principalLabel.y, "P"),
-            LabelNear(DevicePt(f.vanishingK), f.vanishingKLabel.x, f.vanishingKLabel.y, "K"),
-            LabelNear(DevicePt(f.vanishingL), f.vanishingLLabel.x, f.vanishingLLabel.y, "L"),
-            LabelNear(DevicePt(f.horizon), -8, -18, "h"), LabelNear(DeviceXY(f.horizon, f.baseLine), -8, 3, "k")});
-    Labels(14, Regular,
-           {LabelNear(DevicePt(f.point1), -3, 4, "1"), LabelNear(DevicePt(f.point2), -3, 4, "2"),
-            LabelNear(DevicePt(f.point3), -3, 4, "3")});
+           {LabelNear(d.At(f.principal), f.principalLabel.x, f.principalLabel.y, "P"),
+            LabelNear(d.At(f.vanishingK), f.vanishingKLabel.x, f.vanishingKLabel.y, "K"),
+            LabelNear(d.At(f.vanishingL), f.vanishingLLabel.x, f.vanishingLLabel.y, "L"),
+            LabelNear(d.At(f.horizon), -8, -18, "h"), LabelNear(d.XOfYOf(f.horizon, f.baseLine), -8, 3, "k")});
+    d.Labels(14, Times, Regular, {{f.point1, -3, 4, "1"}, {f.point2, -3, 4, "2"}, {f.point3, -3, 4, "3"}});
 }
 
 void NormalFrame() {
@@ -257,59 +261,56 @@ void NormalFeetLines() {
                             {Point3NormalPerspective, KNormalPerspective},
                             {Point2NormalPerspective, LNormalPerspective},
                             {NormalLeftFoot, LNormalPerspective}};
-    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Point1NormalPerspective), DevicePt(Point2NormalPerspective), DevicePt(Point3NormalPerspective)},
-         MarkR);
-    Dots(ThickPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Point2NormalPerspective), DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot),
-          DevicePt(NormalRightFoot)},
-         MarkR);
+    for (const auto& l : lines) d.Line(l[0], l[1]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point1NormalPerspective, Point2NormalPerspective, Point3NormalPerspective}, MarkR);
+    d.Dots(ThickPen(DarkBlue), ColorBrush(White),
+           {Point2NormalPerspective, NormalLeftFoot, NormalBackFoot, NormalRightFoot}, MarkR);
 }
 
 void NormalFrontEdge() {
-    Line(ThickPen(DarkBlue), DevicePt(Point2NormalPerspective), DeviceXY(Point2NormalPerspective, NormalFrontTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point2NormalPerspective)}, MarkR);
+    Line(ThickPen(DarkBlue), d.At(Point2NormalPerspective), d.XOfYOf(Point2NormalPerspective, NormalFrontTop));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2NormalPerspective}, MarkR);
 }
 
 void NormalFrontTopToKL() {
-    Line(ThinPen(DarkBlue), DeviceXY(Point2NormalPerspective, NormalFrontTop), DevicePt(LNormalPerspective));
-    Line(DeviceXY(Point2NormalPerspective, NormalFrontTop), DevicePt(KNormalPerspective));
+    Line(ThinPen(DarkBlue), d.XOfYOf(Point2NormalPerspective, NormalFrontTop), d.At(LNormalPerspective));
+    Line(d.XOfYOf(Point2NormalPerspective, NormalFrontTop), d.At(KNormalPerspective));
 }
 
 void NormalSideEdges() {
-    Line(ThickPen(DarkBlue), DevicePt(NormalLeftFoot), DevicePt(NormalLeftTop));
-    Line(DevicePt(NormalRightFoot), DevicePt(NormalRightTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NormalLeftFoot), DevicePt(NormalRightFoot)}, MarkR);
+    d.Line(ThickPen(DarkBlue), NormalLeftFoot, NormalLeftTop);
+    d.Line(NormalRightFoot, NormalRightTop);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NormalLeftFoot, NormalRightFoot}, MarkR);
 }
 
-void NormalRightTopToK() { Line(ThinPen(DarkBlue), DevicePt(NormalRightTop), DevicePt(KNormalPerspective)); }
+void NormalRightTopToK() { d.Line(ThinPen(DarkBlue), NormalRightTop, KNormalPerspective); }
 
 void NormalBackEdge() {
-    Line(DashedPen(Blue), DevicePt(NormalBackFoot), DevicePt(NormalBackTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(NormalBackFoot)}, MarkR);
+    d.Line(DashedPen(Blue), NormalBackFoot, NormalBackTop);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NormalBackFoot}, MarkR);
 }
 
-void NormalLeftTopToBack() { Line(DashedPen(Blue), DevicePt(NormalLeftTop), DevicePt(NormalBackTop)); }
+void NormalLeftTopToBack() { d.Line(DashedPen(Blue), NormalLeftTop, NormalBackTop); }
 
 void NormalBlock() {
     // The construction lines that would cross the block's faces go.
-    Line(ThinPen(White), DevicePt(NormalRightTop), DevicePt(KNormalPerspective));
-    Line(DevicePt(KNormalPerspective), DevicePt(NormalRightFoot));
-    Line(DevicePt(LNormalPerspective), DevicePt(NormalLeftFoot));
-    Line(DashedPen(Blue), DevicePt(NormalRightTop), DevicePt(NormalBackTop));
-    Line(DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot));
-    Line(DevicePt(NormalRightFoot), DevicePt(NormalBackFoot));
+    d.Line(ThinPen(White), NormalRightTop, KNormalPerspective);
+    d.Line(KNormalPerspective, NormalRightFoot);
+    d.Line(LNormalPerspective, NormalLeftFoot);
+    d.Line(DashedPen(Blue), NormalRightTop, NormalBackTop);
+    d.Line(NormalLeftFoot, NormalBackFoot);
+    d.Line(NormalRightFoot, NormalBackFoot);
     Path(ThickPen(DarkBlue),
-         {DevicePt(NormalLeftTop), DeviceXY(Point2NormalPerspective, NormalFrontTop), DevicePt(NormalRightTop)});
-    Path(ThickPen(DarkBlue), {DevicePt(NormalLeftFoot), DevicePt(Point2NormalPerspective), DevicePt(NormalRightFoot)});
-    Line(ThinPen(DarkBlue), DevicePt(NormalBackTop), DevicePt(KNormalPerspective));
-    Line(DevicePt(KNormalPerspective), DevicePt(NormalBackFoot));
-    Line(DevicePt(LNormalPerspective), DevicePt(NormalBackFoot));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Point1NormalPerspective), DevicePt(Point2NormalPerspective), DevicePt(Point3NormalPerspective),
-          DevicePt(NormalLeftFoot), DevicePt(NormalBackFoot), DevicePt(NormalRightFoot)},
-         MarkR);
+         {d.At(NormalLeftTop), d.XOfYOf(Point2NormalPerspective, NormalFrontTop), d.At(NormalRightTop)});
+    d.Path(ThickPen(DarkBlue), {NormalLeftFoot, Point2NormalPerspective, NormalRightFoot});
+    d.Line(ThinPen(DarkBlue), NormalBackTop, KNormalPerspective);
+    d.Line(KNormalPerspective, NormalBackFoot);
+    d.Line(LNormalPerspective, NormalBackFoot);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point1NormalPerspective, Point2NormalPerspective, Point3NormalPerspective, NormalLeftFoot, NormalBackFoot,
+            NormalRightFoot},
+           MarkR);
 }
 
 // The red Δ of the raising height, or its erasing in white.
@@ -318,21 +319,21 @@ void Delta(Pt at, COLORREF colour) { LabelsIn(colour, 15, Symbol, Regular, {Labe
 void LowFrame() {
     // The elevation of the raised block: bottom 45 higher, 65 high, its
     // ground line 50 below the bottom and the horizon 20 above that line.
-    MoveDevicePt(Ground, {DevicePt(Ground).x, DevicePt(Ground).y - Sy(45)});
-    MoveDevicePt(Top, {DevicePt(Top).x, DevicePt(Ground).y - Sy(65)});
-    MoveDevicePt(RaisedGround, {DevicePt(RaisedGround).x, DevicePt(Ground).y + Sy(50)});
-    MoveDevicePt(H2, {DevicePt(H2).x, DevicePt(RaisedGround).y - Sy(20)});
+    d.Set(LowGround, d.Stored(Ground) - Pt{0, 45});
+    d.Set(LowTop, X[Top], Y[LowGround] - 65);
+    d.Set(RaisedGround, X[Ground], Y[LowGround] + 50);
+    d.Set(LowH2, X[H2], Y[RaisedGround] - 20);
     // The first elevation goes with its labels; the rectangle ends above
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
     Select(EmeraldPen);
-    Line(DeviceXY(L1, H2), ShiftedBy(DeviceXY(L1, H2), 0, 13));
-    Line(DeviceXY(K1, H2), ShiftedBy(DeviceXY(K1, H2), 0, 13));
-    Line(ThickPen(Red), DeviceXY(Front, RaisedGround), DeviceXY(Front, Ground));
-    Elevation();
-    Line(ThinPen(Black), DevicePt(Ground), DeviceXY(Top, Ground));
-    Line(ThickPen(Black), DeviceXY(Ground, RaisedGround), DeviceXY(Top, RaisedGround));
-    Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
+    Line(d.XOfYOf(L1, LowH2), ShiftedBy(d.XOfYOf(L1, LowH2), 0, 13));
+    Line(d.XOfYOf(K1, LowH2), ShiftedBy(d.XOfYOf(K1, LowH2), 0, 13));
+    Line(ThickPen(Red), d.XOfYOf(Front, RaisedGround), d.XOfYOf(Front, LowGround));
+    Elevation(LowGround, LowTop);
+    Line(ThinPen(Black), d.At(LowGround), d.XOfYOf(Top, LowGround));
+    Line(ThickPen(Black), d.XOfYOf(Ground, RaisedGround), d.XOfYOf(Top, RaisedGround));
+    Line(d.XOfYOf(Ground, LowH2), d.XOfYOf(Top, LowH2));
     PerspectiveFrame({LowBaseLine,
                       LowHorizon,
                       PLowPerspective,
@@ -344,17 +345,18 @@ void LowFrame() {
                       {-2, -18},
                       {-8, -20},
                       {-2, -20}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(K1, H2)}, MarkR);
-    Delta(DeviceXY(Front, Ground), RedText);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.XOfYOf(P1, LowH2), d.XOfYOf(L1, LowH2), d.XOfYOf(K1, LowH2)},
+         MarkR);
+    Delta(d.XOfYOf(Front, LowGround), RedText);
     SelectTextColour(BlackText);
     ElevationPoints(RaisedGround);
-    const Pt g = DeviceXY(Ground, RaisedGround), h = DeviceXY(Ground, H2);
+    const Pt g = d.XOfYOf(Ground, RaisedGround), h = d.XOfYOf(Ground, LowH2);
     Labels(16, Italic,
-           {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"),
-            LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(K1, H2), -5, -23, "K")});
+           {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(d.XOfYOf(P1, LowH2), -5, -23, "P"),
+            LabelNear(d.XOfYOf(L1, LowH2), -5, -23, "L"), LabelNear(d.XOfYOf(K1, LowH2), -5, -23, "K")});
     Labels(12, Regular,
-           {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"),
-            LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(K1, H2), 5, -16, "2")});
+           {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(d.XOfYOf(P1, LowH2), 3, -15, "2"),
+            LabelNear(d.XOfYOf(L1, LowH2), 4, -16, "2"), LabelNear(d.XOfYOf(K1, LowH2), 5, -16, "2")});
     CaptionAt(335, 420, "низкий  горизонт");
 }
 
@@ -365,58 +367,56 @@ void LowFeetLines() {
                             {Point3LowPerspective, KLowPerspective},
                             {Point2LowPerspective, LLowPerspective},
                             {LowLeftGround, LLowPerspective}};
-    for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Point2LowPerspective), DevicePt(LowLeftGround), DevicePt(LowBackGround), DevicePt(LowRightGround)},
-         MarkR);
+    for (const auto& l : lines) d.Line(l[0], l[1]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2LowPerspective, LowLeftGround, LowBackGround, LowRightGround},
+           MarkR);
 }
 
 void LowFrontEdge() {
-    Line(ThickPen(Red), DevicePt(Point2LowPerspective), DeviceXY(Point2LowPerspective, LowFrontBottom));
-    Line(ThickPen(DarkBlue), DeviceXY(Point2LowPerspective, LowFrontBottom),
-         DeviceXY(Point2LowPerspective, LowFrontTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Point2LowPerspective)}, MarkR);
+    Line(ThickPen(Red), d.At(Point2LowPerspective), d.XOfYOf(Point2LowPerspective, LowFrontBottom));
+    Line(ThickPen(DarkBlue), d.XOfYOf(Point2LowPerspective, LowFrontBottom),
+         d.XOfYOf(Point2LowPerspective, LowFrontTop));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2LowPerspective}, MarkR);
     // The colour stays red: no text follows until LowBackEdge.
-    Delta(DeviceXY(Point2LowPerspective, LowFrontBottom), RedText);
+    Delta(d.XOfYOf(Point2LowPerspective, LowFrontBottom), RedText);
 }
 
 void LowFrontToKL() {
-    Line(ThinPen(Red), DeviceXY(Point2LowPerspective, LowFrontBottom), DevicePt(KLowPerspective));
-    Line(DeviceXY(Point2LowPerspective, LowFrontBottom), DevicePt(LLowPerspective));
-    Line(ThinPen(DarkBlue), DeviceXY(Point2LowPerspective, LowFrontTop), DevicePt(KLowPerspective));
-    Line(DeviceXY(Point2LowPerspective, LowFrontTop), DevicePt(LLowPerspective));
+    Line(ThinPen(Red), d.XOfYOf(Point2LowPerspective, LowFrontBottom), d.At(KLowPerspective));
+    Line(d.XOfYOf(Point2LowPerspective, LowFrontBottom), d.At(LLowPerspective));
+    Line(ThinPen(DarkBlue), d.XOfYOf(Point2LowPerspective, LowFrontTop), d.At(KLowPerspective));
+    Line(d.XOfYOf(Point2LowPerspective, LowFrontTop), d.At(LLowPerspective));
 }
 
 void LowSideEdges() {
-    Line(ThickPen(Red), DevicePt(LowLeftGround), DevicePt(LowLeftBottom));
-    Line(DevicePt(LowRightGround), DevicePt(LowRightBottom));
-    Line(ThickPen(DarkBlue), DevicePt(LowLeftBottom), DevicePt(LowLeftTop));
-    Line(DevicePt(LowRightBottom), DevicePt(LowRightTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LowLeftGround), DevicePt(LowRightGround)}, MarkR);
+    d.Line(ThickPen(Red), LowLeftGround, LowLeftBottom);
+    d.Line(LowRightGround, LowRightBottom);
+    d.Line(ThickPen(DarkBlue), LowLeftBottom, LowLeftTop);
+    d.Line(LowRightBottom, LowRightTop);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LowLeftGround, LowRightGround}, MarkR);
 }
 
 void LowBackEdge() {
     // The Δ of the front edge goes first, printed again in white, so that
     // the line from the right bottom to K, which runs through it, stays
     // whole.
-    Delta(DeviceXY(Point2LowPerspective, LowFrontBottom), RGB(255, 255, 255));
+    Delta(d.XOfYOf(Point2LowPerspective, LowFrontBottom), RGB(255, 255, 255));
     SelectTextColour(BlackText);
-    Line(ThinPen(Red), DevicePt(LowRightBottom), DevicePt(KLowPerspective));
-    Line(ThinPen(DarkBlue), DevicePt(LowRightTop), DevicePt(KLowPerspective));
-    Line(ThickPen(Red), DevicePt(LowBackGround), DevicePt(LowBackBottom));
-    Line(DashedPen(Blue), DevicePt(LowBackBottom), DevicePt(LowBackTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LowBackGround)}, MarkR);
+    d.Line(ThinPen(Red), LowRightBottom, KLowPerspective);
+    d.Line(ThinPen(DarkBlue), LowRightTop, KLowPerspective);
+    d.Line(ThickPen(Red), LowBackGround, LowBackBottom);
+    d.Line(DashedPen(Blue), LowBackBottom, LowBackTop);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LowBackGround}, MarkR);
 }
 
 void LowBlock() {
-    Line(ThinPen(White), DevicePt(LowRightTop), DevicePt(KLowPerspective));
-    Line(ThinPen(DarkBlue), DevicePt(LowBackTop), DevicePt(KLowPerspective));
-    Line(DashedPen(Blue), DevicePt(LowBackTop), DevicePt(LowLeftTop));
-    Line(DevicePt(LowRightTop), DevicePt(LowBackTop));
-    Path(ThickPen(DarkBlue),
-         {DevicePt(LowBackBottom), DevicePt(LowLeftBottom), DeviceXY(Point2LowPerspective, LowFrontBottom),
-          DevicePt(LowRightBottom), DevicePt(LowBackBottom)});
-    Path({DevicePt(LowLeftTop), DeviceXY(Point2LowPerspective, LowFrontTop), DevicePt(LowRightTop)});
+    d.Line(ThinPen(White), LowRightTop, KLowPerspective);
+    d.Line(ThinPen(DarkBlue), LowBackTop, KLowPerspective);
+    d.Line(DashedPen(Blue), LowBackTop, LowLeftTop);
+    d.Line(LowRightTop, LowBackTop);
+    Path(ThickPen(DarkBlue), {d.At(LowBackBottom), d.At(LowLeftBottom), d.XOfYOf(Point2LowPerspective, LowFrontBottom),
+                              d.At(LowRightBottom), d.At(LowBackBottom)});
+    Path({d.At(LowLeftTop), d.XOfYOf(Point2LowPerspective, LowFrontTop), d.At(LowRightTop)});
 }
 
 // ======================================================================
@@ -479,39 +479,36 @@ constexpr AngleStage StageB = {BS1,         BK,        BL,       BBaseLine, BHor
 // A stage's construction, its viewpoint at x s1x.
 void ComputeAngle(const AngleStage& st, double s1x) {
     const double m = d.Slope(PlanLeft, PlanFront);
-    d.Set(st.s1, s1x, PlanBaseLineY + (s1x - tx[PlanRight]) * std::tan(Radians(st.viewDegrees)));
+    d.Set(st.s1, s1x, PlanBaseLineY + (s1x - X[PlanRight]) * std::tan(Radians(st.viewDegrees)));
     d.Set(st.k, OnTrace(d.Stored(st.s1), m), PlanBaseLineY - st.kDrop * PlanScale);
-    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), ty[st.baseLine] - StageEyeHeight * PlanScale);
+    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), Y[st.baseLine] - StageEyeHeight * PlanScale);
     d.Set(st.leftTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanLeft)), PlanBaseLineY);
     d.Set(st.rightTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanRight)), PlanBaseLineY);
-    d.Set(st.frontTop, tx[PlanFront], ty[st.baseLine] - StageBlockHeight * PlanScale);
-    const Pt k = {tx[st.k], ty[st.horizon]}, l = {tx[st.l], ty[st.horizon]};
-    const Pt top = {tx[PlanFront], ty[st.frontTop]}, bottom = {tx[PlanFront], ty[st.baseLine]};
-    d.Set(st.leftTop, PointAtX(k, Slope(k, top), tx[st.leftTrace]));
-    d.Set(st.rightTop, PointAtX(l, Slope(l, top), tx[st.rightTrace]));
-    d.Set(st.leftBottom, PointAtX(k, Slope(k, bottom), tx[st.leftTrace]));
-    d.Set(st.rightBottom, PointAtX(l, Slope(l, bottom), tx[st.rightTrace]));
-    d.Set(st.arc1, tx[st.s1] + st.arcRadius * std::cos(Radians(st.arcDegrees)),
-          ty[st.s1] + st.arcRadius * std::sin(Radians(st.arcDegrees)));
-    d.Set(st.arc2, 2 * tx[st.s1] - tx[st.arc1], ty[st.arc1]);
+    d.Set(st.frontTop, X[PlanFront], Y[st.baseLine] - StageBlockHeight * PlanScale);
+    const Pt k = {X[st.k], Y[st.horizon]}, l = {X[st.l], Y[st.horizon]};
+    const Pt top = {X[PlanFront], Y[st.frontTop]}, bottom = {X[PlanFront], Y[st.baseLine]};
+    d.Set(st.leftTop, PointAtX(k, Slope(k, top), X[st.leftTrace]));
+    d.Set(st.rightTop, PointAtX(l, Slope(l, top), X[st.rightTrace]));
+    d.Set(st.leftBottom, PointAtX(k, Slope(k, bottom), X[st.leftTrace]));
+    d.Set(st.rightBottom, PointAtX(l, Slope(l, bottom), X[st.rightTrace]));
+    d.Set(st.arc1, X[st.s1] + st.arcRadius * std::cos(Radians(st.arcDegrees)),
+          Y[st.s1] + st.arcRadius * std::sin(Radians(st.arcDegrees)));
+    d.Set(st.arc2, 2 * X[st.s1] - X[st.arc1], Y[st.arc1]);
 }
 
 // Stage (а): the plan, then the normal angle of view.
 void ComputeAngleA() {
     d.Set(PlanBaseLineRightEnd, LinesRight, PlanBaseLineY);
     d.Set(PlanFront, 670 + 25 * PlanScale, PlanBaseLineY);
-    d.Set(PlanLeft, tx[PlanFront] - 100 * PlanScale, ty[PlanFront] - 70 * PlanScale);
+    d.Set(PlanLeft, X[PlanFront] - 100 * PlanScale, Y[PlanFront] - 70 * PlanScale);
     const double m = d.Slope(PlanLeft, PlanFront);
-    d.Set(PlanBack, tx[PlanLeft] + 45 * PlanScale, ty[PlanLeft] - 45 * PlanScale / m);
+    d.Set(PlanBack, X[PlanLeft] + 45 * PlanScale, Y[PlanLeft] - 45 * PlanScale / m);
     d.Meet(PlanRight, PlanBack, m, PlanFront, -1 / m);
-    ComputeAngle(StageA, (tx[PlanLeft] + tx[PlanRight]) / 2);
+    ComputeAngle(StageA, (X[PlanLeft] + X[PlanRight]) / 2);
 }
 
 // Stage (б): the wider angle, its viewpoint at the x of (а)'s.
-void ComputeAngleB() {
-    ComputeAngle(StageB, tx[AS1]);
-    CopyTableToDevice(0, 99);
-}
+void ComputeAngleB() { ComputeAngle(StageB, X[AS1]); }
 
 // The letters K, L and P of a perspective's vanishing points and principal
 // point on its horizon; L's letter stands ldx units right of its point (3
@@ -522,43 +519,42 @@ void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
 
 // Perspective (а) on the device: its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
-Pt AKOnHorizon() { return DeviceXY(AK, AHorizon); }
-Pt APOnHorizon() { return DeviceXY(AS1, AHorizon); }
-Pt AFoot() { return DeviceXY(PlanFront, ABaseLine); }
-Pt ATop() { return DeviceXY(PlanFront, AFrontTop); }
+Pt AKOnHorizon() { return d.XOfYOf(AK, AHorizon); }
+Pt APOnHorizon() { return d.XOfYOf(AS1, AHorizon); }
+Pt AFoot() { return d.XOfYOf(PlanFront, ABaseLine); }
+Pt ATop() { return d.XOfYOf(PlanFront, AFrontTop); }
 
 // The plan with S1 of (а), its rays and its angle of view (AngleOfView30,
 // PlacementGiven).
 void AnglePlan(double left) {
-    Line(ThickPen(Black), Dev(left, PlanBaseLineY), DevicePt(PlanBaseLineRightEnd));
-    Line(ThinPen(Black), Dev(left, ty[ABaseLine]), Dev(LinesRight, ty[ABaseLine]));
-    Line(Dev(left, ty[AHorizon]), Dev(LinesRight, ty[AHorizon]));
-    SmoothArcAbout(DevicePt(AS1), 60, DevicePt(AArc1), DevicePt(AArc2));
-    Path(ThickPen(DarkBlue),
-         {DevicePt(PlanFront), DevicePt(PlanLeft), DevicePt(PlanBack), DevicePt(PlanRight), DevicePt(PlanFront)});
-    Line(ThinPen(Red), DevicePt(AS1), DevicePt(PlanLeft));
-    Line(DevicePt(AS1), DevicePt(PlanRight));
+    d.Line(ThickPen(Black), Pt{left, PlanBaseLineY}, d.Stored(PlanBaseLineRightEnd));
+    d.Line(ThinPen(Black), Pt{left, Y[ABaseLine]}, Pt{LinesRight, Y[ABaseLine]});
+    d.Line(Pt{left, Y[AHorizon]}, Pt{LinesRight, Y[AHorizon]});
+    SmoothArcAbout(d.At(AS1), 60, d.At(AArc1), d.At(AArc2));
+    d.Path(ThickPen(DarkBlue), {PlanFront, PlanLeft, PlanBack, PlanRight, PlanFront});
+    d.Line(ThinPen(Red), AS1, PlanLeft);
+    d.Line(AS1, PlanRight);
 }
 
 // The principal ray of (а) with its gap for the angle's value, and S1-K,
 // S1-L on the plan's k.
 void PrincipalRayA() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(AS1), DevicePt(AS1, 0, -55));
-    Line(DevicePt(AS1, 0, -80), DeviceXY(AS1, PlanBaseLineRightEnd));
-    Line(DevicePt(AS1), DeviceXY(AK, PlanBaseLineRightEnd));
-    Line(DevicePt(AS1), DeviceXY(AL, PlanBaseLineRightEnd));
+    Line(d.At(AS1), MovedBy(d.At(AS1), 0, -55));
+    Line(MovedBy(d.At(AS1), 0, -80), d.XOfYOf(AS1, PlanBaseLineRightEnd));
+    Line(d.At(AS1), d.XOfYOf(AK, PlanBaseLineRightEnd));
+    Line(d.At(AS1), d.XOfYOf(AL, PlanBaseLineRightEnd));
 }
 
 void AngleLabelsA() {
-    DegreeRingMark(DevicePt(AS1, 9, -74));
-    SymbolAt(LabelNear(DevicePt(AS1), -7, -79, "30"));
+    DegreeRingMark(MovedBy(d.At(AS1), 9, -74));
+    SymbolAt(LabelNear(d.At(AS1), -7, -79, "30"));
     Labels(16, Italic,
-           {LabelNear(DevicePt(AS1), -5, 4, "S"), LabelNear(DeviceXY(AK, PlanBaseLineRightEnd), -5, -19, "K"),
-            LabelNear(DeviceXY(AL, PlanBaseLineRightEnd), -3, -19, "L"),
-            LabelNear(DeviceXY(AS1, PlanBaseLineRightEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"),
+           {LabelNear(d.At(AS1), -5, 4, "S"), LabelNear(d.XOfYOf(AK, PlanBaseLineRightEnd), -5, -19, "K"),
+            LabelNear(d.XOfYOf(AL, PlanBaseLineRightEnd), -3, -19, "L"),
+            LabelNear(d.XOfYOf(AS1, PlanBaseLineRightEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"),
             LabelNear({0, 0}, 405, 269, "k"), LabelNear({0, 0}, 405, 227, "h")});
-    Labels(12, Regular, {LabelNear(DevicePt(AS1), 3, 11, "1")});
+    d.Labels(12, Times, Regular, {{AS1, 3, 11, "1"}});
 }
 
 void AngleOfView30() {
@@ -568,39 +564,38 @@ void AngleOfView30() {
     AnglePlan(400);
     PrincipalRayA();
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(AS1), DeviceXY(AS1, PlanBaseLineRightEnd), DeviceXY(AK, PlanBaseLineRightEnd),
-          DeviceXY(AL, PlanBaseLineRightEnd)},
+         {d.At(AS1), d.XOfYOf(AS1, PlanBaseLineRightEnd), d.XOfYOf(AK, PlanBaseLineRightEnd),
+          d.XOfYOf(AL, PlanBaseLineRightEnd)},
          MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(ALeftTrace), DevicePt(ARightTrace), DevicePt(PlanFront)},
-         MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ALeftTrace, ARightTrace, PlanFront}, MarkR);
     AngleLabelsA();
     Text15_25Page2();
 }
 
 void AngleAFrontEdge() {
     Select(ThinPen(Red));
-    Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
-    Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
+    Line(d.XOfYOf(ARightTrace, ABaseLine), d.XOfYOf(ARightTrace, AHorizon));
+    Line(d.XOfYOf(ALeftTrace, ABaseLine), d.XOfYOf(ALeftTrace, AHorizon));
     Line(ThickPen(DarkBlue), AFoot(), ATop());
     Line(ThinPen(DarkBlue), AFoot(), AKOnHorizon());
-    Line(AFoot(), DevicePt(AL));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), AKOnHorizon(), DevicePt(AL)}, MarkR);
+    Line(AFoot(), d.At(AL));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), AKOnHorizon(), d.At(AL)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(ARightTrace, ABaseLine), DeviceXY(ALeftTrace, ABaseLine), AFoot()}, MarkR);
-    VanishingLetters(AKOnHorizon(), DevicePt(AL), APOnHorizon(), -3);
+         {d.XOfYOf(ARightTrace, ABaseLine), d.XOfYOf(ALeftTrace, ABaseLine), AFoot()}, MarkR);
+    VanishingLetters(AKOnHorizon(), d.At(AL), APOnHorizon(), -3);
     CaptionAt(520, 205, "(а)");
 }
 
 void AngleATopToKL() {
     Line(ThinPen(DarkBlue), ATop(), AKOnHorizon());
-    Line(ATop(), DevicePt(AL));
+    Line(ATop(), d.At(AL));
 }
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
 void OutlineA() {
-    Path(ThickPen(DarkBlue), {ATop(), DevicePt(ARightTop), DevicePt(ARightBottom), AFoot(), DevicePt(ALeftBottom),
-                              DevicePt(ALeftTop), ATop()});
+    Path(ThickPen(DarkBlue),
+         {ATop(), d.At(ARightTop), d.At(ARightBottom), AFoot(), d.At(ALeftBottom), d.At(ALeftTop), ATop()});
 }
 
 void AngleABlock() {
@@ -610,64 +605,64 @@ void AngleABlock() {
 
 // The bars of K̄ and L̄ at the height dy above the line through entry y.
 void BarsKL(int y, double dy) {
-    LabelBar(DeviceXY(BK, y), -5, 5, dy);
-    LabelBar(DeviceXY(BL, y), 3, 13, dy);
+    LabelBar(d.XOfYOf(BK, y), -5, 5, dy);
+    LabelBar(d.XOfYOf(BL, y), 3, 13, dy);
 }
 
 void AngleOfView45() {
-    Line(ThinPen(White), DevicePt(BS1, 0, -20), DevicePt(BS1, 0, -45));
+    Line(ThinPen(White), MovedBy(d.At(BS1), 0, -20), MovedBy(d.At(BS1), 0, -45));
     Select(ThinPen(Black));
-    SmoothArcAbout(DevicePt(BS1), 25, DevicePt(BArc1), DevicePt(BArc2));
-    Line(ThinPen(Red), DevicePt(BS1), DevicePt(PlanLeft));
-    Line(DevicePt(BS1), DevicePt(PlanRight));
-    Line(ThinPen(DarkBlue), DevicePt(BS1), DeviceXY(BK, PlanBaseLineRightEnd));
-    Line(DevicePt(BS1), DeviceXY(BL, PlanBaseLineRightEnd));
+    SmoothArcAbout(d.At(BS1), 25, d.At(BArc1), d.At(BArc2));
+    d.Line(ThinPen(Red), BS1, PlanLeft);
+    d.Line(BS1, PlanRight);
+    Line(ThinPen(DarkBlue), d.At(BS1), d.XOfYOf(BK, PlanBaseLineRightEnd));
+    Line(d.At(BS1), d.XOfYOf(BL, PlanBaseLineRightEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(BS1), DeviceXY(BK, PlanBaseLineRightEnd), DeviceXY(BL, PlanBaseLineRightEnd)}, MarkR);
+         {d.At(BS1), d.XOfYOf(BK, PlanBaseLineRightEnd), d.XOfYOf(BL, PlanBaseLineRightEnd)}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(BLeftTrace, PlanBaseLineRightEnd), DeviceXY(BRightTrace, PlanBaseLineRightEnd)}, MarkR);
+         {d.XOfYOf(BLeftTrace, PlanBaseLineRightEnd), d.XOfYOf(BRightTrace, PlanBaseLineRightEnd)}, MarkR);
     BarsKL(PlanBaseLineRightEnd, -19);
-    Line(DevicePt(BS1), DevicePt(BS1, 50, 0));
-    LabelBar(DevicePt(BS1), 35, 45, -20);
-    DegreeRingMark(DevicePt(BS1, 10, -37));
-    SymbolAt(LabelNear(DevicePt(BS1), -6, -42, "45"));
+    Line(d.At(BS1), MovedBy(d.At(BS1), 50, 0));
+    LabelBar(d.At(BS1), 35, 45, -20);
+    DegreeRingMark(MovedBy(d.At(BS1), 10, -37));
+    SymbolAt(LabelNear(d.At(BS1), -6, -42, "45"));
     Labels(16, Italic,
-           {LabelNear(DevicePt(BS1), 35, -20, "S"), LabelNear(DeviceXY(BK, PlanBaseLineRightEnd), -5, -19, "K"),
-            LabelNear(DeviceXY(BL, PlanBaseLineRightEnd), 3, -19, "L")});
-    Labels(12, Regular, {LabelNear(DevicePt(BS1), 43, -12, "1")});
+           {LabelNear(d.At(BS1), 35, -20, "S"), LabelNear(d.XOfYOf(BK, PlanBaseLineRightEnd), -5, -19, "K"),
+            LabelNear(d.XOfYOf(BL, PlanBaseLineRightEnd), 3, -19, "L")});
+    d.Labels(12, Times, Regular, {{BS1, 43, -12, "1"}});
     Text15_25Page3();
 }
 
-Pt BFoot() { return DeviceXY(PlanFront, BBaseLine); }
-Pt BTop() { return DeviceXY(PlanFront, BFrontTop); }
+Pt BFoot() { return d.XOfYOf(PlanFront, BBaseLine); }
+Pt BTop() { return d.XOfYOf(PlanFront, BFrontTop); }
 
 void AngleBFrontEdge() {
-    Line(ThinPen(Black), Dev(450, ty[BBaseLine]), Dev(LinesRight, ty[BBaseLine]));
-    Line(Dev(450, ty[BHorizon]), Dev(LinesRight, ty[BHorizon]));
+    d.Line(ThinPen(Black), Pt{450, Y[BBaseLine]}, Pt{LinesRight, Y[BBaseLine]});
+    d.Line(Pt{450, Y[BHorizon]}, Pt{LinesRight, Y[BHorizon]});
     Select(ThinPen(Red));
-    Line(DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BLeftTrace, BHorizon));
-    Line(DeviceXY(BRightTrace, BBaseLine), DeviceXY(BRightTrace, BHorizon));
+    Line(d.XOfYOf(BLeftTrace, BBaseLine), d.XOfYOf(BLeftTrace, BHorizon));
+    Line(d.XOfYOf(BRightTrace, BBaseLine), d.XOfYOf(BRightTrace, BHorizon));
     Line(ThickPen(DarkBlue), BFoot(), BTop());
-    Line(ThinPen(DarkBlue), BFoot(), DeviceXY(BK, BHorizon));
-    Line(BFoot(), DeviceXY(BL, BHorizon));
+    Line(ThinPen(DarkBlue), BFoot(), d.XOfYOf(BK, BHorizon));
+    Line(BFoot(), d.XOfYOf(BL, BHorizon));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DeviceXY(BS1, BHorizon), DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon)}, MarkR);
+         {d.XOfYOf(BS1, BHorizon), d.XOfYOf(BK, BHorizon), d.XOfYOf(BL, BHorizon)}, MarkR);
     BarsKL(BHorizon, -19);
     Dots(ThinPen(Black), ColorBrush(White),
-         {DeviceXY(BLeftTrace, BBaseLine), DeviceXY(BRightTrace, BBaseLine), BFoot()}, MarkR);
-    VanishingLetters(DeviceXY(BK, BHorizon), DeviceXY(BL, BHorizon), DeviceXY(BS1, BHorizon), 3);
+         {d.XOfYOf(BLeftTrace, BBaseLine), d.XOfYOf(BRightTrace, BBaseLine), BFoot()}, MarkR);
+    VanishingLetters(d.XOfYOf(BK, BHorizon), d.XOfYOf(BL, BHorizon), d.XOfYOf(BS1, BHorizon), 3);
     Labels(16, Italic, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
     CaptionAt(520, 87, "(б)");
 }
 
 void AngleBTopToKL() {
-    Line(ThinPen(DarkBlue), BTop(), DeviceXY(BK, BHorizon));
-    Line(BTop(), DeviceXY(BL, BHorizon));
+    Line(ThinPen(DarkBlue), BTop(), d.XOfYOf(BK, BHorizon));
+    Line(BTop(), d.XOfYOf(BL, BHorizon));
 }
 
 void AngleBBlock() {
-    Path(ThickPen(DarkBlue), {BTop(), DevicePt(BLeftTop), DevicePt(BLeftBottom), BFoot(), DevicePt(BRightBottom),
-                              DevicePt(BRightTop), BTop()});
+    Path(ThickPen(DarkBlue),
+         {BTop(), d.At(BLeftTop), d.At(BLeftBottom), BFoot(), d.At(BRightBottom), d.At(BRightTop), BTop()});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {BFoot()}, MarkR);
     Text15_25Page4();
 }
@@ -684,35 +679,34 @@ constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
 
 void ComputePlacement() {
     ComputeAngleA();
-    d.Set(CS1, tx[AS1] - CopyShift + 80, ty[AS1]);
-    for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[PlanFront + i] - CopyShift, ty[PlanFront + i]);
+    d.Set(CS1, X[AS1] - CopyShift + 80, Y[AS1]);
+    for (int i = 0; i < 4; ++i) d.Set(CFront + i, X[PlanFront + i] - CopyShift, Y[PlanFront + i]);
     const double m = d.Slope(CLeft, CFront);
     d.Set(CK, OnTrace(d.Stored(CS1), m), PlanBaseLineY);
     d.Set(CL, OnTrace(d.Stored(CS1), -1 / m), PlanBaseLineY);
-    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), ty[ABaseLine]);
-    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), ty[AHorizon]);
-    d.Set(CFrontTop, tx[CFront], ty[AFrontTop]);
-    const Crossings cArcLCrossings = PointsAlong({tx[CS1], ty[CS1]}, d.Slope(CS1, CLeft), 60);
+    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), Y[ABaseLine]);
+    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), Y[AHorizon]);
+    d.Set(CFrontTop, X[CFront], Y[AFrontTop]);
+    const Crossings cArcLCrossings = PointsAlong({X[CS1], Y[CS1]}, d.Slope(CS1, CLeft), 60);
     d.Set(CArcL, cArcLCrossings.a);
-    const Crossings cArcRCrossings = PointsAlong({tx[CS1], ty[CS1]}, d.Slope(CS1, CRight), 60);
+    const Crossings cArcRCrossings = PointsAlong({X[CS1], Y[CS1]}, d.Slope(CS1, CRight), 60);
     d.Set(CArcR, cArcRCrossings.a);
-    const Pt k = {tx[CK], ty[CHorizon]}, l = {tx[CL], ty[CHorizon]};
-    const Pt top = {tx[CFront], ty[CFrontTop]}, bottom = {tx[CFront], ty[CBaseLine]};
-    d.Set(CLeftTop, PointAtX(k, Slope(k, top), tx[CLeftTrace]));
-    d.Set(CRightTop, PointAtX(l, Slope(l, top), tx[CRightTrace]));
-    d.Set(CLeftBottom, PointAtX(k, Slope(k, bottom), tx[CLeftTrace]));
-    d.Set(CRightBottom, PointAtX(l, Slope(l, bottom), tx[CRightTrace]));
-    CopyTableToDevice(0, 99);
+    const Pt k = {X[CK], Y[CHorizon]}, l = {X[CL], Y[CHorizon]};
+    const Pt top = {X[CFront], Y[CFrontTop]}, bottom = {X[CFront], Y[CBaseLine]};
+    d.Set(CLeftTop, PointAtX(k, Slope(k, top), X[CLeftTrace]));
+    d.Set(CRightTop, PointAtX(l, Slope(l, top), X[CRightTrace]));
+    d.Set(CLeftBottom, PointAtX(k, Slope(k, bottom), X[CLeftTrace]));
+    d.Set(CRightBottom, PointAtX(l, Slope(l, bottom), X[CRightTrace]));
 }
 
-Pt CFoot() { return DeviceXY(CFront, CBaseLine); }
-Pt CTop() { return DeviceXY(CFront, CFrontTop); }
+Pt CFoot() { return d.XOfYOf(CFront, CBaseLine); }
+Pt CTop() { return d.XOfYOf(CFront, CFrontTop); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
-    Line(DeviceXY(i, PlanBaseLineRightEnd), ShiftedBy(DeviceXY(i, PlanBaseLineRightEnd), 0, -15));
-    Line(DeviceXY(i, ABaseLine), ShiftedBy(DeviceXY(i, ABaseLine), 0, 15));
+    Line(d.XOfYOf(i, PlanBaseLineRightEnd), ShiftedBy(d.XOfYOf(i, PlanBaseLineRightEnd), 0, -15));
+    Line(d.XOfYOf(i, ABaseLine), ShiftedBy(d.XOfYOf(i, ABaseLine), 0, 15));
 }
 
 void PlacementGiven() {
@@ -720,48 +714,47 @@ void PlacementGiven() {
     ComputePlacement();
     AnglePlan(5);
     Select(ThinPen(Black));
-    SmoothArcAbout(DevicePt(CS1), 60, DevicePt(CArcR), DevicePt(CArcL));
+    SmoothArcAbout(d.At(CS1), 60, d.At(CArcR), d.At(CArcL));
     Select(ThinPen(Red));
-    Line(DeviceXY(ARightTrace, ABaseLine), DeviceXY(ARightTrace, AHorizon));
-    Line(DeviceXY(ALeftTrace, ABaseLine), DeviceXY(ALeftTrace, AHorizon));
-    Line(DevicePt(CS1), DevicePt(CLeft));
-    Line(DevicePt(CS1), DevicePt(CRight));
+    Line(d.XOfYOf(ARightTrace, ABaseLine), d.XOfYOf(ARightTrace, AHorizon));
+    Line(d.XOfYOf(ALeftTrace, ABaseLine), d.XOfYOf(ALeftTrace, AHorizon));
+    d.Line(CS1, CLeft);
+    d.Line(CS1, CRight);
     Select(ThickPen(DarkBlue));
-    Path({AFoot(), ATop(), DevicePt(ARightTop), DevicePt(ARightBottom), AFoot(), DevicePt(ALeftBottom),
-          DevicePt(ALeftTop), ATop()});
-    Path(ThickPen(DarkBlue), {DevicePt(CFront), DevicePt(CLeft), DevicePt(CBack), DevicePt(CRight), DevicePt(CFront)});
+    Path({AFoot(), ATop(), d.At(ARightTop), d.At(ARightBottom), AFoot(), d.At(ALeftBottom), d.At(ALeftTop), ATop()});
+    d.Path(ThickPen(DarkBlue), {CFront, CLeft, CBack, CRight, CFront});
     Select(ThinPen(DarkGreen));
     for (int i : {PlanFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
     PrincipalRayA();
     Line(ATop(), AKOnHorizon());
-    Line(ATop(), DevicePt(AL));
+    Line(ATop(), d.At(AL));
     Line(AFoot(), AKOnHorizon());
-    Line(AFoot(), DevicePt(AL));
+    Line(AFoot(), d.At(AL));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(AS1), DeviceXY(AS1, PlanBaseLineRightEnd), DeviceXY(AK, PlanBaseLineRightEnd),
-          DeviceXY(AL, PlanBaseLineRightEnd), AKOnHorizon(), DevicePt(AL), APOnHorizon()},
+         {d.At(AS1), d.XOfYOf(AS1, PlanBaseLineRightEnd), d.XOfYOf(AK, PlanBaseLineRightEnd),
+          d.XOfYOf(AL, PlanBaseLineRightEnd), AKOnHorizon(), d.At(AL), APOnHorizon()},
          MarkR);
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(CS1), DevicePt(CK));
-    Line(DevicePt(CS1), DevicePt(CL));
-    Line(DevicePt(CS1), DeviceXY(CS1, PlanBaseLineRightEnd));
+    d.Line(CS1, CK);
+    d.Line(CS1, CL);
+    Line(d.At(CS1), d.XOfYOf(CS1, PlanBaseLineRightEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DeviceXY(CS1, PlanBaseLineRightEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS1), DeviceXY(CK, CHorizon),
-          DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon)},
+         {d.XOfYOf(CS1, PlanBaseLineRightEnd), d.At(CK), d.At(CL), d.At(CS1), d.XOfYOf(CK, CHorizon),
+          d.XOfYOf(CL, CHorizon), d.XOfYOf(CS1, CHorizon)},
          MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(ARightTrace, PlanBaseLineRightEnd), DeviceXY(ALeftTrace, PlanBaseLineRightEnd), DevicePt(PlanFront),
-          DeviceXY(ARightTrace, ABaseLine), DeviceXY(ALeftTrace, ABaseLine), AFoot(),
-          DeviceXY(CLeftTrace, PlanBaseLineRightEnd), DeviceXY(CRightTrace, PlanBaseLineRightEnd), DevicePt(CFront),
-          DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine), CFoot()},
+         {d.XOfYOf(ARightTrace, PlanBaseLineRightEnd), d.XOfYOf(ALeftTrace, PlanBaseLineRightEnd), d.At(PlanFront),
+          d.XOfYOf(ARightTrace, ABaseLine), d.XOfYOf(ALeftTrace, ABaseLine), AFoot(),
+          d.XOfYOf(CLeftTrace, PlanBaseLineRightEnd), d.XOfYOf(CRightTrace, PlanBaseLineRightEnd), d.At(CFront),
+          d.XOfYOf(CLeftTrace, CBaseLine), d.XOfYOf(CRightTrace, CBaseLine), CFoot()},
          MarkR);
     AngleLabelsA();
-    VanishingLetters(AKOnHorizon(), DevicePt(AL), APOnHorizon(), -3);
-    VanishingLetters(DeviceXY(CK, CHorizon), DeviceXY(CL, CHorizon), DeviceXY(CS1, CHorizon), -3);
+    VanishingLetters(AKOnHorizon(), d.At(AL), APOnHorizon(), -3);
+    VanishingLetters(d.XOfYOf(CK, CHorizon), d.XOfYOf(CL, CHorizon), d.XOfYOf(CS1, CHorizon), -3);
     Labels(16, Italic,
-           {LabelNear(DevicePt(CS1), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
-            LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS1, PlanBaseLineRightEnd), -14, 2, "P")});
-    Labels(12, Regular, {LabelNear(DevicePt(CS1), 3, 11, "1")});
+           {LabelNear(d.At(CS1), -5, 4, "S"), LabelNear(d.At(CK), -5, -19, "K"), LabelNear(d.At(CL), -3, -19, "L"),
+            LabelNear(d.XOfYOf(CS1, PlanBaseLineRightEnd), -14, 2, "P")});
+    d.Labels(12, Times, Regular, {{CS1, 3, 11, "1"}});
     CaptionAt(80, 200, "(б)");
     CaptionAt(520, 205, "(а)");
     Text15_25Page5();
@@ -774,25 +767,25 @@ void PlacementFrontEdge() {
 
 void PlacementEdgesToKL() {
     Select(ThinPen(Red));
-    Line(DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CLeftTrace, CHorizon));
-    Line(DeviceXY(CRightTrace, CBaseLine), DeviceXY(CRightTrace, CHorizon));
+    Line(d.XOfYOf(CLeftTrace, CBaseLine), d.XOfYOf(CLeftTrace, CHorizon));
+    Line(d.XOfYOf(CRightTrace, CBaseLine), d.XOfYOf(CRightTrace, CHorizon));
     Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
-        Line(from, DeviceXY(CK, CHorizon));
-        Line(from, DeviceXY(CL, CHorizon));
+        Line(from, d.XOfYOf(CK, CHorizon));
+        Line(from, d.XOfYOf(CL, CHorizon));
     }
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {CFoot(), DeviceXY(CLeftTrace, CBaseLine), DeviceXY(CRightTrace, CBaseLine)}, MarkR);
+         {CFoot(), d.XOfYOf(CLeftTrace, CBaseLine), d.XOfYOf(CRightTrace, CBaseLine)}, MarkR);
 }
 
 void PlacementSideEdges() {
-    Line(ThickPen(DarkBlue), DevicePt(CLeftTop), DevicePt(CLeftBottom));
-    Line(DevicePt(CRightTop), DevicePt(CRightBottom));
+    d.Line(ThickPen(DarkBlue), CLeftTop, CLeftBottom);
+    d.Line(CRightTop, CRightBottom);
 }
 
 void PlacementBlock() {
-    Path(ThickPen(DarkBlue), {DevicePt(CLeftTop), CTop(), DevicePt(CRightTop)});
-    Path({DevicePt(CLeftBottom), CFoot(), DevicePt(CRightBottom)});
+    Path(ThickPen(DarkBlue), {d.At(CLeftTop), CTop(), d.At(CRightTop)});
+    Path({d.At(CLeftBottom), CFoot(), d.At(CRightBottom)});
     Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
@@ -807,76 +800,74 @@ constexpr int HPrincipal = AS1, HVanishingK = AK, HVanishingL = AL, HLeftTrace =
 constexpr double HighBaseLineY = 180, HighEyeHeight = 150;
 
 void ComputeHighHorizon() {
-    d.Set(HFoot, tx[PlanFront], HighBaseLineY);
-    d.Set(HHorizon, tx[PlanFront], ty[HFoot] - HighEyeHeight);
-    d.Set(HFrontTop, tx[PlanFront], ty[HFoot] - StageBlockHeight * PlanScale);
-    const Pt k = {tx[HVanishingK], ty[HHorizon]}, l = {tx[HVanishingL], ty[HHorizon]};
+    d.Set(HFoot, X[PlanFront], HighBaseLineY);
+    d.Set(HHorizon, X[PlanFront], Y[HFoot] - HighEyeHeight);
+    d.Set(HFrontTop, X[PlanFront], Y[HFoot] - StageBlockHeight * PlanScale);
+    const Pt k = {X[HVanishingK], Y[HHorizon]}, l = {X[HVanishingL], Y[HHorizon]};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HFrontTop);
-    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), tx[HLeftTrace]));
-    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), tx[HRightTrace]));
-    d.Set(HLeftTop, PointAtX(k, Slope(k, top), tx[HLeftTrace]));
-    d.Set(HRightTop, PointAtX(l, Slope(l, top), tx[HRightTrace]));
+    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), X[HLeftTrace]));
+    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), X[HRightTrace]));
+    d.Set(HLeftTop, PointAtX(k, Slope(k, top), X[HLeftTrace]));
+    d.Set(HRightTop, PointAtX(l, Slope(l, top), X[HRightTrace]));
     d.Meet(HBackTop, HLeftTop, Slope(d.Stored(HLeftTop), l), HRightTop, Slope(d.Stored(HRightTop), k));
-    CopyTableToDevice(0, 99);
 }
 
-Pt HK() { return DeviceXY(HVanishingK, HHorizon); }
-Pt HL() { return DeviceXY(HVanishingL, HHorizon); }
+Pt HK() { return d.XOfYOf(HVanishingK, HHorizon); }
+Pt HL() { return d.XOfYOf(HVanishingL, HHorizon); }
 
 void HighHorizonFrame() {
     ComputeHighHorizon();
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
-    Line(ThinPen(Black), Dev(400, ty[HFoot]), Dev(LinesRight, ty[HFoot]));
-    Line(Dev(400, ty[HHorizon]), Dev(LinesRight, ty[HHorizon]));
+    d.Line(ThinPen(Black), Pt{400, Y[HFoot]}, Pt{LinesRight, Y[HFoot]});
+    d.Line(Pt{400, Y[HHorizon]}, Pt{LinesRight, Y[HHorizon]});
     Select(ThinPen(DarkGreen));
-    for (int i : {HRightTrace, HLeftTrace, PlanFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), DeviceXY(HPrincipal, HHorizon)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot), DevicePt(HFoot)}, MarkR);
-    VanishingLetters(HK(), HL(), DeviceXY(HPrincipal, HHorizon), -3);
+    for (int i : {HRightTrace, HLeftTrace, PlanFront}) Line(d.XOfYOf(i, HFoot), ShiftedBy(d.XOfYOf(i, HFoot), 0, 10));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), d.XOfYOf(HPrincipal, HHorizon)}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(HRightTrace, HFoot), d.XOfYOf(HLeftTrace, HFoot), d.At(HFoot)},
+         MarkR);
+    VanishingLetters(HK(), HL(), d.XOfYOf(HPrincipal, HHorizon), -3);
     Labels(16, Italic, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
     CaptionAt(520, 120, "(б)");
     Text15_25Page6();
 }
 
 void HighFrontEdge() {
-    Line(ThickPen(DarkBlue), DevicePt(HFoot), DevicePt(HFrontTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
+    d.Line(ThickPen(DarkBlue), HFoot, HFrontTop);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HFoot}, MarkR);
 }
 
 void HighFrontToKL() {
     Select(ThinPen(DarkBlue));
     for (int from : {HFrontTop, HFoot}) {
-        Line(DevicePt(from), HK());
-        Line(DevicePt(from), HL());
+        Line(d.At(from), HK());
+        Line(d.At(from), HL());
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HFoot}, MarkR);
 }
 
 void HighTraces() {
     Select(ThinPen(Red));
-    Line(DeviceXY(HRightTrace, HFoot), DeviceXY(HRightTrace, HHorizon));
-    Line(DeviceXY(HLeftTrace, HFoot), DeviceXY(HLeftTrace, HHorizon));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(HRightTrace, HFoot), DeviceXY(HLeftTrace, HFoot)}, MarkR);
+    Line(d.XOfYOf(HRightTrace, HFoot), d.XOfYOf(HRightTrace, HHorizon));
+    Line(d.XOfYOf(HLeftTrace, HFoot), d.XOfYOf(HLeftTrace, HHorizon));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(HRightTrace, HFoot), d.XOfYOf(HLeftTrace, HFoot)}, MarkR);
 }
 
 void HighSideEdges() {
-    Line(ThickPen(DarkBlue), DevicePt(HLeftBottom), DevicePt(HLeftTop));
-    Line(DevicePt(HRightBottom), DevicePt(HRightTop));
+    d.Line(ThickPen(DarkBlue), HLeftBottom, HLeftTop);
+    d.Line(HRightBottom, HRightTop);
 }
 
 void HighTopsToKL() {
-    Line(ThinPen(DarkBlue), DevicePt(HLeftTop), HL());
-    Line(DevicePt(HRightTop), HK());
+    Line(ThinPen(DarkBlue), d.At(HLeftTop), HL());
+    Line(d.At(HRightTop), HK());
 }
 
 void HighBlock() {
-    Path(ThickPen(DarkBlue),
-         {DevicePt(HFrontTop), DevicePt(HLeftTop), DevicePt(HBackTop), DevicePt(HRightTop), DevicePt(HFrontTop)});
-    Path(ThickPen(DarkBlue), {DevicePt(HLeftBottom), DevicePt(HFoot), DevicePt(HRightBottom)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(HFoot)}, MarkR);
+    d.Path(ThickPen(DarkBlue), {HFrontTop, HLeftTop, HBackTop, HRightTop, HFrontTop});
+    d.Path(ThickPen(DarkBlue), {HLeftBottom, HFoot, HRightBottom});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HFoot}, MarkR);
 }
 
 // ======================================================================
@@ -912,25 +903,25 @@ constexpr double EaveHeight = 2.2 * 50, RidgeHeight = 140;
 void ComputeBuilding() {
     const double t = std::tan(Radians(105));
     d.Set(VS1, 150, 397);
-    MeetLevel(E1, VS1, t, ty[VS1] - 280);
-    MeetLevel(E2, VS1, -t, ty[VS1] - 300);
-    d.Set(E3, tx[E1] - 50, ty[E1]);
-    d.Set(E4, tx[E3], ty[E3] + 50);
-    d.Set(E5, tx[E2] + 50, ty[E2]);
-    d.Set(E6, tx[E5], ty[E5] + 50);
+    MeetLevel(d, E1, VS1, t, Y[VS1] - 280);
+    MeetLevel(d, E2, VS1, -t, Y[VS1] - 300);
+    d.Set(E3, X[E1] - 50, Y[E1]);
+    d.Set(E4, X[E3], Y[E3] + 50);
+    d.Set(E5, X[E2] + 50, Y[E2]);
+    d.Set(E6, X[E5], Y[E5] + 50);
     const double m1 = d.Slope(E2, E6), m2 = d.Slope(E1, E4);
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    d.Set(TraceLevel, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS1]));
-    d.Set(KTriplePrimeLeft, tx[E2] - 20, ty[TraceLevel] - 50);
-    d.Set(KTriplePrimeRight, tx[E1] + 20, ty[KTriplePrimeLeft]);
-    d.Set(KDoublePrimeLeft, tx[KTriplePrimeLeft], ty[E4]);
-    d.Set(KDoublePrimeRight, tx[KTriplePrimeRight], ty[E4]);
-    d.Set(KPrimeLeft, tx[KTriplePrimeLeft] - 20, ty[E5] + 13);
-    d.Set(KPrimeRight, tx[KTriplePrimeRight] + 20, ty[KPrimeLeft]);
-    d.Set(KLeft, tx[KPrimeLeft] - 10, ty[E8]);
-    d.Set(KRight, tx[KPrimeRight] + 10, ty[E8]);
+    d.Set(TraceLevel, 0, Y[E1] + std::tan(Radians(60)) * (X[E1] - X[VS1]));
+    d.Set(KTriplePrimeLeft, X[E2] - 20, Y[TraceLevel] - 50);
+    d.Set(KTriplePrimeRight, X[E1] + 20, Y[KTriplePrimeLeft]);
+    d.Set(KDoublePrimeLeft, X[KTriplePrimeLeft], Y[E4]);
+    d.Set(KDoublePrimeRight, X[KTriplePrimeRight], Y[E4]);
+    d.Set(KPrimeLeft, X[KTriplePrimeLeft] - 20, Y[E5] + 13);
+    d.Set(KPrimeRight, X[KTriplePrimeRight] + 20, Y[KPrimeLeft]);
+    d.Set(KLeft, X[KPrimeLeft] - 10, Y[E8]);
+    d.Set(KRight, X[KPrimeRight] + 10, Y[E8]);
     // The boundary rays cross each trace: the left one at the odd number,
     // the right one at the even.
     const int crossings[][3] = {{KTriplePrimeLeft, Point1, Point2},
@@ -938,14 +929,14 @@ void ComputeBuilding() {
                                 {KPrimeLeft, Point5, Point6},
                                 {KLeft, Point7, Point8}};
     for (const auto& c : crossings) {
-        MeetLevel(c[1], VS1, -t, ty[c[0]]);
-        MeetLevel(c[2], VS1, t, ty[c[0]]);
+        MeetLevel(d, c[1], VS1, -t, Y[c[0]]);
+        MeetLevel(d, c[2], VS1, t, Y[c[0]]);
     }
     // The perspective for k: plan x carried onto the base line by P.
     d.Set(VBase, 200, 510);
-    d.Set(VHorizon, (tx[KRight] - tx[KLeft]) + 200 + 140, 510 - 50);
-    d.Set(VP, (tx[VBase] + tx[VHorizon]) / 2 + 15, ty[VHorizon]);
-    const auto carry = [](int into, int from) { d.Set(into, tx[VP] - (150 - tx[from]), ty[VBase]); };
+    d.Set(VHorizon, (X[KRight] - X[KLeft]) + 200 + 140, 510 - 50);
+    d.Set(VP, (X[VBase] + X[VHorizon]) / 2 + 15, Y[VHorizon]);
+    const auto carry = [](int into, int from) { d.Set(into, X[VP] - (150 - X[from]), Y[VBase]); };
     carry(B7, Point7);
     carry(B8, Point8);
     carry(B9, E8);
@@ -953,115 +944,120 @@ void ComputeBuilding() {
     carry(F1, E1);
     carry(F6, E6);
     carry(F4, E4);
-    PointAtX(d, OuterLeft, VP, d.Slope(VP, F2), tx[B7]);
-    PointAtX(d, OuterRight, VP, d.Slope(VP, F1), tx[B8]);
-    MeetLevel(VK, OuterRight, d.Slope(OuterRight, B9), ty[VHorizon]);
-    MeetLevel(VL, OuterLeft, d.Slope(OuterLeft, B9), ty[VHorizon]);
+    PointAtX(d, OuterLeft, VP, d.Slope(VP, F2), X[B7]);
+    PointAtX(d, OuterRight, VP, d.Slope(VP, F1), X[B8]);
+    MeetLevel(d, VK, OuterRight, d.Slope(OuterRight, B9), Y[VHorizon]);
+    MeetLevel(d, VL, OuterLeft, d.Slope(OuterLeft, B9), Y[VHorizon]);
     d.Meet(InnerLeft, VK, d.Slope(VK, OuterLeft), VP, d.Slope(VP, F6));
     d.Meet(InnerRight, VL, d.Slope(VL, OuterRight), VP, d.Slope(VP, F4));
     d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
     // The eave height 110 on the apex edge, carried along lines to K and L.
-    d.Set(Eave9, tx[B9], ty[VBase] - EaveHeight);
-    PointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), tx[OuterLeft]);
-    PointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), tx[OuterRight]);
-    PointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), tx[InnerLeft]);
-    PointAtX(d, EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), tx[InnerRight]);
-    PointAtX(d, EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), tx[InnerV]);
-    MeetLevel(RidgeFootLeft, VP, d.Slope(VP, InnerLeft), ty[OuterLeft]);
-    MeetLevel(RidgeFootRight, VP, d.Slope(VP, InnerRight), ty[OuterRight]);
+    d.Set(Eave9, X[B9], Y[VBase] - EaveHeight);
+    PointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), X[OuterLeft]);
+    PointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), X[OuterRight]);
+    PointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), X[InnerLeft]);
+    PointAtX(d, EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), X[InnerRight]);
+    PointAtX(d, EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), X[InnerV]);
+    MeetLevel(d, RidgeFootLeft, VP, d.Slope(VP, InnerLeft), Y[OuterLeft]);
+    MeetLevel(d, RidgeFootRight, VP, d.Slope(VP, InnerRight), Y[OuterRight]);
     // The ridge height 140 by two height scales with their own points on
     // the horizon.
-    d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - RidgeHeight);
-    d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VHorizon]);
-    const Pt leftScaleAtCorner = IntersectLines({tx[LeftScaleVanish], ty[LeftScaleVanish]},
-                                                Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}),
-                                                {0, ty[OuterLeft]}, 0);
+    d.Set(LeftScaleTop, X[VBase] + 20, Y[VBase] - RidgeHeight);
+    d.Set(LeftScaleVanish, X[LeftScaleTop] + 60, Y[VHorizon]);
+    const Pt leftScaleAtCorner = IntersectLines({X[LeftScaleVanish], Y[LeftScaleVanish]},
+                                                Slope(d.Stored(LeftScaleVanish), {X[LeftScaleTop], Y[VBase]}),
+                                                {0, Y[OuterLeft]}, 0);
     PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
-    d.Set(RightScaleTop, tx[VHorizon] + 10, ty[VBase] - RidgeHeight);
-    d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VHorizon]);
-    const Pt rightScaleAtCorner = IntersectLines({tx[RightScaleVanish], ty[RightScaleVanish]},
-                                                 Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}),
-                                                 {0, ty[OuterRight]}, 0);
+    d.Set(RightScaleTop, X[VHorizon] + 10, Y[VBase] - RidgeHeight);
+    d.Set(RightScaleVanish, X[RightScaleTop] - 60, Y[VHorizon]);
+    const Pt rightScaleAtCorner = IntersectLines({X[RightScaleVanish], Y[RightScaleVanish]},
+                                                 Slope(d.Stored(RightScaleVanish), {X[RightScaleTop], Y[VBase]}),
+                                                 {0, Y[OuterRight]}, 0);
     PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
-    const Pt left = {tx[RidgeFootLeft], ty[LeftRidgeHeight]}, right = {tx[RidgeFootRight], ty[RightRidgeHeight]};
-    const Pt ridgeApex = IntersectLines({tx[VL], ty[VL]}, Slope(d.Stored(VL), left), {tx[VK], ty[VK]},
+    const Pt left = {X[RidgeFootLeft], Y[LeftRidgeHeight]}, right = {X[RidgeFootRight], Y[RightRidgeHeight]};
+    const Pt ridgeApex = IntersectLines({X[VL], Y[VL]}, Slope(d.Stored(VL), left), {X[VK], Y[VK]},
                                         Slope(d.Stored(VK), right));
     d.Set(RidgeApex, ridgeApex.x, ridgeApex.y);
-    CopyTableToDevice(0, 99);
 }
 
 // The plan of the building, its principal ray and its boundary rays.
 void BuildingPlan() {
-    Path(ThickPen(DarkBlue), {DevicePt(E1), DevicePt(E3), DevicePt(E4), DevicePt(E1)});
-    Path(ThickPen(DarkBlue), {DevicePt(E2), DevicePt(E5), DevicePt(E6), DevicePt(E2)});
-    Path(ThickPen(DarkBlue), {DevicePt(E4), DevicePt(E7), DevicePt(E6)});
-    Path(ThickPen(DarkBlue), {DevicePt(E1), DevicePt(E8), DevicePt(E2)});
-    Path(ThickPen(DarkBlue), {DevicePt(E3), DevicePt(E9), DevicePt(E5)});
-    Line(DevicePt(E7), DevicePt(E8));
+    d.Path(ThickPen(DarkBlue), {E1, E3, E4, E1});
+    d.Path(ThickPen(DarkBlue), {E2, E5, E6, E2});
+    d.Path(ThickPen(DarkBlue), {E4, E7, E6});
+    d.Path(ThickPen(DarkBlue), {E1, E8, E2});
+    d.Path(ThickPen(DarkBlue), {E3, E9, E5});
+    d.Line(E7, E8);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(VS1), DevicePt(Point7));
-    Line(DevicePt(VS1), DevicePt(Point8));
-    Line(DevicePt(VS1), DeviceXY(VS1, KLeft));
+    d.Line(VS1, Point7);
+    d.Line(VS1, Point8);
+    Line(d.At(VS1), d.XOfYOf(VS1, KLeft));
 }
 
 void PicturePlanePositions() {
     ComputeBuilding();
     ClearScreen();
     Select(ThickPen(Black));
-    Line(DevicePt(KTriplePrimeLeft), DevicePt(KTriplePrimeRight));
-    Line(DevicePt(KDoublePrimeLeft), DevicePt(KDoublePrimeRight));
-    Line(DevicePt(KPrimeLeft), DevicePt(KPrimeRight));
-    Line(DevicePt(KLeft), DevicePt(KRight));
+    d.Line(KTriplePrimeLeft, KTriplePrimeRight);
+    d.Line(KDoublePrimeLeft, KDoublePrimeRight);
+    d.Line(KPrimeLeft, KPrimeRight);
+    d.Line(KLeft, KRight);
     BuildingPlan();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Point2), DevicePt(Point1), DevicePt(Point4), DevicePt(Point3), DevicePt(Point6), DevicePt(Point5),
-          DevicePt(Point7), DevicePt(Point8)},
-         MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point1, Point4, Point3, Point6, Point5, Point7, Point8},
+           MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(VS1), DeviceXY(VS1, KLeft), DeviceXY(VS1, KPrimeLeft), DeviceXY(VS1, KDoublePrimeLeft),
-          DeviceXY(VS1, KTriplePrimeLeft)},
+         {d.At(VS1), d.XOfYOf(VS1, KLeft), d.XOfYOf(VS1, KPrimeLeft), d.XOfYOf(VS1, KDoublePrimeLeft),
+          d.XOfYOf(VS1, KTriplePrimeLeft)},
          MarkR);
-    Labels(16, Italic,
-           {LabelNear(DevicePt(KLeft), 2, 4, "k"), LabelNear(DevicePt(KPrimeLeft), 2, 4, "k'"),
-            LabelNear(DevicePt(KDoublePrimeLeft), -2, 4, "k''"), LabelNear(DevicePt(KTriplePrimeLeft), -2, 4, "k'''"),
-            LabelNear(DevicePt(VS1), -3, 4, "S")});
-    Labels(12, Regular, {LabelNear(DevicePt(VS1), 6, 12, "1")});
-    Labels(14, Regular,
-           {LabelNear(DevicePt(Point1), -7, 3, "1"), LabelNear(DevicePt(Point2), 2, 3, "2"),
-            LabelNear(DevicePt(Point3), -7, 3, "3"), LabelNear(DevicePt(Point4), 2, 3, "4"),
-            LabelNear(DevicePt(Point5), -7, 3, "5"), LabelNear(DevicePt(Point6), 2, 3, "6"),
-            LabelNear(DevicePt(Point7), -7, 3, "7"), LabelNear(DevicePt(Point8), 2, 3, "8")});
+    d.Labels(16, Times, Italic,
+             {{KLeft, 2, 4, "k"},
+              {KPrimeLeft, 2, 4, "k'"},
+              {KDoublePrimeLeft, -2, 4, "k''"},
+              {KTriplePrimeLeft, -2, 4, "k'''"},
+              {VS1, -3, 4, "S"}});
+    d.Labels(12, Times, Regular, {{VS1, 6, 12, "1"}});
+    d.Labels(14, Times, Regular,
+             {{Point1, -7, 3, "1"},
+              {Point2, 2, 3, "2"},
+              {Point3, -7, 3, "3"},
+              {Point4, 2, 3, "4"},
+              {Point5, -7, 3, "5"},
+              {Point6, 2, 3, "6"},
+              {Point7, -7, 3, "7"},
+              {Point8, 2, 3, "8"}});
     Text15_25Page7();
 }
 
 void BuildingFrame() {
     ClearScreen();
-    Line(ThickPen(Black), DevicePt(KLeft), DevicePt(KRight));
+    d.Line(ThickPen(Black), KLeft, KRight);
     Select(ThinPen(Black));
-    LineAcross(DevicePt(VBase).y);
-    LineAcross(DevicePt(VHorizon).y);
+    LineAcross(d.At(VBase).y);
+    LineAcross(d.At(VHorizon).y);
     BuildingPlan();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Point7), DevicePt(Point8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VS1), DeviceXY(VS1, KLeft), DevicePt(VP)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point7, Point8, E8, B7, B8, B9}, MarkR);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(VS1), d.XOfYOf(VS1, KLeft), d.At(VP)}, MarkR);
     Labels(16, Italic,
-           {LabelNear(DevicePt(KLeft), 2, 4, "k"), LabelNear(DevicePt(VS1), -3, 4, "S"),
-            LabelNear(DeviceXY(VS1, KLeft), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
-            LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VHorizon).y}, 0, -18, "h")});
-    Labels(12, Regular, {LabelNear(DevicePt(VS1), 6, 12, "1")});
-    Labels(14, Regular,
-           {LabelNear(DevicePt(Point7), -7, 3, "7"), LabelNear(DevicePt(Point8), 2, 3, "8"),
-            LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"),
-            LabelNear(DevicePt(B9), 0, 3, "9"), LabelNear(DevicePt(E8), -5, -15, "9")});
+           {LabelNear(d.At(KLeft), 2, 4, "k"), LabelNear(d.At(VS1), -3, 4, "S"),
+            LabelNear(d.XOfYOf(VS1, KLeft), -3, -19, "P"), LabelNear(d.At(VP), -3, -19, "P"),
+            LabelNear(d.At(Pt{10, Y[VBase]}), 0, 3, "k"), LabelNear(d.At(Pt{10, Y[VHorizon]}), 0, -18, "h")});
+    d.Labels(12, Times, Regular, {{VS1, 6, 12, "1"}});
+    d.Labels(14, Times, Regular,
+             {{Point7, -7, 3, "7"},
+              {Point8, 2, 3, "8"},
+              {B7, -12, -13, "7"},
+              {B8, 6, -13, "8"},
+              {B9, 0, 3, "9"},
+              {E8, -5, -15, "9"}});
     Text15_25Page8();
 }
 
 void Points7And8() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {B7, B8}) Line(DeviceXY(i, VHorizon), DevicePt(i, 0, 30));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B7), DevicePt(B8)}, MarkR);
+    for (int i : {B7, B8}) Line(d.XOfYOf(i, VHorizon), MovedBy(d.At(i), 0, 30));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B7, B8}, MarkR);
 }
 
 // The perpendiculars from plan corners a, b up to k, and the red marks at
@@ -1069,168 +1065,167 @@ void Points7And8() {
 void PerpendicularsToK(int a, int b, int fa, int fb) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(DevicePt(a), DeviceXY(a, KLeft));
-    Line(DevicePt(b), DeviceXY(b, KLeft));
-    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(b, KLeft), DeviceXY(a, KLeft), DevicePt(fb), DevicePt(fa)}, MarkR);
+    Line(d.At(a), d.XOfYOf(a, KLeft));
+    Line(d.At(b), d.XOfYOf(b, KLeft));
+    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(b, KLeft), d.XOfYOf(a, KLeft), d.At(fb), d.At(fa)}, MarkR);
 }
 
 void OuterCornersToK() { PerpendicularsToK(E2, E1, F2, F1); }
 
 void OuterCornerRays() {
-    Line(DevicePt(VP), DevicePt(OuterLeft));
-    Line(DevicePt(VP), DevicePt(OuterRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VP)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
+    d.Line(VP, OuterLeft);
+    d.Line(VP, OuterRight);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {VP}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight}, MarkR);
 }
 
 void GroundEdgesAt9() {
-    Line(ThickPen(DarkBlue), DevicePt(B9), DevicePt(OuterLeft));
-    Line(DevicePt(B9), DevicePt(OuterRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
+    d.Line(ThickPen(DarkBlue), B9, OuterLeft);
+    d.Line(B9, OuterRight);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight, B9}, MarkR);
 }
 
 void OuterCornersToKL() {
     Select(ColorBrush(DarkBlue));
-    Line(ThinPen(DarkBlue), DevicePt(OuterRight), DevicePt(VK));
-    Line(DevicePt(OuterLeft), DevicePt(VL));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(VK), DevicePt(VL)}, MarkR);
-    Labels(16, Italic, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
+    d.Line(ThinPen(DarkBlue), OuterRight, VK);
+    d.Line(OuterLeft, VL);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {VK, VL}, MarkR);
+    d.Labels(16, Times, Italic, {{VK, -3, -19, "K"}, {VL, -3, -19, "L"}});
 }
 
 void InnerCornersToK() { PerpendicularsToK(E6, E4, F6, F4); }
 
 void InnerLeftCorner() {
     Select(ColorBrush(Red));
-    Line(ThinPen(Red), DevicePt(VP), DevicePt(InnerLeft));
-    Line(ThickPen(DarkBlue), DevicePt(OuterLeft), DevicePt(InnerLeft));
+    d.Line(ThinPen(Red), VP, InnerLeft);
+    d.Line(ThickPen(DarkBlue), OuterLeft, InnerLeft);
     Select(ColorBrush(White));
-    Line(ThinPen(DarkBlue), DevicePt(VK), DevicePt(InnerLeft));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerLeft), DevicePt(OuterLeft)}, MarkR);
+    d.Line(ThinPen(DarkBlue), VK, InnerLeft);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InnerLeft, OuterLeft}, MarkR);
 }
 
 void InnerRightCorner() {
-    Line(ThickPen(DarkBlue), DevicePt(OuterRight), DevicePt(InnerRight));
+    d.Line(ThickPen(DarkBlue), OuterRight, InnerRight);
     Select(ColorBrush(Red));
-    Line(ThinPen(Red), DevicePt(VP), DevicePt(InnerRight));
-    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(E4, KLeft), DevicePt(F4)}, MarkR);
+    d.Line(ThinPen(Red), VP, InnerRight);
+    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(E4, KLeft), d.At(F4)}, MarkR);
     Select(ColorBrush(White));
-    Line(ThinPen(DarkBlue), DevicePt(VL), DevicePt(InnerRight));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerRight), DevicePt(OuterRight)}, MarkR);
+    d.Line(ThinPen(DarkBlue), VL, InnerRight);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InnerRight, OuterRight}, MarkR);
 }
 
 void InnerGroundEdges() {
-    Line(ThickPen(DarkBlue), DevicePt(InnerRight), DevicePt(InnerV));
-    Line(DevicePt(InnerLeft), DevicePt(InnerV));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerRight), DevicePt(InnerLeft), DevicePt(InnerV)}, MarkR);
+    d.Line(ThickPen(DarkBlue), InnerRight, InnerV);
+    d.Line(InnerLeft, InnerV);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InnerRight, InnerLeft, InnerV}, MarkR);
 }
 
 void VerticalEdgeAt9() {
-    Line(ThickPen(DarkBlue), DevicePt(B9), DevicePt(Eave9));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B9)}, MarkR);
+    d.Line(ThickPen(DarkBlue), B9, Eave9);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B9}, MarkR);
 }
 
 void OuterVerticalEdges() {
-    Line(ThickPen(DarkBlue), DevicePt(OuterLeft), DevicePt(EaveOuterLeft));
-    Line(DevicePt(OuterRight), DevicePt(EaveOuterRight));
-    Line(ThinPen(DarkBlue), DevicePt(EaveOuterLeft), DevicePt(VL));
-    Line(DevicePt(EaveOuterRight), DevicePt(VK));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
+    d.Line(ThickPen(DarkBlue), OuterLeft, EaveOuterLeft);
+    d.Line(OuterRight, EaveOuterRight);
+    d.Line(ThinPen(DarkBlue), EaveOuterLeft, VL);
+    d.Line(EaveOuterRight, VK);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight}, MarkR);
 }
 
 void InnerVerticalEdges() {
-    Line(ThickPen(DarkBlue), DevicePt(InnerLeft), DevicePt(EaveInnerLeft));
-    Line(DevicePt(InnerRight), DevicePt(EaveInnerRight));
-    Line(ThinPen(DarkBlue), DevicePt(EaveInnerRight), DevicePt(VL));
-    Line(DevicePt(EaveInnerLeft), DevicePt(VK));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerLeft), DevicePt(InnerRight)}, MarkR);
+    d.Line(ThickPen(DarkBlue), InnerLeft, EaveInnerLeft);
+    d.Line(InnerRight, EaveInnerRight);
+    d.Line(ThinPen(DarkBlue), EaveInnerRight, VL);
+    d.Line(EaveInnerLeft, VK);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InnerLeft, InnerRight}, MarkR);
 }
 
 void InnerEavesToKL() {
-    Line(ThinPen(DarkBlue), DevicePt(EaveInnerLeft), DevicePt(VL));
-    Line(DevicePt(EaveInnerRight), DevicePt(VK));
+    d.Line(ThinPen(DarkBlue), EaveInnerLeft, VL);
+    d.Line(EaveInnerRight, VK);
 }
 
 void VerticalEdgeAtV() {
-    Line(ThickPen(DarkBlue), DevicePt(InnerV), DevicePt(EaveInnerV));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(InnerV)}, MarkR);
+    d.Line(ThickPen(DarkBlue), InnerV, EaveInnerV);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InnerV}, MarkR);
 }
 
 void Eaves() {
-    Path(ThickPen(DarkBlue),
-         {DevicePt(EaveOuterLeft), DevicePt(EaveInnerLeft), DevicePt(EaveInnerV), DevicePt(EaveInnerRight),
-          DevicePt(EaveOuterRight), DevicePt(Eave9), DevicePt(EaveOuterLeft)});
+    d.Path(ThickPen(DarkBlue),
+           {EaveOuterLeft, EaveInnerLeft, EaveInnerV, EaveInnerRight, EaveOuterRight, Eave9, EaveOuterLeft});
 }
 
 void RidgeFeet() {
-    Line(ThickPen(DarkGreen), DevicePt(OuterLeft), DevicePt(RidgeFootLeft));
-    Line(DevicePt(OuterRight), DevicePt(RidgeFootRight));
-    Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootLeft), DevicePt(RidgeFootRight)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
+    d.Line(ThickPen(DarkGreen), OuterLeft, RidgeFootLeft);
+    d.Line(OuterRight, RidgeFootRight);
+    d.Dots(ThinPen(DarkGreen), ColorBrush(White), {RidgeFootLeft, RidgeFootRight}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight}, MarkR);
 }
 
 // The ridge ends on the device: the secondary projection's x, the height
 // scale's y.
-Pt RidgeL() { return DeviceXY(RidgeFootLeft, LeftRidgeHeight); }
-Pt RidgeR() { return DeviceXY(RidgeFootRight, RightRidgeHeight); }
+Pt RidgeL() { return d.XOfYOf(RidgeFootLeft, LeftRidgeHeight); }
+Pt RidgeR() { return d.XOfYOf(RidgeFootRight, RightRidgeHeight); }
 
 // A height scale standing on the base line at the x of entry top, its own
 // point on the horizon, and the ridge height carried to the depth of
 // corner c (LeftHeightScale and LeftRidgeHeightCarried on the left,
 // RightHeightScale and RightRidgeHeightCarried on the right).
 void HeightScale(int top, int point) {
-    Line(ThickPen(DarkBlue), DeviceXY(top, VBase), DevicePt(top));
-    Line(ThinPen(DarkBlue), DeviceXY(top, VBase), DevicePt(point));
-    Line(DevicePt(top), DevicePt(point));
+    Line(ThickPen(DarkBlue), d.XOfYOf(top, VBase), d.At(top));
+    Line(ThinPen(DarkBlue), d.XOfYOf(top, VBase), d.At(point));
+    d.Line(top, point);
 }
 void CarriedHeight(int top, int found, int c) {
-    Line(ThinPen(DarkBlue), DeviceXY(top, VBase), DeviceXY(found, c));
-    Line(DevicePt(top), DevicePt(found));
-    Line(ThinPen(Red), DevicePt(c), DeviceXY(found, c));
-    Line(ThickPen(DarkBlue), DeviceXY(found, c), DevicePt(found));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(c)}, MarkR);
+    Line(ThinPen(DarkBlue), d.XOfYOf(top, VBase), d.XOfYOf(found, c));
+    d.Line(top, found);
+    Line(ThinPen(Red), d.At(c), d.XOfYOf(found, c));
+    Line(ThickPen(DarkBlue), d.XOfYOf(found, c), d.At(found));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {c}, MarkR);
 }
 
 void LeftHeightScale() { HeightScale(LeftScaleTop, LeftScaleVanish); }
 void LeftRidgeHeightCarried() { CarriedHeight(LeftScaleTop, LeftRidgeHeight, OuterLeft); }
 
 void LeftRidgeEnd() {
-    Line(ThinPen(Red), DevicePt(LeftRidgeHeight), RidgeL());
-    Line(ThinPen(DarkGreen), DevicePt(RidgeFootLeft), RidgeL());
-    Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootLeft)}, MarkR);
+    Line(ThinPen(Red), d.At(LeftRidgeHeight), RidgeL());
+    Line(ThinPen(DarkGreen), d.At(RidgeFootLeft), RidgeL());
+    d.Dots(ThinPen(DarkGreen), ColorBrush(White), {RidgeFootLeft}, MarkR);
 }
 
-void LeftGable() { Path(ThickPen(DarkBlue), {DevicePt(EaveOuterLeft), RidgeL(), DevicePt(EaveInnerLeft)}); }
+void LeftGable() { Path(ThickPen(DarkBlue), {d.At(EaveOuterLeft), RidgeL(), d.At(EaveInnerLeft)}); }
 void RightHeightScale() { HeightScale(RightScaleTop, RightScaleVanish); }
 void RightRidgeHeightCarried() { CarriedHeight(RightScaleTop, RightRidgeHeight, OuterRight); }
 
 void RightRidgeEnd() {
-    Line(ThinPen(Red), DevicePt(RightRidgeHeight), RidgeR());
-    Line(ThinPen(DarkGreen), DevicePt(RidgeFootRight), RidgeR());
-    Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(RidgeFootRight)}, MarkR);
+    Line(ThinPen(Red), d.At(RightRidgeHeight), RidgeR());
+    Line(ThinPen(DarkGreen), d.At(RidgeFootRight), RidgeR());
+    d.Dots(ThinPen(DarkGreen), ColorBrush(White), {RidgeFootRight}, MarkR);
 }
 
-void RightGable() { Path(ThickPen(DarkBlue), {DevicePt(EaveOuterRight), RidgeR(), DevicePt(EaveInnerRight)}); }
+void RightGable() { Path(ThickPen(DarkBlue), {d.At(EaveOuterRight), RidgeR(), d.At(EaveInnerRight)}); }
 
 void RidgesToKL() {
-    Line(ThinPen(DarkBlue), DevicePt(VK), RidgeR());
-    Line(DevicePt(VL), RidgeL());
+    Line(ThinPen(DarkBlue), d.At(VK), RidgeR());
+    Line(d.At(VL), RidgeL());
 }
 
-void Ridges() { Path(ThickPen(DarkBlue), {RidgeR(), DevicePt(RidgeApex), RidgeL()}); }
+void Ridges() { Path(ThickPen(DarkBlue), {RidgeR(), d.At(RidgeApex), RidgeL()}); }
 
-void RidgeApexEdges() { Path(ThickPen(DarkBlue), {DevicePt(Eave9), DevicePt(RidgeApex), DevicePt(EaveInnerV)}); }
+void RidgeApexEdges() { d.Path(ThickPen(DarkBlue), {Eave9, RidgeApex, EaveInnerV}); }
 
 // The edges hidden behind the building's near walls.
 void HiddenBuildingEdges(Pen pen) {
-    Path(pen, {DevicePt(OuterLeft), DevicePt(B9), DevicePt(OuterRight)});
-    Path(pen, {DevicePt(B9), DevicePt(Eave9), DevicePt(RidgeApex)});
-    Path(pen, {DevicePt(EaveOuterLeft), DevicePt(Eave9), DevicePt(EaveOuterRight)});
+    d.Path(pen, {OuterLeft, B9, OuterRight});
+    d.Path(pen, {B9, Eave9, RidgeApex});
+    d.Path(pen, {EaveOuterLeft, Eave9, EaveOuterRight});
 }
 
 void HiddenEdges() {
     HiddenBuildingEdges(ThickPen(White));
     HiddenBuildingEdges(DashedPen(Blue));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight, B9}, MarkR);
     Text15_25Page9();
 }
 
@@ -1252,128 +1247,123 @@ constexpr int FrontalP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJam
 // of the way from the front plane to P deep.
 constexpr int WallBaseLine = VBase;
 constexpr double ArchR = 55, OpeningDepthShare = 0.25;
-double BackR() { return tx[LeftArchCentre] - tx[LeftBackJambTop]; }
+double BackR() { return X[LeftArchCentre] - X[LeftBackJambTop]; }
 
 void ComputeWall() {
-    d.Set(FrontalHorizon, 0, ty[WallBaseLine] - 90);
-    d.Set(FrontalP, 400, ty[FrontalHorizon]);
-    d.Set(LeftArchCentre, 400, ty[WallBaseLine] - 150);
-    d.Set(LeftFrontJamb1, tx[LeftArchCentre] - ArchR, ty[WallBaseLine]);
-    d.Set(LeftFrontJamb2, tx[LeftArchCentre] + ArchR, ty[WallBaseLine]);
+    d.Set(FrontalHorizon, 0, Y[WallBaseLine] - 90);
+    d.Set(FrontalP, 400, Y[FrontalHorizon]);
+    d.Set(LeftArchCentre, 400, Y[WallBaseLine] - 150);
+    d.Set(LeftFrontJamb1, X[LeftArchCentre] - ArchR, Y[WallBaseLine]);
+    d.Set(LeftFrontJamb2, X[LeftArchCentre] + ArchR, Y[WallBaseLine]);
     Lerp(d, LeftBackJamb1, LeftFrontJamb1, FrontalP, OpeningDepthShare);
     Lerp(d, LeftBackJamb2, LeftFrontJamb2, FrontalP, OpeningDepthShare);
-    const Pt leftJambTop = {tx[LeftFrontJamb1], ty[LeftArchCentre]};
+    const Pt leftJambTop = {X[LeftFrontJamb1], Y[LeftArchCentre]};
     d.Set(LeftBackJambTop, PointAt(leftJambTop, d.Stored(FrontalP), OpeningDepthShare));
-    d.Set(WallTopLeft, tx[LeftArchCentre] - ArchR - 40, ty[LeftArchCentre] - ArchR - 30);
-    d.Set(WallRight, tx[LeftArchCentre] + 220, 0);
-    d.Set(WallBottom, 0, ty[WallBaseLine] + 30);
-    d.Set(RightArchCentre, tx[LeftArchCentre] + 130, ty[LeftArchCentre]);
-    d.Set(RightFrontJamb1, tx[RightArchCentre] - ArchR, ty[WallBaseLine]);
-    d.Set(RightFrontJamb2, tx[RightArchCentre] + ArchR, ty[WallBaseLine]);
+    d.Set(WallTopLeft, X[LeftArchCentre] - ArchR - 40, Y[LeftArchCentre] - ArchR - 30);
+    d.Set(WallRight, X[LeftArchCentre] + 220, 0);
+    d.Set(WallBottom, 0, Y[WallBaseLine] + 30);
+    d.Set(RightArchCentre, X[LeftArchCentre] + 130, Y[LeftArchCentre]);
+    d.Set(RightFrontJamb1, X[RightArchCentre] - ArchR, Y[WallBaseLine]);
+    d.Set(RightFrontJamb2, X[RightArchCentre] + ArchR, Y[WallBaseLine]);
     Lerp(d, RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
     Lerp(d, RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
-    const Crossings archCrossings = IntersectCircles({tx[RightArchCentre], ty[RightArchCentre]}, ArchR,
-                                                     {tx[RightBackArchCentre], ty[RightBackArchCentre]}, BackR());
+    const Crossings archCrossings = IntersectCircles({X[RightArchCentre], Y[RightArchCentre]}, ArchR,
+                                                     {X[RightBackArchCentre], Y[RightBackArchCentre]}, BackR());
     d.Set(BackArchCrossing, archCrossings.a);
-    CopyTableToDevice(0, 99);
 }
 
-Pt BackLeftCentre() { return DeviceXY(LeftArchCentre, LeftBackJambTop); }
+Pt BackLeftCentre() { return d.XOfYOf(LeftArchCentre, LeftBackJambTop); }
 
 // The wall's openings as drawn at true size: the front arches, the jambs
 // and the sills.
 void FrontOpenings() {
     Select(ThickPen(DarkBlue));
-    Arch(DevicePt(LeftArchCentre), ArchR);
-    Arch(DevicePt(RightArchCentre), ArchR);
+    Arch(d.At(LeftArchCentre), ArchR);
+    Arch(d.At(RightArchCentre), ArchR);
     for (int j : {LeftFrontJamb1, LeftFrontJamb2, RightFrontJamb1, RightFrontJamb2})
-        Line(DeviceXY(j, LeftArchCentre), DevicePt(j));
-    Line(DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2));
-    Line(DevicePt(RightFrontJamb1), DevicePt(RightFrontJamb2));
+        Line(d.XOfYOf(j, LeftArchCentre), d.At(j));
+    d.Line(LeftFrontJamb1, LeftFrontJamb2);
+    d.Line(RightFrontJamb1, RightFrontJamb2);
 }
 
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
-    Path(ThickPen(DarkBlue),
-         {DevicePt(LeftFrontJamb1), DevicePt(LeftBackJamb1), DevicePt(LeftBackJamb2), DevicePt(LeftFrontJamb2)});
-    Path({DevicePt(RightFrontJamb2), DevicePt(RightBackJamb), DeviceXY(RightFrontJamb1, RightBackJamb)});
+    d.Path(ThickPen(DarkBlue), {LeftFrontJamb1, LeftBackJamb1, LeftBackJamb2, LeftFrontJamb2});
+    Path({d.At(RightFrontJamb2), d.At(RightBackJamb), d.XOfYOf(RightFrontJamb1, RightBackJamb)});
 }
 
 void WallGiven() {
     ComputeWall();
     ClearScreen();
     Select(ThinPen(Black));
-    LineAcross(DevicePt(WallBaseLine).y);
-    LineAcross(DevicePt(FrontalHorizon).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FrontalP)}, MarkR);
-    Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre)}, 1.4);
-    Path(ThickPen(DarkBlue),
-         {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft),
-          DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
+    LineAcross(d.At(WallBaseLine).y);
+    LineAcross(d.At(FrontalHorizon).y);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontalP}, MarkR);
+    d.Dots({LeftArchCentre, RightArchCentre}, 1.4);
+    Path(ThickPen(DarkBlue), {d.XOfYOf(WallTopLeft, WallBottom), d.At(WallTopLeft), d.XOfYOf(WallRight, WallTopLeft),
+                              d.XOfYOf(WallRight, WallBottom), d.XOfYOf(WallTopLeft, WallBottom)});
     FrontOpenings();
     Labels(16, Italic,
-           {LabelNear({Sx(20), DevicePt(WallBaseLine).y}, 0, 3, "k"),
-            LabelNear({Sx(20), DevicePt(FrontalHorizon).y}, 0, -18, "h"), LabelNear(DevicePt(FrontalP), -4, 5, "P")});
+           {LabelNear(d.At(Pt{20, Y[WallBaseLine]}), 0, 3, "k"),
+            LabelNear(d.At(Pt{20, Y[FrontalHorizon]}), 0, -18, "h"), LabelNear(d.At(FrontalP), -4, 5, "P")});
     Text15_25Page10();
 }
 
 void RaysToP() {
     Select(ThinPen(DarkBlue));
-    for (Pt from : {DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightArchCentre),
-                    DevicePt(LeftArchCentre), DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(RightFrontJamb2)})
-        Line(from, DevicePt(FrontalP));
+    for (Pt from : {d.At(LeftFrontJamb1), d.At(LeftFrontJamb2), d.At(RightArchCentre), d.At(LeftArchCentre),
+                    d.XOfYOf(LeftFrontJamb1, LeftArchCentre), d.At(RightFrontJamb2)})
+        Line(from, d.At(FrontalP));
 }
 
 void BackPlaneTrace() {
-    Line(ThinPen(DarkBlue), DeviceXY(LeftFrontJamb1, LeftBackJamb1), DeviceXY(RightFrontJamb2, LeftBackJamb1));
+    Line(ThinPen(DarkBlue), d.XOfYOf(LeftFrontJamb1, LeftBackJamb1), d.XOfYOf(RightFrontJamb2, LeftBackJamb1));
 }
 
-void LeftBackJamb() { Line(ThickPen(DarkBlue), DevicePt(LeftBackJamb1), DevicePt(LeftBackJambTop)); }
+void LeftBackJamb() { d.Line(ThickPen(DarkBlue), LeftBackJamb1, LeftBackJambTop); }
 
 void BackPlaneTop() {
-    Line(ThinPen(DarkBlue), DevicePt(LeftBackJambTop), DeviceXY(RightBackJamb, LeftBackJambTop));
+    Line(ThinPen(DarkBlue), d.At(LeftBackJambTop), d.XOfYOf(RightBackJamb, LeftBackJambTop));
     Select(ThickPen(DarkBlue));
-    PathTo(DevicePt(RightBackJamb));
+    PathTo(d.At(RightBackJamb));
 }
 
-void LeftInnerBackJamb() {
-    Line(ThickPen(DarkBlue), DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop));
-}
+void LeftInnerBackJamb() { Line(ThickPen(DarkBlue), d.At(LeftBackJamb2), d.XOfYOf(LeftBackJamb2, LeftBackJambTop)); }
 
 void BackArches() {
     Select(ThickPen(DarkBlue));
     Arch(BackLeftCentre(), BackR());
-    Arch(DevicePt(RightBackArchCentre), BackR());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
+    Arch(d.At(RightBackArchCentre), BackR());
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), d.At(RightBackArchCentre)}, 1.4);
 }
 
 void FrontalResult() {
     Select(ThickPen(White));
-    Arch(DevicePt(RightBackArchCentre), BackR());
+    Arch(d.At(RightBackArchCentre), BackR());
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(DeviceXY(LeftFrontJamb1, LeftBackJamb1), DevicePt(LeftBackJamb1));
-    Line(DeviceXY(RightFrontJamb2, LeftBackJamb1), DevicePt(RightBackJamb));
-    Line(DevicePt(LeftBackJamb2), DeviceXY(RightFrontJamb1, LeftBackJamb1));
-    Line(DeviceXY(LeftFrontJamb1, LeftBackJambTop), DeviceXY(RightBackJamb, LeftBackJambTop));
+    Line(d.XOfYOf(LeftFrontJamb1, LeftBackJamb1), d.At(LeftBackJamb1));
+    Line(d.XOfYOf(RightFrontJamb2, LeftBackJamb1), d.At(RightBackJamb));
+    Line(d.At(LeftBackJamb2), d.XOfYOf(RightFrontJamb1, LeftBackJamb1));
+    Line(d.XOfYOf(LeftFrontJamb1, LeftBackJambTop), d.XOfYOf(RightBackJamb, LeftBackJambTop));
     // The lines to P that run on from the back feet are erased whole, from
     // the front feet they were drawn from: their back parts alone would not
     // cover the same pixels and would leave crumbs.
-    for (Pt from : {DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2),
-                    DevicePt(RightFrontJamb2), DevicePt(LeftArchCentre), DevicePt(RightArchCentre)})
-        Line(from, DevicePt(FrontalP));
-    Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre), BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
+    for (Pt from : {d.XOfYOf(LeftFrontJamb1, LeftArchCentre), d.At(LeftFrontJamb1), d.At(LeftFrontJamb2),
+                    d.At(RightFrontJamb2), d.At(LeftArchCentre), d.At(RightArchCentre)})
+        Line(from, d.At(FrontalP));
+    Dots({d.At(LeftArchCentre), d.At(RightArchCentre), BackLeftCentre(), d.At(RightBackArchCentre)}, 1.4);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
     FrontOpenings();
     Floors();
-    Line(DevicePt(LeftBackJamb1), DevicePt(LeftBackJambTop));
-    Line(DeviceXY(RightBackJamb, LeftBackJambTop), DevicePt(RightBackJamb));
-    Line(DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop));
+    d.Line(LeftBackJamb1, LeftBackJambTop);
+    Line(d.XOfYOf(RightBackJamb, LeftBackJambTop), d.At(RightBackJamb));
+    Line(d.At(LeftBackJamb2), d.XOfYOf(LeftBackJamb2, LeftBackJambTop));
     Arch(BackLeftCentre(), BackR());
-    SmoothArcAbout(DevicePt(RightBackArchCentre), BackR(), DevicePt(RightBackArchCentre, BackR(), 0),
-                   DevicePt(BackArchCrossing));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(FrontalP)}, MarkR);
+    SmoothArcAbout(d.At(RightBackArchCentre), BackR(), MovedBy(d.At(RightBackArchCentre), BackR(), 0),
+                   d.At(BackArchCrossing));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontalP}, MarkR);
 }
 
 // clang-format off
@@ -1393,5 +1383,7 @@ const StepRoutine Steps[] = {
 // clang-format on
 
 }  // namespace
+
+const Drawing& Points15_25() { return d; }
 
 void Illustration15_25() { RunStep(Steps); }

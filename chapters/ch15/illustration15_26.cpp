@@ -6,13 +6,13 @@
 // serves as well (9-10), the diagonals refine a cell (11); then a point B is
 // built from A of the object plane by a coordinate polyline, 4 units to the
 // left, 3 farther and 5 higher, its units read off the grids at its depth
-// (12-16).  Points in design units in tx, ty, drawn from their device copy.
+// (12-16).  Points in design units in the file's own table.
 #include "chapters/ch15/ch15_20.h"
 
 namespace {
 
 
-// The slots of the point table; families are numbered from 1.
+// The slots of the file's point table; families are numbered from 1.
 // clang-format off
 enum : int {
     P, D, O, ZTop, XEnd, Height0, Width0 = Height0 + 8, Diag0 = Width0 + 8, Depth0 = Diag0 + 8,

@@ -6,8 +6,8 @@
 // base in plan and in perspective and the principal point.  Then (steps
 // 56-72) the perspective of a right circular cone is built on a given base
 // ellipse, from the trapezium of its tangents taken as a square.  Points in
-// design units in tx, ty; every step draws from the device copy that the
-// first step of its construction made.
+// design units in the file's own table, computed at the first step of each
+// construction.
 #include "chapters/ch15/ch15_27.h"
 
 #include <vector>
@@ -410,7 +410,7 @@ void PrincipalPointP1() {
 void PrincipalPoint() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
-        Line(ThinPen(DarkGreen), PointP(), {PointP().x, PointP().y + Sy(30)});
+        Line(ThinPen(DarkGreen), PointP(), MovedBy(PointP(), 0, 30));
         Line(d.At(P1), MovedBy(d.At(P1), 0, -12));
     } else {
         Line(ThinPen(DarkBlue), d.At(P1), PointP());

@@ -6,8 +6,8 @@
 // E-C.  Then (steps 32-51) the scene is laid out again larger and a wall
 // with a rectangular and a triangular opening is drawn in perspective from
 // its facade, by the measuring point and a height scale on the picture
-// plane.  Points in design units in tx, ty; every step draws from the
-// device copy that the first step of its construction made.
+// plane.  Points in design units in the file's own table, computed at the
+// first step of each construction.
 #include "chapters/ch15/ch15_27.h"
 
 #include <cmath>
@@ -392,8 +392,8 @@ void DistancePointD() {
 
 void DistanceArcTo10() {
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), PointTen(),
-            PointD());
+    DrawArc(CurveBox::AboutDevice(PointP(), d.Length(Lengths.principalDistance), d.Length(Lengths.principalDistance)),
+            PointTen(), PointD());
     Line(ThinPen(DarkGreen), d.At(P1), PointTen());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(P1), PointTen()}, R);
     Labels(N15, {LabelNear(d.XOfYOf(P1, Dist), -8, 4, "10")});
@@ -401,8 +401,8 @@ void DistanceArcTo10() {
 
 void MeasuringPointN() {
     Line(ThinPen(Red), OnH(VanishF), PointTen());
-    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N),
-            PointTen());
+    DrawArc(CurveBox::AboutDevice(OnH(VanishF), d.Length(Lengths.measureRadius), d.Length(Lengths.measureRadius)),
+            OnH(N), PointTen());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishF), PointTen(), OnH(N)}, R);
     Labels(18, Times, Italic, {LabelNear(OnH(N), -5, -20, "N")});
 }

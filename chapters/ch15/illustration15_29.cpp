@@ -6,7 +6,7 @@
 // its rising sides.  Then a point A of the picture, known to lie in that
 // plane, is reconstructed through the reference points 5, 6 and 7 and its
 // true height: its plan A' and front view A'' (steps 16-26).  Every point
-// is computed at step 0; the steps draw from its device copy.
+// is computed at step 0, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 
 namespace {
@@ -136,8 +136,8 @@ Pt FOnHorizon() { return d.XOfYOf(FColumn, HorizonStart); }
 Pt POnHorizon() { return d.XOfYOf(PColumn, HorizonStart); }
 Pt PointP1() { return d.XOfYOf(PColumn, BaseStart); }
 // The front view's top of HA, 40 units right of E''.
-Pt HeightFoot() { return {d.At(EPlan).x + Sx(40), d.At(GFront).y}; }
-Pt HeightTop() { return {d.At(EPlan).x + Sx(40), d.At(AHeight).y}; }
+Pt HeightFoot() { return MovedBy(d.XOfYOf(EPlan, GFront), 40, 0); }
+Pt HeightTop() { return MovedBy(d.XOfYOf(EPlan, AHeight), 40, 0); }
 Pt PlanA() { return d.XOfYOf(Ref6Plan, Ref7Plan); }
 Pt FrontA() { return d.XOfYOf(Ref6Plan, AHeight); }
 
@@ -158,7 +158,7 @@ void TraceAxisAndLines() {
     Line({d.At(CFront).x, axisY}, {d.At(CFront).x + Sx(70), axisY});
     LineToRightEdge(d.At(BaseStart));
     LineToRightEdge(d.At(HorizonStart));
-    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnRay), d.At(SignDot)}, Sy(2));
+    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnRay), d.At(SignDot)}, d.Length(2));
 }
 
 // The plan B'C'E'G' and the front view (ThickPen(DarkBlue) on white).
@@ -261,7 +261,7 @@ void ReferencePoint3() {
 }
 
 void ReferencePoint4() {
-    RightAngleSign({d.At(Sign4OnTrace), d.At(Sign4Corner), d.At(Sign4OnRay), d.At(Sign4Dot)}, Sy(2));
+    RightAngleSign({d.At(Sign4OnTrace), d.At(Sign4Corner), d.At(Sign4OnRay), d.At(Sign4Dot)}, d.Length(2));
     Line(ThinPen(DarkBlue), d.XOfYOf(BPlan, EPlan), d.At(Ref4Plan));
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {d.XOfYOf(BPlan, EPlan), d.At(Ref4Plan), d.XOfYOf(Ref4Column, BaseStart)}, MarkR);

@@ -4,7 +4,7 @@
 // perspectives meet.  Then, in the picture itself: parallel lines in general
 // position, lines perpendicular to the picture (vanishing at P), lines
 // parallel to the picture, and intersecting lines beside skew ones.  Points
-// in design units; every step draws from the device copy of the points.
+// in design units in the file's own table, each drawn at its whole device pixel.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // plane rotated into the picture about its vanishing line (steps 12-21);
 // the perspective of a square of the object plane from one side, with the
 // vertical distance point U (steps 22-31).  Each problem computes its
-// points at its first step; the steps draw from their device copy.
+// points at its first step, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 
 #include <cmath>
@@ -111,7 +111,7 @@ void VanishingPointFU() {
     Dot(PointU(), MarkR);
     Select(ThinPen(Black));
     Line(ShiftedBy(PointD(), 98, -6), ShiftedBy(PointD(), 102, 6));
-    Line({PointP().x - Sx(6), PointU().y + Sy(92)}, {PointP().x + Sx(6), PointU().y + Sy(88)});
+    Line(MovedBy(XOfYOf(PointP(), PointU()), -6, 92), MovedBy(XOfYOf(PointP(), PointU()), 6, 88));
     Labels(18, Italic, {LabelNear(PointU(), -20, -11, "U")});
 }
 
@@ -124,7 +124,7 @@ void RayFromFUToU() {
 
 void MeasuringArc() {
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(PointFU(), Sx(MeasureRadius), Sy(MeasureRadius)), PointMx(), PointU());
+    DrawArc(CurveBox::AboutDevice(PointFU(), d.Length(MeasureRadius), d.Length(MeasureRadius)), PointMx(), PointU());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx()}, MarkR);
     Labels(18, Italic, {LabelNear(PointMx(), 8, -20, "E")});
@@ -295,9 +295,10 @@ void AngleGiven() {
     ClearScreen();
     Select(ThinPen(Black));
     Line({0, d.At(P2).y}, {Sx(500), d.At(P2).y});
-    DrawArc(CurveBox::AboutDevice(d.At(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), d.At(AngleArcPlanC),
+    DrawArc(CurveBox::AboutDevice(d.At(A12), d.Length(AngleArcRadius), d.Length(AngleArcRadius)), d.At(AngleArcPlanC),
             d.At(AngleArcPlanB));
-    DrawArc(CurveBox::AboutDevice(d.At(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), d.At(AngleArcC), d.At(AngleArcB));
+    DrawArc(CurveBox::AboutDevice(d.At(A2), d.Length(AngleArcRadius), d.Length(AngleArcRadius)), d.At(AngleArcC),
+            d.At(AngleArcB));
     d.Path(ThickPen(DarkBlue), {B12, A12, C12});
     d.Path(ThickPen(DarkBlue), {B2, A2, C2});
     Select(ThinPen(DarkGreen));
@@ -414,7 +415,8 @@ void StationRotatedAgain() {
 
 void TrueAngle() {
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(d.At(SBar2), Sx(SArcRadius), Sy(SArcRadius)), d.At(SArcStart2), d.At(SArcEnd2));
+    DrawArc(CurveBox::AboutDevice(d.At(SBar2), d.Length(SArcRadius), d.Length(SArcRadius)), d.At(SArcStart2),
+            d.At(SArcEnd2));
     d.Path(ThickPen(DarkBlue), {E2, SBar2, F2});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar2, E2, F2}, MarkR);
     d.Labels(18, Symbol, Italic, {{SBar2, 15, 32, "j"}});
@@ -516,8 +518,8 @@ void LineFromUToK() {
     Line(ThinPen(DarkBlue), PointU3(), d.At(K3));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K3}, MarkR);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(PointU3(), Sx(50), Sy(50)), d.At(Arc45End3), d.At(Arc45Start3));
-    DrawArc(CurveBox::AboutDevice(PointU3(), Sx(60), Sy(60)), d.At(ArcRestEnd3), d.At(ArcRestStart3));
+    DrawArc(CurveBox::AboutDevice(PointU3(), d.Length(50), d.Length(50)), d.At(Arc45End3), d.At(Arc45Start3));
+    DrawArc(CurveBox::AboutDevice(PointU3(), d.Length(60), d.Length(60)), d.At(ArcRestEnd3), d.At(ArcRestStart3));
     Select(ColorBrush(White));
     Dot(MovedBy(d.At(Arc45Start3), 0, 20), 2.5);
     d.Labels(18, Times, Italic, {{K3, 8, -20, "K"}});

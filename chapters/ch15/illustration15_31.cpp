@@ -7,7 +7,7 @@
 // (SymmetricSquare to SymmetricEllipse), then for a square shifted to the
 // right, its half circle above the back side GH (ShiftedFrontSide to
 // ShiftedEllipse).  The points of each square are computed at its first
-// step; the steps draw from their device copy.
+// step, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 
 #include <array>
@@ -141,7 +141,7 @@ Pt One() { return d.XOfYOf(O, C); }
 Pt HalfCentre() { return d.XOfYOf(P, A); }
 Pt Middle() { return d.XOfYOf(P, O); }
 Pt OnAE(int i) { return d.XOfYOf(i, A); }
-Pt Half(Pt p) { return {p.x + Sx(0.5), p.y}; }
+Pt Half(Pt p) { return MovedBy(p, 0.5, 0); }
 
 void UseBlue() {
     Select(ThinPen(DarkBlue));
@@ -453,7 +453,7 @@ void EllipsePointsBy7() {
 
 void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({PointP().x, d.At(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
+    EllipseOutline({PointP().x, d.At(EllipseCentreLevel).y}, d.Length(EllipseSemiX), d.Length(EllipseSemiY));
     UseBlue();
     Dots({d.XOfYOf(P, C), d.XOfYOf(P, A)}, MarkR);
     d.Dots({Point4, Point3, Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror, Behind7, Before7,

@@ -8,7 +8,7 @@
 // 3. The principal distance for which a given angle is right: the
 //    rabatted viewpoint on the half circle over the vanishing line.
 // 4. The principal point and distance from the perspective of a square.
-// Points in design units in tx, ty; every drawing reads their device copy.
+// Points in design units in the file's own table.
 #include "chapters/ch15/ch15_32.h"
 
 #include <cmath>
@@ -448,9 +448,9 @@ void Problem2SixtyDegreeSide() {
     d.Line(ThickPen(DarkBlue), SDoubleBar, Point1);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawArc(CurveBox::AboutDevice(d.At(SDoubleBar), Sx(50), Sy(50)), d.At(ArcStart), d.At(ArcEnd));
+    DrawArc(CurveBox::AboutDevice(d.At(SDoubleBar), d.Length(50), d.Length(50)), d.At(ArcStart), d.At(ArcEnd));
     const Pt ring = ShiftedBy(d.At(ArcStart), 41, -16);
-    DrawCircle(ring.x, ring.y, Sy(3));
+    DrawCircle(ring.x, ring.y, d.Length(3));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, SDoubleBar}, R);
     d.Labels(16, Times, Regular, {{ArcStart, 22, -21, "60"}, {Point1, -3, -22, "1"}});
 }
@@ -588,7 +588,7 @@ void Problem3PerpendicularPM() {
 void Problem3HalfCircle() {
     using namespace Problem3;
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(d.At(O), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), d.At(F), d.At(E));
+    DrawArc(CurveBox::AboutDevice(d.At(O), d.Length(HalfCircleRadius3), d.Length(HalfCircleRadius3)), d.At(F), d.At(E));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O, E, F}, R);
 }
 
@@ -622,7 +622,7 @@ void Problem3DistancePointD() {
     using namespace Problem3;
     Select(ThinPen(Red));
     const Pt p = d.At(P);
-    DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y},
+    DrawArc(CurveBox::AboutDevice(p, d.Length(Distance3), d.Length(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y},
             d.At(SBar));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, R);
     d.Labels(18, Times, Italic, {{D, -5, -21, "D"}});
@@ -693,7 +693,8 @@ void Problem4Given() {
 void Problem4HalfCircle() {
     using namespace Problem4;
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(d.At(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), d.At(Point2), d.At(Point1));
+    DrawArc(CurveBox::AboutDevice(d.At(O), d.Length(HalfCircleRadius4), d.Length(HalfCircleRadius4)), d.At(Point2),
+            d.At(Point1));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Point1), d.At(Point2), d.XOfYOf(O, HorizonMark)}, R);
     Labels(18, Italic, {LabelNear(d.XOfYOf(O, HorizonMark), -6, 5, "O"), LabelNear(d.At(Point1), 70, -200, "R")});
     Text15_33Page7();
@@ -724,11 +725,12 @@ void Problem4HalvedRightAngle() {
     d.Line(ThinPen(Red), Point3, SBar);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawArc(CurveBox::AboutDevice(d.At(SBar), Sx(FirstArcR), Sy(FirstArcR)), d.At(FirstArcOn1), d.At(FirstArcOn3));
-    DrawArc(CurveBox::AboutDevice(d.At(SBar), Sx(SecondArcR), Sy(SecondArcR)), d.At(SecondArcOn3),
+    DrawArc(CurveBox::AboutDevice(d.At(SBar), d.Length(FirstArcR), d.Length(FirstArcR)), d.At(FirstArcOn1),
+            d.At(FirstArcOn3));
+    DrawArc(CurveBox::AboutDevice(d.At(SBar), d.Length(SecondArcR), d.Length(SecondArcR)), d.At(SecondArcOn3),
             d.At(SecondArcAcross));
     const Pt ring = ShiftedBy(d.At(FirstArcOn1), 16, 27);
-    DrawCircle(ring.x, ring.y, Sy(3));
+    DrawCircle(ring.x, ring.y, d.Length(3));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, SBar, Point3}, R);
     d.Labels(16, Times, Regular, {{FirstArcOn1, -3, 22, "45"}});
 }

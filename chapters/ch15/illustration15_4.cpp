@@ -206,7 +206,7 @@ void BuildPanel(const Panel& p) {
 
 // The planes of the pencil shown, four corners each (whole pixels).
 std::array<POINT, 16> PencilPlanes;
-// The corners of a pencil's planes, from the device copy of the points.
+// The corners of a pencil's planes, each at its whole device pixel.
 void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
     int k = 0;
     for (const auto& plane : planes)

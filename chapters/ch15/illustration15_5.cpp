@@ -3,11 +3,17 @@
 // and a line parallel to the base, a parallel to the first, a vertical line
 // and a line parallel to the picture at α to П1, a parallel to that and its
 // object-plane trace; then the figure again without primes.  Problem 2: the
-// parallel to an ascending line through a point.  Points in design units;
-// every step draws from the device copy of the points.
+// parallel to an ascending line through a point.  Points in design units,
+// in the file's own table (each problem lays its points out in it), each
+// drawn at its whole device pixel.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
+
+// Room for the points of the larger problem.
+constexpr int PointCount = 30;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // Problem 1: points given by their perspectives and secondary projections
 // (the table Problem1 in this order), and the ends of the lines through
@@ -71,8 +77,8 @@ const DesignPoint Problem2[] = {
 template <int N>
 void StoreGivenPoints(const DesignPoint (&points)[N]) {
     for (int i = 0; i < N; ++i) {
-        tx[i] = points[i].x;
-        ty[i] = points[i].y;
+        X[i] = points[i].x;
+        Y[i] = points[i].y;
     }
 }
 
@@ -126,45 +132,45 @@ void Lines1(int step) {
     using namespace GivenPoints;
     switch (step) {
     case 0:
-        BaseLineAndHorizon();
+        BaseLineAndHorizon(d);
         Select(EmeraldPen);
-        Line(DevicePt(AImage1), DevicePt(AImage));
-        Line(DevicePt(EImage1), DevicePt(EImage));
-        Line(DevicePt(BImage1), DevicePt(LinkStubLow));
-        Line(DevicePt(BImage), DevicePt(LinkStubHigh));
+        d.Line(AImage1, AImage);
+        d.Line(EImage1, EImage);
+        d.Line(BImage1, LinkStubLow);
+        d.Line(BImage, LinkStubHigh);
         break;
     case 1:
         Select(ThickPen(DarkBlue));
-        Line(DevicePt(AImage), DevicePt(LImage));
-        Line(DevicePt(AImage1), DevicePt(LImage));
+        d.Line(AImage, LImage);
+        d.Line(AImage1, LImage);
         break;
     case 2:
         Select(ThickPen(DarkBlue));
-        Line(DevicePt(AImage), DevicePt(FImageEnd));
-        Line(DevicePt(AImage1), DevicePt(FImage1End));
+        d.Line(AImage, FImageEnd);
+        d.Line(AImage1, FImage1End);
         break;
     case 3:
         Select(ThickPen(DarkBlue));
-        Line(DevicePt(BImage), DevicePt(LImage));
-        Line(DevicePt(BImage1), DevicePt(LImage));
+        d.Line(BImage, LImage);
+        d.Line(BImage1, LImage);
         break;
-    case 4: Line(ThickPen(DarkBlue), DevicePt(CImage), DevicePt(CImageTop)); break;
+    case 4: d.Line(ThickPen(DarkBlue), CImage, CImageTop); break;
     case 5:
         Select(ThinPen(Black));
-        DrawCircleArcBetweenSlopes(DevicePt(CImage).x, DevicePt(CImage).y, Sy(25), 1, 0, SecondToSecond);
+        d.CircleArc(d.Stored(CImage), 25, 1, 0, SecondToSecond);
         Select(ThickPen(DarkBlue));
-        Line(DevicePt(CImage), DevicePt(DImageEnd));
-        Line(DevicePt(CImage), DevicePt(DImage1End));
+        d.Line(CImage, DImageEnd);
+        d.Line(CImage, DImage1End);
         break;
     case 6:
         Select(ThickPen(DarkBlue));
-        Line(DevicePt(EImage), DevicePt(EImageEnd));
-        Line(DevicePt(EImage1), DevicePt(EImage1End));
+        d.Line(EImage, EImageEnd);
+        d.Line(EImage1, EImage1End);
         break;
     case 7:
         Select(ThickPen(DarkBlue));
-        Line(DevicePt(EImage), DevicePt(NImage));
-        Line(DevicePt(EImage1), DevicePt(NImage));
+        d.Line(EImage, NImage);
+        d.Line(EImage1, NImage);
         break;
     default: break;
     }
@@ -176,14 +182,11 @@ void GivenPointsOfProblem1() {
     using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
-    const Pt nImage = IntersectLines({tx[EImage1], ty[EImage1]}, 0, {tx[EImage], ty[EImage]}, 1);
-    tx[NImage] = nImage.x;
-    ty[NImage] = nImage.y;
-    CopyTableToDevice(0, 29);
+    const Pt nImage = IntersectLines({X[EImage1], Y[EImage1]}, 0, {X[EImage], Y[EImage]}, 1);
+    X[NImage] = nImage.x;
+    Y[NImage] = nImage.y;
     Lines1(0);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {DevicePt(AImage1), DevicePt(AImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage), DevicePt(EImage1),
-          DevicePt(EImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage1, AImage, BImage1, BImage, CImage, EImage1, EImage});
     SelectTextColour(BlackText);
     PointNamesOfStep(0);
     Text15_5Page1();
@@ -192,7 +195,7 @@ void GivenPointsOfProblem1() {
 void HorizontalLine() {
     using namespace GivenPoints;
     Lines1(1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage1, AImage, LImage});
     PointNamesOfStep(1);
     Text15_5Page2();
 }
@@ -200,14 +203,14 @@ void HorizontalLine() {
 void LineParallelToBase() {
     using namespace GivenPoints;
     Lines1(2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(AImage1), DevicePt(AImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage1, AImage});
     PointNamesOfStep(2);
 }
 
 void ParallelToFirst() {
     using namespace GivenPoints;
     Lines1(3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BImage1), DevicePt(BImage), DevicePt(LImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, BImage, LImage});
     PointNamesOfStep(3);
     Text15_5Page3();
 }
@@ -215,7 +218,7 @@ void ParallelToFirst() {
 void VerticalLine() {
     using namespace GivenPoints;
     Lines1(4);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CImage});
     PointNamesOfStep(4);
     Text15_5Page4();
 }
@@ -223,7 +226,7 @@ void VerticalLine() {
 void ParallelToPictureAtAlpha() {
     using namespace GivenPoints;
     Lines1(5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(CImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CImage});
     PointNamesOfStep(5);
     AlphaLabel();
 }
@@ -231,14 +234,14 @@ void ParallelToPictureAtAlpha() {
 void ParallelToAlphaLine() {
     using namespace GivenPoints;
     Lines1(6);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage1), DevicePt(EImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EImage1, EImage});
     PointNamesOfStep(6);
 }
 
 void ObjectPlaneTrace() {
     using namespace GivenPoints;
     Lines1(7);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EImage1, EImage, NImage});
     PointNamesOfStep(7);
 }
 
@@ -247,9 +250,8 @@ void FigureWithoutPrimes() {
     using namespace GivenPoints;
     ClearScreen();
     for (int step = 0; step <= 7; ++step) Lines1(step);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage),
-          DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {AImage1, AImage, LImage, BImage1, BImage, CImage, EImage1, EImage, NImage});
     SelectTextColour(BlackText);
     PointNamesOfStep(8);
     AlphaLabel();
@@ -263,17 +265,16 @@ void FigureWithoutPrimes() {
 void GivenAscendingLine() {
     using namespace GivenLine;
     StoreGivenPoints(Problem2);
-    CopyTableToDevice(0, 29);
     ClearScreen();
-    Line(ThickPen(Black), DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(AImage1LineStart), DevicePt(LImage1));
-    Line(DevicePt(AImageLineStart), DevicePt(LImage));
+    d.Line(AImage1LineStart, LImage1);
+    d.Line(AImageLineStart, LImage);
     Select(EmeraldPen);
-    Line(DevicePt(LImage), DevicePt(LImage1));
-    Line(DevicePt(AImage), DevicePt(AImage1));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(AImage), DevicePt(AImage1)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LImage1), DevicePt(LImage)});
+    d.Line(LImage, LImage1);
+    d.Line(AImage, AImage1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage, AImage1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage1, LImage});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
            {{0, 0, 20, 280, "h"},
@@ -290,10 +291,9 @@ void GivenAscendingLine() {
 void ParallelToAscendingLine() {
     using namespace GivenLine;
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(AImage), DevicePt(LImage));
-    Line(DevicePt(AImage1), DevicePt(LImage1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(AImage), DevicePt(AImage1), DevicePt(LImage1), DevicePt(LImage)});
+    d.Line(AImage, LImage);
+    d.Line(AImage1, LImage1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, AImage1, LImage1, LImage});
     Labels(20, Times, Italic, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
     Labels(13, Times, Regular, {{0, 0, 190, 350, "1"}});
     Text15_5Page7();

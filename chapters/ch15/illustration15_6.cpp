@@ -5,7 +5,7 @@
 // a vanishing point.  Problem 2: segments of given length on a line
 // perpendicular to the picture (by the distance point) and on a line
 // parallel to it (by a horizontal line and its vanishing point).  Points in
-// design units; every step draws from the device copy of the points.
+// design units in the file's own table, each drawn at its whole device pixel.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {

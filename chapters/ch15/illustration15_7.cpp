@@ -3,8 +3,8 @@
 // and its vanishing point L; in plan, a length laid off on k and carried to
 // a by the direction 1-2, and the turn of S1 about L1 onto k that gives N1;
 // in the perspective, the measuring point N above N1, through which lengths
-// laid off on k pass to a'.  Points in design units; every step draws from
-// the device copy of the points.
+// laid off on k pass to a'.  Points in design units in the file's own table, each drawn
+// at its whole device pixel.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -256,7 +256,7 @@ void RadiusL1S1() {
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
     using namespace MeasuringLine;
-    DrawEllipseArcBetweenSlopes(d.At(L1Image).x, d.At(L1Image).y, TurnRadius * Sx(), TurnRadius * Sy(), 0,
+    DrawEllipseArcBetweenSlopes(d.At(L1Image).x, d.At(L1Image).y, d.Length(TurnRadius), d.Length(TurnRadius), 0,
                                 PlanLineSlope, SecondToSecond);
 }
 
@@ -286,7 +286,7 @@ void N1InSketch() {
 
 void Perspective() {
     using namespace MeasuringLine;
-    WhiteRectPx(DevX(438), 0, ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(438, 0);
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.Line(HorizonLeft, HorizonRight);

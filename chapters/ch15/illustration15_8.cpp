@@ -3,8 +3,8 @@
 // through L'1, the measuring point N of a'1 from L1 and S1, the true length
 // of the secondary projection on k, the true length 3-4 of AB over it, the
 // angle α of a with the object plane, and a length n laid off along a.
-// Points in design units; every step draws from the device copy of
-// the points.
+// Points in design units in the file's own table, each drawn at its whole device
+// pixel.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -133,7 +133,7 @@ void RadiusL1S1() {
 
 void MeasuringPointN() {
     d.Line(ThinPen(Red), L1, S1);
-    DrawCircleArcBetweenSlopes(d.At(L1).x, d.At(L1).y, TurnRadius * Sy(), 0, TurnSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(d.At(L1).x, d.At(L1).y, d.Length(TurnRadius), 0, TurnSlope, SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, N1});
     d.Labels(18, Times, Italic, {{N1, 7, 3, "N"}});
     d.Labels(13, Times, Regular, {{N1, 17, 13, "1"}});

@@ -4,7 +4,7 @@
 // laid off parallel to the base and its vanishing point; a segment of an
 // ascending line by dividing its secondary projection; and halving again
 // and again by the diagonals of perspective rectangles.  Points in design
-// units; every step draws from the device copy of the points.
+// units in the file's own table, each drawn at its whole device pixel.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
