@@ -44,20 +44,22 @@ void ExpectPoints(const char* open, int presses, CheckedSpan<double> xs, Checked
 }
 
 TEST(Illustration16_18, ShadowsOfTheFirstThreeScenes) {
-    ExpectPoints("open 16.18", 1, tx, ty,
-                 {{4, 31, 512, "A* of the sun in front"},
-                  {8, 405.86, 433.79, "A* of the sun behind"},
-                  {11, 760, 460, "A* of the parallel rays"},
-                  {12, 578, 278, "start of the ray"},
-                  {13, 738.79, 438.79, "start of the angle's arc"}});
+    using namespace sources_in_perspective;
+    ExpectPoints("open 16.18", 1, X, Y,
+                 {{A1Shadow, 31, 512, "A* of the sun in front"},
+                  {A2Shadow, 405.86, 433.79, "A* of the sun behind"},
+                  {A3Shadow, 760, 460, "A* of the parallel rays"},
+                  {RayStart, 578, 278, "start of the ray"},
+                  {ArcStart, 738.79, 438.79, "start of the angle's arc"}});
 }
 
 TEST(Illustration16_18, ShadowsOfTheLamps) {
-    ExpectPoints("open 16.18", 9, tx, ty,
-                 {{25, 94.41, 519.41, "A*"},
-                  {26, 231.67, 376.67, "C*"},
-                  {27, 45, 470, "B* level with L1"},
-                  {40, 567.37, 372.63, "A* of the lamp behind the viewer"}});
+    using namespace sources_in_perspective;
+    ExpectPoints("open 16.18", 9, X, Y,
+                 {{AShadow, 94.41, 519.41, "A*"},
+                  {CShadow, 231.67, 376.67, "C*"},
+                  {BShadow, 45, 470, "B* level with L1"},
+                  {A5Shadow, 567.37, 372.63, "A* of the lamp behind the viewer"}});
 }
 
 TEST(Illustration16_19, ConstructedPoints) {
