@@ -35,8 +35,9 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Shi
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 // The given data of both illustrations: the axis X (y 320), the light sign,
-// the triangle ABC and the segment DE in two views (scale 1.16), as entries
-// of the point table in design units.
+// the triangle ABC and the segment DE in two views (scale 1.16), the first
+// entries of each illustration's table (design units), which the routines
+// below set and draw through the illustration's drawing.
 // (In a namespace of their own: their names are short and common.)
 namespace patch {
 // clang-format off
@@ -45,20 +46,20 @@ enum PatchPoint {
 };
 // clang-format on
 // The given points; E'' lies eLift times the scale above D''.
-void BuildPatchGiven(double eLift);
+void BuildPatchGiven(const Drawing& d, double eLift);
 // Where a ray meets the planes: the shadow on П1 of the point with plan h
 // and frontal projection f into entry `into`, its frontal projection on the
 // axis into `onAxis`; the same on П2 (its plan on the axis).
-void ShadowOnHorizontal(int into, int onAxis, int h, int f);
-void ShadowOnFrontal(int into, int onAxis, int h, int f);
+void ShadowOnHorizontal(const Drawing& d, int into, int onAxis, int h, int f);
+void ShadowOnFrontal(const Drawing& d, int into, int onAxis, int h, int f);
 // The light sign (ThickPen(Red)), the triangle's two views filled white and
 // the segment's (ThickPen(DarkBlue)), then, when `marks`, the marks of the ten
 // given points (ThinPen(DarkBlue), white).
-void DrawPatchGiven(bool marks);
+void DrawPatchGiven(const Drawing& d, bool marks);
 // The labels of the given points (italic 17), "s''", "s'" (italic 18) and
 // "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
 // + (2, sy); the text colour black.
-void PatchGivenLabels(Pt cp, Pt cpp, double sy);
+void PatchGivenLabels(const Drawing& d, Pt cp, Pt cpp, double sy);
 
 }  // namespace patch
 
@@ -106,9 +107,8 @@ void TraceClosed(std::initializer_list<Pt> corners);
 // The pages of 16.14 print in ShadowPageBody with ShadowRuns12 (below).
 
 // ============================================ illustrations 16.6 to 16.10
-// The scenes compute their points in design units into tx, ty and draw
-// every later step from the point table's truncated device copy
-// (CopyTableToDevice, DevicePt, DeviceXY).
+// Each scene computes its points in design units in a table of its own and
+// draws each point at its whole device pixel (Drawing(DesignUnitsOnPixels)).
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.
