@@ -124,6 +124,25 @@ namespace {
 const Drawing SceneTable(DesignUnits);
 }
 
+void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments) {
+    Select(pen);
+    for (const SceneSegment& s : segments) d.Line(s.from, s.to);
+}
+
+void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points) {
+    POINT p[32];
+    int n = 0;
+    for (int i : points)
+        if (n < 32) p[n++] = PixelPoint(d.At(i));
+    Select(pen);
+    DrawPolyline(p, n);
+}
+
+void LinkTick(const Drawing& d, int i, int dir) {
+    Select(ThinPen(DarkGreen));
+    Tick(d.At(i), 0, 0, 0, 15 * dir);
+}
+
 void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments) {
     Select(pen);
     for (const SceneSegment& s : segments) Line(DevicePt(s.from), DevicePt(s.to));

@@ -149,10 +149,17 @@ constexpr Pen EdgeShadowPen = ThickPen(Teal);  // shadows of the edges of a soli
 // into the point table (tx, ty) and drawn from its truncated device copy
 // (CopyTableToDevice, DevicePt, DeviceXY, ShiftedBy).
 
-// Segments between entries of the device copy in the palette pen given.
+// A segment between two entries.
 struct SceneSegment {
     int from, to;
 };
+// Segments between entries of a drawing in the palette pen given, a
+// polyline through its entries, and a vertical tick of 15 units from an
+// entry up (dir -1) or down (dir 1) in the green ThinPen(DarkGreen).
+void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments);
+void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points);
+void LinkTick(const Drawing& d, int i, int dir);
+// The same over the device copy (16.22): segments, a polyline.
 void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments);
 // A polyline through entries of the device copy in the palette pen given.
 void ScenePath(Pen pen, std::initializer_list<int> points);
