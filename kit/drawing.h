@@ -276,6 +276,9 @@ public:
                                         : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
     }
     double Length(double r) const { return units_ == DevicePixels ? r : Sy(r); }
+    // The radii rx, ry of a curve (the table's units) on the device: rx
+    // times ScaleX, ry times ScaleY, not truncated.
+    Pt Radii(double rx, double ry) const { return units_ == DevicePixels ? Pt{rx, ry} : Pt{Sx(rx), Sy(ry)}; }
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
     // A rectangle about a free point, its sides at design offsets from the

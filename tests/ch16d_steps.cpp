@@ -33,6 +33,15 @@ template <int I>
 double Ty() {
     return ty[I];
 }
+// A point of the half-column with the rectangular abacus, by name.
+template <int I>
+double RectAbacusX() {
+    return practice::rect_abacus::X[I];
+}
+template <int I>
+double RectAbacusY() {
+    return practice::rect_abacus::Y[I];
+}
 double ShadowX() { return practice::LastRay.shadow.x; }
 double ShadowY() { return practice::LastRay.shadow.y; }
 double FrontY() { return practice::LastRay.shadowFrontY; }
@@ -66,10 +75,14 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
         {"cylindrical niche: pass 2", 16, 15, 306, 459, ShadowX, ShadowY},
         {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX, ShadowY},
         {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX, FrontY},
-        {"column: A* on the column", 21, 20, 126.83, 146.83, Tx<25>, Ty<25>},
-        {"column: the arc's centre", 21, 20, 200, 214.99, Tx<24>, Ty<24>},
-        {"column: C* on the wall", 21, 20, 455, 215, Tx<27>, Ty<27>},
-        {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, Tx<29>, Ty<29>},
+        {"column: A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
+         RectAbacusY<practice::rect_abacus::AStar>},
+        {"column: the arc's centre", 21, 20, 200, 214.99, RectAbacusX<practice::rect_abacus::ShadowArcCentre>,
+         RectAbacusY<practice::rect_abacus::ShadowArcCentre>},
+        {"column: C* on the wall", 21, 20, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
+         RectAbacusY<practice::rect_abacus::CStar>},
+        {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, RectAbacusX<practice::rect_abacus::AStarPlan>,
+         RectAbacusY<practice::rect_abacus::AStarPlan>},
         {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, ShadowX, ShadowY},
         {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, ShadowX, ShadowY},
         {"abacus: its shadow on the column", 48, 44, 113.84, 130.98, EdgeX, FrontY},
@@ -88,9 +101,12 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
 // shadows lay on the page).
 TEST(Illustration16_14, AbacusPointsStandAtEveryScale) {
     const std::vector<Point> points = {
-        {"2' on the abacus's front edge", 21, 20, 214.42, 515, Tx<22>, Ty<22>},
-        {"A* on the column", 21, 20, 126.83, 146.83, Tx<25>, Ty<25>},
-        {"C* on the wall", 21, 20, 455, 215, Tx<27>, Ty<27>},
+        {"2' on the abacus's front edge", 21, 20, 214.42, 515, RectAbacusX<practice::rect_abacus::P2Plan>,
+         RectAbacusY<practice::rect_abacus::P2Plan>},
+        {"A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
+         RectAbacusY<practice::rect_abacus::AStar>},
+        {"C* on the wall", 21, 20, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
+         RectAbacusY<practice::rect_abacus::CStar>},
     };
     for (const auto& size : {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(2880, 2160)}) ExpectPoints(points, size);
 }

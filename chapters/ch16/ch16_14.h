@@ -85,3 +85,24 @@ void RoundAbacusFinished();
 // truncated).
 extern std::array<POINT, 82> NicheShadowCurve;
 }  // namespace practice
+
+// ============================================ illustration 16.14, the half-column with a rectangular abacus
+namespace practice::rect_abacus {
+// The point table (design units).  In the plan: the wall's left end, its
+// face (its y the line through K's centre) and its back; the abacus's
+// corners B' (at the wall), A' (its y the abacus's front) and C'.  In the
+// front view: the column's contours at its foot, the abacus's lower edge
+// (at the left contour's x), its upper left corner and its right edge.
+// The tangent ray's points 1' (on K), 3' (on the wall), 2' (on the
+// abacus's front) and 1''; the centre of the arc of the abacus's shadow on
+// the column; the shadows A*, C*, E* and the corner of the shadow under the
+// left overhang; A*'s plan on K; the arrows' tips on the rays.
+// clang-format off
+enum Point : int {
+    WallLeft, WallFace, WallBack, BPlan, APlan, CPlan, ContourLeft, ContourRight, LowerEdge, UpperLeft,
+    ColumnCentre, RightEdge, P1Plan, P3Plan, P2Plan, P1Front, ShadowArcCentre, AStar, OverhangShadow, CStar,
+    EStar, AStarPlan, ArrowFront23, ArrowPlan13, ArrowFrontC, ArrowFrontE, ArrowPlanC, ArrowFrontA, ArrowPlanA, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace practice::rect_abacus
