@@ -14,7 +14,7 @@ namespace {
 constexpr COLORREF White = 0xFFFFFF;
 COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
 
-// An entry of the point table, or a working value, as the press after
+// A point of a scene's table, or a working value, as the press after
 // `presses` leaves it.
 struct Point {
     const char* what;
@@ -25,14 +25,12 @@ struct Point {
     double (*getY)();
 };
 
-template <int I>
-double Tx() {
-    return tx[I];
-}
-template <int I>
-double Ty() {
-    return ty[I];
-}
+// Where the gabled niche's edge shadow meets the right jamb, and where the
+// arch's shadow meets the arch.
+double GabledX() { return practice::GabledNiche::X[practice::GabledNiche::EdgeShadowOnJamb]; }
+double GabledY() { return practice::GabledNiche::Y[practice::GabledNiche::EdgeShadowOnJamb]; }
+double ArchX() { return practice::SemicircularNiche::X[practice::SemicircularNiche::ArchShadowEnd]; }
+double ArchY() { return practice::SemicircularNiche::Y[practice::SemicircularNiche::ArchShadowEnd]; }
 // A point of the half-column with the rectangular abacus, by name.
 template <int I>
 double RectAbacusX() {
@@ -67,8 +65,8 @@ void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
 // n - 5 from 44 to 51, n - 7 from 52 to 54, n - 10 from 55 on.
 TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
     const std::vector<Point> points = {
-        {"gabled niche: the edge's shadow meets the right jamb", 3, 4, 404, 142.29, Tx<17>, Ty<17>},
-        {"semicircular niche: the arch meets its shadow", 7, 8, 286.77, 80.54, Tx<17>, Ty<17>},
+        {"gabled niche: the edge's shadow meets the right jamb", 3, 4, 404, 142.29, GabledX, GabledY},
+        {"semicircular niche: the arch meets its shadow", 7, 8, 286.77, 80.54, ArchX, ArchY},
         {"cylindrical niche: the first top-edge point's plan shadow", 12, 13, 253.14, 419.86, ShadowX, ShadowY},
         {"cylindrical niche: its front view", 12, 13, 145, 141.64, EdgeX, FrontY},
         {"cylindrical niche: pass 1", 15, 15, 283, 436, ShadowX, ShadowY},

@@ -65,9 +65,8 @@ void PatchGivenLabels(const Drawing& d, Pt cp, Pt cpp, double sy);
 
 // ============================================ illustration 16.14
 // Shadows in building practice: niches and half-columns in plan and front
-// view.  Every scene computes its points in design units into tx, ty and
-// keeps their truncated device copy (CopyTableToDevice), which every later
-// step of the scene draws from (DevicePt, DeviceXY).
+// view.  Every scene computes its points in design units in a table of its
+// own (ch16_14.h) and draws each point at its whole device pixel.
 namespace practice {
 
 // The pens and brushes are the chapter's by role (below, with 16.6-16.10);
@@ -75,8 +74,6 @@ namespace practice {
 // own.
 constexpr Brush DarkBrush = ColorBrush(Grey);
 
-// The scenes set their entries through a design-unit Drawing and draw from
-// the device copy (CopyTableToDevice, DevicePt, ShiftedBy).
 
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
