@@ -94,3 +94,27 @@ enum Point : int {
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y;
 }  // namespace stairs
+
+// ============================================ illustration 16.15
+namespace solid_of_revolution {
+// The point table (design units), set by the layout: the ball's centre
+// (its x the axis), the neck's top left and bottom right corners (its top
+// where it meets the ball, its foot on the truncated cone), the common
+// base's left end and BaseRight, its right end (whose y is the inverted
+// cone's apex).  For each cone the foot of the helping line parallel to its
+// left generator (its y the front point of the base's half-plan) and the
+// point of contact on the base's half-plan; TruncatedShadowFoot: its x where
+// the truncated cone's own-shadow generator meets the neck's foot, its y
+// the truncated cone's apex.  The cylinder's own-shadow generator in the
+// neck's half-plan, the ends of the ball's own-shadow axis and the end of
+// the trace of the ray plane through the cylinder's generator.
+// clang-format off
+enum Point : int {
+    BallCentre, NeckTopLeft, NeckFootRight, BaseLeft, BaseRight, InvertedHelperFoot, InvertedContact,
+    TruncatedHelperFoot, TruncatedContact, TruncatedShadowFoot, NeckShadowPlan, BallAxisLeft, BallAxisRight,
+    RayTraceEnd,
+    PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace solid_of_revolution
