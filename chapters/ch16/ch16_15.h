@@ -35,9 +35,9 @@ void Text16_17Page1();
 // units below their line.
 constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 
-// The drawings compute their points in design units (tx, ty) and draw from
-// the truncated device copy (CopyTableToDevice, DevicePt), their labels
-// placed by LabelNear.
+// Each drawing keeps its points in design units in a table of its own
+// (below) and draws each point at its whole device pixel, its labels placed
+// by LabelNear.
 
 // ============================================ illustration 16.17
 namespace dimetric_building {
