@@ -4,8 +4,9 @@
 
 // ===================================== shadows of points, figures, 16.1-16.5
 void PageSeparator(double x, double y0, double y1, double nudge) {
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(x) + nudge, Sy(y0), Sx(x) + nudge, Sy(y1));
+    const Pt corner{0, 0};  // the client's top left corner, design (0, 0)
+    Line(ThinPen(DarkBlue), MovedByPixels(MovedBy(corner, x, y0), nudge, 0),
+         MovedByPixels(MovedBy(corner, x, y1), nudge, 0));
 }
 
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const ShiftRule& shift) {
@@ -104,7 +105,9 @@ void Hatch(void (*trace)()) {
     trace();
     ClipToPath();
     Select(BuildPen);
-    for (int i = 0; i < 100; ++i) DrawLine(Sx(10.0 * i), 0, Sx(10.0 * i - 300), ScreenHeight);
+    // from the client's top edge down to its bottom edge, 300 units to the left
+    const Pt top{0, 0}, bottom = PixelPt(0, ScreenHeight);
+    for (int i = 0; i < 100; ++i) Line(MovedBy(top, 10.0 * i, 0), MovedBy(bottom, 10.0 * i - 300, 0));
     RemoveClip();
 }
 
