@@ -282,6 +282,9 @@ public:
     // A length truncated to whole device pixels: the radius a routine that
     // shades whole pixels takes.
     int PixelLength(double r) const { return Trunc(Length(r)); }
+    // The radii rx, ry of a curve (the table's units) on the device: rx
+    // times ScaleX, ry times ScaleY, not truncated.
+    Pt Radii(double rx, double ry) const { return units_ == DevicePixels ? Pt{rx, ry} : Pt{Sx(rx), Sy(ry)}; }
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
     // A rectangle about a free point, its sides at design offsets from the

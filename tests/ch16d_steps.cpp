@@ -14,7 +14,7 @@ namespace {
 constexpr COLORREF White = 0xFFFFFF;
 COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), Trunc(y * ScaleY)); }
 
-// An entry of the point table, or a working value, as the press after
+// A point of a scene's table, or a working value, as the press after
 // `presses` leaves it.
 struct Point {
     const char* what;
@@ -25,13 +25,20 @@ struct Point {
     double (*getY)();
 };
 
+// Where the gabled niche's edge shadow meets the right jamb, and where the
+// arch's shadow meets the arch.
+double GabledX() { return practice::GabledNiche::X[practice::GabledNiche::EdgeShadowOnJamb]; }
+double GabledY() { return practice::GabledNiche::Y[practice::GabledNiche::EdgeShadowOnJamb]; }
+double ArchX() { return practice::SemicircularNiche::X[practice::SemicircularNiche::ArchShadowEnd]; }
+double ArchY() { return practice::SemicircularNiche::Y[practice::SemicircularNiche::ArchShadowEnd]; }
+// A point of the half-column with the rectangular abacus, by name.
 template <int I>
-double Tx() {
-    return tx[I];
+double RectAbacusX() {
+    return practice::rect_abacus::X[I];
 }
 template <int I>
-double Ty() {
-    return ty[I];
+double RectAbacusY() {
+    return practice::rect_abacus::Y[I];
 }
 double ShadowX() { return practice::LastRay.shadow.x; }
 double ShadowY() { return practice::LastRay.shadow.y; }
@@ -58,18 +65,22 @@ void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
 // n - 5 from 44 to 51, n - 7 from 52 to 54, n - 10 from 55 on.
 TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
     const std::vector<Point> points = {
-        {"gabled niche: the edge's shadow meets the right jamb", 3, 4, 404, 142.29, Tx<17>, Ty<17>},
-        {"semicircular niche: the arch meets its shadow", 7, 8, 286.77, 80.54, Tx<17>, Ty<17>},
+        {"gabled niche: the edge's shadow meets the right jamb", 3, 4, 404, 142.29, GabledX, GabledY},
+        {"semicircular niche: the arch meets its shadow", 7, 8, 286.77, 80.54, ArchX, ArchY},
         {"cylindrical niche: the first top-edge point's plan shadow", 12, 13, 253.14, 419.86, ShadowX, ShadowY},
         {"cylindrical niche: its front view", 12, 13, 145, 141.64, EdgeX, FrontY},
         {"cylindrical niche: pass 1", 15, 15, 283, 436, ShadowX, ShadowY},
         {"cylindrical niche: pass 2", 16, 15, 306, 459, ShadowX, ShadowY},
         {"cylindrical niche: pass 3", 17, 16, 322.14, 488.86, ShadowX, ShadowY},
         {"cylindrical niche: pass 3 in front", 17, 16, 283, 72.64, EdgeX, FrontY},
-        {"column: A* on the column", 21, 20, 126.83, 146.83, Tx<25>, Ty<25>},
-        {"column: the arc's centre", 21, 20, 200, 214.99, Tx<24>, Ty<24>},
-        {"column: C* on the wall", 21, 20, 455, 215, Tx<27>, Ty<27>},
-        {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, Tx<29>, Ty<29>},
+        {"column: A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
+         RectAbacusY<practice::rect_abacus::AStar>},
+        {"column: the arc's centre", 21, 20, 200, 214.99, RectAbacusX<practice::rect_abacus::ShadowArcCentre>,
+         RectAbacusY<practice::rect_abacus::ShadowArcCentre>},
+        {"column: C* on the wall", 21, 20, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
+         RectAbacusY<practice::rect_abacus::CStar>},
+        {"column: A* in plan lies on the column", 21, 20, 126.83, 458.17, RectAbacusX<practice::rect_abacus::AStarPlan>,
+         RectAbacusY<practice::rect_abacus::AStarPlan>},
         {"abacus: reverse ray from 80 degrees", 45, 43, 167.77, 526.86, ShadowX, ShadowY},
         {"abacus: reverse ray from 155 degrees", 48, 44, 67.56, 454.65, ShadowX, ShadowY},
         {"abacus: its shadow on the column", 48, 44, 113.84, 130.98, EdgeX, FrontY},
@@ -88,9 +99,12 @@ TEST(Illustration16_14, ConstructedPointsAtTheDesignScale) {
 // shadows lay on the page).
 TEST(Illustration16_14, AbacusPointsStandAtEveryScale) {
     const std::vector<Point> points = {
-        {"2' on the abacus's front edge", 21, 20, 214.42, 515, Tx<22>, Ty<22>},
-        {"A* on the column", 21, 20, 126.83, 146.83, Tx<25>, Ty<25>},
-        {"C* on the wall", 21, 20, 455, 215, Tx<27>, Ty<27>},
+        {"2' on the abacus's front edge", 21, 20, 214.42, 515, RectAbacusX<practice::rect_abacus::P2Plan>,
+         RectAbacusY<practice::rect_abacus::P2Plan>},
+        {"A* on the column", 21, 20, 126.83, 146.83, RectAbacusX<practice::rect_abacus::AStar>,
+         RectAbacusY<practice::rect_abacus::AStar>},
+        {"C* on the wall", 21, 20, 455, 215, RectAbacusX<practice::rect_abacus::CStar>,
+         RectAbacusY<practice::rect_abacus::CStar>},
     };
     for (const auto& size : {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(2880, 2160)}) ExpectPoints(points, size);
 }

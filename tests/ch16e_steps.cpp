@@ -99,20 +99,23 @@ TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)})
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.presses << " presses");
-            const bool ran = bt::RunMorlin({[c] {
-                                                bt::Driver({"open 16.15", "press " + std::to_string(c.presses)});
-                                            },
-                                            [c, edgeAt] {
-                                                // just left of the cylinder's own-shadow generator (entry 10),
-                                                // and halfway to the cone's own-shadow generator (entry 9)
-                                                if (c.top) {
-                                                    EXPECT_TRUE(edgeAt(tx[10] - 3, ty[1]));
-                                                }
-                                                if (c.bottom) {
-                                                    EXPECT_TRUE(edgeAt((tx[9] + tx[10]) / 2, ty[2]));
-                                                }
-                                            }},
-                                           size);
+            const bool ran = bt::RunMorlin(
+                {[c] {
+                     bt::Driver({"open 16.15", "press " + std::to_string(c.presses)});
+                 },
+                 [c, edgeAt] {
+                     // just left of the cylinder's own-shadow generator
+                     // (NeckShadowPlan), and halfway to the cone's own-shadow
+                     // generator (TruncatedShadowFoot)
+                     using namespace solid_of_revolution;
+                     if (c.top) {
+                         EXPECT_TRUE(edgeAt(X[NeckShadowPlan] - 3, Y[NeckTopLeft]));
+                     }
+                     if (c.bottom) {
+                         EXPECT_TRUE(edgeAt((X[TruncatedShadowFoot] + X[NeckShadowPlan]) / 2, Y[NeckFootRight]));
+                     }
+                 }},
+                size);
             EXPECT_TRUE(ran);
         }
 }

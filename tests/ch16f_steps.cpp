@@ -44,20 +44,22 @@ void ExpectPoints(const char* open, int presses, CheckedSpan<double> xs, Checked
 }
 
 TEST(Illustration16_18, ShadowsOfTheFirstThreeScenes) {
-    ExpectPoints("open 16.18", 1, tx, ty,
-                 {{4, 31, 512, "A* of the sun in front"},
-                  {8, 405.86, 433.79, "A* of the sun behind"},
-                  {11, 760, 460, "A* of the parallel rays"},
-                  {12, 578, 278, "start of the ray"},
-                  {13, 738.79, 438.79, "start of the angle's arc"}});
+    using namespace sources_in_perspective;
+    ExpectPoints("open 16.18", 1, X, Y,
+                 {{A1Shadow, 31, 512, "A* of the sun in front"},
+                  {A2Shadow, 405.86, 433.79, "A* of the sun behind"},
+                  {A3Shadow, 760, 460, "A* of the parallel rays"},
+                  {RayStart, 578, 278, "start of the ray"},
+                  {ArcStart, 738.79, 438.79, "start of the angle's arc"}});
 }
 
 TEST(Illustration16_18, ShadowsOfTheLamps) {
-    ExpectPoints("open 16.18", 9, tx, ty,
-                 {{25, 94.41, 519.41, "A*"},
-                  {26, 231.67, 376.67, "C*"},
-                  {27, 45, 470, "B* level with L1"},
-                  {40, 567.37, 372.63, "A* of the lamp behind the viewer"}});
+    using namespace sources_in_perspective;
+    ExpectPoints("open 16.18", 9, X, Y,
+                 {{AShadow, 94.41, 519.41, "A*"},
+                  {CShadow, 231.67, 376.67, "C*"},
+                  {BShadow, 45, 470, "B* level with L1"},
+                  {A5Shadow, 567.37, 372.63, "A* of the lamp behind the viewer"}});
 }
 
 TEST(Illustration16_19, ConstructedPoints) {
@@ -88,37 +90,39 @@ TEST(Illustration16_19, ConstructedPoints) {
 // The staircase and the shadow points of 16.20, the first case (computed
 // at the first step) and the second, with the landing (at step 49).
 TEST(Illustration16_20, ShadowsOnTheStairs) {
-    ExpectPoints("open 16.20", 1, tx, ty,
-                 {{8, 290.9, 373.9, "P8"},
-                  {22, 518.2, 346.7, "P22"},
-                  {25, 258.75, 482.0, "B"},
-                  {26, 258.75, 216.5, "A"},
-                  {27, 370.05, 195.0, "C"},
-                  {46, 386.2, 325.4, "A*"},
-                  {47, 484.9, 346.7, "C*"},
-                  {30, 937.0, 255, "F with one bar"},
-                  {35, 60, 994.6, "F with two bars"},
-                  {49, 443.2, 380.1, "12"},
-                  {53, 312.9, 463.9, "18"}});
+    using namespace stairs_in_perspective;
+    ExpectPoints("open 16.20", 1, X, Y,
+                 {{P8, 290.9, 373.9, "P8"},
+                  {P22, 518.2, 346.7, "P22"},
+                  {B, 258.75, 482.0, "B"},
+                  {A, 258.75, 216.5, "A"},
+                  {C, 370.05, 195.0, "C"},
+                  {AShadow, 386.2, 325.4, "A*"},
+                  {CShadow, 484.9, 346.7, "C*"},
+                  {FBar, 937.0, 255, "F with one bar"},
+                  {FBar2, 60, 994.6, "F with two bars"},
+                  {N12, 443.2, 380.1, "12"},
+                  {N18, 312.9, 463.9, "18"}});
 }
 
 TEST(Illustration16_20, ShadowOfTheSegmentNotParallelToTheRisers) {
-    ExpectPoints("open 16.20", 50, tx, ty,
-                 {{25, 258.1, 452.8, "A1"},
-                  {26, 258.1, 164.8, "A"},
-                  {27, 349, 536, "B"},
-                  {34, 436.9, 289.7, "A*"},
-                  {36, 25.6, 240, "U"},
-                  {37, 298.7, 330.6, "5"},
-                  {38, 403.0, 299.7, "6"},
-                  {48, 604.5, 240, "V"},
-                  {39, 415.9, 338.3, "7"},
-                  {40, 445.0, 424.8, "8"},
-                  {41, 391.9, 486.3, "9"},
-                  {49, 391.4, 351.1, "P49"},
-                  {50, 406.1, 398.9, "P50"},
-                  {51, 374.8, 424.0, "P51"},
-                  {20, 875.5, 441.6, "P20"}});
+    using namespace stairs_in_perspective;
+    ExpectPoints("open 16.20", 50, X, Y,
+                 {{A1s, 258.1, 452.8, "A1"},
+                  {As, 258.1, 164.8, "A"},
+                  {Bs, 349, 536, "B"},
+                  {MAShadow, 436.9, 289.7, "A*"},
+                  {U, 25.6, 240, "U"},
+                  {M5, 298.7, 330.6, "5"},
+                  {M6, 403.0, 299.7, "6"},
+                  {V, 604.5, 240, "V"},
+                  {M7, 415.9, 338.3, "7"},
+                  {M8, 445.0, 424.8, "8"},
+                  {M9, 391.9, 486.3, "9"},
+                  {S49, 391.4, 351.1, "P49"},
+                  {S50, 406.1, 398.9, "P50"},
+                  {S51, 374.8, 424.0, "P51"},
+                  {P20, 875.5, 441.6, "P20"}});
 }
 
 // The thirteenth step takes away in white the ray L-H, which crosses the figure GHKT

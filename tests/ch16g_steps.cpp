@@ -33,15 +33,6 @@ const PointCase Points[] = {
     {"16.22", 12, 24, 450.8, 361.9}, {"16.22", 12, 25, 355.2, 335.5}, {"16.22", 12, 26, 252.4, 399.1},
     {"16.22", 12, 27, 252.4, 198.4}, {"16.22", 12, 28, 401.7, 336.8}, {"16.22", 12, 16, 289.4, 357.6},
     {"16.22", 12, 31, 264.8, 406.3}, {"16.22", 12, 33, 264.8, 195.9}, {"16.22", 12, 34, 286.3, 187},
-    // 16.23: the square, the footprint, the body and the shadows
-    {"16.23", 0, 5, -579, 290},      {"16.23", 0, 6, 609, 135},      {"16.23", 0, 4, 324.7, 315.4},
-    {"16.23", 0, 7, 489, 404.6},     {"16.23", 0, 8, 324.7, 386.9},  {"16.23", 0, 14, 327.6, 409.5},
-    {"16.23", 0, 15, 248.3, 443.2},  {"16.23", 0, 16, 399.4, 418.9}, {"16.23", 0, 17, 334.1, 459.1},
-    {"16.23", 0, 11, 244.1, 514.5},  {"16.23", 0, 21, 327.6, 348.3}, {"16.23", 0, 22, 399.4, 352.9},
-    {"16.23", 0, 23, 334.1, 420.8},  {"16.23", 0, 32, 399.4, 206.7}, {"16.23", 0, 31, 327.6, 212.9},
-    {"16.23", 0, 36, 248.3, 363.9},  {"16.23", 0, 41, 497.5, 396.4}, {"16.23", 0, 44, 515.8, 278.7},
-    {"16.23", 0, 50, 411, 367.2},    {"16.23", 0, 51, 442.2, 325.6}, {"16.23", 0, 52, 375.3, 323.3},
-    {"16.23", 0, 53, 512.2, 395.3},  {"16.23", 0, 54, 444.4, 388.7}, {"16.23", 0, 55, 399.4, 324.1},
 };
 // clang-format on
 
@@ -70,7 +61,7 @@ TEST(Shadows16_21, LitTriangleFindsItsPoints) {
 }
 
 TEST(Shadows16_21, ConstructionsFindTheirPoints) {
-    for (const char* item : {"16.22", "16.23"}) {
+    for (const char* item : {"16.22"}) {
         for (int presses : {0, 6, 12}) {
             std::vector<PointCase> cases;
             for (const PointCase& c : Points)
@@ -93,6 +84,54 @@ TEST(Shadows16_21, ConstructionsFindTheirPoints) {
             EXPECT_TRUE(ran);
         }
     }
+}
+
+// 16.23: the square, the footprint, the body and the shadows, once the
+// scene is computed.
+struct SolidsPoint {
+    solids_in_perspective::Point point;
+    double x, y;
+};
+const SolidsPoint SolidsPoints[] = {
+    // clang-format off
+    {solids_in_perspective::E1, -579, 290},
+    {solids_in_perspective::F, 609, 135},
+    {solids_in_perspective::P4, 324.7, 315.4},
+    {solids_in_perspective::P3_1, 489, 404.6},
+    {solids_in_perspective::P4_1, 324.7, 386.9},
+    {solids_in_perspective::Q14, 327.6, 409.5},
+    {solids_in_perspective::Q15, 248.3, 443.2},
+    {solids_in_perspective::N1, 399.4, 418.9},
+    {solids_in_perspective::B1, 334.1, 459.1},
+    {solids_in_perspective::P6, 244.1, 514.5},
+    {solids_in_perspective::Q21, 327.6, 348.3},
+    {solids_in_perspective::N, 399.4, 352.9},
+    {solids_in_perspective::B, 334.1, 420.8},
+    {solids_in_perspective::C, 399.4, 206.7},
+    {solids_in_perspective::G, 327.6, 212.9},
+    {solids_in_perspective::Q36, 248.3, 363.9},
+    {solids_in_perspective::P7_1, 497.5, 396.4},
+    {solids_in_perspective::P8, 515.8, 278.7},
+    {solids_in_perspective::As, 411, 367.2},
+    {solids_in_perspective::Cs, 442.2, 325.6},
+    {solids_in_perspective::Gs, 375.3, 323.3},
+    {solids_in_perspective::P3s, 512.2, 395.3},
+    {solids_in_perspective::Q54, 444.4, 388.7},
+    {solids_in_perspective::Q55, 399.4, 324.1},
+    // clang-format on
+};
+
+TEST(Illustration16_23, ConstructionFindsItsPoints) {
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 16.23"}); },
+         [] {
+             for (const SolidsPoint& c : SolidsPoints) {
+                 EXPECT_NEAR(solids_in_perspective::X[c.point], c.x, 0.15) << "point " << c.point;
+                 EXPECT_NEAR(solids_in_perspective::Y[c.point], c.y, 0.15) << "point " << c.point;
+             }
+         }},
+        bt::Size(800, 600));
+    EXPECT_TRUE(ran);
 }
 
 // The top base of the cylinder lies above the horizon, so its vertical
@@ -201,18 +240,20 @@ TEST(Illustration16_23, ErasedLineToF1LeavesNoNotch) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 14);
+                 using namespace solids_in_perspective;
+                 const Drawing drawn(DesignUnitsOnPixels, X, Y);
                  auto inked = [](int x, int y) { return GetPixel(ScreenDC, x, y) != RGB(255, 255, 255); };
                  // The edges: the column of the device corner, rows clear of
                  // the marks at their ends.
-                 for (int edge : {33, 32}) {
-                     const int bottom = edge == 33 ? 23 : 22;
-                     const int x = PixelPoint(DevicePt(edge)).x;
-                     for (int y = PixelPoint(DevicePt(edge)).y + Trunc(4 * ScaleY);
-                          y < PixelPoint(DevicePt(bottom)).y - Trunc(4 * ScaleY); ++y)
+                 for (int edge : {A, C}) {
+                     const int bottom = edge == A ? B : N;
+                     const int x = PixelPoint(drawn.At(edge)).x;
+                     for (int y = PixelPoint(drawn.At(edge)).y + Trunc(4 * ScaleY);
+                          y < PixelPoint(drawn.At(bottom)).y - Trunc(4 * ScaleY); ++y)
                          EXPECT_TRUE(inked(x, y)) << "edge " << edge << " at " << x << "," << y;
                  }
                  // The line from A into F1, outside the marks at its ends.
-                 const POINT a = PixelPoint(DevicePt(33)), f = PixelPoint(DevicePt(9));
+                 const POINT a = PixelPoint(drawn.At(A)), f = PixelPoint(drawn.At(F1));
                  for (int x = a.x + Trunc(6 * ScaleX); x < f.x - Trunc(6 * ScaleX); ++x) {
                      const int y = Trunc(a.y + double(f.y - a.y) * (x - a.x) / (f.x - a.x));
                      EXPECT_TRUE(inked(x, y) || inked(x, y - 1) || inked(x, y + 1)) << "A-F1 at " << x << "," << y;

@@ -14,11 +14,11 @@ struct Expected {
     double x, y;
 };
 
-// The values are rounded to 0.01.
+// The points of the lit room of 16.27; the values are rounded to 0.01.
 void ExpectPoints(const std::vector<Expected>& points, double tolerance = 0.006) {
     for (const Expected& p : points) {
-        EXPECT_NEAR(tx[p.slot], p.x, tolerance) << "slot " << p.slot;
-        EXPECT_NEAR(ty[p.slot], p.y, tolerance) << "slot " << p.slot;
+        EXPECT_NEAR(lit_room::X[p.slot], p.x, tolerance) << "point " << p.slot;
+        EXPECT_NEAR(lit_room::Y[p.slot], p.y, tolerance) << "point " << p.slot;
     }
 }
 
@@ -150,53 +150,55 @@ TEST(Illustration16_27, FindsThePointsOfTheConstruction) {
          [] {
              ASSERT_EQ(StepIndex, 1);
              ExpectPoints({
-                 {1, 417.6, 527.6},
-                 {2, 340.08, 391.94},
-                 {3, 175.74, 258.41},
-                 {4, 175.74, 463.84},
-                 {5, 394.34, 486.9},
-                 {6, 394.34, 215.58},
-                 {10, 435.96, 115.52},
-                 {11, 435.96, 507.2},
-                 {7, 278.88, 170.6},
-                 {8, 278.88, 262.4},
-                 {12, 298.88, 140},
-                 {13, 228.21, 248.13},
-                 {15, 228.21, 469.37},
-                 {16, 278.88, 511.12},
-                 {17, 292.75, 476.18},
-                 {18, 292.75, 235.49},
-                 {20, 292.75, 284.02},
+                 {lit_room::FrameBR, 417.6, 527.6},
+                 {lit_room::F, 340.08, 391.94},
+                 {lit_room::WallTL, 175.74, 258.41},
+                 {lit_room::WallBL, 175.74, 463.84},
+                 {lit_room::WallBR, 394.34, 486.9},
+                 {lit_room::WallTR, 394.34, 215.58},
+                 {lit_room::L1, 435.96, 115.52},
+                 {lit_room::L, 435.96, 507.2},
+                 {lit_room::A, 278.88, 170.6},
+                 {lit_room::B, 278.88, 262.4},
+                 {lit_room::P1, 298.88, 140},
+                 {lit_room::P2, 228.21, 248.13},
+                 {lit_room::P2f, 228.21, 469.37},
+                 {lit_room::A1, 278.88, 511.12},
+                 {lit_room::P3f, 292.75, 476.18},
+                 {lit_room::P3, 292.75, 235.49},
+                 {lit_room::BStar, 292.75, 284.02},
              });
          },
          [] { bt::Driver({"press 11"}); },
          [] {
              ASSERT_EQ(StepIndex, 12);
              ExpectPoints({
-                 {30, 73.72, 508.47},
-                 {31, 134.93, 481.69},
-                 {33, 96.9, 513.13},
-                 {34, 154.49, 484.43},
-                 {35, 73.72, 421.77},
-                 {36, 134.93, 414.92},
-                 {37, 96.9, 298.93},
-                 {38, 154.49, 320.96},
-                 {39, 167.43, 467.47},
-                 {40, 167.43, 329.52},
-                 {41, 153.74, 324.57},
+                 {lit_room::PA1, 73.72, 508.47},
+                 {lit_room::PB1, 134.93, 481.69},
+                 {lit_room::PN1, 96.9, 513.13},
+                 {lit_room::PM1, 154.49, 484.43},
+                 {lit_room::PA, 73.72, 421.77},
+                 {lit_room::PB, 134.93, 414.92},
+                 {lit_room::PN, 96.9, 298.93},
+                 {lit_room::PM, 154.49, 320.96},
+                 {lit_room::P4f, 167.43, 467.47},
+                 {lit_room::P4, 167.43, 329.52},
+                 {lit_room::ShadowEnd, 153.74, 324.57},
              });
-             EXPECT_NEAR(tx[32], -505.8, 0.06);
+             EXPECT_NEAR(lit_room::X[lit_room::Back], -505.8, 0.06);
          },
          [] { bt::Driver({"press 13"}); },
          [] {
              ASSERT_EQ(StepIndex, 25);
              ExpectPoints({
-                 {50, 242.04, 519.44}, {51, 265.57, 488.84}, {52, 167.25, 506.69}, {53, 205.5, 481.29},
-                 {54, 242.04, 435.8},  {55, 265.57, 425.27}, {56, 167.25, 431.41}, {57, 205.5, 422.68},
-                 {58, 220.56, 428.08}, {59, 220.56, 497.01}, {60, 235.71, 470.17}, {61, 235.71, 435.43},
-                 {62, 264.25, 473.18}, {64, 264.25, 443.98}, {63, 195.27, 465.9},  {65, 195.27, 439.32},
-                 {66, 272.33, 474.03}, {67, 272.33, 428.52}, {68, 213.96, 467.87}, {69, 213.96, 425.78},
-                 {70, 203.27, 433.53}, {71, 259.64, 427.93},
+                 {lit_room::T50, 242.04, 519.44},  {lit_room::T51, 265.57, 488.84},   {lit_room::T52, 167.25, 506.69},
+                 {lit_room::T53, 205.5, 481.29},   {lit_room::T54, 242.04, 435.8},    {lit_room::T55, 265.57, 425.27},
+                 {lit_room::T56, 167.25, 431.41},  {lit_room::T57, 205.5, 422.68},    {lit_room::Top, 220.56, 428.08},
+                 {lit_room::Foot, 220.56, 497.01}, {lit_room::Leg60, 235.71, 470.17}, {lit_room::Leg61, 235.71, 435.43},
+                 {lit_room::W62, 264.25, 473.18},  {lit_room::S64, 264.25, 443.98},   {lit_room::W63, 195.27, 465.9},
+                 {lit_room::S65, 195.27, 439.32},  {lit_room::W66, 272.33, 474.03},   {lit_room::S67, 272.33, 428.52},
+                 {lit_room::W68, 213.96, 467.87},  {lit_room::S69, 213.96, 425.78},   {lit_room::S70, 203.27, 433.53},
+                 {lit_room::S71, 259.64, 427.93},
              });
          }});
     EXPECT_TRUE(ran);

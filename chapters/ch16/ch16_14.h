@@ -85,3 +85,78 @@ void RoundAbacusFinished();
 // truncated).
 extern std::array<POINT, 82> NicheShadowCurve;
 }  // namespace practice
+
+// ============================================ illustration 16.14, the half-column with a rectangular abacus
+namespace practice::rect_abacus {
+// The point table (design units).  In the plan: the wall's left end, its
+// face (its y the line through K's centre) and its back; the abacus's
+// corners B' (at the wall), A' (its y the abacus's front) and C'.  In the
+// front view: the column's contours at its foot, the abacus's lower edge
+// (at the left contour's x), its upper left corner and its right edge.
+// The tangent ray's points 1' (on K), 3' (on the wall), 2' (on the
+// abacus's front) and 1''; the centre of the arc of the abacus's shadow on
+// the column; the shadows A*, C*, E* and the corner of the shadow under the
+// left overhang; A*'s plan on K; the arrows' tips on the rays.
+// clang-format off
+enum Point : int {
+    WallLeft, WallFace, WallBack, BPlan, APlan, CPlan, ContourLeft, ContourRight, LowerEdge, UpperLeft,
+    ColumnCentre, RightEdge, P1Plan, P3Plan, P2Plan, P1Front, ShadowArcCentre, AStar, OverhangShadow, CStar,
+    EStar, AStarPlan, ArrowFront23, ArrowPlan13, ArrowFrontC, ArrowFrontE, ArrowPlanC, ArrowFrontA, ArrowPlanA, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace practice::rect_abacus
+
+// ============================================ illustration 16.14, the niches
+namespace practice {
+// The wall of scenes 1-3: its section in the plan (T0 back, T1 front, the
+// recess between the jambs T2 and T5, the right end, T8 closing the section
+// at T0) and the opening's foot in the front view.
+namespace WallPoints {
+// clang-format off
+enum : int {
+    WallBackLeft, WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight, WallBackRight, WallClose,   // the section
+    OpeningBottomLeft, OpeningBottomRight,   // the opening's foot
+    WallPointCount,
+};
+// clang-format on
+}  // namespace WallPoints
+
+// Scene 1: the rectangular opening A''B''C'' (B'' its foot's left end), the
+// shadow A* of its upper left corner and the arrows on the rays.
+namespace RectangularNiche {
+using namespace WallPoints;
+// clang-format off
+enum : int {
+    CFront = WallPointCount, AFront, AShadow, AShadowArrow, APlanArrow, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace RectangularNiche
+
+// Scene 2: the gabled opening A'' (its foot's left end), B'', the apex C''
+// and D'', the shadows A* and C*, the shadow of C''D'' on the right jamb,
+// the arrows on the rays.
+namespace GabledNiche {
+using namespace WallPoints;
+// clang-format off
+enum : int {
+    DFront = WallPointCount, CFront, BFront, AShadow, CShadow, EdgeShadowOnJamb, AShadowArrow, APlanArrow, CPlanArrow, CShadowArrow, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace GabledNiche
+
+// Scene 3: the arched opening with the arch's springing A'' and its centre
+// B'', the shadows A* and (B*), where the arch's shadow meets the arch, the
+// arrows on the rays.
+namespace SemicircularNiche {
+using namespace WallPoints;
+// clang-format off
+enum : int {
+    OpeningTopRight = WallPointCount, AFront, BFront, AShadow, BShadow, ArchShadowEnd, APlanArrow, AShadowArrow, BPlanArrow, BShadowArrow, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace SemicircularNiche
+}  // namespace practice

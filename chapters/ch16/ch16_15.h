@@ -35,9 +35,9 @@ void Text16_17Page1();
 // units below their line.
 constexpr RunFonts LightRayRuns = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 
-// The drawings compute their points in design units (tx, ty) and draw from
-// the truncated device copy (CopyTableToDevice, DevicePt), their labels
-// placed by LabelNear.
+// Each drawing keeps its points in design units in a table of its own
+// (below) and draws each point at its whole device pixel, its labels placed
+// by LabelNear.
 
 // ============================================ illustration 16.17
 namespace dimetric_building {
@@ -94,3 +94,27 @@ enum Point : int {
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y;
 }  // namespace stairs
+
+// ============================================ illustration 16.15
+namespace solid_of_revolution {
+// The point table (design units), set by the layout: the ball's centre
+// (its x the axis), the neck's top left and bottom right corners (its top
+// where it meets the ball, its foot on the truncated cone), the common
+// base's left end and BaseRight, its right end (whose y is the inverted
+// cone's apex).  For each cone the foot of the helping line parallel to its
+// left generator (its y the front point of the base's half-plan) and the
+// point of contact on the base's half-plan; TruncatedShadowFoot: its x where
+// the truncated cone's own-shadow generator meets the neck's foot, its y
+// the truncated cone's apex.  The cylinder's own-shadow generator in the
+// neck's half-plan, the ends of the ball's own-shadow axis and the end of
+// the trace of the ray plane through the cylinder's generator.
+// clang-format off
+enum Point : int {
+    BallCentre, NeckTopLeft, NeckFootRight, BaseLeft, BaseRight, InvertedHelperFoot, InvertedContact,
+    TruncatedHelperFoot, TruncatedContact, TruncatedShadowFoot, NeckShadowPlan, BallAxisLeft, BallAxisRight,
+    RayTraceEnd,
+    PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace solid_of_revolution

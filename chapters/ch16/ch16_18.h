@@ -59,3 +59,52 @@ enum Point : int {
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y;
 }  // namespace figure_in_perspective
+
+// ============================================ illustration 16.20
+namespace stairs_in_perspective {
+// The staircase (both cases): Pk is its corner k; F and E the vanishing
+// points (E keeps the horizon's y as well), L the source, L1 the x of L on
+// the horizon.  The first case: the vertical AB, the horizontal AC and the
+// slanting BC.  The second case: AB not parallel to the risers, a landing
+// on top.
+// clang-format off
+enum Point : int {
+    // the staircase
+    F, E, L, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P20,
+    P21, P22, P23, P24, L1,
+    // the first case
+    B, A, C, N7, N8, FBar, N10, N11, N14, N15, FBar2,
+    N1, N2, N3, N4, N5, N6, AShadow, CShadow, N9, N12,
+    N13, N16, N17, N18,
+    // the second case
+    A1s, As, Bs, Foot15, M1, M2, M3, MAShadow, M4, U, M5,
+    M6, M7, M8, M9, M10, M11, M13, M14, M12, M15, V,
+    S49, S50, S51,
+    PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace stairs_in_perspective
+
+// ============================================ illustration 16.18
+namespace sources_in_perspective {
+// The points of the scenes (design units).  The secondary projections of
+// L (and of scene 2's L) take the horizon's y, those of the lit points only
+// a y of their own under the x of the point.  Scenes 4 and 5 are computed
+// at step 8; Horizon4 is scene 4's horizon, BaseLine5 and Horizon5 hold
+// the y of scene 5's base line and horizon.
+// clang-format off
+enum Point : int {
+    Horizon,
+    L1Sun, A1Pt, A1Foot, A1Shadow,                       // scene 1
+    L2Sun, A2Pt, A2Foot, A2Shadow,                       // scene 2
+    A3Pt, A3Foot, A3Shadow, RayStart, ArcStart,          // scene 3
+    Horizon4, BaseLine5, Horizon5,                       // scenes 4 and 5
+    Lamp, LampFoot, APt, AFoot, CPt, CFoot, BPt, BFoot,
+    AShadow, CShadow, BShadow, LampCentre, StandFoot,
+    ImagFoot, ImagLamp, A5Pt, A5Foot, A5Shadow,
+    PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace sources_in_perspective

@@ -52,3 +52,18 @@ constexpr int TopCircleShadowEnd = 160;
 constexpr int ShadowContourPoints = TopCircleShadowEnd + 4;
 extern std::array<POINT, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p
+
+// ============================================ illustration 16.23
+namespace solids_in_perspective {
+// The drawing's points, design units (F1 and L1, the points of the horizon under F
+// and above L, have entries of their own).
+// clang-format off
+enum Point : int {
+    O, P1, P2, P3, P4, E1, F, P3_1, P4_1, F1, P5, P6, L1,
+    Q14, Q15, N1, B1, Q20, Q21, N, B, Q30, G, C, A,
+    Q35, Q36, L, P7_1, P7, P8_1, P8, As, Cs, Gs, P3s,
+    Q54, Q55, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace solids_in_perspective

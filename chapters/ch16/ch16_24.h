@@ -25,3 +25,39 @@ void Text16_25Page1();
 void Text16_25Page2();
 void Text16_25Page3();
 void Text16_25Page4();
+
+// ============================================ illustration 16.24
+namespace balcony {
+// The drawing's points (design units).
+// clang-format off
+enum Point : int {
+    Left,            // the left vanishing point on the horizon h
+    Right,           // the right vanishing point
+    WallNearLow, WallFarLow, WallFarHigh, WallNearHigh,
+    EndLow, EndHigh,
+    K1, K, N, AboveN, C, B, A, H, AboveH,
+    L,
+    A1, Point1, AStar, BStar, HStar, LeavesBalcony,
+    Arrow1, ArrowA, ArrowB, ArrowH,
+    PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace balcony
+
+// ============================================ illustration 16.25
+namespace abacus {
+// The drawing's points (design units).  F, E and L keep their x only; on
+// the screen they stand on the horizon (the y of Horizon), L at the height
+// of Height.
+// clang-format off
+enum Point : int {
+    Horizon, Height,
+    A, B, RightLow, LeftHigh, NearHigh, RightHigh, FarLow, F, E, Centre,
+    TopLeft, TopNear, TopFar, TopRight, FootLeft, FootNear, FootRight,
+    L, Point1, SecondaryArrow, AStar, RayArrow, Point3, Point2,
+    Point4, BackLeftEnd, BackRightEnd, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace abacus

@@ -98,3 +98,25 @@ Pt Stored(Point p);
 // step that builds it.
 extern double ArchRadius;
 }  // namespace arch_in_block
+
+// ============================================ illustration 16.27
+namespace lit_room {
+// The room's points (design units; the numbers the construction is told in).
+// clang-format off
+enum Point : int {
+    FrameTL, FrameBR, F, WallTL, WallBL, WallBR, WallTR,
+    A, B,                     // the rod
+    FrameBL,                  // (x0, y1), the foot of the left wall at the frame
+    L1, L,                    // the lamp, both imaginary
+    P1, P2, P1f, P2f, A1, P3f, P3,
+    FrameTR,                  // (x1, y0)
+    BStar,
+    // the picture
+    PA1, PB1, Back, PN1, PM1, PA, PB, PN, PM, P4f, P4, ShadowEnd,
+    // the table
+    T50, T51, T52, T53, T54, T55, T56, T57, Top, Foot, Leg60, Leg61,
+    W62, W63, S64, S65, W66, S67, W68, S69, S70, S71, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace lit_room

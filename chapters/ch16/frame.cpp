@@ -4,8 +4,9 @@
 
 // ===================================== shadows of points, figures, 16.1-16.5
 void PageSeparator(double x, double y0, double y1, double nudge) {
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(x) + nudge, Sy(y0), Sx(x) + nudge, Sy(y1));
+    const Pt corner{0, 0};  // the client's top left corner, design (0, 0)
+    Line(ThinPen(DarkBlue), MovedByPixels(MovedBy(corner, x, y0), nudge, 0),
+         MovedByPixels(MovedBy(corner, x, y1), nudge, 0));
 }
 
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const ShiftRule& shift) {
@@ -22,67 +23,67 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Shi
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 namespace patch {
 
-namespace {
-const Drawing Table(DesignUnits);
-}  // namespace
-
-void BuildPatchGiven(double eLift) {
+void BuildPatchGiven(const Drawing& d, double eLift) {
     const double s = 1.16, axis = 320;
-    Table.Set(AxisStart, 10, axis);
-    Table.Set(AxisEnd, 500, axis);
-    Table.Set(SignTip, tx[AxisStart] + 40, axis);
-    Table.Set(SignUpper, tx[AxisStart] + 10, axis - 30);
-    Table.Set(SignLower, tx[AxisStart] + 10, axis + 30);
-    Table.Set(Ah, tx[AxisStart] + 120 * s, axis + 130 * s);
-    Table.Set(Bh, tx[Ah] + 80 * s, axis + 155 * s);
-    Table.Set(Ch, tx[Bh] + 60 * s, axis + 62 * s);
-    Table.Set(Af, tx[Ah], axis - 100 * s);
-    Table.Set(Bf, tx[Bh], axis - 200 * s);
-    Table.Set(Cf, tx[Ch], axis - 25 * s);
-    Table.Set(Dh, tx[Ah] - 30 * s, ty[Ah] + 20 * s);
-    Table.Set(Eh, tx[Dh] + 45 * s, ty[Ah] + 50 * s);
-    Table.Set(Df, tx[Dh], ty[Af] + 5 * s);
-    Table.Set(Ef, tx[Eh], ty[Df] - eLift * s);
+    const auto x = [&d](int i) { return d.Stored(i).x; };
+    const auto y = [&d](int i) { return d.Stored(i).y; };
+    d.Set(AxisStart, 10, axis);
+    d.Set(AxisEnd, 500, axis);
+    d.Set(SignTip, x(AxisStart) + 40, axis);
+    d.Set(SignUpper, x(AxisStart) + 10, axis - 30);
+    d.Set(SignLower, x(AxisStart) + 10, axis + 30);
+    d.Set(Ah, x(AxisStart) + 120 * s, axis + 130 * s);
+    d.Set(Bh, x(Ah) + 80 * s, axis + 155 * s);
+    d.Set(Ch, x(Bh) + 60 * s, axis + 62 * s);
+    d.Set(Af, x(Ah), axis - 100 * s);
+    d.Set(Bf, x(Bh), axis - 200 * s);
+    d.Set(Cf, x(Ch), axis - 25 * s);
+    d.Set(Dh, x(Ah) - 30 * s, y(Ah) + 20 * s);
+    d.Set(Eh, x(Dh) + 45 * s, y(Ah) + 50 * s);
+    d.Set(Df, x(Dh), y(Af) + 5 * s);
+    d.Set(Ef, x(Eh), y(Df) - eLift * s);
 }
 
-void ShadowOnHorizontal(int into, int onAxis, int h, int f) {
-    const double height = ty[AxisStart] - ty[f];
-    Table.Set(into, tx[h] + height, ty[h] - height);
-    Table.Set(onAxis, tx[into], ty[AxisStart]);
+void ShadowOnHorizontal(const Drawing& d, int into, int onAxis, int h, int f) {
+    const double axis = d.Stored(AxisStart).y, height = axis - d.Stored(f).y;
+    d.Set(into, d.Stored(h).x + height, d.Stored(h).y - height);
+    d.Set(onAxis, d.Stored(into).x, axis);
 }
 
-void ShadowOnFrontal(int into, int onAxis, int h, int f) {
-    const double depth = ty[h] - ty[AxisStart];
-    Table.Set(into, tx[h] + depth, ty[f] + depth);
-    Table.Set(onAxis, tx[into], ty[AxisStart]);
+void ShadowOnFrontal(const Drawing& d, int into, int onAxis, int h, int f) {
+    const double axis = d.Stored(AxisStart).y, depth = d.Stored(h).y - axis;
+    d.Set(into, d.Stored(h).x + depth, d.Stored(f).y + depth);
+    d.Set(onAxis, d.Stored(into).x, axis);
 }
 
-void DrawPatchGiven(bool marks) {
+void DrawPatchGiven(const Drawing& d, bool marks) {
     Select(ThickPen(Red));
-    Line(DevicePt(SignTip), DevicePt(SignUpper));
-    Line(DevicePt(SignTip), DevicePt(SignLower));
+    d.Line(SignTip, SignUpper);
+    d.Line(SignTip, SignLower);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
-    PolygonOf({DevicePt(Af), DevicePt(Bf), DevicePt(Cf)});
-    Line(DevicePt(Dh), DevicePt(Eh));
-    Line(DevicePt(Df), DevicePt(Ef));
-    if (marks)
-        Dots(ThinPen(DarkBlue), ColorBrush(White),
-             {DevicePt(Ah), DevicePt(Bh), DevicePt(Ch), DevicePt(Af), DevicePt(Bf), DevicePt(Cf), DevicePt(Dh),
-              DevicePt(Eh), DevicePt(Df), DevicePt(Ef)});
+    d.Polygon({Ah, Bh, Ch});
+    d.Polygon({Af, Bf, Cf});
+    d.Line(Dh, Eh);
+    d.Line(Df, Ef);
+    if (marks) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ah, Bh, Ch, Af, Bf, Cf, Dh, Eh, Df, Ef});
 }
 
-void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
+void PatchGivenLabels(const Drawing& d, Pt cp, Pt cpp, double sy) {
     SelectTextColour(BlackText);
-    Labels(17, Italic,
-           {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Df), -13, 6, "D''"),
-            LabelNear(DevicePt(Dh), -14, 4, "D'"), LabelNear(DevicePt(Eh), -4, 5, "E'"),
-            LabelNear(DevicePt(Ah), -6, 4, "A'"), LabelNear(DevicePt(Bh), -2, 4, "B'"),
-            LabelNear(DevicePt(Ch), cp.x, cp.y, "C'"), LabelNear(DevicePt(Af), 12, -12, "A''"),
-            LabelNear(DevicePt(Bf), -4, -20, "B''"), LabelNear(DevicePt(Cf), cpp.x, cpp.y, "C''")});
-    Labels(18, Italic, {LabelNear(DevicePt(SignUpper), 2, -19, "s''"), LabelNear(DevicePt(SignLower), 2, sy, "s'")});
-    Labels(16, Regular, {LabelNear(DevicePt(AxisStart), 2, 3, "X")});
+    d.Labels(17, Times, Italic,
+             {{Ef, -4, -22, "E''"},
+              {Df, -13, 6, "D''"},
+              {Dh, -14, 4, "D'"},
+              {Eh, -4, 5, "E'"},
+              {Ah, -6, 4, "A'"},
+              {Bh, -2, 4, "B'"},
+              {Ch, cp.x, cp.y, "C'"},
+              {Af, 12, -12, "A''"},
+              {Bf, -4, -20, "B''"},
+              {Cf, cpp.x, cpp.y, "C''"}});
+    d.Labels(18, Times, Italic, {{SignUpper, 2, -19, "s''"}, {SignLower, 2, sy, "s'"}});
+    d.Labels(16, Times, Regular, {{AxisStart, 2, 3, "X"}});
 }
 
 }  // namespace patch
@@ -104,7 +105,9 @@ void Hatch(void (*trace)()) {
     trace();
     ClipToPath();
     Select(BuildPen);
-    for (int i = 0; i < 100; ++i) DrawLine(Sx(10.0 * i), 0, Sx(10.0 * i - 300), ScreenHeight);
+    // from the client's top edge down to its bottom edge, 300 units to the left
+    const Pt top{0, 0}, bottom = PixelPt(0, ScreenHeight);
+    for (int i = 0; i < 100; ++i) Line(MovedBy(top, 10.0 * i, 0), MovedBy(bottom, 10.0 * i - 300, 0));
     RemoveClip();
 }
 
@@ -122,6 +125,25 @@ void TraceClosed(std::initializer_list<Pt> corners) {
 // ========================================== illustrations 16.21 to 16.23
 namespace {
 const Drawing SceneTable(DesignUnits);
+}
+
+void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments) {
+    Select(pen);
+    for (const SceneSegment& s : segments) d.Line(s.from, s.to);
+}
+
+void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points) {
+    POINT p[32];
+    int n = 0;
+    for (int i : points)
+        if (n < 32) p[n++] = PixelPoint(d.At(i));
+    Select(pen);
+    DrawPolyline(p, n);
+}
+
+void LinkTick(const Drawing& d, int i, int dir) {
+    Select(ThinPen(DarkGreen));
+    Tick(d.At(i), 0, 0, 0, 15 * dir);
 }
 
 void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments) {

@@ -35,8 +35,9 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Shi
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 // The given data of both illustrations: the axis X (y 320), the light sign,
-// the triangle ABC and the segment DE in two views (scale 1.16), as entries
-// of the point table in design units.
+// the triangle ABC and the segment DE in two views (scale 1.16), the first
+// entries of each illustration's table (design units), which the routines
+// below set and draw through the illustration's drawing.
 // (In a namespace of their own: their names are short and common.)
 namespace patch {
 // clang-format off
@@ -45,28 +46,27 @@ enum PatchPoint {
 };
 // clang-format on
 // The given points; E'' lies eLift times the scale above D''.
-void BuildPatchGiven(double eLift);
+void BuildPatchGiven(const Drawing& d, double eLift);
 // Where a ray meets the planes: the shadow on П1 of the point with plan h
 // and frontal projection f into entry `into`, its frontal projection on the
 // axis into `onAxis`; the same on П2 (its plan on the axis).
-void ShadowOnHorizontal(int into, int onAxis, int h, int f);
-void ShadowOnFrontal(int into, int onAxis, int h, int f);
+void ShadowOnHorizontal(const Drawing& d, int into, int onAxis, int h, int f);
+void ShadowOnFrontal(const Drawing& d, int into, int onAxis, int h, int f);
 // The light sign (ThickPen(Red)), the triangle's two views filled white and
 // the segment's (ThickPen(DarkBlue)), then, when `marks`, the marks of the ten
 // given points (ThinPen(DarkBlue), white).
-void DrawPatchGiven(bool marks);
+void DrawPatchGiven(const Drawing& d, bool marks);
 // The labels of the given points (italic 17), "s''", "s'" (italic 18) and
 // "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
 // + (2, sy); the text colour black.
-void PatchGivenLabels(Pt cp, Pt cpp, double sy);
+void PatchGivenLabels(const Drawing& d, Pt cp, Pt cpp, double sy);
 
 }  // namespace patch
 
 // ============================================ illustration 16.14
 // Shadows in building practice: niches and half-columns in plan and front
-// view.  Every scene computes its points in design units into tx, ty and
-// keeps their truncated device copy (CopyTableToDevice), which every later
-// step of the scene draws from (DevicePt, DeviceXY).
+// view.  Every scene computes its points in design units in a table of its
+// own (ch16_14.h) and draws each point at its whole device pixel.
 namespace practice {
 
 // The pens and brushes are the chapter's by role (below, with 16.6-16.10);
@@ -74,8 +74,6 @@ namespace practice {
 // own.
 constexpr Brush DarkBrush = ColorBrush(Grey);
 
-// The scenes set their entries through a design-unit Drawing and draw from
-// the device copy (CopyTableToDevice, DevicePt, ShiftedBy).
 
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
@@ -94,8 +92,9 @@ struct TracedRay {
 extern TracedRay LastRay;
 
 // Section hatching: the outline that `trace` draws into a path becomes the
-// clip, and the blue pen draws the lines from (10 i ScaleX, 0) to ((10 i -
-// 300) ScaleX, ScreenHeight), i = 0 ... 99, seen only inside it.
+// clip, and the blue pen draws the lines from design x 10 i on the client's
+// top edge to design x 10 i - 300 on its bottom edge, i = 0 ... 99, seen
+// only inside it.
 void Hatch(void (*trace)());
 // The closed outline of device corners traced into the open path.
 void TraceClosed(std::initializer_list<Pt> corners);
@@ -106,9 +105,8 @@ void TraceClosed(std::initializer_list<Pt> corners);
 // The pages of 16.14 print in ShadowPageBody with ShadowRuns12 (below).
 
 // ============================================ illustrations 16.6 to 16.10
-// The scenes compute their points in design units into tx, ty and draw
-// every later step from the point table's truncated device copy
-// (CopyTableToDevice, DevicePt, DeviceXY).
+// Each scene computes its points in design units in a table of its own and
+// draws each point at its whole device pixel (Drawing(DesignUnitsOnPixels)).
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.
@@ -149,10 +147,17 @@ constexpr Pen EdgeShadowPen = ThickPen(Teal);  // shadows of the edges of a soli
 // into the point table (tx, ty) and drawn from its truncated device copy
 // (CopyTableToDevice, DevicePt, DeviceXY, ShiftedBy).
 
-// Segments between entries of the device copy in the palette pen given.
+// A segment between two entries.
 struct SceneSegment {
     int from, to;
 };
+// Segments between entries of a drawing in the palette pen given, a
+// polyline through its entries, and a vertical tick of 15 units from an
+// entry up (dir -1) or down (dir 1) in the green ThinPen(DarkGreen).
+void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments);
+void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points);
+void LinkTick(const Drawing& d, int i, int dir);
+// The same over the device copy (16.22): segments, a polyline.
 void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments);
 // A polyline through entries of the device copy in the palette pen given.
 void ScenePath(Pen pen, std::initializer_list<int> points);

@@ -14,8 +14,6 @@ std::array<POINT, 82> NicheShadowCurve;
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 
 // The cylindrical niche: the wall's section in the plan with the jambs A'
@@ -25,12 +23,18 @@ constexpr Brush CastBrush = ColorBrush(LightGrey);
 namespace CylindricalNiche {
 // clang-format off
 enum : int {
-    WallBackLeft = 0, WallFrontLeft, LeftJamb, RightJamb = 5, WallFrontRight,   // the section's corners and jambs
-    OpeningBottomLeft = 10, OpeningBottomRight, BFront, AFront,   // the opening
-    AShadowPlan, AShadowFront, PlanArrow = 18, FrontArrow   // A* in the plan and the front view, the arrows
+    WallBackLeft, WallFrontLeft, LeftJamb, RightJamb, WallFrontRight,   // the section's corners and jambs
+    OpeningBottomLeft, OpeningBottomRight, BFront, AFront,   // the opening
+    AShadowPlan, AShadowFront, PlanArrow, FrontArrow,   // A* in the plan and the front view, the arrows
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+// The rays' ends, scaled and not truncated.
+const Drawing scaled(DesignUnits, X, Y);
 }  // namespace CylindricalNiche
+using namespace CylindricalNiche;
 
 // The corners of the wall's section in the plan (device pixels), hatched
 // again at step 17.
@@ -39,7 +43,7 @@ std::array<POINT, 4> WallSection;
 // The plan's circle C of the niche: centre (AShadowPlan.x, WallFrontLeft.y), radius R.
 Pt CentreC() {
     using namespace CylindricalNiche;
-    return DeviceXY(AShadowPlan, WallFrontLeft);
+    return d.XOfYOf(AShadowPlan, WallFrontLeft);
 }
 
 void CylinderNichePoints() {
@@ -47,27 +51,29 @@ void CylinderNichePoints() {
     const double s = 2.3;
     RadiusR = 50 * s;
     d.Set(WallBackLeft, 30, 390);
-    d.Set(WallFrontLeft, tx[WallBackLeft], ty[WallBackLeft] + 60 * s);
-    d.Set(LeftJamb, tx[WallFrontLeft] + 30 * s, ty[WallFrontLeft]);
-    d.Set(RightJamb, tx[LeftJamb] + 100 * s, ty[WallFrontLeft]);
-    d.Set(WallFrontRight, tx[RightJamb] + 30 * s, ty[RightJamb]);
-    d.Set(OpeningBottomLeft, tx[LeftJamb], ty[WallBackLeft] - 10 * s);
-    d.Set(OpeningBottomRight, tx[RightJamb], ty[OpeningBottomLeft]);
-    d.Set(BFront, tx[OpeningBottomRight], ty[OpeningBottomRight] - 145 * s);
-    d.Set(AFront, tx[LeftJamb], ty[BFront]);
-    d.Set(AShadowPlan, (tx[LeftJamb] + tx[RightJamb]) / 2, ty[LeftJamb] - RadiusR);
-    d.Set(AShadowFront, tx[AShadowPlan], ty[AFront] + RadiusR);
-    d.Set(PlanArrow, 0.4 * tx[LeftJamb] + 0.6 * tx[AShadowPlan], 0.4 * ty[LeftJamb] + 0.6 * ty[AShadowPlan]);
-    d.Set(FrontArrow, 0.4 * tx[AFront] + 0.6 * tx[AShadowFront], 0.4 * ty[AFront] + 0.6 * ty[AShadowFront]);
-    CopyTableToDevice(0, 19);
-    WallSection = {PixelPoint(DevicePt(WallBackLeft)), PixelPoint(DeviceXY(WallBackLeft, WallFrontLeft)),
-                   PixelPoint(DeviceXY(WallFrontRight, WallFrontLeft)),
-                   PixelPoint(DeviceXY(WallFrontRight, WallBackLeft))};
+    d.Set(WallFrontLeft, X[WallBackLeft], Y[WallBackLeft] + 60 * s);
+    d.Set(LeftJamb, X[WallFrontLeft] + 30 * s, Y[WallFrontLeft]);
+    d.Set(RightJamb, X[LeftJamb] + 100 * s, Y[WallFrontLeft]);
+    d.Set(WallFrontRight, X[RightJamb] + 30 * s, Y[RightJamb]);
+    d.Set(OpeningBottomLeft, X[LeftJamb], Y[WallBackLeft] - 10 * s);
+    d.Set(OpeningBottomRight, X[RightJamb], Y[OpeningBottomLeft]);
+    d.Set(BFront, X[OpeningBottomRight], Y[OpeningBottomRight] - 145 * s);
+    d.Set(AFront, X[LeftJamb], Y[BFront]);
+    d.Set(AShadowPlan, (X[LeftJamb] + X[RightJamb]) / 2, Y[LeftJamb] - RadiusR);
+    d.Set(AShadowFront, X[AShadowPlan], Y[AFront] + RadiusR);
+    d.Set(PlanArrow, 0.4 * X[LeftJamb] + 0.6 * X[AShadowPlan], 0.4 * Y[LeftJamb] + 0.6 * Y[AShadowPlan]);
+    d.Set(FrontArrow, 0.4 * X[AFront] + 0.6 * X[AShadowFront], 0.4 * Y[AFront] + 0.6 * Y[AShadowFront]);
+    WallSection = {PixelPoint(d.At(WallBackLeft)), PixelPoint(d.XOfYOf(WallBackLeft, WallFrontLeft)),
+                   PixelPoint(d.XOfYOf(WallFrontRight, WallFrontLeft)),
+                   PixelPoint(d.XOfYOf(WallFrontRight, WallBackLeft))};
 }
 
 // The point of the top edge whose rays are shown (its plan abscissa) and
 // the step to the next one; the pass over the repeated step 15.
 double EdgeX, EdgeStep;
+// The current top-edge point's x (scaled, not truncated) at the level of
+// entry `level`.
+Pt AtEdgeX(int level) { return MovedBy(Pt{0, d.Y(level)}, EdgeX, 0); }
 int RepeatedPasses;
 
 // The shadow of the top edge's point of plan abscissa x (design units): the
@@ -76,10 +82,10 @@ int RepeatedPasses;
 // edge, at LastRay.shadowFrontY.
 void EdgePointShadow(double x) {
     using namespace CylindricalNiche;
-    const Crossings onC = IntersectLineCircle({tx[AShadowPlan], ty[LeftJamb]}, RadiusR, {x, ty[LeftJamb]}, -1);
+    const Crossings onC = IntersectLineCircle({X[AShadowPlan], Y[LeftJamb]}, RadiusR, {x, Y[LeftJamb]}, -1);
     LastRay.fromX = x;
     LastRay.shadow = onC.b;
-    LastRay.shadowFrontY = ty[AFront] + (LastRay.shadow.x - x);
+    LastRay.shadowFrontY = Y[AFront] + (LastRay.shadow.x - x);
 }
 
 void TraceNicheSection() {
@@ -93,38 +99,36 @@ void Niche() {
     Hatch(TraceNicheSection);
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR), Sy(RadiusR)));
-    Line(OutlinePen, DevicePt(WallFrontLeft), DevicePt(LeftJamb));
-    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0,
-                                FirstToSecond);  // its upper half
-    Line(DevicePt(RightJamb), DevicePt(WallFrontRight));
-    ClosedPath(OutlinePen,
-               {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(BFront), DevicePt(AFront)});
+    const Pt radii = d.Radii(RadiusR, RadiusR);
+    DrawEllipse(CurveBox::AboutDevice(CentreC(), radii.x, radii.y));
+    d.Line(OutlinePen, WallFrontLeft, LeftJamb);
+    // its upper half
+    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, radii.x, radii.y, 0, 0, FirstToSecond);
+    d.Line(RightJamb, WallFrontRight);
+    ClosedPath(OutlinePen, {d.At(OpeningBottomLeft), d.At(OpeningBottomRight), d.At(BFront), d.At(AFront)});
 }
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
     using namespace CylindricalNiche;
-    Line(CentrePen, ShiftedBy(DeviceXY(AShadowPlan, OpeningBottomLeft), 0, 5),
-         ShiftedBy(DeviceXY(AShadowPlan, BFront), 0, -5));
+    Line(CentrePen, ShiftedBy(d.XOfYOf(AShadowPlan, OpeningBottomLeft), 0, 5),
+         ShiftedBy(d.XOfYOf(AShadowPlan, BFront), 0, -5));
     const Pt centreC = CentreC();
-    Line(AxisPen, {centreC.x - Sx(10), centreC.y}, {centreC.x + Sx(10), centreC.y});
-    Line({centreC.x, centreC.y - Sy(10)}, {centreC.x, centreC.y + Sy(10)});
+    Line(AxisPen, MovedBy(centreC, -10, 0), MovedBy(centreC, 10, 0));
+    Line(MovedBy(centreC, 0, -10), MovedBy(centreC, 0, 10));
 }
 
 void NicheLabels() {
     using namespace CylindricalNiche;
-    Labels(18, Italic,
-           {LabelNear(DevicePt(LeftJamb), -2, 4, "A'"), LabelNear(DevicePt(RightJamb), -5, 4, "B'"),
-            LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), 8, -8, "B''")});
+    d.Labels(18, Times, Italic,
+             {{LeftJamb, -2, 4, "A'"}, {RightJamb, -5, 4, "B'"}, {AFront, -25, -8, "A''"}, {BFront, 8, -8, "B''"}});
 }
 
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
     using namespace CylindricalNiche;
-    const Pt plan = {Sx(EdgeX), DevicePt(LeftJamb).y}, front = {Sx(EdgeX), DevicePt(AFront).y};
-    const Pt shadow = Dev(LastRay.shadow.x, LastRay.shadow.y),
-             frontShadow = Dev(LastRay.shadow.x, LastRay.shadowFrontY);
+    const Pt plan = AtEdgeX(LeftJamb), front = AtEdgeX(AFront);
+    const Pt shadow = scaled.At(LastRay.shadow), frontShadow = scaled.At(Pt{LastRay.shadow.x, LastRay.shadowFrontY});
     Line(plan, shadow);
     Line(front, frontShadow);
     Dots({plan, shadow, front, frontShadow}, 2.5);
@@ -139,24 +143,23 @@ void CylinderNicheGiven() {
     Niche();
     AxisAndCentre();
     Select(BuildPen);
-    Dots({DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb), DevicePt(AFront), DevicePt(BFront)});
+    Dots({d.At(LeftJamb), d.XOfYOf(RightJamb, LeftJamb), d.At(AFront), d.At(BFront)});
     NicheLabels();
     Text16_14Page4();
 }
 
 void CylinderNicheRaysOfA() {
     using namespace CylindricalNiche;
-    Line(RayPen, DevicePt(LeftJamb), DevicePt(AShadowPlan));
-    Line(DevicePt(AFront), DevicePt(AShadowFront));
+    d.Line(RayPen, LeftJamb, AShadowPlan);
+    d.Line(AFront, AShadowFront);
     Select(BuildPen);
-    Dots({DevicePt(LeftJamb), DevicePt(AFront), DevicePt(AShadowPlan), DevicePt(AShadowFront)});
-    Labels(18, Italic, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
+    d.Dots({LeftJamb, AFront, AShadowPlan, AShadowFront});
+    d.Labels(18, Times, Italic, {{AShadowFront, 8, 5, "A*"}, {AShadowPlan, 0, 4, "A*"}});
     Labels(13, Regular,
-           {LabelNear(DevicePt(AShadowFront), 19, 15, "2"),
-            LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 10, 14, "1")});
+           {LabelNear(d.At(AShadowFront), 19, 15, "2"), LabelNear({d.X(AShadowFront), d.Y(AShadowPlan)}, 10, 14, "1")});
     RepeatedPasses = 0;
     EdgeStep = 0.4 * RadiusR;
-    EdgeX = tx[LeftJamb] + EdgeStep;
+    EdgeX = X[LeftJamb] + EdgeStep;
     EdgePointShadow(EdgeX);
 }
 
@@ -164,14 +167,14 @@ void CylinderNicheEdgePoint() {
     using namespace CylindricalNiche;
     Select(RayPen);
     Select(ColorBrush(Red));
-    Dots({{Sx(EdgeX), DevicePt(LeftJamb).y}, {Sx(EdgeX), DevicePt(AFront).y}}, 2.5);
+    Dots({AtEdgeX(LeftJamb), AtEdgeX(AFront)}, 2.5);
 }
 
 void CylinderNicheEdgePointRays() {
     using namespace CylindricalNiche;
-    Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
-    Line(SectionPen, DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb)});
+    d.Line(LinkPen, Pt{LastRay.shadow.x, LastRay.shadowFrontY}, Pt{LastRay.shadow.x, LastRay.shadow.y});
+    Line(SectionPen, d.At(LeftJamb), d.XOfYOf(RightJamb, LeftJamb));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(LeftJamb), d.XOfYOf(RightJamb, LeftJamb)});
     Select(RayPen);
     Select(ColorBrush(Red));
     CurrentRays();
@@ -181,7 +184,7 @@ void CylinderNicheNextEdgePoints() {
     using namespace CylindricalNiche;
     EdgeX += EdgeStep;
     EdgePointShadow(EdgeX);
-    Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
+    d.Line(LinkPen, Pt{LastRay.shadow.x, LastRay.shadowFrontY}, Pt{LastRay.shadow.x, LastRay.shadow.y});
     Select(RayPen);
     CurrentRays();
     if (RepeatedPasses < 2) {
@@ -192,17 +195,17 @@ void CylinderNicheNextEdgePoints() {
 
 void CylinderNicheEdgeShadow() {
     using namespace CylindricalNiche;
-    EdgeX = tx[LeftJamb];
+    EdgeX = X[LeftJamb];
     EdgeStep = 0.025 * RadiusR;
     for (int j = 0; j <= 80; ++j) {
         EdgePointShadow(EdgeX);
-        NicheShadowCurve[j] = {Trunc(LastRay.shadow.x), Trunc(ty[AFront] + LastRay.shadow.x - EdgeX)};
+        NicheShadowCurve[j] = {Trunc(LastRay.shadow.x), Trunc(Y[AFront] + LastRay.shadow.x - EdgeX)};
         EdgeX += EdgeStep;
     }
-    NicheShadowCurve[81] = {Trunc(tx[AFront]), Trunc(ty[AFront])};
+    NicheShadowCurve[81] = {Trunc(X[AFront]), Trunc(Y[AFront])};
     Select(BuildPen);
     DrawPointPathScaled(NicheShadowCurve.data(), 81);
-    Line(DeviceXY(AShadowPlan, OpeningBottomLeft), DevicePt(AShadowFront));
+    Line(d.XOfYOf(AShadowPlan, OpeningBottomLeft), d.At(AShadowFront));
 }
 
 void CylinderNicheShadow() {
@@ -211,26 +214,25 @@ void CylinderNicheShadow() {
     Select(ThinPen(LightGrey));
     Select(CastBrush);
     FillPointPathScaled(NicheShadowCurve);
-    PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(AShadowFront, OpeningBottomLeft), DeviceXY(AShadowFront, AFront),
-               DevicePt(AFront)});
+    PolygonOf({d.At(OpeningBottomLeft), d.XOfYOf(AShadowFront, OpeningBottomLeft), d.XOfYOf(AShadowFront, AFront),
+               d.At(AFront)});
     Select(ThinPen(Grey));
     DrawPointPathScaled(NicheShadowCurve.data(), 81);
-    Line(DeviceXY(AShadowPlan, OpeningBottomLeft), DevicePt(AShadowFront));
+    Line(d.XOfYOf(AShadowPlan, OpeningBottomLeft), d.At(AShadowFront));
     Niche();
-    Line(RayPen, DevicePt(LeftJamb), DevicePt(AShadowPlan));
-    Line(DevicePt(AFront), DevicePt(AShadowFront));
-    DrawCircleNeedle(tx[PlanArrow], ty[PlanArrow], 15, -1, 0);
-    DrawCircleNeedle(tx[FrontArrow], ty[FrontArrow], 15, 1, 0);
+    d.Line(RayPen, LeftJamb, AShadowPlan);
+    d.Line(AFront, AShadowFront);
+    DrawCircleNeedle(X[PlanArrow], Y[PlanArrow], 15, -1, 0);
+    DrawCircleNeedle(X[FrontArrow], Y[FrontArrow], 15, 1, 0);
     AxisAndCentre();
     Select(BuildPen);
     Select(ColorBrush(White));
-    Dots({DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb), DevicePt(AFront), DevicePt(BFront), DevicePt(AShadowFront),
-          DevicePt(AShadowPlan)});
+    Dots({d.At(LeftJamb), d.XOfYOf(RightJamb, LeftJamb), d.At(AFront), d.At(BFront), d.At(AShadowFront),
+          d.At(AShadowPlan)});
     NicheLabels();
-    Labels(18, Italic, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
+    d.Labels(18, Times, Italic, {{AShadowFront, 8, 5, "A*"}, {AShadowPlan, 0, 4, "A*"}});
     Labels(13, Regular,
-           {LabelNear(DevicePt(AShadowFront), 19, 15, "2"),
-            LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 11, 14, "1")});
+           {LabelNear(d.At(AShadowFront), 19, 15, "2"), LabelNear({d.X(AShadowFront), d.Y(AShadowPlan)}, 11, 14, "1")});
     Text16_14Page4();
 }
 
@@ -238,10 +240,10 @@ void CylinderNicheShadow() {
 void CylinderNicheEqualRadii() {
     using namespace CylindricalNiche;
     Select(AxisPen);
-    const Pt top = DeviceXY(AShadowPlan, BFront);
+    const Pt top = d.XOfYOf(AShadowPlan, BFront);
     Tick(top, -10, 52, 10, 48);
     Tick(top, 58, -10, 62, 10);
-    Labels(18, Italic, {LabelNear(DevicePt(AShadowFront), 52, -40, "R")});
+    d.Labels(18, Times, Italic, {{AShadowFront, 52, -40, "R"}});
 }
 
 }  // namespace practice

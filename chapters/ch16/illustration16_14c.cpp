@@ -11,117 +11,99 @@
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
-namespace {
+namespace rect_abacus {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace rect_abacus
+using namespace rect_abacus;
 
-const Drawing d(DesignUnits);
+namespace {
 
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// The point table (design units).  In the plan: the wall's left end, its
-// face (its y the line through K's centre) and its back; the abacus's
-// corners B' (at the wall), A' (its y the abacus's front) and C'.  In the
-// front view: the column's contours at its foot, the abacus's lower edge
-// (at the left contour's x), its upper left corner and its right edge.
-// The tangent ray's points 1' (on K), 3' (on the wall), 2' (on the
-// abacus's front) and 1''; the centre of the arc of the abacus's shadow on
-// the column; the shadows A*, C*, E* and the corner of the shadow under the
-// left overhang; A*'s plan on K; the arrows' tips on the rays.
-// clang-format off
-enum : int {
-    WallLeft, WallFace, WallBack, BPlan, APlan, CPlan, ContourLeft = 10, ContourRight, LowerEdge, UpperLeft,
-    ColumnCentre, RightEdge, P1Plan = 20, P3Plan, P2Plan, P1Front, ShadowArcCentre, AStar, OverhangShadow, CStar,
-    EStar, AStarPlan, ArrowFront23, ArrowPlan13, ArrowFrontC, ArrowFrontE, ArrowPlanC, ArrowFrontA, ArrowPlanA,
-};
-// clang-format on
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 void ColumnPoints() {
     const double s = 2.0;
     RadiusR = 50 * s;
     d.Set(WallLeft, 20, 510);
-    d.Set(WallFace, tx[WallLeft], ty[WallLeft] - 60 * s);
-    d.Set(ColumnCentre, tx[WallLeft] + 90 * s, ty[WallFace]);
-    d.Set(WallBack, tx[WallLeft], ty[WallFace] - 20 * s);
-    d.Set(BPlan, tx[WallFace] + 25 * s, ty[WallFace]);
+    d.Set(WallFace, X[WallLeft], Y[WallLeft] - 60 * s);
+    d.Set(ColumnCentre, X[WallLeft] + 90 * s, Y[WallFace]);
+    d.Set(WallBack, X[WallLeft], Y[WallFace] - 20 * s);
+    d.Set(BPlan, X[WallFace] + 25 * s, Y[WallFace]);
     // The abacus's front 25 design units (not 25 s) beyond the column, at
     // every scale: the shadows of its corners C and E on the wall then stay
     // left of the page at every size.
-    d.Set(APlan, tx[BPlan], ty[WallFace] + RadiusR + 25);
-    d.Set(CPlan, tx[ColumnCentre] + RadiusR + 15 * s, ty[APlan]);
-    d.Set(ContourLeft, tx[ColumnCentre] - RadiusR, ty[WallBack] - 10 * s);
-    d.Set(ContourRight, tx[ColumnCentre] + RadiusR, ty[ContourLeft]);
-    d.Set(LowerEdge, tx[ContourLeft], ty[ContourLeft] - 120 * s);
-    d.Set(UpperLeft, tx[BPlan], ty[LowerEdge] - 25 * s);
-    d.Set(RightEdge, tx[CPlan], ty[CPlan]);
+    d.Set(APlan, X[BPlan], Y[WallFace] + RadiusR + 25);
+    d.Set(CPlan, X[ColumnCentre] + RadiusR + 15 * s, Y[APlan]);
+    d.Set(ContourLeft, X[ColumnCentre] - RadiusR, Y[WallBack] - 10 * s);
+    d.Set(ContourRight, X[ColumnCentre] + RadiusR, Y[ContourLeft]);
+    d.Set(LowerEdge, X[ContourLeft], Y[ContourLeft] - 120 * s);
+    d.Set(UpperLeft, X[BPlan], Y[LowerEdge] - 25 * s);
+    d.Set(RightEdge, X[CPlan], Y[CPlan]);
     const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
-    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * cos45 - 1, ty[WallFace] + RadiusR * sin45 - 1);
-    d.Set(P3Plan, tx[P1Plan] + (ty[P1Plan] - ty[WallFace]), ty[WallFace]);
-    d.Set(P2Plan, tx[P1Plan] - (ty[APlan] - ty[P1Plan]), ty[APlan]);
-    d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P2Plan]));
-    const double dx = tx[P1Front] - tx[ColumnCentre];
-    d.Set(ShadowArcCentre, tx[ColumnCentre], ty[P1Front] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    const Crossings aStarOnShadowArc = IntersectLineCircle({tx[ShadowArcCentre], ty[ShadowArcCentre]}, RadiusR,
-                                                           {tx[BPlan], ty[LowerEdge]}, 1);
+    d.Set(P1Plan, X[ColumnCentre] + RadiusR * cos45 - 1, Y[WallFace] + RadiusR * sin45 - 1);
+    d.Set(P3Plan, X[P1Plan] + (Y[P1Plan] - Y[WallFace]), Y[WallFace]);
+    d.Set(P2Plan, X[P1Plan] - (Y[APlan] - Y[P1Plan]), Y[APlan]);
+    d.Set(P1Front, X[P1Plan], Y[LowerEdge] + (X[P1Plan] - X[P2Plan]));
+    const double dx = X[P1Front] - X[ColumnCentre];
+    d.Set(ShadowArcCentre, X[ColumnCentre], Y[P1Front] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
+    const Crossings aStarOnShadowArc = IntersectLineCircle({X[ShadowArcCentre], Y[ShadowArcCentre]}, RadiusR,
+                                                           {X[BPlan], Y[LowerEdge]}, 1);
     d.Set(AStar, aStarOnShadowArc.a.x, aStarOnShadowArc.a.y);
-    d.Set(OverhangShadow, tx[ContourLeft], ty[LowerEdge] + (tx[ContourLeft] - tx[BPlan]));
-    const Pt cRayOnWall = IntersectLines({tx[CPlan], ty[CPlan]}, -1, {0, ty[WallFace]}, 0);
-    d.Set(CStar, cRayOnWall.x, ty[LowerEdge] + (cRayOnWall.x - tx[CPlan]));
-    d.Set(EStar, tx[CStar], ty[CStar] - (ty[LowerEdge] - ty[UpperLeft]));
-    const Crossings aRayOnK = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, RadiusR, {tx[APlan], ty[APlan]},
-                                                  -1);
-    d.Set(AStarPlan, tx[AStar], aRayOnK.a.y);
-    CopyTableToDevice(0, 99);
+    d.Set(OverhangShadow, X[ContourLeft], Y[LowerEdge] + (X[ContourLeft] - X[BPlan]));
+    const Pt cRayOnWall = IntersectLines({X[CPlan], Y[CPlan]}, -1, {0, Y[WallFace]}, 0);
+    d.Set(CStar, cRayOnWall.x, Y[LowerEdge] + (cRayOnWall.x - X[CPlan]));
+    d.Set(EStar, X[CStar], Y[CStar] - (Y[LowerEdge] - Y[UpperLeft]));
+    const Crossings aRayOnK = IntersectLineCircle({X[ColumnCentre], Y[WallFace]}, RadiusR, {X[APlan], Y[APlan]}, -1);
+    d.Set(AStarPlan, X[AStar], aRayOnK.a.y);
 }
 
 // The plan's circle K of the column about ColumnCentre and its ends on
 // the wall line.
-Pt CentreK() { return DeviceXY(ColumnCentre, WallFace); }
+Pt CentreK() { return d.XOfYOf(ColumnCentre, WallFace); }
 void FrontHalfK() {
-    DrawArc(CurveBox::AboutDevice(CentreK(), Sx(RadiusR), Sy(RadiusR)), DeviceXY(ContourLeft, WallFace),
-            DeviceXY(ContourRight, WallFace));
+    const Pt radii = d.Radii(RadiusR, RadiusR);
+    DrawArc(CurveBox::AboutDevice(CentreK(), radii.x, radii.y), d.XOfYOf(ContourLeft, WallFace),
+            d.XOfYOf(ContourRight, WallFace));
 }
 
 // The wall's band from x 20 to 10 beyond C*'s x and the column's half-disc.
 void TraceColumnSection() {
-    const Pt end = ShiftedBy(DeviceXY(CStar, WallFace), 10, 0), back = {end.x, DevicePt(WallBack).y};
-    TraceClosed({DeviceXY(WallLeft, WallFace), DeviceXY(ContourLeft, WallFace)});
+    const Pt end = ShiftedBy(d.XOfYOf(CStar, WallFace), 10, 0), back = {end.x, d.Y(WallBack)};
+    TraceClosed({d.XOfYOf(WallLeft, WallFace), d.XOfYOf(ContourLeft, WallFace)});
     FrontHalfK();
-    TraceClosed({DeviceXY(ContourRight, WallFace), end, back, DevicePt(WallBack), DeviceXY(WallLeft, WallFace)});
+    TraceClosed({d.XOfYOf(ContourRight, WallFace), end, back, d.At(WallBack), d.XOfYOf(WallLeft, WallFace)});
 }
 
 // The plan lines, the abacus's plan, the column's contours and the
 // abacus's front face, white.
 void Column() {
-    Line(OutlinePen, DeviceXY(WallLeft, WallFace), DeviceXY(ContourLeft, WallFace));
+    Line(OutlinePen, d.XOfYOf(WallLeft, WallFace), d.XOfYOf(ContourLeft, WallFace));
     FrontHalfK();
-    Line(DeviceXY(ContourRight, WallFace), ShiftedBy(DeviceXY(CStar, WallFace), 10, 0));
-    Path({DevicePt(BPlan), DeviceXY(BPlan, APlan), DevicePt(CPlan), DeviceXY(CPlan, WallFace)});
-    Line(DevicePt(ContourLeft), DeviceXY(ContourLeft, LowerEdge));
-    Line(DevicePt(ContourRight), DeviceXY(ContourRight, LowerEdge));
+    Line(d.XOfYOf(ContourRight, WallFace), ShiftedBy(d.XOfYOf(CStar, WallFace), 10, 0));
+    Path({d.At(BPlan), d.XOfYOf(BPlan, APlan), d.At(CPlan), d.XOfYOf(CPlan, WallFace)});
+    Line(d.At(ContourLeft), d.XOfYOf(ContourLeft, LowerEdge));
+    Line(d.At(ContourRight), d.XOfYOf(ContourRight, LowerEdge));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(DevicePt(UpperLeft).x), Trunc(DevicePt(LowerEdge).y), Trunc(DevicePt(RightEdge).x),
-                  Trunc(DevicePt(UpperLeft).y));
+    d.Rectangle(Pt{X[UpperLeft], Y[LowerEdge]}, Pt{X[RightEdge], Y[UpperLeft]});
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(DeviceXY(ColumnCentre, APlan), 0, 5),
-         ShiftedBy(DeviceXY(ColumnCentre, UpperLeft), 0, -5));
+    Line(CentrePen, ShiftedBy(d.XOfYOf(ColumnCentre, APlan), 0, 5),
+         ShiftedBy(d.XOfYOf(ColumnCentre, UpperLeft), 0, -5));
     const Pt centreK = CentreK();
-    Line(AxisPen, {centreK.x - Sx(10), centreK.y}, {centreK.x + Sx(10), centreK.y});
+    Line(AxisPen, MovedBy(centreK, -10, 0), MovedBy(centreK, 10, 0));
 }
 
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    PolygonOf({{DevicePt(ColumnCentre).x + Sx(RadiusR), DevicePt(ContourLeft).y},
-               {DevicePt(ColumnCentre).x + Sx(RadiusR), DevicePt(LowerEdge).y},
-               DeviceXY(CPlan, LowerEdge),
-               DeviceXY(CPlan, UpperLeft),
-               DevicePt(EStar),
-               DeviceXY(EStar, CStar),
-               DeviceXY(P3Plan, CStar),
-               DeviceXY(P3Plan, ContourLeft)});
-    PolygonOf({DeviceXY(BPlan, LowerEdge), DeviceXY(ContourLeft, OverhangShadow), DeviceXY(ContourLeft, LowerEdge)});
+    PolygonOf({MovedBy(d.XOfYOf(ColumnCentre, ContourLeft), RadiusR, 0),
+               MovedBy(d.XOfYOf(ColumnCentre, LowerEdge), RadiusR, 0), d.XOfYOf(CPlan, LowerEdge),
+               d.XOfYOf(CPlan, UpperLeft), d.At(EStar), d.XOfYOf(EStar, CStar), d.XOfYOf(P3Plan, CStar),
+               d.XOfYOf(P3Plan, ContourLeft)});
+    PolygonOf({d.XOfYOf(BPlan, LowerEdge), d.XOfYOf(ContourLeft, OverhangShadow), d.XOfYOf(ContourLeft, LowerEdge)});
 }
 
 // The shadows on the column: the own shadow right of 1'' with the band
@@ -129,18 +111,17 @@ void WallShadows() {
 void ColumnShadows(Pen pen) {
     Select(pen);
     Select(OwnBrush);
-    PolygonOf({DeviceXY(P1Plan, ContourLeft), DevicePt(P1Front), DevicePt(AStar), DeviceXY(ContourLeft, OverhangShadow),
-               DeviceXY(ContourLeft, LowerEdge), DeviceXY(ContourRight, LowerEdge),
-               DeviceXY(ContourRight, ContourLeft)});
+    PolygonOf({d.XOfYOf(P1Plan, ContourLeft), d.At(P1Front), d.At(AStar), d.XOfYOf(ContourLeft, OverhangShadow),
+               d.XOfYOf(ContourLeft, LowerEdge), d.XOfYOf(ContourRight, LowerEdge),
+               d.XOfYOf(ContourRight, ContourLeft)});
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawPie(CurveBox::AboutDevice(DevicePt(ShadowArcCentre), Sx(RadiusR), Sy(RadiusR)), DevicePt(P1Front),
-            DevicePt(AStar));
+    DrawPie(d.BoxAbout(ShadowArcCentre, RadiusR, RadiusR), d.At(P1Front), d.At(AStar));
 }
 
 void ShadowOfA() {
-    Labels(18, Italic, {LabelNear(DevicePt(AStar), -3, 4, "A*")});
-    Labels(13, Regular, {LabelNear(DevicePt(AStar), 7, 14, "2")});
+    d.Labels(18, Times, Italic, {{AStar, -3, 4, "A*"}});
+    d.Labels(13, Times, Regular, {{AStar, 7, 14, "2"}});
 }
 
 // Entry into := the point t of the way from (ax, ay) to (bx, by): an
@@ -158,99 +139,99 @@ void RectAbacusGiven() {
     Column();
     AxisAndStroke();
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(UpperLeft, LowerEdge), DeviceXY(RightEdge, LowerEdge), DeviceXY(RightEdge, UpperLeft),
-          DeviceXY(BPlan, APlan), DeviceXY(BPlan, WallFace), DevicePt(CPlan), DeviceXY(CPlan, WallFace)});
+         {d.XOfYOf(UpperLeft, LowerEdge), d.XOfYOf(RightEdge, LowerEdge), d.XOfYOf(RightEdge, UpperLeft),
+          d.XOfYOf(BPlan, APlan), d.XOfYOf(BPlan, WallFace), d.At(CPlan), d.XOfYOf(CPlan, WallFace)});
     Labels(
         18, Italic,
-        {LabelNear(DeviceXY(UpperLeft, LowerEdge), 8, -22, "A'' = B''"),
-         LabelNear(DeviceXY(RightEdge, LowerEdge), -65, -22, "C'' = D''"),
-         LabelNear(DeviceXY(RightEdge, UpperLeft), -15, -20, "E''"), LabelNear(DeviceXY(BPlan, APlan), -21, -9, "A'"),
-         LabelNear(DeviceXY(BPlan, WallFace), -20, 4, "B'"), LabelNear(DeviceXY(CPlan, APlan), 7, -2, "C '")});
+        {LabelNear(d.XOfYOf(UpperLeft, LowerEdge), 8, -22, "A'' = B''"),
+         LabelNear(d.XOfYOf(RightEdge, LowerEdge), -65, -22, "C'' = D''"),
+         LabelNear(d.XOfYOf(RightEdge, UpperLeft), -15, -20, "E''"), LabelNear(d.XOfYOf(BPlan, APlan), -21, -9, "A'"),
+         LabelNear(d.XOfYOf(BPlan, WallFace), -20, 4, "B'"), LabelNear(d.XOfYOf(CPlan, APlan), 7, -2, "C '")});
     Text16_14Page5();
 }
 
 void RectAbacusTangentPoint() {
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P1Plan)});
-    Labels(16, Regular, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P1Plan});
+    d.Labels(16, Times, Regular, {{P1Plan, 8, -3, "1'"}});
 }
 
 void RectAbacusOwnShadowLine() {
-    Line(LinkPen, DevicePt(P1Plan), ShiftedBy(DevicePt(P1Plan), 0, -40));
-    Line(BuildPen, DeviceXY(P1Plan, ContourLeft), DeviceXY(P1Plan, LowerEdge));
+    Line(LinkPen, d.At(P1Plan), ShiftedBy(d.At(P1Plan), 0, -40));
+    Line(BuildPen, d.XOfYOf(P1Plan, ContourLeft), d.XOfYOf(P1Plan, LowerEdge));
     Select(RayPen);
-    Dots({DevicePt(P1Plan)});
+    d.Dots({P1Plan});
 }
 
 void RectAbacusPlanRayToAbacus() {
-    Line(DevicePt(P1Plan), DevicePt(P2Plan));
-    Dots({DevicePt(P2Plan)});
-    Labels(16, Regular, {LabelNear(DevicePt(P2Plan), 2, 4, "2'")});
+    d.Line(P1Plan, P2Plan);
+    d.Dots({P2Plan});
+    d.Labels(16, Times, Regular, {{P2Plan, 2, 4, "2'"}});
 }
 
 void RectAbacusPoint2Front() {
-    Line(LinkPen, DevicePt(P2Plan), ShiftedBy(DevicePt(P2Plan), 0, -30));
-    Line(DeviceXY(P2Plan, LowerEdge), ShiftedBy(DeviceXY(P2Plan, LowerEdge), 0, 30));
+    Line(LinkPen, d.At(P2Plan), ShiftedBy(d.At(P2Plan), 0, -30));
+    Line(d.XOfYOf(P2Plan, LowerEdge), ShiftedBy(d.XOfYOf(P2Plan, LowerEdge), 0, 30));
     Select(RayPen);
-    Dots({DevicePt(P2Plan), DeviceXY(P2Plan, LowerEdge)});
-    Labels(16, Regular, {LabelNear(DeviceXY(P2Plan, LowerEdge), 2, -20, "2''")});
+    Dots({d.At(P2Plan), d.XOfYOf(P2Plan, LowerEdge)});
+    Labels(16, Regular, {LabelNear(d.XOfYOf(P2Plan, LowerEdge), 2, -20, "2''")});
 }
 
 void RectAbacusTangentRayFront() {
-    Line(DeviceXY(P2Plan, LowerEdge), DevicePt(P1Front));
-    Dots({DevicePt(P1Front)});
-    Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
+    Line(d.XOfYOf(P2Plan, LowerEdge), d.At(P1Front));
+    d.Dots({P1Front});
+    d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}});
 }
 
 void RectAbacusShadowArc() {
     Select(BuildPen);
-    DrawEllipseArcBetweenSlopes(DevicePt(ShadowArcCentre).x, DevicePt(ShadowArcCentre).y, Sx(RadiusR), Sy(RadiusR), 0,
-                                0, FirstToSecond);  // its upper half
+    const Pt radii = d.Radii(RadiusR, RadiusR);
+    // its upper half
+    DrawEllipseArcBetweenSlopes(d.X(ShadowArcCentre), d.Y(ShadowArcCentre), radii.x, radii.y, 0, 0, FirstToSecond);
     Select(RayPen);
-    Dots({DevicePt(P1Front)});
+    d.Dots({P1Front});
 }
 
 void RectAbacusPlanRayToWall() {
-    Line(DevicePt(P1Plan), DevicePt(P3Plan));
-    Dots({DevicePt(P3Plan)});
-    Labels(16, Regular, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
+    d.Line(P1Plan, P3Plan);
+    d.Dots({P3Plan});
+    d.Labels(16, Times, Regular, {{P3Plan, 4, 3, "3'"}});
     Text16_14Page6();
 }
 
 void RectAbacusContourShadowOnWall() {
-    Line(LinkPen, DevicePt(P3Plan), ShiftedBy(DevicePt(P3Plan), 0, -41));
-    Line(BuildPen, DeviceXY(P3Plan, ContourLeft), ShiftedBy(DeviceXY(P3Plan, LowerEdge), 0, 20));
+    Line(LinkPen, d.At(P3Plan), ShiftedBy(d.At(P3Plan), 0, -41));
+    Line(BuildPen, d.XOfYOf(P3Plan, ContourLeft), ShiftedBy(d.XOfYOf(P3Plan, LowerEdge), 0, 20));
     Select(RayPen);
-    Dots({DevicePt(P3Plan)});
+    d.Dots({P3Plan});
 }
 
 void RectAbacusPoint3Front() {
-    Line(DevicePt(P1Front), DeviceXY(P3Plan, CStar));
-    Dots({DeviceXY(P3Plan, CStar)});
-    Labels(16, Regular, {LabelNear(DeviceXY(P3Plan, CStar), 8, 4, "3''")});
+    Line(d.At(P1Front), d.XOfYOf(P3Plan, CStar));
+    Dots({d.XOfYOf(P3Plan, CStar)});
+    Labels(16, Regular, {LabelNear(d.XOfYOf(P3Plan, CStar), 8, 4, "3''")});
 }
 
 void RectAbacusShadowsOfCAndE() {
-    Line(DeviceXY(CPlan, LowerEdge), DevicePt(CStar));
-    Line(DevicePt(CPlan), DeviceXY(CStar, WallFace));
-    Line(DeviceXY(CPlan, UpperLeft), DevicePt(EStar));
-    Line(LinkPen, DeviceXY(CStar, WallFace), ShiftedBy(DeviceXY(CStar, WallFace), 0, -35));
-    Line(DevicePt(CStar), ShiftedBy(DevicePt(CStar), 0, 25));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(CPlan, LowerEdge), DevicePt(CPlan), DeviceXY(CPlan, UpperLeft)});
-    Dots(ThinPen(Red), ColorBrush(Red), {DeviceXY(CStar, WallFace), DevicePt(CStar), DevicePt(EStar)});
-    Labels(18, Italic, {LabelNear(DevicePt(EStar), -15, -37, "E*"), LabelNear(DevicePt(CStar), -25, 5, "C*")});
-    Labels(13, Regular, {LabelNear(DevicePt(EStar), -5, -27, "2"), LabelNear(DevicePt(CStar), -15, 15, "2")});
+    Line(d.XOfYOf(CPlan, LowerEdge), d.At(CStar));
+    Line(d.At(CPlan), d.XOfYOf(CStar, WallFace));
+    Line(d.XOfYOf(CPlan, UpperLeft), d.At(EStar));
+    Line(LinkPen, d.XOfYOf(CStar, WallFace), ShiftedBy(d.XOfYOf(CStar, WallFace), 0, -35));
+    Line(d.At(CStar), ShiftedBy(d.At(CStar), 0, 25));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(CPlan, LowerEdge), d.At(CPlan), d.XOfYOf(CPlan, UpperLeft)});
+    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(CStar, WallFace), d.At(CStar), d.At(EStar)});
+    d.Labels(18, Times, Italic, {{EStar, -15, -37, "E*"}, {CStar, -25, 5, "C*"}});
+    d.Labels(13, Times, Regular, {{EStar, -5, -27, "2"}, {CStar, -15, 15, "2"}});
 }
 
 void RectAbacusShadowOnWall() {
-    Path(BuildPen, {DeviceXY(CPlan, UpperLeft), DevicePt(EStar), DevicePt(CStar), DeviceXY(P3Plan, CStar)});
+    Path(BuildPen, {d.XOfYOf(CPlan, UpperLeft), d.At(EStar), d.At(CStar), d.XOfYOf(P3Plan, CStar)});
 }
 
 void RectAbacusShadowOfA() {
-    Line(RayPen, DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
-    Line(DeviceXY(BPlan, APlan), DeviceXY(AStar, AStarPlan));
-    Dots({DevicePt(AStar), DeviceXY(AStar, AStarPlan)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DeviceXY(BPlan, APlan)});
+    Line(RayPen, d.XOfYOf(BPlan, LowerEdge), d.At(AStar));
+    Line(d.XOfYOf(BPlan, APlan), d.XOfYOf(AStar, AStarPlan));
+    Dots({d.At(AStar), d.XOfYOf(AStar, AStarPlan)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(BPlan, APlan)});
     ShadowOfA();
     Text16_14Page7();
 }
@@ -259,42 +240,41 @@ void RectAbacusWallShadows() {
     Select(ThinPen(Grey));
     Select(CastBrush);
     WallShadows();
-    Line(RayPen, DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
-    Line(DeviceXY(CPlan, LowerEdge), DevicePt(CStar));
-    Line(DevicePt(CPlan), DeviceXY(CStar, WallFace));
-    Line(DevicePt(P1Front), DeviceXY(P3Plan, CStar));
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {DeviceXY(P3Plan, CStar), DevicePt(AStar), DeviceXY(CStar, WallFace), DevicePt(EStar)});
+    Line(RayPen, d.XOfYOf(BPlan, LowerEdge), d.At(AStar));
+    Line(d.XOfYOf(CPlan, LowerEdge), d.At(CStar));
+    Line(d.At(CPlan), d.XOfYOf(CStar, WallFace));
+    Line(d.At(P1Front), d.XOfYOf(P3Plan, CStar));
+    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(P3Plan, CStar), d.At(AStar), d.XOfYOf(CStar, WallFace), d.At(EStar)});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DeviceXY(BPlan, LowerEdge), DeviceXY(BPlan, APlan), DeviceXY(CPlan, LowerEdge), DeviceXY(CPlan, UpperLeft)});
+         {d.XOfYOf(BPlan, LowerEdge), d.XOfYOf(BPlan, APlan), d.XOfYOf(CPlan, LowerEdge), d.XOfYOf(CPlan, UpperLeft)});
 }
 
 void RectAbacusColumnShadows() {
     ColumnShadows(AxisPen);
     AxisAndStroke();
-    Line(OutlinePen, DevicePt(ContourRight), DeviceXY(ContourRight, LowerEdge));
-    Line(DevicePt(ContourLeft), DeviceXY(ContourLeft, LowerEdge));
-    Tip(ArrowFront23, tx[P2Plan], tx[P3Plan], ty[LowerEdge], ty[CStar], 0.88);
-    Tip(ArrowPlan13, tx[P1Plan], tx[P3Plan], ty[P1Plan], ty[WallFace]);
-    Tip(ArrowFrontC, tx[CPlan], tx[CStar], ty[LowerEdge], ty[CStar]);
-    Tip(ArrowFrontE, tx[CPlan], tx[EStar], ty[UpperLeft], ty[EStar]);
-    Tip(ArrowPlanC, tx[CPlan], tx[CStar], ty[APlan], ty[WallFace]);
-    Tip(ArrowFrontA, tx[BPlan], tx[AStar], ty[LowerEdge], ty[AStar], 0.4);
-    Tip(ArrowPlanA, tx[BPlan], tx[AStar], ty[APlan], ty[AStarPlan]);
+    Line(OutlinePen, d.At(ContourRight), d.XOfYOf(ContourRight, LowerEdge));
+    Line(d.At(ContourLeft), d.XOfYOf(ContourLeft, LowerEdge));
+    Tip(ArrowFront23, X[P2Plan], X[P3Plan], Y[LowerEdge], Y[CStar], 0.88);
+    Tip(ArrowPlan13, X[P1Plan], X[P3Plan], Y[P1Plan], Y[WallFace]);
+    Tip(ArrowFrontC, X[CPlan], X[CStar], Y[LowerEdge], Y[CStar]);
+    Tip(ArrowFrontE, X[CPlan], X[EStar], Y[UpperLeft], Y[EStar]);
+    Tip(ArrowPlanC, X[CPlan], X[CStar], Y[APlan], Y[WallFace]);
+    Tip(ArrowFrontA, X[BPlan], X[AStar], Y[LowerEdge], Y[AStar], 0.4);
+    Tip(ArrowPlanA, X[BPlan], X[AStar], Y[APlan], Y[AStarPlan]);
     Select(RayPen);
     Select(ColorBrush(Red));
-    Line(DeviceXY(P2Plan, LowerEdge), DeviceXY(P3Plan, CStar));
-    Line(DeviceXY(CPlan, UpperLeft), DevicePt(EStar));
-    Line(DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
+    Line(d.XOfYOf(P2Plan, LowerEdge), d.XOfYOf(P3Plan, CStar));
+    Line(d.XOfYOf(CPlan, UpperLeft), d.At(EStar));
+    Line(d.XOfYOf(BPlan, LowerEdge), d.At(AStar));
     const struct {
         int tip;
         double k;
     } arrows[] = {{ArrowFront23, 1}, {ArrowPlan13, -1}, {ArrowFrontC, 1}, {ArrowFrontE, 1},
                   {ArrowPlanC, -1},  {ArrowFrontA, 1},  {ArrowPlanA, -1}};
-    for (const auto& a : arrows) DrawCircleNeedle(tx[a.tip], ty[a.tip], 17, a.k, 0);
-    Dots({DeviceXY(P3Plan, CStar), DevicePt(P1Front), DeviceXY(P2Plan, LowerEdge), DevicePt(AStar)});
+    for (const auto& a : arrows) DrawCircleNeedle(X[a.tip], Y[a.tip], 17, a.k, 0);
+    Dots({d.XOfYOf(P3Plan, CStar), d.At(P1Front), d.XOfYOf(P2Plan, LowerEdge), d.At(AStar)});
     ShadowOfA();
-    Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
+    d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}});
 }
 
 void RectAbacusFinished() {

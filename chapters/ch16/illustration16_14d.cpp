@@ -16,12 +16,10 @@
 namespace practice {
 namespace {
 
-const Drawing d(DesignUnits);
-
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// The point table (design units).  In the plan: the wall's left end, the
+// The drawing's points (design units).  In the plan: the wall's left end, the
 // wall's face (its y the line through the circles' centre) and its back
 // right corner; the abacus's front point on Ka and the centre of K and Ka.
 // In the front view: the column's contours at its foot, the abacus's lower
@@ -31,11 +29,16 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // of the lower and upper edges; the arrows on the rays 1-2 and 4-5.
 // clang-format off
 enum : int {
-    WallLeft, WallFace, WallBackRight, AbacusFront = 4, ContourLeft = 10, ContourRight, LowerEdge, UpperLeft,
-    ColumnCentre, UpperRight, P1Plan = 20, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
-    ArrowPlan12 = 32, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45,
+    WallLeft, WallFace, WallBackRight, AbacusFront, ContourLeft, ContourRight, LowerEdge, UpperLeft,
+    ColumnCentre, UpperRight, P1Plan, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
+    ArrowPlan12, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+// The rays' free points, scaled and not truncated.
+const Drawing scaled(DesignUnits, X, Y);
 
 // The column's radius R and the abacus's Ra, both about ColumnCentre in the
 // plan: the circles K and Ka.
@@ -71,74 +74,73 @@ void AbacusPoints() {
     RadiusR = 50 * s;
     AbacusRadius = 80 * s;
     d.Set(WallLeft, 20, 490);
-    d.Set(WallFace, tx[WallLeft], ty[WallLeft] - 60 * s);
-    d.Set(ColumnCentre, tx[WallLeft] + 90 * s, ty[WallFace]);
-    d.Set(WallBackRight, tx[ColumnCentre] + RadiusR + 70 * s, ty[WallFace] - 15 * s);
-    d.Set(AbacusFront, tx[ColumnCentre], ty[WallFace] + AbacusRadius);
-    d.Set(ContourLeft, tx[ColumnCentre] - RadiusR, ty[WallBackRight] - 8 * s);
-    d.Set(ContourRight, tx[ColumnCentre] + RadiusR, ty[ContourLeft]);
-    d.Set(LowerEdge, tx[ContourLeft], ty[ContourLeft] - 110 * s);
-    d.Set(UpperLeft, tx[ColumnCentre] - AbacusRadius, ty[LowerEdge] - 25 * s);
-    d.Set(UpperRight, tx[ColumnCentre] + AbacusRadius, ty[UpperLeft]);
+    d.Set(WallFace, X[WallLeft], Y[WallLeft] - 60 * s);
+    d.Set(ColumnCentre, X[WallLeft] + 90 * s, Y[WallFace]);
+    d.Set(WallBackRight, X[ColumnCentre] + RadiusR + 70 * s, Y[WallFace] - 15 * s);
+    d.Set(AbacusFront, X[ColumnCentre], Y[WallFace] + AbacusRadius);
+    d.Set(ContourLeft, X[ColumnCentre] - RadiusR, Y[WallBackRight] - 8 * s);
+    d.Set(ContourRight, X[ColumnCentre] + RadiusR, Y[ContourLeft]);
+    d.Set(LowerEdge, X[ContourLeft], Y[ContourLeft] - 110 * s);
+    d.Set(UpperLeft, X[ColumnCentre] - AbacusRadius, Y[LowerEdge] - 25 * s);
+    d.Set(UpperRight, X[ColumnCentre] + AbacusRadius, Y[UpperLeft]);
     const double cosine = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * cosine, ty[WallFace] + RadiusR * sn);
-    d.Set(P2Plan, tx[P1Plan] + (ty[P1Plan] - ty[WallFace]), ty[WallFace]);
-    d.Set(P3Plan, tx[P1Plan] - (ty[AbacusFront] - ty[P1Plan]), ty[AbacusFront]);
-    d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P3Plan]) + 1);
-    d.Set(P2Front, tx[P2Plan], ty[LowerEdge] + (tx[P2Plan] - tx[P3Plan]) + 1);
-    d.Set(P4Plan, tx[ColumnCentre] + AbacusRadius * cosine, ty[WallFace] + AbacusRadius * sn);
-    d.Set(P5Plan, tx[P4Plan] + (ty[P4Plan] - ty[WallFace]), ty[WallFace]);
-    d.Set(P5Front, tx[P5Plan], ty[LowerEdge] + (tx[P5Plan] - tx[P4Plan]));
-    d.Set(P5UpperFront, tx[P5Front], ty[P5Front] - (ty[LowerEdge] - ty[UpperLeft]));
-    CopyTableToDevice(0, 99);
+    d.Set(P1Plan, X[ColumnCentre] + RadiusR * cosine, Y[WallFace] + RadiusR * sn);
+    d.Set(P2Plan, X[P1Plan] + (Y[P1Plan] - Y[WallFace]), Y[WallFace]);
+    d.Set(P3Plan, X[P1Plan] - (Y[AbacusFront] - Y[P1Plan]), Y[AbacusFront]);
+    d.Set(P1Front, X[P1Plan], Y[LowerEdge] + (X[P1Plan] - X[P3Plan]) + 1);
+    d.Set(P2Front, X[P2Plan], Y[LowerEdge] + (X[P2Plan] - X[P3Plan]) + 1);
+    d.Set(P4Plan, X[ColumnCentre] + AbacusRadius * cosine, Y[WallFace] + AbacusRadius * sn);
+    d.Set(P5Plan, X[P4Plan] + (Y[P4Plan] - Y[WallFace]), Y[WallFace]);
+    d.Set(P5Front, X[P5Plan], Y[LowerEdge] + (X[P5Plan] - X[P4Plan]));
+    d.Set(P5UpperFront, X[P5Front], Y[P5Front] - (Y[LowerEdge] - Y[UpperLeft]));
 }
 
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
-    const Crossings onAbacusEdge = IntersectLineCircle({tx[ColumnCentre], ty[WallFace]}, AbacusRadius, {x, y}, -1);
+    const Crossings onAbacusEdge = IntersectLineCircle({X[ColumnCentre], Y[WallFace]}, AbacusRadius, {x, y}, -1);
     return onAbacusEdge.a;
 }
 // The point of the abacus's front arc at the abscissa x, and where its
 // plan ray meets the wall line.
 double FrontArcY(double x) {
-    const double d = x - tx[ColumnCentre];
-    return ty[WallFace] + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
+    const double d = x - X[ColumnCentre];
+    return Y[WallFace] + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
 }
-double WallX(double x) { return x + (FrontArcY(x) - ty[WallFace]); }
+double WallX(double x) { return x + (FrontArcY(x) - Y[WallFace]); }
 
 // ------------------------------------------------------- the base drawing
-Pt CentreK() { return DeviceXY(ColumnCentre, WallFace); }
+Pt CentreK() { return d.XOfYOf(ColumnCentre, WallFace); }
 void FrontHalf(double r) {
     const Pt centreK = CentreK();
-    DrawArc(CurveBox::AboutDevice(centreK, Sx(r), Sy(r)), {centreK.x - Sx(r), centreK.y},
-            {centreK.x + Sx(r), centreK.y});
+    const Pt radii = d.Radii(r, r);
+    DrawArc(CurveBox::AboutDevice(centreK, radii.x, radii.y), MovedBy(centreK, -r, 0), MovedBy(centreK, r, 0));
 }
 
 void TraceAbacusColumnSection() {
-    TraceClosed({DeviceXY(WallLeft, WallFace), DeviceXY(ContourLeft, WallFace)});
+    TraceClosed({d.XOfYOf(WallLeft, WallFace), d.XOfYOf(ContourLeft, WallFace)});
     FrontHalf(RadiusR);
-    TraceClosed({DeviceXY(ContourRight, WallFace), DeviceXY(WallBackRight, WallFace), DevicePt(WallBackRight),
-                 DeviceXY(WallLeft, WallBackRight), DeviceXY(WallLeft, WallFace)});
+    TraceClosed({d.XOfYOf(ContourRight, WallFace), d.XOfYOf(WallBackRight, WallFace), d.At(WallBackRight),
+                 d.XOfYOf(WallLeft, WallBackRight), d.XOfYOf(WallLeft, WallFace)});
 }
 
 void PlanAndContours() {
-    Line(OutlinePen, DeviceXY(WallLeft, WallFace), DeviceXY(ContourLeft, WallFace));
+    Line(OutlinePen, d.XOfYOf(WallLeft, WallFace), d.XOfYOf(ContourLeft, WallFace));
     FrontHalf(RadiusR);
-    Line(DeviceXY(ContourRight, WallFace), DeviceXY(WallBackRight, WallFace));
+    Line(d.XOfYOf(ContourRight, WallFace), d.XOfYOf(WallBackRight, WallFace));
     FrontHalf(AbacusRadius);
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(DeviceXY(ColumnCentre, AbacusFront), 0, 5),
-         ShiftedBy(DeviceXY(ColumnCentre, UpperLeft), 0, -5));
+    Line(CentrePen, ShiftedBy(d.XOfYOf(ColumnCentre, AbacusFront), 0, 5),
+         ShiftedBy(d.XOfYOf(ColumnCentre, UpperLeft), 0, -5));
     const Pt centreK = CentreK();
-    Line(AxisPen, {centreK.x - Sx(10), centreK.y}, {centreK.x + Sx(10), centreK.y});
+    Line(AxisPen, MovedBy(centreK, -10, 0), MovedBy(centreK, 10, 0));
 }
 
 void Contours() {
-    Line(DevicePt(ContourLeft), DeviceXY(ContourLeft, LowerEdge));
-    Line(DevicePt(ContourRight), DeviceXY(ContourRight, LowerEdge));
+    Line(d.At(ContourLeft), d.XOfYOf(ContourLeft, LowerEdge));
+    Line(d.At(ContourRight), d.XOfYOf(ContourRight, LowerEdge));
 }
 
 void AbacusBaseDrawing() {
@@ -146,16 +148,15 @@ void AbacusBaseDrawing() {
     Hatch(TraceAbacusColumnSection);
     PlanAndContours();
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(DevicePt(UpperLeft).x), Trunc(DevicePt(LowerEdge).y), Trunc(DevicePt(UpperRight).x),
-                  Trunc(DevicePt(UpperLeft).y));
+    d.Rectangle(Pt{X[UpperLeft], Y[LowerEdge]}, Pt{X[UpperRight], Y[UpperLeft]});
     Contours();
     AxisAndStroke();
 }
 
 // A' on the column's left contour at the wall, and A'' where the abacus's
 // shadow crosses that contour (its device y kept at step 44).
-Pt APlan() { return DeviceXY(ContourLeft, WallFace); }
-Pt AFront() { return {DevicePt(ContourLeft).x, static_cast<double>(AFrontY)}; }
+Pt APlan() { return d.XOfYOf(ContourLeft, WallFace); }
+Pt AFront() { return {d.X(ContourLeft), static_cast<double>(AFrontY)}; }
 
 // A link line from p, len design units up (negative) or down.
 void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
@@ -166,13 +167,13 @@ void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
 // (radius 12) and the dots.
 void ReverseRayFrom(Pt planPoint) {
     const Pt q = ReverseRay(planPoint.x, planPoint.y);
-    LastRay = {planPoint.x, q, ty[LowerEdge] + (planPoint.x - q.x)};
+    LastRay = {planPoint.x, q, Y[LowerEdge] + (planPoint.x - q.x)};
     const double planArrowX = 0.4 * planPoint.x + 0.6 * q.x;
     const double planArrowY = 0.4 * planPoint.y + 0.6 * q.y;
     const double frontArrowX = 0.6 * planPoint.x + 0.4 * q.x;
-    const double frontArrowY = 0.4 * ty[LowerEdge] + 0.6 * LastRay.shadowFrontY;
-    const Pt planDev = Dev(planPoint.x, planPoint.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(LowerEdge).y},
-             shadow = Dev(planPoint.x, LastRay.shadowFrontY);
+    const double frontArrowY = 0.4 * Y[LowerEdge] + 0.6 * LastRay.shadowFrontY;
+    const Pt planDev = scaled.At(Pt{planPoint.x, planPoint.y}), Q = scaled.At(Pt{q.x, q.y}),
+             qEdge = {Q.x, d.Y(LowerEdge)}, shadow = scaled.At(Pt{planPoint.x, LastRay.shadowFrontY});
     Select(LinkPen);
     LinkLine(Q, -15);
     LinkLine(qEdge, 15);
@@ -189,37 +190,37 @@ void ReverseRayFrom(Pt planPoint) {
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
     Select(LinkPen);
-    LinkLine(DevicePt(P1Plan), -15);
-    LinkLine(DevicePt(P2Plan), -15);
-    LinkLine(DevicePt(P3Plan), -15);
-    LinkLine(DeviceXY(P3Plan, LowerEdge), 15);
+    LinkLine(d.At(P1Plan), -15);
+    LinkLine(d.At(P2Plan), -15);
+    LinkLine(d.At(P3Plan), -15);
+    LinkLine(d.XOfYOf(P3Plan, LowerEdge), 15);
 }
 
 void OwnShadowLines() {
-    Line(BuildPen, DeviceXY(P1Plan, ContourLeft), DeviceXY(P1Plan, P1Front));
-    Line(DeviceXY(P2Plan, ContourLeft), DeviceXY(P2Plan, P2Front));
+    Line(BuildPen, d.XOfYOf(P1Plan, ContourLeft), d.XOfYOf(P1Plan, P1Front));
+    Line(d.XOfYOf(P2Plan, ContourLeft), d.XOfYOf(P2Plan, P2Front));
 }
 
 void TangentRayLabels() {
     Labels(16, Regular,
-           {LabelNear(DevicePt(P1Plan), 8, -3, "1'"), LabelNear(DevicePt(P2Plan), 4, 3, "2'"),
-            LabelNear(DevicePt(P3Plan), 4, 3, "3'"), LabelNear(DeviceXY(P3Plan, LowerEdge), -4, -18, "3''"),
-            LabelNear(DevicePt(P1Front), -20, -2, "1''"), LabelNear(DevicePt(P2Front), 8, 2, "2''")});
+           {LabelNear(d.At(P1Plan), 8, -3, "1'"), LabelNear(d.At(P2Plan), 4, 3, "2'"),
+            LabelNear(d.At(P3Plan), 4, 3, "3'"), LabelNear(d.XOfYOf(P3Plan, LowerEdge), -4, -18, "3''"),
+            LabelNear(d.At(P1Front), -20, -2, "1''"), LabelNear(d.At(P2Front), 8, 2, "2''")});
     Labels(18, Italic, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
 }
 
 void PointFourLabels() {
     Labels(16, Regular,
-           {LabelNear(DevicePt(P4Plan), 8, -3, "4'"), LabelNear(DeviceXY(P4Plan, LowerEdge), -18, -18, "4''"),
-            LabelNear(DeviceXY(P4Plan, UpperLeft), -12, -18, "4''"), LabelNear(DevicePt(P5Plan), 4, 3, "5'"),
-            LabelNear(DevicePt(P5Front), -19, -4, "5''"), LabelNear(DevicePt(P5UpperFront), 6, -23, "5''")});
+           {LabelNear(d.At(P4Plan), 8, -3, "4'"), LabelNear(d.XOfYOf(P4Plan, LowerEdge), -18, -18, "4''"),
+            LabelNear(d.XOfYOf(P4Plan, UpperLeft), -12, -18, "4''"), LabelNear(d.At(P5Plan), 4, 3, "5'"),
+            LabelNear(d.At(P5Front), -19, -4, "5''"), LabelNear(d.At(P5UpperFront), 6, -23, "5''")});
 }
 
 // The bars over the names of the upper points 4 and 5.
 void Bars() {
     Select(AxisPen);
-    Tick(DeviceXY(P4Plan, UpperLeft), -12, -19, 0, -19);
-    Tick(DevicePt(P5UpperFront), 6, -24, 12, -24);
+    Tick(d.XOfYOf(P4Plan, UpperLeft), -12, -19, 0, -19);
+    Tick(d.At(P5UpperFront), 6, -24, 12, -24);
 }
 
 // A direct ray from the front arc's point at EdgeX to the wall, from its
@@ -231,7 +232,8 @@ void DirectRay(double edge, double wallLink, bool footDot) {
     const double shadowY = edge + (wallX - EdgeX);
     LastRay.fromX = EdgeX;
     LastRay.shadow = {wallX, shadowY};
-    const Pt p = Dev(EdgeX, arcY), onEdge = Dev(EdgeX, edge), wall = Dev(wallX, ty[WallFace]), f = Dev(wallX, shadowY);
+    const Pt p = scaled.At(Pt{EdgeX, arcY}), onEdge = scaled.At(Pt{EdgeX, edge}),
+             wall = scaled.At(Pt{wallX, Y[WallFace]}), f = scaled.At(Pt{wallX, shadowY});
     Select(LinkPen);
     LinkLine(p, -15);
     LinkLine(onEdge, 15);
@@ -254,33 +256,32 @@ void AllConstructions(Reached reached) {
     AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    Line(DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft));
-    Line(DeviceXY(P5Plan, P5Front), DeviceXY(P5Plan, P5UpperFront));
+    Line(d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft));
+    Line(d.XOfYOf(P5Plan, P5Front), d.XOfYOf(P5Plan, P5UpperFront));
     DrawPointPath(LeftWallShadow.data(), 6);
     DrawPointPath(ColumnShadow.data(), 137);
     DrawPointPath(WallShadow.data(), 83);
     if (reached == Reached::UpperEdge) DrawPointPath(&WallShadow[UpperEdgeFirst], 21);
     UseRays();
-    Line(DevicePt(P2Plan), DevicePt(P3Plan));
-    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
-    Line(DevicePt(P4Plan), DevicePt(P5Plan));
-    Line(DeviceXY(P4Plan, LowerEdge), DevicePt(P5Front));
-    Line(DeviceXY(P4Plan, UpperLeft), DevicePt(P5UpperFront));
-    Dots({DevicePt(P1Plan), DevicePt(P2Plan), DevicePt(P3Plan), DeviceXY(P3Plan, LowerEdge), DevicePt(P1Front),
-          DevicePt(P2Front), APlan(), AFront(), DevicePt(P4Plan), DeviceXY(P4Plan, LowerEdge),
-          DeviceXY(P4Plan, UpperLeft), DevicePt(P5Plan), DevicePt(P5Front), DevicePt(P5UpperFront)});
+    d.Line(P2Plan, P3Plan);
+    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
+    d.Line(P4Plan, P5Plan);
+    Line(d.XOfYOf(P4Plan, LowerEdge), d.At(P5Front));
+    Line(d.XOfYOf(P4Plan, UpperLeft), d.At(P5UpperFront));
+    Dots({d.At(P1Plan), d.At(P2Plan), d.At(P3Plan), d.XOfYOf(P3Plan, LowerEdge), d.At(P1Front), d.At(P2Front), APlan(),
+          AFront(), d.At(P4Plan), d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft), d.At(P5Plan), d.At(P5Front),
+          d.At(P5UpperFront)});
     if (reached == Reached::UpperEdge) {
-        d.Set(ArrowPlan12, 0.4 * tx[P1Plan] + 0.6 * tx[P2Plan], 0.4 * ty[P1Plan] + 0.6 * ty[P2Plan]);
-        d.Set(ArrowFront12, 0.28 * tx[P1Front] + 0.72 * tx[P2Front], 0.28 * ty[P1Front] + 0.72 * ty[P2Front]);
-        d.Set(ArrowPlan45, 0.4 * tx[P4Plan] + 0.6 * tx[P5Plan], 0.4 * ty[P4Plan] + 0.6 * ty[P5Plan]);
-        d.Set(ArrowFront45, 0.4 * tx[P4Plan] + 0.6 * tx[P5Front], 0.4 * ty[LowerEdge] + 0.6 * ty[P5Front]);
-        d.Set(ArrowUpperFront45, 0.4 * tx[P4Plan] + 0.6 * tx[P5UpperFront],
-              0.4 * ty[UpperLeft] + 0.6 * ty[P5UpperFront]);
-        DrawCircleNeedle(tx[ArrowPlan12], ty[ArrowPlan12], 15, -1, 0);
-        DrawCircleNeedle(tx[ArrowFront12], ty[ArrowFront12], 15, 1, 0);
-        DrawCircleNeedle(tx[ArrowPlan45], ty[ArrowPlan45], 15, -1, 0);
-        DrawCircleNeedle(tx[ArrowFront45], ty[ArrowFront45], 15, 1, 0);
-        DrawCircleNeedle(tx[ArrowUpperFront45], ty[ArrowUpperFront45], 15, 1, 0);
+        d.Set(ArrowPlan12, 0.4 * X[P1Plan] + 0.6 * X[P2Plan], 0.4 * Y[P1Plan] + 0.6 * Y[P2Plan]);
+        d.Set(ArrowFront12, 0.28 * X[P1Front] + 0.72 * X[P2Front], 0.28 * Y[P1Front] + 0.72 * Y[P2Front]);
+        d.Set(ArrowPlan45, 0.4 * X[P4Plan] + 0.6 * X[P5Plan], 0.4 * Y[P4Plan] + 0.6 * Y[P5Plan]);
+        d.Set(ArrowFront45, 0.4 * X[P4Plan] + 0.6 * X[P5Front], 0.4 * Y[LowerEdge] + 0.6 * Y[P5Front]);
+        d.Set(ArrowUpperFront45, 0.4 * X[P4Plan] + 0.6 * X[P5UpperFront], 0.4 * Y[UpperLeft] + 0.6 * Y[P5UpperFront]);
+        DrawCircleNeedle(X[ArrowPlan12], Y[ArrowPlan12], 15, -1, 0);
+        DrawCircleNeedle(X[ArrowFront12], Y[ArrowFront12], 15, 1, 0);
+        DrawCircleNeedle(X[ArrowPlan45], Y[ArrowPlan45], 15, -1, 0);
+        DrawCircleNeedle(X[ArrowFront45], Y[ArrowFront45], 15, 1, 0);
+        DrawCircleNeedle(X[ArrowUpperFront45], Y[ArrowUpperFront45], 15, 1, 0);
     }
     Bars();
     TangentRayLabels();
@@ -302,49 +303,49 @@ void RoundAbacusGiven() {
 }
 
 void RoundAbacusTangentPoint() {
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(P1Plan)});
-    Labels(16, Regular, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P1Plan});
+    d.Labels(16, Times, Regular, {{P1Plan, 8, -3, "1'"}});
 }
 
 void RoundAbacusOwnShadowLine() {
-    Line(LinkPen, DevicePt(P1Plan), ShiftedBy(DevicePt(P1Plan), 0, -43));
-    Line(BuildPen, DeviceXY(P1Plan, ContourLeft), DeviceXY(P1Plan, LowerEdge));
+    Line(LinkPen, d.At(P1Plan), ShiftedBy(d.At(P1Plan), 0, -43));
+    Line(BuildPen, d.XOfYOf(P1Plan, ContourLeft), d.XOfYOf(P1Plan, LowerEdge));
     Select(RayPen);
-    Dots({DevicePt(P1Plan)});
+    d.Dots({P1Plan});
 }
 
 void RoundAbacusPlanRayToWall() {
-    Line(DevicePt(P1Plan), DevicePt(P2Plan));
-    Dots({DevicePt(P2Plan)});
-    Labels(16, Regular, {LabelNear(DevicePt(P2Plan), 4, 3, "2'")});
+    d.Line(P1Plan, P2Plan);
+    d.Dots({P2Plan});
+    d.Labels(16, Times, Regular, {{P2Plan, 4, 3, "2'"}});
 }
 
 void RoundAbacusContourShadowOnWall() {
-    Line(LinkPen, DevicePt(P2Plan), ShiftedBy(DevicePt(P2Plan), 0, -41));
-    Line(BuildPen, DeviceXY(P2Plan, ContourLeft), ShiftedBy(DeviceXY(P2Plan, LowerEdge), 0, 10));
+    Line(LinkPen, d.At(P2Plan), ShiftedBy(d.At(P2Plan), 0, -41));
+    Line(BuildPen, d.XOfYOf(P2Plan, ContourLeft), ShiftedBy(d.XOfYOf(P2Plan, LowerEdge), 0, 10));
     Select(RayPen);
-    Dots({DevicePt(P2Plan)});
+    d.Dots({P2Plan});
 }
 
 void RoundAbacusPlanRayToAbacus() {
-    Line(DevicePt(P1Plan), DevicePt(P3Plan));
-    Dots({DevicePt(P3Plan)});
-    Labels(16, Regular, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
+    d.Line(P1Plan, P3Plan);
+    d.Dots({P3Plan});
+    d.Labels(16, Times, Regular, {{P3Plan, 4, 3, "3'"}});
 }
 
 void RoundAbacusPoint3Front() {
     Select(LinkPen);
-    LinkLine(DevicePt(P3Plan), -15);
-    LinkLine(DeviceXY(P3Plan, LowerEdge), 15);
+    LinkLine(d.At(P3Plan), -15);
+    LinkLine(d.XOfYOf(P3Plan, LowerEdge), 15);
     Select(RayPen);
-    Dots({DevicePt(P3Plan), DeviceXY(P3Plan, LowerEdge)});
-    Labels(16, Regular, {LabelNear(DeviceXY(P3Plan, LowerEdge), -4, -18, "3''")});
+    Dots({d.At(P3Plan), d.XOfYOf(P3Plan, LowerEdge)});
+    Labels(16, Regular, {LabelNear(d.XOfYOf(P3Plan, LowerEdge), -4, -18, "3''")});
 }
 
 void RoundAbacusTangentRayFront() {
-    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
-    Dots({DevicePt(P1Front), DevicePt(P2Front)});
-    Labels(16, Regular, {LabelNear(DevicePt(P1Front), -20, -2, "1''"), LabelNear(DevicePt(P2Front), 8, -2, "2''")});
+    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
+    d.Dots({P1Front, P2Front});
+    d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}, {P2Front, 8, -2, "2''"}});
     RepeatedPasses = 0;
     RayAngle = Radians(80);
     AngleStep = Radians(25);
@@ -352,7 +353,7 @@ void RoundAbacusTangentRayFront() {
 
 // Reverse rays from the column at 80, 105, 130 and 155 degrees.
 void RoundAbacusReverseRaysFromColumn() {
-    ReverseRayFrom({tx[ColumnCentre] + RadiusR * std::cos(RayAngle), ty[WallFace] + RadiusR * std::sin(RayAngle)});
+    ReverseRayFrom({X[ColumnCentre] + RadiusR * std::cos(RayAngle), Y[WallFace] + RadiusR * std::sin(RayAngle)});
     if (RepeatedPasses < 3) {
         ++RepeatedPasses;
         HoldStep();
@@ -362,8 +363,8 @@ void RoundAbacusReverseRaysFromColumn() {
 
 // The same from the column's left contour at the wall, A'.
 void RoundAbacusReverseRayFromA() {
-    ReverseRayFrom({tx[ColumnCentre] - RadiusR, ty[WallFace]});
-    AFrontY = DevY(LastRay.shadowFrontY);
+    ReverseRayFrom({X[ColumnCentre] - RadiusR, Y[WallFace]});
+    AFrontY = d.PixelPoint(Pt{0, LastRay.shadowFrontY}).y;
     Select(ErasePen);
     Select(ColorBrush(White));
     Dot(ShiftedBy(APlan(), 8, -14), 12);
@@ -376,22 +377,22 @@ void RoundAbacusEdgeShadowOnColumn() {
     double angle = Pi;
     const double angleStep = Pi / 180;
     for (int j = 0; j <= 135; ++j) {
-        const double x = tx[ColumnCentre] + RadiusR * std::cos(angle), y = ty[WallFace] + RadiusR * std::sin(angle);
+        const double x = X[ColumnCentre] + RadiusR * std::cos(angle), y = Y[WallFace] + RadiusR * std::sin(angle);
         const Pt q = ReverseRay(x, y);
-        ColumnShadow[j] = {DevX(x), DevY(ty[LowerEdge] + x - q.x)};
+        ColumnShadow[j] = d.PixelPoint(Pt{x, Y[LowerEdge] + x - q.x});
         angle -= angleStep;
     }
-    ColumnShadow[136] = {DevX(tx[P1Plan]), DevY(ty[P1Front])};
+    ColumnShadow[136] = d.PixelPoint(Pt{X[P1Plan], Y[P1Front]});
     Select(BuildPen);
     DrawPointPath(ColumnShadow.data(), 137);
 }
 
 // One reverse ray from the wall between the abacus's end and the column.
 void RoundAbacusReverseRayFromWall() {
-    const Pt w = {tx[ColumnCentre] - (RadiusR + AbacusRadius) / 2, ty[WallFace]};
+    const Pt w = {X[ColumnCentre] - (RadiusR + AbacusRadius) / 2, Y[WallFace]};
     const Pt q = ReverseRay(w.x, w.y);
-    const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(LowerEdge).y},
-             F = Dev(w.x, ty[LowerEdge] + (w.x - q.x));
+    const Pt W = scaled.At(Pt{w.x, w.y}), Q = scaled.At(Pt{q.x, q.y}), qEdge = {Q.x, d.Y(LowerEdge)},
+             F = scaled.At(Pt{w.x, Y[LowerEdge] + (w.x - q.x)});
     Select(LinkPen);
     LinkLine(Q, -20);
     LinkLine(qEdge, 15);
@@ -407,9 +408,9 @@ void RoundAbacusReverseRayFromWall() {
 // The abacus's shadow on the wall left of the column.
 void RoundAbacusShadowLeftOfColumn() {
     for (int k = 0; k <= 5; ++k) {
-        const double x = tx[ContourLeft] - k * (tx[ContourLeft] - tx[UpperLeft]) / 5;
-        const Pt q = ReverseRay(x, ty[WallFace]);
-        LeftWallShadow[k] = {DevX(x), DevY(ty[LowerEdge] + x - q.x)};
+        const double x = X[ContourLeft] - k * (X[ContourLeft] - X[UpperLeft]) / 5;
+        const Pt q = ReverseRay(x, Y[WallFace]);
+        LeftWallShadow[k] = d.PixelPoint(Pt{x, Y[LowerEdge] + x - q.x});
     }
     Select(BuildPen);
     DrawPointPath(LeftWallShadow.data(), 6);
@@ -423,10 +424,10 @@ void RoundAbacusTangentRayDrawnAgain() {
     DrawPointPath(LeftWallShadow.data(), 6);
     DrawPointPath(ColumnShadow.data(), 137);
     UseRays();
-    Line(DevicePt(P2Plan), DevicePt(P3Plan));
-    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
-    Dots({DevicePt(P1Plan), DevicePt(P2Plan), DevicePt(P3Plan), DeviceXY(P3Plan, LowerEdge), DevicePt(P1Front),
-          DevicePt(P2Front), APlan(), AFront()});
+    d.Line(P2Plan, P3Plan);
+    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
+    Dots({d.At(P1Plan), d.At(P2Plan), d.At(P3Plan), d.XOfYOf(P3Plan, LowerEdge), d.At(P1Front), d.At(P2Front), APlan(),
+          AFront()});
     TangentRayLabels();
     Text16_14Page8();
     Text16_14Page9();
@@ -435,42 +436,40 @@ void RoundAbacusTangentRayDrawnAgain() {
 // The abacus's own shadow: the line through 4 on its front face.
 void RoundAbacusOwnShadowOf4() {
     Select(LinkPen);
-    LinkLine(DevicePt(P4Plan), -40);
-    LinkLine(DeviceXY(P4Plan, LowerEdge), 25);
-    Line(BuildPen, DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft));
+    LinkLine(d.At(P4Plan), -40);
+    LinkLine(d.XOfYOf(P4Plan, LowerEdge), 25);
+    Line(BuildPen, d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft));
     Select(RayPen);
-    Dots({DevicePt(P4Plan), DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft)});
+    Dots({d.At(P4Plan), d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft)});
     Select(AxisPen);
-    Tick(DeviceXY(P4Plan, UpperLeft), -12, -19, 0, -19);
+    Tick(d.XOfYOf(P4Plan, UpperLeft), -12, -19, 0, -19);
     Labels(16, Regular,
-           {LabelNear(DevicePt(P4Plan), 8, -3, "4'"), LabelNear(DeviceXY(P4Plan, LowerEdge), -18, -18, "4''"),
-            LabelNear(DeviceXY(P4Plan, UpperLeft), -12, -18, "4''")});
+           {LabelNear(d.At(P4Plan), 8, -3, "4'"), LabelNear(d.XOfYOf(P4Plan, LowerEdge), -18, -18, "4''"),
+            LabelNear(d.XOfYOf(P4Plan, UpperLeft), -12, -18, "4''")});
 }
 
 // Its shadow on the wall.
 void RoundAbacusShadowOf4OnWall() {
     Select(LinkPen);
-    LinkLine(DevicePt(P5Plan), -15);
-    LinkLine(DeviceXY(P5Plan, P5Front), 15);
-    Line(BuildPen, DeviceXY(P5Plan, P5Front), DeviceXY(P5Plan, P5UpperFront));
+    LinkLine(d.At(P5Plan), -15);
+    LinkLine(d.XOfYOf(P5Plan, P5Front), 15);
+    Line(BuildPen, d.XOfYOf(P5Plan, P5Front), d.XOfYOf(P5Plan, P5UpperFront));
     Select(RayPen);
-    Line(DevicePt(P4Plan), DevicePt(P5Plan));
-    Line(DeviceXY(P4Plan, LowerEdge), DevicePt(P5Front));
-    Line(DeviceXY(P4Plan, UpperLeft), DevicePt(P5UpperFront));
-    Dots({DevicePt(P5Plan), DevicePt(P5Front), DevicePt(P5UpperFront)});
+    d.Line(P4Plan, P5Plan);
+    Line(d.XOfYOf(P4Plan, LowerEdge), d.At(P5Front));
+    Line(d.XOfYOf(P4Plan, UpperLeft), d.At(P5UpperFront));
+    d.Dots({P5Plan, P5Front, P5UpperFront});
     Select(AxisPen);
-    Tick(DevicePt(P5UpperFront), 6, -24, 12, -24);
-    Labels(16, Regular,
-           {LabelNear(DevicePt(P5Plan), 4, 3, "5'"), LabelNear(DevicePt(P5Front), -19, -4, "5''"),
-            LabelNear(DevicePt(P5UpperFront), 6, -23, "5''")});
+    Tick(d.At(P5UpperFront), 6, -24, 12, -24);
+    d.Labels(16, Times, Regular, {{P5Plan, 4, 3, "5'"}, {P5Front, -19, -4, "5''"}, {P5UpperFront, 6, -23, "5''"}});
     RepeatedPasses = 0;
-    EdgeStep = (tx[P4Plan] - tx[P3Plan]) / 4;
-    EdgeX = tx[P3Plan] + 2 + EdgeStep;
+    EdgeStep = (X[P4Plan] - X[P3Plan]) / 4;
+    EdgeX = X[P3Plan] + 2 + EdgeStep;
 }
 
 // Direct rays from the lower edge between 3 and 4.
 void RoundAbacusDirectRaysFromLowerEdge() {
-    DirectRay(ty[LowerEdge], 18, true);
+    DirectRay(Y[LowerEdge], 18, true);
     if (RepeatedPasses < 2) {
         ++RepeatedPasses;
         HoldStep();
@@ -481,8 +480,8 @@ void RoundAbacusDirectRaysFromLowerEdge() {
 // The lower edge's shadow on the wall, two steps beyond 4.
 void RoundAbacusLowerEdgeShadow() {
     for (int k = 0; k <= 82; ++k) {
-        const double x = tx[P3Plan] + k * (tx[P4Plan] - tx[P3Plan]) / 80, xw = WallX(x);
-        WallShadow[k] = {DevX(xw), DevY(ty[LowerEdge] + xw - x)};
+        const double x = X[P3Plan] + k * (X[P4Plan] - X[P3Plan]) / 80, xw = WallX(x);
+        WallShadow[k] = d.PixelPoint(Pt{xw, Y[LowerEdge] + xw - x});
     }
     Select(BuildPen);
     DrawPointPath(WallShadow.data(), 83);
@@ -491,13 +490,13 @@ void RoundAbacusLowerEdgeShadow() {
 void RoundAbacusLowerEdgeDrawnAgain() {
     AllConstructions(Reached::LowerEdge);
     RepeatedPasses = 0;
-    EdgeStep = (tx[UpperRight] - tx[P4Plan]) / 5;
-    EdgeX = tx[P4Plan] + EdgeStep + 6;
+    EdgeStep = (X[UpperRight] - X[P4Plan]) / 5;
+    EdgeX = X[P4Plan] + EdgeStep + 6;
 }
 
 // Direct rays from the upper edge beyond 4.
 void RoundAbacusDirectRaysFromUpperEdge() {
-    DirectRay(ty[UpperLeft], 15, false);
+    DirectRay(Y[UpperLeft], 15, false);
     if (RepeatedPasses < 3) {
         ++RepeatedPasses;
         HoldStep();
@@ -509,12 +508,12 @@ void RoundAbacusDirectRaysFromUpperEdge() {
 // right corner, which touches the wall.
 void RoundAbacusUpperEdgeShadow() {
     POINT* upperEdge = &WallShadow[UpperEdgeFirst];
-    upperEdge[0] = PixelPoint(DevicePt(P5UpperFront));
+    upperEdge[0] = PixelPoint(d.At(P5UpperFront));
     for (int k = 0; k <= 18; ++k) {
-        const double x = tx[P4Plan] + k * (tx[UpperRight] - tx[P4Plan]) / 20, xw = WallX(x);
-        upperEdge[1 + k] = {DevX(xw), DevY(ty[UpperLeft] + xw - x)};
+        const double x = X[P4Plan] + k * (X[UpperRight] - X[P4Plan]) / 20, xw = WallX(x);
+        upperEdge[1 + k] = d.PixelPoint(Pt{xw, Y[UpperLeft] + xw - x});
     }
-    upperEdge[20] = {DevX(tx[UpperRight]), DevY(ty[UpperLeft])};
+    upperEdge[20] = d.PixelPoint(Pt{X[UpperRight], Y[UpperLeft]});
     Select(BuildPen);
     DrawPointPath(upperEdge, 21);
 }
@@ -523,47 +522,47 @@ void RoundAbacusUpperEdgeDrawnAgain() { AllConstructions(Reached::UpperEdge); }
 
 // The shadows on the column.
 void RoundAbacusColumnShadows() {
-    const Pt closing[] = {DeviceXY(P1Plan, ContourLeft), DeviceXY(ContourRight, ContourLeft),
-                          DeviceXY(ContourRight, LowerEdge), DeviceXY(ContourLeft, LowerEdge)};
+    const Pt closing[] = {d.XOfYOf(P1Plan, ContourLeft), d.XOfYOf(ContourRight, ContourLeft),
+                          d.XOfYOf(ContourRight, LowerEdge), d.XOfYOf(ContourLeft, LowerEdge)};
     for (int k = 0; k < 4; ++k) ColumnShadow[137 + k] = PixelPoint(closing[k]);
     ColumnShadow[141] = ColumnShadow[0];
-    AbacusShadedFace = {PixelPoint(DeviceXY(P4Plan, UpperLeft)), PixelPoint(DeviceXY(P4Plan, LowerEdge)),
-                        PixelPoint(DeviceXY(UpperRight, LowerEdge)), PixelPoint(DeviceXY(UpperRight, UpperLeft))};
+    AbacusShadedFace = {PixelPoint(d.XOfYOf(P4Plan, UpperLeft)), PixelPoint(d.XOfYOf(P4Plan, LowerEdge)),
+                        PixelPoint(d.XOfYOf(UpperRight, LowerEdge)), PixelPoint(d.XOfYOf(UpperRight, UpperLeft))};
     Select(AxisPen);
     Select(OwnBrush);
     FillPointPath(ColumnShadow);
     AbacusOwnShadow();
     UseRays();
-    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
-    Line(DeviceXY(P4Plan, LowerEdge), DevicePt(P5Front));
-    Line(DeviceXY(P4Plan, UpperLeft), DevicePt(P5UpperFront));
-    Dots({DeviceXY(P3Plan, LowerEdge), DevicePt(P1Front), APlan(), AFront(), DeviceXY(P4Plan, LowerEdge),
-          DeviceXY(P4Plan, UpperLeft)});
+    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
+    Line(d.XOfYOf(P4Plan, LowerEdge), d.At(P5Front));
+    Line(d.XOfYOf(P4Plan, UpperLeft), d.At(P5UpperFront));
+    Dots({d.XOfYOf(P3Plan, LowerEdge), d.At(P1Front), APlan(), AFront(), d.XOfYOf(P4Plan, LowerEdge),
+          d.XOfYOf(P4Plan, UpperLeft)});
 }
 
 // The shadows on the wall.
 void RoundAbacusWallShadows() {
-    WallShadow[UpperEdgeFirst - 1] = PixelPoint(DevicePt(P5Front));
-    const Pt closing[] = {DeviceXY(UpperRight, LowerEdge), DeviceXY(ContourRight, LowerEdge),
-                          DeviceXY(ContourRight, ContourLeft), DeviceXY(P2Plan, ContourLeft)};
+    WallShadow[UpperEdgeFirst - 1] = PixelPoint(d.At(P5Front));
+    const Pt closing[] = {d.XOfYOf(UpperRight, LowerEdge), d.XOfYOf(ContourRight, LowerEdge),
+                          d.XOfYOf(ContourRight, ContourLeft), d.XOfYOf(P2Plan, ContourLeft)};
     for (int k = 0; k < 4; ++k) WallShadow[104 + k] = PixelPoint(closing[k]);
     WallShadow[108] = WallShadow[0];
-    LeftWallShadow[6] = PixelPoint(DeviceXY(ContourLeft, LowerEdge));
+    LeftWallShadow[6] = PixelPoint(d.XOfYOf(ContourLeft, LowerEdge));
     LeftWallShadow[7] = LeftWallShadow[0];
     Select(ThinPen(Grey));
     Select(CastBrush);
     FillPointPath(WallShadow);
     FillPointPath(LeftWallShadow);
     UseRays();
-    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
-    Line(DeviceXY(P4Plan, LowerEdge), DevicePt(P5Front));
-    Line(DeviceXY(P4Plan, UpperLeft), DevicePt(P5UpperFront));
-    Dots({DevicePt(P2Front), APlan(), AFront(), DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft),
-          DevicePt(P5Front), DevicePt(P5UpperFront)});
-    DrawCircleNeedle(tx[ArrowFront12], ty[ArrowFront12], 15, 1, 0);
-    DrawCircleNeedle(tx[ArrowFront45], ty[ArrowFront45], 15, 1, 0);
-    DrawCircleNeedle(tx[ArrowUpperFront45], ty[ArrowUpperFront45], 15, 1, 0);
-    Labels(16, Regular, {LabelNear(DevicePt(P5Front), -19, -4, "5''")});
+    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
+    Line(d.XOfYOf(P4Plan, LowerEdge), d.At(P5Front));
+    Line(d.XOfYOf(P4Plan, UpperLeft), d.At(P5UpperFront));
+    Dots({d.At(P2Front), APlan(), AFront(), d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft), d.At(P5Front),
+          d.At(P5UpperFront)});
+    DrawCircleNeedle(X[ArrowFront12], Y[ArrowFront12], 15, 1, 0);
+    DrawCircleNeedle(X[ArrowFront45], Y[ArrowFront45], 15, 1, 0);
+    DrawCircleNeedle(X[ArrowUpperFront45], Y[ArrowUpperFront45], 15, 1, 0);
+    d.Labels(16, Times, Regular, {{P5Front, -19, -4, "5''"}});
 }
 
 // The finished drawing.
@@ -581,8 +580,8 @@ void RoundAbacusFinished() {
     FillPointPath(ColumnShadow);
     AbacusOwnShadow();
     PlanAndContours();
-    ClosedPath(OutlinePen, {DeviceXY(UpperLeft, LowerEdge), DeviceXY(UpperRight, LowerEdge),
-                            DeviceXY(UpperRight, UpperLeft), DeviceXY(UpperLeft, UpperLeft)});
+    ClosedPath(OutlinePen, {d.XOfYOf(UpperLeft, LowerEdge), d.XOfYOf(UpperRight, LowerEdge),
+                            d.XOfYOf(UpperRight, UpperLeft), d.XOfYOf(UpperLeft, UpperLeft)});
     Contours();
     AxisAndStroke();
     Text16_14Page8();

@@ -18,28 +18,16 @@
 #include "kit/checked.h"
 #include "kit/drawing.h"
 
+namespace solid_of_revolution {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace solid_of_revolution
+using namespace solid_of_revolution;
+
 namespace {
 
-const Drawing d(DesignUnits);
-
-// The point table (design units), set by the layout: the ball's centre
-// (its x the axis), the neck's top left and bottom right corners (its top
-// where it meets the ball, its foot on the truncated cone), the common
-// base's left end and BaseRight, its right end (whose y is the inverted
-// cone's apex).  For each cone the foot of the helping line parallel to its
-// left generator (its y the front point of the base's half-plan) and the
-// point of contact on the base's half-plan; TruncatedShadowFoot: its x where
-// the truncated cone's own-shadow generator meets the neck's foot, its y
-// the truncated cone's apex.  The cylinder's own-shadow generator in the
-// neck's half-plan, the ends of the ball's own-shadow axis and the end of
-// the trace of the ray plane through the cylinder's generator.
-// clang-format off
-enum : int {
-    BallCentre, NeckTopLeft, NeckFootRight, BaseLeft, BaseRight, InvertedHelperFoot, InvertedContact,
-    TruncatedHelperFoot, TruncatedContact, TruncatedShadowFoot, NeckShadowPlan, BallAxisLeft, BallAxisRight,
-    RayTraceEnd,
-};
-// clang-format on
+const Drawing d(DesignUnitsOnPixels, X, Y);
+// The samples' free points, scaled and not truncated.
+const Drawing scaled(DesignUnits, X, Y);
 
 // The composite solid laid out in design units for scale s and ball centre
 // (x0, y0), with its device copy and the ball's own-shadow ellipse; the
@@ -70,7 +58,7 @@ int Pass = 0;
 
 // ------------------------------------------------------- the layout
 // The x of the solid's axis, through the ball's centre.
-double AxisX() { return tx[BallCentre]; }
+double AxisX() { return X[BallCentre]; }
 // The radii of the ball, of the neck and of the cones' common base, and the
 // slope of the truncated cone's left generator, set by the layout; the
 // radius of the cone's parallel at the current sample and the step between
@@ -84,7 +72,7 @@ struct Box {
     int l, t, r, b;
 };
 Box BallBox() {
-    const Pt ballCentre = DevicePt(BallCentre);
+    const Pt ballCentre = d.At(BallCentre);
     return {Trunc(ballCentre.x - Sx(BallRadius)), Trunc(ballCentre.y - Sy(BallRadius)),
             Trunc(ballCentre.x + Sx(BallRadius)), Trunc(ballCentre.y + Sy(BallRadius))};
 }
@@ -92,30 +80,29 @@ Box BallBox() {
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
 void HalfPlan(double rho, double y) {
-    DrawEllipseArcBetweenSlopes(DevicePt(BallCentre).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(d.X(BallCentre) + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, SecondToFirst);
 }
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
-    Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
-    Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
+    Line(d.XOfYOf(NeckShadowPlan, NeckFootRight), d.XOfYOf(NeckShadowPlan, NeckTopLeft));
+    Line(d.XOfYOf(TruncatedContact, BaseLeft), d.XOfYOf(TruncatedShadowFoot, NeckFootRight));
+    Line(d.XOfYOf(InvertedContact, BaseLeft), d.XOfYOf(BallCentre, BaseRight));
 }
 
 // The cones' outline: the truncated cone from the neck's foot down to the
 // common base and back up, then the inverted cone down to its apex.
 void ConesOutline() {
-    Path({DeviceXY(NeckTopLeft, NeckFootRight), DevicePt(BaseLeft), DeviceXY(BaseRight, BaseLeft),
-          DevicePt(NeckFootRight)});
-    Path({DevicePt(BaseLeft), DeviceXY(BallCentre, BaseRight), DeviceXY(BaseRight, BaseLeft)});
+    Path({d.XOfYOf(NeckTopLeft, NeckFootRight), d.At(BaseLeft), d.XOfYOf(BaseRight, BaseLeft), d.At(NeckFootRight)});
+    Path({d.At(BaseLeft), d.XOfYOf(BallCentre, BaseRight), d.XOfYOf(BaseRight, BaseLeft)});
 }
 
 // The axis and the ball's horizontal centre line, dash-dot.
 void AxisAndBallCentreLine() {
     Select(DashDotPen(Black));
-    const Pt ballCentre = DevicePt(BallCentre);
-    DrawLine(ballCentre.x, ballCentre.y - Sy(BallRadius) - 10 * Sy(), ballCentre.x, DevicePt(BaseRight).y + 10 * Sy());
+    const Pt ballCentre = d.At(BallCentre);
+    DrawLine(ballCentre.x, ballCentre.y - Sy(BallRadius) - 10 * Sy(), ballCentre.x, d.Y(BaseRight) + 10 * Sy());
     DrawLine(ballCentre.x - Sx(BallRadius) - 10 * Sx(), ballCentre.y, ballCentre.x + Sx(BallRadius) + 10 * Sx(),
              ballCentre.y);
 }
@@ -125,16 +112,15 @@ void AxisAndBallCentreLine() {
 // lines (step 15 only) and the centre lines.
 void OutlineView(bool ownShadows) {
     Select(OutlinePen);
-    EllipseOutline({DevicePt(BallCentre).x, DevicePt(BallCentre).y}, Sx(BallRadius), Sy(BallRadius));
-    DrawRectangle(Trunc(DevicePt(NeckTopLeft).x), Trunc(DevicePt(NeckTopLeft).y), Trunc(DevicePt(NeckFootRight).x),
-                  Trunc(DevicePt(NeckFootRight).y));
+    d.Circle(BallCentre, BallRadius);
+    d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
     ConesOutline();
     if (ownShadows) {
         Select(ThinPen(DarkBlue));
-        Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
+        Line(d.XOfYOf(NeckShadowPlan, NeckFootRight), d.XOfYOf(NeckShadowPlan, NeckTopLeft));
         DrawPointPath(BallOwnShadowLine.data(), 372);
-        Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
-        Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
+        Line(d.XOfYOf(TruncatedContact, BaseLeft), d.XOfYOf(TruncatedShadowFoot, NeckFootRight));
+        Line(d.XOfYOf(InvertedContact, BaseLeft), d.XOfYOf(BallCentre, BaseRight));
     }
     AxisAndBallCentreLine();
 }
@@ -155,16 +141,22 @@ BallSample SampleBall(int c) {
     const double mx = BallOwnShadowLine[k].x / Sx();
     const double my = BallOwnShadowLine[k].y / Sy();
     const double axisX = AxisX();
-    const double r = ClampedRoot(BallRadius * BallRadius - (ty[BallCentre] - my) * (ty[BallCentre] - my));
+    const double r = ClampedRoot(BallRadius * BallRadius - (Y[BallCentre] - my) * (Y[BallCentre] - my));
     const double left = axisX - r;
     const double right = 2 * axisX - left;
-    const double planY = ty[NeckFootRight] + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - 1;
-    const Crossings starCrossings = IntersectLineCircle({axisX, ty[NeckFootRight]}, NeckRadius, {mx, planY}, -1);
+    const double planY = Y[NeckFootRight] + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - 1;
+    const Crossings starCrossings = IntersectLineCircle({axisX, Y[NeckFootRight]}, NeckRadius, {mx, planY}, -1);
     const double starX = starCrossings.a.x;
     const double starPlanY = starCrossings.a.y - 2;
     const double starY = starX - mx + my;
-    return {Dev(mx, my), Dev(mx, planY), Dev(starX, starPlanY), Dev(starX, starY),
-            r,           {left, my},     {right, my},           {starX, starY}};
+    return {scaled.At(Pt{mx, my}),
+            scaled.At(Pt{mx, planY}),
+            scaled.At(Pt{starX, starPlanY}),
+            scaled.At(Pt{starX, starY}),
+            r,
+            {left, my},
+            {right, my},
+            {starX, starY}};
 }
 
 // The 28 points of the ball's shadow polyline: the start on the cylinder's
@@ -175,14 +167,14 @@ void BuildBallShadow() {
         const BallSample s = SampleBall(c);
         BallShadowOnNeck[c / 2] = {Trunc(Sx(s.starDesign.x)), Trunc(Sy(s.starDesign.y))};
     }
-    BallShadowOnNeck[0] = {Trunc(Sx(tx[NeckShadowPlan])), Trunc(BallShadowOnNeck[1].y + 14 * Sy())};
-    BallShadowOnNeck[27] = {Trunc(Sx(tx[NeckShadowPlan]) + 5 * Sx()), Trunc(Sy(ty[NeckTopLeft]))};
+    BallShadowOnNeck[0] = {Trunc(Sx(X[NeckShadowPlan])), Trunc(BallShadowOnNeck[1].y + 14 * Sy())};
+    BallShadowOnNeck[27] = {Trunc(Sx(X[NeckShadowPlan]) + 5 * Sx()), Trunc(Sy(Y[NeckTopLeft]))};
 }
 
 // The neck's top and bottom edges, drawn again over the cast shadows that
 // reach them.
-void NeckTopEdge() { Line(OutlinePen, DevicePt(NeckTopLeft), DeviceXY(NeckFootRight, NeckTopLeft)); }
-void NeckBottomEdge() { Line(OutlinePen, DeviceXY(NeckTopLeft, NeckFootRight), DevicePt(NeckFootRight)); }
+void NeckTopEdge() { Line(OutlinePen, d.At(NeckTopLeft), d.XOfYOf(NeckFootRight, NeckTopLeft)); }
+void NeckBottomEdge() { Line(OutlinePen, d.XOfYOf(NeckTopLeft, NeckFootRight), d.At(NeckFootRight)); }
 
 void FillBallShadow() {
     Select(ThinPen(Black));
@@ -206,14 +198,14 @@ ConeSample Sample;
 
 void SampleCone() {
     const double axisX = AxisX();
-    const double dx = Sample.x - tx[NeckShadowPlan];
-    Sample.gY = ty[NeckFootRight] - dx;
-    Sample.planY = ty[NeckShadowPlan] - dx;
-    ConeParallelRadius = std::hypot(Sample.x - axisX, Sample.planY - ty[NeckFootRight]);
+    const double dx = Sample.x - X[NeckShadowPlan];
+    Sample.gY = Y[NeckFootRight] - dx;
+    Sample.planY = Y[NeckShadowPlan] - dx;
+    ConeParallelRadius = std::hypot(Sample.x - axisX, Sample.planY - Y[NeckFootRight]);
     Sample.parallelLeft = axisX - ConeParallelRadius - 0.5;
-    Sample.parallelY = ty[NeckFootRight] + (Sample.parallelLeft - tx[NeckTopLeft]) * TruncatedGeneratorSlope;
+    Sample.parallelY = Y[NeckFootRight] + (Sample.parallelLeft - X[NeckTopLeft]) * TruncatedGeneratorSlope;
     Sample.parallelRight = 2 * axisX - Sample.parallelLeft;
-    const Pt shadowOnParallel = IntersectLines({Sample.x, ty[NeckFootRight]}, 1, {0, Sample.parallelY}, 0);
+    const Pt shadowOnParallel = IntersectLines({Sample.x, Y[NeckFootRight]}, 1, {0, Sample.parallelY}, 0);
     Sample.shadowX = shadowOnParallel.x;
 }
 
@@ -230,44 +222,44 @@ void CompositeSolid() {
 }
 void BaseHalfPlan() {
     Select(ThickPen(Teal));
-    HalfPlan(BaseRadius, DevicePt(BaseLeft).y);
+    HalfPlan(BaseRadius, d.Y(BaseLeft));
 }
-void InvertedConeHelperRay() { Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(InvertedHelperFoot, BaseLeft)); }
-void InvertedConeContactRay() { Line(DeviceXY(InvertedHelperFoot, BaseLeft), DevicePt(InvertedContact)); }
-void InvertedConeContactUp() { Line(DevicePt(InvertedContact), DeviceXY(InvertedContact, BaseLeft)); }
+void InvertedConeHelperRay() { Line(d.XOfYOf(BallCentre, InvertedHelperFoot), d.XOfYOf(InvertedHelperFoot, BaseLeft)); }
+void InvertedConeContactRay() { Line(d.XOfYOf(InvertedHelperFoot, BaseLeft), d.At(InvertedContact)); }
+void InvertedConeContactUp() { Line(d.At(InvertedContact), d.XOfYOf(InvertedContact, BaseLeft)); }
 void InvertedConeShadowLine() {
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
+    Line(d.XOfYOf(InvertedContact, BaseLeft), d.XOfYOf(BallCentre, BaseRight));
 }
 void TruncatedConeHelperRay() {
     Select(ThickPen(Purple));
-    Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(TruncatedHelperFoot, BaseLeft));
+    Line(d.XOfYOf(BallCentre, InvertedHelperFoot), d.XOfYOf(TruncatedHelperFoot, BaseLeft));
 }
-void TruncatedConeContactRay() { Line(DeviceXY(TruncatedHelperFoot, BaseLeft), DevicePt(TruncatedContact)); }
-void TruncatedConeContactUp() { Line(DevicePt(TruncatedContact), DeviceXY(TruncatedContact, BaseLeft)); }
+void TruncatedConeContactRay() { Line(d.XOfYOf(TruncatedHelperFoot, BaseLeft), d.At(TruncatedContact)); }
+void TruncatedConeContactUp() { Line(d.At(TruncatedContact), d.XOfYOf(TruncatedContact, BaseLeft)); }
 // The right generator prolonged to the apex, and the line from the apex to
 // the projection of the point of contact.
 void ApexLines(Pen prolongedPen, Pen pen) {
     Select(prolongedPen);
-    Line(DeviceXY(BallCentre, TruncatedShadowFoot), DevicePt(NeckFootRight));
+    Line(d.XOfYOf(BallCentre, TruncatedShadowFoot), d.At(NeckFootRight));
     Select(pen);
-    Line(DeviceXY(BallCentre, TruncatedShadowFoot), DeviceXY(TruncatedContact, BaseLeft));
+    Line(d.XOfYOf(BallCentre, TruncatedShadowFoot), d.XOfYOf(TruncatedContact, BaseLeft));
 }
 void ApexLinesDrawn() { ApexLines(ThinPen(Purple), ThinPen(DarkBlue)); }
 void ApexLinesWiped() {
     ApexLines(ThinPen(White), ThinPen(White));
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
+    Line(d.XOfYOf(TruncatedContact, BaseLeft), d.XOfYOf(TruncatedShadowFoot, NeckFootRight));
 }
 void NeckHalfPlan() {
     Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
+    HalfPlan(NeckRadius, d.Y(NeckFootRight));
 }
-void NeckShadowRay() { Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan)); }
+void NeckShadowRay() { Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan)); }
 void NeckShadowLine() {
-    Line(DevicePt(NeckShadowPlan), DeviceXY(NeckShadowPlan, NeckFootRight));
+    Line(d.At(NeckShadowPlan), d.XOfYOf(NeckShadowPlan, NeckFootRight));
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
+    Line(d.XOfYOf(NeckShadowPlan, NeckFootRight), d.XOfYOf(NeckShadowPlan, NeckTopLeft));
 }
 void BallShadowLine() { DrawPointPath(BallOwnShadowLine.data(), 372); }
 void OutlineWithOwnShadows() {
@@ -288,20 +280,19 @@ void BallEnlarged() {
 }
 void NeckHalfPlanEnlarged() {
     Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
-    HalfPlan(BallRadius, DevicePt(NeckFootRight).y);
+    HalfPlan(NeckRadius, d.Y(NeckFootRight));
+    HalfPlan(BallRadius, d.Y(NeckFootRight));
     Select(ThinPen(DarkBlue));
-    Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan));
+    Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan));
     Select(DashDotPen(Black));
-    DrawLine(Sx(AxisX() - BallRadius - 10), DevicePt(NeckFootRight).y, Sx(AxisX() + BallRadius + 10),
-             DevicePt(NeckFootRight).y);
+    DrawLine(Sx(AxisX() - BallRadius - 10), d.Y(NeckFootRight), Sx(AxisX() + BallRadius + 10), d.Y(NeckFootRight));
     Pass = 0;
 }
 void BallSampleRay() {
     const BallSample s = SampleBall(Pass);
     Select(ThinPen(DarkBlue));
-    Line(Dev(s.parallelLeft), Dev(s.parallelRight));
-    HalfPlan(s.parallelRadius, DevicePt(NeckFootRight).y);
+    d.Line(s.parallelLeft, s.parallelRight);
+    HalfPlan(s.parallelRadius, d.Y(NeckFootRight));
     Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan}, 2);
 }
 void BallSampleShadow() {
@@ -310,8 +301,8 @@ void BallSampleShadow() {
     Line(s.m, s.star);
     Line(s.mPlan, s.starPlan);
     Select(ThinPen(DarkGreen));
-    Line(s.starPlan, {s.starPlan.x, s.starPlan.y - 15 * Sy()});
-    Line(s.star, {s.star.x, s.star.y + 10 * Sy()});
+    Line(s.starPlan, MovedBy(s.starPlan, 0, -15));
+    Line(s.star, MovedBy(s.star, 0, 10));
     Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
@@ -345,41 +336,40 @@ void NeckEnlarged() {
 }
 void NeckFootLevel() {
     Select(ThinPen(Black));
-    DrawLine(Sx(tx[NeckTopLeft] - 10), DevicePt(NeckFootRight).y, Sx(tx[NeckFootRight] + 10),
-             DevicePt(NeckFootRight).y);
+    DrawLine(Sx(X[NeckTopLeft] - 10), d.Y(NeckFootRight), Sx(X[NeckFootRight] + 10), d.Y(NeckFootRight));
     Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
-    Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan));
-    Line(DevicePt(NeckShadowPlan), DevicePt(RayTraceEnd));
+    HalfPlan(NeckRadius, d.Y(NeckFootRight));
+    Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan));
+    d.Line(NeckShadowPlan, RayTraceEnd);
     Pass = 2;
-    SampleStep = (tx[TruncatedShadowFoot] - tx[NeckShadowPlan]) / 4;
-    Sample.x = tx[TruncatedShadowFoot];
+    SampleStep = (X[TruncatedShadowFoot] - X[NeckShadowPlan]) / 4;
+    Sample.x = X[TruncatedShadowFoot];
 }
 void ConeSampleNext() {
     Sample.x -= SampleStep;
     SampleCone();
     StoreConePoint(Pass / 2, Sx(Sample.shadowX), Sy(Sample.parallelY));
-    const Pt g = Dev(tx[NeckShadowPlan], Sample.gY);
+    const Pt g = scaled.At(Pt{X[NeckShadowPlan], Sample.gY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(g, Dev(Sample.x, ty[NeckFootRight]));
+    Line(g, scaled.At(Pt{Sample.x, Y[NeckFootRight]}));
     Dots(ThinPen(Red), ColorBrush(Red), {g}, 2);
 }
 void ConeSampleLink() {
     Select(ThinPen(DarkGreen));
-    Line(Dev(Sample.x, ty[NeckFootRight]), Dev(Sample.x, Sample.planY));
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(Sample.x, Sample.planY)}, 2);
+    d.Line(Pt{Sample.x, Y[NeckFootRight]}, Pt{Sample.x, Sample.planY});
+    Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(Pt{Sample.x, Sample.planY})}, 2);
 }
 void ConeSampleSection() {
     Select(ThinPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(DevicePt(BallCentre).x + 0.5, DevicePt(NeckFootRight).y, Sx(ConeParallelRadius),
+    DrawEllipseArcBetweenSlopes(d.X(BallCentre) + 0.5, d.Y(NeckFootRight), Sx(ConeParallelRadius),
                                 Sy(ConeParallelRadius), 0, 0, SecondToFirst);
-    Line(Dev(Sample.parallelLeft, Sample.parallelY), Dev(Sample.parallelRight, Sample.parallelY));
+    d.Line(Pt{Sample.parallelLeft, Sample.parallelY}, Pt{Sample.parallelRight, Sample.parallelY});
 }
 void ConeSampleRay() {
     Select(ThinPen(Red));
-    Line(Dev(Sample.x, ty[NeckFootRight]), Dev(Sample.shadowX, Sample.parallelY));
-    Dots(ThinPen(Red), ColorBrush(Red), {Dev(Sample.shadowX, Sample.parallelY)}, 2);
+    d.Line(Pt{Sample.x, Y[NeckFootRight]}, Pt{Sample.shadowX, Sample.parallelY});
+    Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(Pt{Sample.shadowX, Sample.parallelY})}, 2);
     if (Pass < 5) {
         Pass += 2;
         GoToStep(StepIndex - 3);
@@ -389,8 +379,8 @@ void ConeShadowPoints() {
     StoreConePoint(1, ConeX(1), ConeY(1) + Sy());
     StoreConePoint(3, ConeX(3), ConeY(3) - Sy());
     StoreConePoint(0, ConeX(1) + 5 * Sx(), ConeY(1) + 5 * Sy());
-    StoreConePoint(4, Sx(tx[NeckShadowPlan]), Sy(ty[NeckFootRight]));
-    StoreConePoint(5, Sx(tx[TruncatedShadowFoot]) + 7 * Sx(), Sy(ty[NeckFootRight]));
+    StoreConePoint(4, Sx(X[NeckShadowPlan]), Sy(Y[NeckFootRight]));
+    StoreConePoint(5, Sx(X[TruncatedShadowFoot]) + 7 * Sx(), Sy(Y[NeckFootRight]));
     Select(ThinPen(DarkBlue));
     DrawPointPath(NeckShadowOnCone.data(), 5);
 }
@@ -420,12 +410,12 @@ void WholeSolidWithShadows() {
     LayoutSolid(1.41, 170, 95);
     DrawSolid();
     BuildBallShadow();
-    Sample.x = tx[TruncatedShadowFoot] - (tx[TruncatedShadowFoot] - tx[NeckShadowPlan]) / 4;
+    Sample.x = X[TruncatedShadowFoot] - (X[TruncatedShadowFoot] - X[NeckShadowPlan]) / 4;
     SampleCone();
     StoreConePoint(1, Sx(Sample.shadowX), Sy(Sample.parallelY));
     StoreConePoint(0, ConeX(1) + 2 * Sx(), ConeY(1) + 3 * Sy());
-    StoreConePoint(2, Sx(tx[NeckShadowPlan]), Sy(ty[NeckFootRight]));
-    StoreConePoint(3, Sx(tx[TruncatedShadowFoot] + 2), Sy(ty[NeckFootRight]));
+    StoreConePoint(2, Sx(X[NeckShadowPlan]), Sy(Y[NeckFootRight]));
+    StoreConePoint(3, Sx(X[TruncatedShadowFoot] + 2), Sy(Y[NeckFootRight]));
     FillPointPath(NeckShadowOnCone.data(), 4);
     FillPointPath(BallShadowOnNeck);
     NeckTopEdge();
@@ -452,55 +442,54 @@ void LayoutSolid(double s, double x0, double y0) {
     NeckRadius = 0.65 * r;
     d.Set(BallCentre, x0, y0);
     d.Set(NeckTopLeft, x0 - NeckRadius + 0.5, y0 + std::sqrt(r * r - NeckRadius * NeckRadius));
-    d.Set(NeckFootRight, x0 + NeckRadius - 0.5, ty[NeckTopLeft] + 60 * s);
+    d.Set(NeckFootRight, x0 + NeckRadius - 0.5, Y[NeckTopLeft] + 60 * s);
     BaseRadius = 1.25 * r;
     const double b = BaseRadius;
-    d.Set(BaseLeft, x0 - b, ty[NeckFootRight] + 70 * s);
-    d.Set(BaseRight, x0 + b, ty[BaseLeft] + 3 * r);
-    const double invertedGeneratorSlope = (ty[BaseRight] - ty[BaseLeft]) / (x0 - tx[BaseLeft]);
-    ty[InvertedHelperFoot] = ty[BaseLeft] + b;
+    d.Set(BaseLeft, x0 - b, Y[NeckFootRight] + 70 * s);
+    d.Set(BaseRight, x0 + b, Y[BaseLeft] + 3 * r);
+    const double invertedGeneratorSlope = (Y[BaseRight] - Y[BaseLeft]) / (x0 - X[BaseLeft]);
+    Y[InvertedHelperFoot] = Y[BaseLeft] + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    const Pt invertedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, invertedGeneratorSlope,
-                                                 {0, ty[BaseLeft]}, 0);
-    tx[InvertedHelperFoot] = invertedHelperFoot.x;
-    const Crossings invertedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b,
-                                                                   {tx[InvertedHelperFoot], ty[BaseLeft]}, 1);
+    const Pt invertedHelperFoot = IntersectLines({x0, Y[InvertedHelperFoot]}, invertedGeneratorSlope, {0, Y[BaseLeft]},
+                                                 0);
+    X[InvertedHelperFoot] = invertedHelperFoot.x;
+    const Crossings invertedContactCrossings = IntersectLineCircle({x0, Y[BaseLeft]}, b,
+                                                                   {X[InvertedHelperFoot], Y[BaseLeft]}, 1);
     d.Set(InvertedContact, invertedContactCrossings.b);
     // the truncated cone, the same way with its left generator
-    TruncatedGeneratorSlope = (ty[NeckFootRight] - ty[BaseLeft]) / (tx[NeckTopLeft] - tx[BaseLeft]);
-    const Pt truncatedHelperFoot = IntersectLines({x0, ty[InvertedHelperFoot]}, TruncatedGeneratorSlope,
-                                                  {0, ty[BaseLeft]}, 0);
-    tx[TruncatedHelperFoot] = truncatedHelperFoot.x;
-    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, ty[BaseLeft]}, b,
-                                                                    {tx[TruncatedHelperFoot], ty[BaseLeft]}, 1);
+    TruncatedGeneratorSlope = (Y[NeckFootRight] - Y[BaseLeft]) / (X[NeckTopLeft] - X[BaseLeft]);
+    const Pt truncatedHelperFoot = IntersectLines({x0, Y[InvertedHelperFoot]}, TruncatedGeneratorSlope,
+                                                  {0, Y[BaseLeft]}, 0);
+    X[TruncatedHelperFoot] = truncatedHelperFoot.x;
+    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, Y[BaseLeft]}, b,
+                                                                    {X[TruncatedHelperFoot], Y[BaseLeft]}, 1);
     d.Set(TruncatedContact, truncatedContactCrossings.b);
     // its apex, and its own-shadow generator cut at the neck's foot
-    ty[TruncatedShadowFoot] = ty[BaseLeft] - (x0 - tx[BaseRight]) * TruncatedGeneratorSlope;
-    const double ownShadowSlope = (ty[TruncatedShadowFoot] - ty[BaseLeft]) / (x0 - tx[TruncatedContact]);
-    const Pt truncatedShadowFoot = IntersectLines({tx[TruncatedContact], ty[BaseLeft]}, ownShadowSlope,
-                                                  {0, ty[NeckFootRight]}, 0);
-    tx[TruncatedShadowFoot] = truncatedShadowFoot.x;
+    Y[TruncatedShadowFoot] = Y[BaseLeft] - (x0 - X[BaseRight]) * TruncatedGeneratorSlope;
+    const double ownShadowSlope = (Y[TruncatedShadowFoot] - Y[BaseLeft]) / (x0 - X[TruncatedContact]);
+    const Pt truncatedShadowFoot = IntersectLines({X[TruncatedContact], Y[BaseLeft]}, ownShadowSlope,
+                                                  {0, Y[NeckFootRight]}, 0);
+    X[TruncatedShadowFoot] = truncatedShadowFoot.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    const Crossings neckShadowPlanCrossings = PointsAlong({x0, ty[NeckFootRight]}, 1, NeckRadius);
+    const Crossings neckShadowPlanCrossings = PointsAlong({x0, Y[NeckFootRight]}, 1, NeckRadius);
     d.Set(NeckShadowPlan, neckShadowPlanCrossings.b);
     const Crossings ballAxisLeftAndRight = PointsAlong({x0, y0}, -1, r);
     d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
     d.Set(BallAxisRight, ballAxisLeftAndRight.b);
-    const Crossings rayTraceEndCrossings = PointsAlong({tx[NeckShadowPlan], ty[NeckShadowPlan]}, -1, 70 * Sy());
+    const Crossings rayTraceEndCrossings = PointsAlong({X[NeckShadowPlan], Y[NeckShadowPlan]}, -1, 70 * Sy());
     d.Set(RayTraceEnd, rayTraceEndCrossings.b);
-    CopyTableToDevice(0, 49);
     // the own-shadow triangle of the inverted cone and quadrilateral of the
     // truncated one
-    InvertedConeOwnShadow = {PixelPoint(DeviceXY(BallCentre, BaseRight)),
-                             PixelPoint(DeviceXY(InvertedContact, BaseLeft)),
-                             PixelPoint(DeviceXY(BaseRight, BaseLeft))};
+    InvertedConeOwnShadow = {PixelPoint(d.XOfYOf(BallCentre, BaseRight)),
+                             PixelPoint(d.XOfYOf(InvertedContact, BaseLeft)),
+                             PixelPoint(d.XOfYOf(BaseRight, BaseLeft))};
     TruncatedConeOwnShadow = {
-        PixelPoint(DeviceXY(TruncatedContact, BaseLeft)), PixelPoint(DeviceXY(TruncatedShadowFoot, NeckFootRight)),
-        PixelPoint(DeviceXY(NeckFootRight, NeckFootRight)), PixelPoint(DeviceXY(BaseRight, BaseLeft))};
+        PixelPoint(d.XOfYOf(TruncatedContact, BaseLeft)), PixelPoint(d.XOfYOf(TruncatedShadowFoot, NeckFootRight)),
+        PixelPoint(d.XOfYOf(NeckFootRight, NeckFootRight)), PixelPoint(d.XOfYOf(BaseRight, BaseLeft))};
     // the ball's own-shadow line
-    EllipseToPoints(DevicePt(BallCentre).x, DevicePt(BallCentre).y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500,
+    EllipseToPoints(d.X(BallCentre), d.Y(BallCentre), Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500,
                     BallOwnShadowLine.data());
 }
 
@@ -514,22 +503,20 @@ void DrawSolid() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     FillPointPath(BallOwnShadowLine);
-    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), DevicePt(BallAxisRight), DevicePt(BallAxisLeft));
-    DrawRectangle(Trunc(DevicePt(NeckTopLeft).x), Trunc(DevicePt(NeckTopLeft).y), Trunc(DevicePt(NeckFootRight).x),
-                  Trunc(DevicePt(NeckFootRight).y));
+    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), d.At(BallAxisRight), d.At(BallAxisLeft));
+    d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
     // the own shadows of the cones and the neck, the visible own-shadow line
     Select(ThinPen(Black));
     Select(ShadowBrush);
     DrawPolygon(InvertedConeOwnShadow);
     DrawPolygon(TruncatedConeOwnShadow);
-    DrawRectangle(Trunc(DevicePt(NeckShadowPlan).x), Trunc(DevicePt(NeckFootRight).y), Trunc(DevicePt(NeckFootRight).x),
-                  Trunc(DevicePt(NeckTopLeft).y));
+    d.Rectangle(Pt{X[NeckShadowPlan], Y[NeckFootRight]}, Pt{X[NeckFootRight], Y[NeckTopLeft]});
     DrawPointPath(BallOwnShadowLine.data(), 359);
     // the outline
     Select(OutlinePen);
-    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), DeviceXY(NeckFootRight, NeckTopLeft), DevicePt(NeckTopLeft));
-    Path({DevicePt(NeckTopLeft), DeviceXY(NeckFootRight, NeckTopLeft), DevicePt(NeckFootRight),
-          DeviceXY(NeckTopLeft, NeckFootRight), DevicePt(NeckTopLeft)});
+    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckTopLeft));
+    Path({d.At(NeckTopLeft), d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckFootRight),
+          d.XOfYOf(NeckTopLeft, NeckFootRight), d.At(NeckTopLeft)});
     ConesOutline();
     OwnShadowGenerators();
     AxisAndBallCentreLine();

@@ -14,43 +14,26 @@
 
 #include <cmath>
 
-namespace {
+namespace sources_in_perspective {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace sources_in_perspective
+using namespace sources_in_perspective;
 
-const Drawing d(DesignUnits);
+namespace {
 
 constexpr Pen LampPen = ThickPen(DarkBlue);
 constexpr Brush ShadowBrush = ColorBrush(DarkBlue);
 
-// The table entries of the scenes.  Scene 1 keeps the horizon in entry 0;
-// the secondary projections of L (and of scene 2's L) take the horizon's y,
-// those of the lit points only a y of their own under the x of the point.
-// clang-format off
-enum : int {
-    Horizon = 0,
-    L1Sun = 1, A1Pt = 2, A1Foot = 3, A1Shadow = 4,                       // scene 1
-    L2Sun = 5, A2Pt = 6, A2Foot = 7, A2Shadow = 8,                       // scene 2
-    A3Pt = 9, A3Foot = 10, A3Shadow = 11, RayStart = 12, ArcStart = 13,  // scene 3
-};
-// clang-format on
-// Scenes 4 and 5 (computed at step 8; entry 0 is then scene 4's horizon,
-// entries 1 and 2 hold the y of scene 5's base line and horizon).
-// clang-format off
-enum : int {
-    BaseLine5 = 1, Horizon5 = 2,
-    Lamp = 15, LampFoot = 16, APt = 17, AFoot = 18, CPt = 19, CFoot = 20, BPt = 21, BFoot = 22,
-    AShadow = 25, CShadow = 26, BShadow = 27, LampCentre = 30, StandFoot = 31,
-    ImagFoot = 35, ImagLamp = 36, A5Pt = 37, A5Foot = 38, A5Shadow = 40,
-};
-// clang-format on
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // The shadow of the point (x of p, y of p) with the secondary projection
 // (x of p, y of foot), lit from (x of l, y of l) with the secondary
 // projection (x of l, y of l1): the ray l-p meets the line l1-foot.
 void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
-    const double dx = tx[l] - tx[p];
-    const double lightSlope = (ty[l] - ty[p]) / dx;
-    const double footSlope = (ty[lFoot] - ty[pFoot]) / dx;
-    const Pt m = Meet({tx[l], ty[l]}, lightSlope, {tx[l], ty[lFoot]}, footSlope);
+    const double dx = X[l] - X[p];
+    const double lightSlope = (Y[l] - Y[p]) / dx;
+    const double footSlope = (Y[lFoot] - Y[pFoot]) / dx;
+    const Pt m = Meet({X[l], Y[l]}, lightSlope, {X[l], Y[lFoot]}, footSlope);
     d.Set(into, m);
 }
 
@@ -63,14 +46,14 @@ void ComputeSuns() {
     double s = 0.8;
     d.Set(Horizon, 15, 380);
     d.Set(L1Sun, 15 + 240 * s, 380 - 110 * s);
-    d.Set(A1Pt, tx[L1Sun] - 120 * s, 380 + 40 * s);
-    d.Set(A1Foot, tx[A1Pt], ty[A1Pt] + 50 * s);
+    d.Set(A1Pt, X[L1Sun] - 120 * s, 380 + 40 * s);
+    d.Set(A1Foot, X[A1Pt], Y[A1Pt] + 50 * s);
     ShadowOnObjectPlane(A1Shadow, L1Sun, Horizon, A1Pt, A1Foot);
 
     s = 1;
     d.Set(L2Sun, 470, 380 + 120 * s);
     d.Set(A2Pt, 470 - 155 * s, 380 - 40 * s);
-    d.Set(A2Foot, tx[A2Pt], 380 + 130 * s);
+    d.Set(A2Foot, X[A2Pt], 380 + 130 * s);
     ShadowOnObjectPlane(A2Shadow, L2Sun, Horizon, A2Pt, A2Foot);
 
     // Rays parallel to the picture plane at 45 degrees: the ray through A
@@ -78,11 +61,10 @@ void ComputeSuns() {
     d.Set(A3Pt, 620, 380 - 60);
     d.Set(A3Foot, 620, 380 + 80);
     d.Meet(A3Shadow, A3Pt, 1, A3Foot, 0);
-    d.Set(RayStart, 1.3 * tx[A3Pt] - 0.3 * tx[A3Shadow], 1.3 * ty[A3Pt] - 0.3 * ty[A3Shadow]);
+    d.Set(RayStart, 1.3 * X[A3Pt] - 0.3 * X[A3Shadow], 1.3 * Y[A3Pt] - 0.3 * Y[A3Shadow]);
     AngleArcRadius = 30;
     const double a = Radians(45);
-    d.Set(ArcStart, tx[A3Shadow] - AngleArcRadius * std::cos(a), ty[A3Shadow] - AngleArcRadius * std::sin(a));
-    CopyTableToDevice(0, 14);
+    d.Set(ArcStart, X[A3Shadow] - AngleArcRadius * std::cos(a), Y[A3Shadow] - AngleArcRadius * std::sin(a));
 }
 
 // Scene 1: the sun in front of the viewer, above the horizon.
@@ -90,16 +72,15 @@ void SunInFront() {
     SetCaption("    16.18   Источник  света  в  перспективе");
     SelectTextColour(BlackText);
     ComputeSuns();
-    Line(ThinPen(Black), Dev(15, 380), Dev(250, 380));
-    Line(ThinPen(DarkGreen), DevicePt(L1Sun), DeviceXY(L1Sun, Horizon));
-    Line(DevicePt(A1Pt), DeviceXY(A1Pt, A1Foot));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L1Sun), DeviceXY(L1Sun, Horizon)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}},
-         3);
-    const Pt l = DevicePt(L1Sun), a = DevicePt(A1Pt);
-    const double hy = DevicePt(Horizon).y, ay = DevicePt(A1Foot).y;
+    d.Line(ThinPen(Black), Pt{15, 380}, Pt{250, 380});
+    Line(ThinPen(DarkGreen), d.At(L1Sun), d.XOfYOf(L1Sun, Horizon));
+    Line(d.At(A1Pt), d.XOfYOf(A1Pt, A1Foot));
+    Dots(ThinPen(Red), ColorBrush(Red), {d.At(L1Sun), d.XOfYOf(L1Sun, Horizon)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(A1Pt), 0, 1), MovedBy(d.XOfYOf(A1Pt, A1Foot), 0, 1)}, 3);
+    const Pt l = d.At(L1Sun), a = d.At(A1Pt);
+    const double hy = d.Y(Horizon), ay = d.Y(A1Foot);
     Labels(18, Italic,
-           {{DevicePt(Horizon).x, hy, 5, 3, "h"},
+           {{d.X(Horizon), hy, 5, 3, "h"},
             LabelNear(l, 6, -7, "L"),
             {l.x, hy, 6, -23, "L"},
             LabelNear(a, 8, -7, "A"),
@@ -111,25 +92,24 @@ void SunInFront() {
 
 // The shadow A* of scene 1: the ray and its secondary projection.
 void ShadowBySunInFront() {
-    Line(ThinPen(Red), DevicePt(L1Sun), DevicePt(A1Shadow));
-    Line(DeviceXY(L1Sun, Horizon), DevicePt(A1Shadow));
-    Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A1Shadow, 0, 1)}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}},
-         3);
-    const Pt s = DevicePt(A1Shadow);
+    d.Line(ThinPen(Red), L1Sun, A1Shadow);
+    Line(d.XOfYOf(L1Sun, Horizon), d.At(A1Shadow));
+    Dots(ThinPen(DarkBlue), ShadowBrush, {MovedBy(d.At(A1Shadow), 0, 1)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(A1Pt), 0, 1), MovedBy(d.XOfYOf(A1Pt, A1Foot), 0, 1)}, 3);
+    const Pt s = d.At(A1Shadow);
     Labels(18, Italic, {LabelNear(s, 0, 2, "A*")});
 }
 
 // Scene 2: the sun behind the viewer, below the horizon; the band of the
 // first page's second paragraph is wiped, to be printed again lower.
 void SunBehind() {
-    Line(ThinPen(Black), Dev(270, 380), Dev(510, 380));
-    Line(ThinPen(DarkGreen), DevicePt(L2Sun), DeviceXY(L2Sun, Horizon));
-    Line(DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(L2Sun), DeviceXY(L2Sun, Horizon)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 3);
-    const Pt l = DevicePt(L2Sun), a = DevicePt(A2Pt);
-    const double hy = DevicePt(Horizon).y, ay = DevicePt(A2Foot).y;
+    d.Line(ThinPen(Black), Pt{270, 380}, Pt{510, 380});
+    Line(ThinPen(DarkGreen), d.At(L2Sun), d.XOfYOf(L2Sun, Horizon));
+    Line(d.At(A2Pt), d.XOfYOf(A2Pt, A2Foot));
+    Dots(ThinPen(Red), ColorBrush(Red), {d.At(L2Sun), d.XOfYOf(L2Sun, Horizon)});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A2Pt), d.XOfYOf(A2Pt, A2Foot)}, 3);
+    const Pt l = d.At(L2Sun), a = d.At(A2Pt);
+    const double hy = d.Y(Horizon), ay = d.Y(A2Foot);
     Labels(18, Italic,
            {{0, 0, 275, 383, "h"},
             LabelNear(l, 8, -7, "L"),
@@ -137,18 +117,18 @@ void SunBehind() {
             LabelNear(a, -18, -7, "A"),
             {a.x, ay, -20, -7, "A"}});
     Labels(13, Regular, {{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
-    WhiteRectPx(0, Trunc(90 * Sy()), ScreenWidth, Trunc(200 * Sy()));
+    WhiteToRightEdge(0, 90, 200);
     Text16_18Page3();
     Text16_18Page2(Trunc(40 * Sy()));
 }
 
 // The shadow of scene 2 lies between the point and the source.
 void ShadowBySunBehind() {
-    Line(ThinPen(Red), DevicePt(L2Sun), DevicePt(A2Pt));
-    Line(DeviceXY(L2Sun, Horizon), DeviceXY(A2Pt, A2Foot));
-    Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A2Shadow)}, 2.5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 2.5);
-    const Pt s = DevicePt(A2Shadow);
+    d.Line(ThinPen(Red), L2Sun, A2Pt);
+    Line(d.XOfYOf(L2Sun, Horizon), d.XOfYOf(A2Pt, A2Foot));
+    d.Dots(ThinPen(DarkBlue), ShadowBrush, {A2Shadow}, 2.5);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A2Pt), d.XOfYOf(A2Pt, A2Foot)}, 2.5);
+    const Pt s = d.At(A2Shadow);
     Labels(18, Italic, {LabelNear(s, -5, -25, "A*")});
     Text16_18Page4();
 }
@@ -158,11 +138,11 @@ void ShadowBySunBehind() {
 void HorizonName3() { Labels(18, Italic, {{0, 0, 535, 383, "h"}}); }
 
 void RaysParallelToPicture() {
-    Line(ThinPen(Black), Dev(530, 380), Dev(790, 380));
-    Line(ThinPen(DarkGreen), DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot));
-    Dots(ThinPen(DarkGreen), ColorBrush(White), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)});
-    const Pt a = DevicePt(A3Pt);
-    const double ay = DevicePt(A3Foot).y;
+    d.Line(ThinPen(Black), Pt{530, 380}, Pt{790, 380});
+    Line(ThinPen(DarkGreen), d.At(A3Pt), d.XOfYOf(A3Pt, A3Foot));
+    Dots(ThinPen(DarkGreen), ColorBrush(White), {d.At(A3Pt), d.XOfYOf(A3Pt, A3Foot)});
+    const Pt a = d.At(A3Pt);
+    const double ay = d.Y(A3Foot);
     HorizonName3();
     Labels(18, Italic, {LabelNear(a, -18, -3, "A"), {a.x, ay, -6, 4, "A"}});
     Labels(13, Regular, {{a.x, ay, 4, 13, "1"}});
@@ -172,14 +152,14 @@ void RaysParallelToPicture() {
 // The ray through A at 45 degrees, its secondary projection along the
 // horizontal through A1, and the angle between them.
 void ShadowByParallelRays() {
-    const Pt s = DevicePt(RayStart), sh = DevicePt(A3Shadow);
+    const Pt s = d.At(RayStart), sh = d.At(A3Shadow);
     Line(ThinPen(Red), s, sh);
     Line(Pt{s.x, sh.y}, sh);
     Dots(ThinPen(DarkBlue), ShadowBrush, {sh}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A3Pt), d.XOfYOf(A3Pt, A3Foot)}, 3);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, AngleArcRadius, AngleArcRadius), DevicePt(ArcStart),
-            Pt{sh.x - Sx(30), sh.y});
+    DrawArc(CurveBox::AboutDesign({X[A3Shadow], Y[A3Shadow]}, AngleArcRadius, AngleArcRadius), d.At(ArcStart),
+            MovedBy(sh, -30, 0));
     HorizonName3();
     Labels(18, Italic, {LabelNear(s, 20, 0, "l"), {s.x, sh.y, 10, -25, "l"}, LabelNear(sh, -6, 4, "A*")});
     Labels(13, Regular, {{s.x, sh.y, 16, -16, "1"}});
@@ -189,61 +169,60 @@ void ShadowByParallelRays() {
 // ----------------------------------------------------- scenes 4 and 5
 void ComputeLamps() {
     const double s = 2;
-    d.Set(Horizon, 15, 270);
+    d.Set(Horizon4, 15, 270);
     d.Set(Lamp, 15 + 310, 270 - 40 * s);
-    d.Set(LampFoot, tx[Lamp], 270 + 100 * s);
+    d.Set(LampFoot, X[Lamp], 270 + 100 * s);
     d.Set(APt, 325 - 70 * s, 270 + 60 * s);
-    d.Set(AFoot, tx[APt], ty[LampFoot] + 15 * s);
+    d.Set(AFoot, X[APt], Y[LampFoot] + 15 * s);
     d.Set(CPt, 325 - 30 * s, 270 + 20 * s);
-    d.Set(CFoot, tx[CPt], ty[LampFoot] - 30 * s);
-    d.Set(BPt, 325 - 120 * s, ty[LampFoot] - 20 * s);
-    d.Set(BFoot, tx[BPt], ty[LampFoot]);
+    d.Set(CFoot, X[CPt], Y[LampFoot] - 30 * s);
+    d.Set(BPt, 325 - 120 * s, Y[LampFoot] - 20 * s);
+    d.Set(BFoot, X[BPt], Y[LampFoot]);
     ShadowOnObjectPlane(AShadow, Lamp, LampFoot, APt, AFoot);
     ShadowOnObjectPlane(CShadow, Lamp, LampFoot, CPt, CFoot);
     // B1 lies level with L1: the ray's secondary projection is the
     // horizontal through L1.
-    double raySlope = Slope(tx[Lamp], ty[Lamp], tx[BPt], ty[BPt]);
-    d.Set(BShadow, Meet({tx[Lamp], ty[Lamp]}, raySlope, {0, ty[LampFoot]}, 0));
+    double raySlope = Slope(X[Lamp], Y[Lamp], X[BPt], Y[BPt]);
+    d.Set(BShadow, Meet({X[Lamp], Y[Lamp]}, raySlope, {0, Y[LampFoot]}, 0));
     LampRadius = 10 * s;
-    d.Set(LampCentre, tx[Lamp] + LampRadius, ty[Lamp] - 3 * s);
-    ty[StandFoot] = ty[LampFoot] + 5 * s;
+    d.Set(LampCentre, X[Lamp] + LampRadius, Y[Lamp] - 3 * s);
+    Y[StandFoot] = Y[LampFoot] + 5 * s;
 
     // The lamp behind the viewer: its imaginary perspective (L) lies below
     // the base line, its secondary projection (L1) above the horizon; the
     // horizon's y grows with the screen.
-    ty[BaseLine5] = 480;
-    ty[Horizon5] = 270 + 30 * Sy();
-    d.Set(ImagFoot, 700, ty[Horizon5] - 30 * s);
+    Y[BaseLine5] = 480;
+    Y[Horizon5] = 270 + 30 * Sy();
+    d.Set(ImagFoot, 700, Y[Horizon5] - 30 * s);
     d.Set(ImagLamp, 700, 480 + 20 * s);
-    d.Set(A5Pt, 520, ty[Horizon5] + 10 * s);
+    d.Set(A5Pt, 520, Y[Horizon5] + 10 * s);
     d.Set(A5Foot, 520, 480 - 30 * s);
     raySlope = d.Slope(ImagFoot, A5Foot);
     const double imageRaySlope = d.Slope(ImagLamp, A5Pt);
     d.Meet(A5Shadow, ImagFoot, raySlope, ImagLamp, imageRaySlope);
-    CopyTableToDevice(0, 99);
 }
 
 // Scene 4: a lamp in front of the viewer and three lit points.
 void LampInFront() {
     ComputeLamps();
     ClearScreen();
-    Line(ThinPen(Black), Dev(15, 270), Dev(380, 270));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(Lamp), DevicePt(LampFoot)});
+    d.Line(ThinPen(Black), Pt{15, 270}, Pt{380, 270});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Lamp, LampFoot});
     Select(LampPen);
-    const double cx = tx[LampCentre], cy = ty[LampCentre];
-    DrawArc(CurveBox::AboutDesign({cx, cy}, LampRadius, LampRadius), Dev(cx + LampRadius, cy),
-            Dev(cx - LampRadius, cy));
-    Line(Dev(cx + LampRadius, cy), Dev(cx + LampRadius, ty[StandFoot]));
-    Line(Dev(320, cy), Dev(330, cy));
-    Line(ThinPen(DarkGreen), DevicePt(Lamp), DevicePt(Lamp, 0, 20));
-    Line(DevicePt(LampFoot), DevicePt(LampFoot, 0, -20));
-    for (int p : {APt, CPt, BPt}) Line(DevicePt(p), DevicePt(p + 1));
+    const double cx = X[LampCentre], cy = Y[LampCentre];
+    DrawArc(CurveBox::AboutDesign({cx, cy}, LampRadius, LampRadius), d.At(Pt{cx + LampRadius, cy}),
+            d.At(Pt{cx - LampRadius, cy}));
+    d.Line(Pt{cx + LampRadius, cy}, Pt{cx + LampRadius, Y[StandFoot]});
+    d.Line(Pt{320, cy}, Pt{330, cy});
+    Line(ThinPen(DarkGreen), d.At(Lamp), MovedBy(d.At(Lamp), 0, 20));
+    Line(d.At(LampFoot), MovedBy(d.At(LampFoot), 0, -20));
+    for (int p : {APt, CPt, BPt}) d.Line(p, p + 1);
     Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(APt, 0, 1), DevicePt(AFoot, 0, 1), DevicePt(CPt, 0, 1), DevicePt(CFoot, 0, 1), DevicePt(BPt, 0, 1),
-          DevicePt(BFoot, 0, 1)},
+         {MovedBy(d.At(APt), 0, 1), MovedBy(d.At(AFoot), 0, 1), MovedBy(d.At(CPt), 0, 1), MovedBy(d.At(CFoot), 0, 1),
+          MovedBy(d.At(BPt), 0, 1), MovedBy(d.At(BFoot), 0, 1)},
          3);
-    const Pt l = DevicePt(Lamp), l1 = DevicePt(LampFoot), a = DevicePt(APt), a1 = DevicePt(AFoot), b = DevicePt(BPt),
-             b1 = DevicePt(BFoot), c = DevicePt(CPt), c1 = DevicePt(CFoot), h = DevicePt(Horizon);
+    const Pt l = d.At(Lamp), l1 = d.At(LampFoot), a = d.At(APt), a1 = d.At(AFoot), b = d.At(BPt), b1 = d.At(BFoot),
+             c = d.At(CPt), c1 = d.At(CFoot), h = d.At(Horizon4);
     Labels(18, Italic,
            {LabelNear(h, 5, 3, "h"),
             LabelNear(l, 8, -5, "L"),
@@ -261,11 +240,11 @@ void LampInFront() {
 
 // The shadow of one lit point of scene 4.
 void LampShadow(int p, int shadow, double dx, double dy, const char* name) {
-    Line(ThinPen(Red), DevicePt(Lamp), DevicePt(shadow));
-    Line(DevicePt(LampFoot), DevicePt(shadow));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(p, 0, 1), DevicePt(p + 1, 0, 1)}, 3);
-    Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(shadow)}, 3);
-    const Pt s = DevicePt(shadow);
+    d.Line(ThinPen(Red), Lamp, shadow);
+    d.Line(LampFoot, shadow);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(p), 0, 1), MovedBy(d.At(p + 1), 0, 1)}, 3);
+    d.Dots(ThinPen(DarkBlue), ShadowBrush, {shadow}, 3);
+    const Pt s = d.At(shadow);
     Labels(18, Italic, {{s.x, s.y, dx, dy, name}});
 }
 void LampShadowOfA() { LampShadow(APt, AShadow, -25, -8, "A*"); }
@@ -276,15 +255,15 @@ void LampShadowOfB() { LampShadow(BPt, BShadow, -18, 4, "B*"); }
 // and secondary projection.  The name "h" keeps its place four units under
 // scene 4's horizon.
 void LampBehind() {
-    const double hy = ty[Horizon5];
-    Line(ThinPen(Black), Dev(420, hy), Dev(790, hy));
-    Line(Dev(420, 480), Dev(790, 480));
-    Line(ThinPen(DarkGreen), DevicePt(A5Pt), DevicePt(A5Foot));
-    Line(DevicePt(ImagFoot), DevicePt(ImagFoot, 0, 15));
-    Line(DevicePt(ImagLamp), DevicePt(ImagLamp, 0, -15));
-    Dots(ThinPen(Red), ColorBrush(Red), {DevicePt(ImagFoot), DevicePt(ImagLamp)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
-    const Pt l = DevicePt(ImagLamp), l1 = DevicePt(ImagFoot), a = DevicePt(A5Pt), a1 = DevicePt(A5Foot);
+    const double hy = Y[Horizon5];
+    d.Line(ThinPen(Black), Pt{420, hy}, Pt{790, hy});
+    d.Line(Pt{420, 480}, Pt{790, 480});
+    d.Line(ThinPen(DarkGreen), A5Pt, A5Foot);
+    Line(d.At(ImagFoot), MovedBy(d.At(ImagFoot), 0, 15));
+    Line(d.At(ImagLamp), MovedBy(d.At(ImagLamp), 0, -15));
+    d.Dots(ThinPen(Red), ColorBrush(Red), {ImagFoot, ImagLamp});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5Pt, A5Foot}, 3);
+    const Pt l = d.At(ImagLamp), l1 = d.At(ImagFoot), a = d.At(A5Pt), a1 = d.At(A5Foot);
     Labels(18, Italic,
            {{0, 0, 775, 274, "h"},
             {0, 0, 775, 484, "k"},
@@ -298,11 +277,11 @@ void LampBehind() {
 
 // Its shadow: the point where (L1)-A1 and (L)-A cross.
 void ShadowByLampBehind() {
-    Line(ThinPen(Red), DevicePt(ImagFoot), DevicePt(A5Foot));
-    Line(DevicePt(ImagLamp), DevicePt(A5Pt));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
-    Dots(ThinPen(DarkBlue), ShadowBrush, {DevicePt(A5Shadow)}, 3);
-    const Pt s = DevicePt(A5Shadow);
+    d.Line(ThinPen(Red), ImagFoot, A5Foot);
+    d.Line(ImagLamp, A5Pt);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5Pt, A5Foot}, 3);
+    d.Dots(ThinPen(DarkBlue), ShadowBrush, {A5Shadow}, 3);
+    const Pt s = d.At(A5Shadow);
     Labels(18, Italic, {LabelNear(s, 8, -8, "A*")});
 }
 

@@ -5,33 +5,21 @@
 // point's floor projection meets the foot of the receiving wall, the
 // vertical there meets the ray from (L).  Three objects are shadowed in
 // turn: a rod hanging from the ceiling (steps 0-9), a picture on the left
-// wall (steps 10-22) and a table on one leg (steps 23-38).  Points in design
-// units in tx, ty, drawn from their device copy.
+// wall (steps 10-22) and a table on one leg (steps 23-38).  The points are
+// kept in design units in the room's own table (ch16_26.h) and drawn each at
+// its whole device pixel.
 #include "chapters/ch16/ch16_26.h"
+
+namespace lit_room {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace lit_room
+using namespace lit_room;
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 constexpr Pen Rod = ThickCrimsonPen;
 
-// The slots of the point table (the numbers the construction is told in).
-// clang-format off
-enum : int {
-    FrameTL = 0, FrameBR, F, WallTL, WallBL, WallBR, WallTR,
-    A = 7, B,                 // the rod
-    FrameBL = 9,              // (x0, y1), the foot of the left wall at the frame
-    L1 = 10, L,               // the lamp, both imaginary
-    P1 = 12, P2, P1f, P2f, A1, P3f, P3,
-    FrameTR = 19,             // (x1, y0)
-    BStar = 20,
-    // the picture
-    PA1 = 30, PB1, Back, PN1, PM1, PA, PB, PN, PM, P4f, P4, ShadowEnd,
-    // the table
-    T50 = 50, T51, T52, T53, T54, T55, T56, T57, Top, Foot, Leg60, Leg61,
-    W62, W63, S64, S65, W66, S67, W68, S69, S70, S71,
-};
-// clang-format on
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 // ------------------------------------------------------------ the geometry
 // The scale of the room, its picture and its table.
@@ -43,28 +31,27 @@ void ComputeRoom() {
     const double frameSide = 380;
     d.Set(FrameTL, 30, 140);
     d.Set(FrameBR, 30 + frameSide * s, 140 + frameSide * s);
-    const double x0 = tx[FrameTL], y0 = ty[FrameTL], x1 = tx[FrameBR], y1 = ty[FrameBR];
+    const double x0 = X[FrameTL], y0 = Y[FrameTL], x1 = X[FrameBR], y1 = Y[FrameBR];
     d.Set(FrameBL, x0, y1);
     d.Set(FrameTR, x1, y0);
     d.Set(F, 0.2 * x0 + 0.8 * x1, 0.35 * y0 + 0.65 * y1);
-    d.Set(WallTL, 0.53 * x0 + 0.47 * tx[F], 0.53 * y0 + 0.47 * ty[F]);
-    d.Set(WallBL, tx[WallTL], 0.53 * y1 + 0.47 * ty[F]);
-    d.Set(WallBR, 0.7 * x1 + 0.3 * tx[F], 0.7 * y1 + 0.3 * ty[F]);
-    d.Set(WallTR, tx[WallBR], 0.7 * y0 + 0.3 * ty[F]);
+    d.Set(WallTL, 0.53 * x0 + 0.47 * X[F], 0.53 * y0 + 0.47 * Y[F]);
+    d.Set(WallBL, X[WallTL], 0.53 * y1 + 0.47 * Y[F]);
+    d.Set(WallBR, 0.7 * x1 + 0.3 * X[F], 0.7 * y1 + 0.3 * Y[F]);
+    d.Set(WallTR, X[WallBR], 0.7 * y0 + 0.3 * Y[F]);
     d.Set(L1, x1 + 18 * s, y0 - 24 * s);
-    d.Set(L, tx[L1], y1 - 20 * s);
+    d.Set(L, X[L1], y1 - 20 * s);
 
-    d.Set(A, tx[F] - 60 * s, y0 + 30 * s);
-    d.Set(B, tx[A], ty[A] + 90 * s);
-    d.Set(P1, tx[A] + 20, y0);
+    d.Set(A, X[F] - 60 * s, y0 + 30 * s);
+    d.Set(B, X[A], Y[A] + 90 * s);
+    d.Set(P1, X[A] + 20, y0);
     d.Meet(P2, P1, d.Slope(P1, A), WallTL, d.Slope(WallTL, WallTR));
-    d.Set(P1f, tx[P1], y1);
-    PointAtX(d, P2f, WallBL, d.Slope(WallBL, WallBR), tx[P2]);
-    PointAtX(d, A1, P1f, d.Slope(P1f, P2f), tx[A]);
+    d.Set(P1f, X[P1], y1);
+    PointAtX(d, P2f, WallBL, d.Slope(WallBL, WallBR), X[P2]);
+    PointAtX(d, A1, P1f, d.Slope(P1f, P2f), X[A]);
     d.Meet(P3f, L1, d.Slope(L1, A1), WallBL, d.Slope(WallBL, WallBR));
-    PointAtX(d, P3, WallTL, d.Slope(WallTL, WallTR), tx[P3f]);
-    PointAtX(d, BStar, L, d.Slope(L, B), tx[P3f]);
-    CopyTableToDevice(0, 99);
+    PointAtX(d, P3, WallTL, d.Slope(WallTL, WallTR), X[P3f]);
+    PointAtX(d, BStar, L, d.Slope(L, B), X[P3f]);
 }
 
 void ComputePicture() {
@@ -76,14 +63,13 @@ void ComputePicture() {
     const double s = Scale;
     const double heightA = 85 * s;
     const double heightN = 210 * s;
-    d.Set(PA, tx[PA1], ty[PA1] - heightA);
-    PointAtX(d, PB, F, d.Slope(F, PA), tx[PB1]);
-    d.Set(PN, tx[PN1], ty[PN1] - heightN);
-    PointAtX(d, PM, F, d.Slope(F, PN), tx[PM1]);
+    d.Set(PA, X[PA1], Y[PA1] - heightA);
+    PointAtX(d, PB, F, d.Slope(F, PA), X[PB1]);
+    d.Set(PN, X[PN1], Y[PN1] - heightN);
+    PointAtX(d, PM, F, d.Slope(F, PN), X[PM1]);
     d.Meet(P4f, L1, d.Slope(L1, PM1), F, d.Slope(F, FrameBL));
-    PointAtX(d, P4, L, d.Slope(L, PM), tx[P4f]);
+    PointAtX(d, P4, L, d.Slope(L, PM), X[P4f]);
     d.Meet(ShadowEnd, PB, d.Slope(PB, PM), F, d.Slope(F, P4));
-    CopyTableToDevice(30, 99);
 }
 
 // The wall point of a corner's ray plane (its trace from (L1) through the
@@ -91,31 +77,30 @@ void ComputePicture() {
 // the vertical there.
 void WallShadow(int wall, int shadow, int floor, int corner) {
     d.Meet(wall, L1, d.Slope(L1, floor), WallBL, d.Slope(WallBL, Back));
-    PointAtX(d, shadow, L, d.Slope(L, corner), tx[wall]);
+    PointAtX(d, shadow, L, d.Slope(L, corner), X[wall]);
 }
 
 void ComputeTable() {
     const double s = Scale;
-    d.Set(T50, tx[WallBL] + 65 * s, ty[FrameBR] - 8 * s);
+    d.Set(T50, X[WallBL] + 65 * s, Y[FrameBR] - 8 * s);
     Lerp(d, T51, T50, F, 0.24);
     Lerp(d, T52, T50, Back, 0.1);
     d.Meet(T53, Back, d.Slope(Back, T51), F, d.Slope(F, T52));
     const double heightT = 82 * s;
-    d.Set(T54, tx[T50], ty[T50] - heightT);
-    PointAtX(d, T55, F, d.Slope(F, T54), tx[T51]);
-    PointAtX(d, T56, Back, d.Slope(Back, T54), tx[T52]);
-    PointAtX(d, T57, F, d.Slope(F, T56), tx[T53]);
+    d.Set(T54, X[T50], Y[T50] - heightT);
+    PointAtX(d, T55, F, d.Slope(F, T54), X[T51]);
+    PointAtX(d, T56, Back, d.Slope(Back, T54), X[T52]);
+    PointAtX(d, T57, F, d.Slope(F, T56), X[T53]);
     d.Meet(Top, T54, d.Slope(T54, T57), T56, d.Slope(T56, T55));
     d.Meet(Foot, T50, d.Slope(T50, T53), T51, d.Slope(T51, T52));
     d.Meet(Leg60, L1, d.Slope(L1, Foot), WallBL, d.Slope(WallBL, Back));
-    PointAtX(d, Leg61, Back, d.Slope(Back, T54), tx[Leg60]);
+    PointAtX(d, Leg61, Back, d.Slope(Back, T54), X[Leg60]);
     WallShadow(W62, S64, T50, T54);
     WallShadow(W63, S65, T52, T56);
     WallShadow(W66, S67, T51, T55);
     WallShadow(W68, S69, T53, T57);
     d.Meet(S70, S65, d.Slope(S65, S69), Back, d.Slope(Back, T54));
     d.Meet(S71, S67, d.Slope(S67, S69), F, d.Slope(F, T54));
-    CopyTableToDevice(50, 99);
 }
 
 // ------------------------------------------------------------ marks, labels
@@ -123,32 +108,32 @@ void ComputeTable() {
 void RodMark(int i) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(DevicePt(i, 1, 0), 3);
+    Dot(MovedBy(d.At(i), 1, 0), 3);
 }
 // A mark put out: the same disc in white.
 void WhiteMarks(std::initializer_list<int> slots) {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    for (int i : slots) Dot(DevicePt(i), 2.5);
+    for (int i : slots) d.Dot(i, 2.5);
 }
 
 // A vertical stub of design length len from entry i (negative: upwards).
-void Stub(int i, double len) { Line(DevicePt(i), DevicePt(i, 0, len)); }
+void Stub(int i, double len) { Line(d.At(i), MovedBy(d.At(i), 0, len)); }
 
 // ----------------------------------------------------------- the room drawn
 // The room's lines to F, the back wall (filled white) and F.
 void RoomLines() {
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(FrameTL), DevicePt(F));
-    Line(DevicePt(FrameBL), DevicePt(F));
-    Line(DevicePt(FrameBR), DevicePt(F));
-    Line(DevicePt(FrameTR), DevicePt(F));
-    Line(DevicePt(WallTL), DevicePt(WallBL));
-    Line(DevicePt(WallBR), DevicePt(WallTR));
+    d.Line(FrameTL, F);
+    d.Line(FrameBL, F);
+    d.Line(FrameBR, F);
+    d.Line(FrameTR, F);
+    d.Line(WallTL, WallBL);
+    d.Line(WallBR, WallTR);
     Select(ColorBrush(White));
-    PolygonOf({DevicePt(WallTL), DevicePt(WallBL), DevicePt(WallBR), DevicePt(WallTR)});
+    d.Polygon({WallTL, WallBL, WallBR, WallTR});
     Select(ColorBrush(DarkBlue));
-    Dot(DevicePt(F), 2.5);
+    d.Dot(F, 2.5);
 }
 
 // The lamp: green stubs from (L1) down and from (L) up, red marks, and the
@@ -156,8 +141,8 @@ void RoomLines() {
 void LampMarks() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(DevicePt(L1), 2.5);
-    Dot(DevicePt(L), 2.5);
+    d.Dot(L1, 2.5);
+    d.Dot(L, 2.5);
 }
 
 void Lamp() {
@@ -165,7 +150,7 @@ void Lamp() {
     Stub(L1, 30);
     Stub(L, -30);
     LampMarks();
-    Line(ThinPen(Black), {0, DevicePt(F).y}, {Sx(tx[FrameBR] + 50), DevicePt(F).y});
+    d.Line(ThinPen(Black), Pt{0, Y[F]}, Pt{X[FrameBR] + 50, Y[F]});
 }
 
 // The names of the horizon, F and the lamp; (L1) written dy1 lower and its
@@ -173,30 +158,28 @@ void Lamp() {
 void LampLabels(double dy1, double dy2) {
     SelectTextColour(BlackText);
     Labels(18, Times, Italic,
-           {{Sx(tx[FrameBR] + 35), DevicePt(F).y, 0, 4, "h"},
-            LabelNear(DevicePt(F), -3, -20, "F"),
-            LabelNear(DevicePt(L), 10, -8, "(L)"),
-            LabelNear(DevicePt(L1), 10, dy1, "(L  )")});
-    Labels(14, Times, Regular, {LabelNear(DevicePt(L1), 25, dy2, "1")});
+           {LabelNear(d.At(Pt{X[FrameBR] + 35, Y[F]}), 0, 4, "h"), LabelNear(d.At(F), -3, -20, "F"),
+            LabelNear(d.At(L), 10, -8, "(L)"), LabelNear(d.At(L1), 10, dy1, "(L  )")});
+    d.Labels(14, Times, Regular, {{L1, 25, dy2, "1"}});
 }
 
 // The rod as two lines two pixels apart.
 void DrawRod(int top, int bottom) {
     Select(Rod);
-    Line(DevicePt(top), DevicePt(bottom));
-    Line(DevicePt(top, 2, 0), DevicePt(bottom, 2, 0));
+    d.Line(top, bottom);
+    Line(MovedBy(d.At(top), 2, 0), MovedBy(d.At(bottom), 2, 0));
 }
 
-void RodShadow() { Path(ShadowLinePen, {DevicePt(BStar), DevicePt(P3), DevicePt(A)}); }
-void PictureOutline() { Path(OutlinePen, {DevicePt(PA), DevicePt(PB), DevicePt(PM), DevicePt(PN), DevicePt(PA)}); }
-void PictureShadow() { PolygonOf(ThinPen(Black), CharcoalBrush, {DevicePt(P4), DevicePt(ShadowEnd), DevicePt(PB)}); }
+void RodShadow() { d.Path(ShadowLinePen, {BStar, P3, A}); }
+void PictureOutline() { d.Path(OutlinePen, {PA, PB, PM, PN, PA}); }
+void PictureShadow() { PolygonOf(ThinPen(Black), CharcoalBrush, {d.At(P4), d.At(ShadowEnd), d.At(PB)}); }
 
 // The frame as a white rectangle, then the room and the lamp.
 void RedrawRoom() {
     ClearScreen();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const POINT topLeft = PixelPoint(DevicePt(FrameTL)), bottomRight = PixelPoint(DevicePt(FrameBR));
+    const POINT topLeft = PixelPoint(d.At(FrameTL)), bottomRight = PixelPoint(d.At(FrameBR));
     DrawRectangle(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     RoomLines();
     Lamp();
@@ -207,11 +190,11 @@ void RoomAndLamp() {
     SetCaption("    16.27   Искусственное  освещение");
     ComputeRoom();
     Select(ThinPen(DarkBlue));
-    Path({DevicePt(FrameTL), DevicePt(FrameBL), DevicePt(FrameBR), DevicePt(FrameTR), DevicePt(FrameTL)});
+    d.Path({FrameTL, FrameBL, FrameBR, FrameTR, FrameTL});
     RoomLines();
     Lamp();
     LampLabels(-3, 5);
-    Labels(18, Times, Italic, {{Sx(40), DevicePt(FrameBR).y, 0, 4, "k"}});
+    d.Labels(18, Times, Italic, {FreeLabel{Pt{40, Y[FrameBR]}, 0, 4, "k"}});
     Text16_27Page1();
 }
 
@@ -219,77 +202,77 @@ void RodGiven() {
     DrawRod(A, B);
     RodMark(A);
     RodMark(B);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(A), -18, -8, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
+    d.Labels(18, Times, Italic, {{A, -18, -8, "A"}, {B, -18, -8, "B"}});
 }
 
 void CeilingLine12() {
-    Line(ThinPen(DarkBlue), DevicePt(P1), DevicePt(P2));
+    d.Line(ThinPen(DarkBlue), P1, P2);
     RodMark(A);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2)}, 2.5);
-    Labels(16, Times, Regular, {LabelNear(DevicePt(P1), -4, -20, "1"), LabelNear(DevicePt(P2), -6, -20, "2")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2}, 2.5);
+    d.Labels(16, Times, Regular, {{P1, -4, -20, "1"}, {P2, -6, -20, "2"}});
 }
 
 void FloorLine12() {
     Select(ThinPen(DarkGreen));
-    Line(DevicePt(P1), DevicePt(P1f));
-    Line(DevicePt(P2), DevicePt(P2f));
-    Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(P2f));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1), DevicePt(P2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
-    Labels(16, Times, Regular, {LabelNear(DevicePt(P1f), 6, -22, "1"), LabelNear(DevicePt(P2f), 6, -22, "2")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(P1f), 13, -15, "1"), LabelNear(DevicePt(P2f), 13, -15, "1")});
+    d.Line(P1, P1f);
+    d.Line(P2, P2f);
+    d.Line(ThinPen(DarkBlue), P1f, P2f);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2, P1f, P2f}, 2.5);
+    d.Labels(16, Times, Regular, {{P1f, 6, -22, "1"}, {P2f, 6, -22, "2"}});
+    d.Labels(13, Times, Regular, {{P1f, 13, -15, "1"}, {P2f, 13, -15, "1"}});
 }
 
 void RodFloorPoint() {
-    Line(ThinPen(DarkGreen), DevicePt(B), DevicePt(A1));
+    d.Line(ThinPen(DarkGreen), B, A1);
     RodMark(B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A1)}, 2.5);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(A1), -58, -8, "A  = B")});
-    Labels(14, Times, Regular, {LabelNear(DevicePt(A1), -47, 0, "1"), LabelNear(DevicePt(A1), -15, 0, "1")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2.5);
+    d.Labels(18, Times, Italic, {{A1, -58, -8, "A  = B"}});
+    d.Labels(14, Times, Regular, {{A1, -47, 0, "1"}, {A1, -15, 0, "1"}});
 }
 
 void RodConstructionPutOut() {
     Select(ThinPen(White));
-    Line(DevicePt(P1), DevicePt(P1f));
-    Line(DevicePt(P2), DevicePt(P2f));
-    Line(DevicePt(P1f), DevicePt(P2f));
-    Line(DevicePt(P1), DevicePt(P2));
+    d.Line(P1, P1f);
+    d.Line(P2, P2f);
+    d.Line(P1f, P2f);
+    d.Line(P1, P2);
     // The labels of the four points.
-    WhiteRectPx(DevicePt(P1, -7, -20), DevicePt(P1, 7, 10));
-    WhiteRectPx(DevicePt(P2, -7, -20), DevicePt(P2, 7, 10));
-    WhiteRectPx(DevicePt(P1f, -7, -22), DevicePt(P1f, 20, 10));
-    WhiteRectPx(DevicePt(P2f, -7, -22), DevicePt(P2f, 20, 10));
+    WhiteRectPx(MovedBy(d.At(P1), -7, -20), MovedBy(d.At(P1), 7, 10));
+    WhiteRectPx(MovedBy(d.At(P2), -7, -20), MovedBy(d.At(P2), 7, 10));
+    WhiteRectPx(MovedBy(d.At(P1f), -7, -22), MovedBy(d.At(P1f), 20, 10));
+    WhiteRectPx(MovedBy(d.At(P2f), -7, -22), MovedBy(d.At(P2f), 20, 10));
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(WallTL), DevicePt(WallTR));
-    Line(DevicePt(FrameTL), DevicePt(FrameTR));
-    Line(DevicePt(WallBL), DevicePt(WallBR));
-    Line(DevicePt(FrameBL), DevicePt(FrameBR));
+    d.Line(WallTL, WallTR);
+    d.Line(FrameTL, FrameTR);
+    d.Line(WallBL, WallBR);
+    d.Line(FrameBL, FrameBR);
 }
 
 void RodTraceToWall() {
-    Line(ThinPen(Red), DevicePt(A1), DevicePt(L1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3f), DevicePt(A1)}, 2.5);
-    Labels(16, Times, Regular, {LabelNear(DevicePt(P3f), 4, 4, "3")});
-    Labels(14, Times, Regular, {LabelNear(DevicePt(P3f), 11, 11, "1")});
+    d.Line(ThinPen(Red), A1, L1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3f, A1}, 2.5);
+    d.Labels(16, Times, Regular, {{P3f, 4, 4, "3"}});
+    d.Labels(14, Times, Regular, {{P3f, 11, 11, "1"}});
 }
 
 void WallVertical3() {
-    Line(ThinPen(Red), DevicePt(P3f), DevicePt(P3));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3f), DevicePt(P3)}, 2.5);
-    Labels(16, Times, Regular, {LabelNear(DevicePt(P3), 6, -20, "3")});
+    d.Line(ThinPen(Red), P3f, P3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3f, P3}, 2.5);
+    d.Labels(16, Times, Regular, {{P3, 6, -20, "3"}});
 }
 
 void RayThroughB() {
-    Line(ThinPen(Red), DevicePt(L), DevicePt(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar)}, 2.5);
+    d.Line(ThinPen(Red), L, B);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BStar}, 2.5);
     RodMark(B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P3)}, 2.5);
-    Labels(18, Times, Italic, {LabelNear(DevicePt(BStar), 8, -8, "B*")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3}, 2.5);
+    d.Labels(18, Times, Italic, {{BStar, 8, -8, "B*"}});
 }
 
 void RodShadowOnWall() {
     RodShadow();
     RodMark(A);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(BStar)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BStar}, 2.5);
 }
 
 void RodFinished() {
@@ -302,106 +285,101 @@ void RodFinished() {
 void PictureFloorPoints() {
     ComputePicture();
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(PN1), DevicePt(Back));
-    Line(DevicePt(PM1), DevicePt(Back));
-    Line(DevicePt(PN1), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA1), DevicePt(PB1), DevicePt(PN1), DevicePt(PM1)}, 2.5);
-    Labels(17, Times, Italic,
-           {LabelNear(DevicePt(PA1), -18, -22, "A"), LabelNear(DevicePt(PB1), -18, -22, "B"),
-            LabelNear(DevicePt(PN1), 9, -5, "N"), LabelNear(DevicePt(PM1), 6, -2, "M")});
-    Labels(13, Times, Regular,
-           {LabelNear(DevicePt(PA1), -8, -15, "1"), LabelNear(DevicePt(PB1), -8, -15, "1"),
-            LabelNear(DevicePt(PN1), 20, 2, "1"), LabelNear(DevicePt(PM1), 18, 4, "1")});
+    d.Line(PN1, Back);
+    d.Line(PM1, Back);
+    d.Line(PN1, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA1, PB1, PN1, PM1}, 2.5);
+    d.Labels(17, Times, Italic, {{PA1, -18, -22, "A"}, {PB1, -18, -22, "B"}, {PN1, 9, -5, "N"}, {PM1, 6, -2, "M"}});
+    d.Labels(13, Times, Regular, {{PA1, -8, -15, "1"}, {PB1, -8, -15, "1"}, {PN1, 20, 2, "1"}, {PM1, 18, 4, "1"}});
     Text16_27Page2();
 }
 
 void PictureCornerA() {
-    Line(DevicePt(PA1), DevicePt(PA));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PA1)}, 2.5);
-    Labels(17, Times, Italic, {LabelNear(DevicePt(PA), 7, 2, "A")});
+    d.Line(PA1, PA);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA, PA1}, 2.5);
+    d.Labels(17, Times, Italic, {{PA, 7, 2, "A"}});
 }
 
 void PictureCornerB() {
-    Line(DevicePt(PA), DevicePt(F));
-    Line(DevicePt(PB1), DevicePt(PB));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PB), DevicePt(PB1)}, 2.5);
-    Labels(17, Times, Italic, {LabelNear(DevicePt(PB), -14, 4, "B")});
+    d.Line(PA, F);
+    d.Line(PB1, PB);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA, PB, PB1}, 2.5);
+    d.Labels(17, Times, Italic, {{PB, -14, 4, "B"}});
 }
 
 void PictureCornerN() {
-    Line(DevicePt(PN1), DevicePt(PN));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PN), DevicePt(PN1)}, 2.5);
-    Labels(17, Times, Italic, {LabelNear(DevicePt(PN), -2, -22, "N")});
+    d.Line(PN1, PN);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PN, PN1}, 2.5);
+    d.Labels(17, Times, Italic, {{PN, -2, -22, "N"}});
 }
 
 void PictureCornerM() {
-    Line(DevicePt(PN), DevicePt(F));
-    Line(DevicePt(PM1), DevicePt(PM));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM), DevicePt(PM1), DevicePt(PN)}, 2.5);
-    Labels(17, Times, Italic, {LabelNear(DevicePt(PM), -7, -22, "M")});
+    d.Line(PN, F);
+    d.Line(PM1, PM);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PM, PM1, PN}, 2.5);
+    d.Labels(17, Times, Italic, {{PM, -7, -22, "M"}});
 }
 
 void PictureDrawn() {
     PictureOutline();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA, PB, PN, PM}, 2.5);
 }
 
 void PictureConstructionPutOut() {
     Select(ThinPen(White));
-    Line(DevicePt(PN), DevicePt(F));
-    Line(DevicePt(PN1), DevicePt(PN));
-    Line(DevicePt(PA), DevicePt(F));
-    Line(DevicePt(PB1), DevicePt(PB));
-    Line(DevicePt(PA1), DevicePt(PA));
-    Line(DevicePt(PM1), DevicePt(PM));
+    d.Line(PN, F);
+    d.Line(PN1, PN);
+    d.Line(PA, F);
+    d.Line(PB1, PB);
+    d.Line(PA1, PA);
+    d.Line(PM1, PM);
     PictureOutline();
     Select(ThinPen(DarkBlue));
     Stub(PA1, -20);
     Stub(PB1, -20);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(PA1), DevicePt(PB1), DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PA1, PB1, PA, PB, PN, PM}, 2.5);
 }
 
 void TraceThroughM() {
-    Line(ThinPen(Red), DevicePt(PM1), DevicePt(L1));
+    d.Line(ThinPen(Red), PM1, L1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(DevicePt(P4f, 0, 1), 2.5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM1)}, 2.5);
-    Labels(16, Times, Regular, {LabelNear(DevicePt(P4f), -18, -20, "4")});
-    Labels(13, Times, Regular, {LabelNear(DevicePt(P4f), -12, -12, "1")});
+    Dot(MovedBy(d.At(P4f), 0, 1), 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PM1}, 2.5);
+    d.Labels(16, Times, Regular, {{P4f, -18, -20, "4"}});
+    d.Labels(13, Times, Regular, {{P4f, -12, -12, "1"}});
 }
 
 void RayThroughM() {
-    Line(ThinPen(Red), DevicePt(L), DevicePt(PM));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(PM)}, 2.5);
+    d.Line(ThinPen(Red), L, PM);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PM}, 2.5);
 }
 
 void WallVertical4() {
-    Line(ThinPen(DarkGreen), DevicePt(P4f), DevicePt(P4));
+    d.Line(ThinPen(DarkGreen), P4f, P4);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(DevicePt(P4f, 0, 1), 2.5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2.5);
-    Labels(16, Times, Regular, {LabelNear(DevicePt(P4), -3, -20, "4")});
+    Dot(MovedBy(d.At(P4f), 0, 1), 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2.5);
+    d.Labels(16, Times, Regular, {{P4, -3, -20, "4"}});
 }
 
 void PictureShadowOutline() {
-    Path({DevicePt(ShadowEnd), DevicePt(P4), DevicePt(F)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4)}, 2.5);
+    d.Path({ShadowEnd, P4, F});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2.5);
 }
 
 void PictureShadowFilled() {
     PictureShadow();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P4), DevicePt(PB)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4, PB}, 2.5);
 }
 
 // The picture's floor plan and the verticals up to its lower corners.
 void PicturePlan() {
     Select(ThinPen(DarkBlue));
-    Path({DevicePt(PA1), DevicePt(PN1), DevicePt(PM1), DevicePt(PB1)});
-    Line(DevicePt(PA1), DeviceXY(PA1, PA));
-    Line(DevicePt(PB1), DeviceXY(PB1, PB));
+    d.Path({PA1, PN1, PM1, PB1});
+    Line(d.At(PA1), d.XOfYOf(PA1, PA));
+    Line(d.At(PB1), d.XOfYOf(PB1, PB));
     Stub(PN1, -30);
     Stub(PM1, -30);
 }
@@ -421,51 +399,49 @@ void TableFloorPlan() {
     ComputeTable();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(DevicePt(T50), DevicePt(Back));
-    Line(DevicePt(T50), DevicePt(F));
-    Line(DevicePt(T51), DevicePt(Back));
-    Line(DevicePt(T52), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    d.Line(T50, Back);
+    d.Line(T50, F);
+    d.Line(T51, Back);
+    d.Line(T52, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T50, T51, T52, T53}, 2.5);
 }
 
 void TablePlanPutOut() {
     Select(ThinPen(White));
-    Line(DevicePt(T50), DevicePt(Back));
-    Line(DevicePt(T50), DevicePt(F));
-    Line(DevicePt(T51), DevicePt(Back));
-    Line(DevicePt(T52), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    d.Line(T50, Back);
+    d.Line(T50, F);
+    d.Line(T51, Back);
+    d.Line(T52, F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T50, T51, T52, T53}, 2.5);
 }
 
 // The construction of the top: the vertical at the near corner, the edges
 // to F and to the back wall's vanishing point, the verticals at the other
 // corners.
 void TopConstruction(bool corners) {
-    Line(DevicePt(T50), DevicePt(T54));
+    d.Line(T50, T54);
     if (!corners) return;
-    Line(DevicePt(T54), DevicePt(F));
-    Line(DevicePt(T51), DevicePt(T55));
-    Line(DevicePt(T54), DevicePt(Back));
-    Line(DevicePt(T52), DevicePt(T56));
-    Line(DevicePt(T56), DevicePt(F));
-    Line(DevicePt(T53), DevicePt(T57));
+    d.Line(T54, F);
+    d.Line(T51, T55);
+    d.Line(T54, Back);
+    d.Line(T52, T56);
+    d.Line(T56, F);
+    d.Line(T53, T57);
 }
 
 void TableNearVertical() {
     TopConstruction(false);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T54), DevicePt(T50)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T54, T50}, 2.5);
 }
 
 void TableTopConstruction() {
     TopConstruction(true);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(T54), DevicePt(T55), DevicePt(T56), DevicePt(T57), DevicePt(T51), DevicePt(T52), DevicePt(T53)},
-         2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T54, T55, T56, T57, T51, T52, T53}, 2.5);
 }
 
 void TablePolygon(Brush brush, double lift) {
     PolygonOf(ThinPen(DarkBlue), brush,
-              {DevicePt(T54), DevicePt(T55, 0, -lift), DevicePt(T57, 0, -lift), DevicePt(T56)});
+              {d.At(T54), MovedBy(d.At(T55), 0, -lift), MovedBy(d.At(T57), 0, -lift), d.At(T56)});
 }
 
 void TableTop() {
@@ -473,25 +449,25 @@ void TableTop() {
     TopConstruction(true);
     WhiteMarks({T54, T55, T56, T57});
     TablePolygon(ColorBrush(White), 0);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T50, T51, T52, T53}, 2.5);
 }
 
 // The leg, vertical under the centre of the top.
 void Leg() {
     Select(Rod);
-    Line(DevicePt(Top), DeviceXY(Top, Foot));
-    Line(DevicePt(Top, 2, 0), Pt{DevicePt(Top, 2, 0).x, DevicePt(Foot).y});
+    Line(d.At(Top), d.XOfYOf(Top, Foot));
+    Line(MovedBy(d.At(Top), 2, 0), Pt{MovedBy(d.At(Top), 2, 0).x, d.Y(Foot)});
 }
 
 void TableLeg() {
     Leg();
     Select(ThinPen(DarkBlue));
-    Line(DevicePt(T54), DevicePt(T57));
-    Line(DevicePt(T56), DevicePt(T55));
-    Line(DevicePt(T50), DevicePt(T53));
-    Line(DevicePt(T51), DevicePt(T52));
+    d.Line(T54, T57);
+    d.Line(T56, T55);
+    d.Line(T50, T53);
+    d.Line(T51, T52);
     for (int i : {T50, T51, T52, T53}) Stub(i, -8);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(T50), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T50, T51, T52, T53}, 2.5);
 }
 
 void TableTopColoured() {
@@ -501,13 +477,13 @@ void TableTopColoured() {
 
 void LegShadow() {
     Select(ColorBrush(White));
-    Path(ShadowLinePen, {DevicePt(Foot), DevicePt(Leg60), DevicePt(Leg61)});
-    Line(ThinPen(Red), DevicePt(Leg60), DevicePt(L1));
+    d.Path(ShadowLinePen, {Foot, Leg60, Leg61});
+    d.Line(ThinPen(Red), Leg60, L1);
 }
 
 // A ray put out in white ends in the lamp's marks: they are given back.
 void LegRayPutOut() {
-    Line(ThinPen(White), DevicePt(Leg60), DevicePt(L1));
+    d.Line(ThinPen(White), Leg60, L1);
     LampMarks();
 }
 
@@ -515,9 +491,9 @@ void LegRayPutOut() {
 // floor point, the vertical on the back wall and the ray from (L).
 void CornerRay(Pen pen, int floor, int wall, int shadow, int corner) {
     Select(pen);
-    Line(DevicePt(floor), DevicePt(L1));
-    Line(DevicePt(wall), DevicePt(shadow));
-    Line(DevicePt(L), DevicePt(corner));
+    d.Line(floor, L1);
+    d.Line(wall, shadow);
+    d.Line(L, corner);
 }
 
 struct CornerPlane {
@@ -540,7 +516,7 @@ void CornerStep(int n) {
     }
     const CornerPlane& p = Planes[n];
     CornerRay(ThinPen(Red), p.floor, p.wall, p.shadow, p.corner);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(p.floor), DevicePt(p.shadow)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {p.floor, p.shadow}, 2.5);
 }
 
 void PlaneOfFirstCorner() { CornerStep(0); }
@@ -549,8 +525,8 @@ void PlaneOfThirdCorner() { CornerStep(2); }
 void PlaneOfFourthCorner() { CornerStep(3); }
 
 void ShadowOutline() {
-    Path({DevicePt(S64), DevicePt(S65), DevicePt(S70)});
-    Path({DevicePt(S71), DevicePt(S67), DevicePt(S64)});
+    d.Path({S64, S65, S70});
+    d.Path({S71, S67, S64});
 }
 
 void TableShadowOutline() {
@@ -559,7 +535,7 @@ void TableShadowOutline() {
     LampMarks();
     Select(ThinPen(DarkBlue));
     ShadowOutline();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S67), DevicePt(S65), DevicePt(S64)}, 2.5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S67, S65, S64}, 2.5);
 }
 
 void TableShadowFilled() {
@@ -567,7 +543,7 @@ void TableShadowFilled() {
     ShadowOutline();
     WhiteMarks({S67, S65, S64});
     PolygonOf(ThinPen(Grey), CharcoalBrush,
-              {DevicePt(S64), DevicePt(S65), DevicePt(S70), DevicePt(T54), DevicePt(S71, 0, 1), DevicePt(S67)});
+              {d.At(S64), d.At(S65), d.At(S70), d.At(T54), MovedBy(d.At(S71), 0, 1), d.At(S67)});
     Leg();
     TablePolygon(DustyRoseBrush, 1);
 }

@@ -10,43 +10,43 @@ using namespace patch;
 
 namespace {
 
-const Drawing d(DesignUnits);
-
 // clang-format off
 enum Point {
     As1 = PatchGiven, As2, Bs2, Bs1, Bi1, Bi2, Cs1, Cs2, K1, K2, Ds1, Ds2, Ei1, Ei2, S1, S1f, P1h, S2, P2h, Di1,
-    Di2, Es1, Es2, P1f, R2, R1, Lf, Nh, Lh, Ph, Pf, Tf,
+    Di2, Es1, Es2, P1f, R2, R1, Lf, Nh, Lh, Ph, Pf, Tf, PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
 void BuildReverseRays() {
-    BuildPatchGiven(70);
-    ShadowOnHorizontal(As1, As2, Ah, Af);
-    ShadowOnFrontal(Bs2, Bs1, Bh, Bf);
-    ShadowOnHorizontal(Bi1, Bi2, Bh, Bf);
-    ShadowOnHorizontal(Cs1, Cs2, Ch, Cf);
+    BuildPatchGiven(d, 70);
+    ShadowOnHorizontal(d, As1, As2, Ah, Af);
+    ShadowOnFrontal(d, Bs2, Bs1, Bh, Bf);
+    ShadowOnHorizontal(d, Bi1, Bi2, Bh, Bf);
+    ShadowOnHorizontal(d, Cs1, Cs2, Ch, Cf);
     d.Meet(K1, As1, d.Slope(As1, Bi1), AxisStart, 0);
     d.Meet(K2, Cs1, d.Slope(Cs1, Bi1), AxisStart, 0);
-    ShadowOnHorizontal(Ds1, Ds2, Dh, Df);
-    ShadowOnHorizontal(Ei1, Ei2, Eh, Ef);
+    ShadowOnHorizontal(d, Ds1, Ds2, Dh, Df);
+    ShadowOnHorizontal(d, Ei1, Ei2, Eh, Ef);
     d.Meet(S1, Ds1, d.Slope(Ds1, Ei1), As1, d.Slope(As1, Cs1));  // 1*
-    d.Set(S1f, tx[S1], ty[AxisStart]);
+    d.Set(S1f, X[S1], Y[AxisStart]);
     d.Meet(P1h, S1, -1, Ah, d.Slope(Ah, Ch));
     d.Meet(S2, Ei1, d.Slope(Ei1, S1), Cs1, d.Slope(K2, Cs1));  // 2*
     d.Meet(P2h, S2, -1, Bh, d.Slope(Bh, Ch));
     d.Meet(Di1, Dh, -1, P1h, d.Slope(P1h, P2h));
-    d.Set(Di2, tx[Di1], ty[Df] + tx[Di1] - tx[Df]);
+    d.Set(Di2, X[Di1], Y[Df] + X[Di1] - X[Df]);
     d.Meet(Es1, Eh, -1, P1h, d.Slope(P1h, P2h));
-    d.Set(Es2, tx[Es1], ty[Ef] + tx[Es1] - tx[Ef]);
+    d.Set(Es2, X[Es1], Y[Ef] + X[Es1] - X[Ef]);
     d.Meet(P1f, Di2, d.Slope(Di2, Es2), Af, d.Slope(Af, Cf));
-    d.Set(R2, 0.3 * tx[Ef] + 0.7 * tx[Es2], 0.3 * ty[Ef] + 0.7 * ty[Es2]);
-    d.Set(R1, 0.1 * tx[Eh] + 0.9 * tx[Es1], 0.1 * ty[Eh] + 0.9 * ty[Es1]);
+    d.Set(R2, 0.3 * X[Ef] + 0.7 * X[Es2], 0.3 * Y[Ef] + 0.7 * Y[Es2]);
+    d.Set(R1, 0.1 * X[Eh] + 0.9 * X[Es1], 0.1 * Y[Eh] + 0.9 * Y[Es1]);
     d.Meet(Lf, Ef, 1, Af, d.Slope(Af, Bf));
-    d.Set(Nh, tx[Lf], ty[Ah] + (tx[Lf] - tx[Ah]) * d.Slope(Ah, Bh));
-    d.Set(Lh, tx[Lf], ty[Eh] - (tx[Lf] - tx[Eh]));
+    d.Set(Nh, X[Lf], Y[Ah] + (X[Lf] - X[Ah]) * d.Slope(Ah, Bh));
+    d.Set(Lh, X[Lf], Y[Eh] - (X[Lf] - X[Eh]));
     d.Meet(Ph, Eh, -1, Ah, d.Slope(Ah, Bh));
-    d.Set(Pf, tx[Ph], ty[Af] + (tx[Ph] - tx[Af]) * d.Slope(Af, Bf));
-    d.Set(Tf, tx[Ph], ty[Ef] + tx[Ph] - tx[Ef]);
+    d.Set(Pf, X[Ph], Y[Af] + (X[Ph] - X[Af]) * d.Slope(Af, Bf));
+    d.Set(Tf, X[Ph], Y[Ef] + X[Ph] - X[Ef]);
 }
 
 // The shadow of the patch, the shortened axis and the given data, as the
@@ -54,99 +54,96 @@ void BuildReverseRays() {
 void GivenShadowAndData() {
     Select(ThinPen(Black));
     Select(UmbraBrush);
-    PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
+    d.Polygon({K1, Bs2, K2, Cs1, As1});
     Select(ColorBrush(White));
-    Line(DevicePt(AxisStart), ShiftedBy(DevicePt(AxisEnd), -60, 0));
-    DrawPatchGiven(false);
+    Line(d.At(AxisStart), ShiftedBy(d.At(AxisEnd), -60, 0));
+    DrawPatchGiven(d, false);
 }
 
 void GivenShadows() {
     SetCaption("    16.3   Способ  обратных  лучей");
     BuildReverseRays();
-    CopyTableToDevice(0, 99);
     GivenShadowAndData();
-    Line(ThinPen(Red), DevicePt(Ef), DevicePt(Ei2));
+    d.Line(ThinPen(Red), Ef, Ei2);
     Select(ThinPen(DarkGreen));
-    Line(DevicePt(Ei2), DevicePt(Ei1));
-    Line(DevicePt(Ds1), DevicePt(Ds2));
+    d.Line(Ei2, Ei1);
+    d.Line(Ds1, Ds2);
     Select(ThinPen(Red));
-    Line(DevicePt(Eh), DevicePt(Ei1));
-    Line(DevicePt(Df), DevicePt(Ds2));
-    Line(DevicePt(Dh), DevicePt(Ds1));
-    Line(ShadowLinePen, DevicePt(Ds1), DevicePt(S1));
+    d.Line(Eh, Ei1);
+    d.Line(Df, Ds2);
+    d.Line(Dh, Ds1);
+    d.Line(ShadowLinePen, Ds1, S1);
     Select(ThinPen(Black));
-    Line(DevicePt(S1), DevicePt(Ei1));
-    Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
-    Path({DevicePt(Ei1), ShiftedBy(DevicePt(Ei1), 20, 45), ShiftedBy(DevicePt(Ei1), 50, 45)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {DevicePt(Dh), DevicePt(Eh), DevicePt(Df), DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ds2),
-          DevicePt(Ds1), DevicePt(S1)});
-    PatchGivenLabels({3, -12}, {-14, 4}, 2);
+    d.Line(S1, Ei1);
+    Path({d.At(Ei2), ShiftedBy(d.At(Ei2), 10, -45), ShiftedBy(d.At(Ei2), 40, -45)});
+    Path({d.At(Ei1), ShiftedBy(d.At(Ei1), 20, 45), ShiftedBy(d.At(Ei1), 50, 45)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Dh, Eh, Df, Ef, Ei2, Ei1, Ds2, Ds1, S1});
+    PatchGivenLabels(d, {3, -12}, {-14, 4}, 2);
     ShadowNames(17, 12,
-                {{DevicePt(Bs2), -12, -27, "B*", "2", -2, -18},
-                 {DevicePt(Cs1), -11, 1, "C*", "1", -1, 9},
-                 {DevicePt(As1), -23, -8, "A*", "1", -12, 1},
-                 {DevicePt(Ei2), 15, -68, "(E*)", "2", 29, -60},
-                 {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31},
-                 {DevicePt(Ds2), -3, -23, "D*", "2", 8, -13},
-                 {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
-    Labels(15, Regular, {LabelNear(DevicePt(S1), -2, 3, "1*")});
+                {{d.At(Bs2), -12, -27, "B*", "2", -2, -18},
+                 {d.At(Cs1), -11, 1, "C*", "1", -1, 9},
+                 {d.At(As1), -23, -8, "A*", "1", -12, 1},
+                 {d.At(Ei2), 15, -68, "(E*)", "2", 29, -60},
+                 {d.At(Ei1), 25, 22, "(E*)", "1", 39, 31},
+                 {d.At(Ds2), -3, -23, "D*", "2", 8, -13},
+                 {d.At(Ds1), -1, 3, "D*", "1", 10, 13}});
+    d.Labels(15, Times, Regular, {{S1, -2, 3, "1*"}});
     Text16_3Page1();
 }
 
 void ReverseRayFrom1() {
-    Line(ThinPen(Red), DevicePt(S1), DevicePt(P1h));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S1), DevicePt(P1h)});
-    Labels(15, Regular, {LabelNear(DevicePt(P1h), -2, 4, "1 '")});
+    d.Line(ThinPen(Red), S1, P1h);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1h});
+    d.Labels(15, Times, Regular, {{P1h, -2, 4, "1 '"}});
     Text16_3Page2();
 }
 
 void ReverseRayFrom2() {
-    Line(ThinPen(Black), DevicePt(Ei1), DevicePt(S2));
-    Line(ThinPen(Red), DevicePt(S2), DevicePt(P2h));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(S2), DevicePt(P2h), DevicePt(Ei1)});
-    Labels(15, Regular, {LabelNear(DevicePt(S2), 0, 3, "2*"), LabelNear(DevicePt(P2h), 2, 2, "2 '")});
+    d.Line(ThinPen(Black), Ei1, S2);
+    d.Line(ThinPen(Red), S2, P2h);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, P2h, Ei1});
+    d.Labels(15, Times, Regular, {{S2, 0, 3, "2*"}, {P2h, 2, 2, "2 '"}});
 }
 
 void ImaginaryShadowOfDOnP1() {
-    Line(ThinPen(DarkBlue), DevicePt(P2h), DevicePt(Di1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Di1), DevicePt(P2h), DevicePt(P1h)});
-    ShadowNames(16, 12, {{DevicePt(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    d.Line(ThinPen(DarkBlue), P2h, Di1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di1, P2h, P1h});
+    ShadowNames(16, 12, {{d.At(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void ImaginaryShadowOfDOnP2() {
-    Line(ThinPen(DarkGreen), DevicePt(Di1), DevicePt(Di2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Di1), DevicePt(Di2)});
-    ShadowNames(16, 12, {{DevicePt(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    d.Line(ThinPen(DarkGreen), Di1, Di2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di1, Di2});
+    ShadowNames(16, 12, {{d.At(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void FrontalProjectionOf1() {
-    Line(ThinPen(DarkGreen), DevicePt(S1), DevicePt(S1f));
-    Line(ThinPen(Red), DevicePt(S1f), DevicePt(P1f));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(S1)});
-    Labels(15, Regular, {LabelNear(DevicePt(P1f), -8, 7, "1 ''")});
+    d.Line(ThinPen(DarkGreen), S1, S1f);
+    d.Line(ThinPen(Red), S1f, P1f);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, S1});
+    d.Labels(15, Times, Regular, {{P1f, -8, 7, "1 ''"}});
 }
 
 void ShadowOfEOnP2() {
-    Line(ShadowLinePen, DevicePt(P1f), DevicePt(Es2));
-    Line(ThinPen(DarkBlue), DevicePt(P1f), DevicePt(Di2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(P1f), DevicePt(Di2), DevicePt(Es2)});
-    ShadowNames(16, 12, {{DevicePt(Es2), -2, -22, "E*", "2", 8, -12}});
+    d.Line(ShadowLinePen, P1f, Es2);
+    d.Line(ThinPen(DarkBlue), P1f, Di2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, Di2, Es2});
+    ShadowNames(16, 12, {{d.At(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void ShadowOfEOnP1() {
-    Line(ThinPen(DarkGreen), DevicePt(Es2), DevicePt(Es1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(Es2), DevicePt(Es1)});
-    ShadowNames(16, 12, {{DevicePt(Es1), -5, 5, "E*", "1", 4, 14}});
+    d.Line(ThinPen(DarkGreen), Es2, Es1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es2, Es1});
+    ShadowNames(16, 12, {{d.At(Es1), -5, 5, "E*", "1", 4, 14}});
 }
 
 void ShadowOfDEOnPatch() {
     ClearScreen();
     GivenShadowAndData();
     Select(ShadowLinePen);
-    Line(DevicePt(Ds1), DevicePt(S1));
-    Line(DevicePt(P1f), DevicePt(Es2));
-    PatchGivenLabels({3, -12}, {-14, 4}, 2);
+    d.Line(Ds1, S1);
+    d.Line(P1f, Es2);
+    PatchGivenLabels(d, {3, -12}, {-14, 4}, 2);
     Text16_3Page3();
 }
 
@@ -154,45 +151,44 @@ void ShadowOfDEOnPatch() {
 // design units below the axis (above it when negative), its strokes 12
 // units further from the axis and 5 units to either side.
 void ViewArrow(double x, double tip) {
-    const double axis = DevicePt(AxisStart).y, back = tip + (tip > 0 ? 12 : -12);
-    Path(ThickPen(DarkGreen), {{x - Sx(5), axis + Sy(back)}, {x, axis + Sy(tip)}, {x + Sx(5), axis + Sy(back)}});
+    const Pt onAxis{x, d.Y(AxisStart)};
+    const double back = tip + (tip > 0 ? 12 : -12);
+    Path(ThickPen(DarkGreen), {MovedBy(onAxis, -5, back), MovedBy(onAxis, 0, tip), MovedBy(onAxis, 5, back)});
 }
 
 void CompetingPointsLN() {
-    Line(ThinPen(Black), DevicePt(Lf), ShiftedBy(DevicePt(Lf), -100, 0));
+    Line(ThinPen(Black), d.At(Lf), ShiftedBy(d.At(Lf), -100, 0));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(DevicePt(Ef), DevicePt(R2));
-    Line(DevicePt(Eh), DevicePt(R1));
-    Dot(DevicePt(Lf));
-    Labels(16, Italic, {LabelNear(DevicePt(Lf), -95, -17, "L'' = N ''")});
+    d.Line(Ef, R2);
+    d.Line(Eh, R1);
+    d.Dot(Lf);
+    d.Labels(16, Times, Italic, {{Lf, -95, -17, "L'' = N ''"}});
 }
 
 void LNSeenFromAbove() {
-    Line(ThinPen(DarkGreen), DevicePt(Lf), DevicePt(Lh));
-    ViewArrow(DevicePt(Lh).x, 50);
+    d.Line(ThinPen(DarkGreen), Lf, Lh);
+    ViewArrow(d.X(Lh), 50);
     Select(ThinPen(Red));
-    Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
-    Labels(16, Italic,
-           {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), LabelNear(DevicePt(Lh), -3, 5, "L '")});
+    d.Dots({Lf, Nh, Lh});
+    Labels(16, Italic, {LabelNear(XOfYOf(d.At(Lh), d.At(Nh)), -23, 1, "N '"), LabelNear(d.At(Lh), -3, 5, "L '")});
 }
 
 void CompetingPointsPT() {
-    Path(ThinPen(Black), {DevicePt(Ph), ShiftedBy(DevicePt(Ph), 25, 50), ShiftedBy(DevicePt(Ph), 78, 50)});
+    Path(ThinPen(Black), {d.At(Ph), ShiftedBy(d.At(Ph), 25, 50), ShiftedBy(d.At(Ph), 78, 50)});
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
-    Dot(DevicePt(Ph));
-    Labels(16, Italic, {LabelNear(DevicePt(Ph), 30, 33, "P ' = T '")});
+    d.Dot(Ph);
+    d.Labels(16, Times, Italic, {{Ph, 30, 33, "P ' = T '"}});
 }
 
 void PTSeenFromFront() {
-    Line(ThinPen(DarkGreen), DevicePt(Ph), DevicePt(Pf));
-    ViewArrow(DevicePt(Ph).x, -40);
+    d.Line(ThinPen(DarkGreen), Ph, Pf);
+    ViewArrow(d.X(Ph), -40);
     Select(ThinPen(Purple));
-    Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
-    const Pt p = DevicePt(Ph);
-    Labels(16, Italic,
-           {LabelNear(XOfYOf(p, DevicePt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, DevicePt(Tf)), 8, -8, "T ''")});
+    d.Dots({Ph, Pf, Tf});
+    const Pt p = d.At(Ph);
+    Labels(16, Italic, {LabelNear(XOfYOf(p, d.At(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, d.At(Tf)), 8, -8, "T ''")});
 }
 
 // The plan of the patch shows its unlit side: painted grey, with the links
@@ -200,17 +196,17 @@ void PTSeenFromFront() {
 void UnlitPlan() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(LightGrey));
-    PolygonOf({DevicePt(Ah), DevicePt(Bh), DevicePt(Ch)});
+    d.Polygon({Ah, Bh, Ch});
     Select(ThinPen(DarkGreen));
-    Line(DevicePt(Lf), DevicePt(Lh));
-    Line(DevicePt(Ph), DevicePt(Pf));
+    d.Line(Lf, Lh);
+    d.Line(Ph, Pf);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(DevicePt(Eh), DevicePt(R1));
-    Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
+    d.Line(Eh, R1);
+    d.Dots({Lf, Nh, Lh});
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
-    Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
+    d.Dots({Ph, Pf, Tf});
 }
 
 const StepRoutine Steps[] = {
