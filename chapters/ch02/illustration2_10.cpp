@@ -8,11 +8,15 @@
 
 namespace {
 
-// The point table: the corners A and C of the rectangle (B has the x of C
-// and the ys of A, D the x of A and the ys of C) and the points 1 and 2
-// where the diagonal AC meets the horizontal and the frontal plane.
-enum : int { A = 1, C, HTracePoint, FTracePoint };
-
+// The construction in design units (X the entries' x, Y the top view's y,
+// Z the front view's y): the corners A, B, C, D of the rectangle (AB and CD
+// parallel to the axis) and the points 1 and 2 where the diagonal AC meets
+// the horizontal and the frontal plane.
+enum : int { A, B, C, D, HTracePoint, FTracePoint, PointCount };
+CheckedArray<double, PointCount> X{120, 220, 220, 120}, Y{450, 450, 300, 300}, Z{210, 210, 110, 110};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 240, AxisRight = 410;
 
 // The views of the diagonal AC (step 1), on which its traces lie (steps 1
 // and 4).
@@ -25,51 +29,45 @@ constexpr Pen Diagonal2Pen = ThickPen(Magenta);
 void DrawRectangles() {
     Select(PlanePen);
     Select(PlaneBrush);
-    DrawRectangle(Trunc(tx[A]), Trunc(ty[A]), Trunc(tx[C]), Trunc(ty[C]));
-    DrawRectangle(Trunc(tx[A]), Trunc(tz[A]), Trunc(tx[C]), Trunc(tz[C]));
+    plan.Rectangle(plan.Stored(A), plan.Stored(C));
+    front.Rectangle(front.Stored(A), front.Stored(C));
 }
 
 void DrawVertexMarks() {
-    const double xs[4] = {tx[A], tx[C], tx[C], tx[A]};
-    const double hs[4] = {ty[A], ty[A], ty[C], ty[C]};
-    const double fs[4] = {tz[A], tz[A], tz[C], tz[C]};
-    for (int i = 0; i < 4; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{xs[i], hs[i]}});
-    for (int i = 0; i < 4; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{xs[i], fs[i]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
+    front.Dots({A, B, C, D});
 }
 
 void DrawVertexLabels() {
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{tx[A], ty[A], -2, 3, "A'"},
-            {tx[C], ty[A], -5, 3, "B'"},
-            {tx[C], ty[C], -17, -22, "C '"},
-            {tx[A], ty[C], 3, -22, "D'"},
-            {tx[A], tz[A], -3, 3, "A''"},
-            {tx[C], tz[A], -5, 3, "B''"},
-            {tx[C], tz[C], -19, -22, "C ''"},
-            {tx[A], tz[C], 3, -22, "D''"}});
+    plan.Labels(20, Times, Italic,
+                {{plan.Stored(A), -2, 3, "A'"},
+                 {plan.Stored(B), -5, 3, "B'"},
+                 {plan.Stored(C), -17, -22, "C '"},
+                 {plan.Stored(D), 3, -22, "D'"},
+                 {front.Stored(A), -3, 3, "A''"},
+                 {front.Stored(B), -5, 3, "B''"},
+                 {front.Stored(C), -19, -22, "C ''"},
+                 {front.Stored(D), 3, -22, "D''"}});
 }
 
-void DrawHorizontalTrace() {
-    Select(PlanePen);
-    DrawLine(0, ty[HTracePoint], OriginX, ty[HTracePoint]);
-}
-void DrawFrontalTrace() {
-    Select(PlanePen);
-    DrawLine(0, tz[FTracePoint], OriginX, tz[FTracePoint]);
-}
+// A trace: the level line of the plane from the window's left edge to the
+// axis's end, through the point where the diagonal meets it.
+void DrawTrace(const Drawing& view, int point) { view.Line(PlanePen, Pt{0, view.Stored(point).y}, Pt{AxisRight, view.Stored(point).y}); }
+void DrawHorizontalTrace() { DrawTrace(plan, HTracePoint); }
+void DrawFrontalTrace() { DrawTrace(front, FTracePoint); }
 void LabelHorizontalTrace() {
-    Labels(22, Italic, {{23 * (double)ScaleX, ty[HTracePoint], 0, 3, "h'"}});
-    Labels(15, Regular, {{35 * (double)ScaleX, ty[HTracePoint], 0, 13, "0"}});
+    plan.Labels(22, Times, Italic, {{Pt{23, Y[HTracePoint]}, 0, 3, "h'"}});
+    plan.Labels(15, Times, Regular, {{Pt{35, Y[HTracePoint]}, 0, 13, "0"}});
 }
 void LabelFrontalTrace() {
-    Labels(22, Italic, {{23 * (double)ScaleX, tz[FTracePoint], 0, -27, "f ''"}});
-    Labels(15, Regular, {{30 * (double)ScaleX, tz[FTracePoint], 0, -17, "0"}});
+    front.Labels(22, Times, Italic, {{Pt{23, Z[FTracePoint]}, 0, -27, "f ''"}});
+    front.Labels(15, Times, Regular, {{Pt{30, Z[FTracePoint]}, 0, -17, "0"}});
 }
 
-void NumberLabel(double x, double y, double dx, double dy, const char* text) {
+void NumberLabel(const Drawing& view, int point, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
-    Labels(16, Regular, {{x, y, dx, dy, text}});
+    view.Labels(16, Times, Regular, {{point, dx, dy, text}});
 }
 
 // The x shift of the pages: -10 * ScaleX above 1.5.
@@ -148,11 +146,7 @@ namespace {
 
 void Given() {
     SetCaption("    2.10  Задача:  построить  следы  плоскости");
-    OriginY = 240 * (double)ScaleY;
-    OriginX = 410 * (double)ScaleX;
-    StoreViewPoint(A, 120, 450, 210);
-    StoreViewPoint(C, 220, 300, 110);
-    ProjectionAxis(OriginX, AxisPen);
+    plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawRectangles();
     DrawVertexMarks();
     DrawVertexLabels();
@@ -160,73 +154,66 @@ void Given() {
 }
 
 void DiagonalMeetsPlanFront() {
-    DiagonalFrontSlope = (tz[C] - tz[A]) / (tx[C] - tx[A]);
-    DiagonalPlanSlope = (ty[C] - ty[A]) / (tx[C] - tx[A]);
-    tz[HTracePoint] = OriginY;
-    tx[HTracePoint] = tx[C] + (OriginY - tz[C]) / DiagonalFrontSlope;
-    ty[HTracePoint] = ty[C] + (tx[HTracePoint] - tx[C]) * DiagonalPlanSlope;
-    Select(Diagonal1Pen);
-    DrawLine(tx[C], tz[C], tx[HTracePoint], tz[HTracePoint]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], tz[HTracePoint]}});
-    NumberLabel(tx[HTracePoint], tz[HTracePoint], -4, -20, "1''");
+    DiagonalFrontSlope = front.Slope(A, C);
+    DiagonalPlanSlope = plan.Slope(A, C);
+    Z[HTracePoint] = AxisY;
+    X[HTracePoint] = X[C] + (AxisY - Z[C]) / DiagonalFrontSlope;
+    Y[HTracePoint] = Y[C] + (X[HTracePoint] - X[C]) * DiagonalPlanSlope;
+    front.Line(Diagonal1Pen, C, HTracePoint);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
+    NumberLabel(front, HTracePoint, -4, -20, "1''");
     Text2_10Page2();
 }
 
+// The link of a point from its front view to its top view, in green.
+void Link(int point) { plan.Line(ThinPen(Green), front.Stored(point), plan.Stored(point)); }
+
 void PointOneInPlan() {
-    Select(ThinPen(Green));
-    TwoViewLink(HTracePoint);
-    Select(Diagonal1Pen);
-    DrawLine(tx[C], ty[C], tx[HTracePoint], ty[HTracePoint]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], ty[HTracePoint]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], tz[HTracePoint]}});
-    NumberLabel(tx[HTracePoint], ty[HTracePoint], -4, 4, "1'");
+    Link(HTracePoint);
+    plan.Line(Diagonal1Pen, C, HTracePoint);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
+    front.Dots({HTracePoint});
+    NumberLabel(plan, HTracePoint, -4, 4, "1'");
 }
 
 void HorizontalTrace() {
     DrawHorizontalTrace();
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[HTracePoint], ty[HTracePoint]}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
     SelectTextColour(BlackText);
     LabelHorizontalTrace();
 }
 
 void DiagonalMeetsFrontInPlan() {
-    ty[FTracePoint] = OriginY;
-    tx[FTracePoint] = tx[A] + (OriginY - ty[A]) / DiagonalPlanSlope;
-    tz[FTracePoint] = tz[A] + (tx[FTracePoint] - tx[A]) * DiagonalFrontSlope;
-    Select(Diagonal2Pen);
-    DrawLine(tx[FTracePoint], ty[FTracePoint], tx[C], ty[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], ty[FTracePoint]}});
-    NumberLabel(tx[FTracePoint], ty[FTracePoint], 0, 4, "2'");
+    Y[FTracePoint] = AxisY;
+    X[FTracePoint] = X[A] + (AxisY - Y[A]) / DiagonalPlanSlope;
+    Z[FTracePoint] = Z[A] + (X[FTracePoint] - X[A]) * DiagonalFrontSlope;
+    plan.Line(Diagonal2Pen, FTracePoint, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});
+    NumberLabel(plan, FTracePoint, 0, 4, "2'");
 }
 
 void PointTwoInFront() {
-    Select(ThinPen(Green));
-    TwoViewLink(FTracePoint);
-    Select(Diagonal2Pen);
-    DrawLine(tx[C], tz[C], tx[FTracePoint], tz[FTracePoint]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], tz[FTracePoint]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], ty[FTracePoint]}});
-    NumberLabel(tx[FTracePoint], tz[FTracePoint], -4, -20, "2''");
+    Link(FTracePoint);
+    front.Line(Diagonal2Pen, C, FTracePoint);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});
+    plan.Dots({FTracePoint});
+    NumberLabel(front, FTracePoint, -4, -20, "2''");
 }
 
 void FrontalTrace() {
     DrawFrontalTrace();
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[FTracePoint], tz[FTracePoint]}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});
     SelectTextColour(BlackText);
     LabelFrontalTrace();
 }
 
 void Traces() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, DevX(390), ScreenHeight);
-    ProjectionAxis(OriginX, AxisPen);
+    ClearUpToPage(390, 0);
+    plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawRectangles();
     DrawFrontalTrace();
     DrawHorizontalTrace();

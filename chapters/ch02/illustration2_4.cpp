@@ -9,11 +9,16 @@
 
 namespace {
 
-// The point table: the hexagon ABCDEF and the auxiliary points 1-3 where
-// AC, AD and AE meet BF, each followed by the far end of the line from A''
-// through it.
-enum : int { A = 1, B, C, D, E, F, Aux1, Aux1End, Aux2, Aux2End, Aux3, Aux3End };
-
+// The construction in design units (X the entries' x, Y the top view's y,
+// Z the front view's y): the hexagon ABCDEF, given by its top view and the
+// front views of A, B and F, and the auxiliary points 1-3 where AC, AD and
+// AE meet BF, each with the far end of the line from A'' through it.
+enum : int { A, B, C, D, E, F, Aux1, Aux1End, Aux2, Aux2End, Aux3, Aux3End, PointCount };
+CheckedArray<double, PointCount> X{50, 200, 330, 370, 260, 135}, Y{400, 510, 450, 375, 310, 310},
+    Z{160, 50, 0, 0, 0, 200};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, where it ends on the right, and where the lines from A'' end.
+constexpr double AxisY = 250, AxisRight = 410, ThroughAEndX = 400;
 
 constexpr Brush FillBrush = PlaneQuadBrush;
 constexpr Pen AuxLinePen = ThickPen(Red);
@@ -23,35 +28,25 @@ constexpr Pen ThroughAPen = ThickPen(Teal);
 // from A through the vertex's auxiliary point (the third step of a
 // vertex's run), on which the fourth finds the vertex.
 double SlopeBFFront, SlopeBFPlan, SlopeThroughAFront;
-// The hexagon in whole pixels: its plan, and its frontal projection, whose
-// corners C'', D'', E'' the runs of the vertices find (step 17).
-POINT FigurePlan[6], FigureFront[6];
-
-// Design data of the hexagon: x, horizontal and frontal offsets from the
-// axis (a frontal offset of 0 is constructed).
-struct Corner {
-    double x, below, above;
-};
-const Corner Corners[6] = {{50, 150, 90}, {200, 260, 200}, {330, 200, 0}, {370, 125, 0}, {260, 60, 0}, {135, 60, 50}};
 
 // The labels of the horizontal projections A'..F' and of A'', B'', F''.
 void LabelGiven() {
-    Labels(22, Italic,
-           {{tx[A], ty[A], -23, -12, "A'"},
-            {tx[B], ty[B], -5, 3, "B'"},
-            {tx[C], ty[C], 7, -4, "C '"},
-            {tx[D], ty[D], 7, -12, "D '"},
-            {tx[E], ty[E], 7, -20, "E'"},
-            {tx[F], ty[F], -15, -20, "F'"},
-            {tx[A], tz[A], -26, -14, "A''"},
-            {tx[B], tz[B], -5, -25, "B''"},
-            {tx[F], tz[F], -15, 5, "F''"}});
+    plan.Labels(22, Times, Italic,
+                {{plan.Stored(A), -23, -12, "A'"},
+                 {plan.Stored(B), -5, 3, "B'"},
+                 {plan.Stored(C), 7, -4, "C '"},
+                 {plan.Stored(D), 7, -12, "D '"},
+                 {plan.Stored(E), 7, -20, "E'"},
+                 {plan.Stored(F), -15, -20, "F'"},
+                 {front.Stored(A), -26, -14, "A''"},
+                 {front.Stored(B), -5, -25, "B''"},
+                 {front.Stored(F), -15, 5, "F''"}});
 }
 
-// One run of the construction: the vertex P (point p) through the
-// auxiliary point k (point k; the far end of A''k'' is the entry after it).
+// One run of the construction: the vertex P (point p, after the vertex
+// `previous`) through the auxiliary point k, and the far end of A''k''.
 struct Run {
-    int p, k;
+    int p, previous, k, end;
     const char* kH;
     double kHdx, kHdy;
     const char* kF;
@@ -60,49 +55,51 @@ struct Run {
     double pFdx, pFdy;
 };
 const Run Runs[3] = {
-    {C, Aux1, "1'", -14, 5, "1''", -14, -15, "C ''", -10, -25},
-    {D, Aux2, "2'", -14, 4, "2''", -16, -13, "D ''", 0, -25},
-    {E, Aux3, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
+    {C, B, Aux1, Aux1End, "1'", -14, 5, "1''", -14, -15, "C ''", -10, -25},
+    {D, C, Aux2, Aux2End, "2'", -14, 4, "2''", -16, -13, "D ''", 0, -25},
+    {E, D, Aux3, Aux3End, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
 };
 
+// The link of a point from its top view to its front view.
+void Link(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
+
 void VertexRunStep(const Run& r, int part) {
-    const int p = r.p, k = r.k, end = r.k + 1;
+    const int p = r.p, k = r.k, end = r.end;
     switch (part) {
-    case 0: {
-        const double throughAPlan = (ty[p] - ty[A]) / (tx[p] - tx[A]);
-        const Pt kPlan = IntersectLines({tx[A], ty[A]}, throughAPlan, {tx[B], ty[B]}, SlopeBFPlan);
-        tx[k] = kPlan.x;
-        ty[k] = kPlan.y;
-        Line(ThroughAPen, tx[A], ty[A], tx[p], ty[p]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[p], ty[p]}});
-        RedDot({tx[k], ty[k]});
-        Labels(16, Regular, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
+    case 0:
+        plan.Meet(k, A, plan.Slope(A, p), B, SlopeBFPlan);
+        plan.Line(ThroughAPen, A, p);
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, p});
+        RedDot(plan.At(k));
+        plan.Labels(16, Times, Regular, {{k, r.kHdx, r.kHdy, r.kH}});
         break;
-    }
     case 1:
-        tz[k] = tz[B] + (tx[k] - tx[B]) * SlopeBFFront;
-        Line(ThickLinkPen, tx[k], ty[k], tx[k], tz[k]);
-        RedDot({tx[k], ty[k]});
-        RedDot({tx[k], tz[k]});
-        Labels(16, Regular, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
+        Z[k] = Z[B] + (X[k] - X[B]) * SlopeBFFront;
+        Select(ThickLinkPen);
+        Link(k);
+        RedDot(plan.At(k));
+        RedDot(front.At(k));
+        front.Labels(16, Times, Regular, {{k, r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
-        SlopeThroughAFront = (tz[k] - tz[A]) / (tx[k] - tx[A]);
-        tx[end] = 400 * ScaleX;
-        tz[end] = tz[A] + (tx[end] - tx[A]) * SlopeThroughAFront;
-        Line(ThroughAPen, tx[A], tz[A], tx[end], tz[end]);
-        RedDot({tx[k], tz[k]});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
+        SlopeThroughAFront = front.Slope(A, k);
+        X[end] = ThroughAEndX;
+        Z[end] = Z[A] + (X[end] - X[A]) * SlopeThroughAFront;
+        front.Line(ThroughAPen, A, end);
+        RedDot(front.At(k));
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
         break;
     case 3:
-        tz[p] = tz[A] + (tx[p] - tx[A]) * SlopeThroughAFront;
-        Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p], tz[p]}, {tx[p], ty[p]}});
-        Labels(22, Italic, {{tx[p], tz[p], r.pFdx, r.pFdy, r.pF}});
+        Z[p] = Z[A] + (X[p] - X[A]) * SlopeThroughAFront;
+        Select(ThickLinkPen);
+        Link(p);
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
+        plan.Dots({p});
+        front.Labels(22, Times, Italic, {{p, r.pFdx, r.pFdy, r.pF}});
         break;
     case 4:
-        Line(OutlinePen, tx[p - 1], tz[p - 1], tx[p], tz[p]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[p - 1], tz[p - 1]}, {tx[p], tz[p]}});
+        front.Line(OutlinePen, r.previous, p);
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {r.previous, p});
         break;
     }
 }
@@ -129,38 +126,26 @@ namespace {
 
 void Given() {
     SetCaption("    2.4  Многоугольник");
-    OriginY = 250 * ScaleY;
-    for (int k = A; k <= F; k++) {
-        const Corner& corner = Corners[k - A];
-        tx[k] = corner.x * ScaleX;
-        ty[k] = OriginY + corner.below * ScaleY;
-        if (corner.above > 0) tz[k] = OriginY - corner.above * ScaleY;
-        FigurePlan[k - A] = {Trunc(tx[k]), Trunc(ty[k])};
-        FigureFront[k - A].x = Trunc(tx[k]);
-    }
-    FigureFront[0].y = Trunc(tz[A]);
-    FigureFront[1].y = Trunc(tz[B]);
-    FigureFront[5].y = Trunc(tz[F]);
     SelectTextColour(BlackText);
-    ProjectionAxis(410 * ScaleX, AxisPen);
+    plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     Select(OutlinePen);
     Select(FillBrush);
-    DrawPolygon(FigurePlan, 6);
-    DrawLine(tx[A], tz[A], tx[B], tz[B]);
-    DrawLine(tx[A], tz[A], tx[F], tz[F]);
-    for (int k = A; k <= F; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    for (int k : {A, B, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    plan.Polygon({A, B, C, D, E, F});
+    front.Line(A, B);
+    front.Line(A, F);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F});
+    front.Dots({A, B, F});
     LabelGiven();
     Text2_4Page1();
 }
 
 void AuxiliaryLineBF() {
-    SlopeBFFront = (tz[F] - tz[B]) / (tx[F] - tx[B]);
-    SlopeBFPlan = (ty[F] - ty[B]) / (tx[F] - tx[B]);
-    Line(AuxLinePen, tx[B], tz[B], tx[F], tz[F]);
-    Line(AuxLinePen, tx[B], ty[B], tx[F], ty[F]);
-    for (int k : {B, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    for (int k : {B, F}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    SlopeBFFront = front.Slope(B, F);
+    SlopeBFPlan = plan.Slope(B, F);
+    front.Line(AuxLinePen, B, F);
+    plan.Line(AuxLinePen, B, F);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, F});
+    front.Dots({B, F});
     Text2_4Page2();
 }
 
@@ -168,34 +153,31 @@ void AuxiliaryLineBF() {
 void VertexRuns() { VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5); }
 
 void CompletedPolygon() {
-    FigureFront[2].y = Trunc(tz[C]);
-    FigureFront[3].y = Trunc(tz[D]);
-    FigureFront[4].y = Trunc(tz[E]);
-    Line(OutlinePen, tx[F], tz[F], tx[E], tz[E]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[E], tz[E]}, {tx[F], tz[F]}});
+    front.Line(OutlinePen, F, E);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, F});
     // The completed frontal projection, filled over the lines inside it,
     // and those lines again on top.
     Select(OutlinePen);
     Select(FillBrush);
-    DrawPolygon(FigureFront, 6);
-    Line(AuxLinePen, tx[B], tz[B], tx[F], tz[F]);
+    front.Polygon({A, B, C, D, E, F});
+    front.Line(AuxLinePen, B, F);
     Select(ThickLinkPen);
-    for (int k : {Aux1, C, Aux2, D, Aux3}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
+    for (int k : {Aux1, C, Aux2, D, Aux3}) Link(k);
     Select(ThroughAPen);
     for (const Run& r : Runs) {
-        DrawLine(tx[A], ty[A], tx[r.p], ty[r.p]);
-        DrawLine(tx[A], tz[A], tx[r.k + 1], tz[r.k + 1]);
+        plan.Line(A, r.p);
+        front.Line(A, r.end);
     }
     for (int k : {Aux1, Aux2, Aux3}) {
-        RedDot({tx[k], ty[k]});
-        RedDot({tx[k], tz[k]});
+        RedDot(plan.At(k));
+        RedDot(front.At(k));
     }
-    for (int k = A; k <= F; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    for (int k = A; k <= F; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    Labels(16, Regular,
-           {{tx[Aux1], tz[Aux1], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
-            {tx[Aux2], tz[Aux2], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
-            {tx[Aux3], tz[Aux3], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F});
+    front.Dots({A, B, C, D, E, F});
+    front.Labels(16, Times, Regular,
+                 {{Aux1, Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
+                  {Aux2, Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
+                  {Aux3, Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
 }
 
 // clang-format off
