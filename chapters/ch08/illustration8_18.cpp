@@ -88,11 +88,12 @@ void DrawTitle(int question) {
 // The rows Answers.rowTop[1..n] in a random order: a key per row, the rows
 // following their keys sorted falling.
 void Quiz8_18ShuffleRows(int n) {
-    for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
+    CheckedArray<double, 9> keys{};
+    for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
-            if (tx[i] < tx[j]) {
-                std::swap(tx[i], tx[j]);
+            if (keys[i] < keys[j]) {
+                std::swap(keys[i], keys[j]);
                 std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
         }

@@ -52,14 +52,15 @@ void Quiz13_9Question1() {
     PrepareAnswerSlots();
     // The eight rows in a random order: a key per row, the rows following
     // their keys sorted falling.
+    double keys[9] = {};
     for (int k = 1; k <= 8; ++k) {
         Answers.rowTop[k] = Answers.top + 50 * (k - 1) * Sy();
-        tx[k] = RandomKey();
+        keys[k] = RandomKey();
     }
     for (int i = 1; i < 8; ++i) {
         for (int j = i + 1; j <= 8; ++j) {
-            if (tx[i] < tx[j]) {
-                std::swap(tx[i], tx[j]);
+            if (keys[i] < keys[j]) {
+                std::swap(keys[i], keys[j]);
                 std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
         }
