@@ -18,27 +18,9 @@
 
 namespace {
 
+// The problem's points (ch14_97.h), named for the tests as well.
+using namespace cone_section_ratio;
 
-enum {
-    // Points of both views.
-    T,
-    J,
-    O,
-    S,
-    K,
-    Z,
-    H,
-    // Points of the frontal view.
-    D1,
-    D2,
-    P,
-    W,
-    Q,
-    Q1,
-    Q2,
-    N,
-    PointCount
-};
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
 const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
