@@ -74,6 +74,37 @@ ProblemPoints Points14_76();
 ProblemPoints Points14_77();
 ProblemPoints Points14_78();
 
+// 14.60's points: the given planes' lines h and f through O and the point A;
+// the images on Π4 and Π5 ("4", "5" in a name) with their feet on the axes
+// X1 and X2 (OX2Foot, OneX1Foot); the points 1 and 2 sought.
+namespace points_under_conditions {
+// clang-format off
+enum Point : int {
+    O,            // h ∩ f, a point of a
+    F1,           // the far end of f
+    H2,           // the far end of h
+    A,
+    HLabel,       // where the leader of "h' = a'" starts
+    AxisFoot,     // on h' beyond 2': the Π4 image of O
+    X1Lo, X1Hi,
+    AFoot, F1Foot,
+    A4, One4, Under1, A4Line,
+    CircleEnd,   // Σ₄'s label anchor at step 2, then the parallel circle's end on b₄
+    ALabel4,
+    B4Lo, B4Hi, SigmaFoot, Vertex,
+    X2Mid, X2Hi, X2Lo,
+    OX2Foot, O5, AX2Foot, A5, LineX2Foot, A5Line,
+    B5Lo, B5Hi,
+    One5, Two5, OneX2Foot, TwoX2Foot, One4b, Two4b,
+    OneX1Foot, TwoX1Foot, One, Two,
+    Corner, Corner1, Corner2, Corner3, Centre,
+    SigmaTick, CircleTick,
+    A5End, CircleEnd5,
+    PointCount,
+};
+// clang-format on
+}  // namespace points_under_conditions
+
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();
 void Text14_59Page2();
