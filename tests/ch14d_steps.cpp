@@ -49,9 +49,9 @@ const Construction Constructions[] = {
       {"2'' y", points_under_conditions::Two, Front, 27.78}}},
     {"14.61",
      7,
-     {{"f' x on the new view", 30, X, 342.47},
-      {"f' y on the new view", 30, Plan, 128.52},
-      {"the depth of f'", 0, Plan, 419.50}}},
+     {{"f' x on the new view", frontal_equidistant::F, X, 342.47},
+      {"f' y on the new view", frontal_equidistant::F, Plan, 128.52},
+      {"the depth of f'", frontal_equidistant::FStart, Plan, 419.50}}},
     {"14.62",
      17,
      {{"C'' y", 4, Front, 295.68},
@@ -197,14 +197,15 @@ TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
                                     },
                                     [] {
                                         const ProblemPoints points = Points14_61();
+                                        using namespace frontal_equidistant;
                                         auto distance = [&](int p, int q) {
                                             const double dx = points.x[q] - points.x[p], dy = points.y[q] - points.y[p];
-                                            return std::fabs(dx * (points.y[30] - points.y[p]) -
-                                                             dy * (points.x[30] - points.x[p])) /
+                                            return std::fabs(dx * (points.y[F] - points.y[p]) -
+                                                             dy * (points.x[F] - points.x[p])) /
                                                    std::hypot(dx, dy);
                                         };
-                                        EXPECT_NEAR(distance(15, 21), distance(16, 20), 1e-6);
-                                        EXPECT_NEAR(distance(15, 21), 59.48, 0.01);
+                                        EXPECT_NEAR(distance(BEndNew, BStartNew), distance(AStartNew, AEndNew), 1e-6);
+                                        EXPECT_NEAR(distance(BEndNew, BStartNew), 59.48, 0.01);
                                     }});
     EXPECT_TRUE(ran);
 }

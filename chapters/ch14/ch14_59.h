@@ -105,6 +105,30 @@ enum Point : int {
 // clang-format on
 }  // namespace points_under_conditions
 
+// 14.61's points: the plane Σ'', the lines a and b, the axis X1, their images
+// on the new view (a name ending in "New") and the frontal f sought.
+namespace frontal_equidistant {
+// clang-format off
+enum Point : int {
+    SigmaStart, SigmaEnd,  // Σ''
+    AStart, AEnd,          // the line a
+    BStart, BEnd,          // the line b
+    X1Lo, X1Hi,
+    X1OnSigma,            // where X1 crosses Σ'' extended
+    BEndFoot, AEndFoot, BStartFoot,               // the links' feet on X1
+    BEndNew, AStartNew, AEndNew, BStartNew,  // the ends of b̄' and ā'
+    SigmaLo, SigmaHi,
+    Cross,            // L̄' = ā' ∩ b̄'
+    OnB, OnA, Mid,
+    F,                // f̄'
+    FStart,                // f' in the plan, at the depth Δ
+    ArcFrom, ArcTo, TickB, TickA,
+    Ext, DeltaStart, DeltaEnd,
+    PointCount,
+};
+// clang-format on
+}  // namespace frontal_equidistant
+
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();
 void Text14_59Page2();
