@@ -62,7 +62,7 @@ const Construction Constructions[] = {
       {"2'' y", 50, Front, 183.50},
       {"3'' x", 53, X, 242.72},
       {"3'' y", 53, Front, 138.50}}},
-    {"14.63", 3, {{"N x", 10, X, 366.7, 0.06}, {"N' y", 10, Plan, 497}, {"N'' y", 10, Front, 147.2, 0.06}}},
+    {"14.63", 3, {{"N x", parallel_images_plane::N, X, 366.7, 0.06}, {"N' y", parallel_images_plane::N, Plan, 497}, {"N'' y", parallel_images_plane::N, Front, 147.2, 0.06}}},
     {"14.64",
      11,
      {{"P on the new view, x", 70, X, 612.61},

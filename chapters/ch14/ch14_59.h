@@ -129,6 +129,23 @@ enum Point : int {
 // clang-format on
 }  // namespace frontal_equidistant
 
+// 14.63's points: the frontal f, the horizontal h, the line m and the point
+// N of m through which the line n runs perpendicular to f and h.
+namespace parallel_images_plane {
+// clang-format off
+enum Point : int {
+    F0, F1,      // f
+    H2, H3,      // h
+    M4, M5,      // m
+    N,
+    NFront, NPlan, NFrontStart, NPlanStart,
+    FLong,          // f'' extended beyond 1''
+    FrontFoot, PlanFoot,
+    PointCount,
+};
+// clang-format on
+}  // namespace parallel_images_plane
+
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();
 void Text14_59Page2();
