@@ -41,17 +41,17 @@ const Construction Constructions[] = {
       {"L'' y", 12, Front, 134.16}}},
     {"14.60",
      11,
-     {{"1' x", 42, X, 202.32},
-      {"1' y", 42, Plan, 347.63},
-      {"1'' y", 42, Front, 106.94},
-      {"2' x", 43, X, 183.00},
-      {"2' y", 43, Plan, 279.65},
-      {"2'' y", 43, Front, 27.78}}},
+     {{"1' x", points_under_conditions::One, X, 202.32},
+      {"1' y", points_under_conditions::One, Plan, 347.63},
+      {"1'' y", points_under_conditions::One, Front, 106.94},
+      {"2' x", points_under_conditions::Two, X, 183.00},
+      {"2' y", points_under_conditions::Two, Plan, 279.65},
+      {"2'' y", points_under_conditions::Two, Front, 27.78}}},
     {"14.61",
      7,
-     {{"f' x on the new view", 30, X, 342.47},
-      {"f' y on the new view", 30, Plan, 128.52},
-      {"the depth of f'", 0, Plan, 419.50}}},
+     {{"f' x on the new view", frontal_equidistant::F, X, 342.47},
+      {"f' y on the new view", frontal_equidistant::F, Plan, 128.52},
+      {"the depth of f'", frontal_equidistant::FStart, Plan, 419.50}}},
     {"14.62",
      17,
      {{"C'' y", 4, Front, 295.68},
@@ -62,7 +62,11 @@ const Construction Constructions[] = {
       {"2'' y", 50, Front, 183.50},
       {"3'' x", 53, X, 242.72},
       {"3'' y", 53, Front, 138.50}}},
-    {"14.63", 3, {{"N x", 10, X, 366.7, 0.06}, {"N' y", 10, Plan, 497}, {"N'' y", 10, Front, 147.2, 0.06}}},
+    {"14.63",
+     3,
+     {{"N x", parallel_images_plane::N, X, 366.7, 0.06},
+      {"N' y", parallel_images_plane::N, Plan, 497},
+      {"N'' y", parallel_images_plane::N, Front, 147.2, 0.06}}},
     {"14.64",
      11,
      {{"P on the new view, x", 70, X, 612.61},
@@ -197,14 +201,15 @@ TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
                                     },
                                     [] {
                                         const ProblemPoints points = Points14_61();
+                                        using namespace frontal_equidistant;
                                         auto distance = [&](int p, int q) {
                                             const double dx = points.x[q] - points.x[p], dy = points.y[q] - points.y[p];
-                                            return std::fabs(dx * (points.y[30] - points.y[p]) -
-                                                             dy * (points.x[30] - points.x[p])) /
+                                            return std::fabs(dx * (points.y[F] - points.y[p]) -
+                                                             dy * (points.x[F] - points.x[p])) /
                                                    std::hypot(dx, dy);
                                         };
-                                        EXPECT_NEAR(distance(15, 21), distance(16, 20), 1e-6);
-                                        EXPECT_NEAR(distance(15, 21), 59.48, 0.01);
+                                        EXPECT_NEAR(distance(BEndNew, BStartNew), distance(AStartNew, AEndNew), 1e-6);
+                                        EXPECT_NEAR(distance(BEndNew, BStartNew), 59.48, 0.01);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -103,7 +103,7 @@ void SectionIsIsosceles() {
 // 14.102: the inclination of the ellipse of axes 1 : 2, the auxiliary
 // cone's base and the horizontal h' tangent to it from T'.
 void PlaneThroughKMakesTheRatio() {
-    enum { T = 0, K = 4, H = 6 };
+    using cone_section_ratio::H, cone_section_ratio::K, cone_section_ratio::T;
     EXPECT_NEAR(std::atan(-MajorAxisSlope14_102) * 180 / M_PI, 50.78, 0.02);
     EXPECT_NEAR(AuxiliaryBase14_102, 62.47, 0.02);
     const P3 t{Opened().x[T], Opened().y[T], 0}, hp{Opened().x[H], Opened().y[H], 0},

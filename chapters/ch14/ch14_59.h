@@ -74,6 +74,78 @@ ProblemPoints Points14_76();
 ProblemPoints Points14_77();
 ProblemPoints Points14_78();
 
+// 14.60's points: the given planes' lines h and f through O and the point A;
+// the images on Π4 and Π5 ("4", "5" in a name) with their feet on the axes
+// X1 and X2 (OX2Foot, OneX1Foot); the points 1 and 2 sought.
+namespace points_under_conditions {
+// clang-format off
+enum Point : int {
+    O,            // h ∩ f, a point of a
+    F1,           // the far end of f
+    H2,           // the far end of h
+    A,
+    HLabel,       // where the leader of "h' = a'" starts
+    AxisFoot,     // on h' beyond 2': the Π4 image of O
+    X1Lo, X1Hi,
+    AFoot, F1Foot,
+    A4, One4, Under1, A4Line,
+    CircleEnd,   // Σ₄'s label anchor at step 2, then the parallel circle's end on b₄
+    ALabel4,
+    B4Lo, B4Hi, SigmaFoot, Vertex,
+    X2Mid, X2Hi, X2Lo,
+    OX2Foot, O5, AX2Foot, A5, LineX2Foot, A5Line,
+    B5Lo, B5Hi,
+    One5, Two5, OneX2Foot, TwoX2Foot, One4b, Two4b,
+    OneX1Foot, TwoX1Foot, One, Two,
+    Corner, Corner1, Corner2, Corner3, Centre,
+    SigmaTick, CircleTick,
+    A5End, CircleEnd5,
+    PointCount,
+};
+// clang-format on
+}  // namespace points_under_conditions
+
+// 14.61's points: the plane Σ'', the lines a and b, the axis X1, their images
+// on the new view (a name ending in "New") and the frontal f sought.
+namespace frontal_equidistant {
+// clang-format off
+enum Point : int {
+    SigmaStart, SigmaEnd,  // Σ''
+    AStart, AEnd,          // the line a
+    BStart, BEnd,          // the line b
+    X1Lo, X1Hi,
+    X1OnSigma,            // where X1 crosses Σ'' extended
+    BEndFoot, AEndFoot, BStartFoot,               // the links' feet on X1
+    BEndNew, AStartNew, AEndNew, BStartNew,  // the ends of b̄' and ā'
+    SigmaLo, SigmaHi,
+    Cross,            // L̄' = ā' ∩ b̄'
+    OnB, OnA, Mid,
+    F,                // f̄'
+    FStart,                // f' in the plan, at the depth Δ
+    ArcFrom, ArcTo, TickB, TickA,
+    Ext, DeltaStart, DeltaEnd,
+    PointCount,
+};
+// clang-format on
+}  // namespace frontal_equidistant
+
+// 14.63's points: the frontal f, the horizontal h, the line m and the point
+// N of m through which the line n runs perpendicular to f and h.
+namespace parallel_images_plane {
+// clang-format off
+enum Point : int {
+    F0, F1,      // f
+    H2, H3,      // h
+    M4, M5,      // m
+    N,
+    NFront, NPlan, NFrontStart, NPlanStart,
+    FLong,          // f'' extended beyond 1''
+    FrontFoot, PlanFoot,
+    PointCount,
+};
+// clang-format on
+}  // namespace parallel_images_plane
+
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();
 void Text14_59Page2();

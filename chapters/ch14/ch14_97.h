@@ -67,6 +67,16 @@ ProblemPoints Points14_110();
 ProblemPoints Points14_111();
 ProblemPoints Points14_112();
 
+// 14.102's points: the line k through T and J, the cone's base centre O and
+// apex S, the auxiliary cone's apex K on k, the point Z of the sought
+// section, the horizontal's contact point H; in the frontal view the base's
+// ends D1 and D2, the first section's end P, the sought section's ends W and
+// Q (Q1 and Q2 on it for the angle's mark) and the auxiliary generator's foot
+// N.
+namespace cone_section_ratio {
+enum Point : int { T, J, O, S, K, Z, H, D1, D2, P, W, Q, Q1, Q2, N, PointCount };
+}  // namespace cone_section_ratio
+
 // ------------------------------------------------ the unfinished problem
 // Set while 14.113 is open: left clicks go to UnfinishedProblemClick.
 extern short ExerciseMode14_113;

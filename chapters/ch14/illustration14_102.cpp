@@ -18,13 +18,9 @@
 
 namespace {
 
+// The problem's points (ch14_97.h), named for the tests as well.
+using namespace cone_section_ratio;
 
-// Points of both views.
-enum { T, J, O, S, K, Z, H };
-// Points of the frontal view.
-enum { D1 = 10, D2, P, Lead, L1, L2, L3, U1, U2, U3, M0, M1, M2, M3, Tk1, Tk2, G0, G1, G2, G3, W, Q, Q1, Q2, N, N1 };
-// Points of the horizontal view.
-enum { Kend = 40, B0, B1, B2, B3, E80, E30, Hend, PointCount };
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
 const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
@@ -35,10 +31,14 @@ double AuxiliaryBaseRadius;  // the auxiliary cone's base
 double MajorAxisSlope;       // the sought ellipse's major axis
 constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
 
-
-// The radii of the auxiliary cone's circles through the four sections' chords.
-double SectionRadius[4];
-double& Radius(int i) { return SectionRadius[i]; }
+// The three sections parallel to D1P with the same major axis a: their ends
+// on the outline's left generator and on its right one.
+CheckedArray<Pt, 3> LowerEnd{}, UpperEnd{};
+// The four sections (D1P first): their chords' midpoints, the outline's
+// points at the midpoints' level, the radii of the cone's circles through
+// the midpoints, and the minor axes' rear ends on those circles.
+CheckedArray<Pt, 4> ChordMidpoint{}, OutlinePoint{}, MinorAxisEnd{};
+CheckedArray<double, 4> SectionRadius{};
 
 void Given() {
     SetCaption("    14.102  Построить  секущую  конус  плоскость");
@@ -48,7 +48,7 @@ void Given() {
     PointZ[T] = 255;
     h.Set(J, 40 + 25 * u, PointY[T] - 20 * u);
     PointZ[J] = 255 - 22 * u;
-    h.Set(Kend, 0.75 * PointX[J] + 0.25 * PointX[T], 0.75 * PointY[J] + 0.25 * PointY[T]);
+    const Pt kEnd{0.75 * PointX[J] + 0.25 * PointX[T], 0.75 * PointY[J] + 0.25 * PointY[T]};
     h.Set(O, 40 + 20 * u + R, 255 + R + 3 * u);
     PointZ[O] = 255;
     PointX[S] = PointX[O];
@@ -57,7 +57,7 @@ void Given() {
     h.Set(D2, PointX[O] + R, 255);
     Select(ThickPen(DarkBlue));
     v.Line(T, J);
-    h.Line(T, Kend);
+    h.Line(h.Stored(T), kEnd);
     Path({h.At(D1), h.At(D2), v.At(S), h.At(D1)});
     h.Circle(O, R);
     Select(CentreLine);
@@ -69,7 +69,7 @@ void Given() {
     h.Dots({T}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
-    h.Labels(19, Times, Italic, {{{PointX[Kend] - 10, PointY[J] + 12}, 0, 0, "k'"}});
+    h.Labels(19, Times, Italic, {{{kEnd.x - 10, PointY[J] + 12}, 0, 0, "k'"}});
     v.Labels(20, Times, Regular, {{{PointX[S], PointZ[S]}, -55, 40, "Ф''"}});
     h.Labels(20, Times, Regular, {{{PointX[O] + R - 27, CentreY + 80}, 0, 0, "Ф'"}});
     Text14_102Page1();
@@ -78,36 +78,38 @@ void Given() {
 void FirstSectionAxisA() {
     h.Set(P, IntersectLines({PointX[D1], PointY[D1]}, -0.5, {PointX[S], PointZ[S]}, 2));
     A = std::hypot(PointX[P] - PointX[D1], PointY[P] - PointY[D1]);
-    h.Set(Lead, 0.28 * PointX[D1] + 0.72 * PointX[P], 0.28 * PointY[D1] + 0.72 * PointY[P]);
+    const Pt lead{0.28 * PointX[D1] + 0.72 * PointX[P], 0.28 * PointY[D1] + 0.72 * PointY[P]};
     Select(ThinPen(Black));
-    h.Path({h.Stored(Lead), Pt{PointX[P] + 50, PointY[Lead] + 23}, Pt{PointX[P] + 67, PointY[Lead] + 23}});
+    h.Path({lead, Pt{PointX[P] + 50, lead.y + 23}, Pt{PointX[P] + 67, lead.y + 23}});
     h.Line(ThickPen(DarkBlue), D1, P);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, 2);
-    h.Labels(19, Times, Italic, {{{PointX[P] + 53, PointY[Lead] + 4}, 0, 0, "a"}});
+    h.Labels(19, Times, Italic, {{{PointX[P] + 53, lead.y + 4}, 0, 0, "a"}});
     Text14_102Page2();
 }
 
 void ParallelSectionsOfAxisA() {
     const double t[] = {0.025, 0.025 * 2.4, 0.025 * 5};
     for (int i = 0; i < 3; ++i) {
-        h.Set(L1 + i, PointX[D1] + t[i] * (PointX[S] - PointX[D1]), PointY[D1] + t[i] * (PointZ[S] - PointY[D1]));
-        h.Set(U1 + i, IntersectLineCircle({PointX[L1 + i], PointY[L1 + i]}, A, {PointX[S], PointZ[S]}, 2).a);
+        LowerEnd[i] = {PointX[D1] + t[i] * (PointX[S] - PointX[D1]), PointY[D1] + t[i] * (PointZ[S] - PointY[D1])};
+        UpperEnd[i] = IntersectLineCircle(LowerEnd[i], A, {PointX[S], PointZ[S]}, 2).a;
     }
     Select(ThickPen(DarkBlue));
-    for (int i = 0; i < 3; ++i) h.Line(L1 + i, U1 + i);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {U1, L1, U2, L2, U3, L3}, 2);
+    for (int i = 0; i < 3; ++i) h.Line(LowerEnd[i], UpperEnd[i]);
+    Select(ThinPen(DarkBlue));
+    for (int i = 0; i < 3; ++i) h.Dots({UpperEnd[i], LowerEnd[i]}, 2);
 }
 
 void ChordMidpoints() {
-    h.Set(M0, (PointX[D1] + PointX[P]) / 2, (PointY[D1] + PointY[P]) / 2);
-    for (int i = 0; i < 3; ++i)
-        h.Set(M1 + i, (PointX[L1 + i] + PointX[U1 + i]) / 2, (PointY[L1 + i] + PointY[U1 + i]) / 2);
-    h.Set(Tk1, (PointX[D1] + PointX[M0]) / 2, (PointY[D1] + PointY[M0]) / 2);
-    h.Set(Tk2, 0.65 * PointX[P] + 0.35 * PointX[M0], 0.65 * PointY[P] + 0.35 * PointY[M0]);
+    ChordMidpoint[0] = Midpoint(h.Stored(D1), h.Stored(P));
+    for (int i = 0; i < 3; ++i) ChordMidpoint[i + 1] = Midpoint(LowerEnd[i], UpperEnd[i]);
+    // The ticks that mark the first chord's two equal halves.
+    const Pt lowerTick = Midpoint(h.Stored(D1), ChordMidpoint[0]);
+    const Pt upperTick = 0.65 * h.Stored(P) + 0.35 * ChordMidpoint[0];
     Select(ThinPen(Black));
-    Tick(h.At(Tk1), -5, -3, 5, 3);
-    Tick(h.At(Tk2), -5, -3, 5, 3);
-    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3}, 2);
+    Tick(h.At(lowerTick), -5, -3, 5, 3);
+    Tick(h.At(upperTick), -5, -3, 5, 3);
+    Select(ThinPen(Red));
+    for (const Pt& m : ChordMidpoint) h.Dots({m}, 2);
 }
 
 void HalfAxisBand() {
@@ -126,26 +128,27 @@ void HalfAxisBand() {
 
 void RadiiAtMidpoints() {
     for (int i = 0; i < 4; ++i) {
-        h.Set(G0 + i, PointX[S] + (PointY[M0 + i] - PointZ[S]) / 2, PointY[M0 + i]);
-        Radius(i) = PointX[G0 + i] - PointX[S];
+        OutlinePoint[i] = {PointX[S] + (ChordMidpoint[i].y - PointZ[S]) / 2, ChordMidpoint[i].y};
+        SectionRadius[i] = OutlinePoint[i].x - PointX[S];
     }
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 0; i < 4; ++i) h.Line(M0 + i, G0 + i);
-    h.Dots({M0, M1, M2, M3}, 2);
+    for (int i = 0; i < 4; ++i) h.Line(ChordMidpoint[i], OutlinePoint[i]);
+    for (const Pt& m : ChordMidpoint) h.Dots({m}, 2);
 }
 
 // One section's minor axis: its rear end B' on the cone's circle at the
 // level of the chord's midpoint.
 void MinorAxis(int i) {
-    const double dx = PointX[M0 + i] - AxisX;
-    h.Set(B0 + i, PointX[M0 + i], CentreY - ClampedRoot(Radius(i) * Radius(i) - dx * dx));
+    const Pt m = ChordMidpoint[i];
+    const double r = SectionRadius[i], dx = m.x - AxisX;
+    MinorAxisEnd[i] = {m.x, CentreY - ClampedRoot(r * r - dx * dx)};
     Select(LinkPen);
-    h.Line(M0 + i, B0 + i);
-    h.Line(h.Stored(G0 + i), Pt{PointX[G0 + i], CentreY});
+    h.Line(m, MinorAxisEnd[i]);
+    h.Line(OutlinePoint[i], Pt{OutlinePoint[i].x, CentreY});
     Select(ThinPen(Red));
-    h.Circle(O, Radius(i));
-    h.Dots({B0 + i, M0 + i}, 2);
+    h.Circle(O, r);
+    h.Dots({MinorAxisEnd[i], m}, 2);
 }
 
 void FirstMinorAxis() { MinorAxis(0); }
@@ -155,15 +158,21 @@ void FourthMinorAxis() { MinorAxis(3); }
 
 void CurvesOfAxisEnds() {
     Select(ThickPen(Red));
-    h.Path({M0, M1, M2, M3});
-    h.Path({B0, B1, B2, B3});
-    h.Dots(ThinPen(Red), NoBrush, {M0, M1, M2, M3, B0, B1, B2, B3}, 2);
+    const CheckedArray<Pt, 4>& m = ChordMidpoint;
+    const CheckedArray<Pt, 4>& b = MinorAxisEnd;
+    h.Path({m[0], m[1], m[2], m[3]});
+    h.Path({b[0], b[1], b[2], b[3]});
+    Select(ThinPen(Red));
+    for (int i = 0; i < 4; ++i) h.Dots({m[i]}, 2);
+    for (int i = 0; i < 4; ++i) h.Dots({b[i]}, 2);
 }
 
 void SectionPointZ() {
     PointY[Z] = CentreY - A / 4;
-    PointX[Z] = PointX[B2] + (PointY[Z] - PointY[B2]) / h.Slope(B2, B3);
-    PointZ[Z] = PointY[M2] + h.Slope(M2, M3) * (PointX[Z] - PointX[M2]);
+    // Z lies on both curves' last spans, at the level of the half axis band.
+    const Pt b2 = MinorAxisEnd[2], m2 = ChordMidpoint[2];
+    PointX[Z] = b2.x + (PointY[Z] - b2.y) / Slope(b2, MinorAxisEnd[3]);
+    PointZ[Z] = m2.y + Slope(m2, ChordMidpoint[3]) * (PointX[Z] - m2.x);
     Line(LinkPen, v.At(Z), h.At(Z));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -217,28 +226,29 @@ void ApexKOnLineK() {
 
 void GeneratorAtAlpha() {
     h.Set(N, PointX[K] + (Base - PointZ[K]) / MajorAxisSlope, Base);
-    h.Set(N1, PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX));
+    const Pt arcEnd = PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX);
     Select(ThinPen(Black));
-    h.Arc(h.Stored(N), 20, 20, Pt{PointX[N] + 20, Base}, h.Stored(N1));
+    h.Arc(h.Stored(N), 20, 20, Pt{PointX[N] + 20, Base}, arcEnd);
     Line(v.At(T), h.At(Pt{PointX[K] + 5, Base}));
     Line(ThickPen(Teal), v.At(K), h.At(N));
     Select(ThinPen(DarkBlue));
     v.Dots({K, T}, 3);
-    Labels(20, Symbol, Italic, {{h.X(N1), h.Y(N1), 9, -6, "a"}});
+    const Pt alphaAt = h.At(arcEnd);
+    Labels(20, Symbol, Italic, {{alphaAt.x, alphaAt.y, 9, -6, "a"}});
 }
 
 void AuxiliaryConeBase() {
     AuxiliaryBaseRadius = PointX[K] - PointX[N];
     const double cos80 = std::cos(Radians(80)), sin80 = std::sin(Radians(80));
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(E80, PointX[K] + AuxiliaryBaseRadius * cos80, PointY[K] - AuxiliaryBaseRadius * sin80);
-    h.Set(E30, PointX[K] + AuxiliaryBaseRadius * cos30, PointY[K] + AuxiliaryBaseRadius * sin30);
+    const Pt from{PointX[K] + AuxiliaryBaseRadius * cos80, PointY[K] - AuxiliaryBaseRadius * sin80};
+    const Pt to{PointX[K] + AuxiliaryBaseRadius * cos30, PointY[K] + AuxiliaryBaseRadius * sin30};
     h.Line(LinkPen, h.Stored(N), Pt{PointX[N], PointY[K]});
     Select(CentreLine);
     h.Line(Pt{PointX[K] + 10, PointY[K]}, Pt{PointX[N] - 5, PointY[K]});
     h.Line(h.Stored(K), Pt{PointX[K], PointY[K] + AuxiliaryBaseRadius + 8});
     Select(ThickPen(Teal));
-    h.Arc(h.Stored(K), AuxiliaryBaseRadius, AuxiliaryBaseRadius, h.Stored(E80), h.Stored(E30));
+    h.Arc(h.Stored(K), AuxiliaryBaseRadius, AuxiliaryBaseRadius, from, to);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
 }
 
@@ -248,15 +258,15 @@ void HorizontalTangentFromT() {
     PointX[H] = contact.a.x;
     PointY[H] = contact.a.y;
     PointZ[H] = Base;
-    h.Set(Hend, 1.7 * PointX[H] - 0.7 * PointX[T], 1.7 * PointY[H] - 0.7 * PointY[T]);
+    const Pt hEnd{1.7 * PointX[H] - 0.7 * PointX[T], 1.7 * PointY[H] - 0.7 * PointY[T]};
     Select(ThickPen(DarkBlue));
-    h.Line(T, Hend);
+    h.Line(h.Stored(T), hEnd);
     Line(v.At(T), h.At(Pt{PointX[H] + 6, Base}));
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
     h.Dots({T, H}, 3);
     v.Labels(19, Times, Italic, {{T, 60, 3, "h''"}});
-    h.Labels(19, Times, Italic, {{Hend, -15, 5, "h'"}});
+    h.Labels(19, Times, Italic, {{hEnd, -15, 5, "h'"}});
 }
 
 const StepRoutine Steps[] = {Given,

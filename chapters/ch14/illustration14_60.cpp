@@ -16,33 +16,10 @@ namespace {
 
 constexpr int StepCount = 12;
 
-// Entries of the point table: x in PointX, the plan y (and every auxiliary
-// view's y) in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    O = 0,            // h ∩ f, a point of a
-    F1 = 1,           // the far end of f
-    H2 = 2,           // the far end of h
-    A = 3,
-    HLabel = 4,       // where the leader of "h' = a'" starts
-    AxisFoot = 5,     // on h' beyond 2': the Π4 image of O
-    X1Lo = 6, X1Hi = 7,
-    AFoot = 8, F1Foot = 9,
-    A4 = 10, One4 = 11, Under1 = 12, A4Line = 13,
-    CircleEnd = 14,   // Σ₄'s label anchor at step 2, then the parallel circle's end on b₄
-    ALabel4 = 15,
-    B4Lo = 16, B4Hi = 17, SigmaFoot = 18, Vertex = 19,
-    X2Mid = 20, X2Hi = 21, X2Lo = 22,
-    Foot25 = 25, O5 = 26, Foot27 = 27, A5 = 28, Foot29 = 29, Thirty = 30,
-    B5Lo = 31, B5Hi = 32,
-    One5 = 33, Two5 = 34, Foot35 = 35, Foot36 = 36, One4b = 37, Two4b = 38,
-    Foot40 = 40, Foot41 = 41, One = 42, Two = 43,
-    Corner = 50, Corner1 = 51, Corner2 = 52, Corner3 = 53, Centre = 54,
-    Tick60 = 60, Tick61 = 61,
-    A5End = 70, CircleEnd5 = 71,
-    PointCount,
-};
-// clang-format on
+// The problem's points (ch14_59.h), named for the tests as well: x in
+// PointX, the plan y (and every auxiliary view's y) in PointY, the frontal y
+// in PointZ.
+using namespace points_under_conditions;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -157,8 +134,8 @@ void LineBOnPi4() {
 void ParabolaOnPi4() {
     FocusToSigma = SegmentLength(PointX[A4], PointY[A4], PointX[SigmaFoot], PointY[SigmaFoot]);
     view.Set(CircleEnd, PointAlong(view.Stored(A4), SigmaSlope4, FocusToSigma, SmallerX));
-    Lerp(view, Tick60, A4, SigmaFoot, 0.8);
-    Lerp(view, Tick61, A4, CircleEnd, 0.8);
+    Lerp(view, SigmaTick, A4, SigmaFoot, 0.8);
+    Lerp(view, CircleTick, A4, CircleEnd, 0.8);
     Select(ThinPen(Red));
     const std::vector<POINT> parabola = ParabolaByFocusPoints(PointX[Vertex], PointY[Vertex], PointX[A4], PointY[A4],
                                                               3.0, 40, 1);
@@ -166,8 +143,8 @@ void ParabolaOnPi4() {
     DrawPointPath(&parabola[20], 20);
     view.Line(A4, SigmaFoot);
     Select(SignPen);
-    Tick(view.At(Tick60), -6, 0, 6, 0);
-    Tick(view.At(Tick61), -2, -5, 2, 5);
+    Tick(view.At(SigmaTick), -6, 0, 6, 0);
+    Tick(view.At(CircleTick), -2, -5, 2, 5);
     LabelBar(view.At(B4Hi), -25, -5, 14);
     view.Dots(DotPen, NoBrush, {A4});
     view.Dots({CircleEnd}, 2);
@@ -188,24 +165,24 @@ void NewAxisX2() {
 // The Π5 images: each distance from X1 carried along the normal to X2.
 void ImagesOnPi5() {
     const double normal = -1 / SigmaSlope4;
-    view.Meet(Foot25, AxisFoot, normal, X2Mid, SigmaSlope4);
-    view.Meet(Foot27, A4, normal, X2Mid, SigmaSlope4);
-    view.Meet(Foot29, A4Line, normal, X2Mid, SigmaSlope4);
+    view.Meet(OX2Foot, AxisFoot, normal, X2Mid, SigmaSlope4);
+    view.Meet(AX2Foot, A4, normal, X2Mid, SigmaSlope4);
+    view.Meet(LineX2Foot, A4Line, normal, X2Mid, SigmaSlope4);
     const double length2 = SegmentLength(PointX[O], PointY[O], PointX[AxisFoot], PointY[AxisFoot]);
     const double length4 = SegmentLength(PointX[F1], PointY[Under1], PointX[AxisFoot], PointY[AxisFoot]);
     const double length3 = SegmentLength(PointX[A], PointY[A], PointX[AFoot], PointY[AFoot]);
-    view.Set(O5, PointAlong(view.Stored(Foot25), normal, length2, LargerX));
-    view.Set(Thirty, PointAlong(view.Stored(Foot29), normal, length4, LargerX));
-    view.Set(A5, PointAlong(view.Stored(Foot27), normal, length3, LargerX));
-    Lerp(view, A5End, O5, Thirty, 1.3);
+    view.Set(O5, PointAlong(view.Stored(OX2Foot), normal, length2, LargerX));
+    view.Set(A5Line, PointAlong(view.Stored(LineX2Foot), normal, length4, LargerX));
+    view.Set(A5, PointAlong(view.Stored(AX2Foot), normal, length3, LargerX));
+    Lerp(view, A5End, O5, A5Line, 1.3);
     Select(LinkPen);
-    view.Line(AxisFoot, Foot25);
-    view.Line(A4, Foot27);
-    view.Line(A4Line, Foot29);
+    view.Line(AxisFoot, OX2Foot);
+    view.Line(A4, AX2Foot);
+    view.Line(A4Line, LineX2Foot);
     Select(HeightPen);
-    view.Line(Foot25, O5);
-    view.Line(Foot27, A5);
-    view.Line(Foot29, Thirty);
+    view.Line(OX2Foot, O5);
+    view.Line(AX2Foot, A5);
+    view.Line(LineX2Foot, A5Line);
     view.Line(GivenPen, O5, A5End);
     view.Dots(DotPen, NoBrush, {O5, A5, A4});
     LabelBar(view.At(A5End), 8, 24, -10);
@@ -215,7 +192,7 @@ void ImagesOnPi5() {
 
 // b₅ through A₅ perpendicular to a₅.
 void LineBOnPi5() {
-    AxisA5 = view.Slope(O5, Thirty);
+    AxisA5 = view.Slope(O5, A5Line);
     view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / AxisA5, 60, SmallerX));
     view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / AxisA5, 75, LargerX));
     view.Meet(Corner, O5, AxisA5, A5, -1 / AxisA5);
@@ -245,8 +222,8 @@ void ParallelCircle() {
 // Back to Π4.
 void BackToPi4() {
     const double normal = -1 / SigmaSlope4;
-    view.Meet(Foot35, One5, normal, X2Mid, SigmaSlope4);
-    view.Meet(Foot36, Two5, normal, X2Mid, SigmaSlope4);
+    view.Meet(OneX2Foot, One5, normal, X2Mid, SigmaSlope4);
+    view.Meet(TwoX2Foot, Two5, normal, X2Mid, SigmaSlope4);
     view.Meet(One4b, One5, normal, B4Lo, SigmaSlope4);
     view.Meet(Two4b, Two5, normal, B4Lo, SigmaSlope4);
     Select(LinkPen);
@@ -260,12 +237,12 @@ void BackToPi4() {
 
 // Back to the plan: 1' and 2' at their distances from X1.
 void BackToPlan() {
-    const double length6 = SegmentLength(PointX[Foot35], PointY[Foot35], PointX[One5], PointY[One5]);
-    const double length7 = SegmentLength(PointX[Foot36], PointY[Foot36], PointX[Two5], PointY[Two5]);
-    view.Meet(Foot40, One4b, HorizontalH, AxisFoot, -1 / HorizontalH);
-    view.Meet(Foot41, Two4b, HorizontalH, AxisFoot, -1 / HorizontalH);
-    view.Set(One, PointAlong(view.Stored(Foot40), HorizontalH, length6, SmallerX));
-    view.Set(Two, PointAlong(view.Stored(Foot41), HorizontalH, length7, SmallerX));
+    const double length6 = SegmentLength(PointX[OneX2Foot], PointY[OneX2Foot], PointX[One5], PointY[One5]);
+    const double length7 = SegmentLength(PointX[TwoX2Foot], PointY[TwoX2Foot], PointX[Two5], PointY[Two5]);
+    view.Meet(OneX1Foot, One4b, HorizontalH, AxisFoot, -1 / HorizontalH);
+    view.Meet(TwoX1Foot, Two4b, HorizontalH, AxisFoot, -1 / HorizontalH);
+    view.Set(One, PointAlong(view.Stored(OneX1Foot), HorizontalH, length6, SmallerX));
+    view.Set(Two, PointAlong(view.Stored(TwoX1Foot), HorizontalH, length7, SmallerX));
     Select(LinkPen);
     view.Line(One4b, One);
     view.Line(Two4b, Two);
@@ -277,8 +254,8 @@ void BackToPlan() {
 
 // The frontal view: the heights read on Π4.
 void FrontView() {
-    PointZ[One] = OriginY - SegmentLength(PointX[One4b], PointY[One4b], PointX[Foot40], PointY[Foot40]);
-    PointZ[Two] = OriginY - SegmentLength(PointX[Two4b], PointY[Two4b], PointX[Foot41], PointY[Foot41]);
+    PointZ[One] = OriginY - SegmentLength(PointX[One4b], PointY[One4b], PointX[OneX1Foot], PointY[OneX1Foot]);
+    PointZ[Two] = OriginY - SegmentLength(PointX[Two4b], PointY[Two4b], PointX[TwoX1Foot], PointY[TwoX1Foot]);
     front.Line(GivenPen, One, Two);
     Select(LinkPen);
     Line(view.At(One), front.At(One));

@@ -12,26 +12,10 @@ namespace {
 
 constexpr int StepCount = 8;
 
-// Entries of the point table: x in PointX, the frontal y in PointZ, the plan y and
-// the y of the new view in PointY.
-// clang-format off
-enum : int {
-    SigmaStart = 0, SigmaEnd = 1,  // Σ''; the last step keeps the y of f' in PointY[SigmaStart]
-    AStart = 2, AEnd = 3,          // the line a
-    BStart = 4, BEnd = 5,          // the line b
-    X1Lo = 6, X1Hi = 7,
-    X1OnSigma = 10,            // where X1 crosses Σ'' extended
-    BEndFoot = 12, AEndFoot = 17, BStartFoot = 18,               // the links' feet on X1
-    BEndNew = 15, AStartNew = 16, AEndNew = 20, BStartNew = 21,  // the ends of b̄' and ā'
-    SigmaLo = 22, SigmaHi = 23,
-    Cross = 25,            // L̄' = ā' ∩ b̄'
-    OnB = 26, OnA = 27, Mid = 28,
-    F = 30,                // f̄'
-    ArcFrom = 50, ArcTo = 51, TickB = 52, TickA = 53,
-    Ext = 54, DeltaStart = 55, DeltaEnd = 56,
-    PointCount,
-};
-// clang-format on
+// The problem's points (ch14_59.h), named for the tests as well: x in
+// PointX, the frontal y in PointZ, the plan y and the y of the new view in
+// PointY.
+using namespace frontal_equidistant;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -196,14 +180,13 @@ void DistanceDelta() {
 // f' at the depth Δ, parallel to the axis; f'' on Σ''.
 void Frontal() {
     const double depth = SegmentLength(PointX[DeltaStart], PointY[DeltaStart], PointX[DeltaEnd], PointY[DeltaEnd]);
-    PointY[SigmaStart] = PointY[AStart] + depth;
-    const Pt low = view.At(Pt{PointX[SigmaEnd], PointY[SigmaStart]}),
-             high = view.At(Pt{PointX[SigmaEnd], PointY[AStart]});
+    view.Set(FStart, PointX[SigmaStart], PointY[AStart] + depth);
+    const Pt low = view.At(Pt{PointX[SigmaEnd], PointY[FStart]}), high = view.At(Pt{PointX[SigmaEnd], PointY[AStart]});
     Select(ColorBrush(Black));
     DimensionArrows(low, 0, high, 1, 200, front.Length(9));
-    view.Line(GivenPen, view.Stored(SigmaStart), Pt{PointX[SigmaEnd] + 10, PointY[SigmaStart]});
+    view.Line(GivenPen, view.Stored(FStart), Pt{PointX[SigmaEnd] + 10, PointY[FStart]});
     Labels(20, Symbol, Regular, {{low.x, low.y, -15, -50, "D"}});
-    view.Labels(20, Times, Italic, {{SigmaStart, 10, 3, "f '"}});
+    view.Labels(20, Times, Italic, {{FStart, 10, 3, "f '"}});
     front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f '' ="}});
 }
 

@@ -12,19 +12,9 @@ namespace {
 
 constexpr int StepCount = 4;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    F0 = 0, F1 = 1,      // f
-    H2 = 2, H3 = 3,      // h
-    M4 = 4, M5 = 5,      // m
-    N = 10,
-    NFront = 11, NPlan = 12, NFrontStart = 13, NPlanStart = 14,
-    FLong = 15,          // f'' extended beyond 1''
-    FrontFoot = 20, PlanFoot = 30,
-    PointCount,
-};
-// clang-format on
+// The problem's points (ch14_59.h), named for the tests as well: x in
+// PointX, the plan y in PointY, the frontal y in PointZ.
+using namespace parallel_images_plane;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
