@@ -10,9 +10,16 @@
 
 namespace {
 
+// The axis, the generator and its points are design points, drawn through
+// this drawing.
+const Drawing d(DesignUnits);
 
-double GroundY, RadiusOfA, SPlanX, SPlanY, SFrontY, GeneratorArcCentreX, GeneratorArcCentreY, RadiusOfGeneratorArc,
-    APlanX, APlanY, GeneratorFrontHalfWidth, GeneratorFrontHalfHeight;
+// The given drawing: the ground line, the axis's views S' and S'', the
+// radius of A about the axis and the centre of the generator's plan arc.
+constexpr double GroundY = 270, RadiusOfA = 220, SPlanX = 240, SPlanY = 320, SFrontY = GroundY - RadiusOfA;
+constexpr Pt GeneratorArcCentre = {SPlanX + 210, SPlanY - 30};
+
+double RadiusOfGeneratorArc, APlanX, APlanY, GeneratorFrontHalfWidth, GeneratorFrontHalfHeight;
 double PointPlanX[9], PointPlanY[9], PointFrontY[9], PointRadius[9], PointMeridianX[9];
 int PointCounter;
 
@@ -24,23 +31,15 @@ double HeightAt(double x) {
 
 // The horizontal view of the generator point over the chord point P.
 Pt GeneratorPoint(double px, double py) {
-    const Crossings generatorCrossings = PointsAlong({GeneratorArcCentreX, GeneratorArcCentreY},
-                                                     Slope(GeneratorArcCentreX, GeneratorArcCentreY, px, py),
-                                                     RadiusOfGeneratorArc);
+    const Crossings generatorCrossings = PointsAlong(
+        GeneratorArcCentre, Slope(GeneratorArcCentre.x, GeneratorArcCentre.y, px, py), RadiusOfGeneratorArc);
     return generatorCrossings.a;
 }
 
 void ComputeMeridian() {
-    GroundY = 270 * ScaleY;
-    RadiusOfA = 220 * ScaleY;
-    SPlanX = 240 * ScaleX;
-    SPlanY = 320 * ScaleY;
-    SFrontY = GroundY - RadiusOfA;
-    GeneratorArcCentreX = SPlanX + 210 * ScaleX;
-    GeneratorArcCentreY = SPlanY - 30 * ScaleY;
-    RadiusOfGeneratorArc = std::hypot(GeneratorArcCentreX - SPlanX, GeneratorArcCentreY - SPlanY);
-    const Crossings circlesMeet = IntersectCircles({SPlanX, SPlanY}, RadiusOfA,
-                                                   {GeneratorArcCentreX, GeneratorArcCentreY}, RadiusOfGeneratorArc);
+    RadiusOfGeneratorArc = std::hypot(GeneratorArcCentre.x - SPlanX, GeneratorArcCentre.y - SPlanY);
+    const Crossings circlesMeet =
+        IntersectCircles({SPlanX, SPlanY}, RadiusOfA, GeneratorArcCentre, RadiusOfGeneratorArc);
     APlanX = circlesMeet.b.x;
     APlanY = circlesMeet.b.y;
     GeneratorFrontHalfWidth = APlanX - SPlanX;
@@ -57,26 +56,26 @@ void ComputeMeridian() {
 }
 
 void GeneratorViews() {
-    DrawCircleArcBetweenSlopes(GeneratorArcCentreX, GeneratorArcCentreY, RadiusOfGeneratorArc,
-                               Slope(GeneratorArcCentreX, GeneratorArcCentreY, SPlanX, SPlanY),
-                               Slope(GeneratorArcCentreX, GeneratorArcCentreY, APlanX, APlanY), SecondToSecond);
-    DrawArc(CurveBox::AboutDevice({APlanX, SFrontY}, GeneratorFrontHalfWidth, GeneratorFrontHalfHeight),
-            {APlanX - GeneratorFrontHalfWidth, SFrontY}, {APlanX, SFrontY + GeneratorFrontHalfHeight});
+    d.CircleArc(GeneratorArcCentre, RadiusOfGeneratorArc,
+                Slope(GeneratorArcCentre.x, GeneratorArcCentre.y, SPlanX, SPlanY),
+                Slope(GeneratorArcCentre.x, GeneratorArcCentre.y, APlanX, APlanY), SecondToSecond);
+    d.Arc({APlanX, SFrontY}, GeneratorFrontHalfWidth, GeneratorFrontHalfHeight,
+          {APlanX - GeneratorFrontHalfWidth, SFrontY}, {APlanX, SFrontY + GeneratorFrontHalfHeight});
 }
 
 void MeridianAxes() {
     Select(CentrePen);
-    DrawLine(SPlanX, 35 * ScaleY, SPlanX, 280 * ScaleY);
-    DrawLine(SPlanX - RadiusOfA - 10 * ScaleX, SPlanY, SPlanX + RadiusOfA + 15 * ScaleX, SPlanY);
+    d.Line(Pt{SPlanX, 35}, Pt{SPlanX, 280});
+    d.Line(Pt{SPlanX - RadiusOfA - 10, SPlanY}, Pt{SPlanX + RadiusOfA + 15, SPlanY});
 }
 
 void SALabels(double aDx) {
     SelectTextColour(BlackText);
     LabelFont(19, Times, Italic);
-    Label(SPlanX, SFrontY, 8, -8, "S''");
-    Label(SPlanX, SPlanY, 3, -20, "S'");
-    TextAt(Trunc(APlanX + aDx * ScaleX), Trunc(273 * ScaleY), "A''");
-    Label(APlanX, APlanY, -5, 3, "A'");
+    d.Label({SPlanX, SFrontY}, 8, -8, "S''");
+    d.Label({SPlanX, SPlanY}, 3, -20, "S'");
+    d.Label({APlanX, 273}, aDx, 0, "A''");
+    d.Label({APlanX, APlanY}, -5, 3, "A'");
     ReleaseFont();
 }
 
@@ -85,44 +84,66 @@ void SALabels(double aDx) {
 void GivenDrawing(double aDx) {
     MeridianAxes();
     Select(ThinPen(Black));
-    DrawLine(0, GroundY, SPlanX + RadiusOfA + 10 * ScaleX, GroundY);
+    d.Line(Pt{0, GroundY}, Pt{SPlanX + RadiusOfA + 10, GroundY});
     Select(ThickPen(DarkBlue));
     GeneratorViews();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{APlanX, APlanY}, {SPlanX, SPlanY}, {SPlanX, SFrontY}, {APlanX, GroundY}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{APlanX, APlanY}, {SPlanX, SPlanY}, {SPlanX, SFrontY}, {APlanX, GroundY}});
     SALabels(aDx);
+}
+
+// The dots of point k: both views before and after its turn.
+void PointDots(int k) {
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{PointPlanX[k], PointFrontY[k]},
+            {PointPlanX[k], PointPlanY[k]},
+            {PointMeridianX[k], SPlanY},
+            {PointMeridianX[k], PointFrontY[k]}});
 }
 
 // The rotation of point k: its frontal segment and its arc in red, and the
 // dots at both ends of each.
 void TurnToMeridian(int k) {
     Select(ThickPen(Red));
-    DrawLine(PointPlanX[k], PointFrontY[k], PointMeridianX[k], PointFrontY[k]);
-    DrawCircleArcBetweenSlopes(SPlanX, SPlanY, PointMeridianX[k] - SPlanX,
-                               Slope(SPlanX, SPlanY, PointPlanX[k], PointPlanY[k]), 0, FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{PointPlanX[k], PointFrontY[k]},
-          {PointPlanX[k], PointPlanY[k]},
-          {PointMeridianX[k], SPlanY},
-          {PointMeridianX[k], PointFrontY[k]}});
+    d.Line(Pt{PointPlanX[k], PointFrontY[k]}, Pt{PointMeridianX[k], PointFrontY[k]});
+    d.CircleArc({SPlanX, SPlanY}, PointMeridianX[k] - SPlanX, Slope(SPlanX, SPlanY, PointPlanX[k], PointPlanY[k]), 0,
+                FirstToFirst);
+    PointDots(k);
 }
 
-// The main meridian's half, from the apex S'' down, whole device pixels.
-POINT Meridian[401];
+// The main meridian's half, from the apex S'' down (design points), and its
+// corners on the device in whole pixels, the half right of the axis or its
+// mirror image.
+Pt Meridian[401];
+POINT MeridianCorners[401];
 
 void MeridianCurve() {
-    Meridian[0] = {Trunc(SPlanX), Trunc(SFrontY)};
+    Meridian[0] = {SPlanX, SFrontY};
     for (int k = 1; k <= 400; ++k) {
         const double t = 0.0025 * k;
         const Pt generator = GeneratorPoint(t * APlanX + (1 - t) * SPlanX, t * APlanY + (1 - t) * SPlanY);
-        Meridian[k] = {Trunc(SPlanX + std::hypot(generator.x - SPlanX, generator.y - SPlanY)),
-                       Trunc(HeightAt(generator.x))};
+        Meridian[k] = {SPlanX + std::hypot(generator.x - SPlanX, generator.y - SPlanY), HeightAt(generator.x)};
     }
+}
+
+void DrawMeridian(bool mirrored) {
+    for (int k = 0; k <= 400; ++k) {
+        const Pt m = Meridian[k];
+        MeridianCorners[k] = d.PixelPoint(mirrored ? Pt{2 * SPlanX - m.x, m.y} : m);
+    }
+    DrawPointPath(MeridianCorners);
 }
 
 }  // namespace
 
 namespace {
+
+// The link lines of point i: from its plan to its front view, before and
+// after the turn.
+void LinkLines(int i) {
+    d.Line(Pt{PointPlanX[i], PointPlanY[i]}, Pt{PointPlanX[i], PointFrontY[i]});
+    d.Line(Pt{PointMeridianX[i], SPlanY}, Pt{PointMeridianX[i], PointFrontY[i]});
+}
 
 void GivenAxisAndGenerator() {
     SetCaption("    8.4  Построение  главного  меридиана  по  образующей");
@@ -135,8 +156,7 @@ void GivenAxisAndGenerator() {
 void TurnPoint() {
     const int i = PointCounter;
     Select(ThinPen(DarkGreen));
-    DrawLine(PointPlanX[i], PointPlanY[i], PointPlanX[i], PointFrontY[i]);
-    DrawLine(PointMeridianX[i], SPlanY, PointMeridianX[i], PointFrontY[i]);
+    LinkLines(i);
     TurnToMeridian(i);
     if (i == 1) Text8_4Page2();
 }
@@ -144,8 +164,7 @@ void TurnPoint() {
 void NextPoint() {
     const int i = PointCounter;
     Select(ThinPen(White));
-    DrawLine(PointPlanX[i], PointPlanY[i], PointPlanX[i], PointFrontY[i]);
-    DrawLine(PointMeridianX[i], SPlanY, PointMeridianX[i], PointFrontY[i]);
+    LinkLines(i);
     // The white lines cut every line, dot and label they crossed: the
     // drawing is put back as it stood.
     GivenDrawing(3);
@@ -159,36 +178,29 @@ void NextPoint() {
 void MeridianThroughPoints() {
     MeridianCurve();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Meridian);
-    DrawLine(SPlanX, SPlanY, PointMeridianX[1], SPlanY);
-    for (int k = 1; k <= 8; ++k) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White),
-             {{PointPlanX[k], PointFrontY[k]},
-              {PointPlanX[k], PointPlanY[k]},
-              {PointMeridianX[k], SPlanY},
-              {PointMeridianX[k], PointFrontY[k]}});
-    }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{SPlanX, SPlanY}, {SPlanX, SFrontY}});
+    DrawMeridian(false);
+    d.Line(Pt{SPlanX, SPlanY}, Pt{PointMeridianX[1], SPlanY});
+    for (int k = 1; k <= 8; ++k) PointDots(k);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{SPlanX, SPlanY}, {SPlanX, SFrontY}});
 }
 
 void MirroredMeridianAndParallels() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Meridian);
-    for (POINT& m : Meridian) m.x = Trunc(2 * SPlanX - m.x);
-    DrawPointPath(Meridian);
-    DrawCircleArcBetweenSlopes(SPlanX, SPlanY, RadiusOfA, 0, 0, SecondToFirst);
+    DrawMeridian(false);
+    DrawMeridian(true);
+    d.CircleArc({SPlanX, SPlanY}, RadiusOfA, 0, 0, SecondToFirst);
     GeneratorViews();
     Select(CentrePen);
-    DrawLine(SPlanX, 35 * ScaleY, SPlanX, 280 * ScaleY);
-    DrawLine(SPlanX, SPlanY - 10 * ScaleY, SPlanX, SPlanY + RadiusOfA + 15 * ScaleY);
-    DrawLine(SPlanX - RadiusOfA - 10 * ScaleX, SPlanY, SPlanX + RadiusOfA + 15 * ScaleX, SPlanY);
+    d.Line(Pt{SPlanX, 35}, Pt{SPlanX, 280});
+    d.Line(Pt{SPlanX, SPlanY - 10}, Pt{SPlanX, SPlanY + RadiusOfA + 15});
+    d.Line(Pt{SPlanX - RadiusOfA - 10, SPlanY}, Pt{SPlanX + RadiusOfA + 15, SPlanY});
     Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 8; ++k) {
-        DrawCircleArcBetweenSlopes(SPlanX, SPlanY, PointMeridianX[k] - SPlanX, 0, 0, SecondToFirst);
-        DrawLine(PointMeridianX[k], PointFrontY[k], 2 * SPlanX - PointMeridianX[k], PointFrontY[k]);
+        d.CircleArc({SPlanX, SPlanY}, PointMeridianX[k] - SPlanX, 0, 0, SecondToFirst);
+        d.Line(Pt{PointMeridianX[k], PointFrontY[k]}, Pt{2 * SPlanX - PointMeridianX[k], PointFrontY[k]});
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
          {{APlanX, APlanY},
           {SPlanX, SPlanY},
           {SPlanX, SFrontY},
@@ -245,5 +257,5 @@ void Text8_4Page1() { PrintPage(Page1); }
 void Text8_4Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    DrawLine(435 * ScaleX, 113 * ScaleY, ScreenWidth, 113 * ScaleY);
+    LineToRightEdge(d.At(Pt{435, 113}));
 }
