@@ -2,11 +2,13 @@
 
 #include "kit/kit.h"
 
-Pt OnMarkCircle(const Pt& v, double k, bool larger) {
-    const Crossings markCrossings = PointsAlong(v, k, 13 * ScaleY);
+Pt OnMarkCircle(const Pt& v, double k, bool larger, double r) {
+    const Crossings markCrossings = PointsAlong(v, k, r);
     if (markCrossings.count == 0) return v;
     return larger ? Pt{markCrossings.b.x, markCrossings.b.y} : Pt{markCrossings.a.x, markCrossings.a.y};
 }
+
+Pt OnMarkCircle(const Pt& v, double k, bool larger) { return OnMarkCircle(v, k, larger, MarkRadius * ScaleY); }
 
 void StrokesAbout(const Pt& centre, std::initializer_list<double> xy) {
     const double* p = xy.begin();

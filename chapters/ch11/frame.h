@@ -5,9 +5,14 @@
 
 #include <initializer_list>
 
-// Where the line of slope k through v meets the circle of 13 design units
-// (times ScaleY) about v: the second crossing when `larger`, else the first;
-// v itself where the line misses the circle.
+// The radius of the circle about a vertex that a right-angle mark's ends
+// lie on, in design units.
+constexpr double MarkRadius = 13;
+// Where the line of slope k through v meets the circle of radius r about v
+// (in v's units): the second crossing when `larger`, else the first; v
+// itself where the line misses the circle.
+Pt OnMarkCircle(const Pt& v, double k, bool larger, double r);
+// The same about a device point v, the radius MarkRadius on the device.
 Pt OnMarkCircle(const Pt& v, double k, bool larger);
 
 // Strokes in the current pen about c: each four numbers of xy are the design

@@ -11,28 +11,25 @@
 
 namespace {
 
-Pt A, B, C, D, F, E, CFront, FFront, AFront;
-double HalfDiagonal, SideOfSquare, AxisY;
+// The square ABCD standing on its corner A, the midpoints F and E of the
+// sides BC and CD, and the front views of C, F and A over the axis.
+enum : int { A, B, C, D, F, E, CFront, FFront, AFront, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 
-void FrontLabelsOfCF() {
-    Labels(FloatScaled{20}, Italic, {{CFront.x, CFront.y, 8, 2, "C ''"}, {FFront.x, FFront.y, -25, 2, "F '' = E ''"}});
-}
+constexpr double HalfDiagonal = 130, AxisY = 220, AxisRight = 380;
+
+void FrontLabelsOfCF() { d.Labels(20, Times, Italic, {{CFront, 8, 2, "C ''"}, {FFront, -25, 2, "F '' = E ''"}}); }
 
 void Square() {
-    HalfDiagonal = 130 * ScaleY;
-    AxisY = Sy(220);
-    A = {Sx(50), Sy(220 + 40) + HalfDiagonal};
-    B = {A.x + HalfDiagonal, A.y - HalfDiagonal};
-    C = {A.x + 2 * HalfDiagonal, A.y};
-    D = {B.x, A.y + HalfDiagonal};
-    POINT square[4];
-    for (int i = 0; i < 4; ++i) {
-        const Pt& p = i == 0 ? A : i == 1 ? B : i == 2 ? C : D;
-        square[i] = {Trunc(p.x), Trunc(p.y)};
-    }
+    const Pt a = {50, AxisY + 40 + HalfDiagonal};
+    d.Set(A, a);
+    d.Set(B, a + Pt{HalfDiagonal, -HalfDiagonal});
+    d.Set(C, a + Pt{2 * HalfDiagonal, 0});
+    d.Set(D, a + Pt{HalfDiagonal, HalfDiagonal});
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
-    DrawPolygon(square, 4);
+    d.Polygon({A, B, C, D});
 }
 
 }  // namespace
@@ -46,95 +43,89 @@ void Given() {
 }
 
 void AxisAndVertices() {
-    Select(ThinPen(Black));
-    DrawLine(0, AxisY, Sx(380), AxisY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
+    d.ProjectionAxis(AxisY, AxisRight);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic,
-           {{A.x, A.y, -17, -10, "A"}, {B.x, B.y, -6, -21, "B"}, {C.x, C.y, 8, -10, "C"}, {D.x, D.y, -10, 3, "D"}});
+    d.Labels(20, Times, Italic, {{A, -17, -10, "A"}, {B, -6, -21, "B"}, {C, 8, -10, "C"}, {D, -10, 3, "D"}});
 }
 
 void LateralEdges() {
-    F = {(B.x + C.x) / 2, (B.y + C.y) / 2};
-    E = {(C.x + D.x) / 2, (C.y + D.y) / 2};
+    d.Set(F, Midpoint(d.Stored(B), d.Stored(C)));
+    d.Set(E, Midpoint(d.Stored(C), d.Stored(D)));
     Select(DashDotDotPen(Black));
-    Line(A, F);
-    Line(A, E);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, A}, 2);
-    Labels(FloatScaled{20}, Italic, {{F.x, F.y, 10, -12, "F"}, {E.x, E.y, 8, 0, "E"}});
+    d.Line(A, F);
+    d.Line(A, E);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E, A}, 2);
+    d.Labels(20, Times, Italic, {{F, 10, -12, "F"}, {E, 8, 0, "E"}});
     Text11_11Page2();
 }
 
 void SideEF() {
-    Select(DashDotDotPen(Black));
-    Line(F, E);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E}, 2);
+    d.Line(DashDotDotPen(Black), F, E);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E}, 2);
 }
 
 void PlanOfBase() {
-    Select(ThickPen(White));
-    Path({B, C, {D.x, D.y}});
+    d.Path(ThickPen(White), {B, C, D});
     Select(ThickPen(DarkBlue));
-    Line(B, F);
-    Line(D, E);
-    const POINT triangle[3] = {{Trunc(F.x), Trunc(F.y)}, {Trunc(C.x), Trunc(C.y)}, {Trunc(E.x), Trunc(E.y)}};
+    d.Line(B, F);
+    d.Line(D, E);
     Select(ThickPen(Teal));
     Select(ColorBrush(White));
-    DrawPolygon(triangle, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, F, E}, 2);
-    Labels(FloatScaled{20}, Italic, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
+    d.Polygon({F, C, E});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, F, E}, 2);
+    d.Labels(20, Times, Italic, {{C, 8, -10, "C '"}, {F, 10, -12, "F '"}, {E, 8, 0, "E '"}});
 }
 
 void FrontOfBase() {
-    CFront = {C.x, AxisY};
-    FFront = {F.x, AxisY};
-    Select(ThickPen(White));
-    DrawLine(F.x, AxisY, C.x, AxisY);
+    d.Set(CFront, X[C], AxisY);
+    d.Set(FFront, X[F], AxisY);
+    d.Line(ThickPen(White), FFront, CFront);
     Select(EmeraldPen);
-    Line(F, FFront);
-    Line(C, CFront);
-    Select(ThickPen(Teal));
-    Line(FFront, CFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {C, F, CFront, FFront}, 2);
+    d.Line(F, FFront);
+    d.Line(C, CFront);
+    d.Line(ThickPen(Teal), FFront, CFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, F, CFront, FFront}, 2);
     FrontLabelsOfCF();
 }
 
 void FrontOfEdgeAC() {
-    SideOfSquare = std::hypot(B.x - A.x, B.y - A.y);
-    AFront = {C.x, AxisY - SideOfSquare};
-    Select(ThickPen(Teal));
-    Line(CFront, AFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {CFront, AFront}, 2);
+    // AC stands vertical over C: its front view is a side of the square.
+    const double sideOfSquare = Distance(d.Stored(A), d.Stored(B));
+    d.Set(AFront, X[C], AxisY - sideOfSquare);
+    d.Line(ThickPen(Teal), CFront, AFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CFront, AFront}, 2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt mid = {(A.x + B.x) / 2, (A.y + B.y) / 2};
-    DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
-    const double my = (CFront.y + AFront.y) / 2;
-    DrawLine(C.x - Sx(8), my + Sy(2), C.x + Sx(8), my - Sy(2));
+    // The strokes that mark AB and the front view of AC equal.
+    const Pt ab = Midpoint(d.Stored(A), d.Stored(B)), ac = Midpoint(d.Stored(CFront), d.Stored(AFront));
+    d.Line(ab + Pt{-8, 0}, ab + Pt{8, 0});
+    d.Line(ac + Pt{-8, 2}, ac + Pt{8, -2});
     // The right-angle mark at B: its two ends, its corner and its dot.
-    const Pt markEnd1 = OnMarkCircle(B, 1, true);
-    const Pt markEnd2 = OnMarkCircle(B, -1, false);
-    const Pt markCorner = OnMarkCircle(markEnd2, 1, true);
-    const Pt markDot = {(markEnd1.x + markEnd2.x) / 2 + 0.5 * ScaleX, (markEnd1.y + markEnd2.y) / 2};
-    Path({{markEnd1.x, markEnd1.y}, {markCorner.x, markCorner.y}, {markEnd2.x, markEnd2.y}});
-    DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
-    Path({{C.x - Sx(13), AxisY}, {C.x - Sx(13), Sy(207)}, {C.x, Sy(207)}});
-    DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
-    Labels(FloatScaled{20}, Italic, {{AFront.x, AFront.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
+    const Pt b = d.Stored(B);
+    const Pt markEnd1 = OnMarkCircle(b, 1, true, MarkRadius);
+    const Pt markEnd2 = OnMarkCircle(b, -1, false, MarkRadius);
+    const Pt markCorner = OnMarkCircle(markEnd2, 1, true, MarkRadius);
+    d.Path({markEnd1, markCorner, markEnd2});
+    d.Dots({Midpoint(markEnd1, markEnd2) + Pt{0.5, 0}}, 2);
+    // The right-angle mark at C'' between the axis and the front view of AC.
+    const Pt c = d.Stored(CFront);
+    d.Path({c + Pt{-13, 0}, c + Pt{-13, -13}, c + Pt{0, -13}});
+    d.Dots({c + Pt{-6, -6.5}}, 2);
+    d.Labels(20, Times, Italic, {{AFront, 10, -10, "A''"}, {C, 8, -10, "C ' = A'"}});
 }
 
 void FrontOfEdgeAF() {
-    Select(ThickPen(Teal));
-    Line(FFront, AFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, AFront}, 2);
+    d.Line(ThickPen(Teal), FFront, AFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, AFront}, 2);
 }
 
 void ProjectionLinesRemoved() {
     // The projection lines go; the front label that the line from F
     // crossed is printed again over itself.
     Select(ThinPen(White));
-    Line(F, FFront);
-    Line(C, CFront);
+    d.Line(F, FFront);
+    d.Line(C, CFront);
     FrontLabelsOfCF();
 }
 

@@ -1,7 +1,7 @@
 // Illustration 12.13: a helix of radius R in rectangular isometry.  The
 // isometric circle is divided into equal parts through its inscribed
 // circle; from each division point the helix point is raised along z by
-// an equal step.  Device pixels.
+// an equal step.
 #include "chapters/ch12/ch12.h"
 #include "kit/drawing.h"
 
@@ -42,36 +42,44 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {FixedHeight(21), BlueText, Page2Lines};
 MORLIN_PAGE("12.13", Page2);
 
-double CentreX, CentreY, SemiMajorAxis, SemiMinorAxis, RisePerDivision, DivisionAngle;
+const Drawing d(DesignUnits);
+// The isometric circle of the helix's axis: an ellipse 1.22 R by 0.71 R.
+constexpr double SemiMajorAxis = 1.22 * RadiusOfHelix, SemiMinorAxis = 0.71 * RadiusOfHelix;
+// The drawing right of the page starts 1.25 R left of the centre.
+constexpr double ClearedFromCentre = 1.25 * RadiusOfHelix;
 const double Phase = Pi / 13;
+// The construction's state: the ellipse's centre (three units lower for
+// the final helix), the short axes' length, the angle between divisions,
+// the rise of the helix per division and the point the next press raises.
+Pt Centre;
+double AxisLength, DivisionAngle, RisePerDivision;
 int CurrentPoint;
-double EllipsePointX, EllipsePointY, HelixPointX, HelixPointY, PreviousHelixPointX, PreviousHelixPointY;
-double AxisEndX[3], AxisEndY[3];
 
-void ShortAxes(double len) {
-    AxisEndX[0] = CentreX - len * ScaleX * std::cos(Pi / 6);
-    AxisEndY[0] = CentreY + len * ScaleY * std::sin(Pi / 6);
-    AxisEndX[1] = CentreX + len * ScaleX * std::cos(Pi / 6);
-    AxisEndY[1] = AxisEndY[0];
-    AxisEndX[2] = CentreX;
-    AxisEndY[2] = CentreY - len * ScaleY;
-}
 void DrawAxes() {
-    for (int k = 0; k < 3; ++k) DrawLine(CentreX, CentreY, AxisEndX[k], AxisEndY[k]);
+    d.Line(Centre, Centre + Pt{-AxisLength * std::cos(Pi / 6), AxisLength * std::sin(Pi / 6)});
+    d.Line(Centre, Centre + Pt{AxisLength * std::cos(Pi / 6), AxisLength * std::sin(Pi / 6)});
+    d.Line(Centre, Centre + Pt{0, -AxisLength});
 }
-double InscribedCircleX(int i) { return CentreX + SemiMinorAxis * std::cos(i * DivisionAngle + Phase); }
-double EllipseX(int i) { return CentreX + SemiMajorAxis * std::cos(i * DivisionAngle + Phase); }
-double DivisionY(int i) { return CentreY - SemiMinorAxis * std::sin(i * DivisionAngle + Phase); }
-void Inscribed() { EllipseOutline({CentreX, CentreY}, SemiMinorAxis); }
+double DivisionAngleOf(int i) { return i * DivisionAngle + Phase; }
+// Division i on the inscribed circle and on the ellipse, at one height.
+Pt OnInscribedCircle(int i) {
+    return {Centre.x + SemiMinorAxis * std::cos(DivisionAngleOf(i)),
+            Centre.y - SemiMinorAxis * std::sin(DivisionAngleOf(i))};
+}
+Pt OnEllipse(int i) {
+    return {Centre.x + SemiMajorAxis * std::cos(DivisionAngleOf(i)),
+            Centre.y - SemiMinorAxis * std::sin(DivisionAngleOf(i))};
+}
+// Helix point i: its ellipse point raised by i rises.
+Pt OnHelix(int i) { return OnEllipse(i) + Pt{0, -i * RisePerDivision}; }
+void Inscribed() { d.EllipseOutline(Centre, SemiMinorAxis); }
+void IsometricCircle() { d.EllipseOutline(Centre, SemiMajorAxis, SemiMinorAxis); }
 
 void Given() {
     SetCaption("    12.13  Построение  кривых");
-    CentreX = 570 * ScaleX;
-    CentreY = 450 * ScaleY;
-    SemiMajorAxis = 1.22 * RadiusOfHelix * ScaleX;
-    SemiMinorAxis = 0.71 * RadiusOfHelix * ScaleY;
+    Centre = {570, 450};
     DivisionAngle = Pi / 10;
-    ShortAxes(80);
+    AxisLength = 80;
     Select(ThickPen(Black));
     DrawAxes();
     SelectTextColour(BlackText);
@@ -80,7 +88,7 @@ void Given() {
 
 void Ellipse() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
+    IsometricCircle();
     Text12_13Page2();
 }
 
@@ -88,7 +96,7 @@ void InscribedCircle() {
     Select(ThickPen(Teal));
     Inscribed();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
+    IsometricCircle();
 }
 
 void Divisions() {
@@ -97,30 +105,25 @@ void Divisions() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 0; i < 20; ++i) {
-        DrawLine(CentreX, CentreY, InscribedCircleX(i), DivisionY(i));
-        Dot(InscribedCircleX(i), DivisionY(i), FloatScaled{3});
+        d.Line(Centre, OnInscribedCircle(i));
+        d.Dots({OnInscribedCircle(i)});
     }
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    DrawCircle(CentreX, CentreY, 2 * ScaleY);
+    d.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
 }
 
 void PointsOfEllipse() {
-    WhiteRectPx(CentreX - 1.25 * RadiusOfHelix * ScaleX, 0, ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(Centre.x - ClearedFromCentre, 0);
     Select(ThickPen(Teal));
     Inscribed();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
+    IsometricCircle();
     for (int i = 0; i < 20; ++i) {
-        Select(ThickPen(Red));
-        DrawLine(InscribedCircleX(i), DivisionY(i), EllipseX(i), DivisionY(i));
-        Select(ThinPen(Red));
-        DrawLine(CentreX, CentreY, InscribedCircleX(i), DivisionY(i));
-        Dot(InscribedCircleX(i), DivisionY(i), FloatScaled{3});
-        Dot(EllipseX(i), DivisionY(i), FloatScaled{3});
+        d.Line(ThickPen(Red), OnInscribedCircle(i), OnEllipse(i));
+        d.Line(ThinPen(Red), Centre, OnInscribedCircle(i));
+        d.Dots({OnInscribedCircle(i), OnEllipse(i)});
     }
     CurrentPoint = 0;
-    RisePerDivision = 15 * ScaleY;
+    RisePerDivision = 15;
 }
 
 struct PointLabel {
@@ -138,41 +141,26 @@ const PointLabel FirstLabels[5][2] = {
     {{false, 6, -15, "5'"}, {true, 6, -14, "5"}},
 };
 // clang-format on
-double HelixX(int i) { return EllipseX(i); }
-double HelixY(int i) { return DivisionY(i) - i * RisePerDivision; }
 
 // One helix point per press; 24 passes draw H0 to H23.
 void HelixPoint() {
     const int i = CurrentPoint;
-    EllipsePointX = EllipseX(i);
-    EllipsePointY = DivisionY(i);
-    HelixPointX = HelixX(i);
-    HelixPointY = HelixY(i);
-    Select(ThickPen(Purple));
-    DrawLine(EllipsePointX, EllipsePointY, HelixPointX, HelixPointY);
-    if (i > 0) {
-        Select(ThickPen(DarkBlue));
-        DrawLine(HelixPointX, HelixPointY, PreviousHelixPointX, PreviousHelixPointY);
-    }
+    const Pt ellipsePoint = OnEllipse(i), helixPoint = OnHelix(i);
+    d.Line(ThickPen(Purple), ellipsePoint, helixPoint);
+    if (i > 0) d.Line(ThickPen(DarkBlue), helixPoint, OnHelix(i - 1));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(HelixPointX, HelixPointY, FloatScaled{3});
-    if (i > 0) Dot(PreviousHelixPointX, PreviousHelixPointY, FloatScaled{3});
-    if (i > 3)
-        for (int k = 1; k <= 3; ++k) Dot(HelixX(k), HelixY(k), FloatScaled{3});
+    d.Dots({helixPoint});
+    if (i > 0) d.Dots({OnHelix(i - 1)});
+    if (i > 3) d.Dots({OnHelix(1), OnHelix(2), OnHelix(3)});
     Select(ThinPen(Red));
-    Dot(EllipsePointX, EllipsePointY, FloatScaled{3});
+    d.Dots({ellipsePoint});
     if (i < 5) {
-        SelectFont(0, Trunc(16 * ScaleY), Times, Regular);
-        for (const PointLabel& l : FirstLabels[i]) {
-            if (!l.text) continue;
-            const double x = l.helix ? HelixPointX : EllipsePointX, y = l.helix ? HelixPointY : EllipsePointY;
-            TextAt(Trunc(x + l.dx * ScaleX), Trunc(y + l.dy * ScaleY), l.text);
-        }
+        LabelFont(16, Times, Regular);
+        for (const PointLabel& l : FirstLabels[i])
+            if (l.text) d.Label(l.helix ? helixPoint : ellipsePoint, l.dx, l.dy, l.text);
         ReleaseFont();
     }
-    PreviousHelixPointX = HelixPointX;
-    PreviousHelixPointY = HelixPointY;
     if (i < 23) {
         CurrentPoint++;
         GoToStep(5);
@@ -181,21 +169,18 @@ void HelixPoint() {
 
 // The final helix, with twice as many divisions.
 void WholeHelix() {
-    CentreY += 3 * ScaleY;
-    ShortAxes(40);
-    WhiteRectPx(CentreX - 1.25 * RadiusOfHelix * ScaleX, 0, ScreenWidth, ScreenHeight);
+    Centre.y += 3;
+    AxisLength = 40;
+    WhiteToBottomRight(Centre.x - ClearedFromCentre, 0);
     DivisionAngle = Pi / 20;
-    RisePerDivision = 7.5 * ScaleY;
+    RisePerDivision = 7.5;
     for (int i = 1; i < 48; ++i) {
-        Select(EmeraldPen);
-        DrawLine(EllipseX(i), DivisionY(i), HelixX(i), HelixY(i));
-        Select(ThickPen(DarkBlue));
-        DrawLine(HelixX(i), HelixY(i), HelixX(i - 1), HelixY(i - 1));
+        d.Line(EmeraldPen, OnEllipse(i), OnHelix(i));
+        d.Line(ThickPen(DarkBlue), OnHelix(i), OnHelix(i - 1));
     }
     Select(ThinPen(DarkBlue));
-    EllipseOutline({CentreX, CentreY}, SemiMajorAxis, SemiMinorAxis);
-    Dot(HelixX(0), HelixY(0), FloatScaled{3});
-    Dot(HelixX(40), HelixY(40), FloatScaled{3});
+    IsometricCircle();
+    d.Dots({OnHelix(0), OnHelix(40)});
     Select(ThinPen(Black));
     DrawAxes();
 }

@@ -4,13 +4,15 @@
 // triangle of the corner centres from its height and base, the corner
 // ellipses, the tangent edges, the trimmed corners, the holes, the plate's
 // thickness with its lower rims and side silhouettes, and a clean drawing.
-// Points are kept in device pixels.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
+
+// The plate's view from above and its isometry, in design units.
+const Drawing d(DesignUnits);
 
 // The view from above: the corner centres CornerCentresPlan (labelled 3', 1', 2'), and
 // where each straight edge touches the corner circles, named by the edge's
@@ -38,10 +40,10 @@ Pt Touch(const Pt& centre, double a, double b, double k, bool upper) {
     return upper ? Pt{tangentPoints.a.x, tangentPoints.a.y} : Pt{tangentPoints.b.x, tangentPoints.b.y};
 }
 
-void Fillet(const Pt& centre) { EllipseOutline({centre.x, centre.y}, FilletSemiMajorAxis, FilletSemiMinorAxis); }
-void Hole(const Pt& centre) { EllipseOutline({centre.x, centre.y}, HoleSemiMajorAxis, HoleSemiMinorAxis); }
+void Fillet(const Pt& centre) { d.EllipseOutline(centre, FilletSemiMajorAxis, FilletSemiMinorAxis); }
+void Hole(const Pt& centre) { d.EllipseOutline(centre, HoleSemiMajorAxis, HoleSemiMinorAxis); }
 void Arc(const Pt& centre, double from, double to, int which) {
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, FilletSemiMajorAxis, FilletSemiMinorAxis, from, to, which);
+    d.EllipseArc(centre, FilletSemiMajorAxis, FilletSemiMinorAxis, from, to, which);
 }
 void EraseFillet(const Pt& centre) {
     Select(ThickPen(White));
@@ -49,15 +51,15 @@ void EraseFillet(const Pt& centre) {
 }
 
 void SetFillets() {
-    C = {630 * ScaleX, 190 * ScaleY};
-    CornerCentresRadius = 120 * ScaleY;
+    C = {630, 190};
+    CornerCentresRadius = 120;
     const double angle[3] = {-30, 90, 210};
     for (int i = 0; i < 3; ++i) {
         const double t = Radians(angle[i]);
         CornerCentresPlan[i] = {C.x + CornerCentresRadius * std::cos(t), C.y - CornerCentresRadius * std::sin(t)};
     }
-    RadiusOfFillet = 50 * ScaleY;
-    RadiusOfHole = 30 * ScaleY;
+    RadiusOfFillet = 50;
+    RadiusOfHole = 30;
     const double k01 = Slope(CornerCentresPlan[0], CornerCentresPlan[1]),
                  k12 = Slope(CornerCentresPlan[1], CornerCentresPlan[2]);
     TopEdge13At3 = Touch(CornerCentresPlan[0], RadiusOfFillet, RadiusOfFillet, k01, true);
@@ -67,11 +69,11 @@ void SetFillets() {
     TopEdge23At2 = {CornerCentresPlan[2].x, CornerCentresPlan[2].y + RadiusOfFillet};
     TopEdge23At3 = {CornerCentresPlan[0].x, CornerCentresPlan[2].y + RadiusOfFillet};
     Foot4 = {CornerCentresPlan[1].x, CornerCentresPlan[0].y};
-    O = {230 * ScaleX, 250 * ScaleY};
+    O = {230, 250};
     const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3);
-    ZAxisEnd = {O.x, O.y - 220 * ScaleY};
-    XAxisEnd = {O.x - 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
-    YAxisEnd = {O.x + 220 * ScaleX * sin60, O.y + 220 * ScaleY * cos60};
+    ZAxisEnd = {O.x, O.y - 220};
+    XAxisEnd = {O.x - 220 * sin60, O.y + 220 * cos60};
+    YAxisEnd = {O.x + 220 * sin60, O.y + 220 * cos60};
     SlopeOfYAxis = Slope(O, YAxisEnd);
     SlopeOfXAxis = Slope(O, XAxisEnd);
     FilletSemiMajorAxis = 1.22 * RadiusOfFillet;
@@ -82,16 +84,13 @@ void SetFillets() {
 
 void TopView() {
     Select(ThickPen(DarkBlue));
-    Line(TopEdge13At3, TopEdge13At1);
-    Line(TopEdge12At1, TopEdge12At2);
-    Line(TopEdge23At2, TopEdge23At3);
-    CircleArcFromTo(CornerCentresPlan[0].x, CornerCentresPlan[0].y, RadiusOfFillet, TopEdge23At3.x, TopEdge23At3.y,
-                    TopEdge13At3.x, TopEdge13At3.y);
-    CircleArcFromTo(CornerCentresPlan[1].x, CornerCentresPlan[1].y, RadiusOfFillet, TopEdge13At1.x, TopEdge13At1.y,
-                    TopEdge12At1.x, TopEdge12At1.y);
-    CircleArcFromTo(CornerCentresPlan[2].x, CornerCentresPlan[2].y, RadiusOfFillet, TopEdge12At2.x, TopEdge12At2.y,
-                    TopEdge23At2.x, TopEdge23At2.y);
-    for (const Pt& p : CornerCentresPlan) EllipseOutline({p.x, p.y}, RadiusOfHole);
+    d.Line(TopEdge13At3, TopEdge13At1);
+    d.Line(TopEdge12At1, TopEdge12At2);
+    d.Line(TopEdge23At2, TopEdge23At3);
+    d.CircleArcFromTo(CornerCentresPlan[0], RadiusOfFillet, TopEdge23At3, TopEdge13At3);
+    d.CircleArcFromTo(CornerCentresPlan[1], RadiusOfFillet, TopEdge13At1, TopEdge12At1);
+    d.CircleArcFromTo(CornerCentresPlan[2], RadiusOfFillet, TopEdge12At2, TopEdge23At2);
+    for (const Pt& p : CornerCentresPlan) d.EllipseOutline(p, RadiusOfHole);
 }
 
 void Given() {
@@ -101,33 +100,34 @@ void Given() {
     SetFillets();
     TopView();
     Select(ThinPen(Black));
-    Line(O, ZAxisEnd);
-    Line(O, XAxisEnd);
-    Line(O, YAxisEnd);
+    d.Line(O, ZAxisEnd);
+    d.Line(O, XAxisEnd);
+    d.Line(O, YAxisEnd);
     for (const Pt& p : CornerCentresPlan) {
-        DrawLine(p.x - 10 * ScaleX, p.y, p.x + 10 * ScaleX, p.y);
-        DrawLine(p.x, p.y - 10 * ScaleY, p.x, p.y + 10 * ScaleY);
+        d.Line(p + Pt{-10, 0}, p + Pt{10, 0});
+        d.Line(p + Pt{0, -10}, p + Pt{0, 10});
     }
     Text12_6Page1();
 }
 
 // A stroke from (dx0, dy0) to (dx1, dy1) about m, in the black pen.
 void StrokeAt(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
-    DrawLine(m.x + dx0 * ScaleX, m.y + dy0 * ScaleY, m.x + dx1 * ScaleX, m.y + dy1 * ScaleY);
+    d.Line(m + Pt{dx0, dy0}, m + Pt{dx1, dy1});
 }
 Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
 
 void CentresQ1AndQ4() {
-    Q1 = {120 * ScaleX, 150 * ScaleY};
+    Q1 = {120, 150};
     const Crossings pointsToQ4 = PointsAlong(Q1, SlopeOfYAxis, CornerCentresPlan[0].y - CornerCentresPlan[1].y);
     Q4 = {pointsToQ4.b.x, pointsToQ4.b.y};
     Select(ThickPen(DarkGreen));
-    Line(Q1, Q4);
-    Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4}, FloatScaled{3});
+    d.Line(Q1, Q4);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4});
     Select(ThinPen(Black));
     StrokeAt(WeightedPoint(Q1, 0.5, Q4), -8, 2, 8, -2);
     StrokeAt({CornerCentresPlan[1].x, 0.45 * CornerCentresPlan[1].y + 0.55 * CornerCentresPlan[0].y}, -8, 2, 8, -2);
-    LabelsIn(BlackText, 16, Times, Regular, {{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{Q1, -14, -12, "1"}, {Q4, 6, -3, "4"}});
 }
 
 void CentresQ2AndQ3() {
@@ -135,8 +135,8 @@ void CentresQ2AndQ3() {
     Q2 = {pointsQ2And3.a.x, pointsQ2And3.a.y};
     Q3 = {pointsQ2And3.b.x, pointsQ2And3.b.y};
     Select(ThickPen(DarkGreen));
-    Line(Q2, Q3);
-    Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4}, FloatScaled{3});
+    d.Line(Q2, Q3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4});
     Select(ThinPen(Black));
     const Pt m2 = WeightedPoint(Q4, 0.55, Q2), m3 = WeightedPoint(Q4, 0.55, Q3);
     StrokeAt(m2, -6, -4, 6, 4);
@@ -149,46 +149,46 @@ void CentresQ2AndQ3() {
     StrokeAt(b2, -7, 6, -3, -7);
     StrokeAt(b3, -2, 6, 2, -7);
     StrokeAt(b3, 3, 6, 7, -7);
-    LabelsIn(BlackText, 16, Times, Regular, {{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{Q2, -16, -2, "2"}, {Q3, 9, -12, "3"}});
 }
 
 void Base23() {
     Select(ThickPen(DarkGreen));
-    Line(Q2, Q3);
-    Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4}, FloatScaled{3});
+    d.Line(Q2, Q3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q2, Q3, Q4});
 }
 void Height14() {
     Select(ThickPen(DarkGreen));
-    Line(Q1, Q4);
-    Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4}, FloatScaled{3});
+    d.Line(Q1, Q4);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1, Q4});
 }
 void XAxis() {
     Select(ThinPen(Black));
-    Line(O, XAxisEnd);
+    d.Line(O, XAxisEnd);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
 void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
-    LabelsIn(BlackText, 16, Times, Regular, {{q.x, q.y, dx, dy, text}});
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{q, dx, dy, text}});
 }
 
-void LeftSilhouette() { DrawLine(Q1Below.x - FilletSemiMajorAxis, Q1Below.y, Q1.x - FilletSemiMajorAxis, Q1.y); }
-void RightSilhouette() { DrawLine(Q3Below.x + FilletSemiMajorAxis, Q3Below.y, Q3.x + FilletSemiMajorAxis, Q3.y); }
+void LeftSilhouette() { d.Line(Q1Below + Pt{-FilletSemiMajorAxis, 0}, Q1 + Pt{-FilletSemiMajorAxis, 0}); }
+void RightSilhouette() { d.Line(Q3Below + Pt{FilletSemiMajorAxis, 0}, Q3 + Pt{FilletSemiMajorAxis, 0}); }
 
 void Finished() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
     // Up to x 440: the picture ends near 427, the page's lines begin at 443.
-    DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
+    ClearUpToPage(440, 0);
     Select(ThickPen(DarkBlue));
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
     const double kb = FilletSemiMinorAxis / FilletSemiMajorAxis;
     for (const Pt& q : {Q1Below, Q2Below, Q3Below})
-        DrawEllipseArcBetweenSlopes(q.x, q.y, HoleSemiMajorAxis, HoleSemiMinorAxis, -kb, kb, FirstToFirst);
-    Line(Edge23AtQ2, Edge23AtQ3);
-    Line(Edge12AtQ1, Edge12AtQ2);
-    Line(Edge13AtQ1, Edge13AtQ3);
-    Line(Edge12AtQ1Below, Edge12AtQ2Below);
-    Line(Edge23AtQ2Below, Edge23AtQ3Below);
+        d.EllipseArc(q, HoleSemiMajorAxis, HoleSemiMinorAxis, -kb, kb, FirstToFirst);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
+    d.Line(Edge13AtQ1, Edge13AtQ3);
+    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
+    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
     LeftSilhouette();
     RightSilhouette();
     Arc(Q3Below, SlopeQ3ToEdge23, 0, 2);
@@ -220,25 +220,21 @@ MORLIN_PAGE("12.6", Page);
 
 void CentresTriangle() {
     Select(EmeraldPen);
-    Path({CornerCentresPlan[0],
-          CornerCentresPlan[1],
-          {CornerCentresPlan[2].x, CornerCentresPlan[2].y},
-          {CornerCentresPlan[0].x, CornerCentresPlan[0].y}});
-    Dots(ThinPen(Red), ColorBrush(Red), {CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]},
-         FloatScaled{3});
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{CornerCentresPlan[1].x, CornerCentresPlan[1].y, 5, -19, "1'"},
-              {CornerCentresPlan[0].x, CornerCentresPlan[0].y, 5, 3, "3'"},
-              {CornerCentresPlan[2].x, CornerCentresPlan[2].y, 5, 3, "2'"}});
+    d.Path({CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2], CornerCentresPlan[0]});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]});
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{CornerCentresPlan[1], 5, -19, "1'"},
+              {CornerCentresPlan[0], 5, 3, "3'"},
+              {CornerCentresPlan[2], 5, 3, "2'"}});
 }
 
 void HeightOfTriangle() {
     Select(ThickPen(DarkGreen));
-    Line(CornerCentresPlan[1], Foot4);
-    Line(CornerCentresPlan[0], CornerCentresPlan[2]);
-    Dots(ThinPen(Red), ColorBrush(Red), {Foot4, CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]},
-         FloatScaled{3});
-    LabelsIn(BlackText, 16, Times, Regular, {{Foot4.x, Foot4.y, 5, 3, "4'"}});
+    d.Line(CornerCentresPlan[1], Foot4);
+    d.Line(CornerCentresPlan[0], CornerCentresPlan[2]);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Foot4, CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]});
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{Foot4, 5, 3, "4'"}});
 }
 
 void Fillets() {
@@ -249,21 +245,21 @@ void Fillets() {
 void Edge23() {
     Edge23AtQ2 = Touch(Q2, FilletSemiMajorAxis, FilletSemiMinorAxis, SlopeOfXAxis, false);
     Edge23AtQ3 = Touch(Q3, FilletSemiMajorAxis, FilletSemiMinorAxis, SlopeOfXAxis, false);
-    Line(Edge23AtQ2, Edge23AtQ3);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
 }
 
 void Edge12Touches() {
     const double k12 = Slope(Q1, Q2);
     Edge12AtQ1 = Touch(Q1, FilletSemiMajorAxis, FilletSemiMinorAxis, k12, false);
     Edge12AtQ2 = Touch(Q2, FilletSemiMajorAxis, FilletSemiMinorAxis, k12, false);
-    Line(Edge12AtQ1, Edge12AtQ2);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
 }
 
 void Edge13Touches() {
     const double k13 = Slope(Q1, Q3);
     Edge13AtQ1 = Touch(Q1, FilletSemiMajorAxis, FilletSemiMinorAxis, k13, true);
     Edge13AtQ3 = Touch(Q3, FilletSemiMajorAxis, FilletSemiMinorAxis, k13, true);
-    Line(Edge13AtQ1, Edge13AtQ3);
+    d.Line(Edge13AtQ1, Edge13AtQ3);
 }
 
 void CornerAtQ1() {
@@ -272,8 +268,8 @@ void CornerAtQ1() {
     EraseFillet(Q1);
     Select(ThickPen(DarkBlue));
     Arc(Q1, SlopeQ1ToEdge13, SlopeQ1ToEdge12, 1);
-    Line(Edge13AtQ1, Edge13AtQ3);
-    Line(Edge12AtQ2, Edge12AtQ1);
+    d.Line(Edge13AtQ1, Edge13AtQ3);
+    d.Line(Edge12AtQ2, Edge12AtQ1);
     Height14();
 }
 
@@ -283,8 +279,8 @@ void CornerAtQ3() {
     EraseFillet(Q3);
     Select(ThickPen(DarkBlue));
     Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
-    Line(Edge13AtQ1, Edge13AtQ3);
-    Line(Edge23AtQ2, Edge23AtQ3);
+    d.Line(Edge13AtQ1, Edge13AtQ3);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
     Base23();
 }
 
@@ -294,8 +290,8 @@ void CornerAtQ2() {
     EraseFillet(Q2);
     Select(ThickPen(DarkBlue));
     Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    Line(Edge12AtQ1, Edge12AtQ2);
-    Line(Edge23AtQ2, Edge23AtQ3);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
     Base23();
     XAxis();
 }
@@ -306,15 +302,15 @@ void Holes() {
 }
 
 void ThicknessLines() {
-    Thickness = 28 * ScaleY;
+    Thickness = 28;
     Q1Below = BelowByThickness(Q1);
     Q2Below = BelowByThickness(Q2);
     Q3Below = BelowByThickness(Q3);
     Select(ThinPen(Red));
-    Line(Q1, Q1Below);
-    Line(Q2, Q2Below);
-    Line(Q3, Q3Below);
-    Dots(ThinPen(Red), ColorBrush(Red), {Q1Below, Q2Below, Q3Below}, FloatScaled{3});
+    d.Line(Q1, Q1Below);
+    d.Line(Q2, Q2Below);
+    d.Line(Q3, Q3Below);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Q1Below, Q2Below, Q3Below});
 }
 
 void FilletsBelow() {
@@ -324,14 +320,14 @@ void FilletsBelow() {
 
 void Edge23Below() {
     Edge23AtQ2Below = BelowByThickness(Edge23AtQ2);
-    Edge23AtQ3Below = {Edge23AtQ3.x, Edge23AtQ3.y + Thickness - ScaleY};
-    Line(Edge23AtQ2Below, Edge23AtQ3Below);
+    Edge23AtQ3Below = {Edge23AtQ3.x, Edge23AtQ3.y + Thickness - 1};
+    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
 }
 
 void Edge12Below() {
     Edge12AtQ1Below = BelowByThickness(Edge12AtQ1);
     Edge12AtQ2Below = BelowByThickness(Edge12AtQ2);
-    Line(Edge12AtQ1Below, Edge12AtQ2Below);
+    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
 }
 
 void Silhouettes() {
@@ -345,8 +341,8 @@ void CornerBelowQ3() {
     Arc(Q3Below, SlopeQ3ToEdge23, 0, 2);
     Hole(Q3);
     RightSilhouette();
-    Line(Edge23AtQ2Below, Edge23AtQ3Below);
-    Line(Edge23AtQ2, Edge23AtQ3);
+    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
     Arc(Q3, SlopeQ3ToEdge23, SlopeQ3ToEdge13, 2);
     Base23();
     CornerLabel(Q3, 9, -12, "3");
@@ -356,12 +352,12 @@ void CornerBelowQ2() {
     EraseFillet(Q2Below);
     Select(ThickPen(DarkBlue));
     Arc(Q2Below, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    Line(Edge23AtQ2Below, Edge23AtQ3Below);
-    Line(Edge23AtQ2, Edge23AtQ3);
+    d.Line(Edge23AtQ2Below, Edge23AtQ3Below);
+    d.Line(Edge23AtQ2, Edge23AtQ3);
     Hole(Q2);
     Arc(Q2, SlopeQ2ToEdge12, SlopeQ2ToEdge23, 3);
-    Line(Edge12AtQ1, Edge12AtQ2);
-    Line(Edge12AtQ1Below, Edge12AtQ2Below);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
+    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
     Base23();
     XAxis();
     CornerLabel(Q2, -16, -2, "2");
@@ -373,8 +369,8 @@ void CornerBelowQ1() {
     Arc(Q1Below, 0, SlopeQ1ToEdge12, 3);
     Arc(Q1, 0, SlopeQ1ToEdge12, 3);
     LeftSilhouette();
-    Line(Edge12AtQ1Below, Edge12AtQ2Below);
-    Line(Edge12AtQ1, Edge12AtQ2);
+    d.Line(Edge12AtQ1Below, Edge12AtQ2Below);
+    d.Line(Edge12AtQ1, Edge12AtQ2);
     Hole(Q1);
     Height14();
     CornerLabel(Q1, -14, -12, "1");

@@ -3,7 +3,7 @@
 // frontal view and its plan; at the right the isometric axes, the ellipse
 // of its circular axis, then eighty inscribed spheres, one per press, each
 // in the plan, the frontal view and the isometry, then the outer and inner
-// envelopes, and a clean picture.  Points are kept in device pixels.
+// envelopes, and a clean picture.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
@@ -11,86 +11,86 @@
 
 namespace {
 
-Pt O, T;
-double Cos30, Sin30, RadiusOfTube, RadiusOfAxisCircle, ViewsAxisX, FrontViewY, PlanCentreY;
-double AxisEllipseSemiMajor, AxisEllipseSemiMinor, SphereOutlineRadius;
+// The torus's views and its isometry, in design units.
+const Drawing d(DesignUnits);
+// The sphere centres sit at whole device pixels, their circles about them.
+const Drawing onPixels(DesignUnitsOnPixels);
+
+const double Cos30 = std::cos(Pi / 6), Sin30 = std::sin(Pi / 6);
+// The origin of the isometric axes.
+constexpr Pt O = {575, 165};
+constexpr double RadiusOfTube = 55, RadiusOfAxisCircle = 110;
+// The views' common upright and the levels of the frontal view's axis and
+// of the plan's centre.
+constexpr double ViewsAxisX = 195, FrontViewY = 150 - RadiusOfTube - 10,
+                 PlanCentreY = 150 + RadiusOfAxisCircle + RadiusOfTube + 40;
+// The foot of the leader of r on the right generating circle.
+const Pt T = {ViewsAxisX + RadiusOfAxisCircle + RadiusOfTube * std::cos(-Pi / 6),
+              FrontViewY + RadiusOfTube * std::sin(-Pi / 6)};
+// The axis circle in isometry, and the outline of a sphere there.
+constexpr double AxisEllipseSemiMajor = 1.22 * RadiusOfAxisCircle, AxisEllipseSemiMinor = 0.71 * RadiusOfAxisCircle,
+                 SphereOutlineRadius = 1.22 * RadiusOfTube;
 // The spheres' series: the pass, the plan angle, the ellipse parameter and
 // the angle step, kept from press to press.
 int Pass;
 double PlanAngle, EllipseParameter, AngleStep;
 
-void SetSpheresModel() {
-    O = {575 * ScaleX, 165 * ScaleY};
-    Cos30 = std::cos(Pi / 6);
-    Sin30 = std::sin(Pi / 6);
-    RadiusOfTube = 55 * ScaleY;
-    RadiusOfAxisCircle = 110 * ScaleY;
-    ViewsAxisX = 195 * ScaleX;
-    FrontViewY = 150 * ScaleY - RadiusOfTube - 10 * ScaleY;
-    PlanCentreY = 150 * ScaleY + RadiusOfAxisCircle + RadiusOfTube + 40 * ScaleY;
-    T = {ViewsAxisX + RadiusOfAxisCircle + RadiusOfTube * std::cos(-Pi / 6),
-         FrontViewY + RadiusOfTube * std::sin(-Pi / 6)};
-    AxisEllipseSemiMajor = 1.22 * RadiusOfAxisCircle;
-    AxisEllipseSemiMinor = 0.71 * RadiusOfAxisCircle;
-    SphereOutlineRadius = 1.22 * RadiusOfTube;
-}
-
 // The two views: plan circles, the frontal view's lines and generating
 // circles (outer halves solid, inner halves dashed), the centre lines, the
 // leader of r and the dimension line of R with their letters.
 void BodyViews() {
+    const Pt planCentre = {ViewsAxisX, PlanCentreY};
     Select(ThickPen(DarkBlue));
-    EllipseOutline({ViewsAxisX, PlanCentreY}, RadiusOfAxisCircle + RadiusOfTube);
-    EllipseOutline({ViewsAxisX, PlanCentreY}, RadiusOfAxisCircle - RadiusOfTube);
-    DrawLine(ViewsAxisX - RadiusOfAxisCircle, FrontViewY - RadiusOfTube, ViewsAxisX + RadiusOfAxisCircle,
-             FrontViewY - RadiusOfTube);
-    DrawLine(ViewsAxisX - RadiusOfAxisCircle, FrontViewY + RadiusOfTube, ViewsAxisX + RadiusOfAxisCircle,
-             FrontViewY + RadiusOfTube);
+    d.EllipseOutline(planCentre, RadiusOfAxisCircle + RadiusOfTube);
+    d.EllipseOutline(planCentre, RadiusOfAxisCircle - RadiusOfTube);
     const double xl = ViewsAxisX - RadiusOfAxisCircle, xr = ViewsAxisX + RadiusOfAxisCircle;
-    CircleArcFromTo(xl, FrontViewY, RadiusOfTube, xl, FrontViewY - RadiusOfTube, xl, FrontViewY + RadiusOfTube);
-    CircleArcFromTo(xr, FrontViewY, RadiusOfTube, xr, FrontViewY + RadiusOfTube, xr, FrontViewY - RadiusOfTube);
+    const double top = FrontViewY - RadiusOfTube, bottom = FrontViewY + RadiusOfTube;
+    d.Line(Pt{xl, top}, Pt{xr, top});
+    d.Line(Pt{xl, bottom}, Pt{xr, bottom});
+    const Pt left = {xl, FrontViewY}, right = {xr, FrontViewY};
+    d.CircleArcFromTo(left, RadiusOfTube, {xl, top}, {xl, bottom});
+    d.CircleArcFromTo(right, RadiusOfTube, {xr, bottom}, {xr, top});
     Select(DashedPen(Blue));
-    CircleArcFromTo(xl, FrontViewY, RadiusOfTube, xl, FrontViewY + RadiusOfTube, xl, FrontViewY - RadiusOfTube);
-    CircleArcFromTo(xr, FrontViewY, RadiusOfTube, xr, FrontViewY - RadiusOfTube, xr, FrontViewY + RadiusOfTube);
+    d.CircleArcFromTo(left, RadiusOfTube, {xl, bottom}, {xl, top});
+    d.CircleArcFromTo(right, RadiusOfTube, {xr, top}, {xr, bottom});
     Select(AxisPen);
-    EllipseOutline({ViewsAxisX, PlanCentreY}, RadiusOfAxisCircle);
-    const double w = RadiusOfAxisCircle + RadiusOfTube + 10 * ScaleX,
-                 hgt = RadiusOfAxisCircle + RadiusOfTube + 10 * ScaleY;
-    DrawLine(ViewsAxisX - w, FrontViewY, ViewsAxisX + w, FrontViewY);
-    DrawLine(ViewsAxisX, FrontViewY - RadiusOfTube - 10 * ScaleY, ViewsAxisX, FrontViewY + RadiusOfTube + 35 * ScaleY);
-    DrawLine(ViewsAxisX - w, PlanCentreY, ViewsAxisX + w, PlanCentreY);
-    DrawLine(ViewsAxisX, PlanCentreY - hgt, ViewsAxisX, PlanCentreY + hgt);
-    DrawLine(xl, FrontViewY - RadiusOfTube - 10 * ScaleY, xl, FrontViewY + RadiusOfTube + 10 * ScaleY);
-    DrawLine(xr, FrontViewY - RadiusOfTube - 10 * ScaleY, xr, FrontViewY + RadiusOfTube + 35 * ScaleY);
+    d.EllipseOutline(planCentre, RadiusOfAxisCircle);
+    const double reach = RadiusOfAxisCircle + RadiusOfTube + 10;
+    d.Line(Pt{ViewsAxisX - reach, FrontViewY}, Pt{ViewsAxisX + reach, FrontViewY});
+    d.Line(Pt{ViewsAxisX, top - 10}, Pt{ViewsAxisX, bottom + 35});
+    d.Line(Pt{ViewsAxisX - reach, PlanCentreY}, Pt{ViewsAxisX + reach, PlanCentreY});
+    d.Line(Pt{ViewsAxisX, PlanCentreY - reach}, Pt{ViewsAxisX, PlanCentreY + reach});
+    d.Line(Pt{xl, top - 10}, Pt{xl, bottom + 10});
+    d.Line(Pt{xr, top - 10}, Pt{xr, bottom + 35});
     Select(ThinPen(Black));
-    Path({{T.x, T.y}, {T.x + 30 * ScaleX, T.y - 30 * ScaleY}, {T.x + 50 * ScaleX, T.y - 30 * ScaleY}});
-    DrawLine(ViewsAxisX, FrontViewY + RadiusOfTube + 25 * ScaleY, ViewsAxisX + RadiusOfAxisCircle,
-             FrontViewY + RadiusOfTube + 25 * ScaleY);
+    d.Path({T, T + Pt{30, -30}, T + Pt{50, -30}});
+    d.Line(Pt{ViewsAxisX, bottom + 25}, Pt{xr, bottom + 25});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{T.x, T.y, 35, -50, "r"}, {ViewsAxisX + RadiusOfAxisCircle / 2, FrontViewY + RadiusOfTube, 0, 5, "R"}});
+    d.Labels(21, Times, Italic, {{T, 35, -50, "r"}, {{ViewsAxisX + RadiusOfAxisCircle / 2, bottom}, 0, 5, "R"}});
 }
 
-void AxesOfModel(double l, double sx) {
+// The isometric axes from O, each `length` long.
+void AxesOfModel(double length) {
     Select(ThinPen(Black));
-    DrawLine(O.x, O.y - l * ScaleY, O.x, O.y);
-    DrawLine(O.x, O.y, O.x - l * sx * Cos30, O.y + l * ScaleY * Sin30);
-    DrawLine(O.x, O.y, O.x + l * sx * Cos30, O.y + l * ScaleY * Sin30);
+    d.Line(O + Pt{0, -length}, O);
+    d.Line(O, O + Pt{-length * Cos30, length * Sin30});
+    d.Line(O, O + Pt{length * Cos30, length * Sin30});
 }
 
 // One inscribed sphere: its circle in the frontal view (not for the first,
 // which is the left generating circle), in the plan and in the isometry.
 void InscribedSpheres() {
-    const Pt p = {double(Trunc(ViewsAxisX - RadiusOfAxisCircle * std::cos(PlanAngle))),
-                  double(Trunc(PlanCentreY + RadiusOfAxisCircle * std::sin(PlanAngle)))};
-    const Pt q = {double(Trunc(O.x - AxisEllipseSemiMajor * std::cos(EllipseParameter))),
-                  double(Trunc(O.y + AxisEllipseSemiMinor * std::sin(EllipseParameter)))};
+    const Pt plan = {ViewsAxisX - RadiusOfAxisCircle * std::cos(PlanAngle),
+                     PlanCentreY + RadiusOfAxisCircle * std::sin(PlanAngle)};
+    const Pt front = {plan.x, FrontViewY};
+    const Pt isometry = {O.x - AxisEllipseSemiMajor * std::cos(EllipseParameter),
+                         O.y + AxisEllipseSemiMinor * std::sin(EllipseParameter)};
     Select(ThinPen(DarkGreen));
-    if (Pass > 0) EllipseOutline({p.x, FrontViewY}, RadiusOfTube);
-    EllipseOutline({p.x, p.y}, RadiusOfTube);
-    EllipseOutline({q.x, q.y}, SphereOutlineRadius);
+    if (Pass > 0) onPixels.EllipseOutline(front, RadiusOfTube);
+    onPixels.EllipseOutline(plan, RadiusOfTube);
+    onPixels.EllipseOutline(isometry, SphereOutlineRadius);
     Select(ThinPen(Red));
-    for (const Pt& d : {p, Pt{p.x, FrontViewY}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
+    onPixels.Dots({plan, front, isometry});
     const double deg45 = Radians(45);
     if (Pass == 9) {
         PlanAngle = Pi / 10;
@@ -111,31 +111,27 @@ void InscribedSpheres() {
     Pass++;
 }
 
-// The inner outline: two polylines of offsets (design units) from the
-// anchors at the ends of the axis ellipse's horizontal diameter moved in
-// by the sphere's outline, with the middle point on the axis.
-struct Offset {
-    double dx, dy;
-};
+// The inner outline: two polylines of offsets from the anchors at the ends
+// of the axis ellipse's horizontal diameter moved in by the sphere's
+// outline, with the middle point on the axis.
 // clang-format off
-const Offset Lower[] = {{-4, -14}, {-1, -10}, {2, -6}, {6, -3}, {10, 0}, {15, 2}, {20, 4},
-                        {26, 6},   {32, 7},   {39, 8}, {45, 9}, {52, 10}, {60, 11}};
+const Pt Lower[] = {{-4, -14}, {-1, -10}, {2, -6}, {6, -3}, {10, 0}, {15, 2}, {20, 4},
+                    {26, 6},   {32, 7},   {39, 8}, {45, 9}, {52, 10}, {60, 11}};
 // clang-format on
-const Offset Upper[] = {{10, 0}, {15, -2}, {20, -4}, {26, -6}, {32, -8}, {39, -9}, {45, -10}, {52, -10}, {60, -11}};
+const Pt Upper[] = {{10, 0}, {15, -2}, {20, -4}, {26, -6}, {32, -8}, {39, -9}, {45, -10}, {52, -10}, {60, -11}};
 
 template <int N>
-void HalfOutlineOfTorus(const Offset (&half)[N], double middle) {
-    const double xl = O.x - AxisEllipseSemiMajor + SphereOutlineRadius,
-                 xr = O.x + AxisEllipseSemiMajor - SphereOutlineRadius;
-    auto at = [](double x0, const Offset& o) { return Pt{x0 + o.dx * ScaleX, O.y + o.dy * ScaleY}; };
+void HalfOutlineOfTorus(const Pt (&half)[N], double middle) {
+    const Pt leftAnchor = {O.x - AxisEllipseSemiMajor + SphereOutlineRadius, O.y},
+             rightAnchor = {O.x + AxisEllipseSemiMajor - SphereOutlineRadius, O.y};
     Pt pts[2 * N + 1];
     for (int i = 0; i < N; ++i) {
-        pts[i] = at(xl, half[i]);
-        pts[2 * N - i] = at(xr, {-half[i].dx, half[i].dy});
+        pts[i] = leftAnchor + half[i];
+        pts[2 * N - i] = rightAnchor + Pt{-half[i].x, half[i].y};
     }
-    pts[N] = {O.x, O.y + middle * ScaleY};
-    DrawLine(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
-    for (int i = 2; i <= 2 * N; ++i) PathTo({pts[i].x, pts[i].y});
+    pts[N] = O + Pt{0, middle};
+    d.Line(pts[0], pts[1]);
+    for (int i = 2; i <= 2 * N; ++i) PathTo(d.At(pts[i]));
 }
 void InnerOutline() {
     HalfOutlineOfTorus(Lower, 11);
@@ -145,12 +141,12 @@ void InnerOutline() {
 void WholeOutline() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
+    d.EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
     InnerOutline();
     BodyViews();
     Select(AxisPen);
-    EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
-    AxesOfModel(60, ScaleX);
+    d.EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
+    AxesOfModel(60);
     Text12_8Page1();
 }
 
@@ -178,14 +174,13 @@ namespace {
 
 void Given() {
     SetCaption("    12.8  Способ  вписанных  сфер");
-    SetSpheresModel();
-    AxesOfModel(160, ScaleY);
+    AxesOfModel(160);
     BodyViews();
     Text12_8Page1();
 }
 
 void AxisEllipse() {
-    EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
+    d.EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
     Select(ColorBrush(Red));
     Pass = 0;
     PlanAngle = 0;
@@ -195,7 +190,7 @@ void AxisEllipse() {
 
 void OuterOutline() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
+    d.EllipseOutline(O, AxisEllipseSemiMajor + SphereOutlineRadius, AxisEllipseSemiMinor + SphereOutlineRadius);
 }
 
 const StepRoutine Steps[] = {Given, AxisEllipse, InscribedSpheres, OuterOutline, InnerOutline, WholeOutline};
