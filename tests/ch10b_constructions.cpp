@@ -406,53 +406,28 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
 // contact and the crossings of the outline generators; the first conic
 // passes through A''.
 TEST(Monge10_19, ChordsOfContactAndConics) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 10.19", "press 7"});
-                                    },
-                                    [] {
-                                        const double expected[][2] = {
-                                            {ill10_19::Touch1aX, 356.4},
-                                            {ill10_19::Touch1aY, 302.9},
-                                            {ill10_19::Touch1bX, 195.3},
-                                            {ill10_19::Touch1bY, 170.3},
-                                            {ill10_19::End1aX, 290.9},
-                                            {ill10_19::End1aY, 502.5},
-                                            {ill10_19::End1bX, 12.0},
-                                            {ill10_19::End1bY, 272.8},
-                                            {ill10_19::Touch2aX, 309.8},
-                                            {ill10_19::Touch2aY, 173.3},
-                                            {ill10_19::Touch2bX, 302.0},
-                                            {ill10_19::Touch2bY, 367.2},
-                                            {tx[30], 99.3},
-                                            {ty[30], 40.4},
-                                            {tx[31], 81.5},
-                                            {ty[31], 482.8},
-                                            {tx[0], 151.5},
-                                            {ty[0], 387.6},
-                                            {tx[1], 90.4},
-                                            {ty[1], 261.6},
-                                            {tx[2], 306.3},
-                                            {ty[2], 261.6},
-                                            {tx[3], 253.5},
-                                            {ty[3], 137.7},
-                                            {tx[4], 342.2},
-                                            {ty[4], 346.1},
-                                            {tx[5], 383.7},
-                                            {ty[5], 219.9},
-                                            {tx[6], 120.2},
-                                            {ty[6], 361.8},
-                                            {tx[7], 91.8},
-                                            {ty[7], 228.2},
-                                            {tx[8], 194.9},
-                                            {ty[8], 423.4},
-                                            {tx[9], 87.5},
-                                            {ty[9], 334.9},
-                                        };
-                                        for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.06);
-                                        const double k = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-                                        EXPECT_NEAR(ty[3] + k * (tx[2] - tx[3]), ty[2], 0.05);
-                                    },
-                                    [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 10); }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.19", "press 7"});
+         },
+         [] {
+             using namespace ill10_19;
+             const double expected[][2] = {
+                 {X[Touch1a], 356.4},      {Y[Touch1a], 302.9},      {X[Touch1b], 195.3},     {Y[Touch1b], 170.3},
+                 {X[End1a], 290.9},        {Y[End1a], 502.5},        {X[End1b], 12.0},        {Y[End1b], 272.8},
+                 {X[Touch2a], 309.8},      {Y[Touch2a], 173.3},      {X[Touch2b], 302.0},     {Y[Touch2b], 367.2},
+                 {X[End2a], 99.3},         {Y[End2a], 40.4},         {X[End2b], 81.5},        {Y[End2b], 482.8},
+                 {X[Base1Centre], 151.5},  {Y[Base1Centre], 387.6},  {X[Base2Centre], 90.4},  {Y[Base2Centre], 261.6},
+                 {X[PointA], 306.3},       {Y[PointA], 261.6},       {X[Point1], 253.5},      {Y[Point1], 137.7},
+                 {X[Point2], 342.2},       {Y[Point2], 346.1},       {X[Point3], 383.7},      {Y[Point3], 219.9},
+                 {X[Chord3End], 120.2},    {Y[Chord3End], 361.8},    {X[Gen1bOnBase2], 91.8}, {Y[Gen1bOnBase2], 228.2},
+                 {X[Gen2bOnBase1], 194.9}, {Y[Gen2bOnBase1], 423.4}, {X[BasesCross], 87.5},   {Y[BasesCross], 334.9},
+             };
+             for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.06);
+             const double k = (Y[Point2] - Y[Point1]) / (X[Point2] - X[Point1]);
+             EXPECT_NEAR(Y[Point1] + k * (X[PointA] - X[Point1]), Y[PointA], 0.05);
+         },
+         [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 10); }});
     EXPECT_TRUE(ran);
 }
 

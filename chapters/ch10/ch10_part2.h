@@ -226,13 +226,40 @@ namespace ill10_18 {
 extern double PipeLeft, PipeRight, PipeDiameter, InclinedSlope, PointAY;
 }  // namespace ill10_18
 
-// Illustration 10.19: the values its steps set and read.
+// Illustration 10.19: its points in design units.
 namespace ill10_19 {
-// The points where the cones' contour generators touch the sphere (a and
-// b), and the ends of the first cone's contour generators on its base.
-extern double Touch1aX, Touch1aY, Touch1bX, Touch1bY;
-extern double Touch2aX, Touch2aY, Touch2bX, Touch2bY;
-extern double End1aX, End1aY, End1bX, End1bY;
+// The sphere's centre and the cones' apexes; the points where the cones'
+// contour generators touch the sphere (a and b); the ends of those
+// generators on the bases and the centres of the bases on the axes; A'',
+// where the chords of contact cross; 1'', 2'', 3'', where the contour
+// generators of the two cones cross; where the chord from 3'' meets the
+// first base; where generator 1b meets the second base, generator 2b the
+// first, and the two bases each other.
+enum : int {
+    Sphere,
+    Apex1,
+    Apex2,
+    Touch1a,
+    Touch1b,
+    Touch2a,
+    Touch2b,
+    End1a,
+    End1b,
+    End2a,
+    End2b,
+    Base1Centre,
+    Base2Centre,
+    PointA,
+    Point1,
+    Point2,
+    Point3,
+    Chord3End,
+    Gen1bOnBase2,
+    Gen2bOnBase1,
+    BasesCross,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y;
 }  // namespace ill10_19
 
 // Illustration 10.20: the values its steps set and read.

@@ -50,11 +50,11 @@ void WipeEndLinks() {
     DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
 }
 
-void SortRowsByKeys(int n) {
+void SortRowsByKeys(CheckedArray<double, 9>& keys, int n) {
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (tx[i] < tx[j]) {
-                std::swap(tx[i], tx[j]);
+            if (keys[i] < keys[j]) {
+                std::swap(keys[i], keys[j]);
                 std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
 }

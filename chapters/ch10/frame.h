@@ -5,6 +5,7 @@
 // exercise 10.24 the shuffle of the answer rows.
 #pragma once
 
+#include "kit/checked.h"
 #include "platform/win.h"
 
 // The cone of 10.1 and 10.2 (Apex, its base from BaseLeft to BaseRight on
@@ -37,9 +38,9 @@ void SectionPointDots(const POINT* points, int count);
 // frontal views down to the plan.
 void WipeEndLinks();
 
-// The answer rows 1 to n in the order of their keys tx[1..n], the largest
-// first: keys and Answers.rowTop swapped pairwise.
-void SortRowsByKeys(int n);
+// The answer rows 1 to n in the order of their keys keys[1..n], the
+// largest first: keys and Answers.rowTop swapped pairwise.
+void SortRowsByKeys(CheckedArray<double, 9>& keys, int n);
 
 // A sample of a sampled line, in whole device pixels: from device pixels
 // (DeviceSample) or from design units (DesignSample).

@@ -28,9 +28,10 @@ void SetUpFigure();
 void SolveKeyPoints();
 void DrawFigure(int mode);
 
-// The point table's entries: the front views of the two points the plane
-// shown last gives (on its first and second cylinder generator).
-enum : int { Front1 = 3, Front2 = 4 };
+// The front views of the two points the plane shown last gives (on its
+// first and second cylinder generator), device pixels: kept while the dense
+// family solves further planes.
+Pt Front1{}, Front2{};
 
 // The cone: its vertex S (x, front y; plan y PlanAxisY), its base circle in
 // the plan, the plan tangents from S' to it and their slope.
@@ -299,10 +300,8 @@ void FirstPlaneErased() {
 
 void NextPlaneInPlan() {
     SolvePlane(PlaneSlope);
-    tx[Front1] = CylinderPoint1X;
-    tz[Front1] = FrontalYAt(CylinderPoint1X);
-    tx[Front2] = CylinderPoint2X;
-    tz[Front2] = FrontalYAt(CylinderPoint2X);
+    Front1 = {CylinderPoint1X, FrontalYAt(CylinderPoint1X)};
+    Front2 = {CylinderPoint2X, FrontalYAt(CylinderPoint2X)};
     Select(ThickPen(Teal));
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
@@ -321,10 +320,10 @@ void CylinderPointsOfPlane() {
 }
 
 void CurvePointsOfPlane() {
-    LinkLine(CylinderPoint1X, CylinderPoint1Y, tz[Front1]);
-    LinkLine(CylinderPoint2X, CylinderPoint2Y, tz[Front2]);
-    RedDot({tx[Front1], tz[Front1]});
-    RedDot({tx[Front2], tz[Front2]});
+    LinkLine(CylinderPoint1X, CylinderPoint1Y, Front1.y);
+    LinkLine(CylinderPoint2X, CylinderPoint2Y, Front2.y);
+    RedDot(Front1);
+    RedDot(Front2);
     RedDot({CylinderPoint1X, CylinderPoint1Y});
     RedDot({CylinderPoint2X, CylinderPoint2Y});
 }
@@ -333,8 +332,8 @@ void PlaneErased() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
     DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
-    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, tz[Front1]);
-    DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, tz[Front2]);
+    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, Front1.y);
+    DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, Front2.y);
     DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     DrawCircle(CylinderPoint1X, CylinderPoint1Y, 3 * ScaleY);
@@ -342,8 +341,8 @@ void PlaneErased() {
     DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
     DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
     DrawFigure(1);
-    RedDot({tx[Front1], tz[Front1]});
-    RedDot({tx[Front2], tz[Front2]});
+    RedDot(Front1);
+    RedDot(Front2);
     KeyDots();
     LabelCFront();
 }
@@ -367,8 +366,8 @@ void DensePlanes() {
     DrawPointPath(Branch1.data(), CurvePoints);
     DrawPointPath(Branch2.data(), CurvePoints);
     KeyDots();
-    RedDot({tx[Front1], tz[Front1]});
-    RedDot({tx[Front2], tz[Front2]});
+    RedDot(Front1);
+    RedDot(Front2);
 }
 
 void LineWithVisibility() {

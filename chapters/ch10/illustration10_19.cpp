@@ -4,16 +4,12 @@
 // A'' (= B''), and the line of intersection splits into two conics seen as
 // two segments through A'' and the crossings of the outline generators.
 //
-// Device pixels: x times ScaleX less 10 pixels, y and radii times ScaleY.
+// The figure sits ten device pixels left of its design place (FigureNudge).
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
 namespace ill10_19 {
-// The points where the cones' contour generators touch the sphere (a and
-// b), and the ends of the first cone's contour generators on its base.
-double Touch1aX = 0, Touch1aY = 0, Touch1bX = 0, Touch1bY = 0;
-double Touch2aX = 0, Touch2aY = 0, Touch2bX = 0, Touch2bY = 0;
-double End1aX = 0, End1aY = 0, End1bX = 0, End1bY = 0;
+CheckedArray<double, PointCount> X{}, Y{};
 }  // namespace ill10_19
 
 using namespace ill10_19;
@@ -23,104 +19,60 @@ namespace {
 void PrepareFigure();
 void DrawFigure();
 
-// The sphere both cones are circumscribed about, and the cones' apexes.
-double SphereX = 0, SphereY = 0, SphereRadius = 0;
-double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
-// The slopes of the contour generators and the axes of both cones, and of
-// the first cone's base line.
+const Drawing d(DesignUnits, X, Y);
+// The sphere's radius; the radii about its centre on which the first and
+// the second cone's bases cut their contour generators.
+constexpr double SphereRadius = 112, Base1Reach = 238, Base2Reach = 273;
+// The slopes of the contour generators of both cones, and of the first
+// cone's base line.
 double Generator1aSlope = 0, Generator1bSlope = 0, Generator2aSlope = 0, Generator2bSlope = 0;
-double Axis1Slope = 0, Axis2Slope = 0, Base1Slope = 0;
+double Base1Slope = 0;
 
-// The point table holds device pixels.
-const Drawing d(DevicePixels);
-// The point table's entries: the centres of the bases on the axes; A'', where
-// the chords of contact cross; 1'', 2'', 3'', where the contour generators of
-// the two cones cross; where the chord from 3'' meets the first base; where
-// generator 1b meets the second base, generator 2b the first, and the two
-// bases each other; the ends of the second cone's contour generators.
-enum : int {
-    Base1Centre,
-    Base2Centre,
-    PointA,
-    Point1,
-    Point2,
-    Point3,
-    Chord3End,
-    Gen1bOnBase2,
-    Gen2bOnBase1,
-    BasesCross,
-    End2a = 30,
-    End2b,
-};
+Pt At(int i) { return {X[i], Y[i]}; }
+// Ten device pixels in design units: the whole figure is drawn that much
+// left of the x its design gives.
+double FigureNudge() { return DesignX(10); }
 
-// Points of the figure, device pixels.
-Pt Apex1() { return {Apex1X, Apex1Y}; }
-Pt Apex2() { return {Apex2X, Apex2Y}; }
-Pt T1a() { return {Touch1aX, Touch1aY}; }
-Pt T1b() { return {Touch1bX, Touch1bY}; }
-Pt T2a() { return {Touch2aX, Touch2aY}; }
-Pt T2b() { return {Touch2bX, Touch2bY}; }
-Pt E1a() { return {End1aX, End1aY}; }
-Pt E1b() { return {End1bX, End1bY}; }
-Pt E2a() { return {tx[End2a], ty[End2a]}; }
-Pt E2b() { return {tx[End2b], ty[End2b]}; }
-
-void LabelByPoint(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
-
-void Sphere() { EllipseOutline({SphereX, SphereY}, SphereRadius); }
+void SphereOutline() { d.EllipseOutline(At(Sphere), SphereRadius); }
 void AxesOfCones() {
     Select(AxisPen);
-    Line(d.At(Base2Centre), Apex2());
-    Line(d.At(Base1Centre), Apex1());
+    d.Line(Base2Centre, Apex2);
+    d.Line(Base1Centre, Apex1);
 }
 void AxisWithItsLetter() {
     Select(ThinPen(Black));
-    DrawLine(0, Sy(525), Sx(390), Sy(525));
-    LabelFont(22, Times, Regular);
-    Label(Sx(10), Sy(530), 0, 0, "X");
-    ReleaseFont();
+    d.Line(Pt{0, 525}, Pt{390, 525});
+    d.Labels(22, Times, Regular, {FreeLabel{{10, 530}, 0, 0, "X"}});
 }
 void ApexLabelsOfCones() {
-    LabelFont(20, Times, Italic);
-    LabelByPoint(Apex1(), -28, -24, "S''");
-    LabelByPoint(Apex2(), -10, 7, "S''");
-    ReleaseFont();
-    LabelFont(14, Times, Bold);
-    LabelByPoint(Apex1(), -18, -15, "1");
-    LabelByPoint(Apex2(), 0, 16, "2");
-    ReleaseFont();
+    d.Labels(20, Times, Italic, {{Apex1, -28, -24, "S''"}, {Apex2, -10, 7, "S''"}});
+    d.Labels(14, Times, Bold, {{Apex1, -18, -15, "1"}, {Apex2, 0, 16, "2"}});
 }
-void TangentMarks() {
-    for (Pt p : {T1a(), T1b(), T2a(), T2b()}) Dot(p, FloatScaled{3});
-}
-void LabelA() {
-    LabelFont(19, Times, Italic);
-    LabelByPoint(d.At(PointA), -25, -9, "A''");
-    ReleaseFont();
-}
+void TangentMarks() { d.Dots({Touch1a, Touch1b, Touch2a, Touch2b}); }
+void LabelA() { d.Labels(19, Times, Italic, {{PointA, -25, -9, "A''"}}); }
 void Conics() {
-    Line(d.At(Point1), d.At(Point2));
-    Line(d.At(Point3), d.At(Chord3End));
+    d.Line(Point1, Point2);
+    d.Line(Point3, Chord3End);
 }
 // The cones' outlines as far as they are seen, and the hidden pieces.
 void VisibleParts() {
-    Line(Apex1(), d.At(Point1));
-    Line(E1b(), d.At(Gen1bOnBase2));
-    Line(Apex1(), d.At(Point3));
-    Line(E1a(), d.At(Point2));
-    Line(Apex2(), d.At(Point3));
-    Line(E2a(), d.At(Point1));
-    Line(Apex2(), d.At(Point2));
-    Line(d.At(Gen2bOnBase1), E2b());
-    Line(E1b(), d.At(BasesCross));
-    Line(d.At(Chord3End), E1a());
+    d.Line(Apex1, Point1);
+    d.Line(End1b, Gen1bOnBase2);
+    d.Line(Apex1, Point3);
+    d.Line(End1a, Point2);
+    d.Line(Apex2, Point3);
+    d.Line(End2a, Point1);
+    d.Line(Apex2, Point2);
+    d.Line(Gen2bOnBase1, End2b);
+    d.Line(End1b, BasesCross);
+    d.Line(Chord3End, End1a);
 }
 void HiddenParts() {
-    Line(d.At(Point1), d.At(Gen1bOnBase2));
-    Line(d.At(Point2), d.At(Point3));
-    Line(d.At(Point1), d.At(Point3));
-    Line(d.At(Gen2bOnBase1), d.At(Point2));
-    Line(d.At(Chord3End), d.At(BasesCross));
+    d.Line(Point1, Gen1bOnBase2);
+    d.Line(Point2, Point3);
+    d.Line(Point1, Point3);
+    d.Line(Gen2bOnBase1, Point2);
+    d.Line(Chord3End, BasesCross);
 }
 
 const TextLine Page[] = {
@@ -157,49 +109,57 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 
+// The ends of a cone's contour generator from its apex through a tangent
+// point, cut on the circle of radius reach about the sphere's centre.
+void GeneratorEnd(int into, int apex, double slope, double reach) {
+    d.Set(into, IntersectLineCircle(At(Sphere), reach, At(apex), slope).a);
+}
+
+// The tangent points from an apex to the sphere.
+void TangentPoints(int apex, int a, int b) {
+    const Crossings touches = TangentPointsFromPoint(At(Sphere), SphereRadius, At(apex));
+    d.Set(a, touches.a);
+    d.Set(b, touches.b);
+}
+
+// The centre of a base: on the cone's axis, halfway across between the
+// generators' ends.
+void BaseCentre(int into, int apex, int endA, int endB) {
+    const double axisSlope = d.Slope(Sphere, apex);
+    const double x = (X[endA] + X[endB]) / 2;
+    d.Set(into, x, Y[Sphere] + axisSlope * (x - X[Sphere]));
+}
+
 void PrepareFigure() {
-    SphereX = Sx(260) - 10, SphereY = Sy(268);
-    SphereRadius = Sy(112);
-    Apex1X = Sx(456) - 10, Apex1Y = Sy(30);
-    const Crossings touches1 = TangentPointsFromPoint({SphereX, SphereY}, SphereRadius, {Apex1X, Apex1Y});
-    Touch1aX = touches1.a.x, Touch1aY = touches1.a.y, Touch1bX = touches1.b.x, Touch1bY = touches1.b.y;
-    Generator1aSlope = Slope(Apex1(), T1a());
-    Generator1bSlope = Slope(Apex1(), T1b());
-    const Crossings end1aCrossings = IntersectLineCircle({SphereX, SphereY}, Sy(238), {Apex1X, Apex1Y},
-                                                         Generator1aSlope);
-    End1aX = end1aCrossings.a.x, End1aY = end1aCrossings.a.y;
-    const Crossings end1bCrossings = IntersectLineCircle({SphereX, SphereY}, Sy(238), {Apex1X, Apex1Y},
-                                                         Generator1bSlope);
-    End1bX = end1bCrossings.a.x, End1bY = end1bCrossings.a.y;
-    Apex2X = Sx(484) - 10, Apex2Y = SphereY + Sy(9);
-    const Crossings touches2 = TangentPointsFromPoint({SphereX, SphereY}, SphereRadius, {Apex2X, Apex2Y});
-    Touch2aX = touches2.a.x, Touch2aY = touches2.a.y, Touch2bX = touches2.b.x, Touch2bY = touches2.b.y;
-    Generator2aSlope = Slope(Apex2(), T2a());
-    Generator2bSlope = Slope(Apex2(), T2b());
-    const Crossings end2aCrossings = IntersectLineCircle({SphereX, SphereY}, Sy(273), {Apex2X, Apex2Y},
-                                                         Generator2aSlope);
-    tx[End2a] = end2aCrossings.a.x, ty[End2a] = end2aCrossings.a.y;
-    const Crossings end2bCrossings = IntersectLineCircle({SphereX, SphereY}, Sy(273), {Apex2X, Apex2Y},
-                                                         Generator2bSlope);
-    tx[End2b] = end2bCrossings.a.x, ty[End2b] = end2bCrossings.a.y;
-    Axis1Slope = (Apex1Y - SphereY) / (Apex1X - SphereX);
-    Axis2Slope = (Apex2Y - SphereY) / (Apex2X - SphereX);
-    tx[Base1Centre] = (End1aX + End1bX) / 2, ty[Base1Centre] = SphereY + Axis1Slope * (tx[Base1Centre] - SphereX);
-    tx[Base2Centre] = (tx[End2a] + tx[End2b]) / 2, ty[Base2Centre] = SphereY + Axis2Slope * (tx[Base2Centre] - SphereX);
+    d.Set(Sphere, 260 - FigureNudge(), 268);
+    d.Set(Apex1, 456 - FigureNudge(), 30);
+    TangentPoints(Apex1, Touch1a, Touch1b);
+    Generator1aSlope = d.Slope(Apex1, Touch1a);
+    Generator1bSlope = d.Slope(Apex1, Touch1b);
+    GeneratorEnd(End1a, Apex1, Generator1aSlope, Base1Reach);
+    GeneratorEnd(End1b, Apex1, Generator1bSlope, Base1Reach);
+    d.Set(Apex2, 484 - FigureNudge(), Y[Sphere] + 9);
+    TangentPoints(Apex2, Touch2a, Touch2b);
+    Generator2aSlope = d.Slope(Apex2, Touch2a);
+    Generator2bSlope = d.Slope(Apex2, Touch2b);
+    GeneratorEnd(End2a, Apex2, Generator2aSlope, Base2Reach);
+    GeneratorEnd(End2b, Apex2, Generator2bSlope, Base2Reach);
+    BaseCentre(Base1Centre, Apex1, End1a, End1b);
+    BaseCentre(Base2Centre, Apex2, End2a, End2b);
 }
 
 void DrawFigure() {
     Select(ThickPen(DarkBlue));
-    Line(Apex1(), E1a());
-    Line(Apex1(), E1b());
-    Line(E1a(), E1b());
-    Line(Apex2(), E2a());
-    Line(Apex2(), E2b());
-    Line(E2a(), E2b());
+    d.Line(Apex1, End1a);
+    d.Line(Apex1, End1b);
+    d.Line(End1a, End1b);
+    d.Line(Apex2, End2a);
+    d.Line(Apex2, End2b);
+    d.Line(End2a, End2b);
     AxesOfCones();
     Select(ThickPen(Red));
-    Sphere();
-    Dots(ThinPen(Red), ColorBrush(Red), {{SphereX, SphereY}}, 3);
+    SphereOutline();
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Sphere});
     SelectTextColour(BlackText);
     AxisWithItsLetter();
     ApexLabelsOfCones();
@@ -220,87 +180,71 @@ void GivenCones() {
 
 void ChordsOfContact() {
     Select(ThickPen(Teal));
-    Line(T1a(), T1b());
-    Line(T2a(), T2b());
+    d.Line(Touch1a, Touch1b);
+    d.Line(Touch2a, Touch2b);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     TangentMarks();
-    LabelFont(21, Times, Italic);
-    LabelByPoint(T1b(), 45, 15, "a''");
-    LabelByPoint(T2b(), 8, -55, "a''");
-    ReleaseFont();
-    LabelFont(14, Times, Regular);
-    LabelByPoint(T1b(), 55, 25, "1");
-    LabelByPoint(T2b(), 18, -45, "2");
-    ReleaseFont();
+    d.Labels(21, Times, Italic, {{Touch1b, 45, 15, "a''"}, {Touch2b, 8, -55, "a''"}});
+    d.Labels(14, Times, Regular, {{Touch1b, 55, 25, "1"}, {Touch2b, 18, -45, "2"}});
 }
 
 void ChordsCrossInA() {
-    const double contactChord1Slope = Slope(T1a(), T1b());
-    const double contactChord2Slope = Slope(T2a(), T2b());
-    d.Set(PointA, Meet(T1a(), contactChord1Slope, T2a(), contactChord2Slope));
+    d.Meet(PointA, Touch1a, d.Slope(Touch1a, Touch1b), Touch2a, d.Slope(Touch2a, Touch2b));
     Select(ThinPen(DarkBlue));
-    Dot(d.At(PointA), FloatScaled{3});
+    d.Dot(PointA);
     LabelA();
 }
 
 void OutlineCrossings() {
-    d.Set(Point1, Meet(Apex1(), Generator1bSlope, Apex2(), Generator2aSlope));
-    d.Set(Point2, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2bSlope));
-    Dot(d.At(Point1), FloatScaled{3});
-    Dot(d.At(Point2), FloatScaled{3});
-    LabelFont(16, Times, Regular);
-    LabelByPoint(d.At(Point1), -2, -22, "1''");
-    LabelByPoint(d.At(Point2), 4, 3, "2''");
-    ReleaseFont();
+    d.Meet(Point1, Apex1, Generator1bSlope, Apex2, Generator2aSlope);
+    d.Meet(Point2, Apex1, Generator1aSlope, Apex2, Generator2bSlope);
+    d.Dots({Point1, Point2});
+    d.Labels(16, Times, Regular, {{Point1, -2, -22, "1''"}, {Point2, 4, 3, "2''"}});
 }
 
 void FirstConic() {
     Select(ThickPen(DarkBlue));
-    Line(d.At(Point1), d.At(Point2));
+    d.Line(Point1, Point2);
     Select(ThinPen(DarkBlue));
-    for (int k : {PointA, Point1, Point2}) Dot(d.At(k), FloatScaled{3});
+    d.Dots({PointA, Point1, Point2});
 }
 
 void ThirdPoint() {
-    d.Set(Point3, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2aSlope));
-    Dot(d.At(Point3), FloatScaled{3});
-    LabelFont(16, Times, Regular);
-    LabelByPoint(d.At(Point3), 10, -12, "3''");
-    ReleaseFont();
+    d.Meet(Point3, Apex1, Generator1aSlope, Apex2, Generator2aSlope);
+    d.Dot(Point3);
+    d.Labels(16, Times, Regular, {{Point3, 10, -12, "3''"}});
 }
 
 void SecondConicChord() {
-    const double chordSlope = Slope(d.At(Point3), d.At(PointA));
-    Base1Slope = Slope(E1a(), E1b());
-    d.Set(Chord3End, Meet(E1a(), Base1Slope, d.At(Point3), chordSlope));
+    Base1Slope = d.Slope(End1a, End1b);
+    d.Meet(Chord3End, End1a, Base1Slope, Point3, d.Slope(Point3, PointA));
     Select(ThickPen(DarkBlue));
-    Line(d.At(Point3), d.At(Chord3End));
+    d.Line(Point3, Chord3End);
     Select(ThinPen(DarkBlue));
-    Dot(d.At(PointA), FloatScaled{3});
-    Dot(d.At(Point3), FloatScaled{3});
+    d.Dots({PointA, Point3});
 }
 
 void OutlineGenerators() {
-    const double base2Slope = Slope(E2a(), E2b());
-    d.Set(Gen1bOnBase2, Meet(Apex1(), Generator1bSlope, E2a(), base2Slope));
-    d.Set(Gen2bOnBase1, Meet(Apex2(), Generator2bSlope, E1a(), Base1Slope));
-    d.Set(BasesCross, Meet(E1a(), Base1Slope, E2a(), base2Slope));
+    const double base2Slope = d.Slope(End2a, End2b);
+    d.Meet(Gen1bOnBase2, Apex1, Generator1bSlope, End2a, base2Slope);
+    d.Meet(Gen2bOnBase1, Apex2, Generator2bSlope, End1a, Base1Slope);
+    d.Meet(BasesCross, End1a, Base1Slope, End2a, base2Slope);
     Select(ThickPen(White));
-    Line(Apex1(), E1a());
-    Line(Apex1(), E1b());
-    Line(Apex2(), E2a());
-    Line(Apex2(), E2b());
-    Line(E1a(), E1b());
+    d.Line(Apex1, End1a);
+    d.Line(Apex1, End1b);
+    d.Line(Apex2, End2a);
+    d.Line(Apex2, End2b);
+    d.Line(End1a, End1b);
     Select(ThickPen(DarkBlue));
     VisibleParts();
     Select(ThickPen(Red));
-    Sphere();
+    SphereOutline();
     Select(DashedPen(Blue));
     HiddenParts();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int k : {PointA, Point3, Point1, Point2}) Dot(d.At(k), FloatScaled{3});
+    d.Dots({PointA, Point3, Point1, Point2});
     Select(ThinPen(Red));
     TangentMarks();
 }
@@ -308,16 +252,17 @@ void OutlineGenerators() {
 void VisibleResult() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(Sx(420)), ScreenHeight);
+    // The strip left of design x 420 cleared over the window's whole height.
+    DrawRectangle(0, 0, d.PixelPoint({420, 0}).x, ScreenHeight);
     Select(ThickPen(DarkBlue));
     VisibleParts();
-    Line(E2a(), E2b());
+    d.Line(End2a, End2b);
     Conics();
     Select(DashedPen(Blue));
     HiddenParts();
     AxesOfCones();
     Select(ThinPen(Red));
-    Sphere();
+    SphereOutline();
     AxisWithItsLetter();
     // The first apex's label reaches into the cleared strip.
     ApexLabelsOfCones();
@@ -326,19 +271,19 @@ void VisibleResult() {
 void DefaultStep() {
     Select(ThickPen(White));
     HiddenParts();
-    Sphere();
+    SphereOutline();
     // The erased lines crossed the outlines and axes: those come back
     // whole before the conics.
     Select(ThickPen(DarkBlue));
     VisibleParts();
-    Line(E2a(), E2b());
+    d.Line(End2a, End2b);
     AxesOfCones();
     Select(ThickPen(DarkBlue));
     Conics();
     AxisWithItsLetter();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(d.At(PointA), FloatScaled{3});
+    d.Dot(PointA);
     LabelA();
 }
 

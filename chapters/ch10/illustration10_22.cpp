@@ -32,10 +32,11 @@ constexpr const char* Title = "10.22  Кубик-головоломка";
 // The size page, the net's strips and the panel's texts, in design units.
 const Drawing Board(DesignUnits);
 
-// Strictly inside the design rectangle x1 < x < x2, y1 < y < y2 (the
-// position in device pixels, the bounds scaled and not rounded).
+// The device position (x, y), taken into design units, strictly inside the
+// design rectangle x1 < x < x2, y1 < y < y2.
 bool Inside(double x, double y, double x1, double x2, double y1, double y2) {
-    return x1 * Sx() < x && x < x2 * Sx() && y1 * Sy() < y && y < y2 * Sy();
+    const double designX = DesignX(x), designY = DesignY(y);
+    return x1 < designX && designX < x2 && y1 < designY && designY < y2;
 }
 
 // The sample faces of the size page: left edge, top edge, cell and colour

@@ -111,9 +111,10 @@ void DrawPrey(Pen pen, Brush brush) {
     Square(PreyX10_23, PreyY10_23, PreySize);
 }
 
+// The mouse, taken into design units, strictly inside arrow button b.
 bool OnButton(int b) {
-    return 60 * Sx() < MouseX && MouseX < 90 * Sx() && ButtonTop[b] * Sy() < MouseY &&
-           MouseY < (ButtonTop[b] + 30) * Sy();
+    const double x = DesignX(MouseX), y = DesignY(MouseY);
+    return 60 < x && x < 90 && ButtonTop[b] < y && y < ButtonTop[b] + 30;
 }
 
 void DrawArrowButtons() {
