@@ -14,6 +14,7 @@
 namespace {
 
 // The tables of the problems that keep their own points.
+namespace cylinder2 = oblique_cylinder14_2;
 namespace sphere13 = tangent_sphere14_13;
 namespace pyramid14 = pyramid14_14;
 namespace ball15 = rolling_ball14_15;
@@ -48,13 +49,13 @@ const std::vector<Problem> Problems = {
     {"14.2",
      8,
      {{"A''.y", [] { return AFrontY14_2; }, 226.92},
-      {"N.x", [] { return tx[5]; }, 137.73},
-      {"N.y", [] { return ty[5]; }, 152.93},
-      {"P9.x", [] { return tx[9]; }, 200.46},
-      {"P9.y", [] { return ty[9]; }, 78.94},
-      {"m2 centre.x", [] { return tx[10]; }, 212.73},
+      {"N.x", [] { return cylinder2::X[cylinder2::N]; }, 137.73},
+      {"N.y", [] { return cylinder2::Y[cylinder2::N]; }, 152.93},
+      {"P9.x", [] { return cylinder2::X[cylinder2::M2End]; }, 200.46},
+      {"P9.y", [] { return cylinder2::Y[cylinder2::M2End]; }, 78.94},
+      {"m2 centre.x", [] { return cylinder2::X[cylinder2::M2Centre]; }, 212.73},
       {"O''.x", [] { return OX14_2; }, 374.00},
-      {"O''.y", [] { return ty[11]; }, 126.19},
+      {"O''.y", [] { return cylinder2::Y[cylinder2::OFront]; }, 126.19},
       {"sphere radius", [] { return SphereRadius14_2; }, 179.86}}},
     {"14.3",
      9,
