@@ -14,6 +14,8 @@
 namespace {
 
 // The tables of the problems that keep their own points.
+namespace cylinder2 = oblique_cylinder14_2;
+namespace cone3 = cone_circle14_3;
 namespace sphere13 = tangent_sphere14_13;
 namespace pyramid14 = pyramid14_14;
 namespace ball15 = rolling_ball14_15;
@@ -48,26 +50,26 @@ const std::vector<Problem> Problems = {
     {"14.2",
      8,
      {{"A''.y", [] { return AFrontY14_2; }, 226.92},
-      {"N.x", [] { return tx[5]; }, 137.73},
-      {"N.y", [] { return ty[5]; }, 152.93},
-      {"P9.x", [] { return tx[9]; }, 200.46},
-      {"P9.y", [] { return ty[9]; }, 78.94},
-      {"m2 centre.x", [] { return tx[10]; }, 212.73},
+      {"N.x", [] { return cylinder2::X[cylinder2::N]; }, 137.73},
+      {"N.y", [] { return cylinder2::Y[cylinder2::N]; }, 152.93},
+      {"P9.x", [] { return cylinder2::X[cylinder2::M2End]; }, 200.46},
+      {"P9.y", [] { return cylinder2::Y[cylinder2::M2End]; }, 78.94},
+      {"m2 centre.x", [] { return cylinder2::X[cylinder2::M2Centre]; }, 212.73},
       {"O''.x", [] { return OX14_2; }, 374.00},
-      {"O''.y", [] { return ty[11]; }, 126.19},
+      {"O''.y", [] { return cylinder2::Y[cylinder2::OFront]; }, 126.19},
       {"sphere radius", [] { return SphereRadius14_2; }, 179.86}}},
     {"14.3",
      9,
-     {{"C''.x", [] { return tx[6]; }, 178.00},
-      {"C''.y", [] { return tz[6]; }, 133.07},
+     {{"C''.x", [] { return cone3::X[cone3::C]; }, 178.00},
+      {"C''.y", [] { return cone3::Z[cone3::C]; }, 133.07},
       {"sphere radius", [] { return SphereRadius14_3; }, 82.38},
-      {"1''.x", [] { return tx[11]; }, 134.83},
-      {"1''.y", [] { return tz[11]; }, 80.00},
-      {"2''.x", [] { return tx[12]; }, 217.43},
-      {"1'.y", [] { return ty[15]; }, 476.88},
-      {"3'.y", [] { return ty[16]; }, 385.12},
-      {"2'.y", [] { return ty[17]; }, 480.13},
-      {"4'.y", [] { return ty[18]; }, 381.87}}},
+      {"1''.x", [] { return cone3::X[cone3::One]; }, 134.83},
+      {"1''.y", [] { return cone3::Z[cone3::One]; }, 80.00},
+      {"2''.x", [] { return cone3::X[cone3::Two]; }, 217.43},
+      {"1'.y", [] { return cone3::Y[cone3::OnePlan]; }, 476.88},
+      {"3'.y", [] { return cone3::Y[cone3::ThreePlan]; }, 385.12},
+      {"2'.y", [] { return cone3::Y[cone3::TwoPlan]; }, 480.13},
+      {"4'.y", [] { return cone3::Y[cone3::FourPlan]; }, 381.87}}},
     {"14.4",
      15,
      {{"K''.y", [] { return KY14_4; }, 250.00},

@@ -168,6 +168,28 @@ enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start,
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace sphere_on_three_lines14_12
 
+// ============================================ illustration 14.2: its named points, in design units
+// The frontal view: the outline's corners (the bases' ends), the top of the
+// axis, the foot N of the perpendicular from A'' to the left generator, the
+// end and the centre of m2'', and O''.
+namespace oblique_cylinder14_2 {
+enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, N, M2End, M2Centre, OFront, PointCount };
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace oblique_cylinder14_2
+
+// ============================================ illustration 14.3: its named points, in design units
+// The apex S and the ends of the base's frontal view; in plan the contact
+// points of the contour generators with the base; the ends drawn of the
+// axis, C (its x is O's); where the sphere meets the contour generators
+// S-BaseUpper and S-BaseLower; 1'' and 2''; 1', 3', 2' and 4'.
+namespace cone_circle14_3 {
+// clang-format off
+enum Point : int { S, BaseUpper, BaseLower, T1, T2, AxisStart, AxisEnd, C, UpperNear, UpperFar, LowerNear, LowerFar, One,
+                   Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace cone_circle14_3
+
 // ============================================ illustration 14.13: its named points, in design units
 // The points of the table.  The centre O and the ends of a; where the link
 // line of O'' meets X1, the ends of X1, the new views of a's ends (the

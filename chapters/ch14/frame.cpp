@@ -71,10 +71,6 @@ void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double 
     }
 }
 
-void SphereCentreLines(int c, double r, Pen pen) {
-    SphereCentreLines(Drawing(DesignUnits, tx, tz), Drawing(DesignUnits, tx, ty), c, r, pen);
-}
-
 void GivenLinesAB(const Drawing& front, const Drawing& plan) {
     enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd };  // the entries the problems keep a and b in
     Select(ThickPen(DarkBlue));

@@ -113,9 +113,6 @@ void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double 
 // through each view of the centre, five units past the outline, in `pen`,
 // left selected.
 void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double r, Pen pen);
-// The same for the shared table's entry c, front (tx, tz) and plan (tx, ty)
-// in design units.
-void SphereCentreLines(int c, double r, Pen pen);
 
 // ------------------------------------------------- two given lines
 // The given lines a (table entries 0-1) and b (2-3) in both views, in

@@ -3,9 +3,9 @@
 // on the vertical through M and in the bisector plane of the dihedral angle
 // of Σ and Γ.  A new frontal plane (X1 perpendicular to h') makes Σ
 // projecting: Σ and Γ show as lines meeting in k, the bisector as a line,
-// and O where it meets the perpendicular to Γ at M.  Device pixels: an
-// entry keeps x in tx, the horizontal view's y in ty, the frontal view's in
-// tz; the auxiliary view's points are (tx, ty).
+// and O where it meets the perpendicular to Γ at M.  Design units: an
+// entry keeps x in X, the horizontal view's y in Y, the frontal view's in
+// Z; the auxiliary view's points are (X, Y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -129,9 +129,6 @@ const PageDescription Page5 = {.height = PageBody,
 MORLIN_PAGE("14.11", Page5);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DevicePixels);          // horizontal and auxiliary views
-const Drawing f(DevicePixels, tx, tz);  // frontal view
-
 // a (LineAStart-Two in front, LineAPlanStart-Two in plan) with its points 1
 // and 2 (h passes through 1, h'' at its height), the ends of h', M; in the
 // new view 1̄ (X1 runs through it) and the ends of X1, the feet and new
@@ -140,106 +137,118 @@ const Drawing f(DevicePixels, tx, tz);  // frontal view
 // Σ̄, Ō and its foot; the anchors of the planes' leaders, the tick on Ō's height.
 // clang-format off
 enum : int { LineAStart, Two, One, LineAPlanStart, HStart, HEnd, M, OneNew, X1Start, X1End, MFoot, MNew, TwoFoot,
-             TwoNew, SigmaStart, SigmaEnd, GammaEnd, GammaStart, K = 20, OnGamma, OnSigma, BisectorEnd, Touch, O,
-             OFoot, SigmaLeader = 30, GammaLeader, TickHeightO = 35 };
+             TwoNew, SigmaStart, SigmaEnd, GammaEnd, GammaStart, K, OnGamma, OnSigma, BisectorEnd, Touch, O,
+             OFoot, SigmaLeader, GammaLeader, TickHeightO, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 
-double HPrimeY(double x) { return ty[One] - (x - tx[One]) / PlanSlopeA; }
+const Drawing h(DesignUnits, X, Y);  // horizontal and auxiliary views
+const Drawing f(DesignUnits, X, Z);  // frontal view
+
+constexpr double AxisY = 215;  // the axis X of the two given views
+
+double HPrimeY(double x) { return Y[One] - (x - X[One]) / PlanSlopeA; }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
-    h.Set(foot, Meet(p, -1 / PlanSlopeA, h.At(OneNew), PlanSlopeA));
-    h.Set(into, PointAlong(h.At(foot), -1 / PlanSlopeA, d, LargerX));
+    h.Set(foot, Meet(p, -1 / PlanSlopeA, h.Stored(OneNew), PlanSlopeA));
+    h.Set(into, PointAlong(h.Stored(foot), -1 / PlanSlopeA, d, LargerX));
 }
-// A plane's name with its primes and bar, with a leader from leaderStart.
-void NameOfPlaneWithLeader(Pt leaderStart, double leadDy, double nameDy, const char* letter) {
-    Path(ThinPen(Black), {leaderStart, MovedBy(leaderStart, 80, leadDy), MovedBy(leaderStart, 105, leadDy)});
-    LabelBar(leaderStart, 85, 105, nameDy);
-    SelectFont(0, Trunc(20 * ScaleY), Symbol, Regular);
-    Label(leaderStart.x, leaderStart.y, 85, nameDy, letter);
-    ReleaseFont();
-    Labels(FloatScaled{20}, Regular, {LabelNear(leaderStart, 97, nameDy, "''")});
+// A plane's name with its primes and bar, with a leader from entry `from`
+// of the new view.
+void NameOfPlaneWithLeader(int from, double leadDy, double nameDy, const char* letter) {
+    const Pt start = h.Stored(from);
+    h.Path(ThinPen(Black), {start, Pt{start.x + 80, start.y + leadDy}, Pt{start.x + 105, start.y + leadDy}});
+    LabelBar(h.At(from), 85, 105, nameDy);
+    h.Labels(20, Symbol, Regular, {{from, 85, nameDy, letter}});
+    h.Labels(20, Times, Regular, {{from, 97, nameDy, "''"}});
 }
 
 void Given() {
     SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
-    OriginY = Sy(215);
-    tx[LineAStart] = Sx(100);
-    tz[LineAStart] = OriginY - Sy(10);
-    tx[Two] = tx[LineAStart] + Sx(110);
-    ty[Two] = OriginY + Sy(10);
-    tz[Two] = tz[LineAStart] - Sy(100);
-    tx[One] = 0.7 * tx[LineAStart] + 0.3 * tx[Two];
-    ty[One] = OriginY + Sy(70);
-    tz[One] = 0.7 * tz[LineAStart] + 0.3 * tz[Two];
-    tx[LineAPlanStart] = -0.2 * tx[Two] + 1.2 * tx[One];
-    ty[LineAPlanStart] = -0.2 * ty[Two] + 1.2 * ty[One];
+    X[LineAStart] = 100;
+    Z[LineAStart] = AxisY - 10;
+    X[Two] = X[LineAStart] + 110;
+    Y[Two] = AxisY + 10;
+    Z[Two] = Z[LineAStart] - 100;
+    X[One] = 0.7 * X[LineAStart] + 0.3 * X[Two];
+    Y[One] = AxisY + 70;
+    Z[One] = 0.7 * Z[LineAStart] + 0.3 * Z[Two];
+    X[LineAPlanStart] = -0.2 * X[Two] + 1.2 * X[One];
+    Y[LineAPlanStart] = -0.2 * Y[Two] + 1.2 * Y[One];
     PlanSlopeA = h.Slope(One, Two);
-    tx[HStart] = tx[LineAPlanStart] - Sx(15);
-    ty[HStart] = HPrimeY(tx[HStart]);
-    tx[HEnd] = tx[Two] - Sx(50);
-    ty[HEnd] = HPrimeY(tx[HEnd]);
-    tx[M] = tx[LineAStart] + Sx(20);
-    ty[M] = ty[HEnd] - Sy(5);
-    tz[M] = tz[Two] - Sy(65);
+    X[HStart] = X[LineAPlanStart] - 15;
+    Y[HStart] = HPrimeY(X[HStart]);
+    X[HEnd] = X[Two] - 50;
+    Y[HEnd] = HPrimeY(X[HEnd]);
+    X[M] = X[LineAStart] + 20;
+    Y[M] = Y[HEnd] - 5;
+    Z[M] = Z[Two] - 65;
     Select(ThickPen(DarkBlue));
     f.Line(LineAStart, Two);
-    Line({tx[LineAStart], tz[One]}, {tx[Two], tz[One]});
+    f.Line(Pt{X[LineAStart], Z[One]}, Pt{X[Two], Z[One]});
     h.Line(LineAPlanStart, Two);
     h.Line(HStart, HEnd);
     Select(ThinPen(DarkGreen));
     Line(f.At(M), h.At(M));
     Line(f.At(One), h.At(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(M), h.At(M)}, FloatScaled{3});
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    f.Dot(One);
+    h.Dot(One);
+    f.Dot(M);
+    h.Dot(M);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic,
-           {LabelNear(f.At(One), 20, -50, "a''"),
-            LabelNear(h.At(Two), -31, -7, "a'"),
-            {tx[Two] - Sx(30), tz[One] - Sy(20), 0, 0, "h''"},
-            LabelNear(h.At(HEnd), 0, -25, "h'"),
-            LabelNear(f.At(M), -10, -25, "M ''"),
-            LabelNear(h.At(M), -25, 4, "M '")});
-    Labels(FloatScaled{16}, Regular, {LabelNear(f.At(One), -6, -21, "1''"), LabelNear(h.At(One), -6, 6, "1'")});
+    // One font for the six names, in the order they are written.
+    LabelFont(20, Times, Italic);
+    f.Label(f.Stored(One), 20, -50, "a''");
+    h.Label(h.Stored(Two), -31, -7, "a'");
+    f.Label(Pt{X[Two] - 30, Z[One] - 20}, 0, 0, "h''");
+    h.Label(h.Stored(HEnd), 0, -25, "h'");
+    f.Label(f.Stored(M), -10, -25, "M ''");
+    h.Label(h.Stored(M), -25, 4, "M '");
+    ReleaseFont();
+    f.Labels(16, Times, Regular, {{One, -6, -21, "1''"}});
+    h.Labels(16, Times, Regular, {{One, -6, 6, "1'"}});
     Text14_11Page1();
 }
 
 // X1 perpendicular to h', through 1̄ on h' extended.
 void NewAxisX1() {
-    h.Set(OneNew, -2.2 * tx[One] + 3.2 * tx[HEnd], -2.2 * ty[One] + 3.2 * ty[HEnd]);
-    const Crossings x1StartAndEnd = PointsAlong({tx[OneNew], ty[OneNew]}, PlanSlopeA, Sy(130));
+    h.Set(OneNew, -2.2 * X[One] + 3.2 * X[HEnd], -2.2 * Y[One] + 3.2 * Y[HEnd]);
+    const Crossings x1StartAndEnd = PointsAlong(h.Stored(OneNew), PlanSlopeA, 130);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Line(ThinPen(DarkGreen), HEnd, OneNew);
     Select(ThinPen(Black));
-    Line({tx[LineAStart] - Sx(80), tz[One]}, {tx[LineAStart], tz[One]});
-    Line({tx[Two], tz[One]}, {tx[Two] + Sx(80), tz[One]});
+    f.Line(Pt{X[LineAStart] - 80, Z[One]}, Pt{X[LineAStart], Z[One]});
+    f.Line(Pt{X[Two], Z[One]}, Pt{X[Two] + 80, Z[One]});
     h.Line(X1Start, X1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(OneNew)}, FloatScaled{3});
-    Labels(FloatScaled{20}, Regular, {{tx[LineAStart] - Sx(70), tz[One] - Sy(21), 0, 0, "X"}});
-    SelectFont(400, Trunc(20 * ScaleY), Times, Regular);
-    Label(tx[X1Start], ty[X1Start], -10, -30, "X");
-    ReleaseFont();
-    SelectFont(450, Trunc(14 * ScaleY), Times, Regular);
-    Label(tx[X1Start], ty[X1Start], 8, -28, "1");
-    ReleaseFont();
-    Labels(FloatScaled{16}, Regular, {LabelNear(h.At(OneNew), -3, -23, "1''")});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew});
+    f.Labels(20, Times, Regular, {FreeLabel{Pt{X[LineAStart] - 70, Z[One] - 21}, 0, 0, "X"}});
+    // X1's name turned along it.
+    TurnedLabel(20, Times, Regular, 400, h.At(X1Start), -10, -30, "X");
+    TurnedLabel(14, Times, Regular, 450, h.At(X1Start), 8, -28, "1");
+    h.Labels(16, Times, Regular, {{OneNew, -3, -23, "1''"}});
     LabelBar(h.At(OneNew), -3, 9, -23);
     Text14_11Page2();
 }
 
 // M and 2 carried to the auxiliary view at their heights above h.
 void PointsOnNewView() {
-    ToAuxiliary(MFoot, MNew, h.At(M), tz[One] - tz[M]);
-    ToAuxiliary(TwoFoot, TwoNew, h.At(Two), tz[One] - tz[Two]);
+    ToAuxiliary(MFoot, MNew, h.Stored(M), Z[One] - Z[M]);
+    ToAuxiliary(TwoFoot, TwoNew, h.Stored(Two), Z[One] - Z[Two]);
     Select(ThinPen(DarkGreen));
-    Line(h.At(M), h.At(MNew));
+    h.Line(M, MNew);
     Line(f.At(Two), h.At(Two));
-    Line(h.At(Two), h.At(TwoNew));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(M), h.At(MNew), f.At(Two), h.At(Two), h.At(TwoNew)},
-         FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {LabelNear(f.At(Two), -3, -21, "2''"), LabelNear(h.At(Two), 6, -15, "2'"),
-            LabelNear(h.At(TwoNew), -3, -23, "2''")});
-    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(MNew), -3, 8, "M ''")});
+    h.Line(Two, TwoNew);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    h.Dots({M, MNew});
+    f.Dot(Two);
+    h.Dots({Two, TwoNew});
+    f.Labels(16, Times, Regular, {{Two, -3, -21, "2''"}});
+    h.Labels(16, Times, Regular, {{Two, 6, -15, "2'"}, {TwoNew, -3, -23, "2''"}});
+    h.Labels(20, Times, Italic, {{MNew, -3, 8, "M ''"}});
     LabelBar(h.At(TwoNew), -3, 9, -23);
     LabelBar(h.At(MNew), -2, 23, 8);
     Text14_11Page3();
@@ -248,93 +257,100 @@ void PointsOnNewView() {
 // Σ projecting: the line through 1̄ and 2̄.
 void PlaneSigmaEdgeOn() {
     NewSlopeSigma = h.Slope(OneNew, TwoNew);
-    tx[SigmaStart] = tx[OneNew] - Sx(40);
-    ty[SigmaStart] = LineYAt(tx[OneNew], ty[OneNew], NewSlopeSigma, tx[SigmaStart]);
-    tx[SigmaEnd] = tx[TwoNew] + Sx(20);
-    ty[SigmaEnd] = LineYAt(tx[OneNew], ty[OneNew], NewSlopeSigma, tx[SigmaEnd]);
+    X[SigmaStart] = X[OneNew] - 40;
+    Y[SigmaStart] = LineYAt(X[OneNew], Y[OneNew], NewSlopeSigma, X[SigmaStart]);
+    X[SigmaEnd] = X[TwoNew] + 20;
+    Y[SigmaEnd] = LineYAt(X[OneNew], Y[OneNew], NewSlopeSigma, X[SigmaEnd]);
     h.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(OneNew), h.At(TwoNew)}, FloatScaled{3});
-    h.Set(SigmaLeader, Midpoint(h.At(SigmaStart), h.At(SigmaEnd)));
-    NameOfPlaneWithLeader(h.At(SigmaLeader), -90, -110, "S");
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew, TwoNew});
+    h.Set(SigmaLeader, Midpoint(h.Stored(SigmaStart), h.Stored(SigmaEnd)));
+    NameOfPlaneWithLeader(SigmaLeader, -90, -110, "S");
 }
 
 // Γ, the level plane through M, parallel to X1.
 void LevelPlaneGamma() {
-    tx[GammaStart] = tx[MNew] - Sx(30);
-    ty[GammaStart] = LineYAt(tx[MNew], ty[MNew], PlanSlopeA, tx[GammaStart]);
-    tx[GammaEnd] = tx[MNew] + Sx(150);
-    ty[GammaEnd] = LineYAt(tx[MNew], ty[MNew], PlanSlopeA, tx[GammaEnd]);
+    X[GammaStart] = X[MNew] - 30;
+    Y[GammaStart] = LineYAt(X[MNew], Y[MNew], PlanSlopeA, X[GammaStart]);
+    X[GammaEnd] = X[MNew] + 150;
+    Y[GammaEnd] = LineYAt(X[MNew], Y[MNew], PlanSlopeA, X[GammaEnd]);
     h.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(MNew)}, FloatScaled{3});
-    h.Set(GammaLeader, Midpoint(h.At(GammaEnd), h.At(GammaStart)));
-    NameOfPlaneWithLeader(h.At(GammaLeader), 60, 40, "G");
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew});
+    h.Set(GammaLeader, Midpoint(h.Stored(GammaEnd), h.Stored(GammaStart)));
+    NameOfPlaneWithLeader(GammaLeader, 60, 40, "G");
 }
 
 void CrossingK() {
-    h.Set(K, Meet(h.At(MNew), PlanSlopeA, h.At(OneNew), NewSlopeSigma));
+    h.Set(K, Meet(h.Stored(MNew), PlanSlopeA, h.Stored(OneNew), NewSlopeSigma));
     Select(ThickPen(DarkBlue));
     h.Line(SigmaEnd, K);
     h.Line(GammaEnd, K);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(K)}, FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(K), 6, -8, "k ''")});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    h.Labels(20, Times, Italic, {{K, 6, -8, "k ''"}});
     LabelBar(h.At(K), 8, 29, -8);
     Text14_11Page4();
 }
 
 // The bisector of the angle that opens towards smaller x.
 void Bisector() {
-    h.Set(OnGamma, PointAlong(h.At(K), PlanSlopeA, Sy(280), SmallerX));
-    h.Set(OnSigma, PointAlong(h.At(K), NewSlopeSigma, Sy(280), SmallerX));
-    h.Set(BisectorEnd, Midpoint(h.At(OnGamma), h.At(OnSigma)));
+    h.Set(OnGamma, PointAlong(h.Stored(K), PlanSlopeA, 280, SmallerX));
+    h.Set(OnSigma, PointAlong(h.Stored(K), NewSlopeSigma, 280, SmallerX));
+    h.Set(BisectorEnd, Midpoint(h.Stored(OnGamma), h.Stored(OnSigma)));
     h.Line(ThickPen(DarkBlue), K, BisectorEnd);
 }
 
 // O on the bisector and on the perpendicular to Γ at M.
 void CentreO() {
     NewSlopeBisector = h.Slope(K, BisectorEnd);
-    h.Set(O, Meet(h.At(K), NewSlopeBisector, h.At(MNew), -1 / PlanSlopeA));
-    h.Set(Touch, Meet(h.At(K), NewSlopeSigma, h.At(O), -1 / NewSlopeSigma));
-    SphereRadius = std::hypot(tx[O] - tx[MNew], ty[O] - ty[MNew]);
+    h.Set(O, Meet(h.Stored(K), NewSlopeBisector, h.Stored(MNew), -1 / PlanSlopeA));
+    h.Set(Touch, Meet(h.Stored(K), NewSlopeSigma, h.Stored(O), -1 / NewSlopeSigma));
+    SphereRadius = Distance(h.Stored(O), h.Stored(MNew));
     h.Line(ThickPen(Red), MNew, O);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(MNew), h.At(O)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(h.At(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
-    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(O), -17, 10, "O''")});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, O});
+    RightAngleSign(CornersOnRoots(h.At(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}),
+                   h.Length(2));
+    h.Labels(20, Times, Italic, {{O, -17, 10, "O''"}});
     LabelBar(h.At(O), -16, 4, 10);
     Text14_11Page5();
 }
 
 void SphereOnNewView() {
     Select(ThickPen(Red));
-    EllipseOutline({tx[O], ty[O]}, SphereRadius);
+    h.EllipseOutline(h.Stored(O), SphereRadius);
     h.Line(O, Touch);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(MNew), h.At(Touch), h.At(O)}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, Touch, O});
     SelectTextColour(RedText);
-    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(O), 27, 10, "R")});
+    h.Labels(20, Times, Italic, {{O, 27, 10, "R"}});
 }
 
 // O' = M'.
 void SpherePlan() {
     Select(ThickPen(Red));
-    EllipseOutline({tx[M], ty[M]}, SphereRadius);
+    h.EllipseOutline(h.Stored(M), SphereRadius);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic, {LabelNear(h.At(M), -61, 4, "O' =")});
+    h.Labels(20, Times, Italic, {{M, -61, 4, "O' ="}});
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
 void SphereFront() {
-    h.Set(OFoot, Meet(h.At(O), -1 / PlanSlopeA, h.At(OneNew), PlanSlopeA));
-    HeightO = std::hypot(tx[OFoot] - tx[O], ty[OFoot] - ty[O]);
-    tz[O] = tz[One] - HeightO;
-    const Pt o = {tx[M], tz[O]};
-    h.Set(TickHeightO, Midpoint(h.At(MFoot), h.At(O)));
-    tz[TickHeightO] = tz[One] - HeightO / 2;
+    h.Set(OFoot, Meet(h.Stored(O), -1 / PlanSlopeA, h.Stored(OneNew), PlanSlopeA));
+    HeightO = Distance(h.Stored(OFoot), h.Stored(O));
+    Z[O] = Z[One] - HeightO;
+    const Pt o = {X[M], Z[O]};
+    h.Set(TickHeightO, Midpoint(h.Stored(MFoot), h.Stored(O)));
+    Z[TickHeightO] = Z[One] - HeightO / 2;
     Select(ThickPen(Red));
-    EllipseOutline({o.x, o.y}, SphereRadius);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {o, f.At(M)}, FloatScaled{3});
+    f.EllipseOutline(o, SphereRadius);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    f.Dots({o});
+    f.Dot(M);
+    // The ticks that carry Ō's height: across the new view's link at its
+    // middle, and slanted across the link of O'' at half the height.
     Select(ThinPen(Black));
-    Line(MovedBy(h.At(TickHeightO), -8, 0), MovedBy(h.At(TickHeightO), 8, 0));
-    Line({tx[M] - Sx(8), tz[TickHeightO] + Sy(2)}, {tx[M] + Sx(8), tz[TickHeightO] - Sy(2)});
-    Labels(FloatScaled{20}, Italic, {LabelNear(o, -28, -11, "O''")});
+    const Pt tick = h.Stored(TickHeightO);
+    h.Line(Pt{tick.x - 8, tick.y}, Pt{tick.x + 8, tick.y});
+    f.Line(Pt{X[M] - 8, Z[TickHeightO] + 2}, Pt{X[M] + 8, Z[TickHeightO] - 2});
+    f.Labels(20, Times, Italic, {FreeLabel{o, -28, -11, "O''"}});
 }
 
 const StepRoutine Steps[] = {Given,    NewAxisX1, PointsOnNewView, PlaneSigmaEdgeOn, LevelPlaneGamma, CrossingK,

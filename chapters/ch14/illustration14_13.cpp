@@ -350,12 +350,12 @@ const StepRoutine Steps[] = {Given, AxisX, NewAxisX1,  LineAOnNewView,  ChordMid
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 // A bar over the ink of the bytes [at, at + len) of a text written at device
-// x in a font, at design y.
+// x in a font, at device y.
 void BarOver(const PageFont& font, double x, const char* text, std::size_t at, std::size_t len, double y) {
     const double right = TextInkN(font, x, text, at + len).right;
     const std::string part(text + at, len);
     const InkSpan own = TextInk(font, 0, part.c_str());
-    Line(ThinPen(Black), {right - (own.right - own.left), Sy(y)}, {right, Sy(y)});
+    Line(ThinPen(Black), {right - (own.right - own.left), y}, {right, y});
 }
 
 }  // namespace
@@ -373,17 +373,19 @@ void Text14_13Page4() {
     if (!PrintPage(Page4)) return;
     const PageFont body = PageBodyFont(Page4);
     const PageFont italic = {ScaledFontHeight(21), Times, Italic};
-    const double y1 = Sy(230), y2 = Sy(255);
-    PrintPiece(italic, Sx(480), y1, Page4Given);
-    double x = PieceAfterText(italic, Sx(480), Page4Given, Page4Given, body, "=>", y1, Blank);
+    // The two rows' starts on the device.
+    const Pt row1 = f.At(Pt{480, 230}), row2 = f.At(Pt{670, 255});
+    const double y1 = row1.y, y2 = row2.y;
+    PrintPiece(italic, row1.x, y1, Page4Given);
+    double x = PieceAfterText(italic, row1.x, Page4Given, Page4Given, body, "=>", y1, Blank);
     const double centre = PieceAfterText(body, x, "=>", "=>", italic, Page4Centre, y1, Blank);
     x = PieceAfterText(italic, centre, Page4Centre, Page4Centre, body, Page4Tangency, y1, Blank);
-    BarOver(italic, centre, Page4Centre, 0, 2, 230);
-    BarOver(italic, centre, Page4Centre, 6, 2, 230);
-    BarOver(body, x, Page4Tangency, 4, 2, 230);
+    BarOver(italic, centre, Page4Centre, 0, 2, y1);
+    BarOver(italic, centre, Page4Centre, 6, 2, y1);
+    BarOver(body, x, Page4Tangency, 4, 2, y1);
     // The second row ends where the first does: O', 1'', 1' after the arrow.
-    PrintPiece(body, Sx(670), y2, "=>");
-    x = PieceAfterText(body, Sx(670), "=>", "=>", italic, "O'", y2, Blank);
+    PrintPiece(body, row2.x, y2, "=>");
+    x = PieceAfterText(body, row2.x, "=>", "=>", italic, "O'", y2, Blank);
     PieceAfterText(italic, x, "O'", "O'", body, ", 1'',  1'", y2, 1);
 }
 

@@ -5,29 +5,37 @@
 // the plane through A perpendicular to the axis are the two circles of the
 // cylinder through A; m2 is a parallel of the sphere, so the perpendicular
 // to its plane through its centre meets the link line of O' in O''.
-// Device pixels: F(k) = (tx, tz) for the outline and the axis; the points
-// 5 to 14 of the frontal view are kept in (tx, ty).
+// Design units: the frontal view's points in the table (X, Y), the plan's
+// free points on the bases' centre line.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 
+namespace oblique_cylinder14_2 {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace oblique_cylinder14_2
+using namespace oblique_cylinder14_2;
+
 namespace {
 
 double SphereRadius;  // the sphere about O'' through A''
-double FrontSlopeM2;  // m2'' from A'' to 9, the sphere's parallel
+double FrontSlopeM2;  // m2'' from A'' to its end, the sphere's parallel
 double AxisSlope;     // the cylinder's axis in the frontal view
-double LowerBaseX;    // the lower base's centre in the plan
-double UpperBaseX;    // the upper base's centre in the plan
-double AX;            // the x of A
-double OX;            // the x of O
-double PlanCentreY;   // the plan's centre line: the bases' centres, A' and O'
-double PlanTop;       // the plan's outline above it
-double PlanBottom;    // and below it
 double AFrontY;       // the y of A''
 
 constexpr int StepCount = 8;
 constexpr double Blank = 5;
+constexpr double BaseRadius = 75;    // the bases' circles
+constexpr double BaseShift = 195;    // from the lower base's centre to the upper one's
+constexpr double BaseY = 280;        // the lower base in the frontal view, on the axis x
+constexpr double PlanCentreY = 442;  // the plan's centre line: the bases' centres, A' and O'
+constexpr double LowerBaseX = 30 + BaseRadius;
+constexpr double UpperBaseX = LowerBaseX + BaseShift;
+constexpr double PlanTop = PlanCentreY - BaseRadius;     // the plan's outline above the centre line
+constexpr double PlanBottom = PlanCentreY + BaseRadius;  // and below it
+constexpr double AX = UpperBaseX - BaseRadius;           // the x of A
+constexpr double OX = UpperBaseX + BaseRadius - 1;       // the x of O, a unit inside the outline
 
 // ------------------------------------------------------------------ pages
 constexpr HeightRule Body1 = SteppedHeight(21, 23, 23, 21.5, 21);
@@ -65,71 +73,57 @@ const PageDescription Page2 = {.height = Body2,
 MORLIN_PAGE("14.2", Page2);
 
 // ---------------------------------------------------------------- drawing
-const Drawing f(DevicePixels, tx, tz);  // the outline and the axis
-const Drawing p(DevicePixels);          // points of the frontal view
-
-// The outline's corners (the bases' ends in the frontal view), the foot N of
-// the perpendicular from A'' to the left generator, the end and the centre
-// of m2'', O'' and the top of the axis.
-enum : int { BaseLeft, BaseRight, TopLeft, TopRight, N = 5, M2End = 9, M2Centre = 10, OFront = 11, AxisTop = 20 };
+const Drawing d(DesignUnits, X, Y);  // the frontal view's points; the plan's are free points
 
 Pt APrime() { return {AX, PlanCentreY}; }
 Pt ASecond() { return {AX, AFrontY}; }
 Pt OPrime() { return {OX, PlanCentreY}; }
-Pt OSecond() { return {OX, ty[OFront]}; }
 // The left end of m1'' on the left generator, and its horizontal view.
-Pt ESecond() { return {AX - Sx(150), AFrontY}; }
-Pt EPrime() { return {AX - Sx(150), PlanCentreY}; }
+Pt ESecond() { return {AX - 150, AFrontY}; }
+Pt EPrime() { return {AX - 150, PlanCentreY}; }
 
 void MarksA(bool both) {
     Select(ThinPen(DarkBlue));
-    Dot(ASecond(), FloatScaled{3});
-    if (both) Dot(APrime(), FloatScaled{3});
+    d.Dots({ASecond()});
+    if (both) d.Dots({APrime()});
 }
 
 void Given() {
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
-    OriginY = Sy(280);
-    OriginX = Sx(2 * 75 + 45);
-    f.Set(BaseLeft, Sx(30), OriginY);
-    f.Set(BaseRight, tx[BaseLeft] + Sx(150), OriginY);
-    f.Set(TopLeft, tx[BaseLeft] + OriginX, OriginY - Sy(230));
-    f.Set(TopRight, tx[BaseRight] + OriginX, OriginY - Sy(230));
-    AxisSlope = f.Slope(BaseLeft, TopLeft);
-    PlanCentreY = OriginY + Sy(162);
-    LowerBaseX = tx[BaseLeft] + Sx(75);
-    UpperBaseX = LowerBaseX + OriginX;
-    PlanTop = PlanCentreY - Sy(75);
-    PlanBottom = PlanCentreY + Sy(75);
-    AX = UpperBaseX - Sx(75);
-    AFrontY = (AX - tx[BaseRight]) * AxisSlope + tz[BaseRight];
-    OX = UpperBaseX + Sx(75) - Sx();
-    tz[AxisTop] = OriginY - Sy(255);
-    tx[AxisTop] = (tz[AxisTop] - OriginY) / AxisSlope + LowerBaseX;
+    d.Set(BaseLeft, LowerBaseX - BaseRadius, BaseY);
+    d.Set(BaseRight, LowerBaseX + BaseRadius, BaseY);
+    d.Set(TopLeft, X[BaseLeft] + BaseShift, BaseY - 230);
+    d.Set(TopRight, X[BaseRight] + BaseShift, BaseY - 230);
+    AxisSlope = d.Slope(BaseLeft, TopLeft);
+    AFrontY = (AX - X[BaseRight]) * AxisSlope + Y[BaseRight];
+    Y[AxisTop] = BaseY - 255;
+    X[AxisTop] = (Y[AxisTop] - BaseY) / AxisSlope + LowerBaseX;
 
-    ProjectionAxis(Sx(350));
-    Line(EmeraldPen, ASecond(), APrime());
+    d.ProjectionAxis(BaseY, 350);
+    d.Line(EmeraldPen, ASecond(), APrime());
     Select(ThickPen(DarkBlue));
-    f.Path({BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
-    Select(ColorBrush(White));
-    DrawCircle(UpperBaseX, PlanCentreY, 75 * ScaleY);
-    Line({LowerBaseX, PlanTop}, {UpperBaseX, PlanTop});
-    Line({LowerBaseX, PlanBottom}, {UpperBaseX, PlanBottom});
-    const int left = Trunc(LowerBaseX - Sx(75)), right = Trunc(LowerBaseX + Sx(75));
-    const int cx = Trunc(LowerBaseX), top = Trunc(PlanTop), bottom = Trunc(PlanBottom);
-    DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, top), PixelPt(cx, bottom));
+    d.Path({BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
+    // The upper base, filled white, and the lower one seen through the
+    // cylinder: its near half drawn, its far half dashed.
+    d.Dots(ThickPen(DarkBlue), ColorBrush(White), {Pt{UpperBaseX, PlanCentreY}}, BaseRadius);
+    d.Line(Pt{LowerBaseX, PlanTop}, Pt{UpperBaseX, PlanTop});
+    d.Line(Pt{LowerBaseX, PlanBottom}, Pt{UpperBaseX, PlanBottom});
+    const Pt lowerBase = {LowerBaseX, PlanCentreY}, lowerTop = {LowerBaseX, PlanTop},
+             lowerBottom = {LowerBaseX, PlanBottom};
+    d.Arc(lowerBase, BaseRadius, BaseRadius, lowerTop, lowerBottom);
     Select(DashedPen(Blue));
-    DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, bottom), PixelPt(cx, top));
+    d.Arc(lowerBase, BaseRadius, BaseRadius, lowerBottom, lowerTop);
     Select(DashDotPen(Black));
-    Line({LowerBaseX, OriginY}, f.At(AxisTop));
-    Line({tx[BaseLeft] - Sx(12), PlanCentreY}, {tx[TopRight] + Sx(15), PlanCentreY});
-    Line({LowerBaseX, PlanTop - Sy(10)}, {LowerBaseX, PlanBottom + Sy(10)});
-    Line({UpperBaseX, PlanTop - Sy(10)}, {UpperBaseX, PlanBottom + Sy(10)});
-    Dots(ThinPen(Red), ColorBrush(Red), {OPrime()}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {APrime(), ASecond()}, FloatScaled{3});
+    d.Line(Pt{LowerBaseX, BaseY}, d.Stored(AxisTop));
+    d.Line(Pt{X[BaseLeft] - 12, PlanCentreY}, Pt{X[TopRight] + 15, PlanCentreY});
+    d.Line(Pt{LowerBaseX, PlanTop - 10}, Pt{LowerBaseX, PlanBottom + 10});
+    d.Line(Pt{UpperBaseX, PlanTop - 10}, Pt{UpperBaseX, PlanBottom + 10});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {OPrime()});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APrime(), ASecond()});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, Italic,
-           {{OX, PlanCentreY, 10, 0, "O'"}, {AX, PlanCentreY, 10, 2, "A'"}, {AX, AFrontY, 10, -12, "A''"}});
+    d.Labels(
+        21, Times, Italic,
+        {FreeLabel{OPrime(), 10, 0, "O'"}, FreeLabel{APrime(), 10, 2, "A'"}, FreeLabel{ASecond(), 10, -12, "A''"}});
     Text14_2Page1();
 }
 
@@ -137,59 +131,62 @@ void Idea() { Text14_2Page2(); }
 
 // m1: the horizontal section through A, a circle equal to the bases.
 void SectionM1() {
-    Line(ThickPen(Red), ASecond(), ESecond());
-    EllipseOutline({AX - Sx(75), PlanCentreY}, Sx(75));
+    d.Line(ThickPen(Red), ASecond(), ESecond());
+    d.EllipseOutline(Pt{AX - BaseRadius, PlanCentreY}, BaseRadius);
     MarksA(true);
-    Labels(FloatScaled{21}, Italic, {{ESecond().x, ESecond().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
-    Labels(FloatScaled{14}, Regular, {{ESecond().x, ESecond().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
+    d.Labels(21, Times, Italic, {FreeLabel{ESecond(), 5, 1, "m''"}, FreeLabel{EPrime(), -20, 0, "m'"}});
+    d.Labels(14, Times, Regular, {FreeLabel{ESecond(), 19, 12, "1"}, FreeLabel{EPrime(), -6, 11, "1"}});
 }
 
 // The perpendicular from A'' to the left generator, its foot N.
 void FootN() {
-    p.Set(N, Meet(ASecond(), -1 / AxisSlope, f.At(BaseLeft), AxisSlope));
-    RightAngleSign(CornersOnRoots(p.At(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}), Sy(2));
-    Line(ThickPen(Teal), ASecond(), p.At(N));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()}, FloatScaled{3});
+    d.Set(N, Meet(ASecond(), -1 / AxisSlope, d.Stored(BaseLeft), AxisSlope));
+    RightAngleSign(CornersOnRoots(d.At(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}), d.Length(2));
+    d.Line(ThickPen(Teal), ASecond(), d.Stored(N));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()});
 }
 
 // m2: the left end of m1'' reflected through N, and its centre.
 void SectionM2() {
-    p.Set(M2End, 2 * tx[N] - ESecond().x, 2 * ty[N] - AFrontY);
-    p.Set(M2Centre, Midpoint(ASecond(), p.At(M2End)));
-    FrontSlopeM2 = Slope(ASecond(), p.At(M2End));
-    Line(ThickPen(Red), ASecond(), p.At(M2End));
-    EllipseOutline({tx[M2Centre] + Sx(), PlanCentreY}, (AX - tx[M2End]) / 2, 75 * ScaleY);
+    d.Set(M2End, 2 * X[N] - ESecond().x, 2 * Y[N] - AFrontY);
+    d.Set(M2Centre, Midpoint(ASecond(), d.Stored(M2End)));
+    FrontSlopeM2 = Slope(ASecond(), d.Stored(M2End));
+    d.Line(ThickPen(Red), ASecond(), d.Stored(M2End));
+    // m2' a unit right of its centre's link line.
+    d.EllipseOutline(Pt{X[M2Centre] + 1, PlanCentreY}, (AX - X[M2End]) / 2, BaseRadius);
     MarksA(true);
-    Labels(FloatScaled{21}, Italic, {{tx[M2End], ty[M2End], 10, 2, "m''"}, {tx[M2Centre], PlanBottom, 12, -25, "m'"}});
-    Labels(FloatScaled{14}, Regular, {{tx[M2End], ty[M2End], 24, 13, "2"}, {tx[M2Centre], PlanBottom, 26, -14, "2"}});
+    const Pt m2Plan = {X[M2Centre], PlanBottom};
+    d.Labels(21, Times, Italic, {{M2End, 10, 2, "m''"}});
+    d.Labels(21, Times, Italic, {FreeLabel{m2Plan, 12, -25, "m'"}});
+    d.Labels(14, Times, Regular, {{M2End, 24, 13, "2"}});
+    d.Labels(14, Times, Regular, {FreeLabel{m2Plan, 26, -14, "2"}});
     Select(ThickPen(Black));
-    for (const Pt c : {Midpoint(ESecond(), p.At(N)), Midpoint(p.At(N), p.At(M2End))})
-        Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
+    for (const Pt c : {Midpoint(ESecond(), d.Stored(N)), Midpoint(d.Stored(N), d.Stored(M2End))})
+        d.Line(Pt{c.x - 8, c.y}, Pt{c.x + 8, c.y});
 }
 
-void CentreOfM2() { p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3}); }
+void CentreOfM2() { d.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}); }
 
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
 void CentreO() {
-    ty[OFront] = ty[M2Centre] - (OX - tx[M2Centre]) / FrontSlopeM2;
-    tx[OFront] = OX;
-    const Pt m2Centre = p.At(M2Centre);
-    Line(EmeraldPen, OPrime(), OSecond());
-    Line(ThickPen(Olive), m2Centre, OSecond());
-    p.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {OSecond(), OPrime()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(m2Centre, -1 / FrontSlopeM2, FrontSlopeM2, 13, {LargerX, LargerX, LargerX}), Sy(2));
-    Labels(FloatScaled{21}, Italic, {{OX, ty[OFront], 5, 0, "O''"}});
+    d.Set(OFront, OX, Y[M2Centre] - (OX - X[M2Centre]) / FrontSlopeM2);
+    d.Line(EmeraldPen, OPrime(), d.Stored(OFront));
+    d.Line(ThickPen(Olive), M2Centre, OFront);
+    d.Dots(ThinPen(Red), ColorBrush(White), {M2Centre});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(OFront), OPrime()});
+    RightAngleSign(CornersOnRoots(d.At(M2Centre), -1 / FrontSlopeM2, FrontSlopeM2, 13, {LargerX, LargerX, LargerX}),
+                   d.Length(2));
+    d.Labels(21, Times, Italic, {{OFront, 5, 0, "O''"}});
 }
 
 // The sphere: arcs of its two outlines on their left sides.
 void Sphere() {
-    SphereRadius = std::hypot(OX - AX, ty[OFront] - AFrontY);
+    SphereRadius = Distance(d.Stored(OFront), ASecond());
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(OX, ty[OFront], SphereRadius, 1.0, -1.7, SecondToSecond);
-    DrawCircleArcBetweenSlopes(OX, PlanCentreY, SphereRadius, 1.43, -7.0, SecondToSecond);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()}, FloatScaled{3});
+    d.CircleArc(d.Stored(OFront), SphereRadius, 1.0, -1.7, SecondToSecond);
+    d.CircleArc(OPrime(), SphereRadius, 1.43, -7.0, SecondToSecond);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()});
 }
 
 const StepRoutine Steps[] = {Given, Idea, SectionM1, FootN, SectionM2, CentreOfM2, CentreO, Sphere};
@@ -207,14 +204,16 @@ void Text14_2Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1);
     const PageFont italic = {body.height, Times, Italic};
-    const double y1 = Sy(20), y2 = Sy(43);
-    double x = PieceAfterText(body, Sx(450), "Задача:", "Задача:", body, "Точка", y1, 6);
+    // The heading's line and the first line of the statement on the device.
+    const Pt line1 = d.At(Pt{450, 20}), line2 = d.At(Pt{450, 43});
+    const double y1 = line1.y, y2 = line2.y;
+    double x = PieceAfterText(body, line1.x, "Задача:", "Задача:", body, "Точка", y1, 6);
     SelectTextColour(GivenBlue);
     x = PieceAfterText(body, x, "Точка", "Точка", italic, "A", y1, Blank);
     SelectTextColour(BlackText);
     PieceAfterText(italic, x, "A", "A", body, "лежит на окружности,", y1, Blank);
     SelectTextColour(GivenBlue);
-    x = PieceAfterText(body, Sx(450), Page1Lines[0].text, Page1Lines[0].text, italic, "S(O, A)", y2, Blank);
+    x = PieceAfterText(body, line2.x, Page1Lines[0].text, Page1Lines[0].text, italic, "S(O, A)", y2, Blank);
     SelectTextColour(BlackText);
     PieceAfterText(italic, x, "S(O, A)", "S(O, A)", body, "пересекает", y2, Blank);
 }

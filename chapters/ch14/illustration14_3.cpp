@@ -4,30 +4,37 @@
 // the axis above O is the centre of a sphere through the circle; the sphere
 // cuts the cone in two circles, seen in the frontal view as segments
 // perpendicular to the axis; where they cross the circle's plane lie the
-// points 1 to 4.  Device pixels: a point's frontal view is (tx, tz), its
-// horizontal view's y is in ty (see the enum for the entries that differ).
+// points 1 to 4.  Design units: a point's frontal view is (X, Z), its
+// horizontal view (X, Y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace cone_circle14_3 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace cone_circle14_3
+using namespace cone_circle14_3;
+
 namespace {
 
-// The base ellipse of the plan: its semi-axes along x and y (device pixels).
-double BaseSemiA, BaseSemiB;
-double CircleRadius;           // the given horizontal circle about O
-double Generator;              // the cone's generator S''1'', its length
-double SphereRadius;           // the sphere about C through the circle
-double PlanSlopeBaseCentreT1;  // from the base's centre to T1', where the base arc turns
-double PlanSlopeBaseCentreT2;  // ... to T2'
-double PlanSlopeO1;            // from O' to 1', where the circle's visible arcs end
-double PlanSlopeO2;            // ... to 2'
-double PlanSlopeO3;            // ... to 3'
-double PlanSlopeO4;            // ... to 4'
-double AxisSlope;              // the cone's axis in the frontal view
-double BaseCentreX;            // the x of the base's centre
-double BaseCentreY;            // the y of the base's centre in the frontal view
+// The base ellipse of the plan: its semi-axes along x and y.
+constexpr double BaseSemiA = 54, BaseSemiB = 101;
+constexpr double CircleRadius = 63;                   // the given horizontal circle about O
+constexpr double AxisY = 300;                         // the axis X of the two views
+constexpr double PlanAxisY = AxisY + BaseSemiB + 30;  // the plan's centre line, through S', O' and the base's centre
+double Generator;                                     // the cone's generator S''1'', its length
+double SphereRadius;                                  // the sphere about C through the circle
+double PlanSlopeBaseCentreT1;                         // from the base's centre to T1', where the base arc turns
+double PlanSlopeBaseCentreT2;                         // ... to T2'
+double PlanSlopeO1;                                   // from O' to 1', where the circle's visible arcs end
+double PlanSlopeO2;                                   // ... to 2'
+double PlanSlopeO3;                                   // ... to 3'
+double PlanSlopeO4;                                   // ... to 4'
+double AxisSlope;                                     // the cone's axis in the frontal view
+double BaseCentreX;                                   // the x of the base's centre
+double BaseCentreY;                                   // the y of the base's centre in the frontal view
 
 constexpr int StepCount = 9;
 
@@ -77,103 +84,79 @@ const PageDescription Page2 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.3", Page2);
 
 // ---------------------------------------------------------------- drawing
-const Drawing f(DevicePixels, tx, tz);  // the frontal view
-const Drawing h(DevicePixels);          // the horizontal view
+const Drawing f(DesignUnits, X, Z);  // the frontal view
+const Drawing h(DesignUnits, X, Y);  // the horizontal view
 
-// The apex S and the ends of the base's frontal view, the contact points of
-// the plan's contour generators with the base (their plan y: the upper one
-// in the tz of Contact, the lower in its ty), the ends drawn of the axis, C
-// (its tx is O's); where the sphere meets the contour generators S-BaseUpper
-// and S-BaseLower; 1'' and 2''; the half-chords of the circle's plan at the
-// x of 1 and of 2 (lengths, in ty), and the plan y of 1', 3', 2', 4'.
-// clang-format off
-enum : int { S, BaseUpper, Contact, BaseLower, AxisStart, AxisEnd, C, UpperNear, UpperFar, LowerNear, LowerFar, One,
-             Two, HalfChordOne, HalfChordTwo, OnePlan, ThreePlan, TwoPlan, FourPlan };
-// clang-format on
-// The ty of S holds the plan's centre line, through S', O' and the base's
-// centre; the circle lies at the height of the base's upper end.
-enum : int { PlanAxis = S, CircleLevel = BaseUpper };
+// The circle lies at the height of the base's upper end.
+double CircleLevel() { return Z[BaseUpper]; }
 
-Pt ApexPlan() { return {tx[S], ty[S]}; }  // S'
-Pt T1() { return {tx[Contact], tz[Contact]}; }
-Pt T2() { return {tx[Contact], ty[Contact]}; }
-Pt OPrime() { return {tx[C], ty[PlanAxis]}; }
-Pt OSecond() { return {tx[C], tz[CircleLevel]}; }
-Pt CSecond() { return f.At(C); }
-// The points of the horizontal view: 1' and 3' share the x of 1'', 2' and
-// 4' that of 2''.
-Pt Plan1() { return {tx[One], ty[OnePlan]}; }
-Pt Plan3() { return {tx[One], ty[ThreePlan]}; }
-Pt Plan2() { return {tx[Two], ty[TwoPlan]}; }
-Pt Plan4() { return {tx[Two], ty[FourPlan]}; }
+Pt ApexPlan() { return {X[S], PlanAxisY}; }  // S'
+Pt OPrime() { return {X[C], PlanAxisY}; }
+Pt OSecond() { return {X[C], CircleLevel()}; }
 
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
 void BaseArc(int which) {
-    DrawEllipseArcBetweenSlopes(BaseCentreX, ty[PlanAxis], BaseSemiA, BaseSemiB, PlanSlopeBaseCentreT1,
-                                PlanSlopeBaseCentreT2, which);
+    h.EllipseArc(Pt{BaseCentreX, PlanAxisY}, BaseSemiA, BaseSemiB, PlanSlopeBaseCentreT1, PlanSlopeBaseCentreT2, which);
 }
-void CircleFrontal() { Line({tx[C] - CircleRadius, tz[CircleLevel]}, {tx[C] + CircleRadius, tz[CircleLevel]}); }
-void CircleWhole() { EllipseOutline({tx[C], ty[PlanAxis]}, CircleRadius); }
+void CircleFrontal() { f.Line(Pt{X[C] - CircleRadius, CircleLevel()}, Pt{X[C] + CircleRadius, CircleLevel()}); }
+void CircleWhole() { h.EllipseOutline(OPrime(), CircleRadius); }
 void ConeCentreLines() {
     Select(DashDotPen(Black));
-    Line({BaseCentreX, tz[Contact] - Sy(15)}, {BaseCentreX, ty[Contact] + Sy(15)});
-    Line({tx[BaseUpper] - Sx(15), ty[PlanAxis]}, {tx[S] + Sx(15), ty[PlanAxis]});
+    h.Line(Pt{BaseCentreX, Y[T1] - 15}, Pt{BaseCentreX, Y[T2] + 15});
+    h.Line(Pt{X[BaseUpper] - 15, PlanAxisY}, Pt{X[S] + 15, PlanAxisY});
     f.Line(AxisEnd, AxisStart);
 }
 void ConeOutline() {
-    Line(T1(), ApexPlan());
-    Line(T2(), ApexPlan());
+    h.Line(h.Stored(T1), ApexPlan());
+    h.Line(h.Stored(T2), ApexPlan());
     f.Path({S, BaseUpper, BaseLower, S});
 }
 void VisibleArcs() {
-    Line({tx[One], tz[CircleLevel]}, {tx[Two], tz[CircleLevel]});
-    DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, PlanSlopeO1, PlanSlopeO2, SecondToFirst);
-    DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, PlanSlopeO4, PlanSlopeO3, FirstToSecond);
+    f.Line(Pt{X[One], CircleLevel()}, Pt{X[Two], CircleLevel()});
+    h.CircleArc(OPrime(), CircleRadius, PlanSlopeO1, PlanSlopeO2, SecondToFirst);
+    h.CircleArc(OPrime(), CircleRadius, PlanSlopeO4, PlanSlopeO3, FirstToSecond);
 }
+// The marks of 1' and 2' a unit above their points, of 3' and 4' a unit
+// below, clear of the circle's line.
 void PointMarks() {
-    Dots(ThinPen(Red), ColorBrush(White),
-         {MovedBy(Plan1(), 0, -1), MovedBy(Plan3(), 0, 1), MovedBy(Plan2(), 0, -1), MovedBy(Plan4(), 0, 1)},
-         FloatScaled{3});
+    const Pt up = {0, 1};
+    h.Dots(ThinPen(Red), ColorBrush(White),
+           {h.Stored(OnePlan) - up, h.Stored(ThreePlan) + up, h.Stored(TwoPlan) - up, h.Stored(FourPlan) + up});
 }
-void FrontalPointMarks() { Dots({f.At(One), MovedBy(f.At(Two), 1, 1)}, FloatScaled{3}); }
+void FrontalPointMarks() { f.Dots({f.Stored(One), f.Stored(Two) + Pt{1, 1}}); }
 void LabelsOf1234(double dy2) {
-    Labels(FloatScaled{16}, Regular,
-           {{Plan3().x, Plan3().y, 6, -1, "3'"},
-            {Plan4().x, Plan4().y, -16, -1, "4'"},
-            {Plan1().x, Plan1().y, 6, -15, "1'"},
-            {Plan2().x, Plan2().y, -15, dy2, "2'"}});
+    h.Labels(16, Times, Regular,
+             {{ThreePlan, 6, -1, "3'"}, {FourPlan, -16, -1, "4'"}, {OnePlan, 6, -15, "1'"}, {TwoPlan, -15, dy2, "2'"}});
 }
-void FrontalPointLabels() {
-    Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], 8, 1, "1''"}, {tx[Two], tz[Two], -19, 1, "2''"}});
+void FrontalPointLabels() { f.Labels(16, Times, Regular, {{One, 8, 1, "1''"}, {Two, -19, 1, "2''"}}); }
+// O' and O'' with their names.
+void NamesOfO(double dxPlan, double dyPlan, const char* planName) {
+    LabelFont(19, Times, Italic);
+    h.Label(OPrime(), dxPlan, dyPlan, planName);
+    f.Label(OSecond(), -5, -20, "O''");
+    ReleaseFont();
 }
 
 void Given() {
     SetCaption("    14.3   Пересечение  окружности  с  конусом");
-    OriginY = Sy(300);
-    BaseSemiB = Sy(101);
-    BaseSemiA = Sy(54);
-    CircleRadius = Sy(63);
-    tx[S] = Sx(368);
-    tz[S] = OriginY - Sy(274);
-    ty[PlanAxis] = OriginY + BaseSemiB + Sy(30);
-    f.Set(BaseUpper, Sx(57), OriginY - Sy(220));
-    BaseCentreX = tx[BaseUpper] + BaseSemiA;
-    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, ty[PlanAxis], BaseSemiA, BaseSemiB, tx[S],
-                                                        ty[PlanAxis]);
-    tx[Contact] = contact2.a.x;
-    tz[Contact] = contact2.a.y;
-    ty[Contact] = contact2.b.y;
-    PlanSlopeBaseCentreT1 = Slope({BaseCentreX, ty[PlanAxis]}, T1());
-    PlanSlopeBaseCentreT2 = Slope({BaseCentreX, ty[PlanAxis]}, T2());
-    Generator = std::hypot(tx[S] - tx[BaseUpper], tz[S] - tz[BaseUpper]);
-    tx[BaseLower] = tx[BaseUpper] + BaseSemiB;
-    tz[BaseLower] = tz[S] + ClampedRoot(Generator * Generator - (tx[S] - tx[BaseLower]) * (tx[S] - tx[BaseLower]));
-    BaseCentreY = (tz[BaseUpper] + tz[BaseLower]) / 2;
-    AxisSlope = (tz[S] - BaseCentreY) / (tx[S] - BaseCentreX);
-    tx[C] = BaseCentreX + CircleRadius + Sx(4);
-    f.Set(AxisStart, PointAlong({BaseCentreX, BaseCentreY}, AxisSlope, Sy(20), SmallerX));
-    f.Set(AxisEnd, PointAlong({tx[S], tz[S]}, AxisSlope, Sy(20), LargerX));
+    X[S] = 368;
+    Z[S] = AxisY - 274;
+    f.Set(BaseUpper, 57, AxisY - 220);
+    BaseCentreX = X[BaseUpper] + BaseSemiA;
+    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseSemiA, BaseSemiB, X[S], PlanAxisY);
+    h.Set(T1, contact2.a);
+    h.Set(T2, contact2.a.x, contact2.b.y);
+    PlanSlopeBaseCentreT1 = Slope({BaseCentreX, PlanAxisY}, h.Stored(T1));
+    PlanSlopeBaseCentreT2 = Slope({BaseCentreX, PlanAxisY}, h.Stored(T2));
+    Generator = Distance(f.Stored(S), f.Stored(BaseUpper));
+    X[BaseLower] = X[BaseUpper] + BaseSemiB;
+    Z[BaseLower] = Z[S] + ClampedRoot(Generator * Generator - (X[S] - X[BaseLower]) * (X[S] - X[BaseLower]));
+    BaseCentreY = (Z[BaseUpper] + Z[BaseLower]) / 2;
+    AxisSlope = (Z[S] - BaseCentreY) / (X[S] - BaseCentreX);
+    X[C] = BaseCentreX + CircleRadius + 4;
+    f.Set(AxisStart, PointAlong({BaseCentreX, BaseCentreY}, AxisSlope, 20, SmallerX));
+    f.Set(AxisEnd, PointAlong(f.Stored(S), AxisSlope, 20, LargerX));
 
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
@@ -181,55 +164,61 @@ void Given() {
     CircleFrontal();
     ConeOutline();
     BaseArc(1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime(), OSecond()}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime()});
+    f.Dots({OSecond()});
     Select(DashedPen(Blue));
     BaseArc(2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, Italic, {{tx[C], ty[PlanAxis], -10, 5, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
+    NamesOfO(-10, 5, "O'");
     Text14_3Page1();
 }
 
 // C'' on the axis above O''; C' coincides with O'.
 void CentreC() {
-    tz[C] = (tx[C] - tx[S]) * AxisSlope + tz[S];
-    Line(ThinPen(Green), OPrime(), CSecond());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {CSecond(), OPrime()}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {{tx[C], ty[PlanAxis], -10, 5, "O' = C '"}, {tx[C], tz[C], 5, -1, "C ''"}});
+    Z[C] = (X[C] - X[S]) * AxisSlope + Z[S];
+    Line(ThinPen(Green), h.At(OPrime()), f.At(C));
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    h.Dots({OPrime()});
+    LabelFont(19, Times, Italic);
+    h.Label(OPrime(), -10, 5, "O' = C '");
+    f.Label(f.Stored(C), 5, -1, "C ''");
+    ReleaseFont();
     Text14_3Page2();
 }
 
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
 void RadiusOfSphere() {
-    SphereRadius = std::sqrt(CircleRadius * CircleRadius + (tz[C] - tz[CircleLevel]) * (tz[C] - tz[CircleLevel]));
-    Line(ThickPen(Red), CSecond(), {tx[C] - CircleRadius, tz[CircleLevel]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {CSecond()}, FloatScaled{3});
+    SphereRadius = std::hypot(CircleRadius, Z[C] - CircleLevel());
+    f.Line(ThickPen(Red), f.Stored(C), Pt{X[C] - CircleRadius, CircleLevel()});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(RedText);
-    Labels(FloatScaled{19}, Italic, {{tx[C], tz[C], -20, -35, "R"}});
+    f.Labels(19, Times, Italic, {{C, -20, -35, "R"}});
 }
 
 void Sphere() {
     Select(ThickPen(Red));
     f.Circle(C, SphereRadius);
-    EllipseOutline({tx[C], ty[PlanAxis]}, SphereRadius);
+    h.EllipseOutline(OPrime(), SphereRadius);
 }
 
 // The sphere's circles on the cone: chords across the contour generators.
 void CirclesOnCone() {
     const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
-    const Crossings upperNearAndFar = IntersectLineCircle({tx[C], tz[C]}, SphereRadius, {tx[S], tz[S]}, generator1);
+    const Crossings upperNearAndFar = IntersectLineCircle(f.Stored(C), SphereRadius, f.Stored(S), generator1);
     f.Set(UpperNear, upperNearAndFar.a);
     f.Set(UpperFar, upperNearAndFar.b);
-    const Crossings lowerNearAndFar = IntersectLineCircle({tx[C], tz[C]}, SphereRadius, {tx[S], tz[S]}, generator3);
+    const Crossings lowerNearAndFar = IntersectLineCircle(f.Stored(C), SphereRadius, f.Stored(S), generator3);
     f.Set(LowerNear, lowerNearAndFar.a);
     f.Set(LowerFar, lowerNearAndFar.b);
     f.Line(ThickPen(Red), UpperNear, LowerNear);
     f.Line(UpperFar, LowerFar);
 }
 
+// 1'' and 2'' on the circle's level (that of the base's upper end).
 void PointsOneTwoFront() {
-    f.Meet(One, UpperNear, -1 / AxisSlope, CircleLevel, 0);
-    f.Meet(Two, UpperFar, -1 / AxisSlope, CircleLevel, 0);
+    f.Meet(One, UpperNear, -1 / AxisSlope, BaseUpper, 0);
+    f.Meet(Two, UpperFar, -1 / AxisSlope, BaseUpper, 0);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     FrontalPointMarks();
@@ -239,25 +228,24 @@ void PointsOneTwoFront() {
 
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void PointsOnCirclePlan() {
-    const double r2 = CircleRadius * CircleRadius;
-    ty[HalfChordOne] = ClampedRoot(r2 - (tx[One] - tx[C]) * (tx[One] - tx[C]));
-    ty[HalfChordTwo] = ClampedRoot(r2 - (tx[Two] - tx[C]) * (tx[Two] - tx[C]));
-    ty[OnePlan] = ty[PlanAxis] + ty[HalfChordOne];
-    ty[ThreePlan] = ty[PlanAxis] - ty[HalfChordOne];
-    ty[TwoPlan] = ty[PlanAxis] + ty[HalfChordTwo];
-    ty[FourPlan] = ty[PlanAxis] - ty[HalfChordTwo];
-    Line(ThinPen(Green), f.At(One), Plan1());
-    Line(f.At(Two), Plan2());
+    const double halfChordOne = HalfChordAt(CircleRadius, X[One] - X[C]);
+    const double halfChordTwo = HalfChordAt(CircleRadius, X[Two] - X[C]);
+    h.Set(OnePlan, X[One], PlanAxisY + halfChordOne);
+    h.Set(ThreePlan, X[One], PlanAxisY - halfChordOne);
+    h.Set(TwoPlan, X[Two], PlanAxisY + halfChordTwo);
+    h.Set(FourPlan, X[Two], PlanAxisY - halfChordTwo);
+    Line(ThinPen(Green), f.At(One), h.At(OnePlan));
+    Line(f.At(Two), h.At(TwoPlan));
     PointMarks();
     LabelsOf1234(-15);
 }
 
 // The circle split into its hidden (dashed) and visible arcs.
 void HiddenAndVisibleArcs() {
-    PlanSlopeO1 = Slope(OPrime(), Plan1());
-    PlanSlopeO2 = Slope(OPrime(), Plan2());
-    PlanSlopeO3 = Slope(OPrime(), Plan3());
-    PlanSlopeO4 = Slope(OPrime(), Plan4());
+    PlanSlopeO1 = Slope(OPrime(), h.Stored(OnePlan));
+    PlanSlopeO2 = Slope(OPrime(), h.Stored(TwoPlan));
+    PlanSlopeO3 = Slope(OPrime(), h.Stored(ThreePlan));
+    PlanSlopeO4 = Slope(OPrime(), h.Stored(FourPlan));
     Select(ThickPen(White));
     CircleWhole();
     CircleFrontal();
@@ -268,12 +256,12 @@ void HiddenAndVisibleArcs() {
     VisibleArcs();
     PointMarks();
     FrontalPointMarks();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OSecond()}, FloatScaled{3});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {OSecond()});
 }
 
-// The result alone, without the sphere.
+// The result alone, without the sphere: the drawing wiped up to the axis's end.
 void Result() {
-    WhiteRectPx(0, 0, Trunc(tx[AxisEnd]), ScreenHeight);
+    WhiteRectPx(Pt{0, 0}, Pt{f.X(AxisEnd), static_cast<double>(ScreenHeight)});
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
     ConeOutline();
@@ -283,13 +271,15 @@ void Result() {
     BaseArc(2);
     CircleFrontal();
     CircleWhole();
-    Dots(ThinPen(Red), ColorBrush(White), {Plan1(), MovedBy(Plan3(), 0, 1), Plan2(), Plan4(), f.At(One)},
-         FloatScaled{3});
-    Dots({MovedBy(f.At(Two), 0, 1)}, FloatScaled{2});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime(), OSecond()}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(White),
+           {h.Stored(OnePlan), h.Stored(ThreePlan) + Pt{0, 1}, h.Stored(TwoPlan), h.Stored(FourPlan)});
+    f.Dots({One});
+    f.Dots({f.Stored(Two) + Pt{0, 1}}, 2);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime()});
+    f.Dots({OSecond()});
     LabelsOf1234(-14);
     FrontalPointLabels();
-    Labels(FloatScaled{19}, Italic, {{tx[C], ty[PlanAxis], -5, 3, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
+    NamesOfO(-5, 3, "O'");
 }
 
 const StepRoutine Steps[] = {Given,         CentreC,           RadiusOfSphere,     Sphere,
