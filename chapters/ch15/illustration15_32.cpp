@@ -17,66 +17,60 @@ namespace {
 constexpr double R = 2.5;                         // the radius of every point mark
 constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 
-const Drawing d(DesignUnits);
+// Cases 1-3 and 8 each keep their points in a table of their own, in
+// design units, each drawn at its whole device pixel.  Cases 4-7 work in
+// the shared table: case 4 converts it into the device copy, cases 5-7
+// move single device points of that copy.
 
-// The point table of each case.  The principal point P is entry 0 in all
-// of them.
-enum : int { P };
-// Case 1: the distance points D and D̄ on the horizon, the vertical line a
-// from LineTop down to the height LineBottom (only a y; ALevel, only a y
-// too, sets it and A's height), its point A and the plane's corners on the
-// horizon.
+// Case 1: the principal point P, the distance points D and D̄ on the
+// horizon, the vertical line a from LineTop down to the height LineBottom
+// (only a y), its point A and the plane's corners on the horizon.
 namespace Case1 {
-enum : int { D = 1, DBar, ALevel = 4, LineBottom, LineTop, A, PlaneLeft, PlaneRight };
-}
-// Case 2: the line a parallel to both planes with its point A, the ends of
-// the vanishing line n, the plane's corners.
+enum : int { P, D, DBar, LineBottom, LineTop, A, PlaneLeft, PlaneRight, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+}  // namespace Case1
+// Case 2: P, the line a parallel to both planes with its point A, the ends
+// of the vanishing line n, the plane's corners.
 namespace Case2 {
-enum : int { LineStart = 3, LineEnd, A, NTop, NBottom, PlaneTop, PlaneAtA, PlaneBottom };
-}
-// Case 3: the line a from LineStart to P and its point A, the corners of
-// the plane through A, three lines of it perpendicular to a.
+enum : int { P, LineStart, LineEnd, A, NTop, NBottom, PlaneTop, PlaneAtA, PlaneBottom, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+}  // namespace Case2
+// Case 3 (its enum in the chapter's header): the line a from LineStart to
+// P and its point A, the corners of the plane through A, three lines of it
+// perpendicular to a.
 namespace Case3 {
-enum : int {
-    LineStart = 3,
-    A,
-    PlaneTopLeft,
-    PlaneBottomRight,
-    Perp1Start,
-    Perp1End,
-    Perp2Start,
-    Perp2End,
-    Perp3Start,
-    Perp3End
-};
-}
-// Cases 4 and 5 (over case 3's table): the distance points, A, the end of
-// case 3's first perpendicular (LabelLevel, whose height places the labels
-// a, b, m), B, the corners of case 5's plane in the device copy.
+using namespace right_angles15_32::frontal_square;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+}  // namespace Case3
+// Cases 4 and 5 in the shared table: P, the distance points, A (at the
+// height of case 3's first perpendicular's start), LabelLevel (only a y,
+// the height of that perpendicular's end, which places the labels a, b,
+// m), B, the corners of case 5's plane in the device copy.
 namespace Case4 {
-enum : int { D = 1, DBar, A = 7, LabelLevel, B = 15, Plane0 = 50, Plane1, Plane2, Plane3 };
-}
+enum : int { P, D, DBar, A = 7, LabelLevel, B = 15, Plane0 = 50, Plane1, Plane2, Plane3 };
+const Drawing d(DesignUnits);
+}  // namespace Case4
 // Case 6, in case 4's device copy moved: DU holds D's x and U's y,
 // DBarUBar D̄'s x and Ū's y, L only the x of the line l; A (later K) and N.
 namespace Case6 {
-enum : int { DU = 1, DBarUBar, L, A = 7, N, K = A };
+enum : int { P, DU, DBarUBar, L, A = 7, N };
 }
 // Case 7: the ends 1 and 2 of the angle's sides and its vertex M.
 namespace Case7 {
-enum : int { DU = 1, DBarUBar, One = 20, M, Two };
+enum : int { P, DU, DBarUBar, One = 20, M, Two };
 }
-// Case 8: DU holds D's x and U's y; the segment AB, E, F and C; the
-// points of n (only a y, at F's x): the rays NRay0-NRay5, the plane's
-// corners, the line to NLineEnd through NLineMark; the base lines' heights
-// (only a y), the trace T on the first and T2 on the second, ADrop the end
-// of the vertical through A; the plane's corners in the device copy.
+// Case 8 (its enum in the chapter's header): DU holds D's x and U's y; the
+// segment AB, E, F and C; the points of n (only a y, at F's x): the rays
+// NRay0-NRay5, the plane's corners, the line to NLineEnd through
+// NLineMark; the first base line's height (only a y), the trace T on it
+// and T2 on the second, ADrop the end of the vertical through A.
 namespace Case8 {
-// clang-format off
-enum : int {
-    DU = 1, A, B, E, F, C, NRay0, NRay1, NRay2, NRay3, NRay4, NRay5, NPlaneTop, NPlaneBottom, NLine,
-    NLineMark, NLineEnd, Base1Level, T, Plane0, Plane1, Plane2, Base2Level = 30, ADrop, T2,
-};
-// clang-format on
+using namespace right_angles15_32::segment_ab;
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
 }  // namespace Case8
 
 // The device point of a design position of the window, truncated as the
@@ -102,11 +96,13 @@ constexpr double IndexHeight = 15;
 void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, const char* index) {
     const double dx = labelAt.x, dy = labelAt.y, ix = indexAt.x, iy = indexAt.y, ih = IndexHeight;
     Labels(h, SignFace, SignStyle, {LabelNear(p, dx, dy, text)});
-    const PageFont font = {Trunc(h * Sy()), SignFace, SignStyle}, indexFont = {Trunc(ih * Sy()), Times, Regular};
-    const double right = TextInk(font, Trunc(p.x + Sx(dx)), text).right;
-    double x = Trunc(p.x + Sx(ix));
+    const PageFont font = LabelPageFont(h, SignFace, SignStyle), indexFont = LabelPageFont(ih, Times, Regular);
+    const double right = TextInk(font, ShiftedBy(p, dx, 0).x, text).right;
     const double lead = TextInk(indexFont, 0, index).left;
-    if (x + lead < right + Sx(1)) x = Trunc(right + Sx(1) - lead + 0.999);
+    const double unitAfterInk = MovedBy({right, 0}, 1, 0).x;
+    double x = ShiftedBy(p, ix, 0).x;
+    // The label truncates x: the first whole pixel whose lead clears the ink.
+    if (x + lead < unitAfterInk) x = unitAfterInk - lead + 0.999;
     Labels(ih, Times, Regular, {{x, p.y, 0, iy, index}});
 }
 
@@ -114,29 +110,28 @@ void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, co
 #define Sign 20, Symbol, Regular
 #define Sign18 18, Symbol, Regular
 
-// The horizon of cases 1-7 across the whole client area at device y.
-void HorizonLabel() { Labels(18, Italic, {LabelNear({0, 0}, 10, ty[P] + 4, "h")}); }
+// The label h of the horizon of cases 1-7, at its design height yh.
+void HorizonLabel(double yh) { Labels(18, Italic, {LabelNear({0, 0}, 10, yh + 4, "h")}); }
 
 // --------------------------------------------- case 1: a vertical line a
 void ComputeCase1() {
     using namespace Case1;
     d.Set(P, 330, 300);
-    d.Set(D, tx[P] - 150, ty[P]);
-    d.Set(DBar, tx[P] + 150, ty[P]);
-    ty[ALevel] = ty[P] + 170 + 80 * std::sin(Radians(55)) + 5;
-    d.Set(LineTop, tx[DBar] - 40, ty[P] - 50);
-    ty[LineBottom] = ty[ALevel] - 30;
-    d.Set(A, tx[DBar] - 40, ty[ALevel] - 100);
-    d.Set(PlaneLeft, tx[D] - 30, ty[P]);
-    d.Set(PlaneRight, tx[DBar] + 170, ty[P]);
-    CopyTableToDevice(0, 99);
+    d.Set(D, X[P] - 150, Y[P]);
+    d.Set(DBar, X[P] + 150, Y[P]);
+    const double aLevel = Y[P] + 170 + 80 * std::sin(Radians(55)) + 5;
+    d.Set(LineTop, X[DBar] - 40, Y[P] - 50);
+    Y[LineBottom] = aLevel - 30;
+    d.Set(A, X[DBar] - 40, aLevel - 100);
+    d.Set(PlaneLeft, X[D] - 30, Y[P]);
+    d.Set(PlaneRight, X[DBar] + 170, Y[P]);
 }
 
 // The line a and its point A.
 void VerticalLine() {
     using namespace Case1;
-    Line(ThickPen(DarkBlue), DevicePt(LineTop), DeviceXY(LineTop, LineBottom));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
+    Line(ThickPen(DarkBlue), d.At(LineTop), d.XOfYOf(LineTop, LineBottom));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
 }
 
 // The eight points of the horizon the lines through A vanish at.
@@ -147,25 +142,25 @@ void Case1Given() {
     SetCaption("    15.32  Прямые  углы");
     SelectTextColour(BlackText);
     ComputeCase1();
-    LineAcross(ThickPen(Black), DevicePt(P).y);
+    LineAcross(ThickPen(Black), d.At(P).y);
     VerticalLine();
-    HorizonLabel();
-    const double xa = tx[A], yh = ty[P];
-    Labels(18, Italic, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(DevicePt(A), 8, -8, "A")});
+    HorizonLabel(Y[P]);
+    const double xa = X[A], yh = Y[P];
+    Labels(18, Italic, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(d.At(A), 8, -8, "A")});
     LabelWithIndex({0, 0}, {xa + 20, yh - 46}, "^ P", 20, {xa + 47, yh - 36}, "1");
     Text15_32Page1();
 }
 
 void Case1Plane() {
     using namespace Case1;
-    PlaneFill(PlaneBrush22, {DevicePt(A), DevicePt(PlaneLeft), DevicePt(PlaneRight)});
-    LineAcross(ThickPen(Black), DevicePt(P).y);
+    PlaneFill(PlaneBrush22, {d.At(A), d.At(PlaneLeft), d.At(PlaneRight)});
+    LineAcross(ThickPen(Black), d.At(P).y);
     VerticalLine();
     Select(ThinPen(DarkBlue));
-    for (double x : HorizonPoints1) Line(DevicePt(A), {DesignPt(x, 0).x, DevicePt(P).y});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
-    for (double x : HorizonPoints1) Dots(ThinPen(DarkBlue), ColorBrush(White), {{DesignPt(x, 0).x, DevicePt(P).y}}, R);
-    const double yh = ty[P];
+    for (double x : HorizonPoints1) Line(d.At(A), {DesignPt(x, 0).x, d.At(P).y});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
+    for (double x : HorizonPoints1) Dots(ThinPen(DarkBlue), ColorBrush(White), {{DesignPt(x, 0).x, d.At(P).y}}, R);
+    const double yh = Y[P];
     Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
     LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
     Labels(18, Italic, {LabelNear({0, 0}, 664, yh + 20, "a")});
@@ -174,8 +169,8 @@ void Case1Plane() {
 // A line of the plane that misses A, in the pen and brush step 1 left.
 void Case1Perpendiculars() {
     using namespace Case1;
-    const Pt end = {ShiftedBy(DevicePt(A), 170, 0).x, DevicePt(P).y};
-    Line(ShiftedBy(DevicePt(A), -100, -65), end);
+    const Pt end = {ShiftedBy(d.At(A), 170, 0).x, d.At(P).y};
+    Line(ShiftedBy(d.At(A), -100, -65), end);
     Dot(end, R);
 }
 
@@ -183,61 +178,59 @@ void Case1Perpendiculars() {
 void ComputeCase2() {
     using namespace Case2;
     d.Set(P, 330, 300);
-    d.Set(LineStart, tx[P] + 100, ty[P] + 150);
-    d.Set(LineEnd, tx[LineStart] + 240, ty[LineStart]);
-    d.Set(A, tx[LineStart] + 110, ty[LineStart]);
-    d.Set(NTop, tx[P], ty[P] - 100);
-    d.Set(NBottom, tx[P], ty[P] + 240);
-    d.Set(PlaneTop, tx[P], ty[NTop] + 20);
-    d.Set(PlaneAtA, tx[A], ty[A]);
-    d.Set(PlaneBottom, tx[P], ty[NBottom] - 20);
-    CopyTableToDevice(0, 99);
+    d.Set(LineStart, X[P] + 100, Y[P] + 150);
+    d.Set(LineEnd, X[LineStart] + 240, Y[LineStart]);
+    d.Set(A, X[LineStart] + 110, Y[LineStart]);
+    d.Set(NTop, X[P], Y[P] - 100);
+    d.Set(NBottom, X[P], Y[P] + 240);
+    d.Set(PlaneTop, X[P], Y[NTop] + 20);
+    d.Set(PlaneAtA, X[A], Y[A]);
+    d.Set(PlaneBottom, X[P], Y[NBottom] - 20);
 }
 
 void Case2Given() {
     using namespace Case2;
     ComputeCase2();
     ClearScreen();
-    LineAcross(ThickPen(Black), DevicePt(P).y);
-    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(LineEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
-    HorizonLabel();
+    LineAcross(ThickPen(Black), d.At(P).y);
+    Line(ThickPen(DarkBlue), d.At(LineStart), d.At(LineEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P)}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
+    HorizonLabel(Y[P]);
     Labels(18, Italic,
-           {LabelNear(DevicePt(P), -15, -22, "P"), LabelNear(DevicePt(A), 4, 5, "A"),
-            LabelNear(DevicePt(LineEnd), -30, -24, "a")});
-    LabelWithIndex(DevicePt(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
+           {LabelNear(d.At(P), -15, -22, "P"), LabelNear(d.At(A), 4, 5, "A"), LabelNear(d.At(LineEnd), -30, -24, "a")});
+    LabelWithIndex(d.At(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
     Text15_32Page2();
 }
 
 // The vanishing line n of the planes perpendicular to a.
 void LineN() {
     using namespace Case2;
-    Line(ThickPen(DarkBlue), DeviceXY(P, NTop), DeviceXY(P, NBottom));
+    Line(ThickPen(DarkBlue), d.XOfYOf(P, NTop), d.XOfYOf(P, NBottom));
 }
 
 void Case2LineN() {
     using namespace Case2;
     LineN();
-    Labels(18, Italic, {LabelNear({0, 0}, tx[P] - 15, 240, "n")});
+    Labels(18, Italic, {LabelNear({0, 0}, X[P] - 15, 240, "n")});
 }
 
 constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
 
 void Case2Plane() {
     using namespace Case2;
-    PlaneFill(PlaneBrush22, {DevicePt(PlaneTop), DevicePt(PlaneAtA), DevicePt(PlaneBottom)});
-    LineAcross(ThickPen(Black), DevicePt(P).y);
+    PlaneFill(PlaneBrush22, {d.At(PlaneTop), d.At(PlaneAtA), d.At(PlaneBottom)});
+    LineAcross(ThickPen(Black), d.At(P).y);
     LineN();
-    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(LineEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
+    Line(ThickPen(DarkBlue), d.At(LineStart), d.At(LineEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P)}, R);
     Select(ThinPen(DarkBlue));
-    for (double y : NPoints2) Line(DevicePt(A), {DevicePt(P).x, DesignPt(0, y).y});
+    for (double y : NPoints2) Line(d.At(A), {d.At(P).x, DesignPt(0, y).y});
     const Pt a = DesignPt(430, 475), b = DesignPt(330, 345);
     Line(a, b);
-    for (double y : NPoints2) Dots(ThinPen(DarkBlue), ColorBrush(White), {{DevicePt(P).x, DesignPt(0, y).y}}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {b, DevicePt(A)}, R);
-    const double yh = ty[P];
+    for (double y : NPoints2) Dots(ThinPen(DarkBlue), ColorBrush(White), {{d.At(P).x, DesignPt(0, y).y}}, R);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {b, d.At(A)}, R);
+    const double yh = Y[P];
     Labels(18, Italic, {LabelNear({0, 0}, 514, yh + 20, "a")});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
@@ -249,32 +242,30 @@ void Case2Plane() {
 void ComputeCase3() {
     using namespace Case3;
     d.Set(P, 330, 300);
-    d.Set(LineStart, tx[P] - 230, ty[P] + 180);
+    d.Set(LineStart, X[P] - 230, Y[P] + 180);
     Lerp(d, A, P, LineStart, 0.8);
-    d.Set(PlaneTopLeft, tx[A] - 100, ty[A] - 100);
-    d.Set(PlaneBottomRight, tx[A] + 100, ty[A] + 100);
-    d.Set(Perp1Start, tx[A] + 105 * std::cos(Radians(30)), ty[A] + 105 * std::sin(Radians(30)));
-    d.Set(Perp1End, 2 * tx[A] - tx[Perp1Start], 2 * ty[A] - ty[Perp1Start]);
-    d.Set(Perp2Start, tx[A] + 105 * std::cos(Radians(55)), ty[A] - 105 * std::sin(Radians(55)));
-    d.Set(Perp2End, 2 * tx[A] - tx[Perp2Start], 2 * ty[A] - ty[Perp2Start]);
-    d.Set(Perp3Start, tx[Perp1End] + 5, ty[Perp1End] - 20);
-    d.Set(Perp3End, tx[A] + 30, ty[A] + 95);
+    d.Set(PlaneTopLeft, X[A] - 100, Y[A] - 100);
+    d.Set(PlaneBottomRight, X[A] + 100, Y[A] + 100);
+    d.Set(Perp1Start, X[A] + 105 * std::cos(Radians(30)), Y[A] + 105 * std::sin(Radians(30)));
+    d.Set(Perp1End, 2 * X[A] - X[Perp1Start], 2 * Y[A] - Y[Perp1Start]);
+    d.Set(Perp2Start, X[A] + 105 * std::cos(Radians(55)), Y[A] - 105 * std::sin(Radians(55)));
+    d.Set(Perp2End, 2 * X[A] - X[Perp2Start], 2 * Y[A] - Y[Perp2Start]);
+    d.Set(Perp3Start, X[Perp1End] + 5, Y[Perp1End] - 20);
+    d.Set(Perp3End, X[A] + 30, Y[A] + 95);
 }
 
 void Case3Given() {
     using namespace Case3;
     ComputeCase3();
-    CopyTableToDevice(0, 99);
     ClearScreen();
-    LineAcross(ThickPen(Black), DevicePt(P).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P)}, R);
-    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(P));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {ShiftedBy(DevicePt(A), 1, 0)}, R);
-    HorizonLabel();
-    const double xp = tx[P], yh = ty[P];
+    LineAcross(ThickPen(Black), d.At(P).y);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P)}, R);
+    Line(ThickPen(DarkBlue), d.At(LineStart), d.At(P));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {ShiftedBy(d.At(A), 1, 0)}, R);
+    HorizonLabel(Y[P]);
+    const double xp = X[P], yh = Y[P];
     Labels(18, Italic,
-           {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), 4, 3, "A"),
-            LabelNear({0, 0}, xp - 60, yh + 50, "a")});
+           {LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(A), 4, 3, "A"), LabelNear({0, 0}, xp - 60, yh + 50, "a")});
     LabelWithIndex({0, 0}, {xp - 45, yh + 49}, "^ P", 20, {xp - 16, yh + 47}, "0");
     Text15_32Page3();
 }
@@ -283,19 +274,18 @@ void Case3Perpendiculars() {
     using namespace Case3;
     Select(ThinPen(White));
     Select(PlaneBrush22);
-    DrawRectangle(DevicePt(PlaneTopLeft).x, DevicePt(PlaneTopLeft).y, DevicePt(PlaneBottomRight).x,
-                  DevicePt(PlaneBottomRight).y);
-    Line(ThickPen(DarkBlue), DevicePt(LineStart), DevicePt(P));
+    DrawRectangle(d.At(PlaneTopLeft).x, d.At(PlaneTopLeft).y, d.At(PlaneBottomRight).x, d.At(PlaneBottomRight).y);
+    Line(ThickPen(DarkBlue), d.At(LineStart), d.At(P));
     Select(ThinPen(DarkBlue));
-    const Pt a = DevicePt(A);
-    Line({ShiftedBy(DevicePt(PlaneTopLeft), 5, 0).x, a.y}, {ShiftedBy(DevicePt(PlaneBottomRight), -5, 0).x, a.y});
-    Line({a.x, ShiftedBy(DevicePt(PlaneTopLeft), 0, 5).y}, {a.x, ShiftedBy(DevicePt(PlaneBottomRight), 0, -5).y});
-    Line(DevicePt(Perp1Start), DevicePt(Perp1End));
-    Line(DevicePt(Perp2Start), DevicePt(Perp2End));
-    Line(DevicePt(Perp3Start), DevicePt(Perp3End));
+    const Pt a = d.At(A);
+    Line({ShiftedBy(d.At(PlaneTopLeft), 5, 0).x, a.y}, {ShiftedBy(d.At(PlaneBottomRight), -5, 0).x, a.y});
+    Line({a.x, ShiftedBy(d.At(PlaneTopLeft), 0, 5).y}, {a.x, ShiftedBy(d.At(PlaneBottomRight), 0, -5).y});
+    Line(d.At(Perp1Start), d.At(Perp1End));
+    Line(d.At(Perp2Start), d.At(Perp2End));
+    Line(d.At(Perp3Start), d.At(Perp3End));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(A), 7, 7, "A")});
-    const double x6 = tx[PlaneBottomRight], y3 = ty[LineStart];
+    Labels(18, Italic, {LabelNear(d.At(A), 7, 7, "A")});
+    const double x6 = X[PlaneBottomRight], y3 = Y[LineStart];
     Labels(Sign, {LabelNear({0, 0}, x6 + 10, y3 + 14, "S ^")});
     LabelWithIndex({0, 0}, {x6 + 10, y3 + 36}, "S || P", 20, {x6 + 49, y3 + 34}, "0");
     Labels(18, Italic, {LabelNear({0, 0}, x6 + 44, y3 + 15, "a")});
@@ -304,13 +294,16 @@ void Case3Perpendiculars() {
 // ------------------ case 4: sides vanishing at the two distance points
 void Case4Given() {
     using namespace Case4;
-    // The entries of case 3 (A keeps the height of case 3's first
-    // perpendicular's start, the labels a, b, m are set from its end).
+    // P as in case 3; A keeps the height of case 3's first perpendicular's
+    // start, the labels a, b, m are set from its end.
     ComputeCase3();
-    d.Set(D, tx[P] - 150, ty[P]);
-    d.Set(DBar, tx[P] + 150, ty[P]);
-    tx[A] = tx[P] + 30;
-    d.Set(B, tx[P] - 20, ty[P] - 80);
+    const Pt p = Case3::d.Stored(Case3::P);
+    d.Set(P, p);
+    d.Set(D, p.x - 150, p.y);
+    d.Set(DBar, p.x + 150, p.y);
+    d.Set(A, p.x + 30, Case3::Y[Case3::Perp1Start]);
+    ty[LabelLevel] = Case3::Y[Case3::Perp1End];
+    d.Set(B, p.x - 20, p.y - 80);
     CopyTableToDevice(0, 99);
     ClearScreen();
     LineAcross(ThickPen(Black), DevicePt(P).y);
@@ -318,7 +311,7 @@ void Case4Given() {
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(DBar)}, R);
     Path(ThickPen(DarkBlue), {DevicePt(D), DevicePt(A), DevicePt(DBar)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
-    HorizonLabel();
+    HorizonLabel(ty[P]);
     Labels(18, Italic,
            {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -9, -22, "D"),
             LabelNear(DevicePt(DBar), 5, -22, "D"), LabelNear(DevicePt(A), 8, -5, "A"),
@@ -349,7 +342,7 @@ void Case4AngleAtM() {
 
 void Case5Labels() {
     using namespace Case4;
-    HorizonLabel();
+    HorizonLabel(ty[P]);
     Labels(18, Italic,
            {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -12, -22, "D"),
             LabelNear(DevicePt(DBar), 5, -22, "D")});
@@ -455,7 +448,7 @@ void Case6Frame() {
 
 void Case6Labels(double pdx) {
     using namespace Case6;
-    HorizonLabel();
+    HorizonLabel(ty[P]);
     Labels(18, Italic,
            {LabelNear(DevicePt(P), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
             LabelNear(PointD(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(PointL(), 5, -22, "L")});
@@ -582,7 +575,7 @@ void Case7Given() {
     Line(ThickPen(DarkBlue), {0, UBar().y}, {w, UBar().y});
     Path(ThickPen(DarkBlue), {DevicePt(One), DevicePt(M), DevicePt(Two)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
-    HorizonLabel();
+    HorizonLabel(ty[P]);
     Labels(18, Italic,
            {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(PointD(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
             LabelNear({0, 0}, 655, ty[P] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[P] + 80, "| SP |"),
@@ -607,139 +600,133 @@ constexpr double Base1 = 515, Base2 = 545;
 void ComputeCase8() {
     using namespace Case8;
     d.Set(P, 240, 320);
-    tx[DU] = tx[P] - 150;
-    ty[DU] = ty[P] - 160;
-    d.Set(A, tx[P] + 120, ty[P] + 140);
-    d.Set(B, tx[A] - 70, ty[A] - 50);
+    X[DU] = X[P] - 150;
+    Y[DU] = Y[P] - 160;
+    d.Set(A, X[P] + 120, Y[P] + 140);
+    d.Set(B, X[A] - 70, Y[A] - 50);
     const double abSlope = d.Slope(A, B);
-    MeetLevel(E, A, abSlope, ty[P]);
-    const double ueSlope = (ty[E] - ty[DU]) / (tx[E] - tx[P]);
-    const Pt vanishingF = IntersectLines({tx[P], ty[DU]}, -1 / ueSlope, {0, ty[P]}, 0);
+    MeetLevel(d, E, A, abSlope, Y[P]);
+    const double ueSlope = (Y[E] - Y[DU]) / (X[E] - X[P]);
+    const Pt vanishingF = IntersectLines({X[P], Y[DU]}, -1 / ueSlope, {0, Y[P]}, 0);
     d.Set(F, vanishingF.x, vanishingF.y);
-    d.Set(C, 0.4 * tx[A] + 0.6 * tx[F], 0.4 * ty[A] + 0.6 * ty[F]);
+    d.Set(C, 0.4 * X[A] + 0.6 * X[F], 0.4 * Y[A] + 0.6 * Y[F]);
     const double n[] = {40, 80, 120, -40, -80, -120, 135, -145, 100};
-    for (int i = 0; i < 9; ++i) d.Set(NRay0 + i, tx[F], ty[P] + n[i]);
-    d.Set(NLineMark, 0.7 * tx[F] + 0.3 * tx[A], 0.7 * ty[NRay4] + 0.3 * ty[A]);
-    d.Set(NLineEnd, 1.1 * tx[NLineMark] - 0.1 * tx[F], 1.1 * ty[NLineMark] - 0.1 * ty[NLine]);
-    ty[Base1Level] = Base1;
-    MeetLevel(T, A, abSlope, Base1);
-    ty[Base2Level] = Base2;
-    tx[ADrop] = tx[A];
-    ty[ADrop] = ty[A] + (tx[A] - tx[B]) * abSlope;
-    MeetLevel(T2, E, (ty[E] - ty[ADrop]) / (tx[E] - tx[A]), Base2);
-    CopyTableToDevice(0, 99);
+    for (int i = 0; i < 9; ++i) d.Set(NRay0 + i, X[F], Y[P] + n[i]);
+    d.Set(NLineMark, 0.7 * X[F] + 0.3 * X[A], 0.7 * Y[NRay4] + 0.3 * Y[A]);
+    d.Set(NLineEnd, 1.1 * X[NLineMark] - 0.1 * X[F], 1.1 * Y[NLineMark] - 0.1 * Y[NLine]);
+    Y[Base1Level] = Base1;
+    MeetLevel(d, T, A, abSlope, Base1);
+    X[ADrop] = X[A];
+    Y[ADrop] = Y[A] + (X[A] - X[B]) * abSlope;
+    MeetLevel(d, T2, E, (Y[E] - Y[ADrop]) / (X[E] - X[A]), Base2);
 }
 
 // Lines of this case end at design x 600.
 void ShortLine(double y) { Line(ThinPen(Black), DesignPt(0, y), DesignPt(600, y)); }
 Pt Case8D() {
     using namespace Case8;
-    return DeviceXY(DU, P);
+    return d.XOfYOf(DU, P);
 }
 Pt Case8U() {
     using namespace Case8;
-    return DeviceXY(P, DU);
+    return d.XOfYOf(P, DU);
 }
 Pt OnN8(int i) {
     using namespace Case8;
-    return DeviceXY(F, i);
+    return d.XOfYOf(F, i);
 }
 
 void Case8Given() {
     using namespace Case8;
     ComputeCase8();
     ClearScreen();
-    ShortLine(ty[P]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), Case8D()}, R);
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(B)}, R);
-    Labels(
-        18, Italic,
-        {LabelNear({0, 0}, 10, ty[P] + 4, "h"), LabelNear(DevicePt(P), 8, -22, "P"), LabelNear(Case8D(), -4, -22, "D"),
-         LabelNear(DevicePt(A), -5, -25, "A"), LabelNear(DevicePt(B), -2, -22, "B")});
+    ShortLine(Y[P]);
+    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P), Case8D()}, R);
+    Line(ThickPen(DarkBlue), d.At(A), d.At(B));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A), d.At(B)}, R);
+    Labels(18, Italic,
+           {LabelNear({0, 0}, 10, Y[P] + 4, "h"), LabelNear(d.At(P), 8, -22, "P"), LabelNear(Case8D(), -4, -22, "D"),
+            LabelNear(d.At(A), -5, -25, "A"), LabelNear(d.At(B), -2, -22, "B")});
     Text15_32Page14();
 }
 
 void Case8SegmentBE() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), DevicePt(B), DevicePt(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), DevicePt(E)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(E), -12, -22, "E")});
+    Line(ThinPen(DarkBlue), d.At(B), d.At(E));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B), d.At(E)}, R);
+    Labels(18, Italic, {LabelNear(d.At(E), -12, -22, "E")});
     Text15_32Page15();
 }
 
 void Case8VerticalDistancePoint() {
     using namespace Case8;
-    Line(ThinPen(DarkGreen), DevicePt(P), Case8U());
+    Line(ThinPen(DarkGreen), d.At(P), Case8U());
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Case8U()}, R);
     Labels(18, Italic, {LabelNear(Case8U(), -22, -8, "U")});
 }
 
 void Case8LineEU() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), DevicePt(E), Case8U());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(E)}, R);
+    Line(ThinPen(DarkBlue), d.At(E), Case8U());
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(E)}, R);
 }
 
 void Case8LineUF() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), Case8U(), DevicePt(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(F), 7, -22, "F")});
+    Line(ThinPen(DarkBlue), Case8U(), d.At(F));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(F)}, R);
+    Labels(18, Italic, {LabelNear(d.At(F), 7, -22, "F")});
 }
 
 void Case8LineFA() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), DevicePt(F), DevicePt(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F), DevicePt(A)}, R);
+    Line(ThinPen(DarkBlue), d.At(F), d.At(A));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(F), d.At(A)}, R);
 }
 
 void Case8SideAC() {
     using namespace Case8;
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(C)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(C), 2, -1, "C")});
+    Line(ThickPen(DarkBlue), d.At(A), d.At(C));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A), d.At(C)}, R);
+    Labels(18, Italic, {LabelNear(d.At(C), 2, -1, "C")});
 }
 
 void LineN8() {
     using namespace Case8;
-    Line(ThickPen(DarkBlue), ShiftedBy(DevicePt(F), 0, 180), ShiftedBy(DevicePt(F), 0, -180));
+    Line(ThickPen(DarkBlue), ShiftedBy(d.At(F), 0, 180), ShiftedBy(d.At(F), 0, -180));
 }
 
 void Case8LineN() {
     using namespace Case8;
     LineN8();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(F)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(F), 8, 150, "n")});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(F)}, R);
+    Labels(18, Italic, {LabelNear(d.At(F), 8, 150, "n")});
 }
 
 void Case8Plane() {
     using namespace Case8;
-    MoveDevicePt(Plane0, DevicePt(A));
-    MoveDevicePt(Plane1, OnN8(NPlaneTop));
-    MoveDevicePt(Plane2, OnN8(NPlaneBottom));
-    PlaneFill(PlaneBrush22, {DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2)});
-    ShortLine(ty[P]);
+    PlaneFill(PlaneBrush22, {d.At(A), OnN8(NPlaneTop), OnN8(NPlaneBottom)});
+    ShortLine(Y[P]);
     LineN8();
-    Line(ThickPen(DarkBlue), DevicePt(A), DevicePt(C));
+    Line(ThickPen(DarkBlue), d.At(A), d.At(C));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(Case8U(), DevicePt(F));
-    Line(DevicePt(C), DevicePt(F));
-    for (int i = NRay0; i <= NRay5; ++i) Line(DevicePt(A), OnN8(i));
-    Line(OnN8(NLine), DevicePt(NLineEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), DevicePt(A), DevicePt(C), DevicePt(F)}, R);
+    Line(Case8U(), d.At(F));
+    Line(d.At(C), d.At(F));
+    for (int i = NRay0; i <= NRay5; ++i) Line(d.At(A), OnN8(i));
+    Line(OnN8(NLine), d.At(NLineEnd));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), d.At(A), d.At(C), d.At(F)}, R);
     for (int i = NRay0; i <= NRay5; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), OnN8(NLine), DevicePt(NLineMark)}, R);
-    Labels(18, Italic, {LabelNear(DevicePt(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -48, 30, "AB")});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A), OnN8(NLine), d.At(NLineMark)}, R);
+    Labels(18, Italic, {LabelNear(d.At(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -48, 30, "AB")});
     Labels(Sign18, {LabelNear(OnN8(NPlaneBottom), -80, 30, "S ^")});
 }
 
 void Case8BaseMark() {
     using namespace Case8;
     ShortLine(Base1);
-    Line(ThinPen(DarkBlue), DevicePt(A), DevicePt(T));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
+    Line(ThinPen(DarkBlue), d.At(A), d.At(T));
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
     Labels(18, Italic, {LabelNear({0, 0}, 10, Base1 - 20, "k")});
 }
 
@@ -752,10 +739,10 @@ void Case8Wiped() {
     const Pt lo = DesignPt(0, Base1 - 20), hi = DesignPt(30, Base1);
     DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Line(DesignPt(0, Base1), DesignPt(600, Base1));
-    Line(DevicePt(A), DevicePt(T));
-    Dot(DeviceXY(T, Base1Level), R);
-    Line(ThinPen(DarkGreen), DevicePt(A), DeviceXY(A, ADrop));
-    Line(ThinPen(DarkBlue), DevicePt(E), DevicePt(T2));
+    Line(d.At(A), d.At(T));
+    Dot(d.XOfYOf(T, Base1Level), R);
+    Line(ThinPen(DarkGreen), d.At(A), d.XOfYOf(A, ADrop));
+    Line(ThinPen(DarkBlue), d.At(E), d.At(T2));
     ShortLine(Base2);
     Labels(18, Italic, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
 }
@@ -793,5 +780,8 @@ const StepRoutine Steps[] = {Case1Given,
                              Case8Wiped};
 
 }  // namespace
+
+const Drawing& FrontalSquare15_32() { return Case3::d; }
+const Drawing& SegmentAB15_32() { return Case8::d; }
 
 void Illustration15_32() { RunStep(Steps); }
