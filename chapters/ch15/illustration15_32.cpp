@@ -5,9 +5,7 @@
 // (3); angles whose sides vanish at the two distance points (4); the planes
 // perpendicular to the lines through D (5); the vertical distance points of
 // a vertical plane (6) and of the horizon (7); a right angle built on a
-// segment of the object plane (8).  Points in design units in tx, ty; cases
-// 1-4 and 8 convert them into the device copy, cases 5-7 move single device
-// points of case 4.
+// segment of the object plane (8).
 #include "chapters/ch15/ch15_32.h"
 
 #include <cmath>
@@ -17,10 +15,9 @@ namespace {
 constexpr double R = 2.5;                         // the radius of every point mark
 constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 
-// Cases 1-3 and 8 each keep their points in a table of their own, in
-// design units, each drawn at its whole device pixel.  Cases 4-7 work in
-// the shared table: case 4 converts it into the device copy, cases 5-7
-// move single device points of that copy.
+// Each case keeps its points in a table of its own (cases 4 and 5 one,
+// cases 6 and 7 one), in design units, each drawn at its whole device
+// pixel.
 
 // Case 1: the principal point P, the distance points D and D̄ on the
 // horizon, the vertical line a from LineTop down to the height LineBottom
@@ -45,23 +42,24 @@ using namespace right_angles15_32::frontal_square;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 }  // namespace Case3
-// Cases 4 and 5 in the shared table: P, the distance points, A (at the
-// height of case 3's first perpendicular's start), LabelLevel (only a y,
-// the height of that perpendicular's end, which places the labels a, b,
-// m), B, the corners of case 5's plane in the device copy.
+// Cases 4 and 5: P, the distance points D and D̄, A (at the height of
+// case 3's first perpendicular's start), B; A5 (A moved up left) and the
+// corners of case 5's plane through it.  LabelLevel, the height of case
+// 3's first perpendicular's end, places the labels a, b, m.
 namespace Case4 {
-enum : int { P, D, DBar, A = 7, LabelLevel, B = 15, Plane0 = 50, Plane1, Plane2, Plane3 };
-const Drawing d(DesignUnits);
+enum : int { P, D, DBar, A, B, A5, Plane0, Plane1, Plane2, Plane3, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+double LabelLevel;
 }  // namespace Case4
-// Case 6, in case 4's device copy moved: DU holds D's x and U's y,
-// DBarUBar D̄'s x and Ū's y, L only the x of the line l; A (later K) and N.
+// Cases 6 and 7, the horizon lower: P, D and D̄ on it, the line l through
+// L, the vertical distance points U and Ū on it, the points A and K of the
+// plane, N; case 7's ends 1 and 2 of the angle's sides and its vertex M.
 namespace Case6 {
-enum : int { P, DU, DBarUBar, L, A = 7, N };
-}
-// Case 7: the ends 1 and 2 of the angle's sides and its vertex M.
-namespace Case7 {
-enum : int { P, DU, DBarUBar, One = 20, M, Two };
-}
+enum : int { P, D, DBar, L, U, UBar, A, K, N, One, M, Two, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnitsOnPixels, X, Y);
+}  // namespace Case6
 // Case 8 (its enum in the chapter's header): DU holds D's x and U's y; the
 // segment AB, E, F and C; the points of n (only a y, at F's x): the rays
 // NRay0-NRay5, the plane's corners, the line to NLineEnd through
@@ -72,10 +70,6 @@ using namespace right_angles15_32::segment_ab;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 }  // namespace Case8
-
-// The device point of a design position of the window, truncated as the
-// device copy's entries are.
-Pt DesignPt(double x, double y) { return ShiftedBy({0, 0}, x, y); }
 
 // A plane of a figure: the polygon of device corners filled with the
 // palette brush, outlined in ThinPen(White); both stay selected.
@@ -157,9 +151,9 @@ void Case1Plane() {
     LineAcross(ThickPen(Black), d.At(P).y);
     VerticalLine();
     Select(ThinPen(DarkBlue));
-    for (double x : HorizonPoints1) Line(d.At(A), {DesignPt(x, 0).x, d.At(P).y});
+    for (double x : HorizonPoints1) Line(d.At(A), d.At(Pt{x, Y[P]}));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
-    for (double x : HorizonPoints1) Dots(ThinPen(DarkBlue), ColorBrush(White), {{DesignPt(x, 0).x, d.At(P).y}}, R);
+    for (double x : HorizonPoints1) Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Pt{x, Y[P]})}, R);
     const double yh = Y[P];
     Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
     LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
@@ -225,10 +219,10 @@ void Case2Plane() {
     Line(ThickPen(DarkBlue), d.At(LineStart), d.At(LineEnd));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P)}, R);
     Select(ThinPen(DarkBlue));
-    for (double y : NPoints2) Line(d.At(A), {d.At(P).x, DesignPt(0, y).y});
-    const Pt a = DesignPt(430, 475), b = DesignPt(330, 345);
+    for (double y : NPoints2) Line(d.At(A), d.At(Pt{X[P], y}));
+    const Pt a = d.At(Pt{430, 475}), b = d.At(Pt{330, 345});
     Line(a, b);
-    for (double y : NPoints2) Dots(ThinPen(DarkBlue), ColorBrush(White), {{d.At(P).x, DesignPt(0, y).y}}, R);
+    for (double y : NPoints2) Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Pt{X[P], y})}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {b, d.At(A)}, R);
     const double yh = Y[P];
     Labels(18, Italic, {LabelNear({0, 0}, 514, yh + 20, "a")});
@@ -302,33 +296,32 @@ void Case4Given() {
     d.Set(D, p.x - 150, p.y);
     d.Set(DBar, p.x + 150, p.y);
     d.Set(A, p.x + 30, Case3::Y[Case3::Perp1Start]);
-    ty[LabelLevel] = Case3::Y[Case3::Perp1End];
+    LabelLevel = Case3::Y[Case3::Perp1End];
     d.Set(B, p.x - 20, p.y - 80);
-    CopyTableToDevice(0, 99);
     ClearScreen();
-    LineAcross(ThickPen(Black), DevicePt(P).y);
-    LabelBar(DevicePt(DBar), 5, 18, -22);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), DevicePt(D), DevicePt(DBar)}, R);
-    Path(ThickPen(DarkBlue), {DevicePt(D), DevicePt(A), DevicePt(DBar)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
-    HorizonLabel(ty[P]);
+    LineAcross(ThickPen(Black), d.Y(P));
+    LabelBar(d.At(DBar), 5, 18, -22);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar}, R);
+    d.Path(ThickPen(DarkBlue), {D, A, DBar});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    HorizonLabel(Y[P]);
     Labels(18, Italic,
-           {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -9, -22, "D"),
-            LabelNear(DevicePt(DBar), 5, -22, "D"), LabelNear(DevicePt(A), 8, -5, "A"),
-            LabelNear({0, 0}, tx[A] + 42, ty[A] - 60, "b"), LabelNear({0, 0}, 210, ty[LabelLevel] - 45, "a")});
+           {LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(D), -9, -22, "D"), LabelNear(d.At(DBar), 5, -22, "D"),
+            LabelNear(d.At(A), 8, -5, "A"), LabelNear({0, 0}, X[A] + 42, Y[A] - 60, "b"),
+            LabelNear({0, 0}, 210, LabelLevel - 45, "a")});
     Text15_32Page4();
 }
 
 void Case4AngleAtM() {
     using namespace Case4;
-    const Pt m = DesignPt(tx[DBar] + 70, ty[A] - 20);
+    const Pt m = d.At(Pt{X[DBar] + 70, Y[A] - 20});
     Select(ThickPen(DarkBlue));
-    Path({DevicePt(D), m, DevicePt(DBar)});
+    Path({d.At(D), m, d.At(DBar)});
     Select(ThinPen(DarkBlue));
     Dot(m, R);
-    Labels(18, Italic,
-           {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, ty[LabelLevel] - 50, "m"),
-            LabelNear({0, 0}, 528, 386.5, "k")});
+    Labels(
+        18, Italic,
+        {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, LabelLevel - 50, "m"), LabelNear({0, 0}, 528, 386.5, "k")});
     Labels(18, Italic,
            {LabelNear({0, 0}, 630, 446.5, "a"), LabelNear({0, 0}, 658, 446.5, "b"), LabelNear({0, 0}, 628, 466.5, "m"),
             LabelNear({0, 0}, 660, 466.5, "k"), LabelNear({0, 0}, 620, 486.5, "a,  b,  m,  k  ||")});
@@ -337,38 +330,35 @@ void Case4AngleAtM() {
 }
 
 // ------------------- case 5: the planes perpendicular to lines through D
-// Entries of case 4's device copy are moved from here on: A, B and the
-// plane's corners.
+// A moved up left to A5, the plane through it by the corners Plane0-3.
 
 void Case5Labels() {
     using namespace Case4;
-    HorizonLabel(ty[P]);
+    HorizonLabel(Y[P]);
     Labels(18, Italic,
-           {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -12, -22, "D"),
-            LabelNear(DevicePt(DBar), 5, -22, "D")});
+           {LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(D), -12, -22, "D"), LabelNear(d.At(DBar), 5, -22, "D")});
 }
 
 void Case4AngleAtA() {
     using namespace Case4;
-    const double xa8 = tx[A];
-    MoveDevicePt(A, ShiftedBy(DevicePt(A), -10, -60));
-    MoveDevicePt(Plane0, DesignPt(tx[DBar], ty[P] - 140));
-    MoveDevicePt(Plane1, DesignPt(tx[DBar], ty[P] + 220));
-    MoveDevicePt(Plane2, DesignPt(xa8 - 70, ty[P] + 220));
-    MoveDevicePt(Plane3, DesignPt(xa8 - 70, ty[P] - 140));
+    d.Set(A5, X[A] - 10, Y[A] - 60);
+    d.Set(Plane0, X[DBar], Y[P] - 140);
+    d.Set(Plane1, X[DBar], Y[P] + 220);
+    d.Set(Plane2, X[A] - 70, Y[P] + 220);
+    d.Set(Plane3, X[A] - 70, Y[P] - 140);
     ClearScreen();
     Select(PlaneBrush22);
-    PolygonOf({DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2), DevicePt(Plane3)});
-    Line(ThickPen(DarkBlue), DevicePt(Plane0), DevicePt(Plane1));
-    Line(ThickPen(DarkBlue), DevicePt(D), DevicePt(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(DBar), DevicePt(P), DevicePt(D)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
-    LineAcross(ThickPen(Black), DevicePt(P).y);
-    LabelBar(DevicePt(DBar), 5, 18, -22);
+    d.Polygon({Plane0, Plane1, Plane2, Plane3});
+    d.Line(ThickPen(DarkBlue), Plane0, Plane1);
+    d.Line(ThickPen(DarkBlue), D, A5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DBar, P, D}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5}, R);
+    LineAcross(ThickPen(Black), d.Y(P));
+    LabelBar(d.At(DBar), 5, 18, -22);
     Case5Labels();
     Labels(18, Italic,
-           {LabelNear(DevicePt(A), -10, 5, "A"), LabelNear(DevicePt(D), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"),
-            LabelNear(DevicePt(DBar), 8, -80, "n")});
+           {LabelNear(d.At(A5), -10, 5, "A"), LabelNear(d.At(D), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"),
+            LabelNear(d.At(DBar), 8, -80, "n")});
     Labels(Sign, {LabelNear({0, 0}, 300, 530, "S ^")});
     Text15_32Page5();
 }
@@ -376,18 +366,18 @@ void Case4AngleAtA() {
 // A point of n (the vertical through D̄) at design height y.
 Pt OnN(double y) {
     using namespace Case4;
-    return {DevicePt(DBar).x, DesignPt(0, y).y};
+    return d.At(Pt{X[DBar], y});
 }
 
 void Case4Sides() {
     using namespace Case4;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const double yh = ty[P];
+    const double yh = Y[P];
     const double ys[] = {yh + 200, yh + 90, yh + 20, yh - 100};
-    for (double y : ys) Line(DevicePt(A), OnN(y));
-    Line(ShiftedBy(DeviceXY(A, P), -20, -110), OnN(yh + 140));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
+    for (double y : ys) Line(d.At(A5), OnN(y));
+    Line(d.At(Pt{X[A5] - 20, yh - 110}), OnN(yh + 140));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5}, R);
     for (double y : ys) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(y)}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(yh + 140)}, R);
     Text15_32Page6();
@@ -395,132 +385,113 @@ void Case4Sides() {
 
 void Case5PlaneThroughC() {
     using namespace Case4;
-    const Pt cOnN = OnN(ty[P] - 40);
+    const Pt cOnN = OnN(Y[P] - 40);
     Select(ThickPen(DarkBlue));
-    Path({DevicePt(D), DevicePt(B), cOnN});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(B), cOnN}, R);
-    Labels(18, Italic,
-           {LabelNear(DevicePt(D), 60, -32, "b"), LabelNear(DevicePt(B), 5, -20, "B"),
-            LabelNear(DeviceXY(A, P), 53, -80, "c")});
+    Path({d.At(D), d.At(B), cOnN});
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B), cOnN}, R);
+    Labels(
+        18, Italic,
+        {LabelNear(d.At(D), 60, -32, "b"), LabelNear(d.At(B), 5, -20, "B"), LabelNear(d.XOfYOf(A5, P), 53, -80, "c")});
     Text15_32Page7();
 }
 
 void Case5PlaneThroughK() {
     using namespace Case4;
-    const Pt k = DesignPt(tx[D] + 38, ty[P] - 100), end = OnN(ty[P] + 175);
+    const Pt k = d.At(Pt{X[D] + 38, Y[P] - 100}), end = OnN(Y[P] + 175);
     Select(ThickPen(DarkBlue));
-    Path({DevicePt(D), k, end});
+    Path({d.At(D), k, end});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {k, end}, R);
     Labels(18, Italic, {LabelNear(k, -19, -8, "K")});
     Text15_32Page8();
 }
 
 // -------------------------- case 6: the distance points of a vertical plane
-// The device copy of case 4 seen in case 6: the horizon 50 lower, U and Ū
-// above and below L at 155 units, D and D̄ on the horizon.
-Pt PointD() {
+// The horizon 50 lower than case 4's: D and D̄ on it, the line l 50 right
+// of D̄, U and Ū on l 155 above and below the horizon.
+void ComputeCase6() {
     using namespace Case6;
-    return DeviceXY(DU, P);
-}
-Pt DBar() {
-    using namespace Case6;
-    return DeviceXY(DBarUBar, P);
-}
-Pt PointL() {
-    using namespace Case6;
-    return DeviceXY(L, P);
-}
-Pt PointU() {
-    using namespace Case6;
-    return DeviceXY(L, DU);
-}
-Pt UBar() {
-    using namespace Case6;
-    return DeviceXY(L, DBarUBar);
+    const Pt p = Case4::d.Stored(Case4::P);
+    d.Set(P, p.x, p.y + 50);
+    d.Set(D, Case4::X[Case4::D], Y[P]);
+    d.Set(DBar, Case4::X[Case4::DBar], Y[P]);
+    d.Set(L, X[DBar] + 50, Y[P]);
+    d.Set(U, X[L], Y[P] - 155);
+    d.Set(UBar, X[L], Y[P] + 155);
 }
 
 void Case6Frame() {
     using namespace Case6;
-    LineAcross(ThickPen(Black), DevicePt(P).y);
-    LabelBar(UBar(), -20, -7, -20);
-    LabelBar(DBar(), 5, 18, -22);
+    LineAcross(ThickPen(Black), d.Y(P));
+    LabelBar(d.At(UBar), -20, -7, -20);
+    LabelBar(d.At(DBar), 5, 18, -22);
 }
 
 void Case6Labels(double pdx) {
     using namespace Case6;
-    HorizonLabel(ty[P]);
+    HorizonLabel(Y[P]);
     Labels(18, Italic,
-           {LabelNear(DevicePt(P), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
-            LabelNear(PointD(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(PointL(), 5, -22, "L")});
+           {LabelNear(d.At(P), pdx, -22, "P"), LabelNear(d.At(UBar), -20, -20, "U"), LabelNear(d.At(U), -20, -8, "U"),
+            LabelNear(d.At(D), -9, -22, "D"), LabelNear(d.At(DBar), 5, -22, "D"), LabelNear(d.At(L), 5, -22, "L")});
 }
 
 void LineL() {
     using namespace Case6;
-    Line(ThickPen(DarkBlue), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20));
+    Line(ThickPen(DarkBlue), d.At(Pt{X[U], Y[U] - 20}), d.At(Pt{X[UBar], Y[UBar] + 20}));
 }
 
 void Case6Given() {
     using namespace Case6;
-    ty[P] = 350;
-    MoveDevicePt(P, {DevicePt(P).x, DevicePt(P).y + Sy(50)});
-    const double yh = DevicePt(P).y;
-    MoveDevicePt(DU, {DevicePt(DU).x, yh - Sy(155)});
-    MoveDevicePt(DBarUBar, {DevicePt(DBarUBar).x, yh + Sy(155)});
-    MoveDevicePt(L, {DevicePt(DBarUBar).x + Sx(50), DevicePt(L).y});
-    MoveDevicePt(A, {DevicePt(L).x + Sx(150), DevicePt(A).y});
+    ComputeCase6();
+    d.Set(A, X[L] + 150, Case4::Y[Case4::A5]);
     ClearScreen();
     Select(PlaneBrush22);
-    const Pt a = DevicePt(A);
-    const Pt lo = ShiftedBy(PointU(), 0, -15), hi = ShiftedBy({a.x, UBar().y}, 40, 15);
-    DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
+    d.Rectangle(Pt{X[U], Y[U] - 15}, Pt{X[A] + 40, Y[UBar] + 15});
     Case6Frame();
     LineL();
-    Select(ThickPen(DarkBlue));
-    Path({PointU(), a, UBar()});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), PointD(), DBar(), PointU(), UBar(), PointL()}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
+    d.Path(ThickPen(DarkBlue), {U, A, UBar});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar, U, UBar, L}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
     Case6Labels(8);
     Labels(18, Italic,
-           {LabelNear(PointL(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"),
-            LabelNear(DevicePt(A), -80, -155, "b")});
-    LabelWithIndex({a.x, PointU().y}, {-20, -5}, "S ^ P", 20, {22, 5}, "1");
+           {LabelNear(d.At(L), 8, -90, "l"), LabelNear(d.At(A), 8, -5, "A"), LabelNear(d.At(A), -75, 30, "a"),
+            LabelNear(d.At(A), -80, -155, "b")});
+    LabelWithIndex(d.XOfYOf(A, U), {-20, -5}, "S ^ P", 20, {22, 5}, "1");
     Text15_32Page9();
 }
 
-void Case6PointA() {
+void Case6PointK() {
     using namespace Case6;
-    MoveDevicePt(A, ShiftedBy(DBar(), 250, -100));
+    d.Set(K, X[DBar] + 250, Y[DBar] - 100);
     ClearScreen();
     Case6Frame();
     LineL();
-    Select(ThickPen(DarkBlue));
-    Path({PointU(), DevicePt(A), UBar()});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), PointD(), DBar(), PointU(), UBar(), PointL()}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A)}, R);
+    d.Path(ThickPen(DarkBlue), {U, K, UBar});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar, U, UBar, L}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, R);
     Case6Labels(-8);
-    Labels(18, Italic, {LabelNear(DevicePt(A), 8, -5, "K")});
+    Labels(18, Italic, {LabelNear(d.At(K), 8, -5, "K")});
     Text15_32Page10();
 }
 
 void Case6PointN() {
     using namespace Case6;
-    MoveDevicePt(N, ShiftedBy(UBar(), -290, -70));
-    const double w = ScreenWidth, yu = UBar().y;
+    d.Set(N, X[UBar] - 290, Y[UBar] - 70);
+    const double w = ScreenWidth, yu = d.Y(UBar);
     Select(ThinPen(White));
     Select(PlaneBrush22);
-    DrawRectangle(0, Trunc(ShiftedBy(UBar(), 0, -100).y), ScreenWidth, Trunc(yu));
+    DrawRectangle(0, PixelPoint(d.At(Pt{0, Y[UBar] - 100})).y, ScreenWidth, PixelPoint(d.At(UBar)).y);
     LineL();
     Line(ThickPen(DarkBlue), {0, yu}, {w, yu});
     Select(ThickPen(DarkBlue));
-    Line(DevicePt(A), UBar());
-    Line(PointU(), DevicePt(N));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {UBar()}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(A), DevicePt(N)}, R);
-    LabelBar(UBar(), -21, -6, -20);
+    d.Line(K, UBar);
+    d.Line(U, N);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {UBar}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, N}, R);
+    LabelBar(d.At(UBar), -21, -6, -20);
     Labels(18, Italic,
-           {LabelNear(UBar(), -23, -20, "U"), LabelNear({DesignPt(tx[P] - 280, 0).x, yu}, 0, -20, "n"),
-            LabelNear({DesignPt(734, 0).x, yu}, 0, -24, "U - N"), LabelNear(DevicePt(N), -20, -15, "N")});
-    Labels(Sign, {LabelNear({DesignPt(699, 0).x, yu}, 0, -25, "W ^")});
+           {LabelNear(d.At(UBar), -23, -20, "U"), LabelNear(d.At(Pt{X[P] - 280, Y[UBar]}), 0, -20, "n"),
+            LabelNear(d.At(Pt{734, Y[UBar]}), 0, -24, "U - N"), LabelNear(d.At(N), -20, -15, "N")});
+    Labels(Sign, {LabelNear(d.At(Pt{699, Y[UBar]}), 0, -25, "W ^")});
     Text15_32Page11();
 }
 
@@ -528,70 +499,70 @@ void Case6Angle() {
     using namespace Case6;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const double yu = UBar().y, xp = tx[P];
-    const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x,
-                         ShiftedBy(PointL(), -50, 0).x};
-    for (double x : xs) Line(DevicePt(N), {x, yu});
-    const Pt a = {DesignPt(xp - 120, 0).x, yu};
-    Line(a, ShiftedBy(UBar(), -20, -90));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N)}, R);
-    for (double x : xs) Dots(ThinPen(DarkBlue), ColorBrush(White), {{x, yu}}, R);
+    const double yu = Y[UBar], xp = X[P];
+    const Pt ends[] = {d.At(Pt{xp - 200, yu}), d.At(Pt{xp - 70, yu}), d.At(Pt{xp + 20, yu}), d.At(Pt{X[L] - 50, yu})};
+    for (Pt end : ends) Line(d.At(N), end);
+    const Pt a = d.At(Pt{xp - 120, yu});
+    Line(a, d.At(Pt{X[UBar] - 20, yu - 90}));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N}, R);
+    for (Pt end : ends) Dots(ThinPen(DarkBlue), ColorBrush(White), {end}, R);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
-    const Pt b = {DesignPt(xp + 60, 0).x, yu};
-    Line(ThickPen(DarkBlue), DevicePt(N), b);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(N), b}, R);
+    const Pt b = d.At(Pt{xp + 60, yu});
+    Line(ThickPen(DarkBlue), d.At(N), b);
+    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(N), b}, R);
     Text15_32Page12();
 }
 
 // ------------------- case 7: sides vanishing beside the vertical distance points
 constexpr double DimensionX = 700;
 
+// The ends 1 and 2 of the angle's sides on the lines through U and Ū and
+// its vertex M, in case 6's table.
 void Case7Points() {
-    using namespace Case7;
-    MoveDevicePt(One, {DesignPt(320, 0).x, DevicePt(DU).y});
-    MoveDevicePt(M, DesignPt(450, ty[P] + 80));
-    MoveDevicePt(Two, {DesignPt(600, 0).x, DevicePt(DBarUBar).y});
+    using namespace Case6;
+    d.Set(One, 320, Y[U]);
+    d.Set(M, 450, Y[P] + 80);
+    d.Set(Two, 600, Y[UBar]);
 }
 
 void Case7Given() {
-    using namespace Case7;
+    using namespace Case6;
     Case7Points();
     ClearScreen();
-    LineAcross(ThickPen(Black), DevicePt(P).y);
-    LabelBar(DBar(), 2, 15, -22);
-    const double x = DesignPt(DimensionX, 0).x, yh = DevicePt(P).y;
+    LineAcross(ThickPen(Black), d.Y(P));
+    LabelBar(d.At(DBar), 2, 15, -22);
+    const double x = d.At(Pt{DimensionX, 0}).x, yh = d.Y(P);
     Select(ThinPen(Black));
-    Line({x, UBar().y}, {x, yh});
-    Line({x, PointU().y}, {x, yh});
+    Line({x, d.Y(UBar)}, {x, yh});
+    Line({x, d.Y(U)}, {x, yh});
     // The arrowheads take their tips in design units.
-    const double yU = ty[P] - 155, yUbar = ty[P] + 155;
-    DrawCircleNeedle(DimensionX, yU, 12, 900, 1);
-    DrawCircleNeedle(DimensionX, ty[P], 12, 900, 0);
-    DrawCircleNeedle(DimensionX, yUbar, 12, 900, 0);
-    DrawCircleNeedle(DimensionX, ty[P], 12, 900, 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DevicePt(P), PointD(), DBar()}, R);
+    DrawCircleNeedle(DimensionX, Y[U], 12, 900, 1);
+    DrawCircleNeedle(DimensionX, Y[P], 12, 900, 0);
+    DrawCircleNeedle(DimensionX, Y[UBar], 12, 900, 0);
+    DrawCircleNeedle(DimensionX, Y[P], 12, 900, 1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar}, R);
     const double w = ScreenWidth;
-    Line(ThickPen(DarkBlue), {0, PointU().y}, {w, PointU().y});
-    Line(ThickPen(DarkBlue), {0, UBar().y}, {w, UBar().y});
-    Path(ThickPen(DarkBlue), {DevicePt(One), DevicePt(M), DevicePt(Two)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
-    HorizonLabel(ty[P]);
+    Line(ThickPen(DarkBlue), {0, d.Y(U)}, {w, d.Y(U)});
+    Line(ThickPen(DarkBlue), {0, d.Y(UBar)}, {w, d.Y(UBar)});
+    d.Path(ThickPen(DarkBlue), {One, M, Two});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, Two, M}, R);
+    HorizonLabel(Y[P]);
     Labels(18, Italic,
-           {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(PointD(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
-            LabelNear({0, 0}, 655, ty[P] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[P] + 80, "| SP |"),
-            LabelNear({0, 0}, 425, ty[P] + 72, "M")});
-    Labels(16, Times, Regular, {LabelNear(DevicePt(One), -9, 4, "1"), LabelNear(DevicePt(Two), 0, -22, "2")});
+           {LabelNear(d.At(P), -8, -22, "P"), LabelNear(d.At(D), -9, -22, "D"), LabelNear(d.At(DBar), 2, -22, "D"),
+            LabelNear({0, 0}, 655, Y[P] - 90, "| SP |"), LabelNear({0, 0}, 655, Y[P] + 80, "| SP |"),
+            LabelNear({0, 0}, 425, Y[P] + 72, "M")});
+    Labels(16, Times, Regular, {LabelNear(d.At(One), -9, 4, "1"), LabelNear(d.At(Two), 0, -22, "2")});
     Text15_32Page13();
 }
 
 void Case7Angle() {
-    using namespace Case7;
+    using namespace Case6;
     Case7Points();
-    PlaneFill(PlaneBrush22, {DevicePt(One), DevicePt(M), DevicePt(Two)});
-    Line(ThickPen(Teal), DevicePt(One), DevicePt(Two));
-    Path(ThickPen(DarkBlue), {DevicePt(One), DevicePt(M), DevicePt(Two)});
-    LineAcross(ThickPen(Black), DevicePt(P).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
+    PlaneFill(PlaneBrush22, {d.At(One), d.At(M), d.At(Two)});
+    d.Line(ThickPen(Teal), One, Two);
+    d.Path(ThickPen(DarkBlue), {One, M, Two});
+    LineAcross(ThickPen(Black), d.Y(P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, Two, M}, R);
 }
 
 // ------------------------------- case 8: a right angle on a segment AB
@@ -622,7 +593,7 @@ void ComputeCase8() {
 }
 
 // Lines of this case end at design x 600.
-void ShortLine(double y) { Line(ThinPen(Black), DesignPt(0, y), DesignPt(600, y)); }
+void ShortLine(double y) { Case8::d.Line(ThinPen(Black), Pt{0, y}, Pt{600, y}); }
 Pt Case8D() {
     using namespace Case8;
     return d.XOfYOf(DU, P);
@@ -736,9 +707,8 @@ void Case8BaseMark() {
 void Case8Wiped() {
     using namespace Case8;
     Select(ThinPen(White));
-    const Pt lo = DesignPt(0, Base1 - 20), hi = DesignPt(30, Base1);
-    DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
-    Line(DesignPt(0, Base1), DesignPt(600, Base1));
+    d.Rectangle(Pt{0, Base1 - 20}, Pt{30, Base1});
+    d.Line(Pt{0, Base1}, Pt{600, Base1});
     Line(d.At(A), d.At(T));
     Dot(d.XOfYOf(T, Base1Level), R);
     Line(ThinPen(DarkGreen), d.At(A), d.XOfYOf(A, ADrop));
@@ -762,7 +732,7 @@ const StepRoutine Steps[] = {Case1Given,
                              Case5PlaneThroughC,
                              Case5PlaneThroughK,
                              Case6Given,
-                             Case6PointA,
+                             Case6PointK,
                              Case6PointN,
                              Case6Angle,
                              Case7Given,
