@@ -285,7 +285,8 @@ void NeckHalfPlanEnlarged() {
     Select(ThinPen(DarkBlue));
     Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan));
     Select(DashDotPen(Black));
-    DrawLine(Sx(AxisX() - BallRadius - 10), d.Y(NeckFootRight), Sx(AxisX() + BallRadius + 10), d.Y(NeckFootRight));
+    const double footY = Y[NeckFootRight];
+    Line(d.At(Pt{AxisX() - BallRadius - 10, footY}), d.At(Pt{AxisX() + BallRadius + 10, footY}));
     Pass = 0;
 }
 void BallSampleRay() {
@@ -325,7 +326,8 @@ void SolidAfterBall() {
 void PageField() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(DevX(400), 0, ScreenWidth, DevY(100));
+    const POINT corner = PixelPoint(d.At(Pt{400, 100}));
+    DrawRectangle(corner.x, 0, ScreenWidth, corner.y);
 }
 void NeckEnlarged() {
     ClearScreen();
@@ -336,7 +338,7 @@ void NeckEnlarged() {
 }
 void NeckFootLevel() {
     Select(ThinPen(Black));
-    DrawLine(Sx(X[NeckTopLeft] - 10), d.Y(NeckFootRight), Sx(X[NeckFootRight] + 10), d.Y(NeckFootRight));
+    Line(d.At(Pt{X[NeckTopLeft] - 10, Y[NeckFootRight]}), d.At(Pt{X[NeckFootRight] + 10, Y[NeckFootRight]}));
     Select(ThickPen(Teal));
     HalfPlan(NeckRadius, d.Y(NeckFootRight));
     Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan));
