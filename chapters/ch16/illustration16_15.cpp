@@ -66,16 +66,6 @@ double AxisX() { return X[BallCentre]; }
 double BallRadius, NeckRadius, BaseRadius, TruncatedGeneratorSlope;
 double ConeParallelRadius, SampleStep;
 
-// The ball's box: its device centre less and plus the scaled radius, each
-// corner truncated.
-struct Box {
-    int l, t, r, b;
-};
-Box BallBox() {
-    const Pt ballCentre = d.At(BallCentre);
-    return {Trunc(ballCentre.x - Sx(BallRadius)), Trunc(ballCentre.y - Sy(BallRadius)),
-            Trunc(ballCentre.x + Sx(BallRadius)), Trunc(ballCentre.y + Sy(BallRadius))};
-}
 
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
@@ -496,16 +486,17 @@ void LayoutSolid(double s, double x0, double y0) {
 }
 
 void DrawSolid() {
-    const Box box = BallBox();
+    // The ball's box: about its centre's pixel, each corner truncated.
+    const CurveBox box = d.BoxAbout(BallCentre, BallRadius, BallRadius);
     // the ball all grey, then the lit parts white: inside the own-shadow
     // ellipse, the upper left half and the neck
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    DrawEllipse(CurveBox::Pixels(box.l, box.t, box.r, box.b));
+    DrawEllipse(box);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     FillPointPath(BallOwnShadowLine);
-    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), d.At(BallAxisRight), d.At(BallAxisLeft));
+    DrawChord(box, d.At(BallAxisRight), d.At(BallAxisLeft));
     d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
     // the own shadows of the cones and the neck, the visible own-shadow line
     Select(ThinPen(Black));
@@ -516,7 +507,7 @@ void DrawSolid() {
     DrawPointPath(BallOwnShadowLine.data(), 359);
     // the outline
     Select(OutlinePen);
-    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckTopLeft));
+    DrawArc(box, d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckTopLeft));
     Path({d.At(NeckTopLeft), d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckFootRight),
           d.XOfYOf(NeckTopLeft, NeckFootRight), d.At(NeckTopLeft)});
     ConesOutline();
