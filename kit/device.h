@@ -39,3 +39,7 @@ inline double DesignY(double deviceY) { return deviceY / static_cast<double>(Sca
 // the float factor widened to double before the product.
 int DevX(double designX);
 int DevY(double designY);
+// A design y cut to the whole device pixels it spans (trunc(y * ScaleY)),
+// back in design units: a block of text moved by whole pixels, as a
+// truncated device offset moves it, so that its lines keep their pixels.
+inline double WholePixelsY(double designY) { return DesignY(DevY(designY)); }

@@ -173,29 +173,6 @@ INSTANTIATE_TEST_SUITE_P(Chapter15, StopCount15, testing::ValuesIn(StopCases),
 
 namespace {
 
-// The scene points an illustration of the shared table converts but does
-// not set (15.32's first step sets entries 0-9) hold what an earlier
-// illustration left there: the conversion saturates instead of
-// turning a huge or undefined value into an undefined device coordinate.
-TEST(Chapter15, StaleSlotsConvertToSaturatedDevicePoints) {
-    const bool ran = bt::RunMorlin({[] {
-                                        tx[26] = 1e300;
-                                        ty[26] = -1e300;
-                                        tx[27] = std::nan("");
-                                        ty[27] = HUGE_VAL;
-                                        bt::Driver({"open 15.32"});
-                                    },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 1);
-                                        const POINT p26 = PixelPoint(DevicePt(26)), p27 = PixelPoint(DevicePt(27));
-                                        EXPECT_EQ(p26.x, DeviceLimit);
-                                        EXPECT_EQ(p26.y, -DeviceLimit);
-                                        EXPECT_EQ(p27.x, DeviceFarOff);
-                                        EXPECT_EQ(p27.y, DeviceLimit);
-                                    }});
-    EXPECT_TRUE(ran);
-}
-
 // 15.9 sets its caption on every call, the calls after its last step
 // included.
 TEST(Illustration15_9, CaptionIsSetAgainAfterTheLastStep) {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace right_angles15_32;
+
 struct Expected {
     int entry;
     double x, y;
@@ -18,18 +20,24 @@ struct Construction {
     const char* item;
     int presses;  // after the opening's step 0: the step that computes is presses
     std::vector<Expected> points;
+    // The construction's own table.
+    const Drawing& (*table)() = Points15_33;
 };
 
 // Design positions as the constructions state them, to two decimals.
 // clang-format off
 const Construction Constructions[] = {
     // 15.32 case 3: the lines of the frontal square through A.
-    {"15.32", 6, {{4, 146, 444}, {7, 236.93, 496.5}, {8, 55.07, 391.5}, {9, 206.23, 357.99},
-                  {11, 60.07, 371.5}, {12, 176, 539}}},
+    {"15.32", 6, {{frontal_square::A, 146, 444}, {frontal_square::Perp1Start, 236.93, 496.5},
+                  {frontal_square::Perp1End, 55.07, 391.5}, {frontal_square::Perp2Start, 206.23, 357.99},
+                  {frontal_square::Perp3Start, 60.07, 371.5}, {frontal_square::Perp3End, 176, 539}},
+     FrontalSquare15_32},
     // 15.32 case 8: E on h, F by the perpendicular at U, C, the line of the
     // plane that misses A, the trace T and the foot on the second base line.
-    {"15.32", 20, {{4, 164, 320}, {5, 576.84, 320}, {6, 490.11, 376}, {16, 511.79, 306},
-                   {17, 505.28, 294.6}, {19, 437, 515}, {31, 360, 510}, {32, 396.11, 545}}},
+    {"15.32", 20, {{segment_ab::E, 164, 320}, {segment_ab::F, 576.84, 320}, {segment_ab::C, 490.11, 376},
+                   {segment_ab::NLineMark, 511.79, 306}, {segment_ab::NLineEnd, 505.28, 294.6},
+                   {segment_ab::T, 437, 515}, {segment_ab::ADrop, 360, 510}, {segment_ab::T2, 396.11, 545}},
+     SegmentAB15_32},
     // 15.33 problem 1: plan points on k, the picture, the secondary
     // projections, the perspectives, the trace and the vanishing point.
     {"15.33", 0, {{14, 597, 544}, {17, 597, 213.4}, {19, 205, 363.69}, {20, 205, 424.33},
@@ -55,13 +63,6 @@ const Construction Constructions[] = {
 };
 // clang-format on
 
-// An entry of the item's construction: 15.33 keeps a table of its own,
-// 15.32 the shared one.
-Pt EntryOf(const std::string& item, int entry) {
-    if (item == "15.33") return Points15_33().Stored(entry);
-    return {tx[entry], ty[entry]};
-}
-
 TEST(Illustrations15_32And15_33, ConstructionsFindTheirPoints) {
     for (const Construction& c : Constructions) {
         const bool ran = bt::RunMorlin({[&] {
@@ -72,9 +73,9 @@ TEST(Illustrations15_32And15_33, ConstructionsFindTheirPoints) {
                                         [&] {
                                             ASSERT_EQ(StepIndex, c.presses + 1) << c.item;
                                             for (const Expected& e : c.points) {
-                                                EXPECT_NEAR(EntryOf(c.item, e.entry).x, e.x, 0.011)
+                                                EXPECT_NEAR(c.table().Stored(e.entry).x, e.x, 0.011)
                                                     << c.item << " step " << c.presses << " entry " << e.entry;
-                                                EXPECT_NEAR(EntryOf(c.item, e.entry).y, e.y, 0.011)
+                                                EXPECT_NEAR(c.table().Stored(e.entry).y, e.y, 0.011)
                                                     << c.item << " step " << c.presses << " entry " << e.entry;
                                             }
                                         }});
@@ -102,10 +103,11 @@ TEST(Illustration15_32, FirstBaseLineLeavesNoCrumbs) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 31);
-                 const Pt a = DevicePt(2);
-                 const Pt t = DevicePt(19);
-                 const Pt e = DevicePt(4);
-                 const Pt foot = DevicePt(32);
+                 const Drawing& d = SegmentAB15_32();
+                 const Pt a = d.At(segment_ab::A);
+                 const Pt t = d.At(segment_ab::T);
+                 const Pt e = d.At(segment_ab::E);
+                 const Pt foot = d.At(segment_ab::T2);
                  const int y = Trunc(515 * ScaleY);
                  for (int x = 0; x <= Trunc(600 * ScaleX); ++x) {
                      if (DistanceToSegment(x, y, e, foot) < 3) continue;

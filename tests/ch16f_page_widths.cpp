@@ -12,7 +12,7 @@ const pw::Chapter Pages16_18 = {
         {"16.18 page 1", Text16_18Page1},
         {"16.18 page 2", [] { Text16_18Page2(0); }},
         // Printed again lower, under the page of the second scene.
-        {"16.18 page 2 lower", [] { Text16_18Page2(Trunc(40 * ScaleY)); }},
+        {"16.18 page 2 lower", [] { Text16_18Page2(WholePixelsY(40)); }},
         {"16.18 page 3", Text16_18Page3},
         {"16.18 page 4", Text16_18Page4},
         {"16.18 page 5", Text16_18Page5},

@@ -134,6 +134,29 @@ TEST(Illustration16_23, ConstructionFindsItsPoints) {
     EXPECT_TRUE(ran);
 }
 
+// The scene points an illustration of the shared table converts but does
+// not set (16.22's first scene sets entries 0-19) hold what an earlier
+// illustration left there: the conversion saturates instead of
+// turning a huge or undefined value into an undefined device coordinate.
+TEST(Chapter16, StaleSlotsConvertToSaturatedDevicePoints) {
+    const bool ran = bt::RunMorlin({[] {
+                                        tx[26] = 1e300;
+                                        ty[26] = -1e300;
+                                        tx[27] = std::nan("");
+                                        ty[27] = HUGE_VAL;
+                                        bt::Driver({"open 16.22"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 1);
+                                        const POINT p26 = PixelPoint(DevicePt(26)), p27 = PixelPoint(DevicePt(27));
+                                        EXPECT_EQ(p26.x, DeviceLimit);
+                                        EXPECT_EQ(p26.y, -DeviceLimit);
+                                        EXPECT_EQ(p27.x, DeviceFarOff);
+                                        EXPECT_EQ(p27.y, DeviceLimit);
+                                    }});
+    EXPECT_TRUE(ran);
+}
+
 // The top base of the cylinder lies above the horizon, so its vertical
 // semi-axis comes out negative; the shadow of the top circle still runs
 // from next to 1* to next to 2* through 3*'s neighbourhood, every point a

@@ -15,6 +15,37 @@ void Card15_33();
 // ------------------------------------------------------- step functions
 void Illustration15_32();
 void Illustration15_33();
+// The own points of 15.32's third case (the frontal square through A) and
+// of its eighth (the right angle on the segment AB), as the tests read
+// them.
+namespace right_angles15_32 {
+namespace frontal_square {
+enum : int {
+    P,
+    LineStart,
+    A,
+    PlaneTopLeft,
+    PlaneBottomRight,
+    Perp1Start,
+    Perp1End,
+    Perp2Start,
+    Perp2End,
+    Perp3Start,
+    Perp3End,
+    PointCount
+};
+}
+namespace segment_ab {
+// clang-format off
+enum : int {
+    P, DU, A, B, E, F, C, NRay0, NRay1, NRay2, NRay3, NRay4, NRay5, NPlaneTop, NPlaneBottom, NLine, NLineMark,
+    NLineEnd, Base1Level, T, ADrop, T2, PointCount
+};
+// clang-format on
+}  // namespace segment_ab
+}  // namespace right_angles15_32
+const Drawing& FrontalSquare15_32();
+const Drawing& SegmentAB15_32();
 // Its construction's own points, as the tests read them.
 const Drawing& Points15_33();
 

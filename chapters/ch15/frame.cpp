@@ -56,12 +56,6 @@ void MeetLevel(const Drawing& d, int into, int i, double k, double y) {
     d.Set(into, IntersectLines({0, y}, 0, d.Stored(i), k));
 }
 
-void MeetLevel(int into, int i, double k, double y) {
-    const Pt onLevel = IntersectLines({0, y}, 0, {tx[i], ty[i]}, k);
-    tx[into] = onLevel.x;
-    ty[into] = onLevel.y;
-}
-
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy) {
     Labels(25, Symbol, Regular, {LabelNear(p, dx, dy, "P")});
     Labels(14, Times, Regular, {LabelNear(p, idx, idy, index)});

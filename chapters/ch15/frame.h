@@ -148,8 +148,6 @@ void BuildApparatus(const Drawing& d, const Apparatus& a);
 // Entry into := where the line through entry i of slope k meets the
 // horizontal line at design y.
 void MeetLevel(const Drawing& d, int into, int i, double k, double y);
-// The same in the shared table (tx, ty).
-void MeetLevel(int into, int i, double k, double y);
 
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).

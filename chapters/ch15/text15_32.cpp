@@ -8,7 +8,7 @@ namespace {
 
 // The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 times
-// ScaleX.
+// the scale.
 constexpr ShiftRule Shift = Shift12(5, 0, -8, -8);
 // Signs in the Symbol face of 20, a unit above the line; degree rings of
 // radius 2.5.
@@ -225,8 +225,8 @@ void Text15_32Page13() { PrintPage(Sheet13); }
 // The task, with a blue rule under it from design x 20 to 725.
 void Text15_32Page14() {
     if (!PrintPage(Sheet14)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(20), Sy(30), Sx(725), Sy(30));
+    const Drawing d(DesignUnits);
+    d.Line(ThinPen(DarkBlue), Pt{20, 30}, Pt{725, 30});
 }
 
 void Text15_32Page15() { PrintPage(Sheet15); }

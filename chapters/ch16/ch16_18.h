@@ -24,9 +24,9 @@ void Illustration16_20();
 
 // ------------------------------------------------------------ text pages
 void Text16_18Page1();
-// dy: device pixels added to every y (the page is printed again lower,
-// under the page of the second scene).
-void Text16_18Page2(int dy);
+// lowerBy: design units added to every y (the page is printed again lower,
+// under the page of the second scene); 0 prints the page as it stands.
+void Text16_18Page2(double lowerBy);
 void Text16_18Page3();
 void Text16_18Page4();
 void Text16_18Page5();

@@ -66,16 +66,6 @@ double AxisX() { return X[BallCentre]; }
 double BallRadius, NeckRadius, BaseRadius, TruncatedGeneratorSlope;
 double ConeParallelRadius, SampleStep;
 
-// The ball's box: its device centre less and plus the scaled radius, each
-// corner truncated.
-struct Box {
-    int l, t, r, b;
-};
-Box BallBox() {
-    const Pt ballCentre = d.At(BallCentre);
-    return {Trunc(ballCentre.x - Sx(BallRadius)), Trunc(ballCentre.y - Sy(BallRadius)),
-            Trunc(ballCentre.x + Sx(BallRadius)), Trunc(ballCentre.y + Sy(BallRadius))};
-}
 
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
@@ -285,7 +275,8 @@ void NeckHalfPlanEnlarged() {
     Select(ThinPen(DarkBlue));
     Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan));
     Select(DashDotPen(Black));
-    DrawLine(Sx(AxisX() - BallRadius - 10), d.Y(NeckFootRight), Sx(AxisX() + BallRadius + 10), d.Y(NeckFootRight));
+    const double footY = Y[NeckFootRight];
+    Line(d.At(Pt{AxisX() - BallRadius - 10, footY}), d.At(Pt{AxisX() + BallRadius + 10, footY}));
     Pass = 0;
 }
 void BallSampleRay() {
@@ -325,7 +316,8 @@ void SolidAfterBall() {
 void PageField() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(DevX(400), 0, ScreenWidth, DevY(100));
+    const POINT corner = PixelPoint(d.At(Pt{400, 100}));
+    DrawRectangle(corner.x, 0, ScreenWidth, corner.y);
 }
 void NeckEnlarged() {
     ClearScreen();
@@ -336,7 +328,7 @@ void NeckEnlarged() {
 }
 void NeckFootLevel() {
     Select(ThinPen(Black));
-    DrawLine(Sx(X[NeckTopLeft] - 10), d.Y(NeckFootRight), Sx(X[NeckFootRight] + 10), d.Y(NeckFootRight));
+    Line(d.At(Pt{X[NeckTopLeft] - 10, Y[NeckFootRight]}), d.At(Pt{X[NeckFootRight] + 10, Y[NeckFootRight]}));
     Select(ThickPen(Teal));
     HalfPlan(NeckRadius, d.Y(NeckFootRight));
     Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan));
@@ -494,16 +486,17 @@ void LayoutSolid(double s, double x0, double y0) {
 }
 
 void DrawSolid() {
-    const Box box = BallBox();
+    // The ball's box: about its centre's pixel, each corner truncated.
+    const CurveBox box = d.BoxAbout(BallCentre, BallRadius, BallRadius);
     // the ball all grey, then the lit parts white: inside the own-shadow
     // ellipse, the upper left half and the neck
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    DrawEllipse(CurveBox::Pixels(box.l, box.t, box.r, box.b));
+    DrawEllipse(box);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     FillPointPath(BallOwnShadowLine);
-    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), d.At(BallAxisRight), d.At(BallAxisLeft));
+    DrawChord(box, d.At(BallAxisRight), d.At(BallAxisLeft));
     d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
     // the own shadows of the cones and the neck, the visible own-shadow line
     Select(ThinPen(Black));
@@ -514,7 +507,7 @@ void DrawSolid() {
     DrawPointPath(BallOwnShadowLine.data(), 359);
     // the outline
     Select(OutlinePen);
-    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckTopLeft));
+    DrawArc(box, d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckTopLeft));
     Path({d.At(NeckTopLeft), d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckFootRight),
           d.XOfYOf(NeckTopLeft, NeckFootRight), d.At(NeckTopLeft)});
     ConesOutline();

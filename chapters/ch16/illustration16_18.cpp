@@ -119,7 +119,9 @@ void SunBehind() {
     Labels(13, Regular, {{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
     WhiteToRightEdge(0, 90, 200);
     Text16_18Page3();
-    Text16_18Page2(Trunc(40 * Sy()));
+    // Lower by the whole pixels of 40 units, as the first print's lines
+    // stand on whole pixels.
+    Text16_18Page2(WholePixelsY(40));
 }
 
 // The shadow of scene 2 lies between the point and the source.

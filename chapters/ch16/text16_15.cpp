@@ -1,6 +1,6 @@
 // The text pages of illustration 16.15, in the column right of the solid:
 // the task, the ball's shadow on the cylinder and the cylinder's shadow on
-// the cone.  Moved five units left above ScaleY 1.5.
+// the cone.  Moved five units left above scale 1.5.
 #include "chapters/ch16/ch16_15.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 namespace {
 
-// Running text 19 pixels high up to ScaleY 1.2, then trunc(19 TextScaleY)
+// Running text 19 pixels high up to scale 1.2, then trunc(19 TextScaleY)
 // (20 on the page of the point's shadow between 1.5 and 1.65) and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line; the angle in the Symbol face on the line.
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
-// The lines stand 10 pixels right up to ScaleY 1.2; the page of the
-// inequality also 15 ScaleX pixels between 1.5 and 1.65.
+// The lines stand 10 pixels right up to scale 1.2; the page of the
+// inequality also 15 pixels times the scale between 1.5 and 1.65.
 constexpr RunShift Shift = {10, 0, 0, 0};
 constexpr RunShift InequalityShift = {10, 0, 15, 0, 0b0100};
 
@@ -148,15 +148,15 @@ MORLIN_PAGE("16.18", Page7);
 
 void Text16_18Page1() { PrintPage(Page1); }
 
-// Printed again dy device pixels lower from the same lines.
-void Text16_18Page2(int dy) {
-    if (dy == 0) {
+// Printed again lowerBy design units lower from the same lines.
+void Text16_18Page2(double lowerBy) {
+    if (lowerBy == 0) {
         PrintPage(Page2);
         return;
     }
     constexpr int N = sizeof Page2Runs / sizeof Page2Runs[0];
     static RunLine lower[N];
-    const double shift = dy / Sy() + 1e-9;
+    const double shift = lowerBy + 1e-9;
     for (int i = 0; i < N; ++i) {
         lower[i] = Page2Runs[i];
         lower[i].y += shift;
