@@ -22,6 +22,11 @@ void Illustration5_27Parallelepiped();
 void Illustration5_28();
 void Illustration5_29();
 void Illustration5_30();
+// 5.30: the x of the point 1 where the segment at 30 degrees from A meets
+// h's height.
+namespace ill5_30 {
+double OneX();
+}  // namespace ill5_30
 void Illustration5_31();
 void Illustration5_32();
 // 5.32: in the second new view, the slopes of m and of the segments from A

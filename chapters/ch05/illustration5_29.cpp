@@ -13,31 +13,31 @@
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// The construction in design units: plans in X/Y, front views in X/Z.
+// The triangle ABC and the point 1 of its horizontal A-1; after the first
+// displacement A1, B1, C1 and 1'1 (their front views keep the given
+// heights) and the end of the displaced horizontal beyond 1'1; after the
+// second the true size B2, C2, A2 (front views on the axis, plans at the
+// first displacement's depths); where the angle alpha is drawn on the edge
+// view.
+enum : int { A, B, C, One, A1, B1, C1, One1, HorizontalEnd1, B2, C2, A2, AlphaVertex, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The triangle
-// ABC and the point 1 of its horizontal A-1; after the first displacement
-// the plans A1, B1, C1 and 1'1 (their front views keep the given heights);
-// after the second the true size, of which B2, C2, A2 keep their x on the
-// horizontal edge view and their y from the first displacement; where the
-// angle alpha is drawn on the edge view.
-enum : int { A, B, C, One, A1 = 10, B1, C1, One1, B2 = 21, C2, A2, AlphaVertex = 25 };
+// The projection axis's height, where the edge view is laid level.
+constexpr double AxisY = 250;
 
-// The triangle's views in whole pixels, three corners each: the given
-// frontal and horizontal projections (0, 3), after the first displacement
-// (6) and the true size (9); kept for the redraws.
-POINT TriangleCorners[12];
-
-void VertexDot(double x, double y) {
-    Select(ThinPen(DarkBlue));
-    Dot(x, y, 2);
+// The triangle's vertices: small dots in the current brush.
+void VertexDots(const Drawing& view, std::initializer_list<int> points) {
+    view.Dots(ThinPen(DarkBlue), NoBrush, points, 2);
 }
-void FillTriangleAt(int first) {
+// One view of the triangle, filled.
+void FillTriangle(const Drawing& view, int a, int b, int c) {
     Select(ThickPen(DarkBlue));
     Select(TanBrush);
-    DrawPolygon(&TriangleCorners[first], 3);
+    view.Polygon({a, b, c});
 }
-double PlanDistance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
+double PlanDistance(int i, int j) { return std::hypot(X[i] - X[j], Y[i] - Y[j]); }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -61,72 +61,73 @@ void Text5_29Page1() { PrintPage(Page1); }
 
 namespace {
 
+// A point of both views: its x, its height above the axis (front view) and
+// its depth below it (plan).
+void SetAxisPoint(int k, double x, double above, double below) {
+    X[k] = x;
+    Z[k] = AxisY - above;
+    Y[k] = AxisY + below;
+}
+
 void Given() {
     SetCaption("   5.29  Определить  наклон  плоскости");
-    OriginY = 250 * ScaleY;
-    StoreAxisPoint(A, 40, 100, 30);
-    StoreAxisPoint(B, 130, 200, 200);
-    StoreAxisPoint(C, 240, 30, 50);
-    for (int i = 0; i < 3; ++i) {
-        TriangleCorners[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
-        TriangleCorners[3 + i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
-    }
-    FillTriangleAt(0);
-    FillTriangleAt(3);
+    SetAxisPoint(A, 40, 100, 30);
+    SetAxisPoint(B, 130, 200, 200);
+    SetAxisPoint(C, 240, 30, 50);
+    FillTriangle(front, A, B, C);
+    FillTriangle(plan, A, B, C);
     Select(ColorBrush(White));
-    for (int i = 0; i < 3; ++i) {
-        VertexDot(tx[A + i], tz[A + i]);
-        VertexDot(tx[A + i], ty[A + i]);
-    }
+    VertexDots(front, {A, B, C});
+    VertexDots(plan, {A, B, C});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{tx[A], ty[A], -21, -12, "A'"},
-            {tx[B], ty[B], -4, 3, "B'"},
-            {tx[C], ty[C], -4, -20, "C'"},
-            {tx[A], tz[A], -23, -12, "A''"},
-            {tx[B], tz[B], -5, -20, "B''"},
-            {tx[C], tz[C], -4, 3, "C''"}});
+    plan.Labels(19, Times, Italic,
+                {{plan.Stored(A), -21, -12, "A'"},
+                 {plan.Stored(B), -4, 3, "B'"},
+                 {plan.Stored(C), -4, -20, "C'"},
+                 {front.Stored(A), -23, -12, "A''"},
+                 {front.Stored(B), -5, -20, "B''"},
+                 {front.Stored(C), -4, 3, "C''"}});
     Text5_29Page1();
 }
 
 void HorizontalA1() {
     const double slopeBCFront = front.Slope(B, C);
     const double slopeBCPlan = plan.Slope(B, C);
-    tz[One] = tz[A];
-    tx[One] = tx[C] + (tz[A] - tz[C]) / slopeBCFront;
-    PointAtX(plan, One, C, slopeBCPlan, tx[One]);
+    Z[One] = Z[A];
+    X[One] = X[C] + (Z[A] - Z[C]) / slopeBCFront;
+    PointAtX(plan, One, C, slopeBCPlan, X[One]);
     const double slopeH = plan.Slope(One, A);
-    const double hEndY = ty[A] + (tx[C] - tx[A]) * slopeH;
+    const Pt hEnd = {X[C], Y[A] + (X[C] - X[A]) * slopeH};
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[A], tz[A], tx[C], tz[A]);
-    DrawLine(tx[A], ty[A], tx[C], hEndY);
-    Line(EmeraldPen, tx[One], tz[One], tx[One], ty[One]);
+    front.Line(Pt{X[A], Z[A]}, Pt{X[C], Z[A]});
+    plan.Line(plan.Stored(A), hEnd);
+    Line(EmeraldPen, front.At(One), plan.At(One));
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
-    VertexDot(tx[A], tz[A]);
-    VertexDot(tx[A], ty[A]);
-    Labels(16, Times, Regular, {{tx[One], tz[One], 3, -19, "1''"}, {tx[One], ty[One], -2, 5, "1'"}});
+    VertexDots(front, {A});
+    VertexDots(plan, {A});
+    plan.Labels(16, Times, Regular, {{front.Stored(One), 3, -19, "1''"}, {plan.Stored(One), -2, 5, "1'"}});
 }
 
 void FirstDisplacementInPlan() {
-    tx[A1] = 370 * ScaleX;
-    ty[A1] = OriginY + 280 * ScaleY;
-    const double lengthA1 = std::hypot(ty[One] - ty[A], tx[One] - tx[A]);
-    tx[One1] = tx[A1];
-    ty[One1] = ty[A1] - lengthA1;
+    SetAxisPoint(A1, 370, AxisY - Z[A], 280);
+    const double lengthA1 = PlanDistance(One, A);
+    SetAxisPoint(One1, X[A1], AxisY - Z[A], Y[A1] - lengthA1 - AxisY);
+    SetAxisPoint(HorizontalEnd1, X[A1], AxisY - Z[A], Y[One1] - 40 - AxisY);
     const double lengthAB = PlanDistance(A, B);
     const double lengthAC = PlanDistance(A, C);
     const double length1C = PlanDistance(One, C);
     const double length1B = PlanDistance(One, B);
-    const Crossings c1Crossings = IntersectCircles({tx[A1], ty[A1]}, lengthAC, {tx[One1], ty[One1]}, length1C);
+    const Crossings c1Crossings = IntersectCircles(plan.Stored(A1), lengthAC, plan.Stored(One1), length1C);
     plan.Set(C1, c1Crossings.b);
-    const Crossings b1Crossings = IntersectCircles({tx[A1], ty[A1]}, lengthAB, {tx[One1], ty[One1]}, length1B);
+    Z[C1] = Z[C];
+    const Crossings b1Crossings = IntersectCircles(plan.Stored(A1), lengthAB, plan.Stored(One1), length1B);
     plan.Set(B1, b1Crossings.a);
-    for (int i = 0; i < 3; ++i) TriangleCorners[6 + i] = {Trunc(tx[A1 + i]), Trunc(ty[A1 + i])};
-    FillTriangleAt(6);
-    DrawLine(tx[A1], ty[A1], tx[One1], ty[One1] - 40 * ScaleY);
+    Z[B1] = Z[B];
+    FillTriangle(plan, A1, B1, C1);
+    plan.Line(A1, HorizontalEnd1);
     Select(ColorBrush(White));
-    for (int i = A1; i <= C1; ++i) VertexDot(tx[i], ty[i]);
+    VertexDots(plan, {A1, B1, C1});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One1});
     plan.Labels(19, Times, Italic, {{A1, -23, -10, "A'"}, {B1, 1, 3, "B'"}, {C1, -22, -12, "C'"}});
     plan.Labels(16, Times, Regular, {{One1, 5, 4, "1'"}});
@@ -134,69 +135,57 @@ void FirstDisplacementInPlan() {
 }
 
 void EdgeViewAndInclination() {
-    const double slopeEdge = (tz[C] - tz[B]) / (tx[C1] - tx[B1]);
-    tx[AlphaVertex] = 0.4 * tx[C1] + 0.6 * tx[B1];
-    tz[AlphaVertex] = 0.4 * tz[C] + 0.6 * tz[B];
+    const double slopeEdge = (Z[C] - Z[B]) / (X[C1] - X[B1]);
+    X[AlphaVertex] = 0.4 * X[C1] + 0.6 * X[B1];
+    Z[AlphaVertex] = 0.4 * Z[C] + 0.6 * Z[B];
     Select(ThinPen(Red));
-    DrawLine(tx[B], tz[B], tx[B1], tz[B]);
-    DrawLine(tx[C], tz[C], tx[C1], tz[C]);
-    DrawLine(tx[C], tz[A], tx[A1], tz[A]);
+    front.Line(B, B1);
+    front.Line(C, C1);
+    front.Line(Pt{X[C], Z[A]}, front.Stored(A1));
     Select(EmeraldPen);
-    DrawLine(tx[B1], ty[B1], tx[B1], tz[B]);
-    DrawLine(tx[C1], ty[C1], tx[C1], tz[C]);
-    DrawLine(tx[One1], ty[One1] - 40 * ScaleY, tx[One1], tz[A]);
-    Line(ThickPen(DarkBlue), tx[B1], tz[B], tx[C1], tz[C]);
-    VertexDot(tx[B1], ty[B1]);
-    VertexDot(tx[C1], ty[C1]);
-    VertexDot(tx[B1], tz[B]);
-    VertexDot(tx[C1], tz[C]);
-    VertexDot(tx[One1], tz[One]);
+    Line(plan.At(B1), front.At(B1));
+    Line(plan.At(C1), front.At(C1));
+    Line(plan.At(HorizontalEnd1), front.At(HorizontalEnd1));
+    front.Line(ThickPen(DarkBlue), B1, C1);
+    VertexDots(plan, {B1, C1});
+    VertexDots(front, {B1, C1, One1});
     Select(ThinPen(Black));
-    DrawLine(tx[AlphaVertex], tz[AlphaVertex], tx[AlphaVertex] + 45 * ScaleX, tz[AlphaVertex]);
-    DrawCircleArcBetweenSlopes(tx[AlphaVertex], tz[AlphaVertex], 28 * ScaleY, 0, slopeEdge, FirstToFirst);
+    front.Line(front.Stored(AlphaVertex), front.Stored(AlphaVertex) + Pt{45, 0});
+    front.CircleArc(front.Stored(AlphaVertex), 28, 0, slopeEdge, FirstToFirst);
     front.Labels(21, Symbol, Regular, {{AlphaVertex, 30, -25, "a"}});
-    Labels(19, Times, Italic,
-           {{tx[A1], tz[A], 5, -5, "A''"}, {tx[B1], tz[B], -5, -23, "B''"}, {tx[C1], tz[C], 5, -2, "C''"}});
-    Labels(14, Times, Regular,
-           {{tx[A1], tz[A], 15, 5, "1"}, {tx[B1], tz[B], 5, -13, "1"}, {tx[C1], tz[C], 16, 8, "1"}});
+    front.Labels(19, Times, Italic, {{A1, 5, -5, "A''"}, {B1, -5, -23, "B''"}, {C1, 5, -2, "C''"}});
+    front.Labels(14, Times, Regular, {{A1, 15, 5, "1"}, {B1, 5, -13, "1"}, {C1, 16, 8, "1"}});
 }
 
 void EdgeViewLaidLevel() {
-    const double edgeLength = std::hypot(tz[B] - tz[C], tx[B1] - tx[C1]);
-    tx[C2] = 510 * ScaleX;
-    tx[B2] = tx[C2] + edgeLength;
-    const double edgeRatio = (tx[C1] - tx[One1]) / (tx[C1] - tx[B1]);
-    tx[A2] = tx[C2] + edgeLength * edgeRatio;
-    Line(ThickPen(DarkBlue), tx[B2], OriginY, tx[C2], OriginY);
-    for (int i = B2; i <= A2; ++i) VertexDot(tx[i], OriginY);
-    Labels(19, Times, Italic,
-           {{tx[A2], OriginY, 5, 3, "A''"}, {tx[B2], OriginY, -24, 3, "B''"}, {tx[C2], OriginY, 5, 3, "C''"}});
-    Labels(14, Times, Regular,
-           {{tx[A2], OriginY, 15, 13, "2"}, {tx[B2], OriginY, -10, 13, "2"}, {tx[C2], OriginY, 16, 13, "2"}});
+    const double edgeLength = std::hypot(Z[B] - Z[C], X[B1] - X[C1]);
+    X[C2] = 510;
+    X[B2] = X[C2] + edgeLength;
+    const double edgeRatio = (X[C1] - X[One1]) / (X[C1] - X[B1]);
+    X[A2] = X[C2] + edgeLength * edgeRatio;
+    Z[B2] = Z[C2] = Z[A2] = AxisY;
+    front.Line(ThickPen(DarkBlue), B2, C2);
+    VertexDots(front, {B2, C2, A2});
+    front.Labels(19, Times, Italic, {{A2, 5, 3, "A''"}, {B2, -24, 3, "B''"}, {C2, 5, 3, "C''"}});
+    front.Labels(14, Times, Regular, {{A2, 15, 13, "2"}, {B2, -10, 13, "2"}, {C2, 16, 13, "2"}});
 }
 
 void TrueSize() {
-    ty[C2] = ty[C1];
-    ty[B2] = ty[B1];
-    ty[A2] = ty[A1];
-    TriangleCorners[9] = {Trunc(tx[C2]), Trunc(ty[C2])};
-    TriangleCorners[10] = {Trunc(tx[B2]), Trunc(ty[B2])};
-    TriangleCorners[11] = {Trunc(tx[A2]), Trunc(ty[A2])};
-    FillTriangleAt(9);
+    Y[C2] = Y[C1];
+    Y[B2] = Y[B1];
+    Y[A2] = Y[A1];
+    FillTriangle(plan, C2, B2, A2);
     Select(ThinPen(Red));
     plan.Line(B1, B2);
     plan.Line(C1, C2);
     plan.Line(A1, A2);
     Select(EmeraldPen);
-    for (int i = B2; i <= A2; ++i) DrawLine(tx[i], ty[i], tx[i], OriginY);
+    for (int i : {B2, C2, A2}) Line(plan.At(i), front.At(i));
     Select(TanBrush);
-    for (int i = B2; i <= A2; ++i) VertexDot(tx[i], OriginY);
-    for (int i = A1; i <= C1; ++i) VertexDot(tx[i], ty[i]);
-    for (int i = B2; i <= A2; ++i) VertexDot(tx[i], ty[i]);
-    Labels(19, Times, Italic,
-           {{tx[A2], ty[A1], 9, -10, "A'"}, {tx[B2], ty[B1], -20, -25, "B'"}, {tx[C2], ty[C1], 5, -23, "C'"}});
-    Labels(14, Times, Regular,
-           {{tx[A2], ty[A1], 20, 0, "2"}, {tx[B2], ty[B1], -10, -15, "2"}, {tx[C2], ty[C1], 16, -13, "2"}});
+    VertexDots(front, {B2, C2, A2});
+    VertexDots(plan, {A1, B1, C1, B2, C2, A2});
+    plan.Labels(19, Times, Italic, {{A2, 9, -10, "A'"}, {B2, -20, -25, "B'"}, {C2, 5, -23, "C'"}});
+    plan.Labels(14, Times, Regular, {{A2, 20, 0, "2"}, {B2, -10, -15, "2"}, {C2, 16, -13, "2"}});
 }
 
 // clang-format off

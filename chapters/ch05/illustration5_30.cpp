@@ -10,15 +10,19 @@
 
 namespace {
 
-const Drawing plan(DevicePixels);
+// The construction in design units: plans in X/Y, front views in X/Z.
+// The ends of the horizontal h (its front view level at the first's
+// height), the point A, the point 1 where the frontal segment from A at 30
+// degrees meets h's height (1'' on h'', 1' at A's depth), B and C where
+// the cone's base circle meets h' (B'' and C'' on h''), and the end of the
+// base circle's drawn arc.
+enum : int { HStart, HEnd, A, One, B, ArcEnd, C, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The ends of the
-// horizontal h (its height kept in the first), the point A, the point 1
-// where the frontal segment from A at 30 degrees meets h's height (only
-// x: 1'' on h'', 1' at A's y); B and C where the cone's base circle meets
-// h' (B'' and C'' on h''), and the end of the base circle's drawn arc.
-enum : int { HStart, HEnd, A, One, B, ArcEnd, C };
-
+// The projection axis's height; the radius of the angle's mark at 1''.
+constexpr double AxisY = 230;
+constexpr double AngleMarkRadius = 25;
 
 const TextLine Page1Lines[] = {
     {490, 20, "Из  точки  A  провести  до  прямой  h"},
@@ -68,19 +72,20 @@ MORLIN_PAGE("5.30", Page3);
 // The final picture of step 8: h, the two solutions, their points and labels.
 void DrawFinalPicture() {
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[HStart], tz[HStart], tx[HEnd], tz[HStart]);
+    front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
     Select(ThickPen(Red));
-    DrawLine(tx[A], tz[A], tx[B], tz[HStart]);
+    front.Line(A, B);
     plan.Line(A, B);
     plan.Line(A, C);
-    DrawLine(tx[A], tz[A], tx[C], tz[HStart]);
+    front.Line(A, C);
     Select(ColorBrush(White));
     plan.Dots(ThinPen(Red), ColorBrush(White), {B});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
+    front.Dots(ThinPen(Red), ColorBrush(White), {B});
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
+    front.Dots(ThinPen(Red), ColorBrush(White), {C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({A});
 }
 
 }  // namespace
@@ -93,57 +98,71 @@ void Text5_30Page3() { PrintPage(Page3); }
 
 namespace {
 
+// A point of both views: its x, its height above the axis (front view) and
+// its depth below it (plan).
+void SetAxisPoint(int k, double x, double above, double below) {
+    X[k] = x;
+    Z[k] = AxisY - above;
+    Y[k] = AxisY + below;
+}
+
 void Given() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
-    OriginY = 230 * ScaleY;
-    StoreAxisPoint(HStart, 30, 30, 130);
-    tx[HEnd] = 450 * ScaleX;
-    ty[HEnd] = OriginY + 280 * ScaleY;
-    StoreAxisPoint(A, 330, 180, 10);
+    SetAxisPoint(HStart, 30, 30, 130);
+    X[HEnd] = 450;
+    Y[HEnd] = AxisY + 280;
+    Z[HEnd] = Z[HStart];
+    SetAxisPoint(A, 330, 180, 10);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[HStart], tz[HStart], tx[HEnd], tz[HStart]);
+    front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
-    Line(EmeraldPen, tx[A], ty[A], tx[A], tz[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
+    Line(EmeraldPen, plan.At(A), front.At(A));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({A});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{tx[A], ty[A], 10, -12, "A'"},
-            {tx[A], tz[A], -3, -20, "A''"},
-            {tx[HEnd], ty[HEnd], -200, -90, "h'"},
-            {tx[HEnd], tz[HStart], -200, -20, "h''"}});
+    plan.Labels(19, Times, Italic,
+                {{plan.Stored(A), 10, -12, "A'"},
+                 {front.Stored(A), -3, -20, "A''"},
+                 {plan.Stored(HEnd), -200, -90, "h'"},
+                 {front.Stored(HEnd), -200, -20, "h''"}});
     Text5_30Page1();
 }
 
 void SegmentAt30Degrees() {
     const double slope30 = -std::tan(Radians(30));
-    const Pt oneFront = IntersectLines({tx[A], tz[A]}, slope30, {tx[HStart], tz[HStart]}, 0);
-    tx[One] = oneFront.x;
+    const Pt oneFront = IntersectLines(front.Stored(A), slope30, front.Stored(HStart), 0);
+    SetAxisPoint(One, oneFront.x, AxisY - Z[HStart], Y[A] - AxisY);
     Select(ThickPen(Teal));
-    DrawLine(tx[A], tz[A], tx[One], tz[HStart]);
-    DrawLine(tx[A], ty[A], tx[One], ty[A]);
+    front.Line(A, One);
+    plan.Line(A, One);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[One], tz[HStart], 25 * ScaleY, 0, slope30, FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
-    Line(EmeraldPen, tx[One], ty[A], tx[One], tz[HStart]);
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}, {tx[One], ty[A]}});
-    Labels(16, Times, Regular, {{tx[One], ty[A], 5, 3, "1'"}, {tx[One], tz[HStart], 5, 3, "1''"}});
-    Labels(21, Symbol, Regular, {{tx[One], tz[HStart], 28, -20, "a"}});
+    front.CircleArc(front.Stored(One), AngleMarkRadius, 0, slope30, FirstToFirst);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({A});
+    Line(EmeraldPen, plan.At(One), front.At(One));
+    plan.Dots(ThinPen(Teal), ColorBrush(White), {One});
+    front.Dots({One});
+    plan.Labels(16, Times, Regular, {{One, 5, 3, "1'"}});
+    front.Labels(16, Times, Regular, {{One, 5, 3, "1''"}});
+    front.Labels(21, Symbol, Regular, {{One, 28, -20, "a"}});
     Text5_30Page2();
 }
 
 void ConeBaseMeetsH() {
     const double slopeH = plan.Slope(HStart, HEnd);
-    const double baseRadius = tx[A] - tx[One];
-    const Crossings bcPlan = IntersectLineCircle({tx[A], ty[A]}, baseRadius, {tx[HStart], ty[HStart]}, slopeH);
+    const double baseRadius = X[A] - X[One];
+    const Crossings bcPlan = IntersectLineCircle(plan.Stored(A), baseRadius, plan.Stored(HStart), slopeH);
     plan.Set(B, bcPlan.a);
     plan.Set(C, bcPlan.b);
-    const Crossings arcEndCrossings = IntersectLineCircle({tx[A], ty[A]}, baseRadius,
-                                                          {tx[HStart], ty[HStart] - 25 * ScaleY}, slopeH);
+    Z[B] = Z[C] = Z[HStart];
+    const Crossings arcEndCrossings = IntersectLineCircle(plan.Stored(A), baseRadius,
+                                                          plan.Stored(HStart) - Pt{0, AngleMarkRadius}, slopeH);
     plan.Set(ArcEnd, arcEndCrossings.b);
     const double slopeToC = plan.Slope(A, ArcEnd);
     Select(ThickPen(Purple));
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], baseRadius, 0, slopeToC, SecondToFirst);
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[One], tz[HStart]}, {tx[One], ty[A]}});
+    plan.CircleArc(plan.Stored(A), baseRadius, 0, slopeToC, SecondToFirst);
+    front.Dots(ThinPen(Teal), ColorBrush(White), {One});
+    plan.Dots({One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
     plan.Labels(19, Times, Italic, {{B, -22, -1, "B'"}, {C, -9, 4, "C'"}});
 }
@@ -153,48 +172,48 @@ void SolutionsInPlan() {
     plan.Line(A, B);
     plan.Line(A, C);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B, C});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
 }
 
 void FrontOfB() {
-    Line(EmeraldPen, tx[B], ty[B], tx[B], tz[HStart]);
+    Line(EmeraldPen, plan.At(B), front.At(B));
     plan.Dots(ThinPen(Red), ColorBrush(White), {B});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
-    Labels(19, Times, Italic, {{tx[B], tz[HStart], 6, 3, "B''"}});
+    front.Dots({B});
+    front.Labels(19, Times, Italic, {{B, 6, 3, "B''"}});
     Text5_30Page3();
 }
 
 void SolutionABInFront() {
-    Line(ThickPen(Red), tx[A], tz[A], tx[B], tz[HStart]);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B], tz[HStart]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    front.Line(ThickPen(Red), A, B);
+    front.Dots(ThinPen(Red), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
 }
 
 void FrontOfC() {
-    Line(EmeraldPen, tx[C], ty[C], tx[C], tz[HStart]);
+    Line(EmeraldPen, plan.At(C), front.At(C));
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
-    Labels(19, Times, Italic, {{tx[C], tz[HStart], 6, 3, "C''"}});
+    front.Dots({C});
+    front.Labels(19, Times, Italic, {{C, 6, 3, "C''"}});
 }
 
 void SolutionACInFront() {
-    Line(ThickPen(Red), tx[A], tz[A], tx[C], tz[HStart]);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[C], tz[HStart]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
+    front.Line(ThickPen(Red), A, C);
+    front.Dots(ThinPen(Red), ColorBrush(White), {C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
 }
 
 void BothSolutions() {
-    WhiteRectPx(0, 0, tx[HEnd] + 5 * ScaleX, ScreenHeight);
+    ClearUpToPage(X[HEnd] + 5, 0);
     DrawFinalPicture();
-    Labels(19, Times, Italic,
-           {{tx[A], ty[A], 10, -12, "A'"},
-            {tx[A], tz[A], -3, -20, "A''"},
-            {tx[HEnd], ty[HEnd], -200, -90, "h'"},
-            {tx[HEnd], tz[HStart], -200, -20, "h''"},
-            {tx[B], ty[B], -22, -1, "B'"},
-            {tx[B], tz[HStart], 6, 3, "B''"},
-            {tx[C], ty[C], -9, 4, "C'"},
-            {tx[C], tz[HStart], 6, 3, "C''"}});
+    plan.Labels(19, Times, Italic,
+                {{plan.Stored(A), 10, -12, "A'"},
+                 {front.Stored(A), -3, -20, "A''"},
+                 {plan.Stored(HEnd), -200, -90, "h'"},
+                 {front.Stored(HEnd), -200, -20, "h''"},
+                 {plan.Stored(B), -22, -1, "B'"},
+                 {front.Stored(B), 6, 3, "B''"},
+                 {plan.Stored(C), -9, 4, "C'"},
+                 {front.Stored(C), 6, 3, "C''"}});
 }
 
 const StepRoutine Steps[] = {Given,    SegmentAt30Degrees, ConeBaseMeetsH, SolutionsInPlan, FrontOfB, SolutionABInFront,
@@ -203,3 +222,5 @@ const StepRoutine Steps[] = {Given,    SegmentAt30Degrees, ConeBaseMeetsH, Solut
 }  // namespace
 
 void Illustration5_30() { RunStep(Steps); }
+
+double ill5_30::OneX() { return X[One]; }
