@@ -356,6 +356,12 @@ void SetMidpoint(const Drawing& view, int into, int p, int q) {
     view.Set(into, Midpoint(view.Stored(p), view.Stored(q)));
 }
 
+void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above,
+                  double below) {
+    front.Set(k, x, axisY - above);
+    plan.Set(k, x, axisY + below);
+}
+
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt q = PointAlong(view.Stored(from), k, r, largerX);

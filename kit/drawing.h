@@ -424,6 +424,11 @@ inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return
 void Lerp(const Drawing& view, int into, int p, int q, double t);
 // Entry `into` of the view := the midpoint of p and q, in x and the view's y.
 void SetMidpoint(const Drawing& view, int into, int p, int q);
+// Entry k of a two-view drawing given by its x and its distances above and
+// below the projection axis at height axisY (all in the views' units): the
+// frontal view's entry at axisY - above, the plan's at axisY + below, both at
+// x.  The views share their x array.
+void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above, double below);
 
 // ---------------------------------- points along a slope, lengths in a view
 // Entry `into` of the view := the point at distance r (stored units) from

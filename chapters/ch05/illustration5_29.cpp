@@ -61,19 +61,11 @@ void Text5_29Page1() { PrintPage(Page1); }
 
 namespace {
 
-// A point of both views: its x, its height above the axis (front view) and
-// its depth below it (plan).
-void SetAxisPoint(int k, double x, double above, double below) {
-    X[k] = x;
-    Z[k] = AxisY - above;
-    Y[k] = AxisY + below;
-}
-
 void Given() {
     SetCaption("   5.29  Определить  наклон  плоскости");
-    SetAxisPoint(A, 40, 100, 30);
-    SetAxisPoint(B, 130, 200, 200);
-    SetAxisPoint(C, 240, 30, 50);
+    SetAxisPoint(plan, front, AxisY, A, 40, 100, 30);
+    SetAxisPoint(plan, front, AxisY, B, 130, 200, 200);
+    SetAxisPoint(plan, front, AxisY, C, 240, 30, 50);
     FillTriangle(front, A, B, C);
     FillTriangle(plan, A, B, C);
     Select(ColorBrush(White));
@@ -110,10 +102,10 @@ void HorizontalA1() {
 }
 
 void FirstDisplacementInPlan() {
-    SetAxisPoint(A1, 370, AxisY - Z[A], 280);
+    SetAxisPoint(plan, front, AxisY, A1, 370, AxisY - Z[A], 280);
     const double lengthA1 = PlanDistance(One, A);
-    SetAxisPoint(One1, X[A1], AxisY - Z[A], Y[A1] - lengthA1 - AxisY);
-    SetAxisPoint(HorizontalEnd1, X[A1], AxisY - Z[A], Y[One1] - 40 - AxisY);
+    SetAxisPoint(plan, front, AxisY, One1, X[A1], AxisY - Z[A], Y[A1] - lengthA1 - AxisY);
+    SetAxisPoint(plan, front, AxisY, HorizontalEnd1, X[A1], AxisY - Z[A], Y[One1] - 40 - AxisY);
     const double lengthAB = PlanDistance(A, B);
     const double lengthAC = PlanDistance(A, C);
     const double length1C = PlanDistance(One, C);

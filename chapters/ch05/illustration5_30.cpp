@@ -98,21 +98,13 @@ void Text5_30Page3() { PrintPage(Page3); }
 
 namespace {
 
-// A point of both views: its x, its height above the axis (front view) and
-// its depth below it (plan).
-void SetAxisPoint(int k, double x, double above, double below) {
-    X[k] = x;
-    Z[k] = AxisY - above;
-    Y[k] = AxisY + below;
-}
-
 void Given() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
-    SetAxisPoint(HStart, 30, 30, 130);
+    SetAxisPoint(plan, front, AxisY, HStart, 30, 30, 130);
     X[HEnd] = 450;
     Y[HEnd] = AxisY + 280;
     Z[HEnd] = Z[HStart];
-    SetAxisPoint(A, 330, 180, 10);
+    SetAxisPoint(plan, front, AxisY, A, 330, 180, 10);
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
@@ -131,7 +123,7 @@ void Given() {
 void SegmentAt30Degrees() {
     const double slope30 = -std::tan(Radians(30));
     const Pt oneFront = IntersectLines(front.Stored(A), slope30, front.Stored(HStart), 0);
-    SetAxisPoint(One, oneFront.x, AxisY - Z[HStart], Y[A] - AxisY);
+    SetAxisPoint(plan, front, AxisY, One, oneFront.x, AxisY - Z[HStart], Y[A] - AxisY);
     Select(ThickPen(Teal));
     front.Line(A, One);
     plan.Line(A, One);
