@@ -53,7 +53,9 @@ void DrawVertexLabels() {
 
 // A trace: the level line of the plane from the window's left edge to the
 // axis's end, through the point where the diagonal meets it.
-void DrawTrace(const Drawing& view, int point) { view.Line(PlanePen, Pt{0, view.Stored(point).y}, Pt{AxisRight, view.Stored(point).y}); }
+void DrawTrace(const Drawing& view, int point) {
+    view.Line(PlanePen, Pt{0, view.Stored(point).y}, Pt{AxisRight, view.Stored(point).y});
+}
 void DrawHorizontalTrace() { DrawTrace(plan, HTracePoint); }
 void DrawFrontalTrace() { DrawTrace(front, FTracePoint); }
 void LabelHorizontalTrace() {

@@ -348,8 +348,7 @@ void FrontalThroughM() {
 void ThirdVariantAnswer() {
     using namespace TracesScene;
     const Pt mPlan = V.plan.Stored(M), mFront = V.front.Stored(M);
-    PolygonOf(ThinPen(White), SoughtBrush,
-              {V.plan.At(mPlan), V.plan.At(HEnd), V.plan.At(Pt{X[FEnd] + 40, Y[M]})});
+    PolygonOf(ThinPen(White), SoughtBrush, {V.plan.At(mPlan), V.plan.At(HEnd), V.plan.At(Pt{X[FEnd] + 40, Y[M]})});
     PolygonOf({V.front.At(mFront), V.front.At(Pt{X[HEnd] + 30, Z[M]}), V.front.At(FEnd)});
     V.front.Line(LinePen, mFront, Pt{X[HEnd] + 20, Z[M]});
     V.plan.Line(LinePen, M, HEnd);

@@ -119,10 +119,8 @@ void SphereInThreeViews() {
         plan.Line(CentrePen, Pt{view.x, view.y - 105}, Pt{view.x, view.y + 105});
     }
     LabelsIn(BlackText, 20, Times, Italic,
-             {LabelNear(plan.At(views[1]), 9, 4, "C ''"),
-              LabelNear(plan.At(views[0]), 9, 4, "C '"),
-              LabelNear(plan.At(views[2]), 9, 4, "C '''"),
-              LabelNear(notch, 10, -20, "s")});
+             {LabelNear(plan.At(views[1]), 9, 4, "C ''"), LabelNear(plan.At(views[0]), 9, 4, "C '"),
+              LabelNear(plan.At(views[2]), 9, 4, "C '''"), LabelNear(notch, 10, -20, "s")});
     picture.Labels(22, Times, Regular, {{Pt{720, 240}, 0, 0, "П"}});
     Text2_17Page1();
 }

@@ -29,8 +29,7 @@ enum : int {
     LineAEnd,
     PointCount
 };
-CheckedArray<double, PointCount> X{370, 370, 100, 230, 0, 570, 435}, Y{150, 370, 390, 460, 500, 500, 350, 350},
-    Z{};
+CheckedArray<double, PointCount> X{370, 370, 100, 230, 0, 570, 435}, Y{150, 370, 390, 460, 500, 500, 350, 350}, Z{};
 const Drawing picture(DesignUnits, X, Y), plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 // The axis of the two-view drawings.
 constexpr double AxisY = 280;
@@ -65,8 +64,7 @@ void LinesOfDrawing() {
     front.Line(Vertex, LineAEnd);
     plan.Line(Vertex, LineAEnd);
     front.Labels(20, Times, Italic, {{front.Stored(FStart), -17, -20, "f ''"}, {plan.Stored(FStart), -10, -22, "f '"}});
-    front.Labels(22, Times, Italic,
-                 {{front.Stored(LineAEnd), -17, -20, "a''"}, {plan.Stored(LineAEnd), -10, 3, "a'"}});
+    front.Labels(22, Times, Italic, {{front.Stored(LineAEnd), -17, -20, "a''"}, {plan.Stored(LineAEnd), -10, 3, "a'"}});
 }
 
 // theta with its primes and subscript at a point plus the offsets.
@@ -381,8 +379,9 @@ void RightAngleWithFrontal() {
     const Pt vertexFront = front.Stored(Vertex), vertexPlan = plan.Stored(Vertex), axis = {0, AxisY};
     front.EllipseArc(vertexFront, 12, 12, -1 / SlopeOfFFront, SlopeOfFFront, FirstToSecond);
     plan.EllipseArc(vertexPlan, 12, 12, 0, plan.Slope(Vertex, LineAEnd), SecondToSecond);
-    front.Labels(22, Times, Italic,
-                 {{vertexFront, -26, -21, "''"}, {vertexPlan, -20, 4, "'"}, {axis, 290, -90, "a"}, {axis, 330, -90, "f"}});
+    front.Labels(
+        22, Times, Italic,
+        {{vertexFront, -26, -21, "''"}, {vertexPlan, -20, 4, "'"}, {axis, 290, -90, "a"}, {axis, 330, -90, "f"}});
     Select(ThinPen(Black));
     const Pt sign = front.At(Pt{307, AxisY - 75});
     DrawPerpSign(sign.x, sign.y, front.Length(14));

@@ -38,8 +38,8 @@ Pt GeneratorPoint(double px, double py) {
 
 void ComputeMeridian() {
     RadiusOfGeneratorArc = std::hypot(GeneratorArcCentre.x - SPlanX, GeneratorArcCentre.y - SPlanY);
-    const Crossings circlesMeet =
-        IntersectCircles({SPlanX, SPlanY}, RadiusOfA, GeneratorArcCentre, RadiusOfGeneratorArc);
+    const Crossings circlesMeet = IntersectCircles({SPlanX, SPlanY}, RadiusOfA, GeneratorArcCentre,
+                                                   RadiusOfGeneratorArc);
     APlanX = circlesMeet.b.x;
     APlanY = circlesMeet.b.y;
     GeneratorFrontHalfWidth = APlanX - SPlanX;
@@ -201,13 +201,13 @@ void MirroredMeridianAndParallels() {
         d.Line(Pt{PointMeridianX[k], PointFrontY[k]}, Pt{2 * SPlanX - PointMeridianX[k], PointFrontY[k]});
     }
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{APlanX, APlanY},
-          {SPlanX, SPlanY},
-          {SPlanX, SFrontY},
-          {APlanX, GroundY},
-          {PointMeridianX[1], SPlanY},
-          {PointMeridianX[1], PointFrontY[1]},
-          {2 * SPlanX - PointMeridianX[1], PointFrontY[1]}});
+           {{APlanX, APlanY},
+            {SPlanX, SPlanY},
+            {SPlanX, SFrontY},
+            {APlanX, GroundY},
+            {PointMeridianX[1], SPlanY},
+            {PointMeridianX[1], PointFrontY[1]},
+            {2 * SPlanX - PointMeridianX[1], PointFrontY[1]}});
     SALabels(0);
     Text8_4Page1();
     Text8_4Page2();

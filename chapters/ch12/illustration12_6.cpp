@@ -223,9 +223,9 @@ void CentresTriangle() {
     d.Path({CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2], CornerCentresPlan[0]});
     d.Dots(ThinPen(Red), ColorBrush(Red), {CornerCentresPlan[0], CornerCentresPlan[1], CornerCentresPlan[2]});
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{CornerCentresPlan[1], 5, -19, "1'"},
-              {CornerCentresPlan[0], 5, 3, "3'"},
-              {CornerCentresPlan[2], 5, 3, "2'"}});
+    d.Labels(
+        16, Times, Regular,
+        {{CornerCentresPlan[1], 5, -19, "1'"}, {CornerCentresPlan[0], 5, 3, "3'"}, {CornerCentresPlan[2], 5, 3, "2'"}});
 }
 
 void HeightOfTriangle() {

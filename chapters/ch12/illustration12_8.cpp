@@ -26,7 +26,7 @@ constexpr double ViewsAxisX = 195, FrontViewY = 150 - RadiusOfTube - 10,
                  PlanCentreY = 150 + RadiusOfAxisCircle + RadiusOfTube + 40;
 // The foot of the leader of r on the right generating circle.
 const Pt T = {ViewsAxisX + RadiusOfAxisCircle + RadiusOfTube * std::cos(-Pi / 6),
-              FrontViewY + RadiusOfTube * std::sin(-Pi / 6)};
+              FrontViewY + RadiusOfTube* std::sin(-Pi / 6)};
 // The axis circle in isometry, and the outline of a sphere there.
 constexpr double AxisEllipseSemiMajor = 1.22 * RadiusOfAxisCircle, AxisEllipseSemiMinor = 0.71 * RadiusOfAxisCircle,
                  SphereOutlineRadius = 1.22 * RadiusOfTube;
