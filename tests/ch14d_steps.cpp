@@ -34,11 +34,11 @@ double Read(const ProblemPoints& points, int entry, View view) {
 const Construction Constructions[] = {
     {"14.59",
      12,
-     {{"D' x", 3, X, 382},
-      {"D' y", 3, Plan, 432.83},
-      {"N' x", 21, X, 213.83},
-      {"N' y", 21, Plan, 486.15},
-      {"L'' y", 12, Front, 134.16}}},
+     {{"D' x", dihedral_angle_plan::D, X, 382},
+      {"D' y", dihedral_angle_plan::D, Plan, 432.83},
+      {"N' x", dihedral_angle_plan::N, X, 213.83},
+      {"N' y", dihedral_angle_plan::N, Plan, 486.15},
+      {"L'' y", dihedral_angle_plan::L, Front, 134.16}}},
     {"14.60",
      11,
      {{"1' x", points_under_conditions::One, X, 202.32},
@@ -54,14 +54,14 @@ const Construction Constructions[] = {
       {"the depth of f'", frontal_equidistant::FStart, Plan, 419.50}}},
     {"14.62",
      17,
-     {{"C'' y", 4, Front, 295.68},
-      {"O5 x", 40, X, 601.74},
-      {"O5 y", 40, Plan, 400.82},
-      {"2' x", 50, X, 256.22},
-      {"2' y", 50, Plan, 416.49},
-      {"2'' y", 50, Front, 183.50},
-      {"3'' x", 53, X, 242.72},
-      {"3'' y", 53, Front, 138.50}}},
+     {{"C'' y", equidistant_parallel_line::C, Front, 295.68},
+      {"O5 x", equidistant_parallel_line::O5, X, 601.74},
+      {"O5 y", equidistant_parallel_line::O5, Plan, 400.82},
+      {"2' x", equidistant_parallel_line::Two, X, 256.22},
+      {"2' y", equidistant_parallel_line::Two, Plan, 416.49},
+      {"2'' y", equidistant_parallel_line::Two, Front, 183.50},
+      {"3'' x", equidistant_parallel_line::Three, X, 242.72},
+      {"3'' y", equidistant_parallel_line::Three, Front, 138.50}}},
     {"14.63",
      3,
      {{"N x", parallel_images_plane::N, X, 366.7, 0.06},
@@ -184,10 +184,11 @@ TEST(Illustration14_59, EqualSegmentsOnBothFaces) {
          },
          [] {
              const ProblemPoints points = Points14_59();
-             const double an = std::hypot(points.x[21] - points.x[0], points.y[21] - points.y[0]);
-             const double dz = points.y[0] - points.y[12];
-             const double al = std::sqrt((points.x[12] - points.x[0]) * (points.x[12] - points.x[0]) +
-                                         (points.z[12] - points.z[0]) * (points.z[12] - points.z[0]) + dz * dz);
+             using namespace dihedral_angle_plan;
+             const double an = std::hypot(points.x[N] - points.x[A], points.y[N] - points.y[A]);
+             const double dz = points.y[A] - points.y[L];
+             const double al = std::sqrt((points.x[L] - points.x[A]) * (points.x[L] - points.x[A]) +
+                                         (points.z[L] - points.z[A]) * (points.z[L] - points.z[A]) + dz * dz);
              EXPECT_NEAR(an, al, 1e-6);
              EXPECT_NEAR(an, 135.15, 0.01);
          }});
@@ -223,16 +224,17 @@ TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
          },
          [] {
              const ProblemPoints points = Points14_62();
+             using namespace equidistant_parallel_line;
              auto distance = [&](int p) {
-                 const double dx = points.x[p] - points.x[50], dy = points.y[p] - points.y[50],
-                              dz = points.z[p] - points.z[50];
+                 const double dx = points.x[p] - points.x[Two], dy = points.y[p] - points.y[Two],
+                              dz = points.z[p] - points.z[Two];
                  return std::sqrt(dx * dx + dy * dy + dz * dz);
              };
-             EXPECT_NEAR(distance(2), 133.67, 0.02);
-             EXPECT_NEAR(distance(3), distance(2), 0.01);
-             EXPECT_NEAR(distance(4), distance(2), 0.01);
-             const double a2 = (points.z[52] - points.z[51]) / (points.x[52] - points.x[51]);
-             EXPECT_NEAR(a2, (points.z[1] - points.z[0]) / (points.x[1] - points.x[0]), 1e-9);
+             EXPECT_NEAR(distance(A), 133.67, 0.02);
+             EXPECT_NEAR(distance(B), distance(A), 0.01);
+             EXPECT_NEAR(distance(C), distance(A), 0.01);
+             const double a2 = (points.z[A2Hi] - points.z[A2Lo]) / (points.x[A2Hi] - points.x[A2Lo]);
+             EXPECT_NEAR(a2, (points.z[S1] - points.z[S0]) / (points.x[S1] - points.x[S0]), 1e-9);
          }});
     EXPECT_TRUE(ran);
 }

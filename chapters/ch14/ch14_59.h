@@ -74,6 +74,29 @@ ProblemPoints Points14_76();
 ProblemPoints Points14_77();
 ProblemPoints Points14_78();
 
+// 14.59's points: the dihedral angle's vertices A, B, C, D, the plane
+// Σ(h, f) through E perpendicular to AC, and the points L and N it cuts off
+// AB and AD.
+namespace dihedral_angle_plan {
+// clang-format off
+enum Point : int {
+    A, C, B, D,
+    E,         // the point of AC the plane Σ passes through
+    FEnd,      // the far end of f''
+    HEnd,      // the far end of h'
+    P1, P2,    // where f' and h' cross A'B', and their frontal images
+    L,         // AB ∩ Σ
+    Leg,       // the far end of the right triangle's leg on A''B''
+    P3,        // f ∩ Γ
+    FLong,     // the end of f extended through 3
+    H1Lo, H1Hi,
+    ArcFrom, ArcTo,
+    N,         // AD ∩ Σ
+    PointCount,
+};
+// clang-format on
+}  // namespace dihedral_angle_plan
+
 // 14.60's points: the given planes' lines h and f through O and the point A;
 // the images on Π4 and Π5 ("4", "5" in a name) with their feet on the axes
 // X1 and X2 (OX2Foot, OneX1Foot); the points 1 and 2 sought.
@@ -128,6 +151,28 @@ enum Point : int {
 };
 // clang-format on
 }  // namespace frontal_equidistant
+
+// 14.62's points: the plane Σ'', the points A, B, C, their images on Π4 and
+// Π5 ("4", "5" in a name), the centre O5 of the circle through A5, B5, C5 and
+// the points 2 and 3 of the line sought.
+namespace equidistant_parallel_line {
+// clang-format off
+enum Point : int {
+    S0, S1,     // Σ''
+    A, B, C,
+    FFoot,      // the foot of the perpendicular from A'' to Σ''
+    FEnd,       // the point of f'' at the x of C
+    One,        // 1 = f ∩ BC
+    Axis1, X1Lo, X1Hi,
+    A4Foot, B4Foot, A4, B4, C4,
+    A5, B5, C5, MidCA, MidBA,
+    O5, Two4, Three4, A4End, TwoFoot,
+    Two, A2Lo, A2Hi, Three, A1End,
+    CaTickC, CaTickA, CaBisectorEnd, BaTickB, BaTickA, BaBisectorEnd,
+    PointCount,
+};
+// clang-format on
+}  // namespace equidistant_parallel_line
 
 // 14.63's points: the frontal f, the horizontal h, the line m and the point
 // N of m through which the line n runs perpendicular to f and h.
