@@ -69,11 +69,11 @@ const Construction Constructions[] = {
       {"N'' y", parallel_images_plane::N, Front, 147.2, 0.06}}},
     {"14.64",
      11,
-     {{"P on the new view, x", 70, X, 612.61},
-      {"P on the new view, y", 70, Plan, 462.51},
-      {"P' x", 75, X, 233.14},
-      {"P' y", 75, Plan, 462.51},
-      {"P'' y", 75, Front, 146.34}}},
+     {{"P on the new view, x", parabola_point::NewP, X, 612.61},
+      {"P on the new view, y", parabola_point::NewP, Plan, 462.51},
+      {"P' x", parabola_point::P, X, 233.14},
+      {"P' y", parabola_point::P, Plan, 462.51},
+      {"P'' y", parabola_point::P, Front, 146.34}}},
     {"14.65",
      12,
      {{"a on the view on Π5, x", 50, X, 421.23},
@@ -242,19 +242,20 @@ TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
 // 14.64: P̄' lies on the parabola: as far from the focus f̄1' as from the
 // directrix Σ̄'.
 TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 14.64", "press 11"});
-                                    },
-                                    [] {
-                                        const ProblemPoints points = Points14_64();
-                                        const double toFocus = std::hypot(points.x[70] - points.x[41],
-                                                                          points.y[70] - points.y[41]);
-                                        const double dx = points.x[31] - points.x[30], dy = points.y[31] - points.y[30];
-                                        const double toDirectrix = std::fabs(dx * (points.y[70] - points.y[30]) -
-                                                                             dy * (points.x[70] - points.x[30])) /
-                                                                   std::hypot(dx, dy);
-                                        EXPECT_NEAR(toFocus, toDirectrix, 0.02);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.64", "press 11"});
+         },
+         [] {
+             const ProblemPoints points = Points14_64();
+             using namespace parabola_point;
+             const double toFocus = std::hypot(points.x[NewP] - points.x[Focus], points.y[NewP] - points.y[Focus]);
+             const double dx = points.x[NewF] - points.x[NewA], dy = points.y[NewF] - points.y[NewA];
+             const double toDirectrix = std::fabs(dx * (points.y[NewP] - points.y[NewA]) -
+                                                  dy * (points.x[NewP] - points.x[NewA])) /
+                                        std::hypot(dx, dy);
+             EXPECT_NEAR(toFocus, toDirectrix, 0.02);
+         }});
     EXPECT_TRUE(ran);
 }
 

@@ -191,6 +191,29 @@ enum Point : int {
 // clang-format on
 }  // namespace parallel_images_plane
 
+// 14.64's points: the frontal f and its image f1, the line a with its point
+// A of Σ, their images on the new view ("New" in a name), the focus and the
+// directrix Σ of the parabola, and the point P sought.
+namespace parabola_point {
+// clang-format off
+enum Point : int {
+    F0, F1,     // f (and f1 in the frontal view)
+    G2, G3,     // f1
+    A4, A5,     // the line a
+    PA,         // the point A of Σ
+    Axis1, X1Lo, X1Hi,
+    Shifted,    // the left end of the moved axis X1
+    OnA,        // a point of a
+    FootA, Foot4, OnAFoot,
+    NewA, NewF, NewOnA, New4, Focus,
+    SigmaLo, SigmaHi, AEnd,
+    SigmaFoot, Vertex, FootTick, FocusTick,
+    NewP, P,
+    PointCount,
+};
+// clang-format on
+}  // namespace parabola_point
+
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();
 void Text14_59Page2();
