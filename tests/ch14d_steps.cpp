@@ -76,13 +76,13 @@ const Construction Constructions[] = {
       {"P'' y", parabola_point::P, Front, 146.34}}},
     {"14.65",
      12,
-     {{"a on the view on Π5, x", 50, X, 421.23},
-      {"a on the view on Π5, y", 50, Plan, 66.25},
-      {"a on Π4, first end x", 51, X, 241.59},
-      {"a on Π4, first end y", 51, Plan, 17.88},
-      {"a on Π4, second end x", 52, X, 378.87},
-      {"a on Π4, second end y", 52, Plan, 54.84},
-      {"a' start y", 22, Plan, 424.24}}},
+     {{"a on the view on Π5, x", equidistant_line_in_plane::Answer, X, 421.23},
+      {"a on the view on Π5, y", equidistant_line_in_plane::Answer, Plan, 66.25},
+      {"a on Π4, first end x", equidistant_line_in_plane::AEnd1, X, 241.59},
+      {"a on Π4, first end y", equidistant_line_in_plane::AEnd1, Plan, 17.88},
+      {"a on Π4, second end x", equidistant_line_in_plane::AEnd2, X, 378.87},
+      {"a on Π4, second end y", equidistant_line_in_plane::AEnd2, Plan, 54.84},
+      {"a' start y", equidistant_line_in_plane::Moved2, Plan, 424.24}}},
     {"14.66",
      10,
      {{"the point of contact, x", 20, X, 98.59},
@@ -261,15 +261,16 @@ TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
 
 // 14.65: the point image of a on Π5 is as far from Ā'' as from B̄''.
 TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 14.65", "press 12"});
-                                    },
-                                    [] {
-                                        const ProblemPoints points = Points14_65();
-                                        EXPECT_NEAR(
-                                            std::hypot(points.x[50] - points.x[42], points.y[50] - points.y[42]),
-                                            std::hypot(points.x[50] - points.x[43], points.y[50] - points.y[43]), 1e-6);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.65", "press 12"});
+         },
+         [] {
+             const ProblemPoints points = Points14_65();
+             using namespace equidistant_line_in_plane;
+             EXPECT_NEAR(std::hypot(points.x[Answer] - points.x[A5v], points.y[Answer] - points.y[A5v]),
+                         std::hypot(points.x[Answer] - points.x[B5v], points.y[Answer] - points.y[B5v]), 1e-6);
+         }});
     EXPECT_TRUE(ran);
 }
 

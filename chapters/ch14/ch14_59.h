@@ -214,6 +214,28 @@ enum Point : int {
 // clang-format on
 }  // namespace parabola_point
 
+// 14.65's points: the points A and B, the plane Σ' and the line a'', their
+// images on Π4 ("New" in a name) and on Π5 (A5v, B5v), and the line a sought
+// (Answer on Π5, AEnd1 and AEnd2 on Π4).
+namespace equidistant_line_in_plane {
+// clang-format off
+enum Point : int {
+    PA, PB,          // the points A and B
+    S2, S3,          // Σ'
+    A4, A5,          // a''
+    A6,              // a point of a'' (and of a1 on Σ')
+    Moved4, Moved6,  // y of the points 4 and 6 of a'
+    FootA, FootB, Foot4, Foot6,
+    X1Lo, X1Hi, Moved2, Moved3,
+    NewA, NewB, New4, Axis2, New6, X2Lo, X2Hi,
+    FootA2, FootB2, A5v, B5v, Mid, NLo, NHi,
+    GammaFoot, GammaLo, GammaHi, Answer, AEnd1, AEnd2,
+    TickA, TickB, Dim1, Dim2, Dim3, Dim4,
+    PointCount,
+};
+// clang-format on
+}  // namespace equidistant_line_in_plane
+
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();
 void Text14_59Page2();
