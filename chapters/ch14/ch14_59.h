@@ -236,6 +236,25 @@ enum Point : int {
 // clang-format on
 }  // namespace equidistant_line_in_plane
 
+// 14.66's points: the plane's lines f and h, the points A and B, the line
+// a', the new view's axis X1, the point of contact (Touch) and the point 1
+// sought (P1).
+namespace tangent_line_point {
+// clang-format off
+enum Point : int {
+    F0, F1,    // f
+    H2, H3,    // h
+    PA, PB,
+    ALo, AHi,  // a'
+    Axis1, X1Lo, X1Hi,
+    HPoint, FootA, NewA,
+    Touch, AEnd, One, FootOne, P1,
+    Leader1, Leader2,
+    PointCount,
+};
+// clang-format on
+}  // namespace tangent_line_point
+
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();
 void Text14_59Page2();
