@@ -34,11 +34,11 @@ double Read(const ProblemPoints& points, int entry, View view) {
 const Construction Constructions[] = {
     {"14.59",
      12,
-     {{"D' x", 3, X, 382},
-      {"D' y", 3, Plan, 432.83},
-      {"N' x", 21, X, 213.83},
-      {"N' y", 21, Plan, 486.15},
-      {"L'' y", 12, Front, 134.16}}},
+     {{"D' x", dihedral_angle_plan::D, X, 382},
+      {"D' y", dihedral_angle_plan::D, Plan, 432.83},
+      {"N' x", dihedral_angle_plan::N, X, 213.83},
+      {"N' y", dihedral_angle_plan::N, Plan, 486.15},
+      {"L'' y", dihedral_angle_plan::L, Front, 134.16}}},
     {"14.60",
      11,
      {{"1' x", points_under_conditions::One, X, 202.32},
@@ -54,14 +54,14 @@ const Construction Constructions[] = {
       {"the depth of f'", frontal_equidistant::FStart, Plan, 419.50}}},
     {"14.62",
      17,
-     {{"C'' y", 4, Front, 295.68},
-      {"O5 x", 40, X, 601.74},
-      {"O5 y", 40, Plan, 400.82},
-      {"2' x", 50, X, 256.22},
-      {"2' y", 50, Plan, 416.49},
-      {"2'' y", 50, Front, 183.50},
-      {"3'' x", 53, X, 242.72},
-      {"3'' y", 53, Front, 138.50}}},
+     {{"C'' y", equidistant_parallel_line::C, Front, 295.68},
+      {"O5 x", equidistant_parallel_line::O5, X, 601.74},
+      {"O5 y", equidistant_parallel_line::O5, Plan, 400.82},
+      {"2' x", equidistant_parallel_line::Two, X, 256.22},
+      {"2' y", equidistant_parallel_line::Two, Plan, 416.49},
+      {"2'' y", equidistant_parallel_line::Two, Front, 183.50},
+      {"3'' x", equidistant_parallel_line::Three, X, 242.72},
+      {"3'' y", equidistant_parallel_line::Three, Front, 138.50}}},
     {"14.63",
      3,
      {{"N x", parallel_images_plane::N, X, 366.7, 0.06},
@@ -69,26 +69,26 @@ const Construction Constructions[] = {
       {"N'' y", parallel_images_plane::N, Front, 147.2, 0.06}}},
     {"14.64",
      11,
-     {{"P on the new view, x", 70, X, 612.61},
-      {"P on the new view, y", 70, Plan, 462.51},
-      {"P' x", 75, X, 233.14},
-      {"P' y", 75, Plan, 462.51},
-      {"P'' y", 75, Front, 146.34}}},
+     {{"P on the new view, x", parabola_point::NewP, X, 612.61},
+      {"P on the new view, y", parabola_point::NewP, Plan, 462.51},
+      {"P' x", parabola_point::P, X, 233.14},
+      {"P' y", parabola_point::P, Plan, 462.51},
+      {"P'' y", parabola_point::P, Front, 146.34}}},
     {"14.65",
      12,
-     {{"a on the view on Π5, x", 50, X, 421.23},
-      {"a on the view on Π5, y", 50, Plan, 66.25},
-      {"a on Π4, first end x", 51, X, 241.59},
-      {"a on Π4, first end y", 51, Plan, 17.88},
-      {"a on Π4, second end x", 52, X, 378.87},
-      {"a on Π4, second end y", 52, Plan, 54.84},
-      {"a' start y", 22, Plan, 424.24}}},
+     {{"a on the view on Π5, x", equidistant_line_in_plane::Answer, X, 421.23},
+      {"a on the view on Π5, y", equidistant_line_in_plane::Answer, Plan, 66.25},
+      {"a on Π4, first end x", equidistant_line_in_plane::AEnd1, X, 241.59},
+      {"a on Π4, first end y", equidistant_line_in_plane::AEnd1, Plan, 17.88},
+      {"a on Π4, second end x", equidistant_line_in_plane::AEnd2, X, 378.87},
+      {"a on Π4, second end y", equidistant_line_in_plane::AEnd2, Plan, 54.84},
+      {"a' start y", equidistant_line_in_plane::Moved2, Plan, 424.24}}},
     {"14.66",
      10,
-     {{"the point of contact, x", 20, X, 98.59},
-      {"the point of contact, y", 20, Plan, 486.39},
-      {"1' x", 25, X, 439.61},
-      {"1'' y", 25, Front, 109.84}}},
+     {{"the point of contact, x", tangent_line_point::Touch, X, 98.59},
+      {"the point of contact, y", tangent_line_point::Touch, Plan, 486.39},
+      {"1' x", tangent_line_point::P1, X, 439.61},
+      {"1'' y", tangent_line_point::P1, Front, 109.84}}},
     {"14.67",
      10,
      {{"the point of contact, x", 17, X, 295.2, 0.06},
@@ -184,10 +184,11 @@ TEST(Illustration14_59, EqualSegmentsOnBothFaces) {
          },
          [] {
              const ProblemPoints points = Points14_59();
-             const double an = std::hypot(points.x[21] - points.x[0], points.y[21] - points.y[0]);
-             const double dz = points.y[0] - points.y[12];
-             const double al = std::sqrt((points.x[12] - points.x[0]) * (points.x[12] - points.x[0]) +
-                                         (points.z[12] - points.z[0]) * (points.z[12] - points.z[0]) + dz * dz);
+             using namespace dihedral_angle_plan;
+             const double an = std::hypot(points.x[N] - points.x[A], points.y[N] - points.y[A]);
+             const double dz = points.y[A] - points.y[L];
+             const double al = std::sqrt((points.x[L] - points.x[A]) * (points.x[L] - points.x[A]) +
+                                         (points.z[L] - points.z[A]) * (points.z[L] - points.z[A]) + dz * dz);
              EXPECT_NEAR(an, al, 1e-6);
              EXPECT_NEAR(an, 135.15, 0.01);
          }});
@@ -223,16 +224,17 @@ TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
          },
          [] {
              const ProblemPoints points = Points14_62();
+             using namespace equidistant_parallel_line;
              auto distance = [&](int p) {
-                 const double dx = points.x[p] - points.x[50], dy = points.y[p] - points.y[50],
-                              dz = points.z[p] - points.z[50];
+                 const double dx = points.x[p] - points.x[Two], dy = points.y[p] - points.y[Two],
+                              dz = points.z[p] - points.z[Two];
                  return std::sqrt(dx * dx + dy * dy + dz * dz);
              };
-             EXPECT_NEAR(distance(2), 133.67, 0.02);
-             EXPECT_NEAR(distance(3), distance(2), 0.01);
-             EXPECT_NEAR(distance(4), distance(2), 0.01);
-             const double a2 = (points.z[52] - points.z[51]) / (points.x[52] - points.x[51]);
-             EXPECT_NEAR(a2, (points.z[1] - points.z[0]) / (points.x[1] - points.x[0]), 1e-9);
+             EXPECT_NEAR(distance(A), 133.67, 0.02);
+             EXPECT_NEAR(distance(B), distance(A), 0.01);
+             EXPECT_NEAR(distance(C), distance(A), 0.01);
+             const double a2 = (points.z[A2Hi] - points.z[A2Lo]) / (points.x[A2Hi] - points.x[A2Lo]);
+             EXPECT_NEAR(a2, (points.z[S1] - points.z[S0]) / (points.x[S1] - points.x[S0]), 1e-9);
          }});
     EXPECT_TRUE(ran);
 }
@@ -240,33 +242,35 @@ TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
 // 14.64: P̄' lies on the parabola: as far from the focus f̄1' as from the
 // directrix Σ̄'.
 TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 14.64", "press 11"});
-                                    },
-                                    [] {
-                                        const ProblemPoints points = Points14_64();
-                                        const double toFocus = std::hypot(points.x[70] - points.x[41],
-                                                                          points.y[70] - points.y[41]);
-                                        const double dx = points.x[31] - points.x[30], dy = points.y[31] - points.y[30];
-                                        const double toDirectrix = std::fabs(dx * (points.y[70] - points.y[30]) -
-                                                                             dy * (points.x[70] - points.x[30])) /
-                                                                   std::hypot(dx, dy);
-                                        EXPECT_NEAR(toFocus, toDirectrix, 0.02);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.64", "press 11"});
+         },
+         [] {
+             const ProblemPoints points = Points14_64();
+             using namespace parabola_point;
+             const double toFocus = std::hypot(points.x[NewP] - points.x[Focus], points.y[NewP] - points.y[Focus]);
+             const double dx = points.x[NewF] - points.x[NewA], dy = points.y[NewF] - points.y[NewA];
+             const double toDirectrix = std::fabs(dx * (points.y[NewP] - points.y[NewA]) -
+                                                  dy * (points.x[NewP] - points.x[NewA])) /
+                                        std::hypot(dx, dy);
+             EXPECT_NEAR(toFocus, toDirectrix, 0.02);
+         }});
     EXPECT_TRUE(ran);
 }
 
 // 14.65: the point image of a on Π5 is as far from Ā'' as from B̄''.
 TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 14.65", "press 12"});
-                                    },
-                                    [] {
-                                        const ProblemPoints points = Points14_65();
-                                        EXPECT_NEAR(
-                                            std::hypot(points.x[50] - points.x[42], points.y[50] - points.y[42]),
-                                            std::hypot(points.x[50] - points.x[43], points.y[50] - points.y[43]), 1e-6);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.65", "press 12"});
+         },
+         [] {
+             const ProblemPoints points = Points14_65();
+             using namespace equidistant_line_in_plane;
+             EXPECT_NEAR(std::hypot(points.x[Answer] - points.x[A5v], points.y[Answer] - points.y[A5v]),
+                         std::hypot(points.x[Answer] - points.x[B5v], points.y[Answer] - points.y[B5v]), 1e-6);
+         }});
     EXPECT_TRUE(ran);
 }
 

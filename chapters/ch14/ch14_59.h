@@ -74,6 +74,29 @@ ProblemPoints Points14_76();
 ProblemPoints Points14_77();
 ProblemPoints Points14_78();
 
+// 14.59's points: the dihedral angle's vertices A, B, C, D, the plane
+// Σ(h, f) through E perpendicular to AC, and the points L and N it cuts off
+// AB and AD.
+namespace dihedral_angle_plan {
+// clang-format off
+enum Point : int {
+    A, C, B, D,
+    E,         // the point of AC the plane Σ passes through
+    FEnd,      // the far end of f''
+    HEnd,      // the far end of h'
+    P1, P2,    // where f' and h' cross A'B', and their frontal images
+    L,         // AB ∩ Σ
+    Leg,       // the far end of the right triangle's leg on A''B''
+    P3,        // f ∩ Γ
+    FLong,     // the end of f extended through 3
+    H1Lo, H1Hi,
+    ArcFrom, ArcTo,
+    N,         // AD ∩ Σ
+    PointCount,
+};
+// clang-format on
+}  // namespace dihedral_angle_plan
+
 // 14.60's points: the given planes' lines h and f through O and the point A;
 // the images on Π4 and Π5 ("4", "5" in a name) with their feet on the axes
 // X1 and X2 (OX2Foot, OneX1Foot); the points 1 and 2 sought.
@@ -129,6 +152,28 @@ enum Point : int {
 // clang-format on
 }  // namespace frontal_equidistant
 
+// 14.62's points: the plane Σ'', the points A, B, C, their images on Π4 and
+// Π5 ("4", "5" in a name), the centre O5 of the circle through A5, B5, C5 and
+// the points 2 and 3 of the line sought.
+namespace equidistant_parallel_line {
+// clang-format off
+enum Point : int {
+    S0, S1,     // Σ''
+    A, B, C,
+    FFoot,      // the foot of the perpendicular from A'' to Σ''
+    FEnd,       // the point of f'' at the x of C
+    One,        // 1 = f ∩ BC
+    Axis1, X1Lo, X1Hi,
+    A4Foot, B4Foot, A4, B4, C4,
+    A5, B5, C5, MidCA, MidBA,
+    O5, Two4, Three4, A4End, TwoFoot,
+    Two, A2Lo, A2Hi, Three, A1End,
+    CaTickC, CaTickA, CaBisectorEnd, BaTickB, BaTickA, BaBisectorEnd,
+    PointCount,
+};
+// clang-format on
+}  // namespace equidistant_parallel_line
+
 // 14.63's points: the frontal f, the horizontal h, the line m and the point
 // N of m through which the line n runs perpendicular to f and h.
 namespace parallel_images_plane {
@@ -145,6 +190,70 @@ enum Point : int {
 };
 // clang-format on
 }  // namespace parallel_images_plane
+
+// 14.64's points: the frontal f and its image f1, the line a with its point
+// A of Σ, their images on the new view ("New" in a name), the focus and the
+// directrix Σ of the parabola, and the point P sought.
+namespace parabola_point {
+// clang-format off
+enum Point : int {
+    F0, F1,     // f (and f1 in the frontal view)
+    G2, G3,     // f1
+    A4, A5,     // the line a
+    PA,         // the point A of Σ
+    Axis1, X1Lo, X1Hi,
+    Shifted,    // the left end of the moved axis X1
+    OnA,        // a point of a
+    FootA, Foot4, OnAFoot,
+    NewA, NewF, NewOnA, New4, Focus,
+    SigmaLo, SigmaHi, AEnd,
+    SigmaFoot, Vertex, FootTick, FocusTick,
+    NewP, P,
+    PointCount,
+};
+// clang-format on
+}  // namespace parabola_point
+
+// 14.65's points: the points A and B, the plane Σ' and the line a'', their
+// images on Π4 ("New" in a name) and on Π5 (A5v, B5v), and the line a sought
+// (Answer on Π5, AEnd1 and AEnd2 on Π4).
+namespace equidistant_line_in_plane {
+// clang-format off
+enum Point : int {
+    PA, PB,          // the points A and B
+    S2, S3,          // Σ'
+    A4, A5,          // a''
+    A6,              // a point of a'' (and of a1 on Σ')
+    Moved4, Moved6,  // y of the points 4 and 6 of a'
+    FootA, FootB, Foot4, Foot6,
+    X1Lo, X1Hi, Moved2, Moved3,
+    NewA, NewB, New4, Axis2, New6, X2Lo, X2Hi,
+    FootA2, FootB2, A5v, B5v, Mid, NLo, NHi,
+    GammaFoot, GammaLo, GammaHi, Answer, AEnd1, AEnd2,
+    TickA, TickB, Dim1, Dim2, Dim3, Dim4,
+    PointCount,
+};
+// clang-format on
+}  // namespace equidistant_line_in_plane
+
+// 14.66's points: the plane's lines f and h, the points A and B, the line
+// a', the new view's axis X1, the point of contact (Touch) and the point 1
+// sought (P1).
+namespace tangent_line_point {
+// clang-format off
+enum Point : int {
+    F0, F1,    // f
+    H2, H3,    // h
+    PA, PB,
+    ALo, AHi,  // a'
+    Axis1, X1Lo, X1Hi,
+    HPoint, FootA, NewA,
+    Touch, AEnd, One, FootOne, P1,
+    Leader1, Leader2,
+    PointCount,
+};
+// clang-format on
+}  // namespace tangent_line_point
 
 // ------------------------------------------------------------ text pages
 void Text14_59Page1();

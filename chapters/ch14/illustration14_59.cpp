@@ -15,24 +15,9 @@ namespace {
 
 constexpr int StepCount = 13;
 
-// Entries of the point table: x in PointX, the frontal y in PointZ, the plan y in PointY.
-// clang-format off
-enum : int {
-    A = 0, C = 1, B = 2, D = 3,
-    E = 5,            // the point of AC the plane Σ passes through
-    FEnd = 6,         // the far end of f''
-    HEnd = 7,         // the far end of h'
-    P1 = 10, P2 = 11, // where f' and h' cross A'B', and their frontal images
-    L = 12,           // AB ∩ Σ
-    Leg = 13,         // the far end of the right triangle's leg on A''B''
-    P3 = 15,          // f ∩ Γ
-    FLong = 16,       // the end of f extended through 3
-    H1Lo = 17, H1Hi = 18,
-    ArcFrom = 19, ArcTo = 20,
-    N = 21,           // AD ∩ Σ
-    PointCount,
-};
-// clang-format on
+// The problem's points (ch14_59.h), named for the tests as well: x in
+// PointX, the frontal y in PointZ, the plan y in PointY.
+using namespace dihedral_angle_plan;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -14,24 +14,10 @@ namespace {
 
 constexpr int StepCount = 18;
 
-// Entries of the point table: x in PointX, the plan y (and every auxiliary
-// view's y) in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    S0 = 0, S1 = 1,             // Σ''
-    A = 2, B = 3, C = 4,
-    FFoot = 5,                  // the foot of the perpendicular from A'' to Σ''
-    FEnd = 6,                   // the point of f'' at the x of C
-    One = 7,                    // 1 = f ∩ BC
-    Axis1 = 10, X1Lo = 11, X1Hi = 12,
-    A4Foot = 20, B4Foot = 21, A4 = 22, B4 = 23, C4 = 24,
-    A5 = 32, B5 = 33, C5 = 34, MidCA = 35, MidBA = 36,
-    O5 = 40, Two4 = 45, Three4 = 46, A4End = 47, TwoFoot = 48,
-    Two = 50, A2Lo = 51, A2Hi = 52, Three = 53, A1End = 54,
-    Tick75 = 75, Tick76 = 76, Bisector77 = 77, Tick85 = 85, Tick86 = 86, Bisector87 = 87,
-    PointCount,
-};
-// clang-format on
+// The problem's points (ch14_59.h), named for the tests as well: x in
+// PointX, the plan y (and every auxiliary view's y) in PointY, the frontal
+// y in PointZ.
+using namespace equidistant_parallel_line;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -209,23 +195,23 @@ void CircumcentreO5() {
     Lerp(view, MidBA, B5, A5, 0.5);
     const double slope5 = view.Slope(C5, A5), slope6 = view.Slope(B5, A5);
     view.Meet(O5, MidCA, -1 / slope5, MidBA, -1 / slope6);
-    Lerp(view, Tick75, C5, MidCA, 0.5);
-    Lerp(view, Tick76, MidCA, A5, 0.5);
-    Lerp(view, Tick85, B5, MidBA, 0.5);
-    Lerp(view, Tick86, MidBA, A5, 0.5);
-    Lerp(view, Bisector77, MidCA, O5, 1.2);
-    Lerp(view, Bisector87, MidBA, O5, 1.2);
+    Lerp(view, CaTickC, C5, MidCA, 0.5);
+    Lerp(view, CaTickA, MidCA, A5, 0.5);
+    Lerp(view, BaTickB, B5, MidBA, 0.5);
+    Lerp(view, BaTickA, MidBA, A5, 0.5);
+    Lerp(view, CaBisectorEnd, MidCA, O5, 1.2);
+    Lerp(view, BaBisectorEnd, MidBA, O5, 1.2);
     RightAngleSign(CornersAlongSlopes(view.At(MidCA), -1 / slope5, slope5, 1, 1, 11), view.Length(2));
     RightAngleSign(CornersAlongSlopes(view.At(MidBA), -1 / slope6, slope6, -1, -1, 11), view.Length(2));
-    for (int t : {Tick75, Tick76}) {
+    for (int t : {CaTickC, CaTickA}) {
         Tick(view.At(t), 3, -7, -3, 7);
         Tick(view.At(t), 7, -4, 1, 11);
     }
-    for (int t : {Tick85, Tick86}) Tick(view.At(t), -3, -7, 3, 7);
+    for (int t : {BaTickB, BaTickA}) Tick(view.At(t), -3, -7, 3, 7);
     LabelBar(view.At(O5), 10, 28, -9);
     Select(RedBisectorPen);
-    view.Line(MidCA, Bisector77);
-    view.Line(MidBA, Bisector87);
+    view.Line(MidCA, CaBisectorEnd);
+    view.Line(MidBA, BaBisectorEnd);
     view.Dots(ThinPen(Teal), ColorBrush(Teal), {O5});
     view.Labels(20, Times, Italic, {{O5, 10, -10, "a''"}});
 }

@@ -15,25 +15,10 @@ namespace {
 
 constexpr int StepCount = 12;
 
-// Entries of the point table: x in PointX, the plan y (and the new view's y) in
-// PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    F0 = 0, F1 = 1,            // f (and f1 in the frontal view)
-    G2 = 2, G3 = 3,            // f1
-    A4 = 4, A5 = 5,            // the line a
-    PA = 6,                    // the point A of Σ
-    Axis1 = 7, X1Lo = 8, X1Hi = 9,
-    Shifted = 10,              // the left end of the moved axis X1
-    P12 = 12,                  // a point of a
-    FootA = 20, Foot4 = 21, Foot12 = 22,
-    NewA = 30, NewF = 31, New12 = 32, New4 = 33, Focus = 41,
-    SigmaLo = 50, SigmaHi = 51, AEnd = 52,
-    SigmaFoot = 60, Vertex = 61, Tick66 = 66, Tick67 = 67,
-    NewP = 70, P = 75,
-    PointCount,
-};
-// clang-format on
+// The problem's points (ch14_59.h), named for the tests as well: x in
+// PointX, the plan y (and the new view's y) in PointY, the frontal y in
+// PointZ.
+using namespace parabola_point;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -102,17 +87,17 @@ void LinksToX1() {
     const double normal = -1 / FrontSlopeF;
     view.Set(FootA, Meet(front.Stored(PA), FrontSlopeF, view.Stored(Axis1), normal));
     view.Set(Foot4, Meet(front.Stored(A4), FrontSlopeF, view.Stored(Axis1), normal));
-    Lerp(front, P12, A4, A5, 0.55);
-    Lerp(view, P12, A4, A5, 0.55);
-    view.Set(Foot12, Meet(front.Stored(P12), FrontSlopeF, view.Stored(Axis1), normal));
+    Lerp(front, OnA, A4, A5, 0.55);
+    Lerp(view, OnA, A4, A5, 0.55);
+    view.Set(OnAFoot, Meet(front.Stored(OnA), FrontSlopeF, view.Stored(Axis1), normal));
     Select(LinkPen);
     Line(front.At(PA), view.At(FootA));
     Line(front.At(F1), view.At(Axis1));
     Line(front.At(A4), view.At(Foot4));
-    Path({view.At(P12), front.At(P12), view.At(Foot12)});
-    front.Dots(DotPen, NoBrush, {PA, A4, P12});
-    view.Dots({P12, Foot4});
-    view.Dots(ThinPen(Red), ColorBrush(Red), {Axis1, FootA, Foot12}, 2);
+    Path({view.At(OnA), front.At(OnA), view.At(OnAFoot)});
+    front.Dots(DotPen, NoBrush, {PA, A4, OnA});
+    view.Dots({OnA, Foot4});
+    view.Dots(ThinPen(Red), ColorBrush(Red), {Axis1, FootA, OnAFoot}, 2);
 }
 
 // The moved axis X1, up to the right edge.
@@ -130,11 +115,11 @@ void FeetOnMovedAxis() {
     PointX[NewA] = PointX[Shifted] + 80;
     const Pt footA = view.Stored(FootA);
     PointX[NewF] = PointX[NewA] + SegmentLength(PointX[Axis1], PointY[Axis1], footA.x, footA.y);
-    PointX[New12] = PointX[NewA] + SegmentLength(PointX[Foot12], PointY[Foot12], footA.x, footA.y);
+    PointX[NewOnA] = PointX[NewA] + SegmentLength(PointX[OnAFoot], PointY[OnAFoot], footA.x, footA.y);
     PointX[New4] = PointX[NewA] + SegmentLength(PointX[Foot4], PointY[Foot4], footA.x, footA.y);
     view.Dots(
         ThinPen(Red), ColorBrush(Red),
-        {Pt{PointX[NewA], PointY[Shifted]}, Pt{PointX[NewF], PointY[Shifted]}, Pt{PointX[New12], PointY[Shifted]}}, 2);
+        {Pt{PointX[NewA], PointY[Shifted]}, Pt{PointX[NewF], PointY[Shifted]}, Pt{PointX[NewOnA], PointY[Shifted]}}, 2);
     view.Dots(DotPen, ColorBrush(White), {Pt{PointX[New4], PointY[Shifted]}});
 }
 
@@ -145,25 +130,25 @@ void NewView() {
     PointY[NewF] = PointY[Shifted] + PointY[F0] - depth0;
     PointX[Focus] = PointX[NewF];
     PointY[Focus] = PointY[Shifted] + PointY[G2] - depth0;
-    PointY[New12] = PointY[Shifted] + PointY[P12] - depth0;
+    PointY[NewOnA] = PointY[Shifted] + PointY[OnA] - depth0;
     PointY[New4] = PointY[Shifted];
     Lerp(view, SigmaLo, NewF, NewA, 1.2);
     Lerp(view, SigmaHi, NewA, NewF, 3.2);
-    Lerp(view, AEnd, New4, New12, 1.5);
+    Lerp(view, AEnd, New4, NewOnA, 1.5);
     Select(DepthPen);
     view.Line(Pt{PointX[NewA], PointY[Shifted]}, view.Stored(NewA));
     Line(view.At(PA), front.At(Pt{PointX[PA], OriginY}));
     view.Line(Pt{PointX[NewF], PointY[Shifted]}, view.Stored(Focus));
     Line(view.At(G2), front.At(Pt{PointX[F0], OriginY}));
-    Line(view.At(P12), front.At(Pt{PointX[P12], OriginY}));
-    view.Line(Pt{PointX[New12], PointY[Shifted]}, view.Stored(New12));
+    Line(view.At(OnA), front.At(Pt{PointX[OnA], OriginY}));
+    view.Line(Pt{PointX[NewOnA], PointY[Shifted]}, view.Stored(NewOnA));
     view.Dots(
         ThinPen(Red), ColorBrush(Red),
-        {Pt{PointX[NewA], PointY[Shifted]}, Pt{PointX[NewF], PointY[Shifted]}, Pt{PointX[New12], PointY[Shifted]}}, 2);
+        {Pt{PointX[NewA], PointY[Shifted]}, Pt{PointX[NewF], PointY[Shifted]}, Pt{PointX[NewOnA], PointY[Shifted]}}, 2);
     Select(GivenPen);
     view.Line(SigmaLo, SigmaHi);
     view.Line(AEnd, New4);
-    view.Dots(DotPen, ColorBrush(White), {NewA, PA, NewF, F0, G2, P12, New12, New4});
+    view.Dots(DotPen, ColorBrush(White), {NewA, PA, NewF, F0, G2, OnA, NewOnA, New4});
     view.Dots(DotPen, ColorBrush(DarkBlue), {Focus});
     Select(SignPen);
     LabelBar(view.At(NewA), -7, 9, 7);
@@ -193,11 +178,11 @@ void PerpendicularToDirectrix() {
 // The vertex midway, with the equal halves ticked.
 void VertexMidway() {
     Lerp(view, Vertex, SigmaFoot, Focus, 0.5);
-    Lerp(view, Tick66, SigmaFoot, Vertex, 0.55);
-    Lerp(view, Tick67, Focus, Vertex, 0.45);
+    Lerp(view, FootTick, SigmaFoot, Vertex, 0.55);
+    Lerp(view, FocusTick, Focus, Vertex, 0.45);
     Select(SignPen);
-    Tick(view.At(Tick66), -5, 0, 5, 0);
-    Tick(view.At(Tick67), -3, 0, 6, 0);
+    Tick(view.At(FootTick), -5, 0, 5, 0);
+    Tick(view.At(FocusTick), -3, 0, 6, 0);
     view.Dots(ThinPen(Red), ColorBrush(White), {Vertex}, 2);
 }
 

@@ -15,24 +15,10 @@ namespace {
 
 constexpr int StepCount = 13;
 
-// Entries of the point table: x in PointX, the plan y (and every auxiliary
-// view's y) in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    PA = 0, PB = 1,              // the points A and B
-    S2 = 2, S3 = 3,              // Σ'
-    A4 = 4, A5 = 5,              // a''
-    A6 = 6,                      // a point of a'' (and of a1 on Σ')
-    Moved4 = 7, Moved6 = 8,      // y of the points 4 and 6 of a'
-    FootA = 10, FootB = 11, Foot4 = 14, Foot6 = 16,
-    X1Lo = 20, X1Hi = 21, Moved2 = 22, Moved3 = 23,
-    NewA = 30, NewB = 31, New4 = 34, Axis2 = 35, New6 = 36, X2Lo = 37, X2Hi = 38,
-    FootA2 = 40, FootB2 = 41, A5v = 42, B5v = 43, Mid = 44, NLo = 45, NHi = 46,
-    GammaFoot = 47, GammaLo = 48, GammaHi = 49, Answer = 50, AEnd1 = 51, AEnd2 = 52,
-    Tick73 = 73, Tick74 = 74, Dim1 = 75, Dim2 = 76, Dim3 = 77, Dim4 = 78,
-    PointCount,
-};
-// clang-format on
+// The problem's points (ch14_59.h), named for the tests as well: x in
+// PointX, the plan y (and every auxiliary view's y) in PointY, the frontal
+// y in PointZ.
+using namespace equidistant_line_in_plane;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -193,11 +179,11 @@ void BisectorN() {
     ChordAB5 = view.Slope(A5v, B5v);
     view.Set(NLo, PointAlong(view.Stored(Mid), -1 / ChordAB5, 18, LargerX));
     view.Set(NHi, PointAlong(view.Stored(Mid), -1 / ChordAB5, 120, SmallerX));
-    Lerp(view, Tick73, A5v, Mid, 0.58);
-    Lerp(view, Tick74, B5v, Mid, 0.42);
+    Lerp(view, TickA, A5v, Mid, 0.58);
+    Lerp(view, TickB, B5v, Mid, 0.42);
     RightAngleSign(CornersAlongSlopes(view.At(Mid), -1 / ChordAB5, ChordAB5, -1, -1, 6), 0);
-    Tick(view.At(Tick73), -1, -4, 1, 5);
-    Tick(view.At(Tick74), -1, -4, 1, 5);
+    Tick(view.At(TickA), -1, -4, 1, 5);
+    Tick(view.At(TickB), -1, -4, 1, 5);
     view.Line(PurpleBisectorPen, NLo, NHi);
     view.Labels(20, Times, Italic, {{NLo, -18, -90, "n"}});
 }

@@ -14,21 +14,10 @@ namespace {
 
 constexpr int StepCount = 18;
 
-// Entries of the point table: x in PointX, the plan y (and the new view's y) in
-// PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    F0 = 0, F1 = 1,        // f
-    H2 = 2, H3 = 3,        // h
-    PA = 4, PB = 5,
-    ALo = 6, AHi = 7,      // a'
-    Axis1 = 10, X1Lo = 11, X1Hi = 12,
-    HPoint = 15, FootA = 16, NewA = 17,
-    Touch = 20, AEnd = 21, One = 22, FootOne = 24, P1 = 25,
-    Leader1 = 50, Leader2 = 51,
-    PointCount,
-};
-// clang-format on
+// The problem's points (ch14_59.h), named for the tests as well: x in
+// PointX, the plan y (and the new view's y) in PointY, the frontal y in
+// PointZ.
+using namespace tangent_line_point;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
