@@ -17,13 +17,19 @@ struct Expected {
     double value;
 };
 
+// An entry of the shared point table, or of 3.5's own table in design units
+// (at 800x600 a design unit is a pixel).
+double TableValue(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+double Value3_5(int index, Coord c) {
+    return c == X ? illustration3_5::X[index] : c == Y ? illustration3_5::Y[index] : illustration3_5::Z[index];
+}
+
 struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
+    double (*value)(int index, Coord c) = TableValue;
 };
-
-double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
@@ -34,11 +40,19 @@ const Construction Constructions[] = {
                  {14, X, 289.4}, {14, Z, 177.5}, {14, Y, 488.1}, {15, X, 243.1}, {15, Z, 184.4}, {15, Y, 452.8},
                  {20, Y, 422.3}, {21, X, 302.9}, {21, Z, 222.2}, {22, Z, 175.5}, {21, Y, 457.3}, {23, X, 166.9},
                  {23, Y, 391.5}, {24, X, 121.9}, {24, Y, 414.1}, {25, X, 150.9}, {25, Y, 446.0}}},
-    {"3.5", 17, {{10, X, 157.4}, {10, Y, 380.3}, {11, X, 219.7}, {11, Y, 391.0}, {12, X, 547.6}, {12, Y, 357.6},
-                 {13, X, 655.5}, {13, Y, 275.5}, {14, X, 451.5}, {14, Y, 430.8}, {15, X, 102.4}, {15, Y, 320.3},
-                 {16, X, 316.0}, {16, Y, 357.0}, {17, X, 614.7}, {17, Y, 339.7}, {18, X, 722.6}, {18, Y, 257.6},
-                 {19, X, 541.2}, {19, Y, 395.7}, {20, X, 599.3}, {20, Z, 205.0}, {20, Y, 373.0}, {21, X, 393.4},
-                 {21, Z, 10.0}, {21, Y, 453.6}}},
+    {"3.5", 17, {{illustration3_5::Point1, X, 157.4}, {illustration3_5::Point1, Y, 380.3},
+                 {illustration3_5::Point2, X, 219.7}, {illustration3_5::Point2, Y, 391.0},
+                 {illustration3_5::Point3, X, 547.6}, {illustration3_5::Point3, Y, 357.6},
+                 {illustration3_5::Point4, X, 655.5}, {illustration3_5::Point4, Y, 275.5},
+                 {illustration3_5::N, X, 451.5}, {illustration3_5::N, Y, 430.8},
+                 {illustration3_5::Point5, X, 102.4}, {illustration3_5::Point5, Y, 320.3},
+                 {illustration3_5::Point6, X, 316.0}, {illustration3_5::Point6, Y, 357.0},
+                 {illustration3_5::Point7, X, 614.7}, {illustration3_5::Point7, Y, 339.7},
+                 {illustration3_5::Point8, X, 722.6}, {illustration3_5::Point8, Y, 257.6},
+                 {illustration3_5::M, X, 541.2}, {illustration3_5::M, Y, 395.7},
+                 {illustration3_5::PastM, X, 599.3}, {illustration3_5::PastM, Z, 205.0},
+                 {illustration3_5::PastM, Y, 373.0}, {illustration3_5::PastN, X, 393.4},
+                 {illustration3_5::PastN, Z, 10.0}, {illustration3_5::PastN, Y, 453.6}}, Value3_5},
     {"3.6", 18, {{10, X, 155.9}, {10, Z, 30.9}, {10, Y, 496.4}, {11, X, 282.6}, {11, Z, 161.2}, {11, Y, 389.6},
                  {12, X, 253.9}, {12, Z, 131.6}, {12, Y, 413.9}, {15, X, 282.6}, {15, Z, 161.2}, {15, Y, 442.6},
                  {16, X, 190.9}, {16, Z, 212.2}, {16, Y, 444.0}, {17, X, 372.6}, {17, Z, 111.2}, {17, Y, 441.3},
@@ -64,7 +78,7 @@ TEST_P(Constructions3, PointsLieWhereTheGeometryPutsThem) {
          [&] {
              EXPECT_EQ(StepIndex, c.presses + 1);
              for (const Expected& e : c.points)
-                 EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                 EXPECT_NEAR(c.value(e.index, e.coord), e.value, 0.15)
                      << c.item << " point " << e.index << " coordinate " << e.coord;
          }});
     EXPECT_TRUE(ran);

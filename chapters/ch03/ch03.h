@@ -76,6 +76,22 @@ void Text3_2Page1();
 void Text3_3Page1();
 void Text3_4Page1();
 void Text3_5Page1();
+// 3.5's construction in design units: the intersecting lines a (from AEnd)
+// and b (to BEnd) through ABMeet, the parallels n (NStart to NEnd) and m
+// (MStart to MEnd); Point1 to Point4 are where the first level cuts a, b, n
+// and m, N where their section lines meet; Point5 to Point8 and M the same
+// at the second level; PastM and PastN end the line MN beyond M and N.  X
+// is an entry's x in both views, Y its y in the plan, Z its y in the front
+// view.
+namespace illustration3_5 {
+// clang-format off
+enum : int {
+    AEnd, ABMeet, BEnd, NStart, NEnd, MStart, MEnd, Point1, Point2, Point3, Point4, N,
+    Point5, Point6, Point7, Point8, M, PastM, PastN, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_5
 void Text3_6Page1();
 void Text3_6Page2();
 void Text3_6Page3();

@@ -88,7 +88,8 @@ void Q3Drawing3() {
     const double s = 50.0 / 90.0;
     const Pt fS = BoxPt(40, -70), xS = BoxPt(100, 0), hS = BoxPt(190, 50);
     const Pt fW = BoxPt(140, -72), xW = BoxPt(30, 0), hW = BoxPt(150, 120 * s);
-    const Pt nF = Meet(fS, Slope(fS, xS), fW, (-10 * Sy()) / (33 * Sx()));
+    // f0(Ω) falls 10 units in 33 (one scale, so the same slope on the screen).
+    const Pt nF = Meet(fS, Slope(fS, xS), fW, -10.0 / 33);
     const Pt nH = AxisFoot(nF);
     const double slopePlan = Slope(xS, hS);
 

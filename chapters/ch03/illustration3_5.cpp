@@ -5,6 +5,10 @@
 #include "chapters/ch03/ch03.h"
 #include "kit/drawing.h"
 
+namespace illustration3_5 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace illustration3_5
+
 namespace {
 
 // The lines a and b of the first plane (step 2) and the parallels m, n of
@@ -13,31 +17,26 @@ double SlopeAFront, SlopeAPlan, SlopeBFront, SlopeBPlan, SlopeMFront, SlopeMPlan
 
 constexpr Pen LevelPen = ThickPen(Red);
 
-// The point table: the intersecting lines a (from AEnd) and b (to BEnd)
-// through ABMeet, the parallels n (NStart to NEnd) and m (MStart to MEnd);
-// the level lines run from the x of LevelLeft to that of LevelRight, at the
-// heights kept in the z of Level1 (LevelLeft) and Level2 (LevelRight).
-// Point1 to Point4 are where the first level cuts a, b, n and m, N where
-// their section lines meet; Point5 to Point8 and M the same at the second
-// level; PastM and PastN end the line MN beyond M and N.
-// clang-format off
-enum : int {
-    AEnd = 1, ABMeet, BEnd, NStart, NEnd, MStart, MEnd, LevelLeft, LevelRight, Point1, Point2, Point3, Point4, N,
-    Point5, Point6, Point7, Point8, M, PastM, PastN,
-    Level1 = LevelLeft, Level2 = LevelRight,
-};
-// clang-format on
+using namespace illustration3_5;
+// The table in its two views: the plan (X, Y) and the front view (X, Z).
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// The axis, and the level planes: their frontal traces run from LevelLeft
+// to LevelRight at the heights Level1 and Level2.
+constexpr double AxisY = 230, LevelLeft = 30, LevelRight = 780, Level1 = AxisY - 165, Level2 = AxisY - 80;
+
+// Entry k at x, `above` the axis in the front view and `below` it in the plan.
+void AtAxis(int k, double x, double above, double below) {
+    front.Set(k, x, AxisY - above);
+    plan.Set(k, x, AxisY + below);
+}
 
 // Point k of the line through point p with the slopes slopeFront and slopePlan
 // at the level z.
 void AtLevel(int k, int p, double slopeFront, double slopePlan, double z) {
-    tx[k] = tx[p] + (z - tz[p]) / slopeFront;
-    tz[k] = z;
-    ty[k] = LineYAt(tx[p], ty[p], slopePlan, tx[k]);
+    X[k] = X[p] + (z - Z[p]) / slopeFront;
+    Z[k] = z;
+    Y[k] = LineYAt(X[p], Y[p], slopePlan, X[k]);
 }
 // The four section points k..k+3 of a, b, n and m at the level z.
 void SectionPointsAtLevel(int k, double z) {
@@ -48,19 +47,16 @@ void SectionPointsAtLevel(int k, double z) {
 }
 void LinksOfFour(int k) {
     Select(LinkPen);
-    for (int i = k; i < k + 4; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i = k; i < k + 4; ++i) front.Line(front.Stored(i), plan.Stored(i));
 }
 // The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
 void SectionMeet(int p, int k) {
-    const double firstPlan = Slope(tx[k], ty[k], tx[k + 1], ty[k + 1]);
-    const double secondPlan = Slope(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
-    const Pt pPlan = IntersectLines({tx[k], ty[k]}, firstPlan, {tx[k + 3], ty[k + 3]}, secondPlan);
-    tx[p] = pPlan.x;
-    ty[p] = pPlan.y;
-    tz[p] = tz[k];
+    const double firstPlan = plan.Slope(k, k + 1), secondPlan = plan.Slope(k + 2, k + 3);
+    plan.Set(p, IntersectLines(plan.Stored(k), firstPlan, plan.Stored(k + 3), secondPlan));
+    Z[p] = Z[k];
     Select(LevelPen);
-    DrawLine(tx[k], ty[k], tx[p], ty[p]);
-    DrawLine(tx[k + 3], ty[k + 3], tx[p], ty[p]);
+    plan.Line(k, p);
+    plan.Line(k + 3, p);
 }
 
 // clang-format off
@@ -92,139 +88,110 @@ namespace {
 
 void Given() {
     SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
-    OriginY = 230 * ScaleY;
-    StoreAxisPoint(AEnd, 70, 30, 55);
-    StoreAxisPoint(ABMeet, 180, 200, 175);
-    StoreAxisPoint(BEnd, 350, 50, 115);
-    StoreAxisPoint(NStart, 520, 200, 135);
-    StoreAxisPoint(NEnd, 670, 10, 95);
-    StoreAxisPoint(MStart, 620, 210, 55);
-    SlopeMFront = Slope(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
-    SlopeMPlan = Slope(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
-    tx[MEnd] = 770 * ScaleX;
-    tz[MEnd] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[MEnd]);
-    ty[MEnd] = LineYAt(tx[MStart], ty[MStart], SlopeMPlan, tx[MEnd]);
-    ProjectionAxis(ScreenWidth, AxisPen);
-    Path(GivenPen, {{tx[AEnd], tz[AEnd]}, {tx[ABMeet], tz[ABMeet]}, {tx[BEnd], tz[BEnd]}});
-    Path({{tx[AEnd], ty[AEnd]}, {tx[ABMeet], ty[ABMeet]}, {tx[BEnd], ty[BEnd]}});
-    DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
-    DrawLine(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
-    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    AtAxis(AEnd, 70, 30, 55);
+    AtAxis(ABMeet, 180, 200, 175);
+    AtAxis(BEnd, 350, 50, 115);
+    AtAxis(NStart, 520, 200, 135);
+    AtAxis(NEnd, 670, 10, 95);
+    AtAxis(MStart, 620, 210, 55);
+    SlopeMFront = front.Slope(NStart, NEnd);
+    SlopeMPlan = plan.Slope(NStart, NEnd);
+    X[MEnd] = 770;
+    Z[MEnd] = LineYAt(X[MStart], Z[MStart], SlopeMFront, X[MEnd]);
+    Y[MEnd] = LineYAt(X[MStart], Y[MStart], SlopeMPlan, X[MEnd]);
+    LineAcross(AxisPen, plan.At(Pt{0, AxisY}).y);
+    front.Path(GivenPen, {AEnd, ABMeet, BEnd});
+    plan.Path({AEnd, ABMeet, BEnd});
+    front.Line(NStart, NEnd);
+    plan.Line(NStart, NEnd);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
     front.Dots(SoughtPen, NoBrush, {ABMeet});
     plan.Dots(SoughtPen, NoBrush, {ABMeet});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic,
-           {{tx[AEnd], ty[AEnd], -20, -15, "a'"},
-            {tx[BEnd], ty[BEnd], 8, -12, "b '"},
-            {tx[AEnd], tz[AEnd], -25, -15, "a''"},
-            {tx[BEnd], tz[BEnd], 8, -12, "b ''"},
-            {tx[NEnd], ty[NEnd], 2, 2, "n'"},
-            {tx[MEnd], ty[MEnd], -10, 5, "m'"},
-            {tx[NStart], tz[NStart], -24, -15, "n''"},
-            {tx[MStart], tz[MStart], 12, -10, "m''"}});
+    plan.Labels(22, Times, Italic, {{AEnd, -20, -15, "a'"}, {BEnd, 8, -12, "b '"}, {NEnd, 2, 2, "n'"}, {MEnd, -10, 5, "m'"}});
+    front.Labels(22, Times, Italic,
+                 {{AEnd, -25, -15, "a''"}, {BEnd, 8, -12, "b ''"}, {NStart, -24, -15, "n''"}, {MStart, 12, -10, "m''"}});
     Text3_5Page1();
 }
 
-void FirstLevelPlane() {
-    tx[LevelLeft] = 30 * ScaleX;
-    tx[LevelRight] = 780 * ScaleX;
-    tz[Level1] = OriginY - 165 * ScaleY;
-    tz[Level2] = OriginY - 80 * ScaleY;
-    Line(LevelPen, tx[LevelLeft], tz[Level1], tx[LevelRight], tz[Level1]);
-}
+void FirstLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level1}, Pt{LevelRight, Level1}); }
 
 void FirstSectionOfPlaneAB() {
-    SlopeAFront = Slope(tx[ABMeet], tz[ABMeet], tx[AEnd], tz[AEnd]);
-    SlopeAPlan = Slope(tx[ABMeet], ty[ABMeet], tx[AEnd], ty[AEnd]);
-    SlopeBFront = Slope(tx[ABMeet], tz[ABMeet], tx[BEnd], tz[BEnd]);
-    SlopeBPlan = Slope(tx[ABMeet], ty[ABMeet], tx[BEnd], ty[BEnd]);
-    SectionPointsAtLevel(Point1, tz[Level1]);
+    SlopeAFront = front.Slope(ABMeet, AEnd);
+    SlopeAPlan = plan.Slope(ABMeet, AEnd);
+    SlopeBFront = front.Slope(ABMeet, BEnd);
+    SlopeBPlan = plan.Slope(ABMeet, BEnd);
+    SectionPointsAtLevel(Point1, Level1);
     Select(ColorBrush(White));
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
-    Labels(16, Times, Regular,
-           {{tx[Point1], tz[Point1], -16, -18, "1''"},
-            {tx[Point2], tz[Point2], 5, -18, "2''"},
-            {tx[Point3], tz[Point3], 5, -18, "3''"},
-            {tx[Point4], tz[Point4], 5, -18, "4''"}});
+    front.Labels(16, Times, Regular,
+                 {{Point1, -16, -18, "1''"}, {Point2, 5, -18, "2''"}, {Point3, 5, -18, "3''"}, {Point4, 5, -18, "4''"}});
 }
 
 void FirstSectionOfPlaneMN() {
     LinksOfFour(Point1);
     plan.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
-    Labels(16, Times, Regular,
-           {{tx[Point1], ty[Point1], -14, 5, "1'"},
-            {tx[Point2], ty[Point2], 2, 5, "2 '"},
-            {tx[Point3], ty[Point3], 3, 3, "3 '"},
-            {tx[Point4], ty[Point4], 3, 3, "4 '"}});
+    plan.Labels(16, Times, Regular,
+                {{Point1, -14, 5, "1'"}, {Point2, 2, 5, "2 '"}, {Point3, 3, 3, "3 '"}, {Point4, 3, 3, "4 '"}});
 }
 
 void PlanOfN() {
     SectionMeet(N, Point1);
     plan.Dots(SoughtPen, NoBrush, {N, Point1, Point2, Point3, Point4});
-    Labels(20, Times, Italic, {{tx[N], ty[N], 3, 5, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, 3, 5, "N '"}});
 }
 
 void FrontOfN() {
-    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    plan.Line(LinkPen, plan.Stored(N), front.Stored(N));
     front.Dots(SoughtPen, NoBrush, {N});
     plan.Dots(SoughtPen, NoBrush, {N});
-    Labels(20, Times, Italic, {{tx[N], tz[N], 4, -22, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, 4, -22, "N ''"}});
 }
 
-void SecondLevelPlane() { Line(LevelPen, tx[LevelLeft], tz[Level2], tx[LevelRight], tz[Level2]); }
+void SecondLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level2}, Pt{LevelRight, Level2}); }
 
 void SecondSectionOfPlaneAB() {
-    SectionPointsAtLevel(Point5, tz[Level2]);
+    SectionPointsAtLevel(Point5, Level2);
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
-    Labels(16, Times, Regular,
-           {{tx[Point5], tz[Point5], -20, -18, "5''"},
-            {tx[Point6], tz[Point6], 5, -18, "6 ''"},
-            {tx[Point7], tz[Point7], 5, -18, "7''"},
-            {tx[Point8], tz[Point8], 5, -18, "8''"}});
+    front.Labels(16, Times, Regular,
+                 {{Point5, -20, -18, "5''"}, {Point6, 5, -18, "6 ''"}, {Point7, 5, -18, "7''"}, {Point8, 5, -18, "8''"}});
 }
 
 void SecondSectionOfPlaneMN() {
     LinksOfFour(Point5);
     plan.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
-    Labels(16, Times, Regular,
-           {{tx[Point5], ty[Point5], -15, 5, "5'"},
-            {tx[Point6], ty[Point6], 2, 5, "6 '"},
-            {tx[Point7], ty[Point7], 3, 3, "7'"},
-            {tx[Point8], ty[Point8], 3, 3, "8'"}});
+    plan.Labels(16, Times, Regular,
+                {{Point5, -15, 5, "5'"}, {Point6, 2, 5, "6 '"}, {Point7, 3, 3, "7'"}, {Point8, 3, 3, "8'"}});
 }
 
 void PlanOfM() {
     SectionMeet(M, Point5);
     plan.Dots(SoughtPen, NoBrush, {M, Point5, Point6, Point7, Point8});
-    Labels(20, Times, Italic, {{tx[M], ty[M], 3, 5, "M '"}});
+    plan.Labels(20, Times, Italic, {{M, 3, 5, "M '"}});
 }
 
 void FrontOfM() {
-    Line(LinkPen, tx[M], ty[M], tx[M], tz[M]);
+    plan.Line(LinkPen, plan.Stored(M), front.Stored(M));
     front.Dots(SoughtPen, NoBrush, {M});
     plan.Dots(SoughtPen, NoBrush, {M});
-    Labels(20, Times, Italic, {{tx[M], tz[M], -32, 3, "M ''"}});
+    front.Labels(20, Times, Italic, {{M, -32, 3, "M ''"}});
 }
 
 void IntersectionLineMN() {
-    // The line MN, drawn 80 pixels past M and N along the frontal line.
-    const double mnFront = (tz[Level2] - tz[Level1]) / (tx[M] - tx[N]);
-    const double mnPlan = (ty[M] - ty[N]) / (tx[M] - tx[N]);
-    const Pt step = SlopeVector(mnFront, 80);
-    const double u = step.x;
-    const double v = step.y;
-    tx[PastM] = tx[M] + u;
-    tz[PastM] = tz[M] + v;
-    ty[PastM] = LineYAt(tx[M], ty[M], mnPlan, tx[PastM]);
-    tx[PastN] = tx[N] - u;
-    tz[PastN] = tz[N] - v;
-    ty[PastN] = LineYAt(tx[M], ty[M], mnPlan, tx[PastN]);
+    // The line MN, drawn past M and N along the frontal line by 80 device
+    // pixels at every size (the length is not scaled), in both views.
+    const Pt step = SlopeVector(front.Slope(N, M), 80), past{DesignX(step.x), DesignY(step.y)};
+    const double mnPlan = plan.Slope(N, M);
+    front.Set(PastM, front.Stored(M) + past);
+    front.Set(PastN, front.Stored(N) - past);
+    Y[PastM] = LineYAt(X[M], Y[M], mnPlan, X[PastM]);
+    Y[PastN] = LineYAt(X[M], Y[M], mnPlan, X[PastN]);
     Select(ResultPen);
-    DrawLine(tx[PastM], tz[PastM], tx[PastN], tz[PastN]);
-    DrawLine(tx[PastM], ty[PastM], tx[PastN], ty[PastN]);
+    front.Line(PastM, PastN);
+    plan.Line(PastM, PastN);
     front.Dots(SoughtPen, NoBrush, {M, N});
     plan.Dots(SoughtPen, NoBrush, {M, N});
 }
