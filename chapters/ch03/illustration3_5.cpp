@@ -25,12 +25,6 @@ const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 // to LevelRight at the heights Level1 and Level2.
 constexpr double AxisY = 230, LevelLeft = 30, LevelRight = 780, Level1 = AxisY - 165, Level2 = AxisY - 80;
 
-// Entry k at x, `above` the axis in the front view and `below` it in the plan.
-void AtAxis(int k, double x, double above, double below) {
-    front.Set(k, x, AxisY - above);
-    plan.Set(k, x, AxisY + below);
-}
-
 // Point k of the line through point p with the slopes slopeFront and slopePlan
 // at the level z.
 void AtLevel(int k, int p, double slopeFront, double slopePlan, double z) {
@@ -88,12 +82,12 @@ namespace {
 
 void Given() {
     SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
-    AtAxis(AEnd, 70, 30, 55);
-    AtAxis(ABMeet, 180, 200, 175);
-    AtAxis(BEnd, 350, 50, 115);
-    AtAxis(NStart, 520, 200, 135);
-    AtAxis(NEnd, 670, 10, 95);
-    AtAxis(MStart, 620, 210, 55);
+    SetAxisPoint(plan, front, AxisY, AEnd, 70, 30, 55);
+    SetAxisPoint(plan, front, AxisY, ABMeet, 180, 200, 175);
+    SetAxisPoint(plan, front, AxisY, BEnd, 350, 50, 115);
+    SetAxisPoint(plan, front, AxisY, NStart, 520, 200, 135);
+    SetAxisPoint(plan, front, AxisY, NEnd, 670, 10, 95);
+    SetAxisPoint(plan, front, AxisY, MStart, 620, 210, 55);
     SlopeMFront = front.Slope(NStart, NEnd);
     SlopeMPlan = plan.Slope(NStart, NEnd);
     X[MEnd] = 770;
@@ -109,9 +103,11 @@ void Given() {
     front.Dots(SoughtPen, NoBrush, {ABMeet});
     plan.Dots(SoughtPen, NoBrush, {ABMeet});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{AEnd, -20, -15, "a'"}, {BEnd, 8, -12, "b '"}, {NEnd, 2, 2, "n'"}, {MEnd, -10, 5, "m'"}});
-    front.Labels(22, Times, Italic,
-                 {{AEnd, -25, -15, "a''"}, {BEnd, 8, -12, "b ''"}, {NStart, -24, -15, "n''"}, {MStart, 12, -10, "m''"}});
+    plan.Labels(22, Times, Italic,
+                {{AEnd, -20, -15, "a'"}, {BEnd, 8, -12, "b '"}, {NEnd, 2, 2, "n'"}, {MEnd, -10, 5, "m'"}});
+    front.Labels(
+        22, Times, Italic,
+        {{AEnd, -25, -15, "a''"}, {BEnd, 8, -12, "b ''"}, {NStart, -24, -15, "n''"}, {MStart, 12, -10, "m''"}});
     Text3_5Page1();
 }
 
@@ -125,8 +121,9 @@ void FirstSectionOfPlaneAB() {
     SectionPointsAtLevel(Point1, Level1);
     Select(ColorBrush(White));
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
-    front.Labels(16, Times, Regular,
-                 {{Point1, -16, -18, "1''"}, {Point2, 5, -18, "2''"}, {Point3, 5, -18, "3''"}, {Point4, 5, -18, "4''"}});
+    front.Labels(
+        16, Times, Regular,
+        {{Point1, -16, -18, "1''"}, {Point2, 5, -18, "2''"}, {Point3, 5, -18, "3''"}, {Point4, 5, -18, "4''"}});
 }
 
 void FirstSectionOfPlaneMN() {
@@ -155,8 +152,9 @@ void SecondLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level2}, Pt{LevelRi
 void SecondSectionOfPlaneAB() {
     SectionPointsAtLevel(Point5, Level2);
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
-    front.Labels(16, Times, Regular,
-                 {{Point5, -20, -18, "5''"}, {Point6, 5, -18, "6 ''"}, {Point7, 5, -18, "7''"}, {Point8, 5, -18, "8''"}});
+    front.Labels(
+        16, Times, Regular,
+        {{Point5, -20, -18, "5''"}, {Point6, 5, -18, "6 ''"}, {Point7, 5, -18, "7''"}, {Point8, 5, -18, "8''"}});
 }
 
 void SecondSectionOfPlaneMN() {
