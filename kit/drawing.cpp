@@ -362,6 +362,10 @@ void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k
     plan.Set(k, x, axisY + below);
 }
 
+void TwoViewLink(const Drawing& from, const Drawing& to, int i) { ::Line(from.At(i), to.At(i)); }
+
+void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i) { ::Line(pen, from.At(i), to.At(i)); }
+
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt q = PointAlong(view.Stored(from), k, r, largerX);

@@ -429,6 +429,11 @@ void SetMidpoint(const Drawing& view, int into, int p, int q);
 // frontal view's entry at axisY - above, the plan's at axisY + below, both at
 // x.  The views share their x array.
 void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above, double below);
+// The link line of entry i between its projections in two views of one
+// drawing (the views share their x): from its place in `from` to its place
+// in `to`, in the pen in force or after selecting pen.
+void TwoViewLink(const Drawing& from, const Drawing& to, int i);
+void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
 
 // ---------------------------------- points along a slope, lengths in a view
 // Entry `into` of the view := the point at distance r (stored units) from

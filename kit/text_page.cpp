@@ -245,13 +245,26 @@ double FitSpanInto(double x, double a, double b, double lo, double hi) {
     return x;
 }
 
+namespace {
+
+// The piece's ink gap units after device x inkRight, at device y; the x used.
+double PieceAt(double inkRight, double gap, const PageFont& piece, const char* text, double y) {
+    const InkSpan ink = MeasureInk(piece, 0, text);
+    const double at = inkRight + gap * Sx() - ink.left;
+    WritePiece(piece, at, y, text);
+    return at;
+}
+
+}  // namespace
+
 double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
                       const char* text, double y, double gap) {
     const double end = TextInkN(body, lineX, line, headLen).right;
-    const InkSpan ink = MeasureInk(piece, 0, text);
-    const double at = end + gap * Sx() - ink.left;
-    WritePiece(piece, at, y, text);
-    return at;
+    return PieceAt(end, gap, piece, text, y);
+}
+
+double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY) {
+    return PieceAt(inkRight, gap, piece, text, Sy(designY));
 }
 
 double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after, const PageFont& piece,

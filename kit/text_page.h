@@ -171,6 +171,10 @@ double PieceAfterText(const PageFont& body, double lineX, const char* line, cons
 // The same after the first headLen bytes of the line.
 double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
                       const char* text, double y, double gap);
+// After ink already measured: the piece's ink begins gap units after
+// device x inkRight (the words after a subscript digit, a letter a word
+// space after a line's end), its cell's top at design y designY.
+double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY);
 // Between two formulas: the piece centred in the blanks that follow the
 // first headLen bytes of the line (up to the ink of the next word).
 double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,

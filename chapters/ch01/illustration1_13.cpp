@@ -1142,8 +1142,7 @@ constexpr double WordsAfterDigit = 8;
 void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, const BandPiece& after) {
     const double right = PrintDigit(digit, page.shift.Pixels());
     const PageFont body = PageBodyFont(page);
-    const double x = right + Sx(WordsAfterDigit) - TextInk(body, 0, after.text).left;
-    PrintPiece(body, x, Sy(after.y), after.text);
+    PieceAfterInk(right, WordsAfterDigit, body, after.text, after.y);
 }
 
 }  // namespace

@@ -432,10 +432,7 @@ double OriginL, OriginM;
 
 // Point p of the box being drawn on the screen: its design place from the
 // box's origin, lowered by its frontal height (measured across).
-Pt Picture(const P& p) {
-    const Pt q = MovedBy({OriginL, OriginM}, p.x, p.y);
-    return {q.x, q.y + Sx(p.yx)};
-}
+Pt Picture(const P& p) { return MovedBy(MovedBy({OriginL, OriginM}, p.x, p.y), 0, p.yx); }
 
 void DrawCircleElement(const Element& e, Brush brush) {
     Select(ThinPen(Black));

@@ -75,13 +75,11 @@ void HollowMarksAB() {
     }
 }
 
-// The link of point i from its frontal projection to its horizontal one.
-void Link(int i) { PlanView.Line({X[i], Front[i]}, {X[i], Plan[i]}); }
 
 void LinksAB() {
     Select(ThinPen(Green));
-    Link(A);
-    Link(B);
+    TwoViewLink(FrontView, PlanView, A);
+    TwoViewLink(FrontView, PlanView, B);
 }
 
 void LabelsAB() {
@@ -176,8 +174,8 @@ void ProfileView() {
     PlanView.Line(B, BProfile);
     FrontView.Line(A, AProfile);
     FrontView.Line(B, BProfile);
-    Link(AProfile);
-    Link(BProfile);
+    TwoViewLink(FrontView, PlanView, AProfile);
+    TwoViewLink(FrontView, PlanView, BProfile);
     Select(ThickPen(DarkBlue));
     FrontView.Line(AProfile, BProfile);
     HollowMarksAB();

@@ -249,7 +249,7 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
         const double lineX = Trunc(line->x * Sx());
         const double lineEnd = TextInk(body, lineX, line->text).right;
         if (k % 2 == 0) {
-            PrintPiece(letter, lineEnd + WordSpace * Sx() - TextInk(letter, 0, l.text).left, l.y * Sy(), l.text);
+            PieceAfterInk(lineEnd, WordSpace, letter, l.text, l.y);
             continue;
         }
         double lo = lineEnd + unit, hi = 795 * Sx();

@@ -45,7 +45,6 @@ void SketchPoints(int last, double kx, double ky, double kz, double dx, double d
         SketchY[i] = 150 + ky * y + kz * z + dy;
     }
 }
-void SketchSegment(int i, int j) { Sketch.Line(i, j); }
 
 double SideX(int i) { return OriginX + ty[i] * Sx(); }
 
@@ -89,13 +88,13 @@ void TwoPairs() {
     Select(ThickPen(Red));
     DrawThreeViewSegment(1, 2);
     DrawThreeViewSegment(3, 4);
-    SketchSegment(1, 2);
-    SketchSegment(3, 4);
+    Sketch.Line(1, 2);
+    Sketch.Line(3, 4);
     Select(ThickPen(Blue));
     DrawThreeViewSegment(5, 6);
     DrawThreeViewSegment(7, 8);
-    SketchSegment(5, 6);
-    SketchSegment(7, 8);
+    Sketch.Line(5, 6);
+    Sketch.Line(7, 8);
     Select(ColorBrush(White));
     Select(ThinPen(Red));
     ViewCircles(1, 4, 2);
@@ -278,8 +277,8 @@ void ParallelSegmentsInGeneralPosition() {
     Select(ThickPen(Red));
     DrawThreeViewSegment(1, 2);
     DrawThreeViewSegment(3, 4);
-    SketchSegment(1, 2);
-    SketchSegment(3, 4);
+    Sketch.Line(1, 2);
+    Sketch.Line(3, 4);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     ViewCircles(1, 4, 3);

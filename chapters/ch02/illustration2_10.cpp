@@ -168,11 +168,9 @@ void DiagonalMeetsPlanFront() {
     Text2_10Page2();
 }
 
-// The link of a point from its front view to its top view, in green.
-void Link(int point) { plan.Line(ThinPen(Green), front.Stored(point), plan.Stored(point)); }
 
 void PointOneInPlan() {
-    Link(HTracePoint);
+    TwoViewLink(ThinPen(Green), front, plan, HTracePoint);
     plan.Line(Diagonal1Pen, C, HTracePoint);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
@@ -198,7 +196,7 @@ void DiagonalMeetsFrontInPlan() {
 }
 
 void PointTwoInFront() {
-    Link(FTracePoint);
+    TwoViewLink(ThinPen(Green), front, plan, FTracePoint);
     front.Line(Diagonal2Pen, C, FTracePoint);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     front.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});

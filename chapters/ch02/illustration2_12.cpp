@@ -44,8 +44,6 @@ void MarksH() {
 // pixel, it is found there exactly, not a rounding short of it.
 double AxisCrossingX(Pt a, Pt b) { return (a.x * (b.y - AxisY) - b.x * (a.y - AxisY)) / (b.y - a.y); }
 
-// The link line of point i, from its front view down to its plan.
-void Link(int i) { front.Line(front.Stored(i), plan.Stored(i)); }
 
 // The drawing's half of the screen whitened, the page beside it kept.
 void ClearDrawing() {
@@ -99,8 +97,8 @@ void BasePicture(TraceSet set, bool levelLabels) {
     plan.Line(A, B);
     front.Line(A, B);
     Select(LinkPen);
-    Link(A);
-    Link(B);
+    TwoViewLink(front, plan, A);
+    TwoViewLink(front, plan, B);
     TraceLines(set);
     MarksH();
     MarksF();

@@ -66,8 +66,6 @@ void LabelsF12() { front.Labels(16, Times, Regular, {{P1, -10, -21, "1''"}, {P2,
 void LabelFF() { front.Labels(20, Times, Italic, {{P1, 25, -10, "f ''"}}); }
 void LabelMF() { front.Labels(20, Times, Italic, {{MFront, 8, -2, "M ''"}}); }
 
-// The link line of point i, from its plan up to its front view.
-void Link(int i) { plan.Line(plan.Stored(i), front.Stored(i)); }
 
 // The drawing's half of the screen whitened, the page beside it kept.
 void ClearDrawing() {
@@ -165,8 +163,8 @@ void LinksToEdges() {
     // lands a rounding short of the whole pixel 2'' falls on at some sizes.
     Z[P2] = Z[B] + (Y[M] - Y[B]) * (Z[B] - Z[C]) / (Y[B] - Y[C]);
     Select(LinkPen);
-    Link(P1);
-    Link(P2);
+    TwoViewLink(plan, front, P1);
+    TwoViewLink(plan, front, P2);
     front.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2});
     plan.Dots({P1, P2});
     LabelsF12();
@@ -193,8 +191,8 @@ void VisibilityOfM() {
     FrontalF();
     FrontalFF();
     Select(LinkPen);
-    Link(P1);
-    Link(P2);
+    TwoViewLink(plan, front, P1);
+    TwoViewLink(plan, front, P2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, M});
     front.Dots({P1, P2, MFront});
     LabelsABC();

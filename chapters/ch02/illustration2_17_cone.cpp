@@ -55,8 +55,6 @@ CheckedArray<double, PointCount> X{190, 140, 140}, Y{410}, Z{20, 180, 0, 260};
 const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 constexpr double BaseRadius = 120, BaseZ = 260;
 
-// The link from an entry's front view to its top view.
-void Link(int i) { Line(ThickLinkPen, front.At(i), plan.At(i)); }
 }  // namespace SecondConeScene
 
 }  // namespace
@@ -204,7 +202,7 @@ void SecondCone(double labelDx, double labelDy) {
 // A'' linked to A' in front of S', and the red marks of A'' and both A'.
 void MarkA() {
     using namespace SecondConeScene;
-    Link(A);
+    TwoViewLink(ThickLinkPen, front, plan, A);
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     plan.Dots({A, ABehind});
 }
@@ -227,7 +225,7 @@ void GeneratorThroughAInPlanOfCone() {
     Y[Foot] = Y[S] + halfChord;
     X[FootBehind] = X[Foot];
     Y[FootBehind] = Y[S] - halfChord;
-    Link(Foot);
+    TwoViewLink(ThickLinkPen, front, plan, Foot);
     plan.Line(OutlinePen, Foot, S);
     plan.Line(OutlinePen, FootBehind, S);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Foot});

@@ -60,8 +60,6 @@ constexpr double AxisY = 310;
 // its bases' top views, set with it.
 double AxisSlope, BaseAxisX, BaseAxisY;
 
-// The link of an entry from its front view to its top view.
-void Link(int i) { plan.Line({X[i], Z[i]}, {X[i], Y[i]}); }
 
 // The top view of the point of the lower base at x: in front (sign +1) or
 // behind (-1).
@@ -207,7 +205,7 @@ void GeneratorThroughAInFront() {
 void GeneratorEndsInPlan() {
     using namespace InclinedScene;
     Select(ThickLinkPen);
-    Link(AOnLowerBase);
+    TwoViewLink(front, plan, AOnLowerBase);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {AOnLowerBase});
     plan.Dots({AOnLowerBase, AOnLowerBaseBehind});
     plan.Line(BarPen, Pt{X[AOnLowerBase] - 17, Y[AOnLowerBaseBehind] - 18},
@@ -263,7 +261,7 @@ void GeneratorThroughBInFront() {
 void GeneratorEndsOfBInPlan() {
     using namespace InclinedScene;
     Select(ThickLinkPen);
-    Link(BOnLowerBase);
+    TwoViewLink(front, plan, BOnLowerBase);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnLowerBase});
     plan.Dots({BOnLowerBase, BOnLowerBaseBehind});
     plan.Line(BarPen, Pt{X[BOnLowerBase] - 17, Y[BOnLowerBaseBehind] - 7},

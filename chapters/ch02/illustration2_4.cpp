@@ -60,8 +60,6 @@ const Run Runs[3] = {
     {E, D, Aux3, Aux3End, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
 };
 
-// The link of a point from its top view to its front view.
-void Link(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
 
 void VertexRunStep(const Run& r, int part) {
     const int p = r.p, k = r.k, end = r.end;
@@ -76,7 +74,7 @@ void VertexRunStep(const Run& r, int part) {
     case 1:
         Z[k] = Z[B] + (X[k] - X[B]) * SlopeBFFront;
         Select(ThickLinkPen);
-        Link(k);
+        TwoViewLink(plan, front, k);
         RedDot(plan.At(k));
         RedDot(front.At(k));
         front.Labels(16, Times, Regular, {{k, r.kFdx, r.kFdy, r.kF}});
@@ -92,7 +90,7 @@ void VertexRunStep(const Run& r, int part) {
     case 3:
         Z[p] = Z[A] + (X[p] - X[A]) * SlopeThroughAFront;
         Select(ThickLinkPen);
-        Link(p);
+        TwoViewLink(plan, front, p);
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
         plan.Dots({p});
         front.Labels(22, Times, Italic, {{p, r.pFdx, r.pFdy, r.pF}});
@@ -162,7 +160,7 @@ void CompletedPolygon() {
     front.Polygon({A, B, C, D, E, F});
     front.Line(AuxLinePen, B, F);
     Select(ThickLinkPen);
-    for (int k : {Aux1, C, Aux2, D, Aux3}) Link(k);
+    for (int k : {Aux1, C, Aux2, D, Aux3}) TwoViewLink(plan, front, k);
     Select(ThroughAPen);
     for (const Run& r : Runs) {
         plan.Line(A, r.p);

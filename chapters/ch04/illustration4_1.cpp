@@ -92,7 +92,7 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
     // The angle sign keeps a word space (5 units) from the ink of the "="
     // before it: where its own x is nearer, it and the pieces after it move
     // right as far as that.
-    const PageFont letterFont = {Trunc(letterH * ScaleY), Symbol, Italic};
+    const PageFont letterFont = LabelPageFont(letterH, Symbol, Italic);
     const PageFont angleFont = {Trunc(24 * ScaleY), Symbol, Regular};
     const double equalsInk = TextInk(letterFont, Trunc(Sx(pieces[0].x)), letter).right;
     const double angleInk = TextInk(angleFont, Trunc(Sx(pieces[1].x)), angle).left;

@@ -29,7 +29,6 @@ Pt CirclePointAt(Pt centre, double r, double degrees) {
     return {centre.x + r * std::cos(Radians(degrees)), centre.y + r * std::sin(Radians(degrees))};
 }
 
-void Polyline(std::initializer_list<Pt> points) { Figure.Path(points); }
 
 void DesignCircle(Pt centre, double r) { Figure.EllipseArc(centre, r, r, 0, 0, FirstToFirst); }
 // The arc of the circle (centre, r) counter-clockwise on the screen from the
@@ -403,7 +402,7 @@ void PointCOpposite() {
 
 void TriangleSides() {
     Select(ThickPen(DarkBlue));
-    Polyline({A, C, B});
+    Figure.Path({A, C, B});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -459,7 +458,7 @@ void CirclesAboutTheEnds() {
 
 void HexagonSides() {
     Select(ThickPen(DarkBlue));
-    Polyline({A, B, C, D, E, F, A});
+    Figure.Path({A, B, C, D, E, F, A});
     RedDot(Figure.At(A));
     RedDot(Figure.At(D));
     for (Pt p : {B, F, C, E}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
@@ -609,7 +608,7 @@ void Apothem() {
     Select(ThinPen(Red));
     for (int i : {1, 2, 7, 6, 5}) Figure.Line(O, V[i]);
     Select(ThickPen(Red));
-    Polyline({O, V[3], V[4], O});
+    Figure.Path({O, V[3], V[4], O});
     for (int i = 1; i <= 7; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
     Select(ThickPen(Teal));
     Figure.Line(O, ApothemFoot);

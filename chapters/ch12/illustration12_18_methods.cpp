@@ -18,7 +18,6 @@ namespace {
 const Drawing view(DesignUnitsOnPixels);
 const Drawing arcs(DesignUnits);
 
-void Seg(Pt a, Pt b) { view.Line(a, b); }
 void DesignCircleAt(Pt centre, double r) { view.EllipseOutline(centre, r); }
 void SmallDotAt(Pt centre) { view.Dots({centre}, 2); }
 
@@ -30,22 +29,22 @@ void SphereBySections(Pt o) {
     const double ds[6] = {-0.75 * R, -0.5 * R, -0.25 * R, 0.25 * R, 0.5 * R, 0.75 * R};
     auto radius = [R](double d) { return R * std::sqrt(1 - (d / R) * (d / R)); };
     Select(AxisPen);
-    Seg({c1.x - 35, c1.y}, {c2.x + 35, c1.y});
-    Seg({c1.x, c1.y - 35}, {c1.x, c1.y + 35});
+    view.Line({c1.x - 35, c1.y}, {c2.x + 35, c1.y});
+    view.Line({c1.x, c1.y - 35}, {c1.x, c1.y + 35});
     Select(ThickPen(Black));
-    Seg(o, o + Pt{0, -76});
-    Seg(o, o + Pt{-76, 0});
-    Seg(o, o + 38 * diagonal);
+    view.Line(o, o + Pt{0, -76});
+    view.Line(o, o + Pt{-76, 0});
+    view.Line(o, o + 38 * diagonal);
     DesignCircleAt(c1, 30);
     DesignCircleAt(c2, 30);
-    Seg(s - 30 * diagonal, s + 30 * diagonal);
+    view.Line(s - 30 * diagonal, s + 30 * diagonal);
     DesignCircleAt(s, R);
     for (double d : ds) DesignCircleAt(s + (d / 2) * diagonal, radius(d));
     Select(ThinPen(Black));
-    Seg({c2.x, c2.y - 30}, {c2.x, c2.y + 30});
+    view.Line({c2.x, c2.y - 30}, {c2.x, c2.y + 30});
     for (double d : ds) {
         const double rho = radius(d) / 2;
-        Seg({c2.x + d / 2, c2.y - rho}, {c2.x + d / 2, c2.y + rho});
+        view.Line({c2.x + d / 2, c2.y - rho}, {c2.x + d / 2, c2.y + rho});
     }
     for (double d : {0.25 * R, 0.5 * R, 0.75 * R}) DesignCircleAt(c1, radius(d) / 2);
     SmallDotAt(s);
@@ -90,31 +89,31 @@ void ConeAndCylinder(Pt o) {
     const Crossings found = IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
     const double arcEndSlope = Slope(o, {found.b.x, found.b.y});
     Select(AxisPen);
-    Seg({o.x, o.y + 5}, {o.x, v.y - 5});
+    view.Line({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(Black));
     view.EllipseArc(o, A, B, -tangentSlope, arcEndSlope, FirstToSecond);
-    Seg(v, x[7]);
-    Seg(v, uL);
-    Seg(E(7), x[7]);
-    Seg(e97, x[97]);
+    view.Line(v, x[7]);
+    view.Line(v, uL);
+    view.Line(E(7), x[7]);
+    view.Line(e97, x[97]);
     const Pt curve[7] = {x[7], xTop, x[152], x[137], x[127], x[112], x[97]};
-    for (int i = 0; i + 1 < 7; ++i) Seg(curve[i], curve[i + 1]);
+    for (int i = 0; i + 1 < 7; ++i) view.Line(curve[i], curve[i + 1]);
     DrawPointPathScaled(endFace);
     Select(ThinPen(Black));
-    Seg(endFaceTop, {o.x, o.y - 59 * m});
-    Seg(o, f);
-    Seg(v, n);
-    Seg(v, d[137]);
-    Seg(t, g[137]);
-    Seg(v, t);
-    Seg(f, t);
-    Seg(t, g[7]);
-    Seg(g[137], d[137]);
-    Seg(E(137), x[137]);
-    Seg(g[137], g[7]);
-    Seg(v, d[97]);
-    Seg(t, g[97]);
-    Seg(g[97], d[97]);
+    view.Line(endFaceTop, {o.x, o.y - 59 * m});
+    view.Line(o, f);
+    view.Line(v, n);
+    view.Line(v, d[137]);
+    view.Line(t, g[137]);
+    view.Line(v, t);
+    view.Line(f, t);
+    view.Line(t, g[7]);
+    view.Line(g[137], d[137]);
+    view.Line(E(137), x[137]);
+    view.Line(g[137], g[7]);
+    view.Line(v, d[97]);
+    view.Line(t, g[97]);
+    view.Line(g[97], d[97]);
     for (Pt p : {xTop, x[137], x[7], x[97], x[112], x[152], x[127]}) SmallDotAt(p);
 }
 
@@ -135,25 +134,25 @@ void TrueLength(Pt o) {
     const Pt mp = {rimCrossings.b.x, rimCrossings.b.y};
     const Pt xEnd = o + Pt{-105, 0}, zEnd = o + Pt{0, -108}, yEnd = o + 50 * e;
     Select(ThickPen(Black));
-    Seg(a, b);
-    Seg(mp, l);
+    view.Line(a, b);
+    view.Line(mp, l);
     Select(ThinPen(Black));
-    Seg(o, xEnd);
-    Seg(o, zEnd);
-    Seg(o, yEnd);
-    Seg(xa, a1);
-    Seg(xb, b1);
-    Seg(a1, b1);
-    Seg(a1, a);
-    Seg(b1, b);
-    Seg(a1, ya);
-    Seg(b1, yb);
-    Seg(kp, kq);
-    Seg(kq, l);
-    Seg(l, kp);
-    Seg(kp, mp);
-    Seg(a, za);
-    Seg(b, zb);
+    view.Line(o, xEnd);
+    view.Line(o, zEnd);
+    view.Line(o, yEnd);
+    view.Line(xa, a1);
+    view.Line(xb, b1);
+    view.Line(a1, b1);
+    view.Line(a1, a);
+    view.Line(b1, b);
+    view.Line(a1, ya);
+    view.Line(b1, yb);
+    view.Line(kp, kq);
+    view.Line(kq, l);
+    view.Line(l, kp);
+    view.Line(kp, mp);
+    view.Line(a, za);
+    view.Line(b, zb);
     SmallDotAt({a.x, a.y + 1});
     SmallDotAt({b.x + 1, b.y});
     struct Label {

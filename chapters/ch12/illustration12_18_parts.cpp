@@ -29,17 +29,6 @@ Projection Pr;
 const Drawing d(DesignUnitsOnPixels);
 const Drawing arcs(DesignUnits);
 
-void Move(Pt p) { PathFrom(d.At(p)); }
-void PathToDesign(Pt p) { PathTo(d.At(p)); }
-void Seg(Pt a, Pt b) { d.Line(a, b); }
-void PolylineThrough(std::initializer_list<Pt> pts) {
-    bool first = true;
-    for (Pt p : pts) {
-        if (first) Move(p);
-        else PathToDesign(p);
-        first = false;
-    }
-}
 // A full ellipse (or circle) by arc: the box about centre of semi-axes a, b,
 // start and end at the same point.
 void FullEllipseAt(Pt centre, double a, double b) {
@@ -79,13 +68,13 @@ void Boss(double A, double B) {
     const Pt s0 = S0(), s1 = PointS1();
     arcs.Arc(s0, A, B, {s0.x - A, s0.y}, {s0.x + A, s0.y});
     FullEllipseAt(s1, A, B);
-    Seg({s0.x - A, s0.y}, {s0.x - A, s1.y});
-    Seg({s0.x + A, s0.y}, {s0.x + A, s1.y});
+    d.Line({s0.x - A, s0.y}, {s0.x - A, s1.y});
+    d.Line({s0.x + A, s0.y}, {s0.x + A, s1.y});
 }
-// A centre line along the direction d through its middle, from -l1 to +l2.
-void SegmentAlong(Pt middle, Pt d, double l1, double l2) { Seg(middle - l1 * d, middle + l2 * d); }
+// A centre line along the direction u through its middle, from -l1 to +l2.
+void SegmentAlong(Pt middle, Pt u, double l1, double l2) { d.Line(middle - l1 * u, middle + l2 * u); }
 void HoleCross(Pt centre, double a, double over) {
-    Seg({centre.x, centre.y - a - over}, {centre.x, centre.y + a + over});
+    d.Line({centre.x, centre.y - a - over}, {centre.x, centre.y + a + over});
     SegmentAlong(centre, Pr.ex, a + over, a + over);
 }
 
@@ -104,12 +93,12 @@ double HoleA, HoleB;
 Pt CutBlockCorner;
 void VerticalFace() {
     const Pt top = PointH1() - Pt{0, HoleA};
-    PolylineThrough({top, Pr.Project(20, 0, 55), Pr.Project(20, -15, 55), H1b() - Pt{0, HoleA}, top});
+    d.Path({top, Pr.Project(20, 0, 55), Pr.Project(20, -15, 55), H1b() - Pt{0, HoleA}, top});
     CloseClipFigure();
 }
 void HorizontalFace() {
-    PolylineThrough({Pr.Project(0, 0, 35), CutBlockCorner, CutBlockCorner - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35),
-                     Pr.Project(0, 0, 35)});
+    d.Path({Pr.Project(0, 0, 35), CutBlockCorner, CutBlockCorner - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35),
+            Pr.Project(0, 0, 35)});
     CloseClipFigure();
 }
 void SlantHatch() {
@@ -131,16 +120,16 @@ void Isometry(short mode) {
     HoleA = a;
     HoleB = b;
     Select(ThickPen(Black));
-    PolylineThrough({Pr.Project(20, 0, 55), W2(), W3(), PointB1(), B2(), W4(), Pr.Project(0, 0, 35)});
+    d.Path({Pr.Project(20, 0, 55), W2(), W3(), PointB1(), B2(), W4(), Pr.Project(0, 0, 35)});
     const Pt w4 = W4(), s0 = S0(), s1 = PointS1();
     const double kj = -std::tan(Radians(30));
     const double t1x = s0.x - A;
-    Seg(w4, {t1x, w4.y + kj * (t1x - w4.x)});
+    d.Line(w4, {t1x, w4.y + kj * (t1x - w4.x)});
     const Crossings found = IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
-    Seg(W3(), {found.a.x, found.a.y});
-    PolylineThrough({Pr.Project(0, -15, 35), W7(), B3(), B4(), PointB1()});
-    Seg(B3(), B2());
-    PolylineThrough({Pr.Project(20, -15, 55), W6(), W2()});
+    d.Line(W3(), {found.a.x, found.a.y});
+    d.Path({Pr.Project(0, -15, 35), W7(), B3(), B4(), PointB1()});
+    d.Line(B3(), B2());
+    d.Path({Pr.Project(20, -15, 55), W6(), W2()});
     Boss(A, B);
     const Pt h1 = PointH1();
     Dodecagon(h1, a + 1, b + 1, k);
@@ -163,9 +152,9 @@ void Isometry(short mode) {
     HoleCross(h1, a, 5);
     HoleCross(PointH2(), a, 5);
     const Pt hb = H1b();
-    Seg(h1 + 0.2 * (h1 - hb), hb + 0.2 * (hb - h1));
+    d.Line(h1 + 0.2 * (h1 - hb), hb + 0.2 * (hb - h1));
     Select(ThinPen(Black));
-    Seg({hb.x, hb.y - a + 8}, {hb.x, hb.y + a - 8});
+    d.Line({hb.x, hb.y - a + 8}, {hb.x, hb.y + a - 8});
     SegmentAlong(hb, Pr.ex, 8, 8);
 }
 
@@ -180,14 +169,14 @@ void Dimetry() {
     const double m = Pr.m, A = 1.06 * 20 * m, B = 0.35 * 20 * m;
     const double a = 1.06 * 10 * m, b = 0.95 * 10 * m, k = -1 / std::tan(ay);
     Select(ThickPen(Black));
-    PolylineThrough({W1(), W2(), W3(), PointB1(), B2(), W4(), W1()});
+    d.Path({W1(), W2(), W3(), PointB1(), B2(), W4(), W1()});
     const Pt w4 = W4(), w3 = W3(), s0 = S0();
     const double kj = -std::tan(ax);
-    Seg(w4, {s0.x - A, w4.y + kj * (s0.x - A - w4.x)});
-    Seg(w3, {s0.x + A, w4.y + kj * (s0.x + A - w4.x)});
-    PolylineThrough({W1(), W5(), W7(), B3(), B4(), PointB1()});
-    Seg(B3(), B2());
-    PolylineThrough({W5(), W6(), W2()});
+    d.Line(w4, {s0.x - A, w4.y + kj * (s0.x - A - w4.x)});
+    d.Line(w3, {s0.x + A, w4.y + kj * (s0.x + A - w4.x)});
+    d.Path({W1(), W5(), W7(), B3(), B4(), PointB1()});
+    d.Line(B3(), B2());
+    d.Path({W5(), W6(), W2()});
     Boss(A, B);
     Dodecagon(PointH1(), a, b, k);
     HalfDodecagon(H1b(), a, b, k);
@@ -211,10 +200,10 @@ void Oblique() {
     Pr.cy = 0.5;
     const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Radians(7));
     Select(ThickPen(Black));
-    PolylineThrough({W1(), W2(), W3(), PointB1(), B2(), W4(), W1()});
-    PolylineThrough({W1(), W5(), W7(), B3(), B4(), PointB1()});
-    Seg(B3(), B2());
-    PolylineThrough({W5(), W6(), W2()});
+    d.Path({W1(), W2(), W3(), PointB1(), B2(), W4(), W1()});
+    d.Path({W1(), W5(), W7(), B3(), B4(), PointB1()});
+    d.Line(B3(), B2());
+    d.Path({W5(), W6(), W2()});
     const Pt s0 = S0(), s1 = PointS1();
     const std::vector<POINT> rimAtS0 = EllipsePoints(s0.x, s0.y, A, B, k, 100);
     DrawPointPathScaled(rimAtS0.data(), 101);
@@ -222,8 +211,8 @@ void Oblique() {
     const Pt t2 = {rimAtS0[0].x + 1.0, static_cast<double>(rimAtS0[0].y)};
     DrawPointPathScaled(EllipsePoints(s1.x, s1.y, A, B, k, 100));
     const Pt w4 = W4(), w3 = W3();
-    Seg(w4, {t1.x, w4.y});
-    Seg(w3, {t2.x, w3.y});
+    d.Line(w4, {t1.x, w4.y});
+    d.Line(w3, {t2.x, w3.y});
     for (Pt h : {PointH1(), PointH2()}) FullEllipseAt(h, r, r);
     const Pt holes[2][2] = {{PointH1(), H1b()}, {PointH2(), H2b()}};
     for (const auto& hole : holes) {
@@ -232,14 +221,14 @@ void Oblique() {
                  i2 = Pt{holeCrossings.b.x, holeCrossings.b.y} + Pt{1, 1};
         arcs.Arc(arcCentre, r, r, i1, i2);
     }
-    Seg(t1, t1 - Pt{0, 22 * m});
-    Seg(t2, t2 - Pt{0, 22 * m - 1});
+    d.Line(t1, t1 - Pt{0, 22 * m});
+    d.Line(t2, t2 - Pt{0, 22 * m - 1});
     Select(AxisPen);
     SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
     SegmentAlong(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
     for (Pt h : {PointH1(), PointH2()}) {
-        Seg({h.x, h.y - r - 5}, {h.x, h.y + r + 5});
-        Seg({h.x - r - 5, h.y}, {h.x + r + 5, h.y});
+        d.Line({h.x, h.y - r - 5}, {h.x, h.y + r + 5});
+        d.Line({h.x - r - 5, h.y}, {h.x + r + 5, h.y});
     }
 }
 
@@ -248,14 +237,14 @@ Pt Picture4Origin;
 double Picture4Scale;
 void SectionStrips() {
     const double x0 = Picture4Origin.x, y0 = Picture4Origin.y, m = Picture4Scale, h1 = x0 + 20 * m, e = h1 + 10 * m;
-    PolylineThrough({{e + 18, y0 + 80 * m},
-                     {e + 16, y0 + 80 * m + 5},
-                     {e + 11, y0 + 80 * m + 10},
-                     {e + 10, y0 + 80 * m + 12},
-                     {e + 9, y0 + 95 * m},
-                     {e, y0 + 95 * m},
-                     {e, y0 + 80 * m},
-                     {e + 18, y0 + 80 * m}});
+    d.Path({{e + 18, y0 + 80 * m},
+            {e + 16, y0 + 80 * m + 5},
+            {e + 11, y0 + 80 * m + 10},
+            {e + 10, y0 + 80 * m + 12},
+            {e + 9, y0 + 95 * m},
+            {e, y0 + 95 * m},
+            {e, y0 + 80 * m},
+            {e + 18, y0 + 80 * m}});
     CloseClipFigure();
     d.Rectangle({x0, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
 }
@@ -271,37 +260,37 @@ void TwoViewDrawing(double left, double top) {
     Picture4Scale = m;
     HatchInside(SectionStrips, DiagonalHatch);
     Select(ThickPen(Black));
-    PolylineThrough({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
-    Seg({x0, y0 + 55 * m}, {x0 + 100 * m, y0 + 55 * m});
-    PolylineThrough({{x0, y0 + 80 * m},
-                     {x0 + 100 * m, y0 + 80 * m},
-                     {x0 + 100 * m, y0 + 150 * m},
-                     {x0, y0 + 150 * m},
-                     {x0, y0 + 80 * m}});
-    Seg({x0, y0 + 95 * m}, {x0 + 100 * m, y0 + 95 * m});
+    d.Path({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
+    d.Line({x0, y0 + 55 * m}, {x0 + 100 * m, y0 + 55 * m});
+    d.Path({{x0, y0 + 80 * m},
+            {x0 + 100 * m, y0 + 80 * m},
+            {x0 + 100 * m, y0 + 150 * m},
+            {x0, y0 + 150 * m},
+            {x0, y0 + 80 * m}});
+    d.Line({x0, y0 + 95 * m}, {x0 + 100 * m, y0 + 95 * m});
     FullEllipseAt({u, y0 + 122.5 * m}, 20 * m, 20 * m);
-    PolylineThrough({{x0 + 30 * m, y0 + 55 * m},
-                     {x0 + 30 * m, y0 + 33 * m},
-                     {x0 + 70 * m, y0 + 33 * m},
-                     {x0 + 70 * m, y0 + 55 * m}});
+    d.Path({{x0 + 30 * m, y0 + 55 * m},
+            {x0 + 30 * m, y0 + 33 * m},
+            {x0 + 70 * m, y0 + 33 * m},
+            {x0 + 70 * m, y0 + 55 * m}});
     for (double hx : {x0 + 20 * m, x0 + 80 * m}) d.EllipseOutline({hx, y0 + 20 * m}, 10 * m);
-    Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
-    Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
+    d.Line({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
+    d.Line({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
     Select(AxisPen);
-    Seg({u, y0 - 5}, {u, y0 + 150 * m + 5});
-    Seg({u - 20 * m - 5, y0 + 122.5 * m}, {u + 20 * m + 10, y0 + 122.5 * m});
+    d.Line({u, y0 - 5}, {u, y0 + 150 * m + 5});
+    d.Line({u - 20 * m - 5, y0 + 122.5 * m}, {u + 20 * m + 10, y0 + 122.5 * m});
     for (double hx : {x0 + 20 * m, x0 + 80 * m}) {
-        Seg({hx, y0 + 80 * m - 5}, {hx, y0 + 95 * m + 5});
+        d.Line({hx, y0 + 80 * m - 5}, {hx, y0 + 95 * m + 5});
         const double hy = y0 + 20 * m;
-        Seg({hx, hy - 10 * m - 5}, {hx, hy + 10 * m + 5});
-        Seg({hx - 10 * m - 5, hy}, {hx + 10 * m + 10, hy});
+        d.Line({hx, hy - 10 * m - 5}, {hx, hy + 10 * m + 5});
+        d.Line({hx - 10 * m - 5, hy}, {hx + 10 * m + 10, hy});
     }
     Select(ThinPen(Black));
-    PolylineThrough({{e + 18, y0 + 80 * m},
-                     {e + 16, y0 + 80 * m + 5},
-                     {e + 11, y0 + 80 * m + 10},
-                     {e + 10, y0 + 80 * m + 12},
-                     {e + 9, y0 + 95 * m}});
+    d.Path({{e + 18, y0 + 80 * m},
+            {e + 16, y0 + 80 * m + 5},
+            {e + 11, y0 + 80 * m + 10},
+            {e + 10, y0 + 80 * m + 12},
+            {e + 9, y0 + 95 * m}});
 }
 
 }  // namespace
