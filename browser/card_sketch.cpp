@@ -152,10 +152,12 @@ void UseCardPen(char pen, bool hovered, const CardPens& pens) {
 bool CardTitleFrame(int item, double x, double y, const char* title, double x2, double y2, const char* title2) {
     if (!CardShown(item)) return false;
     DrawCardFrame((item - 1) / 3, (item - 1) % 3);
-    TextAt(Trunc(x * ScaleX), Trunc(y * ScaleY - ScrollPixels), title);
-    if (title2) TextAt(Trunc(x2 * ScaleX), Trunc(y2 * ScaleY - ScrollPixels), title2);
+    CardTextAt(x, y, title);
+    if (title2) CardTextAt(x2, y2, title2);
     return true;
 }
+
+void CardTextAt(double x, double y, const char* text) { TextAt(Trunc(CardX(x)), Trunc(CardY(y)), text); }
 
 // clang-format off
 const CardStroke QuestionsFormSketch[7] = {

@@ -124,6 +124,9 @@ struct CardSpec {
 // cards that draw a part of their sketch by hand.
 inline double CardX(double x) { return x * ScaleX; }
 inline double CardY(double y) { return y * ScaleY - ScrollPixels; }
+// Text at a design position of the unscrolled grid, in the font and colour
+// in force (a card's title or a word of its sketch).
+void CardTextAt(double x, double y, const char* text);
 
 // Selects a stroke's pen letter (see CardStroke) in the card's pens.
 void UseCardPen(char pen, bool hovered, const CardPens& pens = RedViolet);
