@@ -3,9 +3,12 @@
 //   globals.h        shared globals of both programs (see the note there on
 //                    which words live in the kit)
 //   checked.h        the checked arrays the globals are made of
-//   device.h         Trunc, DevX, DevY: doubles to device pixels; Quotient
+//   device.h         the one scale helper (Sx, Sy), Trunc, DevX, DevY:
+//                    design values to device pixels; ScaleAbove; Quotient
 //   fonts.h          the faces and styles of fonts by name
-//   surface.h        primitives, fonts, palette, clears, DrawPlaneQuad
+//   palette.h        pens, brushes and text colours by colour name
+//   point.h          Pt, the point type, and its arithmetic
+//   surface.h        primitives, fonts, clears
 //   random_layout.h  the random generator and PrepareAnswerSlots
 //   solvers.h        line, circle and conic solvers
 //   curves.h         arcs, conic curves, paths through a drawing's own points
@@ -22,6 +25,9 @@
 //                    names, right-angle marks, sight arrows
 //   text_page.h      text pages: font heights, lines, titles, band shifts and
 //                    the pieces set into lines (read its head first)
+//   drawing.h        the drafting vocabulary of the constructions: Drawing,
+//                    a construction's own table of points in design units
+//                    (included by the illustrations that draw through it)
 #pragma once
 
 #include "platform/win.h"
