@@ -122,6 +122,10 @@ struct SignNudges {
 // corner at their sum less the vertex, moved by the corner's nudge; the dot
 // midway between the vertex and the unmoved corner, moved by the dot's.
 RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double side, SignNudges nudges = {});
+// The same in a drawing's units: the vertex, side and nudges in the view's
+// units, the corners found there and each put on the device.
+RightAngleCorners CornersAlong(const Drawing& view, Pt v, SignSide first, SignSide second, double side,
+                               SignNudges nudges = {});
 // The midpoint of two points.
 inline double Mid(double a, double b) { return (a + b) / 2; }
 

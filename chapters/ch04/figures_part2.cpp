@@ -25,6 +25,15 @@ RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double sid
             {Mid(v.x, cx) + nudges.dotDx * ScaleX, Mid(v.y, cy) + nudges.dotDy * ScaleY}};
 }
 
+RightAngleCorners CornersAlong(const Drawing& view, Pt v, SignSide first, SignSide second, double side,
+                               SignNudges nudges) {
+    const Pt a = AlongSide(v, first.slope, side, first.towards);
+    const Pt b = AlongSide(v, second.slope, side, second.towards);
+    const Pt corner = a + b - v;
+    return {view.At(a), view.At(corner + Pt{nudges.cornerDx, nudges.cornerDy}), view.At(b),
+            view.At(Midpoint(v, corner) + Pt{nudges.dotDx, nudges.dotDy})};
+}
+
 void RuleToRightEdge(double x, double y) {
     Select(ThinPen(DarkBlue));
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);

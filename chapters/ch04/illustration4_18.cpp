@@ -12,11 +12,13 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int A = 1, B = 2, LegEndAtB = 3;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.
+enum : int { A, B, LegEndAtB, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 295, AxisRight = 380;
 // The slopes of A''B'' and of the hypotenuse at 40 degrees to it.
 double SlopeAB, SlopeHypotenuse;
 
@@ -87,68 +89,67 @@ namespace {
 
 void Given() {
     SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
-    OriginY = 295 * ScaleY;
-    tx[A] = 90 * ScaleX;
-    tz[A] = OriginY - 30 * ScaleY;
-    ty[A] = OriginY + 40 * ScaleY;
-    tx[B] = tx[A] + 240 * ScaleX;
-    tz[B] = tz[A] - 50 * ScaleY;
-    ProjectionAxis(380 * ScaleX);
+    SetAxisPoint(plan, front, AxisY, A, 90, 30, 40);
+    X[B] = X[A] + 240;
+    Z[B] = Z[A] - 50;
+    plan.ProjectionAxis(AxisY, AxisRight);
     front.Line(ThickPen(DarkBlue), A, B);
-    Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+    TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], tz[B], 10, -10, "B''"}});
+    front.Labels(21, Times, Italic, {{A, -25, -15, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -25, -15, "A'"}});
+    front.Labels(21, Times, Italic, {{B, 10, -10, "B''"}});
     Text4_18Page1();
 }
 
 void HypotenuseAt40() {
-    SlopeAB = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeAB = front.Slope(A, B);
     const double t40 = std::tan(Pi * 40 / 180);
     SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
-    const Crossings ends = PointsAlong({tx[A], tz[A]}, SlopeHypotenuse, 330 * ScaleY);
-    Line(ThickPen(Red), tx[A], tz[A], ends.b.x, ends.b.y);
+    const Crossings ends = PointsAlong(front.Stored(A), SlopeHypotenuse, 330);
+    front.Line(ThickPen(Red), front.Stored(A), ends.b);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, SlopeAB, SlopeHypotenuse, FirstToFirst);
-    DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
+    front.CircleArc(front.Stored(A), 25, SlopeAB, SlopeHypotenuse, FirstToFirst);
+    // The degree ring after the 40, in the white brush of the dots.
+    front.Dots({front.Stored(A) + Pt{46, -27}}, 3);
     front.Labels(19, Times, Regular, {{A, 25, -32, "40"}});
     Text4_18Page2();
 }
 
 void DepthDifferenceLeg() {
-    const Pt legEndFront = IntersectLines({tx[A], tz[A]}, SlopeHypotenuse, {tx[B], tz[B]}, -1 / SlopeAB);
-    tx[LegEndAtB] = legEndFront.x;
-    tz[LegEndAtB] = legEndFront.y;
+    front.Meet(LegEndAtB, A, SlopeHypotenuse, B, -1 / SlopeAB);
     front.Line(ThickPen(Magenta), B, LegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}),
-                   Sy(2));
+    RightAngleSign(
+        CornersAlong(front, front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, 15, {.dotDx = 1, .dotDy = 1}),
+        front.Length(2));
 }
 
 void TrueLengthAndDifference() {
     front.Dots(ThinPen(Red), ColorBrush(White), {LegEndAtB});
-    const double mx = Mid(tx[B], tx[LegEndAtB]);
-    const double my = Mid(tz[B], tz[LegEndAtB]);
+    const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(LegEndAtB));
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(mx + 10 * ScaleX), Trunc(my), Trunc(12 * ScaleY));
-    Labels(21, Times, Italic,
-           {{mx, my, 28, -15, "y"}, {Mid(tx[A], tx[LegEndAtB]), Mid(tz[A], tz[LegEndAtB]), -50, -20, "| AB |"}});
+    DrawTriangleSign(front.PixelPoint(legMiddle + Pt{10, 0}), front.PixelLength(12));
+    front.Labels(21, Times, Italic,
+                 {{legMiddle, 28, -15, "y"}, {Midpoint(front.Stored(A), front.Stored(LegEndAtB)), -50, -20, "| AB |"}});
 }
 
 void BOnPlan() {
-    const double depthDifference = std::hypot(tx[LegEndAtB] - tx[B], tz[LegEndAtB] - tz[B]);
-    ty[B] = ty[A] + depthDifference;
-    Line(ThickPen(Magenta), tx[B], ty[A], tx[B], ty[B]);
-    Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);
-    Line(LinkPen, tx[A], ty[A], tx[B], ty[A]);
+    const double depthDifference = Distance(front, B, LegEndAtB);
+    Y[B] = Y[A] + depthDifference;
+    const Pt bLevelWithA = {X[B], Y[A]};
+    plan.Line(ThickPen(Magenta), bLevelWithA, plan.Stored(B));
+    front.Line(LinkPen, front.Stored(B), bLevelWithA);
+    plan.Line(LinkPen, plan.Stored(A), bLevelWithA);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    const Pt depthMiddle = bLevelWithA + Pt{0, depthDifference / 2};
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + depthDifference / 2), Trunc(12 * ScaleY));
-    Labels(21, Times, Italic, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + depthDifference / 2, 28, -15, "y"}});
+    DrawTriangleSign(plan.PixelPoint(depthMiddle + Pt{10, 0}), plan.PixelLength(12));
+    plan.Labels(21, Times, Italic, {{plan.Stored(B), 12, -7, "B'"}, {depthMiddle, 28, -15, "y"}});
 }
 
 void PlanOfAB() {

@@ -11,13 +11,18 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int H1 = 1, H2 = 2, A = 3, P = 4, K = 5, S = 6, T = 7, E = 8, B = 9;
-// The given distance |Ah| = 20 as drawn (device pixels) and the slope of h'.
-double GivenDistance, SlopeH;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.
+enum : int { H1, H2, A, P, K, S, T, E, B, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right (where the page begins).
+constexpr double AxisY = 225, AxisRight = 400;
+// The given distance |Ah| = 20 as drawn, the left end of its segment, and
+// the slope of h'.
+constexpr double GivenDistance = 170;
+constexpr Pt GivenSegmentLeft = {20, 40};
+double SlopeH;
 
 const TextLine Page1Lines[] = {{511, 30, "Найти горизонтальную проекцию"}};
 // The second line of the task, run by run: the font, the gap (design units)
@@ -136,117 +141,109 @@ namespace {
 
 void Given() {
     SetCaption("   4.19  Достроить  проекцию  точки");
-    OriginY = 225 * ScaleY;
-    OriginX = 400 * ScaleX;
-    GivenDistance = 170 * ScaleY;
-    tx[H1] = 40 * ScaleX;
-    ty[H1] = OriginY + 195 * ScaleY;
-    tz[H1] = OriginY - 135 * ScaleY;
-    tx[H2] = 375 * ScaleX;
-    ty[H2] = OriginY + 40 * ScaleY;
-    tz[H2] = tz[H1];
-    tx[A] = 145 * ScaleX;
-    tz[A] = OriginY - 40 * ScaleY;
-    ProjectionAxis(OriginX);
+    SetAxisPoint(plan, front, AxisY, H1, 40, 135, 195);
+    SetAxisPoint(plan, front, AxisY, H2, 375, 135, 40);
+    X[A] = 145;
+    Z[A] = AxisY - 40;
+    plan.ProjectionAxis(AxisY, AxisRight);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    Line(ThickPen(Red), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
-    Line(ThinPen(Red), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-    Line(ThinPen(Red), 20 * ScaleX + GivenDistance, 44 * ScaleY, 20 * ScaleX + GivenDistance, 36 * ScaleY);
+    const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
+    front.Line(ThickPen(Red), GivenSegmentLeft, right);
+    front.Line(ThinPen(Red), GivenSegmentLeft + Pt{0, 4}, GivenSegmentLeft + Pt{0, -4});
+    front.Line(ThinPen(Red), right + Pt{0, 4}, right + Pt{0, -4});
     front.Line(ThickPen(DarkBlue), H1, H2);
     plan.Line(ThickPen(DarkBlue), H1, H2);
     SelectTextColour(RedText);
-    Labels(21, Times, Regular, {{0, 0, 90, 15, "20"}});
+    front.Labels(21, Times, Regular, {{Pt{0, 0}, 90, 15, "20"}});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"}, {tx[A], tz[A], 10, 0, "A''"}});
+    front.Labels(21, Times, Italic, {{H2, -30, -20, "h''"}});
+    plan.Labels(21, Times, Italic, {{H2, -30, -10, "h'"}});
+    front.Labels(21, Times, Italic, {{A, 10, 0, "A''"}});
     Text4_19Page1();
 }
 
 void Hypotenuse() {
-    const Crossings pCrossings = IntersectLineCircle({tx[A], tz[A]}, GivenDistance, {0, tz[H1]}, 0);
-    tx[P] = pCrossings.b.x;
-    tz[P] = tz[H1];
+    const Crossings pCrossings = IntersectLineCircle(front.Stored(A), GivenDistance, {0, Z[H1]}, 0);
+    X[P] = pCrossings.b.x;
+    Z[P] = Z[H1];
     front.Line(ThickPen(Red), A, P);
-    Line(ThinPen(Black), 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
+    front.Line(ThinPen(Black), Pt{100, 46}, Pt{108, 34});
     // The tick at the middle of the hypotenuse A''P.
-    const double apX = Mid(tx[A], tx[P]);
-    const double apY = Mid(tz[A], tz[P]);
-    DrawLine(apX - 6 * ScaleX, apY - 3 * ScaleY, apX + 6 * ScaleX, apY + 3 * ScaleY);
+    const Pt ap = Midpoint(front.Stored(A), front.Stored(P));
+    front.Line(ap + Pt{-6, -3}, ap + Pt{6, 3});
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenDistance, -0.1, -1.0, FirstToFirst);
+    front.CircleArc(front.Stored(A), GivenDistance, -0.1, -1.0, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P});
     front.Labels(21, Times, Italic, {{P, 5, -20, "P"}});
     Text4_19Page2();
 }
 
 void HeightDifference() {
-    tx[K] = tx[A];
-    tz[K] = tz[H1];
-    const double dzY = Mid(tz[H1], tz[A]);
+    X[K] = X[A];
+    Z[K] = Z[H1];
+    const Pt heightMiddle = {X[A], Mid(Z[H1], Z[A])};
     front.Line(ThickPen(Olive), A, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(dzY), Trunc(10 * ScaleY));
-    Labels(22, Times, Italic, {{tx[A], dzY, 20, -15, "z"}});
+    DrawTriangleSign(front.PixelPoint(heightMiddle + Pt{5, 0}), front.PixelLength(10));
+    front.Labels(22, Times, Italic, {{heightMiddle, 20, -15, "z"}});
     front.Labels(21, Times, Italic, {{K, -9, -25, "K"}});
 }
 
 void PlanLengthOfThePerpendicular() {
     front.Line(ThickPen(Teal), K, P);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, P});
-    Labels(21, Times, Italic, {{Mid(tx[A], tx[P]), tz[H1], -40, -22, "| A' h' |"}});
+    front.Labels(21, Times, Italic, {{Pt{Mid(X[A], X[P]), Z[H1]}, -40, -22, "| A' h' |"}});
 }
 
 void ParallelAtThatLength() {
-    SlopeH = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
-    tx[S] = tx[H2] - 90 * ScaleX;
-    ty[S] = LineYAt(tx[H1], ty[H1], SlopeH, tx[S]);
-    const Crossings tCrossings = PointsAlong({tx[S], ty[S]}, -1 / SlopeH, tx[P] - tx[A]);
-    tx[T] = tCrossings.b.x;
-    ty[T] = tCrossings.b.y;
-    // The mark's arms and dot are whole pixels at every window size.
-    RightAngleSign(CornersAlong(plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, Sy(13 / ScaleY), {.dotDx = 1}),
-                   Sy(2 / ScaleY));
+    SlopeH = plan.Slope(H1, H2);
+    X[S] = X[H2] - 90;
+    Y[S] = LineYAt(X[H1], Y[H1], SlopeH, X[S]);
+    const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / SlopeH, X[P] - X[A]);
+    plan.Set(T, tCrossings.b);
+    // The mark's sides (13 pixels) and dot (radius 2) are whole pixels at
+    // every window size.
+    RightAngleSign(CornersAlong(plan.At(S), {SlopeH, 1}, {-1 / SlopeH, 1}, 13, {.dotDx = 1}), 2);
     Select(ThinPen(Black));
-    DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
-    DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);
+    front.Line(Pt{X[P] - 35, Z[H1] - 6}, Pt{X[P] - 39, Z[H1] + 6});
+    front.Line(Pt{X[P] - 30, Z[H1] - 6}, Pt{X[P] - 34, Z[H1] + 6});
     // The double tick at the middle of ST, equal to KP.
-    const double stX = Mid(tx[S], tx[T]);
-    const double stY = Mid(ty[S], ty[T]);
-    DrawLine(stX - 6 * ScaleX, stY, stX + 6 * ScaleX, stY);
-    DrawLine(stX - 3 * ScaleX, stY + 5 * ScaleY, stX + 9 * ScaleX, stY + 5 * ScaleY);
+    const Pt st = Midpoint(plan.Stored(S), plan.Stored(T));
+    plan.Line(st + Pt{-6, 0}, st + Pt{6, 0});
+    plan.Line(st + Pt{-3, 5}, st + Pt{9, 5});
     plan.Line(ThickPen(Teal), S, T);
 }
 
 void LineM() {
-    const Pt ePlan = IntersectLines({tx[T], ty[T]}, SlopeH, {0, 540 * ScaleY}, 0);
-    tx[E] = ePlan.x;
-    ty[E] = ePlan.y;
+    plan.Set(E, IntersectLines(plan.Stored(T), SlopeH, {0, 540}, 0));
     plan.Line(ThinPen(Red), T, E);
-    Labels(21, Times, Italic, {{Mid(tx[T], tx[E]), Mid(ty[T], ty[E]), 35, -15, "m'"}});
+    plan.Labels(21, Times, Italic, {{Midpoint(plan.Stored(T), plan.Stored(E)), 35, -15, "m'"}});
 }
 
+// The mark of A' (filled) or B' (white) is drawn a unit right of and below
+// its point.
+Pt MarkPlace(int i) { return plan.Stored(i) + Pt{1, 1}; }
+
 void APlanOnM() {
-    PointAtX(plan, A, T, SlopeH, tx[A]);
-    Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});
+    PointAtX(plan, A, T, SlopeH, X[A]);
+    TwoViewLink(LinkPen, front, plan, A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Labels(21, Times, Italic, {{A, 5, 0, "A'"}});
 }
 
 void PerpendicularOnPlan() {
-    const Pt bPlan = IntersectLines({tx[H1], ty[H1]}, SlopeH, {tx[A], ty[A]}, -1 / SlopeH);
-    tx[B] = bPlan.x;
-    ty[B] = bPlan.y;
-    tz[B] = tz[H1];
+    plan.Set(B, IntersectLines(plan.Stored(H1), SlopeH, plan.Stored(A), -1 / SlopeH));
+    Z[B] = Z[H1];
     plan.Line(ThickPen(Teal), A, B);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A] + ScaleX, ty[A] + ScaleY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, ty[B] + ScaleY}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});
     plan.Labels(21, Times, Italic, {{B, -20, -15, "B'"}});
 }
 
 void BOnFrontal() {
-    Line(LinkPen, tx[B], ty[B], tx[B], tz[B]);
+    TwoViewLink(LinkPen, plan, front, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Labels(21, Times, Italic, {{B, -20, -20, "B''"}});
@@ -259,29 +256,27 @@ void PerpendicularOnFrontal() {
 }
 
 void FinishedDrawing() {
-    WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    ProjectionAxis(OriginX);
-    Line(ThickPen(DarkBlue), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
+    ClearUpToPage(AxisRight, 0);
+    plan.ProjectionAxis(AxisY, AxisRight);
+    const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
+    front.Line(ThickPen(DarkBlue), GivenSegmentLeft, right);
     plan.Line(A, B);
     front.Line(A, B);
     front.Line(H1, H2);
     plan.Line(H1, H2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    Line(ThinPen(DarkBlue), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-    Line(ThinPen(DarkBlue), 20 * ScaleX + GivenDistance, 44 * ScaleY, 20 * ScaleX + GivenDistance, 36 * ScaleY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, ty[B] + ScaleY}});
+    front.Line(ThinPen(DarkBlue), GivenSegmentLeft + Pt{0, 4}, GivenSegmentLeft + Pt{0, -4});
+    front.Line(ThinPen(DarkBlue), right + Pt{0, 4}, right + Pt{0, -4});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
+    // The closing line's x is 100 pixels at every window size.
     Labels(21, Times, Italic,
-           {{0, 0, 90, 15, "20"},
-            {tx[H2], tz[H2], -30, -20, "h''"},
-            {tx[H2], ty[H2], -30, -10, "h'"},
-            {tx[A], tz[A], 10, 0, "A''"},
-            {tx[A], ty[A], 5, 0, "A'"},
-            {tx[B], ty[B], -20, -15, "B'"},
-            {tx[B], tz[B], -20, -20, "B''"},
-            {100, 0, 0, 250, "| AB | = 20"}});
+           {LabelNear(front.At(Pt{0, 0}), 90, 15, "20"), LabelNear(front.At(H2), -30, -20, "h''"),
+            LabelNear(plan.At(H2), -30, -10, "h'"), LabelNear(front.At(A), 10, 0, "A''"),
+            LabelNear(plan.At(A), 5, 0, "A'"), LabelNear(plan.At(B), -20, -15, "B'"),
+            LabelNear(front.At(B), -20, -20, "B''"), LabelNear(PixelPt(100, 0), 0, 250, "| AB | = 20")});
 }
 
 const StepRoutine Steps[] = {

@@ -12,11 +12,13 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int F1 = 1, F2 = 2, A = 3, B = 4, W = 5, P1 = 6, L = 7, K = 8;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.
+enum : int { F1, F2, A, B, W, P1, L, K, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 300, AxisRight = 425;
 // The slope of f''; the depth difference of A and f (the leg BW); the
 // sphere's radius 2|Af| about A; the radius of its section by the
 // horizontally projecting plane through f.
@@ -86,32 +88,29 @@ const TextLine Page3Italic[] = {
 // in their own pens and order: the axis, the plane's trace, the dash-dot
 // line through A'', the sphere's outlines and the section circle.
 void RedrawCrossed(bool withSection) {
-    ProjectionAxis(425 * ScaleX);
-    Line(ThickPen(Olive), 0, ty[F1], 400 * ScaleX, ty[F1]);
-    Line(DashDotPen(Black), 0, tz[A], 405 * ScaleX, tz[A]);
+    plan.ProjectionAxis(AxisY, AxisRight);
+    plan.Line(ThickPen(Olive), Pt{0, Y[F1]}, Pt{400, Y[F1]});
+    front.Line(DashDotPen(Black), Pt{0, Z[A]}, Pt{405, Z[A]});
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0, 0, SecondToFirst);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0, 0, SecondToFirst);
+    front.CircleArc(front.Stored(A), SphereRadius, 0, 0, SecondToFirst);
+    plan.CircleArc(plan.Stored(A), SphereRadius + 1, 0, 0, SecondToFirst);
     if (withSection) {
         Select(ThickPen(Olive));
-        DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
+        front.CircleArc(front.Stored(A), SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
     }
 }
 
-
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenLineAndA() {
-    ProjectionAxis(425 * ScaleX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     front.Line(ThickPen(DarkBlue), F1, F2);
     plan.Line(ThickPen(DarkBlue), F1, F2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{0, 0, 160, 187, "f ''"},
-            {0, 0, 145, 439, "f '"},
-            {tx[A], tz[A], -7, -25, "A''"},
-            {tx[A], ty[A], -7, -25, "A'"}});
+    front.Labels(21, Times, Italic, {{Pt{160, 187}, 0, 0, "f ''"}, {Pt{145, 439}, 0, 0, "f '"}});
+    front.Labels(21, Times, Italic, {{A, -7, -25, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -7, -25, "A'"}});
 }
 
 void FirstSolution() {
@@ -120,19 +119,24 @@ void FirstSolution() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
     front.Dots(ThinPen(Red), ColorBrush(Red), {L});
 }
+
 void SecondSolution() {
     front.Line(ThickPen(DarkBlue), A, K);
     plan.Line(ThickPen(DarkBlue), A, K);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {K});
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
 }
-void SolutionLabels() {
-    Labels(21, Times, Italic,
-           {{tx[A], tz[A], -60, 45, "a''"},
-            {tx[A], ty[A], -67, 20, "a'"},
-            {tx[A], tz[A], 70, -50, "a''"},
-            {tx[A], ty[A], 120, 30, "a'"}});
-    Labels(15, Times, Regular, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
+
+// The names of the first solution's line a, then the second's a1.
+void FirstSolutionLabels() {
+    front.Labels(21, Times, Italic, {{A, -60, 45, "a''"}});
+    plan.Labels(21, Times, Italic, {{A, -67, 20, "a'"}});
+}
+void SecondSolutionLabels() {
+    front.Labels(21, Times, Italic, {{A, 70, -50, "a''"}});
+    plan.Labels(21, Times, Italic, {{A, 120, 30, "a'"}});
+    front.Labels(15, Times, Regular, {{A, 80, -40, "1"}});
+    plan.Labels(15, Times, Regular, {{A, 130, 40, "1"}});
 }
 
 const TextLine Page3Perp[] = {{575, 301, "^"}};
@@ -201,119 +205,108 @@ namespace {
 
 void Given() {
     SetCaption("   4.20  Прямая  под  углом  к  фронтали");
-    OriginY = 300 * ScaleY;
-    tx[F1] = 50 * ScaleX;
-    tz[F1] = 265 * ScaleY;
-    ty[F1] = 435 * ScaleY;
-    tx[F2] = 400 * ScaleX;
-    tz[F2] = 10 * ScaleY;
-    ty[F2] = 435 * ScaleY;
-    tx[A] = 200 * ScaleX;
-    tz[A] = 80 * ScaleY;
-    ty[A] = 365 * ScaleY;
+    SetAxisPoint(plan, front, AxisY, F1, 50, 35, 135);
+    SetAxisPoint(plan, front, AxisY, F2, 400, 290, 135);
+    SetAxisPoint(plan, front, AxisY, A, 200, 220, 65);
     GivenLineAndA();
     Text4_20Page1();
 }
 
+// B'' is marked a unit right of and below its point.
+Pt BFrontMark() { return front.Stored(B) + Pt{1, 1}; }
+
 void FootBOnFrontal() {
-    SlopeF = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
-    const Pt bFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[F1], tz[F1]}, SlopeF);
-    tx[B] = bFront.x;
-    tz[B] = bFront.y;
-    RightAngleSign(CornersAlong(front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, Sy(13), {.dotDx = 1}), Sy(2));
+    SlopeF = front.Slope(F1, F2);
+    front.Set(B, IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(F1), SlopeF));
+    RightAngleSign(CornersAlong(front, front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, 13, {.dotDx = 1}),
+                   front.Length(2));
     front.Line(ThickPen(Teal), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
     front.Labels(21, Times, Italic, {{B, 4, 0, "B''"}});
 }
 
 void PerpendicularOnPlan() {
-    ty[B] = ty[F1];
+    Y[B] = Y[F1];
     plan.Line(ThickPen(Teal), A, B);
-    Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
+    TwoViewLink(LinkPen, front, plan, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
     plan.Labels(21, Times, Italic, {{B, 4, 2, "B'"}});
 }
 
 void LinkOfBGoes() {
-    Line(ThinPen(White), tx[B], tz[B], tx[B], ty[B]);
+    TwoViewLink(ThinPen(White), front, plan, B);
     // The erased link crossed the axis: close the gap.
-    ProjectionAxis(425 * ScaleX);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    plan.ProjectionAxis(AxisY, AxisRight);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
 void DepthDifferenceOfAAndF() {
-    DepthDifference = ty[F1] - ty[A];
-    const double legX = tx[B] + 30 * ScaleX;
-    Line(LinkPen, tx[A], ty[A], legX, ty[A]);
-    Line(ThickPen(Magenta), legX, ty[F1], legX, ty[A]);
+    DepthDifference = Y[F1] - Y[A];
+    const double legX = X[B] + 30;
+    plan.Line(LinkPen, plan.Stored(A), Pt{legX, Y[A]});
+    plan.Line(ThickPen(Magenta), Pt{legX, Y[F1]}, Pt{legX, Y[A]});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
-    Labels(21, Times, Italic, {{tx[B], ty[F1], 51, -34, "y"}});
+    DrawTriangleSign(plan.PixelPoint(Pt{X[B] + 36, Y[F1] - 20}), plan.PixelLength(10));
+    plan.Labels(21, Times, Italic, {{Pt{X[B], Y[F1]}, 51, -34, "y"}});
 }
 
 void DepthLeg() {
-    const Crossings wCrossings = PointsAlong({tx[B], tz[B]}, SlopeF, DepthDifference);
-    tx[W] = wCrossings.b.x;
-    tz[W] = wCrossings.b.y;
+    front.Set(W, PointsAlong(front.Stored(B), SlopeF, DepthDifference).b);
     front.Line(ThickPen(Magenta), B, W);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B] + ScaleX, tz[B] + ScaleY}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
     Select(ThinPen(Magenta));
-    DrawLine(tx[B] + 24 * ScaleX, ty[F1] - 33 * ScaleY, tx[B] + 36 * ScaleX, ty[F1] - 37 * ScaleY);
-    const double mx = Mid(tx[B], tx[W]);
-    const double my = Mid(tz[B], tz[W]);
-    DrawLine(mx - 6 * ScaleX, my - 3 * ScaleY, mx + 6 * ScaleX, my + 3 * ScaleY);
+    plan.Line(Pt{X[B] + 24, Y[F1] - 33}, Pt{X[B] + 36, Y[F1] - 37});
+    const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(W));
+    front.Line(legMiddle + Pt{-6, -3}, legMiddle + Pt{6, 3});
 }
 
 void DistanceToTheFrontal() {
     front.Line(ThickPen(Red), A, W);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     // The leader keeps its pixel lengths at every window size.
-    const double nx = Mid(tx[A], tx[W]);
-    const double ny = Mid(tz[A], tz[W]);
-    Select(ThinPen(Black));
-    DrawLine(nx, ny, nx - 20, ny - 50);
-    PathTo({nx - 55, ny - 50});
-    Labels(19, Times, Italic, {{nx, ny, -54, -72, "| A f |"}});
+    const Pt middle = Midpoint(front.Stored(A), front.Stored(W));
+    const Pt n = front.At(middle);
+    Path(ThinPen(Black), {n, MovedByPixels(n, -20, -50), MovedByPixels(n, -55, -50)});
+    front.Labels(19, Times, Italic, {{middle, -54, -72, "| A f |"}});
 }
 
 void SphereOfRadiusR() {
-    SphereRadius = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
+    SphereRadius = 2 * Distance(front, W, A);
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0.1, -0.1, SecondToFirst);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0.1, -0.1, SecondToFirst);
-    const double offsetX = std::cos(Radians(50)) * SphereRadius;
-    const double offsetY = std::sin(Radians(50)) * SphereRadius;
-    for (double y : {tz[A], ty[A]}) {
-        const double px = tx[A] + offsetX;
-        const double py = y + offsetY;
+    front.CircleArc(front.Stored(A), SphereRadius, 0.1, -0.1, SecondToFirst);
+    plan.CircleArc(plan.Stored(A), SphereRadius + 1, 0.1, -0.1, SecondToFirst);
+    const Pt offset = {std::cos(Radians(50)) * SphereRadius, std::sin(Radians(50)) * SphereRadius};
+    for (double y : {Z[A], Y[A]}) {
+        const Pt p = Pt{X[A], y} + offset;
         Select(ThinPen(Black));
-        DrawLine(px, py, px + 20 * ScaleX, py + 30 * ScaleY);
-        PathTo({px + 40 * ScaleX, py + 30 * ScaleY});
-        Labels(21, Times, Italic, {{px, py, 25, 8, "R"}});
+        front.Path({p, p + Pt{20, 30}, p + Pt{40, 30}});
+        front.Labels(21, Times, Italic, {{p, 25, 8, "R"}});
     }
 }
 
 void ProjectingPlaneThroughF() {
-    const Crossings p1Crossings = IntersectLineCircle({tx[A], ty[A]}, SphereRadius, {0, ty[F1]}, 0);
-    tx[P1] = p1Crossings.b.x;
-    ty[P1] = ty[F1];
-    tz[P1] = tz[A];
-    SectionRadius = tx[P1] - tx[A];
-    Line(ThickPen(Olive), 0, ty[F1], 400 * ScaleX, ty[F1]);
+    const Crossings p1Crossings = IntersectLineCircle(plan.Stored(A), SphereRadius, {0, Y[F1]}, 0);
+    X[P1] = p1Crossings.b.x;
+    Y[P1] = Y[F1];
+    Z[P1] = Z[A];
+    SectionRadius = X[P1] - X[A];
+    plan.Line(ThickPen(Olive), Pt{0, Y[F1]}, Pt{400, Y[F1]});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     plan.Labels(16, Times, Regular, {{P1, 3, 4, "1'"}});
 }
 
+// The link of the section's centre, a unit right of 1' and 1'', in pen.
+void CentreLink(Pen pen) { plan.Line(pen, plan.Stored(P1) + Pt{1, 0}, front.Stored(P1) + Pt{1, 0}); }
+
 void CentreOfTheSection() {
-    Line(DashDotPen(Black), 0, tz[A], 405 * ScaleX, tz[A]);
-    Line(LinkPen, tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+    front.Line(DashDotPen(Black), Pt{0, Z[A]}, Pt{405, Z[A]});
+    CentreLink(LinkPen);
     Select(ThinPen(Black));
-    DrawLine(tx[P1], tz[P1], tx[P1] + 25 * ScaleX, tz[P1] + 25 * ScaleY);
-    PathTo({tx[P1] + 50 * ScaleX, tz[P1] + 25 * ScaleY});
+    front.Path({front.Stored(P1), front.Stored(P1) + Pt{25, 25}, front.Stored(P1) + Pt{50, 25}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     front.Labels(16, Times, Regular, {{P1, 27, 8, "1''"}});
@@ -321,25 +314,23 @@ void CentreOfTheSection() {
 
 void SectionCircle() {
     Select(ThickPen(Olive));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
+    front.CircleArc(front.Stored(A), SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
 }
 
 void PointsLKOnFrontal() {
-    const Crossings lCrossings = IntersectLineCircle({tx[A], tz[A]}, SectionRadius, {tx[F1], tz[F1]}, SlopeF);
-    tx[L] = lCrossings.a.x;
-    tz[L] = lCrossings.a.y;
-    tx[K] = lCrossings.b.x;
-    tz[K] = lCrossings.b.y;
-    ty[L] = ty[F1];
-    ty[K] = ty[F1];
+    const Crossings lk = IntersectLineCircle(front.Stored(A), SectionRadius, front.Stored(F1), SlopeF);
+    front.Set(L, lk.a);
+    front.Set(K, lk.b);
+    Y[L] = Y[F1];
+    Y[K] = Y[F1];
     front.Dots(ThinPen(Red), ColorBrush(Red), {L});
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     front.Labels(20, Times, Italic, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
 }
 
 void LinkOfTheCentreGoes() {
-    Line(ThinPen(White), tx[P1] + ScaleX, ty[P1], tx[P1] + ScaleX, tz[P1]);
+    CentreLink(ThinPen(White));
     RedrawCrossed(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
@@ -348,8 +339,8 @@ void LinkOfTheCentreGoes() {
 }
 
 void PointsLKOnPlan() {
-    Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
-    Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
+    TwoViewLink(LinkPen, front, plan, L);
+    TwoViewLink(LinkPen, front, plan, K);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {K});
     front.Dots(ThinPen(Red), ColorBrush(Red), {L});
@@ -358,8 +349,8 @@ void PointsLKOnPlan() {
 }
 
 void LinksOfLKGo() {
-    Line(ThinPen(White), tx[L], tz[L], tx[L], ty[L]);
-    Line(ThinPen(White), tx[K], tz[K], tx[K], ty[K]);
+    TwoViewLink(ThinPen(White), front, plan, L);
+    TwoViewLink(ThinPen(White), front, plan, K);
     RedrawCrossed(true);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
@@ -371,32 +362,45 @@ void LinksOfLKGo() {
 
 void FirstSolutionLine() {
     FirstSolution();
-    Labels(21, Times, Italic, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}});
+    FirstSolutionLabels();
 }
 
 void SecondSolutionLine() {
     SecondSolution();
-    Labels(21, Times, Italic, {{tx[A], tz[A], 70, -50, "a''"}, {tx[A], ty[A], 120, 30, "a'"}});
-    Labels(15, Times, Regular, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
+    SecondSolutionLabels();
 }
 
 void BothSolutions() {
-    WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
+    ClearUpToPage(AxisRight, 0);
     GivenLineAndA();
     FirstSolution();
     SecondSolution();
-    SolutionLabels();
-    Labels(20, Times, Italic,
-           {{tx[L], tz[L], -2, 3, "L''"},
-            {tx[K], tz[K], 5, -4, "K ''"},
-            {tx[L], ty[L], -12, 2, "L'"},
-            {tx[K], ty[K], -2, 3, "K '"}});
+    FirstSolutionLabels();
+    SecondSolutionLabels();
+    front.Labels(20, Times, Italic, {{L, -2, 3, "L''"}, {K, 5, -4, "K ''"}});
+    plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -2, 3, "K '"}});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Given, Text4_20Page2, Text4_20Page3, FootBOnFrontal, PerpendicularOnPlan, LinkOfBGoes, DepthDifferenceOfAAndF, DepthLeg, DistanceToTheFrontal,
-                              SphereOfRadiusR, ProjectingPlaneThroughF, CentreOfTheSection, SectionCircle, PointsLKOnFrontal, LinkOfTheCentreGoes, PointsLKOnPlan, LinksOfLKGo, FirstSolutionLine, SecondSolutionLine,
-                              BothSolutions};
+const StepRoutine Steps[] = {Given,
+                             Text4_20Page2,
+                             Text4_20Page3,
+                             FootBOnFrontal,
+                             PerpendicularOnPlan,
+                             LinkOfBGoes,
+                             DepthDifferenceOfAAndF,
+                             DepthLeg,
+                             DistanceToTheFrontal,
+                             SphereOfRadiusR,
+                             ProjectingPlaneThroughF,
+                             CentreOfTheSection,
+                             SectionCircle,
+                             PointsLKOnFrontal,
+                             LinkOfTheCentreGoes,
+                             PointsLKOnPlan,
+                             LinksOfLKGo,
+                             FirstSolutionLine,
+                             SecondSolutionLine,
+                             BothSolutions};
 // clang-format on
 
 }  // namespace

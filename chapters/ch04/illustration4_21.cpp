@@ -10,13 +10,31 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int K = 1, L = 2, M = 3, A = 4, B = 5, C = 6;
-constexpr int P1 = 7, FEnd = 8, P2 = 9, HEnd = 10, P3 = 11, FootOnF = 12, NFrontEnd = 13;
-constexpr int NPlanFarEnd = 14, NPlanEndPastB = 15, FootOnH = 16;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.
+enum : int {
+    K,
+    L,
+    M,
+    A,
+    B,
+    C,
+    P1,
+    FEnd,
+    P2,
+    HEnd,
+    P3,
+    FootOnF,
+    NFrontEnd,
+    NPlanFarEnd,
+    NPlanEndPastB,
+    FootOnH,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 275, AxisRight = 450;
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 // The slopes of KLM's frontal f'' and horizontal h', and of A'C'.
 double SlopeF, SlopeH, SlopeACPlan;
@@ -77,13 +95,10 @@ const SetLine Page2SetLines[] = {
 };
 // clang-format on
 
-void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
-    const POINT corners[3] = {{Trunc(tx[a]), Trunc(frontal ? tz[a] : ty[a])},
-                              {Trunc(tx[b]), Trunc(frontal ? tz[b] : ty[b])},
-                              {Trunc(tx[c]), Trunc(frontal ? tz[c] : ty[c])}};
+void FillTriangle(Brush brush, int a, int b, int c, const Drawing& view) {
     Select(ThickPen(DarkBlue));
     Select(brush);
-    DrawPolygon(corners, 3);
+    view.Polygon({a, b, c});
 }
 
 // Each page opens with its heading (or its item's number) in blue; the
@@ -132,45 +147,36 @@ namespace {
 
 void Given() {
     SetCaption("   4.21  Достроить  проекцию  треугольника");
-    OriginY = 275 * ScaleY;
-    StoreAxisPoint(K, 25, 75, 145);
-    StoreAxisPoint(L, 155, 235, 65);
-    StoreAxisPoint(M, 285, 130, 220);
-    StoreAxisPoint(A, 275, 200, 155);
-    StoreAxisPoint(B, 390, 115, 0);
-    StoreAxisPoint(C, 490, 255, 270);
-    ProjectionAxis(450 * ScaleX);
-    FillTriangle(PlaneBrush, K, L, M, true);
-    FillTriangle(PlaneBrush, K, L, M, false);
-    FillTriangle(TriangleBrush, A, B, C, true);
+    SetAxisPoint(plan, front, AxisY, K, 25, 75, 145);
+    SetAxisPoint(plan, front, AxisY, L, 155, 235, 65);
+    SetAxisPoint(plan, front, AxisY, M, 285, 130, 220);
+    SetAxisPoint(plan, front, AxisY, A, 275, 200, 155);
+    SetAxisPoint(plan, front, AxisY, B, 390, 115, 0);
+    SetAxisPoint(plan, front, AxisY, C, 490, 255, 270);
+    plan.ProjectionAxis(AxisY, AxisRight);
+    FillTriangle(PlaneBrush, K, L, M, front);
+    FillTriangle(PlaneBrush, K, L, M, plan);
+    FillTriangle(TriangleBrush, A, B, C, front);
     plan.Line(ThickPen(DarkBlue), A, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, K, L, M});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, L, M, A, C});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic,
-           {{tx[K], tz[K], -10, 5, "K''"},
-            {tx[L], tz[L], -5, -23, "L''"},
-            {tx[M], tz[M], -5, 5, "M ''"},
-            {tx[K], ty[K], -10, 5, "K'"},
-            {tx[L], ty[L], -5, -23, "L'"},
-            {tx[M], ty[M], -20, 5, "M '"},
-            {tx[A], tz[A], -22, 5, "A''"},
-            {tx[B], tz[B], 10, -8, "B''"},
-            {tx[C], tz[C], 8, -10, "C ''"},
-            {tx[A], ty[A], -20, -17, "A'"},
-            {tx[C], ty[C], 8, -13, "C '"}});
+    front.Labels(22, Times, Italic, {{K, -10, 5, "K''"}, {L, -5, -23, "L''"}, {M, -5, 5, "M ''"}});
+    plan.Labels(22, Times, Italic, {{K, -10, 5, "K'"}, {L, -5, -23, "L'"}, {M, -20, 5, "M '"}});
+    front.Labels(22, Times, Italic, {{A, -22, 5, "A''"}, {B, 10, -8, "B''"}, {C, 8, -10, "C ''"}});
+    plan.Labels(22, Times, Italic, {{A, -20, -17, "A'"}, {C, 8, -13, "C '"}});
     Text4_21Page1();
 }
 
 void HorizontalOfKLMOnPlan() {
-    const double slopeLMPlan = Slope(tx[L], ty[L], tx[M], ty[M]);
-    const double slopeLMFront = Slope(tx[L], tz[L], tx[M], tz[M]);
-    tx[P1] = tx[L] + (ty[K] - ty[L]) / slopeLMPlan;
-    ty[P1] = ty[K];
-    PointAtX(front, P1, L, slopeLMFront, tx[P1]);
-    SlopeF = Slope(tx[K], tz[K], tx[P1], tz[P1]);
-    tx[FEnd] = tx[P1] + 150 * ScaleX;
-    PointAtX(front, FEnd, K, SlopeF, tx[FEnd]);
+    const double slopeLMPlan = plan.Slope(L, M);
+    const double slopeLMFront = front.Slope(L, M);
+    X[P1] = X[L] + (Y[K] - Y[L]) / slopeLMPlan;
+    Y[P1] = Y[K];
+    PointAtX(front, P1, L, slopeLMFront, X[P1]);
+    SlopeF = front.Slope(K, P1);
+    X[FEnd] = X[P1] + 150;
+    PointAtX(front, FEnd, K, SlopeF, X[FEnd]);
     plan.Line(ThickPen(Olive), K, P1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, K});
     plan.Labels(16, Times, Regular, {{P1, 8, -13, "1'"}});
@@ -178,7 +184,7 @@ void HorizontalOfKLMOnPlan() {
 }
 
 void FrontalOfKLM() {
-    Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
+    TwoViewLink(LinkPen, front, plan, P1);
     front.Line(ThickPen(Olive), K, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
@@ -188,46 +194,40 @@ void FrontalOfKLM() {
 }
 
 void HorizontalOfKLMOnFrontal() {
-    const double slopeKLFront = Slope(tx[K], tz[K], tx[L], tz[L]);
-    const double slopeKLPlan = Slope(tx[K], ty[K], tx[L], ty[L]);
-    tx[P2] = tx[L] + (tz[M] - tz[L]) / slopeKLFront;
-    tz[P2] = tz[M];
-    PointAtX(plan, P2, L, slopeKLPlan, tx[P2]);
-    SlopeH = Slope(tx[P2], ty[P2], tx[M], ty[M]);
-    tx[HEnd] = tx[M] + 100 * ScaleX;
-    PointAtX(plan, HEnd, P2, SlopeH, tx[HEnd]);
+    const double slopeKLFront = front.Slope(K, L);
+    const double slopeKLPlan = plan.Slope(K, L);
+    X[P2] = X[L] + (Z[M] - Z[L]) / slopeKLFront;
+    Z[P2] = Z[M];
+    PointAtX(plan, P2, L, slopeKLPlan, X[P2]);
+    SlopeH = plan.Slope(P2, M);
+    X[HEnd] = X[M] + 100;
+    PointAtX(plan, HEnd, P2, SlopeH, X[HEnd]);
     front.Line(ThickPen(Teal), M, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
     front.Labels(16, Times, Regular, {{P2, -15, -15, "2''"}});
 }
 
 void HorizontalOfKLM() {
-    Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
+    TwoViewLink(LinkPen, front, plan, P2);
     plan.Line(ThickPen(Teal), HEnd, P2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    const double hMiddleX = Mid(tx[P2], tx[M]);
-    const double hMiddleY = Mid(ty[P2], ty[M]);
+    const Pt hMiddle = Midpoint(plan.Stored(P2), plan.Stored(M));
     Select(ThinPen(Black));
-    DrawLine(hMiddleX, hMiddleY, hMiddleX - 25 * ScaleX, hMiddleY + 60 * ScaleY);
-    PathTo({hMiddleX - 50 * ScaleX, hMiddleY + 60 * ScaleY});
+    plan.Path({hMiddle, hMiddle + Pt{-25, 60}, hMiddle + Pt{-50, 60}});
     plan.Labels(16, Times, Regular, {{P2, -20, -15, "2'"}});
-    Labels(22, Times, Italic, {{hMiddleX, hMiddleY, -45, 38, "h'"}});
+    plan.Labels(22, Times, Italic, {{hMiddle, -45, 38, "h'"}});
 }
 
 void PerpendicularNOnFrontal() {
-    const double slopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    const Pt p3Front = IntersectLines({tx[B], tz[B]}, -1 / SlopeF, {tx[A], tz[A]}, slopeACFront);
-    tx[P3] = p3Front.x;
-    tz[P3] = p3Front.y;
-    const Pt footFront = IntersectLines({tx[B], tz[B]}, -1 / SlopeF, {tx[K], tz[K]}, SlopeF);
-    tx[FootOnF] = footFront.x;
-    tz[FootOnF] = footFront.y;
-    tx[NFrontEnd] = tx[FootOnF] - 17 * ScaleX;
-    tz[NFrontEnd] = tz[B] - (tx[NFrontEnd] - tx[B]) / SlopeF;
-    RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / SlopeF, -1}, {SlopeF, -1}, Sy(13)), Sy(2));
+    const double slopeACFront = front.Slope(A, C);
+    SlopeACPlan = plan.Slope(A, C);
+    front.Set(P3, IntersectLines(front.Stored(B), -1 / SlopeF, front.Stored(A), slopeACFront));
+    front.Set(FootOnF, IntersectLines(front.Stored(B), -1 / SlopeF, front.Stored(K), SlopeF));
+    X[NFrontEnd] = X[FootOnF] - 17;
+    Z[NFrontEnd] = Z[B] - (X[NFrontEnd] - X[B]) / SlopeF;
+    RightAngleSign(CornersAlong(front, front.Stored(FootOnF), {-1 / SlopeF, -1}, {SlopeF, -1}, 13), front.Length(2));
     front.Line(ThickPen(Red), B, NFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, B});
     front.Labels(16, Times, Regular, {{P3, 2, -19, "3''"}});
@@ -235,28 +235,26 @@ void PerpendicularNOnFrontal() {
 }
 
 void PointThreeOnPlan() {
-    PointAtX(plan, P3, A, SlopeACPlan, tx[P3]);
-    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
+    PointAtX(plan, P3, A, SlopeACPlan, X[P3]);
+    TwoViewLink(LinkPen, front, plan, P3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     plan.Labels(16, Times, Regular, {{P3, 10, -12, "3'"}});
 }
 
 void PerpendicularNOnPlan() {
-    plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / SlopeH, 160 * ScaleY, 1));
-    plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / SlopeH, 90 * ScaleY, -1));
-    const Pt footPlan = IntersectLines({tx[P3], ty[P3]}, -1 / SlopeH, {tx[M], ty[M]}, SlopeH);
-    tx[FootOnH] = footPlan.x;
-    ty[FootOnH] = footPlan.y;
+    plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / SlopeH, 160, 1));
+    plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / SlopeH, 90, -1));
+    plan.Set(FootOnH, IntersectLines(plan.Stored(P3), -1 / SlopeH, plan.Stored(M), SlopeH));
     plan.Line(ThickPen(Red), NPlanFarEnd, NPlanEndPastB);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
-    RightAngleSign(CornersAlong(plan.Stored(FootOnH), {-1 / SlopeH, -1}, {SlopeH, 1}, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(plan, plan.Stored(FootOnH), {-1 / SlopeH, -1}, {SlopeH, 1}, 13), plan.Length(2));
     plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
 }
 
 void BOnPlan() {
-    ty[B] = ty[P3] - (tx[B] - tx[P3]) / SlopeH;
-    Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
+    Y[B] = Y[P3] - (X[B] - X[P3]) / SlopeH;
+    TwoViewLink(LinkPen, front, plan, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Labels(22, Times, Italic, {{B, 11, -13, "B'"}});
@@ -269,15 +267,16 @@ void TriangleOnPlan() {
 }
 
 void FinishedDrawing() {
-    FillTriangle(TriangleBrush, A, B, C, false);
-    FillTriangle(TriangleBrush, A, B, C, true);
-    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
+    FillTriangle(TriangleBrush, A, B, C, plan);
+    FillTriangle(TriangleBrush, A, B, C, front);
+    TwoViewLink(LinkPen, front, plan, P3);
     plan.Line(ThickPen(Red), B, NPlanEndPastB);
     front.Line(ThickPen(Red), B, NFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, A, B, C});
     plan.Labels(16, Times, Regular, {{P3, 10, -12, "3'"}});
-    Labels(21, Times, Italic, {{tx[P3], tz[P3], 23, 20, "n''"}, {tx[P3], ty[P3], 30, -60, "n'"}});
+    front.Labels(21, Times, Italic, {{P3, 23, 20, "n''"}});
+    plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
 }
 
 const StepRoutine Steps[] = {Given,           HorizontalOfKLMOnPlan,   FrontalOfKLM,     HorizontalOfKLMOnFrontal,

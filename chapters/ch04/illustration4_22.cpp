@@ -10,11 +10,16 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int A = 1, B = 2, L = 3, P1 = 4, P2 = 5, TraceOnAxis = 6, MFrontStart = 7, MFrontEnd = 8;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.  MStart and MEnd are the
+// ends of the line m in both views.
+enum : int { A, B, L, P1, P2, TraceOnAxis, MStart, MEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 295, AxisRight = 450;
+// The lower end of the trace of the plane S on the horizontal plane.
+constexpr Pt TraceLowEnd = {105, 505};
 constexpr Brush FieldBrush = FaintBlueBrush;
 // The slopes of A'B' and A''B'' and of the trace of S on the horizontal
 // plane.
@@ -42,9 +47,9 @@ const TextLine Page2Lines[] = {
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {
-    const double x1 = tx[L] + from * ScaleX;
-    const double x2 = tx[L] + to * ScaleX;
-    Line(ThickPen(Teal), x1, y + (x1 - tx[L]) * k, x2, y + (x2 - tx[L]) * k);
+    const double x1 = X[L] + from;
+    const double x2 = X[L] + to;
+    front.Line(ThickPen(Teal), Pt{x1, y + (x1 - X[L]) * k}, Pt{x2, y + (x2 - X[L]) * k});
 }
 
 const TextLine Page1Sigma[] = {{616, 16, "S"}};
@@ -92,105 +97,95 @@ namespace {
 
 void Given() {
     SetCaption("   4.22  Множество  равноудалённых  точек");
-    OriginY = 295 * ScaleY;
-    tx[A] = 35 * ScaleX;
-    tz[A] = 220 * ScaleY;
-    ty[A] = 335 * ScaleY;
-    tx[B] = 315 * ScaleX;
-    tz[B] = 50 * ScaleY;
-    ty[B] = 505 * ScaleY;
-    tx[TraceOnAxis] = 415 * ScaleX;
-    ty[TraceOnAxis] = OriginY;
+    X[A] = 35;
+    Z[A] = 220;
+    Y[A] = 335;
+    X[B] = 315;
+    Z[B] = 50;
+    Y[B] = 505;
+    X[TraceOnAxis] = 415;
+    Y[TraceOnAxis] = AxisY;
     Select(ThinPen(White));
     Select(FieldBrush);
-    DrawRectangle(0, 0, DevX(415), DevY(295));
-    ProjectionAxis(450 * ScaleX);
+    front.Rectangle(Pt{0, 0}, Pt{415, AxisY});
+    plan.ProjectionAxis(AxisY, AxisRight);
     plan.Line(ThickPen(DarkBlue), A, B);
     front.Line(A, B);
-    DrawLine(105 * ScaleX, 505 * ScaleY, tx[TraceOnAxis], ty[TraceOnAxis]);
-    PathTo(PixelPt(DevX(415), DevY(15)));
+    plan.Path({TraceLowEnd, plan.Stored(TraceOnAxis), Pt{415, 15}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     Select(ThinPen(Black));
-    DrawLine(402 * ScaleX, 295 * ScaleY, 402 * ScaleX, 282 * ScaleY);
-    PathTo(PixelPt(DevX(415), DevY(282)));
+    front.Path({Pt{402, 295}, Pt{402, 282}, Pt{415, 282}});
     Select(ColorBrush(Black));
-    DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
+    front.Dots({Pt{409, 289}}, 2);
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic,
-           {{tx[A], tz[A], -22, 5, "A''"},
-            {tx[B], tz[B], 10, -8, "B''"},
-            {tx[A], ty[A], -20, -17, "A'"},
-            {tx[B], ty[B], 10, -13, "B'"},
-            {0, 0, 323, 365, "h'"}});
-    SelectFont(0, Trunc(24 * ScaleY), Symbol, Regular);
-    TextAt(DevX(355), DevY(364), "S");
-    ReleaseFont();
-    Labels(21, Times, Regular, {{0, 0, 345, 365, "("}, {0, 0, 373, 365, ")"}});
-    Labels(17, Times, Regular, {{0, 0, 335, 375, "0"}});
+    front.Labels(22, Times, Italic, {{A, -22, 5, "A''"}, {B, 10, -8, "B''"}});
+    plan.Labels(22, Times, Italic, {{A, -20, -17, "A'"}, {B, 10, -13, "B'"}});
+    plan.Labels(22, Times, Italic, {{Pt{323, 365}, 0, 0, "h'"}});
+    plan.Labels(24, Symbol, Regular, {{Pt{355, 364}, 0, 0, "S"}});
+    plan.Labels(21, Times, Regular, {{Pt{345, 365}, 0, 0, "("}, {Pt{373, 365}, 0, 0, ")"}});
+    plan.Labels(17, Times, Regular, {{Pt{335, 375}, 0, 0, "0"}});
     Text4_22Page1();
 }
 
 void MidpointL() {
-    tx[L] = Mid(tx[A], tx[B]);
-    ty[L] = Mid(ty[A], ty[B]);
-    tz[L] = Mid(tz[A], tz[B]);
-    Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+    SetMidpoint(plan, L, A, B);
+    SetMidpoint(front, L, A, B);
+    TwoViewLink(LinkPen, plan, front, L);
     Select(ThinPen(Black));
     for (int end : {A, B}) {
-        const double mx = Mid(tx[L], tx[end]);
-        const double my = Mid(ty[L], ty[end]);
-        const double mz = Mid(tz[L], tz[end]);
-        DrawLine(mx - 9 * ScaleX, my + 5 * ScaleY, mx + 9 * ScaleX, my - 5 * ScaleY);
-        DrawLine(mx - 2 * ScaleX, my + 9 * ScaleY, mx + 16 * ScaleX, my - 1 * ScaleY);
-        DrawLine(mx - 9 * ScaleX, mz - 5 * ScaleY, mx + 9 * ScaleX, mz + 5 * ScaleY);
+        const double mx = Mid(X[L], X[end]);
+        const double my = Mid(Y[L], Y[end]);
+        const double mz = Mid(Z[L], Z[end]);
+        plan.Line(Pt{mx - 9, my + 5}, Pt{mx + 9, my - 5});
+        plan.Line(Pt{mx - 2, my + 9}, Pt{mx + 16, my - 1});
+        front.Line(Pt{mx - 9, mz - 5}, Pt{mx + 9, mz + 5});
     }
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(19, Times, Italic, {{tx[L], tz[L], 10, 0, "L''"}, {tx[L], ty[L], 9, -18, "L'"}});
+    front.Labels(19, Times, Italic, {{L, 10, 0, "L''"}});
+    plan.Labels(19, Times, Italic, {{L, 9, -18, "L'"}});
     Text4_22Page2();
 }
 
 void FrontalThroughL() {
-    SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    LineThroughL(tz[L], -1 / SlopeABFront, -70, 90);
-    LineThroughL(ty[L], 0, -120, 130);
-    RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABFront, -1}, {SlopeABFront, 1}, Sy(15)), Sy(2));
+    SlopeABPlan = plan.Slope(A, B);
+    SlopeABFront = front.Slope(A, B);
+    LineThroughL(Z[L], -1 / SlopeABFront, -70, 90);
+    LineThroughL(Y[L], 0, -120, 130);
+    RightAngleSign(CornersAlong(front, front.Stored(L), {-1 / SlopeABFront, -1}, {SlopeABFront, 1}, 15),
+                   front.Length(2));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(
-        21, Times, Italic,
-        {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABFront, 23, -5, "f ''"}, {tx[L], ty[L], -140, -13, "f '"}});
+    front.Labels(21, Times, Italic, {{Pt{X[L] - 70, Z[L] + 70 / SlopeABFront}, 23, -5, "f ''"}});
+    plan.Labels(21, Times, Italic, {{L, -140, -13, "f '"}});
 }
 
 void HorizontalThroughL() {
-    RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABPlan, -1}, {SlopeABPlan, 1}, Sy(15)), Sy(2));
-    LineThroughL(ty[L], -1 / SlopeABPlan, -75, 65);
-    LineThroughL(tz[L], 0, -115, 135);
+    RightAngleSign(CornersAlong(plan, plan.Stored(L), {-1 / SlopeABPlan, -1}, {SlopeABPlan, 1}, 15), plan.Length(2));
+    LineThroughL(Y[L], -1 / SlopeABPlan, -75, 65);
+    LineThroughL(Z[L], 0, -115, 135);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(22, Times, Italic,
-           {{tx[L], tz[L], 145, -10, "h''"}, {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABPlan, 18, -20, "h'"}});
+    front.Labels(22, Times, Italic, {{L, 145, -10, "h''"}});
+    plan.Labels(22, Times, Italic, {{Pt{X[L] - 75, Y[L] + 75 / SlopeABPlan}, 18, -20, "h'"}});
 }
 
 void PiercingPointsOnPlan() {
-    SlopeS = Slope(105 * ScaleX, 505 * ScaleY, tx[TraceOnAxis], ty[TraceOnAxis]);
-    ty[P1] = ty[L];
-    tx[P1] = tx[TraceOnAxis] + (ty[P1] - ty[TraceOnAxis]) / SlopeS;
-    tz[P1] = tz[L] - (tx[P1] - tx[L]) / SlopeABFront;
-    const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABPlan, {tx[TraceOnAxis], ty[TraceOnAxis]}, SlopeS);
-    tx[P2] = p2Plan.x;
-    ty[P2] = p2Plan.y;
-    tz[P2] = tz[L];
+    SlopeS = Slope(TraceLowEnd, plan.Stored(TraceOnAxis));
+    Y[P1] = Y[L];
+    X[P1] = X[TraceOnAxis] + (Y[P1] - Y[TraceOnAxis]) / SlopeS;
+    Z[P1] = Z[L] - (X[P1] - X[L]) / SlopeABFront;
+    plan.Set(P2, IntersectLines(plan.Stored(L), -1 / SlopeABPlan, plan.Stored(TraceOnAxis), SlopeS));
+    Z[P2] = Z[L];
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Labels(16, Times, Regular, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
 }
 
 void PiercingPointsOnFrontal() {
-    Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
-    Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
+    TwoViewLink(LinkPen, plan, front, P1);
+    TwoViewLink(LinkPen, plan, front, P2);
     front.Dots(ThinPen(Red), ColorBrush(White), {P1});
     front.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
@@ -199,29 +194,26 @@ void PiercingPointsOnFrontal() {
 }
 
 void LineMOnFrontal() {
-    const double slopeMFront = Slope(tx[P2], tz[P2], tx[P1], tz[P1]);
-    tx[MFrontStart] = tx[P2] - 70 * ScaleX;
-    tx[MFrontEnd] = tx[P1] + 56 * ScaleX;
-    tz[MFrontStart] = LineYAt(tx[P2], tz[P2], slopeMFront, tx[MFrontStart]);
-    tz[MFrontEnd] = LineYAt(tx[P2], tz[P2], slopeMFront, tx[MFrontEnd]);
-    front.Line(ThickPen(Red), MFrontStart, MFrontEnd);
+    const double slopeMFront = front.Slope(P2, P1);
+    X[MStart] = X[P2] - 70;
+    X[MEnd] = X[P1] + 56;
+    Z[MStart] = LineYAt(X[P2], Z[P2], slopeMFront, X[MStart]);
+    Z[MEnd] = LineYAt(X[P2], Z[P2], slopeMFront, X[MEnd]);
+    front.Line(ThickPen(Red), MStart, MEnd);
     front.Dots(ThinPen(Red), ColorBrush(White), {P1});
     front.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
-    front.Labels(23, Times, Italic, {{MFrontStart, 10, -15, "m''"}});
+    front.Labels(23, Times, Italic, {{MStart, 10, -15, "m''"}});
 }
 
 void LineMOnPlan() {
-    const Pt p2Plan = IntersectLines({tx[L], ty[L]}, -1 / SlopeABPlan, {tx[TraceOnAxis], ty[TraceOnAxis]}, SlopeS);
-    tx[P2] = p2Plan.x;
-    ty[P2] = p2Plan.y;
-    ty[MFrontStart] = LineYAt(tx[TraceOnAxis], ty[TraceOnAxis], SlopeS, tx[MFrontStart]);
-    ty[MFrontEnd] = LineYAt(tx[TraceOnAxis], ty[TraceOnAxis], SlopeS, tx[MFrontEnd]);
-    plan.Line(ThickPen(Red), MFrontStart, MFrontEnd);
+    Y[MStart] = LineYAt(X[TraceOnAxis], Y[TraceOnAxis], SlopeS, X[MStart]);
+    Y[MEnd] = LineYAt(X[TraceOnAxis], Y[TraceOnAxis], SlopeS, X[MEnd]);
+    plan.Line(ThickPen(Red), MStart, MEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
-    plan.Labels(23, Times, Italic, {{MFrontStart, 5, -35, "m'"}});
+    plan.Labels(23, Times, Italic, {{MStart, 5, -35, "m'"}});
 }
 
 const StepRoutine Steps[] = {

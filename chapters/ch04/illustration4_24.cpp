@@ -13,12 +13,14 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
-constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.  U1, U2 and V1, V2 carry
+// the parallel marks on N'B' and K'K1'.
+enum : int { T, T0, A, B, K, L, K1, N, U1, U2, V1, V2, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 200, AxisRight = 400;
 constexpr Brush FieldBrush = BoxFrontBrush;
 // The slope of the plane's trace T'T0' and of K'K1', to which the lines of
 // the ratio construction are parallel.
@@ -26,41 +28,36 @@ double SlopeTrace, SlopeKK1;
 
 void TracesThroughT0() {
     Select(ThickPen(DarkBlue));
-    plan.Line(T, T0);
-    PathTo(PixelPt(DevX(370), DevY(180)));
+    plan.Path({plan.Stored(T), plan.Stored(T0), Pt{370, 180}});
 }
 
+// The figure of the reasoning beside the drawing: the ray from A reflected
+// at N on the line KL to B, its feet K and L and the equal angles at N.
 void AuxiliaryFigure() {
-    const double ax = Sx(498), ay = Sy(430), bx = Sx(738), by = Sy(382);
-    const double kx = Sx(498), ky = Sy(510), lx = Sx(738), ly = Sy(510);
-    const double nx = Sx(498 + (738 - 498) / (128.0 / 80 + 1)), ny = Sy(510);
-    Line(ThickPen(Teal), ax, ay, kx, ky);
-    Line(ThickPen(Teal), bx, by, lx, ly);
-    Line(ThinPen(Black), Sx(466), Sy(510), Sx(786), Sy(510));
+    constexpr Pt a = {498, 430}, b = {738, 382}, k = {498, 510}, l = {738, 510};
+    constexpr Pt n = {498 + (738 - 498) / (128.0 / 80 + 1), 510};
+    front.Line(ThickPen(Teal), a, k);
+    front.Line(ThickPen(Teal), b, l);
+    front.Line(ThinPen(Black), Pt{466, 510}, Pt{786, 510});
     Select(ThickPen(Red));
-    DrawLine(ax, ay, nx, ny);
-    PathTo({bx, by});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ax, ay}, {bx, by}, {kx, ky}, {lx, ly}, {nx, ny}});
+    front.Path({a, n, b});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a, b, k, l, n});
     RightAngleSign(
-        {{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
-        2 * ScaleY);
+        {front.At(Pt{498 + 13, 510}), front.At(Pt{498 + 13, 497}), front.At(Pt{498, 497}), front.At(Pt{498 + 7, 504})},
+        front.Length(2));
     RightAngleSign(
-        {{Sx(738 - 13), Sy(510)}, {Sx(738 - 13), Sy(497)}, PixelPt(DevX(738), DevY(497)), {Sx(738 - 6), Sy(504)}},
-        2 * ScaleY);
-    const double a = Slope(nx, ny, ax, ay);
-    const double b = Slope(nx, ny, bx, by);
-    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, SecondToSecond);
-    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, 0, b, FirstToFirst);
+        {front.At(Pt{738 - 13, 510}), front.At(Pt{738 - 13, 497}), front.At(Pt{738, 497}), front.At(Pt{738 - 6, 504})},
+        front.Length(2));
+    const double slopeNA = Slope(n, a);
+    const double slopeNB = Slope(n, b);
+    front.CircleArc(n, 25, slopeNA, 0, SecondToSecond);
+    front.CircleArc(n, 25, 0, slopeNB, FirstToFirst);
     for (double r : {22.0, 28.0}) {
-        DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, FirstToFirst);
-        DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, SecondToFirst);
+        front.CircleArc(a, r, 100, slopeNA, FirstToFirst);
+        front.CircleArc(b, r, slopeNB, 100, SecondToFirst);
     }
-    Labels(21, Times, Italic,
-           {{ax, ay, -5, -25, "A"},
-            {bx, by, -5, -25, "B"},
-            {kx, ky, -5, 5, "K"},
-            {lx, ly, -5, 5, "L"},
-            {nx, ny, -5, 5, "N"}});
+    front.Labels(21, Times, Italic,
+                 {{a, -5, -25, "A"}, {b, -5, -25, "B"}, {k, -5, 5, "K"}, {l, -5, 5, "L"}, {n, -5, 5, "N"}});
 }
 
 // The two short strokes of a parallel mark: the circles of radius 5 about the
@@ -68,17 +65,11 @@ void AuxiliaryFigure() {
 // K'K1'; the first results joined, then the second ones one design unit
 // lower.
 void ParallelMark(int i, int j) {
-    const Crossings ends = PointsAlong({tx[i], ty[i]}, -1 / SlopeKK1, 5 * ScaleY);
-    const double ax = ends.a.x, ay = ends.a.y, bx = ends.b.x, by = ends.b.y;
-    const Crossings ends2 = PointsAlong({tx[j], ty[j]}, -1 / SlopeKK1, 5 * ScaleY);
+    const Crossings ends = PointsAlong(plan.Stored(i), -1 / SlopeKK1, 5);
+    const Crossings ends2 = PointsAlong(plan.Stored(j), -1 / SlopeKK1, 5);
     Select(ThinPen(Black));
-    DrawLine(ax, ay, ends2.a.x, ends2.a.y);
-    DrawLine(bx, by + ScaleY, ends2.b.x, ends2.b.y + ScaleY);
-}
-
-void BlendPlanPoint(int k, double wa, int a, int b) {
-    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
-    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
+    plan.Line(ends.a, ends2.a);
+    plan.Line(ends.b + Pt{0, 1}, ends2.b + Pt{0, 1});
 }
 
 const TextLine Page1Lines[] = {
@@ -151,37 +142,26 @@ void Text4_24Page2() {
     if (TextHidden == 1) return;
     RuleToRightEdge(440, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
-    Select(ThinPen(Black));
-    DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
+    front.Line(ThinPen(Black), Pt{630, 230}, Pt{630, 270});
 }
 
 namespace {
 
 void Given() {
     SetCaption("   4.24  Отражение  от  проецирующей  плоскости");
-    OriginY = 200 * ScaleY;
-    tx[T] = 20 * ScaleX;
-    ty[T] = 480 * ScaleY;
-    tx[T0] = 370 * ScaleX;
-    ty[T0] = OriginY;
-    tx[A] = 135 * ScaleX;
-    ty[A] = 510 * ScaleY;
-    tz[A] = 35 * ScaleY;
-    tx[B] = 350 * ScaleX;
-    ty[B] = 405 * ScaleY;
-    tz[B] = 120 * ScaleY;
-    ProjectionAxis(400 * ScaleX);
+    plan.Set(T, 20, 480);
+    plan.Set(T0, 370, AxisY);
+    SetAxisPoint(plan, front, AxisY, A, 135, AxisY - 35, 510 - AxisY);
+    SetAxisPoint(plan, front, AxisY, B, 350, AxisY - 120, 405 - AxisY);
+    plan.ProjectionAxis(AxisY, AxisRight);
     TracesThroughT0();
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[A], ty[A], -10, 4, "A'"},
-            {tx[B], ty[B], 7, -22, "B'"},
-            {tx[A], tz[A], 5, -24, "A''"},
-            {tx[B], tz[B], 7, -22, "B''"}});
+    plan.Labels(21, Times, Italic, {{A, -10, 4, "A'"}, {B, 7, -22, "B'"}});
+    front.Labels(21, Times, Italic, {{A, 5, -24, "A''"}, {B, 7, -22, "B''"}});
     Text4_24Page1();
 }
 
@@ -191,16 +171,14 @@ void Reasoning() {
 }
 
 void FeetKLOnPlan() {
-    SlopeTrace = Slope(tx[T], ty[T], tx[T0], ty[T0]);
-    const Pt kPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[A], ty[A]}, -1 / SlopeTrace);
-    tx[K] = kPlan.x;
-    ty[K] = kPlan.y;
-    const Pt lPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[B], ty[B]}, -1 / SlopeTrace);
-    tx[L] = lPlan.x;
-    ty[L] = lPlan.y;
+    SlopeTrace = plan.Slope(T, T0);
+    plan.Set(K, IntersectLines(plan.Stored(T), SlopeTrace, plan.Stored(A), -1 / SlopeTrace));
+    plan.Set(L, IntersectLines(plan.Stored(T), SlopeTrace, plan.Stored(B), -1 / SlopeTrace));
     RightAngleSign(
-        CornersAlong(plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}), Sy(2));
-    RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, Sy(15), {.dotDy = 1}), Sy(2));
+        CornersAlong(plan, plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, 15, {.dotDx = 1, .dotDy = 1}),
+        plan.Length(2));
+    RightAngleSign(CornersAlong(plan, plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, 15, {.dotDy = 1}),
+                   plan.Length(2));
     plan.Line(ThickPen(Teal), B, L);
     plan.Line(ThickPen(Teal), A, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -211,10 +189,10 @@ void FeetKLOnPlan() {
 }
 
 void FeetKLOnFrontal() {
-    tz[K] = tz[A];
-    tz[L] = tz[B];
-    Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-    Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
+    Z[K] = Z[A];
+    Z[L] = Z[B];
+    TwoViewLink(LinkPen, plan, front, K);
+    TwoViewLink(LinkPen, plan, front, L);
     front.Line(ThickPen(Teal), K, A);
     front.Line(ThickPen(Teal), L, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -227,10 +205,8 @@ void FeetKLOnFrontal() {
 }
 
 void ParallelThroughB() {
-    const double lengthAK = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
-    const Crossings k1Crossings = PointsAlong({tx[B], ty[B]}, -1 / SlopeTrace, lengthAK);
-    tx[K1] = k1Crossings.b.x;
-    ty[K1] = k1Crossings.b.y;
+    const double lengthAK = Distance(plan, A, K);
+    plan.Set(K1, PointsAlong(plan.Stored(B), -1 / SlopeTrace, lengthAK).b);
     plan.Line(ThickPen(Olive), B, K1);
     plan.Line(ThickPen(Olive), A, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
@@ -238,32 +214,29 @@ void ParallelThroughB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Select(ThinPen(Black));
     for (const auto& [p, q] : {std::pair{B, K1}, std::pair{A, K}}) {
-        const double mx = Mid(tx[p], tx[q]);
-        const double my = Mid(ty[p], ty[q]);
-        DrawLine(mx - 10 * ScaleX, my + 2 * ScaleY, mx + 10 * ScaleX, my - 2 * ScaleY);
+        const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
+        plan.Line(middle + Pt{-10, 2}, middle + Pt{10, -2});
     }
     plan.Labels(21, Times, Italic, {{K1, -5, 5, "K'"}});
     plan.Labels(15, Times, Regular, {{K1, 10, 15, "1"}});
 }
 
 void LineKK1() {
-    SlopeKK1 = Slope(tx[K], ty[K], tx[K1], ty[K1]);
+    SlopeKK1 = plan.Slope(K, K1);
     plan.Line(ThickPen(Olive), K, K1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1});
 }
 
 void DivisionPointN() {
-    const Pt nPlan = IntersectLines({tx[T], ty[T]}, SlopeTrace, {tx[B], ty[B]}, SlopeKK1);
-    tx[N] = nPlan.x;
-    ty[N] = nPlan.y;
+    plan.Set(N, IntersectLines(plan.Stored(T), SlopeTrace, plan.Stored(B), SlopeKK1));
     plan.Line(ThickPen(Olive), B, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    BlendPlanPoint(U1, 0.25, N, B);
-    BlendPlanPoint(U2, 0.17, N, B);
-    BlendPlanPoint(V1, 0.25, K, K1);
-    BlendPlanPoint(V2, 0.19, K, K1);
+    Lerp(plan, U1, B, N, 0.25);
+    Lerp(plan, U2, B, N, 0.17);
+    Lerp(plan, V1, K1, K, 0.25);
+    Lerp(plan, V2, K1, K, 0.19);
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
     plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
@@ -284,8 +257,8 @@ void TraceKLOnFrontal() {
 }
 
 void NOnFrontal() {
-    tz[N] = tz[K] + (tx[N] - tx[K]) * (tz[K] - tz[L]) / (tx[K] - tx[L]);
-    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    Z[N] = Z[K] + (X[N] - X[K]) * (Z[K] - Z[L]) / (X[K] - X[L]);
+    TwoViewLink(LinkPen, plan, front, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Labels(21, Times, Italic, {{N, -32, 2, "N ''"}});
@@ -300,10 +273,10 @@ void RayOnFrontal() {
 }
 
 void FinishedDrawing() {
-    WhiteRectPx(0, 0, 435 * ScaleX, ScreenHeight);
+    ClearUpToPage(435, 0);
     Select(FieldBrush);
-    DrawRectangle(0, 0, DevX(370), DevY(200));
-    ProjectionAxis(400 * ScaleX);
+    front.Rectangle(Pt{0, 0}, Pt{370, AxisY});
+    plan.ProjectionAxis(AxisY, AxisRight);
     TracesThroughT0();
     Select(ThickPen(Red));
     plan.Path({A, N, B});
@@ -312,20 +285,16 @@ void FinishedDrawing() {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
-    Labels(21, Times, Italic,
-           {{tx[A], ty[A], -10, 4, "A'"},
-            {tx[B], ty[B], 7, -22, "B'"},
-            {tx[A], tz[A], 5, -24, "A''"},
-            {tx[B], tz[B], 7, -22, "B''"},
-            {tx[N], tz[N], -32, 2, "N ''"},
-            {tx[N], ty[N], -28, -12, "N '"}});
+    plan.Labels(21, Times, Italic, {{A, -10, 4, "A'"}, {B, 7, -22, "B'"}});
+    front.Labels(21, Times, Italic, {{A, 5, -24, "A''"}, {B, 7, -22, "B''"}, {N, -32, 2, "N ''"}});
+    plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
     Text4_24Page1();
     Text4_24Page2();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Given, Reasoning, FeetKLOnPlan, FeetKLOnFrontal, ParallelThroughB, LineKK1, DivisionPointN, RayOnPlan, TraceKLOnFrontal, NOnFrontal, RayOnFrontal,
-                              FinishedDrawing};
+const StepRoutine Steps[] = {Given,        Reasoning,      FeetKLOnPlan, FeetKLOnFrontal,  ParallelThroughB,
+                             LineKK1,      DivisionPointN, RayOnPlan,    TraceKLOnFrontal, NOnFrontal,
+                             RayOnFrontal, FinishedDrawing};
 // clang-format on
 
 }  // namespace
