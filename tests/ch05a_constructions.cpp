@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };  // tx, ty (horizontal view), tz (frontal view)
+enum Coord { X, Y, Z };  // x, y (horizontal view), z (frontal view)
 
 struct Expected {
     int index;
@@ -17,13 +17,18 @@ struct Expected {
     double value;
 };
 
+// An illustration, its presses, the points expected, and the arrays its
+// points are kept in (the shared table, or the illustration's own).
 struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
+    CheckedSpan<double> xs = tx, ys = ty, zs = tz;
 };
 
-double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+double Value(const Construction& c, int index, Coord coord) {
+    return coord == X ? c.xs[index] : coord == Y ? c.ys[index] : c.zs[index];
+}
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
@@ -47,7 +52,7 @@ const Construction Constructions[] = {
     {"5.5", 25, {{0, X, 472.55}, {0, Y, 64.71}, {1, Z, 259.5}, {2, Z, 144.75}, {3, X, 441.27}, {3, Z, 104.88},
                  {3, Y, 84.39}, {4, X, 365.0}, {4, Z, 202.12}, {4, Y, 77.94}}},
     // 5.7: 3-bar right of h0'.
-    {"5.7", 12, {{10, X, 352.1}, {10, Y, 274.5}}},
+    {"5.7", 12, {{ill5_7::ThreeTurned, X, 352.1}, {ill5_7::ThreeTurned, Y, 274.5}}, ill5_7::X, ill5_7::Y, ill5_7::Z},
     // 5.8: the coincided A and the end of the coincided trace; the first
     // restored point with N-bar, N', N'', the end of h' and K'.
     {"5.8", 6, {{4, X, 359.90}, {4, Y, 282.21}, {5, X, 499.90}, {5, Y, 535.54}, {11, X, 416.81},
@@ -91,7 +96,7 @@ TEST_P(Constructions5, PointsLieWhereTheGeometryPutsThem) {
          [&] {
              EXPECT_EQ(StepIndex, c.presses + 1);
              for (const Expected& e : c.points)
-                 EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                 EXPECT_NEAR(Value(c, e.index, e.coord), e.value, 0.15)
                      << c.item << " point " << e.index << " coordinate " << e.coord;
          }});
     EXPECT_TRUE(ran);
@@ -154,9 +159,12 @@ TEST(TrueShape5_7, TheTurnedTriangleHasTheTrueSides) {
                                         bt::Driver({"open 5.7", "press 12"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(Distance(23, 22), 111.5, 0.15);
-                                        EXPECT_NEAR(Distance(23, 21), 221.9, 0.15);
-                                        EXPECT_NEAR(Distance(22, 21), 203.0, 0.15);
+                                        auto side = [](int i, int j) {
+                                            return std::hypot(ill5_7::X[i] - ill5_7::X[j], ill5_7::Y[i] - ill5_7::Y[j]);
+                                        };
+                                        EXPECT_NEAR(side(ill5_7::ATurned, ill5_7::BTurned), 111.5, 0.15);
+                                        EXPECT_NEAR(side(ill5_7::ATurned, ill5_7::CTurned), 221.9, 0.15);
+                                        EXPECT_NEAR(side(ill5_7::BTurned, ill5_7::CTurned), 203.0, 0.15);
                                     }});
     EXPECT_TRUE(ran);
 }

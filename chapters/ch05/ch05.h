@@ -50,6 +50,37 @@ extern double Radius1, Radius3, Radius5, Radius7, Radius9;
 }  // namespace ill5_5
 void Illustration5_6();
 void Illustration5_7();
+// 5.7: its points in design units (X in both views, Y in the plan and the
+// turned plane, Z in the front view): where the traces meet on the axis, the
+// top of f0 and the end of h0; the triangle ABC; the points 1, 2, 3 where
+// the level lines through A, B, C meet the axis (1' on the axis, 1'' at A's
+// height); the turned 3, the end of the turned f0, the end of the turned
+// level line through 3, the same for 2 and 1; the turned C, B and A.
+namespace ill5_7 {
+enum : int {
+    TracesMeet,
+    FTraceTop,
+    HTraceEnd,
+    A,
+    B,
+    C,
+    One,
+    Two,
+    Three,
+    ThreeTurned,
+    FTraceTurnedEnd,
+    LevelThreeEnd,
+    TwoTurned,
+    LevelTwoEnd,
+    OneTurned,
+    LevelOneEnd,
+    CTurned,
+    BTurned,
+    ATurned,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_7
 void Illustration5_8();
 // The axis and the traces of 5.8's plane with their names.
 void DrawPlaneTraces();
