@@ -172,22 +172,26 @@ TEST(TrueShape5_7, TheTurnedTriangleHasTheTrueSides) {
 // 5.11-5.14: the distances from a point to a line, between parallel and
 // skew lines and from a point to a plane, as in space.
 TEST(Distances5, TheSegmentsHaveTheDistancesInSpace) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 5.11", "press 5"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(Distance(15, 16), 82.4, 0.1);
-                                        bt::Driver({"open 5.12", "press 6"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(Distance(21, 22), 93.18, 0.05);
-                                        bt::Driver({"open 5.13", "press 10"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(Distance(30, 35), 86.88, 0.1);
-                                        bt::Driver({"open 5.14", "press 6"});
-                                    },
-                                    [] { EXPECT_NEAR(Distance(12, 15), 104.4, 0.1); }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 5.11", "press 5"});
+         },
+         [] {
+             EXPECT_NEAR(Distance(15, 16), 82.4, 0.1);
+             bt::Driver({"open 5.12", "press 6"});
+         },
+         [] {
+             EXPECT_NEAR(Distance(21, 22), 93.18, 0.05);
+             bt::Driver({"open 5.13", "press 10"});
+         },
+         [] {
+             EXPECT_NEAR(Distance(30, 35), 86.88, 0.1);
+             bt::Driver({"open 5.14", "press 6"});
+         },
+         [] {
+             using ill5_14::L1, ill5_14::N1;
+             EXPECT_NEAR(std::hypot(ill5_14::X[L1] - ill5_14::X[N1], ill5_14::Y[L1] - ill5_14::Y[N1]), 104.4, 0.1);
+         }});
     EXPECT_TRUE(ran);
 }
 

@@ -90,6 +90,47 @@ void Illustration5_11();
 void Illustration5_12();
 void Illustration5_13();
 void Illustration5_14();
+// 5.14: its points in design units (X in both views, Y in the plan and the
+// new view over X1, Z in the front view): the point L and the triangle's
+// corners C, B, A; the point 1 where the horizontal h through A meets CB;
+// where X1 crosses h' and the ends of X1; B's foot on X1, the new views A1
+// and B1, L's foot on X1 and its new view L1; the ends of the plane's edge
+// view; the foot N1 of the perpendicular d from L1 and its right-angle
+// sign (side ends, corner, dot); N, the end of N's link past N', the
+// right-angle sign at N'; the foot of N1 on X1.
+namespace ill5_14 {
+enum : int {
+    L,
+    C,
+    B,
+    A,
+    One,
+    X1OnH,
+    X1Start,
+    X1End,
+    BOnX1,
+    A1,
+    B1,
+    LOnX1,
+    L1,
+    EdgeStart,
+    EdgeEnd,
+    N1,
+    N1SignSide,
+    N1SignOtherSide,
+    N1SignCorner,
+    N1SignDot,
+    N,
+    NLinkEnd,
+    NSignSide,
+    NSignOtherSide,
+    NSignCorner,
+    NSignDot,
+    N1OnX1,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_14
 void Illustration5_15();
 // 5.15: the given distance d between the planes (device pixels), set by the
 // first step.
