@@ -77,8 +77,10 @@ const Construction Constructions[] = {
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
     {"5.2", 9, {{3, X, 504.3}, {4, X, 644.3}, {5, Z, 32.4}}},
     // a'2, A'2 and the ends of X2.
-    {"5.11", 5, {{15, X, 507.2}, {15, Y, 492.0}, {16, X, 582.7}, {16, Y, 524.9}, {12, X, 415.4},
-                 {12, Y, 590.0}, {13, X, 431.6}, {13, Y, 346.6}}},
+    {"5.11", 5, {{ill5_11::PointViewA, X, 507.2}, {ill5_11::PointViewA, Y, 492.0}, {ill5_11::A2, X, 582.7},
+                 {ill5_11::A2, Y, 524.9}, {ill5_11::X2End, X, 415.4}, {ill5_11::X2End, Y, 590.0},
+                 {ill5_11::X2Start, X, 431.6}, {ill5_11::X2Start, Y, 346.6}},
+     ill5_11::X, ill5_11::Y, ill5_11::Z},
     // The ends of X2, a'2 and b'2.
     {"5.12", 6, {{17, X, 403.57}, {17, Y, 291.66}, {16, X, 474.44}, {16, Y, 499.93}, {21, X, 519.04},
                  {21, Y, 336.87}, {22, X, 488.08}, {22, Y, 424.75}}},
@@ -177,7 +179,9 @@ TEST(Distances5, TheSegmentsHaveTheDistancesInSpace) {
              bt::Driver({"open 5.11", "press 5"});
          },
          [] {
-             EXPECT_NEAR(Distance(15, 16), 82.4, 0.1);
+             using ill5_11::A2, ill5_11::PointViewA;
+             EXPECT_NEAR(std::hypot(ill5_11::X[PointViewA] - ill5_11::X[A2], ill5_11::Y[PointViewA] - ill5_11::Y[A2]),
+                         82.4, 0.1);
              bt::Driver({"open 5.12", "press 6"});
          },
          [] {

@@ -87,6 +87,58 @@ void DrawPlaneTraces();
 void Illustration5_9();
 void Illustration5_10();
 void Illustration5_11();
+// 5.11: its points in design units (X in both views, Y in the plan and
+// the new views, Z in the front view): A and the points 1, 2 of a; the axis
+// X1 (through X1Point), the feet on it and the first new views; the axis X2
+// and the foot on it of A's new view; the point view of a and A in the
+// second new view; the equality ticks on the heights and on the new links;
+// the right-angle signs at 2' on X1 and on X2; the marks of equal
+// distances; the drawn ends of a'', a' and a''1.
+namespace ill5_11 {
+enum : int {
+    A,
+    P1,
+    P2,
+    X1Point,
+    X1Start,
+    X1End,
+    FootP2,
+    FootA,
+    NewP1,
+    NewP2,
+    NewA,
+    X2Point,
+    X2End,
+    X2Start,
+    FootX2,
+    PointViewA,
+    A2,
+    HeightTickP1,
+    HeightTickP2,
+    HeightTickA,
+    LinkTickP1,
+    LinkTickP2,
+    LinkTickA,
+    SignP2a,
+    SignP2b,
+    SignP2c,
+    AfStart,
+    AfEnd,
+    AhStart,
+    AhEnd,
+    SignX2a,
+    SignX2b,
+    SignX2c,
+    MarkA,
+    MarkA2,
+    MarkP1,
+    MarkNewP1,
+    NewLineStart,
+    NewLineEnd,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_11
 void Illustration5_12();
 void Illustration5_13();
 void Illustration5_14();
@@ -191,6 +243,8 @@ void Text5_17Page2();
 Pt UpwardNormal(double k, double r);
 // A point marker of radius 3: ThinPen(DarkBlue) outline, ColorBrush brush fill.
 void MarkPoint(double x, double y, Brush brush);
+// The same at entry i of a view.
+void MarkPoint(const Drawing& view, int i, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
 void OpenPoint(double x, double y, Pen pen = ThinPen(DarkBlue));
