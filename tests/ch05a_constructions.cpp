@@ -82,8 +82,10 @@ const Construction Constructions[] = {
                  {ill5_11::X2Start, X, 431.6}, {ill5_11::X2Start, Y, 346.6}},
      ill5_11::X, ill5_11::Y, ill5_11::Z},
     // The ends of X2, a'2 and b'2.
-    {"5.12", 6, {{17, X, 403.57}, {17, Y, 291.66}, {16, X, 474.44}, {16, Y, 499.93}, {21, X, 519.04},
-                 {21, Y, 336.87}, {22, X, 488.08}, {22, Y, 424.75}}},
+    {"5.12", 6, {{ill5_12::X2Start, X, 403.57}, {ill5_12::X2Start, Y, 291.66}, {ill5_12::X2End, X, 474.44},
+                 {ill5_12::X2End, Y, 499.93}, {ill5_12::PointA, X, 519.04}, {ill5_12::PointA, Y, 336.87},
+                 {ill5_12::PointB, X, 488.08}, {ill5_12::PointB, Y, 424.75}},
+     ill5_12::X, ill5_12::Y, ill5_12::Z},
 };
 // clang-format on
 
@@ -185,7 +187,9 @@ TEST(Distances5, TheSegmentsHaveTheDistancesInSpace) {
              bt::Driver({"open 5.12", "press 6"});
          },
          [] {
-             EXPECT_NEAR(Distance(21, 22), 93.18, 0.05);
+             using ill5_12::PointA, ill5_12::PointB;
+             EXPECT_NEAR(std::hypot(ill5_12::X[PointA] - ill5_12::X[PointB], ill5_12::Y[PointA] - ill5_12::Y[PointB]),
+                         93.18, 0.05);
              bt::Driver({"open 5.13", "press 10"});
          },
          [] {

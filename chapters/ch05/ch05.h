@@ -140,6 +140,43 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_11
 void Illustration5_12();
+// 5.12: its points in design units (X in both views, Y in the plan and
+// the new views, Z in the front view): a by A1, A2 and b by B1, B2 (B3, B4
+// between them); the axis X1, the points' feet on it and their first new
+// views; the axis X2 and the foot on it of NewB2's line; the point views of
+// a and b.
+namespace ill5_12 {
+enum : int {
+    A1,
+    A2,
+    B1,
+    B2,
+    X1Start,
+    X1End,
+    FootA1,
+    FootA2,
+    FootB1,
+    FootB2,
+    NewA1,
+    NewA2,
+    NewB1,
+    NewB2,
+    X2Mid,
+    X2End,
+    X2Start,
+    FootX2,
+    PointA,
+    PointB,
+    B3,
+    B4,
+    FootB3,
+    FootB4,
+    NewB3,
+    NewB4,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_12
 void Illustration5_13();
 void Illustration5_14();
 // 5.14: its points in design units (X in both views, Y in the plan and the
