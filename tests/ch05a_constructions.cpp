@@ -193,7 +193,9 @@ TEST(Distances5, TheSegmentsHaveTheDistancesInSpace) {
              bt::Driver({"open 5.13", "press 10"});
          },
          [] {
-             EXPECT_NEAR(Distance(30, 35), 86.88, 0.1);
+             using ill5_13::AView2, ill5_13::B2;
+             EXPECT_NEAR(std::hypot(ill5_13::X[AView2] - ill5_13::X[B2], ill5_13::Y[AView2] - ill5_13::Y[B2]), 86.88,
+                         0.1);
              bt::Driver({"open 5.14", "press 6"});
          },
          [] {

@@ -178,6 +178,53 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_12
 void Illustration5_13();
+// 5.13: its points in design units: plans in X/Y, front views in X/Z;
+// the first new view, drawn above, keeps its points in X/Z, the second in
+// X/Y.  The points 1, 2 of a and 3, 4 of b; a point of the first new axis
+// X1 (parallel to a') and its ends; the feet of 1-4 on X1 and their new
+// views; where a''1 crosses the second new axis X2 and the ends of X2; the
+// feet of the new views of 3 and 4 on X2; the point view of a, and 3 and 4,
+// in the second new view; the ends of the common perpendicular d: B2 on
+// b'2, B1 and A1 in the first new view, B and A in the given views; the
+// corners of a right-angle sign (two side ends, corner, dot).
+namespace ill5_13 {
+enum : int {
+    Point1,
+    Point2,
+    Point3,
+    Point4,
+    X1Through,
+    X1Start,
+    X1End,
+    Point1OnX1,
+    Point2OnX1,
+    Point3OnX1,
+    Point4OnX1,
+    Point1View1,
+    Point2View1,
+    Point3View1,
+    Point4View1,
+    X2OnA,
+    X2Start,
+    X2End,
+    Point3OnX2,
+    Point4OnX2,
+    AView2,
+    Point3View2,
+    Point4View2,
+    B2,
+    B1,
+    A1,
+    B,
+    A,
+    SignSide,
+    SignOtherSide,
+    SignCorner,
+    SignDot,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_13
 void Illustration5_14();
 // 5.14: its points in design units (X in both views, Y in the plan and the
 // new view over X1, Z in the front view): the point L and the triangle's
