@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };  // tx, ty (horizontal view), tz (frontal view)
+enum Coord { X, Y, Z };  // x, y (horizontal view), z (frontal view)
 
 struct Expected {
     int index;
@@ -17,13 +17,18 @@ struct Expected {
     double value;
 };
 
+// An illustration, its presses, the points expected, and the arrays its
+// points are kept in (the shared table, or the illustration's own).
 struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
+    CheckedSpan<double> xs = tx, ys = ty, zs = tz;
 };
 
-double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+double Value(const Construction& c, int index, Coord coord) {
+    return coord == X ? c.xs[index] : coord == Y ? c.ys[index] : c.zs[index];
+}
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
@@ -47,7 +52,7 @@ const Construction Constructions[] = {
     {"5.5", 25, {{0, X, 472.55}, {0, Y, 64.71}, {1, Z, 259.5}, {2, Z, 144.75}, {3, X, 441.27}, {3, Z, 104.88},
                  {3, Y, 84.39}, {4, X, 365.0}, {4, Z, 202.12}, {4, Y, 77.94}}},
     // 5.7: 3-bar right of h0'.
-    {"5.7", 12, {{10, X, 352.1}, {10, Y, 274.5}}},
+    {"5.7", 12, {{ill5_7::ThreeTurned, X, 352.1}, {ill5_7::ThreeTurned, Y, 274.5}}, ill5_7::X, ill5_7::Y, ill5_7::Z},
     // 5.8: the coincided A and the end of the coincided trace; the first
     // restored point with N-bar, N', N'', the end of h' and K'.
     {"5.8", 6, {{4, X, 359.90}, {4, Y, 282.21}, {5, X, 499.90}, {5, Y, 535.54}, {11, X, 416.81},
@@ -72,11 +77,15 @@ const Construction Constructions[] = {
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
     {"5.2", 9, {{3, X, 504.3}, {4, X, 644.3}, {5, Z, 32.4}}},
     // a'2, A'2 and the ends of X2.
-    {"5.11", 5, {{15, X, 507.2}, {15, Y, 492.0}, {16, X, 582.7}, {16, Y, 524.9}, {12, X, 415.4},
-                 {12, Y, 590.0}, {13, X, 431.6}, {13, Y, 346.6}}},
+    {"5.11", 5, {{ill5_11::PointViewA, X, 507.2}, {ill5_11::PointViewA, Y, 492.0}, {ill5_11::A2, X, 582.7},
+                 {ill5_11::A2, Y, 524.9}, {ill5_11::X2End, X, 415.4}, {ill5_11::X2End, Y, 590.0},
+                 {ill5_11::X2Start, X, 431.6}, {ill5_11::X2Start, Y, 346.6}},
+     ill5_11::X, ill5_11::Y, ill5_11::Z},
     // The ends of X2, a'2 and b'2.
-    {"5.12", 6, {{17, X, 403.57}, {17, Y, 291.66}, {16, X, 474.44}, {16, Y, 499.93}, {21, X, 519.04},
-                 {21, Y, 336.87}, {22, X, 488.08}, {22, Y, 424.75}}},
+    {"5.12", 6, {{ill5_12::X2Start, X, 403.57}, {ill5_12::X2Start, Y, 291.66}, {ill5_12::X2End, X, 474.44},
+                 {ill5_12::X2End, Y, 499.93}, {ill5_12::PointA, X, 519.04}, {ill5_12::PointA, Y, 336.87},
+                 {ill5_12::PointB, X, 488.08}, {ill5_12::PointB, Y, 424.75}},
+     ill5_12::X, ill5_12::Y, ill5_12::Z},
 };
 // clang-format on
 
@@ -91,7 +100,7 @@ TEST_P(Constructions5, PointsLieWhereTheGeometryPutsThem) {
          [&] {
              EXPECT_EQ(StepIndex, c.presses + 1);
              for (const Expected& e : c.points)
-                 EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                 EXPECT_NEAR(Value(c, e.index, e.coord), e.value, 0.15)
                      << c.item << " point " << e.index << " coordinate " << e.coord;
          }});
     EXPECT_TRUE(ran);
@@ -154,9 +163,12 @@ TEST(TrueShape5_7, TheTurnedTriangleHasTheTrueSides) {
                                         bt::Driver({"open 5.7", "press 12"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(Distance(23, 22), 111.5, 0.15);
-                                        EXPECT_NEAR(Distance(23, 21), 221.9, 0.15);
-                                        EXPECT_NEAR(Distance(22, 21), 203.0, 0.15);
+                                        auto side = [](int i, int j) {
+                                            return std::hypot(ill5_7::X[i] - ill5_7::X[j], ill5_7::Y[i] - ill5_7::Y[j]);
+                                        };
+                                        EXPECT_NEAR(side(ill5_7::ATurned, ill5_7::BTurned), 111.5, 0.15);
+                                        EXPECT_NEAR(side(ill5_7::ATurned, ill5_7::CTurned), 221.9, 0.15);
+                                        EXPECT_NEAR(side(ill5_7::BTurned, ill5_7::CTurned), 203.0, 0.15);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -164,22 +176,32 @@ TEST(TrueShape5_7, TheTurnedTriangleHasTheTrueSides) {
 // 5.11-5.14: the distances from a point to a line, between parallel and
 // skew lines and from a point to a plane, as in space.
 TEST(Distances5, TheSegmentsHaveTheDistancesInSpace) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 5.11", "press 5"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(Distance(15, 16), 82.4, 0.1);
-                                        bt::Driver({"open 5.12", "press 6"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(Distance(21, 22), 93.18, 0.05);
-                                        bt::Driver({"open 5.13", "press 10"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(Distance(30, 35), 86.88, 0.1);
-                                        bt::Driver({"open 5.14", "press 6"});
-                                    },
-                                    [] { EXPECT_NEAR(Distance(12, 15), 104.4, 0.1); }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 5.11", "press 5"});
+         },
+         [] {
+             using ill5_11::A2, ill5_11::PointViewA;
+             EXPECT_NEAR(std::hypot(ill5_11::X[PointViewA] - ill5_11::X[A2], ill5_11::Y[PointViewA] - ill5_11::Y[A2]),
+                         82.4, 0.1);
+             bt::Driver({"open 5.12", "press 6"});
+         },
+         [] {
+             using ill5_12::PointA, ill5_12::PointB;
+             EXPECT_NEAR(std::hypot(ill5_12::X[PointA] - ill5_12::X[PointB], ill5_12::Y[PointA] - ill5_12::Y[PointB]),
+                         93.18, 0.05);
+             bt::Driver({"open 5.13", "press 10"});
+         },
+         [] {
+             using ill5_13::AView2, ill5_13::B2;
+             EXPECT_NEAR(std::hypot(ill5_13::X[AView2] - ill5_13::X[B2], ill5_13::Y[AView2] - ill5_13::Y[B2]), 86.88,
+                         0.1);
+             bt::Driver({"open 5.14", "press 6"});
+         },
+         [] {
+             using ill5_14::L1, ill5_14::N1;
+             EXPECT_NEAR(std::hypot(ill5_14::X[L1] - ill5_14::X[N1], ill5_14::Y[L1] - ill5_14::Y[N1]), 104.4, 0.1);
+         }});
     EXPECT_TRUE(ran);
 }
 

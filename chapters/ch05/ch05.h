@@ -50,15 +50,223 @@ extern double Radius1, Radius3, Radius5, Radius7, Radius9;
 }  // namespace ill5_5
 void Illustration5_6();
 void Illustration5_7();
+// 5.7: its points in design units (X in both views, Y in the plan and the
+// turned plane, Z in the front view): where the traces meet on the axis, the
+// top of f0 and the end of h0; the triangle ABC; the points 1, 2, 3 where
+// the level lines through A, B, C meet the axis (1' on the axis, 1'' at A's
+// height); the turned 3, the end of the turned f0, the end of the turned
+// level line through 3, the same for 2 and 1; the turned C, B and A.
+namespace ill5_7 {
+enum : int {
+    TracesMeet,
+    FTraceTop,
+    HTraceEnd,
+    A,
+    B,
+    C,
+    One,
+    Two,
+    Three,
+    ThreeTurned,
+    FTraceTurnedEnd,
+    LevelThreeEnd,
+    TwoTurned,
+    LevelTwoEnd,
+    OneTurned,
+    LevelOneEnd,
+    CTurned,
+    BTurned,
+    ATurned,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_7
 void Illustration5_8();
 // The axis and the traces of 5.8's plane with their names.
 void DrawPlaneTraces();
 void Illustration5_9();
 void Illustration5_10();
 void Illustration5_11();
+// 5.11: its points in design units (X in both views, Y in the plan and
+// the new views, Z in the front view): A and the points 1, 2 of a; the axis
+// X1 (through X1Point), the feet on it and the first new views; the axis X2
+// and the foot on it of A's new view; the point view of a and A in the
+// second new view; the equality ticks on the heights and on the new links;
+// the right-angle signs at 2' on X1 and on X2; the marks of equal
+// distances; the drawn ends of a'', a' and a''1.
+namespace ill5_11 {
+enum : int {
+    A,
+    P1,
+    P2,
+    X1Point,
+    X1Start,
+    X1End,
+    FootP2,
+    FootA,
+    NewP1,
+    NewP2,
+    NewA,
+    X2Point,
+    X2End,
+    X2Start,
+    FootX2,
+    PointViewA,
+    A2,
+    HeightTickP1,
+    HeightTickP2,
+    HeightTickA,
+    LinkTickP1,
+    LinkTickP2,
+    LinkTickA,
+    SignP2a,
+    SignP2b,
+    SignP2c,
+    AfStart,
+    AfEnd,
+    AhStart,
+    AhEnd,
+    SignX2a,
+    SignX2b,
+    SignX2c,
+    MarkA,
+    MarkA2,
+    MarkP1,
+    MarkNewP1,
+    NewLineStart,
+    NewLineEnd,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_11
 void Illustration5_12();
+// 5.12: its points in design units (X in both views, Y in the plan and
+// the new views, Z in the front view): a by A1, A2 and b by B1, B2 (B3, B4
+// between them); the axis X1, the points' feet on it and their first new
+// views; the axis X2 and the foot on it of NewB2's line; the point views of
+// a and b.
+namespace ill5_12 {
+enum : int {
+    A1,
+    A2,
+    B1,
+    B2,
+    X1Start,
+    X1End,
+    FootA1,
+    FootA2,
+    FootB1,
+    FootB2,
+    NewA1,
+    NewA2,
+    NewB1,
+    NewB2,
+    X2Mid,
+    X2End,
+    X2Start,
+    FootX2,
+    PointA,
+    PointB,
+    B3,
+    B4,
+    FootB3,
+    FootB4,
+    NewB3,
+    NewB4,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_12
 void Illustration5_13();
+// 5.13: its points in design units: plans in X/Y, front views in X/Z;
+// the first new view, drawn above, keeps its points in X/Z, the second in
+// X/Y.  The points 1, 2 of a and 3, 4 of b; a point of the first new axis
+// X1 (parallel to a') and its ends; the feet of 1-4 on X1 and their new
+// views; where a''1 crosses the second new axis X2 and the ends of X2; the
+// feet of the new views of 3 and 4 on X2; the point view of a, and 3 and 4,
+// in the second new view; the ends of the common perpendicular d: B2 on
+// b'2, B1 and A1 in the first new view, B and A in the given views; the
+// corners of a right-angle sign (two side ends, corner, dot).
+namespace ill5_13 {
+enum : int {
+    Point1,
+    Point2,
+    Point3,
+    Point4,
+    X1Through,
+    X1Start,
+    X1End,
+    Point1OnX1,
+    Point2OnX1,
+    Point3OnX1,
+    Point4OnX1,
+    Point1View1,
+    Point2View1,
+    Point3View1,
+    Point4View1,
+    X2OnA,
+    X2Start,
+    X2End,
+    Point3OnX2,
+    Point4OnX2,
+    AView2,
+    Point3View2,
+    Point4View2,
+    B2,
+    B1,
+    A1,
+    B,
+    A,
+    SignSide,
+    SignOtherSide,
+    SignCorner,
+    SignDot,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_13
 void Illustration5_14();
+// 5.14: its points in design units (X in both views, Y in the plan and the
+// new view over X1, Z in the front view): the point L and the triangle's
+// corners C, B, A; the point 1 where the horizontal h through A meets CB;
+// where X1 crosses h' and the ends of X1; B's foot on X1, the new views A1
+// and B1, L's foot on X1 and its new view L1; the ends of the plane's edge
+// view; the foot N1 of the perpendicular d from L1 and its right-angle
+// sign (side ends, corner, dot); N, the end of N's link past N', the
+// right-angle sign at N'; the foot of N1 on X1.
+namespace ill5_14 {
+enum : int {
+    L,
+    C,
+    B,
+    A,
+    One,
+    X1OnH,
+    X1Start,
+    X1End,
+    BOnX1,
+    A1,
+    B1,
+    LOnX1,
+    L1,
+    EdgeStart,
+    EdgeEnd,
+    N1,
+    N1SignSide,
+    N1SignOtherSide,
+    N1SignCorner,
+    N1SignDot,
+    N,
+    NLinkEnd,
+    NSignSide,
+    NSignOtherSide,
+    NSignCorner,
+    NSignDot,
+    N1OnX1,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_14
 void Illustration5_15();
 // 5.15: the given distance d between the planes (device pixels), set by the
 // first step.
@@ -119,6 +327,8 @@ void Text5_17Page2();
 Pt UpwardNormal(double k, double r);
 // A point marker of radius 3: ThinPen(DarkBlue) outline, ColorBrush brush fill.
 void MarkPoint(double x, double y, Brush brush);
+// The same at entry i of a view.
+void MarkPoint(const Drawing& view, int i, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
 void OpenPoint(double x, double y, Pen pen = ThinPen(DarkBlue));

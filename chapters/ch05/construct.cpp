@@ -14,6 +14,8 @@ Pt UpwardNormal(double k, double r) {
 
 void MarkPoint(double x, double y, Brush brush) { Dots(ThinPen(DarkBlue), brush, {{x, y}}, FloatScaled{3}); }
 
+void MarkPoint(const Drawing& view, int i, Brush brush) { view.Dots(ThinPen(DarkBlue), brush, {i}, 3); }
+
 void OpenPoint(double x, double y, Pen pen) { Dots(pen, ColorBrush(White), {{x, y}}, FloatScaled{3}); }
 
 RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift) {

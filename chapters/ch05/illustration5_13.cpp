@@ -7,42 +7,41 @@
 
 #include <cmath>
 
+namespace ill5_13 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_13
+
+using namespace ill5_13;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz; the first new
-// view, drawn above, keeps its points in tx/tz, the second in tx/ty.  The
-// points 1, 2 of a and 3, 4 of b; a point of the first new axis X1
-// (parallel to a') and its ends; the feet of 1-4 on X1 and their new
-// views; where a''1 crosses the second new axis X2 and the ends of X2; the
-// feet of the new views of 3 and 4 on X2; the point view of a, and 3 and 4,
-// in the second new view; the ends of the common perpendicular d: B2 on
-// b'2, B1 and A1 in the first new view, B and A in the given views; the
-// corners of a right-angle sign (two side ends, corner, dot).
-// clang-format off
-enum : int {
-    Point1 = 1, Point2, Point3, Point4, X1Through, X1Start, X1End, Point1OnX1 = 11, Point2OnX1, Point3OnX1, Point4OnX1,
-    Point1View1 = 16, Point2View1, Point3View1, Point4View1, X2OnA, X2Start, X2End, Point3OnX2 = 28, Point4OnX2, AView2,
-    Point3View2, Point4View2, B2 = 35, B1, A1, B, A, SignSide, SignOtherSide, SignCorner, SignDot,
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 170, AxisRight = 330;
+
+// Each point of a and b, its foot on X1 and its first new view.
+struct Carried {
+    int point, foot, view;
 };
-// clang-format on
+const Carried FirstCarried[] = {{Point1, Point1OnX1, Point1View1},
+                                {Point2, Point2OnX1, Point2View1},
+                                {Point3, Point3OnX1, Point3View1},
+                                {Point4, Point4OnX1, Point4View1}};
 
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).
 double SlopeAPlan, SlopeA1;
 
 
-// The right-angle mark at the corner (tx[corner], ty[corner]) with sides of slopes k
-// and -1/k, its first corner on the larger-x side or the smaller; its
-// corners go to the sign's entries.
+// The right-angle mark at the corner (entry `corner` of the plan) with
+// sides of slopes k and -1/k, its first corner on the larger-x side or the
+// smaller; its corners go to the sign's entries.
 RightAngleCorners SignCornersAt(int corner, double k, bool largerX) {
-    PointAlong(plan, SignSide, corner, k, 13 * ScaleY, largerX);
-    PointAlong(plan, SignOtherSide, corner, -1 / k, 13 * ScaleY, LargerX);
-    tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[corner];
-    ty[SignCorner] = ty[SignSide] + ty[SignOtherSide] - ty[corner];
-    tx[SignDot] = (tx[SignSide] + tx[SignOtherSide]) / 2;
-    ty[SignDot] = (ty[SignSide] + ty[SignOtherSide]) / 2;
+    PointAlong(plan, SignSide, corner, k, 13, largerX);
+    PointAlong(plan, SignOtherSide, corner, -1 / k, 13, LargerX);
+    plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(corner));
+    SetMidpoint(plan, SignDot, SignSide, SignOtherSide);
     return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide), plan.At(SignDot)};
 }
 
@@ -69,50 +68,43 @@ namespace {
 
 void Given() {
     SetCaption("   5.13  Скрещивающиеся  прямые");
-    OriginY = 170 * ScaleY;
-    StoreAxisPoint(1, 60, 0, 150);
-    StoreAxisPoint(2, 220, 120, 30);
-    StoreAxisPoint(3, 120, 140, 180);
-    StoreAxisPoint(4, 270, 30, 130);
-    ProjectionAxis(330 * ScaleX, ThickPen(Black));
+    SetAxisPoint(plan, front, AxisY, Point1, 60, 0, 150);
+    SetAxisPoint(plan, front, AxisY, Point2, 220, 120, 30);
+    SetAxisPoint(plan, front, AxisY, Point3, 120, 140, 180);
+    SetAxisPoint(plan, front, AxisY, Point4, 270, 30, 130);
+    plan.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
     Select(ThickPen(DarkBlue));
     front.Line(Point1, Point2);
     front.Line(Point3, Point4);
     plan.Line(Point1, Point2);
     plan.Line(Point3, Point4);
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic,
-           {{tx[Point1], tz[Point1], 5, -35, "a''"},
-            {tx[Point3], tz[Point3], 20, -10, "b''"},
-            {tx[Point1], ty[Point1], 5, -35, "a'"},
-            {tx[Point3], ty[Point3], 15, -30, "b'"}});
-    Labels(21, Times, Regular, {{7 * ScaleX, OriginY, 0, -22, "X"}});
+    front.Labels(22, Times, Italic, {{Point1, 5, -35, "a''"}, {Point3, 20, -10, "b''"}});
+    plan.Labels(22, Times, Italic, {{Point1, 5, -35, "a'"}, {Point3, 15, -30, "b'"}});
+    plan.Labels(21, Times, Regular, {{Pt{7, AxisY}, 0, -22, "X"}});
     Text5_13Page1();
 }
 
 void FirstNewAxis() {
     SlopeAPlan = plan.Slope(Point1, Point2);
-    PointAlong(plan, X1Through, Point1, -1 / SlopeAPlan, 140 * ScaleY, LargerX);
-    tx[X1Start] = tx[X1Through] - 50 * ScaleX;
-    tx[X1End] = tx[X1Through] + 170 * ScaleX;
-    PointAtX(plan, X1Start, X1Through, SlopeAPlan, tx[X1Start]);
-    PointAtX(plan, X1End, X1Through, SlopeAPlan, tx[X1End]);
+    PointAlong(plan, X1Through, Point1, -1 / SlopeAPlan, 140, LargerX);
+    PointAtX(plan, X1Start, X1Through, SlopeAPlan, X[X1Through] - 50);
+    PointAtX(plan, X1End, X1Through, SlopeAPlan, X[X1Through] + 170);
     plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -20, -5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -6, 4, "1"}});
 }
 
 void NewFrontalView() {
-    for (int i = 0; i < 4; ++i) {
-        const int p = Point1 + i, foot = Point1OnX1 + i, view = Point1View1 + i;
-        front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAPlan, {tx[X1Start], ty[X1Start]}, SlopeAPlan));
-        PointAlong(front, view, foot, -1 / SlopeAPlan, OriginY - tz[p], LargerX);
+    for (const Carried& c : FirstCarried) {
+        front.Set(c.foot, Meet(plan.Stored(c.point), -1 / SlopeAPlan, plan.Stored(X1Start), SlopeAPlan));
+        PointAlong(front, c.view, c.foot, -1 / SlopeAPlan, AxisY - Z[c.point], LargerX);
         Select(ThinPen(Green));
-        DrawLine(tx[p], ty[p], tx[foot], tz[foot]);
-        DrawLine(tx[p], ty[p], tx[p], OriginY);
+        Line(plan.At(c.point), front.At(c.foot));
+        plan.Line(plan.Stored(c.point), Pt{X[c.point], AxisY});
         Select(ThickPen(DarkGreen));
-        front.Line(view, foot);
-        DrawLine(tx[p], tz[p], tx[p], OriginY);
+        front.Line(c.view, c.foot);
+        front.Line(front.Stored(c.point), Pt{X[c.point], AxisY});
     }
     Select(ThickPen(DarkBlue));
     front.Line(Point1View1, Point2View1);
@@ -124,19 +116,15 @@ void NewFrontalView() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
     front.Labels(22, Times, Italic, {{Point1View1, 55, -5, "a''"}, {Point3View1, 15, -30, "b''"}});
     front.Labels(14, Times, Regular, {{Point1View1, 66, 5, "1"}, {Point3View1, 26, -20, "1"}});
-    Labels(16, Times, Regular,
-           {{tx[Point1], tz[Point1], 5, 3, "1''"},
-            {tx[Point2], tz[Point2], 6, -10, "2''"},
-            {tx[Point3], tz[Point3], -17, -10, "3''"},
-            {tx[Point4], tz[Point4], 6, -10, "4''"},
-            {tx[Point1], ty[Point1], -15, -10, "1'"},
-            {tx[Point2], ty[Point2], 7, -10, "2'"},
-            {tx[Point3], ty[Point3], -16, -10, "3'"},
-            {tx[Point4], ty[Point4], 6, -10, "4'"},
-            {tx[Point1View1], tz[Point1View1], 2, 3, "1''"},
-            {tx[Point2View1], tz[Point2View1], -2, 3, "2''"},
-            {tx[Point3View1], tz[Point3View1], -4, 3, "3''"},
-            {tx[Point4View1], tz[Point4View1], -20, -7, "4''"}});
+    front.Labels(16, Times, Regular,
+                 {{Point1, 5, 3, "1''"}, {Point2, 6, -10, "2''"}, {Point3, -17, -10, "3''"}, {Point4, 6, -10, "4''"}});
+    plan.Labels(16, Times, Regular,
+                {{Point1, -15, -10, "1'"}, {Point2, 7, -10, "2'"}, {Point3, -16, -10, "3'"}, {Point4, 6, -10, "4'"}});
+    front.Labels(16, Times, Regular,
+                 {{Point1View1, 2, 3, "1''"},
+                  {Point2View1, -2, 3, "2''"},
+                  {Point3View1, -4, 3, "3''"},
+                  {Point4View1, -20, -7, "4''"}});
     front.Labels(
         14, Times, Regular,
         {{Point1View1, 10, 12, "1"}, {Point2View1, 6, 12, "1"}, {Point3View1, 4, 12, "1"}, {Point4View1, -12, 2, "1"}});
@@ -144,35 +132,35 @@ void NewFrontalView() {
 
 void SecondNewAxis() {
     SlopeA1 = front.Slope(Point1View1, Point2View1);
-    tx[X2OnA] = tx[Point2View1] + 40 * ScaleX;
-    ty[X2OnA] = tz[Point2View1] + (tx[X2OnA] - tx[Point2View1]) * SlopeA1;
-    tx[X2Start] = tx[X2OnA] - 10 * ScaleX;
-    tx[X2End] = tx[X2OnA] + 15 * ScaleX;
-    ty[X2Start] = ty[X2OnA] - (tx[X2Start] - tx[X2OnA]) / SlopeA1;
-    ty[X2End] = ty[X2OnA] - (tx[X2End] - tx[X2OnA]) / SlopeA1;
+    X[X2OnA] = X[Point2View1] + 40;
+    Y[X2OnA] = Z[Point2View1] + (X[X2OnA] - X[Point2View1]) * SlopeA1;
+    X[X2Start] = X[X2OnA] - 10;
+    X[X2End] = X[X2OnA] + 15;
+    Y[X2Start] = Y[X2OnA] - (X[X2Start] - X[X2OnA]) / SlopeA1;
+    Y[X2End] = Y[X2OnA] - (X[X2End] - X[X2OnA]) / SlopeA1;
     plan.Line(ThickPen(Black), X2Start, X2End);
     plan.Labels(21, Times, Regular, {{X2Start, -10, -27, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 4, -18, "2"}});
 }
 
 void PointViewOfA() {
-    const double depthA = std::hypot(tx[Point1] - tx[Point1OnX1], ty[Point1] - tz[Point1OnX1]);
-    const double depthB1 = std::hypot(tx[Point3] - tx[Point3OnX1], ty[Point3] - tz[Point3OnX1]);
-    const double depthB2 = std::hypot(tx[Point4] - tx[Point4OnX1], ty[Point4] - tz[Point4OnX1]);
-    plan.Set(Point3OnX2, Meet({tx[Point3View1], tz[Point3View1]}, SlopeA1, {tx[X2Start], ty[X2Start]}, -1 / SlopeA1));
-    plan.Set(Point4OnX2, Meet({tx[Point4View1], tz[Point4View1]}, SlopeA1, {tx[X2Start], ty[X2Start]}, -1 / SlopeA1));
+    const double depthA = Distance(plan.Stored(Point1), front.Stored(Point1OnX1));
+    const double depthB1 = Distance(plan.Stored(Point3), front.Stored(Point3OnX1));
+    const double depthB2 = Distance(plan.Stored(Point4), front.Stored(Point4OnX1));
+    plan.Set(Point3OnX2, Meet(front.Stored(Point3View1), SlopeA1, plan.Stored(X2Start), -1 / SlopeA1));
+    plan.Set(Point4OnX2, Meet(front.Stored(Point4View1), SlopeA1, plan.Stored(X2Start), -1 / SlopeA1));
     PointAlong(plan, AView2, X2OnA, SlopeA1, depthA, LargerX);
     PointAlong(plan, Point3View2, Point3OnX2, SlopeA1, depthB1, LargerX);
     PointAlong(plan, Point4View2, Point4OnX2, SlopeA1, depthB2, LargerX);
     Select(ThinPen(Green));
-    DrawLine(tx[Point3View1], tz[Point3View1], tx[Point3OnX2], ty[Point3OnX2]);
-    DrawLine(tx[Point4View1], tz[Point4View1], tx[Point4OnX2], ty[Point4OnX2]);
-    DrawLine(tx[Point2View1], tz[Point2View1], tx[X2OnA], ty[X2OnA]);
+    Line(front.At(Point3View1), plan.At(Point3OnX2));
+    Line(front.At(Point4View1), plan.At(Point4OnX2));
+    Line(front.At(Point2View1), plan.At(X2OnA));
     Select(ThickPen(Teal));
     plan.Line(X2OnA, AView2);
     plan.Line(Point3OnX2, Point3View2);
     plan.Line(Point4OnX2, Point4View2);
-    for (int i = 0; i < 4; ++i) DrawLine(tx[Point1 + i], ty[Point1 + i], tx[Point1OnX1 + i], tz[Point1OnX1 + i]);
+    for (const Carried& c : FirstCarried) Line(plan.At(c.point), front.At(c.foot));
     plan.Line(ThickPen(DarkBlue), Point4View2, Point3View2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2, Point3, Point4}, 2);
@@ -190,8 +178,8 @@ void CommonPerpendicularD() {
     plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
     plan.Line(ThickPen(Red), AView2, B2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B2], ty[B2]}});
-    RightAngleSign(SignCornersAt(B2, slopeB2, true), Sy(2));
+    plan.Dots(ThinPen(Red), ColorBrush(White), {B2});
+    RightAngleSign(SignCornersAt(B2, slopeB2, true), plan.Length(2));
     plan.Labels(23, Times, Italic, {{AView2, -40, 17, "d"}});
 }
 
@@ -202,18 +190,18 @@ void FootBInPointView() {
 
 void FootBInNewFront() {
     const double slopeB1 = front.Slope(Point4View1, Point3View1);
-    plan.Set(B1, Meet({tx[B2], ty[B2]}, SlopeA1, {tx[Point3View1], tz[Point3View1]}, slopeB1));
+    plan.Set(B1, Meet(plan.Stored(B2), SlopeA1, front.Stored(Point3View1), slopeB1));
     plan.Line(ThinPen(Green), B2, B1);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}, {tx[B2], ty[B2]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {B1, B2});
     plan.Labels(21, Times, Italic, {{B1, 4, 2, "B''"}});
     plan.Labels(14, Times, Regular, {{B1, 16, 12, "1"}});
 }
 
 void FootAInNewFront() {
-    plan.Set(A1, Meet({tx[B1], ty[B1]}, -1 / SlopeA1, {tx[Point1View1], tz[Point1View1]}, SlopeA1));
-    RightAngleSign(SignCornersAt(A1, SlopeA1, false), Sy(2));
+    plan.Set(A1, Meet(plan.Stored(B1), -1 / SlopeA1, front.Stored(Point1View1), SlopeA1));
+    RightAngleSign(SignCornersAt(A1, SlopeA1, false), plan.Length(2));
     plan.Line(ThickPen(Red), B1, A1);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[B1], ty[B1]}, {tx[A1], ty[A1]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {B1, A1});
     plan.Labels(21, Times, Italic, {{A1, -10, -27, "A''"}});
     plan.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
 }
@@ -227,21 +215,21 @@ void PerpendicularInPlan() {
     plan.Line(A1, A);
     plan.Line(ThickPen(Red), B, A);
     Select(ThinPen(Red));
-    for (int i : {B, A, B1, A1}) Dot(plan.At(i), FloatScaled{3});
+    plan.Dots({B, A, B1, A1});
     plan.Labels(21, Times, Italic, {{A, -20, -15, "A'"}, {B, -15, 5, "B'"}});
 }
 
 void PerpendicularInFront() {
     const double slopeAFront = front.Slope(Point2, Point1);
     const double slopeBFront = front.Slope(Point4, Point3);
-    PointAtX(front, A, Point1, slopeAFront, tx[A]);
-    PointAtX(front, B, Point3, slopeBFront, tx[B]);
+    PointAtX(front, A, Point1, slopeAFront, X[A]);
+    PointAtX(front, B, Point3, slopeBFront, X[B]);
     Select(ThinPen(Green));
-    DrawLine(tx[A], ty[A], tx[A], tz[A]);
-    DrawLine(tx[B], ty[B], tx[B], tz[B]);
+    TwoViewLink(plan, front, A);
+    TwoViewLink(plan, front, B);
     front.Line(ThickPen(Red), B, A);
-    Dots(ThinPen(Red), ColorBrush(White), {front.At(B), front.At(A)}, FloatScaled{3});
-    for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
+    front.Dots(ThinPen(Red), ColorBrush(White), {B, A});
+    plan.Dots({B, A});
     front.Labels(21, Times, Italic, {{A, -20, -15, "A''"}, {B, -13, 7, "B''"}});
 }
 

@@ -8,26 +8,18 @@
 
 #include <cmath>
 
+namespace ill5_14 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_14
+
+using namespace ill5_14;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans and the new view over X1 in tx/ty, front views in
-// tx/tz.  The point L and the triangle's corners C, B, A; the point 1
-// where the horizontal h through A meets CB; the point where X1 crosses h'
-// (A's foot on X1) and the ends of X1; B's foot on X1, the new views A1
-// and B1, L's foot on X1 and its new view L1; the ends of the plane's edge
-// view; the foot N1 of the perpendicular d from L1 and its right-angle
-// sign (side ends, corner, dot); N (N' on the perpendicular from L' to h',
-// N'' at the height of N1), the end of N's link past N', the right-angle
-// sign at N'; the foot of N1 on X1.
-// clang-format off
-enum : int {
-    L, C, B, A, One, X1OnH, X1Start, X1End, BOnX1, A1, B1, LOnX1, L1, EdgeStart, EdgeEnd, N1, N1SignSide,
-    N1SignOtherSide, N1SignCorner, N1SignDot, N = 21, NLinkEnd, NSignSide, NSignOtherSide, NSignCorner, NSignDot,
-    N1OnX1,
-};
-// clang-format on
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 225, AxisRight = 400;
 
 // The slopes of the horizontal h' (the axis X1 runs perpendicular to it)
 // and of the plane's edge view in the new frontal view.
@@ -61,61 +53,54 @@ namespace {
 
 void Given() {
     SetCaption("   5.14  Расстояние  от  точки  до  плоскости");
-    OriginY = 225 * ScaleY;
-    StoreAxisPoint(L, 110, 200, 45);
-    StoreAxisPoint(C, 60, 170, 155);
-    StoreAxisPoint(B, 180, 40, 55);
-    StoreAxisPoint(A, 350, 90, 185);
-    POINT planCorners[3], frontCorners[3];
-    for (int i = 0; i < 3; ++i) {
-        planCorners[i] = {Trunc(tx[C + i]), Trunc(ty[C + i])};
-        frontCorners[i] = {Trunc(tx[C + i]), Trunc(tz[C + i])};
-    }
-    ProjectionAxis(400 * ScaleX, ThickPen(Black));
+    SetAxisPoint(plan, front, AxisY, L, 110, 200, 45);
+    SetAxisPoint(plan, front, AxisY, C, 60, 170, 155);
+    SetAxisPoint(plan, front, AxisY, B, 180, 40, 55);
+    SetAxisPoint(plan, front, AxisY, A, 350, 90, 185);
+    plan.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(planCorners, 3);
-    DrawPolygon(frontCorners, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}, {tx[L], tz[L]}});
+    plan.Polygon({C, B, A});
+    front.Polygon({C, B, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
+    front.Dots({L});
     Select(ColorBrush(White));
-    for (int i = C; i <= A; ++i) Dot(plan.At(i), FloatScaled{3});
-    for (int i = C; i <= A; ++i) Dot(front.At(i), FloatScaled{3});
+    plan.Dots({C, B, A});
+    front.Dots({C, B, A});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[C], ty[C], -14, 3, "C '"},
-            {tx[B], ty[B], 8, -16, "B'"},
-            {tx[A], ty[A], -7, 5, "A'"},
-            {tx[C], tz[C], -25, -18, "C ''"},
-            {tx[B], tz[B], 8, 1, "B''"},
-            {tx[A], tz[A], 10, -8, "A''"},
-            {tx[L], ty[L], -20, -18, "L'"},
-            {tx[L], tz[L], 8, -8, "L''"}});
-    Labels(21, Times, Regular, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+    plan.Labels(21, Times, Italic, {{C, -14, 3, "C '"}, {B, 8, -16, "B'"}, {A, -7, 5, "A'"}});
+    front.Labels(21, Times, Italic, {{C, -25, -18, "C ''"}, {B, 8, 1, "B''"}, {A, 10, -8, "A''"}});
+    plan.Labels(21, Times, Italic, {{L, -20, -18, "L'"}});
+    front.Labels(21, Times, Italic, {{L, 8, -8, "L''"}});
+    plan.Labels(21, Times, Regular, {{Pt{10, AxisY}, 0, -22, "X"}});
     Text5_14Page1();
 }
 
 void Horizontal() {
     const double slopeABPlan = plan.Slope(C, B);
     const double slopeABFront = front.Slope(C, B);
-    tx[One] = tx[C] + (tz[A] - tz[C]) / slopeABFront;
-    PointAtX(plan, One, C, slopeABPlan, tx[One]);
-    Line(EmeraldPen, tx[One], tz[A], tx[One], ty[One]);
+    X[One] = X[C] + (Z[A] - Z[C]) / slopeABFront;
+    Z[One] = Z[A];
+    PointAtX(plan, One, C, slopeABPlan, X[One]);
+    TwoViewLink(EmeraldPen, front, plan, One);
     Select(ThickPen(Teal));
-    DrawLine(tx[A], tz[A], tx[One], tz[A]);
+    front.Line(A, One);
     plan.Line(A, One);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[A], tz[A]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    Labels(21, Times, Italic, {{tx[One], tz[A], 50, -22, "h''"}, {tx[One], ty[B], 50, 68, "h'"}});
-    Labels(16, Times, Regular, {{tx[One], tz[A], -20, -5, "1''"}, {tx[One], ty[One], -19, -12, "1'"}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots({A});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
+    plan.Dots({One}, 2);
+    front.Labels(21, Times, Italic, {{One, 50, -22, "h''"}});
+    plan.Labels(21, Times, Italic, {{Pt{X[One], Y[B]}, 50, 68, "h'"}});
+    front.Labels(16, Times, Regular, {{One, -20, -5, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -19, -12, "1'"}});
 }
 
 void NewAxis() {
     SlopeH = plan.Slope(A, One);
-    tx[X1OnH] = tx[A] + 60 * ScaleX;
-    PointAtX(plan, X1OnH, A, SlopeH, tx[X1OnH]);
-    PointAlong(plan, X1End, X1OnH, -1 / SlopeH, 130 * ScaleY, LargerX);
-    PointAlong(plan, X1Start, X1OnH, -1 / SlopeH, 100 * ScaleY, SmallerX);
+    PointAtX(plan, X1OnH, A, SlopeH, X[A] + 60);
+    PointAlong(plan, X1End, X1OnH, -1 / SlopeH, 130, LargerX);
+    PointAlong(plan, X1Start, X1OnH, -1 / SlopeH, 100, SmallerX);
     plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -13, 4, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 3, 14, "1"}});
@@ -124,30 +109,26 @@ void NewAxis() {
 void PlaneOnEdge() {
     plan.Meet(BOnX1, X1OnH, -1 / SlopeH, B, SlopeH);
     plan.Meet(LOnX1, X1OnH, -1 / SlopeH, L, SlopeH);
-    PointAlong(plan, A1, X1OnH, SlopeH, OriginY - tz[A], LargerX);
-    PointAlong(plan, B1, BOnX1, SlopeH, OriginY - tz[B], LargerX);
-    PointAlong(plan, L1, LOnX1, SlopeH, OriginY - tz[L], LargerX);
+    PointAlong(plan, A1, X1OnH, SlopeH, AxisY - Z[A], LargerX);
+    PointAlong(plan, B1, BOnX1, SlopeH, AxisY - Z[B], LargerX);
+    PointAlong(plan, L1, LOnX1, SlopeH, AxisY - Z[L], LargerX);
     SlopeEdge = plan.Slope(A1, B1);
     plan.Meet(EdgeStart, X1OnH, -1 / SlopeH, B1, SlopeEdge);
-    tx[EdgeEnd] = tx[A1] + 30 * ScaleX;
-    PointAtX(plan, EdgeEnd, A1, SlopeEdge, tx[EdgeEnd]);
+    PointAtX(plan, EdgeEnd, A1, SlopeEdge, X[A1] + 30);
     Select(EmeraldPen);
     const int links[3][2] = {{B, BOnX1}, {A, X1OnH}, {L, LOnX1}};
-    for (const auto& l : links) {
-        DrawLine(tx[l[0]], OriginY, tx[l[0]], ty[l[0]]);
-        PathTo({tx[l[1]], ty[l[1]]});
-    }
+    for (const auto& l : links) plan.Path({Pt{X[l[0]], AxisY}, plan.Stored(l[0]), plan.Stored(l[1])});
     Select(ThickPen(DarkGreen));
     plan.Line(BOnX1, B1);
     plan.Line(X1OnH, A1);
     plan.Line(LOnX1, L1);
-    for (int i : {B, A, L}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
+    for (int i : {B, A, L}) front.Line(Pt{X[i], AxisY}, front.Stored(i));
     plan.Line(ThickPen(DarkBlue), EdgeStart, EdgeEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}, {tx[L], tz[L]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
+    front.Dots({L});
     Select(ColorBrush(White));
-    for (int i : {B, A}) Dot(front.At(i), FloatScaled{3});
-    for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
-    for (int i : {A1, B1, L1}) Dot(plan.At(i), FloatScaled{3});
+    front.Dots({B, A});
+    plan.Dots({B, A, A1, B1, L1});
     plan.Labels(21, Times, Italic, {{B1, 10, -8, "B''"}, {A1, 10, -8, "A''"}, {L1, 10, -8, "L''"}});
     plan.Labels(14, Times, Regular, {{B1, 22, 3, "1"}, {A1, 22, 3, "1"}, {L1, 22, 3, "1"}});
 }
@@ -155,15 +136,15 @@ void PlaneOnEdge() {
 void PerpendicularD() {
     plan.Meet(N1, L1, -1 / SlopeEdge, B1, SlopeEdge);
     plan.Line(ThickPen(Red), L1, N1);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N1], ty[N1]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N1});
     Select(ThinPen(DarkBlue));
-    Dot(plan.At(L1), FloatScaled{3});
-    PointAlong(plan, N1SignSide, N1, -1 / SlopeEdge, 13 * ScaleY, LargerX);
-    PointAlong(plan, N1SignOtherSide, N1, SlopeEdge, 13 * ScaleY, LargerX);
-    PointAlong(plan, N1SignCorner, N1SignSide, SlopeEdge, 13 * ScaleY, LargerX);
-    tx[N1SignDot] = (tx[N1] + tx[N1SignCorner]) / 2;
-    ty[N1SignDot] = (ty[N1] + ty[N1SignCorner]) / 2;
-    RightAngleSign({plan.At(N1SignSide), plan.At(N1SignCorner), plan.At(N1SignOtherSide), plan.At(N1SignDot)}, Sy(2));
+    plan.Dot(L1);
+    PointAlong(plan, N1SignSide, N1, -1 / SlopeEdge, 13, LargerX);
+    PointAlong(plan, N1SignOtherSide, N1, SlopeEdge, 13, LargerX);
+    PointAlong(plan, N1SignCorner, N1SignSide, SlopeEdge, 13, LargerX);
+    SetMidpoint(plan, N1SignDot, N1, N1SignCorner);
+    RightAngleSign({plan.At(N1SignSide), plan.At(N1SignCorner), plan.At(N1SignOtherSide), plan.At(N1SignDot)},
+                   plan.Length(2));
     plan.Labels(23, Times, Italic, {{L1, -40, 16, "d"}});
     plan.Labels(21, Times, Italic, {{N1, -28, 0, "N ''"}});
     plan.Labels(14, Times, Regular, {{N1, -15, 11, "1"}});
@@ -171,32 +152,33 @@ void PerpendicularD() {
 
 void FootInPlan() {
     plan.Meet(N, L, -1 / SlopeH, N1, SlopeH);
-    tx[NLinkEnd] = 1.1 * tx[N] - 0.1 * tx[N1];
-    ty[NLinkEnd] = 1.1 * ty[N] - 0.1 * ty[N1];
+    plan.Set(NLinkEnd, 1.1 * plan.Stored(N) - 0.1 * plan.Stored(N1));
     plan.Line(ThinPen(Green), NLinkEnd, N1);
     plan.Line(ThickPen(Red), N, L);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}, {tx[N1], ty[N1]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], ty[L]}});
-    PointAlong(plan, NSignSide, N, SlopeH, 13 * ScaleY, LargerX);
-    PointAlong(plan, NSignOtherSide, N, -1 / SlopeH, 13 * ScaleY, LargerX);
-    PointAlong(plan, NSignCorner, NSignOtherSide, SlopeH, 13 * ScaleY, LargerX);
-    tx[NSignDot] = (tx[N] + tx[NSignCorner]) / 2 + ScaleX;
-    ty[NSignDot] = (ty[N] + ty[NSignCorner]) / 2;
-    RightAngleSign({plan.At(NSignSide), plan.At(NSignCorner), plan.At(NSignOtherSide), plan.At(NSignDot)}, Sy(2));
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N, N1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
+    PointAlong(plan, NSignSide, N, SlopeH, 13, LargerX);
+    PointAlong(plan, NSignOtherSide, N, -1 / SlopeH, 13, LargerX);
+    PointAlong(plan, NSignCorner, NSignOtherSide, SlopeH, 13, LargerX);
+    // The sign's dot sits a unit right of the diagonal's middle.
+    plan.Set(NSignDot, Midpoint(plan.Stored(N), plan.Stored(NSignCorner)) + Pt{1, 0});
+    RightAngleSign({plan.At(NSignSide), plan.At(NSignCorner), plan.At(NSignOtherSide), plan.At(NSignDot)},
+                   plan.Length(2));
     plan.Labels(21, Times, Italic, {{N, -17, 3, "N '"}});
 }
 
 void FootInFront() {
     plan.Meet(N1OnX1, N1, SlopeH, X1Start, -1 / SlopeH);
-    const double distance = std::hypot(tx[N1] - tx[N1OnX1], ty[N1] - ty[N1OnX1]);
-    tz[N] = OriginY - distance;
-    Line(ThinPen(Green), tx[N], ty[N], tx[N], OriginY);
+    Z[N] = AxisY - Distance(plan, N1, N1OnX1);
+    plan.Line(ThinPen(Green), plan.Stored(N), Pt{X[N], AxisY});
     Select(ThickPen(Olive));
     plan.Line(N1OnX1, N1);
-    DrawLine(tx[N], OriginY, tx[N], tz[N]);
+    front.Line(Pt{X[N], AxisY}, front.Stored(N));
     front.Line(ThickPen(Red), L, N);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}, {tx[N], tz[N]}, {tx[N1], ty[N1]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N});
+    front.Dots({N});
+    plan.Dots({N1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
     front.Labels(21, Times, Italic, {{N, -25, -15, "N ''"}});
 }
 
