@@ -14,6 +14,7 @@
 namespace {
 
 // The tables of the problems that keep their own points.
+namespace triangle1 = right_triangle14_1;
 namespace cylinder2 = oblique_cylinder14_2;
 namespace cone3 = cone_circle14_3;
 namespace sphere13 = tangent_sphere14_13;
@@ -36,17 +37,17 @@ struct Problem {
 const std::vector<Problem> Problems = {
     {"14.1",
      15,
-     {{"O'.x", [] { return tx[4]; }, 649.50},
-      {"O'.y", [] { return ty[4]; }, 281.00},
-      {"O''.y", [] { return tz[4]; }, 101.00},
+     {{"O'.x", [] { return triangle1::X[triangle1::O]; }, 649.50},
+      {"O'.y", [] { return triangle1::Y[triangle1::O]; }, 281.00},
+      {"O''.y", [] { return triangle1::Z[triangle1::O]; }, 101.00},
       {"sphere radius", [] { return SphereRadius14_1; }, 87.81},
       {"section radius", [] { return SectionRadius14_1; }, 72.44},
-      {"C1'.x", [] { return tx[15]; }, 675.92},
-      {"C1'.y", [] { return ty[15]; }, 237.76},
-      {"C1''.y", [] { return tz[15]; }, 29.28},
-      {"C2'.x", [] { return tx[16]; }, 613.16},
-      {"C2'.y", [] { return ty[16]; }, 215.21},
-      {"C2''.y", [] { return tz[16]; }, 55.59}}},
+      {"C1'.x", [] { return triangle1::X[triangle1::C1]; }, 675.92},
+      {"C1'.y", [] { return triangle1::Y[triangle1::C1]; }, 237.76},
+      {"C1''.y", [] { return triangle1::Z[triangle1::C1]; }, 29.28},
+      {"C2'.x", [] { return triangle1::X[triangle1::C2]; }, 613.16},
+      {"C2'.y", [] { return triangle1::Y[triangle1::C2]; }, 215.21},
+      {"C2''.y", [] { return triangle1::Z[triangle1::C2]; }, 55.59}}},
     {"14.2",
      8,
      {{"A''.y", [] { return AFrontY14_2; }, 226.92},

@@ -150,6 +150,19 @@ void Text14_17Page4();
 void Text14_17Page5();
 void Text14_17Page6();
 
+// ============================================ illustration 14.1: its named points, in design units
+// The given line a by two points, A and B, the sphere's centre O; in the new
+// view Ō and the new projections of a's points, the ends of the circle cut
+// by the projecting plane of a (in the plan and in the new view), C̄2 and
+// C̄1 where ā meets it; the solutions C1 and C2.
+namespace right_triangle14_1 {
+// clang-format off
+enum Point : int { LineAStart, LineAEnd, A, B, O, ONew, LineAStartNew, LineAEndNew, SectionEndNew, SectionStartNew,
+                   SectionStart, SectionEnd, C2New, C1New, C1, C2, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace right_triangle14_1
+
 // ============================================ illustration 14.12: its named points, in design units
 // The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
 // the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and
