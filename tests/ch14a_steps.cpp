@@ -17,6 +17,7 @@ namespace {
 namespace triangle1 = right_triangle14_1;
 namespace cylinder2 = oblique_cylinder14_2;
 namespace cone3 = cone_circle14_3;
+namespace sphere4 = sphere_on_cylinder14_4;
 namespace sphere13 = tangent_sphere14_13;
 namespace pyramid14 = pyramid14_14;
 namespace ball15 = rolling_ball14_15;
@@ -73,20 +74,20 @@ const std::vector<Problem> Problems = {
       {"4'.y", [] { return cone3::Y[cone3::FourPlan]; }, 381.87}}},
     {"14.4",
      15,
-     {{"K''.y", [] { return KY14_4; }, 250.00},
-      {"1'.x", [] { return tx[4]; }, 325.56},
-      {"1'.y", [] { return ty[4]; }, 446.33},
-      {"3'.x", [] { return tx[6]; }, 198.25},
-      {"3'.y", [] { return ty[6]; }, 396.21},
-      {"4'.x", [] { return tx[7]; }, 164.26},
-      {"5'.y", [] { return ty[8]; }, 408.73},
-      {"O1'.x", [] { return tx[9]; }, 95.87},
-      {"O1'.y", [] { return ty[9]; }, 423.84},
-      {"O1''.y", [] { return tz[9]; }, 112.26},
+     {{"K''.y", [] { return sphere4::Z[sphere4::K]; }, 250.00},
+      {"1'.x", [] { return sphere4::X[sphere4::One]; }, 325.56},
+      {"1'.y", [] { return sphere4::Y[sphere4::One]; }, 446.33},
+      {"3'.x", [] { return sphere4::X[sphere4::Three]; }, 198.25},
+      {"3'.y", [] { return sphere4::Y[sphere4::Three]; }, 396.21},
+      {"4'.x", [] { return sphere4::X[sphere4::Four]; }, 164.26},
+      {"5'.y", [] { return sphere4::Y[sphere4::Five]; }, 408.73},
+      {"O1'.x", [] { return sphere4::X[sphere4::O1]; }, 95.87},
+      {"O1'.y", [] { return sphere4::Y[sphere4::O1]; }, 423.84},
+      {"O1''.y", [] { return sphere4::Z[sphere4::O1]; }, 112.26},
       {"radius 1", [] { return Radius1_14_4; }, 79.74},
-      {"O2'.x", [] { return tx[10]; }, 238.43},
-      {"O2'.y", [] { return ty[10]; }, 437.80},
-      {"O2''.y", [] { return tz[10]; }, 161.75},
+      {"O2'.x", [] { return sphere4::X[sphere4::O2]; }, 238.43},
+      {"O2'.y", [] { return sphere4::Y[sphere4::O2]; }, 437.80},
+      {"O2''.y", [] { return sphere4::Z[sphere4::O2]; }, 161.75},
       {"radius 2", [] { return Radius2_14_4; }, 30.25}}},
     {"14.5",
      22,

@@ -55,7 +55,6 @@ extern const double& AFrontY14_2;          // 14.2: the y of A''
 extern const double& OX14_2;               // 14.2: the x of O
 extern const double& SphereRadius14_2;     // 14.2: the sphere about O''
 extern const double& SphereRadius14_3;     // 14.3: the sphere about C through the circle
-extern const double& KY14_4;               // 14.4: the y of K''
 extern const double& Radius1_14_4;         // 14.4: the sphere about O1
 extern const double& Radius2_14_4;         // 14.4: the sphere about O2
 extern const double& MFrontOnAxis14_5;     // 14.5: where m'' meets the axis
@@ -162,6 +161,15 @@ enum Point : int { LineAStart, LineAEnd, A, B, O, ONew, LineAStartNew, LineAEndN
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace right_triangle14_1
+
+// ============================================ illustration 14.4: its named points, in design units
+// The ends of a, the cone's apex K, points 1 to 5 (4 and 5 in the plan
+// only), the centres O1 and O2, and the point at x 0 of the trace of the
+// plane through K and a on Γ (in the plan).
+namespace sphere_on_cylinder14_4 {
+enum Point : int { LineAStart, LineAEnd, K, One, Two, Three, Four, Five, O1, O2, TraceAtLeft, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace sphere_on_cylinder14_4
 
 // ============================================ illustration 14.12: its named points, in design units
 // The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
