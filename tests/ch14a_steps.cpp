@@ -18,6 +18,7 @@ namespace triangle1 = right_triangle14_1;
 namespace cylinder2 = oblique_cylinder14_2;
 namespace cone3 = cone_circle14_3;
 namespace sphere4 = sphere_on_cylinder14_4;
+namespace point7 = equidistant_point14_7;
 namespace sphere13 = tangent_sphere14_13;
 namespace pyramid14 = pyramid14_14;
 namespace ball15 = rolling_ball14_15;
@@ -136,17 +137,17 @@ const std::vector<Problem> Problems = {
       {"D''.y", [] { return tz[74]; }, 134.98}}},
     {"14.7",
      14,
-     {{"L'.x", [] { return tx[7]; }, 92.50},
-      {"L'.y", [] { return ty[7]; }, 430.00},
-      {"L''.y", [] { return tz[7]; }, 195.00},
-      {"1'.x", [] { return tx[11]; }, 170.71},
-      {"1'.y", [] { return ty[11]; }, 547.32},
-      {"1''.y", [] { return tz[11]; }, 58.125},
-      {"2'.x", [] { return tx[12]; }, 327.14},
-      {"2'.y", [] { return ty[12]; }, 273.57},
-      {"M'.x", [] { return tx[13]; }, 276.84},
-      {"M'.y", [] { return ty[13]; }, 361.60},
-      {"M''.y", [] { return tz[13]; }, 150.99}}},
+     {{"L'.x", [] { return point7::X[point7::L]; }, 92.50},
+      {"L'.y", [] { return point7::Y[point7::L]; }, 430.00},
+      {"L''.y", [] { return point7::Z[point7::L]; }, 195.00},
+      {"1'.x", [] { return point7::X[point7::One]; }, 170.71},
+      {"1'.y", [] { return point7::Y[point7::One]; }, 547.32},
+      {"1''.y", [] { return point7::Z[point7::One]; }, 58.125},
+      {"2'.x", [] { return point7::X[point7::Two]; }, 327.14},
+      {"2'.y", [] { return point7::Y[point7::Two]; }, 273.57},
+      {"M'.x", [] { return point7::X[point7::M]; }, 276.84},
+      {"M'.y", [] { return point7::Y[point7::M]; }, 361.60},
+      {"M''.y", [] { return point7::Z[point7::M]; }, 150.99}}},
     {"14.8",
      14,
      {{"M'.y", [] { return ty[4]; }, 266.15},

@@ -171,6 +171,18 @@ enum Point : int { LineAStart, LineAEnd, K, One, Two, Three, Four, Five, O1, O2,
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace sphere_on_cylinder14_4
 
+// ============================================ illustration 14.7: its named points, in design units
+// The given h1, h2 and a by their ends, the end of f on h1, L and the end of
+// h3, the end drawn of b (b' on the plan's level y 560, b'' above it), the
+// end to which the result's a'' is drawn, points 1 and 2, M.
+namespace equidistant_point14_7 {
+// clang-format off
+enum Point : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L, H3End, BEnd, LineAFrontEnd, One, Two,
+                   M, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_point14_7
+
 // ============================================ illustration 14.12: its named points, in design units
 // The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
 // the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and
