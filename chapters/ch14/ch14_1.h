@@ -55,7 +55,6 @@ extern const double& AFrontY14_2;          // 14.2: the y of A''
 extern const double& OX14_2;               // 14.2: the x of O
 extern const double& SphereRadius14_2;     // 14.2: the sphere about O''
 extern const double& SphereRadius14_3;     // 14.3: the sphere about C through the circle
-extern const double& KY14_4;               // 14.4: the y of K''
 extern const double& Radius1_14_4;         // 14.4: the sphere about O1
 extern const double& Radius2_14_4;         // 14.4: the sphere about O2
 extern const double& MFrontOnAxis14_5;     // 14.5: where m'' meets the axis
@@ -149,6 +148,40 @@ void Text14_17Page3();
 void Text14_17Page4();
 void Text14_17Page5();
 void Text14_17Page6();
+
+// ============================================ illustration 14.1: its named points, in design units
+// The given line a by two points, A and B, the sphere's centre O; in the new
+// view Ō and the new projections of a's points, the ends of the circle cut
+// by the projecting plane of a (in the plan and in the new view), C̄2 and
+// C̄1 where ā meets it; the solutions C1 and C2.
+namespace right_triangle14_1 {
+// clang-format off
+enum Point : int { LineAStart, LineAEnd, A, B, O, ONew, LineAStartNew, LineAEndNew, SectionEndNew, SectionStartNew,
+                   SectionStart, SectionEnd, C2New, C1New, C1, C2, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace right_triangle14_1
+
+// ============================================ illustration 14.4: its named points, in design units
+// The ends of a, the cone's apex K, points 1 to 5 (4 and 5 in the plan
+// only), the centres O1 and O2, and the point at x 0 of the trace of the
+// plane through K and a on Γ (in the plan).
+namespace sphere_on_cylinder14_4 {
+enum Point : int { LineAStart, LineAEnd, K, One, Two, Three, Four, Five, O1, O2, TraceAtLeft, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace sphere_on_cylinder14_4
+
+// ============================================ illustration 14.7: its named points, in design units
+// The given h1, h2 and a by their ends, the end of f on h1, L and the end of
+// h3, the end drawn of b (b' on the plan's level y 560, b'' above it), the
+// end to which the result's a'' is drawn, points 1 and 2, M.
+namespace equidistant_point14_7 {
+// clang-format off
+enum Point : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L, H3End, BEnd, LineAFrontEnd, One, Two,
+                   M, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace equidistant_point14_7
 
 // ============================================ illustration 14.12: its named points, in design units
 // The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with

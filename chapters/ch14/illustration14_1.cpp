@@ -5,17 +5,23 @@
 // circle, a new frontal plane (axis X1 parallel to a') that shows the circle
 // and the new projection of a in true size, the two solutions C1 and C2
 // carried back into both views, and the two triangles.  The pages stand in
-// the left column; the drawing lies right of x 425.  Points are kept in
-// device pixels: a point's plan is (tx, ty), its frontal view (tx, tz).
+// the left column; the drawing lies right of x 425.  The points are the
+// problem's own, in design units: a point's plan is (X, Y), its frontal view
+// (X, Z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 
+namespace right_triangle14_1 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace right_triangle14_1
+using namespace right_triangle14_1;
+
 namespace {
 
-// The new axis X1 (device pixels) from its start by the name to its end at
-// the bottom, and the foot of O's link on it.
+// The new axis X1 from its start by the name to its end at the bottom, and
+// the foot of O's link on it.
 Pt AxisStart, AxisEnd, FootO;
 double SphereRadius;   // the sphere on the diameter AB, half |A'B*|
 double SectionRadius;  // the circle the projecting plane of a cuts
@@ -111,32 +117,29 @@ const PageDescription Page4 = {.height = Body,
 MORLIN_PAGE("14.1", Page4);
 
 // ---------------------------------------------------------------- drawing
-// The two views of the point table, in device pixels.
-const Drawing h(DevicePixels);
-const Drawing f(DevicePixels, tx, tz);
+// The height of the axis X, the plan below it and the frontal view above.
+constexpr double AxisY = 185;
+// The two views of the problem's points: the plan (X, Y) and the frontal
+// view (X, Z).
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
-// The given line a by two points, A and B, the sphere's centre O; in the new
-// view Ō and the new projections of a's points, the ends of the circle cut
-// by the projecting plane of a (in the plan and in the new view), C̄2 and
-// C̄1 where ā meets it; the solutions C1 and C2.
-// clang-format off
-enum : int { LineAStart, LineAEnd, A, B, O, ONew = 6, LineAStartNew, LineAEndNew, SectionEndNew, SectionStartNew,
-             SectionStart, SectionEnd, C2New, C1New, C1, C2 };
-// clang-format on
-
-// Where the line through the device point p of slope k meets X1.
+// Where the line through the point p perpendicular to X1 meets X1.
 Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanSlopeA, AxisStart, PlanSlopeA); }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
-void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA, OriginY - z, SmallerX)); }
+void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA, AxisY - z, SmallerX)); }
+// The foot on the axis X of the link line of point i.
+Pt OnAxisX(int i) { return {X[i], AxisY}; }
 
+void AxisX() { LineToRightEdge(ThinPen(Black), h.At(Pt{470, AxisY})); }
 void LineA() {
     f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);
 }
 void LabelsOfLineA() {
-    Labels(FloatScaled{21}, Italic,
-           {{tx[LineAStart], ty[LineAStart], 6, 10, "a'"}, {tx[LineAStart], tz[LineAStart], -2, -28, "a''"}});
+    h.Labels(21, Times, Italic, {{LineAStart, 6, 10, "a'"}});
+    f.Labels(21, Times, Italic, {{LineAStart, -2, -28, "a''"}});
 }
 // The polylines of the two triangles, in the pen in force.
 void TrianglesAtC1C2() {
@@ -146,69 +149,65 @@ void TrianglesAtC1C2() {
     f.Path({A, C2, B});
 }
 void TriangleMarks() {
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1}, FloatScaled{3});
-    f.Dots({C1}, FloatScaled{3});
-    h.Dots({C2}, FloatScaled{3});
-    f.Dots({C2}, FloatScaled{3});
-    h.Dots({A}, FloatScaled{3});
-    f.Dots({A}, FloatScaled{3});
-    h.Dots({B}, FloatScaled{3});
-    f.Dots({B}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
+    f.Dots({C1});
+    h.Dots({C2});
+    f.Dots({C2});
+    h.Dots({A});
+    f.Dots({A});
+    h.Dots({B});
+    f.Dots({B});
 }
 void LabelsOfC1C2() {
-    Labels(FloatScaled{20}, Italic,
-           {{tx[C1], tz[C1], -14, -26, "C ''"},
-            {tx[C2], tz[C2], -12, -27, "C ''"},
-            {tx[C1], ty[C1], -29, -3, "C '"},
-            {tx[C2], ty[C2], -27, -3, "C '"}});
-    Labels(FloatScaled{14}, Regular,
-           {{tx[C1], tz[C1], -2, -17, "1"},
-            {tx[C2], tz[C2], 0, -18, "2"},
-            {tx[C1], ty[C1], -17, 6, "1"},
-            {tx[C2], ty[C2], -15, 6, "2"}});
+    f.Labels(20, Times, Italic, {{C1, -14, -26, "C ''"}, {C2, -12, -27, "C ''"}});
+    h.Labels(20, Times, Italic, {{C1, -29, -3, "C '"}, {C2, -27, -3, "C '"}});
+    f.Labels(14, Times, Regular, {{C1, -2, -17, "1"}, {C2, 0, -18, "2"}});
+    h.Labels(14, Times, Regular, {{C1, -17, 6, "1"}, {C2, -15, 6, "2"}});
+}
+void MarksAB() {
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    f.Dots({A});
+    h.Dots({B});
+    f.Dots({B});
 }
 
 void Given() {
     SetCaption("    14.1  Прямоугольный  треугольник  с  вершиной  на  прямой");
-    OriginY = Sy(185);
-    StoreAxisPoint(LineAStart, 543, 100, 5);
-    StoreAxisPoint(LineAEnd, 710, 170, 65);
-    StoreAxisPoint(A, 599, 39, 152);
-    StoreAxisPoint(B, 700, 129, 40);
-    Line(ThinPen(Black), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
+    SetAxisPoint(h, f, AxisY, LineAStart, 543, 100, 5);
+    SetAxisPoint(h, f, AxisY, LineAEnd, 710, 170, 65);
+    SetAxisPoint(h, f, AxisY, A, 599, 39, 152);
+    SetAxisPoint(h, f, AxisY, B, 700, 129, 40);
+    AxisX();
     LineA();
     f.Line(A, B);
     h.Line(A, B);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, FloatScaled{3});
-    f.Dots({A}, FloatScaled{3});
-    h.Dots({B}, FloatScaled{3});
-    f.Dots({B}, FloatScaled{3});
+    MarksAB();
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic,
-           {{tx[A], ty[A], 4, -2, "A'"},
-            {tx[A], tz[A], -7, 2, "A''"},
-            {tx[B], ty[B], -19, -20, "B'"},
-            {tx[B], tz[B], -2, 4, "B''"}});
+    h.Labels(20, Times, Italic, {{A, 4, -2, "A'"}});
+    f.Labels(20, Times, Italic, {{A, -7, 2, "A''"}});
+    h.Labels(20, Times, Italic, {{B, -19, -20, "B'"}});
+    f.Labels(20, Times, Italic, {{B, -2, 4, "B''"}});
     LabelsOfLineA();
     Text14_1Page1();
 }
 
 void MidpointO() {
-    tx[O] = (tx[A] + tx[B]) / 2;
-    ty[O] = (ty[A] + ty[B]) / 2;
-    tz[O] = (tz[A] + tz[B]) / 2;
-    f.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {{tx[O], ty[O], 4, 0, "O'"}, {tx[O], tz[O], 3, 0, "O''"}});
+    SetMidpoint(h, O, A, B);
+    SetMidpoint(f, O, A, B);
+    f.Dots(ThinPen(Red), ColorBrush(White), {O});
+    h.Dots({O});
+    h.Labels(20, Times, Italic, {{O, 4, 0, "O'"}});
+    f.Labels(20, Times, Italic, {{O, 3, 0, "O''"}});
     Text14_1Page2();
 }
 
 // The height difference of A and B, carried to the right at x 770.
 void HeightDifference() {
-    Line(ThinPen(DarkGreen), f.At(A), {Sx(770), tz[A]});
-    Line(f.At(B), {Sx(770), tz[B]});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
-    Line(ThickPen(Magenta), {Sx(770), tz[A]}, {Sx(770), tz[B]});
+    const Pt a = {770, Z[A]}, b = {770, Z[B]};
+    f.Line(ThinPen(DarkGreen), f.Stored(A), a);
+    f.Line(f.Stored(B), b);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    f.Line(ThickPen(Magenta), a, b);
     Text14_1Page3();
 }
 
@@ -216,77 +215,71 @@ void HeightDifference() {
 // gives B*, and A'B* is |AB|; the sphere's radius is half of it.
 void TrueLengthAB() {
     const double k = h.Slope(A, B);
-    const Pt bStar = PointAlong({tx[B], ty[B]}, -1 / k, tz[A] - tz[B], LargerX);
-    SphereRadius = std::hypot(bStar.x - tx[A], bStar.y - ty[A]) / 2;
-    const double t = (tz[A] + tz[B]) / 2;
-    const Pt q = {0.35 * tx[B] + 0.65 * bStar.x, 0.35 * ty[B] + 0.65 * bStar.y};
-    const Pt p1 = PointAlong({tx[B], ty[B]}, -1 / k, Sy(11), LargerX);
-    const Pt p2 = PointAlong({tx[B], ty[B]}, k, Sy(13), SmallerX);
-    const Pt p3 = PointAlong(p1, k, Sy(13), SmallerX);
-    const Pt p4 = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
-    const Pt m = {(tx[A] + bStar.x) / 2, (ty[A] + bStar.y) / 2};
-    Line(ThickPen(Magenta), h.At(B), bStar);
+    const Pt b = h.Stored(B), a = h.Stored(A);
+    const Pt bStar = PointAlong(b, -1 / k, Z[A] - Z[B], LargerX);
+    SphereRadius = Distance(bStar, a) / 2;
+    const Pt heightTick = {770, (Z[A] + Z[B]) / 2};
+    const Pt lengthTick = 0.35 * b + 0.65 * bStar;
+    // The right-angle sign at B': its ends on both legs, its corner, its dot.
+    const Pt signStart = PointAlong(b, -1 / k, 11, LargerX);
+    const Pt signEnd = PointAlong(b, k, 13, SmallerX);
+    const Pt signCorner = PointAlong(signStart, k, 13, SmallerX);
+    const Pt signDot = Midpoint(signStart, signEnd) + Pt{1, 1};
+    const Pt m = Midpoint(a, bStar);
+    h.Line(ThickPen(Magenta), b, bStar);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Tick({Sx(770), t}, -8, -3, 8, 3);
-    Tick(q, -6, 2, 8, -2);
-    Path({p1, p3, p2});
-    Dot(p4.x + Sx(1), p4.y + Sy(1), 2);
-    Path({m, {m.x + Sx(50), m.y + Sy(50)}, {m.x + Sx(90), m.y + Sy(50)}});
-    Line(ThickPen(Teal), h.At(A), bStar);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {{m.x, m.y, 55, 30, "|AB|"}});
+    Tick(f.At(heightTick), -8, -3, 8, 3);
+    Tick(h.At(lengthTick), -6, 2, 8, -2);
+    h.Path({signStart, signCorner, signEnd});
+    h.Dots({signDot}, 2);
+    h.Path({m, m + Pt{50, 50}, m + Pt{90, 50}});
+    h.Line(ThickPen(Teal), a, bStar);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    h.Labels(20, Times, Italic, {FreeLabel{m, 55, 30, "|AB|"}});
 }
 
 void Sphere() {
     Select(ThickPen(Teal));
     f.Circle(O, SphereRadius);
     h.Circle(O, SphereRadius);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
-    Line(ThinPen(Black), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
+    WhiteRect(590, AxisY, 700, AxisY + 5);
+    AxisX();
 }
 
 // The new axis X1 parallel to a', its name turned with it.
 void NewAxisX1() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    AxisStart = {Sx(460), OriginY + Sy(140)};
-    AxisEnd.y = Sy(480);
-    AxisEnd.x = (Sy(480) - AxisStart.y) / PlanSlopeA + AxisStart.x;
-    Line(ThinPen(Black), AxisStart, AxisEnd);
-    SelectFont(-205, Trunc(21 * ScaleY), Times, Regular);
-    Label(AxisStart.x, AxisStart.y, 0, -1, "X");
-    ReleaseFont();
-    SelectFont(-205, Trunc(15 * ScaleY), Times, Regular);
-    Label(AxisStart.x, AxisStart.y, 9, 13, "1");
-    ReleaseFont();
+    AxisStart = {460, AxisY + 140};
+    AxisEnd = {(480 - AxisStart.y) / PlanSlopeA + AxisStart.x, 480};
+    h.Line(ThinPen(Black), AxisStart, AxisEnd);
+    TurnedLabel(21, Times, Regular, -205, h.At(AxisStart), 0, -1, "X");
+    TurnedLabel(15, Times, Regular, -205, h.At(AxisStart), 9, 13, "1");
     Text14_1Page4();
 }
 
 // The links of O to X and to X1, drawn at step 6 and wiped at step 8.
 void LinksOfO() {
-    Line(h.At(O), Pt{tx[O], OriginY});
-    Line(h.At(O), FootO);
-    Line(f.At(O), Pt{tx[O], OriginY});
-    Line(FootO, h.At(ONew));
+    h.Line(h.Stored(O), OnAxisX(O));
+    h.Line(h.Stored(O), FootO);
+    f.Line(f.Stored(O), OnAxisX(O));
+    h.Line(FootO, h.Stored(ONew));
 }
 void NewLabelO(const char* name) {
-    Labels(FloatScaled{20}, Italic, {{tx[ONew], ty[ONew], -27, -18, name}});
+    h.Labels(20, Times, Italic, {{ONew, -27, -18, name}});
     LabelBar(h.At(ONew), -28, -3, -19);
 }
 
 void LinksOfCentre() {
-    const Pt foot = FootOnX1(h.At(O));
-    FootO = foot;
-    NewView(ONew, foot, tz[O]);
-    Line(ThinPen(Green), h.At(O), Pt{tx[O], OriginY});
-    Line(h.At(O), foot);
-    Line(ThinPen(Red), f.At(O), Pt{tx[O], OriginY});
-    Line(foot, h.At(ONew));
-    h.Dots({ONew}, FloatScaled{3});
-    f.Dots({O}, FloatScaled{3});
-    h.Dots({O}, FloatScaled{3});
+    FootO = FootOnX1(h.Stored(O));
+    NewView(ONew, FootO, Z[O]);
+    h.Line(ThinPen(Green), h.Stored(O), OnAxisX(O));
+    h.Line(h.Stored(O), FootO);
+    f.Line(ThinPen(Red), f.Stored(O), OnAxisX(O));
+    h.Line(FootO, h.Stored(ONew));
+    h.Dots({ONew});
+    f.Dots({O});
+    h.Dots({O});
     NewLabelO("O''");
 }
 
@@ -294,19 +287,14 @@ void LinksOfCentre() {
 // is wiped and X1 drawn again.
 void SphereOnNewView() {
     // The band along X1 that the sphere's circle crossed.
-    POINT band[4];
-    band[0] = {Trunc(AxisStart.x), Trunc(AxisStart.y)};
-    band[1] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y)};
-    band[2] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y - Sy(10))};
-    band[3] = {Trunc(AxisStart.x), Trunc(AxisStart.y - Sy(10))};
+    const POINT band[4] = {h.PixelPoint(AxisStart), h.PixelPoint(AxisEnd), h.PixelPoint(AxisEnd - Pt{0, 10}),
+                           h.PixelPoint(AxisStart - Pt{0, 10})};
     Select(ThickPen(Teal));
     h.Circle(ONew, SphereRadius);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawPolygon(band, 4);
-    Line(ThinPen(Green), h.At(O), FootO);
-    h.Dots(ThinPen(Red), ColorBrush(White), {O}, FloatScaled{3});
-    Line(ThinPen(Black), AxisStart, AxisEnd);
+    DrawPolygon(ThinPen(White), ColorBrush(White), band);
+    h.Line(ThinPen(Green), h.Stored(O), FootO);
+    h.Dots(ThinPen(Red), ColorBrush(White), {O});
+    h.Line(ThinPen(Black), AxisStart, AxisEnd);
 }
 
 void LinksWiped() {
@@ -316,34 +304,34 @@ void LinksWiped() {
 
 // The new projection of a from the new projections of its two ends.
 void LineAOnNewView() {
-    const Pt foot0 = FootOnX1(h.At(LineAStart));
-    NewView(LineAStartNew, foot0, tz[LineAStart]);
-    const Pt foot1 = FootOnX1(h.At(LineAEnd));
-    NewView(LineAEndNew, foot1, tz[LineAEnd]);
-    Line(ThinPen(Green), h.At(LineAEnd), Pt{tx[LineAEnd], OriginY});
-    Line(h.At(LineAEnd), foot1);
-    Line(h.At(LineAStart), Pt{tx[LineAStart], OriginY});
-    Line(h.At(LineAStart), foot0);
-    Line(ThinPen(Red), f.At(LineAEnd), Pt{tx[LineAEnd], OriginY});
-    Line(foot1, h.At(LineAEndNew));
-    Line(f.At(LineAStart), Pt{tx[LineAStart], OriginY});
-    Line(foot0, h.At(LineAStartNew));
+    const Pt foot0 = FootOnX1(h.Stored(LineAStart));
+    NewView(LineAStartNew, foot0, Z[LineAStart]);
+    const Pt foot1 = FootOnX1(h.Stored(LineAEnd));
+    NewView(LineAEndNew, foot1, Z[LineAEnd]);
+    h.Line(ThinPen(Green), h.Stored(LineAEnd), OnAxisX(LineAEnd));
+    h.Line(h.Stored(LineAEnd), foot1);
+    h.Line(h.Stored(LineAStart), OnAxisX(LineAStart));
+    h.Line(h.Stored(LineAStart), foot0);
+    f.Line(ThinPen(Red), f.Stored(LineAEnd), OnAxisX(LineAEnd));
+    h.Line(foot1, h.Stored(LineAEndNew));
+    f.Line(f.Stored(LineAStart), OnAxisX(LineAStart));
+    h.Line(foot0, h.Stored(LineAStartNew));
     h.Line(ThickPen(DarkBlue), LineAStartNew, LineAEndNew);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, FloatScaled{2});
-    h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, FloatScaled{2});
-    Labels(FloatScaled{21}, Italic, {{tx[LineAStartNew], ty[LineAStartNew], -7, 17, "a''"}});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, 2);
+    h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, 2);
+    h.Labels(21, Times, Italic, {{LineAStartNew, -7, 17, "a''"}});
     LabelBar(h.At(LineAStartNew), -8, 9, 17);
 }
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void SectionCircle() {
-    const Crossings sectionStartAndEnd = IntersectLineCircle({tx[O], ty[O]}, SphereRadius,
-                                                             {tx[LineAStart], ty[LineAStart]}, PlanSlopeA);
+    const Crossings sectionStartAndEnd = IntersectLineCircle(h.Stored(O), SphereRadius, h.Stored(LineAStart),
+                                                             PlanSlopeA);
     h.Set(SectionStart, sectionStartAndEnd.a);
     h.Set(SectionEnd, sectionStartAndEnd.b);
     NewSlopeA = h.Slope(LineAStartNew, LineAEndNew);
-    SectionRadius = std::hypot(tx[SectionEnd] - tx[SectionStart], ty[SectionEnd] - ty[SectionStart]) / 2;
-    const Crossings sectionStartNewAndEndNew = PointsAlong({tx[ONew], ty[ONew]}, PlanSlopeA, SectionRadius);
+    SectionRadius = Distance(h, SectionEnd, SectionStart) / 2;
+    const Crossings sectionStartNewAndEndNew = PointsAlong(h.Stored(ONew), PlanSlopeA, SectionRadius);
     h.Set(SectionStartNew, sectionStartNewAndEndNew.a);
     h.Set(SectionEndNew, sectionStartNewAndEndNew.b);
     h.Line(EmeraldPen, SectionEnd, SectionEndNew);
@@ -352,20 +340,20 @@ void SectionCircle() {
     h.Circle(ONew, SectionRadius);
     h.Line(ThickPen(DarkBlue), LineAEnd, SectionEnd);
     h.Line(LineAStartNew, LineAEndNew);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, FloatScaled{2});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, 2);
     NewLabelO("O ''");
 }
 
 void VerticesOnNewView() {
-    const Crossings c2NewAnd1New = IntersectLineCircle({tx[ONew], ty[ONew]}, SectionRadius,
-                                                       {tx[LineAStartNew], ty[LineAStartNew]}, NewSlopeA);
+    const Crossings c2NewAnd1New = IntersectLineCircle(h.Stored(ONew), SectionRadius, h.Stored(LineAStartNew),
+                                                       NewSlopeA);
     h.Set(C1New, c2NewAnd1New.b);
     h.Set(C2New, c2NewAnd1New.a);
+    // Each mark a unit off its point, away from the other.
     Select(ThinPen(DarkBlue));
-    Dot(tx[C1New] - Sx(1), ty[C1New] - Sy(1), FloatScaled{3});
-    Dot(tx[C2New] + Sx(1), ty[C2New] + Sy(1), FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {{tx[C1New], ty[C1New], 6, -20, "C ''"}, {tx[C2New], ty[C2New], 9, -17, "C ''"}});
-    Labels(FloatScaled{14}, Regular, {{tx[C1New], ty[C1New], 17, -12, "1"}, {tx[C2New], ty[C2New], 21, -8, "2"}});
+    h.Dots({h.Stored(C1New) - Pt{1, 1}, h.Stored(C2New) + Pt{1, 1}});
+    h.Labels(20, Times, Italic, {{C1New, 6, -20, "C ''"}, {C2New, 9, -17, "C ''"}});
+    h.Labels(14, Times, Regular, {{C1New, 17, -12, "1"}, {C2New, 21, -8, "2"}});
     LabelBar(h.At(C1New), 8, 25, -20);
     LabelBar(h.At(C2New), 11, 28, -17);
 }
@@ -377,15 +365,15 @@ void VerticesBack() {
     for (const int c : {C1New, C2New}) {
         const int into = c == C1New ? C1 : C2;
         h.Meet(into, c, -1 / PlanSlopeA, LineAStart, PlanSlopeA);
-        tz[into] = (tx[into] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
+        Z[into] = (X[into] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
     }
     Select(EmeraldPen);
     Path({h.At(C1New), h.At(C1), f.At(C1)});
     Path({h.At(C2New), h.At(C2), f.At(C2)});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1}, FloatScaled{3});
-    f.Dots({C1}, FloatScaled{3});
-    h.Dots({C2}, FloatScaled{3});
-    f.Dots({C2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
+    f.Dots({C1});
+    h.Dots({C2});
+    f.Dots({C2});
     LabelsOfC1C2();
 }
 
@@ -397,21 +385,18 @@ void Triangles() {
 
 // The result alone: the drawing area wiped, the text column kept.
 void Result() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(425)), 0, ScreenWidth, ScreenHeight);
-    Line(ThinPen(Black), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
+    WhiteToBottomRight(425, 0);
+    AxisX();
     LineA();
     Select(ThickPen(Teal));
     TrianglesAtC1C2();
     f.Line(A, B);
     h.Line(A, B);
     TriangleMarks();
-    Labels(FloatScaled{20}, Italic,
-           {{tx[A], ty[A], 4, -2, "A'"},
-            {tx[A], tz[A], -7, 2, "A''"},
-            {tx[B], ty[B], 5, -10, "B'"},
-            {tx[B], tz[B], -2, 4, "B''"}});
+    h.Labels(20, Times, Italic, {{A, 4, -2, "A'"}});
+    f.Labels(20, Times, Italic, {{A, -7, 2, "A''"}});
+    h.Labels(20, Times, Italic, {{B, 5, -10, "B'"}});
+    f.Labels(20, Times, Italic, {{B, -2, 4, "B''"}});
     LabelsOfC1C2();
     LabelsOfLineA();
 }
@@ -428,7 +413,7 @@ const double& SectionRadius14_1 = SectionRadius;
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;
-    Line(ThinPen(DarkBlue), {Sx(30), Sy(93)}, {Sx(435), Sy(93)});
+    h.Line(ThinPen(DarkBlue), Pt{30, 93}, Pt{435, 93});
 }
 
 void Text14_1Page2() { PrintPage(Page2); }

@@ -4,30 +4,28 @@
 // lies one radius below Γ and whose generators make 45° with the axis; the
 // plane through K and a cuts the cone in two generators, found by the
 // plane's trace on Γ (points 1 and 3) and the cone's circle on Γ (points 4
-// and 5); they meet a in the centres O1 and O2.  Device pixels: a point's
-// plan is (tx, ty), its frontal view (tx, tz).
+// and 5); they meet a in the centres O1 and O2.  The points are the
+// problem's own, in design units: a point's plan is (X, Y), its frontal view
+// (X, Z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
+namespace sphere_on_cylinder14_4 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace sphere_on_cylinder14_4
+using namespace sphere_on_cylinder14_4;
+
 namespace {
 
-double CylinderRadius;  // the cylinder's radius
-double Radius1;         // the sphere about O1, its centre's height above Γ
-double Radius2;         // the sphere about O2
-double PlanSlopeK2;     // K'2' of the generator K2
-double PlanSlopeA;      // a'
-double FrontSlopeA;     // a''
-double TraceOnGamma;    // the trace 1'3' on Γ of the plane through K and a
-double PlanSlopeK4;     // K'4', the generator through 4
-double PlanSlopeK5;     // K'5', the generator through 5
-double FrontSlopeK2;    // K''2''
-double CylinderLeft;    // the cylinder's outline in the frontal view: its left
-double CylinderRight;   // its right
-double PlanAxisY;       // the y of the axis in the plan
-double CylinderBottom;  // the cylinder's bottom in the frontal view
-double CylinderTop;     // its top
-double GammaY;          // Γ'' in the frontal view
-double KY;              // the y of K''
+double Radius1;       // the sphere about O1, its centre's height above Γ
+double Radius2;       // the sphere about O2
+double PlanSlopeK2;   // K'2' of the generator K2
+double PlanSlopeA;    // a'
+double FrontSlopeA;   // a''
+double TraceOnGamma;  // the trace 1'3' on Γ of the plane through K and a
+double PlanSlopeK4;   // K'4', the generator through 4
+double PlanSlopeK5;   // K'5', the generator through 5
+double FrontSlopeK2;  // K''2''
 
 constexpr int StepCount = 15;
 constexpr double Blank = 5;
@@ -76,79 +74,63 @@ MORLIN_PAGE("14.4", Page2);
 const char Page2Angle[] = "под углом 45  .";
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DevicePixels);
-const Drawing f(DevicePixels, tx, tz);
+// The cylinder: its radius, its outline's sides, its bottom and top in the
+// frontal view, its axis's x and the y of its centre in the plan; Γ'' in the
+// frontal view.
+constexpr double CylinderRadius = 58;
+constexpr double CylinderLeft = 156, CylinderRight = CylinderLeft + 2 * CylinderRadius;
+constexpr double CylinderBottom = 270, CylinderTop = CylinderBottom - 234;
+constexpr double AxisX = (CylinderLeft + CylinderRight) / 2;
+constexpr double PlanAxisY = CylinderBottom + CylinderRadius + 25;
+constexpr double GammaY = CylinderTop + 156;
 
-// The ends of a, points 1 to 5 (4 and 5 in the plan only), the centres O1
-// and O2, and the plan y at x 0 of the trace of the plane through K and a.
-enum : int { LineAStart, LineAEnd, One = 4, Two, Three, Four, Five, O1, O2, TraceAtLeft = 20 };
-
-// The x of the cylinder's axis.
-double AxisX;
-
-Pt KPrime() { return {AxisX, PlanAxisY}; }
-Pt KSecond() { return {AxisX, KY}; }
+// The two views of the problem's points: the plan (X, Y) and the frontal
+// view (X, Z).
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
 void GammaLabel() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{22}, Italic,
-           {{tx[LineAEnd], tz[LineAEnd], -10, 0, "a''"}, {tx[LineAEnd], ty[LineAEnd], -5, 3, "a'"}});
-    SelectFont(0, Trunc(23 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(Sx(365)), Trunc(GammaY - Sy(25)), "G");
-    ReleaseFont();
+    f.Labels(22, Times, Italic, {{LineAEnd, -10, 0, "a''"}});
+    h.Labels(22, Times, Italic, {{LineAEnd, -5, 3, "a'"}});
+    f.Labels(23, Symbol, Regular, {FreeLabel{{365, GammaY}, 0, -25, "G"}});
 }
 void CylinderInBothViews() {
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(CylinderLeft), Trunc(CylinderBottom), Trunc(CylinderRight), Trunc(CylinderTop));
-    EllipseOutline({AxisX, PlanAxisY}, CylinderRadius);
+    f.Rectangle(Pt{CylinderLeft, CylinderBottom}, Pt{CylinderRight, CylinderTop});
+    h.EllipseOutline(Pt{AxisX, PlanAxisY}, CylinderRadius);
     f.Line(LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);
 }
 void AxisLines() {
     Select(DashDotPen(Black));
-    Line({AxisX, CylinderTop - Sy(15)}, {AxisX, PlanAxisY + CylinderRadius + Sy(15)});
-    Line({CylinderLeft - Sx(10), PlanAxisY}, {CylinderRight + Sx(10), PlanAxisY});
+    h.Line(Pt{AxisX, CylinderTop - 15}, Pt{AxisX, PlanAxisY + CylinderRadius + 15});
+    h.Line(Pt{CylinderLeft - 10, PlanAxisY}, Pt{CylinderRight + 10, PlanAxisY});
 }
-void TraceOfGamma() { Line({0, GammaY}, {Sy(380), GammaY}); }
-void MarksFourFive() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(h.At(Four), 1, 1), h.At(Five)}, FloatScaled{3});
-}
+void TraceOfGamma() { f.Line(Pt{0, GammaY}, Pt{380, GammaY}); }
+// 4' is marked a unit off its point.
+void MarksFourFive() { h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(Four) + Pt{1, 1}, h.Stored(Five)}); }
 void SpheresAboutO1O2() {
     h.Circle(O1, Radius1);
     h.Circle(O2, Radius2);
     f.Circle(O1, Radius1);
     f.Circle(O2, Radius2);
 }
-void LabelsOfO1O2(int subH) {
-    Labels(FloatScaled{18}, Regular,
-           {{tx[O1], ty[O1], -7, 5, "O'"},
-            {tx[O2], ty[O2], -8, 4, "O'"},
-            {tx[O1], tz[O1], -5, -24, "O''"},
-            {tx[O2], tz[O2], -8, -24, "O''"}});
-    Labels(FloatScaled{subH}, Regular,
-           {{tx[O1], ty[O1], 5, 13, "1"},
-            {tx[O2], ty[O2], 4, 12, "2"},
-            {tx[O1], tz[O1], 7, -16, "1"},
-            {tx[O2], tz[O2], 4, -16, "2"}});
+void LabelsOfO1O2(double indexHeight) {
+    h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}});
+    f.Labels(18, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
+    h.Labels(indexHeight, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}});
+    f.Labels(indexHeight, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
 }
 
 void Given() {
     SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
-    OriginY = Sy(270);
-    CylinderRadius = Sy(58);
-    CylinderLeft = Sx(156);
-    CylinderRight = CylinderLeft + 2 * CylinderRadius;
-    CylinderBottom = OriginY;
-    CylinderTop = OriginY - Sy(234);
-    AxisX = (CylinderLeft + CylinderRight) / 2;
-    PlanAxisY = OriginY + CylinderRadius + Sy(25);
-    GammaY = CylinderTop + Sy(156);
-    tx[LineAStart] = Sx(26);
-    tz[LineAStart] = OriginY - Sy(182);
-    ty[LineAStart] = PlanAxisY + CylinderRadius + Sy(6);
-    tx[LineAEnd] = CylinderRight + Sx(91);
-    tz[LineAEnd] = GammaY + Sy(13);
-    ty[LineAEnd] = PlanAxisY + CylinderRadius + Sy(39);
+    X[LineAStart] = 26;
+    Z[LineAStart] = CylinderBottom - 182;
+    Y[LineAStart] = PlanAxisY + CylinderRadius + 6;
+    X[LineAEnd] = CylinderRight + 91;
+    Z[LineAEnd] = GammaY + 13;
+    Y[LineAEnd] = PlanAxisY + CylinderRadius + 39;
     Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     Select(ThickPen(Red));
@@ -158,16 +140,21 @@ void Given() {
     Text14_4Page1();
 }
 
-// The cone of the points equidistant from Γ and the cylinder.
+// The cone of the points equidistant from Γ and the cylinder: its apex K one
+// radius below Γ on the axis.
 void ConeOfEqualDistance() {
-    KY = GammaY + CylinderRadius;
-    const Pt k = KSecond();
-    const Pt e1 = PointAlong(k, 1.0, Sy(280), SmallerX);
-    const Pt e2 = PointAlong(k, -1.0, Sy(245), LargerX);
-    Line(ThickPen(Magenta), k, e1);
-    Line(k, e2);
-    Dots(ThinPen(Purple), ColorBrush(White), {KPrime(), KSecond()}, FloatScaled{3});
-    Labels(FloatScaled{18}, Italic, {{AxisX, PlanAxisY, 4, -19, "K'"}, {AxisX, KY, 4, 1, "K''"}});
+    X[K] = AxisX;
+    Y[K] = PlanAxisY;
+    Z[K] = GammaY + CylinderRadius;
+    const Pt k = f.Stored(K);
+    const Pt e1 = PointAlong(k, 1.0, 280, SmallerX);
+    const Pt e2 = PointAlong(k, -1.0, 245, LargerX);
+    f.Line(ThickPen(Magenta), k, e1);
+    f.Line(k, e2);
+    h.Dots(ThinPen(Purple), ColorBrush(White), {K});
+    f.Dots({K});
+    h.Labels(18, Times, Italic, {{K, 4, -19, "K'"}});
+    f.Labels(18, Times, Italic, {{K, 4, 1, "K''"}});
     Text14_4Page2();
 }
 
@@ -175,112 +162,111 @@ void ConeOfEqualDistance() {
 void PointOneFront() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
-    tx[One] = (GammaY - tz[LineAStart]) / FrontSlopeA + tx[LineAStart];
-    tz[One] = GammaY;
-    f.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{tx[One], GammaY, 0, -18, "1''"}});
+    X[One] = (GammaY - Z[LineAStart]) / FrontSlopeA + X[LineAStart];
+    Z[One] = GammaY;
+    f.Dots(ThinPen(Red), ColorBrush(White), {One});
+    f.Labels(16, Times, Regular, {{One, 0, -18, "1''"}});
 }
 
 void PointOnePlan() {
-    ty[One] = (tx[One] - tx[LineAStart]) * PlanSlopeA + ty[LineAStart];
-    Line(ThinPen(Green), f.At(One), h.At(One));
-    h.Dots(ThinPen(Red), ColorBrush(White), {One}, FloatScaled{3});
-    f.Dots({One}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{tx[One], ty[One], 0, 6, "1'"}});
+    Y[One] = (X[One] - X[LineAStart]) * PlanSlopeA + Y[LineAStart];
+    TwoViewLink(ThinPen(Green), f, h, One);
+    h.Dots(ThinPen(Red), ColorBrush(White), {One});
+    f.Dots({One});
+    h.Labels(16, Times, Regular, {{One, 0, 6, "1'"}});
 }
 
 // Point 2 of a, joined to the apex.
 void PointTwoFront() {
-    tx[Two] = (CylinderLeft + AxisX) / 2;
-    tz[Two] = (tx[Two] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
-    Line(ThickPen(Magenta), KSecond(), f.At(Two));
-    Dots(ThinPen(Purple), ColorBrush(White), {f.At(Two), KSecond()}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{tx[Two], tz[Two], 0, -18, "2''"}});
+    X[Two] = (CylinderLeft + AxisX) / 2;
+    Z[Two] = (X[Two] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
+    f.Line(ThickPen(Magenta), K, Two);
+    f.Dots(ThinPen(Purple), ColorBrush(White), {Two, K});
+    f.Labels(16, Times, Regular, {{Two, 0, -18, "2''"}});
 }
 
 void PointTwoPlan() {
-    ty[Two] = (tx[Two] - tx[LineAStart]) * PlanSlopeA + ty[LineAStart];
-    Line(ThinPen(Green), f.At(Two), h.At(Two));
-    h.Dots(ThinPen(Purple), ColorBrush(White), {Two}, FloatScaled{3});
-    f.Dots({Two}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{tx[Two], ty[Two], -4, 4, "2'"}});
+    Y[Two] = (X[Two] - X[LineAStart]) * PlanSlopeA + Y[LineAStart];
+    TwoViewLink(ThinPen(Green), f, h, Two);
+    h.Dots(ThinPen(Purple), ColorBrush(White), {Two});
+    f.Dots({Two});
+    h.Labels(16, Times, Regular, {{Two, -4, 4, "2'"}});
 }
 
 void GeneratorK2() {
-    Line(ThickPen(Magenta), KPrime(), h.At(Two));
-    Dots(ThinPen(Purple), ColorBrush(White), {KPrime(), h.At(Two)}, FloatScaled{3});
+    h.Line(ThickPen(Magenta), K, Two);
+    h.Dots(ThinPen(Purple), ColorBrush(White), {K, Two});
 }
 
 // Point 3: where K2 meets Γ, named by a leader.
 void PointThreeFront() {
-    FrontSlopeK2 = Slope(KSecond(), f.At(Two));
-    PlanSlopeK2 = Slope(KPrime(), h.At(Two));
-    tx[Three] = (GammaY - KY) / FrontSlopeK2 + AxisX;
-    tz[Three] = GammaY;
-    const Pt p = f.At(Three);
-    Path(ThinPen(Black), {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
-    f.Dots(ThinPen(Red), ColorBrush(White), {Three}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{p.x, p.y, -72, 32, "3''"}});
+    FrontSlopeK2 = f.Slope(K, Two);
+    PlanSlopeK2 = h.Slope(K, Two);
+    X[Three] = (GammaY - Z[K]) / FrontSlopeK2 + AxisX;
+    Z[Three] = GammaY;
+    const Pt p = f.Stored(Three);
+    f.Path(ThinPen(Black), {p, p + Pt{-55, 50}, p + Pt{-78, 50}});
+    f.Dots(ThinPen(Red), ColorBrush(White), {Three});
+    f.Labels(16, Times, Regular, {{Three, -72, 32, "3''"}});
 }
 
 void PointThreePlan() {
-    ty[Three] = (tx[Three] - AxisX) * PlanSlopeK2 + PlanAxisY;
-    const Pt p = h.At(Three);
-    Line(ThinPen(Green), f.At(Three), p);
-    Path(ThinPen(Black), {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
-    h.Dots(ThinPen(Red), ColorBrush(White), {Three}, FloatScaled{3});
-    f.Dots({Three}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{p.x, p.y, -50, 7, "3'"}});
+    Y[Three] = (X[Three] - AxisX) * PlanSlopeK2 + PlanAxisY;
+    const Pt p = h.Stored(Three);
+    TwoViewLink(ThinPen(Green), f, h, Three);
+    h.Path(ThinPen(Black), {p, p + Pt{-40, 25}, p + Pt{-57, 25}});
+    h.Dots(ThinPen(Red), ColorBrush(White), {Three});
+    f.Dots({Three});
+    h.Labels(16, Times, Regular, {{Three, -50, 7, "3'"}});
 }
 
-// The trace on Γ of the plane through K and a.
+// The trace on Γ of the plane through K and a, from 1' to the left edge.
 void TraceOfPlaneKA() {
     TraceOnGamma = h.Slope(One, Three);
-    ty[TraceAtLeft] = ty[One] - tx[One] * TraceOnGamma;
-    Line(ThickPen(Red), h.At(One), {0, ty[TraceAtLeft]});
-    h.Dots(ThinPen(Red), ColorBrush(White), {Three, One}, FloatScaled{3});
+    h.Set(TraceAtLeft, 0, Y[One] - X[One] * TraceOnGamma);
+    h.Line(ThickPen(Red), One, TraceAtLeft);
+    h.Dots(ThinPen(Red), ColorBrush(White), {Three, One});
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
 void PointsFourFive() {
-    const Crossings fourAndFive = IntersectLineCircle({AxisX, PlanAxisY}, CylinderRadius, {0, ty[TraceAtLeft]},
-                                                      TraceOnGamma);
+    const Crossings fourAndFive = IntersectLineCircle(h.Stored(K), CylinderRadius, h.Stored(TraceAtLeft), TraceOnGamma);
     h.Set(Four, fourAndFive.a);
     h.Set(Five, fourAndFive.b);
     MarksFourFive();
-    Labels(FloatScaled{16}, Regular, {{tx[Four], ty[Four], 1, -18, "4'"}, {tx[Five], ty[Five], -10, 5, "5'"}});
+    h.Labels(16, Times, Regular, {{Four, 1, -18, "4'"}, {Five, -10, 5, "5'"}});
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
 void CentresPlan() {
-    PlanSlopeK4 = Slope(KPrime(), h.At(Four));
-    PlanSlopeK5 = Slope(KPrime(), h.At(Five));
-    h.Set(O1, Meet(KPrime(), PlanSlopeK4, h.At(LineAStart), PlanSlopeA));
-    h.Set(O2, Meet(KPrime(), PlanSlopeK5, h.At(LineAStart), PlanSlopeA));
-    Line(ThickPen(Magenta), KPrime(), h.At(O1));
-    Line(KPrime(), h.At(O2));
-    Dots(ThinPen(Purple), ColorBrush(White), {KPrime()}, FloatScaled{3});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
+    PlanSlopeK4 = h.Slope(K, Four);
+    PlanSlopeK5 = h.Slope(K, Five);
+    h.Set(O1, Meet(h.Stored(K), PlanSlopeK4, h.Stored(LineAStart), PlanSlopeA));
+    h.Set(O2, Meet(h.Stored(K), PlanSlopeK5, h.Stored(LineAStart), PlanSlopeA));
+    h.Line(ThickPen(Magenta), K, O1);
+    h.Line(K, O2);
+    h.Dots(ThinPen(Purple), ColorBrush(White), {K});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
     MarksFourFive();
-    Labels(FloatScaled{18}, Regular, {{tx[O1], ty[O1], -7, 5, "O'"}, {tx[O2], ty[O2], -8, 4, "O'"}});
-    Labels(FloatScaled{14}, Regular, {{tx[O1], ty[O1], 5, 13, "1"}, {tx[O2], ty[O2], 4, 12, "2"}});
+    h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}});
+    h.Labels(14, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}});
 }
 
 void CentresFront() {
-    tz[O1] = (tx[O1] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
-    tz[O2] = (tx[O2] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
-    Line(ThinPen(Green), h.At(O1), f.At(O1));
-    Line(h.At(O2), f.At(O2));
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
-    h.Dots({O1, O2}, FloatScaled{3});
-    Labels(FloatScaled{18}, Regular, {{tx[O1], tz[O1], -5, -24, "O''"}, {tx[O2], tz[O2], -8, -24, "O''"}});
-    Labels(FloatScaled{14}, Regular, {{tx[O1], tz[O1], 7, -16, "1"}, {tx[O2], tz[O2], 4, -16, "2"}});
+    Z[O1] = (X[O1] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
+    Z[O2] = (X[O2] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
+    TwoViewLink(ThinPen(Green), h, f, O1);
+    TwoViewLink(h, f, O2);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
+    h.Dots({O1, O2});
+    f.Labels(18, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
+    f.Labels(14, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
 }
 
 // The spheres: each radius is its centre's height above Γ.
 void Spheres() {
-    Radius1 = GammaY - tz[O1];
-    Radius2 = GammaY - tz[O2];
+    Radius1 = GammaY - Z[O1];
+    Radius2 = GammaY - Z[O2];
     Select(ThickPen(DarkBlue));
     SpheresAboutO1O2();
     MarksFourFive();
@@ -288,13 +274,13 @@ void Spheres() {
 
 // The result alone, without the cone and the construction lines.
 void Result() {
-    WhiteRectPx(0, 0, Trunc(Sx(405)), ScreenHeight);
+    ClearUpToPage(405, 0);
     Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     SpheresAboutO1O2();
     TraceOfGamma();
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, FloatScaled{3});
-    f.Dots({O1, O2}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
+    f.Dots({O1, O2});
     MarksFourFive();
     AxisLines();
     GammaLabel();
@@ -308,7 +294,6 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& KY14_4 = KY;
 const double& Radius1_14_4 = Radius1;
 const double& Radius2_14_4 = Radius2;
 
@@ -319,15 +304,17 @@ void Text14_4Page1() {
     const PageFont body = PageBodyFont(Page1);
     const PageFont sign = {ScaledFontHeight(SignHeight), Symbol, Regular};
     const PageFont italic = {body.height, Times, Italic};
-    const double y3 = Sy(96);
+    // The third line's start, the rows of Γ and of the words after it, and
+    // the fourth line's start and row.
+    const Pt line3 = h.At(Pt{415, 94}), after3 = h.At(Pt{415, 96}), line4 = h.At(Pt{415, 117});
     SelectTextColour(GivenBlue);
-    double x = PieceAfterText(body, Sx(415), Page1Lines[2].text, Page1Lines[2].text, sign, "G", Sy(94), Blank);
+    double x = PieceAfterText(body, line3.x, Page1Lines[2].text, Page1Lines[2].text, sign, "G", line3.y, Blank);
     SelectTextColour(BlackText);
-    x = PieceAfterText(sign, x, "G", "G", body, Page1Middle, y3, 1);
+    x = PieceAfterText(sign, x, "G", "G", body, Page1Middle, after3.y, 1);
     SelectTextColour(GivenBlue);
-    PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", y3, Blank);
+    PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", after3.y, Blank);
     SelectTextColour(GivenBlue);
-    PieceAfterText(body, Sx(415), Page1Lines[3].text, Page1Lines[3].text, sign, "G .", Sy(117), Blank);
+    PieceAfterText(body, line4.x, Page1Lines[3].text, Page1Lines[3].text, sign, "G .", line4.y, Blank);
     SelectTextColour(BlackText);
 }
 
@@ -336,23 +323,28 @@ void Text14_4Page2() {
     const PageFont body = PageBodyFont(Page2);
     const PageFont sign = {ScaledFontHeight(SignHeight), Symbol, Regular};
     const PageFont italic = {ScaledFontHeight(LetterHeight), Times, Italic};
+    // Where the lines with pieces start on the device, each at its row.
+    const auto row = [](double x, double y) { return h.At(Pt{x, y}); };
     // Γ in the blanks of the first line, before its last word.
     const char* first = Page2Lines[0].text;
-    PieceBetween(body, Sx(435), first, sizeof "Точки,  равноотстоящие  от  плоскости" - 1, sign, "G", Sy(149));
+    const Pt line1 = row(435, 149);
+    PieceBetween(body, line1.x, first, sizeof "Точки,  равноотстоящие  от  плоскости" - 1, sign, "G", line1.y);
     // The fifth line: Γ, then the angle with its degree ring.
-    const double x = PieceAfterText(body, Sx(415), Page2Lines[4].text, Page2Lines[4].text, sign, "G", Sy(244), Blank);
-    const double xa = PieceAfterText(sign, x, "G", "G", body, Page2Angle, Sy(246), Blank);
+    const Pt line5 = row(415, 244), angle = row(415, 246), ring = row(415, 251);
+    const double x = PieceAfterText(body, line5.x, Page2Lines[4].text, Page2Lines[4].text, sign, "G", line5.y, Blank);
+    const double xa = PieceAfterText(sign, x, "G", "G", body, Page2Angle, angle.y, Blank);
     const double r = 3 * TextScaleY;
-    const double ringX = TextInkN(body, xa, Page2Angle, sizeof "под углом 45" - 1).right + Sx(1.5) + r;
+    const double ringX = RingAfterNumber(body, xa, "под углом 45", r, 1.5);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawCircle(ringX, Sy(251), r);
+    DrawCircle(ringX, ring.y, r);
     // The line's letter in the seventh, eighth and last lines.
-    double xi = PieceAfterText(body, Sx(415), Page2Lines[6].text, Page2Lines[6].text, italic, "a", Sy(291), Blank);
-    PieceAfterText(italic, xi, "a", "a", body, ", т. е. точки пе-", Sy(292), 1);
-    xi = PieceAfterText(body, Sx(415), Page2Lines[7].text, Page2Lines[7].text, italic, "a", Sy(315), Blank);
-    PieceAfterText(italic, xi, "a", "a", body, "с конусом.", Sy(315), Blank);
-    PieceAfterText(body, Sx(415), Page2Lines[10].text, Page2Lines[10].text, italic, "a .", Sy(383), Blank);
+    const Pt line7 = row(415, 291), after7 = row(415, 292), line8 = row(415, 315), line11 = row(415, 383);
+    double xi = PieceAfterText(body, line7.x, Page2Lines[6].text, Page2Lines[6].text, italic, "a", line7.y, Blank);
+    PieceAfterText(italic, xi, "a", "a", body, ", т. е. точки пе-", after7.y, 1);
+    xi = PieceAfterText(body, line8.x, Page2Lines[7].text, Page2Lines[7].text, italic, "a", line8.y, Blank);
+    PieceAfterText(italic, xi, "a", "a", body, "с конусом.", line8.y, Blank);
+    PieceAfterText(body, line11.x, Page2Lines[10].text, Page2Lines[10].text, italic, "a .", line11.y, Blank);
 }
 
 void Illustration14_4() { RunStep(Steps); }

@@ -3,12 +3,18 @@
 // midpoint L lies on the mid-plane Ω, spanned by the horizontal h3 through L
 // and the perpendicular b through L to the plane Σ of h1 and h2; the
 // frontally projecting plane through the line cuts Ω along 1-2, and M' lies
-// where 1'2' meets the line's horizontal view.  Device pixels: a point's
-// plan is (tx, ty), its frontal view (tx, tz).
+// where 1'2' meets the line's horizontal view.  The points are the
+// problem's own, in design units: a point's plan is (X, Y), its frontal view
+// (X, Z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cstring>
+
+namespace equidistant_point14_7 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace equidistant_point14_7
+using namespace equidistant_point14_7;
 
 namespace {
 
@@ -158,54 +164,47 @@ const PageDescription Page5 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.7", Page5);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DevicePixels);
-const Drawing f(DevicePixels, tx, tz);
-
-// The given h1, h2 and a by their ends (each line's second end follows its
-// first), the end of f on h1, L and the end of h3, the ends drawn of b' and
-// b'' (step 9 draws a'' on to the end kept in BFrontEnd), points 1 and 2, M.
-enum : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L, H3End, BPlanEnd, BFrontEnd, One, Two, M };
-enum : int { LineAFrontEnd = BFrontEnd };
+// The height of the axis X, the plan below it and the frontal view above.
+constexpr double AxisY = 250;
+// The two views of the problem's points: the plan (X, Y) and the frontal
+// view (X, Z).
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
 void GivenThreeLines() {
     Select(ThickPen(DarkBlue));
-    for (const int i : {H1Start, H2Start, LineAStart}) {
-        h.Line(i, i + 1);
-        f.Line(i, i + 1);
+    for (const Drawing* view : {&h, &f}) {
+        view->Line(H1Start, H1End);
+        view->Line(H2Start, H2End);
+        view->Line(LineAStart, LineAEnd);
     }
 }
 void LabelsH(double dxH2) {
-    Labels(FloatScaled{21}, Italic,
-           {{tx[H1Start], tz[H1Start], 3, 0, "h''"},
-            {tx[H2Start], tz[H2Start], 7, -30, "h''"},
-            {tx[H1Start], ty[H1Start], 0, 2, "h'"},
-            {tx[H2Start], ty[H2Start], dxH2, -36, "h'"}});
+    f.Labels(21, Times, Italic, {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}});
+    h.Labels(21, Times, Italic, {{H1Start, 0, 2, "h'"}, {H2Start, dxH2, -36, "h'"}});
 }
 void SubscriptsH(double dxH2) {
-    Labels(FloatScaled{14}, Regular,
-           {{tx[H1Start], tz[H1Start], 13, 10, "1"},
-            {tx[H2Start], tz[H2Start], 17, -20, "2"},
-            {tx[H1Start], ty[H1Start], 10, 12, "1"},
-            {tx[H2Start], ty[H2Start], dxH2, -26, "2"}});
+    f.Labels(14, Times, Regular, {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}});
+    h.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, dxH2, -26, "2"}});
 }
 
 void Given() {
     SetCaption("    14.7  Эквидистантная  точка  прямой");
-    OriginY = Sy(250);
-    StoreAxisPoint(H1Start, 70, 25, 230);
-    StoreAxisPoint(H1End, 220, 25, 130);
-    StoreAxisPoint(H2Start, 40, 85, 180);
-    PlanSlopeH1 = ((OriginY + Sy(130)) - ty[H1Start]) / (tx[H1End] - tx[H1Start]);
-    StoreAxisPoint(H2End, 200, 85, 0);
-    ty[H2End] = (tx[H2End] - tx[H2Start]) * PlanSlopeH1 + ty[H2Start];
-    StoreAxisPoint(LineAStart, 230, 140, 55);
-    StoreAxisPoint(LineAEnd, 350, 35, 200);
-    ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
+    SetAxisPoint(h, f, AxisY, H1Start, 70, 25, 230);
+    SetAxisPoint(h, f, AxisY, H1End, 220, 25, 130);
+    SetAxisPoint(h, f, AxisY, H2Start, 40, 85, 180);
+    PlanSlopeH1 = h.Slope(H1Start, H1End);
+    // h2 parallel to h1 in the plan.
+    SetAxisPoint(h, f, AxisY, H2End, 200, 85, 0);
+    Y[H2End] = (X[H2End] - X[H2Start]) * PlanSlopeH1 + Y[H2Start];
+    SetAxisPoint(h, f, AxisY, LineAStart, 230, 140, 55);
+    SetAxisPoint(h, f, AxisY, LineAEnd, 350, 35, 200);
+    h.ProjectionAxis(AxisY, 400);
     GivenThreeLines();
     SelectTextColour(BlackText);
     LabelsH(4);
-    Labels(FloatScaled{21}, Italic,
-           {{tx[LineAStart], tz[LineAStart], 14, -12, "a''"}, {tx[LineAStart], ty[LineAStart], 14, -10, "a'"}});
+    f.Labels(21, Times, Italic, {{LineAStart, 14, -12, "a''"}});
+    h.Labels(21, Times, Italic, {{LineAStart, 14, -10, "a'"}});
     SubscriptsH(14);
     Text14_7Page1();
 }
@@ -216,134 +215,136 @@ void Method() { Text14_7Page3(); }
 // f: from the first end of h2 across to h1, parallel to the axis in the
 // horizontal view.
 void FrontalFPlan() {
-    tx[FEnd] = (ty[H2Start] - ty[H1End]) / PlanSlopeH1 + tx[H1End];
-    ty[FEnd] = ty[H2Start];
-    tz[FEnd] = tz[H1Start];
+    X[FEnd] = (Y[H2Start] - Y[H1End]) / PlanSlopeH1 + X[H1End];
+    Y[FEnd] = Y[H2Start];
+    Z[FEnd] = Z[H1Start];
     h.Line(ThickPen(Teal), H2Start, FEnd);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd}, FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {{tx[H2Start], ty[H2Start], 3, 3, "f '"}});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
+    h.Labels(20, Times, Italic, {{H2Start, 3, 3, "f '"}});
 }
 
 void FrontalFFront() {
     Select(EmeraldPen);
-    Line(h.At(FEnd), f.At(FEnd));
-    Line(h.At(H2Start), f.At(H2Start));
+    TwoViewLink(h, f, FEnd);
+    TwoViewLink(h, f, H2Start);
     f.Line(ThickPen(Teal), H2Start, FEnd);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd}, FloatScaled{3});
-    f.Dots({H2Start, FEnd}, FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {{tx[H2Start], tz[H2Start], 7, 15, "f ''"}});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
+    f.Dots({H2Start, FEnd});
+    f.Labels(20, Times, Italic, {{H2Start, 7, 15, "f ''"}});
 }
 
 // L, the midpoint of f.
 void MidpointL() {
-    tx[L] = (tx[H2Start] + tx[FEnd]) / 2;
-    ty[L] = (ty[H2Start] + ty[FEnd]) / 2;
-    tz[L] = (tz[H2Start] + tz[FEnd]) / 2;
-    f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
-    h.Dots({L}, FloatScaled{3});
-    Labels(FloatScaled{19}, Italic, {{tx[L], ty[L], -14, 4, "L'"}, {tx[L], tz[L], -12, 4, "L''"}});
+    SetMidpoint(h, L, H2Start, FEnd);
+    SetMidpoint(f, L, H2Start, FEnd);
+    f.Dots(ThinPen(Red), ColorBrush(White), {L});
+    h.Dots({L});
+    h.Labels(19, Times, Italic, {{L, -14, 4, "L'"}});
+    f.Labels(19, Times, Italic, {{L, -12, 4, "L''"}});
 }
 
-// h3 through L, parallel to the horizontals.
+// h3 through L, parallel to the horizontals; b's end drawn on the plan's
+// level y 560.
 void HorizontalH3() {
-    tx[H3End] = Sx(350);
-    ty[H3End] = (Sx(350) - tx[L]) * PlanSlopeH1 + ty[L];
-    tz[H3End] = tz[L];
-    h.Set(BPlanEnd, Meet(h.At(L), -1 / PlanSlopeH1, {0, Sy(560)}, 0));
-    tx[BFrontEnd] = tx[BPlanEnd];
+    X[H3End] = 350;
+    Y[H3End] = (350 - X[L]) * PlanSlopeH1 + Y[L];
+    Z[H3End] = Z[L];
+    h.Set(BEnd, Meet(h.Stored(L), -1 / PlanSlopeH1, Pt{0, 560}, 0));
     h.Line(ThickPen(Red), L, H3End);
     f.Line(L, H3End);
-    f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
-    h.Dots({L}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {{tx[L], tz[L], 95, -25, "h''"}, {tx[L], ty[L], 95, -65, "h'"}});
-    Labels(FloatScaled{14}, Italic, {{tx[L], tz[L], 105, -15, "3"}, {tx[L], ty[L], 105, -55, "3"}});
+    f.Dots(ThinPen(Red), ColorBrush(White), {L});
+    h.Dots({L});
+    f.Labels(21, Times, Italic, {{L, 95, -25, "h''"}});
+    h.Labels(21, Times, Italic, {{L, 95, -65, "h'"}});
+    f.Labels(14, Times, Italic, {{L, 105, -15, "3"}});
+    h.Labels(14, Times, Italic, {{L, 105, -55, "3"}});
     Text14_7Page4();
 }
 
 // b' perpendicular to the horizontals' projections.
 void PerpendicularBPlan() {
-    const Pt q = Meet(h.At(H1Start), PlanSlopeH1, h.At(L), -1 / PlanSlopeH1);
-    h.Line(ThickPen(Magenta), BPlanEnd, L);
-    h.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(q, -1 / PlanSlopeH1, PlanSlopeH1, 13, {LargerX, LargerX, LargerX}), Sy(2));
-    Labels(FloatScaled{21}, Italic, {{tx[L], ty[L], 30, 70, "b'"}});
+    const Pt q = Meet(h.Stored(H1Start), PlanSlopeH1, h.Stored(L), -1 / PlanSlopeH1);
+    h.Line(ThickPen(Magenta), BEnd, L);
+    h.Dots(ThinPen(Red), ColorBrush(White), {L});
+    RightAngleSign(CornersOnRoots(h.At(q), -1 / PlanSlopeH1, PlanSlopeH1, 13, {LargerX, LargerX, LargerX}),
+                   h.Length(2));
+    h.Labels(21, Times, Italic, {{L, 30, 70, "b'"}});
 }
 
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
 // square's middle.
 void PerpendicularBFront() {
     FrontSlopeF = f.Slope(H2Start, FEnd);
-    tz[BFrontEnd] = tz[L] - (tx[BFrontEnd] - tx[L]) / FrontSlopeF;
-    const Pt l = f.At(L);
-    const Pt r1 = PointAlong(l, -1 / FrontSlopeF, Sy(13), LargerX);
-    const Pt r2 = PointAlong(r1, FrontSlopeF, Sy(13), SmallerX);
-    const Pt r3 = PointAlong(l, FrontSlopeF, Sy(13), SmallerX);
-    f.Line(ThickPen(Magenta), L, BFrontEnd);
-    f.Dots(ThinPen(Red), ColorBrush(White), {L}, FloatScaled{3});
+    Z[BEnd] = Z[L] - (X[BEnd] - X[L]) / FrontSlopeF;
+    const Pt l = f.Stored(L);
+    const Pt signStart = PointAlong(l, -1 / FrontSlopeF, 13, LargerX);
+    const Pt signCorner = PointAlong(signStart, FrontSlopeF, 13, SmallerX);
+    const Pt signEnd = PointAlong(l, FrontSlopeF, 13, SmallerX);
+    f.Line(ThickPen(Magenta), L, BEnd);
+    f.Dots(ThinPen(Red), ColorBrush(White), {L});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({r1, r2, r3});
-    Dot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, FloatScaled{2});
-    Labels(FloatScaled{21}, Italic, {{tx[L], tz[L], 25, -90, "b''"}});
+    f.Path({signStart, signCorner, signEnd});
+    f.Dots({Midpoint(signStart, signEnd) + Pt{1, 0}}, 2);
+    f.Labels(21, Times, Italic, {{L, 25, -90, "b''"}});
     Text14_7Page5();
 }
 
-// 1'' where b'' meets a'', 2'' where h3'' meets it.
+// 1'' where b'' meets a'', 2'' where h3'' meets it; a'' drawn on to 20
+// units short of 1''.
 void PointsOneTwoFront() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
-    f.Set(One, Meet(f.At(L), -1 / FrontSlopeF, f.At(LineAStart), FrontSlopeA));
-    tx[LineAFrontEnd] = tx[One] - Sx(20);
-    tz[LineAFrontEnd] = (tx[LineAFrontEnd] - tx[One]) * FrontSlopeA + tz[One];
-    tx[Two] = (tz[L] - tz[LineAStart]) / FrontSlopeA + tx[LineAStart];
-    tz[Two] = tz[L];
+    f.Set(One, Meet(f.Stored(L), -1 / FrontSlopeF, f.Stored(LineAStart), FrontSlopeA));
+    X[LineAFrontEnd] = X[One] - 20;
+    Z[LineAFrontEnd] = (X[LineAFrontEnd] - X[One]) * FrontSlopeA + Z[One];
+    X[Two] = (Z[L] - Z[LineAStart]) / FrontSlopeA + X[LineAStart];
+    Z[Two] = Z[L];
     f.Line(ThickPen(DarkBlue), LineAStart, LineAFrontEnd);
-    f.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], 11, -11, "1''"}, {tx[Two], tz[Two], 5, -18, "2''"}});
+    f.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    f.Labels(16, Times, Regular, {{One, 11, -11, "1''"}, {Two, 5, -18, "2''"}});
 }
 
 void PointsOneTwoPlan() {
-    ty[One] = (tx[One] - tx[L]) * (-1 / PlanSlopeH1) + ty[L];
-    ty[Two] = (tx[Two] - tx[L]) * PlanSlopeH1 + ty[L];
+    Y[One] = (X[One] - X[L]) * (-1 / PlanSlopeH1) + Y[L];
+    Y[Two] = (X[Two] - X[L]) * PlanSlopeH1 + Y[L];
     Select(ThinPen(Green));
-    Line(f.At(One), h.At(One));
-    Line(f.At(Two), h.At(Two));
-    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
-    f.Dots({One, Two}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {{tx[One], ty[One], 10, -5, "1'"}, {tx[Two], ty[Two], 8, -2, "2'"}});
+    TwoViewLink(f, h, One);
+    TwoViewLink(f, h, Two);
+    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    f.Dots({One, Two});
+    h.Labels(16, Times, Regular, {{One, 10, -5, "1'"}, {Two, 8, -2, "2'"}});
 }
 
 // M' where 1'2' meets a'.
 void PointMPlan() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     PlanSlopeOneTwo = h.Slope(One, Two);
-    h.Set(M, Meet(h.At(One), PlanSlopeOneTwo, h.At(LineAStart), PlanSlopeA));
+    h.Set(M, Meet(h.Stored(One), PlanSlopeOneTwo, h.Stored(LineAStart), PlanSlopeA));
     h.Line(ThickPen(Red), One, Two);
-    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, FloatScaled{3});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {{tx[M], ty[M], 12, -10, "M '"}});
+    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    h.Labels(20, Times, Italic, {{M, 12, -10, "M '"}});
 }
 
 void PointMFront() {
-    tz[M] = (tx[M] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
-    Line(EmeraldPen, h.At(M), f.At(M));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
-    f.Dots({M}, FloatScaled{3});
-    Labels(FloatScaled{20}, Italic, {{tx[M], tz[M], 7, -17, "M ''"}});
+    Z[M] = (X[M] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
+    TwoViewLink(EmeraldPen, h, f, M);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    f.Dots({M});
+    f.Labels(20, Times, Italic, {{M, 7, -17, "M ''"}});
 }
 
 // The result alone, with the statement and the idea.
 void Result() {
     ClearScreen();
-    ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
+    h.ProjectionAxis(AxisY, 400);
     GivenThreeLines();
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M}, FloatScaled{3});
-    f.Dots({M}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    f.Dots({M});
     LabelsH(2);
-    Labels(FloatScaled{21}, Italic,
-           {{tx[LineAStart], tz[LineAStart], 14, -10, "m''"},
-            {tx[LineAStart], ty[LineAStart], 14, -10, "m'"},
-            {tx[M], ty[M], 12, -10, "M '"},
-            {tx[M], tz[M], 7, -17, "M ''"}});
+    f.Labels(21, Times, Italic, {{LineAStart, 14, -10, "m''"}});
+    h.Labels(21, Times, Italic, {{LineAStart, 14, -10, "m'"}, {M, 12, -10, "M '"}});
+    f.Labels(21, Times, Italic, {{M, 7, -17, "M ''"}});
     SubscriptsH(12);
     Text14_7Page1();
     Text14_7Page2(2);
@@ -375,11 +376,13 @@ void Text14_7Page4() {
     if (!PrintPage(Page4)) return;
     const PageFont italic = {ScaledFontHeight(22), Times, Italic};
     const PageFont index = {ScaledFontHeight(14), Times, Regular};
-    const double fx = Sx(576), fy = Sy(357);
+    // The formula's place, the row of its index and the base of its signs.
+    const Pt formula = h.At(Pt{576, 357});
+    const double fx = formula.x, fy = formula.y, indexY = h.At(Pt{576, 366}).y, signBase = h.At(Pt{576, 373}).y;
     PrintPiece(italic, fx, fy, Page4Formula);
     const std::size_t afterH = std::strstr(Page4Formula, "h'") - Page4Formula + 2;
-    PieceAfterHead(italic, fx, Page4Formula, afterH, index, "3", Sy(366), 0.5);
-    const double s = 14 * ScaleY;
+    PieceAfterHead(italic, fx, Page4Formula, afterH, index, "3", indexY, 0.5);
+    const double s = h.Length(14);
     Select(ThinPen(Black));
     for (const char* after : {"b'", "b''"}) {
         const std::size_t head = std::strstr(Page4Formula, after) - Page4Formula + std::strlen(after);
@@ -390,7 +393,7 @@ void Text14_7Page4() {
         const char letter[] = {Page4Formula[next], 0};
         const InkSpan own = TextInk(italic, 0, letter);
         const double nextLeft = nextRight - (own.right - own.left);
-        PageSign(SignShape::Perpendicular, italic, fy, (left + nextLeft) / 2 - s / 2, Sy(373), 14);
+        PageSign(SignShape::Perpendicular, italic, fy, (left + nextLeft) / 2 - s / 2, signBase, 14);
     }
 }
 
