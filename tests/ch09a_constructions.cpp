@@ -9,7 +9,7 @@
 namespace {
 
 // A point (x, y) of a view lies on the ellipse of centre (cx, cy) and
-// semi-axes a, b (device pixels) to within tol pixels along the normal.
+// semi-axes a, b to within tol along the normal.
 double EllipseResidue(double x, double y, double cx, double cy, double a, double b) {
     const double u = (x - cx) / a, v = (y - cy) / b;
     return std::sqrt(u * u + v * v) - 1;
@@ -30,26 +30,28 @@ TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
              bt::Driver({"open 9.2", "press 1"});
          },
          [] {
+             using namespace ill9_2;
              ASSERT_EQ(StepIndex, 2);
-             const ConeAndLine& cone = Cone9_2Figure;
-             for (int i = 31; i <= 38; ++i) {
-                 EXPECT_TRUE(std::isfinite(tx[i]) && std::isfinite(ty[i])) << i;
-                 EXPECT_LT(std::fabs(tx[i]), 2 * ScreenWidth) << i;
+             for (int i : {P1, Trace2, P3, Trace4, Base5, Base6, A, B}) {
+                 EXPECT_TRUE(std::isfinite(X[i]) && std::isfinite(Y[i])) << i;
+                 EXPECT_LT(std::fabs(X[i]), 2 * 800) << i;
              }
-             EXPECT_NEAR(EllipseResidue(tx[35], ty[35], cone.baseX, cone.baseY, cone.baseA, cone.baseB), 0, 1e-6);
-             EXPECT_NEAR(EllipseResidue(tx[36], ty[36], cone.baseX, cone.baseY, cone.baseA, cone.baseB), 0, 1e-6);
-             EXPECT_LT(tx[37], tx[38]);
-             for (int i : {37, 38}) {
-                 EXPECT_NEAR(ty[i], LineYAt(cone.mLeftX, cone.mPlanLeftY, cone.mPlanSlope, tx[i]), 1e-6) << i;
-                 EXPECT_NEAR(tz[i], LineYAt(cone.mLeftX, cone.mFrontLeftY, cone.mFrontSlope, tx[i]), 1e-6) << i;
+             EXPECT_NEAR(EllipseResidue(X[Base5], Y[Base5], BaseX, BaseY, BaseA, BaseB), 0, 1e-6);
+             EXPECT_NEAR(EllipseResidue(X[Base6], Y[Base6], BaseX, BaseY, BaseA, BaseB), 0, 1e-6);
+             EXPECT_LT(X[A], X[B]);
+             const double planSlope = Slope(X[MLeft], Y[MLeft], X[MRight], Y[MRight]);
+             const double frontSlope = Slope(X[MLeft], Z[MLeft], X[MRight], Z[MRight]);
+             for (int i : {A, B}) {
+                 EXPECT_NEAR(Y[i], LineYAt(X[MLeft], Y[MLeft], planSlope, X[i]), 1e-6) << i;
+                 EXPECT_NEAR(Z[i], LineYAt(X[MLeft], Z[MLeft], frontSlope, X[i]), 1e-6) << i;
              }
              // Each meeting point lies on one of the two generators.
-             auto onGenerator = [&cone](int i, int base) {
-                 const double k = Slope(cone.apexX, cone.apexPlanY, tx[base], ty[base]);
-                 return std::fabs(ty[i] - LineYAt(cone.apexX, cone.apexPlanY, k, tx[i])) < 1e-6;
+             auto onGenerator = [](int i, int base) {
+                 const double k = Slope(X[Apex], Y[Apex], X[base], Y[base]);
+                 return std::fabs(Y[i] - LineYAt(X[Apex], Y[Apex], k, X[i])) < 1e-6;
              };
-             EXPECT_TRUE(onGenerator(37, 35) || onGenerator(37, 36));
-             EXPECT_TRUE(onGenerator(38, 35) || onGenerator(38, 36));
+             EXPECT_TRUE(onGenerator(A, Base5) || onGenerator(A, Base6));
+             EXPECT_TRUE(onGenerator(B, Base5) || onGenerator(B, Base6));
          }},
         bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);

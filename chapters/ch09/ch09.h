@@ -112,7 +112,6 @@ void Quiz9_15MarkOption(Pen pen, int k);
 // its points, one for a question answered wholly right.
 double Quiz9_15Points(int question, int* right, int* wrong);
 
-// The two helpers of 9.2, which compute the whole construction at step 1.
 // 9.8's ellipse directrix in the horizontal view, device pixels: its
 // centre and semi-axes, set by its first step.
 struct PlanEllipse {
@@ -145,17 +144,22 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill9_3
 
-// 9.2's cone and line, device pixels, set by its first step: the apex S
-// (its x, S'' and S'), the base ellipse in the horizontal view (centre and
-// semi-axes), the line m from its left end (x, m'' and m' y) to its right
-// end, and the slopes of m'' and m' once step 1 has found them.
-struct ConeAndLine {
-    double apexX, apexFrontY, apexPlanY;
-    double baseX, baseY, baseA, baseB;
-    double mLeftX, mFrontLeftY, mPlanLeftY, mRightX, mFrontRightY, mPlanRightY;
-    double mFrontSlope, mPlanSlope;
+// 9.2's points, design units (X in both views, Y in the horizontal view, Z
+// in the frontal one): the apex S and the ends of m, given; points 1 and 3
+// where k and n cross m, the traces 2 and 4 of k and n (on the axis in the
+// frontal view), the trace's crossings 5' and 6' with the base, A and B
+// (A the left one); where the outline generators touch the base; k carried
+// to the window's left edge and n to the axis's end.  The base, an ellipse
+// in the horizontal view: its centre and semi-axes.
+namespace ill9_2 {
+// clang-format off
+enum : int {
+    Apex, MLeft, MRight, P1, Trace2, P3, Trace4, Base5, Base6, A, B, Touch1, Touch2, KEdge, NAxis, PointCount,
 };
-extern ConeAndLine Cone9_2Figure;
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+constexpr double BaseX = 190, BaseY = 420, BaseA = 130, BaseB = 100;
+}  // namespace ill9_2
 
 // ------------------------------------------- marks and labels of the chapter
 // A label of a projection on a changed plane: the text in Times of height h

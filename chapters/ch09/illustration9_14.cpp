@@ -11,13 +11,18 @@
 
 namespace {
 
-// The point table, device pixels (tx the frontal view's x, tz the upper
-// point and ty the lower one of a pair): the junctions 2'' and 3'' where
-// the cone's contact circle meets the cut circle; the slots 3 to 7 of the
-// five parallels' points; the point being traced along the hyperbola.
-enum : int { Junction = 0, Slot3 = 3, Slot7 = 7, Traced = 10 };
+// The frontal view, design units: each entry a pair of points on one
+// upright, symmetric about the axis (Upper above it, Lower below): the
+// junctions 2'' and 3'' where the cone's contact circle meets the cut
+// circle; the points of the five parallels; the point being traced along
+// the hyperbola.
+enum : int { Junction, Parallel1, Parallel2, Parallel3, Parallel4, Parallel5, Traced, PointCount };
+CheckedArray<double, PointCount> X{}, Upper{}, Lower{};
+const Drawing upper(DesignUnits, X, Upper), lower(DesignUnits, X, Lower);
+// Free points of the drawing (either view), through the same scale.
+const Drawing& d = upper;
 
-// The solid, device pixels, on the axis OriginY: the sphere about SphereX;
+// The solid, design units, on the axis AxisY: the sphere about SphereX;
 // the cylinder from CylinderLeftX to CylinderRightX between CylinderTopY and
 // CylinderBottomY, its radius also the cutting plane's distance from the
 // axis; the cone from the cylinder's end to the circle where it touches the
@@ -25,6 +30,7 @@ enum : int { Junction = 0, Slot3 = 3, Slot7 = 7, Traced = 10 };
 // ContactSlope from the sphere's centre), its upper outline's slope.  The
 // plane cuts the sphere in the circle of CutRadius (from CutTopY to
 // CutBottomY in the profile view, whose axis is at ProfileAxisX).
+constexpr double AxisY = 180;
 double SphereX, SphereRadius, CylinderRadius, CylinderLeftX, CylinderRightX, CylinderTopY, CylinderBottomY;
 double ContactX, ContactTopY, ContactBottomY, ContactSlope, ConeOutlineSlope;
 double CutRadius, CutTopY, CutBottomY, ProfileAxisX;
@@ -32,8 +38,9 @@ double CutRadius, CutTopY, CutBottomY, ProfileAxisX;
 // arc in the front view.
 double ProfileArcSlope, CutArcSlope;
 
-// The radius of the parallel of each table slot 3-7.
-double Rho[8];
+// The radius of each parallel, and where it lies between the cylinder's
+// radius and the cut circle's.
+CheckedArray<double, PointCount> Rho{};
 const double Fractions[5] = {0.08, 0.25, 0.5, 0.75, 1.1};
 
 const TextLine Page1Lines[] = {
@@ -56,7 +63,7 @@ const TextLine Page4Lines[] = {
 double ProfileX() { return ProfileAxisX + CylinderRadius; }
 
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
-void CutArc() { DrawCircleArcBetweenSlopes(SphereX, OriginY, CutRadius, -CutArcSlope, CutArcSlope, SecondToSecond); }
+void CutArc() { d.CircleArc({SphereX, AxisY}, CutRadius, -CutArcSlope, CutArcSlope, SecondToSecond); }
 // The hyperbola's branches above and below the axis, from 1'' to 2'' and to
 // 3'', whole device pixels.
 POINT UpperBranch[202], LowerBranch[202];
@@ -66,37 +73,33 @@ void Branches() {
 }
 
 void CutLeaders() {
-    Select(ThinPen(Black));
-    Path({{tx[Junction], tz[Junction]},
-          {ContactX - 25 * ScaleX, tz[Junction] - 30 * ScaleY},
-          {ContactX - 40 * ScaleX, tz[Junction] - 30 * ScaleY}});
-    Path({{tx[Junction], ty[Junction]},
-          {ContactX - 25 * ScaleX, ty[Junction] + 35 * ScaleY},
-          {ContactX - 40 * ScaleX, ty[Junction] + 35 * ScaleY}});
+    d.Path(ThinPen(Black),
+           {upper.Stored(Junction), {ContactX - 25, Upper[Junction] - 30}, {ContactX - 40, Upper[Junction] - 30}});
+    d.Path({lower.Stored(Junction), {ContactX - 25, Lower[Junction] + 35}, {ContactX - 40, Lower[Junction] + 35}});
 }
 void ContactLine() {
-    Line(ThinPen(DarkBlue), ContactX, ContactTopY, ContactX, ContactBottomY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ContactX, ContactTopY}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ContactX, ContactBottomY}}, FloatScaled{3});
+    d.Line(ThinPen(DarkBlue), Pt{ContactX, ContactTopY}, Pt{ContactX, ContactBottomY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{ContactX, ContactTopY}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{ContactX, ContactBottomY}});
 }
 
-void PointLabel14(double x, double y, double dx, double dy, const char* text) {
+void PointLabel14(Pt p, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{x, y, dx, dy, text}});
+    d.Labels(16, Times, Regular, {FreeLabel{p, dx, dy, text}});
 }
 void FixedLabels() {
-    PointLabel14(CylinderRightX, OriginY, -18, 2, "1''");
-    PointLabel14(ContactX, tz[Junction], -37, -47, "2''");
-    PointLabel14(ContactX, ty[Junction], -37, 18, "3''");
+    PointLabel14({CylinderRightX, AxisY}, -18, 2, "1''");
+    PointLabel14({ContactX, Upper[Junction]}, -37, -47, "2''");
+    PointLabel14({ContactX, Lower[Junction]}, -37, 18, "3''");
 }
 
-// The labels of the points of slot k (3-7): front-view labels where they
-// stand when the slot is new or at later steps, and the profile labels.
-struct SlotLabels {
+// The labels of the points of parallel k: front-view labels where they
+// stand when the parallel is new or at later steps, and the profile labels.
+struct ParallelLabelPlaces {
     double newUp[2], newLow[2], oldUp[2], oldLow[2], profUp, profLow;
 };
 // clang-format off
-const SlotLabels Labels[5] = {
+const ParallelLabelPlaces ParallelLabels[5] = {
     {{5, -17}, {5, 3}, {-8, -18}, {-8, 4}, -9, -9},
     {{5, -17}, {5, 3}, {-8, -18}, {-8, 4}, -9, -9},
     {{5, -17}, {5, 2}, {-8, -18}, {-8, 3}, -9, -9},
@@ -104,60 +107,60 @@ const SlotLabels Labels[5] = {
     {{5, 3}, {5, -17}, {-8, 3}, {-8, -18}, -10, -5},
 };
 // clang-format on
-void SlotFrontLabels(int k, bool isNew) {
-    const SlotLabels& l = Labels[k - Slot3];
+// The number of the upper point of parallel k (the lower one's is the next):
+// 4 for the first parallel.
+int UpperNumber(int k) { return 2 * (k - Parallel1) + 4; }
+void ParallelFrontLabels(int k, bool isNew) {
+    const ParallelLabelPlaces& l = ParallelLabels[k - Parallel1];
     char up[8], low[8];
-    FormatText(up, "%i''", 2 * k - 2);
-    FormatText(low, "%i''", 2 * k - 1);
+    FormatText(up, "%i''", UpperNumber(k));
+    FormatText(low, "%i''", UpperNumber(k) + 1);
     const double* u = isNew ? l.newUp : l.oldUp;
     const double* w = isNew ? l.newLow : l.oldLow;
-    PointLabel14(tx[k], tz[k], u[0], u[1], up);
-    PointLabel14(tx[k], ty[k], w[0], w[1], low);
+    PointLabel14(upper.Stored(k), u[0], u[1], up);
+    PointLabel14(lower.Stored(k), w[0], w[1], low);
 }
-void SlotProfileLabels(int k) {
-    const SlotLabels& l = Labels[k - Slot3];
+void ParallelProfileLabels(int k) {
+    const ParallelLabelPlaces& l = ParallelLabels[k - Parallel1];
     char up[8], low[8];
-    FormatText(up, "%i'''", 2 * k - 2);
-    FormatText(low, "%i'''", 2 * k - 1);
-    PointLabel14(ProfileX() + 7 * ScaleX, tz[k], 0, l.profUp, up);
-    PointLabel14(ProfileX() + 7 * ScaleX, ty[k], 0, l.profLow, low);
+    FormatText(up, "%i'''", UpperNumber(k));
+    FormatText(low, "%i'''", UpperNumber(k) + 1);
+    PointLabel14({ProfileX(), Upper[k]}, 7, l.profUp, up);
+    PointLabel14({ProfileX(), Lower[k]}, 7, l.profLow, low);
 }
 
 // The parallel of radius rho: its point on the cone's upper outline, and
-// the half-chord the plane cuts from it, into slot k.
+// the half-chord the plane cuts from it, into entry k.
 void ParallelPoints(int k, double rho) {
     const Pt onUpperOutline = IntersectLines({CylinderRightX, CylinderTopY}, ConeOutlineSlope,
-                                             {ProfileAxisX, OriginY - rho}, 0);
+                                             {ProfileAxisX, AxisY - rho}, 0);
     const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
-    tx[k] = onUpperOutline.x;
-    tz[k] = OriginY - eta;
-    ty[k] = OriginY + eta;
+    X[k] = onUpperOutline.x;
+    Upper[k] = AxisY - eta;
+    Lower[k] = AxisY + eta;
 }
 
-// The construction of the parallel of slot k: links, the parallel edge-on
-// and in the profile view, its hollow ends.
+// The construction of parallel k: links, the parallel edge-on and in the
+// profile view, its hollow ends.
 void ParallelConstruction(int k, Pen circlePen) {
     const double rho = Rho[k];
     Select(EmeraldPen);
-    DrawLine(ProfileX(), tz[k], tx[k], tz[k]);
-    DrawLine(ProfileX(), ty[k], tx[k], ty[k]);
-    DrawLine(ProfileAxisX, OriginY - rho, tx[k], OriginY - rho);
-    DrawLine(ProfileAxisX, OriginY + rho, tx[k], OriginY + rho);
-    Line(ThickPen(Purple), tx[k], OriginY - rho, tx[k], OriginY + rho);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], OriginY - rho}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], OriginY + rho}}, FloatScaled{3});
+    d.Line(Pt{ProfileX(), Upper[k]}, upper.Stored(k));
+    d.Line(Pt{ProfileX(), Lower[k]}, lower.Stored(k));
+    d.Line(Pt{ProfileAxisX, AxisY - rho}, Pt{X[k], AxisY - rho});
+    d.Line(Pt{ProfileAxisX, AxisY + rho}, Pt{X[k], AxisY + rho});
+    d.Line(ThickPen(Purple), Pt{X[k], AxisY - rho}, Pt{X[k], AxisY + rho});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{X[k], AxisY - rho}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{X[k], AxisY + rho}});
     Select(circlePen);
-    EllipseOutline({ProfileAxisX, OriginY}, rho);
+    d.EllipseOutline({ProfileAxisX, AxisY}, rho);
 }
-void SlotDots(int k, bool profile) {
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[k], tz[k]}, {tx[k], ty[k]}}, FloatScaled{3});
-    if (profile) {
-        Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), tz[k]}, {ProfileX(), ty[k]}}, FloatScaled{3});
-    }
+void ParallelDots(int k, bool profile) {
+    d.Dots(ThinPen(Red), ColorBrush(Red), {upper.Stored(k), lower.Stored(k)});
+    if (profile) d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), Upper[k]}, {ProfileX(), Lower[k]}});
 }
 void JunctionDots() {
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {{CylinderRightX, OriginY}, {tx[Junction], tz[Junction]}, {tx[Junction], ty[Junction]}}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{CylinderRightX, AxisY}, upper.Stored(Junction), lower.Stored(Junction)});
 }
 
 void AllPages(int last) {
@@ -167,20 +170,24 @@ void AllPages(int last) {
     if (last >= 4) Text9_14Page4();
 }
 
+void CentreLines() {
+    Select(DashDotPen(Black));
+    d.Line(Pt{CylinderLeftX - 10, AxisY}, Pt{SphereX + SphereRadius + 10, AxisY});
+    d.Line(Pt{SphereX, AxisY - SphereRadius - 10}, Pt{SphereX, AxisY + SphereRadius + 10});
+    d.Line(Pt{ProfileAxisX - SphereRadius - 10, AxisY}, Pt{ProfileAxisX + CylinderRadius + 10, AxisY});
+    d.Line(Pt{ProfileAxisX, AxisY - SphereRadius - 10}, Pt{ProfileAxisX, AxisY + SphereRadius + 10});
+}
+
 void DrawGivenSolid() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(SphereX, OriginY, SphereRadius, ContactSlope, -ContactSlope, SecondToSecond);
-    DrawRectangle(Trunc(CylinderLeftX), Trunc(CylinderTopY), Trunc(CylinderRightX), Trunc(CylinderBottomY));
-    DrawLine(CylinderRightX, CylinderBottomY, ContactX, ContactTopY);
-    DrawLine(CylinderRightX, CylinderTopY, ContactX, ContactBottomY);
-    EllipseOutline({ProfileAxisX, OriginY}, CylinderRadius);
-    DrawCircleArcBetweenSlopes(ProfileAxisX, OriginY, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
-    DrawLine(ProfileX(), CutTopY, ProfileX(), CutBottomY);
-    Select(DashDotPen(Black));
-    DrawLine(CylinderLeftX - 10 * ScaleX, OriginY, SphereX + SphereRadius + 10 * ScaleX, OriginY);
-    DrawLine(SphereX, OriginY - SphereRadius - 10 * ScaleY, SphereX, OriginY + SphereRadius + 10 * ScaleY);
-    DrawLine(ProfileAxisX - SphereRadius - 10 * ScaleX, OriginY, ProfileAxisX + CylinderRadius + 10 * ScaleX, OriginY);
-    DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
+    d.CircleArc({SphereX, AxisY}, SphereRadius, ContactSlope, -ContactSlope, SecondToSecond);
+    d.Rectangle({CylinderLeftX, CylinderTopY}, {CylinderRightX, CylinderBottomY});
+    d.Line(Pt{CylinderRightX, CylinderBottomY}, Pt{ContactX, ContactTopY});
+    d.Line(Pt{CylinderRightX, CylinderTopY}, Pt{ContactX, ContactBottomY});
+    d.EllipseOutline({ProfileAxisX, AxisY}, CylinderRadius);
+    d.CircleArc({ProfileAxisX, AxisY}, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
+    d.Line(Pt{ProfileX(), CutTopY}, Pt{ProfileX(), CutBottomY});
+    CentreLines();
 }
 
 
@@ -199,7 +206,7 @@ MORLIN_PAGE("9.14", Page4);
 void Text9_14Page1() { PrintPage(Page1); }
 void Text9_14Page2() {
     if (!PrintPage(Page2)) return;
-    Line(ThinPen(DarkBlue), 40 * ScaleX, 370 * ScaleY, 510 * ScaleX, 370 * ScaleY);
+    d.Line(ThinPen(DarkBlue), Pt{40, 370}, Pt{510, 370});
 }
 void Text9_14Page3() { PrintPage(Page3); }
 void Text9_14Page4() { PrintPage(Page4); }
@@ -208,79 +215,77 @@ namespace {
 
 void Given() {
     SetCaption("    9.14  Построить  фронтальную  проекцию  среза");
-    OriginY = 180 * ScaleY;
-    SphereX = 400 * ScaleX;
-    SphereRadius = 95 * ScaleY;
+    SphereX = 400;
+    SphereRadius = 95;
     CylinderRadius = SphereRadius * 0.5;
     CylinderLeftX = SphereX - 3.6 * SphereRadius;
     CylinderRightX = CylinderLeftX + CylinderRadius;
-    CylinderTopY = OriginY - CylinderRadius;
-    CylinderBottomY = OriginY + CylinderRadius;
-    const Crossings tangents = EllipseTangentsFromPoint(SphereX, OriginY, SphereRadius, SphereRadius, CylinderRightX,
+    CylinderTopY = AxisY - CylinderRadius;
+    CylinderBottomY = AxisY + CylinderRadius;
+    const Crossings tangents = EllipseTangentsFromPoint(SphereX, AxisY, SphereRadius, SphereRadius, CylinderRightX,
                                                         CylinderBottomY);
     ContactX = tangents.a.x;
     ContactTopY = tangents.a.y;
-    ContactBottomY = 2 * OriginY - ContactTopY;
-    ContactSlope = (ContactTopY - OriginY) / (ContactX - SphereX);
+    ContactBottomY = 2 * AxisY - ContactTopY;
+    ContactSlope = (ContactTopY - AxisY) / (ContactX - SphereX);
     ProfileAxisX = SphereX + 2.8 * SphereRadius;
     CutRadius = std::sqrt(SphereRadius * SphereRadius - CylinderRadius * CylinderRadius);
-    CutTopY = OriginY - CutRadius;
-    CutBottomY = OriginY + CutRadius;
-    ProfileArcSlope = (CutTopY - OriginY) / CylinderRadius;
+    CutTopY = AxisY - CutRadius;
+    CutBottomY = AxisY + CutRadius;
+    ProfileArcSlope = (CutTopY - AxisY) / CylinderRadius;
     DrawGivenSolid();
     Text9_14Page1();
 }
 
 void PointOne() {
-    Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), OriginY}, {CylinderRightX, OriginY}}, FloatScaled{3});
-    PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
-    PointLabel14(CylinderRightX, OriginY, -18, 2, "1''");
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), AxisY}, {CylinderRightX, AxisY}});
+    PointLabel14({ProfileX(), AxisY}, 12, -9, "1'''");
+    PointLabel14({CylinderRightX, AxisY}, -18, 2, "1''");
     Text9_14Page2();
 }
 
 void CutCircle() {
     Select(EmeraldPen);
-    DrawLine(ProfileX(), CutTopY, SphereX, CutTopY);
-    DrawLine(ProfileX(), CutBottomY, SphereX, CutBottomY);
+    d.Line(Pt{ProfileX(), CutTopY}, Pt{SphereX, CutTopY});
+    d.Line(Pt{ProfileX(), CutBottomY}, Pt{SphereX, CutBottomY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({SphereX, OriginY}, CutRadius);
+    d.EllipseOutline({SphereX, AxisY}, CutRadius);
     Text9_14Page3();
 }
 
 void ContactArcAndJunctions() {
-    tx[Junction] = ContactX;
-    tz[Junction] = OriginY - ClampedRoot(CutRadius * CutRadius - (SphereX - ContactX) * (SphereX - ContactX));
-    ty[Junction] = 2 * OriginY - tz[Junction];
-    CutArcSlope = (tz[Junction] - OriginY) / (tx[Junction] - SphereX);
+    X[Junction] = ContactX;
+    Upper[Junction] = AxisY - HalfChordAt(CutRadius, SphereX - ContactX);
+    Lower[Junction] = 2 * AxisY - Upper[Junction];
+    CutArcSlope = (Upper[Junction] - AxisY) / (X[Junction] - SphereX);
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(DarkBlue));
     CutArc();
     ContactLine();
     CutLeaders();
-    Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), OriginY}}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), AxisY}});
     JunctionDots();
     FixedLabels();
-    PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
+    PointLabel14({ProfileX(), AxisY}, 12, -9, "1'''");
     AllPages(3);
 }
 
 void FirstParallel() {
     ConeOutlineSlope = (ContactBottomY - CylinderTopY) / (ContactX - CylinderRightX);
-    Rho[Slot3] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
-    ParallelPoints(Slot3, Rho[Slot3]);
-    ParallelConstruction(Slot3, ThinPen(Purple));
-    SlotDots(Slot3, true);
-    SlotFrontLabels(Slot3, true);
-    SlotProfileLabels(Slot3);
+    Rho[Parallel1] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
+    ParallelPoints(Parallel1, Rho[Parallel1]);
+    ParallelConstruction(Parallel1, ThinPen(Purple));
+    ParallelDots(Parallel1, true);
+    ParallelFrontLabels(Parallel1, true);
+    ParallelProfileLabels(Parallel1);
     Text9_14Page4();
 }
 
-// Steps 5 to 8: the parallel k = step - 1, the construction drawn again.
+// Steps 5 to 8: the second to fifth parallel, the construction drawn again.
 void NextParallel() {
-    const int s = StepIndex;
-    const int k = s - 1;
-    Rho[k] = CylinderRadius + Fractions[k - Slot3] * (CutRadius - CylinderRadius);
+    const int k = Parallel2 + (StepIndex - 5);
+    Rho[k] = CylinderRadius + Fractions[k - Parallel1] * (CutRadius - CylinderRadius);
     ParallelPoints(k, Rho[k]);
     ClearScreen();
     DrawGivenSolid();
@@ -289,13 +294,13 @@ void NextParallel() {
     ParallelConstruction(k, ThickPen(Purple));
     CutLeaders();
     ContactLine();
-    SlotDots(k, true);
-    for (int j = k - 1; j >= Slot3; --j) SlotDots(j, false);
+    ParallelDots(k, true);
+    for (int j = k - 1; j >= Parallel1; --j) ParallelDots(j, false);
     JunctionDots();
     FixedLabels();
-    for (int j = Slot3; j < k; ++j) SlotFrontLabels(j, false);
-    SlotFrontLabels(k, true);
-    SlotProfileLabels(k);
+    for (int j = Parallel1; j < k; ++j) ParallelFrontLabels(j, false);
+    ParallelFrontLabels(k, true);
+    ParallelProfileLabels(k);
     AllPages(4);
 }
 
@@ -304,13 +309,13 @@ void SectionBranches() {
     double rho = CylinderRadius + rhoStep;
     for (int i = 0; i <= 200; ++i) {
         ParallelPoints(Traced, rho);
-        UpperBranch[i + 1] = {Trunc(tx[Traced]), Trunc(tz[Traced])};
-        LowerBranch[i + 1] = {Trunc(tx[Traced]), Trunc(ty[Traced])};
+        UpperBranch[i + 1] = d.PixelPoint(upper.Stored(Traced));
+        LowerBranch[i + 1] = d.PixelPoint(lower.Stored(Traced));
         rho += rhoStep;
     }
-    UpperBranch[0] = LowerBranch[0] = {Trunc(CylinderRightX), Trunc(OriginY)};
-    UpperBranch[201] = {Trunc(tx[Junction]), Trunc(tz[Junction])};
-    LowerBranch[201] = {Trunc(tx[Junction]), Trunc(ty[Junction])};
+    UpperBranch[0] = LowerBranch[0] = d.PixelPoint({CylinderRightX, AxisY});
+    UpperBranch[201] = d.PixelPoint(upper.Stored(Junction));
+    LowerBranch[201] = d.PixelPoint(lower.Stored(Junction));
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(DarkBlue));
@@ -318,10 +323,10 @@ void SectionBranches() {
     Branches();
     CutLeaders();
     ContactLine();
-    for (int j = Slot7; j >= Slot3; --j) SlotDots(j, false);
+    for (int j = Parallel5; j >= Parallel1; --j) ParallelDots(j, false);
     JunctionDots();
     FixedLabels();
-    for (int j = Slot3; j <= Slot7; ++j) SlotFrontLabels(j, false);
+    for (int j = Parallel1; j <= Parallel5; ++j) ParallelFrontLabels(j, false);
     AllPages(4);
 }
 
@@ -341,26 +346,22 @@ void HatchedSection() {
     // side to 3'', the lower branch back to 1''.
     BeginClipPath();
     DrawPointPath(UpperBranch);
-    const double a0 = std::atan2(tz[Junction] - OriginY, tx[Junction] - SphereX);
-    const double a1 = std::atan2(ty[Junction] - OriginY, tx[Junction] - SphereX);
+    const double a0 = std::atan2(Upper[Junction] - AxisY, X[Junction] - SphereX);
+    const double a1 = std::atan2(Lower[Junction] - AxisY, X[Junction] - SphereX);
     for (int i = 1; i < 60; ++i) {
         const double a = a0 + (a1 - a0) * i / 60;
-        PathTo({SphereX + CutRadius * std::cos(a), OriginY + CutRadius * std::sin(a)});
+        PathTo(d.At(Pt{SphereX + CutRadius * std::cos(a), AxisY + CutRadius * std::sin(a)}));
     }
-    for (int e = 201; e >= 0; --e) PathTo(PixelPt(LowerBranch[e].x, LowerBranch[e].y));
+    for (int e = 201; e >= 0; --e) PathTo(PixelPt(LowerBranch[e]));
     CloseClipFigure();
     ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
-    for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
+    for (int i = 0; i <= 99; ++i) d.Line(Pt{13.0 * i, 0}, Pt{13.0 * i - 200, 600});
     RemoveClip();
     Select(ThickPen(DarkBlue));
     CutArc();
     Branches();
-    Select(DashDotPen(Black));
-    DrawLine(CylinderLeftX - 10 * ScaleX, OriginY, SphereX + SphereRadius + 10 * ScaleX, OriginY);
-    DrawLine(SphereX, OriginY - SphereRadius - 10 * ScaleY, SphereX, OriginY + SphereRadius + 10 * ScaleY);
-    DrawLine(ProfileAxisX - SphereRadius - 10 * ScaleX, OriginY, ProfileAxisX + CylinderRadius + 10 * ScaleX, OriginY);
-    DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
+    CentreLines();
 }
 
 // clang-format off

@@ -14,15 +14,21 @@
 
 namespace {
 
-// The height of the cylinder's top in the front view, device pixels.
-double TopY = 0;
+// The projection axis's height and its right end, and the height of the
+// cylinder's top in the front view, design units.
+constexpr double AxisY = 250, AxisRight = 450, TopY = 30;
 
-// The point table, device pixels (tx, ty the horizontal view, tz the
-// frontal one): in the second example A and B, where the horizontal trace
-// crosses the base curve.
-enum : int { A = 0, B = 1 };
+// The point table, design units (X, Y the horizontal view, Z the frontal
+// one): in the second example A and B, where the horizontal trace crosses
+// the base curve; the base curve's centre.
+enum : int { A, B, BaseCentre, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The section's points, each at its whole device pixel with its dot and
+// labels about that pixel.
+const Drawing onPixels(DesignUnitsOnPixels, X, Y);
 
-// The example's cylinder, device pixels: its base curve, an ellipse about
+// The example's cylinder, design units: its base curve, an ellipse about
 // (BaseX, BaseY) in the horizontal view.  The plane's traces meet the axis X
 // at TracesMeetX: h' runs to (PlanTraceEndX, PlanTraceEndY), f'' to
 // (FrontTraceEndX, FrontTraceEndY), crossing the cylinder's right outline
@@ -36,13 +42,15 @@ double PlanTraceSlope, FrontTraceSlope, OutlineCrossY, TopCrossX;
 double BaseAngle, AngleStep, PointX, PointY, TraceFootX;
 double AngleAtA, ArcFifth;
 
-// The frontal projections of the section's points (device pixels): first
-// the points of a cycle, one a press, then the curve's finer points, which
-// take their place (81 in the first example, the last the first again; 60
-// in the second, from A to B and back to A).  The horizontal y of each
-// cycle point (its x is the frontal one's).
-std::array<POINT, 81> SectionFront;
-std::array<int, 20> CyclePlanY;
+// The frontal projections of the section's points (design units) and the
+// same in whole device pixels, the corners of its curve: first the points
+// of a cycle, one a press, then the curve's finer points, which take their
+// place (81 in the first example, the last the first again; 60 in the
+// second, from A to B and back to A).  The horizontal y of each cycle
+// point (its x is the frontal one's).
+std::array<Pt, 81> SectionFront;
+std::array<POINT, 81> SectionCorners;
+std::array<double, 20> CyclePlanY;
 // The current point of a point cycle.
 int CurrentPoint = 0;
 
@@ -103,89 +111,97 @@ int PointNumber(int j) { return j - FirstPoint() + 1; }
 
 // Example 1 or 2: the base curve, its centre, the traces.
 void SetExample(int example) {
-    OriginX = 450 * ScaleX;
-    OriginY = 250 * ScaleY;
-    TopY = 30 * ScaleY;
     if (example == 1) {
-        BaseX = 180 * ScaleX;
-        BaseY = OriginY + 140 * ScaleY;
-        BaseA = 110 * ScaleX;
-        BaseB = 110 * ScaleY;
-        FrontTraceEndX = BaseX - BaseA - 10 * ScaleX;
-        TracesMeetX = BaseX + BaseA + 150 * ScaleX;
-        PlanTraceEndY = 560 * ScaleY;
+        BaseX = 180;
+        BaseY = AxisY + 140;
+        BaseA = 110;
+        BaseB = 110;
+        FrontTraceEndX = BaseX - BaseA - 10;
+        TracesMeetX = BaseX + BaseA + 150;
+        PlanTraceEndY = 560;
     } else {
-        BaseX = 205 * ScaleX;
-        BaseY = OriginY + 150 * ScaleY;
-        BaseA = 150 * ScaleX;
-        BaseB = 100 * ScaleY;
-        FrontTraceEndX = 45 * ScaleX;
-        TracesMeetX = BaseX + BaseA + 75 * ScaleX;
-        PlanTraceEndY = 550 * ScaleY;
+        BaseX = 205;
+        BaseY = AxisY + 150;
+        BaseA = 150;
+        BaseB = 100;
+        FrontTraceEndX = 45;
+        TracesMeetX = BaseX + BaseA + 75;
+        PlanTraceEndY = 550;
     }
-    FrontTraceEndY = TopY - 25 * ScaleY;
-    PlanTraceEndX = 210 * ScaleX;
-    PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
-    FrontTraceSlope = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
-    OutlineCrossY = (BaseX + BaseA - TracesMeetX) * FrontTraceSlope + OriginY;
+    plan.Set(BaseCentre, BaseX, BaseY);
+    FrontTraceEndY = TopY - 25;
+    PlanTraceEndX = 210;
+    PlanTraceSlope = (PlanTraceEndY - AxisY) / (PlanTraceEndX - TracesMeetX);
+    FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - TracesMeetX);
+    OutlineCrossY = (BaseX + BaseA - TracesMeetX) * FrontTraceSlope + AxisY;
     TopCrossX = (TopY - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
 }
 
-void BaseCurve() { EllipseOutline({BaseX, BaseY}, BaseA, BaseB); }
+void BaseCurve() { plan.EllipseOutline({BaseX, BaseY}, BaseA, BaseB); }
 void CylinderCentreLines() {
     Select(DashDotPen(Black));
-    DrawLine(BaseX, TopY - 5 * ScaleY, BaseX, OriginY + 5 * ScaleY);
-    DrawLine(BaseX, BaseY - BaseB - 5 * ScaleY, BaseX, BaseY + BaseB + 5 * ScaleY);
-    DrawLine(BaseX - BaseA - 5 * ScaleX, BaseY, BaseX + BaseA + 5 * ScaleX, BaseY);
+    plan.Line(Pt{BaseX, TopY - 5}, Pt{BaseX, AxisY + 5});
+    plan.Line(Pt{BaseX, BaseY - BaseB - 5}, Pt{BaseX, BaseY + BaseB + 5});
+    plan.Line(Pt{BaseX - BaseA - 5, BaseY}, Pt{BaseX + BaseA + 5, BaseY});
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
 void PlaneTraces() {
     Select(ThickPen(DarkBlue));
-    DrawLine(FrontTraceEndX, FrontTraceEndY, TopCrossX, TopY);
-    Path({{BaseX + BaseA, OutlineCrossY}, {TracesMeetX, OriginY}, {PlanTraceEndX, PlanTraceEndY}});
-    Line(DashedPen(Blue), TopCrossX, TopY, BaseX + BaseA, OutlineCrossY);
+    plan.Line(Pt{FrontTraceEndX, FrontTraceEndY}, Pt{TopCrossX, TopY});
+    plan.Path({{BaseX + BaseA, OutlineCrossY}, {TracesMeetX, AxisY}, {PlanTraceEndX, PlanTraceEndY}});
+    plan.Line(DashedPen(Blue), Pt{TopCrossX, TopY}, Pt{BaseX + BaseA, OutlineCrossY});
 }
 void WholeTraces() {
-    Select(ThickPen(DarkBlue));
-    Path({{FrontTraceEndX, FrontTraceEndY}, {TracesMeetX, OriginY}, {PlanTraceEndX, PlanTraceEndY}});
+    plan.Path(ThickPen(DarkBlue),
+              {{FrontTraceEndX, FrontTraceEndY}, {TracesMeetX, AxisY}, {PlanTraceEndX, PlanTraceEndY}});
+}
+
+void AxisLabel() {
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Regular, {FreeLabel{{0, 0}, 10, 250 - 20, "X"}});
 }
 
 void CylinderAndPlane() {
-    ProjectionAxis(OriginX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseCurve();
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(BaseX - BaseA), Trunc(OriginY), Trunc(BaseX + BaseA), Trunc(TopY));
+    plan.Rectangle({BaseX - BaseA, AxisY}, {BaseX + BaseA, TopY});
     PlaneTraces();
     CylinderCentreLines();
-    SelectTextColour(BlackText);
-    Labels(20, Times, Regular, {{0, 0, 10, 250 - 20, "X"}});
+    AxisLabel();
 }
 
 // ------------------------------------------------------------ the points
+// Point j of the section: its frontal projection, and its corner of the
+// section's curve.
+void SetSectionPoint(int j, Pt p) {
+    SectionFront[j] = p;
+    SectionCorners[j] = onPixels.PixelPoint(p);
+}
+
 // The section point of the base point at parameter BaseAngle, stored as
 // point j (and its horizontal y when `cycle`).
 void SectionPoint(int j, bool cycle) {
     PointX = BaseX + BaseA * std::cos(BaseAngle);
     PointY = BaseY + BaseB * std::sin(BaseAngle);
     TraceFootX = (PointY - PlanTraceEndY) / PlanTraceSlope + PlanTraceEndX;
-    SectionFront[j] = {Trunc(PointX), Trunc(OriginY + (PointX - TraceFootX) * FrontTraceSlope)};
-    if (cycle) CyclePlanY[j] = Trunc(PointY);
+    SetSectionPoint(j, {PointX, AxisY + (PointX - TraceFootX) * FrontTraceSlope});
+    if (cycle) CyclePlanY[j] = PointY;
 }
 
 // The construction of the current point: M'N', the link N'N'', N''M'' and
 // the link M''M' (in the given pens, or all white).
 void PointPath(bool erase) {
     const double fy = SectionFront[CurrentPoint].y;
-    Select(erase ? ThinPen(White) : ThinPen(DarkBlue));
-    DrawLine(PointX, PointY, TraceFootX, PointY);
-    Select(erase ? ThinPen(White) : ThinPen(Green));
-    DrawLine(TraceFootX, PointY, TraceFootX, OriginY);
-    Select(erase ? ThinPen(White) : ThinPen(DarkBlue));
-    DrawLine(TraceFootX, OriginY, PointX, fy);
-    Select(erase ? ThinPen(White) : ThinPen(Green));
-    DrawLine(PointX, fy, PointX, PointY);
+    plan.Line(erase ? ThinPen(White) : ThinPen(DarkBlue), Pt{PointX, PointY}, Pt{TraceFootX, PointY});
+    plan.Line(erase ? ThinPen(White) : ThinPen(Green), Pt{TraceFootX, PointY}, Pt{TraceFootX, AxisY});
+    plan.Line(erase ? ThinPen(White) : ThinPen(DarkBlue), Pt{TraceFootX, AxisY}, Pt{PointX, fy});
+    plan.Line(erase ? ThinPen(White) : ThinPen(Green), Pt{PointX, fy}, Pt{PointX, PointY});
 }
+
+// Cycle point j in the horizontal view.
+Pt CyclePlan(int j) { return {SectionFront[j].x, CyclePlanY[j]}; }
 
 void CyclePointLabel(int j) {
     const int n = PointNumber(j);
@@ -193,10 +209,9 @@ void CyclePointLabel(int j) {
     char one[8], two[8];
     FormatText(one, "%i'", n);
     FormatText(two, "%i''", n);
-    const double x = SectionFront[j].x;
-    LabelsIn(BlackText, 17, Times, Regular,
-             {{x, static_cast<double>(CyclePlanY[j]), l.dx1, l.dy1, one},
-              {x, static_cast<double>(SectionFront[j].y), l.dx2, l.dy2, two}});
+    SelectTextColour(BlackText);
+    onPixels.Labels(17, Times, Regular,
+                    {FreeLabel{CyclePlan(j), l.dx1, l.dy1, one}, {SectionFront[j], l.dx2, l.dy2, two}});
 }
 
 // The dots (and the labels, printed again over themselves where an erasing
@@ -204,37 +219,29 @@ void CyclePointLabel(int j) {
 void BuiltPoints(bool labels) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int j = FirstPoint(); j <= CurrentPoint; ++j) {
-        Dot(SectionFront[j].x, CyclePlanY[j], FloatScaled{3});
-        Dot(SectionFront[j].x, SectionFront[j].y, FloatScaled{3});
-    }
+    for (int j = FirstPoint(); j <= CurrentPoint; ++j) onPixels.Dots({CyclePlan(j), SectionFront[j]});
     if (labels)
         for (int j = FirstPoint(); j <= CurrentPoint; ++j) CyclePointLabel(j);
 }
 
 void MeetingDots() {
-    for (int i : {A, B}) {
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
-    }
+    for (int i : {A, B}) plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(i), front.Stored(i)});
 }
 void MeetingLabels() {
     SelectTextColour(BlackText);
-    Labels(18, Times, Italic,
-           {{tx[A], ty[A], 9, -8, "A'"},
-            {tx[B], ty[B], 4, 0, "B'"},
-            {tx[A], tz[A], 6, 3, "A''"},
-            {tx[B], tz[B], 6, 3, "B''"}});
+    plan.Labels(18, Times, Italic, {{A, 9, -8, "A'"}, {B, 4, 0, "B'"}});
+    front.Labels(18, Times, Italic, {{A, 6, 3, "A''"}, {B, 6, 3, "B''"}});
 }
 
 // Step 2 or 10: the current point's construction goes, what it crossed is
 // drawn again.
 void ClearPoint() {
     PointPath(true);
-    ProjectionAxis(OriginX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseCurve();
-    Path({{BaseX - BaseA, TopY}, {BaseX - BaseA, OriginY}, {BaseX + BaseA, OriginY}, {BaseX + BaseA, TopY}});
-    DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
+    plan.Path({{BaseX - BaseA, TopY}, {BaseX - BaseA, AxisY}, {BaseX + BaseA, AxisY}, {BaseX + BaseA, TopY}});
+    plan.Line(Pt{PlanTraceEndX, PlanTraceEndY}, Pt{TracesMeetX, AxisY});
     PlaneTraces();
     CylinderCentreLines();
     if (SecondExample()) {
@@ -242,34 +249,30 @@ void ClearPoint() {
         MeetingLabels();
     }
     BuiltPoints(true);
-    SelectTextColour(BlackText);
-    Labels(20, Times, Regular, {{0, 0, 10, 250 - 20, "X"}});
+    AxisLabel();
 }
 
 // Steps 4 and 12: the cylinder below the plane with the section filled.
 void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
-    WhiteRectPx(0, 0, OriginX - 40 * ScaleX, ScreenHeight);
-    ProjectionAxis(OriginX);
+    ClearUpToPage(AxisRight - 40, 0);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(BlushBrush);
-    FillPointPath(SectionFront.data(), fillPoints + 1);
-    const int l = Trunc(BaseX - BaseA), t = Trunc(BaseY - BaseB);
-    const int r = Trunc(BaseX + BaseA), b = Trunc(BaseY + BaseB);
-    if (contourPoint == 40) DrawEllipse(CurveBox::Pixels(l, t, r, b));
-    else DrawChord(CurveBox::Pixels(l, t, r, b), {tx[A], ty[A]}, {tx[B], ty[B]});
+    FillPointPath(SectionCorners.data(), fillPoints + 1);
+    if (contourPoint == 40) DrawEllipse(plan.BoxAbout(BaseCentre, BaseA, BaseB));
+    else plan.Chord({BaseX, BaseY}, BaseA, BaseB, plan.Stored(A), plan.Stored(B));
     WholeTraces();
-    const double cx = SectionFront[contourPoint].x, cy = SectionFront[contourPoint].y;
+    const Pt c = SectionFront[contourPoint];
     if (contourPoint == 40) {
-        Path({PixelPt(SectionFront[0]), {1.0 * SectionFront[0].x, OriginY}, {cx, OriginY}, {cx, cy}});
+        const Pt first = SectionFront[0];
+        onPixels.Path({first, {first.x, AxisY}, {c.x, AxisY}, c});
     } else {
-        Path({{cx, cy}, {cx, OriginY}, {tx[B], OriginY}});
+        onPixels.Path({c, {c.x, AxisY}, {X[B], AxisY}});
     }
-    DrawPointPath(SectionFront.data(), fillPoints + 1);
+    DrawPointPath(SectionCorners.data(), fillPoints + 1);
     Select(ThickPen(DarkRed));
-    for (int p = contourPoint; p <= lastPoint; ++p)
-        DrawLine(SectionFront[p].x, SectionFront[p].y, SectionFront[p].x, OriginY);
-    SelectTextColour(BlackText);
-    Labels(20, Times, Regular, {{0, 0, 10, 250 - 20, "X"}});
+    for (int p = contourPoint; p <= lastPoint; ++p) onPixels.Line(SectionFront[p], Pt{SectionFront[p].x, AxisY});
+    AxisLabel();
 }
 
 }  // namespace
@@ -298,10 +301,9 @@ namespace {
 void GivenCircularCylinder() {
     SetCaption("    9.7  Цилиндр  и  плоскость");
     SetExample(1);
-    ProjectionAxis(OriginX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThinPen(Black));
-    DrawCircle(TopCrossX, TopY, 3 * ScaleY);
-    DrawCircle(BaseX + BaseA, OutlineCrossY, 3 * ScaleY);
+    plan.Dots({{TopCrossX, TopY}, {BaseX + BaseA, OutlineCrossY}});
     CylinderAndPlane();
     Text9_7Page1();
     CurrentPoint = 0;
@@ -314,8 +316,8 @@ void NextSectionPoint() {
     PointPath(false);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(PointX, PointY, FloatScaled{3});
-    Dot(PointX, SectionFront[CurrentPoint].y, FloatScaled{3});
+    plan.Dots({{PointX, PointY}});
+    onPixels.Dots({SectionFront[CurrentPoint]});
     CyclePointLabel(CurrentPoint);
 }
 
@@ -344,21 +346,21 @@ void WholeEllipse() {
         SectionPoint(CurrentPoint, false);
         BaseAngle -= AngleStep;
     }
-    SectionFront[80] = SectionFront[0];
+    SetSectionPoint(80, SectionFront[0]);
     Select(DashedPen(Blue));
-    DrawPointPath(SectionFront.data(), 41);
+    DrawPointPath(SectionCorners.data(), 41);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(&SectionFront[40], 41);
+    DrawPointPath(&SectionCorners[40], 41);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int p = 0; p <= 80; p += 4) Dot(SectionFront[p].x, SectionFront[p].y, FloatScaled{3});
+    for (int p = 0; p <= 80; p += 4) onPixels.Dots({SectionFront[p]});
 }
 
 void CutAlongEllipse() { CutSolid(80, 40, 79); }
 
 void SectionFaceHatched() {
     Select(ThickPen(DarkRed));
-    for (int p = 40; p <= 79; ++p) DrawLine(SectionFront[p].x, SectionFront[p].y, SectionFront[p].x, OriginY);
+    for (int p = 40; p <= 79; ++p) onPixels.Line(SectionFront[p], Pt{SectionFront[p].x, AxisY});
 }
 
 void GivenEllipticCylinder() {
@@ -369,33 +371,30 @@ void GivenEllipticCylinder() {
 }
 
 void BaseMeetsTrace() {
-    const Crossings aAndBOnBase = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY,
-                                                       PlanTraceSlope);
-    tx[A] = aAndBOnBase.a.x;
-    ty[A] = aAndBOnBase.a.y;
-    tx[B] = aAndBOnBase.b.x;
-    ty[B] = aAndBOnBase.b.y;
-    tz[A] = tz[B] = OriginY;
-    SectionFront[0] = {Trunc(tx[A]), Trunc(OriginY)};
-    AngleAtA = std::atan((ty[A] - BaseY) * BaseA / (tx[A] - BaseX) / BaseB);
-    const double tb = std::atan((ty[B] - BaseY) * BaseA / (tx[B] - BaseX) / BaseB);
+    const Crossings aAndBOnBase = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, AxisY, PlanTraceSlope);
+    plan.Set(A, aAndBOnBase.a);
+    plan.Set(B, aAndBOnBase.b);
+    Z[A] = Z[B] = AxisY;
+    SetSectionPoint(0, front.Stored(A));
+    AngleAtA = std::atan((Y[A] - BaseY) * BaseA / (X[A] - BaseX) / BaseB);
+    const double tb = std::atan((Y[B] - BaseY) * BaseA / (X[B] - BaseX) / BaseB);
     ArcFifth = (AngleAtA - tb) * 0.2;
     AngleStep = ArcFifth;
     Select(ThinPen(Green));
-    TwoViewLink(A);
-    TwoViewLink(B);
+    TwoViewLink(front, plan, A);
+    TwoViewLink(front, plan, B);
     MeetingDots();
     MeetingLabels();
 }
 
 void MeetingPointsFront() {
     Select(ThinPen(White));
-    TwoViewLink(A);
-    TwoViewLink(B);
-    ProjectionAxis(OriginX);
+    TwoViewLink(front, plan, A);
+    TwoViewLink(front, plan, B);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseCurve();
-    DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
+    plan.Line(Pt{PlanTraceEndX, PlanTraceEndY}, Pt{TracesMeetX, AxisY});
     MeetingDots();
     MeetingLabels();
     CurrentPoint = 1;
@@ -409,15 +408,15 @@ void TruncatedEllipse() {
         SectionPoint(CurrentPoint, false);
         BaseAngle += AngleStep;
     }
-    SectionFront[58] = {Trunc(tx[B]), Trunc(OriginY)};
-    SectionFront[59] = SectionFront[0];
+    SetSectionPoint(58, front.Stored(B));
+    SetSectionPoint(59, SectionFront[0]);
     Select(DashedPen(Blue));
-    DrawPointPath(SectionFront.data(), 35);
+    DrawPointPath(SectionCorners.data(), 35);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(&SectionFront[34], 25);
+    DrawPointPath(&SectionCorners[34], 25);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int p = 0; p <= 56; p += 4) Dot(SectionFront[p].x, SectionFront[p].y, FloatScaled{3});
+    for (int p = 0; p <= 56; p += 4) onPixels.Dots({SectionFront[p]});
     MeetingDots();
 }
 
