@@ -153,11 +153,12 @@ TEST(Cycloid7_4, BaseLineWholeAfterEachRollingPosition) {
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 9);  // position 6 drawn
-                                        const int y = Trunc(OriginY);
-                                        for (int k = 1; k <= 5; ++k)
+                                        for (int k = 1; k <= 5; ++k) {
+                                            const Pt b = DivisionOnLine7_4(k);
                                             for (int dx : {-11, -9, 9, 11})
-                                                EXPECT_EQ(GetPixel(ScreenDC, Trunc(tz[k]) + dx, y) & 0xFFFFFF, 0u)
+                                                EXPECT_EQ(GetPixel(ScreenDC, DevX(b.x) + dx, DevY(b.y)) & 0xFFFFFF, 0u)
                                                     << "beside B" << k;
+                                        }
                                     }},
                                    bt::Size(1384, 1038));
     EXPECT_TRUE(ran);

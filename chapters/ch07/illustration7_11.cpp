@@ -1,7 +1,7 @@
 // Illustration 7.11: the conchoid.  Steps 0-5 build the conchoid of a line
-// (the conchoid of Nicomedes) ray by ray in device pixels; steps 6-32 build
-// the conchoid of a circle with its pole on the circle (the limacon) from
-// ten, then twenty and forty points of the circle, in design units.
+// (the conchoid of Nicomedes) ray by ray; steps 6-32 build the conchoid of
+// a circle with its pole on the circle (the limacon) from ten, then twenty
+// and forty points of the circle.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 
@@ -14,7 +14,7 @@ short ConchoidDivisions = 0;
 namespace {
 
 // ------------------------------------------------ the conchoid of a line
-// Device pixels, set at step 0 and changed once at step 5.
+// Design units, set at step 0 and changed once at step 5.
 struct LineConchoid {
     double ox, oy;  // the pole O
     double a;       // distance from O to the line k
@@ -23,6 +23,29 @@ struct LineConchoid {
     double d;       // the segment laid off on every ray
     double h;       // spacing of the rays on k
 } Conchoid;
+
+// The pole O and the point of the axis on k.
+Pt Pole() { return {Conchoid.ox, Conchoid.oy}; }
+Pt AxisOnK() { return {Conchoid.xk, Conchoid.oy}; }
+
+// The construction's points, in design units and a table of its own: the
+// circle points P_i (up to forty), the conchoid points Q_j (two a circle
+// point, and Q_0 again to close the curve of ten), the circle points half
+// a division on and their conchoid points (first points, then second
+// points).
+enum : int {
+    P0,
+    PLast = P0 + 39,
+    Q0,
+    QLast = Q0 + 80,
+    HalfStep0,
+    HalfStepLast = HalfStep0 + 9,
+    HalfStepQ0,
+    HalfStepQLast = HalfStepQ0 + 19,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 
 // The branches of the conchoid of steps 0-4, whole device pixels: the inner
 // and outer points of the rays 0 (on the axis) to 14 above the axis, and
@@ -39,59 +62,62 @@ template <class Branch>
 void StoreRay(int n, Branch& inner, Branch& outer) {
     const double ky = Conchoid.oy - n * Conchoid.h;
     const double m = (ky - Conchoid.oy) / Conchoid.a;
-    const Crossings innerOuter = IntersectLineCircle({Conchoid.xk, ky}, Conchoid.d, {Conchoid.ox, Conchoid.oy}, m);
-    inner[n] = {Trunc(innerOuter.a.x), Trunc(innerOuter.a.y + Sy())};
-    outer[n] = {Trunc(innerOuter.b.x), Trunc(innerOuter.b.y + Sy())};
+    const Crossings innerOuter = IntersectLineCircle({Conchoid.xk, ky}, Conchoid.d, Pole(), m);
+    inner[n] = d.PixelPoint(innerOuter.a + Pt{0, 1});
+    outer[n] = d.PixelPoint(innerOuter.b + Pt{0, 1});
 }
 
 // Point 0 of both branches: on the axis, d either side of k.
 template <class Branch>
 void StoreAxisPoints(Branch& inner, Branch& outer) {
-    inner[0] = {Trunc(Conchoid.xk - Conchoid.d), Trunc(Conchoid.oy)};
-    outer[0] = {Trunc(Conchoid.xk + Conchoid.d), Trunc(Conchoid.oy)};
+    inner[0] = d.PixelPoint(AxisOnK() - Pt{Conchoid.d, 0});
+    outer[0] = d.PixelPoint(AxisOnK() + Pt{Conchoid.d, 0});
 }
 
-// The first `count` points of `from` mirrored about the axis into `to`.
+// The first `count` points of `from` mirrored about the axis into `to`,
+// pixel for pixel.
 void MirrorBranch(const POINT* from, POINT* to, int count) {
-    for (int i = 0; i < count; ++i) to[i] = {from[i].x, Trunc(2 * Conchoid.oy - from[i].y)};
+    const double axis = d.At(Pole()).y;
+    for (int i = 0; i < count; ++i) to[i] = {from[i].x, Trunc(2 * axis - from[i].y)};
 }
 
 // The two lines through O: the vertical over the whole height and the axis
-// to 400 * ScaleY.
+// to x 400.
 void LinesThroughPole() {
     Select(ThickPen(Black));
-    DrawLine(Conchoid.ox, 0, Conchoid.ox, ScreenHeight);
-    DrawLine(0, Conchoid.oy, 400 * Sy(), Conchoid.oy);
+    LineDown(d.At(Pole()).x);
+    d.Line(Pt{0, Conchoid.oy}, Pt{400, Conchoid.oy});
 }
 
 void LineK() {
     Select(ThickPen(Teal));
-    DrawLine(Conchoid.xk, 0, Conchoid.xk, ScreenHeight);
+    LineDown(d.At(AxisOnK()).x);
 }
 
 // The dimension line of a with its two arrow heads.
 void DimensionOfA() {
-    const double y = Conchoid.oy + 160 * Sy();
+    const Pt from = Pole() + Pt{0, 160}, to = AxisOnK() + Pt{0, 160};
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawLine(Conchoid.ox, y, Conchoid.xk, y);
-    DrawArrowHead(Conchoid.ox, y, 0.01, 12 * Sx(), 1, 2);
-    DrawArrowHead(Conchoid.xk, y, 0.01, 12 * Sx(), 0, 2);
+    d.Line(from, to);
+    d.ArrowHead(from, 0.01, 12, 1, 2);
+    d.ArrowHead(to, 0.01, 12, 0, 2);
 }
 
 void ConchoidLineLabels() {
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{Conchoid.ox, Conchoid.oy, -20, 3, "O"},
-            {Conchoid.xk, Conchoid.oy, 30, 3, "d"},
-            {Conchoid.xk, Conchoid.oy, 5, 100, "k"},
-            {Conchoid.ox, Conchoid.oy, 40, 140, "a"}});
+    d.Labels(20, Times, Italic,
+             {{Pole(), -20, 3, "O"}, {AxisOnK(), 30, 3, "d"}, {AxisOnK(), 5, 100, "k"}, {Pole(), 40, 140, "a"}});
 }
+
+// A point of a branch, marked.
+void BranchDot(POINT p, double r) { Dot(PixelPt(p), r); }
 
 // ---------------------------------------------- the conchoid of a circle
 // Design units.
 constexpr double PoleX = 40, PoleY = 275;
 constexpr double CentreX = 170, Radius = 130, Segment = 100;
+constexpr Pt CirclePole = {PoleX, PoleY};
 
 // Point i of the circle divided into n parts, at i * (360 / n) degrees
 // (whole degrees) counter-clockwise on the screen from the right end.
@@ -101,79 +127,64 @@ Pt CirclePoint(int i, int n, double offsetDegrees) {
     return {CentreX + Radius * std::cos(t), PoleY - Radius * std::sin(t)};
 }
 
-// The two conchoid points of the circle point (px, py): on the line from O
+// The two conchoid points of the circle point p: on the line from O
 // through it, at the distance d; the first the upper one (for the
 // horizontal ray the right one).
 struct ConchoidPair {
     Pt first, second;
 };
-ConchoidPair ConchoidPoints(double px, double py) {
-    if (std::fabs(px - PoleX) < 1e-9) return {{PoleX, PoleY - Segment}, {PoleX, PoleY + Segment}};
-    const double s = (py - PoleY) / (px - PoleX);
-    const Crossings atDistanceD = IntersectLineEllipse(px, py, Segment, Segment, px, py, s);
+ConchoidPair ConchoidPoints(Pt p) {
+    if (std::fabs(p.x - PoleX) < 1e-9) return {{PoleX, PoleY - Segment}, {PoleX, PoleY + Segment}};
+    const double s = (p.y - PoleY) / (p.x - PoleX);
+    const Crossings atDistanceD = IntersectLineEllipse(p.x, p.y, Segment, Segment, p.x, p.y, s);
     return {atDistanceD.a, atDistanceD.b};
 }
 
-// The table in design units.
-const Drawing design(DesignUnits);
-
-void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy()); }
-
 void CircleScene() {
     Select(ThinPen(Black));
-    DrawLine(PoleX * Sx(), 0, PoleX * Sx(), ScreenHeight);
-    DrawLine(0, PoleY * Sy(), 420 * Sx(), PoleY * Sy());
+    LineDown(d.At(CirclePole).x);
+    d.Line(Pt{0, PoleY}, Pt{420, PoleY});
     Select(ThickPen(Teal));
-    EllipseOutline({CentreX * Sx(), PoleY * Sy()}, Radius * Sx(), Radius * Sy());
+    d.EllipseOutline(Pt{CentreX, PoleY}, Radius, Radius);
 }
 
 void CircleLabels(bool bothD) {
     SelectTextColour(BlackText);
     LabelFont(21, Times, Italic);
-    Label(PoleX * Sx(), PoleY * Sy(), -20, 3, "O");
-    if (bothD) Label(200 * Sx(), PoleY * Sy(), 43, 4, "d");
-    Label(400 * Sx(), PoleY * Sy(), -55, 4, "d");
+    d.Label(CirclePole, -20, 3, "O");
+    if (bothD) d.Label(Pt{200, PoleY}, 43, 4, "d");
+    d.Label(Pt{400, PoleY}, -55, 4, "d");
     ReleaseFont();
 }
-
-// The point table of the conchoid of a circle: the circle points P_i from
-// P0 on, the conchoid points Q_j from Q0 on (design units); from step 29
-// the circle points half a division on from HalfStep0 and their conchoid
-// points (first points, then second points) from HalfStepQ0.
-enum : int { P0 = 0, HalfStep0 = 11, Q0 = 50, HalfStepQ0 = 71 };
 
 // The closed curve through the first points of the n circle points and
 // then their second points, back to the first point of P_0; with marks at
 // the circle points and the conchoid points when `marks`.
 void ClosedConchoid(int n, bool marks, Pen pen) {
     for (int i = 0; i < n; ++i) {
-        design.Set(i, CirclePoint(i, n, 0));
-        const ConchoidPair q = ConchoidPoints(tx[i], ty[i]);
-        design.Set(Q0 + i, q.first);
-        design.Set(Q0 + n + i, q.second);
+        d.Set(P0 + i, CirclePoint(i, n, 0));
+        const ConchoidPair q = ConchoidPoints(d.Stored(P0 + i));
+        d.Set(Q0 + i, q.first);
+        d.Set(Q0 + n + i, q.second);
     }
     if (marks) {
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        for (int i = 0; i < n; ++i) Dot(Dev(tx[i], ty[i]));
-        for (int i = 0; i < 2 * n; ++i) Dot(Dev(tx[Q0 + i], ty[Q0 + i]));
+        for (int i = 0; i < n; ++i) d.Dot(P0 + i);
+        for (int i = 0; i < 2 * n; ++i) d.Dot(Q0 + i);
     }
     Select(pen);
-    DesignLine(tx[Q0], ty[Q0], tx[Q0 + 1], ty[Q0 + 1]);
-    for (int i = 2; i <= 2 * n; ++i) {
-        const int k = 50 + (i % (2 * n));
-        PathTo({tx[k] * Sx(), ty[k] * Sy()});
-    }
+    d.Line(Q0, Q0 + 1);
+    for (int i = 2; i <= 2 * n; ++i) PathTo(d.At(Q0 + i % (2 * n)));
 }
 
 // ------------------------------------- steps 9-28: the curve chord by chord
-// Q_j at tx/ty Q0 + j, the circle points P_i at P0 + i.  What the previous step
-// drew and the next one erases: its thin ray (when it drew one) and its
-// thick segment.
+// What the previous step drew and the next one erases: its thin ray (when
+// it drew one) and its thick segment.
 struct Drawn {
     bool ray;
-    double rayX, rayY;
-    double segX1, segY1, segX2, segY2;
+    Pt rayEnd;
+    Pt segmentFrom, segmentTo;
 } Previous;
 
 void ChordStep(int step) {
@@ -183,72 +194,64 @@ void ChordStep(int step) {
     // Q_j: first points for j 1..9, the second point of P_0 for j 10, the
     // second points for j 11..19, Q_0 again for j 20.
     if (closing) {
-        tx[Q0 + 20] = tx[Q0];
-        ty[Q0 + 20] = ty[Q0];
+        d.Set(Q0 + 20, d.Stored(Q0));
     } else {
-        const ConchoidPair q = ConchoidPoints(tx[i], ty[i]);
-        design.Set(Q0 + j, j < 10 ? q.first : q.second);
+        const ConchoidPair q = ConchoidPoints(d.Stored(P0 + i));
+        d.Set(Q0 + j, j < 10 ? q.first : q.second);
     }
-    const double qx = tx[Q0 + j], qy = ty[Q0 + j];
+    const Pt q = d.Stored(Q0 + j), p = d.Stored(P0 + i);
 
     // 1. The previous ray and segment in white.
     Select(ThickPen(White));
-    if (Previous.ray) DesignLine(PoleX, PoleY, Previous.rayX, Previous.rayY);
-    DesignLine(Previous.segX1, Previous.segY1, Previous.segX2, Previous.segY2);
+    if (Previous.ray) d.Line(CirclePole, Previous.rayEnd);
+    d.Line(Previous.segmentFrom, Previous.segmentTo);
     // What the erasing took from lines that stay.
     Select(ThinPen(Black));
-    if (step == 9) DesignLine(0, PoleY, 420, PoleY);
-    if (step == 14) DesignLine(PoleX, PoleY, tx[Q0 + 5], ty[Q0 + 5]);
-    if (step == 19) DesignLine(tx[P0], ty[P0], tx[Q0 + 10], ty[Q0 + 10]);
-    if (step == 24) DesignLine(PoleX, PoleY, tx[Q0 + 15], ty[Q0 + 15]);
+    if (step == 9) d.Line(Pt{0, PoleY}, Pt{420, PoleY});
+    if (step == 14) d.Line(CirclePole, d.Stored(Q0 + 5));
+    if (step == 19) d.Line(P0, Q0 + 10);
+    if (step == 24) d.Line(CirclePole, d.Stored(Q0 + 15));
 
     Drawn now = {};
     if (!closing) {
         // 2. The thin ray to the nearer of the circle point and Q_j.
         const bool noRay = step == 13 || step == 14 || step == 18 || step == 22 || step == 23;
-        const double dp = std::hypot(tx[i] - PoleX, ty[i] - PoleY);
-        const double dq = std::hypot(qx - PoleX, qy - PoleY);
+        const double dp = std::hypot(p.x - PoleX, p.y - PoleY);
+        const double dq = std::hypot(q.x - PoleX, q.y - PoleY);
         now.ray = !noRay;
-        now.rayX = dp < dq ? tx[i] : qx;
-        now.rayY = dp < dq ? ty[i] : qy;
+        now.rayEnd = dp < dq ? p : q;
         Select(ThinPen(Black));
-        if (now.ray) DesignLine(PoleX, PoleY, now.rayX, now.rayY);
+        if (now.ray) d.Line(CirclePole, now.rayEnd);
         // 3. The segment d from the circle point to Q_j.
-        now.segX1 = tx[i];
-        now.segY1 = ty[i];
-        now.segX2 = qx;
-        now.segY2 = qy;
+        now.segmentFrom = p;
+        now.segmentTo = q;
         Select(ThickPen(Teal));
-        DesignLine(tx[i], ty[i], qx, qy);
+        d.Line(p, q);
     }
     // 4. The chord, and the chords the erasing crossed.
     Select(ThickPen(Red));
-    DesignLine(tx[Q0 + j - 1], ty[Q0 + j - 1], qx, qy);
-    auto chord = [](int a) { DesignLine(tx[Q0 + a], ty[Q0 + a], tx[Q0 + 1 + a], ty[Q0 + 1 + a]); };
+    d.Line(Q0 + j - 1, Q0 + j);
+    auto chord = [](int a) { d.Line(Q0 + a, Q0 + 1 + a); };
     if (step >= 16 && step != 24 && step != 25) chord(6);
     if (step == 24) {
         chord(13);
         chord(14);
     }
     if (step >= 25) chord(13);
-    if (closing) DesignLine(tx[Q0 + 19], ty[Q0 + 19], tx[Q0], ty[Q0]);
+    if (closing) d.Line(Q0 + 19, Q0);
     // 5. Marks at O, this step's points and the previous step's.
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(PoleX, PoleY));
-    if (!closing) Dot(Dev(tx[i], ty[i]));
-    Dot(Dev(qx, qy));
+    d.Dots({CirclePole});
+    if (!closing) d.Dots({p});
+    d.Dots({q});
     const int previousCircle = (j - 1) % 10;
-    Dot(Dev(tx[previousCircle], ty[previousCircle]));
-    Dot(Dev(tx[Q0 + j - 1], ty[Q0 + j - 1]));
-    if (step == 25) Dot(Dev(tx[Q0 + 7], ty[Q0 + 7]));
-    if (step == 26) {
-        Dot(Dev(tx[Q0 + 7], ty[Q0 + 7]));
-        Dot(Dev(tx[Q0 + 8], ty[Q0 + 8]));
-    }
+    d.Dots({P0 + previousCircle, Q0 + j - 1});
+    if (step == 25) d.Dot(Q0 + 7);
+    if (step == 26) d.Dots({Q0 + 7, Q0 + 8});
     // Q_9 lies on the ray O P_9 that step 28 erases.
-    if (step == 27 || step == 28) Dot(Dev(tx[Q0 + 9], ty[Q0 + 9]));
-    if (step == 27) Dot(Dev(tx[Q0 + 8], ty[Q0 + 8]));
+    if (step == 27 || step == 28) d.Dot(Q0 + 9);
+    if (step == 27) d.Dot(Q0 + 8);
     Previous = now;
 }
 
@@ -356,15 +359,15 @@ namespace {
 
 void GivenLineAndPole() {
     SetCaption("    7.11  Конхоида");
-    Conchoid = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
+    Conchoid = {80, 275, 90, 170, 370, 70, 25};
     StoreAxisPoints(InnerBranch, OuterBranch);
     LinesThroughPole();
     DimensionOfA();
     LineK();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
-    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
+    BranchDot(InnerBranch[0], 3);
+    BranchDot(OuterBranch[0], 3);
     ConchoidLineLabels();
     ConchoidRay = 1;
     Text7_11Page1();
@@ -375,11 +378,11 @@ void RaysAndTheirPoints() {
     StoreRay(n, InnerBranch, OuterBranch);
     const double m = -n * Conchoid.h / Conchoid.a;
     Select(ThinPen(DarkBlue));
-    DrawLine(Conchoid.ox, Conchoid.oy, Conchoid.xe, Conchoid.oy + (Conchoid.xe - Conchoid.ox) * m);
+    d.Line(Pole(), Pt{Conchoid.xe, Conchoid.oy + (Conchoid.xe - Conchoid.ox) * m});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(InnerBranch[n].x, InnerBranch[n].y, 2);
-    Dot(OuterBranch[n].x, OuterBranch[n].y, 2);
+    BranchDot(InnerBranch[n], 2);
+    BranchDot(OuterBranch[n], 2);
     if (n < 13) {
         ConchoidRay++;
         HoldStep();
@@ -395,8 +398,8 @@ void BranchesAboveTheAxis() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int n = 0; n <= 13; ++n) {
-        Dot(InnerBranch[n].x, InnerBranch[n].y, 2);
-        Dot(OuterBranch[n].x, OuterBranch[n].y, 2);
+        BranchDot(InnerBranch[n], 2);
+        BranchDot(OuterBranch[n], 2);
     }
 }
 
@@ -409,12 +412,15 @@ void MirroredBranches() {
     DrawPointPath(OuterMirror);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
-    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
+    BranchDot(InnerBranch[0], 3);
+    BranchDot(OuterBranch[0], 3);
 }
 
+// The drawing left of x 400 in white, the client's whole height.
+void ClearLineConchoid() { WhiteRectPx(Pt{0, 0}, Pt{d.At(Pt{400, 0}).x, static_cast<double>(ScreenHeight)}); }
+
 void ConchoidOfTheLine() {
-    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    ClearLineConchoid();
     LinesThroughPole();
     DimensionOfA();
     LineK();
@@ -425,24 +431,24 @@ void ConchoidOfTheLine() {
     DrawPointPath(OuterMirror);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(InnerBranch[0].x, InnerBranch[0].y, 3);
-    Dot(OuterBranch[0].x, OuterBranch[0].y, 3);
+    BranchDot(InnerBranch[0], 3);
+    BranchDot(OuterBranch[0], 3);
     ConchoidLineLabels();
 }
 
 void ConchoidWithALoop() {
     // The loop: d larger than a.
-    Conchoid.ox = 100 * Sx();
-    Conchoid.xk = 190 * Sx();
-    Conchoid.d = 160 * Sy();
-    Conchoid.h = 2 * Sy();
+    Conchoid.ox = 100;
+    Conchoid.xk = 190;
+    Conchoid.d = 160;
+    Conchoid.h = 2;
     // Its branches: the rays 0 to 249 above the axis, mirrored below it.
     std::array<POINT, 250> inner, outer, innerMirror, outerMirror;
     StoreAxisPoints(inner, outer);
     for (int n = 1; n <= 249; ++n) StoreRay(n, inner, outer);
     MirrorBranch(inner.data(), innerMirror.data(), 250);
     MirrorBranch(outer.data(), outerMirror.data(), 250);
-    WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
+    ClearLineConchoid();
     LinesThroughPole();
     LineK();
     Select(ThickPen(DarkBlue));
@@ -452,12 +458,8 @@ void ConchoidWithALoop() {
     DrawPointPath(outerMirror);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Conchoid.xk - Conchoid.d, Conchoid.oy, 3);
-    Dot(Conchoid.xk + Conchoid.d, Conchoid.oy, 3);
-    Labels(20, Times, Italic,
-           {{Conchoid.xk, Conchoid.oy, 70, 3, "d"},
-            {Conchoid.xk, Conchoid.oy, 7, 70, "k"},
-            {Conchoid.ox, Conchoid.oy, 40, -1, "a"}});
+    d.Dots({AxisOnK() - Pt{Conchoid.d, 0}, AxisOnK() + Pt{Conchoid.d, 0}});
+    d.Labels(20, Times, Italic, {{AxisOnK(), 70, 3, "d"}, {AxisOnK(), 7, 70, "k"}, {Pole(), 40, -1, "a"}});
 }
 
 void GivenCircleAndPole() {
@@ -465,9 +467,9 @@ void GivenCircleAndPole() {
     CircleScene();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(PoleX, PoleY));
+    d.Dots({CirclePole});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{PoleX * Sx(), PoleY * Sy(), -20, 3, "O"}});
+    d.Labels(21, Times, Italic, {{CirclePole, -20, 3, "O"}});
     Text7_11Page2();
 }
 
@@ -476,43 +478,41 @@ void CircleDivisions() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
-        design.Set(i, CirclePoint(i, 10, 0));
-        Dot(Dev(tx[i], ty[i]));
+        d.Set(P0 + i, CirclePoint(i, 10, 0));
+        d.Dot(P0 + i);
     }
 }
 
 void FirstChord() {
-    tx[Q0] = tx[P0] + Segment;
-    ty[Q0] = ty[P0];
+    d.Set(Q0, d.Stored(P0) + Pt{Segment, 0});
     Select(ThickPen(Teal));
-    DesignLine(tx[P0], ty[P0], tx[Q0], ty[Q0]);
+    d.Line(P0, Q0);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(tx[P0], ty[P0]));
-    Dot(Dev(tx[Q0], ty[Q0]));
+    d.Dots({P0, Q0});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
-    Previous = {false, 0, 0, tx[P0], ty[P0], tx[Q0], ty[Q0]};
+    d.Labels(21, Times, Italic, {{Pt{400, PoleY}, -55, 4, "d"}});
+    Previous = {false, {}, d.Stored(P0), d.Stored(Q0)};
 }
 
 void MidDivisions() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
-        design.Set(HalfStep0 + i, CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0));
-        Dot(Dev(tx[HalfStep0 + i], ty[HalfStep0 + i]));
+        d.Set(HalfStep0 + i, CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0));
+        d.Dot(HalfStep0 + i);
     }
 }
 
 void PointsOfMidDivisions() {
     for (int i = 0; i < 10; ++i) {
-        const ConchoidPair q = ConchoidPoints(tx[HalfStep0 + i], ty[HalfStep0 + i]);
-        design.Set(HalfStepQ0 + i, q.first);
-        design.Set(HalfStepQ0 + 10 + i, q.second);
+        const ConchoidPair q = ConchoidPoints(d.Stored(HalfStep0 + i));
+        d.Set(HalfStepQ0 + i, q.first);
+        d.Set(HalfStepQ0 + 10 + i, q.second);
     }
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 0; i < 20; ++i) Dot(Dev(tx[HalfStepQ0 + i], ty[HalfStepQ0 + i]));
+    for (int i = 0; i < 20; ++i) d.Dot(HalfStepQ0 + i);
 }
 
 void ConchoidOf20Points() {
@@ -531,7 +531,7 @@ void ConchoidOf40Points() {
     ClosedConchoid(40, false, ThickPen(DarkBlue));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Dev(PoleX, PoleY));
+    d.Dots({CirclePole});
     CircleLabels(true);
     Text7_11Page2();
 }

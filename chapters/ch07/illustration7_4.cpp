@@ -13,50 +13,48 @@ short CycloidFrame = 0;
 
 namespace {
 
-// The geometry, device pixels, kept from step 0 on: the radius R, the
-// centre c and the base line y in OriginY; the second radius d of the
-// curtate and prolate figures.
-double R, CentreX, CentreY, SecondRadius;
+// The construction in design units: the base line at AxisY, the rolling
+// circle of radius R about the centre c resting on it; the second radius of
+// the curtate and prolate figures (0.75 R, 1.5 R), set with each.
+constexpr double AxisY = 230, R = 80, CentreX = 140, CentreY = AxisY - R;
+constexpr Pt Centre = {CentreX, CentreY};
+double SecondRadius;
 
-// A_i in tx/ty[A0 + i], B_i.x in tz[A0 + i] (i = 0..20), A'_i in
-// tx/ty[SecondA0 + i], the leader's anchor L in tx/ty[LeaderAnchor].
-enum : int { A0 = 0, Ninth = 9, A20 = 20, SecondA0 = 50, SecondA20 = 70, LeaderAnchor = 100 };
-double CurveX(int j) { return tx[A20 - j] + tz[j] - CentreX; }
-double CurveY(int j) { return ty[A20 - j]; }
-double SecondCurveX(int j) { return tx[SecondA20 - j] - CentreX + tz[j]; }
-double SecondCurveY(int j) { return ty[SecondA20 - j]; }
+// The division points A_0 to A_20 of the circle, their places B_0 to B_20
+// laid off along the base line, the same divisions A'_0 to A'_20 of the
+// circle of the second radius, and the anchor of the shelf leader.
+enum : int { A0, A20 = A0 + 20, B0, B20 = B0 + 20, SecondA0, SecondA20 = SecondA0 + 20, LeaderAnchor, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 
-void BaseLine() {
-    Select(ThinPen(Black));
-    DrawLine(0, OriginY, ScreenWidth, OriginY);
-}
+// Point j of the cycloid: A_(20-j) carried over to the circle rolled to B_j;
+// the same of the second radius.
+Pt CurvePoint(int j) { return {X[A20 - j] + X[B0 + j] - CentreX, Y[A20 - j]}; }
+Pt SecondCurvePoint(int j) { return {X[SecondA20 - j] - CentreX + X[B0 + j], Y[SecondA20 - j]}; }
+
+void BaseLine() { LineAcross(ThinPen(Black), d.At(Pt{0, AxisY}).y); }
 
 void ComputeDivisions() {
     double phi = 0;
     for (int i = 0; i <= 20; ++i) {
-        tx[i] = CentreX + R * std::sin(phi);
-        ty[i] = CentreY + R * std::cos(phi);
-        tz[i] = CentreX + 1.05 * R * phi;
+        d.Set(A0 + i, CentreX + R * std::sin(phi), CentreY + R * std::cos(phi));
+        d.Set(B0 + i, CentreX + 1.05 * R * phi, AxisY);
         phi += Pi / 10;
     }
-    tx[LeaderAnchor] = CentreX - R * std::sin(Radians(153));
-    ty[LeaderAnchor] = CentreY + R * std::cos(Radians(153));
+    d.Set(LeaderAnchor, CentreX - R * std::sin(Radians(153)), CentreY + R * std::cos(Radians(153)));
 }
 
 void ComputeSecondCircle() {
     double phi = 0;
     for (int i = 0; i <= 20; ++i) {
-        tx[SecondA0 + i] = CentreX + SecondRadius * std::sin(phi);
-        ty[SecondA0 + i] = CentreY + SecondRadius * std::cos(phi);
+        d.Set(SecondA0 + i, CentreX + SecondRadius * std::sin(phi), CentreY + SecondRadius * std::cos(phi));
         phi += Pi / 10;
     }
 }
 
 void ShelfLeader() {
-    Select(ThinPen(Black));
-    Path({{tx[LeaderAnchor], ty[LeaderAnchor]},
-          {tx[LeaderAnchor] - 15 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY},
-          {tx[LeaderAnchor] - 95 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY}});
+    const Pt anchor = d.Stored(LeaderAnchor);
+    d.Path(ThinPen(Black), {anchor, anchor + Pt{-15, -30}, anchor + Pt{-95, -30}});
 }
 
 // "R / n" and "D = 2p" on the leader's shelf, and, with withDelta, the "D"
@@ -64,70 +62,72 @@ void ShelfLeader() {
 void ShelfLabels(bool withDelta) {
     SelectTextColour(CrimsonText);
     LabelFont(20, Symbol, Regular);
-    Label(tx[LeaderAnchor], ty[LeaderAnchor], -92, -50, "D = 2p");
-    if (withDelta) Label(tz[Ninth], OriginY, 10, 3, "D");
+    d.Label(d.Stored(LeaderAnchor), -92, -50, "D = 2p");
+    if (withDelta) d.Label(d.Stored(B0 + 9), 10, 3, "D");
     ReleaseFont();
     // "R / n" follows the measured pi, which is wider in the Symbol face
     // than the shelf's fixed place for it allows.
-    const double x = Trunc(tx[LeaderAnchor] - 92 * ScaleX);
-    PieceAfterText({Trunc(20 * ScaleY), Symbol, Regular}, x, "D = 2p", "p", {Trunc(19 * ScaleY), Times, Italic},
-                   "R / n", Trunc(ty[LeaderAnchor] - 49 * ScaleY), 1);
+    const POINT at = d.PixelPoint(d.Stored(LeaderAnchor) + Pt{-92, -49});
+    PieceAfterText(LabelPageFont(20, Symbol, Regular), at.x, "D = 2p", "p", LabelPageFont(19, Times, Italic), "R / n",
+                   at.y, 1);
 }
 
 void DivisionDots(int from) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = from; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
-    for (int i = from; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
+    for (int i = from; i <= 20; ++i) d.Dot(A0 + i);
+    for (int i = from; i <= 20; ++i) d.Dot(B0 + i);
 }
 
 // The two fixed circles about c and the dot at c.
 void FixedCircles() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CentreX, CentreY}, R);
+    d.EllipseOutline(Centre, R);
     Select(ThickPen(Teal));
-    EllipseOutline({CentreX, CentreY}, SecondRadius);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{CentreX, CentreY}}, 3);
+    d.EllipseOutline(Centre, SecondRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Centre});
 }
 
 // The continuous curve of radius rho from a = -pi over 800 points.
 void ContinuousCurve(double rho) {
     Select(ThickPen(DarkBlue));
     CurvePolyline(-Pi, Pi / 200, 800, [rho](double a) {
-        return Pt{CentreX + 1.05 * R * a - rho * std::sin(a), CentreY + rho * std::cos(a)};
+        return d.At(Pt{CentreX + 1.05 * R * a - rho * std::sin(a), CentreY + rho * std::cos(a)});
     });
 }
+
+// The centre of the circle rolled to B_k.
+Pt RolledCentre(int k) { return {X[B0 + k], CentreY}; }
 
 void RollingPosition(int k) {
     if (k > 1) {
         // The previous circle, its centre, link and radius, erased in white.
         Select(ThickPen(White));
         Select(ColorBrush(White));
-        EllipseOutline({tz[k - 1], CentreY}, R);
-        DrawCircle(tz[k - 1], CentreY, 3 * ScaleY);
-        DrawLine(tx[A20 + 1 - k], ty[A20 + 1 - k], CurveX(k - 1), CurveY(k - 1));
-        DrawLine(tz[k - 1], CentreY, tz[k - 1], OriginY);
+        d.EllipseOutline(RolledCentre(k - 1), R);
+        d.Dots({RolledCentre(k - 1)});
+        d.Line(d.Stored(A20 + 1 - k), CurvePoint(k - 1));
+        d.Line(RolledCentre(k - 1), d.Stored(B0 + k - 1));
         // The white pen notched the base line where the circle touched it.
         BaseLine();
     }
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CentreX, CentreY}, R);
+    d.EllipseOutline(Centre, R);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({tz[k], CentreY}, R);
+    d.EllipseOutline(RolledCentre(k), R);
     Select(ThickPen(Green));
-    if (k < 20) DrawLine(tx[A20 - k], ty[A20 - k], CurveX(k), CurveY(k));
-    DrawLine(tz[k], CentreY, tz[k], OriginY);
+    if (k < 20) d.Line(d.Stored(A20 - k), CurvePoint(k));
+    d.Line(RolledCentre(k), d.Stored(B0 + k));
     DivisionDots(1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (int j = 0; j <= k; ++j) DrawCircle(CurveX(j), CurveY(j), 3 * ScaleY);
-    DrawCircle(CentreX, CentreY, 3 * ScaleY);
-    DrawCircle(tz[k], CentreY, 3 * ScaleY);
-    DrawCircle(tx[A0], ty[A0], 3 * ScaleY);
+    for (int j = 0; j <= k; ++j) d.Dots({CurvePoint(j)});
+    d.Dots({Centre, RolledCentre(k)});
+    d.Dot(A0);
     if (k == 20) {
         Select(ThickPen(DarkBlue));
-        DrawLine(CurveX(20), CurveY(20), CurveX(19), CurveY(19));
-        for (int j = 18; j >= 0; --j) PathTo({CurveX(j), CurveY(j)});
+        d.Line(CurvePoint(20), CurvePoint(19));
+        for (int j = 18; j >= 0; --j) PathTo(d.At(CurvePoint(j)));
     }
 }
 
@@ -136,8 +136,8 @@ void SecondFigure(bool curtate) {
     ComputeDivisions();
     ComputeSecondCircle();
     DivisionDots(0);
-    DrawLine(CentreX, CentreY, CentreX, curtate ? OriginY : ty[SecondA0]);
-    DrawCircle(tx[SecondA0], ty[SecondA0], 3 * ScaleY);
+    d.Line(Centre, curtate ? Pt{CentreX, AxisY} : d.Stored(SecondA0));
+    d.Dot(SecondA0);
     ShelfLabels(true);
     CycloidFrame = 0;
 }
@@ -151,24 +151,19 @@ void KeyFrame(bool curtate) {
     DivisionDots(0);
     if (curtate) ShelfLabels(true);
     Select(ThickPen(Green));
-    DrawLine(tx[SecondA20 - m], ty[SecondA20 - m], SecondCurveX(m), SecondCurveY(m));
-    DrawLine(tz[m], CentreY, tz[m], OriginY);
+    d.Line(d.Stored(SecondA20 - m), SecondCurvePoint(m));
+    d.Line(RolledCentre(m), d.Stored(B0 + m));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    if (curtate) {
-        DrawLine(CentreX, CentreY, tx[A20 - m], ty[A20 - m]);
-    } else {
-        DrawLine(CentreX, CentreY, tx[SecondA20 - m], ty[SecondA20 - m]);
-    }
-    DrawCircle(tx[SecondA20 - m], ty[SecondA20 - m], 3 * ScaleY);
-    DrawCircle(tz[m], OriginY, 3 * ScaleY);
+    d.Line(Centre, d.Stored(curtate ? A20 - m : SecondA20 - m));
+    d.Dots({SecondA20 - m, B0 + m});
     Select(ThinPen(Teal));
-    EllipseOutline({tz[m], CentreY}, SecondRadius);
+    d.EllipseOutline(RolledCentre(m), SecondRadius);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({tz[m], CentreY}, R);
+    d.EllipseOutline(RolledCentre(m), R);
     Select(ColorBrush(DarkBlue));
-    DrawCircle(tz[m], CentreY, 3 * ScaleY);
-    for (int j = 0; j <= m; ++j) DrawCircle(SecondCurveX(j), SecondCurveY(j), 3 * ScaleY);
+    d.Dots({RolledCentre(m)});
+    for (int j = 0; j <= m; ++j) d.Dots({SecondCurvePoint(j)});
     if (curtate) {
         Text7_4Page2();
     } else {
@@ -179,8 +174,8 @@ void KeyFrame(bool curtate) {
 
 void QPolyline() {
     Select(ThickPen(DarkBlue));
-    DrawLine(SecondCurveX(0), SecondCurveY(0), SecondCurveX(1), SecondCurveY(1));
-    for (int j = 2; j <= 20; ++j) PathTo({SecondCurveX(j), SecondCurveY(j)});
+    d.Line(SecondCurvePoint(0), SecondCurvePoint(1));
+    for (int j = 2; j <= 20; ++j) PathTo(d.At(SecondCurvePoint(j)));
 }
 
 // ------------------------------------------------------------ text pages
@@ -295,14 +290,10 @@ namespace {
 
 void Given() {
     SetCaption("    7.4  Циклоида");
-    OriginY = 230 * ScaleY;
-    R = 80 * ScaleX;
-    CentreX = 140 * ScaleX;
-    CentreY = OriginY - R;
     BaseLine();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CentreX, CentreY}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{CentreX, CentreY}}, 3);
+    d.EllipseOutline(Centre, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Centre});
     Text7_4Page1();
 }
 
@@ -310,7 +301,7 @@ void CircleDivisions() {
     ComputeDivisions();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 0; i <= 20; ++i) DrawCircle(tx[i], ty[i], 3 * ScaleY);
+    for (int i = 0; i <= 20; ++i) d.Dot(A0 + i);
     ShelfLeader();
     ShelfLabels(false);
 }
@@ -318,10 +309,10 @@ void CircleDivisions() {
 void DivisionsLaidOff() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
+    for (int i = 1; i <= 20; ++i) d.Dot(B0 + i);
     SelectTextColour(CrimsonText);
     LabelFont(20, Symbol, Regular);
-    Label(tz[Ninth], OriginY, 10, 3, "D");
+    d.Label(d.Stored(B0 + 9), 10, 3, "D");
     ReleaseFont();
 }
 
@@ -329,7 +320,7 @@ void DivisionsLaidOff() {
 void Roll() { RollingPosition(StepIndex - 2); }
 
 void Cycloid() {
-    WhiteRectPx(0, 0, ScreenWidth, OriginY + 25 * ScaleY);
+    WhiteToRightEdge(0, 0, AxisY + 25);
     BaseLine();
     ContinuousCurve(R);
 }
@@ -392,3 +383,5 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration7_4() { RunStep(Steps); }
+
+Pt DivisionOnLine7_4(int k) { return d.Stored(B0 + k); }
