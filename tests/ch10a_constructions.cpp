@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };  // tx, ty, tz
+enum Coord { X, Y, Z };  // x, plan y, front y
 
 struct Expected {
     int index;
@@ -18,22 +18,35 @@ struct Expected {
     double value;
 };
 
+// The illustration's own plan and front view, or none for the items that
+// keep their points in the shared table.
+struct Views {
+    const Drawing* plan;
+    const Drawing* front;
+};
+
 struct Construction {
     const char* item;
     int presses;  // presses after the opening one
     std::vector<Expected> points;
+    Views views = {nullptr, nullptr};
 };
 
-double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+double Value(const Views& v, int index, Coord c) {
+    if (v.plan == nullptr) return c == X ? tx[index] : c == Y ? ty[index] : tz[index];
+    return c == X ? v.front->Stored(index).x : c == Y ? v.plan->Stored(index).y : v.front->Stored(index).y;
+}
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
 
 // clang-format off
 const Construction Constructions[] = {
     // 10.1: A'' (one unit lowered) and B'' on the cone's right generator.
-    {"10.1", 1, {{10, X, 198.0}, {10, Z, 75.6}, {11, X, 290.3}, {11, Z, 251.5}}},
+    {"10.1", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 75.6}, {ch10::ContourB, X, 290.3},
+                 {ch10::ContourB, Z, 251.5}}, {&ill10_1::Plan, &ill10_1::Front}},
     // 10.2: A'' and B'' on the cylinder's circle.
-    {"10.2", 1, {{10, X, 198.0}, {10, Z, 65.6}, {11, X, 290.3}, {11, Z, 241.5}}},
+    {"10.2", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 65.6}, {ch10::ContourB, X, 290.3},
+                 {ch10::ContourB, Z, 241.5}}, {&ill10_2::Plan, &ill10_2::Front}},
     // 10.3: 1' and 2' on the base plane; the level and centre of tangency
     // and the highest point.
     {"10.3", 36,
@@ -76,7 +89,7 @@ TEST_P(Constructions10, PointsLieWhereTheGeometryPutsThem) {
          [&] {
              for (const Expected& e : c.points) {
                  const double tolerance = e.index == 31 && e.coord == Z ? 0.0005 : 0.15;
-                 EXPECT_NEAR(Value(e.index, e.coord), e.value, tolerance)
+                 EXPECT_NEAR(Value(c.views, e.index, e.coord), e.value, tolerance)
                      << c.item << " point " << e.index << " coordinate " << e.coord;
              }
          }});
@@ -211,11 +224,13 @@ TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
          },
          [] {
              // The planes' traces reach CutHalfLength either side of the
-             // axis.
+             // axis of the plan.
+             const Pt axis = ill10_2::Plan.Stored(ch10::Apex);
+             const double cylinderLeft = ill10_2::Plan.Stored(ch10::SurfaceCentre).x - ch10::SurfaceRadius;
              for (int i = 18; i < 22; ++i) {
-                 EXPECT_GE(ill10_2::SectionPoints[i].y, Trunc(ty[0] - ill10_2::CutHalfLength)) << i;
-                 EXPECT_LE(ill10_2::SectionPoints[i].y, Trunc(ty[0] + ill10_2::CutHalfLength)) << i;
-                 EXPECT_GE(ill10_2::SectionPoints[i].x, Trunc(tx[3] - ch10::SurfaceRadius)) << i;
+                 EXPECT_GE(ill10_2::SectionPoints[i].y, axis.y - ill10_2::CutHalfLength) << i;
+                 EXPECT_LE(ill10_2::SectionPoints[i].y, axis.y + ill10_2::CutHalfLength) << i;
+                 EXPECT_GE(ill10_2::SectionPoints[i].x, cylinderLeft) << i;
              }
              EXPECT_NE(ill10_2::SectionPoints[20].y, ill10_2::SectionPoints[21].y);
          }},
