@@ -130,10 +130,36 @@ namespace ill10_1 {
 extern const Drawing Plan, Front;
 }  // namespace ill10_1
 
-// Illustration 10.3: the line's two branches (through the first and the
+// Illustration 10.3: its table of points, design units (X, Y the plan, Z
+// the front view): the cylinder's axis (its plan, Z its top) and its
+// outlines (X; Z where the cone's left generator crosses them); the cone's
+// apex, its base's centre and ends; where the two base circles cross (1, 2);
+// the centre of the cone's section at the level shown last and the two
+// points it gives; the centre of the section that touches the cylinder and
+// the highest point.  The fraction of the cone's axis from the apex at which
+// that section lies.  The line's two branches (through the first and the
 // second crossing of each level's section circles) as its last pass left
 // them, device pixels: the pass's points from 1 on, the highest point at 0.
 namespace ill10_3 {
+enum : int {
+    CylinderAxis,
+    CylinderLeft,
+    CylinderRight,
+    Apex,
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    BasePoint1,
+    BasePoint2,
+    SectionCentre,
+    LevelPoint1,
+    LevelPoint2,
+    TouchCentre,
+    HighestPoint,
+    PointCount,
+};
+extern const Drawing Plan, Front;
+extern double TouchFraction;
 constexpr int BranchPoints = 102;
 extern std::array<POINT, BranchPoints> BranchA, BranchB;
 }  // namespace ill10_3
