@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };  // tx, ty, tz
+enum Coord { X, Y, Z };  // x, plan y, front y
 
 struct Expected {
     int index;
@@ -18,27 +18,42 @@ struct Expected {
     double value;
 };
 
+// The illustration's own plan and front view, or none for the items that
+// keep their points in the shared table.
+struct Views {
+    const Drawing* plan;
+    const Drawing* front;
+};
+
 struct Construction {
     const char* item;
     int presses;  // presses after the opening one
     std::vector<Expected> points;
+    Views views = {nullptr, nullptr};
 };
 
-double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+double Value(const Views& v, int index, Coord c) {
+    if (v.plan == nullptr) return c == X ? tx[index] : c == Y ? ty[index] : tz[index];
+    return c == X ? v.front->Stored(index).x : c == Y ? v.plan->Stored(index).y : v.front->Stored(index).y;
+}
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
 
 // clang-format off
 const Construction Constructions[] = {
     // 10.1: A'' (one unit lowered) and B'' on the cone's right generator.
-    {"10.1", 1, {{10, X, 198.0}, {10, Z, 75.6}, {11, X, 290.3}, {11, Z, 251.5}}},
+    {"10.1", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 75.6}, {ch10::ContourB, X, 290.3},
+                 {ch10::ContourB, Z, 251.5}}, {&ill10_1::Plan, &ill10_1::Front}},
     // 10.2: A'' and B'' on the cylinder's circle.
-    {"10.2", 1, {{10, X, 198.0}, {10, Z, 65.6}, {11, X, 290.3}, {11, Z, 241.5}}},
+    {"10.2", 1, {{ch10::ContourA, X, 198.0}, {ch10::ContourA, Z, 65.6}, {ch10::ContourB, X, 290.3},
+                 {ch10::ContourB, Z, 241.5}}, {&ill10_2::Plan, &ill10_2::Front}},
     // 10.3: 1' and 2' on the base plane; the level and centre of tangency
     // and the highest point.
     {"10.3", 36,
-     {{7, X, 130.4}, {7, Y, 502.8}, {8, X, 223.2}, {8, Y, 529.3}, {31, Z, 0.3762}, {21, Z, 125.2},
-      {21, X, 266.1}, {21, Y, 381.3}, {40, X, 234.3}, {40, Y, 418.4}}},
+     {{ill10_3::BasePoint1, X, 130.4}, {ill10_3::BasePoint1, Y, 502.8}, {ill10_3::BasePoint2, X, 223.2},
+      {ill10_3::BasePoint2, Y, 529.3}, {ill10_3::TouchCentre, Z, 125.2}, {ill10_3::TouchCentre, X, 266.1},
+      {ill10_3::TouchCentre, Y, 381.3}, {ill10_3::HighestPoint, X, 234.3}, {ill10_3::HighestPoint, Y, 418.4}},
+     {&ill10_3::Plan, &ill10_3::Front}},
     // 10.4: the inscribed cylinder, the piercing points and 7'', 8''.
     {"10.4", 10,
      {{4, X, 294.06}, {4, Y, 418.26}, {5, X, 371.6}, {5, Y, 448.2}, {6, X, 249.3}, {6, Y, 488.4},
@@ -75,8 +90,7 @@ TEST_P(Constructions10, PointsLieWhereTheGeometryPutsThem) {
          },
          [&] {
              for (const Expected& e : c.points) {
-                 const double tolerance = e.index == 31 && e.coord == Z ? 0.0005 : 0.15;
-                 EXPECT_NEAR(Value(e.index, e.coord), e.value, tolerance)
+                 EXPECT_NEAR(Value(c.views, e.index, e.coord), e.value, 0.15)
                      << c.item << " point " << e.index << " coordinate " << e.coord;
              }
          }});
@@ -163,17 +177,22 @@ std::string SizeName(const testing::TestParamInfo<Size>& info) {
 class Sweeps10 : public testing::TestWithParam<Size> {};
 class Shapes10 : public testing::TestWithParam<Size> {};
 
-// 10.3 takes forty presses at every size (nine planes in the cycle), and its
-// fine pass ends at point 63 of each branch with the base points.
+// 10.3 takes forty presses at every size (nine planes in the cycle), its
+// section touches the cylinder at the same fraction of the cone's axis, and
+// its fine pass ends at point 63 of each branch with the base points.
 TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 10.3", "press 38"});
                                     },
                                     [] {
+                                        using namespace ill10_3;
                                         EXPECT_EQ(StepIndex, 13);
-                                        EXPECT_EQ(ill10_3::BranchA[63].x, Trunc(tx[7]));
-                                        EXPECT_EQ(ill10_3::BranchA[63].y, Trunc(OriginY));
-                                        EXPECT_EQ(ill10_3::BranchB[63].x, Trunc(tx[8]));
+                                        EXPECT_NEAR(TouchFraction, 0.3762, 0.0005);
+                                        const POINT base1 = Front.PixelPoint(Front.Stored(BasePoint1));
+                                        const POINT base2 = Front.PixelPoint(Front.Stored(BasePoint2));
+                                        EXPECT_EQ(BranchA[63].x, base1.x);
+                                        EXPECT_EQ(BranchA[63].y, base1.y);
+                                        EXPECT_EQ(BranchB[63].x, base2.x);
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
                                    bt::Size(GetParam().width, GetParam().height));
@@ -211,11 +230,13 @@ TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
          },
          [] {
              // The planes' traces reach CutHalfLength either side of the
-             // axis.
+             // axis of the plan.
+             const Pt axis = ill10_2::Plan.Stored(ch10::Apex);
+             const double cylinderLeft = ill10_2::Plan.Stored(ch10::SurfaceCentre).x - ch10::SurfaceRadius;
              for (int i = 18; i < 22; ++i) {
-                 EXPECT_GE(ill10_2::SectionPoints[i].y, Trunc(ty[0] - ill10_2::CutHalfLength)) << i;
-                 EXPECT_LE(ill10_2::SectionPoints[i].y, Trunc(ty[0] + ill10_2::CutHalfLength)) << i;
-                 EXPECT_GE(ill10_2::SectionPoints[i].x, Trunc(tx[3] - ch10::SurfaceRadius)) << i;
+                 EXPECT_GE(ill10_2::SectionPoints[i].y, axis.y - ill10_2::CutHalfLength) << i;
+                 EXPECT_LE(ill10_2::SectionPoints[i].y, axis.y + ill10_2::CutHalfLength) << i;
+                 EXPECT_GE(ill10_2::SectionPoints[i].x, cylinderLeft) << i;
              }
              EXPECT_NE(ill10_2::SectionPoints[20].y, ill10_2::SectionPoints[21].y);
          }},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -88,6 +89,9 @@ constexpr SampleView10 AsStored10 = {false, 0, 0};
 // (ContinueSampleRun).
 void DrawSampleRun(SampleRun10 run, SampleView10 view = AsStored10);
 void ContinueSampleRun(SampleRun10 run, SampleView10 view = AsStored10);
+// Sample k of a sampled line as a device point, its y taken as `view` takes
+// it.
+Pt SamplePoint10(std::span<const POINT> samples, int k, SampleView10 view = AsStored10);
 // The x and y of sample k of a sampled line.
 double SampleX10(std::span<const POINT> samples, int k);
 double SampleY10(std::span<const POINT> samples, int k);
@@ -121,11 +125,41 @@ namespace ill10_13 {
 extern double LimitX, LimitPlanY, LimitFrontY;
 }  // namespace ill10_13
 
-// Illustration 10.2: the values its steps set and read.
-// Illustration 10.3: the line's two branches (through the first and the
+// Illustration 10.1: the plan and the front view of its table of points.
+namespace ill10_1 {
+extern const Drawing Plan, Front;
+}  // namespace ill10_1
+
+// Illustration 10.3: its table of points, design units (X, Y the plan, Z
+// the front view): the cylinder's axis (its plan, Z its top) and its
+// outlines (X; Z where the cone's left generator crosses them); the cone's
+// apex, its base's centre and ends; where the two base circles cross (1, 2);
+// the centre of the cone's section at the level shown last and the two
+// points it gives; the centre of the section that touches the cylinder and
+// the highest point.  The fraction of the cone's axis from the apex at which
+// that section lies.  The line's two branches (through the first and the
 // second crossing of each level's section circles) as its last pass left
 // them, device pixels: the pass's points from 1 on, the highest point at 0.
 namespace ill10_3 {
+enum : int {
+    CylinderAxis,
+    CylinderLeft,
+    CylinderRight,
+    Apex,
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    BasePoint1,
+    BasePoint2,
+    SectionCentre,
+    LevelPoint1,
+    LevelPoint2,
+    TouchCentre,
+    HighestPoint,
+    PointCount,
+};
+extern const Drawing Plan, Front;
+extern double TouchFraction;
 constexpr int BranchPoints = 102;
 extern std::array<POINT, BranchPoints> BranchA, BranchB;
 }  // namespace ill10_3
@@ -137,13 +171,16 @@ constexpr int StretchCapacity = 100;
 extern std::array<std::array<POINT, StretchCapacity>, 6> StretchLines;
 }  // namespace ill10_4
 
+// Illustration 10.2: the values its steps set and read.
 namespace ill10_2 {
-// The points of the shown planes, device pixels (two per plane: the plan
+// The plan and the front view of its table of points.
+extern const Drawing Plan, Front;
+// The points of the shown planes, design units (two per plane: the plan
 // point and its mirror image; the right branch's pair at 20, 21).
-extern CheckedArray<POINT, 22> SectionPoints;
-// The half length of the cutting planes' traces about their middle (device
-// pixels), set at step 0.
-extern double CutHalfLength;
+extern CheckedArray<Pt, 22> SectionPoints;
+// The half length of the cutting planes' traces about the axis of the plan,
+// ten units beyond the cone's base.
+constexpr double CutHalfLength = 130;
 }  // namespace ill10_2
 
 // Illustration 10.10: the points of the line's two branches, device pixels,

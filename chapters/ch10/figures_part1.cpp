@@ -20,6 +20,10 @@ void RunOn(SampleRun10 run, int k, SampleView10 view) {
 }
 }  // namespace
 
+Pt SamplePoint10(std::span<const POINT> samples, int k, SampleView10 view) {
+    return {SampleX10(samples, k), RunY(samples, k, view)};
+}
+
 void DrawSampleRun(SampleRun10 run, SampleView10 view) {
     if (run.first == run.last) return;
     const int step = run.last >= run.first ? 1 : -1;

@@ -6,48 +6,42 @@
 #include <utility>
 
 namespace ch10 {
-double ConeRadius = 0, SurfaceRadius = 0;
 double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 }  // namespace ch10
 
 using namespace ch10;
 
-void PlaceConeAndContourPoints() {
-    ConeRadius = 120 * ScaleX;
-    tx[Apex] = 180 * ScaleX;
-    ty[Apex] = OriginY + 150 * ScaleY;
-    tz[Apex] = OriginY - 230 * ScaleY;
-    tx[BaseLeft] = tx[Apex] - ConeRadius;
-    tx[BaseRight] = tx[Apex] + ConeRadius;
-    SurfaceRadius = 100 * ScaleX;
-    tx[SurfaceCentre] = 250 * ScaleX;
-    ty[SurfaceCentre] = ty[Apex];
-    tz[SurfaceCentre] = OriginY - 110 * ScaleY;
-    LeftGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseLeft]);
-    RightGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseRight]);
-    const Crossings contourAAndB = IntersectLineCircle({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius,
-                                                       {tx[Apex], tz[Apex]}, RightGeneratorSlope);
-    tx[ContourA] = contourAAndB.a.x;
-    tz[ContourA] = contourAAndB.a.y + 1 * ScaleY;
-    tx[ContourB] = contourAAndB.b.x;
-    tz[ContourB] = contourAAndB.b.y;
+void PlaceConeAndContourPoints(const Drawing& plan, const Drawing& front, double axisY) {
+    plan.Set(Apex, 180, axisY + 150);
+    front.Set(Apex, 180, axisY - 230);
+    front.Set(BaseLeft, 180 - ConeRadius, axisY);
+    front.Set(BaseRight, 180 + ConeRadius, axisY);
+    plan.Set(SurfaceCentre, 250, plan.Stored(Apex).y);
+    front.Set(SurfaceCentre, 250, axisY - 110);
+    const Pt apex = front.Stored(Apex);
+    LeftGeneratorSlope = front.Slope(Apex, BaseLeft);
+    RightGeneratorSlope = front.Slope(Apex, BaseRight);
+    const Crossings contourAAndB = IntersectLineCircle(front.Stored(SurfaceCentre), SurfaceRadius, apex,
+                                                       RightGeneratorSlope);
+    // A'' lies a unit below the crossing.
+    front.Set(ContourA, contourAAndB.a + Pt{0, 1});
+    front.Set(ContourB, contourAAndB.b);
+    plan.Set(ContourA, contourAAndB.a.x, plan.Stored(Apex).y);
+    plan.Set(ContourB, contourAAndB.b.x, plan.Stored(Apex).y);
 }
 
-void ContourPointDots() {
-    Dot(tx[ContourA], tz[ContourA], FloatScaled{3});
-    Dot(tx[ContourB], tz[ContourB], FloatScaled{3});
-    Dot(tx[ContourA], ty[Apex], FloatScaled{3});
-    Dot(tx[ContourB], ty[Apex], FloatScaled{3});
+void ContourPointDots(const Drawing& plan, const Drawing& front) {
+    front.Dots({ContourA, ContourB});
+    plan.Dots({ContourA, ContourB});
 }
 
-void SectionPointDots(const POINT* points, int count) {
-    for (int i = 0; i < count; ++i) Dot(points[i].x, points[i].y, FloatScaled{3});
+void SectionPointDots(const Drawing& d, std::span<const Pt> points) {
+    for (const Pt& p : points) d.Dots({p});
 }
 
-void WipeEndLinks() {
-    Select(ThinPen(White));
-    DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
-    DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
+void WipeEndLinks(const Drawing& plan, const Drawing& front) {
+    TwoViewLink(ThinPen(White), front, plan, ContourA);
+    TwoViewLink(ThinPen(White), front, plan, ContourB);
 }
 
 void SortRowsByKeys(CheckedArray<double, 9>& keys, int n) {

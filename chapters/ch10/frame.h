@@ -6,37 +6,41 @@
 #pragma once
 
 #include "kit/checked.h"
+#include "kit/drawing.h"
+
+#include <span>
 #include "platform/win.h"
 
-// The cone of 10.1 and 10.2 (Apex, its base from BaseLeft to BaseRight on
-// the axis, radius ConeRadius) and the centre of the second surface
-// (SurfaceCentre, radius SurfaceRadius), in device pixels from OriginY; the
-// slopes of the cone's frontal generators (LeftGeneratorSlope,
-// RightGeneratorSlope) and the points ContourA and ContourB where the
-// circle of radius SurfaceRadius about SurfaceCentre'' meets the right one.
-// The four values are set here and read by the level-plane solvers and the
-// figures of both illustrations.
-void PlaceConeAndContourPoints();
 namespace ch10 {
-// The point table's entries both illustrations share: the cone's apex
-// (tx; ty its plan, tz its front view), the ends of its base on the axis
-// (x), the centre of the second surface, and the points A and B where that
-// surface's contour meets the cone's right generator.
-enum : int { Apex, BaseLeft, BaseRight, SurfaceCentre, ContourA = 10, ContourB };
-extern double ConeRadius, SurfaceRadius;
+// The entries every table of the cone problems 10.1 and 10.2 begins with:
+// the cone's apex (its plan and front view), the ends of its base on the
+// axis (x), the centre of the second surface, and the points A and B where
+// that surface's contour meets the cone's right generator (front view; their
+// plan on the level of the apex's plan).  A problem's own entries follow
+// from ConeEntries on.
+enum : int { Apex, BaseLeft, BaseRight, SurfaceCentre, ContourA, ContourB, ConeEntries };
+// The radius of the cone's base and of the second surface, design units.
+constexpr double ConeRadius = 120, SurfaceRadius = 100;
+// The slopes of the cone's frontal generators, set with the cone.
 extern double LeftGeneratorSlope, RightGeneratorSlope;
 }  // namespace ch10
 
-// Dots of 3 design units (the float product 3 * ScaleY) in the current pen
-// and brush: at the contour points ContourA and ContourB in both views
-// (ContourPointDots), and at the first `count` section points of an
-// illustration's list (SectionPointDots).
-void ContourPointDots();
-void SectionPointDots(const POINT* points, int count);
+// The cone and the centre of the second surface placed in a two-view table
+// (plan and front share their x) over the axis at design height axisY, the
+// slopes of the cone's generators and the contour points A and B.
+void PlaceConeAndContourPoints(const Drawing& plan, const Drawing& front, double axisY);
 
-// The link lines of ContourA and ContourB taken away (ThinPen(White)) from their
-// frontal views down to the plan.
-void WipeEndLinks();
+// Dots of 3 design units in the current pen and brush at the contour points
+// A and B in both views.
+void ContourPointDots(const Drawing& plan, const Drawing& front);
+
+// Dots of 3 design units in the current pen and brush at section points
+// (free design points of either view).
+void SectionPointDots(const Drawing& d, std::span<const Pt> points);
+
+// The link lines of A and B taken away (ThinPen(White)) from their frontal
+// views down to the plan.
+void WipeEndLinks(const Drawing& plan, const Drawing& front);
 
 // The answer rows 1 to n in the order of their keys keys[1..n], the
 // largest first: keys and Answers.rowTop swapped pairwise.

@@ -15,19 +15,36 @@ using namespace ch10;
 
 namespace {
 
-// The point table's entries of this illustration (besides the frame's):
-// the centre and the ends of the cone's parallel at the level solved last
-// (x), its section point in the plan (ty) with its front view (tz) and its
-// mirror image (ty of SectionMirror), and where the base circle meets the
-// sphere's plan outline (ty and tz the two crossings).
-enum : int { ParallelCentre = 4, ParallelLeft, ParallelRight, SectionPoint, SectionMirror, BaseCrossing = 20 };
+// The drawing's points, design units: the frame's cone and sphere, then the
+// centre and the ends of the cone's parallel at the level solved last (x;
+// the centre's plan on the axis of the plan), its section point in the plan
+// (X, Y) and the section point's mirror image (X, Y) with its front view (Z).
+enum : int { ParallelCentre = ConeEntries, ParallelLeft, ParallelRight, SectionPoint, SectionMirror, PointCount };
+}  // namespace
+
+namespace ill10_1 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing Plan(DesignUnits, X, Y);
+const Drawing Front(DesignUnits, X, Z);
+}  // namespace ill10_1
+
+using ill10_1::X, ill10_1::Y, ill10_1::Z, ill10_1::Plan, ill10_1::Front;
+
+namespace {
+
+// The section points of the shown planes are marked at their whole device
+// pixels, and the plan's outlines end at those pixels.
+const Drawing OnPixels(DesignUnitsOnPixels, X, Y);
+
+// The projection axis: the level of the cone's base in the front view.
+constexpr double AxisY = 270;
 
 void DrawFigure(int mode);
 void SolveLevelPlane();
 
-// The points of the shown planes, device pixels (three per plane: the
-// plan point, its mirror image, the front point).
-CheckedArray<POINT, 24> SectionPoints;
+// The points of the shown planes, design units (three per plane: the plan
+// point, its mirror image, the front point).
+CheckedArray<Pt, 24> SectionPoints;
 
 // The level of the plane solved last (set by the steps and the dense
 // sweep, read by SolveLevelPlane), the spacing of the levels, and the
@@ -40,78 +57,63 @@ double SphereParallelRadius = 0;
 // How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
-// The dense line's samples 1..DenseCount: plan of the first point, plan of
-// its mirror image, front projection.
+// The dense line's samples 1..DenseCount in whole device pixels: plan of the
+// first point, plan of its mirror image, front projection.
 constexpr int DenseCount = 198;
 std::array<POINT, DenseCount + 1> FirstPlan{}, SecondPlan{}, FrontProjection{};
 
-void ApexAndCentreLabels() {
-    Label(tx[Apex], tz[Apex], -10, -26, "S''");
-    Label(tx[SurfaceCentre], tz[SurfaceCentre], 8, 3, "O''");
-    Label(tx[Apex], ty[Apex], -18, 3, "S'");
-    Label(tx[SurfaceCentre], ty[Apex], 8, 3, "O'");
+void ApexAndCentreLabels(double h) {
+    Front.Labels(h, Times, Italic, {{Apex, -10, -26, "S''"}, {SurfaceCentre, 8, 3, "O''"}});
+    Plan.Labels(h, Times, Italic, {{Apex, -18, 3, "S'"}, {SurfaceCentre, 8, 3, "O'"}});
 }
-void FrontEndLabels() {
-    Label(tx[ContourA], tz[ContourA], 0, -26, "A''");
-    Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
-}
-void PlanEndLabels() {
-    Label(tx[ContourA], ty[Apex], 5, -20, "A'");
-    Label(tx[ContourB], ty[Apex], 12, -20, "B'");
-}
+void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
+void PlanEndLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 5, -20, "A'"}, {ContourB, 12, -20, "B'"}}); }
 
 // The level of plane j of the shown ones (PlaneSpacing is set at plane 0).
 double PlaneLevel(int j, double previous) {
     switch (j) {
-    case 0: return tz[SurfaceCentre];
-    case 1: return tz[ContourA] + 0.4 * PlaneSpacing;
-    case 2: return tz[ContourA] + 1.7 * PlaneSpacing;
-    case 3: return tz[ContourA] + 2.3 * PlaneSpacing;
-    case 4: return tz[SurfaceCentre] + 1.4 * PlaneSpacing;
-    case 5: return tz[SurfaceCentre] + 2 * PlaneSpacing;
+    case 0: return Z[SurfaceCentre];
+    case 1: return Z[ContourA] + 0.4 * PlaneSpacing;
+    case 2: return Z[ContourA] + 1.7 * PlaneSpacing;
+    case 3: return Z[ContourA] + 2.3 * PlaneSpacing;
+    case 4: return Z[SurfaceCentre] + 1.4 * PlaneSpacing;
+    case 5: return Z[SurfaceCentre] + 2 * PlaneSpacing;
     case 6: return previous + PlaneSpacing;
     default: return previous + 0.6 * PlaneSpacing;
     }
 }
 
-void LevelCircles(double h) {
-    EllipseOutline({tx[ParallelCentre], ty[Apex]}, ConeParallelRadius);
-    EllipseOutline({tx[SurfaceCentre], ty[Apex]}, SphereParallelRadius);
-    (void)h;
-}
-
 // The dense line: 198 levels from A down towards B.
 void SampleSectionLine() {
-    PlaneSpacing = std::fabs(tz[ContourA] - tz[ContourB]) / 200;
-    Level = tz[ContourA];
+    PlaneSpacing = std::fabs(Z[ContourA] - Z[ContourB]) / 200;
+    Level = Z[ContourA];
     for (int k = 1; k <= DenseCount; ++k) {
         Level += PlaneSpacing;
         SolveLevelPlane();
-        FirstPlan[k] = DeviceSample(tx[SectionPoint], ty[SectionPoint]);
-        SecondPlan[k] = DeviceSample(tx[SectionMirror], ty[SectionMirror]);
-        FrontProjection[k] = DeviceSample(tx[SectionMirror], tz[SectionMirror]);
+        FirstPlan[k] = Plan.PixelPoint(Plan.Stored(SectionPoint));
+        SecondPlan[k] = Plan.PixelPoint(Plan.Stored(SectionMirror));
+        FrontProjection[k] = Front.PixelPoint(Front.Stored(SectionMirror));
     }
 }
 
 void FrontLine() {
-    DrawLine(tx[ContourA], tz[ContourA], SampleX10(FrontProjection, 1), SampleY10(FrontProjection, 1));
-    ContinueSampleRun({FrontProjection, 2, DenseCount});
-    PathTo({tx[ContourB], tz[ContourB]});
+    PathFrom(Front.At(ContourA));
+    ContinueSampleRun({FrontProjection, 1, DenseCount});
+    PathTo(Front.At(ContourB));
 }
 
 // One plan branch by its visibility: thick to the equator, thin runs with
 // gaps for the hidden part below it.
 void PlanBranch(bool mirror) {
-    const double axis = ty[Apex];
-    const double lift = ScaleY;
-    // The mirrored branch's hidden runs from sample 101 to 179 are drawn a
-    // unit (ScaleY) higher.
+    // The plan is mirrored about the pixel row of the axis of the plan; the
+    // mirrored branch's hidden runs from sample 101 to 179 are drawn a unit
+    // higher.
+    const double axis = Plan.Y(Apex);
     const SampleView10 view = {mirror, axis, 0};
-    const SampleView10 lifted = {mirror, axis, mirror ? lift : 0};
+    const SampleView10 lifted = {mirror, axis, mirror ? Plan.Length(1) : 0};
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1),
-             mirror ? Trunc(2 * axis - SampleY10(FirstPlan, 1)) : SampleY10(FirstPlan, 1));
-    ContinueSampleRun({FirstPlan, 2, 99}, view);
+    PathFrom(Plan.At(ContourA));
+    ContinueSampleRun({FirstPlan, 1, 99}, view);
     Select(ThinPen(DarkBlue));
     ContinueSampleRun({FirstPlan, 101, 139}, lifted);
     DrawSampleRun({FirstPlan, 149, 161}, lifted);
@@ -119,16 +121,13 @@ void PlanBranch(bool mirror) {
     DrawSampleRun({FirstPlan, 182, 191}, view);
     DrawSampleRun({FirstPlan, 193, 196}, view);
     DrawSampleRun({FirstPlan, 197, 198}, view);
-    const double runEndX = SampleX10(FirstPlan, 198);
-    const double runEndY = SampleY10(FirstPlan, 198);
-    if (mirror) {
-        const double mirroredEndY = Trunc(2 * axis - runEndY);
-        DrawLine(runEndX, mirroredEndY, tx[ContourB] - 2 * ScaleX, mirroredEndY + 5 * ScaleY);
-        DrawLine(tx[ContourB], ty[Apex], tx[ContourB], ty[Apex] - 10 * ScaleY);
-    } else {
-        DrawLine(runEndX, runEndY, tx[ContourB] - 2 * ScaleX, runEndY - 5 * ScaleY);
-        DrawLine(tx[ContourB], ty[Apex], tx[ContourB], ty[Apex] + 10 * ScaleY);
-    }
+    // The run's end joined to a point 2 units left of B' and 5 units lower
+    // (the mirrored branch) or higher; from B' a stroke of 10 units the other
+    // way.
+    const Pt runEnd = SamplePoint10(FirstPlan, 198, view);
+    const double down = mirror ? 1 : -1;
+    Line(runEnd, XOfYOf(MovedBy(Plan.At(ContourB), -2, 0), MovedBy(runEnd, 0, 5 * down)));
+    Plan.Line(Plan.Stored(ContourB), Plan.Stored(ContourB) - Pt{0, 10 * down});
 }
 
 // clang-format off
@@ -169,194 +168,165 @@ namespace {
 
 void SolveLevelPlane() {
     const double h = Level;
-    tx[ParallelLeft] = (h - tz[Apex]) / LeftGeneratorSlope + tx[Apex];
-    tx[ParallelRight] = (h - tz[Apex]) / RightGeneratorSlope + tx[Apex];
-    tx[ParallelCentre] = (tx[ParallelLeft] + tx[ParallelRight]) / 2;
-    ConeParallelRadius = std::fabs(tx[ParallelRight] - tx[ParallelLeft]) / 2;
-    SphereParallelRadius = ClampedRoot(SurfaceRadius * SurfaceRadius -
-                                       (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
+    X[ParallelLeft] = (h - Z[Apex]) / LeftGeneratorSlope + X[Apex];
+    X[ParallelRight] = (h - Z[Apex]) / RightGeneratorSlope + X[Apex];
+    X[ParallelCentre] = (X[ParallelLeft] + X[ParallelRight]) / 2;
+    Y[ParallelCentre] = Y[Apex];
+    ConeParallelRadius = std::fabs(X[ParallelRight] - X[ParallelLeft]) / 2;
+    SphereParallelRadius = HalfChordAt(SurfaceRadius, Z[SurfaceCentre] - h);
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
-    Crossings parallels = IntersectCircles({tx[ParallelCentre], ty[Apex]}, ConeParallelRadius,
-                                           {tx[SurfaceCentre], ty[Apex]}, SphereParallelRadius);
+    Crossings parallels = IntersectCircles(Plan.Stored(ParallelCentre), ConeParallelRadius, Plan.Stored(SurfaceCentre),
+                                           SphereParallelRadius);
     if (parallels.count == 0) {
-        parallels.a.x = tx[ParallelCentre] +
-                        (tx[SurfaceCentre] > tx[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
-        parallels.a.y = ty[Apex];
+        parallels.a.x = X[ParallelCentre] +
+                        (X[SurfaceCentre] > X[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
+        parallels.a.y = Y[Apex];
     }
-    tx[SectionPoint] = tx[SectionMirror] = parallels.a.x;
-    ty[SectionPoint] = parallels.a.y;
-    ty[SectionMirror] = 2 * ty[Apex] - parallels.a.y;
-    tz[SectionMirror] = h;
+    Plan.Set(SectionPoint, parallels.a);
+    Plan.Set(SectionMirror, parallels.a.x, 2 * Y[Apex] - parallels.a.y);
+    Z[SectionMirror] = h;
 }
 
 void DrawFigure(int mode) {
+    const Pt apexPlan = Plan.Stored(Apex), apexFront = Front.Stored(Apex);
+    const Pt centrePlan = Plan.Stored(SurfaceCentre), centreFront = Front.Stored(SurfaceCentre);
     Select(AxisPen);
-    DrawLine(tx[Apex], OriginY + 5 * ScaleX, tx[Apex], tz[Apex] - 10 * ScaleX);
-    DrawLine(tx[Apex], ty[Apex] - ConeRadius - 5 * ScaleX, tx[Apex], ty[Apex] + ConeRadius + 5 * ScaleX);
-    DrawLine(tx[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tz[SurfaceCentre],
-             tx[SurfaceCentre] + SurfaceRadius + 5 * ScaleX, tz[SurfaceCentre]);
-    DrawLine(tx[BaseLeft] - 5 * ScaleX, ty[SurfaceCentre], tx[SurfaceCentre] + SurfaceRadius + 5 * ScaleX,
-             ty[SurfaceCentre]);
-    DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre],
-             tz[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
-    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre],
-             ty[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
+    Front.Line(Pt{apexPlan.x, AxisY + 5}, apexFront - Pt{0, 10});
+    Plan.Line(apexPlan - Pt{0, ConeRadius + 5}, apexPlan + Pt{0, ConeRadius + 5});
+    Front.Line(centreFront - Pt{SurfaceRadius + 5, 0}, centreFront + Pt{SurfaceRadius + 5, 0});
+    Plan.Line(Pt{X[BaseLeft] - 5, centrePlan.y}, centrePlan + Pt{SurfaceRadius + 5, 0});
+    Front.Line(centreFront - Pt{0, SurfaceRadius + 5}, centreFront + Pt{0, SurfaceRadius + 5});
+    Plan.Line(centrePlan - Pt{0, SurfaceRadius + 5}, centrePlan + Pt{0, SurfaceRadius + 5});
     if (mode == 0) {
         Select(ThickPen(DarkBlue));
         Select(ColorBrush(DarkBlue));
-        EllipseOutline({tx[Apex], ty[Apex]}, ConeRadius);
-        DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
-        Path({{tx[Apex], tz[Apex]}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
-        EllipseOutline({tx[SurfaceCentre], ty[SurfaceCentre]}, SurfaceRadius);
-        EllipseOutline({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius);
-        DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
+        Plan.EllipseOutline(apexPlan, ConeRadius);
+        Front.Line(Apex, BaseLeft);
+        Front.Path({Apex, BaseRight, BaseLeft});
+        Plan.EllipseOutline(centrePlan, SurfaceRadius);
+        Front.EllipseOutline(centreFront, SurfaceRadius);
+        Plan.Dots({Apex}, 2);
         return;
     }
     // The slopes from the sphere's centre to A and B in the front view, to
     // the equator points C in the plan, and from the cone's base centre to
     // the points where the plan outlines meet.
-    const double frontSlopeA = (tz[ContourA] - tz[SurfaceCentre]) / (tx[ContourA] - tx[SurfaceCentre]);
-    const double frontSlopeB = (tz[ContourB] - tz[SurfaceCentre]) / (tx[ContourB] - tx[SurfaceCentre]);
-    const double planSlopeC = (SectionPoints[0].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
-    const double planSlopeCMirror = (SectionPoints[1].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
-    const Crossings baseCrossings = IntersectCircles({tx[Apex], ty[Apex]}, ConeRadius, {tx[SurfaceCentre], ty[Apex]},
-                                                     SurfaceRadius);
-    tx[BaseCrossing] = baseCrossings.a.x;
-    ty[BaseCrossing] = baseCrossings.a.y;
-    tz[BaseCrossing] = baseCrossings.b.y;
-    const double baseSlopeNear = (ty[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
-    const double baseSlopeMirror = (tz[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
+    const double frontSlopeA = Front.Slope(SurfaceCentre, ContourA);
+    const double frontSlopeB = Front.Slope(SurfaceCentre, ContourB);
+    const Pt equatorC = OnPixels.At(SectionPoints[0]), equatorCMirror = OnPixels.At(SectionPoints[1]);
+    const double planSlopeC = Slope(Plan.At(SurfaceCentre), equatorC);
+    const double planSlopeCMirror = Slope(Plan.At(SurfaceCentre), XOfYOf(equatorC, equatorCMirror));
+    const Crossings baseCrossings = IntersectCircles(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
+    const double baseSlopeNear = Slope(apexPlan, baseCrossings.a);
+    const double baseSlopeMirror = Slope(apexPlan, XOfYOf(baseCrossings.a, baseCrossings.b));
     Select(DashedPen(Blue));
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeA, frontSlopeB,
-                               SecondToFirst);
-    DrawLine(tx[ContourA], tz[ContourA], tx[ContourB], tz[ContourB]);
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeCMirror, planSlopeC,
-                               SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, FirstToFirst);
+    Front.CircleArc(centreFront, SurfaceRadius, frontSlopeA, frontSlopeB, SecondToFirst);
+    Front.Line(ContourA, ContourB);
+    Plan.CircleArc(centrePlan, SurfaceRadius, planSlopeCMirror, planSlopeC, SecondToSecond);
+    Plan.CircleArc(apexPlan, ConeRadius, baseSlopeNear, baseSlopeMirror, FirstToFirst);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, FirstToFirst);
-    Path({{tx[ContourA], tz[ContourA]},
-          {tx[Apex], tz[Apex]},
-          {tx[BaseLeft], OriginY},
-          {tx[BaseRight], OriginY},
-          {tx[ContourB], tz[ContourB]}});
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeC, planSlopeCMirror,
-                               SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeB, frontSlopeA,
-                               FirstToSecond);
-    DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
+    Plan.CircleArc(apexPlan, ConeRadius, baseSlopeMirror, baseSlopeNear, FirstToFirst);
+    Front.Path({ContourA, Apex, BaseLeft, BaseRight, ContourB});
+    Plan.CircleArc(centrePlan, SurfaceRadius, planSlopeC, planSlopeCMirror, SecondToSecond);
+    Front.CircleArc(centreFront, SurfaceRadius, frontSlopeB, frontSlopeA, FirstToSecond);
+    Plan.Dots({Apex}, 2);
 }
 
 void GivenConeAndSphere() {
     SetCaption("10.1  Конус  и  сфера");
-    OriginY = 270 * ScaleY;
-    PlaceConeAndContourPoints();
+    PlaceConeAndContourPoints(Plan, Front, AxisY);
     StoredPoints = 0;
     DrawFigure(0);
     SelectTextColour(BlackText);
-    LabelFont(19, Times, Italic);
-    ApexAndCentreLabels();
-    ReleaseFont();
+    ApexAndCentreLabels(19);
     Text10_1Page1();
 }
 
 void HighestAndLowestFront() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
-    DrawCircle(tx[ContourB], tz[ContourB], 3 * ScaleY);
-    LabelFont(20, Times, Italic);
+    Front.Dots(ThinPen(Red), ColorBrush(Red), {ContourA, ContourB});
     FrontEndLabels();
-    ReleaseFont();
 }
 
 void HighestAndLowestPlan() {
-    Select(ThinPen(DarkGreen));
-    DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
-    DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
+    TwoViewLink(ThinPen(DarkGreen), Front, Plan, ContourA);
+    TwoViewLink(ThinPen(DarkGreen), Front, Plan, ContourB);
     Select(ThinPen(Red));
-    DrawCircle(tx[ContourA], ty[Apex], 3 * ScaleY);
-    DrawCircle(tx[ContourB], ty[Apex], 3 * ScaleY);
-    DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
-    DrawCircle(tx[ContourB], tz[ContourB], 3 * ScaleY);
-    LabelFont(20, Times, Italic);
+    Plan.Dots({ContourA, ContourB});
+    Front.Dots({ContourA, ContourB});
     PlanEndLabels();
-    ReleaseFont();
 }
 
 void EndLinksWiped() {
-    WipeEndLinks();
+    WipeEndLinks(Plan, Front);
     Select(ThinPen(Red));
-    ContourPointDots();
+    ContourPointDots(Plan, Front);
 }
 
 void LevelPlanes() {
     const int step = StepIndex;
     const int j = (step - 4) / 4;
     const double h = Level;
+    // Where the level meets the cone's left generator and the sphere's
+    // parallel's right end, in the front view and in the plan; the level's
+    // trace from the cone's base to 30 units beyond the sphere.
+    const auto coneOnLevel = [](double level) { return Pt{X[ParallelLeft], level}; };
+    const auto sphereOnLevel = [](double level) { return Pt{X[SurfaceCentre] + SphereParallelRadius, level}; };
+    const auto trace = [](double level) {
+        Front.Line(Pt{X[BaseLeft], level}, Pt{X[SurfaceCentre] + SurfaceRadius + 30, level});
+    };
     switch ((step - 4) % 4) {
     case 0: {
-        if (j == 0) PlaneSpacing = (tz[ContourB] - tz[ContourA]) / 8;
+        if (j == 0) PlaneSpacing = (Z[ContourB] - Z[ContourA]) / 8;
         Level = PlaneLevel(j, Level);
         SolveLevelPlane();
         const double level = Level;
-        SectionPoints[3 * j] = {Trunc(tx[SectionPoint]), Trunc(ty[SectionPoint])};
-        SectionPoints[3 * j + 1] = {Trunc(tx[SectionMirror]), Trunc(ty[SectionMirror])};
-        SectionPoints[3 * j + 2] = {Trunc(tx[SectionMirror]), Trunc(tz[SectionMirror])};
+        SectionPoints[3 * j] = Plan.Stored(SectionPoint);
+        SectionPoints[3 * j + 1] = Plan.Stored(SectionMirror);
+        SectionPoints[3 * j + 2] = Front.Stored(SectionMirror);
         StoredPoints = 3 * (j + 1);
         Select(ThickPen(Teal));
         Select(PaleGreenBrush);
-        DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
-        DrawCircle(tx[SurfaceCentre], ty[Apex], SphereParallelRadius);
-        LevelCircles(level);
-        DrawLine(tx[BaseLeft], level, tx[SurfaceCentre] + SurfaceRadius + 30 * ScaleX, level);
+        DrawEllipse(Plan.BoxAbout(ParallelCentre, ConeParallelRadius, ConeParallelRadius));
+        DrawEllipse(Plan.BoxAbout(SurfaceCentre, SphereParallelRadius, SphereParallelRadius));
+        Plan.EllipseOutline(Plan.Stored(ParallelCentre), ConeParallelRadius);
+        Plan.EllipseOutline(Plan.Stored(SurfaceCentre), SphereParallelRadius);
+        trace(level);
         DrawFigure(0);
         Select(ThinPen(DarkGreen));
-        DrawLine(tx[ParallelLeft], level, tx[ParallelLeft], ty[Apex]);
-        DrawLine(tx[SurfaceCentre] + SphereParallelRadius, level, tx[SurfaceCentre] + SphereParallelRadius, ty[Apex]);
-        RedDot({tx[ParallelLeft], level});
-        RedDot({tx[SurfaceCentre] + SphereParallelRadius, level});
-        RedDot({tx[ParallelLeft], ty[Apex]});
-        RedDot({tx[SurfaceCentre] + SphereParallelRadius, ty[Apex]});
-        ContourPointDots();
-        SectionPointDots(SectionPoints, 3 * j);
+        Front.Line(coneOnLevel(level), coneOnLevel(Y[Apex]));
+        Front.Line(sphereOnLevel(level), sphereOnLevel(Y[Apex]));
+        Front.Dots(ThinPen(Red), ColorBrush(Red),
+                   {coneOnLevel(level), sphereOnLevel(level), coneOnLevel(Y[Apex]), sphereOnLevel(Y[Apex])});
+        ContourPointDots(Plan, Front);
+        SectionPointDots(OnPixels, std::span(SectionPoints.items).first(3 * j));
         break;
     }
-    case 1:
-        RedDot({tx[SectionPoint], ty[SectionPoint]});
-        RedDot({tx[SectionPoint], ty[SectionMirror]});
-        break;
+    case 1: Plan.Dots(ThinPen(Red), ColorBrush(Red), {SectionPoint, SectionMirror}); break;
     case 2:
-        Select(ThinPen(DarkGreen));
-        DrawLine(tx[SectionMirror], h, tx[SectionMirror], ty[SectionMirror]);
+        TwoViewLink(ThinPen(DarkGreen), Front, Plan, SectionMirror);
         Select(ThinPen(Red));
-        DrawCircle(tx[SectionPoint], tz[SectionMirror], 3 * ScaleY);
-        DrawCircle(tx[SectionPoint], ty[SectionMirror], 3 * ScaleY);
+        Front.Dots({SectionMirror});
+        Plan.Dots({SectionMirror});
         break;
     default:
         Select(ThickPen(White));
         Select(ColorBrush(White));
-        DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
-        DrawCircle(tx[SurfaceCentre], ty[Apex], SphereParallelRadius);
-        DrawLine(tx[BaseLeft], h, tx[SurfaceCentre] + SurfaceRadius + 30 * ScaleX, h);
-        DrawLine(tx[ParallelLeft], h, tx[ParallelLeft], ty[Apex]);
-        DrawLine(tx[SurfaceCentre] + SphereParallelRadius, h, tx[SurfaceCentre] + SphereParallelRadius, ty[Apex]);
-        DrawLine(tx[SectionMirror], h, tx[SectionMirror], ty[SectionMirror]);
+        DrawEllipse(Plan.BoxAbout(ParallelCentre, ConeParallelRadius, ConeParallelRadius));
+        DrawEllipse(Plan.BoxAbout(SurfaceCentre, SphereParallelRadius, SphereParallelRadius));
+        trace(h);
+        Front.Line(coneOnLevel(h), coneOnLevel(Y[Apex]));
+        Front.Line(sphereOnLevel(h), sphereOnLevel(Y[Apex]));
+        Front.Line(Front.Stored(SectionMirror), Plan.Stored(SectionMirror));
         Select(ThinPen(White));
-        DrawCircle(tx[ParallelLeft], ty[Apex], 3 * ScaleY);
-        DrawCircle(tx[SurfaceCentre] + SphereParallelRadius, ty[Apex], 3 * ScaleY);
-        DrawCircle(tx[ParallelLeft], h, 3 * ScaleY);
-        DrawCircle(tx[SurfaceCentre] + SphereParallelRadius, h, 3 * ScaleY);
+        Front.Dots({coneOnLevel(Y[Apex]), sphereOnLevel(Y[Apex]), coneOnLevel(h), sphereOnLevel(h)});
         DrawFigure(0);
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        SectionPointDots(SectionPoints, 3 * j + 3);
-        ContourPointDots();
-        LabelFont(20, Times, Italic);
-        Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
-        ReleaseFont();
+        SectionPointDots(OnPixels, std::span(SectionPoints.items).first(3 * j + 3));
+        ContourPointDots(Plan, Front);
+        Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}});
         break;
     }
 }
@@ -364,14 +334,14 @@ void LevelPlanes() {
 void WholeLineAndVisibility() {
     const int step = StepIndex;
     if (step == 36) SampleSectionLine();
-    WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
+    ClearUpToPage(450, 0);
     DrawFigure(step == 36 ? 0 : 1);
     if (step == 36) {
-        DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
-        ContinueSampleRun({FirstPlan, 2, DenseCount});
-        PathTo({tx[ContourB], ty[Apex]});
+        PathFrom(Plan.At(ContourA));
+        ContinueSampleRun({FirstPlan, 1, DenseCount});
+        PathTo(Plan.At(ContourB));
         ContinueSampleRun({SecondPlan, DenseCount, 1});
-        PathTo({tx[ContourA], ty[Apex]});
+        PathTo(Plan.At(ContourA));
         FrontLine();
     } else {
         PlanBranch(false);
@@ -381,24 +351,20 @@ void WholeLineAndVisibility() {
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    SectionPointDots(SectionPoints, StoredPoints);
-    ContourPointDots();
-    LabelFont(20, Times, Italic);
-    ApexAndCentreLabels();
+    SectionPointDots(OnPixels, std::span(SectionPoints.items).first(StoredPoints));
+    ContourPointDots(Plan, Front);
+    ApexAndCentreLabels(20);
     FrontEndLabels();
     if (step == 37) {
         PlanEndLabels();
-        const double cPlanX = SampleX10(FirstPlan, 101);
-        const double cPlanY = SampleY10(FirstPlan, 101);
-        const double cMirroredY = 2 * ty[Apex] - cPlanY;
-        Label(cPlanX, cPlanY, -28, -10, "C'");
-        Label(cPlanX, cMirroredY, -25, -10, "C'");
-        Label(cPlanX, tz[SurfaceCentre], -21, 5, "C''");
-        ReleaseFont();
-        Select(ThinPen(Black));
-        DrawLine(cPlanX - 25 * ScaleX, cMirroredY - 10 * ScaleY, cPlanX - 10 * ScaleX, cMirroredY - 10 * ScaleY);
-    } else {
-        ReleaseFont();
+        // C, where the plan crosses the sphere's equator: its plan, the
+        // mirror image about the axis of the plan (barred), its front view.
+        const Pt c = SamplePoint10(FirstPlan, 101);
+        const Pt mirrored = {c.x, 2 * Plan.Y(Apex) - c.y};
+        Labels(20, Italic,
+               {LabelNear(c, -28, -10, "C'"), LabelNear(mirrored, -25, -10, "C'"),
+                LabelNear(XOfYOf(c, Front.At(SurfaceCentre)), -21, 5, "C''")});
+        LabelBar(mirrored, -25, -10, -10);
     }
 }
 

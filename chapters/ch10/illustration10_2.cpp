@@ -12,34 +12,43 @@
 
 using namespace ch10;
 
+namespace {
+
+// The drawing's points, design units: the frame's cone and cylinder, then
+// the ends and the centre of the cone's parallel at the level solved last
+// (x; the centre's plan on the axis of the plan); the cylinder's section
+// there, its left generator's points on the parallel (LeftCutUpper and its
+// mirror image LeftCutLower) and its right one's (RightCutUpper,
+// RightCutLower), each in the plan.
+enum : int {
+    ParallelLeft = ConeEntries,
+    ParallelRight,
+    ParallelCentre,
+    LeftCutUpper,
+    LeftCutLower,
+    RightCutUpper,
+    RightCutLower,
+    PointCount,
+};
+}  // namespace
+
 namespace ill10_2 {
-// The points of the shown planes, device pixels (two per plane: the plan
-// point and its mirror image; the right branch's pair at 20, 21).
-CheckedArray<POINT, 22> SectionPoints;
-double CutHalfLength = 0;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing Plan(DesignUnits, X, Y);
+const Drawing Front(DesignUnits, X, Z);
+CheckedArray<Pt, 22> SectionPoints;
 }  // namespace ill10_2
 
 using namespace ill10_2;
 
 namespace {
 
-// The point table's entries of this illustration (besides the frame's):
-// the ends and the centre of the cone's parallel at the level solved last
-// (x); the cylinder's section there, its left and right generator (x) with
-// the left one's points on the parallel (ty of LeftCut and RightCut) and the
-// right one's (ty of RightCutUpper, RightCutLower); where the base circle
-// meets the plan line of the cylinder's outline.
-enum : int {
-    ParallelLeft = 4,
-    ParallelRight,
-    ParallelCentre,
-    LeftCut,
-    RightCut,
-    RightCutUpper = 17,
-    RightCutLower,
-    BaseCutUpper = 20,
-    BaseCutLower,
-};
+// The section points of the shown planes are marked and named at their
+// whole device pixels, and the plan's outlines end at those pixels.
+const Drawing OnPixels(DesignUnitsOnPixels, X, Y);
+
+// The projection axis: the level of the cone's base in the front view.
+constexpr double AxisY = 260;
 
 void DrawFigure(int mode);
 void SolveLeftLevelPlane();
@@ -56,60 +65,47 @@ double CylinderHalfWidth = 0;
 // How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
-// The dense line's plan, sampled from the contour points A (LeftCount
-// samples of each branch) and B (RightCount): each branch and its mirror.
+// The dense line's plan in whole device pixels, sampled from the contour
+// points A (LeftCount samples of each branch) and B (RightCount): each branch
+// and its mirror.
 constexpr int LeftCount = 200;
 constexpr int RightCount = 100;
 std::array<POINT, LeftCount> LeftFirst{}, LeftSecond{};
 std::array<POINT, RightCount> RightFirst{}, RightSecond{};
 
 void ApexFrontAndPlanLabels() {
-    Label(tx[Apex], tz[Apex], -10, -26, "S''");
-    Label(tx[Apex], ty[Apex], -18, 3, "S'");
+    Front.Labels(20, Times, Italic, {{Apex, -10, -26, "S''"}});
+    Plan.Labels(20, Times, Italic, {{Apex, -18, 3, "S'"}});
 }
-void FrontEndLabels() {
-    Label(tx[ContourA], tz[ContourA], 0, -26, "A''");
-    Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
-}
-void FinalPlanLabels() {
-    Label(tx[ContourA], ty[Apex], 2, 2, "A'");
-    Label(tx[ContourB], ty[Apex], -18, 2, "B'");
-}
-void LabelB() {
-    LabelFont(20, Times, Italic);
-    Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
-    ReleaseFont();
-}
+void FrontEndLabels() { Front.Labels(20, Times, Italic, {{ContourA, 0, -26, "A''"}, {ContourB, 11, -7, "B''"}}); }
+void FinalPlanLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 2, 2, "A'"}, {ContourB, -18, 2, "B'"}}); }
+void LabelB() { Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}}); }
 
 // The cone's parallel and the cylinder's section at the level Level.
 void CommonSection() {
     const double h = Level;
-    tx[ParallelLeft] = (h - tz[Apex]) / LeftGeneratorSlope + tx[Apex];
-    tx[ParallelRight] = (h - tz[Apex]) / RightGeneratorSlope + tx[Apex];
-    tx[ParallelCentre] = (tx[ParallelLeft] + tx[ParallelRight]) / 2;
-    ConeParallelRadius = std::fabs(tx[ParallelLeft] - tx[ParallelRight]) / 2;
-    CylinderHalfWidth = tz[SurfaceCentre] + SurfaceRadius == h
-                            ? 0
-                            : ClampedRoot(SurfaceRadius * SurfaceRadius -
-                                          (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
+    X[ParallelLeft] = (h - Z[Apex]) / LeftGeneratorSlope + X[Apex];
+    X[ParallelRight] = (h - Z[Apex]) / RightGeneratorSlope + X[Apex];
+    X[ParallelCentre] = (X[ParallelLeft] + X[ParallelRight]) / 2;
+    Y[ParallelCentre] = Y[Apex];
+    ConeParallelRadius = std::fabs(X[ParallelLeft] - X[ParallelRight]) / 2;
+    CylinderHalfWidth = Z[SurfaceCentre] + SurfaceRadius == h ? 0 : HalfChordAt(SurfaceRadius, Z[SurfaceCentre] - h);
 }
 
 // The right section line's points at the level solved last.
 void RightPoints() {
-    ty[RightCutUpper] = ty[Apex] -
-                        ClampedRoot(ConeParallelRadius * ConeParallelRadius -
-                                    (tx[RightCut] - tx[ParallelCentre]) * (tx[RightCut] - tx[ParallelCentre]));
-    ty[RightCutLower] = 2 * ty[Apex] - ty[RightCutUpper];
+    Y[RightCutUpper] = Y[Apex] - HalfChordAt(ConeParallelRadius, X[RightCutUpper] - X[ParallelCentre]);
+    Y[RightCutLower] = 2 * Y[Apex] - Y[RightCutUpper];
 }
 
 double PlaneLevel(int j, double previous) {
     switch (j) {
-    case 0: return tz[SurfaceCentre];
-    case 1: return tz[SurfaceCentre] + SurfaceRadius;
-    case 2: return tz[ContourA] + 5 * ScaleY;
-    case 3: return tz[ContourA] + PlaneSpacing;
+    case 0: return Z[SurfaceCentre];
+    case 1: return Z[SurfaceCentre] + SurfaceRadius;
+    case 2: return Z[ContourA] + 5;
+    case 3: return Z[ContourA] + PlaneSpacing;
     case 4: return previous + PlaneSpacing;
-    case 5: return tz[SurfaceCentre] + 1.8 * PlaneSpacing;
+    case 5: return Z[SurfaceCentre] + 1.8 * PlaneSpacing;
     case 6:
     case 7: return previous + PlaneSpacing;
     default: return previous + 0.5 * PlaneSpacing;
@@ -117,23 +113,23 @@ double PlaneLevel(int j, double previous) {
 }
 
 void SampleSectionLine() {
-    PlaneSpacing = std::fabs(tz[ContourA] - tz[SurfaceCentre] - SurfaceRadius) / 200;
-    Level = tz[ContourA];
+    PlaneSpacing = std::fabs(Z[ContourA] - Z[SurfaceCentre] - SurfaceRadius) / 200;
+    Level = Z[ContourA];
     // The last sample of each run lies on the lowest generator, where the
     // section has no real width; it is never drawn, so it is not computed.
     for (int k = 0; k < LeftCount - 1; ++k) {
         Level += PlaneSpacing;
         SolveLeftLevelPlane();
-        LeftFirst[k] = DeviceSample(tx[LeftCut], ty[LeftCut]);
-        LeftSecond[k] = DeviceSample(tx[LeftCut], ty[RightCut]);
+        LeftFirst[k] = Plan.PixelPoint(Plan.Stored(LeftCutUpper));
+        LeftSecond[k] = Plan.PixelPoint(Plan.Stored(LeftCutLower));
     }
-    PlaneSpacing = std::fabs(tz[ContourB] - tz[SurfaceCentre] - SurfaceRadius) / 100;
-    Level = tz[ContourB];
+    PlaneSpacing = std::fabs(Z[ContourB] - Z[SurfaceCentre] - SurfaceRadius) / 100;
+    Level = Z[ContourB];
     for (int k = 0; k < RightCount - 1; ++k) {
         Level += PlaneSpacing;
         SolveRightLevelPlane();
-        RightFirst[k] = DeviceSample(tx[RightCut], ty[RightCutUpper]);
-        RightSecond[k] = DeviceSample(tx[RightCut], ty[RightCutLower]);
+        RightFirst[k] = Plan.PixelPoint(Plan.Stored(RightCutUpper));
+        RightSecond[k] = Plan.PixelPoint(Plan.Stored(RightCutLower));
     }
 }
 
@@ -141,16 +137,16 @@ void SampleSectionLine() {
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
 void LeftBranch(std::span<const POINT> line, Pen upperPen, Pen lowerPen, int split) {
     Select(upperPen);
-    DrawLine(tx[ContourA], ty[Apex], SampleX10(line, 0), SampleY10(line, 0));
-    ContinueSampleRun({line, 1, split});
+    PathFrom(Plan.At(ContourA));
+    ContinueSampleRun({line, 0, split});
     Select(lowerPen);
     ContinueSampleRun({line, split, 198});
 }
 void RightBranch(std::span<const POINT> line, int d, std::span<const POINT> leftLine) {
-    DrawLine(tx[ContourB], ty[Apex], SampleX10(line, 0), SampleY10(line, 0));
-    ContinueSampleRun({line, 1, 98});
-    PathTo(PixelPt(SectionPoints[d].x, SectionPoints[d].y));
-    PathTo({SampleX10(leftLine, 198), SampleY10(leftLine, 198)});
+    PathFrom(Plan.At(ContourB));
+    ContinueSampleRun({line, 0, 98});
+    PathTo(OnPixels.At(SectionPoints[d]));
+    PathTo(SamplePoint10(leftLine, 198));
 }
 
 const TextLine PageLines[] = {
@@ -180,185 +176,166 @@ namespace {
 
 void SolveLeftLevelPlane() {
     CommonSection();
-    tx[LeftCut] = tx[SurfaceCentre] - CylinderHalfWidth;
-    tx[RightCut] = tx[SurfaceCentre] + CylinderHalfWidth;
-    ty[LeftCut] = ty[Apex] - ClampedRoot(ConeParallelRadius * ConeParallelRadius -
-                                         (tx[LeftCut] - tx[ParallelCentre]) * (tx[LeftCut] - tx[ParallelCentre]));
-    ty[RightCut] = 2 * ty[Apex] - ty[LeftCut];
+    const double leftX = X[SurfaceCentre] - CylinderHalfWidth;
+    const double upperY = Y[Apex] - HalfChordAt(ConeParallelRadius, leftX - X[ParallelCentre]);
+    Plan.Set(LeftCutUpper, leftX, upperY);
+    Plan.Set(LeftCutLower, leftX, 2 * Y[Apex] - upperY);
+    X[RightCutUpper] = X[RightCutLower] = X[SurfaceCentre] + CylinderHalfWidth;
 }
 
 void SolveRightLevelPlane() {
     CommonSection();
-    tx[RightCut] = tx[SurfaceCentre] + CylinderHalfWidth;
+    X[RightCutUpper] = X[RightCutLower] = X[SurfaceCentre] + CylinderHalfWidth;
     RightPoints();
 }
 
 void DrawFigure(int mode) {
+    const Pt apexPlan = Plan.Stored(Apex), apexFront = Front.Stored(Apex);
+    const Pt centrePlan = Plan.Stored(SurfaceCentre), centreFront = Front.Stored(SurfaceCentre);
     Select(AxisPen);
-    DrawLine(tx[Apex], OriginY + 5 * ScaleX, tx[Apex], tz[Apex] - 10 * ScaleX);
-    DrawLine(tx[Apex], ty[Apex] - ConeRadius - 5 * ScaleX, tx[Apex], ty[Apex] + ConeRadius + 5 * ScaleX);
-    DrawLine(tx[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tz[SurfaceCentre],
-             tx[SurfaceCentre] + SurfaceRadius + 10 * ScaleX, tz[SurfaceCentre]);
-    DrawLine(tx[BaseLeft] - 8 * ScaleX, ty[Apex], tx[BaseRight] + 10 * ScaleX, ty[Apex]);
-    DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tx[SurfaceCentre],
-             tz[SurfaceCentre] + SurfaceRadius + 8 * ScaleX);
-    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - CutHalfLength - 5 * ScaleX, tx[SurfaceCentre],
-             ty[SurfaceCentre] + CutHalfLength + 5 * ScaleX);
-    const double left = tx[SurfaceCentre] - SurfaceRadius, right = tx[SurfaceCentre] + SurfaceRadius;
-    const double top = ty[SurfaceCentre] - CutHalfLength, bottom = ty[SurfaceCentre] + CutHalfLength;
+    Front.Line(Pt{apexPlan.x, AxisY + 5}, apexFront - Pt{0, 10});
+    Plan.Line(apexPlan - Pt{0, ConeRadius + 5}, apexPlan + Pt{0, ConeRadius + 5});
+    Front.Line(centreFront - Pt{SurfaceRadius + 8, 0}, centreFront + Pt{SurfaceRadius + 10, 0});
+    Plan.Line(Pt{X[BaseLeft] - 8, apexPlan.y}, Pt{X[BaseRight] + 10, apexPlan.y});
+    Front.Line(centreFront - Pt{0, SurfaceRadius + 8}, centreFront + Pt{0, SurfaceRadius + 8});
+    Plan.Line(centrePlan - Pt{0, CutHalfLength + 5}, centrePlan + Pt{0, CutHalfLength + 5});
+    // The cylinder's plan: the rectangle of its outline generators.
+    const double left = centrePlan.x - SurfaceRadius, right = centrePlan.x + SurfaceRadius;
+    const double top = centrePlan.y - CutHalfLength, bottom = centrePlan.y + CutHalfLength;
     Select(ThickPen(DarkBlue));
     if (mode == 0) {
-        DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
-        DrawLine(tx[Apex], tz[Apex], tx[BaseRight], OriginY);
-        DrawLine(tx[BaseLeft], OriginY, tx[BaseRight], OriginY);
-        EllipseOutline({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius);
-        Path({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
-        EllipseOutline({tx[Apex], ty[Apex]}, ConeRadius);
+        Front.Line(Apex, BaseLeft);
+        Front.Line(Apex, BaseRight);
+        Front.Line(BaseLeft, BaseRight);
+        Front.EllipseOutline(centreFront, SurfaceRadius);
+        Plan.Path({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
+        Plan.EllipseOutline(apexPlan, ConeRadius);
     } else {
-        const double cx = SectionPoints[0].x;
-        ty[BaseCutUpper] = ty[Apex] - ClampedRoot(ConeRadius * ConeRadius - (tx[Apex] - cx) * (tx[Apex] - cx));
-        ty[BaseCutLower] = 2 * ty[Apex] - ty[BaseCutUpper];
         // The slopes from the base centre to the points where the base
-        // meets the plan line of the cylinder's outline through C.
-        const double baseSlopeNear = (ty[BaseCutUpper] - ty[Apex]) / (cx - tx[Apex]);
-        const double baseSlopeMirror = (ty[BaseCutLower] - ty[Apex]) / (cx - tx[Apex]);
-        DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
-        Path({{tx[Apex], tz[Apex]}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
-        EllipseOutline({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius);
-        Path({PixelPt(SectionPoints[0].x, SectionPoints[0].y),
-              {left, top},
-              {right, top},
-              {right, bottom},
-              {left, bottom},
-              PixelPt(SectionPoints[1].x, SectionPoints[1].y)});
-        DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, SecondToSecond);
+        // meets the plan line of the cylinder's outline through C', at C''s
+        // pixel.
+        const Pt c = OnPixels.At(SectionPoints[0]), apex = Plan.At(Apex);
+        const double halfChord = HalfChordAt(Plan.Length(ConeRadius), apex.x - c.x);
+        const double baseSlopeNear = Slope(apex, Pt{c.x, apex.y - halfChord});
+        const double baseSlopeMirror = Slope(apex, Pt{c.x, apex.y + halfChord});
+        Front.Line(Apex, BaseLeft);
+        Front.Path({Apex, BaseRight, BaseLeft});
+        Front.EllipseOutline(centreFront, SurfaceRadius);
+        Plan.Path({SectionPoints[0], {left, top}, {right, top}, {right, bottom}, {left, bottom}, SectionPoints[1]});
+        Plan.CircleArc(apexPlan, ConeRadius, baseSlopeNear, baseSlopeMirror, SecondToSecond);
         Select(DashedPen(Blue));
-        DrawLine(SectionPoints[0].x, SectionPoints[0].y, SectionPoints[1].x, SectionPoints[1].y);
-        DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, SecondToSecond);
+        Plan.Line(SectionPoints[0], SectionPoints[1]);
+        Plan.CircleArc(apexPlan, ConeRadius, baseSlopeMirror, baseSlopeNear, SecondToSecond);
     }
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
+    Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
 }
 
 void GivenConeAndCylinder() {
     SetCaption("10.2  Конус  и  цилиндр");
-    OriginY = 260 * ScaleY;
-    PlaceConeAndContourPoints();
-    CutHalfLength = ConeRadius + 10 * ScaleY;
+    PlaceConeAndContourPoints(Plan, Front, AxisY);
     StoredPoints = 0;
     DrawFigure(0);
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
     ApexFrontAndPlanLabels();
-    ReleaseFont();
     Text10_2Page1();
 }
 
 void ContourPointsFront() {
-    RedDot({tx[ContourA], tz[ContourA]});
-    RedDot({tx[ContourB], tz[ContourB]});
-    LabelFont(20, Times, Italic);
+    Front.Dots(ThinPen(Red), ColorBrush(Red), {ContourA, ContourB});
     FrontEndLabels();
-    ReleaseFont();
 }
 
 void ContourPointsPlan() {
-    Select(EmeraldPen);
-    DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
-    DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
+    TwoViewLink(EmeraldPen, Front, Plan, ContourA);
+    TwoViewLink(EmeraldPen, Front, Plan, ContourB);
     Select(ThinPen(Red));
-    ContourPointDots();
-    LabelFont(20, Times, Italic);
-    Label(tx[ContourA], ty[Apex], -5, 3, "A'");
-    Label(tx[ContourB], ty[Apex], -10, 3, "B'");
-    ReleaseFont();
+    ContourPointDots(Plan, Front);
+    Plan.Labels(20, Times, Italic, {{ContourA, -5, 3, "A'"}, {ContourB, -10, 3, "B'"}});
 }
 
 void EndLinksWiped() {
-    WipeEndLinks();
+    WipeEndLinks(Plan, Front);
     Select(ThinPen(Red));
-    ContourPointDots();
+    ContourPointDots(Plan, Front);
 }
 
 void LevelPlanes() {
     const int step = StepIndex;
     const int j = (step - 4) / 3;
     const double h = Level;
+    // The level's trace from the cone's base to 20 units beyond the
+    // cylinder; the cylinder's generators of the section in the plan.
+    const auto trace = [](double level) {
+        Front.Line(Pt{X[BaseLeft], level}, Pt{X[SurfaceCentre] + SurfaceRadius + 20, level});
+    };
+    const double top = Y[Apex] - CutHalfLength, bottom = Y[Apex] + CutHalfLength;
+    const auto generators = [top, bottom] {
+        Plan.Line(Pt{X[LeftCutUpper], top}, Pt{X[LeftCutUpper], bottom});
+        Plan.Line(Pt{X[RightCutUpper], top}, Pt{X[RightCutUpper], bottom});
+    };
     switch ((step - 4) % 3) {
     case 0: {
-        // The planes below the cylinder's axis take their offsets in the
-        // radius's unit, so that they stay above its lowest generator.
-        if (j == 3) PlaneSpacing = 20 * ScaleY;
-        if (j == 5) PlaneSpacing = 20 * ScaleX;
+        // The planes from the fourth on stand 20 units apart (half that
+        // from the ninth).
+        if (j == 3) PlaneSpacing = 20;
         Level = PlaneLevel(j, Level);
         SolveLeftLevelPlane();
         if (j == 9) RightPoints();
         const double level = Level;
-        SectionPoints[2 * j] = {Trunc(tx[LeftCut]), Trunc(ty[LeftCut])};
-        SectionPoints[2 * j + 1] = {Trunc(tx[LeftCut]), Trunc(ty[RightCut])};
+        SectionPoints[2 * j] = Plan.Stored(LeftCutUpper);
+        SectionPoints[2 * j + 1] = Plan.Stored(LeftCutLower);
         StoredPoints = 2 * (j + 1);
         if (j == 9) {
-            SectionPoints[20] = {Trunc(tx[RightCut]), Trunc(ty[RightCutUpper])};
-            SectionPoints[21] = {Trunc(tx[RightCut]), Trunc(ty[RightCutLower])};
+            SectionPoints[20] = Plan.Stored(RightCutUpper);
+            SectionPoints[21] = Plan.Stored(RightCutLower);
             StoredPoints = 20;
         }
-        const double top = ty[Apex] - CutHalfLength, bottom = ty[Apex] + CutHalfLength;
         Select(EmeraldPen);
-        DrawLine(tx[ParallelLeft], level, tx[ParallelLeft], ty[Apex]);
-        DrawLine(tx[RightCut], level, tx[RightCut], top);
+        Front.Line(Pt{X[ParallelLeft], level}, Pt{X[ParallelLeft], Y[Apex]});
+        Front.Line(Pt{X[RightCutUpper], level}, Pt{X[RightCutUpper], top});
         Select(PaleGreenPen);
         Select(PaleGreenBrush);
-        DrawRectangle(Trunc(tx[LeftCut]), Trunc(top), Trunc(tx[RightCut]), Trunc(bottom));
-        DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
-        DrawLine(tx[LeftCut], top, tx[LeftCut], bottom);
-        DrawLine(tx[RightCut], top, tx[RightCut], bottom);
+        Plan.Rectangle(Pt{X[LeftCutUpper], top}, Pt{X[RightCutUpper], bottom});
+        DrawEllipse(Plan.BoxAbout(ParallelCentre, ConeParallelRadius, ConeParallelRadius));
+        generators();
         DrawFigure(0);
         Select(ThickPen(Teal));
-        DrawLine(tx[BaseLeft], level, tx[SurfaceCentre] + SurfaceRadius + 20 * ScaleX, level);
-        EllipseOutline({tx[ParallelCentre], ty[Apex]}, ConeParallelRadius);
-        DrawLine(tx[LeftCut], top, tx[LeftCut], bottom);
-        DrawLine(tx[RightCut], top, tx[RightCut], bottom);
+        trace(level);
+        Plan.EllipseOutline(Plan.Stored(ParallelCentre), ConeParallelRadius);
+        generators();
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        SectionPointDots(SectionPoints, StoredPoints - 2);
-        Dot(tx[ParallelLeft], level, FloatScaled{3});
-        Dot(tx[RightCut], level, FloatScaled{3});
-        Dot(tx[ContourA], ty[Apex], FloatScaled{3});
-        Dot(tx[ContourB], ty[Apex], FloatScaled{3});
-        Dot(tx[ContourA], tz[ContourA], FloatScaled{3});
-        Dot(tx[ContourB], tz[ContourB], FloatScaled{3});
+        SectionPointDots(OnPixels, std::span(SectionPoints.items).first(StoredPoints - 2));
+        Front.Dots({Pt{X[ParallelLeft], level}, Pt{X[RightCutUpper], level}});
+        Plan.Dots({ContourA, ContourB});
+        Front.Dots({ContourA, ContourB});
         LabelB();
         break;
     }
     case 1: {
-        const double x = SectionPoints[StoredPoints - 1].x;
-        Dot(x, ty[LeftCut], FloatScaled{3});
-        Dot(x, ty[RightCut], FloatScaled{3});
-        if (StoredPoints == 20) {
-            Dot(tx[RightCut], ty[RightCutUpper], FloatScaled{3});
-            Dot(tx[RightCut], ty[RightCutLower], FloatScaled{3});
-        }
+        // The plane's plan points, on the upright of the pixel of the last
+        // point stored.
+        const Pt stored = OnPixels.At(SectionPoints[StoredPoints - 1]);
+        Dots({XOfYOf(stored, Plan.At(LeftCutUpper)), XOfYOf(stored, Plan.At(LeftCutLower))});
+        if (StoredPoints == 20) Plan.Dots({RightCutUpper, RightCutLower});
         break;
     }
     default:
         Select(ThickPen(White));
         Select(ColorBrush(White));
-        DrawRectangle(Trunc(tx[SurfaceCentre] - SurfaceRadius), Trunc(ty[Apex] - CutHalfLength),
-                      Trunc(tx[SurfaceCentre] + SurfaceRadius), Trunc(ty[Apex] + CutHalfLength));
-        DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
-        DrawLine(tx[ParallelLeft], h, tx[ParallelLeft], ty[Apex]);
-        DrawLine(tx[RightCut], h, tx[RightCut], ty[Apex] - CutHalfLength);
-        DrawLine(tx[BaseLeft], h, tx[SurfaceCentre] + SurfaceRadius + 20 * ScaleX, h);
+        Plan.Rectangle(Pt{X[SurfaceCentre] - SurfaceRadius, top}, Pt{X[SurfaceCentre] + SurfaceRadius, bottom});
+        DrawEllipse(Plan.BoxAbout(ParallelCentre, ConeParallelRadius, ConeParallelRadius));
+        Front.Line(Pt{X[ParallelLeft], h}, Pt{X[ParallelLeft], Y[Apex]});
+        Front.Line(Pt{X[RightCutUpper], h}, Pt{X[RightCutUpper], top});
+        trace(h);
         Select(ThinPen(White));
-        Dot(tx[ParallelLeft], h, FloatScaled{3});
-        Dot(tx[RightCut], h, FloatScaled{3});
+        Front.Dots({Pt{X[ParallelLeft], h}, Pt{X[RightCutUpper], h}});
         DrawFigure(0);
         if (StoredPoints == 20) StoredPoints = 22;
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        SectionPointDots(SectionPoints, StoredPoints);
-        ContourPointDots();
+        SectionPointDots(OnPixels, std::span(SectionPoints.items).first(StoredPoints));
+        ContourPointDots(Plan, Front);
         LabelB();
         break;
     }
@@ -367,7 +344,7 @@ void LevelPlanes() {
 void WholeLineAndVisibility() {
     const int step = StepIndex;
     if (step == 34) SampleSectionLine();
-    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    ClearUpToPage(400, 0);
     DrawFigure(step == 34 ? 0 : 1);
     if (step == 34) {
         Select(ThickPen(DarkBlue));
@@ -383,6 +360,7 @@ void WholeLineAndVisibility() {
         Select(ThinPen(DarkBlue));
         RightBranch(RightFirst, 2, LeftFirst);
         RightBranch(RightSecond, 3, LeftSecond);
+        // The hidden stretches shown by gaps: white discs over the line.
         Select(ThinPen(White));
         Select(ColorBrush(White));
         struct Gap {
@@ -392,35 +370,30 @@ void WholeLineAndVisibility() {
         const Gap gaps[] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
                             {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
                             {RightSecond, 23}, {RightSecond, 3}};
-        for (const Gap& g : gaps) DrawCircle(SampleX10(g.line, g.sample), SampleY10(g.line, g.sample), 4 * ScaleY);
+        for (const Gap& g : gaps) Dot(SamplePoint10(g.line, g.sample), 4);
         Select(ThinPen(DarkBlue));
     }
-    SectionPointDots(SectionPoints, 22);
-    ContourPointDots();
-    if (step == 35) {
-        Dot(SectionPoints[0].x + 1 * ScaleX, tz[SurfaceCentre], FloatScaled{3});
-        Dot(SectionPoints[2].x, tz[SurfaceCentre] + SurfaceRadius - 1 * ScaleY, FloatScaled{3});
-    }
-    LabelFont(20, Times, Italic);
+    SectionPointDots(OnPixels, std::span(SectionPoints.items));
+    ContourPointDots(Plan, Front);
+    // C'' on the cylinder's axis and D'' on its lowest generator, each
+    // above its plan's pixel (C'' a unit right of it, D'' a unit above the
+    // generator).
+    const Pt cOnAxis = XOfYOf(OnPixels.At(SectionPoints[0]), Front.At(SurfaceCentre));
+    const Pt dOnGenerator = XOfYOf(OnPixels.At(SectionPoints[2]), Front.At(Pt{0, Z[SurfaceCentre] + SurfaceRadius}));
+    if (step == 35) Dots({MovedBy(cOnAxis, 1, 0), MovedBy(dOnGenerator, 0, -1)});
     ApexFrontAndPlanLabels();
     FrontEndLabels();
     FinalPlanLabels();
     if (step == 35) {
-        const double cPlanX = SampleX10(LeftFirst, 112);
-        const double cPlanY = SampleY10(LeftFirst, 112);
-        Label(SectionPoints[0].x, tz[SurfaceCentre], -24, 2, "C''");
-        Label(cPlanX, cPlanY, -24, 2, "C'");
-        Label(cPlanX, 2 * ty[Apex] - cPlanY, -24, -24, "C'");
-        Label(SectionPoints[2].x, tz[SurfaceCentre] + SurfaceRadius, 5, -22, "D''");
-        Label(SectionPoints[2].x, SectionPoints[2].y, -20, 3, "D'");
-        Label(SectionPoints[3].x, SectionPoints[3].y, -20, -15, "D'");
-        ReleaseFont();
-        Select(ThinPen(Black));
-        DrawLine(cPlanX - 24 * ScaleX, cPlanY + 2 * ScaleY, cPlanX - 9 * ScaleX, cPlanY + 2 * ScaleY);
-        DrawLine(SectionPoints[2].x - 20 * ScaleX, SectionPoints[2].y + 3 * ScaleY, SectionPoints[2].x - 5 * ScaleX,
-                 SectionPoints[2].y + 3 * ScaleY);
-    } else {
-        ReleaseFont();
+        const Pt cPlan = SamplePoint10(LeftFirst, 112);
+        const Pt cMirror = {cPlan.x, 2 * Plan.Y(Apex) - cPlan.y};
+        const Pt dPlan = OnPixels.At(SectionPoints[2]), dMirror = OnPixels.At(SectionPoints[3]);
+        Labels(20, Italic,
+               {LabelNear(cOnAxis, -24, 2, "C''"), LabelNear(cPlan, -24, 2, "C'"), LabelNear(cMirror, -24, -24, "C'"),
+                LabelNear(dOnGenerator, 5, -22, "D''"), LabelNear(dPlan, -20, 3, "D'"),
+                LabelNear(dMirror, -20, -15, "D'")});
+        LabelBar(cPlan, -24, -9, 2);
+        LabelBar(dPlan, -20, -5, 3);
     }
 }
 

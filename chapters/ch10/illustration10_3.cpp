@@ -16,37 +16,19 @@
 
 namespace ill10_3 {
 std::array<POINT, BranchPoints> BranchA{}, BranchB{};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing Plan(DesignUnits, X, Y);
+const Drawing Front(DesignUnits, X, Z);
+double TouchFraction = 0;
 }  // namespace ill10_3
 
-using ill10_3::BranchA;
-using ill10_3::BranchB;
+using namespace ill10_3;
 
 namespace {
 
-// The point table's entries: the cylinder's axis (tx, ty its plan, tz its
-// top) and its outlines (x; tz where the cone's left generator crosses
-// them); the cone's apex (tx, ty plan, tz front), its base's centre and
-// ends; where the two base circles cross; the centre of the cone's section
-// at the level shown last and the two points it gives; the centres of the
-// sections that touch the cylinder (TouchCentre on) and the fractions of
-// the axis they lie at (tz from TouchRoot on); the highest point.
-enum : int {
-    CylinderAxis,
-    CylinderLeft,
-    CylinderRight,
-    Apex,
-    BaseCentre,
-    BaseLeft,
-    BaseRight,
-    BasePoint1,
-    BasePoint2,
-    SectionCentre = 10,
-    LevelPoint1,
-    LevelPoint2,
-    TouchCentre = 21,
-    TouchRoot = 31,
-    HighestPoint = 40,
-};
+// The projection axis: the level of the common base plane in the front
+// view.
+constexpr double AxisY = 250;
 
 void DrawFigure();
 void SolveTangentLevels();
@@ -54,7 +36,7 @@ void SolveTangentLevels();
 // The cylinder's radius and the radius of the cone's base; the slopes of
 // the cone's axis in the front view and in the plan; the ends of the level
 // lines drawn across both views.
-double CylinderRadius = 0, BaseRadius = 0;
+constexpr double CylinderRadius = 68, BaseRadius = 130;
 double AxisFrontSlope = 0, AxisPlanSlope = 0;
 double LevelLineLeft = 0, LevelLineRight = 0;
 // The level of the plane shown or solved last, the spacing of the levels and
@@ -69,74 +51,65 @@ constexpr int CoarseLevels = 10;
 constexpr int FineLevels = 100;
 
 bool PlaneHasPoints10_3 = false;
-// Whether the base circles meet, so that the lowest points 1 and 2 exist:
-// on a client whose ScaleX and ScaleY differ enough they need not, and then
-// nothing of them is drawn and the line ends at its lowest level.
+// Whether the base circles meet, so that the lowest points 1 and 2 exist.
 bool BasePointsFound = false;
 int PlanesShown = 0;
 int PassEnd = 2;  // twice the point after the last pass's ones
 
-void CrossAtCentre(double x, double y, bool downOnly) {
-    if (downOnly) {
-        DrawLine(x - 15 * ScaleX, y, x + 15 * ScaleX, y);
-        DrawLine(x, y, x, y + 15 * ScaleY);
-    } else {
-        DrawLine(x - 15 * ScaleX, y, x + 15 * ScaleY, y);
-        DrawLine(x, y - 15 * ScaleY, x, y + 15 * ScaleY);
-    }
+// The centre lines of a circle's centre in the plan: the level one and the
+// upright one, or only its part below the centre.
+void CrossAtCentre(Pt centre, bool downOnly) {
+    Plan.Line(centre - Pt{15, 0}, centre + Pt{15, 0});
+    Plan.Line(downOnly ? centre : centre - Pt{0, 15}, centre + Pt{0, 15});
 }
 
+// The drawing's side cleared up to a pixel past design x `right`.
+void ClearDrawingSide(double right) { WhiteRectPx(0, 0, MovedByPixels(Front.At(Pt{right, 0}), 1, 0).x, ScreenHeight); }
+
 void ApexFrontAndPlanLabels() {
-    LabelFont(20, Times, Italic);
-    Label(tx[Apex], tz[Apex], -10, -20, "S''");
-    Label(tx[Apex], ty[Apex], -10, -20, "S'");
-    ReleaseFont();
+    Front.Labels(20, Times, Italic, {{Apex, -10, -20, "S''"}});
+    Plan.Labels(20, Times, Italic, {{Apex, -10, -20, "S'"}});
 }
 void PlanLevelLabels() {
-    if (!BasePointsFound) return;
-    Label(tx[BasePoint1], ty[BasePoint1], -12, 2, "1'");
-    Label(tx[BasePoint2], ty[BasePoint2], 3, 2, "2'");
+    if (BasePointsFound) Plan.Labels(16, Times, Regular, {{BasePoint1, -12, 2, "1'"}, {BasePoint2, 3, 2, "2'"}});
 }
 void FrontLevelLabels() {
-    if (!BasePointsFound) return;
-    Label(tx[BasePoint1], OriginY, -18, 2, "1''");
-    Label(tx[BasePoint2], OriginY, 5, 2, "2''");
+    if (BasePointsFound) Front.Labels(16, Times, Regular, {{BasePoint1, -18, 2, "1''"}, {BasePoint2, 5, 2, "2''"}});
 }
 void LevelPointDots() {
     if (!BasePointsFound) return;
-    Dot(tx[BasePoint1], ty[BasePoint1], 3);
-    Dot(tx[BasePoint2], ty[BasePoint2], 3);
-    Dot(tx[BasePoint1], OriginY, 3);
-    Dot(tx[BasePoint2], OriginY, 3);
+    Plan.Dots({BasePoint1, BasePoint2});
+    Front.Dots({BasePoint1, BasePoint2});
 }
 
 void BasePoints() {
-    const Crossings basePoints = IntersectCircles({tx[BaseCentre], ty[BaseCentre]}, BaseRadius,
-                                                  {tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
+    const Crossings basePoints = IntersectCircles(Plan.Stored(BaseCentre), BaseRadius, Plan.Stored(CylinderAxis),
+                                                  CylinderRadius);
     BasePointsFound = basePoints.count == 1 || basePoints.count == 2;
     if (!BasePointsFound) return;
-    tx[BasePoint1] = basePoints.a.x;
-    ty[BasePoint1] = basePoints.a.y;
-    tx[BasePoint2] = basePoints.b.x;
-    ty[BasePoint2] = basePoints.b.y;
+    Plan.Set(BasePoint1, basePoints.a);
+    Plan.Set(BasePoint2, basePoints.b);
+    Z[BasePoint1] = Z[BasePoint2] = AxisY;
 }
 
+// The centre (plan, and front at the level w) and the radius of the cone's
+// section at the level w.
 void SectionCircle(double w) {
-    tx[SectionCentre] = tx[Apex] + (w - tz[Apex]) / AxisFrontSlope;
-    ty[SectionCentre] = ty[Apex] + (tx[SectionCentre] - tx[Apex]) * AxisPlanSlope;
-    SectionRadius = (w - tz[Apex]) * BaseRadius / (OriginY - tz[Apex]);
+    X[SectionCentre] = X[Apex] + (w - Z[Apex]) / AxisFrontSlope;
+    Y[SectionCentre] = Y[Apex] + (X[SectionCentre] - X[Apex]) * AxisPlanSlope;
+    Z[SectionCentre] = w;
+    SectionRadius = (w - Z[Apex]) * BaseRadius / (AxisY - Z[Apex]);
 }
 
 // Whether the level's section circle meets the cylinder's in two points,
 // kept in LevelCut.
 Crossings LevelCut = {};
 bool LevelCirclesMeet() {
-    LevelCut = IntersectCircles({tx[SectionCentre], ty[SectionCentre]}, SectionRadius,
-                                {tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
+    LevelCut = IntersectCircles(Plan.Stored(SectionCentre), SectionRadius, Plan.Stored(CylinderAxis), CylinderRadius);
     return LevelCut.count == 2;
 }
 
-double FirstLevel() { return std::fmax(tz[CylinderAxis], tz[Apex]); }
+double FirstLevel() { return std::fmax(Z[CylinderAxis], Z[Apex]); }
 
 // One pass of levels from the first one down; the fine pass closes both
 // branches with the base points.
@@ -147,13 +120,13 @@ void Pass(int levels, double spacing, bool fine) {
         Level = FirstLevel() + k * PlaneSpacing;
         SectionCircle(Level);
         if (!LevelCirclesMeet()) continue;
-        BranchA[index / 2] = DeviceSample(LevelCut.a.x, Level);
-        BranchB[index / 2] = DeviceSample(LevelCut.b.x, Level);
+        BranchA[index / 2] = Front.PixelPoint(Pt{LevelCut.a.x, Level});
+        BranchB[index / 2] = Front.PixelPoint(Pt{LevelCut.b.x, Level});
         index += 2;
     }
     if (fine && BasePointsFound) {
-        BranchA[index / 2] = DeviceSample(tx[BasePoint1], OriginY);
-        BranchB[index / 2] = DeviceSample(tx[BasePoint2], OriginY);
+        BranchA[index / 2] = Front.PixelPoint(Front.Stored(BasePoint1));
+        BranchB[index / 2] = Front.PixelPoint(Front.Stored(BasePoint2));
     } else if (fine) {
         // No base points: each branch ends at its last point.
         BranchA[index / 2] = BranchA[index / 2 - 1];
@@ -164,53 +137,50 @@ void Pass(int levels, double spacing, bool fine) {
 
 void ConeAndCylinderAxes() {
     Select(AxisPen);
-    DrawLine(tx[Apex], tz[Apex], tx[BaseCentre], OriginY);
-    DrawLine(tx[Apex], ty[Apex], tx[BaseCentre], ty[BaseCentre]);
-    DrawLine(tx[CylinderAxis], tz[CylinderAxis], tx[CylinderAxis], OriginY);
+    Front.Line(Apex, BaseCentre);
+    Plan.Line(Apex, BaseCentre);
+    Front.Line(Front.Stored(CylinderAxis), Pt{X[CylinderAxis], AxisY});
 }
 
 // The roots t of one touching condition, appended to the list.
-void TouchingRoots(double e, double f, double g, int& count) {
+void TouchingRoots(double e, double f, double g, std::array<double, 4>& roots, int& count) {
     const double q = f * f - e * g;
     if (q < 0) return;
-    tz[TouchRoot + count++] = (-f + std::sqrt(q)) / e;
-    tz[TouchRoot + count++] = (-f - std::sqrt(q)) / e;
+    roots[count++] = (-f + std::sqrt(q)) / e;
+    roots[count++] = (-f - std::sqrt(q)) / e;
 }
+
+// The level line across both views at the level y.
+void LevelLine(double y) { Front.Line(Pt{LevelLineLeft, y}, Pt{LevelLineRight, y}); }
 
 // Step 7: the plane painted over, the figure again, and the cycle test.
 void PaintOverPlane() {
     Select(ThickPen(White));
-    DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
-    EllipseOutline({tx[SectionCentre], ty[SectionCentre]}, SectionRadius);
+    LevelLine(Level);
+    Plan.EllipseOutline(Plan.Stored(SectionCentre), SectionRadius);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(tx[SectionCentre], ty[SectionCentre], 2);
-    Dot(tx[SectionCentre], Level, 2);
+    Plan.Dots({SectionCentre}, 2);
+    Front.Dots({SectionCentre}, 2);
     if (PlaneHasPoints10_3) {
-        Dot(tx[LevelPoint1], ty[LevelPoint1], 3);
-        Dot(tx[LevelPoint2], ty[LevelPoint2], 3);
-        DrawLine(tx[LevelPoint1], ty[LevelPoint1], tx[LevelPoint1], Level);
-        DrawLine(tx[LevelPoint2], ty[LevelPoint2], tx[LevelPoint2], Level);
+        Plan.Dots({LevelPoint1, LevelPoint2});
+        TwoViewLink(Plan, Front, LevelPoint1);
+        TwoViewLink(Plan, Front, LevelPoint2);
     }
-    DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
-    EllipseOutline({tx[SectionCentre], ty[SectionCentre]}, SectionRadius);
-    DrawLine(tx[SectionCentre], Level, tx[SectionCentre], ty[SectionCentre]);
-    DrawLine(tx[SectionCentre] + SectionRadius, Level, tx[SectionCentre] + SectionRadius, ty[SectionCentre]);
-    CrossAtCentre(tx[SectionCentre], ty[SectionCentre], true);
+    LevelLine(Level);
+    Plan.EllipseOutline(Plan.Stored(SectionCentre), SectionRadius);
+    TwoViewLink(Front, Plan, SectionCentre);
+    Front.Line(Front.Stored(SectionCentre) + Pt{SectionRadius, 0}, Plan.Stored(SectionCentre) + Pt{SectionRadius, 0});
+    CrossAtCentre(Plan.Stored(SectionCentre), true);
     DrawFigure();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    if (PlaneHasPoints10_3) {
-        Dot(tx[LevelPoint1], Level, 2);
-        Dot(tx[LevelPoint2], Level, 2);
-    }
+    if (PlaneHasPoints10_3) Front.Dots({LevelPoint1, LevelPoint2}, 2);
     LevelPointDots();
     // The lines painted over may cross the labels of the base points: they
     // are written again over their own ink.
-    LabelFont(16, Times, Regular);
     PlanLevelLabels();
     FrontLevelLabels();
-    ReleaseFont();
     if (PlanesShown < CyclePlanes) GoToStep(4);
 }
 
@@ -249,68 +219,61 @@ void Text10_3Page1() { PrintPage(Page); }
 namespace {
 
 void SolveTangentLevels() {
-    const double axisDX = tx[CylinderAxis] - tx[Apex], axisDY = ty[CylinderAxis] - ty[Apex];
-    const double baseDX = tx[BaseCentre] - tx[Apex], baseDY = ty[BaseCentre] - ty[Apex];
+    const double axisDX = X[CylinderAxis] - X[Apex], axisDY = Y[CylinderAxis] - Y[Apex];
+    const double baseDX = X[BaseCentre] - X[Apex], baseDY = Y[BaseCentre] - Y[Apex];
     const double r = CylinderRadius, R = BaseRadius;
     const double e = R * R - baseDX * baseDX - baseDY * baseDY;
     const double g = r * r - axisDX * axisDX - axisDY * axisDY;
+    std::array<double, 4> roots{};
     int count = 0;
-    TouchingRoots(e, r * R + axisDX * baseDX + axisDY * baseDY, g, count);
-    TouchingRoots(e, -r * R + axisDX * baseDX + axisDY * baseDY, g, count);
-    int kept = 0;
+    TouchingRoots(e, r * R + axisDX * baseDX + axisDY * baseDY, g, roots, count);
+    TouchingRoots(e, -r * R + axisDX * baseDX + axisDY * baseDY, g, roots, count);
+    // The first root along the cone's axis from the apex to the base.
     for (int n = 0; n < count; ++n) {
-        const double t = tz[TouchRoot + n];
-        if (t > 0 && t <= 1) tz[TouchRoot + kept++] = t;
-    }
-    for (int n = 0; n < kept; ++n) {
-        const double t = tz[TouchRoot + n];
-        tx[TouchCentre + n] = (1 - t) * tx[Apex] + t * tx[BaseCentre];
-        ty[TouchCentre + n] = (1 - t) * ty[Apex] + t * ty[BaseCentre];
-        tz[TouchCentre + n] = (1 - t) * tz[Apex] + t * OriginY;
+        const double t = roots[n];
+        if (t <= 0 || t > 1) continue;
+        TouchFraction = t;
+        X[TouchCentre] = (1 - t) * X[Apex] + t * X[BaseCentre];
+        Y[TouchCentre] = (1 - t) * Y[Apex] + t * Y[BaseCentre];
+        Z[TouchCentre] = (1 - t) * Z[Apex] + t * AxisY;
+        return;
     }
 }
 
 void DrawFigure() {
-    ProjectionAxis(420 * ScaleX);
-    CrossAtCentre(tx[CylinderAxis], ty[CylinderAxis], false);
-    CrossAtCentre(tx[BaseCentre], ty[BaseCentre], false);
+    Front.ProjectionAxis(AxisY, 420);
+    CrossAtCentre(Plan.Stored(CylinderAxis), false);
+    CrossAtCentre(Plan.Stored(BaseCentre), false);
     ConeAndCylinderAxes();
     Select(ThickPen(DarkBlue));
-    Path({{tx[CylinderLeft], OriginY},
-          {tx[CylinderLeft], tz[CylinderAxis]},
-          {tx[CylinderRight], tz[CylinderAxis]},
-          {tx[CylinderRight], OriginY}});
-    EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
-    Path({{tx[Apex], tz[Apex]}, {tx[BaseLeft], OriginY}, {tx[BaseRight], OriginY}, {tx[Apex], tz[Apex]}});
-    EllipseOutline({tx[BaseCentre], ty[BaseCentre]}, BaseRadius);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Dot(tx[Apex], ty[Apex], 2);
+    Front.Path({{X[CylinderLeft], AxisY},
+                {X[CylinderLeft], Z[CylinderAxis]},
+                {X[CylinderRight], Z[CylinderAxis]},
+                {X[CylinderRight], AxisY}});
+    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
+    Front.Path({Apex, BaseLeft, BaseRight, Apex});
+    Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
+    Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
     SelectTextColour(BlackText);
     ApexFrontAndPlanLabels();
 }
 
 void GivenConeAndCylinder() {
     SetCaption("10.3  Цилиндр  и  конус");
-    OriginY = 250 * ScaleY;
-    CylinderRadius = 68 * ScaleX;
-    tx[CylinderAxis] = 190 * ScaleX;
-    ty[CylinderAxis] = OriginY + 220 * ScaleY;
-    tz[CylinderAxis] = OriginY - 220 * ScaleY;
-    tx[CylinderLeft] = tx[CylinderAxis] - CylinderRadius;
-    tx[CylinderRight] = tx[CylinderAxis] + CylinderRadius;
-    BaseRadius = 130 * ScaleX;
-    tx[Apex] = 300 * ScaleX;
-    ty[Apex] = OriginY + 120 * ScaleY;
-    tz[Apex] = OriginY - 200 * ScaleY;
-    tx[BaseCentre] = 210 * ScaleX;
-    ty[BaseCentre] = OriginY + 150 * ScaleY;
-    tx[BaseLeft] = tx[BaseCentre] - BaseRadius;
-    tx[BaseRight] = tx[BaseCentre] + BaseRadius;
-    AxisFrontSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseCentre]);
-    AxisPlanSlope = (ty[BaseCentre] - ty[Apex]) / (tx[BaseCentre] - tx[Apex]);
-    LevelLineLeft = std::fmin(tx[CylinderLeft], tx[BaseLeft]) - 10 * ScaleX;
-    LevelLineRight = std::fmax(tx[CylinderRight], tx[BaseRight]) + 10 * ScaleX;
+    Plan.Set(CylinderAxis, 190, AxisY + 220);
+    Z[CylinderAxis] = AxisY - 220;
+    X[CylinderLeft] = X[CylinderAxis] - CylinderRadius;
+    X[CylinderRight] = X[CylinderAxis] + CylinderRadius;
+    Plan.Set(Apex, 300, AxisY + 120);
+    Z[Apex] = AxisY - 200;
+    Plan.Set(BaseCentre, 210, AxisY + 150);
+    Z[BaseCentre] = AxisY;
+    Front.Set(BaseLeft, X[BaseCentre] - BaseRadius, AxisY);
+    Front.Set(BaseRight, X[BaseCentre] + BaseRadius, AxisY);
+    AxisFrontSlope = Front.Slope(BaseCentre, Apex);
+    AxisPlanSlope = Plan.Slope(Apex, BaseCentre);
+    LevelLineLeft = std::fmin(X[CylinderLeft], X[BaseLeft]) - 10;
+    LevelLineRight = std::fmax(X[CylinderRight], X[BaseRight]) + 10;
     PlanesShown = 0;
     PlaneHasPoints10_3 = false;
     DrawFigure();
@@ -321,37 +284,28 @@ void LowestPointsPlan() {
     BasePoints();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    if (BasePointsFound) {
-        Dot(tx[BasePoint1], ty[BasePoint1], 3);
-        Dot(tx[BasePoint2], ty[BasePoint2], 3);
-    }
-    LabelFont(16, Times, Regular);
+    if (BasePointsFound) Plan.Dots({BasePoint1, BasePoint2});
     PlanLevelLabels();
-    ReleaseFont();
 }
 
 void LowestPointsFront() {
     BasePoints();
-    Select(EmeraldPen);
     if (BasePointsFound) {
-        DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
-        DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
+        TwoViewLink(EmeraldPen, Plan, Front, BasePoint1);
+        TwoViewLink(Plan, Front, BasePoint2);
     }
     Select(ThinPen(Red));
     LevelPointDots();
-    LabelFont(16, Times, Regular);
     FrontLevelLabels();
-    ReleaseFont();
 }
 
 void LowestLinksErased() {
     Level = FirstLevel();
-    PlaneSpacing = 20 * ScaleY;
+    PlaneSpacing = 20;
     PlanesShown = 0;
-    Select(ThinPen(White));
     if (BasePointsFound) {
-        DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
-        DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
+        TwoViewLink(ThinPen(White), Plan, Front, BasePoint1);
+        TwoViewLink(Plan, Front, BasePoint2);
     }
     Select(ThinPen(Red));
     LevelPointDots();
@@ -362,31 +316,26 @@ void LevelSectionCircles() {
     Level = FirstLevel() + PlanesShown * PlaneSpacing;
     PlaneHasPoints10_3 = false;
     SectionCircle(Level);
-    Select(EmeraldPen);
-    DrawLine(tx[SectionCentre], Level, tx[SectionCentre], ty[SectionCentre]);
-    DrawLine(tx[SectionCentre] + SectionRadius, Level, tx[SectionCentre] + SectionRadius, ty[SectionCentre]);
+    TwoViewLink(EmeraldPen, Front, Plan, SectionCentre);
+    Front.Line(Front.Stored(SectionCentre) + Pt{SectionRadius, 0}, Plan.Stored(SectionCentre) + Pt{SectionRadius, 0});
     Select(ThinPen(Black));
-    CrossAtCentre(tx[SectionCentre], ty[SectionCentre], true);
+    CrossAtCentre(Plan.Stored(SectionCentre), true);
     Select(ThickPen(Teal));
-    DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
-    EllipseOutline({tx[SectionCentre], ty[SectionCentre]}, SectionRadius);
-    EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
+    LevelLine(Level);
+    Plan.EllipseOutline(Plan.Stored(SectionCentre), SectionRadius);
+    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[SectionCentre], ty[SectionCentre], 2);
-    Dot(tx[SectionCentre], Level, 2);
+    Plan.Dots({SectionCentre}, 2);
+    Front.Dots({SectionCentre}, 2);
 }
 
 void LevelCirclesCross() {
     if (LevelCirclesMeet()) {
-        tx[LevelPoint1] = LevelCut.a.x;
-        ty[LevelPoint1] = LevelCut.a.y;
-        tx[LevelPoint2] = LevelCut.b.x;
-        ty[LevelPoint2] = LevelCut.b.y;
-        Select(ThinPen(Red));
-        Select(ColorBrush(Red));
-        Dot(tx[LevelPoint1], ty[LevelPoint1], 2);
-        Dot(tx[LevelPoint2], ty[LevelPoint2], 2);
+        Plan.Set(LevelPoint1, LevelCut.a);
+        Plan.Set(LevelPoint2, LevelCut.b);
+        Z[LevelPoint1] = Z[LevelPoint2] = Level;
+        Plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelPoint1, LevelPoint2}, 2);
         PlaneHasPoints10_3 = true;
     } else {
         GoToStep(8);
@@ -395,125 +344,108 @@ void LevelCirclesCross() {
 }
 
 void LevelPointsFront() {
-    Select(ThinPen(DarkGreen));
-    DrawLine(tx[LevelPoint1], ty[LevelPoint1], tx[LevelPoint1], Level);
-    DrawLine(tx[LevelPoint2], ty[LevelPoint2], tx[LevelPoint2], Level);
+    TwoViewLink(ThinPen(DarkGreen), Plan, Front, LevelPoint1);
+    TwoViewLink(Plan, Front, LevelPoint2);
     Select(ThinPen(Red));
-    Dot(tx[LevelPoint1], Level, 2);
-    Dot(tx[LevelPoint2], Level, 2);
-    Dot(tx[LevelPoint1], ty[LevelPoint1], 2);
-    Dot(tx[LevelPoint2], ty[LevelPoint2], 2);
+    Front.Dots({LevelPoint1, LevelPoint2}, 2);
+    Plan.Dots({LevelPoint1, LevelPoint2}, 2);
 }
 
 void LevelPaintedOver() { PaintOverPlane(); }
 
 void TouchingLevel() {
     SolveTangentLevels();
-    SectionRadius = BaseRadius * tz[TouchRoot];
-    Select(EmeraldPen);
-    DrawLine(tx[TouchCentre], ty[TouchCentre], tx[TouchCentre], tz[TouchCentre]);
-    DrawLine(tx[TouchCentre] + SectionRadius, ty[TouchCentre], tx[TouchCentre] + SectionRadius, tz[TouchCentre]);
+    SectionRadius = BaseRadius * TouchFraction;
+    TwoViewLink(EmeraldPen, Plan, Front, TouchCentre);
+    Front.Line(Plan.Stored(TouchCentre) + Pt{SectionRadius, 0}, Front.Stored(TouchCentre) + Pt{SectionRadius, 0});
     Select(ThinPen(Black));
-    CrossAtCentre(tx[TouchCentre], ty[TouchCentre], true);
+    CrossAtCentre(Plan.Stored(TouchCentre), true);
     Select(ThickPen(Teal));
     Select(ColorBrush(White));
-    DrawLine(LevelLineLeft, tz[TouchCentre], LevelLineRight, tz[TouchCentre]);
-    EllipseOutline({tx[TouchCentre], ty[TouchCentre]}, SectionRadius);
-    EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
+    LevelLine(Z[TouchCentre]);
+    Plan.EllipseOutline(Plan.Stored(TouchCentre), SectionRadius);
+    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
     Select(ThinPen(Red));
-    Dot(tx[TouchCentre], ty[TouchCentre], 2);
-    Dot(tx[TouchCentre], tz[TouchCentre], 2);
+    Plan.Dots({TouchCentre}, 2);
+    Front.Dots({TouchCentre}, 2);
 }
 
 void HighestPointPlan() {
-    const double centreLineSlope = (ty[TouchCentre] - ty[CylinderAxis]) / (tx[TouchCentre] - tx[CylinderAxis]);
-    const Crossings highestPointCrossings = IntersectLineCircle({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius,
-                                                                {tx[TouchCentre], ty[TouchCentre]}, centreLineSlope);
-    tx[HighestPoint] = highestPointCrossings.b.x;
-    ty[HighestPoint] = highestPointCrossings.b.y;
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(tx[HighestPoint], ty[HighestPoint], 2);
+    const double centreLineSlope = Plan.Slope(CylinderAxis, TouchCentre);
+    const Crossings highestPointCrossings = IntersectLineCircle(Plan.Stored(CylinderAxis), CylinderRadius,
+                                                                Plan.Stored(TouchCentre), centreLineSlope);
+    Plan.Set(HighestPoint, highestPointCrossings.b);
+    Z[HighestPoint] = Z[TouchCentre];
+    Plan.Dots(ThinPen(Red), ColorBrush(Red), {HighestPoint}, 2);
 }
 
 void HighestPointFront() {
-    Select(ThinPen(DarkGreen));
-    DrawLine(tx[HighestPoint], ty[HighestPoint], tx[HighestPoint], tz[TouchCentre]);
+    TwoViewLink(ThinPen(DarkGreen), Plan, Front, HighestPoint);
     Select(ThinPen(Red));
-    Dot(tx[HighestPoint], tz[TouchCentre], 2);
+    Front.Dots({HighestPoint}, 2);
+}
+
+// Dots of radius 2 at the pass's points from the first, whole pixels.
+void PassDots(int first) {
+    for (int i = first; i <= PassEnd - 2; i += 2) {
+        Dot(PixelPt(BranchA[i / 2]), 2);
+        Dot(PixelPt(BranchB[i / 2]), 2);
+    }
 }
 
 void FinePass() {
-    Pass(CoarseLevels, 20 * ScaleY, false);
-    WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
+    Pass(CoarseLevels, 20, false);
+    ClearDrawingSide(400);
     DrawFigure();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 2; i <= PassEnd - 2; i += 2) {
-        Dot(BranchA[i / 2].x, BranchA[i / 2].y, 2);
-        Dot(BranchB[i / 2].x, BranchB[i / 2].y, 2);
-    }
-    Dot(tx[HighestPoint], tz[TouchCentre], 2);
+    PassDots(2);
+    Front.Dots({HighestPoint}, 2);
     if (BasePointsFound) {
-        Dot(tx[BasePoint1], OriginY, 2);
-        Dot(tx[BasePoint2], OriginY, 2);
-        Dot(tx[BasePoint1], ty[BasePoint1], 2);
-        Dot(tx[BasePoint2], ty[BasePoint2], 2);
+        Front.Dots({BasePoint1, BasePoint2}, 2);
+        Plan.Dots({BasePoint1, BasePoint2}, 2);
     }
-    LabelFont(16, Times, Regular);
     FrontLevelLabels();
     PlanLevelLabels();
-    ReleaseFont();
 }
 
 void WholeLine() {
-    BranchA[0] = BranchB[0] = DeviceSample(tx[HighestPoint], tz[TouchCentre]);
-    Pass(FineLevels, 2 * ScaleY, true);
-    WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
+    BranchA[0] = BranchB[0] = Front.PixelPoint(Front.Stored(HighestPoint));
+    Pass(FineLevels, 2, true);
+    ClearDrawingSide(400);
     DrawFigure();
     Select(ThickPen(DarkBlue));
     DrawPointPath(BranchA.data(), PassEnd / 2 + 1);
     DrawPointPath(BranchB.data(), PassEnd / 2 + 1);
-    Pass(CoarseLevels, 20 * ScaleY, false);
+    Pass(CoarseLevels, 20, false);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i = 0; i <= PassEnd - 2; i += 2) {
-        Dot(BranchA[i / 2].x, BranchA[i / 2].y, 2);
-        Dot(BranchB[i / 2].x, BranchB[i / 2].y, 2);
-    }
-    if (BasePointsFound) {
-        Dot(tx[BasePoint1], OriginY, 2);
-        Dot(tx[BasePoint2], OriginY, 2);
-    }
+    PassDots(0);
+    if (BasePointsFound) Front.Dots({BasePoint1, BasePoint2}, 2);
 }
 
 void LineWithVisibility() {
-    Pass(FineLevels, 2 * ScaleY, true);
+    Pass(FineLevels, 2, true);
     const int end = PassEnd;
-    const double leftGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseLeft]);
-    tz[CylinderLeft] = tz[Apex] + (tx[CylinderLeft] - tx[Apex]) * leftGeneratorSlope;
-    tz[CylinderRight] = tz[Apex] + (tx[CylinderRight] - tx[Apex]) * leftGeneratorSlope;
-    WhiteRectPx(0, 0, Trunc((420) * ScaleX) + 1, ScreenHeight);
+    // Where the cone's left generator crosses the cylinder's outlines.
+    const double leftGeneratorSlope = Front.Slope(BaseLeft, Apex);
+    Z[CylinderLeft] = Z[Apex] + (X[CylinderLeft] - X[Apex]) * leftGeneratorSlope;
+    Z[CylinderRight] = Z[Apex] + (X[CylinderRight] - X[Apex]) * leftGeneratorSlope;
+    ClearDrawingSide(420);
     Select(ThinPen(Black));
-    CrossAtCentre(tx[CylinderAxis], ty[CylinderAxis], false);
-    CrossAtCentre(tx[BaseCentre], ty[BaseCentre], false);
+    CrossAtCentre(Plan.Stored(CylinderAxis), false);
+    CrossAtCentre(Plan.Stored(BaseCentre), false);
     ConeAndCylinderAxes();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Dot(tx[Apex], ty[Apex], 2);
-    DrawLine(tx[CylinderLeft], OriginY, tx[CylinderLeft], OriginY - 8 * ScaleY);
+    Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
+    Front.Line(Pt{X[CylinderLeft], AxisY}, Pt{X[CylinderLeft], AxisY - 8});
     Select(ThickPen(DarkBlue));
-    Path({{tx[CylinderLeft], OriginY - 8 * ScaleY},
-          {tx[CylinderLeft], tz[CylinderAxis]},
-          {tx[CylinderRight], tz[CylinderAxis]},
-          {tx[CylinderRight], OriginY - 58 * ScaleY}});
-    EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
-    EllipseOutline({tx[BaseCentre], ty[BaseCentre]}, BaseRadius);
-    Path({{tx[CylinderLeft], tz[CylinderLeft]},
-          {tx[BaseLeft], OriginY},
-          {tx[BaseRight], OriginY},
-          {tx[Apex], tz[Apex]},
-          {tx[CylinderRight], tz[CylinderRight]}});
+    Front.Path({{X[CylinderLeft], AxisY - 8},
+                {X[CylinderLeft], Z[CylinderAxis]},
+                {X[CylinderRight], Z[CylinderAxis]},
+                {X[CylinderRight], AxisY - 58}});
+    Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
+    Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
+    Front.Path({CylinderLeft, BaseLeft, BaseRight, Apex, CylinderRight});
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);
@@ -523,8 +455,8 @@ void LineWithVisibility() {
     const int secondFrom = std::max(0, end / 2 - 32);
     DrawPointPath(BranchB.data() + secondFrom, end / 2 - secondFrom + 1);
     Select(DashedPen(Blue));
-    DrawLine(tx[CylinderRight], OriginY, tx[CylinderRight], OriginY - 58 * ScaleY);
-    DrawLine(tx[CylinderRight], tz[CylinderRight], tx[CylinderLeft], tz[CylinderLeft]);
+    Front.Line(Pt{X[CylinderRight], AxisY}, Pt{X[CylinderRight], AxisY - 58});
+    Front.Line(CylinderRight, CylinderLeft);
     Select(ThinPen(DarkBlue));
     for (const HiddenDash& dash : HiddenDashes)
         DrawPointPath((dash.second ? BranchB : BranchA).data() + dash.first, dash.segments + 1);
