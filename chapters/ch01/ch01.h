@@ -3,6 +3,7 @@
 // sketches drawn from tables.
 #pragma once
 
+#include "kit/drawing.h"
 #include "platform/win.h"
 
 // ---------------------------------------------------------------- cards
@@ -29,8 +30,7 @@ void Illustration1_8();
 void Illustration1_9();
 
 // The origin of the spatial sketch beside a drawing, device pixels: set by
-// the first step of 1.8 and 1.9 and by SetSketchOrigin (1.12, 1.13), read
-// by the three-view helpers below and by the sketches of those drawings.
+// SetSketchOrigin (1.12, 1.13) and read by the sketches of those drawings.
 extern double SketchOriginX, SketchOriginY;
 
 // The tick of ten coordinate units on the scaled three-plane drawing of
@@ -48,22 +48,44 @@ struct FigureInThreeViews {
 };
 extern FigureInThreeViews ThreeViewFigure;
 
-// ---------------------------------------------- three-view drafting helpers
-// Frame: OriginX, OriginY (the drawing's origin) and SketchOriginX,
-// SketchOriginY (the spatial sketch's origin), device pixels.  Point i: tx[i] x in pixels,
-// ty[i] y in design units, tz[i] z in pixels.
-// Point i in the three views (see three_view_drafting.cpp): the frontal
-// view's x and y and the horizontal view's y, device pixels.
-double ThreeViewFrontX(int i);
-double ThreeViewFrontY(int i);
-double ThreeViewTopY(int i);
-void DrawThreeViewAxes();
-// The sketch's axis X from design x 550 to the sketch's origin, and when
-// all its axes Z (up to design y 20) and Y (to design (740, 210)), in the
-// pen in force.
-void DrawThreeViewSketchAxes(bool all);
-void DrawThreeViewLinks(int i, int j);
-void DrawThreeViewSegment(int i, int j);
+// ------------------------------------------------------ three-view drawings
+// The three-view drawings of 1.8 and 1.9, in design units: point i at x
+// xs[i], depth ys[i] and height zs[i] from the drawing's origin (280, 260);
+// its frontal view at (280 - x, 260 - z), its horizontal view at (280 - x,
+// 260 + y) and its profile view at (280 + y, 260 - z).  The spatial sketch
+// beside it has its origin at (680, 150).
+class ThreeViewDrawing {
+public:
+    ThreeViewDrawing(CheckedSpan<double> xs, CheckedSpan<double> ys, CheckedSpan<double> zs)
+        : xs_(xs), ys_(ys), zs_(zs), design_(DesignUnits, xs, ys) {}
+
+    static constexpr Pt Origin{280, 260};
+    static constexpr Pt SketchOrigin{680, 150};
+
+    // Point i in the frontal, horizontal and profile views.
+    Pt Front(int i) const { return {Origin.x - xs_[i], Origin.y - zs_[i]}; }
+    Pt Top(int i) const { return {Origin.x - xs_[i], Origin.y + ys_[i]}; }
+    Pt Side(int i) const { return {Origin.x + ys_[i], Origin.y - zs_[i]}; }
+
+    // The drawing's axes in ThickPen(Black) and the sketch's, with their
+    // letters in black.
+    void Axes() const;
+    // The sketch's axis X from design x 550 to the sketch's origin, and when
+    // all its axes Z (up to design y 20) and Y (to design (740, 210)), in the
+    // pen in force.
+    void SketchAxes(bool all) const;
+    // The linking lines of points i and j through the three views, in
+    // ThickPen(Green) (left selected).
+    void Links(int i, int j) const;
+    // The segment ij in the three views, in the pen in force.
+    void Segment(int i, int j) const;
+    // The drawing of free design points the views are drawn through.
+    const Drawing& Design() const { return design_; }
+
+private:
+    CheckedSpan<double> xs_, ys_, zs_;
+    Drawing design_;
+};
 
 // ------------------------------------------------------------- text pages
 void Text1_1Page1();

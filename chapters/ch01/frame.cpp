@@ -5,6 +5,8 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
+double SketchOriginX = 0, SketchOriginY = 0;
+
 void SetSketchOrigin() {
     SketchOriginX = 310 * Sx();
     SketchOriginY = 100 * Sy();

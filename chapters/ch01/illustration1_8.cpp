@@ -1,7 +1,8 @@
 // Illustration 1.8, segments in particular positions: a horizontal line h,
 // a frontal line f and a profile line w, each in a three-view drawing with
 // its linking lines and in a spatial sketch with its level plane.  Three
-// steps; points in the convention of the three-view helpers.
+// steps; the segment's ends in design units.
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -12,10 +13,12 @@
 
 namespace {
 
-// The segment's ends in the point table: x and the frontal projection's y
-// (tz) in device pixels, the depth (ty) in design units, as the three-view
-// helpers of the chapter take them.
-enum : int { SegmentStart = 1, SegmentEnd };
+// The segment's ends: x, depth y and height z in design units.
+enum : int { SegmentStart, SegmentEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const ThreeViewDrawing Views(X, Y, Z);
+const Drawing& d = Views.Design();
+constexpr Pt Origin = ThreeViewDrawing::Origin, SketchOrigin = ThreeViewDrawing::SketchOrigin;
 
 struct Level {
     double p1[3], p2[3];  // the two points (x, y, z), design units
@@ -28,37 +31,29 @@ const Level Levels[3] = {
     {{140, 70, 160}, {140, 140, 80}, 1.1, 22},
 };
 
-// Point i of the views in the spatial sketch, d the depth factor.
-Pt SketchPoint(int i, double d) {
-    const double s = Sx(), t = Sy();
-    const double f = 1.41 * 0.25 * d * ty[i];
-    return {SketchOriginX + 0.5 * (f * s - tx[i]), SketchOriginY + 0.5 * (f * t - tz[i])};
+// Point i in the spatial sketch, `depth` the depth factor.
+Pt SketchPoint(int i, double depth) {
+    const double f = 1.41 * 0.25 * depth * Y[i];
+    return {SketchOrigin.x + 0.5 * (f - X[i]), SketchOrigin.y + 0.5 * (f - Z[i])};
 }
 
-// The sketch's plane of level in whole pixels.
-POINT LevelPlane[4];
-
-void SetPlane(int step) {
-    const double s = Sx(), t = Sy();
-    double q[4][2];
+// The sketch's plane of level of the step, its corners in whole pixels.
+std::array<POINT, 4> LevelPlane(int step) {
+    const double ox = SketchOrigin.x, oy = SketchOrigin.y;
+    std::array<Pt, 4> q;
     if (step == 0) {
-        const double y1 = SketchOriginY - 0.5 * tz[SegmentStart], y2 = 210 * t - 0.5 * tz[SegmentStart];
-        const double corners[4][2] = {
-            {SketchOriginX, y1}, {550 * s, y1}, {1290 * s - SketchOriginX, y2}, {740 * s, y2}};
-        for (int i = 0; i < 4; ++i) q[i][0] = corners[i][0], q[i][1] = corners[i][1];
+        const double y1 = oy - 0.5 * Z[SegmentStart], y2 = 210 - 0.5 * Z[SegmentStart];
+        q = {{{ox, y1}, {550, y1}, {1290 - ox, y2}, {740, y2}}};
     } else if (step == 1) {
-        const double e = 0.7 * 1.41 * 0.25 * ty[SegmentStart];
-        const double corners[4][2] = {{SketchOriginX + e * s, SketchOriginY + e * t},
-                                      {SketchOriginX + e * s, 20 * t + e * t},
-                                      {570 * s, 20 * t + e * t},
-                                      {570 * s, SketchOriginY + e * t}};
-        for (int i = 0; i < 4; ++i) q[i][0] = corners[i][0], q[i][1] = corners[i][1];
+        const double e = 0.7 * 1.41 * 0.25 * Y[SegmentStart];
+        q = {{{ox + e, oy + e}, {ox + e, 20 + e}, {570, 20 + e}, {570, oy + e}}};
     } else {
-        const double x1 = SketchOriginX - 0.5 * tx[SegmentStart], x2 = 740 * s - 0.5 * tx[SegmentStart];
-        const double corners[4][2] = {{x1, SketchOriginY}, {x2, 210 * t}, {x2, 70 * t}, {x1, SketchOriginY - 140 * t}};
-        for (int i = 0; i < 4; ++i) q[i][0] = corners[i][0], q[i][1] = corners[i][1];
+        const double x1 = ox - 0.5 * X[SegmentStart], x2 = 740 - 0.5 * X[SegmentStart];
+        q = {{{x1, oy}, {x2, 210}, {x2, 70}, {x1, oy - 140}}};
     }
-    for (int i = 0; i < 4; ++i) LevelPlane[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
+    std::array<POINT, 4> corners;
+    for (int i = 0; i < 4; ++i) corners[i] = d.PixelPoint(q[i]);
+    return corners;
 }
 
 // The names of the line in its three views and in the sketch, each at a
@@ -66,70 +61,58 @@ void SetPlane(int step) {
 // at the heights of the segment's start and middle, the profile's right of
 // the origin by the middle's depth.
 void LineNames(int step) {
-    const double ox = OriginX, oy = OriginY;
-    const double mx = 0.5 * (tx[SegmentStart] + tx[SegmentEnd]), my = 0.5 * (ty[SegmentStart] + ty[SegmentEnd]),
-                 mz = 0.5 * (tz[SegmentStart] + tz[SegmentEnd]);
-    const double frontY = oy - tz[SegmentStart], middleY = oy - mz;
-    const Pt top = MovedBy({ox, oy}, 0, my), side = MovedBy({ox, frontY}, my, 0),
-             sideMiddle = MovedBy({ox, middleY}, my, 0);
-    const Pt sketch{SketchOriginX, SketchOriginY};
+    const double mx = 0.5 * (X[SegmentStart] + X[SegmentEnd]), my = 0.5 * (Y[SegmentStart] + Y[SegmentEnd]),
+                 mz = 0.5 * (Z[SegmentStart] + Z[SegmentEnd]);
+    const double frontY = Origin.y - Z[SegmentStart], middleY = Origin.y - mz, topY = Origin.y + my;
+    const Pt side{Origin.x + my, frontY}, sideMiddle{Origin.x + my, middleY};
     SelectTextColour(RedText);
     const double h = Levels[step].labelH;
     if (step == 0) {
-        Labels(h, Times, Italic,
-               {{ox - mx, frontY, 0, -25, "h''"},
-                LabelNear(side, 0, -25, "h'''"),
-                {ox - mx, top.y, 0, -27, "h'"},
-                LabelNear(sketch, -50, -31, "h")});
+        d.Labels(h, Times, Italic,
+                 {{{Origin.x - mx, frontY}, 0, -25, "h''"},
+                  {side, 0, -25, "h'''"},
+                  {{Origin.x - mx, topY}, 0, -27, "h'"},
+                  {SketchOrigin, -50, -31, "h"}});
     } else if (step == 1) {
-        Labels(h, Times, Italic,
-               {{ox - mx, frontY, 10, -57, "f  ' '"},
-                LabelNear(side, 11, -50, "f  ' ' '"),
-                {ox - mx, top.y, 0, -27, "f '"},
-                LabelNear(sketch, -50, -53, "f")});
+        d.Labels(h, Times, Italic,
+                 {{{Origin.x - mx, frontY}, 10, -57, "f  ' '"},
+                  {side, 11, -50, "f  ' ' '"},
+                  {{Origin.x - mx, topY}, 0, -27, "f '"},
+                  {SketchOrigin, -50, -53, "f"}});
     } else {
-        Labels(h, Times, Italic,
-               {{ox - tx[SegmentStart], middleY, 10, -10, "w''"},
-                LabelNear(sideMiddle, 10, -14, "w'''"),
-                {ox - tx[SegmentStart], top.y, 10, -10, "w'"},
-                LabelNear(sketch, -42, -50, "w")});
+        const double x = Origin.x - X[SegmentStart];
+        d.Labels(h, Times, Italic,
+                 {{{x, middleY}, 10, -10, "w''"},
+                  {sideMiddle, 10, -14, "w'''"},
+                  {{x, topY}, 10, -10, "w'"},
+                  {SketchOrigin, -42, -50, "w"}});
     }
 }
 
-// One step a plane of level (Levels[StepIndex]): the frame set up at the
-// first, the screen cleared before the others.
+// One step a plane of level (Levels[StepIndex]): the caption at the first,
+// the screen cleared before the others.
 void DrawLevelLine() {
-    const double s = Sx(), t = Sy();
     const int step = StepIndex;
-    if (step == 0) {
-        SetCaption("   1.8  Отрезки  частного  положения");
-        OriginX = 280 * s;
-        OriginY = 260 * t;
-        SketchOriginX = 680 * s;
-        SketchOriginY = 150 * t;
-    } else {
-        ClearScreen();
-    }
+    if (step == 0) SetCaption("   1.8  Отрезки  частного  положения");
+    else ClearScreen();
     const Level& lv = Levels[step];
-    tx[SegmentStart] = lv.p1[0] * s;
-    ty[SegmentStart] = lv.p1[1];
-    tz[SegmentStart] = lv.p1[2] * t;
-    tx[SegmentEnd] = lv.p2[0] * s;
-    ty[SegmentEnd] = lv.p2[1];
-    tz[SegmentEnd] = lv.p2[2] * t;
-    SetPlane(step);
+    for (int i : {SegmentStart, SegmentEnd}) {
+        const double* p = i == SegmentStart ? lv.p1 : lv.p2;
+        X[i] = p[0];
+        Y[i] = p[1];
+        Z[i] = p[2];
+    }
 
-    DrawThreeViewAxes();
-    DrawThreeViewLinks(SegmentStart, SegmentEnd);
-    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, LevelPlane);
+    Views.Axes();
+    Views.Links(SegmentStart, SegmentEnd);
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, LevelPlane(step));
     Select(ThickPen(Red));
-    DrawThreeViewSegment(SegmentStart, SegmentEnd);
-    const Pt sketchStart = SketchPoint(SegmentStart, lv.depth), sketchEnd = SketchPoint(SegmentEnd, lv.depth);
-    DrawLine(sketchStart.x, sketchStart.y, sketchEnd.x, sketchEnd.y);
+    Views.Segment(SegmentStart, SegmentEnd);
+    d.Line(SketchPoint(SegmentStart, lv.depth), SketchPoint(SegmentEnd, lv.depth));
 
     // The sketch axes that the plane covers, dashed over it.
     SelectTempPen(TemporaryPen, PS_DASH, 1, 0);
-    DrawThreeViewSketchAxes(step < 2);
+    Views.SketchAxes(step < 2);
     ReleaseTempPen(TemporaryPen, ThickPen(Red));
 
     LineNames(step);

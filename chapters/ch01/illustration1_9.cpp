@@ -14,20 +14,18 @@
 
 namespace {
 
-// The points 1 to 8 in design units: x, depth y and height z.
+// The points 1 to 8 in design units: x, depth y and height z, and their
+// three views.
 CheckedArray<double, 9> PointX{}, PointY{}, PointZ{};
+const ThreeViewDrawing Views(PointX, PointY, PointZ);
 
-// The points in design units, and in the point table in the convention of
-// the three-view helpers.
+// The points 1 to 8 from their coordinates, three by three.
 void SetPoints(std::initializer_list<double> xyz) {
     int i = 1;
     for (const double* p = xyz.begin(); p != xyz.end(); p += 3, ++i) {
         PointX[i] = p[0];
         PointY[i] = p[1];
         PointZ[i] = p[2];
-        tx[i] = p[0] * Sx();
-        ty[i] = p[1];
-        tz[i] = p[2] * Sy();
     }
 }
 
@@ -46,15 +44,9 @@ void SketchPoints(int last, double kx, double ky, double kz, double dx, double d
     }
 }
 
-double SideX(int i) { return OriginX + ty[i] * Sx(); }
-
 // Circles of radius r (design) at the three views of points first..last.
 void ViewCircles(int first, int last, double r) {
-    for (int i = first; i <= last; ++i) {
-        Dot(ThreeViewFrontX(i), ThreeViewFrontY(i), r);
-        Dot(ThreeViewFrontX(i), ThreeViewTopY(i), r);
-        Dot(SideX(i), ThreeViewFrontY(i), r);
-    }
+    for (int i = first; i <= last; ++i) Views.Design().Dots({Views.Front(i), Views.Top(i), Views.Side(i)}, r);
 }
 
 // A sketch plane of four design corners and, in the same pen and brush, the
@@ -80,19 +72,20 @@ void RedSketchLine(double x1, double y1, double x2, double y2) {
 // Labels at design positions in one colour, font and style.
 void Texts(COLORREF colour, double h, FontStyle style, std::initializer_list<TextLine> lines) {
     SelectTextColour(colour);
-    PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(h * Sy()), Times, style, 0);
+    const PageFont font = LabelPageFont(h, Times, style);
+    PrintLines(lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
 }
 
 void TwoPairs() {
-    DrawThreeViewAxes();
+    Views.Axes();
     Select(ThickPen(Red));
-    DrawThreeViewSegment(1, 2);
-    DrawThreeViewSegment(3, 4);
+    Views.Segment(1, 2);
+    Views.Segment(3, 4);
     Sketch.Line(1, 2);
     Sketch.Line(3, 4);
     Select(ThickPen(Blue));
-    DrawThreeViewSegment(5, 6);
-    DrawThreeViewSegment(7, 8);
+    Views.Segment(5, 6);
+    Views.Segment(7, 8);
     Sketch.Line(5, 6);
     Sketch.Line(7, 8);
     Select(ColorBrush(White));
@@ -107,31 +100,25 @@ void TwoPairs() {
 namespace {
 
 void HorizontallyProjectingLines() {
-    const double s = Sx();
-    const double t = Sy();
     SetCaption("   1.9  Параллельные  отрезки  и  прямые");
-    OriginX = 280 * s;
-    OriginY = 260 * t;
-    SketchOriginX = 680 * s;
-    SketchOriginY = 150 * t;
     SetPoints({100, 100, 230, 100, 100, 0, 170, 140, 230, 170, 140, 0});
     const double q[4][2] = {{680, 150}, {737.5, 207.5}, {614.5, 207.5}, {557, 150}};
     PlaneAndField(q, 30, 260, 280, 530);
-    DrawThreeViewLinks(1, 2);
-    DrawThreeViewLinks(3, 4);
+    Views.Links(1, 2);
+    Views.Links(3, 4);
     WhiteLine(110, 30, 420, 30);
-    DrawThreeViewAxes();
+    Views.Axes();
     Select(ThickPen(Red));
-    DrawThreeViewSegment(1, 2);
-    DrawThreeViewSegment(3, 4);
+    Views.Segment(1, 2);
+    Views.Segment(3, 4);
     const double ax = 680 - 0.5 * 100 + 1.41 * 0.2 * 100, ay = 150 + 1.41 * 0.2 * 100;
     const double bx = 680 - 0.5 * 170 + 1.41 * 0.2 * 140, by = 150 + 1.41 * 0.2 * 140;
     RedSketchLine(ax, ay, ax, 150 - 100);
     RedSketchLine(bx, by, bx, 150 - 85);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(ThreeViewFrontX(2), ThreeViewTopY(2), 3);
-    Dot(ThreeViewFrontX(4), ThreeViewTopY(4), 3);
+    Views.Design().Dots({Views.Top(2)}, 3);
+    Views.Design().Dots({Views.Top(4)}, 3);
     Texts(BlackText, 23, Italic,
           {{154, 345, "a'"},
            {84, 385, "b'"},
@@ -148,19 +135,19 @@ void FrontallyProjectingLines() {
     SetPoints({110, 210, 60, 110, 0, 60, 190, 210, 180, 190, 0, 180});
     const double q[4][2] = {{680, 150}, {680, 27}, {557, 27}, {557, 150}};
     PlaneAndField(q, 35, 35, 280, 260);
-    DrawThreeViewLinks(1, 2);
-    DrawThreeViewLinks(3, 4);
+    Views.Links(1, 2);
+    Views.Links(3, 4);
     Select(ThickPen(Red));
-    DrawThreeViewSegment(1, 2);
-    DrawThreeViewSegment(3, 4);
+    Views.Segment(1, 2);
+    Views.Segment(3, 4);
     WhiteLine(90, 470, 280, 470);
     WhiteLine(490, 80, 490, 260);
     WhiteLine(280, 470, 490, 260);
-    DrawThreeViewAxes();
+    Views.Axes();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(ThreeViewFrontX(1), ThreeViewFrontY(1), 3);
-    Dot(ThreeViewFrontX(3), ThreeViewFrontY(3), 3);
+    Views.Design().Dots({Views.Front(1)}, 3);
+    Views.Design().Dots({Views.Front(3)}, 3);
     const double ax = 680 - 0.5 * 110, ay = 150 - 0.5 * 60;
     const double bx = 680 - 0.45 * 190, by = 150 - 0.55 * 180;
     RedSketchLine(ax, ay, ax + 71, ay + 71);
@@ -271,12 +258,12 @@ void ParallelFrontals() {
 void ParallelSegmentsInGeneralPosition() {
     SetPoints({65, 100, 80, 200, 170, 120, 40, 60, 140, 175, 130, 180});
     SketchPoints(4, -0.65, 0.45, -0.5, -10, 5);
-    DrawThreeViewAxes();
-    DrawThreeViewLinks(1, 2);
-    DrawThreeViewLinks(3, 4);
+    Views.Axes();
+    Views.Links(1, 2);
+    Views.Links(3, 4);
     Select(ThickPen(Red));
-    DrawThreeViewSegment(1, 2);
-    DrawThreeViewSegment(3, 4);
+    Views.Segment(1, 2);
+    Views.Segment(3, 4);
     Sketch.Line(1, 2);
     Sketch.Line(3, 4);
     Select(ThinPen(Red));
